@@ -1,0 +1,38 @@
+# make run   : install what is missing, build, start the program
+# make test  : install what is missing, build, run every test
+BUILD ?= build
+JOBS ?= $(shell nproc)
+DEPS := cmake ninja-build g++ ccache pkg-config qt6-base-dev libcairo2-dev libpango1.0-dev \
+        liblhasa-dev libjpeg62-turbo-dev libcurl4-openssl-dev fonts-ipafont-gothic fonts-ipafont-mincho \
+        libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth
+
+.PHONY: all deps configure build run test clean
+
+all: build
+
+deps:
+	@missing=""; for p in $(DEPS); do \
+	  dpkg-query -W -f='$${Status}\n' $$p 2>/dev/null | grep -q 'ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  if [ "$$(id -u)" -eq 0 ]; then SUDO=; else SUDO=sudo; fi; \
+	  $$SUDO apt-get update -q && $$SUDO env DEBIAN_FRONTEND=noninteractive apt-get install -y -q $$missing; \
+	fi
+
+$(BUILD)/build.ninja: CMakeLists.txt | deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+configure: deps $(BUILD)/build.ninja
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/tavrin
+
+test: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD)

@@ -1,0 +1,12 @@
+// The desktop program: the program on the Qt host.
+#include "core/program.h"
+#include "ui/application.h"
+#include "ui/qt/qt_host.h"
+
+int main(int argc, char** argv) {
+  ui::QtHost host(argc, argv);
+  ui::Init(host);
+  int code = tavrin::RunProgram();
+  ui::Shutdown();
+  return code;
+}

@@ -1,0 +1,88 @@
+#include "sys/atomic_file.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdio>
+#include <string>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "sys/fs.h"
+
+namespace sys {
+namespace {
+
+std::string FolderOf(const std::string& nativePath) {
+  const size_t slash = nativePath.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return nativePath.substr(0, slash);
+}
+
+// Makes a rename in folder durable; file systems that cannot sync a folder are fine.
+void SyncFolder(const std::string& folder) {
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+}  // namespace
+
+AtomicFile::~AtomicFile() { Discard(); }
+
+bool AtomicFile::Open(const std::string& path) {
+  static std::atomic<unsigned> counter{0};
+  targetPath_ = ToNativePath(path);
+  const std::string folder = FolderOf(targetPath_);
+  for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
+    tempPath_ = folder + "/.tavrin-" + std::to_string(getpid()) + "-" +
+                std::to_string(counter++) + ".tmp";
+    fd_ = open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd_ < 0 && errno != EEXIST) break;
+  }
+  if (fd_ < 0) return false;
+  failed_ = false;
+  struct stat st;
+  if (stat(targetPath_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) fchmod(fd_, st.st_mode & 07777);
+  return true;
+}
+
+bool AtomicFile::Write(const void* data, size_t size) {
+  if (fd_ < 0 || failed_) return false;
+  const char* p = static_cast<const char*>(data);
+  while (size > 0) {
+    const ssize_t n = write(fd_, p, size);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      failed_ = true;
+      return false;
+    }
+    p += n;
+    size -= static_cast<size_t>(n);
+  }
+  return true;
+}
+
+bool AtomicFile::Commit() {
+  if (fd_ < 0) return false;
+  bool ok = !failed_ && fsync(fd_) == 0;
+  ok = close(fd_) == 0 && ok;
+  fd_ = -1;
+  if (!ok || rename(tempPath_.c_str(), targetPath_.c_str()) != 0) {
+    unlink(tempPath_.c_str());
+    return false;
+  }
+  SyncFolder(FolderOf(targetPath_));
+  return true;
+}
+
+void AtomicFile::Discard() {
+  if (fd_ < 0) return;
+  close(fd_);
+  fd_ = -1;
+  unlink(tempPath_.c_str());
+}
+
+}  // namespace sys

@@ -1,0 +1,45 @@
+// A file written beside its target and put in place only when complete, so a
+// reader sees the old contents or the new, never a half-written file.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace sys {
+
+// Usage: Open(path), Write(...) any number of times, Commit(). A file never
+// committed is removed when the object goes away or on Discard(); the target
+// is untouched then. Not copyable or movable.
+class AtomicFile {
+ public:
+  AtomicFile() = default;
+  ~AtomicFile();
+  AtomicFile(const AtomicFile&) = delete;
+  AtomicFile& operator=(const AtomicFile&) = delete;
+
+  // Creates an empty temporary file in the folder of path (Shift-JIS).
+  // The new file gets the default mode, or the mode of path when it exists.
+  // False when the folder is missing or cannot take a file.
+  // REQUIRES: not open.
+  bool Open(const std::string& path);
+
+  // Appends bytes. False on a write error; Commit() then fails too.
+  bool Write(const void* data, size_t size);
+  bool Write(std::string_view bytes) { return Write(bytes.data(), bytes.size()); }
+
+  // Syncs the file and renames it over the target. On failure the temporary
+  // file is removed and the target is unchanged. Closed afterwards either way.
+  bool Commit();
+
+  // Removes the temporary file. Does nothing when not open.
+  void Discard();
+
+ private:
+  int fd_ = -1;
+  bool failed_ = false;
+  std::string tempPath_;    // UTF-8
+  std::string targetPath_;  // UTF-8
+};
+
+}  // namespace sys

@@ -1,0 +1,60 @@
+// A file opened for reading and writing at any position, for files of
+// fixed-length records. Paths are Shift-JIS as in sys/fs.h.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace sys {
+
+// Owns one open file descriptor, closed by Close() or the destructor.
+// Movable, not copyable. Every call on a closed file fails (Read returns 0).
+class ByteFile {
+ public:
+  enum class Mode {
+    kOpenExisting,  // fails when the file is missing
+    kCreate,        // creates the file, or empties it when it exists
+    kOpenOrCreate,  // opens the file, creating it empty when missing
+  };
+
+  ByteFile() = default;
+  ~ByteFile();
+  ByteFile(ByteFile&& other) noexcept;
+  ByteFile& operator=(ByteFile&& other) noexcept;
+  ByteFile(const ByteFile&) = delete;
+  ByteFile& operator=(const ByteFile&) = delete;
+
+  // Opens path for reading and writing at position 0, closing any file open
+  // before. False when it cannot be opened (missing, a folder, no access).
+  bool Open(const std::string& path, Mode mode);
+  bool IsOpen() const { return fd_ >= 0; }
+
+  // Moves the position; past the end is allowed (a write there fills the gap
+  // with zero bytes).
+  bool Seek(std::uint64_t offset);
+  std::uint64_t Position() const { return position_; }
+
+  // Current size in bytes; empty when closed.
+  std::optional<std::uint64_t> Size() const;
+
+  // Reads up to size bytes at the position and moves past them. Returns the
+  // bytes read: fewer than size at the end of the file, 0 on an error.
+  size_t Read(void* buffer, size_t size);
+
+  // Writes size bytes at the position and moves past them. False when not
+  // all were written.
+  bool Write(const void* data, size_t size);
+
+  // Cuts or extends the file to size bytes; the position stays.
+  bool Truncate(std::uint64_t size);
+
+  void Close();
+
+ private:
+  int fd_ = -1;
+  std::uint64_t position_ = 0;
+};
+
+}  // namespace sys

@@ -1,0 +1,26 @@
+// Folders of the running program. Each is returned as Shift-JIS without a
+// trailing slash, computed afresh on every call (tests change the variables).
+#pragma once
+
+#include <string>
+
+namespace sys {
+
+// The program's writable folder: $TAVRIN_HOME, else $XDG_DATA_HOME/tavrin,
+// else ~/.local/share/tavrin. Created when missing.
+std::string ExeDir();
+
+// Files shipped with the program: $TAVRIN_RESOURCES, else share/tavrin beside
+// the installed executable (<exe folder>/../share/tavrin) when it exists, else
+// the resources/ folder of the source tree.
+std::string ResourceDir();
+
+// The user's desktop: XDG_DESKTOP_DIR from user-dirs.dirs in
+// $XDG_CONFIG_HOME (or ~/.config), else ~/Desktop. Not created.
+std::string DesktopDir();
+
+// The folder Windows redirects writes under Program Files to. There is none
+// on Linux: always "".
+std::string VirtualStoreDir();
+
+}  // namespace sys

@@ -1,0 +1,184 @@
+#include "sys/fs.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "sys/atomic_file.h"
+#include "sys/text.h"
+
+namespace sys {
+namespace {
+
+bool StatNative(const std::string& nativePath, struct stat* st) {
+  return !nativePath.empty() && stat(nativePath.c_str(), st) == 0;
+}
+
+char FoldAscii(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
+
+// True when the characters at name[n] and pattern[p] are the same.
+bool SameChar(std::string_view name, size_t n, std::string_view pattern, size_t p) {
+  const int length = SjisCharLength(name, n);
+  if (length != SjisCharLength(pattern, p)) return false;
+  if (length == 1) return FoldAscii(name[n]) == FoldAscii(pattern[p]);
+  return name.substr(n, 2) == pattern.substr(p, 2);
+}
+
+// Wildcard match by characters; a '*' that fails to match takes one more character.
+bool Wildcard(std::string_view name, std::string_view pattern) {
+  size_t n = 0;
+  size_t p = 0;
+  size_t starP = std::string_view::npos;
+  size_t starN = 0;
+  while (n < name.size()) {
+    if (p < pattern.size() && pattern[p] == '*') {
+      starP = ++p;
+      starN = n;
+    } else if (p < pattern.size() && (pattern[p] == '?' || SameChar(name, n, pattern, p))) {
+      p += pattern[p] == '?' ? 1 : SjisCharLength(pattern, p);
+      n += SjisCharLength(name, n);
+    } else if (starP != std::string_view::npos) {
+      starN += SjisCharLength(name, starN);
+      n = starN;
+      p = starP;
+    } else {
+      return false;
+    }
+  }
+  while (p < pattern.size() && pattern[p] == '*') ++p;
+  return p == pattern.size();
+}
+
+bool Matches(std::string_view name, std::string_view pattern) {
+  if (Wildcard(name, pattern)) return true;
+  return pattern.ends_with(".*") && Wildcard(name, pattern.substr(0, pattern.size() - 2));
+}
+
+// Entries of folder that are folders (wantDirs) or not, matching pattern.
+std::vector<std::string> List(const std::string& folder, const std::string& pattern, bool wantDirs) {
+  std::vector<std::string> names;
+  DIR* dir = opendir(ToNativePath(folder).c_str());
+  if (dir == nullptr) return names;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string_view raw = entry->d_name;
+    if (raw == "." || raw == "..") continue;
+    bool isDir = entry->d_type == DT_DIR;
+    if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+      struct stat st;
+      isDir = fstatat(dirfd(dir), entry->d_name, &st, 0) == 0 && S_ISDIR(st.st_mode);
+    }
+    if (isDir != wantDirs) continue;
+    std::string name = Utf8ToSjis(raw);
+    if (Matches(name, pattern)) names.push_back(std::move(name));
+  }
+  closedir(dir);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+}  // namespace
+
+std::string ToNativePath(const std::string& sjisPath) {
+  std::string path = SjisToUtf8(sjisPath);
+  std::replace(path.begin(), path.end(), '\\', '/');
+  return path;
+}
+
+bool FileExists(const std::string& path) {
+  struct stat st;
+  return StatNative(ToNativePath(path), &st) && !S_ISDIR(st.st_mode);
+}
+
+bool DirectoryExists(const std::string& path) {
+  struct stat st;
+  return StatNative(ToNativePath(path), &st) && S_ISDIR(st.st_mode);
+}
+
+bool CreateDir(const std::string& path) { return mkdir(ToNativePath(path).c_str(), 0777) == 0; }
+
+bool ForceDirectories(const std::string& path) {
+  const std::string native = ToNativePath(path);
+  for (size_t slash = native.find('/', 1); slash != std::string::npos;
+       slash = native.find('/', slash + 1)) {
+    mkdir(native.substr(0, slash).c_str(), 0777);
+  }
+  mkdir(native.c_str(), 0777);
+  struct stat st;
+  return StatNative(native, &st) && S_ISDIR(st.st_mode);
+}
+
+bool DeleteFile(const std::string& path) { return unlink(ToNativePath(path).c_str()) == 0; }
+
+bool RemoveDir(const std::string& path) { return rmdir(ToNativePath(path).c_str()) == 0; }
+
+std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern) {
+  return List(folder, pattern, false);
+}
+
+std::vector<std::string> ListDirs(const std::string& folder, const std::string& pattern) {
+  return List(folder, pattern, true);
+}
+
+bool CopyFile(const std::string& src, const std::string& dst, bool failIfExists) {
+  if (failIfExists && (FileExists(dst) || DirectoryExists(dst))) return false;
+  const int in = open(ToNativePath(src).c_str(), O_RDONLY | O_CLOEXEC);
+  if (in < 0) return false;
+  struct stat st;
+  AtomicFile out;
+  bool ok = fstat(in, &st) == 0 && !S_ISDIR(st.st_mode) && out.Open(dst);
+  char buffer[65536];
+  while (ok) {
+    const ssize_t n = read(in, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      ok = n == 0;
+      break;
+    }
+    ok = out.Write(buffer, static_cast<size_t>(n));
+  }
+  close(in);
+  if (!ok || !out.Commit()) return false;
+  const timespec times[2] = {st.st_atim, st.st_mtim};
+  utimensat(AT_FDCWD, ToNativePath(dst).c_str(), times, 0);
+  return true;
+}
+
+bool MoveFile(const std::string& src, const std::string& dst) {
+  const std::string from = ToNativePath(src);
+  const std::string to = ToNativePath(dst);
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno == EINVAL || errno == ENOSYS) {
+    // This file system cannot rename without replacing: check, then rename.
+    struct stat st;
+    return lstat(to.c_str(), &st) != 0 && rename(from.c_str(), to.c_str()) == 0;
+  }
+  if (errno != EXDEV || !FileExists(src)) return false;
+  if (!CopyFile(src, dst, true)) return false;
+  if (DeleteFile(src)) return true;
+  DeleteFile(dst);
+  return false;
+}
+
+std::optional<std::uint64_t> FileSize(const std::string& path) {
+  struct stat st;
+  if (!StatNative(ToNativePath(path), &st) || S_ISDIR(st.st_mode)) return std::nullopt;
+  return static_cast<std::uint64_t>(st.st_size);
+}
+
+std::optional<std::time_t> FileModifiedTime(const std::string& path) {
+  struct stat st;
+  if (!StatNative(ToNativePath(path), &st)) return std::nullopt;
+  return st.st_mtime;
+}
+
+bool SetFileModifiedTime(const std::string& path, std::time_t time) {
+  const timespec times[2] = {{time, 0}, {time, 0}};
+  return utimensat(AT_FDCWD, ToNativePath(path).c_str(), times, 0) == 0;
+}
+
+}  // namespace sys

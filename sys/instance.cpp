@@ -1,0 +1,61 @@
+#include "sys/instance.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+#include "sys/text.h"
+
+namespace sys {
+namespace {
+
+// The folder for lock files (UTF-8), created when it is our fallback.
+std::string LockFolder() {
+  for (const char* name : {"TAVRIN_LOCK_DIR", "XDG_RUNTIME_DIR"}) {
+    const char* value = std::getenv(name);
+    if (value != nullptr && *value != '\0') return value;
+  }
+  const std::string folder = "/tmp/tavrin-" + std::to_string(getuid());
+  mkdir(folder.c_str(), 0700);
+  return folder;
+}
+
+}  // namespace
+
+InstanceLock::~InstanceLock() { Release(); }
+
+InstanceLock::InstanceLock(InstanceLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+
+InstanceLock& InstanceLock::operator=(InstanceLock&& other) noexcept {
+  if (this != &other) {
+    Release();
+    fd_ = std::exchange(other.fd_, -1);
+  }
+  return *this;
+}
+
+bool InstanceLock::TryAcquire(const std::string& name) {
+  Release();
+  std::string fileName = SjisToUtf8(name);
+  std::replace(fileName.begin(), fileName.end(), '/', '_');
+  std::replace(fileName.begin(), fileName.end(), '\\', '_');
+  const std::string path = LockFolder() + "/" + fileName + ".lock";
+  fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd_ < 0) return false;
+  if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    Release();
+    return false;
+  }
+  return true;
+}
+
+void InstanceLock::Release() {
+  if (fd_ >= 0) close(fd_);
+  fd_ = -1;
+}
+
+}  // namespace sys

@@ -1,0 +1,33 @@
+// The single-instance lock: an advisory lock (flock) on a file named after the
+// mutex name, in $TAVRIN_LOCK_DIR, else $XDG_RUNTIME_DIR, else
+// /tmp/tavrin-<uid>. The kernel drops the lock when the process ends.
+#pragma once
+
+#include <string>
+
+namespace sys {
+
+// Holds the lock from TryAcquire until Release or destruction. Movable, not
+// copyable. The descriptor is not inherited by programs started from here.
+class InstanceLock {
+ public:
+  InstanceLock() = default;
+  ~InstanceLock();
+  InstanceLock(InstanceLock&& other) noexcept;
+  InstanceLock& operator=(InstanceLock&& other) noexcept;
+  InstanceLock(const InstanceLock&) = delete;
+  InstanceLock& operator=(const InstanceLock&) = delete;
+
+  // Takes the lock called name (Shift-JIS or ASCII, e.g. "TavrinOfNalve"),
+  // releasing any lock held before. False when another holder has it or the
+  // lock file cannot be opened.
+  bool TryAcquire(const std::string& name);
+  bool Held() const { return fd_ >= 0; }
+
+  void Release();
+
+ private:
+  int fd_ = -1;
+};
+
+}  // namespace sys

@@ -1,0 +1,61 @@
+#include "sys/whole_file.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "sys/atomic_file.h"
+#include "sys/fs.h"
+
+namespace sys {
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  const int fd = open(ToNativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return std::nullopt;
+  std::string bytes;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    bytes.append(buffer, static_cast<size_t>(n));
+  }
+  close(fd);
+  return bytes;
+}
+
+bool WriteWholeFile(const std::string& path, const std::string& bytes) {
+  AtomicFile file;
+  return file.Open(path) && file.Write(bytes) && file.Commit();
+}
+
+std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
+  const std::optional<std::string> bytes = ReadWholeFile(path);
+  if (!bytes) return std::nullopt;
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < bytes->size()) {
+    size_t end = bytes->find('\n', start);
+    const size_t next = end == std::string::npos ? bytes->size() : end + 1;
+    if (end == std::string::npos) end = bytes->size();
+    if (end > start && (*bytes)[end - 1] == '\r' && end < bytes->size()) --end;
+    lines.push_back(bytes->substr(start, end - start));
+    start = next;
+  }
+  return lines;
+}
+
+bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+  std::string bytes;
+  for (const std::string& line : lines) {
+    bytes += line;
+    bytes += "\r\n";
+  }
+  return WriteWholeFile(path, bytes);
+}
+
+}  // namespace sys

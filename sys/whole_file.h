@@ -1,0 +1,25 @@
+// Reading and writing a file as a whole: bytes, or CRLF text lines as the
+// Windows program keeps them. Writes are atomic (see AtomicFile): on failure
+// the old file is unchanged. Paths are Shift-JIS as in sys/fs.h.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sys {
+
+// The whole contents of a file; empty when it cannot be read.
+std::optional<std::string> ReadWholeFile(const std::string& path);
+
+// Replaces path with bytes atomically. False when the file cannot be written.
+bool WriteWholeFile(const std::string& path, const std::string& bytes);
+
+// Lines of a text file without their breaks (CRLF or LF). A break at the end
+// starts no further line. Empty when the file cannot be read.
+std::optional<std::vector<std::string>> ReadLines(const std::string& path);
+
+// Replaces path atomically with lines, each ending in CRLF.
+bool WriteLines(const std::string& path, const std::vector<std::string>& lines);
+
+}  // namespace sys

@@ -1,0 +1,64 @@
+// Test helpers: a temporary folder, a scoped environment variable, UTF-8 literals.
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+
+namespace sys::test {
+
+// A fresh folder under /tmp for one test, removed with everything in it.
+class TempDir {
+ public:
+  TempDir() {
+    char pattern[] = "/tmp/tavrin-test-XXXXXX";
+    path_ = mkdtemp(pattern);
+  }
+  ~TempDir() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+
+  // The folder's path: ASCII, so it is both Shift-JIS and UTF-8.
+  const std::string& Path() const { return path_; }
+  // The path of name (Shift-JIS) inside the folder.
+  std::string Path(const std::string& name) const { return path_ + "/" + name; }
+  // The folder for std::filesystem checks of what is on disk.
+  std::filesystem::path Native() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+// Sets (or with nullptr unsets) an environment variable for one scope.
+class ScopedEnv {
+ public:
+  ScopedEnv(const char* name, const char* value) : name_(name) {
+    if (const char* old = std::getenv(name)) old_ = old;
+    Set(value);
+  }
+  ~ScopedEnv() { Set(old_ ? old_->c_str() : nullptr); }
+  ScopedEnv(const ScopedEnv&) = delete;
+  ScopedEnv& operator=(const ScopedEnv&) = delete;
+
+ private:
+  void Set(const char* value) {
+    if (value != nullptr) {
+      setenv(name_.c_str(), value, 1);
+    } else {
+      unsetenv(name_.c_str());
+    }
+  }
+
+  std::string name_;
+  std::optional<std::string> old_;
+};
+
+// A UTF-8 literal as the std::string that Linux calls take.
+inline std::string Utf8(const char8_t* text) { return reinterpret_cast<const char*>(text); }
+
+}  // namespace sys::test

@@ -1,0 +1,125 @@
+#include "sys/whole_file.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+#include "sys/fs.h"
+#include "tests/sys/fixtures.h"
+
+namespace sys {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WholeFileTest : public ::testing::Test {
+ protected:
+  // Every entry of the test folder, temporary files included.
+  std::vector<std::string> Entries() {
+    std::vector<std::string> names;
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir_.Native())) {
+      names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+
+  test::TempDir dir_;
+};
+
+TEST_F(WholeFileTest, RoundTripsBytes) {
+  std::string bytes;
+  for (int i = 0; i < 256 * 1000; ++i) bytes += static_cast<char>(i % 256);
+  const std::string path = dir_.Path("表.dat");
+  ASSERT_TRUE(WriteWholeFile(path, bytes));
+  EXPECT_EQ(ReadWholeFile(path), bytes);
+  ASSERT_TRUE(WriteWholeFile(path, "short"));
+  EXPECT_EQ(ReadWholeFile(path), "short");
+  ASSERT_TRUE(WriteWholeFile(path, ""));
+  EXPECT_EQ(ReadWholeFile(path), "");
+  EXPECT_EQ(Entries(), std::vector<std::string>{test::Utf8(u8"表.dat")});
+}
+
+TEST_F(WholeFileTest, ReadFailsForMissingFileOrFolder) {
+  EXPECT_EQ(ReadWholeFile(dir_.Path("missing")), std::nullopt);
+  EXPECT_EQ(ReadWholeFile(dir_.Path()), std::nullopt);
+  EXPECT_EQ(ReadLines(dir_.Path("missing")), std::nullopt);
+}
+
+TEST_F(WholeFileTest, FailedWriteLeavesNothingBehind) {
+  ASSERT_TRUE(ForceDirectories(dir_.Path("folder/inner")));
+  EXPECT_FALSE(WriteWholeFile(dir_.Path("missing/file"), "x"));
+  EXPECT_FALSE(WriteWholeFile(dir_.Path("folder"), "x"));
+  EXPECT_FALSE(WriteLines(dir_.Path("folder"), {"x"}));
+  EXPECT_TRUE(DirectoryExists(dir_.Path("folder/inner")));
+  EXPECT_EQ(Entries(), std::vector<std::string>{"folder"});
+}
+
+// Makes writes past limit bytes fail (EFBIG) for one scope, even as root.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t limit) {
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit lowered = old_;
+    lowered.rlim_cur = limit;
+    setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit old_;
+  void (*oldHandler_)(int);
+};
+
+TEST_F(WholeFileTest, WriteFailingHalfwayKeepsOldFile) {
+  const std::string path = dir_.Path("settings.dat");
+  ASSERT_TRUE(WriteLines(path, {"old"}));
+  {
+    FileSizeLimit limit(64);
+    EXPECT_FALSE(WriteWholeFile(path, std::string(1000, 'n')));
+  }
+  EXPECT_EQ(ReadWholeFile(path), "old\r\n");
+  EXPECT_EQ(Entries(), std::vector<std::string>{"settings.dat"});
+}
+
+struct LinesCase {
+  const char* name;
+  std::string bytes;
+  std::vector<std::string> lines;
+};
+
+TEST_F(WholeFileTest, ReadsLinesWithEitherBreak) {
+  const LinesCase cases[] = {
+      {"empty file", "", {}},
+      {"CRLF", "a\r\nb\r\n", {"a", "b"}},
+      {"LF", "a\nb\n", {"a", "b"}},
+      {"no break at the end", "a\r\nb", {"a", "b"}},
+      {"empty lines", "\r\n\n\r\nx", {"", "", "", "x"}},
+      {"lone CR stays in the line", "a\rb\r\n", {"a\rb"}},
+      {"Shift-JIS text", "表示\r\nソ\n", {"表示", "ソ"}},
+  };
+  for (const LinesCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(WriteWholeFile(dir_.Path("t.txt"), c.bytes));
+    EXPECT_EQ(ReadLines(dir_.Path("t.txt")), c.lines);
+  }
+}
+
+TEST_F(WholeFileTest, WritesLinesWithCrlf) {
+  const std::vector<std::string> lines = {"表示", "", "ｱ x"};
+  ASSERT_TRUE(WriteLines(dir_.Path("t.txt"), lines));
+  EXPECT_EQ(ReadWholeFile(dir_.Path("t.txt")), "表示\r\n\r\nｱ x\r\n");
+  EXPECT_EQ(ReadLines(dir_.Path("t.txt")), lines);
+}
+
+}  // namespace
+}  // namespace sys

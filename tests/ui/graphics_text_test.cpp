@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "ui/graphics.h"
+
+namespace ui {
+namespace {
+
+struct WidthCase {
+  const char* name;
+  std::string text;
+  TFontStyles style;
+};
+
+// With "ＭＳ ゴシック" every byte of Shift-JIS text is half the height wide,
+// so layouts that count bytes line up on screen.
+TEST(GraphicsText, MonospaceWidthIsBytesTimesHalfHeight) {
+  const WidthCase cases[] = {
+      {"Ascii", "ABCxyz 0123.-", 0},
+      {"FullWidthKana", "アイウエオ", 0},
+      {"Kanji", "競馬予想表", 0},
+      {"HalfWidthKana", "ﾀﾞｰﾋﾞｰ", 0},
+      {"Mixed", "1着 ﾀﾞｰﾋﾞｰ 東京11R", 0},
+      {"Marks", "◎○▲△×☆", 0},
+      {"Cp932Specific", "～－①②㈱", 0},
+      {"Bold", "1着 東京11R", fsBold},
+      {"ItalicUnderline", "1着 東京11R", fsItalic | fsUnderline},
+      {"Empty", "", 0},
+  };
+  for (const int height : {12, 16}) {
+    for (const WidthCase& tc : cases) {
+      SCOPED_TRACE(std::string(tc.name) + " height " + std::to_string(height));
+      TBitmap bitmap(1, 1);
+      bitmap.Canvas().Font.Name = "ＭＳ ゴシック";
+      bitmap.Canvas().Font.Height = height;
+      bitmap.Canvas().Font.Style = tc.style;
+      EXPECT_EQ(bitmap.Canvas().TextWidth(tc.text), int(tc.text.size()) * height / 2);
+    }
+  }
+}
+
+TEST(GraphicsText, TextHeightIsFontHeight) {
+  for (const char* name : {"ＭＳ ゴシック", "ＭＳ Ｐゴシック", "ＭＳ 明朝"}) {
+    for (const int height : {12, 16}) {
+      TBitmap bitmap;
+      bitmap.Canvas().Font.Name = name;
+      bitmap.Canvas().Font.Height = height;
+      EXPECT_EQ(bitmap.Canvas().TextHeight("Ag漢"), height) << height;
+    }
+  }
+}
+
+TEST(GraphicsText, FontNamesMapToInstalledFamilies) {
+  EXPECT_EQ(FontFamilyFor("ＭＳ ゴシック"), "IPAGothic");
+  EXPECT_EQ(FontFamilyFor("ＭＳ Ｐゴシック"), "IPAPGothic");
+  EXPECT_EQ(FontFamilyFor("ＭＳ 明朝"), "IPAMincho");
+  EXPECT_EQ(FontFamilyFor("ＭＳ Ｐ明朝"), "IPAPMincho");
+  EXPECT_EQ(FontFamilyFor("Arial"), "IPAPGothic");
+}
+
+// Counts pixels of rect r in each of three kinds: the given background, the
+// given fill colour, anything else (ink).
+struct Tally {
+  int background = 0, fill = 0, ink = 0;
+};
+Tally Count(const TCanvas& c, const TRect& r, TColor background, TColor fill) {
+  Tally t;
+  for (int y = r.Top; y < r.Bottom; ++y) {
+    for (int x = r.Left; x < r.Right; ++x) {
+      const TColor p = c.Pixel(x, y);
+      if (p == background)
+        ++t.background;
+      else if (p == fill)
+        ++t.fill;
+      else
+        ++t.ink;
+    }
+  }
+  return t;
+}
+
+class GraphicsTextOut : public testing::Test {
+ protected:
+  GraphicsTextOut() : bitmap_(60, 30) {
+    TCanvas& c = bitmap_.Canvas();
+    c.Brush.Color = clLime;
+    c.FillRect(Rect(0, 0, 60, 30));
+    c.Font.Name = "ＭＳ ゴシック";
+    c.Font.Height = 16;
+    c.Font.Color = clBlack;
+    c.Brush.Color = clWhite;
+  }
+  TBitmap bitmap_;
+};
+
+TEST_F(GraphicsTextOut, SolidBrushFillsExactlyTheTextExtent) {
+  TCanvas& c = bitmap_.Canvas();
+  c.TextOut(10, 5, "競馬");
+  const TRect extent = Rect(10, 5, 42, 21);
+  const Tally inside = Count(c, extent, clLime, clWhite);
+  EXPECT_EQ(inside.background, 0);
+  EXPECT_GT(inside.fill, 0);
+  EXPECT_GT(inside.ink, 0);
+  const Tally all = Count(c, Rect(0, 0, 60, 30), clLime, clWhite);
+  EXPECT_EQ(all.background, 60 * 30 - extent.Width() * extent.Height());
+  EXPECT_EQ(c.PenPos, (TPoint{42, 5}));
+}
+
+TEST_F(GraphicsTextOut, ClearBrushLeavesBackground) {
+  TCanvas& c = bitmap_.Canvas();
+  c.Brush.Style = bsClear;
+  c.TextOut(10, 5, "競馬");
+  const Tally inside = Count(c, Rect(10, 5, 42, 21), clLime, clWhite);
+  EXPECT_EQ(inside.fill, 0);
+  EXPECT_GT(inside.ink, 0);
+  EXPECT_GT(inside.background, 0);
+}
+
+TEST_F(GraphicsTextOut, TextRectFillsAndClipsToItsRectangle) {
+  TCanvas& c = bitmap_.Canvas();
+  const TRect r = Rect(10, 10, 30, 20);
+  c.TextRect(r, 0, 0, "WWWWWWWW");
+  EXPECT_EQ(Count(c, Rect(0, 0, 60, 30), clLime, clWhite).background, 60 * 30 - 20 * 10);
+  const Tally inside = Count(c, r, clLime, clWhite);
+  EXPECT_GT(inside.ink, 0);
+  EXPECT_GT(inside.fill, 0);
+}
+
+}  // namespace
+}  // namespace ui

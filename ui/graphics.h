@@ -1,0 +1,161 @@
+// Colours, fonts, pens, brushes, canvases and bitmaps. A canvas draws on a
+// bitmap backed by a cairo image surface (ARGB32); text goes through pango.
+// All text is Shift-JIS; it is converted to UTF-8 only inside this layer.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+typedef struct _cairo_surface cairo_surface_t;
+typedef struct _cairo cairo_t;
+
+namespace ui {
+
+// 0x00BBGGRR, as the desktop framework stores colours.
+using TColor = std::uint32_t;
+constexpr TColor RGB(int r, int g, int b) {
+  return TColor(r & 0xFF) | (TColor(g & 0xFF) << 8) | (TColor(b & 0xFF) << 16);
+}
+constexpr TColor clBlack = 0x000000, clMaroon = 0x000080, clGreen = 0x008000,
+                 clOlive = 0x008080, clNavy = 0x800000, clPurple = 0x800080,
+                 clTeal = 0x808000, clGray = 0x808080, clSilver = 0xC0C0C0,
+                 clRed = 0x0000FF, clLime = 0x00FF00, clYellow = 0x00FFFF,
+                 clBlue = 0xFF0000, clFuchsia = 0xFF00FF, clAqua = 0xFFFF00,
+                 clWhite = 0xFFFFFF, clBtnFace = 0xF0F0F0, clWindow = 0xFFFFFF,
+                 clWindowText = 0x000000, clHighlight = 0xD77800,
+                 clHighlightText = 0xFFFFFF, clBtnShadow = 0xA0A0A0,
+                 clInfoBk = 0xE1FFFF, clNone = 0x1FFFFFFF;
+
+enum TFontStyle : unsigned { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
+using TFontStyles = unsigned;
+
+// Height is the character height in pixels (the framework's negative
+// Height); Size() is the same in points at 96 dpi.
+struct TFont {
+  std::string Name = "ＭＳ Ｐゴシック";
+  int Height = 12;
+  TColor Color = clWindowText;
+  TFontStyles Style = 0;
+  int Size() const { return (Height * 72 + 48) / 96; }
+  void SetSize(int points) { Height = (points * 96 + 36) / 72; }
+  bool operator==(const TFont&) const = default;
+};
+
+// Installed font family for a font name of the program ("ＭＳ ゴシック" ->
+// "IPAGothic", "ＭＳ Ｐゴシック" -> "IPAPGothic", "ＭＳ 明朝" -> "IPAMincho",
+// "ＭＳ Ｐ明朝" -> "IPAPMincho"; anything else -> "IPAPGothic").
+std::string FontFamilyFor(const std::string& sjisName);
+
+enum TBrushStyle { bsSolid, bsClear };
+struct TBrush {
+  TColor Color = clWhite;
+  TBrushStyle Style = bsSolid;
+};
+
+enum TPenStyle { psSolid, psDash, psDot, psClear };
+struct TPen {
+  TColor Color = clBlack;
+  int Width = 1;
+  TPenStyle Style = psSolid;
+};
+
+struct TPoint {
+  int X = 0, Y = 0;
+  bool operator==(const TPoint&) const = default;
+};
+
+// Right and Bottom are exclusive, as in the framework.
+struct TRect {
+  int Left = 0, Top = 0, Right = 0, Bottom = 0;
+  int Width() const { return Right - Left; }
+  int Height() const { return Bottom - Top; }
+  bool Contains(int x, int y) const { return x >= Left && x < Right && y >= Top && y < Bottom; }
+  bool operator==(const TRect&) const = default;
+};
+inline TRect Rect(int l, int t, int r, int b) { return TRect{l, t, r, b}; }
+
+class TBitmap;
+
+// Draws on the bitmap that owns it. Font, Brush and Pen are read at each call.
+class TCanvas {
+ public:
+  explicit TCanvas(TBitmap* target) : target_(target) {}
+  TCanvas(const TCanvas&) = delete;
+  TCanvas& operator=(const TCanvas&) = delete;
+
+  TFont Font;
+  TBrush Brush;
+  TPen Pen;
+  TPoint PenPos;
+
+  // Text with its top-left corner at (x, y); the background is filled with
+  // Brush.Color unless Brush.Style is bsClear.
+  void TextOut(int x, int y, const std::string& text);
+  // TextOut clipped to r; the rectangle is filled first unless bsClear.
+  void TextRect(const TRect& r, int x, int y, const std::string& text);
+  int TextWidth(const std::string& text);
+  int TextHeight(const std::string& text);
+
+  void FillRect(const TRect& r);                   // Brush
+  void FrameRect(const TRect& r);                  // one-pixel frame in Brush.Color
+  void Rectangle(int left, int top, int right, int bottom);  // Pen outline, Brush fill
+  void Rectangle(const TRect& r) { Rectangle(r.Left, r.Top, r.Right, r.Bottom); }
+  void MoveTo(int x, int y);
+  void LineTo(int x, int y);                       // end point excluded, as in the framework
+  void Ellipse(int left, int top, int right, int bottom);
+  void Polygon(const std::vector<TPoint>& points);
+  void Draw(int x, int y, const TBitmap& bitmap);
+  void StretchDraw(const TRect& dest, const TBitmap& bitmap);
+  void CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect);
+
+  TColor Pixel(int x, int y) const;                // clNone outside the bitmap
+  void SetPixel(int x, int y, TColor color);
+
+  TBitmap* Target() const { return target_; }
+
+ private:
+  TBitmap* target_;
+};
+
+// A picture in memory. A new or grown bitmap is white.
+class TBitmap {
+ public:
+  TBitmap();
+  TBitmap(int width, int height);
+  ~TBitmap();
+  TBitmap(const TBitmap&) = delete;
+  TBitmap& operator=(const TBitmap&) = delete;
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  // Resizes; the part that stays keeps its pixels.
+  void SetSize(int width, int height);
+  void Assign(const TBitmap& other);
+  bool Empty() const { return width_ == 0 || height_ == 0; }
+
+  TCanvas& Canvas() { return canvas_; }
+  const TCanvas& Canvas() const { return canvas_; }
+
+  // Path is Shift-JIS. Load reads BMP (24 and 32 bit, 8 bit palette) or JPEG,
+  // chosen by the file's first bytes; false on a missing or bad file, which
+  // leaves the bitmap unchanged.
+  bool LoadFromFile(const std::string& path);
+  bool SaveToFile(const std::string& path) const;  // 24-bit BMP, written atomically
+  bool SaveToPng(const std::string& path) const;
+
+  // For the hosts: the cairo surface (ARGB32, opaque) that holds the pixels.
+  cairo_surface_t* Surface() const { return surface_; }
+  // Bumped on every change through the canvas, so hosts blit only when needed.
+  std::uint64_t Version() const { return version_; }
+  void Touch() { ++version_; }
+
+ private:
+  int width_ = 0, height_ = 0;
+  cairo_surface_t* surface_ = nullptr;
+  TCanvas canvas_;
+  std::uint64_t version_ = 0;
+};
+
+}  // namespace ui

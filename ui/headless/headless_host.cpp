@@ -1,0 +1,77 @@
+#include "ui/headless/headless_host.h"
+
+#include "sys/text.h"
+#include "ui/application.h"
+#include "ui/controls.h"
+#include "ui/timer.h"
+
+namespace ui {
+
+std::string DescribeForm(const TForm& form) {
+  std::string text = form.ClassName() + " \"" + sys::SjisToUtf8(form.Caption) + "\"";
+  for (TComponent* c : form.Components()) {
+    auto* label = dynamic_cast<TLabel*>(c);
+    if (label && label->Showing() && !label->Caption.empty())
+      text += " | " + sys::SjisToUtf8(label->Caption);
+  }
+  return text;
+}
+
+bool HeadlessHost::WaitForInput(std::optional<std::uint32_t>) {
+  if (IdleHandler && IdleHandler()) return true;
+  const auto& modal = Screen->ModalForms();
+  if (modal.empty()) return false;
+  TForm& form = *modal.back();
+  if (ModalAnswers.empty())
+    throw UnansweredModal("unanswered modal window: " + DescribeForm(form));
+  ModalAnswer answer = std::move(ModalAnswers.front());
+  ModalAnswers.pop_front();
+  if (answer.formClass != form.ClassName())
+    throw UnansweredModal("expected modal window " + answer.formClass + " but got: " +
+                          DescribeForm(form));
+  answer.action(form);
+  return true;
+}
+
+void HeadlessHost::Advance(std::uint32_t ms) {
+  std::uint32_t target = now_ + ms;
+  while (true) {
+    Application->ProcessMessages();
+    auto next = Application->MillisecondsToNextTimer();
+    if (!next || *next > target - now_) break;
+    now_ += *next;
+    Application->FireDueTimers();
+  }
+  now_ = target;
+  Application->ProcessMessages();
+}
+
+void HeadlessHost::RunPopup(TPopupMenu& menu, int, int) {
+  if (PopupAnswers.empty()) return;
+  std::string name = PopupAnswers.front();
+  PopupAnswers.pop_front();
+  if (name.empty()) return;
+  TMenuItem* item = menu.Items.Find(name);
+  if (!item) throw UnansweredModal("popup menu " + menu.Name + " has no item " + name);
+  item->UserClick();
+}
+
+std::optional<std::string> HeadlessHost::RunFileDialog(const FileDialogRequest& request) {
+  if (DialogAnswers.empty())
+    throw UnansweredModal(std::string("unanswered ") + (request.save ? "save" : "open") +
+                          " dialog \"" + sys::SjisToUtf8(request.title) + "\"");
+  auto answer = DialogAnswers.front();
+  DialogAnswers.pop_front();
+  return answer;
+}
+
+std::optional<std::string> HeadlessHost::RunFolderDialog(const std::string& title,
+                                                         const std::string&) {
+  if (DialogAnswers.empty())
+    throw UnansweredModal("unanswered folder dialog \"" + sys::SjisToUtf8(title) + "\"");
+  auto answer = DialogAnswers.front();
+  DialogAnswers.pop_front();
+  return answer;
+}
+
+}  // namespace ui

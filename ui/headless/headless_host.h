@@ -1,0 +1,65 @@
+// The headless host: no windows. Time is a virtual clock that only moves
+// when a test or the driver advances it, timers firing in time order on the
+// way. Modal windows, popup menus and file dialogs take their answers from
+// queues that tests fill; one that finds no answer throws UnansweredModal.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "ui/host.h"
+
+namespace ui {
+
+class TForm;
+
+class HeadlessHost : public Host {
+ public:
+  std::uint32_t TickCount() override { return now_; }
+  void DeliverPending() override {}
+  bool WaitForInput(std::optional<std::uint32_t> timeoutMs) override;
+  void RemoveKeyboardInput() override {}
+  void FormShown(TForm&) override {}
+  void FormHidden(TForm&) override {}
+  void FormDestroyed(TForm&) override {}
+  void Sync() override {}
+  void Activate(TForm&) override {}
+  void SetCursor(TCursor cursor) override { cursor_ = cursor; }
+  TRect ScreenRect() override { return TRect{0, 0, ScreenWidth, ScreenHeight}; }
+  void RunPopup(TPopupMenu& menu, int x, int y) override;
+  std::optional<std::string> RunFileDialog(const FileDialogRequest& request) override;
+  std::optional<std::string> RunFolderDialog(const std::string& title,
+                                             const std::string& initialDir) override;
+
+  // Moves the clock by ms, firing due timers (and the messages they post)
+  // in time order on the way.
+  void Advance(std::uint32_t ms);
+  void SetTime(std::uint32_t now) { now_ = now; }
+  TCursor Cursor() const { return cursor_; }
+
+  int ScreenWidth = 1920;
+  int ScreenHeight = 1080;
+
+  struct ModalAnswer {
+    std::string formClass;
+    std::function<void(TForm&)> action;
+  };
+  // Answers for modal windows, in the order the windows come up.
+  std::deque<ModalAnswer> ModalAnswers;
+  // Item names picked in the next popups (empty name = dismiss).
+  std::deque<std::string> PopupAnswers;
+  // Answers of file and folder dialogs (nullopt = cancel).
+  std::deque<std::optional<std::string>> DialogAnswers;
+
+ private:
+  std::uint32_t now_ = 0;
+  TCursor cursor_ = crDefault;
+};
+
+// What a form says, for failure messages: class, caption and the captions
+// of its showing labels, in UTF-8.
+std::string DescribeForm(const TForm& form);
+
+}  // namespace ui

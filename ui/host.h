@@ -1,0 +1,76 @@
+// The host draws forms on some screen and brings the user's input to the
+// controls. The program never talks to it: the UI layer does. Two hosts
+// exist: the headless host (tests, virtual clock) and the Qt host (desktop).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "ui/graphics.h"
+#include "ui/types.h"
+
+namespace ui {
+
+class TForm;
+class TPopupMenu;
+
+struct FileDialogRequest {
+  bool save = false;
+  std::string title;       // Shift-JIS
+  std::string initialDir;  // Shift-JIS
+  std::string fileName;    // Shift-JIS
+  std::string filter;      // "説明|*.txt|..." as the framework writes it
+};
+
+// A modal window, dialog or message box came up that nobody was there to
+// answer (a headless host with nothing scripted). The text names the window
+// and what it says, in UTF-8.
+struct UnansweredModal : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Milliseconds since some start, wrapping like the system tick counter.
+  virtual std::uint32_t TickCount() = 0;
+
+  // Delivers pending native input without waiting.
+  virtual void DeliverPending() = 0;
+  // Waits for input for at most timeoutMs (none = no timer pending) and
+  // delivers it. Returns false when no input can ever come (a headless host
+  // with nothing scripted).
+  virtual bool WaitForInput(std::optional<std::uint32_t> timeoutMs) = 0;
+  // Drops keyboard input that has not been delivered yet.
+  virtual void RemoveKeyboardInput() = 0;
+
+  // A form was shown (modally or not), hidden, or changed state; the host
+  // brings its window in step. Sync updates every shown window from its
+  // controls; the layer calls it after each delivered event.
+  virtual void FormShown(TForm& form) = 0;
+  virtual void FormHidden(TForm& form) = 0;
+  virtual void FormDestroyed(TForm& form) = 0;
+  virtual void Sync() = 0;
+  virtual void Activate(TForm& form) = 0;
+
+  virtual void SetCursor(TCursor cursor) = 0;
+  virtual TRect ScreenRect() = 0;
+
+  // Runs a popup menu at a screen point until the user picks an item or
+  // dismisses it; fires the picked item.
+  virtual void RunPopup(TPopupMenu& menu, int x, int y) = 0;
+  // Common dialogs; nullopt when the user cancels.
+  virtual std::optional<std::string> RunFileDialog(const FileDialogRequest& request) = 0;
+  virtual std::optional<std::string> RunFolderDialog(const std::string& title,
+                                                     const std::string& initialDir) = 0;
+  // Called when the host is idle (no input, no timer due): the driver runs
+  // its next script step here. Returns true when it did something.
+  std::function<bool()> IdleHandler;
+};
+
+}  // namespace ui

@@ -1,0 +1,34 @@
+// One line of Shift-JIS text laid out by pango in a TFont, measured exactly as
+// it is drawn: no hinting and unrounded glyph positions, so with IPAGothic a
+// half-width character is Height / 2 pixels wide and a full-width one Height.
+#pragma once
+
+#include <string>
+
+#include "ui/graphics.h"
+
+typedef struct _PangoLayout PangoLayout;
+
+namespace ui {
+
+class TextLayout {
+ public:
+  TextLayout(const TFont& font, const std::string& sjisText);
+  ~TextLayout();
+  TextLayout(const TextLayout&) = delete;
+  TextLayout& operator=(const TextLayout&) = delete;
+
+  // Logical extent in whole pixels (pango's width and height, rounded).
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+
+  // Draws the text with its logical top-left corner at (x, y) in the current
+  // cairo source.
+  void Show(cairo_t* cr, int x, int y) const;
+
+ private:
+  PangoLayout* layout_;
+  int width_ = 0, height_ = 0;
+};
+
+}  // namespace ui
