@@ -142,7 +142,9 @@ class TBitmap {
   // chosen by the file's first bytes; false on a missing or bad file, which
   // leaves the bitmap unchanged.
   bool LoadFromFile(const std::string& path);
-  bool SaveToFile(const std::string& path) const;  // 24-bit BMP, written atomically
+  // SaveToFile writes a 24-bit BMP, SaveToPng a PNG, both atomically; false for an
+  // empty bitmap or when the file cannot be written (the old file stays).
+  bool SaveToFile(const std::string& path) const;
   bool SaveToPng(const std::string& path) const;
 
   // For the hosts: the cairo surface (ARGB32, opaque) that holds the pixels.

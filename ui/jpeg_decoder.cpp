@@ -1,8 +1,8 @@
+#include <csetjmp>
+#include <cstdio>  // before jpeglib.h, which needs FILE and size_t
+
 #include <jerror.h>
 #include <jpeglib.h>
-
-#include <csetjmp>
-#include <cstdio>
 
 #include "ui/argb_pixels.h"
 #include "ui/image_codecs.h"

@@ -39,6 +39,9 @@ void TTimer::Fire(std::uint32_t now) {
   firing_ = true;
   OnTimer();
   firing_ = false;
+  // A handler that took longer than the interval does not queue up ticks.
+  std::uint32_t after = Application->TickCount();
+  if (static_cast<std::int32_t>(dueAt_ - after) <= 0) dueAt_ = after + (interval_ == 0 ? 1 : interval_);
 }
 
 }  // namespace ui

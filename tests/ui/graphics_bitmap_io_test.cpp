@@ -1,8 +1,9 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
-#include <jpeglib.h>
 
-#include <cstdio>
+#include <cstdio>  // before jpeglib.h, which needs FILE and size_t
+
+#include <jpeglib.h>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -241,7 +242,7 @@ TEST_F(GraphicsBitmapFile, BadFileFailsAndLeavesBitmapUnchanged) {
       {"ZeroWidth", Patched(good, 18, 0)},
       {"InfoHeaderTooShort", Patched(good, 14, 12)},
       {"PaletteIndexOutOfRange", MakeBmp({8, false, 0, {clRed, clBlue}, {{0, 1, 2}}})},
-      {"JpegCutShort", jpeg.substr(0, jpeg.size() / 2)},
+      {"JpegScanCutShort", jpeg.substr(0, jpeg.find("\xFF\xDA") + 20)},
       {"JpegGarbage", "\xFF\xD8" + std::string(200, 'x')},
   };
   for (const BadCase& tc : cases) {

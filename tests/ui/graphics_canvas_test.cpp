@@ -11,31 +11,21 @@
 namespace ui {
 namespace {
 
-// A small white bitmap shown as rows of characters: '.' white, '#' black,
-// 'r' red, 'b' blue, '?' anything else.
+// A small bitmap shown as rows of characters: '.' white, '#' black, 'r' red,
+// 'b' blue, '?' anything else.
+char Symbol(TColor c) {
+  if (c == clWhite) return '.';
+  if (c == clBlack) return '#';
+  if (c == clRed) return 'r';
+  if (c == clBlue) return 'b';
+  return '?';
+}
+
 std::vector<std::string> Picture(const TBitmap& bitmap) {
   std::vector<std::string> rows;
   for (int y = 0; y < bitmap.Height(); ++y) {
     std::string row;
-    for (int x = 0; x < bitmap.Width(); ++x) {
-      switch (bitmap.Canvas().Pixel(x, y)) {
-        case clWhite:
-          row += '.';
-          break;
-        case clBlack:
-          row += '#';
-          break;
-        case clRed:
-          row += 'r';
-          break;
-        case clBlue:
-          row += 'b';
-          break;
-        default:
-          row += '?';
-          break;
-      }
-    }
+    for (int x = 0; x < bitmap.Width(); ++x) row += Symbol(bitmap.Canvas().Pixel(x, y));
     rows.push_back(row);
   }
   return rows;

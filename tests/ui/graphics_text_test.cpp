@@ -14,7 +14,8 @@ struct WidthCase {
 };
 
 // With "ＭＳ ゴシック" every byte of Shift-JIS text is half the height wide,
-// so layouts that count bytes line up on screen.
+// so layouts that count bytes line up on screen. With an odd height the
+// half pixels add up and only the total is rounded.
 TEST(GraphicsText, MonospaceWidthIsBytesTimesHalfHeight) {
   const WidthCase cases[] = {
       {"Ascii", "ABCxyz 0123.-", 0},
@@ -28,14 +29,14 @@ TEST(GraphicsText, MonospaceWidthIsBytesTimesHalfHeight) {
       {"ItalicUnderline", "1着 東京11R", fsItalic | fsUnderline},
       {"Empty", "", 0},
   };
-  for (const int height : {12, 16}) {
+  for (const int height : {12, 13, 16}) {
     for (const WidthCase& tc : cases) {
       SCOPED_TRACE(std::string(tc.name) + " height " + std::to_string(height));
       TBitmap bitmap(1, 1);
       bitmap.Canvas().Font.Name = "ＭＳ ゴシック";
       bitmap.Canvas().Font.Height = height;
       bitmap.Canvas().Font.Style = tc.style;
-      EXPECT_EQ(bitmap.Canvas().TextWidth(tc.text), int(tc.text.size()) * height / 2);
+      EXPECT_EQ(bitmap.Canvas().TextWidth(tc.text), (int(tc.text.size()) * height + 1) / 2);
     }
   }
 }

@@ -38,11 +38,12 @@ void HeadlessHost::Advance(std::uint32_t ms) {
   while (true) {
     Application->ProcessMessages();
     auto next = Application->MillisecondsToNextTimer();
-    if (!next || *next > target - now_) break;
+    if (!next || static_cast<std::int32_t>(now_ + *next - target) > 0) break;
     now_ += *next;
     Application->FireDueTimers();
   }
-  now_ = target;
+  // A handler may have moved the clock past the target itself.
+  if (static_cast<std::int32_t>(target - now_) > 0) now_ = target;
   Application->ProcessMessages();
 }
 

@@ -1,0 +1,72 @@
+#include "ui/qt/qt_picture.h"
+
+#include <cairo.h>
+
+#include <QPaintEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace ui {
+
+QImage QtImageOf(const TBitmap& bitmap) {
+  if (bitmap.Empty()) return {};
+  cairo_surface_t* surface = bitmap.Surface();
+  cairo_surface_flush(surface);
+  QImage view(cairo_image_surface_get_data(surface), bitmap.Width(), bitmap.Height(),
+              cairo_image_surface_get_stride(surface), QImage::Format_ARGB32_Premultiplied);
+  return view.copy();
+}
+
+QColor QtColorOf(TColor color) {
+  if (color == clNone) return {};
+  return QColor(int(color & 0xFF), int((color >> 8) & 0xFF), int((color >> 16) & 0xFF));
+}
+
+QFont QtFontOf(const TFont& font) {
+  QFont q(QString::fromStdString(FontFamilyFor(font.Name)));
+  q.setPixelSize(std::max(font.Height, 1));
+  q.setBold(font.Style & fsBold);
+  q.setItalic(font.Style & fsItalic);
+  q.setUnderline(font.Style & fsUnderline);
+  q.setStrikeOut(font.Style & fsStrikeOut);
+  return q;
+}
+
+QtPictureWidget::QtPictureWidget(QWidget* parent, bool opaque) : QWidget(parent) {
+  setAttribute(Qt::WA_OpaquePaintEvent, opaque);
+}
+
+void QtPictureWidget::showBitmap(const TBitmap& bitmap, Placement placement) {
+  QSize size(bitmap.Width(), bitmap.Height());
+  if (&bitmap == m_source && bitmap.Version() == m_version && size == m_size &&
+      placement == m_placement)
+    return;
+  m_source = &bitmap;
+  m_version = bitmap.Version();
+  m_size = size;
+  m_placement = placement;
+  m_image = QtImageOf(bitmap);
+  update();
+}
+
+void QtPictureWidget::paintEvent(QPaintEvent* event) {
+  if (m_image.isNull()) return;
+  QPainter painter(this);
+  painter.setClipRegion(event->region());
+  switch (m_placement) {
+    case Placement::TopLeft:
+      painter.drawImage(0, 0, m_image);
+      break;
+    case Placement::Stretch:
+      painter.setRenderHint(QPainter::SmoothPixmapTransform);
+      painter.drawImage(rect(), m_image);
+      break;
+    case Placement::Center:
+      painter.drawImage((width() - m_image.width()) / 2, (height() - m_image.height()) / 2,
+                        m_image);
+      break;
+  }
+}
+
+}  // namespace ui

@@ -1,0 +1,46 @@
+// Showing the model's cairo bitmaps in Qt: a widget that paints a copy of a
+// control's bitmap (grids, paint boxes, images, owner-drawn lists, form
+// backgrounds), and the colour and font conversions every widget uses.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+
+#include <cstdint>
+
+#include "ui/graphics.h"
+
+namespace ui {
+
+// A deep copy of the bitmap's pixels (cairo ARGB32 is Qt's premultiplied
+// ARGB32); a null image for an empty bitmap.
+QImage QtImageOf(const TBitmap& bitmap);
+// 0x00BBGGRR as a QColor; an invalid colour for clNone.
+QColor QtColorOf(TColor color);
+// The installed family for the font's name, Height in pixels, its styles.
+QFont QtFontOf(const TFont& font);
+
+class QtPictureWidget : public QWidget {
+ public:
+  enum class Placement { TopLeft, Stretch, Center };
+  // An opaque picture covers the whole widget; otherwise what lies outside
+  // the picture shows the parent.
+  QtPictureWidget(QWidget* parent, bool opaque);
+  // Copies the bitmap's pixels when they changed since the last call (or
+  // the placement did) and repaints.
+  void showBitmap(const TBitmap& bitmap, Placement placement = Placement::TopLeft);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QImage m_image;
+  const TBitmap* m_source = nullptr;
+  std::uint64_t m_version = 0;
+  QSize m_size;
+  Placement m_placement = Placement::TopLeft;
+};
+
+}  // namespace ui
