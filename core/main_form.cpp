@@ -1,5 +1,12 @@
 #include "core/main_form.h"
 
+#include "core/main_pages.h"
+#include "core/run_state.h"
+#include "core/shared_files.h"
+#include "core/startup.h"
+#include "core/sub_windows.h"
+#include "ui/application.h"
+
 namespace tavrin {
 
 TMainForm::TMainForm() : ui::TForm("TMainForm") {
@@ -13,7 +20,106 @@ TMainForm::TMainForm() : ui::TForm("TMainForm") {
   KeyPreview = true;
   SetClientWidth(1008);
   SetClientHeight(671);
-  Position = ui::poScreenCenter;
+
+  MainPage.SetBounds(1, 2, 1006, 670);
+  MainPage.TabHeight = 21;
+  MainPage.TabWidth = 70;
+  const std::pair<ui::TTabSheet*, const char*> tabs[] = {
+      {&HomeSht, "ホーム"},   {&ShutsuSht, "出馬表"},  {&AllYosouSht, "１日予想"},
+      {&YosouSakuseiSht, "予想作成"}, {&ShuushiSht, "収支"}, {&SeisekiSht, "成績"},
+      {&UmaSht, "競走馬"},    {&KishuSht, "騎手"},     {&ChouSht, "調教師"},
+      {&BunsekiSht, "分析"},  {&GameSht, "ゲーム"},    {&SetteiSht, "設定"}};
+  for (const auto& [sheet, caption] : tabs) {
+    sheet->Caption = caption;
+    sheet->Color = ui::clGreen;
+  }
+  ShutsuPage.SetBounds(2, 2, 996, 640);
+  const std::pair<ui::TTabSheet*, const char*> subPages[] = {
+      {&GosouSht, "前５走"}, {&YosouSht, "予想"},   {&ShisuSht, "指数"},
+      {&OddsSht, "オッズ・調教"}, {&TenkaiSht, "展開"}, {&CourseSht, "コース"},
+      {&KakoSht, "過去１０年"}, {&TaisenSht, "対戦成績"}};
+  for (const auto& [sheet, caption] : subPages) {
+    sheet->Caption = caption;
+    sheet->Color = ui::clGreen;
+  }
+
+  KakusuBtn.Caption = "全隠";
+  KakusuBtn.Hint = "競走馬・成績・騎手ウィンドウなどを全て最小化します。";
+  KakusuBtn.SetBounds(930, 2, 36, 19);
+  TamadoBtn.Caption = "他窓";
+  TamadoBtn.Hint = "競走馬・成績・騎手ウィンドウなどを手前に表示します。";
+  TamadoBtn.SetBounds(968, 2, 36, 19);
+  for (ui::TButton* b : {&KakusuBtn, &TamadoBtn}) {
+    b->ShowHint = true;
+    b->TabStop = false;
+  }
+  KakusuBtn.OnClick = [this] { KakusuBtnClick(); };
+  TamadoBtn.OnClick = [this] { TamadoBtnClick(); };
+
+  UBameiEdit.SetBounds(16, 16, 160, 21);
+  KKishumeiEdit.SetBounds(16, 16, 160, 21);
+  CChoumeiEdit.SetBounds(16, 16, 160, 21);
+  BunsekiBtn.SetBounds(16, 16, 75, 25);
+  BunsekiBtn2.SetBounds(16, 48, 75, 25);
+  BufferLst.Visible = false;
+  BufferLst2.Visible = false;
+
+  OnCreate = [this] { FormCreate(); };
+  OnShow = [this] { FormShow(); };
+  OnActivate = [this] { FormActivate(); };
+  OnPaint = [this] { FormPaint(); };
+  OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
+  OnKeyDown = [this](ui::Word& key, ui::TShiftState shift) { FormKeyDown(key, shift); };
+  MainPage.OnChanging = [this](bool& allow) { MainPageChanging(allow); };
+  MainPage.OnChange = [this] { MainPageChange(); };
+  Timer.OnTimer = [this] { TimerTimer(); };
+  UmaSht.OnMouseDown = [this](ui::TMouseButton, ui::TShiftState, int, int) { UmaShtMouseDown(); };
+  KishuSht.OnMouseDown = [this](ui::TMouseButton, ui::TShiftState, int, int) { KishuShtMouseDown(); };
+  ChouSht.OnMouseDown = [this](ui::TMouseButton, ui::TShiftState, int, int) { ChouShtMouseDown(); };
+  SetteiSht.OnMouseDown = [this](ui::TMouseButton, ui::TShiftState, int, int) { SetteiShtMouseDown(); };
+  ui::Application->OnActivate.push_back([this] { ApplicationEventsActivate(); });
+  ui::Application->OnDeactivate.push_back([this] { ApplicationEventsDeactivate(); });
+  MainForm = this;
 }
+
+TMainForm::~TMainForm() {
+  if (MainForm == this) MainForm = nullptr;
+}
+
+void TMainForm::FormCreate() { MainFormCreate(*this); }
+void TMainForm::FormShow() { MainFormShow(); }
+void TMainForm::FormActivate() { MainFormActivate(*this); }
+
+void TMainForm::FormPaint() {
+  PaintMainWindowPages(*this);
+  ShowWelcomeIfPending();
+}
+
+void TMainForm::FormCloseQuery(bool& canClose) {
+  CloseMainWindow(*this);
+  canClose = true;
+}
+
+void TMainForm::FormKeyDown(ui::Word& key, ui::TShiftState shift) { MainFormKeyDown(*this, key, shift); }
+void TMainForm::MainPageChanging(bool& allowChange) { allowChange = AllowTabChange(); }
+void TMainForm::MainPageChange() { RefreshActivePage(); }
+void TMainForm::TimerTimer() { MainTimerTick(); }
+void TMainForm::UmaShtMouseDown() { FocusIfVisible(UBameiEdit); }
+void TMainForm::KishuShtMouseDown() { FocusIfVisible(KKishumeiEdit); }
+void TMainForm::ChouShtMouseDown() { FocusIfVisible(CChoumeiEdit); }
+void TMainForm::SetteiShtMouseDown() { FocusIfVisible(MainPage); }
+
+void TMainForm::TamadoBtnClick() {
+  FocusIfVisible(MainPage);
+  if (UIReady) RestoreSubWindows();
+}
+
+void TMainForm::KakusuBtnClick() {
+  FocusIfVisible(MainPage);
+  if (UIReady) MinimizeSubWindows();
+}
+
+void TMainForm::ApplicationEventsActivate() { ApplicationActivated(); }
+void TMainForm::ApplicationEventsDeactivate() { ApplicationDeactivated(); }
 
 }  // namespace tavrin

@@ -120,7 +120,13 @@ std::optional<std::uint32_t> TApplication::MillisecondsToNextTimer() const {
 }
 
 void TApplication::DoActivate() {
-  for (auto& handler : OnActivate) handler();
+  for (auto& handler : OnActivate)
+    if (handler) handler();
+}
+
+void TApplication::DoDeactivate() {
+  for (auto& handler : OnDeactivate)
+    if (handler) handler();
 }
 
 void TApplication::ShowException(const std::string& message) {

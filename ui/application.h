@@ -24,6 +24,8 @@ class TApplication {
 
   std::string Title;
   bool ShowHint = true;
+  int HintPause = 500;          // ms before a hint shows
+  int HintHidePause = 2500;     // ms a hint stays up
   TForm* MainForm() const { return mainForm_; }
   Host& host() const { return host_; }
 
@@ -65,9 +67,13 @@ class TApplication {
   bool FireDueTimers();
   std::optional<std::uint32_t> MillisecondsToNextTimer() const;
 
-  // Application activation handlers (the program's application events).
+  // Application activation handlers (the program's application events); a
+  // handler set to null is skipped.
   std::vector<std::function<void()>> OnActivate;
   void DoActivate();
+  // Handlers for the application losing the focus to another program.
+  std::vector<std::function<void()>> OnDeactivate;
+  void DoDeactivate();
   // The framework's error box for an exception that ended an action.
   void ShowException(const std::string& message);
 

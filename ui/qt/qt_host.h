@@ -7,16 +7,16 @@
 // The UI layer runs every loop itself (TApplication::Run, ShowModal); this
 // host only delivers Qt's events from DeliverPending and WaitForInput and
 // never runs QApplication::exec for the program's forms.
+//
+// This header names no Qt type beyond a forward declaration, so that
+// program code that includes it compiles without Qt's headers.
 #pragma once
 
-#include <QPointer>
-
-#include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "ui/host.h"
 
@@ -77,14 +77,23 @@ class QtHost : public Host {
   // handled (it may be the one that called us).
   void discard(QObject* object);
   void flushDiscarded();
+  struct Discarded;  // objects waiting to be deleted
   QtFormWindow* windowOf(const TForm& form) const;
   QtFormWindow* activeWindow() const;
+  // The model has just activated a window itself: the window system's
+  // activations that arrive late (of it, or of windows it replaced) are not
+  // the user's. Expires after a while, in case the window never gets it.
+  void expectActivation(QtFormWindow* window);
+  // Whether a native activation of the window is the user's.
+  bool userActivation(QtFormWindow* window);
 
   std::unique_ptr<QtApplication> m_app;
   std::unordered_map<const TForm*, QtFormWindow*> m_windows;
-  std::vector<QPointer<QObject>> m_discarded;
+  std::unique_ptr<Discarded> m_discarded;
   QtMenuTree* m_popup = nullptr;  // the popup menu being run
-  std::chrono::steady_clock::time_point m_start;
+  const QtFormWindow* m_expectedActive = nullptr;
+  std::uint32_t m_expectedUntil = 0;
+  std::int64_t m_startMs = 0;     // steady clock at start
   int m_depth = 0;          // user actions being dispatched
   bool m_syncing = false;   // native changes made now are ours, not the user's
   bool m_dropKeys = false;  // key events are being thrown away

@@ -33,6 +33,14 @@ QFont QtFontOf(const TFont& font) {
   return q;
 }
 
+Qt::CursorShape QtCursorShape(TCursor cursor) {
+  switch (cursor) {
+    case crHourGlass: return Qt::WaitCursor;
+    case crHandPoint: return Qt::PointingHandCursor;
+    default: return Qt::ArrowCursor;
+  }
+}
+
 QtPictureWidget::QtPictureWidget(QWidget* parent, bool opaque) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent, opaque);
 }

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 #include "ui/graphics.h"
+#include "ui/types.h"
 
 namespace ui {
 
@@ -21,6 +22,8 @@ QImage QtImageOf(const TBitmap& bitmap);
 QColor QtColorOf(TColor color);
 // The installed family for the font's name, Height in pixels, its styles.
 QFont QtFontOf(const TFont& font);
+// The mouse cursor's shape (crDefault and unknown cursors: the arrow).
+Qt::CursorShape QtCursorShape(TCursor cursor);
 
 class QtPictureWidget : public QWidget {
  public:

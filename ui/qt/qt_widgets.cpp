@@ -150,14 +150,6 @@ void ApplyColors(QtBinding& b, TColor color, TColor fontColor) {
   w->setPalette(p);
 }
 
-QCursor::Shape CursorShape(TCursor cursor) {
-  switch (cursor) {
-    case crHourGlass: return Qt::WaitCursor;
-    case crHandPoint: return Qt::PointingHandCursor;
-    default: return Qt::ArrowCursor;
-  }
-}
-
 Qt::Alignment AlignmentOf(TAlignment a) {
   switch (a) {
     case taRightJustify: return Qt::AlignRight;
@@ -348,23 +340,27 @@ void SyncPageControl(QtBinding& b) {
 
 void SyncPicture(QtBinding& b) {
   TControl& c = *b.control;
-  if (c.NeedsPaint() && c.Showing()) c.PaintNow();
   auto* q = static_cast<QtPictureWidget*>(b.widget.data());
-  switch (b.kind) {
-    case QtKind::Grid: q->showBitmap(static_cast<TStringGrid&>(c).Picture()); break;
-    case QtKind::PaintBox: q->showBitmap(static_cast<TPaintBox&>(c).Picture()); break;
-    case QtKind::OwnerDrawList: q->showBitmap(static_cast<TListBox&>(c).Picture()); break;
-    case QtKind::Image: {
-      auto& image = static_cast<TImage&>(c);
-      const auto placement = image.Stretch  ? QtPictureWidget::Placement::Stretch
-                             : image.Center ? QtPictureWidget::Placement::Center
-                                            : QtPictureWidget::Placement::TopLeft;
-      q->showBitmap(image.PictureNoResize(), placement);
-      break;
-    }
-    default:
-      break;
+  if (b.kind == QtKind::Image) {
+    auto& image = static_cast<TImage&>(c);
+    const auto placement = image.Stretch  ? QtPictureWidget::Placement::Stretch
+                           : image.Center ? QtPictureWidget::Placement::Center
+                                          : QtPictureWidget::Placement::TopLeft;
+    q->showBitmap(image.PictureNoResize(), placement);
+    return;
   }
+  const TBitmap* picture = nullptr;
+  switch (b.kind) {
+    case QtKind::Grid: picture = &static_cast<TStringGrid&>(c).Picture(); break;
+    case QtKind::PaintBox: picture = &static_cast<TPaintBox&>(c).Picture(); break;
+    case QtKind::OwnerDrawList: picture = &static_cast<TListBox&>(c).Picture(); break;
+    default: return;
+  }
+  // A control resized by assignment was not marked for painting.
+  const bool resized =
+      picture->Width() != std::max(c.Width, 0) || picture->Height() != std::max(c.Height, 0);
+  if ((c.NeedsPaint() || resized) && c.Showing()) c.PaintNow();
+  q->showBitmap(*picture);
 }
 
 QRect WantedGeometry(const QtBinding& b) {
@@ -569,7 +565,7 @@ void QtSyncWidget(QtFormWindow& window, QtBinding& b) {
     if (c.Cursor == crDefault)
       w->unsetCursor();
     else
-      w->setCursor(CursorShape(c.Cursor));
+      w->setCursor(QtCursorShape(c.Cursor));
   }
   switch (b.kind) {
     case QtKind::Button:

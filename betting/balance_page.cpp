@@ -1,0 +1,7 @@
+#include "betting/balance_page.h"
+
+namespace tavrin {
+
+void OpenShuushiPage() {}
+
+}  // namespace tavrin

@@ -1,0 +1,34 @@
+#include "core/folders.h"
+
+#include "sys/folders.h"
+#include "sys/fs.h"
+
+namespace tavrin {
+
+bool SetUpFolders() {
+  DesktopDir = sys::DesktopDir();
+  ExeDir = sys::ExeDir();
+  ExeDriveNo = 0;
+  VirtualStoreDir = sys::VirtualStoreDir();
+  bool ok = true;
+  const std::pair<std::string*, const char*> folders[] = {
+      {&TempDir, "/Temp"}, {&JraDataDir, "/JraData"}, {&KolDataDir, "/KolData"},
+      {&YosouDir, "/Yosou"}, {&GameDir, "/Game"},     {&DreamDir, "/Dream"},
+      {&IPatDir, "/IPat"}};
+  for (const auto& [folder, name] : folders) {
+    *folder = ExeDir + name;
+    if (!sys::DirectoryExists(*folder) && !sys::ForceDirectories(*folder)) ok = false;
+  }
+  return ok;
+}
+
+void ResetFolderGlobals() {
+  ExeDir.clear();
+  ExeDriveNo = 0;
+  DesktopDir.clear();
+  VirtualStoreDir.clear();
+  for (std::string* s : {&TempDir, &JraDataDir, &KolDataDir, &YosouDir, &GameDir, &DreamDir, &IPatDir})
+    s->clear();
+}
+
+}  // namespace tavrin

@@ -1,0 +1,159 @@
+#include "core/main_pages.h"
+
+#include "analysis/analysis_tab.h"
+#include "betting/balance_page.h"
+#include "core/dates.h"
+#include "core/main_form.h"
+#include "core/run_state.h"
+#include "core/shared_files.h"
+#include "core/wait_form.h"
+#include "games/game_page.h"
+#include "home/leading_pages.h"
+#include "prediction/race_prediction.h"
+#include "racecard/command_dispatch.h"
+#include "racecard/race_card_services.h"
+#include "racecard/race_day_tick.h"
+#include "racecard_view/jikkyou_form.h"
+#include "racecard_view/race_card_tab.h"
+#include "settings_editor/settings_editor.h"
+#include "store/data_update.h"
+#include "store/jv_download_form.h"
+#include "ui/application.h"
+
+namespace tavrin {
+
+namespace {
+
+void SaveEditedSetting() {
+  if (!YosouSetteiEdited) return;
+  IchinichiShown = false;
+  IchinichiZumi = false;
+  SaveYosouSettings();
+}
+
+// Puts UIReady back when the refresh ends, however it ends.
+struct UIReadyRestore {
+  bool saved = UIReady;
+  ~UIReadyRestore() { UIReady = saved; }
+};
+
+}  // namespace
+
+bool AllowTabChange() {
+  SaveEditedSetting();
+  return UIReady;
+}
+
+void RefreshActivePage() {
+  if (!MainForm) return;
+  TMainForm& f = *MainForm;
+  UIReadyRestore restore;
+  UIReady = false;
+  SaveEditedSetting();
+  ui::TTabSheet* page = f.MainPage.ActivePage();
+  if (page == &f.HomeSht) {
+    FocusIfVisible(f.MainPage);
+  } else if (page == &f.ShutsuSht) {
+    FocusIfVisible(f.MainPage);
+    UpdateShimekiriLabel();
+    f.Update();
+    ShowShutsuSubPage();
+  } else if (page == &f.AllYosouSht) {
+    ShowDayPredictionGrids();
+  } else if (page == &f.YosouSakuseiSht) {
+    ReloadSettingsPage();
+  } else if (page == &f.ShuushiSht) {
+    OpenShuushiPage();
+  } else if (page == &f.SeisekiSht) {
+    OpenSeisekiPage();
+  } else if (page == &f.UmaSht) {
+    OpenUmaRankPage();
+  } else if (page == &f.KishuSht) {
+    OpenKishuPage();
+  } else if (page == &f.ChouSht) {
+    OpenChouPage();
+  } else if (page == &f.GameSht) {
+    GamePageChanged();
+  } else if (page == &f.BunsekiSht) {
+    FocusIfVisible(BunsekiPanel == 1 ? f.BunsekiBtn : f.BunsekiBtn2);
+    BunsekiJoukenHenkou = false;
+  } else if (page == &f.SetteiSht) {
+    OpenSetteiPage();
+  }
+}
+
+void OpenSetteiPage() {
+  if (MainForm) MainForm->SetFocus();
+  ShowSetupState();
+}
+
+void MainFormKeyDown(TMainForm& form, ui::Word& key, ui::TShiftState shift) {
+  if (!UIReady) return;
+  LastKeyCode = key;
+  LastKeyShift = static_cast<std::uint8_t>(shift & (ui::ssShift | ui::ssAlt | ui::ssCtrl));
+  if (key == ui::VK_ESCAPE) {
+    key = 0;
+    ui::Application->RemoveKeyboardMessages();
+    ShowCommandMenu();
+    return;
+  }
+  if (form.MainPage.ActivePage() != &form.ShutsuSht) return;
+  bool ctrl = (shift & ui::ssCtrl) != 0;
+  if (key == ui::VK_F11) {
+    key = 0;
+    FocusIfVisible(form.MainPage);
+    if (ctrl)
+      SelectPrevKeibajou();
+    else
+      SelectPrevRace();
+  } else if (key == ui::VK_F12) {
+    key = 0;
+    FocusIfVisible(form.MainPage);
+    if (ctrl)
+      SelectNextKeibajou();
+    else
+      SelectNextRace();
+  }
+}
+
+void PaintMainWindowPages(TMainForm& form) {
+  UpdateNowStamp();
+  if (form.MainPage.ActivePage() != &form.ShutsuSht) return;
+  bool liveActive = JikkyouOpen && JikkyouForm && JikkyouForm->Active();
+  ui::TTabSheet* sub = form.ShutsuPage.ActivePage();
+  auto hoverBox = [&](bool withRunner) {
+    if (liveActive) return;
+    if (withRunner && MicroHover == -2)
+      ShowMicroUma();
+    else if (withRunner && MicroHover == -1)
+      ShowMicroKettou();
+    else if (MicroHover > 0)
+      ShowMicroSeiseki();
+    else if (MicroHover == 0 && MicroHeaderHover)
+      ShowMicroRace();
+    else
+      ClearMicroPanels();
+  };
+  if (sub == &form.GosouSht) {
+    PaintGosouPage();
+    hoverBox(true);
+  } else if (sub == &form.YosouSht) {
+    PaintYosouPage();
+  } else if (sub == &form.ShisuSht) {
+    PaintShisuPage();
+    hoverBox(false);
+  } else if (sub == &form.CourseSht) {
+    PaintCourseRaceList();
+  } else if (sub == &form.KakoSht) {
+    PaintKakoPage();
+  }
+}
+
+void MainTimerTick() {
+  if (WaitDepth > 0) return;
+  if (JVDownloadForm && JVDownloadForm->Visible) return;
+  if (ui::Screen->Cursor() == ui::crHourGlass) return;
+  RaceDayTick(false);
+}
+
+}  // namespace tavrin

@@ -1,0 +1,74 @@
+#include "core/message_windows.h"
+
+#include "core/message_forms.h"
+#include "ui/application.h"
+
+namespace tavrin {
+
+std::string* MsgLine(int i) {
+  std::string* lines[] = {&MsgLine1, &MsgLine2, &MsgLine3, &MsgLine4, &MsgLine5,
+                          &MsgLine6, &MsgLine7, &MsgLine8, &MsgLine9, &MsgLine10};
+  return i >= 1 && i <= 10 ? lines[i - 1] : nullptr;
+}
+
+std::string* SelCaption(int i) {
+  std::string* captions[] = {&SelCaption1, &SelCaption2, &SelCaption3, &SelCaption4, &SelCaption5};
+  return i >= 1 && i <= 5 ? captions[i - 1] : nullptr;
+}
+
+namespace {
+// After a dialog the window that is active repaints its invalid parts at once.
+void UpdateActiveWindow() {
+  if (ui::TForm* active = ui::Screen->ActiveForm()) active->Update();
+}
+}  // namespace
+
+void ShowMessageLines(std::int32_t n) {
+  MsgCount = n;
+  PrintForm->ShowModal();
+  UpdateActiveWindow();
+}
+
+std::int32_t AskYesNo(std::int32_t n) {
+  MsgCount = n;
+  ui::TModalResult result = KakuninForm->ShowModal();
+  UpdateActiveWindow();
+  return result == 1 ? 1 : 2;
+}
+
+std::int32_t AskChoice(std::int32_t n, std::int32_t count, std::int32_t defaultButton,
+                       std::uint8_t yesAnswer, std::uint8_t noAnswer) {
+  MsgCount = n;
+  SelCount = count;
+  SelDefault = defaultButton;
+  SelYesAnswer = yesAnswer;
+  SelNoAnswer = noAnswer;
+  SelectForm->ShowModal();
+  UpdateActiveWindow();
+  return DialogResult;
+}
+
+namespace {
+std::int32_t SetLines(std::initializer_list<std::string> lines) {
+  int i = 0;
+  for (const std::string& line : lines)
+    if (std::string* slot = MsgLine(++i)) *slot = line;
+  return static_cast<std::int32_t>(lines.size());
+}
+}  // namespace
+
+void ShowMessage(std::initializer_list<std::string> lines) { ShowMessageLines(SetLines(lines)); }
+
+std::int32_t AskYesNo(std::initializer_list<std::string> lines) { return AskYesNo(SetLines(lines)); }
+
+void ResetMessageGlobals() {
+  MsgCount = 0;
+  for (int i = 1; i <= 10; ++i) MsgLine(i)->clear();
+  DialogResult = SelCount = SelDefault = 0;
+  for (int i = 1; i <= 5; ++i) SelCaption(i)->clear();
+  SelYesAnswer = SelNoAnswer = 0;
+  KakuninHaiDefault = true;
+  PrintShown = KakuninShown = SelectShown = false;
+}
+
+}  // namespace tavrin

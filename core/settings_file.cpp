@@ -1,0 +1,301 @@
+#include "core/settings_file.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/dates.h"
+#include "core/settings.h"
+#include "core/shared_files.h"
+#include "sys/folders.h"
+#include "sys/fs.h"
+#include "sys/text.h"
+#include "sys/whole_file.h"
+
+namespace tavrin {
+namespace {
+
+// One line of the file: where its value lives and how it is written and read.
+struct IniLine {
+  enum Form { kNumber, kByte, kText, kFixed, kFormatVersion, kProgramVersion };
+  Form form;
+  std::int32_t* number = nullptr;
+  std::uint8_t* byte = nullptr;
+  std::string* text = nullptr;
+  size_t width = 0;                // kText: field width in bytes, 0 for none
+  const char* fixed = nullptr;     // kFixed: always written so, never read
+  std::string_view readFrom = {};  // first writer version that has the line; "" all
+  bool emptyIsZero = false;        // kByte: an empty line reads as 0
+  bool byMigration = false;        // read by the migration step, not the table walk
+
+  // False for the lines that are written but never read (1, 16, 17, 58, 90).
+  constexpr bool HoldsSetting() const { return number || byte || text; }
+};
+
+constexpr IniLine Number(std::int32_t* p, std::string_view readFrom = {}) {
+  return {.form = IniLine::kNumber, .number = p, .readFrom = readFrom};
+}
+constexpr IniLine Byte(std::uint8_t* p, bool emptyIsZero = false) {
+  return {.form = IniLine::kByte, .byte = p, .emptyIsZero = emptyIsZero};
+}
+constexpr IniLine Text(std::string* p, size_t width = 0, std::string_view readFrom = {},
+                       bool byMigration = false) {
+  return {.form = IniLine::kText, .text = p, .width = width, .readFrom = readFrom,
+          .byMigration = byMigration};
+}
+constexpr IniLine Fixed(const char* value) { return {.form = IniLine::kFixed, .fixed = value}; }
+constexpr IniLine FormatVersion() { return {.form = IniLine::kFormatVersion}; }
+constexpr IniLine ProgramVersionLine() { return {.form = IniLine::kProgramVersion}; }
+
+constexpr size_t kIniLineCount = 90;
+constexpr size_t kVersionLine = 58;
+constexpr size_t kKishuChouIndexLine = 84;
+constexpr size_t kShubobaIndexLine = 85;
+constexpr size_t kOJHozonRootLine = 55;
+constexpr const char* kNoStamp = "00000000000000";
+
+// Line n of the file is kIniLines[n - 1].
+constexpr std::array<IniLine, kIniLineCount> kIniLines = {{
+    FormatVersion(),  // 1
+    Number(&MainPosLeft),
+    Number(&MainPosTop),
+    Number(&UmaStartLeft),
+    Number(&UmaStartTop),
+    Number(&SeisekiStartLeft),
+    Number(&SeisekiStartTop),
+    Text(&ImportStamp[kSpecYSCH], 14),  // 8
+    Text(&ImportStamp[kSpecDIFN], 14),
+    Text(&ImportStamp[kSpecRACE], 14),
+    Text(&ImportStamp[kSpecBLDN], 14),
+    Text(&ImportStamp[kSpecTOKU], 14),
+    Text(&ImportStamp[kSpecSLOP], 14),
+    Byte(&JikeiretsuOddsOpt),
+    Byte(&HyousuuOpt),
+    Fixed("1"),   // 16
+    Fixed("30"),  // 17
+    Number(&KishuStartLeft),
+    Number(&KishuStartTop),
+    Number(&ChouStartLeft),  // 20
+    Number(&ChouStartTop),
+    Number(&ShubobaStartLeft),
+    Number(&ShubobaStartTop),
+    Number(&KaimeStartLeft),
+    Number(&KaimeStartTop),
+    Text(&KolCardDir),
+    Text(&KolCommentDir),
+    Text(&KolOddsDir),
+    Byte(&JVSetupLevel),
+    Byte(&ChoukyouSource),  // 30
+    Byte(&KaimeShuruiSel),
+    Byte(&KaimeFormation),
+    Byte(&KaimeBox),
+    Text(&IPatINetID[1], 20),
+    Text(&IPatKanyushaNo[1], 20),
+    Text(&IPatPArsNo[1], 20),
+    Byte(&KaimeMulti, true),
+    Text(&KaimeTanka, 5),
+    Byte(&KaimeHideOwnMarks),
+    Number(&ShuushiKoumoku),  // 40
+    Byte(&ShuukeiMark),
+    Byte(&IroUma),
+    Byte(&IroKishu),
+    Byte(&YCommentMode),
+    Text(&OJHozonDir),
+    Text(&OJLastDate, 8),
+    Text(&OJLastKind, 1),
+    Byte(&OJDataDw),
+    Byte(&OJDataS3),
+    Byte(&OJDataS6),  // 50
+    Byte(&OJDataKK),
+    Byte(&OJDataCC),
+    Byte(&IniReserved53),
+    Byte(&IniReserved54),
+    Text(&OJHozonRoot),
+    Number(&ShutsubaJouSel),
+    Number(&VerCheckSkipNo),
+    ProgramVersionLine(),  // 58
+    Byte(&OJDataTT),
+    Byte(&IniReserved60),  // 60
+    Byte(&OJDataM1),
+    Text(&ImportStampBackup[kSpecYSCH], 14),
+    Text(&ImportStampBackup[kSpecTOKU], 14),
+    Text(&ImportStampBackup[kSpecBLDN], 14),
+    Text(&ImportStampBackup[kSpecDIFN], 14),
+    Text(&ImportStampBackup[kSpecRACE], 14),
+    Text(&ImportStampBackup[kSpecSLOP], 14),
+    Number(&YosouSetteiNo),
+    Text(&YosouSakusha, 18),
+    Text(&IniReserved70, 8),  // 70
+    Number(&JikkyouStartLeft, "1.08"),
+    Number(&JikkyouStartTop, "1.08"),
+    Number(&JikkyouTate, "1.08"),
+    Number(&JikkyouWaku1Side, "1.08"),
+    Text(&ImportStamp[kSpecHOSN], 14),
+    Text(&ImportStampBackup[kSpecHOSN], 14),
+    Text(&KolNaviPath),
+    Text(&APatCode[1], 8, "1.28"),
+    Number(&IPatSelID, "1.29"),
+    Text(&IPatINetID[2], 20, "1.29"),  // 80
+    Text(&IPatKanyushaNo[2], 20, "1.29"),
+    Text(&IPatPArsNo[2], 20, "1.29"),
+    Text(&APatCode[2], 8, "1.29"),
+    Text(&KishuChouIndexFrom, 8, {}, true),
+    Text(&ShubobaIndexFrom, 8, {}, true),
+    Number(&BanushiStartLeft, "1.51"),
+    Number(&BanushiStartTop, "1.51"),
+    Number(&JikkyouKoteiSide, "1.73"),
+    Number(&JikkyouStartWidth, "1.73"),
+    Fixed("0"),  // 90
+}};
+
+// A whole decimal number with an optional leading "-", nothing else.
+std::optional<std::int32_t> StrictNumber(std::string_view s) {
+  std::int32_t value = 0;
+  const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+  if (s.empty() || error != std::errc() || end != s.data() + s.size()) return std::nullopt;
+  return value;
+}
+
+// Stores one line's text in its global. False when a number line holds no
+// number (or a byte line a number outside 0..255).
+bool ReadValue(const IniLine& entry, const std::string& value) {
+  switch (entry.form) {
+    case IniLine::kNumber: {
+      const std::optional<std::int32_t> n = StrictNumber(value);
+      if (!n) return false;
+      *entry.number = *n;
+      return true;
+    }
+    case IniLine::kByte: {
+      if (value.empty() && entry.emptyIsZero) {
+        *entry.byte = 0;
+        return true;
+      }
+      const std::optional<std::int32_t> n = StrictNumber(value);
+      if (!n || *n < 0 || *n > 255) return false;
+      *entry.byte = static_cast<std::uint8_t>(*n);
+      return true;
+    }
+    case IniLine::kText:
+      *entry.text = entry.width > 0 ? sys::SjisSafeLeft(value, entry.width) : value;
+      return true;
+    case IniLine::kFixed:
+    case IniLine::kFormatVersion:
+    case IniLine::kProgramVersion:
+      return true;
+  }
+  return true;
+}
+
+// The 90 lines of the file from the globals.
+std::vector<std::string> IniFileLines() {
+  std::vector<std::string> lines;
+  lines.reserve(kIniLineCount);
+  for (const IniLine& entry : kIniLines) {
+    switch (entry.form) {
+      case IniLine::kNumber:
+        lines.push_back(std::to_string(*entry.number));
+        break;
+      case IniLine::kByte:
+        lines.push_back(std::to_string(*entry.byte));
+        break;
+      case IniLine::kText:
+        // A line break inside a value would shift every later line.
+        lines.push_back(entry.text->substr(0, entry.text->find_first_of("\r\n")));
+        break;
+      case IniLine::kFixed:
+        lines.push_back(entry.fixed);
+        break;
+      case IniLine::kFormatVersion:
+        lines.push_back(std::to_string(IniFileVersion));
+        break;
+      case IniLine::kProgramVersion:
+        lines.push_back(ProgramVersion);
+        break;
+    }
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::string IniFile() { return sys::ExeDir() + "/Tavrin-ini.dat"; }
+
+IniFileStatus LoadIniFile() {
+  ResetSettingsGlobals();
+  const std::string path = IniFile();
+  if (!sys::FileExists(path)) return IniFileStatus::kMissing;
+
+  // 1. Load all lines. A file too short to say its version is taken as one of
+  // this version: no migration runs and its missing lines keep their defaults.
+  const std::optional<std::vector<std::string>> lines = sys::ReadLines(path);
+  if (!lines) return IniFileStatus::kDamaged;
+  const std::string version =
+      lines->size() >= kVersionLine ? sys::SjisSafeLeft((*lines)[kVersionLine - 1], 4) : ProgramVersion;
+  bool damaged = false;
+  const auto readLine = [&](size_t n) {
+    if (n > lines->size() || !ReadValue(kIniLines[n - 1], (*lines)[n - 1])) damaged = true;
+  };
+
+  // 2. Convert each line into its global, in order. A line added by a later
+  // version than the writer's is not read and keeps its default; a line
+  // missing from the file or not holding its number keeps it too.
+  for (size_t n = 1; n <= kIniLineCount; ++n) {
+    const IniLine& entry = kIniLines[n - 1];
+    if (!entry.HoldsSetting() || entry.byMigration) continue;
+    if (version < entry.readFrom) continue;
+    readLine(n);
+  }
+  if (lines->size() < kOJHozonRootLine) OJHozonRoot = OJHozonDir;
+
+  // 3. Stamps written as "0" stand for none; so does a "0" program path.
+  for (std::string& stamp : ImportStampBackup) {
+    if (stamp == "0") stamp = kNoStamp;
+  }
+  if (ImportStamp[kSpecHOSN] == "0") ImportStamp[kSpecHOSN] = kNoStamp;
+  if (KolNaviPath == "0") KolNaviPath = DefaultKolNaviPath();
+
+  // 4. Set-up states 7-9 and 97-99 of versions before 1.82 are now 4-6 and 94-96.
+  if (version < "1.82" &&
+      ((JVSetupLevel >= 7 && JVSetupLevel <= 9) || (JVSetupLevel >= 97 && JVSetupLevel <= 99))) {
+    JVSetupLevel -= 3;
+  }
+
+  // 5. The index dates of lines 84 and 85.
+  if (version < "1.48") {
+    KishuChouIndexFrom = "00000000";
+    ShubobaIndexFrom = "00000000";
+    const int years = JVSetupLevel == 1 ? 2 : JVSetupLevel == 3 ? 10 : 0;
+    if (years > 0) {
+      const std::string from = std::to_string(std::max(TodayYear - years, 1000)) + TodayStr.substr(4, 4);
+      KishuChouIndexFrom = from;
+      ShubobaIndexFrom = from;
+    } else if (JVSetupLevel == 2) {
+      KishuChouIndexFrom = "19541023";
+      ShubobaIndexFrom = "19541023";
+    }
+  } else if (version == "1.48") {
+    const std::string jraData = sys::ExeDir() + "/JraData";
+    DeleteFolderFiles(jraData + "/CHSE", false);
+    DeleteFolderFiles(jraData + "/BNSE", false);
+    KishuChouIndexFrom = "00000000";
+    readLine(kShubobaIndexLine);
+  } else {
+    readLine(kKishuChouIndexLine);
+    readLine(kShubobaIndexLine);
+  }
+  return damaged ? IniFileStatus::kDamaged : IniFileStatus::kOk;
+}
+
+bool SaveIniFile() { return sys::WriteLines(IniFile(), IniFileLines()); }
+
+// The start positions already stand in the globals, so the lines are those of
+// SaveIniFile.
+bool WriteDefaultIniFile() { return SaveIniFile(); }
+
+}  // namespace tavrin

@@ -1,0 +1,46 @@
+// The settings file "Tavrin-ini.dat" in the program folder: 90 lines of
+// Shift-JIS text ending in CR LF, one value per line in a fixed order, no
+// keys. Its values live in the globals of core/settings.h. Line 58 holds the
+// version of the program that wrote it; lines added by later versions are
+// read only when that version is new enough, otherwise they keep their
+// defaults.
+#pragma once
+
+#include <string>
+
+namespace tavrin {
+
+// Path of the settings file: sys::ExeDir() + "/Tavrin-ini.dat".
+std::string IniFile();
+
+enum class IniFileStatus {
+  kOk,       // read as it was written
+  kMissing,  // no file: every setting has its default
+  kDamaged,  // unreadable, too short for its version, or a number line that
+             // holds no number: those lines have their defaults, the others
+             // were read
+};
+
+// Reads the settings file into the settings globals: every setting first
+// gets its default, then each line the writer's version has is read, text
+// cut to its field's width without splitting a double-byte character, then
+// the one-time migrations for old files run (a file of version "1.48"
+// empties JraData/CHSE and JraData/BNSE).
+// REQUIRES: TodayStr and TodayYear are set (UpdateNowStamp).
+// On kMissing the caller centres the main window and calls
+// WriteDefaultIniFile; on kDamaged it tells the user.
+IniFileStatus LoadIniFile();
+
+// Writes the 90 lines from the globals, replacing the file atomically: on
+// failure the old file is unchanged. A text is written as it stands, only
+// cut at a line break it might hold. Returns false when the file could not
+// be written.
+// REQUIRES: the window-position globals (MainPosLeft ... JikkyouStartWidth)
+// hold the live positions; the caller takes them from the open windows first.
+bool SaveIniFile();
+
+// The same 90 lines, written at start-up when the file was missing, after
+// the defaults were set and the main window was centred. False on failure.
+bool WriteDefaultIniFile();
+
+}  // namespace tavrin

@@ -1,0 +1,88 @@
+#include "core/shared_files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <vector>
+
+#include "core/shell_operation.h"
+#include "core/wait_form.h"
+#include "sys/fs.h"
+#include "sys/text.h"
+#include "ui/application.h"
+#include "ui/control.h"
+
+namespace tavrin {
+namespace {
+
+bool OpenRecordFile(sys::ByteFile& file, const std::string& path) {
+  if (file.Open(path, sys::ByteFile::Mode::kOpenOrCreate)) return true;
+  ShowFileError(path, errno);
+  return false;
+}
+
+bool OpenText(TextFile& file, const std::string& path) {
+  if (sys::FileExists(path) ? file.Reset(path) : file.Rewrite(path)) return true;
+  ShowFileError(path, errno);
+  return false;
+}
+
+}  // namespace
+
+bool OpenFileF(const std::string& path) { return OpenRecordFile(FileF, path); }
+bool OpenFileF2(const std::string& path) { return OpenRecordFile(FileF2, path); }
+bool OpenTextT(const std::string& path) { return OpenText(TextT, path); }
+bool OpenTextT2(const std::string& path) { return OpenText(TextT2, path); }
+
+void ShowFileError(const std::string& path, int errorNumber) {
+  ui::Application->ShowException("ファイルを開けません: " + path + "\n" +
+                                 sys::Utf8ToSjis(std::strerror(errorNumber)));
+}
+
+void DeleteFolderFiles(const std::string& path, bool showProgress) {
+  // 1. A drive, a path ending in a separator, or no folder: nothing to do.
+  if (path.empty()) return;
+  const char last = path.back();
+  const bool endsInTrailByte = sys::IsFullWidthAt(path, path.size() - 1);
+  if (!endsInTrailByte && (last == ':' || last == '\\' || last == '/')) return;
+  if (!sys::DirectoryExists(path)) return;
+  // 2.
+  TShfOperation shfOp(nullptr, "SHFOp");
+  shfOp.OperationF = foDELETE;
+  shfOp.Options.NOCONFIRMATION = true;
+  shfOp.Options.NOCONFIRMMKDIR = true;
+  shfOp.Options.ALLOWUNDO = false;
+  shfOp.Options.SILENT = !showProgress;
+  // 3. Files and folders; hidden entries are not listed.
+  std::vector<std::string> names = sys::ListFiles(path, "*.*");
+  const std::vector<std::string> folders = sys::ListDirs(path, "*.*");
+  names.insert(names.end(), folders.begin(), folders.end());
+  std::sort(names.begin(), names.end());
+  std::erase_if(names, [](const std::string& name) { return name.starts_with('.'); });
+  // 4. One delete per entry; its result is not looked at.
+  for (const std::string& name : names) {
+    if (WaitDepth > 0) WaitPump();
+    shfOp.FromFFList.Clear();
+    shfOp.FromFFList.Add(path + "/" + name);
+    shfOp.Execute();
+    if (showProgress) {
+      if (ui::TForm* mainForm = ui::Application->MainForm()) {
+        mainForm->Show();
+        mainForm->Repaint();
+      }
+    }
+  }
+}
+
+void FocusIfVisible(ui::TControl& control) {
+  if (control.Enabled && control.Visible) control.SetFocus();
+}
+
+void ResetSharedFiles() {
+  FileF.Close();
+  FileF2.Close();
+  TextT.Close();
+  TextT2.Close();
+}
+
+}  // namespace tavrin

@@ -1,0 +1,319 @@
+#include "core/startup.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+
+#include "analysis/analysis_tab.h"
+#include "betting/kaime_form.h"
+#include "core/dates.h"
+#include "core/dummy_form.h"
+#include "core/folders.h"
+#include "core/initial_state.h"
+#include "core/main_form.h"
+#include "core/message_windows.h"
+#include "core/run_state.h"
+#include "core/settings.h"
+#include "core/settings_file.h"
+#include "core/shared_files.h"
+#include "core/sub_windows.h"
+#include "core/title_form.h"
+#include "core/wait_form.h"
+#include "core/web_pages.h"
+#include "core/window_placement.h"
+#include "sys/folders.h"
+#include "explorers/banushi_form.h"
+#include "explorers/chou_form.h"
+#include "explorers/kishu_form.h"
+#include "explorers/shuboba_form.h"
+#include "home/leading_pages.h"
+#include "prediction/race_prediction.h"
+#include "racecard/race_card_services.h"
+#include "racecard_view/jikkyou_form.h"
+#include "settings_editor/settings_editor.h"
+#include "store/data_update.h"
+#include "ui/application.h"
+#include "ui/message_box.h"
+#include "views/seiseki_form.h"
+#include "views/seiseki_memo.h"
+#include "views/uma_form.h"
+
+namespace tavrin {
+
+namespace {
+
+// The control's software identifier: the service's fixed text and the version.
+std::string SoftwareId() { return "UNKNOWN" + ProgramVersion; }
+
+// The first-activation steps are running (a window they show may activate
+// the main window again).
+bool firstActivationRunning = false;
+// The welcome message waits while the former-format clean-up runs.
+bool welcomeHeld = false;
+
+void SetMainWindowNormal(TMainForm& form) { form.SetWindowState(ui::wsNormal); }
+
+// A message, then the data service's download page, then the end of the run.
+void ReportControlAndClose(TMainForm& form, std::initializer_list<std::string> lines) {
+  ShowMessage(lines);
+  ShellOpenPage(kJVLinkDownloadPage);
+  form.Close();
+}
+
+// Step 7 of the first activation: announce a newer program version.
+// Returns true when the run ends.
+bool AnnounceNewVersion(TMainForm& form) {
+  if (!NewVersionFound || NewVersionNo == VerCheckSkipNo) return false;
+  std::string digits = std::to_string(NewVersionNo);
+  std::string version = digits.substr(0, 1) + "." + digits.substr(1, 2);
+  MsgLine1 = "公式ホームページに、改良された新しいバージョン";
+  MsgLine2 = "「タヴリンver" + version + "」が公開されています。";
+  MsgLine3 = "一旦終了し、「タヴリン」のホームページを開きますか？";
+  SelCaption1 = "あとで";
+  SelCaption2 = "いいえ";
+  SelCaption3 = "はい";
+  int answer = AskChoice(3, 3, 3, 3, 1);
+  if (answer == 2) {
+    VerCheckSkipNo = NewVersionNo;
+    if (!SaveIniFile()) ReportIniWriteFailure();
+  } else if (answer == 3) {
+    ShowMessage({"このウィンドウを「閉じる」と、タヴリンを終了し", "公式ホームページを開きます。",
+                 "（ホームページ左上辺りからダウンロード可能です）",
+                 "アンインストールはせずに、そのまま「上書きインストール」", "なさってください。"});
+    ShellOpenPage(MakerHomePage());
+    form.Close();
+    return true;
+  }
+  return false;
+}
+
+// Step 9: a set-up made in the data service's former format is deleted and a
+// new set-up offered.
+void ReplaceFormerSetup(TMainForm& form) {
+  welcomeHeld = true;
+  ShowMessage({"8月8日よりJRA-VANデータラボの公式データ仕様が", "変更になりました。そのため、データを再セットアップ",
+               "する必要があります。お手数お掛けします。", "［閉じる］を押すと旧データの削除を開始します。",
+               "（数分の時間を要しますのでそのままお待ち下さい）"});
+  BeginWait("以前に取込んだデータを削除中");
+  DeleteFolderFiles(JraDataDir, true);
+  EndWait();
+  SetMainWindowNormal(form);
+  JVSetupLevel = 0;
+  KishuChouIndexFrom = "00000000";
+  ShubobaIndexFrom = "00000000";
+  if (!SaveIniFile()) ReportIniWriteFailure();
+  NewJVDataFound = false;
+  welcomeHeld = false;
+  if (AskYesNo({"旧セットアップデータの削除が完了しました。", "続いて新しい仕様のデータでセットアップを行います。",
+                "（最小セットアップでPC性能により２～８時間程要します）",
+                "［はい」を押すとセットアップ選択に移ります。"}) == 1)
+    RunJVSetup();
+}
+
+// Takes the live positions of the main and floating windows into the settings.
+void TakeWindowPositions(TMainForm& form) {
+  MainPosLeft = form.Left;
+  MainPosTop = form.Top;
+  auto take = [](ui::TForm* f, std::int32_t& left, std::int32_t& top) {
+    if (!f) return;
+    left = f->Left;
+    top = f->Top;
+  };
+  take(UmaForm, UmaStartLeft, UmaStartTop);
+  take(SeisekiForm, SeisekiStartLeft, SeisekiStartTop);
+  take(KishuForm, KishuStartLeft, KishuStartTop);
+  take(ChouForm, ChouStartLeft, ChouStartTop);
+  take(ShubobaForm, ShubobaStartLeft, ShubobaStartTop);
+  take(KaimeForm, KaimeStartLeft, KaimeStartTop);
+  take(BanushiForm, BanushiStartLeft, BanushiStartTop);
+  if (JikkyouForm) {
+    take(JikkyouForm, JikkyouStartLeft, JikkyouStartTop);
+    JikkyouStartWidth = JikkyouForm->Width;
+  }
+}
+
+}  // namespace
+
+void ReportIniWriteFailure() {
+  ui::MessageBox("設定ファイル（Tavrin-ini.dat）を書き込めませんでした。\n"
+                 "ディスクの空きと、フォルダに書き込めるかを確かめてください。");
+}
+
+void MainFormCreate(TMainForm& form) {
+  // 1-2. The version constants are fixed in code. The timer resolution needs
+  // no raising here.
+  UIReady = false;
+  std::srand(static_cast<unsigned>(std::time(nullptr)));
+  UpdateNowStamp();
+  // 3.
+  ui::Application->HintPause = 800;
+  ui::Application->HintHidePause = 3600000;
+  // 4.
+  FirstActivateDone = false;
+  AppInactive = false;
+  PrintShown = KakuninShown = SelectShown = false;
+  // 5-6.
+  if (!SetUpFolders())
+    ui::MessageBox("プログラムのフォルダを作成できませんでした。\n" + sys::ExeDir());
+  // 7.
+  IniFileStatus status = LoadIniFile();
+  if (status == IniFileStatus::kMissing) {
+    ResetSettingsGlobals();
+    MainPosLeft = std::max(ui::Screen->Width() / 2 - form.Width / 2, 0);
+    MainPosTop = std::max(ui::Screen->Height() / 2 - form.Height / 2, 0);
+    if (!WriteDefaultIniFile()) ReportIniWriteFailure();
+  } else if (status == IniFileStatus::kDamaged) {
+    ui::MessageBox("設定ファイル（Tavrin-ini.dat）が壊れていました。\n"
+                   "読み込めなかった設定は初期値に戻しています。");
+  }
+  // 8. The betting-service PINs are never kept.
+  WelcomePending = JVSetupLevel == 0 || JVSetupLevel > 90;
+  // 9.
+  int sw = ui::Screen->Width(), sh = ui::Screen->Height();
+  if (sw < MainPosLeft + 960) MainPosLeft = sw - 960;
+  if (sh < MainPosTop + 728) MainPosTop = sh - 728;
+  MainPosLeft = std::max(MainPosLeft, 0);
+  MainPosTop = std::max(MainPosTop, -4);
+  form.Left = MainPosLeft;
+  form.Top = MainPosTop;
+  if (form.Left + form.Width > sw) form.Left = sw - form.Width;
+  if (form.Top + form.Height > sh) form.Top = sh - form.Height;
+  if (form.Left < 0) form.Left = 0;
+  if (form.Top < -4) form.Top = -4;
+  // 10.
+  BuildScenarioTabs();
+  FillRirekiBox();
+  // 11.
+  SetInitialState(form);
+  // 12.
+  KakuninHaiDefault = true;
+  UIReady = true;
+}
+
+void MainFormShow() { ResetCardImages(); }
+
+void MainFormActivate(TMainForm& form) {
+  // 1.
+  if (JikkyouOpen) form.Show();
+  form.Update();
+  if (!AppInactive) RestoreModalWindows();
+  // 2.
+  if (FirstActivateDone || firstActivationRunning) return;
+  firstActivationRunning = true;
+  struct Done {
+    ~Done() { firstActivationRunning = false; }
+  } done;
+  // 3.
+  form.JVLinkObj = sys::CreateJVLink ? sys::CreateJVLink() : nullptr;
+  if (!form.JVLinkObj) {
+    ReportControlAndClose(form, {"「タヴリン」をお使いいただきありがとうございます。",
+                                 "JRA-VAN対応ソフトを使用するためには、JRA-VANの",
+                                 "「ＪＶ-Ｌｉｎｋ」という基本ソフトのインストールが必須です。",
+                                 "お手数ですが「ＪＶ-Ｌｉｎｋ」をインストール後、「タヴリン」",
+                                 "を再度起動なさってください。",
+                                 "（「閉じる」ボタンを押すとJRA-VANのHPを開きます）"});
+    return;
+  }
+  // 4.
+  if (form.JVLinkObj->JVInit(SoftwareId()) != 0) {
+    ReportControlAndClose(form, {"JRA-VAN Data Lab.のJV-Link初期化に失敗しました。",
+                                 "最新バージョンのJV-LinkをJRA-VANのホームページから",
+                                 "ダウンロード＆インストールなさってください。",
+                                 "（「閉じる」ボタンを押すとJRA-VANのHPを開きます）"});
+    return;
+  }
+  // 5.
+  std::string version = form.JVLinkObj->Version();
+  if (version < "0210") {
+    ReportControlAndClose(form, {"JV-Linkのバージョンが古いため起動できませんでした。", "JRA-VANのホームページから",
+                                 "「最新バージョンのＪＶ-Ｌｉｎｋ」をダウンロード＆", "インストールなさってください。",
+                                 "（「閉じる」ボタンを押すとJRA-VANのHPを開きます）"});
+    return;
+  }
+  // 6.
+  if (TitleForm) {
+    TitleForm->ShowModal();
+    form.Update();
+    ui::Application->ReleaseForm(TitleForm);
+    TitleForm = nullptr;
+  }
+  ui::Screen->SetCursor(ui::crDefault);
+  FirstActivateDone = true;
+  // 7.
+  if (AnnounceNewVersion(form)) return;
+  // 8.
+  if (version < "0490") {
+    ReportControlAndClose(form, {"8月8日よりJRA-VANデータラボのデータ仕様が", "変更になりました。",
+                                 "JV-Linkのバージョンアップをなさってください。",
+                                 "［閉じる］を押すとJV-Linkのダウンロードページ（公式）", "を開き、タヴリンを終了します。",
+                                 "JV-Linkの更新が完了後、タヴリンを起動して下さい。"});
+    return;
+  }
+  // 9.
+  if ((JVSetupLevel >= 1 && JVSetupLevel <= 3) || (JVSetupLevel >= 91 && JVSetupLevel <= 93))
+    ReplaceFormerSetup(form);
+  // 10.
+  form.Repaint();
+  // 11.
+  if (NewJVDataFound) {
+    if (AskYesNo({"新しいJRA-VANデータが登録されています。", "ダウンロードして取り込みます。"}) == 1) {
+      UIReady = false;
+      CheckJVUpdate(false);
+      UIReady = true;
+    } else {
+      SetMainWindowNormal(form);
+      form.Show();
+    }
+  }
+}
+
+void ShowWelcomeIfPending() {
+  if (!FirstActivateDone || !WelcomePending || welcomeHeld) return;
+  WelcomePending = false;
+  ShowMessage({"「タヴリン」をご使用いただきありがとうございます。", "まずは、メニュー左上の「初めて使う方へ」をクリック",
+               "なさってください。", "表示された説明の手順で操作していただければ",
+               "それほど難しくなく、利用していただけると思います。"});
+}
+
+void CloseMainWindow(TMainForm& form) {
+  // 1.
+  ui::Screen->SetCursor(ui::crHourGlass);
+  // 2.
+  if (YosouSetteiEdited) SaveYosouSettings();
+  // 3.
+  SaveRacePrediction();
+  SaveSeisekiMemo();
+  // 4.
+  TakeWindowPositions(form);
+  if (!SaveIniFile()) ReportIniWriteFailure();
+  // 5.
+  UmaHistPos = 1;
+  SeisekiHistPos = 1;
+  // 6.
+  if (JikkyouForm) {
+    ui::Application->ReleaseForm(JikkyouForm);
+    JikkyouForm = nullptr;
+    JikkyouOpen = false;
+  }
+  if (DummyForm) {
+    ui::Application->ReleaseForm(DummyForm);
+    DummyForm = nullptr;
+  }
+  form.JVLinkObj.reset();
+  // 7.
+  ui::Screen->SetCursor(ui::crDefault);
+  ui::Application->Terminate();
+}
+
+void PlaceFloatingWindow(ui::TForm& form, std::int32_t& left, std::int32_t& top) {
+  if (left == -1 || top == -1) {
+    CenterOnMainWindow(form);
+    left = form.Left;
+    top = form.Top;
+  } else {
+    form.Left = left;
+    form.Top = top;
+  }
+}
+
+}  // namespace tavrin

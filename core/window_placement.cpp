@@ -1,0 +1,43 @@
+#include "core/window_placement.h"
+
+#include "racecard_view/jikkyou_form.h"
+#include "ui/application.h"
+
+namespace tavrin {
+
+ui::TPoint CenteredOn(const ui::TForm& on, int width, int height) {
+  return ui::TPoint{on.Left + on.Width / 2 - width / 2, on.Top + on.Height / 2 - height / 2};
+}
+
+void CenterOnActiveWindow(ui::TForm& form) {
+  const ui::TForm* anchor = ui::Screen->ActiveForm();
+  if (!anchor || anchor == &form) anchor = ui::Application->MainForm();
+  if (anchor && anchor != &form) {
+    ui::TPoint p = CenteredOn(*anchor, form.Width, form.Height);
+    form.Left = p.X;
+    form.Top = p.Y;
+  }
+  KeepOnScreen(form);
+}
+
+void KeepOnScreen(ui::TForm& form) {
+  int sw = ui::Screen->Width(), sh = ui::Screen->Height();
+  if (form.Left + form.Width > sw) form.Left = sw - form.Width;
+  if (form.Top + form.Height > sh) form.Top = sh - form.Height;
+  if (form.Left < 0) form.Left = 0;
+  if (form.Top < 0) form.Top = 0;
+}
+
+void CenterOnMainWindow(ui::TForm& form) {
+  ui::TForm* main = ui::Application->MainForm();
+  if (!main || main == &form) return;
+  ui::TPoint p = CenteredOn(*main, form.Width, form.Height);
+  form.Left = p.X;
+  form.Top = p.Y;
+}
+
+void LowerLivePanel() {
+  if (JikkyouOpen && JikkyouForm) JikkyouForm->FormStyle = ui::fsNormal;
+}
+
+}  // namespace tavrin

@@ -1,0 +1,28 @@
+// Placing windows: centred on another window and kept on the screen.
+#pragma once
+
+#include "ui/form.h"
+
+namespace tavrin {
+
+// Centres the form on the screen's active window (the main window when none
+// is active), then keeps it on the screen: pulled back from the right and
+// bottom edges, then a negative left or top becomes 0.
+void CenterOnActiveWindow(ui::TForm& form);
+
+// Keeps the form on the screen: a right or bottom edge beyond the screen
+// moves it back in, then a negative left or top becomes 0.
+void KeepOnScreen(ui::TForm& form);
+
+// Centres the form on the main window (nothing before the main window exists).
+void CenterOnMainWindow(ui::TForm& form);
+
+// Left and top of a window of the given size centred on `on` (halves
+// truncated toward zero).
+ui::TPoint CenteredOn(const ui::TForm& on, int width, int height);
+
+// Takes the live race panel out of the topmost layer when it is open, so
+// that a dialog shows above it.
+void LowerLivePanel();
+
+}  // namespace tavrin

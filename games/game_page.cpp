@@ -1,0 +1,7 @@
+#include "games/game_page.h"
+
+namespace tavrin {
+
+void GamePageChanged() {}
+
+}  // namespace tavrin

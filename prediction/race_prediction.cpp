@@ -1,0 +1,8 @@
+#include "prediction/race_prediction.h"
+
+namespace tavrin {
+
+void SaveRacePrediction() {}
+void ShowDayPredictionGrids() {}
+
+}  // namespace tavrin

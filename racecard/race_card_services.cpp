@@ -1,0 +1,9 @@
+#include "racecard/race_card_services.h"
+
+namespace tavrin {
+
+void FillRirekiBox() {}
+void ResetCardImages() {}
+void UpdateShimekiriLabel() {}
+
+}  // namespace tavrin

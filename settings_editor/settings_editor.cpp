@@ -1,0 +1,11 @@
+#include "settings_editor/settings_editor.h"
+
+namespace tavrin {
+
+void BuildScenarioTabs() {}
+void LoadYosouIndex() {}
+void LoadYosouSettings() {}
+void SaveYosouSettings() { YosouSetteiEdited = false; }
+void ReloadSettingsPage() {}
+
+}  // namespace tavrin

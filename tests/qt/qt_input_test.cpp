@@ -1,0 +1,183 @@
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+
+#include <string>
+#include <vector>
+
+#include "qt_fixture.h"
+#include "sys/text.h"
+#include "ui/controls.h"
+#include "ui/pages.h"
+
+using namespace ui;
+
+namespace {
+
+QString Q(const char8_t* utf8) { return QString::fromUtf8(utf8); }
+std::string Sjis(const char8_t* utf8) { return sys::Utf8ToSjis(reinterpret_cast<const char*>(utf8)); }
+
+}  // namespace
+
+class QtInputTest : public QtHostTest {};
+
+TEST_F(QtInputTest, NativeButtonClickReachesTheModel) {
+  TForm form("TTestForm");
+  TButton button(&form, "Button1");
+  button.Caption = Sjis(u8"決定");
+  button.SetBounds(10, 10, 75, 25);
+  std::vector<std::string> events;
+  button.OnMouseDown = [&](TMouseButton, TShiftState, int x, int y) {
+    events.push_back("down " + std::to_string(x) + "," + std::to_string(y));
+  };
+  button.OnClick = [&] { events.push_back("click"); };
+  form.Show();
+  Settle();
+
+  auto* native = Native<QPushButton>(button);
+  ASSERT_NE(native, nullptr);
+  EXPECT_EQ(native->text(), Q(u8"決定"));
+  EXPECT_EQ(native->geometry(), QRect(10, 10, 75, 25));
+  Click(native, QPoint(30, 12));
+  Settle();
+  EXPECT_EQ(events, (std::vector<std::string>{"down 30,12", "click"}));
+  EXPECT_EQ(form.ActiveControl, &button);
+
+  button.Enabled = false;
+  Settle();
+  EXPECT_FALSE(native->isEnabled());
+}
+
+TEST_F(QtInputTest, RadioButtonsFollowTheModelNotQt) {
+  TForm form("TTestForm");
+  TRadioButton first(&form, "Radio1");
+  TRadioButton second(&form, "Radio2");
+  first.SetBounds(10, 10, 100, 17);
+  second.SetBounds(10, 30, 100, 17);
+  first.SetChecked(true);
+  int clicks = 0;
+  second.OnClick = [&] { ++clicks; };
+  form.Show();
+  Settle();
+  auto* nativeFirst = Native<QRadioButton>(first);
+  auto* nativeSecond = Native<QRadioButton>(second);
+  ASSERT_TRUE(nativeFirst && nativeSecond);
+  EXPECT_TRUE(nativeFirst->isChecked());
+
+  Click(nativeSecond, QPoint(5, 8));
+  Settle();
+  EXPECT_TRUE(second.Checked());
+  EXPECT_FALSE(first.Checked());
+  EXPECT_FALSE(nativeFirst->isChecked());
+  EXPECT_TRUE(nativeSecond->isChecked());
+  EXPECT_EQ(clicks, 1);
+
+  // A second click would uncheck a non-exclusive Qt radio button; the model keeps it.
+  Click(nativeSecond, QPoint(5, 8));
+  Settle();
+  EXPECT_TRUE(second.Checked());
+  EXPECT_TRUE(nativeSecond->isChecked());
+  EXPECT_EQ(clicks, 1);
+
+  // The program may leave none checked; Qt's exclusive groups would refuse.
+  second.SetChecked(false);
+  Settle();
+  EXPECT_FALSE(nativeFirst->isChecked());
+  EXPECT_FALSE(nativeSecond->isChecked());
+}
+
+TEST_F(QtInputTest, TabClickAsksOnChangingAndNeverSwitchesOnItsOwn) {
+  struct Case {
+    const char* name;
+    bool allow;
+    int expectedPage;
+    int expectedChanges;
+  };
+  const Case cases[] = {{"refused", false, 0, 0}, {"allowed", true, 1, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TForm form("TTestForm");
+    TPageControl pages(&form, "Pages");
+    pages.SetBounds(0, 0, 300, 200);
+    TTabSheet one(&pages, "Sheet1");
+    TTabSheet two(&pages, "Sheet2");
+    one.Caption = "One";
+    two.Caption = "Two";
+    int changes = 0;
+    pages.OnChanging = [&](bool& allow) { allow = c.allow; };
+    pages.OnChange = [&] { ++changes; };
+    form.Show();
+    Settle();
+
+    QWidget* native = TestHost().NativeWidget(pages);
+    ASSERT_NE(native, nullptr);
+    auto* bar = native->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->count(), 2);
+    EXPECT_EQ(bar->tabText(1), QStringLiteral("Two"));
+    Click(bar, bar->tabRect(1).center());
+    Settle();
+
+    EXPECT_EQ(pages.ActivePageIndex(), c.expectedPage);
+    EXPECT_EQ(bar->currentIndex(), c.expectedPage);
+    EXPECT_EQ(changes, c.expectedChanges);
+    TTabSheet& shown = c.expectedPage == 0 ? one : two;
+    TTabSheet& hidden = c.expectedPage == 0 ? two : one;
+    ASSERT_NE(TestHost().NativeWidget(shown), nullptr);
+    EXPECT_TRUE(TestHost().NativeWidget(shown)->isVisible());
+    QWidget* other = TestHost().NativeWidget(hidden);
+    EXPECT_TRUE(other == nullptr || !other->isVisible());
+  }
+}
+
+TEST_F(QtInputTest, KeyPreviewSeesKeysBeforeTheEditAndCanEatThem) {
+  TForm form("TTestForm");
+  form.KeyPreview = true;
+  TEdit edit(&form, "Edit1");
+  edit.SetBounds(10, 10, 120, 21);
+  edit.MaxLength = 6;
+  TButton ok(&form, "OkBtn");
+  ok.SetBounds(10, 40, 75, 25);
+  ok.Default = true;
+  std::vector<std::string> events;
+  form.OnKeyDown = [&](Word& key, TShiftState) {
+    events.push_back("form " + std::string(1, char(key)));
+    if (key == 'X') key = 0;
+  };
+  edit.OnKeyDown = [&](Word& key, TShiftState) {
+    events.push_back("edit " + std::string(1, char(key)));
+  };
+  ok.OnClick = [&] { events.push_back("ok"); };
+  form.Show();
+  edit.SetFocus();
+  Settle();
+  auto* native = Native<QLineEdit>(edit);
+  ASSERT_NE(native, nullptr);
+  EXPECT_TRUE(native->testAttribute(Qt::WA_InputMethodEnabled));
+
+  PressKey(native, Qt::Key_A, QStringLiteral("a"));
+  PressKey(native, Qt::Key_X, QStringLiteral("x"));
+  PressKey(native, Qt::Key_B, QStringLiteral("b"));
+  Settle();
+  EXPECT_EQ(events, (std::vector<std::string>{"form A", "edit A", "form X", "form B", "edit B"}));
+  EXPECT_EQ(edit.Text(), "ab");
+
+  // Japanese comes through the input method; MaxLength counts Shift-JIS bytes.
+  QInputMethodEvent commit;
+  commit.setCommitString(Q(u8"馬場"));
+  QApplication::sendEvent(native, &commit);
+  Settle();
+  EXPECT_EQ(edit.Text(), Sjis(u8"ab馬場"));
+  QInputMethodEvent tooLong;
+  tooLong.setCommitString(Q(u8"は"));
+  QApplication::sendEvent(native, &tooLong);
+  Settle();
+  EXPECT_EQ(edit.Text(), Sjis(u8"ab馬場"));
+  EXPECT_EQ(native->text(), Q(u8"ab馬場"));
+
+  events.clear();
+  PressKey(native, Qt::Key_Return, QStringLiteral("\r"));
+  Settle();
+  EXPECT_EQ(events, (std::vector<std::string>{"form \r", "edit \r", "ok"}));
+}

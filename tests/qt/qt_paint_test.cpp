@@ -1,0 +1,105 @@
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+
+#include "qt_fixture.h"
+#include "sys/text.h"
+#include "ui/controls.h"
+#include "ui/grid.h"
+
+using namespace ui;
+
+class QtPaintTest : public QtHostTest {};
+
+namespace {
+
+QColor CenterOf(const QImage& image, const TRect& r) {
+  return image.pixelColor(r.Left + r.Width() / 2, r.Top + r.Height() / 2);
+}
+
+// The colour as Qt shows it (TColor is 0x00BBGGRR).
+QColor Rgb(TColor c) { return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)); }
+
+}  // namespace
+
+TEST_F(QtPaintTest, GridIsDrawnByOnDrawCellAndFollowsClicks) {
+  TForm form("TTestForm");
+  TStringGrid grid(&form, "Grid");
+  grid.SetBounds(0, 0, 200, 100);
+  grid.SetColCount(3);
+  grid.SetRowCount(3);
+  grid.Options |= goRowSelect;
+  std::set<std::pair<int, int>> drawn;
+  grid.OnDrawCell = [&](int col, int row, const TRect& rect, TGridDrawState) {
+    drawn.insert({col, row});
+    if (col == 2 && row == 2) {
+      grid.Canvas().Brush.Color = clRed;
+      grid.Canvas().FillRect(rect);
+    }
+  };
+  form.Show();
+  Settle();
+
+  EXPECT_EQ(drawn.size(), 9u);
+  QWidget* native = TestHost().NativeWidget(grid);
+  ASSERT_NE(native, nullptr);
+  EXPECT_EQ(CenterOf(native->grab().toImage(), grid.CellRect(2, 2)), Rgb(clRed));
+
+  const TRect cell = grid.CellRect(1, 2);
+  Click(native, QPoint(cell.Left + 5, cell.Top + 5));
+  Settle();
+  EXPECT_EQ(grid.Col(), 1);
+  EXPECT_EQ(grid.Row(), 2);
+  // The selected row is drawn again and shown.
+  EXPECT_EQ(CenterOf(native->grab().toImage(), cell), Rgb(clHighlight));
+}
+
+TEST_F(QtPaintTest, LabelFollowsItsControlAndGoesWithIt) {
+  TForm form("TTestForm");
+  auto label = std::make_unique<TLabel>(&form, "Label1");
+  label->SetCaption(sys::Utf8ToSjis(reinterpret_cast<const char*>(u8"馬番")));
+  form.Show();
+  Settle();
+  auto* native = Native<QLabel>(*label);
+  ASSERT_NE(native, nullptr);
+  EXPECT_EQ(native->text(), QString::fromUtf8(u8"馬番"));
+
+  label->Visible = false;
+  Settle();
+  EXPECT_FALSE(native->isVisible());
+
+  QWidget* window = TestHost().NativeWidget(form);
+  ASSERT_NE(window, nullptr);
+  label.reset();
+  Settle();
+  EXPECT_TRUE(window->findChildren<QLabel*>().isEmpty());
+}
+
+TEST_F(QtPaintTest, ScreenshotIsAPngOfTheWindow) {
+  TForm form("TTestForm");
+  form.BorderStyle = bsSingle;
+  form.Color = clGreen;
+  form.SetClientWidth(160);
+  form.SetClientHeight(90);
+  TButton button(&form, "Button1");
+  button.SetBounds(40, 30, 75, 25);
+  button.Caption = "OK";
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const std::string path = dir.filePath(QStringLiteral("shot.png")).toStdString();
+
+  EXPECT_FALSE(TestHost().SaveScreenshot(form, path));  // not shown
+  form.Show();
+  Settle();
+  ASSERT_TRUE(TestHost().SaveScreenshot(form, path));
+  QImage shot(QString::fromStdString(path));
+  ASSERT_FALSE(shot.isNull());
+  EXPECT_EQ(shot.size(), QSize(160, 90));
+  EXPECT_EQ(shot.pixelColor(3, 3), Rgb(clGreen));
+  EXPECT_NE(shot.pixelColor(77, 42), Rgb(clGreen));  // the button covers the background
+}

@@ -1,0 +1,7 @@
+#include "views/seiseki_memo.h"
+
+namespace tavrin {
+
+void SaveSeisekiMemo() {}
+
+}  // namespace tavrin
