@@ -74,5 +74,8 @@ TEST_F(QtModalTest, MessageBoxFromANativeClickIsAnsweredNatively) {
   Settle();
   EXPECT_EQ(result, mrOk);
   EXPECT_TRUE(Screen->ModalForms().empty());
-  EXPECT_EQ(TestHost().NativeWidget(form)->findChildren<QPushButton*>().size(), 1);
+  QWidgetList shown;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->isVisible()) shown << w;
+  EXPECT_EQ(shown, QWidgetList{TestHost().NativeWidget(form)});
 }

@@ -25,7 +25,7 @@ constexpr std::uint32_t kPollMs = 10;
 
 bool IsFileStep(const std::string& verb) {
   return verb == "expect-line" || verb == "print-file" || verb == "expect-file" ||
-         verb == "expect-no-file" || verb == "env";
+         verb == "expect-no-file" || verb == "expect-folder" || verb == "env";
 }
 
 std::string Sjis(const std::string& utf8) { return sys::Utf8ToSjis(utf8); }
@@ -294,6 +294,10 @@ Runner::Result Runner::ExecuteFileStep(const Step& step) {
     return Result::kDone;
   }
   std::string path = Sjis(ExpandEnv(step.args[0]));
+  if (v == "expect-folder") {
+    if (!sys::DirectoryExists(path)) return Fail(step, step.args[0] + " is not a folder");
+    return Result::kDone;
+  }
   if (v == "expect-file" || v == "expect-no-file") {
     bool exists = sys::FileExists(path);
     if (exists != (v == "expect-file"))

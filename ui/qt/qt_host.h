@@ -20,7 +20,6 @@
 
 #include "ui/host.h"
 
-class QApplication;
 class QObject;
 class QWidget;
 
@@ -93,10 +92,10 @@ class QtHost : public Host {
   QtMenuTree* m_popup = nullptr;  // the popup menu being run
   const QtFormWindow* m_expectedActive = nullptr;
   std::uint32_t m_expectedUntil = 0;
-  std::int64_t m_startMs = 0;     // steady clock at start
-  int m_depth = 0;          // user actions being dispatched
-  bool m_syncing = false;   // native changes made now are ours, not the user's
-  bool m_dropKeys = false;  // key events are being thrown away
+  std::int64_t m_startMs = 0;  // steady clock at start
+  int m_depth = 0;             // user actions being dispatched
+  bool m_syncing = false;      // native changes made now are ours, not the user's
+  bool m_dropKeys = false;     // key events are being thrown away
   bool m_cursorOverridden = false;
 };
 

@@ -291,7 +291,8 @@ void SyncComboBox(QtFormWindow& window, QtBinding& b) {
     b.text.reset();
   }
   if (editable) SetText(b, c.Text(), [q](const QString& t) { q->setEditText(t); });
-  if (q->maxVisibleItems() != c.DropDownCount) q->setMaxVisibleItems(std::max(c.DropDownCount, 1));
+  const int dropDownCount = std::max(c.DropDownCount, 1);
+  if (q->maxVisibleItems() != dropDownCount) q->setMaxVisibleItems(dropDownCount);
 }
 
 void SyncScrollBar(QtBinding& b) {
@@ -326,11 +327,11 @@ void SyncPageControl(QtBinding& b) {
   }
   const int index = pc.ActivePageIndex();
   if (index >= 0 && bar->currentIndex() != index) bar->setCurrentIndex(index);
-  QString sheetStyle;
-  if (pc.TabHeight > 0) sheetStyle += QStringLiteral("height: %1px;").arg(pc.TabHeight);
-  if (pc.TabWidth > 0) sheetStyle += QStringLiteral("width: %1px;").arg(pc.TabWidth);
-  if (!sheetStyle.isEmpty()) sheetStyle = QStringLiteral("QTabBar::tab {") + sheetStyle + '}';
-  if (bar->styleSheet() != sheetStyle) bar->setStyleSheet(sheetStyle);
+  QString tabStyle;
+  if (pc.TabHeight > 0) tabStyle += QStringLiteral("height: %1px;").arg(pc.TabHeight);
+  if (pc.TabWidth > 0) tabStyle += QStringLiteral("width: %1px;").arg(pc.TabWidth);
+  if (!tabStyle.isEmpty()) tabStyle = QStringLiteral("QTabBar::tab {") + tabStyle + '}';
+  if (bar->styleSheet() != tabStyle) bar->setStyleSheet(tabStyle);
   const int tabHeight = bar->sizeHint().height();
   const QRect barRect(0, 0, std::max(pc.Width, 0), tabHeight);
   if (bar->geometry() != barRect) bar->setGeometry(barRect);
