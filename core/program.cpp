@@ -40,14 +40,13 @@ T* Create(T*& global) {
 
 }  // namespace
 
-int RunProgram() {
-  sys::InstanceLock lock;
+bool StartProgram(sys::InstanceLock& lock) {
   if (!lock.TryAcquire("TavrinOfNalve")) {
     ui::MessageBox(
         "別の「タヴリン」がすでに起動しています。現バージョンでは、データ登録処理時の問題があるため、"
         "複数起動をすることはできません。（将来のバージョンで対応できればと考えています）",
         "タヴリン");
-    return 0;
+    return false;
   }
   ui::Application->Title = "タヴリン -Tavrin of Nalve-";
   ui::Application->CreateForm<TMainForm>();
@@ -75,7 +74,12 @@ int RunProgram() {
   Create(DTMessageForm);
   PlaceFloatingWindow(*Create(BanushiForm), BanushiStartLeft, BanushiStartTop);
   Create(RaceSelectForm);
-  ui::Application->Run();
+  return true;
+}
+
+int RunProgram() {
+  sys::InstanceLock lock;
+  if (StartProgram(lock)) ui::Application->Run();
   return 0;
 }
 

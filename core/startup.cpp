@@ -91,6 +91,9 @@ bool AnnounceNewVersion(TMainForm& form) {
 // new set-up offered.
 void ReplaceFormerSetup(TMainForm& form) {
   welcomeHeld = true;
+  struct Release {
+    ~Release() { welcomeHeld = false; }
+  } release;
   ShowMessage({"8月8日よりJRA-VANデータラボの公式データ仕様が", "変更になりました。そのため、データを再セットアップ",
                "する必要があります。お手数お掛けします。", "［閉じる］を押すと旧データの削除を開始します。",
                "（数分の時間を要しますのでそのままお待ち下さい）"});

@@ -3,11 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <chrono>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
-#include <thread>
+#include <unistd.h>
 #include <vector>
 
 #include "sys/fs.h"
@@ -27,7 +26,7 @@ class ShellOpenTest : public ::testing::Test {
   void SetUp() override {
     ASSERT_TRUE(ForceDirectories(bin.Path("bin")));
     const std::string script = "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > " +
-                               bin.Path("args.tmp") + " && mv " + bin.Path("args.tmp") + " " +
+                               bin.Path("args.tmp") + " && /bin/mv " + bin.Path("args.tmp") + " " +
                                bin.Path("args") + "\n";
     ASSERT_TRUE(WriteWholeFile(bin.Path("bin/xdg-open"), script));
     chmod(bin.Path("bin/xdg-open").c_str(), 0755);
@@ -37,7 +36,7 @@ class ShellOpenTest : public ::testing::Test {
   std::vector<std::string> Arguments() {
     std::optional<std::string> text;
     for (int i = 0; i < 1000 && !(text = ReadWholeFile(bin.Path("args"))); ++i)
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      usleep(10000);
     std::vector<std::string> lines;
     if (!text) return lines;
     size_t start = 0;

@@ -221,15 +221,14 @@ void QtHost::RunPopup(TPopupMenu& menu, int x, int y) {
   QMenu popup;
   QtMenuTree tree(*this, &popup, [&menu]() -> TMenuItem* { return &menu.Items; }, false);
   tree.sync();
-  QtMenuTree* outer = m_popup;
-  m_popup = &tree;
-  struct Restore {
+  // While it runs, syncs keep the popup's items up to date too.
+  struct Running {
     QtMenuTree*& slot;
     QtMenuTree* outer;
-    ~Restore() { slot = outer; }
-  } restore{m_popup, outer};
+    ~Running() { slot = outer; }
+  } running{m_popup, m_popup};
+  m_popup = &tree;
   QAction* picked = popup.exec(QPoint(x, y));
-  m_popup = outer;
   if (TMenuItem* item = picked ? tree.itemOf(picked) : nullptr) item->UserClick();
 }
 

@@ -175,8 +175,13 @@ bool QtApplication::routeMouse(QtFormWindow& window, QtBinding& binding, QWidget
         return true;
       }
       if (button == mbLeft) m_pressed = control;
-      window.userAction(control, [control, button, shift, p] {
-        control->UserMouseDown(button, shift, p.x(), p.y());
+      // A plain list box picks items by its native rows (above), not by the
+      // model's item height: its scroll bars only report the press.
+      window.userAction(control, [control, button, shift, p, kind] {
+        if (kind == QtKind::ListBox)
+          control->TControl::UserMouseDown(button, shift, p.x(), p.y());
+        else
+          control->UserMouseDown(button, shift, p.x(), p.y());
       });
       return owned;
     case QEvent::MouseButtonRelease: {

@@ -1,0 +1,125 @@
+#include "core/program_state.h"
+
+#include "analysis/analysis_tab.h"
+#include "betting/bunpai_form.h"
+#include "betting/kaime_form.h"
+#include "core/command_form.h"
+#include "core/dates.h"
+#include "core/dt_message_form.h"
+#include "core/dummy_form.h"
+#include "core/folders.h"
+#include "core/help_forms.h"
+#include "core/main_form.h"
+#include "core/message_forms.h"
+#include "core/message_windows.h"
+#include "core/program_tables.h"
+#include "core/run_state.h"
+#include "core/settings.h"
+#include "core/shared_files.h"
+#include "core/sub_windows.h"
+#include "core/title_form.h"
+#include "core/wait_form.h"
+#include "core/web_form.h"
+#include "exchange/old_jravan_form.h"
+#include "explorers/banushi_form.h"
+#include "explorers/chou2_form.h"
+#include "explorers/chou_form.h"
+#include "explorers/kettou_form.h"
+#include "explorers/kishu2_form.h"
+#include "explorers/kishu_form.h"
+#include "explorers/shuboba_form.h"
+#include "prediction/dogaishi_in_form.h"
+#include "prediction/race_prediction.h"
+#include "racecard/odds_bunseki_form.h"
+#include "racecard/shutsuba_form.h"
+#include "racecard_view/jikkyou_form.h"
+#include "racecard_view/race_card_tab.h"
+#include "racecard_view/race_select_form.h"
+#include "settings_editor/settings_editor.h"
+#include "store/jv_download_form.h"
+#include "views/ay_kenkyu_form.h"
+#include "views/seiseki_form.h"
+#include "views/uma2_form.h"
+#include "views/uma_form.h"
+
+namespace tavrin {
+
+void ResetRunState() {
+  UIReady = false;
+  FirstActivateDone = false;
+  WelcomePending = false;
+  AppInactive = false;
+}
+
+void ResetProgramState() {
+  ResetRunState();
+  ResetDateGlobals();
+  ResetFolderGlobals();
+  ResetSettingsGlobals();
+  ResetMessageGlobals();
+  ResetWaitGlobals();
+  ResetTitleGlobals();
+  ResetCommandGlobals();
+  ResetSharedFiles();
+  ResetProgramTables();
+  MainForm = nullptr;
+  DummyForm = nullptr;
+  PrintForm = nullptr;
+  KakuninForm = nullptr;
+  SelectForm = nullptr;
+  HelpForm = nullptr;
+  PrintMemoForm = nullptr;
+  WebForm = nullptr;
+  DTMessageForm = nullptr;
+  LastKeyCode = 0;
+  LastKeyShift = 0;
+  HelpOpen = 0;
+  ActiveDetailWin = 0;
+  // Windows and flags of the other subsystems.
+  KaimeForm = nullptr;
+  KaimeOpen = 0;
+  BunpaiForm = nullptr;
+  BunpaiOpen = false;
+  UmaForm = nullptr;
+  UmaHistPos = 0;
+  Uma2Form = nullptr;
+  Uma2Open = 0;
+  SeisekiForm = nullptr;
+  SeisekiHistPos = 0;
+  AYKenkyuForm = nullptr;
+  AYKenkyuMode = NRKenkyuMode = false;
+  KettouForm = nullptr;
+  KettouOpen = 0;
+  KishuForm = nullptr;
+  Kishu2Form = nullptr;
+  KishuOpen = 0;
+  ChouForm = nullptr;
+  Chou2Form = nullptr;
+  ChouOpen = 0;
+  ShubobaForm = nullptr;
+  ShubobaOpen = 0;
+  BanushiForm = nullptr;
+  BanushiOpen = 0;
+  JVDownloadForm = nullptr;
+  JVDownloadShown = false;
+  JVDownloadResizeGuard = false;
+  JikkyouForm = nullptr;
+  JikkyouOpen = false;
+  RaceSelectForm = nullptr;
+  ShutsubaForm = nullptr;
+  ShutsubaOpen = false;
+  OddsBunsekiForm = nullptr;
+  OddsBunsekiOpen = false;
+  OldJravanForm = nullptr;
+  OldJravanOpen = false;
+  DogaishiInForm = nullptr;
+  DogaishiInOpen = false;
+  IchinichiShown = IchinichiZumi = false;
+  YosouSetteiEdited = false;
+  MicroHover = 0;
+  MicroHeaderHover = false;
+  BunsekiPanel = 1;
+  BunsekiJoukenHenkou = false;
+}
+
+}  // namespace tavrin

@@ -1,0 +1,82 @@
+// The whole program on the headless host, in a fresh program folder, with
+// the data-service control and the shell replaced by fakes.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/program.h"
+#include "core/program_state.h"
+#include "core/web_pages.h"
+#include "sys/instance.h"
+#include "sys/jvlink.h"
+#include "tests/sys/fixtures.h"
+#include "ui/application.h"
+#include "ui/headless/headless_host.h"
+#include "ui/testing.h"
+
+namespace ut = ui::testing;
+using sys::test::ScopedEnv;
+using sys::test::TempDir;
+using sys::test::Utf8;
+
+// A data-service control whose answers a test sets.
+class FakeDataService : public sys::StandInDataService {
+ public:
+  int initResult = 0;
+  std::string version = "0490";
+  int JVInit(const std::string&) override { return initResult; }
+  std::string Version() const override { return version; }
+};
+
+class ProgramTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    home_ = std::make_unique<ScopedEnv>("TAVRIN_HOME", Home().c_str());
+    lockDir_ = std::make_unique<ScopedEnv>("TAVRIN_LOCK_DIR", dir_.Path().c_str());
+    tavrin::ResetProgramState();
+    ui::Init(host);
+    tavrin::ShellOpenPage = [this](const std::string& page) {
+      openedPages.push_back(page);
+      return true;
+    };
+    sys::CreateJVLink = [this]() -> std::unique_ptr<sys::JVLink> {
+      if (!controlInstalled) return nullptr;
+      return std::make_unique<FakeDataService>(control);
+    };
+  }
+  void TearDown() override {
+    ui::Shutdown();
+    tavrin::ResetProgramState();
+    tavrin::ShellOpenPage = sys::ShellOpen;
+    sys::CreateJVLink = [] { return std::unique_ptr<sys::JVLink>(std::make_unique<sys::StandInDataService>()); };
+  }
+
+  std::string Home() const { return dir_.Path() + "/home"; }
+  std::string IniPath() const { return Home() + "/Tavrin-ini.dat"; }
+
+  // Starts the program and shows the main window (its first activation
+  // runs). The script must answer what comes up, starting with the title
+  // window, which TitleCloses answers.
+  bool Start() {
+    if (!tavrin::StartProgram(lock)) return false;
+    ui::Application->MainForm()->Show();
+    ui::Application->ProcessMessages();
+    return true;
+  }
+  // Lets the title window's 1.5 seconds pass.
+  static void TitleCloses(ut::ModalScript& script) {
+    script.Then("TTitleForm", [](ui::TForm&) { ut::AdvanceTime(1600); });
+  }
+
+  TempDir dir_;
+  std::unique_ptr<ScopedEnv> home_, lockDir_;
+  ui::HeadlessHost host;
+  sys::InstanceLock lock;
+  bool controlInstalled = true;
+  FakeDataService control;
+  std::vector<std::string> openedPages;
+};

@@ -1,0 +1,187 @@
+#include <string>
+
+#include "core/folders.h"
+#include "core/main_form.h"
+#include "core/message_windows.h"
+#include "core/startup.h"
+#include "core/message_forms.h"
+#include "core/run_state.h"
+#include "core/settings.h"
+#include "core/settings_file.h"
+#include "core/web_pages.h"
+#include "program_fixture.h"
+#include "sys/fs.h"
+#include "sys/whole_file.h"
+#include "ui/headless/headless_host.h"
+
+using tavrin::MainForm;
+
+namespace {
+
+std::string Line(const std::string& path, int n) {
+  auto lines = sys::ReadLines(path);
+  return lines && n >= 1 && n <= static_cast<int>(lines->size()) ? (*lines)[static_cast<size_t>(n - 1)] : "";
+}
+
+}  // namespace
+
+class StartupTest : public ProgramTest {};
+
+TEST_F(StartupTest, FirstStartCreatesFoldersAndDefaultSettingsCentresAndWelcomesOnce) {
+  std::vector<std::string> order;
+  ut::ModalScript script;
+  script.Then("TTitleForm", [&](ui::TForm&) {
+    order.push_back("title");
+    ut::AdvanceTime(1600);
+  });
+  script.Then("TPrintForm", [&](ui::TForm& f) {
+    order.push_back(ui::DescribeForm(f));
+    f.Find<ui::TButton>("TojiruBtn")->UserClick();
+  });
+  ASSERT_TRUE(Start());
+  ASSERT_EQ(order.size(), 2u);
+  EXPECT_EQ(order[0], "title");
+  EXPECT_NE(order[1].find(Utf8(u8"「タヴリン」をご使用いただきありがとうございます。")), std::string::npos) << order[1];
+  for (const char* folder : {"Temp", "JraData", "KolData", "Yosou", "Game", "Dream", "IPat"})
+    EXPECT_TRUE(sys::DirectoryExists(Home() + "/" + folder)) << folder;
+  EXPECT_EQ(Line(IniPath(), 1), "100");
+  EXPECT_EQ(Line(IniPath(), 58), "1.97");
+  EXPECT_EQ(sys::ReadLines(IniPath())->size(), 90u);
+  // Centred on the 1920 x 1080 screen.
+  EXPECT_EQ(MainForm->Left, 1920 / 2 - MainForm->Width / 2);
+  EXPECT_EQ(MainForm->Top, 1080 / 2 - MainForm->Height / 2);
+  EXPECT_TRUE(tavrin::UIReady);
+  EXPECT_TRUE(tavrin::FirstActivateDone);
+  // More paints show no second welcome (an unanswered one would throw).
+  MainForm->Repaint();
+  ui::Application->ProcessMessages();
+  EXPECT_EQ(script.Pending(), 0u);
+}
+
+TEST_F(StartupTest, SecondStartShowsTheSingleInstanceMessageAndCreatesNoWindow) {
+  sys::InstanceLock first;
+  ASSERT_TRUE(first.TryAcquire("TavrinOfNalve"));
+  std::string shown;
+  ut::ModalScript script;
+  script.Then("TMessageForm", [&](ui::TForm& f) {
+    shown = ui::DescribeForm(f);
+    f.UserClose();
+  });
+  EXPECT_FALSE(tavrin::StartProgram(lock));
+  EXPECT_NE(shown.find(Utf8(u8"別の「タヴリン」がすでに起動しています。")), std::string::npos) << shown;
+  EXPECT_EQ(ui::Screen->Forms().size(), 0u);
+  EXPECT_FALSE(sys::FileExists(IniPath()));
+}
+
+TEST_F(StartupTest, SetUpSettingsFileIsReadAndNoWelcomeIsShown) {
+  tavrin::ResetSettingsGlobals();
+  tavrin::JVSetupLevel = 4;
+  tavrin::MainPosLeft = 30;
+  tavrin::MainPosTop = 20;
+  ASSERT_TRUE(sys::ForceDirectories(Home()));
+  ASSERT_TRUE(tavrin::SaveIniFile());
+  tavrin::ResetSettingsGlobals();
+  ut::ModalScript script;
+  TitleCloses(script);
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(MainForm->Left, 30);
+  EXPECT_EQ(MainForm->Top, 20);
+  EXPECT_FALSE(tavrin::WelcomePending);
+}
+
+TEST_F(StartupTest, RememberedPositionOffTheScreenIsPulledBack) {
+  struct Case {
+    const char* name;
+    int left, top, wantLeft, wantTop;
+  } cases[] = {
+      {"beyond the right and bottom", 1900, 1000, 1920 - 960, 1080 - 728},
+      {"above and left", -50, -20, 0, -4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    tavrin::ResetSettingsGlobals();
+    tavrin::JVSetupLevel = 4;
+    tavrin::MainPosLeft = c.left;
+    tavrin::MainPosTop = c.top;
+    ASSERT_TRUE(sys::ForceDirectories(Home()));
+    ASSERT_TRUE(tavrin::SaveIniFile());
+    tavrin::ResetProgramState();
+    tavrin::TMainForm form;
+    tavrin::MainFormCreate(form);
+    EXPECT_EQ(form.Left, std::min(c.wantLeft, 1920 - form.Width));
+    EXPECT_EQ(form.Top, std::min(c.wantTop, 1080 - form.Height));
+  }
+}
+
+TEST_F(StartupTest, DamagedSettingsFileIsReportedAndDefaultsUsed) {
+  ASSERT_TRUE(sys::ForceDirectories(Home()));
+  ASSERT_TRUE(sys::WriteWholeFile(IniPath(), "100\r\nabc\r\n"));
+  std::string shown;
+  ut::ModalScript script;
+  script.Then("TMessageForm", [&](ui::TForm& f) {
+    shown = ui::DescribeForm(f);
+    f.UserClose();
+  });
+  TitleCloses(script);
+  script.Press("TPrintForm", "TojiruBtn");  // welcome: the set-up level is the default 0
+  ASSERT_TRUE(Start());
+  EXPECT_NE(shown.find("Tavrin-ini.dat"), std::string::npos) << shown;
+  EXPECT_EQ(tavrin::JVSetupLevel, 0);
+}
+
+struct ControlCase {
+  const char* name;
+  bool installed;
+  int initResult;
+  const char* version;
+  const char8_t* firstLine;
+  int lines;
+  bool titleShown;
+};
+
+class ControlCheckTest : public ProgramTest, public ::testing::WithParamInterface<ControlCase> {};
+
+TEST_P(ControlCheckTest, ReportsOpensTheDownloadPageAndClosesWritingSettings) {
+  const ControlCase& c = GetParam();
+  controlInstalled = c.installed;
+  control.initResult = c.initResult;
+  control.version = c.version;
+  std::string shown;
+  int count = 0;
+  ut::ModalScript script;
+  if (c.titleShown) TitleCloses(script);
+  script.Then("TPrintForm", [&](ui::TForm& f) {
+    shown = ui::DescribeForm(f);
+    count = tavrin::MsgCount;
+    f.Find<ui::TButton>("TojiruBtn")->UserClick();
+  });
+  ASSERT_TRUE(Start());
+  EXPECT_NE(shown.find(Utf8(c.firstLine)), std::string::npos) << shown;
+  EXPECT_EQ(count, c.lines);
+  EXPECT_EQ(openedPages, (std::vector<std::string>{tavrin::kJVLinkDownloadPage}));
+  EXPECT_TRUE(ui::Application->Terminated());
+  EXPECT_FALSE(MainForm->Visible);
+  EXPECT_EQ(Line(IniPath(), 58), "1.97");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Control, ControlCheckTest,
+    ::testing::Values(
+        ControlCase{"NotInstalled", false, 0, "0490", u8"「ＪＶ-Ｌｉｎｋ」という基本ソフトのインストールが必須です。", 6, false},
+        ControlCase{"InitFails", true, -1, "0490", u8"JRA-VAN Data Lab.のJV-Link初期化に失敗しました。", 4, false},
+        ControlCase{"OlderThan0210", true, 0, "0200", u8"JV-Linkのバージョンが古いため起動できませんでした。", 5, false},
+        ControlCase{"OlderThan0490", true, 0, "0480", u8"JV-Linkのバージョンアップをなさってください。", 6, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StartupTest, ClosingAlwaysProceedsAndWritesTheSettingsFile) {
+  ut::ModalScript script;
+  TitleCloses(script);
+  script.Press("TPrintForm", "TojiruBtn");
+  ASSERT_TRUE(Start());
+  tavrin::VerCheckSkipNo = 123;
+  MainForm->Left = 44;
+  ut::CloseByTitleBar(*MainForm);
+  EXPECT_TRUE(ui::Application->Terminated());
+  EXPECT_EQ(Line(IniPath(), 57), "123");
+  EXPECT_EQ(Line(IniPath(), 2), "44");
+}
