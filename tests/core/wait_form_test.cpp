@@ -1,0 +1,121 @@
+#include <string>
+
+#include "core/main_form.h"
+#include "core/run_state.h"
+#include "core/wait_form.h"
+#include "program_fixture.h"
+
+using namespace tavrin;
+
+class WaitFormTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    ut::ModalScript script;
+    TitleCloses(script);
+    script.Press("TPrintForm", "TojiruBtn");  // welcome
+    ASSERT_TRUE(Start());
+  }
+};
+
+TEST_F(WaitFormTest, NestedBracketsShowTheInnerMessageThenTheOuterAndRestoreEverything) {
+  ui::Screen->SetCursor(ui::crHandPoint);
+  ASSERT_TRUE(UIReady);
+  BeginWait("データを読み込んでいます");
+  EXPECT_TRUE(WaitForm->Visible);
+  EXPECT_FALSE(UIReady);
+  EXPECT_FALSE(MainForm->Timer.Enabled());
+  EXPECT_EQ(ui::Screen->Cursor(), ui::crHourGlass);
+  BeginWait("ただいま新聞を作成しています");
+  EXPECT_EQ(WaitForm->MessageLbl.Caption, "ただいま新聞を作成しています");
+  EXPECT_EQ(WaitDepth, 2);
+  EndWait();
+  EXPECT_EQ(WaitForm->MessageLbl.Caption, "データを読み込んでいます");
+  EXPECT_EQ(WaitForm->MessageLbl.Left, (WaitForm->ClientWidth() - WaitForm->MessageLbl.Width + 1) / 2);
+  EXPECT_TRUE(WaitForm->Visible);
+  EndWait();
+  EXPECT_FALSE(WaitForm->Visible);
+  EXPECT_EQ(WaitDepth, 0);
+  EXPECT_TRUE(UIReady);
+  EXPECT_EQ(ui::Screen->Cursor(), ui::crHandPoint);
+  EXPECT_TRUE(MainForm->Timer.Enabled());
+}
+
+TEST_F(WaitFormTest, ClosingDuringWorkRaisesTheCancelRequestAndKeepsTheWindow) {
+  BeginWait("作業中");
+  WaitForm->UserClose();
+  EXPECT_TRUE(WaitForm->Visible);
+  EXPECT_TRUE(WaitCancel);
+  EXPECT_EQ(WaitForm->MessageLbl.Caption, "処理をキャンセルしています");
+  EndWait();
+  EXPECT_FALSE(WaitForm->Visible);
+  BeginWait("次の作業");
+  EXPECT_FALSE(WaitCancel);
+  EndWait();
+}
+
+TEST_F(WaitFormTest, CaptionCountsDotsEveryHalfSecondAfterTheFirst) {
+  BeginWait("作業中");
+  std::string start = WaitForm->Caption;
+  struct Step {
+    std::uint32_t advance;
+    const char* caption;
+  } steps[] = {{499, nullptr},
+               {1, "そのままお待ち下さい。"},
+               {500, "そのままお待ち下さい。。"},
+               {500, "そのままお待ち下さい。。。"},
+               {500, "そのままお待ち下さい。"}};
+  for (const Step& s : steps) {
+    host.SetTime(host.TickCount() + s.advance);
+    WaitPump();
+    EXPECT_EQ(WaitForm->Caption, s.caption ? std::string(s.caption) : start);
+  }
+  EndWait();
+}
+
+TEST_F(WaitFormTest, PumpWithTheWindowHiddenOnlyDeliversMessages) {
+  bool delivered = false;
+  ui::Application->Post([&] { delivered = true; });
+  std::string caption = WaitForm->Caption;
+  host.SetTime(host.TickCount() + 5000);
+  WaitPump();
+  EXPECT_TRUE(delivered);
+  EXPECT_EQ(WaitForm->Caption, caption);
+}
+
+TEST_F(WaitFormTest, SixthBracketIsCountedWithoutAMessageOfItsOwn) {
+  for (int i = 1; i <= 6; ++i) BeginWait("段" + std::to_string(i));
+  EXPECT_EQ(WaitDepth, 5);
+  EXPECT_EQ(WaitForm->MessageLbl.Caption, "段5");
+  EndWait();  // the sixth
+  EXPECT_EQ(WaitForm->MessageLbl.Caption, "段5");
+  EndWait();
+  EXPECT_EQ(WaitForm->MessageLbl.Caption, "段4");
+  for (int i = 0; i < 4; ++i) EndWait();
+  EXPECT_EQ(WaitDepth, 0);
+  EXPECT_FALSE(WaitForm->Visible);
+  EXPECT_TRUE(UIReady);
+}
+
+TEST_F(WaitFormTest, MinimisedAtTheLastEndWaitRestoresTheMainWindow) {
+  BeginWait("作業中");
+  WaitForm->SetWindowState(ui::wsMinimized);
+  EXPECT_EQ(MainForm->WindowState(), ui::wsMinimized);
+  EndWait();
+  EXPECT_EQ(MainForm->WindowState(), ui::wsNormal);
+  EXPECT_EQ(WaitForm->WindowState(), ui::wsNormal);
+}
+
+TEST_F(WaitFormTest, SwitchingAwayHidesItWithoutCancelAndComingBackShowsIt) {
+  BeginWait("作業中");
+  ui::Application->DoDeactivate();
+  EXPECT_FALSE(WaitForm->Visible);
+  EXPECT_FALSE(WaitCancel);
+  EXPECT_EQ(MainForm->WindowState(), ui::wsMinimized);
+  ui::Application->DoActivate();
+  EXPECT_TRUE(WaitForm->Visible);
+  MainForm->DoActivate();
+  EndWait();
+  EXPECT_FALSE(WaitCancel);
+  EXPECT_TRUE(UIReady);
+}
