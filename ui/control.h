@@ -57,6 +57,12 @@ class TControl : public TComponent {
   std::string Caption;
   TFont Font;
   TColor Color = clBtnFace;
+  // Shows the parent's colour instead of Color (labels, check boxes, group
+  // boxes start so; clear it when giving the control a colour of its own).
+  bool ParentColor = false;
+  TColor EffectiveColor() const {
+    return ParentColor && parent_ ? parent_->EffectiveColor() : Color;
+  }
   std::string Hint;
   bool ShowHint = false;
   bool TabStop = false;

@@ -64,7 +64,7 @@ void TSpeedButton::UserClick() {
 }
 
 TLabel::TLabel(TControl* parent, std::string name) : TControl(parent, std::move(name)) {
-  Color = parent ? parent->Color : clBtnFace;
+  ParentColor = true;
   AdjustSize();
 }
 
@@ -143,6 +143,7 @@ TCheckBox::TCheckBox(TControl* parent, std::string name) : TControl(parent, std:
   Width = 97;
   Height = 17;
   TabStop = true;
+  ParentColor = true;
 }
 
 void TCheckBox::SetChecked(bool checked) {
@@ -172,6 +173,7 @@ TRadioButton::TRadioButton(TControl* parent, std::string name)
   Width = 113;
   Height = 17;
   TabStop = true;
+  ParentColor = true;
 }
 
 void TRadioButton::SetChecked(bool checked) {
@@ -200,7 +202,7 @@ void TRadioButton::UserClick() {
 TGroupBox::TGroupBox(TControl* parent, std::string name) : TControl(parent, std::move(name)) {
   Width = 185;
   Height = 105;
-  if (parent) Color = parent->Color;
+  ParentColor = true;
 }
 
 TPanel::TPanel(TControl* parent, std::string name) : TControl(parent, std::move(name)) {

@@ -33,8 +33,12 @@ using TFontStyles = unsigned;
 
 // Height is the character height in pixels (the framework's negative
 // Height); Size() is the same in points at 96 dpi.
+// The framework's default font name ("ＭＳ Ｐゴシック"), defined in a
+// Shift-JIS unit so that UTF-8 units (the Qt host) get the same bytes.
+std::string DefaultFontName();
+
 struct TFont {
-  std::string Name = "ＭＳ Ｐゴシック";
+  std::string Name = DefaultFontName();
   int Height = 12;
   TColor Color = clWindowText;
   TFontStyles Style = 0;

@@ -25,7 +25,7 @@ void TPaintBox::PaintNow() {
   if (bitmap_.Width() != Width || bitmap_.Height() != Height) bitmap_.SetSize(Width, Height);
   TCanvas& c = bitmap_.Canvas();
   c.Brush.Style = bsSolid;
-  c.Brush.Color = Parent() ? Parent()->Color : Color;
+  c.Brush.Color = Parent() ? Parent()->EffectiveColor() : Color;
   c.FillRect(ClientRect());
   c.Font = Font;
   if (OnPaint) OnPaint();

@@ -9,6 +9,8 @@
 
 namespace ui {
 
+std::string DefaultFontName() { return "ＭＳ Ｐゴシック"; }
+
 std::string FontFamilyFor(const std::string& sjisName) {
   if (sjisName == "ＭＳ ゴシック") return "IPAGothic";
   if (sjisName == "ＭＳ 明朝") return "IPAMincho";

@@ -549,7 +549,7 @@ void QtSyncWidget(QtFormWindow& window, QtBinding& b) {
     w->setFont(QtFontOf(c.Font));
     b.textWidth = -1;
   }
-  const std::pair<TColor, TColor> colors(c.Color, c.Font.Color);
+  const std::pair<TColor, TColor> colors(c.EffectiveColor(), c.Font.Color);
   if (b.colors != colors) {
     b.colors = colors;
     ApplyColors(b, colors.first, colors.second);
