@@ -110,16 +110,7 @@ void TKakuninForm::FormClose(ui::TCloseAction&) {
   KakuninShown = false;
 }
 
-void TKakuninForm::FormResize() {
-  bool minimized = WindowState() == ui::wsMinimized;
-  if (!KakuninResizeGuard) {
-    if (minimized)
-      MinimizeAllForms(false);
-    else if (wasMinimized_)
-      RestoreAllForms(false);
-  }
-  wasMinimized_ = minimized;
-}
+void TKakuninForm::FormResize() { FollowDialogResize(*this, KakuninResizeGuard, wasMinimized_); }
 
 TSelectForm::TSelectForm() : TMessageLinesForm("TSelectForm", 8) {
   ui::TButton* buttons[] = {&S1Btn, &S2Btn, &S3Btn, &S4Btn, &S5Btn};

@@ -108,15 +108,17 @@ void TWaitForm::FormClose(ui::TCloseAction&) {
   RaceDayTick(true);
 }
 
-void TWaitForm::FormResize() {
-  bool minimized = WindowState() == ui::wsMinimized;
-  if (!WaitResizeGuard) {
+void TWaitForm::FormResize() { FollowDialogResize(*this, WaitResizeGuard, wasMinimized_); }
+
+void FollowDialogResize(const ui::TForm& dialog, bool guard, bool& wasMinimized) {
+  bool minimized = dialog.WindowState() == ui::wsMinimized;
+  if (!guard) {
     if (minimized)
       MinimizeAllForms(false);
-    else if (wasMinimized_)
+    else if (wasMinimized)
       RestoreAllForms(false);
   }
-  wasMinimized_ = minimized;
+  wasMinimized = minimized;
 }
 
 void BeginWait(const std::string& message) {

@@ -52,6 +52,11 @@ void WaitPump();
 void MinimizeAllForms(bool keepDownload);
 void RestoreAllForms(bool keepDownload);
 
+// A resize of the busy or yes/no window: minimising it minimises the main
+// window with its companions (download window included), restoring it from
+// minimised restores them. Nothing while guard is set.
+void FollowDialogResize(const ui::TForm& dialog, bool guard, bool& wasMinimized);
+
 void ResetWaitGlobals();
 
 }  // namespace tavrin

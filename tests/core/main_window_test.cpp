@@ -12,15 +12,8 @@
 
 using namespace tavrin;
 
-class MainWindowTest : public ProgramTest {
+class MainWindowTest : public StartedProgramTest {
  protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
-    ut::ModalScript script;
-    TitleCloses(script);
-    script.Press("TPrintForm", "TojiruBtn");  // welcome
-    ASSERT_TRUE(Start());
-  }
   static std::vector<std::string> Captions(const ui::TPageControl& pages) {
     std::vector<std::string> out;
     for (int i = 0; i < pages.PageCount(); ++i) out.push_back(sys::SjisToUtf8(pages.Pages(i)->Caption));

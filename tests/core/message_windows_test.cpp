@@ -9,15 +9,8 @@
 using namespace tavrin;
 
 // The three windows of a started program, answered by scripts.
-class MessageWindowsTest : public ProgramTest {
+class MessageWindowsTest : public StartedProgramTest {
  protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
-    ut::ModalScript script;
-    TitleCloses(script);
-    script.Press("TPrintForm", "TojiruBtn");  // welcome
-    ASSERT_TRUE(Start());
-  }
   static void SetLines(int n) {
     for (int i = 1; i <= 10; ++i) *MsgLine(i) = i <= n ? "行" + std::to_string(i) : "";
   }

@@ -80,3 +80,16 @@ class ProgramTest : public ::testing::Test {
   FakeDataService control;
   std::vector<std::string> openedPages;
 };
+
+// The program started on a fresh folder, with the title window closed and
+// the welcome message answered.
+class StartedProgramTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    ut::ModalScript script;
+    TitleCloses(script);
+    script.Press("TPrintForm", "TojiruBtn");  // welcome
+    ASSERT_TRUE(Start());
+  }
+};

@@ -498,32 +498,12 @@ TEST_F(SettingsFileTest, ReadsLinesEndingInLineFeedAlone) {
   EXPECT_EQ(YosouSakusha, "競馬太郎          ");
 }
 
-// Makes writes past limit bytes fail (EFBIG) for one scope, even as root.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t limit) {
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit lowered = old_;
-    lowered.rlim_cur = limit;
-    setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit old_;
-  void (*oldHandler_)(int);
-};
-
 TEST_F(SettingsFileTest, FailedWriteIsReportedAndKeepsTheOldFile) {
   ASSERT_TRUE(WriteDefaultIniFile());
   const std::optional<std::string> before = sys::ReadWholeFile(IniFile());
   SetAll();
   {
-    FileSizeLimit limit(100);
+    sys::test::FileSizeLimit limit(100);
     EXPECT_FALSE(SaveIniFile());
   }
   EXPECT_EQ(sys::ReadWholeFile(IniFile()), before);

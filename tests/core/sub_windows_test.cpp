@@ -18,16 +18,7 @@
 
 using namespace tavrin;
 
-class SubWindowsTest : public ProgramTest {
- protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
-    ut::ModalScript script;
-    TitleCloses(script);
-    script.Press("TPrintForm", "TojiruBtn");  // welcome
-    ASSERT_TRUE(Start());
-  }
-};
+class SubWindowsTest : public StartedProgramTest {};
 
 TEST_F(SubWindowsTest, OtherWindowsButtonRestoresTheHorseExplorerNotTheHorseWindow) {
   UmaHistPos = 1;

@@ -7,16 +7,7 @@
 
 using namespace tavrin;
 
-class WaitFormTest : public ProgramTest {
- protected:
-  void SetUp() override {
-    ProgramTest::SetUp();
-    ut::ModalScript script;
-    TitleCloses(script);
-    script.Press("TPrintForm", "TojiruBtn");  // welcome
-    ASSERT_TRUE(Start());
-  }
-};
+class WaitFormTest : public StartedProgramTest {};
 
 TEST_F(WaitFormTest, NestedBracketsShowTheInnerMessageThenTheOuterAndRestoreEverything) {
   ui::Screen->SetCursor(ui::crHandPoint);

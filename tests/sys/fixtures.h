@@ -1,6 +1,9 @@
 // Test helpers: a temporary folder, a scoped environment variable, UTF-8 literals.
 #pragma once
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -56,6 +59,28 @@ class ScopedEnv {
 
   std::string name_;
   std::optional<std::string> old_;
+};
+
+// Makes writes past limit bytes fail (EFBIG) for one scope, even as root.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t limit) {
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit lowered = old_;
+    lowered.rlim_cur = limit;
+    setrlimit(RLIMIT_FSIZE, &lowered);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit old_;
+  void (*oldHandler_)(int);
 };
 
 // A UTF-8 literal as the std::string that Linux calls take.

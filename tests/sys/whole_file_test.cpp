@@ -60,31 +60,11 @@ TEST_F(WholeFileTest, FailedWriteLeavesNothingBehind) {
   EXPECT_EQ(Entries(), std::vector<std::string>{"folder"});
 }
 
-// Makes writes past limit bytes fail (EFBIG) for one scope, even as root.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t limit) {
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    getrlimit(RLIMIT_FSIZE, &old_);
-    rlimit lowered = old_;
-    lowered.rlim_cur = limit;
-    setrlimit(RLIMIT_FSIZE, &lowered);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit old_;
-  void (*oldHandler_)(int);
-};
-
 TEST_F(WholeFileTest, WriteFailingHalfwayKeepsOldFile) {
   const std::string path = dir_.Path("settings.dat");
   ASSERT_TRUE(WriteLines(path, {"old"}));
   {
-    FileSizeLimit limit(64);
+    test::FileSizeLimit limit(64);
     EXPECT_FALSE(WriteWholeFile(path, std::string(1000, 'n')));
   }
   EXPECT_EQ(ReadWholeFile(path), "old\r\n");
