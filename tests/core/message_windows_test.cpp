@@ -3,6 +3,8 @@
 #include "core/main_form.h"
 #include "core/message_forms.h"
 #include "core/message_windows.h"
+#include "core/dummy_form.h"
+#include "core/wait_form.h"
 #include "core/settings.h"
 #include "program_fixture.h"
 
@@ -134,6 +136,14 @@ TEST_F(MessageWindowsTest, CentredOnTheActiveWindowAndKeptOnTheScreen) {
     f.UserClose();
   });
   ShowMessageLines(2);
+}
+
+TEST_F(MessageWindowsTest, DialogWindowsAreOwnedByTheHiddenOwnerWindow) {
+  for (ui::TForm* f : {static_cast<ui::TForm*>(PrintForm), static_cast<ui::TForm*>(KakuninForm),
+                       static_cast<ui::TForm*>(SelectForm), static_cast<ui::TForm*>(WaitForm)})
+    EXPECT_EQ(f->OwnerWindow, DummyForm) << f->ClassName();
+  EXPECT_FALSE(DummyForm->Visible);
+  EXPECT_EQ(DummyForm->Caption, "DummyForm");
 }
 
 TEST_F(MessageWindowsTest, ReactivatingTheProgramBringsAMinimisedMessageBack) {
