@@ -33,7 +33,8 @@ TMainForm::TMainForm() : ui::TForm("TMainForm") {
     sheet->Caption = caption;
     sheet->Color = ui::clGreen;
   }
-  ShutsuPage.SetBounds(2, 2, 996, 640);
+  // The race card's header lies above its pages.
+  ShutsuPage.SetBounds(2, 60, 996, 580);
   const std::pair<ui::TTabSheet*, const char*> subPages[] = {
       {&GosouSht, "前５走"}, {&YosouSht, "予想"},   {&ShisuSht, "指数"},
       {&OddsSht, "オッズ・調教"}, {&TenkaiSht, "展開"}, {&CourseSht, "コース"},
@@ -56,11 +57,6 @@ TMainForm::TMainForm() : ui::TForm("TMainForm") {
   KakusuBtn.OnClick = [this] { KakusuBtnClick(); };
   TamadoBtn.OnClick = [this] { TamadoBtnClick(); };
 
-  UBameiEdit.SetBounds(16, 16, 160, 21);
-  KKishumeiEdit.SetBounds(16, 16, 160, 21);
-  CChoumeiEdit.SetBounds(16, 16, 160, 21);
-  BunsekiBtn.SetBounds(16, 16, 75, 25);
-  BunsekiBtn2.SetBounds(16, 48, 75, 25);
   BufferLst.Visible = false;
   BufferLst2.Visible = false;
 
@@ -104,9 +100,9 @@ void TMainForm::FormKeyDown(ui::Word& key, ui::TShiftState shift) { MainFormKeyD
 void TMainForm::MainPageChanging(bool& allowChange) { allowChange = AllowTabChange(); }
 void TMainForm::MainPageChange() { RefreshActivePage(); }
 void TMainForm::TimerTimer() { MainTimerTick(); }
-void TMainForm::UmaShtMouseDown() { FocusIfVisible(UBameiEdit); }
-void TMainForm::KishuShtMouseDown() { FocusIfVisible(KKishumeiEdit); }
-void TMainForm::ChouShtMouseDown() { FocusIfVisible(CChoumeiEdit); }
+void TMainForm::UmaShtMouseDown() { FocusIfVisible(UmaTab.UBameiEdit); }
+void TMainForm::KishuShtMouseDown() { FocusIfVisible(KishuTab.KKishumeiEdit); }
+void TMainForm::ChouShtMouseDown() { FocusIfVisible(ChouTab.CChoumeiEdit); }
 void TMainForm::SetteiShtMouseDown() { FocusIfVisible(MainPage); }
 
 void TMainForm::TamadoBtnClick() {

@@ -5,6 +5,23 @@
 #include <cstdint>
 #include <memory>
 
+#include "analysis/bunseki_tab.h"
+#include "betting/balance_tab.h"
+#include "core/settei_tab.h"
+#include "games/game_tab.h"
+#include "home/day_prediction_tab.h"
+#include "home/home_tab.h"
+#include "home/leading_tabs.h"
+#include "home/seiseki_tab.h"
+#include "home/uma_tab.h"
+#include "racecard_view/course_page.h"
+#include "racecard_view/kako_page.h"
+#include "racecard_view/odds_page.h"
+#include "racecard_view/pace_page.h"
+#include "racecard_view/race_card_header.h"
+#include "racecard_view/taisen_page.h"
+#include "racecard_view/yosou_page.h"
+#include "settings_editor/settings_editor_tab.h"
 #include "sys/jvlink.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -46,12 +63,26 @@ class TMainForm : public ui::TForm {
   ui::TButton KakusuBtn{this, "KakusuBtn"};
   ui::TButton TamadoBtn{this, "TamadoBtn"};
 
-  // Focus targets of the horse, jockey, trainer and analysis tabs.
-  ui::TEdit UBameiEdit{&UmaSht, "UBameiEdit"};
-  ui::TEdit KKishumeiEdit{&KishuSht, "KKishumeiEdit"};
-  ui::TEdit CChoumeiEdit{&ChouSht, "CChoumeiEdit"};
-  ui::TButton BunsekiBtn{&BunsekiSht, "BunsekiBtn"};
-  ui::TButton BunsekiBtn2{&BunsekiSht, "BunsekiBtn2"};
+  // What each tab and race-card page holds; the controls register with this
+  // form under their own names.
+  THomeTab HomeTab{&HomeSht};
+  TRaceCardHeader CardHeader{&ShutsuSht};
+  TYosouPage YosouPage{&YosouSht};
+  TOddsPage OddsPage{&OddsSht};
+  TTenkaiPage TenkaiPage{&TenkaiSht};
+  TCoursePage CoursePage{&CourseSht};
+  TKakoPage KakoPage{&KakoSht};
+  TTaisenPage TaisenPage{&TaisenSht};
+  TAllYosouTab AllYosouTab{&AllYosouSht};
+  TYosouSakuseiTab YosouSakuseiTab{&YosouSakuseiSht};
+  TShuushiTab ShuushiTab{&ShuushiSht};
+  TSeisekiTab SeisekiTab{&SeisekiSht};
+  TUmaTab UmaTab{&UmaSht};
+  TKishuTab KishuTab{&KishuSht};
+  TChouTab ChouTab{&ChouSht};
+  TBunsekiTab BunsekiTab{&BunsekiSht};
+  TGameTab GameTab{&GameSht};
+  TSetteiTab SetteiTab{&SetteiSht};
 
   // Scratch lists for loading, editing and saving text files.
   ui::TListBox BufferLst{this, "BufferLst"};

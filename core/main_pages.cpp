@@ -75,7 +75,7 @@ void RefreshActivePage() {
   } else if (page == &f.GameSht) {
     GamePageChanged();
   } else if (page == &f.BunsekiSht) {
-    FocusIfVisible(BunsekiPanel == 1 ? f.BunsekiBtn : f.BunsekiBtn2);
+    FocusIfVisible(BunsekiPanel == 1 ? f.BunsekiTab.BunsekiBtn : f.BunsekiTab.BunsekiBtn2);
     BunsekiJoukenHenkou = false;
   } else if (page == &f.SetteiSht) {
     OpenSetteiPage();

@@ -28,9 +28,13 @@
 #include "explorers/kishu2_form.h"
 #include "explorers/kishu_form.h"
 #include "explorers/shuboba_form.h"
+#include "games/game_state.h"
 #include "prediction/dogaishi_in_form.h"
 #include "prediction/race_prediction.h"
 #include "racecard/odds_bunseki_form.h"
+#include "racecard/race_card_state.h"
+#include "racecard/race_day_picker_state.h"
+#include "racecard/race_day_state.h"
 #include "racecard/shutsuba_form.h"
 #include "racecard_view/jikkyou_form.h"
 #include "racecard_view/race_card_tab.h"
@@ -120,6 +124,10 @@ void ResetProgramState() {
   MicroHeaderHover = false;
   BunsekiPanel = 1;
   BunsekiJoukenHenkou = false;
+  ResetRaceCardState();
+  ResetRaceDayState();
+  ResetRaceDayPickerState();
+  ResetGameState();
 }
 
 }  // namespace tavrin

@@ -22,10 +22,28 @@ void TStringGrid::ResizeCells() {
   cells_.resize(static_cast<size_t>(rowCount_));
   for (auto& row : cells_) row.resize(static_cast<size_t>(colCount_));
   auto clampTo = [](int v, int lo, int hi) { return std::max(lo, std::min(v, hi)); };
-  col_ = clampTo(col_, FixedCols, std::max(FixedCols, colCount_ - 1));
-  row_ = clampTo(row_, FixedRows, std::max(FixedRows, rowCount_ - 1));
-  topRow_ = clampTo(topRow_, FixedRows, std::max(FixedRows, rowCount_ - 1));
-  leftCol_ = clampTo(leftCol_, FixedCols, std::max(FixedCols, colCount_ - 1));
+  col_ = clampTo(col_, fixedCols_, std::max(fixedCols_, colCount_ - 1));
+  row_ = clampTo(row_, fixedRows_, std::max(fixedRows_, rowCount_ - 1));
+  topRow_ = clampTo(topRow_, fixedRows_, std::max(fixedRows_, rowCount_ - 1));
+  leftCol_ = clampTo(leftCol_, fixedCols_, std::max(fixedCols_, colCount_ - 1));
+  Invalidate();
+}
+
+void TStringGrid::SetFixedCols(int n) {
+  fixedCols_ = std::max(0, std::min(n, colCount_ - 1));
+  leftCol_ = fixedCols_;
+  col_ = std::max(col_, fixedCols_);
+  selection_.Left = std::max(selection_.Left, fixedCols_);
+  selection_.Right = std::max(selection_.Right, selection_.Left);
+  Invalidate();
+}
+
+void TStringGrid::SetFixedRows(int n) {
+  fixedRows_ = std::max(0, std::min(n, rowCount_ - 1));
+  topRow_ = fixedRows_;
+  row_ = std::max(row_, fixedRows_);
+  selection_.Top = std::max(selection_.Top, fixedRows_);
+  selection_.Bottom = std::max(selection_.Bottom, selection_.Top);
   Invalidate();
 }
 
@@ -89,14 +107,14 @@ void TStringGrid::ClearCells() {
 }
 
 bool TStringGrid::MoveTo(int col, int row) {
-  if (col < FixedCols || col >= colCount_ || row < FixedRows || row >= rowCount_) return false;
+  if (col < fixedCols_ || col >= colCount_ || row < fixedRows_ || row >= rowCount_) return false;
   bool can = true;
   if (OnSelectCell) OnSelectCell(col, row, can);
   if (!can) return false;
   col_ = col;
   row_ = row;
   if (Options & goRowSelect)
-    selection_ = TGridRect{FixedCols, row, colCount_ - 1, row};
+    selection_ = TGridRect{fixedCols_, row, colCount_ - 1, row};
   else
     selection_ = TGridRect{col, row, col, row};
   if (row_ < topRow_) {
@@ -127,7 +145,7 @@ void TStringGrid::SetSelection(const TGridRect& r) {
 }
 
 void TStringGrid::SetTopRow(int row) {
-  row = std::max(FixedRows, std::min(row, rowCount_ - 1));
+  row = std::max(fixedRows_, std::min(row, rowCount_ - 1));
   if (row == topRow_) return;
   topRow_ = row;
   Invalidate();
@@ -135,7 +153,7 @@ void TStringGrid::SetTopRow(int row) {
 }
 
 void TStringGrid::SetLeftCol(int col) {
-  col = std::max(FixedCols, std::min(col, colCount_ - 1));
+  col = std::max(fixedCols_, std::min(col, colCount_ - 1));
   if (col == leftCol_) return;
   leftCol_ = col;
   Invalidate();
@@ -144,7 +162,7 @@ void TStringGrid::SetLeftCol(int col) {
 
 int TStringGrid::VisibleRowCount() const {
   int y = 0;
-  for (int r = 0; r < std::min(FixedRows, rowCount_); ++r) y += RowHeights(r) + GridLineWidth;
+  for (int r = 0; r < std::min(fixedRows_, rowCount_); ++r) y += RowHeights(r) + GridLineWidth;
   int n = 0;
   for (int r = topRow_; r < rowCount_; ++r) {
     y += RowHeights(r);
@@ -157,7 +175,7 @@ int TStringGrid::VisibleRowCount() const {
 
 int TStringGrid::VisibleColCount() const {
   int x = 0;
-  for (int c = 0; c < std::min(FixedCols, colCount_); ++c) x += ColWidths(c) + GridLineWidth;
+  for (int c = 0; c < std::min(fixedCols_, colCount_); ++c) x += ColWidths(c) + GridLineWidth;
   int n = 0;
   for (int c = leftCol_; c < colCount_; ++c) {
     x += ColWidths(c);
@@ -170,13 +188,13 @@ int TStringGrid::VisibleColCount() const {
 
 TRect TStringGrid::CellRect(int col, int row) const {
   if (col < 0 || col >= colCount_ || row < 0 || row >= rowCount_) return {};
-  if (col >= FixedCols && col < leftCol_) return {};
-  if (row >= FixedRows && row < topRow_) return {};
+  if (col >= fixedCols_ && col < leftCol_) return {};
+  if (row >= fixedRows_ && row < topRow_) return {};
   int x = 0;
-  for (int c = 0; c < std::min(FixedCols, col); ++c) x += ColWidths(c) + GridLineWidth;
+  for (int c = 0; c < std::min(fixedCols_, col); ++c) x += ColWidths(c) + GridLineWidth;
   for (int c = leftCol_; c < col; ++c) x += ColWidths(c) + GridLineWidth;
   int y = 0;
-  for (int r = 0; r < std::min(FixedRows, row); ++r) y += RowHeights(r) + GridLineWidth;
+  for (int r = 0; r < std::min(fixedRows_, row); ++r) y += RowHeights(r) + GridLineWidth;
   for (int r = topRow_; r < row; ++r) y += RowHeights(r) + GridLineWidth;
   if (x >= Width || y >= Height) return {};
   return TRect{x, y, x + ColWidths(col), y + RowHeights(row)};
@@ -184,9 +202,9 @@ TRect TStringGrid::CellRect(int col, int row) const {
 
 bool TStringGrid::MouseToCell(int x, int y, int& col, int& row) const {
   for (int r = 0; r < rowCount_; ++r) {
-    if (r >= FixedRows && r < topRow_) continue;
+    if (r >= fixedRows_ && r < topRow_) continue;
     for (int c = 0; c < colCount_; ++c) {
-      if (c >= FixedCols && c < leftCol_) continue;
+      if (c >= fixedCols_ && c < leftCol_) continue;
       TRect rc = CellRect(c, r);
       if (rc.Width() <= 0) continue;
       if (rc.Contains(x, y)) {
@@ -208,12 +226,12 @@ void TStringGrid::PaintNow() {
   c.FillRect(ClientRect());
   bool focused = Focused();
   for (int r = 0; r < rowCount_; ++r) {
-    if (r >= FixedRows && r < topRow_) continue;
+    if (r >= fixedRows_ && r < topRow_) continue;
     for (int col = 0; col < colCount_; ++col) {
-      if (col >= FixedCols && col < leftCol_) continue;
+      if (col >= fixedCols_ && col < leftCol_) continue;
       TRect rect = CellRect(col, r);
       if (rect.Width() <= 0 || rect.Height() <= 0) continue;
-      bool fixed = col < FixedCols || r < FixedRows;
+      bool fixed = col < fixedCols_ || r < fixedRows_;
       TGridDrawState state = 0;
       if (fixed) state |= gdFixed;
       bool inSel = !fixed && col >= selection_.Left && col <= selection_.Right &&
@@ -256,7 +274,7 @@ void TStringGrid::UserMouseDown(TMouseButton button, TShiftState shift, int x, i
   if (button != mbLeft) return;
   int col = 0, row = 0;
   if (!MouseToCell(x, y, col, row)) return;
-  if (col < FixedCols || row < FixedRows) return;
+  if (col < fixedCols_ || row < fixedRows_) return;
   if (col == col_ && row == row_) {
     if (OnClick) OnClick();
   } else {
@@ -275,12 +293,12 @@ bool TStringGrid::UserKey(Word key, TShiftState shift) {
     case VK_RIGHT: ++col; break;
     case VK_PRIOR: row -= page; break;
     case VK_NEXT: row += page; break;
-    case VK_HOME: row = FixedRows; break;
+    case VK_HOME: row = fixedRows_; break;
     case VK_END: row = rowCount_ - 1; break;
     default: return false;
   }
-  col = std::max(FixedCols, std::min(col, colCount_ - 1));
-  row = std::max(FixedRows, std::min(row, rowCount_ - 1));
+  col = std::max(fixedCols_, std::min(col, colCount_ - 1));
+  row = std::max(fixedRows_, std::min(row, rowCount_ - 1));
   if (col != col_ || row != row_) MoveTo(col, row);
   return true;
 }

@@ -34,7 +34,12 @@ class TStringGrid : public TControl {
   // Resizing keeps the cells that stay; new columns/rows get the defaults.
   void SetColCount(int n);
   void SetRowCount(int n);
-  int FixedCols = 1, FixedRows = 1;
+  int FixedCols() const { return fixedCols_; }
+  int FixedRows() const { return fixedRows_; }
+  // Changing the fixed columns (rows) shows the grid from its first scrolling
+  // column (row) and keeps the current cell out of the fixed ones.
+  void SetFixedCols(int n);
+  void SetFixedRows(int n);
   int DefaultColWidth = 64, DefaultRowHeight = 24;
   int GridLineWidth = 1;
   TGridOptions Options = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine |
@@ -93,6 +98,7 @@ class TStringGrid : public TControl {
   bool MoveTo(int col, int row);
   void ResizeCells();
   int colCount_ = 5, rowCount_ = 5;
+  int fixedCols_ = 1, fixedRows_ = 1;
   std::vector<int> colWidths_, rowHeights_;
   std::vector<std::vector<std::string>> cells_;  // [row][col]
   int col_ = 1, row_ = 1, topRow_ = 1, leftCol_ = 1;

@@ -82,11 +82,11 @@ TEST_F(MainWindowTest, KeysAreIgnoredWhileUIReadyIsClear) {
 }
 
 TEST_F(MainWindowTest, RaceStepKeysActOnlyOnTheRaceCardTab) {
-  MainForm->UBameiEdit.SetFocus();
+  MainForm->UmaTab.UBameiEdit.SetFocus();
   ut::Select(MainForm->MainPage, MainForm->UmaSht);
-  MainForm->UBameiEdit.SetFocus();
+  MainForm->UmaTab.UBameiEdit.SetFocus();
   ut::PressKey(*MainForm, ui::VK_F12, ui::ssCtrl);
-  EXPECT_EQ(MainForm->ActiveControl, &MainForm->UBameiEdit);
+  EXPECT_EQ(MainForm->ActiveControl, &MainForm->UmaTab.UBameiEdit);
   EXPECT_EQ(LastKeyCode, ui::VK_F12);
   EXPECT_EQ(LastKeyShift, 4);
   ut::Select(MainForm->MainPage, MainForm->ShutsuSht);
@@ -107,7 +107,7 @@ TEST_F(MainWindowTest, MainTimerStopsWhileBusyAndRunsAgainAfter) {
 TEST_F(MainWindowTest, TabMousePressesMoveTheFocus) {
   ut::Select(MainForm->MainPage, MainForm->KishuSht);
   ut::MouseDown(MainForm->KishuSht, 300, 300);
-  EXPECT_EQ(MainForm->ActiveControl, &MainForm->KKishumeiEdit);
+  EXPECT_EQ(MainForm->ActiveControl, &MainForm->KishuTab.KKishumeiEdit);
 }
 
 TEST_F(MainWindowTest, StartUpTablesAreFilled) {

@@ -109,3 +109,17 @@ TEST_F(GridTest, ResizingKeepsCells) {
   g.SetRowCount(4);
   EXPECT_EQ(g.Cells(2, 3), "");
 }
+
+TEST_F(GridTest, ChangingTheFixedColumnsShowsTheFirstScrollingColumn) {
+  TStringGrid& g = form->Grid;
+  g.SetFixedCols(0);
+  g.SetFixedRows(2);
+  EXPECT_EQ(g.LeftCol(), 0);
+  EXPECT_EQ(g.TopRow(), 2);
+  EXPECT_EQ(g.Row(), 2);
+  EXPECT_EQ(g.CellRect(0, 2).Left, 0);
+  int col = -1, row = -1;
+  ASSERT_TRUE(g.MouseToCell(5, 50, col, row));
+  EXPECT_EQ(col, 0);
+  EXPECT_EQ(row, 2);
+}

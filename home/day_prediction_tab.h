@@ -1,0 +1,43 @@
+// The one-day prediction tab as the main window creates it: per venue a
+// panel with the expected-going boxes for turf and dirt and a grid of the
+// venue's races. The prediction and the handlers come with the home and
+// prediction subsystems.
+#pragma once
+
+#include "ui/controls.h"
+#include "ui/grid.h"
+#include "ui/lists.h"
+#include "ui/pages.h"
+
+namespace tavrin {
+
+class TAllYosouTab {
+  ui::TTabSheet* sheet_;
+
+ public:
+  explicit TAllYosouTab(ui::TTabSheet* sheet);
+
+  ui::TPanel JouPnl1{sheet_, "JouPnl1"};
+  ui::TPanel JouPnl2{sheet_, "JouPnl2"};
+  ui::TPanel JouPnl3{sheet_, "JouPnl3"};
+  ui::TComboBox AYBabaBox1{&JouPnl1, "AYBabaBox1"};
+  ui::TComboBox AYBabaBox1D{&JouPnl1, "AYBabaBox1D"};
+  ui::TComboBox AYBabaBox2{&JouPnl2, "AYBabaBox2"};
+  ui::TComboBox AYBabaBox2D{&JouPnl2, "AYBabaBox2D"};
+  ui::TComboBox AYBabaBox3{&JouPnl3, "AYBabaBox3"};
+  ui::TComboBox AYBabaBox3D{&JouPnl3, "AYBabaBox3D"};
+  ui::TStringGrid AYosouGrid1{sheet_, "AYosouGrid1"};
+  ui::TStringGrid AYosouGrid2{sheet_, "AYosouGrid2"};
+  ui::TStringGrid AYosouGrid3{sheet_, "AYosouGrid3"};
+
+  // The six going boxes show "各Ｒ"; the grids rest on their empty row 13.
+  void SetInitialState();
+
+ private:
+  // The turf and dirt labels of the venue panels.
+  ui::TLabel shibaLbl1_{&JouPnl1, ""}, daLbl1_{&JouPnl1, ""};
+  ui::TLabel shibaLbl2_{&JouPnl2, ""}, daLbl2_{&JouPnl2, ""};
+  ui::TLabel shibaLbl3_{&JouPnl3, ""}, daLbl3_{&JouPnl3, ""};
+};
+
+}  // namespace tavrin

@@ -1,0 +1,59 @@
+#include "home/home_tab.h"
+
+#include <utility>
+
+#include "core/initial_state.h"
+
+namespace tavrin {
+
+namespace {
+
+constexpr ui::TColor kFavouriteHeader = ui::RGB(255, 255, 192);
+
+}  // namespace
+
+THomeTab::THomeTab(ui::TTabSheet* sheet) : sheet_(sheet) {
+  for (ui::TStringGrid* g : {&NeraiumaGrid, &NeraiumaKonGrid}) {
+    LayOutGrid(*g, {151, 70, 28, 218}, 23);
+    g->Font.Name = "ＭＳ ゴシック";
+  }
+  NeraiumaGrid.SetBounds(4, 60, 492, 260);
+  NeraiumaKonGrid.SetBounds(502, 60, 492, 260);
+  LayOutGrid(OKUmaGrid, {151, 31, 31}, 62);
+  LayOutGrid(OKKishuGrid, {83, 31, 31}, 22);
+  LayOutGrid(OKChouGrid, {83, 31, 31}, 22);
+  LayOutGrid(OKShubobaGrid, {151}, 22);
+  for (ui::TStringGrid* g : {&OKUmaGrid, &OKKishuGrid, &OKChouGrid, &OKShubobaGrid}) {
+    g->Font.Name = "ＭＳ ゴシック";
+    g->FixedColor = kFavouriteHeader;
+  }
+  OKUmaGrid.SetBounds(4, 352, 238, 282);
+  OKKishuGrid.SetBounds(248, 352, 170, 282);
+  OKChouGrid.SetBounds(424, 352, 170, 282);
+  OKShubobaGrid.SetBounds(600, 352, 174, 282);
+  OKShubobaGrid.Visible = false;
+}
+
+void THomeTab::ParkWatchLists() {
+  for (ui::TStringGrid* g : {&NeraiumaGrid, &NeraiumaKonGrid}) {
+    g->SetRow(22);
+    g->SetTopRow(1);
+  }
+}
+
+void THomeTab::SetInitialState() {
+  SetGridHeader(NeraiumaGrid, {"馬名", "登録日", "狙度", " コメント"});
+  SetGridHeader(NeraiumaKonGrid, {"馬名", "出走予定", "狙度", " コメント"});
+  SetGridHeader(OKUmaGrid, {"馬名", " 戦", " 勝"});
+  SetGridHeader(OKKishuGrid, {"騎手名", " 戦", " 勝"});
+  SetGridHeader(OKChouGrid, {"調教師名", " 戦", " 勝"});
+  SetGridHeader(OKShubobaGrid, {"種牡馬名"});
+  const std::pair<ui::TStringGrid*, int> blankRows[] = {
+      {&OKUmaGrid, 61}, {&OKKishuGrid, 21}, {&OKChouGrid, 21}, {&OKShubobaGrid, 21}};
+  for (const auto& [grid, row] : blankRows) {
+    grid->SetRow(row);
+    grid->SetTopRow(1);
+  }
+}
+
+}  // namespace tavrin

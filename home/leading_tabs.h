@@ -1,0 +1,52 @@
+// The jockey and trainer tabs as the main window creates them: the twin
+// pages of a name search and a leading table with its region and JRA-only
+// filters. Searching and ranking come with the home subsystem.
+#pragma once
+
+#include "ui/controls.h"
+#include "ui/grid.h"
+#include "ui/lists.h"
+#include "ui/pages.h"
+
+namespace tavrin {
+
+class TKishuTab {
+  ui::TTabSheet* sheet_;
+  ui::TPanel regionPnl_{sheet_, ""};  // the region radio group
+
+ public:
+  explicit TKishuTab(ui::TTabSheet* sheet);
+
+  ui::TEdit KKishumeiEdit{sheet_, "KKishumeiEdit"};
+  ui::TListBox KKishumeiLst{sheet_, "KKishumeiLst"};
+  ui::TLabel KHidukeLbl{sheet_, "KHidukeLbl"};
+  ui::TComboBox KSeirekiBoxR{sheet_, "KSeirekiBoxR"};
+  ui::TRadioButton KZenkokuBtn{&regionPnl_, "KZenkokuBtn"};
+  ui::TCheckBox KJraOnlyChk{sheet_, "KJraOnlyChk"};
+  ui::TStringGrid KRankGrid{sheet_, "KRankGrid"};
+
+  // Name field, list, year box and as-of date emptied; leading header, the
+  // last row selected and shown from row 1; 全国 on, JRA-only off.
+  void SetInitialState();
+};
+
+class TChouTab {
+  ui::TTabSheet* sheet_;
+  ui::TPanel regionPnl_{sheet_, ""};
+
+ public:
+  explicit TChouTab(ui::TTabSheet* sheet);
+
+  ui::TEdit CChoumeiEdit{sheet_, "CChoumeiEdit"};
+  ui::TListBox CChoumeiLst{sheet_, "CChoumeiLst"};
+  ui::TLabel CHidukeLbl{sheet_, "CHidukeLbl"};
+  ui::TComboBox CSeirekiBoxR{sheet_, "CSeirekiBoxR"};
+  ui::TRadioButton CZenkokuBtn{&regionPnl_, "CZenkokuBtn"};
+  ui::TCheckBox CJraOnlyChk{sheet_, "CJraOnlyChk"};
+  ui::TStringGrid CRankGrid{sheet_, "CRankGrid"};
+
+  // As the jockey tab, with the trainer's header.
+  void SetInitialState();
+};
+
+}  // namespace tavrin

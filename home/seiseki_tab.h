@@ -1,0 +1,59 @@
+// The results tab as the main window creates it: the race-day list and the
+// summary of the chosen race. Filling and handling them comes with the home
+// subsystem.
+#pragma once
+
+#include <array>
+
+#include "ui/controls.h"
+#include "ui/grid.h"
+#include "ui/pages.h"
+
+namespace tavrin {
+
+class TSeisekiTab {
+  ui::TTabSheet* sheet_;
+  ui::TPanel summaryPnl_{sheet_, ""};  // the race summary, white
+
+ public:
+  explicit TSeisekiTab(ui::TTabSheet* sheet);
+
+  ui::TStringGrid SShutsuGrid{sheet_, "SShutsuGrid"};
+  ui::TLabel SHidukeLbl{&summaryPnl_, "SHidukeLbl"};
+  ui::TLabel SRNameLbl{&summaryPnl_, "SRNameLbl"};
+  ui::TLabel SRCourseLbl{&summaryPnl_, "SRCourseLbl"};
+  ui::TLabel SChakuLbl1{&summaryPnl_, "SChakuLbl1"};
+  ui::TLabel SChakuLbl2{&summaryPnl_, "SChakuLbl2"};
+  ui::TLabel SChakuLbl3{&summaryPnl_, "SChakuLbl3"};
+  ui::TLabel SChakuLbl4{&summaryPnl_, "SChakuLbl4"};
+  ui::TLabel SChakuLbl5{&summaryPnl_, "SChakuLbl5"};
+  ui::TLabel SBanLbl1{&summaryPnl_, "SBanLbl1"};
+  ui::TLabel SBanLbl2{&summaryPnl_, "SBanLbl2"};
+  ui::TLabel SBanLbl3{&summaryPnl_, "SBanLbl3"};
+  ui::TLabel SBanLbl4{&summaryPnl_, "SBanLbl4"};
+  ui::TLabel SBanLbl5{&summaryPnl_, "SBanLbl5"};
+  ui::TLabel STanLbl{&summaryPnl_, "STanLbl"};
+  ui::TLabel STanLbl2{&summaryPnl_, "STanLbl2"};
+  ui::TLabel STanLbl3{&summaryPnl_, "STanLbl3"};
+  ui::TLabel SFukuLbl1{&summaryPnl_, "SFukuLbl1"};
+  ui::TLabel SFukuLbl2{&summaryPnl_, "SFukuLbl2"};
+  ui::TLabel SFukuLbl3{&summaryPnl_, "SFukuLbl3"};
+  ui::TLabel SFukuLbl4{&summaryPnl_, "SFukuLbl4"};
+  ui::TLabel SFukuLbl5{&summaryPnl_, "SFukuLbl5"};
+  // The six payout lines; a hint repeats a line that the panel cuts off.
+  ui::TLabel SUmarenLbl{&summaryPnl_, "SUmarenLbl"};
+  ui::TLabel SWakurenLbl{&summaryPnl_, "SWakurenLbl"};
+  ui::TLabel S3renLbl{&summaryPnl_, "S3renLbl"};
+  ui::TLabel SWideLbl1{&summaryPnl_, "SWideLbl1"};
+  ui::TLabel SWideLbl2{&summaryPnl_, "SWideLbl2"};
+  ui::TLabel SWideLbl3{&summaryPnl_, "SWideLbl3"};
+
+  // Header of the day list; the summary labels and the payout hints emptied.
+  void SetInitialState();
+
+ private:
+  std::array<ui::TLabel*, 27> SummaryLabels();
+  std::array<ui::TLabel*, 6> PayoutLines();
+};
+
+}  // namespace tavrin

@@ -1,0 +1,40 @@
+// The horse tab as the main window creates it: the name search on the left,
+// the speed-figure ranking with its category and filters on the right.
+// Searching and ranking come with the home subsystem.
+#pragma once
+
+#include "ui/controls.h"
+#include "ui/grid.h"
+#include "ui/lists.h"
+#include "ui/pages.h"
+
+namespace tavrin {
+
+class TUmaTab {
+  ui::TTabSheet* sheet_;
+  // Each radio group of the ranking on its own panel.
+  ui::TPanel surfacePnl_{sheet_, ""};
+  ui::TPanel distancePnl_{sheet_, ""};
+  ui::TPanel sexPnl_{sheet_, ""};
+
+ public:
+  explicit TUmaTab(ui::TTabSheet* sheet);
+
+  ui::TEdit UBameiEdit{sheet_, "UBameiEdit"};
+  ui::TListBox UBameiLst{sheet_, "UBameiLst"};
+  ui::TLabel UHidukeLbl{sheet_, "UHidukeLbl"};
+  ui::TComboBox USeirekiBoxR{sheet_, "USeirekiBoxR"};
+  ui::TRadioButton UShibaBtn{&surfacePnl_, "UShibaBtn"};
+  ui::TRadioButton UChuChouBtn{&distancePnl_, "UChuChouBtn"};
+  ui::TRadioButton UZenbaBtn{&sexPnl_, "UZenbaBtn"};
+  ui::TCheckBox UJraOnlyChk{sheet_, "UJraOnlyChk"};
+  ui::TCheckBox UGenekiOnlyChk{sheet_, "UGenekiOnlyChk"};
+  ui::TStringGrid URankGrid{sheet_, "URankGrid"};
+
+  // Search field and list and the as-of date emptied; ranking header, row
+  // 34 selected and shown from row 1; 芝, 中・長距離 and 全馬 on, both
+  // filters off.
+  void SetInitialState();
+};
+
+}  // namespace tavrin

@@ -1,0 +1,38 @@
+// The loaded race day's kind and its per-venue and per-race tables, as the
+// main window clears them when it is created. Venues are 1..4 in display
+// order, races 1..15 by index; element 0 of each dimension is unused.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace tavrin {
+
+inline constexpr int kMaxVenues = 4;
+inline constexpr int kMaxVenueRaces = 15;
+
+template <class T>
+using VenueTable = std::array<T, kMaxVenues + 1>;
+template <class T>
+using VenueRaceTable = std::array<std::array<T, kMaxVenueRaces + 1>, kMaxVenues + 1>;
+
+// 1 regular day, 3 special-registration week, 0 none loaded.
+inline std::uint8_t CardKind = 0;
+
+inline VenueTable<std::string> KaisaiJyoCD;      // racecourse code of each venue
+inline VenueTable<std::uint8_t> KaisaiRaceCount{};  // races of each venue
+inline VenueTable<std::uint8_t> KaisaiDefRace{};    // default race of each venue
+inline VenueTable<std::uint8_t> KaisaiBaba{};       // going per venue, 1 良 .. 4 不良
+
+inline VenueRaceTable<std::int32_t> RAOffsetTbl{};       // race record offset in the day's text
+inline VenueRaceTable<std::int32_t> HassouHourTbl{};     // post time
+inline VenueRaceTable<std::int32_t> HassouMinTbl{};
+inline VenueRaceTable<std::int32_t> MaeHassouHourTbl{};  // post time before a change
+inline VenueRaceTable<std::int32_t> MaeHassouMinTbl{};
+inline VenueRaceTable<std::uint8_t> UMFetchedTbl{};      // 1: the runners' horse records are read
+inline VenueRaceTable<std::string> RaceLabelTbl;         // "11R" + short name, for the one-day prediction
+
+void ResetRaceDayState();
+
+}  // namespace tavrin

@@ -1,0 +1,49 @@
+// The pace page of the race card as the main window creates it: the likely
+// leaders with the predicted pace, the runners by predicted position, and
+// the grid of the reasons per runner. Filling them comes with the race card.
+#pragma once
+
+#include <array>
+
+#include "ui/controls.h"
+#include "ui/grid.h"
+#include "ui/pages.h"
+
+namespace tavrin {
+
+class TTenkaiPage {
+  ui::TTabSheet* sheet_;
+  ui::TPanel nigePnl_{sheet_, ""};  // "今回逃げそうな馬"
+
+ public:
+  explicit TTenkaiPage(ui::TTabSheet* sheet);
+
+  ui::TLabel NigeLbl1{&nigePnl_, "NigeLbl1"};
+  ui::TLabel NigeLbl2{&nigePnl_, "NigeLbl2"};
+  ui::TLabel NigeLbl3{&nigePnl_, "NigeLbl3"};
+  ui::TLabel NigeLbl4{&nigePnl_, "NigeLbl4"};
+  ui::TLabel NigeLbl5{&nigePnl_, "NigeLbl5"};
+  ui::TLabel YPaceLbl3{&nigePnl_, "YPaceLbl3"};
+  ui::TLabel YPaceLbl{&nigePnl_, "YPaceLbl"};
+  ui::TLabel YPaceLbl2{&nigePnl_, "YPaceLbl2"};
+  ui::TPanel YIchiPnl{sheet_, "YIchiPnl"};
+  ui::TLabel YNigeLbl{&YIchiPnl, "YNigeLbl"};
+  ui::TLabel YSenkouLbl{&YIchiPnl, "YSenkouLbl"};
+  ui::TLabel YKouiLbl{&YIchiPnl, "YKouiLbl"};
+  ui::TLabel YSashiLbl{&YIchiPnl, "YSashiLbl"};
+  ui::TLabel YOikomiLbl{&YIchiPnl, "YOikomiLbl"};
+  ui::TLabel YYuuriLbl{&YIchiPnl, "YYuuriLbl"};
+  ui::TLabel YBameiLbl{&YIchiPnl, "YBameiLbl"};
+  ui::TPanel YIchiMigiPnl{sheet_, "YIchiMigiPnl"};  // marks the right edge of YIchiPnl
+  ui::TStringGrid ShussouGrid{sheet_, "ShussouGrid"};
+
+  // Empties the labels of the page.
+  void ClearLabels();
+  // Header of the grid, which rests on its empty row 19.
+  void SetUpGrid();
+
+ private:
+  std::array<ui::TLabel*, 15> Labels();
+};
+
+}  // namespace tavrin

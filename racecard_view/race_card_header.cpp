@@ -1,0 +1,62 @@
+#include "racecard_view/race_card_header.h"
+
+namespace tavrin {
+
+TRaceCardHeader::TRaceCardHeader(ui::TTabSheet* sheet) : sheet_(sheet) {
+  // Three lines of race text on the left, the boxes and the countdown on the right.
+  const struct {
+    ui::TLabel* label;
+    int left, top;
+  } places[] = {{&RaceBangouLbl, 20, 2},  {&RaceKaisuLbl, 56, 6},   {&RaceNameLbl, 56, 4},
+                {&RaceGradeLbl, 286, 6},  {&RaceClassLbl, 330, 6},  {&RaceCourseLbl, 440, 6},
+                {&RaceMawariLbl, 510, 6}, {&RaceTenkiLbl, 590, 6},  {&RaceHidukeLbl, 4, 26},
+                {&RaceYoubiLbl, 60, 26},  {&RaceYoubiLbl2, 72, 26}, {&RaceTimeLbl, 90, 26},
+                {&RaceJouLbl, 150, 26},   {&RaceNameLLbl, 200, 26}, {&RecordLbl1, 4, 44},
+                {&RecordLbl2, 240, 44},   {&Shoukin1Lbl, 440, 44},  {&SouShoukin1Lbl, 540, 44},
+                {&ShimekiriLbl, 660, 32}};
+  for (const auto& p : places) {
+    p.label->Left = p.left;
+    p.label->Top = p.top;
+    p.label->Font.Color = ui::clWhite;
+  }
+  RaceBangouLbl.Font.Height = 16;
+  RaceBangouLbl.Font.Style = ui::fsBold;
+  RaceNameLbl.Font.Height = 14;
+  RaceNameLbl.Font.Style = ui::fsBold;
+  RaceNameLbl.AutoSize = false;
+  RaceNameLbl.SetBounds(56, 4, 227, 16);
+  ShimekiriLbl.Font.Style = ui::fsBold;
+  for (ui::TComboBox* box : {&KeibajouBox, &RaceBox, &BabaBox}) box->Style = ui::csDropDownList;
+  KeibajouBox.SetBounds(660, 4, 80, 21);
+  RaceBox.SetBounds(746, 4, 150, 21);
+  BabaBox.SetBounds(902, 4, 56, 21);
+  for (const char* item : {" 良", "稍重", " 重", "不良"}) BabaBox.Items.Add(item);
+  Panel4.SetBounds(900, 30, 92, 22);
+  Panel4.Color = ui::clWhite;
+  Panel4.Cursor = ui::crHandPoint;
+  PaceLbl2.Left = 2;
+  PaceLbl2.Top = 4;
+  PaceLbl.Left = 30;
+  PaceLbl.Top = 4;
+  PaceLbl3.Left = 58;
+  PaceLbl3.Top = 4;
+}
+
+std::array<ui::TLabel*, 22> TRaceCardHeader::Labels() {
+  return {&RaceBangouLbl, &RaceKaisuLbl,  &RaceNameLbl,   &RaceGradeLbl, &RaceClassLbl,   &RaceCourseLbl,
+          &RaceMawariLbl, &RaceTenkiLbl,  &RaceHidukeLbl, &RaceYoubiLbl, &RaceYoubiLbl2,  &RaceTimeLbl,
+          &RaceJouLbl,    &RaceNameLLbl,  &RecordLbl1,    &RecordLbl2,   &Shoukin1Lbl,    &SouShoukin1Lbl,
+          &ShimekiriLbl,  &PaceLbl2,      &PaceLbl,       &PaceLbl3};
+}
+
+void TRaceCardHeader::ClearLabels() {
+  for (ui::TLabel* label : Labels()) label->SetCaption("");
+}
+
+void TRaceCardHeader::ResetBoxes() {
+  KeibajouBox.SetItemIndex(-1);
+  RaceBox.SetItemIndex(-1);
+  BabaBox.SetItemIndex(0);
+}
+
+}  // namespace tavrin

@@ -1,0 +1,56 @@
+// The header of the race-card tab as the main window creates it: the labels
+// that describe the open race, the countdown, the pace indicator and the
+// venue, race and going boxes. Filling them comes with the race card.
+#pragma once
+
+#include <array>
+
+#include "ui/controls.h"
+#include "ui/lists.h"
+#include "ui/pages.h"
+
+namespace tavrin {
+
+class TRaceCardHeader {
+  ui::TTabSheet* sheet_;
+
+ public:
+  explicit TRaceCardHeader(ui::TTabSheet* sheet);
+
+  ui::TLabel RaceBangouLbl{sheet_, "RaceBangouLbl"};
+  ui::TLabel RaceKaisuLbl{sheet_, "RaceKaisuLbl"};
+  ui::TLabel RaceNameLbl{sheet_, "RaceNameLbl"};
+  ui::TLabel RaceGradeLbl{sheet_, "RaceGradeLbl"};
+  ui::TLabel RaceClassLbl{sheet_, "RaceClassLbl"};
+  ui::TLabel RaceCourseLbl{sheet_, "RaceCourseLbl"};
+  ui::TLabel RaceMawariLbl{sheet_, "RaceMawariLbl"};
+  ui::TLabel RaceTenkiLbl{sheet_, "RaceTenkiLbl"};
+  ui::TLabel RaceHidukeLbl{sheet_, "RaceHidukeLbl"};
+  ui::TLabel RaceYoubiLbl{sheet_, "RaceYoubiLbl"};
+  ui::TLabel RaceYoubiLbl2{sheet_, "RaceYoubiLbl2"};
+  ui::TLabel RaceTimeLbl{sheet_, "RaceTimeLbl"};
+  ui::TLabel RaceJouLbl{sheet_, "RaceJouLbl"};
+  ui::TLabel RaceNameLLbl{sheet_, "RaceNameLLbl"};
+  ui::TLabel RecordLbl1{sheet_, "RecordLbl1"};
+  ui::TLabel RecordLbl2{sheet_, "RecordLbl2"};
+  ui::TLabel Shoukin1Lbl{sheet_, "Shoukin1Lbl"};
+  ui::TLabel SouShoukin1Lbl{sheet_, "SouShoukin1Lbl"};
+  ui::TLabel ShimekiriLbl{sheet_, "ShimekiriLbl"};
+  ui::TComboBox KeibajouBox{sheet_, "KeibajouBox"};
+  ui::TComboBox RaceBox{sheet_, "RaceBox"};
+  ui::TComboBox BabaBox{sheet_, "BabaBox"};
+  ui::TPanel Panel4{sheet_, "Panel4"};  // the pace indicator
+  ui::TLabel PaceLbl2{&Panel4, "PaceLbl2"};
+  ui::TLabel PaceLbl{&Panel4, "PaceLbl"};
+  ui::TLabel PaceLbl3{&Panel4, "PaceLbl3"};
+
+  // Empties the race labels, the countdown and the pace indicator.
+  void ClearLabels();
+  // The venue and race boxes select nothing, the going box its first item.
+  void ResetBoxes();
+
+ private:
+  std::array<ui::TLabel*, 22> Labels();
+};
+
+}  // namespace tavrin

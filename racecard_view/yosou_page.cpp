@@ -1,0 +1,17 @@
+#include "racecard_view/yosou_page.h"
+
+#include "core/settings.h"
+
+namespace tavrin {
+
+TYosouPage::TYosouPage(ui::TTabSheet* sheet) : sheet_(sheet) {
+  YKirikaeLbl.Left = 809;
+  YKirikaeLbl.Top = 3;
+  YKirikaeLbl.Font.Color = ui::clWhite;
+}
+
+void TYosouPage::SetInitialState() {
+  YKirikaeLbl.SetCaption(YCommentMode == 1 ? "コメント" : "先行指数 複勝ｵｯｽﾞ 馬体重");
+}
+
+}  // namespace tavrin

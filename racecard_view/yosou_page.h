@@ -1,0 +1,24 @@
+// The prediction page of the race card as the main window creates it: the
+// caption of the switchable last column. The page itself is painted by the
+// race card.
+#pragma once
+
+#include "ui/controls.h"
+#include "ui/pages.h"
+
+namespace tavrin {
+
+class TYosouPage {
+  ui::TTabSheet* sheet_;
+
+ public:
+  explicit TYosouPage(ui::TTabSheet* sheet);
+
+  ui::TLabel YKirikaeLbl{sheet_, "YKirikaeLbl"};
+
+  // The last column's caption for YCommentMode: 1 comments, otherwise the
+  // leading index, place odds and body weight.
+  void SetInitialState();
+};
+
+}  // namespace tavrin
