@@ -102,6 +102,7 @@ bool Runner::Idle() {
   if (r == Result::kDone) {
     if (pc_ == here) ++pc_;
     waitingPc_ = static_cast<size_t>(-1);
+    waitReason_.clear();
     return true;
   }
   // Waiting: give up after the step's time-out.
@@ -113,7 +114,8 @@ bool Runner::Idle() {
     waitStart_ = Now();
   }
   if (Now() - waitStart_ >= timeout) {
-    Fail(step, "timed out after " + std::to_string(timeout) + " ms");
+    Fail(step, "timed out after " + std::to_string(timeout) + " ms" +
+                   (waitReason_.empty() ? std::string() : ": " + waitReason_));
     return true;
   }
   if (virtualClock_) {
@@ -146,7 +148,16 @@ Runner::Result Runner::Execute(const Step& step) {
     }
     auto* ctl = dynamic_cast<TControl*>(c);
     TForm* form = ctl ? ctl->OwnerForm() : FindForm(path.substr(0, path.find('.')));
-    if (form && !form->Visible && v != "print" && v != "expect") {
+    bool reads = v == "print" || v == "expect" || v == "screenshot";
+    if (form && !form->Visible && !reads) {
+      waitReason_ = form->ClassName() + " is not shown";
+      r = Result::kWaiting;
+      return nullptr;
+    }
+    // As for a user, a window under a modal one takes no input.
+    const auto& modal = Screen->ModalForms();
+    if (!reads && form && !modal.empty() && modal.back() != form) {
+      waitReason_ = "the modal window " + modal.back()->ClassName() + " is up";
       r = Result::kWaiting;
       return nullptr;
     }
@@ -157,7 +168,9 @@ Runner::Result Runner::Execute(const Step& step) {
   if (v == "start") return Fail(step, "the program is already running");
   if (v == "wait-form") {
     TForm* f = FindForm(step.args[0]);
-    return f && f->Visible ? Result::kDone : Result::kWaiting;
+    if (f && f->Visible) return Result::kDone;
+    waitReason_ = step.args[0] + (f ? " is not shown" : " does not exist");
+    return Result::kWaiting;
   }
   if (v == "advance" || v == "wait") {
     std::uint32_t ms = static_cast<std::uint32_t>(std::atoi(step.args[0].c_str()));
@@ -174,7 +187,11 @@ Runner::Result Runner::Execute(const Step& step) {
   }
   if (v == "answer") {
     const auto& modal = Screen->ModalForms();
-    if (modal.empty() || modal.back()->ClassName() != step.args[0]) return Result::kWaiting;
+    if (modal.empty() || modal.back()->ClassName() != step.args[0]) {
+      waitReason_ = modal.empty() ? "no modal window is up"
+                                  : "the modal window up is " + modal.back()->ClassName();
+      return Result::kWaiting;
+    }
     TForm* form = modal.back();
     if (step.args[1] == "close") {
       advance();

@@ -1,5 +1,7 @@
 #include "tools/drive/targets.h"
 
+#include <cctype>
+#include <cstdlib>
 #include <map>
 
 #include "sys/text.h"
