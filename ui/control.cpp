@@ -61,6 +61,7 @@ bool TControl::Showing() const {
 
 bool TControl::Accepts() const {
   if (!Showing()) return false;
+  if (const TForm* form = OwnerForm(); form && form->BlockedByModal()) return false;
   for (const TControl* c = this; c; c = c->parent_)
     if (!c->Enabled) return false;
   return true;

@@ -43,6 +43,7 @@ TForm::~TForm() {
     modal.erase(std::remove(modal.begin(), modal.end(), this), modal.end());
     auto& z = Screen->zorder_;
     z.erase(std::remove(z.begin(), z.end(), this), z.end());
+    for (TForm* f : Screen->forms_) std::erase(f->disabledByMe_, this);
     if (Screen->ActiveForm() == this) Screen->SetActiveForm(nullptr);
   }
   if (Application) Application->host().FormDestroyed(*this);
@@ -187,6 +188,12 @@ TModalResult TForm::ShowModal() {
   ModalResult = mrNone;
   modal_ = true;
   Screen->modal_.push_back(this);
+  // The windows up now take no input until this one closes.
+  for (TForm* f : Screen->Forms())
+    if (f != this && f->Visible) {
+      ++f->modalDisabled_;
+      disabledByMe_.push_back(f);
+    }
   ModalGuard guard{*this};
   Show();
   while (true) {
@@ -216,13 +223,15 @@ TModalResult TForm::ShowModal() {
 
 void TForm::LeaveModal() {
   modal_ = false;
+  for (TForm* f : disabledByMe_) --f->modalDisabled_;
+  disabledByMe_.clear();
   auto& stack = Screen->modal_;
   stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
   if (Visible) Hide();
 }
 
 void TForm::UserClose() {
-  if (!Visible) return;
+  if (!Visible || modalDisabled_ > 0) return;
   if (modal_)
     ModalResult = mrCancel;
   else
@@ -284,7 +293,7 @@ TControl* FindDefaultButton(TForm& form, bool cancel) {
 }
 
 void TForm::UserKeyDown(Word key, TShiftState shift) {
-  if (!Visible) return;
+  if (!Visible || modalDisabled_ > 0) return;
   if (KeyPreview && OnKeyDown) {
     OnKeyDown(key, shift);
     if (key == 0) return;
@@ -314,7 +323,7 @@ void TForm::UserKeyDown(Word key, TShiftState shift) {
 }
 
 void TForm::UserKeyPress(char ch) {
-  if (!Visible) return;
+  if (!Visible || modalDisabled_ > 0) return;
   if (KeyPreview && OnKeyPress) {
     OnKeyPress(ch);
     if (ch == 0) return;

@@ -65,6 +65,8 @@ class TForm : public TControl {
   bool Modal() const { return modal_; }
   bool Showing() const override { return Visible; }
   bool Active() const;
+  // A modal window shown over this one takes its input for now.
+  bool BlockedByModal() const { return modalDisabled_ > 0; }
   void BringToFront();
 
   // A control created at run time; the form keeps it alive.
@@ -123,6 +125,8 @@ class TForm : public TControl {
   TWindowState windowState_ = wsNormal;
   bool modal_ = false;
   bool closing_ = false;
+  int modalDisabled_ = 0;             // modal windows shown over this one
+  std::vector<TForm*> disabledByMe_;  // while modal: the windows it blocks
   std::vector<TComponent*> components_;
   std::vector<std::unique_ptr<TControl>> adopted_;
   TBitmap bitmap_;

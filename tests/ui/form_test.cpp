@@ -237,3 +237,28 @@ TEST_F(FormTest, MessageBoxIsAnOrdinaryModalWindow) {
   EXPECT_EQ(MessageBox("一行目\n二行目"), mrOk);
   EXPECT_NE(shown.find(U8(u8"一行目 | 二行目")), std::string::npos) << shown;
 }
+
+TEST_F(FormTest, WindowsUnderAModalOneTakeNoInputUntilItCloses) {
+  TOwnerForm owner;
+  owner.Show();
+  int clicks = 0;
+  owner.GoBtn.OnClick = [&] { ++clicks; };
+  TAskForm ask;
+  ut::ModalScript script;
+  script.Then("TAskForm", [&](TForm& f) {
+    ut::Click(owner.GoBtn);
+    owner.UserClose();
+    EXPECT_TRUE(owner.Visible);
+    TAskForm later;  // shown after the modal one started: takes input
+    later.Show();
+    int laterClicks = 0;
+    later.OkBtn.OnClick = [&] { ++laterClicks; };
+    later.OkBtn.UserClick();
+    EXPECT_EQ(laterClicks, 1);
+    f.Find<TButton>("OkBtn")->UserClick();
+  });
+  ask.ShowModal();
+  EXPECT_EQ(clicks, 0);
+  ut::Click(owner.GoBtn);
+  EXPECT_EQ(clicks, 1);
+}
