@@ -17,6 +17,7 @@
 #include "core/settings.h"
 #include "core/shared_files.h"
 #include "core/sub_windows.h"
+#include "core/text_routines.h"
 #include "core/title_form.h"
 #include "core/wait_form.h"
 #include "core/web_form.h"
@@ -66,6 +67,7 @@ void ResetProgramState() {
   ResetCommandGlobals();
   ResetSharedFiles();
   ResetProgramTables();
+  ResetTextRoutineGlobals();
   MainForm = nullptr;
   DummyForm = nullptr;
   PrintForm = nullptr;
