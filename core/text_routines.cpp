@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "core/sjis_search.h"
 #include "sys/text.h"
 
 namespace tavrin {
@@ -90,15 +91,6 @@ NumberScan ScanNumber(std::string_view text) {
   scan.stop = i;
   scan.complete = anyDigit && i == text.size();
   return scan;
-}
-
-// Byte index of the first character of text at which needle starts, counting
-// characters from the start of text; npos when there is none.
-size_t FindAligned(std::string_view text, std::string_view needle) {
-  for (size_t pos = 0; pos < text.size(); pos += sys::SjisCharLength(text, pos)) {
-    if (text.substr(pos, needle.size()) == needle) return pos;
-  }
-  return std::string_view::npos;
 }
 
 // True when the last character of text is ch.
@@ -207,9 +199,9 @@ std::string ChouonToHankaku(const std::string& text) {
 std::string NormalizeSmallKana(const std::string& text) { return MapChars(text, kSmallKana); }
 
 std::string TrimNamePad(const std::string& text) {
-  std::string name = text.substr(0, FindAligned(text, "　　"));
+  std::string name = text.substr(0, SjisFind(text, "　　"));
   if (EndsWithChar(name, kZenSpace)) name.resize(name.size() - kZenSpace.size());
-  name = name.substr(0, FindAligned(name, "  "));
+  name = name.substr(0, SjisFind(name, "  "));
   if (EndsWithChar(name, " ")) name.pop_back();
   return name;
 }
