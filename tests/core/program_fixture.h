@@ -52,7 +52,7 @@ class ProgramTest : public ::testing::Test {
     ui::Shutdown();
     tavrin::ResetProgramState();
     tavrin::ShellOpenPage = sys::ShellOpen;
-    sys::CreateJVLink = [] { return std::unique_ptr<sys::JVLink>(std::make_unique<sys::StandInDataService>()); };
+    sys::CreateJVLink = sys::CreateLocalDataService;
   }
 
   std::string Home() const { return dir_.Path() + "/home"; }

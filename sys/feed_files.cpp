@@ -1,0 +1,44 @@
+#include "sys/feed_files.h"
+
+#include "sys/fs.h"
+
+namespace sys {
+namespace {
+
+bool IsAsciiAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// Appends the data files of folder, by name.
+void AddDataFiles(const std::string& folder, std::vector<FeedFile>& files) {
+  for (const std::string& name : ListFiles(folder)) {
+    if (name.size() < 14 || name.find_first_not_of("0123456789") < 14) continue;
+    files.push_back({folder + "/" + name, name, name.substr(0, 14)});
+  }
+}
+
+}  // namespace
+
+bool IsFeedSpec(const std::string& spec) {
+  if (spec.size() != 4) return false;
+  for (char c : spec) {
+    if (!IsAsciiAlnum(c)) return false;
+  }
+  return true;
+}
+
+std::vector<FeedFile> ListStoredFiles(const std::string& feedDir, const std::string& spec) {
+  std::vector<FeedFile> files;
+  AddDataFiles(feedDir + "/stored/" + spec, files);
+  return files;
+}
+
+std::vector<FeedFile> ListRealtimeFiles(const std::string& feedDir, const std::string& spec,
+                                        const std::string& keyPrefix) {
+  std::vector<FeedFile> files;
+  const std::string specFolder = feedDir + "/realtime/" + spec;
+  for (const std::string& key : ListDirs(specFolder)) {
+    if (key.starts_with(keyPrefix)) AddDataFiles(specFolder + "/" + key, files);
+  }
+  return files;
+}
+
+}  // namespace sys
