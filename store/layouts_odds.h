@@ -1,0 +1,150 @@
+// Layouts of the odds and vote records (see record_layout.h). Each type lists
+// its fields once more in kFields, under their published names.
+#pragma once
+
+#include "store/record_layout.h"
+
+namespace tavrin {
+
+// Win, place and bracket-quinella odds (O1), 962 bytes.
+namespace O1 {
+using enum FieldKind;
+inline constexpr int kLength = 962;
+inline constexpr Field RaceKey{12, 16, kDigits};
+inline constexpr Field JyoCD{20, 2, kDigits};       // racecourse code
+inline constexpr Field RaceNum{26, 2, kDigits};     // race number
+inline constexpr Field HappyoTime{28, 8, kDigits};  // announcement time mmddhhmm
+// Element n holds horse (or bracket) number n, element k of a combination
+// table the k-th combination in ascending order of the numbers.
+// Win odds in tenths, by horse number.
+inline constexpr RepeatedField TansyoOdds{46, 4, 28, 8, kDigits};
+// Win popularity, by horse number.
+inline constexpr RepeatedField TansyoNinki{50, 2, 28, 8, kDigits};
+// Lower place odds, by horse number.
+inline constexpr RepeatedField FukusyoOddsLow{270, 4, 28, 12, kDigits};
+// Upper place odds, by horse number.
+inline constexpr RepeatedField FukusyoOddsHigh{274, 4, 28, 12, kDigits};
+// Bracket-quinella odds, by combination.
+inline constexpr RepeatedField WakurenOdds{606, 5, 36, 9, kDigits};
+inline constexpr Field TotalHyosuTansyo{928, 11, kDigits};   // win votes
+inline constexpr Field TotalHyosuFukusyo{939, 11, kDigits};  // place votes
+inline constexpr Field TotalHyosuWakuren{950, 11, kDigits};  // bracket-quinella votes
+inline constexpr FieldEntry kFields[] = {
+    {"id.*", RaceKey},
+    {"id.JyoCD", JyoCD},
+    {"id.RaceNum", RaceNum},
+    {"HappyoTime.*", HappyoTime},
+    {"OddsTansyoInfo[].Odds", TansyoOdds},
+    {"OddsTansyoInfo[].Ninki", TansyoNinki},
+    {"OddsFukusyoInfo[].OddsLow", FukusyoOddsLow},
+    {"OddsFukusyoInfo[].OddsHigh", FukusyoOddsHigh},
+    {"OddsWakurenInfo[].Odds", WakurenOdds},
+    {"TotalHyosuTansyo", TotalHyosuTansyo},
+    {"TotalHyosuFukusyo", TotalHyosuFukusyo},
+    {"TotalHyosuWakuren", TotalHyosuWakuren},
+};
+}  // namespace O1
+
+// Quinella odds (O2), 2042 bytes.
+namespace O2 {
+using enum FieldKind;
+inline constexpr int kLength = 2042;
+inline constexpr Field RaceKey{12, 16, kDigits};
+inline constexpr Field JyoCD{20, 2, kDigits};       // racecourse code
+inline constexpr Field RaceNum{26, 2, kDigits};     // race number
+inline constexpr Field HappyoTime{28, 8, kDigits};  // announcement time mmddhhmm
+// Quinella odds, by combination.
+inline constexpr RepeatedField UmarenOdds{45, 6, 153, 13, kDigits};
+inline constexpr Field TotalHyosuUmaren{2030, 11, kDigits};  // quinella votes
+inline constexpr FieldEntry kFields[] = {
+    {"id.*", RaceKey},
+    {"id.JyoCD", JyoCD},
+    {"id.RaceNum", RaceNum},
+    {"HappyoTime.*", HappyoTime},
+    {"OddsUmarenInfo[].Odds", UmarenOdds},
+    {"TotalHyosuUmaren", TotalHyosuUmaren},
+};
+}  // namespace O2
+
+// Quinella-place (wide) odds (O3), 2654 bytes.
+namespace O3 {
+using enum FieldKind;
+inline constexpr int kLength = 2654;
+inline constexpr Field RaceKey{12, 16, kDigits};
+// Lower wide odds, by combination.
+inline constexpr RepeatedField WideOddsLow{45, 5, 153, 17, kDigits};
+// Upper wide odds, by combination.
+inline constexpr RepeatedField WideOddsHigh{50, 5, 153, 17, kDigits};
+inline constexpr Field TotalHyosuWide{2642, 11, kDigits};  // wide votes
+inline constexpr FieldEntry kFields[] = {
+    {"id.*", RaceKey},
+    {"OddsWideInfo[].OddsLow", WideOddsLow},
+    {"OddsWideInfo[].OddsHigh", WideOddsHigh},
+    {"TotalHyosuWide", TotalHyosuWide},
+};
+}  // namespace O3
+
+// Exacta odds (O4), 4031 bytes.
+namespace O4 {
+using enum FieldKind;
+inline constexpr int kLength = 4031;
+inline constexpr Field RaceKey{12, 16, kDigits};
+inline constexpr RepeatedField UmatanOdds{45, 6, 306, 13, kDigits};  // exacta odds, by combination
+inline constexpr Field TotalHyosuUmatan{4019, 11, kDigits};          // exacta votes
+inline constexpr FieldEntry kFields[] = {
+    {"id.*", RaceKey},
+    {"OddsUmatanInfo[].Odds", UmatanOdds},
+    {"TotalHyosuUmatan", TotalHyosuUmatan},
+};
+}  // namespace O4
+
+// Trio odds (O5), 12293 bytes.
+namespace O5 {
+using enum FieldKind;
+inline constexpr int kLength = 12293;
+inline constexpr Field RaceKey{12, 16, kDigits};
+inline constexpr RepeatedField SanrenOdds{47, 6, 816, 15, kDigits};  // trio odds, by combination
+inline constexpr Field TotalHyosuSanrenpuku{12281, 11, kDigits};     // trio votes
+inline constexpr FieldEntry kFields[] = {
+    {"id.*", RaceKey},
+    {"OddsSanrenInfo[].Odds", SanrenOdds},
+    {"TotalHyosuSanrenpuku", TotalHyosuSanrenpuku},
+};
+}  // namespace O5
+
+// Trifecta odds (O6), 83285 bytes.
+namespace O6 {
+using enum FieldKind;
+inline constexpr int kLength = 83285;
+inline constexpr Field RaceKey{12, 16, kDigits};
+// Trifecta odds, by combination.
+inline constexpr RepeatedField SanrentanOdds{47, 7, 4896, 17, kDigits};
+inline constexpr Field TotalHyosuSanrentan{83273, 11, kDigits};  // trifecta votes
+inline constexpr FieldEntry kFields[] = {
+    {"id.*", RaceKey},
+    {"OddsSanrentanInfo[].Odds", SanrentanOdds},
+    {"TotalHyosuSanrentan", TotalHyosuSanrentan},
+};
+}  // namespace O6
+
+// Votes of every bet type but the trifecta (H1), 28955 bytes.
+namespace H1 {
+using enum FieldKind;
+inline constexpr int kLength = 28955;
+inline constexpr Field RaceKey{12, 16, kDigits};
+inline constexpr FieldEntry kFields[] = {
+    {"id.*", RaceKey},
+};
+}  // namespace H1
+
+// Trifecta votes (H6), 102890 bytes.
+namespace H6 {
+using enum FieldKind;
+inline constexpr int kLength = 102890;
+inline constexpr Field RaceKey{12, 16, kDigits};
+inline constexpr FieldEntry kFields[] = {
+    {"id.*", RaceKey},
+};
+}  // namespace H6
+
+}  // namespace tavrin
