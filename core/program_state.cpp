@@ -41,6 +41,7 @@
 #include "racecard_view/race_card_tab.h"
 #include "racecard_view/race_select_form.h"
 #include "settings_editor/settings_editor.h"
+#include "store/finders.h"
 #include "store/jv_download_form.h"
 #include "views/ay_kenkyu_form.h"
 #include "views/seiseki_form.h"
@@ -68,6 +69,7 @@ void ResetProgramState() {
   ResetSharedFiles();
   ResetProgramTables();
   ResetTextRoutineGlobals();
+  ResetFinderGlobals();
   MainForm = nullptr;
   DummyForm = nullptr;
   PrintForm = nullptr;

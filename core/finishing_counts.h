@@ -1,0 +1,56 @@
+// Small racing rules shared by the race card, the horse and person windows,
+// the statistics and the rankings: finishing counts with their rates, the
+// earned prize one race adds to a horse, how far behind the front a horse
+// passed a corner, and the running style of a horse in one race.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace tavrin {
+
+// Counts and rates of a finishing-count field of the data service (six
+// 6-digit counts: firsts, seconds, thirds, fourths, fifths, others), plus the
+// counts of b unless b is empty: "  2.  1.  0.  7 単 20% 連 30% 複 30% ".
+// Each count right-aligned in 3 (its last 3 digits above 999), fourths and
+// worse summed; rates rounded to whole percent; "単  0% 連  0% 複  0%" when
+// there is no run. Empty when a count is not a number.
+std::optional<std::string> FormatChakuRate(const std::string& a, const std::string& b);
+
+// The race card's finishing-count text (" 0. 0. 0. 0": firsts, seconds and
+// thirds in 2 characters each, at most 99, the rest from character 10 on, 2
+// characters below 100 and 3 from 100 to 999) with one finish at position
+// chakujun added or removed (a removed count stops at 0). "消" and "除", a
+// position below 0 or above 99, or a text whose counts are not numbers give
+// the text unchanged. Positions 0 and 4..99 count as the rest.
+std::string IncChakudosu(const std::string& text, const std::string& chakujun);
+std::string DecChakudosu(const std::string& text, const std::string& chakujun);
+
+// The earned prize (8 digits, units of 100 yen) one race adds to a horse.
+// raceKey is the 16-character race key, syubetu the race type code, kigo the
+// race symbol code, grade the grade code, jouken the condition code,
+// chakujun the 2-digit finishing position, douchaku the dead-heat code ("0"
+// when the finish was not shared), prize the 8-digit prize text, earnedBefore
+// the horse's earned prize before the race, band the band flag of local
+// exchange races and hondai the race's main name. Looks up the stored race
+// record for the prize of a dead heat. "00000000" when the race earns
+// nothing, also when the race key's year is not a number.
+std::string CalcShuutokuShoukin(const std::string& raceKey, const std::string& syubetu,
+                                const std::string& kigo, const std::string& grade,
+                                const std::string& jouken, const std::string& chakujun,
+                                const std::string& douchaku, const std::string& prize,
+                                std::int32_t earnedBefore, bool band, const std::string& hondai);
+
+// Distance behind the front of the runner whose number starts at the
+// 1-based position p of a corner-passing text ("1-2,(3,4)=5"): "=" counts 5,
+// "-" 2, "," 1 outside a group of runners abreast, a group's edges 1 each;
+// the result is twice the count. 0 for p of 1 or less.
+std::int32_t CornerGap(const std::string& corner, std::int32_t p);
+
+// Running style from the corner positions (4 × 2 characters) and the field
+// size: "逃", "先", "好", "差" or "追"; empty when the field size is 0 or the
+// last corner is 0 or blank.
+std::string GetKyakushitsu(const std::string& corners, const std::string& tousuu);
+
+}  // namespace tavrin

@@ -1,0 +1,400 @@
+#include "store/finders.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <functional>
+#include <limits>
+#include <string_view>
+
+#include "core/dates.h"
+#include "core/folders.h"
+#include "core/keibajou_codes.h"
+#include "core/shared_files.h"
+#include "core/sjis_search.h"
+#include "core/text_routines.h"
+#include "store/record.h"
+#include "store/record_layouts.h"
+#include "store/store_layout.h"
+#include "sys/byte_file.h"
+#include "sys/fs.h"
+#include "sys/text.h"
+
+namespace tavrin {
+namespace {
+
+constexpr std::size_t kKindOffset = Head::DataKubun.pos - 1;
+constexpr int kMaxCourseRecords = 1000;
+constexpr std::size_t kCourseRecordTextMax = 51;
+
+// The race key's date and racecourse (the race finders compare these and
+// the race number, not the meeting and day).
+constexpr Field kRaceDateJyo{RA::RaceKey.pos, 10, FieldKind::kDigits};
+// The record-holder fields of a course record that are read, the name as
+// 18 bytes.
+constexpr Field kRCBamei{RC::UmaBamei.At(1).pos, 18, FieldKind::kZenText};
+constexpr Field kRCDate{RC::RaceKey.pos, 8, FieldKind::kDigits};
+constexpr Field kRCFutanKisyu{RC::UmaFutan.At(1).pos, 8, FieldKind::kDigits};
+
+// Bytes that must fill a field of a record.
+struct KeyCheck {
+  Field field;
+  std::string_view bytes;
+};
+
+// Calls visit(head, offset) for each whole record of path, head holding the
+// record's first headLength bytes, until visit returns false. False when the
+// file is missing or cannot be opened (the file error is shown then).
+bool VisitRecords(const std::string& path, int length, std::size_t headLength,
+                  const std::function<bool(std::string_view, std::int32_t)>& visit) {
+  if (path.empty() || !sys::FileExists(path)) return false;
+  sys::ByteFile file;
+  if (!file.Open(path, sys::ByteFile::Mode::kOpenExisting)) {
+    ShowFileError(path, errno);
+    return false;
+  }
+  const std::uint64_t size = file.Size().value_or(0);
+  std::uint64_t count = size / static_cast<std::uint64_t>(length);
+  // Offsets are 32-bit: records past that range cannot be handed back.
+  const std::uint64_t maxCount =
+      static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()) / length + 1;
+  count = std::min(count, maxCount);
+  std::string head(headLength, '\0');
+  for (std::uint64_t i = 0; i < count; ++i) {
+    const std::uint64_t offset = i * static_cast<std::uint64_t>(length);
+    if (!file.Seek(offset) || file.Read(head.data(), headLength) != headLength) break;
+    if (!visit(head, static_cast<std::int32_t>(offset))) break;
+  }
+  return true;
+}
+
+bool Matches(std::string_view head, std::initializer_list<KeyCheck> checks) {
+  for (const KeyCheck& check : checks) {
+    if (check.bytes.size() != static_cast<std::size_t>(check.field.width)) return false;
+    if (FieldText(head, check.field) != check.bytes) return false;
+  }
+  return true;
+}
+
+// Offset of the first live record of path with every check; -1 when none.
+std::int32_t Scan(const std::string& path, int length, std::initializer_list<KeyCheck> checks) {
+  std::size_t headLength = kKindOffset + 1;
+  for (const KeyCheck& check : checks) {
+    headLength =
+        std::max(headLength, static_cast<std::size_t>(check.field.pos - 1 + check.field.width));
+  }
+  std::int32_t found = -1;
+  VisitRecords(path, length, headLength, [&](std::string_view head, std::int32_t offset) {
+    if (!Matches(head, checks) || head[kKindOffset] == '0') return true;
+    found = offset;
+    return false;
+  });
+  return found;
+}
+
+std::string_view Part(const std::string& text, std::size_t pos, std::size_t count) {
+  if (pos >= text.size()) return {};
+  return std::string_view(text).substr(pos, count);
+}
+
+// Race key parts: date (characters 1-8), racecourse (9-10).
+std::string_view KeyDate(const std::string& key) { return Part(key, 0, 8); }
+std::string_view KeyJyo(const std::string& key) { return Part(key, 8, 2); }
+
+// The first live record of a race key's date, racecourse and race number
+// (characters 15-16), and horse number when umaban is not empty.
+std::int32_t ScanRace(const std::string& path, int length, const std::string& key,
+                      std::string_view umaban) {
+  if (key.size() < 16) return -1;
+  const std::string_view dateJyo = Part(key, 0, 10);
+  const std::string_view raceNum = Part(key, 14, 2);
+  if (umaban.empty()) return Scan(path, length, {{kRaceDateJyo, dateJyo}, {RA::RaceNum, raceNum}});
+  return Scan(path, length,
+              {{kRaceDateJyo, dateJyo}, {RA::RaceNum, raceNum}, {SE::Umaban, umaban}});
+}
+
+// The person of code (field codeField) in the year files of type.
+std::int32_t FindPerson(std::string_view type, int length, Field codeField, const std::string& date,
+                        const std::string& code, std::string& path) {
+  const std::string_view firstYear = Part(date, 0, 4);
+  path = YearFilePath(JraDataDir, type, firstYear);
+  if (code.size() != static_cast<std::size_t>(codeField.width)) return -1;
+  const auto tryYear = [&](std::string_view year) {
+    path = YearFilePath(JraDataDir, type, year);
+    return Scan(path, length, {{codeField, code}});
+  };
+  std::int32_t found = tryYear(firstYear);
+  const std::string thisYear = TodayStr.substr(0, std::min<std::size_t>(4, TodayStr.size()));
+  const bool haveToday = thisYear.size() == 4 && AllDigits(thisYear);
+  if (found < 0 && haveToday && thisYear != firstYear) found = tryYear(thisYear);
+  if (found < 0 && haveToday) {
+    const std::string lastYear = std::to_string(std::stoi(thisYear) - 1);
+    if (lastYear != firstYear) found = tryYear(lastYear);
+  }
+  return found;
+}
+
+// Everything of name up to and including its first "．" removed.
+std::string AfterFirstDot(const std::string& name) {
+  const std::size_t dot = SjisFind(name, "．");
+  return dot == std::string::npos ? name : name.substr(dot + 2);
+}
+
+std::string RemoveAll(std::string text, std::string_view what) {
+  for (std::size_t at = SjisFind(text, what); at != std::string::npos;
+       at = SjisFind(text, what, at)) {
+    text.erase(at, what.size());
+  }
+  return text;
+}
+
+std::string CutBefore(const std::string& text, std::string_view what) {
+  const std::size_t at = SjisFind(text, what);
+  return at == std::string::npos ? text : text.substr(0, at);
+}
+
+// A person name of the course record as the old-format export writes it:
+// 8 bytes, pairs of blanks as "　".
+std::string ExportName(std::string_view field) {
+  std::string name = AfterFirstDot(RemoveAll(std::string(field), "　"));
+  name = sys::SjisSafeLeft(name + std::string(8, ' '), 8);
+  name.resize(8, ' ');
+  for (std::size_t at = name.find("  "); at != std::string::npos; at = name.find("  ", at + 2)) {
+    name.replace(at, 2, "　");
+  }
+  return name;
+}
+
+// The text of one course record in the race card's list.
+std::string CourseRecordText(std::string_view rec) {
+  const std::string_view time = FieldText(rec, RC::RecTime);
+  std::string text;
+  if (time.size() == 4) {
+    text += std::string(time.substr(0, 1)) + "分" + std::string(time.substr(1, 2)) + "秒" +
+            std::string(time.substr(3, 1)) + " ";
+  }
+  text += CutBefore(CutBefore(std::string(FieldText(rec, kRCBamei)), "　"), " ");
+  const std::string_view weight = FieldText(rec, RC::UmaFutan.At(1));
+  if (weight.size() == 3) {
+    std::string shown;
+    if (weight[2] == '0') {
+      shown = ToZenkaku(std::string(weight.substr(0, 2)));
+    } else {
+      shown = std::string(weight.substr(0, 2)) + "." + std::string(weight.substr(2, 1));
+    }
+    if (shown != "００") text += shown;
+  }
+  const std::string jockey =
+      AfterFirstDot(RemoveAll(std::string(FieldText(rec, RC::UmaKisyuName.At(1))), "　"));
+  text += sys::SjisSafeLeft(jockey, 8) + " ";
+  const std::string_view date = FieldText(rec, kRCDate);
+  if (date.size() == 8) {
+    text += std::string(date.substr(0, 4)) + "." + std::string(date.substr(4, 2)) + "." +
+            std::string(date.substr(6, 2));
+  }
+  return sys::SjisSafeLeft(text, kCourseRecordTextMax);
+}
+
+// The newest course record as the old-format export writes it (84 bytes).
+std::string CourseRecordExport(std::string_view rec, const std::string& trackCode) {
+  std::string text;
+  const std::string_view recordClass = FieldText(rec, RC::RecKubun);
+  text += recordClass >= "3" ? "1" : recordClass;
+  text += FieldText(rec, RC::RecTime);
+  const std::string raceKey(FieldText(rec, RC::RaceKey));
+  text += raceKey;
+  const bool dirt = trackCode == "23" || trackCode == "24";
+  text += FieldText(rec, dirt ? RC::DirtBabaCD : RC::SibaBabaCD);
+  text += FieldText(rec, RC::TenkoCD);
+  const std::string horseCode(FieldText(rec, RC::UmaKettoNum.At(1)));
+  std::string sePath;
+  const std::int32_t se = FindSERecordByUma(raceKey, horseCode, sePath);
+  std::string umaban = "00";
+  if (se >= 0) {
+    sys::ByteFile file;
+    char bytes[2];
+    if (file.Open(sePath, sys::ByteFile::Mode::kOpenExisting) &&
+        file.Seek(static_cast<std::uint64_t>(se) + SE::Umaban.pos - 1) &&
+        file.Read(bytes, 2) == 2) {
+      umaban.assign(bytes, 2);
+    }
+  }
+  text += umaban;
+  text += horseCode;
+  text += FieldText(rec, kRCBamei);
+  text += FieldText(rec, RC::UmaSexCD.At(1));
+  text += FieldText(rec, kRCFutanKisyu);
+  text += ExportName(FieldText(rec, RC::UmaKisyuName.At(1)));
+  text += "0";
+  text += FieldText(rec, RC::UmaChokyosiCode.At(1));
+  text += ExportName(FieldText(rec, RC::UmaChokyosiName.At(1)));
+  return text;
+}
+
+std::string CourseRecordFiller() {
+  std::string zen9, zen4;
+  for (int i = 0; i < 9; ++i) zen9 += "　";
+  for (int i = 0; i < 4; ++i) zen4 += "　";
+  return std::string(35, '0') + zen9 + std::string(9, '0') + zen4 + std::string(6, '0') + zen4;
+}
+
+// Breed class 2 for a race type beginning with "2" (else 1), age class 2
+// when its second character is "1" (else 0).
+int BreedClass(std::string_view type) { return !type.empty() && type[0] == '2' ? 2 : 1; }
+int AgeClass(std::string_view type) { return type.size() > 1 && type[1] == '1' ? 2 : 0; }
+
+}  // namespace
+
+std::int32_t FindRARecord(const std::string& key, std::string& path) {
+  path = DayFilePath(JraDataDir, "RA", KeyDate(key), KeyJyo(key));
+  return ScanRace(path, RA::kLength, key, {});
+}
+
+std::int32_t FindHRRecord(const std::string& key, std::string& path) {
+  path = DayFilePath(JraDataDir, "HR", KeyDate(key), KeyJyo(key));
+  return ScanRace(path, HR::kLength, key, {});
+}
+
+std::int32_t FindSERecordByUmaban(const std::string& key, const std::string& umaban,
+                                  std::string& path) {
+  path = DayFilePath(JraDataDir, "SE", KeyDate(key), KeyJyo(key));
+  if (umaban.size() != 2) return -1;
+  return ScanRace(path, SE::kLength, key, umaban);
+}
+
+std::int32_t FindSERecordByUma(const std::string& key, const std::string& horseCode,
+                               std::string& path) {
+  path = DayFilePath(JraDataDir, "SE", KeyDate(key), KeyJyo(key));
+  if (horseCode.size() != 10) return -1;
+  return Scan(path, SE::kLength, {{SE::KettoNum, horseCode}});
+}
+
+std::int32_t FindUMRecord(const std::string& horseName, const std::string& horseCode,
+                          std::string& path) {
+  path = UMFilePath(JraDataDir, Part(horseCode, 0, 4), KanaFileCode(horseName));
+  if (horseCode.size() != 10) return -1;
+  return Scan(path, UM::kLength, {{UM::KettoNum, horseCode}});
+}
+
+std::int32_t FindHSRecord(const std::string& horseCode, std::string& path) {
+  path = YearFilePath(JraDataDir, "HS", Part(horseCode, 0, 4));
+  if (horseCode.size() != 10) return -1;
+  std::int32_t found = -1;
+  std::string best = "00000000";
+  const std::size_t headLength = HS::FromDate.pos - 1 + HS::FromDate.width;
+  VisitRecords(path, HS::kLength, headLength, [&](std::string_view head, std::int32_t offset) {
+    if (head[kKindOffset] == '0' || FieldText(head, HS::KettoNum) != horseCode) return true;
+    const std::string_view saleDate = FieldText(head, HS::FromDate);
+    if (saleDate >= best) {
+      best = saleDate;
+      found = offset;
+    }
+    return true;
+  });
+  return found;
+}
+
+std::int32_t FindHNRecord(std::int32_t fileNumber, const std::string& breedingNumber,
+                          std::string& path) {
+  path = HNFilePath(JraDataDir, std::to_string(fileNumber), Part(breedingNumber, 8, 2));
+  if (breedingNumber.size() != 10) return -1;
+  return Scan(path, HN::kLength, {{HN::HansyokuNum, breedingNumber}});
+}
+
+std::int32_t FindKSRecord(const std::string& date, const std::string& code, std::string& path) {
+  return FindPerson("KS", KS::kLength, KS::KisyuCode, date, code, path);
+}
+
+std::int32_t FindCHRecord(const std::string& date, const std::string& code, std::string& path) {
+  return FindPerson("CH", CH::kLength, CH::ChokyosiCode, date, code, path);
+}
+
+std::int32_t FindBNRecord(const std::string& date, const std::string& code, std::string& path) {
+  return FindPerson("BN", BN::kLength, BN::BanusiCode, date, code, path);
+}
+
+std::int32_t GetCourseRecord(const std::string& date, const std::string& jyoCD,
+                             const std::string& trackCode, std::int32_t distance,
+                             const std::string& raceTypeCode, std::uint8_t mode, std::string& title,
+                             std::string& newest, std::string& extra) {
+  // 1. Clear the outputs; mode 3 answers the filler when nothing is found.
+  title.clear();
+  newest.clear();
+  extra = mode == 3 ? CourseRecordFiller() : "";
+  if (mode == 1) CourseRecordList.clear();
+  const std::string path = RCFilePath(JraDataDir, jyoCD);
+  if (path.empty() || !sys::FileExists(path)) return 0;
+
+  // 2. The search key and the classes of the race.
+  std::string distanceText = std::to_string(distance);
+  if (distance < 1000) distanceText = "0" + distanceText;
+  const std::string searchKey = jyoCD + distanceText + trackCode;
+  const int breed = BreedClass(raceTypeCode);
+  const int age = AgeClass(raceTypeCode);
+  title = age == 2 ? "コース２歳レコード " : "コースレコード ";
+
+  // 3. The qualifying records, from the last to the first.
+  std::vector<std::string> records;
+  VisitRecords(path, RC::kLength, RC::kLength, [&](std::string_view rec, std::int32_t) {
+    records.emplace_back(rec);
+    return true;
+  });
+  struct Entry {
+    std::int64_t sortValue;
+    std::string text;
+    std::string time;
+    const std::string* rec;
+  };
+  std::vector<Entry> entries;
+  for (auto it = records.rbegin(); it != records.rend(); ++it) {
+    if (static_cast<int>(entries.size()) >= kMaxCourseRecords) break;
+    const std::string_view rec = *it;
+    if (rec[kKindOffset] == '0' || FieldText(rec, RC::RecInfoKubun) != "1") continue;
+    const std::string recKey = std::string(FieldText(rec, RC::JyoCD)) +
+                               std::string(FieldText(rec, RC::Kyori)) +
+                               std::string(FieldText(rec, RC::TrackCD));
+    if (recKey != searchKey) continue;
+    const std::string_view type = FieldText(rec, RC::SyubetuCD);
+    if (BreedClass(type) != breed || AgeClass(type) != age) continue;
+    const std::string_view recDate = FieldText(rec, kRCDate);
+    if (!(recDate < std::string_view(date))) continue;
+    const std::string sortText = std::string(recDate) + std::string(FieldText(rec, RC::RaceNum));
+    const std::int64_t sortValue = AllDigits(sortText) ? std::stoll(sortText) : 0;
+    entries.push_back(
+        {sortValue, CourseRecordText(rec), std::string(FieldText(rec, RC::RecTime)), &*it});
+  }
+
+  // 4.-7. Newest first.
+  std::stable_sort(entries.begin(), entries.end(),
+                   [](const Entry& a, const Entry& b) { return a.sortValue > b.sortValue; });
+  if (entries.empty()) return 0;
+  newest = entries.front().text;
+  extra = entries.front().time;
+  if (mode == 1) {
+    for (const Entry& entry : entries) CourseRecordList.push_back(entry.text);
+  }
+  if (mode == 3) extra = CourseRecordExport(*entries.front().rec, trackCode);
+  return static_cast<std::int32_t>(entries.size());
+}
+
+std::string FindFileInSubdirs(const std::string& path) {
+  if (sys::FileExists(path)) return path;
+  // A "\" may be the trail byte of a double-byte character: find the last
+  // separator by characters.
+  std::size_t separator = std::string::npos;
+  for (std::size_t i = 0; i < path.size();
+       i += static_cast<std::size_t>(sys::SjisCharLength(path, i))) {
+    if (path[i] == '/' || path[i] == '\\') separator = i;
+  }
+  if (separator == std::string::npos) return "";
+  const std::string folder = path.substr(0, separator);
+  const std::string name = path.substr(separator + 1);
+  for (const std::string& sub : sys::ListDirs(folder)) {
+    const std::string candidate = folder + "/" + sub + "/" + name;
+    if (sys::FileExists(candidate)) return candidate;
+  }
+  return "";
+}
+
+void ResetFinderGlobals() { CourseRecordList.clear(); }
+
+}  // namespace tavrin

@@ -1,0 +1,81 @@
+// Finding stored records of the racing-data store (store_layout.h). A finder
+// builds the path of the file in which the record must lie, scans the file's
+// fixed-length records for the key and hands back the 0-based byte offset of
+// the first live record with that key, or -1. Deleted records (data kind
+// "0") are never returned. The path out-argument names the file looked in,
+// also on -1; it is empty when a key part that names the file (a year, a
+// date, a code) is not well formed. The caller opens the path itself and
+// reads fields at offset + field offset. Nothing is cached.
+//
+// A file that exists but cannot be opened shows the file error and gives -1.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tavrin {
+
+// The race card's course-record texts (at most 1000 of at most 51 bytes),
+// newest first, filled by GetCourseRecord in mode 1.
+inline std::vector<std::string> CourseRecordList;
+
+// Race (RA) of a 16-character race key: date, racecourse and race number are
+// compared, meeting and day are not. Outside "01".."10" the RAb files.
+std::int32_t FindRARecord(const std::string& key, std::string& path);
+
+// Payout (HR) of a race key, compared as FindRARecord; always the HR files.
+std::int32_t FindHRRecord(const std::string& key, std::string& path);
+
+// Runner (SE) of a race key with the 2-digit horse number umaban.
+std::int32_t FindSERecordByUmaban(const std::string& key, const std::string& umaban,
+                                  std::string& path);
+
+// Runner (SE) of the 10-digit horse code on the race key's day; the key only
+// chooses the day file.
+std::int32_t FindSERecordByUma(const std::string& key, const std::string& horseCode,
+                               std::string& path);
+
+// Horse (UM) by horse code; the file is chosen by the code's birth year and
+// KanaFileCode of horseName.
+std::int32_t FindUMRecord(const std::string& horseName, const std::string& horseCode,
+                          std::string& path);
+
+// Sale (HS) of a horse: of its live records the one with the greatest sale
+// date, a later record winning a tie.
+std::int32_t FindHSRecord(const std::string& horseCode, std::string& path);
+
+// Breeding horse (HN) by its 10-digit breeding number; fileNumber is the sex
+// digit of the file (1 or 2).
+std::int32_t FindHNRecord(std::int32_t fileNumber, const std::string& breedingNumber,
+                          std::string& path);
+
+// Jockey (KS, 5-character code), trainer (CH, 5) and owner (BN, 6) records.
+// Tried in order: the year of date's first 4 characters, then the current
+// year (TodayStr) and the year before it, each only when it differs from the
+// first. path names the last file tried.
+std::int32_t FindKSRecord(const std::string& date, const std::string& code, std::string& path);
+std::int32_t FindCHRecord(const std::string& date, const std::string& code, std::string& path);
+std::int32_t FindBNRecord(const std::string& date, const std::string& code, std::string& path);
+
+// The course records of a racecourse (RC/RC<code>.dat) for a distance, track
+// code and race type, set before date. Returns how many there are (at most
+// 1000); title is "コースレコード " or "コース２歳レコード ", newest the text of
+// the newest record and extra its time digits. Mode 1 (race card) also fills
+// CourseRecordList, mode 2 (race results) nothing more, mode 3 (old-format
+// export) sets extra to the newest record as an 84-byte text, or a filler
+// text when there is none.
+std::int32_t GetCourseRecord(const std::string& date, const std::string& jyoCD,
+                             const std::string& trackCode, std::int32_t distance,
+                             const std::string& raceTypeCode, std::uint8_t mode, std::string& title,
+                             std::string& newest, std::string& extra);
+
+// path when it exists; else the same file name in the first sub-folder of
+// path's folder (byte order) that holds it, one level deep. Empty when there
+// is none.
+std::string FindFileInSubdirs(const std::string& path);
+
+// CourseRecordList back to empty.
+void ResetFinderGlobals();
+
+}  // namespace tavrin

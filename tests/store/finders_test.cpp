@@ -1,0 +1,395 @@
+#include "store/finders.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/dates.h"
+#include "core/folders.h"
+#include "store/record.h"
+#include "store/record_builder.h"
+#include "store/record_layouts.h"
+#include "store/store_layout.h"
+#include "sys/byte_file.h"
+#include "sys/fs.h"
+#include "sys/whole_file.h"
+#include "tests/store/jvdata_reference.h"
+#include "tests/sys/fixtures.h"
+
+namespace tavrin {
+namespace {
+
+// A store in a temporary folder; records are appended to the file
+// RecordFilePath names, today is 15 April 2026.
+class FinderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    JraDataDir = temp_.Path("JraData");
+    Clock = [] { return ClockTime{2026, 4, 15, 10, 0, 0, 0}; };
+    UpdateNowStamp();
+  }
+  void TearDown() override {
+    ResetFolderGlobals();
+    ResetDateGlobals();
+    ResetFinderGlobals();
+  }
+
+  // Appends rec to its store file; the offset it was written at.
+  std::int32_t Store(const std::string& rec) {
+    const std::string path = RecordFilePath(JraDataDir, rec);
+    EXPECT_NE(path, "") << rec.substr(0, 30);
+    return AppendTo(path, rec);
+  }
+  static std::int32_t AppendTo(const std::string& path, const std::string& bytes) {
+    sys::ForceDirectories(path.substr(0, path.find_last_of('/')));
+    sys::ByteFile file;
+    EXPECT_TRUE(file.Open(path, sys::ByteFile::Mode::kOpenOrCreate));
+    const std::uint64_t size = file.Size().value_or(0);
+    file.Seek(size);
+    EXPECT_TRUE(file.Write(bytes.data(), bytes.size()));
+    return static_cast<std::int32_t>(size);
+  }
+  // The bytes of field f of the record at offset of path.
+  static std::string Read(const std::string& path, std::int32_t offset, Field f) {
+    const std::string file = sys::ReadWholeFile(path).value_or("");
+    return file.substr(static_cast<std::size_t>(offset) + f.pos - 1, f.width);
+  }
+
+  sys::test::TempDir temp_;
+};
+
+std::string Race(const char* type, const std::string& raceKey, char kind = '1') {
+  return RecordBuilder(type, kind).Set(RA::RaceKey, raceKey).Build();
+}
+
+std::string Runner(const std::string& raceKey, int umaban, const std::string& horse,
+                   char kind = '1') {
+  return RecordBuilder("SE", kind)
+      .Set(SE::RaceKey, raceKey)
+      .Set(SE::Umaban, umaban)
+      .Set(SE::KettoNum, horse)
+      .Build();
+}
+
+TEST_F(FinderTest, RaceFindersSkipDeletedRecordsAndReturnPath) {
+  const std::string key = "2026121305050811";
+  Store(Race("RA", "2026121305050810"));
+  Store(Race("RA", key, '0'));
+  const std::int32_t live = Store(Race("RA", key, '7'));
+  std::string path;
+  EXPECT_EQ(FindRARecord(key, path), live);
+  EXPECT_EQ(live, 2 * RA::kLength);
+  EXPECT_EQ(path, JraDataDir + "/2026/RA/RA20261213.dat");
+  EXPECT_EQ(Read(path, live, Head::DataKubun), "7");
+
+  // Only a deleted record with the key: not found, path still given.
+  Store(Race("HR", key, '0'));
+  EXPECT_EQ(FindHRRecord(key, path), -1);
+  EXPECT_EQ(path, JraDataDir + "/2026/HR/HR20261213.dat");
+
+  // A day without a file.
+  EXPECT_EQ(FindRARecord("2026121405050811", path), -1);
+  EXPECT_EQ(path, JraDataDir + "/2026/RA/RA20261214.dat");
+}
+
+TEST_F(FinderTest, RaceFindersCompareDateCourseAndRaceNumberOnly) {
+  Store(Race("RA", "2026121305040811"));
+  Store(Race("RA", "2026121305050811"));
+  std::string path;
+  // Meeting and day differ from both: the first live one wins.
+  EXPECT_EQ(FindRARecord("2026121305990011", path), 0);
+  EXPECT_EQ(FindRARecord("2026121305050812", path), -1);
+  EXPECT_EQ(FindRARecord("2026121306050811", path), -1);
+}
+
+TEST_F(FinderTest, LocalAndOverseasRacesLieInTheBFilesButPayoutsDoNot) {
+  const std::string local = "2026121330010105";
+  const std::int32_t ra = Store(Race("RA", local));
+  const std::int32_t hr = Store(Race("HR", local));
+  const std::int32_t se = Store(Runner("20261213A0010105", 3, "2019105628"));
+  std::string path;
+  EXPECT_EQ(FindRARecord(local, path), ra);
+  EXPECT_EQ(path, JraDataDir + "/2026/RAb/RAb20261213.dat");
+  EXPECT_EQ(FindHRRecord(local, path), hr);
+  EXPECT_EQ(path, JraDataDir + "/2026/HR/HR20261213.dat");
+  EXPECT_EQ(FindSERecordByUmaban("20261213A0010105", "03", path), se);
+  EXPECT_EQ(path, JraDataDir + "/2026/SEb/SEb20261213.dat");
+}
+
+TEST_F(FinderTest, RunnerFindersByHorseNumberAndByHorse) {
+  const std::string key = "2026121305050811";
+  Store(Runner(key, 1, "2019100001"));
+  Store(Runner(key, 2, "2019100002", '0'));
+  const std::int32_t second = Store(Runner(key, 2, "2019100002"));
+  const std::int32_t other = Store(Runner("2026121305050812", 5, "2019100005"));
+  std::string path;
+  EXPECT_EQ(FindSERecordByUmaban(key, "02", path), second);
+  EXPECT_EQ(FindSERecordByUmaban(key, "05", path), -1);
+  EXPECT_EQ(FindSERecordByUmaban(key, "2", path), -1);
+  EXPECT_EQ(FindSERecordByUma(key, "2019100002", path), second);
+  // The race key only chooses the day file.
+  EXPECT_EQ(FindSERecordByUma(key, "2019100005", path), other);
+  EXPECT_EQ(FindSERecordByUma(key, "201910000", path), -1);
+  EXPECT_EQ(path, JraDataDir + "/2026/SE/SE20261213.dat");
+}
+
+TEST_F(FinderTest, HorseFileIsChosenByBirthYearAndNameKana) {
+  const std::string horse = "2019105628";
+  const std::string rec =
+      RecordBuilder("UM").Set(UM::KettoNum, horse).SetZen(UM::Bamei, "イクイノックス").Build();
+  Store(RecordBuilder("UM").Set(UM::KettoNum, "2019100001").SetZen(UM::Bamei, "イチ").Build());
+  const std::int32_t offset = Store(rec);
+  std::string path;
+  EXPECT_EQ(FindUMRecord("イクイノックス", horse, path), offset);
+  EXPECT_EQ(path, JraDataDir + "/2019/UM/UM2019II.dat");
+  // Another first kana looks in another file.
+  EXPECT_EQ(FindUMRecord("アクイノックス", horse, path), -1);
+  EXPECT_EQ(path, JraDataDir + "/2019/UM/UM2019AA.dat");
+}
+
+TEST_F(FinderTest, SaleFinderKeepsTheLatestLiveSale) {
+  const std::string horse = "2018100001";
+  const auto sale = [&](const char* date, char kind = '1') {
+    return Store(
+        RecordBuilder("HS", kind).Set(HS::KettoNum, horse).Set(HS::FromDate, date).Build());
+  };
+  sale("20200101");
+  sale("20211215");
+  const std::int32_t third = sale("20211215");
+  sale("20221201", '0');
+  Store(RecordBuilder("HS").Set(HS::KettoNum, "2018100002").Set(HS::FromDate, "20230101").Build());
+  std::string path;
+  EXPECT_EQ(FindHSRecord(horse, path), third);
+  EXPECT_EQ(path, JraDataDir + "/2018/HS2018.dat");
+
+  // A live sale with a zero date is found.
+  const std::string zero = "2018100003";
+  const std::int32_t offset =
+      Store(RecordBuilder("HS").Set(HS::KettoNum, zero).Set(HS::FromDate, "00000000").Build());
+  EXPECT_EQ(FindHSRecord(zero, path), offset);
+}
+
+TEST_F(FinderTest, BreedingHorsesByFileNumber) {
+  const std::int32_t gelding =
+      Store(RecordBuilder("HN").Set(HN::HansyokuNum, "1220071745").Set(HN::SexCD, "3").Build());
+  const std::int32_t mare =
+      Store(RecordBuilder("HN").Set(HN::HansyokuNum, "1220071645").Set(HN::SexCD, "2").Build());
+  std::string path;
+  EXPECT_EQ(FindHNRecord(1, "1220071745", path), gelding);
+  EXPECT_EQ(path, JraDataDir + "/HN/HN145.dat");
+  EXPECT_EQ(FindHNRecord(2, "1220071645", path), mare);
+  EXPECT_EQ(FindHNRecord(2, "1220071745", path), -1);
+  EXPECT_EQ(path, JraDataDir + "/HN/HN245.dat");
+  EXPECT_EQ(FindHNRecord(3, "1220071745", path), -1);
+  EXPECT_EQ(path, "");
+}
+
+std::string Jockey(const char* code, int year, char kind = '1') {
+  return RecordBuilder("KS", kind).Set(KS::KisyuCode, code).Set(KS::SetYear.At(1), year).Build();
+}
+
+TEST_F(FinderTest, PersonFindersFallBackToThisYearAndLastYear) {
+  const std::int32_t lastYear = Store(Jockey("00666", 2025));
+  std::string path;
+  // Only in last year's file, asked with a date of this year.
+  EXPECT_EQ(FindKSRecord("20260301", "00666", path), lastYear);
+  EXPECT_EQ(path, JraDataDir + "/2025/KS2025.dat");
+
+  // Asked with a date of two years ago: that year, this year, last year.
+  Store(Jockey("00777", 2025));
+  const std::int32_t thisYear = Store(Jockey("00777", 2026));
+  EXPECT_EQ(FindKSRecord("20240301", "00777", path), thisYear);
+  EXPECT_EQ(path, JraDataDir + "/2026/KS2026.dat");
+  const std::int32_t thatYear = Store(Jockey("00777", 2024));
+  EXPECT_EQ(FindKSRecord("20240301", "00777", path), thatYear);
+  EXPECT_EQ(path, JraDataDir + "/2024/KS2024.dat");
+
+  // Nowhere: the path names the last file tried.
+  EXPECT_EQ(FindKSRecord("20240301", "00888", path), -1);
+  EXPECT_EQ(path, JraDataDir + "/2025/KS2025.dat");
+  EXPECT_EQ(FindKSRecord("20250301", "00888", path), -1);
+  EXPECT_EQ(path, JraDataDir + "/2026/KS2026.dat");
+
+  // Deleted in this year's file, live in last year's.
+  Store(Jockey("00999", 2026, '0'));
+  const std::int32_t live = Store(Jockey("00999", 2025));
+  EXPECT_EQ(FindKSRecord("20260101", "00999", path), live);
+  EXPECT_EQ(path, JraDataDir + "/2025/KS2025.dat");
+}
+
+TEST_F(FinderTest, TrainerAndOwnerFindersUseTheirCodes) {
+  const std::int32_t trainer = Store(
+      RecordBuilder("CH").Set(CH::ChokyosiCode, "00399").Set(CH::SetYear.At(1), 2025).Build());
+  const std::int32_t owner =
+      Store(RecordBuilder("BN").Set(BN::BanusiCode, "002803").Set(BN::SetYear.At(1), 2026).Build());
+  std::string path;
+  EXPECT_EQ(FindCHRecord("20230101", "00399", path), trainer);
+  EXPECT_EQ(path, JraDataDir + "/2025/CH2025.dat");
+  EXPECT_EQ(FindBNRecord("20260101", "002803", path), owner);
+  EXPECT_EQ(path, JraDataDir + "/2026/BN2026.dat");
+  // A code of the wrong width never matches a prefix.
+  EXPECT_EQ(FindBNRecord("20260101", "00280", path), -1);
+  EXPECT_EQ(FindCHRecord("20250101", "0039", path), -1);
+}
+
+TEST_F(FinderTest, MalformedKeysNameNoFileOutsideTheStore) {
+  Store(Race("RA", "2026121305050811"));
+  std::string path = "x";
+  EXPECT_EQ(FindRARecord("20/../1305050811", path), -1);
+  EXPECT_EQ(path, "");
+  EXPECT_EQ(FindRARecord("20261213", path), -1);
+  EXPECT_EQ(FindUMRecord("イチ", "../../2019", path), -1);
+  EXPECT_EQ(path, "");
+  EXPECT_EQ(FindHSRecord("/etc", path), -1);
+  EXPECT_EQ(path, "");
+  EXPECT_EQ(FindHNRecord(1, "12200717/.", path), -1);
+  EXPECT_EQ(path, "");
+  // A bad year in the date still falls back to this year and last year.
+  const std::int32_t offset = Store(Jockey("00422", 2026));
+  EXPECT_EQ(FindKSRecord("../../", "00422", path), offset);
+}
+
+TEST_F(FinderTest, TrailingPartialRecordIsIgnored) {
+  const std::string key = "2026121305050811";
+  Store(Race("RA", "2026121305050801"));
+  const std::string partial = Race("RA", key).substr(0, 100);
+  AppendTo(JraDataDir + "/2026/RA/RA20261213.dat", partial);
+  std::string path;
+  EXPECT_EQ(FindRARecord(key, path), -1);
+}
+
+std::string CourseRecord(const std::string& raceKey, const char* syubetu, int kyori,
+                         const char* track, const char* time, const char* horse, int futan,
+                         const char* jockey, char kind = '1') {
+  return RecordBuilder("RC", kind)
+      .Set(RC::RecInfoKubun, "1")
+      .Set(RC::RaceKey, raceKey)
+      .Set(RC::SyubetuCD, syubetu)
+      .Set(RC::Kyori, kyori)
+      .Set(RC::TrackCD, track)
+      .Set(RC::RecKubun, "2")
+      .Set(RC::RecTime, time)
+      .Set(RC::TenkoCD, "1")
+      .Set(RC::SibaBabaCD, "2")
+      .Set(RC::DirtBabaCD, "3")
+      .Set(RC::UmaKettoNum.At(1), "2019105628")
+      .SetZen(RC::UmaBamei.At(1), horse)
+      .Set(RC::UmaSexCD.At(1), "1")
+      .Set(RC::UmaChokyosiCode.At(1), "00399")
+      .SetZen(RC::UmaChokyosiName.At(1), "国枝　栄")
+      .Set(RC::UmaFutan.At(1), futan)
+      .Set(RC::UmaKisyuCode.At(1), "05339")
+      .SetZen(RC::UmaKisyuName.At(1), jockey)
+      .Build();
+}
+
+TEST_F(FinderTest, CourseRecordsBeforeTheRaceDayNewestFirst) {
+  Store(CourseRecord("2021061905010305", "13", 1200, "17", "1079", "アイウ", 570, "Ｃ．ルメール"));
+  Store(CourseRecord("2023061905010308", "13", 1200, "17", "1075", "カキク", 575, "武　豊"));
+  Store(CourseRecord("2024061905010301", "13", 1200, "17", "1070", "サシス", 560, "武　豊"));
+  Store(CourseRecord("2022061905010305", "13", 1600, "17", "1330", "タチツ", 570, "武　豊"));
+  Store(CourseRecord("2020061905010305", "11", 1200, "17", "1090", "ナニヌ", 550, "武　豊"));
+  Store(CourseRecord("2023121905010305", "13", 1200, "17", "1060", "マミム", 550, "武　豊", '0'));
+  std::string title, newest, extra;
+  // The 2024 record was set on the race day itself: not shown.
+  EXPECT_EQ(GetCourseRecord("20240619", "05", "17", 1200, "13", 1, title, newest, extra), 2);
+  EXPECT_EQ(title, "コースレコード ");
+  EXPECT_EQ(newest, "1分07秒5 カキク57.5武豊 2023.06.19");
+  EXPECT_EQ(extra, "1075");
+  ASSERT_EQ(CourseRecordList.size(), 2u);
+  EXPECT_EQ(CourseRecordList[0], newest);
+  EXPECT_EQ(CourseRecordList[1], "1分07秒9 アイウ５７ルメール 2021.06.19");
+
+  // Two-year-old races (type "11") are counted apart.
+  EXPECT_EQ(GetCourseRecord("20240619", "05", "17", 1200, "11", 2, title, newest, extra), 1);
+  EXPECT_EQ(title, "コース２歳レコード ");
+  EXPECT_EQ(CourseRecordList.size(), 2u);  // mode 2 leaves the list alone
+
+  // Nothing qualifies: count 0, empty texts, the list emptied in mode 1.
+  EXPECT_EQ(GetCourseRecord("20210619", "05", "17", 1200, "13", 1, title, newest, extra), 0);
+  EXPECT_EQ(newest, "");
+  EXPECT_EQ(extra, "");
+  EXPECT_TRUE(CourseRecordList.empty());
+  EXPECT_EQ(GetCourseRecord("20240619", "06", "17", 1200, "13", 1, title, newest, extra), 0);
+  EXPECT_EQ(title, "");
+}
+
+TEST_F(FinderTest, CourseRecordForTheOldFormatExport) {
+  const std::string raceKey = "2023061905010308";
+  Store(CourseRecord(raceKey, "13", 1200, "24", "1075", "カキク", 575, "Ｃ．ルメール"));
+  Store(Runner(raceKey, 6, "2019105628"));
+  std::string title, newest, extra;
+  EXPECT_EQ(GetCourseRecord("20240619", "05", "24", 1200, "13", 3, title, newest, extra), 1);
+  ASSERT_EQ(extra.size(), 84u);
+  std::string expected = "2";                       // record class
+  expected += "1075" + raceKey + "3" + "1" + "06";  // time, race, dirt going, weather, horse number
+  expected += "2019105628" + std::string("カキク　　　　　　");  // horse code and 18-byte name
+  expected += "1" + std::string("57505339");                     // sex, weight and jockey code
+  expected += "ルメール" + std::string("0") + "00399" + "国枝栄　";
+  EXPECT_EQ(extra, expected);
+
+  // Without a qualifying record the filler.
+  EXPECT_EQ(GetCourseRecord("20230619", "05", "24", 1200, "13", 3, title, newest, extra), 0);
+  EXPECT_EQ(extra.size(), 84u);
+  EXPECT_EQ(extra.substr(0, 35), std::string(35, '0'));
+  EXPECT_EQ(extra.substr(35, 18), "　　　　　　　　　");
+  EXPECT_EQ(GetCourseRecord("20230619", "07", "24", 1200, "13", 3, title, newest, extra), 0);
+  EXPECT_EQ(extra.size(), 84u);
+}
+
+TEST_F(FinderTest, FileInSubfoldersOneLevelDown) {
+  const std::string folder = temp_.Path("A");
+  sys::ForceDirectories(folder + "/1");
+  sys::ForceDirectories(folder + "/2/3");
+  AppendTo(folder + "/2/x.lzh", "x");
+  AppendTo(folder + "/2/3/y.lzh", "y");
+  EXPECT_EQ(FindFileInSubdirs(folder + "/x.lzh"), folder + "/2/x.lzh");
+  EXPECT_EQ(FindFileInSubdirs(folder + "/2/x.lzh"), folder + "/2/x.lzh");
+  EXPECT_EQ(FindFileInSubdirs(folder + "/y.lzh"), "");
+  EXPECT_EQ(FindFileInSubdirs(folder + "/z.lzh"), "");
+}
+
+TEST_F(FinderTest, RealRecordsAreFoundAgain) {
+  if (!test::HaveJVData()) GTEST_SKIP() << "reference records missing";
+  const char* samples[] = {"RA", "SE", "HR", "H1", "H6", "O1", "O2", "O3", "O4",
+                           "O5", "O6", "WF", "DM", "TM", "HC", "TK", "UM", "KS",
+                           "CH", "BR", "BN", "RC", "HN", "SK", "YS", "HS"};
+  std::vector<std::string> recs;
+  for (const char* sample : samples) {
+    std::string rec = test::ReadSample(sample).value_or("");
+    ASSERT_FALSE(rec.empty()) << sample;
+    // A deleted copy first: the finders must step over it.
+    std::string deleted = rec;
+    deleted[2] = '0';
+    Store(deleted);
+    EXPECT_EQ(Store(rec), static_cast<std::int32_t>(rec.size())) << sample;
+  }
+  const std::int32_t raOffset = RA::kLength;
+  std::string path;
+  EXPECT_EQ(FindRARecord("2023090201020701", path), raOffset);
+  EXPECT_EQ(Read(path, raOffset, RA::Kyori), "1200");
+  EXPECT_EQ(FindHRRecord("2023082601020501", path), HR::kLength);
+  EXPECT_EQ(FindSERecordByUmaban("2023090201020701", "01", path), SE::kLength);
+  EXPECT_EQ(FindSERecordByUma("2023090201020701", "2021100446", path), SE::kLength);
+  EXPECT_EQ(FindUMRecord("シゲルシチフクジン", "2012101547", path), UM::kLength);
+  EXPECT_EQ(path, JraDataDir + "/2012/UM/UM2012SI.dat");
+  EXPECT_EQ(FindHSRecord("2022100006", path), HS::kLength);
+  EXPECT_EQ(FindHNRecord(2, "1220071733", path), HN::kLength);
+  EXPECT_EQ(FindKSRecord("20230902", "00422", path), KS::kLength);
+  EXPECT_EQ(FindCHRecord("20230902", "00399", path), CH::kLength);
+  EXPECT_EQ(FindBNRecord("20230902", "002803", path), BN::kLength);
+  EXPECT_EQ(Read(path, BN::kLength, BN::BanusiCode), "002803");
+
+  // The course record of Sapporo turf 1200 m, set on 19 June 2021.
+  std::string title, newest, extra;
+  EXPECT_EQ(GetCourseRecord("20230902", "01", "17", 1200, "11", 1, title, newest, extra), 1);
+  EXPECT_EQ(title, "コース２歳レコード ");
+  EXPECT_EQ(extra, "1079");
+  EXPECT_EQ(newest.substr(0, 9), "1分07秒9 ");
+  EXPECT_EQ(newest.substr(newest.size() - 10), "2021.06.19");
+  EXPECT_EQ(GetCourseRecord("20210619", "01", "17", 1200, "11", 1, title, newest, extra), 0);
+}
+
+}  // namespace
+}  // namespace tavrin
