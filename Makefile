@@ -29,6 +29,7 @@ build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
+	$(BUILD)/tavrin-feed --ensure-default
 	$(BUILD)/tavrin
 
 test: build

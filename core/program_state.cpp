@@ -42,7 +42,12 @@
 #include "racecard_view/race_select_form.h"
 #include "settings_editor/settings_editor.h"
 #include "store/finders.h"
+#include "store/download_request.h"
+#include "store/import_state_machine.h"
 #include "store/jv_download_form.h"
+#include "store/race_index.h"
+#include "store/realtime_passes.h"
+#include "store/record_writer.h"
 #include "views/ay_kenkyu_form.h"
 #include "views/seiseki_form.h"
 #include "views/uma2_form.h"
@@ -111,6 +116,11 @@ void ResetProgramState() {
   JVDownloadForm = nullptr;
   JVDownloadShown = false;
   JVDownloadResizeGuard = false;
+  ResetDownloadRequest();
+  ResetImportState();
+  ResetRaceIndexGlobals();
+  ResetRealtimePassGlobals();
+  ResetRecordWriter();
   JikkyouForm = nullptr;
   JikkyouOpen = false;
   RaceSelectForm = nullptr;

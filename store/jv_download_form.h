@@ -1,17 +1,61 @@
-// The download window. Its content comes with its subsystem; until then it is an
-// empty window that the start-up creates.
+// The download window "データの取り込み": every transfer from the data
+// service into the store runs in it, shown modally. Its 1-ms timer drives the
+// import state machine (import_state_machine.h), one step per tick; closing
+// it pauses the import and asks whether to stop.
 #pragma once
 
+#include <array>
+#include <string>
+
+#include "store/progress_bar.h"
+#include "ui/controls.h"
 #include "ui/form.h"
+#include "ui/lists.h"
+#include "ui/timer.h"
 
 namespace tavrin {
 
 class TJVDownloadForm : public ui::TForm {
  public:
-  TJVDownloadForm() : ui::TForm("TJVDownloadForm") {}
+  TJVDownloadForm();
+
+  ui::TLabel DownloadLbl{this, "DownloadLbl"};
+  TProgressBar DownloadBar{this, "DownloadBar"};
+  ui::TLabel ReadLbl{this, "ReadLbl"};
+  ui::TLabel ReadLbl2{this, "ReadLbl2"};
+  ui::TLabel ReadLbl3{this, "ReadLbl3"};
+  TProgressBar ReadBar{this, "ReadBar"};
+  ui::TLabel NameLbl1{this, "NameLbl1"};
+  ui::TLabel NameLbl2{this, "NameLbl2"};
+  ui::TLabel NameLbl3{this, "NameLbl3"};
+  ui::TLabel NameLbl4{this, "NameLbl4"};
+  ui::TLabel NameLbl5{this, "NameLbl5"};
+  // Line buffer of the race-day and year list upkeep.
+  ui::TListBox BufferLstTR{this, "BufferLstTR"};
+  ui::TTimer JVTimer{this, "JVTimer", 1, false};
+
+  void FormCreate();
+  void FormShow();
+  void FormActivate();
+  void FormCloseQuery(bool& canClose);
+  void FormClose(ui::TCloseAction& action);
+  void FormKeyDown(ui::Word& key, ui::TShiftState shift);
+  void FormResize();
+  void JVTimerTimer();
+
+  // Sets the five name labels, each starting where the one before ends;
+  // NameLbl5 ends at x = 375.
+  void SetNameLabels(const std::array<std::string, 5>& captions);
+  // ReadLbl2 after ReadLbl, ReadLbl3 after it ending at x = 375.
+  void PlacePassCounter();
+
+ private:
+  bool wasMinimized_ = false;
+  ui::TCursor savedCursor_ = ui::crDefault;
 };
 
 inline TJVDownloadForm* JVDownloadForm = nullptr;
+// The window is up (from FormShow to FormClose).
 inline bool JVDownloadShown = false;
 // Set around the window's own minimise/restore so its resize handler ignores them.
 inline bool JVDownloadResizeGuard = false;

@@ -71,6 +71,7 @@ namespace O3 {
 using enum FieldKind;
 inline constexpr int kLength = 2654;
 inline constexpr Field RaceKey{12, 16, kDigits};
+inline constexpr Field HappyoTime{28, 8, kDigits};  // announcement time mmddhhmm
 // Lower wide odds, by combination.
 inline constexpr RepeatedField WideOddsLow{45, 5, 153, 17, kDigits};
 // Upper wide odds, by combination.
@@ -78,6 +79,7 @@ inline constexpr RepeatedField WideOddsHigh{50, 5, 153, 17, kDigits};
 inline constexpr Field TotalHyosuWide{2642, 11, kDigits};  // wide votes
 inline constexpr FieldEntry kFields[] = {
     {"id.*", RaceKey},
+    {"HappyoTime.*", HappyoTime},
     {"OddsWideInfo[].OddsLow", WideOddsLow},
     {"OddsWideInfo[].OddsHigh", WideOddsHigh},
     {"TotalHyosuWide", TotalHyosuWide},
@@ -89,10 +91,12 @@ namespace O4 {
 using enum FieldKind;
 inline constexpr int kLength = 4031;
 inline constexpr Field RaceKey{12, 16, kDigits};
+inline constexpr Field HappyoTime{28, 8, kDigits};  // announcement time mmddhhmm
 inline constexpr RepeatedField UmatanOdds{45, 6, 306, 13, kDigits};  // exacta odds, by combination
 inline constexpr Field TotalHyosuUmatan{4019, 11, kDigits};          // exacta votes
 inline constexpr FieldEntry kFields[] = {
     {"id.*", RaceKey},
+    {"HappyoTime.*", HappyoTime},
     {"OddsUmatanInfo[].Odds", UmatanOdds},
     {"TotalHyosuUmatan", TotalHyosuUmatan},
 };
@@ -103,10 +107,12 @@ namespace O5 {
 using enum FieldKind;
 inline constexpr int kLength = 12293;
 inline constexpr Field RaceKey{12, 16, kDigits};
+inline constexpr Field HappyoTime{28, 8, kDigits};  // announcement time mmddhhmm
 inline constexpr RepeatedField SanrenOdds{47, 6, 816, 15, kDigits};  // trio odds, by combination
 inline constexpr Field TotalHyosuSanrenpuku{12281, 11, kDigits};     // trio votes
 inline constexpr FieldEntry kFields[] = {
     {"id.*", RaceKey},
+    {"HappyoTime.*", HappyoTime},
     {"OddsSanrenInfo[].Odds", SanrenOdds},
     {"TotalHyosuSanrenpuku", TotalHyosuSanrenpuku},
 };
@@ -117,11 +123,13 @@ namespace O6 {
 using enum FieldKind;
 inline constexpr int kLength = 83285;
 inline constexpr Field RaceKey{12, 16, kDigits};
+inline constexpr Field HappyoTime{28, 8, kDigits};  // announcement time mmddhhmm
 // Trifecta odds, by combination.
 inline constexpr RepeatedField SanrentanOdds{47, 7, 4896, 17, kDigits};
 inline constexpr Field TotalHyosuSanrentan{83273, 11, kDigits};  // trifecta votes
 inline constexpr FieldEntry kFields[] = {
     {"id.*", RaceKey},
+    {"HappyoTime.*", HappyoTime},
     {"OddsSanrentanInfo[].Odds", SanrentanOdds},
     {"TotalHyosuSanrentan", TotalHyosuSanrentan},
 };
@@ -132,8 +140,64 @@ namespace H1 {
 using enum FieldKind;
 inline constexpr int kLength = 28955;
 inline constexpr Field RaceKey{12, 16, kDigits};
+inline constexpr Field TorokuTosu{28, 2, kDigits};  // registered runners
+inline constexpr Field SyussoTosu{30, 2, kDigits};  // starters
+// Refund flag of each horse number.
+inline constexpr RepeatedField HenkanUma{40, 1, 28, 1, kDigits};
+// Votes of each bet type, element k the k-th combination as the odds
+// records order them: the numbers (Umaban, or Kumi), the votes (Hyo) and
+// the popularity (Ninki).
+inline constexpr RepeatedField HyoTansyoUmaban{84, 2, 28, 15, kDigits};
+inline constexpr RepeatedField HyoTansyoHyo{86, 11, 28, 15, kDigits};
+inline constexpr RepeatedField HyoTansyoNinki{97, 2, 28, 15, kDigits};
+inline constexpr RepeatedField HyoFukusyoUmaban{504, 2, 28, 15, kDigits};
+inline constexpr RepeatedField HyoFukusyoHyo{506, 11, 28, 15, kDigits};
+inline constexpr RepeatedField HyoFukusyoNinki{517, 2, 28, 15, kDigits};
+inline constexpr RepeatedField HyoWakurenUmaban{924, 2, 36, 15, kDigits};
+inline constexpr RepeatedField HyoWakurenHyo{926, 11, 36, 15, kDigits};
+inline constexpr RepeatedField HyoWakurenNinki{937, 2, 36, 15, kDigits};
+inline constexpr RepeatedField HyoUmarenKumi{1464, 4, 153, 18, kDigits};
+inline constexpr RepeatedField HyoUmarenHyo{1468, 11, 153, 18, kDigits};
+inline constexpr RepeatedField HyoUmarenNinki{1479, 3, 153, 18, kDigits};
+inline constexpr RepeatedField HyoWideKumi{4218, 4, 153, 18, kDigits};
+inline constexpr RepeatedField HyoWideHyo{4222, 11, 153, 18, kDigits};
+inline constexpr RepeatedField HyoWideNinki{4233, 3, 153, 18, kDigits};
+inline constexpr RepeatedField HyoUmatanKumi{6972, 4, 306, 18, kDigits};
+inline constexpr RepeatedField HyoUmatanHyo{6976, 11, 306, 18, kDigits};
+inline constexpr RepeatedField HyoUmatanNinki{6987, 3, 306, 18, kDigits};
+inline constexpr RepeatedField HyoSanrenpukuKumi{12480, 6, 816, 20, kDigits};
+inline constexpr RepeatedField HyoSanrenpukuHyo{12486, 11, 816, 20, kDigits};
+inline constexpr RepeatedField HyoSanrenpukuNinki{12497, 3, 816, 20, kDigits};
+// Vote totals: win, place, bracket quinella, quinella, wide, exacta, trio,
+// each followed by its refunded votes.
+inline constexpr RepeatedField HyoTotal{28800, 11, 14, 11, kDigits};
 inline constexpr FieldEntry kFields[] = {
     {"id.*", RaceKey},
+    {"TorokuTosu", TorokuTosu},
+    {"SyussoTosu", SyussoTosu},
+    {"HenkanUma[]", HenkanUma},
+    {"HyoTansyo[].Umaban", HyoTansyoUmaban},
+    {"HyoTansyo[].Hyo", HyoTansyoHyo},
+    {"HyoTansyo[].Ninki", HyoTansyoNinki},
+    {"HyoFukusyo[].Umaban", HyoFukusyoUmaban},
+    {"HyoFukusyo[].Hyo", HyoFukusyoHyo},
+    {"HyoFukusyo[].Ninki", HyoFukusyoNinki},
+    {"HyoWakuren[].Umaban", HyoWakurenUmaban},
+    {"HyoWakuren[].Hyo", HyoWakurenHyo},
+    {"HyoWakuren[].Ninki", HyoWakurenNinki},
+    {"HyoUmaren[].Kumi", HyoUmarenKumi},
+    {"HyoUmaren[].Hyo", HyoUmarenHyo},
+    {"HyoUmaren[].Ninki", HyoUmarenNinki},
+    {"HyoWide[].Kumi", HyoWideKumi},
+    {"HyoWide[].Hyo", HyoWideHyo},
+    {"HyoWide[].Ninki", HyoWideNinki},
+    {"HyoUmatan[].Kumi", HyoUmatanKumi},
+    {"HyoUmatan[].Hyo", HyoUmatanHyo},
+    {"HyoUmatan[].Ninki", HyoUmatanNinki},
+    {"HyoSanrenpuku[].Kumi", HyoSanrenpukuKumi},
+    {"HyoSanrenpuku[].Hyo", HyoSanrenpukuHyo},
+    {"HyoSanrenpuku[].Ninki", HyoSanrenpukuNinki},
+    {"HyoTotal[]", HyoTotal},
 };
 }  // namespace H1
 
@@ -142,8 +206,25 @@ namespace H6 {
 using enum FieldKind;
 inline constexpr int kLength = 102890;
 inline constexpr Field RaceKey{12, 16, kDigits};
+inline constexpr Field TorokuTosu{28, 2, kDigits};  // registered runners
+inline constexpr Field SyussoTosu{30, 2, kDigits};  // starters
+// Refund flag of each horse number.
+inline constexpr RepeatedField HenkanUma{33, 1, 18, 1, kDigits};
+// Trifecta votes by combination: numbers, votes, popularity.
+inline constexpr RepeatedField HyoSanrentanKumi{51, 6, 4896, 21, kDigits};
+inline constexpr RepeatedField HyoSanrentanHyo{57, 11, 4896, 21, kDigits};
+inline constexpr RepeatedField HyoSanrentanNinki{68, 4, 4896, 21, kDigits};
+// Trifecta votes, then refunded votes.
+inline constexpr RepeatedField HyoTotal{102867, 11, 2, 11, kDigits};
 inline constexpr FieldEntry kFields[] = {
     {"id.*", RaceKey},
+    {"TorokuTosu", TorokuTosu},
+    {"SyussoTosu", SyussoTosu},
+    {"HenkanUma[]", HenkanUma},
+    {"HyoSanrentan[].Kumi", HyoSanrentanKumi},
+    {"HyoSanrentan[].Hyo", HyoSanrentanHyo},
+    {"HyoSanrentan[].Ninki", HyoSanrentanNinki},
+    {"HyoTotal[]", HyoTotal},
 };
 }  // namespace H6
 

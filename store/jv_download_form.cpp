@@ -1,0 +1,234 @@
+#include "store/jv_download_form.h"
+
+#include "core/dates.h"
+#include "core/dummy_form.h"
+#include "core/folders.h"
+#include "core/main_form.h"
+#include "core/message_windows.h"
+#include "core/settings.h"
+#include "core/shared_files.h"
+#include "core/wait_form.h"
+#include "core/window_placement.h"
+#include "racecard/race_day_tick.h"
+#include "racecard_view/jikkyou_form.h"
+#include "store/download_request.h"
+#include "store/import_state_machine.h"
+#include "store/record_writer.h"
+#include "sys/fs.h"
+#include "ui/application.h"
+
+namespace tavrin {
+namespace {
+
+constexpr int kRightEdge = 375;
+
+void WhiteBold(ui::TLabel& label, int left, int top) {
+  label.Left = left;
+  label.Top = top;
+  label.Font.Color = ui::clWhite;
+  label.Font.Height = 12;
+  label.Font.Style = ui::fsBold;
+}
+
+std::uint32_t Tick() { return ui::Application->TickCount(); }
+
+}  // namespace
+
+TJVDownloadForm::TJVDownloadForm() : ui::TForm("TJVDownloadForm") {
+  Caption = "データの取り込み";
+  OwnerWindow = DummyForm;
+  BorderStyle = ui::bsSingle;
+  BorderIcons = ui::biSystemMenu | ui::biMinimize;
+  Color = ui::clGreen;
+  Cursor = ui::crHourGlass;
+  KeyPreview = true;
+  SetClientWidth(390);
+  SetClientHeight(138);
+  WhiteBold(DownloadLbl, 15, 8);
+  DownloadBar.SetBounds(15, 26, 360, 16);
+  WhiteBold(ReadLbl, 15, 52);
+  WhiteBold(ReadLbl2, 15, 52);
+  WhiteBold(ReadLbl3, 15, 52);
+  ReadBar.SetBounds(15, 70, 360, 16);
+  int top = 96;
+  for (ui::TLabel* label : {&NameLbl1, &NameLbl2, &NameLbl3, &NameLbl4, &NameLbl5}) WhiteBold(*label, 15, top);
+  NameLbl5.AutoSize = false;
+  BufferLstTR.Visible = false;
+  OnCreate = [this] { FormCreate(); };
+  OnShow = [this] { FormShow(); };
+  OnActivate = [this] { FormActivate(); };
+  OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
+  OnClose = [this](ui::TCloseAction& action) { FormClose(action); };
+  OnKeyDown = [this](ui::Word& key, ui::TShiftState shift) { FormKeyDown(key, shift); };
+  OnResize = [this] { FormResize(); };
+  JVTimer.OnTimer = [this] { JVTimerTimer(); };
+}
+
+void TJVDownloadForm::SetNameLabels(const std::array<std::string, 5>& captions) {
+  ui::TLabel* labels[] = {&NameLbl1, &NameLbl2, &NameLbl3, &NameLbl4, &NameLbl5};
+  int left = NameLbl1.Left;
+  for (int i = 0; i < 5; ++i) {
+    labels[i]->SetCaption(captions[i]);
+    labels[i]->Left = left;
+    if (i < 4) left += labels[i]->Width;
+  }
+  NameLbl5.Width = std::max(0, kRightEdge - NameLbl5.Left);
+}
+
+void TJVDownloadForm::PlacePassCounter() {
+  ReadLbl2.Left = ReadLbl.Left + ReadLbl.Width;
+  ReadLbl3.Left = ReadLbl2.Left + ReadLbl2.Width;
+  ReadLbl3.AutoSize = false;
+  ReadLbl3.Width = std::max(0, kRightEdge - ReadLbl3.Left);
+}
+
+void TJVDownloadForm::FormCreate() {
+  JVReadSize = 131072;
+  JVMinShowMs = 1000;
+  DropRecBatch();
+}
+
+void TJVDownloadForm::FormShow() {
+  JVDownloadShown = true;
+  JVTimer.SetEnabled(false);
+  if (MainForm) MainForm->Timer.SetEnabled(false);
+  CenterOnActiveWindow(*this);
+  SetWindowState(ui::wsNormal);
+  if (WaitDepth > 0) ui::Screen->SetCursor(ui::crHourGlass);
+  savedCursor_ = ui::Screen->Cursor();
+  DownloadLbl.SetCaption("JRA-VAN ダウンロード");
+  DownloadBar.Max = 1000000;
+  DownloadBar.SetPosition(0);
+  ReadLbl.SetCaption("JRA-VAN 取り込み");
+  ReadLbl2.SetCaption("");
+  ReadLbl3.SetCaption("");
+  ReadBar.SetPosition(0);
+  SetNameLabels({"ダウンロード中データ…", "", "", "", ""});
+  NameLbl5.Width = 0;
+  for (const char* folder : {"/TK", "/RC", "/HN", "/KSSE", "/CHSE", "/BNSE", "/BRSE", "/HNSE1"})
+    sys::ForceDirectories(JraDataDir + folder);
+  for (char d = '0'; d <= '9'; ++d) sys::ForceDirectories(JraDataDir + "/HNSE2/" + d);
+  JVActivated = false;
+  JVClosePending = false;
+  LowerLivePanel();
+}
+
+void TJVDownloadForm::FormActivate() {
+  if (WaitForm && WaitForm->Visible) {
+    const bool armed = WaitCancelArmed;
+    WaitCancelArmed = false;
+    WaitForm->Close();
+    WaitCancelArmed = armed;
+    // The busy window's close started the main timer again.
+    if (MainForm) MainForm->Timer.SetEnabled(false);
+  }
+  Repaint();
+  if (JVActivated) return;
+  const std::pair<const char*, const char*> leftovers[] = {{"/HNSE3", "そのままお待ち下さい。"},
+                                                           {"/HNSE5", "そのままお待ち下さい。。"}};
+  for (const auto& [folder, caption] : leftovers) {
+    const std::string path = JraDataDir + folder;
+    if (!sys::DirectoryExists(path)) continue;
+    Caption = caption;
+    ui::Screen->SetCursor(ui::crHourGlass);
+    Repaint();
+    DeleteFolderFiles(path, false);
+    sys::RemoveDir(path);
+    ui::Screen->SetCursor(ui::crDefault);
+  }
+  JVActivateTick = Tick();
+  JVActivated = true;
+  JVWipeOffered = false;
+  JVDownloadMode = 0;
+  StartJVRun();
+}
+
+void TJVDownloadForm::JVTimerTimer() {
+  JVTimer.SetEnabled(false);
+  JVDownloadPump();
+  if (JVClosePending) {
+    if (Tick() - JVActivateTick >= static_cast<std::uint32_t>(JVMinShowMs)) {
+      JVClosePending = false;
+      ModalResult = JVCloseResult;
+    } else {
+      JVTimer.SetEnabled(true);
+    }
+    return;
+  }
+  if (JVRetryPending && Tick() - JVRetryStart < kJVRetryWaitMs) {
+    JVTimer.SetEnabled(true);
+    return;
+  }
+  if (RunJVStep() && ModalResult == ui::mrNone) JVTimer.SetEnabled(true);
+}
+
+void TJVDownloadForm::FormCloseQuery(bool& canClose) {
+  JVTimer.SetEnabled(false);
+  Repaint();
+  const bool running = JVState > 0;
+  if (running) {
+    ui::Screen->SetCursor(ui::crDefault);
+    KakuninHaiDefault = false;
+    DialogResult = AskYesNo({"JRA-VANデータの取り込みを一時停止しました。", "取り込みを中止するなら「はい」を",
+                             "取り込みを再開するなら「いいえ」を", "お押しください。「Ｅｓｃ」キーでも再開できます。"});
+    KakuninHaiDefault = true;
+    if (DialogResult != 1) {
+      ui::Screen->SetCursor(ui::crHourGlass);
+      JVTimer.SetEnabled(true);
+      canClose = false;
+      return;
+    }
+    if (JVState >= 2 && MainForm && MainForm->JVLinkObj) {
+      ui::Screen->SetCursor(ui::crHourGlass);
+      MainForm->JVLinkObj->JVClose();
+    }
+    JVState = 0;
+    if (JVSetupLevel == 0)
+      ShowMessage({"JRA-VANデータの取り込みを中止しました。", "「タヴリン」を使用するには、全てのJRA-VANデータの",
+                   "取り込みが必要です。", "初回は１度だけ時間がかかってしまいますので",
+                   "就寝前などにおこなうと便利です。お手数お掛けします。"});
+  } else {
+    // A finished window stays up for JVMinShowMs after its activation; the
+    // timer closes it then, so nothing waits here.
+    std::uint32_t now = Tick();
+    if (now < JVActivateTick) JVActivateTick = now;
+    if (now - JVActivateTick < static_cast<std::uint32_t>(JVMinShowMs)) {
+      JVClosePending = true;
+      JVCloseResult = ModalResult == ui::mrNone ? ui::mrCancel : ModalResult;
+      JVTimer.SetEnabled(true);
+      canClose = false;
+      return;
+    }
+  }
+  UpdateNowStamp();
+  ui::Screen->SetCursor(savedCursor_);
+  if (WaitDepth > 0 && WaitForm) WaitForm->Show();
+}
+
+void TJVDownloadForm::FormClose(ui::TCloseAction&) {
+  JVDownloadShown = false;
+  JVTimer.SetEnabled(false);
+  ResetRecordWriter();
+  if (MainForm) {
+    if (!JikkyouOpen) MainForm->SetWindowState(ui::wsNormal);
+    MainForm->Timer.SetEnabled(true);
+  }
+  RaceDayTick(true);
+}
+
+void TJVDownloadForm::FormKeyDown(ui::Word& key, ui::TShiftState) {
+  if (key == ui::VK_ESCAPE) Close();
+}
+
+void TJVDownloadForm::FormResize() {
+  const bool minimized = WindowState() == ui::wsMinimized;
+  if (JVDownloadMode != 1 && !JVDownloadResizeGuard) {
+    if (minimized && !wasMinimized_)
+      MinimizeAllForms(true);
+    else if (!minimized && wasMinimized_)
+      RestoreAllForms(true);
+  }
+  wasMinimized_ = minimized;
+}
+
+}  // namespace tavrin

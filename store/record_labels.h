@@ -1,0 +1,15 @@
+// What the download window's name labels show while a record is filed: the
+// kind of data, then the date in three parts and the rest (course and race,
+// or a name).
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace tavrin {
+
+// NameLbl1 .. NameLbl5 of rec; all empty for a type without labels.
+std::array<std::string, 5> RecordNameLabels(std::string_view rec);
+
+}  // namespace tavrin

@@ -1,0 +1,176 @@
+#include "store/record_writer.h"
+
+#include <cerrno>
+#include <unordered_map>
+
+#include "core/folders.h"
+#include "core/settings.h"
+#include "store/change_records.h"
+#include "store/derived_files.h"
+#include "store/download_request.h"
+#include "store/race_index.h"
+#include "store/realtime_passes.h"
+#include "store/record.h"
+#include "store/record_layouts.h"
+#include "store/store_files.h"
+#include "store/store_layout.h"
+
+namespace tavrin {
+namespace {
+
+StoreFiles openFiles;
+StoreError lastError;
+// RecBatchKeys by key: the batch slot of each key.
+std::unordered_map<std::string, std::int32_t> batchSlots;
+
+FileResult Fail(const std::string& path) {
+  lastError = {path, errno};
+  return FileResult::kFileError;
+}
+
+int BatchLength() { return RecBatchCount > 0 ? static_cast<int>(RecBatch.size() / RecBatchCount) : 0; }
+
+std::string_view BatchRecord(std::int32_t slot) {
+  const int length = BatchLength();
+  return std::string_view(RecBatch).substr(static_cast<size_t>(slot) * length, length);
+}
+
+// The batch slot whose record has key at parts; -1 when none. An SE without
+// horse code is looked for record by record (by race key and horse number).
+std::int32_t FindInBatch(const KeyParts& parts, const std::string& key, bool noHorseCode) {
+  if (!noHorseCode) {
+    auto it = batchSlots.find(key);
+    return it == batchSlots.end() ? -1 : it->second;
+  }
+  for (std::int32_t i = 0; i < RecBatchCount; ++i)
+    if (KeyBytes(BatchRecord(i), parts) == key) return i;
+  return -1;
+}
+
+void ReplaceInBatch(std::int32_t slot, std::string_view rec) {
+  RecBatch.replace(static_cast<size_t>(slot) * rec.size(), rec.size(), rec);
+  std::string key = RecordKey(rec);
+  if (key == RecBatchKeys[slot]) return;
+  if (auto it = batchSlots.find(RecBatchKeys[slot]); it != batchSlots.end() && it->second == slot)
+    batchSlots.erase(it);
+  batchSlots.emplace(key, slot);
+  RecBatchKeys[slot] = std::move(key);
+}
+
+void AddToBatch(const std::string& path, std::string_view rec) {
+  RecBatchPath = path;
+  RecBatch.append(rec);
+  RecBatchKeys.push_back(RecordKey(rec));
+  batchSlots.emplace(RecBatchKeys.back(), RecBatchCount);
+  ++RecBatchCount;
+}
+
+bool IsRetiredHorse(std::string_view rec) {
+  const char affiliation = FieldText(rec, UM::TozaiCD).empty() ? ' ' : FieldText(rec, UM::TozaiCD)[0];
+  return FieldText(rec, UM::DelKubun) == "1" && (affiliation == '1' || affiliation == '2');
+}
+
+bool IsTimeSeriesOdds(std::string_view type, const std::string& spec) {
+  return (type == "O1" && spec == "0B41") || (type == "O2" && spec == "0B42");
+}
+
+// The kind's follow-up after rec was filed; storedBefore is the data kind of
+// the record it met ('\0' when it was new).
+FileResult FollowUp(std::string_view rec, const std::string& spec, char storedBefore) {
+  std::string_view type = RecordType(rec);
+  if (type == "RA") {
+    UpdateRaceDayList(rec, spec);
+    if (!QueueCornerEntry(rec, storedBefore)) return FileResult::kStopped;
+  } else if (type == "SE") {
+    IndexRunnerRecord(rec, spec);
+  } else if (type == "HR") {
+    if (spec == "0B12") QueueOddsPass(rec);
+  } else if (type == "O1" || type == "O2") {
+    QueueTimeSeriesOdds(rec);
+  } else if (type == "UM") {
+    if (IsRetiredHorse(rec)) MarkRetiredHorse(rec);
+  }
+  return FileResult::kFiled;
+}
+
+}  // namespace
+
+const StoreError& LastStoreError() { return lastError; }
+
+FileResult FileRecord(std::string_view rec, const std::string& spec) {
+  const std::string_view type = RecordType(rec);
+  const char kind = DataKind(rec);
+  if (RecBatchCount > 0 && type != RecordType(RecBatch) && !FlushRecBatch()) return FileResult::kFileError;
+
+  if (IsSkippedKind(type) || ((type == "H1" || type == "H6") && HyousuuOpt == 0) ||
+      (type == "SK" && JVSetupSkipSK))
+    return FileResult::kSkipFile;
+  if (IsChangeKind(type)) return PatchChangeRecord(rec, spec) ? FileResult::kFiled : FileResult::kFileError;
+  const StoredKind* stored = FindStoredKind(type);
+  if (!stored) return FileResult::kOtherKind;
+  if (IsTimeSeriesOdds(type, spec)) {
+    if (static_cast<int>(rec.size()) != stored->length) return FileResult::kBadRecord;
+    return FileTimeSeriesOdds(rec, spec) ? FileResult::kFiled : FileResult::kFileError;
+  }
+
+  const std::string path = RecordFilePath(JraDataDir, rec);
+  if (path.empty()) return FileResult::kBadRecord;
+  if (RecBatchCount > 0 && path != RecBatchPath && !FlushRecBatch()) return FileResult::kFileError;
+
+  StoreFile* file = openFiles.Open(path, stored->length);
+  if (!file) return Fail(path);
+  const KeyParts parts = RecordKeyParts(rec);
+  const std::string key = KeyBytes(rec, parts);
+  const std::int64_t slot = file->Find(parts, key);
+  if (slot == -2) return Fail(path);
+
+  char storedBefore = '\0';
+  if (slot >= 0) {
+    // The first record with the key decides: replaced, or kept when protected.
+    storedBefore = file->StoredKind(slot);
+    if (storedBefore == '\0') return Fail(path);
+    if (!IsProtected(type, storedBefore, kind) && !file->Replace(slot, rec)) return Fail(path);
+  } else if (stored->batched) {
+    const bool noHorseCode = type == "SE" && FieldText(rec, SE::KettoNum) == "0000000000";
+    const std::int32_t batchSlot = FindInBatch(parts, key, noHorseCode);
+    if (batchSlot >= 0) {
+      storedBefore = BatchRecord(batchSlot)[2];
+      if (!IsProtected(type, storedBefore, kind)) ReplaceInBatch(batchSlot, rec);
+    } else if (kind != '0' && !noHorseCode) {
+      if (RecBatchCount >= stored->batchCapacity && !FlushRecBatch()) return FileResult::kFileError;
+      AddToBatch(path, rec);
+    }
+  } else if (kind != '0' && !file->Append(rec)) {
+    return Fail(path);
+  }
+  return FollowUp(rec, spec, storedBefore);
+}
+
+bool FlushRecBatch() {
+  if (RecBatchCount == 0) return true;
+  StoreFile* file = openFiles.Open(RecBatchPath, BatchLength());
+  if (!file || !file->Append(RecBatch)) {
+    lastError = {RecBatchPath, errno};
+    return false;
+  }
+  DropRecBatch();
+  return true;
+}
+
+void DropRecBatch() {
+  RecBatch.clear();
+  RecBatchKeys.clear();
+  batchSlots.clear();
+  RecBatchCount = 0;
+  RecBatchPath.clear();
+}
+
+void ForgetStoreFile(const std::string& path) { openFiles.Forget(path); }
+
+void ResetRecordWriter() {
+  DropRecBatch();
+  openFiles.Clear();
+  lastError = {};
+}
+
+}  // namespace tavrin

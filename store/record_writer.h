@@ -1,0 +1,62 @@
+// The record writer: files each record an import reads into the store, as
+// store_layout.h says where and under which key. A record whose key is
+// stored replaces it in place unless the stored one is protected against
+// it; a new record is appended, except a delete record (data kind "0"),
+// which only ever overwrites. New records of the big day files (RA, SE, HR,
+// O1..O6, HC) wait in a batch that goes out as one block write; the batch
+// never spans two files or two kinds. Lookups go through the keys kept in
+// memory (store_files.h), and the batch counts as the end of its file: a
+// record matches a batched one just as it matches a written one.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavrin {
+
+// The batch: records waiting to be appended to RecBatchPath, back to back,
+// with the key of each (RecordKey) in batch order.
+inline std::string RecBatch;
+inline std::vector<std::string> RecBatchKeys;
+inline std::int32_t RecBatchCount = 0;
+inline std::string RecBatchPath;
+
+enum class FileResult {
+  kFiled,      // stored, batched, or left out by the rules (protected, a delete of a key not stored)
+  kSkipFile,   // a kind whose whole file is passed over (JG, BT, CK, HY, CS; H1, H6
+               // while HyousuuOpt is 0; SK while JVSetupSkipSK is set)
+  kOtherKind,  // no kind of the store
+  kBadRecord,  // not its kind's length, or a field that names its file is not what
+               // its layout says: nothing is written
+  kFileError,  // a store file could not be opened, read or written: LastStoreError
+  kStopped,    // a follow-up ended the import and has told the user
+};
+
+struct StoreError {
+  std::string path;
+  int errorNumber = 0;
+};
+// The file and errno of the last kFileError (or failed FlushRecBatch).
+const StoreError& LastStoreError();
+
+// Files one record of spec (the current data spec) under JraDataDir and runs
+// its kind's follow-up. Writes the batch out first when rec's kind or file
+// differs from the batch's.
+// REQUIRES: JraDataDir is set.
+FileResult FileRecord(std::string_view rec, const std::string& spec);
+
+// Appends the batch to RecBatchPath and empties it. False on a file error
+// (LastStoreError); the batch is then kept.
+bool FlushRecBatch();
+// Empties the batch without writing it.
+void DropRecBatch();
+
+// Closes a store file and drops its keys; call it before changing a store
+// file other than through FileRecord while an import runs.
+void ForgetStoreFile(const std::string& path);
+// Empties the batch and closes every store file (start and end of an import).
+void ResetRecordWriter();
+
+}  // namespace tavrin

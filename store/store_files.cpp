@@ -1,0 +1,128 @@
+#include "store/store_files.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+
+#include "sys/fs.h"
+
+namespace tavrin {
+namespace {
+
+bool SameParts(const KeyParts& a, const KeyParts& b) {
+  if (a.count != b.count) return false;
+  for (int i = 0; i < a.count; ++i)
+    if (a.part[i].pos != b.part[i].pos || a.part[i].width != b.part[i].width) return false;
+  return true;
+}
+
+std::string FolderOf(const std::string& path) {
+  size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash);
+}
+
+// Records read at once while a file's keys are collected.
+constexpr std::uint64_t kScanBytes = 1 << 20;
+
+}  // namespace
+
+StoreFile::StoreFile(sys::ByteFile file, int length, std::uint64_t count)
+    : file_(std::move(file)), length_(length), count_(count) {}
+
+void StoreFile::AddKeys(KeyMap& map, std::uint64_t slot, std::string_view rec) {
+  std::string key = KeyBytes(rec, map.parts);
+  map.first.emplace(key, slot);
+  map.keys.push_back(std::move(key));
+}
+
+StoreFile::KeyMap* StoreFile::MapFor(const KeyParts& parts) {
+  for (auto& map : maps_)
+    if (SameParts(map->parts, parts)) return map.get();
+  auto map = std::make_unique<KeyMap>();
+  map->parts = parts;
+  map->keys.reserve(count_);
+  const std::uint64_t perChunk = std::max<std::uint64_t>(1, kScanBytes / length_);
+  std::string chunk;
+  for (std::uint64_t slot = 0; slot < count_;) {
+    std::uint64_t n = std::min(perChunk, count_ - slot);
+    chunk.resize(n * length_);
+    if (!file_.Seek(slot * length_) || file_.Read(chunk.data(), chunk.size()) != chunk.size()) return nullptr;
+    for (std::uint64_t i = 0; i < n; ++i)
+      AddKeys(*map, slot + i, std::string_view(chunk).substr(i * length_, length_));
+    slot += n;
+  }
+  maps_.push_back(std::move(map));
+  return maps_.back().get();
+}
+
+std::int64_t StoreFile::Find(const KeyParts& parts, const std::string& key) {
+  KeyMap* map = MapFor(parts);
+  if (!map) return -2;
+  auto it = map->first.find(key);
+  return it == map->first.end() ? -1 : static_cast<std::int64_t>(it->second);
+}
+
+char StoreFile::StoredKind(std::uint64_t slot) {
+  char kind = '\0';
+  if (!file_.Seek(slot * length_ + 2) || file_.Read(&kind, 1) != 1) return '\0';
+  return kind;
+}
+
+bool StoreFile::Replace(std::uint64_t slot, std::string_view rec) {
+  if (!file_.Seek(slot * length_) || !file_.Write(rec.data(), rec.size())) return false;
+  for (auto& map : maps_) {
+    if (KeyBytes(rec, map->parts) != map->keys[slot]) {
+      // The record's key changed (an SE matched by horse number): collect
+      // the keys afresh at the next lookup.
+      maps_.clear();
+      break;
+    }
+  }
+  return true;
+}
+
+bool StoreFile::Append(std::string_view records) {
+  if (!file_.Seek(count_ * length_) || !file_.Write(records.data(), records.size())) return false;
+  const std::uint64_t n = records.size() / length_;
+  for (auto& map : maps_)
+    for (std::uint64_t i = 0; i < n; ++i) AddKeys(*map, count_ + i, records.substr(i * length_, length_));
+  count_ += n;
+  return true;
+}
+
+StoreFile* StoreFiles::Open(const std::string& path, int length) {
+  if (auto it = byPath_.find(path); it != byPath_.end()) {
+    lru_.splice(lru_.begin(), lru_, it->second);
+    return lru_.front().file.get();
+  }
+  std::string folder = FolderOf(path);
+  if (!folder.empty() && !sys::DirectoryExists(folder) && !sys::ForceDirectories(folder)) {
+    if (errno == 0) errno = EACCES;
+    return nullptr;
+  }
+  sys::ByteFile file;
+  if (!file.Open(path, sys::ByteFile::Mode::kOpenOrCreate)) return nullptr;
+  std::optional<std::uint64_t> size = file.Size();
+  if (!size) return nullptr;
+  if (lru_.size() >= kMaxOpen) {
+    byPath_.erase(lru_.back().path);
+    lru_.pop_back();
+  }
+  lru_.push_front(Entry{path, std::make_unique<StoreFile>(std::move(file), length, *size / length)});
+  byPath_[path] = lru_.begin();
+  return lru_.front().file.get();
+}
+
+void StoreFiles::Forget(const std::string& path) {
+  auto it = byPath_.find(path);
+  if (it == byPath_.end()) return;
+  lru_.erase(it->second);
+  byPath_.erase(it);
+}
+
+void StoreFiles::Clear() {
+  byPath_.clear();
+  lru_.clear();
+}
+
+}  // namespace tavrin

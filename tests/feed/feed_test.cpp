@@ -1,0 +1,438 @@
+// The generated feed: records of the right form, one world per seed, runs,
+// payouts and odds that agree, and realtime files that the service hands
+// out as the race day's clock passes.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+
+#include "store/record.h"
+#include "store/record_layouts.h"
+#include "sys/jvlink.h"
+#include "sys/local_data_service.h"
+#include "sys/text.h"
+#include "tests/sys/fixtures.h"
+#include "tools/feed/calendar.h"
+#include "tools/feed/feed_writer.h"
+#include "tools/feed/realtime.h"
+#include "tools/feed/world.h"
+
+namespace tavrin::feed {
+namespace {
+
+WorldOptions SmallWorld(std::uint64_t seed) {
+  WorldOptions o;
+  o.today = *ParseDate("20240524");  // a Friday: the weekend of 25 and 26 May is to come
+  o.weeks = 3;
+  o.seed = seed;
+  o.horsesPerCrop = 400;
+  return o;
+}
+
+std::vector<std::string> SplitRecords(const std::string& bytes) {
+  std::vector<std::string> records;
+  std::size_t at = 0;
+  while (at < bytes.size()) {
+    const int length = RecordLength(bytes.substr(at, 2));
+    if (length == 0 || at + length > bytes.size()) {
+      records.push_back(bytes.substr(at));  // the rest, which fails the length check
+      break;
+    }
+    records.push_back(bytes.substr(at, length));
+    at += length;
+  }
+  return records;
+}
+
+class FeedTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    world_ = new World(BuildWorld(SmallWorld(11)));
+    dir_ = new sys::test::TempDir();
+    std::string error;
+    ASSERT_TRUE(WriteFeed(*world_, dir_->Path(), error)) << error;
+    // Every record of the stored files by type.
+    for (const FeedFileOut& f : StoredFiles(*world_)) {
+      for (const std::string& r : SplitRecords(f.bytes)) (*stored_)[r.substr(0, 2)].push_back(r);
+    }
+  }
+  static void TearDownTestSuite() {
+    delete world_;
+    delete dir_;
+    stored_->clear();
+  }
+
+  // The service over the feed with its clock at now.
+  std::unique_ptr<sys::LocalDataService> Service(const std::string& now) {
+    now_ = now;
+    auto s = std::make_unique<sys::LocalDataService>(dir_->Path(), [this] { return now_; });
+    EXPECT_EQ(s->JVInit("UNKNOWN1.97"), 0);
+    return s;
+  }
+  // Every record a request hands out.
+  static std::vector<std::string> ReadAll(sys::JVLink& s) {
+    std::vector<std::string> out;
+    std::vector<char> buffer;
+    std::string name;
+    for (;;) {
+      const int n = s.JVRead(buffer, sys::kJVReadSize, name);
+      if (n == 0) break;
+      if (n < -1) {
+        ADD_FAILURE() << "read " << n;
+        break;
+      }
+      if (n > 0) out.emplace_back(buffer.data(), n);
+    }
+    return out;
+  }
+  static const Race& WeekendRace(int weekday, int venue, int raceNum) {
+    int seen = -1;
+    std::string jyo;
+    for (const Race& r : world_->races) {
+      if (!r.thisWeekend || Weekday(r.day) != weekday) continue;
+      if (r.jyo != jyo) {
+        jyo = r.jyo;
+        ++seen;
+      }
+      if (seen == venue && r.raceNum == raceNum) return r;
+    }
+    throw std::logic_error("no such race");
+  }
+
+  static World* world_;
+  static sys::test::TempDir* dir_;
+  static std::map<std::string, std::vector<std::string>>* stored_;
+  std::string now_;
+};
+
+World* FeedTest::world_ = nullptr;
+sys::test::TempDir* FeedTest::dir_ = nullptr;
+std::map<std::string, std::vector<std::string>>* FeedTest::stored_ = new std::map<std::string, std::vector<std::string>>;
+
+bool DigitsOrBlanks(std::string_view t) {
+  return std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; }) ||
+         t.find_first_not_of(' ') == std::string_view::npos;
+}
+
+// Every field holds what its kind says, as in the service's own records.
+void CheckRecord(const std::string& rec, const std::string& where) {
+  const RecordLayout* layout = FindRecordLayout(rec.substr(0, 2));
+  ASSERT_NE(layout, nullptr) << where << " type " << rec.substr(0, 2);
+  ASSERT_EQ(static_cast<int>(rec.size()), layout->length) << where;
+  ASSERT_TRUE(rec.ends_with("\r\n")) << where;
+  ASSERT_TRUE(ParseDate(std::string(MakeDate(rec)))) << where;
+  for (const FieldEntry& e : layout->fields) {
+    for (int i = 1; i <= e.count; ++i) {
+      for (int j = 1; j <= e.innerCount; ++j) {
+        std::string_view text = FieldText(rec, e.At(i, j));
+        const std::string path(e.path);
+        if (e.kind == FieldKind::kDigits) {
+          // A time difference carries its sign.
+          if (path == "TimeDiff" && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
+          ASSERT_TRUE(DigitsOrBlanks(text)) << where << " " << path << "[" << i << "] \"" << text << "\"";
+        } else {
+          ASSERT_EQ(sys::Utf8ToSjis(sys::SjisToUtf8(text)), text) << where << " " << path;
+        }
+        if (path == "id.*" || path.ends_with("Date.*")) {
+          const std::string date(text.substr(0, 8));
+          ASSERT_TRUE(date == "00000000" || ParseDate(date)) << where << " " << path;
+        }
+      }
+    }
+  }
+}
+
+TEST_F(FeedTest, EveryRecordHasItsLengthAndFieldsOfTheirKind) {
+  std::set<std::string> types;
+  auto check = [&](const std::vector<FeedFileOut>& files) {
+    for (const FeedFileOut& f : files) {
+      for (const std::string& r : SplitRecords(f.bytes)) {
+        CheckRecord(r, f.path);
+        types.insert(r.substr(0, 2));
+        if (HasFatalFailure()) return;
+      }
+    }
+  };
+  check(StoredFiles(*world_));
+  check(RealtimeFiles(*world_));
+  for (const char* t : {"RA", "SE", "HR", "H1", "H6", "O1", "O2", "O3", "O4", "O5", "O6", "UM", "KS", "CH", "BR", "BN",
+                        "HN", "SK", "WH", "AV", "JC"}) {
+    EXPECT_TRUE(types.count(t)) << t;
+  }
+}
+
+TEST_F(FeedTest, OneSeedMakesOneWorld) {
+  const World a = BuildWorld(SmallWorld(5));
+  const World b = BuildWorld(SmallWorld(5));
+  const World c = BuildWorld(SmallWorld(6));
+  const auto fa = StoredFiles(a), fb = StoredFiles(b), fc = StoredFiles(c);
+  ASSERT_EQ(fa.size(), fb.size());
+  for (std::size_t i = 0; i < fa.size(); ++i) {
+    EXPECT_EQ(fa[i].path, fb[i].path);
+    EXPECT_TRUE(fa[i].bytes == fb[i].bytes) << fa[i].path;
+  }
+  const auto ra = RealtimeFiles(a), rb = RealtimeFiles(b);
+  ASSERT_EQ(ra.size(), rb.size());
+  for (std::size_t i = 0; i < ra.size(); ++i) EXPECT_TRUE(ra[i].bytes == rb[i].bytes) << ra[i].path;
+  bool differ = fa.size() != fc.size();
+  for (std::size_t i = 0; !differ && i < fa.size(); ++i) differ = fa[i].bytes != fc[i].bytes;
+  EXPECT_TRUE(differ);
+}
+
+// The final runner records of each race, by race key.
+std::map<std::string, std::vector<std::string>> RunnersByRace(const std::vector<std::string>& se) {
+  std::map<std::string, std::vector<std::string>> races;
+  for (const std::string& r : se) {
+    if (DataKind(r) == '7') races[std::string(FieldText(r, SE::RaceKey))].push_back(r);
+  }
+  return races;
+}
+
+// Horse numbers in a passing-order text, in order (no groups are written).
+std::vector<int> PassingOrder(const std::string& text) {
+  std::vector<int> order;
+  int n = 0;
+  for (char c : text + ",") {
+    if (c >= '0' && c <= '9') {
+      n = n * 10 + (c - '0');
+    } else if (c == ',' || c == '-') {
+      order.push_back(n);
+      n = 0;
+    } else {
+      break;
+    }
+  }
+  return order;
+}
+
+TEST_F(FeedTest, RunnersAgreeWithTheirRaces) {
+  const auto runners = RunnersByRace((*stored_)["SE"]);
+  int races = 0;
+  for (const std::string& ra : (*stored_)["RA"]) {
+    if (DataKind(ra) != '7') continue;
+    ++races;
+    const std::string key(FieldText(ra, RA::RaceKey));
+    SCOPED_TRACE(key);
+    const auto& field = runners.at(key);
+    ASSERT_EQ(static_cast<int>(field.size()), FieldInt(ra, RA::TorokuTosu));
+    std::vector<const std::string*> byPlace(field.size() + 1, nullptr);
+    int starters = 0;
+    for (const std::string& se : field) {
+      if (FieldInt(se, SE::IJyoCD) == 1) {
+        EXPECT_EQ(FieldInt(se, SE::KakuteiJyuni), 0);
+        continue;
+      }
+      ++starters;
+      const int place = FieldInt(se, SE::KakuteiJyuni);
+      ASSERT_TRUE(place >= 1 && place <= static_cast<int>(field.size()) && !byPlace[place]);
+      byPlace[place] = &se;
+    }
+    ASSERT_EQ(starters, FieldInt(ra, RA::SyussoTosu));
+    // Laps add up to the winner's time; times grow with the place.
+    auto tenths = [](const std::string& se) {
+      const int t = FieldInt(se, SE::Time);
+      return t / 1000 * 600 + t % 1000;
+    };
+    std::vector<int> laps;
+    for (int i = 1; i <= 25 && FieldInt(ra, RA::LapTime.At(i)) > 0; ++i) laps.push_back(FieldInt(ra, RA::LapTime.At(i)));
+    int total = 0;
+    for (int lap : laps) total += lap;
+    const int winner = tenths(*byPlace[1]);
+    EXPECT_EQ(total, winner);
+    // The leader passed 600 m from the line at this time; nobody passed it sooner.
+    const int leaderAt600 = winner - laps[laps.size() - 1] - laps[laps.size() - 2] - laps[laps.size() - 3];
+    EXPECT_GE(winner - FieldInt(*byPlace[1], SE::HaronTimeL3), leaderAt600);
+    for (int p = 2; p <= starters; ++p) {
+      const std::string& se = *byPlace[p];
+      EXPECT_GE(tenths(se), tenths(*byPlace[p - 1]));
+      char diff[8];
+      std::snprintf(diff, sizeof diff, "+%03d", tenths(se) - winner);
+      EXPECT_EQ(FieldText(se, SE::TimeDiff), diff);
+      EXPECT_EQ(FieldText(se, SE::ChakuUmaKettoNum.At(1)), FieldText(*byPlace[1], SE::KettoNum));
+      EXPECT_NE(FieldTrim(se, SE::ChakusaCD), "");
+      EXPECT_GE(tenths(se) - FieldInt(se, SE::HaronTimeL3), leaderAt600);
+    }
+    // The corner texts give each runner's corner positions.
+    for (int block = 1; block <= 4; ++block) {
+      const int corner = FieldInt(ra, RA::Corner.At(block));
+      if (corner == 0) continue;
+      const std::vector<int> order = PassingOrder(FieldTrim(ra, RA::CornerJyuni.At(block)));
+      ASSERT_EQ(static_cast<int>(order.size()), starters);
+      for (std::size_t k = 0; k < order.size(); ++k) {
+        for (const std::string& se : field) {
+          if (FieldInt(se, SE::Umaban) == order[k]) {
+            EXPECT_EQ(FieldInt(se, SE::Jyuni.At(corner)), static_cast<int>(k) + 1);
+          }
+        }
+      }
+    }
+  }
+  EXPECT_GT(races, 100);
+}
+
+TEST_F(FeedTest, HorsesCareersCountTheirRuns) {
+  std::map<std::string, std::array<int, 2>> runs;  // horse id: runs, wins before this weekend
+  const int weekend = world_->weekendSat;
+  for (const std::string& se : (*stored_)["SE"]) {
+    if (DataKind(se) != '7' || FieldInt(se, SE::IJyoCD) == 1) continue;
+    if (*ParseDate(std::string(FieldText(se, SE::RaceKey).substr(0, 8))) >= weekend) continue;
+    auto& r = runs[std::string(FieldText(se, SE::KettoNum))];
+    ++r[0];
+    if (FieldInt(se, SE::KakuteiJyuni) == 1) ++r[1];
+  }
+  std::map<std::string, std::string> um;
+  for (const std::string& rec : (*stored_)["UM"]) um[std::string(FieldText(rec, UM::KettoNum))] = rec;
+  ASSERT_FALSE(runs.empty());
+  for (const auto& [id, r] : runs) {
+    ASSERT_TRUE(um.count(id)) << id;
+    const std::string counts(FieldText(um[id], UM::ChakuSogo));
+    int total = 0;
+    for (int i = 0; i < 6; ++i) total += std::stoi(counts.substr(3 * i, 3));
+    EXPECT_GE(total, r[0]) << id;
+    EXPECT_GE(std::stoi(counts.substr(0, 3)), r[1]) << id;
+  }
+}
+
+TEST_F(FeedTest, PayoutsFollowTheFinishAndTheOdds) {
+  const auto runners = RunnersByRace((*stored_)["SE"]);
+  std::map<std::string, std::map<std::string, std::string>> odds;  // key: type: record
+  for (const char* t : {"O1", "O2", "O3", "O4", "O5", "O6", "H1"}) {
+    for (const std::string& r : (*stored_)[t]) odds[std::string(FieldText(r, O1::RaceKey))][t] = r;
+  }
+  int checked = 0;
+  for (const std::string& hr : (*stored_)["HR"]) {
+    const std::string key(FieldText(hr, HR::RaceKey));
+    SCOPED_TRACE(key);
+    int byPlace[4] = {};
+    int winOdds = 0, winNinki = 0;
+    for (const std::string& se : runners.at(key)) {
+      const int p = FieldInt(se, SE::KakuteiJyuni);
+      if (p >= 1 && p <= 3) byPlace[p] = FieldInt(se, SE::Umaban);
+      if (p == 1) winOdds = FieldInt(se, SE::Odds), winNinki = FieldInt(se, SE::Ninki);
+    }
+    auto& o = odds.at(key);
+    EXPECT_EQ(FieldInt(hr, HR::PayTansyoUmaban.At(1)), byPlace[1]);
+    EXPECT_EQ(FieldInt(hr, HR::PayTansyoPay.At(1)), winOdds * 10);
+    EXPECT_EQ(FieldInt(hr, HR::PayTansyoNinki.At(1)), winNinki);
+    EXPECT_EQ(FieldInt(o["O1"], O1::TansyoOdds.At(byPlace[1])), winOdds);
+    // Win odds are the paid-back pool over the horse's votes.
+    const std::int64_t pool = FieldInt(o["H1"], H1::HyoTotal.At(1));
+    const std::int64_t votes = std::stoll(std::string(FieldText(o["H1"], H1::HyoTansyoHyo.At(byPlace[1]))));
+    EXPECT_EQ(winOdds, std::max<std::int64_t>(10, pool * 8 / votes));
+    for (int i = 1; i <= 3; ++i) {
+      const int horse = FieldInt(hr, HR::PayFukusyoUmaban.At(i));
+      const int pay = FieldInt(hr, HR::PayFukusyoPay.At(i));
+      EXPECT_EQ(horse, byPlace[i]);
+      EXPECT_GE(pay, FieldInt(o["O1"], O1::FukusyoOddsLow.At(horse)) * 10);
+      EXPECT_LE(pay, FieldInt(o["O1"], O1::FukusyoOddsHigh.At(horse)) * 10);
+    }
+    const int a = std::min(byPlace[1], byPlace[2]), b = std::max(byPlace[1], byPlace[2]);
+    char kumi[8];
+    std::snprintf(kumi, sizeof kumi, "%02d%02d", a, b);
+    EXPECT_EQ(FieldText(hr, HR::PayUmarenKumi.At(1)), kumi);
+    const int umarenIndex = (a - 1) * (36 - a) / 2 + (b - a);  // pairs before a, then b's place after a
+    EXPECT_EQ(FieldInt(hr, HR::PayUmarenPay.At(1)), FieldInt(o["O2"], O2::UmarenOdds.At(umarenIndex)) * 10);
+    const int umatanIndex = (byPlace[1] - 1) * 17 + byPlace[2] - (byPlace[2] > byPlace[1] ? 1 : 0);
+    EXPECT_EQ(FieldInt(hr, HR::PayUmatanPay.At(1)), FieldInt(o["O4"], O4::UmatanOdds.At(umatanIndex)) * 10);
+    if (o.count("O6")) {
+      int index = 0;
+      for (int i = 1; i <= 18; ++i) {
+        for (int j = 1; j <= 18; ++j) {
+          for (int k = 1; k <= 18; ++k) {
+            if (i == j || j == k || i == k) continue;
+            ++index;
+            if (i == byPlace[1] && j == byPlace[2] && k == byPlace[3]) {
+              EXPECT_EQ(FieldInt(hr, HR::PaySanrentanPay.At(1)), FieldInt(o["O6"], O6::SanrentanOdds.At(index)) * 10);
+            }
+          }
+        }
+      }
+    }
+    ++checked;
+  }
+  EXPECT_GT(checked, 100);
+}
+
+TEST_F(FeedTest, RealtimeDataArriveWithTheRaceDaysClock) {
+  const Race& race = WeekendRace(6, 0, 5);  // the race with the day's scratch
+  const std::string key = race.Key();
+  const std::string date = DateText(race.day);
+  const int post = race.postTime;
+  auto at = [&](int minute) { return Stamp(race.day, minute); };
+
+  // Before the race: odds, but no results.
+  auto s = Service(at(post - 20));
+  EXPECT_EQ(s->JVRTOpen("0B12", key), sys::kJVNoData);
+  ASSERT_EQ(s->JVRTOpen("0B30", key), 0);
+  const auto early = ReadAll(*s);
+  const std::vector<int> times = OddsTimes(race);
+  const int published = static_cast<int>(std::count_if(times.begin(), times.end(), [&](int t) { return t <= post - 20; }));
+  EXPECT_EQ(static_cast<int>(early.size()), 6 * published);
+  // The odds move between announcements.
+  EXPECT_NE(early[0].substr(35), early[early.size() - 6].substr(35));
+
+  // After the race: results with final kinds, and the final odds match them.
+  s = Service(at(post + 30));
+  ASSERT_EQ(s->JVRTOpen("0B12", key), 0);
+  const auto results = ReadAll(*s);
+  ASSERT_FALSE(results.empty());
+  EXPECT_EQ(results.back().substr(0, 3), "HR2");
+  ASSERT_EQ(s->JVRTOpen("0B30", key), 0);
+  const auto odds = ReadAll(*s);
+  EXPECT_EQ(odds.back().substr(0, 3), "O64");
+  std::string lastO1;
+  for (const auto& r : odds) {
+    if (r.starts_with("O1")) lastO1 = r;
+  }
+  for (const auto& se : results) {
+    if (!se.starts_with("SE6") || FieldInt(se, SE::IJyoCD) == 1) continue;
+    EXPECT_EQ(FieldInt(se, SE::Odds), FieldInt(lastO1, O1::TansyoOdds.At(FieldInt(se, SE::Umaban))));
+  }
+
+  // The scratch is announced in the morning, by date.
+  s = Service(Stamp(race.day, 8 * 60));
+  EXPECT_EQ(s->JVRTOpen("0B14", date), sys::kJVNoData);
+  s = Service(Stamp(race.day, 12 * 60));
+  ASSERT_EQ(s->JVRTOpen("0B14", date + "        "), 0);
+  const auto changes = ReadAll(*s);
+  ASSERT_EQ(changes.size(), 2u);
+  EXPECT_EQ(changes[0].substr(0, 2), "AV");
+  EXPECT_EQ(changes[1].substr(0, 2), "JC");
+  // Body weights an hour before the post.
+  s = Service(at(post - 61));
+  EXPECT_EQ(s->JVRTOpen("0B11", key), sys::kJVNoData);
+  s = Service(at(post - 60));
+  EXPECT_EQ(s->JVRTOpen("0B11", key), 0);
+}
+
+TEST_F(FeedTest, StoredCardsComeBeforeTheWeekendAndResultsAfterIt) {
+  struct Case {
+    const char* name;
+    int day;     // days after the weekend's Saturday
+    int minute;
+    std::set<char> raceKinds;  // kinds of this weekend's RA records served
+  };
+  const Case cases[] = {
+      {"Wednesday", -3, 12 * 60, {}},
+      {"Thursday evening", -2, 18 * 60, {'1'}},
+      {"Friday noon", -1, 12 * 60, {'1', '2'}},
+      {"Monday", 2, 11 * 60, {'1', '2', '7'}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto s = Service(Stamp(world_->weekendSat + c.day, c.minute));
+    int reads = 0, downloads = 0;
+    std::string last;
+    ASSERT_EQ(s->JVOpen("RACE", "00000000000000", 4, reads, downloads, last), 0);
+    std::set<char> kinds;
+    for (const auto& r : ReadAll(*s)) {
+      if (r.starts_with("RA") && *ParseDate(r.substr(11, 8)) >= world_->weekendSat) kinds.insert(r[2]);
+    }
+    EXPECT_EQ(kinds, c.raceKinds);
+  }
+}
+
+}  // namespace
+}  // namespace tavrin::feed

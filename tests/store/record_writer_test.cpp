@@ -1,0 +1,273 @@
+#include "store/record_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/folders.h"
+#include "core/settings.h"
+#include "store/download_request.h"
+#include "store/record.h"
+#include "store/record_builder.h"
+#include "store/record_layouts.h"
+#include "sys/fs.h"
+#include "sys/whole_file.h"
+#include "tests/sys/fixtures.h"
+
+namespace tavrin {
+namespace {
+
+constexpr char kRaceA[] = "2024052605020811";  // Tokyo
+constexpr char kRaceB[] = "2024052605020812";
+constexpr char kLocalRace[] = "2024052630010101";     // a local course
+constexpr char kOverseasRace[] = "20240526A0000001";  // an overseas race
+
+std::string RA(char kind, const char* key, const char* name = "テスト") {
+  return RecordBuilder("RA", kind).Set(RA::RaceKey, key).SetZen(RA::Hondai, name).Build();
+}
+std::string SE(char kind, const char* key, int umaban, const char* code, const char* name = "ウマ") {
+  return RecordBuilder("SE", kind)
+      .Set(SE::RaceKey, key)
+      .Set(SE::Umaban, umaban)
+      .Set(SE::KettoNum, code)
+      .SetZen(SE::Bamei, name)
+      .Build();
+}
+std::string Keyed(const char* type, char kind, const char* key) {
+  return RecordBuilder(type, kind).Set(Field{12, 16, FieldKind::kDigits}, key).Build();
+}
+std::string UM(char kind, const char* code, const char* name) {
+  return RecordBuilder("UM", kind).Set(UM::KettoNum, code).SetZen(UM::Bamei, name).Build();
+}
+std::string HN(char kind, const char* number, int sex) {
+  return RecordBuilder("HN", kind).Set(HN::HansyokuNum, number).Set(HN::SexCD, sex).Build();
+}
+std::string HS(char kind, const char* code, const char* saleDate) {
+  return RecordBuilder("HS", kind).Set(HS::KettoNum, code).Set(HS::FromDate, saleDate).Build();
+}
+std::string KS(char kind, const char* code, const char* year) {
+  return RecordBuilder("KS", kind).Set(Field{12, 5, FieldKind::kDigits}, code).Set(KS::SetYear.At(1), year).Build();
+}
+std::string HC(char kind, const char* date, int time, const char* code) {
+  return RecordBuilder("HC", kind)
+      .Set(HC::TresenKubun, 0)
+      .Set(HC::ChokyoDate, date)
+      .Set(HC::ChokyoTime, time)
+      .Set(HC::KettoNum, code)
+      .Build();
+}
+
+class RecordWriterTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    JraDataDir = dir_.Path("JraData");
+    HyousuuOpt = 1;
+    JVSetupSkipSK = false;
+    ResetRecordWriter();
+  }
+  void TearDown() override {
+    ResetRecordWriter();
+    JraDataDir.clear();
+    HyousuuOpt = 0;
+  }
+
+  // Files records as one import does: each in turn, then the batch.
+  void Import(const std::vector<std::string>& records, const std::string& spec = "RACE") {
+    for (const std::string& rec : records) ASSERT_EQ(FileRecord(rec, spec), FileResult::kFiled) << rec.substr(0, 27);
+    ASSERT_TRUE(FlushRecBatch());
+    ResetRecordWriter();
+  }
+  // The records of a store file, cut at the length of its first record's type.
+  std::vector<std::string> Records(const std::string& relPath) const {
+    std::vector<std::string> out;
+    std::optional<std::string> bytes = sys::ReadWholeFile(JraDataDir + "/" + relPath);
+    if (!bytes || bytes->empty()) return out;
+    const size_t length = RecordLength(RecordType(*bytes));
+    for (size_t at = 0; at + length <= bytes->size(); at += length) out.push_back(bytes->substr(at, length));
+    return out;
+  }
+
+  sys::test::TempDir dir_;
+};
+
+struct StoreCase {
+  const char* name;
+  std::vector<std::string> before;  // filed by an earlier import
+  std::vector<std::string> now;     // filed by this import
+  std::string path;                 // under JraData
+  std::vector<std::string> expected;
+};
+
+TEST_F(RecordWriterTest, StoreRulesByKind) {
+  const std::string x = "2021104321", y = "2021104322", zero = "0000000000";
+  const StoreCase cases[] = {
+      {"new race appended", {}, {RA('1', kRaceA)}, "2024/RA/RA20240526.dat", {RA('1', kRaceA)}},
+      {"same key replaces stored", {RA('1', kRaceA), RA('1', kRaceB)}, {RA('2', kRaceA)},
+       "2024/RA/RA20240526.dat", {RA('2', kRaceA), RA('1', kRaceB)}},
+      {"same key twice in one import: one record", {}, {RA('1', kRaceA), RA('2', kRaceB), RA('3', kRaceA)},
+       "2024/RA/RA20240526.dat", {RA('3', kRaceA), RA('2', kRaceB)}},
+      {"race kind 5 after stored 7 kept", {RA('7', kRaceA, "確定")}, {RA('5', kRaceA)},
+       "2024/RA/RA20240526.dat", {RA('7', kRaceA, "確定")}},
+      {"race kind 3 after 6 in the same import kept", {}, {RA('6', kRaceA, "確定"), RA('3', kRaceA)},
+       "2024/RA/RA20240526.dat", {RA('6', kRaceA, "確定")}},
+      {"race kind 7 replaces 6", {RA('6', kRaceA)}, {RA('7', kRaceA, "確定")}, "2024/RA/RA20240526.dat",
+       {RA('7', kRaceA, "確定")}},
+      {"race kind 2 replaces 6", {RA('6', kRaceA)}, {RA('2', kRaceA)}, "2024/RA/RA20240526.dat",
+       {RA('2', kRaceA)}},
+      {"delete overwrites the stored record", {RA('5', kRaceA)}, {RA('0', kRaceA)}, "2024/RA/RA20240526.dat",
+       {RA('0', kRaceA)}},
+      {"delete of a key not stored dropped", {RA('5', kRaceA)}, {RA('0', kRaceB)}, "2024/RA/RA20240526.dat",
+       {RA('5', kRaceA)}},
+      {"delete of a batched record stays a tombstone", {}, {RA('1', kRaceA), RA('0', kRaceA)},
+       "2024/RA/RA20240526.dat", {RA('0', kRaceA)}},
+      {"payout kind 1 keeps stored 2", {Keyed("HR", '2', kRaceA)}, {Keyed("HR", '1', kRaceA)},
+       "2024/HR/HR20240526.dat", {Keyed("HR", '2', kRaceA)}},
+      {"payout kind 2 replaces 1", {Keyed("HR", '1', kRaceA)}, {Keyed("HR", '2', kRaceA)},
+       "2024/HR/HR20240526.dat", {Keyed("HR", '2', kRaceA)}},
+      {"votes kind 4 keep stored 5", {Keyed("H1", '5', kRaceA)}, {Keyed("H1", '4', kRaceA)},
+       "2024/H1/H120240526.dat", {Keyed("H1", '5', kRaceA)}},
+      {"odds kind 3 keep final 4", {Keyed("O1", '4', kRaceA)}, {Keyed("O1", '3', kRaceA)},
+       "2024/O1/O120240526.dat", {Keyed("O1", '4', kRaceA)}},
+      {"odds kind 5 replace 4", {Keyed("O6", '4', kRaceA)}, {Keyed("O6", '5', kRaceA)},
+       "2024/O6/O620240526.dat", {Keyed("O6", '5', kRaceA)}},
+      {"WIN5 has no protection", {Keyed("WF", '5', kRaceA)}, {Keyed("WF", '1', kRaceA)},
+       "2024/WF/WF20240526.dat", {Keyed("WF", '1', kRaceA)}},
+      {"runners keyed by race and horse", {SE('1', kRaceA, 1, x.c_str())},
+       {SE('1', kRaceA, 2, y.c_str()), SE('2', kRaceA, 3, x.c_str())}, "2024/SE/SE20240526.dat",
+       {SE('2', kRaceA, 3, x.c_str()), SE('1', kRaceA, 2, y.c_str())}},
+      {"runner kind 6 after stored 7 kept, never beside it", {SE('7', kRaceA, 1, x.c_str(), "確定")},
+       {SE('6', kRaceA, 1, x.c_str())}, "2024/SE/SE20240526.dat", {SE('7', kRaceA, 1, x.c_str(), "確定")}},
+      {"runner without horse code updates the same number only",
+       {SE('1', kRaceA, 1, x.c_str()), SE('1', kRaceA, 2, y.c_str())},
+       {SE('2', kRaceA, 2, zero.c_str()), SE('2', kRaceA, 5, zero.c_str())}, "2024/SE/SE20240526.dat",
+       {SE('1', kRaceA, 1, x.c_str()), SE('2', kRaceA, 2, zero.c_str())}},
+      {"runner of a local course in SEb", {}, {SE('1', kLocalRace, 1, x.c_str())}, "2024/SEb/SEb20240526.dat",
+       {SE('1', kLocalRace, 1, x.c_str())}},
+      {"race of an overseas course in RAb", {}, {RA('1', kOverseasRace)}, "2024/RAb/RAb20240526.dat",
+       {RA('1', kOverseasRace)}},
+      {"horse filed by its name's first kana", {}, {UM('1', "2021104321", "アイウエオ")},
+       "2021/UM/UM2021AA.dat", {UM('1', "2021104321", "アイウエオ")}},
+      {"horse replaced by its code", {UM('1', "2021104321", "カキクケコ")}, {UM('2', "2021104321", "カキクケコ")},
+       "2021/UM/UM2021KA.dat", {UM('2', "2021104321", "カキクケコ")}},
+      {"breeding horse of sex 3 filed with sex 1", {}, {HN('1', "0001234567", 3)}, "HN/HN167.dat",
+       {HN('1', "0001234567", 3)}},
+      {"sales keyed by horse and sale date", {HS('1', "2021104321", "20220701")},
+       {HS('1', "2021104321", "20230701"), HS('2', "2021104321", "20220701")}, "2021/HS2021.dat",
+       {HS('2', "2021104321", "20220701"), HS('1', "2021104321", "20230701")}},
+      {"jockey filed by the year of his first block", {}, {KS('1', "01234", "2024")}, "2024/KS2024.dat",
+       {KS('1', "01234", "2024")}},
+      {"training filed by its date", {}, {HC('1', "20240522", 615, "2021104321")}, "2024/HC/HC20240522.dat",
+       {HC('1', "20240522", 615, "2021104321")}},
+      {"special registrations in one file", {}, {Keyed("TK", '1', kRaceA)}, "TK/TK.dat", {Keyed("TK", '1', kRaceA)}},
+  };
+  for (const StoreCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    sys::test::TempDir dir;
+    JraDataDir = dir.Path("JraData");
+    Import(c.before);
+    Import(c.now);
+    std::vector<std::string> stored = Records(c.path);
+    ASSERT_EQ(stored.size(), c.expected.size());
+    for (size_t i = 0; i < stored.size(); ++i)
+      EXPECT_TRUE(stored[i] == c.expected[i]) << "record " << i << " holds " << stored[i].substr(0, 44);
+  }
+}
+
+TEST_F(RecordWriterTest, KindsNotStoredAndFilesSkipped) {
+  struct Case {
+    const char* name;
+    std::string rec;
+    bool hyousuu;
+    bool skipSK;
+    FileResult expected;
+  } cases[] = {
+      {"ballot exclusion", RecordBuilder("JG").Build(), true, false, FileResult::kSkipFile},
+      {"horse name origin", RecordBuilder("HY").Build(), true, false, FileResult::kSkipFile},
+      {"votes without the votes option", Keyed("H6", '1', kRaceA), false, false, FileResult::kSkipFile},
+      {"offspring during a set-up that skips them", RecordBuilder("SK").Set(SK::KettoNum, "2021104321").Build(),
+       true, true, FileResult::kSkipFile},
+      {"unknown type", std::string("ZZ1") + std::string(40, ' ') + "\r\n", true, false, FileResult::kOtherKind},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HyousuuOpt = c.hyousuu;
+    JVSetupSkipSK = c.skipSK;
+    EXPECT_EQ(FileRecord(c.rec, "RACE"), c.expected);
+  }
+  EXPECT_FALSE(sys::DirectoryExists(JraDataDir));
+}
+
+TEST_F(RecordWriterTest, RecordsWhoseKeyFieldsDoNotNameAFileAreNotFiled) {
+  struct Case {
+    const char* name;
+    std::string rec;
+  } cases[] = {
+      {"race date with a letter", RA('1', "2024a52605020811")},
+      {"horse code that climbs out", UM('1', "../../etc0", "アイ")},
+      {"unknown racecourse of a course record",
+       RecordBuilder("RC").Set(Field{12, 17, FieldKind::kText}, "1../../../..00001").Build()},
+      {"cut-off record", RA('1', kRaceA).substr(0, 500)},
+      {"record longer than its kind", RA('1', kRaceA) + "XX"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(FileRecord(c.rec, "RACE"), FileResult::kBadRecord);
+  }
+  EXPECT_TRUE(FlushRecBatch());
+  EXPECT_FALSE(sys::DirectoryExists(JraDataDir));
+}
+
+TEST_F(RecordWriterTest, RunnerBatchGoesOutAt648) {
+  char code[11];
+  for (int i = 0; i < 648; ++i) {
+    std::snprintf(code, sizeof code, "2021%06d", i + 1);
+    ASSERT_EQ(FileRecord(SE('1', kRaceA, 1, code), "RACE"), FileResult::kFiled);
+  }
+  EXPECT_EQ(RecBatchCount, 648);
+  EXPECT_TRUE(Records("2024/SE/SE20240526.dat").empty());
+  ASSERT_EQ(FileRecord(SE('1', kRaceA, 1, "2022000001"), "RACE"), FileResult::kFiled);
+  EXPECT_EQ(Records("2024/SE/SE20240526.dat").size(), 648u);
+  EXPECT_EQ(RecBatchCount, 1);
+}
+
+TEST_F(RecordWriterTest, TrainingBatchGoesOutAt4000) {
+  char code[11];
+  for (int i = 0; i < 4001; ++i) {
+    std::snprintf(code, sizeof code, "2021%06d", i + 1);
+    ASSERT_EQ(FileRecord(HC('1', "20240522", 600, code), "SLOP"), FileResult::kFiled);
+  }
+  EXPECT_EQ(Records("2024/HC/HC20240522.dat").size(), 4000u);
+  EXPECT_EQ(RecBatchCount, 1);
+}
+
+TEST_F(RecordWriterTest, BatchGoesOutWhenKindOrFileChanges) {
+  ASSERT_EQ(FileRecord(RA('1', kRaceA), "RACE"), FileResult::kFiled);
+  EXPECT_EQ(RecBatchCount, 1);
+  ASSERT_EQ(FileRecord(RA('1', "2024052705020811"), "RACE"), FileResult::kFiled);  // next day's file
+  EXPECT_EQ(Records("2024/RA/RA20240526.dat").size(), 1u);
+  ASSERT_EQ(FileRecord(SE('1', kRaceA, 1, "2021104321"), "RACE"), FileResult::kFiled);  // other kind
+  EXPECT_EQ(Records("2024/RA/RA20240527.dat").size(), 1u);
+  ASSERT_EQ(FileRecord(UM('1', "2021104321", "アイ"), "DIFN"), FileResult::kFiled);  // written at once
+  EXPECT_EQ(Records("2024/SE/SE20240526.dat").size(), 1u);
+  EXPECT_EQ(Records("2021/UM/UM2021AA.dat").size(), 1u);
+  EXPECT_EQ(RecBatchCount, 0);
+}
+
+TEST_F(RecordWriterTest, DroppedBatchIsNotWritten) {
+  ASSERT_EQ(FileRecord(RA('1', kRaceA), "RACE"), FileResult::kFiled);
+  DropRecBatch();
+  EXPECT_TRUE(FlushRecBatch());
+  EXPECT_TRUE(Records("2024/RA/RA20240526.dat").empty());
+}
+
+TEST_F(RecordWriterTest, UnwritableStoreIsAFileError) {
+  ASSERT_TRUE(sys::WriteWholeFile(JraDataDir, "a file where the folder should be"));
+  EXPECT_EQ(FileRecord(UM('1', "2021104321", "アイ"), "DIFN"), FileResult::kFileError);
+  EXPECT_NE(LastStoreError().path.find("UM2021AA.dat"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tavrin

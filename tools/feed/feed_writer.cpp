@@ -1,0 +1,149 @@
+#include "tools/feed/feed_writer.h"
+
+#include <map>
+
+#include "sys/fs.h"
+#include "sys/whole_file.h"
+#include "tools/feed/calendar.h"
+#include "tools/feed/master_records.h"
+#include "tools/feed/odds.h"
+#include "tools/feed/race_records.h"
+#include "tools/feed/realtime.h"
+
+namespace tavrin::feed {
+
+void AddFile(std::vector<FeedFileOut>& files, std::string path, const std::vector<std::string>& records) {
+  std::size_t size = 0;
+  for (const std::string& r : records) size += r.size();
+  std::string bytes;
+  bytes.reserve(size);
+  for (const std::string& r : records) bytes += r;
+  files.push_back({std::move(path), std::move(bytes)});
+}
+
+namespace {
+
+// The races of each day, in order.
+std::map<int, std::vector<const Race*>> RacesByDay(const World& w) {
+  std::map<int, std::vector<const Race*>> days;
+  for (const Race& race : w.races) days[race.day].push_back(&race);
+  return days;
+}
+
+// Final records of a past race day, published that evening.
+void PastDay(std::vector<FeedFileOut>& files, const World& w, int day, const std::vector<const Race*>& races) {
+  const bool trifecta = w.options.trifectaWeeks == 0 || day >= w.weekendSat - 7 * w.options.trifectaWeeks;
+  std::vector<std::string> records;
+  for (const Race* race : races) {
+    const Market m(*race, 1.0);
+    records.push_back(MakeRA(*race, '7', day));
+    for (const Runner& rn : race->runners) records.push_back(MakeSE(w, *race, rn, '7', day));
+    records.push_back(MakeHR(*race, m, '2', day));
+    records.push_back(MakeH1(*race, m, '5', day));
+    if (trifecta) records.push_back(MakeH6(*race, m, '5', day));
+    const OddsStamp at{'5', day, race->postTime, day};
+    records.push_back(MakeO1(*race, m, at));
+    records.push_back(MakeO2(*race, m, at));
+    records.push_back(MakeO3(*race, m, at));
+    records.push_back(MakeO4(*race, m, at));
+    records.push_back(MakeO5(*race, m, at));
+    if (trifecta) records.push_back(MakeO6(*race, m, at));
+  }
+  AddFile(files, "stored/RACE/" + Stamp(day, 18 * 60) + "-" + DateText(day) + ".dat", records);
+}
+
+// This weekend: entries on Thursday, cards on Friday, final results on
+// the Monday after.
+void WeekendDay(std::vector<FeedFileOut>& files, const World& w, int day, const std::vector<const Race*>& races) {
+  const int thursday = w.weekendSat - 2;
+  const int friday = w.weekendSat - 1;
+  const int monday = w.weekendSat + 2;
+  std::vector<std::string> entries, cards, finals;
+  for (const Race* race : races) {
+    entries.push_back(MakeRA(*race, '1', thursday));
+    cards.push_back(MakeRA(*race, '2', friday));
+    finals.push_back(MakeRA(*race, '7', monday));
+    for (const Runner& rn : race->runners) {
+      entries.push_back(MakeSE(w, *race, rn, '1', thursday));
+      cards.push_back(MakeSE(w, *race, rn, '2', friday));
+      finals.push_back(MakeSE(w, *race, rn, '7', monday));
+    }
+    const Market m(*race, 1.0);
+    finals.push_back(MakeHR(*race, m, '2', monday));
+    finals.push_back(MakeH1(*race, m, '5', monday));
+    finals.push_back(MakeH6(*race, m, '5', monday));
+    const OddsStamp at{'5', day, race->postTime, monday};
+    for (auto make : {MakeO1, MakeO2, MakeO3, MakeO4, MakeO5, MakeO6}) finals.push_back(make(*race, m, at));
+  }
+  const std::string date = DateText(day);
+  AddFile(files, "stored/RACE/" + Stamp(thursday, 17 * 60) + "-" + date + "-entries.dat", entries);
+  AddFile(files, "stored/RACE/" + Stamp(friday, 11 * 60) + "-" + date + "-cards.dat", cards);
+  AddFile(files, "stored/RACE/" + Stamp(monday, 10 * 60) + "-" + date + "-final.dat", finals);
+}
+
+}  // namespace
+
+bool ForEachStoredFile(const World& w, const std::function<bool(const FeedFileOut&)>& sink) {
+  std::vector<FeedFileOut> files;
+  auto flush = [&] {
+    for (const FeedFileOut& f : files) {
+      if (!sink(f)) return false;
+    }
+    files.clear();
+    return true;
+  };
+  for (const auto& [day, races] : RacesByDay(w)) {
+    if (races.front()->thisWeekend) {
+      WeekendDay(files, w, day, races);
+    } else {
+      PastDay(files, w, day, races);
+    }
+    if (!flush()) return false;
+  }
+  // Masters as of the day before the feed's day.
+  const int made = w.options.today - 1;
+  const std::string stamp = Stamp(made, 20 * 60);
+  AddFile(files, "stored/DIFN/" + stamp + "-UM.dat", MakeUMRecords(w, made));
+  AddFile(files, "stored/DIFN/" + stamp + "-KS.dat", MakeKSRecords(w, made));
+  AddFile(files, "stored/DIFN/" + stamp + "-CH.dat", MakeCHRecords(w, made));
+  AddFile(files, "stored/DIFN/" + stamp + "-BR.dat", MakeBRRecords(w, made));
+  AddFile(files, "stored/DIFN/" + stamp + "-BN.dat", MakeBNRecords(w, made));
+  AddFile(files, "stored/BLDN/" + stamp + "-HN.dat", MakeHNRecords(w, made));
+  AddFile(files, "stored/BLDN/" + stamp + "-SK.dat", MakeSKRecords(w, made));
+  return flush();
+}
+
+std::vector<FeedFileOut> StoredFiles(const World& w) {
+  std::vector<FeedFileOut> files;
+  ForEachStoredFile(w, [&](const FeedFileOut& f) {
+    files.push_back(f);
+    return true;
+  });
+  return files;
+}
+
+bool WriteFeed(const World& w, const std::string& dir, std::string& error, std::uint64_t* bytesWritten) {
+  std::uint64_t total = 0;
+  auto write = [&](const FeedFileOut& f) {
+    const std::string path = dir + "/" + f.path;
+    const std::string folder = path.substr(0, path.find_last_of('/'));
+    if (!sys::ForceDirectories(folder) || !sys::WriteWholeFile(path, f.bytes)) {
+      error = "cannot write " + path;
+      return false;
+    }
+    total += f.bytes.size();
+    return true;
+  };
+  if (!ForEachStoredFile(w, write)) return false;
+  for (const FeedFileOut& f : RealtimeFiles(w)) {
+    if (!write(f)) return false;
+  }
+  if (!sys::ForceDirectories(dir + "/Save")) {
+    error = "cannot create " + dir + "/Save";
+    return false;
+  }
+  if (bytesWritten) *bytesWritten = total;
+  return true;
+}
+
+}  // namespace tavrin::feed

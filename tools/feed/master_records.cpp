@@ -1,0 +1,252 @@
+#include "tools/feed/master_records.h"
+
+#include <array>
+#include <cstdio>
+
+#include "store/record_builder.h"
+#include "tools/feed/calendar.h"
+
+namespace tavrin::feed {
+
+namespace {
+
+// Placings (1st .. 5th, 6th and below) and prize of one year or a career.
+struct Tally {
+  std::array<int, 6> placings{};
+  std::int64_t prize = 0;
+  std::array<std::array<int, 6>, 10> byVenue{};  // racecourses 01..10
+};
+
+// Tallies of people: [0] this year, [1] last year, [2] career.
+using Tallies = std::array<Tally, 3>;
+
+std::string Counts(const std::array<int, 6>& c, int width) {
+  std::string s;
+  char buf[16];
+  for (int n : c) {
+    std::snprintf(buf, sizeof buf, "%0*d", width, n);
+    s += buf;
+  }
+  return s;
+}
+
+// Who did what in the races before this weekend.
+struct PeopleStats {
+  std::vector<Tallies> jockeys, trainers, owners, breeders;
+
+  explicit PeopleStats(const World& w)
+      : jockeys(w.jockeys.size()), trainers(w.trainers.size()), owners(w.owners.size()), breeders(w.breeders.size()) {
+    const int thisYear = YearOf(w.options.today);
+    for (const Race& race : w.races) {
+      if (race.thisWeekend) continue;
+      const int year = YearOf(race.day);
+      const int venue = std::stoi(race.jyo) - 1;
+      for (const Runner& rn : race.runners) {
+        if (rn.scratched) continue;
+        const Horse& h = w.horses[rn.horse];
+        for (Tallies* t : {&jockeys[rn.jockey], &trainers[h.trainer], &owners[h.owner], &breeders[h.breeder]}) {
+          for (int block = 0; block < 3; ++block) {
+            if ((block == 0 && year != thisYear) || (block == 1 && year != thisYear - 1)) continue;
+            Tally& tally = (*t)[block];
+            const int place = std::min(rn.finish, 6) - 1;
+            ++tally.placings[place];
+            ++tally.byVenue[venue][place];
+            tally.prize += rn.prize;
+          }
+        }
+      }
+    }
+  }
+};
+
+RecordBuilder Start(std::string_view type, int made) {
+  RecordBuilder b(type, '1');
+  b.Set(Head::MakeDate, DateText(made));
+  return b;
+}
+
+}  // namespace
+
+std::vector<std::string> MakeUMRecords(const World& w, int made) {
+  std::vector<bool> ran(w.horses.size(), false);
+  for (const Race& race : w.races) {
+    for (const Runner& rn : race.runners) ran[rn.horse] = true;
+  }
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < w.horses.size(); ++i) {
+    if (!ran[i]) continue;
+    const Horse& h = w.horses[i];
+    RecordBuilder b = Start("UM", made);
+    b.Set(UM::KettoNum, h.kettoNum);
+    if (h.retired) {
+      b.Set(UM::DelKubun, 1);
+      b.Set(UM::DelDate, DateText(h.retireDay));
+    }
+    b.Set(UM::BirthDate, DateText(h.birthDay));
+    b.SetZen(UM::Bamei, h.name);
+    b.Set(UM::SexCD, h.sex);
+    b.Set(UM::HinsyuCD, 1);
+    b.Set(UM::KeiroCD, h.keiro);
+    // Ancestors: sire, dam, sire's sire, sire's dam, dam's sire, dam's dam.
+    const Parent& sire = w.parents[h.sire];
+    const Parent& dam = w.parents[h.dam];
+    const Parent* line[6] = {&sire, &dam, &w.parents[sire.sire], &w.parents[sire.dam], &w.parents[dam.sire],
+                             &w.parents[dam.dam]};
+    for (int a = 0; a < 6; ++a) {
+      b.Set(UM::KettoHansyokuNum.At(a + 1), line[a]->hansyokuNum);
+      b.SetZen(UM::KettoBamei.At(a + 1), line[a]->name);
+    }
+    const Person& trainer = w.trainers[h.trainer];
+    b.Set(UM::TozaiCD, trainer.tozai);
+    b.Set(UM::ChokyosiCode, trainer.code);
+    b.SetZen(UM::ChokyosiRyakusyo, trainer.shortName);
+    b.Set(UM::BreederCode, w.breeders[h.breeder].code);
+    b.SetZen(UM::BreederName, w.breeders[h.breeder].name);
+    b.SetZen(UM::SanchiName, "日高");
+    b.SetZen(UM::BanusiName, w.owners[h.owner].name);
+    b.Set(UM::RuikeiHonsyoHeiti, h.prize);
+    b.Set(UM::RuikeiSyutokuHeichi, h.prize);
+    b.Set(UM::ChakuSogo, Counts(h.placings, 3));
+    b.Set(UM::ChakuChuo, Counts(h.placings, 3));
+    out.push_back(b.Build());
+  }
+  return out;
+}
+
+namespace {
+
+// The statistics blocks of a jockey or trainer record.
+template <typename Layout>
+void SetBlocks(RecordBuilder& b, const Tallies& t, int thisYear, const Layout& l) {
+  const int years[3] = {thisYear, thisYear - 1, 0};
+  for (int block = 0; block < 3; ++block) {
+    b.Set(l.setYear.At(block + 1), years[block]);
+    b.Set(l.prize.At(block + 1), t[block].prize);
+    b.Set(l.placings.At(block + 1), Counts(t[block].placings, 6));
+    for (int v = 0; v < 10; ++v) b.Set(l.byVenue.At(block + 1, 2 * v + 1), Counts(t[block].byVenue[v], 6));
+  }
+}
+
+struct BlockFields {
+  RepeatedField setYear, prize, placings;
+  RepeatedField2 byVenue;
+};
+
+}  // namespace
+
+std::vector<std::string> MakeKSRecords(const World& w, int made) {
+  const PeopleStats stats(w);
+  const int thisYear = YearOf(w.options.today);
+  const BlockFields fields{KS::SetYear, KS::HonSyokinHeichi, KS::ChakuKaisuHeichi, KS::ChakuKaisuJyo};
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < w.jockeys.size(); ++i) {
+    const Person& p = w.jockeys[i];
+    RecordBuilder b = Start("KS", made);
+    b.Set(KS::KisyuCode, p.code);
+    b.Set(KS::IssueDate, DateText(p.licenceDay));
+    b.Set(KS::BirthDate, DateText(p.birthDay));
+    b.SetZen(KS::KisyuName, p.name);
+    b.Set(KS::KisyuNameKana, p.kana);
+    b.SetZen(KS::KisyuRyakusyo, p.shortName);
+    b.Set(KS::SikakuCD, 1);
+    b.Set(KS::MinaraiCD, p.apprentice);
+    b.Set(KS::TozaiCD, p.tozai);
+    if (p.stable >= 0) {
+      b.Set(KS::ChokyosiCode, w.trainers[p.stable].code);
+      b.SetZen(KS::ChokyosiRyakusyo, w.trainers[p.stable].shortName);
+    }
+    SetBlocks(b, stats.jockeys[i], thisYear, fields);
+    out.push_back(b.Build());
+  }
+  return out;
+}
+
+std::vector<std::string> MakeCHRecords(const World& w, int made) {
+  const PeopleStats stats(w);
+  const int thisYear = YearOf(w.options.today);
+  const BlockFields fields{CH::SetYear, CH::HonSyokinHeichi, CH::ChakuKaisuHeichi, CH::ChakuKaisuJyo};
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < w.trainers.size(); ++i) {
+    const Person& p = w.trainers[i];
+    RecordBuilder b = Start("CH", made);
+    b.Set(CH::ChokyosiCode, p.code);
+    b.Set(CH::IssueDate, DateText(p.licenceDay));
+    b.Set(CH::BirthDate, DateText(p.birthDay));
+    b.SetZen(CH::ChokyosiName, p.name);
+    b.Set(CH::ChokyosiNameKana, p.kana);
+    b.SetZen(CH::ChokyosiRyakusyo, p.shortName);
+    b.Set(CH::TozaiCD, p.tozai);
+    SetBlocks(b, stats.trainers[i], thisYear, fields);
+    out.push_back(b.Build());
+  }
+  return out;
+}
+
+std::vector<std::string> MakeBRRecords(const World& w, int made) {
+  const int thisYear = YearOf(w.options.today);
+  std::vector<std::string> out;
+  for (const Breeder& br : w.breeders) {
+    RecordBuilder b = Start("BR", made);
+    b.Set(BR::BreederCode, br.code);
+    b.SetZen(BR::BreederName, br.name);
+    b.Set(BR::SetYear.At(1), thisYear);
+    out.push_back(b.Build());
+  }
+  return out;
+}
+
+std::vector<std::string> MakeBNRecords(const World& w, int made) {
+  const PeopleStats stats(w);
+  const int thisYear = YearOf(w.options.today);
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < w.owners.size(); ++i) {
+    const Owner& o = w.owners[i];
+    RecordBuilder b = Start("BN", made);
+    b.Set(BN::BanusiCode, o.code);
+    b.SetZen(BN::BanusiName, o.name);
+    b.Set(BN::BanusiNameKana, o.kana);
+    b.SetZen(BN::Fukusyoku, o.silks);
+    b.Set(BN::SetYear.At(1), thisYear);
+    for (int block = 0; block < 2; ++block) {
+      const Tally& t = stats.owners[i][block == 0 ? 0 : 2];
+      b.Set(BN::HonSyokinTotal.At(block + 1), t.prize);
+      b.Set(BN::ChakuKaisu.At(block + 1), Counts(t.placings, 6));
+    }
+    out.push_back(b.Build());
+  }
+  return out;
+}
+
+std::vector<std::string> MakeHNRecords(const World& w, int made) {
+  std::vector<std::string> out;
+  for (const Parent& p : w.parents) {
+    RecordBuilder b = Start("HN", made);
+    b.Set(HN::HansyokuNum, p.hansyokuNum);
+    b.Set(HN::KettoNum, p.kettoNum);
+    b.SetZen(HN::Bamei, p.name);
+    b.Set(HN::BirthYear, p.birthYear);
+    b.Set(HN::SexCD, p.sex);
+    b.Set(HN::KeiroCD, p.keiro);
+    if (p.sire >= 0) b.Set(HN::HansyokuFNum, w.parents[p.sire].hansyokuNum);
+    if (p.dam >= 0) b.Set(HN::HansyokuMNum, w.parents[p.dam].hansyokuNum);
+    out.push_back(b.Build());
+  }
+  return out;
+}
+
+std::vector<std::string> MakeSKRecords(const World& w, int made) {
+  std::vector<bool> ran(w.horses.size(), false);
+  for (const Race& race : w.races) {
+    for (const Runner& rn : race.runners) ran[rn.horse] = true;
+  }
+  std::vector<std::string> out;
+  for (std::size_t i = 0; i < w.horses.size(); ++i) {
+    if (!ran[i]) continue;
+    RecordBuilder b = Start("SK", made);
+    b.Set(SK::KettoNum, w.horses[i].kettoNum);
+    out.push_back(b.Build());
+  }
+  return out;
+}
+
+}  // namespace tavrin::feed

@@ -1,0 +1,344 @@
+#include "tools/feed/race_days.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+
+#include "tools/feed/calendar.h"
+#include "tools/feed/odds.h"
+#include "tools/feed/results.h"
+
+namespace tavrin::feed {
+
+int AgeOn(const Horse& horse, int day) { return YearOf(day) - YearOf(horse.birthDay); }
+
+namespace {
+
+// Venues of each month: the first two race every weekend, the third on
+// every other weekend.
+const char* const kVenues[12][3] = {
+    {"06", "08", "07"}, {"05", "08", "10"}, {"06", "09", "07"}, {"06", "09", "03"},
+    {"05", "08", "04"}, {"05", "09", "02"}, {"03", "07", "02"}, {"04", "10", "01"},
+    {"06", "09", "01"}, {"05", "08", "04"}, {"05", "08", "03"}, {"06", "09", "07"}};
+
+// Condition codes.
+constexpr int kShinba = 701, kMisyori = 703, kOneWin = 5, kTwoWins = 10, kThreeWins = 16, kOpen = 999;
+
+const int kPostTimes[12] = {590, 620, 650, 680, 735, 765, 795, 825, 860, 895, 930, 970};
+
+struct GradedName {
+  const char* name;
+  const char* short6;
+  const char* short3;
+};
+const GradedName kGraded[] = {
+    {"金杯", "金杯", "金杯"}, {"新春ステークス", "新春Ｓ", "新春Ｓ"}, {"京成杯", "京成杯", "京成杯"},
+    {"白梅賞", "白梅賞", "白梅賞"}, {"春雷ステークス", "春雷Ｓ", "春雷Ｓ"}, {"弥生賞", "弥生賞", "弥生賞"},
+    {"皐月賞", "皐月賞", "皐月賞"}, {"天皇賞（春）", "天皇賞春", "天皇春"}, {"青葉賞", "青葉賞", "青葉賞"},
+    {"ダービー", "ダービー", "ダビ"}, {"宝塚記念", "宝塚記念", "宝塚記"}, {"七夕賞", "七夕賞", "七夕賞"},
+    {"関屋記念", "関屋記念", "関屋記"}, {"北九州記念", "北九州記念", "北九州"}, {"セントウルＳ", "セントウルＳ", "セント"},
+    {"毎日王冠", "毎日王冠", "毎日王"}, {"菊花賞", "菊花賞", "菊花賞"}, {"天皇賞（秋）", "天皇賞秋", "天皇秋"},
+    {"エリザベス杯", "エリザベス杯", "エリ杯"}, {"ジャパンＣ", "ジャパンＣ", "ＪＣ"}, {"有馬記念", "有馬記念", "有馬記"},
+    {"紫苑ステークス", "紫苑Ｓ", "紫苑Ｓ"}, {"富士ステークス", "富士Ｓ", "富士Ｓ"}, {"京都大賞典", "京都大賞典", "京都大"}};
+
+const char* const kSpecialWords[] = {"若葉", "桜草", "菖蒲", "紫陽花", "向日葵", "秋桜", "紅葉", "銀杏", "椿", "水仙",
+                                     "白樺", "朱鷺", "八甲田", "阿蘇", "浅間", "筑波", "六甲", "比叡", "伊吹", "鳥海"};
+
+// A meeting at one venue: its number in the year and the day within it.
+struct Meeting {
+  int year = 0;
+  int kaiji = 0;
+  int nichiji = 0;
+  int lastDay = -100;
+};
+
+struct Slot {
+  int syubetu;  // 11 2yo, 12 3yo, 13 3yo and up, 14 4yo and up
+  int cls;      // condition code
+};
+
+bool Eligible(const Horse& h, int day, const Slot& s) {
+  const int age = AgeOn(h, day);
+  switch (s.syubetu) {
+    case 11: if (age != 2) return false; break;
+    case 12: if (age != 3) return false; break;
+    case 13: if (age < 3) return false; break;
+    default: if (age < 4) return false; break;
+  }
+  switch (s.cls) {
+    case kShinba: return h.runs == 0;
+    case kMisyori: return h.wins == 0 && h.runs > 0;
+    case kOneWin: return h.wins == 1;
+    case kTwoWins: return h.wins == 2;
+    case kThreeWins: return h.wins == 3;
+    case kOpen: return (s.syubetu <= 12 && h.wins >= 1) || h.wins >= 4;
+    default: return true;  // any class
+  }
+}
+
+// The race slots of a day by race number, for the month.
+std::vector<Slot> DaySlots(int month, Rng& rng) {
+  const bool spring = month <= 5;
+  const bool young = month >= 6;  // 2-year-olds race from June
+  const int older = spring ? 14 : 13;
+  const int maidenAge = month <= 8 ? 12 : 11;
+  std::vector<Slot> slots;
+  for (int r = 1; r <= 12; ++r) {
+    Slot s{older, kOneWin};
+    if (r <= 3) s = {maidenAge, kMisyori};
+    else if (r <= 5) s = young ? Slot{11, r == 4 ? kShinba : kMisyori} : Slot{12, r == 4 && month <= 3 ? kShinba : kMisyori};
+    else if (r <= 8) s = {spring && r == 6 ? 12 : older, kOneWin};
+    else if (r == 9) s = {older, kTwoWins};
+    else if (r == 10) s = {older, rng.Chance(0.5) ? kTwoWins : kThreeWins};
+    else if (r == 11) s = {spring && rng.Chance(0.3) ? 12 : older, kOpen};
+    else s = {older, rng.Chance(0.5) ? kOneWin : kTwoWins};
+    slots.push_back(s);
+  }
+  return slots;
+}
+
+int Futan(const Horse& h, int day, const Race& race, const Person& jockey) {
+  const int age = AgeOn(h, day);
+  int kg = age == 2 ? 550 : (race.syubetu == 12 ? 570 : (age == 3 && MonthOf(day) <= 9 ? 560 : 580));
+  if (h.sex == 2) kg -= 20;
+  if (race.jyuryo == 1) kg += static_cast<int>((h.ability - 0.5) * 20) / 5 * 5;
+  if (jockey.apprentice > 0 && race.grade == ' ') kg -= 10 * jockey.apprentice;
+  return std::clamp(kg, 480, 600);
+}
+
+void SetPrizes(Race& race) {
+  int first = 55000;
+  switch (race.jyoken[4]) {
+    case kOneWin: first = 78000; break;
+    case kTwoWins: first = 106000; break;
+    case kThreeWins: first = 153000; break;
+    case kOpen: first = 230000; break;
+  }
+  if (race.grade == 'C') first = 400000;
+  if (race.grade == 'B') first = 600000;
+  if (race.grade == 'A') first = 1500000;
+  const int shares[7] = {100, 40, 25, 15, 10, 0, 0};
+  for (int i = 0; i < 7; ++i) race.prizes[i] = first * shares[i] / 100;
+}
+
+int TrackCode(const std::string& jyo, bool turf, Rng& rng) {
+  const bool left = jyo == "04" || jyo == "05" || jyo == "07";
+  if (!turf) return left ? 23 : 24;
+  if (rng.Chance(0.3)) return left ? 12 : 18;
+  return left ? 11 : 17;
+}
+
+// Brackets of n runners: brackets 1..8, the later ones taking the extra horses.
+std::vector<int> Brackets(int n) {
+  std::vector<int> waku;
+  if (n <= 8) {
+    for (int i = 1; i <= n; ++i) waku.push_back(i);
+    return waku;
+  }
+  const int base = n / 8, extra = n % 8;
+  for (int b = 1; b <= 8; ++b) {
+    const int size = base + (b > 8 - extra ? 1 : 0);
+    for (int k = 0; k < size; ++k) waku.push_back(b);
+  }
+  return waku;
+}
+
+class DayBuilder {
+ public:
+  DayBuilder(World& w, Rng& rng) : w_(w), rng_(rng) {}
+
+  void AddDay(int day, bool thisWeekend, std::map<std::string, Meeting>& meetings, std::vector<bool>& entered) {
+    const int month = MonthOf(day);
+    const int week = (day - w_.firstDay) / 7;
+    const int venues = week % 2 == 0 ? 3 : 2;
+    // Horses free to run: rested, not retired, not yet entered this weekend.
+    std::vector<int> free;
+    for (int i = 0; i < static_cast<int>(w_.horses.size()); ++i) {
+      const Horse& h = w_.horses[i];
+      if (h.retired || entered[i] || day - h.lastRun < 21 || AgeOn(h, day) < 2 || AgeOn(h, day) > 7) continue;
+      if (AgeOn(h, day) == 2 && MonthOf(day) < 6) continue;
+      free.push_back(i);
+    }
+    for (int i = static_cast<int>(free.size()) - 1; i > 0; --i) std::swap(free[i], free[rng_.Int(0, i)]);
+
+    for (int v = 0; v < venues; ++v) {
+      const std::string jyo = kVenues[month - 1][v];
+      Meeting& m = meetings[jyo];
+      if (m.year != YearOf(day)) m = Meeting{YearOf(day), 0, 0, -100};
+      if (day - m.lastDay > 8 || m.nichiji >= 8) {
+        ++m.kaiji;
+        m.nichiji = 0;
+      }
+      ++m.nichiji;
+      m.lastDay = day;
+      const std::vector<Slot> slots = DaySlots(month, rng_);
+      for (int r = 1; r <= 12; ++r) {
+        Race race;
+        race.day = day;
+        race.jyo = jyo;
+        race.kaiji = m.kaiji;
+        race.nichiji = m.nichiji;
+        race.raceNum = r;
+        race.thisWeekend = thisWeekend;
+        race.postTime = kPostTimes[r - 1] + 10 * v;
+        race.tenko = dayWeather_;
+        race.going = dayGoing_;
+        if (FillRace(race, slots[r - 1], v, free, entered)) w_.races.push_back(std::move(race));
+      }
+    }
+  }
+
+  void NewDay() {
+    const double u = rng_.Uniform();
+    dayWeather_ = u < 0.55 ? 1 : (u < 0.85 ? 2 : (u < 0.95 ? 3 : 4));
+    dayGoing_ = dayWeather_ >= 3 ? rng_.Int(2, 4) : (rng_.Chance(0.85) ? 1 : 2);
+  }
+
+ private:
+  bool FillRace(Race& race, Slot slot, int venue, std::vector<int>& free, std::vector<bool>& entered) {
+    const bool turf = race.raceNum >= 9 ? rng_.Chance(0.65) : rng_.Chance(0.45);
+    const int distances[] = {1200, 1400, 1600, 1800, 2000, 2200, 2400};
+    const int dirtDistances[] = {1000, 1200, 1400, 1600, 1700, 1800, 2100};
+    race.kyori = turf ? distances[rng_.Int(0, 6)] : dirtDistances[rng_.Int(0, 6)];
+    race.track = TrackCode(race.jyo, turf, rng_);
+
+    // Fields: the slot's class, or the next class that has horses.
+    const Slot fallbacks[] = {slot, {slot.syubetu, kMisyori}, {slot.syubetu == 11 ? 11 : 13, kOneWin},
+                              {13, kTwoWins}, {13, kOpen}, {13, kMisyori}, {slot.syubetu, 0}};
+    std::vector<int> field;
+    for (const Slot& s : fallbacks) {
+      field.clear();
+      const int want = rng_.Int(10, 16);
+      for (int i : free) {
+        if (!entered[i] && Eligible(w_.horses[i], race.day, s)) {
+          field.push_back(i);
+          if (static_cast<int>(field.size()) == want) break;
+        }
+      }
+      slot = s;
+      if (field.size() >= 9) break;
+    }
+    if (field.size() < 5) return false;
+    if (slot.cls == 0) slot.cls = kOpen;
+    race.syubetu = slot.syubetu;
+    race.jyoken.fill(0);
+    if (slot.syubetu == 11) race.jyoken[0] = slot.cls;
+    if (slot.syubetu == 12 || slot.syubetu == 13) race.jyoken[1] = slot.cls;
+    if (slot.syubetu >= 13) race.jyoken[2] = race.jyoken[3] = slot.cls;
+    race.jyoken[4] = slot.cls;
+    race.jyuryo = slot.cls == kOpen ? 2 : 3;
+    if (slot.cls == kOpen && race.raceNum == 11 && venue == 0) {
+      const int week = (race.day - w_.firstDay) / 7;
+      const GradedName& g = kGraded[(week * 2 + (Weekday(race.day) == 0 ? 1 : 0)) % std::size(kGraded)];
+      race.name = g.name;
+      race.shortName6 = g.short6;
+      race.shortName3 = g.short3;
+      race.grade = Weekday(race.day) == 0 ? (week % 4 == 0 ? 'A' : 'B') : 'C';
+      race.nkai = YearOf(race.day) - 1950;
+      race.jyuryo = race.grade == 'A' ? 4 : 2;
+    } else if (race.raceNum >= 9 && slot.cls != kMisyori && slot.cls != kShinba) {
+      const std::string word = kSpecialWords[rng_.Int(0, static_cast<int>(std::size(kSpecialWords)) - 1)];
+      race.name = slot.cls == kOpen ? word + "ステークス" : word + "特別";
+      race.shortName6 = race.name.substr(0, std::min<std::size_t>(race.name.size(), 12));
+      race.shortName3 = word.substr(0, std::min<std::size_t>(word.size(), 6));
+      if (slot.cls == kOpen) race.grade = 'E';
+      if (slot.cls == kThreeWins && rng_.Chance(0.3)) race.jyuryo = 1;
+    }
+    SetPrizes(race);
+
+    // The draw: horse numbers in random order.
+    for (int i = static_cast<int>(field.size()) - 1; i > 0; --i) std::swap(field[i], field[rng_.Int(0, i)]);
+    const std::vector<int> waku = Brackets(static_cast<int>(field.size()));
+    // Jockeys of this venue: every venue has its own share of the riders.
+    std::vector<int> riders;
+    for (int j = 0; j < static_cast<int>(w_.jockeys.size()); ++j) {
+      if ((j + race.day / 7) % 3 == venue % 3) riders.push_back(j);
+    }
+    for (int i = static_cast<int>(riders.size()) - 1; i > 0; --i) std::swap(riders[i], riders[rng_.Int(0, i)]);
+    for (std::size_t k = 0; k < field.size(); ++k) {
+      Horse& h = w_.horses[field[k]];
+      entered[field[k]] = true;
+      Runner rn;
+      rn.horse = field[k];
+      rn.jockey = riders[k % riders.size()];
+      rn.umaban = static_cast<int>(k) + 1;
+      rn.waku = waku[k];
+      rn.futan = Futan(h, race.day, race, w_.jockeys[rn.jockey]);
+      rn.firstRun = h.runs == 0;
+      const int weight = std::clamp(h.bodyWeight + 2 * static_cast<int>(rng_.Normal() * 2.5), 380, 580);
+      rn.bodyWeight = weight;
+      rn.weightChange = weight - h.bodyWeight;
+      race.runners.push_back(rn);
+    }
+    const int pick = rng_.Int(0, static_cast<int>(race.runners.size()) - 1);
+    if (!race.thisWeekend && rng_.Chance(0.01)) race.runners[pick].scratched = true;
+    // This weekend: one scratch and one jockey change on Saturday's first venue.
+    if (race.thisWeekend && Weekday(race.day) == 6 && venue == 0 && race.raceNum == 5) {
+      race.runners[pick].scratched = true;
+      race.lateScratch = true;
+    }
+    if (race.thisWeekend && Weekday(race.day) == 6 && venue == 0 && race.raceNum == 7) {
+      Runner& rn = race.runners[pick];
+      rn.jockeyBefore = rn.jockey;
+      rn.jockey = riders[(race.runners.size() + 1) % riders.size()];
+    }
+    race.votesWin = static_cast<std::int64_t>((60000 + 8000 * race.raceNum) * (race.grade == 'A' ? 12 : race.grade == ' ' ? 1 : 3) *
+                                              (0.7 + 0.6 * rng_.Uniform()));
+    RunRace(race, w_, rng_);
+    SetMarket(race, rng_);
+    return true;
+  }
+
+  World& w_;
+  Rng& rng_;
+  int dayWeather_ = 1, dayGoing_ = 1;
+};
+
+// The careers after a race: runs, placings, prize, body weight.
+void RecordCareers(World& w, const Race& race) {
+  for (const Runner& rn : race.runners) {
+    if (rn.scratched) continue;
+    Horse& h = w.horses[rn.horse];
+    ++h.runs;
+    ++h.placings[std::min(rn.finish, 6) - 1];
+    if (rn.finish == 1) ++h.wins;
+    h.prize += rn.prize;
+    h.lastRun = race.day;
+    h.bodyWeight = rn.bodyWeight;
+  }
+}
+
+// Horses leave: maidens after the summer of their third year, old horses,
+// and a few at random.
+void RetireHorses(World& w, int day, Rng& rng) {
+  for (Horse& h : w.horses) {
+    if (h.retired) continue;
+    const int age = AgeOn(h, day);
+    const bool maidenDone = h.wins == 0 && (age > 3 || (age == 3 && MonthOf(day) >= 9));
+    if (maidenDone || age > 7 || (h.runs > 0 && rng.Chance(0.002))) {
+      h.retired = true;
+      h.retireDay = day;
+    }
+  }
+}
+
+}  // namespace
+
+void SimulateRaceDays(World& w, Rng& rng) {
+  DayBuilder builder(w, rng);
+  std::map<std::string, Meeting> meetings;
+  for (int sat = w.firstDay; sat <= w.weekendSat; sat += 7) {
+    const bool thisWeekend = sat == w.weekendSat;
+    if (!thisWeekend) RetireHorses(w, sat, rng);
+    std::vector<bool> entered(w.horses.size(), false);
+    for (int day = sat; day <= sat + 1; ++day) {
+      const std::size_t firstRace = w.races.size();
+      builder.NewDay();
+      builder.AddDay(day, thisWeekend, meetings, entered);
+      if (thisWeekend) continue;
+      for (std::size_t i = firstRace; i < w.races.size(); ++i) RecordCareers(w, w.races[i]);
+    }
+  }
+}
+
+}  // namespace tavrin::feed

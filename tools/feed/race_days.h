@@ -1,0 +1,19 @@
+// Race days of the world: the calendar of venues, the races of each day,
+// their fields, and the careers the results build. Used by BuildWorld.
+#pragma once
+
+#include "tools/feed/rng.h"
+#include "tools/feed/world.h"
+
+namespace tavrin::feed {
+
+// Adds the race days from world.firstDay through this weekend to
+// world.races, in order, each race run and priced. Careers (wins, prize,
+// last run) advance with every race before this weekend.
+void SimulateRaceDays(World& world, Rng& rng);
+
+// A horse's age in the racing year of day (the year of the date minus the
+// birth year).
+int AgeOn(const Horse& horse, int day);
+
+}  // namespace tavrin::feed

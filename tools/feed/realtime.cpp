@@ -1,0 +1,133 @@
+#include "tools/feed/realtime.h"
+
+#include <algorithm>
+
+#include "store/record_builder.h"
+#include "tools/feed/calendar.h"
+#include "tools/feed/odds.h"
+#include "tools/feed/race_records.h"
+
+namespace tavrin::feed {
+
+std::vector<int> OddsTimes(const Race& race) {
+  std::vector<int> times;
+  for (int t = 9 * 60; t < race.postTime - 60; t += 60) times.push_back(t);
+  for (int before : {60, 30, 10, 2}) times.push_back(race.postTime - before);
+  return times;
+}
+
+namespace {
+
+std::string Folder(const char* spec, const std::string& key) { return std::string("realtime/") + spec + "/" + key + "/"; }
+
+std::vector<std::string> OddsRecords(const Race& race, const Market& m, const OddsStamp& at) {
+  return {MakeO1(race, m, at), MakeO2(race, m, at), MakeO3(race, m, at),
+          MakeO4(race, m, at), MakeO5(race, m, at), MakeO6(race, m, at)};
+}
+
+std::string BodyWeights(const World& w, const Race& race, int minute) {
+  RecordBuilder b("WH", '1');
+  b.Set(Head::MakeDate, DateText(race.day));
+  b.Set(WH::RaceKey, race.Key());
+  b.Set(WH::HappyoTime, HappyoTime(race.day, minute));
+  for (const Runner& rn : race.runners) {
+    const int i = rn.umaban;
+    b.Set(WH::Umaban.At(i), rn.umaban);
+    b.SetZen(WH::Bamei.At(i), w.horses[rn.horse].name);
+    if (rn.scratched) {
+      b.Set(WH::BaTaijyu.At(i), "   ");
+      b.Set(WH::ZogenSa.At(i), "   ");
+      continue;
+    }
+    b.Set(WH::BaTaijyu.At(i), rn.bodyWeight);
+    if (rn.firstRun) {
+      b.Set(WH::ZogenSa.At(i), "   ");
+    } else {
+      b.Set(WH::ZogenFugo.At(i), rn.weightChange > 0 ? "+" : (rn.weightChange < 0 ? "-" : " "));
+      b.Set(WH::ZogenSa.At(i), std::abs(rn.weightChange));
+    }
+  }
+  return b.Build();
+}
+
+// The day's change records of race, with the minute each is announced.
+std::vector<std::pair<int, std::string>> Changes(const World& w, const Race& race) {
+  std::vector<std::pair<int, std::string>> out;
+  const int announced = 8 * 60 + 30;
+  for (const Runner& rn : race.runners) {
+    if (race.lateScratch && rn.scratched) {
+      RecordBuilder b("AV", '1');
+      b.Set(Head::MakeDate, DateText(race.day));
+      b.Set(AV::RaceKey, race.Key());
+      b.Set(AV::HappyoTime, HappyoTime(race.day, announced));
+      b.Set(AV::Umaban, rn.umaban);
+      out.emplace_back(announced, b.Build());
+    }
+    if (rn.jockeyBefore >= 0) {
+      const Person& after = w.jockeys[rn.jockey];
+      const Person& before = w.jockeys[rn.jockeyBefore];
+      RecordBuilder b("JC", '1');
+      b.Set(Head::MakeDate, DateText(race.day));
+      b.Set(JC::RaceKey, race.Key());
+      b.Set(JC::HappyoTime, HappyoTime(race.day, announced + 30));
+      b.Set(JC::Umaban, rn.umaban);
+      b.Set(JC::FutanAfter, rn.futan).Set(JC::KisyuCodeAfter, after.code).Set(JC::MinaraiCDAfter, after.apprentice);
+      b.Set(JC::FutanBefore, rn.futan).Set(JC::KisyuCodeBefore, before.code).Set(JC::MinaraiCDBefore, before.apprentice);
+      out.emplace_back(announced + 30, b.Build());
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<FeedFileOut> RealtimeFiles(const World& w) {
+  std::vector<FeedFileOut> files;
+  for (const Race& race : w.races) {
+    if (!race.thisWeekend) continue;
+    const std::string key = race.Key();
+    const int d = race.day;
+    // Odds through the day, then the final and the confirmed odds.
+    for (int t : OddsTimes(race)) {
+      const double progress = std::clamp(static_cast<double>(t - 8 * 60) / (race.postTime - 8 * 60), 0.05, 0.98);
+      const Market m(race, progress);
+      const OddsStamp at{'1', d, t, d};
+      AddFile(files, Folder("0B30", key) + Stamp(d, t) + "-odds.dat", OddsRecords(race, m, at));
+      AddFile(files, Folder("0B41", key) + Stamp(d, t) + "-odds.dat", {MakeO1(race, m, at)});
+      AddFile(files, Folder("0B42", key) + Stamp(d, t) + "-odds.dat", {MakeO2(race, m, at)});
+    }
+    const Market closing(race, 1.0);
+    const OddsStamp final{'3', d, race.postTime, d};
+    AddFile(files, Folder("0B30", key) + Stamp(d, race.postTime + 1) + "-odds.dat", OddsRecords(race, closing, final));
+    AddFile(files, Folder("0B41", key) + Stamp(d, race.postTime + 1) + "-odds.dat", {MakeO1(race, closing, final)});
+    AddFile(files, Folder("0B42", key) + Stamp(d, race.postTime + 1) + "-odds.dat", {MakeO2(race, closing, final)});
+    const OddsStamp confirmed{'4', d, race.postTime + 15, d};
+    AddFile(files, Folder("0B30", key) + Stamp(d, race.postTime + 15) + "-odds.dat",
+            OddsRecords(race, closing, confirmed));
+
+    // Body weights an hour before the race.
+    AddFile(files, Folder("0B11", key) + Stamp(d, race.postTime - 60) + "-weights.dat",
+            {BodyWeights(w, race, race.postTime - 60)});
+
+    // Results: the order at the line a few minutes after the race, then
+    // with the corners and the confirmed payouts.
+    std::vector<std::string> first{MakeRA(race, '5', d)};
+    std::vector<std::string> second{MakeRA(race, '6', d)};
+    for (const Runner& rn : race.runners) {
+      first.push_back(MakeSE(w, race, rn, '5', d));
+      second.push_back(MakeSE(w, race, rn, '6', d));
+    }
+    first.push_back(MakeHR(race, closing, '1', d));
+    second.push_back(MakeHR(race, closing, '2', d));
+    AddFile(files, Folder("0B12", key) + Stamp(d, race.postTime + 3) + "-result.dat", first);
+    AddFile(files, Folder("0B12", key) + Stamp(d, race.postTime + 12) + "-result.dat", second);
+
+    for (const auto& [minute, record] : Changes(w, race)) {
+      AddFile(files, Folder("0B14", DateText(d)) + Stamp(d, minute) + "-" + record.substr(0, 2) + "-" + key + ".dat",
+              {record});
+    }
+  }
+  return files;
+}
+
+}  // namespace tavrin::feed

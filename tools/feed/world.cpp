@@ -1,0 +1,167 @@
+#include "tools/feed/world.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "tools/feed/calendar.h"
+#include "tools/feed/names.h"
+#include "tools/feed/race_days.h"
+
+namespace tavrin::feed {
+
+std::string Race::DayKey() const {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%s%02d%02d", jyo.c_str(), kaiji, nichiji);
+  return DateText(day) + buf;
+}
+
+std::string Race::Key() const {
+  char buf[4];
+  std::snprintf(buf, sizeof buf, "%02d", raceNum);
+  return DayKey() + buf;
+}
+
+int Race::Starters() const {
+  return static_cast<int>(std::count_if(runners.begin(), runners.end(), [](const Runner& r) { return !r.scratched; }));
+}
+
+namespace {
+
+constexpr int kJockeys = 140;
+constexpr int kTrainers = 180;
+constexpr int kOwners = 360;
+constexpr int kBreeders = 160;
+constexpr int kSires = 60;
+constexpr int kMares = 900;
+
+Person MakePerson(Rng& rng, int code, int thisYear, bool jockey) {
+  const PersonName n = MakePersonName(rng);
+  Person p;
+  p.code = code;
+  p.name = n.family + "　" + n.given;
+  p.shortName = (n.family + n.given).substr(0, 8);
+  p.kana = n.kana;
+  p.tozai = rng.Int(1, 2);
+  const int age = jockey ? rng.Int(19, 50) : rng.Int(35, 70);
+  p.birthDay = DayNumber(thisYear - age, rng.Int(1, 12), rng.Int(1, 28));
+  p.licenceDay = DayNumber(thisYear - std::min(age - 18, rng.Int(1, 30)), 3, 1);
+  if (jockey) {
+    p.skill = rng.Normal() * 0.35;
+    if (age < 23) p.apprentice = rng.Int(1, 3);
+  }
+  return p;
+}
+
+void MakePeople(World& w, Rng& rng, int thisYear) {
+  for (int i = 0; i < kTrainers; ++i) w.trainers.push_back(MakePerson(rng, 1001 + i, thisYear, false));
+  for (int i = 0; i < kJockeys; ++i) {
+    Person j = MakePerson(rng, 1001 + i, thisYear, true);
+    j.stable = rng.Chance(0.5) ? rng.Int(0, kTrainers - 1) : -1;
+    if (j.stable >= 0) j.tozai = w.trainers[j.stable].tozai;
+    w.jockeys.push_back(j);
+  }
+  for (int i = 0; i < kOwners; ++i) {
+    w.owners.push_back({100001 + i, CompanyName(rng, false), "", SilksText(rng)});
+    w.owners.back().kana = "ｵｰﾅｰ" + std::to_string(i + 1);
+  }
+  for (int i = 0; i < kBreeders; ++i) w.breeders.push_back({100001 + i, CompanyName(rng, true)});
+}
+
+void MakeParents(World& w, Rng& rng, int thisYear) {
+  // Grandparents first (not breeding in the world), then sires and mares.
+  const int grand = 40;
+  for (int i = 0; i < grand; ++i) {
+    Parent p;
+    p.sex = i % 2 == 0 ? 1 : 2;
+    p.birthYear = thisYear - rng.Int(22, 30);
+    p.hansyokuNum = (p.sex == 1 ? 1100000000LL : 1200000000LL) + 90000 + i;
+    p.kettoNum = static_cast<std::int64_t>(p.birthYear) * 1000000 + 900000 + i;
+    p.name = HorseName(rng);
+    p.keiro = rng.Int(1, 7);
+    w.parents.push_back(p);
+  }
+  auto add = [&](int sex, int i) {
+    Parent p;
+    p.sex = sex;
+    p.birthYear = thisYear - (sex == 1 ? rng.Int(8, 22) : rng.Int(7, 18));
+    p.hansyokuNum = (sex == 1 ? 1100000000LL : 1200000000LL) + i + 1;
+    p.kettoNum = static_cast<std::int64_t>(p.birthYear) * 1000000 + 800000 + (sex == 1 ? 0 : 100000) + i;
+    p.name = HorseName(rng);
+    p.keiro = rng.Int(1, 7);
+    p.merit = rng.Normal() * (sex == 1 ? 0.5 : 0.3);
+    p.sire = 2 * rng.Int(0, grand / 2 - 1);
+    p.dam = 2 * rng.Int(0, grand / 2 - 1) + 1;
+    w.parents.push_back(p);
+  };
+  for (int i = 0; i < kSires; ++i) add(1, i);
+  for (int i = 0; i < kMares; ++i) add(2, i);
+}
+
+// A crop of foals of birthYear; horses older than 2 on the first race day
+// get a career before it.
+void MakeCrop(World& w, Rng& rng, int birthYear, int count) {
+  const int grand = 40;
+  const int startYear = YearOf(w.firstDay);
+  for (int i = 0; i < count; ++i) {
+    Horse h;
+    h.kettoNum = static_cast<std::int64_t>(birthYear) * 1000000 + 100001 + i;
+    h.name = HorseName(rng);
+    h.birthDay = DayNumber(birthYear, rng.Int(2, 5), rng.Int(1, 28));
+    const double s = rng.Uniform();
+    h.sex = s < 0.47 ? 1 : (s < 0.92 ? 2 : 3);
+    h.keiro = rng.Int(1, 7);
+    h.sire = grand + rng.Int(0, kSires - 1);
+    h.dam = grand + kSires + rng.Int(0, kMares - 1);
+    h.trainer = rng.Int(0, kTrainers - 1);
+    h.owner = rng.Int(0, kOwners - 1);
+    h.breeder = rng.Int(0, kBreeders - 1);
+    h.ability = rng.Normal() + w.parents[h.sire].merit + w.parents[h.dam].merit;
+    h.turf = rng.Normal() + 0.3;
+    h.bestDistance = 1000 + 200 * rng.Int(0, 8);
+    h.early = rng.Normal();
+    h.bodyWeight = 2 * rng.Int(200, 260) - (h.sex == 2 ? 20 : 0);
+    const int ageAtStart = startYear - birthYear;
+    if (ageAtStart >= 3) {
+      const int seasons = ageAtStart - 2;
+      h.runs = seasons * rng.Int(4, 7);
+      const double talent = h.ability + 0.8;
+      h.wins = std::clamp(static_cast<int>(talent * seasons * 0.9 + rng.Normal()), 0, std::min(h.runs, 8));
+      h.placings[0] = h.wins;
+      int left = h.runs - h.wins;
+      for (int p = 1; p < 5; ++p) {
+        const int n = std::min(left, rng.Int(0, seasons + 1));
+        h.placings[p] = n;
+        left -= n;
+      }
+      h.placings[5] = left;
+      h.prize = h.wins * 60000LL + (h.runs - h.placings[5] - h.wins) * 15000LL;
+      if (h.wins == 0 && ageAtStart >= 4) {
+        h.retired = true;
+        h.retireDay = DayNumber(startYear - 1, 10, 1);
+      }
+    }
+    w.horses.push_back(h);
+  }
+}
+
+}  // namespace
+
+World BuildWorld(const WorldOptions& options) {
+  World w;
+  w.options = options;
+  Rng rng(options.seed);
+  const int today = options.today;
+  const int wd = Weekday(today);
+  w.weekendSat = wd == 0 ? today - 1 : today + (6 - wd);
+  const int first = w.weekendSat - (options.weeks > 0 ? options.weeks * 7 : options.years * 364);
+  w.firstDay = first;
+  const int thisYear = YearOf(today);
+  MakePeople(w, rng, thisYear);
+  MakeParents(w, rng, thisYear);
+  const int startYear = YearOf(first);
+  for (int y = startYear - 6; y <= YearOf(w.weekendSat + 1) - 2; ++y) MakeCrop(w, rng, y, options.horsesPerCrop);
+  SimulateRaceDays(w, rng);
+  return w;
+}
+
+}  // namespace tavrin::feed

@@ -1,0 +1,156 @@
+// The synthetic racing world behind a generated feed: horses with their
+// sires and dams, the people around them, and race days with entries and
+// results. BuildWorld makes it from the options alone, so one seed gives
+// one world. Text is Shift-JIS (the project's narrow literals).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/feed/rng.h"
+
+namespace tavrin::feed {
+
+struct WorldOptions {
+  int today = 0;             // serial day (calendar.h) the feed is made for
+  int years = 2;             // race days over the last `years` years
+  int weeks = 0;             // when above 0: over the last `weeks` weeks instead (small worlds)
+  std::uint64_t seed = 1;
+  int trifectaWeeks = 4;     // weeks of trifecta odds and votes; 0 = all
+  int horsesPerCrop = 1800;  // foals of each year
+};
+
+struct Person {  // a jockey or a trainer
+  int code = 0;
+  std::string name;       // full name, full-width
+  std::string shortName;  // at most 4 full-width characters
+  std::string kana;       // half-width katakana
+  int tozai = 1;          // 1 east (Miho), 2 west (Ritto)
+  int birthDay = 0;
+  int licenceDay = 0;
+  int apprentice = 0;  // apprentice code of a jockey, 0 none
+  double skill = 0;    // a jockey's effect on a run
+  int stable = 0;      // index of a jockey's trainer, -1 none
+};
+
+struct Owner {
+  int code = 0;
+  std::string name;
+  std::string kana;
+  std::string silks;
+};
+
+struct Breeder {
+  int code = 0;
+  std::string name;
+};
+
+// A sire or dam (breeding horse).
+struct Parent {
+  std::int64_t hansyokuNum = 0;
+  std::int64_t kettoNum = 0;
+  std::string name;
+  int birthYear = 0;
+  int sex = 1;  // 1 stallion, 2 mare
+  int keiro = 3;
+  double merit = 0;  // what the foals inherit
+  int sire = -1;     // indexes of this horse's own parents among the parents
+  int dam = -1;
+};
+
+struct Horse {
+  std::int64_t kettoNum = 0;
+  std::string name;
+  int birthDay = 0;
+  int sex = 1;  // 1 colt, 2 filly, 3 gelding
+  int keiro = 3;
+  int sire = -1, dam = -1;  // parents
+  int trainer = 0, owner = 0, breeder = 0;
+  double ability = 0;  // class of the horse, rises with age to its peak
+  double turf = 0;     // preference for turf over dirt
+  int bestDistance = 1600;
+  double early = 0;    // running style: high leads, low closes
+  int bodyWeight = 470;
+  // Career before the first generated race day, then kept up to date.
+  int wins = 0;
+  int runs = 0;
+  std::array<int, 6> placings{};  // 1st .. 5th, 6th and below
+  std::int64_t prize = 0;          // units of 100 yen
+  int lastRun = -1000;             // serial day of the last run
+  bool retired = false;
+  int retireDay = 0;
+};
+
+struct Runner {
+  int horse = 0;
+  int jockey = 0;
+  int waku = 0, umaban = 0;
+  int futan = 550;  // weight carried in tenths of a kilogram
+  int bodyWeight = 0, weightChange = 0;
+  bool firstRun = false;  // no weight change known
+  bool scratched = false;
+  int jockeyBefore = -1;  // the jockey of the card before a change on the race day
+  // Result
+  int finish = 0;     // official place, 0 when scratched
+  int timeTenths = 0; // m ss t as tenths of a second
+  std::string margin = "   ";
+  std::array<int, 4> corners{};  // positions at corners 1 to 4, 0 when not passed
+  int last3f = 0, last4f = 0;
+  int timeDiff = 0;  // tenths behind the winner; the winner: tenths ahead of the second (negative)
+  int prize = 0;     // units of 100 yen
+  // Market
+  int winOdds = 0;  // tenths
+  int ninki = 0;
+  double winShare = 0;  // the public's chance of a win, the runners' shares sum to 1
+  double expected = 0;     // how well it should run on form
+  double performance = 0;  // how well it ran (the finish follows it)
+};
+
+struct Race {
+  int day = 0;
+  std::string jyo;  // racecourse code
+  int kaiji = 1, nichiji = 1, raceNum = 1;
+  std::string name;  // main name, empty for a plain race
+  std::string shortName6, shortName3;
+  char grade = ' ';
+  int nkai = 0;
+  int syubetu = 13;                 // race-type code
+  std::array<int, 5> jyoken{};      // condition codes
+  int jyuryo = 3;                   // weight-rule code
+  int kyori = 1600;
+  int track = 17;                   // track code
+  int postTime = 600;               // minutes from midnight
+  int tenko = 1, going = 1;
+  std::array<int, 7> prizes{};      // units of 100 yen
+  std::vector<int> laps;            // tenths per furlong
+  std::array<std::string, 4> cornerText;
+  std::vector<Runner> runners;      // by horse number
+  std::int64_t votesWin = 0;        // total win votes; other pools follow from it
+  bool thisWeekend = false;
+  bool lateScratch = false;  // a runner scratched on the race day (announced, not on the card)
+
+  std::string Key() const;     // yyyymmddJJKKNNRR
+  std::string DayKey() const;  // yyyymmddJJKKNN
+  bool Turf() const { return track < 23; }
+  int Starters() const;
+};
+
+struct World {
+  WorldOptions options;
+  std::vector<Parent> parents;
+  std::vector<Horse> horses;
+  std::vector<Person> jockeys, trainers;
+  std::vector<Owner> owners;
+  std::vector<Breeder> breeders;
+  std::vector<Race> races;  // by date, venue, race number
+  int firstDay = 0;         // first race day
+  int weekendSat = 0;       // Saturday of this weekend's race days
+};
+
+// The world of the options. REQUIRES: options.today is a serial day,
+// options.years >= 1.
+World BuildWorld(const WorldOptions& options);
+
+}  // namespace tavrin::feed
