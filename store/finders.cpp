@@ -48,7 +48,7 @@ bool VisitRecords(const std::string& path, int length, std::size_t headLength,
                   const std::function<bool(std::string_view, std::int32_t)>& visit) {
   if (path.empty() || !sys::FileExists(path)) return false;
   sys::ByteFile file;
-  if (!file.Open(path, sys::ByteFile::Mode::kOpenExisting)) {
+  if (!file.Open(path, sys::ByteFile::Mode::kReadOnly)) {
     ShowFileError(path, errno);
     return false;
   }
@@ -212,7 +212,7 @@ std::string CourseRecordExport(std::string_view rec, const std::string& trackCod
   if (se >= 0) {
     sys::ByteFile file;
     char bytes[2];
-    if (file.Open(sePath, sys::ByteFile::Mode::kOpenExisting) &&
+    if (file.Open(sePath, sys::ByteFile::Mode::kReadOnly) &&
         file.Seek(static_cast<std::uint64_t>(se) + SE::Umaban.pos - 1) &&
         file.Read(bytes, 2) == 2) {
       umaban.assign(bytes, 2);

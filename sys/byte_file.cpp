@@ -26,7 +26,7 @@ ByteFile& ByteFile::operator=(ByteFile&& other) noexcept {
 
 bool ByteFile::Open(const std::string& path, Mode mode) {
   Close();
-  int flags = O_RDWR | O_CLOEXEC;
+  int flags = (mode == Mode::kReadOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC;
   if (mode == Mode::kCreate) flags |= O_CREAT | O_TRUNC;
   if (mode == Mode::kOpenOrCreate) flags |= O_CREAT;
   fd_ = open(ToNativePath(path).c_str(), flags, 0666);

@@ -58,6 +58,10 @@ TEST_F(ByteFileTest, OpenModes) {
 
   ASSERT_TRUE(file.Open(path_, Mode::kOpenExisting));
   EXPECT_EQ(ReadAt(file, 0, 3), "old");
+  ASSERT_TRUE(file.Open(path_, Mode::kReadOnly));
+  EXPECT_EQ(ReadAt(file, 0, 3), "old");
+  EXPECT_FALSE(file.Write("new", 3));
+  EXPECT_FALSE(file.Open(dir_.Path("absent"), Mode::kReadOnly));
   ASSERT_TRUE(file.Open(path_, Mode::kOpenOrCreate));
   EXPECT_EQ(file.Size(), 3u);
   EXPECT_EQ(file.Position(), 0u);
