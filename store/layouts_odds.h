@@ -16,16 +16,26 @@ inline constexpr Field RaceNum{26, 2, kDigits};     // race number
 inline constexpr Field HappyoTime{28, 8, kDigits};  // announcement time mmddhhmm
 // Element n holds horse (or bracket) number n, element k of a combination
 // table the k-th combination in ascending order of the numbers.
+// Horse number of each win entry.
+inline constexpr RepeatedField TansyoUmaban{44, 2, 28, 8, kDigits};
 // Win odds in tenths, by horse number.
 inline constexpr RepeatedField TansyoOdds{46, 4, 28, 8, kDigits};
 // Win popularity, by horse number.
 inline constexpr RepeatedField TansyoNinki{50, 2, 28, 8, kDigits};
+// Horse number of each place entry.
+inline constexpr RepeatedField FukusyoUmaban{268, 2, 28, 12, kDigits};
 // Lower place odds, by horse number.
 inline constexpr RepeatedField FukusyoOddsLow{270, 4, 28, 12, kDigits};
 // Upper place odds, by horse number.
 inline constexpr RepeatedField FukusyoOddsHigh{274, 4, 28, 12, kDigits};
+// Place popularity, by horse number.
+inline constexpr RepeatedField FukusyoNinki{278, 2, 28, 12, kDigits};
+// Brackets of each bracket-quinella combination, e.g. "18".
+inline constexpr RepeatedField WakurenKumi{604, 2, 36, 9, kDigits};
 // Bracket-quinella odds, by combination.
 inline constexpr RepeatedField WakurenOdds{606, 5, 36, 9, kDigits};
+// Bracket-quinella popularity, by combination.
+inline constexpr RepeatedField WakurenNinki{611, 2, 36, 9, kDigits};
 inline constexpr Field TotalHyosuTansyo{928, 11, kDigits};   // win votes
 inline constexpr Field TotalHyosuFukusyo{939, 11, kDigits};  // place votes
 inline constexpr Field TotalHyosuWakuren{950, 11, kDigits};  // bracket-quinella votes
@@ -34,11 +44,16 @@ inline constexpr FieldEntry kFields[] = {
     {"id.JyoCD", JyoCD},
     {"id.RaceNum", RaceNum},
     {"HappyoTime.*", HappyoTime},
+    {"OddsTansyoInfo[].Umaban", TansyoUmaban},
     {"OddsTansyoInfo[].Odds", TansyoOdds},
     {"OddsTansyoInfo[].Ninki", TansyoNinki},
+    {"OddsFukusyoInfo[].Umaban", FukusyoUmaban},
     {"OddsFukusyoInfo[].OddsLow", FukusyoOddsLow},
     {"OddsFukusyoInfo[].OddsHigh", FukusyoOddsHigh},
+    {"OddsFukusyoInfo[].Ninki", FukusyoNinki},
+    {"OddsWakurenInfo[].Kumi", WakurenKumi},
     {"OddsWakurenInfo[].Odds", WakurenOdds},
+    {"OddsWakurenInfo[].Ninki", WakurenNinki},
     {"TotalHyosuTansyo", TotalHyosuTansyo},
     {"TotalHyosuFukusyo", TotalHyosuFukusyo},
     {"TotalHyosuWakuren", TotalHyosuWakuren},
@@ -53,15 +68,20 @@ inline constexpr Field RaceKey{12, 16, kDigits};
 inline constexpr Field JyoCD{20, 2, kDigits};       // racecourse code
 inline constexpr Field RaceNum{26, 2, kDigits};     // race number
 inline constexpr Field HappyoTime{28, 8, kDigits};  // announcement time mmddhhmm
+// Horse numbers of each combination, e.g. "0102".
+inline constexpr RepeatedField UmarenKumi{41, 4, 153, 13, kDigits};
 // Quinella odds, by combination.
 inline constexpr RepeatedField UmarenOdds{45, 6, 153, 13, kDigits};
+inline constexpr RepeatedField UmarenNinki{51, 3, 153, 13, kDigits};  // popularity, by combination
 inline constexpr Field TotalHyosuUmaren{2030, 11, kDigits};  // quinella votes
 inline constexpr FieldEntry kFields[] = {
     {"id.*", RaceKey},
     {"id.JyoCD", JyoCD},
     {"id.RaceNum", RaceNum},
     {"HappyoTime.*", HappyoTime},
+    {"OddsUmarenInfo[].Kumi", UmarenKumi},
     {"OddsUmarenInfo[].Odds", UmarenOdds},
+    {"OddsUmarenInfo[].Ninki", UmarenNinki},
     {"TotalHyosuUmaren", TotalHyosuUmaren},
 };
 }  // namespace O2
@@ -72,16 +92,21 @@ using enum FieldKind;
 inline constexpr int kLength = 2654;
 inline constexpr Field RaceKey{12, 16, kDigits};
 inline constexpr Field HappyoTime{28, 8, kDigits};  // announcement time mmddhhmm
+// Horse numbers of each combination, e.g. "0102".
+inline constexpr RepeatedField WideKumi{41, 4, 153, 17, kDigits};
 // Lower wide odds, by combination.
 inline constexpr RepeatedField WideOddsLow{45, 5, 153, 17, kDigits};
 // Upper wide odds, by combination.
 inline constexpr RepeatedField WideOddsHigh{50, 5, 153, 17, kDigits};
+inline constexpr RepeatedField WideNinki{55, 3, 153, 17, kDigits};  // popularity, by combination
 inline constexpr Field TotalHyosuWide{2642, 11, kDigits};  // wide votes
 inline constexpr FieldEntry kFields[] = {
     {"id.*", RaceKey},
     {"HappyoTime.*", HappyoTime},
+    {"OddsWideInfo[].Kumi", WideKumi},
     {"OddsWideInfo[].OddsLow", WideOddsLow},
     {"OddsWideInfo[].OddsHigh", WideOddsHigh},
+    {"OddsWideInfo[].Ninki", WideNinki},
     {"TotalHyosuWide", TotalHyosuWide},
 };
 }  // namespace O3
@@ -92,12 +117,17 @@ using enum FieldKind;
 inline constexpr int kLength = 4031;
 inline constexpr Field RaceKey{12, 16, kDigits};
 inline constexpr Field HappyoTime{28, 8, kDigits};  // announcement time mmddhhmm
+// Horse numbers of each combination, e.g. "0102".
+inline constexpr RepeatedField UmatanKumi{41, 4, 306, 13, kDigits};
 inline constexpr RepeatedField UmatanOdds{45, 6, 306, 13, kDigits};  // exacta odds, by combination
+inline constexpr RepeatedField UmatanNinki{51, 3, 306, 13, kDigits};  // popularity, by combination
 inline constexpr Field TotalHyosuUmatan{4019, 11, kDigits};          // exacta votes
 inline constexpr FieldEntry kFields[] = {
     {"id.*", RaceKey},
     {"HappyoTime.*", HappyoTime},
+    {"OddsUmatanInfo[].Kumi", UmatanKumi},
     {"OddsUmatanInfo[].Odds", UmatanOdds},
+    {"OddsUmatanInfo[].Ninki", UmatanNinki},
     {"TotalHyosuUmatan", TotalHyosuUmatan},
 };
 }  // namespace O4
@@ -108,12 +138,17 @@ using enum FieldKind;
 inline constexpr int kLength = 12293;
 inline constexpr Field RaceKey{12, 16, kDigits};
 inline constexpr Field HappyoTime{28, 8, kDigits};  // announcement time mmddhhmm
+// Horse numbers of each combination, e.g. "010203".
+inline constexpr RepeatedField SanrenKumi{41, 6, 816, 15, kDigits};
 inline constexpr RepeatedField SanrenOdds{47, 6, 816, 15, kDigits};  // trio odds, by combination
+inline constexpr RepeatedField SanrenNinki{53, 3, 816, 15, kDigits};  // popularity, by combination
 inline constexpr Field TotalHyosuSanrenpuku{12281, 11, kDigits};     // trio votes
 inline constexpr FieldEntry kFields[] = {
     {"id.*", RaceKey},
     {"HappyoTime.*", HappyoTime},
+    {"OddsSanrenInfo[].Kumi", SanrenKumi},
     {"OddsSanrenInfo[].Odds", SanrenOdds},
+    {"OddsSanrenInfo[].Ninki", SanrenNinki},
     {"TotalHyosuSanrenpuku", TotalHyosuSanrenpuku},
 };
 }  // namespace O5
@@ -124,13 +159,18 @@ using enum FieldKind;
 inline constexpr int kLength = 83285;
 inline constexpr Field RaceKey{12, 16, kDigits};
 inline constexpr Field HappyoTime{28, 8, kDigits};  // announcement time mmddhhmm
+// Horse numbers of each combination, e.g. "010203".
+inline constexpr RepeatedField SanrentanKumi{41, 6, 4896, 17, kDigits};
 // Trifecta odds, by combination.
 inline constexpr RepeatedField SanrentanOdds{47, 7, 4896, 17, kDigits};
+inline constexpr RepeatedField SanrentanNinki{54, 4, 4896, 17, kDigits};  // popularity, by combination
 inline constexpr Field TotalHyosuSanrentan{83273, 11, kDigits};  // trifecta votes
 inline constexpr FieldEntry kFields[] = {
     {"id.*", RaceKey},
     {"HappyoTime.*", HappyoTime},
+    {"OddsSanrentanInfo[].Kumi", SanrentanKumi},
     {"OddsSanrentanInfo[].Odds", SanrentanOdds},
+    {"OddsSanrentanInfo[].Ninki", SanrentanNinki},
     {"TotalHyosuSanrentan", TotalHyosuSanrentan},
 };
 }  // namespace O6

@@ -158,7 +158,7 @@ TEST_F(FeedTest, EveryRecordHasItsLengthAndFieldsOfTheirKind) {
   check(StoredFiles(*world_));
   check(RealtimeFiles(*world_));
   for (const char* t : {"RA", "SE", "HR", "H1", "H6", "O1", "O2", "O3", "O4", "O5", "O6", "UM", "KS", "CH", "BR", "BN",
-                        "HN", "SK", "WH", "AV", "JC"}) {
+                        "HN", "SK", "WH", "AV", "JC", "WE", "TC", "CC", "TK"}) {
     EXPECT_TRUE(types.count(t)) << t;
   }
 }
@@ -334,8 +334,16 @@ TEST_F(FeedTest, PayoutsFollowTheFinishAndTheOdds) {
     EXPECT_EQ(FieldText(hr, HR::PayUmarenKumi.At(1)), kumi);
     const int umarenIndex = (a - 1) * (36 - a) / 2 + (b - a);  // pairs before a, then b's place after a
     EXPECT_EQ(FieldInt(hr, HR::PayUmarenPay.At(1)), FieldInt(o["O2"], O2::UmarenOdds.At(umarenIndex)) * 10);
+    EXPECT_EQ(FieldText(o["O2"], O2::UmarenKumi.At(umarenIndex)), kumi);
+    EXPECT_EQ(FieldText(o["O3"], O3::WideKumi.At(umarenIndex)), kumi);
+    EXPECT_EQ(FieldInt(hr, HR::PayUmarenNinki.At(1)), FieldInt(o["O2"], O2::UmarenNinki.At(umarenIndex)));
+    EXPECT_EQ(FieldInt(o["O1"], O1::TansyoUmaban.At(byPlace[1])), byPlace[1]);
+    EXPECT_EQ(FieldInt(o["O1"], O1::TansyoNinki.At(byPlace[1])), winNinki);
     const int umatanIndex = (byPlace[1] - 1) * 17 + byPlace[2] - (byPlace[2] > byPlace[1] ? 1 : 0);
     EXPECT_EQ(FieldInt(hr, HR::PayUmatanPay.At(1)), FieldInt(o["O4"], O4::UmatanOdds.At(umatanIndex)) * 10);
+    std::snprintf(kumi, sizeof kumi, "%02d%02d", byPlace[1], byPlace[2]);
+    EXPECT_EQ(FieldText(o["O4"], O4::UmatanKumi.At(umatanIndex)), kumi);
+    EXPECT_EQ(FieldInt(hr, HR::PayUmatanNinki.At(1)), FieldInt(o["O4"], O4::UmatanNinki.At(umatanIndex)));
     if (o.count("O6")) {
       int index = 0;
       for (int i = 1; i <= 18; ++i) {
@@ -345,6 +353,8 @@ TEST_F(FeedTest, PayoutsFollowTheFinishAndTheOdds) {
             ++index;
             if (i == byPlace[1] && j == byPlace[2] && k == byPlace[3]) {
               EXPECT_EQ(FieldInt(hr, HR::PaySanrentanPay.At(1)), FieldInt(o["O6"], O6::SanrentanOdds.At(index)) * 10);
+              EXPECT_EQ(FieldInt(o["O6"], O6::SanrentanKumi.At(index)), i * 10000 + j * 100 + k);
+              EXPECT_EQ(FieldInt(hr, HR::PaySanrentanNinki.At(1)), FieldInt(o["O6"], O6::SanrentanNinki.At(index)));
             }
           }
         }
@@ -353,6 +363,60 @@ TEST_F(FeedTest, PayoutsFollowTheFinishAndTheOdds) {
     ++checked;
   }
   EXPECT_GT(checked, 100);
+}
+
+// Each odds table of every stored odds record: the numbers it lists and
+// the popularity that follows its odds.
+TEST_F(FeedTest, OddsTablesListTheirNumbersAndRankByOdds) {
+  struct Table {
+    const char* name;
+    const char* type;
+    RepeatedField kumi, odds, ninki;
+    int numbers;  // horses in a combination
+  };
+  const Table tables[] = {
+      {"win", "O1", O1::TansyoUmaban, O1::TansyoOdds, O1::TansyoNinki, 1},
+      {"place", "O1", O1::FukusyoUmaban, O1::FukusyoOddsLow, O1::FukusyoNinki, 1},
+      {"quinella", "O2", O2::UmarenKumi, O2::UmarenOdds, O2::UmarenNinki, 2},
+      // A wide's lower odds depend on the other placed horses, not on its votes alone.
+      {"wide", "O3", O3::WideKumi, {}, O3::WideNinki, 2},
+      {"exacta", "O4", O4::UmatanKumi, O4::UmatanOdds, O4::UmatanNinki, 2},
+      {"trio", "O5", O5::SanrenKumi, O5::SanrenOdds, O5::SanrenNinki, 3},
+      {"trifecta", "O6", O6::SanrentanKumi, O6::SanrentanOdds, O6::SanrentanNinki, 3},
+  };
+  std::map<std::string, std::string> ra;
+  for (const std::string& r : (*stored_)["RA"]) ra[std::string(FieldText(r, RA::RaceKey))] = r;
+  for (const Table& t : tables) {
+    SCOPED_TRACE(t.name);
+    const auto& records = (*stored_)[t.type];
+    ASSERT_FALSE(records.empty());
+    for (std::size_t n = 0; n < records.size(); n += 37) {
+      const std::string& rec = records[n];
+      const int registered = FieldInt(ra.at(std::string(FieldText(rec, O1::RaceKey))), RA::TorokuTosu);
+      std::vector<std::pair<int, int>> byNinki;  // popularity, odds
+      int listed = 0;
+      for (int k = 1; k <= t.kumi.count; ++k) {
+        const std::string kumi(FieldText(rec, t.kumi.At(k)));
+        if (std::stoi(kumi) == 0) continue;
+        ++listed;
+        std::set<int> horses;
+        for (int i = 0; i < t.numbers; ++i) horses.insert(std::stoi(kumi.substr(2 * i, 2)));
+        ASSERT_EQ(static_cast<int>(horses.size()), t.numbers) << kumi;
+        ASSERT_GE(*horses.begin(), 1) << kumi;
+        ASSERT_LE(*horses.rbegin(), registered) << kumi;
+        const int ninki = FieldInt(rec, t.ninki.At(k));
+        if (ninki > 0) byNinki.emplace_back(ninki, t.odds.count > 0 ? FieldInt(rec, t.odds.At(k)) : 0);
+      }
+      ASSERT_GT(listed, 0);
+      std::sort(byNinki.begin(), byNinki.end());
+      ASSERT_FALSE(byNinki.empty());
+      EXPECT_EQ(byNinki.front().first, 1);
+      for (std::size_t i = 1; i < byNinki.size(); ++i) {
+        EXPECT_EQ(byNinki[i].first, static_cast<int>(i) + 1);
+        if (t.odds.count > 0) EXPECT_LE(byNinki[i - 1].second, byNinki[i].second) << "popularity " << byNinki[i].first;
+      }
+    }
+  }
 }
 
 TEST_F(FeedTest, RealtimeDataArriveWithTheRaceDaysClock) {
@@ -391,20 +455,134 @@ TEST_F(FeedTest, RealtimeDataArriveWithTheRaceDaysClock) {
     EXPECT_EQ(FieldInt(se, SE::Odds), FieldInt(lastO1, O1::TansyoOdds.At(FieldInt(se, SE::Umaban))));
   }
 
-  // The scratch is announced in the morning, by date.
-  s = Service(Stamp(race.day, 8 * 60));
+  // The scratch is announced in the morning, by date, after the weather.
+  s = Service(Stamp(race.day, 7 * 60 + 59));
   EXPECT_EQ(s->JVRTOpen("0B14", date), sys::kJVNoData);
   s = Service(Stamp(race.day, 12 * 60));
   ASSERT_EQ(s->JVRTOpen("0B14", date + "        "), 0);
-  const auto changes = ReadAll(*s);
-  ASSERT_EQ(changes.size(), 2u);
-  EXPECT_EQ(changes[0].substr(0, 2), "AV");
-  EXPECT_EQ(changes[1].substr(0, 2), "JC");
-  // Body weights an hour before the post.
+  std::vector<std::string> types;
+  for (const auto& r : ReadAll(*s)) types.push_back(r.substr(0, 2));
+  std::vector<std::string> expected;
+  for (const auto& t : types) {
+    if (t == "WE") expected.push_back("WE");
+  }
+  ASSERT_GE(expected.size(), 2u);  // one a venue
+  expected.push_back("AV");
+  expected.push_back("JC");
+  EXPECT_EQ(types, expected);
+  // The race's own changes come with its body weights, an hour before the post.
   s = Service(at(post - 61));
-  EXPECT_EQ(s->JVRTOpen("0B11", key), sys::kJVNoData);
+  ASSERT_EQ(s->JVRTOpen("0B11", key), 0);
+  const auto scratch = ReadAll(*s);
+  ASSERT_EQ(scratch.size(), 1u);
+  EXPECT_EQ(scratch[0].substr(0, 2), "AV");
   s = Service(at(post - 60));
-  EXPECT_EQ(s->JVRTOpen("0B11", key), 0);
+  ASSERT_EQ(s->JVRTOpen("0B11", key), 0);
+  const auto weights = ReadAll(*s);
+  ASSERT_EQ(weights.size(), 2u);
+  EXPECT_EQ(weights[1].substr(0, 2), "WH");
+}
+
+// The weekend's changes read back as the program applies them: a card's
+// race patched by every change announced before its post shows what the
+// results show.
+TEST_F(FeedTest, RaceDayChangesTurnTheCardsIntoTheRacesRun) {
+  std::map<std::string, std::string> cards, finals;  // race key: RA record
+  for (const std::string& r : (*stored_)["RA"]) {
+    const std::string key(FieldText(r, RA::RaceKey));
+    if (*ParseDate(key.substr(0, 8)) < world_->weekendSat) continue;
+    (DataKind(r) == '2' ? cards : finals)[key] = r;
+  }
+  ASSERT_FALSE(cards.empty());
+  std::map<std::string, int> seen;  // type: records
+  for (int day = world_->weekendSat; day <= world_->weekendSat + 1; ++day) {
+    auto s = Service(Stamp(day, 23 * 60));
+    ASSERT_EQ(s->JVRTOpen("0B14", DateText(day)), 0);
+    const auto byDate = ReadAll(*s);
+    ASSERT_EQ(s->JVRTOpen("0B11", DateText(day)), 0);
+    std::vector<std::string> fromWeights;
+    for (const auto& r : ReadAll(*s)) {
+      if (!r.starts_with("WH")) fromWeights.push_back(r);
+    }
+    std::sort(fromWeights.begin(), fromWeights.end());
+    std::vector<std::string> sorted = byDate;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(fromWeights, sorted);  // 0B11 of the date carries the same changes
+    for (const std::string& c : byDate) {
+      ++seen[c.substr(0, 2)];
+      // HappyoTime mmddhhmm: minutes of the day.
+      const int minute = std::stoi(c.substr(c.starts_with("WE") ? 29 : 31, 2)) * 60 +
+                         std::stoi(c.substr(c.starts_with("WE") ? 31 : 33, 2));
+      for (auto& [key, card] : cards) {
+        const std::string& final = finals.at(key);
+        const int post = FieldInt(final, RA::HassoTime);
+        if (minute >= post / 100 * 60 + post % 100) continue;  // announced after the race
+        if (c.starts_with("WE") && key.starts_with(FieldText(c, WE::DayKey))) {
+          const int henko = FieldInt(c, WE::HenkoID);
+          if (henko != 3) card.replace(RA::TenkoCD.pos - 1, 1, FieldText(c, WE::TenkoCD));
+          if (henko != 2) card.replace(RA::SibaBabaCD.pos - 1, 2, c.substr(WE::SibaBabaCD.pos - 1, 2));
+        } else if (c.starts_with("TC") && FieldText(c, TC::RaceKey) == key) {
+          EXPECT_EQ(FieldText(c, TC::HassoTimeBefore), FieldText(card, RA::HassoTime));
+          card.replace(RA::HassoTime.pos - 1, 4, FieldText(c, TC::HassoTimeAfter));
+        } else if (c.starts_with("CC") && FieldText(c, CC::RaceKey) == key) {
+          EXPECT_EQ(FieldText(c, CC::KyoriBefore), FieldText(card, RA::Kyori));
+          EXPECT_EQ(FieldText(c, CC::TrackCDBefore), FieldText(card, RA::TrackCD));
+          card.replace(RA::Kyori.pos - 1, 4, FieldText(c, CC::KyoriAfter));
+          card.replace(RA::TrackCD.pos - 1, 2, FieldText(c, CC::TrackCDAfter));
+        }
+      }
+    }
+  }
+  for (const char* t : {"WE", "AV", "JC", "TC", "CC"}) EXPECT_GT(seen[t], 0) << t;
+  EXPECT_GT(seen["WE"], 4);  // mornings of the venues, then Sunday's rain
+  for (const auto& [key, card] : cards) {
+    SCOPED_TRACE(key);
+    const std::string& final = finals.at(key);
+    EXPECT_EQ(FieldText(card, RA::HassoTime), FieldText(final, RA::HassoTime));
+    EXPECT_EQ(FieldText(card, RA::Kyori), FieldText(final, RA::Kyori));
+    EXPECT_EQ(FieldText(card, RA::TrackCD), FieldText(final, RA::TrackCD));
+    EXPECT_EQ(FieldText(card, RA::TenkoCD), FieldText(final, RA::TenkoCD));
+    const Field going = FieldInt(final, RA::TrackCD) >= 23 ? RA::DirtBabaCD : RA::SibaBabaCD;
+    EXPECT_EQ(FieldText(card, going), FieldText(final, going));
+  }
+}
+
+TEST_F(FeedTest, SpecialRegistrationsNameTheGradedRacesRunners) {
+  std::map<std::string, std::vector<std::string>> cards;  // race key: SE records of the card
+  for (const std::string& se : (*stored_)["SE"]) {
+    if (DataKind(se) == '2') cards[std::string(FieldText(se, SE::RaceKey))].push_back(se);
+  }
+  const auto& tk = (*stored_)["TK"];
+  ASSERT_FALSE(tk.empty());
+  for (const std::string& rec : tk) {
+    const std::string key(FieldText(rec, TK::RaceKey));
+    SCOPED_TRACE(key);
+    EXPECT_NE(FieldTrim(rec, TK::Hondai), "");
+    const int count = FieldInt(rec, TK::TorokuTosu);
+    std::map<std::string, int> weights;  // horse id: weight carried
+    for (int i = 1; i <= count; ++i) {
+      EXPECT_EQ(FieldInt(rec, TK::UmaNum.At(i)), i);
+      EXPECT_GE(FieldInt(rec, TK::UmaFutan.At(i)), 480);
+      weights[std::string(FieldText(rec, TK::UmaKettoNum.At(i)))] = FieldInt(rec, TK::UmaFutan.At(i));
+    }
+    EXPECT_EQ(static_cast<int>(weights.size()), count);  // no horse twice
+    EXPECT_EQ(FieldInt(rec, TK::UmaKettoNum.At(count + 1)), 0);
+    const auto& runners = cards.at(key);
+    EXPECT_GT(count, static_cast<int>(runners.size()));
+    for (const std::string& se : runners) {
+      const std::string id(FieldText(se, SE::KettoNum));
+      ASSERT_TRUE(weights.count(id)) << id;
+      EXPECT_EQ(weights[id], FieldInt(se, SE::Futan));
+    }
+  }
+  // Published before the week of the races.
+  auto s = Service(Stamp(world_->weekendSat - 6, 16 * 60));
+  int reads = 0, downloads = 0;
+  std::string last;
+  EXPECT_EQ(s->JVOpen("TOKU", "00000000000000", 4, reads, downloads, last), sys::kJVNoData);
+  s = Service(Stamp(world_->weekendSat - 6, 17 * 60));
+  ASSERT_EQ(s->JVOpen("TOKU", "00000000000000", 4, reads, downloads, last), 0);
+  EXPECT_EQ(ReadAll(*s).size(), tk.size());
 }
 
 TEST_F(FeedTest, StoredCardsComeBeforeTheWeekendAndResultsAfterIt) {

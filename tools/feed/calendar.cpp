@@ -70,4 +70,6 @@ std::string Stamp(int day, int minutes) {
 
 std::string HappyoTime(int day, int minutes) { return Stamp(day, minutes).substr(4, 8); }
 
+int HourMinute(int minutes) { return minutes / 60 * 100 + minutes % 60; }
+
 }  // namespace tavrin::feed

@@ -30,4 +30,7 @@ std::string Stamp(int day, int minutes);
 // mmddhhmm, the announcement time of odds and change records.
 std::string HappyoTime(int day, int minutes);
 
+// hhmm of a time of day in minutes from midnight, as a number (post times).
+int HourMinute(int minutes);
+
 }  // namespace tavrin::feed

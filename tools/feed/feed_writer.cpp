@@ -9,6 +9,7 @@
 #include "tools/feed/odds.h"
 #include "tools/feed/race_records.h"
 #include "tools/feed/realtime.h"
+#include "tools/feed/registrations.h"
 
 namespace tavrin::feed {
 
@@ -100,6 +101,9 @@ bool ForEachStoredFile(const World& w, const std::function<bool(const FeedFileOu
     }
     if (!flush()) return false;
   }
+  // Special registrations of this weekend's graded races, the Sunday before.
+  const int registered = w.weekendSat - 6;
+  AddFile(files, "stored/TOKU/" + Stamp(registered, 17 * 60) + "-TK.dat", MakeTKRecords(w, registered));
   // Masters as of the day before the feed's day.
   const int made = w.options.today - 1;
   const std::string stamp = Stamp(made, 20 * 60);

@@ -195,6 +195,16 @@ int Market::Ninki(BetType type, int k) const {
   return rank;
 }
 
+std::vector<int> Market::Ninkis(BetType type) const {
+  const auto& all = votes_[type];
+  std::vector<int> order(all.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return all[a] > all[b]; });
+  std::vector<int> rank(all.size());
+  for (std::size_t i = 0; i < order.size(); ++i) rank[order[i]] = static_cast<int>(i) + 1;
+  return rank;
+}
+
 void SetMarket(Race& race, Rng& rng) {
   double sum = 0;
   for (Runner& rn : race.runners) {

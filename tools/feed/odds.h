@@ -41,6 +41,8 @@ class Market {
   // Popularity: 1 + the number of combinations with more votes (ties by
   // index).
   int Ninki(BetType type, int k) const;
+  // Ninki of every combination of type, by index.
+  std::vector<int> Ninkis(BetType type) const;
   // Places paid for place bets: 3, or 2 with 7 starters or fewer.
   int Places() const { return starters_ <= 7 ? 2 : 3; }
   // Payout in yen per 100 yen of a place bet on horse k when the horses of

@@ -183,6 +183,16 @@ class DayBuilder {
         race.postTime = kPostTimes[r - 1] + 10 * v;
         race.tenko = dayWeather_;
         race.going = dayGoing_;
+        // This weekend's changes: rain from Sunday's seventh race at the first
+        // venue, a later post for Saturday's tenth race at the second.
+        if (thisWeekend && Weekday(day) == 0 && v == 0 && r >= 7) {
+          race.tenko = dayWeather_ == 3 ? 4 : 3;
+          race.going = std::min(dayGoing_ + 1, 4);
+        }
+        if (thisWeekend && Weekday(day) == 6 && v == 1 && r == 10) {
+          race.postTimeBefore = race.postTime;
+          race.postTime += 10;
+        }
         if (FillRace(race, slots[r - 1], v, free, entered)) w_.races.push_back(std::move(race));
       }
     }
@@ -196,11 +206,19 @@ class DayBuilder {
 
  private:
   bool FillRace(Race& race, Slot slot, int venue, std::vector<int>& free, std::vector<bool>& entered) {
-    const bool turf = race.raceNum >= 9 ? rng_.Chance(0.65) : rng_.Chance(0.45);
+    bool turf = race.raceNum >= 9 ? rng_.Chance(0.65) : rng_.Chance(0.45);
+    // This weekend: Sunday's eighth race at the second venue moves from turf to dirt.
+    const bool courseChange = race.thisWeekend && Weekday(race.day) == 0 && venue == 1 && race.raceNum == 8;
+    if (courseChange) turf = true;
     const int distances[] = {1200, 1400, 1600, 1800, 2000, 2200, 2400};
     const int dirtDistances[] = {1000, 1200, 1400, 1600, 1700, 1800, 2100};
     race.kyori = turf ? distances[rng_.Int(0, 6)] : dirtDistances[rng_.Int(0, 6)];
     race.track = TrackCode(race.jyo, turf, rng_);
+    if (courseChange) {
+      race.kyoriBefore = race.kyori;
+      race.trackBefore = race.track;
+      race.track = TrackCode(race.jyo, false, rng_);
+    }
 
     // Fields: the slot's class, or the next class that has horses.
     const Slot fallbacks[] = {slot, {slot.syubetu, kMisyori}, {slot.syubetu == 11 ? 11 : 13, kOneWin},

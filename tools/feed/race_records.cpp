@@ -56,13 +56,18 @@ std::string MakeRA(const Race& race, char kind, int made) {
   b.Set(RA::KigoCD, race.grade == ' ' ? "A03" : "N03");
   b.Set(RA::JyuryoCD, race.jyuryo);
   for (int i = 0; i < 5; ++i) b.Set(RA::JyokenCD.At(i + 1), race.jyoken[i]);
-  b.Set(RA::Kyori, race.kyori);
-  b.Set(RA::TrackCD, race.track);
+  // A card of this weekend shows the race as entered, before the day's changes.
+  const bool beforeChanges = race.thisWeekend && kind < '3';
+  const bool courseChanged = race.kyoriBefore > 0;
+  b.Set(RA::Kyori, beforeChanges && courseChanged ? race.kyoriBefore : race.kyori);
+  b.Set(RA::TrackCD, beforeChanges && courseChanged ? race.trackBefore : race.track);
+  if (!beforeChanges && courseChanged) b.Set(RA::KyoriBefore, race.kyoriBefore).Set(RA::TrackCDBefore, race.trackBefore);
   for (int i = 0; i < 7; ++i) b.Set(RA::Honsyokin.At(i + 1), race.prizes[i]);
   for (int i = 0; i < 5; ++i) b.Set(RA::HonsyokinBefore.At(i + 1), race.prizes[i]);
-  b.Set(RA::HassoTime, race.postTime / 60 * 100 + race.postTime % 60);
+  const int post = beforeChanges && race.postTimeBefore > 0 ? race.postTimeBefore : race.postTime;
+  b.Set(RA::HassoTime, HourMinute(post));
+  if (!beforeChanges && race.postTimeBefore > 0) b.Set(RA::HassoTimeBefore, HourMinute(race.postTimeBefore));
   b.Set(RA::TorokuTosu, static_cast<int>(race.runners.size()));
-  const bool beforeChanges = race.thisWeekend && kind < '3';
   b.Set(RA::SyussoTosu, beforeChanges ? static_cast<int>(race.runners.size()) : race.Starters());
   if (kind >= '3') {
     b.Set(RA::NyusenTosu, race.Starters());
@@ -213,17 +218,26 @@ RecordBuilder StartOdds(std::string_view type, const Race& race, const OddsStamp
 std::string MakeO1(const Race& race, const Market& m, const OddsStamp& at) {
   RecordBuilder b = StartOdds("O1", race, at, O1::RaceKey);
   b.Set(O1::HappyoTime, HappyoTime(at.day, at.minute));
-  for (int k = 0; k < 18; ++k) {
+  const std::vector<int> winNinki = m.Ninkis(kTansyo), placeNinki = m.Ninkis(kFukusyo);
+  for (int k = 0; k < static_cast<int>(race.runners.size()); ++k) {
+    b.Set(O1::TansyoUmaban.At(k + 1), k + 1);
+    b.Set(O1::FukusyoUmaban.At(k + 1), k + 1);
     if (m.Votes(kTansyo, k) <= 0) continue;
     b.Set(O1::TansyoOdds.At(k + 1), Cap(m.Odds(kTansyo, k), O1::TansyoOdds.At(1)));
-    b.Set(O1::TansyoNinki.At(k + 1), m.Ninki(kTansyo, k));
+    b.Set(O1::TansyoNinki.At(k + 1), winNinki[k]);
     const auto range = m.OddsRange(kFukusyo, k);
     b.Set(O1::FukusyoOddsLow.At(k + 1), Cap(range[0], O1::FukusyoOddsLow.At(1)));
     b.Set(O1::FukusyoOddsHigh.At(k + 1), Cap(range[1], O1::FukusyoOddsHigh.At(1)));
+    b.Set(O1::FukusyoNinki.At(k + 1), placeNinki[k]);
   }
   if (race.Starters() >= 9) {
+    const std::vector<int> ninki = m.Ninkis(kWakuren);
     for (int k = 0; k < ComboCount(kWakuren); ++k) {
-      if (m.Votes(kWakuren, k) > 0) b.Set(O1::WakurenOdds.At(k + 1), Cap(m.Odds(kWakuren, k), O1::WakurenOdds.At(1)));
+      if (m.Votes(kWakuren, k) <= 0) continue;
+      const auto n = ComboNumbers(kWakuren, k);
+      b.Set(O1::WakurenKumi.At(k + 1), n[0] * 10 + n[1]);
+      b.Set(O1::WakurenOdds.At(k + 1), Cap(m.Odds(kWakuren, k), O1::WakurenOdds.At(1)));
+      b.Set(O1::WakurenNinki.At(k + 1), ninki[k]);
     }
   }
   b.Set(O1::TotalHyosuTansyo, m.Pool(kTansyo));
@@ -234,48 +248,70 @@ std::string MakeO1(const Race& race, const Market& m, const OddsStamp& at) {
 
 namespace {
 
-// A table of combination odds in one record.
-std::string ComboOdds(std::string_view type, const Race& race, const Market& m, const OddsStamp& at, Field key,
-                      Field happyo, BetType bet, RepeatedField odds, Field total, bool range, RepeatedField high) {
-  RecordBuilder b = StartOdds(type, race, at, key);
-  b.Set(happyo, HappyoTime(at.day, at.minute));
-  for (int k = 0; k < ComboCount(bet); ++k) {
-    if (m.Votes(bet, k) <= 0) continue;
-    if (range) {
-      const auto r = m.OddsRange(bet, k);
-      b.Set(odds.At(k + 1), Cap(r[0], odds.At(1)));
-      b.Set(high.At(k + 1), Cap(r[1], high.At(1)));
+// The fields of a table of combination odds (O2 to O6); high is unused
+// (width 0) but for the wide odds range.
+struct ComboTable {
+  std::string_view type;
+  BetType bet;
+  Field key, happyo;
+  RepeatedField kumi, odds, high, ninki;
+  Field total;
+};
+
+// A table of combination odds in one record: the numbers of every
+// combination of registered horses, odds and popularity of those on sale.
+std::string ComboOdds(const ComboTable& t, const Race& race, const Market& m, const OddsStamp& at) {
+  RecordBuilder b = StartOdds(t.type, race, at, t.key);
+  b.Set(t.happyo, HappyoTime(at.day, at.minute));
+  const int registered = static_cast<int>(race.runners.size());
+  const int digits = t.kumi.width / 2;
+  const std::vector<int> ninki = m.Ninkis(t.bet);
+  for (int k = 0; k < ComboCount(t.bet); ++k) {
+    const auto n = ComboNumbers(t.bet, k);
+    if (n[0] > registered || n[1] > registered || n[2] > registered) continue;
+    b.Set(t.kumi.At(k + 1), Numbers(n, digits));
+    if (m.Votes(t.bet, k) <= 0) continue;
+    if (t.high.width > 0) {
+      const auto r = m.OddsRange(t.bet, k);
+      b.Set(t.odds.At(k + 1), Cap(r[0], t.odds.At(1)));
+      b.Set(t.high.At(k + 1), Cap(r[1], t.high.At(1)));
     } else {
-      b.Set(odds.At(k + 1), Cap(m.Odds(bet, k), odds.At(1)));
+      b.Set(t.odds.At(k + 1), Cap(m.Odds(t.bet, k), t.odds.At(1)));
     }
+    b.Set(t.ninki.At(k + 1), ninki[k]);
   }
-  b.Set(total, m.Pool(bet));
+  b.Set(t.total, m.Pool(t.bet));
   return b.Build();
 }
 
-constexpr RepeatedField kNoRepeat{0, 0, 0, 0, FieldKind::kDigits};
+constexpr RepeatedField kNoRange{0, 0, 0, 0, FieldKind::kDigits};
 
 }  // namespace
 
 std::string MakeO2(const Race& race, const Market& m, const OddsStamp& at) {
-  return ComboOdds("O2", race, m, at, O2::RaceKey, O2::HappyoTime, kUmaren, O2::UmarenOdds, O2::TotalHyosuUmaren, false,
-                   kNoRepeat);
+  return ComboOdds({"O2", kUmaren, O2::RaceKey, O2::HappyoTime, O2::UmarenKumi, O2::UmarenOdds, kNoRange,
+                    O2::UmarenNinki, O2::TotalHyosuUmaren},
+                   race, m, at);
 }
 std::string MakeO3(const Race& race, const Market& m, const OddsStamp& at) {
-  return ComboOdds("O3", race, m, at, O3::RaceKey, O3::HappyoTime, kWide, O3::WideOddsLow, O3::TotalHyosuWide, true,
-                   O3::WideOddsHigh);
+  return ComboOdds({"O3", kWide, O3::RaceKey, O3::HappyoTime, O3::WideKumi, O3::WideOddsLow, O3::WideOddsHigh,
+                    O3::WideNinki, O3::TotalHyosuWide},
+                   race, m, at);
 }
 std::string MakeO4(const Race& race, const Market& m, const OddsStamp& at) {
-  return ComboOdds("O4", race, m, at, O4::RaceKey, O4::HappyoTime, kUmatan, O4::UmatanOdds, O4::TotalHyosuUmatan, false,
-                   kNoRepeat);
+  return ComboOdds({"O4", kUmatan, O4::RaceKey, O4::HappyoTime, O4::UmatanKumi, O4::UmatanOdds, kNoRange,
+                    O4::UmatanNinki, O4::TotalHyosuUmatan},
+                   race, m, at);
 }
 std::string MakeO5(const Race& race, const Market& m, const OddsStamp& at) {
-  return ComboOdds("O5", race, m, at, O5::RaceKey, O5::HappyoTime, kSanrenpuku, O5::SanrenOdds, O5::TotalHyosuSanrenpuku,
-                   false, kNoRepeat);
+  return ComboOdds({"O5", kSanrenpuku, O5::RaceKey, O5::HappyoTime, O5::SanrenKumi, O5::SanrenOdds, kNoRange,
+                    O5::SanrenNinki, O5::TotalHyosuSanrenpuku},
+                   race, m, at);
 }
 std::string MakeO6(const Race& race, const Market& m, const OddsStamp& at) {
-  return ComboOdds("O6", race, m, at, O6::RaceKey, O6::HappyoTime, kSanrentan, O6::SanrentanOdds, O6::TotalHyosuSanrentan,
-                   false, kNoRepeat);
+  return ComboOdds({"O6", kSanrentan, O6::RaceKey, O6::HappyoTime, O6::SanrentanKumi, O6::SanrentanOdds, kNoRange,
+                    O6::SanrentanNinki, O6::TotalHyosuSanrentan},
+                   race, m, at);
 }
 
 std::string MakeH1(const Race& race, const Market& m, char kind, int made) {
@@ -302,6 +338,7 @@ std::string MakeH1(const Race& race, const Market& m, char kind, int made) {
   int total = 1;
   for (const Table& t : tables) {
     const bool sold = t.bet != kWakuren || race.Starters() >= 9;
+    const std::vector<int> ninki = m.Ninkis(t.bet);
     for (int k = 0; sold && k < ComboCount(t.bet); ++k) {
       if (m.Votes(t.bet, k) <= 0) continue;
       const auto n = ComboNumbers(t.bet, k);
@@ -311,7 +348,7 @@ std::string MakeH1(const Race& race, const Market& m, char kind, int made) {
         b.Set(t.numbers.At(k + 1), Numbers(n, t.digits));
       }
       b.Set(t.votes.At(k + 1), m.Votes(t.bet, k));
-      b.Set(t.ninki.At(k + 1), m.Ninki(t.bet, k));
+      b.Set(t.ninki.At(k + 1), ninki[k]);
     }
     b.Set(H1::HyoTotal.At(total), sold ? m.Pool(t.bet) : 0);
     total += 2;
@@ -326,14 +363,8 @@ std::string MakeH6(const Race& race, const Market& m, char kind, int made) {
   for (const Runner& rn : race.runners) {
     if (rn.scratched) b.Set(H6::HenkanUma.At(rn.umaban), 1);
   }
-  // Popularity by one sort rather than a count per combination.
   const int n = ComboCount(kSanrentan);
-  std::vector<int> order(n);
-  for (int k = 0; k < n; ++k) order[k] = k;
-  std::stable_sort(order.begin(), order.end(),
-                   [&](int a, int c) { return m.Votes(kSanrentan, a) > m.Votes(kSanrentan, c); });
-  std::vector<int> rank(n);
-  for (int i = 0; i < n; ++i) rank[order[i]] = i + 1;
+  const std::vector<int> rank = m.Ninkis(kSanrentan);
   for (int k = 0; k < n; ++k) {
     if (m.Votes(kSanrentan, k) <= 0) continue;
     b.Set(H6::HyoSanrentanKumi.At(k + 1), Numbers(ComboNumbers(kSanrentan, k), 3));

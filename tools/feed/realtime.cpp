@@ -76,6 +76,55 @@ std::vector<std::pair<int, std::string>> Changes(const World& w, const Race& rac
       out.emplace_back(announced + 30, b.Build());
     }
   }
+  if (race.postTimeBefore > 0) {
+    const int at = race.postTimeBefore - 60;
+    RecordBuilder b("TC", '1');
+    b.Set(Head::MakeDate, DateText(race.day));
+    b.Set(TC::RaceKey, race.Key());
+    b.Set(TC::HappyoTime, HappyoTime(race.day, at));
+    b.Set(TC::HassoTimeAfter, HourMinute(race.postTime)).Set(TC::HassoTimeBefore, HourMinute(race.postTimeBefore));
+    out.emplace_back(at, b.Build());
+  }
+  if (race.kyoriBefore > 0) {
+    const int at = 9 * 60;
+    RecordBuilder b("CC", '1');
+    b.Set(Head::MakeDate, DateText(race.day));
+    b.Set(CC::RaceKey, race.Key());
+    b.Set(CC::HappyoTime, HappyoTime(race.day, at));
+    b.Set(CC::KyoriAfter, race.kyori).Set(CC::TrackCDAfter, race.track);
+    b.Set(CC::KyoriBefore, race.kyoriBefore).Set(CC::TrackCDBefore, race.trackBefore);
+    out.emplace_back(at, b.Build());
+  }
+  return out;
+}
+
+std::string WeatherRecord(const Race& race, int minute, int henko) {
+  RecordBuilder b("WE", '1');
+  b.Set(Head::MakeDate, DateText(race.day));
+  b.Set(WE::DayKey, race.DayKey());
+  b.Set(WE::HappyoTime, HappyoTime(race.day, minute));
+  b.Set(WE::HenkoID, henko);
+  b.Set(WE::TenkoCD, race.tenko);
+  b.Set(WE::SibaBabaCD, race.going).Set(WE::DirtBabaCD, race.going);
+  return b.Build();
+}
+
+// Weather and going of each meeting day of this weekend, with the minute
+// each is announced: in the morning, then whenever they change between
+// races ("1" both changed, "2" the weather, "3" the going).
+std::vector<std::pair<int, std::string>> Weather(const World& w) {
+  std::vector<std::pair<int, std::string>> out;
+  const Race* before = nullptr;
+  for (const Race& race : w.races) {
+    if (!race.thisWeekend) continue;
+    if (!before || before->DayKey() != race.DayKey()) {
+      out.emplace_back(8 * 60, WeatherRecord(race, 8 * 60, 1));
+    } else if (race.tenko != before->tenko || race.going != before->going) {
+      const int henko = race.tenko == before->tenko ? 3 : (race.going == before->going ? 2 : 1);
+      out.emplace_back(before->postTime + 5, WeatherRecord(race, before->postTime + 5, henko));
+    }
+    before = &race;
+  }
   return out;
 }
 
@@ -122,10 +171,19 @@ std::vector<FeedFileOut> RealtimeFiles(const World& w) {
     AddFile(files, Folder("0B12", key) + Stamp(d, race.postTime + 3) + "-result.dat", first);
     AddFile(files, Folder("0B12", key) + Stamp(d, race.postTime + 12) + "-result.dat", second);
 
+    // The day's changes, by date and with the race's own data.
     for (const auto& [minute, record] : Changes(w, race)) {
-      AddFile(files, Folder("0B14", DateText(d)) + Stamp(d, minute) + "-" + record.substr(0, 2) + "-" + key + ".dat",
-              {record});
+      const std::string type = record.substr(0, 2);
+      AddFile(files, Folder("0B14", DateText(d)) + Stamp(d, minute) + "-" + type + "-" + key + ".dat", {record});
+      AddFile(files, Folder("0B11", key) + Stamp(d, minute) + "-" + type + ".dat", {record});
     }
+  }
+  for (const auto& [minute, record] : Weather(w)) {
+    const std::string dayKey = record.substr(11, 14);
+    const std::string date = dayKey.substr(0, 8);
+    const int d = *ParseDate(date);
+    AddFile(files, Folder("0B14", date) + Stamp(d, minute) + "-WE-" + dayKey + ".dat", {record});
+    AddFile(files, Folder("0B11", date) + Stamp(d, minute) + "-WE-" + dayKey + ".dat", {record});
   }
   return files;
 }

@@ -122,6 +122,8 @@ struct Race {
   int kyori = 1600;
   int track = 17;                   // track code
   int postTime = 600;               // minutes from midnight
+  int postTimeBefore = 0;           // the card's post time before a change on the race day, 0 none
+  int kyoriBefore = 0, trackBefore = 0;  // the card's course before a change on the race day, 0 none
   int tenko = 1, going = 1;
   std::array<int, 7> prizes{};      // units of 100 yen
   std::vector<int> laps;            // tenths per furlong
