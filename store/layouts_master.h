@@ -346,12 +346,28 @@ inline constexpr FieldEntry kFields[] = {
 namespace HS {
 using enum FieldKind;
 inline constexpr int kLength = 200;
-inline constexpr Field KettoNum{12, 10, kDigits};  // horse id
-inline constexpr Field FromDate{172, 8, kDigits};  // first day of the sale
-inline constexpr Field Price{189, 10, kDigits};    // price in yen
+inline constexpr Field KettoNum{12, 10, kDigits};       // horse id
+inline constexpr Field HansyokuFNum{22, 10, kDigits};  // sire's breeding number
+inline constexpr Field HansyokuMNum{32, 10, kDigits};  // dam's breeding number
+inline constexpr Field BirthYear{42, 4, kDigits};      // year of birth
+inline constexpr Field SaleCode{46, 6, kDigits};       // sale code
+inline constexpr Field SaleHostName{52, 40, kZenText}; // organiser of the sale
+inline constexpr Field SaleName{92, 80, kZenText};     // name of the sale
+inline constexpr Field FromDate{172, 8, kDigits};      // first day of the sale
+inline constexpr Field ToDate{180, 8, kDigits};        // last day of the sale
+inline constexpr Field Barei{188, 1, kDigits};         // age at the sale
+inline constexpr Field Price{189, 10, kDigits};        // price in yen
 inline constexpr FieldEntry kFields[] = {
     {"KettoNum", KettoNum},
+    {"HansyokuFNum", HansyokuFNum},
+    {"HansyokuMNum", HansyokuMNum},
+    {"BirthYear", BirthYear},
+    {"SaleCode", SaleCode},
+    {"SaleHostName", SaleHostName},
+    {"SaleName", SaleName},
     {"FromDate.*", FromDate},
+    {"ToDate.*", ToDate},
+    {"Barei", Barei},
     {"Price", Price},
 };
 }  // namespace HS
@@ -433,13 +449,17 @@ inline constexpr Field ChokyoDate{13, 8, kDigits};   // training date yyyymmdd
 inline constexpr Field ChokyoTime{21, 4, kDigits};   // workout time hhmm
 inline constexpr Field KettoNum{25, 10, kDigits};    // horse id
 inline constexpr Field HaronTime4{35, 4, kDigits};   // 4-furlong total in tenths
+inline constexpr Field LapTime4{39, 3, kDigits};     // 4th furlong from the end in tenths
 inline constexpr Field HaronTime3{42, 4, kDigits};   // 3-furlong total in tenths
+inline constexpr Field LapTime3{46, 3, kDigits};     // 3rd furlong from the end in tenths
 inline constexpr Field HaronTime2{49, 4, kDigits};   // 2-furlong total in tenths
+inline constexpr Field LapTime2{53, 3, kDigits};     // 2nd furlong from the end in tenths
 inline constexpr Field LapTime1{56, 3, kDigits};     // last furlong in tenths
 inline constexpr FieldEntry kFields[] = {
     {"TresenKubun", TresenKubun}, {"ChokyoDate.*", ChokyoDate}, {"ChokyoTime", ChokyoTime},
-    {"KettoNum", KettoNum},       {"HaronTime4", HaronTime4},   {"HaronTime3", HaronTime3},
-    {"HaronTime2", HaronTime2},   {"LapTime1", LapTime1},
+    {"KettoNum", KettoNum},       {"HaronTime4", HaronTime4},   {"LapTime4", LapTime4},
+    {"HaronTime3", HaronTime3},   {"LapTime3", LapTime3},       {"HaronTime2", HaronTime2},
+    {"LapTime2", LapTime2},       {"LapTime1", LapTime1},
 };
 }  // namespace HC
 

@@ -342,10 +342,17 @@ inline constexpr int kLength = 7215;
 inline constexpr Field KaisaiDate{12, 8, kDigits};  // race date yyyymmdd
 // The legs: racecourse, meeting, day, race number.
 inline constexpr RepeatedField RaceInfo{22, 8, 5, 8, kDigits};
-inline constexpr RepeatedField RaceJyoCD{22, 2, 5, 8, kDigits};  // racecourse code of each leg
-inline constexpr RepeatedField RaceNum{28, 2, 5, 8, kDigits};    // race number of each leg
-inline constexpr RepeatedField YukoHyo{79, 11, 5, 11, kDigits};  // valid votes after each leg
-inline constexpr Field TekichunashiFlag{136, 1, kDigits};        // "1" when no ticket won
+inline constexpr RepeatedField RaceJyoCD{22, 2, 5, 8, kDigits};    // racecourse code of each leg
+inline constexpr RepeatedField RaceKaiji{24, 2, 5, 8, kDigits};    // meeting number of each leg
+inline constexpr RepeatedField RaceNichiji{26, 2, 5, 8, kDigits};  // day of the meeting of each leg
+inline constexpr RepeatedField RaceNum{28, 2, 5, 8, kDigits};      // race number of each leg
+inline constexpr Field HatsubaiHyo{68, 11, kDigits};               // tickets sold
+inline constexpr RepeatedField YukoHyo{79, 11, 5, 11, kDigits};    // valid votes after each leg
+inline constexpr Field HenkanFlag{134, 1, kDigits};                // "1" when tickets are refunded
+inline constexpr Field FuseiritsuFlag{135, 1, kDigits};            // "1" when the pool is void
+inline constexpr Field TekichunashiFlag{136, 1, kDigits};          // "1" when no ticket won
+inline constexpr Field COShoki{137, 15, kDigits};                  // carry-over at the start, yen
+inline constexpr Field COZanDaka{152, 15, kDigits};                // carry-over left, yen
 inline constexpr RepeatedField PayKumiban{167, 10, 243, 29, kDigits};     // winning combination
 inline constexpr RepeatedField PayPay{177, 9, 243, 29, kDigits};          // payout per 100 yen
 inline constexpr RepeatedField PayTekichuHyo{186, 10, 243, 29, kDigits};  // winning tickets
@@ -353,9 +360,16 @@ inline constexpr FieldEntry kFields[] = {
     {"KaisaiDate.*", KaisaiDate},
     {"WFRaceInfo[].*", RaceInfo},
     {"WFRaceInfo[].JyoCD", RaceJyoCD},
+    {"WFRaceInfo[].Kaiji", RaceKaiji},
+    {"WFRaceInfo[].Nichiji", RaceNichiji},
     {"WFRaceInfo[].RaceNum", RaceNum},
+    {"Hatsubai_Hyo", HatsubaiHyo},
     {"WFYukoHyoInfo[].Yuko_Hyo", YukoHyo},
+    {"HenkanFlag", HenkanFlag},
+    {"FuseiritsuFlag", FuseiritsuFlag},
     {"TekichunashiFlag", TekichunashiFlag},
+    {"COShoki", COShoki},
+    {"COZanDaka", COZanDaka},
     {"WFPayInfo[].Kumiban", PayKumiban},
     {"WFPayInfo[].Pay", PayPay},
     {"WFPayInfo[].Tekichu_Hyo", PayTekichuHyo},
@@ -386,11 +400,46 @@ inline constexpr FieldEntry kFields[] = {
 namespace YS {
 using enum FieldKind;
 inline constexpr int kLength = 382;
-inline constexpr Field DayKey{12, 14, kDigits};  // the race key without the race number
-inline constexpr Field Year{12, 4, kDigits};     // year
+inline constexpr Field DayKey{12, 14, kDigits};    // the race key without the race number
+inline constexpr Field Year{12, 4, kDigits};       // year
+inline constexpr Field MonthDay{16, 4, kDigits};   // mmdd
+inline constexpr Field JyoCD{20, 2, kDigits};      // racecourse code
+inline constexpr Field Kaiji{22, 2, kDigits};      // meeting number
+inline constexpr Field Nichiji{24, 2, kDigits};    // day of the meeting
+inline constexpr Field YoubiCD{26, 1, kDigits};    // weekday code
+// The day's graded races (up to three).
+inline constexpr RepeatedField TokuNum{27, 4, 3, 118, kDigits};        // special race number
+inline constexpr RepeatedField Hondai{31, 60, 3, 118, kZenText};       // main race name
+inline constexpr RepeatedField Ryakusyo10{91, 20, 3, 118, kZenText};   // 10-character short name
+inline constexpr RepeatedField Ryakusyo6{111, 12, 3, 118, kZenText};   // 6-character short name
+inline constexpr RepeatedField Ryakusyo3{123, 6, 3, 118, kZenText};    // 3-character short name
+inline constexpr RepeatedField Nkai{129, 3, 3, 118, kDigits};          // edition
+inline constexpr RepeatedField GradeCD{132, 1, 3, 118, kText};         // grade code
+inline constexpr RepeatedField SyubetuCD{133, 2, 3, 118, kDigits};     // race-type code
+inline constexpr RepeatedField KigoCD{135, 3, 3, 118, kText};          // race-symbol code
+inline constexpr RepeatedField JyuryoCD{138, 1, 3, 118, kDigits};      // weight-rule code
+inline constexpr RepeatedField Kyori{139, 4, 3, 118, kDigits};         // distance in metres
+inline constexpr RepeatedField TrackCD{143, 2, 3, 118, kDigits};       // track code
 inline constexpr FieldEntry kFields[] = {
     {"id.*", DayKey},
     {"id.Year", Year},
+    {"id.MonthDay", MonthDay},
+    {"id.JyoCD", JyoCD},
+    {"id.Kaiji", Kaiji},
+    {"id.Nichiji", Nichiji},
+    {"YoubiCD", YoubiCD},
+    {"JyusyoInfo[].TokuNum", TokuNum},
+    {"JyusyoInfo[].Hondai", Hondai},
+    {"JyusyoInfo[].Ryakusyo10", Ryakusyo10},
+    {"JyusyoInfo[].Ryakusyo6", Ryakusyo6},
+    {"JyusyoInfo[].Ryakusyo3", Ryakusyo3},
+    {"JyusyoInfo[].Nkai", Nkai},
+    {"JyusyoInfo[].GradeCD", GradeCD},
+    {"JyusyoInfo[].SyubetuCD", SyubetuCD},
+    {"JyusyoInfo[].KigoCD", KigoCD},
+    {"JyusyoInfo[].JyuryoCD", JyuryoCD},
+    {"JyusyoInfo[].Kyori", Kyori},
+    {"JyusyoInfo[].TrackCD", TrackCD},
 };
 }  // namespace YS
 

@@ -131,7 +131,12 @@ void CheckRecord(const std::string& rec, const std::string& where) {
         if (e.kind == FieldKind::kDigits) {
           // A time difference carries its sign.
           if (path == "TimeDiff" && (text[0] == '+' || text[0] == '-')) text.remove_prefix(1);
-          ASSERT_TRUE(DigitsOrBlanks(text)) << where << " " << path << "[" << i << "] \"" << text << "\"";
+          // An overseas racecourse code is a letter and a digit ("A8").
+          std::string digits(text);
+          const std::size_t course =
+              path.ends_with("JyoCD") ? 0 : (path == "id.*" && digits.size() >= 10 ? 8 : std::string::npos);
+          if (course < digits.size() && digits[course] >= 'A' && digits[course] <= 'M') digits[course] = '0';
+          ASSERT_TRUE(DigitsOrBlanks(digits)) << where << " " << path << "[" << i << "] \"" << text << "\"";
         } else {
           ASSERT_EQ(sys::Utf8ToSjis(sys::SjisToUtf8(text)), text) << where << " " << path;
         }
@@ -158,7 +163,7 @@ TEST_F(FeedTest, EveryRecordHasItsLengthAndFieldsOfTheirKind) {
   check(StoredFiles(*world_));
   check(RealtimeFiles(*world_));
   for (const char* t : {"RA", "SE", "HR", "H1", "H6", "O1", "O2", "O3", "O4", "O5", "O6", "UM", "KS", "CH", "BR", "BN",
-                        "HN", "SK", "WH", "AV", "JC", "WE", "TC", "CC", "TK"}) {
+                        "HN", "SK", "WH", "AV", "JC", "WE", "TC", "CC", "TK", "HC", "YS"}) {
     EXPECT_TRUE(types.count(t)) << t;
   }
 }
@@ -293,6 +298,130 @@ TEST_F(FeedTest, HorsesCareersCountTheirRuns) {
     EXPECT_GE(total, r[0]) << id;
     EXPECT_GE(std::stoi(counts.substr(0, 3)), r[1]) << id;
   }
+}
+
+// Sum of a placing-count group (six 3-digit counts).
+int CountSum(std::string_view counts) {
+  int total = 0;
+  for (int i = 0; i < 6; ++i) total += std::stoi(std::string(counts.substr(3 * i, 3)));
+  return total;
+}
+
+bool CentralCourse(std::string_view jyo) { return jyo >= "01" && jyo <= "10"; }
+
+// Local and overseas runs come in DIFN, and the horse's counts of all races
+// hold them while its counts of central races do not.
+TEST_F(FeedTest, AwayRunsComeWithTheMastersAndCountInAllRaces) {
+  struct Case {
+    const char* name;
+    const char* today;
+    char low, high;  // first character of an away racecourse expected: '3'..'6' local, 'A'..'M' overseas
+  };
+  const Case cases[] = {{"local in May", "20240524", '3', '6'}, {"overseas in October", "20241011", 'A', 'M'}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WorldOptions o = SmallWorld(11);
+    o.today = *ParseDate(c.today);
+    const World w = BuildWorld(o);
+    std::map<std::string, std::array<int, 2>> runs;  // horse id: central, away runs before this weekend
+    std::map<std::string, std::string> um;
+    std::set<char> awayCodes;
+    for (const FeedFileOut& f : StoredFiles(w)) {
+      for (const std::string& r : SplitRecords(f.bytes)) {
+        if (r.starts_with("UM")) um[std::string(FieldText(r, UM::KettoNum))] = r;
+        if (f.path.find("-RAb") != std::string::npos) CheckRecord(r, f.path);  // overseas codes too
+        if (!r.starts_with("SE") || DataKind(r) != '7' || FieldInt(r, SE::IJyoCD) == 1) continue;
+        if (*ParseDate(std::string(FieldText(r, SE::RaceKey).substr(0, 8))) >= w.weekendSat) continue;
+        const std::string_view jyo = FieldText(r, SE::JyoCD);
+        const bool central = CentralCourse(jyo);
+        if (!central) {
+          EXPECT_TRUE(f.path.starts_with("stored/DIFN/")) << f.path;
+          awayCodes.insert(jyo[0]);
+        }
+        ++runs[std::string(FieldText(r, SE::KettoNum))][central ? 0 : 1];
+      }
+    }
+    EXPECT_TRUE(std::any_of(awayCodes.begin(), awayCodes.end(), [&](char k) { return k >= c.low && k <= c.high; }));
+    int awayRunners = 0;
+    for (const auto& [id, r] : runs) {
+      ASSERT_TRUE(um.count(id)) << id;
+      const int all = CountSum(FieldText(um[id], UM::ChakuSogo));
+      const int central = CountSum(FieldText(um[id], UM::ChakuChuo));
+      EXPECT_GE(central, r[0]) << id;
+      EXPECT_EQ(all - central, r[1]) << id;  // every away run is one of the world's
+      if (r[1] > 0) ++awayRunners;
+    }
+    EXPECT_GE(awayRunners, 5);
+  }
+}
+
+// Each runner of a race works on the slope in the two weeks before it, the
+// last time in the week the race card looks at, at its trainer's centre.
+TEST_F(FeedTest, RunnersTrainOnTheSlopeBeforeTheirRaces) {
+  std::map<std::string, std::vector<const std::string*>> byHorse;
+  for (const std::string& hc : (*stored_)["HC"]) byHorse[std::string(FieldText(hc, HC::KettoNum))].push_back(&hc);
+  int runners = 0;
+  for (const std::string& se : (*stored_)["SE"]) {
+    if (DataKind(se) != '2' && DataKind(se) != '7') continue;
+    const std::string key(FieldText(se, SE::RaceKey));
+    if (!CentralCourse(key.substr(8, 2))) continue;
+    const int raceDay = *ParseDate(key.substr(0, 8));
+    ++runners;
+    int lastWeek = 0, twoWeeks = 0;
+    for (const std::string* hc : byHorse[std::string(FieldText(se, SE::KettoNum))]) {
+      const int day = *ParseDate(std::string(FieldText(*hc, HC::ChokyoDate)));
+      if (day >= raceDay || day < raceDay - 14) continue;
+      ++twoWeeks;
+      if (day >= raceDay - 6) ++lastWeek;
+      EXPECT_EQ(FieldInt(*hc, HC::TresenKubun), FieldInt(se, SE::TozaiCD) == 1 ? 0 : 1);
+      const int lap4 = FieldInt(*hc, HC::LapTime4), lap3 = FieldInt(*hc, HC::LapTime3);
+      const int lap2 = FieldInt(*hc, HC::LapTime2), lap1 = FieldInt(*hc, HC::LapTime1);
+      EXPECT_EQ(FieldInt(*hc, HC::HaronTime2), lap2 + lap1);
+      EXPECT_EQ(FieldInt(*hc, HC::HaronTime3), lap3 + lap2 + lap1);
+      EXPECT_EQ(FieldInt(*hc, HC::HaronTime4), lap4 + lap3 + lap2 + lap1);
+      EXPECT_LT(FieldInt(*hc, HC::HaronTime4), 1000);  // a time of 100 s or more shows as 99.9
+    }
+    ASSERT_GE(twoWeeks, 2) << key;
+    ASSERT_GE(lastWeek, 1) << key;
+  }
+  EXPECT_GT(runners, 1000);
+  // This weekend's workouts are there on the Wednesday before it.
+  auto s = Service(Stamp(world_->weekendSat - 3, 12 * 60));
+  int reads = 0, downloads = 0;
+  std::string last;
+  ASSERT_EQ(s->JVOpen("SLOP", "00000000000000", 4, reads, downloads, last), 0);
+  EXPECT_EQ(last, Stamp(world_->weekendSat - 3, 12 * 60));
+}
+
+// The schedule names every central meeting day of this year with its graded
+// races, and the meeting days of the weeks to come.
+TEST_F(FeedTest, ScheduleListsTheMeetingDaysAndTheirGradedRaces) {
+  std::map<std::string, std::string> ys;  // day key: record
+  for (const std::string& r : (*stored_)["YS"]) ys[std::string(FieldText(r, YS::DayKey))] = r;
+  for (const std::string& ra : (*stored_)["RA"]) {
+    const std::string key(FieldText(ra, RA::RaceKey));
+    if (!CentralCourse(key.substr(8, 2)) || YearOf(*ParseDate(key.substr(0, 8))) != YearOf(world_->options.today)) continue;
+    SCOPED_TRACE(key);
+    ASSERT_TRUE(ys.count(key.substr(0, 14)));
+    const std::string grade(FieldText(ra, RA::GradeCD));
+    if (grade < "A" || grade > "D") continue;
+    const std::string& day = ys[key.substr(0, 14)];
+    bool listed = false;
+    for (int i = 1; i <= 3; ++i) {
+      listed |= FieldText(day, YS::Hondai.At(i)) == FieldText(ra, RA::Hondai) &&
+                FieldText(day, YS::GradeCD.At(i)) == grade && FieldInt(day, YS::Kyori.At(i)) == FieldInt(ra, RA::Kyori);
+    }
+    EXPECT_TRUE(listed);
+  }
+  int toCome = 0, gradedToCome = 0;
+  for (const auto& [key, r] : ys) {
+    if (*ParseDate(key.substr(0, 8)) <= world_->weekendSat + 1) continue;
+    ++toCome;
+    EXPECT_EQ(DataKind(r), '1');
+    if (FieldTrim(r, YS::Hondai.At(1)) != "") ++gradedToCome;
+  }
+  EXPECT_GE(toCome, 2 * 2 * kScheduleWeeks);
+  EXPECT_GE(gradedToCome, 2 * kScheduleWeeks);
 }
 
 TEST_F(FeedTest, PayoutsFollowTheFinishAndTheOdds) {

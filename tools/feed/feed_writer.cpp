@@ -10,6 +10,8 @@
 #include "tools/feed/race_records.h"
 #include "tools/feed/realtime.h"
 #include "tools/feed/registrations.h"
+#include "tools/feed/schedule.h"
+#include "tools/feed/training.h"
 
 namespace tavrin::feed {
 
@@ -99,7 +101,21 @@ bool ForEachStoredFile(const World& w, const std::function<bool(const FeedFileOu
     } else {
       PastDay(files, w, day, races);
     }
+    // The runners' slope training, published on the last workout's day.
+    const int trained = WorkoutDays(day).back();
+    AddFile(files, "stored/SLOP/" + Stamp(trained, 12 * 60) + "-HC" + DateText(day) + ".dat",
+            MakeHCRecords(w, races, trained));
     if (!flush()) return false;
+  }
+  // Local and overseas races, with the masters' updates of their evening.
+  std::map<int, std::vector<std::string>> away;
+  for (const Race& race : w.awayRaces) {
+    auto& records = away[race.day];
+    records.push_back(MakeRA(race, '7', race.day));
+    for (const Runner& rn : race.runners) records.push_back(MakeSE(w, race, rn, '7', race.day));
+  }
+  for (const auto& [day, records] : away) {
+    AddFile(files, "stored/DIFN/" + Stamp(day, 23 * 60) + "-RAb" + DateText(day) + ".dat", records);
   }
   // Special registrations of this weekend's graded races, the Sunday before.
   const int registered = w.weekendSat - 6;
@@ -114,6 +130,7 @@ bool ForEachStoredFile(const World& w, const std::function<bool(const FeedFileOu
   AddFile(files, "stored/DIFN/" + stamp + "-BN.dat", MakeBNRecords(w, made));
   AddFile(files, "stored/BLDN/" + stamp + "-HN.dat", MakeHNRecords(w, made));
   AddFile(files, "stored/BLDN/" + stamp + "-SK.dat", MakeSKRecords(w, made));
+  AddFile(files, "stored/YSCH/" + stamp + "-YS.dat", MakeYSRecords(w, made));
   return flush();
 }
 

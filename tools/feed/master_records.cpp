@@ -69,8 +69,10 @@ RecordBuilder Start(std::string_view type, int made) {
 
 std::vector<std::string> MakeUMRecords(const World& w, int made) {
   std::vector<bool> ran(w.horses.size(), false);
-  for (const Race& race : w.races) {
-    for (const Runner& rn : race.runners) ran[rn.horse] = true;
+  for (const auto* list : {&w.races, &w.awayRaces}) {
+    for (const Race& race : *list) {
+      for (const Runner& rn : race.runners) ran[rn.horse] = true;
+    }
   }
   std::vector<std::string> out;
   for (std::size_t i = 0; i < w.horses.size(); ++i) {
@@ -106,7 +108,9 @@ std::vector<std::string> MakeUMRecords(const World& w, int made) {
     b.SetZen(UM::BanusiName, w.owners[h.owner].name);
     b.Set(UM::RuikeiHonsyoHeiti, h.prize);
     b.Set(UM::RuikeiSyutokuHeichi, h.prize);
-    b.Set(UM::ChakuSogo, Counts(h.placings, 3));
+    std::array<int, 6> all = h.placings;
+    for (int i = 0; i < 6; ++i) all[i] += h.awayPlacings[i];
+    b.Set(UM::ChakuSogo, Counts(all, 3));
     b.Set(UM::ChakuChuo, Counts(h.placings, 3));
     out.push_back(b.Build());
   }
@@ -236,8 +240,10 @@ std::vector<std::string> MakeHNRecords(const World& w, int made) {
 
 std::vector<std::string> MakeSKRecords(const World& w, int made) {
   std::vector<bool> ran(w.horses.size(), false);
-  for (const Race& race : w.races) {
-    for (const Runner& rn : race.runners) ran[rn.horse] = true;
+  for (const auto* list : {&w.races, &w.awayRaces}) {
+    for (const Race& race : *list) {
+      for (const Runner& rn : race.runners) ran[rn.horse] = true;
+    }
   }
   std::vector<std::string> out;
   for (std::size_t i = 0; i < w.horses.size(); ++i) {

@@ -52,6 +52,33 @@ struct Meeting {
   int lastDay = -100;
 };
 
+// The meeting of jyo that races on day: a new one after a break or its
+// eighth day.
+const Meeting& StepMeeting(std::map<std::string, Meeting>& meetings, const std::string& jyo, int day) {
+  Meeting& m = meetings[jyo];
+  if (m.year != YearOf(day)) m = Meeting{YearOf(day), 0, 0, -100};
+  if (day - m.lastDay > 8 || m.nichiji >= 8) {
+    ++m.kaiji;
+    m.nichiji = 0;
+  }
+  ++m.nichiji;
+  m.lastDay = day;
+  return m;
+}
+
+// The week's graded race of the first venue: a G3 on Saturday, a G1 or G2
+// on Sunday.
+void NameGraded(Race& race, int firstDay) {
+  const int week = (race.day - firstDay) / 7;
+  const GradedName& g = kGraded[(week * 2 + (Weekday(race.day) == 0 ? 1 : 0)) % std::size(kGraded)];
+  race.name = g.name;
+  race.shortName6 = g.short6;
+  race.shortName3 = g.short3;
+  race.grade = Weekday(race.day) == 0 ? (week % 4 == 0 ? 'A' : 'B') : 'C';
+  race.nkai = YearOf(race.day) - 1950;
+  race.jyuryo = race.grade == 'A' ? 4 : 2;
+}
+
 struct Slot {
   int syubetu;  // 11 2yo, 12 3yo, 13 3yo and up, 14 4yo and up
   int cls;      // condition code
@@ -143,6 +170,32 @@ std::vector<int> Brackets(int n) {
   return waku;
 }
 
+// A race of world horses away from the central courses.
+struct AwayCourse {
+  const char* jyo;
+  const char* name;
+  const char* short6;
+  const char* short3;
+  char grade;
+  bool turf;
+  int kyori;
+};
+
+// Local courses take turns, one race a week; the overseas races are the
+// first Sunday of their month.
+const AwayCourse kLocalRaces[] = {
+    {"44", "帝王賞", "帝王賞", "帝王賞", 'A', false, 2000},      {"30", "北斗盃", "北斗盃", "北斗盃", 'C', false, 1800},
+    {"43", "かしわ記念", "かしわ記念", "かしわ", 'A', false, 1600}, {"35", "岩手大賞典", "岩手大賞典", "岩手大", 'C', false, 2000},
+    {"45", "川崎記念", "川崎記念", "川崎記", 'A', false, 2100},   {"47", "笠松記念", "笠松記念", "笠松記", 'C', false, 1900},
+    {"42", "浦和記念", "浦和記念", "浦和記", 'B', false, 2000},   {"55", "佐賀記念", "佐賀記念", "佐賀記", 'C', false, 2000}};
+struct OverseasRace {
+  int month;
+  AwayCourse course;
+};
+const OverseasRace kOverseasRaces[] = {{3, {"C7", "ドバイワールドＣ", "ドバイＷＣ", "ドバイ", 'A', false, 2000}},
+                                       {10, {"A8", "凱旋門賞", "凱旋門賞", "凱旋門", 'A', true, 2400}},
+                                       {11, {"A4", "ＢＣターフ", "ＢＣターフ", "ＢＣＴ", 'A', true, 2400}}};
+
 class DayBuilder {
  public:
   DayBuilder(World& w, Rng& rng) : w_(w), rng_(rng) {}
@@ -163,14 +216,9 @@ class DayBuilder {
 
     for (int v = 0; v < venues; ++v) {
       const std::string jyo = kVenues[month - 1][v];
-      Meeting& m = meetings[jyo];
-      if (m.year != YearOf(day)) m = Meeting{YearOf(day), 0, 0, -100};
-      if (day - m.lastDay > 8 || m.nichiji >= 8) {
-        ++m.kaiji;
-        m.nichiji = 0;
-      }
-      ++m.nichiji;
-      m.lastDay = day;
+      const Meeting& m = StepMeeting(meetings, jyo, day);
+      w_.schedule.push_back({day, jyo, m.kaiji, m.nichiji, {}});
+      const std::size_t scheduled = w_.schedule.size() - 1;
       const std::vector<Slot> slots = DaySlots(month, rng_);
       for (int r = 1; r <= 12; ++r) {
         Race race;
@@ -193,9 +241,76 @@ class DayBuilder {
           race.postTimeBefore = race.postTime;
           race.postTime += 10;
         }
-        if (FillRace(race, slots[r - 1], v, free, entered)) w_.races.push_back(std::move(race));
+        if (!FillRace(race, slots[r - 1], v, free, entered)) continue;
+        if (race.grade >= 'A' && race.grade <= 'D') {
+          Race graded = race;
+          graded.runners.clear();
+          w_.schedule[scheduled].graded.push_back(std::move(graded));
+        }
+        w_.races.push_back(std::move(race));
       }
     }
+  }
+
+  // A race of course a on day for rested horses of two wins or more that
+  // are not entered elsewhere: on a local course dirt horses, abroad the best.
+  void AddAwayRace(int day, const AwayCourse& a, bool overseas, std::vector<bool>& entered) {
+    std::vector<int> field;
+    for (int i = 0; i < static_cast<int>(w_.horses.size()); ++i) {
+      const Horse& h = w_.horses[i];
+      const int age = AgeOn(h, day);
+      if (h.retired || entered[i] || day - h.lastRun < 14 || age < 3 || age > 7 || h.wins < 2) continue;
+      if (!overseas && h.turf > 0) continue;
+      field.push_back(i);
+    }
+    if (overseas) {
+      std::sort(field.begin(), field.end(), [&](int x, int y) { return w_.horses[x].ability > w_.horses[y].ability; });
+    } else {
+      for (int i = static_cast<int>(field.size()) - 1; i > 0; --i) std::swap(field[i], field[rng_.Int(0, i)]);
+    }
+    field.resize(std::min<std::size_t>(field.size(), overseas ? 8 : rng_.Int(8, 12)));
+    if (field.size() < 5) return;
+    Race race;
+    race.day = day;
+    race.jyo = a.jyo;
+    race.kaiji = MonthOf(day);
+    race.nichiji = (day - DayNumber(YearOf(day), MonthOf(day), 1)) / 7 + 1;
+    race.raceNum = overseas ? 10 : 11;
+    race.postTime = overseas ? 22 * 60 : 20 * 60 + 10;
+    race.name = a.name;
+    race.shortName6 = a.short6;
+    race.shortName3 = a.short3;
+    race.grade = a.grade;
+    race.nkai = YearOf(day) - 1970;
+    race.syubetu = 13;
+    race.jyoken.fill(kOpen);
+    race.jyoken[0] = 0;
+    race.jyuryo = 2;
+    race.kyori = a.kyori;
+    race.track = a.turf ? 17 : 24;
+    race.tenko = dayWeather_;
+    race.going = dayGoing_;
+    SetPrizes(race);
+    for (int i = static_cast<int>(field.size()) - 1; i > 0; --i) std::swap(field[i], field[rng_.Int(0, i)]);
+    const std::vector<int> waku = Brackets(static_cast<int>(field.size()));
+    for (std::size_t k = 0; k < field.size(); ++k) {
+      Horse& h = w_.horses[field[k]];
+      entered[field[k]] = true;
+      Runner rn;
+      rn.horse = field[k];
+      rn.jockey = rng_.Int(0, static_cast<int>(w_.jockeys.size()) - 1);
+      rn.umaban = static_cast<int>(k) + 1;
+      rn.waku = waku[k];
+      rn.futan = h.sex == 2 ? 550 : 570;
+      const int weight = std::clamp(h.bodyWeight + 2 * static_cast<int>(rng_.Normal() * 2.5), 380, 580);
+      rn.bodyWeight = weight;
+      rn.weightChange = weight - h.bodyWeight;
+      race.runners.push_back(rn);
+    }
+    race.votesWin = 200000;
+    RunRace(race, w_, rng_);
+    SetMarket(race, rng_);
+    w_.awayRaces.push_back(std::move(race));
   }
 
   void NewDay() {
@@ -246,14 +361,7 @@ class DayBuilder {
     race.jyoken[4] = slot.cls;
     race.jyuryo = slot.cls == kOpen ? 2 : 3;
     if (slot.cls == kOpen && race.raceNum == 11 && venue == 0) {
-      const int week = (race.day - w_.firstDay) / 7;
-      const GradedName& g = kGraded[(week * 2 + (Weekday(race.day) == 0 ? 1 : 0)) % std::size(kGraded)];
-      race.name = g.name;
-      race.shortName6 = g.short6;
-      race.shortName3 = g.short3;
-      race.grade = Weekday(race.day) == 0 ? (week % 4 == 0 ? 'A' : 'B') : 'C';
-      race.nkai = YearOf(race.day) - 1950;
-      race.jyuryo = race.grade == 'A' ? 4 : 2;
+      NameGraded(race, w_.firstDay);
     } else if (race.raceNum >= 9 && slot.cls != kMisyori && slot.cls != kShinba) {
       const std::string word = kSpecialWords[rng_.Int(0, static_cast<int>(std::size(kSpecialWords)) - 1)];
       race.name = slot.cls == kOpen ? word + "ステークス" : word + "特別";
@@ -312,13 +420,21 @@ class DayBuilder {
   int dayWeather_ = 1, dayGoing_ = 1;
 };
 
-// The careers after a race: runs, placings, prize, body weight.
+// The careers after a race: runs, placings, prize, body weight. Wins and
+// prize money count at the central courses only (they set a horse's class).
 void RecordCareers(World& w, const Race& race) {
   for (const Runner& rn : race.runners) {
     if (rn.scratched) continue;
     Horse& h = w.horses[rn.horse];
     ++h.runs;
-    ++h.placings[std::min(rn.finish, 6) - 1];
+    const int place = std::min(rn.finish, 6) - 1;
+    if (!race.Central()) {
+      ++h.awayPlacings[place];
+      h.lastRun = race.day;
+      h.bodyWeight = rn.bodyWeight;
+      continue;
+    }
+    ++h.placings[place];
     if (rn.finish == 1) ++h.wins;
     h.prize += rn.prize;
     h.lastRun = race.day;
@@ -355,6 +471,43 @@ void SimulateRaceDays(World& w, Rng& rng) {
       builder.AddDay(day, thisWeekend, meetings, entered);
       if (thisWeekend) continue;
       for (std::size_t i = firstRace; i < w.races.size(); ++i) RecordCareers(w, w.races[i]);
+    }
+    if (thisWeekend) break;
+    // Abroad on the first Sunday of the month, then a local race on Wednesday.
+    const int sunday = sat + 1;
+    const std::size_t firstAway = w.awayRaces.size();
+    for (const OverseasRace& o : kOverseasRaces) {
+      if (MonthOf(sunday) == o.month && MonthOf(sunday - 7) != o.month) builder.AddAwayRace(sunday, o.course, true, entered);
+    }
+    const int week = (sat - w.firstDay) / 7;
+    builder.NewDay();
+    builder.AddAwayRace(sat + 4, kLocalRaces[week % std::size(kLocalRaces)], false, entered);
+    for (std::size_t i = firstAway; i < w.awayRaces.size(); ++i) RecordCareers(w, w.awayRaces[i]);
+  }
+  // Meeting days to come, each with the graded race of its first venue.
+  for (int sat = w.weekendSat + 7; sat <= w.weekendSat + 7 * kScheduleWeeks; sat += 7) {
+    for (int day = sat; day <= sat + 1; ++day) {
+      const int venues = (day - w.firstDay) / 7 % 2 == 0 ? 3 : 2;
+      for (int v = 0; v < venues; ++v) {
+        const std::string jyo = kVenues[MonthOf(day) - 1][v];
+        const Meeting& m = StepMeeting(meetings, jyo, day);
+        MeetingDay md{day, jyo, m.kaiji, m.nichiji, {}};
+        if (v == 0) {
+          Race g;
+          g.day = day;
+          g.jyo = jyo;
+          g.kaiji = m.kaiji;
+          g.nichiji = m.nichiji;
+          g.raceNum = 11;
+          NameGraded(g, w.firstDay);
+          g.syubetu = 13;
+          g.jyoken = {0, kOpen, kOpen, kOpen, kOpen};
+          g.kyori = 2000;
+          g.track = TrackCode(jyo, true, rng);
+          md.graded.push_back(std::move(g));
+        }
+        w.schedule.push_back(std::move(md));
+      }
     }
   }
 }

@@ -21,6 +21,12 @@ std::string Race::Key() const {
   return DayKey() + buf;
 }
 
+std::string MeetingDay::DayKey() const {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%s%02d%02d", jyo.c_str(), kaiji, nichiji);
+  return DateText(day) + buf;
+}
+
 int Race::Starters() const {
   return static_cast<int>(std::count_if(runners.begin(), runners.end(), [](const Runner& r) { return !r.scratched; }));
 }

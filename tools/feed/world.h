@@ -76,7 +76,8 @@ struct Horse {
   // Career before the first generated race day, then kept up to date.
   int wins = 0;
   int runs = 0;
-  std::array<int, 6> placings{};  // 1st .. 5th, 6th and below
+  std::array<int, 6> placings{};  // 1st .. 5th, 6th and below, at the central courses
+  std::array<int, 6> awayPlacings{};  // the same at local and overseas courses
   std::int64_t prize = 0;          // units of 100 yen
   int lastRun = -1000;             // serial day of the last run
   bool retired = false;
@@ -136,7 +137,19 @@ struct Race {
   std::string Key() const;     // yyyymmddJJKKNNRR
   std::string DayKey() const;  // yyyymmddJJKKNN
   bool Turf() const { return track < 23; }
+  bool Central() const { return jyo >= "01" && jyo <= "10"; }
   int Starters() const;
+};
+
+// A meeting day of the schedule, past or to come, with its graded races
+// (grades A to D; the races carry no runners).
+struct MeetingDay {
+  int day = 0;
+  std::string jyo;
+  int kaiji = 1, nichiji = 1;
+  std::vector<Race> graded;
+
+  std::string DayKey() const;  // yyyymmddJJKKNN
 };
 
 struct World {
@@ -147,9 +160,18 @@ struct World {
   std::vector<Owner> owners;
   std::vector<Breeder> breeders;
   std::vector<Race> races;  // by date, venue, race number
+  // Races of world horses at local ("30".."61") and overseas ("A0".."M8")
+  // courses before this weekend, by date.
+  std::vector<Race> awayRaces;
+  // The central meeting days from the first race day to kScheduleWeeks
+  // after this weekend, by date and venue.
+  std::vector<MeetingDay> schedule;
   int firstDay = 0;         // first race day
   int weekendSat = 0;       // Saturday of this weekend's race days
 };
+
+// Weeks of meeting days the schedule holds beyond this weekend.
+inline constexpr int kScheduleWeeks = 8;
 
 // The world of the options. REQUIRES: options.today is a serial day,
 // options.years >= 1.
