@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
 
 #include "store/record.h"
 #include "store/record_layouts.h"
@@ -163,7 +164,7 @@ TEST_F(FeedTest, EveryRecordHasItsLengthAndFieldsOfTheirKind) {
   check(StoredFiles(*world_));
   check(RealtimeFiles(*world_));
   for (const char* t : {"RA", "SE", "HR", "H1", "H6", "O1", "O2", "O3", "O4", "O5", "O6", "UM", "KS", "CH", "BR", "BN",
-                        "HN", "SK", "WH", "AV", "JC", "WE", "TC", "CC", "TK", "HC", "YS"}) {
+                        "HN", "SK", "WH", "AV", "JC", "WE", "TC", "CC", "TK", "HC", "YS", "WF", "RC", "HS"}) {
     EXPECT_TRUE(types.count(t)) << t;
   }
 }
@@ -542,7 +543,9 @@ TEST_F(FeedTest, OddsTablesListTheirNumbersAndRankByOdds) {
       EXPECT_EQ(byNinki.front().first, 1);
       for (std::size_t i = 1; i < byNinki.size(); ++i) {
         EXPECT_EQ(byNinki[i].first, static_cast<int>(i) + 1);
-        if (t.odds.count > 0) EXPECT_LE(byNinki[i - 1].second, byNinki[i].second) << "popularity " << byNinki[i].first;
+        if (t.odds.count > 0) {
+          EXPECT_LE(byNinki[i - 1].second, byNinki[i].second) << "popularity " << byNinki[i].first;
+        }
       }
     }
   }
@@ -712,6 +715,199 @@ TEST_F(FeedTest, SpecialRegistrationsNameTheGradedRacesRunners) {
   s = Service(Stamp(world_->weekendSat - 6, 17 * 60));
   ASSERT_EQ(s->JVOpen("TOKU", "00000000000000", 4, reads, downloads, last), 0);
   EXPECT_EQ(ReadAll(*s).size(), tk.size());
+}
+
+std::int64_t FieldInt64(std::string_view rec, Field f) { return std::stoll(std::string(FieldText(rec, f))); }
+
+// Course records: one for each course, distance, track and age group that
+// the central results before this weekend show, at the fastest time run
+// there, held by the horse that ran it in the race named.
+TEST_F(FeedTest, CourseRecordsAreTheFastestResults) {
+  using Group = std::tuple<std::string, int, int, bool>;  // course, distance, track, two-year-olds
+  std::map<std::string, Group> groups;  // race key: its group
+  for (const std::string& ra : (*stored_)["RA"]) {
+    const std::string key(FieldText(ra, RA::RaceKey));
+    if (DataKind(ra) != '7' || !CentralCourse(key.substr(8, 2)) || *ParseDate(key.substr(0, 8)) >= world_->weekendSat) {
+      continue;
+    }
+    groups[key] = {key.substr(8, 2), FieldInt(ra, RA::Kyori), FieldInt(ra, RA::TrackCD), FieldInt(ra, RA::SyubetuCD) == 11};
+  }
+  std::map<Group, int> fastest;                            // group: time digits
+  std::map<std::string, std::map<std::int64_t, int>> times;  // race key: horse: time digits
+  for (const auto& [key, runners] : RunnersByRace((*stored_)["SE"])) {
+    if (!groups.count(key)) continue;
+    for (const std::string& se : runners) {
+      const int t = FieldInt(se, SE::Time);
+      if (t == 0) continue;
+      times[key][FieldInt64(se, SE::KettoNum)] = t;
+      auto [it, added] = fastest.emplace(groups[key], t);
+      if (!added) it->second = std::min(it->second, t);
+    }
+  }
+  ASSERT_FALSE(fastest.empty());
+  std::set<Group> seen;
+  for (const std::string& rc : (*stored_)["RC"]) {
+    const std::string key(FieldText(rc, RC::RaceKey));
+    SCOPED_TRACE(key);
+    EXPECT_EQ(FieldInt(rc, RC::RecInfoKubun), 1);
+    ASSERT_TRUE(groups.count(key));
+    const Group g = groups[key];
+    EXPECT_EQ(FieldInt(rc, RC::Kyori), std::get<1>(g));
+    EXPECT_EQ(FieldInt(rc, RC::TrackCD), std::get<2>(g));
+    EXPECT_EQ(FieldInt(rc, RC::SyubetuCD) == 11, std::get<3>(g));
+    EXPECT_TRUE(seen.insert(g).second);
+    EXPECT_EQ(FieldInt(rc, RC::RecTime), fastest[g]);
+    EXPECT_EQ(times[key][FieldInt64(rc, RC::UmaKettoNum.At(1))], fastest[g]);
+    EXPECT_NE(FieldTrim(rc, RC::UmaBamei.At(1)), "");
+  }
+  EXPECT_EQ(seen.size(), fastest.size());
+}
+
+// Sale prices: a share of the horses, each record naming the horse, its
+// parents and a sale of its foal, yearling or two-year-old days that ended
+// before the feed's day.
+TEST_F(FeedTest, SalePricesNameTheHorsesAndTheirSales) {
+  std::map<std::int64_t, const Horse*> horses;
+  for (const Horse& h : world_->horses) horses[h.kettoNum] = &h;
+  std::set<std::int64_t> sold;
+  for (const std::string& hs : (*stored_)["HS"]) {
+    const std::int64_t id = FieldInt64(hs, HS::KettoNum);
+    SCOPED_TRACE(id);
+    ASSERT_TRUE(horses.count(id));
+    EXPECT_TRUE(sold.insert(id).second);
+    const Horse& h = *horses[id];
+    EXPECT_EQ(FieldInt64(hs, HS::HansyokuFNum), world_->parents[h.sire].hansyokuNum);
+    EXPECT_EQ(FieldInt64(hs, HS::HansyokuMNum), world_->parents[h.dam].hansyokuNum);
+    EXPECT_EQ(FieldInt(hs, HS::BirthYear), YearOf(h.birthDay));
+    const int from = *ParseDate(std::string(FieldText(hs, HS::FromDate)));
+    const int to = *ParseDate(std::string(FieldText(hs, HS::ToDate)));
+    EXPECT_LE(from, to);
+    EXPECT_LT(to, world_->options.today);
+    EXPECT_GT(from, h.birthDay);
+    EXPECT_EQ(YearOf(from), YearOf(h.birthDay) + FieldInt(hs, HS::Barei));
+    EXPECT_NE(FieldTrim(hs, HS::SaleName), "");
+    const std::int64_t price = FieldInt64(hs, HS::Price);
+    EXPECT_GT(price, 0);
+    EXPECT_EQ(price % 10000, 0);
+  }
+  const double share = static_cast<double>(sold.size()) / world_->horses.size();
+  EXPECT_GT(share, 0.15);
+  EXPECT_LT(share, 0.5);
+}
+
+// Each Sunday's WIN5: the five latest races 9 to 11 by post time, their
+// winners, tickets that dwindle with the winners' chances, and a pool that
+// pays the survivors or carries over to the next Sunday.
+TEST_F(FeedTest, Win5FollowsItsLegsAndCarriesItsPoolOver) {
+  std::map<std::string, std::string> races;  // race key: final RA
+  for (const std::string& r : (*stored_)["RA"]) {
+    if (DataKind(r) == '7') races[std::string(FieldText(r, RA::RaceKey))] = r;
+  }
+  std::map<std::string, int> winners;  // race key: horse number
+  for (const auto& [key, runners] : RunnersByRace((*stored_)["SE"])) {
+    for (const std::string& se : runners) {
+      if (FieldInt(se, SE::KakuteiJyuni) == 1) winners[key] = FieldInt(se, SE::Umaban);
+    }
+  }
+  std::map<std::string, std::string> wf;  // date: WF
+  for (const std::string& r : (*stored_)["WF"]) {
+    EXPECT_EQ(DataKind(r), '7');
+    EXPECT_TRUE(wf.emplace(std::string(FieldText(r, WF::KaisaiDate)), r).second);
+  }
+  ASSERT_GE(wf.size(), 2u);  // a past Sunday and this one
+  std::int64_t carried = 0;
+  int paid = 0;
+  for (const auto& [date, r] : wf) {
+    SCOPED_TRACE(date);
+    EXPECT_EQ(Weekday(*ParseDate(date)), 0);
+    std::vector<std::pair<int, std::string>> late;  // post time, race key
+    for (const auto& [key, ra] : races) {
+      const int num = FieldInt(ra, RA::RaceNum);
+      if (key.starts_with(date) && num >= 9 && num <= 11) late.emplace_back(FieldInt(ra, RA::HassoTime), key);
+    }
+    std::stable_sort(late.begin(), late.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    ASSERT_GE(late.size(), 5u);
+    std::string kumiban;
+    for (int n = 1; n <= 5; ++n) {
+      const std::string& key = late[late.size() - 5 + n - 1].second;
+      EXPECT_EQ(date + std::string(FieldText(r, WF::RaceInfo.At(n))), key) << "leg " << n;
+      char two[3];
+      std::snprintf(two, sizeof two, "%02d", winners[key]);
+      kumiban += two;
+    }
+    EXPECT_EQ(FieldText(r, WF::PayKumiban.At(1)), kumiban);
+    const std::int64_t sold = FieldInt64(r, WF::HatsubaiHyo);
+    std::int64_t alive = sold;
+    for (int n = 1; n <= 5; ++n) {
+      EXPECT_LE(FieldInt64(r, WF::YukoHyo.At(n)), alive) << "leg " << n;
+      alive = FieldInt64(r, WF::YukoHyo.At(n));
+    }
+    EXPECT_GT(sold, 0);
+    EXPECT_EQ(FieldInt64(r, WF::COShoki), carried);
+    const std::int64_t pool = sold * 70 + carried;
+    const std::int64_t pay = FieldInt64(r, WF::PayPay.At(1));
+    EXPECT_EQ(FieldInt64(r, WF::PayTekichuHyo.At(1)), alive);
+    EXPECT_EQ(FieldInt(r, WF::TekichunashiFlag), alive == 0 ? 1 : 0);
+    if (alive == 0) {
+      EXPECT_EQ(pay, 0);
+      EXPECT_EQ(FieldInt64(r, WF::COZanDaka), pool);
+    } else {
+      ++paid;
+      EXPECT_GT(pay, 0);
+      EXPECT_LE(pay, 600000000);
+      EXPECT_LE(pay * alive, pool);
+      EXPECT_EQ(FieldInt64(r, WF::COZanDaka), pay < 600000000 ? 0 : pool - pay * alive);
+    }
+    carried = FieldInt64(r, WF::COZanDaka);
+    EXPECT_EQ(FieldTrim(r, WF::PayKumiban.At(2)), "");
+  }
+  EXPECT_GT(paid, 0);
+}
+
+// This Sunday's WIN5 arrives by date: the legs with the cards, the tickets
+// alive after each leg's result, the payout after the last, as the
+// Monday's stored record has it.
+TEST_F(FeedTest, Win5OfThisSundayArrivesLegByLeg) {
+  const int sunday = world_->weekendSat + 1;
+  const std::string date = DateText(sunday);
+  std::string final;
+  for (const std::string& r : (*stored_)["WF"]) {
+    if (FieldText(r, WF::KaisaiDate) == date) final = r;
+  }
+  ASSERT_FALSE(final.empty());
+  auto legPost = [&](int n) {
+    const std::string key = date + std::string(FieldText(final, WF::RaceInfo.At(n)));
+    for (const Race& race : world_->races) {
+      if (race.Key() == key) return race.postTime;
+    }
+    ADD_FAILURE() << "no leg " << key;
+    return 0;
+  };
+  auto latest = [&](const std::string& now) {
+    auto s = Service(now);
+    if (s->JVRTOpen("0B51", date + "        ") != 0) return std::string();
+    const auto records = ReadAll(*s);
+    return records.empty() ? std::string() : records.back();
+  };
+  EXPECT_EQ(latest(Stamp(world_->weekendSat - 2, 20 * 60)), "");
+  struct Case {
+    const char* name;
+    int legsRun;
+    char kind;
+  };
+  for (const Case& c : {Case{"legs", 0, '1'}, Case{"after leg 3", 3, '2'}, Case{"after leg 5", 5, '3'}}) {
+    SCOPED_TRACE(c.name);
+    const std::string now = c.legsRun == 0 ? Stamp(sunday, legPost(1)) : Stamp(sunday, legPost(c.legsRun) + 20);
+    const std::string r = latest(now);
+    ASSERT_FALSE(r.empty());
+    EXPECT_EQ(DataKind(r), c.kind);
+    EXPECT_EQ(FieldText(r, WF::RaceInfo.Span()), FieldText(final, WF::RaceInfo.Span()));
+    for (int n = 1; n <= 5; ++n) {
+      EXPECT_EQ(FieldInt64(r, WF::YukoHyo.At(n)), n <= c.legsRun ? FieldInt64(final, WF::YukoHyo.At(n)) : 0) << n;
+    }
+    EXPECT_EQ(FieldText(r, WF::PayPay.At(1)), c.legsRun == 5 ? FieldText(final, WF::PayPay.At(1)) : "         ");
+  }
+  EXPECT_EQ(latest(Stamp(sunday, legPost(5) + 20)).substr(11), final.substr(11));
 }
 
 TEST_F(FeedTest, StoredCardsComeBeforeTheWeekendAndResultsAfterIt) {

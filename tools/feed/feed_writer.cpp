@@ -5,13 +5,16 @@
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tools/feed/calendar.h"
+#include "tools/feed/course_records.h"
 #include "tools/feed/master_records.h"
 #include "tools/feed/odds.h"
 #include "tools/feed/race_records.h"
 #include "tools/feed/realtime.h"
 #include "tools/feed/registrations.h"
+#include "tools/feed/sales.h"
 #include "tools/feed/schedule.h"
 #include "tools/feed/training.h"
+#include "tools/feed/win5.h"
 
 namespace tavrin::feed {
 
@@ -34,7 +37,8 @@ std::map<int, std::vector<const Race*>> RacesByDay(const World& w) {
 }
 
 // Final records of a past race day, published that evening.
-void PastDay(std::vector<FeedFileOut>& files, const World& w, int day, const std::vector<const Race*>& races) {
+void PastDay(std::vector<FeedFileOut>& files, const World& w, int day, const std::vector<const Race*>& races,
+             const Win5* win5) {
   const bool trifecta = w.options.trifectaWeeks == 0 || day >= w.weekendSat - 7 * w.options.trifectaWeeks;
   std::vector<std::string> records;
   for (const Race* race : races) {
@@ -52,12 +56,14 @@ void PastDay(std::vector<FeedFileOut>& files, const World& w, int day, const std
     records.push_back(MakeO5(*race, m, at));
     if (trifecta) records.push_back(MakeO6(*race, m, at));
   }
+  if (win5) records.push_back(MakeWF(*win5, '7', 5, day));
   AddFile(files, "stored/RACE/" + Stamp(day, 18 * 60) + "-" + DateText(day) + ".dat", records);
 }
 
 // This weekend: entries on Thursday, cards on Friday, final results on
 // the Monday after.
-void WeekendDay(std::vector<FeedFileOut>& files, const World& w, int day, const std::vector<const Race*>& races) {
+void WeekendDay(std::vector<FeedFileOut>& files, const World& w, int day, const std::vector<const Race*>& races,
+                const Win5* win5) {
   const int thursday = w.weekendSat - 2;
   const int friday = w.weekendSat - 1;
   const int monday = w.weekendSat + 2;
@@ -78,6 +84,7 @@ void WeekendDay(std::vector<FeedFileOut>& files, const World& w, int day, const 
     const OddsStamp at{'5', day, race->postTime, monday};
     for (auto make : {MakeO1, MakeO2, MakeO3, MakeO4, MakeO5, MakeO6}) finals.push_back(make(*race, m, at));
   }
+  if (win5) finals.push_back(MakeWF(*win5, '7', 5, monday));
   const std::string date = DateText(day);
   AddFile(files, "stored/RACE/" + Stamp(thursday, 17 * 60) + "-" + date + "-entries.dat", entries);
   AddFile(files, "stored/RACE/" + Stamp(friday, 11 * 60) + "-" + date + "-cards.dat", cards);
@@ -95,11 +102,15 @@ bool ForEachStoredFile(const World& w, const std::function<bool(const FeedFileOu
     files.clear();
     return true;
   };
+  std::map<int, Win5> win5s;
+  for (const Win5& v : Win5Days(w)) win5s[v.day] = v;
   for (const auto& [day, races] : RacesByDay(w)) {
+    const auto win5 = win5s.find(day);
+    const Win5* sunday = win5 == win5s.end() ? nullptr : &win5->second;
     if (races.front()->thisWeekend) {
-      WeekendDay(files, w, day, races);
+      WeekendDay(files, w, day, races, sunday);
     } else {
-      PastDay(files, w, day, races);
+      PastDay(files, w, day, races, sunday);
     }
     // The runners' slope training, published on the last workout's day.
     const int trained = WorkoutDays(day).back();
@@ -128,8 +139,10 @@ bool ForEachStoredFile(const World& w, const std::function<bool(const FeedFileOu
   AddFile(files, "stored/DIFN/" + stamp + "-CH.dat", MakeCHRecords(w, made));
   AddFile(files, "stored/DIFN/" + stamp + "-BR.dat", MakeBRRecords(w, made));
   AddFile(files, "stored/DIFN/" + stamp + "-BN.dat", MakeBNRecords(w, made));
+  AddFile(files, "stored/DIFN/" + stamp + "-RC.dat", MakeRCRecords(w, made));
   AddFile(files, "stored/BLDN/" + stamp + "-HN.dat", MakeHNRecords(w, made));
   AddFile(files, "stored/BLDN/" + stamp + "-SK.dat", MakeSKRecords(w, made));
+  AddFile(files, "stored/HOSN/" + stamp + "-HS.dat", MakeHSRecords(w, made));
   AddFile(files, "stored/YSCH/" + stamp + "-YS.dat", MakeYSRecords(w, made));
   return flush();
 }

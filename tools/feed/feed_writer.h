@@ -21,9 +21,9 @@ struct FeedFileOut {
 // Adds a file of records to files.
 void AddFile(std::vector<FeedFileOut>& files, std::string path, const std::vector<std::string>& records);
 
-// Hands the stored files of the world (RACE, TOKU, DIFN, BLDN, SLOP, YSCH) to sink one by
-// one, so that no more than a day's files are held at once; stops at the
-// first file sink refuses (false).
+// Hands the stored files of the world (RACE, TOKU, DIFN, BLDN, SLOP, HOSN,
+// YSCH) to sink one by one, so that no more than a day's files are held at
+// once; stops at the first file sink refuses (false).
 bool ForEachStoredFile(const World& world, const std::function<bool(const FeedFileOut&)>& sink);
 
 // All stored files at once, for small worlds.

@@ -6,6 +6,7 @@
 #include "tools/feed/calendar.h"
 #include "tools/feed/odds.h"
 #include "tools/feed/race_records.h"
+#include "tools/feed/win5.h"
 
 namespace tavrin::feed {
 
@@ -184,6 +185,18 @@ std::vector<FeedFileOut> RealtimeFiles(const World& w) {
     const int d = *ParseDate(date);
     AddFile(files, Folder("0B14", date) + Stamp(d, minute) + "-WE-" + dayKey + ".dat", {record});
     AddFile(files, Folder("0B11", date) + Stamp(d, minute) + "-WE-" + dayKey + ".dat", {record});
+  }
+  // This Sunday's WIN5: the legs with the cards, the tickets alive after
+  // each leg's result, the payout after the last.
+  for (const Win5& v : Win5Days(w)) {
+    if (v.day != w.weekendSat + 1) continue;
+    const std::string date = DateText(v.day);
+    const int friday = w.weekendSat - 1;
+    AddFile(files, Folder("0B51", date) + Stamp(friday, 11 * 60) + "-WF.dat", {MakeWF(v, '1', 0, friday)});
+    for (int n = 1; n <= 5; ++n) {
+      const int at = v.legs[n - 1]->postTime + 12;
+      AddFile(files, Folder("0B51", date) + Stamp(v.day, at) + "-WF.dat", {MakeWF(v, n < 5 ? '2' : '3', n, v.day)});
+    }
   }
   return files;
 }
