@@ -331,16 +331,22 @@ void ShowFileCounter() {
   SetBar(Form().ReadBar, f);
 }
 
-// State 3: records for one time slice, up to the start of the next file.
+// State 3: records for one time slice (and at most kJVSliceFiles files).
 // False when the machine stops.
 bool ReadStep() {
   sys::JVLink& link = *Link();
   JVRetryPending = false;
-  static std::vector<char> buffer;
-  std::string fileName, lastFiled;
+  // Two read buffers in turn: the one of the last filed record is kept for
+  // the name labels at the end of the slice, without copying each record.
+  static std::vector<char> buffers[2];
+  int next = 0, lastFiled = -1;
+  size_t lastFiledSize = 0;
+  std::string fileName;
   const std::uint32_t sliceStart = Tick();
+  int filesBegun = 0;
   bool goOn = true;
   while (goOn && JVState == 3) {
+    std::vector<char>& buffer = buffers[next];
     const int result = link.JVRead(buffer, JVReadSize, fileName);
     if (!fileName.empty()) readFile = fileName;
     if (result < -1) {
@@ -369,12 +375,14 @@ bool ReadStep() {
       if (filed == FileResult::kSkipFile || (!IsRealtime(JVCurSpec) && !IsListedType(RecordType(rec)))) {
         SkipJVFile();
       } else {
-        lastFiled.assign(rec);
+        lastFiled = next;
+        lastFiledSize = rec.size();
+        next ^= 1;
       }
     } else if (result == -1) {
       ++JVFilesRead;
       ShowFileCounter();
-      break;
+      if (++filesBegun >= kJVSliceFiles) break;
     } else {
       if (!FlushRecBatch()) {
         FileErrorStop();
@@ -390,8 +398,9 @@ bool ReadStep() {
     }
     if (Tick() - sliceStart >= kJVSliceMs) break;
   }
-  if (!lastFiled.empty()) {
-    std::array<std::string, 5> labels = RecordNameLabels(lastFiled);
+  if (lastFiled >= 0) {
+    std::array<std::string, 5> labels =
+        RecordNameLabels(std::string_view(buffers[lastFiled].data(), lastFiledSize));
     if (!labels[0].empty()) Form().SetNameLabels(labels);
   }
   Form().Repaint();

@@ -1,5 +1,7 @@
 #include "store/store_files.h"
 
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <optional>
@@ -101,16 +103,28 @@ StoreFile* StoreFiles::Open(const std::string& path, int length) {
     return nullptr;
   }
   sys::ByteFile file;
-  if (!file.Open(path, sys::ByteFile::Mode::kOpenOrCreate)) return nullptr;
+  while (!file.Open(path, sys::ByteFile::Mode::kOpenOrCreate)) {
+    // Out of file descriptors: give up the file used longest ago and retry.
+    if ((errno != EMFILE && errno != ENFILE) || lru_.empty()) return nullptr;
+    CloseOldest();
+  }
   std::optional<std::uint64_t> size = file.Size();
   if (!size) return nullptr;
-  if (lru_.size() >= kMaxOpen) {
-    byPath_.erase(lru_.back().path);
-    lru_.pop_back();
-  }
+  if (lru_.size() >= OpenLimit()) CloseOldest();
   lru_.push_front(Entry{path, std::make_unique<StoreFile>(std::move(file), length, *size / length)});
   byPath_[path] = lru_.begin();
   return lru_.front().file.get();
+}
+
+size_t StoreFiles::OpenLimit() {
+  rlimit limit;
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0 || limit.rlim_cur == RLIM_INFINITY) return kMaxOpen;
+  return std::clamp<size_t>(limit.rlim_cur / 4, 1, kMaxOpen);
+}
+
+void StoreFiles::CloseOldest() {
+  byPath_.erase(lru_.back().path);
+  lru_.pop_back();
 }
 
 void StoreFiles::Forget(const std::string& path) {

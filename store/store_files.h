@@ -62,10 +62,18 @@ class StoreFiles {
   // Closes every file.
   void Clear();
 
-  // Files kept open at once; the one used longest ago is closed first.
-  static constexpr size_t kMaxOpen = 64;
+  // Files kept open at once; the one used longest ago is closed first (also
+  // when the process runs out of file descriptors). Enough for every file of
+  // the kind with the most (HN: 200; UM: about 70 a birth year), so that
+  // the records of one feed file do not close one another's files.
+  static constexpr size_t kMaxOpen = 256;
 
  private:
+  // kMaxOpen, or a quarter of the process's descriptor limit when that is
+  // less: the data service and the rest of the program need theirs.
+  static size_t OpenLimit();
+  void CloseOldest();
+
   struct Entry {
     std::string path;
     std::unique_ptr<StoreFile> file;

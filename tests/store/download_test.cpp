@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dates.h"
 #include "core/folders.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
@@ -26,7 +27,7 @@ namespace {
 constexpr char kRaceA[] = "2024052605020811";
 constexpr char kRaceB[] = "2024052605020812";
 
-std::string RA(const char* key, char kind = '1') { return RecordBuilder("RA", kind).Set(RA::RaceKey, key).Build(); }
+std::string RA(const std::string& key, char kind = '1') { return RecordBuilder("RA", kind).Set(RA::RaceKey, key).Build(); }
 std::string UM(const char* code) {
   return RecordBuilder("UM").Set(UM::KettoNum, code).SetZen(UM::Bamei, "アイ").Build();
 }
@@ -300,18 +301,19 @@ TEST_F(DownloadTest, SaveFolderIsEmptiedOnlyWhenItIsSafe) {
 }
 
 TEST_F(DownloadTest, CancelInTheMiddleLeavesTheStamp) {
-  Stored("RACE", "20240526180000-RA1.dat", {RA(kRaceA), RA(kRaceB)});
-  Stored("RACE", "20240527180000-RA2.dat", {RA("2024052705020811")});
-  ImportStamp[kSpecRACE] = "20240101000000";
+  // More files than one time slice reads, one race day each.
+  const int files = kJVSliceFiles * 3;
+  for (int i = 0; i < files; ++i) {
+    const std::string date = DatePlusDays("20240101", i);
+    Stored("RACE", date + "180000-RA.dat", {RA(date + "05020811")});
+  }
+  ImportStamp[kSpecRACE] = "20231201000000";
   JVRealtimeSpec = "RACE";
   JVRealtimeKey.clear();
   JVDownloadMode = 1;
   ut::ModalScript script;
-  std::string readLabel;
   script.Then("TJVDownloadForm", [&](ui::TForm& form) {
-    auto& download = static_cast<TJVDownloadForm&>(form);
-    for (int i = 0; i < 100 && download.ReadLbl.Caption.find("(2/2)") == std::string::npos; ++i) ut::AdvanceTime(1);
-    readLabel = download.ReadLbl.Caption;
+    for (int i = 0; i < 100 && JVFilesRead == 0; ++i) ut::AdvanceTime(1);
     ut::CloseByTitleBar(form);
   });
   script.Then("TKakuninForm", [](ui::TForm& form) {
@@ -319,9 +321,11 @@ TEST_F(DownloadTest, CancelInTheMiddleLeavesTheStamp) {
     ut::Click(*form.Find<ui::TButton>("HaiBtn"));
   });
   EXPECT_EQ(JVDownloadForm->ShowModal(), ui::mrCancel);
-  EXPECT_EQ(readLabel, "JRA-VAN 取り込み(2/2)");
-  EXPECT_EQ(ImportStamp[kSpecRACE], "20240101000000");
-  EXPECT_EQ(StoredCount("2024/RA/RA20240527.dat", RA::kLength), 0u);
+  EXPECT_GT(JVFilesRead, 0);
+  EXPECT_LT(JVFilesRead, files);
+  EXPECT_EQ(ImportStamp[kSpecRACE], "20231201000000");
+  const std::string last = DatePlusDays("20240101", files - 1);
+  EXPECT_EQ(StoredCount(last.substr(0, 4) + "/RA/RA" + last + ".dat", RA::kLength), 0u);
   EXPECT_EQ(JVState, 0);
   EXPECT_FALSE(JVDownloadShown);
 }

@@ -1,5 +1,7 @@
 #include "tools/feed/feed_writer.h"
 
+#include <algorithm>
+
 #include <map>
 
 #include "sys/fs.h"
@@ -19,12 +21,29 @@
 namespace tavrin::feed {
 
 void AddFile(std::vector<FeedFileOut>& files, std::string path, const std::vector<std::string>& records) {
-  std::size_t size = 0;
-  for (const std::string& r : records) size += r.size();
-  std::string bytes;
-  bytes.reserve(size);
-  for (const std::string& r : records) bytes += r;
-  files.push_back({std::move(path), std::move(bytes)});
+  // The service's files each hold one record type: records of several types
+  // become one file per type, named "<stamp>-<nn><type>-<rest>" so that they
+  // keep the order in which their types first appear.
+  std::vector<std::pair<std::string, std::string>> byType;
+  for (const std::string& r : records) {
+    std::string type = r.substr(0, 2);
+    auto it = std::find_if(byType.begin(), byType.end(), [&](const auto& t) { return t.first == type; });
+    if (it == byType.end()) it = byType.insert(byType.end(), {type, std::string()});
+    it->second += r;
+  }
+  if (byType.size() <= 1) {
+    files.push_back({std::move(path), byType.empty() ? std::string() : std::move(byType[0].second)});
+    return;
+  }
+  const std::size_t slash = path.rfind('/');
+  const std::size_t dash = path.find('-', slash == std::string::npos ? 0 : slash);
+  for (std::size_t i = 0; i < byType.size(); ++i) {
+    char order[3] = {static_cast<char>('0' + (i + 1) / 10), static_cast<char>('0' + (i + 1) % 10), 0};
+    std::string name = dash == std::string::npos
+                           ? path + "-" + order + byType[i].first
+                           : path.substr(0, dash + 1) + order + byType[i].first + "-" + path.substr(dash + 1);
+    files.push_back({std::move(name), std::move(byType[i].second)});
+  }
 }
 
 namespace {

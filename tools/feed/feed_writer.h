@@ -18,7 +18,8 @@ struct FeedFileOut {
   std::string bytes;
 };
 
-// Adds a file of records to files.
+// Adds a file of records to files; records of several types become one
+// file per type, as the service delivers them.
 void AddFile(std::vector<FeedFileOut>& files, std::string path, const std::vector<std::string>& records);
 
 // Hands the stored files of the world (RACE, TOKU, DIFN, BLDN, SLOP, HOSN,
