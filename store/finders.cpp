@@ -124,7 +124,7 @@ std::int32_t FindPerson(std::string_view type, int length, Field codeField, cons
   };
   std::int32_t found = tryYear(firstYear);
   const std::string thisYear = TodayStr.substr(0, std::min<std::size_t>(4, TodayStr.size()));
-  const bool haveToday = thisYear.size() == 4 && AllDigits(thisYear);
+  const bool haveToday = thisYear.size() == 4 && sys::IsAllDigits(thisYear);
   if (found < 0 && haveToday && thisYear != firstYear) found = tryYear(thisYear);
   if (found < 0 && haveToday) {
     const std::string lastYear = std::to_string(std::stoi(thisYear) - 1);
@@ -358,7 +358,7 @@ std::int32_t GetCourseRecord(const std::string& date, const std::string& jyoCD,
     const std::string_view recDate = FieldText(rec, kRCDate);
     if (!(recDate < std::string_view(date))) continue;
     const std::string sortText = std::string(recDate) + std::string(FieldText(rec, RC::RaceNum));
-    const std::int64_t sortValue = AllDigits(sortText) ? std::stoll(sortText) : 0;
+    const std::int64_t sortValue = sys::IsAllDigits(sortText) ? std::stoll(sortText) : 0;
     entries.push_back(
         {sortValue, CourseRecordText(rec), std::string(FieldText(rec, RC::RecTime)), &*it});
   }

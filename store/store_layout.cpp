@@ -3,6 +3,7 @@
 #include "core/keibajou_codes.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
+#include "sys/text.h"
 
 namespace tavrin {
 namespace {
@@ -70,13 +71,6 @@ std::string Join(const std::string& dir, std::initializer_list<std::string_view>
 
 }  // namespace
 
-bool AllDigits(std::string_view text) {
-  if (text.empty()) return false;
-  for (char c : text) {
-    if (!InRange(c, '0', '9')) return false;
-  }
-  return true;
-}
 
 const StoredKind* FindStoredKind(std::string_view type) {
   for (const StoredKind& kind : kStoredKinds) {
@@ -92,14 +86,14 @@ bool IsChangeKind(std::string_view type) {
 }
 
 bool IsCentralJyo(std::string_view jyoCD) {
-  if (jyoCD.size() != 2 || !AllDigits(jyoCD)) return false;
+  if (jyoCD.size() != 2 || !sys::IsAllDigits(jyoCD)) return false;
   const int number = (jyoCD[0] - '0') * 10 + (jyoCD[1] - '0');
   return number >= 1 && number <= 10;
 }
 
 std::string DayFilePath(const std::string& jraDataDir, std::string_view type, std::string_view date,
                         std::string_view jyoCD) {
-  if (!IsDayKind(type) || date.size() != 8 || !AllDigits(date)) return "";
+  if (!IsDayKind(type) || date.size() != 8 || !sys::IsAllDigits(date)) return "";
   const std::string_view year = date.substr(0, 4);
   std::string folder(type);
   if ((type == "RA" || type == "SE") && !IsCentralJyo(jyoCD)) folder += "b";
@@ -108,20 +102,20 @@ std::string DayFilePath(const std::string& jraDataDir, std::string_view type, st
 
 std::string UMFilePath(const std::string& jraDataDir, std::string_view year,
                        std::string_view kana) {
-  if (year.size() != 4 || !AllDigits(year) || !IsCodeText(kana)) return "";
+  if (year.size() != 4 || !sys::IsAllDigits(year) || !IsCodeText(kana)) return "";
   return Join(jraDataDir, {"/", year, "/UM/UM", year, kana, ".dat"});
 }
 
 std::string YearFilePath(const std::string& jraDataDir, std::string_view type,
                          std::string_view year) {
   if (!IsOneOf(type, {"KS", "CH", "BR", "BN", "SK", "YS", "HS"})) return "";
-  if (year.size() != 4 || !AllDigits(year)) return "";
+  if (year.size() != 4 || !sys::IsAllDigits(year)) return "";
   return Join(jraDataDir, {"/", year, "/", type, year, ".dat"});
 }
 
 std::string HNFilePath(const std::string& jraDataDir, std::string_view sex, std::string_view nn) {
   if (sex != "1" && sex != "2") return "";
-  if (nn.size() != 2 || !AllDigits(nn)) return "";
+  if (nn.size() != 2 || !sys::IsAllDigits(nn)) return "";
   return Join(jraDataDir, {"/HN/HN", sex, nn, ".dat"});
 }
 

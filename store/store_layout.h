@@ -94,7 +94,5 @@ std::string RCFilePath(const std::string& jraDataDir, std::string_view jyoCD);
 // TK/TK.dat.
 std::string TKFilePath(const std::string& jraDataDir);
 
-// True when text is not empty and all ASCII digits.
-bool AllDigits(std::string_view text);
 
 }  // namespace tavrin

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sys/fs.h"
+#include "sys/text.h"
 #include "sys/whole_file.h"
 
 namespace sys {
@@ -19,7 +20,7 @@ struct FaultLine {
 };
 
 bool IsDigits(const std::string& text) {
-  return !text.empty() && text.size() <= 9 && text.find_first_not_of("0123456789") == std::string::npos;
+  return text.size() <= 9 && IsAllDigits(text);
 }
 
 bool SameCall(const std::string& a, const std::string& b) {

@@ -21,7 +21,7 @@ std::string Trim(const std::string& text) {
 
 // A whole number of 1 to 3 digits; empty otherwise.
 std::optional<int> SmallNumber(const std::string& text) {
-  if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos) {
+  if (text.size() > 3 || !IsAllDigits(text)) {
     return std::nullopt;
   }
   return std::atoi(text.c_str());

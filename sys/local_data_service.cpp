@@ -13,7 +13,7 @@ namespace sys {
 namespace {
 
 bool IsTimeStamp(const std::string& text) {
-  return text.size() == 14 && text.find_first_not_of("0123456789") == std::string::npos;
+  return text.size() == 14 && IsAllDigits(text);
 }
 
 // A realtime key without its trailing blanks; empty when it is not 8 to 16

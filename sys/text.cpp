@@ -125,4 +125,11 @@ std::string SjisSafeLeft(std::string_view s, size_t maxBytes) {
   return std::string(s.substr(0, end));
 }
 
+bool IsAllDigits(std::string_view s) {
+  if (s.empty()) return false;
+  for (char c : s)
+    if (c < '0' || c > '9') return false;
+  return true;
+}
+
 }  // namespace sys

@@ -40,4 +40,7 @@ bool IsFullWidthAt(std::string_view s, size_t pos);
 // double-byte character.
 std::string SjisSafeLeft(std::string_view s, size_t maxBytes);
 
+// True when s is not empty and holds ASCII digits only.
+bool IsAllDigits(std::string_view s);
+
 }  // namespace sys

@@ -138,5 +138,10 @@ TEST(Text, SafeLeftNeverSplitsACharacter) {
   }
 }
 
+TEST(Text, AllDigitsNeedsAtLeastOneAsciiDigitAndNothingElse) {
+  EXPECT_TRUE(IsAllDigits("0123456789"));
+  for (const char* text : {"", " 1", "1 ", "-1", "1a", "１"}) EXPECT_FALSE(IsAllDigits(text)) << text;
+}
+
 }  // namespace
 }  // namespace sys
