@@ -331,7 +331,16 @@ void ShowFileCounter() {
   SetBar(Form().ReadBar, f);
 }
 
+// The control's skip; the file counter goes on, its label waits.
+void SkipFile(sys::JVLink& link) {
+  link.JVSkip();
+  ++JVFilesRead;
+}
+
 // State 3: records for one time slice (and at most kJVSliceFiles files).
+// What a record or a new file shows (the file counter, the name labels of
+// the last record filed) is put on the window once, when the slice ends or
+// before the spec's end changes it: nothing is painted in between.
 // False when the machine stops.
 bool ReadStep() {
   sys::JVLink& link = *Link();
@@ -341,6 +350,27 @@ bool ReadStep() {
   static std::vector<char> buffers[2];
   int next = 0, lastFiled = -1;
   size_t lastFiledSize = 0;
+  std::int32_t filesShown = JVFilesRead;
+  auto showProgress = [&] {
+    if (JVFilesRead != filesShown) {
+      ShowFileCounter();
+      filesShown = JVFilesRead;
+    }
+    if (lastFiled >= 0) {
+      std::array<std::string, 5> labels =
+          RecordNameLabels(std::string_view(buffers[lastFiled].data(), lastFiledSize));
+      if (!labels[0].empty()) Form().SetNameLabels(labels);
+      lastFiled = -1;
+    }
+  };
+  // Shows the progress and writes what the store files hold back; false
+  // (the user told) on a file error.
+  auto settle = [&] {
+    showProgress();
+    if (FlushStoreFiles()) return true;
+    FileErrorStop();
+    return false;
+  };
   std::string fileName;
   const std::uint32_t sliceStart = Tick();
   int filesBegun = 0;
@@ -351,6 +381,7 @@ bool ReadStep() {
     if (!fileName.empty()) readFile = fileName;
     if (result < -1) {
       if (ScheduleRetry()) break;
+      if (!settle()) return false;
       JVDownloadPump();
       goOn = BrokenFile(link, readFile);
       break;
@@ -364,16 +395,18 @@ bool ReadStep() {
         return false;
       }
       if (filed == FileResult::kStopped) {
+        if (!settle()) return false;
         link.JVClose();
         EndRun(ui::mrCancel);
         return false;
       }
       if (filed == FileResult::kBadRecord) {
+        if (!settle()) return false;
         goOn = BrokenFile(link, readFile);
         break;
       }
       if (filed == FileResult::kSkipFile || (!IsRealtime(JVCurSpec) && !IsListedType(RecordType(rec)))) {
-        SkipJVFile();
+        SkipFile(link);
       } else {
         lastFiled = next;
         lastFiledSize = rec.size();
@@ -381,13 +414,13 @@ bool ReadStep() {
       }
     } else if (result == -1) {
       ++JVFilesRead;
-      ShowFileCounter();
       if (++filesBegun >= kJVSliceFiles) break;
     } else {
       if (!FlushRecBatch()) {
         FileErrorStop();
         return false;
       }
+      if (!settle()) return false;
       if (!CornerPassList.empty())
         StartCornerPass();
       else if (!HNPassList.empty())
@@ -398,11 +431,7 @@ bool ReadStep() {
     }
     if (Tick() - sliceStart >= kJVSliceMs) break;
   }
-  if (lastFiled >= 0) {
-    std::array<std::string, 5> labels =
-        RecordNameLabels(std::string_view(buffers[lastFiled].data(), lastFiledSize));
-    if (!labels[0].empty()) Form().SetNameLabels(labels);
-  }
+  if (!settle()) return false;
   Form().Repaint();
   return goOn && JVState != 0;
 }
@@ -436,7 +465,7 @@ void StartJVRun() {
   JVKeyIndex = 1;
   JVRetryPending = false;
   JVRetryCount = 0;
-  ResetRecordWriter();
+  if (!ResetRecordWriter()) FileErrorStop();
   JVState = 1;
   WaitStartTick = Tick();
   Form().JVTimer.SetEnabled(true);
@@ -507,8 +536,10 @@ void StartJVReading() {
 }
 
 void SkipJVFile() {
-  if (sys::JVLink* link = Link()) link->JVSkip();
-  ++JVFilesRead;
+  if (sys::JVLink* link = Link())
+    SkipFile(*link);
+  else
+    ++JVFilesRead;
   ShowFileCounter();
   Form().Repaint();
 }

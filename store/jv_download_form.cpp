@@ -208,7 +208,7 @@ void TJVDownloadForm::FormCloseQuery(bool& canClose) {
 void TJVDownloadForm::FormClose(ui::TCloseAction&) {
   JVDownloadShown = false;
   JVTimer.SetEnabled(false);
-  ResetRecordWriter();
+  if (!ResetRecordWriter()) ShowFileError(LastStoreError().path, LastStoreError().errorNumber);
   if (MainForm) {
     if (!JikkyouOpen) MainForm->SetWindowState(ui::wsNormal);
     MainForm->Timer.SetEnabled(true);

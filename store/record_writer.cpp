@@ -28,6 +28,9 @@ FileResult Fail(const std::string& path) {
   return FileResult::kFileError;
 }
 
+// A store file could not be opened (or another one closed to make room).
+FileResult FailOpen() { return Fail(openFiles.FailedPath()); }
+
 int BatchLength() { return RecBatchCount > 0 ? static_cast<int>(RecBatch.size() / RecBatchCount) : 0; }
 
 std::string_view BatchRecord(std::int32_t slot) {
@@ -118,7 +121,7 @@ FileResult FileRecord(std::string_view rec, const std::string& spec) {
   if (RecBatchCount > 0 && path != RecBatchPath && !FlushRecBatch()) return FileResult::kFileError;
 
   StoreFile* file = openFiles.Open(path, stored->length);
-  if (!file) return Fail(path);
+  if (!file) return FailOpen();
   const KeyParts parts = RecordKeyParts(rec);
   const std::string key = KeyBytes(rec, parts);
   const std::int64_t slot = file->Find(parts, key);
@@ -149,8 +152,12 @@ FileResult FileRecord(std::string_view rec, const std::string& spec) {
 bool FlushRecBatch() {
   if (RecBatchCount == 0) return true;
   StoreFile* file = openFiles.Open(RecBatchPath, BatchLength());
-  if (!file || !file->Append(RecBatch)) {
-    lastError = {RecBatchPath, errno};
+  if (!file) {
+    FailOpen();
+    return false;
+  }
+  if (!file->Append(RecBatch)) {
+    Fail(RecBatchPath);
     return false;
   }
   DropRecBatch();
@@ -165,12 +172,24 @@ void DropRecBatch() {
   RecBatchPath.clear();
 }
 
-void ForgetStoreFile(const std::string& path) { openFiles.Forget(path); }
+bool FlushStoreFiles() {
+  if (openFiles.FlushAll()) return true;
+  FailOpen();
+  return false;
+}
 
-void ResetRecordWriter() {
+bool ForgetStoreFile(const std::string& path) {
+  if (openFiles.Forget(path)) return true;
+  FailOpen();
+  return false;
+}
+
+bool ResetRecordWriter() {
   DropRecBatch();
-  openFiles.Clear();
   lastError = {};
+  if (openFiles.Clear()) return true;
+  FailOpen();
+  return false;
 }
 
 }  // namespace tavrin

@@ -6,7 +6,9 @@
 // O1..O6, HC) wait in a batch that goes out as one block write; the batch
 // never spans two files or two kinds. Lookups go through the keys kept in
 // memory (store_files.h), and the batch counts as the end of its file: a
-// record matches a batched one just as it matches a written one.
+// record matches a batched one just as it matches a written one. The open
+// store files hold small appends back too; FlushStoreFiles writes them, and
+// the download window calls it at the end of every time slice.
 #pragma once
 
 #include <cstdint>
@@ -53,10 +55,16 @@ bool FlushRecBatch();
 // Empties the batch without writing it.
 void DropRecBatch();
 
-// Closes a store file and drops its keys; call it before changing a store
-// file other than through FileRecord while an import runs.
-void ForgetStoreFile(const std::string& path);
-// Empties the batch and closes every store file (start and end of an import).
-void ResetRecordWriter();
+// Writes the records the open store files hold back (not the batch). False
+// on a file error (LastStoreError).
+bool FlushStoreFiles();
+// Writes what a store file holds back, closes it and drops its keys; call it
+// before reading or changing a store file other than through FileRecord while
+// an import runs. False on a file error (LastStoreError).
+bool ForgetStoreFile(const std::string& path);
+// Empties the batch without writing it, writes what the store files hold
+// back and closes them (start and end of an import). False on a file error
+// (LastStoreError); the files are closed all the same.
+bool ResetRecordWriter();
 
 }  // namespace tavrin

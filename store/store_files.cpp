@@ -29,7 +29,7 @@ constexpr std::uint64_t kScanBytes = 1 << 20;
 }  // namespace
 
 StoreFile::StoreFile(sys::ByteFile file, int length, std::uint64_t count)
-    : file_(std::move(file)), length_(length), count_(count) {}
+    : file_(std::move(file)), length_(length), count_(count), written_(count) {}
 
 void StoreFile::AddKeys(KeyMap& map, std::uint64_t slot, std::string_view rec) {
   std::string key = KeyBytes(rec, map.parts);
@@ -45,14 +45,16 @@ StoreFile::KeyMap* StoreFile::MapFor(const KeyParts& parts) {
   map->keys.reserve(count_);
   const std::uint64_t perChunk = std::max<std::uint64_t>(1, kScanBytes / length_);
   std::string chunk;
-  for (std::uint64_t slot = 0; slot < count_;) {
-    std::uint64_t n = std::min(perChunk, count_ - slot);
+  for (std::uint64_t slot = 0; slot < written_;) {
+    std::uint64_t n = std::min(perChunk, written_ - slot);
     chunk.resize(n * length_);
     if (!file_.Seek(slot * length_) || file_.Read(chunk.data(), chunk.size()) != chunk.size()) return nullptr;
     for (std::uint64_t i = 0; i < n; ++i)
       AddKeys(*map, slot + i, std::string_view(chunk).substr(i * length_, length_));
     slot += n;
   }
+  for (std::uint64_t slot = written_; slot < count_; ++slot)
+    AddKeys(*map, slot, std::string_view(held_).substr((slot - written_) * length_, length_));
   maps_.push_back(std::move(map));
   return maps_.back().get();
 }
@@ -65,13 +67,18 @@ std::int64_t StoreFile::Find(const KeyParts& parts, const std::string& key) {
 }
 
 char StoreFile::StoredKind(std::uint64_t slot) {
+  if (slot >= written_) return held_[(slot - written_) * length_ + 2];
   char kind = '\0';
   if (!file_.Seek(slot * length_ + 2) || file_.Read(&kind, 1) != 1) return '\0';
   return kind;
 }
 
 bool StoreFile::Replace(std::uint64_t slot, std::string_view rec) {
-  if (!file_.Seek(slot * length_) || !file_.Write(rec.data(), rec.size())) return false;
+  if (slot >= written_) {
+    held_.replace((slot - written_) * length_, rec.size(), rec);
+  } else if (!file_.Seek(slot * length_) || !file_.Write(rec.data(), rec.size())) {
+    return false;
+  }
   for (auto& map : maps_) {
     if (KeyBytes(rec, map->parts) != map->keys[slot]) {
       // The record's key changed (an SE matched by horse number): collect
@@ -84,11 +91,26 @@ bool StoreFile::Replace(std::uint64_t slot, std::string_view rec) {
 }
 
 bool StoreFile::Append(std::string_view records) {
-  if (!file_.Seek(count_ * length_) || !file_.Write(records.data(), records.size())) return false;
   const std::uint64_t n = records.size() / length_;
+  if (records.size() >= kHoldBytes) {
+    // A block as big as a flush goes straight to the file.
+    if (!Flush() || !file_.Seek(written_ * length_) || !file_.Write(records.data(), records.size())) return false;
+    written_ += n;
+  } else {
+    held_.append(records);
+  }
   for (auto& map : maps_)
     for (std::uint64_t i = 0; i < n; ++i) AddKeys(*map, count_ + i, records.substr(i * length_, length_));
   count_ += n;
+  return held_.size() < kHoldBytes || Flush();
+}
+
+bool StoreFile::Flush() {
+  if (held_.empty()) return true;
+  if (!file_.Seek(written_ * length_) || !file_.Write(held_.data(), held_.size())) return false;
+  written_ = count_;
+  // The room goes too: hundreds of files may be open.
+  std::string().swap(held_);
   return true;
 }
 
@@ -97,6 +119,7 @@ StoreFile* StoreFiles::Open(const std::string& path, int length) {
     lru_.splice(lru_.begin(), lru_, it->second);
     return lru_.front().file.get();
   }
+  failed_ = path;
   std::string folder = FolderOf(path);
   if (!folder.empty() && !sys::DirectoryExists(folder) && !sys::ForceDirectories(folder)) {
     if (errno == 0) errno = EACCES;
@@ -106,11 +129,11 @@ StoreFile* StoreFiles::Open(const std::string& path, int length) {
   while (!file.Open(path, sys::ByteFile::Mode::kOpenOrCreate)) {
     // Out of file descriptors: give up the file used longest ago and retry.
     if ((errno != EMFILE && errno != ENFILE) || lru_.empty()) return nullptr;
-    CloseOldest();
+    if (!CloseOldest()) return nullptr;
   }
   std::optional<std::uint64_t> size = file.Size();
   if (!size) return nullptr;
-  if (lru_.size() >= OpenLimit()) CloseOldest();
+  if (lru_.size() >= OpenLimit() && !CloseOldest()) return nullptr;
   lru_.push_front(Entry{path, std::make_unique<StoreFile>(std::move(file), length, *size / length)});
   byPath_[path] = lru_.begin();
   return lru_.front().file.get();
@@ -122,21 +145,45 @@ size_t StoreFiles::OpenLimit() {
   return std::clamp<size_t>(limit.rlim_cur / 4, 1, kMaxOpen);
 }
 
-void StoreFiles::CloseOldest() {
+bool StoreFiles::CloseOldest() {
+  const bool flushed = lru_.back().file->Flush();
+  if (!flushed) failed_ = lru_.back().path;
   byPath_.erase(lru_.back().path);
   lru_.pop_back();
+  return flushed;
 }
 
-void StoreFiles::Forget(const std::string& path) {
+bool StoreFiles::FlushAll() {
+  for (Entry& entry : lru_) {
+    if (!entry.file->Flush()) {
+      failed_ = entry.path;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool StoreFiles::Forget(const std::string& path) {
   auto it = byPath_.find(path);
-  if (it == byPath_.end()) return;
+  if (it == byPath_.end()) return true;
+  const bool flushed = it->second->file->Flush();
+  if (!flushed) failed_ = path;
   lru_.erase(it->second);
   byPath_.erase(it);
+  return flushed;
 }
 
-void StoreFiles::Clear() {
+bool StoreFiles::Clear() {
+  bool flushed = true;
+  for (Entry& entry : lru_) {
+    if (!entry.file->Flush() && flushed) {
+      failed_ = entry.path;
+      flushed = false;
+    }
+  }
   byPath_.clear();
   lru_.clear();
+  return flushed;
 }
 
 }  // namespace tavrin

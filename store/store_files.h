@@ -1,9 +1,12 @@
 // The record files of the store that an import works on, each kept open with
 // the keys of its records in memory, so that filing a record costs a lookup
-// and one write instead of a scan of the file. A file's keys are read once,
-// at its first lookup with a kind of key (the ranges of a KeyParts), and kept
-// in step with every write made through this cache. Whoever changes a file
-// behind the cache's back calls Forget first.
+// instead of a scan of the file. A file's keys are read once, at its first
+// lookup with a kind of key (the ranges of a KeyParts), and kept in step with
+// every write made through this cache. Appended records are held back in
+// memory (up to kHoldBytes a file) and written as one block by Flush, so
+// that many small records cost one write; lookups, kinds and replacements
+// see them as stored. Whoever reads or changes a file behind the cache's back
+// calls Forget first (or FlushAll, for reading).
 #pragma once
 
 #include <cstdint>
@@ -34,8 +37,15 @@ class StoreFile {
   char StoredKind(std::uint64_t slot);
   // Writes rec over slot. REQUIRES: rec.size() == Length(), slot < Count().
   bool Replace(std::uint64_t slot, std::string_view rec);
-  // Appends records (n × Length() bytes) at slot Count().
+  // Appends records (n × Length() bytes) at slot Count(); they may be held
+  // back until Flush. False on a write error.
   bool Append(std::string_view records);
+  // Writes the records held back. False on a write error; they are then
+  // still held.
+  bool Flush();
+
+  // Appended bytes held back at most, a file.
+  static constexpr size_t kHoldBytes = 1 << 20;
 
  private:
   struct KeyMap {
@@ -48,19 +58,28 @@ class StoreFile {
 
   sys::ByteFile file_;
   int length_;
-  std::uint64_t count_;
+  std::uint64_t count_;    // records, with those held back
+  std::uint64_t written_;  // records in the file itself
+  std::string held_;       // the records of slots written_ .. count_ - 1
   std::vector<std::unique_ptr<KeyMap>> maps_;
 };
 
 class StoreFiles {
  public:
   // The open file at path of records of length bytes, its folder and the
-  // file created when missing. nullptr on failure; errno tells why.
+  // file created when missing. nullptr on failure: FailedPath() and errno
+  // tell which file and why (closing another file can fail too).
   StoreFile* Open(const std::string& path, int length);
-  // Closes path and drops its keys.
-  void Forget(const std::string& path);
-  // Closes every file.
-  void Clear();
+  // Writes what every file holds back. False on the first write error.
+  bool FlushAll();
+  // Writes what path holds back, closes it and drops its keys. False on a
+  // write error; the file is closed all the same.
+  bool Forget(const std::string& path);
+  // Writes what every file holds back and closes them all. False on a write
+  // error; every file is closed all the same.
+  bool Clear();
+  // The file of the last failure.
+  const std::string& FailedPath() const { return failed_; }
 
   // Files kept open at once; the one used longest ago is closed first (also
   // when the process runs out of file descriptors). Enough for every file of
@@ -72,7 +91,9 @@ class StoreFiles {
   // kMaxOpen, or a quarter of the process's descriptor limit when that is
   // less: the data service and the rest of the program need theirs.
   static size_t OpenLimit();
-  void CloseOldest();
+  // Closes the file used longest ago; false when its held records could not
+  // be written.
+  bool CloseOldest();
 
   struct Entry {
     std::string path;
@@ -80,6 +101,7 @@ class StoreFiles {
   };
   std::list<Entry> lru_;  // most recently used first
   std::unordered_map<std::string, std::list<Entry>::iterator> byPath_;
+  std::string failed_;
 };
 
 }  // namespace tavrin

@@ -5,7 +5,9 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <string_view>
 
 #include "sys/byte_file.h"
 
@@ -26,17 +28,19 @@ class FeedRecordReader {
   bool IsOpen() const { return file_.IsOpen(); }
   void Close();
 
-  // The next record. Once broken, the reader stays broken: every later
-  // call gives kBroken again. REQUIRES: IsOpen().
-  Result Next(std::string& record);
+  // The next record, a view into the reader's buffer that stays valid until
+  // the next call of Next, Open or Close. Once broken, the reader stays
+  // broken: every later call gives kBroken again. REQUIRES: IsOpen().
+  Result Next(std::string_view& record);
 
  private:
-  // Reads more of the file into buffer_; false at its end.
+  // Moves the unread bytes to the front and reads more of the file after
+  // them; false at its end.
   bool Fill();
 
   ByteFile file_;
-  std::string buffer_;  // bytes read and not yet handed out, from start_
-  size_t start_ = 0;
+  std::unique_ptr<char[]> buffer_;  // kBufferSize bytes once opened
+  size_t start_ = 0, end_ = 0;      // the bytes read and not yet handed out
   bool broken_ = false;
 };
 

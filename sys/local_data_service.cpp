@@ -131,10 +131,14 @@ int LocalDataService::JVRTOpen(const std::string& dataSpec, const std::string& k
 int LocalDataService::JVRead(std::vector<char>& buffer, int size, std::string& fileName) {
   fileName.clear();
   if (!initialised_) return kJVNotInitialised;
-  if (std::optional<FeedFault> fault = Fault("JVRead")) return fault->code;
-  if (!request_.open) return kJVNotOpen;
-  if (size <= 0) return kJVBadParameter;
   Request& r = request_;
+  // Within a file the fault file is not looked at: it would cost a file
+  // access for every record.
+  if (!r.recordHandedOut) {
+    if (std::optional<FeedFault> fault = Fault("JVRead")) return fault->code;
+  }
+  if (!r.open) return kJVNotOpen;
+  if (size <= 0) return kJVBadParameter;
   if (r.fileIndex >= r.files.size()) return 0;
   fileName = r.files[r.fileIndex].name;
   if (r.fileStartPending) {
@@ -143,16 +147,15 @@ int LocalDataService::JVRead(std::vector<char>& buffer, int size, std::string& f
   }
   if (!r.held) {
     if (!r.reader.IsOpen() && !r.reader.Open(r.files[r.fileIndex].path)) return kJVUnreadableFile;
-    std::string record;
+    std::string_view record;
     switch (r.reader.Next(record)) {
       case FeedRecordReader::Result::kRecord:
-        r.held = std::move(record);
+        r.held = record;
         break;
       case FeedRecordReader::Result::kBroken:
         return kJVBrokenFile;
       case FeedRecordReader::Result::kEnd:
-        r.reader.Close();
-        ++r.fileIndex;
+        NextFile();
         if (r.fileIndex >= r.files.size()) {
           fileName.clear();
           return 0;
@@ -166,17 +169,23 @@ int LocalDataService::JVRead(std::vector<char>& buffer, int size, std::string& f
   std::memcpy(buffer.data(), r.held->data(), r.held->size());
   const int length = static_cast<int>(r.held->size());
   r.held.reset();
+  r.recordHandedOut = true;
   return length;
+}
+
+void LocalDataService::NextFile() {
+  request_.reader.Close();
+  request_.held.reset();
+  request_.recordHandedOut = false;
+  ++request_.fileIndex;
 }
 
 int LocalDataService::JVSkip() {
   if (!initialised_) return kJVNotInitialised;
   if (std::optional<FeedFault> fault = Fault("JVSkip")) return fault->code;
   if (!request_.open) return kJVNotOpen;
-  request_.reader.Close();
-  request_.held.reset();
   request_.fileStartPending = false;
-  if (request_.fileIndex < request_.files.size()) ++request_.fileIndex;
+  if (request_.fileIndex < request_.files.size()) NextFile();
   return kJVOk;
 }
 
@@ -192,9 +201,7 @@ int LocalDataService::JVFiledelete(const std::string& fileName) {
   if (index > r.fileIndex) {
     r.files.erase(found);
   } else if (index == r.fileIndex) {
-    r.reader.Close();
-    r.held.reset();
-    ++r.fileIndex;
+    NextFile();
     r.fileStartPending = r.fileIndex < r.files.size();
   }
   return kJVOk;

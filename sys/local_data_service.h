@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "sys/feed_faults.h"
@@ -28,7 +29,9 @@ class LocalDataService : public JVLink {
   using Clock = std::function<std::string()>;
 
   // Serves feedDir, which need not exist (then there is no data). Its
-  // settings are read here; the fault file at every call.
+  // settings are read here; the fault file at every call, except JVRead
+  // within a file: once a file has handed out a record, its other reads
+  // fire no fault.
   explicit LocalDataService(std::string feedDir, Clock clock = LocalClockStamp);
 
   // Every call but JVInit, Version and SaveFolder returns kJVNotInitialised
@@ -79,14 +82,18 @@ class LocalDataService : public JVLink {
     size_t fileIndex = 0;           // the file being read
     bool fileStartPending = false;  // the next read reports that fileIndex begins
     int statusCalls = 0;
+    bool recordHandedOut = false;   // a record of fileIndex was read
     FeedRecordReader reader;
-    std::optional<std::string> held;  // a record that did not fit the caller's buffer
+    // A record that did not fit the caller's buffer, in the reader's buffer.
+    std::optional<std::string_view> held;
   };
 
   // The fault the fault file sets for call, for spec (or the open request's).
   std::optional<FeedFault> Fault(const char* call, const std::string& spec);
   std::optional<FeedFault> Fault(const char* call) { return Fault(call, request_.spec); }
   void CloseRequest();
+  // Closes the file being read and makes the next one current.
+  void NextFile();
   // Opens a request of files; kJVNoData when there are none.
   int OpenRequest(bool stored, const std::string& spec, std::vector<FeedFile> files);
 

@@ -4,6 +4,7 @@
 
 #include "sys/text.h"
 #include "ui/form.h"
+#include "ui/text_layout.h"
 
 namespace ui {
 
@@ -76,10 +77,9 @@ void TLabel::SetCaption(const std::string& text) {
 
 void TLabel::AdjustSize() {
   if (!AutoSize || WordWrap) return;
-  static TBitmap measure(1, 1);
-  measure.Canvas().Font = Font;
-  Width = Caption.empty() ? 0 : measure.Canvas().TextWidth(Caption);
-  Height = measure.Canvas().TextHeight(Caption.empty() ? std::string(" ") : Caption);
+  const TextLayout layout(Font, Caption.empty() ? std::string(" ") : Caption);
+  Width = Caption.empty() ? 0 : layout.Width();
+  Height = layout.Height();
 }
 
 TEdit::TEdit(TControl* parent, std::string name) : TControl(parent, std::move(name)) {

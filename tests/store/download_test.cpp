@@ -20,6 +20,7 @@
 #include "sys/local_data_service.h"
 #include "sys/whole_file.h"
 #include "tests/core/program_fixture.h"
+#include "tests/sys/fixtures.h"
 
 namespace tavrin {
 namespace {
@@ -328,6 +329,31 @@ TEST_F(DownloadTest, CancelInTheMiddleLeavesTheStamp) {
   EXPECT_EQ(StoredCount(last.substr(0, 4) + "/RA/RA" + last + ".dat", RA::kLength), 0u);
   EXPECT_EQ(JVState, 0);
   EXPECT_FALSE(JVDownloadShown);
+}
+
+TEST_F(DownloadTest, StoreWriteErrorStopsTheImportAndKeepsTheStamp) {
+  Stored("DIFN", "20240520120000-UM.dat", {UM("2021104321"), UM("2021104322")});
+  JVRealtimeSpec = "DIFN";
+  JVDownloadMode = 1;
+  std::string shown;
+  ut::ModalScript script;
+  script.Then("TJVDownloadForm", [](ui::TForm&) {
+    sys::test::FileSizeLimit limit(100);  // the held horses cannot be written
+    ut::AdvanceTime(60000);
+  });
+  script.Then("TMessageForm", [&](ui::TForm& form) {
+    shown = form.Find<ui::TLabel>("Line1")->Caption;
+    ut::Click(*form.Find<ui::TButton>("OKBtn"));
+  });
+  script.Then("TJVDownloadForm", [](ui::TForm& form) {
+    ut::AdvanceTime(5000);  // the machine has stopped: nothing more happens
+    EXPECT_NE(JVState, 0);
+    ut::CloseByTitleBar(form);
+  });
+  script.Press("TKakuninForm", "HaiBtn");
+  EXPECT_EQ(JVDownloadForm->ShowModal(), ui::mrCancel);
+  EXPECT_NE(shown.find("UM2021AA.dat"), std::string::npos) << shown;
+  EXPECT_EQ(ImportStamp[kSpecDIFN], "00000000000000");
 }
 
 TEST_F(DownloadTest, PauseAnsweredNoResumesTheImport) {

@@ -80,8 +80,10 @@ class RecordWriterTest : public ::testing::Test {
     ASSERT_TRUE(FlushRecBatch());
     ResetRecordWriter();
   }
-  // The records of a store file, cut at the length of its first record's type.
+  // The records of a store file, cut at the length of its first record's
+  // type, once the open store files have written what they hold back.
   std::vector<std::string> Records(const std::string& relPath) const {
+    EXPECT_TRUE(FlushStoreFiles());
     std::vector<std::string> out;
     std::optional<std::string> bytes = sys::ReadWholeFile(JraDataDir + "/" + relPath);
     if (!bytes || bytes->empty()) return out;

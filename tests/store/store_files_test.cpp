@@ -1,5 +1,5 @@
-// The open store files of an import when the process runs short of file
-// descriptors.
+// The open store files of an import: appends held back and written as a
+// block, and the files when the process runs short of file descriptors.
 #include "store/store_files.h"
 
 #include <fcntl.h>
@@ -15,6 +15,7 @@
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
 #include "store/record_writer.h"
+#include "store/store_layout.h"
 #include "sys/whole_file.h"
 #include "tests/sys/fixtures.h"
 
@@ -95,6 +96,90 @@ TEST_F(StoreFilesTest, RunningOutOfDescriptorsClosesTheFileUsedLongestAgo) {
     std::snprintf(name, sizeof name, "/HN/HN1%02d.dat", i);
     EXPECT_TRUE(sys::ReadWholeFile(JraDataDir + name).value_or("") == records[i]) << name;
   }
+}
+
+// Records of a made-up kind: 10 bytes, data kind at position 3, key 4-5.
+constexpr int kLength = 10;
+const KeyParts kKey{{Field{4, 2, FieldKind::kDigits}}, 1};
+std::string Rec(char kind, const char* key, char fill = '.') {
+  return std::string("XX") + kind + key + std::string(kLength - 5, fill);
+}
+
+TEST_F(StoreFilesTest, HeldAppendsAreFoundReplacedAndWrittenByFlush) {
+  const std::string path = dir_.Path("store/held.dat");
+  StoreFiles files;
+  StoreFile* file = files.Open(path, kLength);
+  ASSERT_NE(file, nullptr);
+  ASSERT_TRUE(file->Append(Rec('1', "01") + Rec('2', "02")));
+  EXPECT_EQ(sys::ReadWholeFile(path), "");
+  EXPECT_EQ(file->Count(), 2u);
+  EXPECT_EQ(file->Find(kKey, "02"), 1);
+  EXPECT_EQ(file->StoredKind(1), '2');
+  ASSERT_TRUE(file->Replace(1, Rec('3', "02", '*')));
+  ASSERT_TRUE(files.FlushAll());
+  EXPECT_EQ(sys::ReadWholeFile(path), Rec('1', "01") + Rec('3', "02", '*'));
+
+  // A stored record replaced in the file, a new one held after it.
+  ASSERT_TRUE(file->Replace(0, Rec('4', "01")));
+  ASSERT_TRUE(file->Append(Rec('5', "03")));
+  EXPECT_EQ(sys::ReadWholeFile(path), Rec('4', "01") + Rec('3', "02", '*'));
+  EXPECT_EQ(file->Find(kKey, "03"), 2);
+  ASSERT_TRUE(files.Forget(path));
+  EXPECT_EQ(sys::ReadWholeFile(path), Rec('4', "01") + Rec('3', "02", '*') + Rec('5', "03"));
+
+  // Opened afresh, the keys come from the file.
+  file = files.Open(path, kLength);
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(file->Find(kKey, "03"), 2);
+  EXPECT_EQ(file->Find(kKey, "04"), -1);
+}
+
+TEST_F(StoreFilesTest, HeldBytesGoOutAtTheLimitAndBigBlocksAtOnce) {
+  const std::string path = dir_.Path("held.dat");
+  StoreFiles files;
+  StoreFile* file = files.Open(path, kLength);
+  ASSERT_NE(file, nullptr);
+  const size_t perLimit = (StoreFile::kHoldBytes + kLength - 1) / kLength;  // records that reach it
+  for (size_t i = 0; i + 1 < perLimit; ++i) ASSERT_TRUE(file->Append(Rec('1', "01")));
+  EXPECT_EQ(sys::ReadWholeFile(path)->size(), 0u);
+  ASSERT_TRUE(file->Append(Rec('1', "01")));
+  EXPECT_EQ(sys::ReadWholeFile(path)->size(), perLimit * kLength);
+
+  // A small record held, then a block of the limit's size: both written, in order.
+  ASSERT_TRUE(file->Append(Rec('2', "02")));
+  std::string block;
+  for (size_t i = 0; i < perLimit; ++i) block += Rec('3', "03");
+  ASSERT_TRUE(file->Append(block));
+  const std::string bytes = sys::ReadWholeFile(path).value_or("");
+  ASSERT_EQ(bytes.size(), (2 * perLimit + 1) * kLength);
+  EXPECT_EQ(bytes.substr(perLimit * kLength, kLength), Rec('2', "02"));
+  EXPECT_EQ(file->Find(kKey, "03"), static_cast<std::int64_t>(perLimit + 1));
+}
+
+TEST_F(StoreFilesTest, FailedFlushIsReportedAndKeepsTheRecords) {
+  const std::string path = dir_.Path("held.dat");
+  StoreFiles files;
+  StoreFile* file = files.Open(path, kLength);
+  ASSERT_NE(file, nullptr);
+  {
+    sys::test::FileSizeLimit limit(kLength);
+    ASSERT_TRUE(file->Append(Rec('1', "01") + Rec('1', "02")));
+    EXPECT_FALSE(files.FlushAll());
+    EXPECT_EQ(files.FailedPath(), path);
+  }
+  ASSERT_TRUE(files.FlushAll());
+  EXPECT_EQ(sys::ReadWholeFile(path).value_or("").substr(kLength), Rec('1', "02"));
+}
+
+TEST_F(StoreFilesTest, WriterReportsAHeldWriteThatFails) {
+  const std::string um = RecordBuilder("UM").Set(UM::KettoNum, "2021104321").SetZen(UM::Bamei, "アイ").Build();
+  {
+    sys::test::FileSizeLimit limit(100);
+    ASSERT_EQ(FileRecord(um, "DIFN"), FileResult::kFiled);
+    EXPECT_FALSE(FlushStoreFiles());
+  }
+  EXPECT_NE(LastStoreError().path.find("UM2021AA.dat"), std::string::npos);
+  EXPECT_EQ(LastStoreError().errorNumber, EFBIG);
 }
 
 }  // namespace

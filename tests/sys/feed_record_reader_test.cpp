@@ -19,7 +19,7 @@ std::vector<std::string> ReadFile(const test::TempDir& dir, const std::string& b
   EXPECT_TRUE(reader.Open(path));
   std::vector<std::string> out;
   for (;;) {
-    std::string record;
+    std::string_view record;
     const FeedRecordReader::Result result = reader.Next(record);
     if (result == FeedRecordReader::Result::kEnd) {
       out.push_back("<end>");
@@ -31,7 +31,7 @@ std::vector<std::string> ReadFile(const test::TempDir& dir, const std::string& b
       EXPECT_EQ(reader.Next(record), FeedRecordReader::Result::kBroken);
       break;
     }
-    out.push_back(record);
+    out.emplace_back(record);
   }
   return out;
 }

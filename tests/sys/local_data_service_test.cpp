@@ -387,10 +387,21 @@ TEST_F(LocalDataServiceFaultTest, FaultFileSetsTheCodeForItsCount) {
 TEST_F(LocalDataServiceFaultTest, ReadFaultLeavesThePositionAlone) {
   Stored("RACE", "20240101000000-a.dat", {"RA1 first", "RA1 second"});
   ASSERT_EQ(OpenRace(), 0);
+  Faults("JVRead -402 2\n");
+  EXPECT_EQ(ReadOne(), "<-402>");
+  EXPECT_EQ(ReadOne(), "<-402>");
+  EXPECT_EQ(ReadOne(), "RA1 first @20240101000000-a.dat");
+  EXPECT_EQ(ReadOne(), "RA1 second @20240101000000-a.dat");
+}
+
+TEST_F(LocalDataServiceFaultTest, ReadFaultWrittenWithinAFileFiresAtTheNextFile) {
+  Stored("RACE", "20240101000000-a.dat", {"RA1 first", "RA1 second"});
+  Stored("RACE", "20240102000000-b.dat", {"RA1 third"});
+  ASSERT_EQ(OpenRace(), 0);
   EXPECT_EQ(ReadOne(), "RA1 first @20240101000000-a.dat");
   Faults("JVRead -402 1\n");
-  EXPECT_EQ(ReadOne(), "<-402>");
-  EXPECT_EQ(ReadOne(), "RA1 second @20240101000000-a.dat");
+  EXPECT_EQ(ReadAll(), (Reads{"RA1 second @20240101000000-a.dat", "<-1> @20240102000000-b.dat", "<-402>"}));
+  EXPECT_EQ(ReadAll(), (Reads{"RA1 third @20240102000000-b.dat", "<0>"}));
 }
 
 TEST_F(LocalDataServiceFaultTest, FaultWithASpecHitsOnlyThatSpec) {
