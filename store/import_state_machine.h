@@ -51,9 +51,10 @@ inline constexpr std::int32_t kJVRetries = 4;
 // Records are read for up to this long per tick (the program's clock), and
 // a tick ends when a new file begins, so that the window stays responsive.
 inline constexpr std::uint32_t kJVSliceMs = 30;
-// Files begun within one slice at most, so that a slice stays short on a
-// clock that does not move while it runs.
-inline constexpr int kJVSliceFiles = 64;
+// Files begun within one slice at most, so that a slice ends on a clock
+// that does not move while it runs (a test's); on a real clock the time ends
+// it first.
+inline constexpr int kJVSliceFiles = 256;
 
 // The display name of a stored spec; empty for any other.
 std::string JVSpecName(const std::string& spec);

@@ -1,7 +1,6 @@
 #include "store/record_writer.h"
 
 #include <cerrno>
-#include <unordered_map>
 
 #include "core/folders.h"
 #include "core/settings.h"
@@ -20,8 +19,8 @@ namespace {
 
 StoreFiles openFiles;
 StoreError lastError;
-// RecBatchKeys by key: the batch slot of each key.
-std::unordered_map<std::string, std::int32_t> batchSlots;
+// The key ranges of RecBatchKeys, those of the batch's first record.
+KeyParts batchParts;
 
 FileResult Fail(const std::string& path) {
   lastError = {path, errno};
@@ -40,31 +39,27 @@ std::string_view BatchRecord(std::int32_t slot) {
 
 // The batch slot whose record has key at parts; -1 when none. An SE without
 // horse code is looked for record by record (by race key and horse number).
-std::int32_t FindInBatch(const KeyParts& parts, const std::string& key, bool noHorseCode) {
-  if (!noHorseCode) {
-    auto it = batchSlots.find(key);
-    return it == batchSlots.end() ? -1 : it->second;
-  }
+std::int32_t FindInBatch(const KeyParts& parts, std::string_view key, bool noHorseCode) {
+  if (RecBatchCount == 0) return -1;
+  if (!noHorseCode) return static_cast<std::int32_t>(RecBatchKeys.Find(key));
   for (std::int32_t i = 0; i < RecBatchCount; ++i)
-    if (KeyBytes(BatchRecord(i), parts) == key) return i;
+    if (KeyOf(BatchRecord(i), parts).View() == key) return i;
   return -1;
 }
 
 void ReplaceInBatch(std::int32_t slot, std::string_view rec) {
   RecBatch.replace(static_cast<size_t>(slot) * rec.size(), rec.size(), rec);
-  std::string key = RecordKey(rec);
-  if (key == RecBatchKeys[slot]) return;
-  if (auto it = batchSlots.find(RecBatchKeys[slot]); it != batchSlots.end() && it->second == slot)
-    batchSlots.erase(it);
-  batchSlots.emplace(key, slot);
-  RecBatchKeys[slot] = std::move(key);
+  RecBatchKeys.Set(slot, KeyOf(rec, batchParts).View());
 }
 
-void AddToBatch(const std::string& path, std::string_view rec) {
+void AddToBatch(const std::string& path, std::string_view rec, const KeyParts& parts, std::string_view key) {
+  if (RecBatchCount == 0) {
+    batchParts = parts;
+    RecBatchKeys.Reset(key.size());
+  }
   RecBatchPath = path;
   RecBatch.append(rec);
-  RecBatchKeys.push_back(RecordKey(rec));
-  batchSlots.emplace(RecBatchKeys.back(), RecBatchCount);
+  RecBatchKeys.Add(key);
   ++RecBatchCount;
 }
 
@@ -123,7 +118,8 @@ FileResult FileRecord(std::string_view rec, const std::string& spec) {
   StoreFile* file = openFiles.Open(path, stored->length);
   if (!file) return FailOpen();
   const KeyParts parts = RecordKeyParts(rec);
-  const std::string key = KeyBytes(rec, parts);
+  const KeyText keyText = KeyOf(rec, parts);
+  const std::string_view key = keyText.View();
   const std::int64_t slot = file->Find(parts, key);
   if (slot == -2) return Fail(path);
 
@@ -141,7 +137,7 @@ FileResult FileRecord(std::string_view rec, const std::string& spec) {
       if (!IsProtected(type, storedBefore, kind)) ReplaceInBatch(batchSlot, rec);
     } else if (kind != '0' && !noHorseCode) {
       if (RecBatchCount >= stored->batchCapacity && !FlushRecBatch()) return FileResult::kFileError;
-      AddToBatch(path, rec);
+      AddToBatch(path, rec, parts, key);
     }
   } else if (kind != '0' && !file->Append(rec)) {
     return Fail(path);
@@ -166,8 +162,7 @@ bool FlushRecBatch() {
 
 void DropRecBatch() {
   RecBatch.clear();
-  RecBatchKeys.clear();
-  batchSlots.clear();
+  RecBatchKeys.Reset(0);
   RecBatchCount = 0;
   RecBatchPath.clear();
 }

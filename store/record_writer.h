@@ -14,14 +14,16 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "store/key_index.h"
 
 namespace tavrin {
 
 // The batch: records waiting to be appended to RecBatchPath, back to back,
-// with the key of each (RecordKey) in batch order.
+// with the key of each (RecordKey; for an SE, race key and horse code) in
+// batch order.
 inline std::string RecBatch;
-inline std::vector<std::string> RecBatchKeys;
+inline KeyIndex RecBatchKeys;
 inline std::int32_t RecBatchCount = 0;
 inline std::string RecBatchPath;
 

@@ -31,10 +31,14 @@ constexpr std::uint64_t kScanBytes = 1 << 20;
 StoreFile::StoreFile(sys::ByteFile file, int length, std::uint64_t count)
     : file_(std::move(file)), length_(length), count_(count), written_(count) {}
 
-void StoreFile::AddKeys(KeyMap& map, std::uint64_t slot, std::string_view rec) {
-  std::string key = KeyBytes(rec, map.parts);
-  map.first.emplace(key, slot);
-  map.keys.push_back(std::move(key));
+void StoreFile::AddKeys(KeyMap& map, std::string_view rec) {
+  const KeyText key = KeyOf(rec, map.parts);
+  if (key.size == map.index.Width()) {
+    map.index.Add(key.View());
+  } else {
+    // A record too short for the key (a cut-off file): a key no record has.
+    map.index.Add(std::string(map.index.Width(), '\0'));
+  }
 }
 
 StoreFile::KeyMap* StoreFile::MapFor(const KeyParts& parts) {
@@ -42,7 +46,8 @@ StoreFile::KeyMap* StoreFile::MapFor(const KeyParts& parts) {
     if (SameParts(map->parts, parts)) return map.get();
   auto map = std::make_unique<KeyMap>();
   map->parts = parts;
-  map->keys.reserve(count_);
+  map->index.Reset(KeyWidth(parts));
+  map->index.Reserve(count_);
   const std::uint64_t perChunk = std::max<std::uint64_t>(1, kScanBytes / length_);
   std::string chunk;
   for (std::uint64_t slot = 0; slot < written_;) {
@@ -50,20 +55,19 @@ StoreFile::KeyMap* StoreFile::MapFor(const KeyParts& parts) {
     chunk.resize(n * length_);
     if (!file_.Seek(slot * length_) || file_.Read(chunk.data(), chunk.size()) != chunk.size()) return nullptr;
     for (std::uint64_t i = 0; i < n; ++i)
-      AddKeys(*map, slot + i, std::string_view(chunk).substr(i * length_, length_));
+      AddKeys(*map, std::string_view(chunk).substr(i * length_, length_));
     slot += n;
   }
   for (std::uint64_t slot = written_; slot < count_; ++slot)
-    AddKeys(*map, slot, std::string_view(held_).substr((slot - written_) * length_, length_));
+    AddKeys(*map, std::string_view(held_).substr((slot - written_) * length_, length_));
   maps_.push_back(std::move(map));
   return maps_.back().get();
 }
 
-std::int64_t StoreFile::Find(const KeyParts& parts, const std::string& key) {
+std::int64_t StoreFile::Find(const KeyParts& parts, std::string_view key) {
   KeyMap* map = MapFor(parts);
   if (!map) return -2;
-  auto it = map->first.find(key);
-  return it == map->first.end() ? -1 : static_cast<std::int64_t>(it->second);
+  return map->index.Find(key);
 }
 
 char StoreFile::StoredKind(std::uint64_t slot) {
@@ -80,7 +84,7 @@ bool StoreFile::Replace(std::uint64_t slot, std::string_view rec) {
     return false;
   }
   for (auto& map : maps_) {
-    if (KeyBytes(rec, map->parts) != map->keys[slot]) {
+    if (KeyOf(rec, map->parts).View() != map->index.Key(slot)) {
       // The record's key changed (an SE matched by horse number): collect
       // the keys afresh at the next lookup.
       maps_.clear();
@@ -100,7 +104,7 @@ bool StoreFile::Append(std::string_view records) {
     held_.append(records);
   }
   for (auto& map : maps_)
-    for (std::uint64_t i = 0; i < n; ++i) AddKeys(*map, count_ + i, records.substr(i * length_, length_));
+    for (std::uint64_t i = 0; i < n; ++i) AddKeys(*map, records.substr(i * length_, length_));
   count_ += n;
   return held_.size() < kHoldBytes || Flush();
 }

@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "store/key_index.h"
 #include "store/store_layout.h"
 #include "sys/byte_file.h"
 
@@ -32,7 +33,7 @@ class StoreFile {
   std::uint64_t Count() const { return count_; }
   // The slot of the first record whose bytes at parts equal key; -1 when
   // none; -2 when the file could not be read.
-  std::int64_t Find(const KeyParts& parts, const std::string& key);
+  std::int64_t Find(const KeyParts& parts, std::string_view key);
   // The data kind (position 3) of the record in slot; '\0' on a read error.
   char StoredKind(std::uint64_t slot);
   // Writes rec over slot. REQUIRES: rec.size() == Length(), slot < Count().
@@ -50,11 +51,11 @@ class StoreFile {
  private:
   struct KeyMap {
     KeyParts parts;
-    std::unordered_map<std::string, std::uint64_t> first;  // key -> its first slot
-    std::vector<std::string> keys;                         // key of each slot
+    KeyIndex index;  // the key of each slot
   };
   KeyMap* MapFor(const KeyParts& parts);
-  void AddKeys(KeyMap& map, std::uint64_t slot, std::string_view rec);
+  // Adds the key of rec, the record of the next slot.
+  void AddKeys(KeyMap& map, std::string_view rec);
 
   sys::ByteFile file_;
   int length_;

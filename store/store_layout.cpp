@@ -1,5 +1,9 @@
 #include "store/store_layout.h"
 
+#include <array>
+#include <cstring>
+#include <iterator>
+
 #include "core/keibajou_codes.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
@@ -73,8 +77,20 @@ std::string Join(const std::string& dir, std::initializer_list<std::string_view>
 
 
 const StoredKind* FindStoredKind(std::string_view type) {
-  for (const StoredKind& kind : kStoredKinds) {
-    if (kind.type == type) return &kind;
+  // Called several times for every record an import files: the two
+  // characters compare as one number.
+  constexpr auto code = [](std::string_view t) {
+    return static_cast<unsigned>(static_cast<unsigned char>(t[0])) << 8 | static_cast<unsigned char>(t[1]);
+  };
+  static constexpr auto codes = [code] {
+    std::array<unsigned, std::size(kStoredKinds)> out{};
+    for (size_t i = 0; i < out.size(); ++i) out[i] = code(kStoredKinds[i].type);
+    return out;
+  }();
+  if (type.size() != 2) return nullptr;
+  const unsigned wanted = code(type);
+  for (size_t i = 0; i < codes.size(); ++i) {
+    if (codes[i] == wanted) return &kStoredKinds[i];
   }
   return nullptr;
 }
@@ -174,14 +190,23 @@ KeyParts RecordKeyParts(std::string_view rec) {
   return {{kRaceKey}, 1};  // RA, HR, H1, H6, O1..O6, DM, TM, TK
 }
 
-std::string KeyBytes(std::string_view rec, const KeyParts& parts) {
-  std::string key;
+KeyText KeyOf(std::string_view rec, const KeyParts& parts) {
+  KeyText key;
   for (int i = 0; i < parts.count; ++i) {
     const std::string_view bytes = FieldText(rec, parts.part[i]);
-    if (bytes.empty()) return "";
-    key += bytes;
+    if (bytes.empty() || key.size + bytes.size() > KeyText::kMax) return {};
+    std::memcpy(key.bytes + key.size, bytes.data(), bytes.size());
+    key.size += bytes.size();
   }
   return key;
+}
+
+std::string KeyBytes(std::string_view rec, const KeyParts& parts) { return std::string(KeyOf(rec, parts).View()); }
+
+size_t KeyWidth(const KeyParts& parts) {
+  size_t width = 0;
+  for (int i = 0; i < parts.count; ++i) width += static_cast<size_t>(parts.part[i].width);
+  return width;
 }
 
 std::string RecordKey(std::string_view rec) { return KeyBytes(rec, RecordKeyParts(rec)); }

@@ -55,9 +55,20 @@ struct KeyParts {
 // whose horse code is "0000000000" is matched by race key and horse number.
 KeyParts RecordKeyParts(std::string_view rec);
 
+// The bytes of a record's key, held without an allocation.
+struct KeyText {
+  static constexpr size_t kMax = 40;  // the longest key, HC's, has 33
+  char bytes[kMax];
+  size_t size = 0;
+  std::string_view View() const { return {bytes, size}; }
+};
+
 // The bytes of parts in rec, one after another; empty when a range does not
-// lie inside rec.
+// lie inside rec (or the key would be longer than KeyText::kMax).
+KeyText KeyOf(std::string_view rec, const KeyParts& parts);
 std::string KeyBytes(std::string_view rec, const KeyParts& parts);
+// The width of the keys of parts.
+size_t KeyWidth(const KeyParts& parts);
 
 // KeyBytes(rec, RecordKeyParts(rec)).
 std::string RecordKey(std::string_view rec);
