@@ -110,6 +110,7 @@ class CountingService : public sys::LocalDataService {
   int JVOpen(const std::string& dataSpec, const std::string& fromTime, int option, int& readCount,
              int& downloadCount, std::string& lastFileTimestamp) override {
     spec_ = dataSpec;
+    lastFile_.clear();
     return LocalDataService::JVOpen(dataSpec, fromTime, option, readCount, downloadCount, lastFileTimestamp);
   }
   int JVRead(std::vector<char>& buffer, int size, std::string& fileName) override {
@@ -117,8 +118,10 @@ class CountingService : public sys::LocalDataService {
     if (result > 0) {
       ++records;
       bytes += result;
-      const std::string path = feedDir_ + "/stored/" + spec_ + "/" + fileName;
-      if (read.empty() || read.back().first != path) read.emplace_back(path, 0);
+      if (fileName != lastFile_) {
+        lastFile_ = fileName;
+        read.emplace_back(feedDir_ + "/stored/" + spec_ + "/" + fileName, 0);
+      }
       read.back().second += result;
     }
     return result;
@@ -126,6 +129,7 @@ class CountingService : public sys::LocalDataService {
   void Clear() {
     records = bytes = 0;
     read.clear();
+    lastFile_.clear();
   }
 
   std::uint64_t records = 0, bytes = 0;
@@ -134,6 +138,7 @@ class CountingService : public sys::LocalDataService {
  private:
   std::string feedDir_;
   std::string spec_;
+  std::string lastFile_;  // the file of the last record handed out
 };
 
 // The program, started once on a fresh program folder.

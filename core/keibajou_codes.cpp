@@ -159,9 +159,12 @@ std::string KOLJouToJVJou(const std::string& place) {
 std::string KanaFileCode(const std::string& name) {
   if (name.empty()) return "";
   std::string result = "ZZ";
-  const std::string head = name.substr(0, 2);
-  for (const KanaBucket& bucket : kKanaBuckets) {
-    if (head == bucket.kana) result = bucket.code;
+  // Every bucket's kana is one double-byte character; the last bucket that
+  // matches gives the code.
+  if (name.size() >= 2) {
+    for (const KanaBucket& bucket : kKanaBuckets) {
+      if (bucket.kana[0] == name[0] && bucket.kana[1] == name[1]) result = bucket.code;
+    }
   }
   const char first = name[0];
   if (first >= 'A' && first <= 'Z') result = std::string("0") + first;

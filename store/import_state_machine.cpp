@@ -374,6 +374,7 @@ bool ReadStep() {
   std::string fileName;
   const std::uint32_t sliceStart = Tick();
   int filesBegun = 0;
+  unsigned reads = 0;
   bool goOn = true;
   while (goOn && JVState == 3) {
     std::vector<char>& buffer = buffers[next];
@@ -429,7 +430,8 @@ bool ReadStep() {
         NextJVStep();
       break;
     }
-    if (Tick() - sliceStart >= kJVSliceMs) break;
+    // The clock is read every 16 reads: reading it costs as much as a short record.
+    if ((++reads & 15) == 0 && Tick() - sliceStart >= kJVSliceMs) break;
   }
   if (!settle()) return false;
   Form().Repaint();

@@ -1,14 +1,25 @@
 #include "store/key_index.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace tavrin {
 
 void KeyIndex::Reset(size_t width) {
+  // The table keeps its size: an index emptied and filled again, as the
+  // batch's is, does not grow anew each time. A sparse table has just the
+  // entries of its keys cleared.
+  if (table_.size() < 16) {
+    table_.assign(16, 0);
+  } else if (used_.size() * 8 < table_.size()) {
+    for (size_t at : used_) table_[at] = 0;
+  } else {
+    std::fill(table_.begin(), table_.end(), 0);
+  }
+  used_.clear();
   width_ = width;
   count_ = 0;
   keys_.clear();
-  table_.assign(16, 0);
 }
 
 void KeyIndex::Reserve(std::uint64_t n) {
@@ -17,9 +28,19 @@ void KeyIndex::Reserve(std::uint64_t n) {
 }
 
 std::uint64_t KeyIndex::Hash(std::string_view key) {
-  // FNV-1a, 64 bits.
-  std::uint64_t h = 14695981039346656037ull;
-  for (unsigned char c : key) h = (h ^ c) * 1099511628211ull;
+  // Eight bytes at a time, each step mixed by a multiply; the tail is padded
+  // with zeros.
+  constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
+  std::uint64_t h = key.size() * kMul;
+  const char* p = key.data();
+  size_t left = key.size();
+  for (; left > 0; p += 8, left = left > 8 ? left - 8 : 0) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, p, std::min<size_t>(left, 8));
+    h = (h ^ word) * kMul;
+    h ^= h >> 29;
+  }
+  h *= 0xBF58476D1CE4E5B9ull;
   return h ^ (h >> 32);
 }
 
@@ -32,14 +53,19 @@ size_t KeyIndex::Probe(std::string_view key) const {
 }
 
 void KeyIndex::Insert(std::uint64_t slot) {
-  std::uint32_t& entry = table_[Probe(Key(slot))];
-  if (entry == 0) entry = static_cast<std::uint32_t>(slot + 1);
+  const size_t at = Probe(Key(slot));
+  if (table_[at] != 0) return;  // the key's first slot is there already
+  table_[at] = static_cast<std::uint32_t>(slot + 1);
+  used_.push_back(at);
 }
 
-void KeyIndex::Grow() {
-  table_.assign(table_.empty() ? 16 : table_.size() * 2, 0);
+void KeyIndex::Rebuild(size_t size) {
+  table_.assign(size, 0);
+  used_.clear();
   for (std::uint64_t slot = 0; slot < count_; ++slot) Insert(slot);
 }
+
+void KeyIndex::Grow() { Rebuild(table_.empty() ? 16 : table_.size() * 2); }
 
 void KeyIndex::Add(std::string_view key) {
   if (table_.empty() || 2 * (count_ + 1) > table_.size()) Grow();
@@ -57,8 +83,7 @@ void KeyIndex::Set(std::uint64_t slot, std::string_view key) {
   if (Key(slot) == key) return;
   std::memcpy(keys_.data() + slot * width_, key.data(), width_);
   // Rare (a record whose key changed in place): index every slot afresh.
-  table_.assign(table_.size(), 0);
-  for (std::uint64_t s = 0; s < count_; ++s) Insert(s);
+  Rebuild(table_.size());
 }
 
 }  // namespace tavrin

@@ -34,12 +34,16 @@ class KeyIndex {
   // The table position that holds slot + 1 for key, or the empty one where it would go.
   size_t Probe(std::string_view key) const;
   void Grow();
+  // Empties a table of size entries and indexes every slot again.
+  void Rebuild(size_t size);
+  // Indexes slot unless an earlier slot has its key.
   void Insert(std::uint64_t slot);
 
   size_t width_ = 0;
   std::uint64_t count_ = 0;
   std::string keys_;                // count_ keys of width_ bytes
   std::vector<std::uint32_t> table_;  // open addressing: slot + 1, 0 = empty
+  std::vector<size_t> used_;          // the entries of table_ in use
 };
 
 }  // namespace tavrin

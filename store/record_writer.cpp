@@ -152,7 +152,7 @@ bool FlushRecBatch() {
     FailOpen();
     return false;
   }
-  if (!file->Append(RecBatch)) {
+  if (!file->Append(RecBatch, false)) {
     Fail(RecBatchPath);
     return false;
   }

@@ -94,9 +94,9 @@ bool StoreFile::Replace(std::uint64_t slot, std::string_view rec) {
   return true;
 }
 
-bool StoreFile::Append(std::string_view records) {
+bool StoreFile::Append(std::string_view records, bool hold) {
   const std::uint64_t n = records.size() / length_;
-  if (records.size() >= kHoldBytes) {
+  if (!hold || records.size() >= kHoldBytes) {
     // A block as big as a flush goes straight to the file.
     if (!Flush() || !file_.Seek(written_ * length_) || !file_.Write(records.data(), records.size())) return false;
     written_ += n;

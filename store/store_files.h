@@ -38,9 +38,9 @@ class StoreFile {
   char StoredKind(std::uint64_t slot);
   // Writes rec over slot. REQUIRES: rec.size() == Length(), slot < Count().
   bool Replace(std::uint64_t slot, std::string_view rec);
-  // Appends records (n × Length() bytes) at slot Count(); they may be held
-  // back until Flush. False on a write error.
-  bool Append(std::string_view records);
+  // Appends records (n × Length() bytes) at slot Count(); unless hold is
+  // false they may be held back until Flush. False on a write error.
+  bool Append(std::string_view records, bool hold = true);
   // Writes the records held back. False on a write error; they are then
   // still held.
   bool Flush();

@@ -43,9 +43,12 @@ constexpr Field kRaceJyo = RA::JyoCD;
 constexpr Field kUMNameHead = {UM::Bamei.pos, 2, FieldKind::kZenText};
 constexpr Field kHNNumberTail = {HN::HansyokuNum.pos + 8, 2, FieldKind::kDigits};
 
+// Every list holds record types of two characters; compared byte by byte,
+// as this runs several times for each record an import files.
 bool IsOneOf(std::string_view type, std::initializer_list<std::string_view> types) {
+  if (type.size() != 2) return false;
   for (std::string_view t : types) {
-    if (t == type) return true;
+    if (t[0] == type[0] && t[1] == type[1]) return true;
   }
   return false;
 }
