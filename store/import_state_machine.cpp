@@ -372,7 +372,6 @@ bool ReadStep() {
     return false;
   };
   std::string fileName;
-  const std::uint32_t sliceStart = Tick();
   int filesBegun = 0;
   unsigned reads = 0;
   bool goOn = true;
@@ -431,7 +430,7 @@ bool ReadStep() {
       break;
     }
     // The clock is read every 16 reads: reading it costs as much as a short record.
-    if ((++reads & 15) == 0 && Tick() - sliceStart >= kJVSliceMs) break;
+    if ((++reads & 15) == 0 && Tick() - JVSliceStart >= kJVSliceMs) break;
   }
   if (!settle()) return false;
   Form().Repaint();
@@ -518,6 +517,18 @@ bool RunJVStep() {
       break;
   }
   return JVState != 0;
+}
+
+bool RunJVSlice() {
+  JVSliceStart = Tick();
+  for (;;) {
+    const std::int32_t before = JVState;
+    if (!RunJVStep() || JVDownloadForm->ModalResult != ui::mrNone) return false;
+    // What waits for a later tick: a retry, a download still under way, the
+    // rest of a spec's records, a follow-up pass (an entry a tick).
+    const bool progressed = JVState == 1 || (JVState == 2 && before != 2) || (JVState == 3 && before != 3);
+    if (!progressed || JVRetryPending || JVClosePending || Tick() - JVSliceStart >= kJVSliceMs) return true;
+  }
 }
 
 void StartJVReading() {
@@ -615,6 +626,7 @@ bool IsDisposableSaveFolder(const std::string& folder) {
 
 void ResetImportState() {
   JVState = 0;
+  JVSliceStart = 0;
   JVSpecCount = JVSpecIndex = 0;
   JVKeyCount = JVKeyIndex = 0;
   JVDifnRepeat = -1;

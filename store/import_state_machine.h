@@ -48,9 +48,11 @@ inline std::int32_t JVCloseResult = 0;
 
 inline constexpr std::uint32_t kJVRetryWaitMs = 2000;
 inline constexpr std::int32_t kJVRetries = 4;
-// Records are read for up to this long per tick (the program's clock), and
-// a tick ends when a new file begins, so that the window stays responsive.
+// A tick works for up to this long (the program's clock), so that the
+// window stays responsive.
 inline constexpr std::uint32_t kJVSliceMs = 30;
+// When the time slice of the current tick began.
+inline std::uint32_t JVSliceStart = 0;
 // Files begun within one slice at most, so that a slice ends on a clock
 // that does not move while it runs (a test's); on a real clock the time ends
 // it first.
@@ -68,6 +70,11 @@ void JVDownloadPump();
 // One tick's step of JVState. False when the run ended, the window is
 // closing, or a file error stopped the machine: the timer stays off.
 bool RunJVStep();
+// One tick's work: the step of JVState, then, within the same time slice,
+// the steps that follow without waiting (opening the next spec or key, the
+// first status poll, the first records), so that a request does not wait a
+// timer interval between them. False as RunJVStep.
+bool RunJVSlice();
 // The end of a spec or of a follow-up pass: the next pass, key or spec.
 void NextJVStep();
 void StartJVReading();

@@ -159,7 +159,10 @@ void TJVDownloadForm::JVTimerTimer() {
     JVTimer.SetEnabled(true);
     return;
   }
-  if (RunJVStep() && ModalResult == ui::mrNone) JVTimer.SetEnabled(true);
+  // A step within the slice may have enabled the timer before a later one
+  // stopped the machine.
+  const bool goOn = RunJVSlice() && ModalResult == ui::mrNone;
+  JVTimer.SetEnabled(goOn);
 }
 
 void TJVDownloadForm::FormCloseQuery(bool& canClose) {

@@ -331,6 +331,36 @@ TEST_F(DownloadTest, CancelInTheMiddleLeavesTheStamp) {
   EXPECT_FALSE(JVDownloadShown);
 }
 
+TEST_F(DownloadTest, StepsThatNeedNoWaitShareATick) {
+  Stored("RACE", "20240526180000-RA1.dat", {RA(kRaceA)});
+  Stored("DIFN", "20240520120000-UM.dat", {UM("2021104321")});
+  Stored("YSCH", "20240101000000-YS.dat", {});
+  ImportStamp[kSpecYSCH] = "20240601000000";  // nothing new
+  struct Case {
+    int statusSteps;
+    bool doneInOneTick;
+  };
+  for (const Case c : {Case{1, true}, Case{3, false}}) {
+    SCOPED_TRACE(c.statusSteps);
+    ImportStamp[kSpecRACE] = ImportStamp[kSpecDIFN] = "00000000000000";
+    ASSERT_TRUE(sys::WriteWholeFile(feed_ + "/service.ini", "StatusSteps=" + std::to_string(c.statusSteps) + "\r\n"));
+    MainForm->JVLinkObj = std::make_unique<sys::LocalDataService>(feed_, [] { return std::string("20991231235959"); });
+    ASSERT_EQ(MainForm->JVLinkObj->JVInit("Tavrin1.97"), 0);
+    JVRealtimeSpec = "YSCHRACEDIFN";
+    JVDownloadMode = 1;
+    ut::ModalScript script;
+    script.Then("TJVDownloadForm", [&](ui::TForm&) {
+      ut::AdvanceTime(1);
+      // Open, status, records, the next spec: without a download to wait
+      // for, the whole request in the first tick.
+      EXPECT_EQ(JVState == 0, c.doneInOneTick);
+      ut::AdvanceTime(60000);
+    });
+    EXPECT_EQ(JVDownloadForm->ShowModal(), 1);
+    EXPECT_EQ(ImportStamp[kSpecDIFN], "20240520120000");
+  }
+}
+
 TEST_F(DownloadTest, StoreWriteErrorStopsTheImportAndKeepsTheStamp) {
   Stored("DIFN", "20240520120000-UM.dat", {UM("2021104321"), UM("2021104322")});
   JVRealtimeSpec = "DIFN";
