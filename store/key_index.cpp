@@ -28,19 +28,21 @@ void KeyIndex::Reserve(std::uint64_t n) {
 }
 
 std::uint64_t KeyIndex::Hash(std::string_view key) {
-  // Eight bytes at a time, each step mixed by a multiply; the tail is padded
-  // with zeros.
+  // Eight bytes at a time, each step mixed by a multiply; the last bytes
+  // are gathered one by one.
   constexpr std::uint64_t kMul = 0x9E3779B97F4A7C15ull;
   std::uint64_t h = key.size() * kMul;
   const char* p = key.data();
   size_t left = key.size();
-  for (; left > 0; p += 8, left = left > 8 ? left - 8 : 0) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, p, std::min<size_t>(left, 8));
+  for (; left >= 8; p += 8, left -= 8) {
+    std::uint64_t word;
+    std::memcpy(&word, p, 8);
     h = (h ^ word) * kMul;
     h ^= h >> 29;
   }
-  h *= 0xBF58476D1CE4E5B9ull;
+  std::uint64_t tail = 0;
+  for (size_t i = 0; i < left; ++i) tail |= static_cast<std::uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i);
+  h = (h ^ tail) * 0xBF58476D1CE4E5B9ull;
   return h ^ (h >> 32);
 }
 

@@ -119,6 +119,8 @@ bool StoreFile::Flush() {
 }
 
 StoreFile* StoreFiles::Open(const std::string& path, int length) {
+  // Records come file by file: most often it is the file used last.
+  if (!lru_.empty() && lru_.front().path == path) return lru_.front().file.get();
   if (auto it = byPath_.find(path); it != byPath_.end()) {
     lru_.splice(lru_.begin(), lru_, it->second);
     return lru_.front().file.get();

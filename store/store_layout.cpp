@@ -71,7 +71,11 @@ bool IsCodeText(std::string_view code) {
 }
 
 std::string Join(const std::string& dir, std::initializer_list<std::string_view> parts) {
-  std::string path = dir;
+  size_t size = dir.size();
+  for (std::string_view part : parts) size += part.size();
+  std::string path;
+  path.reserve(size);
+  path += dir;
   for (std::string_view part : parts) path += part;
   return path;
 }
