@@ -14,6 +14,7 @@
 #include "core/text_routines.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
+#include "store/record_writer.h"
 #include "store/store_layout.h"
 #include "sys/byte_file.h"
 #include "sys/fs.h"
@@ -46,6 +47,10 @@ struct KeyCheck {
 // file is missing or cannot be opened (the file error is shown then).
 bool VisitRecords(const std::string& path, int length, std::size_t headLength,
                   const std::function<bool(std::string_view, std::int32_t)>& visit) {
+  // During an import the records filed last may still be held in memory:
+  // they go to their files first, so that the offsets found are the file's.
+  // A write that fails stays held, and the import reports it.
+  FlushStoreFiles();
   if (path.empty() || !sys::FileExists(path)) return false;
   sys::ByteFile file;
   if (!file.Open(path, sys::ByteFile::Mode::kReadOnly)) {

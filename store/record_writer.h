@@ -58,7 +58,8 @@ bool FlushRecBatch();
 void DropRecBatch();
 
 // Writes the records the open store files hold back (not the batch). False
-// on a file error (LastStoreError).
+// on a file error (LastStoreError). The finders call it before they search;
+// other code that reads a store file while an import runs calls it first.
 bool FlushStoreFiles();
 // Writes what a store file holds back, closes it and drops its keys; call it
 // before reading or changing a store file other than through FileRecord while

@@ -10,6 +10,7 @@
 #include "store/record.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
+#include "store/record_writer.h"
 #include "store/store_layout.h"
 #include "sys/byte_file.h"
 #include "sys/fs.h"
@@ -132,6 +133,17 @@ TEST_F(FinderTest, RunnerFindersByHorseNumberAndByHorse) {
   EXPECT_EQ(FindSERecordByUma(key, "2019100005", path), other);
   EXPECT_EQ(FindSERecordByUma(key, "201910000", path), -1);
   EXPECT_EQ(path, JraDataDir + "/2026/SE/SE20261213.dat");
+}
+
+TEST_F(FinderTest, RecordsAnImportStillHoldsAreFound) {
+  const std::string horse = "2019105628";
+  const std::string rec =
+      RecordBuilder("UM").Set(UM::KettoNum, horse).SetZen(UM::Bamei, "イクイノックス").Build();
+  ASSERT_EQ(FileRecord(rec, "DIFN"), FileResult::kFiled);
+  std::string path;
+  EXPECT_EQ(FindUMRecord("イクイノックス", horse, path), 0);
+  EXPECT_EQ(sys::ReadWholeFile(path), rec);
+  EXPECT_TRUE(ResetRecordWriter());
 }
 
 TEST_F(FinderTest, HorseFileIsChosenByBirthYearAndNameKana) {
