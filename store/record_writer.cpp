@@ -27,8 +27,9 @@ FileResult Fail(const std::string& path) {
   return FileResult::kFileError;
 }
 
-// A store file could not be opened (or another one closed to make room).
-FileResult FailOpen() { return Fail(openFiles.FailedPath()); }
+// The open store files failed: a file could not be opened, or the records it
+// held back could not be written (also when it was closed to make room).
+FileResult FailInStoreFiles() { return Fail(openFiles.FailedPath()); }
 
 int BatchLength() { return RecBatchCount > 0 ? static_cast<int>(RecBatch.size() / RecBatchCount) : 0; }
 
@@ -116,7 +117,7 @@ FileResult FileRecord(std::string_view rec, const std::string& spec) {
   if (RecBatchCount > 0 && path != RecBatchPath && !FlushRecBatch()) return FileResult::kFileError;
 
   StoreFile* file = openFiles.Open(path, stored->length);
-  if (!file) return FailOpen();
+  if (!file) return FailInStoreFiles();
   const KeyParts parts = RecordKeyParts(rec);
   const KeyText keyText = KeyOf(rec, parts);
   const std::string_view key = keyText.View();
@@ -149,7 +150,7 @@ bool FlushRecBatch() {
   if (RecBatchCount == 0) return true;
   StoreFile* file = openFiles.Open(RecBatchPath, BatchLength());
   if (!file) {
-    FailOpen();
+    FailInStoreFiles();
     return false;
   }
   if (!file->Append(RecBatch, false)) {
@@ -169,13 +170,13 @@ void DropRecBatch() {
 
 bool FlushStoreFiles() {
   if (openFiles.FlushAll()) return true;
-  FailOpen();
+  FailInStoreFiles();
   return false;
 }
 
 bool ForgetStoreFile(const std::string& path) {
   if (openFiles.Forget(path)) return true;
-  FailOpen();
+  FailInStoreFiles();
   return false;
 }
 
@@ -183,7 +184,7 @@ bool ResetRecordWriter() {
   DropRecBatch();
   lastError = {};
   if (openFiles.Clear()) return true;
-  FailOpen();
+  FailInStoreFiles();
   return false;
 }
 
