@@ -208,15 +208,13 @@ KeyText KeyOf(std::string_view rec, const KeyParts& parts) {
   return key;
 }
 
-std::string KeyBytes(std::string_view rec, const KeyParts& parts) { return std::string(KeyOf(rec, parts).View()); }
-
 size_t KeyWidth(const KeyParts& parts) {
   size_t width = 0;
   for (int i = 0; i < parts.count; ++i) width += static_cast<size_t>(parts.part[i].width);
   return width;
 }
 
-std::string RecordKey(std::string_view rec) { return KeyBytes(rec, RecordKeyParts(rec)); }
+std::string RecordKey(std::string_view rec) { return std::string(KeyOf(rec, RecordKeyParts(rec)).View()); }
 
 std::string BatchKey(std::string_view rec) {
   const std::string_view type = RecordType(rec);

@@ -4,8 +4,8 @@
 //
 //   const StoredKind* kind = FindStoredKind(RecordType(rec));  // nullptr: not stored
 //   std::string path = RecordFilePath(JraDataDir, rec);        // "" : do not file it
-//   KeyParts parts = RecordKeyParts(rec);  // compare KeyBytes(stored, parts)
-//   std::string key = RecordKey(rec);      //   with this
+//   KeyParts parts = RecordKeyParts(rec);  // compare KeyOf(stored, parts)
+//   KeyText key = KeyOf(rec, parts);       //   with this
 //   if (IsProtected(kind->type, storedDataKind, DataKind(rec))) ... keep the stored one
 //
 // Paths are Shift-JIS and use "/". A record names only files under
@@ -66,11 +66,10 @@ struct KeyText {
 // The bytes of parts in rec, one after another; empty when a range does not
 // lie inside rec (or the key would be longer than KeyText::kMax).
 KeyText KeyOf(std::string_view rec, const KeyParts& parts);
-std::string KeyBytes(std::string_view rec, const KeyParts& parts);
 // The width of the keys of parts.
 size_t KeyWidth(const KeyParts& parts);
 
-// KeyBytes(rec, RecordKeyParts(rec)).
+// KeyOf(rec, RecordKeyParts(rec)) as a text.
 std::string RecordKey(std::string_view rec);
 
 // The key text kept for a batched record: positions 12-27 for RA, HR and

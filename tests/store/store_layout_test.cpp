@@ -194,8 +194,8 @@ TEST(StoreLayout, KeysAreTheComparedPositions) {
   }
   // The parts read a stored record the same way.
   const KeyParts parts = RecordKeyParts(seNoHorse);
-  EXPECT_EQ(KeyBytes(se, parts), raceKey + "07");
-  EXPECT_EQ(KeyBytes(se.substr(0, 20), parts), "");
+  EXPECT_EQ(KeyOf(se, parts).View(), raceKey + "07");
+  EXPECT_EQ(KeyOf(se.substr(0, 20), parts).View(), "");
 }
 
 struct ProtectCase {
