@@ -12,8 +12,9 @@
 #include "tools/drive/script.h"
 
 namespace ui {
+class TComponent;
 class TForm;
-}
+}  // namespace ui
 
 namespace drive {
 
@@ -37,11 +38,41 @@ class Runner {
 
  private:
   enum class Result { kDone, kWaiting, kFailed };
+  struct Verb;
+  // The verbs' table and handlers are in verbs.cpp.
+  static const Verb* FindVerb(const std::string& name);
+  // A step that runs without the program (before "start" or after the end).
+  static bool IsFileStep(const std::string& verb);
   Result Execute(const Step& step);
-  Result ExecuteFileStep(const Step& step);
+  // The component args[0] names; null with r kWaiting until its form takes
+  // input (reads: until it exists), or with r kFailed when it never will.
+  ui::TComponent* Target(const Step& step, bool reads, Result& r);
+  // Moves past the step before an action that may run later steps from a
+  // nested modal loop.
+  void Next();
   Result Fail(const Step& step, const std::string& message);
   void Finish();
   std::uint32_t Now() const;
+
+  // One per verb, given the step and, for a verb on a component, the
+  // component (else null).
+  Result Start(const Step&, ui::TComponent*);
+  Result WaitForm(const Step&, ui::TComponent*);
+  Result Wait(const Step&, ui::TComponent*);
+  Result Answer(const Step&, ui::TComponent*);
+  Result Print(const Step&, ui::TComponent*);
+  Result Expect(const Step&, ui::TComponent*);
+  Result Screenshot(const Step&, ui::TComponent*);
+  Result Click(const Step&, ui::TComponent*);
+  Result Enter(const Step&, ui::TComponent*);
+  Result Select(const Step&, ui::TComponent*);
+  Result Key(const Step&, ui::TComponent*);
+  Result Close(const Step&, ui::TComponent*);
+  Result Env(const Step&, ui::TComponent*);
+  Result ExpectFolder(const Step&, ui::TComponent*);
+  Result ExpectFile(const Step&, ui::TComponent*);
+  Result PrintFile(const Step&, ui::TComponent*);
+  Result ExpectLine(const Step&, ui::TComponent*);
 
   std::vector<Step> steps_;
   size_t pc_ = 0;

@@ -1,0 +1,319 @@
+// The script's verbs: a table from name to handler, and the handlers.
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <string>
+#include <string_view>
+
+#include "sys/fs.h"
+#include "sys/text.h"
+#include "sys/whole_file.h"
+#include "tools/drive/runner.h"
+#include "tools/drive/targets.h"
+#include "ui/application.h"
+#include "ui/control.h"
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/grid.h"
+#include "ui/headless/headless_host.h"
+#include "ui/lists.h"
+#include "ui/menus.h"
+#include "ui/pages.h"
+#include "ui/strings.h"
+
+namespace drive {
+
+namespace {
+
+std::string Sjis(const std::string& utf8) { return sys::Utf8ToSjis(utf8); }
+
+// The path a file step names, as the program's Shift-JIS.
+std::string FilePath(const Step& step) { return Sjis(ExpandEnv(step.args[0])); }
+
+}  // namespace
+
+struct Runner::Verb {
+  enum class Kind {
+    kFile,     // runs without the program
+    kProgram,  // runs while the program runs
+    kActs,     // acts on the component args[0]
+    kReads,    // reads the component args[0]
+  };
+  std::string_view name;
+  Kind kind;
+  Result (Runner::*run)(const Step&, ui::TComponent*);
+};
+
+const Runner::Verb* Runner::FindVerb(const std::string& name) {
+  using enum Verb::Kind;
+  static constexpr auto kVerbs = std::to_array<Verb>({
+      {"advance", kProgram, &Runner::Wait},
+      {"answer", kProgram, &Runner::Answer},
+      {"click", kActs, &Runner::Click},
+      {"close", kActs, &Runner::Close},
+      {"enter", kActs, &Runner::Enter},
+      {"env", kFile, &Runner::Env},
+      {"expect", kReads, &Runner::Expect},
+      {"expect-file", kFile, &Runner::ExpectFile},
+      {"expect-folder", kFile, &Runner::ExpectFolder},
+      {"expect-line", kFile, &Runner::ExpectLine},
+      {"expect-no-file", kFile, &Runner::ExpectFile},
+      {"key", kActs, &Runner::Key},
+      {"print", kReads, &Runner::Print},
+      {"print-file", kFile, &Runner::PrintFile},
+      {"screenshot", kReads, &Runner::Screenshot},
+      {"select", kActs, &Runner::Select},
+      {"start", kProgram, &Runner::Start},
+      {"wait", kProgram, &Runner::Wait},
+      {"wait-form", kProgram, &Runner::WaitForm},
+  });
+  static_assert(std::ranges::is_sorted(kVerbs, {}, &Verb::name));
+  auto it = std::ranges::lower_bound(kVerbs, std::string_view(name), {}, &Verb::name);
+  return it != kVerbs.end() && it->name == name ? &*it : nullptr;
+}
+
+bool Runner::IsFileStep(const std::string& verb) {
+  const Verb* v = FindVerb(verb);
+  return v && v->kind == Verb::Kind::kFile;
+}
+
+Runner::Result Runner::Execute(const Step& step) {
+  const Verb* verb = FindVerb(step.verb);
+  if (!verb) return Fail(step, "not available while the program runs");
+  ui::TComponent* target = nullptr;
+  if (verb->kind == Verb::Kind::kActs || verb->kind == Verb::Kind::kReads) {
+    Result r = Result::kDone;
+    target = Target(step, verb->kind == Verb::Kind::kReads, r);
+    if (!target) return r;
+  }
+  return (this->*verb->run)(step, target);
+}
+
+ui::TComponent* Runner::Target(const Step& step, bool reads, Result& r) {
+  using namespace ui;
+  const std::string& path = step.args[0];
+  std::string error;
+  TComponent* c = FindTarget(path, error);
+  if (!c) {
+    // A missing form may still come; a missing component never will.
+    if (error.rfind("no form", 0) == 0) {
+      r = Result::kWaiting;
+    } else {
+      Fail(step, error);
+      r = Result::kFailed;
+    }
+    return nullptr;
+  }
+  auto* ctl = dynamic_cast<TControl*>(c);
+  TForm* form = ctl ? ctl->OwnerForm() : FindForm(path.substr(0, path.find('.')));
+  if (form && !form->Visible && !reads) {
+    waitReason_ = form->ClassName() + " is not shown";
+    r = Result::kWaiting;
+    return nullptr;
+  }
+  // As for a user, a window under a modal one takes no input.
+  const auto& modal = Screen->ModalForms();
+  if (!reads && form && !modal.empty() && modal.back() != form) {
+    waitReason_ = "the modal window " + modal.back()->ClassName() + " is up";
+    r = Result::kWaiting;
+    return nullptr;
+  }
+  r = Result::kDone;
+  return c;
+}
+
+void Runner::Next() {
+  ++pc_;
+  waitingPc_ = static_cast<size_t>(-1);
+}
+
+Runner::Result Runner::Start(const Step& step, ui::TComponent*) {
+  return Fail(step, "the program is already running");
+}
+
+Runner::Result Runner::WaitForm(const Step& step, ui::TComponent*) {
+  ui::TForm* f = FindForm(step.args[0]);
+  if (f && f->Visible) return Result::kDone;
+  waitReason_ = step.args[0] + (f ? " is not shown" : " does not exist");
+  return Result::kWaiting;
+}
+
+Runner::Result Runner::Wait(const Step& step, ui::TComponent*) {
+  std::uint32_t ms = static_cast<std::uint32_t>(std::atoi(step.args[0].c_str()));
+  if (virtualClock_) {
+    Next();
+    static_cast<ui::HeadlessHost&>(ui::Application->host()).Advance(ms);
+    return Result::kDone;
+  }
+  if (waitingPc_ != pc_) {
+    waitingPc_ = pc_;
+    waitStart_ = Now();
+  }
+  return Now() - waitStart_ >= ms ? Result::kDone : Result::kWaiting;
+}
+
+Runner::Result Runner::Answer(const Step& step, ui::TComponent*) {
+  const auto& modal = ui::Screen->ModalForms();
+  if (modal.empty() || modal.back()->ClassName() != step.args[0]) {
+    waitReason_ = modal.empty() ? "no modal window is up"
+                                : "the modal window up is " + modal.back()->ClassName();
+    return Result::kWaiting;
+  }
+  ui::TForm* form = modal.back();
+  if (step.args[1] == "close") {
+    Next();
+    form->UserClose();
+    return Result::kDone;
+  }
+  auto* button = dynamic_cast<ui::TControl*>(form->FindComponent(Sjis(step.args[1])));
+  if (!button) return Fail(step, "no button " + step.args[1] + " on " + step.args[0]);
+  Next();
+  button->UserClick();
+  return Result::kDone;
+}
+
+Runner::Result Runner::Print(const Step&, ui::TComponent* target) {
+  std::cout << Describe(*target) << std::endl;
+  return Result::kDone;
+}
+
+Runner::Result Runner::Expect(const Step& step, ui::TComponent* target) {
+  std::string actual = Describe(*target);
+  if (actual != step.args[1])
+    return Fail(step, "expected \"" + step.args[1] + "\" but " + step.args[0] + " shows \"" + actual + "\"");
+  return Result::kDone;
+}
+
+Runner::Result Runner::Screenshot(const Step& step, ui::TComponent* target) {
+  auto* ctl = dynamic_cast<ui::TControl*>(target);
+  ui::TForm* form = ctl ? ctl->OwnerForm() : nullptr;
+  if (!screenshot_) return Fail(step, "screenshots need --host offscreen or screen");
+  if (!form || !screenshot_(*form, ExpandEnv(step.args[1])))
+    return Fail(step, "could not save " + step.args[1]);
+  return Result::kDone;
+}
+
+Runner::Result Runner::Click(const Step&, ui::TComponent* target) {
+  using namespace ui;
+  Next();
+  if (auto* item = dynamic_cast<TMenuItem*>(target)) {
+    item->UserClick();
+  } else if (auto* sheet = dynamic_cast<TTabSheet*>(target)) {
+    sheet->PageControl()->UserSelectPage(sheet);
+  } else if (auto* ctl = dynamic_cast<TControl*>(target)) {
+    ctl->UserClick();
+  }
+  return Result::kDone;
+}
+
+Runner::Result Runner::Enter(const Step& step, ui::TComponent* target) {
+  using namespace ui;
+  std::string text = Sjis(step.args[1]);
+  Next();
+  if (auto* e = dynamic_cast<TEdit*>(target)) e->UserSetText(text);
+  else if (auto* m = dynamic_cast<TMemo*>(target)) m->UserSetText(text);
+  else if (auto* cb = dynamic_cast<TComboBox*>(target)) cb->UserSetText(text);
+  else return Fail(step, step.args[0] + " takes no text");
+  return Result::kDone;
+}
+
+Runner::Result Runner::Select(const Step& step, ui::TComponent* target) {
+  using namespace ui;
+  const std::string& item = step.args[1];
+  auto indexIn = [&](const TStrings& items) {
+    int i = items.IndexOf(Sjis(item));
+    if (i < 0 && !item.empty() && item.find_first_not_of("0123456789") == std::string::npos)
+      i = std::atoi(item.c_str());
+    return i < items.Count() ? i : -1;
+  };
+  if (auto* l = dynamic_cast<TListBox*>(target)) {
+    int i = indexIn(l->Items);
+    if (i < 0) return Fail(step, "no item " + item);
+    Next();
+    l->UserSelect(i);
+  } else if (auto* cb = dynamic_cast<TComboBox*>(target)) {
+    int i = indexIn(cb->Items);
+    if (i < 0) return Fail(step, "no item " + item);
+    Next();
+    cb->UserSelect(i);
+  } else if (auto* p = dynamic_cast<TPageControl*>(target)) {
+    TTabSheet* sheet = p->FindPage(Sjis(item));
+    if (!sheet)
+      for (int i = 0; i < p->PageCount() && !sheet; ++i)
+        if (p->Pages(i)->Name == item) sheet = p->Pages(i);
+    if (!sheet) return Fail(step, "no tab " + item);
+    Next();
+    p->UserSelectPage(sheet);
+  } else if (auto* g = dynamic_cast<TStringGrid*>(target)) {
+    int col = 0, row = 0;
+    if (std::sscanf(item.c_str(), "%d,%d", &col, &row) != 2) return Fail(step, "expected col,row");
+    Next();
+    g->UserClickCell(col, row);
+  } else {
+    return Fail(step, step.args[0] + " has nothing to select");
+  }
+  return Result::kDone;
+}
+
+Runner::Result Runner::Key(const Step& step, ui::TComponent* target) {
+  unsigned short key = 0;
+  unsigned shift = 0;
+  if (!ParseKey(step.args[1], key, shift)) return Fail(step, "unknown key " + step.args[1]);
+  auto* ctl = dynamic_cast<ui::TControl*>(target);
+  ui::TForm* form = ctl ? ctl->OwnerForm() : nullptr;
+  if (!form) return Fail(step, step.args[0] + " is not on a form");
+  Next();
+  if (ctl != form) ctl->SetFocus();
+  form->UserKeyDown(key, shift);
+  return Result::kDone;
+}
+
+Runner::Result Runner::Close(const Step& step, ui::TComponent* target) {
+  auto* form = dynamic_cast<ui::TForm*>(target);
+  if (!form) return Fail(step, step.args[0] + " is not a form");
+  Next();
+  form->UserClose();
+  return Result::kDone;
+}
+
+Runner::Result Runner::Env(const Step& step, ui::TComponent*) {
+  setenv(step.args[0].c_str(), ExpandEnv(step.args[1]).c_str(), 1);
+  return Result::kDone;
+}
+
+Runner::Result Runner::ExpectFolder(const Step& step, ui::TComponent*) {
+  if (!sys::DirectoryExists(FilePath(step))) return Fail(step, step.args[0] + " is not a folder");
+  return Result::kDone;
+}
+
+// Also "expect-no-file".
+Runner::Result Runner::ExpectFile(const Step& step, ui::TComponent*) {
+  bool exists = sys::FileExists(FilePath(step));
+  if (exists != (step.verb == "expect-file"))
+    return Fail(step, step.args[0] + (exists ? " exists" : " does not exist"));
+  return Result::kDone;
+}
+
+Runner::Result Runner::PrintFile(const Step& step, ui::TComponent*) {
+  auto lines = sys::ReadLines(FilePath(step));
+  if (!lines) return Fail(step, "cannot read " + step.args[0]);
+  for (const auto& line : *lines) std::cout << sys::SjisToUtf8(line) << "\n";
+  std::cout.flush();
+  return Result::kDone;
+}
+
+Runner::Result Runner::ExpectLine(const Step& step, ui::TComponent*) {
+  auto lines = sys::ReadLines(FilePath(step));
+  if (!lines) return Fail(step, "cannot read " + step.args[0]);
+  int n = std::atoi(step.args[1].c_str());
+  if (n < 1 || n > static_cast<int>(lines->size()))
+    return Fail(step, step.args[0] + " has no line " + step.args[1]);
+  std::string actual = sys::SjisToUtf8((*lines)[static_cast<size_t>(n - 1)]);
+  if (actual != step.args[2])
+    return Fail(step, "line " + step.args[1] + " is \"" + actual + "\", expected \"" + step.args[2] + "\"");
+  return Result::kDone;
+}
+
+}  // namespace drive
