@@ -30,7 +30,7 @@
 #include <vector>
 
 #include "core/folders.h"
-#include "core/main_form.h"
+#include "core/data_service.h"
 #include "core/program.h"
 #include "core/program_state.h"
 #include "core/settings.h"
@@ -238,7 +238,7 @@ void BM_SetUpImport(benchmark::State& state) {
   auto service = std::make_unique<CountingService>(feed->Path(), [] { return std::string("20991231235959"); });
   CountingService& counts = *service;
   service->JVInit("Tavrin1.97");
-  MainForm->JVLinkObj = std::move(service);
+  JVLinkObj = std::move(service);
   HyousuuOpt = static_cast<std::uint8_t>(state.range(1));
   const std::string copyFolder = program.home.Path() + "/Copy";
   double importSeconds = 0, copySeconds = 0;

@@ -22,7 +22,6 @@
 #include "racecard_view/taisen_page.h"
 #include "racecard_view/yosou_page.h"
 #include "settings_editor/settings_editor_tab.h"
-#include "sys/jvlink.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/lists.h"
@@ -89,9 +88,6 @@ class TMainForm : public ui::TForm {
   ui::TListBox BufferLst2{this, "BufferLst2"};
 
   ui::TTimer Timer{this, "Timer", 1000, true};
-
-  // The data service's control, from the first activation to closing.
-  std::unique_ptr<sys::JVLink> JVLinkObj;
 
   void FormCreate();
   void FormShow();

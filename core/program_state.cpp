@@ -4,6 +4,7 @@
 #include "betting/bunpai_form.h"
 #include "betting/kaime_form.h"
 #include "core/command_form.h"
+#include "core/data_service.h"
 #include "core/dates.h"
 #include "core/dt_message_form.h"
 #include "core/dummy_form.h"
@@ -75,6 +76,7 @@ void ResetProgramState() {
   ResetProgramTables();
   ResetTextRoutineGlobals();
   ResetFinderGlobals();
+  JVLinkObj.reset();
   MainForm = nullptr;
   DummyForm = nullptr;
   PrintForm = nullptr;

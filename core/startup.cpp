@@ -6,6 +6,7 @@
 
 #include "analysis/analysis_tab.h"
 #include "betting/kaime_form.h"
+#include "core/data_service.h"
 #include "core/dates.h"
 #include "core/dummy_form.h"
 #include "core/folders.h"
@@ -207,8 +208,8 @@ void MainFormActivate(TMainForm& form) {
     ~Done() { firstActivationRunning = false; }
   } done;
   // 3.
-  form.JVLinkObj = sys::CreateJVLink ? sys::CreateJVLink() : nullptr;
-  if (!form.JVLinkObj) {
+  JVLinkObj = sys::CreateJVLink ? sys::CreateJVLink() : nullptr;
+  if (!JVLinkObj) {
     ReportControlAndClose(form, {"「タヴリン」をお使いいただきありがとうございます。",
                                  "JRA-VAN対応ソフトを使用するためには、JRA-VANの",
                                  "「ＪＶ-Ｌｉｎｋ」という基本ソフトのインストールが必須です。",
@@ -218,7 +219,7 @@ void MainFormActivate(TMainForm& form) {
     return;
   }
   // 4.
-  if (form.JVLinkObj->JVInit(SoftwareId()) != 0) {
+  if (JVLinkObj->JVInit(SoftwareId()) != 0) {
     ReportControlAndClose(form, {"JRA-VAN Data Lab.のJV-Link初期化に失敗しました。",
                                  "最新バージョンのJV-LinkをJRA-VANのホームページから",
                                  "ダウンロード＆インストールなさってください。",
@@ -226,7 +227,7 @@ void MainFormActivate(TMainForm& form) {
     return;
   }
   // 5.
-  std::string version = form.JVLinkObj->Version();
+  std::string version = JVLinkObj->Version();
   if (version < "0210") {
     ReportControlAndClose(form, {"JV-Linkのバージョンが古いため起動できませんでした。", "JRA-VANのホームページから",
                                  "「最新バージョンのＪＶ-Ｌｉｎｋ」をダウンロード＆", "インストールなさってください。",
@@ -302,7 +303,7 @@ void CloseMainWindow(TMainForm& form) {
     ui::Application->ReleaseForm(DummyForm);
     DummyForm = nullptr;
   }
-  form.JVLinkObj.reset();
+  JVLinkObj.reset();
   // 7.
   ui::Screen->SetCursor(ui::crDefault);
   ui::Application->Terminate();

@@ -1,6 +1,7 @@
 #include "core/title_form.h"
 
 #include "core/folders.h"
+#include "core/program_clock.h"
 #include "core/shared_files.h"
 #include "core/window_placement.h"
 #include "home/leading_pages.h"
@@ -41,7 +42,7 @@ void TTitleForm::FormActivate() {
   Repaint();
   if (Timer.Enabled()) return;
   ui::Screen->SetCursor(ui::crHourGlass);
-  startTick_ = ui::Application->TickCount();
+  startTick_ = ProgramTick();
   DeleteFolderFiles(TempDir, false);
   // The LHA library, the version check and the new-data probe come with the
   // archiver, the browser window and the data store.
@@ -54,7 +55,7 @@ void TTitleForm::FormActivate() {
 }
 
 void TTitleForm::TimerTimer() {
-  if (ui::Application->TickCount() - startTick_ < 1500) return;
+  if (ProgramTick() - startTick_ < 1500) return;
   Timer.SetEnabled(false);
   ModalResult = ui::mrOk;
 }

@@ -4,6 +4,7 @@
 #include "core/dummy_form.h"
 #include "core/help_forms.h"
 #include "core/main_form.h"
+#include "core/program_clock.h"
 #include "core/run_state.h"
 #include "core/sub_windows.h"
 #include "core/window_placement.h"
@@ -28,8 +29,6 @@
 namespace tavrin {
 
 namespace {
-
-std::uint32_t Tick() { return ui::Application->TickCount(); }
 
 void UpdateForm(ui::TForm* form) {
   if (form) form->Update();
@@ -142,7 +141,7 @@ void BeginWait(const std::string& message) {
   WaitForm->Show();
   WaitForm->Repaint();
   WaitResizeGuard = false;
-  WaitStartTick = WaitRepaintTick = Tick();
+  WaitStartTick = WaitRepaintTick = ProgramTick();
   WaitSavedUIReady = UIReady;
   UIReady = false;
 }
@@ -182,7 +181,7 @@ void EndWait() {
 void WaitPump() {
   ui::Application->ProcessMessages();
   if (!WaitForm->Visible) return;
-  std::uint32_t t = Tick();
+  std::uint32_t t = ProgramTick();
   if (t < WaitStartTick) WaitStartTick = t;
   if (t - WaitStartTick >= 500) {
     static const char* const kCaptions[] = {"そのままお待ち下さい。", "そのままお待ち下さい。。",

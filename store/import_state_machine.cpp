@@ -4,8 +4,9 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "core/main_form.h"
+#include "core/data_service.h"
 #include "core/message_windows.h"
+#include "core/program_clock.h"
 #include "core/settings.h"
 #include "core/settings_file.h"
 #include "core/shared_files.h"
@@ -28,11 +29,11 @@ namespace {
 constexpr int kBarRange = 1000000;
 constexpr const char* kStoredSpecs[kImportSpecCount] = {"YSCH", "DIFN", "RACE", "TOKU", "BLDN", "SLOP", "HOSN"};
 
-std::uint32_t Tick() { return ui::Application->TickCount(); }
+std::uint32_t Tick() { return ProgramTick(); }
 // The file the reads of the open request last named.
 std::string readFile;
 TJVDownloadForm& Form() { return *JVDownloadForm; }
-sys::JVLink* Link() { return MainForm ? MainForm->JVLinkObj.get() : nullptr; }
+sys::JVLink* Link() { return DataService(); }
 bool IsRealtime(const std::string& spec) { return !spec.empty() && spec[0] == '0'; }
 std::string Num(long long n) { return std::to_string(n); }
 

@@ -5,7 +5,7 @@
 // 7 corner pass, 8 odds pass. A failed call of the data service is tried
 // again after 2000 ms on the program's clock, at most 4 times more; the
 // ticks in between do nothing but keep the window alive. All of it works on
-// JVDownloadForm and MainForm->JVLinkObj.
+// JVDownloadForm and the data service (DataService()).
 #pragma once
 
 #include <cstdint>

@@ -3,8 +3,9 @@
 #include "core/dates.h"
 #include "core/dummy_form.h"
 #include "core/folders.h"
-#include "core/main_form.h"
+#include "core/data_service.h"
 #include "core/message_windows.h"
+#include "core/program_clock.h"
 #include "core/settings.h"
 #include "core/shared_files.h"
 #include "core/wait_form.h"
@@ -30,7 +31,7 @@ void WhiteBold(ui::TLabel& label, int left, int top) {
   label.Font.Style = ui::fsBold;
 }
 
-std::uint32_t Tick() { return ui::Application->TickCount(); }
+std::uint32_t Tick() { return ProgramTick(); }
 
 }  // namespace
 
@@ -91,7 +92,7 @@ void TJVDownloadForm::FormCreate() {
 void TJVDownloadForm::FormShow() {
   JVDownloadShown = true;
   JVTimer.SetEnabled(false);
-  if (MainForm) MainForm->Timer.SetEnabled(false);
+  SetMainTimerEnabled(false);
   CenterOnActiveWindow(*this);
   SetWindowState(ui::wsNormal);
   if (WaitDepth > 0) ui::Screen->SetCursor(ui::crHourGlass);
@@ -120,7 +121,7 @@ void TJVDownloadForm::FormActivate() {
     WaitForm->Close();
     WaitCancelArmed = armed;
     // The busy window's close started the main timer again.
-    if (MainForm) MainForm->Timer.SetEnabled(false);
+    SetMainTimerEnabled(false);
   }
   Repaint();
   if (JVActivated) return;
@@ -181,9 +182,9 @@ void TJVDownloadForm::FormCloseQuery(bool& canClose) {
       canClose = false;
       return;
     }
-    if (JVState >= 2 && MainForm && MainForm->JVLinkObj) {
+    if (JVState >= 2 && DataService()) {
       ui::Screen->SetCursor(ui::crHourGlass);
-      MainForm->JVLinkObj->JVClose();
+      DataService()->JVClose();
     }
     JVState = 0;
     if (JVSetupLevel == 0)
@@ -212,10 +213,8 @@ void TJVDownloadForm::FormClose(ui::TCloseAction&) {
   JVDownloadShown = false;
   JVTimer.SetEnabled(false);
   if (!ResetRecordWriter()) ShowFileError(LastStoreError().path, LastStoreError().errorNumber);
-  if (MainForm) {
-    if (!JikkyouOpen) MainForm->SetWindowState(ui::wsNormal);
-    MainForm->Timer.SetEnabled(true);
-  }
+  if (ui::TForm* main = ui::Application->MainForm(); main && !JikkyouOpen) main->SetWindowState(ui::wsNormal);
+  SetMainTimerEnabled(true);
   RaceDayTick(true);
 }
 

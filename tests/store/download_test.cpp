@@ -8,7 +8,7 @@
 
 #include "core/dates.h"
 #include "core/folders.h"
-#include "core/main_form.h"
+#include "core/data_service.h"
 #include "core/message_windows.h"
 #include "core/settings.h"
 #include "store/download_request.h"
@@ -45,8 +45,8 @@ class DownloadTest : public StartedProgramTest {
   void SetUp() override {
     StartedProgramTest::SetUp();
     feed_ = dir_.Path() + "/feed";
-    MainForm->JVLinkObj = std::make_unique<sys::LocalDataService>(feed_, [] { return std::string("20991231235959"); });
-    ASSERT_EQ(MainForm->JVLinkObj->JVInit("Tavrin1.97"), 0);
+    JVLinkObj = std::make_unique<sys::LocalDataService>(feed_, [] { return std::string("20991231235959"); });
+    ASSERT_EQ(JVLinkObj->JVInit("Tavrin1.97"), 0);
     JVSetupLevel = 4;
   }
 
@@ -216,7 +216,7 @@ TEST_F(DownloadTest, ReadErrorsAreRetriedThenTheFileIsDeleted) {
 
 TEST_F(DownloadTest, BrokenFileOffersToDiscardTheDownloadOncePerRequest) {
   Stored("RACE", "20240526180000-RA1.dat", {RA(kRaceA)});
-  const std::string save = MainForm->JVLinkObj->SaveFolder();
+  const std::string save = JVLinkObj->SaveFolder();
   ASSERT_TRUE(sys::ForceDirectories(save + "/cache"));
   ASSERT_TRUE(sys::ForceDirectories(save + "/keep"));
   ASSERT_TRUE(sys::WriteWholeFile(save + "/cache/old.dat", "x"));
@@ -344,8 +344,8 @@ TEST_F(DownloadTest, StepsThatNeedNoWaitShareATick) {
     SCOPED_TRACE(c.statusSteps);
     ImportStamp[kSpecRACE] = ImportStamp[kSpecDIFN] = "00000000000000";
     ASSERT_TRUE(sys::WriteWholeFile(feed_ + "/service.ini", "StatusSteps=" + std::to_string(c.statusSteps) + "\r\n"));
-    MainForm->JVLinkObj = std::make_unique<sys::LocalDataService>(feed_, [] { return std::string("20991231235959"); });
-    ASSERT_EQ(MainForm->JVLinkObj->JVInit("Tavrin1.97"), 0);
+    JVLinkObj = std::make_unique<sys::LocalDataService>(feed_, [] { return std::string("20991231235959"); });
+    ASSERT_EQ(JVLinkObj->JVInit("Tavrin1.97"), 0);
     JVRealtimeSpec = "YSCHRACEDIFN";
     JVDownloadMode = 1;
     ut::ModalScript script;
