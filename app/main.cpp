@@ -1,5 +1,5 @@
 // The desktop program: the program on the Qt host.
-#include "core/program.h"
+#include "app/program.h"
 #include "ui/application.h"
 #include "ui/qt/qt_host.h"
 

@@ -29,10 +29,10 @@
 #include <utility>
 #include <vector>
 
-#include "core/folders.h"
+#include "app/program.h"
+#include "app/program_state.h"
 #include "core/data_service.h"
-#include "core/program.h"
-#include "core/program_state.h"
+#include "core/folders.h"
 #include "core/settings.h"
 #include "store/download_request.h"
 #include "store/import_state_machine.h"

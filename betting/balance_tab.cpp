@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "core/initial_state.h"
+#include "core/grid_layout.h"
 #include "core/program_tables.h"
 #include "core/settings.h"
 

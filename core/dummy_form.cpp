@@ -1,9 +1,9 @@
 #include "core/dummy_form.h"
 
+#include "core/companion_windows.h"
 #include "core/message_forms.h"
 #include "core/message_windows.h"
 #include "core/wait_form.h"
-#include "store/jv_download_form.h"
 #include "ui/application.h"
 
 namespace tavrin {
@@ -28,8 +28,9 @@ TDummyForm::~TDummyForm() {
 }
 
 void TDummyForm::ApplicationEventsActivate() {
-  if (WaitDepth > 0 && !JVDownloadShown) BringBack(WaitForm);
-  if (JVDownloadShown) BringBack(JVDownloadForm);
+  ui::TForm* download = CallLink(Companions.ShownDownloadWindow);
+  if (WaitDepth > 0 && !download) BringBack(WaitForm);
+  BringBack(download);
   const std::pair<bool, ui::TForm*> dialogs[] = {
       {PrintShown, PrintForm}, {KakuninShown, KakuninForm}, {SelectShown, SelectForm}};
   for (const auto& [shown, form] : dialogs) {

@@ -1,7 +1,8 @@
 // Small racing rules shared by the race card, the horse and person windows,
-// the statistics and the rankings: finishing counts with their rates, the
-// earned prize one race adds to a horse, how far behind the front a horse
-// passed a corner, and the running style of a horse in one race.
+// the statistics and the rankings: finishing counts with their rates, how
+// far behind the front a horse passed a corner, and the running style of a
+// horse in one race. (The earned prize, which reads the store, is in
+// store/earned_prize.h.)
 #pragma once
 
 #include <cstdint>
@@ -26,21 +27,6 @@ std::optional<std::string> FormatChakuRate(const std::string& a, const std::stri
 // the text unchanged. Positions 0 and 4..99 count as the rest.
 std::string IncChakudosu(const std::string& text, const std::string& chakujun);
 std::string DecChakudosu(const std::string& text, const std::string& chakujun);
-
-// The earned prize (8 digits, units of 100 yen) one race adds to a horse.
-// raceKey is the 16-character race key, syubetu the race type code, kigo the
-// race symbol code, grade the grade code, jouken the condition code,
-// chakujun the 2-digit finishing position, douchaku the dead-heat code ("0"
-// when the finish was not shared), prize the 8-digit prize text, earnedBefore
-// the horse's earned prize before the race, band the band flag of local
-// exchange races and hondai the race's main name. Looks up the stored race
-// record for the prize of a dead heat. "00000000" when the race earns
-// nothing, also when the race key's year is not a number.
-std::string CalcShuutokuShoukin(const std::string& raceKey, const std::string& syubetu,
-                                const std::string& kigo, const std::string& grade,
-                                const std::string& jouken, const std::string& chakujun,
-                                const std::string& douchaku, const std::string& prize,
-                                std::int32_t earnedBefore, bool band, const std::string& hondai);
 
 // Distance behind the front of the runner whose number starts at the
 // 1-based position p of a corner-passing text ("1-2,(3,4)=5"): "=" counts 5,

@@ -1,9 +1,7 @@
 #include "core/main_form.h"
 
-#include "core/main_pages.h"
 #include "core/run_state.h"
 #include "core/shared_files.h"
-#include "core/startup.h"
 #include "core/sub_windows.h"
 #include "ui/application.h"
 
@@ -69,40 +67,54 @@ TMainForm::TMainForm() : ui::TForm("TMainForm") {
   MainPage.OnChanging = [this](bool& allow) { MainPageChanging(allow); };
   MainPage.OnChange = [this] { MainPageChange(); };
   Timer.OnTimer = [this] { TimerTimer(); };
-  UmaSht.OnMouseDown = [this](ui::TMouseButton, ui::TShiftState, int, int) { UmaShtMouseDown(); };
-  KishuSht.OnMouseDown = [this](ui::TMouseButton, ui::TShiftState, int, int) { KishuShtMouseDown(); };
-  ChouSht.OnMouseDown = [this](ui::TMouseButton, ui::TShiftState, int, int) { ChouShtMouseDown(); };
   SetteiSht.OnMouseDown = [this](ui::TMouseButton, ui::TShiftState, int, int) { SetteiShtMouseDown(); };
   ui::Application->OnActivate.push_back([this] { ApplicationEventsActivate(); });
   ui::Application->OnDeactivate.push_back([this] { ApplicationEventsDeactivate(); });
   MainForm = this;
+  if (MainFormEvents.MakePages) MainFormEvents.MakePages(*this);
 }
 
 TMainForm::~TMainForm() {
   if (MainForm == this) MainForm = nullptr;
 }
 
-void TMainForm::FormCreate() { MainFormCreate(*this); }
-void TMainForm::FormShow() { MainFormShow(); }
-void TMainForm::FormActivate() { MainFormActivate(*this); }
+void TMainForm::FormCreate() {
+  if (MainFormEvents.Create) MainFormEvents.Create(*this);
+}
+
+void TMainForm::FormShow() {
+  if (MainFormEvents.Show) MainFormEvents.Show(*this);
+}
+
+void TMainForm::FormActivate() {
+  if (MainFormEvents.Activate) MainFormEvents.Activate(*this);
+}
 
 void TMainForm::FormPaint() {
-  PaintMainWindowPages(*this);
-  ShowWelcomeIfPending();
+  if (MainFormEvents.Paint) MainFormEvents.Paint(*this);
 }
 
 void TMainForm::FormCloseQuery(bool& canClose) {
-  CloseMainWindow(*this);
+  if (MainFormEvents.Close) MainFormEvents.Close(*this);
   canClose = true;
 }
 
-void TMainForm::FormKeyDown(ui::Word& key, ui::TShiftState shift) { MainFormKeyDown(*this, key, shift); }
-void TMainForm::MainPageChanging(bool& allowChange) { allowChange = AllowTabChange(); }
-void TMainForm::MainPageChange() { RefreshActivePage(); }
-void TMainForm::TimerTimer() { MainTimerTick(); }
-void TMainForm::UmaShtMouseDown() { FocusIfVisible(UmaTab.UBameiEdit); }
-void TMainForm::KishuShtMouseDown() { FocusIfVisible(KishuTab.KKishumeiEdit); }
-void TMainForm::ChouShtMouseDown() { FocusIfVisible(ChouTab.CChoumeiEdit); }
+void TMainForm::FormKeyDown(ui::Word& key, ui::TShiftState shift) {
+  if (MainFormEvents.KeyDown) MainFormEvents.KeyDown(*this, key, shift);
+}
+
+void TMainForm::MainPageChanging(bool& allowChange) {
+  allowChange = MainFormEvents.PageChanging ? MainFormEvents.PageChanging() : true;
+}
+
+void TMainForm::MainPageChange() {
+  if (MainFormEvents.PageChange) MainFormEvents.PageChange();
+}
+
+void TMainForm::TimerTimer() {
+  if (MainFormEvents.Tick) MainFormEvents.Tick();
+}
+
 void TMainForm::SetteiShtMouseDown() { FocusIfVisible(MainPage); }
 
 void TMainForm::TamadoBtnClick() {

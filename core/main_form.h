@@ -3,25 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
-#include "analysis/bunseki_tab.h"
-#include "betting/balance_tab.h"
-#include "core/settei_tab.h"
-#include "games/game_tab.h"
-#include "home/day_prediction_tab.h"
-#include "home/home_tab.h"
-#include "home/leading_tabs.h"
-#include "home/seiseki_tab.h"
-#include "home/uma_tab.h"
-#include "racecard_view/course_page.h"
-#include "racecard_view/kako_page.h"
-#include "racecard_view/odds_page.h"
-#include "racecard_view/pace_page.h"
-#include "racecard_view/race_card_header.h"
-#include "racecard_view/taisen_page.h"
-#include "racecard_view/yosou_page.h"
-#include "settings_editor/settings_editor_tab.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/lists.h"
@@ -29,6 +14,46 @@
 #include "ui/timer.h"
 
 namespace tavrin {
+
+// The tab pages, made by app/ with the window.
+class THomeTab;
+class TRaceCardHeader;
+class TYosouPage;
+class TOddsPage;
+class TTenkaiPage;
+class TCoursePage;
+class TKakoPage;
+class TTaisenPage;
+class TAllYosouTab;
+class TYosouSakuseiTab;
+class TShuushiTab;
+class TSeisekiTab;
+class TUmaTab;
+class TKishuTab;
+class TChouTab;
+class TBunsekiTab;
+class TGameTab;
+class TSetteiTab;
+class TMainForm;
+
+// The work behind the main window's events, which belongs to the
+// subsystems of its tabs: app/ sets it before the window is made. An unset
+// event does nothing (a tab change is then allowed).
+struct MainFormWork {
+  // While the window is constructed: makes the tab pages and wires them.
+  std::function<void(TMainForm&)> MakePages;
+  std::function<void(TMainForm&)> Create;
+  std::function<void(TMainForm&)> Show;
+  std::function<void(TMainForm&)> Activate;
+  std::function<void(TMainForm&)> Paint;
+  // Closing: saves what is open and ends the run; never refuses.
+  std::function<void(TMainForm&)> Close;
+  std::function<void(TMainForm&, ui::Word&, ui::TShiftState)> KeyDown;
+  std::function<bool()> PageChanging;
+  std::function<void()> PageChange;
+  std::function<void()> Tick;
+};
+inline MainFormWork MainFormEvents;
 
 class TMainForm : public ui::TForm {
  public:
@@ -63,25 +88,26 @@ class TMainForm : public ui::TForm {
   ui::TButton TamadoBtn{this, "TamadoBtn"};
 
   // What each tab and race-card page holds; the controls register with this
-  // form under their own names.
-  THomeTab HomeTab{&HomeSht};
-  TRaceCardHeader CardHeader{&ShutsuSht};
-  TYosouPage YosouPage{&YosouSht};
-  TOddsPage OddsPage{&OddsSht};
-  TTenkaiPage TenkaiPage{&TenkaiSht};
-  TCoursePage CoursePage{&CourseSht};
-  TKakoPage KakoPage{&KakoSht};
-  TTaisenPage TaisenPage{&TaisenSht};
-  TAllYosouTab AllYosouTab{&AllYosouSht};
-  TYosouSakuseiTab YosouSakuseiTab{&YosouSakuseiSht};
-  TShuushiTab ShuushiTab{&ShuushiSht};
-  TSeisekiTab SeisekiTab{&SeisekiSht};
-  TUmaTab UmaTab{&UmaSht};
-  TKishuTab KishuTab{&KishuSht};
-  TChouTab ChouTab{&ChouSht};
-  TBunsekiTab BunsekiTab{&BunsekiSht};
-  TGameTab GameTab{&GameSht};
-  TSetteiTab SetteiTab{&SetteiSht};
+  // form under their own names. Made and owned with the window (Pages).
+  THomeTab* HomeTab = nullptr;
+  TRaceCardHeader* CardHeader = nullptr;
+  TYosouPage* YosouPage = nullptr;
+  TOddsPage* OddsPage = nullptr;
+  TTenkaiPage* TenkaiPage = nullptr;
+  TCoursePage* CoursePage = nullptr;
+  TKakoPage* KakoPage = nullptr;
+  TTaisenPage* TaisenPage = nullptr;
+  TAllYosouTab* AllYosouTab = nullptr;
+  TYosouSakuseiTab* YosouSakuseiTab = nullptr;
+  TShuushiTab* ShuushiTab = nullptr;
+  TSeisekiTab* SeisekiTab = nullptr;
+  TUmaTab* UmaTab = nullptr;
+  TKishuTab* KishuTab = nullptr;
+  TChouTab* ChouTab = nullptr;
+  TBunsekiTab* BunsekiTab = nullptr;
+  TGameTab* GameTab = nullptr;
+  TSetteiTab* SetteiTab = nullptr;
+  std::vector<std::shared_ptr<void>> Pages;
 
   // Scratch lists for loading, editing and saving text files.
   ui::TListBox BufferLst{this, "BufferLst"};
@@ -98,9 +124,6 @@ class TMainForm : public ui::TForm {
   void MainPageChanging(bool& allowChange);
   void MainPageChange();
   void TimerTimer();
-  void UmaShtMouseDown();
-  void KishuShtMouseDown();
-  void ChouShtMouseDown();
   void SetteiShtMouseDown();
   void TamadoBtnClick();
   void KakusuBtnClick();

@@ -10,12 +10,14 @@
 #include <vector>
 
 #include "core/dates.h"
+#include "core/main_form.h"
 #include "core/settings.h"
 #include "core/shared_files.h"
 #include "sys/folders.h"
 #include "sys/fs.h"
 #include "sys/text.h"
 #include "sys/whole_file.h"
+#include "ui/message_box.h"
 
 namespace tavrin {
 namespace {
@@ -192,15 +194,20 @@ bool ReadValue(const IniLine& entry, const std::string& value) {
   return true;
 }
 
-// The 90 lines of the file from the globals.
-std::vector<std::string> IniFileLines() {
+// The 90 lines of the file from the globals; a number global that live
+// names is written with its live value instead.
+std::vector<std::string> IniFileLines(const std::vector<LivePosition>& live = {}) {
   std::vector<std::string> lines;
   lines.reserve(kIniLineCount);
   for (const IniLine& entry : kIniLines) {
     switch (entry.form) {
-      case IniLine::kNumber:
-        lines.push_back(std::to_string(*entry.number));
+      case IniLine::kNumber: {
+        std::int32_t value = *entry.number;
+        for (const auto& [global, liveValue] : live)
+          if (global == entry.number) value = liveValue;
+        lines.push_back(std::to_string(value));
         break;
+      }
       case IniLine::kByte:
         lines.push_back(std::to_string(*entry.byte));
         break;
@@ -292,10 +299,20 @@ IniFileStatus LoadIniFile() {
   return damaged ? IniFileStatus::kDamaged : IniFileStatus::kOk;
 }
 
-bool SaveIniFile() { return sys::WriteLines(IniFile(), IniFileLines()); }
+bool SaveIniFile() {
+  std::vector<LivePosition> live = LiveWindowPositions ? LiveWindowPositions() : std::vector<LivePosition>{};
+  if (MainForm) {
+    live.emplace_back(&MainPosLeft, MainForm->Left);
+    live.emplace_back(&MainPosTop, MainForm->Top);
+  }
+  return sys::WriteLines(IniFile(), IniFileLines(live));
+}
 
-// The start positions already stand in the globals, so the lines are those of
-// SaveIniFile.
-bool WriteDefaultIniFile() { return SaveIniFile(); }
+bool WriteDefaultIniFile() { return sys::WriteLines(IniFile(), IniFileLines()); }
+
+void ReportIniWriteFailure() {
+  ui::MessageBox("設定ファイル（Tavrin-ini.dat）を書き込めませんでした。\n"
+                 "ディスクの空きと、フォルダに書き込めるかを確かめてください。");
+}
 
 }  // namespace tavrin

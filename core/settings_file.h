@@ -6,7 +6,11 @@
 // defaults.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tavrin {
 
@@ -35,12 +39,24 @@ IniFileStatus LoadIniFile();
 // failure the old file is unchanged. A text is written as it stands, only
 // cut at a line break it might hold. Returns false when the file could not
 // be written.
-// REQUIRES: the window-position globals (MainPosLeft ... JikkyouStartWidth)
-// hold the live positions; the caller takes them from the open windows first.
+// The window lines hold the live positions of the main window and of the
+// floating windows (LiveWindowPositions); the globals are left as they are.
 bool SaveIniFile();
 
-// The same 90 lines, written at start-up when the file was missing, after
-// the defaults were set and the main window was centred. False on failure.
+// The same 90 lines with the window lines from the position globals
+// (MainPosLeft ... JikkyouStartWidth), written at start-up when the file was
+// missing, after the defaults were set and the main window was centred.
+// False on failure.
 bool WriteDefaultIniFile();
+
+// A window-position global and the live value that the file holds for it.
+using LivePosition = std::pair<const std::int32_t*, std::int32_t>;
+// The live positions of the floating windows (left and top of each, the
+// live race panel's width). They belong to the subsystems above core, so
+// app/ sets this at start-up; unset, the globals are written.
+inline std::function<std::vector<LivePosition>()> LiveWindowPositions;
+
+// Tells the user that the settings file could not be written.
+void ReportIniWriteFailure();
 
 }  // namespace tavrin

@@ -1,82 +1,13 @@
 #include "core/sub_windows.h"
 
-#include "betting/bunpai_form.h"
-#include "betting/kaime_form.h"
+#include "core/companion_windows.h"
 #include "core/help_forms.h"
-#include "core/main_form.h"
-#include "core/message_forms.h"
 #include "core/message_windows.h"
 #include "core/run_state.h"
-#include "core/settings.h"
-#include "core/wait_form.h"
-#include "core/window_placement.h"
-#include "exchange/old_jravan_form.h"
-#include "explorers/banushi_form.h"
-#include "explorers/chou2_form.h"
-#include "explorers/chou_form.h"
-#include "explorers/kettou_form.h"
-#include "explorers/kishu2_form.h"
-#include "explorers/kishu_form.h"
-#include "explorers/shuboba_form.h"
-#include "prediction/dogaishi_in_form.h"
-#include "racecard/odds_bunseki_form.h"
-#include "racecard/shutsuba_form.h"
-#include "racecard_view/jikkyou_form.h"
-#include "store/jv_download_form.h"
-#include "ui/application.h"
-#include "views/ay_kenkyu_form.h"
-#include "views/seiseki_form.h"
-#include "views/uma2_form.h"
-#include "views/uma_form.h"
 
 namespace tavrin {
 
-namespace {
-
-void SetState(ui::TForm* f, ui::TWindowState state) {
-  if (f) f->SetWindowState(state);
-}
-
-void Restore(ui::TForm* f) {
-  if (!f) return;
-  f->SetWindowState(ui::wsNormal);
-  f->Show();
-}
-
-ui::TForm* HorseFamily() {
-  if (UmaHistPos == 0) return nullptr;
-  if (KettouOpen) return KettouForm;
-  if (Uma2Open) return Uma2Form;
-  return UmaForm;
-}
-
-ui::TForm* JockeyInUse() { return KishuOpen == 1 ? static_cast<ui::TForm*>(KishuForm) : KishuOpen == 2 ? Kishu2Form : nullptr; }
-ui::TForm* TrainerInUse() { return ChouOpen == 1 ? static_cast<ui::TForm*>(ChouForm) : ChouOpen == 2 ? Chou2Form : nullptr; }
-
-void CenterIfSet(ui::TForm* f) {
-  if (f && MainForm) CenterOnMainWindow(*f);
-}
-
-}  // namespace
-
-std::vector<ui::TForm*> OpenSubWindows() {
-  std::vector<ui::TForm*> list;
-  auto add = [&list](bool open, ui::TForm* f) {
-    if (open && f) list.push_back(f);
-  };
-  add(KaimeOpen, KaimeForm);
-  ui::TForm* result = SeisekiHistPos > 0 ? SeisekiForm : nullptr;
-  if (ActiveDetailWin == 1) add(true, result);
-  add(true, HorseFamily());
-  if (ActiveDetailWin != 1) add(true, result);
-  add(ShubobaOpen, ShubobaForm);
-  add(true, JockeyInUse());
-  add(true, TrainerInUse());
-  add(BanushiOpen, BanushiForm);
-  add(HelpOpen, HelpForm);
-  add(JikkyouOpen, JikkyouForm);
-  return list;
-}
+std::vector<ui::TForm*> OpenSubWindows() { return CallLink(Companions.OpenSubWindows); }
 
 void ShowSubWindows() {
   for (ui::TForm* f : OpenSubWindows()) f->Show();
@@ -87,42 +18,9 @@ void ShowNormalSubWindows() {
     if (f->WindowState() != ui::wsMinimized) f->Show();
 }
 
-void RestoreSubWindows() {
-  for (ui::TForm* f : OpenSubWindows()) {
-    if (f == KishuForm || f == Kishu2Form) {
-      SetState(KishuForm, ui::wsNormal);
-      SetState(Kishu2Form, ui::wsNormal);
-    } else if (f == ChouForm || f == Chou2Form) {
-      SetState(ChouForm, ui::wsNormal);
-      SetState(Chou2Form, ui::wsNormal);
-    }
-    Restore(f);
-  }
-}
-
-void HideSubWindows() {
-  for (ui::TForm* f : OpenSubWindows()) {
-    if (f == Kishu2Form && KishuForm) KishuForm->Hide();
-    if (f == Chou2Form && ChouForm) ChouForm->Hide();
-    f->Hide();
-  }
-}
-
-void MinimizeSubWindows() {
-  auto list = OpenSubWindows();
-  for (auto it = list.rbegin(); it != list.rend(); ++it) {
-    ui::TForm* f = *it;
-    if (f == KishuForm || f == Kishu2Form) {
-      SetState(KishuForm, ui::wsMinimized);
-      SetState(Kishu2Form, ui::wsMinimized);
-    } else if (f == ChouForm || f == Chou2Form) {
-      SetState(ChouForm, ui::wsMinimized);
-      SetState(Chou2Form, ui::wsMinimized);
-    } else {
-      f->SetWindowState(ui::wsMinimized);
-    }
-  }
-}
+void RestoreSubWindows() { CallLink(Companions.RestoreSubWindows); }
+void HideSubWindows() { CallLink(Companions.HideSubWindows); }
+void MinimizeSubWindows() { CallLink(Companions.MinimizeSubWindows); }
 
 void ShowHelpIfNormal() {
   if (HelpOpen == 1 && HelpForm && HelpForm->WindowState() != ui::wsMinimized) HelpForm->Show();
@@ -132,110 +30,17 @@ void ShowHelpIfOpen() {
   if (HelpOpen && HelpForm) HelpForm->Show();
 }
 
-void ReanchorSubWindows() {
-  if (!MainForm) return;
-  struct Base {
-    bool open;
-    ui::TForm* form;
-  };
-  const Base bases[] = {
-      {KaimeOpen != 0, KaimeForm},     {UmaHistPos != 0, UmaForm},   {SeisekiHistPos != 0, SeisekiForm},
-      {ShubobaOpen != 0, ShubobaForm}, {KishuOpen != 0, KishuForm},  {ChouOpen != 0, ChouForm},
-      {BanushiOpen != 0, BanushiForm}, {HelpOpen != 0, HelpForm},    {JikkyouOpen, JikkyouForm},
-  };
-  for (const Base& b : bases) {
-    if (b.open || !b.form) continue;
-    // Still where a main window at the recorded place would have centred it?
-    int oldLeft = MainPosLeft + MainForm->Width / 2 - b.form->Width / 2;
-    int oldTop = MainPosTop + MainForm->Height / 2 - b.form->Height / 2;
-    if (b.form->Left == oldLeft && b.form->Top == oldTop) CenterOnMainWindow(*b.form);
-  }
-  MainPosLeft = MainForm->Left;
-  MainPosTop = MainForm->Top;
-}
-
-void ResetSubWindowPositions() {
-  if (!MainForm) return;
-  MainPosLeft = MainForm->Left;
-  MainPosTop = MainForm->Top;
-  CenterIfSet(KaimeForm);
-  CenterIfSet(UmaForm);
-  if (Uma2Open) CenterIfSet(Uma2Form);
-  if (KettouOpen) CenterIfSet(KettouForm);
-  CenterIfSet(ShubobaForm);
-  CenterIfSet(SeisekiForm);
-  CenterIfSet(KishuForm);
-  if (KishuOpen == 2) CenterIfSet(Kishu2Form);
-  CenterIfSet(ChouForm);
-  CenterIfSet(HelpForm);
-  CenterIfSet(JikkyouForm);
-  ShowNormalSubWindows();
-}
+void ReanchorSubWindows() { CallLink(Companions.ReanchorSubWindows); }
+void ResetSubWindowPositions() { CallLink(Companions.ResetSubWindowPositions); }
 
 void AskResetSubWindowPositions() {
   if (AskYesNo({"競走馬ウィンドウ、成績ウィンドウ等の位置を", "初期化します。"}) == 1)
     ResetSubWindowPositions();
 }
 
-void ShowRaceCardWindow() {
-  if (AYKenkyuMode && AYKenkyuForm) {
-    AYKenkyuForm->Show();
-    return;
-  }
-  if (!MainForm) return;
-  MainForm->SetWindowState(ui::wsNormal);
-  MainForm->Show();
-}
-
-void RestoreModalWindows() {
-  if (AppInactive) return;
-  if (WaitDepth > 0 && !JVDownloadShown) Restore(WaitForm);
-  if (ShutsubaOpen) Restore(ShutsubaForm);
-  if (OldJravanOpen) Restore(OldJravanForm);
-  if (DogaishiInOpen) Restore(DogaishiInForm);
-  if (BunpaiOpen) Restore(BunpaiForm);
-  if (OddsBunsekiOpen) Restore(OddsBunsekiForm);
-  if (JVDownloadShown) Restore(JVDownloadForm);
-  const std::pair<bool, ui::TForm*> dialogs[] = {
-      {PrintShown, PrintForm}, {KakuninShown, KakuninForm}, {SelectShown, SelectForm}};
-  for (const auto& [shown, form] : dialogs) {
-    if (!shown) continue;
-    Restore(form);
-    ui::Screen->SetCursor(ui::crDefault);
-  }
-}
-
-void ApplicationDeactivated() {
-  bool dialogUp = WaitDepth > 0 || JVDownloadShown || PrintShown || KakuninShown || SelectShown;
-  bool anyUp = dialogUp || ShutsubaOpen || OldJravanOpen || DogaishiInOpen || BunpaiOpen || OddsBunsekiOpen;
-  if (anyUp) {
-    SetState(MainForm, ui::wsMinimized);
-    if (dialogUp) {
-      if (ShutsubaOpen) SetState(ShutsubaForm, ui::wsMinimized);
-      if (OldJravanOpen) SetState(OldJravanForm, ui::wsMinimized);
-      if (BunpaiOpen) SetState(BunpaiForm, ui::wsMinimized);
-      if (OddsBunsekiOpen) SetState(OddsBunsekiForm, ui::wsMinimized);
-    }
-    if (JVDownloadShown) {
-      if (Uma2Open)
-        SetState(Uma2Form, ui::wsMinimized);
-      else if (UmaHistPos != 0)
-        SetState(UmaForm, ui::wsMinimized);
-      if (KishuOpen == 2) SetState(Kishu2Form, ui::wsMinimized);
-      if (ChouOpen == 2) SetState(Chou2Form, ui::wsMinimized);
-      if (ShubobaOpen) SetState(ShubobaForm, ui::wsMinimized);
-    }
-  }
-  if (WaitForm && WaitForm->Visible) {
-    // Hidden for now without a cancel request; the next activation shows it again.
-    bool armed = WaitCancelArmed;
-    WaitCancelArmed = false;
-    WaitForm->Close();
-    WaitCancelArmed = armed;
-  }
-  AppInactive = true;
-}
-
+void ShowRaceCardWindow() { CallLink(Companions.ShowRaceCardWindow); }
+void RestoreModalWindows() { CallLink(Companions.RestoreModalWindows); }
+void ApplicationDeactivated() { CallLink(Companions.ApplicationDeactivated); }
 void ApplicationActivated() { AppInactive = false; }
 
 }  // namespace tavrin

@@ -1,7 +1,9 @@
 // The floating windows that the user keeps open beside the main window,
 // moved as a group: shown, restored, hidden, minimised, re-centred after the
 // main window moved, reset; and the program's dialog windows brought back
-// when the main window is activated again.
+// when the main window is activated again. The windows belong to the
+// subsystems above core: app/ hands over the work that names them
+// (companion_windows.h).
 #pragma once
 
 #include <cstdint>

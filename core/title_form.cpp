@@ -4,8 +4,6 @@
 #include "core/program_clock.h"
 #include "core/shared_files.h"
 #include "core/window_placement.h"
-#include "home/leading_pages.h"
-#include "racecard/race_card_services.h"
 #include "ui/application.h"
 
 namespace tavrin {
@@ -49,8 +47,7 @@ void TTitleForm::FormActivate() {
   LhaDllExists = false;
   NewVersionFound = false;
   NewVersionNo = 0;
-  FillRirekiBox();
-  LoadNeraiumaPeriods(0);
+  if (TitleStartupLoads) TitleStartupLoads();
   Timer.SetEnabled(true);
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -33,6 +34,10 @@ inline bool LhaDllExists = false;
 inline bool NewVersionFound = false;
 inline std::int32_t NewVersionNo = 0;
 inline bool NewJVDataFound = false;
+
+// The start-up loads of the subsystems above core that the title window
+// runs: the recent race cards and the watch lists. app/ sets it at start-up.
+inline std::function<void()> TitleStartupLoads;
 
 void ResetTitleGlobals();
 

@@ -1,30 +1,13 @@
 #include "core/wait_form.h"
 
-#include "betting/kaime_form.h"
+#include "core/companion_windows.h"
 #include "core/dummy_form.h"
-#include "core/help_forms.h"
 #include "core/main_form.h"
 #include "core/program_clock.h"
 #include "core/run_state.h"
 #include "core/sub_windows.h"
 #include "core/window_placement.h"
-#include "exchange/old_jravan_form.h"
-#include "explorers/banushi_form.h"
-#include "explorers/chou2_form.h"
-#include "explorers/chou_form.h"
-#include "explorers/kettou_form.h"
-#include "explorers/kishu2_form.h"
-#include "explorers/kishu_form.h"
-#include "explorers/shuboba_form.h"
-#include "prediction/dogaishi_in_form.h"
-#include "racecard/race_day_tick.h"
-#include "racecard/shutsuba_form.h"
-#include "racecard_view/jikkyou_form.h"
-#include "store/jv_download_form.h"
 #include "ui/application.h"
-#include "views/seiseki_form.h"
-#include "views/uma2_form.h"
-#include "views/uma_form.h"
 
 namespace tavrin {
 
@@ -34,19 +17,8 @@ void UpdateForm(ui::TForm* form) {
   if (form) form->Update();
 }
 
-void MinimizeForm(ui::TForm* form) {
-  if (form) form->SetWindowState(ui::wsMinimized);
-}
-
 void NormalForm(ui::TForm* form) {
   if (form) form->SetWindowState(ui::wsNormal);
-}
-
-// The horse window group: the pedigree window, else the explorer, else the horse window.
-ui::TForm* HorseGroupWindow() {
-  if (KettouOpen) return KettouForm;
-  if (Uma2Open) return Uma2Form;
-  return UmaForm;
 }
 
 }  // namespace
@@ -104,7 +76,7 @@ void TWaitForm::FormClose(ui::TCloseAction&) {
     MainForm->Timer.SetEnabled(true);
     MainForm->Repaint();
   }
-  RaceDayTick(true);
+  CallLink(Companions.RaceDayTick);
 }
 
 void TWaitForm::FormResize() { FollowDialogResize(*this, WaitResizeGuard, wasMinimized_); }
@@ -190,63 +162,15 @@ void WaitPump() {
   }
   if (static_cast<std::uint32_t>(t - WaitRepaintTick) >= 50) {
     UpdateForm(MainForm);
-    if (JikkyouOpen) UpdateForm(JikkyouForm);
-    if (KaimeOpen) UpdateForm(KaimeForm);
-    if (ShutsubaOpen) UpdateForm(ShutsubaForm);
-    if (OldJravanOpen) UpdateForm(OldJravanForm);
-    if (DogaishiInOpen) UpdateForm(DogaishiInForm);
-    if (KettouOpen) UpdateForm(KettouForm);
-    if (UmaHistPos > 0) UpdateForm(HorseGroupWindow());
-    if (SeisekiHistPos > 0) UpdateForm(SeisekiForm);
-    if (ShubobaOpen) UpdateForm(ShubobaForm);
-    if (KishuOpen == 1) UpdateForm(KishuForm);
-    if (KishuOpen == 2) UpdateForm(Kishu2Form);
-    if (ChouOpen == 1) UpdateForm(ChouForm);
-    if (ChouOpen == 2) UpdateForm(Chou2Form);
-    if (BanushiOpen == 1) UpdateForm(BanushiForm);
-    if (HelpOpen) UpdateForm(HelpForm);
+    for (ui::TForm* form : CallLink(Companions.OpenCompanions)) UpdateForm(form);
     UpdateForm(ui::Screen->ActiveForm());
     WaitRepaintTick = t;
   }
   WaitForm->Update();
 }
 
-void MinimizeAllForms(bool keepDownload) {
-  MinimizeForm(MainForm);
-  if (JikkyouOpen) MinimizeForm(JikkyouForm);
-  if (KaimeOpen) MinimizeForm(KaimeForm);
-  if (UmaHistPos > 0) MinimizeForm(HorseGroupWindow());
-  if (KettouOpen) MinimizeForm(KettouForm);
-  if (SeisekiHistPos > 0) MinimizeForm(SeisekiForm);
-  if (ShubobaOpen) MinimizeForm(ShubobaForm);
-  if (KishuOpen == 1) MinimizeForm(KishuForm);
-  if (KishuOpen == 2) MinimizeForm(Kishu2Form);
-  if (ChouOpen == 1) MinimizeForm(ChouForm);
-  if (ChouOpen == 2) MinimizeForm(Chou2Form);
-  if (BanushiOpen == 1) MinimizeForm(BanushiForm);
-  if (ShutsubaOpen) MinimizeForm(ShutsubaForm);
-  if (OldJravanOpen) MinimizeForm(OldJravanForm);
-  if (DogaishiInOpen) MinimizeForm(DogaishiInForm);
-  if (HelpOpen) MinimizeForm(HelpForm);
-  if (!keepDownload && JVDownloadForm) {
-    JVDownloadResizeGuard = true;
-    MinimizeForm(JVDownloadForm);
-    JVDownloadResizeGuard = false;
-  }
-}
-
-void RestoreAllForms(bool keepDownload) {
-  NormalForm(MainForm);
-  if (ShutsubaOpen) NormalForm(ShutsubaForm);
-  if (OldJravanOpen) NormalForm(OldJravanForm);
-  if (DogaishiInOpen) NormalForm(DogaishiInForm);
-  RestoreSubWindows();
-  if (!keepDownload && JVDownloadForm) {
-    JVDownloadResizeGuard = true;
-    NormalForm(JVDownloadForm);
-    JVDownloadResizeGuard = false;
-  }
-}
+void MinimizeAllForms(bool keepDownload) { CallLink(Companions.MinimizeAll, keepDownload); }
+void RestoreAllForms(bool keepDownload) { CallLink(Companions.RestoreAll, keepDownload); }
 
 void ResetWaitGlobals() {
   WaitForm = nullptr;

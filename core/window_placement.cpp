@@ -1,6 +1,6 @@
 #include "core/window_placement.h"
 
-#include "racecard_view/jikkyou_form.h"
+#include "core/companion_windows.h"
 #include "ui/application.h"
 
 namespace tavrin {
@@ -36,8 +36,17 @@ void CenterOnMainWindow(ui::TForm& form) {
   form.Top = p.Y;
 }
 
-void LowerLivePanel() {
-  if (JikkyouOpen && JikkyouForm) JikkyouForm->FormStyle = ui::fsNormal;
+void PlaceFloatingWindow(ui::TForm& form, std::int32_t& left, std::int32_t& top) {
+  if (left == -1 || top == -1) {
+    CenterOnMainWindow(form);
+    left = form.Left;
+    top = form.Top;
+  } else {
+    form.Left = left;
+    form.Top = top;
+  }
 }
+
+void LowerLivePanel() { CallLink(Companions.LowerLivePanel); }
 
 }  // namespace tavrin

@@ -1,6 +1,8 @@
 // Placing windows: centred on another window and kept on the screen.
 #pragma once
 
+#include <cstdint>
+
 #include "ui/form.h"
 
 namespace tavrin {
@@ -20,6 +22,10 @@ void CenterOnMainWindow(ui::TForm& form);
 // Left and top of a window of the given size centred on `on` (halves
 // truncated toward zero).
 ui::TPoint CenteredOn(const ui::TForm& on, int width, int height);
+
+// Places a floating window from its start position in the settings: −1
+// centres it on the main window and records the centred position.
+void PlaceFloatingWindow(ui::TForm& form, std::int32_t& left, std::int32_t& top);
 
 // Takes the live race panel out of the topmost layer when it is open, so
 // that a dialog shows above it.

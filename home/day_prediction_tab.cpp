@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/initial_state.h"
+#include "core/grid_layout.h"
 
 namespace tavrin {
 

@@ -1,6 +1,6 @@
 #include "home/leading_tabs.h"
 
-#include "core/initial_state.h"
+#include "core/grid_layout.h"
 
 namespace tavrin {
 

@@ -1,6 +1,6 @@
 #include "home/uma_tab.h"
 
-#include "core/initial_state.h"
+#include "core/grid_layout.h"
 
 namespace tavrin {
 

@@ -1,6 +1,6 @@
 #include "racecard_view/odds_page.h"
 
-#include "core/initial_state.h"
+#include "core/grid_layout.h"
 #include "core/settings.h"
 
 namespace tavrin {

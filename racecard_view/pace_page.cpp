@@ -1,6 +1,6 @@
 #include "racecard_view/pace_page.h"
 
-#include "core/initial_state.h"
+#include "core/grid_layout.h"
 
 namespace tavrin {
 

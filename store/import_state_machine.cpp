@@ -10,7 +10,6 @@
 #include "core/settings.h"
 #include "core/settings_file.h"
 #include "core/shared_files.h"
-#include "core/startup.h"
 #include "core/wait_form.h"
 #include "store/download_request.h"
 #include "store/jv_download_form.h"

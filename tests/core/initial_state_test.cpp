@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "betting/balance_tab.h"
 #include "core/main_form.h"
 #include "core/settings.h"
 #include "core/settings_file.h"
@@ -12,6 +13,7 @@
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_picker_state.h"
 #include "racecard/race_day_state.h"
+#include "racecard_view/kako_page.h"
 #include "sys/fs.h"
 #include "sys/text.h"
 
@@ -216,7 +218,7 @@ TEST_F(InitialStateTest, RaceCardAndGameStateArePutBack) {
 
 TEST_F(InitialStateTest, PastTenYearsLinesAreCopiesOfTheirTemplates) {
   ASSERT_NO_FATAL_FAILURE(StartWith());
-  TKakoPage& page = MainForm->KakoPage;
+  TKakoPage& page = *MainForm->KakoPage;
   EXPECT_EQ(page.KKSeisekiPnl.Controls().size(), 9u + 27u);
   std::array<ui::TLabel*, 9> templates = page.Templates();
   for (int t = 0; t < 9; ++t) {
@@ -291,7 +293,7 @@ const SettingsCase kSettingsCases[] = {
     {"BreakdownBySire", [] { ShuushiKoumoku = 3; },
      [] {
        EXPECT_EQ(Header("ShuushiGrid"), Utf8(u8" 種牡馬名"));
-       EXPECT_EQ(MainForm->ShuushiTab.IKoumokuBox.ItemIndex(), 3);
+       EXPECT_EQ(MainForm->ShuushiTab->IKoumokuBox.ItemIndex(), 3);
      }},
     {"BreakdownByBetType", [] { ShuushiKoumoku = 7; },
      [] { EXPECT_EQ(Header("ShuushiGrid"), Utf8(u8" 馬券の種類")); }},
@@ -299,7 +301,7 @@ const SettingsCase kSettingsCases[] = {
     {"BreakdownOutOfRange", [] { ShuushiKoumoku = 12; },
      [] {
        EXPECT_EQ(Header("ShuushiGrid"), Utf8(u8" 月"));
-       EXPECT_EQ(MainForm->ShuushiTab.IKoumokuBox.ItemIndex(), 0);
+       EXPECT_EQ(MainForm->ShuushiTab->IKoumokuBox.ItemIndex(), 0);
      }},
     {"UserComments", [] { YCommentMode = 1; }, [] { EXPECT_EQ(Caption("YKirikaeLbl"), Utf8(u8"コメント")); }},
     {"IndexColumns", [] { YCommentMode = 2; },

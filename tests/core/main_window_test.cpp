@@ -6,6 +6,8 @@
 #include "core/program_tables.h"
 #include "core/run_state.h"
 #include "core/wait_form.h"
+#include "home/leading_tabs.h"
+#include "home/uma_tab.h"
 #include "program_fixture.h"
 #include "settings_editor/settings_editor.h"
 #include "sys/text.h"
@@ -82,11 +84,11 @@ TEST_F(MainWindowTest, KeysAreIgnoredWhileUIReadyIsClear) {
 }
 
 TEST_F(MainWindowTest, RaceStepKeysActOnlyOnTheRaceCardTab) {
-  MainForm->UmaTab.UBameiEdit.SetFocus();
+  MainForm->UmaTab->UBameiEdit.SetFocus();
   ut::Select(MainForm->MainPage, MainForm->UmaSht);
-  MainForm->UmaTab.UBameiEdit.SetFocus();
+  MainForm->UmaTab->UBameiEdit.SetFocus();
   ut::PressKey(*MainForm, ui::VK_F12, ui::ssCtrl);
-  EXPECT_EQ(MainForm->ActiveControl, &MainForm->UmaTab.UBameiEdit);
+  EXPECT_EQ(MainForm->ActiveControl, &MainForm->UmaTab->UBameiEdit);
   EXPECT_EQ(LastKeyCode, ui::VK_F12);
   EXPECT_EQ(LastKeyShift, 4);
   ut::Select(MainForm->MainPage, MainForm->ShutsuSht);
@@ -107,7 +109,7 @@ TEST_F(MainWindowTest, MainTimerStopsWhileBusyAndRunsAgainAfter) {
 TEST_F(MainWindowTest, TabMousePressesMoveTheFocus) {
   ut::Select(MainForm->MainPage, MainForm->KishuSht);
   ut::MouseDown(MainForm->KishuSht, 300, 300);
-  EXPECT_EQ(MainForm->ActiveControl, &MainForm->KishuTab.KKishumeiEdit);
+  EXPECT_EQ(MainForm->ActiveControl, &MainForm->KishuTab->KKishumeiEdit);
 }
 
 TEST_F(MainWindowTest, StartUpTablesAreFilled) {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "core/program.h"
-#include "core/program_state.h"
+#include "app/program.h"
+#include "app/program_state.h"
 #include "core/web_pages.h"
 #include "sys/instance.h"
 #include "sys/jvlink.h"

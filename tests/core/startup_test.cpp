@@ -3,7 +3,7 @@
 #include "core/folders.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
-#include "core/startup.h"
+#include "app/startup.h"
 #include "core/message_forms.h"
 #include "core/run_state.h"
 #include "core/settings.h"

@@ -6,7 +6,7 @@
 #include <memory>
 #include <optional>
 
-#include "core/program.h"
+#include "app/program.h"
 #include "sys/whole_file.h"
 #include "tools/drive/runner.h"
 #include "tools/drive/script.h"

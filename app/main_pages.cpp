@@ -1,6 +1,7 @@
-#include "core/main_pages.h"
+#include "app/main_pages.h"
 
 #include "analysis/analysis_tab.h"
+#include "analysis/bunseki_tab.h"
 #include "betting/balance_page.h"
 #include "core/dates.h"
 #include "core/main_form.h"
@@ -75,7 +76,7 @@ void RefreshActivePage() {
   } else if (page == &f.GameSht) {
     GamePageChanged();
   } else if (page == &f.BunsekiSht) {
-    FocusIfVisible(BunsekiPanel == 1 ? f.BunsekiTab.BunsekiBtn : f.BunsekiTab.BunsekiBtn2);
+    FocusIfVisible(BunsekiPanel == 1 ? f.BunsekiTab->BunsekiBtn : f.BunsekiTab->BunsekiBtn2);
     BunsekiJoukenHenkou = false;
   } else if (page == &f.SetteiSht) {
     OpenSetteiPage();

@@ -1,16 +1,15 @@
-#include "core/startup.h"
+#include "app/startup.h"
 
 #include <algorithm>
 #include <cstdlib>
 #include <ctime>
 
 #include "analysis/analysis_tab.h"
-#include "betting/kaime_form.h"
+#include "app/initial_state.h"
 #include "core/data_service.h"
 #include "core/dates.h"
 #include "core/dummy_form.h"
 #include "core/folders.h"
-#include "core/initial_state.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
 #include "core/run_state.h"
@@ -21,18 +20,13 @@
 #include "core/title_form.h"
 #include "core/wait_form.h"
 #include "core/web_pages.h"
-#include "core/window_placement.h"
-#include "sys/folders.h"
-#include "explorers/banushi_form.h"
-#include "explorers/chou_form.h"
-#include "explorers/kishu_form.h"
-#include "explorers/shuboba_form.h"
 #include "home/leading_pages.h"
 #include "prediction/race_prediction.h"
 #include "racecard/race_card_services.h"
 #include "racecard_view/jikkyou_form.h"
 #include "settings_editor/settings_editor.h"
 #include "store/data_update.h"
+#include "sys/folders.h"
 #include "ui/application.h"
 #include "ui/message_box.h"
 #include "views/seiseki_form.h"
@@ -61,7 +55,7 @@ void ReportControlAndClose(TMainForm& form, std::initializer_list<std::string> l
   form.Close();
 }
 
-// Step 7 of the first activation: announce a newer program version.
+// The first activation announces a newer program version.
 // Returns true when the run ends.
 bool AnnounceNewVersion(TMainForm& form) {
   if (!NewVersionFound || NewVersionNo == VerCheckSkipNo) return false;
@@ -88,8 +82,8 @@ bool AnnounceNewVersion(TMainForm& form) {
   return false;
 }
 
-// Step 9: a set-up made in the data service's former format is deleted and a
-// new set-up offered.
+// A set-up made in the data service's former format is deleted and a new
+// set-up offered.
 void ReplaceFormerSetup(TMainForm& form) {
   welcomeHeld = true;
   struct Release {
@@ -114,52 +108,23 @@ void ReplaceFormerSetup(TMainForm& form) {
     RunJVSetup();
 }
 
-// Takes the live positions of the main and floating windows into the settings.
-void TakeWindowPositions(TMainForm& form) {
-  MainPosLeft = form.Left;
-  MainPosTop = form.Top;
-  auto take = [](ui::TForm* f, std::int32_t& left, std::int32_t& top) {
-    if (!f) return;
-    left = f->Left;
-    top = f->Top;
-  };
-  take(UmaForm, UmaStartLeft, UmaStartTop);
-  take(SeisekiForm, SeisekiStartLeft, SeisekiStartTop);
-  take(KishuForm, KishuStartLeft, KishuStartTop);
-  take(ChouForm, ChouStartLeft, ChouStartTop);
-  take(ShubobaForm, ShubobaStartLeft, ShubobaStartTop);
-  take(KaimeForm, KaimeStartLeft, KaimeStartTop);
-  take(BanushiForm, BanushiStartLeft, BanushiStartTop);
-  if (JikkyouForm) {
-    take(JikkyouForm, JikkyouStartLeft, JikkyouStartTop);
-    JikkyouStartWidth = JikkyouForm->Width;
-  }
-}
-
 }  // namespace
 
-void ReportIniWriteFailure() {
-  ui::MessageBox("設定ファイル（Tavrin-ini.dat）を書き込めませんでした。\n"
-                 "ディスクの空きと、フォルダに書き込めるかを確かめてください。");
-}
-
 void MainFormCreate(TMainForm& form) {
-  // 1-2. The version constants are fixed in code. The timer resolution needs
-  // no raising here.
+  // The version constants are fixed in code; the timer resolution needs no
+  // raising here.
   UIReady = false;
   std::srand(static_cast<unsigned>(std::time(nullptr)));
   UpdateNowStamp();
-  // 3.
+  // Hints show late and stay.
   ui::Application->HintPause = 800;
   ui::Application->HintHidePause = 3600000;
-  // 4.
   FirstActivateDone = false;
   AppInactive = false;
   PrintShown = KakuninShown = SelectShown = false;
-  // 5-6.
   if (!SetUpFolders())
     ui::MessageBox("プログラムのフォルダを作成できませんでした。\n" + sys::ExeDir());
-  // 7.
+  // The settings, or the defaults with the window centred.
   IniFileStatus status = LoadIniFile();
   if (status == IniFileStatus::kMissing) {
     ResetSettingsGlobals();
@@ -170,9 +135,9 @@ void MainFormCreate(TMainForm& form) {
     ui::MessageBox("設定ファイル（Tavrin-ini.dat）が壊れていました。\n"
                    "読み込めなかった設定は初期値に戻しています。");
   }
-  // 8. The betting-service PINs are never kept.
+  // The betting-service PINs are never kept.
   WelcomePending = JVSetupLevel == 0 || JVSetupLevel > 90;
-  // 9.
+  // The main window from the recorded place, kept on the screen.
   int sw = ui::Screen->Width(), sh = ui::Screen->Height();
   if (sw < MainPosLeft + 960) MainPosLeft = sw - 960;
   if (sh < MainPosTop + 728) MainPosTop = sh - 728;
@@ -184,12 +149,10 @@ void MainFormCreate(TMainForm& form) {
   if (form.Top + form.Height > sh) form.Top = sh - form.Height;
   if (form.Left < 0) form.Left = 0;
   if (form.Top < -4) form.Top = -4;
-  // 10.
+  // The other subsystems' parts of the window.
   BuildScenarioTabs();
   FillRirekiBox();
-  // 11.
   SetInitialState(form);
-  // 12.
   KakuninHaiDefault = true;
   UIReady = true;
 }
@@ -197,17 +160,17 @@ void MainFormCreate(TMainForm& form) {
 void MainFormShow() { ResetCardImages(); }
 
 void MainFormActivate(TMainForm& form) {
-  // 1.
+  // Every activation brings the open dialogs back.
   if (JikkyouOpen) form.Show();
   form.Update();
   if (!AppInactive) RestoreModalWindows();
-  // 2.
+  // The rest runs once, at the first activation.
   if (FirstActivateDone || firstActivationRunning) return;
   firstActivationRunning = true;
   struct Done {
     ~Done() { firstActivationRunning = false; }
   } done;
-  // 3.
+  // The data service's control: installed, initialised, recent enough.
   JVLinkObj = sys::CreateJVLink ? sys::CreateJVLink() : nullptr;
   if (!JVLinkObj) {
     ReportControlAndClose(form, {"「タヴリン」をお使いいただきありがとうございます。",
@@ -218,7 +181,6 @@ void MainFormActivate(TMainForm& form) {
                                  "（「閉じる」ボタンを押すとJRA-VANのHPを開きます）"});
     return;
   }
-  // 4.
   if (JVLinkObj->JVInit(SoftwareId()) != 0) {
     ReportControlAndClose(form, {"JRA-VAN Data Lab.のJV-Link初期化に失敗しました。",
                                  "最新バージョンのJV-LinkをJRA-VANのホームページから",
@@ -226,7 +188,6 @@ void MainFormActivate(TMainForm& form) {
                                  "（「閉じる」ボタンを押すとJRA-VANのHPを開きます）"});
     return;
   }
-  // 5.
   std::string version = JVLinkObj->Version();
   if (version < "0210") {
     ReportControlAndClose(form, {"JV-Linkのバージョンが古いため起動できませんでした。", "JRA-VANのホームページから",
@@ -234,7 +195,7 @@ void MainFormActivate(TMainForm& form) {
                                  "（「閉じる」ボタンを押すとJRA-VANのHPを開きます）"});
     return;
   }
-  // 6.
+  // The title window and its start-up checks.
   if (TitleForm) {
     TitleForm->ShowModal();
     form.Update();
@@ -243,9 +204,7 @@ void MainFormActivate(TMainForm& form) {
   }
   ui::Screen->SetCursor(ui::crDefault);
   FirstActivateDone = true;
-  // 7.
   if (AnnounceNewVersion(form)) return;
-  // 8.
   if (version < "0490") {
     ReportControlAndClose(form, {"8月8日よりJRA-VANデータラボのデータ仕様が", "変更になりました。",
                                  "JV-Linkのバージョンアップをなさってください。",
@@ -253,12 +212,10 @@ void MainFormActivate(TMainForm& form) {
                                  "JV-Linkの更新が完了後、タヴリンを起動して下さい。"});
     return;
   }
-  // 9.
   if ((JVSetupLevel >= 1 && JVSetupLevel <= 3) || (JVSetupLevel >= 91 && JVSetupLevel <= 93))
     ReplaceFormerSetup(form);
-  // 10.
   form.Repaint();
-  // 11.
+  // New data found by the title window's probe is offered for import.
   if (NewJVDataFound) {
     if (AskYesNo({"新しいJRA-VANデータが登録されています。", "ダウンロードして取り込みます。"}) == 1) {
       UIReady = false;
@@ -280,20 +237,15 @@ void ShowWelcomeIfPending() {
 }
 
 void CloseMainWindow(TMainForm& form) {
-  // 1.
   ui::Screen->SetCursor(ui::crHourGlass);
-  // 2.
+  // What is open is saved, then the settings with the window positions.
   if (YosouSetteiEdited) SaveYosouSettings();
-  // 3.
   SaveRacePrediction();
   SaveSeisekiMemo();
-  // 4.
-  TakeWindowPositions(form);
   if (!SaveIniFile()) ReportIniWriteFailure();
-  // 5.
+  // The result and horse windows' histories are cut.
   UmaHistPos = 1;
   SeisekiHistPos = 1;
-  // 6.
   if (JikkyouForm) {
     ui::Application->ReleaseForm(JikkyouForm);
     JikkyouForm = nullptr;
@@ -304,20 +256,8 @@ void CloseMainWindow(TMainForm& form) {
     DummyForm = nullptr;
   }
   JVLinkObj.reset();
-  // 7.
   ui::Screen->SetCursor(ui::crDefault);
   ui::Application->Terminate();
-}
-
-void PlaceFloatingWindow(ui::TForm& form, std::int32_t& left, std::int32_t& top) {
-  if (left == -1 || top == -1) {
-    CenterOnMainWindow(form);
-    left = form.Left;
-    top = form.Top;
-  } else {
-    form.Left = left;
-    form.Top = top;
-  }
 }
 
 }  // namespace tavrin

@@ -1,5 +1,6 @@
-#include "core/program.h"
+#include "app/program.h"
 
+#include "app/links.h"
 #include "betting/kaime_form.h"
 #include "core/dt_message_form.h"
 #include "core/dummy_form.h"
@@ -7,10 +8,10 @@
 #include "core/main_form.h"
 #include "core/message_forms.h"
 #include "core/settings.h"
-#include "core/startup.h"
 #include "core/title_form.h"
 #include "core/wait_form.h"
 #include "core/web_form.h"
+#include "core/window_placement.h"
 #include "explorers/banushi_form.h"
 #include "explorers/chou2_form.h"
 #include "explorers/chou_form.h"
@@ -48,6 +49,7 @@ bool StartProgram(sys::InstanceLock& lock) {
         "タヴリン");
     return false;
   }
+  LinkSubsystems();
   ui::Application->Title = "タヴリン -Tavrin of Nalve-";
   ui::Application->CreateForm<TMainForm>();
   Create(DummyForm);

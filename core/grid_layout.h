@@ -1,5 +1,4 @@
-// The starting state of every tab, set while the main window is created, and
-// the grid set-up the tabs' pages share.
+// The grid set-up the tabs' pages share.
 #pragma once
 
 #include <initializer_list>
@@ -7,14 +6,6 @@
 #include "ui/grid.h"
 
 namespace tavrin {
-
-class TMainForm;
-
-// Puts every tab into its starting state, in the order of the window's
-// creation: labels emptied, grid headers written, pages chosen, boxes set
-// from the settings, the run-time labels created and the start-up tables
-// filled. REQUIRES: the settings are loaded; called once per main window.
-void SetInitialState(TMainForm& form);
 
 // Design of a grid as the tabs use it: one fixed header row, no fixed column,
 // whole-row selection, the given column widths (their number is the column

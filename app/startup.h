@@ -2,10 +2,6 @@
 // with the start-up checks, the welcome message, and closing.
 #pragma once
 
-#include <cstdint>
-
-#include "ui/form.h"
-
 namespace tavrin {
 
 class TMainForm;
@@ -22,12 +18,5 @@ void ShowWelcomeIfPending();
 // Closing: saves what is open, writes the settings file, releases the
 // control; never refuses.
 void CloseMainWindow(TMainForm& form);
-
-// Tells the user that the settings file could not be written.
-void ReportIniWriteFailure();
-
-// Places a floating window from its start position in the settings: −1
-// centres it on the main window and records the centred position.
-void PlaceFloatingWindow(ui::TForm& form, std::int32_t& left, std::int32_t& top);
 
 }  // namespace tavrin

@@ -1,5 +1,6 @@
-#include "core/program_state.h"
+#include "app/program_state.h"
 
+#include "app/links.h"
 #include "analysis/analysis_tab.h"
 #include "betting/bunpai_form.h"
 #include "betting/kaime_form.h"
@@ -56,14 +57,8 @@
 
 namespace tavrin {
 
-void ResetRunState() {
-  UIReady = false;
-  FirstActivateDone = false;
-  WelcomePending = false;
-  AppInactive = false;
-}
-
 void ResetProgramState() {
+  LinkSubsystems();
   ResetRunState();
   ResetDateGlobals();
   ResetFolderGlobals();

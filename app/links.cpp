@@ -1,0 +1,22 @@
+#include "app/links.h"
+
+#include "app/companion_windows.h"
+#include "app/main_window.h"
+#include "app/sub_windows.h"
+#include "core/title_form.h"
+#include "home/leading_pages.h"
+#include "racecard/race_card_services.h"
+
+namespace tavrin {
+
+void LinkSubsystems() {
+  LinkMainWindow();
+  LinkSubWindows();
+  LinkCompanionWindows();
+  TitleStartupLoads = [] {
+    FillRirekiBox();
+    LoadNeraiumaPeriods(0);
+  };
+}
+
+}  // namespace tavrin

@@ -1,0 +1,85 @@
+#include "app/main_window.h"
+
+#include <memory>
+
+#include "analysis/bunseki_tab.h"
+#include "app/main_pages.h"
+#include "app/startup.h"
+#include "betting/balance_tab.h"
+#include "core/main_form.h"
+#include "core/settei_tab.h"
+#include "core/shared_files.h"
+#include "games/game_tab.h"
+#include "home/day_prediction_tab.h"
+#include "home/home_tab.h"
+#include "home/leading_tabs.h"
+#include "home/seiseki_tab.h"
+#include "home/uma_tab.h"
+#include "racecard_view/course_page.h"
+#include "racecard_view/kako_page.h"
+#include "racecard_view/odds_page.h"
+#include "racecard_view/pace_page.h"
+#include "racecard_view/race_card_header.h"
+#include "racecard_view/taisen_page.h"
+#include "racecard_view/yosou_page.h"
+#include "settings_editor/settings_editor_tab.h"
+
+namespace tavrin {
+namespace {
+
+// A page on sheet, owned by the window.
+template <class T>
+T* MakePage(TMainForm& form, ui::TTabSheet& sheet) {
+  auto page = std::make_shared<T>(&sheet);
+  form.Pages.push_back(page);
+  return page.get();
+}
+
+// A click on a tab's sheet puts the focus in its search box.
+void FocusOnSheetClick(ui::TTabSheet& sheet, ui::TControl& box) {
+  sheet.OnMouseDown = [&box](ui::TMouseButton, ui::TShiftState, int, int) { FocusIfVisible(box); };
+}
+
+void MakePages(TMainForm& f) {
+  f.HomeTab = MakePage<THomeTab>(f, f.HomeSht);
+  f.CardHeader = MakePage<TRaceCardHeader>(f, f.ShutsuSht);
+  f.YosouPage = MakePage<TYosouPage>(f, f.YosouSht);
+  f.OddsPage = MakePage<TOddsPage>(f, f.OddsSht);
+  f.TenkaiPage = MakePage<TTenkaiPage>(f, f.TenkaiSht);
+  f.CoursePage = MakePage<TCoursePage>(f, f.CourseSht);
+  f.KakoPage = MakePage<TKakoPage>(f, f.KakoSht);
+  f.TaisenPage = MakePage<TTaisenPage>(f, f.TaisenSht);
+  f.AllYosouTab = MakePage<TAllYosouTab>(f, f.AllYosouSht);
+  f.YosouSakuseiTab = MakePage<TYosouSakuseiTab>(f, f.YosouSakuseiSht);
+  f.ShuushiTab = MakePage<TShuushiTab>(f, f.ShuushiSht);
+  f.SeisekiTab = MakePage<TSeisekiTab>(f, f.SeisekiSht);
+  f.UmaTab = MakePage<TUmaTab>(f, f.UmaSht);
+  f.KishuTab = MakePage<TKishuTab>(f, f.KishuSht);
+  f.ChouTab = MakePage<TChouTab>(f, f.ChouSht);
+  f.BunsekiTab = MakePage<TBunsekiTab>(f, f.BunsekiSht);
+  f.GameTab = MakePage<TGameTab>(f, f.GameSht);
+  f.SetteiTab = MakePage<TSetteiTab>(f, f.SetteiSht);
+  FocusOnSheetClick(f.UmaSht, f.UmaTab->UBameiEdit);
+  FocusOnSheetClick(f.KishuSht, f.KishuTab->KKishumeiEdit);
+  FocusOnSheetClick(f.ChouSht, f.ChouTab->CChoumeiEdit);
+}
+
+}  // namespace
+
+void LinkMainWindow() {
+  MainFormEvents.MakePages = MakePages;
+  MainFormEvents.Create = MainFormCreate;
+  MainFormEvents.Show = [](TMainForm&) { MainFormShow(); };
+  MainFormEvents.Activate = MainFormActivate;
+  MainFormEvents.Paint = [](TMainForm& form) {
+    PaintMainWindowPages(form);
+    ShowWelcomeIfPending();
+  };
+  MainFormEvents.Close = CloseMainWindow;
+  MainFormEvents.KeyDown = MainFormKeyDown;
+  MainFormEvents.PageChanging = AllowTabChange;
+  MainFormEvents.PageChange = RefreshActivePage;
+  MainFormEvents.Tick = MainTimerTick;
+}
+
+}  // namespace tavrin
