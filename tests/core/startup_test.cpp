@@ -1,18 +1,21 @@
 #include <string>
 
+#include "app/startup.h"
 #include "core/folders.h"
 #include "core/main_form.h"
-#include "core/message_windows.h"
-#include "app/startup.h"
 #include "core/message_forms.h"
+#include "core/message_windows.h"
 #include "core/run_state.h"
 #include "core/settings.h"
 #include "core/settings_file.h"
 #include "core/web_pages.h"
+#include "explorers/banushi_form.h"
 #include "program_fixture.h"
+#include "racecard_view/jikkyou_form.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "ui/headless/headless_host.h"
+#include "views/uma_form.h"
 
 using tavrin::MainForm;
 
@@ -184,4 +187,26 @@ TEST_F(StartupTest, ClosingAlwaysProceedsAndWritesTheSettingsFile) {
   EXPECT_TRUE(ui::Application->Terminated());
   EXPECT_EQ(Line(IniPath(), 57), "123");
   EXPECT_EQ(Line(IniPath(), 2), "44");
+}
+
+TEST_F(StartupTest, SettingsWrittenDuringTheRunHoldTheLiveWindowPositions) {
+  ut::ModalScript script;
+  TitleCloses(script);
+  script.Press("TPrintForm", "TojiruBtn");
+  ASSERT_TRUE(Start());
+  const int recordedLeft = tavrin::MainPosLeft;
+  MainForm->Left = recordedLeft + 50;
+  tavrin::UmaForm->Left = 111;
+  tavrin::UmaForm->Top = 222;
+  tavrin::BanushiForm->Left = 333;
+  tavrin::JikkyouForm->Width = 500;
+  // As an import writes its stamps: nobody took the positions first.
+  ASSERT_TRUE(tavrin::SaveIniFile());
+  EXPECT_EQ(Line(IniPath(), 2), std::to_string(recordedLeft + 50));
+  EXPECT_EQ(Line(IniPath(), 4), "111");
+  EXPECT_EQ(Line(IniPath(), 5), "222");
+  EXPECT_EQ(Line(IniPath(), 86), "333");
+  EXPECT_EQ(Line(IniPath(), 89), "500");
+  // The recorded place the floating windows re-centre from stays as it was.
+  EXPECT_EQ(tavrin::MainPosLeft, recordedLeft);
 }
