@@ -81,6 +81,13 @@ std::int64_t KeyIndex::Find(std::string_view key) const {
   return entry == 0 ? -1 : static_cast<std::int64_t>(entry - 1);
 }
 
+std::int64_t KeyIndex::FindNext(std::string_view key, std::uint64_t after) const {
+  if (key.size() != width_) return -1;
+  for (std::uint64_t slot = after + 1; slot < count_; ++slot)
+    if (Key(slot) == key) return static_cast<std::int64_t>(slot);
+  return -1;
+}
+
 void KeyIndex::Set(std::uint64_t slot, std::string_view key) {
   if (Key(slot) == key) return;
   std::memcpy(keys_.data() + slot * width_, key.data(), width_);

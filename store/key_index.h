@@ -24,6 +24,9 @@ class KeyIndex {
   void Add(std::string_view key);
   // The first slot whose key is key; -1 when none (or key is not Width() long).
   std::int64_t Find(std::string_view key) const;
+  // The first slot after `after` whose key is key; -1 when none. The table
+  // holds first slots only: this scans the keys, for the rare duplicate.
+  std::int64_t FindNext(std::string_view key, std::uint64_t after) const;
   // The key of slot. REQUIRES: slot < Size().
   std::string_view Key(std::uint64_t slot) const { return {keys_.data() + slot * width_, width_}; }
   // Gives slot another key. REQUIRES: slot < Size(), key.size() == Width().

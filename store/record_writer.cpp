@@ -38,13 +38,43 @@ std::string_view BatchRecord(std::int32_t slot) {
   return std::string_view(RecBatch).substr(static_cast<size_t>(slot) * length, length);
 }
 
-// The batch slot whose record has key at parts; -1 when none. An SE without
-// horse code is looked for record by record (by race key and horse number).
-std::int32_t FindInBatch(const KeyParts& parts, std::string_view key, bool noHorseCode) {
+// The record rec replaces. The first match (a record with rec's key) decides:
+// replaced, or kept when protected against rec; an SE without horse code
+// (noHorseCode) passes over protected matches to the next. Both set
+// storedBefore to the data kind of the first match met, unless it is set.
+
+// The slot of file that rec replaces; -1 when none (storedBefore tells
+// whether a match was met); -2 when the file could not be read.
+std::int64_t StoredSlotFor(StoreFile& file, const KeyParts& parts, std::string_view key, std::string_view type,
+                           char kind, bool noHorseCode, char& storedBefore) {
+  std::int64_t slot = file.Find(parts, key);
+  for (; slot >= 0; slot = file.FindNext(parts, key, slot)) {
+    const char was = file.StoredKind(slot);
+    if (was == '\0') return -2;
+    if (storedBefore == '\0') storedBefore = was;
+    if (!IsProtected(type, was, kind)) return slot;
+    if (!noHorseCode) return -1;
+  }
+  return slot;
+}
+
+// The batch slot that rec replaces; -1 when none. An SE without horse code
+// is looked for record by record (by race key and horse number).
+std::int32_t BatchSlotFor(const KeyParts& parts, std::string_view key, std::string_view type, char kind,
+                          bool noHorseCode, char& storedBefore) {
   if (RecBatchCount == 0) return -1;
-  if (!noHorseCode) return static_cast<std::int32_t>(RecBatchKeys.Find(key));
-  for (std::int32_t i = 0; i < RecBatchCount; ++i)
-    if (KeyOf(BatchRecord(i), parts).View() == key) return i;
+  if (!noHorseCode) {
+    const auto slot = static_cast<std::int32_t>(RecBatchKeys.Find(key));
+    if (slot < 0) return -1;
+    storedBefore = BatchRecord(slot)[2];
+    return IsProtected(type, storedBefore, kind) ? -1 : slot;
+  }
+  for (std::int32_t i = 0; i < RecBatchCount; ++i) {
+    const std::string_view batched = BatchRecord(i);
+    if (KeyOf(batched, parts).View() != key) continue;
+    if (storedBefore == '\0') storedBefore = batched[2];
+    if (!IsProtected(type, batched[2], kind)) return i;
+  }
   return -1;
 }
 
@@ -121,26 +151,23 @@ FileResult FileRecord(std::string_view rec, const std::string& spec) {
   const KeyParts parts = RecordKeyParts(rec);
   const KeyText keyText = KeyOf(rec, parts);
   const std::string_view key = keyText.View();
-  const std::int64_t slot = file->Find(parts, key);
+  const bool noHorseCode = type == "SE" && FieldText(rec, SE::KettoNum) == "0000000000";
+  char storedBefore = '\0';
+  const std::int64_t slot = StoredSlotFor(*file, parts, key, type, kind, noHorseCode, storedBefore);
   if (slot == -2) return Fail(path);
 
-  char storedBefore = '\0';
   if (slot >= 0) {
-    // The first record with the key decides: replaced, or kept when protected.
-    storedBefore = file->StoredKind(slot);
-    if (storedBefore == '\0') return Fail(path);
-    if (!IsProtected(type, storedBefore, kind) && !file->Replace(slot, rec)) return Fail(path);
-  } else if (stored->batched) {
-    const bool noHorseCode = type == "SE" && FieldText(rec, SE::KettoNum) == "0000000000";
-    const std::int32_t batchSlot = FindInBatch(parts, key, noHorseCode);
+    if (!file->Replace(slot, rec)) return Fail(path);
+  } else if (stored->batched && (storedBefore == '\0' || noHorseCode)) {
+    // No stored record settled it: the batch is the end of the file.
+    const std::int32_t batchSlot = BatchSlotFor(parts, key, type, kind, noHorseCode, storedBefore);
     if (batchSlot >= 0) {
-      storedBefore = BatchRecord(batchSlot)[2];
-      if (!IsProtected(type, storedBefore, kind)) ReplaceInBatch(batchSlot, rec);
-    } else if (kind != '0' && !noHorseCode) {
+      ReplaceInBatch(batchSlot, rec);
+    } else if (storedBefore == '\0' && kind != '0' && !noHorseCode) {
       if (RecBatchCount >= stored->batchCapacity && !FlushRecBatch()) return FileResult::kFileError;
       AddToBatch(path, rec, parts, key);
     }
-  } else if (kind != '0' && !file->Append(rec)) {
+  } else if (storedBefore == '\0' && kind != '0' && !file->Append(rec)) {
     return Fail(path);
   }
   return FollowUp(rec, spec, storedBefore);

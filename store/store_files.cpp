@@ -70,6 +70,12 @@ std::int64_t StoreFile::Find(const KeyParts& parts, std::string_view key) {
   return map->index.Find(key);
 }
 
+std::int64_t StoreFile::FindNext(const KeyParts& parts, std::string_view key, std::uint64_t after) {
+  KeyMap* map = MapFor(parts);
+  if (!map) return -2;
+  return map->index.FindNext(key, after);
+}
+
 char StoreFile::StoredKind(std::uint64_t slot) {
   if (slot >= written_) return held_[(slot - written_) * length_ + 2];
   char kind = '\0';

@@ -34,6 +34,9 @@ class StoreFile {
   // The slot of the first record whose bytes at parts equal key; -1 when
   // none; -2 when the file could not be read.
   std::int64_t Find(const KeyParts& parts, std::string_view key);
+  // The next slot after `after` whose record has key at parts; -1 when none;
+  // -2 when the file could not be read. A scan of the keys: for duplicates.
+  std::int64_t FindNext(const KeyParts& parts, std::string_view key, std::uint64_t after);
   // The data kind (position 3) of the record in slot; '\0' on a read error.
   char StoredKind(std::uint64_t slot);
   // Writes rec over slot. REQUIRES: rec.size() == Length(), slot < Count().

@@ -31,6 +31,24 @@ TEST(KeyIndex, FirstSlotOfAKeyIsFoundAndOthersAreNot) {
   EXPECT_EQ(index.Find("aa"), 2);
 }
 
+TEST(KeyIndex, LaterSlotsOfAKeyAreFoundOneAfterAnother) {
+  KeyIndex index;
+  index.Reset(2);
+  for (const char* key : {"aa", "bb", "aa", "cc", "aa"}) index.Add(key);
+  EXPECT_EQ(index.FindNext("aa", 0), 2);
+  EXPECT_EQ(index.FindNext("aa", 2), 4);
+  EXPECT_EQ(index.FindNext("aa", 4), -1);
+  EXPECT_EQ(index.FindNext("aa", 1), 2);  // from any slot, not only one of the key
+  EXPECT_EQ(index.FindNext("bb", 1), -1);
+  EXPECT_EQ(index.FindNext("a", 0), -1);
+  EXPECT_EQ(index.FindNext("aa", 99), -1);
+
+  // A slot that takes another key drops out of its old key's run.
+  index.Set(2, "dd");
+  EXPECT_EQ(index.FindNext("aa", 0), 4);
+  EXPECT_EQ(index.FindNext("dd", 0), 2);
+}
+
 TEST(KeyIndex, ManyKeysOutgrowTheTableAndAreAllFound) {
   KeyIndex index;
   index.Reset(10);

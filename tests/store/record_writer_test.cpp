@@ -146,6 +146,18 @@ TEST_F(RecordWriterTest, StoreRulesByKind) {
        {SE('1', kRaceA, 1, x.c_str()), SE('1', kRaceA, 2, y.c_str())},
        {SE('2', kRaceA, 2, zero.c_str()), SE('2', kRaceA, 5, zero.c_str())}, "2024/SE/SE20240526.dat",
        {SE('1', kRaceA, 1, x.c_str()), SE('2', kRaceA, 2, zero.c_str())}},
+      {"runner without horse code passes over a protected match",
+       {SE('7', kRaceA, 2, x.c_str(), "確定"), SE('1', kRaceA, 2, y.c_str())}, {SE('5', kRaceA, 2, zero.c_str())},
+       "2024/SE/SE20240526.dat", {SE('7', kRaceA, 2, x.c_str(), "確定"), SE('5', kRaceA, 2, zero.c_str())}},
+      {"runner without horse code goes on from protected stored matches to the batch",
+       {SE('7', kRaceA, 2, x.c_str(), "確定")},
+       {SE('6', kRaceA, 2, y.c_str(), "確定"), SE('1', kRaceA, 2, "2021104323"), SE('5', kRaceA, 2, zero.c_str())},
+       "2024/SE/SE20240526.dat",
+       {SE('7', kRaceA, 2, x.c_str(), "確定"), SE('6', kRaceA, 2, y.c_str(), "確定"),
+        SE('5', kRaceA, 2, zero.c_str())}},
+      {"runner without horse code against protected matches only is dropped",
+       {SE('7', kRaceA, 2, x.c_str(), "確定")}, {SE('6', kRaceA, 2, y.c_str(), "確定"), SE('4', kRaceA, 2, zero.c_str())},
+       "2024/SE/SE20240526.dat", {SE('7', kRaceA, 2, x.c_str(), "確定"), SE('6', kRaceA, 2, y.c_str(), "確定")}},
       {"runner of a local course in SEb", {}, {SE('1', kLocalRace, 1, x.c_str())}, "2024/SEb/SEb20240526.dat",
        {SE('1', kLocalRace, 1, x.c_str())}},
       {"race of an overseas course in RAb", {}, {RA('1', kOverseasRace)}, "2024/RAb/RAb20240526.dat",
@@ -175,6 +187,29 @@ TEST_F(RecordWriterTest, StoreRulesByKind) {
     ASSERT_EQ(stored.size(), c.expected.size());
     for (size_t i = 0; i < stored.size(); ++i)
       EXPECT_TRUE(stored[i] == c.expected[i]) << "record " << i << " holds " << stored[i].substr(0, 44);
+  }
+}
+
+TEST_F(RecordWriterTest, OtherRecordsStopAtAProtectedFirstMatch) {
+  // Two stored records with one key (written behind the writer's back): only
+  // an SE without horse code looks past the first.
+  struct Case {
+    const char* name;
+    std::string path;
+    std::string first, second, incoming;
+  } cases[] = {
+      {"race", "2024/RA/RA20240526.dat", RA('7', kRaceA, "確定"), RA('1', kRaceA), RA('5', kRaceA)},
+      {"runner with horse code", "2024/SE/SE20240526.dat", SE('7', kRaceA, 2, "2021104321", "確定"),
+       SE('1', kRaceA, 3, "2021104321"), SE('5', kRaceA, 4, "2021104321")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sys::test::TempDir dir;
+    JraDataDir = dir.Path("JraData");
+    ASSERT_TRUE(sys::ForceDirectories(JraDataDir + "/" + c.path.substr(0, c.path.rfind('/'))));
+    ASSERT_TRUE(sys::WriteWholeFile(JraDataDir + "/" + c.path, c.first + c.second));
+    Import({c.incoming});
+    EXPECT_TRUE(Records(c.path) == (std::vector<std::string>{c.first, c.second}));
   }
 }
 

@@ -134,6 +134,21 @@ TEST_F(StoreFilesTest, HeldAppendsAreFoundReplacedAndWrittenByFlush) {
   EXPECT_EQ(file->Find(kKey, "04"), -1);
 }
 
+TEST_F(StoreFilesTest, LaterRecordsOfAKeyAreFoundInTheFileAndHeld) {
+  const std::string path = dir_.Path("dup.dat");
+  ASSERT_TRUE(sys::WriteWholeFile(path, Rec('1', "01") + Rec('2', "02") + Rec('3', "01")));
+  StoreFiles files;
+  StoreFile* file = files.Open(path, kLength);
+  ASSERT_NE(file, nullptr);
+  ASSERT_TRUE(file->Append(Rec('4', "01")));  // held
+  ASSERT_EQ(file->Find(kKey, "01"), 0);
+  EXPECT_EQ(file->FindNext(kKey, "01", 0), 2);
+  EXPECT_EQ(file->FindNext(kKey, "01", 2), 3);
+  EXPECT_EQ(file->StoredKind(3), '4');
+  EXPECT_EQ(file->FindNext(kKey, "01", 3), -1);
+  EXPECT_EQ(file->FindNext(kKey, "02", 1), -1);
+}
+
 TEST_F(StoreFilesTest, HeldBytesGoOutAtTheLimitAndBigBlocksAtOnce) {
   const std::string path = dir_.Path("held.dat");
   StoreFiles files;
