@@ -17,19 +17,24 @@
 namespace tavrin {
 namespace {
 
-StoreFiles openFiles;
-StoreError lastError;
-// The key ranges of RecBatchKeys, those of the batch's first record.
-KeyParts batchParts;
+// What the writer keeps between records, besides the batch's globals;
+// ResetRecordWriter starts it afresh.
+struct WriterState {
+  StoreFiles openFiles;
+  StoreError lastError;
+  // The key ranges of RecBatchKeys, those of the batch's first record.
+  KeyParts batchParts;
+};
+WriterState state;
 
 FileResult Fail(const std::string& path) {
-  lastError = {path, errno};
+  state.lastError = {path, errno};
   return FileResult::kFileError;
 }
 
 // The open store files failed: a file could not be opened, or the records it
 // held back could not be written (also when it was closed to make room).
-FileResult FailInStoreFiles() { return Fail(openFiles.FailedPath()); }
+FileResult FailInStoreFiles() { return Fail(state.openFiles.FailedPath()); }
 
 int BatchLength() { return RecBatchCount > 0 ? static_cast<int>(RecBatch.size() / RecBatchCount) : 0; }
 
@@ -80,12 +85,12 @@ std::int32_t BatchSlotFor(const KeyParts& parts, std::string_view key, std::stri
 
 void ReplaceInBatch(std::int32_t slot, std::string_view rec) {
   RecBatch.replace(static_cast<size_t>(slot) * rec.size(), rec.size(), rec);
-  RecBatchKeys.Set(slot, KeyOf(rec, batchParts).View());
+  RecBatchKeys.Set(slot, KeyOf(rec, state.batchParts).View());
 }
 
 void AddToBatch(const std::string& path, std::string_view rec, const KeyParts& parts, std::string_view key) {
   if (RecBatchCount == 0) {
-    batchParts = parts;
+    state.batchParts = parts;
     RecBatchKeys.Reset(key.size());
   }
   RecBatchPath = path;
@@ -124,7 +129,7 @@ FileResult FollowUp(std::string_view rec, const std::string& spec, char storedBe
 
 }  // namespace
 
-const StoreError& LastStoreError() { return lastError; }
+const StoreError& LastStoreError() { return state.lastError; }
 
 FileResult FileRecord(std::string_view rec, const std::string& spec) {
   const std::string_view type = RecordType(rec);
@@ -146,7 +151,7 @@ FileResult FileRecord(std::string_view rec, const std::string& spec) {
   if (path.empty()) return FileResult::kBadRecord;
   if (RecBatchCount > 0 && path != RecBatchPath && !FlushRecBatch()) return FileResult::kFileError;
 
-  StoreFile* file = openFiles.Open(path, stored->length);
+  StoreFile* file = state.openFiles.Open(path, stored->length);
   if (!file) return FailInStoreFiles();
   const KeyParts parts = RecordKeyParts(rec);
   const KeyText keyText = KeyOf(rec, parts);
@@ -175,7 +180,7 @@ FileResult FileRecord(std::string_view rec, const std::string& spec) {
 
 bool FlushRecBatch() {
   if (RecBatchCount == 0) return true;
-  StoreFile* file = openFiles.Open(RecBatchPath, BatchLength());
+  StoreFile* file = state.openFiles.Open(RecBatchPath, BatchLength());
   if (!file) {
     FailInStoreFiles();
     return false;
@@ -196,23 +201,24 @@ void DropRecBatch() {
 }
 
 bool FlushStoreFiles() {
-  if (openFiles.FlushAll()) return true;
+  if (state.openFiles.FlushAll()) return true;
   FailInStoreFiles();
   return false;
 }
 
 bool ForgetStoreFile(const std::string& path) {
-  if (openFiles.Forget(path)) return true;
+  if (state.openFiles.Forget(path)) return true;
   FailInStoreFiles();
   return false;
 }
 
 bool ResetRecordWriter() {
   DropRecBatch();
-  lastError = {};
-  if (openFiles.Clear()) return true;
-  FailInStoreFiles();
-  return false;
+  const bool closed = state.openFiles.Clear();
+  const StoreError error = closed ? StoreError{} : StoreError{state.openFiles.FailedPath(), errno};
+  state = WriterState{};
+  state.lastError = error;
+  return closed;
 }
 
 }  // namespace tavrin

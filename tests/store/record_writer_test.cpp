@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -298,6 +299,23 @@ TEST_F(RecordWriterTest, DroppedBatchIsNotWritten) {
   DropRecBatch();
   EXPECT_TRUE(FlushRecBatch());
   EXPECT_TRUE(Records("2024/RA/RA20240526.dat").empty());
+}
+
+TEST_F(RecordWriterTest, ResetDropsTheBatchAndClosesTheFilesWhenAWriteFails) {
+  {
+    sys::test::FileSizeLimit limit(100);
+    ASSERT_EQ(FileRecord(UM('1', "2021104321", "アイ"), "DIFN"), FileResult::kFiled);  // held back
+    ASSERT_EQ(FileRecord(RA('1', kRaceA), "RACE"), FileResult::kFiled);                // batched
+    EXPECT_FALSE(ResetRecordWriter());
+  }
+  EXPECT_NE(LastStoreError().path.find("UM2021AA.dat"), std::string::npos);
+  EXPECT_EQ(LastStoreError().errorNumber, EFBIG);
+  EXPECT_EQ(RecBatchCount, 0);
+  // Closed: the held record went with its file and is not written later.
+  EXPECT_TRUE(Records("2021/UM/UM2021AA.dat").empty());
+  EXPECT_TRUE(Records("2024/RA/RA20240526.dat").empty());
+  EXPECT_TRUE(ResetRecordWriter());
+  EXPECT_TRUE(LastStoreError().path.empty());
 }
 
 TEST_F(RecordWriterTest, UnwritableStoreIsAFileError) {
