@@ -3,6 +3,7 @@
 #include "core/keibajou_codes.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
+#include "store/store_layout.h"
 #include "sys/text.h"
 
 namespace tavrin {
@@ -69,8 +70,8 @@ std::array<std::string, 5> RecordNameLabels(std::string_view rec) {
   if (type == "RC")
     return {"取り込み中データ…「レコード ", "", "", "", GetKeibajouName(std::string(FieldText(rec, RC::JyoCD))) + "」"};
   if (type == "HN") {
-    const std::string_view sex = FieldText(rec, HN::SexCD);
-    return {sex == "1" ? "取り込み中データ…「種牡馬 " : "取り込み中データ…「繁殖牝馬 ", "", "", "",
+    // Named after the files it goes to.
+    return {HNFileSex(rec) == "1" ? "取り込み中データ…「種牡馬 " : "取り込み中データ…「繁殖牝馬 ", "", "", "",
             Name(rec, HN::Bamei) + "」"};
   }
   if (type == "SK") return {"取り込み中データ…「産駒 コード", "", "", "", CodeGroups(FieldText(rec, kCode12))};

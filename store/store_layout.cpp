@@ -136,6 +136,11 @@ std::string YearFilePath(const std::string& jraDataDir, std::string_view type,
   return Join(jraDataDir, {"/", year, "/", type, year, ".dat"});
 }
 
+std::string_view HNFileSex(std::string_view rec) {
+  const std::string_view sex = FieldText(rec, HN::SexCD);
+  return sex == "3" ? "1" : sex;
+}
+
 std::string HNFilePath(const std::string& jraDataDir, std::string_view sex, std::string_view nn) {
   if (sex != "1" && sex != "2") return "";
   if (nn.size() != 2 || !sys::IsAllDigits(nn)) return "";
@@ -167,11 +172,7 @@ std::string RecordFilePath(const std::string& jraDataDir, std::string_view rec) 
   if (type == "BR") return YearFilePath(jraDataDir, type, FieldText(rec, BR::SetYear.At(1)));
   if (type == "BN") return YearFilePath(jraDataDir, type, FieldText(rec, BN::SetYear.At(1)));
   if (type == "RC") return RCFilePath(jraDataDir, FieldText(rec, RC::JyoCD));
-  if (type == "HN") {
-    std::string_view sex = FieldText(rec, HN::SexCD);
-    if (sex == "3") sex = "1";
-    return HNFilePath(jraDataDir, sex, FieldText(rec, kHNNumberTail));
-  }
+  if (type == "HN") return HNFilePath(jraDataDir, HNFileSex(rec), FieldText(rec, kHNNumberTail));
   return YearFilePath(jraDataDir, type, FieldText(rec, kRaceYear));  // SK, YS, HS: 12-15
 }
 

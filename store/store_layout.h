@@ -97,6 +97,9 @@ std::string UMFilePath(const std::string& jraDataDir, std::string_view year, std
 // One file per year: <yyyy>/<T><yyyy>.dat (KS, CH, BR, BN, SK, YS, HS).
 std::string YearFilePath(const std::string& jraDataDir, std::string_view type,
                          std::string_view year);
+// The sex code of the files an HN record is filed in: its own, except "3",
+// which is filed with "1". Empty when rec is too short for the field.
+std::string_view HNFileSex(std::string_view rec);
 // HN/HN<sex><nn>.dat; sex "1" or "2", nn two digits.
 std::string HNFilePath(const std::string& jraDataDir, std::string_view sex, std::string_view nn);
 // RC/RC<cc>.dat; cc a known racecourse code.
