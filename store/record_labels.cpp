@@ -36,7 +36,7 @@ std::array<std::string, 5> Dated(std::string head, std::string_view date, std::s
 }
 
 std::string CourseRace(std::string_view rec) {
-  return GetKeibajouName(std::string(FieldText(rec, kJyoCD))) + std::string(FieldText(rec, kRaceNum)) + "Ｒ」";
+  return GetKeibajouNameEx(std::string(FieldText(rec, kJyoCD))) + std::string(FieldText(rec, kRaceNum)) + "Ｒ」";
 }
 
 std::string CodeGroups(std::string_view code) {
@@ -68,7 +68,7 @@ std::array<std::string, 5> RecordNameLabels(std::string_view rec) {
   if (type == "BR") return {"取り込み中データ…「生産者 ", "", "", "", Name(rec, BR::BreederName) + "」"};
   if (type == "BN") return {"取り込み中データ…「馬主 ", "", "", "", Name(rec, BN::BanusiName) + "」"};
   if (type == "RC")
-    return {"取り込み中データ…「レコード ", "", "", "", GetKeibajouName(std::string(FieldText(rec, RC::JyoCD))) + "」"};
+    return {"取り込み中データ…「レコード ", "", "", "", GetKeibajouNameEx(std::string(FieldText(rec, RC::JyoCD))) + "」"};
   if (type == "HN") {
     // Named after the files it goes to.
     return {HNFileSex(rec) == "1" ? "取り込み中データ…「種牡馬 " : "取り込み中データ…「繁殖牝馬 ", "", "", "",
