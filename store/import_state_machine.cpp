@@ -1,7 +1,6 @@
 #include "store/import_state_machine.h"
 
-#include <climits>
-#include <cstdlib>
+#include <optional>
 #include <string_view>
 
 #include "core/data_service.h"
@@ -613,15 +612,10 @@ void NextJVStep() {
 
 bool IsDisposableSaveFolder(const std::string& folder) {
   if (folder.empty() || folder[0] != '/' || !sys::DirectoryExists(folder)) return false;
-  char resolved[PATH_MAX];
-  if (!realpath(sys::ToNativePath(folder).c_str(), resolved)) return false;
-  const std::string real = resolved;
-  if (real == "/") return false;
-  if (const char* home = std::getenv("HOME")) {
-    char homeResolved[PATH_MAX];
-    if (realpath(home, homeResolved) && real == homeResolved) return false;
-  }
-  return true;
+  const std::optional<std::string> real = sys::ResolvedPath(folder);
+  if (!real || *real == "/") return false;
+  const std::string home = sys::HomeFolder();
+  return home.empty() || sys::ResolvedPath(home) != real;
 }
 
 void ResetImportState() {

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <string_view>
@@ -179,6 +181,17 @@ std::optional<std::time_t> FileModifiedTime(const std::string& path) {
 bool SetFileModifiedTime(const std::string& path, std::time_t time) {
   const timespec times[2] = {{time, 0}, {time, 0}};
   return utimensat(AT_FDCWD, ToNativePath(path).c_str(), times, 0) == 0;
+}
+
+std::optional<std::string> ResolvedPath(const std::string& path) {
+  char resolved[PATH_MAX];
+  if (path.empty() || realpath(ToNativePath(path).c_str(), resolved) == nullptr) return std::nullopt;
+  return Utf8ToSjis(resolved);
+}
+
+std::string HomeFolder() {
+  const char* home = std::getenv("HOME");
+  return home != nullptr ? Utf8ToSjis(home) : "";
 }
 
 }  // namespace sys

@@ -65,4 +65,11 @@ std::optional<std::time_t> FileModifiedTime(const std::string& path);
 // Sets the last modification (and access) time of path.
 bool SetFileModifiedTime(const std::string& path, std::time_t time);
 
+// The absolute path of what path names, with every link, "." and ".."
+// resolved; empty when it does not exist.
+std::optional<std::string> ResolvedPath(const std::string& path);
+
+// The user's home folder ($HOME) as the program's text; "" when unset.
+std::string HomeFolder();
+
 }  // namespace sys

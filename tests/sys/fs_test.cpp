@@ -138,5 +138,25 @@ TEST_F(FsTest, SizeAndTimeOfMissingOrFolder) {
   EXPECT_FALSE(SetFileModifiedTime(dir_.Path("missing"), 0));
 }
 
+TEST_F(FsTest, ResolvedPathFollowsLinksAndDots) {
+  ASSERT_TRUE(ForceDirectories(dir_.Path("表/a")));
+  fs::create_directory_symlink(dir_.Native() / u8"表", dir_.Native() / "link");
+  const std::string real = *ResolvedPath(dir_.Path());
+  EXPECT_EQ(ResolvedPath(dir_.Path("link/a/..")), real + "/表");
+  EXPECT_EQ(ResolvedPath(dir_.Path("表\\.\\a")), real + "/表/a");
+  EXPECT_EQ(ResolvedPath("/"), "/");
+  EXPECT_EQ(ResolvedPath(dir_.Path("missing")), std::nullopt);
+  EXPECT_EQ(ResolvedPath(""), std::nullopt);
+}
+
+TEST(FsHome, HomeFolderIsHomeAsTheProgramsText) {
+  {
+    test::ScopedEnv home("HOME", Utf8(u8"/home/表").c_str());
+    EXPECT_EQ(HomeFolder(), "/home/表");
+  }
+  test::ScopedEnv none("HOME", nullptr);
+  EXPECT_EQ(HomeFolder(), "");
+}
+
 }  // namespace
 }  // namespace sys
