@@ -1,8 +1,9 @@
 // The record writer: files each record an import reads into the store, as
 // store_layout.h says where and under which key. A record whose key is
 // stored replaces it in place unless the stored one is protected against
-// it; a new record is appended, except a delete record (data kind "0"),
-// which only ever overwrites. New records of the big day files (RA, SE, HR,
+// it (an SE without horse code then goes on to the next record with its
+// key); a new record is appended, except a delete record (data kind "0") or
+// an SE without horse code, which only ever overwrite. New records of the big day files (RA, SE, HR,
 // O1..O6, HC) wait in a batch that goes out as one block write; the batch
 // never spans two files or two kinds. Lookups go through the keys kept in
 // memory (store_files.h), and the batch counts as the end of its file: a
