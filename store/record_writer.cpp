@@ -43,10 +43,10 @@ std::string_view BatchRecord(std::int32_t slot) {
   return std::string_view(RecBatch).substr(static_cast<size_t>(slot) * length, length);
 }
 
-// The record rec replaces. The first match (a record with rec's key) decides:
-// replaced, or kept when protected against rec; an SE without horse code
-// (noHorseCode) passes over protected matches to the next. Both set
-// storedBefore to the data kind of the first match met, unless it is set.
+// Which record rec replaces. The first match (a record with rec's key)
+// decides: replaced, or kept when protected against rec; an SE without horse
+// code (noHorseCode) passes over protected matches to the next. Both finders
+// set storedBefore to the data kind of the first match met, unless it is set.
 
 // The slot of file that rec replaces; -1 when none (storedBefore tells
 // whether a match was met); -2 when the file could not be read.
