@@ -1,0 +1,58 @@
+#include "store/import_messages.h"
+
+namespace tavrin {
+namespace {
+
+// "Download failed" with the code; the server-busy advice when busy.
+std::vector<std::string> DownloadFailed(int code, bool busy) {
+  std::vector<std::string> lines = {"ダウンロードに失敗しました。", "エラーコード" + std::to_string(code)};
+  if (busy) {
+    lines.push_back("JRA-VANのサーバーが混雑している可能性があります。");
+    lines.push_back("少し時間を置いて、再度試してみてください。");
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> OpenFailureMessage(int result, bool stored) {
+  const bool busy = result >= -431 && result <= -411;
+  std::vector<std::string> lines = DownloadFailed(result, busy);
+  if (busy || !stored) return lines;
+  switch (result) {
+    case -301:
+      lines.push_back("JRA-VANの利用権が無効になっています。");
+      lines.push_back("JRA-VANのホームページで利用権を再発行してください。");
+      break;
+    case -302:
+      lines.push_back("JRA-VANの利用期限が切れています。");
+      lines.push_back("JRA-VANのホームページで利用権を購入してください。");
+      break;
+    case -303:
+      lines.push_back("JRA-VANのサービスキーが設定されていません。");
+      lines.push_back("設定ページの「JVLink設定」ボタンで設定してください。");
+      break;
+  }
+  return lines;
+}
+
+std::vector<std::string> StatusFailureMessage(int result) { return DownloadFailed(result, result == -502); }
+
+std::vector<std::string> TooManyFilesMessage() {
+  return {"エラーが出たためダウンロードを中止しました。",
+          "CD-ROMからのセットアップをお使いの場合",
+          "2004年４月現在、JRA-VAN側の不具合で",
+          "エラーが起こります。",
+          "CD-ROMを使用しないでのセットアップを",
+          "おこなってください。",
+          "大変お手数お掛けします。"};
+}
+
+std::vector<std::string> BrokenDataMessage(bool askDiscard) {
+  std::vector<std::string> lines = {"データの読み込みに失敗しました。",
+                                    "ダウンロードしたデータが破損している可能性があります。"};
+  if (askDiscard) lines.push_back("ダウンロードしたデータを破棄してセットアップし直します。");
+  return lines;
+}
+
+}  // namespace tavrin
