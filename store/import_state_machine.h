@@ -1,16 +1,23 @@
-// The import state machine of the download window: per tick it opens the
-// next data spec, waits for the download, reads and files records, or runs
-// a follow-up pass. State 0 idle (or the run ended), 1 open, 2 download
-// status, 3 read, 4 sire/dam/breeder pass, 5 and 6 time-series odds passes,
-// 7 corner pass, 8 odds pass. A failed call of the data service is tried
-// again after 2000 ms on the program's clock, at most 4 times more; the
-// ticks in between do nothing but keep the window alive. All of it works on
-// JVDownloadForm and the data service (DataService()).
+// The import engine behind the download window: per tick it opens the next
+// data spec, waits for the download, reads and files records, or runs a
+// follow-up pass, and returns what happened (import_step.h); the window shows
+// it. State 0 idle (or the run ended), 1 open, 2 download status, 3 read,
+// 4 sire/dam/breeder pass, 5 and 6 time-series odds passes, 7 corner pass,
+// 8 odds pass. A failed call of the data service is tried again after
+// 2000 ms on the program's clock, at most 4 times more; a step during the
+// wait does nothing. The engine knows no window: it reaches the data
+// service through DataService() and the clock through ProgramTick().
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
+
+#include "store/import_progress.h"
+#include "store/import_step.h"
+#include "sys/jvlink.h"
 
 namespace tavrin {
 
@@ -30,60 +37,84 @@ inline std::string JVLastFileStamp;
 inline std::int32_t JVFilesRead = 0;
 inline std::string JVSpecLabel;           // display name of the stored spec
 inline std::int32_t JVPassIndex = 0, JVPassTotal = 0;
-inline std::int32_t JVReadSize = 131072;  // the read buffer, enough for the longest record
+inline std::int32_t JVReadSize = sys::kJVReadSize;
 inline std::int32_t JVMinShowMs = 1000;   // a finished window closes no earlier after its activation
 inline std::uint32_t JVActivateTick = 0;
 inline bool JVActivated = false;
 
-// Retry of a failed call: pending, tries made, and when the wait began.
-inline bool JVRetryPending = false;
-inline std::int32_t JVRetryCount = 0;
-inline std::uint32_t JVRetryStart = 0;
-// The offer to discard the downloaded data was made in this request.
-inline bool JVWipeOffered = false;
-// The window's close was refused until JVMinShowMs had passed: the result to
-// close with then.
-inline bool JVClosePending = false;
-inline std::int32_t JVCloseResult = 0;
-
 inline constexpr std::uint32_t kJVRetryWaitMs = 2000;
 inline constexpr std::int32_t kJVRetries = 4;
-// A tick works for up to this long (the program's clock), so that the
+// A slice works for up to this long (the program's clock), so that the
 // window stays responsive.
 inline constexpr std::uint32_t kJVSliceMs = 30;
-// When the time slice of the current tick began.
-inline std::uint32_t JVSliceStart = 0;
 // Files begun within one slice at most, so that a slice ends on a clock
 // that does not move while it runs (a test's); on a real clock the time ends
 // it first.
 inline constexpr int kJVSliceFiles = 256;
+
+// The engine's own state of the request under way.
+struct ImportRun {
+  // A failed call waits to be tried again: tries made, when the wait began.
+  bool retryPending = false;
+  std::int32_t retryCount = 0;
+  std::uint32_t retryStart = 0;
+  // The offer to discard the downloaded data was made in this request.
+  bool discardOffered = false;
+  // When the current time slice began.
+  std::uint32_t sliceStart = 0;
+  // The file the reads of the open request last named.
+  std::string readFile;
+  // JVRead's buffers, used in turn: the last filed record stays for the
+  // name labels at the end of the slice without a copy.
+  std::array<std::vector<char>, 2> readBuffers;
+  ImportProgress progress;
+  // Set by the window while it is up: draws the progress. JVDownloadPump
+  // calls it.
+  std::function<void(const ImportProgress&)> drawProgress;
+};
+inline ImportRun JVRun;
 
 // The display name of a stored spec; empty for any other.
 std::string JVSpecName(const std::string& spec);
 // Position of a stored spec in ImportStamp; -1 for any other.
 int ImportSpecIndex(const std::string& spec);
 
-// Starts the request from its first spec (state 1) and enables the timer.
-void StartJVRun();
-// Processes pending messages, animates the caption, repaints the window.
+// Starts a request from its first spec (JVState 1): the progress at its
+// start, no retry waiting, the discard not offered yet, the record writer
+// reset, WaitStartTick now. False when the writer could not be reset
+// (LastStoreError): JVState is then 0 and the run has ended.
+// REQUIRES: JVRealtimeSpec and JVRealtimeKey hold the request; JraDataDir is set.
+bool StartJVRun();
+// Processes pending messages, sets the caption of the wait (WaitCaption
+// since WaitStartTick) and has the window draw the progress.
 void JVDownloadPump();
-// One tick's step of JVState. False when the run ended, the window is
-// closing, or a file error stopped the machine: the timer stays off.
-bool RunJVStep();
+// The step of JVState; nothing in state 0 or while a retry waits.
+ImportStep RunJVStep();
 // One tick's work: the step of JVState, then, within the same time slice,
 // the steps that follow without waiting (opening the next spec or key, the
 // first status poll, the first records), so that a request does not wait a
-// timer interval between them. False as RunJVStep.
-bool RunJVSlice();
-// The end of a spec or of a follow-up pass: the next pass, key or spec.
-void NextJVStep();
+// tick between them. The slice ends early at a step that ends it
+// (ImportStep::EndsSlice).
+ImportStep RunJVSlice();
+// The answer to kAskDiscard. Yes: the service's save folder has its "cache"
+// and "data" emptied (IsDisposableSaveFolder), the open request is closed
+// and the run starts again from its first spec: kGoOn (kEnded with the file
+// error when the writer cannot be reset). No: the request is closed and the
+// run ends: kEnded.
+ImportStep AnswerDiscard(bool discard);
+// The end of a spec or of a follow-up pass: the next pass, key or spec, the
+// spec's stamp advanced and the settings written. kDone after the last spec.
+ImportStep NextJVStep();
+// The download of the open spec is complete: reading begins (JVState 3).
 void StartJVReading();
+// Passes over the rest of the file being read.
 void SkipJVFile();
 
 // True when folder may have its "cache" and "data" emptied: an absolute
 // path of an existing folder that is neither the root nor the home folder.
 bool IsDisposableSaveFolder(const std::string& folder);
 
+// The named variables above and JVRun back at their start.
 void ResetImportState();
 
 }  // namespace tavrin

@@ -1,5 +1,8 @@
 #include "store/jv_download_form.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "core/dates.h"
 #include "core/dummy_form.h"
 #include "core/folders.h"
@@ -7,6 +10,7 @@
 #include "core/message_windows.h"
 #include "core/program_clock.h"
 #include "core/settings.h"
+#include "core/settings_file.h"
 #include "core/shared_files.h"
 #include "core/wait_form.h"
 #include "core/window_placement.h"
@@ -16,6 +20,7 @@
 #include "store/import_state_machine.h"
 #include "store/record_writer.h"
 #include "sys/fs.h"
+#include "sys/jvlink.h"
 #include "ui/application.h"
 
 namespace tavrin {
@@ -32,6 +37,11 @@ void WhiteBold(ui::TLabel& label, int left, int top) {
 }
 
 std::uint32_t Tick() { return ProgramTick(); }
+
+// MsgLine1.. from lines; the lines after them stay as they are.
+void SetMessageLines(const std::vector<std::string>& lines) {
+  for (size_t i = 0; i < lines.size(); ++i) *MsgLine(static_cast<int>(i) + 1) = lines[i];
+}
 
 }  // namespace
 
@@ -83,8 +93,77 @@ void TJVDownloadForm::PlacePassCounter() {
   ReadLbl3.Width = std::max(0, kRightEdge - ReadLbl3.Left);
 }
 
+bool TJVDownloadForm::DrawProgress(const ImportProgress& progress) {
+  bool changed = false;
+  auto text = [&changed](ui::TLabel& label, const std::string& caption) {
+    if (label.Caption == caption) return false;
+    label.SetCaption(caption);
+    changed = true;
+    return true;
+  };
+  auto bar = [&changed](TProgressBar& progressBar, int position, int max) {
+    if (progressBar.Position == position && progressBar.Max == max) return;
+    progressBar.Max = max;
+    progressBar.SetPosition(position);
+    changed = true;
+  };
+  if (!progress.caption.empty() && Caption != progress.caption) {
+    Caption = progress.caption;
+    changed = true;
+  }
+  text(DownloadLbl, progress.downloadLbl);
+  bar(DownloadBar, progress.downloadBar, kDownloadBarRange);
+  bool readChanged = text(ReadLbl, progress.readLbl);
+  readChanged |= text(ReadLbl2, progress.readLbl2);
+  readChanged |= text(ReadLbl3, progress.readLbl3);
+  if (readChanged && progress.passCounter) PlacePassCounter();
+  bar(ReadBar, progress.readBar, progress.readBarMax);
+  const ui::TLabel* names[] = {&NameLbl1, &NameLbl2, &NameLbl3, &NameLbl4, &NameLbl5};
+  for (int i = 0; i < 5; ++i) {
+    if (names[i]->Caption == progress.nameLbls[i]) continue;
+    SetNameLabels(progress.nameLbls);
+    changed = true;
+    break;
+  }
+  return changed;
+}
+
+void TJVDownloadForm::ShowStep(const ImportStep& step) {
+  if (DrawProgress(step.progress)) Repaint();
+  const bool asks = step.outcome == ImportOutcome::kAskDiscard;
+  if (step.outcome == ImportOutcome::kEnded || asks) ui::Screen->SetCursor(ui::crDefault);
+  if (step.fileError) ShowFileError(step.fileError->path, step.fileError->errorNumber);
+  if (step.settingsNotSaved) ReportIniWriteFailure();
+  if (!step.message.empty()) {
+    SetMessageLines(step.message);
+    const auto lines = static_cast<std::int32_t>(step.message.size());
+    if (asks)
+      DialogResult = AskYesNo(lines);
+    else
+      ShowMessageLines(lines);
+  }
+  switch (step.outcome) {
+    case ImportOutcome::kGoOn:
+      // A close handled while the slice pumped messages has set the result.
+      JVTimer.SetEnabled(ModalResult == ui::mrNone);
+      break;
+    case ImportOutcome::kDone:
+      ModalResult = 1;
+      break;
+    case ImportOutcome::kEnded:
+      Close();
+      break;
+    case ImportOutcome::kHalted:
+      break;
+    case ImportOutcome::kAskDiscard:
+      if (DialogResult == 1) ui::Screen->SetCursor(ui::crHourGlass);
+      ShowStep(AnswerDiscard(DialogResult == 1));
+      break;
+  }
+}
+
 void TJVDownloadForm::FormCreate() {
-  JVReadSize = 131072;
+  JVReadSize = sys::kJVReadSize;
   JVMinShowMs = 1000;
   DropRecBatch();
 }
@@ -97,20 +176,17 @@ void TJVDownloadForm::FormShow() {
   SetWindowState(ui::wsNormal);
   if (WaitDepth > 0) ui::Screen->SetCursor(ui::crHourGlass);
   savedCursor_ = ui::Screen->Cursor();
-  DownloadLbl.SetCaption("JRA-VAN ダウンロード");
-  DownloadBar.Max = 1000000;
-  DownloadBar.SetPosition(0);
-  ReadLbl.SetCaption("JRA-VAN 取り込み");
-  ReadLbl2.SetCaption("");
-  ReadLbl3.SetCaption("");
-  ReadBar.SetPosition(0);
-  SetNameLabels({"ダウンロード中データ…", "", "", "", ""});
+  DrawProgress(ImportProgress{});
   NameLbl5.Width = 0;
   for (const char* folder : {"/TK", "/RC", "/HN", "/KSSE", "/CHSE", "/BNSE", "/BRSE", "/HNSE1"})
     sys::ForceDirectories(JraDataDir + folder);
   for (char d = '0'; d <= '9'; ++d) sys::ForceDirectories(JraDataDir + "/HNSE2/" + d);
   JVActivated = false;
-  JVClosePending = false;
+  closePending_ = false;
+  JVRun.drawProgress = [this](const ImportProgress& progress) {
+    DrawProgress(progress);
+    Repaint();
+  };
   LowerLivePanel();
 }
 
@@ -139,31 +215,30 @@ void TJVDownloadForm::FormActivate() {
   }
   JVActivateTick = Tick();
   JVActivated = true;
-  JVWipeOffered = false;
   JVDownloadMode = 0;
-  StartJVRun();
+  ui::Screen->SetCursor(ui::crHourGlass);
+  if (StartJVRun()) {
+    JVTimer.SetEnabled(true);
+    return;
+  }
+  ImportStep notStarted(ImportOutcome::kEnded);
+  notStarted.fileError = LastStoreError();
+  ShowStep(notStarted);
 }
 
 void TJVDownloadForm::JVTimerTimer() {
   JVTimer.SetEnabled(false);
   JVDownloadPump();
-  if (JVClosePending) {
+  if (closePending_) {
     if (Tick() - JVActivateTick >= static_cast<std::uint32_t>(JVMinShowMs)) {
-      JVClosePending = false;
-      ModalResult = JVCloseResult;
+      closePending_ = false;
+      ModalResult = closeResult_;
     } else {
       JVTimer.SetEnabled(true);
     }
     return;
   }
-  if (JVRetryPending && Tick() - JVRetryStart < kJVRetryWaitMs) {
-    JVTimer.SetEnabled(true);
-    return;
-  }
-  // A step within the slice may have enabled the timer before a later one
-  // stopped the machine.
-  const bool goOn = RunJVSlice() && ModalResult == ui::mrNone;
-  JVTimer.SetEnabled(goOn);
+  ShowStep(RunJVSlice());
 }
 
 void TJVDownloadForm::FormCloseQuery(bool& canClose) {
@@ -197,8 +272,8 @@ void TJVDownloadForm::FormCloseQuery(bool& canClose) {
     std::uint32_t now = Tick();
     if (now < JVActivateTick) JVActivateTick = now;
     if (now - JVActivateTick < static_cast<std::uint32_t>(JVMinShowMs)) {
-      JVClosePending = true;
-      JVCloseResult = ModalResult == ui::mrNone ? ui::mrCancel : ModalResult;
+      closePending_ = true;
+      closeResult_ = ModalResult == ui::mrNone ? ui::mrCancel : ModalResult;
       JVTimer.SetEnabled(true);
       canClose = false;
       return;
@@ -212,6 +287,7 @@ void TJVDownloadForm::FormCloseQuery(bool& canClose) {
 void TJVDownloadForm::FormClose(ui::TCloseAction&) {
   JVDownloadShown = false;
   JVTimer.SetEnabled(false);
+  JVRun.drawProgress = nullptr;
   if (!ResetRecordWriter()) ShowFileError(LastStoreError().path, LastStoreError().errorNumber);
   if (ui::TForm* main = ui::Application->MainForm(); main && !JikkyouOpen) main->SetWindowState(ui::wsNormal);
   SetMainTimerEnabled(true);

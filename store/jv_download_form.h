@@ -1,12 +1,15 @@
 // The download window "データの取り込み": every transfer from the data
-// service into the store runs in it, shown modally. Its 1-ms timer drives the
-// import state machine (import_state_machine.h), one step per tick; closing
-// it pauses the import and asks whether to stop.
+// service into the store runs in it, shown modally. Its 1-ms timer runs the
+// import engine (import_state_machine.h) a time slice per tick and shows
+// what each slice returns: the progress, the messages, the end of the run.
+// Closing it pauses the import and asks whether to stop.
 #pragma once
 
 #include <array>
 #include <string>
 
+#include "store/import_progress.h"
+#include "store/import_step.h"
 #include "store/progress_bar.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -48,10 +51,22 @@ class TJVDownloadForm : public ui::TForm {
   void SetNameLabels(const std::array<std::string, 5>& captions);
   // ReadLbl2 after ReadLbl, ReadLbl3 after it ending at x = 375.
   void PlacePassCounter();
+  // Puts on the controls what differs of progress (the name labels through
+  // SetNameLabels, the pass counter through PlacePassCounter); true when
+  // anything did.
+  bool DrawProgress(const ImportProgress& progress);
 
  private:
+  // Draws a step's progress, tells what it has to tell and acts on its
+  // outcome; a discard question is asked and its answer shown in turn.
+  void ShowStep(const ImportStep& step);
+
   bool wasMinimized_ = false;
   ui::TCursor savedCursor_ = ui::crDefault;
+  // A close was refused until JVMinShowMs had passed since the activation:
+  // the timer closes the window then, with closeResult_.
+  bool closePending_ = false;
+  ui::TModalResult closeResult_ = ui::mrNone;
 };
 
 inline TJVDownloadForm* JVDownloadForm = nullptr;

@@ -3,8 +3,8 @@
 namespace tavrin {
 
 void IndexRunnerRecord(std::string_view, const std::string&) {}
-void StartHNIndexPass() {}
-void HNIndexPassStep() {}
+ImportStep StartHNIndexPass() { return {}; }
+ImportStep HNIndexPassStep() { return {}; }
 
 void ResetRaceIndexGlobals() { HNPassList.clear(); }
 

@@ -7,11 +7,11 @@ void QueueOddsPass(std::string_view) {}
 void QueueTimeSeriesOdds(std::string_view) {}
 bool FileTimeSeriesOdds(std::string_view, const std::string&) { return true; }
 void GatherDayOdds() {}
-void StartCornerPass() {}
-void CornerPassStep() {}
-void JO1PassStep() {}
-void JO2PassStep() {}
-void OddsPassStep() {}
+ImportStep StartCornerPass() { return {}; }
+ImportStep CornerPassStep() { return {}; }
+ImportStep JO1PassStep() { return {}; }
+ImportStep JO2PassStep() { return {}; }
+ImportStep OddsPassStep() { return {}; }
 
 void ResetRealtimePassGlobals() {
   CornerPassList.clear();

@@ -1,4 +1,4 @@
-// The follow-up passes of the download window over the races an import
+// The follow-up passes of the import engine over the races an import
 // touched: corner positions (state 7), time-series odds (states 5 and 6) and
 // the odds of a race day (state 8), with the queue steps of the record
 // writer. They come with the realtime passes; until then they do nothing.
@@ -6,6 +6,8 @@
 
 #include <string>
 #include <string_view>
+
+#include "store/import_step.h"
 
 namespace tavrin {
 
@@ -30,13 +32,15 @@ bool FileTimeSeriesOdds(std::string_view rec, const std::string& spec);
 // "0B30" for the whole loaded race day: fills OddsPassList.
 void GatherDayOdds();
 
-void StartCornerPass();
+// The steps of the passes return what became of the run (import_step.h)
+// and show their progress in JVRun.progress.
+ImportStep StartCornerPass();
 // One race of each pass per tick; at its end the list is cleared and
-// NextJVStep runs.
-void CornerPassStep();
-void JO1PassStep();
-void JO2PassStep();
-void OddsPassStep();
+// NextJVStep runs (its step is the pass's).
+ImportStep CornerPassStep();
+ImportStep JO1PassStep();
+ImportStep JO2PassStep();
+ImportStep OddsPassStep();
 
 void ResetRealtimePassGlobals();
 
