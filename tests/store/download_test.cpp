@@ -1,42 +1,36 @@
+// The download window over the import engine: what it draws, tells and does
+// with the outcome of a run. The engine's logic is tested without the window
+// in import_engine_test.cpp.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/dates.h"
-#include "core/folders.h"
 #include "core/data_service.h"
+#include "core/folders.h"
 #include "core/message_windows.h"
 #include "core/settings.h"
 #include "store/download_request.h"
+#include "store/import_messages.h"
+#include "store/import_progress.h"
 #include "store/import_state_machine.h"
 #include "store/jv_download_form.h"
-#include "store/record_builder.h"
 #include "store/record_layouts.h"
+#include "store/record_writer.h"
 #include "sys/fs.h"
 #include "sys/local_data_service.h"
 #include "sys/whole_file.h"
 #include "tests/core/program_fixture.h"
+#include "tests/store/import_feed.h"
 #include "tests/sys/fixtures.h"
 
 namespace tavrin {
 namespace {
-
-constexpr char kRaceA[] = "2024052605020811";
-constexpr char kRaceB[] = "2024052605020812";
-
-std::string RA(const std::string& key, char kind = '1') { return RecordBuilder("RA", kind).Set(RA::RaceKey, key).Build(); }
-std::string UM(const char* code) {
-  return RecordBuilder("UM").Set(UM::KettoNum, code).SetZen(UM::Bamei, "アイ").Build();
-}
-std::string Join(const std::vector<std::string>& records) {
-  std::string bytes;
-  for (const std::string& rec : records) bytes += rec;
-  return bytes;
-}
 
 // The program started with the data service over a feed folder of the
 // test, on a clock that has every file available.
@@ -44,24 +38,14 @@ class DownloadTest : public StartedProgramTest {
  protected:
   void SetUp() override {
     StartedProgramTest::SetUp();
-    feed_ = dir_.Path() + "/feed";
-    JVLinkObj = std::make_unique<sys::LocalDataService>(feed_, [] { return std::string("20991231235959"); });
-    ASSERT_EQ(JVLinkObj->JVInit("Tavrin1.97"), 0);
+    Connect();
     JVSetupLevel = 4;
   }
 
-  void Stored(const std::string& spec, const std::string& name, const std::vector<std::string>& records) {
-    ASSERT_TRUE(sys::ForceDirectories(feed_ + "/stored/" + spec));
-    ASSERT_TRUE(sys::WriteWholeFile(feed_ + "/stored/" + spec + "/" + name, Join(records)));
-  }
-  void Realtime(const std::string& spec, const std::string& key, const std::string& name,
-                const std::vector<std::string>& records) {
-    ASSERT_TRUE(sys::ForceDirectories(feed_ + "/realtime/" + spec + "/" + key));
-    ASSERT_TRUE(sys::WriteWholeFile(feed_ + "/realtime/" + spec + "/" + key + "/" + name, Join(records)));
-  }
-  void Faults(const std::string& lines) {
-    ASSERT_TRUE(sys::ForceDirectories(feed_));
-    ASSERT_TRUE(sys::WriteWholeFile(feed_ + "/faults.txt", lines));
+  // A new control over the feed (it reads the feed's settings when made).
+  void Connect() {
+    JVLinkObj = std::make_unique<sys::LocalDataService>(feed_.Folder(), [] { return std::string("20991231235959"); });
+    ASSERT_EQ(JVLinkObj->JVInit("Tavrin1.97"), 0);
   }
 
   // Shows the window for specs (and keys) as the callers do; the window runs
@@ -83,106 +67,92 @@ class DownloadTest : public StartedProgramTest {
     std::optional<std::uint64_t> size = sys::FileSize(JraDataDir + "/" + relPath);
     return size ? *size / length : 0;
   }
-  std::vector<std::string> IniLines() const {
-    return sys::ReadLines(IniPath()).value_or(std::vector<std::string>{});
-  }
 
-  // An empty store and every stamp back at its start.
-  void ClearStore() {
-    ImportStamp.fill("00000000000000");
-    std::filesystem::remove_all(sys::ToNativePath(JraDataDir));
-  }
-
-  std::string feed_;
+  TestFeed feed_{dir_.Path() + "/feed"};
 };
 
-TEST_F(DownloadTest, StoredSpecsAreFiledAndTheirStampsAdvanced) {
-  Stored("RACE", "20240526180000-RA1.dat", {RA(kRaceA), RA(kRaceB)});
-  Stored("RACE", "20240527180000-RA2.dat", {RA(kRaceA, '2')});
-  Stored("DIFN", "20240520120000-UM.dat", {UM("2021104321")});
-  EXPECT_EQ(Download("RACEDIFN"), 1);
-  EXPECT_EQ(StoredCount("2024/RA/RA20240526.dat", RA::kLength), 2u);
-  EXPECT_EQ(StoredCount("2021/UM/UM2021AA.dat", UM::kLength), 1u);
-  EXPECT_EQ(ImportStamp[kSpecRACE], "20240527180000");
-  EXPECT_EQ(ImportStamp[kSpecDIFN], "20240520120000");
-  EXPECT_EQ(ImportStamp[kSpecYSCH], "00000000000000");
-  std::vector<std::string> lines = IniLines();
-  ASSERT_GE(lines.size(), 10u);
-  EXPECT_EQ(lines[8], "20240520120000");  // DIFN
-  EXPECT_EQ(lines[9], "20240527180000");  // RACE
-  EXPECT_EQ(JVState, 0);
+TEST_F(DownloadTest, WindowDrawsTheProgressOfTheRun) {
+  feed_.StatusSteps(999);  // a download of about a second
+  Connect();
+  feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA), RaRecord(kRaceB)});
+  feed_.Stored("RACE", "20240527180000-RA2.dat", {RaRecord("2024052705020811")});
+  TJVDownloadForm& form = *JVDownloadForm;
+  JVRealtimeSpec = "RACE";
+  JVDownloadMode = 1;
+  ut::ModalScript script;
+  script.Then("TJVDownloadForm", [&](ui::TForm&) {
+    // The open: the download waits, the caption asks the user to wait.
+    ut::AdvanceTime(1);
+    EXPECT_EQ(form.Caption, "そのままお待ち下さい。。。");
+    EXPECT_EQ(form.DownloadLbl.Caption, "JRA-VAN ダウンロード(0/2)");
+    EXPECT_EQ(form.NameLbl1.Caption, "ダウンロード中データ…「");
+    EXPECT_EQ(form.NameLbl5.Caption, "出馬表・成績・確定オッズ・票数」");
+    EXPECT_EQ(form.NameLbl5.Left, form.NameLbl1.Left + form.NameLbl1.Width);
+    EXPECT_EQ(form.NameLbl5.Width, 375 - form.NameLbl5.Left);
+    EXPECT_EQ(form.DownloadBar.Max, kDownloadBarRange);
+    EXPECT_EQ(form.DownloadBar.Position, kDownloadBarRange / 2);
+    // Half a second into the run the caption counts the wait (WaitCaption).
+    ut::AdvanceTime(600);
+    EXPECT_EQ(form.Caption, "そのままお待ち下さい。");
+    ut::AdvanceTime(60000);
+    EXPECT_EQ(JVState, 0);  // finished; the window shows the end
+    EXPECT_EQ(form.DownloadLbl.Caption, "JRA-VAN ダウンロード完了(2/2)");
+    EXPECT_EQ(form.DownloadBar.Position, kDownloadBarRange);
+    EXPECT_EQ(form.ReadLbl.Caption, "JRA-VAN 取り込み完了(2/2)");
+    EXPECT_EQ(form.ReadBar.Position, 2);
+    EXPECT_EQ(form.ReadBar.Max, 2);
+    EXPECT_EQ(form.NameLbl1.Caption, "取り込み中データ…「競走 ");
+  });
+  EXPECT_EQ(form.ShowModal(), 1);
+  EXPECT_EQ(script.Pending(), 0u);
   EXPECT_FALSE(JVDownloadShown);
   EXPECT_EQ(JVDownloadMode, 0);
+  EXPECT_EQ(ImportStamp[kSpecRACE], "20240527180000");
 }
 
-TEST_F(DownloadTest, NothingNewLeavesTheStampAndGoesOn) {
-  Stored("RACE", "20240526180000-RA1.dat", {RA(kRaceA)});
-  Stored("YSCH", "20240101000000-YS.dat", {});
-  ImportStamp[kSpecYSCH] = "20240601000000";
-  EXPECT_EQ(Download("YSCHRACE"), 1);
-  EXPECT_EQ(ImportStamp[kSpecYSCH], "20240601000000");
-  EXPECT_EQ(ImportStamp[kSpecRACE], "20240526180000");
+TEST_F(DownloadTest, DrawProgressPlacesNameLabelsAndThePassCounter) {
+  TJVDownloadForm& form = *JVDownloadForm;
+  ImportProgress progress;
+  progress.readLbl = "JRA-VAN 取り込み(3/3) 追加処理(";
+  progress.readLbl2 = "12";
+  progress.readLbl3 = "/30)";
+  progress.passCounter = true;
+  progress.nameLbls = {"取り込み中データ…「競走 ", "2024年", "5月", "26日 ", "東京 11R」"};
+  EXPECT_TRUE(form.DrawProgress(progress));
+  EXPECT_EQ(form.ReadLbl2.Caption, "12");
+  EXPECT_EQ(form.ReadLbl2.Left, form.ReadLbl.Left + form.ReadLbl.Width);
+  EXPECT_EQ(form.ReadLbl3.Left, form.ReadLbl2.Left + form.ReadLbl2.Width);
+  EXPECT_EQ(form.ReadLbl3.Width, 375 - form.ReadLbl3.Left);
+  const std::array<ui::TLabel*, 5> names = {&form.NameLbl1, &form.NameLbl2, &form.NameLbl3, &form.NameLbl4,
+                                            &form.NameLbl5};
+  for (int i = 1; i < 5; ++i) {
+    EXPECT_EQ(names[i]->Caption, progress.nameLbls[i]);
+    EXPECT_EQ(names[i]->Left, names[i - 1]->Left + names[i - 1]->Width) << i;
+  }
+  EXPECT_FALSE(form.DrawProgress(progress));  // nothing changed, nothing drawn
 }
 
-TEST_F(DownloadTest, RealtimeKeysWithoutDataAreSkipped) {
-  Realtime("0B30", kRaceB, "20240526093000-O1.dat", {RecordBuilder("O1", '1').Set(O1::RaceKey, kRaceB).Build()});
-  EXPECT_EQ(Download("0B30", std::string(kRaceA) + kRaceB + "2024052605020801"), 1);
-  EXPECT_EQ(StoredCount("2024/O1/O120240526.dat", O1::kLength), 1u);
-  EXPECT_EQ(Download("0B30", "2024052605020801"), 1);  // no key had data
-}
-
-TEST_F(DownloadTest, RetriesWaitOnTheProgramsClock) {
-  Stored("RACE", "20240526180000-RA1.dat", {RA(kRaceA)});
-  Faults("JVOpen -421 2 RACE\n");
-  bool openedEarly = true;
-  EXPECT_EQ(Download("RACE", "", 3900,
-                     [&](ut::ModalScript& script) {
-                       script.Then("TJVDownloadForm", [&](ui::TForm&) {
-                         openedEarly = ImportStamp[kSpecRACE] != "00000000000000";
-                         ut::AdvanceTime(10000);
-                       });
-                     }),
-            1);
-  EXPECT_FALSE(openedEarly);  // two waits of 2000 ms lie before the third open
-  EXPECT_EQ(ImportStamp[kSpecRACE], "20240526180000");
-}
-
-struct FaultCase {
+struct EndCase {
   const char* name;
   const char* faults;
+  const char* spec;
   std::vector<std::string> lines;  // the message shown; none when empty
 };
 
-TEST_F(DownloadTest, FaultsOfTheServiceEndTheImportWithTheirMessage) {
-  const std::string failed = "ダウンロードに失敗しました。";
-  const std::string busy1 = "JRA-VANのサーバーが混雑している可能性があります。";
-  const std::string busy2 = "少し時間を置いて、再度試してみてください。";
-  const FaultCase cases[] = {
-      {"open of a busy server, retries used up", "JVOpen -421 5 RACE\n", {failed, "エラーコード-421", busy1, busy2}},
-      {"service key invalid", "JVOpen -301 5\n",
-       {failed, "エラーコード-301", "JRA-VANの利用権が無効になっています。",
-        "JRA-VANのホームページで利用権を再発行してください。"}},
-      {"service key expired", "JVOpen -302 5\n",
-       {failed, "エラーコード-302", "JRA-VANの利用期限が切れています。", "JRA-VANのホームページで利用権を購入してください。"}},
-      {"service key not set", "JVOpen -303 5\n",
-       {failed, "エラーコード-303", "JRA-VANのサービスキーが設定されていません。",
-        "設定ページの「JVLink設定」ボタンで設定してください。"}},
-      {"open failing without retries", "JVOpen -504 1\n", {failed, "エラーコード-504"}},
-      {"other open failure", "JVOpen -100 5\n", {failed, "エラーコード-100"}},
-      {"status of a busy server", "JVStatus -502 5\n", {failed, "エラーコード-502", busy1, busy2}},
-      {"status failure", "JVStatus -203 5\n", {failed, "エラーコード-203"}},
-      {"more files than announced", "JVStatus +1 1\n",
-       {"エラーが出たためダウンロードを中止しました。", "CD-ROMからのセットアップをお使いの場合",
-        "2004年４月現在、JRA-VAN側の不具合で", "エラーが起こります。", "CD-ROMを使用しないでのセットアップを",
-        "おこなってください。", "大変お手数お掛けします。"}},
-      {"the user cancelled the service's dialog", "JVOpen -2 1\n", {}},
+TEST_F(DownloadTest, EndedRunShowsItsMessageAndClosesWithCancel) {
+  const EndCase cases[] = {
+      {"open of a busy server", "JVOpen -421 5 RACE\n", "RACE", OpenFailureMessage(-421, true)},
+      {"more files than announced", "JVStatus +1 1\n", "RACE", TooManyFilesMessage()},
+      {"realtime broken file", "JVRead -402 5\nJVFiledelete -1 1\n", "0B30", BrokenDataMessage(false)},
+      {"the user cancelled the service's dialog", "JVOpen -2 1\n", "RACE", {}},
   };
-  Stored("RACE", "20240526180000-RA1.dat", {RA(kRaceA)});
-  for (const FaultCase& c : cases) {
+  feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA)});
+  feed_.Realtime("0B30", kRaceA, "20240526093000-O1.dat", {O1Record(kRaceA)});
+  for (const EndCase& c : cases) {
     SCOPED_TRACE(c.name);
-    Faults(c.faults);
+    feed_.Faults(c.faults);
     std::vector<std::string> shown;
-    int result = Download("RACE", "", 60000, [&](ut::ModalScript& script) {
+    int result = Download(c.spec, kRaceA, 60000, [&](ut::ModalScript& script) {
       if (c.lines.empty()) return;
       script.Then("TPrintForm", [&](ui::TForm& form) {
         for (int i = 1; i <= MsgCount; ++i) shown.push_back(*MsgLine(i));
@@ -191,31 +161,13 @@ TEST_F(DownloadTest, FaultsOfTheServiceEndTheImportWithTheirMessage) {
     });
     EXPECT_EQ(result, ui::mrCancel);
     EXPECT_EQ(shown, c.lines);
-    EXPECT_EQ(ImportStamp[kSpecRACE], "00000000000000");
-    EXPECT_EQ(StoredCount("2024/RA/RA20240526.dat", RA::kLength), 0u);
+    EXPECT_EQ(JVState, 0);
+    EXPECT_FALSE(JVDownloadShown);
   }
 }
 
-TEST_F(DownloadTest, ReadErrorsAreRetriedThenTheFileIsDeleted) {
-  Stored("RACE", "20240526180000-RA1.dat", {RA(kRaceA)});
-  Stored("RACE", "20240527180000-RA2.dat", {RA("2024052705020811")});
-  Faults("JVRead -402 4\n");
-  EXPECT_EQ(Download("RACE"), 1);
-  EXPECT_EQ(StoredCount("2024/RA/RA20240526.dat", RA::kLength), 1u);
-
-  // A file broken after its first record: read errors until the retries are
-  // used up, then the file is given back to the service and the next is read.
-  ClearStore();
-  Stored("RACE", "20240526180000-RA1.dat", {RA(kRaceA), RA(kRaceB).substr(0, 100)});
-  Faults("");
-  EXPECT_EQ(Download("RACE"), 1);
-  EXPECT_EQ(StoredCount("2024/RA/RA20240526.dat", RA::kLength), 1u);
-  EXPECT_EQ(StoredCount("2024/RA/RA20240527.dat", RA::kLength), 1u);
-  EXPECT_EQ(ImportStamp[kSpecRACE], "20240527180000");
-}
-
 TEST_F(DownloadTest, BrokenFileOffersToDiscardTheDownloadOncePerRequest) {
-  Stored("RACE", "20240526180000-RA1.dat", {RA(kRaceA)});
+  feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA)});
   const std::string save = JVLinkObj->SaveFolder();
   ASSERT_TRUE(sys::ForceDirectories(save + "/cache"));
   ASSERT_TRUE(sys::ForceDirectories(save + "/keep"));
@@ -223,7 +175,7 @@ TEST_F(DownloadTest, BrokenFileOffersToDiscardTheDownloadOncePerRequest) {
   ASSERT_TRUE(sys::WriteWholeFile(save + "/keep/mine.txt", "x"));
 
   // いいえ: the import ends.
-  Faults("JVRead -402 5\nJVFiledelete -1 1\n");
+  feed_.Faults("JVRead -402 5\nJVFiledelete -1 1\n");
   EXPECT_EQ(Download("RACE", "", 60000, [](ut::ModalScript& script) { script.Press("TKakuninForm", "IieBtn"); }),
             ui::mrCancel);
   EXPECT_EQ(MsgLine3, "ダウンロードしたデータを破棄してセットアップし直します。");
@@ -231,7 +183,7 @@ TEST_F(DownloadTest, BrokenFileOffersToDiscardTheDownloadOncePerRequest) {
 
   // はい: the save folder's cache is emptied and the request starts again;
   // a second broken file in the same request ends it with the message.
-  Faults("JVRead -402 10\nJVFiledelete -1 2\n");
+  feed_.Faults("JVRead -402 10\nJVFiledelete -1 2\n");
   int asked = 0;
   EXPECT_EQ(Download("RACE", "", 60000,
                      [&](ut::ModalScript& script) {
@@ -250,63 +202,12 @@ TEST_F(DownloadTest, BrokenFileOffersToDiscardTheDownloadOncePerRequest) {
   EXPECT_EQ(ImportStamp[kSpecRACE], "00000000000000");
 }
 
-TEST_F(DownloadTest, RealtimeBrokenFileEndsWithTheMessage) {
-  Realtime("0B30", kRaceA, "20240526093000-O1.dat", {RecordBuilder("O1", '1').Set(O1::RaceKey, kRaceA).Build()});
-  Faults("JVRead -402 5\nJVFiledelete -1 1\n");
-  EXPECT_EQ(Download("0B30", kRaceA, 60000, [](ut::ModalScript& script) { script.Press("TPrintForm", "TojiruBtn"); }),
-            ui::mrCancel);
-  EXPECT_EQ(MsgLine2, "ダウンロードしたデータが破損している可能性があります。");
-}
-
-TEST_F(DownloadTest, RecordsThatNameNoStoreFileAreBrokenData) {
-  std::string climbing = RA(kRaceA);
-  climbing.replace(11, 8, "../../..");
-  Stored("RACE", "20240526180000-RA1.dat", {climbing, RA(kRaceA)});
-  Stored("RACE", "20240527180000-RA2.dat", {RA("2024052705020811")});
-  Stored("RACE", "20240528180000-XX.dat", {std::string("ZZ1") + std::string(40, ' ') + "\r\n", RA("2024052805020811")});
-  EXPECT_EQ(Download("RACE"), 1);
-  EXPECT_EQ(StoredCount("2024/RA/RA20240526.dat", RA::kLength), 0u);  // the rest of the broken file
-  EXPECT_EQ(StoredCount("2024/RA/RA20240527.dat", RA::kLength), 1u);
-  EXPECT_EQ(StoredCount("2024/RA/RA20240528.dat", RA::kLength), 0u);  // skipped after the unknown type
-  EXPECT_FALSE(sys::FileExists(dir_.Path() + "/RA.dat"));
-  EXPECT_EQ(ImportStamp[kSpecRACE], "20240528180000");
-}
-
-TEST_F(DownloadTest, SetUpOpensDifnThreeTimesOrTwiceWhenResumed) {
-  struct Case {
-    const char* name;
-    bool resume;
-    const char* left;  // the fault line left after the import
-  } cases[] = {{"set-up", false, "JVOpen -1 1 DIFN\n"}, {"resumed set-up", true, "JVOpen -1 2 DIFN\n"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    JVOpenOption = 4;
-    JVDifnResume = c.resume;
-    Faults("JVOpen -1 4 DIFN\n");
-    EXPECT_EQ(Download("DIFNYSCH"), 1);
-    EXPECT_EQ(sys::ReadWholeFile(feed_ + "/faults.txt").value_or(""), c.left);
-    EXPECT_EQ(JVOpenOption, 4);
-  }
-}
-
-TEST_F(DownloadTest, SaveFolderIsEmptiedOnlyWhenItIsSafe) {
-  const char* home = std::getenv("HOME");
-  EXPECT_FALSE(IsDisposableSaveFolder(""));
-  EXPECT_FALSE(IsDisposableSaveFolder("/"));
-  EXPECT_FALSE(IsDisposableSaveFolder("relative/Save"));
-  EXPECT_FALSE(IsDisposableSaveFolder(dir_.Path() + "/missing"));
-  if (home) {
-    EXPECT_FALSE(IsDisposableSaveFolder(std::string(home) + "/."));
-  }
-  EXPECT_TRUE(IsDisposableSaveFolder(dir_.Path()));
-}
-
 TEST_F(DownloadTest, CancelInTheMiddleLeavesTheStamp) {
   // More files than one time slice reads, one race day each.
   const int files = kJVSliceFiles * 3;
   for (int i = 0; i < files; ++i) {
     const std::string date = DatePlusDays("20240101", i);
-    Stored("RACE", date + "180000-RA.dat", {RA(date + "05020811")});
+    feed_.Stored("RACE", date + "180000-RA.dat", {RaRecord(date + "05020811")});
   }
   ImportStamp[kSpecRACE] = "20231201000000";
   JVRealtimeSpec = "RACE";
@@ -331,38 +232,32 @@ TEST_F(DownloadTest, CancelInTheMiddleLeavesTheStamp) {
   EXPECT_FALSE(JVDownloadShown);
 }
 
-TEST_F(DownloadTest, StepsThatNeedNoWaitShareATick) {
-  Stored("RACE", "20240526180000-RA1.dat", {RA(kRaceA)});
-  Stored("DIFN", "20240520120000-UM.dat", {UM("2021104321")});
-  Stored("YSCH", "20240101000000-YS.dat", {});
-  ImportStamp[kSpecYSCH] = "20240601000000";  // nothing new
-  struct Case {
-    int statusSteps;
-    bool doneInOneTick;
-  };
-  for (const Case c : {Case{1, true}, Case{3, false}}) {
-    SCOPED_TRACE(c.statusSteps);
-    ImportStamp[kSpecRACE] = ImportStamp[kSpecDIFN] = "00000000000000";
-    ASSERT_TRUE(sys::WriteWholeFile(feed_ + "/service.ini", "StatusSteps=" + std::to_string(c.statusSteps) + "\r\n"));
-    JVLinkObj = std::make_unique<sys::LocalDataService>(feed_, [] { return std::string("20991231235959"); });
-    ASSERT_EQ(JVLinkObj->JVInit("Tavrin1.97"), 0);
-    JVRealtimeSpec = "YSCHRACEDIFN";
-    JVDownloadMode = 1;
-    ut::ModalScript script;
-    script.Then("TJVDownloadForm", [&](ui::TForm&) {
-      ut::AdvanceTime(1);
-      // Open, status, records, the next spec: without a download to wait
-      // for, the whole request in the first tick.
-      EXPECT_EQ(JVState == 0, c.doneInOneTick);
-      ut::AdvanceTime(60000);
-    });
-    EXPECT_EQ(JVDownloadForm->ShowModal(), 1);
-    EXPECT_EQ(ImportStamp[kSpecDIFN], "20240520120000");
-  }
+TEST_F(DownloadTest, FinishedWindowStaysUpItsMinimumTime) {
+  feed_.StatusSteps(1);
+  Connect();
+  feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA)});
+  JVRealtimeSpec = "RACE";
+  JVDownloadMode = 1;
+  ut::ModalScript script;
+  script.Then("TJVDownloadForm", [](ui::TForm&) {
+    ut::AdvanceTime(1);
+    EXPECT_EQ(JVState, 0);  // done in the first tick
+  });
+  // The close is put off until JVMinShowMs after the activation.
+  script.Then("TJVDownloadForm", [](ui::TForm& form) {
+    EXPECT_TRUE(JVDownloadShown);
+    ut::AdvanceTime(JVMinShowMs - 10);
+    EXPECT_EQ(form.ModalResult, ui::mrNone);
+    ut::AdvanceTime(20);
+    EXPECT_EQ(form.ModalResult, 1);
+  });
+  EXPECT_EQ(JVDownloadForm->ShowModal(), 1);
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_FALSE(JVDownloadShown);
 }
 
 TEST_F(DownloadTest, StoreWriteErrorStopsTheImportAndKeepsTheStamp) {
-  Stored("DIFN", "20240520120000-UM.dat", {UM("2021104321"), UM("2021104322")});
+  feed_.Stored("DIFN", "20240520120000-UM.dat", {UmRecord("2021104321"), UmRecord("2021104322")});
   JVRealtimeSpec = "DIFN";
   JVDownloadMode = 1;
   std::string shown;
@@ -386,8 +281,47 @@ TEST_F(DownloadTest, StoreWriteErrorStopsTheImportAndKeepsTheStamp) {
   EXPECT_EQ(ImportStamp[kSpecDIFN], "00000000000000");
 }
 
+TEST_F(DownloadTest, WriterThatCannotBeResetEndsTheRunWithTheFileError) {
+  feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA)});
+  ASSERT_EQ(FileRecord(UmRecord("2021104321"), "DIFN"), FileResult::kFiled);  // held back by its store file
+  std::optional<sys::test::FileSizeLimit> limit(std::in_place, 100);  // the held horse cannot be written
+  JVRealtimeSpec = "RACE";
+  JVDownloadMode = 1;
+  std::string shown;
+  ut::ModalScript script;
+  script.Then("TMessageForm", [&](ui::TForm& form) {
+    shown = form.Find<ui::TLabel>("Line1")->Caption;
+    limit.reset();
+    ut::Click(*form.Find<ui::TButton>("OKBtn"));
+  });
+  script.Then("TJVDownloadForm", [](ui::TForm&) { ut::AdvanceTime(60000); });
+  EXPECT_EQ(JVDownloadForm->ShowModal(), ui::mrCancel);
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_NE(shown.find("UM2021AA.dat"), std::string::npos) << shown;
+  EXPECT_EQ(JVState, 0);
+  EXPECT_EQ(ImportStamp[kSpecRACE], "00000000000000");
+  EXPECT_EQ(StoredCount("2024/RA/RA20240526.dat", RA::kLength), 0u);
+}
+
+TEST_F(DownloadTest, SettingsThatCannotBeWrittenAreReported) {
+  feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA)});
+  ASSERT_TRUE(sys::DeleteFile(IniPath()));
+  ASSERT_TRUE(sys::ForceDirectories(IniPath()));  // a folder in the file's place
+  std::string shown;
+  EXPECT_EQ(Download("RACE", "", 60000,
+                     [&](ut::ModalScript& script) {
+                       script.Then("TMessageForm", [&](ui::TForm& form) {
+                         shown = form.Find<ui::TLabel>("Line1")->Caption;
+                         ut::Click(*form.Find<ui::TButton>("OKBtn"));
+                       });
+                     }),
+            1);
+  EXPECT_EQ(shown, "設定ファイル（Tavrin-ini.dat）を書き込めませんでした。");
+  EXPECT_EQ(ImportStamp[kSpecRACE], "20240526180000");
+}
+
 TEST_F(DownloadTest, PauseAnsweredNoResumesTheImport) {
-  Stored("RACE", "20240526180000-RA1.dat", {RA(kRaceA)});
+  feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA)});
   JVRealtimeSpec = "RACE";
   JVDownloadMode = 1;
   ut::ModalScript script;

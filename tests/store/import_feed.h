@@ -1,0 +1,69 @@
+// A feed folder that a test of the import fills by hand, and builders of the
+// records it puts there.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "store/record_builder.h"
+#include "store/record_layouts.h"
+#include "sys/fs.h"
+#include "sys/whole_file.h"
+
+namespace tavrin {
+
+inline constexpr char kRaceA[] = "2024052605020811";
+inline constexpr char kRaceB[] = "2024052605020812";
+
+// An RA record of a race key; kind is its data kind.
+inline std::string RaRecord(const std::string& key, char kind = '1') {
+  return RecordBuilder("RA", kind).Set(RA::RaceKey, key).Build();
+}
+// A UM record of a horse code.
+inline std::string UmRecord(const char* code) {
+  return RecordBuilder("UM").Set(UM::KettoNum, code).SetZen(UM::Bamei, "アイ").Build();
+}
+// An O1 record of a race key.
+inline std::string O1Record(const std::string& key) { return RecordBuilder("O1", '1').Set(O1::RaceKey, key).Build(); }
+
+// Data files, service settings and faults under one folder (docs/feed.md).
+class TestFeed {
+ public:
+  explicit TestFeed(std::string folder) : folder_(std::move(folder)) {}
+
+  const std::string& Folder() const { return folder_; }
+
+  void Stored(const std::string& spec, const std::string& name, const std::vector<std::string>& records) const {
+    Write("/stored/" + spec, name, records);
+  }
+  void Realtime(const std::string& spec, const std::string& key, const std::string& name,
+                const std::vector<std::string>& records) const {
+    Write("/realtime/" + spec + "/" + key, name, records);
+  }
+  void Faults(const std::string& lines) const {
+    ASSERT_TRUE(sys::ForceDirectories(folder_));
+    ASSERT_TRUE(sys::WriteWholeFile(folder_ + "/faults.txt", lines));
+  }
+  // The fault lines that have not fired yet.
+  std::string FaultsLeft() const { return sys::ReadWholeFile(folder_ + "/faults.txt").value_or(""); }
+  // Downloads complete after this many status polls.
+  void StatusSteps(int polls) const {
+    ASSERT_TRUE(sys::ForceDirectories(folder_));
+    ASSERT_TRUE(sys::WriteWholeFile(folder_ + "/service.ini", "StatusSteps=" + std::to_string(polls) + "\r\n"));
+  }
+
+ private:
+  void Write(const std::string& sub, const std::string& name, const std::vector<std::string>& records) const {
+    std::string bytes;
+    for (const std::string& rec : records) bytes += rec;
+    ASSERT_TRUE(sys::ForceDirectories(folder_ + sub));
+    ASSERT_TRUE(sys::WriteWholeFile(folder_ + sub + "/" + name, bytes));
+  }
+
+  std::string folder_;
+};
+
+}  // namespace tavrin
