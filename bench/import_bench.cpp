@@ -1,6 +1,6 @@
 // The set-up import of a generated demo world into an empty store: the
-// download window on the headless host drives the import state machine and
-// the record writer over the world's feed, as a user's set-up does, on a
+// download window on the headless host drives the import engine and the
+// record writer over the world's feed, as a user's set-up does, on a
 // clock that runs in real time, so that the time slices and the window's
 // 1-ms timer work as on the desktop. The feed's service reports each
 // download complete at the first status call (StatusSteps=1).

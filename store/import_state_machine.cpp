@@ -65,12 +65,6 @@ void NoteDownloadDone() {
   Progress().downloadBar = SpecShare() * JVSpecIndex;
 }
 
-// "Downloaded" in the first and fifth name labels; the others stay.
-void NoteDownloadDoneNames() {
-  Progress().nameLbls[0] = "ダウンロード中データ…";
-  Progress().nameLbls[4] = "（ダウンロード完了）";
-}
-
 void NoteFileCounter() {
   const int f = JVFilesRead + 1;
   Progress().readLbl = "JRA-VAN 取り込み(" + Num(f) + "/" + Num(JVReadCount) + ")";
@@ -167,7 +161,8 @@ ImportStep OpenStep() {
       if (JVCurSpec == "0B30" && JVDayOddsMode) {
         GatherDayOdds();
         NoteDownloadDone();
-        NoteDownloadDoneNames();
+        Progress().nameLbls[0] = "ダウンロード中データ…";
+        Progress().nameLbls[4] = "（ダウンロード完了）";
         Progress().readBarMax = 1;
         Progress().readBar = 1;
         return NextJVStep();
