@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/data_service.h"
 #include "core/dates.h"
 #include "core/dummy_form.h"
 #include "core/folders.h"
-#include "core/data_service.h"
 #include "core/message_windows.h"
 #include "core/program_clock.h"
 #include "core/settings.h"

@@ -1,12 +1,12 @@
 #include <string>
 
+#include "core/dummy_form.h"
 #include "core/main_form.h"
 #include "core/message_forms.h"
 #include "core/message_windows.h"
-#include "core/dummy_form.h"
-#include "core/wait_form.h"
 #include "core/settings.h"
-#include "program_fixture.h"
+#include "core/wait_form.h"
+#include "tests/app/program_fixture.h"
 
 using namespace tavrin;
 

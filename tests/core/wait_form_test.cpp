@@ -3,7 +3,7 @@
 #include "core/main_form.h"
 #include "core/run_state.h"
 #include "core/wait_form.h"
-#include "program_fixture.h"
+#include "tests/app/program_fixture.h"
 
 using namespace tavrin;
 

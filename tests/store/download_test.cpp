@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "core/dates.h"
 #include "core/data_service.h"
+#include "core/dates.h"
 #include "core/folders.h"
 #include "core/message_windows.h"
 #include "core/settings.h"
@@ -25,7 +25,7 @@
 #include "sys/fs.h"
 #include "sys/local_data_service.h"
 #include "sys/whole_file.h"
-#include "tests/core/program_fixture.h"
+#include "tests/app/program_fixture.h"
 #include "tests/store/import_feed.h"
 #include "tests/sys/fixtures.h"
 

@@ -10,10 +10,10 @@
 #include "core/settings_file.h"
 #include "core/web_pages.h"
 #include "explorers/banushi_form.h"
-#include "program_fixture.h"
 #include "racecard_view/jikkyou_form.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
+#include "tests/app/program_fixture.h"
 #include "ui/headless/headless_host.h"
 #include "views/uma_form.h"
 

@@ -11,7 +11,7 @@
 #include "explorers/chou_form.h"
 #include "explorers/kishu2_form.h"
 #include "explorers/kishu_form.h"
-#include "program_fixture.h"
+#include "tests/app/program_fixture.h"
 #include "views/seiseki_form.h"
 #include "views/uma2_form.h"
 #include "views/uma_form.h"

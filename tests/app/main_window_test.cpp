@@ -8,9 +8,9 @@
 #include "core/wait_form.h"
 #include "home/leading_tabs.h"
 #include "home/uma_tab.h"
-#include "program_fixture.h"
 #include "settings_editor/settings_editor.h"
 #include "sys/text.h"
+#include "tests/app/program_fixture.h"
 
 using namespace tavrin;
 

@@ -9,13 +9,13 @@
 #include "core/settings.h"
 #include "core/settings_file.h"
 #include "games/game_state.h"
-#include "program_fixture.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_picker_state.h"
 #include "racecard/race_day_state.h"
 #include "racecard_view/kako_page.h"
 #include "sys/fs.h"
 #include "sys/text.h"
+#include "tests/app/program_fixture.h"
 
 using namespace tavrin;
 
