@@ -156,13 +156,12 @@ bool CalcInterval(const std::string& earlier, const std::string& later) {
     KankakuTsuki = ChuuShuu = KankakuNichi = 0;
     return false;
   }
-  // 1. Whole months; a later date before the earlier month wraps once.
+  // Whole months; a later date before the earlier month wraps once.
   KankakuTsuki = (l->year - e->year) * 12 + l->month - e->month;
   if (KankakuTsuki < 0) KankakuTsuki += 12;
-  // 2.
   ChuuShuu = 0;
   KankakuNichi = 0;
-  // 3. Up to two months apart the interval is counted in weeks.
+  // Up to two months apart the interval is counted in weeks.
   const int lenMe = IntervalMonthLength(e->month);
   if (KankakuTsuki == 0) {
     ChuuShuu = (l->day - e->day + 3) / 7 - 1;
@@ -177,12 +176,12 @@ bool CalcInterval(const std::string& earlier, const std::string& later) {
     --KankakuTsuki;
   }
   if (ChuuShuu < 0) ChuuShuu = 0;
-  // 4.
+  // From two months on, the days beyond the whole months.
   if (KankakuTsuki >= 2) {
     KankakuNichi = l->day - e->day;
     if (KankakuNichi < 0) KankakuNichi += lenMe;
   }
-  // 5. From 8 weeks on the interval is counted in months.
+  // From 8 weeks on the interval is counted in months.
   if (ChuuShuu >= 8) {
     KankakuTsuki = 2;
     KankakuNichi += (ChuuShuu - 8) * 7;

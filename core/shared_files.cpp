@@ -40,26 +40,26 @@ void ShowFileError(const std::string& path, int errorNumber) {
 }
 
 void DeleteFolderFiles(const std::string& path, bool showProgress) {
-  // 1. A drive, a path ending in a separator, or no folder: nothing to do.
+  // A drive, a path ending in a separator, or no folder: nothing to do.
   if (path.empty()) return;
   const char last = path.back();
   const bool endsInTrailByte = sys::IsFullWidthAt(path, path.size() - 1);
   if (!endsInTrailByte && (last == ':' || last == '\\' || last == '/')) return;
   if (!sys::DirectoryExists(path)) return;
-  // 2.
+  // A silent delete without undo; the progress only when asked for.
   TShfOperation shfOp(nullptr, "SHFOp");
   shfOp.OperationF = foDELETE;
   shfOp.Options.NOCONFIRMATION = true;
   shfOp.Options.NOCONFIRMMKDIR = true;
   shfOp.Options.ALLOWUNDO = false;
   shfOp.Options.SILENT = !showProgress;
-  // 3. Files and folders; hidden entries are not listed.
+  // Files and folders; hidden entries are not listed.
   std::vector<std::string> names = sys::ListFiles(path, "*.*");
   const std::vector<std::string> folders = sys::ListDirs(path, "*.*");
   names.insert(names.end(), folders.begin(), folders.end());
   std::sort(names.begin(), names.end());
   std::erase_if(names, [](const std::string& name) { return name.starts_with('.'); });
-  // 4. One delete per entry; its result is not looked at.
+  // One delete per entry; its result is not looked at.
   for (const std::string& name : names) {
     if (WaitDepth > 0) WaitPump();
     shfOp.FromFFList.Clear();

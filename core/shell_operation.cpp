@@ -77,17 +77,16 @@ TShfOperation::~TShfOperation() {
 }
 
 int TShfOperation::Execute() {
-  // 1.
   if (FromFFList.Count() == 0) {
     ui::Application->ShowException("ShfOperation:ﾌｧｲﾙが指定されていません.");
     return -1;
   }
-  // 4. With MUILIDESTFILES each source has its own target.
+  // With MUILIDESTFILES each source has its own target.
   if (Options.MUILIDESTFILES && ToFiles.Count() == 0) {
     ui::Application->ShowException("ShfOperation:ﾀｰｹﾞｯﾄが指定されていません.");
     return -1;
   }
-  // 5. Each source in turn.
+  // Each source in turn.
   int result = 0;
   for (int i = 0; i < FromFFList.Count(); ++i) {
     const std::string& source = FromFFList[i];
@@ -115,7 +114,6 @@ int TShfOperation::Execute() {
     }
     if (!done && result == 0) result = errno != 0 ? errno : EIO;
   }
-  // 6.
   return result;
 }
 
