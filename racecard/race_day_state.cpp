@@ -4,6 +4,8 @@ namespace tavrin {
 
 void ResetRaceDayState() {
   CardKind = 0;
+  DayRAText.clear();
+  KaisaiCount = 0;
   KaisaiJyoCD = {};
   KaisaiRaceCount = {};
   KaisaiDefRace = {};

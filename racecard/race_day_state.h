@@ -20,6 +20,10 @@ using VenueRaceTable = std::array<std::array<T, kMaxVenueRaces + 1>, kMaxVenues 
 // 1 regular day, 3 special-registration week, 0 none loaded.
 inline std::uint8_t CardKind = 0;
 
+// The kept race records of the day (RA), or the kept special-registration
+// records (TK), appended whole in file order.
+inline std::string DayRAText;
+inline std::uint8_t KaisaiCount = 0;             // venues, 0..4
 inline VenueTable<std::string> KaisaiJyoCD;      // racecourse code of each venue
 inline VenueTable<std::uint8_t> KaisaiRaceCount{};  // races of each venue
 inline VenueTable<std::uint8_t> KaisaiDefRace{};    // default race of each venue

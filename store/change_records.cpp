@@ -2,6 +2,6 @@
 
 namespace tavrin {
 
-bool PatchChangeRecord(std::string_view, const std::string&) { return true; }
+FileResult PatchChangeRecord(std::string_view, const std::string&) { return FileResult::kFiled; }
 
 }  // namespace tavrin

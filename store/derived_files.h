@@ -1,16 +1,27 @@
 // Files the import keeps in step with the records it files: the race-day
-// lists, the year list and the retired flag of the horse ranking. They come
-// with that upkeep; until then they do nothing.
+// lists of a year, the year list, the special-registration file with its
+// companions, and the retired flag of the horse ranking.
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "store/record_writer.h"
+
 namespace tavrin {
 
-// RA filed: the day's line of the race-day list and the year list.
-void UpdateRaceDayList(std::string_view rec, const std::string& spec);
-// UM filed for a retired horse: its flag in the horse ranking.
-void MarkRetiredHorse(std::string_view rec);
+// RA filed: the day's line of the race-day list becomes its bare date again,
+// and the year joins the year list. False on a file error (LastStoreError).
+bool UpdateRaceDayList(std::string_view rec, const std::string& spec);
+// Adds year (4 digits) to the year list, newest first, unless listed. False
+// on a file error (LastStoreError).
+bool AddSeirekiYear(const std::string& year);
+// TK: files a special registration in the week's file, emptying it first
+// when rec belongs to another week; the week's summary line and expected
+// runners are deleted.
+FileResult FileTKRecord(std::string_view rec);
+// UM filed for a retired horse: its flag in the horse ranking. False on a
+// file error (LastStoreError).
+bool MarkRetiredHorse(std::string_view rec);
 
 }  // namespace tavrin

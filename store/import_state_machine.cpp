@@ -315,11 +315,6 @@ ImportStep ReadStep() {
       const std::string_view rec(buffer.data(), std::min<size_t>(result, buffer.size()));
       const FileResult filed = FileRecord(rec, JVCurSpec);
       if (filed == FileResult::kFileError) return Halt();
-      if (filed == FileResult::kStopped) {
-        if (!settle()) return Halt();
-        link.JVClose();
-        return EndRun(ImportOutcome::kEnded);
-      }
       if (filed == FileResult::kBadRecord) {
         if (!settle()) return Halt();
         return BrokenFile(link, JVRun.readFile);
@@ -335,7 +330,7 @@ ImportStep ReadStep() {
       ++JVFilesRead;
       if (++filesBegun >= kJVSliceFiles) break;
     } else {
-      if (!FlushRecBatch() || !settle()) return Halt();
+      if (!FlushRecBatch() || !FlushRaceIndexes() || !settle()) return Halt();
       if (!CornerPassList.empty())
         step = StartCornerPass();
       else if (!HNPassList.empty())
@@ -473,6 +468,8 @@ void SkipJVFile() {
 
 ImportStep NextJVStep() {
   if (sys::JVLink* link = Link()) link->JVClose();
+  // What a pass added to the race indexes is written before the spec goes on.
+  if (!FlushRaceIndexes()) return Halt();
   const std::string r = Num(JVReadCount);
   auto startPass = [&](const std::string& list, const char* kind, const std::string& name, int state) {
     JVPassTotal = static_cast<std::int32_t>(list.size() / 16);

@@ -2,7 +2,9 @@
 
 namespace tavrin {
 
-void IndexRunnerRecord(std::string_view, const std::string&) {}
+bool InsertRaceIndexEntry(const std::string&, std::string_view, bool, bool) { return true; }
+bool FlushRaceIndexes() { return true; }
+bool IndexRunnerRecord(std::string_view, const std::string&) { return true; }
 ImportStep StartHNIndexPass() { return {}; }
 ImportStep HNIndexPassStep() { return {}; }
 

@@ -1,6 +1,7 @@
-// The race index files and the import engine's sire/dam/breeder pass
-// (state 4). They come with the race index files; until then they do
-// nothing.
+// The race index files: per horse, jockey, trainer, owner, sire, dam and
+// breeder a sorted file of the races it ran in (18-byte entries: race key
+// and horse number), kept up to date while runner records are filed, and
+// the download window's sire/dam/breeder pass (state 4).
 #pragma once
 
 #include <string>
@@ -14,12 +15,24 @@ namespace tavrin {
 // (race key, horse number, horse code, the first 2 bytes of the name).
 inline std::string HNPassList;
 
-// The runner indexes of one filed SE record of spec.
-void IndexRunnerRecord(std::string_view rec, const std::string& spec);
-// Starts the pass over HNPassList (state 4 of the import engine).
+// Inserts entry (race key 16 + horse number 2) into the index file at path,
+// keeping it sorted and free of duplicates; force replaces the race's entry
+// of another horse number (horse and jockey indexes). downloadPump: during
+// an import the entry is held and written by FlushRaceIndexes; otherwise it
+// is written at once. An insert lands whole or not at all. False on a file
+// error (LastStoreError).
+bool InsertRaceIndexEntry(const std::string& path, std::string_view entry, bool force, bool downloadPump);
+
+// Writes the entries an import holds back. False on a file error
+// (LastStoreError); what could not be written is dropped.
+bool FlushRaceIndexes();
+
+// The runner indexes of one filed SE record of spec. False on a file error
+// (LastStoreError).
+bool IndexRunnerRecord(std::string_view rec, const std::string& spec);
+// Starts the pass over HNPassList (state 4 of the download window).
 ImportStep StartHNIndexPass();
-// One entry of the pass; at its end the list is cleared and NextJVStep runs
-// (its step is the pass's). Both show their progress in JVRun.progress.
+// One entry of the pass; at its end the list is cleared and NextJVStep runs.
 ImportStep HNIndexPassStep();
 
 void ResetRaceIndexGlobals();

@@ -2,10 +2,10 @@
 
 namespace tavrin {
 
-bool QueueCornerEntry(std::string_view, char) { return true; }
+void QueueCornerEntry(std::string_view, char) {}
 void QueueOddsPass(std::string_view) {}
 void QueueTimeSeriesOdds(std::string_view) {}
-bool FileTimeSeriesOdds(std::string_view, const std::string&) { return true; }
+FileResult FileTimeSeriesOdds(std::string_view, const std::string&) { return FileResult::kFiled; }
 void GatherDayOdds() {}
 ImportStep StartCornerPass() { return {}; }
 ImportStep CornerPassStep() { return {}; }

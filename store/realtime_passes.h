@@ -1,13 +1,14 @@
 // The follow-up passes of the import engine over the races an import
 // touched: corner positions (state 7), time-series odds (states 5 and 6) and
 // the odds of a race day (state 8), with the queue steps of the record
-// writer. They come with the realtime passes; until then they do nothing.
+// writer, and the time-series odds files.
 #pragma once
 
 #include <string>
 #include <string_view>
 
 #include "store/import_step.h"
+#include "store/record_writer.h"
 
 namespace tavrin {
 
@@ -19,16 +20,14 @@ inline std::string JO1PassList;
 inline std::string JO2PassList;
 
 // RA filed: queues the race for the corner pass. storedKindBefore is the
-// data kind of the record it replaced ('\0' when it was new). False when
-// the import must stop (the message is set and shown).
-bool QueueCornerEntry(std::string_view rec, char storedKindBefore);
+// data kind of the record it replaced ('\0' when it was new).
+void QueueCornerEntry(std::string_view rec, char storedKindBefore);
 // HR filed during "0B12": queues the race for the odds pass.
 void QueueOddsPass(std::string_view rec);
 // O1 or O2 filed outside the time-series specs: queues time-series odds.
 void QueueTimeSeriesOdds(std::string_view rec);
 // O1 of "0B41" and O2 of "0B42": filed in the time-series odds files.
-// False on a file error.
-bool FileTimeSeriesOdds(std::string_view rec, const std::string& spec);
+FileResult FileTimeSeriesOdds(std::string_view rec, const std::string& spec);
 // "0B30" for the whole loaded race day: fills OddsPassList.
 void GatherDayOdds();
 

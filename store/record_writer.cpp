@@ -21,14 +21,13 @@ namespace {
 // ResetRecordWriter starts it afresh.
 struct WriterState {
   StoreFiles openFiles;
-  StoreError lastError;
   // The key ranges of RecBatchKeys, those of the batch's first record.
   KeyParts batchParts;
 };
 WriterState state;
 
 FileResult Fail(const std::string& path) {
-  state.lastError = {path, errno};
+  FailStore(path, errno);
   return FileResult::kFileError;
 }
 
@@ -112,70 +111,103 @@ bool IsTimeSeriesOdds(std::string_view type, const std::string& spec) {
 // the record it met ('\0' when it was new).
 FileResult FollowUp(std::string_view rec, const std::string& spec, char storedBefore) {
   std::string_view type = RecordType(rec);
+  bool ok = true;
   if (type == "RA") {
-    UpdateRaceDayList(rec, spec);
-    if (!QueueCornerEntry(rec, storedBefore)) return FileResult::kStopped;
+    ok = UpdateRaceDayList(rec, spec);
+    QueueCornerEntry(rec, storedBefore);
   } else if (type == "SE") {
-    IndexRunnerRecord(rec, spec);
+    ok = IndexRunnerRecord(rec, spec);
   } else if (type == "HR") {
     if (spec == "0B12") QueueOddsPass(rec);
   } else if (type == "O1" || type == "O2") {
     QueueTimeSeriesOdds(rec);
   } else if (type == "UM") {
-    if (IsRetiredHorse(rec)) MarkRetiredHorse(rec);
+    if (IsRetiredHorse(rec)) ok = MarkRetiredHorse(rec);
+  }
+  return ok ? FileResult::kFiled : FileResult::kFileError;
+}
+
+// Stores rec in its file by its kind's rule: replaced where the matching
+// stored record is not protected, else appended (batched when batch is set
+// and the kind is batched) unless a delete. storedBefore gets the data kind
+// of the first stored record met ('\0' when none).
+FileResult Store(std::string_view rec, const StoredKind& stored, bool batch, char& storedBefore) {
+  const std::string_view type = RecordType(rec);
+  const char kind = DataKind(rec);
+  const std::string path = RecordFilePath(JraDataDir, rec);
+  if (path.empty()) return FileResult::kBadRecord;
+  if (RecBatchCount > 0 && path != RecBatchPath && !FlushRecBatch()) return FileResult::kFileError;
+
+  StoreFile* file = state.openFiles.Open(path, stored.length);
+  if (!file) return FailInStoreFiles();
+  const KeyParts parts = RecordKeyParts(rec);
+  const KeyText keyText = KeyOf(rec, parts);
+  const std::string_view key = keyText.View();
+  const bool noHorseCode = type == "SE" && FieldText(rec, SE::KettoNum) == "0000000000";
+  const std::int64_t slot = StoredSlotFor(*file, parts, key, type, kind, noHorseCode, storedBefore);
+  if (slot == -2) return Fail(path);
+
+  if (slot >= 0) {
+    if (!file->Replace(slot, rec)) return Fail(path);
+  } else if (stored.batched && (storedBefore == '\0' || noHorseCode)) {
+    // No stored record settled it: the batch is the end of the file.
+    const std::int32_t batchSlot = BatchSlotFor(parts, key, type, kind, noHorseCode, storedBefore);
+    if (batchSlot >= 0) {
+      ReplaceInBatch(batchSlot, rec);
+    } else if (storedBefore == '\0' && kind != '0' && !noHorseCode) {
+      if (!batch) return file->Append(rec) ? FileResult::kFiled : Fail(path);
+      if (RecBatchCount >= stored.batchCapacity && !FlushRecBatch()) return FileResult::kFileError;
+      AddToBatch(path, rec, parts, key);
+    }
+  } else if (storedBefore == '\0' && kind != '0' && !file->Append(rec)) {
+    return Fail(path);
   }
   return FileResult::kFiled;
 }
 
 }  // namespace
 
-const StoreError& LastStoreError() { return state.lastError; }
-
 FileResult FileRecord(std::string_view rec, const std::string& spec) {
   const std::string_view type = RecordType(rec);
-  const char kind = DataKind(rec);
   if (RecBatchCount > 0 && type != RecordType(RecBatch) && !FlushRecBatch()) return FileResult::kFileError;
 
   if (IsSkippedKind(type) || ((type == "H1" || type == "H6") && HyousuuOpt == 0) ||
       (type == "SK" && JVSetupSkipSK))
     return FileResult::kSkipFile;
-  if (IsChangeKind(type)) return PatchChangeRecord(rec, spec) ? FileResult::kFiled : FileResult::kFileError;
+  if (IsChangeKind(type)) return PatchChangeRecord(rec, spec);
   const StoredKind* stored = FindStoredKind(type);
   if (!stored) return FileResult::kOtherKind;
   if (IsTimeSeriesOdds(type, spec)) {
     if (static_cast<int>(rec.size()) != stored->length) return FileResult::kBadRecord;
-    return FileTimeSeriesOdds(rec, spec) ? FileResult::kFiled : FileResult::kFileError;
+    return FileTimeSeriesOdds(rec, spec);
   }
+  if (type == "TK") return FileTKRecord(rec);
 
-  const std::string path = RecordFilePath(JraDataDir, rec);
-  if (path.empty()) return FileResult::kBadRecord;
-  if (RecBatchCount > 0 && path != RecBatchPath && !FlushRecBatch()) return FileResult::kFileError;
-
-  StoreFile* file = state.openFiles.Open(path, stored->length);
-  if (!file) return FailInStoreFiles();
-  const KeyParts parts = RecordKeyParts(rec);
-  const KeyText keyText = KeyOf(rec, parts);
-  const std::string_view key = keyText.View();
-  const bool noHorseCode = type == "SE" && FieldText(rec, SE::KettoNum) == "0000000000";
   char storedBefore = '\0';
-  const std::int64_t slot = StoredSlotFor(*file, parts, key, type, kind, noHorseCode, storedBefore);
-  if (slot == -2) return Fail(path);
-
-  if (slot >= 0) {
-    if (!file->Replace(slot, rec)) return Fail(path);
-  } else if (stored->batched && (storedBefore == '\0' || noHorseCode)) {
-    // No stored record settled it: the batch is the end of the file.
-    const std::int32_t batchSlot = BatchSlotFor(parts, key, type, kind, noHorseCode, storedBefore);
-    if (batchSlot >= 0) {
-      ReplaceInBatch(batchSlot, rec);
-    } else if (storedBefore == '\0' && kind != '0' && !noHorseCode) {
-      if (RecBatchCount >= stored->batchCapacity && !FlushRecBatch()) return FileResult::kFileError;
-      AddToBatch(path, rec, parts, key);
-    }
-  } else if (storedBefore == '\0' && kind != '0' && !file->Append(rec)) {
-    return Fail(path);
-  }
+  const FileResult result = Store(rec, *stored, true, storedBefore);
+  if (result != FileResult::kFiled) return result;
   return FollowUp(rec, spec, storedBefore);
+}
+
+FileResult StoreRecordNow(std::string_view rec) {
+  const StoredKind* stored = FindStoredKind(RecordType(rec));
+  if (!stored) return FileResult::kOtherKind;
+  if (RecBatchCount > 0 && !FlushRecBatch()) return FileResult::kFileError;
+  char storedBefore = '\0';
+  return Store(rec, *stored, false, storedBefore);
+}
+
+FileResult StoreKeyedRecord(const std::string& path, std::string_view rec, const KeyParts& parts) {
+  if (RecBatchCount > 0 && path == RecBatchPath && !FlushRecBatch()) return FileResult::kFileError;
+  StoreFile* file = state.openFiles.Open(path, static_cast<int>(rec.size()));
+  if (!file) return FailInStoreFiles();
+  if (file->Length() != static_cast<int>(rec.size())) return FileResult::kBadRecord;
+  const KeyText key = KeyOf(rec, parts);
+  const std::int64_t slot = file->Find(parts, key.View());
+  if (slot == -2) return Fail(path);
+  if (slot >= 0) return file->Replace(slot, rec) ? FileResult::kFiled : Fail(path);
+  if (DataKind(rec) != '0' && !file->Append(rec)) return Fail(path);
+  return FileResult::kFiled;
 }
 
 bool FlushRecBatch() {
@@ -214,11 +246,12 @@ bool ForgetStoreFile(const std::string& path) {
 
 bool ResetRecordWriter() {
   DropRecBatch();
+  ClearStoreError();
+  const bool indexed = FlushRaceIndexes();
   const bool closed = state.openFiles.Clear();
-  const StoreError error = closed ? StoreError{} : StoreError{state.openFiles.FailedPath(), errno};
+  if (!closed) FailStore(state.openFiles.FailedPath(), errno);
   state = WriterState{};
-  state.lastError = error;
-  return closed;
+  return indexed && closed;
 }
 
 }  // namespace tavrin

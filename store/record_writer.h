@@ -17,6 +17,8 @@
 #include <string_view>
 
 #include "store/key_index.h"
+#include "store/store_error.h"
+#include "store/store_layout.h"
 
 namespace tavrin {
 
@@ -36,21 +38,25 @@ enum class FileResult {
   kBadRecord,  // not its kind's length, or a field that names its file is not what
                // its layout says: nothing is written
   kFileError,  // a store file could not be opened, read or written: LastStoreError
-  kStopped,    // a follow-up ended the import and has told the user
 };
-
-struct StoreError {
-  std::string path;
-  int errorNumber = 0;
-};
-// The file and errno of the last kFileError (or failed FlushRecBatch).
-const StoreError& LastStoreError();
 
 // Files one record of spec (the current data spec) under JraDataDir and runs
 // its kind's follow-up. Writes the batch out first when rec's kind or file
 // differs from the batch's.
 // REQUIRES: JraDataDir is set.
 FileResult FileRecord(std::string_view rec, const std::string& spec);
+
+// Stores rec by its kind's rule (replace where not protected, else append
+// unless a delete) at once, not batched, and without its kind's follow-up:
+// the records of the odds pass. The batch is written first.
+FileResult StoreRecordNow(std::string_view rec);
+
+// Stores rec in the file at path under the key at parts: the stored record
+// with that key is replaced, else rec is appended unless a delete; no kind
+// protects a stored record. For files of the store's own keys (time-series
+// odds, special registrations). kBadRecord when the file holds records of
+// another length.
+FileResult StoreKeyedRecord(const std::string& path, std::string_view rec, const KeyParts& parts);
 
 // Appends the batch to RecBatchPath and empties it. False on a file error
 // (LastStoreError); the batch is then kept.
@@ -66,9 +72,9 @@ bool FlushStoreFiles();
 // before reading or changing a store file other than through FileRecord while
 // an import runs. False on a file error (LastStoreError).
 bool ForgetStoreFile(const std::string& path);
-// Empties the batch without writing it, writes what the store files hold
-// back and closes them (start and end of an import). False on a file error
-// (LastStoreError); the files are closed all the same.
+// Empties the batch without writing it, writes what the store files and the
+// race index files hold back and closes them (start and end of an import).
+// False on a file error (LastStoreError); the files are closed all the same.
 bool ResetRecordWriter();
 
 }  // namespace tavrin
