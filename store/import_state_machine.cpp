@@ -290,7 +290,7 @@ ImportStep ReadStep() {
     }
     if (lastFiled >= 0) {
       std::array<std::string, 5> labels =
-          RecordNameLabels(std::string_view(buffers[lastFiled].data(), lastFiledSize));
+          RecordNameLabels(std::string_view(buffers[lastFiled].data(), lastFiledSize), JVCurSpec);
       if (!labels[0].empty()) Progress().nameLbls = std::move(labels);
       lastFiled = -1;
     }

@@ -1,5 +1,6 @@
 #include "store/record_labels.h"
 
+#include "core/dates.h"
 #include "core/keibajou_codes.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
@@ -39,6 +40,21 @@ std::string CourseRace(std::string_view rec) {
   return GetKeibajouNameEx(std::string(FieldText(rec, kJyoCD))) + std::string(FieldText(rec, kRaceNum)) + "Ｒ」";
 }
 
+// The announcement of time-series odds: the day relative to the race
+// ("当日", "前日", "前々" or "過去"), then hh:mm.
+std::string Announcement(std::string_view rec) {
+  const std::string date(FieldText(rec, kRaceDate));
+  const std::string_view when = FieldText(rec, O1::HappyoTime);  // where O2 has it too
+  if (date.size() != 8 || when.size() != 8) return "」";
+  const std::string_view monthDay = when.substr(0, 4);
+  const auto daysBefore = [&](int n) {
+    const std::string day = DateMinusDays(date, n);
+    return day.size() == 8 && std::string_view(day).substr(4) == monthDay;
+  };
+  const char* day = daysBefore(0) ? "当日" : daysBefore(1) ? "前日" : daysBefore(2) ? "前々" : "過去";
+  return day + std::string(when.substr(4, 2)) + ":" + std::string(when.substr(6, 2)) + "」";
+}
+
 std::string CodeGroups(std::string_view code) {
   if (code.size() != 10) return std::string(code) + "」";
   return std::string(code.substr(0, 2)) + " " + std::string(code.substr(2, 2)) + " " +
@@ -47,9 +63,24 @@ std::string CodeGroups(std::string_view code) {
 
 }  // namespace
 
-std::array<std::string, 5> RecordNameLabels(std::string_view rec) {
+std::array<std::string, 5> RecordNameLabels(std::string_view rec, const std::string& spec) {
   const std::string_view type = RecordType(rec);
   const std::string_view date = FieldText(rec, kRaceDate);
+  if ((type == "O1" && spec == "0B41") || (type == "O2" && spec == "0B42")) {
+    const std::string race = GetKeibajouNameEx(std::string(FieldText(rec, kJyoCD))) +
+                             std::string(FieldText(rec, kRaceNum)) + "Ｒ ";
+    return {type == "O1" ? "取り込み中データ…「時系単オッズ" : "取り込み中データ…「時系連オッズ", "", "", "",
+            race + Announcement(rec)};
+  }
+  if (type == "WH") return Dated("取り込み中データ…「馬体重 ", date, CourseRace(rec));
+  // A meeting day's change: no race number.
+  if (type == "WE")
+    return Dated("取り込み中データ…「天候・馬場状態 ", date,
+                 GetKeibajouNameEx(std::string(FieldText(rec, kJyoCD))) + "」");
+  if (type == "AV") return Dated("取り込み中データ…「出走取消 ", date, CourseRace(rec));
+  if (type == "JC") return Dated("取り込み中データ…「騎手変更 ", date, CourseRace(rec));
+  if (type == "TC") return Dated("取り込み中データ…「発走時刻変更 ", date, CourseRace(rec));
+  if (type == "CC") return Dated("取り込み中データ…「コース変更 ", date, CourseRace(rec));
   if (type == "TK") return Dated("取り込み中データ…「特別登録 ", date, CourseRace(rec));
   if (type == "RA" || type == "HR") return Dated("取り込み中データ…「競走 ", date, CourseRace(rec));
   if (type == "SE") return Dated("取り込み中データ…「競走 ", date, Name(rec, SE::Bamei) + "」");

@@ -9,7 +9,8 @@
 
 namespace tavrin {
 
-// NameLbl1 .. NameLbl5 of rec; all empty for a type without labels.
-std::array<std::string, 5> RecordNameLabels(std::string_view rec);
+// NameLbl1 .. NameLbl5 of rec filed under spec (O1 of "0B41" and O2 of
+// "0B42" are time-series odds); all empty for a type without labels.
+std::array<std::string, 5> RecordNameLabels(std::string_view rec, const std::string& spec);
 
 }  // namespace tavrin

@@ -43,7 +43,7 @@ TEST(RecordLabels, RacecourseIsNamedInFull) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     ASSERT_FALSE(c.rec.empty());
-    EXPECT_EQ(RecordNameLabels(c.rec), c.labels);
+    EXPECT_EQ(RecordNameLabels(c.rec, "RACE"), c.labels);
   }
 }
 
@@ -66,7 +66,65 @@ TEST(RecordLabels, BreedingHorseIsNamedAfterTheFilesItGoesTo) {
                                 .SetZen(HN::Bamei, "ディープ　インパクト")
                                 .Build();
     EXPECT_EQ(RecordFilePath("/JraData", rec), c.path);
-    EXPECT_EQ(RecordNameLabels(rec), (Labels{c.head, "", "", "", "ディープインパクト」"}));
+    EXPECT_EQ(RecordNameLabels(rec, "DIFN"), (Labels{c.head, "", "", "", "ディープインパクト」"}));
+  }
+}
+
+TEST(RecordLabels, ChangeRecordsShowTheirKindAndRace) {
+  struct Case {
+    const char* name;
+    std::string rec;
+    Labels labels;
+  } cases[] = {
+      {"body weights", RaceDay("WH", "05"), {"取り込み中データ…「馬体重 ", "2024/", "05/", "26 ", "東京11Ｒ」"}},
+      // The announcement time follows the day key: no race number.
+      {"weather and going of a meeting day",
+       RecordBuilder("WE").Set(WE::DayKey, "20240526050101").Set(WE::HappyoTime, "05260930").Build(),
+       {"取り込み中データ…「天候・馬場状態 ", "2024/", "05/", "26 ", "東京」"}},
+      {"scratch", RaceDay("AV", "08"), {"取り込み中データ…「出走取消 ", "2024/", "05/", "26 ", "京都11Ｒ」"}},
+      {"jockey change", RaceDay("JC", "09"), {"取り込み中データ…「騎手変更 ", "2024/", "05/", "26 ", "阪神11Ｒ」"}},
+      {"post-time change", RaceDay("TC", "06"),
+       {"取り込み中データ…「発走時刻変更 ", "2024/", "05/", "26 ", "中山11Ｒ」"}},
+      {"course change", RaceDay("CC", "10"), {"取り込み中データ…「コース変更 ", "2024/", "05/", "26 ", "小倉11Ｒ」"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_FALSE(c.rec.empty());
+    EXPECT_EQ(RecordNameLabels(c.rec, "0B11"), c.labels);
+  }
+}
+
+TEST(RecordLabels, TimeSeriesOddsShowTheAnnouncement) {
+  struct Case {
+    const char* name;
+    const char* type;
+    const char* spec;
+    const char* raceKey;
+    const char* announced;  // mmddhhmm
+    Labels labels;
+  } cases[] = {
+      {"win odds of the race day", "O1", "0B41", "2024052605010111", "05261530",
+       {"取り込み中データ…「時系単オッズ", "", "", "", "東京11Ｒ 当日15:30」"}},
+      {"quinella odds of the day before", "O2", "0B42", "2024052605010111", "05251200",
+       {"取り込み中データ…「時系連オッズ", "", "", "", "東京11Ｒ 前日12:00」"}},
+      {"two days before", "O1", "0B41", "2024052605010111", "05240905",
+       {"取り込み中データ…「時系単オッズ", "", "", "", "東京11Ｒ 前々09:05」"}},
+      {"earlier", "O1", "0B41", "2024052605010111", "05201000",
+       {"取り込み中データ…「時系単オッズ", "", "", "", "東京11Ｒ 過去10:00」"}},
+      {"day before across the end of February of a leap year", "O2", "0B42", "2024030106010101", "02291800",
+       {"取り込み中データ…「時系連オッズ", "", "", "", "中山01Ｒ 前日18:00」"}},
+      {"two days before across the new year", "O1", "0B41", "2025010106010101", "12301800",
+       {"取り込み中データ…「時系単オッズ", "", "", "", "中山01Ｒ 前々18:00」"}},
+      {"win odds outside the time-series spec", "O1", "0B31", "2024052605010111", "05261530",
+       {"取り込み中データ…「オッズ ", "2024/", "05/", "26 ", "東京11Ｒ」"}},
+      {"quinella odds of the win time-series spec", "O2", "0B41", "2024052605010111", "05261530",
+       {"取り込み中データ…「オッズ ", "2024/", "05/", "26 ", "東京11Ｒ」"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string rec = RecordBuilder(c.type).Set(O1::RaceKey, c.raceKey).Set(O1::HappyoTime, c.announced).Build();
+    ASSERT_FALSE(rec.empty());
+    EXPECT_EQ(RecordNameLabels(rec, c.spec), c.labels);
   }
 }
 
