@@ -24,4 +24,10 @@ FileResult FileTKRecord(std::string_view rec);
 // file error (LastStoreError).
 bool MarkRetiredHorse(std::string_view rec);
 
+// The companions of the special-registration file, in its folder: the
+// week's summary line (TK/TKList.dat) and the expected runners the user
+// picked (TK/TKSoutei.dat).
+std::string TKListFilePath(const std::string& jraDataDir);
+std::string TKSouteiFilePath(const std::string& jraDataDir);
+
 }  // namespace tavrin
