@@ -18,7 +18,8 @@ bool UpdateRaceDayList(std::string_view rec, const std::string& spec);
 bool AddSeirekiYear(const std::string& year);
 // TK: files a special registration in the week's file, emptying it first
 // when rec belongs to another week; the week's summary line and expected
-// runners are deleted.
+// runners are deleted, and the year joins the year list. kFileError on a
+// file error (LastStoreError).
 FileResult FileTKRecord(std::string_view rec);
 // UM filed for a retired horse: its flag in the horse ranking. False on a
 // file error (LastStoreError).
