@@ -1,20 +1,227 @@
 #include "store/derived_files.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "core/dates.h"
 #include "core/folders.h"
+#include "core/text_routines.h"
+#include "core/versions.h"
+#include "store/layouts_master.h"
+#include "store/layouts_race.h"
 #include "store/record.h"
+#include "store/store_error.h"
 #include "store/store_layout.h"
+#include "sys/byte_file.h"
+#include "sys/fs.h"
+#include "sys/text.h"
+#include "sys/whole_file.h"
 
 namespace tavrin {
+namespace {
 
-bool UpdateRaceDayList(std::string_view, const std::string&) { return true; }
-bool AddSeirekiYear(const std::string&) { return true; }
+constexpr Field kRADate{RA::RaceKey.pos, 8, FieldKind::kDigits};
+constexpr Field kTKDate{TK::RaceKey.pos, 8, FieldKind::kDigits};
+// The birth year leads the horse id.
+constexpr Field kHorseYear{UM::KettoNum.pos, 4, FieldKind::kDigits};
+// The part of the horse name the ranking rows are matched on.
+constexpr Field kRankedName{UM::Bamei.pos, 18, FieldKind::kZenText};
+
+// The horse ranking RankUma<yyyy>.dat: a header of three CR LF lines (the
+// ranking version, 3 digits; the index version, 3 digits; the row count,
+// 5 digits), then rows of 160 bytes that start with the first 18 bytes of
+// the horse name and hold the retired flag at row byte 54.
+constexpr size_t kRankHeaderBytes = 17;
+constexpr size_t kRankRankVersionAt = 0;
+constexpr size_t kRankShisuVersionAt = 5;
+constexpr size_t kRankRowBytes = 160;
+constexpr size_t kRankNameBytes = 18;
+constexpr size_t kRankRetiredAt = 54;
+
+// A special registration joins the stored week when its date lies this many
+// days or fewer from the stored one.
+constexpr int kTKWeekDays = 5;
+
+bool IsYear(std::string_view year) { return year.size() == 4 && sys::IsAllDigits(year); }
+
+// The lines of the text file at path; none when it is missing. False on a
+// read error (LastStoreError).
+bool LoadLines(const std::string& path, std::vector<std::string>& lines) {
+  lines.clear();
+  if (!sys::FileExists(path)) return true;
+  std::optional<std::vector<std::string>> read = sys::ReadLines(path);
+  if (!read) return FailStore(path, errno);
+  lines = std::move(*read);
+  return true;
+}
+
+// Replaces the text file at path with lines through a temporary file, its
+// folder created when missing. False on a file error (LastStoreError).
+bool SaveLines(const std::string& path, const std::vector<std::string>& lines) {
+  if (!sys::ForceDirectories(path.substr(0, path.rfind('/'))) || !sys::WriteLines(path, lines))
+    return FailStore(path, errno);
+  return true;
+}
+
+// Deletes path when it exists. False when it could not be deleted
+// (LastStoreError).
+bool DeleteIfExists(const std::string& path) {
+  if (sys::FileExists(path) && !sys::DeleteFile(path)) return FailStore(path, errno);
+  return true;
+}
+
+// The race-day list rec belongs to: RAList of the year for a central race
+// with a name, RAbList for any other race with a grade; empty for none.
+std::string RaceDayListPath(std::string_view rec, const std::string& year) {
+  if (IsCentralJyo(FieldText(rec, RA::JyoCD))) {
+    const std::string_view name = FieldText(rec, RA::Hondai);
+    if (name.empty() || name.starts_with(" ") || name.starts_with("　")) return "";
+    return JraDataDir + "/" + year + "/RA/RAList" + year + ".dat";
+  }
+  const std::string_view grade = FieldText(rec, RA::GradeCD);
+  if (grade.empty() || grade == " ") return "";
+  return JraDataDir + "/" + year + "/RAb/RAbList" + year + ".dat";
+}
+
+// The date of the first record of the special-registration file at path in
+// storedDate; none when the file holds no whole record. False on a read
+// error (LastStoreError).
+bool ReadStoredTKDate(const std::string& path, std::optional<std::string>& storedDate) {
+  storedDate.reset();
+  if (!sys::FileExists(path)) return true;
+  sys::ByteFile file;
+  if (!file.Open(path, sys::ByteFile::Mode::kReadOnly)) return FailStore(path, errno);
+  const std::optional<std::uint64_t> size = file.Size();
+  if (!size) return FailStore(path, errno);
+  if (*size < static_cast<std::uint64_t>(TK::kLength)) return true;
+  std::string date(kTKDate.width, ' ');
+  if (!file.Seek(kTKDate.pos - 1) || file.Read(date.data(), date.size()) != date.size())
+    return FailStore(path, errno);
+  storedDate = date;
+  return true;
+}
+
+// Whether the week stored from storedDate goes on with a registration of
+// date and grade: the same date, up to five days either way, or a GⅠ
+// (grade "A") before the stored week.
+bool TKWeekGoesOn(const std::string& storedDate, const std::string& date, std::string_view grade) {
+  if (storedDate == date) return true;
+  if (storedDate >= DateMinusDays(date, kTKWeekDays) && storedDate <= DatePlusDays(date, kTKWeekDays))
+    return true;
+  return grade == "A" && storedDate > date;
+}
+
+// True when the ranking starts with the header of the versions this
+// program writes.
+bool IsCurrentRanking(std::string_view ranking) {
+  if (ranking.size() < kRankHeaderBytes) return false;
+  const std::optional<std::int32_t> rankVersion = StrToInt(std::string(ranking.substr(kRankRankVersionAt, 3)));
+  const std::optional<std::int32_t> shisuVersion = StrToInt(std::string(ranking.substr(kRankShisuVersionAt, 3)));
+  return rankVersion == RankUmaVersion && shisuVersion == ShisuVersion;
+}
+
+}  // namespace
+
+bool UpdateRaceDayList(std::string_view rec, const std::string& spec) {
+  if (spec == "0B12") return true;
+  const std::string date(FieldText(rec, kRADate));
+  if (date.size() != 8 || !sys::IsAllDigits(date)) return true;
+  const std::string year = date.substr(0, 4);
+  const std::string path = RaceDayListPath(rec, year);
+  if (path.empty()) return true;
+
+  std::vector<std::string> lines;
+  if (!LoadLines(path, lines)) return false;
+  // Newest first: the day's line becomes its bare date, or the date goes in
+  // before the first older day.
+  bool changed = true;
+  size_t i = 0;
+  for (; i < lines.size(); ++i) {
+    const std::string_view lineDate = std::string_view(lines[i]).substr(0, 8);
+    if (lineDate == date) {
+      changed = lines[i] != date;
+      lines[i] = date;
+      break;
+    }
+    if (lineDate < date) {
+      lines.insert(lines.begin() + i, date);
+      break;
+    }
+  }
+  if (i == lines.size()) lines.push_back(date);
+  // A day already bare is left as it is: a day's race records come by the
+  // dozen, and each rewrite of the list syncs the disk.
+  if (changed && !SaveLines(path, lines)) return false;
+  return AddSeirekiYear(year);
+}
+
+bool AddSeirekiYear(const std::string& year) {
+  if (!IsYear(year)) return true;
+  const std::string path = JraDataDir + "/Seireki.dat";
+  std::vector<std::string> lines;
+  if (!LoadLines(path, lines)) return false;
+  const std::string entry = " " + year + "年 ";
+  if (std::find(lines.begin(), lines.end(), entry) != lines.end()) return true;
+  // Newest first, before the first older year; a line without a year in
+  // characters 2-5 is passed over.
+  const std::int32_t value = *StrToInt(year);
+  const auto older = std::find_if(lines.begin(), lines.end(), [value](const std::string& line) {
+    if (line.size() < 2) return false;
+    const std::optional<std::int32_t> listed = StrToInt(line.substr(1, 4));
+    return listed && *listed < value;
+  });
+  lines.insert(older, entry);
+  return SaveLines(path, lines);
+}
 
 FileResult FileTKRecord(std::string_view rec) {
   const std::string path = RecordFilePath(JraDataDir, rec);
   if (path.empty()) return FileResult::kBadRecord;
-  return StoreKeyedRecord(path, rec, RecordKeyParts(rec));
+  // The writer keeps TK.dat open; it is read and maybe deleted here.
+  if (!ForgetStoreFile(path)) return FileResult::kFileError;
+  std::optional<std::string> storedDate;
+  if (!ReadStoredTKDate(path, storedDate)) return FileResult::kFileError;
+  const std::string date(FieldText(rec, kTKDate));
+  if (storedDate && !TKWeekGoesOn(*storedDate, date, FieldText(rec, TK::GradeCD)) && !DeleteIfExists(path))
+    return FileResult::kFileError;
+
+  const FileResult filed = StoreKeyedRecord(path, rec, RecordKeyParts(rec));
+  if (filed != FileResult::kFiled) return filed;
+  // The week's summary line and the runners picked from it are out of date.
+  if (sys::FileExists(TKListFilePath(JraDataDir)) &&
+      (!DeleteIfExists(TKListFilePath(JraDataDir)) || !DeleteIfExists(TKSouteiFilePath(JraDataDir))))
+    return FileResult::kFileError;
+  return AddSeirekiYear(date.substr(0, 4)) ? FileResult::kFiled : FileResult::kFileError;
 }
 
-bool MarkRetiredHorse(std::string_view) { return true; }
+bool MarkRetiredHorse(std::string_view rec) {
+  const std::string year(FieldText(rec, kHorseYear));
+  const std::string_view name = FieldText(rec, kRankedName);
+  if (!IsYear(year) || name.empty()) return true;
+  const std::string path = JraDataDir + "/" + year + "/RankUma" + year + ".dat";
+  if (!sys::FileExists(path)) return true;
+  const std::optional<std::string> ranking = sys::ReadWholeFile(path);
+  if (!ranking) return FailStore(path, errno);
+  // A ranking of other versions is computed again later.
+  if (!IsCurrentRanking(*ranking)) return DeleteIfExists(path);
+
+  const size_t rows = (ranking->size() - kRankHeaderBytes) / kRankRowBytes;
+  for (size_t i = 0; i < rows; ++i) {
+    const size_t row = kRankHeaderBytes + kRankRowBytes * i;
+    if (std::string_view(*ranking).substr(row, kRankNameBytes) != name) continue;
+    sys::ByteFile file;
+    if (!file.Open(path, sys::ByteFile::Mode::kOpenExisting) || !file.Seek(row + kRankRetiredAt) ||
+        !file.Write("1", 1))
+      return FailStore(path, errno);
+    return true;
+  }
+  return true;
+}
+
+std::string TKListFilePath(const std::string& jraDataDir) { return jraDataDir + "/TK/TKList.dat"; }
+std::string TKSouteiFilePath(const std::string& jraDataDir) { return jraDataDir + "/TK/TKSoutei.dat"; }
 
 }  // namespace tavrin

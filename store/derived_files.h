@@ -18,10 +18,17 @@ bool UpdateRaceDayList(std::string_view rec, const std::string& spec);
 bool AddSeirekiYear(const std::string& year);
 // TK: files a special registration in the week's file, emptying it first
 // when rec belongs to another week; the week's summary line and expected
-// runners are deleted.
+// runners are deleted, and the year joins the year list. kFileError on a
+// file error (LastStoreError).
 FileResult FileTKRecord(std::string_view rec);
 // UM filed for a retired horse: its flag in the horse ranking. False on a
 // file error (LastStoreError).
 bool MarkRetiredHorse(std::string_view rec);
+
+// The companions of the special-registration file, in its folder: the
+// week's summary line (TK/TKList.dat) and the expected runners the user
+// picked (TK/TKSoutei.dat).
+std::string TKListFilePath(const std::string& jraDataDir);
+std::string TKSouteiFilePath(const std::string& jraDataDir);
 
 }  // namespace tavrin
