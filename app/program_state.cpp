@@ -36,6 +36,7 @@
 #include "prediction/race_prediction.h"
 #include "racecard/odds_bunseki_form.h"
 #include "racecard/race_card_state.h"
+#include "racecard/race_day_lines.h"
 #include "racecard/race_day_picker_state.h"
 #include "racecard/race_day_state.h"
 #include "racecard/shutsuba_form.h"
@@ -137,6 +138,7 @@ void ResetProgramState() {
   BunsekiJoukenHenkou = false;
   ResetRaceCardState();
   ResetRaceDayState();
+  ResetRaceDayLineGlobals();
   ResetRaceDayPickerState();
   ResetGameState();
 }
