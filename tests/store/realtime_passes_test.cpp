@@ -433,10 +433,13 @@ TEST_F(RealtimePassesTest, RealtimeResultsGetTheirCornerPositions) {
 }
 
 TEST_F(RealtimePassesTest, OddsPassStoresTheOddsOfEachPaidRace) {
+  // Final quinella odds are stored already: the fetched ones do not replace them.
+  const std::string finalO2 = Odds("O2", kRaceA, '5', "05261600");
+  ASSERT_EQ(StoreRecordNow(finalO2), FileResult::kFiled);
   feed_.Realtime("0B12", kDay, "20240526160000-payouts.dat", {Payout(kRaceA), Payout(kRaceB), Payout(kRaceC)});
   feed_.Realtime("0B30", kRaceA, "20240526155000-odds.dat",
                  {Odds("O1", kRaceA, '4', "05261550"), Odds("O6", kRaceA, '4', "05261550"),
-                  Race(kRaceA, '6', 16)});
+                  Odds("O2", kRaceA, '4', "05261550"), Race(kRaceA, '6', 16)});
   feed_.Realtime("0B30", kRaceC, "20240526155000-odds.dat", {Odds("O1", kRaceC, '4', "05261550")});
   const ImportStep step = Import("0B12", std::string(kDay) + "        ");
   EXPECT_EQ(step.outcome, ImportOutcome::kDone);
@@ -447,6 +450,7 @@ TEST_F(RealtimePassesTest, OddsPassStoresTheOddsOfEachPaidRace) {
   EXPECT_EQ(FieldText(o1[0], O1::RaceKey), kRaceA);
   EXPECT_EQ(FieldText(o1[1], O1::RaceKey), kRaceC);
   EXPECT_EQ(Stored("2024/O6/O620240526.dat", O6::kLength).size(), 1u);
+  EXPECT_EQ(Stored("2024/O2/O220240526.dat", O2::kLength), std::vector<std::string>{finalO2});
   EXPECT_FALSE(sys::FileExists(JraDataDir + "/2024/RA/RA20240526.dat"));  // passed over
 }
 
