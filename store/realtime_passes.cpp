@@ -1,23 +1,370 @@
 #include "store/realtime_passes.h"
 
-namespace tavrin {
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
+#include <optional>
+#include <utility>
+#include <vector>
 
-void QueueCornerEntry(std::string_view, char) {}
-void QueueOddsPass(std::string_view) {}
-void QueueTimeSeriesOdds(std::string_view) {}
-FileResult FileTimeSeriesOdds(std::string_view, const std::string&) { return FileResult::kFiled; }
-void GatherDayOdds() {}
-ImportStep StartCornerPass() { return {}; }
-ImportStep CornerPassStep() { return {}; }
-ImportStep JO1PassStep() { return {}; }
-ImportStep JO2PassStep() { return {}; }
-ImportStep OddsPassStep() { return {}; }
+#include "core/data_service.h"
+#include "core/dates.h"
+#include "core/folders.h"
+#include "core/keibajou_codes.h"
+#include "core/program_clock.h"
+#include "core/settings.h"
+#include "core/text_routines.h"
+#include "racecard/race_card_state.h"
+#include "racecard/race_day_state.h"
+#include "store/corner_position.h"
+#include "store/download_request.h"
+#include "store/import_messages.h"
+#include "store/import_state_machine.h"
+#include "store/record.h"
+#include "store/record_layouts.h"
+#include "store/store_error.h"
+#include "store/store_layout.h"
+#include "sys/byte_file.h"
+#include "sys/fs.h"
+#include "sys/text.h"
+
+namespace tavrin {
+namespace {
+
+constexpr size_t kRaceKeySize = 16;
+constexpr int kCornerCount = 4;
+constexpr int kCornerHorses = 18;
+// The race date (12-19) and the time-series key: race key and announcement
+// time mmddhhmm (12-35). O2 has its race and announcement where O1 has them.
+constexpr Field kRaceDate{12, 8, FieldKind::kDigits};
+constexpr Field kTimeSeriesKey{12, 24, FieldKind::kDigits};
+static_assert(O1::RaceKey.pos == O2::RaceKey.pos && O1::JyoCD.pos == O2::JyoCD.pos &&
+              O1::RaceNum.pos == O2::RaceNum.pos && O1::HappyoTime.pos == O2::HappyoTime.pos);
+// The four corner positions of a runner, two digits each.
+constexpr Field kCornerPositions = SE::Jyuni.Span();
+
+// Between ticks: the call that waits to be tried again (JVRun.retryPending)
+// is a read of the race already open, not its open.
+struct PassState {
+  bool readRetry = false;
+};
+PassState passState;
+
+ImportProgress& Progress() { return JVRun.progress; }
+std::string Num(long long n) { return std::to_string(n); }
+
+bool IsTimeSeriesOdds(std::string_view type, const std::string& spec) {
+  return (type == "O1" && spec == "0B41") || (type == "O2" && spec == "0B42");
+}
+
+bool IsOddsType(std::string_view type) {
+  return type.size() == 2 && type[0] == 'O' && type[1] >= '1' && type[1] <= '6';
+}
+
+// A store file could not be written: the machine stops where it is.
+ImportStep Halted() {
+  ImportStep step(ImportOutcome::kHalted);
+  step.fileError = LastStoreError();
+  return step;
+}
+
+ImportStep Ended(std::vector<std::string> message) {
+  JVState = 0;
+  return ImportStep(ImportOutcome::kEnded, std::move(message));
+}
+
+// Schedules the failed call again after the wait; false when the retries are
+// used up (the counter then starts afresh).
+bool ScheduleRetry(bool read) {
+  if (JVRun.retryCount < kJVRetries) {
+    ++JVRun.retryCount;
+    JVRun.retryPending = true;
+    JVRun.retryStart = ProgramTick();
+    passState.readRetry = read;
+    return true;
+  }
+  JVRun.retryCount = 0;
+  return false;
+}
+
+// Every tick of a pass: pump, then the entry counter. False when the user
+// stopped the run meanwhile (JVState is no longer state).
+bool ShowPassCounter(std::int32_t state) {
+  JVDownloadPump();
+  Progress().readLbl2 = Num(JVPassIndex + 1);
+  Progress().readLbl3 = "/" + Num(JVPassTotal) + ")";
+  return JVState == state;
+}
+
+// The next entry of list; after its last, the list is cleared and the run
+// goes on (NextJVStep).
+ImportStep NextPassEntry(std::string& list) {
+  ++JVPassIndex;
+  if (JVPassIndex >= JVPassTotal) {
+    list.clear();
+    return NextJVStep();
+  }
+  return {};
+}
+
+// The whole of a store file, read past the record writer (its held records
+// written first); empty when it is missing or cannot be read.
+std::optional<std::string> ReadStoreFile(const std::string& path) {
+  if (path.empty() || !FlushStoreFiles() || !sys::FileExists(path)) return std::nullopt;
+  sys::ByteFile file;
+  std::optional<std::uint64_t> size;
+  if (!file.Open(path, sys::ByteFile::Mode::kReadOnly) || !(size = file.Size())) return std::nullopt;
+  std::string bytes(*size, '\0');
+  if (!bytes.empty() && file.Read(bytes.data(), bytes.size()) != bytes.size()) return std::nullopt;
+  return bytes;
+}
+
+// The data kind of the first O1 record of o1File with race key key; '\0'
+// when none.
+char StoredOddsKind(std::string_view o1File, std::string_view key) {
+  for (size_t at = 0; at + O1::kLength <= o1File.size(); at += O1::kLength) {
+    const std::string_view rec = o1File.substr(at, O1::kLength);
+    if (FieldText(rec, O1::RaceKey) == key) return DataKind(rec);
+  }
+  return '\0';
+}
+
+bool IsFinalOdds(char kind) { return kind == '4' || kind == '5'; }
+
+// Writes the corner positions of a corner entry into the runners of its
+// race in the SE day file, until the registered runners are written. False
+// on a file error (LastStoreError).
+bool WriteCornerPositions(std::string_view entry) {
+  const std::string_view key = entry.substr(0, kRaceKeySize);
+  const std::string path = DayFilePath(JraDataDir, "SE", key.substr(0, 8), key.substr(8, 2));
+  if (path.empty() || !sys::FileExists(path)) return true;
+  // The writer may hold records of the file back: they go out before the
+  // file is changed behind its back.
+  if (!ForgetStoreFile(path)) return false;
+  sys::ByteFile file;
+  std::optional<std::uint64_t> size;
+  if (!file.Open(path, sys::ByteFile::Mode::kOpenExisting) || !(size = file.Size())) return FailStore(path, errno);
+  std::string bytes(*size, '\0');
+  if (!bytes.empty() && file.Read(bytes.data(), bytes.size()) != bytes.size()) return FailStore(path, errno);
+
+  const std::int32_t registered = ValInt(std::string(entry.substr(kRaceKeySize, 2)));
+  std::int32_t written = 0;
+  for (size_t at = 0; at + SE::kLength <= bytes.size(); at += SE::kLength) {
+    const std::string_view rec = std::string_view(bytes).substr(at, SE::kLength);
+    if (FieldText(rec, SE::RaceKey) != key) continue;
+    const std::string_view umaban = FieldText(rec, SE::Umaban);
+    if (!sys::IsAllDigits(umaban)) continue;
+    const int n = (umaban[0] - '0') * 10 + (umaban[1] - '0');
+    const size_t from = static_cast<size_t>(8 * n + 10);
+    if (n < 1 || n > kCornerHorses || from + kCornerPositions.width > entry.size()) continue;
+    if (!file.Seek(at + kCornerPositions.pos - 1) || !file.Write(entry.data() + from, kCornerPositions.width))
+      return FailStore(path, errno);
+    if (++written == registered) break;
+  }
+  return true;
+}
+
+// Stores a record a fetch pass read; kOtherKind for what the pass passes over.
+FileResult StoreFetched(std::string_view rec, const std::string& spec) {
+  const std::string_view type = RecordType(rec);
+  if (spec != "0B30") {
+    const FileResult filed = FileTimeSeriesOdds(rec, spec);
+    if (filed == FileResult::kFiled) Progress().nameLbls = TimeSeriesOddsLabels(rec);
+    return filed;
+  }
+  if (!IsOddsType(type)) return FileResult::kOtherKind;
+  if (type == "O1") JVOddsArrived = true;
+  return StoreRecordNow(rec);
+}
+
+// One race of a fetch pass: open its realtime data of spec, read and store
+// all of it, then the next race.
+ImportStep FetchPassStep(const std::string& spec, std::string& list, std::int32_t state) {
+  const bool retry = JVRun.retryPending;
+  JVRun.retryPending = false;
+  if (!ShowPassCounter(state)) return {};
+  sys::JVLink* link = DataService();
+  if (!link) return Ended(OpenFailureMessage(sys::kJVNotInitialised, false));
+  const size_t at = static_cast<size_t>(JVPassIndex) * kRaceKeySize;
+  if (at + kRaceKeySize > list.size()) return NextPassEntry(list);
+
+  if (!retry || !passState.readRetry) {
+    const int result = link->JVRTOpen(spec, list.substr(at, kRaceKeySize));
+    if (result != 0 && result != -1 && result != -504 && ScheduleRetry(false)) return {};
+    JVRun.retryCount = 0;
+    if (result == -1) return NextPassEntry(list);
+    if (result != 0) {
+      link->JVClose();
+      return Ended(OpenFailureMessage(result, false));
+    }
+    JVRun.readFile.clear();
+  }
+
+  std::vector<char>& buffer = JVRun.readBuffers[0];
+  std::string fileName;
+  for (;;) {
+    JVDownloadPump();
+    if (JVState != state) return {};  // the user stopped the run
+    int result = link->JVRead(buffer, JVReadSize, fileName);
+    if (!fileName.empty()) JVRun.readFile = fileName;
+    if (result < -1) {
+      if (ScheduleRetry(true)) return {};
+      result = link->JVFiledelete(JVRun.readFile);
+      if (result == -1) {
+        link->JVClose();
+        return Ended(BrokenDataMessage(false));
+      }
+      if (result == 0) break;
+      continue;
+    }
+    JVRun.retryCount = 0;
+    if (result == 0) break;
+    if (result == -1) continue;
+    const std::string_view rec(buffer.data(), std::min<size_t>(result, buffer.size()));
+    if (StoreFetched(rec, spec) == FileResult::kFileError) return Halted();
+  }
+  if (!FlushStoreFiles()) return Halted();
+  link->JVClose();
+  return NextPassEntry(list);
+}
+
+}  // namespace
+
+void QueueCornerEntry(std::string_view rec, char storedKindBefore) {
+  if (RecordType(rec) != "RA" || DataKind(rec) != '6' || rec.size() != RA::kLength) return;
+  if (storedKindBefore == '6' || storedKindBefore == '7') return;
+  const std::string_view key = FieldText(rec, RA::RaceKey);
+  const std::string_view registered = FieldText(rec, RA::TorokuTosu);
+  if (key.size() != kRaceKeySize || registered.size() != 2) return;
+  std::string_view texts[kCornerCount];
+  for (int c = 0; c < kCornerCount; ++c) texts[c] = CutCornerText(FieldText(rec, RA::CornerJyuni.At(c + 1)));
+
+  std::string entry;
+  entry.reserve(kCornerEntrySize);
+  entry.append(key).append(registered);
+  for (int n = 1; n <= kCornerHorses; ++n) {
+    for (const std::string_view text : texts) {
+      const std::optional<int> position = ParseCornerPosition(text, n);
+      if (!position) return;
+      entry += static_cast<char>('0' + *position / 10);
+      entry += static_cast<char>('0' + *position % 10);
+    }
+  }
+  CornerPassList += entry;
+}
+
+void QueueOddsPass(std::string_view rec) {
+  const std::string_view key = FieldText(rec, HR::RaceKey);
+  if (key.size() != kRaceKeySize) return;
+  // Odds that cannot be looked at are fetched: the fetch never replaces final odds.
+  const std::optional<std::string> o1File = ReadStoreFile(DayFilePath(JraDataDir, "O1", key.substr(0, 8), ""));
+  if (o1File && IsFinalOdds(StoredOddsKind(*o1File, key))) return;
+  OddsPassList.append(key);
+}
+
+void QueueTimeSeriesOdds(std::string_view rec) {
+  const std::string_view type = RecordType(rec);
+  if (type == "O1") JVOddsArrived = true;
+  if (JikeiretsuOddsOpt != 1 || DataKind(rec) != '5') return;
+  const std::string_view key = FieldText(rec, O1::RaceKey);
+  if (key.size() != kRaceKeySize) return;
+  if (type == "O1") JO1PassList.append(key);
+  if (type == "O2") JO2PassList.append(key);
+}
+
+FileResult FileTimeSeriesOdds(std::string_view rec, const std::string& spec) {
+  const std::string_view type = RecordType(rec);
+  if (!IsTimeSeriesOdds(type, spec)) return FileResult::kOtherKind;
+  const StoredKind* stored = FindStoredKind(type);
+  const std::string_view date = FieldText(rec, kRaceDate);
+  if (!stored || static_cast<int>(rec.size()) != stored->length || !sys::IsAllDigits(date))
+    return FileResult::kBadRecord;
+  if (type == "O1") JVOddsArrived = true;
+  const std::string folder = type == "O1" ? "JO1" : "JO2";
+  const std::string path =
+      JraDataDir + "/" + std::string(date.substr(0, 4)) + "/" + folder + "/" + folder + std::string(date) + ".dat";
+  KeyParts parts;
+  parts.part[0] = kTimeSeriesKey;
+  parts.count = 1;
+  return StoreKeyedRecord(path, rec, parts);
+}
+
+std::array<std::string, 5> TimeSeriesOddsLabels(std::string_view rec) {
+  const std::string head =
+      RecordType(rec) == "O1" ? "取り込み中データ…「時系単オッズ" : "取り込み中データ…「時系連オッズ";
+  const std::string date(FieldText(rec, kRaceDate));
+  const std::string_view announced = FieldText(rec, O1::HappyoTime);
+  if (date.size() != 8 || announced.size() != 8) return {head, "", "", "", ""};
+  // The announcement's day against the race's: its month and day.
+  const std::string_view day = announced.substr(0, 4);
+  auto daysBefore = [&](int n) {
+    const std::string before = DateMinusDays(date, n);
+    return before.size() == 8 && day == std::string_view(before).substr(4);
+  };
+  std::string when = "過去";
+  if (day == std::string_view(date).substr(4))
+    when = "当日";
+  else if (daysBefore(1))
+    when = "前日";
+  else if (daysBefore(2))
+    when = "前々";
+  const std::string race =
+      GetKeibajouNameEx(std::string(FieldText(rec, O1::JyoCD))) + std::string(FieldText(rec, O1::RaceNum)) + "Ｒ ";
+  const std::string time = std::string(announced.substr(4, 2)) + ":" + std::string(announced.substr(6, 2));
+  return {head, "", "", "", race + when + time + "」"};
+}
+
+void GatherDayOdds() {
+  const std::optional<std::string> o1File = ReadStoreFile(DayFilePath(JraDataDir, "O1", RaceHiduke, ""));
+  const std::string_view day(DayRAText);
+  const int venues = std::min<int>(KaisaiCount, kMaxVenues);
+  for (int v = 1; v <= venues; ++v) {
+    const int races = std::min<int>(KaisaiRaceCount[v], kMaxVenueRaces);
+    for (int r = 1; r <= races; ++r) {
+      const std::int32_t offset = RAOffsetTbl[v][r];
+      if (offset < 0 || static_cast<size_t>(offset) >= day.size()) continue;
+      const std::string_view ra = day.substr(offset, RA::kLength);
+      const char kind = DataKind(ra);
+      if (RecordType(ra) != "RA" || kind < '2' || kind > '6') continue;
+      const std::string_view key = FieldText(ra, RA::RaceKey);
+      if (key.size() != kRaceKeySize) continue;
+      if (o1File && IsFinalOdds(StoredOddsKind(*o1File, key))) continue;
+      OddsPassList.append(key);
+    }
+  }
+}
+
+ImportStep StartCornerPass() {
+  JVPassTotal = static_cast<std::int32_t>(CornerPassList.size() / kCornerEntrySize);
+  JVPassIndex = 0;
+  Progress().readLbl = "JRA-VAN 取り込み(" + Num(JVFilesRead) + "/" + Num(JVReadCount) + ") 追加処理(";
+  Progress().readLbl2 = "0";
+  Progress().readLbl3 = "/" + Num(JVPassTotal) + ")";
+  Progress().passCounter = true;
+  Progress().nameLbls = {"取り込み中データ…（成績の各馬位置取りを更新）", "", "", "", ""};
+  JVState = 7;
+  return {};
+}
+
+ImportStep CornerPassStep() {
+  if (!ShowPassCounter(7)) return {};
+  const size_t at = static_cast<size_t>(JVPassIndex) * kCornerEntrySize;
+  if (at + kCornerEntrySize <= CornerPassList.size() &&
+      !WriteCornerPositions(std::string_view(CornerPassList).substr(at, kCornerEntrySize)))
+    return Halted();
+  return NextPassEntry(CornerPassList);
+}
+
+ImportStep JO1PassStep() { return FetchPassStep("0B41", JO1PassList, 5); }
+ImportStep JO2PassStep() { return FetchPassStep("0B42", JO2PassList, 6); }
+ImportStep OddsPassStep() { return FetchPassStep("0B30", OddsPassList, 8); }
 
 void ResetRealtimePassGlobals() {
   CornerPassList.clear();
   OddsPassList.clear();
   JO1PassList.clear();
   JO2PassList.clear();
+  passState = PassState{};
 }
 
 }  // namespace tavrin
