@@ -21,6 +21,7 @@
 #include "store/import_messages.h"
 #include "store/import_state_machine.h"
 #include "store/record.h"
+#include "store/record_labels.h"
 #include "store/record_layouts.h"
 #include "store/store_error.h"
 #include "store/store_layout.h"
@@ -169,7 +170,7 @@ FileResult StoreFetched(std::string_view rec, const std::string& spec) {
   const std::string_view type = RecordType(rec);
   if (spec != "0B30") {
     const FileResult filed = FileTimeSeriesOdds(rec, spec);
-    if (filed == FileResult::kFiled) Progress().nameLbls = TimeSeriesOddsLabels(rec);
+    if (filed == FileResult::kFiled) Progress().nameLbls = RecordNameLabels(rec, spec);
     return filed;
   }
   if (!IsOddsType(type)) return FileResult::kOtherKind;
@@ -287,31 +288,6 @@ FileResult FileTimeSeriesOdds(std::string_view rec, const std::string& spec) {
   parts.part[0] = kTimeSeriesKey;
   parts.count = 1;
   return StoreKeyedRecord(path, rec, parts);
-}
-
-std::array<std::string, 5> TimeSeriesOddsLabels(std::string_view rec) {
-  const std::string head =
-      RecordType(rec) == "O1" ? "取り込み中データ…「時系単オッズ" : "取り込み中データ…「時系連オッズ";
-  const std::string date(FieldText(rec, kRaceDate));
-  const std::string_view announced = FieldText(rec, O1::HappyoTime);
-  if (date.size() != 8 || announced.size() != 8) return {head, "", "", "", ""};
-  // The announcement's day against the race's: its month and day.
-  const std::string_view day = announced.substr(0, 4);
-  auto daysBefore = [&](int n) {
-    const std::string before = DateMinusDays(date, n);
-    return before.size() == 8 && day == std::string_view(before).substr(4);
-  };
-  std::string when = "過去";
-  if (day == std::string_view(date).substr(4))
-    when = "当日";
-  else if (daysBefore(1))
-    when = "前日";
-  else if (daysBefore(2))
-    when = "前々";
-  const std::string race =
-      GetKeibajouNameEx(std::string(FieldText(rec, O1::JyoCD))) + std::string(FieldText(rec, O1::RaceNum)) + "Ｒ ";
-  const std::string time = std::string(announced.substr(4, 2)) + ":" + std::string(announced.substr(6, 2));
-  return {head, "", "", "", race + when + time + "」"};
 }
 
 void GatherDayOdds() {

@@ -39,10 +39,6 @@ void QueueTimeSeriesOdds(std::string_view rec);
 // date is not digits; kFileError as StoreKeyedRecord.
 // REQUIRES: JraDataDir is set.
 FileResult FileTimeSeriesOdds(std::string_view rec, const std::string& spec);
-// NameLbl1 .. NameLbl5 while a time-series odds record is filed: the kind,
-// then the race and the announcement ("当日", "前日", "前々" or "過去", and
-// the time).
-std::array<std::string, 5> TimeSeriesOddsLabels(std::string_view rec);
 // "0B30" for the whole loaded race day: fills OddsPassList with the races
 // of kind "2".."6" whose stored win odds (O1 of RaceHiduke) are not final.
 void GatherDayOdds();

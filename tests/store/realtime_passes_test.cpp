@@ -26,6 +26,7 @@
 #include "store/race_index.h"
 #include "store/record.h"
 #include "store/record_builder.h"
+#include "store/record_labels.h"
 #include "store/record_layouts.h"
 #include "store/record_writer.h"
 #include "sys/fs.h"
@@ -391,31 +392,6 @@ TEST_F(RealtimePassesTest, TimeSeriesOddsFilesHoldARecordPerRaceAndAnnouncement)
   EXPECT_EQ(Stored(kJO2File, O2::kLength).size(), 1u);
 }
 
-TEST(TimeSeriesOddsLabels, NameTheRaceAndWhenTheOddsWereAnnounced) {
-  struct Case {
-    const char* name;
-    const char* type;
-    const char* key;
-    const char* announced;
-    std::array<std::string, 5> labels;
-  } cases[] = {
-      {"race day", "O1", "2024052605020811", "05261530",
-       {"取り込み中データ…「時系単オッズ", "", "", "", "東京11Ｒ 当日15:30」"}},
-      {"day before", "O2", "2024052605020811", "05251700",
-       {"取り込み中データ…「時系連オッズ", "", "", "", "東京11Ｒ 前日17:00」"}},
-      {"two days before, over the month's end", "O1", "2024030106010101", "02281200",
-       {"取り込み中データ…「時系単オッズ", "", "", "", "中山01Ｒ 前々12:00」"}},
-      {"day before in a leap year", "O1", "2024030106010101", "02291200",
-       {"取り込み中データ…「時系単オッズ", "", "", "", "中山01Ｒ 前日12:00」"}},
-      {"earlier", "O1", "2024052605020811", "05200900",
-       {"取り込み中データ…「時系単オッズ", "", "", "", "東京11Ｒ 過去09:00」"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(TimeSeriesOddsLabels(Odds(c.type, c.key, '1', c.announced)), c.labels);
-  }
-}
-
 // Whole imports: the passes after the records of a realtime spec.
 
 TEST_F(RealtimePassesTest, RealtimeResultsGetTheirCornerPositions) {
@@ -475,7 +451,7 @@ TEST_F(RealtimePassesTest, TimeSeriesPassesFollowFinalOddsWhenAskedFor) {
   const std::vector<std::string> jo2 = Stored(kJO2File, O2::kLength);
   ASSERT_EQ(jo2.size(), 1u);  // the O2 among the win odds was passed over
   EXPECT_EQ(jo2[0], lastO2);
-  EXPECT_EQ(step.progress.nameLbls, TimeSeriesOddsLabels(lastO2));
+  EXPECT_EQ(step.progress.nameLbls, RecordNameLabels(lastO2, "0B42"));
   EXPECT_TRUE(JO1PassList.empty());
   EXPECT_TRUE(JO2PassList.empty());
 }
