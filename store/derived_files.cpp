@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -47,15 +48,31 @@ constexpr int kTKWeekDays = 5;
 
 bool IsYear(std::string_view year) { return year.size() == 4 && sys::IsAllDigits(year); }
 
-// The lines of the text file at path; none when it is missing. False on a
-// read error (LastStoreError).
-bool LoadLines(const std::string& path, std::vector<std::string>& lines) {
-  lines.clear();
-  if (!sys::FileExists(path)) return true;
-  std::optional<std::vector<std::string>> read = sys::ReadLines(path);
-  if (!read) return FailStore(path, errno);
-  lines = std::move(*read);
-  return true;
+std::string SeirekiFilePath() { return JraDataDir + "/Seireki.dat"; }
+
+// The race-day lists and the year list an import touches, each read once
+// and written once at FlushDayLists: a day's race records come by the
+// dozen, and each write of a list syncs the disk.
+struct HeldList {
+  std::vector<std::string> lines;
+  bool changed = false;
+};
+std::map<std::string, HeldList> heldLists;
+
+// The held lines of the text file at path (none when it is missing), read
+// at the first use. nullptr on a read error (LastStoreError).
+HeldList* Held(const std::string& path) {
+  if (auto it = heldLists.find(path); it != heldLists.end()) return &it->second;
+  HeldList list;
+  if (sys::FileExists(path)) {
+    std::optional<std::vector<std::string>> read = sys::ReadLines(path);
+    if (!read) {
+      FailStore(path, errno);
+      return nullptr;
+    }
+    list.lines = std::move(*read);
+  }
+  return &heldLists.emplace(path, std::move(list)).first->second;
 }
 
 // Replaces the text file at path with lines through a temporary file, its
@@ -63,6 +80,25 @@ bool LoadLines(const std::string& path, std::vector<std::string>& lines) {
 bool SaveLines(const std::string& path, const std::vector<std::string>& lines) {
   if (!sys::ForceDirectories(path.substr(0, path.rfind('/'))) || !sys::WriteLines(path, lines))
     return FailStore(path, errno);
+  return true;
+}
+
+// Puts year in the held year list, newest first, before the first older
+// year; a line without a year in characters 2-5 is passed over.
+bool HoldSeirekiYear(const std::string& year) {
+  if (!IsYear(year)) return true;
+  HeldList* list = Held(SeirekiFilePath());
+  if (!list) return false;
+  const std::string entry = " " + year + "年 ";
+  if (std::find(list->lines.begin(), list->lines.end(), entry) != list->lines.end()) return true;
+  const std::int32_t value = *StrToInt(year);
+  const auto older = std::find_if(list->lines.begin(), list->lines.end(), [value](const std::string& line) {
+    if (line.size() < 2) return false;
+    const std::optional<std::int32_t> listed = StrToInt(line.substr(1, 4));
+    return listed && *listed < value;
+  });
+  list->lines.insert(older, entry);
+  list->changed = true;
   return true;
 }
 
@@ -133,48 +169,40 @@ bool UpdateRaceDayList(std::string_view rec, const std::string& spec) {
   const std::string path = RaceDayListPath(rec, year);
   if (path.empty()) return true;
 
-  std::vector<std::string> lines;
-  if (!LoadLines(path, lines)) return false;
+  HeldList* list = Held(path);
+  if (!list) return false;
+  std::vector<std::string>& lines = list->lines;
   // Newest first: the day's line becomes its bare date, or the date goes in
   // before the first older day.
-  bool changed = true;
   size_t i = 0;
   for (; i < lines.size(); ++i) {
     const std::string_view lineDate = std::string_view(lines[i]).substr(0, 8);
     if (lineDate == date) {
-      changed = lines[i] != date;
+      if (lines[i] != date) list->changed = true;
       lines[i] = date;
       break;
     }
     if (lineDate < date) {
       lines.insert(lines.begin() + i, date);
+      list->changed = true;
       break;
     }
   }
-  if (i == lines.size()) lines.push_back(date);
-  // A day already bare is left as it is: a day's race records come by the
-  // dozen, and each rewrite of the list syncs the disk.
-  if (changed && !SaveLines(path, lines)) return false;
-  return AddSeirekiYear(year);
+  if (i == lines.size()) {
+    lines.push_back(date);
+    list->changed = true;
+  }
+  return HoldSeirekiYear(year);
 }
 
-bool AddSeirekiYear(const std::string& year) {
-  if (!IsYear(year)) return true;
-  const std::string path = JraDataDir + "/Seireki.dat";
-  std::vector<std::string> lines;
-  if (!LoadLines(path, lines)) return false;
-  const std::string entry = " " + year + "年 ";
-  if (std::find(lines.begin(), lines.end(), entry) != lines.end()) return true;
-  // Newest first, before the first older year; a line without a year in
-  // characters 2-5 is passed over.
-  const std::int32_t value = *StrToInt(year);
-  const auto older = std::find_if(lines.begin(), lines.end(), [value](const std::string& line) {
-    if (line.size() < 2) return false;
-    const std::optional<std::int32_t> listed = StrToInt(line.substr(1, 4));
-    return listed && *listed < value;
-  });
-  lines.insert(older, entry);
-  return SaveLines(path, lines);
+bool AddSeirekiYear(const std::string& year) { return HoldSeirekiYear(year) && FlushDayLists(); }
+
+bool FlushDayLists() {
+  bool ok = true;
+  for (const auto& [path, list] : heldLists)
+    if (list.changed && ok) ok = SaveLines(path, list.lines);
+  heldLists.clear();
+  return ok;
 }
 
 FileResult FileTKRecord(std::string_view rec) {

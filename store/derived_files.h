@@ -11,11 +11,16 @@
 namespace tavrin {
 
 // RA filed: the day's line of the race-day list becomes its bare date again,
-// and the year joins the year list. False on a file error (LastStoreError).
+// and the year joins the year list. The lists are read once and held until
+// FlushDayLists. False on a file error (LastStoreError).
 bool UpdateRaceDayList(std::string_view rec, const std::string& spec);
-// Adds year (4 digits) to the year list, newest first, unless listed. False
-// on a file error (LastStoreError).
+// Adds year (4 digits) to the year list, newest first, unless listed, and
+// writes what the lists hold. False on a file error (LastStoreError).
 bool AddSeirekiYear(const std::string& year);
+// Writes the lists held since the last flush that changed, each through a
+// temporary file, and forgets them (they are read afresh at the next use).
+// False on a file error (LastStoreError).
+bool FlushDayLists();
 // TK: files a special registration in the week's file, emptying it first
 // when rec belongs to another week; the week's summary line and expected
 // runners are deleted, and the year joins the year list. kFileError on a

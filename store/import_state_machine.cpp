@@ -330,7 +330,7 @@ ImportStep ReadStep() {
       ++JVFilesRead;
       if (++filesBegun >= kJVSliceFiles) break;
     } else {
-      if (!FlushRecBatch() || !FlushRaceIndexes() || !settle()) return Halt();
+      if (!FlushRecBatch() || !FlushHeldFiles() || !settle()) return Halt();
       if (!CornerPassList.empty())
         step = StartCornerPass();
       else if (!HNPassList.empty())
@@ -469,7 +469,7 @@ void SkipJVFile() {
 ImportStep NextJVStep() {
   if (sys::JVLink* link = Link()) link->JVClose();
   // What a pass added to the race indexes is written before the spec goes on.
-  if (!FlushRaceIndexes()) return Halt();
+  if (!FlushHeldFiles()) return Halt();
   const std::string r = Num(JVReadCount);
   auto startPass = [&](const std::string& list, const char* kind, const std::string& name, int state) {
     JVPassTotal = static_cast<std::int32_t>(list.size() / 16);

@@ -244,10 +244,15 @@ bool ForgetStoreFile(const std::string& path) {
   return false;
 }
 
+bool FlushHeldFiles() {
+  const bool indexed = FlushRaceIndexes();
+  return FlushDayLists() && indexed;
+}
+
 bool ResetRecordWriter() {
   DropRecBatch();
   ClearStoreError();
-  const bool indexed = FlushRaceIndexes();
+  const bool indexed = FlushHeldFiles();
   const bool closed = state.openFiles.Clear();
   if (!closed) FailStore(state.openFiles.FailedPath(), errno);
   state = WriterState{};

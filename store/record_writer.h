@@ -72,8 +72,13 @@ bool FlushStoreFiles();
 // before reading or changing a store file other than through FileRecord while
 // an import runs. False on a file error (LastStoreError).
 bool ForgetStoreFile(const std::string& path);
+// Writes what the follow-ups hold back: the race index entries and the
+// race-day lists. The import calls it at the end of a spec's records and of
+// a pass. False on a file error (LastStoreError).
+bool FlushHeldFiles();
+
 // Empties the batch without writing it, writes what the store files and the
-// race index files hold back and closes them (start and end of an import).
+// follow-ups hold back and closes them (start and end of an import).
 // False on a file error (LastStoreError); the files are closed all the same.
 bool ResetRecordWriter();
 

@@ -121,6 +121,7 @@ TEST_F(DerivedFilesTest, RaceRecordsKeepTheRaceDayListsNewestFirst) {
     JraDataDir = dir.Path("JraData");
     if (c.before) WriteList(kRAList, *c.before);
     ASSERT_TRUE(UpdateRaceDayList(c.rec, c.spec));
+    ASSERT_TRUE(FlushDayLists());
     EXPECT_EQ(ListOf(kRAList), c.raList);
     EXPECT_EQ(ListOf(kRAbList), c.rabList);
     EXPECT_EQ(ListOf("Seireki.dat"), c.yearListed ? Lines{{" 2024年 "}} : std::nullopt);
@@ -130,6 +131,9 @@ TEST_F(DerivedFilesTest, RaceRecordsKeepTheRaceDayListsNewestFirst) {
 TEST_F(DerivedFilesTest, TheImportListsEachRaceDayOnce) {
   for (const char* key : {"2024052505020811", "2024052605020811", "2024052605020812", "2024052505020812"})
     ASSERT_EQ(FileRecord(Race(key, "テスト特別"), "RACE"), FileResult::kFiled) << key;
+  // The lists are written once, when the import writes what it holds.
+  EXPECT_FALSE(ListOf("2024/RA/RAList2024.dat"));
+  ASSERT_TRUE(FlushHeldFiles());
   EXPECT_EQ(ListOf("2024/RA/RAList2024.dat"), (Lines{{"20240526", "20240525"}}));
   EXPECT_EQ(ListOf("Seireki.dat"), Lines{{" 2024年 "}});
 }
@@ -298,7 +302,8 @@ TEST_F(DerivedFilesTest, FileErrorsAreReported) {
     std::function<bool()> run;
     std::string path;
   } cases[] = {
-      {"race-day list", [] { return UpdateRaceDayList(Race("2024052605020811", "日本ダービー"), "RACE"); },
+      {"race-day list",
+       [] { return UpdateRaceDayList(Race("2024052605020811", "日本ダービー"), "RACE") && FlushDayLists(); },
        "2024/RA/RAList2024.dat"},
       {"year list", [] { return AddSeirekiYear("2024"); }, "Seireki.dat"},
       {"year list after a special registration",
