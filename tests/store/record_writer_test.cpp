@@ -309,6 +309,7 @@ TEST_F(RecordWriterTest, ResetDropsTheBatchAndClosesTheFilesWhenAWriteFails) {
     EXPECT_FALSE(ResetRecordWriter());
   }
   EXPECT_NE(LastStoreError().path.find("UM2021AA.dat"), std::string::npos);
+  EXPECT_EQ(LastStoreError().operation, FileOperation::kWrite);
   EXPECT_EQ(LastStoreError().errorNumber, EFBIG);
   EXPECT_EQ(RecBatchCount, 0);
   // Closed: the held record went with its file and is not written later.
@@ -318,10 +319,27 @@ TEST_F(RecordWriterTest, ResetDropsTheBatchAndClosesTheFilesWhenAWriteFails) {
   EXPECT_TRUE(LastStoreError().path.empty());
 }
 
-TEST_F(RecordWriterTest, UnwritableStoreIsAFileError) {
+TEST_F(RecordWriterTest, UnwritableStoreIsAFileErrorOfTheFolder) {
   ASSERT_TRUE(sys::WriteWholeFile(JraDataDir, "a file where the folder should be"));
+  errno = 0;
   EXPECT_EQ(FileRecord(UM('1', "2021104321", "アイ"), "DIFN"), FileResult::kFileError);
-  EXPECT_NE(LastStoreError().path.find("UM2021AA.dat"), std::string::npos);
+  EXPECT_EQ(LastStoreError().path, JraDataDir + "/2021/UM");
+  EXPECT_EQ(LastStoreError().operation, FileOperation::kCreateFolder);
+  EXPECT_NE(LastStoreError().errorNumber, 0);
+}
+
+TEST_F(RecordWriterTest, StoredRecordWithANulDataKindIsReplacedLikeAnyOther) {
+  // Written by an older writer: the data kind byte is NUL.
+  std::string broken = RA('5', kRaceA);
+  broken[2] = '\0';
+  ASSERT_TRUE(sys::ForceDirectories(JraDataDir + "/2024/RA"));
+  ASSERT_TRUE(sys::WriteWholeFile(JraDataDir + "/2024/RA/RA20240526.dat", broken + RA('1', kRaceB)));
+  Import({RA('2', kRaceA)});
+  EXPECT_TRUE(Records("2024/RA/RA20240526.dat") == (std::vector<std::string>{RA('2', kRaceA), RA('1', kRaceB)}));
+
+  ASSERT_TRUE(sys::WriteWholeFile(JraDataDir + "/2024/RA/RA20240526.dat", broken));
+  Import({RA('0', kRaceA)});
+  EXPECT_TRUE(Records("2024/RA/RA20240526.dat") == (std::vector<std::string>{RA('0', kRaceA)}));
 }
 
 }  // namespace
