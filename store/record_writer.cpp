@@ -9,6 +9,7 @@
 #include "store/download_request.h"
 #include "store/race_index.h"
 #include "store/realtime_passes.h"
+#include "store/record_checks.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/store_files.h"
@@ -168,10 +169,8 @@ FileResult FileRecord(std::string_view rec, const std::string& spec) {
   if (IsChangeKind(type)) return PatchChangeRecord(rec, spec);
   const StoredKind* stored = FindStoredKind(type);
   if (!stored) return FileResult::kOtherKind;
-  if (IsTimeSeriesOdds(type, spec)) {
-    if (static_cast<int>(rec.size()) != stored->length) return FileResult::kBadRecord;
-    return FileTimeSeriesOdds(rec, spec);
-  }
+  if (!IsFileableRecord(rec, *stored)) return FileResult::kBadRecord;
+  if (IsTimeSeriesOdds(type, spec)) return FileTimeSeriesOdds(rec, spec);
   if (type == "TK") return FileTKRecord(rec);
 
   std::optional<char> storedBefore;
@@ -183,6 +182,7 @@ FileResult FileRecord(std::string_view rec, const std::string& spec) {
 FileResult StoreRecordNow(std::string_view rec) {
   const StoredKind* stored = FindStoredKind(RecordType(rec));
   if (!stored) return FileResult::kOtherKind;
+  if (!IsFileableRecord(rec, *stored)) return FileResult::kBadRecord;
   if (RecBatchCount > 0 && !FlushRecBatch()) return FileResult::kFileError;
   std::optional<char> storedBefore;
   return Store(rec, *stored, false, storedBefore);

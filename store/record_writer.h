@@ -35,8 +35,8 @@ enum class FileResult {
   kSkipFile,   // a kind whose whole file is passed over (JG, BT, CK, HY, CS; H1, H6
                // while HyousuuOpt is 0; SK while JVSetupSkipSK is set)
   kOtherKind,  // no kind of the store
-  kBadRecord,  // not its kind's length, or a field that names its file is not what
-               // its layout says: nothing is written
+  kBadRecord,  // not what its kind's layout says (IsFileableRecord, record_checks.h),
+               // or a field that names its file is not: nothing is written
   kFileError,  // a store file could not be opened, read or written: LastStoreError
 };
 
@@ -48,7 +48,8 @@ FileResult FileRecord(std::string_view rec, const std::string& spec);
 
 // Stores rec by its kind's rule (replace where not protected, else append
 // unless a delete) at once, not batched, and without its kind's follow-up:
-// the records of the odds pass. The batch is written first.
+// the records of the odds pass. The batch is written first. kBadRecord as
+// FileRecord.
 FileResult StoreRecordNow(std::string_view rec);
 
 // Stores rec in the file at path under the key at parts: the stored record

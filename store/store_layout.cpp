@@ -114,6 +114,12 @@ bool IsCentralJyo(std::string_view jyoCD) {
   return number >= 1 && number <= 10;
 }
 
+bool IsKnownJyo(std::string_view jyoCD) {
+  if (jyoCD.size() != 2) return false;
+  // The central racecourses first: nearly every record is of one.
+  return IsCentralJyo(jyoCD) || !GetKeibajouName(std::string(jyoCD)).empty();
+}
+
 std::string DayFilePath(const std::string& jraDataDir, std::string_view type, std::string_view date,
                         std::string_view jyoCD) {
   if (!IsDayKind(type) || date.size() != 8 || !sys::IsAllDigits(date)) return "";
@@ -160,7 +166,9 @@ std::string RecordFilePath(const std::string& jraDataDir, std::string_view rec) 
   if (kind == nullptr || rec.size() != static_cast<std::size_t>(kind->length)) return "";
   if (type == "HC") return DayFilePath(jraDataDir, type, FieldText(rec, HC::ChokyoDate), "");
   if (IsDayKind(type)) {
-    return DayFilePath(jraDataDir, type, FieldText(rec, kRaceDate), FieldText(rec, kRaceJyo));
+    const std::string_view jyoCD = FieldText(rec, kRaceJyo);
+    if ((type == "RA" || type == "SE") && !IsKnownJyo(jyoCD)) return "";
+    return DayFilePath(jraDataDir, type, FieldText(rec, kRaceDate), jyoCD);
   }
   if (type == "TK") return TKFilePath(jraDataDir);
   if (type == "UM") {

@@ -42,7 +42,8 @@ bool IsChangeKind(std::string_view type);
 // The file rec belongs in, under jraDataDir. Empty when its kind is not
 // stored, rec is not exactly the kind's length, or a field that names the
 // file or its folder is not what its layout says (a year or date that is not
-// all digits, an unknown racecourse or sex code ...).
+// all digits, a racecourse code the code table does not know, an unknown sex
+// code ...).
 std::string RecordFilePath(const std::string& jraDataDir, std::string_view rec);
 
 // The key of a record: up to two byte ranges (1-based positions).
@@ -84,6 +85,8 @@ bool IsProtected(std::string_view type, char storedKind, char incomingKind);
 
 // True for the racecourse codes "01".."10" (central racecourses).
 bool IsCentralJyo(std::string_view jyoCD);
+// True for a racecourse code of the code table (core/keibajou_codes.h).
+bool IsKnownJyo(std::string_view jyoCD);
 
 // The file paths by key, shared with the finders. Each is empty when a part
 // is not well formed.
