@@ -193,7 +193,7 @@ KeyParts RecordKeyParts(std::string_view rec) {
   }
   if (type == "HS") return {{HS::KettoNum, HS::FromDate}, 2};
   if (type == "WF") return {{WF::KaisaiDate}, 1};
-  if (type == "HC") return {{Range(12, 44)}, 1};
+  if (type == "HC") return {{Range(12, 34)}, 1};  // centre, date, time and horse code
   if (type == "UM") return {{UM::KettoNum}, 1};
   if (type == "HN") return {{HN::HansyokuNum}, 1};
   if (type == "SK") return {{SK::KettoNum}, 1};
@@ -230,7 +230,7 @@ std::string BatchKey(std::string_view rec) {
   const StoredKind* kind = FindStoredKind(type);
   if (kind == nullptr || !kind->batched) return "";
   if (type == "SE") return std::string(FieldText(rec, Range(12, 40)));
-  if (type == "HC") return std::string(FieldText(rec, Range(12, 44)));
+  if (type == "HC") return std::string(FieldText(rec, Range(12, 34)));
   return std::string(FieldText(rec, kRaceKey));
 }
 

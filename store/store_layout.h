@@ -58,7 +58,7 @@ KeyParts RecordKeyParts(std::string_view rec);
 
 // The bytes of a record's key, held without an allocation.
 struct KeyText {
-  static constexpr size_t kMax = 40;  // the longest key, HC's, has 33
+  static constexpr size_t kMax = 40;  // the longest key, SE's, has 26
   char bytes[kMax];
   size_t size = 0;
   std::string_view View() const { return {bytes, size}; }
@@ -74,7 +74,8 @@ size_t KeyWidth(const KeyParts& parts);
 std::string RecordKey(std::string_view rec);
 
 // The key text kept for a batched record: positions 12-27 for RA, HR and
-// O1..O6, 12-40 for SE, 12-44 for HC; empty for kinds not batched.
+// O1..O6, 12-40 for SE, 12-34 for HC (centre, date, time and horse code);
+// empty for kinds not batched.
 std::string BatchKey(std::string_view rec);
 
 // True when a stored record of data kind storedKind must not be replaced by

@@ -53,12 +53,14 @@ std::string HS(char kind, const char* code, const char* saleDate) {
 std::string KS(char kind, const char* code, const char* year) {
   return RecordBuilder("KS", kind).Set(Field{12, 5, FieldKind::kDigits}, code).Set(KS::SetYear.At(1), year).Build();
 }
-std::string HC(char kind, const char* date, int time, const char* code) {
+// fourFurlongs: the 4-furlong time in tenths.
+std::string HC(char kind, const char* date, int time, const char* code, int fourFurlongs = 0) {
   return RecordBuilder("HC", kind)
       .Set(HC::TresenKubun, 0)
       .Set(HC::ChokyoDate, date)
       .Set(HC::ChokyoTime, time)
       .Set(HC::KettoNum, code)
+      .Set(HC::HaronTime4, fourFurlongs)
       .Build();
 }
 
@@ -177,6 +179,16 @@ TEST_F(RecordWriterTest, StoreRulesByKind) {
        {KS('1', "01234", "2024")}},
       {"training filed by its date", {}, {HC('1', "20240522", 615, "2021104321")}, "2024/HC/HC20240522.dat",
        {HC('1', "20240522", 615, "2021104321")}},
+      {"corrected training replaces the stored one", {HC('1', "20240522", 615, "2021104321", 532)},
+       {HC('1', "20240522", 615, "2021104321", 528), HC('1', "20240522", 615, "2021104322", 540)},
+       "2024/HC/HC20240522.dat",
+       {HC('1', "20240522", 615, "2021104321", 528), HC('1', "20240522", 615, "2021104322", 540)}},
+      {"training corrected twice in one import: one record", {},
+       {HC('1', "20240522", 615, "2021104321", 532), HC('1', "20240522", 615, "2021104321", 528)},
+       "2024/HC/HC20240522.dat", {HC('1', "20240522", 615, "2021104321", 528)}},
+      {"training at another time stays beside", {HC('1', "20240522", 615, "2021104321", 532)},
+       {HC('1', "20240522", 930, "2021104321", 532)}, "2024/HC/HC20240522.dat",
+       {HC('1', "20240522", 615, "2021104321", 532), HC('1', "20240522", 930, "2021104321", 532)}},
       {"special registrations in one file", {}, {Keyed("TK", '1', kRaceA)}, "TK/TK.dat", {Keyed("TK", '1', kRaceA)}},
   };
   for (const StoreCase& c : cases) {

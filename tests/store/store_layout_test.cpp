@@ -175,7 +175,7 @@ TEST(StoreLayout, KeysAreTheComparedPositions) {
       {"SE race and horse", se, raceKey + "2019105628", se.substr(11, 29)},
       {"SE without horse code: race and horse number", seNoHorse, raceKey + "07",
        seNoHorse.substr(11, 29)},
-      {"HC", hc, hc.substr(11, 33), hc.substr(11, 33)},
+      {"HC centre, date, time and horse", hc, "1202601010752" "2019105628", "1202601010752" "2019105628"},
       {"WF date", RecordBuilder("WF").Set(WF::KaisaiDate, "20261213").Build(), "20261213", ""},
       {"UM", RecordBuilder("UM").Set(UM::KettoNum, "2019105628").Build(), "2019105628", ""},
       {"KS", RecordBuilder("KS").Set(KS::KisyuCode, "00422").Build(), "00422", ""},
