@@ -7,6 +7,7 @@
 #include "store/change_records.h"
 #include "store/derived_files.h"
 #include "store/download_request.h"
+#include "store/horse_files.h"
 #include "store/race_index.h"
 #include "store/realtime_passes.h"
 #include "store/record_checks.h"
@@ -24,6 +25,7 @@ struct WriterState {
   StoreFiles openFiles;
   // The key ranges of RecBatchKeys, those of the batch's first record.
   KeyParts batchParts;
+  HorseFiles horses;
 };
 WriterState state;
 
@@ -126,8 +128,10 @@ FileResult FollowUp(std::string_view rec, const std::string& spec, char storedBe
 FileResult Store(std::string_view rec, const StoredKind& stored, bool batch, std::optional<char>& storedBefore) {
   const std::string_view type = RecordType(rec);
   const char kind = DataKind(rec);
-  const std::string path = RecordFilePath(JraDataDir, rec);
+  std::string path = RecordFilePath(JraDataDir, rec);
   if (path.empty()) return FileResult::kBadRecord;
+  const bool isHorse = type == "UM";
+  if (isHorse && !state.horses.Prepare(state.openFiles, JraDataDir, rec, path)) return FileResult::kFileError;
   if (RecBatchCount > 0 && path != RecBatchPath && !FlushRecBatch()) return FileResult::kFileError;
 
   StoreFile* file = state.openFiles.Open(path, stored.length);
@@ -154,6 +158,7 @@ FileResult Store(std::string_view rec, const StoredKind& stored, bool batch, std
   } else if (!storedBefore && kind != '0' && !file->Append(rec)) {
     return FileResult::kFileError;
   }
+  if (isHorse) state.horses.Stored(rec, path);
   return FileResult::kFiled;
 }
 
@@ -218,7 +223,11 @@ void DropRecBatch() {
 
 bool FlushStoreFiles() { return state.openFiles.FlushAll(); }
 
-bool ForgetStoreFile(const std::string& path) { return state.openFiles.Forget(path); }
+bool ForgetStoreFile(const std::string& path) {
+  // A horse file changed behind the writer's back: where the horses are live is read afresh.
+  if (path.find("/UM/UM") != std::string::npos) state.horses.Clear();
+  return state.openFiles.Forget(path);
+}
 
 bool ResetRecordWriter() {
   DropRecBatch();

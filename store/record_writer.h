@@ -10,6 +10,10 @@
 // record matches a batched one just as it matches a written one. The open
 // store files hold small appends back too; FlushStoreFiles writes them, and
 // the download window calls it at the end of every time slice.
+// A horse has one live UM record at most: when a record of it arrives under
+// a name that chooses another UM file, its record in the old file becomes a
+// tombstone, and a delete record goes to the file where it is live
+// (horse_files.h).
 #pragma once
 
 #include <cstdint>

@@ -46,10 +46,10 @@ class StoreFile {
   // The data kind (position 3) of the record in slot, whatever byte it is;
   // nullopt when the file could not be read. REQUIRES: slot < Count().
   std::optional<char> StoredKind(std::uint64_t slot);
-  // Calls visit(slot) for every record whose data kind is not "0", in slot
-  // order. False when the file could not be read.
+  // Calls visit(slot, key) with the key at parts of every record whose data
+  // kind is not "0", in slot order. False when the file could not be read.
   template <class Visit>
-  bool ForEachLive(Visit visit);
+  bool ForEachLive(const KeyParts& parts, Visit visit);
   // Writes rec over slot. REQUIRES: rec.size() == Length(), slot < Count().
   bool Replace(std::uint64_t slot, std::string_view rec);
   // Writes kind over the data kind of the record in slot; the rest of the
@@ -90,10 +90,11 @@ class StoreFile {
 };
 
 template <class Visit>
-bool StoreFile::ForEachLive(Visit visit) {
-  if (!kindsLoaded_ && !Scan(nullptr)) return false;
+bool StoreFile::ForEachLive(const KeyParts& parts, Visit visit) {
+  const KeyMap* map = MapFor(parts);
+  if (!map) return false;
   for (std::uint64_t slot = 0; slot < count_; ++slot)
-    if (kinds_[slot] != '0') visit(slot);
+    if (kinds_[slot] != '0') visit(slot, map->index.Key(slot));
   return true;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/folders.h"
@@ -202,6 +203,81 @@ TEST_F(RecordWriterTest, StoreRulesByKind) {
     for (size_t i = 0; i < stored.size(); ++i)
       EXPECT_TRUE(stored[i] == c.expected[i]) << "record " << i << " holds " << stored[i].substr(0, 44);
   }
+}
+
+// rec as a delete leaves it: its data kind "0".
+std::string Buried(std::string rec) {
+  rec[2] = '0';
+  return rec;
+}
+
+struct HorseCase {
+  const char* name;
+  std::vector<std::vector<std::string>> before;  // earlier imports, one after another
+  std::vector<std::string> now;
+  // Every UM file of 2021 under JraData/2021/UM and its records.
+  std::vector<std::pair<std::string, std::vector<std::string>>> files;
+};
+
+TEST_F(RecordWriterTest, AHorseHasOneLiveRecordWhateverItsName) {
+  const char* x = "2021104321";
+  const std::string a = UM('1', x, "アイ"), k = UM('2', x, "カキ"), k3 = UM('3', x, "カキ");
+  const std::string a4 = UM('4', x, "アイ"), s5 = UM('4', x, "サシ");
+  const std::string other = UM('1', "2021104322", "アオ");
+  const HorseCase cases[] = {
+      {"renamed in a later import", {{a, other}}, {k}, {{"UM2021AA.dat", {Buried(a), other}}, {"UM2021KA.dat", {k}}}},
+      {"renamed within one import", {}, {a, other, k}, {{"UM2021AA.dat", {Buried(a), other}}, {"UM2021KA.dat", {k}}}},
+      {"renamed and then deleted under the new name", {{a}}, {k, UM('0', x, "カキ")},
+       {{"UM2021AA.dat", {Buried(a)}}, {"UM2021KA.dat", {UM('0', x, "カキ")}}}},
+      {"deleted under a new name: the delete goes where it is live", {{a}}, {UM('0', x, "カキ")},
+       {{"UM2021AA.dat", {UM('0', x, "カキ")}}}},
+      {"deleted under the old name after the rename", {{a}, {k}}, {UM('0', x, "アイ")},
+       {{"UM2021AA.dat", {Buried(a)}}, {"UM2021KA.dat", {UM('0', x, "アイ")}}}},
+      {"renamed back: the old record's place is used again", {{a}, {k}}, {a4},
+       {{"UM2021AA.dat", {a4}}, {"UM2021KA.dat", {Buried(k)}}}},
+      {"renamed twice in one import", {{a}}, {k, s5},
+       {{"UM2021AA.dat", {Buried(a)}}, {"UM2021KA.dat", {Buried(k)}}, {"UM2021SA.dat", {s5}}}},
+      {"same name: replaced in place", {{a}}, {a4}, {{"UM2021AA.dat", {a4}}}},
+      {"new horse of a new name", {{a}}, {UM('1', "2021104322", "カオ")},
+       {{"UM2021AA.dat", {a}}, {"UM2021KA.dat", {UM('1', "2021104322", "カオ")}}}},
+  };
+  for (const HorseCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    sys::test::TempDir dir;
+    JraDataDir = dir.Path("JraData");
+    for (const auto& records : c.before) Import(records, "DIFN");
+    Import(c.now, "DIFN");
+    std::vector<std::string> names = sys::ListFiles(JraDataDir + "/2021/UM", "*.dat");
+    std::erase_if(names, [&](const std::string& name) { return Records("2021/UM/" + name).empty(); });
+    ASSERT_EQ(names.size(), c.files.size());
+    for (size_t i = 0; i < c.files.size(); ++i) {
+      EXPECT_EQ(names[i], c.files[i].first);
+      EXPECT_TRUE(Records("2021/UM/" + c.files[i].first) == c.files[i].second) << c.files[i].first;
+    }
+  }
+}
+
+TEST_F(RecordWriterTest, AHorseLiveInTwoFilesOfAnOlderStoreIsSettledAtItsNextRecord) {
+  const char* x = "2021104321";
+  const std::string a = UM('1', x, "アイ"), k = UM('2', x, "カキ"), s = UM('3', x, "サシ");
+  ASSERT_TRUE(sys::ForceDirectories(JraDataDir + "/2021/UM"));
+  ASSERT_TRUE(sys::WriteWholeFile(JraDataDir + "/2021/UM/UM2021AA.dat", a));
+  ASSERT_TRUE(sys::WriteWholeFile(JraDataDir + "/2021/UM/UM2021KA.dat", k));
+  Import({s}, "DIFN");
+  EXPECT_TRUE(Records("2021/UM/UM2021AA.dat") == std::vector<std::string>{Buried(a)});
+  EXPECT_TRUE(Records("2021/UM/UM2021KA.dat") == std::vector<std::string>{Buried(k)});
+  EXPECT_TRUE(Records("2021/UM/UM2021SA.dat") == std::vector<std::string>{s});
+}
+
+TEST_F(RecordWriterTest, HorseFilesChangedBehindTheWritersBackAreReadAgain) {
+  const char* x = "2021104321";
+  const std::string a = UM('1', x, "アイ"), k = UM('2', x, "カキ");
+  ASSERT_EQ(FileRecord(UM('1', "2021104322", "アオ"), "DIFN"), FileResult::kFiled);  // 2021 is read: no horse
+  ASSERT_TRUE(ForgetStoreFile(JraDataDir + "/2021/UM/UM2021AA.dat"));
+  ASSERT_TRUE(sys::WriteWholeFile(JraDataDir + "/2021/UM/UM2021AA.dat", a));
+  ASSERT_EQ(FileRecord(k, "DIFN"), FileResult::kFiled);
+  EXPECT_TRUE(Records("2021/UM/UM2021AA.dat") == std::vector<std::string>{Buried(a)});
+  EXPECT_TRUE(Records("2021/UM/UM2021KA.dat") == std::vector<std::string>{k});
 }
 
 TEST_F(RecordWriterTest, OtherRecordsStopAtAProtectedFirstMatch) {

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/folders.h"
@@ -198,9 +199,9 @@ TEST_F(StoreFilesTest, DataKindsAreThoseStoredAndAFileCutShortIsAReadError) {
   ASSERT_NE(file, nullptr);
   // A NUL is a stored byte like any other, not a failure.
   EXPECT_EQ(file->StoredKind(0), std::optional<char>('\0'));
-  std::vector<std::uint64_t> live;
-  ASSERT_TRUE(file->ForEachLive([&](std::uint64_t slot) { live.push_back(slot); }));
-  EXPECT_EQ(live, (std::vector<std::uint64_t>{0, 2}));
+  std::vector<std::pair<std::uint64_t, std::string>> live;
+  ASSERT_TRUE(file->ForEachLive(kKey, [&](std::uint64_t slot, std::string_view key) { live.emplace_back(slot, key); }));
+  EXPECT_EQ(live, (std::vector<std::pair<std::uint64_t, std::string>>{{0, "01"}, {2, "03"}}));
   ASSERT_TRUE(file->SetKind(2, '0'));
   ASSERT_TRUE(file->Append(Rec('5', "04")));
   ASSERT_TRUE(file->SetKind(3, '0'));
