@@ -34,9 +34,19 @@ bool OpenFileF2(const std::string& path) { return OpenRecordFile(FileF2, path); 
 bool OpenTextT(const std::string& path) { return OpenText(TextT, path); }
 bool OpenTextT2(const std::string& path) { return OpenText(TextT2, path); }
 
-void ShowFileError(const std::string& path, int errorNumber) {
-  ui::Application->ShowException("ファイルを開けません: " + path + "\n" +
-                                 sys::Utf8ToSjis(std::strerror(errorNumber)));
+void ShowFileError(const std::string& path, int errorNumber, FileOperation operation) {
+  const char* what = "ファイルを開けません: ";
+  switch (operation) {
+    case FileOperation::kOpen: break;
+    case FileOperation::kCreateFolder: what = "フォルダを作成できません: "; break;
+    case FileOperation::kSize: what = "ファイルの大きさを読めません: "; break;
+    case FileOperation::kSeek: what = "ファイルの位置を移せません: "; break;
+    case FileOperation::kRead: what = "ファイルを読み込めません: "; break;
+    case FileOperation::kWrite: what = "ファイルに書き込めません: "; break;
+  }
+  const std::string reason =
+      errorNumber == 0 ? std::string("ファイルが途中で切れています") : sys::Utf8ToSjis(std::strerror(errorNumber));
+  ui::Application->ShowException(what + path + "\n" + reason);
 }
 
 void DeleteFolderFiles(const std::string& path, bool showProgress) {

@@ -37,9 +37,13 @@ bool OpenFileF2(const std::string& path);
 bool OpenTextT(const std::string& path);
 bool OpenTextT2(const std::string& path);
 
-// The framework's error box for a file that could not be opened: the path
-// and the system's reason for errorNumber (an errno value).
-void ShowFileError(const std::string& path, int errorNumber);
+// A call on a file that can fail, as the error box names it.
+enum class FileOperation { kOpen, kCreateFolder, kSize, kSeek, kRead, kWrite };
+
+// The framework's error box for a file call that failed: what could not be
+// done with path, and the system's reason for errorNumber (an errno value;
+// 0 for a read that found the file shorter than its records).
+void ShowFileError(const std::string& path, int errorNumber, FileOperation operation = FileOperation::kOpen);
 
 // Deletes every entry of folder path, sub-folders with their contents; the
 // folder itself stays, and so do hidden entries (names starting with ".").

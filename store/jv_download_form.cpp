@@ -132,7 +132,7 @@ void TJVDownloadForm::ShowStep(const ImportStep& step) {
   if (DrawProgress(step.progress)) Repaint();
   const bool asks = step.outcome == ImportOutcome::kAskDiscard;
   if (step.outcome == ImportOutcome::kEnded || asks) ui::Screen->SetCursor(ui::crDefault);
-  if (step.fileError) ShowFileError(step.fileError->path, step.fileError->errorNumber);
+  if (step.fileError) ShowFileError(step.fileError->path, step.fileError->errorNumber, step.fileError->operation);
   if (step.settingsNotSaved) ReportIniWriteFailure();
   if (!step.message.empty()) {
     SetMessageLines(step.message);
@@ -288,7 +288,10 @@ void TJVDownloadForm::FormClose(ui::TCloseAction&) {
   JVDownloadShown = false;
   JVTimer.SetEnabled(false);
   JVRun.drawProgress = nullptr;
-  if (!ResetRecordWriter()) ShowFileError(LastStoreError().path, LastStoreError().errorNumber);
+  if (!ResetRecordWriter()) {
+    const StoreError& error = LastStoreError();
+    ShowFileError(error.path, error.errorNumber, error.operation);
+  }
   if (ui::TForm* main = ui::Application->MainForm(); main && !JikkyouOpen) main->SetWindowState(ui::wsNormal);
   SetMainTimerEnabled(true);
   RaceDayTick(true);

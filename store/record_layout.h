@@ -10,8 +10,10 @@
 
 namespace tavrin {
 
-// What a field holds, and so how the service fills it when it holds no
-// value: digits with "0", text with blanks, full-width text with "　".
+// What a field holds. A field without a value holds blanks for text, "　"
+// for full-width text, and "0"s or blanks for digits: the service leaves
+// unused odds and vote slots, entries past the field and a body weight before
+// weighing blank. A blank number field is no value, never broken data.
 enum class FieldKind { kDigits, kText, kZenText };
 
 struct Field {

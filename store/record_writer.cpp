@@ -1,14 +1,16 @@
 #include "store/record_writer.h"
 
-#include <cerrno>
+#include <optional>
 
 #include "core/folders.h"
 #include "core/settings.h"
 #include "store/change_records.h"
 #include "store/derived_files.h"
 #include "store/download_request.h"
+#include "store/horse_files.h"
 #include "store/race_index.h"
 #include "store/realtime_passes.h"
+#include "store/record_checks.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/store_files.h"
@@ -23,17 +25,9 @@ struct WriterState {
   StoreFiles openFiles;
   // The key ranges of RecBatchKeys, those of the batch's first record.
   KeyParts batchParts;
+  HorseFiles horses;
 };
 WriterState state;
-
-FileResult Fail(const std::string& path) {
-  FailStore(path, errno);
-  return FileResult::kFileError;
-}
-
-// The open store files failed: a file could not be opened, or the records it
-// held back could not be written (also when it was closed to make room).
-FileResult FailInStoreFiles() { return Fail(state.openFiles.FailedPath()); }
 
 int BatchLength() { return RecBatchCount > 0 ? static_cast<int>(RecBatch.size() / RecBatchCount) : 0; }
 
@@ -50,13 +44,13 @@ std::string_view BatchRecord(std::int32_t slot) {
 // The slot of file that rec replaces; -1 when none (storedBefore tells
 // whether a match was met); -2 when the file could not be read.
 std::int64_t StoredSlotFor(StoreFile& file, const KeyParts& parts, std::string_view key, std::string_view type,
-                           char kind, bool noHorseCode, char& storedBefore) {
+                           char kind, bool noHorseCode, std::optional<char>& storedBefore) {
   std::int64_t slot = file.Find(parts, key);
   for (; slot >= 0; slot = file.FindNext(parts, key, slot)) {
-    const char was = file.StoredKind(slot);
-    if (was == '\0') return -2;
-    if (storedBefore == '\0') storedBefore = was;
-    if (!IsProtected(type, was, kind)) return slot;
+    const std::optional<char> was = file.StoredKind(slot);
+    if (!was) return -2;
+    if (!storedBefore) storedBefore = was;
+    if (!IsProtected(type, *was, kind)) return slot;
     if (!noHorseCode) return -1;
   }
   return slot;
@@ -65,18 +59,18 @@ std::int64_t StoredSlotFor(StoreFile& file, const KeyParts& parts, std::string_v
 // The batch slot that rec replaces; -1 when none. An SE without horse code
 // is looked for record by record (by race key and horse number).
 std::int32_t BatchSlotFor(const KeyParts& parts, std::string_view key, std::string_view type, char kind,
-                          bool noHorseCode, char& storedBefore) {
+                          bool noHorseCode, std::optional<char>& storedBefore) {
   if (RecBatchCount == 0) return -1;
   if (!noHorseCode) {
     const auto slot = static_cast<std::int32_t>(RecBatchKeys.Find(key));
     if (slot < 0) return -1;
     storedBefore = BatchRecord(slot)[2];
-    return IsProtected(type, storedBefore, kind) ? -1 : slot;
+    return IsProtected(type, *storedBefore, kind) ? -1 : slot;
   }
   for (std::int32_t i = 0; i < RecBatchCount; ++i) {
     const std::string_view batched = BatchRecord(i);
     if (KeyOf(batched, parts).View() != key) continue;
-    if (storedBefore == '\0') storedBefore = batched[2];
+    if (!storedBefore) storedBefore = batched[2];
     if (!IsProtected(type, batched[2], kind)) return i;
   }
   return -1;
@@ -130,38 +124,41 @@ FileResult FollowUp(std::string_view rec, const std::string& spec, char storedBe
 // Stores rec in its file by its kind's rule: replaced where the matching
 // stored record is not protected, else appended (batched when batch is set
 // and the kind is batched) unless a delete. storedBefore gets the data kind
-// of the first stored record met ('\0' when none).
-FileResult Store(std::string_view rec, const StoredKind& stored, bool batch, char& storedBefore) {
+// of the first stored record met (none when rec's key was new).
+FileResult Store(std::string_view rec, const StoredKind& stored, bool batch, std::optional<char>& storedBefore) {
   const std::string_view type = RecordType(rec);
   const char kind = DataKind(rec);
-  const std::string path = RecordFilePath(JraDataDir, rec);
+  std::string path = RecordFilePath(JraDataDir, rec);
   if (path.empty()) return FileResult::kBadRecord;
+  const bool isHorse = type == "UM";
+  if (isHorse && !state.horses.Prepare(state.openFiles, JraDataDir, rec, path)) return FileResult::kFileError;
   if (RecBatchCount > 0 && path != RecBatchPath && !FlushRecBatch()) return FileResult::kFileError;
 
   StoreFile* file = state.openFiles.Open(path, stored.length);
-  if (!file) return FailInStoreFiles();
+  if (!file) return FileResult::kFileError;
   const KeyParts parts = RecordKeyParts(rec);
   const KeyText keyText = KeyOf(rec, parts);
   const std::string_view key = keyText.View();
   const bool noHorseCode = type == "SE" && FieldText(rec, SE::KettoNum) == "0000000000";
   const std::int64_t slot = StoredSlotFor(*file, parts, key, type, kind, noHorseCode, storedBefore);
-  if (slot == -2) return Fail(path);
+  if (slot == -2) return FileResult::kFileError;
 
   if (slot >= 0) {
-    if (!file->Replace(slot, rec)) return Fail(path);
-  } else if (stored.batched && (storedBefore == '\0' || noHorseCode)) {
+    if (!file->Replace(slot, rec)) return FileResult::kFileError;
+  } else if (stored.batched && (!storedBefore || noHorseCode)) {
     // No stored record settled it: the batch is the end of the file.
     const std::int32_t batchSlot = BatchSlotFor(parts, key, type, kind, noHorseCode, storedBefore);
     if (batchSlot >= 0) {
       ReplaceInBatch(batchSlot, rec);
-    } else if (storedBefore == '\0' && kind != '0' && !noHorseCode) {
-      if (!batch) return file->Append(rec) ? FileResult::kFiled : Fail(path);
+    } else if (!storedBefore && kind != '0' && !noHorseCode) {
+      if (!batch) return file->Append(rec) ? FileResult::kFiled : FileResult::kFileError;
       if (RecBatchCount >= stored.batchCapacity && !FlushRecBatch()) return FileResult::kFileError;
       AddToBatch(path, rec, parts, key);
     }
-  } else if (storedBefore == '\0' && kind != '0' && !file->Append(rec)) {
-    return Fail(path);
+  } else if (!storedBefore && kind != '0' && !file->Append(rec)) {
+    return FileResult::kFileError;
   }
+  if (isHorse) state.horses.Stored(rec, path);
   return FileResult::kFiled;
 }
 
@@ -177,50 +174,42 @@ FileResult FileRecord(std::string_view rec, const std::string& spec) {
   if (IsChangeKind(type)) return PatchChangeRecord(rec, spec);
   const StoredKind* stored = FindStoredKind(type);
   if (!stored) return FileResult::kOtherKind;
-  if (IsTimeSeriesOdds(type, spec)) {
-    if (static_cast<int>(rec.size()) != stored->length) return FileResult::kBadRecord;
-    return FileTimeSeriesOdds(rec, spec);
-  }
+  if (!IsFileableRecord(rec, *stored)) return FileResult::kBadRecord;
+  if (IsTimeSeriesOdds(type, spec)) return FileTimeSeriesOdds(rec, spec);
   if (type == "TK") return FileTKRecord(rec);
 
-  char storedBefore = '\0';
+  std::optional<char> storedBefore;
   const FileResult result = Store(rec, *stored, true, storedBefore);
   if (result != FileResult::kFiled) return result;
-  return FollowUp(rec, spec, storedBefore);
+  return FollowUp(rec, spec, storedBefore.value_or('\0'));
 }
 
 FileResult StoreRecordNow(std::string_view rec) {
   const StoredKind* stored = FindStoredKind(RecordType(rec));
   if (!stored) return FileResult::kOtherKind;
+  if (!IsFileableRecord(rec, *stored)) return FileResult::kBadRecord;
   if (RecBatchCount > 0 && !FlushRecBatch()) return FileResult::kFileError;
-  char storedBefore = '\0';
+  std::optional<char> storedBefore;
   return Store(rec, *stored, false, storedBefore);
 }
 
 FileResult StoreKeyedRecord(const std::string& path, std::string_view rec, const KeyParts& parts) {
   if (RecBatchCount > 0 && path == RecBatchPath && !FlushRecBatch()) return FileResult::kFileError;
   StoreFile* file = state.openFiles.Open(path, static_cast<int>(rec.size()));
-  if (!file) return FailInStoreFiles();
+  if (!file) return FileResult::kFileError;
   if (file->Length() != static_cast<int>(rec.size())) return FileResult::kBadRecord;
   const KeyText key = KeyOf(rec, parts);
   const std::int64_t slot = file->Find(parts, key.View());
-  if (slot == -2) return Fail(path);
-  if (slot >= 0) return file->Replace(slot, rec) ? FileResult::kFiled : Fail(path);
-  if (DataKind(rec) != '0' && !file->Append(rec)) return Fail(path);
+  if (slot == -2) return FileResult::kFileError;
+  if (slot >= 0) return file->Replace(slot, rec) ? FileResult::kFiled : FileResult::kFileError;
+  if (DataKind(rec) != '0' && !file->Append(rec)) return FileResult::kFileError;
   return FileResult::kFiled;
 }
 
 bool FlushRecBatch() {
   if (RecBatchCount == 0) return true;
   StoreFile* file = state.openFiles.Open(RecBatchPath, BatchLength());
-  if (!file) {
-    FailInStoreFiles();
-    return false;
-  }
-  if (!file->Append(RecBatch, false)) {
-    Fail(RecBatchPath);
-    return false;
-  }
+  if (!file || !file->Append(RecBatch, false)) return false;
   DropRecBatch();
   return true;
 }
@@ -232,16 +221,12 @@ void DropRecBatch() {
   RecBatchPath.clear();
 }
 
-bool FlushStoreFiles() {
-  if (state.openFiles.FlushAll()) return true;
-  FailInStoreFiles();
-  return false;
-}
+bool FlushStoreFiles() { return state.openFiles.FlushAll(); }
 
 bool ForgetStoreFile(const std::string& path) {
-  if (state.openFiles.Forget(path)) return true;
-  FailInStoreFiles();
-  return false;
+  // A horse file changed behind the writer's back: where the horses are live is read afresh.
+  if (path.find("/UM/UM") != std::string::npos) state.horses.Clear();
+  return state.openFiles.Forget(path);
 }
 
 bool FlushHeldFiles() {
@@ -254,7 +239,6 @@ bool ResetRecordWriter() {
   ClearStoreError();
   const bool indexed = FlushHeldFiles();
   const bool closed = state.openFiles.Clear();
-  if (!closed) FailStore(state.openFiles.FailedPath(), errno);
   state = WriterState{};
   return indexed && closed;
 }

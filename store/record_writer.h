@@ -10,6 +10,10 @@
 // record matches a batched one just as it matches a written one. The open
 // store files hold small appends back too; FlushStoreFiles writes them, and
 // the download window calls it at the end of every time slice.
+// A horse has one live UM record at most: when a record of it arrives under
+// a name that chooses another UM file, its record in the old file becomes a
+// tombstone, and a delete record goes to the file where it is live
+// (horse_files.h).
 #pragma once
 
 #include <cstdint>
@@ -35,8 +39,8 @@ enum class FileResult {
   kSkipFile,   // a kind whose whole file is passed over (JG, BT, CK, HY, CS; H1, H6
                // while HyousuuOpt is 0; SK while JVSetupSkipSK is set)
   kOtherKind,  // no kind of the store
-  kBadRecord,  // not its kind's length, or a field that names its file is not what
-               // its layout says: nothing is written
+  kBadRecord,  // not what its kind's layout says (IsFileableRecord, record_checks.h),
+               // or a field that names its file is not: nothing is written
   kFileError,  // a store file could not be opened, read or written: LastStoreError
 };
 
@@ -48,7 +52,8 @@ FileResult FileRecord(std::string_view rec, const std::string& spec);
 
 // Stores rec by its kind's rule (replace where not protected, else append
 // unless a delete) at once, not batched, and without its kind's follow-up:
-// the records of the odds pass. The batch is written first.
+// the records of the odds pass. The batch is written first. kBadRecord as
+// FileRecord.
 FileResult StoreRecordNow(std::string_view rec);
 
 // Stores rec in the file at path under the key at parts: the stored record

@@ -9,8 +9,8 @@ StoreError lastError;
 
 const StoreError& LastStoreError() { return lastError; }
 
-bool FailStore(const std::string& path, int errorNumber) {
-  lastError = {path, errorNumber};
+bool FailStore(const std::string& path, FileOperation operation, int errorNumber) {
+  lastError = {path, operation, errorNumber};
   return false;
 }
 

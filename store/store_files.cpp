@@ -28,8 +28,10 @@ constexpr std::uint64_t kScanBytes = 1 << 20;
 
 }  // namespace
 
-StoreFile::StoreFile(sys::ByteFile file, int length, std::uint64_t count)
-    : file_(std::move(file)), length_(length), count_(count), written_(count) {}
+StoreFile::StoreFile(std::string path, sys::ByteFile file, int length, std::uint64_t count)
+    : path_(std::move(path)), file_(std::move(file)), length_(length), count_(count), written_(count) {}
+
+bool StoreFile::Fail(FileOperation operation) { return FailStore(path_, operation, errno); }
 
 void StoreFile::AddKeys(KeyMap& map, std::string_view rec) {
   const KeyText key = KeyOf(rec, map.parts);
@@ -41,6 +43,34 @@ void StoreFile::AddKeys(KeyMap& map, std::string_view rec) {
   }
 }
 
+bool StoreFile::Scan(KeyMap* map) {
+  const bool loadKinds = !kindsLoaded_;
+  if (loadKinds) {
+    kinds_.clear();
+    kinds_.reserve(count_);
+  }
+  auto take = [&](std::string_view rec) {
+    if (map) AddKeys(*map, rec);
+    if (loadKinds) kinds_.push_back(rec[2]);
+  };
+  const std::uint64_t perChunk = std::max<std::uint64_t>(1, kScanBytes / length_);
+  std::string chunk;
+  for (std::uint64_t slot = 0; slot < written_;) {
+    std::uint64_t n = std::min(perChunk, written_ - slot);
+    chunk.resize(n * length_);
+    if (!file_.Seek(slot * length_)) return Fail(FileOperation::kSeek);
+    // A short read without a system error: the file was cut behind our back.
+    errno = 0;
+    if (file_.Read(chunk.data(), chunk.size()) != chunk.size()) return Fail(FileOperation::kRead);
+    for (std::uint64_t i = 0; i < n; ++i) take(std::string_view(chunk).substr(i * length_, length_));
+    slot += n;
+  }
+  for (std::uint64_t slot = written_; slot < count_; ++slot)
+    take(std::string_view(held_).substr((slot - written_) * length_, length_));
+  kindsLoaded_ = true;
+  return true;
+}
+
 StoreFile::KeyMap* StoreFile::MapFor(const KeyParts& parts) {
   for (auto& map : maps_)
     if (SameParts(map->parts, parts)) return map.get();
@@ -48,18 +78,7 @@ StoreFile::KeyMap* StoreFile::MapFor(const KeyParts& parts) {
   map->parts = parts;
   map->index.Reset(KeyWidth(parts));
   map->index.Reserve(count_);
-  const std::uint64_t perChunk = std::max<std::uint64_t>(1, kScanBytes / length_);
-  std::string chunk;
-  for (std::uint64_t slot = 0; slot < written_;) {
-    std::uint64_t n = std::min(perChunk, written_ - slot);
-    chunk.resize(n * length_);
-    if (!file_.Seek(slot * length_) || file_.Read(chunk.data(), chunk.size()) != chunk.size()) return nullptr;
-    for (std::uint64_t i = 0; i < n; ++i)
-      AddKeys(*map, std::string_view(chunk).substr(i * length_, length_));
-    slot += n;
-  }
-  for (std::uint64_t slot = written_; slot < count_; ++slot)
-    AddKeys(*map, std::string_view(held_).substr((slot - written_) * length_, length_));
+  if (!Scan(map.get())) return nullptr;
   maps_.push_back(std::move(map));
   return maps_.back().get();
 }
@@ -76,19 +95,20 @@ std::int64_t StoreFile::FindNext(const KeyParts& parts, std::string_view key, st
   return map->index.FindNext(key, after);
 }
 
-char StoreFile::StoredKind(std::uint64_t slot) {
-  if (slot >= written_) return held_[(slot - written_) * length_ + 2];
-  char kind = '\0';
-  if (!file_.Seek(slot * length_ + 2) || file_.Read(&kind, 1) != 1) return '\0';
-  return kind;
+std::optional<char> StoreFile::StoredKind(std::uint64_t slot) {
+  if (!kindsLoaded_ && !Scan(nullptr)) return std::nullopt;
+  return kinds_[slot];
 }
 
 bool StoreFile::Replace(std::uint64_t slot, std::string_view rec) {
   if (slot >= written_) {
     held_.replace((slot - written_) * length_, rec.size(), rec);
-  } else if (!file_.Seek(slot * length_) || !file_.Write(rec.data(), rec.size())) {
-    return false;
+  } else if (!file_.Seek(slot * length_)) {
+    return Fail(FileOperation::kSeek);
+  } else if (!file_.Write(rec.data(), rec.size())) {
+    return Fail(FileOperation::kWrite);
   }
+  if (kindsLoaded_) kinds_[slot] = rec[2];
   for (auto& map : maps_) {
     if (KeyOf(rec, map->parts).View() != map->index.Key(slot)) {
       // The record's key changed (an SE matched by horse number): collect
@@ -100,24 +120,42 @@ bool StoreFile::Replace(std::uint64_t slot, std::string_view rec) {
   return true;
 }
 
+bool StoreFile::SetKind(std::uint64_t slot, char kind) {
+  if (slot >= written_) {
+    held_[(slot - written_) * length_ + 2] = kind;
+  } else if (!file_.Seek(slot * length_ + 2)) {
+    return Fail(FileOperation::kSeek);
+  } else if (!file_.Write(&kind, 1)) {
+    return Fail(FileOperation::kWrite);
+  }
+  if (kindsLoaded_) kinds_[slot] = kind;
+  return true;
+}
+
 bool StoreFile::Append(std::string_view records, bool hold) {
   const std::uint64_t n = records.size() / length_;
   if (!hold || records.size() >= kHoldBytes) {
     // A block as big as a flush goes straight to the file.
-    if (!Flush() || !file_.Seek(written_ * length_) || !file_.Write(records.data(), records.size())) return false;
+    if (!Flush()) return false;
+    if (!file_.Seek(written_ * length_)) return Fail(FileOperation::kSeek);
+    if (!file_.Write(records.data(), records.size())) return Fail(FileOperation::kWrite);
     written_ += n;
   } else {
     held_.append(records);
   }
-  for (auto& map : maps_)
-    for (std::uint64_t i = 0; i < n; ++i) AddKeys(*map, records.substr(i * length_, length_));
+  for (std::uint64_t i = 0; i < n; ++i) {
+    const std::string_view rec = records.substr(i * length_, length_);
+    for (auto& map : maps_) AddKeys(*map, rec);
+    if (kindsLoaded_) kinds_.push_back(rec[2]);
+  }
   count_ += n;
   return held_.size() < kHoldBytes || Flush();
 }
 
 bool StoreFile::Flush() {
   if (held_.empty()) return true;
-  if (!file_.Seek(written_ * length_) || !file_.Write(held_.data(), held_.size())) return false;
+  if (!file_.Seek(written_ * length_)) return Fail(FileOperation::kSeek);
+  if (!file_.Write(held_.data(), held_.size())) return Fail(FileOperation::kWrite);
   written_ = count_;
   // The room goes too: hundreds of files may be open.
   std::string().swap(held_);
@@ -131,22 +169,31 @@ StoreFile* StoreFiles::Open(const std::string& path, int length) {
     lru_.splice(lru_.begin(), lru_, it->second);
     return lru_.front().file.get();
   }
-  failed_ = path;
   std::string folder = FolderOf(path);
-  if (!folder.empty() && !sys::DirectoryExists(folder) && !sys::ForceDirectories(folder)) {
-    if (errno == 0) errno = EACCES;
-    return nullptr;
+  if (!folder.empty() && !sys::DirectoryExists(folder)) {
+    errno = 0;
+    if (!sys::ForceDirectories(folder)) {
+      // A file where a folder should be may leave no errno behind.
+      FailStore(folder, FileOperation::kCreateFolder, errno != 0 ? errno : ENOTDIR);
+      return nullptr;
+    }
   }
   sys::ByteFile file;
   while (!file.Open(path, sys::ByteFile::Mode::kOpenOrCreate)) {
     // Out of file descriptors: give up the file used longest ago and retry.
-    if ((errno != EMFILE && errno != ENFILE) || lru_.empty()) return nullptr;
+    if ((errno != EMFILE && errno != ENFILE) || lru_.empty()) {
+      FailStore(path, FileOperation::kOpen, errno);
+      return nullptr;
+    }
     if (!CloseOldest()) return nullptr;
   }
   std::optional<std::uint64_t> size = file.Size();
-  if (!size) return nullptr;
+  if (!size) {
+    FailStore(path, FileOperation::kSize, errno);
+    return nullptr;
+  }
   if (lru_.size() >= OpenLimit() && !CloseOldest()) return nullptr;
-  lru_.push_front(Entry{path, std::make_unique<StoreFile>(std::move(file), length, *size / length)});
+  lru_.push_front(Entry{path, std::make_unique<StoreFile>(path, std::move(file), length, *size / length)});
   byPath_[path] = lru_.begin();
   return lru_.front().file.get();
 }
@@ -159,7 +206,6 @@ size_t StoreFiles::OpenLimit() {
 
 bool StoreFiles::CloseOldest() {
   const bool flushed = lru_.back().file->Flush();
-  if (!flushed) failed_ = lru_.back().path;
   byPath_.erase(lru_.back().path);
   lru_.pop_back();
   return flushed;
@@ -167,10 +213,7 @@ bool StoreFiles::CloseOldest() {
 
 bool StoreFiles::FlushAll() {
   for (Entry& entry : lru_) {
-    if (!entry.file->Flush()) {
-      failed_ = entry.path;
-      return false;
-    }
+    if (!entry.file->Flush()) return false;
   }
   return true;
 }
@@ -179,23 +222,21 @@ bool StoreFiles::Forget(const std::string& path) {
   auto it = byPath_.find(path);
   if (it == byPath_.end()) return true;
   const bool flushed = it->second->file->Flush();
-  if (!flushed) failed_ = path;
   lru_.erase(it->second);
   byPath_.erase(it);
   return flushed;
 }
 
 bool StoreFiles::Clear() {
-  bool flushed = true;
+  // Every file is written and closed; the first failure is the one reported.
+  std::optional<StoreError> first;
   for (Entry& entry : lru_) {
-    if (!entry.file->Flush() && flushed) {
-      failed_ = entry.path;
-      flushed = false;
-    }
+    if (!entry.file->Flush() && !first) first = LastStoreError();
   }
+  if (first) FailStore(first->path, first->operation, first->errorNumber);
   byPath_.clear();
   lru_.clear();
-  return flushed;
+  return !first;
 }
 
 }  // namespace tavrin

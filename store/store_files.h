@@ -12,22 +12,28 @@
 #include <cstdint>
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "store/key_index.h"
+#include "store/store_error.h"
 #include "store/store_layout.h"
 #include "sys/byte_file.h"
 
 namespace tavrin {
 
-// One open record file of fixed-length records.
+// One open record file of fixed-length records. Its keys and data kinds are
+// read at the first lookup and kept in step with its writes. A call that
+// fails records the failure (LastStoreError, store_error.h) with this
+// file's path, the call and its errno.
 class StoreFile {
  public:
-  StoreFile(sys::ByteFile file, int length, std::uint64_t count);
+  StoreFile(std::string path, sys::ByteFile file, int length, std::uint64_t count);
 
+  const std::string& Path() const { return path_; }
   int Length() const { return length_; }
   // Records in the file (size div length: a cut-off last record is not one).
   std::uint64_t Count() const { return count_; }
@@ -37,10 +43,18 @@ class StoreFile {
   // The next slot after `after` whose record has key at parts; -1 when none;
   // -2 when the file could not be read. A scan of the keys: for duplicates.
   std::int64_t FindNext(const KeyParts& parts, std::string_view key, std::uint64_t after);
-  // The data kind (position 3) of the record in slot; '\0' on a read error.
-  char StoredKind(std::uint64_t slot);
+  // The data kind (position 3) of the record in slot, whatever byte it is;
+  // nullopt when the file could not be read. REQUIRES: slot < Count().
+  std::optional<char> StoredKind(std::uint64_t slot);
+  // Calls visit(slot, key) with the key at parts of every record whose data
+  // kind is not "0", in slot order. False when the file could not be read.
+  template <class Visit>
+  bool ForEachLive(const KeyParts& parts, Visit visit);
   // Writes rec over slot. REQUIRES: rec.size() == Length(), slot < Count().
   bool Replace(std::uint64_t slot, std::string_view rec);
+  // Writes kind over the data kind of the record in slot; the rest of the
+  // record stays. REQUIRES: slot < Count().
+  bool SetKind(std::uint64_t slot, char kind);
   // Appends records (n × Length() bytes) at slot Count(); unless hold is
   // false they may be held back until Flush. False on a write error.
   bool Append(std::string_view records, bool hold = true);
@@ -57,22 +71,38 @@ class StoreFile {
     KeyIndex index;  // the key of each slot
   };
   KeyMap* MapFor(const KeyParts& parts);
+  // Reads every record once: adds its key to map (when given) and, unless
+  // they are loaded, its data kind to kinds_. False on a read error.
+  bool Scan(KeyMap* map);
   // Adds the key of rec, the record of the next slot.
   void AddKeys(KeyMap& map, std::string_view rec);
+  bool Fail(FileOperation operation);
 
+  std::string path_;
   sys::ByteFile file_;
   int length_;
   std::uint64_t count_;    // records, with those held back
   std::uint64_t written_;  // records in the file itself
   std::string held_;       // the records of slots written_ .. count_ - 1
   std::vector<std::unique_ptr<KeyMap>> maps_;
+  bool kindsLoaded_ = false;
+  std::string kinds_;  // the data kind of each slot, once loaded
 };
+
+template <class Visit>
+bool StoreFile::ForEachLive(const KeyParts& parts, Visit visit) {
+  const KeyMap* map = MapFor(parts);
+  if (!map) return false;
+  for (std::uint64_t slot = 0; slot < count_; ++slot)
+    if (kinds_[slot] != '0') visit(slot, map->index.Key(slot));
+  return true;
+}
 
 class StoreFiles {
  public:
   // The open file at path of records of length bytes, its folder and the
-  // file created when missing. nullptr on failure: FailedPath() and errno
-  // tell which file and why (closing another file can fail too).
+  // file created when missing. nullptr on failure, recorded in
+  // LastStoreError (closing another file to make room can fail too).
   StoreFile* Open(const std::string& path, int length);
   // Writes what every file holds back. False on the first write error.
   bool FlushAll();
@@ -82,9 +112,6 @@ class StoreFiles {
   // Writes what every file holds back and closes them all. False on a write
   // error; every file is closed all the same.
   bool Clear();
-  // The file of the last failure.
-  const std::string& FailedPath() const { return failed_; }
-
   // Files kept open at once; the one used longest ago is closed first (also
   // when the process runs out of file descriptors). Enough for every file of
   // the kind with the most (HN: 200; UM: about 70 a birth year), so that
@@ -105,7 +132,6 @@ class StoreFiles {
   };
   std::list<Entry> lru_;  // most recently used first
   std::unordered_map<std::string, std::list<Entry>::iterator> byPath_;
-  std::string failed_;
 };
 
 }  // namespace tavrin

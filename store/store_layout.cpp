@@ -114,6 +114,12 @@ bool IsCentralJyo(std::string_view jyoCD) {
   return number >= 1 && number <= 10;
 }
 
+bool IsKnownJyo(std::string_view jyoCD) {
+  if (jyoCD.size() != 2) return false;
+  // The central racecourses first: nearly every record is of one.
+  return IsCentralJyo(jyoCD) || !GetKeibajouName(std::string(jyoCD)).empty();
+}
+
 std::string DayFilePath(const std::string& jraDataDir, std::string_view type, std::string_view date,
                         std::string_view jyoCD) {
   if (!IsDayKind(type) || date.size() != 8 || !sys::IsAllDigits(date)) return "";
@@ -160,7 +166,9 @@ std::string RecordFilePath(const std::string& jraDataDir, std::string_view rec) 
   if (kind == nullptr || rec.size() != static_cast<std::size_t>(kind->length)) return "";
   if (type == "HC") return DayFilePath(jraDataDir, type, FieldText(rec, HC::ChokyoDate), "");
   if (IsDayKind(type)) {
-    return DayFilePath(jraDataDir, type, FieldText(rec, kRaceDate), FieldText(rec, kRaceJyo));
+    const std::string_view jyoCD = FieldText(rec, kRaceJyo);
+    if ((type == "RA" || type == "SE") && !IsKnownJyo(jyoCD)) return "";
+    return DayFilePath(jraDataDir, type, FieldText(rec, kRaceDate), jyoCD);
   }
   if (type == "TK") return TKFilePath(jraDataDir);
   if (type == "UM") {
@@ -185,7 +193,7 @@ KeyParts RecordKeyParts(std::string_view rec) {
   }
   if (type == "HS") return {{HS::KettoNum, HS::FromDate}, 2};
   if (type == "WF") return {{WF::KaisaiDate}, 1};
-  if (type == "HC") return {{Range(12, 44)}, 1};
+  if (type == "HC") return {{Range(12, 34)}, 1};  // centre, date, time and horse code
   if (type == "UM") return {{UM::KettoNum}, 1};
   if (type == "HN") return {{HN::HansyokuNum}, 1};
   if (type == "SK") return {{SK::KettoNum}, 1};
@@ -222,7 +230,7 @@ std::string BatchKey(std::string_view rec) {
   const StoredKind* kind = FindStoredKind(type);
   if (kind == nullptr || !kind->batched) return "";
   if (type == "SE") return std::string(FieldText(rec, Range(12, 40)));
-  if (type == "HC") return std::string(FieldText(rec, Range(12, 44)));
+  if (type == "HC") return std::string(FieldText(rec, Range(12, 34)));
   return std::string(FieldText(rec, kRaceKey));
 }
 

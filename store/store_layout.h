@@ -42,7 +42,8 @@ bool IsChangeKind(std::string_view type);
 // The file rec belongs in, under jraDataDir. Empty when its kind is not
 // stored, rec is not exactly the kind's length, or a field that names the
 // file or its folder is not what its layout says (a year or date that is not
-// all digits, an unknown racecourse or sex code ...).
+// all digits, a racecourse code the code table does not know, an unknown sex
+// code ...).
 std::string RecordFilePath(const std::string& jraDataDir, std::string_view rec);
 
 // The key of a record: up to two byte ranges (1-based positions).
@@ -57,7 +58,7 @@ KeyParts RecordKeyParts(std::string_view rec);
 
 // The bytes of a record's key, held without an allocation.
 struct KeyText {
-  static constexpr size_t kMax = 40;  // the longest key, HC's, has 33
+  static constexpr size_t kMax = 40;  // the longest key, SE's, has 26
   char bytes[kMax];
   size_t size = 0;
   std::string_view View() const { return {bytes, size}; }
@@ -73,7 +74,8 @@ size_t KeyWidth(const KeyParts& parts);
 std::string RecordKey(std::string_view rec);
 
 // The key text kept for a batched record: positions 12-27 for RA, HR and
-// O1..O6, 12-40 for SE, 12-44 for HC; empty for kinds not batched.
+// O1..O6, 12-40 for SE, 12-34 for HC (centre, date, time and horse code);
+// empty for kinds not batched.
 std::string BatchKey(std::string_view rec);
 
 // True when a stored record of data kind storedKind must not be replaced by
@@ -84,6 +86,8 @@ bool IsProtected(std::string_view type, char storedKind, char incomingKind);
 
 // True for the racecourse codes "01".."10" (central racecourses).
 bool IsCentralJyo(std::string_view jyoCD);
+// True for a racecourse code of the code table (core/keibajou_codes.h).
+bool IsKnownJyo(std::string_view jyoCD);
 
 // The file paths by key, shared with the finders. Each is empty when a part
 // is not well formed.

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
 #include "sys/fs.h"
+#include "sys/text.h"
 #include "sys/whole_file.h"
 #include "tests/sys/fixtures.h"
 #include "ui/application.h"
@@ -106,6 +109,31 @@ TEST_F(SharedFilesTest, AFileThatCannotBeOpenedShowsTheErrorAndStaysClosed) {
     }
   }
   EXPECT_FALSE(sys::DirectoryExists(dir.Path("missing")));
+}
+
+TEST_F(SharedFilesTest, FileErrorNamesTheCallThatFailedAndItsReason) {
+  struct Case {
+    FileOperation operation;
+    int errorNumber;
+    const char* what;
+    std::string reason;
+  } cases[] = {
+      {FileOperation::kOpen, ENOENT, "ファイルを開けません: /d/RA.dat", sys::Utf8ToSjis(std::strerror(ENOENT))},
+      {FileOperation::kCreateFolder, ENOTDIR, "フォルダを作成できません: /d/RA.dat",
+       sys::Utf8ToSjis(std::strerror(ENOTDIR))},
+      {FileOperation::kSize, EIO, "ファイルの大きさを読めません: /d/RA.dat", sys::Utf8ToSjis(std::strerror(EIO))},
+      {FileOperation::kSeek, EBADF, "ファイルの位置を移せません: /d/RA.dat", sys::Utf8ToSjis(std::strerror(EBADF))},
+      {FileOperation::kRead, 0, "ファイルを読み込めません: /d/RA.dat", "ファイルが途中で切れています"},
+      {FileOperation::kWrite, ENOSPC, "ファイルに書き込めません: /d/RA.dat", sys::Utf8ToSjis(std::strerror(ENOSPC))},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ut::ModalScript script;
+    AnswerErrorBox(script);
+    ShowFileError("/d/RA.dat", c.errorNumber, c.operation);
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(errorLines, (std::vector<std::string>{c.what, c.reason}));
+  }
 }
 
 TEST_F(SharedFilesTest, ReadOnlyFileOpensAsTextButNotAsRecordFile) {

@@ -278,6 +278,7 @@ TEST_F(DownloadTest, StoreWriteErrorStopsTheImportAndKeepsTheStamp) {
   script.Press("TKakuninForm", "HaiBtn");
   EXPECT_EQ(JVDownloadForm->ShowModal(), ui::mrCancel);
   EXPECT_NE(shown.find("UM2021AA.dat"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("ファイルに書き込めません: "), 0u) << shown;
   EXPECT_EQ(ImportStamp[kSpecDIFN], "00000000000000");
 }
 
@@ -298,6 +299,7 @@ TEST_F(DownloadTest, WriterThatCannotBeResetEndsTheRunWithTheFileError) {
   EXPECT_EQ(JVDownloadForm->ShowModal(), ui::mrCancel);
   EXPECT_EQ(script.Pending(), 0u);
   EXPECT_NE(shown.find("UM2021AA.dat"), std::string::npos) << shown;
+  EXPECT_EQ(shown.find("ファイルに書き込めません: "), 0u) << shown;
   EXPECT_EQ(JVState, 0);
   EXPECT_EQ(ImportStamp[kSpecRACE], "00000000000000");
   EXPECT_EQ(StoredCount("2024/RA/RA20240526.dat", RA::kLength), 0u);

@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "store/download_request.h"
 #include "store/finders.h"
+#include "store/record_layouts.h"
 #include "store/record_writer.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
@@ -123,6 +124,40 @@ TEST_F(SampleImportTest, DeleteRecordsOverwriteTheStoredOnes) {
   EXPECT_EQ(FindUMRecord("シゲルシチフクジン", "2012101547", path), -1);
   EXPECT_EQ(FindHNRecord(2, "1220071733", path), -1);
   EXPECT_EQ(FindKSRecord("20230902", "00422", path), -1);
+}
+
+// Each real record with a broken data kind or end is refused; with its
+// number fields that hold no value left blank, as the service sends them
+// too, it is filed.
+TEST_F(SampleImportTest, BrokenCopiesAreRefusedAndBlankNumberFieldsFiled) {
+  for (const StoredSample& s : kStoredSamples) {
+    SCOPED_TRACE(s.type);
+    const std::string rec = Sample(s.type);
+    for (char kind : {'\0', ' ', 'x', '8'}) {
+      std::string broken = rec;
+      broken[2] = kind;
+      EXPECT_EQ(FileRecord(broken, s.spec), FileResult::kBadRecord) << static_cast<int>(kind);
+    }
+    std::string noEnd = rec;
+    noEnd[noEnd.size() - 2] = ' ';
+    EXPECT_EQ(FileRecord(noEnd, s.spec), FileResult::kBadRecord);
+  }
+  EXPECT_TRUE(FlushRecBatch());
+  EXPECT_FALSE(sys::DirectoryExists(JraDataDir));
+
+  std::string se = Sample("SE");
+  for (Field f : {SE::BaTaijyu, SE::ZogenSa, SE::Odds}) se.replace(f.pos - 1, f.width, f.width, ' ');
+  std::string tk = Sample("TK");
+  for (int i = 1; i <= TK::UmaKettoNum.count; ++i) {
+    const Field f = TK::UmaKettoNum.At(i);
+    tk.replace(f.pos - 1, f.width, f.width, ' ');
+  }
+  EXPECT_EQ(FileRecord(se, "RACE"), FileResult::kFiled);
+  EXPECT_EQ(FileRecord(tk, "TOKU"), FileResult::kFiled);
+  EXPECT_TRUE(FlushRecBatch());
+  ResetRecordWriter();
+  EXPECT_TRUE(Stored("2023/SE/SE20230902.dat") == se);
+  EXPECT_TRUE(Stored("TK/TK.dat") == tk);
 }
 
 TEST_F(SampleImportTest, KindsNotStoredAndOlderLayoutsWriteNothing) {

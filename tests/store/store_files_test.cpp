@@ -7,8 +7,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/folders.h"
@@ -180,10 +183,42 @@ TEST_F(StoreFilesTest, FailedFlushIsReportedAndKeepsTheRecords) {
     sys::test::FileSizeLimit limit(kLength);
     ASSERT_TRUE(file->Append(Rec('1', "01") + Rec('1', "02")));
     EXPECT_FALSE(files.FlushAll());
-    EXPECT_EQ(files.FailedPath(), path);
+    EXPECT_EQ(LastStoreError().path, path);
+    EXPECT_EQ(LastStoreError().operation, FileOperation::kWrite);
+    EXPECT_EQ(LastStoreError().errorNumber, EFBIG);
   }
   ASSERT_TRUE(files.FlushAll());
   EXPECT_EQ(sys::ReadWholeFile(path).value_or("").substr(kLength), Rec('1', "02"));
+}
+
+TEST_F(StoreFilesTest, DataKindsAreThoseStoredAndAFileCutShortIsAReadError) {
+  const std::string path = dir_.Path("kinds.dat");
+  ASSERT_TRUE(sys::WriteWholeFile(path, Rec('\0', "01") + Rec('0', "02") + Rec('7', "03")));
+  StoreFiles files;
+  StoreFile* file = files.Open(path, kLength);
+  ASSERT_NE(file, nullptr);
+  // A NUL is a stored byte like any other, not a failure.
+  EXPECT_EQ(file->StoredKind(0), std::optional<char>('\0'));
+  std::vector<std::pair<std::uint64_t, std::string>> live;
+  ASSERT_TRUE(file->ForEachLive(kKey, [&](std::uint64_t slot, std::string_view key) { live.emplace_back(slot, key); }));
+  EXPECT_EQ(live, (std::vector<std::pair<std::uint64_t, std::string>>{{0, "01"}, {2, "03"}}));
+  ASSERT_TRUE(file->SetKind(2, '0'));
+  ASSERT_TRUE(file->Append(Rec('5', "04")));
+  ASSERT_TRUE(file->SetKind(3, '0'));
+  ASSERT_TRUE(files.FlushAll());
+  EXPECT_EQ(sys::ReadWholeFile(path), Rec('\0', "01") + Rec('0', "02") + Rec('0', "03") + Rec('0', "04"));
+
+  // Cut to one record after it was opened: the keys cannot be read.
+  const std::string cut = dir_.Path("cut.dat");
+  ASSERT_TRUE(sys::WriteWholeFile(cut, Rec('1', "01") + Rec('1', "02")));
+  file = files.Open(cut, kLength);
+  ASSERT_NE(file, nullptr);
+  ASSERT_EQ(truncate(cut.c_str(), kLength), 0);
+  EXPECT_EQ(file->Find(kKey, "02"), -2);
+  EXPECT_EQ(file->StoredKind(1), std::nullopt);
+  EXPECT_EQ(LastStoreError().path, cut);
+  EXPECT_EQ(LastStoreError().operation, FileOperation::kRead);
+  EXPECT_EQ(LastStoreError().errorNumber, 0);
 }
 
 TEST_F(StoreFilesTest, WriterReportsAHeldWriteThatFails) {
@@ -194,6 +229,7 @@ TEST_F(StoreFilesTest, WriterReportsAHeldWriteThatFails) {
     EXPECT_FALSE(FlushStoreFiles());
   }
   EXPECT_NE(LastStoreError().path.find("UM2021AA.dat"), std::string::npos);
+  EXPECT_EQ(LastStoreError().operation, FileOperation::kWrite);
   EXPECT_EQ(LastStoreError().errorNumber, EFBIG);
 }
 
