@@ -236,7 +236,7 @@ void ShowWelcomeIfPending() {
                "それほど難しくなく、利用していただけると思います。"});
 }
 
-void CloseMainWindow(TMainForm& form) {
+void CloseMainWindow(TMainForm&) {
   ui::Screen->SetCursor(ui::crHourGlass);
   // What is open is saved, then the settings with the window positions.
   if (YosouSetteiEdited) SaveYosouSettings();

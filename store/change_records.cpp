@@ -31,8 +31,8 @@ constexpr Field kRADayKey{RA::RaceKey.pos, WE::DayKey.width, kDigits};
 // The short name of a jockey the store does not hold.
 constexpr std::string_view kUnknownJockeyName = "　　　　";
 
-FileResult Fail(const std::string& path) {
-  FailStore(path, errno);
+FileResult Fail(const std::string& path, FileOperation operation) {
+  FailStore(path, operation, errno);
   return FileResult::kFileError;
 }
 
@@ -59,13 +59,16 @@ enum class Visit {
 };
 
 // Writes the bytes in which patched differs from stored (of the record at
-// offset) back in one write. False on a file error.
-bool WriteChange(sys::ByteFile& file, std::uint64_t offset, const std::string& stored, const std::string& patched) {
+// offset) back in one write. False on a file error (LastStoreError).
+bool WriteChange(sys::ByteFile& file, const std::string& path, std::uint64_t offset, const std::string& stored,
+                 const std::string& patched) {
   size_t first = 0, end = stored.size();
   while (first < end && stored[first] == patched[first]) ++first;
   if (first == end) return true;
   while (stored[end - 1] == patched[end - 1]) --end;
-  return file.Seek(offset + first) && file.Write(patched.data() + first, end - first);
+  if (!file.Seek(offset + first)) return FailStore(path, FileOperation::kSeek, errno);
+  if (!file.Write(patched.data() + first, end - first)) return FailStore(path, FileOperation::kWrite, errno);
+  return true;
 }
 
 // Visits the whole records of the central day file of type ("RA" or "SE",
@@ -85,18 +88,19 @@ FileResult VisitDayFile(std::string_view type, int length, std::string_view rec,
   if (!sys::FileExists(path)) return FileResult::kFiled;
 
   sys::ByteFile file;
-  if (!file.Open(path, sys::ByteFile::Mode::kOpenExisting)) return Fail(path);
+  if (!file.Open(path, sys::ByteFile::Mode::kOpenExisting)) return Fail(path, FileOperation::kOpen);
   const std::optional<std::uint64_t> size = file.Size();
-  if (!size) return Fail(path);
+  if (!size) return Fail(path, FileOperation::kSize);
   const std::uint64_t count = *size / static_cast<std::uint64_t>(length);
   std::string stored(static_cast<size_t>(length), '\0'), patched;
   for (std::uint64_t i = 0; i < count; ++i) {
     const std::uint64_t offset = i * static_cast<std::uint64_t>(length);
-    if (!file.Seek(offset) || file.Read(stored.data(), stored.size()) != stored.size()) return Fail(path);
+    if (!file.Seek(offset)) return Fail(path, FileOperation::kSeek);
+    if (file.Read(stored.data(), stored.size()) != stored.size()) return Fail(path, FileOperation::kRead);
     patched = stored;
     const Visit next = visit(patched);
     if (next == Visit::kFailed) return FileResult::kFileError;
-    if (!WriteChange(file, offset, stored, patched)) return Fail(path);
+    if (!WriteChange(file, path, offset, stored, patched)) return FileResult::kFileError;
     if (next == Visit::kStop) break;
   }
   return FileResult::kFiled;
@@ -114,10 +118,10 @@ bool JockeyShortName(std::string_view date, std::string_view code, std::string& 
   }
   name.assign(static_cast<size_t>(KS::KisyuRyakusyo.width), '\0');
   sys::ByteFile file;
-  if (!file.Open(path, sys::ByteFile::Mode::kReadOnly) ||
-      !file.Seek(static_cast<std::uint64_t>(offset) + KS::KisyuRyakusyo.pos - 1) ||
-      file.Read(name.data(), name.size()) != name.size())
-    return FailStore(path, errno);
+  if (!file.Open(path, sys::ByteFile::Mode::kReadOnly)) return FailStore(path, FileOperation::kOpen, errno);
+  if (!file.Seek(static_cast<std::uint64_t>(offset) + KS::KisyuRyakusyo.pos - 1))
+    return FailStore(path, FileOperation::kSeek, errno);
+  if (file.Read(name.data(), name.size()) != name.size()) return FailStore(path, FileOperation::kRead, errno);
   return true;
 }
 

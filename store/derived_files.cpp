@@ -67,7 +67,7 @@ HeldList* Held(const std::string& path) {
   if (sys::FileExists(path)) {
     std::optional<std::vector<std::string>> read = sys::ReadLines(path);
     if (!read) {
-      FailStore(path, errno);
+      FailStore(path, FileOperation::kRead, errno);
       return nullptr;
     }
     list.lines = std::move(*read);
@@ -78,8 +78,9 @@ HeldList* Held(const std::string& path) {
 // Replaces the text file at path with lines through a temporary file, its
 // folder created when missing. False on a file error (LastStoreError).
 bool SaveLines(const std::string& path, const std::vector<std::string>& lines) {
-  if (!sys::ForceDirectories(path.substr(0, path.rfind('/'))) || !sys::WriteLines(path, lines))
-    return FailStore(path, errno);
+  if (!sys::ForceDirectories(path.substr(0, path.rfind('/'))))
+    return FailStore(path, FileOperation::kCreateFolder, errno);
+  if (!sys::WriteLines(path, lines)) return FailStore(path, FileOperation::kWrite, errno);
   return true;
 }
 
@@ -105,7 +106,7 @@ bool HoldSeirekiYear(const std::string& year) {
 // Deletes path when it exists. False when it could not be deleted
 // (LastStoreError).
 bool DeleteIfExists(const std::string& path) {
-  if (sys::FileExists(path) && !sys::DeleteFile(path)) return FailStore(path, errno);
+  if (sys::FileExists(path) && !sys::DeleteFile(path)) return FailStore(path, FileOperation::kDelete, errno);
   return true;
 }
 
@@ -129,13 +130,13 @@ bool ReadStoredTKDate(const std::string& path, std::optional<std::string>& store
   storedDate.reset();
   if (!sys::FileExists(path)) return true;
   sys::ByteFile file;
-  if (!file.Open(path, sys::ByteFile::Mode::kReadOnly)) return FailStore(path, errno);
+  if (!file.Open(path, sys::ByteFile::Mode::kReadOnly)) return FailStore(path, FileOperation::kOpen, errno);
   const std::optional<std::uint64_t> size = file.Size();
-  if (!size) return FailStore(path, errno);
+  if (!size) return FailStore(path, FileOperation::kSize, errno);
   if (*size < static_cast<std::uint64_t>(TK::kLength)) return true;
   std::string date(kTKDate.width, ' ');
-  if (!file.Seek(kTKDate.pos - 1) || file.Read(date.data(), date.size()) != date.size())
-    return FailStore(path, errno);
+  if (!file.Seek(kTKDate.pos - 1)) return FailStore(path, FileOperation::kSeek, errno);
+  if (file.Read(date.data(), date.size()) != date.size()) return FailStore(path, FileOperation::kRead, errno);
   storedDate = date;
   return true;
 }
@@ -232,7 +233,7 @@ bool MarkRetiredHorse(std::string_view rec) {
   const std::string path = JraDataDir + "/" + year + "/RankUma" + year + ".dat";
   if (!sys::FileExists(path)) return true;
   const std::optional<std::string> ranking = sys::ReadWholeFile(path);
-  if (!ranking) return FailStore(path, errno);
+  if (!ranking) return FailStore(path, FileOperation::kRead, errno);
   // A ranking of other versions is computed again later.
   if (!IsCurrentRanking(*ranking)) return DeleteIfExists(path);
 
@@ -241,9 +242,9 @@ bool MarkRetiredHorse(std::string_view rec) {
     const size_t row = kRankHeaderBytes + kRankRowBytes * i;
     if (std::string_view(*ranking).substr(row, kRankNameBytes) != name) continue;
     sys::ByteFile file;
-    if (!file.Open(path, sys::ByteFile::Mode::kOpenExisting) || !file.Seek(row + kRankRetiredAt) ||
-        !file.Write("1", 1))
-      return FailStore(path, errno);
+    if (!file.Open(path, sys::ByteFile::Mode::kOpenExisting)) return FailStore(path, FileOperation::kOpen, errno);
+    if (!file.Seek(row + kRankRetiredAt)) return FailStore(path, FileOperation::kSeek, errno);
+    if (!file.Write("1", 1)) return FailStore(path, FileOperation::kWrite, errno);
     return true;
   }
   return true;

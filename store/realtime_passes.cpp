@@ -144,9 +144,11 @@ bool WriteCornerPositions(std::string_view entry) {
   if (!ForgetStoreFile(path)) return false;
   sys::ByteFile file;
   std::optional<std::uint64_t> size;
-  if (!file.Open(path, sys::ByteFile::Mode::kOpenExisting) || !(size = file.Size())) return FailStore(path, errno);
+  if (!file.Open(path, sys::ByteFile::Mode::kOpenExisting)) return FailStore(path, FileOperation::kOpen, errno);
+  if (!(size = file.Size())) return FailStore(path, FileOperation::kSize, errno);
   std::string bytes(*size, '\0');
-  if (!bytes.empty() && file.Read(bytes.data(), bytes.size()) != bytes.size()) return FailStore(path, errno);
+  if (!bytes.empty() && file.Read(bytes.data(), bytes.size()) != bytes.size())
+    return FailStore(path, FileOperation::kRead, errno);
 
   const std::int32_t registered = ValInt(std::string(entry.substr(kRaceKeySize, 2)));
   std::int32_t written = 0;
@@ -158,8 +160,8 @@ bool WriteCornerPositions(std::string_view entry) {
     const int n = (umaban[0] - '0') * 10 + (umaban[1] - '0');
     const size_t from = static_cast<size_t>(8 * n + 10);
     if (n < 1 || n > kCornerHorses || from + kCornerPositions.width > entry.size()) continue;
-    if (!file.Seek(at + kCornerPositions.pos - 1) || !file.Write(entry.data() + from, kCornerPositions.width))
-      return FailStore(path, errno);
+    if (!file.Seek(at + kCornerPositions.pos - 1)) return FailStore(path, FileOperation::kSeek, errno);
+    if (!file.Write(entry.data() + from, kCornerPositions.width)) return FailStore(path, FileOperation::kWrite, errno);
     if (++written == registered) break;
   }
   return true;
