@@ -33,7 +33,6 @@ class StoreFile {
  public:
   StoreFile(std::string path, sys::ByteFile file, int length, std::uint64_t count);
 
-  const std::string& Path() const { return path_; }
   int Length() const { return length_; }
   // Records in the file (size div length: a cut-off last record is not one).
   std::uint64_t Count() const { return count_; }
@@ -76,6 +75,7 @@ class StoreFile {
   bool Scan(KeyMap* map);
   // Adds the key of rec, the record of the next slot.
   void AddKeys(KeyMap& map, std::string_view rec);
+  // Records the failure of operation on this file; returns false.
   bool Fail(FileOperation operation);
 
   std::string path_;

@@ -398,9 +398,9 @@ TEST_F(RecordWriterTest, BrokenRecordsAreRefusedAndWriteNothing) {
       {"schedule at course ZZ", With(ys, YS::JyoCD.pos, "ZZ")},
       {"unknown racecourse of a course record",
        RecordBuilder("RC").Set(Field{12, 17, FieldKind::kText}, "1../../../..00001").Build()},
-      {"course record of a race key of blanks", With(rc, RC::RaceKey.pos, std::string(16, ' '))},
+      {"course record of a race on 30 February", With(rc, RC::RaceKey.pos, "20210230")},
       {"breeding number with a slash", With(hn, HN::HansyokuNum.pos, "000123/567")},
-      {"offspring code climbing", RecordBuilder("SK").Set(SK::KettoNum, "..21106226").Build()},
+      {"offspring code with a slash", RecordBuilder("SK").Set(SK::KettoNum, "2021/06226").Build()},
       // The end of the record.
       {"race without CR LF", WithEnd(ra, "  ")},
       {"horse ending in LF CR", WithEnd(um, "\n\r")},
