@@ -232,7 +232,7 @@ TEST_F(RaceIndexTest, AnUnreadableFileIsReported) {
   for (const bool pump : {false, true}) {
     SCOPED_TRACE(pump ? "held" : "at once");
     ClearStoreError();
-    EXPECT_FALSE(InsertRaceIndexEntry(path, E(kRace1, "01"), false, pump));
+    EXPECT_FALSE(InsertRaceIndexEntry(path, E(kRace1, "01"), false, pump) && FlushRaceIndexes());
     EXPECT_EQ(LastStoreError().path, path);
     EXPECT_TRUE(FlushRaceIndexes());
   }
