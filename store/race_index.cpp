@@ -46,6 +46,7 @@ std::string Num(long long n) { return std::to_string(n); }
 
 bool InsertRaceIndexEntry(const std::string& path, std::string_view entry, bool force, bool downloadPump) {
   if (!downloadPump && WaitDepth > 0) WaitPump();
+  if (entry.size() != kRaceIndexEntrySize) return FailStore(path, EINVAL);
   heldIndexes.Insert(path, entry, force);
   if (!downloadPump) return heldIndexes.Write(path);
   if (heldIndexes.HeldBytes() > kHoldBytes) return heldIndexes.WriteAll();

@@ -226,6 +226,18 @@ TEST_F(RaceIndexTest, AnInterruptedWriteLeavesTheOldFile) {
   }
 }
 
+TEST_F(RaceIndexTest, AnEntryOfAnotherLengthIsRefused) {
+  const std::string path = Path("BNSE/BNSE123456.dat");
+  for (const std::string& entry : {std::string(kRace1), E(kRace1, "012")}) {
+    SCOPED_TRACE(entry);
+    ClearStoreError();
+    EXPECT_FALSE(InsertRaceIndexEntry(path, entry, false, true));
+    EXPECT_EQ(LastStoreError().path, path);
+    EXPECT_TRUE(FlushRaceIndexes());
+    EXPECT_FALSE(sys::FileExists(path));
+  }
+}
+
 TEST_F(RaceIndexTest, AnUnreadableFileIsReported) {
   const std::string path = Path("BNSE/BNSE123456.dat");
   ASSERT_TRUE(sys::ForceDirectories(path));  // a folder where the file should be
