@@ -15,12 +15,14 @@
 // Each world is generated once, untimed. Counters: records and MB the
 // service handed out, records/s and MB/s of the import over them, copy_MB/s
 // of the baseline over the same bytes, ratio = import speed / copy speed;
-// files and store_MB of the store made.
+// files (index_files of them race index files) and store_MB of the store
+// made.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -180,13 +182,14 @@ std::vector<std::pair<std::string, std::uint64_t>> FilesUnder(const std::string&
 }
 
 // Reads the bytes of sources (file, bytes from its start) and writes them
-// into files of the targets' sizes under folder. False on a file error or
-// when the sources run out.
+// into files of the targets' sizes under folder, from the first source again
+// when they run out. False on a file error or when there are no sources.
 bool CopyRecords(const std::vector<std::pair<std::string, std::uint64_t>>& sources,
                  const std::vector<std::pair<std::string, std::uint64_t>>& targets, const std::string& folder) {
   auto source = sources.begin();
   std::string pending;
   size_t pendingAt = 0;
+  bool wrapped = false;
   for (const auto& [relPath, size] : targets) {
     const std::string path = folder + "/" + relPath;
     const std::string parent = path.substr(0, path.find_last_of('/'));
@@ -195,7 +198,13 @@ bool CopyRecords(const std::vector<std::pair<std::string, std::uint64_t>>& sourc
     if (!out.Open(path, sys::ByteFile::Mode::kCreate)) return false;
     for (std::uint64_t left = size; left > 0;) {
       if (pendingAt == pending.size()) {
-        if (source == sources.end()) return false;
+        if (source == sources.end()) {
+          // The store holds bytes of its own (the race indexes): they are
+          // taken from the records again.
+          if (sources.empty()) return false;
+          source = sources.begin();
+          wrapped = true;
+        }
         sys::ByteFile in;
         if (!in.Open(source->first, sys::ByteFile::Mode::kReadOnly)) return false;
         pending.resize(source->second);
@@ -211,13 +220,20 @@ bool CopyRecords(const std::vector<std::pair<std::string, std::uint64_t>>& sourc
     }
   }
   // The sources the targets did not need are read too: the import read them.
-  for (; source != sources.end(); ++source) {
+  for (; !wrapped && source != sources.end(); ++source) {
     sys::ByteFile in;
     pending.resize(source->second);
     if (!in.Open(source->first, sys::ByteFile::Mode::kReadOnly) || in.Read(pending.data(), pending.size()) != pending.size())
       return false;
   }
   return true;
+}
+
+// True for a race index file, by its path under JraData.
+bool IsRaceIndexFile(const std::string& relPath) {
+  for (const char* folder : {"/UMSE/", "KSSE/", "CHSE/", "BNSE/", "BRSE/", "HNSE1/", "HNSE2/"})
+    if (relPath.find(folder) != std::string::npos) return true;
+  return false;
 }
 
 void RemoveFolder(const std::string& folder) {
@@ -288,6 +304,8 @@ void BM_SetUpImport(benchmark::State& state) {
     stored = 0;
     for (const auto& target : targets) stored += target.second;
     state.counters["files"] = static_cast<double>(targets.size());
+    state.counters["index_files"] = static_cast<double>(std::count_if(
+        targets.begin(), targets.end(), [](const auto& target) { return IsRaceIndexFile(target.first); }));
   }
   HyousuuOpt = 0;
   RemoveFolder(JraDataDir);

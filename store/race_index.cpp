@@ -1,13 +1,135 @@
 #include "store/race_index.h"
 
+#include <cerrno>
+#include <optional>
+
+#include "core/folders.h"
+#include "core/keibajou_codes.h"
+#include "core/settings.h"
+#include "core/wait_form.h"
+#include "store/download_request.h"
+#include "store/import_state_machine.h"
+#include "store/race_index_cache.h"
+#include "store/race_index_entries.h"
+#include "store/record.h"
+#include "store/record_layouts.h"
+#include "store/record_writer.h"
+#include "store/store_error.h"
+#include "store/store_layout.h"
+#include "sys/whole_file.h"
+
 namespace tavrin {
+namespace {
 
-bool InsertRaceIndexEntry(const std::string&, std::string_view, bool, bool) { return true; }
-bool FlushRaceIndexes() { return true; }
-bool IndexRunnerRecord(std::string_view, const std::string&) { return true; }
-ImportStep StartHNIndexPass() { return {}; }
-ImportStep HNIndexPassStep() { return {}; }
+// Entries an import holds back at most before every held file is written.
+constexpr size_t kHoldBytes = 32u << 20;
+constexpr size_t kPassEntrySize = 30;
+constexpr const char* kNoDate = "00000000";
 
-void ResetRaceIndexGlobals() { HNPassList.clear(); }
+RaceIndexCache heldIndexes;
+
+// Inserts entry into code's index of kind; nothing for a code of no entity.
+bool IndexUnder(RaceIndexKind kind, std::string_view code, std::string_view entry, bool force) {
+  const std::string path = RaceIndexPath(JraDataDir, kind, code);
+  return path.empty() || InsertRaceIndexEntry(path, entry, force, true);
+}
+
+ImportStep Halt() {
+  ImportStep step(ImportOutcome::kHalted);
+  step.fileError = LastStoreError();
+  return step;
+}
+
+std::string Num(long long n) { return std::to_string(n); }
+
+}  // namespace
+
+bool InsertRaceIndexEntry(const std::string& path, std::string_view entry, bool force, bool downloadPump) {
+  if (!downloadPump && WaitDepth > 0) WaitPump();
+  if (entry.size() != kRaceIndexEntrySize) return FailStore(path, EINVAL);
+  heldIndexes.Insert(path, entry, force);
+  if (!downloadPump) return heldIndexes.Write(path);
+  if (heldIndexes.HeldBytes() > kHoldBytes) return heldIndexes.WriteAll();
+  return true;
+}
+
+bool FlushRaceIndexes() { return heldIndexes.WriteAll(); }
+
+bool IndexRunnerRecord(std::string_view rec, const std::string& spec) {
+  if (spec == "0B12" || DataKind(rec) == '0') return true;
+  const std::string_view raceKey = FieldText(rec, SE::RaceKey);
+  const std::string_view umaban = FieldText(rec, SE::Umaban);
+  const std::string_view horse = FieldText(rec, SE::KettoNum);
+  if (raceKey.empty() || umaban.empty() || horse.empty()) return true;
+  std::string entry;
+  entry.reserve(kRaceIndexEntrySize);
+  entry.append(raceKey).append(umaban);
+  bool ok = IndexUnder(RaceIndexKind::kHorse, horse, entry, true);
+  if (JVOpenOption != 1) return ok;
+  if (KishuChouIndexFrom != kNoDate) {
+    ok = IndexUnder(RaceIndexKind::kJockey, FieldText(rec, SE::KisyuCode), entry, true) && ok;
+    ok = IndexUnder(RaceIndexKind::kTrainer, FieldText(rec, SE::ChokyosiCode), entry, false) && ok;
+    ok = IndexUnder(RaceIndexKind::kOwner, FieldText(rec, SE::BanusiCode), entry, false) && ok;
+  }
+  if (ShubobaIndexFrom != kNoDate) {
+    const std::string_view name = FieldText(rec, SE::Bamei).substr(0, 2);
+    if (name.size() == 2) HNPassList.append(entry).append(horse).append(name);
+  }
+  return ok;
+}
+
+ImportStep StartHNIndexPass() {
+  JVPassTotal = static_cast<std::int32_t>(HNPassList.size() / kPassEntrySize);
+  ImportProgress& progress = JVRun.progress;
+  progress.readLbl = "JRA-VAN 取り込み(" + Num(JVFilesRead) + "/" + Num(JVReadCount) + ") 追加処理(";
+  progress.readLbl2 = "0";
+  progress.readLbl3 = "/" + Num(JVPassTotal) + ")";
+  progress.passCounter = true;
+  progress.nameLbls = {"取り込み中データ…（レース出走馬の追加処理）", "", "", "", ""};
+  JVPassIndex = 0;
+  JVState = 4;
+  // The pass reads horse files: what the writer holds back goes to disk.
+  if (!FlushStoreFiles()) return Halt();
+  return {};
+}
+
+ImportStep HNIndexPassStep() {
+  const std::int32_t i = JVPassIndex;
+  if (i < JVPassTotal && static_cast<size_t>(i + 1) * kPassEntrySize <= HNPassList.size()) {
+    JVRun.progress.readLbl2 = Num(i + 1);
+    JVRun.progress.readLbl3 = "/" + Num(JVPassTotal) + ")";
+    const std::string_view item = std::string_view(HNPassList).substr(static_cast<size_t>(i) * kPassEntrySize, kPassEntrySize);
+    const std::string_view entry = item.substr(0, kRaceIndexEntrySize);
+    const std::string_view horse = item.substr(kRaceIndexEntrySize, 10);
+    const std::string name(item.substr(kRaceIndexEntrySize + 10, 2));
+    const std::string path = UMFilePath(JraDataDir, horse.substr(0, 4), KanaFileCode(name));
+    const std::optional<std::string> horses = path.empty() ? std::nullopt : sys::ReadWholeFile(path);
+    if (!path.empty() && !horses && errno != ENOENT) {
+      FailStore(path, errno);
+      return Halt();
+    }
+    const std::string_view file = horses ? std::string_view(*horses) : std::string_view();
+    for (size_t at = 0; at + UM::kLength <= file.size(); at += UM::kLength) {
+      const std::string_view um = file.substr(at, UM::kLength);
+      if (FieldText(um, UM::KettoNum) != horse) continue;
+      const bool indexed = IndexUnder(RaceIndexKind::kSire, FieldText(um, UM::KettoHansyokuNum.At(1)), entry, false) &&
+                           IndexUnder(RaceIndexKind::kDam, FieldText(um, UM::KettoHansyokuNum.At(2)), entry, false) &&
+                           IndexUnder(RaceIndexKind::kBreeder, FieldText(um, UM::BreederCode), entry, false);
+      if (!indexed) return Halt();
+      break;
+    }
+    ++JVPassIndex;
+  } else {
+    JVPassIndex = JVPassTotal;
+  }
+  if (JVPassIndex < JVPassTotal) return {};
+  HNPassList.clear();
+  return NextJVStep();
+}
+
+void ResetRaceIndexGlobals() {
+  HNPassList.clear();
+  heldIndexes.Clear();
+}
 
 }  // namespace tavrin

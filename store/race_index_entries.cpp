@@ -1,0 +1,82 @@
+#include "store/race_index_entries.h"
+
+#include "sys/text.h"
+
+namespace tavrin {
+namespace {
+
+struct KindPlace {
+  const char* folder;  // under JraDataDir; the file name starts with its last part
+  size_t width;
+};
+
+KindPlace PlaceOf(RaceIndexKind kind) {
+  switch (kind) {
+    case RaceIndexKind::kHorse:
+      return {"UMSE", 10};
+    case RaceIndexKind::kJockey:
+      return {"KSSE", 5};
+    case RaceIndexKind::kTrainer:
+      return {"CHSE", 5};
+    case RaceIndexKind::kOwner:
+      return {"BNSE", 6};
+    case RaceIndexKind::kSire:
+      return {"HNSE1", 10};
+    case RaceIndexKind::kDam:
+      return {"HNSE2", 10};
+    case RaceIndexKind::kBreeder:
+      return {"BRSE", 8};
+  }
+  return {"", 0};
+}
+
+}  // namespace
+
+std::string RaceIndexPath(const std::string& jraDataDir, RaceIndexKind kind, std::string_view code) {
+  const KindPlace place = PlaceOf(kind);
+  if (code.size() != place.width || !sys::IsAllDigits(code) || code.find_first_not_of('0') == std::string_view::npos)
+    return "";
+  std::string path = jraDataDir;
+  path += '/';
+  if (kind == RaceIndexKind::kHorse) {
+    path += code.substr(0, 4);
+    path += '/';
+  }
+  path += place.folder;
+  path += '/';
+  if (kind == RaceIndexKind::kDam) {
+    path += code.back();
+    path += '/';
+  }
+  path += place.folder;
+  path += code;
+  path += ".dat";
+  return path;
+}
+
+size_t InsertIndexEntry(std::string& entries, std::string_view entry, bool force) {
+  const std::string_view key = entry.substr(0, kRaceIndexKeySize);
+  const std::string_view number = entry.substr(kRaceIndexKeySize);
+  // From the newest entry back to the place of entry.
+  size_t at = entries.size();
+  while (at > 0) {
+    const size_t i = at - kRaceIndexEntrySize;
+    const std::string_view listed = std::string_view(entries).substr(i, kRaceIndexEntrySize);
+    const std::string_view listedKey = listed.substr(0, kRaceIndexKeySize);
+    const std::string_view listedNumber = listed.substr(kRaceIndexKeySize);
+    if (key > listedKey) break;
+    if (key == listedKey) {
+      if (number == listedNumber || number == "00") return std::string::npos;
+      if (listedNumber == "00" || force) {
+        entries.replace(i, kRaceIndexEntrySize, entry);
+        return i;
+      }
+      if (number > listedNumber) break;
+    }
+    at = i;
+  }
+  entries.insert(at, entry);
+  return at;
+}
+
+}  // namespace tavrin

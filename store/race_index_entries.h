@@ -1,0 +1,39 @@
+// The entries of a race index file and where the files live. A file has no
+// header: entries of 18 bytes, a race key (16) and a horse number (2, "00"
+// while the number is open), in ascending byte order, no two alike.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tavrin {
+
+inline constexpr size_t kRaceIndexEntrySize = 18;
+inline constexpr size_t kRaceIndexKeySize = 16;
+
+// The entity a file lists the races of, with the width of its code.
+enum class RaceIndexKind {
+  kHorse,    // <yyyy>/UMSE/UMSE<code>.dat, yyyy the code's first 4 digits; 10
+  kJockey,   // KSSE/KSSE<code>.dat; 5
+  kTrainer,  // CHSE/CHSE<code>.dat; 5
+  kOwner,    // BNSE/BNSE<code>.dat; 6
+  kSire,     // HNSE1/HNSE1<code>.dat; 10
+  kDam,      // HNSE2/<d>/HNSE2<code>.dat, d the code's last digit; 10
+  kBreeder,  // BRSE/BRSE<code>.dat; 8
+};
+
+// The index file of code under jraDataDir. Empty when code is not the
+// kind's width of digits, or all zeros (no entity).
+std::string RaceIndexPath(const std::string& jraDataDir, RaceIndexKind kind, std::string_view code);
+
+// Inserts entry into entries (whole entries, sorted, as a file holds them):
+// an entry already listed, or "00" for a race listed with a number, changes
+// nothing; a listed "00" of the race, or with force any entry of the race,
+// is overwritten; otherwise entry goes in after the last smaller entry.
+// Returns the byte offset of the first entry that changed, or npos when
+// nothing did.
+// REQUIRES: entry.size() == kRaceIndexEntrySize, entries.size() a multiple of it.
+size_t InsertIndexEntry(std::string& entries, std::string_view entry, bool force);
+
+}  // namespace tavrin
