@@ -44,6 +44,7 @@ void ShowFileError(const std::string& path, int errorNumber, FileOperation opera
     case FileOperation::kRead: what = "ファイルを読み込めません: "; break;
     case FileOperation::kWrite: what = "ファイルに書き込めません: "; break;
     case FileOperation::kDelete: what = "ファイルを削除できません: "; break;
+    case FileOperation::kRename: what = "ファイルを置き換えられません: "; break;
   }
   const std::string reason =
       errorNumber == 0 ? std::string("ファイルが途中で切れています") : sys::Utf8ToSjis(std::strerror(errorNumber));

@@ -38,7 +38,7 @@ bool OpenTextT(const std::string& path);
 bool OpenTextT2(const std::string& path);
 
 // A call on a file that can fail, as the error box names it.
-enum class FileOperation { kOpen, kCreateFolder, kSize, kSeek, kRead, kWrite, kDelete };
+enum class FileOperation { kOpen, kCreateFolder, kSize, kSeek, kRead, kWrite, kDelete, kRename };
 
 // The framework's error box for a file call that failed: what could not be
 // done with path, and the system's reason for errorNumber (an errno value;

@@ -46,7 +46,7 @@ std::string Num(long long n) { return std::to_string(n); }
 
 bool InsertRaceIndexEntry(const std::string& path, std::string_view entry, bool force, bool downloadPump) {
   if (!downloadPump && WaitDepth > 0) WaitPump();
-  if (entry.size() != kRaceIndexEntrySize) return FailStore(path, EINVAL);
+  if (entry.size() != kRaceIndexEntrySize) return FailStore(path, FileOperation::kWrite, EINVAL);
   heldIndexes.Insert(path, entry, force);
   if (!downloadPump) return heldIndexes.Write(path);
   if (heldIndexes.HeldBytes() > kHoldBytes) return heldIndexes.WriteAll();
@@ -105,13 +105,13 @@ ImportStep HNIndexPassStep() {
     const std::string path = UMFilePath(JraDataDir, horse.substr(0, 4), KanaFileCode(name));
     const std::optional<std::string> horses = path.empty() ? std::nullopt : sys::ReadWholeFile(path);
     if (!path.empty() && !horses && errno != ENOENT) {
-      FailStore(path, errno);
+      FailStore(path, FileOperation::kRead, errno);
       return Halt();
     }
     const std::string_view file = horses ? std::string_view(*horses) : std::string_view();
     for (size_t at = 0; at + UM::kLength <= file.size(); at += UM::kLength) {
       const std::string_view um = file.substr(at, UM::kLength);
-      if (FieldText(um, UM::KettoNum) != horse) continue;
+      if (FieldText(um, UM::KettoNum) != horse || DataKind(um) == '0') continue;
       const bool indexed = IndexUnder(RaceIndexKind::kSire, FieldText(um, UM::KettoHansyokuNum.At(1)), entry, false) &&
                            IndexUnder(RaceIndexKind::kDam, FieldText(um, UM::KettoHansyokuNum.At(2)), entry, false) &&
                            IndexUnder(RaceIndexKind::kBreeder, FieldText(um, UM::BreederCode), entry, false);

@@ -38,17 +38,19 @@ bool OpenOrCreate(const std::string& path, sys::ByteFile& file) {
 bool ReplaceFile(const std::string& path, const std::string& entries) {
   const std::string temp = path + ".tmp";
   sys::ByteFile file;
-  if (!file.Open(temp, sys::ByteFile::Mode::kCreate)) return FailStore(path, errno);
+  if (!file.Open(temp, sys::ByteFile::Mode::kCreate)) return FailStore(temp, FileOperation::kOpen, errno);
   bool done = file.Write(entries.data(), entries.size());
   int error = errno;
+  FileOperation operation = FileOperation::kWrite;
   file.Close();
   if (done) {
     done = std::rename(sys::ToNativePath(temp).c_str(), sys::ToNativePath(path).c_str()) == 0;
     error = errno;
+    operation = FileOperation::kRename;
   }
   if (done) return true;
   sys::DeleteFile(temp);
-  return FailStore(path, error);
+  return FailStore(path, operation, error);
 }
 
 }  // namespace
@@ -66,15 +68,15 @@ void RaceIndexCache::Insert(const std::string& path, std::string_view entry, boo
 
 bool RaceIndexCache::WriteFile(const std::string& path, std::string_view inserts) {
   sys::ByteFile file;
-  if (!OpenOrCreate(path, file)) return FailStore(path, errno);
+  if (!OpenOrCreate(path, file)) return FailStore(path, FileOperation::kOpen, errno);
   const std::optional<std::uint64_t> size = file.Size();
-  if (!size) return FailStore(path, errno);
+  if (!size) return FailStore(path, FileOperation::kSize, errno);
   // The whole entries; a torn last one is left out.
   const std::uint64_t whole = *size - *size % kRaceIndexEntrySize;
   std::string entries(whole, '\0');
+  if (whole > 0 && !file.Seek(0)) return FailStore(path, FileOperation::kSeek, errno);
   errno = 0;
-  if (whole > 0 && (!file.Seek(0) || file.Read(entries.data(), whole) != whole))
-    return FailStore(path, errno != 0 ? errno : EIO);
+  if (whole > 0 && file.Read(entries.data(), whole) != whole) return FailStore(path, FileOperation::kRead, errno);
 
   size_t firstChange = std::string::npos;
   for (size_t at = 0; at + kInsertSize <= inserts.size(); at += kInsertSize) {
@@ -82,19 +84,21 @@ bool RaceIndexCache::WriteFile(const std::string& path, std::string_view inserts
         InsertIndexEntry(entries, inserts.substr(at, kRaceIndexEntrySize), inserts[at + kRaceIndexEntrySize] == '1');
     firstChange = std::min(firstChange, changed);
   }
-  if (firstChange == std::string::npos) return whole == *size || file.Truncate(whole) || FailStore(path, errno);
+  if (firstChange == std::string::npos)
+    return whole == *size || file.Truncate(whole) || FailStore(path, FileOperation::kWrite, errno);
   if (firstChange < whole) return ReplaceFile(path, entries);
 
   // Only new entries after the listed ones: one write at the end of the
   // whole entries, over a torn part if there is one.
   const std::string_view added = std::string_view(entries).substr(whole);
-  if (file.Seek(whole) && file.Write(added.data(), added.size())) return true;
+  if (!file.Seek(whole)) return FailStore(path, FileOperation::kSeek, errno);
+  if (file.Write(added.data(), added.size())) return true;
   const int error = errno;
   file.Truncate(whole);
   file.Close();
   // A file that had no entries is no file.
   if (whole == 0) sys::DeleteFile(path);
-  return FailStore(path, error);
+  return FailStore(path, FileOperation::kWrite, error);
 }
 
 bool RaceIndexCache::Write(const std::string& path) {
