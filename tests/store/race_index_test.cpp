@@ -29,6 +29,7 @@
 #include "sys/fs.h"
 #include "sys/local_data_service.h"
 #include "sys/whole_file.h"
+#include "tests/store/horse_record_check.h"
 #include "tests/store/race_index_check.h"
 #include "tests/sys/fixtures.h"
 #include "tools/feed/calendar.h"
@@ -430,7 +431,7 @@ class RaceIndexImportTest : public RaceIndexTest {
   ui::HeadlessHost host_;
 };
 
-TEST_F(RaceIndexImportTest, EveryHorseIndexListsExactlyItsRuns) {
+TEST_F(RaceIndexImportTest, EveryHorseIndexListsExactlyItsRunsAndEveryHorseHasOneRecord) {
   feed::WorldOptions options;
   options.today = *feed::ParseDate("20240524");
   options.weeks = 3;
@@ -460,6 +461,11 @@ TEST_F(RaceIndexImportTest, EveryHorseIndexListsExactlyItsRuns) {
   EXPECT_EQ(check.indexFiles, check.horses);
   EXPECT_EQ(check.problemCount, 0u);
   for (const std::string& problem : check.problems) ADD_FAILURE() << problem;
+
+  const HorseRecordCheck horses = CheckHorseRecords(JraDataDir);
+  EXPECT_GE(horses.horses, check.horses);
+  EXPECT_EQ(horses.problemCount, 0u);
+  for (const std::string& problem : horses.problems) ADD_FAILURE() << problem;
 }
 
 }  // namespace
