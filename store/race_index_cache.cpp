@@ -68,9 +68,15 @@ void RaceIndexCache::Insert(const std::string& path, std::string_view entry, boo
 
 bool RaceIndexCache::WriteFile(const std::string& path, std::string_view inserts) {
   sys::ByteFile file;
-  if (!OpenOrCreate(path, file)) return FailStore(path, FileOperation::kOpen, errno);
-  const std::optional<std::uint64_t> size = file.Size();
-  if (!size) return FailStore(path, FileOperation::kSize, errno);
+  // Most files of a set-up are new: made at once, with nothing to read.
+  std::optional<std::uint64_t> size;
+  if (file.Open(path, sys::ByteFile::Mode::kCreateNew)) {
+    size = 0;
+  } else {
+    if (!OpenOrCreate(path, file)) return FailStore(path, FileOperation::kOpen, errno);
+    size = file.Size();
+    if (!size) return FailStore(path, FileOperation::kSize, errno);
+  }
   // The whole entries; a torn last one is left out.
   const std::uint64_t whole = *size - *size % kRaceIndexEntrySize;
   std::string entries(whole, '\0');

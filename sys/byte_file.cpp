@@ -29,6 +29,7 @@ bool ByteFile::Open(const std::string& path, Mode mode) {
   int flags = (mode == Mode::kReadOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC;
   if (mode == Mode::kCreate) flags |= O_CREAT | O_TRUNC;
   if (mode == Mode::kOpenOrCreate) flags |= O_CREAT;
+  if (mode == Mode::kCreateNew) flags |= O_CREAT | O_EXCL;
   fd_ = open(ToNativePath(path).c_str(), flags, 0666);
   return fd_ >= 0;
 }

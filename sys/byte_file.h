@@ -17,6 +17,7 @@ class ByteFile {
     kOpenExisting,  // fails when the file is missing
     kCreate,        // creates the file, or empties it when it exists
     kOpenOrCreate,  // opens the file, creating it empty when missing
+    kCreateNew,     // creates the file; fails (EEXIST) when it exists
     kReadOnly,      // opens an existing file for reading only; writes fail
   };
 
