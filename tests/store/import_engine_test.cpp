@@ -37,27 +37,15 @@ namespace {
 class ImportEngineTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetImport();
+    ResetImportGlobals();
     ui::Init(host_);
     JraDataDir = dir_.Path() + "/JraData";
     ASSERT_TRUE(sys::ForceDirectories(JraDataDir));
     Connect();
   }
   void TearDown() override {
-    ResetImport();
+    ResetImportGlobals();
     ui::Shutdown();
-  }
-  static void ResetImport() {
-    ResetRecordWriter();
-    ResetDownloadRequest();
-    ResetImportState();
-    ResetRaceIndexGlobals();
-    ResetRealtimePassGlobals();
-    ResetSettingsGlobals();
-    ResetWaitGlobals();
-    ResetMessageGlobals();
-    ResetFolderGlobals();
-    JVLinkObj.reset();
   }
 
   // A new control over the feed (it reads the feed's settings when made).

@@ -8,12 +8,43 @@
 #include <utility>
 #include <vector>
 
+#include "core/data_service.h"
+#include "core/folders.h"
+#include "core/message_windows.h"
+#include "core/settings.h"
+#include "core/wait_form.h"
+#include "racecard/race_card_state.h"
+#include "racecard/race_day_state.h"
+#include "store/download_request.h"
+#include "store/import_state_machine.h"
+#include "store/race_index.h"
+#include "store/realtime_passes.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 
 namespace tavrin {
+
+// Puts back everything an import touches: the writer and its held files,
+// the request, the engine, the pass lists, the settings, the busy and
+// message windows' state, the folders, the loaded day and card, the
+// data-service control.
+inline void ResetImportGlobals() {
+  ResetRecordWriter();
+  ResetDownloadRequest();
+  ResetImportState();
+  ResetRaceIndexGlobals();
+  ResetRealtimePassGlobals();
+  ResetSettingsGlobals();
+  ResetWaitGlobals();
+  ResetMessageGlobals();
+  ResetFolderGlobals();
+  ResetRaceDayState();
+  ResetRaceCardState();
+  ClearStoreError();
+  JVLinkObj.reset();
+}
 
 inline constexpr char kRaceA[] = "2024052605020811";
 inline constexpr char kRaceB[] = "2024052605020812";

@@ -30,6 +30,7 @@
 #include "sys/local_data_service.h"
 #include "sys/whole_file.h"
 #include "tests/store/horse_record_check.h"
+#include "tests/store/import_feed.h"
 #include "tests/store/race_index_check.h"
 #include "tests/sys/fixtures.h"
 #include "tools/feed/calendar.h"
@@ -81,21 +82,11 @@ std::string SE(const Runner& r, char kind = '1') {
 class RaceIndexTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    Reset();
+    ResetImportGlobals();
     JraDataDir = dir_.Path("JraData");
     ASSERT_TRUE(sys::ForceDirectories(JraDataDir));
   }
-  void TearDown() override { Reset(); }
-  static void Reset() {
-    ResetRecordWriter();
-    ResetRaceIndexGlobals();
-    ResetImportState();
-    ResetRealtimePassGlobals();
-    ResetDownloadRequest();
-    ResetSettingsGlobals();
-    ResetFolderGlobals();
-    ClearStoreError();
-  }
+  void TearDown() override { ResetImportGlobals(); }
 
   std::string Path(const char* name) const { return JraDataDir + "/" + name; }
   // The bytes of a file; nullopt when it is missing.

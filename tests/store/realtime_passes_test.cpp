@@ -77,7 +77,7 @@ std::string Payout(const std::string& key) { return RecordBuilder("HR", '1').Set
 class RealtimePassesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetAll();
+    ResetImportGlobals();
     ui::Init(host_);
     JraDataDir = dir_.Path() + "/JraData";
     ASSERT_TRUE(sys::ForceDirectories(JraDataDir));
@@ -85,22 +85,8 @@ class RealtimePassesTest : public ::testing::Test {
     ASSERT_EQ(JVLinkObj->JVInit("Tavrin1.97"), 0);
   }
   void TearDown() override {
-    ResetAll();
+    ResetImportGlobals();
     ui::Shutdown();
-  }
-  static void ResetAll() {
-    ResetRecordWriter();
-    ResetDownloadRequest();
-    ResetImportState();
-    ResetRaceIndexGlobals();
-    ResetRealtimePassGlobals();
-    ResetSettingsGlobals();
-    ResetWaitGlobals();
-    ResetMessageGlobals();
-    ResetFolderGlobals();
-    ResetRaceDayState();
-    ResetRaceCardState();
-    JVLinkObj.reset();
   }
 
   // Starts a run of specs and keys and works it, a slice a millisecond of
