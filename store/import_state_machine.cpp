@@ -41,25 +41,6 @@ ImportStep EndRun(ImportOutcome outcome, std::vector<std::string> message = {}) 
 }
 
 // A store file could not be written: the machine stops where it is.
-ImportStep Halt() {
-  ImportStep step(ImportOutcome::kHalted);
-  step.fileError = LastStoreError();
-  return step;
-}
-
-// Schedules the call of this step again after the wait; false when the
-// retries are used up (the counter then starts afresh).
-bool ScheduleRetry() {
-  if (JVRun.retryCount < kJVRetries) {
-    ++JVRun.retryCount;
-    JVRun.retryPending = true;
-    JVRun.retryStart = Tick();
-    return true;
-  }
-  JVRun.retryCount = 0;
-  return false;
-}
-
 void NoteDownloadDone() {
   Progress().downloadLbl = "JRA-VAN ダウンロード完了(" + Num(JVDownloadCount) + "/" + Num(JVDownloadCount) + ")";
   Progress().downloadBar = SpecShare() * JVSpecIndex;
@@ -306,7 +287,7 @@ ImportStep ReadStep() {
     if (!fileName.empty()) JVRun.readFile = fileName;
     if (result < -1) {
       if (ScheduleRetry()) break;
-      if (!settle()) return Halt();
+      if (!settle()) return HaltedStep();
       JVDownloadPump();
       return BrokenFile(link, JVRun.readFile);
     }
@@ -314,9 +295,9 @@ ImportStep ReadStep() {
     if (result > 0) {
       const std::string_view rec(buffer.data(), std::min<size_t>(result, buffer.size()));
       const FileResult filed = FileRecord(rec, JVCurSpec);
-      if (filed == FileResult::kFileError) return Halt();
+      if (filed == FileResult::kFileError) return HaltedStep();
       if (filed == FileResult::kBadRecord) {
-        if (!settle()) return Halt();
+        if (!settle()) return HaltedStep();
         return BrokenFile(link, JVRun.readFile);
       }
       if (filed == FileResult::kSkipFile || (!IsRealtime(JVCurSpec) && !IsListedType(RecordType(rec)))) {
@@ -330,7 +311,7 @@ ImportStep ReadStep() {
       ++JVFilesRead;
       if (++filesBegun >= kJVSliceFiles) break;
     } else {
-      if (!FlushRecBatch() || !FlushHeldFiles() || !settle()) return Halt();
+      if (!FlushRecBatch() || !FlushHeldFiles() || !settle()) return HaltedStep();
       if (!CornerPassList.empty())
         step = StartCornerPass();
       else if (!HNPassList.empty())
@@ -342,7 +323,7 @@ ImportStep ReadStep() {
     // The clock is read every 16 reads: reading it costs as much as a short record.
     if ((++reads & 15) == 0 && Tick() - JVRun.sliceStart >= kJVSliceMs) break;
   }
-  if (!settle()) return Halt();
+  if (!settle()) return HaltedStep();
   return step;
 }
 
@@ -378,6 +359,23 @@ ImportStep WithProgress(ImportStep step) {
 }
 
 }  // namespace
+
+ImportStep HaltedStep() {
+  ImportStep step(ImportOutcome::kHalted);
+  step.fileError = LastStoreError();
+  return step;
+}
+
+bool ScheduleRetry() {
+  if (JVRun.retryCount < kJVRetries) {
+    ++JVRun.retryCount;
+    JVRun.retryPending = true;
+    JVRun.retryStart = Tick();
+    return true;
+  }
+  JVRun.retryCount = 0;
+  return false;
+}
 
 std::string JVSpecName(const std::string& spec) {
   if (spec == "YSCH") return "開催スケジュール";
@@ -469,7 +467,7 @@ void SkipJVFile() {
 ImportStep NextJVStep() {
   if (sys::JVLink* link = Link()) link->JVClose();
   // What a pass added to the race indexes is written before the spec goes on.
-  if (!FlushHeldFiles()) return Halt();
+  if (!FlushHeldFiles()) return HaltedStep();
   const std::string r = Num(JVReadCount);
   auto startPass = [&](const std::string& list, const char* kind, const std::string& name, int state) {
     JVPassTotal = static_cast<std::int32_t>(list.size() / 16);

@@ -54,8 +54,10 @@ inline constexpr int kJVSliceFiles = 256;
 
 // The engine's own state of the request under way.
 struct ImportRun {
-  // A failed call waits to be tried again: tries made, when the wait began.
+  // A failed call waits to be tried again: tries made, when the wait began;
+  // in a fetch pass, whether it is a read of the race already open.
   bool retryPending = false;
+  bool readRetry = false;
   std::int32_t retryCount = 0;
   std::uint32_t retryStart = 0;
   // The offer to discard the downloaded data was made in this request.
@@ -73,6 +75,14 @@ struct ImportRun {
   std::function<void(const ImportProgress&)> drawProgress;
 };
 inline ImportRun JVRun;
+
+// A step that stops the machine on the last store failure (kHalted, with
+// LastStoreError).
+ImportStep HaltedStep();
+// Schedules the failed call of the step under way again after
+// kJVRetryWaitMs; false when the retries are used up (the count then starts
+// afresh).
+bool ScheduleRetry();
 
 // The display name of a stored spec; empty for any other.
 std::string JVSpecName(const std::string& spec);

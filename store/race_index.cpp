@@ -34,11 +34,6 @@ bool IndexUnder(RaceIndexKind kind, std::string_view code, std::string_view entr
   return path.empty() || InsertRaceIndexEntry(path, entry, force, true);
 }
 
-ImportStep Halt() {
-  ImportStep step(ImportOutcome::kHalted);
-  step.fileError = LastStoreError();
-  return step;
-}
 
 std::string Num(long long n) { return std::to_string(n); }
 
@@ -89,7 +84,7 @@ ImportStep StartHNIndexPass() {
   JVPassIndex = 0;
   JVState = 4;
   // The pass reads horse files: what the writer holds back goes to disk.
-  if (!FlushStoreFiles()) return Halt();
+  if (!FlushStoreFiles()) return HaltedStep();
   return {};
 }
 
@@ -106,7 +101,7 @@ ImportStep HNIndexPassStep() {
     const std::optional<std::string> horses = path.empty() ? std::nullopt : sys::ReadWholeFile(path);
     if (!path.empty() && !horses && errno != ENOENT) {
       FailStore(path, FileOperation::kRead, errno);
-      return Halt();
+      return HaltedStep();
     }
     const std::string_view file = horses ? std::string_view(*horses) : std::string_view();
     for (size_t at = 0; at + UM::kLength <= file.size(); at += UM::kLength) {
@@ -115,7 +110,7 @@ ImportStep HNIndexPassStep() {
       const bool indexed = IndexUnder(RaceIndexKind::kSire, FieldText(um, UM::KettoHansyokuNum.At(1)), entry, false) &&
                            IndexUnder(RaceIndexKind::kDam, FieldText(um, UM::KettoHansyokuNum.At(2)), entry, false) &&
                            IndexUnder(RaceIndexKind::kBreeder, FieldText(um, UM::BreederCode), entry, false);
-      if (!indexed) return Halt();
+      if (!indexed) return HaltedStep();
       break;
     }
     ++JVPassIndex;

@@ -44,13 +44,6 @@ static_assert(O1::RaceKey.pos == O2::RaceKey.pos && O1::JyoCD.pos == O2::JyoCD.p
 // The four corner positions of a runner, two digits each.
 constexpr Field kCornerPositions = SE::Jyuni.Span();
 
-// Between ticks: the call that waits to be tried again (JVRun.retryPending)
-// is a read of the race already open, not its open.
-struct PassState {
-  bool readRetry = false;
-};
-PassState passState;
-
 ImportProgress& Progress() { return JVRun.progress; }
 std::string Num(long long n) { return std::to_string(n); }
 
@@ -62,30 +55,15 @@ bool IsOddsType(std::string_view type) {
   return type.size() == 2 && type[0] == 'O' && type[1] >= '1' && type[1] <= '6';
 }
 
-// A store file could not be written: the machine stops where it is.
-ImportStep Halted() {
-  ImportStep step(ImportOutcome::kHalted);
-  step.fileError = LastStoreError();
-  return step;
-}
-
 ImportStep Ended(std::vector<std::string> message) {
   JVState = 0;
   return ImportStep(ImportOutcome::kEnded, std::move(message));
 }
 
-// Schedules the failed call again after the wait; false when the retries are
-// used up (the counter then starts afresh).
-bool ScheduleRetry(bool read) {
-  if (JVRun.retryCount < kJVRetries) {
-    ++JVRun.retryCount;
-    JVRun.retryPending = true;
-    JVRun.retryStart = ProgramTick();
-    passState.readRetry = read;
-    return true;
-  }
-  JVRun.retryCount = 0;
-  return false;
+// Schedules the failed open (or read, when read) of a fetch pass again.
+bool ScheduleFetchRetry(bool read) {
+  JVRun.readRetry = read;
+  return ScheduleRetry();
 }
 
 // Every tick of a pass: pump, then the entry counter. False when the user
@@ -191,9 +169,9 @@ ImportStep FetchPassStep(const std::string& spec, std::string& list, std::int32_
   const size_t at = static_cast<size_t>(JVPassIndex) * kRaceKeySize;
   if (at + kRaceKeySize > list.size()) return NextPassEntry(list);
 
-  if (!retry || !passState.readRetry) {
+  if (!retry || !JVRun.readRetry) {
     const int result = link->JVRTOpen(spec, list.substr(at, kRaceKeySize));
-    if (result != 0 && result != -1 && result != -504 && ScheduleRetry(false)) return {};
+    if (result != 0 && result != -1 && result != -504 && ScheduleFetchRetry(false)) return {};
     JVRun.retryCount = 0;
     if (result == -1) return NextPassEntry(list);
     if (result != 0) {
@@ -211,7 +189,7 @@ ImportStep FetchPassStep(const std::string& spec, std::string& list, std::int32_
     int result = link->JVRead(buffer, JVReadSize, fileName);
     if (!fileName.empty()) JVRun.readFile = fileName;
     if (result < -1) {
-      if (ScheduleRetry(true)) return {};
+      if (ScheduleFetchRetry(true)) return {};
       result = link->JVFiledelete(JVRun.readFile);
       if (result == -1) {
         link->JVClose();
@@ -224,9 +202,9 @@ ImportStep FetchPassStep(const std::string& spec, std::string& list, std::int32_
     if (result == 0) break;
     if (result == -1) continue;
     const std::string_view rec(buffer.data(), std::min<size_t>(result, buffer.size()));
-    if (StoreFetched(rec, spec) == FileResult::kFileError) return Halted();
+    if (StoreFetched(rec, spec) == FileResult::kFileError) return HaltedStep();
   }
-  if (!FlushStoreFiles()) return Halted();
+  if (!FlushStoreFiles()) return HaltedStep();
   link->JVClose();
   return NextPassEntry(list);
 }
@@ -329,7 +307,7 @@ ImportStep CornerPassStep() {
   const size_t at = static_cast<size_t>(JVPassIndex) * kCornerEntrySize;
   if (at + kCornerEntrySize <= CornerPassList.size() &&
       !WriteCornerPositions(std::string_view(CornerPassList).substr(at, kCornerEntrySize)))
-    return Halted();
+    return HaltedStep();
   return NextPassEntry(CornerPassList);
 }
 
@@ -342,7 +320,6 @@ void ResetRealtimePassGlobals() {
   OddsPassList.clear();
   JO1PassList.clear();
   JO2PassList.clear();
-  passState = PassState{};
 }
 
 }  // namespace tavrin
