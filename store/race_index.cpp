@@ -34,7 +34,6 @@ bool IndexUnder(RaceIndexKind kind, std::string_view code, std::string_view entr
   return path.empty() || InsertRaceIndexEntry(path, entry, force, true);
 }
 
-
 std::string Num(long long n) { return std::to_string(n); }
 
 }  // namespace
