@@ -26,6 +26,7 @@
 #include "racecard_view/jikkyou_form.h"
 #include "settings_editor/settings_editor.h"
 #include "store/data_update.h"
+#include "store/setup.h"
 #include "sys/folders.h"
 #include "ui/application.h"
 #include "ui/message_box.h"
@@ -219,7 +220,7 @@ void MainFormActivate(TMainForm& form) {
   if (NewJVDataFound) {
     if (AskYesNo({"新しいJRA-VANデータが登録されています。", "ダウンロードして取り込みます。"}) == 1) {
       UIReady = false;
-      CheckJVUpdate(false);
+      CheckJVUpdate(0);
       UIReady = true;
     } else {
       SetMainWindowNormal(form);

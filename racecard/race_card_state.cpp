@@ -4,6 +4,8 @@ namespace tavrin {
 
 void ResetRaceCardState() {
   CardOpen = false;
+  OpenRaceKey.clear();
+  MokuyouCard = false;
   RaceHiduke = "00000000";
   RaceYear = "0000";
   RaceHassou = "00000000";

@@ -10,6 +10,10 @@ namespace tavrin {
 
 // A race card is on the race-card tab.
 inline bool CardOpen = false;
+// The open race's key (16 characters).
+inline std::string OpenRaceKey;
+// The open card is the provisional one of Thursday, whose runners are not final.
+inline bool MokuyouCard = false;
 inline std::string RaceHiduke = "00000000";  // race date yyyymmdd
 inline std::string RaceYear = "0000";        // year of RaceHiduke
 inline std::string RaceHassou = "00000000";  // post time, four full-width digits

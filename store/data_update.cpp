@@ -2,8 +2,8 @@
 
 namespace tavrin {
 
-void ShowSetupState() {}
-void RunJVSetup() {}
-void CheckJVUpdate(bool) {}
+bool UpdateJVData(std::uint8_t) { return false; }
+bool CheckJVUpdate(std::uint8_t) { return false; }
+bool HasNewJVData(const std::string&) { return false; }
 
 }  // namespace tavrin

@@ -1,0 +1,7 @@
+#include "store/data_counts.h"
+
+namespace tavrin {
+
+void ShowJVDataCounts() {}
+
+}  // namespace tavrin

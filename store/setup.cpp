@@ -1,0 +1,8 @@
+#include "store/setup.h"
+
+namespace tavrin {
+
+void RunJVSetup() {}
+void ShowSetupState() {}
+
+}  // namespace tavrin
