@@ -1,17 +1,32 @@
 #!/usr/bin/env bash
-# Runs one driver script on a fresh program folder:
-#   run_script.sh PATH/TO/tavrin-drive SCRIPT
-# A "# host: NAME" line in the script picks the host (default offscreen).
+# Runs driver scripts, one after the other, on one fresh program folder:
+#   run_script.sh PATH/TO/tavrin-drive SCRIPT [SCRIPT...]
+# Each script is one run of the program. In a script,
+#   "# host: NAME"  picks the host (default offscreen);
+#   "# world: demo" serves the demo world ($DEMO_WORLD) as the feed;
+#   "# ends: killed" says the run ends killed (exit status 137).
 set -euo pipefail
 drive=$1
-script=$2
-host=$(sed -n 's/^# host: *//p' "$script" | head -n 1)
+shift
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 export TAVRIN_HOME="$work/home"
 export TAVRIN_LOCK_DIR="$work/lock"
 export XDG_RUNTIME_DIR="$work/run"
-export DRIVE_OUT="$work/out"
+export DRIVE_OUT="${DRIVE_OUT:-$work/out}"
 mkdir -p "$TAVRIN_LOCK_DIR" "$DRIVE_OUT"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-"$drive" --host "${host:-offscreen}" "$script"
+for script in "$@"; do
+  host=$(sed -n 's/^# host: *//p' "$script" | head -n 1)
+  if grep -q '^# world: demo' "$script"; then
+    export TAVRIN_FEED="${DEMO_WORLD:?the demo world is not set}"
+  fi
+  want=0
+  grep -q '^# ends: killed' "$script" && want=137
+  rc=0
+  "$drive" --host "${host:-offscreen}" "$script" || rc=$?
+  if [ "$rc" -ne "$want" ]; then
+    echo "$script: exit status $rc, expected $want"
+    exit 1
+  fi
+done
