@@ -87,20 +87,18 @@ RecordCount& operator+=(RecordCount& a, const RecordCount& b) {
   return a;
 }
 
-enum class CountEnd { kDone, kCancelled, kFileError };
-
 // Adds count of every file of folder that matches pattern to total; after
 // each file stop() may end the sum early.
 template <class T>
-CountEnd SumFiles(const std::string& folder, const std::string& pattern,
-                  std::optional<T> (*count)(const std::string&), T& total, const std::function<bool()>& stop) {
+CountOutcome SumFiles(const std::string& folder, const std::string& pattern,
+                      std::optional<T> (*count)(const std::string&), T& total, const std::function<bool()>& stop) {
   for (const std::string& name : sys::ListFiles(folder, pattern)) {
     const std::optional<T> n = count(folder + "/" + name);
-    if (!n) return CountEnd::kFileError;
+    if (!n) return CountOutcome::kFileError;
     total += *n;
-    if (stop && stop()) return CountEnd::kCancelled;
+    if (stop && stop()) return CountOutcome::kCancelled;
   }
-  return CountEnd::kDone;
+  return CountOutcome::kDone;
 }
 
 // The years of the year list (characters 2-5 of each line); a line without
@@ -115,56 +113,6 @@ bool LoadYearList(std::vector<YearCounts>& years) {
     years.emplace_back().year = line.substr(1, 4);
   }
   return true;
-}
-
-void SetBusyMessage(const std::string& message) {
-  WaitForm->SetMessage(message);
-  WaitForm->Repaint();
-}
-
-// Fills counts from the store under the busy window: the year list, then
-// per year the race and runner files, then the horses, the breeding horses
-// and the course records. Stops when the user closes the busy window.
-CountEnd CountStore(StoreCounts& counts) {
-  const std::function<bool()> cancelled = [] {
-    WaitPump();
-    return WaitCancel;
-  };
-  if (!LoadYearList(counts.years)) return CountEnd::kFileError;
-  // Nothing is set up: the caller says so.
-  if (counts.years.empty()) return CountEnd::kDone;
-
-  CountEnd end = CountEnd::kDone;
-  for (YearCounts& y : counts.years) {
-    const std::string dir = JraDataDir + "/" + y.year;
-    end = SumFiles(dir + "/RA", "RA" + y.year + "????.dat", CountRARecords, y.jraRaces, cancelled);
-    if (end == CountEnd::kDone)
-      end = SumFiles(dir + "/RAb", "RAb" + y.year + "????.dat", CountRARecords, y.localRaces, cancelled);
-    if (end == CountEnd::kDone)
-      end = SumFiles(dir + "/SE", "SE" + y.year + "????.dat", CountSERecords, y.jraRunners, cancelled);
-    if (end == CountEnd::kDone)
-      end = SumFiles(dir + "/SEb", "SEb" + y.year + "????.dat", CountSERecords, y.localRunners, cancelled);
-    if (end != CountEnd::kDone) return end;
-  }
-
-  SetBusyMessage("「競走馬」件数を数えています");
-  for (const std::string& name : sys::ListDirs(JraDataDir)) {
-    const std::optional<std::int32_t> year = sys::IsAllDigits(name) ? StrToInt(name) : std::nullopt;
-    if (!year || *year < 1000) continue;
-    const std::optional<std::int64_t> horses = CountUMYear(JraDataDir + "/" + name, cancelled);
-    if (!horses) return CountEnd::kFileError;
-    counts.horses += *horses;
-    if (WaitCancel) return CountEnd::kCancelled;
-  }
-
-  SetBusyMessage("「繁殖馬」件数を数えています");
-  const std::string hnDir = JraDataDir + "/HN";
-  end = SumFiles(hnDir, "HN1??.dat", CountHNRecords, counts.sires, cancelled);
-  if (end == CountEnd::kDone) end = SumFiles(hnDir, "HN2??.dat", CountHNRecords, counts.mares, cancelled);
-  if (end != CountEnd::kDone) return end;
-
-  SetBusyMessage("「レコード」件数を数えています");
-  return SumFiles(JraDataDir + "/RC", "RC??.dat", CountRCRecords, counts.courseRecords, cancelled);
 }
 
 // " 総件数…n件"
@@ -188,9 +136,57 @@ std::optional<std::int64_t> CountRCRecords(const std::string& path) { return Cou
 
 std::optional<std::int64_t> CountUMYear(const std::string& yearFolder, const std::function<bool()>& stop) {
   std::int64_t total = 0;
-  if (SumFiles(yearFolder + "/UM", "UM??????.dat", CountUMRecords, total, stop) == CountEnd::kFileError)
+  if (SumFiles(yearFolder + "/UM", "UM??????.dat", CountUMRecords, total, stop) == CountOutcome::kFileError)
     return std::nullopt;
   return total;
+}
+
+CountOutcome CountStoredRecords(StoreCounts& counts, const CountHooks& hooks) {
+  // Once asked to stop, the count stays stopped.
+  bool stopped = false;
+  const std::function<bool()> stop = [&hooks, &stopped] {
+    if (!stopped && hooks.stop) stopped = hooks.stop();
+    return stopped;
+  };
+  auto stage = [&hooks](const char* message) {
+    if (hooks.stage) hooks.stage(message);
+  };
+  if (!LoadYearList(counts.years)) return CountOutcome::kFileError;
+  // Nothing is set up: the caller says so.
+  if (counts.years.empty()) return CountOutcome::kDone;
+
+  CountOutcome end = CountOutcome::kDone;
+  for (YearCounts& y : counts.years) {
+    const std::string dir = JraDataDir + "/" + y.year;
+    end = SumFiles(dir + "/RA", "RA" + y.year + "????.dat", CountRARecords, y.jraRaces, stop);
+    if (end == CountOutcome::kDone)
+      end = SumFiles(dir + "/RAb", "RAb" + y.year + "????.dat", CountRARecords, y.localRaces, stop);
+    if (end == CountOutcome::kDone)
+      end = SumFiles(dir + "/SE", "SE" + y.year + "????.dat", CountSERecords, y.jraRunners, stop);
+    if (end == CountOutcome::kDone)
+      end = SumFiles(dir + "/SEb", "SEb" + y.year + "????.dat", CountSERecords, y.localRunners, stop);
+    if (end != CountOutcome::kDone) return end;
+  }
+
+  stage("「競走馬」件数を数えています");
+  // The horses of every year folder (a name that is a number from 1000 on).
+  for (const std::string& name : sys::ListDirs(JraDataDir)) {
+    const std::optional<std::int32_t> year = sys::IsAllDigits(name) ? StrToInt(name) : std::nullopt;
+    if (!year || *year < 1000) continue;
+    const std::optional<std::int64_t> horses = CountUMYear(JraDataDir + "/" + name, stop);
+    if (!horses) return CountOutcome::kFileError;
+    counts.horses += *horses;
+    if (stopped) return CountOutcome::kCancelled;
+  }
+
+  stage("「繁殖馬」件数を数えています");
+  const std::string hnDir = JraDataDir + "/HN";
+  end = SumFiles(hnDir, "HN1??.dat", CountHNRecords, counts.sires, stop);
+  if (end == CountOutcome::kDone) end = SumFiles(hnDir, "HN2??.dat", CountHNRecords, counts.mares, stop);
+  if (end != CountOutcome::kDone) return end;
+
+  stage("「レコード」件数を数えています");
+  return SumFiles(JraDataDir + "/RC", "RC??.dat", CountRCRecords, counts.courseRecords, stop);
 }
 
 std::vector<std::string> JVDataCountLines(const StoreCounts& counts, const std::string& today) {
@@ -254,16 +250,25 @@ std::vector<std::string> JVDataCountLines(const StoreCounts& counts, const std::
 void ShowJVDataCounts() {
   BeginWait("データの総件数をチェック中です");
   BeginWait("「レース詳細」件数を数えています");
+  const CountHooks hooks{
+      [](const std::string& message) {
+        WaitForm->SetMessage(message);
+        WaitForm->Repaint();
+      },
+      [] {
+        WaitPump();
+        return WaitCancel;
+      }};
   StoreCounts counts;
-  const CountEnd end = CountStore(counts);
+  const CountOutcome outcome = CountStoredRecords(counts, hooks);
   EndWait();
   EndWait();
-  if (end == CountEnd::kFileError) {
+  if (outcome == CountOutcome::kFileError) {
     const StoreError& error = LastStoreError();
     ShowFileError(error.path, error.errorNumber, error.operation);
     return;
   }
-  if (end == CountEnd::kCancelled) return;
+  if (outcome == CountOutcome::kCancelled) return;
   if (counts.years.empty()) {
     ShowMessage({"まだJRA-VANデータのセットアップが", "完了していません。",
                  "メイン画面左上の「初めて使う方へ」をご覧になって",

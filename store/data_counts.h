@@ -45,6 +45,27 @@ struct StoreCounts {
   std::int64_t horses = 0, sires = 0, mares = 0, courseRecords = 0;
 };
 
+// How a count of the store ended.
+enum class CountOutcome {
+  kDone,       // every file counted (no years when nothing is set up)
+  kCancelled,  // stop said so; the counts hold what was counted until then
+  kFileError,  // a file could not be read (LastStoreError says which)
+};
+
+// What a count tells its window and asks it. Either may be empty.
+struct CountHooks {
+  std::function<void(const std::string&)> stage;  // the message of the next stage
+  std::function<bool()> stop;                      // asked after each file: true ends the count
+};
+
+// Counts the store under JraDataDir into counts (REQUIRES: counts empty):
+// the years of the year list Seireki.dat (none when it is missing), per year
+// the race and runner files of RA, RAb, SE and SEb; then the horses of every
+// year folder, the breeding horses of HN (sires HN1??, mares HN2??) and the
+// course records of RC, each stage announced through hooks.stage. With no
+// year in the list nothing else is counted.
+CountOutcome CountStoredRecords(StoreCounts& counts, const CountHooks& hooks);
+
 // The lines of the report for today. REQUIRES: today is yyyymmdd.
 std::vector<std::string> JVDataCountLines(const StoreCounts& counts, const std::string& today);
 

@@ -151,6 +151,55 @@ class DataCountsTest : public StartedProgramTest {
   }
 };
 
+TEST_F(DataCountsTest, CountStopsAtTheFileWhereItIsAskedTo) {
+  YearList({"2024", "2023"});
+  FillStore();
+  // The files in the order counted: 2024 RA (2), RAb, SE, SEb; 2023 RA, SE;
+  // the horses of 2022 and 2023; HN1, HN2; RC. stop says yes once only.
+  struct Case {
+    const char* name;
+    int stopAt;  // 0: never
+    CountOutcome outcome;
+    std::int64_t races2024, runners2023, horses, mares, courseRecords;
+    std::vector<std::string> stages;
+  } cases[] = {
+      {"first file", 1, CountOutcome::kCancelled, 3, 0, 0, 0, 0, {}},
+      {"last runner file", 7, CountOutcome::kCancelled, 4, 2, 0, 0, 0, {}},
+      {"first horse file", 8, CountOutcome::kCancelled, 4, 2, 1, 0, 0, {"「競走馬」件数を数えています"}},
+      {"mares", 11, CountOutcome::kCancelled, 4, 2, 3, 3, 0,
+       {"「競走馬」件数を数えています", "「繁殖馬」件数を数えています"}},
+      {"never", 0, CountOutcome::kDone, 4, 2, 3, 3, 1,
+       {"「競走馬」件数を数えています", "「繁殖馬」件数を数えています", "「レコード」件数を数えています"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    int asked = 0;
+    std::vector<std::string> stages;
+    const CountHooks hooks{[&stages](const std::string& message) { stages.push_back(message); },
+                           [&asked, &c] { return ++asked == c.stopAt; }};
+    StoreCounts counts;
+    EXPECT_EQ(CountStoredRecords(counts, hooks), c.outcome);
+    EXPECT_EQ(asked, c.stopAt ? c.stopAt : 12);
+    ASSERT_EQ(counts.years.size(), 2u);
+    EXPECT_EQ(counts.years[0].jraRaces.count, c.races2024);
+    EXPECT_EQ(counts.years[1].jraRunners.count, c.runners2023);
+    EXPECT_EQ(counts.horses, c.horses);
+    EXPECT_EQ(counts.mares, c.mares);
+    EXPECT_EQ(counts.courseRecords, c.courseRecords);
+    EXPECT_EQ(stages, c.stages);
+  }
+}
+
+TEST_F(DataCountsTest, CountWithoutAYearListCountsNothing) {
+  FillStore();
+  int asked = 0;
+  StoreCounts counts;
+  EXPECT_EQ(CountStoredRecords(counts, CountHooks{nullptr, [&asked] { return ++asked == 0; }}), CountOutcome::kDone);
+  EXPECT_TRUE(counts.years.empty());
+  EXPECT_EQ(asked, 0);
+  EXPECT_EQ(counts.horses, 0);
+}
+
 TEST_F(DataCountsTest, ReportOfTwoYears) {
   YearList({"2024", "2023"});
   FillStore();
