@@ -15,6 +15,7 @@
 #include "core/settings.h"
 #include "store/import_stamps_form.h"
 #include "store/stamp_date_form.h"
+#include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
 
@@ -82,16 +83,10 @@ class ImportStampsWindowTest : public StartedProgramTest {
  protected:
   void SetUp() override {
     StartedProgramTest::SetUp();
-    ResetImportStampsGlobals();
     Clock = [] { return ClockTime{2026, 5, 20, 10, 0, 0, 0}; };
     UpdateNowStamp();
     ImportStamp[kSpecRACE] = "20240526123456";
   }
-  void TearDown() override {
-    ResetImportStampsGlobals();
-    StartedProgramTest::TearDown();
-  }
-
   // The stamp of a spec as the settings file holds it (its line).
   std::string StampInFile(int line) const {
     const std::vector<std::string> lines = sys::ReadLines(IniPath()).value_or(std::vector<std::string>{});
@@ -121,27 +116,27 @@ class ImportStampsWindowTest : public StartedProgramTest {
 
 TEST_F(ImportStampsWindowTest, AChangeAsksOnceIsWrittenAtOnceAndEndsWith1) {
   auto answers = [](ut::ModalScript& script) {
-  script.Press("TKakuninForm", "HaiBtn");
-  script.Then("TJVHidukeInForm", [](ui::TForm& f) {
-    TJVHidukeInForm& picker = Picker(f);
-    EXPECT_EQ(picker.Caption, "「レースデータ」取得済み日付の変更");
-    ut::Select(picker.YearBox, YearIndex(2023));
-    ut::Select(picker.MonthBox, 2);
-    ut::Select(picker.DayBox, 28);
-    ut::Click(picker.KetteiBtn);
-  });
-  // The second change goes straight to the picker.
-  script.Then("TJVHidukeInForm", [](ui::TForm& f) {
-    TJVHidukeInForm& picker = Picker(f);
-    EXPECT_EQ(picker.Caption, "「開催データ」取得済み日付の変更");
-    EXPECT_EQ(picker.YearBox.Text(), "0000年");
-    EXPECT_EQ(picker.MonthBox.Text(), "00月");
-    EXPECT_EQ(picker.DayBox.Text(), "00日");
-    ut::Select(picker.YearBox, YearIndex(2026));
-    ut::Select(picker.MonthBox, 1);
-    ut::Select(picker.DayBox, 4);
-    ut::Click(picker.KetteiBtn);
-  });
+    script.Press("TKakuninForm", "HaiBtn");
+    script.Then("TJVHidukeInForm", [](ui::TForm& f) {
+      TJVHidukeInForm& picker = Picker(f);
+      EXPECT_EQ(picker.Caption, "「レースデータ」取得済み日付の変更");
+      ut::Select(picker.YearBox, YearIndex(2023));
+      ut::Select(picker.MonthBox, 2);
+      ut::Select(picker.DayBox, 28);
+      ut::Click(picker.KetteiBtn);
+    });
+    // The second change goes straight to the picker.
+    script.Then("TJVHidukeInForm", [](ui::TForm& f) {
+      TJVHidukeInForm& picker = Picker(f);
+      EXPECT_EQ(picker.Caption, "「開催データ」取得済み日付の変更");
+      EXPECT_EQ(picker.YearBox.Text(), "0000年");
+      EXPECT_EQ(picker.MonthBox.Text(), "00月");
+      EXPECT_EQ(picker.DayBox.Text(), "00日");
+      ut::Select(picker.YearBox, YearIndex(2026));
+      ut::Select(picker.MonthBox, 1);
+      ut::Select(picker.DayBox, 4);
+      ut::Click(picker.KetteiBtn);
+    });
   };
   const int result = RunWindow([this](TShuuseiForm& form) {
     EXPECT_EQ(form.Caption, "JRA-VANデータの「取り込み済み日付」を変更");
@@ -183,29 +178,29 @@ TEST_F(ImportStampsWindowTest, WithoutAChangeTheWindowEndsWith2) {
 
 TEST_F(ImportStampsWindowTest, PickerStartsFromTheStampAndAYearResetsMonthAndDay) {
   auto answers = [](ut::ModalScript& script) {
-  script.Press("TKakuninForm", "HaiBtn");
-  script.Then("TJVHidukeInForm", [](ui::TForm& f) {
-    TJVHidukeInForm& picker = Picker(f);
-    EXPECT_EQ(picker.YearBox.Items.Count(), 1 + 41);  // 0000, 1986 .. 2026
-    EXPECT_EQ(picker.YearBox.Text(), "2024年");
-    EXPECT_EQ(picker.MonthBox.Text(), "05月");
-    EXPECT_EQ(picker.DayBox.Text(), "26日");
-    EXPECT_EQ(picker.DayBox.Items.Count(), 32);
-    ut::Select(picker.MonthBox, 2);
-    EXPECT_EQ(picker.DayBox.Text(), "00日");
-    EXPECT_EQ(picker.DayBox.Items.Count(), 30);  // February 2024 has the 29th
-    ut::Select(picker.YearBox, YearIndex(2023));
-    EXPECT_EQ(picker.MonthBox.Text(), "00月");
-    EXPECT_EQ(picker.DayBox.Text(), "00日");
-    EXPECT_EQ(picker.DayBox.Items.Count(), 1);
-    ut::Select(picker.MonthBox, 2);
-    EXPECT_EQ(picker.DayBox.Items.Count(), 29);  // not in 2023
-    EXPECT_EQ(picker.ActiveControl, &picker.KetteiBtn);
-    ut::Select(picker.YearBox, YearIndex(2024));
-    ut::Select(picker.MonthBox, 5);
-    ut::Select(picker.DayBox, 26);
-    ut::Click(picker.KetteiBtn);
-  });
+    script.Press("TKakuninForm", "HaiBtn");
+    script.Then("TJVHidukeInForm", [](ui::TForm& f) {
+      TJVHidukeInForm& picker = Picker(f);
+      EXPECT_EQ(picker.YearBox.Items.Count(), 1 + 41);  // 0000, 1986 .. 2026
+      EXPECT_EQ(picker.YearBox.Text(), "2024年");
+      EXPECT_EQ(picker.MonthBox.Text(), "05月");
+      EXPECT_EQ(picker.DayBox.Text(), "26日");
+      EXPECT_EQ(picker.DayBox.Items.Count(), 32);
+      ut::Select(picker.MonthBox, 2);
+      EXPECT_EQ(picker.DayBox.Text(), "00日");
+      EXPECT_EQ(picker.DayBox.Items.Count(), 30);  // February 2024 has the 29th
+      ut::Select(picker.YearBox, YearIndex(2023));
+      EXPECT_EQ(picker.MonthBox.Text(), "00月");
+      EXPECT_EQ(picker.DayBox.Text(), "00日");
+      EXPECT_EQ(picker.DayBox.Items.Count(), 1);
+      ut::Select(picker.MonthBox, 2);
+      EXPECT_EQ(picker.DayBox.Items.Count(), 29);  // not in 2023
+      EXPECT_EQ(picker.ActiveControl, &picker.KetteiBtn);
+      ut::Select(picker.YearBox, YearIndex(2024));
+      ut::Select(picker.MonthBox, 5);
+      ut::Select(picker.DayBox, 26);
+      ut::Click(picker.KetteiBtn);
+    });
   };
   RunWindow([](TShuuseiForm& form) { ut::Click(form.RaceBtn); }, answers);
   // 決定 on the date of the stamp: its time becomes six zeros.
@@ -252,6 +247,28 @@ TEST_F(ImportStampsWindowTest, PickerRefusesAChoiceThatIsNoDate) {
   EXPECT_EQ(result, 1);
   EXPECT_EQ(ImportStamp[kSpecRACE], "00000000000000");
   EXPECT_EQ(StampInFile(10), "00000000000000");
+}
+
+TEST_F(ImportStampsWindowTest, SettingsThatCannotBeWrittenAreReported) {
+  ASSERT_TRUE(sys::DeleteFile(IniPath()));
+  ASSERT_TRUE(sys::ForceDirectories(IniPath()));  // a folder in the file's place
+  std::string shown;
+  const int result = RunWindow([](TShuuseiForm& form) { ut::Click(form.KettouBtn); },
+                               [&shown](ut::ModalScript& script) {
+                                 script.Press("TKakuninForm", "HaiBtn");
+                                 script.Then("TJVHidukeInForm", [](ui::TForm& f) {
+                                   TJVHidukeInForm& picker = Picker(f);
+                                   ut::Select(picker.YearBox, 0);
+                                   ut::Click(picker.KetteiBtn);
+                                 });
+                                 script.Then("TMessageForm", [&shown](ui::TForm& form) {
+                                   shown = form.Find<ui::TLabel>("Line1")->Caption;
+                                   ut::Click(*form.Find<ui::TButton>("OKBtn"));
+                                 });
+                               });
+  EXPECT_EQ(shown, "設定ファイル（Tavrin-ini.dat）を書き込めませんでした。");
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(ImportStamp[kSpecBLDN], "00000000000000");
 }
 
 TEST_F(ImportStampsWindowTest, FolderButtonOpensTheStoreFolder) {
