@@ -46,6 +46,7 @@
 #include "settings_editor/settings_editor.h"
 #include "store/finders.h"
 #include "store/download_request.h"
+#include "store/import_stamps.h"
 #include "store/import_state_machine.h"
 #include "store/jv_download_form.h"
 #include "store/race_index.h"
@@ -116,6 +117,7 @@ void ResetProgramState() {
   JVDownloadResizeGuard = false;
   ResetDownloadRequest();
   ResetImportState();
+  ResetImportStampsGlobals();
   ResetRaceIndexGlobals();
   ResetRealtimePassGlobals();
   ResetRecordWriter();
