@@ -62,13 +62,11 @@ void ShowLines(const std::vector<std::string>& lines) {
 
 void HourGlass() { ui::Screen->SetCursor(ui::crHourGlass); }
 
-std::string UpdateMarkPath() { return JraDataDir + "/JVKoushin.dat"; }
-
 // Shows the download window for the request as it stands, the update mark
 // on disk while it is up; its modal result (cancel when the mark cannot be
 // written: nothing is imported then).
 int ShowUpdateDownload() {
-  const std::string mark = UpdateMarkPath();
+  const std::string mark = JVUpdateMarkPath();
   if (!sys::ForceDirectories(JraDataDir) || !sys::WriteWholeFile(mark, NowStamp)) {
     ShowFileError(mark, errno, FileOperation::kWrite);
     return ui::mrCancel;
@@ -345,12 +343,14 @@ bool UpdateJVData(std::uint8_t report) {
   return RunUpdate(report).changed;
 }
 
-bool JVUpdateInterrupted() { return sys::FileExists(UpdateMarkPath()); }
+std::string JVUpdateMarkPath() { return JraDataDir + "/JVKoushin.dat"; }
+
+bool JVUpdateInterrupted() { return sys::FileExists(JVUpdateMarkPath()); }
 
 void ResumeJVUpdate() {
   ShowMessage({"前回のJRA-VANデータの更新が途中で中断されました。", "続きを取り込みます。"});
   if (RunUpdate(0).failed) return;
-  const std::string mark = UpdateMarkPath();
+  const std::string mark = JVUpdateMarkPath();
   if (sys::FileExists(mark) && !sys::DeleteFile(mark)) ShowFileError(mark, errno, FileOperation::kDelete);
 }
 

@@ -26,6 +26,8 @@ bool CheckJVUpdate(std::uint8_t probe);
 // gives false.
 bool HasNewJVData(const std::string& specs);
 
+// The mark file, in the store, of an update's import under way.
+std::string JVUpdateMarkPath();
 // True when an import of the update was cut off (its mark file stayed).
 bool JVUpdateInterrupted();
 // Tells the user and runs the update again; the mark goes once the update
