@@ -4,8 +4,6 @@
 #include <array>
 #include <cerrno>
 #include <optional>
-#include <string_view>
-#include <vector>
 
 #include "core/companion_windows.h"
 #include "core/dates.h"
