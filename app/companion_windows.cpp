@@ -110,6 +110,10 @@ void LinkCompanionWindows() {
   Companions.OpenCompanions = OpenCompanions;
   Companions.MinimizeAll = MinimizeAll;
   Companions.RestoreAll = RestoreAll;
+  Companions.RestorePickerWindows = [] {
+    if (ShutsubaOpen) SetState(ShutsubaForm, ui::wsNormal);
+    if (OldJravanOpen) SetState(OldJravanForm, ui::wsNormal);
+  };
   Companions.ShownDownloadWindow = []() -> ui::TForm* { return JVDownloadShown ? JVDownloadForm : nullptr; };
   Companions.LowerLivePanel = [] {
     if (JikkyouOpen && JikkyouForm) JikkyouForm->FormStyle = ui::fsNormal;

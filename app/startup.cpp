@@ -109,6 +109,25 @@ void ReplaceFormerSetup(TMainForm& form) {
     RunJVSetup();
 }
 
+// An interrupted set-up is offered for resuming before anything else; the
+// welcome waits meanwhile and is due only when no set-up is complete after it.
+void ResumeInterruptedSetup() {
+  welcomeHeld = true;
+  struct Release {
+    ~Release() { welcomeHeld = false; }
+  } release;
+  RunJVSetup();
+  WelcomePending = JVSetupLevel == 0 || JVSetupLevel > 90;
+}
+
+// An update cut off in its import is completed before the store is used.
+void ResumeInterruptedUpdate() {
+  UIReady = false;
+  ResumeJVUpdate();
+  UIReady = true;
+  NewJVDataFound = false;
+}
+
 }  // namespace
 
 void MainFormCreate(TMainForm& form) {
@@ -215,6 +234,10 @@ void MainFormActivate(TMainForm& form) {
   }
   if ((JVSetupLevel >= 1 && JVSetupLevel <= 3) || (JVSetupLevel >= 91 && JVSetupLevel <= 93))
     ReplaceFormerSetup(form);
+  else if (JVSetupLevel > 93)
+    ResumeInterruptedSetup();
+  else if (JVSetupLevel >= 1 && JVSetupLevel <= 90 && JVUpdateInterrupted())
+    ResumeInterruptedUpdate();
   form.Repaint();
   // New data found by the title window's probe is offered for import.
   if (NewJVDataFound) {

@@ -21,6 +21,9 @@ struct CompanionWindowLinks {
   std::function<void(bool keepDownload)> RestoreAll;
   // The download window while it is up; nullptr otherwise.
   std::function<ui::TForm*()> ShownDownloadWindow;
+  // The race-day picker and the old-format export window back to normal
+  // size when they are open (the download window's close).
+  std::function<void()> RestorePickerWindows;
   // LowerLivePanel (window_placement.h).
   std::function<void()> LowerLivePanel;
   // The race-day tick's extra run when the busy window closes.

@@ -18,6 +18,8 @@ class TSetteiTab {
   ui::TPageControl FolderPage{&FolderGrp, "FolderPage"};
   ui::TTabSheet JraVanSheet{&FolderPage, "JraVanSheet"};
   ui::TTabSheet KolSheet{&FolderPage, "KolSheet"};
+  // The set-up state (ShowSetupState).
+  ui::TLabel JVTorikomiLbl{&JraVanSheet, "JVTorikomiLbl"};
   ui::TEdit ReadEditK{&KolSheet, "ReadEditK"};
   ui::TEdit OReadEditK{&KolSheet, "OReadEditK"};
   ui::TEdit SReadEditK{&KolSheet, "SReadEditK"};

@@ -1,9 +1,357 @@
 #include "store/data_update.h"
 
-namespace tavrin {
+#include <cerrno>
+#include <map>
+#include <optional>
+#include <string_view>
+#include <vector>
 
-bool UpdateJVData(std::uint8_t) { return false; }
-bool CheckJVUpdate(std::uint8_t) { return false; }
-bool HasNewJVData(const std::string&) { return false; }
+#include "core/data_service.h"
+#include "core/dates.h"
+#include "core/folders.h"
+#include "core/main_form.h"
+#include "core/message_windows.h"
+#include "core/run_state.h"
+#include "core/settings.h"
+#include "core/shared_files.h"
+#include "core/web_pages.h"
+#include "home/leading_pages.h"
+#include "racecard/race_day_changes.h"
+#include "racecard_view/jikkyou_form.h"
+#include "store/download_request.h"
+#include "store/import_messages.h"
+#include "store/import_state_machine.h"
+#include "store/jv_download_form.h"
+#include "store/layouts_odds.h"
+#include "store/layouts_race.h"
+#include "store/record.h"
+#include "store/setup.h"
+#include "store/store_layout.h"
+#include "sys/fs.h"
+#include "sys/jvlink.h"
+#include "sys/text.h"
+#include "sys/whole_file.h"
+#include "ui/application.h"
+
+namespace tavrin {
+namespace {
+
+constexpr char kUpdateSpecs[] = "YSCHTOKUBLDNHOSNDIFNRACE";
+constexpr char kJVHomePage[] = "https://jra-van.jp/";
+constexpr ImportSpec kUpdateStamps[] = {kSpecYSCH, kSpecDIFN, kSpecRACE, kSpecTOKU, kSpecBLDN, kSpecHOSN};
+// The walk goes on to a listed day no more than this many days before the one handled.
+constexpr int kWalkGapDays = 3;
+
+enum class ProbeResult { kNew, kNothing, kFailed };
+
+// The cursor of the screen put back when the scope ends.
+class KeepCursor {
+ public:
+  KeepCursor() : saved_(ui::Screen->Cursor()) {}
+  ~KeepCursor() { ui::Screen->SetCursor(saved_); }
+
+ private:
+  ui::TCursor saved_;
+};
+
+// The message window with lines.
+void ShowLines(const std::vector<std::string>& lines) {
+  for (size_t i = 0; i < lines.size(); ++i) *MsgLine(static_cast<int>(i) + 1) = lines[i];
+  ShowMessageLines(static_cast<std::int32_t>(lines.size()));
+}
+
+void HourGlass() { ui::Screen->SetCursor(ui::crHourGlass); }
+
+// Shows the download window for the request as it stands, the update mark
+// on disk while it is up; its modal result (cancel when the mark cannot be
+// written: nothing is imported then).
+int ShowUpdateDownload() {
+  const std::string mark = JVUpdateMarkPath();
+  if (!sys::ForceDirectories(JraDataDir) || !sys::WriteWholeFile(mark, NowStamp)) {
+    ShowFileError(mark, errno, FileOperation::kWrite);
+    return ui::mrCancel;
+  }
+  JVDownloadMode = 1;
+  const int result = JVDownloadForm ? JVDownloadForm->ShowModal() : ui::mrCancel;
+  if (!sys::DeleteFile(mark)) ShowFileError(mark, errno, FileOperation::kDelete);
+  return result;
+}
+
+void RepaintAfterDownload() {
+  HourGlass();
+  if (ui::TForm* active = ui::Screen->ActiveForm()) active->Repaint();
+}
+
+// The probe of HasNewJVData, telling failures apart from nothing new.
+ProbeResult ProbeJVData(const std::string& specs) {
+  KeepCursor cursor;
+  HourGlass();
+  JVRealtimeSpec = specs.substr(0, 252);
+  JVOpenOption = 1;
+  ProbeResult result = ProbeResult::kNothing;
+  sys::JVLink* link = DataService();
+  for (size_t at = 0; at + 4 <= JVRealtimeSpec.size(); at += 4) {
+    if (!link) {
+      ShowLines(OpenFailureMessage(sys::kJVNotInitialised, true));
+      result = ProbeResult::kFailed;
+      break;
+    }
+    const std::string spec = JVRealtimeSpec.substr(at, 4);
+    const int k = ImportSpecIndex(spec);
+    const std::string from = k >= 0 ? ImportStamp[static_cast<size_t>(k)] : "00000000000000";
+    int readCount = 0, downloadCount = 0;
+    std::string lastStamp;
+    const int code = link->JVOpen(spec, from, 1, readCount, downloadCount, lastStamp);
+    link->JVClose();
+    if (code == sys::kJVOk) {
+      result = ProbeResult::kNew;
+      break;
+    }
+    if (code >= sys::kJVNoData) continue;
+    result = ProbeResult::kFailed;
+    if (code == -301 || code == -302) {
+      DialogResult = AskYesNo({"JRA-VANの利用キーが有効でありません。", "（有効期限切れ，再インストール等）",
+                               "JRA-VANの利用キーを購入なさるか、再発行なさって", "ください。",
+                               "JRA-VANのホームページを開きます。"});
+      if (DialogResult == 1) ShellOpenPage(kJVHomePage);
+    } else {
+      ShowLines(OpenFailureMessage(code, true));
+    }
+    break;
+  }
+  // The update's list opens DIFN twice.
+  for (size_t at = 0; at + 4 <= JVRealtimeSpec.size(); at += 4) {
+    if (JVRealtimeSpec.compare(at, 4, "DIFN") != 0) continue;
+    JVRealtimeSpec.insert(at, "DIFN");
+    break;
+  }
+  return result;
+}
+
+// Lines of a race-day list, newest first; none when it is missing. nullopt
+// when it exists but cannot be read (shown in the file-error box).
+std::optional<std::vector<std::string>> RaceDayList(int year) {
+  const std::string y = std::to_string(year);
+  const std::string path = JraDataDir + "/" + y + "/RA/RAList" + y + ".dat";
+  if (!sys::FileExists(path)) return std::vector<std::string>{};
+  std::optional<std::vector<std::string>> lines = sys::ReadLines(path);
+  if (!lines) ShowFileError(path, errno, FileOperation::kRead);
+  return lines;
+}
+
+// The bytes of a store file; empty when it is missing. nullopt when it
+// exists but cannot be read (shown in the file-error box).
+std::optional<std::string> StoreFileBytes(const std::string& path) {
+  if (path.empty() || !sys::FileExists(path)) return std::string();
+  std::optional<std::string> bytes = sys::ReadWholeFile(path);
+  if (!bytes) ShowFileError(path, errno, FileOperation::kRead);
+  return bytes;
+}
+
+// What a race day still needs from the service.
+struct DayNeeds {
+  std::string oddsKeys;  // race keys back to back
+  bool results = false;
+};
+
+// The races of date (central courses only) that need odds, and whether any
+// still needs results. nullopt on a file that cannot be read.
+std::optional<DayNeeds> NeedsOfDay(const std::string& date) {
+  std::optional<std::string> races = StoreFileBytes(DayFilePath(JraDataDir, "RA", date, "01"));
+  if (!races) return std::nullopt;
+  std::map<std::string, std::string> oddsFiles;
+  DayNeeds needs;
+  const auto length = static_cast<size_t>(RA::kLength);
+  for (size_t at = 0; at + length <= races->size(); at += length) {
+    const std::string_view rec = std::string_view(*races).substr(at, length);
+    const char kind = DataKind(rec);
+    if (kind < '2' || kind > '6') continue;
+    const std::string_view key = FieldText(rec, RA::RaceKey);
+    if (key.size() != 16) continue;
+    const std::string oddsPath = DayFilePath(JraDataDir, "O1", key.substr(0, 8), "");
+    auto odds = oddsFiles.find(oddsPath);
+    if (odds == oddsFiles.end()) {
+      std::optional<std::string> bytes = StoreFileBytes(oddsPath);
+      if (!bytes) return std::nullopt;
+      odds = oddsFiles.emplace(oddsPath, std::move(*bytes)).first;
+    }
+    char oddsKind = '\0';
+    const auto oddsLength = static_cast<size_t>(O1::kLength);
+    for (size_t o = 0; o + oddsLength <= odds->second.size(); o += oddsLength) {
+      const std::string_view oddsRec = std::string_view(odds->second).substr(o, oddsLength);
+      if (FieldText(oddsRec, O1::RaceKey) != key) continue;
+      oddsKind = DataKind(oddsRec);
+      break;
+    }
+    if (oddsKind == '\0' || (oddsKind >= '1' && oddsKind <= '3')) needs.oddsKeys += key;
+    if (kind <= '5') needs.results = true;
+  }
+  return needs;
+}
+
+// Opens the whole-day realtime spec for date as a probe: kNew when the
+// service has data (the control is closed again), kFailed, told to the
+// user, when the open fails.
+ProbeResult ProbeDay(const std::string& spec, const std::string& date) {
+  JVRealtimeSpec = spec;
+  JVRealtimeKey = date + std::string(8, ' ');
+  sys::JVLink* link = DataService();
+  const int code = link ? link->JVRTOpen(spec, date) : sys::kJVNotInitialised;
+  if (link) link->JVClose();
+  if (code == sys::kJVOk) return ProbeResult::kNew;
+  if (code >= sys::kJVNoData) return ProbeResult::kNothing;
+  ShowLines(OpenFailureMessage(code, false));
+  return ProbeResult::kFailed;
+}
+
+// How the walk over the race days ended.
+struct WalkEnd {
+  bool changed = false;
+  bool failed = false;  // a failure of the service or of a store file was told
+};
+
+// The realtime fetches of one race day; false when the walk ends here.
+bool FetchDay(const std::string& date, WalkEnd& end) {
+  const std::optional<DayNeeds> needs = NeedsOfDay(date);
+  if (!needs) {
+    end.failed = true;
+    return false;
+  }
+  if (!needs->oddsKeys.empty()) {
+    end.changed = true;
+    JVRealtimeSpec = "0B30";
+    JVRealtimeKey = needs->oddsKeys;
+    DialogResult = ShowUpdateDownload();
+    RepaintAfterDownload();
+    if (DialogResult != 1) return false;
+    const ProbeResult changes = ProbeDay("0B11", date);
+    if (changes == ProbeResult::kFailed) {
+      end.failed = true;
+      return false;
+    }
+    if (changes == ProbeResult::kNew) {
+      DialogResult = ShowUpdateDownload();
+      RepaintAfterDownload();
+      RefreshRaceChanges(0, 1);
+      if (DialogResult != 1) return false;
+    }
+  }
+  if (needs->results) {
+    const ProbeResult results = ProbeDay("0B12", date);
+    if (results == ProbeResult::kFailed) {
+      end.failed = true;
+      return false;
+    }
+    if (results == ProbeResult::kNew) {
+      end.changed = true;
+      DialogResult = ShowUpdateDownload();
+      RepaintAfterDownload();
+      RefreshRaceChanges(0, 0);
+      if (DialogResult != 1) return false;
+    }
+  }
+  return true;
+}
+
+// The walk over the latest race days, newest first: this year's list, then
+// the end of last year's, so that an update early in January still reaches
+// the last days of December.
+WalkEnd WalkRaceDays() {
+  WalkEnd end;
+  std::vector<std::string> days;
+  for (int year : {static_cast<int>(TodayYear), static_cast<int>(TodayYear) - 1}) {
+    std::optional<std::vector<std::string>> lines = RaceDayList(year);
+    if (!lines) {
+      end.failed = true;
+      return end;
+    }
+    for (const std::string& line : *lines) {
+      if (line.size() >= 8 && sys::IsAllDigits(std::string_view(line).substr(0, 8))) days.push_back(line.substr(0, 8));
+    }
+  }
+  for (size_t j = 0; j < days.size(); ++j) {
+    JVRealtimeKey.clear();
+    if (!FetchDay(days[j], end)) break;
+    if (j + 1 < days.size() && days[j + 1] < DateMinusDays(days[j], kWalkGapDays)) break;
+  }
+  return end;
+}
+
+// The update with what it ran into.
+WalkEnd RunUpdate(std::uint8_t report) {
+  WalkEnd end;
+  HourGlass();
+  const ProbeResult probe = ProbeJVData(kUpdateSpecs);
+  if (probe == ProbeResult::kFailed) {
+    end.failed = true;
+    ui::Screen->SetCursor(ui::crDefault);
+    return end;
+  }
+  if (probe == ProbeResult::kNew) {
+    end.changed = true;
+    UIReady = false;
+    CheckJVUpdate(0);
+    HourGlass();
+    UIReady = true;
+  }
+  UpdateNowStamp();
+  const WalkEnd walk = WalkRaceDays();
+  end.changed |= walk.changed;
+  end.failed |= walk.failed;
+  ui::Screen->SetCursor(ui::crDefault);
+  if (!end.changed && !end.failed && report == 1)
+    ShowMessage({"新しいJRA-VANデータは見つかりませんでした。", "現在で、最新の状態です。"});
+  return end;
+}
+
+}  // namespace
+
+bool HasNewJVData(const std::string& specs) { return ProbeJVData(specs) == ProbeResult::kNew; }
+
+bool CheckJVUpdate(std::uint8_t probe) {
+  UpdateNowStamp();
+  const std::string yearBack = SetupFromTime(1).substr(0, 8);
+  if (ImportStamp[kSpecRACE].substr(0, 8) <= yearBack) {
+    DialogResult = AskYesNo({"前回のデータ更新から１年以上、間が空きました", "ため、データの再セットアップが必要です。",
+                             "この処理には時間が掛かります。", "お時間がない場合、最小セットアップを選択", "してください。"});
+    if (DialogResult != 1) return false;
+    RunJVSetup();
+    return true;
+  }
+  for (ImportSpec spec : kUpdateStamps) ImportStampBackup[spec] = ImportStamp[spec];
+  JVOpenOption = 1;
+  if (probe != 0 && !HasNewJVData(kUpdateSpecs)) return false;
+  JVRealtimeKey.clear();
+  ShowUpdateDownload();
+  if (JikkyouOpen && JikkyouForm) JikkyouForm->Repaint();
+  if (MainForm) MainForm->Repaint();
+  for (ImportSpec spec : kUpdateStamps) {
+    if (ImportStamp[spec] == ImportStampBackup[spec]) continue;
+    LoadNeraiumaPeriods(0);
+    return true;
+  }
+  return false;
+}
+
+bool UpdateJVData(std::uint8_t report) {
+  if (JVSetupLevel == 0 || JVSetupLevel > 90) {
+    ShowMessage({"設定ページにてJRA-VANセットアップ完了後に", "このボタンを押すと、データを更新することができます。",
+                 "「タヴリン」起動時にも、自動でデータの更新チェックを", "おこないますので、通常はこのボタンを使用する必要は",
+                 "ありません。"});
+    return false;
+  }
+  return RunUpdate(report).changed;
+}
+
+std::string JVUpdateMarkPath() { return JraDataDir + "/JVKoushin.dat"; }
+
+bool JVUpdateInterrupted() { return sys::FileExists(JVUpdateMarkPath()); }
+
+void ResumeJVUpdate() {
+  ShowMessage({"前回のJRA-VANデータの更新が途中で中断されました。", "続きを取り込みます。"});
+  if (RunUpdate(0).failed) return;
+  const std::string mark = JVUpdateMarkPath();
+  if (sys::FileExists(mark) && !sys::DeleteFile(mark)) ShowFileError(mark, errno, FileOperation::kDelete);
+}
 
 }  // namespace tavrin

@@ -1,6 +1,13 @@
 // The weekly update: the probe for new stored data, the import of the six
-// update specs, and the walk over this week's race days that fetches their
+// update specs, and the walk over the latest race days that fetches their
 // realtime odds, changes and results.
+//
+// Every failure of the service (a probe or a fetch that fails, a key the
+// service refuses) is told to the user as a failure, never as "no new
+// data". While one of the update's imports runs, a mark file in the store
+// says so: a run that ends in the middle (the program killed) leaves it, and
+// the next start completes the update (ResumeJVUpdate) before the store is
+// used.
 #pragma once
 
 #include <cstdint>
@@ -15,7 +22,17 @@ bool UpdateJVData(std::uint8_t report);
 // filled JVRealtimeSpec). True when a set-up was started or a stamp moved.
 bool CheckJVUpdate(std::uint8_t probe);
 // Whether the service has something new for any of specs (4 characters
-// each), from their import stamps.
+// each), from their import stamps. A failing probe is told to the user and
+// gives false.
 bool HasNewJVData(const std::string& specs);
+
+// The mark file, in the store, of an update's import under way.
+std::string JVUpdateMarkPath();
+// True when an import of the update was cut off (its mark file stayed).
+bool JVUpdateInterrupted();
+// Tells the user and runs the update again; the mark goes once the update
+// got through without a failure of the service.
+// REQUIRES: a completed set-up (JVSetupLevel 1 to 90) and the control made.
+void ResumeJVUpdate();
 
 }  // namespace tavrin

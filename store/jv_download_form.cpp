@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/companion_windows.h"
 #include "core/data_service.h"
 #include "core/dates.h"
 #include "core/dummy_form.h"
@@ -293,6 +294,7 @@ void TJVDownloadForm::FormClose(ui::TCloseAction&) {
     ShowFileError(error.path, error.errorNumber, error.operation);
   }
   if (ui::TForm* main = ui::Application->MainForm(); main && !JikkyouOpen) main->SetWindowState(ui::wsNormal);
+  CallLink(Companions.RestorePickerWindows);
   SetMainTimerEnabled(true);
   RaceDayTick(true);
 }

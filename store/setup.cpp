@@ -1,8 +1,326 @@
 #include "store/setup.h"
 
-namespace tavrin {
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <optional>
 
-void RunJVSetup() {}
-void ShowSetupState() {}
+#include "core/companion_windows.h"
+#include "core/dates.h"
+#include "core/folders.h"
+#include "core/main_form.h"
+#include "core/message_windows.h"
+#include "core/settei_tab.h"
+#include "core/settings.h"
+#include "core/settings_file.h"
+#include "core/shared_files.h"
+#include "core/text_routines.h"
+#include "core/wait_form.h"
+#include "home/uma_tab.h"
+#include "racecard_view/jikkyou_form.h"
+#include "store/download_request.h"
+#include "store/jv_download_form.h"
+#include "store/setup_form.h"
+#include "store/store_space.h"
+#include "sys/fs.h"
+#include "ui/application.h"
+
+namespace tavrin {
+namespace {
+
+constexpr char kAllData[] = "00000000000000";
+constexpr char kNoIndexDate[] = "00000000";
+constexpr std::uint64_t kMB = 1048576;
+
+// Texts that differ by kind, indexed by SetupKind - 1 (minimal, full, 10-year).
+constexpr std::array<const char*, 3> kResumeTitle = {"最小セットアップ（過去２年のJRA-VANデータの取り込み）",
+                                                     "フルセットアップ（全てのJRA-VANデータの取り込み）",
+                                                     "10年セットアップ（過去10年のJRA-VANデータの取り込み）"};
+constexpr std::array<const char*, 3> kResumeHours = {"だいたい２～８時間かかります。お手数お掛けします。",
+                                                     "だいたい２０～８０時間かかります。お手数お掛けします。",
+                                                     "だいたい７～３０時間かかります。お手数お掛けします。"};
+constexpr std::array<const char*, 3> kDiskLine = {"ハードディスクの空き容量は、２Ｇバイト以上必要です。",
+                                                  "ハードディスクの空き容量は、８Ｇバイト以上必要です。",
+                                                  "ハードディスクの空き容量は、４Ｇバイト以上必要です。"};
+constexpr std::array<const char*, 3> kStartWhat = {"只今から、過去２年のJRA-VANデータの取り込みを",
+                                                   "只今から、全てのJRA-VANデータの取り込みを",
+                                                   "只今から、過去10年のJRA-VANデータの取り込みを"};
+constexpr std::array<const char*, 3> kStartHours = {"おこないます。環境によりますが、だいたい２～８時間",
+                                                    "おこないます。環境によりますが、だいたい２０～８０時間",
+                                                    "おこないます。環境によりますが、だいたい７～３０時間"};
+
+// What a set-up of a kind does from the current state: replace the store or
+// build on it, and the space it needs.
+struct SetupPlan {
+  bool wipe;
+  std::uint64_t neededMB;
+  const char* freeLine;  // how much the user must free
+};
+
+SetupPlan PlanSetup(int kind, int doneKind) {
+  if (kind == 2 && doneKind == 1) return {false, 6144, "６Ｇバイト以上空けたのち、設定ページの"};
+  if (kind == 2 && doneKind == 3) return {false, 4096, "４Ｇバイト以上空けたのち、設定ページの"};
+  if (kind == 2) return {true, 8192, "８Ｇバイト以上空けたのち、設定ページの"};
+  if (kind == 3 && doneKind == 1) return {false, 3072, "３Ｇバイト以上空けたのち、設定ページの"};
+  if (kind == 3) return {true, 4096, "４Ｇバイト以上空けたのち、設定ページの"};
+  return {true, 2048, "２Ｇバイト以上空けたのち、設定ページの"};
+}
+
+void SaveSettings() {
+  if (!SaveIniFile()) ReportIniWriteFailure();
+}
+
+// The date years back from TodayStr (year at least 1000).
+std::string YearsBack(int years) {
+  const int year = std::max(1000, static_cast<int>(TodayYear) - years);
+  return std::to_string(year) + TodayStr.substr(4, 4);
+}
+
+// Whether the space for plan is there: the free space, plus what a wipe
+// frees. Tells the user when it is not, or when it cannot be measured.
+bool EnoughSpace(const SetupPlan& plan) {
+  const std::optional<std::uint64_t> free = FreeBytes(JraDataDir);
+  if (!free) {
+    ShowFileError(JraDataDir, errno, FileOperation::kSize);
+    return false;
+  }
+  const std::uint64_t available = *free + (plan.wipe ? FolderBytes(JraDataDir) : 0);
+  if (available / kMB >= plan.neededMB) return true;
+  ShowMessage({"ハードディスクの空き容量が不足しています。", plan.freeLine, "「初期データ全取り込み」ボタンをお押しください。"});
+  return false;
+}
+
+// Deletes the store's contents and resets the state to none. False, with the
+// entry that stayed shown in the file-error box, when something could not be
+// deleted.
+bool WipeStore() {
+  BeginWait("以前に取込んだデータを削除中");
+  DeleteFolderFiles(JraDataDir, false);
+  EndWait();
+  JVSetupLevel = 0;
+  KishuChouIndexFrom = ShubobaIndexFrom = kNoIndexDate;
+  SaveSettings();
+  ShowSetupState();
+  // An entry that stayed is tried once more for the reason it stays.
+  for (const std::string& name : sys::ListFiles(JraDataDir)) {
+    const std::string path = JraDataDir + "/" + name;
+    if (!name.starts_with(".") && !sys::DeleteFile(path)) {
+      ShowFileError(path, errno, FileOperation::kDelete);
+      return false;
+    }
+  }
+  for (const std::string& name : sys::ListDirs(JraDataDir)) {
+    const std::string path = JraDataDir + "/" + name;
+    if (!name.starts_with(".") && !sys::RemoveDir(path)) {
+      ShowFileError(path, errno, FileOperation::kDelete);
+      return false;
+    }
+  }
+  return true;
+}
+
+// The index data of persons and of sires and dams start no earlier than two
+// years back once a larger set-up builds on a smaller one.
+void MoveIndexStarts() {
+  DeleteRankFiles();
+  const std::string twoYearsBack = YearsBack(2);
+  for (std::string* from : {&KishuChouIndexFrom, &ShubobaIndexFrom}) {
+    if (*from != kNoIndexDate && *from < twoYearsBack) *from = twoYearsBack;
+  }
+  SaveSettings();
+}
+
+// The from-times of a new (not resumed) set-up of kind; wiped: the store
+// was emptied, doneKind: the kind completed before.
+void SetFromTimes(int kind, bool wiped, int doneKind) {
+  const std::string from = kind == 1 ? SetupFromTime(2) : kind == 3 ? SetupFromTime(10) : kAllData;
+  for (ImportSpec spec : {kSpecYSCH, kSpecRACE, kSpecTOKU, kSpecHOSN}) ImportStamp[spec] = from;
+  if (kind == 1 || wiped) {
+    ImportStamp[kSpecDIFN] = kAllData;
+    ImportStamp[kSpecSLOP] = kAllData;
+  }
+  if (kind == 1)
+    ImportStamp[kSpecBLDN] = from;
+  else if (!(kind == 2 && doneKind == 3))
+    ImportStamp[kSpecBLDN] = kAllData;
+}
+
+// The resume offer for an interrupted set-up of kind; true on "はい".
+bool OfferResume(int kind) {
+  const size_t i = static_cast<size_t>(kind - 1);
+  return AskYesNo({kResumeTitle[i], "を前回中断した続きからおこないます。", "環境によりますが、前回掛かった時間との合計で",
+                   kResumeHours[i], kDiskLine[i], "時間と容量ぶん以上に楽しめるソフトに仕上げましたので",
+                   "どうぞお楽しみいただけると幸いです。", "続きからでなく、最初からセットアップする場合は「いいえ」",
+                   "を押してください。"}) == 1;
+}
+
+// The set-up window, then the confirmation of the chosen kind; true when the
+// user confirmed.
+bool ChooseSetup() {
+  auto* form = ui::Application->CreateForm<TJVSetupForm>();
+  const ui::TModalResult result = form->ShowModal();
+  ui::Application->ReleaseForm(form);
+  if (result != 1 || SetupKind < 1 || SetupKind > 3) return false;
+  const size_t i = static_cast<size_t>(SetupKind - 1);
+  DialogResult = AskYesNo({kStartWhat[i], kStartHours[i], "ほどかかります。お手数お掛けします。",
+                           "独自の取り込み処理をおこなうため、他の一般的なソフト", "よりも若干時間はかかりますが、そのぶん取り込み完了後",
+                           "は、より高速に動作いたします。", kDiskLine[i], "時間と容量ぶん以上に楽しめるソフトに仕上げましたので",
+                           "どうぞお楽しみいただけると幸いです。"});
+  return DialogResult == 1;
+}
+
+void RestoreMainWindow() {
+  if (!MainForm) return;
+  MainForm->SetWindowState(ui::wsNormal);
+  MainForm->Show();
+}
+
+}  // namespace
+
+std::string SetupStateText(std::uint8_t level) {
+  if (level >= 91 && level <= 99) return "前回、セットアップが途中で中断されました。このボタンでセットアップをおこなってください。";
+  switch (level) {
+    case 1:
+    case 4:
+      return "最小セットアップが完了しています。このボタンでフルセットアップへ移行できます。";
+    case 2:
+    case 5:
+      return "フルセットアップが完了しています。再セットアップする場合、このボタンをお押しください。";
+    case 3:
+    case 6:
+      return "10年セットアップが完了しています。このボタンでフルセットアップへ移行できます。";
+    default:
+      return "このボタンを押して、セットアップをおこなってください。";
+  }
+}
+
+int SetupKindOf(std::uint8_t level) {
+  int k = level > 90 ? level - 90 : level;
+  if (k >= 4 && k <= 6) k -= 3;
+  return k >= 1 && k <= 3 ? k : 0;
+}
+
+std::string SetupFromTime(int years) { return YearsBack(years) + "000000"; }
+
+std::string ResumeSpecs() {
+  auto unmoved = [](ImportSpec spec) { return ImportStamp[spec] == ImportStampBackup[spec]; };
+  std::string specs;
+  const std::pair<ImportSpec, const char*> early[] = {
+      {kSpecYSCH, "YSCH"}, {kSpecTOKU, "TOKU"}, {kSpecBLDN, "BLDN"}, {kSpecHOSN, "HOSN"}};
+  for (const auto& [spec, name] : early) {
+    if (unmoved(spec)) specs += name;
+  }
+  specs += "DIFN";
+  if (unmoved(kSpecRACE)) specs += "RACE";
+  return specs;
+}
+
+void RunJVSetup() {
+  // Resume offer, else the choice.
+  const int interruptedKind = JVSetupLevel > 90 ? SetupKindOf(JVSetupLevel) : 0;
+  const bool resume = interruptedKind != 0 && OfferResume(interruptedKind);
+  if (resume) {
+    SetupKind = interruptedKind;
+    ShowSetupInfo();
+    JVOpenOption = 4;
+    JVRealtimeSpec = ResumeSpecs();
+    JVDifnResume = ImportStamp[kSpecDIFN] != ImportStampBackup[kSpecDIFN];
+    JVSetupSkipSK = SetupKind != 2;
+  } else {
+    if (!ChooseSetup()) return;
+    ShowSetupInfo();
+    JVOpenOption = 4;
+    UpdateNowStamp();
+    // Data a year old or older count as no set-up; the space is checked
+    // before anything changes.
+    const bool stale = ImportStamp[kSpecRACE].substr(0, 8) <= YearsBack(1);
+    const int doneKind = stale || JVSetupLevel > 90 ? 0 : SetupKindOf(JVSetupLevel);
+    const SetupPlan plan = PlanSetup(SetupKind, doneKind);
+    if (!EnoughSpace(plan)) return;
+    if (stale) {
+      JVSetupLevel = 0;
+      KishuChouIndexFrom = ShubobaIndexFrom = kNoIndexDate;
+      SaveSettings();
+    }
+    if (plan.wipe) {
+      if (!WipeStore()) return;
+    } else {
+      MoveIndexStarts();
+      JVDifnResume = true;
+    }
+    JVRealtimeSpec = "YSCHTOKUBLDNHOSNDIFNRACE";
+    SetFromTimes(SetupKind, plan.wipe, doneKind);
+    JVSetupSkipSK = SetupKind != 2;
+    ShowSetupState();
+    ImportStampBackup = ImportStamp;
+  }
+
+  // The run: the interrupted state first, so that a run cut off resumes.
+  const std::string specs = JVRealtimeSpec;
+  JVSetupLevel = static_cast<std::uint8_t>(SetupKind + 93);
+  if (!SaveIniFile()) {
+    ReportIniWriteFailure();
+    JVSetupSkipSK = JVDifnResume = false;
+    RestoreMainWindow();
+    return;
+  }
+  JVRealtimeKey.clear();
+  JVDownloadMode = 1;
+  DialogResult = JVDownloadForm ? JVDownloadForm->ShowModal() : ui::mrCancel;
+  if (MainForm) MainForm->Repaint();
+  JVSetupSkipSK = false;
+  JVDifnResume = false;
+
+  const bool raceDone =
+      ImportStamp[kSpecRACE] != ImportStampBackup[kSpecRACE] || specs.find("RACE") == std::string::npos;
+  if (DialogResult == 1 && raceDone) {
+    JVSetupLevel = static_cast<std::uint8_t>(SetupKind + 3);
+    SaveSettings();
+    ShowSetupState();
+    ShowMessage({"本当にお疲れ様でした。", "セットアップ（JRA-VANデータの取り込み）が", "無事すべて完了しました。",
+                 "存分に「タヴリン」をお楽しみいただけると幸いです。"});
+  }
+  if (JVSetupLevel > 90) {
+    SaveSettings();
+    ShowSetupState();
+    ShowMessage({"セットアップが途中で中断されました。", "・JRA-VANのメンテナンスが終了するまで待つ",
+                 "・インターネットに常時接続していること", "等を確認し、もう一度セットアップを行ってみてください。",
+                 "続きからセットアップできます。"});
+  }
+  RestoreMainWindow();
+}
+
+void ShowSetupState() {
+  if (MainForm && MainForm->SetteiTab) MainForm->SetteiTab->JVTorikomiLbl.SetCaption(SetupStateText(JVSetupLevel));
+}
+
+void ShowSetupInfo() {
+  ShowMessage({"セットアップ中は、データのダウンロードもおこなわれます。",
+               "セットアップが完了するまでは『インターネットに常時接続』", "した状態のままにしておいてください。",
+               "また、JRA-VANがメンテナンス中の場合、途中で中断して", "しまう場合があります。その際は、続きからもう一度セット",
+               "アップなさってください。", "このウィンドウを閉じると、セットアップが開始されます。"});
+  for (ui::TForm* form : CallLink(Companions.OpenCompanions)) {
+    if (form != JikkyouForm) form->Close();
+  }
+}
+
+void DeleteRankFiles() {
+  const ui::TCursor saved = ui::Screen->Cursor();
+  ui::Screen->SetCursor(ui::crHourGlass);
+  if (MainForm && MainForm->UmaTab) {
+    const ui::TStrings& ages = MainForm->UmaTab->USeirekiBoxR.Items;
+    for (int i = 3; i < ages.Count(); ++i) {
+      const std::string& entry = ages[i];
+      if (entry.size() < 3) continue;
+      const int age = ValInt(ToHankaku(entry.substr(1, 2)));
+      const std::string year = std::to_string(static_cast<int>(TodayYear) - age);
+      const std::string path = JraDataDir + "/" + year + "/RankUma" + year + ".dat";
+      if (sys::FileExists(path) && !sys::DeleteFile(path)) ShowFileError(path, errno, FileOperation::kDelete);
+    }
+  }
+  const std::string stamp = JraDataDir + "/RankUHiduke.dat";
+  if (sys::FileExists(stamp) && !sys::DeleteFile(stamp)) ShowFileError(stamp, errno, FileOperation::kDelete);
+  ui::Screen->SetCursor(saved);
+}
 
 }  // namespace tavrin

@@ -1,6 +1,10 @@
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/startup.h"
+#include "core/dates.h"
 #include "core/folders.h"
 #include "core/main_form.h"
 #include "core/message_forms.h"
@@ -11,9 +15,15 @@
 #include "core/web_pages.h"
 #include "explorers/banushi_form.h"
 #include "racecard_view/jikkyou_form.h"
+#include "store/data_update.h"
+#include "store/import_state_machine.h"
+#include "store/layouts_race.h"
+#include "store/record_builder.h"
 #include "sys/fs.h"
+#include "sys/local_data_service.h"
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
+#include "tests/store/import_feed.h"
 #include "ui/headless/headless_host.h"
 #include "views/uma_form.h"
 
@@ -209,4 +219,93 @@ TEST_F(StartupTest, SettingsWrittenDuringTheRunHoldTheLiveWindowPositions) {
   EXPECT_EQ(Line(IniPath(), 89), "500");
   // The recorded place the floating windows re-centre from stays as it was.
   EXPECT_EQ(tavrin::MainPosLeft, recordedLeft);
+}
+
+// A start after a run that was killed in the middle of an import: the data
+// service over a feed folder of the test, today 26 May 2024.
+class InterruptedRunTest : public ProgramTest {
+ protected:
+  void SetUp() override {
+    ProgramTest::SetUp();
+    sys::CreateJVLink = [this]() -> std::unique_ptr<sys::JVLink> {
+      return std::make_unique<sys::LocalDataService>(feed_.Folder(), [] { return std::string("20991231235959"); });
+    };
+    feed_.Stored("YSCH", "20240520120000-YS.dat",
+                 {tavrin::RecordBuilder("YS").Set(tavrin::YS::DayKey, "20240601050301").Build()});
+    feed_.Stored("DIFN", "20240520120000-UM.dat", {tavrin::UmRecord("2021104321")});
+    feed_.Stored("RACE", "20240526180000-RA1.dat", {tavrin::RaRecord(tavrin::kRaceA)});
+    tavrin::Clock = [] { return tavrin::ClockTime{2024, 5, 26, 10, 0, 0, 0}; };
+    tavrin::UpdateNowStamp();
+    tavrin::ResetSettingsGlobals();
+  }
+  // The settings file as the killed run left it.
+  void WriteSettings() {
+    ASSERT_TRUE(sys::ForceDirectories(Home()));
+    ASSERT_TRUE(tavrin::SaveIniFile());
+    tavrin::ResetSettingsGlobals();
+  }
+  // Runs the shown download window until it may close.
+  static void RunToTheEnd(ui::TForm& form) {
+    ut::AdvanceTime(static_cast<std::uint32_t>(tavrin::JVMinShowMs));
+    for (int t = 0; t < 600 && form.ModalResult == ui::mrNone; ++t) ut::AdvanceTime(100);
+  }
+
+  tavrin::TestFeed feed_{dir_.Path() + "/feed"};
+};
+
+TEST_F(InterruptedRunTest, SetupCutOffInItsImportIsResumedBeforeTheStoreIsUsed) {
+  // A minimal set-up had written its state and finished YSCH.
+  tavrin::JVSetupLevel = 94;
+  tavrin::ImportStamp.fill("20220526000000");
+  tavrin::ImportStamp[tavrin::kSpecDIFN] = tavrin::ImportStamp[tavrin::kSpecSLOP] = "00000000000000";
+  tavrin::ImportStampBackup = tavrin::ImportStamp;
+  tavrin::ImportStamp[tavrin::kSpecYSCH] = "20240520120000";
+  WriteSettings();
+  std::vector<std::string> order;
+  ut::ModalScript script;
+  TitleCloses(script);
+  script.Then("TKakuninForm", [&](ui::TForm& form) {
+    order.push_back(tavrin::MsgLine1);
+    ut::Click(*form.Find<ui::TButton>("HaiBtn"));
+  });
+  script.Press("TPrintForm", "TojiruBtn");  // what to mind during the set-up
+  script.Then("TJVDownloadForm", [&](ui::TForm& form) {
+    EXPECT_EQ(tavrin::JVRealtimeSpec, "TOKUBLDNHOSNDIFNRACE");
+    EXPECT_TRUE(tavrin::JVSetupSkipSK);
+    RunToTheEnd(form);
+  });
+  script.Then("TPrintForm", [&](ui::TForm& form) {
+    order.push_back(tavrin::MsgLine1);
+    ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
+  });
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_EQ(order, (std::vector<std::string>{"最小セットアップ（過去２年のJRA-VANデータの取り込み）", "本当にお疲れ様でした。"}));
+  EXPECT_EQ(Line(IniPath(), 29), "4");
+  EXPECT_EQ(Line(IniPath(), 10), "20240526180000");  // RACE
+  EXPECT_FALSE(tavrin::WelcomePending);  // the set-up is complete: no welcome
+  EXPECT_TRUE(tavrin::UIReady);
+}
+
+TEST_F(InterruptedRunTest, UpdateCutOffInItsImportIsCompletedBeforeTheStoreIsUsed) {
+  tavrin::JVSetupLevel = 4;
+  tavrin::ImportStamp.fill("20240520180000");
+  tavrin::ImportStampBackup = tavrin::ImportStamp;
+  WriteSettings();
+  ASSERT_TRUE(sys::ForceDirectories(Home() + "/JraData"));
+  ASSERT_TRUE(sys::WriteWholeFile(Home() + "/JraData/JVKoushin.dat", "20240525100000000"));
+  std::string told;
+  ut::ModalScript script;
+  TitleCloses(script);
+  script.Then("TPrintForm", [&](ui::TForm& form) {
+    told = tavrin::MsgLine1;
+    ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
+  });
+  script.Then("TJVDownloadForm", RunToTheEnd);
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_EQ(told, "前回のJRA-VANデータの更新が途中で中断されました。");
+  EXPECT_EQ(tavrin::ImportStamp[tavrin::kSpecRACE], "20240526180000");
+  EXPECT_FALSE(tavrin::JVUpdateInterrupted());
+  EXPECT_TRUE(tavrin::UIReady);
 }

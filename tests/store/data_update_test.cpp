@@ -1,0 +1,312 @@
+// The weekly update on the started program, with the data service over a
+// feed folder of the test: the probe and its failures, the import of the
+// update specs, the walk over the latest race days and the download
+// window's close.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/data_service.h"
+#include "core/dates.h"
+#include "core/folders.h"
+#include "core/message_windows.h"
+#include "core/settings.h"
+#include "exchange/old_jravan_form.h"
+#include "racecard/shutsuba_form.h"
+#include "store/data_update.h"
+#include "store/download_request.h"
+#include "store/import_messages.h"
+#include "store/import_state_machine.h"
+#include "store/jv_download_form.h"
+#include "store/layouts_odds.h"
+#include "store/layouts_race.h"
+#include "store/record_builder.h"
+#include "store/store_layout.h"
+#include "sys/fs.h"
+#include "sys/local_data_service.h"
+#include "sys/whole_file.h"
+#include "tests/app/program_fixture.h"
+#include "tests/store/import_feed.h"
+
+namespace tavrin {
+namespace {
+
+constexpr char kRecent[] = "20240520180000";
+constexpr char kNothingNew[] = "新しいJRA-VANデータは見つかりませんでした。";
+
+// The service over a feed that notes every realtime open.
+class RecordingService : public sys::LocalDataService {
+ public:
+  using LocalDataService::LocalDataService;
+  int JVRTOpen(const std::string& spec, const std::string& key) override {
+    opens.push_back(spec + ":" + key);
+    return LocalDataService::JVRTOpen(spec, key);
+  }
+  std::vector<std::string> opens;
+};
+
+std::vector<std::string> Shown() {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= MsgCount; ++i) lines.push_back(*MsgLine(i));
+  return lines;
+}
+
+// Runs the shown download window until its run has ended and the window
+// may close (it stays up JVMinShowMs after its activation).
+void RunToTheEnd(ui::TForm& form) {
+  ut::AdvanceTime(static_cast<std::uint32_t>(JVMinShowMs));
+  for (int t = 0; t < 600 && form.ModalResult == ui::mrNone; ++t) ut::AdvanceTime(100);
+}
+
+// A race of the store: its key, its data kind and that of its win odds
+// ('\0': no odds record).
+struct StoredRace {
+  const char* key;
+  char kind;
+  char oddsKind;
+};
+
+// The program started with a completed minimal set-up whose last import
+// was recent; today 27 May 2024.
+class UpdateTest : public StartedProgramTest {
+ protected:
+  void SetUp() override {
+    StartedProgramTest::SetUp();
+    Today(2024, 5, 27);
+    JVSetupLevel = 4;
+    ImportStamp.fill(kRecent);
+    ImportStampBackup = ImportStamp;
+    Connect();
+  }
+
+  void Today(int year, int month, int day) {
+    Clock = [=] { return ClockTime{year, month, day, 10, 0, 0, 0}; };
+    UpdateNowStamp();
+  }
+  void Connect() {
+    auto service =
+        std::make_unique<RecordingService>(feed_.Folder(), [] { return std::string("20991231235959"); });
+    service_ = service.get();
+    ASSERT_EQ(service->JVInit("Tavrin1.97"), 0);
+    JVLinkObj = std::move(service);
+  }
+  void RaceDayList(int year, const std::vector<std::string>& days) const {
+    const std::string y = std::to_string(year);
+    ASSERT_TRUE(sys::ForceDirectories(JraDataDir + "/" + y + "/RA"));
+    ASSERT_TRUE(sys::WriteLines(JraDataDir + "/" + y + "/RA/RAList" + y + ".dat", days));
+  }
+  // The races and their odds in the store's day files.
+  void StoreRaces(const std::vector<StoredRace>& races) const {
+    for (const StoredRace& race : races) {
+      const std::string date = std::string(race.key).substr(0, 8);
+      Append(DayFilePath(JraDataDir, "RA", date, "05"), RaRecord(race.key, race.kind));
+      if (race.oddsKind != '\0')
+        Append(DayFilePath(JraDataDir, "O1", date, ""),
+               RecordBuilder("O1", race.oddsKind).Set(O1::RaceKey, race.key).Build());
+    }
+  }
+  static void Append(const std::string& path, const std::string& rec) {
+    ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
+    ASSERT_TRUE(sys::WriteWholeFile(path, sys::ReadWholeFile(path).value_or("") + rec));
+  }
+
+  TestFeed feed_{dir_.Path() + "/feed"};
+  RecordingService* service_ = nullptr;
+};
+
+TEST_F(UpdateTest, NewStoredDataIsImportedAndNothingNewIsToldOnlyWhenAsked) {
+  // Nothing new: told with report 1, silent with report 0.
+  std::vector<std::string> told;
+  ut::ModalScript quiet;
+  quiet.Then("TPrintForm", [&](ui::TForm& form) {
+    told = Shown();
+    ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
+  });
+  EXPECT_FALSE(UpdateJVData(1));
+  EXPECT_EQ(told, (std::vector<std::string>{kNothingNew, "現在で、最新の状態です。"}));
+  EXPECT_FALSE(UpdateJVData(0));
+  EXPECT_EQ(quiet.Pending(), 0u);
+
+  // New race data: imported, the stamp moved, the old one kept as backup,
+  // no mark of a running update left.
+  feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA)});
+  ut::ModalScript script;
+  script.Then("TJVDownloadForm", [this](ui::TForm& form) {
+    EXPECT_EQ(JVRealtimeSpec, "YSCHTOKUBLDNHOSNDIFNDIFNRACE");
+    EXPECT_TRUE(JVUpdateInterrupted());
+    RunToTheEnd(form);
+  });
+  EXPECT_TRUE(UpdateJVData(1));
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_EQ(ImportStamp[kSpecRACE], "20240526180000");
+  EXPECT_EQ(ImportStampBackup[kSpecRACE], kRecent);
+  EXPECT_FALSE(JVUpdateInterrupted());
+}
+
+TEST_F(UpdateTest, WithoutACompletedSetupTheUpdateExplainsItself) {
+  for (std::uint8_t level : {0, 95}) {
+    SCOPED_TRACE(static_cast<int>(level));
+    JVSetupLevel = level;
+    std::vector<std::string> told;
+    ut::ModalScript script;
+    script.Then("TPrintForm", [&](ui::TForm& form) {
+      told = Shown();
+      ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
+    });
+    EXPECT_FALSE(UpdateJVData(1));
+    ASSERT_EQ(told.size(), 5u);
+    EXPECT_EQ(told[0], "設定ページにてJRA-VANセットアップ完了後に");
+    EXPECT_TRUE(service_->opens.empty());
+  }
+}
+
+struct FailureCase {
+  const char* name;
+  const char* faults;
+  std::vector<std::string> lines;
+};
+
+TEST_F(UpdateTest, FailingProbeIsToldAsAFailureNeverAsNothingNew) {
+  StoreRaces({{"2024052605020811", '5', '4'}});
+  RaceDayList(2024, {"20240526"});
+  const FailureCase cases[] = {
+      {"server busy", "JVOpen -421 1\n", OpenFailureMessage(-421, true)},
+      {"service failing", "JVOpen -504 1\n", OpenFailureMessage(-504, true)},
+      {"service key not set", "JVOpen -303 1\n", OpenFailureMessage(-303, true)},
+      {"bad parameter", "JVOpen -100 1\n", OpenFailureMessage(-100, true)},
+      {"results of the day failing", "JVRTOpen -504 1\n", OpenFailureMessage(-504, false)},
+  };
+  for (const FailureCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    feed_.Faults(c.faults);
+    std::vector<std::string> told;
+    ut::ModalScript script;  // a second message (nothing new) would fail the test
+    script.Then("TPrintForm", [&](ui::TForm& form) {
+      told = Shown();
+      ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
+    });
+    EXPECT_FALSE(UpdateJVData(1));
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(told, c.lines);
+  }
+  // A refused key offers the service's page.
+  feed_.Faults("JVOpen -302 1\n");
+  ut::ModalScript script;
+  script.Then("TKakuninForm", [](ui::TForm& form) {
+    EXPECT_EQ(MsgLine1, "JRA-VANの利用キーが有効でありません。");
+    ut::Click(*form.Find<ui::TButton>("HaiBtn"));
+  });
+  EXPECT_FALSE(UpdateJVData(1));
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_EQ(openedPages.size(), 1u);
+  // The start-up's probe is a failure too, not "nothing new".
+  feed_.Faults("JVOpen -504 1\n");
+  ut::ModalScript probe;
+  probe.Press("TPrintForm", "TojiruBtn");
+  EXPECT_FALSE(CheckJVUpdate(1));
+  EXPECT_EQ(probe.Pending(), 0u);
+  EXPECT_EQ(ImportStamp[kSpecRACE], kRecent);
+}
+
+struct WalkCase {
+  const char* name;
+  int year, month, day;  // today
+  std::vector<std::pair<int, std::vector<std::string>>> lists;
+  std::vector<StoredRace> races;
+  std::vector<std::string> opens;  // the realtime opens, in order
+  int windows;                     // download windows shown
+};
+
+TEST_F(UpdateTest, WalkFetchesWhatTheLatestRaceDaysStillNeed) {
+  const WalkCase cases[] = {
+      {"odds missing, results due; the earlier week is not reached",
+       2024, 5, 27,
+       {{2024, {"20240526", "20240525", "20240519"}}},
+       {{"2024052605020811", '2', '\0'}, {"2024052505020811", '6', '4'}, {"2024051905020811", '2', '\0'}},
+       {"0B30:2024052605020811", "0B11:20240526", "0B12:20240526"},
+       1},
+      {"odds of an early kind are fetched again; a race of kind 5 with final odds asks only for results",
+       2024, 5, 27,
+       {{2024, {"20240526"}}},
+       {{"2024052605020811", '5', '4'}, {"2024052605020812", '4', '2'}},
+       {"0B30:2024052605020812", "0B11:20240526", "0B12:20240526"},
+       1},
+      {"everything final: nothing is fetched",
+       2024, 5, 27,
+       {{2024, {"20240526"}}},
+       {{"2024052605020811", '6', '4'}, {"2024052605020812", '7', '\0'}},
+       {},
+       0},
+      {"early January reaches the end of December",
+       2025, 1, 4,
+       {{2024, {"20241228", "20241226", "20241222"}}},
+       {{"2024122806050811", '5', '5'}, {"2024122606050711", '5', '5'}, {"2024122206050611", '5', '5'}},
+       {"0B12:20241228", "0B12:20241226"},
+       0},
+      {"January with a race day of the new year: the gap ends the walk",
+       2025, 1, 6,
+       {{2025, {"20250105", "20250104"}}, {2024, {"20241228"}}},
+       {{"2025010506010211", '5', '5'}, {"2025010406010111", '5', '5'}, {"2024122806050811", '5', '5'}},
+       {"0B12:20250105", "0B12:20250104"},
+       0},
+  };
+  for (const WalkCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(sys::ForceDirectories(JraDataDir));
+    DeleteFolderFiles(JraDataDir, false);
+    Today(c.year, c.month, c.day);
+    for (const auto& [year, days] : c.lists) RaceDayList(year, days);
+    StoreRaces(c.races);
+    service_->opens.clear();
+    ut::ModalScript script;
+    for (int i = 0; i < c.windows; ++i) script.Then("TJVDownloadForm", RunToTheEnd);
+    UpdateJVData(0);
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(service_->opens, c.opens);
+  }
+}
+
+TEST_F(UpdateTest, ProbeDoublesDifnOnlyWhenListed) {
+  HasNewJVData("YSCHTOKUBLDNHOSNDIFNRACE");
+  EXPECT_EQ(JVRealtimeSpec, "YSCHTOKUBLDNHOSNDIFNDIFNRACE");
+  HasNewJVData("SLOP");
+  EXPECT_EQ(JVRealtimeSpec, "SLOP");
+}
+
+TEST_F(UpdateTest, UpdateAYearAfterTheLastOffersTheSetupInstead) {
+  ImportStamp[kSpecRACE] = "20230527000000";
+  feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA)});
+  ut::ModalScript script;
+  script.Then("TKakuninForm", [](ui::TForm& form) {
+    EXPECT_EQ(MsgLine1, "前回のデータ更新から１年以上、間が空きました");
+    ut::Click(*form.Find<ui::TButton>("IieBtn"));
+  });
+  EXPECT_FALSE(CheckJVUpdate(1));
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_EQ(ImportStamp[kSpecRACE], "20230527000000");
+}
+
+TEST_F(UpdateTest, DownloadWindowCloseRestoresThePickerAndTheExportWindow) {
+  ShutsubaForm = ui::Application->CreateForm<TShutsubaForm>();
+  OldJravanForm = ui::Application->CreateForm<TOldJravanForm>();
+  ShutsubaOpen = OldJravanOpen = true;
+  for (ui::TForm* form : {static_cast<ui::TForm*>(ShutsubaForm), static_cast<ui::TForm*>(OldJravanForm)}) {
+    form->Show();
+    form->SetWindowState(ui::wsMinimized);
+  }
+  JVRealtimeSpec = "RACE";
+  JVDownloadMode = 1;
+  ut::ModalScript script;
+  script.Then("TJVDownloadForm", RunToTheEnd);
+  EXPECT_EQ(JVDownloadForm->ShowModal(), 1);
+  EXPECT_EQ(ShutsubaForm->WindowState(), ui::wsNormal);
+  EXPECT_EQ(OldJravanForm->WindowState(), ui::wsNormal);
+  ShutsubaOpen = OldJravanOpen = false;
+}
+
+}  // namespace
+}  // namespace tavrin
