@@ -12,6 +12,7 @@
 #include "core/run_state.h"
 #include "core/settings.h"
 #include "core/settings_file.h"
+#include "core/title_form.h"
 #include "core/web_pages.h"
 #include "explorers/banushi_form.h"
 #include "racecard_view/jikkyou_form.h"
@@ -308,4 +309,48 @@ TEST_F(InterruptedRunTest, UpdateCutOffInItsImportIsCompletedBeforeTheStoreIsUse
   EXPECT_EQ(tavrin::ImportStamp[tavrin::kSpecRACE], "20240526180000");
   EXPECT_FALSE(tavrin::JVUpdateInterrupted());
   EXPECT_TRUE(tavrin::UIReady);
+}
+
+// Starts after a completed set-up: the title window asks the service for new
+// stored data, and the main window offers to import what it found.
+using StartupUpdateTest = InterruptedRunTest;
+
+TEST_F(StartupUpdateTest, NewDataFoundByTheTitleIsImportedOnYes) {
+  tavrin::JVSetupLevel = 4;
+  tavrin::ImportStamp.fill("20240520180000");
+  WriteSettings();
+  std::string asked;
+  ut::ModalScript script;
+  TitleCloses(script);
+  script.Then("TKakuninForm", [&](ui::TForm& form) {
+    asked = tavrin::MsgLine1;
+    ut::Click(*form.Find<ui::TButton>("HaiBtn"));
+  });
+  script.Then("TJVDownloadForm", RunToTheEnd);
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_EQ(asked, "新しいJRA-VANデータが登録されています。");
+  EXPECT_EQ(tavrin::ImportStamp[tavrin::kSpecRACE], "20240526180000");
+  EXPECT_TRUE(tavrin::UIReady);
+}
+
+TEST_F(StartupUpdateTest, NothingIsAskedWhenTheStoreIsUpToDate) {
+  tavrin::JVSetupLevel = 4;
+  tavrin::ImportStamp.fill("20240526180000");
+  WriteSettings();
+  ut::ModalScript script;
+  TitleCloses(script);
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_FALSE(tavrin::NewJVDataFound);
+}
+
+TEST_F(StartupUpdateTest, NoSetUpMeansNoProbeButTheWelcome) {
+  ut::ModalScript script;
+  TitleCloses(script);
+  script.Press("TPrintForm", "TojiruBtn");  // the welcome
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_FALSE(tavrin::NewJVDataFound);
+  EXPECT_EQ(tavrin::ImportStamp[tavrin::kSpecRACE], "00000000000000");
 }
