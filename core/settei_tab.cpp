@@ -34,7 +34,7 @@ void PlaceLabel(ui::TLabel& label, int left, int top, const char* caption) {
   label.SetCaption(caption);
 }
 
-// A read-only memo without a frame's worth of editing: the lines, fixed.
+// A read-only memo holding lines, as high as they need.
 void PlaceMemo(ui::TMemo& memo, int left, int top, int width, std::initializer_list<const char*> lines) {
   memo.SetBounds(left, top, width, static_cast<int>(lines.size()) * kLineHeight + 6);
   memo.ReadOnly = true;
