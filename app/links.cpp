@@ -3,11 +3,17 @@
 #include "app/companion_windows.h"
 #include "app/main_window.h"
 #include "app/sub_windows.h"
+#include "core/main_menu.h"
+#include "core/settei_tab.h"
 #include "core/settings.h"
 #include "core/title_form.h"
+#include "explorers/shuboba_form.h"
 #include "home/leading_pages.h"
 #include "racecard/race_card_services.h"
+#include "racecard_view/jikkyou_form.h"
+#include "store/data_counts.h"
 #include "store/data_update.h"
+#include "store/setup.h"
 
 namespace tavrin {
 
@@ -21,6 +27,16 @@ void LinkSubsystems() {
     // With a completed set-up, the service is asked for new stored data.
     NewJVDataFound = JVSetupLevel >= 1 && JVSetupLevel <= 9 && HasNewJVData("YSCHTOKUBLDNHOSNDIFNRACE");
   };
+  // The settings tab's and the main menu's calls into the subsystems; the
+  // ones left unset come with their windows.
+  SetteiLinks = {};
+  SetteiLinks.RunJVSetup = RunJVSetup;
+  SetteiLinks.CloseShubobaWindow = [] {
+    if (ShubobaForm) ShubobaForm->Close();
+  };
+  SetteiLinks.LivePanelOpen = [] { return JikkyouOpen; };
+  MainMenuLinks = {};
+  MainMenuLinks.ShowJVDataCounts = ShowJVDataCounts;
 }
 
 }  // namespace tavrin

@@ -7,6 +7,7 @@
 #include "app/startup.h"
 #include "betting/balance_tab.h"
 #include "core/main_form.h"
+#include "core/main_menu.h"
 #include "core/settei_tab.h"
 #include "core/shared_files.h"
 #include "games/game_tab.h"
@@ -59,6 +60,7 @@ void MakePages(TMainForm& f) {
   f.BunsekiTab = MakePage<TBunsekiTab>(f, f.BunsekiSht);
   f.GameTab = MakePage<TGameTab>(f, f.GameSht);
   f.SetteiTab = MakePage<TSetteiTab>(f, f.SetteiSht);
+  f.Pages.push_back(std::make_shared<TMainMenuBar>(f));
   FocusOnSheetClick(f.UmaSht, f.UmaTab->UBameiEdit);
   FocusOnSheetClick(f.KishuSht, f.KishuTab->KKishumeiEdit);
   FocusOnSheetClick(f.ChouSht, f.ChouTab->CChoumeiEdit);

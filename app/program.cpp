@@ -7,6 +7,7 @@
 #include "core/help_forms.h"
 #include "core/main_form.h"
 #include "core/message_forms.h"
+#include "core/message_windows.h"
 #include "core/settings.h"
 #include "core/title_form.h"
 #include "core/wait_form.h"
@@ -24,7 +25,6 @@
 #include "store/jv_download_form.h"
 #include "sys/instance.h"
 #include "ui/application.h"
-#include "ui/message_box.h"
 #include "views/seiseki_form.h"
 #include "views/uma2_form.h"
 #include "views/uma_form.h"
@@ -32,6 +32,18 @@
 namespace tavrin {
 
 namespace {
+
+// The program's message window, made for this one message: no other window
+// exists yet.
+void ShowSecondInstanceMessage() {
+  TPrintForm form;
+  PrintForm = &form;
+  struct Release {
+    ~Release() { PrintForm = nullptr; }
+  } release;
+  ShowMessage({"別の「タヴリン」がすでに起動しています。", "現バージョンでは、データ登録処理時の問題があるため、",
+               "複数起動をすることはできません。", "（将来のバージョンで対応できればと考えています）"});
+}
 
 template <class T>
 T* Create(T*& global) {
@@ -43,10 +55,7 @@ T* Create(T*& global) {
 
 bool StartProgram(sys::InstanceLock& lock) {
   if (!lock.TryAcquire("TavrinOfNalve")) {
-    ui::MessageBox(
-        "別の「タヴリン」がすでに起動しています。現バージョンでは、データ登録処理時の問題があるため、"
-        "複数起動をすることはできません。（将来のバージョンで対応できればと考えています）",
-        "タヴリン");
+    ShowSecondInstanceMessage();
     return false;
   }
   LinkSubsystems();

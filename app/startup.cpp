@@ -20,6 +20,7 @@
 #include "core/title_form.h"
 #include "core/wait_form.h"
 #include "core/web_pages.h"
+#include "core/window_placement.h"
 #include "home/leading_pages.h"
 #include "prediction/race_prediction.h"
 #include "racecard/race_card_services.h"
@@ -158,17 +159,7 @@ void MainFormCreate(TMainForm& form) {
   // The betting-service PINs are never kept.
   WelcomePending = JVSetupLevel == 0 || JVSetupLevel > 90;
   // The main window from the recorded place, kept on the screen.
-  int sw = ui::Screen->Width(), sh = ui::Screen->Height();
-  if (sw < MainPosLeft + 960) MainPosLeft = sw - 960;
-  if (sh < MainPosTop + 728) MainPosTop = sh - 728;
-  MainPosLeft = std::max(MainPosLeft, 0);
-  MainPosTop = std::max(MainPosTop, -4);
-  form.Left = MainPosLeft;
-  form.Top = MainPosTop;
-  if (form.Left + form.Width > sw) form.Left = sw - form.Width;
-  if (form.Top + form.Height > sh) form.Top = sh - form.Height;
-  if (form.Left < 0) form.Left = 0;
-  if (form.Top < -4) form.Top = -4;
+  PlaceMainWindow(form, MainPosLeft, MainPosTop);
   // The other subsystems' parts of the window.
   BuildScenarioTabs();
   FillRirekiBox();

@@ -1,6 +1,7 @@
 #include "core/settings.h"
 
 #include "sys/folders.h"
+#include "sys/fs.h"
 
 namespace tavrin {
 
@@ -11,8 +12,14 @@ std::string DefaultKolNaviPath() {
   return "/Program Files/KOL Navigator 2/KolNavi.exe";
 }
 
+std::string KolDefaultDir() {
+  const std::string desktop = sys::DesktopDir();
+  return sys::DirectoryExists(desktop) ? desktop : sys::HomeDir();
+}
+
 void ResetSettingsGlobals() {
   const std::string desktop = sys::DesktopDir();
+  const std::string kolFolder = KolDefaultDir();
   MainPosLeft = 0;
   MainPosTop = 0;
   UmaStartLeft = -1;
@@ -31,9 +38,9 @@ void ResetSettingsGlobals() {
   ShubobaStartTop = -1;
   KaimeStartLeft = -1;
   KaimeStartTop = -1;
-  KolCardDir = desktop;
-  KolCommentDir = desktop;
-  KolOddsDir = desktop;
+  KolCardDir = kolFolder;
+  KolCommentDir = kolFolder;
+  KolOddsDir = kolFolder;
   JVSetupLevel = 0;
   ChoukyouSource = 1;
   KaimeShuruiSel = 1;

@@ -49,7 +49,7 @@ inline std::int32_t ShubobaStartTop = -1;   // 23
 inline std::int32_t KaimeStartLeft = -1;    // 24
 inline std::int32_t KaimeStartTop = -1;     // 25
 
-// Folders of the KOL archives; ResetSettingsGlobals sets them to the desktop folder.
+// Folders of the KOL archives; ResetSettingsGlobals sets them to KolDefaultDir.
 inline std::string KolCardDir;     // 26: card-and-results archives
 inline std::string KolCommentDir;  // 27: comment archives
 inline std::string KolOddsDir;     // 28: predicted-odds archives
@@ -126,6 +126,10 @@ inline std::int32_t BanushiStartTop = -1;   // 87
 // The default of KolNaviPath: below "/Program Files (x86)/" when the program
 // folder lies there, else below "/Program Files/".
 std::string DefaultKolNaviPath();
+
+// The default folder of the KOL archives: the user's desktop when it exists,
+// else the home folder.
+std::string KolDefaultDir();
 
 // Puts every global above back to its start value (the folders from
 // sys::DesktopDir() and sys::ExeDir(), so call it after TAVRIN_HOME is set).

@@ -1,5 +1,7 @@
 #include "core/window_placement.h"
 
+#include <algorithm>
+
 #include "core/companion_windows.h"
 #include "ui/application.h"
 
@@ -44,6 +46,28 @@ void PlaceFloatingWindow(ui::TForm& form, std::int32_t& left, std::int32_t& top)
   } else {
     form.Left = left;
     form.Top = top;
+  }
+}
+
+void PlaceMainWindow(ui::TForm& form, std::int32_t& left, std::int32_t& top) {
+  const int sw = ui::Screen->Width(), sh = ui::Screen->Height();
+  if (sw < left + 960) left = sw - 960;
+  if (sh < top + 728) top = sh - 728;
+  left = std::max(left, 0);
+  top = std::max(top, -4);
+  form.Left = left;
+  form.Top = top;
+  if (form.Left + form.Width > sw) form.Left = sw - form.Width;
+  if (form.Top + form.Height > sh) form.Top = sh - form.Height;
+  if (form.Left < 0) form.Left = 0;
+  if (form.Top < -4) form.Top = -4;
+  if (form.Width >= sw) {
+    form.Width = sw;
+    form.Left = 0;
+  }
+  if (form.Height >= sh) {
+    form.Height = sh;
+    form.Top = 0;
   }
 }
 

@@ -27,6 +27,13 @@ ui::TPoint CenteredOn(const ui::TForm& on, int width, int height);
 // centres it on the main window and records the centred position.
 void PlaceFloatingWindow(ui::TForm& form, std::int32_t& left, std::int32_t& top);
 
+// Places the main window at its recorded place (left, top), pulled back
+// onto the screen: the recorded place first (the window's 960 x 728 inside the
+// screen, left at least 0, top at least -4), then the window's own edges. A
+// window wider or taller than the screen is cut to the screen's size in that
+// direction and put at its edge, so that all of it shows.
+void PlaceMainWindow(ui::TForm& form, std::int32_t& left, std::int32_t& top);
+
 // Takes the live race panel out of the topmost layer when it is open, so
 // that a dialog shows above it.
 void LowerLivePanel();

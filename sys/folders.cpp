@@ -20,7 +20,7 @@ std::string Env(const char* name) {
 }
 
 // $HOME, else the home folder of the user's account entry (UTF-8).
-std::string HomeDir() {
+std::string NativeHomeDir() {
   std::string home = Env("HOME");
   if (home.empty()) {
     if (const passwd* entry = getpwuid(getuid())) home = entry->pw_dir;
@@ -64,7 +64,7 @@ std::string ExeDir() {
   std::string folder = Env("TAVRIN_HOME");
   if (folder.empty()) {
     const std::string dataHome = AbsoluteEnv("XDG_DATA_HOME");
-    folder = (dataHome.empty() ? HomeDir() + "/.local/share" : dataHome) + "/tavrin";
+    folder = (dataHome.empty() ? NativeHomeDir() + "/.local/share" : dataHome) + "/tavrin";
   }
   const std::string path = ProgramPath(folder);
   ForceDirectories(path);
@@ -89,8 +89,10 @@ std::string ResourceDir() {
   return TAVRIN_SOURCE_RESOURCES;
 }
 
+std::string HomeDir() { return ProgramPath(NativeHomeDir()); }
+
 std::string DesktopDir() {
-  const std::string home = HomeDir();
+  const std::string home = NativeHomeDir();
   const std::string configHome = AbsoluteEnv("XDG_CONFIG_HOME");
   const std::string userDirs = (configHome.empty() ? home + "/.config" : configHome) + "/user-dirs.dirs";
   std::string desktop;

@@ -15,6 +15,9 @@ std::string ExeDir();
 // the resources/ folder of the source tree.
 std::string ResourceDir();
 
+// The user's home folder: $HOME, else the home folder of the account entry.
+std::string HomeDir();
+
 // The user's desktop: XDG_DESKTOP_DIR from user-dirs.dirs in
 // $XDG_CONFIG_HOME (or ~/.config), else ~/Desktop. Not created.
 std::string DesktopDir();

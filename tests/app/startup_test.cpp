@@ -75,14 +75,18 @@ TEST_F(StartupTest, FirstStartCreatesFoldersAndDefaultSettingsCentresAndWelcomes
 TEST_F(StartupTest, SecondStartShowsTheSingleInstanceMessageAndCreatesNoWindow) {
   sys::InstanceLock first;
   ASSERT_TRUE(first.TryAcquire("TavrinOfNalve"));
-  std::string shown;
+  std::vector<std::string> shown;
   ut::ModalScript script;
-  script.Then("TMessageForm", [&](ui::TForm& f) {
-    shown = ui::DescribeForm(f);
-    f.UserClose();
+  script.Then("TPrintForm", [&](ui::TForm& f) {
+    for (int i = 1; i <= 5; ++i) shown.push_back(f.Find<ui::TLabel>("M" + std::to_string(i) + "Lbl")->Caption);
+    f.Find<ui::TButton>("TojiruBtn")->UserClick();
   });
   EXPECT_FALSE(tavrin::StartProgram(lock));
-  EXPECT_NE(shown.find(Utf8(u8"別の「タヴリン」がすでに起動しています。")), std::string::npos) << shown;
+  EXPECT_EQ(shown, (std::vector<std::string>{"別の「タヴリン」がすでに起動しています。",
+                                             "現バージョンでは、データ登録処理時の問題があるため、",
+                                             "複数起動をすることはできません。",
+                                             "（将来のバージョンで対応できればと考えています）", ""}));
+  EXPECT_EQ(tavrin::PrintForm, nullptr);
   EXPECT_EQ(ui::Screen->Forms().size(), 0u);
   EXPECT_FALSE(sys::FileExists(IniPath()));
 }
@@ -124,6 +128,35 @@ TEST_F(StartupTest, RememberedPositionOffTheScreenIsPulledBack) {
     tavrin::MainFormCreate(form);
     EXPECT_EQ(form.Left, std::min(c.wantLeft, 1920 - form.Width));
     EXPECT_EQ(form.Top, std::min(c.wantTop, 1080 - form.Height));
+  }
+}
+
+TEST_F(StartupTest, OnAScreenSmallerThanTheWindowAllOfTheWindowShows) {
+  struct Case {
+    const char* name;
+    int screenWidth, screenHeight, left, top;
+  } cases[] = {
+      {"1024 x 600", 1024, 600, 0, 0},
+      {"1024 x 600, remembered lower right", 1024, 600, 300, 200},
+      {"800 x 600, remembered above and left", 800, 600, -50, -20},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    host.ScreenWidth = c.screenWidth;
+    host.ScreenHeight = c.screenHeight;
+    tavrin::ResetSettingsGlobals();
+    tavrin::JVSetupLevel = 4;
+    tavrin::MainPosLeft = c.left;
+    tavrin::MainPosTop = c.top;
+    ASSERT_TRUE(sys::ForceDirectories(Home()));
+    ASSERT_TRUE(tavrin::SaveIniFile());
+    tavrin::ResetProgramState();
+    tavrin::TMainForm form;
+    tavrin::MainFormCreate(form);
+    EXPECT_GE(form.Left, 0);
+    EXPECT_EQ(form.Top, 0);
+    EXPECT_LE(form.Left + form.Width, c.screenWidth);
+    EXPECT_EQ(form.Height, c.screenHeight);
   }
 }
 

@@ -175,12 +175,13 @@ TEST_F(SettingsFileTest, DefaultFileHoldsEveryLineOfTheLayout) {
   MainPosTop = 20;
   ASSERT_TRUE(WriteDefaultIniFile());
   const std::string desktop = sys::DesktopDir();
+  const std::string kol = KolDefaultDir();
   const std::string stamp = "00000000000000";
   const std::vector<std::string> expected = {
       "100", "32", "20", "-1", "-1", "-1", "-1",                           // 1-7
       stamp, stamp, stamp, stamp, stamp, stamp, "0", "0", "1", "30",       // 8-17
       "-1", "-1", "-1", "-1", "-1", "-1", "-1", "-1",                      // 18-25
-      desktop, desktop, desktop, "0", "1", "1", "0", "0", "", "", "",      // 26-36
+      kol, kol, kol, "0", "1", "1", "0", "0", "", "", "",                  // 26-36
       "0", "1", "0", "0", "0", "0", "0", "1",                              // 37-44
       desktop, "00000000", "S", "1", "1", "1", "1", "1", "0", "0",         // 45-54
       desktop, "0", "0", "1.97", "1", "0", "0",                            // 55-61
@@ -227,7 +228,7 @@ TEST_F(SettingsFileTest, EverySettingRoundTripsThroughTheFile) {
 TEST_F(SettingsFileTest, MissingFileGivesDefaults) {
   SetAll();
   EXPECT_EQ(LoadIniFile(), IniFileStatus::kMissing);
-  EXPECT_EQ(KolCardDir, sys::DesktopDir());
+  EXPECT_EQ(KolCardDir, KolDefaultDir());
   EXPECT_EQ(OJHozonRoot, sys::DesktopDir());
   EXPECT_EQ(JikkyouStartWidth, 442);
   EXPECT_EQ(YosouSakusha, "名無しさん        ");
@@ -477,7 +478,7 @@ TEST_F(SettingsFileTest, DamagedFileIsReportedAndItsBadLinesTakeDefaults) {
       {"cut after line 1", [](auto& l) { l.resize(1); }, IniFileStatus::kDamaged,
        [] { EXPECT_EQ(MainPosTop, 0); }},
       {"empty file", [](auto& l) { l.clear(); }, IniFileStatus::kDamaged,
-       [] { EXPECT_EQ(KolCardDir, sys::DesktopDir()); }},
+       [] { EXPECT_EQ(KolCardDir, KolDefaultDir()); }},
   };
   for (const DamageCase& c : cases) {
     SCOPED_TRACE(c.name);

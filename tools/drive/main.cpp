@@ -5,6 +5,8 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unistd.h>
 
 #include "app/program.h"
 #include "sys/whole_file.h"
@@ -19,6 +21,23 @@ namespace {
 int Usage() {
   std::cerr << "usage: tavrin-drive [--host headless|offscreen|screen] SCRIPT\n";
   return 2;
+}
+
+// A file that gives Qt's offscreen platform one screen of 1920 x 1080, as
+// large as the headless host's, so that the whole main window fits on it and
+// shows in screenshots. "" when it cannot be written. Qt reads it while the
+// host is made; the caller removes it then.
+std::string OffscreenScreenConfig() {
+  char path[] = "/tmp/tavrin-drive-screen-XXXXXX";
+  const int fd = mkstemp(path);
+  if (fd < 0) return "";
+  close(fd);
+  if (!sys::WriteWholeFile(path, R"({"screens": [{"name": "Screen", "x": 0, "y": 0, "width": 1920, )"
+                                 R"("height": 1080, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})")) {
+    unlink(path);
+    return "";
+  }
+  return path;
 }
 
 }  // namespace
@@ -60,8 +79,14 @@ int main(int argc, char** argv) {
   if (hostName == "headless") {
     headless = std::make_unique<ui::HeadlessHost>();
   } else {
-    if (hostName == "offscreen") setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    std::string screenConfig;
+    if (hostName == "offscreen") {
+      screenConfig = OffscreenScreenConfig();
+      const std::string platform = screenConfig.empty() ? "offscreen" : "offscreen:configfile=" + screenConfig;
+      setenv("QT_QPA_PLATFORM", platform.c_str(), 1);
+    }
     qt = std::make_unique<ui::QtHost>(qtArgc, qtArgv);
+    if (!screenConfig.empty()) unlink(screenConfig.c_str());
     screenshot = [&qt](ui::TForm& form, const std::string& path) {
       return qt->SaveScreenshot(form, path);
     };

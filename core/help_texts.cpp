@@ -1,0 +1,38 @@
+#include "core/help_texts.h"
+
+#include <cerrno>
+
+#include "core/help_forms.h"
+#include "core/shared_files.h"
+#include "core/sub_windows.h"
+#include "sys/folders.h"
+#include "ui/strings.h"
+
+namespace tavrin {
+
+void ShowHelpText(const std::string& title, const std::string& file) {
+  if (!HelpForm) return;
+  const std::string path = sys::ResourceDir() + file;
+  ui::TStrings lines;
+  errno = 0;
+  if (!lines.LoadFromFile(path)) {
+    ShowFileError(path, errno != 0 ? errno : ENOENT);
+    return;
+  }
+  HelpForm->HelpLbl.SetCaption(title);
+  HelpForm->HelpMem.Lines.Assign(lines);
+  ReanchorSubWindows();
+  HelpForm->SetWindowState(ui::wsNormal);
+  HelpForm->Show();
+}
+
+void ShowFirstStepsHelp() {
+  if (HelpForm && HelpForm->Visible && HelpForm->HelpLbl.Caption == kFirstStepsTitle) {
+    if (HelpForm->WindowState() == ui::wsMinimized) HelpForm->SetWindowState(ui::wsNormal);
+    HelpForm->Show();
+    return;
+  }
+  ShowHelpText(kFirstStepsTitle, "/Tavidat/Hajimete.txt");
+}
+
+}  // namespace tavrin

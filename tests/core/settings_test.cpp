@@ -1,0 +1,58 @@
+#include "core/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "sys/fs.h"
+#include "sys/whole_file.h"
+#include "tests/sys/fixtures.h"
+
+namespace tavrin {
+namespace {
+
+using sys::test::ScopedEnv;
+using sys::test::TempDir;
+
+// Each case makes a home folder with the desktop folders it names.
+class KolDefaultDirTest : public ::testing::Test {
+ protected:
+  TempDir program_;
+  ScopedEnv tavrinHome_{"TAVRIN_HOME", program_.Path().c_str()};
+  ScopedEnv configEnv_{"XDG_CONFIG_HOME", nullptr};
+};
+
+TEST_F(KolDefaultDirTest, TheDesktopWhenItExistsElseTheHomeFolder) {
+  struct Case {
+    const char* name;
+    const char* userDirs;  // contents of ~/.config/user-dirs.dirs; null for none
+    const char* make;      // folder made below home; null for none
+    std::string want;      // below home; "" for home itself
+  } cases[] = {
+      {"no desktop folder", nullptr, nullptr, ""},
+      {"~/Desktop", nullptr, "Desktop", "/Desktop"},
+      {"the named desktop", "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n", "Schreibtisch", "/Schreibtisch"},
+      {"a named desktop that is missing", "XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\n", "Desktop", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir home;
+    ScopedEnv homeEnv("HOME", home.Path().c_str());
+    if (c.userDirs) {
+      ASSERT_TRUE(sys::ForceDirectories(home.Path(".config")));
+      ASSERT_TRUE(sys::WriteWholeFile(home.Path(".config/user-dirs.dirs"), c.userDirs));
+    }
+    if (c.make) {
+      ASSERT_TRUE(sys::ForceDirectories(home.Path(c.make)));
+    }
+    EXPECT_EQ(KolDefaultDir(), home.Path() + c.want);
+    ResetSettingsGlobals();
+    EXPECT_EQ(KolCardDir, home.Path() + c.want);
+    EXPECT_EQ(KolCommentDir, home.Path() + c.want);
+    EXPECT_EQ(KolOddsDir, home.Path() + c.want);
+  }
+  ResetSettingsGlobals();
+}
+
+}  // namespace
+}  // namespace tavrin
