@@ -116,10 +116,11 @@ bool IsFinalOdds(char kind) { return kind == '4' || kind == '5'; }
 bool WriteCornerPositions(std::string_view entry) {
   const std::string_view key = entry.substr(0, kRaceKeySize);
   const std::string path = DayFilePath(JraDataDir, "SE", key.substr(0, 8), key.substr(8, 2));
-  if (path.empty() || !sys::FileExists(path)) return true;
-  // The writer may hold records of the file back: they go out before the
-  // file is changed behind its back.
+  if (path.empty()) return true;
+  // The writer may hold records of the file back (a new file is made by
+  // their write): they go out before the file is changed behind its back.
   if (!ForgetStoreFile(path)) return false;
+  if (!sys::FileExists(path)) return true;
   sys::ByteFile file;
   std::optional<std::uint64_t> size;
   if (!file.Open(path, sys::ByteFile::Mode::kOpenExisting)) return FailStore(path, FileOperation::kOpen, errno);
