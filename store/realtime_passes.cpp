@@ -78,6 +78,7 @@ bool ShowPassCounter(std::int32_t state) {
 // The next entry of list; after its last, the list is cleared and the run
 // goes on (NextJVStep).
 ImportStep NextPassEntry(std::string& list) {
+  JVRun.reopened = false;
   ++JVPassIndex;
   if (JVPassIndex >= JVPassTotal) {
     list.clear();
@@ -180,6 +181,7 @@ ImportStep FetchPassStep(const std::string& spec, std::string& list, std::int32_
       return Ended(OpenFailureMessage(result, false));
     }
     JVRun.readFile.clear();
+    if (JVRun.reopened) Progress().nameLbls = JVRun.namesBeforeReopen;
   }
 
   std::vector<char>& buffer = JVRun.readBuffers[0];
@@ -187,17 +189,11 @@ ImportStep FetchPassStep(const std::string& spec, std::string& list, std::int32_
   for (;;) {
     JVDownloadPump();
     if (JVState != state) return {};  // the user stopped the run
-    int result = link->JVRead(buffer, JVReadSize, fileName);
+    const int result = link->JVRead(buffer, JVReadSize, fileName);
     if (!fileName.empty()) JVRun.readFile = fileName;
     if (result < -1) {
       if (ScheduleFetchRetry(true)) return {};
-      result = link->JVFiledelete(JVRun.readFile);
-      if (result == -1) {
-        link->JVClose();
-        return Ended(BrokenDataMessage(false));
-      }
-      if (result == 0) break;
-      continue;
+      return UnreadableFile(result);
     }
     JVRun.retryCount = 0;
     if (result == 0) break;
