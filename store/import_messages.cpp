@@ -48,6 +48,11 @@ std::vector<std::string> TooManyFilesMessage() {
           "大変お手数お掛けします。"};
 }
 
+std::vector<std::string> ReadFailureMessage(int code) {
+  return {"データの読み込みに失敗したため、", "取り込みを中止しました。", "エラーコード" + std::to_string(code),
+          "もう一度データの取り込みをおこなってください。"};
+}
+
 std::vector<std::string> BrokenDataMessage(bool askDiscard) {
   std::vector<std::string> lines = {"データの読み込みに失敗しました。",
                                     "ダウンロードしたデータが破損している可能性があります。"};

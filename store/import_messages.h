@@ -21,6 +21,10 @@ std::vector<std::string> StatusFailureMessage(int result);
 // The service downloaded more files than it announced.
 std::vector<std::string> TooManyFilesMessage();
 
+// A file of the service could not be read, with result code, after the
+// data were opened again: the import was stopped.
+std::vector<std::string> ReadFailureMessage(int code);
+
 // A downloaded file could not be read and the service could not delete it.
 // With askDiscard, the question whether to discard the downloaded data and
 // set up again follows.

@@ -88,6 +88,7 @@ bool BeginRun() {
   JVKeyIndex = 1;
   JVRun.retryPending = false;
   JVRun.retryCount = 0;
+  JVRun.reopened = false;
   if (!ResetRecordWriter()) {
     JVState = 0;
     return false;
@@ -102,18 +103,23 @@ ImportStep OpenFailure(int result, bool stored) {
   return EndRun(ImportOutcome::kEnded, OpenFailureMessage(result, stored));
 }
 
-// A file that cannot be read (or holds a record that names no file): the
-// service deletes it and the run goes on; when it cannot, the run ends with
-// the message, or for stored data the user is asked once per request
-// whether to discard the downloaded data and start again.
-ImportStep BrokenFile(sys::JVLink& link, const std::string& fileName) {
-  if (link.JVFiledelete(fileName) != -1) return {};
-  if (IsRealtime(JVCurSpec) || JVRun.discardOffered) {
+// A broken file that the service could not delete: the run ends with the
+// message, or while a stored spec is read the user is asked once per
+// request whether to discard the downloaded data and start again.
+ImportStep UndeletableFile(sys::JVLink& link) {
+  if (JVState != 3 || IsRealtime(JVCurSpec) || JVRun.discardOffered) {
     link.JVClose();
     return EndRun(ImportOutcome::kEnded, BrokenDataMessage(false));
   }
   JVRun.discardOffered = true;
   return ImportStep(ImportOutcome::kAskDiscard, BrokenDataMessage(true));
+}
+
+// A file holding a record that names no store file: the service deletes it
+// and the run goes on (UndeletableFile when it cannot).
+ImportStep BrokenFile(sys::JVLink& link, const std::string& fileName) {
+  if (!fileName.empty() && link.JVFiledelete(fileName) != -1) return {};
+  return UndeletableFile(link);
 }
 
 // The key of slot j of JVRealtimeKey; blanks when the request has none.
@@ -129,6 +135,7 @@ ImportStep OpenStep() {
   const bool retry = JVRun.retryPending;
   JVRun.retryPending = false;
   if (!retry) {
+    JVRun.reopened = false;
     DropRecBatch();
     JO1PassList.clear();
     JO2PassList.clear();
@@ -289,7 +296,7 @@ ImportStep ReadStep() {
       if (ScheduleRetry()) break;
       if (!settle()) return HaltedStep();
       JVDownloadPump();
-      return BrokenFile(link, JVRun.readFile);
+      return UnreadableFile(result);
     }
     JVRun.retryCount = 0;
     if (result > 0) {
@@ -375,6 +382,24 @@ bool ScheduleRetry() {
   }
   JVRun.retryCount = 0;
   return false;
+}
+
+ImportStep UnreadableFile(int code) {
+  sys::JVLink& link = *Link();
+  if (!JVRun.readFile.empty() && link.JVFiledelete(JVRun.readFile) == -1) return UndeletableFile(link);
+  link.JVClose();
+  if (JVRun.reopened) return EndRun(ImportOutcome::kEnded, ReadFailureMessage(code));
+  JVRun.reopened = true;
+  // The open's retry opens the same spec and key (a pass: the same race)
+  // from the same stamp.
+  if (JVState == 3) JVState = 1;
+  JVRun.readRetry = false;
+  JVRun.retryPending = true;
+  JVRun.retryCount = 0;
+  JVRun.retryStart = Tick();
+  JVRun.namesBeforeReopen = Progress().nameLbls;
+  Progress().nameLbls = {"読み込めなかったデータを取り込み直しています…", "", "", "", ""};
+  return {};
 }
 
 std::string JVSpecName(const std::string& spec) {
@@ -466,6 +491,7 @@ void SkipJVFile() {
 
 ImportStep NextJVStep() {
   if (sys::JVLink* link = Link()) link->JVClose();
+  JVRun.reopened = false;
   // What a pass added to the race indexes is written before the spec goes on.
   if (!FlushHeldFiles()) return HaltedStep();
   const std::string r = Num(JVReadCount);

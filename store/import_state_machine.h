@@ -62,6 +62,10 @@ struct ImportRun {
   std::uint32_t retryStart = 0;
   // The offer to discard the downloaded data was made in this request.
   bool discardOffered = false;
+  // The spec (or the race of a fetch pass) being read was opened again
+  // after a file could not be read; the name labels shown before.
+  bool reopened = false;
+  std::array<std::string, 5> namesBeforeReopen;
   // When the current time slice began.
   std::uint32_t sliceStart = 0;
   // The file the reads of the open request last named.
@@ -83,6 +87,16 @@ ImportStep HaltedStep();
 // kJVRetryWaitMs; false when the retries are used up (the count then starts
 // afresh).
 bool ScheduleRetry();
+
+// A file that the service could not read, its retries used up; code is the
+// read's result. The service deletes the file (when a read named it), so
+// that it is downloaded afresh, and the spec, or in a fetch pass the race,
+// is opened again after kJVRetryWaitMs, once; the progress says so. When it
+// was opened again already, the run ends with ReadFailureMessage: a stored
+// spec's stamp stays where it was. A file that the service cannot delete
+// ends the run with BrokenDataMessage, or while a stored spec is read asks
+// once per request whether to discard the downloaded data (kAskDiscard).
+ImportStep UnreadableFile(int code);
 
 // The display name of a stored spec; empty for any other.
 std::string JVSpecName(const std::string& spec);

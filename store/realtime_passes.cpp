@@ -78,6 +78,7 @@ bool ShowPassCounter(std::int32_t state) {
 // The next entry of list; after its last, the list is cleared and the run
 // goes on (NextJVStep).
 ImportStep NextPassEntry(std::string& list) {
+  JVRun.reopened = false;
   ++JVPassIndex;
   if (JVPassIndex >= JVPassTotal) {
     list.clear();
@@ -116,10 +117,11 @@ bool IsFinalOdds(char kind) { return kind == '4' || kind == '5'; }
 bool WriteCornerPositions(std::string_view entry) {
   const std::string_view key = entry.substr(0, kRaceKeySize);
   const std::string path = DayFilePath(JraDataDir, "SE", key.substr(0, 8), key.substr(8, 2));
-  if (path.empty() || !sys::FileExists(path)) return true;
-  // The writer may hold records of the file back: they go out before the
-  // file is changed behind its back.
+  if (path.empty()) return true;
+  // The writer may hold records of the file back (a new file is made by
+  // their write): they go out before the file is changed behind its back.
   if (!ForgetStoreFile(path)) return false;
+  if (!sys::FileExists(path)) return true;
   sys::ByteFile file;
   std::optional<std::uint64_t> size;
   if (!file.Open(path, sys::ByteFile::Mode::kOpenExisting)) return FailStore(path, FileOperation::kOpen, errno);
@@ -179,6 +181,7 @@ ImportStep FetchPassStep(const std::string& spec, std::string& list, std::int32_
       return Ended(OpenFailureMessage(result, false));
     }
     JVRun.readFile.clear();
+    if (JVRun.reopened) Progress().nameLbls = JVRun.namesBeforeReopen;
   }
 
   std::vector<char>& buffer = JVRun.readBuffers[0];
@@ -186,17 +189,11 @@ ImportStep FetchPassStep(const std::string& spec, std::string& list, std::int32_
   for (;;) {
     JVDownloadPump();
     if (JVState != state) return {};  // the user stopped the run
-    int result = link->JVRead(buffer, JVReadSize, fileName);
+    const int result = link->JVRead(buffer, JVReadSize, fileName);
     if (!fileName.empty()) JVRun.readFile = fileName;
     if (result < -1) {
       if (ScheduleFetchRetry(true)) return {};
-      result = link->JVFiledelete(JVRun.readFile);
-      if (result == -1) {
-        link->JVClose();
-        return Ended(BrokenDataMessage(false));
-      }
-      if (result == 0) break;
-      continue;
+      return UnreadableFile(result);
     }
     JVRun.retryCount = 0;
     if (result == 0) break;

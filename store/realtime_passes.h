@@ -55,10 +55,10 @@ ImportStep CornerPassStep();
 // and store what they read: O1 in JO1, O2 in JO2, O1..O6 in their day files
 // (StoreRecordNow); other records, and records that name no file, are
 // passed over, and so is a race without data. An open that fails ends the
-// run (OpenFailureMessage), so does a file that can be neither read nor
-// deleted (BrokenDataMessage); a store file that cannot be written halts it.
+// run (OpenFailureMessage); a store file that cannot be written halts it.
 // A failed open or read is tried again after kJVRetryWaitMs, at most
-// kJVRetries times more.
+// kJVRetries times more; a file that still cannot be read is handled by
+// UnreadableFile (the race opened again once, then the run ends).
 ImportStep JO1PassStep();
 ImportStep JO2PassStep();
 ImportStep OddsPassStep();

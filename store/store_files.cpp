@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <iterator>
 #include <optional>
+#include <utility>
 
 #include "sys/fs.h"
 
@@ -26,12 +28,39 @@ std::string FolderOf(const std::string& path) {
 // Records read at once while a file's keys are collected.
 constexpr std::uint64_t kScanBytes = 1 << 20;
 
+// The folder of path, created when missing. False on failure (LastStoreError).
+bool CreateFolderOf(const std::string& path) {
+  const std::string folder = FolderOf(path);
+  if (folder.empty() || sys::DirectoryExists(folder)) return true;
+  errno = 0;
+  if (sys::ForceDirectories(folder)) return true;
+  // A file where a folder should be may leave no errno behind.
+  return FailStore(folder, FileOperation::kCreateFolder, errno != 0 ? errno : ENOTDIR);
+}
+
 }  // namespace
 
-StoreFile::StoreFile(std::string path, sys::ByteFile file, int length, std::uint64_t count)
-    : path_(std::move(path)), file_(std::move(file)), length_(length), count_(count), written_(count) {}
+StoreFile::StoreFile(std::string path, sys::ByteFile file, int length, std::uint64_t count,
+                     FreeDescriptor freeDescriptor)
+    : path_(std::move(path)),
+      file_(std::move(file)),
+      length_(length),
+      count_(count),
+      written_(count),
+      freeDescriptor_(std::move(freeDescriptor)) {}
 
 bool StoreFile::Fail(FileOperation operation) { return FailStore(path_, operation, errno); }
+
+bool StoreFile::Create() {
+  if (file_.IsOpen()) return true;
+  if (!CreateFolderOf(path_)) return false;
+  while (!file_.Open(path_, sys::ByteFile::Mode::kOpenOrCreate)) {
+    const int error = errno;
+    if ((error != EMFILE && error != ENFILE) || !freeDescriptor_ || !freeDescriptor_(this))
+      return FailStore(path_, FileOperation::kOpen, error);
+  }
+  return true;
+}
 
 void StoreFile::AddKeys(KeyMap& map, std::string_view rec) {
   const KeyText key = KeyOf(rec, map.parts);
@@ -136,7 +165,7 @@ bool StoreFile::Append(std::string_view records, bool hold) {
   const std::uint64_t n = records.size() / length_;
   if (!hold || records.size() >= kHoldBytes) {
     // A block as big as a flush goes straight to the file.
-    if (!Flush()) return false;
+    if (!Flush() || !Create()) return false;
     if (!file_.Seek(written_ * length_)) return Fail(FileOperation::kSeek);
     if (!file_.Write(records.data(), records.size())) return Fail(FileOperation::kWrite);
     written_ += n;
@@ -154,6 +183,7 @@ bool StoreFile::Append(std::string_view records, bool hold) {
 
 bool StoreFile::Flush() {
   if (held_.empty()) return true;
+  if (!Create()) return false;
   if (!file_.Seek(written_ * length_)) return Fail(FileOperation::kSeek);
   if (!file_.Write(held_.data(), held_.size())) return Fail(FileOperation::kWrite);
   written_ = count_;
@@ -169,31 +199,35 @@ StoreFile* StoreFiles::Open(const std::string& path, int length) {
     lru_.splice(lru_.begin(), lru_, it->second);
     return lru_.front().file.get();
   }
-  std::string folder = FolderOf(path);
-  if (!folder.empty() && !sys::DirectoryExists(folder)) {
-    errno = 0;
-    if (!sys::ForceDirectories(folder)) {
-      // A file where a folder should be may leave no errno behind.
-      FailStore(folder, FileOperation::kCreateFolder, errno != 0 ? errno : ENOTDIR);
-      return nullptr;
-    }
-  }
+  if (!CreateFolderOf(path)) return nullptr;
   sys::ByteFile file;
-  while (!file.Open(path, sys::ByteFile::Mode::kOpenOrCreate)) {
+  while (!file.Open(path, sys::ByteFile::Mode::kOpenExisting) && errno != ENOENT) {
     // Out of file descriptors: give up the file used longest ago and retry.
-    if ((errno != EMFILE && errno != ENFILE) || lru_.empty()) {
-      FailStore(path, FileOperation::kOpen, errno);
+    const int error = errno;
+    const Freed freed = error == EMFILE || error == ENFILE ? CloseOldestWithDescriptor(nullptr) : Freed::kNone;
+    if (freed == Freed::kWriteError) return nullptr;
+    if (freed == Freed::kNone) {
+      FailStore(path, FileOperation::kOpen, error);
       return nullptr;
     }
-    if (!CloseOldest()) return nullptr;
   }
-  std::optional<std::uint64_t> size = file.Size();
-  if (!size) {
-    FailStore(path, FileOperation::kSize, errno);
-    return nullptr;
+  std::uint64_t count = 0;
+  if (file.IsOpen()) {
+    std::optional<std::uint64_t> size = file.Size();
+    if (!size) {
+      FailStore(path, FileOperation::kSize, errno);
+      return nullptr;
+    }
+    count = *size / length;
+    // A record cut off by a crash is no record: the next one goes in its place.
+    if (*size % length != 0 && !file.Truncate(count * length)) {
+      FailStore(path, FileOperation::kWrite, errno);
+      return nullptr;
+    }
   }
   if (lru_.size() >= OpenLimit() && !CloseOldest()) return nullptr;
-  lru_.push_front(Entry{path, std::make_unique<StoreFile>(path, std::move(file), length, *size / length)});
+  auto freeDescriptor = [this](const StoreFile* except) { return CloseOldestWithDescriptor(except) == Freed::kOne; };
+  lru_.push_front(Entry{path, std::make_unique<StoreFile>(path, std::move(file), length, count, freeDescriptor)});
   byPath_[path] = lru_.begin();
   return lru_.front().file.get();
 }
@@ -209,6 +243,18 @@ bool StoreFiles::CloseOldest() {
   byPath_.erase(lru_.back().path);
   lru_.pop_back();
   return flushed;
+}
+
+StoreFiles::Freed StoreFiles::CloseOldestWithDescriptor(const StoreFile* except) {
+  for (auto it = lru_.rbegin(); it != lru_.rend(); ++it) {
+    StoreFile* file = it->file.get();
+    if (file == except || !file->HasDescriptor()) continue;
+    if (!file->Flush()) return Freed::kWriteError;
+    byPath_.erase(it->path);
+    lru_.erase(std::next(it).base());
+    return Freed::kOne;
+  }
+  return Freed::kNone;
 }
 
 bool StoreFiles::FlushAll() {

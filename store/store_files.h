@@ -7,9 +7,15 @@
 // that many small records cost one write; lookups, kinds and replacements
 // see them as stored. Whoever reads or changes a file behind the cache's back
 // calls Forget first (or FlushAll, for reading).
+//
+// A file holds whole records only: a file whose tail is not a whole record
+// (a write cut off by a crash) is cut back to its last whole record when it
+// is opened, and a missing file is created by its first write, so that no
+// empty file is left when the records held back never get written.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <list>
 #include <memory>
 #include <optional>
@@ -31,7 +37,16 @@ namespace tavrin {
 // file's path, the call and its errno.
 class StoreFile {
  public:
-  StoreFile(std::string path, sys::ByteFile file, int length, std::uint64_t count);
+  // Frees a file descriptor by closing another file than the one given;
+  // false when none could be closed.
+  using FreeDescriptor = std::function<bool(const StoreFile*)>;
+
+  // file: the open file of count whole records, or a closed one when the
+  // file does not exist yet (count 0): it is created, with its folder, by
+  // the first write. freeDescriptor is called when that creation finds the
+  // process out of file descriptors.
+  StoreFile(std::string path, sys::ByteFile file, int length, std::uint64_t count,
+            FreeDescriptor freeDescriptor = nullptr);
 
   int Length() const { return length_; }
   // Records in the file (size div length: a cut-off last record is not one).
@@ -60,6 +75,8 @@ class StoreFile {
   // Writes the records held back. False on a write error; they are then
   // still held.
   bool Flush();
+  // The file is open (it exists), so it holds a descriptor.
+  bool HasDescriptor() const { return file_.IsOpen(); }
 
   // Appended bytes held back at most, a file.
   static constexpr size_t kHoldBytes = 1 << 20;
@@ -77,6 +94,8 @@ class StoreFile {
   void AddKeys(KeyMap& map, std::string_view rec);
   // Records the failure of operation on this file; returns false.
   bool Fail(FileOperation operation);
+  // Creates the file when it does not exist yet. False on failure (LastStoreError).
+  bool Create();
 
   std::string path_;
   sys::ByteFile file_;
@@ -87,6 +106,7 @@ class StoreFile {
   std::vector<std::unique_ptr<KeyMap>> maps_;
   bool kindsLoaded_ = false;
   std::string kinds_;  // the data kind of each slot, once loaded
+  FreeDescriptor freeDescriptor_;
 };
 
 template <class Visit>
@@ -100,8 +120,9 @@ bool StoreFile::ForEachLive(const KeyParts& parts, Visit visit) {
 
 class StoreFiles {
  public:
-  // The open file at path of records of length bytes, its folder and the
-  // file created when missing. nullptr on failure, recorded in
+  // The open file at path of records of length bytes, its folder created
+  // when missing (the file itself at its first write). A tail of the file
+  // that is not a whole record is cut off. nullptr on failure, recorded in
   // LastStoreError (closing another file to make room can fail too).
   StoreFile* Open(const std::string& path, int length);
   // Writes what every file holds back. False on the first write error.
@@ -125,6 +146,11 @@ class StoreFiles {
   // Closes the file used longest ago; false when its held records could not
   // be written.
   bool CloseOldest();
+  enum class Freed { kOne, kNone, kWriteError };
+  // Closes the file used longest ago that holds a descriptor, except
+  // `except`. kWriteError when its held records could not be written: it
+  // then stays open.
+  Freed CloseOldestWithDescriptor(const StoreFile* except);
 
   struct Entry {
     std::string path;

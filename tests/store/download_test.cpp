@@ -143,11 +143,11 @@ TEST_F(DownloadTest, EndedRunShowsItsMessageAndClosesWithCancel) {
   const EndCase cases[] = {
       {"open of a busy server", "JVOpen -421 5 RACE\n", "RACE", OpenFailureMessage(-421, true)},
       {"more files than announced", "JVStatus +1 1\n", "RACE", TooManyFilesMessage()},
-      {"realtime broken file", "JVRead -402 5\nJVFiledelete -1 1\n", "0B30", BrokenDataMessage(false)},
+      {"realtime broken file", "JVFiledelete -1 1\n", "0B30", BrokenDataMessage(false)},
       {"the user cancelled the service's dialog", "JVOpen -2 1\n", "RACE", {}},
   };
   feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA)});
-  feed_.Realtime("0B30", kRaceA, "20240526093000-O1.dat", {O1Record(kRaceA)});
+  feed_.Realtime("0B30", kRaceA, "20240526093000-O1.dat", {O1Record(kRaceA).substr(0, 100)});
   for (const EndCase& c : cases) {
     SCOPED_TRACE(c.name);
     feed_.Faults(c.faults);
@@ -167,7 +167,7 @@ TEST_F(DownloadTest, EndedRunShowsItsMessageAndClosesWithCancel) {
 }
 
 TEST_F(DownloadTest, BrokenFileOffersToDiscardTheDownloadOncePerRequest) {
-  feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA)});
+  feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA).substr(0, 100)});
   const std::string save = JVLinkObj->SaveFolder();
   ASSERT_TRUE(sys::ForceDirectories(save + "/cache"));
   ASSERT_TRUE(sys::ForceDirectories(save + "/keep"));
@@ -175,7 +175,7 @@ TEST_F(DownloadTest, BrokenFileOffersToDiscardTheDownloadOncePerRequest) {
   ASSERT_TRUE(sys::WriteWholeFile(save + "/keep/mine.txt", "x"));
 
   // いいえ: the import ends.
-  feed_.Faults("JVRead -402 5\nJVFiledelete -1 1\n");
+  feed_.Faults("JVFiledelete -1 1\n");
   EXPECT_EQ(Download("RACE", "", 60000, [](ut::ModalScript& script) { script.Press("TKakuninForm", "IieBtn"); }),
             ui::mrCancel);
   EXPECT_EQ(MsgLine3, "ダウンロードしたデータを破棄してセットアップし直します。");
@@ -183,7 +183,7 @@ TEST_F(DownloadTest, BrokenFileOffersToDiscardTheDownloadOncePerRequest) {
 
   // はい: the save folder's cache is emptied and the request starts again;
   // a second broken file in the same request ends it with the message.
-  feed_.Faults("JVRead -402 10\nJVFiledelete -1 2\n");
+  feed_.Faults("JVFiledelete -1 2\n");
   int asked = 0;
   EXPECT_EQ(Download("RACE", "", 60000,
                      [&](ut::ModalScript& script) {

@@ -231,19 +231,57 @@ TEST_F(ImportEngineTest, ReadErrorsAreRetriedThenTheFileIsDeleted) {
   EXPECT_EQ(StoredCount("2024/RA/RA20240527.dat", RA::kLength), 1u);
 }
 
-TEST_F(ImportEngineTest, FileBrokenAfterItsFirstRecordIsGivenBack) {
-  // Read errors until the retries are used up, then the file is given back
-  // to the service and the next is read.
-  feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA), RaRecord(kRaceB).substr(0, 100)});
+TEST_F(ImportEngineTest, ReadErrorAtTheFirstReadOpensTheSpecAgain) {
+  feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA)});
   feed_.Stored("RACE", "20240527180000-RA2.dat", {RaRecord("2024052705020811")});
-  EXPECT_EQ(Import("RACE").outcome, ImportOutcome::kDone);
+  // The first read and its four retries fail; no read has named a file yet.
+  feed_.Faults("JVRead -402 5 RACE\nJVFiledelete -1 1\n");
+  JVRealtimeSpec = "RACE";
+  ASSERT_TRUE(StartJVRun());
+  ImportStep step = Slice();
+  bool told = false;
+  for (int t = 0; step.outcome == ImportOutcome::kGoOn && t < 60000; ++t) {
+    told |= step.progress.nameLbls[0] == "読み込めなかったデータを取り込み直しています…";
+    host_.Advance(1);
+    step = Slice();
+  }
+  EXPECT_TRUE(told);
+  EXPECT_EQ(step.outcome, ImportOutcome::kDone);
+  EXPECT_TRUE(step.message.empty());
+  EXPECT_EQ(feed_.FaultsLeft(), "JVFiledelete -1 1\n");  // never asked to delete a file without a name
+  EXPECT_EQ(StoredCount("2024/RA/RA20240526.dat", RA::kLength), 1u);
+  EXPECT_EQ(StoredCount("2024/RA/RA20240527.dat", RA::kLength), 1u);
+  EXPECT_EQ(ImportStamp[kSpecRACE], "20240527180000");
+}
+
+TEST_F(ImportEngineTest, FileThatCannotBeReadIsReadAgainThenEndsTheRunAndKeepsTheStamp) {
+  // The second file of the spec breaks at its first record, after the
+  // first file was filed; the third would move the stamp past it.
+  const std::vector<std::string> odds = {RecordBuilder("O3", '4').Set(O3::RaceKey, kRaceA).Build(),
+                                         RecordBuilder("O3", '4').Set(O3::RaceKey, kRaceB).Build()};
+  feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA)});
+  feed_.Stored("RACE", "20240526190000-O3.dat", {odds[0].substr(0, 100)});
+  feed_.Stored("RACE", "20240527180000-RA2.dat", {RaRecord("2024052705020811")});
+  ImportStamp[kSpecRACE] = "20240501000000";
+  ImportStep step = Import("RACE");
+  EXPECT_EQ(step.outcome, ImportOutcome::kEnded);
+  EXPECT_EQ(step.message, ReadFailureMessage(sys::kJVBrokenFile));
+  EXPECT_EQ(JVState, 0);
+  EXPECT_EQ(ImportStamp[kSpecRACE], "20240501000000");
+  EXPECT_EQ(StoredCount("2024/O3/O320240526.dat", O3::kLength), 0u);
+
+  // Downloaded again whole, the file's records come with the next run.
+  feed_.Stored("RACE", "20240526190000-O3.dat", odds);
+  step = Import("RACE");
+  EXPECT_EQ(step.outcome, ImportOutcome::kDone);
+  EXPECT_EQ(StoredCount("2024/O3/O320240526.dat", O3::kLength), 2u);
   EXPECT_EQ(StoredCount("2024/RA/RA20240526.dat", RA::kLength), 1u);
   EXPECT_EQ(StoredCount("2024/RA/RA20240527.dat", RA::kLength), 1u);
   EXPECT_EQ(ImportStamp[kSpecRACE], "20240527180000");
 }
 
 TEST_F(ImportEngineTest, BrokenFileThatStaysAsksOnceWhetherToDiscardTheDownload) {
-  feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA)});
+  feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA).substr(0, 100)});
   const std::string save = JVLinkObj->SaveFolder();
   ASSERT_TRUE(sys::ForceDirectories(save + "/cache"));
   ASSERT_TRUE(sys::ForceDirectories(save + "/data"));
@@ -253,7 +291,7 @@ TEST_F(ImportEngineTest, BrokenFileThatStaysAsksOnceWhetherToDiscardTheDownload)
   ASSERT_TRUE(sys::WriteWholeFile(save + "/keep/mine.txt", "x"));
 
   // No: the run ends, the download is kept.
-  feed_.Faults("JVRead -402 5\nJVFiledelete -1 1\n");
+  feed_.Faults("JVFiledelete -1 1\n");
   ImportStep step = Import("RACE");
   EXPECT_EQ(step.outcome, ImportOutcome::kAskDiscard);
   EXPECT_EQ(step.message, BrokenDataMessage(true));
@@ -265,7 +303,7 @@ TEST_F(ImportEngineTest, BrokenFileThatStaysAsksOnceWhetherToDiscardTheDownload)
 
   // Yes: the save folder's cache and data are emptied and the run starts
   // again; a second broken file in the same request ends it with the message.
-  feed_.Faults("JVRead -402 10\nJVFiledelete -1 2\n");
+  feed_.Faults("JVFiledelete -1 2\n");
   step = Import("RACE");
   ASSERT_EQ(step.outcome, ImportOutcome::kAskDiscard);
   step = AnswerDiscard(true);
@@ -280,13 +318,13 @@ TEST_F(ImportEngineTest, BrokenFileThatStaysAsksOnceWhetherToDiscardTheDownload)
   EXPECT_EQ(ImportStamp[kSpecRACE], "00000000000000");
 
   // A new request may ask again.
-  feed_.Faults("JVRead -402 5\nJVFiledelete -1 1\n");
+  feed_.Faults("JVFiledelete -1 1\n");
   EXPECT_EQ(Import("RACE").outcome, ImportOutcome::kAskDiscard);
 }
 
 TEST_F(ImportEngineTest, RealtimeBrokenFileEndsWithTheMessage) {
-  feed_.Realtime("0B30", kRaceA, "20240526093000-O1.dat", {O1Record(kRaceA)});
-  feed_.Faults("JVRead -402 5\nJVFiledelete -1 1\n");
+  feed_.Realtime("0B30", kRaceA, "20240526093000-O1.dat", {O1Record(kRaceA).substr(0, 100)});
+  feed_.Faults("JVFiledelete -1 1\n");
   const ImportStep step = Import("0B30", kRaceA);
   EXPECT_EQ(step.outcome, ImportOutcome::kEnded);
   EXPECT_EQ(step.message, BrokenDataMessage(false));

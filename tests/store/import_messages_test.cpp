@@ -48,6 +48,9 @@ TEST(ImportMessages, EachCaseHasItsLines) {
       {"broken data, discard asked", BrokenDataMessage(true),
        {"データの読み込みに失敗しました。", "ダウンロードしたデータが破損している可能性があります。",
         "ダウンロードしたデータを破棄してセットアップし直します。"}},
+      {"file unreadable after a second open", ReadFailureMessage(-402),
+       {"データの読み込みに失敗したため、", "取り込みを中止しました。", "エラーコード-402",
+        "もう一度データの取り込みをおこなってください。"}},
   };
   for (const MessageCase& c : cases) {
     SCOPED_TRACE(c.name);

@@ -446,26 +446,29 @@ TEST_F(RealtimePassesTest, FetchPassEndsOrGoesOnAsTheServiceAnswers) {
   struct Case {
     const char* name;
     const char* faults;
+    bool brokenA;  // race A's odds file breaks after its win odds
     ImportOutcome outcome;
     std::vector<std::string> message;
     size_t oddsStored;
   } cases[] = {
-      {"open failing", "JVRTOpen -504 1 0B30\n", ImportOutcome::kEnded, OpenFailureMessage(-504, false), 0},
-      {"busy server, retries used up", "JVRTOpen -421 5 0B30\n", ImportOutcome::kEnded,
+      {"open failing", "JVRTOpen -504 1 0B30\n", false, ImportOutcome::kEnded, OpenFailureMessage(-504, false), 0},
+      {"busy server, retries used up", "JVRTOpen -421 5 0B30\n", false, ImportOutcome::kEnded,
        OpenFailureMessage(-421, false), 0},
-      {"busy server, then the race", "JVRTOpen -421 4 0B30\n", ImportOutcome::kDone, {}, 2},
-      {"failing reads, then the race", "JVRead -402 4 0B30\n", ImportOutcome::kDone, {}, 2},
-      {"broken file given back", "", ImportOutcome::kDone, {}, 2},
-      {"broken file that cannot be given back", "JVFiledelete -1 1\n", ImportOutcome::kEnded,
+      {"busy server, then the race", "JVRTOpen -421 4 0B30\n", false, ImportOutcome::kDone, {}, 2},
+      {"failing reads, then the race", "JVRead -402 4 0B30\n", false, ImportOutcome::kDone, {}, 2},
+      {"failing reads, then the race opened again", "JVRead -402 5 0B30\n", false, ImportOutcome::kDone, {}, 2},
+      {"broken file given back, the race read again, then the end", "", true, ImportOutcome::kEnded,
+       ReadFailureMessage(sys::kJVBrokenFile), 1},
+      {"broken file that cannot be given back", "JVFiledelete -1 1\n", true, ImportOutcome::kEnded,
        BrokenDataMessage(false), 1},
   };
   feed_.Realtime("0B12", kDay, "20240526160000-payouts.dat", {Payout(kRaceA), Payout(kRaceB)});
-  // Race A's odds file breaks after its win odds; race B's is whole.
-  feed_.Realtime("0B30", kRaceA, "20240526155000-odds.dat",
-                 {Odds("O1", kRaceA, '4'), Odds("O2", kRaceA, '4').substr(0, 100)});
   feed_.Realtime("0B30", kRaceB, "20240526155000-odds.dat", {Odds("O1", kRaceB, '4')});
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    std::vector<std::string> oddsA = {Odds("O1", kRaceA, '4')};
+    if (c.brokenA) oddsA.push_back(Odds("O2", kRaceA, '4').substr(0, 100));
+    feed_.Realtime("0B30", kRaceA, "20240526155000-odds.dat", oddsA);
     ResetRecordWriter();
     sys::DeleteFile(JraDataDir + "/" + kO1File);
     feed_.Faults(c.faults);

@@ -19,6 +19,7 @@
 #include "store/record_layouts.h"
 #include "store/record_writer.h"
 #include "store/store_layout.h"
+#include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/sys/fixtures.h"
 
@@ -114,7 +115,7 @@ TEST_F(StoreFilesTest, HeldAppendsAreFoundReplacedAndWrittenByFlush) {
   StoreFile* file = files.Open(path, kLength);
   ASSERT_NE(file, nullptr);
   ASSERT_TRUE(file->Append(Rec('1', "01") + Rec('2', "02")));
-  EXPECT_EQ(sys::ReadWholeFile(path), "");
+  EXPECT_FALSE(sys::FileExists(path));  // made by the first write
   EXPECT_EQ(file->Count(), 2u);
   EXPECT_EQ(file->Find(kKey, "02"), 1);
   EXPECT_EQ(file->StoredKind(1), '2');
@@ -159,9 +160,9 @@ TEST_F(StoreFilesTest, HeldBytesGoOutAtTheLimitAndBigBlocksAtOnce) {
   ASSERT_NE(file, nullptr);
   const size_t perLimit = (StoreFile::kHoldBytes + kLength - 1) / kLength;  // records that reach it
   for (size_t i = 0; i + 1 < perLimit; ++i) ASSERT_TRUE(file->Append(Rec('1', "01")));
-  EXPECT_EQ(sys::ReadWholeFile(path)->size(), 0u);
+  EXPECT_FALSE(sys::FileExists(path));
   ASSERT_TRUE(file->Append(Rec('1', "01")));
-  EXPECT_EQ(sys::ReadWholeFile(path)->size(), perLimit * kLength);
+  EXPECT_EQ(sys::ReadWholeFile(path).value_or("").size(), perLimit * kLength);
 
   // A small record held, then a block of the limit's size: both written, in order.
   ASSERT_TRUE(file->Append(Rec('2', "02")));
@@ -231,6 +232,101 @@ TEST_F(StoreFilesTest, WriterReportsAHeldWriteThatFails) {
   EXPECT_NE(LastStoreError().path.find("UM2021AA.dat"), std::string::npos);
   EXPECT_EQ(LastStoreError().operation, FileOperation::kWrite);
   EXPECT_EQ(LastStoreError().errorNumber, EFBIG);
+}
+
+struct TornCase {
+  const char* name;
+  std::string bytes;  // the file as a crash left it
+  std::string whole;  // its whole records
+};
+
+TEST_F(StoreFilesTest, TailThatIsNotAWholeRecordIsCutWhenTheFileIsOpened) {
+  const std::string two = Rec('1', "01") + Rec('2', "02");
+  const TornCase cases[] = {
+      {"one byte of a record", two + "X", two},
+      {"all but one byte of a record", two + Rec('3', "03").substr(0, kLength - 1), two},
+      {"nothing but a cut record", Rec('3', "03").substr(0, 4), ""},
+      {"whole records only", two, two},
+  };
+  for (const TornCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = dir_.Path("torn.dat");
+    ASSERT_TRUE(sys::WriteWholeFile(path, c.bytes));
+    StoreFiles files;
+    StoreFile* file = files.Open(path, kLength);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->Count(), c.whole.size() / kLength);
+    EXPECT_EQ(sys::ReadWholeFile(path), c.whole);
+    // The next record follows the last whole one, and its key is its own.
+    ASSERT_TRUE(file->Append(Rec('4', "04")));
+    EXPECT_EQ(file->Find(kKey, "04"), static_cast<std::int64_t>(c.whole.size() / kLength));
+    ASSERT_TRUE(files.Clear());
+    EXPECT_EQ(sys::ReadWholeFile(path), c.whole + Rec('4', "04"));
+  }
+}
+
+TEST_F(StoreFilesTest, HorseFileLeftTornByAKillIsWholeAgainAfterTheNextRecord) {
+  // As seen after kill -9: ten UM records and 294 bytes of an eleventh.
+  auto horse = [](const char* code) {
+    return RecordBuilder("UM").Set(UM::KettoNum, code).SetZen(UM::Bamei, "アイ").Build();
+  };
+  std::string stored;
+  for (int i = 0; i < 10; ++i) stored += horse(("20211000" + std::to_string(10 + i)).c_str());
+  const std::string path = JraDataDir + "/2021/UM/UM2021AA.dat";
+  ASSERT_TRUE(sys::ForceDirectories(JraDataDir + "/2021/UM"));
+  ASSERT_TRUE(sys::WriteWholeFile(path, stored + horse("2021100020").substr(0, 294)));
+  ASSERT_EQ(FileRecord(horse("2021100099"), "DIFN"), FileResult::kFiled);
+  ASSERT_TRUE(ResetRecordWriter());
+  EXPECT_EQ(sys::ReadWholeFile(path), stored + horse("2021100099"));
+}
+
+TEST_F(StoreFilesTest, NoFileIsMadeBeforeARecordIsWrittenToIt) {
+  const std::string path = dir_.Path("store/new.dat");
+  {
+    StoreFiles files;
+    StoreFile* file = files.Open(path, kLength);
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->Count(), 0u);
+    EXPECT_EQ(file->Find(kKey, "01"), -1);
+    ASSERT_TRUE(files.Forget(path));
+    EXPECT_FALSE(sys::FileExists(path));
+    // Records held back and never written, as when the program is killed.
+    file = files.Open(path, kLength);
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(file->Append(Rec('1', "01")));
+  }
+  EXPECT_FALSE(sys::FileExists(path));
+
+  StoreFiles files;
+  StoreFile* file = files.Open(path, kLength);
+  ASSERT_NE(file, nullptr);
+  ASSERT_TRUE(file->Append(Rec('1', "01"), false));
+  EXPECT_EQ(sys::ReadWholeFile(path), Rec('1', "01"));
+}
+
+TEST_F(StoreFilesTest, FileMadeAtItsFirstWriteClosesAnotherWhenOutOfDescriptors) {
+  const std::string old = dir_.Path("old.dat"), recent = dir_.Path("recent.dat"), made = dir_.Path("made.dat");
+  ASSERT_TRUE(sys::WriteWholeFile(old, Rec('1', "01")));
+  ASSERT_TRUE(sys::WriteWholeFile(recent, Rec('1', "01")));
+  StoreFiles files;
+  {
+    DescriptorLimit limit(200);
+    StoreFile* file = files.Open(old, kLength);
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(file->Append(Rec('2', "02")));
+    ASSERT_NE(files.Open(recent, kLength), nullptr);
+    file = files.Open(made, kLength);
+    ASSERT_NE(file, nullptr);
+    ASSERT_TRUE(file->Append(Rec('3', "03")));
+    DescriptorsTaken taken(0);
+    // The file used longest ago gives up its descriptor, its records written first.
+    EXPECT_TRUE(files.FlushAll());
+  }
+  EXPECT_EQ(sys::ReadWholeFile(made), Rec('3', "03"));
+  EXPECT_EQ(sys::ReadWholeFile(old), Rec('1', "01") + Rec('2', "02"));
+  StoreFile* file = files.Open(old, kLength);
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(file->Find(kKey, "02"), 1);
 }
 
 }  // namespace

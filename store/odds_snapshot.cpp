@@ -1,0 +1,112 @@
+#include "store/odds_snapshot.h"
+
+#include <time.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/data_service.h"
+#include "core/folders.h"
+#include "core/shared_files.h"
+#include "store/download_request.h"
+#include "store/record.h"
+#include "store/record_layouts.h"
+#include "store/store_error.h"
+#include "sys/atomic_file.h"
+#include "sys/fs.h"
+#include "sys/jvlink.h"
+#include "sys/text.h"
+
+namespace tavrin {
+namespace {
+
+constexpr std::uint32_t kSnapshotWaitMs = 2000;
+constexpr int kSnapshotRetries = 4;
+
+// Writes the snapshot file; false on a file error, which is shown.
+bool WriteSnapshot(const std::string& path, std::string_view odds) {
+  const std::string folder = path.substr(0, path.find_last_of('/'));
+  sys::AtomicFile file;
+  errno = 0;
+  if (!sys::ForceDirectories(folder)) {
+    FailStore(folder, FileOperation::kCreateFolder, errno != 0 ? errno : ENOTDIR);
+  } else if (!file.Open(path)) {
+    FailStore(path, FileOperation::kOpen, errno);
+  } else if (!file.Write(odds) || !file.Commit()) {
+    FailStore(path, FileOperation::kWrite, errno);
+  } else {
+    return true;
+  }
+  const StoreError& error = LastStoreError();
+  ShowFileError(error.path, error.errorNumber, error.operation);
+  return false;
+}
+
+}  // namespace
+
+std::string OddsSnapshotFilePath(const std::string& jraDataDir, const std::string& raceKey, int n) {
+  if (raceKey.size() != 16 || !sys::IsAllDigits(raceKey)) return "";
+  const std::string raceFileKey = raceKey.substr(0, 10) + raceKey.substr(14, 2);
+  return jraDataDir + "/" + raceKey.substr(0, 4) + "/Osp/Osp" + raceFileKey + std::to_string(n) + ".dat";
+}
+
+void BlockFor(std::uint32_t ms) {
+  timespec left{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000};
+  while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+  }
+}
+
+SnapshotResult FetchOddsSnapshot(int n) {
+  sys::JVLink* link = DataService();
+  const std::string key = JVRealtimeKey.substr(0, 16);
+  const std::string path = OddsSnapshotFilePath(JraDataDir, key, n);
+  if (!link || path.empty()) return SnapshotResult::kFailed;
+
+  // The open, tried again while it fails for a reason that may pass.
+  int result = link->JVRTOpen(JVRealtimeSpec, JVRealtimeKey);
+  for (int round = 0; round < kSnapshotRetries && result != 0 && result != -1 && result != -504; ++round) {
+    SnapshotWait(kSnapshotWaitMs);
+    result = link->JVRTOpen(JVRealtimeSpec, JVRealtimeKey);
+  }
+  if (result != 0) {
+    link->JVClose();
+    return result == -1 ? SnapshotResult::kNoOdds : SnapshotResult::kFailed;
+  }
+
+  // Other records may come first: the reads go on to the race's O1, and
+  // failed reads share one allowance of waits.
+  std::vector<char> buffer;
+  std::string fileName;
+  std::optional<std::string_view> odds;
+  bool failed = false;
+  int failedReads = 0;
+  for (;;) {
+    const int read = link->JVRead(buffer, sys::kJVReadSize, fileName);
+    if (read < -1) {
+      if (++failedReads > kSnapshotRetries) {
+        failed = true;
+        break;
+      }
+      SnapshotWait(kSnapshotWaitMs);
+      continue;
+    }
+    if (read == 0) break;
+    if (read == -1) continue;
+    const std::string_view rec(buffer.data(), std::min<size_t>(read, buffer.size()));
+    if (RecordType(rec) != "O1" || FieldText(rec, O1::RaceKey) != key) continue;
+    // A record cut short is not the race's odds.
+    if (rec.size() >= static_cast<size_t>(O1::kLength))
+      odds = rec.substr(0, O1::kLength);
+    else
+      failed = true;
+    break;
+  }
+  link->JVClose();
+  if (odds) return WriteSnapshot(path, *odds) ? SnapshotResult::kTaken : SnapshotResult::kFailed;
+  return failed ? SnapshotResult::kFailed : SnapshotResult::kNoOdds;
+}
+
+}  // namespace tavrin
