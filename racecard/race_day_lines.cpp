@@ -170,8 +170,9 @@ std::string MakeRAListLine(const std::string& date) {
   const std::string path = DayFilePath(JraDataDir, "RA", date, "01");
   if (path.empty()) return line;
   const std::optional<std::string> bytes = sys::ReadWholeFile(path);
-  if (!bytes || bytes->empty() || bytes->size() % RA::kLength != 0) return line;
-  const std::string_view file = *bytes;
+  // A torn tail (an import cut off mid-record) is not read.
+  if (!bytes || bytes->size() < static_cast<size_t>(RA::kLength)) return line;
+  const std::string_view file = std::string_view(*bytes).substr(0, bytes->size() - bytes->size() % RA::kLength);
 
   // The weekday comes from the first record, whatever it holds.
   line += GetYoubiByCode(std::string(FieldText(file.substr(0, RA::kLength), RA::YoubiCD)));

@@ -327,6 +327,7 @@ std::int32_t GetCourseRecord(const std::string& date, const std::string& jyoCD,
   extra = mode == 3 ? CourseRecordFiller() : "";
   if (mode == 1) CourseRecordList.clear();
   const std::string path = RCFilePath(JraDataDir, jyoCD);
+  FlushStoreFiles();  // a file still held by an import exists only then
   if (path.empty() || !sys::FileExists(path)) return 0;
 
   // 2. The search key and the classes of the race.

@@ -132,6 +132,8 @@ TEST_F(RaceDayLinesTest, RaceDayLinesAreLaidOutByteForByte) {
       {"no current central race: cancelled", "20240602",
        Day("20240602", {{.kind = '0', .youbi = 2}, {.jyo = "30", .youbi = 2}}), "20240602日00"},
       {"one racecourse", "20240602", Day("20240602", {tokyo}), "20240602日01東京(安田記念・ＧⅠ)        "},
+      {"torn tail after a whole record", "20240602", Day("20240602", {tokyo}) + RaceRec("20240602", kyoto).substr(0, 700),
+       "20240602日01東京(安田記念・ＧⅠ)        "},
       {"weekday from a deleted first record", "20240601", Day("20240601", {{.kind = '0', .youbi = 2}, {}}),
        "20240601日01" + Block("東京", "(テスト特別・ＯＰ)")},
       {"two racecourses", "20240602", Day("20240602", {kyoto, tokyo}),

@@ -403,5 +403,15 @@ TEST_F(FinderTest, RealRecordsAreFoundAgain) {
   EXPECT_EQ(GetCourseRecord("20210619", "01", "17", 1200, "11", 1, title, newest, extra), 0);
 }
 
+TEST_F(FinderTest, CourseRecordStillHeldByTheImportIsFound) {
+  // Filed by an import and not yet written: the file does not exist yet.
+  ASSERT_EQ(FileRecord(CourseRecord("2023061905010308", "13", 1200, "17", "1075", "カキク", 575, "武　豊"), "DIFN"),
+            FileResult::kFiled);
+  std::string title, newest, extra;
+  EXPECT_EQ(GetCourseRecord("20240619", "05", "17", 1200, "13", 1, title, newest, extra), 1);
+  EXPECT_EQ(extra, "1075");
+  ResetRecordWriter();
+}
+
 }  // namespace
 }  // namespace tavrin
