@@ -3,9 +3,11 @@
 #include "app/companion_windows.h"
 #include "app/main_window.h"
 #include "app/sub_windows.h"
+#include "core/program_clock.h"
 #include "core/title_form.h"
 #include "home/leading_pages.h"
 #include "racecard/race_card_services.h"
+#include "sys/local_data_service.h"
 
 namespace tavrin {
 
@@ -17,6 +19,8 @@ void LinkSubsystems() {
     FillRirekiBox();
     LoadNeraiumaPeriods(0);
   };
+  // The data service's stand-in publishes by the program's clock.
+  sys::ServiceClock = ClockStamp;
 }
 
 }  // namespace tavrin
