@@ -4,6 +4,7 @@
 #include "app/main_window.h"
 #include "app/sub_windows.h"
 #include "core/main_menu.h"
+#include "core/program_clock.h"
 #include "core/settei_tab.h"
 #include "core/settings.h"
 #include "core/title_form.h"
@@ -14,6 +15,7 @@
 #include "store/data_counts.h"
 #include "store/data_update.h"
 #include "store/setup.h"
+#include "sys/local_data_service.h"
 
 namespace tavrin {
 
@@ -37,6 +39,8 @@ void LinkSubsystems() {
   SetteiLinks.LivePanelOpen = [] { return JikkyouOpen; };
   MainMenuLinks = {};
   MainMenuLinks.ShowJVDataCounts = ShowJVDataCounts;
+  // The data service's stand-in publishes by the program's clock.
+  sys::ServiceClock = ClockStamp;
 }
 
 }  // namespace tavrin

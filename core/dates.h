@@ -18,7 +18,8 @@ struct ClockTime {
 // The local clock of the machine.
 ClockTime ReadLocalClock();
 
-// Where UpdateNowStamp reads the time; tests pin "now" by replacing it.
+// Where UpdateNowStamp reads the time: the machine's clock, or one started
+// at a chosen moment (core/program_clock.h); tests pin "now" by replacing it.
 inline std::function<ClockTime()> Clock = ReadLocalClock;
 
 inline std::uint16_t TodayYear = 0;

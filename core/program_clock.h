@@ -1,8 +1,18 @@
 // The program's clock and the main window's one-second timer, for the code
 // below the windows that waits, measures or pauses the race-day tick.
+//
+// The time of day comes from Clock (core/dates): the machine's clock, or a
+// clock started at a chosen moment (TAVRIN_NOW, the driver's "clock") that
+// runs on from it with the host's tick count. The stand-in data service
+// reads the same clock (app/ hands it ClockStamp).
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/dates.h"
 
 namespace tavrin {
 
@@ -13,5 +23,26 @@ std::uint32_t ProgramTick();
 // Stops or starts the main window's one-second timer; nothing before the
 // main window exists.
 void SetMainTimerEnabled(bool enabled);
+
+// The moment written as yyyymmddhhmm (TAVRIN_NOW); nullopt unless it is 12
+// digits of a real date (year 1000 or later) and time of day.
+std::optional<ClockTime> ParseClockMoment(std::string_view text);
+
+// Sets Clock to read moment now and to run on from it as ProgramTick
+// advances (set before the host is up, it stands still until the host
+// starts), and refreshes the clock globals (UpdateNowStamp).
+void StartClockAt(const ClockTime& moment);
+
+// Starts the clock again from Clock's present reading moved on by seconds
+// (back when negative).
+void MoveClockOn(std::int64_t seconds);
+
+// Starts the clock at $TAVRIN_NOW when that is set. A value that
+// ParseClockMoment refuses is reported on stderr and ignored (the clock
+// stays as it is); false then.
+bool StartClockFromEnvironment();
+
+// Clock's reading as yyyymmddhhnnss.
+std::string ClockStamp();
 
 }  // namespace tavrin

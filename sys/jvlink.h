@@ -90,7 +90,7 @@ class StandInDataService : public JVLink {
 };
 
 // The data service of this machine: a LocalDataService over FeedDir() on
-// the local clock; null when the feed's settings say it is not installed.
+// ServiceClock; null when the feed's settings say it is not installed.
 // Defined in sys/local_data_service.cpp.
 std::unique_ptr<JVLink> CreateLocalDataService();
 

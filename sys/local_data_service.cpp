@@ -44,7 +44,7 @@ std::string LocalClockStamp() {
 std::unique_ptr<JVLink> CreateLocalDataService() {
   const std::string feedDir = FeedDir();
   if (!ReadFeedSettings(feedDir).installed) return nullptr;
-  return std::make_unique<LocalDataService>(feedDir);
+  return std::make_unique<LocalDataService>(feedDir, [] { return ServiceClock(); });
 }
 
 LocalDataService::LocalDataService(std::string feedDir, Clock clock)

@@ -23,6 +23,10 @@ namespace sys {
 // The local clock's time as yyyymmddhhnnss.
 std::string LocalClockStamp();
 
+// The clock that CreateLocalDataService gives the services it makes, read
+// at every call: the local clock until the program hands over its own.
+inline std::function<std::string()> ServiceClock = LocalClockStamp;
+
 class LocalDataService : public JVLink {
  public:
   // Returns "now" as yyyymmddhhnnss.

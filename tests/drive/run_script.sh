@@ -2,9 +2,10 @@
 # Runs driver scripts, one after the other, on one fresh program folder:
 #   run_script.sh PATH/TO/tavrin-drive SCRIPT [SCRIPT...]
 # Each script is one run of the program. In a script,
-#   "# host: NAME"  picks the host (default offscreen);
-#   "# world: demo" serves the demo world ($DEMO_WORLD) as the feed;
-#   "# ends: killed" says the run ends killed (exit status 137).
+#   "# host: NAME"       picks the host (default offscreen);
+#   "# env: NAME=VALUE"  sets the environment the driver starts with;
+#   "# world: demo"      serves the demo world ($DEMO_WORLD) as the feed;
+#   "# ends: killed"     says the run ends killed (exit status 137).
 set -euo pipefail
 drive=$1
 shift
@@ -24,7 +25,12 @@ for script in "$@"; do
   want=0
   grep -q '^# ends: killed' "$script" && want=137
   rc=0
-  "$drive" --host "${host:-offscreen}" "$script" || rc=$?
+  (
+    while IFS= read -r setting; do
+      export "$setting"
+    done < <(sed -n 's/^# env: *//p' "$script")
+    "$drive" --host "${host:-offscreen}" "$script"
+  ) || rc=$?
   if [ "$rc" -ne "$want" ]; then
     echo "$script: exit status $rc, expected $want"
     exit 1

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <tuple>
+#include <vector>
 
 #include "store/record.h"
 #include "store/record_layouts.h"
@@ -17,6 +20,7 @@
 #include "tests/sys/fixtures.h"
 #include "tools/feed/calendar.h"
 #include "tools/feed/feed_writer.h"
+#include "tools/feed/progress.h"
 #include "tools/feed/realtime.h"
 #include "tools/feed/world.h"
 
@@ -934,6 +938,50 @@ TEST_F(FeedTest, StoredCardsComeBeforeTheWeekendAndResultsAfterIt) {
       if (r.starts_with("RA") && *ParseDate(r.substr(11, 8)) >= world_->weekendSat) kinds.insert(r[2]);
     }
     EXPECT_EQ(kinds, c.raceKinds);
+  }
+}
+
+// tavrin-feed's lines: every stage is named, in order, and a counted stage
+// counts each of its units once, up to the number there are.
+TEST(FeedProgressTest, NamesEveryStageAndCountsItsUnits) {
+  struct Report {
+    std::string stage;
+    int done, total;
+  };
+  std::vector<Report> reports;
+  const Progress record = [&](const char* stage, int done, int total) { reports.push_back({stage, done, total}); };
+  const World world = BuildWorld(SmallWorld(11), record);
+  sys::test::TempDir dir;
+  std::string error;
+  ASSERT_TRUE(WriteFeed(world, dir.Path(), error, nullptr, record)) << error;
+
+  std::vector<std::string> stages;
+  std::map<std::string, std::vector<Report>> byStage;
+  for (const Report& r : reports) {
+    if (stages.empty() || stages.back() != r.stage) stages.push_back(r.stage);
+    byStage[r.stage].push_back(r);
+  }
+  EXPECT_EQ(stages, (std::vector<std::string>{"simulating race weeks", "writing race days",
+                                              "writing local and overseas races", "writing masters",
+                                              "writing realtime data"}));
+  std::set<int> raceDays;
+  for (const Race& race : world.races) raceDays.insert(race.day);
+  int realtimeFiles = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.Native() / "realtime"))
+    realtimeFiles += entry.is_regular_file();
+  const std::map<std::string, int> totals = {
+      {"simulating race weeks", (world.weekendSat - world.firstDay) / 7 + 1},
+      {"writing race days", static_cast<int>(raceDays.size())},
+      {"writing realtime data", realtimeFiles},
+  };
+  for (const auto& [stage, total] : totals) {
+    SCOPED_TRACE(stage);
+    const std::vector<Report>& seen = byStage[stage];
+    ASSERT_EQ(static_cast<int>(seen.size()), total);
+    for (int i = 0; i < total; ++i) {
+      EXPECT_EQ(seen[i].done, i + 1);
+      EXPECT_EQ(seen[i].total, total);
+    }
   }
 }
 

@@ -470,6 +470,29 @@ TEST_F(LocalDataServiceTest, FactoryFollowsTheInstalledSwitch) {
   EXPECT_EQ(control->Version(), "0500");
 }
 
+// A file stamped ahead of the clock comes once the clock reaches its stamp;
+// the factory's services read ServiceClock at every call.
+TEST_F(LocalDataServiceTest, FactorysServicesPublishByTheServiceClock) {
+  ScopedEnv feed("TAVRIN_FEED", Feed().c_str());
+  Stored("RACE", "20261219100000-RA.dat", {"RA7 next week"});
+  std::string clock = "20261212100000";
+  ServiceClock = [&clock] { return clock; };
+  struct Restore {
+    ~Restore() { ServiceClock = LocalClockStamp; }
+  } restore;
+  std::unique_ptr<JVLink> control = CreateJVLink();
+  ASSERT_NE(control, nullptr);
+  ASSERT_EQ(control->JVInit("UNKNOWN1.97"), 0);
+  auto openRace = [&] { return control->JVOpen("RACE", "00000000000000", 4, readCount, downloadCount, lastStamp); };
+  EXPECT_EQ(openRace(), -1);
+  clock = "20261219095959";
+  EXPECT_EQ(openRace(), -1);
+  clock = "20261219100000";
+  EXPECT_EQ(openRace(), 0);
+  EXPECT_EQ(downloadCount, 1);
+  EXPECT_EQ(lastStamp, "20261219100000");
+}
+
 TEST_F(LocalDataServiceTest, WithoutAFeedTheServiceIsReadyAndEmpty) {
   ScopedEnv home("TAVRIN_HOME", dir_.Path("home").c_str());
   ScopedEnv feed("TAVRIN_FEED", nullptr);

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "app/program.h"
+#include "core/program_clock.h"
 #include "sys/whole_file.h"
 #include "tools/drive/runner.h"
 #include "tools/drive/script.h"
@@ -93,6 +94,8 @@ int main(int argc, char** argv) {
   }
   ui::Host& host = headless ? static_cast<ui::Host&>(*headless) : static_cast<ui::Host&>(*qt);
 
+  // TAVRIN_NOW starts the clock; the script's "clock" steps come after it.
+  tavrin::StartClockFromEnvironment();
   drive::Runner runner(std::move(*steps), headless != nullptr, screenshot);
   bool ok = runner.RunPrelude();
   if (ok && runner.HasStart()) {

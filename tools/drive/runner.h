@@ -73,6 +73,8 @@ class Runner {
   Result ExpectFile(const Step&, ui::TComponent*);
   Result PrintFile(const Step&, ui::TComponent*);
   Result ExpectLine(const Step&, ui::TComponent*);
+  Result SetClock(const Step&, ui::TComponent*);
+  Result ExpectClock(const Step&, ui::TComponent*);
 
   std::vector<Step> steps_;
   size_t pc_ = 0;

@@ -26,7 +26,8 @@ const std::map<std::string, Shape>& Verbs() {
       {"screenshot", {2, false, false}},  {"close", {1, false, false}},
       {"expect-line", {2, true, false}},  {"print-file", {1, false, false}},
       {"expect-file", {1, false, false}}, {"expect-no-file", {1, false, false}},
-      {"expect-folder", {1, false, false}},
+      {"expect-folder", {1, false, false}}, {"clock", {1, false, false}},
+      {"expect-clock", {1, false, false}},
   };
   return verbs;
 }

@@ -1,12 +1,15 @@
 // The script's verbs: a table from name to handler, and the handlers.
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/program_clock.h"
 #include "sys/fs.h"
 #include "sys/text.h"
 #include "sys/whole_file.h"
@@ -32,11 +35,26 @@ std::string Sjis(const std::string& utf8) { return sys::Utf8ToSjis(utf8); }
 // The path a file step names, as the program's Shift-JIS.
 std::string FilePath(const Step& step) { return Sjis(ExpandEnv(step.args[0])); }
 
+// The seconds of a clock step "+N" with "d", "h" or "m" (days, hours,
+// minutes); nullopt for any other text.
+std::optional<std::int64_t> ClockStepSeconds(const std::string& text) {
+  if (text.size() < 3 || text.size() > 8 || text[0] != '+') return std::nullopt;
+  const std::string digits = text.substr(1, text.size() - 2);
+  if (!sys::IsAllDigits(digits)) return std::nullopt;
+  const std::int64_t n = std::stoll(digits);
+  switch (text.back()) {
+    case 'd': return n * 86400;
+    case 'h': return n * 3600;
+    case 'm': return n * 60;
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace
 
 struct Runner::Verb {
   enum class Kind {
-    kFile,     // runs without the program
+    kFile,     // runs with or without the program
     kProgram,  // runs while the program runs
     kActs,     // acts on the component args[0]
     kReads,    // reads the component args[0]
@@ -52,10 +70,12 @@ const Runner::Verb* Runner::FindVerb(const std::string& name) {
       {"advance", kProgram, &Runner::Wait},
       {"answer", kProgram, &Runner::Answer},
       {"click", kActs, &Runner::Click},
+      {"clock", kFile, &Runner::SetClock},
       {"close", kActs, &Runner::Close},
       {"enter", kActs, &Runner::Enter},
       {"env", kFile, &Runner::Env},
       {"expect", kReads, &Runner::Expect},
+      {"expect-clock", kFile, &Runner::ExpectClock},
       {"expect-file", kFile, &Runner::ExpectFile},
       {"expect-folder", kFile, &Runner::ExpectFolder},
       {"expect-line", kFile, &Runner::ExpectLine},
@@ -313,6 +333,25 @@ Runner::Result Runner::ExpectLine(const Step& step, ui::TComponent*) {
   std::string actual = sys::SjisToUtf8((*lines)[static_cast<size_t>(n - 1)]);
   if (actual != step.args[2])
     return Fail(step, "line " + step.args[1] + " is \"" + actual + "\", expected \"" + step.args[2] + "\"");
+  return Result::kDone;
+}
+
+Runner::Result Runner::SetClock(const Step& step, ui::TComponent*) {
+  const std::string& arg = step.args[0];
+  if (const std::optional<std::int64_t> seconds = ClockStepSeconds(arg)) {
+    tavrin::MoveClockOn(*seconds);
+  } else if (const std::optional<tavrin::ClockTime> moment = tavrin::ParseClockMoment(arg)) {
+    tavrin::StartClockAt(*moment);
+  } else {
+    return Fail(step, "expected yyyymmddhhmm or +N with d, h or m, not " + arg);
+  }
+  return Result::kDone;
+}
+
+Runner::Result Runner::ExpectClock(const Step& step, ui::TComponent*) {
+  if (!tavrin::ParseClockMoment(step.args[0])) return Fail(step, "expected yyyymmddhhmm, not " + step.args[0]);
+  const std::string reading = tavrin::ClockStamp().substr(0, 12);
+  if (reading != step.args[0]) return Fail(step, "the clock reads " + reading + ", expected " + step.args[0]);
   return Result::kDone;
 }
 

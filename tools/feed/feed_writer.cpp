@@ -112,7 +112,8 @@ void WeekendDay(std::vector<FeedFileOut>& files, const World& w, int day, const 
 
 }  // namespace
 
-bool ForEachStoredFile(const World& w, const std::function<bool(const FeedFileOut&)>& sink) {
+bool ForEachStoredFile(const World& w, const std::function<bool(const FeedFileOut&)>& sink,
+                       const Progress& progress) {
   std::vector<FeedFileOut> files;
   auto flush = [&] {
     for (const FeedFileOut& f : files) {
@@ -123,7 +124,10 @@ bool ForEachStoredFile(const World& w, const std::function<bool(const FeedFileOu
   };
   std::map<int, Win5> win5s;
   for (const Win5& v : Win5Days(w)) win5s[v.day] = v;
-  for (const auto& [day, races] : RacesByDay(w)) {
+  const std::map<int, std::vector<const Race*>> days = RacesByDay(w);
+  int daysDone = 0;
+  for (const auto& [day, races] : days) {
+    if (progress) progress("writing race days", ++daysDone, static_cast<int>(days.size()));
     const auto win5 = win5s.find(day);
     const Win5* sunday = win5 == win5s.end() ? nullptr : &win5->second;
     if (races.front()->thisWeekend) {
@@ -137,6 +141,7 @@ bool ForEachStoredFile(const World& w, const std::function<bool(const FeedFileOu
             MakeHCRecords(w, races, trained));
     if (!flush()) return false;
   }
+  if (progress) progress("writing local and overseas races", 1, 1);
   // Local and overseas races, with the masters' updates of their evening.
   std::map<int, std::vector<std::string>> away;
   for (const Race& race : w.awayRaces) {
@@ -150,6 +155,7 @@ bool ForEachStoredFile(const World& w, const std::function<bool(const FeedFileOu
   // Special registrations of this weekend's graded races, the Sunday before.
   const int registered = w.weekendSat - 6;
   AddFile(files, "stored/TOKU/" + Stamp(registered, 17 * 60) + "-TK.dat", MakeTKRecords(w, registered));
+  if (progress) progress("writing masters", 1, 1);
   // Masters as of the day before the feed's day.
   const int made = w.options.today - 1;
   const std::string stamp = Stamp(made, 20 * 60);
@@ -175,7 +181,8 @@ std::vector<FeedFileOut> StoredFiles(const World& w) {
   return files;
 }
 
-bool WriteFeed(const World& w, const std::string& dir, std::string& error, std::uint64_t* bytesWritten) {
+bool WriteFeed(const World& w, const std::string& dir, std::string& error, std::uint64_t* bytesWritten,
+               const Progress& progress) {
   std::uint64_t total = 0;
   auto write = [&](const FeedFileOut& f) {
     const std::string path = dir + "/" + f.path;
@@ -187,9 +194,11 @@ bool WriteFeed(const World& w, const std::string& dir, std::string& error, std::
     total += f.bytes.size();
     return true;
   };
-  if (!ForEachStoredFile(w, write)) return false;
-  for (const FeedFileOut& f : RealtimeFiles(w)) {
-    if (!write(f)) return false;
+  if (!ForEachStoredFile(w, write, progress)) return false;
+  const std::vector<FeedFileOut> realtime = RealtimeFiles(w);
+  for (std::size_t i = 0; i < realtime.size(); ++i) {
+    if (progress) progress("writing realtime data", static_cast<int>(i + 1), static_cast<int>(realtime.size()));
+    if (!write(realtime[i])) return false;
   }
   if (!sys::ForceDirectories(dir + "/Save")) {
     error = "cannot create " + dir + "/Save";

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/feed/progress.h"
 #include "tools/feed/world.h"
 
 namespace tavrin::feed {
@@ -24,15 +25,19 @@ void AddFile(std::vector<FeedFileOut>& files, std::string path, const std::vecto
 
 // Hands the stored files of the world (RACE, TOKU, DIFN, BLDN, SLOP, HOSN,
 // YSCH) to sink one by one, so that no more than a day's files are held at
-// once; stops at the first file sink refuses (false).
-bool ForEachStoredFile(const World& world, const std::function<bool(const FeedFileOut&)>& sink);
+// once; stops at the first file sink refuses (false). progress names the
+// stages and counts the race days.
+bool ForEachStoredFile(const World& world, const std::function<bool(const FeedFileOut&)>& sink,
+                       const Progress& progress = {});
 
 // All stored files at once, for small worlds.
 std::vector<FeedFileOut> StoredFiles(const World& world);
 
 // Writes every file of the world under dir (created when missing), each
-// file atomically. Returns false with a message in error when a file
+// file atomically; progress names the stages and counts the race days and
+// the realtime files. Returns false with a message in error when a file
 // cannot be written.
-bool WriteFeed(const World& world, const std::string& dir, std::string& error, std::uint64_t* bytesWritten = nullptr);
+bool WriteFeed(const World& world, const std::string& dir, std::string& error, std::uint64_t* bytesWritten = nullptr,
+               const Progress& progress = {});
 
 }  // namespace tavrin::feed

@@ -11,6 +11,7 @@
 #include "sys/fs.h"
 #include "tools/feed/calendar.h"
 #include "tools/feed/feed_writer.h"
+#include "tools/feed/progress.h"
 #include "tools/feed/world.h"
 
 namespace {
@@ -29,15 +30,42 @@ int LocalToday() {
   return tavrin::feed::DayNumber(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday);
 }
 
+// Seconds on the monotonic clock (<chrono> does not compile with Shift-JIS
+// literals).
+double SteadySeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
+// A line as a stage begins and at each tenth of a long one.
+tavrin::feed::Progress ProgressLines() {
+  return [lastStage = std::string(), shown = -1](const char* stage, int done, int total) mutable {
+    const int tenth = total > 0 ? done * 10 / total : 10;
+    if (stage == lastStage && tenth == shown) return;
+    if (stage != lastStage) {
+      std::printf("tavrin-feed: %s\n", stage);
+    } else {
+      std::printf("tavrin-feed: %s %d%% (%d of %d)\n", stage, tenth * 10, done, total);
+    }
+    lastStage = stage;
+    shown = tenth;
+    std::fflush(stdout);
+  };
+}
+
 // Writes the world into a folder beside out and renames it to out, so that
 // an interrupted run leaves no half-written feed.
 int Generate(const tavrin::feed::WorldOptions& options, const std::string& out) {
-  const std::clock_t start = std::clock();
-  const tavrin::feed::World world = tavrin::feed::BuildWorld(options);
+  const double start = SteadySeconds();
+  std::printf("tavrin-feed: making the world for %s into %s\n", tavrin::feed::DateText(options.today).c_str(),
+              out.c_str());
+  std::fflush(stdout);
+  const tavrin::feed::World world = tavrin::feed::BuildWorld(options, ProgressLines());
   const std::string temp = out + ".partial";
   std::string error;
   std::uint64_t bytes = 0;
-  if (!tavrin::feed::WriteFeed(world, temp, error, &bytes)) {
+  if (!tavrin::feed::WriteFeed(world, temp, error, &bytes, ProgressLines())) {
     std::fprintf(stderr, "tavrin-feed: %s\n", error.c_str());
     return 1;
   }
@@ -46,8 +74,7 @@ int Generate(const tavrin::feed::WorldOptions& options, const std::string& out) 
     return 1;
   }
   std::printf("tavrin-feed: %zu races, %zu horses, %.1f MB in %s (%.1f s)\n", world.races.size(),
-              world.horses.size(), bytes / 1e6, out.c_str(),
-              static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+              world.horses.size(), bytes / 1e6, out.c_str(), SteadySeconds() - start);
   return 0;
 }
 

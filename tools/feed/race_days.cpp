@@ -458,10 +458,12 @@ void RetireHorses(World& w, int day, Rng& rng) {
 
 }  // namespace
 
-void SimulateRaceDays(World& w, Rng& rng) {
+void SimulateRaceDays(World& w, Rng& rng, const Progress& progress) {
   DayBuilder builder(w, rng);
   std::map<std::string, Meeting> meetings;
+  const int weeks = (w.weekendSat - w.firstDay) / 7 + 1;
   for (int sat = w.firstDay; sat <= w.weekendSat; sat += 7) {
+    if (progress) progress("simulating race weeks", (sat - w.firstDay) / 7 + 1, weeks);
     const bool thisWeekend = sat == w.weekendSat;
     if (!thisWeekend) RetireHorses(w, sat, rng);
     std::vector<bool> entered(w.horses.size(), false);

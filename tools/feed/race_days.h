@@ -2,6 +2,7 @@
 // their fields, and the careers the results build. Used by BuildWorld.
 #pragma once
 
+#include "tools/feed/progress.h"
 #include "tools/feed/rng.h"
 #include "tools/feed/world.h"
 
@@ -9,8 +10,9 @@ namespace tavrin::feed {
 
 // Adds the race days from world.firstDay through this weekend to
 // world.races, in order, each race run and priced. Careers (wins, prize,
-// last run) advance with every race before this weekend.
-void SimulateRaceDays(World& world, Rng& rng);
+// last run) advance with every race before this weekend. progress counts
+// the race weeks.
+void SimulateRaceDays(World& world, Rng& rng, const Progress& progress = {});
 
 // A horse's age in the racing year of day (the year of the date minus the
 // birth year).

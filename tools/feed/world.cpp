@@ -152,7 +152,7 @@ void MakeCrop(World& w, Rng& rng, int birthYear, int count) {
 
 }  // namespace
 
-World BuildWorld(const WorldOptions& options) {
+World BuildWorld(const WorldOptions& options, const Progress& progress) {
   World w;
   w.options = options;
   Rng rng(options.seed);
@@ -166,7 +166,7 @@ World BuildWorld(const WorldOptions& options) {
   MakeParents(w, rng, thisYear);
   const int startYear = YearOf(first);
   for (int y = startYear - 6; y <= YearOf(w.weekendSat + 1) - 2; ++y) MakeCrop(w, rng, y, options.horsesPerCrop);
-  SimulateRaceDays(w, rng);
+  SimulateRaceDays(w, rng, progress);
   return w;
 }
 

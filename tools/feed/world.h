@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/feed/progress.h"
 #include "tools/feed/rng.h"
 
 namespace tavrin::feed {
@@ -173,8 +174,8 @@ struct World {
 // Weeks of meeting days the schedule holds beyond this weekend.
 inline constexpr int kScheduleWeeks = 8;
 
-// The world of the options. REQUIRES: options.today is a serial day,
-// options.years >= 1.
-World BuildWorld(const WorldOptions& options);
+// The world of the options; progress counts its race weeks. REQUIRES:
+// options.today is a serial day, options.years >= 1.
+World BuildWorld(const WorldOptions& options, const Progress& progress = {});
 
 }  // namespace tavrin::feed
