@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "core/data_service.h"
+#include "core/program_clock.h"
 #include "core/dates.h"
 #include "core/folders.h"
 #include "core/message_windows.h"
@@ -31,6 +34,9 @@
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
 #include "tests/store/import_feed.h"
+#include "tools/feed/calendar.h"
+#include "tools/feed/feed_writer.h"
+#include "tools/feed/world.h"
 
 namespace tavrin {
 namespace {
@@ -46,7 +52,14 @@ class RecordingService : public sys::LocalDataService {
     opens.push_back(spec + ":" + key);
     return LocalDataService::JVRTOpen(spec, key);
   }
+  int JVOpen(const std::string& spec, const std::string& fromTime, int option, int& readCount, int& downloadCount,
+             std::string& lastFileTimestamp) override {
+    const int result = LocalDataService::JVOpen(spec, fromTime, option, readCount, downloadCount, lastFileTimestamp);
+    if (result == 0) storedFiles[spec] = readCount;
+    return result;
+  }
   std::vector<std::string> opens;
+  std::map<std::string, int> storedFiles;  // files of each spec's last open
 };
 
 std::vector<std::string> Shown() {
@@ -306,6 +319,56 @@ TEST_F(UpdateTest, DownloadWindowCloseRestoresThePickerAndTheExportWindow) {
   EXPECT_EQ(ShutsubaForm->WindowState(), ui::wsNormal);
   EXPECT_EQ(OldJravanForm->WindowState(), ui::wsNormal);
   ShutsubaOpen = OldJravanOpen = false;
+}
+
+// A generated world through its race weekend and a week after: the update on
+// Sunday afternoon imports the stored data and fetches what the race days
+// still need; a week later it imports only the new files, and the days whose
+// results are final need nothing more.
+TEST_F(UpdateTest, RaceWeekendAndAWeekLaterOnAGeneratedWorld) {
+  feed::WorldOptions options;
+  options.today = *feed::ParseDate("20240523");
+  options.weeks = 3;
+  options.horsesPerCrop = 300;
+  const std::string world = dir_.Path() + "/world";
+  std::string error;
+  ASSERT_TRUE(feed::WriteFeed(feed::BuildWorld(options), world, error)) << error;
+  auto service = std::make_unique<RecordingService>(world, [] { return ClockStamp(); });
+  RecordingService& recorded = *service;
+  ASSERT_EQ(service->JVInit("Tavrin1.97"), 0);
+  JVLinkObj = std::move(service);
+  ImportStamp.fill("20240101000000");
+
+  StartClockAt({2024, 5, 26, 16, 0, 0, 0});
+  {
+    ut::ModalScript sunday;
+    for (int i = 0; i < 8; ++i) sunday.Then("TJVDownloadForm", RunToTheEnd);
+    EXPECT_TRUE(UpdateJVData(1));
+  }
+  EXPECT_GT(recorded.storedFiles["RACE"], 0);
+  // Both race days of the weekend, not the week before.
+  for (const char* fetch : {"0B11:20240526", "0B12:20240526", "0B12:20240525"})
+    EXPECT_NE(std::find(recorded.opens.begin(), recorded.opens.end(), fetch), recorded.opens.end()) << fetch;
+  for (const std::string& open : recorded.opens) EXPECT_EQ(open.find(":202405", 4), 4u) << open;
+  for (const std::string& open : recorded.opens) EXPECT_GE(open.substr(5, 8), "20240525") << open;
+  const std::string sundayRace = ImportStamp[kSpecRACE];
+
+  MoveClockOn(5 * 86400 - 4 * 3600);  // Friday noon
+  recorded.opens.clear();
+  recorded.storedFiles.clear();
+  ut::ModalScript friday;
+  friday.Then("TJVDownloadForm", RunToTheEnd);
+  EXPECT_TRUE(UpdateJVData(1));
+  EXPECT_EQ(friday.Pending(), 0u);
+  // Monday's final results are the only new files; nothing else is fetched.
+  int mondayFiles = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(world + "/stored/RACE"))
+    mondayFiles += entry.path().filename().string().substr(0, 14) > sundayRace;
+  EXPECT_GT(mondayFiles, 0);
+  EXPECT_EQ(recorded.storedFiles, (std::map<std::string, int>{{"RACE", mondayFiles}}));
+  EXPECT_GT(ImportStamp[kSpecRACE], sundayRace);
+  EXPECT_EQ(ImportStampBackup[kSpecRACE], sundayRace);
+  EXPECT_TRUE(recorded.opens.empty()) << recorded.opens.front();
 }
 
 }  // namespace

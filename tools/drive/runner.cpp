@@ -93,7 +93,8 @@ bool Runner::Idle() {
   }
   // Waiting: give up after the step's time-out.
   std::uint32_t timeout = kDefaultTimeoutMs;
-  if (step.verb == "wait-form" && step.args.size() > 1) timeout = static_cast<std::uint32_t>(std::atoi(step.args[1].c_str()));
+  if ((step.verb == "wait-form" || step.verb == "wait-file") && step.args.size() > 1)
+    timeout = static_cast<std::uint32_t>(std::atoi(step.args[1].c_str()));
   if (step.verb == "advance" || step.verb == "wait") timeout = 0xFFFFFFFFu;
   if (waitingPc_ != here) {
     waitingPc_ = here;

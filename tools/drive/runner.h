@@ -58,6 +58,8 @@ class Runner {
   // component (else null).
   Result Start(const Step&, ui::TComponent*);
   Result WaitForm(const Step&, ui::TComponent*);
+  Result WaitFile(const Step&, ui::TComponent*);
+  Result Kill(const Step&, ui::TComponent*);
   Result Wait(const Step&, ui::TComponent*);
   Result Answer(const Step&, ui::TComponent*);
   Result Print(const Step&, ui::TComponent*);

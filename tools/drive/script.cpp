@@ -27,7 +27,8 @@ const std::map<std::string, Shape>& Verbs() {
       {"expect-line", {2, true, false}},  {"print-file", {1, false, false}},
       {"expect-file", {1, false, false}}, {"expect-no-file", {1, false, false}},
       {"expect-folder", {1, false, false}}, {"clock", {1, false, false}},
-      {"expect-clock", {1, false, false}},
+      {"expect-clock", {1, false, false}}, {"kill", {0, false, false}},
+      {"wait-file", {1, false, true}},
   };
   return verbs;
 }

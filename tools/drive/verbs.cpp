@@ -1,6 +1,7 @@
 // The script's verbs: a table from name to handler, and the handlers.
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -81,12 +82,14 @@ const Runner::Verb* Runner::FindVerb(const std::string& name) {
       {"expect-line", kFile, &Runner::ExpectLine},
       {"expect-no-file", kFile, &Runner::ExpectFile},
       {"key", kActs, &Runner::Key},
+      {"kill", kProgram, &Runner::Kill},
       {"print", kReads, &Runner::Print},
       {"print-file", kFile, &Runner::PrintFile},
       {"screenshot", kReads, &Runner::Screenshot},
       {"select", kActs, &Runner::Select},
       {"start", kProgram, &Runner::Start},
       {"wait", kProgram, &Runner::Wait},
+      {"wait-file", kProgram, &Runner::WaitFile},
       {"wait-form", kProgram, &Runner::WaitForm},
   });
   static_assert(std::ranges::is_sorted(kVerbs, {}, &Verb::name));
@@ -158,6 +161,19 @@ Runner::Result Runner::WaitForm(const Step& step, ui::TComponent*) {
   if (f && f->Visible) return Result::kDone;
   waitReason_ = step.args[0] + (f ? " is not shown" : " does not exist");
   return Result::kWaiting;
+}
+
+Runner::Result Runner::WaitFile(const Step& step, ui::TComponent*) {
+  if (sys::FileExists(FilePath(step))) return Result::kDone;
+  waitReason_ = step.args[0] + " does not exist";
+  return Result::kWaiting;
+}
+
+// Ends the process at once, as a kill -9 would: nothing is closed or saved.
+Runner::Result Runner::Kill(const Step&, ui::TComponent*) {
+  std::cout.flush();
+  std::raise(SIGKILL);
+  return Result::kFailed;
 }
 
 Runner::Result Runner::Wait(const Step& step, ui::TComponent*) {
