@@ -4,14 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/program.h"
 #include "app/program_state.h"
+#include "core/message_windows.h"
 #include "core/web_pages.h"
 #include "sys/instance.h"
+#include "store/import_state_machine.h"
 #include "sys/jvlink.h"
 #include "tests/sys/fixtures.h"
 #include "ui/application.h"
@@ -22,6 +25,20 @@ namespace ut = ui::testing;
 using sys::test::ScopedEnv;
 using sys::test::TempDir;
 using sys::test::Utf8;
+
+// The lines the message or yes/no window shows.
+inline std::vector<std::string> ShownLines() {
+  std::vector<std::string> lines;
+  for (int i = 1; i <= tavrin::MsgCount; ++i) lines.push_back(*tavrin::MsgLine(i));
+  return lines;
+}
+
+// Runs the shown download window until its run has ended and the window
+// may close (it stays up JVMinShowMs after its activation).
+inline void RunToTheEnd(ui::TForm& form) {
+  ut::AdvanceTime(static_cast<std::uint32_t>(tavrin::JVMinShowMs));
+  for (int t = 0; t < 6000 && form.ModalResult == ui::mrNone; ++t) ut::AdvanceTime(100);
+}
 
 // A data-service control whose answers a test sets.
 class FakeDataService : public sys::StandInDataService {

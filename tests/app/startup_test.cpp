@@ -278,11 +278,6 @@ class InterruptedRunTest : public ProgramTest {
     ASSERT_TRUE(tavrin::SaveIniFile());
     tavrin::ResetSettingsGlobals();
   }
-  // Runs the shown download window until it may close.
-  static void RunToTheEnd(ui::TForm& form) {
-    ut::AdvanceTime(static_cast<std::uint32_t>(tavrin::JVMinShowMs));
-    for (int t = 0; t < 600 && form.ModalResult == ui::mrNone; ++t) ut::AdvanceTime(100);
-  }
 
   tavrin::TestFeed feed_{dir_.Path() + "/feed"};
 };

@@ -62,19 +62,6 @@ class RecordingService : public sys::LocalDataService {
   std::map<std::string, int> storedFiles;  // files of each spec's last open
 };
 
-std::vector<std::string> Shown() {
-  std::vector<std::string> lines;
-  for (int i = 1; i <= MsgCount; ++i) lines.push_back(*MsgLine(i));
-  return lines;
-}
-
-// Runs the shown download window until its run has ended and the window
-// may close (it stays up JVMinShowMs after its activation).
-void RunToTheEnd(ui::TForm& form) {
-  ut::AdvanceTime(static_cast<std::uint32_t>(JVMinShowMs));
-  for (int t = 0; t < 600 && form.ModalResult == ui::mrNone; ++t) ut::AdvanceTime(100);
-}
-
 // A race of the store: its key, its data kind and that of its win odds
 // ('\0': no odds record).
 struct StoredRace {
@@ -136,7 +123,7 @@ TEST_F(UpdateTest, NewStoredDataIsImportedAndNothingNewIsToldOnlyWhenAsked) {
   std::vector<std::string> told;
   ut::ModalScript quiet;
   quiet.Then("TPrintForm", [&](ui::TForm& form) {
-    told = Shown();
+    told = ShownLines();
     ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
   });
   EXPECT_FALSE(UpdateJVData(1));
@@ -167,7 +154,7 @@ TEST_F(UpdateTest, WithoutACompletedSetupTheUpdateExplainsItself) {
     std::vector<std::string> told;
     ut::ModalScript script;
     script.Then("TPrintForm", [&](ui::TForm& form) {
-      told = Shown();
+      told = ShownLines();
       ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
     });
     EXPECT_FALSE(UpdateJVData(1));
@@ -199,7 +186,7 @@ TEST_F(UpdateTest, FailingProbeIsToldAsAFailureNeverAsNothingNew) {
     std::vector<std::string> told;
     ut::ModalScript script;  // a second message (nothing new) would fail the test
     script.Then("TPrintForm", [&](ui::TForm& form) {
-      told = Shown();
+      told = ShownLines();
       ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
     });
     EXPECT_FALSE(UpdateJVData(1));

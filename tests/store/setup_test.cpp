@@ -44,20 +44,6 @@ namespace {
 constexpr std::uint64_t kMB = 1048576;
 constexpr char kRecent[] = "20240520180000";
 
-// The lines the message or yes/no window shows.
-std::vector<std::string> Shown() {
-  std::vector<std::string> lines;
-  for (int i = 1; i <= MsgCount; ++i) lines.push_back(*MsgLine(i));
-  return lines;
-}
-
-// Runs the shown download window until its run has ended and the window
-// may close (it stays up JVMinShowMs after its activation).
-void RunToTheEnd(ui::TForm& form) {
-  ut::AdvanceTime(static_cast<std::uint32_t>(JVMinShowMs));
-  for (int t = 0; t < 6000 && form.ModalResult == ui::mrNone; ++t) ut::AdvanceTime(100);
-}
-
 // The program started, today 26 May 2024, the free space of the test's
 // choosing, the data service over the test's feed.
 class SetupTest : public StartedProgramTest {
@@ -108,7 +94,7 @@ TEST_F(SetupTest, MinimalSetupOfAGeneratedWorldCompletesAndLeavesItsStateInTheSe
   ut::ModalScript script;
   script.Press("TJVSetupForm", "SaishouBtn");
   script.Then("TKakuninForm", [&](ui::TForm& form) {
-    asked = Shown();
+    asked = ShownLines();
     ut::Click(*form.Find<ui::TButton>("HaiBtn"));
   });
   script.Press("TPrintForm", "TojiruBtn");  // what to mind during the set-up
@@ -120,7 +106,7 @@ TEST_F(SetupTest, MinimalSetupOfAGeneratedWorldCompletesAndLeavesItsStateInTheSe
     RunToTheEnd(form);
   });
   script.Then("TPrintForm", [&](ui::TForm& form) {
-    done = Shown();
+    done = ShownLines();
     ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
   });
   RunJVSetup();
@@ -162,7 +148,7 @@ TEST_F(SetupTest, CutOffSetupResumesWithTheSpecsNotYetDone) {
   script.Then("TJVDownloadForm", RunToTheEnd);
   script.Press("TPrintForm", "TojiruBtn");  // the failed open
   script.Then("TPrintForm", [&](ui::TForm& form) {
-    interrupted = Shown();
+    interrupted = ShownLines();
     ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
   });
   RunJVSetup();
@@ -237,7 +223,7 @@ TEST_F(SetupTest, ShortSpaceDeletesNothingAndTellsTheUser) {
     script.Press("TPrintForm", "TojiruBtn");
     if (c.wipes) script.Then("TJVDownloadForm", RunToTheEnd);
     script.Then("TPrintForm", [&](ui::TForm& form) {
-      told = Shown();
+      told = ShownLines();
       ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
     });
     RunJVSetup();
