@@ -37,7 +37,7 @@
 #include "store/import_state_machine.h"
 #include "store/jv_download_form.h"
 #include "tools/feed/calendar.h"
-#include "ui/testing.h"
+#include "ui/host.h"
 
 namespace tavrin::bench {
 namespace {
