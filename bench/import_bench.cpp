@@ -19,11 +19,9 @@
 // made.
 #include <benchmark/benchmark.h>
 
-#include <time.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <filesystem>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -31,214 +29,25 @@
 #include <utility>
 #include <vector>
 
-#include "app/program.h"
-#include "app/program_state.h"
+#include "bench/import_harness.h"
 #include "core/data_service.h"
 #include "core/folders.h"
 #include "core/settings.h"
 #include "store/download_request.h"
 #include "store/import_state_machine.h"
 #include "store/jv_download_form.h"
-#include "sys/byte_file.h"
-#include "sys/fs.h"
-#include "sys/instance.h"
-#include "sys/local_data_service.h"
-#include "sys/whole_file.h"
-#include "tests/sys/fixtures.h"
 #include "tools/feed/calendar.h"
-#include "tools/feed/feed_writer.h"
-#include "tools/feed/world.h"
-#include "ui/application.h"
-#include "ui/headless/headless_host.h"
-#include "ui/testing.h"
+#include "ui/host.h"
 
-namespace tavrin {
+namespace tavrin::bench {
 namespace {
 
-double NowSeconds() {
-  timespec ts;
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return ts.tv_sec + ts.tv_nsec / 1e9;
-}
-
-// The headless host, whose clock runs in real time while the download window
-// is up: between ticks the window's timer waits as on the desktop.
-class RealTimeHost : public ui::HeadlessHost {
- public:
-  std::uint32_t TickCount() override {
-    if (!realTime_) return HeadlessHost::TickCount();
-    return base_ + static_cast<std::uint32_t>((NowSeconds() - start_) * 1000);
-  }
-  bool WaitForInput(std::optional<std::uint32_t> timeoutMs) override {
-    const auto& modal = ui::Screen->ModalForms();
-    if (!realTime_ || !timeoutMs || modal.empty() || modal.back() != JVDownloadForm)
-      return HeadlessHost::WaitForInput(timeoutMs);
-    const timespec wait{static_cast<time_t>(*timeoutMs / 1000), static_cast<long>(*timeoutMs % 1000) * 1000000L};
-    nanosleep(&wait, nullptr);
-    return true;
-  }
-  void RunInRealTime(bool on) {
-    const std::uint32_t now = TickCount();
-    realTime_ = on;
-    base_ = now;
-    start_ = NowSeconds();
-    SetTime(now);
-  }
-
- private:
-  bool realTime_ = false;
-  std::uint32_t base_ = 0;
-  double start_ = 0;
-};
-
-// The feed folder of a generated world; null when it cannot be written.
+// The feed of a world of weeks of race days (0: two years) up to 24 May 2024.
 std::unique_ptr<sys::test::TempDir> MakeFeed(int weeks) {
   feed::WorldOptions options;
   options.today = *feed::ParseDate("20240524");
   options.weeks = weeks;
-  const feed::World world = feed::BuildWorld(options);
-  auto dir = std::make_unique<sys::test::TempDir>();
-  std::string error;
-  if (!feed::WriteFeed(world, dir->Path(), error)) return nullptr;
-  if (!sys::WriteWholeFile(dir->Path() + "/service.ini", "StatusSteps=1\r\n")) return nullptr;
-  return dir;
-}
-
-// What the service hands out: records, bytes, and the bytes of each file.
-class CountingService : public sys::LocalDataService {
- public:
-  CountingService(const std::string& feedDir, Clock clock) : LocalDataService(feedDir, std::move(clock)), feedDir_(feedDir) {}
-
-  int JVOpen(const std::string& dataSpec, const std::string& fromTime, int option, int& readCount,
-             int& downloadCount, std::string& lastFileTimestamp) override {
-    spec_ = dataSpec;
-    lastFile_.clear();
-    return LocalDataService::JVOpen(dataSpec, fromTime, option, readCount, downloadCount, lastFileTimestamp);
-  }
-  int JVRead(std::vector<char>& buffer, int size, std::string& fileName) override {
-    const int result = LocalDataService::JVRead(buffer, size, fileName);
-    if (result > 0) {
-      ++records;
-      bytes += result;
-      if (fileName != lastFile_) {
-        lastFile_ = fileName;
-        read.emplace_back(feedDir_ + "/stored/" + spec_ + "/" + fileName, 0);
-      }
-      read.back().second += result;
-    }
-    return result;
-  }
-  void Clear() {
-    records = bytes = 0;
-    read.clear();
-    lastFile_.clear();
-  }
-
-  std::uint64_t records = 0, bytes = 0;
-  std::vector<std::pair<std::string, std::uint64_t>> read;  // file, bytes from its start
-
- private:
-  std::string feedDir_;
-  std::string spec_;
-  std::string lastFile_;  // the file of the last record handed out
-};
-
-// The program, started once on a fresh program folder.
-struct Program {
-  sys::test::TempDir home;
-  sys::test::ScopedEnv homeEnv{"TAVRIN_HOME", home.Path().c_str()};
-  sys::test::ScopedEnv lockEnv{"TAVRIN_LOCK_DIR", home.Path().c_str()};
-  RealTimeHost host;
-  sys::InstanceLock lock;
-  bool started = false;
-
-  Program() {
-    ResetProgramState();
-    ui::Init(host);
-    sys::CreateJVLink = [] { return std::make_unique<sys::StandInDataService>(); };
-    ui::testing::ModalScript script;
-    script.Then("TTitleForm", [](ui::TForm&) { ui::testing::AdvanceTime(1600); });
-    script.Press("TPrintForm", "TojiruBtn");  // welcome
-    if (!StartProgram(lock)) return;
-    ui::Application->MainForm()->Show();
-    ui::Application->ProcessMessages();
-    started = script.Pending() == 0;
-  }
-  ~Program() { ui::Shutdown(); }
-};
-
-Program& TheProgram() {
-  static Program program;
-  return program;
-}
-
-// Relative path and size of every file under folder.
-std::vector<std::pair<std::string, std::uint64_t>> FilesUnder(const std::string& folder) {
-  std::vector<std::pair<std::string, std::uint64_t>> files;
-  const std::filesystem::path root = sys::ToNativePath(folder);
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(root))
-    if (entry.is_regular_file()) files.emplace_back(entry.path().lexically_relative(root).string(), entry.file_size());
-  return files;
-}
-
-// Reads the bytes of sources (file, bytes from its start) and writes them
-// into files of the targets' sizes under folder, from the first source again
-// when they run out. False on a file error or when there are no sources.
-bool CopyRecords(const std::vector<std::pair<std::string, std::uint64_t>>& sources,
-                 const std::vector<std::pair<std::string, std::uint64_t>>& targets, const std::string& folder) {
-  auto source = sources.begin();
-  std::string pending;
-  size_t pendingAt = 0;
-  bool wrapped = false;
-  for (const auto& [relPath, size] : targets) {
-    const std::string path = folder + "/" + relPath;
-    const std::string parent = path.substr(0, path.find_last_of('/'));
-    if (!sys::DirectoryExists(parent) && !sys::ForceDirectories(parent)) return false;
-    sys::ByteFile out;
-    if (!out.Open(path, sys::ByteFile::Mode::kCreate)) return false;
-    for (std::uint64_t left = size; left > 0;) {
-      if (pendingAt == pending.size()) {
-        if (source == sources.end()) {
-          // The store holds bytes of its own (the race indexes): they are
-          // taken from the records again.
-          if (sources.empty()) return false;
-          source = sources.begin();
-          wrapped = true;
-        }
-        sys::ByteFile in;
-        if (!in.Open(source->first, sys::ByteFile::Mode::kReadOnly)) return false;
-        pending.resize(source->second);
-        if (in.Read(pending.data(), pending.size()) != pending.size()) return false;
-        pendingAt = 0;
-        ++source;
-        continue;
-      }
-      const size_t n = std::min<std::uint64_t>(left, pending.size() - pendingAt);
-      if (!out.Write(pending.data() + pendingAt, n)) return false;
-      pendingAt += n;
-      left -= n;
-    }
-  }
-  // The sources the targets did not need are read too: the import read them.
-  for (; !wrapped && source != sources.end(); ++source) {
-    sys::ByteFile in;
-    pending.resize(source->second);
-    if (!in.Open(source->first, sys::ByteFile::Mode::kReadOnly) || in.Read(pending.data(), pending.size()) != pending.size())
-      return false;
-  }
-  return true;
-}
-
-// True for a race index file, by its path under JraData.
-bool IsRaceIndexFile(const std::string& relPath) {
-  for (const char* folder : {"/UMSE/", "KSSE/", "CHSE/", "BNSE/", "BRSE/", "HNSE1/", "HNSE2/"})
-    if (relPath.find(folder) != std::string::npos) return true;
-  return false;
-}
-
-void RemoveFolder(const std::string& folder) {
-  std::error_code ignored;
-  std::filesystem::remove_all(sys::ToNativePath(folder), ignored);
+  return bench::MakeFeed(options);
 }
 
 void BM_SetUpImport(benchmark::State& state) {
@@ -257,8 +66,8 @@ void BM_SetUpImport(benchmark::State& state) {
   JVLinkObj = std::move(service);
   HyousuuOpt = static_cast<std::uint8_t>(state.range(1));
   const std::string copyFolder = program.home.Path() + "/Copy";
-  double importSeconds = 0, copySeconds = 0;
-  std::uint64_t records = 0, bytes = 0, stored = 0;
+  ImportFigures figures;
+  std::vector<std::pair<std::string, std::uint64_t>> store;
   for (auto _ : state) {
     RemoveFolder(JraDataDir);
     RemoveFolder(copyFolder);
@@ -288,37 +97,24 @@ void BM_SetUpImport(benchmark::State& state) {
       break;
     }
 
-    const auto targets = FilesUnder(JraDataDir);
-    sync();
-    const double copyStart = NowSeconds();
-    if (!CopyRecords(counts.read, targets, copyFolder)) {
+    store = FilesUnder(JraDataDir);
+    const std::optional<double> copied = TimedCopy(counts.read, store, copyFolder);
+    if (!copied) {
       state.SkipWithError("the copy failed");
       break;
     }
-    const double copied = NowSeconds() - copyStart;
     state.SetIterationTime(imported);
-    importSeconds += imported;
-    copySeconds += copied;
-    records = counts.records;
-    bytes = counts.bytes;
-    stored = 0;
-    for (const auto& target : targets) stored += target.second;
-    state.counters["files"] = static_cast<double>(targets.size());
-    state.counters["index_files"] = static_cast<double>(std::count_if(
-        targets.begin(), targets.end(), [](const auto& target) { return IsRaceIndexFile(target.first); }));
+    figures.importSeconds += imported;
+    figures.copySeconds += *copied;
+    figures.records = counts.records;
+    figures.bytes = counts.bytes;
   }
   HyousuuOpt = 0;
   RemoveFolder(JraDataDir);
   RemoveFolder(copyFolder);
-  if (importSeconds == 0) return;
-  const double n = static_cast<double>(state.iterations());
-  state.counters["records"] = static_cast<double>(records);
-  state.counters["MB"] = bytes / 1e6;
-  state.counters["store_MB"] = stored / 1e6;
-  state.counters["records/s"] = records * n / importSeconds;
-  state.counters["MB/s"] = bytes / 1e6 * n / importSeconds;
-  state.counters["copy_MB/s"] = bytes / 1e6 * n / copySeconds;
-  state.counters["ratio"] = copySeconds / importSeconds;
+  if (figures.importSeconds == 0) return;
+  ReportImport(state, figures);
+  ReportStore(state, store);
 }
 
 BENCHMARK(BM_SetUpImport)
@@ -329,4 +125,4 @@ BENCHMARK(BM_SetUpImport)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace tavrin
+}  // namespace tavrin::bench

@@ -1,0 +1,138 @@
+// What the import benchmarks share: the started program on a headless host
+// whose clock runs in real time while the download window is up, feeds of
+// generated worlds, a data service that notes what it hands out, and the
+// copy baseline over the same bytes.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "sys/instance.h"
+#include "sys/local_data_service.h"
+#include "tests/sys/fixtures.h"
+#include "tools/feed/world.h"
+#include "ui/headless/headless_host.h"
+
+namespace tavrin::bench {
+
+// Seconds on the monotonic clock.
+double NowSeconds();
+
+// The headless host, whose clock runs in real time while the download window
+// is up: between ticks the window's timer waits as on the desktop. It also
+// sums the time the download window was shown.
+class RealTimeHost : public ui::HeadlessHost {
+ public:
+  std::uint32_t TickCount() override;
+  bool WaitForInput(std::optional<std::uint32_t> timeoutMs) override;
+  void FormShown(ui::TForm& form) override;
+  void FormHidden(ui::TForm& form) override;
+  // Turns real time on or off; the tick count runs on without a jump.
+  void RunInRealTime(bool on);
+
+  // Seconds the download window was shown, summed over its shows, and the
+  // number of shows.
+  double downloadSeconds = 0;
+  int downloadShows = 0;
+
+ private:
+  bool realTime_ = false;
+  std::uint32_t base_ = 0;
+  double start_ = 0;
+  std::optional<double> downloadShownAt_;
+};
+
+// The feed folder of the world of options, its service reporting each
+// download complete at the first status call (StatusSteps=1); null when it
+// cannot be written.
+std::unique_ptr<sys::test::TempDir> MakeFeed(const feed::WorldOptions& options);
+
+// A service over a feed that notes what it hands out: records, bytes, and
+// the bytes of each stored or realtime file.
+class CountingService : public sys::LocalDataService {
+ public:
+  CountingService(const std::string& feedDir, Clock clock);
+
+  int JVOpen(const std::string& dataSpec, const std::string& fromTime, int option, int& readCount,
+             int& downloadCount, std::string& lastFileTimestamp) override;
+  int JVRTOpen(const std::string& dataSpec, const std::string& key) override;
+  int JVRead(std::vector<char>& buffer, int size, std::string& fileName) override;
+  int JVSkip() override;
+  void Clear();
+  // Puts the paths of the realtime files into read (they are found after the
+  // reads, so that the timed reads do not list the feed's folders). False
+  // when a file is not found.
+  bool FindRealtimePaths();
+
+  std::uint64_t records = 0, bytes = 0;
+  // Each file handed out, with the bytes from its start; a realtime file by
+  // its name until FindRealtimePaths.
+  std::vector<std::pair<std::string, std::uint64_t>> read;
+  int realtimeFiles = 0;  // of read
+
+ private:
+  struct Request {
+    std::string spec;
+    bool realtime = false;
+    std::string keyPrefix;  // of a realtime request
+  };
+  std::string feedDir_;
+  std::vector<Request> requests_;
+  std::vector<size_t> requestOf_;  // of each file of read
+  bool fileStarts_ = false;        // the next record begins a file
+  std::string lastFile_;           // the file of the last record handed out
+};
+
+// The program, started once on a fresh program folder.
+struct Program {
+  sys::test::TempDir home;
+  sys::test::ScopedEnv homeEnv{"TAVRIN_HOME", home.Path().c_str()};
+  sys::test::ScopedEnv lockEnv{"TAVRIN_LOCK_DIR", home.Path().c_str()};
+  RealTimeHost host;
+  sys::InstanceLock lock;
+  bool started = false;
+
+  Program();
+  ~Program();
+};
+
+Program& TheProgram();
+
+// Relative path and size of every file under folder.
+std::vector<std::pair<std::string, std::uint64_t>> FilesUnder(const std::string& folder);
+
+// The copy baseline: reads the bytes of sources (file, bytes from its start)
+// and writes them into files of the targets' sizes under folder, from the
+// first source again when they run out, started with no dirty pages to
+// write back. Its seconds; nullopt on a file error or when there are no
+// sources.
+std::optional<double> TimedCopy(const std::vector<std::pair<std::string, std::uint64_t>>& sources,
+                                const std::vector<std::pair<std::string, std::uint64_t>>& targets,
+                                const std::string& folder);
+
+// What an import case measured: the seconds summed over its iterations, the
+// records and bytes the service handed out in one.
+struct ImportFigures {
+  double importSeconds = 0;
+  double copySeconds = 0;
+  std::uint64_t records = 0;
+  std::uint64_t bytes = 0;
+};
+
+// Sets the counters records, MB, records/s, MB/s, copy_MB/s and ratio (copy
+// time / import time); nothing when nothing was timed.
+void ReportImport(benchmark::State& state, const ImportFigures& figures);
+
+// Sets the counters files, index_files (race index files among them) and
+// store_MB of the files of a store (FilesUnder).
+void ReportStore(benchmark::State& state, const std::vector<std::pair<std::string, std::uint64_t>>& files);
+
+void RemoveFolder(const std::string& folder);
+
+}  // namespace tavrin::bench
