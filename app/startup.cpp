@@ -23,6 +23,7 @@
 #include "core/window_placement.h"
 #include "home/leading_pages.h"
 #include "prediction/race_prediction.h"
+#include "racecard/card_header.h"
 #include "racecard/race_card_services.h"
 #include "racecard_view/jikkyou_form.h"
 #include "settings_editor/settings_editor.h"

@@ -3,7 +3,6 @@
 namespace tavrin {
 
 void FillRirekiBox() {}
-void ResetCardImages() {}
 void UpdateShimekiriLabel() {}
 
 }  // namespace tavrin
