@@ -3,7 +3,9 @@
 namespace tavrin {
 
 void ResetRaceDayState() {
+  CardHiduke.clear();
   CardKind = 0;
+  CardZenjitsu = 0;
   DayRAText.clear();
   KaisaiCount = 0;
   KaisaiJyoCD = {};
@@ -17,6 +19,13 @@ void ResetRaceDayState() {
   MaeHassouMinTbl = {};
   UMFetchedTbl = {};
   RaceLabelTbl = {};
+  DaySEText.clear();
+  SEOffsetTbl = {};
+  TKSouteiText.clear();
+  CardUMText.clear();
+  CardUMLen = 0;
+  SelKeibajou = 0;
+  SelRace = 0;
 }
 
 }  // namespace tavrin

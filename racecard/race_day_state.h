@@ -11,14 +11,23 @@ namespace tavrin {
 
 inline constexpr int kMaxVenues = 4;
 inline constexpr int kMaxVenueRaces = 15;
+inline constexpr int kMaxRunners = 18;
 
 template <class T>
 using VenueTable = std::array<T, kMaxVenues + 1>;
 template <class T>
 using VenueRaceTable = std::array<std::array<T, kMaxVenueRaces + 1>, kMaxVenues + 1>;
 
+template <class T>
+using VenueRaceHorseTable =
+    std::array<std::array<std::array<T, kMaxRunners + 1>, kMaxVenueRaces + 1>, kMaxVenues + 1>;
+
+// The day, yyyymmdd, set by the caller before LoadWeekRaces.
+inline std::string CardHiduke;
 // 1 regular day, 3 special-registration week, 0 none loaded.
 inline std::uint8_t CardKind = 0;
+// 1 when the chosen list line carried the mark 前 (kept in the history only).
+inline std::uint8_t CardZenjitsu = 0;
 
 // The kept race records of the day (RA), or the kept special-registration
 // records (TK), appended whole in file order.
@@ -36,6 +45,23 @@ inline VenueRaceTable<std::int32_t> MaeHassouHourTbl{};  // post time before a c
 inline VenueRaceTable<std::int32_t> MaeHassouMinTbl{};
 inline VenueRaceTable<std::uint8_t> UMFetchedTbl{};      // 1: the runners' horse records are read
 inline VenueRaceTable<std::string> RaceLabelTbl;         // "11R" + short name, for the one-day prediction
+
+// The kept runner records (SE) of a regular day, appended whole in file order.
+inline std::string DaySEText;
+// Offset of each runner's record in DaySEText by venue, race and horse number
+// (or name order while numbers are not drawn); -1 for every runner of a race
+// whose runners were not all found.
+inline VenueRaceHorseTable<std::int32_t> SEOffsetTbl{};
+// Special-registration week: the expected runners, 18 names of 36 bytes per
+// race, as TKSoutei.dat holds them.
+inline std::string TKSouteiText;
+// Horse records of the day's runners read so far, appended whole.
+inline std::string CardUMText;
+inline std::int32_t CardUMLen = 0;
+
+// Venue (1..KaisaiCount) and race (index 1..count) chosen; 0 = not chosen.
+inline std::int32_t SelKeibajou = 0;
+inline std::int32_t SelRace = 0;
 
 void ResetRaceDayState();
 
