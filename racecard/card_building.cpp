@@ -77,15 +77,6 @@ std::string BabaText(std::int32_t code) {
   return code >= 1 && code <= 4 ? std::string(kBaba[code]) : std::string();
 }
 
-// A weight carried of three digits in tenths: 575 shows as 57.5, 560 as ５６
-// and 000 (or no weight) as nothing.
-std::string FutanText(std::string_view weight) {
-  if (weight.size() != 3) return {};
-  if (weight[2] == '5') return std::string(weight.substr(0, 2)) + ".5";
-  const std::string shown = ToZenkaku(std::string(weight.substr(0, 2)));
-  return shown == "００" ? std::string() : shown;
-}
-
 // A jockey name from the four double-byte characters of field, up to the
 // first full-width space; "(未定)" when empty. Then its display form.
 std::string JockeyName(std::string_view field, const std::string& code) {
