@@ -66,8 +66,8 @@ void CheckCurrent() {
 // The kept file of path, read and indexed at its first use: records of
 // length bytes, keyed by keyOf. A missing or unreadable file is kept empty
 // (the read error is shown once).
-template <class KeyOf>
-const KeptFile& Kept(const std::string& path, int length, KeyOf keyOf) {
+template <class... KeyOf>
+const KeptFile& Kept(const std::string& path, int length, KeyOf... keyOf) {
   if (auto it = cache.files.find(path); it != cache.files.end()) return it->second;
   if (cache.keptBytes > kMaxKeptBytes) ClearDayFileCache();
   KeptFile file;
@@ -85,7 +85,7 @@ const KeptFile& Kept(const std::string& path, int length, KeyOf keyOf) {
   for (std::size_t i = 0; i < count; ++i) {
     const std::string_view rec = all.substr(i * length, length);
     if (DataKind(rec) == '0') continue;
-    file.offsets.emplace(keyOf(rec), i * length);
+    (file.offsets.emplace(keyOf(rec), i * length), ...);
   }
   cache.keptBytes += file.bytes.size();
   return cache.files.emplace(path, std::move(file)).first->second;
@@ -95,6 +95,20 @@ std::string RecordOf(const KeptFile& file, const std::string& key, int length) {
   const auto it = file.offsets.find(key);
   if (it == file.offsets.end()) return {};
   return file.bytes.substr(it->second, length);
+}
+
+// The kept runner file of raceKey's day and racecourse, keyed by race and
+// horse id, and by race, "#" and horse number.
+const KeptFile& KeptRunners(const std::string& raceKey) {
+  const std::string path =
+      DayFilePath(JraDataDir, "SE", raceKey.substr(0, 8), raceKey.substr(8, 2));
+  const auto byHorse = [](std::string_view rec) {
+    return RaceKeyOfRecord(rec) + std::string(FieldText(rec, SE::KettoNum));
+  };
+  const auto byNumber = [](std::string_view rec) {
+    return RaceKeyOfRecord(rec) + "#" + std::string(FieldText(rec, SE::Umaban));
+  };
+  return Kept(path, SE::kLength, byHorse, byNumber);
 }
 
 }  // namespace
@@ -107,15 +121,17 @@ std::string CachedRARecord(const std::string& raceKey) {
   return RecordOf(Kept(path, RA::kLength, RaceKeyOfRecord), RaceKeyOfKey(raceKey), RA::kLength);
 }
 
+
 std::string CachedSERecord(const std::string& raceKey, const std::string& horseId) {
   CheckCurrent();
   if (raceKey.size() < 16 || horseId.size() != 10) return {};
-  const std::string path =
-      DayFilePath(JraDataDir, "SE", raceKey.substr(0, 8), raceKey.substr(8, 2));
-  const auto keyOf = [](std::string_view rec) {
-    return RaceKeyOfRecord(rec) + std::string(FieldText(rec, SE::KettoNum));
-  };
-  return RecordOf(Kept(path, SE::kLength, keyOf), RaceKeyOfKey(raceKey) + horseId, SE::kLength);
+  return RecordOf(KeptRunners(raceKey), RaceKeyOfKey(raceKey) + horseId, SE::kLength);
+}
+
+std::string CachedSERecordByUmaban(const std::string& raceKey, const std::string& umaban) {
+  CheckCurrent();
+  if (raceKey.size() < 16 || umaban.size() != 2) return {};
+  return RecordOf(KeptRunners(raceKey), RaceKeyOfKey(raceKey) + "#" + umaban, SE::kLength);
 }
 
 std::string CachedUMRecord(const std::string& horseName, const std::string& horseId) {

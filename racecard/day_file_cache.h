@@ -19,6 +19,10 @@ std::string CachedRARecord(const std::string& raceKey);
 // racecourse and race number). Empty when there is none.
 std::string CachedSERecord(const std::string& raceKey, const std::string& horseId);
 
+// The runner record of the 2-digit horse number in the race of raceKey.
+// Empty when there is none.
+std::string CachedSERecordByUmaban(const std::string& raceKey, const std::string& umaban);
+
 // The horse record of the 10-digit horse id, from the file of its birth year
 // and KanaFileCode of horseName, as FindUMRecord looks. Empty when none.
 std::string CachedUMRecord(const std::string& horseName, const std::string& horseId);

@@ -14,6 +14,7 @@
 #include "core/shared_files.h"
 #include "core/text_routines.h"
 #include "prediction/race_pace.h"
+#include "racecard/day_file_cache.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
 #include "store/corner_position.h"
@@ -35,40 +36,15 @@ constexpr std::int32_t kSecondColor = 0xD0D0FF;  // light blue
 constexpr char kZenSpace[] = "　";
 constexpr char kNoCounts[] = " 0. 0. 0. 0";
 
-// The record of length bytes at offset of path, as a finder found it; empty
-// when it cannot be read whole (a failed open or read is shown).
-std::string ReadRecordAt(const std::string& path, std::int32_t offset, int length) {
-  if (offset < 0) return {};
-  sys::ByteFile file;
-  if (!file.Open(path, sys::ByteFile::Mode::kReadOnly)) {
-    ShowFileError(path, errno);
-    return {};
-  }
-  std::string rec(static_cast<std::size_t>(length), '\0');
-  if (!file.Seek(static_cast<std::uint64_t>(offset))) {
-    ShowFileError(path, errno, FileOperation::kSeek);
-    return {};
-  }
-  if (file.Read(rec.data(), rec.size()) != rec.size()) {
-    ShowFileError(path, errno, FileOperation::kRead);
-    return {};
-  }
-  return rec;
-}
-
-std::string RaceRecord(const std::string& raceKey) {
-  std::string path;
-  return ReadRecordAt(path, FindRARecord(raceKey, path), RA::kLength);
-}
+// Past races and their runners come from the day files kept for the card.
+std::string RaceRecord(const std::string& raceKey) { return CachedRARecord(raceKey); }
 
 std::string RunnerRecord(const std::string& raceKey, const std::string& horseId) {
-  std::string path;
-  return ReadRecordAt(path, FindSERecordByUma(raceKey, horseId, path), SE::kLength);
+  return CachedSERecord(raceKey, horseId);
 }
 
 std::string RunnerRecordByUmaban(const std::string& raceKey, const std::string& umaban) {
-  std::string path;
-  return ReadRecordAt(path, FindSERecordByUmaban(raceKey, umaban, path), SE::kLength);
+  return CachedSERecordByUmaban(raceKey, umaban);
 }
 
 // The entries of the horse's race index, oldest first; empty when the file
