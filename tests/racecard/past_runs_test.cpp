@@ -3,23 +3,36 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/data_service.h"
 #include "core/folders.h"
+#include "core/text_routines.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
+#include "store/download_request.h"
 #include "store/finders.h"
+#include "store/import_state_machine.h"
 #include "store/race_index_entries.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
 #include "store/store_layout.h"
 #include "sys/byte_file.h"
 #include "sys/fs.h"
+#include "sys/local_data_service.h"
 #include "sys/whole_file.h"
+#include "tests/store/import_feed.h"
 #include "tests/sys/fixtures.h"
+#include "tools/feed/calendar.h"
+#include "tools/feed/feed_writer.h"
+#include "tools/feed/world.h"
+#include "ui/application.h"
+#include "ui/headless/headless_host.h"
 
 namespace tavrin {
 namespace {
@@ -423,6 +436,149 @@ TEST_F(PastRunsTest, ARaceWithoutItsRunnerRecordsDoesNotCount) {
   EXPECT_EQ(GosouRaceKey[1][1], run.key);
   EXPECT_EQ(GosouRaceKey[1][2], "");
   EXPECT_EQ(GosouMissingCount, 0);
+}
+
+// A set-up import of a small generated world, driven without the window.
+class PastRunsWorldTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetImportGlobals();
+    JraDataDir = dir_.Path("JraData");
+    ASSERT_TRUE(sys::ForceDirectories(JraDataDir));
+    ui::Init(host_);
+  }
+  void TearDown() override {
+    ResetImportGlobals();
+    ResetFinderGlobals();
+    JVLinkObj.reset();
+    ui::Shutdown();
+  }
+
+  // Writes the world's stored data to a feed and imports it.
+  void Import(const feed::World& world) {
+    const std::string feedDir = dir_.Path("feed");
+    ASSERT_TRUE(feed::ForEachStoredFile(world, [&](const feed::FeedFileOut& file) {
+      const std::string path = feedDir + "/" + file.path;
+      return sys::ForceDirectories(path.substr(0, path.rfind('/'))) && sys::WriteWholeFile(path, file.bytes);
+    }));
+    JVLinkObj = std::make_unique<sys::LocalDataService>(feedDir, [] { return std::string("20991231235959"); });
+    ASSERT_EQ(JVLinkObj->JVInit("Tavrin1.97"), 0);
+    JVOpenOption = 4;
+    JVRealtimeSpec = "DIFNRACE";
+    ASSERT_TRUE(StartJVRun());
+    ImportStep step = RunJVSlice();
+    for (int t = 0; step.outcome == ImportOutcome::kGoOn && t < 600000; ++t) {
+      host_.Advance(1);
+      step = RunJVSlice();
+    }
+    ASSERT_EQ(step.outcome, ImportOutcome::kDone);
+  }
+
+  sys::test::TempDir dir_;
+  sys::test::ScopedEnv home_{"TAVRIN_HOME", dir_.Path().c_str()};
+  ui::HeadlessHost host_;
+};
+
+// A run of a horse in the world: the race and how the horse finished.
+struct WorldRun {
+  const feed::Race* race;
+  const feed::Runner* runner;
+};
+
+// Loads the past runs of horse on the date of race card (row 1) from the store and
+// compares them with the world's runs of the horse.
+void CheckCard(const feed::Race& card, const feed::Horse& horse, const std::vector<WorldRun>& horseRuns) {
+  ResetRaceCardState();
+  RaceHiduke = card.Key().substr(0, 8);
+  char track[8];
+  std::snprintf(track, sizeof track, "%02d", card.track);
+  RaceTrackCD = track;
+  KettouNumArr[1] = std::to_string(horse.kettoNum);
+  std::string path;
+  const std::int32_t offset = FindUMRecord(horse.name, KettouNumArr[1], path);
+  ASSERT_GE(offset, 0);
+  CardUMText = sys::ReadWholeFile(path).value_or("").substr(static_cast<std::size_t>(offset), UM::kLength);
+  CardUMOffset[1] = 0;
+
+  LoadRunnerPastRuns(1);
+
+  // The career as the world had it, less the runs from the race date on.
+  std::array<int, 6> counts{};
+  for (int i = 0; i < 6; ++i) counts[i] = horse.placings[i] + horse.awayPlacings[i];
+  std::int64_t prize = horse.prize;
+  std::vector<WorldRun> before;
+  for (const WorldRun& run : horseRuns) {
+    if (run.runner->scratched) continue;
+    if (run.race->day < card.day) {
+      before.push_back(run);
+      continue;
+    }
+    --counts[std::min(run.runner->finish, 6) - 1];
+    if (run.race->Central()) prize -= run.runner->prize;
+  }
+  char career[32];
+  std::snprintf(career, sizeof career, "%2d.%2d.%2d.%2d", counts[0], counts[1], counts[2],
+                counts[3] + counts[4] + counts[5]);
+  const int runsAsOf = counts[0] + counts[1] + counts[2] + counts[3] + counts[4] + counts[5];
+  EXPECT_EQ(SeisekiSougouArr[1], career);
+  EXPECT_EQ(SeisekiRunCount, runsAsOf);
+  EXPECT_EQ(SeisekiRentaiCount, counts[0] + counts[1]);
+  EXPECT_EQ(HonShoukinArr[1], std::to_string(prize));
+
+  // The last five runs, newest first.
+  std::sort(before.begin(), before.end(),
+            [](const WorldRun& a, const WorldRun& b) { return a.race->day > b.race->day; });
+  const std::size_t shown = std::min<std::size_t>(before.size(), 5);
+  for (std::size_t slot = 1; slot <= 5; ++slot) {
+    SCOPED_TRACE(slot);
+    if (slot > shown) {
+      EXPECT_EQ(GosouRaceKey[1][slot], "");
+      continue;
+    }
+    const WorldRun& run = before[slot - 1];
+    char position[8];
+    std::snprintf(position, sizeof position, "%02d", run.runner->finish);
+    EXPECT_EQ(GosouRaceKey[1][slot], run.race->Key());
+    EXPECT_EQ(GosouIjou[1][slot], position);
+    EXPECT_EQ(ValInt(GosouUmaban[1][slot]), run.runner->umaban);
+  }
+  if (shown < 5) {
+    const int missing = std::clamp(runsAsOf - static_cast<int>(shown), 0, 5 - static_cast<int>(shown));
+    EXPECT_EQ(GosouMissingCount, missing);
+  }
+}
+
+TEST_F(PastRunsWorldTest, ARunnersPastRunsAndStatisticsMatchTheWorldOnTheRaceDate) {
+  feed::WorldOptions options;
+  options.today = *feed::ParseDate("20240524");
+  options.weeks = 3;
+  options.horsesPerCrop = 300;
+  const feed::World world = feed::BuildWorld(options);
+  Import(world);
+
+  // Every run with a result, by horse.
+  std::vector<std::vector<WorldRun>> runs(world.horses.size());
+  for (const auto* list : {&world.races, &world.awayRaces}) {
+    for (const feed::Race& race : *list) {
+      if (race.thisWeekend) continue;
+      for (const feed::Runner& rn : race.runners) runs[rn.horse].push_back({&race, &rn});
+    }
+  }
+  // The horse with the most runs; each of its central races is a card
+  // with its runs before and after.
+  std::size_t best = 0;
+  const auto runCount = [&](std::size_t h) {
+    return std::count_if(runs[h].begin(), runs[h].end(), [](const WorldRun& r) { return !r.runner->scratched; });
+  };
+  for (std::size_t h = 0; h < runs.size(); ++h) {
+    if (runCount(h) > runCount(best)) best = h;
+  }
+  ASSERT_GE(runCount(best), 2);
+  for (const WorldRun& cardRun : runs[best]) {
+    if (!cardRun.race->Central() || cardRun.runner->scratched) continue;
+    SCOPED_TRACE(cardRun.race->Key());
+    CheckCard(*cardRun.race, world.horses[best], runs[best]);
+  }
 }
 
 }  // namespace
