@@ -24,6 +24,7 @@
 #include "home/leading_pages.h"
 #include "prediction/race_prediction.h"
 #include "racecard/race_card_services.h"
+#include "racecard/recent_cards.h"
 #include "racecard_view/jikkyou_form.h"
 #include "settings_editor/settings_editor.h"
 #include "store/data_update.h"

@@ -2,7 +2,6 @@
 
 namespace tavrin {
 
-void FillRirekiBox() {}
 void ResetCardImages() {}
 void UpdateShimekiriLabel() {}
 

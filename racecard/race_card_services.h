@@ -4,8 +4,6 @@
 
 namespace tavrin {
 
-// Fills the home tab's box of recent race cards.
-void FillRirekiBox();
 // Clears the page images of the race-card tab.
 void ResetCardImages();
 // Writes the countdown to the post time into the race-card tab's label.
