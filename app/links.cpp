@@ -10,7 +10,7 @@
 #include "core/title_form.h"
 #include "explorers/shuboba_form.h"
 #include "home/leading_pages.h"
-#include "racecard/race_card_services.h"
+#include "racecard/recent_cards.h"
 #include "racecard_view/jikkyou_form.h"
 #include "store/data_counts.h"
 #include "store/data_update.h"

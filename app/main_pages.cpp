@@ -32,12 +32,6 @@ void SaveEditedSetting() {
   SaveYosouSettings();
 }
 
-// Puts UIReady back when the refresh ends, however it ends.
-struct UIReadyRestore {
-  bool saved = UIReady;
-  ~UIReadyRestore() { UIReady = saved; }
-};
-
 }  // namespace
 
 bool AllowTabChange() {
@@ -48,8 +42,7 @@ bool AllowTabChange() {
 void RefreshActivePage() {
   if (!MainForm) return;
   TMainForm& f = *MainForm;
-  UIReadyRestore restore;
-  UIReady = false;
+  UIReadyGuard ready;
   SaveEditedSetting();
   ui::TTabSheet* page = f.MainPage.ActivePage();
   if (page == &f.HomeSht) {

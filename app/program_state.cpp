@@ -4,6 +4,7 @@
 #include "analysis/analysis_tab.h"
 #include "betting/bunpai_form.h"
 #include "betting/kaime_form.h"
+#include "betting/win5_selection.h"
 #include "core/command_form.h"
 #include "core/data_service.h"
 #include "core/dates.h"
@@ -133,6 +134,9 @@ void ResetProgramState() {
   DogaishiInForm = nullptr;
   DogaishiInOpen = false;
   IchinichiShown = IchinichiZumi = false;
+  YosouCardKind = 0;
+  IchinichiMode = 0;
+  YosouSortCol = 0;
   YosouSetteiEdited = false;
   MicroHover = 0;
   MicroHeaderHover = false;
@@ -140,6 +144,7 @@ void ResetProgramState() {
   BunsekiJoukenHenkou = false;
   ResetRaceCardState();
   ResetRaceDayState();
+  Win5SelTbl = {};
   ResetRaceDayLineGlobals();
   ResetRaceDayPickerState();
   ResetGameState();

@@ -25,6 +25,7 @@
 #include "prediction/race_prediction.h"
 #include "racecard/card_header.h"
 #include "racecard/race_card_services.h"
+#include "racecard/recent_cards.h"
 #include "racecard_view/jikkyou_form.h"
 #include "settings_editor/settings_editor.h"
 #include "store/data_update.h"

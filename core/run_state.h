@@ -12,6 +12,19 @@ inline bool WelcomePending = false;
 // The whole application is deactivated.
 inline bool AppInactive = false;
 
+// Clears UIReady for a scope and puts back the value it had on every way out
+// of the scope, early returns and errors included.
+class UIReadyGuard {
+ public:
+  UIReadyGuard() : saved_(UIReady) { UIReady = false; }
+  ~UIReadyGuard() { UIReady = saved_; }
+  UIReadyGuard(const UIReadyGuard&) = delete;
+  UIReadyGuard& operator=(const UIReadyGuard&) = delete;
+
+ private:
+  bool saved_;
+};
+
 void ResetRunState();
 
 }  // namespace tavrin

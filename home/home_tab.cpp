@@ -13,6 +13,9 @@ constexpr ui::TColor kFavouriteHeader = ui::RGB(255, 255, 192);
 }  // namespace
 
 THomeTab::THomeTab(ui::TTabSheet* sheet) : sheet_(sheet) {
+  HMRirekiBox.Style = ui::csDropDownList;
+  HMRirekiBox.DropDownCount = 20;
+  HMRirekiBox.SetBounds(4, 30, 600, 21);
   for (ui::TStringGrid* g : {&NeraiumaGrid, &NeraiumaKonGrid}) {
     LayOutGrid(*g, {151, 70, 28, 218}, 23);
     g->Font.Name = "ＭＳ ゴシック";

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/grid.h"
+#include "ui/lists.h"
 #include "ui/pages.h"
 
 namespace tavrin {
@@ -14,6 +15,8 @@ class THomeTab {
  public:
   explicit THomeTab(ui::TTabSheet* sheet);
 
+  // The recent race cards, newest first, after a hint item.
+  ui::TComboBox HMRirekiBox{sheet_, "HMRirekiBox"};
   ui::TStringGrid NeraiumaGrid{sheet_, "NeraiumaGrid"};
   ui::TStringGrid NeraiumaKonGrid{sheet_, "NeraiumaKonGrid"};
   ui::TStringGrid OKUmaGrid{sheet_, "OKUmaGrid"};

@@ -12,6 +12,12 @@ namespace tavrin {
 // The one-day prediction page is set up / its table is filled.
 inline bool IchinichiShown = false;
 inline bool IchinichiZumi = false;
+// The card kind (CardKind) the held prediction belongs to.
+inline std::uint8_t YosouCardKind = 0;
+// What the one-day prediction works on; 4 while a day is being loaded.
+inline std::uint8_t IchinichiMode = 0;
+// Sort column of the prediction page; 0 bracket order.
+inline std::int32_t YosouSortCol = 0;
 
 // Writes the open race's prediction file; nothing when no card is open.
 void SaveRacePrediction();

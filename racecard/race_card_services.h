@@ -7,8 +7,6 @@
 
 namespace tavrin {
 
-// Fills the home tab's box of recent race cards.
-void FillRirekiBox();
 // Writes the countdown to the post time into the race-card tab's label.
 void UpdateShimekiriLabel();
 // Loads every odds figure of the open race.

@@ -165,6 +165,10 @@ class HourGlass {
 
 }  // namespace
 
+std::string RAListFilePath(const std::string& year) {
+  return JraDataDir + "/" + year + "/RA/RAList" + year + ".dat";
+}
+
 std::string MakeRAListLine(const std::string& date) {
   std::string line = date;
   const std::string path = DayFilePath(JraDataDir, "RA", date, "01");

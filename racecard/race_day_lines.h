@@ -26,6 +26,9 @@ namespace tavrin {
 inline std::string MainRaceJyoCD;
 inline std::int32_t MainRaceIndex = 0;
 
+// The race-day list of year (4 digits) under JraDataDir.
+std::string RAListFilePath(const std::string& year);
+
 // The line of date (yyyymmdd) from the day's race records under JraDataDir.
 // A missing day file, or one that is empty or cut off, gives the date alone.
 std::string MakeRAListLine(const std::string& date);

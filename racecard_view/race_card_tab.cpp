@@ -17,5 +17,7 @@ void SelectPrevRace() {}
 void SelectNextRace() {}
 void SelectPrevKeibajou() {}
 void SelectNextKeibajou() {}
+void OpenRaceCard(std::int32_t) {}
+void ClearRowHighlight() {}
 
 }  // namespace tavrin

@@ -3,6 +3,8 @@
 // It comes with the race-card window; until then these do nothing.
 #pragma once
 
+#include <cstdint>
+
 namespace tavrin {
 
 // What the mouse is over on the race card: -2 a runner, -1 a horse name,
@@ -25,5 +27,10 @@ void SelectPrevRace();
 void SelectNextRace();
 void SelectPrevKeibajou();
 void SelectNextKeibajou();
+// Opens the race card of the selected venue and race; mode as the caller of
+// LoadWeekRaces passes it.
+void OpenRaceCard(std::int32_t mode);
+// Takes the highlight off the runner row under the mouse.
+void ClearRowHighlight();
 
 }  // namespace tavrin

@@ -1,0 +1,421 @@
+#include "racecard/race_day_loading.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "betting/win5_selection.h"
+#include "core/folders.h"
+#include "core/keibajou_codes.h"
+#include "core/main_form.h"
+#include "core/message_windows.h"
+#include "core/run_state.h"
+#include "core/shared_files.h"
+#include "core/text_routines.h"
+#include "core/wait_form.h"
+#include "home/day_prediction_tab.h"
+#include "prediction/race_prediction.h"
+#include "racecard/card_header.h"
+#include "racecard/expected_runners.h"
+#include "racecard/race_card_state.h"
+#include "racecard/race_day_lines.h"
+#include "racecard/race_day_state.h"
+#include "racecard/recent_cards.h"
+#include "racecard_view/race_card_header.h"
+#include "racecard_view/race_card_tab.h"
+#include "store/layouts_race.h"
+#include "store/record.h"
+#include "store/store_layout.h"
+#include "sys/fs.h"
+#include "sys/text.h"
+#include "sys/whole_file.h"
+
+namespace tavrin {
+namespace {
+
+// The feature race of a regular day is the first to start at 15:15 or later.
+constexpr std::int32_t kFeaturePostTime = 1515;
+// Race 12 of a special-registration week is never its feature race.
+constexpr std::int32_t kLastRaceNum = 12;
+// The one-day prediction shows 3 venues of 12 races.
+constexpr int kDayPredictionVenues = 3;
+constexpr int kDayPredictionRaces = 12;
+
+// The busy window for the scope of the load, closed on every way out.
+class WaitScope {
+ public:
+  explicit WaitScope(const std::string& message) { BeginWait(message); }
+  ~WaitScope() { EndWait(); }
+  WaitScope(const WaitScope&) = delete;
+  WaitScope& operator=(const WaitScope&) = delete;
+};
+
+// The bytes of a day file; empty when it is missing. nullopt after a read
+// error (shown).
+std::optional<std::string> ReadDayFile(const std::string& path) {
+  if (path.empty() || !sys::FileExists(path)) return std::string();
+  std::optional<std::string> bytes = sys::ReadWholeFile(path);
+  if (!bytes) ShowFileError(path, errno, FileOperation::kRead);
+  return bytes;
+}
+
+// The whole records of bytes whose data kind is not "0" and whose
+// racecourse is central, appended to kept. Sets sawDeleted when a record of
+// data kind "0" was met.
+void KeepRecords(const std::string& bytes, int length, std::string& kept, bool& sawDeleted) {
+  for (std::size_t at = 0; at + length <= bytes.size(); at += length) {
+    WaitPump();
+    const std::string_view rec = std::string_view(bytes).substr(at, length);
+    if (DataKind(rec) == '0') {
+      sawDeleted = true;
+      continue;
+    }
+    if (IsCentralJyo(FieldText(rec, RA::JyoCD))) kept.append(rec);
+  }
+}
+
+// Every line of the year's race-day list cut to its date, so that the
+// race-day picker builds each line again. False after a file error (shown).
+bool CutRaceDayList(const std::string& year) {
+  const std::string path = RAListFilePath(year);
+  if (!sys::FileExists(path)) return true;
+  std::optional<std::vector<std::string>> lines = sys::ReadLines(path);
+  if (!lines) {
+    ShowFileError(path, errno, FileOperation::kRead);
+    return false;
+  }
+  for (std::string& line : *lines) line = line.substr(0, std::min<std::size_t>(line.size(), 8));
+  if (sys::WriteLines(path, *lines)) return true;
+  ShowFileError(path, errno, FileOperation::kWrite);
+  return false;
+}
+
+std::string_view Rec(const std::string& text, std::int32_t offset, int length) {
+  return std::string_view(text).substr(static_cast<std::size_t>(offset), length);
+}
+
+// Sort key of a horse name in kana order: ヴ sorts with ウ.
+std::string KanaKey(std::string_view name) {
+  std::string key;
+  for (std::size_t at = 0; at < name.size();) {
+    const std::size_t n = static_cast<std::size_t>(sys::SjisCharLength(name, at));
+    const std::string_view ch = name.substr(at, n);
+    if (ch == "ヴ") key += "ウ";
+    key += ch;
+    at += n;
+  }
+  return key;
+}
+
+// The runner slots of a race (index 1..18) from DaySEText; the records of
+// se are in file order. False when not all registered runners were found.
+bool FillRunnerSlots(std::string_view ra, const std::vector<std::int32_t>& se, std::array<std::int32_t, kMaxRunners + 1>& slots) {
+  const std::int32_t registered = std::clamp(FieldInt(ra, RA::TorokuTosu), 0, kMaxRunners);
+  const std::string_view jyo = FieldText(ra, RA::JyoCD);
+  const std::string_view num = FieldText(ra, RA::RaceNum);
+  auto ofRace = [&](std::int32_t offset) {
+    const std::string_view rec = Rec(DaySEText, offset, SE::kLength);
+    return FieldText(rec, SE::JyoCD) == jyo && FieldText(rec, SE::RaceNum) == num;
+  };
+  auto umaban = [](std::int32_t offset) { return FieldText(Rec(DaySEText, offset, SE::kLength), SE::Umaban); };
+  std::int32_t found = 0;
+  if (DataKind(ra) != '1') {
+    for (std::int32_t h = 1; h <= registered; ++h) {
+      const auto it = std::find_if(se.begin(), se.end(),
+                                   [&](std::int32_t offset) { return ofRace(offset) && FieldInt(umaban(offset), {1, 2, FieldKind::kDigits}) == h; });
+      if (it == se.end()) continue;
+      slots[h] = *it;
+      ++found;
+    }
+    return registered > 0 && found == registered;
+  }
+  // Entries announced: the numbers may not be drawn yet.
+  for (std::int32_t offset : se)
+    if (found < registered && ofRace(offset)) slots[++found] = offset;
+  if (registered == 0 || found < registered) return false;
+  const std::string_view first = umaban(slots[1]);
+  if (first == "00" || first == "  ") {
+    std::stable_sort(slots.begin() + 1, slots.begin() + 1 + registered, [](std::int32_t a, std::int32_t b) {
+      return KanaKey(FieldText(Rec(DaySEText, a, SE::kLength), SE::Bamei)) <
+             KanaKey(FieldText(Rec(DaySEText, b, SE::kLength), SE::Bamei));
+    });
+    return true;
+  }
+  std::array<std::int32_t, kMaxRunners + 1> numbered;
+  numbered.fill(-1);
+  for (std::int32_t i = 1; i <= registered; ++i) {
+    const std::int32_t h = FieldInt(umaban(slots[i]), {1, 2, FieldKind::kDigits});
+    if (h < 1 || h > registered || numbered[h] >= 0) return false;
+    numbered[h] = slots[i];
+  }
+  slots = numbered;
+  return true;
+}
+
+// The default race of a regular day's venue: the first race at 15:15 or
+// later, else the second-to-last.
+std::int32_t DefaultDayRace(int v) {
+  const std::int32_t count = KaisaiRaceCount[v];
+  auto post = [v](std::int32_t r) { return FieldInt(Rec(DayRAText, RAOffsetTbl[v][r], RA::kLength), RA::HassoTime); };
+  std::int32_t race = count - 1;
+  if (count >= 2 && post(1) != 0) {
+    while (race > 0 && post(race) >= kFeaturePostTime) --race;
+    if (race == 0) return count - 1;
+    while (race <= count && post(race) < kFeaturePostTime) ++race;
+    if (race > count) race = count - 1;
+  }
+  return race;
+}
+
+// The default race of a special-registration venue: the best graded race up
+// to a second G1 on another day, else the race of the highest age condition.
+std::int32_t DefaultWeekRace(int v) {
+  const std::int32_t count = KaisaiRaceCount[v];
+  auto rec = [v](std::int32_t r) { return Rec(DayRAText, RAOffsetTbl[v][r], TK::kLength); };
+  std::int32_t race = count;
+  if (FieldInt(rec(count), TK::RaceNum) == kLastRaceNum) --race;
+  std::string best;
+  std::string firstG1Day;
+  for (std::int32_t r = 1; r <= count; ++r) {
+    const std::string grade(FieldText(rec(r), TK::GradeCD));
+    if (grade.size() != 1 || grade < "A" || grade > "F" || grade == "E") continue;
+    if (grade == "A") {
+      const std::string day(FieldText(rec(r), TK::MonthDay));
+      if (firstG1Day.empty())
+        firstG1Day = day;
+      else if (day != firstG1Day)
+        break;
+    }
+    if (best.empty() || grade <= best) {
+      best = grade;
+      race = r;
+    }
+  }
+  if (best.empty()) {
+    auto condition = [&](std::int32_t r) {
+      const std::string_view code = FieldText(rec(r), TK::JyokenCD.At(5));
+      return code == "701" || code == "702" || code == "703" ? 0 : FieldInt(rec(r), TK::JyokenCD.At(5));
+    };
+    std::int32_t bestCode = race >= 1 ? condition(race) : 0;
+    for (std::int32_t r = 1; r <= count; ++r) {
+      if (FieldInt(rec(r), TK::RaceNum) == kLastRaceNum) continue;
+      if (condition(r) > bestCode || (condition(r) == bestCode && r > race)) {
+        bestCode = condition(r);
+        race = r;
+      }
+    }
+  }
+  return race;
+}
+
+// The score of a venue's default race for choosing the venue to show.
+std::int64_t VenueScore(int v, bool special) {
+  const std::string_view rec = Rec(DayRAText, RAOffsetTbl[v][KaisaiDefRace[v]], special ? TK::kLength : RA::kLength);
+  static constexpr std::pair<char, std::int64_t> kGrades[] = {
+      {'A', 990000000}, {'F', 980000000}, {'B', 970000000}, {'G', 960000000},
+      {'C', 950000000}, {'H', 940000000}, {'D', 930000000}, {'E', 920000000}};
+  const std::string_view grade = FieldText(rec, special ? TK::GradeCD : RA::GradeCD);
+  std::int64_t score = 0;
+  for (const auto& [code, points] : kGrades)
+    if (grade.size() == 1 && grade[0] == code) score = points;
+  score += 10000LL * FieldInt(rec, special ? TK::JyokenCD.At(5) : RA::JyokenCD.At(5));
+  return score - FieldInt(rec, RA::MonthDay) + 9999;
+}
+
+}  // namespace
+
+void LoadWeekRaces(std::int32_t openMode) {
+  UIReadyGuard ready;
+  ClearRowHighlight();
+  if (MainForm) MainForm->Repaint();
+  WaitScope wait("データを読み込んでいます");
+  SaveRacePrediction();
+  YosouCardKind = CardKind;
+  IchinichiShown = IchinichiZumi = false;
+  IchinichiMode = 4;
+  YosouSortCol = 0;
+  CardOpen = false;
+
+  // The day's race records, or the week's special registrations.
+  const bool special = CardKind == 3;
+  const int length = special ? TK::kLength : RA::kLength;
+  const std::optional<std::string> bytes =
+      ReadDayFile(special ? TKFilePath(JraDataDir) : DayFilePath(JraDataDir, "RA", CardHiduke, "01"));
+  if (!bytes) return;
+  DayRAText.clear();
+  TKSouteiText.clear();
+  bool sawDeleted = false;
+  KeepRecords(*bytes, length, DayRAText, sawDeleted);
+  if (sawDeleted && !CutRaceDayList(CardHiduke.substr(0, 4))) return;
+  std::vector<std::string_view> kept;
+  for (std::size_t at = 0; at + length <= DayRAText.size(); at += length)
+    kept.push_back(std::string_view(DayRAText).substr(at, length));
+  if (kept.empty()) {
+    ClearRaceCard();
+    ShowMessage({"選択なさった日の出馬表は、データが削除", "されたため、開くことができませんでした。"});
+    return;
+  }
+  if (special && !LoadExpectedRunners(kept, TKSouteiText)) return;
+
+  // Venues, at most four, in racecourse order; at most 15 races each.
+  if (MainForm && MainForm->CardHeader) MainForm->CardHeader->KeibajouBox.Items.Clear();
+  KaisaiCount = 0;
+  for (int v = 1; v <= kMaxVenues; ++v) {
+    KaisaiRaceCount[v] = 0;
+    KaisaiJyoCD[v].clear();
+    HassouHourTbl[v] = HassouMinTbl[v] = MaeHassouHourTbl[v] = MaeHassouMinTbl[v] = {};
+    KaisaiBaba[v] = 1;
+  }
+  for (std::string_view rec : kept) {
+    const std::string jyo(FieldText(rec, RA::JyoCD));
+    int v = 1;
+    while (v <= KaisaiCount && KaisaiJyoCD[v] != jyo) ++v;
+    if (v > KaisaiCount) {
+      if (KaisaiCount == kMaxVenues) break;
+      KaisaiJyoCD[v] = jyo;
+      KaisaiCount = static_cast<std::uint8_t>(v);
+    }
+    if (KaisaiRaceCount[v] < kMaxVenueRaces) ++KaisaiRaceCount[v];
+  }
+  for (int pass = 1; pass < KaisaiCount; ++pass)
+    for (int v = 1; v < KaisaiCount; ++v)
+      if (JouOrder(KaisaiJyoCD[v]) > JouOrder(KaisaiJyoCD[v + 1])) {
+        std::swap(KaisaiJyoCD[v], KaisaiJyoCD[v + 1]);
+        std::swap(KaisaiRaceCount[v], KaisaiRaceCount[v + 1]);
+      }
+
+  // Race offsets: a regular day's races in race-number order, a week's in
+  // file order. A race whose number is not 1..15 takes no slot.
+  RAOffsetTbl = {};
+  for (int v = 1; v <= KaisaiCount; ++v) {
+    std::uint8_t slot = 0;
+    if (special) {
+      for (std::size_t i = 0; i < kept.size() && slot < KaisaiRaceCount[v]; ++i)
+        if (FieldText(kept[i], TK::JyoCD) == KaisaiJyoCD[v]) RAOffsetTbl[v][++slot] = static_cast<std::int32_t>(i) * length;
+    } else {
+      for (std::int32_t num = 1; num <= kMaxVenueRaces && slot < KaisaiRaceCount[v]; ++num) {
+        const auto it = std::find_if(kept.begin(), kept.end(), [&](std::string_view rec) {
+          return FieldText(rec, RA::JyoCD) == KaisaiJyoCD[v] && FieldInt(rec, RA::RaceNum) == num;
+        });
+        if (it != kept.end()) RAOffsetTbl[v][++slot] = static_cast<std::int32_t>(it - kept.begin()) * length;
+      }
+    }
+    KaisaiRaceCount[v] = slot;
+  }
+  // A venue left without a race is dropped.
+  int venues = 0;
+  for (int v = 1; v <= KaisaiCount; ++v) {
+    if (KaisaiRaceCount[v] == 0) continue;
+    ++venues;
+    if (venues == v) continue;
+    KaisaiJyoCD[venues] = std::move(KaisaiJyoCD[v]);
+    KaisaiRaceCount[venues] = KaisaiRaceCount[v];
+    RAOffsetTbl[venues] = RAOffsetTbl[v];
+    KaisaiJyoCD[v].clear();
+    KaisaiRaceCount[v] = 0;
+  }
+  KaisaiCount = static_cast<std::uint8_t>(venues);
+  if (KaisaiCount == 0) {
+    ClearRaceCard();
+    ShowMessage({"選択なさった日の出馬表は、データが削除", "されたため、開くことができませんでした。"});
+    return;
+  }
+
+  if (!special) {
+    // Post times, and the post times before a change (the current one
+    // where the record holds none).
+    for (int v = 1; v <= KaisaiCount; ++v)
+      for (int r = 1; r <= KaisaiRaceCount[v]; ++r) {
+        const std::string_view ra = Rec(DayRAText, RAOffsetTbl[v][r], RA::kLength);
+        const std::int32_t post = FieldInt(ra, RA::HassoTime);
+        const std::int32_t before = FieldInt(ra, RA::HassoTimeBefore);
+        HassouHourTbl[v][r] = post / 100;
+        HassouMinTbl[v][r] = post % 100;
+        MaeHassouHourTbl[v][r] = before / 100 != 0 ? before / 100 : post / 100;
+        MaeHassouMinTbl[v][r] = before % 100 != 0 ? before % 100 : post % 100;
+      }
+
+    // Runner records and the runner slots of each race.
+    const std::optional<std::string> seBytes = ReadDayFile(DayFilePath(JraDataDir, "SE", CardHiduke, "01"));
+    if (!seBytes) return;
+    DaySEText.clear();
+    bool ignored = false;
+    KeepRecords(*seBytes, SE::kLength, DaySEText, ignored);
+    std::vector<std::int32_t> se;
+    for (std::size_t at = 0; at + SE::kLength <= DaySEText.size(); at += SE::kLength)
+      se.push_back(static_cast<std::int32_t>(at));
+    bool anyComplete = false;
+    for (auto& venue : SEOffsetTbl)
+      for (auto& race : venue) race.fill(-1);
+    for (int v = 1; v <= KaisaiCount; ++v)
+      for (int r = 1; r <= KaisaiRaceCount[v]; ++r) {
+        std::array<std::int32_t, kMaxRunners + 1> slots;
+        slots.fill(-1);
+        if (FillRunnerSlots(Rec(DayRAText, RAOffsetTbl[v][r], RA::kLength), se, slots)) {
+          SEOffsetTbl[v][r] = slots;
+          anyComplete = true;
+        }
+      }
+    if (!anyComplete) {
+      ClearRaceCard();
+      ShowMessage({"選択なさった日の出馬表は、競走馬データが不足して", "いますので、開くことができませんでした。"});
+      return;
+    }
+  }
+
+  WaitPump();
+  CardUMText.clear();
+  CardUMLen = 0;
+  UMFetchedTbl = {};
+
+  // Race labels for the one-day prediction.
+  TAllYosouTab* dayTab = MainForm ? MainForm->AllYosouTab : nullptr;
+  for (int v = 1; v <= KaisaiCount; ++v)
+    for (int r = 1; r <= KaisaiRaceCount[v]; ++r) {
+      const std::string_view rec = Rec(DayRAText, RAOffsetTbl[v][r], length);
+      const std::string num(FieldText(rec, RA::RaceNum));
+      const std::string number = FieldInt(rec, RA::RaceNum) < 10 ? ToZenkaku(num.substr(1)) : num;
+      const std::string_view shortName = FieldText(rec, RA::Ryakusyo3);
+      RaceLabelTbl[v][r] = shortName == "　　　" ? number + "Ｒ 　　" : number + "R" + std::string(shortName);
+      if (dayTab && v <= kDayPredictionVenues && r <= kDayPredictionRaces) {
+        ui::TStringGrid* grids[] = {&dayTab->AYosouGrid1, &dayTab->AYosouGrid2, &dayTab->AYosouGrid3};
+        grids[v - 1]->SetCells(0, r, " ");
+      }
+    }
+
+  // The default race of each venue, and the venue to show.
+  for (int v = 1; v <= KaisaiCount; ++v)
+    KaisaiDefRace[v] = static_cast<std::uint8_t>(std::max(1, special ? DefaultWeekRace(v) : DefaultDayRace(v)));
+  FillKeibajouBox();
+  if (SelKeibajou == 0) {
+    std::int64_t best = 0;
+    for (int v = 1; v <= KaisaiCount; ++v) {
+      const std::int64_t score = VenueScore(v, special);
+      if (SelKeibajou == 0 || score > best) {
+        best = score;
+        SelKeibajou = v;
+      }
+    }
+  }
+  SelKeibajou = std::clamp<std::int32_t>(SelKeibajou, 1, KaisaiCount);
+  if (MainForm && MainForm->CardHeader) MainForm->CardHeader->KeibajouBox.SetItemIndex(SelKeibajou - 1);
+  FillRaceBox();
+  if (SelRace == 0) {
+    SelRace = KaisaiDefRace[SelKeibajou];
+  } else if (!special) {
+    const std::int32_t firstNum = FieldInt(Rec(DayRAText, RAOffsetTbl[SelKeibajou][1], RA::kLength), RA::RaceNum);
+    SelRace -= firstNum - 1;
+  }
+  SelRace = std::clamp<std::int32_t>(SelRace, 1, KaisaiRaceCount[SelKeibajou]);
+  if (MainForm && MainForm->CardHeader) MainForm->CardHeader->RaceBox.SetItemIndex(SelRace - 1);
+  OpenRaceCard(openMode);
+  Win5SelTbl = {};
+  RecordRecentCard();
+}
+
+}  // namespace tavrin

@@ -1,0 +1,121 @@
+#include "racecard/recent_cards.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+
+#include "core/folders.h"
+#include "core/main_form.h"
+#include "core/shared_files.h"
+#include "core/text_routines.h"
+#include "home/home_tab.h"
+#include "racecard/race_day_lines.h"
+#include "racecard/race_day_state.h"
+#include "sys/fs.h"
+#include "sys/whole_file.h"
+
+namespace tavrin {
+namespace {
+
+constexpr std::size_t kDateAt = 2;        // yyyymmdd after kind and mark
+constexpr std::size_t kDateBytes = 8;
+constexpr std::size_t kSummaryAt = 13;    // after the chosen venue and race
+constexpr std::size_t kListSummaryAt = 8;  // in a race-day line, after its date
+constexpr std::size_t kVenueBlockAt = 4;  // in the summary, after weekday and race count
+constexpr std::size_t kVenueBlockBytes = 28;
+constexpr std::size_t kVenueBlocks = 3;
+
+// The bytes of text from at, at most count; empty past the end.
+std::string Part(const std::string& text, std::size_t at, std::size_t count = std::string::npos) {
+  return at < text.size() ? text.substr(at, count) : std::string();
+}
+
+bool SameDay(const std::string& a, const std::string& b) {
+  if (a.empty() || b.empty() || a[0] != b[0]) return false;
+  return a[0] == '3' || Part(a, kDateAt, kDateBytes) == Part(b, kDateAt, kDateBytes);
+}
+
+// The lines of path; none when it is missing. nullopt after a read error (shown).
+std::optional<std::vector<std::string>> ReadListFile(const std::string& path) {
+  if (!sys::FileExists(path)) return std::vector<std::string>();
+  std::optional<std::vector<std::string>> lines = sys::ReadLines(path);
+  if (!lines) ShowFileError(path, errno, FileOperation::kRead);
+  return lines;
+}
+
+bool WriteListFile(const std::string& path, const std::vector<std::string>& lines) {
+  if (sys::WriteLines(path, lines)) return true;
+  ShowFileError(path, errno, FileOperation::kWrite);
+  return false;
+}
+
+// The day's summary (from character 9 of its race-day line); empty when the
+// line is missing. nullopt after a file error (shown).
+std::optional<std::string> DaySummary() {
+  if (CardKind == 3) {
+    std::string line;
+    return MakeTKList(line) ? Part(line, kListSummaryAt) : std::string();
+  }
+  const std::string path = RAListFilePath(CardHiduke.substr(0, 4));
+  std::optional<std::vector<std::string>> lines = ReadListFile(path);
+  if (!lines) return std::nullopt;
+  const auto day = std::find_if(lines->begin(), lines->end(),
+                                [](const std::string& l) { return l.compare(0, kDateBytes, CardHiduke) == 0; });
+  if (day == lines->end()) return std::string();
+  if (day->size() == kDateBytes) {
+    *day = MakeRAListLine(CardHiduke);
+    if (!WriteListFile(path, *lines)) return std::nullopt;
+  }
+  return Part(*day, kListSummaryAt);
+}
+
+}  // namespace
+
+std::string RirekiFilePath() { return JraDataDir + "/Rireki.dat"; }
+
+std::string RirekiItem(const std::string& line) {
+  const std::string summary = Part(line, kSummaryAt);
+  std::string item = Part(line, 4, 2) + "/" + Part(line, 6, 2) + "/" + Part(line, 8, 2) + " " +
+                     Part(summary, 0, 2) + " ";
+  for (std::size_t b = 0; b < kVenueBlocks; ++b) {
+    if (b > 0) item += "　";
+    item += TrimNamePad(Part(summary, kVenueBlockAt + b * kVenueBlockBytes, kVenueBlockBytes));
+  }
+  return item;
+}
+
+std::vector<std::string> PutRirekiLine(std::vector<std::string> lines, const std::string& line) {
+  const auto old = std::find_if(lines.begin(), lines.end(), [&](const std::string& l) { return SameDay(l, line); });
+  if (old != lines.end()) lines.erase(old);
+  lines.insert(lines.begin(), line);
+  if (lines.size() > kRirekiLines) lines.resize(kRirekiLines);
+  return lines;
+}
+
+void FillRirekiBox() {
+  if (!MainForm || !MainForm->HomeTab) return;
+  ui::TComboBox& box = MainForm->HomeTab->HMRirekiBox;
+  box.Items.Clear();
+  box.Items.Add("（ここから「以前に開いた出馬表」を選択して開くこともできます）");
+  box.SetItemIndex(0);
+  const std::optional<std::vector<std::string>> lines = ReadListFile(RirekiFilePath());
+  if (!lines) return;
+  for (const std::string& line : *lines) box.Items.Add(RirekiItem(line));
+}
+
+bool RecordRecentCard() {
+  const std::optional<std::vector<std::string>> lines = ReadListFile(RirekiFilePath());
+  if (!lines) return false;
+  const std::optional<std::string> summary = DaySummary();
+  if (!summary) return false;
+  char chosen[8];
+  std::snprintf(chosen, sizeof chosen, "%d%02d", std::clamp(SelKeibajou, 0, 9), std::clamp(SelRace, 0, 99));
+  const std::string line =
+      std::to_string(CardKind) + (CardZenjitsu ? "1" : "0") + CardHiduke + chosen + *summary;
+  if (!WriteListFile(RirekiFilePath(), PutRirekiLine(*lines, line))) return false;
+  FillRirekiBox();
+  return true;
+}
+
+}  // namespace tavrin

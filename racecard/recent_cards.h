@@ -1,0 +1,43 @@
+// The recent race cards: the history file Rireki.dat of the race days last
+// opened, newest first, and the home tab's box that offers them again.
+//
+// A line: the card kind ("1" regular day, "3" special-registration week),
+// "1"/"0" for the previous-day mark, the date yyyymmdd, the venue (one digit)
+// and race (two digits) chosen, then the day's summary from character 9 of
+// its race-day line (weekday, race count, venue blocks of 28 bytes). A
+// regular day has at most one line, the special-registration week one line.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+namespace tavrin {
+
+inline constexpr std::size_t kRirekiLines = 40;
+
+// <JraDataDir>/Rireki.dat.
+std::string RirekiFilePath();
+
+// The box item of a history line: "yy/mm/dd", the weekday and the venue
+// blocks trimmed and joined by full-width spaces. A short line gives empty
+// parts.
+std::string RirekiItem(const std::string& line);
+
+// lines with line put first: the old line of the same day (same kind, and
+// for a regular day the same date) is dropped, and lines past the 40th.
+std::vector<std::string> PutRirekiLine(std::vector<std::string> lines, const std::string& line);
+
+// Fills the home tab's HMRirekiBox: the hint item, selected, then one item
+// per line of Rireki.dat. A file that cannot be read is shown in the
+// file-error box and leaves the hint alone.
+void FillRirekiBox();
+
+// Records the loaded day (CardKind, CardZenjitsu, CardHiduke, SelKeibajou,
+// SelRace) at the top of Rireki.dat, with the summary from the year's race-day
+// list (completing and saving a bare line of the day) or the special
+// registrations' line, then fills the box. Files are replaced through
+// temporary files. False after a file error, shown in the file-error box.
+bool RecordRecentCard();
+
+}  // namespace tavrin

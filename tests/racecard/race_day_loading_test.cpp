@@ -1,0 +1,436 @@
+#include "racecard/race_day_loading.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/keibajou_codes.h"
+#include "core/run_state.h"
+#include "core/wait_form.h"
+#include "racecard/expected_runners.h"
+#include "racecard/race_day_state.h"
+#include "racecard/recent_cards.h"
+#include "store/derived_files.h"
+#include "store/layouts_master.h"
+#include "store/layouts_race.h"
+#include "store/record.h"
+#include "store/record_builder.h"
+#include "store/store_layout.h"
+#include "sys/fs.h"
+#include "sys/local_data_service.h"
+#include "sys/whole_file.h"
+#include "tests/app/program_fixture.h"
+#include "tests/store/import_feed.h"
+#include "tools/feed/calendar.h"
+#include "tools/feed/feed_writer.h"
+#include "tools/feed/world.h"
+
+namespace tavrin {
+namespace {
+
+// A store imported from a generated world of three weeks, made once for the suite.
+class WorldStore {
+ public:
+  static const std::string& Dir() {
+    static WorldStore store;
+    return store.jraDataDir_;
+  }
+
+ private:
+  WorldStore() {
+    ResetImportGlobals();
+    ui::HeadlessHost host;
+    ui::Init(host);
+    sys::test::ScopedEnv home("TAVRIN_HOME", dir_.Path().c_str());
+    feed::WorldOptions options;
+    options.today = *feed::ParseDate("20240524");
+    options.weeks = 3;
+    options.horsesPerCrop = 300;
+    const std::string feedDir = dir_.Path("feed");
+    EXPECT_TRUE(feed::ForEachStoredFile(feed::BuildWorld(options), [&](const feed::FeedFileOut& file) {
+      const std::string path = feedDir + "/" + file.path;
+      return sys::ForceDirectories(path.substr(0, path.rfind('/'))) && sys::WriteWholeFile(path, file.bytes);
+    }));
+    JraDataDir = dir_.Path("JraData");
+    sys::ForceDirectories(JraDataDir);
+    JVLinkObj = std::make_unique<sys::LocalDataService>(feedDir, [] { return std::string("20991231235959"); });
+    EXPECT_EQ(JVLinkObj->JVInit("Tavrin1.97"), 0);
+    JVOpenOption = 4;
+    JVRealtimeSpec = "TOKUDIFNRACE";
+    EXPECT_TRUE(StartJVRun());
+    ImportStep step = RunJVSlice();
+    for (int t = 0; step.outcome == ImportOutcome::kGoOn && t < 600000; ++t) {
+      host.Advance(1);
+      step = RunJVSlice();
+    }
+    EXPECT_EQ(step.outcome, ImportOutcome::kDone);
+    jraDataDir_ = JraDataDir;
+    ResetImportGlobals();
+    ui::Shutdown();
+  }
+
+  sys::test::TempDir dir_;
+  std::string jraDataDir_;
+};
+
+// The started program over a store: the world's, or a small one a test builds.
+class RaceDayLoadingTest : public StartedProgramTest {
+ protected:
+  // The world is imported before any test starts the program.
+  static void SetUpTestSuite() { WorldStore::Dir(); }
+
+  void SetUp() override {
+    StartedProgramTest::SetUp();
+    JraDataDir = dir_.Path("JraData");
+    ASSERT_TRUE(sys::ForceDirectories(JraDataDir));
+  }
+
+  // Appends rec to the store file it belongs in.
+  static void Store(const std::string& rec) {
+    const std::string path = RecordFilePath(JraDataDir, rec);
+    ASSERT_FALSE(path.empty());
+    ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
+    ASSERT_TRUE(sys::WriteWholeFile(path, sys::ReadWholeFile(path).value_or("") + rec));
+  }
+  static void WriteTK(const std::vector<std::string>& recs) {
+    std::string bytes;
+    for (const std::string& rec : recs) bytes += rec;
+    ASSERT_TRUE(sys::ForceDirectories(JraDataDir + "/TK"));
+    ASSERT_TRUE(sys::WriteWholeFile(TKFilePath(JraDataDir), bytes));
+  }
+  // Loads a day and answers the message it may show; the lines shown, if any.
+  std::vector<std::string> Load(std::uint8_t kind, const std::string& date) {
+    CardKind = kind;
+    CardHiduke = date;
+    CardZenjitsu = 0;
+    SelKeibajou = 0;
+    SelRace = 0;
+    std::vector<std::string> shown;
+    ut::ModalScript script;
+    script.Then("TPrintForm", [&](ui::TForm& form) {
+      shown = ShownLines();
+      ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
+    });
+    LoadWeekRaces(0);
+    return shown;
+  }
+  static std::string_view RaceOf(int v, int r) {
+    return std::string_view(DayRAText).substr(RAOffsetTbl[v][r], CardKind == 3 ? TK::kLength : RA::kLength);
+  }
+};
+
+std::string RA_(const std::string& date, const std::string& jyo, int num, int post, int runners = 1,
+                char kind = '2') {
+  return RecordBuilder("RA", kind)
+      .Set(RA::RaceKey, date + jyo + "0101" + (num < 10 ? "0" : "") + std::to_string(num))
+      .Set(RA::HassoTime, post)
+      .Set(RA::TorokuTosu, runners)
+      .SetZen(RA::Hondai, "テスト特別")
+      .Build();
+}
+std::string SE_(const std::string& date, const std::string& jyo, int num, const std::string& umaban,
+                const std::string& name, const std::string& horse = "2020100001", char kind = '2') {
+  return RecordBuilder("SE", kind)
+      .Set(SE::RaceKey, date + jyo + "0101" + (num < 10 ? "0" : "") + std::to_string(num))
+      .Set(SE::Umaban, umaban)
+      .Set(SE::KettoNum, horse)
+      .SetZen(SE::Bamei, name)
+      .Build();
+}
+
+TEST_F(RaceDayLoadingTest, EveryDayOfAGeneratedWorldLoadsItsVenuesRacesPostTimesAndRunners) {
+  JraDataDir = WorldStore::Dir();
+  int days = 0;
+  for (const std::string& year : sys::ListDirs(JraDataDir, "20??")) {
+    for (const std::string& file : sys::ListFiles(JraDataDir + "/" + year + "/RA", "RA2*.dat")) {
+      const std::string date = file.substr(2, 8);
+      SCOPED_TRACE(date);
+      const std::string bytes = *sys::ReadWholeFile(JraDataDir + "/" + year + "/RA/" + file);
+      const std::string seBytes = sys::ReadWholeFile(DayFilePath(JraDataDir, "SE", date, "01")).value_or("");
+      // What the day holds, read here on its own.
+      std::map<int, std::map<int, std::string>> races;  // JouOrder -> race number -> record
+      for (size_t at = 0; at + RA::kLength <= bytes.size(); at += RA::kLength) {
+        const std::string rec = bytes.substr(at, RA::kLength);
+        if (DataKind(rec) != '0') races[JouOrder(std::string(FieldText(rec, RA::JyoCD)))][FieldInt(rec, RA::RaceNum)] = rec;
+      }
+      ASSERT_TRUE(Load(1, date).empty());
+      ++days;
+      ASSERT_EQ(KaisaiCount, races.size());
+      ASSERT_LE(KaisaiCount, kMaxVenues);
+      int v = 0;
+      for (const auto& [order, venueRaces] : races) {
+        ++v;
+        EXPECT_EQ(JouOrder(KaisaiJyoCD[v]), order);
+        ASSERT_EQ(KaisaiRaceCount[v], std::min<size_t>(venueRaces.size(), kMaxVenueRaces));
+        int r = 0;
+        int feature = 0;
+        for (const auto& [num, rec] : venueRaces) {
+          ++r;
+          const std::string_view loaded = RaceOf(v, r);
+          EXPECT_EQ(loaded, rec);
+          const int post = FieldInt(rec, RA::HassoTime);
+          EXPECT_EQ(HassouHourTbl[v][r] * 100 + HassouMinTbl[v][r], post);
+          if (feature == 0 && post >= 1515) feature = r;
+          // Each horse number's slot holds that runner of the race.
+          const int runners = FieldInt(rec, RA::TorokuTosu);
+          for (int h = 1; h <= runners; ++h) {
+            ASSERT_GE(SEOffsetTbl[v][r][h], 0) << "race " << num << " horse " << h;
+            const std::string_view se = std::string_view(DaySEText).substr(SEOffsetTbl[v][r][h], SE::kLength);
+            EXPECT_EQ(FieldText(se, SE::RaceKey), FieldText(rec, RA::RaceKey));
+            EXPECT_EQ(FieldInt(se, SE::Umaban), h);
+          }
+        }
+        const int count = KaisaiRaceCount[v];
+        EXPECT_EQ(KaisaiDefRace[v], feature == 0 || feature == 1 ? count - 1 : feature);
+      }
+      EXPECT_GE(SelKeibajou, 1);
+      EXPECT_LE(SelKeibajou, KaisaiCount);
+      EXPECT_EQ(SelRace, KaisaiDefRace[SelKeibajou]);
+      const std::vector<std::string> history = *sys::ReadLines(RirekiFilePath());
+      EXPECT_EQ(history.front().substr(0, 11), "10" + date + std::to_string(SelKeibajou));
+      EXPECT_TRUE(UIReady);
+    }
+  }
+  EXPECT_GT(days, 3);
+  EXPECT_LE(sys::ReadLines(RirekiFilePath())->size(), kRirekiLines);
+}
+
+TEST_F(RaceDayLoadingTest, TheWeekOfAGeneratedWorldRanksTheNomineesOfEachRace) {
+  JraDataDir = WorldStore::Dir();
+  sys::DeleteFile(TKSouteiFilePath(JraDataDir));
+  const std::string tk = sys::ReadWholeFile(TKFilePath(JraDataDir)).value_or("");
+  ASSERT_FALSE(tk.empty());
+  ASSERT_TRUE(Load(3, "20240525").empty());
+  ASSERT_GE(KaisaiCount, 1);
+  size_t races = 0;
+  for (int v = 1; v <= KaisaiCount; ++v) races += KaisaiRaceCount[v];
+  ASSERT_EQ(TKSouteiText.size(), DayRAText.size() / TK::kLength * kExpectedBlockBytes);
+  ASSERT_GE(DayRAText.size() / TK::kLength, races);
+  for (size_t i = 0; i < DayRAText.size() / TK::kLength; ++i) {
+    const std::string_view rec = std::string_view(DayRAText).substr(i * TK::kLength, TK::kLength);
+    std::set<std::string> nominees;
+    for (int n = 1; n <= FieldInt(rec, TK::TorokuTosu); ++n) nominees.emplace(FieldText(rec, TK::UmaBamei.At(n)));
+    const size_t shown = std::min<size_t>(nominees.size(), kExpectedRunners);
+    std::set<std::string> picked;
+    for (size_t l = 0; l < shown; ++l)
+      picked.insert(TKSouteiText.substr(i * kExpectedBlockBytes + l * kExpectedNameBytes, kExpectedNameBytes));
+    EXPECT_EQ(picked.size(), shown) << "race " << i;
+    for (const std::string& name : picked) EXPECT_TRUE(nominees.count(name)) << "race " << i;
+  }
+  EXPECT_TRUE(sys::FileExists(TKSouteiFilePath(JraDataDir)));
+  EXPECT_EQ(sys::ReadLines(RirekiFilePath())->front()[0], '3');
+}
+
+// One nominee of a special registration.
+struct Nominee {
+  const char* name;
+  const char* horse;  // its id leads with its year of birth
+  int weight;         // tenths of a kilogram; 0 none yet
+  const char* sex = "1";
+};
+
+std::string TKRecord(const std::string& key, const std::vector<Nominee>& nominees, const char* weightRule,
+                     char kind = '1') {
+  RecordBuilder b("TK", kind);
+  b.Set(TK::RaceKey, key).Set(TK::Kyori, 1600).Set(TK::SyubetuCD, "13").Set(TK::JyuryoCD, weightRule);
+  b.Set(TK::JyokenCD.At(5), "999").Set(TK::TorokuTosu, static_cast<std::int64_t>(nominees.size()));
+  for (size_t i = 0; i < nominees.size(); ++i) {
+    const int n = static_cast<int>(i) + 1;
+    b.Set(TK::UmaKettoNum.At(n), nominees[i].horse).SetZen(TK::UmaBamei.At(n), nominees[i].name);
+    b.Set(TK::UmaSexCD.At(n), nominees[i].sex).Set(TK::UmaFutan.At(n), nominees[i].weight);
+  }
+  return b.Build();
+}
+
+std::string Horse(const char* name, const char* horse, int earned, const char* symbol = "00") {
+  return RecordBuilder("UM")
+      .Set(UM::KettoNum, horse)
+      .SetZen(UM::Bamei, name)
+      .Set(UM::UmaKigoCD, symbol)
+      .Set(UM::SexCD, "1")
+      .Set(UM::RuikeiSyutokuHeichi, earned)
+      .Build();
+}
+
+std::vector<std::string> Names(const std::string& block) {
+  std::vector<std::string> names;
+  for (size_t at = 0; at < block.size(); at += kExpectedNameBytes) {
+    std::string name = block.substr(at, kExpectedNameBytes);
+    name.erase(name.find_last_not_of("　") == std::string::npos ? 0 : name.size());
+    while (name.size() >= 2 && name.compare(name.size() - 2, 2, "　") == 0) name.resize(name.size() - 2);
+    if (!name.empty()) names.push_back(name);
+  }
+  return names;
+}
+
+TEST_F(RaceDayLoadingTest, ExpectedRunnersAreRankedByPrizeAndHandicapWeights) {
+  struct Case {
+    const char* name;
+    const char* weightRule;
+    std::vector<Nominee> nominees;
+    std::vector<std::string> horses;  // UM records
+    std::vector<std::string> order;
+  } cases[] = {
+      {"earned prize; horses unknown or of a foreign symbol first",
+       "2",
+       {{"アカ", "2019100001", 550}, {"イロ", "2019100002", 550}, {"ウミ", "2019100003", 550}, {"エダ", "2019100004", 550}},
+       {Horse("アカ", "2019100001", 500), Horse("イロ", "2019100002", 1500), Horse("エダ", "2019100004", 900, "21")},
+       {"ウミ", "エダ", "イロ", "アカ"}},
+      {"handicap: the three heaviest by points lead, mares +2kg, 3-year-olds +4kg in June",
+       "1",
+       {{"カゼ", "2019100011", 560},
+        {"キリ", "2019100012", 545, "2"},
+        {"クモ", "2021100013", 530},
+        {"ケヤキ", "2019100014", 555},
+        {"コダマ", "2020100015", 550}},
+       {Horse("カゼ", "2019100011", 10), Horse("キリ", "2019100012", 10), Horse("クモ", "2021100013", 10),
+        Horse("ケヤキ", "2019100014", 3000), Horse("コダマ", "2020100015", 50)},
+       {"クモ", "キリ", "カゼ", "ケヤキ", "コダマ"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sys::test::TempDir dir;
+    JraDataDir = dir.Path("JraData");
+    for (const std::string& rec : c.horses) Store(rec);
+    WriteTK({TKRecord("2024060905030411", c.nominees, c.weightRule)});
+    ASSERT_TRUE(Load(3, "20240609").empty());
+    ASSERT_EQ(TKSouteiText.size(), kExpectedBlockBytes);
+    EXPECT_EQ(Names(TKSouteiText), c.order);
+  }
+}
+
+TEST_F(RaceDayLoadingTest, ExpectedRunnersStayWithTheirRaceWhenAnotherRegistrationIsDeleted) {
+  const std::vector<Nominee> a = {{"アカ", "2019100001", 550}};
+  const std::vector<Nominee> c = {{"カゼ", "2019100011", 550}};
+  const std::vector<Nominee> d = {{"サクラ", "2019100021", 550}};
+  const std::string deleted = TKRecord("2024060905030410", a, "2", '0');
+  const std::string local = TKRecord("2024060930030411", a, "2");
+  const std::string raceC = TKRecord("2024060905030411", c, "2");
+  WriteTK({deleted, local, raceC, TKRecord("2024060905030412", d, "2")});
+  ASSERT_TRUE(Load(3, "20240609").empty());
+  ASSERT_EQ(Names(TKSouteiText.substr(0, kExpectedBlockBytes)), std::vector<std::string>{"カゼ"});
+  ASSERT_EQ(Names(TKSouteiText.substr(kExpectedBlockBytes)), std::vector<std::string>{"サクラ"});
+
+  // The user's choice for race 12 is kept; then race 11's registration is deleted.
+  std::string picked = TKSouteiText;
+  picked.replace(kExpectedBlockBytes, kExpectedNameBytes, RecordBuilder("UM").SetZen(UM::Bamei, "ユメ").Build().substr(UM::Bamei.pos - 1, kExpectedNameBytes));
+  std::vector<std::string_view> kept = {std::string_view(DayRAText).substr(0, TK::kLength),
+                                        std::string_view(DayRAText).substr(TK::kLength, TK::kLength)};
+  ASSERT_TRUE(SaveExpectedRunners(kept, picked));
+  WriteTK({deleted, local, TKRecord("2024060905030411", c, "2", '0'), TKRecord("2024060905030412", d, "2")});
+  ASSERT_TRUE(Load(3, "20240609").empty());
+  EXPECT_EQ(TKSouteiText.size(), kExpectedBlockBytes);
+  EXPECT_EQ(Names(TKSouteiText), std::vector<std::string>{"ユメ"});
+  EXPECT_EQ(FieldInt(RaceOf(1, 1), TK::RaceNum), 12);
+}
+
+TEST_F(RaceDayLoadingTest, VenuesAndRacesOfARegularDayFollowTheirLimitsAndDefaults) {
+  const std::string date = "20240601";
+  auto races = [&](const std::string& jyo, int count, int firstPost) {
+    std::vector<std::string> recs;
+    for (int n = 1; n <= count; ++n) recs.push_back(RA_(date, jyo, n, firstPost == 0 ? 0 : firstPost + 30 * (n - 1) / 60 * 100 + 30 * (n - 1) % 60));
+    return recs;
+  };
+  struct Case {
+    const char* name;
+    std::vector<std::string> records;
+    std::vector<std::string> venues;  // codes in display order
+    std::vector<int> counts;
+    std::vector<int> defaults;
+  } cases[] = {
+      {"five venues: the first four met count, nothing after the fifth",
+       [&] {
+         std::vector<std::string> r;
+         for (const char* jyo : {"08", "01", "06", "05", "09", "02"}) r.push_back(RA_(date, jyo, 1, 0));
+         r.push_back(RA_(date, "05", 2, 0));
+         return r;
+       }(),
+       {"05", "06", "08", "01"}, {1, 1, 1, 1}, {1, 1, 1, 1}},
+      {"a venue with 16 races keeps 15", races("05", 16, 1000), {"05"}, {15}, {12}},
+      {"every post before 15:15: the second-to-last race", races("05", 12, 900), {"05"}, {12}, {11}},
+      {"the first race at 15:15 or later", races("05", 12, 1000), {"05"}, {12}, {12}},
+      {"no post times: the second-to-last race", races("05", 12, 0), {"05"}, {12}, {11}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sys::test::TempDir dir;
+    JraDataDir = dir.Path("JraData");
+    for (const std::string& rec : c.records) {
+      Store(rec);
+      Store(SE_(date, std::string(FieldText(rec, RA::JyoCD)), FieldInt(rec, RA::RaceNum), "01", "アカ"));
+    }
+    ASSERT_TRUE(Load(1, date).empty());
+    ASSERT_EQ(KaisaiCount, c.venues.size());
+    for (int v = 1; v <= KaisaiCount; ++v) {
+      EXPECT_EQ(KaisaiJyoCD[v], c.venues[v - 1]);
+      EXPECT_EQ(KaisaiRaceCount[v], c.counts[v - 1]);
+      EXPECT_EQ(KaisaiDefRace[v], c.defaults[v - 1]);
+    }
+  }
+}
+
+TEST_F(RaceDayLoadingTest, EntriesWithoutDrawnNumbersAreInKanaOrderAndMissingRunnersMarkTheRace) {
+  const std::string date = "20240601";
+  Store(RA_(date, "05", 1, 1000, 3, '1'));
+  for (const char* name : {"ヴィクトリー", "アカ", "ウララ"}) Store(SE_(date, "05", 1, "00", name, "2020100001", '1'));
+  Store(RA_(date, "05", 2, 1030, 2));
+  Store(SE_(date, "05", 2, "01", "カゼ"));
+  ASSERT_TRUE(Load(1, date).empty());
+  std::vector<std::string> order;
+  for (int h = 1; h <= 3; ++h)
+    order.emplace_back(FieldTrim(std::string_view(DaySEText).substr(SEOffsetTbl[1][1][h], SE::kLength), SE::Bamei));
+  EXPECT_EQ(order, (std::vector<std::string>{"アカ", "ウララ", "ヴィクトリー"}));
+  EXPECT_EQ(SEOffsetTbl[1][2][1], -1);
+  EXPECT_EQ(SEOffsetTbl[1][2][2], -1);
+
+  // A day where no race has all its runners cannot be opened.
+  sys::test::TempDir dir;
+  JraDataDir = dir.Path("JraData");
+  Store(RA_(date, "05", 2, 1030, 2));
+  Store(SE_(date, "05", 2, "01", "カゼ"));
+  EXPECT_EQ(Load(1, date), (std::vector<std::string>{"選択なさった日の出馬表は、競走馬データが不足して",
+                                                     "いますので、開くことができませんでした。"}));
+  EXPECT_TRUE(UIReady);
+}
+
+TEST_F(RaceDayLoadingTest, UIReadyComesBackAfterAFailedFileOperation) {
+  struct Case {
+    const char* name;
+    std::uint8_t kind;
+    std::string blocked;  // a folder where the load reads or writes a file
+  } cases[] = {
+      {"the expected runners cannot be written", 3, "TK/TKSoutei.dat"},
+      {"the history cannot be written", 1, "Rireki.dat"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sys::test::TempDir dir;
+    JraDataDir = dir.Path("JraData");
+    Store(RA_("20240601", "05", 1, 1000));
+    Store(SE_("20240601", "05", 1, "01", "アカ"));
+    WriteTK({TKRecord("2024060105030411", {{"アカ", "2019100001", 550}}, "2")});
+    ASSERT_TRUE(sys::ForceDirectories(JraDataDir + "/" + c.blocked + "/x"));
+    UIReady = true;
+    bool errorShown = false;
+    ut::ModalScript script;
+    script.Then("TMessageForm", [&](ui::TForm& form) {
+      errorShown = true;
+      ut::Click(*form.Find<ui::TButton>("OKBtn"));
+    });
+    CardKind = c.kind;
+    CardHiduke = "20240601";
+    SelKeibajou = SelRace = 0;
+    LoadWeekRaces(0);
+    EXPECT_TRUE(errorShown);
+    EXPECT_TRUE(UIReady);
+    EXPECT_EQ(WaitDepth, 0);
+  }
+}
+
+}  // namespace
+}  // namespace tavrin
