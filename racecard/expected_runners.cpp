@@ -10,6 +10,7 @@
 #include "core/shared_files.h"
 #include "core/text_routines.h"
 #include "core/wait_form.h"
+#include "racecard/nominee_weight_points.h"
 #include "racecard/trial_priority.h"
 #include "store/derived_files.h"
 #include "store/earned_prize.h"
@@ -28,9 +29,7 @@ namespace {
 
 constexpr Field kTKDate{TK::RaceKey.pos, 8, FieldKind::kDigits};
 constexpr Field kTKYear{TK::RaceKey.pos, 4, FieldKind::kDigits};
-constexpr Field kTKMonth{TK::RaceKey.pos + 4, 2, FieldKind::kDigits};
 // The horse id starts with the year of birth.
-constexpr std::size_t kBirthYearDigits = 4;
 constexpr std::size_t kRaceKeyBytes = 16;
 constexpr std::size_t kRaceDateBytes = 8;
 
@@ -61,23 +60,6 @@ std::optional<std::string> ReadRecordAt(const std::string& path, std::int32_t of
 }
 
 bool IsJump(std::string_view syubetu) { return syubetu == "18" || syubetu == "19"; }
-
-// Points added to a 3- or 4-year-old's weight by race month and distance.
-std::int32_t AgeAllowance(std::int32_t age, std::int32_t month, std::int32_t distance,
-                          std::string_view youngestCondition) {
-  if (age == 3) {
-    // 40 points up to a month that grows with the distance, then 10 fewer
-    // every two months; 10 fewer up to that month for a restricted race.
-    const std::int32_t full = distance <= 1600 ? 6 : distance <= 2200 ? 7 : 8;
-    if (month <= full) return youngestCondition == "999" ? 40 : 30;
-    return 40 - 10 * ((month - full - 1) / 2 + 1);
-  }
-  if (age == 4) {
-    const std::int32_t lastMonth = distance <= 1600 ? 1 : distance <= 2200 ? 2 : 3;
-    return month <= lastMonth ? 10 : 0;
-  }
-  return 0;
-}
 
 struct Nominee {
   std::string name;
@@ -140,7 +122,6 @@ std::vector<std::string> RankNominees(std::string_view tkRec) {
   const bool jump = IsJump(syubetu);
   const std::string youngest(FieldText(tkRec, TK::JyokenCD.At(5)));
   const std::int32_t year = FieldInt(tkRec, kTKYear);
-  const std::int32_t month = FieldInt(tkRec, kTKMonth);
   const std::int32_t distance = FieldInt(tkRec, TK::Kyori);
   const std::int32_t count = std::clamp(FieldInt(tkRec, TK::TorokuTosu), 0, TK::UmaNum.count);
   const std::string monthDay = date.size() == kRaceDateBytes ? date.substr(4) : "";
@@ -153,11 +134,9 @@ std::vector<std::string> RankNominees(std::string_view tkRec) {
     Nominee& nominee = nominees[n - 1];
     ids[n - 1] = std::string(FieldText(tkRec, TK::UmaKettoNum.At(n)));
     nominee.name = std::string(FieldText(tkRec, TK::UmaBamei.At(n)));
-    const std::int32_t weight = FieldInt(tkRec, TK::UmaFutan.At(n));
-    if (weight <= 0) continue;
-    const std::int32_t age = year - ValInt(ids[n - 1].substr(0, kBirthYearDigits));
-    nominee.points = weight + (FieldText(tkRec, TK::UmaSexCD.At(n)) == "2" ? 20 : 0) +
-                     AgeAllowance(age, month, distance, youngest);
+    nominee.points = NomineeWeightPoints(FieldInt(tkRec, TK::UmaFutan.At(n)),
+                                         std::string(FieldText(tkRec, TK::UmaSexCD.At(n))), ids[n - 1], date,
+                                         distance, youngest);
   }
 
   for (std::size_t i = 0; i < nominees.size(); ++i) {
