@@ -1,8 +1,10 @@
-// The home tab's lists as the main window creates them: the watch lists of
-// horses (this week's entries beside all registrations) and the favourites.
-// Filling and handling them comes with the home subsystem.
+// The home tab as the main window creates it: the button that opens a race
+// card, the watch lists of horses (this week's entries beside all
+// registrations) and the favourites. Filling and handling the lists comes
+// with the home subsystem.
 #pragma once
 
+#include "ui/controls.h"
 #include "ui/grid.h"
 #include "ui/pages.h"
 
@@ -14,6 +16,8 @@ class THomeTab {
  public:
   explicit THomeTab(ui::TTabSheet* sheet);
 
+  // Opens the race-day picker, as the race-card tab's open command.
+  ui::TButton HMHirakuBtn{sheet_, "HMHirakuBtn"};
   ui::TStringGrid NeraiumaGrid{sheet_, "NeraiumaGrid"};
   ui::TStringGrid NeraiumaKonGrid{sheet_, "NeraiumaKonGrid"};
   ui::TStringGrid OKUmaGrid{sheet_, "OKUmaGrid"};

@@ -1,0 +1,21 @@
+// Owned by the card-build work; declared here until it lands.
+// Building the race card (race_card_state.h) of one race of the loaded race
+// day: the race of CardKeibajou and CardRace in DayRAText, its runners from
+// DaySEText (or the expected nominees of a special-registration week), each
+// runner's horse record, statistics and past five runs, then the odds, the
+// training data and the prediction of the race.
+#pragma once
+
+#include <cstdint>
+
+namespace tavrin {
+
+// Fills the race card. mode 0 or below builds it for display (and shows the
+// header); 1..3 for the one-day prediction of venue 1..3, whose going then
+// comes from that venue's going boxes. A race whose record is not among the
+// day's kept records, or whose runners were not all found, gets no rows.
+// Missing horse, trainer or jockey records give their defaults.
+// REQUIRES: a race day loaded (CardKind 1 or 3).
+void BuildShutsuba(std::int32_t mode);
+
+}  // namespace tavrin
