@@ -1,6 +1,11 @@
 // The prediction of the open race and of a whole day, as the main window
-// uses them. They come with the prediction engine; until then they do nothing.
+// and the race card build use them. They come with the prediction engine;
+// until then they do nothing (GetRunningStyle and ChoosePaceScenario give an
+// empty text).
 #pragma once
+
+#include <cstdint>
+#include <string>
 
 namespace tavrin {
 
@@ -12,5 +17,18 @@ inline bool IchinichiZumi = false;
 void SaveRacePrediction();
 // Sets up the one-day prediction tab.
 void ShowDayPredictionGrids();
+
+// Resets the held prediction results of the open race.
+void ClearPrediction();
+// Loads the saved prediction of the open race; withGoing when a going is known.
+void LoadRacePrediction(std::int32_t mode, bool withGoing);
+// The running style of card row from its recent races.
+std::string GetRunningStyle(std::int32_t row);
+// Chooses the running style of every row for the race.
+void DetermineRunningStyles();
+// Predicts the pace and returns the race's pace scenario.
+std::string ChoosePaceScenario(std::int32_t mode);
+// Groups the rows' running styles for the pace scenario.
+void ClassifyStylesForScenario();
 
 }  // namespace tavrin

@@ -1,4 +1,3 @@
-// Owned by the card-build work; declared here until it lands.
 // Building the race card (race_card_state.h) of one race of the loaded race
 // day: the race of CardKeibajou and CardRace in DayRAText, its runners from
 // DaySEText (or the expected nominees of a special-registration week), each

@@ -4,5 +4,8 @@ namespace tavrin {
 
 void FillRirekiBox() {}
 void UpdateShimekiriLabel() {}
+void LoadRaceOdds(std::int32_t) {}
+void SortYosouRows() {}
+void LoadChoukyouKOL() {}
 
 }  // namespace tavrin

@@ -1,6 +1,9 @@
-// What the main window calls of the race card model at start-up and on the
-// race-card tab. They come with the race card model; until then they do nothing.
+// What the main window and the race card build call of the race card model,
+// its odds and its training data. They come with their subsystems; until then
+// they do nothing.
 #pragma once
+
+#include <cstdint>
 
 namespace tavrin {
 
@@ -8,5 +11,11 @@ namespace tavrin {
 void FillRirekiBox();
 // Writes the countdown to the post time into the race-card tab's label.
 void UpdateShimekiriLabel();
+// Loads every odds figure of the open race.
+void LoadRaceOdds(std::int32_t mode);
+// Sorts the prediction page's rows by its sort column.
+void SortYosouRows();
+// Loads the training evaluations of the open race's runners.
+void LoadChoukyouKOL();
 
 }  // namespace tavrin

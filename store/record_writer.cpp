@@ -224,6 +224,7 @@ void DropRecBatch() {
 bool FlushStoreFiles() { return state.openFiles.FlushAll(); }
 
 bool ForgetStoreFile(const std::string& path) {
+  ++StoreGeneration;
   // A horse file changed behind the writer's back: where the horses are live is read afresh.
   if (path.find("/UM/UM") != std::string::npos) state.horses.Clear();
   return state.openFiles.Forget(path);

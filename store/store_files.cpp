@@ -130,6 +130,7 @@ std::optional<char> StoreFile::StoredKind(std::uint64_t slot) {
 }
 
 bool StoreFile::Replace(std::uint64_t slot, std::string_view rec) {
+  ++StoreGeneration;
   if (slot >= written_) {
     held_.replace((slot - written_) * length_, rec.size(), rec);
   } else if (!file_.Seek(slot * length_)) {
@@ -150,6 +151,7 @@ bool StoreFile::Replace(std::uint64_t slot, std::string_view rec) {
 }
 
 bool StoreFile::SetKind(std::uint64_t slot, char kind) {
+  ++StoreGeneration;
   if (slot >= written_) {
     held_[(slot - written_) * length_ + 2] = kind;
   } else if (!file_.Seek(slot * length_ + 2)) {
@@ -162,6 +164,7 @@ bool StoreFile::SetKind(std::uint64_t slot, char kind) {
 }
 
 bool StoreFile::Append(std::string_view records, bool hold) {
+  ++StoreGeneration;
   const std::uint64_t n = records.size() / length_;
   if (!hold || records.size() >= kHoldBytes) {
     // A block as big as a flush goes straight to the file.

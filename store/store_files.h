@@ -31,6 +31,11 @@
 
 namespace tavrin {
 
+// Bumped by every change to a store file made through a StoreFile and by
+// ForgetStoreFile: whoever keeps store contents in memory drops them when it
+// has moved on.
+inline std::uint64_t StoreGeneration = 0;
+
 // One open record file of fixed-length records. Its keys and data kinds are
 // read at the first lookup and kept in step with its writes. A call that
 // fails records the failure (LastStoreError, store_error.h) with this

@@ -6,6 +6,7 @@
 #include <unistd.h>
 #include <utility>
 
+#include "sys/bytes_read.h"
 #include "sys/fs.h"
 
 namespace sys {
@@ -58,6 +59,7 @@ size_t ByteFile::Read(void* buffer, size_t size) {
     done += static_cast<size_t>(n);
   }
   position_ += done;
+  FileBytesRead += done;
   return done;
 }
 

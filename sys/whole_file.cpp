@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "sys/atomic_file.h"
+#include "sys/bytes_read.h"
 #include "sys/fs.h"
 
 namespace sys {
@@ -25,6 +26,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     bytes.append(buffer, static_cast<size_t>(n));
   }
   close(fd);
+  FileBytesRead += bytes.size();
   return bytes;
 }
 

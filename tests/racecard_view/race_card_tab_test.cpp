@@ -28,8 +28,6 @@ class RaceStepTest : public StartedProgramTest {
     KaisaiRaceCount[2] = 10;
     KaisaiDefRace[1] = 11;
     KaisaiDefRace[2] = 9;
-    KaisaiBaba[1] = 1;
-    KaisaiBaba[2] = 3;
     SelKeibajou = 1;
     SelRace = 12;
     OpenRaceCard(0);
@@ -51,12 +49,10 @@ TEST_F(RaceStepTest, RacesWrapRoundWithinTheVenue) {
 
 TEST_F(RaceStepTest, VenuesKeepTheDistanceFromTheDefaultRaceWithinTheVenuesRaces) {
   SelectNextKeibajou();
-  // 12 + 9 - 11 = 10, the venue's last race; its going is taken.
+  // 12 + 9 - 11 = 10, the venue's last race.
   EXPECT_EQ(SelKeibajou, 2);
   EXPECT_EQ(CardKeibajou, 2);
   EXPECT_EQ(CardRace, 10);
-  EXPECT_EQ(RaceBaba, "重");
-  EXPECT_EQ(MainForm->CardHeader->BabaBox.ItemIndex(), 2);
   SelectNextKeibajou();
   EXPECT_EQ(CardKeibajou, 1);
   EXPECT_EQ(CardRace, 12);

@@ -1,0 +1,33 @@
+// The store files a race card build reads, each read whole at its first use
+// and indexed by key: the race (RA) and runner (SE) files of past race days
+// and the horse (UM) files. They answer as the finders of store/finders.h
+// do, without a scan of the file per lookup. The files are kept while the
+// same race day stays loaded (CardHiduke, CardKind) and no store file has
+// changed (StoreGeneration); a lookup after either changed reads afresh.
+// Deleted records (data kind "0") are never returned.
+#pragma once
+
+#include <string>
+
+namespace tavrin {
+
+// The race record of a 16-character race key: date, racecourse and race
+// number compared, as FindRARecord does. Empty when there is none.
+std::string CachedRARecord(const std::string& raceKey);
+
+// The runner record of the 10-digit horse id in the race of raceKey (date,
+// racecourse and race number). Empty when there is none.
+std::string CachedSERecord(const std::string& raceKey, const std::string& horseId);
+
+// The runner record of the 2-digit horse number in the race of raceKey.
+// Empty when there is none.
+std::string CachedSERecordByUmaban(const std::string& raceKey, const std::string& umaban);
+
+// The horse record of the 10-digit horse id, from the file of its birth year
+// and KanaFileCode of horseName, as FindUMRecord looks. Empty when none.
+std::string CachedUMRecord(const std::string& horseName, const std::string& horseId);
+
+// Drops every kept file.
+void ClearDayFileCache();
+
+}  // namespace tavrin
