@@ -140,6 +140,8 @@ void ResetProgramState() {
   YosouSetteiEdited = false;
   MicroHover = 0;
   MicroHeaderHover = false;
+  GosouViewMode = 1;
+  GosouMarkAri = 0;
   BunsekiPanel = 1;
   BunsekiJoukenHenkou = false;
   ResetRaceCardState();

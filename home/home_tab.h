@@ -1,8 +1,10 @@
-// The home tab's lists as the main window creates them: the watch lists of
-// horses (this week's entries beside all registrations) and the favourites.
-// Filling and handling them comes with the home subsystem.
+// The home tab as the main window creates it: the button that opens a race
+// card, the watch lists of horses (this week's entries beside all
+// registrations) and the favourites. Filling and handling the lists comes
+// with the home subsystem.
 #pragma once
 
+#include "ui/controls.h"
 #include "ui/grid.h"
 #include "ui/lists.h"
 #include "ui/pages.h"
@@ -17,6 +19,8 @@ class THomeTab {
 
   // The recent race cards, newest first, after a hint item.
   ui::TComboBox HMRirekiBox{sheet_, "HMRirekiBox"};
+  // Opens the race-day picker, as the race-card tab's open command.
+  ui::TButton HMHirakuBtn{sheet_, "HMHirakuBtn"};
   ui::TStringGrid NeraiumaGrid{sheet_, "NeraiumaGrid"};
   ui::TStringGrid NeraiumaKonGrid{sheet_, "NeraiumaKonGrid"};
   ui::TStringGrid OKUmaGrid{sheet_, "OKUmaGrid"};

@@ -20,7 +20,8 @@ void ShowCardHeader();
 void GetKishuStats(const std::string& jockeyCode, std::int32_t& winRate, std::int32_t& topThreeRate,
                    std::string& affiliation);
 
-// Fills each of the race card's five page images with green.
+// Fills each of the race card's five page images with green. The images
+// come with the painting of the sub-pages; until then it does nothing.
 void ResetCardImages();
 
 // Puts the card state back to no card: images blanked, boxes emptied, the

@@ -7,9 +7,9 @@ TRaceCardHeader::TRaceCardHeader(ui::TTabSheet* sheet) : sheet_(sheet) {
   const struct {
     ui::TLabel* label;
     int left, top;
-  } places[] = {{&RaceBangouLbl, 20, 2},  {&RaceKaisuLbl, 56, 6},   {&RaceNameLbl, 56, 4},
-                {&RaceGradeLbl, 286, 6},  {&RaceClassLbl, 330, 6},  {&RaceCourseLbl, 440, 6},
-                {&RaceMawariLbl, 510, 6}, {&RaceTenkiLbl, 590, 6},  {&RaceHidukeLbl, 4, 26},
+  } places[] = {{&RaceBangouLbl, 20, 2},  {&RaceKaisuLbl, kNameLeft, 6},   {&RaceNameLbl, kNameLeft, 4},
+                {&RaceGradeLbl, kGradeLeft, 6},  {&RaceClassLbl, 330, 6},  {&RaceCourseLbl, 440, 6},
+                {&RaceMawariLbl, kMawariLeft, 6}, {&RaceTenkiLbl, kTenkiLeft, 6},  {&RaceHidukeLbl, 4, 26},
                 {&RaceYoubiLbl, 60, 26},  {&RaceYoubiLbl2, 72, 26}, {&RaceTimeLbl, 90, 26},
                 {&RaceJouLbl, 150, 26},   {&RaceNameLLbl, 200, 26}, {&RecordLbl1, 4, 44},
                 {&RecordLbl2, 240, 44},   {&Shoukin1Lbl, 440, 44},  {&SouShoukin1Lbl, 540, 44},
@@ -24,7 +24,7 @@ TRaceCardHeader::TRaceCardHeader(ui::TTabSheet* sheet) : sheet_(sheet) {
   RaceNameLbl.Font.Height = 14;
   RaceNameLbl.Font.Style = ui::fsBold;
   RaceNameLbl.AutoSize = false;
-  RaceNameLbl.SetBounds(56, 4, 227, 16);
+  RaceNameLbl.SetBounds(kNameLeft, 4, kGradeLeft - kNameLeft - 3, 16);
   ShimekiriLbl.Font.Style = ui::fsBold;
   for (ui::TComboBox* box : {&KeibajouBox, &RaceBox, &BabaBox}) box->Style = ui::csDropDownList;
   KeibajouBox.SetBounds(660, 4, 80, 21);

@@ -17,6 +17,12 @@ class TRaceCardHeader {
  public:
   explicit TRaceCardHeader(ui::TTabSheet* sheet);
 
+  // Start-up left edges of the labels that the card header moves.
+  static constexpr int kNameLeft = 56;
+  static constexpr int kGradeLeft = 286;
+  static constexpr int kMawariLeft = 510;
+  static constexpr int kTenkiLeft = 590;
+
   ui::TLabel RaceBangouLbl{sheet_, "RaceBangouLbl"};
   ui::TLabel RaceKaisuLbl{sheet_, "RaceKaisuLbl"};
   ui::TLabel RaceNameLbl{sheet_, "RaceNameLbl"};

@@ -1,6 +1,7 @@
-// The race-card tab as the main window uses it: showing and painting its
-// sub-pages, the hover detail box, and stepping through races and venues.
-// It comes with the race-card window; until then these do nothing.
+// The race-card tab as the main window uses it: opening the race card,
+// showing and painting its sub-pages, the hover detail box, and stepping
+// through races and venues. Painting the sub-pages and the hover box comes
+// with the race-card window; until then those do nothing.
 #pragma once
 
 #include <cstdint>
@@ -11,8 +12,22 @@ namespace tavrin {
 // 1..5 a past race, 0 nothing; MicroHeaderHover for the race header.
 inline int MicroHover = 0;
 inline bool MicroHeaderHover = false;
+// The past-runs page's view switch (1 or 2) and whether marked past-race
+// cells are present.
+inline std::int32_t GosouViewMode = 1;
+inline std::uint8_t GosouMarkAri = 0;
 
+// Opens (or refreshes) the race card of SelKeibajou and SelRace: they become
+// CardKeibajou and CardRace, the previous race's prediction is saved, the
+// card is built with BuildShutsuba(mode) and CardOpen is set.
+// REQUIRES: a race day loaded.
+void OpenRaceCard(std::int32_t mode);
+// Shows the active sub-page of the race-card tab; without an open card the
+// race-day picker comes first, and the home tab when nothing was loaded.
 void ShowShutsuSubPage();
+// The race-card tab's open command ("開く"): the race-day picker; a loaded
+// day shows the race-card tab with the main window restored.
+void HirakuBtnClick();
 void PaintGosouPage();
 void PaintYosouPage();
 void PaintShisuPage();
@@ -23,14 +38,19 @@ void ShowMicroKettou();
 void ShowMicroSeiseki();
 void ShowMicroRace();
 void ClearMicroPanels();
+// The previous / next race of the venue, wrapping round, opened as the card.
+// Nothing without an open card or with a single race.
 void SelectPrevRace();
 void SelectNextRace();
+// The previous / next venue of the day, wrapping round, at the race as far
+// from the venue's default race as before; nothing without an open card or
+// with a single venue.
 void SelectPrevKeibajou();
 void SelectNextKeibajou();
-// Opens the race card of the selected venue and race; mode as the caller of
-// LoadWeekRaces passes it.
-void OpenRaceCard(std::int32_t mode);
 // Takes the highlight off the runner row under the mouse.
 void ClearRowHighlight();
+// After the venue changed: the race box refilled, the race kept within the
+// venue's races, the card opened, the venue's going taken.
+void ApplyKeibajouSelection();
 
 }  // namespace tavrin

@@ -8,6 +8,7 @@
 #include "core/wait_form.h"
 #include "home/leading_tabs.h"
 #include "home/uma_tab.h"
+#include "racecard/race_card_state.h"
 #include "settings_editor/settings_editor.h"
 #include "sys/text.h"
 #include "tests/app/program_fixture.h"
@@ -39,6 +40,8 @@ TEST_F(MainWindowTest, FrameHasTheTwelveTabsAndTheRaceCardsEightPages) {
 }
 
 TEST_F(MainWindowTest, EveryTabCanBeSwitchedToAndBackWithUIReadyKept) {
+  // A card is loaded, so the race-card tab shows it without the race-day picker.
+  CardOpen = true;
   for (int i = 0; i < MainForm->MainPage.PageCount(); ++i) {
     ut::Select(MainForm->MainPage, *MainForm->MainPage.Pages(i));
     EXPECT_EQ(MainForm->MainPage.ActivePageIndex(), i);
@@ -84,6 +87,7 @@ TEST_F(MainWindowTest, KeysAreIgnoredWhileUIReadyIsClear) {
 }
 
 TEST_F(MainWindowTest, RaceStepKeysActOnlyOnTheRaceCardTab) {
+  CardOpen = true;
   MainForm->UmaTab->UBameiEdit.SetFocus();
   ut::Select(MainForm->MainPage, MainForm->UmaSht);
   MainForm->UmaTab->UBameiEdit.SetFocus();
