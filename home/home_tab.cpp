@@ -17,6 +17,7 @@ THomeTab::THomeTab(ui::TTabSheet* sheet) : sheet_(sheet) {
   HMRirekiBox.Style = ui::csDropDownList;
   HMRirekiBox.DropDownCount = 20;
   HMRirekiBox.SetBounds(4, 30, 600, 21);
+  HMRirekiBox.OnSelect = [this] { RirekiBoxSelect(HMRirekiBox.ItemIndex()); };
   HMHirakuBtn.Caption = "開く";
   HMHirakuBtn.Hint = "出馬表を開きます。";
   HMHirakuBtn.ShowHint = true;

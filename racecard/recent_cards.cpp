@@ -11,8 +11,10 @@
 #include "core/text_routines.h"
 #include "home/home_tab.h"
 #include "racecard/race_day_lines.h"
+#include "racecard/race_day_loading.h"
 #include "racecard/race_day_state.h"
 #include "sys/fs.h"
+#include "sys/text.h"
 #include "sys/whole_file.h"
 
 namespace tavrin {
@@ -115,6 +117,21 @@ bool RecordRecentCard() {
       std::to_string(CardKind) + (CardZenjitsu ? "1" : "0") + CardHiduke + chosen + *summary;
   if (!WriteListFile(RirekiFilePath(), PutRirekiLine(*lines, line))) return false;
   FillRirekiBox();
+  return true;
+}
+
+bool OpenRecentCard(int item) {
+  if (item < 1) return false;
+  const std::optional<std::vector<std::string>> lines = ReadListFile(RirekiFilePath());
+  if (!lines || static_cast<std::size_t>(item) > lines->size()) return false;
+  const std::string& line = (*lines)[static_cast<std::size_t>(item - 1)];
+  if (line.size() < 13 || !sys::IsAllDigits(line.substr(0, 13)) || (line[0] != '1' && line[0] != '3')) return false;
+  CardKind = static_cast<std::uint8_t>(line[0] - '0');
+  CardZenjitsu = line[1] == '1' ? 1 : 0;
+  CardHiduke = line.substr(2, 8);
+  SelKeibajou = line[10] - '0';
+  SelRace = std::stoi(line.substr(11, 2));
+  LoadWeekRaces(0);
   return true;
 }
 

@@ -40,4 +40,10 @@ void FillRirekiBox();
 // temporary files. False after a file error, shown in the file-error box.
 bool RecordRecentCard();
 
+// Opens the day of item (1-based, after the hint item) of HMRirekiBox: line
+// item - 1 of Rireki.dat gives CardKind, CardZenjitsu, CardHiduke,
+// SelKeibajou and SelRace, and the day is loaded with LoadWeekRaces(0).
+// False when the line is missing or not a history line (nothing changes).
+bool OpenRecentCard(int item);
+
 }  // namespace tavrin

@@ -10,6 +10,7 @@
 #include "racecard/card_header.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
+#include "racecard/recent_cards.h"
 #include "racecard/shutsuba_form.h"
 #include "racecard_view/race_card_header.h"
 
@@ -89,15 +90,29 @@ void ShowShutsuSubPage() {
   if (MainForm) MainForm->Repaint();
 }
 
-void HirakuBtnClick() {
-  if (!MainForm) return;
-  FocusIfVisible(MainForm->MainPage);
-  if (!UIReady || !OpenShutsubaDialog(0)) return;
+namespace {
+
+// Brings the race-card tab to the front with the card just loaded.
+void ShowRaceCardPage() {
   if (MainForm->MainPage.ActivePage() != &MainForm->ShutsuSht) {
     MainForm->MainPage.SetActivePage(&MainForm->ShutsuSht);
     if (MainFormEvents.PageChange) MainFormEvents.PageChange();
   }
   ShowMainWindow();
+}
+
+}  // namespace
+
+void HirakuBtnClick() {
+  if (!MainForm) return;
+  FocusIfVisible(MainForm->MainPage);
+  if (!UIReady || !OpenShutsubaDialog(0)) return;
+  ShowRaceCardPage();
+}
+
+void RirekiBoxSelect(int item) {
+  if (!MainForm || !UIReady || !OpenRecentCard(item)) return;
+  ShowRaceCardPage();
 }
 
 void PaintGosouPage() {}

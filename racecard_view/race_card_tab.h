@@ -28,6 +28,9 @@ void ShowShutsuSubPage();
 // The race-card tab's open command ("開く"): the race-day picker; a loaded
 // day shows the race-card tab with the main window restored.
 void HirakuBtnClick();
+// The home tab's recent-card box picked item (1-based after its hint): that
+// day loaded and its card shown on the race-card tab.
+void RirekiBoxSelect(int item);
 void PaintGosouPage();
 void PaintYosouPage();
 void PaintShisuPage();

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "core/keibajou_codes.h"
+#include "core/main_form.h"
 #include "core/run_state.h"
 #include "core/wait_form.h"
+#include "home/home_tab.h"
 #include "racecard/expected_runners.h"
 #include "racecard/race_day_state.h"
 #include "racecard/recent_cards.h"
@@ -430,6 +432,28 @@ TEST_F(RaceDayLoadingTest, UIReadyComesBackAfterAFailedFileOperation) {
     EXPECT_TRUE(UIReady);
     EXPECT_EQ(WaitDepth, 0);
   }
+}
+
+TEST_F(RaceDayLoadingTest, ARecentCardPickedInTheHomeTabLoadsItsDayAgain) {
+  JraDataDir = WorldStore::Dir();
+  std::vector<std::string> dates;
+  for (const std::string& year : sys::ListDirs(JraDataDir, "20??"))
+    for (const std::string& file : sys::ListFiles(JraDataDir + "/" + year + "/RA", "RA2*.dat"))
+      dates.push_back(file.substr(2, 8));
+  ASSERT_GE(dates.size(), 2u);
+  ASSERT_TRUE(Load(1, dates[0]).empty());
+  const std::int32_t firstVenue = SelKeibajou, firstRace = SelRace;
+  ASSERT_TRUE(Load(1, dates[1]).empty());
+  ui::TComboBox& box = MainForm->HomeTab->HMRirekiBox;
+  ASSERT_EQ(box.Items.Count(), 3);  // the hint, then newest first
+  ut::Select(box, 2);
+  EXPECT_EQ(CardHiduke, dates[0]);
+  EXPECT_EQ(CardKind, 1);
+  EXPECT_EQ(SelKeibajou, firstVenue);
+  EXPECT_EQ(SelRace, firstRace);
+  EXPECT_EQ(MainForm->MainPage.ActivePage(), &MainForm->ShutsuSht);
+  // The day reopened is the newest line again.
+  EXPECT_EQ(sys::ReadLines(RirekiFilePath())->front().substr(2, 8), dates[0]);
 }
 
 }  // namespace
