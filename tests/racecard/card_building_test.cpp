@@ -23,6 +23,7 @@
 #include "tests/racecard/day_tables.h"
 #include "tests/store/import_feed.h"
 #include "tests/sys/fixtures.h"
+#include "tests/store/generated_world.h"
 #include "tools/feed/calendar.h"
 #include "tools/feed/feed_writer.h"
 #include "tools/feed/world.h"
@@ -79,28 +80,13 @@ class CardBuildingWorldTest : public ::testing::Test {
     options.horsesPerCrop = 300;
     world_ = new feed::World(feed::BuildWorld(options));
     const std::string feedDir = dir_->Path("feed");
-    ASSERT_TRUE(feed::ForEachStoredFile(*world_, [&](const feed::FeedFileOut& file) {
-      const std::string path = feedDir + "/" + file.path;
-      return sys::ForceDirectories(path.substr(0, path.rfind('/'))) &&
-             sys::WriteWholeFile(path, file.bytes);
-    }));
+    ASSERT_TRUE(test::WriteStoredFeed(*world_, feedDir));
     ui::HeadlessHost host;
     ui::Init(host);
     ResetImportGlobals();
     JraDataDir = dir_->Path("JraData");
     ASSERT_TRUE(sys::ForceDirectories(JraDataDir));
-    JVLinkObj = std::make_unique<sys::LocalDataService>(
-        feedDir, [] { return std::string("20991231235959"); });
-    ASSERT_EQ(JVLinkObj->JVInit("Tavrin1.97"), 0);
-    JVOpenOption = 4;
-    JVRealtimeSpec = "DIFNRACE";
-    ASSERT_TRUE(StartJVRun());
-    ImportStep step = RunJVSlice();
-    for (int t = 0; step.outcome == ImportOutcome::kGoOn && t < 600000; ++t) {
-      host.Advance(1);
-      step = RunJVSlice();
-    }
-    ASSERT_EQ(step.outcome, ImportOutcome::kDone);
+    ASSERT_EQ(test::ImportStoredFeed(feedDir, "DIFNRACE", host), ImportOutcome::kDone);
     dataDir_ = new std::string(JraDataDir);
     ResetImportGlobals();
     ui::Shutdown();

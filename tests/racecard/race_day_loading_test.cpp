@@ -28,6 +28,7 @@
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
 #include "tests/store/import_feed.h"
+#include "tests/store/generated_world.h"
 #include "tools/feed/calendar.h"
 #include "tools/feed/feed_writer.h"
 #include "tools/feed/world.h"
@@ -54,23 +55,10 @@ class WorldStore {
     options.weeks = 3;
     options.horsesPerCrop = 300;
     const std::string feedDir = dir_.Path("feed");
-    EXPECT_TRUE(feed::ForEachStoredFile(feed::BuildWorld(options), [&](const feed::FeedFileOut& file) {
-      const std::string path = feedDir + "/" + file.path;
-      return sys::ForceDirectories(path.substr(0, path.rfind('/'))) && sys::WriteWholeFile(path, file.bytes);
-    }));
+    EXPECT_TRUE(test::WriteStoredFeed(feed::BuildWorld(options), feedDir));
     JraDataDir = dir_.Path("JraData");
     sys::ForceDirectories(JraDataDir);
-    JVLinkObj = std::make_unique<sys::LocalDataService>(feedDir, [] { return std::string("20991231235959"); });
-    EXPECT_EQ(JVLinkObj->JVInit("Tavrin1.97"), 0);
-    JVOpenOption = 4;
-    JVRealtimeSpec = "TOKUDIFNRACE";
-    EXPECT_TRUE(StartJVRun());
-    ImportStep step = RunJVSlice();
-    for (int t = 0; step.outcome == ImportOutcome::kGoOn && t < 600000; ++t) {
-      host.Advance(1);
-      step = RunJVSlice();
-    }
-    EXPECT_EQ(step.outcome, ImportOutcome::kDone);
+    EXPECT_EQ(test::ImportStoredFeed(feedDir, "TOKUDIFNRACE", host), ImportOutcome::kDone);
     jraDataDir_ = JraDataDir;
     ResetImportGlobals();
     ui::Shutdown();
@@ -441,6 +429,8 @@ TEST_F(RaceDayLoadingTest, ARecentCardPickedInTheHomeTabLoadsItsDayAgain) {
     for (const std::string& file : sys::ListFiles(JraDataDir + "/" + year + "/RA", "RA2*.dat"))
       dates.push_back(file.substr(2, 8));
   ASSERT_GE(dates.size(), 2u);
+  // Other tests of the suite loaded days into the shared store's history.
+  ASSERT_TRUE(!sys::FileExists(RirekiFilePath()) || sys::DeleteFile(RirekiFilePath()));
   ASSERT_TRUE(Load(1, dates[0]).empty());
   const std::int32_t firstVenue = SelKeibajou, firstRace = SelRace;
   ASSERT_TRUE(Load(1, dates[1]).empty());

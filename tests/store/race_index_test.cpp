@@ -33,6 +33,7 @@
 #include "tests/store/import_feed.h"
 #include "tests/store/race_index_check.h"
 #include "tests/sys/fixtures.h"
+#include "tests/store/generated_world.h"
 #include "tools/feed/calendar.h"
 #include "tools/feed/feed_writer.h"
 #include "tools/feed/world.h"
@@ -429,22 +430,8 @@ TEST_F(RaceIndexImportTest, EveryHorseIndexListsExactlyItsRunsAndEveryHorseHasOn
   options.horsesPerCrop = 300;
   // The stored data is all a set-up reads.
   const std::string feedDir = dir_.Path("feed");
-  ASSERT_TRUE(feed::ForEachStoredFile(feed::BuildWorld(options), [&](const feed::FeedFileOut& file) {
-    const std::string path = feedDir + "/" + file.path;
-    return sys::ForceDirectories(path.substr(0, path.rfind('/'))) && sys::WriteWholeFile(path, file.bytes);
-  }));
-  JVLinkObj = std::make_unique<sys::LocalDataService>(feedDir, [] { return std::string("20991231235959"); });
-  ASSERT_EQ(JVLinkObj->JVInit("Tavrin1.97"), 0);
-
-  JVOpenOption = 4;
-  JVRealtimeSpec = "DIFNRACE";
-  ASSERT_TRUE(StartJVRun());
-  ImportStep step = RunJVSlice();
-  for (int t = 0; step.outcome == ImportOutcome::kGoOn && t < 600000; ++t) {
-    host_.Advance(1);
-    step = RunJVSlice();
-  }
-  ASSERT_EQ(step.outcome, ImportOutcome::kDone);
+  ASSERT_TRUE(test::WriteStoredFeed(feed::BuildWorld(options), feedDir));
+  ASSERT_EQ(test::ImportStoredFeed(feedDir, "DIFNRACE", host_), ImportOutcome::kDone);
 
   const HorseIndexCheck check = CheckHorseIndexes(JraDataDir);
   EXPECT_GT(check.horses, 100u);
