@@ -62,6 +62,11 @@ class TArchiveFile {
   // written.
   bool Extract(const std::string& folder, const std::string& member) const;
 
+  // Writes FileName anew (atomically) holding files, each under its name
+  // without folder, -lh5- compressed, with its modification time. False, with
+  // FileName unchanged, when a file cannot be read or the archive written.
+  bool Pack(const std::vector<std::string>& files) const;
+
  private:
   std::vector<ArcEntryInfo> entries_;
   size_t next_ = 0;

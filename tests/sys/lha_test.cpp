@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -204,6 +205,174 @@ TEST(LhaReader, MissingFilesAndMembersFail) {
   arc.FileName = ReferenceDir() + "/explzh_723/h2_lh5.lzh";
   EXPECT_FALSE(arc.Extract(work.Path(), "gpl-3"));
   EXPECT_TRUE(FilesUnder(work.Native()).empty());
+}
+
+// A level-0 archive holding data stored (-lh0-) under name, as any name
+// may be spelled.
+std::string StoredArchive(const std::string& name, const std::string& data) {
+  auto put32 = [](std::string& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  std::string header = "-lh0-";
+  put32(header, static_cast<std::uint32_t>(data.size()));
+  put32(header, static_cast<std::uint32_t>(data.size()));
+  put32(header, 0x00210000);  // 1980-01-01
+  header += '\x20';
+  header += '\0';
+  header += static_cast<char>(name.size());
+  header += name;
+  const std::uint16_t crc = Crc16(0, data.data(), data.size());
+  header += static_cast<char>(crc & 0xFF);
+  header += static_cast<char>(crc >> 8);
+  unsigned sum = 0;
+  for (char c : header) sum += static_cast<unsigned char>(c);
+  return std::string(1, static_cast<char>(header.size())) + static_cast<char>(sum & 0xFF) + header + data +
+         std::string(1, '\0');
+}
+
+struct NameCase {
+  std::string title;
+  std::string name;
+};
+
+TEST(LhaReader, RefusesEveryNameThatLeavesTheFolder) {
+  const std::vector<NameCase> cases = {
+      {"parent, backslash", "..\\evil.txt"},
+      {"parent, slash", "../evil.txt"},
+      {"parent deep inside", "a\\b\\..\\..\\..\\evil.txt"},
+      {"parent at the end", "a/.."},
+      {"root, backslash", "\\evil.txt"},
+      {"root, slash", "/evil.txt"},
+      {"drive and root", "C:\\evil.txt"},
+      {"drive only", "C:evil.txt"},
+      {"UNC", "\\\\server\\share\\evil.txt"},
+  };
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE(c.title);
+    test::TempDir outer;
+    const std::string work = outer.Path("work");
+    ASSERT_TRUE(CreateDir(work));
+    TArchiveFile arc;
+    arc.FileName = outer.Path("evil.lzh");
+    ASSERT_TRUE(WriteWholeFile(arc.FileName, StoredArchive(c.name, "evil")));
+    const std::vector<ArcEntryInfo> entries = List(arc.FileName);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_FALSE(arc.CheckArchive());
+    EXPECT_FALSE(arc.Extract(work, entries[0].FileName));
+    EXPECT_EQ(FilesUnder(outer.Native()), std::vector<std::string>{"evil.lzh"});
+  }
+}
+
+TEST(LhaReader, ShiftJisNamesKeepTheirTrailBytes) {
+  // "表" ends in 0x5C and "ポ" in 0x7C: neither is a separator.
+  const std::vector<NameCase> cases = {
+      {"trail 0x5C", "表.txt"},
+      {"trail 0x7C", "ポ.txt"},
+      {"in a folder", "データ\\表.txt"},
+  };
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE(c.title);
+    test::TempDir work;
+    TArchiveFile arc;
+    arc.FileName = work.Path("names.lzh");
+    ASSERT_TRUE(WriteWholeFile(arc.FileName, StoredArchive(c.name, "text")));
+    EXPECT_TRUE(arc.CheckArchive());
+    const std::vector<ArcEntryInfo> entries = List(arc.FileName);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(std::string(entries[0].FileName), c.name);
+    ASSERT_TRUE(arc.Extract(work.Path("out"), c.name));
+    EXPECT_EQ(ReadWholeFile(work.Path("out\\" + c.name)), "text");
+  }
+}
+
+std::string RandomBytes(size_t size, unsigned seed) {
+  std::mt19937 random(seed);
+  std::string bytes(size, '\0');
+  for (char& c : bytes) c = static_cast<char>(random() & 0xFF);
+  return bytes;
+}
+
+std::string RepetitiveBytes(size_t size) {
+  std::string bytes;
+  for (int line = 0; bytes.size() < size; ++line) {
+    bytes += "2024120506050101 東京 芝1600m 良 " + std::to_string(line % 37) + "\r\n";
+  }
+  bytes.resize(size);
+  return bytes;
+}
+
+struct PackedFile {
+  std::string name;  // Shift-JIS
+  std::string bytes;
+};
+
+struct PackCase {
+  std::string title;
+  std::vector<PackedFile> files;
+};
+
+TEST(LhaWriter, PackedArchivesReadBackByteForByte) {
+  const std::vector<PackCase> cases = {
+      {"empty file", {{"empty.txt", ""}}},
+      {"one byte", {{"a.txt", "A"}}},
+      {"small text", {{"note.txt", "Tavrin\r\nprediction settings\r\n"}}},
+      {"Shift-JIS names", {{"表計算.csv", "一,二\r\n"}, {"ポイント.txt", "予想"}}},
+      {"repetitive", {{"cards.txt", RepetitiveBytes(400000)}}},
+      {"random", {{"noise.bin", RandomBytes(300000, 7)}}},
+      {"runs of one byte", {{"zeros.bin", std::string(70000, '\0')}}},
+      {"several members",
+       {{"1.txt", "first"}, {"2.bin", RandomBytes(20000, 3)}, {"3.txt", RepetitiveBytes(50000)}, {"4.txt", ""}}},
+  };
+  for (const PackCase& c : cases) {
+    SCOPED_TRACE(c.title);
+    test::TempDir work;
+    std::vector<std::string> paths;
+    for (const PackedFile& file : c.files) {
+      paths.push_back(work.Path("in\\" + file.name));
+      ASSERT_TRUE(ForceDirectories(work.Path("in")));
+      ASSERT_TRUE(WriteWholeFile(paths.back(), file.bytes));
+    }
+    TArchiveFile arc;
+    arc.FileName = work.Path("packed.lzh");
+    ASSERT_TRUE(arc.Pack(paths));
+    EXPECT_TRUE(arc.CheckArchive());
+
+    const std::vector<ArcEntryInfo> entries = List(arc.FileName);
+    ASSERT_EQ(entries.size(), c.files.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+      const PackedFile& file = c.files[i];
+      SCOPED_TRACE(file.name);
+      EXPECT_EQ(std::string(entries[i].FileName), file.name);
+      EXPECT_EQ(entries[i].OriginalSize, file.bytes.size());
+      EXPECT_EQ(entries[i].CRC, Crc16(0, file.bytes.data(), file.bytes.size()));
+      EXPECT_EQ(entries[i].OSType, static_cast<std::uint32_t>('M'));
+      ASSERT_TRUE(arc.Extract(work.Path("out"), file.name));
+      EXPECT_EQ(ReadWholeFile(work.Path("out\\" + file.name)), file.bytes);
+    }
+  }
+}
+
+TEST(LhaWriter, RepetitiveDataShrinks) {
+  test::TempDir work;
+  const std::string bytes = RepetitiveBytes(400000);
+  ASSERT_TRUE(WriteWholeFile(work.Path("cards.txt"), bytes));
+  TArchiveFile arc;
+  arc.FileName = work.Path("packed.lzh");
+  ASSERT_TRUE(arc.Pack({work.Path("cards.txt")}));
+  const std::vector<ArcEntryInfo> entries = List(arc.FileName);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_LT(entries[0].CompressedSize, bytes.size() / 20);
+}
+
+TEST(LhaWriter, AMissingFileLeavesTheOldArchive) {
+  test::TempDir work;
+  TArchiveFile arc;
+  arc.FileName = work.Path("packed.lzh");
+  ASSERT_TRUE(WriteWholeFile(arc.FileName, "old"));
+  ASSERT_TRUE(WriteWholeFile(work.Path("a.txt"), "a"));
+  EXPECT_FALSE(arc.Pack({work.Path("a.txt"), work.Path("missing.txt")}));
+  EXPECT_EQ(ReadWholeFile(arc.FileName), "old");
+  EXPECT_EQ(FilesUnder(work.Native()).size(), 2u);
 }
 
 }  // namespace
