@@ -2,6 +2,7 @@
 // bytes, since lhasa changes them (lower case, ".." parts dropped).
 #include <lhasa.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 #include <functional>

@@ -320,6 +320,8 @@ TEST(LhaWriter, PackedArchivesReadBackByteForByte) {
       {"repetitive", {{"cards.txt", RepetitiveBytes(400000)}}},
       {"random", {{"noise.bin", RandomBytes(300000, 7)}}},
       {"runs of one byte", {{"zeros.bin", std::string(70000, '\0')}}},
+      // A 256-byte header would start with a zero byte, the end mark.
+      {"header padded off 256 bytes", {{std::string(218, 'n') + ".txt", "x"}, {"next.txt", "y"}}},
       {"several members",
        {{"1.txt", "first"}, {"2.bin", RandomBytes(20000, 3)}, {"3.txt", RepetitiveBytes(50000)}, {"4.txt", ""}}},
   };
