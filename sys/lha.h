@@ -1,0 +1,75 @@
+// LHA archives (.lzh) as the program uses them: check, list, extract one
+// member, pack files. Reading goes through lhasa; packing writes level-2
+// headers with -lh5- data. Archive paths, folders and member names are the
+// program's text (Shift-JIS); member names keep the bytes stored in the
+// archive, with '\' between folders.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace sys {
+
+// One archive member as listed.
+struct ArcEntryInfo {
+  std::uint32_t OriginalSize = 0;
+  std::uint32_t CompressedSize = 0;
+  std::uint32_t CRC = 0;
+  std::uint32_t Flag = 0;     // 1 for a folder or link entry (-lhd-), else 0
+  std::uint32_t OSType = 0;   // the header's OS byte ('M', 'U', ...; 0 when none)
+  std::uint16_t Ratio = 0;    // compressed size per mille of the original
+  std::uint16_t Date = 0;     // MS-DOS date, local time
+  std::uint16_t Time = 0;     // MS-DOS time, local time
+  char FileName[513] = {};    // zero-terminated, cut at 512 bytes
+};
+
+enum TArchiverType { atLha };
+
+// The archiver the program drives: set FileName, then call an operation.
+// An archive is broken when lhasa cannot read it, a member's data fails its
+// CRC, or a member name is absolute or leaves the folder it is extracted to
+// (a leading slash, a drive letter or any ':', a ".." part; '\' and '/' both
+// separate parts).
+class TArchiveFile {
+ public:
+  std::string FileName;
+  TArchiverType ArchiverType = atLha;
+
+  // True when FileName is a sound LHA archive: every member decodes with the
+  // right size and CRC and every name is safe. False for a missing file,
+  // another kind of file or a broken archive.
+  bool CheckArchive() const;
+
+  // Reads the member list of FileName for FindFirst/FindNext. False when the
+  // file cannot be opened or holds no LHA header. Data is not decoded.
+  bool OpenArchive();
+
+  // The first (next) member of the list in archive order: 0 and info filled
+  // when there is one, -1 at the end.
+  // REQUIRES: OpenArchive succeeded.
+  int FindFirst(ArcEntryInfo& info);
+  int FindNext(ArcEntryInfo& info);
+
+  // Forgets the list.
+  void CloseArchive();
+
+  // Writes the member named member (as listed) into folder, creating the
+  // folders of its path there. Nothing is written outside folder; a file of
+  // the same name is replaced atomically. False, with nothing written, when
+  // the archive is broken (any member's name unsafe, or this member's data
+  // bad), the member is missing or a folder entry, or the file cannot be
+  // written.
+  bool Extract(const std::string& folder, const std::string& member) const;
+
+  // Writes FileName anew (atomically) holding files, each under its name
+  // without folder, -lh5- compressed, with its modification time. False, with
+  // FileName unchanged, when a file cannot be read or the archive written.
+  bool Pack(const std::vector<std::string>& files) const;
+
+ private:
+  std::vector<ArcEntryInfo> entries_;
+  size_t next_ = 0;
+};
+
+}  // namespace sys

@@ -1,0 +1,381 @@
+#include "sys/lha.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "sys/crc16.h"
+#include "sys/fs.h"
+#include "sys/whole_file.h"
+#include "tests/sys/fixtures.h"
+
+namespace sys {
+namespace {
+
+namespace fs = std::filesystem;
+
+// shared/reference/lha beside the repository: this file is
+// <repo>/tests/sys/lha_test.cpp.
+std::string ReferenceDir() {
+  std::string path = __FILE__;
+  for (int up = 0; up < 3; ++up) path.erase(path.find_last_of('/'));
+  return path + "/../shared/reference/lha";
+}
+
+bool HaveReference() { return FileExists(ReferenceDir() + "/members.tsv"); }
+
+std::vector<ArcEntryInfo> List(const std::string& archive) {
+  TArchiveFile arc;
+  arc.FileName = archive;
+  std::vector<ArcEntryInfo> entries;
+  if (!arc.OpenArchive()) return entries;
+  ArcEntryInfo info;
+  for (int found = arc.FindFirst(info); found == 0; found = arc.FindNext(info)) entries.push_back(info);
+  arc.CloseArchive();
+  return entries;
+}
+
+// Every file under folder, relative, with '/' between parts.
+std::vector<std::string> FilesUnder(const fs::path& folder) {
+  std::vector<std::string> files;
+  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
+    if (entry.is_regular_file()) files.push_back(fs::relative(entry.path(), folder).generic_string());
+  }
+  return files;
+}
+
+struct ReferenceMember {
+  std::string name;     // as stored, '\' between parts
+  std::uint32_t size;
+  std::uint16_t crc;
+  std::string payload;  // file under the reference folder with the contents, or ""
+  std::string onDisk;   // where it lands in the work folder
+};
+
+struct ReferenceCase {
+  std::string archive;
+  std::vector<ReferenceMember> members;
+};
+
+const ReferenceMember kGpl2{"gpl-2", 18092, 0xA33A, "expected/gpl-2", "gpl-2"};
+const ReferenceMember kGpl2Gz{"gpl-2.gz", 6829, 0xB6D5, "expected/gpl-2.gz", "gpl-2.gz"};
+const ReferenceMember kGpl2Caps{"GPL-2", 18092, 0xA33A, "expected/gpl-2", "GPL-2"};
+
+const std::vector<ReferenceCase> kSoundArchives = {
+    {"explzh_723/h0_lh0.lzh", {kGpl2Gz}},
+    {"explzh_723/h0_lh5.lzh", {kGpl2}},
+    {"explzh_723/h1_lh0.lzh", {kGpl2Gz}},
+    {"explzh_723/h1_lh5.lzh", {kGpl2}},
+    {"explzh_723/h2_lh0.lzh", {kGpl2Gz}},
+    {"explzh_723/h2_lh5.lzh", {kGpl2}},
+    {"lha213/lh5.lzh", {kGpl2Caps}},
+    {"lha_unix114i/h0_lh0.lzh", {kGpl2Gz}},
+    {"lha_unix114i/h0_lh5.lzh", {kGpl2}},
+    {"lha_unix114i/h0_lh6.lzh", {kGpl2}},
+    {"lha_unix114i/h0_lh7.lzh", {kGpl2}},
+    {"lha_unix114i/h1_lh0.lzh", {kGpl2Gz}},
+    {"lha_unix114i/h1_lh5.lzh", {kGpl2}},
+    {"lha_unix114i/h1_lh6.lzh", {kGpl2}},
+    {"lha_unix114i/h1_lh7.lzh", {kGpl2}},
+    {"lha_unix114i/h2_lh0.lzh", {kGpl2Gz}},
+    {"lha_unix114i/h2_lh5.lzh", {kGpl2}},
+    {"lha_unix114i/h2_lh6.lzh", {kGpl2}},
+    {"lha_unix114i/h2_lh7.lzh", {kGpl2}},
+    {"unlha32/h2_lhx.lzh", {kGpl2Caps}},
+    {"unlha32/lhx_long.lzh", {{"long.txt", 1241658, 0x6A7C, "", "long.txt"}}},
+    {"regression/multiple.lzh",
+     {{"file1.txt", 11, 0x3245, "", "file1.txt"},
+      {"file2-1.txt", 15, 0x59F1, "", "file2-1.txt"},
+      {"file2-2.txt", 15, 0x39A9, "", "file2-2.txt"},
+      {"file3.txt", 11, 0x7225, "", "file3.txt"},
+      {"file4.txt", 12, 0xABBE, "", "file4.txt"}}},
+    {"regression/unixsep.lzh", {{"SUBDIR\\SUBDIR2\\HELLO.TXT", 12, 0x9778, "", "SUBDIR/SUBDIR2/HELLO.TXT"}}},
+};
+
+TEST(LhaReader, ListsAndExtractsEveryReferenceArchive) {
+  if (!HaveReference()) GTEST_SKIP() << "no reference archives";
+  for (const ReferenceCase& c : kSoundArchives) {
+    SCOPED_TRACE(c.archive);
+    TArchiveFile arc;
+    arc.FileName = ReferenceDir() + "/" + c.archive;
+    EXPECT_TRUE(arc.CheckArchive());
+
+    const std::vector<ArcEntryInfo> entries = List(arc.FileName);
+    ASSERT_EQ(entries.size(), c.members.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+      EXPECT_EQ(std::string(entries[i].FileName), c.members[i].name);
+      EXPECT_EQ(entries[i].OriginalSize, c.members[i].size);
+      EXPECT_EQ(entries[i].CRC, c.members[i].crc);
+      EXPECT_EQ(entries[i].Flag, 0u);
+    }
+
+    // One member at a time: each extraction adds exactly that file.
+    test::TempDir work;
+    std::vector<std::string> expectedFiles;
+    for (const ReferenceMember& member : c.members) {
+      SCOPED_TRACE(member.name);
+      ASSERT_TRUE(arc.Extract(work.Path() + "\\", member.name));
+      expectedFiles.push_back(member.onDisk);
+      std::vector<std::string> files = FilesUnder(work.Native());
+      std::sort(files.begin(), files.end());
+      std::sort(expectedFiles.begin(), expectedFiles.end());
+      EXPECT_EQ(files, expectedFiles);
+
+      const std::optional<std::string> bytes = ReadWholeFile(work.Path(member.onDisk));
+      ASSERT_TRUE(bytes);
+      EXPECT_EQ(bytes->size(), member.size);
+      EXPECT_EQ(Crc16(0, bytes->data(), bytes->size()), member.crc);
+      if (!member.payload.empty()) {
+        EXPECT_EQ(bytes, ReadWholeFile(ReferenceDir() + "/" + member.payload));
+      }
+    }
+  }
+}
+
+TEST(LhaReader, AFolderEntryIsListedButNotExtracted) {
+  if (!HaveReference()) GTEST_SKIP() << "no reference archives";
+  TArchiveFile arc;
+  arc.FileName = ReferenceDir() + "/regression/dir.lzh";
+  const std::vector<ArcEntryInfo> entries = List(arc.FileName);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(std::string(entries[0].FileName), "dir\\");
+  EXPECT_EQ(entries[0].Flag, 1u);
+  test::TempDir work;
+  EXPECT_FALSE(arc.Extract(work.Path(), "dir\\"));
+}
+
+struct BrokenCase {
+  std::string archive;
+  std::string member;  // a member to try to extract
+};
+
+// Names leaving the folder, data that cannot be decoded, a short file.
+const std::vector<BrokenCase> kBrokenArchives = {
+    {"regression/abspath.lzh", "\\tmp\\absolute_path.txt"},
+    {"regression/badterm.lzh", "\\tmp\\\x1b]2;malicious\x07\n"},
+    {"regression/dotdot.lzh", "..\\evil1.txt"},
+    {"regression/dotdot.lzh", "foo\\..\\..\\evil2.txt"},
+    {"regression/symlink2.lzh", "etc\\passwd"},
+    {"regression/truncated.lzh", "GPL-2"},
+    {"unlha32/lh2.lzh", "LICENSE.MIT"},
+    {"unlha32/lh3.lzh", "LICENSE.MIT"},
+    {"expected/gpl-2", "gpl-2"},
+};
+
+TEST(LhaReader, BrokenArchivesFailTheCheckAndExtractNothing) {
+  if (!HaveReference()) GTEST_SKIP() << "no reference archives";
+  for (const BrokenCase& c : kBrokenArchives) {
+    SCOPED_TRACE(c.archive + " " + c.member);
+    TArchiveFile arc;
+    arc.FileName = ReferenceDir() + "/" + c.archive;
+    EXPECT_FALSE(arc.CheckArchive());
+    test::TempDir outer;
+    const std::string work = outer.Path("work");
+    ASSERT_TRUE(CreateDir(work));
+    EXPECT_FALSE(arc.Extract(work, c.member));
+    EXPECT_TRUE(FilesUnder(outer.Native()).empty());
+  }
+}
+
+TEST(LhaReader, ALinkEntryMakesNoLink) {
+  if (!HaveReference()) GTEST_SKIP() << "no reference archives";
+  // The symlink entry of symlink3 points at /tmp, but no link is made:
+  // etc/passwd lands inside the folder.
+  TArchiveFile arc;
+  arc.FileName = ReferenceDir() + "/regression/symlink3.lzh";
+  test::TempDir work;
+  ASSERT_TRUE(arc.Extract(work.Path(), "etc\\passwd"));
+  EXPECT_EQ(FilesUnder(work.Native()), std::vector<std::string>{"etc/passwd"});
+  EXPECT_FALSE(fs::is_symlink(work.Native() / "etc"));
+}
+
+TEST(LhaReader, MissingFilesAndMembersFail) {
+  test::TempDir work;
+  TArchiveFile arc;
+  arc.FileName = work.Path("missing.lzh");
+  EXPECT_FALSE(arc.CheckArchive());
+  EXPECT_FALSE(arc.OpenArchive());
+  EXPECT_FALSE(arc.Extract(work.Path(), "gpl-2"));
+  if (!HaveReference()) GTEST_SKIP() << "no reference archives";
+  arc.FileName = ReferenceDir() + "/explzh_723/h2_lh5.lzh";
+  EXPECT_FALSE(arc.Extract(work.Path(), "gpl-3"));
+  EXPECT_TRUE(FilesUnder(work.Native()).empty());
+}
+
+// A level-0 archive holding data stored (-lh0-) under name, as any name
+// may be spelled.
+std::string StoredArchive(const std::string& name, const std::string& data) {
+  auto put32 = [](std::string& out, std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+  };
+  std::string header = "-lh0-";
+  put32(header, static_cast<std::uint32_t>(data.size()));
+  put32(header, static_cast<std::uint32_t>(data.size()));
+  put32(header, 0x00210000);  // 1980-01-01
+  header += '\x20';
+  header += '\0';
+  header += static_cast<char>(name.size());
+  header += name;
+  const std::uint16_t crc = Crc16(0, data.data(), data.size());
+  header += static_cast<char>(crc & 0xFF);
+  header += static_cast<char>(crc >> 8);
+  unsigned sum = 0;
+  for (char c : header) sum += static_cast<unsigned char>(c);
+  return std::string(1, static_cast<char>(header.size())) + static_cast<char>(sum & 0xFF) + header + data +
+         std::string(1, '\0');
+}
+
+struct NameCase {
+  std::string title;
+  std::string name;
+};
+
+TEST(LhaReader, RefusesEveryNameThatLeavesTheFolder) {
+  const std::vector<NameCase> cases = {
+      {"parent, backslash", "..\\evil.txt"},
+      {"parent, slash", "../evil.txt"},
+      {"parent deep inside", "a\\b\\..\\..\\..\\evil.txt"},
+      {"parent at the end", "a/.."},
+      {"root, backslash", "\\evil.txt"},
+      {"root, slash", "/evil.txt"},
+      {"drive and root", "C:\\evil.txt"},
+      {"drive only", "C:evil.txt"},
+      {"UNC", "\\\\server\\share\\evil.txt"},
+  };
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE(c.title);
+    test::TempDir outer;
+    const std::string work = outer.Path("work");
+    ASSERT_TRUE(CreateDir(work));
+    TArchiveFile arc;
+    arc.FileName = outer.Path("evil.lzh");
+    ASSERT_TRUE(WriteWholeFile(arc.FileName, StoredArchive(c.name, "evil")));
+    const std::vector<ArcEntryInfo> entries = List(arc.FileName);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_FALSE(arc.CheckArchive());
+    EXPECT_FALSE(arc.Extract(work, entries[0].FileName));
+    EXPECT_EQ(FilesUnder(outer.Native()), std::vector<std::string>{"evil.lzh"});
+  }
+}
+
+TEST(LhaReader, ShiftJisNamesKeepTheirTrailBytes) {
+  // "表" ends in 0x5C and "ポ" in 0x7C: neither is a separator.
+  const std::vector<NameCase> cases = {
+      {"trail 0x5C", "表.txt"},
+      {"trail 0x7C", "ポ.txt"},
+      {"in a folder", "データ\\表.txt"},
+  };
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE(c.title);
+    test::TempDir work;
+    TArchiveFile arc;
+    arc.FileName = work.Path("names.lzh");
+    ASSERT_TRUE(WriteWholeFile(arc.FileName, StoredArchive(c.name, "text")));
+    EXPECT_TRUE(arc.CheckArchive());
+    const std::vector<ArcEntryInfo> entries = List(arc.FileName);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(std::string(entries[0].FileName), c.name);
+    ASSERT_TRUE(arc.Extract(work.Path("out"), c.name));
+    EXPECT_EQ(ReadWholeFile(work.Path("out\\" + c.name)), "text");
+  }
+}
+
+std::string RandomBytes(size_t size, unsigned seed) {
+  std::mt19937 random(seed);
+  std::string bytes(size, '\0');
+  for (char& c : bytes) c = static_cast<char>(random() & 0xFF);
+  return bytes;
+}
+
+std::string RepetitiveBytes(size_t size) {
+  std::string bytes;
+  for (int line = 0; bytes.size() < size; ++line) {
+    bytes += "2024120506050101 東京 芝1600m 良 " + std::to_string(line % 37) + "\r\n";
+  }
+  bytes.resize(size);
+  return bytes;
+}
+
+struct PackedFile {
+  std::string name;  // Shift-JIS
+  std::string bytes;
+};
+
+struct PackCase {
+  std::string title;
+  std::vector<PackedFile> files;
+};
+
+TEST(LhaWriter, PackedArchivesReadBackByteForByte) {
+  const std::vector<PackCase> cases = {
+      {"empty file", {{"empty.txt", ""}}},
+      {"one byte", {{"a.txt", "A"}}},
+      {"small text", {{"note.txt", "Tavrin\r\nprediction settings\r\n"}}},
+      {"Shift-JIS names", {{"表計算.csv", "一,二\r\n"}, {"ポイント.txt", "予想"}}},
+      {"repetitive", {{"cards.txt", RepetitiveBytes(400000)}}},
+      {"random", {{"noise.bin", RandomBytes(300000, 7)}}},
+      {"runs of one byte", {{"zeros.bin", std::string(70000, '\0')}}},
+      // A 256-byte header would start with a zero byte, the end mark.
+      {"header padded off 256 bytes", {{std::string(218, 'n') + ".txt", "x"}, {"next.txt", "y"}}},
+      {"several members",
+       {{"1.txt", "first"}, {"2.bin", RandomBytes(20000, 3)}, {"3.txt", RepetitiveBytes(50000)}, {"4.txt", ""}}},
+  };
+  for (const PackCase& c : cases) {
+    SCOPED_TRACE(c.title);
+    test::TempDir work;
+    std::vector<std::string> paths;
+    for (const PackedFile& file : c.files) {
+      paths.push_back(work.Path("in\\" + file.name));
+      ASSERT_TRUE(ForceDirectories(work.Path("in")));
+      ASSERT_TRUE(WriteWholeFile(paths.back(), file.bytes));
+    }
+    TArchiveFile arc;
+    arc.FileName = work.Path("packed.lzh");
+    ASSERT_TRUE(arc.Pack(paths));
+    EXPECT_TRUE(arc.CheckArchive());
+
+    const std::vector<ArcEntryInfo> entries = List(arc.FileName);
+    ASSERT_EQ(entries.size(), c.files.size());
+    for (size_t i = 0; i < entries.size(); ++i) {
+      const PackedFile& file = c.files[i];
+      SCOPED_TRACE(file.name);
+      EXPECT_EQ(std::string(entries[i].FileName), file.name);
+      EXPECT_EQ(entries[i].OriginalSize, file.bytes.size());
+      EXPECT_EQ(entries[i].CRC, Crc16(0, file.bytes.data(), file.bytes.size()));
+      EXPECT_EQ(entries[i].OSType, static_cast<std::uint32_t>('M'));
+      ASSERT_TRUE(arc.Extract(work.Path("out"), file.name));
+      EXPECT_EQ(ReadWholeFile(work.Path("out\\" + file.name)), file.bytes);
+    }
+  }
+}
+
+TEST(LhaWriter, RepetitiveDataShrinks) {
+  test::TempDir work;
+  const std::string bytes = RepetitiveBytes(400000);
+  ASSERT_TRUE(WriteWholeFile(work.Path("cards.txt"), bytes));
+  TArchiveFile arc;
+  arc.FileName = work.Path("packed.lzh");
+  ASSERT_TRUE(arc.Pack({work.Path("cards.txt")}));
+  const std::vector<ArcEntryInfo> entries = List(arc.FileName);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_LT(entries[0].CompressedSize, bytes.size() / 20);
+}
+
+TEST(LhaWriter, AMissingFileLeavesTheOldArchive) {
+  test::TempDir work;
+  TArchiveFile arc;
+  arc.FileName = work.Path("packed.lzh");
+  ASSERT_TRUE(WriteWholeFile(arc.FileName, "old"));
+  ASSERT_TRUE(WriteWholeFile(work.Path("a.txt"), "a"));
+  EXPECT_FALSE(arc.Pack({work.Path("a.txt"), work.Path("missing.txt")}));
+  EXPECT_EQ(ReadWholeFile(arc.FileName), "old");
+  EXPECT_EQ(FilesUnder(work.Native()).size(), 2u);
+}
+
+}  // namespace
+}  // namespace sys
