@@ -82,7 +82,7 @@ void ResetProgramState() {
   SelectForm = nullptr;
   HelpForm = nullptr;
   PrintMemoForm = nullptr;
-  WebForm = nullptr;
+  ResetWebGlobals();
   DTMessageForm = nullptr;
   LastKeyCode = 0;
   LastKeyShift = 0;

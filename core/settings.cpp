@@ -74,6 +74,7 @@ void ResetSettingsGlobals() {
   IniReserved70 = "00000000";
   ShutsubaJouSel = 0;
   VerCheckSkipNo = 0;
+  VersionTextUrl.clear();
   YosouSetteiNo = 0;
   YosouSakusha = "名無しさん        ";
   JikkyouStartLeft = -1;

@@ -123,6 +123,10 @@ inline std::string ShubobaIndexFrom = "00000000";
 inline std::int32_t BanushiStartLeft = -1;  // 86
 inline std::int32_t BanushiStartTop = -1;   // 87
 
+// Not in the file: the address of the maker's version text for the start-up
+// version check; empty means no check.
+inline std::string VersionTextUrl;
+
 // The default of KolNaviPath: below "/Program Files (x86)/" when the program
 // folder lies there, else below "/Program Files/".
 std::string DefaultKolNaviPath();

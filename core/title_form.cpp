@@ -2,11 +2,21 @@
 
 #include "core/folders.h"
 #include "core/program_clock.h"
+#include "core/settings.h"
 #include "core/shared_files.h"
+#include "core/text_routines.h"
+#include "core/web_form.h"
 #include "core/window_placement.h"
 #include "ui/application.h"
 
 namespace tavrin {
+
+namespace {
+
+// The version text counts only when it came within this time of the start.
+constexpr std::uint32_t kVersionWaitMs = 1000;
+
+}  // namespace
 
 TTitleForm::TTitleForm() : ui::TForm("TTitleForm") {
   Caption = "          起動しています 少しお待ち下さい...";
@@ -38,17 +48,40 @@ void TTitleForm::FormShow() {
 
 void TTitleForm::FormActivate() {
   Repaint();
-  if (Timer.Enabled()) return;
+  if (workStarted_) return;
+  workStarted_ = true;
   ui::Screen->SetCursor(ui::crHourGlass);
   startTick_ = ProgramTick();
   DeleteFolderFiles(TempDir, false);
-  // The LHA library, the version check and the new-data probe come with the
-  // archiver, the browser window and the data store.
-  LhaDllExists = false;
+  // The archiver is part of the program (sys/lha).
+  LhaDllExists = true;
   NewVersionFound = false;
   NewVersionNo = 0;
+  if (VerCheckSkipNo != -1) CheckNewVersion();
   if (TitleStartupLoads) TitleStartupLoads();
   Timer.SetEnabled(true);
+}
+
+void TTitleForm::CheckNewVersion() {
+  if (!WebForm || VersionTextUrl.empty()) return;
+  const std::uint32_t spent = ProgramTick() - startTick_;
+  if (spent >= kVersionWaitMs) return;
+  WebDocComplete = false;
+  WebForm->WebB0.Navigate(VersionTextUrl, static_cast<long>(kVersionWaitMs - spent));
+  if (!WebDocComplete || ProgramTick() - startTick_ > kVersionWaitMs) return;
+  const std::optional<THtmlDocument> document = WebForm->WebB0.GetDocument();
+  if (!document) return;
+  const std::string body = document->BodyHtml();
+  const std::string line = body.substr(0, body.find_first_of("\r\n"));
+  const size_t p = line.find("Tavrin");
+  if (p == std::string::npos) return;
+  const std::int32_t n = ValInt(line.substr(p + 6, 3));
+  if (n <= 0) return;
+  const std::int32_t own = ValInt(ProgramVersion.substr(0, 1) + ProgramVersion.substr(2, 2));
+  if (n > own) {
+    NewVersionFound = true;
+    NewVersionNo = n;
+  }
 }
 
 void TTitleForm::TimerTimer() {

@@ -1,6 +1,7 @@
 // The start-up title window: shown modally at the first activation, it does
-// the work every run needs before the user starts and closes itself 1.5
-// seconds after it began.
+// the work every run needs before the user starts (the work folder emptied,
+// the archiver, the version check, the new-data probe and the start-up loads)
+// and closes itself 1.5 seconds after it began.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +25,14 @@ class TTitleForm : public ui::TForm {
   void TimerTimer();
 
  private:
+  // Reads the maker's version text through the hidden browser window and
+  // sets NewVersionFound and NewVersionNo when it names a newer version.
+  void CheckNewVersion();
+
   std::uint32_t startTick_ = 0;
+  // The work has begun: a later activation (also one while the work pumps
+  // messages) does not run it again.
+  bool workStarted_ = false;
 };
 
 inline TTitleForm* TitleForm = nullptr;

@@ -1,16 +1,28 @@
-// The hidden browser window of the start-up version check. It comes with
-// the version check; until then it is an empty window.
+// The hidden browser window: created at start-up and never shown; only its
+// browser is used, by the title window's version check.
 #pragma once
 
+#include <string>
+
+#include "core/web_browser.h"
 #include "ui/form.h"
 
 namespace tavrin {
 
 class TWebForm : public ui::TForm {
  public:
-  TWebForm() : ui::TForm("TWebForm") {}
+  TWebForm();
+  TUIWebBrowser WebB0;
+
+  void WebB0DocumentComplete(const std::string& url);
 };
 
 inline TWebForm* WebForm = nullptr;
+
+// Set by every completed page, with its address.
+inline bool WebDocComplete = false;
+inline std::string WebLastUrl;
+
+void ResetWebGlobals();
 
 }  // namespace tavrin
