@@ -1,5 +1,7 @@
 #include "core/settings.h"
 
+#include <cstdlib>
+
 #include "sys/folders.h"
 #include "sys/fs.h"
 
@@ -15,6 +17,11 @@ std::string DefaultKolNaviPath() {
 std::string KolDefaultDir() {
   const std::string desktop = sys::DesktopDir();
   return sys::DirectoryExists(desktop) ? desktop : sys::HomeDir();
+}
+
+std::string VersionTextUrl() {
+  const char* url = std::getenv("TAVRIN_VERSION_URL");
+  return url ? url : "";
 }
 
 void ResetSettingsGlobals() {
@@ -74,7 +81,6 @@ void ResetSettingsGlobals() {
   IniReserved70 = "00000000";
   ShutsubaJouSel = 0;
   VerCheckSkipNo = 0;
-  VersionTextUrl.clear();
   YosouSetteiNo = 0;
   YosouSakusha = "名無しさん        ";
   JikkyouStartLeft = -1;

@@ -124,8 +124,8 @@ inline std::int32_t BanushiStartLeft = -1;  // 86
 inline std::int32_t BanushiStartTop = -1;   // 87
 
 // Not in the file: the address of the maker's version text for the start-up
-// version check; empty means no check.
-inline std::string VersionTextUrl;
+// version check, $TAVRIN_VERSION_URL; empty (no check) when that is unset.
+std::string VersionTextUrl();
 
 // The default of KolNaviPath: below "/Program Files (x86)/" when the program
 // folder lies there, else below "/Program Files/".

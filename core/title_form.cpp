@@ -63,11 +63,12 @@ void TTitleForm::FormActivate() {
 }
 
 void TTitleForm::CheckNewVersion() {
-  if (!WebForm || VersionTextUrl.empty()) return;
+  const std::string url = VersionTextUrl();
+  if (!WebForm || url.empty()) return;
   const std::uint32_t spent = ProgramTick() - startTick_;
   if (spent >= kVersionWaitMs) return;
   WebDocComplete = false;
-  WebForm->WebB0.Navigate(VersionTextUrl, static_cast<long>(kVersionWaitMs - spent));
+  WebForm->WebB0.Navigate(url, static_cast<long>(kVersionWaitMs - spent));
   if (!WebDocComplete || ProgramTick() - startTick_ > kVersionWaitMs) return;
   const std::optional<THtmlDocument> document = WebForm->WebB0.GetDocument();
   if (!document) return;
