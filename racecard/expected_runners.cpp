@@ -10,16 +10,15 @@
 #include "core/shared_files.h"
 #include "core/text_routines.h"
 #include "core/wait_form.h"
+#include "racecard/day_file_cache.h"
 #include "racecard/nominee_weight_points.h"
 #include "racecard/trial_priority.h"
 #include "store/derived_files.h"
 #include "store/earned_prize.h"
-#include "store/finders.h"
 #include "store/layouts_master.h"
 #include "store/layouts_race.h"
 #include "store/race_index_entries.h"
 #include "store/record.h"
-#include "sys/byte_file.h"
 #include "sys/fs.h"
 #include "sys/text.h"
 #include "sys/whole_file.h"
@@ -43,21 +42,6 @@ const std::string kFreeLine = [] {
   for (std::size_t i = 0; i < kExpectedNameBytes / 2; ++i) line += "　";
   return line;
 }();
-
-// The record of length bytes at offset in path; nullopt when it cannot be
-// read whole (a failed read is shown).
-std::optional<std::string> ReadRecordAt(const std::string& path, std::int32_t offset, int length) {
-  if (offset < 0) return std::nullopt;
-  sys::ByteFile file;
-  if (!file.Open(path, sys::ByteFile::Mode::kReadOnly)) {
-    ShowFileError(path, errno, FileOperation::kOpen);
-    return std::nullopt;
-  }
-  std::string rec(static_cast<std::size_t>(length), '\0');
-  if (!file.Seek(static_cast<std::uint64_t>(offset)) || file.Read(rec.data(), rec.size()) != rec.size())
-    return std::nullopt;
-  return rec;
-}
 
 bool IsJump(std::string_view syubetu) { return syubetu == "18" || syubetu == "19"; }
 
@@ -91,12 +75,10 @@ struct PastRun {
 };
 
 std::optional<PastRun> ReadPastRun(const std::string& key, const std::string& horseId) {
-  std::string path;
-  const std::int32_t seAt = FindSERecordByUma(key, horseId, path);
-  std::optional<std::string> se = ReadRecordAt(path, seAt, SE::kLength);
-  if (!se || FieldInt(*se, SE::KakuteiJyuni) == 0) return std::nullopt;
-  const std::int32_t raAt = FindRARecord(key, path);
-  return PastRun{std::move(*se), ReadRecordAt(path, raAt, RA::kLength)};
+  std::string se = CachedSERecord(key, horseId);
+  if (se.empty() || FieldInt(se, SE::KakuteiJyuni) == 0) return std::nullopt;
+  std::string ra = CachedRARecord(key);
+  return PastRun{std::move(se), ra.empty() ? std::nullopt : std::optional<std::string>(std::move(ra))};
 }
 
 // The earned prize the past run adds, from its runner and race records.
@@ -143,14 +125,13 @@ std::vector<std::string> RankNominees(std::string_view tkRec) {
     WaitPump();
     Nominee& nominee = nominees[i];
     const std::string& id = ids[i];
-    std::string path;
-    const std::optional<std::string> um = ReadRecordAt(path, FindUMRecord(nominee.name, id, path), UM::kLength);
-    const std::string_view symbol = um ? FieldText(*um, UM::UmaKigoCD) : std::string_view();
-    if (!um || (symbol >= "21" && symbol <= "27") || symbol == "41") {
+    const std::string um = CachedUMRecord(nominee.name, id);
+    const std::string_view symbol = FieldText(um, UM::UmaKigoCD);
+    if (um.empty() || (symbol >= "21" && symbol <= "27") || symbol == "41") {
       nominee.score = kUnranked;
       continue;
     }
-    nominee.score = FieldInt(*um, jump ? UM::RuikeiSyutokuSyogai : UM::RuikeiSyutokuHeichi);
+    nominee.score = FieldInt(um, jump ? UM::RuikeiSyutokuSyogai : UM::RuikeiSyutokuHeichi);
     std::int64_t earned = nominee.score;
     const std::vector<std::string> keys = RaceKeysNewestFirst(id);
 

@@ -165,9 +165,7 @@ class HourGlass {
 
 }  // namespace
 
-std::string RAListFilePath(const std::string& year) {
-  return JraDataDir + "/" + year + "/RA/RAList" + year + ".dat";
-}
+std::string RAListFilePath(const std::string& year) { return RaceDayListFilePath(JraDataDir, year); }
 
 std::string MakeRAListLine(const std::string& date) {
   std::string line = date;

@@ -116,7 +116,7 @@ std::string RaceDayListPath(std::string_view rec, const std::string& year) {
   if (IsCentralJyo(FieldText(rec, RA::JyoCD))) {
     const std::string_view name = FieldText(rec, RA::Hondai);
     if (name.empty() || name.starts_with(" ") || name.starts_with("　")) return "";
-    return JraDataDir + "/" + year + "/RA/RAList" + year + ".dat";
+    return RaceDayListFilePath(JraDataDir, year);
   }
   const std::string_view grade = FieldText(rec, RA::GradeCD);
   if (grade.empty() || grade == " ") return "";

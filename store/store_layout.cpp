@@ -160,6 +160,11 @@ std::string RCFilePath(const std::string& jraDataDir, std::string_view jyoCD) {
 
 std::string TKFilePath(const std::string& jraDataDir) { return jraDataDir + "/TK/TK.dat"; }
 
+std::string RaceDayListFilePath(const std::string& jraDataDir, std::string_view year) {
+  const std::string y(year);
+  return jraDataDir + "/" + y + "/RA/RAList" + y + ".dat";
+}
+
 std::string RecordFilePath(const std::string& jraDataDir, std::string_view rec) {
   const std::string_view type = RecordType(rec);
   const StoredKind* kind = FindStoredKind(type);

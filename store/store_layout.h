@@ -110,6 +110,8 @@ std::string HNFilePath(const std::string& jraDataDir, std::string_view sex, std:
 std::string RCFilePath(const std::string& jraDataDir, std::string_view jyoCD);
 // TK/TK.dat.
 std::string TKFilePath(const std::string& jraDataDir);
+// <yyyy>/RA/RAList<yyyy>.dat: the year's list of central race days.
+std::string RaceDayListFilePath(const std::string& jraDataDir, std::string_view year);
 
 
 }  // namespace tavrin
