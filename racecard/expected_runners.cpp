@@ -12,6 +12,7 @@
 #include "core/wait_form.h"
 #include "racecard/day_file_cache.h"
 #include "racecard/nominee_weight_points.h"
+#include "racecard/past_runs.h"
 #include "racecard/trial_priority.h"
 #include "store/derived_files.h"
 #include "store/earned_prize.h"
@@ -56,15 +57,9 @@ struct Nominee {
 // The race keys of a horse's index file, newest first; none when there is no file.
 std::vector<std::string> RaceKeysNewestFirst(const std::string& horseId) {
   std::vector<std::string> keys;
-  const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, horseId);
-  if (path.empty() || !sys::FileExists(path)) return keys;
-  const std::optional<std::string> entries = sys::ReadWholeFile(path);
-  if (!entries) {
-    ShowFileError(path, errno, FileOperation::kRead);
-    return keys;
-  }
-  for (std::size_t at = entries->size() / kRaceIndexEntrySize; at > 0; --at)
-    keys.push_back(entries->substr((at - 1) * kRaceIndexEntrySize, kRaceIndexKeySize));
+  const std::optional<std::vector<std::string>> entries = HorseRaceIndex(horseId);
+  if (!entries) return keys;
+  for (auto it = entries->rbegin(); it != entries->rend(); ++it) keys.push_back(it->substr(0, kRaceIndexKeySize));
   return keys;
 }
 

@@ -47,23 +47,6 @@ std::string RunnerRecordByUmaban(const std::string& raceKey, const std::string& 
   return CachedSERecordByUmaban(raceKey, umaban);
 }
 
-// The entries of the horse's race index, oldest first; empty when the file
-// is missing (nullopt) or cannot be read (shown). A torn last entry is left out.
-std::optional<std::vector<std::string>> HorseRaceIndex(const std::string& horseId) {
-  const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, horseId);
-  if (path.empty() || !sys::FileExists(path)) return std::nullopt;
-  const std::optional<std::string> bytes = sys::ReadWholeFile(path);
-  if (!bytes) {
-    ShowFileError(path, errno, FileOperation::kRead);
-    return std::nullopt;
-  }
-  std::vector<std::string> entries;
-  for (std::size_t at = 0; at + kRaceIndexEntrySize <= bytes->size(); at += kRaceIndexEntrySize) {
-    entries.push_back(bytes->substr(at, kRaceIndexEntrySize));
-  }
-  return entries;
-}
-
 // The row's horse record; empty when the row has none.
 std::string_view HorseRecord(std::int32_t row) {
   const std::int32_t offset = CardUMOffset[row];
@@ -221,6 +204,23 @@ void SetNoHorseStats(std::int32_t row) {
 }
 
 }  // namespace
+
+// The entries of the horse's race index, oldest first; empty when the file
+// is missing (nullopt) or cannot be read (shown). A torn last entry is left out.
+std::optional<std::vector<std::string>> HorseRaceIndex(const std::string& horseId) {
+  const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, horseId);
+  if (path.empty() || !sys::FileExists(path)) return std::nullopt;
+  const std::optional<std::string> bytes = sys::ReadWholeFile(path);
+  if (!bytes) {
+    ShowFileError(path, errno, FileOperation::kRead);
+    return std::nullopt;
+  }
+  std::vector<std::string> entries;
+  for (std::size_t at = 0; at + kRaceIndexEntrySize <= bytes->size(); at += kRaceIndexEntrySize) {
+    entries.push_back(bytes->substr(at, kRaceIndexEntrySize));
+  }
+  return entries;
+}
 
 std::string FutanText(std::string_view stored) {
   if (stored.size() != 3 || !std::all_of(stored.begin(), stored.end(), [](char c) { return c >= '0' && c <= '9'; })) {

@@ -14,10 +14,16 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "store/record_layout.h"
 
 namespace tavrin {
+
+// The entries of the horse's race index (UMSE<id>.dat), oldest first; a
+// torn last entry is left out. nullopt when the file is missing or cannot be
+// read (shown as the file error).
+std::optional<std::vector<std::string>> HorseRaceIndex(const std::string& horseId);
 
 // The weight carried as the card shows it, from the stored 3 digits in
 // tenths: "57.5" when the last digit is 5, else the first two digits in
