@@ -50,6 +50,14 @@ bool firstActivationRunning = false;
 // The welcome message waits while the former-format clean-up runs.
 bool welcomeHeld = false;
 
+// Holds the welcome back for a scope.
+struct WelcomeHold {
+  WelcomeHold() { welcomeHeld = true; }
+  ~WelcomeHold() { welcomeHeld = false; }
+  WelcomeHold(const WelcomeHold&) = delete;
+  WelcomeHold& operator=(const WelcomeHold&) = delete;
+};
+
 void SetMainWindowNormal(TMainForm& form) { form.SetWindowState(ui::wsNormal); }
 
 // A message, then the data service's download page, then the end of the run.
@@ -89,10 +97,7 @@ bool AnnounceNewVersion(TMainForm& form) {
 // A set-up made in the data service's former format is deleted and a new
 // set-up offered.
 void ReplaceFormerSetup(TMainForm& form) {
-  welcomeHeld = true;
-  struct Release {
-    ~Release() { welcomeHeld = false; }
-  } release;
+  WelcomeHold hold;
   ShowMessage({"8月8日よりJRA-VANデータラボの公式データ仕様が", "変更になりました。そのため、データを再セットアップ",
                "する必要があります。お手数お掛けします。", "［閉じる］を押すと旧データの削除を開始します。",
                "（数分の時間を要しますのでそのままお待ち下さい）"});
@@ -115,10 +120,7 @@ void ReplaceFormerSetup(TMainForm& form) {
 // An interrupted set-up is offered for resuming before anything else; the
 // welcome waits meanwhile and is due only when no set-up is complete after it.
 void ResumeInterruptedSetup() {
-  welcomeHeld = true;
-  struct Release {
-    ~Release() { welcomeHeld = false; }
-  } release;
+  WelcomeHold hold;
   RunJVSetup();
   WelcomePending = JVSetupLevel == 0 || JVSetupLevel > 90;
 }
