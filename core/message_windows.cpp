@@ -48,18 +48,22 @@ std::int32_t AskChoice(std::int32_t n, std::int32_t count, std::int32_t defaultB
   return DialogResult;
 }
 
-namespace {
-std::int32_t SetLines(std::initializer_list<std::string> lines) {
+std::int32_t SetMessageLines(std::span<const std::string> lines) {
   int i = 0;
   for (const std::string& line : lines)
     if (std::string* slot = MsgLine(++i)) *slot = line;
   return static_cast<std::int32_t>(lines.size());
 }
-}  // namespace
 
-void ShowMessage(std::initializer_list<std::string> lines) { ShowMessageLines(SetLines(lines)); }
+void ShowMessage(std::initializer_list<std::string> lines) {
+  ShowMessageLines(SetMessageLines({lines.begin(), lines.size()}));
+}
 
-std::int32_t AskYesNo(std::initializer_list<std::string> lines) { return AskYesNo(SetLines(lines)); }
+void ShowMessage(const std::vector<std::string>& lines) { ShowMessageLines(SetMessageLines(lines)); }
+
+std::int32_t AskYesNo(std::initializer_list<std::string> lines) {
+  return AskYesNo(SetMessageLines({lines.begin(), lines.size()}));
+}
 
 void ResetMessageGlobals() {
   MsgCount = 0;

@@ -4,7 +4,9 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace tavrin {
 
@@ -35,8 +37,13 @@ std::int32_t AskYesNo(std::int32_t n);
 std::int32_t AskChoice(std::int32_t n, std::int32_t count, std::int32_t defaultButton,
                        std::uint8_t yesAnswer, std::uint8_t noAnswer);
 
+// Sets MsgLine1.. from lines (those past the last slot are dropped); the
+// lines after them stay as they are. The count of lines.
+std::int32_t SetMessageLines(std::span<const std::string> lines);
+
 // Sets lines 1..n from a list and shows the message window / asks yes/no.
 void ShowMessage(std::initializer_list<std::string> lines);
+void ShowMessage(const std::vector<std::string>& lines);
 std::int32_t AskYesNo(std::initializer_list<std::string> lines);
 
 void ResetMessageGlobals();

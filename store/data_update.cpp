@@ -54,11 +54,6 @@ class KeepCursor {
   ui::TCursor saved_;
 };
 
-// The message window with lines.
-void ShowLines(const std::vector<std::string>& lines) {
-  for (size_t i = 0; i < lines.size(); ++i) *MsgLine(static_cast<int>(i) + 1) = lines[i];
-  ShowMessageLines(static_cast<std::int32_t>(lines.size()));
-}
 
 void HourGlass() { ui::Screen->SetCursor(ui::crHourGlass); }
 
@@ -92,7 +87,7 @@ ProbeResult ProbeJVData(const std::string& specs) {
   sys::JVLink* link = DataService();
   for (size_t at = 0; at + 4 <= JVRealtimeSpec.size(); at += 4) {
     if (!link) {
-      ShowLines(OpenFailureMessage(sys::kJVNotInitialised, true));
+      ShowMessage(OpenFailureMessage(sys::kJVNotInitialised, true));
       result = ProbeResult::kFailed;
       break;
     }
@@ -115,7 +110,7 @@ ProbeResult ProbeJVData(const std::string& specs) {
                                "JRA-VANのホームページを開きます。"});
       if (DialogResult == 1) ShellOpenPage(kJVHomePage);
     } else {
-      ShowLines(OpenFailureMessage(code, true));
+      ShowMessage(OpenFailureMessage(code, true));
     }
     break;
   }
@@ -199,7 +194,7 @@ ProbeResult ProbeDay(const std::string& spec, const std::string& date) {
   if (link) link->JVClose();
   if (code == sys::kJVOk) return ProbeResult::kNew;
   if (code >= sys::kJVNoData) return ProbeResult::kNothing;
-  ShowLines(OpenFailureMessage(code, false));
+  ShowMessage(OpenFailureMessage(code, false));
   return ProbeResult::kFailed;
 }
 

@@ -39,11 +39,6 @@ void WhiteBold(ui::TLabel& label, int left, int top) {
 
 std::uint32_t Tick() { return ProgramTick(); }
 
-// MsgLine1.. from lines; the lines after them stay as they are.
-void SetMessageLines(const std::vector<std::string>& lines) {
-  for (size_t i = 0; i < lines.size(); ++i) *MsgLine(static_cast<int>(i) + 1) = lines[i];
-}
-
 }  // namespace
 
 TJVDownloadForm::TJVDownloadForm() : ui::TForm("TJVDownloadForm") {

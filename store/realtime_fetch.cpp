@@ -44,9 +44,7 @@ void RepaintAfterFetch(bool active, bool livePanel) {
 
 // Tells the user that the probe failed; returns its code.
 int ReportProbeFailure(const RealtimeProbe& probe) {
-  const std::vector<std::string> lines = OpenFailureMessage(probe.code, false);
-  for (size_t i = 0; i < lines.size(); ++i) *MsgLine(static_cast<int>(i) + 1) = lines[i];
-  ShowMessageLines(static_cast<std::int32_t>(lines.size()));
+  ShowMessage(OpenFailureMessage(probe.code, false));
   return probe.code;
 }
 
