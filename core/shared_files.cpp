@@ -9,6 +9,7 @@
 #include "core/wait_form.h"
 #include "sys/fs.h"
 #include "sys/text.h"
+#include "sys/whole_file.h"
 #include "ui/application.h"
 #include "ui/control.h"
 
@@ -49,6 +50,13 @@ void ShowFileError(const std::string& path, int errorNumber, FileOperation opera
   const std::string reason =
       errorNumber == 0 ? std::string("ファイルが途中で切れています") : sys::Utf8ToSjis(std::strerror(errorNumber));
   ui::Application->ShowException(what + path + "\n" + reason);
+}
+
+std::optional<std::vector<std::string>> ReadListFile(const std::string& path) {
+  if (!sys::FileExists(path)) return std::vector<std::string>();
+  std::optional<std::vector<std::string>> lines = sys::ReadLines(path);
+  if (!lines) ShowFileError(path, errno, FileOperation::kRead);
+  return lines;
 }
 
 void DeleteFolderFiles(const std::string& path, bool showProgress) {

@@ -8,7 +8,9 @@
 // uses FileF and FileF2. The caller closes what it opened.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/text_file.h"
 #include "sys/byte_file.h"
@@ -44,6 +46,10 @@ enum class FileOperation { kOpen, kCreateFolder, kSize, kSeek, kRead, kWrite, kD
 // done with path, and the system's reason for errorNumber (an errno value;
 // 0 for a read that found the file shorter than its records).
 void ShowFileError(const std::string& path, int errorNumber, FileOperation operation = FileOperation::kOpen);
+
+// The lines of the text file path; none when it is missing. nullopt when it
+// exists but cannot be read (shown in the file-error box).
+std::optional<std::vector<std::string>> ReadListFile(const std::string& path);
 
 // Deletes every entry of folder path, sub-folders with their contents; the
 // folder itself stays, and so do hidden entries (names starting with ".").

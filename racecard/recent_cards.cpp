@@ -38,14 +38,6 @@ bool SameDay(const std::string& a, const std::string& b) {
   return a[0] == '3' || Part(a, kDateAt, kDateBytes) == Part(b, kDateAt, kDateBytes);
 }
 
-// The lines of path; none when it is missing. nullopt after a read error (shown).
-std::optional<std::vector<std::string>> ReadListFile(const std::string& path) {
-  if (!sys::FileExists(path)) return std::vector<std::string>();
-  std::optional<std::vector<std::string>> lines = sys::ReadLines(path);
-  if (!lines) ShowFileError(path, errno, FileOperation::kRead);
-  return lines;
-}
-
 bool WriteListFile(const std::string& path, const std::vector<std::string>& lines) {
   if (sys::WriteLines(path, lines)) return true;
   ShowFileError(path, errno, FileOperation::kWrite);

@@ -126,11 +126,7 @@ ProbeResult ProbeJVData(const std::string& specs) {
 // Lines of a race-day list, newest first; none when it is missing. nullopt
 // when it exists but cannot be read (shown in the file-error box).
 std::optional<std::vector<std::string>> RaceDayList(int year) {
-  const std::string path = RaceDayListFilePath(JraDataDir, std::to_string(year));
-  if (!sys::FileExists(path)) return std::vector<std::string>{};
-  std::optional<std::vector<std::string>> lines = sys::ReadLines(path);
-  if (!lines) ShowFileError(path, errno, FileOperation::kRead);
-  return lines;
+  return ReadListFile(RaceDayListFilePath(JraDataDir, std::to_string(year)));
 }
 
 // The bytes of a store file; empty when it is missing. nullopt when it
