@@ -54,6 +54,8 @@ void TTitleForm::FormActivate() {
   startTick_ = ProgramTick();
   DeleteFolderFiles(TempDir, false);
   // The archiver is part of the program (sys/lha).
+  ArcFile = std::make_unique<sys::TArchiveFile>();
+  ArcFile->ArchiverType = sys::atLha;
   LhaDllExists = true;
   NewVersionFound = false;
   NewVersionNo = 0;
@@ -94,6 +96,7 @@ void TTitleForm::TimerTimer() {
 void ResetTitleGlobals() {
   TitleForm = nullptr;
   LhaDllExists = false;
+  ArcFile.reset();
   NewVersionFound = false;
   NewVersionNo = 0;
   NewJVDataFound = false;

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/archiver.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/timer.h"
@@ -38,7 +39,6 @@ class TTitleForm : public ui::TForm {
 inline TTitleForm* TitleForm = nullptr;
 
 // What the title window found, for the checks after it.
-inline bool LhaDllExists = false;
 inline bool NewVersionFound = false;
 inline std::int32_t NewVersionNo = 0;
 inline bool NewJVDataFound = false;

@@ -87,6 +87,8 @@ TEST_P(TitleVersionTest, AnnouncesOnlyANewerVersionThatWasNotDeclined) {
   EXPECT_EQ(fetched, c.fetched ? std::vector<std::string>{kUrl} : std::vector<std::string>{});
   EXPECT_EQ(found, c.found);
   EXPECT_TRUE(LhaDllExists);
+  ASSERT_TRUE(ArcFile);
+  EXPECT_EQ(ArcFile->ArchiverType, sys::atLha);
   if (c.announced) {
     ASSERT_EQ(lines.size(), 3u);
     EXPECT_EQ(lines[1], c.announced);

@@ -1,0 +1,141 @@
+#include "store/tansho_odds.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+#include "core/dates.h"
+#include "core/folders.h"
+#include "core/keibajou_codes.h"
+#include "core/text_routines.h"
+#include "store/kol_day_files.h"
+#include "store/layouts_odds.h"
+#include "store/record.h"
+#include "store/store_layout.h"
+#include "sys/fs.h"
+#include "sys/whole_file.h"
+
+namespace tavrin {
+
+namespace {
+
+constexpr int kMaxUmaban = 28;
+constexpr size_t kKolRecordLength = 1504;
+constexpr size_t kKolPlace = 0, kKolRaceNum = 10, kKolDate = 12;
+constexpr size_t kKolOddsWidth = 5;
+
+// Whole odds right-aligned in four characters.
+std::string WholeOdds(int value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%4d", std::min(value, 9999));
+  return text;
+}
+
+// Odds in tenths below 100.0 as "12.3", a leading "0" shown as a blank.
+std::string TenthsOdds(const std::string& twoDigits, char tenth) {
+  std::string text = twoDigits + "." + tenth;
+  if (text[0] == '0') text[0] = ' ';
+  return text;
+}
+
+std::string StoredOddsText(std::string raw) {
+  if (raw == "    ") raw = "0000";
+  if (raw.size() != 4 || raw.find_first_of("-* ") != std::string::npos) return "    ";
+  if (raw == "9999") return "999-";
+  if (raw[0] == '0') return TenthsOdds(raw.substr(1, 2), raw[3]);
+  return WholeOdds((ValInt(raw) + 5) / 10);
+}
+
+std::string StoredNinkiText(const std::string& raw) {
+  if (raw.size() != 2 || raw == "--" || raw == "**" || raw == "  ") return "00";
+  return raw;
+}
+
+// The stored win odds of the race, when its O1 record exists.
+bool FromStoredOdds(const std::string& key, int umaban, TanshoOdds& out) {
+  const std::string path = DayFilePath(JraDataDir, "O1", key.substr(0, 8), key.substr(8, 2));
+  const std::optional<std::string> bytes = path.empty() ? std::nullopt : sys::ReadWholeFile(path);
+  if (!bytes) return false;
+  const std::string_view all = *bytes;
+  for (size_t at = 0; at + O1::kLength <= all.size(); at += O1::kLength) {
+    const std::string_view rec = all.substr(at, O1::kLength);
+    if (FieldText(rec, O1::RaceKey) != key) continue;
+    out.Odds = StoredOddsText(std::string(FieldText(rec, O1::TansyoOdds.At(umaban))));
+    out.Ninki = StoredNinkiText(std::string(FieldText(rec, O1::TansyoNinki.At(umaban))));
+    return true;
+  }
+  return false;
+}
+
+// The odds field of a KOL record counted for the popularity ranks.
+std::string KolRankField(const std::string& field) {
+  if (field.empty() || field[0] == '/' || field[0] == '-' || field == "     ") return "00000";
+  if (field[0] == '*') return "00500";
+  return field;
+}
+
+// The whole value in tenths (five digits, so odds of 1000.0 and more rank
+// after lower ones); no odds rank last.
+int KolRankValue(const std::string& field) {
+  const int value = ValInt(KolRankField(field));
+  return value == 0 ? 100000 : value;
+}
+
+std::string KolOddsText(std::string field) {
+  if (!field.empty() && (field[0] == '/' || field[0] == '-')) return "----";
+  if (!field.empty() && field[0] == '*') return "50～";
+  if (field == "     ") field = "00000";
+  if (field.size() != kKolOddsWidth) return "    ";
+  if (field.substr(0, 2) == "00") return TenthsOdds(field.substr(2, 2), field[4]);
+  return WholeOdds(ValInt(field.substr(0, 4)) + (field[4] > '4' ? 1 : 0));
+}
+
+std::string KolField(std::string_view rec, int umaban) {
+  const size_t at = 156 + kKolOddsWidth * static_cast<size_t>(umaban);
+  return at + kKolOddsWidth <= rec.size() ? std::string(rec.substr(at, kKolOddsWidth)) : std::string();
+}
+
+// The KOL predicted odds of the race, from the day file of the race day or
+// of the day before.
+bool FromKolOdds(const std::string& key, int umaban, TanshoOdds& out) {
+  const std::string date = key.substr(0, 8);
+  std::string path = GetKOLOddsFile(date);
+  if (!sys::FileExists(path)) path = GetKOLOddsFile(DateMinusDays(date, 1));
+  if (!sys::FileExists(path)) return false;
+  const std::optional<std::string> bytes = sys::ReadWholeFile(path);
+  if (!bytes) return false;
+  const std::string name = path.substr(path.find_last_of('/') + 1);
+  const size_t countAt = name.size() > 1 && name[1] == '3' ? 110 : 109;
+  const std::string_view all = *bytes;
+  for (size_t at = 0; at + kKolRecordLength <= all.size(); at += kKolRecordLength) {
+    const std::string_view rec = all.substr(at, kKolRecordLength);
+    if (rec.substr(kKolDate, 8) != date || rec.substr(kKolRaceNum, 2) != key.substr(14, 2) ||
+        KOLJouToJVJou(std::string(rec.substr(kKolPlace, 2))) != key.substr(8, 2)) {
+      continue;
+    }
+    const int count = std::clamp(ValInt(std::string(rec.substr(countAt, 2))), 0, kMaxUmaban);
+    const std::string own = KolField(rec, umaban);
+    out.Odds = KolOddsText(own);
+    const int value = KolRankValue(own);
+    int place = 1;
+    for (int n = 1; n <= count; ++n) {
+      if (KolRankValue(KolField(rec, n)) < value) ++place;
+    }
+    char ninki[16];
+    std::snprintf(ninki, sizeof ninki, "%02d", std::min(place, 99));
+    out.Ninki = ninki;
+    return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+TanshoOdds GetTanshoOdds(const std::string& key, std::uint8_t umaban) {
+  TanshoOdds out;
+  if (key.size() != 16 || umaban < 1 || umaban > kMaxUmaban) return out;
+  if (!FromStoredOdds(key, umaban, out)) FromKolOdds(key, umaban, out);
+  return out;
+}
+
+}  // namespace tavrin
