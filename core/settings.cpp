@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "sys/feed_settings.h"
 #include "sys/folders.h"
 #include "sys/fs.h"
 
@@ -15,6 +16,8 @@ std::string DefaultKolNaviPath() {
 }
 
 std::string KolDefaultDir() {
+  const std::string demo = sys::FeedDir() + "/KOL";
+  if (sys::DirectoryExists(demo)) return demo;
   const std::string desktop = sys::DesktopDir();
   return sys::DirectoryExists(desktop) ? desktop : sys::HomeDir();
 }

@@ -131,8 +131,9 @@ std::string VersionTextUrl();
 // folder lies there, else below "/Program Files/".
 std::string DefaultKolNaviPath();
 
-// The default folder of the KOL archives: the user's desktop when it exists,
-// else the home folder.
+// The default folder of the KOL archives: the data service's "KOL" folder
+// when the stand-in service's feed has one (the demo world), else the user's
+// desktop when it exists, else the home folder.
 std::string KolDefaultDir();
 
 // Puts every global above back to its start value (the folders from

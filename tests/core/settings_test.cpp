@@ -54,5 +54,16 @@ TEST_F(KolDefaultDirTest, TheDesktopWhenItExistsElseTheHomeFolder) {
   ResetSettingsGlobals();
 }
 
+TEST_F(KolDefaultDirTest, TheDemoFeedsKolFolderComesFirst) {
+  TempDir feed;
+  ScopedEnv feedEnv("TAVRIN_FEED", feed.Path().c_str());
+  TempDir home;
+  ScopedEnv homeEnv("HOME", home.Path().c_str());
+  ASSERT_TRUE(sys::ForceDirectories(home.Path("Desktop")));
+  EXPECT_EQ(KolDefaultDir(), home.Path("Desktop"));
+  ASSERT_TRUE(sys::ForceDirectories(feed.Path("KOL")));
+  EXPECT_EQ(KolDefaultDir(), feed.Path("KOL"));
+}
+
 }  // namespace
 }  // namespace tavrin
