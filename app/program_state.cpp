@@ -36,7 +36,10 @@
 #include "prediction/dogaishi_in_form.h"
 #include "prediction/race_prediction.h"
 #include "racecard/odds_bunseki_form.h"
+#include "racecard/odds_state.h"
 #include "racecard/race_card_state.h"
+#include "racecard/runner_comments.h"
+#include "racecard/training.h"
 #include "racecard/race_day_lines.h"
 #include "racecard/race_day_picker_state.h"
 #include "racecard/race_day_state.h"
@@ -145,6 +148,9 @@ void ResetProgramState() {
   BunsekiPanel = 1;
   BunsekiJoukenHenkou = false;
   ResetRaceCardState();
+  ResetOddsState();
+  ResetTrainingState();
+  ResetCommentState();
   ResetRaceDayState();
   Win5SelTbl = {};
   ResetRaceDayLineGlobals();

@@ -23,6 +23,7 @@
 #include "racecard/nominee_weight_points.h"
 #include "racecard/past_runs.h"
 #include "racecard/race_card_services.h"
+#include "racecard/training.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
 #include "store/finders.h"

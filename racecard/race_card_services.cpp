@@ -5,6 +5,5 @@ namespace tavrin {
 void UpdateShimekiriLabel() {}
 void LoadRaceOdds(std::int32_t) {}
 void SortYosouRows() {}
-void LoadChoukyouKOL() {}
 
 }  // namespace tavrin

@@ -13,7 +13,5 @@ void UpdateShimekiriLabel();
 void LoadRaceOdds(std::int32_t mode);
 // Sorts the prediction page's rows by its sort column.
 void SortYosouRows();
-// Loads the training evaluations of the open race's runners.
-void LoadChoukyouKOL();
 
 }  // namespace tavrin

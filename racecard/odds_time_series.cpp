@@ -1,0 +1,8 @@
+#include "racecard/odds_time_series.h"
+
+namespace tavrin {
+
+void LoadSnapshotOdds() {}
+void LoadJikeiretsuOdds() {}
+
+}  // namespace tavrin

@@ -1,0 +1,17 @@
+// The time dimension of the open race's odds: the snapshots 70 and 50
+// minutes before post time with the movement grade of each runner, and the
+// time-series odds of one past announce time.
+#pragma once
+
+namespace tavrin {
+
+// Reads the two snapshots of the open race into Tan70Arr/Tan50Arr (and their
+// displays) and grades every runner's current win odds against them into
+// OddsHendouArr. Leaves everything as it was when neither snapshot exists.
+void LoadSnapshotOdds();
+
+// Loads the time-series win, place, bracket-quinella and quinella odds of
+// the open race at KakoOddsTime into the Jk arrays.
+void LoadJikeiretsuOdds();
+
+}  // namespace tavrin
