@@ -14,6 +14,7 @@
 
 #include "store/record.h"
 #include "store/record_layouts.h"
+#include "sys/fs.h"
 #include "sys/jvlink.h"
 #include "sys/local_data_service.h"
 #include "sys/text.h"
@@ -941,6 +942,21 @@ TEST_F(FeedTest, StoredCardsComeBeforeTheWeekendAndResultsAfterIt) {
   }
 }
 
+// The KOL archives lie beside the service's data: this weekend's in the
+// KOL folder, older ones in their year's folder.
+TEST_F(FeedTest, KolArchivesLieInTheFeedsKolFolder) {
+  const std::string kol = dir_->Path() + "/KOL";
+  const std::string saturday = DateText(world_->weekendSat);
+  int lastRun = 0;  // the last race day before this weekend
+  for (const Race& r : world_->races) {
+    if (!r.thisWeekend) lastRun = r.day;
+  }
+  const std::string before = DateText(lastRun);
+  EXPECT_TRUE(sys::FileExists(kol + "/kd3_hz" + saturday.substr(2) + ".lzh"));
+  EXPECT_FALSE(sys::FileExists(kol + "/kd3_ib" + saturday.substr(2) + ".lzh"));
+  EXPECT_TRUE(sys::FileExists(kol + "/" + before.substr(0, 4) + "/kd3_ib" + before.substr(2) + ".lzh"));
+}
+
 // tavrin-feed's lines: every stage is named, in order, and a counted stage
 // counts each of its units once, up to the number there are.
 TEST(FeedProgressTest, NamesEveryStageAndCountsItsUnits) {
@@ -963,7 +979,7 @@ TEST(FeedProgressTest, NamesEveryStageAndCountsItsUnits) {
   }
   EXPECT_EQ(stages, (std::vector<std::string>{"simulating race weeks", "writing race days",
                                               "writing local and overseas races", "writing masters",
-                                              "writing realtime data"}));
+                                              "writing realtime data", "writing KOL archives"}));
   std::set<int> raceDays;
   for (const Race& race : world.races) raceDays.insert(race.day);
   int realtimeFiles = 0;
@@ -973,6 +989,7 @@ TEST(FeedProgressTest, NamesEveryStageAndCountsItsUnits) {
       {"simulating race weeks", (world.weekendSat - world.firstDay) / 7 + 1},
       {"writing race days", static_cast<int>(raceDays.size())},
       {"writing realtime data", realtimeFiles},
+      {"writing KOL archives", static_cast<int>(raceDays.size())},  // a small world's days are all recent
   };
   for (const auto& [stage, total] : totals) {
     SCOPED_TRACE(stage);

@@ -8,6 +8,7 @@
 #include "sys/whole_file.h"
 #include "tools/feed/calendar.h"
 #include "tools/feed/course_records.h"
+#include "tools/feed/kol_archives.h"
 #include "tools/feed/master_records.h"
 #include "tools/feed/odds.h"
 #include "tools/feed/race_records.h"
@@ -200,6 +201,7 @@ bool WriteFeed(const World& w, const std::string& dir, std::string& error, std::
     if (progress) progress("writing realtime data", static_cast<int>(i + 1), static_cast<int>(realtime.size()));
     if (!write(realtime[i])) return false;
   }
+  if (!WriteKolArchives(w, dir + "/KOL", error, progress)) return false;
   if (!sys::ForceDirectories(dir + "/Save")) {
     error = "cannot create " + dir + "/Save";
     return false;
