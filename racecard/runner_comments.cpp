@@ -1,6 +1,5 @@
 #include "racecard/runner_comments.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <map>
 #include <string_view>
