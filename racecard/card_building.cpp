@@ -23,6 +23,7 @@
 #include "racecard/nominee_weight_points.h"
 #include "racecard/past_runs.h"
 #include "racecard/race_card_services.h"
+#include "racecard/runner_comments.h"
 #include "racecard/training.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
@@ -661,6 +662,9 @@ void BuildShutsuba(std::int32_t mode) {
 
     WaitPump();
     LoadChoukyouKOL();
+    // The slope lines and the comments are read again for this card.
+    HanroLoaded = false;
+    CommentLoaded = false;
     WaitPump();
 
     // The prediction is made under the one-day going when there is one.

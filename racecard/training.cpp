@@ -1,11 +1,78 @@
 #include "racecard/training.h"
 
-namespace tavrin {
+#include <cstddef>
+#include <string_view>
 
-void LoadChoukyou() {}
-void LoadHanroForCard() {}
-void LoadChoukyouKOL() {}
-std::vector<std::string> ChoukyouLines() { return {}; }
+#include "core/dates.h"
+#include "core/settings.h"
+#include "core/sjis_search.h"
+#include "core/text_routines.h"
+#include "racecard/hour_glass.h"
+#include "racecard/kol_layouts.h"
+#include "racecard/kol_training.h"
+#include "racecard/odds_state.h"
+#include "racecard/slope_training.h"
+#include "sys/text.h"
+
+namespace tavrin {
+namespace {
+
+constexpr std::size_t kHeaderNameBytes = 26;
+
+// "　" and the horse name up to its first "　" with suffix, cut to 26 bytes.
+std::string HeaderName(const std::string& name, const std::string& suffix) {
+  const std::size_t space = SjisFind(name, "　");
+  const std::string shortName = space == std::string::npos ? name : name.substr(0, space);
+  return "　" + sys::SjisSafeLeft(shortName + suffix, kHeaderNameBytes);
+}
+
+}  // namespace
+
+void LoadChoukyou() {
+  if (ChoukyouSource == 1 && !HanroLoaded) LoadHanroForCard();
+  LoadChoukyouKOL();
+}
+
+void LoadHanroForCard() {
+  HourGlassCursor hourGlass;
+  HanroDayCache days;
+  for (std::int32_t n = 1; n <= RunnerCount && n <= kMaxCardRows; ++n) {
+    const std::string& last = GosouHiduke[n][1];
+    HanroZenkaiArr[n].clear();
+    if (ValInt(last) > 0) {
+      HanroZenkaiArr[n] = MakeHanroText(DatePlusDays(last, 1), DateMinusDays(last, 6), KettouNumArr[n], days);
+    }
+    HanroKonshuuArr[n] =
+        MakeHanroText(DatePlusDays(RaceHiduke, 1), DateMinusDays(RaceHiduke, 6), KettouNumArr[n], days);
+  }
+  HanroLoaded = true;
+}
+
+std::vector<std::string> ChoukyouLines() {
+  std::vector<std::string> lines;
+  const std::int32_t s = OddsSelUma;
+  if (s < 1 || s > RunnerCount || s > kMaxCardRows) return lines;
+  if (ChoukyouSource == 1) {
+    lines.push_back("");
+    lines.push_back(HeaderName(UmaNameArr[s], " 調教 　　　　　　　") + "　４Ｆ　３Ｆ　２Ｆ　１Ｆ　本数");
+    lines.push_back("");
+    if (!HanroZenkaiArr[s].empty()) lines.push_back("　 前回 " + HanroZenkaiArr[s]);
+    if (!HanroKonshuuArr[s].empty()) lines.push_back("　 今週 " + HanroKonshuuArr[s]);
+  } else if (ChoukyouSource == 2) {
+    lines.push_back("");
+    lines.push_back(HeaderName(UmaNameArr[s], " 調教　 　　　　　　　") +
+                    "　 ８Ｆ　７Ｆ　６Ｆ　５Ｆ　４Ｆ　３Ｆ　２Ｆ　１Ｆ　短評");
+    lines.push_back("");
+    std::vector<std::string> workouts;
+    const std::size_t at = static_cast<std::size_t>(s - 1) * KOL::kPartLength;
+    if (KOLChoukyouFound && at + KOL::kPartLength <= KOLChoukyouText.size()) {
+      workouts = KOLWorkoutLines(std::string_view(KOLChoukyouText).substr(at, KOL::kPartLength));
+    }
+    if (workouts.empty()) workouts.push_back("　(データ未登録)");
+    lines.insert(lines.end(), workouts.begin(), workouts.end());
+  }
+  return lines;
+}
 
 void ResetTrainingState() {
   HanroKonshuuArr = {};
