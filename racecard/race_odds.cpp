@@ -94,7 +94,8 @@ void RankPopularity(const RowArray<std::string>& raw, const RowArray<std::string
   const std::int32_t runners = OddsRunners();
   RowArray<std::int32_t> values{};
   for (std::int32_t n = 1; n <= runners; ++n) {
-    values[n] = disp[n] == "----" || disp[n] == " 0.0" ? kNoOddsValue : ValInt(raw[n]);
+    const std::int32_t value = ValInt(raw[n]);
+    values[n] = disp[n] == "----" || disp[n] == " 0.0" || value <= 0 ? kNoOddsValue : value;
   }
   RowArray<std::int32_t> sorted = values;
   std::sort(sorted.begin() + 1, sorted.begin() + 1 + runners);

@@ -15,7 +15,8 @@ namespace tavrin {
 // Popularity ranks of runners 1..RunnerCount from their raw (raw) and shown
 // (disp) win odds into ranks: the lowest odds rank first, equal odds share
 // the best rank (2.0, 2.0, 3.5 give 1, 1, 3); full-width digits below 10;
-// "--" for a runner shown "----" or " 0.0".
+// "--" for a runner shown "----" or " 0.0", or without raw odds (an emptied
+// time series).
 void RankPopularity(const RowArray<std::string>& raw, const RowArray<std::string>& disp,
                     RowArray<std::string>& ranks);
 
