@@ -13,7 +13,6 @@
 #include "racecard/odds_indexes.h"
 #include "racecard/odds_kol.h"
 #include "racecard/odds_records.h"
-#include "racecard/odds_texts.h"
 #include "racecard/odds_time_series.h"
 #include "racecard/race_card_services.h"
 #include "racecard/race_day_state.h"
