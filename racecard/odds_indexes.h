@@ -1,6 +1,7 @@
 // Indexes of bet combinations, 1-based, in the order the odds records list
 // them: bracket pairs (36), horse pairs (153), ordered pairs (306), triples
-// (816) and ordered triples (4896).
+// (816) and ordered triples (4896). Numbers outside these rules give 0, the
+// unused element of every combination array.
 #pragma once
 
 #include <cstdint>

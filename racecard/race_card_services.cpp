@@ -3,7 +3,6 @@
 namespace tavrin {
 
 void UpdateShimekiriLabel() {}
-void LoadRaceOdds(std::int32_t) {}
 void SortYosouRows() {}
 
 }  // namespace tavrin

@@ -1,0 +1,160 @@
+#include "racecard/odds_kol.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string_view>
+
+#include "core/dates.h"
+#include "core/keibajou_codes.h"
+#include "racecard/odds_indexes.h"
+#include "racecard/odds_records.h"
+#include "racecard/odds_state.h"
+#include "store/kol_day_files.h"
+#include "store/record.h"
+#include "sys/fs.h"
+
+namespace tavrin {
+
+namespace {
+
+bool AllDigits(std::string_view text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+bool Has(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
+
+bool Clean(std::string_view value) { return !value.empty() && !Has(value, '-') && !Has(value, ' '); }
+
+// Raw and shown win odds of one five-character value.
+void ReadWin(std::string_view field, std::string& raw, std::string& shown) {
+  std::string value(field);
+  if (!value.empty() && value[0] == '/') value = "-----";
+  if (value == "     ") value = "00000";
+  if (!value.empty() && value[0] == '*') {
+    raw = "0500";
+    shown = "50～";
+  } else if (value.size() != 5 || !AllDigits(value)) {
+    raw = "----";
+    shown = "----";
+  } else if (value.compare(0, 2, "00") != 0) {
+    // 1000.0 and more does not fit four raw digits: it ranks as 999.9.
+    raw = value[0] == '0' ? value.substr(1) : "9999";
+    const int whole = std::min(std::stoi(value.substr(0, 4)) + (value[4] >= '5' ? 1 : 0), 9999);
+    char text[16];
+    std::snprintf(text, sizeof text, "%4d", whole);
+    shown = text;
+  } else {
+    raw = value.substr(1);
+    shown = value.substr(2, 2) + "." + value[4];
+    if (shown[0] == '0') shown[0] = ' ';
+  }
+}
+
+// A seven-character quinella or trio value as raw odds of six digits.
+std::string Raw7(std::string_view value) {
+  if (Has(value, '/')) return "------";
+  if (Has(value, '*')) return "010000";
+  if (value.size() == 7 && Clean(value)) return std::string(value.substr(1));
+  return {};
+}
+
+std::string RawWakuren(std::string_view value) {
+  if (!value.empty() && value[0] == '/') return "-----";
+  if (!value.empty() && value[0] == '*') return "01000";
+  if (Clean(value)) return std::string(value);
+  return {};
+}
+
+std::string RawUmatan(std::string_view value) {
+  if (Has(value, '/')) return "------";
+  if (Has(value, '*')) return "010000";
+  if (Clean(value)) return "0" + std::string(value);
+  return {};
+}
+
+// The first record of the race whose key is date + racecourse code + race
+// number: the record's date, its place code as a racecourse code and its
+// race number. J31 and J32 records start alike.
+std::optional<std::string> FindKolRecord(const std::string& path, int length, const std::string& key) {
+  const auto match = [&](std::string_view header) {
+    return FieldText(header, KolJ31::Date) == key.substr(0, 8) &&
+           KOLJouToJVJou(std::string(FieldText(header, KolJ31::Place))) == key.substr(8, 2) &&
+           FieldText(header, KolJ31::RaceNum) == key.substr(10, 2);
+  };
+  const std::size_t headerBytes = KolJ31::Date.pos + KolJ31::Date.width - 1;
+  return FindFixedRecord(path, length, headerBytes, match);
+}
+
+std::string FileName(const std::string& path) { return path.substr(path.find_last_of('/') + 1); }
+
+// The exacta and trio odds of the J32 file beside the J31 file at path.
+void LoadJ32(const std::string& path, const std::string& key, std::int32_t runners) {
+  const std::string name = FileName(path);
+  const std::string j32 = path.substr(0, path.size() - name.size()) + "J32" + name.substr(3);
+  const std::optional<std::string> rec = FindKolRecord(j32, KolJ32::kLength, key);
+  if (!rec) return;
+  for (std::int32_t i = 1; i <= runners; ++i) {
+    for (std::int32_t j = 1; j <= runners; ++j) {
+      if (i == j) continue;
+      const std::int32_t k = UmatanIndex(i, j);
+      UmatanArr[k] = RawUmatan(FieldText(*rec, KolJ32::UmatanOdds.At(k)));
+    }
+  }
+  for (std::int32_t i = 1; i <= runners; ++i) {
+    for (std::int32_t j = i + 1; j <= runners; ++j) {
+      for (std::int32_t l = j + 1; l <= runners; ++l) {
+        const std::int32_t k = SanrenpukuIndex(i, j, l);
+        SanrenpukuArr[k] = Raw7(FieldText(*rec, KolJ32::SanrenpukuOdds.At(k)));
+      }
+    }
+  }
+}
+
+}  // namespace
+
+bool LoadKOLOdds() {
+  std::string path = GetKOLOddsFile(RaceHiduke);
+  if (path.empty()) return false;
+  if (!sys::FileExists(path)) path = GetKOLOddsFile(DateMinusDays(RaceHiduke, 1));
+  if (path.empty() || !sys::FileExists(path)) return false;
+  const std::string key = RaceHiduke + RaceJyoCD + RaceNumStr;
+  if (key.size() != 12) return false;
+  const std::string name = FileName(path);
+  const int version = name.size() > 1 ? name[1] - '0' : 0;
+  const std::optional<std::string> rec = FindKolRecord(path, KolJ31::kLength, key);
+  if (!rec) return false;
+
+  const std::int32_t runners = OddsRunners();
+  for (std::int32_t n = 1; n <= runners; ++n) {
+    ReadWin(FieldText(*rec, KolJ31::TanOdds.At(n)), TanOddsArr[n], TanOddsDispArr[n]);
+  }
+  for (std::int32_t i = 1; i <= runners; ++i) {
+    for (std::int32_t j = i + 1; j <= runners; ++j) {
+      const std::int32_t k = UmarenIndex(i, j);
+      UmarenArr[k] = Raw7(FieldText(*rec, KolJ31::UmarenOdds.At(k)));
+    }
+  }
+  std::int32_t lastPair = 0;
+  for (std::int32_t n = 1; n <= runners; ++n) {
+    for (std::int32_t m = n; m <= runners; ++m) {
+      const std::int32_t pair = WakurenIndex(std::min(WakubanArr[n], WakubanArr[m]),
+                                             std::max(WakubanArr[n], WakubanArr[m]));
+      if (pair == 0 || pair == lastPair) continue;
+      WakurenArr[pair] = RawWakuren(FieldText(*rec, KolJ31::WakurenOdds.At(pair)));
+      lastPair = pair;
+    }
+  }
+  const bool version3 = version == 3;
+  if (FieldText(*rec, version3 ? KolJ31::ZenjitsuFlag3 : KolJ31::ZenjitsuFlag2) == "1") {
+    OddsTimeCode = "1" + std::string(FieldText(*rec, version3 ? KolJ31::ZenjitsuTime3 : KolJ31::ZenjitsuTime2)) + "1";
+  } else {
+    OddsTimeCode.clear();
+  }
+  OddsSource = 2;
+  OddsKakutei = true;
+  if (version3) LoadJ32(path, key, runners);
+  return true;
+}
+
+}  // namespace tavrin
