@@ -23,6 +23,7 @@
 #include "racecard/nominee_weight_points.h"
 #include "racecard/past_runs.h"
 #include "racecard/race_card_services.h"
+#include "racecard/race_odds.h"
 #include "racecard/runner_comments.h"
 #include "racecard/training.h"
 #include "racecard/race_card_state.h"
@@ -644,19 +645,7 @@ void BuildShutsuba(std::int32_t mode) {
     LoadRaceOdds(mode);
 
     if (oddsFromRunners) {
-      RowArray<std::int32_t> values{};
-      for (std::int32_t i = 1; i <= RunnerCount; ++i) {
-        const bool none = TanOddsDispArr[i] == "----" || TanOddsDispArr[i] == " 0.0";
-        values[i] = none ? 100000 : ValInt(TanOddsArr[i]);
-      }
-      RowArray<std::int32_t> sorted = values;
-      std::sort(sorted.begin() + 1, sorted.begin() + 1 + RunnerCount);
-      for (std::int32_t r = RunnerCount; r >= 1; --r) {
-        for (std::int32_t i = 1; i <= RunnerCount; ++i) {
-          if (values[i] != sorted[r]) continue;
-          NinkiArr[i] = sorted[r] == 100000 ? "--" : SmallZen(r);
-        }
-      }
+      RankPopularity(TanOddsArr, TanOddsDispArr, NinkiArr);
       if (mode < 1) SortYosouRows();
     }
 
