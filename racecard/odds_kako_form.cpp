@@ -14,12 +14,16 @@
 #include "store/layouts_odds.h"
 #include "store/record.h"
 #include "store/realtime_fetch.h"
-#include "store/store_layout.h"
 #include "sys/whole_file.h"
 #include "ui/application.h"
 
 namespace tavrin {
 namespace {
+
+// The time-series day file of win, place and bracket-quinella odds.
+std::string JO1FilePath(const std::string& date) {
+  return JraDataDir + "/" + date.substr(0, 4) + "/JO1/JO1" + date + ".dat";
+}
 
 const char* DayLabel(const std::string& day) {
   if (day == RaceHiduke) return "当日";
@@ -32,8 +36,8 @@ const char* DayLabel(const std::string& day) {
 
 KakoTimeList ReadKakoTimes() {
   KakoTimeList list;
-  const std::string path = DayFilePath(JraDataDir, "JO1", RaceHiduke, RaceJyoCD);
-  const std::optional<std::string> bytes = path.empty() ? std::nullopt : sys::ReadWholeFile(path);
+  if (RaceHiduke.size() != 8) return list;
+  const std::optional<std::string> bytes = sys::ReadWholeFile(JO1FilePath(RaceHiduke));
   if (!bytes) return list;
   // Each found time as yyyymmdd + hhmm, so that a plain sort puts the newest first.
   std::vector<std::string> found;
