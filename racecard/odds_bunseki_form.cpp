@@ -49,7 +49,6 @@ TOddsBunsekiForm::TOddsBunsekiForm() : ui::TForm("TOddsBunsekiForm") {
   TojiruBtn.ModalResult = ui::mrCancel;
   TojiruBtn.SetBounds(378, 16, 80, 25);
 
-  OnCreate = [this] { FormCreate(); };
   OnShow = [this] { FormShow(); };
   OnActivate = [this] { FormActivate(); };
   OnClose = [this](ui::TCloseAction& action) { FormClose(action); };
@@ -58,6 +57,7 @@ TOddsBunsekiForm::TOddsBunsekiForm() : ui::TForm("TOddsBunsekiForm") {
   OBOddsLbl.OnMouseDown = mouseDown;
   FootPnl.OnMouseDown = mouseDown;
   OKoushinBtn.OnClick = [this] { OKoushinBtnClick(); };
+  FormCreate();
 }
 
 void TOddsBunsekiForm::FormCreate() {

@@ -72,7 +72,7 @@ TOddsKakoForm::TOddsKakoForm() : ui::TForm("TOddsKakoForm") {
   BorderIcons = ui::biSystemMenu;
   Color = ui::clGreen;
   KeyPreview = true;
-  SetClientWidth(292);
+  SetClientWidth(332);
   SetClientHeight(40);
   OddsBtn.Caption = "過去オッズを取得";
   OddsBtn.SetBounds(8, 8, 112, 25);
@@ -82,7 +82,7 @@ TOddsKakoForm::TOddsKakoForm() : ui::TForm("TOddsKakoForm") {
   ArrowLbl.Top = 13;
   TimeBox.Style = ui::csDropDownList;
   TimeBox.DropDownCount = 35;
-  TimeBox.SetBounds(146, 10, 138, 21);
+  TimeBox.SetBounds(146, 10, 178, 21);
   TimeBox.Hint = "時刻を選択します。";
   TimeBox.ShowHint = true;
   DummyBtn.Caption = "Dummy";
