@@ -36,6 +36,7 @@
 #include "prediction/dogaishi_in_form.h"
 #include "prediction/race_prediction.h"
 #include "racecard/odds_bunseki_form.h"
+#include "racecard/odds_kako_form.h"
 #include "racecard/odds_state.h"
 #include "racecard/race_card_state.h"
 #include "racecard/runner_comments.h"
@@ -132,6 +133,7 @@ void ResetProgramState() {
   ShutsubaOpen = false;
   OddsBunsekiForm = nullptr;
   OddsBunsekiOpen = false;
+  ResetOddsKakoState();
   OldJravanForm = nullptr;
   OldJravanOpen = false;
   DogaishiInForm = nullptr;

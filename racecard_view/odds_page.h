@@ -1,7 +1,9 @@
 // The odds and training page of the race card as the main window creates
-// it: the win, pair and triple odds grids, the odds time, the synthetic-odds
-// runner, the vote totals and the training-source radio buttons. Filling
-// them comes with the race card.
+// it: the win, pair and triple odds grids, the odds time, the synthetic
+// odds of the selected runner, the vote totals, the odds buttons, and below
+// them the training memo (with the training-source radio buttons) and the
+// two comment memos on a small page control of their own. Filling it is
+// racecard_view/odds_page_fill.h; its clicks go to race_card_tab.h.
 #pragma once
 
 #include <array>
@@ -14,16 +16,20 @@ namespace tavrin {
 
 class TOddsPage {
   ui::TTabSheet* sheet_;
-  ui::TPanel sourcePnl_{sheet_, ""};  // the training-source radio group
 
  public:
   explicit TOddsPage(ui::TTabSheet* sheet);
 
   ui::TLabel OOddsLbl{sheet_, "OOddsLbl"};
+  ui::TButton OddsKoushinBtn{sheet_, "OddsKoushinBtn"};  // "オッズ更新"
+  ui::TButton OddsBunsekiBtn{sheet_, "OddsBunsekiBtn"};  // "オッズ分析"
+  ui::TButton OKaimeBtn{sheet_, "OKaimeBtn"};            // "買い目入力"
+  ui::TButton KOLKoushinBtn{sheet_, "KOLKoushinBtn"};    // "競馬道更新"
   ui::TStringGrid OddsGrid{sheet_, "OddsGrid"};
   ui::TStringGrid RenGrid{sheet_, "RenGrid"};
   ui::TStringGrid Ren3Grid{sheet_, "Ren3Grid"};
   ui::TLabel GouseiBameiLbl{sheet_, "GouseiBameiLbl"};
+  ui::TMemo GouseiOddsMemo{sheet_, "GouseiOddsMemo"};
   ui::TLabel HyouAllLbl{sheet_, "HyouAllLbl"};
   ui::TLabel HyouTanLbl{sheet_, "HyouTanLbl"};
   ui::TLabel HyouFukuLbl{sheet_, "HyouFukuLbl"};
@@ -33,8 +39,24 @@ class TOddsPage {
   ui::TLabel HyouWideLbl{sheet_, "HyouWideLbl"};
   ui::TLabel Hyou3RenPukuLbl{sheet_, "Hyou3RenPukuLbl"};
   ui::TLabel Hyou3RenTanLbl{sheet_, "Hyou3RenTanLbl"};
+
+  // Training and comments: one sheet each.
+  ui::TPageControl MemoPage{sheet_, "MemoPage"};
+  ui::TTabSheet ChoukyouSht{&MemoPage, "ChoukyouSht"};
+  ui::TTabSheet CommentSht{&MemoPage, "CommentSht"};
+
+ private:
+  ui::TPanel sourcePnl_{&ChoukyouSht, ""};  // the training-source radio group
+
+ public:
   ui::TRadioButton ChoukyouJBtn{&sourcePnl_, "ChoukyouJBtn"};
   ui::TRadioButton ChoukyouKBtn{&sourcePnl_, "ChoukyouKBtn"};
+  ui::TButton HanroKoushinBtn{&ChoukyouSht, "HanroKoushinBtn"};  // "坂路更新"
+  ui::TMemo ChoukyouMemo{&ChoukyouSht, "ChoukyouMemo"};
+  ui::TLabel CommentLbl{&CommentSht, "CommentLbl"};
+  ui::TMemo CommentMemo{&CommentSht, "CommentMemo"};
+  ui::TLabel CommentLbl2{&CommentSht, "CommentLbl2"};
+  ui::TMemo CommentMemo2{&CommentSht, "CommentMemo2"};
 
   // Headers of the three grids; the triple grid on its empty row 19.
   void SetUpGrids();

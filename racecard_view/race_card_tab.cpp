@@ -3,16 +3,32 @@
 #include <algorithm>
 
 #include "core/main_form.h"
+#include "core/message_windows.h"
 #include "core/run_state.h"
+#include "core/settings.h"
+#include "core/settings_file.h"
 #include "core/shared_files.h"
 #include "prediction/race_prediction.h"
 #include "racecard/card_building.h"
 #include "racecard/card_header.h"
+#include "racecard/odds_bunseki_form.h"
+#include "racecard/odds_kako_form.h"
+#include "racecard/odds_state.h"
+#include "racecard/race_card_services.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
 #include "racecard/recent_cards.h"
+#include "racecard/runner_comments.h"
 #include "racecard/shutsuba_form.h"
+#include "racecard/training.h"
+#include "racecard_view/odds_page.h"
+#include "racecard_view/odds_page_fill.h"
 #include "racecard_view/race_card_header.h"
+#include "store/data_update.h"
+#include "store/download_request.h"
+#include "store/jv_download_form.h"
+#include "store/realtime_fetch.h"
+#include "ui/application.h"
 
 namespace tavrin {
 namespace {
@@ -68,8 +84,10 @@ void OpenRaceCard(std::int32_t mode) {
   SaveRacePrediction();
   CardKeibajou = SelKeibajou;
   CardRace = SelRace;
+  CommentLoaded = false;
   BuildShutsuba(mode);
   CardOpen = true;
+  LoadOddsTab();
 }
 
 void ShowShutsuSubPage() {
@@ -131,6 +149,158 @@ void SelectPrevRace() { StepRace(-1); }
 void SelectNextRace() { StepRace(+1); }
 void SelectPrevKeibajou() { StepKeibajou(-1); }
 void SelectNextKeibajou() { StepKeibajou(+1); }
+
+namespace {
+
+TOddsPage* OddsPageOf() { return MainForm ? MainForm->OddsPage : nullptr; }
+
+// The hourglass for a scope.
+class HourGlass {
+ public:
+  HourGlass() : saved_(ui::Screen->Cursor()) { ui::Screen->SetCursor(ui::crHourGlass); }
+  ~HourGlass() { ui::Screen->SetCursor(saved_); }
+  HourGlass(const HourGlass&) = delete;
+  HourGlass& operator=(const HourGlass&) = delete;
+
+ private:
+  ui::TCursor saved_;
+};
+
+// The screen point just below control's bottom-left corner.
+ui::TPoint ScreenBelow(const ui::TControl& control) {
+  int x = control.Left, y = control.Top + control.Height;
+  for (const ui::TControl* c = control.Parent(); c && c->Parent(); c = c->Parent()) {
+    x += c->Left;
+    y += c->Top;
+    if (const auto* pages = dynamic_cast<const ui::TPageControl*>(c)) y += pages->TabHeight > 0 ? pages->TabHeight : 21;
+  }
+  x += MainForm->Left + MainForm->FrameWidth() / 2;
+  y += MainForm->Top + MainForm->FrameHeight() - MainForm->FrameWidth() / 2;
+  return {x, y};
+}
+
+bool RefusedOnOpenCard(const char* what) {
+  if (!MokuyouCard) return false;
+  ShowMessage({"出走馬が確定していない出馬表では、", what, "出走馬の確定後にお試しください。"});
+  return true;
+}
+
+void SetChoukyouSource(std::uint8_t source) {
+  if (!UIReady || ChoukyouSource == source) return;
+  ChoukyouSource = source;
+  if (!SaveIniFile()) ReportIniWriteFailure();
+  if (source == 1 && !HanroLoaded) {
+    HourGlass wait;
+    LoadHanroForCard();
+  }
+  ShowChoukyou();
+}
+
+}  // namespace
+
+void OddsGridClick() {
+  TOddsPage* page = OddsPageOf();
+  if (!page || !UIReady) return;
+  OddsSelUma = static_cast<std::uint8_t>(page->OddsGrid.Row());
+  ShowOddsGrids();
+  ShowChoukyou();
+  ShowComments();
+}
+
+void RenGridClick() {
+  TOddsPage* page = OddsPageOf();
+  if (!page || !UIReady) return;
+  RenSelUma = static_cast<std::uint8_t>(page->RenGrid.Row());
+  ShowOddsGrids();
+}
+
+void OOddsLblClick() {
+  TOddsPage* page = OddsPageOf();
+  if (!page || !UIReady || !CardOpen) return;
+  if (RefusedOnOpenCard("過去時刻のオッズは表示できません。")) return;
+  TOddsKakoForm form;
+  const ui::TPoint at = ScreenBelow(page->OOddsLbl);
+  form.Left = at.X;
+  form.Top = at.Y;
+  if (form.ShowModal() != ui::mrOk) return;
+  KakoOddsMode = true;
+  LoadOddsTab();
+}
+
+void OddsKoushinBtnClick() {
+  TOddsPage* page = OddsPageOf();
+  if (!page) return;
+  FocusIfVisible(page->OddsGrid);
+  if (!UIReady || !CardOpen) return;
+  if (KakoOddsMode) {
+    KakoOddsMode = false;
+    LoadOddsTab();
+    return;
+  }
+  if (OddsKakutei && OddsKubun == "5") {
+    ShowMessage({"すでに最終確定オッズを取得しています。"});
+    return;
+  }
+  HourGlass wait;
+  FetchRaceOdds(1);
+}
+
+void OddsBunsekiBtnClick() {
+  TOddsPage* page = OddsPageOf();
+  if (!page) return;
+  FocusIfVisible(page->OddsGrid);
+  if (!UIReady || !CardOpen) return;
+  if (RefusedOnOpenCard("オッズの分析はできません。")) return;
+  if (!(OddsKakutei && (OddsKubun == "4" || OddsKubun == "5"))) {
+    HourGlass wait;
+    FetchRaceOdds(1);
+  }
+  TOddsBunsekiForm form;
+  OddsBunsekiForm = &form;
+  form.ShowModal();
+  OddsBunsekiForm = nullptr;
+  OddsBunsekiOpen = false;
+}
+
+void KOLKoushinBtnClick() {
+  TOddsPage* page = OddsPageOf();
+  if (!page) return;
+  FocusIfVisible(page->OddsGrid);
+  if (!UIReady || !CardOpen) return;
+  UIReadyGuard busy;
+  {
+    HourGlass wait;
+    LoadRaceOdds(0);
+    LoadChoukyouKOL();
+    CommentLoaded = false;
+    LoadComments();
+  }
+  ShowOddsGrids();
+  ShowChoukyou();
+  ShowComments();
+}
+
+void HanroKoushinBtnClick() {
+  TOddsPage* page = OddsPageOf();
+  if (!page) return;
+  FocusIfVisible(page->ChoukyouMemo);
+  if (!UIReady || !CardOpen) return;
+  UIReadyGuard busy;
+  if (HasNewJVData("SLOP") && JVDownloadForm) {
+    JVRealtimeSpec = "SLOP";
+    JVOpenOption = 1;
+    JVDownloadMode = 1;
+    JVDownloadForm->ShowModal();
+  }
+  if (ChoukyouSource == 1) {
+    HourGlass wait;
+    LoadHanroForCard();
+  }
+  ShowChoukyou();
+}
+
+void ChoukyouJBtnClick() { SetChoukyouSource(1); }
+void ChoukyouKBtnClick() { SetChoukyouSource(2); }
 
 void ApplyKeibajouSelection() {
   FillRaceBox();
