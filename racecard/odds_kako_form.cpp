@@ -14,16 +14,13 @@
 #include "store/layouts_odds.h"
 #include "store/record.h"
 #include "store/realtime_fetch.h"
+#include "store/store_layout.h"
 #include "sys/whole_file.h"
 #include "ui/application.h"
 
 namespace tavrin {
 namespace {
 
-// The time-series day file of win, place and bracket-quinella odds.
-std::string JO1FilePath(const std::string& date) {
-  return JraDataDir + "/" + date.substr(0, 4) + "/JO1/JO1" + date + ".dat";
-}
 
 const char* DayLabel(const std::string& day) {
   if (day == RaceHiduke) return "当日";
@@ -37,7 +34,7 @@ const char* DayLabel(const std::string& day) {
 KakoTimeList ReadKakoTimes() {
   KakoTimeList list;
   if (RaceHiduke.size() != 8) return list;
-  const std::optional<std::string> bytes = sys::ReadWholeFile(JO1FilePath(RaceHiduke));
+  const std::optional<std::string> bytes = sys::ReadWholeFile(TimeSeriesFilePath(JraDataDir, "O1", RaceHiduke));
   if (!bytes) return list;
   // Each found time as yyyymmdd + hhmm, so that a plain sort puts the newest first.
   std::vector<std::string> found;

@@ -13,6 +13,7 @@
 #include "store/layouts_odds.h"
 #include "store/odds_snapshot.h"
 #include "store/record.h"
+#include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/text.h"
 
@@ -46,11 +47,8 @@ std::string Grade(std::int64_t a, std::int64_t b, std::int64_t c) {
   return "Ｂ";
 }
 
-// The time-series day file of kind "JO1" or "JO2" of the race day.
-std::string TimeSeriesFile(const std::string& kind) {
-  if (RaceHiduke.size() != 8 || !sys::IsAllDigits(RaceHiduke)) return "";
-  return JraDataDir + "/" + RaceHiduke.substr(0, 4) + "/" + kind + "/" + kind + RaceHiduke + ".dat";
-}
+// The race day's time-series file of O1 or O2 records.
+std::string TimeSeriesFile(const std::string& type) { return TimeSeriesFilePath(JraDataDir, type, RaceHiduke); }
 
 // The record of the open race's racecourse and race number announced at
 // KakoOddsTime (the O1 and O2 layouts place these fields alike).
@@ -90,13 +88,13 @@ void LoadJikeiretsuOdds() {
   JkWakurenArr = {};
   JkHyouTan = JkHyouFuku = JkHyouWakuren = JkHyouUmaren = 0;
 
-  const std::string jo1 = TimeSeriesFile("JO1");
+  const std::string jo1 = TimeSeriesFile("O1");
   if (!jo1.empty() && sys::FileExists(jo1)) {
     if (const std::optional<std::string> rec = TimeSeriesRecord(jo1, O1::kLength)) {
       ReadWinPlaceOdds(*rec, {JkTanOddsArr, JkTanOddsDispArr, JkFukuLowArr, JkFukuHighArr, JkFukuDispArr,
                               JkWakurenArr, JkHyouTan, JkHyouFuku, JkHyouWakuren});
     }
-    if (const std::optional<std::string> rec = TimeSeriesRecord(TimeSeriesFile("JO2"), O2::kLength)) {
+    if (const std::optional<std::string> rec = TimeSeriesRecord(TimeSeriesFile("O2"), O2::kLength)) {
       ReadQuinellaOdds(*rec, JkUmarenArr, JkHyouUmaren);
     }
   }

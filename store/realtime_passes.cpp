@@ -258,9 +258,7 @@ FileResult FileTimeSeriesOdds(std::string_view rec, const std::string& spec) {
   if (!stored || static_cast<int>(rec.size()) != stored->length || !sys::IsAllDigits(date))
     return FileResult::kBadRecord;
   if (type == "O1") JVOddsArrived = true;
-  const std::string folder = type == "O1" ? "JO1" : "JO2";
-  const std::string path =
-      JraDataDir + "/" + std::string(date.substr(0, 4)) + "/" + folder + "/" + folder + std::string(date) + ".dat";
+  const std::string path = TimeSeriesFilePath(JraDataDir, type, date);
   KeyParts parts;
   parts.part[0] = kTimeSeriesKey;
   parts.count = 1;

@@ -129,6 +129,12 @@ std::string DayFilePath(const std::string& jraDataDir, std::string_view type, st
   return Join(jraDataDir, {"/", year, "/", folder, "/", folder, date, ".dat"});
 }
 
+std::string TimeSeriesFilePath(const std::string& jraDataDir, std::string_view type, std::string_view date) {
+  if ((type != "O1" && type != "O2") || date.size() != 8 || !sys::IsAllDigits(date)) return "";
+  const std::string_view folder = type == "O1" ? "JO1" : "JO2";
+  return Join(jraDataDir, {"/", date.substr(0, 4), "/", folder, "/", folder, date, ".dat"});
+}
+
 std::string UMFilePath(const std::string& jraDataDir, std::string_view year,
                        std::string_view kana) {
   if (year.size() != 4 || !sys::IsAllDigits(year) || !IsCodeText(kana)) return "";

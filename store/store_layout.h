@@ -96,6 +96,9 @@ bool IsKnownJyo(std::string_view jyoCD);
 // date is yyyymmdd; jyoCD matters only for RA and SE.
 std::string DayFilePath(const std::string& jraDataDir, std::string_view type, std::string_view date,
                         std::string_view jyoCD);
+// Time-series odds of a day: <yyyy>/JO1/JO1<date>.dat for the O1 records,
+// <yyyy>/JO2/JO2<date>.dat for O2; empty for another type or a bad date.
+std::string TimeSeriesFilePath(const std::string& jraDataDir, std::string_view type, std::string_view date);
 // <yyyy>/UM/UM<yyyy><kana>.dat; kana is a KanaFileCode.
 std::string UMFilePath(const std::string& jraDataDir, std::string_view year, std::string_view kana);
 // One file per year: <yyyy>/<T><yyyy>.dat (KS, CH, BR, BN, SK, YS, HS).
