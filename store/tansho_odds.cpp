@@ -51,7 +51,7 @@ std::string StoredNinkiText(const std::string& raw) {
   return raw;
 }
 
-// The stored win odds of the race, when its O1 record exists.
+// The stored win odds of the race, when a live O1 record of it exists.
 bool FromStoredOdds(const std::string& key, int umaban, TanshoOdds& out) {
   const std::string path = DayFilePath(JraDataDir, "O1", key.substr(0, 8), key.substr(8, 2));
   const std::optional<std::string> bytes = path.empty() ? std::nullopt : sys::ReadWholeFile(path);
@@ -59,7 +59,8 @@ bool FromStoredOdds(const std::string& key, int umaban, TanshoOdds& out) {
   const std::string_view all = *bytes;
   for (size_t at = 0; at + O1::kLength <= all.size(); at += O1::kLength) {
     const std::string_view rec = all.substr(at, O1::kLength);
-    if (FieldText(rec, O1::RaceKey) != key) continue;
+    // A deleted record (data kind "0") holds no odds.
+    if (FieldText(rec, O1::RaceKey) != key || DataKind(rec) == '0') continue;
     out.Odds = StoredOddsText(std::string(FieldText(rec, O1::TansyoOdds.At(umaban))));
     out.Ninki = StoredNinkiText(std::string(FieldText(rec, O1::TansyoNinki.At(umaban))));
     return true;

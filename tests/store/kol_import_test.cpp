@@ -221,11 +221,16 @@ class TanshoOddsTest : public KolImportTest {
       rec.replace(37 + 8 * n, 4, horses[n - 1].first);
       rec.replace(41 + 8 * n, 2, horses[n - 1].second);
     }
+    rec[2] = '4';
     std::string other = rec;
     other.replace(11, 16, "2024052605021210");
+    // A deleted record of the race before the live one: never read.
+    std::string deleted = rec;
+    deleted[2] = '0';
+    deleted.replace(37 + 8, 4, "0011");
     const std::string path = JraDataDir + "/2024/O1/O120240526.dat";
     ASSERT_TRUE(sys::ForceDirectories(JraDataDir + "/2024/O1"));
-    ASSERT_TRUE(sys::WriteWholeFile(path, other + rec));
+    ASSERT_TRUE(sys::WriteWholeFile(path, other + deleted + rec));
   }
 
   // A J31 record of the race (Tokyo is KOL place "04") with the fields of
