@@ -10,6 +10,7 @@
 #include "core/title_form.h"
 #include "explorers/shuboba_form.h"
 #include "home/leading_pages.h"
+#include "racecard/command_dispatch.h"
 #include "racecard/recent_cards.h"
 #include "racecard_view/jikkyou_form.h"
 #include "store/data_counts.h"
@@ -39,6 +40,10 @@ void LinkSubsystems() {
   SetteiLinks.LivePanelOpen = [] { return JikkyouOpen; };
   MainMenuLinks = {};
   MainMenuLinks.ShowJVDataCounts = ShowJVDataCounts;
+  MainMenuLinks.OpenOldJravan = OpenOldJravan;
+  // The palette's commands into windows of other subsystems; the ones left
+  // unset come with their windows.
+  CommandLinks = {};
   // The data service's stand-in publishes by the program's clock.
   sys::ServiceClock = ClockStamp;
 }
