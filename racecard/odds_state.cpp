@@ -5,7 +5,7 @@ namespace tavrin {
 void ResetOddsState() {
   OddsKakutei = false;
   OddsSource = 0;
-  OddsKubun = "0";
+  OddsKubun.assign(1, '0');
   OddsTimeCode.clear();
   KakoOddsMode = false;
   KakoOddsTime.clear();
