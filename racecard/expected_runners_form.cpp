@@ -357,6 +357,7 @@ void TTokuForm::SNameBoxClick() {
 
 void TTokuForm::ShoukinJouiBtnClick() {
   TTokuShoukinForm ranking;
+  ranking.DoCreate();
   if (ranking.ShowModal() != 1) return;
   SetSouteiOrder(0);
   soutei_.assign(TokuPrizeOrder.begin(),
@@ -407,6 +408,7 @@ bool ChooseExpectedRunners() {
   std::int32_t result = 0;
   {
     TTokuForm form;
+    form.DoCreate();
     result = form.ShowModal();
     if (MainForm) MainForm->Update();
   }
