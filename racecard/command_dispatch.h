@@ -1,6 +1,6 @@
 // The command palette's dispatcher: shows the palette and carries out the
-// chosen command. The commands come with the race card model; until then the
-// palette's choice is not acted on.
+// chosen command. Of the commands, only the expected-runner choice of a
+// special-registration card ("T") is carried out so far.
 #pragma once
 
 namespace tavrin {

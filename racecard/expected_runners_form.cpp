@@ -100,7 +100,7 @@ TTokuForm::TTokuForm() : ui::TForm("TTokuForm") {
   ShussouGrid.SetDefaultRowHeight(kRowHeight - 1);
   ShussouGrid.Options = ui::goFixedVertLine | ui::goFixedHorzLine | ui::goVertLine | ui::goHorzLine | ui::goRowSelect;
   ShussouGrid.Color = ui::clWhite;
-  ShussouGrid.SetBounds(240, 60, 184, kRowHeight * 18 + 4);
+  ShussouGrid.SetBounds(240, 60, 184, kRowHeight * 18 + 1);
   PlaceLabel(ShussouLbl1, 248, 372, "馬名を２回クリックで");
   PlaceLabel(ShussouLbl2, 248, 388, "出走馬からはずせます");
 

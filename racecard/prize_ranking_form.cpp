@@ -129,9 +129,9 @@ TTokuShoukinForm::TTokuShoukinForm() : ui::TForm("TTokuShoukinForm") {
   BorderIcons = ui::biSystemMenu;
   KeyPreview = true;
   SetClientWidth(440);
-  SetClientHeight(640);
+  SetClientHeight(704);
 
-  HelpMemo.SetBounds(8, 8, 424, 200);
+  HelpMemo.SetBounds(8, 8, 424, 264);
   HelpMemo.ReadOnly = true;
   HelpMemo.WordWrap = false;
   HelpMemo.Font.Height = 11;
@@ -139,9 +139,9 @@ TTokuShoukinForm::TTokuShoukinForm() : ui::TForm("TTokuShoukinForm") {
 
   LayOutGrid(JuniGrid, {19, 142, 65, 65, 65, 39}, kGridRows);
   JuniGrid.Color = ui::clWhite;
-  JuniGrid.SetBounds(8, 214, 424, 380);
+  JuniGrid.SetBounds(8, 278, 424, 380);
   KaigaiLbl.Left = 8;
-  KaigaiLbl.Top = 606;
+  KaigaiLbl.Top = 670;
   KaigaiLbl.SetCaption("［全馬ここ１年の海外収得なし］");
   KaigaiLbl.Hint =
       "ここ１年の間に海外収得賞金を得ている馬がいる場合、ここに表示されます。現状のJRA-VANデータ上では「ここ１"
@@ -149,7 +149,7 @@ TTokuShoukinForm::TTokuShoukinForm() : ui::TForm("TTokuShoukinForm") {
   KaigaiLbl.ShowHint = true;
   SentakuBtn.Caption = "上位18頭を選択";
   SentakuBtn.Default = true;
-  SentakuBtn.SetBounds(312, 600, 120, 28);
+  SentakuBtn.SetBounds(312, 664, 120, 28);
   SentakuBtn.OnClick = [this] { ModalResult = 1; };
 
   OnCreate = [this] { FormCreate(); };
