@@ -8,7 +8,6 @@
 
 #include "core/folders.h"
 #include "core/shared_files.h"
-#include "core/text_routines.h"
 #include "core/wait_form.h"
 #include "racecard/day_file_cache.h"
 #include "racecard/nominee_ranking.h"
@@ -17,7 +16,6 @@
 #include "store/layouts_race.h"
 #include "store/record.h"
 #include "sys/fs.h"
-#include "sys/text.h"
 #include "sys/whole_file.h"
 
 namespace tavrin {

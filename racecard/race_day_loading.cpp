@@ -33,7 +33,6 @@
 #include "store/record.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
-#include "sys/text.h"
 #include "sys/whole_file.h"
 
 namespace tavrin {
