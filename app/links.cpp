@@ -11,6 +11,7 @@
 #include "explorers/shuboba_form.h"
 #include "home/leading_pages.h"
 #include "racecard/command_dispatch.h"
+#include "racecard/expected_runners_form.h"
 #include "racecard/recent_cards.h"
 #include "racecard_view/jikkyou_form.h"
 #include "store/data_counts.h"
@@ -44,6 +45,7 @@ void LinkSubsystems() {
   // The palette's commands into windows of other subsystems; the ones left
   // unset come with their windows.
   CommandLinks = {};
+  CommandLinks.ShowTokuForm = [] { return static_cast<int>(ShowTokuForm()); };
   // The data service's stand-in publishes by the program's clock.
   sys::ServiceClock = ClockStamp;
 }

@@ -36,6 +36,7 @@
 #include "prediction/dogaishi_in_form.h"
 #include "prediction/race_prediction.h"
 #include "racecard/odds_bunseki_form.h"
+#include "racecard/nominee_ranking.h"
 #include "racecard/odds_kako_form.h"
 #include "racecard/odds_state.h"
 #include "racecard/race_card_state.h"
@@ -154,6 +155,7 @@ void ResetProgramState() {
   ResetTrainingState();
   ResetCommentState();
   ResetRaceDayState();
+  ResetNomineeRanking();
   Win5SelTbl = {};
   ResetRaceDayLineGlobals();
   ResetRaceDayPickerState();

@@ -1,6 +1,6 @@
 // The expected runners of a special-registration week: for every race, the
-// 18 nominees most likely to start, best first, ranked by earned prize and
-// kept in TK/TKSoutei.dat.
+// 18 nominees most likely to start, best first, ranked as the racing body
+// picks its runners (nominee_ranking.h) and kept in TK/TKSoutei.dat.
 //
 // TKSoutei.dat: for each kept special registration (data kind not "0",
 // central racecourse) in TK.dat's order, 18 lines of a 36-byte horse name

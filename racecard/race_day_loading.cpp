@@ -22,6 +22,7 @@
 #include "prediction/race_prediction.h"
 #include "racecard/card_header.h"
 #include "racecard/expected_runners.h"
+#include "racecard/nominee_ranking.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_lines.h"
 #include "racecard/race_day_state.h"
@@ -32,7 +33,6 @@
 #include "store/record.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
-#include "sys/text.h"
 #include "sys/whole_file.h"
 
 namespace tavrin {
@@ -99,19 +99,6 @@ std::string_view Rec(const std::string& text, std::int32_t offset, int length) {
   return std::string_view(text).substr(static_cast<std::size_t>(offset), length);
 }
 
-// Sort key of a horse name in kana order: ヴ sorts with ウ.
-std::string KanaKey(std::string_view name) {
-  std::string key;
-  for (std::size_t at = 0; at < name.size();) {
-    const std::size_t n = static_cast<std::size_t>(sys::SjisCharLength(name, at));
-    const std::string_view ch = name.substr(at, n);
-    if (ch == "ヴ") key += "ウ";
-    key += ch;
-    at += n;
-  }
-  return key;
-}
-
 // The runner slots of a race (index 1..18) from DaySEText; the records of
 // se are in file order. False when not all registered runners were found.
 bool FillRunnerSlots(std::string_view ra, const std::vector<std::int32_t>& se, std::array<std::int32_t, kMaxRunners + 1>& slots) {
@@ -141,8 +128,8 @@ bool FillRunnerSlots(std::string_view ra, const std::vector<std::int32_t>& se, s
   const std::string_view first = umaban(slots[1]);
   if (first == "00" || first == "  ") {
     std::stable_sort(slots.begin() + 1, slots.begin() + 1 + registered, [](std::int32_t a, std::int32_t b) {
-      return KanaKey(FieldText(Rec(DaySEText, a, SE::kLength), SE::Bamei)) <
-             KanaKey(FieldText(Rec(DaySEText, b, SE::kLength), SE::Bamei));
+      return KanaSortKey(FieldText(Rec(DaySEText, a, SE::kLength), SE::Bamei)) <
+             KanaSortKey(FieldText(Rec(DaySEText, b, SE::kLength), SE::Bamei));
     });
     return true;
   }
@@ -227,6 +214,32 @@ std::int64_t VenueScore(int v, bool special) {
   return score - FieldInt(rec, RA::MonthDay) + 9999;
 }
 
+// Races of a racecourse that found no place in the day tables.
+struct CutRaces {
+  std::string jyoCD;
+  std::int32_t races = 0;
+};
+
+// The message that names the races left out of the day tables, a line a
+// racecourse (at most kCutLines, the rest summed up in the last).
+std::vector<std::string> CutRacesMessage(const std::vector<CutRaces>& cut) {
+  constexpr std::size_t kCutLines = 7;
+  auto count = [](std::int32_t n) { return ToZenkaku(std::to_string(n)); };
+  std::vector<std::string> lines = {
+      "読み込めるのは" + count(kMaxVenues) + "場、１場につき" + count(kMaxVenueRaces) + "レース",
+      "までのため、次のレースは出馬表に入りませんでした。"};
+  for (std::size_t i = 0; i < cut.size(); ++i) {
+    if (i + 1 == kCutLines && cut.size() > kCutLines) {
+      std::int32_t rest = 0;
+      for (std::size_t j = i; j < cut.size(); ++j) rest += cut[j].races;
+      lines.push_back("　ほか" + count(static_cast<std::int32_t>(cut.size() - i)) + "場　" + count(rest) + "レース");
+      break;
+    }
+    lines.push_back("　" + GetKeibajouName(cut[i].jyoCD) + "　" + count(cut[i].races) + "レース");
+  }
+  return lines;
+}
+
 }  // namespace
 
 void LoadWeekRaces(std::int32_t openMode) {
@@ -271,16 +284,22 @@ void LoadWeekRaces(std::int32_t openMode) {
     HassouHourTbl[v] = HassouMinTbl[v] = MaeHassouHourTbl[v] = MaeHassouMinTbl[v] = {};
     KaisaiBaba[v] = 1;
   }
+  std::vector<CutRaces> cut;
   for (std::string_view rec : kept) {
     const std::string jyo(FieldText(rec, RA::JyoCD));
     int v = 1;
     while (v <= KaisaiCount && KaisaiJyoCD[v] != jyo) ++v;
-    if (v > KaisaiCount) {
-      if (KaisaiCount == kMaxVenues) break;
+    if (v > KaisaiCount && KaisaiCount < kMaxVenues) {
       KaisaiJyoCD[v] = jyo;
       KaisaiCount = static_cast<std::uint8_t>(v);
     }
-    if (KaisaiRaceCount[v] < kMaxVenueRaces) ++KaisaiRaceCount[v];
+    if (v <= KaisaiCount && KaisaiRaceCount[v] < kMaxVenueRaces) {
+      ++KaisaiRaceCount[v];
+      continue;
+    }
+    auto it = std::find_if(cut.begin(), cut.end(), [&](const CutRaces& c) { return c.jyoCD == jyo; });
+    if (it == cut.end()) it = cut.insert(cut.end(), CutRaces{jyo, 0});
+    ++it->races;
   }
   for (int pass = 1; pass < KaisaiCount; ++pass)
     for (int v = 1; v < KaisaiCount; ++v)
@@ -325,6 +344,7 @@ void LoadWeekRaces(std::int32_t openMode) {
     ShowMessage({"選択なさった日の出馬表は、データが削除", "されたため、開くことができませんでした。"});
     return;
   }
+  if (!cut.empty()) ShowMessage(CutRacesMessage(cut));
 
   if (!special) {
     // Post times, and the post times before a change (the current one

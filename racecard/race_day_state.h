@@ -1,6 +1,8 @@
 // The loaded race day's kind and its per-venue and per-race tables, as the
 // main window clears them when it is created. Venues are 1..4 in display
-// order, races 1..15 by index; element 0 of each dimension is unused.
+// order, races 1..36 by index; element 0 of each dimension is unused. A
+// special-registration week of three race days can bring every race of its
+// days: 36 races hold three days of twelve at one racecourse.
 #pragma once
 
 #include <array>
@@ -10,7 +12,7 @@
 namespace tavrin {
 
 inline constexpr int kMaxVenues = 4;
-inline constexpr int kMaxVenueRaces = 15;
+inline constexpr int kMaxVenueRaces = 36;
 inline constexpr int kMaxRunners = 18;
 
 template <class T>

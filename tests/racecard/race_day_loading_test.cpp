@@ -332,19 +332,24 @@ TEST_F(RaceDayLoadingTest, VenuesAndRacesOfARegularDayFollowTheirLimitsAndDefaul
     std::vector<std::string> venues;  // codes in display order
     std::vector<int> counts;
     std::vector<int> defaults;
+    std::vector<std::string> shown;  // the message naming what was cut, if any
   } cases[] = {
-      {"five venues: the first four met count, nothing after the fifth",
+      {"six venues: the first four met count all their races, the others are cut and named",
        [&] {
          std::vector<std::string> r;
          for (const char* jyo : {"08", "01", "06", "05", "09", "02"}) r.push_back(RA_(date, jyo, 1, 0));
          r.push_back(RA_(date, "05", 2, 0));
          return r;
        }(),
-       {"05", "06", "08", "01"}, {1, 1, 1, 1}, {1, 1, 1, 1}},
-      {"a venue with 16 races keeps 15", races("05", 16, 1000), {"05"}, {15}, {12}},
-      {"every post before 15:15: the second-to-last race", races("05", 12, 900), {"05"}, {12}, {11}},
-      {"the first race at 15:15 or later", races("05", 12, 1000), {"05"}, {12}, {12}},
-      {"no post times: the second-to-last race", races("05", 12, 0), {"05"}, {12}, {11}},
+       {"05", "06", "08", "01"}, {2, 1, 1, 1}, {1, 1, 1, 1},
+       {"読み込めるのは４場、１場につき３６レース", "までのため、次のレースは出馬表に入りませんでした。",
+        "　阪神　１レース", "　函館　１レース"}},
+      {"a venue with 37 races keeps 36", races("05", 37, 1000), {"05"}, {36}, {12},
+       {"読み込めるのは４場、１場につき３６レース", "までのため、次のレースは出馬表に入りませんでした。",
+        "　東京　１レース"}},
+      {"every post before 15:15: the second-to-last race", races("05", 12, 900), {"05"}, {12}, {11}, {}},
+      {"the first race at 15:15 or later", races("05", 12, 1000), {"05"}, {12}, {12}, {}},
+      {"no post times: the second-to-last race", races("05", 12, 0), {"05"}, {12}, {11}, {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -354,7 +359,7 @@ TEST_F(RaceDayLoadingTest, VenuesAndRacesOfARegularDayFollowTheirLimitsAndDefaul
       Store(rec);
       Store(SE_(date, std::string(FieldText(rec, RA::JyoCD)), FieldInt(rec, RA::RaceNum), "01", "アカ"));
     }
-    ASSERT_TRUE(Load(1, date).empty());
+    EXPECT_EQ(Load(1, date), c.shown);
     ASSERT_EQ(KaisaiCount, c.venues.size());
     for (int v = 1; v <= KaisaiCount; ++v) {
       EXPECT_EQ(KaisaiJyoCD[v], c.venues[v - 1]);
