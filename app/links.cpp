@@ -10,6 +10,7 @@
 #include "core/title_form.h"
 #include "explorers/shuboba_form.h"
 #include "home/leading_pages.h"
+#include "racecard/race_day_tick.h"
 #include "racecard/recent_cards.h"
 #include "racecard_view/jikkyou_form.h"
 #include "store/data_counts.h"
@@ -39,6 +40,9 @@ void LinkSubsystems() {
   SetteiLinks.LivePanelOpen = [] { return JikkyouOpen; };
   MainMenuLinks = {};
   MainMenuLinks.ShowJVDataCounts = ShowJVDataCounts;
+  // The WIN5 window and the live panel's countdown label come with their
+  // windows.
+  RaceDayTickLinks = {};
   // The data service's stand-in publishes by the program's clock.
   sys::ServiceClock = ClockStamp;
 }

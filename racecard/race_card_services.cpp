@@ -2,7 +2,6 @@
 
 namespace tavrin {
 
-void UpdateShimekiriLabel() {}
 void LoadRaceOdds(std::int32_t) {}
 void SortYosouRows() {}
 
