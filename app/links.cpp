@@ -10,6 +10,7 @@
 #include "core/title_form.h"
 #include "explorers/shuboba_form.h"
 #include "home/leading_pages.h"
+#include "racecard/race_day_changes.h"
 #include "racecard/race_day_tick.h"
 #include "racecard/recent_cards.h"
 #include "racecard_view/jikkyou_form.h"
@@ -43,6 +44,9 @@ void LinkSubsystems() {
   // The WIN5 window and the live panel's countdown label come with their
   // windows.
   RaceDayTickLinks = {};
+  // The prediction engine, the odds page, the odds-analysis and fund-split
+  // windows and the live panel come with their subsystems.
+  RaceChangeLinks = {};
   // The data service's stand-in publishes by the program's clock.
   sys::ServiceClock = ClockStamp;
 }
