@@ -36,7 +36,8 @@ TToriForm::TToriForm() : ui::TForm("TToriForm") {
   SetClientWidth(384);
   SetClientHeight(384);
 
-  const int gridHeight = (kMaxCardRows + 1) * (kRowHeight + 1) + 4;
+  // The header and 18 rows in view; the empty row 19 below them.
+  const int gridHeight = (kMaxCardRows + 1) * (kRowHeight + 1);
   for (ui::TStringGrid* grid : {&ShussouGrid, &HenkouGrid}) {
     grid->Font.Name = "ＭＳ ゴシック";
     grid->Font.Height = 12;

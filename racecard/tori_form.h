@@ -11,8 +11,8 @@
 
 namespace tavrin {
 
-// Created for one use, shown modally and released by its caller; closes with
-// modal result 2.
+// Created for one use (the caller runs DoCreate), shown modally and released
+// by its caller; closes with modal result 2.
 class TToriForm : public ui::TForm {
  public:
   TToriForm();

@@ -27,6 +27,7 @@ class ToriFormTest : public StartedProgramTest {
   // Shows the window; check looks at it before TojiruBtn closes it.
   ui::TModalResult Show(const std::function<void(TToriForm&)>& check) {
     TToriForm form;
+    form.DoCreate();
     ut::ModalScript script;
     script.Then("TToriForm", [&](ui::TForm&) {
       check(form);
@@ -66,6 +67,8 @@ TEST_F(ToriFormTest, ShowsEveryRunnerWithItsChangesBesideIt) {
   };
   EXPECT_EQ(Show([&](TToriForm& form) {
               EXPECT_EQ(form.Caption, "出走取消馬・騎手変更の確認");
+              EXPECT_EQ(form.ShussouGrid.Cells(1, 0), " 馬名");
+              EXPECT_EQ(form.HenkouGrid.Cells(1, 0), "騎手");
               for (const Row& r : rows) {
                 SCOPED_TRACE("row " + std::to_string(r.row));
                 const auto& l = form.ShussouGrid;
