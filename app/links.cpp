@@ -12,8 +12,13 @@
 #include "home/leading_pages.h"
 #include "racecard/command_dispatch.h"
 #include "racecard/expected_runners_form.h"
+#include "racecard/odds_bunseki_form.h"
+#include "racecard/race_day_changes.h"
+#include "racecard/race_day_tick.h"
 #include "racecard/recent_cards.h"
+#include "racecard/tori_form.h"
 #include "racecard_view/jikkyou_form.h"
+#include "racecard_view/odds_page_fill.h"
 #include "store/data_counts.h"
 #include "store/data_update.h"
 #include "store/setup.h"
@@ -46,6 +51,19 @@ void LinkSubsystems() {
   // unset come with their windows.
   CommandLinks = {};
   CommandLinks.ShowTokuForm = [] { return static_cast<int>(ShowTokuForm()); };
+  CommandLinks.ShowToriForm = [] {
+    TToriForm form;
+    form.DoCreate();
+    form.ShowModal();
+  };
+  // The WIN5 window and the live panel's countdown label come with their
+  // windows.
+  RaceDayTickLinks = {};
+  // The prediction engine, the fund-split window and the live panel come
+  // with their subsystems.
+  RaceChangeLinks = {};
+  RaceChangeLinks.LoadOddsTab = [] { LoadOddsTab(); };
+  RaceChangeLinks.FillOddsBunsekiGrid = [] { FillOddsBunsekiGrid(); };
   // The data service's stand-in publishes by the program's clock.
   sys::ServiceClock = ClockStamp;
 }

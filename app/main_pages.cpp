@@ -12,7 +12,6 @@
 #include "home/leading_pages.h"
 #include "prediction/race_prediction.h"
 #include "racecard/command_dispatch.h"
-#include "racecard/race_card_services.h"
 #include "racecard/race_day_tick.h"
 #include "racecard_view/jikkyou_form.h"
 #include "racecard_view/race_card_tab.h"

@@ -48,18 +48,6 @@ std::string WriteDate(const Ymd& d) {
   return std::to_string(d.year) + TwoDigits(d.month) + TwoDigits(d.day);
 }
 
-// Month length for day stepping: February 29 days in years divisible by 4.
-int StepMonthLength(int month, int year) {
-  switch (month) {
-    case 1: case 3: case 5: case 7: case 8: case 10: case 12:
-      return 31;
-    case 2:
-      return year % 4 == 0 ? 29 : 28;
-    default:
-      return 30;
-  }
-}
-
 // Month length for intervals: February always 28 days.
 int IntervalMonthLength(int month) {
   switch (month) {
@@ -73,6 +61,17 @@ int IntervalMonthLength(int month) {
 }
 
 }  // namespace
+
+int StepMonthLength(int month, int year) {
+  switch (month) {
+    case 1: case 3: case 5: case 7: case 8: case 10: case 12:
+      return 31;
+    case 2:
+      return year % 4 == 0 ? 29 : 28;
+    default:
+      return 30;
+  }
+}
 
 ClockTime ReadLocalClock() {
   timespec now{};

@@ -46,6 +46,10 @@ void UpdateNowStamp();
 // full-width space for any other text.
 std::string GetYoubiByCode(const std::string& code);
 
+// Days of month (1..12) of year, as days are stepped: February has 29 days
+// in every year divisible by 4.
+int StepMonthLength(int month, int year);
+
 // The date n days before (after) date; date unchanged when n <= 0.
 // February has 29 days in every year divisible by 4.
 // Returns "" when the year, month or day is not a whole number.

@@ -69,17 +69,6 @@ std::string GradeLabel(std::string_view code) {
   return {};
 }
 
-std::string WeatherText(std::string_view code) {
-  static constexpr std::array<std::string_view, 7> kWeather{"", "晴", "曇", "雨", "小雨", "雪", "小雪"};
-  const std::int32_t n = code.size() == 1 ? code[0] - '0' : 0;
-  return n >= 1 && n <= 6 ? std::string(kWeather[n]) : std::string();
-}
-
-std::string BabaText(std::int32_t code) {
-  static constexpr std::array<std::string_view, 5> kBaba{"", "良", "稍重", "重", "不良"};
-  return code >= 1 && code <= 4 ? std::string(kBaba[code]) : std::string();
-}
-
 // A jockey name from the four double-byte characters of field, up to the
 // first full-width space; "(未定)" when empty. Then its display form.
 std::string JockeyName(std::string_view field, const std::string& code) {
@@ -91,26 +80,6 @@ std::string JockeyName(std::string_view field, const std::string& code) {
   }
   if (name.empty()) name = "(未定)";
   return JockeyShortByCode(name, code);
-}
-
-// Body weight and change as "480(＋4)"; "--------" without a weight.
-std::string BodyWeightText(std::string_view weight, std::string_view sign, std::string_view change) {
-  if (weight.size() != 3 || weight == "000" || weight == "999" || weight == "   ") {
-    return "--------";
-  }
-  std::string shown;
-  if (change.size() != 3 || change == "   " || change == "999") {
-    shown = "---";
-  } else if (change == "000") {
-    shown = "±0";
-  } else if (change[0] != '0') {
-    shown = std::string(sign) + "99";
-  } else if (change[1] != '0') {
-    shown = std::string(sign) + std::string(change.substr(1));
-  } else {
-    shown = (sign == "+" ? "＋" : "－") + std::string(change.substr(2));
-  }
-  return std::string(weight) + "(" + shown + ")";
 }
 
 // Win odds of four digits in tenths as shown in four bytes.
@@ -404,6 +373,36 @@ void FillNomineeRows(std::string_view rec, std::int32_t recordOffset) {
 }
 
 }  // namespace
+
+std::string WeatherText(std::string_view code) {
+  static constexpr std::array<std::string_view, 7> kWeather{"", "晴", "曇", "雨", "小雨", "雪", "小雪"};
+  const std::int32_t n = code.size() == 1 ? code[0] - '0' : 0;
+  return n >= 1 && n <= 6 ? std::string(kWeather[n]) : std::string();
+}
+
+std::string BabaText(std::int32_t code) {
+  static constexpr std::array<std::string_view, 5> kBaba{"", "良", "稍重", "重", "不良"};
+  return code >= 1 && code <= 4 ? std::string(kBaba[code]) : std::string();
+}
+
+std::string BodyWeightText(std::string_view weight, std::string_view sign, std::string_view change) {
+  if (weight.size() != 3 || weight == "000" || weight == "999" || weight == "   ") {
+    return "--------";
+  }
+  std::string shown;
+  if (change.size() != 3 || change == "   " || change == "999") {
+    shown = "---";
+  } else if (change == "000") {
+    shown = "±0";
+  } else if (change[0] != '0') {
+    shown = std::string(sign) + "99";
+  } else if (change[1] != '0') {
+    shown = std::string(sign) + std::string(change.substr(1));
+  } else {
+    shown = (sign == "+" ? "＋" : "－") + std::string(change.substr(2));
+  }
+  return std::string(weight) + "(" + shown + ")";
+}
 
 void BuildShutsuba(std::int32_t mode) {
   const bool toku = CardKind == 3;

@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 namespace tavrin {
 
@@ -16,5 +18,13 @@ namespace tavrin {
 // Missing horse, trainer or jockey records give their defaults.
 // REQUIRES: a race day loaded (CardKind 1 or 3).
 void BuildShutsuba(std::int32_t mode);
+
+// The weather of a weather code ("1" 晴 .. "6" 小雪); empty for any other.
+std::string WeatherText(std::string_view code);
+// The going of a going code (1 良 .. 4 不良); empty for any other.
+std::string BabaText(std::int32_t code);
+// Body weight and change as the card shows them: "480(＋4)", "476(-12)",
+// "500(±0)", "450(---)" without a change, "--------" without a weight.
+std::string BodyWeightText(std::string_view weight, std::string_view sign, std::string_view change);
 
 }  // namespace tavrin

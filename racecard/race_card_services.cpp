@@ -2,7 +2,6 @@
 
 namespace tavrin {
 
-void UpdateShimekiriLabel() {}
 void SortYosouRows() {}
 
 }  // namespace tavrin

@@ -7,8 +7,6 @@
 
 namespace tavrin {
 
-// Writes the countdown to the post time into the race-card tab's label.
-void UpdateShimekiriLabel();
 // Loads every odds figure of the open race (racecard/race_odds.h).
 void LoadRaceOdds(std::int32_t mode);
 // Sorts the prediction page's rows by its sort column.
