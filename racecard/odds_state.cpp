@@ -2,15 +2,7 @@
 
 namespace tavrin {
 
-void ResetOddsState() {
-  OddsKakutei = false;
-  OddsSource = 0;
-  OddsKubun.assign(1, '0');
-  OddsTimeCode.clear();
-  KakoOddsMode = false;
-  KakoOddsTime.clear();
-  FukuDispArr = {};
-  GouseiWideArr = {};
+void ClearComboOdds() {
   WakurenArr = {};
   UmarenArr = {};
   WideLowArr = {};
@@ -20,6 +12,18 @@ void ResetOddsState() {
   SanrentanArr = {};
   HyouTan = HyouFuku = HyouWakuren = HyouUmaren = HyouWide = HyouUmatan = HyouSanrenpuku = HyouSanrentan =
       HyouTotal = 0;
+}
+
+void ResetOddsState() {
+  OddsKakutei = false;
+  OddsSource = 0;
+  OddsKubun.assign(1, '0');
+  OddsTimeCode.clear();
+  KakoOddsMode = false;
+  KakoOddsTime.clear();
+  FukuDispArr = {};
+  GouseiWideArr = {};
+  ClearComboOdds();
   Tan70Arr = Tan70DispArr = Tan50Arr = Tan50DispArr = {};
   JkTanOddsArr = JkTanOddsDispArr = JkFukuLowArr = JkFukuHighArr = JkFukuDispArr = JkNinkiArr = JkGouseiUmarenArr =
       {};

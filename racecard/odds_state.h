@@ -65,6 +65,9 @@ inline std::int64_t JkHyouTan = 0, JkHyouFuku = 0, JkHyouWakuren = 0, JkHyouUmar
 inline std::uint8_t OddsSelUma = 1;
 inline std::uint8_t RenSelUma = 2;
 
+// Empties the odds of every combination and zeroes the vote totals.
+void ClearComboOdds();
+
 // Puts every global above back to its start value.
 void ResetOddsState();
 

@@ -150,15 +150,7 @@ void LoadRaceOdds(std::int32_t mode) {
     GouseiUmarenArr[n].clear();
     GouseiWideArr[n].clear();
   }
-  WakurenArr = {};
-  UmarenArr = {};
-  WideLowArr = {};
-  WideHighArr = {};
-  UmatanArr = {};
-  SanrenpukuArr = {};
-  SanrentanArr = {};
-  HyouTan = HyouFuku = HyouWakuren = HyouUmaren = HyouWide = HyouUmatan = HyouSanrenpuku = HyouSanrentan =
-      HyouTotal = 0;
+  ClearComboOdds();
   OddsKakutei = false;
   OddsSource = 0;
   OddsTimeCode.clear();
