@@ -4,6 +4,7 @@
 #include "core/companion_windows.h"
 #include "core/dates.h"
 #include "core/help_forms.h"
+#include "core/hour_glass.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
 #include "core/run_state.h"
@@ -28,15 +29,6 @@ void HideHelp() {
 void RepaintMainWindow() {
   if (MainForm) MainForm->Repaint();
 }
-
-// Shows the hourglass for a scope and the default cursor on every way out.
-class HourGlassCursor {
- public:
-  HourGlassCursor() { ui::Screen->SetCursor(ui::crHourGlass); }
-  ~HourGlassCursor() { ui::Screen->SetCursor(ui::crDefault); }
-  HourGlassCursor(const HourGlassCursor&) = delete;
-  HourGlassCursor& operator=(const HourGlassCursor&) = delete;
-};
 
 // Brings the help window back when the dispatcher's scope ends, however.
 class HelpBackAtEnd {

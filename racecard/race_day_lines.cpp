@@ -9,6 +9,7 @@
 
 #include "core/dates.h"
 #include "core/folders.h"
+#include "core/hour_glass.h"
 #include "core/keibajou_codes.h"
 #include "core/race_labels.h"
 #include "core/race_names.h"
@@ -145,24 +146,6 @@ std::string Joined(const std::vector<std::string>& blocks) {
   return out;
 }
 
-// The hourglass while TK.dat is read; the cursor before it afterwards.
-class HourGlass {
- public:
-  HourGlass() {
-    if (!ui::Screen) return;
-    saved_ = ui::Screen->Cursor();
-    ui::Screen->SetCursor(ui::crHourGlass);
-  }
-  ~HourGlass() {
-    if (ui::Screen) ui::Screen->SetCursor(saved_);
-  }
-  HourGlass(const HourGlass&) = delete;
-  HourGlass& operator=(const HourGlass&) = delete;
-
- private:
-  ui::TCursor saved_ = ui::crDefault;
-};
-
 }  // namespace
 
 std::string RAListFilePath(const std::string& year) { return RaceDayListFilePath(JraDataDir, year); }
@@ -224,7 +207,7 @@ bool MakeTKList(std::string& line) {
   const std::string tkPath = TKFilePath(JraDataDir);
   if (!sys::FileExists(tkPath)) return false;
 
-  const HourGlass hourGlass;
+  const HourGlassCursor hourGlass;
   const std::optional<std::string> bytes = sys::ReadWholeFile(tkPath);
   if (!bytes) {
     ShowFileError(tkPath, errno);

@@ -7,7 +7,7 @@
 #include "core/dates.h"
 #include "core/text_routines.h"
 #include "racecard/comment_wrap.h"
-#include "racecard/hour_glass.h"
+#include "core/hour_glass.h"
 #include "racecard/kol_layouts.h"
 #include "racecard/odds_state.h"
 #include "racecard/race_day_state.h"

@@ -7,7 +7,7 @@
 #include "core/settings.h"
 #include "core/sjis_search.h"
 #include "core/text_routines.h"
-#include "racecard/hour_glass.h"
+#include "core/hour_glass.h"
 #include "racecard/kol_layouts.h"
 #include "racecard/kol_training.h"
 #include "racecard/odds_state.h"
