@@ -34,6 +34,7 @@
 #include "explorers/shuboba_form.h"
 #include "games/game_state.h"
 #include "prediction/dogaishi_in_form.h"
+#include "prediction/index_state.h"
 #include "prediction/race_prediction.h"
 #include "racecard/odds_bunseki_form.h"
 #include "racecard/nominee_ranking.h"
@@ -151,6 +152,7 @@ void ResetProgramState() {
   BunsekiPanel = 1;
   BunsekiJoukenHenkou = false;
   ResetRaceCardState();
+  ResetIndexState();
   ResetOddsState();
   ResetTrainingState();
   ResetCommentState();

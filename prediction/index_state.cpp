@@ -1,0 +1,74 @@
+#include "prediction/index_state.h"
+
+#include <algorithm>
+
+namespace tavrin {
+
+namespace {
+
+// Every Opp* column of one card row, so that a row is walked in one place.
+template <class Visit>
+void ForEachPointColumn(std::int32_t row, Visit visit) {
+  visit(OppWinPts[row]);
+  visit(OppLossPts[row]);
+  for (std::int32_t j = 1; j <= kGosouRuns; ++j) {
+    visit(OppRaceWinPts[row][j]);
+    visit(OppRaceLossPts[row][j]);
+  }
+}
+
+}  // namespace
+
+void StartOpponentList() {
+  const std::int32_t n = std::clamp(RunnerCount, 0, kMaxCardRows);
+  OppList.assign(1, std::string());
+  OppIndex.clear();
+  for (std::int32_t i = 1; i <= n; ++i) {
+    OppList.push_back(KettouNumArr[i]);
+    OppIndex.emplace(KettouNumArr[i], i);
+  }
+  OppCount = n;
+  for (std::int32_t row = 1; row <= kMaxCardRows; ++row) {
+    ForEachPointColumn(row, [n](PointColumn& column) { column.assign(n + 1, 0); });
+  }
+  CardWinPts = {};
+  CardLossPts = {};
+}
+
+std::int32_t FindOpponent(const std::string& horseId) {
+  const auto found = OppIndex.find(horseId);
+  return found == OppIndex.end() ? 0 : found->second;
+}
+
+std::int32_t AddOpponent(const std::string& horseId) {
+  if (const std::int32_t k = FindOpponent(horseId); k > 0) return k;
+  if (OppList.empty()) OppList.emplace_back();
+  OppList.push_back(horseId);
+  OppCount = static_cast<std::int32_t>(OppList.size()) - 1;
+  OppIndex.emplace(horseId, OppCount);
+  const std::size_t size = OppList.size();
+  for (std::int32_t row = 1; row <= kMaxCardRows; ++row) {
+    ForEachPointColumn(row, [size](PointColumn& column) { column.resize(size, 0); });
+  }
+  return OppCount;
+}
+
+void ResetIndexState() {
+  OppList.clear();
+  OppIndex.clear();
+  OppCount = 0;
+  for (std::int32_t row = 1; row <= kMaxCardRows; ++row) {
+    ForEachPointColumn(row, [](PointColumn& column) { column.clear(); });
+  }
+  CardWinPts = {};
+  CardLossPts = {};
+  TaisenWinTbl = {};
+  TaisenLossTbl = {};
+  TaisenRankArr = {};
+  SouSueShisuArr = {};
+  SouSueJuniArr = {};
+  GosouSueShisu = {};
+  GosouRank = {};
+}
+
+}  // namespace tavrin
