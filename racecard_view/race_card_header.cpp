@@ -32,16 +32,16 @@ TRaceCardHeader::TRaceCardHeader(ui::TTabSheet* sheet) : sheet_(sheet) {
   BabaBox.SetBounds(902, 4, 56, 21);
   for (const char* item : {" 良", "稍重", " 重", "不良"}) BabaBox.Items.Add(item);
   // The pace indicator: "予想" above the predicted pace and "ペース".
-  Panel4.SetBounds(900, 30, 64, 36);
+  Panel4.SetBounds(900, 27, 64, 32);
   Panel4.Color = ui::clWhite;
   Panel4.Cursor = ui::crHandPoint;
   PaceLbl2.Left = 2;
-  PaceLbl2.Top = 2;
+  PaceLbl2.Top = 1;
   PaceLbl.Left = kPaceLeft;
-  PaceLbl.Top = 18;
+  PaceLbl.Top = 16;
   PaceLbl.Font.Style = ui::fsBold;
   PaceLbl3.Left = 22;
-  PaceLbl3.Top = 18;
+  PaceLbl3.Top = 16;
 }
 
 std::array<ui::TLabel*, 22> TRaceCardHeader::Labels() {
