@@ -35,7 +35,12 @@
 #include "games/game_state.h"
 #include "prediction/dogaishi_in_form.h"
 #include "prediction/index_state.h"
+#include "prediction/pace_prediction.h"
+#include "prediction/pace_scenario.h"
+#include "prediction/prediction_state.h"
 #include "prediction/race_prediction.h"
+#include "prediction/running_styles.h"
+#include "prediction/setting_values.h"
 #include "racecard/odds_bunseki_form.h"
 #include "racecard/nominee_ranking.h"
 #include "racecard/odds_kako_form.h"
@@ -145,6 +150,11 @@ void ResetProgramState() {
   IchinichiMode = 0;
   YosouSortCol = 0;
   YosouSetteiEdited = false;
+  ResetPredictionState();
+  ResetSettingValues();
+  ResetRunningStyles();
+  ResetPacePrediction();
+  ResetPaceScenario();
   MicroHover = 0;
   MicroHeaderHover = false;
   GosouViewMode = 1;

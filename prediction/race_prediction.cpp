@@ -6,9 +6,5 @@ void SaveRacePrediction() {}
 void ShowDayPredictionGrids() {}
 void ClearPrediction() {}
 void LoadRacePrediction(std::int32_t, bool) {}
-std::string GetRunningStyle(std::int32_t) { return {}; }
-void DetermineRunningStyles() {}
-std::string ChoosePaceScenario(std::int32_t) { return {}; }
-void ClassifyStylesForScenario() {}
 
 }  // namespace tavrin

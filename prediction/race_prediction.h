@@ -1,7 +1,6 @@
 // The prediction of the open race and of a whole day, as the main window
 // and the race card build use them. They come with the prediction engine;
-// until then they do nothing (GetRunningStyle and ChoosePaceScenario give an
-// empty text).
+// until then they do nothing.
 #pragma once
 
 #include <cstdint>
@@ -28,13 +27,5 @@ void ShowDayPredictionGrids();
 void ClearPrediction();
 // Loads the saved prediction of the open race; withGoing when a going is known.
 void LoadRacePrediction(std::int32_t mode, bool withGoing);
-// The running style of card row from its recent races.
-std::string GetRunningStyle(std::int32_t row);
-// Chooses the running style of every row for the race.
-void DetermineRunningStyles();
-// Predicts the pace and returns the race's pace scenario.
-std::string ChoosePaceScenario(std::int32_t mode);
-// Groups the rows' running styles for the pace scenario.
-void ClassifyStylesForScenario();
 
 }  // namespace tavrin

@@ -17,7 +17,9 @@
 #include "core/wait_form.h"
 #include "home/day_prediction_tab.h"
 #include "prediction/distance_window.h"
+#include "prediction/pace_scenario.h"
 #include "prediction/race_prediction.h"
+#include "prediction/running_styles.h"
 #include "racecard/card_header.h"
 #include "racecard/day_file_cache.h"
 #include "racecard/nominee_weight_points.h"
@@ -660,7 +662,7 @@ void BuildShutsuba(std::int32_t mode) {
     LoadRacePrediction(mode, !oneDayGoing.empty() || goingKnown);
 
     DetermineRunningStyles();
-    ChoosePaceScenario(mode);
+    PaceScenario = ChoosePaceScenario(mode);
     ClassifyStylesForScenario();
 
     for (std::int32_t i = 1; i <= RunnerCount; ++i) {

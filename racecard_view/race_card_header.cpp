@@ -31,15 +31,17 @@ TRaceCardHeader::TRaceCardHeader(ui::TTabSheet* sheet) : sheet_(sheet) {
   RaceBox.SetBounds(746, 4, 150, 21);
   BabaBox.SetBounds(902, 4, 56, 21);
   for (const char* item : {" 良", "稍重", " 重", "不良"}) BabaBox.Items.Add(item);
-  Panel4.SetBounds(900, 30, 92, 22);
+  // The pace indicator: "予想" above the predicted pace and "ペース".
+  Panel4.SetBounds(900, 27, 64, 32);
   Panel4.Color = ui::clWhite;
   Panel4.Cursor = ui::crHandPoint;
   PaceLbl2.Left = 2;
-  PaceLbl2.Top = 4;
-  PaceLbl.Left = 30;
-  PaceLbl.Top = 4;
-  PaceLbl3.Left = 58;
-  PaceLbl3.Top = 4;
+  PaceLbl2.Top = 1;
+  PaceLbl.Left = kPaceLeft;
+  PaceLbl.Top = 16;
+  PaceLbl.Font.Style = ui::fsBold;
+  PaceLbl3.Left = 22;
+  PaceLbl3.Top = 16;
 }
 
 std::array<ui::TLabel*, 22> TRaceCardHeader::Labels() {

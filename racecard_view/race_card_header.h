@@ -22,6 +22,10 @@ class TRaceCardHeader {
   static constexpr int kGradeLeft = 286;
   static constexpr int kMawariLeft = 510;
   static constexpr int kTenkiLeft = 590;
+  // Left edges of the predicted pace inside the pace indicator.
+  static constexpr int kPaceLeftChouS = 12;
+  static constexpr int kPaceLeftM = 6;
+  static constexpr int kPaceLeft = 7;
 
   ui::TLabel RaceBangouLbl{sheet_, "RaceBangouLbl"};
   ui::TLabel RaceKaisuLbl{sheet_, "RaceKaisuLbl"};

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "core/data_service.h"
@@ -12,6 +13,8 @@
 #include "core/sjis_search.h"
 #include "core/text_routines.h"
 #include "core/wait_form.h"
+#include "prediction/pace_prediction.h"
+#include "prediction/pace_scenario.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
 #include "store/import_state_machine.h"
@@ -205,6 +208,25 @@ TEST_F(CardBuildingWorldTest, MoreThanEighteenRegisteredGiveEighteenRows) {
   for (int i = 1; i <= 18; ++i) EXPECT_EQ(CardOrder[i], i);
   EXPECT_EQ(WakubanArr[15], 7);
   EXPECT_EQ(WakubanArr[16], 8);
+}
+
+TEST_F(CardBuildingWorldTest, EveryRaceGetsStylesAPaceAndAScenario) {
+  const std::vector<const feed::Race*> races = PastVenueRaces();
+  LoadDayTables(races.front()->Key().substr(0, 8), races.front()->jyo);
+  const std::set<std::string> styles = {"逃", "先", "好", "差", "追"};
+  for (const feed::Race* race : races) {
+    SCOPED_TRACE(race->Key());
+    OpenRace(race->raceNum);
+    EXPECT_TRUE(YosouPace == "超Ｓ" || YosouPace == "Ｓ" || YosouPace == "Ｍ" || YosouPace == "Ｈ" ||
+                YosouPace == "？")
+        << YosouPace;
+    EXPECT_TRUE(PaceScenario == "展開不問" || PaceScenario == "逃げ先行断然" || PaceScenario == "差し追込有利")
+        << PaceScenario;
+    for (int i = 1; i <= RunnerCount; ++i) {
+      EXPECT_TRUE(styles.count(KinsouKyakushitsuArr[i])) << "row " << i;
+      EXPECT_TRUE(styles.count(KyakushitsuArr[i])) << "row " << i;
+    }
+  }
 }
 
 // A special-registration week of one race with 300 nominees and no store.

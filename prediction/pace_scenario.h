@@ -1,0 +1,35 @@
+// The pace scenario of the open race, the runners' style groups under it and
+// the main window's pace indicator.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "racecard/race_card_state.h"
+
+namespace tavrin {
+
+// "展開不問", "逃げ先行断然", "逃げ先行有利", "差し追込有利" or "差し追込断然".
+inline std::string PaceScenario;
+// Per runner row: 2 favoured, 1 neutral, 0 disfavoured under PaceScenario.
+inline RowArray<std::uint8_t> StyleGroupArr{};
+
+// Shows YosouPace in the race-card tab's pace indicator ("予想", the class,
+// "ペース"); nothing without a main window.
+void ShowPaceLabels();
+
+// Predicts the pace (PredictPace), shows it when mode <= 0 (the open card)
+// and returns the scenario: on turf and dirt "逃げ先行断然" for a predicted
+// 超Ｓ or Ｓ, "差し追込有利" for Ｈ, otherwise "展開不問"; on turf a "不良"
+// going always gives "逃げ先行断然"; any other surface "展開不問".
+// REQUIRES: DetermineRunningStyles has run for the card.
+std::string ChoosePaceScenario(std::int32_t mode);
+
+// Fills StyleGroupArr of rows 1..RunnerCount from KyakushitsuArr and
+// PaceScenario.
+void ClassifyStylesForScenario();
+
+// Puts the values above back to their start values.
+void ResetPaceScenario();
+
+}  // namespace tavrin
