@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "core/dates.h"
@@ -57,6 +59,12 @@ class KijunStoreTest : public ::testing::Test {
       ASSERT_TRUE(file.Seek(file.Size().value_or(0)));
       ASSERT_TRUE(file.Write(rec.data(), rec.size()));
     }
+  }
+
+  // Removes the store's year folder with everything in it.
+  static void ClearYear(const std::string& year) {
+    std::error_code ignored;
+    std::filesystem::remove_all(JraDataDir + "/" + year, ignored);
   }
 
   // The table file of a meeting, written by hand.
