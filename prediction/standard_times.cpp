@@ -1,5 +1,6 @@
 #include "prediction/standard_times.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string_view>
