@@ -13,6 +13,7 @@
 #include "core/race_labels.h"
 #include "core/shared_files.h"
 #include "core/text_routines.h"
+#include "prediction/corrected_time.h"
 #include "prediction/race_pace.h"
 #include "racecard/day_file_cache.h"
 #include "racecard/race_card_state.h"
@@ -168,18 +169,6 @@ bool ThreeFurlongs(std::string_view ra, std::int32_t distance, std::int32_t& fir
   if (distance % 200 != 0) first += (lap(4) * (200 - distance % 200) + 100) / 200;
   last = lap(lapCount - 2) + lap(lapCount - 1) + lap(lapCount);
   return true;
-}
-
-// The early-pace figure of a run: (time - last 3 furlongs) scaled to the
-// distance before them, rounded at its fifth digit; empty when it cannot be
-// formed.
-std::string ZenhanText(std::int32_t timeTenths, std::int32_t agari, std::int32_t distance,
-                       bool jump) {
-  const std::int32_t before = distance - (jump ? 200 : 600);
-  if (before <= 0 || timeTenths <= agari) return {};
-  std::int64_t v = static_cast<std::int64_t>(timeTenths - agari) * 10000 / before * 2;
-  if (const std::string text = std::to_string(v); text.size() >= 5 && text[4] >= '5') v += 10;
-  return std::to_string(v).substr(0, 4);
 }
 
 // The time difference d.d of a run, its absolute value capped at 9.9.
@@ -414,10 +403,7 @@ std::uint8_t LoadGosouRace(std::int32_t row, std::int32_t slot, const std::strin
   if (agari == "999") agari = "000";
   GosouAgari[row][slot] = agari;
   const std::int32_t a = ValInt(agari);
-  if (a > 0 && time.size() == 4) {
-    const std::int32_t tenths = ValInt(time.substr(0, 1)) * 600 + ValInt(time.substr(1));
-    GosouZenhan[row][slot] = ZenhanText(tenths, a, kyori, track > 50);
-  }
+  GosouZenhan[row][slot] = EarlyPaceFigure(time, a, kyori, track > 50);
 
   GosouAiteName[row][slot] = FieldTrim(se, SE::ChakuUmaBamei.At(1));
   GosouTimeSa[row][slot] = TimeSaText(FieldInt(se, SE::TimeDiff));

@@ -1,0 +1,212 @@
+// BM_StandardTimes: the standard and corrected times of every past run on
+// one race card of the default demo world (the main race of its last Sunday
+// before Thursday 10 December 2026), on a store set up by the import.
+// cold: no table file yet, so every meeting the runners ran in has its table
+// built from the stored results; warm: every table is on disk and each
+// lookup reads its meeting's file. Counters: seconds and file bytes read per
+// card, the lookups, those that found a standard, and the table files the
+// cold build writes.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "bench/import_harness.h"
+#include "core/data_service.h"
+#include "core/dates.h"
+#include "core/folders.h"
+#include "prediction/corrected_time.h"
+#include "prediction/standard_time_cache.h"
+#include "prediction/standard_times.h"
+#include "racecard/card_building.h"
+#include "racecard/day_file_cache.h"
+#include "racecard/race_card_state.h"
+#include "racecard/race_day_state.h"
+#include "store/download_request.h"
+#include "store/import_state_machine.h"
+#include "store/record.h"
+#include "store/record_layouts.h"
+#include "store/store_layout.h"
+#include "sys/bytes_read.h"
+#include "sys/fs.h"
+#include "sys/whole_file.h"
+#include "tests/racecard/day_tables.h"
+#include "tools/feed/calendar.h"
+
+namespace tavrin::bench {
+namespace {
+
+constexpr char kRaceDay[] = "20261206";
+
+// One past run of the card, as its lookups take it.
+struct PastRun {
+  std::string key, surface, track, going, time, earlyPace, style;
+  std::int32_t last3f = 0;
+  std::int32_t distance = 0;
+};
+
+// The store of the default world in a folder of its own, set up once by the
+// import; empty when it failed.
+const std::string& StoreDir() {
+  static std::unique_ptr<sys::test::TempDir> dir;
+  static const std::string storeDir = [] {
+    static std::unique_ptr<sys::test::TempDir> feedDir = [] {
+      feed::WorldOptions options;
+      options.today = *feed::ParseDate("20261210");
+      return MakeFeed(options);
+    }();
+    if (!feedDir || !TheProgram().started) return std::string();
+    dir = std::make_unique<sys::test::TempDir>();
+    const std::string programDir = JraDataDir;
+    JraDataDir = dir->Path("JraData");
+    JVLinkObj = std::make_unique<sys::LocalDataService>(feedDir->Path(),
+                                                        [] { return std::string("20991231235959"); });
+    bool done = JVLinkObj->JVInit("Tavrin1.97") == 0 && sys::ForceDirectories(JraDataDir);
+    if (done) {
+      JVOpenOption = 4;
+      JVRealtimeSpec = "DIFNRACE";
+      done = StartJVRun();
+    }
+    if (done) {
+      ImportStep step = RunJVSlice();
+      while (step.outcome == ImportOutcome::kGoOn) {
+        TheProgram().host.Advance(1);
+        step = RunJVSlice();
+      }
+      done = step.outcome == ImportOutcome::kDone;
+    }
+    const std::string store = done ? JraDataDir : std::string();
+    JraDataDir = programDir;
+    return store;
+  }();
+  return storeDir;
+}
+
+// The main race's card built on the store; its past runs.
+std::vector<PastRun> CardPastRuns() {
+  const std::string races = sys::ReadWholeFile(DayFilePath(JraDataDir, "RA", kRaceDay, "05")).value_or("");
+  if (races.size() < static_cast<std::size_t>(RA::kLength)) return {};
+  LoadDayTables(kRaceDay, std::string(FieldText(races, RA::JyoCD)));
+  ClearDayFileCache();
+  CardKeibajou = 1;
+  CardRace = 11;
+  BuildShutsuba(0);
+  std::vector<PastRun> runs;
+  for (int row = 1; row <= RunnerCount; ++row) {
+    for (int slot = 1; slot <= kGosouRuns; ++slot) {
+      if (GosouKeibajou[row][slot].empty()) continue;
+      runs.push_back({GosouRaceKey[row][slot], GosouShibaDa[row][slot], GosouTrackCD[row][slot],
+                      GosouBaba[row][slot], GosouTime[row][slot], GosouZenhan[row][slot],
+                      GosouKyakushitsu[row][slot], std::stoi("0" + GosouAgari[row][slot]), GosouKyori[row][slot]});
+    }
+  }
+  return runs;
+}
+
+// Removes every table file and KTHiduke.dat.
+void RemoveTables() {
+  std::error_code ignored;
+  for (const std::string& year : sys::ListDirs(JraDataDir)) {
+    std::filesystem::remove_all(sys::ToNativePath(JraDataDir + "/" + year + "/KT"), ignored);
+  }
+  sys::DeleteFile(KTHidukePath());
+}
+
+std::size_t TableFiles() {
+  std::size_t files = 0;
+  for (const std::string& year : sys::ListDirs(JraDataDir)) files += sys::ListFiles(JraDataDir + "/" + year + "/KT").size();
+  return files;
+}
+
+// The lookups of the card: how many found a standard.
+std::int64_t LookUp(const std::vector<PastRun>& runs) {
+  std::int64_t found = 0;
+  for (const PastRun& run : runs) {
+    const std::int32_t standard = GetStandardTime(run.key, run.surface, run.track, run.going);
+    if (standard <= 0 || run.last3f <= 0) continue;
+    benchmark::DoNotOptimize(
+        GetCorrectedTime(run.time, run.last3f, run.surface, run.distance, run.earlyPace, run.style));
+    ++found;
+  }
+  return found;
+}
+
+// The store's folder for one case, with the clock on the world's Thursday.
+class OnStore {
+ public:
+  OnStore() : programDir_(JraDataDir) {
+    JraDataDir = StoreDir();
+    Clock = [] { return ClockTime{2026, 12, 10, 12, 0, 0, 0}; };
+    UpdateNowStamp();
+  }
+  ~OnStore() {
+    JraDataDir = programDir_;
+    ResetDateGlobals();
+  }
+  bool Ready() const { return !JraDataDir.empty(); }
+
+ private:
+  std::string programDir_;
+};
+
+void Report(benchmark::State& state, std::int64_t cards, std::uint64_t bytes, std::size_t lookups,
+            std::int64_t found) {
+  if (cards == 0) return;
+  state.counters["s/card"] = benchmark::Counter(static_cast<double>(cards),
+                                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["bytes/card"] = static_cast<double>(bytes) / static_cast<double>(cards);
+  state.counters["lookups"] = static_cast<double>(lookups);
+  state.counters["found"] = static_cast<double>(found);
+  state.SetItemsProcessed(cards);
+}
+
+void BM_StandardTimesCold(benchmark::State& state) {
+  OnStore store;
+  const std::vector<PastRun> runs = store.Ready() ? CardPastRuns() : std::vector<PastRun>{};
+  if (runs.empty()) {
+    state.SkipWithError("the store or its card could not be set up");
+    return;
+  }
+  std::int64_t cards = 0;
+  std::int64_t found = 0;
+  std::uint64_t bytes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    RemoveTables();
+    const std::uint64_t before = sys::FileBytesRead;
+    state.ResumeTiming();
+    found = LookUp(runs);
+    bytes += sys::FileBytesRead - before;
+    ++cards;
+  }
+  Report(state, cards, bytes, runs.size(), found);
+  state.counters["table_files"] = static_cast<double>(TableFiles());
+}
+
+void BM_StandardTimesWarm(benchmark::State& state) {
+  OnStore store;
+  const std::vector<PastRun> runs = store.Ready() ? CardPastRuns() : std::vector<PastRun>{};
+  if (runs.empty()) {
+    state.SkipWithError("the store or its card could not be set up");
+    return;
+  }
+  LookUp(runs);
+  std::int64_t cards = 0;
+  std::int64_t found = 0;
+  const std::uint64_t before = sys::FileBytesRead;
+  for (auto _ : state) {
+    found = LookUp(runs);
+    ++cards;
+  }
+  Report(state, cards, sys::FileBytesRead - before, runs.size(), found);
+}
+
+BENCHMARK(BM_StandardTimesCold)->Name("BM_StandardTimes/cold")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StandardTimesWarm)->Name("BM_StandardTimes/warm")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tavrin::bench

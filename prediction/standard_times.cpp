@@ -1,0 +1,278 @@
+#include "prediction/standard_times.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "core/dates.h"
+#include "core/wait_form.h"
+#include "prediction/standard_time_cache.h"
+#include "store/race_day_search.h"
+#include "store/record.h"
+#include "store/record_layouts.h"
+#include "sys/text.h"
+
+namespace tavrin {
+namespace {
+
+constexpr int kNearDays = 2;     // the day's neighbours on either side
+constexpr int kOldestDay = 33;   // older days looked at, 3 .. 33 days back
+constexpr int kMeetingDays = 8;  // race days a meeting is taken to have
+constexpr char kMessage[] = "基準タイムを計算しています";
+
+// Going adjustment in tenths when the column of going `from` stands in for
+// the asked going: [surface][from][asked], goings 良 稍 重 不.
+constexpr std::int32_t kGoingAdjust[kKijunSurfaces][kKijunGoings][kKijunGoings] = {
+    {{0, 1, 2, 4}, {-2, 0, 1, 2}, {-4, -2, 0, 1}, {-8, -4, -2, 0}},
+    {{0, -2, -4, 0}, {1, 0, -2, 1}, {2, 1, 0, 2}, {0, -2, -4, 0}},
+};
+
+int SurfaceIndex(const std::string& surface) { return surface == "芝" ? 0 : 1; }
+
+int GoingIndex(const std::string& going) {
+  if (going == "稍") return 1;
+  if (going == "重") return 2;
+  if (going == "不") return 3;
+  return 0;
+}
+
+// Races and the sum of their values over day lines of one column.
+struct ColumnSum {
+  std::int64_t count = 0;
+  std::int64_t sum = 0;
+
+  void Add(const KijunTimeLine& day, int surface, int going) {
+    const KijunTimeCell& cell = day.cells[surface][going];
+    count += cell.count;
+    sum += static_cast<std::int64_t>(cell.count) * cell.value;
+  }
+  // The mean in tenths, Trunc((sum div count) ÷ 10 + 0.5); 0 without races.
+  std::int32_t Tenths() const { return count > 0 ? static_cast<std::int32_t>((sum / count + 5) / 10) : 0; }
+};
+
+// The column over the lines of date and its neighbours within 2 days.
+std::int32_t NearColumn(const KijunTimeTable& table, const std::string& date, int surface, int going) {
+  ColumnSum column;
+  for (int d = -kNearDays; d <= kNearDays; ++d) {
+    const std::string day = d < 0 ? DateMinusDays(date, -d) : DatePlusDays(date, d);
+    if (const KijunTimeLine* line = FindKijunTimeLine(table, day)) column.Add(*line, surface, going);
+  }
+  return column.Tenths();
+}
+
+// The column of the nearest older line with data, 3 to 33 days before date.
+std::int32_t OlderColumn(const KijunTimeTable& table, const std::string& date, int surface, int going) {
+  ColumnSum column;
+  for (int d = kNearDays + 1; d <= kOldestDay && column.count == 0; ++d) {
+    if (const KijunTimeLine* line = FindKijunTimeLine(table, DateMinusDays(date, d))) column.Add(*line, surface, going);
+  }
+  return column.Tenths();
+}
+
+// The column over every line of the table.
+std::int32_t WholeColumn(const KijunTimeTable& table, int surface, int going) {
+  ColumnSum column;
+  for (const KijunTimeLine& line : table.days) column.Add(line, surface, going);
+  return column.Tenths();
+}
+
+bool IsInnerCourse(std::string_view jyoCD) { return jyoCD == "04" || jyoCD == "08" || jyoCD == "09"; }
+
+// Adds the days of the meeting around date that have become final: earlier
+// days until day N − 1 of the meeting has N − 1 days before it, later ones up
+// to the eighth day but not past today. True when a line was added.
+bool FillKijunTimeMeeting(const std::string& date, const std::string& jyoCD, const std::string& kaiji,
+                          KijunVariant variant, KijunTimeTable& table) {
+  const KijunTimeLine* own = FindKijunTimeLine(table, date);
+  if (own == nullptr) return false;
+  const std::int32_t n = own->nichiji;
+  std::int32_t before = 0;
+  std::int32_t after = 0;
+  for (const KijunTimeLine& line : table.days) {
+    if (line.nichiji < n) ++before;
+    if (line.nichiji > n) ++after;
+  }
+  bool added = false;
+  // Adds the line of day when it has none and its results are final.
+  auto addDay = [&](const std::string& day) {
+    if (FindKijunTimeLine(table, day) != nullptr || table.days.size() >= kMaxKijunDays) return false;
+    const std::optional<KijunTimeDay> computed = ComputeKijunTimeDay(day, jyoCD, variant);
+    if (!computed) return false;
+    table.days.push_back(MakeKijunTimeLine(day, *computed));
+    added = true;
+    return true;
+  };
+
+  std::string day = date;
+  for (std::size_t step = 0; step < kMaxKijunDays && before < n - 1; ++step) {
+    day = FindPrevRaceDay(day, jyoCD, kaiji);
+    if (day.empty()) break;
+    if (addDay(day)) ++before;
+  }
+  day = date;
+  for (std::size_t step = 0; step < kMaxKijunDays && kMeetingDays - n > after; ++step) {
+    if (day >= TodayStr) break;
+    day = FindNextRaceDay(day, jyoCD, kaiji, false);
+    if (day.empty()) break;
+    if (addDay(day)) ++after;
+  }
+  return added;
+}
+
+// The meeting's table with the lines of its final days: loaded from its
+// file, the missing days computed, and saved when it changed. Empty when
+// the date's meeting has no final day yet or the file cannot be read.
+KijunTimeTable LoadKijunTimeTable(const std::string& date, const std::string& jyoCD, const std::string& kaiji,
+                                  KijunVariant variant) {
+  KijunTimeTable table;
+  const std::string path = KijunTimeFilePath(date, jyoCD, kaiji, variant == KijunVariant::kInner);
+  if (path.empty()) return table;
+  const KijunFileRead read = ReadKijunTimeTable(path, table);
+  if (read == KijunFileRead::kFailed) return table;
+  bool added = false;
+  if (read == KijunFileRead::kLoaded) {
+    if (FindKijunTimeLine(table, date) == nullptr && table.days.size() < kMaxKijunDays) {
+      if (const std::optional<KijunTimeDay> day = ComputeKijunTimeDay(date, jyoCD, variant)) {
+        table.days.push_back(MakeKijunTimeLine(date, *day));
+        added = true;
+      }
+    }
+    added = FillKijunTimeMeeting(date, jyoCD, kaiji, variant, table) || added;
+  } else if (const std::optional<KijunTimeDay> day = ComputeKijunTimeDay(date, jyoCD, variant)) {
+    // A new table: the meeting's final days are computed under the busy window.
+    BeginWait(kMessage);
+    table.days.push_back(MakeKijunTimeLine(date, *day));
+    FillKijunTimeMeeting(date, jyoCD, kaiji, variant, table);
+    EndWait();
+    added = true;
+  }
+  if (added || table.changed) {
+    WaitPump();
+    WriteKijunTimeTable(path, table);
+  }
+  return table;
+}
+
+// The standard time in tenths of the latest earlier meeting at jyoCD within
+// a year before date: its asked column over all its days, else the first
+// going column with data, adjusted for the going. 0 when there is none.
+std::int32_t GetPrevMeetingStandardTime(const std::string& date, const std::string& jyoCD,
+                                        const std::string& kaiji, int surface, int going,
+                                        KijunVariant variant) {
+  const std::int32_t year = std::stoi(date.substr(0, 4));
+  char limit[16];
+  std::snprintf(limit, sizeof limit, "%04d%s", static_cast<int>(year - 1), date.substr(4, 4).c_str());
+  // The meeting looked at last, by its year and number.
+  std::string lastYear = date.substr(0, 4);
+  std::string lastKaiji = kaiji;
+  std::string day = date;
+  while (true) {
+    WaitPump();
+    day = FindPrevRaceDay(day, "", "");
+    if (day.empty() || day <= limit) return 0;
+    const std::string dayYear = day.substr(0, 4);
+    // The racecourses rebuilt in 2002 and 2011 have no comparable earlier meeting.
+    if (jyoCD == "05" && year >= 2003 && dayYear == "2002") return 0;
+    if (jyoCD == "07" && year >= 2012 && dayYear == "2011") return 0;
+
+    const std::optional<std::string> races = ReadStoredDayFile("RA", day, jyoCD);
+    if (!races) continue;
+    std::string dayKaiji;
+    for (std::size_t at = 0; at + RA::kLength <= races->size(); at += RA::kLength) {
+      const std::string_view ra = std::string_view(*races).substr(at, RA::kLength);
+      if (DataKind(ra) != '0' && FieldText(ra, RA::JyoCD) == jyoCD) {
+        dayKaiji = std::string(FieldText(ra, RA::Kaiji));
+        break;
+      }
+    }
+    if (dayKaiji.size() != 2 || !sys::IsAllDigits(dayKaiji)) continue;
+    if (dayKaiji == lastKaiji && dayYear == lastYear) continue;
+
+    const KijunTimeTable table = LoadKijunTimeTable(day, jyoCD, dayKaiji, variant);
+    lastYear = dayYear;
+    lastKaiji = dayKaiji;
+    std::int32_t result = WholeColumn(table, surface, going);
+    for (int column = 0; column < kKijunGoings && result == 0; ++column) {
+      const std::int32_t value = WholeColumn(table, surface, column);
+      if (value > 0) result = value + kGoingAdjust[surface][column][going];
+    }
+    if (result > 0) return result;
+  }
+}
+
+}  // namespace
+
+std::int32_t GetDayStandardTime(const std::string& date, const std::string& jyoCD, const std::string& kaiji,
+                                const std::string& surfaceText, const std::string& goingText,
+                                KijunVariant variant) {
+  if (variant == KijunVariant::kInner && !IsInnerCourse(jyoCD)) return 0;
+  if (variant == KijunVariant::kStraight && jyoCD != "04") return 0;
+  const KijunTimeTable table = LoadKijunTimeTable(date, jyoCD, kaiji, variant);
+  if (table.days.empty()) return 0;
+  const int surface = SurfaceIndex(surfaceText);
+  const int going = GoingIndex(goingText);
+  // Less 0.1 s, and 0.2 s more on 良, for a standard taken from elsewhere.
+  const std::int32_t elsewhere = going == 0 ? 3 : 1;
+
+  // The asked column: the day and its neighbours, else the nearest older day.
+  std::int32_t result = NearColumn(table, date, surface, going);
+  if (result == 0) {
+    result = OlderColumn(table, date, surface, going);
+    if (result > 0) result -= elsewhere;
+  }
+  // Another going's column, the day and its neighbours first, adjusted.
+  if (result == 0) {
+    for (int column = 0; column < kKijunGoings && result == 0; ++column) {
+      if (const std::int32_t value = NearColumn(table, date, surface, column); value > 0) {
+        result = value + kGoingAdjust[surface][column][going];
+      }
+    }
+    for (int column = 0; column < kKijunGoings && result == 0; ++column) {
+      if (const std::int32_t value = OlderColumn(table, date, surface, column); value > 0) {
+        result = value + kGoingAdjust[surface][column][going];
+      }
+    }
+  }
+  if (result == 0) {
+    result = GetPrevMeetingStandardTime(date, jyoCD, kaiji, surface, going, variant);
+    if (result > 0) result -= elsewhere;
+  }
+  if (result <= 0) return 0;
+  result *= 10;
+  if (going != 0) result -= 20;
+  return std::max(result, 0);
+}
+
+std::int32_t GetStandardTime(const std::string& raceKey, const std::string& surface, const std::string& trackCD,
+                             const std::string& going) {
+  if (surface == "障" || raceKey.size() < 14) return 0;
+  const std::string date = raceKey.substr(0, 8);
+  const std::string jyoCD = raceKey.substr(8, 2);
+  const std::string kaiji = raceKey.substr(10, 2);
+  if (!sys::IsAllDigits(raceKey.substr(0, 14)) || jyoCD < "01" || jyoCD > "10") return 0;
+
+  const KijunVariant variant = IsInnerCourse(jyoCD) ? TrackVariant(trackCD) : KijunVariant::kAll;
+  const std::int32_t r = GetDayStandardTime(date, jyoCD, kaiji, surface, going, variant);
+  if (r != 0 || variant == KijunVariant::kAll) return r;
+  // The other table of the racecourse stands in, shifted.
+  struct StandIn {
+    KijunVariant variant;
+    std::int32_t shift;
+  };
+  std::vector<StandIn> standIns;
+  switch (variant) {
+    case KijunVariant::kOuter: standIns = {{KijunVariant::kInner, -30}, {KijunVariant::kStraight, 30}}; break;
+    case KijunVariant::kInner: standIns = {{KijunVariant::kOuter, 30}, {KijunVariant::kStraight, 60}}; break;
+    default: standIns = {{KijunVariant::kOuter, -30}, {KijunVariant::kStraight, -60}}; break;
+  }
+  for (const StandIn& standIn : standIns) {
+    if (const std::int32_t v = GetDayStandardTime(date, jyoCD, kaiji, surface, going, standIn.variant); v != 0) {
+      return v + standIn.shift;
+    }
+  }
+  return 0;
+}
+
+}  // namespace tavrin
