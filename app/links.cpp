@@ -10,6 +10,8 @@
 #include "core/title_form.h"
 #include "explorers/shuboba_form.h"
 #include "home/leading_pages.h"
+#include "prediction/prediction_state.h"
+#include "prediction/race_prediction.h"
 #include "racecard/command_dispatch.h"
 #include "racecard/expected_runners_form.h"
 #include "racecard/odds_bunseki_form.h"
@@ -62,6 +64,8 @@ void LinkSubsystems() {
   // The prediction engine, the fund-split window and the live panel come
   // with their subsystems.
   RaceChangeLinks = {};
+  RaceChangeLinks.ClearShisuZumi = [] { ShisuZumi = ShisuZumiPart = false; };
+  RaceChangeLinks.PredictAndSave = PredictAndSave;
   RaceChangeLinks.LoadOddsTab = [] { LoadOddsTab(); };
   RaceChangeLinks.FillOddsBunsekiGrid = [] { FillOddsBunsekiGrid(); };
   // The data service's stand-in publishes by the program's clock.

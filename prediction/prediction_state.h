@@ -10,6 +10,8 @@
 
 namespace tavrin {
 
+// The indices of the open race are computed.
+inline bool ShisuZumi = false;
 // The first stage of the index computation has run (the leading index exists).
 inline bool ShisuZumiPart = false;
 // Rank of each runner row by the leading index (1 = best).
@@ -18,6 +20,7 @@ inline RowArray<std::int32_t> SenkouJuniArr{};
 inline NomineeArray<std::array<std::uint8_t, kGosouRuns + 1>> DogaishiFlags{};
 
 inline void ResetPredictionState() {
+  ShisuZumi = false;
   ShisuZumiPart = false;
   SenkouJuniArr = {};
   DogaishiFlags = {};

@@ -27,5 +27,7 @@ void ShowDayPredictionGrids();
 void ClearPrediction();
 // Loads the saved prediction of the open race; withGoing when a going is known.
 void LoadRacePrediction(std::int32_t mode, bool withGoing);
+// Predicts the open race unless it is predicted already, and saves it.
+void PredictAndSave(std::int32_t mode);
 
 }  // namespace tavrin
