@@ -34,11 +34,13 @@
 #include "explorers/shuboba_form.h"
 #include "games/game_state.h"
 #include "prediction/dogaishi_in_form.h"
+#include "prediction/index_day_files.h"
 #include "prediction/index_state.h"
 #include "prediction/pace_prediction.h"
 #include "prediction/pace_scenario.h"
 #include "prediction/prediction_state.h"
 #include "prediction/race_prediction.h"
+#include "prediction/reference_rates.h"
 #include "prediction/running_styles.h"
 #include "prediction/setting_values.h"
 #include "racecard/odds_bunseki_form.h"
@@ -163,6 +165,8 @@ void ResetProgramState() {
   BunsekiJoukenHenkou = false;
   ResetRaceCardState();
   ResetIndexState();
+  ResetIndexDayFiles();
+  ResetReferenceRates();
   ResetOddsState();
   ResetTrainingState();
   ResetCommentState();
