@@ -6,8 +6,15 @@
 // lookup reads its meeting's file. Counters: seconds and file bytes read per
 // card, the lookups, those that found a standard, and the table files the
 // cold build writes.
+//
+// BM_ComputeIndices: the index computation of the day's first 18-runner card
+// (the largest when none has 18), on the same store. cold: nothing of the
+// store kept in memory; warm: the day files and race indexes kept from the
+// computation before. Counters: seconds, store files read and file bytes read
+// per card, the runners and the horses met.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -20,6 +27,10 @@
 #include "core/dates.h"
 #include "core/folders.h"
 #include "prediction/corrected_time.h"
+#include "prediction/index_computation.h"
+#include "prediction/index_day_files.h"
+#include "prediction/index_state.h"
+#include "prediction/prediction_state.h"
 #include "prediction/standard_time_cache.h"
 #include "prediction/standard_times.h"
 #include "racecard/card_building.h"
@@ -205,8 +216,106 @@ void BM_StandardTimesWarm(benchmark::State& state) {
   Report(state, cards, sys::FileBytesRead - before, runs.size(), found);
 }
 
+// Builds the day's first card of 18 runners, or the largest, over the day's
+// racecourses; its runners.
+std::int32_t BuildFullCard() {
+  const std::string races = sys::ReadWholeFile(DayFilePath(JraDataDir, "RA", kRaceDay, "05")).value_or("");
+  std::vector<std::string> courses;
+  for (std::size_t at = 0; at + RA::kLength <= races.size(); at += RA::kLength) {
+    const std::string jyoCD(FieldText(std::string_view(races).substr(at, RA::kLength), RA::JyoCD));
+    if (std::find(courses.begin(), courses.end(), jyoCD) == courses.end()) courses.push_back(jyoCD);
+  }
+  std::int32_t best = 0;
+  std::string bestCourse;
+  std::int32_t bestRace = 0;
+  for (const std::string& jyoCD : courses) {
+    LoadDayTables(kRaceDay, jyoCD);
+    ClearDayFileCache();
+    CardKeibajou = 1;
+    for (std::int32_t race = 1; race <= KaisaiRaceCount[1] && best < kMaxCardRows; ++race) {
+      CardRace = race;
+      BuildShutsuba(0);
+      if (RunnerCount > best) {
+        best = RunnerCount;
+        bestCourse = jyoCD;
+        bestRace = race;
+      }
+    }
+  }
+  if (bestRace == 0) return 0;
+  LoadDayTables(kRaceDay, bestCourse);
+  ClearDayFileCache();
+  CardKeibajou = 1;
+  CardRace = bestRace;
+  BuildShutsuba(0);
+  return RunnerCount;
+}
+
+// One computation from scratch on the card that is built.
+void ComputeCard() {
+  ShisuZumi = false;
+  ShisuZumiPart = false;
+  ComputeIndices(0);
+}
+
+void ReportIndices(benchmark::State& state, std::int64_t cards, std::uint64_t files, std::uint64_t bytes,
+                   std::int32_t runners) {
+  if (cards == 0) return;
+  state.counters["s/card"] = benchmark::Counter(static_cast<double>(cards),
+                                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["files/card"] = static_cast<double>(files) / static_cast<double>(cards);
+  state.counters["bytes/card"] = static_cast<double>(bytes) / static_cast<double>(cards);
+  state.counters["runners"] = static_cast<double>(runners);
+  state.counters["horses"] = static_cast<double>(OppCount);
+  state.SetItemsProcessed(cards);
+}
+
+void BM_ComputeIndicesCold(benchmark::State& state) {
+  OnStore store;
+  const std::int32_t runners = store.Ready() ? BuildFullCard() : 0;
+  if (runners == 0) {
+    state.SkipWithError("the store or its card could not be set up");
+    return;
+  }
+  std::int64_t cards = 0;
+  std::uint64_t files = 0;
+  std::uint64_t bytes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ResetIndexDayFiles();
+    const std::uint64_t filesBefore = IndexFilesRead;
+    const std::uint64_t bytesBefore = sys::FileBytesRead;
+    state.ResumeTiming();
+    ComputeCard();
+    files += IndexFilesRead - filesBefore;
+    bytes += sys::FileBytesRead - bytesBefore;
+    ++cards;
+  }
+  ReportIndices(state, cards, files, bytes, runners);
+}
+
+void BM_ComputeIndicesWarm(benchmark::State& state) {
+  OnStore store;
+  const std::int32_t runners = store.Ready() ? BuildFullCard() : 0;
+  if (runners == 0) {
+    state.SkipWithError("the store or its card could not be set up");
+    return;
+  }
+  ComputeCard();
+  std::int64_t cards = 0;
+  const std::uint64_t filesBefore = IndexFilesRead;
+  const std::uint64_t bytesBefore = sys::FileBytesRead;
+  for (auto _ : state) {
+    ComputeCard();
+    ++cards;
+  }
+  ReportIndices(state, cards, IndexFilesRead - filesBefore, sys::FileBytesRead - bytesBefore, runners);
+}
+
 BENCHMARK(BM_StandardTimesCold)->Name("BM_StandardTimes/cold")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StandardTimesWarm)->Name("BM_StandardTimes/warm")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComputeIndicesCold)->Name("BM_ComputeIndices/cold")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComputeIndicesWarm)->Name("BM_ComputeIndices/warm")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavrin::bench
