@@ -35,6 +35,7 @@
 #include "games/game_state.h"
 #include "prediction/dogaishi_in_form.h"
 #include "prediction/index_state.h"
+#include "prediction/index_table_state.h"
 #include "prediction/pace_prediction.h"
 #include "prediction/pace_scenario.h"
 #include "prediction/prediction_state.h"
@@ -163,6 +164,7 @@ void ResetProgramState() {
   BunsekiJoukenHenkou = false;
   ResetRaceCardState();
   ResetIndexState();
+  ResetIndexTableState();
   ResetOddsState();
   ResetTrainingState();
   ResetCommentState();
