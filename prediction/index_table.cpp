@@ -1,6 +1,7 @@
 #include "prediction/index_table.h"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -171,13 +172,23 @@ std::int32_t ChooseRace(std::int32_t closingRace, std::int32_t speedRace, bool c
 void ComputeRaceSpeedFigures() {
   GosouSPShisu = {};
   GosouSenkouShisu = {};
+  // Runners that met in a race share its standard time: look it up once.
+  std::map<std::string, std::int32_t> standards;
   const std::int32_t n = CardRows();
   for (std::int32_t i = 1; i <= n; ++i) {
     for (std::int32_t j = 1; j <= kGosouRuns; ++j) {
       const std::int32_t last3f = ValInt(GosouAgari[i][j]);
       if (GosouKeibajou[i][j].empty() || last3f <= 0) continue;
-      const std::int32_t standard =
-          GetStandardTime(GosouRaceKey[i][j], GosouShibaDa[i][j], GosouTrackCD[i][j], GosouBaba[i][j]);
+      const std::string lookup =
+          GosouRaceKey[i][j] + '\t' + GosouShibaDa[i][j] + '\t' + GosouTrackCD[i][j] + '\t' + GosouBaba[i][j];
+      auto found = standards.find(lookup);
+      if (found == standards.end()) {
+        found = standards
+                    .emplace(lookup, GetStandardTime(GosouRaceKey[i][j], GosouShibaDa[i][j], GosouTrackCD[i][j],
+                                                     GosouBaba[i][j]))
+                    .first;
+      }
+      const std::int32_t standard = found->second;
       if (standard <= 0) continue;
       // A run whose corrected time cannot be made has no speed figure.
       const std::int32_t corrected = GetCorrectedTime(GosouTime[i][j], last3f, GosouShibaDa[i][j], GosouKyori[i][j],

@@ -39,18 +39,19 @@ class SpeedFiguresTest : public test::KijunStoreTest {
     ResetProgramState();
   }
 
-  // Past run 1 of row 1: a 2000 m dirt race of kKey on 良.
-  static void PastRun(const char* surface, const char* last3f, const char* earlyPace, const char* venue = "東京") {
-    GosouKeibajou[1][1] = venue;
-    GosouRaceKey[1][1] = kKey;
-    GosouShibaDa[1][1] = surface;
-    GosouTrackCD[1][1] = "23";
-    GosouBaba[1][1] = "良";
-    GosouKyori[1][1] = 2000;
-    GosouTime[1][1] = "2050";
-    GosouAgari[1][1] = last3f;
-    GosouZenhan[1][1] = earlyPace;
-    GosouKyakushitsu[1][1] = "";
+  // Past run 1 of a row (row 1 unless given): a 2000 m dirt race of kKey on 良.
+  static void PastRun(const char* surface, const char* last3f, const char* earlyPace, const char* venue = "東京",
+                      std::int32_t row = 1) {
+    GosouKeibajou[row][1] = venue;
+    GosouRaceKey[row][1] = kKey;
+    GosouShibaDa[row][1] = surface;
+    GosouTrackCD[row][1] = "23";
+    GosouBaba[row][1] = "良";
+    GosouKyori[row][1] = 2000;
+    GosouTime[row][1] = "2050";
+    GosouAgari[row][1] = last3f;
+    GosouZenhan[row][1] = earlyPace;
+    GosouKyakushitsu[row][1] = "";
   }
 };
 
@@ -96,6 +97,23 @@ TEST_F(SpeedFiguresTest, DisregardedRunsGetFiguresButNoIndex) {
   EXPECT_EQ(GosouSPShisu[1][1], 700);
   EXPECT_EQ(SPShisuArr[1], 0);
   EXPECT_EQ(SouSenkouShisuArr[1], 310);
+}
+
+// Rows 1 and 2 ran the same race; row 3 ran it too, as the table reads it
+// on 重 (35.00 s less 0.4 s and 0.2 s for the going).
+TEST_F(SpeedFiguresTest, RunnersOfOneRaceShareItsStandardTimeOfTheirGoing) {
+  RunnerCount = 3;
+  for (std::int32_t row = 1; row <= 3; ++row) {
+    CardOrder[row] = row;
+    PastRun("ダ", "380", "1230", "東京", row);
+  }
+  GosouBaba[3][1] = "重";
+  ComputeRaceSpeedFigures();
+  EXPECT_EQ(GosouSPShisu[1][1], 700);
+  EXPECT_EQ(GosouSPShisu[2][1], 700);
+  EXPECT_EQ(GosouSPShisu[3][1], 640);
+  EXPECT_EQ(GosouSenkouShisu[3][1], 250);
+  EXPECT_EQ(SPJuniArr[3], 3);
 }
 
 }  // namespace
