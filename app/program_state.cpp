@@ -36,6 +36,7 @@
 #include "prediction/dogaishi_in_form.h"
 #include "prediction/index_day_files.h"
 #include "prediction/index_state.h"
+#include "prediction/index_table_state.h"
 #include "prediction/pace_prediction.h"
 #include "prediction/pace_scenario.h"
 #include "prediction/prediction_state.h"
@@ -167,6 +168,7 @@ void ResetProgramState() {
   ResetIndexState();
   ResetIndexDayFiles();
   ResetReferenceRates();
+  ResetIndexTableState();
   ResetOddsState();
   ResetTrainingState();
   ResetCommentState();
