@@ -1,7 +1,11 @@
 #include "settings_editor/setting_file.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/folders.h"
 #include "core/shared_files.h"

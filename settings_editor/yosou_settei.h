@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -93,13 +94,13 @@ inline constexpr int kSettingSurfaces = 2;
 inline constexpr int kSettingBands = 2;
 inline constexpr int kSettingPaces = 5;  // 超Ｓ, Ｓ, Ｍ, Ｈ, ？
 inline constexpr int kSettingPairs = 2;  // Ｍ against Ｓ, Ｍ against Ｈ
-template <class T, int N>
-using Dim = std::array<T, N>;
 // [going][surface][band][pace]: 0..4, PaceScenario value + 1.
-using STPaceTable =
-    Dim<Dim<Dim<Dim<std::int32_t, kSettingPaces>, kSettingBands>, kSettingSurfaces>, kSettingGoings>;
+using STPaceTable = std::array<
+    std::array<std::array<std::array<std::int32_t, kSettingPaces>, kSettingBands>, kSettingSurfaces>,
+    kSettingGoings>;
 // [surface][band][pair]: 0 prefers Ｍ, 1 the other pace of the pair.
-using STPYuusenTable = Dim<Dim<Dim<std::int32_t, kSettingPairs>, kSettingBands>, kSettingSurfaces>;
+using STPYuusenTable =
+    std::array<std::array<std::array<std::int32_t, kSettingPairs>, kSettingBands>, kSettingSurfaces>;
 
 struct YosouSettei {
   std::string Version;  // up to 5 bytes
