@@ -43,7 +43,6 @@
 #include "prediction/race_prediction.h"
 #include "prediction/reference_rates.h"
 #include "prediction/running_styles.h"
-#include "prediction/setting_values.h"
 #include "racecard/odds_bunseki_form.h"
 #include "racecard/nominee_ranking.h"
 #include "racecard/odds_kako_form.h"
@@ -59,6 +58,7 @@
 #include "racecard_view/race_card_tab.h"
 #include "racecard_view/race_select_form.h"
 #include "settings_editor/settings_editor.h"
+#include "settings_editor/yosou_settei.h"
 #include "store/finders.h"
 #include "store/download_request.h"
 #include "store/import_stamps.h"
@@ -154,7 +154,7 @@ void ResetProgramState() {
   YosouSortCol = 0;
   YosouSetteiEdited = false;
   ResetPredictionState();
-  ResetSettingValues();
+  ResetYosouSettei();
   ResetRunningStyles();
   ResetPacePrediction();
   ResetPaceScenario();

@@ -89,12 +89,12 @@ void PredictPace() {
   std::int32_t threshold = turf ? 1500 : 1400;
   bool preferMOverS = true;
   bool preferMOverH = true;
-  if (YosouSetteiNo != 0 && TenkaiMode == 2) {
+  if (YosouSetteiNo != 0 && TenkaiMode() == 2) {
     const int surface = turf ? kSettingShiba : kSettingDart;
-    threshold = TenkaiKyori[surface];
-    const int side = RaceKyori >= threshold ? kSettingLong : kSettingShort;
-    preferMOverS = PaceYuusenTbl[surface][side][0] == 0;
-    preferMOverH = PaceYuusenTbl[surface][side][1] == 0;
+    threshold = TenkaiKyori(surface);
+    const int band = RaceKyori >= threshold ? kSettingLong : kSettingShort;
+    preferMOverS = PrefersM(surface, band, kSettingPairMS);
+    preferMOverH = PrefersM(surface, band, kSettingPairMH);
   }
 
   // Leaders (styled 逃) and runners that led before, with their pace codes.

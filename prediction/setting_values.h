@@ -1,34 +1,36 @@
-// The pace fields of the selected prediction setting, as the engine reads
-// them. Until the settings editor fills them from a user setting's file they
-// hold the built-in standard values; ResetSettingValues puts those back.
+// The pace fields of the working prediction setting (YosouSetteiCur), as the
+// pace prediction reads them: the standard values until a user setting is
+// loaded.
 #pragma once
 
-#include <array>
 #include <cstdint>
+
+#include "settings_editor/yosou_settei.h"
 
 namespace tavrin {
 
-// Surface index of the tables below: turf, and dirt for every other surface.
+// Surface index of the settings: turf, and dirt for every other surface.
 inline constexpr int kSettingShiba = 0;
 inline constexpr int kSettingDart = 1;
-// Distance side of PaceYuusenTbl: at or above the threshold, below it.
+// Band of the settings: at or above the surface's threshold, below it.
 inline constexpr int kSettingLong = 0;
 inline constexpr int kSettingShort = 1;
+// Pairs of the preferences: Ｍ against Ｓ, Ｍ against Ｈ.
+inline constexpr int kSettingPairMS = 0;
+inline constexpr int kSettingPairMH = 1;
 
 // 0 常に展開不問とする, 1 タヴリンに任せる, 2 独自の展開予想設定を作る.
-inline std::int32_t TenkaiMode = 0;
-// Threshold distance (metres) by surface.
-inline std::array<std::int32_t, 2> TenkaiKyori{1500, 1400};
-// [surface][side][box]: box 0 prefers Ｍ (0) or Ｓ (1) when both are
-// predicted, box 1 prefers Ｍ (0) or Ｈ (1).
-using PaceYuusenTable = std::array<std::array<std::array<std::int32_t, 2>, 2>, 2>;
-inline constexpr PaceYuusenTable kStandardPaceYuusen{{{{{0, 0}, {1, 0}}}, {{{0, 0}, {1, 0}}}}};
-inline PaceYuusenTable PaceYuusenTbl = kStandardPaceYuusen;
+inline std::int32_t TenkaiMode() { return YosouSetteiCur.STMode; }
 
-inline void ResetSettingValues() {
-  TenkaiMode = 0;
-  TenkaiKyori = {1500, 1400};
-  PaceYuusenTbl = kStandardPaceYuusen;
+// Threshold distance (metres) of surface.
+inline std::int32_t TenkaiKyori(int surface) {
+  return surface == kSettingShiba ? YosouSetteiCur.STSKyori : YosouSetteiCur.STDKyori;
+}
+
+// True when Ｍ is preferred in pair when both paces of it are predicted.
+// REQUIRES: surface, band and pair are one of the constants above.
+inline bool PrefersM(int surface, int band, int pair) {
+  return YosouSetteiCur.STPYuusen[surface][band][pair] == 0;
 }
 
 }  // namespace tavrin

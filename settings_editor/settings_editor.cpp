@@ -4,7 +4,6 @@ namespace tavrin {
 
 void BuildScenarioTabs() {}
 void LoadYosouIndex() {}
-void LoadYosouSettings() {}
 void SaveYosouSettings() { YosouSetteiEdited = false; }
 void ReloadSettingsPage() {}
 

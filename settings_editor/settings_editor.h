@@ -10,7 +10,6 @@ inline bool YosouSetteiEdited = false;
 
 void BuildScenarioTabs();
 void LoadYosouIndex();
-void LoadYosouSettings();
 void SaveYosouSettings();
 void ReloadSettingsPage();
 

@@ -13,6 +13,7 @@
 #include "core/settings.h"
 #include "prediction/running_styles.h"
 #include "prediction/setting_values.h"
+#include "settings_editor/yosou_settei.h"
 #include "tests/app/program_fixture.h"
 #include "tests/prediction/card_fixture.h"
 
@@ -159,7 +160,7 @@ struct SettingCase {
   std::int32_t settingNo;
   std::int32_t tenkaiMode;
   std::int32_t turfThreshold;
-  std::int32_t preferSBox;  // PaceYuusenTbl of turf, long side, first box
+  std::int32_t preferSBox;  // STPYuusen of turf, long band, pair Ｍ/Ｓ
   const char* pace;
 };
 
@@ -179,9 +180,9 @@ TEST_F(PacePredictionTest, UserSettingsOwnThresholdAndPreferences) {
     ResetProgramState();
     RaceKyori = 1600;
     YosouSetteiNo = c.settingNo;
-    TenkaiMode = c.tenkaiMode;
-    TenkaiKyori[kSettingShiba] = c.turfThreshold;
-    PaceYuusenTbl[kSettingShiba][kSettingLong][0] = c.preferSBox;
+    YosouSetteiCur.STMode = c.tenkaiMode;
+    YosouSetteiCur.STSKyori = c.turfThreshold;
+    YosouSetteiCur.STPYuusen[kSettingShiba][kSettingLong][kSettingPairMS] = c.preferSBox;
     SetCard({Leader({"Ｓ", "遅Ｍ"}), Chaser()});
     PredictPace();
     EXPECT_EQ(YosouPace, c.pace);
