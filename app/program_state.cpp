@@ -37,6 +37,7 @@
 #include "prediction/index_day_files.h"
 #include "prediction/index_state.h"
 #include "prediction/index_table_state.h"
+#include "prediction/mark_state.h"
 #include "prediction/pace_prediction.h"
 #include "prediction/pace_scenario.h"
 #include "prediction/prediction_state.h"
@@ -158,6 +159,7 @@ void ResetProgramState() {
   ResetRunningStyles();
   ResetPacePrediction();
   ResetPaceScenario();
+  ResetMarkState();
   MicroHover = 0;
   MicroHeaderHover = false;
   GosouViewMode = 1;
