@@ -41,6 +41,7 @@
 #include "prediction/pace_prediction.h"
 #include "prediction/pace_scenario.h"
 #include "prediction/prediction_state.h"
+#include "prediction/prediction_file_state.h"
 #include "prediction/race_prediction.h"
 #include "prediction/reference_rates.h"
 #include "prediction/running_styles.h"
@@ -155,6 +156,7 @@ void ResetProgramState() {
   YosouSortCol = 0;
   YosouSetteiEdited = false;
   ResetPredictionState();
+  ResetPredictionFileState();
   ResetYosouSettei();
   ResetRunningStyles();
   ResetPacePrediction();

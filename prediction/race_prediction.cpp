@@ -1,11 +1,12 @@
 #include "prediction/race_prediction.h"
 
+#include <string>
+
 namespace tavrin {
 
-void SaveRacePrediction() {}
 void ShowDayPredictionGrids() {}
-void ClearPrediction() {}
-void LoadRacePrediction(std::int32_t, bool) {}
 void PredictAndSave(std::int32_t) {}
+void PredictRace(std::int32_t) {}
+std::string GetShoubudoText() { return " 　 "; }
 
 }  // namespace tavrin

@@ -18,16 +18,24 @@ inline std::uint8_t IchinichiMode = 0;
 // Sort column of the prediction page; 0 bracket order.
 inline std::int32_t YosouSortCol = 0;
 
-// Writes the open race's prediction file; nothing when no card is open.
+// Writes the open race's prediction file atomically, or deletes it when it
+// would hold nothing worth keeping; nothing when no card is open or
+// YosouSaveOK is clear.
 void SaveRacePrediction();
 // Sets up the one-day prediction tab.
 void ShowDayPredictionGrids();
 
 // Resets the held prediction results of the open race.
 void ClearPrediction();
-// Loads the saved prediction of the open race; withGoing when a going is known.
+// Restores the open race's prediction from its file (prediction_file_io.h);
+// withGoing keeps the race's going instead of the file's. A damaged file is
+// reported once and taken as none.
 void LoadRacePrediction(std::int32_t mode, bool withGoing);
 // Predicts the open race unless it is predicted already, and saves it.
 void PredictAndSave(std::int32_t mode);
+// Gives the open race its marks and confidence; mode 99 shows nothing.
+void PredictRace(std::int32_t mode);
+// The 勝負度 grade text of the open race's prediction, 4 bytes.
+std::string GetShoubudoText();
 
 }  // namespace tavrin

@@ -1,0 +1,444 @@
+#include "prediction/prediction_file_io.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <functional>
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/folders.h"
+#include "core/main_form.h"
+#include "core/message_windows.h"
+#include "core/settings.h"
+#include "core/shared_files.h"
+#include "core/text_routines.h"
+#include "core/versions.h"
+#include "prediction/index_state.h"
+#include "prediction/index_table.h"
+#include "prediction/index_table_state.h"
+#include "prediction/prediction_file_name.h"
+#include "prediction/prediction_file_state.h"
+#include "prediction/prediction_state.h"
+#include "prediction/race_prediction.h"
+#include "prediction/reference_rates.h"
+#include "racecard/race_card_state.h"
+#include "racecard/race_day_state.h"
+#include "settings_editor/yosou_settei.h"
+#include "store/layouts_race.h"
+#include "store/record.h"
+#include "store/store_layout.h"
+#include "sys/fs.h"
+#include "sys/text.h"
+#include "sys/whole_file.h"
+#include "ui/application.h"
+
+namespace tavrin {
+
+namespace {
+
+constexpr std::size_t kUMIndexRecordBytes = 31;
+
+bool UserMarkSet(const std::string& mark) { return !mark.empty() && mark != kZenSpace; }
+
+bool WriteYosouLines(const std::string& path, const YosouLines& lines) {
+  if (sys::WriteLines(path, lines)) return true;
+  ShowFileError(path, errno, FileOperation::kWrite);
+  return false;
+}
+
+// The lines of path, or nullopt when it cannot be read or is damaged; each
+// such file is reported once.
+std::optional<YosouLines> ReadYosouLines(const std::string& path, bool toku) {
+  std::optional<YosouLines> lines = sys::ReadLines(path);
+  std::string error;
+  if (lines && CheckYosouLines(*lines, toku, error)) return lines;
+  // The same damage of the same file is shown once.
+  std::size_t contents = 0;
+  if (lines) {
+    for (const std::string& line : *lines) contents = contents * 31 + std::hash<std::string>{}(line);
+  }
+  if (ReportedYosouFiles.insert(path + "\n" + std::to_string(contents)).second) {
+    if (!lines) {
+      ShowFileError(path, errno, FileOperation::kRead);
+    } else {
+      ui::Application->ShowException("予想ファイルが壊れています: " + path + "\n" + error + "\n" +
+                                     "保存された予想は使いません。");
+    }
+  }
+  return std::nullopt;
+}
+
+std::string GoingFromLetter(const std::string& letter, const std::string& unchanged) {
+  if (letter == "良") return "良";
+  if (letter == "稍") return "稍重";
+  if (letter == "重") return "重";
+  if (letter == "不") return "不良";
+  return unchanged;
+}
+
+// The stored-marks line that applies at the race's going.
+const std::string* StoredMarksFor(const YosouLines& lines) {
+  const bool good = RaceBaba == "良";
+  if (RaceBabaKijun == "稍重") return good ? &lines[10] : &lines[11];
+  if (RaceBabaKijun == "重") return good || RaceBaba == "稍重" ? &lines[10] : &lines[11];
+  if (RaceBabaKijun == "不良") return good || RaceBaba == "稍重" || RaceBaba == "重" ? &lines[10] : &lines[11];
+  return nullptr;
+}
+
+// Save stamp of user setting n in UMIndex.dat; fallback when n lies outside
+// the table or the file does not hold its record.
+std::string CurrentSettingStamp(int n, const std::string& fallback) {
+  if (n <= 0 || n > std::min(YosouSetteiCount, kMaxYosouSettei)) return fallback;
+  const std::string path = YosouDir + "/UserMake/UMIndex.dat";
+  if (!sys::FileExists(path)) return fallback;
+  const std::optional<std::string> bytes = sys::ReadWholeFile(path);
+  const std::size_t offset = kUMIndexRecordBytes * n - 14;
+  if (!bytes || offset + kYosouStampBytes > bytes->size()) return fallback;
+  return bytes->substr(offset, kYosouStampBytes);
+}
+
+std::string Sub(const std::string& line, std::size_t pos, std::size_t width) {
+  return pos - 1 < line.size() ? line.substr(pos - 1, width) : std::string();
+}
+
+void SetFlags(int row, const std::string& text) {
+  const std::string flags = text.size() < kGosouRuns ? "00000" : text;
+  for (int j = 1; j <= kGosouRuns; ++j) DogaishiFlags[row][j] = flags[j - 1] == '1' ? 1 : 0;
+}
+
+std::string SameName(const std::string& name) { return TrimNamePad(name); }
+
+// Nominee k (1..n) of a special-registration file named name; 0 when none.
+int FindNominee(const YosouLines& lines, int n, const std::string& name) {
+  for (int k = 1; k <= n; ++k)
+    if (SameName(lines[33 + k]) == SameName(name)) return k;
+  return 0;
+}
+
+// User data of row from nominee k of a special-registration file.
+void TakeNomineeData(const YosouLines& lines, int n, int k, int row) {
+  SetFlags(row, lines[34 + n + k]);
+  YCommentArr[row] = lines[34 + 2 * n + k];
+  UserShirushiArr[row] = Sub(lines[34 + n], 4 + 2 * (k - 1), 2);
+}
+
+// A horse name as rows of a provisional card were ordered: "ヴ" sorts after "ウ".
+std::string NameKey(const std::string& name) {
+  std::string key;
+  for (std::size_t pos = 0; pos < name.size();) {
+    const std::size_t length = pos + 1 < name.size() && sys::IsSjisLeadByte(static_cast<unsigned char>(name[pos])) ? 2 : 1;
+    const std::string c = name.substr(pos, length);
+    if (c == "ヴ") key += "ウ";
+    key += c;
+    pos += length;
+  }
+  return key;
+}
+
+// Name keys of the race's runners in the day's SE file, ascending.
+std::vector<std::string> ProvisionalRowKeys() {
+  std::vector<std::string> keys;
+  const std::string path = DayFilePath(JraDataDir, "SE", RaceHiduke, RaceJyoCD);
+  const std::optional<std::string> bytes = path.empty() ? std::nullopt : sys::ReadWholeFile(path);
+  if (!bytes) return keys;
+  for (std::size_t offset = 0; offset + SE::kLength <= bytes->size(); offset += SE::kLength) {
+    const std::string_view rec(bytes->data() + offset, SE::kLength);
+    if (FieldText(rec, SE::RaceKey) == OpenRaceKey) keys.push_back(NameKey(SameName(FieldTrim(rec, SE::Bamei))));
+  }
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
+
+// Rows of a file saved on the provisional card moved onto the confirmed
+// card's horse numbers, matched by name key.
+void ReorderProvisionalRows(const std::string& path, YosouLines& lines) {
+  lines[0] = "確";
+  const std::vector<std::string> oldKeys = ProvisionalRowKeys();
+  const bool sameCount = static_cast<int>(oldKeys.size()) == RunnerCount;
+  if (!sameCount) BlankRacePrediction(path, lines);
+  const auto oldShirushi = ShirushiArr;
+  const auto oldSue = GosouSueShisu;
+  const auto oldSP = GosouSPShisu;
+  const auto oldSenkou = GosouSenkouShisu;
+  const auto oldRank = GosouRank;
+  const auto oldRef = RefRaceArr;
+  const auto oldOrder = ShirushiOrder;
+  const NomineeArray<std::string> oldMarks = UserShirushiArr;
+  const NomineeArray<std::string> oldComments = YCommentArr;
+  const auto oldFlags = DogaishiFlags;
+  for (int r = 1; r <= kMaxCardRows; ++r) {
+    const std::string key = NameKey(SameName(UmaNameArr[r]));
+    const auto found = std::find(oldKeys.begin(), oldKeys.end(), key);
+    const int old = r <= RunnerCount && found != oldKeys.end() && static_cast<int>(found - oldKeys.begin()) < kMaxCardRows
+                        ? static_cast<int>(found - oldKeys.begin()) + 1
+                        : 0;
+    UserShirushiArr[r] = old ? oldMarks[old] : std::string();
+    YCommentArr[r] = old ? oldComments[old] : std::string();
+    DogaishiFlags[r] = old ? oldFlags[old] : decltype(DogaishiFlags)::value_type{};
+    if (!sameCount) continue;
+    ShirushiArr[r] = old ? oldShirushi[old] : std::string();
+    RefRaceArr[r] = old ? oldRef[old] : 0;
+    for (int j = 1; j <= kGosouRuns; ++j) {
+      GosouSueShisu[r][j] = old ? oldSue[old][j] : 0;
+      GosouSPShisu[r][j] = old ? oldSP[old][j] : 0;
+      GosouSenkouShisu[r][j] = old ? oldSenkou[old][j] : 0;
+      GosouRank[r][j] = old ? oldRank[old][j] : kZenSpace;
+    }
+    for (int i = 1; i <= kMaxCardRows; ++i)
+      if (old && oldOrder[i] == old) ShirushiOrder[i] = static_cast<std::uint8_t>(r);
+  }
+  if (sameCount) ShirushiCount = ShirushiMainCount = 0;
+}
+
+void RefuseSpecialRegistrationCard() {
+  if (MainForm == nullptr || MainForm->ShutsuPage.ActivePage() != &MainForm->YosouSht) return;
+  MsgLine1 = "すでに、出走馬確定後の予想データがあります。";
+  MsgLine2 = "確定した出馬表を開いて予想してください。";
+  ShowMessageLines(2);
+  MainForm->ShutsuPage.SetActivePage(&MainForm->GosouSht);
+}
+
+}  // namespace
+
+void ClearPrediction() {
+  SeisekiSanshouRitsu = ChuuouSanshouRitsu = "0000";
+  ShirushiCount = ShirushiMainCount = 0;
+  ShirushiOrder[1] = 0;
+  for (int r = 1; r <= kMaxCardRows; ++r) {
+    ShirushiArr[r].clear();
+    RefRaceArr[r] = RefWeightArr[r] = 0;
+  }
+  Shinraido = 70;
+  WPickFlag = HonmeiLevel = TwoPickFlag = 0;
+  TokushutsuArr.fill(-1);
+  YosouZumi = ShisuZumi = ShisuZumiPart = false;
+}
+
+void BlankRacePrediction(const std::string& path, YosouLines& lines) {
+  BlankComputedLines(lines);
+  WriteYosouLines(path, lines);
+  ClearPrediction();
+}
+
+void SaveRacePrediction() {
+  if (!CardOpen || !YosouSaveOK) return;
+  bool worth = ShisuZumi;
+  for (int e = 1; e <= std::min(EntryCount, kMaxNominees) && !worth; ++e) {
+    const auto& flags = DogaishiFlags[e];
+    worth = !YCommentArr[e].empty() || UserMarkSet(UserShirushiArr[e]) ||
+            std::any_of(flags.begin() + 1, flags.end(), [](std::uint8_t f) { return f != 0; });
+  }
+  const std::string path = YosouCardKind == 3 ? TokuYosouFilePath() : YosouFilePath();
+  if (!worth) {
+    if (sys::FileExists(path) && !sys::DeleteFile(path)) ShowFileError(path, errno, FileOperation::kDelete);
+    return;
+  }
+  if (!sys::ForceDirectories(YosouFileFolder())) {
+    ShowFileError(YosouFileFolder(), errno, FileOperation::kCreateFolder);
+    return;
+  }
+  YosouLines computed;
+  if (ShisuZumi) {
+    // The marks for good and for off going, then those of the race's own going again.
+    const std::string going = RaceBaba;
+    RaceBaba = "良";
+    PredictRace(99);
+    const std::string goodMarks = StoredMarksLine(GetShoubudoText());
+    RaceBaba = "不良";
+    PredictRace(99);
+    const std::string offMarks = StoredMarksLine(GetShoubudoText());
+    RaceBaba = going;
+    PredictRace(99);
+    computed = ComputedLines(goodMarks, offMarks);
+  } else {
+    YosouLines blank(kYosouHeadLines);
+    BlankComputedLines(blank);
+    computed.assign(blank.begin() + 6, blank.end());
+  }
+  if (!WriteYosouLines(path, YosouFileLines(computed))) return;
+  // The user data of the special-registration file now live in the normal file.
+  if (!TokuFileToDelete.empty() && TokuFileToDelete != path) {
+    if (sys::FileExists(TokuFileToDelete) && !sys::DeleteFile(TokuFileToDelete))
+      ShowFileError(TokuFileToDelete, errno, FileOperation::kDelete);
+    TokuFileToDelete.clear();
+  }
+}
+
+void LoadRacePrediction(std::int32_t mode, bool withGoing) {
+  ClearPrediction();
+  for (int r = 1; r <= kMaxCardRows; ++r) UserShirushiArr[r].clear();
+  UserShirushiExists = false;
+  UserJishindo = 0;
+  TokuFileToDelete.clear();
+
+  const std::string normalPath = YosouFilePath();
+  const bool normalExists = sys::FileExists(normalPath);
+  if (CardKind == 3 && normalExists) {
+    RefuseSpecialRegistrationCard();
+    return;
+  }
+  const std::string tokuPath = TokuYosouFilePath();
+  const std::string path = normalExists ? normalPath : tokuPath;
+  if (!normalExists && !sys::FileExists(tokuPath)) {
+    YosouSaveOK = true;
+    return;
+  }
+  std::optional<YosouLines> read = ReadYosouLines(path, !normalExists);
+  if (!read) {
+    YosouSaveOK = true;
+    return;
+  }
+  YosouLines& lines = *read;
+  const std::string source = normalExists ? Sub(lines[0], 1, 2) : "特";
+  bool resave = false;
+
+  // Versions: an older layout keeps only its user data, an older mark
+  // version its figures.
+  if (lines[1].size() != 3) {
+    lines[1] = std::to_string(YosouVersion);
+    lines[2] = std::to_string(ShisuVersion);
+    lines[3] = lines[4] = kYosouLine5;
+    BlankRacePrediction(path, lines);
+  }
+  if (StrToInt(lines[1]).value_or(0) != YosouVersion) {
+    if (StrToInt(lines[2]).value_or(0) != ShisuVersion) {
+      BlankRacePrediction(path, lines);
+    } else {
+      resave = true;
+    }
+  }
+  const bool marksFromOldVersion = resave;
+
+  // Setting: stale marks when another setting is selected or it was saved since.
+  const std::string& settingLine = lines[3];
+  YosouStamp = settingLine.size() >= 33 ? settingLine.substr(16, 17) : Sub(settingLine, 5, 17);
+  const int settingNo = StrictField(settingLine, 1, 4).value_or(0);
+  const std::string currentStamp = settingNo == 0 ? YosouStamp : CurrentSettingStamp(settingNo, YosouStamp);
+  const bool stale = YosouSetteiNo != settingNo || YosouStamp < currentStamp;
+
+  if (lines[8].rfind("0", 0) != 0 &&
+      (Sub(lines[8], 2, 2) != RaceTrackCD || ValInt(Sub(lines[8], 4, 4)) != RaceKyori))
+    BlankRacePrediction(path, lines);
+
+  const std::string going = RaceBaba;
+  RaceBaba = GoingFromLetter(Sub(lines[5], 1, 2), RaceBaba);
+  RaceBabaKijun = GoingFromLetter(Sub(lines[5], 3, 2), RaceBabaKijun);
+  YosouBaba = RaceBaba;
+  if (withGoing) RaceBaba = going;
+
+  const auto leftTrimmed = [](const std::string& text) { return text.substr(std::min(text.find_first_not_of(' '), text.size())); };
+  SeisekiSanshouRitsu = leftTrimmed(lines[6]);
+  ChuuouSanshouRitsu = leftTrimmed(lines[7]);
+
+  if (const std::string* marks = StoredMarksFor(lines)) ReadStoredMarksLine(*marks);
+  if (marksFromOldVersion) ShirushiCount = ShirushiMainCount = 0;
+  for (int r = 1; r <= kMaxCardRows; ++r) {
+    ReadRunnerLine(lines[11 + r], r);
+    RefRaceArr[r] = lines[30][r - 1] - '0';
+  }
+
+  if (source == "特") {
+    const int n = TokuEntryCount(lines);
+    if (CardKind == 3) {
+      for (int e = 1; e <= std::min(EntryCount, kMaxNominees); ++e) {
+        const int k = FindNominee(lines, n, TokuNameArr[e]);
+        if (k > 0) {
+          TakeNomineeData(lines, n, k, e);
+        } else {
+          YCommentArr[e].clear();
+          UserShirushiArr[e].clear();
+        }
+      }
+      UserJishindo = ValInt(lines[35 + 3 * n]);
+      // The expected runners must be those the file was predicted for.
+      bool sameRunners = StrictField(lines[33], 1, 2).value_or(-1) == RunnerCount;
+      std::set<std::string> expected;
+      for (int i = 1; i <= std::min(RunnerCount, kMaxCardRows); ++i) {
+        const int k = StrictField(lines[33], 3 + 3 * (i - 1), 3).value_or(0);
+        if (k >= 1 && k <= n) expected.insert(SameName(lines[33 + k]));
+      }
+      for (int r = 1; r <= RunnerCount && sameRunners; ++r) sameRunners = expected.count(SameName(UmaNameArr[r])) > 0;
+      if (!sameRunners) {
+        BlankRacePrediction(path, lines);
+      } else {
+        resave = true;
+      }
+    } else {
+      ClearPrediction();
+      for (int r = 1; r <= kMaxCardRows; ++r) {
+        const int k = r <= RunnerCount ? FindNominee(lines, n, UmaNameArr[r]) : 0;
+        if (k > 0) TakeNomineeData(lines, n, k, r);
+      }
+      UserJishindo = ValInt(lines[35 + 3 * n]);
+      TokuFileToDelete = path;
+      resave = true;
+    }
+  } else {
+    for (int r = 1; r <= kMaxCardRows; ++r) {
+      UserShirushiArr[r] = Sub(lines[31], 4 + 2 * (r - 1), 2);
+      SetFlags(r, lines[31 + r]);
+      YCommentArr[r] = lines[49 + r];
+    }
+    UserJishindo = ValInt(lines[68]);
+    if (source == "木") {
+      if (RaceDataKubun >= "2" && SeisekiSanshouRitsu != "100") {
+        ClearPrediction();
+        resave = true;
+      }
+      if (!MokuyouCard) {
+        ReorderProvisionalRows(path, lines);
+        resave = true;
+      }
+    }
+  }
+
+  if (ShirushiCount > 0) {
+    for (int r = 1; r <= RunnerCount; ++r) {
+      if (Sub(lines[9], 1 + 5 * (r - 1), 5) != KishuCodeArr[r]) {
+        ShirushiCount = ShirushiMainCount = 0;
+        resave = true;
+        break;
+      }
+    }
+  }
+  for (int r = 1; r <= RunnerCount; ++r) UserShirushiExists = UserShirushiExists || UserMarkSet(UserShirushiArr[r]);
+  for (int r = 1; r <= kMaxCardRows; ++r) {
+    const int run = RefRaceArr[r];
+    RefWeightArr[r] = run >= 1 && run <= kGosouRuns ? ValInt(GosouBataijuu[r][run]) : 0;
+  }
+  if (ShirushiCount > 0 && !stale) {
+    YosouZumi = true;
+    for (int i = 1; i <= ShirushiCount; ++i) {
+      const int row = ShirushiOrder[i];
+      if (row >= 1 && row <= kMaxCardRows && IjouArr[row] > 0) YosouZumi = false;
+    }
+  }
+  if (SeisekiSanshouRitsu != "0000") {
+    ShisuZumi = ShisuZumiPart = true;
+    AggregateIndices();
+    if (!YosouZumi) PredictAndSave(mode);
+  }
+  if (resave) {
+    YosouSaveOK = true;
+    SaveRacePrediction();
+  }
+  YosouSaveOK = true;
+}
+
+void ClearStoredMarks(bool repredict) {
+  const std::string path = YosouFilePath();
+  if (sys::FileExists(path)) {
+    if (std::optional<YosouLines> lines = ReadYosouLines(path, false)) {
+      (*lines)[10] = (*lines)[11] = BlankStoredMarksLine();
+      WriteYosouLines(path, *lines);
+    }
+  }
+  if (repredict && YosouZumi && ShisuZumi) {
+    YosouZumi = false;
+    PredictAndSave(0);
+  }
+}
+
+}  // namespace tavrin

@@ -1,0 +1,400 @@
+// The prediction file of a race: its names, a byte-for-byte round trip, what
+// is worth keeping, damaged files, and the user's data carried from the
+// special-registration card over the provisional card to the confirmed card.
+#include "prediction/prediction_file_io.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/program_state.h"
+#include "core/folders.h"
+#include "core/settings.h"
+#include "prediction/index_state.h"
+#include "prediction/index_table.h"
+#include "prediction/index_table_state.h"
+#include "prediction/prediction_file.h"
+#include "prediction/prediction_file_name.h"
+#include "prediction/prediction_file_state.h"
+#include "prediction/prediction_state.h"
+#include "prediction/race_prediction.h"
+#include "prediction/reference_rates.h"
+#include "racecard/race_card_state.h"
+#include "racecard/race_day_state.h"
+#include "settings_editor/yosou_settei.h"
+#include "store/layouts_race.h"
+#include "store/record_builder.h"
+#include "store/store_layout.h"
+#include "sys/fs.h"
+#include "sys/whole_file.h"
+#include "tests/sys/fixtures.h"
+#include "ui/application.h"
+#include "ui/controls.h"
+#include "ui/headless/headless_host.h"
+#include "ui/testing.h"
+
+namespace tavrin {
+namespace {
+
+namespace ut = ui::testing;
+
+constexpr char kRaceKey[] = "2026121305050811";
+
+// An open card of race 11 at Nakayama (06) on 2026-12-13 on the headless host
+// with a fresh program folder.
+class PredictionFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetProgramState();
+    ui::Init(host);
+    YosouDir = dir.Path("Yosou");
+    JraDataDir = dir.Path("JraData");
+    CardOpen = true;
+    RaceHiduke = "20261213";
+    RaceJyoCD = "06";
+    RaceNumStr = "11";
+    OpenRaceKey = kRaceKey;
+    RaceRyaku6 = "有馬記念";
+    RaceHondai = "有馬記念";
+    RaceTrackCD = "10";
+    RaceKyori = 2500;
+    RaceDataKubun = "1";
+    CardKind = YosouCardKind = 1;
+  }
+  void TearDown() override {
+    ui::Shutdown();
+    ResetProgramState();
+  }
+
+  // A regular card of the names in row order.
+  static void SetRunners(const std::vector<std::string>& names) {
+    RunnerCount = EntryCount = static_cast<int>(names.size());
+    for (int r = 1; r <= kMaxCardRows; ++r) {
+      UmaNameArr[r] = r <= RunnerCount ? names[r - 1] : "";
+      CardOrder[r] = r <= RunnerCount ? r : 0;
+      KishuCodeArr[r] = r <= RunnerCount ? "0100" + std::to_string(r % 10) : "";
+    }
+  }
+
+  // Indices, marks and per-run figures as the engine leaves them.
+  static void SetComputed() {
+    ShisuZumi = ShisuZumiPart = true;
+    SeisekiSanshouRitsu = "85.5";
+    ChuuouSanshouRitsu = "100";
+    ShirushiCount = 3;
+    ShirushiMainCount = 3;
+    ShirushiOrder[1] = 2;
+    ShirushiOrder[2] = 1;
+    ShirushiOrder[3] = 3;
+    ShirushiArr[1] = "○";
+    ShirushiArr[2] = "◎";
+    ShirushiArr[3] = "▲";
+    Shinraido = 85;
+    HonmeiLevel = 3;
+    TokushutsuArr = {-1, 12, 5, 0, 0, 0, 0};
+    for (int r = 1; r <= RunnerCount; ++r) {
+      RefRaceArr[r] = r % 5 + 1;
+      for (int j = 1; j <= kGosouRuns; ++j) {
+        GosouSueShisu[r][j] = 500 + r * 10 + j;
+        GosouSPShisu[r][j] = 400 + r + j;
+        GosouSenkouShisu[r][j] = j == 5 ? 0 : 300 + r;
+        GosouRank[r][j] = j == 1 ? "Ａ" : "";
+      }
+    }
+    AggregateIndices();
+  }
+
+  static std::string Bytes(const std::string& path) { return sys::ReadWholeFile(path).value_or(""); }
+
+  // Loads the open race's prediction with the error box answered, if it shows.
+  void Load() {
+    ut::ModalScript script;
+    script.Then("TMessageForm", [this](ui::TForm& form) {
+      ++errorBoxes;
+      ut::Click(*form.Find<ui::TButton>("OKBtn"));
+    });
+    LoadRacePrediction(0, false);
+  }
+
+  ui::HeadlessHost host;
+  sys::test::TempDir dir;
+  int errorBoxes = 0;
+};
+
+TEST_F(PredictionFileTest, NamesComeFromTheKeyPartsAndASafeShortName) {
+  EXPECT_EQ(YosouFilePath(), YosouDir + "/2026/YO/YO202612130611.dat");
+  struct Case {
+    const char* name;
+    const char* ryaku6;
+    const char* file;
+  } cases[] = {
+      {"plain", "有馬記念", "YO2026有馬記念.dat"},
+      {"separators", "ＡＢ/..\\x", "YO2026ＡＢ_.._x.dat"},
+      {"forbidden and control", "a:b*?\"<>|\x01", "YO2026a_b_______.dat"},
+      {"cut at 12 bytes", "ジャパンカップ", "YO2026ジャパンカッ.dat"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RaceRyaku6 = c.ryaku6;
+    EXPECT_EQ(TokuYosouFilePath(), YosouDir + "/2026/YO/" + c.file);
+  }
+}
+
+TEST_F(PredictionFileTest, RoundTripKeepsEveryByte) {
+  SetRunners({"アーモンド", "イクイノックス", "ウシュバ"});
+  SetComputed();
+  UserShirushiArr[2] = "◎";
+  YCommentArr[3] = "外枠でも";
+  DogaishiFlags[1][2] = 1;
+  UserJishindo = 2;
+  YosouSaveOK = true;
+  SaveRacePrediction();
+  const std::string first = Bytes(YosouFilePath());
+  ASSERT_FALSE(first.empty());
+  const std::optional<YosouLines> lines = sys::ReadLines(YosouFilePath());
+  ASSERT_EQ(lines->size(), static_cast<std::size_t>(kYosouNormalLines));
+  EXPECT_EQ((*lines)[0], "確");
+  EXPECT_EQ((*lines)[3].size(), 33u);
+  EXPECT_EQ((*lines)[10].size(), kStoredMarksLineBytes);
+  EXPECT_EQ((*lines)[12].size(), kRunnerLineBytes);
+
+  ShirushiArr = {};
+  UserShirushiArr = {};
+  YCommentArr = {};
+  DogaishiFlags = {};
+  GosouSueShisu = {};
+  YosouSaveOK = false;
+  Load();
+  EXPECT_EQ(errorBoxes, 0);
+  EXPECT_TRUE(YosouZumi);
+  EXPECT_TRUE(ShisuZumi);
+  EXPECT_EQ(ShirushiArr[2], "◎");
+  EXPECT_EQ(ShirushiOrder[1], 2);
+  EXPECT_EQ(Shinraido, 85);
+  EXPECT_EQ(UserShirushiArr[2], "◎");
+  EXPECT_EQ(YCommentArr[3], "外枠でも");
+  EXPECT_EQ(DogaishiFlags[1][2], 1);
+  EXPECT_EQ(GosouSueShisu[2][3], 523);
+  EXPECT_EQ(UserJishindo, 2);
+  EXPECT_EQ(SeisekiSanshouRitsu, "85.5");
+
+  SaveRacePrediction();
+  EXPECT_EQ(Bytes(YosouFilePath()), first);
+}
+
+TEST_F(PredictionFileTest, FileIsKeptOnlyWhenItHoldsSomething) {
+  SetRunners({"アーモンド", "イクイノックス"});
+  YosouSaveOK = true;
+  struct Case {
+    const char* name;
+    std::function<void()> set;
+    bool kept;
+  } cases[] = {
+      {"nothing", [] {}, false},
+      {"full space mark", [] { UserShirushiArr[1] = "　"; }, false},
+      {"user mark", [] { UserShirushiArr[2] = "△"; }, true},
+      {"comment", [] { YCommentArr[1] = "叩き良化"; }, true},
+      {"disregard flag", [] { DogaishiFlags[2][5] = 1; }, true},
+      {"indices", [] { ShisuZumi = true; }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A file saved before must go when nothing is left worth keeping.
+    ASSERT_TRUE(sys::ForceDirectories(YosouFileFolder()));
+    ASSERT_TRUE(sys::WriteWholeFile(YosouFilePath(), "old"));
+    UserShirushiArr = {};
+    YCommentArr = {};
+    DogaishiFlags = {};
+    ShisuZumi = false;
+    c.set();
+    SaveRacePrediction();
+    EXPECT_EQ(sys::FileExists(YosouFilePath()), c.kept);
+    if (c.kept) EXPECT_NE(Bytes(YosouFilePath()), "old");
+  }
+}
+
+TEST_F(PredictionFileTest, DamagedFileIsReportedOnceAndTakenAsNone) {
+  SetRunners({"アーモンド", "イクイノックス"});
+  UserShirushiArr[1] = "◎";
+  YosouSaveOK = true;
+  SaveRacePrediction();
+  const std::optional<YosouLines> good = sys::ReadLines(YosouFilePath());
+  ASSERT_TRUE(good);
+  struct Case {
+    const char* name;
+    int line;  // 1-based; 0 cuts the file after line 40
+    const char* text;
+  } cases[] = {
+      {"truncated", 0, ""},
+      {"setting number not a number", 4, "00x0標準予想    00000000000000000"},
+      {"runner figure not a number", 13, "0a0"},
+      {"stored marks line short", 11, "　　"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    YosouLines lines = *good;
+    if (c.line == 0) {
+      lines.resize(40);
+    } else {
+      lines[c.line - 1] = c.text;
+    }
+    ASSERT_TRUE(sys::WriteLines(YosouFilePath(), lines));
+    errorBoxes = 0;
+    UserShirushiArr = {};
+    YosouSaveOK = false;
+    Load();
+    EXPECT_EQ(errorBoxes, 1);
+    EXPECT_TRUE(YosouSaveOK);
+    EXPECT_EQ(UserShirushiArr[1], "");
+    Load();
+    EXPECT_EQ(errorBoxes, 1) << "reported again";
+  }
+}
+
+TEST_F(PredictionFileTest, SettingNumberOutsideTheTableKeepsTheFileStamp) {
+  SetRunners({"アーモンド", "イクイノックス", "ウシュバ"});
+  SetComputed();
+  YosouSetteiCount = 2;
+  YosouSetteiName[1] = "逃げ重視    ";
+  YosouSetteiName[2] = "差し重視    ";
+  YosouStamp = "20261210120000000";
+  YosouSaveOK = true;
+  ASSERT_TRUE(sys::ForceDirectories(YosouDir + "/UserMake"));
+  // Setting 2 saved after the prediction; the table holds no setting 3.
+  ASSERT_TRUE(sys::WriteWholeFile(YosouDir + "/UserMake/UMIndex.dat",
+                                  "002\r\n逃げ重視    20261201090000000\r\n差し重視    20261211090000000\r\n"));
+  struct Case {
+    const char* name;
+    int number;
+    bool predicted;
+  } cases[] = {
+      {"standard", 0, true},
+      {"saved since", 2, false},
+      {"past the table", 3, true},
+      {"largest number", 9999, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    YosouSetteiNo = 2;
+    SetComputed();
+    SaveRacePrediction();
+    YosouLines lines = *sys::ReadLines(YosouFilePath());
+    const std::string number = "000" + std::to_string(c.number);
+    lines[3].replace(0, 4, number.substr(number.size() - 4));
+    ASSERT_TRUE(sys::WriteLines(YosouFilePath(), lines));
+    YosouSetteiNo = c.number;
+    Load();
+    EXPECT_EQ(errorBoxes, 0);
+    EXPECT_EQ(YosouZumi, c.predicted);
+  }
+}
+
+// A special-registration card of four nominees with the user's data on two
+// of them.
+class CardTransitionTest : public PredictionFileTest {
+ protected:
+  void SetUp() override {
+    PredictionFileTest::SetUp();
+    CardKind = YosouCardKind = 3;
+    MokuyouCard = true;
+    const std::vector<std::string> nominees = {"ヴェラアズール", "ウインマリリン", "エフフォーリア", "イクイノックス"};
+    EntryCount = static_cast<int>(nominees.size());
+    for (int e = 1; e <= EntryCount; ++e) TokuNameArr[e] = nominees[e - 1];
+    RunnerCount = 3;
+    for (int r = 1; r <= RunnerCount; ++r) {
+      CardOrder[r] = r;
+      UmaNameArr[r] = nominees[r - 1];
+    }
+    UserShirushiArr[1] = "◎";
+    YCommentArr[1] = "距離延長歓迎";
+    DogaishiFlags[2][1] = 1;
+    UserShirushiArr[4] = "▲";
+    YCommentArr[4] = "出走せず";
+    UserJishindo = 3;
+    YosouSaveOK = true;
+    SaveRacePrediction();
+  }
+
+  // The card of the week with the runners in row order.
+  void OpenCard(const std::vector<std::string>& runners, bool provisional) {
+    SaveRacePrediction();
+    CardKind = YosouCardKind = 1;
+    MokuyouCard = provisional;
+    TokuNameArr = {};
+    UserShirushiArr = {};
+    YCommentArr = {};
+    DogaishiFlags = {};
+    SetRunners(runners);
+    YosouSaveOK = false;
+    Load();
+  }
+
+  static int RowOf(const std::string& name) {
+    for (int r = 1; r <= RunnerCount; ++r)
+      if (UmaNameArr[r] == name) return r;
+    return 0;
+  }
+};
+
+TEST_F(CardTransitionTest, UserDataFollowTheHorsesToTheConfirmedCard) {
+  const std::string tokuPath = TokuYosouFilePath();
+  ASSERT_TRUE(sys::FileExists(tokuPath));
+  EXPECT_EQ(sys::ReadLines(tokuPath)->at(0), "特");
+
+  // Provisional card: rows in name-key order, the fourth nominee not running.
+  OpenCard({"ウインマリリン", "ヴェラアズール", "エフフォーリア"}, true);
+  EXPECT_EQ(errorBoxes, 0);
+  EXPECT_EQ(UserShirushiArr[2], "◎");
+  EXPECT_EQ(YCommentArr[2], "距離延長歓迎");
+  EXPECT_EQ(DogaishiFlags[1][1], 1);
+  EXPECT_EQ(UserJishindo, 3);
+  EXPECT_FALSE(sys::FileExists(tokuPath));
+  ASSERT_TRUE(sys::FileExists(YosouFilePath()));
+  EXPECT_EQ(sys::ReadLines(YosouFilePath())->at(0), "木");
+  EXPECT_EQ(Bytes(YosouFilePath()).find("出走せず"), std::string::npos);
+
+  // Confirmed card: gates drawn; the runners' records give the old rows.
+  std::string records;
+  for (const char* name : {"エフフォーリア", "ヴェラアズール", "ウインマリリン"})
+    records += RecordBuilder("SE").Set(SE::RaceKey, kRaceKey).SetZen(SE::Bamei, name).Build();
+  const std::string sePath = DayFilePath(JraDataDir, "SE", RaceHiduke, RaceJyoCD);
+  ASSERT_TRUE(sys::ForceDirectories(sePath.substr(0, sePath.rfind('/'))));
+  ASSERT_TRUE(sys::WriteWholeFile(sePath, records));
+  OpenCard({"エフフォーリア", "ヴェラアズール", "ウインマリリン"}, false);
+  EXPECT_EQ(errorBoxes, 0);
+  EXPECT_EQ(UserShirushiArr[RowOf("ヴェラアズール")], "◎");
+  EXPECT_EQ(YCommentArr[RowOf("ヴェラアズール")], "距離延長歓迎");
+  EXPECT_EQ(DogaishiFlags[RowOf("ウインマリリン")][1], 1);
+  EXPECT_EQ(UserShirushiArr[RowOf("エフフォーリア")], "　");
+  EXPECT_EQ(sys::ReadLines(YosouFilePath())->at(0), "確");
+}
+
+TEST_F(CardTransitionTest, FailedWriteKeepsTheSpecialRegistrationFile) {
+  const std::string tokuPath = TokuYosouFilePath();
+  const std::string saved = Bytes(tokuPath);
+  // A non-empty folder in the normal file's place makes its write fail.
+  ASSERT_TRUE(sys::ForceDirectories(YosouFilePath() + "/blocked"));
+  OpenCard({"ヴェラアズール", "ウインマリリン", "エフフォーリア"}, true);
+  EXPECT_EQ(UserShirushiArr[1], "◎");
+  EXPECT_EQ(errorBoxes, 1) << "the failed write is reported";
+  EXPECT_EQ(Bytes(tokuPath), saved);
+}
+
+TEST_F(CardTransitionTest, SpecialRegistrationCardRefusesAfterTheConfirmedOne) {
+  OpenCard({"ヴェラアズール", "ウインマリリン", "エフフォーリア"}, false);
+  ASSERT_TRUE(sys::FileExists(YosouFilePath()));
+  const std::string saved = Bytes(YosouFilePath());
+  CardKind = YosouCardKind = 3;
+  YosouSaveOK = false;
+  Load();
+  EXPECT_FALSE(YosouSaveOK);
+  SaveRacePrediction();
+  EXPECT_FALSE(sys::FileExists(TokuYosouFilePath()));
+  EXPECT_EQ(Bytes(YosouFilePath()), saved);
+}
+
+}  // namespace
+}  // namespace tavrin
