@@ -20,6 +20,7 @@
 #include "prediction/index_table_state.h"
 #include "prediction/prediction_file_name.h"
 #include "prediction/prediction_file_state.h"
+#include "prediction/race_confidence.h"
 #include "prediction/prediction_state.h"
 #include "prediction/race_prediction.h"
 #include "prediction/reference_rates.h"

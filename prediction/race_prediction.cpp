@@ -7,6 +7,5 @@ namespace tavrin {
 void ShowDayPredictionGrids() {}
 void PredictAndSave(std::int32_t) {}
 void PredictRace(std::int32_t) {}
-std::string GetShoubudoText() { return " 　 "; }
 
 }  // namespace tavrin

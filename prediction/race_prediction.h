@@ -35,7 +35,5 @@ void LoadRacePrediction(std::int32_t mode, bool withGoing);
 void PredictAndSave(std::int32_t mode);
 // Gives the open race its marks and confidence; mode 99 shows nothing.
 void PredictRace(std::int32_t mode);
-// The 勝負度 grade text of the open race's prediction, 4 bytes.
-std::string GetShoubudoText();
 
 }  // namespace tavrin
