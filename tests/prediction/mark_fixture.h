@@ -22,22 +22,19 @@
 #include "prediction/running_styles.h"
 #include "racecard/race_card_state.h"
 #include "settings_editor/yosou_settei.h"
+#include "tests/prediction/card_fixture.h"
 
 namespace tavrin::test {
 
 inline constexpr std::int32_t kSueBest1Index = kShisuKinds;
 
-class MarkTest : public ::testing::Test {
+class MarkTest : public CardTest {
  protected:
   void SetUp() override {
-    ResetProgramState();
-    RaceShibaDa = "芝";
-    RaceKyori = 2000;
-    RaceBaba = "良";
+    CardTest::SetUp();
     YosouPace = "Ｍ";
     PaceScenario = "展開不問";
   }
-  void TearDown() override { ResetProgramState(); }
 
   // A card of n runners styled 好 in style group 1, all without evidence.
   static void MakeCard(std::int32_t n) {
