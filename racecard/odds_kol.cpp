@@ -11,6 +11,7 @@
 #include "racecard/odds_records.h"
 #include "racecard/odds_state.h"
 #include "store/kol_day_files.h"
+#include "store/kol_odds.h"
 #include "store/record.h"
 #include "sys/fs.h"
 
@@ -18,38 +19,9 @@ namespace tavrin {
 
 namespace {
 
-bool AllDigits(std::string_view text) {
-  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 bool Has(std::string_view text, char c) { return text.find(c) != std::string_view::npos; }
 
 bool Clean(std::string_view value) { return !value.empty() && !Has(value, '-') && !Has(value, ' '); }
-
-// Raw and shown win odds of one five-character value.
-void ReadWin(std::string_view field, std::string& raw, std::string& shown) {
-  std::string value(field);
-  if (!value.empty() && value[0] == '/') value = "-----";
-  if (value == "     ") value = "00000";
-  if (!value.empty() && value[0] == '*') {
-    raw = "0500";
-    shown = "50～";
-  } else if (value.size() != 5 || !AllDigits(value)) {
-    raw = "----";
-    shown = "----";
-  } else if (value.compare(0, 2, "00") != 0) {
-    // 1000.0 and more does not fit four raw digits: it ranks as 999.9.
-    raw = value[0] == '0' ? value.substr(1) : "9999";
-    const int whole = std::min(std::stoi(value.substr(0, 4)) + (value[4] >= '5' ? 1 : 0), 9999);
-    char text[16];
-    std::snprintf(text, sizeof text, "%4d", whole);
-    shown = text;
-  } else {
-    raw = value.substr(1);
-    shown = value.substr(2, 2) + "." + value[4];
-    if (shown[0] == '0') shown[0] = ' ';
-  }
-}
 
 // A seven-character quinella or trio value as raw odds of six digits.
 std::string Raw7(std::string_view value) {
@@ -127,7 +99,9 @@ bool LoadKOLOdds() {
 
   const std::int32_t runners = OddsRunners();
   for (std::int32_t n = 1; n <= runners; ++n) {
-    ReadWin(FieldText(*rec, KolJ31::TanOdds.At(n)), TanOddsArr[n], TanOddsDispArr[n]);
+    KolWinOdds win = ReadKolWinOdds(FieldText(*rec, KolJ31::TanOdds.At(n)));
+    TanOddsArr[n] = std::move(win.raw);
+    TanOddsDispArr[n] = std::move(win.shown);
   }
   for (std::int32_t i = 1; i <= runners; ++i) {
     for (std::int32_t j = i + 1; j <= runners; ++j) {

@@ -1,38 +1,11 @@
 // The 競馬道OnLine predicted odds of the open race, the fall-back of
-// LoadRaceOdds when the store holds no usable win odds. The odds files:
-// J31 (with J32 beside it) of the newer archives, version 3, and the older J
-// file named by its date alone, version 2; the version is the second
-// character of the file name. Positions below are 1-based, as record.h reads.
+// LoadRaceOdds when the store holds no usable win odds (the files' layout is
+// in store/kol_odds.h).
 #pragma once
 
-#include "store/record_layout.h"
+#include "store/kol_odds.h"
 
 namespace tavrin {
-
-namespace KolJ31 {
-using enum FieldKind;
-inline constexpr int kLength = 1504;
-inline constexpr Field Place{1, 2, kDigits};     // KOL place code
-inline constexpr Field RaceNum{11, 2, kDigits};
-inline constexpr Field Date{13, 8, kDigits};     // yyyymmdd
-// Day-before flag ("1": the odds of the day before at the following hhmm).
-inline constexpr Field ZenjitsuFlag3{106, 1, kDigits};  // version 3
-inline constexpr Field ZenjitsuTime3{107, 4, kDigits};
-inline constexpr Field ZenjitsuFlag2{105, 1, kDigits};  // older files
-inline constexpr Field ZenjitsuTime2{106, 4, kDigits};
-// Values in tenths; a first "/" not sold, "*" a capped value, "-" or
-// blanks no odds.
-inline constexpr RepeatedField TanOdds{162, 5, 18, 5, kDigits};       // by horse number
-inline constexpr RepeatedField WakurenOdds{252, 5, 36, 5, kDigits};   // by WakurenIndex
-inline constexpr RepeatedField UmarenOdds{432, 7, 153, 7, kDigits};   // by UmarenIndex
-}  // namespace KolJ31
-
-namespace KolJ32 {
-using enum FieldKind;
-inline constexpr int kLength = 9043;
-inline constexpr RepeatedField UmatanOdds{1800, 5, 306, 5, kDigits};      // by UmatanIndex
-inline constexpr RepeatedField SanrenpukuOdds{3330, 7, 816, 7, kDigits};  // by SanrenpukuIndex
-}  // namespace KolJ32
 
 // Loads the KOL odds of the open race (RaceHiduke, RaceJyoCD, RaceNumStr) from
 // the odds file of the race day, else of the day before: win odds into

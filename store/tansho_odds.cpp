@@ -9,6 +9,7 @@
 #include "core/keibajou_codes.h"
 #include "core/text_routines.h"
 #include "store/kol_day_files.h"
+#include "store/kol_odds.h"
 #include "store/layouts_odds.h"
 #include "store/record.h"
 #include "store/store_layout.h"
@@ -20,9 +21,6 @@ namespace tavrin {
 namespace {
 
 constexpr int kMaxUmaban = 28;
-constexpr size_t kKolRecordLength = 1504;
-constexpr size_t kKolPlace = 0, kKolRaceNum = 10, kKolDate = 12;
-constexpr size_t kKolOddsWidth = 5;
 
 // Whole odds right-aligned in four characters.
 std::string WholeOdds(int value) {
@@ -68,32 +66,10 @@ bool FromStoredOdds(const std::string& key, int umaban, TanshoOdds& out) {
   return false;
 }
 
-// The odds field of a KOL record counted for the popularity ranks.
-std::string KolRankField(const std::string& field) {
-  if (field.empty() || field[0] == '/' || field[0] == '-' || field == "     ") return "00000";
-  if (field[0] == '*') return "00500";
-  return field;
-}
-
-// The whole value in tenths (five digits, so odds of 1000.0 and more rank
-// after lower ones); no odds rank last.
-int KolRankValue(const std::string& field) {
-  const int value = ValInt(KolRankField(field));
-  return value == 0 ? 100000 : value;
-}
-
-std::string KolOddsText(std::string field) {
-  if (!field.empty() && (field[0] == '/' || field[0] == '-')) return "----";
-  if (!field.empty() && field[0] == '*') return "50～";
-  if (field == "     ") field = "00000";
-  if (field.size() != kKolOddsWidth) return "    ";
-  if (field.substr(0, 2) == "00") return TenthsOdds(field.substr(2, 2), field[4]);
-  return WholeOdds(ValInt(field.substr(0, 4)) + (field[4] > '4' ? 1 : 0));
-}
-
-std::string KolField(std::string_view rec, int umaban) {
-  const size_t at = 156 + kKolOddsWidth * static_cast<size_t>(umaban);
-  return at + kKolOddsWidth <= rec.size() ? std::string(rec.substr(at, kKolOddsWidth)) : std::string();
+// A KOL win value for the popularity ranks: odds in tenths, no odds last.
+int KolRankValue(std::string_view field) {
+  const std::string raw = ReadKolWinOdds(field).raw;
+  return raw == "----" || raw == "0000" ? 100000 : ValInt(raw);
 }
 
 // The KOL predicted odds of the race, from the day file of the race day or
@@ -106,21 +82,21 @@ bool FromKolOdds(const std::string& key, int umaban, TanshoOdds& out) {
   const std::optional<std::string> bytes = sys::ReadWholeFile(path);
   if (!bytes) return false;
   const std::string name = path.substr(path.find_last_of('/') + 1);
-  const size_t countAt = name.size() > 1 && name[1] == '3' ? 110 : 109;
+  const Field tosu = name.size() > 1 && name[1] == '3' ? KolJ31::Tosu3 : KolJ31::Tosu2;
   const std::string_view all = *bytes;
-  for (size_t at = 0; at + kKolRecordLength <= all.size(); at += kKolRecordLength) {
-    const std::string_view rec = all.substr(at, kKolRecordLength);
-    if (rec.substr(kKolDate, 8) != date || rec.substr(kKolRaceNum, 2) != key.substr(14, 2) ||
-        KOLJouToJVJou(std::string(rec.substr(kKolPlace, 2))) != key.substr(8, 2)) {
+  for (size_t at = 0; at + KolJ31::kLength <= all.size(); at += KolJ31::kLength) {
+    const std::string_view rec = all.substr(at, KolJ31::kLength);
+    if (FieldText(rec, KolJ31::Date) != date || FieldText(rec, KolJ31::RaceNum) != key.substr(14, 2) ||
+        KOLJouToJVJou(std::string(FieldText(rec, KolJ31::Place))) != key.substr(8, 2)) {
       continue;
     }
-    const int count = std::clamp(ValInt(std::string(rec.substr(countAt, 2))), 0, kMaxUmaban);
-    const std::string own = KolField(rec, umaban);
-    out.Odds = KolOddsText(own);
+    const int count = std::clamp(FieldInt(rec, tosu), 0, KolJ31::TanOdds.count);
+    const std::string_view own = FieldText(rec, KolJ31::TanOdds.At(umaban));
+    out.Odds = ReadKolWinOdds(own).shown;
     const int value = KolRankValue(own);
     int place = 1;
     for (int n = 1; n <= count; ++n) {
-      if (KolRankValue(KolField(rec, n)) < value) ++place;
+      if (KolRankValue(FieldText(rec, KolJ31::TanOdds.At(n))) < value) ++place;
     }
     char ninki[16];
     std::snprintf(ninki, sizeof ninki, "%02d", std::min(place, 99));

@@ -6,6 +6,7 @@
 // tools/feed/odds.h, plus 1).
 #pragma once
 
+#include "store/kol_odds.h"
 #include "store/record_layout.h"
 
 namespace tavrin::feed {
@@ -18,28 +19,8 @@ inline constexpr Field RaceNum{11, 2, kDigits};  // race number
 inline constexpr Field Date{13, 8, kDigits};     // yyyymmdd
 }  // namespace KolKey
 
-// Predicted odds, win and two-horse combinations (member "kol_ods.kd3"),
-// one record per race. Values are odds in tenths, or a mark filling the
-// field: "/" not sold, "*" above the service's cap, "-" no odds.
-namespace J31 {
-using enum FieldKind;
-inline constexpr int kLength = 1504;
-inline constexpr Field DayBefore{106, 1, kText};   // "1": the day before's odds
-inline constexpr Field DayBeforeTime{107, 4, kDigits};  // hhmm of those odds
-inline constexpr Field Tosu{111, 2, kDigits};      // runners on the card
-inline constexpr RepeatedField TanOdds{162, 5, 18, 5, kDigits};
-inline constexpr RepeatedField WakurenOdds{252, 5, 36, 5, kDigits};
-inline constexpr RepeatedField UmarenOdds{432, 7, 153, 7, kDigits};
-}  // namespace J31
-
-// Predicted odds, exacta and trio (member "kol_ods2.kd3"), one record per
-// race, keyed as J31.
-namespace J32 {
-using enum FieldKind;
-inline constexpr int kLength = 9043;
-inline constexpr RepeatedField UmatanOdds{1800, 5, 306, 5, kDigits};
-inline constexpr RepeatedField SanrenpukuOdds{3330, 7, 816, 7, kDigits};
-}  // namespace J32
+// Predicted odds (members "kol_ods.kd3" and "kol_ods2.kd3"): KolJ31 and
+// KolJ32 of store/kol_odds.h.
 
 // A workout block, by 1-based position inside the block.
 namespace KolWorkout {

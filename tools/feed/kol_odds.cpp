@@ -38,11 +38,11 @@ void ForRunnerCombos(const Race& race, BetType type, Put put) {
 
 // The record of win, bracket-quinella and quinella odds.
 std::string MakeJ31(const Race& race, const Market& m) {
-  KolRecord r = KolRaceRecord(race, J31::kLength);
-  r.Text(J31::DayBefore, "1").Number(J31::DayBeforeTime, kDayBeforeTime);
-  r.Number(J31::Tosu, static_cast<int>(race.runners.size()));
+  KolRecord r = KolRaceRecord(race, KolJ31::kLength);
+  r.Text(KolJ31::ZenjitsuFlag3, "1").Number(KolJ31::ZenjitsuTime3, kDayBeforeTime);
+  r.Number(KolJ31::Tosu3, static_cast<int>(race.runners.size()));
   for (const Runner& rn : race.runners) {
-    PutOdds(r, J31::TanOdds.At(rn.umaban), m.Odds(kTansyo, rn.umaban - 1), 500);
+    PutOdds(r, KolJ31::TanOdds.At(rn.umaban), m.Odds(kTansyo, rn.umaban - 1), 500);
   }
   // Brackets are sold from 9 starters on, a pair in one bracket only when
   // the bracket holds two runners.
@@ -52,23 +52,23 @@ std::string MakeJ31(const Race& race, const Market& m) {
     const std::array<int, 3> w = ComboNumbers(kWakuren, k);
     const bool sold = race.Starters() >= 9 && inBracket[w[0]] > 0 && inBracket[w[1]] > 0 &&
                       (w[0] != w[1] || inBracket[w[0]] >= 2);
-    const Field f = J31::WakurenOdds.At(k + 1);
+    const Field f = KolJ31::WakurenOdds.At(k + 1);
     if (sold) {
       PutOdds(r, f, m.Odds(kWakuren, k), 1000);
     } else {
       r.Mark(f, '/');
     }
   }
-  ForRunnerCombos(race, kUmaren, [&](int k) { PutOdds(r, J31::UmarenOdds.At(k + 1), m.Odds(kUmaren, k), 10000); });
+  ForRunnerCombos(race, kUmaren, [&](int k) { PutOdds(r, KolJ31::UmarenOdds.At(k + 1), m.Odds(kUmaren, k), 10000); });
   return r.Bytes();
 }
 
 // The record of exacta and trio odds.
 std::string MakeJ32(const Race& race, const Market& m) {
-  KolRecord r = KolRaceRecord(race, J32::kLength);
-  ForRunnerCombos(race, kUmatan, [&](int k) { PutOdds(r, J32::UmatanOdds.At(k + 1), m.Odds(kUmatan, k), 10000); });
+  KolRecord r = KolRaceRecord(race, KolJ32::kLength);
+  ForRunnerCombos(race, kUmatan, [&](int k) { PutOdds(r, KolJ32::UmatanOdds.At(k + 1), m.Odds(kUmatan, k), 10000); });
   ForRunnerCombos(race, kSanrenpuku,
-                  [&](int k) { PutOdds(r, J32::SanrenpukuOdds.At(k + 1), m.Odds(kSanrenpuku, k), 10000); });
+                  [&](int k) { PutOdds(r, KolJ32::SanrenpukuOdds.At(k + 1), m.Odds(kSanrenpuku, k), 10000); });
   return r.Bytes();
 }
 
