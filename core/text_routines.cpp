@@ -168,6 +168,11 @@ std::string ToZenkaku(const std::string& text) {
   return result;
 }
 
+std::string ZenkakuBelow10(std::int32_t n) {
+  const std::string digits = std::to_string(n);
+  return n >= 0 && n < 10 ? ToZenkaku(digits) : digits;
+}
+
 std::string ToHankaku(const std::string& text) {
   std::string result;
   size_t pos = 0;

@@ -34,6 +34,9 @@ std::optional<std::int32_t> StrToInt(const std::string& text);
 // characters are copied unchanged.
 std::string ToZenkaku(const std::string& text);
 
+// A number from 0 to 9 in full-width digits, any other in half-width digits.
+std::string ZenkakuBelow10(std::int32_t n);
+
 // Full-width to half-width over 2-byte units taken from the first byte on
 // (bytes 1-2, 3-4, ...), never realigned: a unit holding a full-width letter,
 // digit, + - . & , ' or the full-width space becomes its single-byte form,

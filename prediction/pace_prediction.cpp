@@ -116,7 +116,7 @@ void PredictPace() {
       if (pace >= 0) ++PaceCountTbl[pace][i];
     }
     if (leader) {
-      const std::string number = i < 10 ? ToZenkaku(std::to_string(i)) : std::to_string(i);
+      const std::string number = ZenkakuBelow10(i);
       lines.push_back("　　" + number + sys::SjisSafeLeft(UmaNameArr[i], kNameBytes) + BracketText(i));
       leaderCodes.push_back(GetRunnerPaceCode(i, threshold, preferMOverS, preferMOverH)[0]);
     } else if (led) {

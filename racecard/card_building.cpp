@@ -54,11 +54,6 @@ std::string CutBefore(std::string_view text, std::string_view what) {
   return std::string(at == std::string::npos ? text : text.substr(0, at));
 }
 
-// A number below 10 in full-width digits, else in half-width digits.
-std::string SmallZen(std::int32_t n) {
-  const std::string digits = std::to_string(n);
-  return n >= 0 && n < 10 ? ToZenkaku(digits) : digits;
-}
 
 std::string GradeLabel(std::string_view code) {
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kLabels{{
@@ -186,7 +181,7 @@ void FillRotation(std::int32_t row) {
   if (KankakuNichi >= 23) ++months;
   std::string text;
   if (months >= 2) {
-    text = SmallZen(months) + "ヶ月";
+    text = ZenkakuBelow10(months) + "ヶ月";
     if (KankakuNichi >= 8 && KankakuNichi <= 22) text += "半";
   } else if (ChuuShuu < 1) {
     text = "連闘";
@@ -529,7 +524,7 @@ void BuildShutsuba(std::int32_t mode) {
       if (!toku && results) {
         const std::int32_t position = FieldInt(se, SE::KakuteiJyuni);
         if (position != 0) {
-          ChakujunArr[i] = position <= 9 ? SmallZen(position) : std::to_string(position);
+          ChakujunArr[i] = position <= 9 ? ZenkakuBelow10(position) : std::to_string(position);
           ResultAri = 1;
         } else {
           ChakujunArr[i] = RaceDataKubun == "3" || RaceDataKubun == "4" ? "" : "--";
@@ -563,7 +558,7 @@ void BuildShutsuba(std::int32_t mode) {
         const std::string_view sex =
             toku ? FieldText(race, TK::UmaSexCD.At(n)) : FieldText(se, SE::SexCD);
         const std::string sexText = sex == "1" ? "牡" : sex == "2" ? "牝" : sex == "3" ? "ｾﾝ" : "　";
-        SeireiArr[i] = Cut(sexText + SmallZen(ValInt(RaceYear) - BirthYearArr[i]), 4);
+        SeireiArr[i] = Cut(sexText + ZenkakuBelow10(ValInt(RaceYear) - BirthYearArr[i]), 4);
         FuNumArr[i] = std::string(FieldText(um, UM::KettoHansyokuNum.At(1)));
         FuNameArr[i] = std::string(FieldText(um, UM::KettoBamei.At(1)));
         UmaKigouArr[i] = NormalizeKigou(std::string(FieldText(um, UM::UmaKigoCD)),

@@ -299,7 +299,7 @@ void RaceBoxItemText(std::int32_t venue, std::int32_t race, std::int32_t withNum
     text.clear();
     if (withNumber == 1) {
       const std::int32_t num = FieldInt(rec, special ? TK::RaceNum : RA::RaceNum);
-      text = (num < 10 ? ToZenkaku(std::to_string(num)) : std::to_string(num)) + "Ｒ";
+      text = ZenkakuBelow10(num) + "Ｒ";
     }
   }
 

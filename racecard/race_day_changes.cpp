@@ -93,11 +93,6 @@ void CopyFields(std::string& text, std::int32_t offset, int length, std::string_
 
 std::string TwoDigitNumber(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-// A horse number or position as the card shows it: 1..9 full-width.
-std::string SmallZen(int n) {
-  const std::string digits = std::to_string(n);
-  return n >= 1 && n <= 9 ? ToZenkaku(digits) : digits;
-}
 
 std::string SurfaceOf(const std::string& trackCode) {
   const int track = ValInt(trackCode);
@@ -266,7 +261,7 @@ bool RefreshOpenRunners(RunnerChanges& changes) {
     if (IjouArr[i] == 0 && (ijou == "1" || ijou == "2" || ijou == "3")) changes.scratched.push_back(i);
 
     if (const std::int32_t position = FieldInt(se, SE::KakuteiJyuni); position != 0) {
-      ChakujunArr[i] = SmallZen(position);
+      ChakujunArr[i] = ZenkakuBelow10(position);
       ResultAri = 1;
     } else {
       ChakujunArr[i] = RaceDataKubun < "1" || RaceDataKubun > "4" ? "--" : "";
@@ -282,7 +277,7 @@ void ShowRunnerChanges(const RunnerChanges& changes) {
     std::vector<std::string> lines{"速報開催情報から、「出走取消」の馬が見つかりました。"};
     for (std::size_t k = 0; k < changes.scratched.size() && k < kListedChanges; ++k) {
       const std::int32_t i = changes.scratched[k];
-      lines.push_back(SmallZen(i) + NormalizeName(UmaNameArr[i]) + " 出走取消");
+      lines.push_back(ZenkakuBelow10(i) + NormalizeName(UmaNameArr[i]) + " 出走取消");
     }
     ShowMessage(lines);
   }

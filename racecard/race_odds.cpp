@@ -104,7 +104,7 @@ void RankPopularity(const RowArray<std::string>& raw, const RowArray<std::string
       if (sorted[p] == kNoOddsValue) {
         ranks[n] = "--";
       } else {
-        ranks[n] = p < 10 ? ToZenkaku(std::to_string(p)) : std::to_string(p);
+        ranks[n] = ZenkakuBelow10(p);
       }
     }
   }
