@@ -1,5 +1,7 @@
 #include "app/links.h"
 
+#include <utility>
+
 #include "app/companion_windows.h"
 #include "app/main_window.h"
 #include "app/sub_windows.h"
@@ -10,6 +12,8 @@
 #include "core/title_form.h"
 #include "explorers/shuboba_form.h"
 #include "home/leading_pages.h"
+#include "prediction/mark_state.h"
+#include "prediction/prediction_file_io.h"
 #include "prediction/prediction_state.h"
 #include "prediction/race_prediction.h"
 #include "racecard/command_dispatch.h"
@@ -61,10 +65,12 @@ void LinkSubsystems() {
   // The WIN5 window and the live panel's countdown label come with their
   // windows.
   RaceDayTickLinks = {};
-  // The prediction engine, the fund-split window and the live panel come
-  // with their subsystems.
+  // The prediction page, the going box, the fund-split window and the live
+  // panel come with their subsystems.
   RaceChangeLinks = {};
+  RaceChangeLinks.TakeYosouZumi = [] { return std::exchange(YosouZumi, false); };
   RaceChangeLinks.ClearShisuZumi = [] { ShisuZumi = ShisuZumiPart = false; };
+  RaceChangeLinks.ClearStoredMarks = [] { ClearStoredMarks(true); };
   RaceChangeLinks.PredictAndSave = PredictAndSave;
   RaceChangeLinks.LoadOddsTab = [] { LoadOddsTab(); };
   RaceChangeLinks.FillOddsBunsekiGrid = [] { FillOddsBunsekiGrid(); };

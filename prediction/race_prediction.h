@@ -1,6 +1,6 @@
 // The prediction of the open race and of a whole day, as the main window
-// and the race card build use them. They come with the prediction engine;
-// until then they do nothing.
+// and the race card build use them. The one-day table comes later; until
+// then ShowDayPredictionGrids and StoreRaceMarks do nothing.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,9 @@ inline std::int32_t YosouSortCol = 0;
 void SaveRacePrediction();
 // Sets up the one-day prediction tab.
 void ShowDayPredictionGrids();
+// Copies the open race's prediction into its row of the one-day table; mode
+// 1 and 99 do nothing.
+void StoreRaceMarks(std::int32_t mode);
 
 // Resets the held prediction results of the open race.
 void ClearPrediction();
@@ -31,9 +34,20 @@ void ClearPrediction();
 // withGoing keeps the race's going instead of the file's. A damaged file is
 // reported once and taken as none.
 void LoadRacePrediction(std::int32_t mode, bool withGoing);
-// Predicts the open race unless it is predicted already, and saves it.
+// Predicts the open race unless it is predicted already (YosouZumi), stamps
+// and saves the prediction and sorts the prediction page; without indices
+// (ShisuZumi clear) only the styles and the pace scenario are set and no
+// runner is marked. Always sets UserShirushiExists.
 void PredictAndSave(std::int32_t mode);
-// Gives the open race its marks and confidence; mode 99 shows nothing.
+// ShirushiArr from the mark order: ◎ ○ ▲ on the first three places, △ on
+// the next two, × up to ShirushiMainCount, then 注 on the remaining places
+// up to ShirushiCount (注 wins where ShirushiMainCount is below 5).
+void GiveMarkSymbols();
+// Gives the open race its marks (ShirushiArr) and confidence (Shinraido,
+// TokushutsuArr, HonmeiLevel, TwoPickFlag) from the indices, and sets
+// YosouZumi. Rows without usable indices show "？"; when they are half the
+// field nothing is marked. 50 when the pace scenario changed the first pick.
+// mode 99 shows nothing.
 void PredictRace(std::int32_t mode);
 
 }  // namespace tavrin

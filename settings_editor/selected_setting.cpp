@@ -8,6 +8,7 @@
 
 #include "core/settings.h"
 #include "core/shared_files.h"
+#include "prediction/mark_state.h"
 #include "prediction/pace_prediction.h"
 #include "prediction/prediction_state.h"
 #include "prediction/race_prediction.h"
@@ -51,6 +52,7 @@ void LoadYosouSettings() {
 void ReloadSettingsAndPredict(std::int32_t mode) {
   if (!CardOpen) return;
   LoadYosouSettings();
+  YosouZumi = false;
   if (ShisuZumi) PredictAndSave(mode);
 }
 

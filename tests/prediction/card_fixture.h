@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/program_state.h"
+#include "core/program_tables.h"
 #include "racecard/race_card_state.h"
 
 namespace tavrin::test {
@@ -46,6 +47,7 @@ class CardTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetProgramState();
+    FillShirushiKigouTbl();
     RaceShibaDa = "芝";
     RaceKyori = 2000;
     RaceBaba = "良";

@@ -10,6 +10,7 @@
 #include "core/folders.h"
 #include "prediction/index_day_files.h"
 #include "prediction/index_state.h"
+#include "prediction/mark_state.h"
 #include "prediction/prediction_state.h"
 #include "prediction/reference_rates.h"
 #include "racecard/race_card_state.h"
@@ -389,6 +390,7 @@ TEST_F(IndexComputationTest, CardWithoutPastRacesHasFullRatesAndNoPoints) {
 TEST_F(IndexComputationTest, ComputedIndicesOnlyPredict) {
   Card(2, 1600);
   ShisuZumi = true;
+  YosouZumi = true;  // a predicted race keeps its marks
   ComputeIndices(0);
   EXPECT_EQ(OppCount, 0);
   EXPECT_EQ(ShirushiArr[1], "◎");

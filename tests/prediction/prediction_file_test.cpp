@@ -12,10 +12,13 @@
 
 #include "app/program_state.h"
 #include "core/folders.h"
+#include "core/program_tables.h"
 #include "core/settings.h"
+#include "prediction/distance_window.h"
 #include "prediction/index_state.h"
 #include "prediction/index_table.h"
 #include "prediction/index_table_state.h"
+#include "prediction/mark_state.h"
 #include "prediction/prediction_file.h"
 #include "prediction/prediction_file_name.h"
 #include "prediction/prediction_file_state.h"
@@ -49,6 +52,7 @@ class PredictionFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ResetProgramState();
+    FillShirushiKigouTbl();
     ui::Init(host);
     YosouDir = dir.Path("Yosou");
     JraDataDir = dir.Path("JraData");
@@ -79,25 +83,23 @@ class PredictionFileTest : public ::testing::Test {
     }
   }
 
-  // Indices, marks and per-run figures as the engine leaves them.
+  // Indices and per-run figures as the engine leaves them: every runner has
+  // five turf runs at the race's distance, so the prediction marks them.
   static void SetComputed() {
     ShisuZumi = ShisuZumiPart = true;
     SeisekiSanshouRitsu = "85.5";
     ChuuouSanshouRitsu = "100";
-    ShirushiCount = 3;
-    ShirushiMainCount = 3;
-    ShirushiOrder[1] = 2;
-    ShirushiOrder[2] = 1;
-    ShirushiOrder[3] = 3;
-    ShirushiArr[1] = "○";
-    ShirushiArr[2] = "◎";
-    ShirushiArr[3] = "▲";
-    Shinraido = 85;
-    HonmeiLevel = 3;
-    TokushutsuArr = {-1, 12, 5, 0, 0, 0, 0};
+    RaceShibaDa = "芝";
+    RaceBaba = "良";
+    GetDistanceWindow(RaceKyori, KyoriWindowLow, KyoriWindowHigh);
+    KyoriWindowLow2 = KyoriWindowLow - 200;
+    KyoriWindowHigh2 = KyoriWindowHigh + 200;
     for (int r = 1; r <= RunnerCount; ++r) {
       RefRaceArr[r] = r % 5 + 1;
       for (int j = 1; j <= kGosouRuns; ++j) {
+        GosouKeibajou[r][j] = "中山";
+        GosouShibaDa[r][j] = "芝";
+        GosouKyori[r][j] = RaceKyori;
         GosouSueShisu[r][j] = 500 + r * 10 + j;
         GosouSPShisu[r][j] = 400 + r + j;
         GosouSenkouShisu[r][j] = j == 5 ? 0 : 300 + r;
@@ -154,6 +156,11 @@ TEST_F(PredictionFileTest, RoundTripKeepsEveryByte) {
   SaveRacePrediction();
   const std::string first = Bytes(YosouFilePath());
   ASSERT_FALSE(first.empty());
+  // Saving predicted the race for the stored marks; the held ones are its own going's.
+  ASSERT_GE(ShirushiCount, 3);
+  const RowArray<std::string> marks = ShirushiArr;
+  const std::uint8_t honmei = ShirushiOrder[1];
+  const std::int32_t confidence = Shinraido;
   const std::optional<YosouLines> lines = sys::ReadLines(YosouFilePath());
   ASSERT_EQ(lines->size(), static_cast<std::size_t>(kYosouNormalLines));
   EXPECT_EQ((*lines)[0], "確");
@@ -171,9 +178,11 @@ TEST_F(PredictionFileTest, RoundTripKeepsEveryByte) {
   EXPECT_EQ(errorBoxes, 0);
   EXPECT_TRUE(YosouZumi);
   EXPECT_TRUE(ShisuZumi);
-  EXPECT_EQ(ShirushiArr[2], "◎");
-  EXPECT_EQ(ShirushiOrder[1], 2);
-  EXPECT_EQ(Shinraido, 85);
+  for (int r = 1; r <= kMaxCardRows; ++r) {
+    EXPECT_EQ(ShirushiArr[r], marks[r].empty() ? "　" : marks[r]) << "row " << r;
+  }
+  EXPECT_EQ(ShirushiOrder[1], honmei);
+  EXPECT_EQ(Shinraido, confidence);
   EXPECT_EQ(UserShirushiArr[2], "◎");
   EXPECT_EQ(YCommentArr[3], "外枠でも");
   EXPECT_EQ(DogaishiFlags[1][2], 1);
@@ -212,7 +221,9 @@ TEST_F(PredictionFileTest, FileIsKeptOnlyWhenItHoldsSomething) {
     c.set();
     SaveRacePrediction();
     EXPECT_EQ(sys::FileExists(YosouFilePath()), c.kept);
-    if (c.kept) EXPECT_NE(Bytes(YosouFilePath()), "old");
+    if (c.kept) {
+      EXPECT_NE(Bytes(YosouFilePath()), "old");
+    }
   }
 }
 
@@ -266,10 +277,11 @@ TEST_F(PredictionFileTest, SettingNumberOutsideTheTableKeepsTheFileStamp) {
   // Setting 2 saved after the prediction; the table holds no setting 3.
   ASSERT_TRUE(sys::WriteWholeFile(YosouDir + "/UserMake/UMIndex.dat",
                                   "002\r\n逃げ重視    20261201090000000\r\n差し重視    20261211090000000\r\n"));
+  // A setting saved since the prediction makes the race predicted afresh.
   struct Case {
     const char* name;
     int number;
-    bool predicted;
+    bool kept;
   } cases[] = {
       {"standard", 0, true},
       {"saved since", 2, false},
@@ -278,9 +290,11 @@ TEST_F(PredictionFileTest, SettingNumberOutsideTheTableKeepsTheFileStamp) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    YosouSetteiNo = 2;
+    YosouSetteiNo = 0;  // the standard procedure marks the runners
+    YosouStamp = "20261210120000000";
     SetComputed();
     SaveRacePrediction();
+    ASSERT_GT(ShirushiCount, 0);
     YosouLines lines = *sys::ReadLines(YosouFilePath());
     const std::string number = "000" + std::to_string(c.number);
     lines[3].replace(0, 4, number.substr(number.size() - 4));
@@ -288,7 +302,8 @@ TEST_F(PredictionFileTest, SettingNumberOutsideTheTableKeepsTheFileStamp) {
     YosouSetteiNo = c.number;
     Load();
     EXPECT_EQ(errorBoxes, 0);
-    EXPECT_EQ(YosouZumi, c.predicted);
+    EXPECT_TRUE(YosouZumi);
+    EXPECT_EQ(YosouStamp == "20261210120000000", c.kept);
   }
 }
 
