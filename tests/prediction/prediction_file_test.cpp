@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app/program_state.h"
+#include "core/dates.h"
 #include "core/folders.h"
 #include "core/program_tables.h"
 #include "core/settings.h"
@@ -112,13 +113,13 @@ class PredictionFileTest : public ::testing::Test {
   static std::string Bytes(const std::string& path) { return sys::ReadWholeFile(path).value_or(""); }
 
   // Loads the open race's prediction with the error box answered, if it shows.
-  void Load() {
+  void Load(bool keepGoing = false) {
     ut::ModalScript script;
     script.Then("TMessageForm", [this](ui::TForm& form) {
       ++errorBoxes;
       ut::Click(*form.Find<ui::TButton>("OKBtn"));
     });
-    LoadRacePrediction(0, false);
+    LoadRacePrediction(0, keepGoing);
   }
 
   ui::HeadlessHost host;
@@ -305,6 +306,149 @@ TEST_F(PredictionFileTest, SettingNumberOutsideTheTableKeepsTheFileStamp) {
     EXPECT_TRUE(YosouZumi);
     EXPECT_EQ(YosouStamp == "20261210120000000", c.kept);
   }
+}
+
+// What a changed race or file does to a saved prediction: the stored marks
+// stay only while the setting, the jockeys and the marked runners' status
+// match; the figures only while the versions and the course match; the user
+// data always.
+TEST_F(PredictionFileTest, LoadKeepsWhatStillMatches) {
+  constexpr const char* kStamp = "20261210120000000";
+  struct Case {
+    const char* name;
+    std::function<void(YosouLines&)> change;
+    bool figures;  // the indices come back
+    bool afresh;   // the race is predicted afresh
+  };
+  const Case cases[] = {
+      {"unchanged", [](YosouLines&) {}, true, false},
+      {"older mark version", [](YosouLines& l) { l[1] = "104"; }, true, true},
+      {"older index version", [](YosouLines& l) {
+         l[1] = "104";
+         l[2] = "099";
+       }, false, false},
+      {"older layout", [](YosouLines& l) { l[1] = "10"; }, false, false},
+      {"other distance", [](YosouLines&) { RaceKyori = 2400; }, false, false},
+      {"other course", [](YosouLines&) { RaceTrackCD = "11"; }, false, false},
+      {"jockey of a runner changed", [](YosouLines&) { KishuCodeArr[3] = "09999"; }, true, true},
+      {"marked runner scratched", [](YosouLines&) { IjouArr[ShirushiOrder[1]] = 1; }, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetRunners({"アーモンド", "イクイノックス", "ウシュバ"});
+    RaceTrackCD = "10";
+    RaceKyori = 2500;
+    IjouArr = {};
+    SetComputed();
+    UserShirushiArr[2] = "◎";
+    YCommentArr[3] = "外枠でも";
+    YosouStamp = kStamp;
+    YosouSaveOK = true;
+    SaveRacePrediction();
+    ASSERT_GT(ShirushiCount, 0);
+    const std::uint8_t honmei = ShirushiOrder[1];
+    YosouLines lines = *sys::ReadLines(YosouFilePath());
+    c.change(lines);
+    ASSERT_TRUE(sys::WriteLines(YosouFilePath(), lines));
+
+    Load();
+    EXPECT_EQ(errorBoxes, 0);
+    EXPECT_EQ(UserShirushiArr[2], "◎");
+    EXPECT_EQ(YCommentArr[3], "外枠でも");
+    EXPECT_EQ(ShisuZumi, c.figures);
+    EXPECT_EQ(SeisekiSanshouRitsu, c.figures ? "85.5" : "0000");
+    EXPECT_EQ(GosouSueShisu[2][3], c.figures ? 523 : 0);
+    // Marks made afresh carry the time they were made; without figures
+    // nothing is marked.
+    EXPECT_EQ(YosouStamp == NowStamp, c.afresh);
+    EXPECT_EQ(YosouZumi, c.figures);
+    if (c.figures) {
+      EXPECT_GT(ShirushiCount, 0);
+      if (IjouArr[honmei] != 0) {
+        EXPECT_TRUE(ShirushiArr[honmei].empty()) << "a scratched runner is not marked";
+      }
+    } else {
+      EXPECT_EQ(ShirushiCount, 0);
+    }
+    const YosouLines after = *sys::ReadLines(YosouFilePath());
+    EXPECT_EQ(after[6], c.figures ? "85.5" : "0000");
+    if (c.figures) {
+      EXPECT_EQ(after[1], "105");
+    }
+  }
+}
+
+TEST_F(PredictionFileTest, GoingOfTheFileAndItsStoredMarks) {
+  SetRunners({"アーモンド", "イクイノックス", "ウシュバ"});
+  SetComputed();
+  YosouStamp = "20261210120000000";
+  YosouSaveOK = true;
+  RaceBaba = "重";
+  RaceBabaKijun = "不良";
+  SaveRacePrediction();
+  YosouLines lines = *sys::ReadLines(YosouFilePath());
+  EXPECT_EQ(lines[5], "重不");
+  // Tell the two stored-marks lines apart by their confidence.
+  lines[10].replace(4, 3, "085");
+  lines[11].replace(4, 3, "095");
+  ASSERT_TRUE(sys::WriteLines(YosouFilePath(), lines));
+
+  struct Case {
+    const char* name;
+    const char* line6;
+    const char* raceGoing;
+    bool keepGoing;
+    const char* going;
+    const char* fileGoing;
+    std::int32_t shinraido;
+  } cases[] = {
+      {"heavy before off from 不良: good-going marks", "重不", "良", false, "重", "重", 85},
+      {"kept going of the race", "重不", "良", true, "良", "重", 85},
+      {"不良 from 不良", "不不", "良", false, "不良", "不良", 95},
+      {"重 from 重", "重重", "良", false, "重", "重", 95},
+      {"稍重 before off from 重", "稍重", "良", false, "稍重", "稍重", 85},
+      {"kept going from 稍重", "良稍", "不良", true, "不良", "良", 95},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    lines[5] = c.line6;
+    ASSERT_TRUE(sys::WriteLines(YosouFilePath(), lines));
+    RaceBaba = c.raceGoing;
+    Load(c.keepGoing);
+    EXPECT_EQ(RaceBaba, c.going);
+    EXPECT_EQ(YosouBaba, c.fileGoing);
+    EXPECT_EQ(Shinraido, c.shinraido);
+  }
+}
+
+TEST_F(PredictionFileTest, ClearStoredMarksBlanksBothLinesAndPredictsAgain) {
+  SetRunners({"アーモンド", "イクイノックス", "ウシュバ"});
+  SetComputed();
+  YosouStamp = "20261210120000000";
+  YosouSaveOK = true;
+  SaveRacePrediction();
+  Load();
+  ASSERT_TRUE(YosouZumi);
+
+  // Without repredicting only the file changes.
+  ClearStoredMarks(false);
+  YosouLines lines = *sys::ReadLines(YosouFilePath());
+  EXPECT_EQ(lines[10], BlankStoredMarksLine());
+  EXPECT_EQ(lines[11], BlankStoredMarksLine());
+  EXPECT_TRUE(YosouZumi);
+  EXPECT_EQ(YosouStamp, "20261210120000000");
+
+  ClearStoredMarks(true);
+  EXPECT_TRUE(YosouZumi);
+  EXPECT_NE(YosouStamp, "20261210120000000");
+  lines = *sys::ReadLines(YosouFilePath());
+  EXPECT_NE(lines[10], BlankStoredMarksLine()) << "the new prediction is saved";
+
+  // A race without indices keeps its blank marks.
+  ShisuZumi = false;
+  ClearStoredMarks(true);
+  lines = *sys::ReadLines(YosouFilePath());
+  EXPECT_EQ(lines[10], BlankStoredMarksLine());
 }
 
 // A special-registration card of four nominees with the user's data on two
