@@ -13,6 +13,7 @@
 #include "home/leading_tabs.h"
 #include "home/seiseki_tab.h"
 #include "home/uma_tab.h"
+#include "racecard_view/card_hover_state.h"
 #include "racecard_view/course_page.h"
 #include "racecard_view/kako_page.h"
 #include "racecard_view/odds_page.h"
@@ -40,8 +41,8 @@ void SetInitialState(TMainForm& form) {
   form.HomeTab->ParkWatchLists();
   // Card state, the race day's tables and the start-up tables.
   ResetRaceCardState();
-  MicroHover = 0;
-  MicroHeaderHover = false;
+  HoverCol = kHoverNone;
+  MicroRaceShown = false;
   ResetRaceDayPickerState();
   ResetRaceDayState();
   form.CardHeader->ResetBoxes();

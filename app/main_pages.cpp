@@ -11,6 +11,9 @@
 #include "games/game_page.h"
 #include "home/leading_pages.h"
 #include "prediction/race_prediction.h"
+#include "racecard_view/card_hover_state.h"
+#include "racecard_view/gosou_page.h"
+#include "racecard_view/micro_boxes.h"
 #include "racecard/command_dispatch.h"
 #include "racecard/race_day_tick.h"
 #include "racecard_view/jikkyou_form.h"
@@ -116,13 +119,13 @@ void PaintMainWindowPages(TMainForm& form) {
   ui::TTabSheet* sub = form.ShutsuPage.ActivePage();
   auto hoverBox = [&](bool withRunner) {
     if (liveActive) return;
-    if (withRunner && MicroHover == -2)
+    if (withRunner && HoverCol == kHoverRecord)
       ShowMicroUma();
-    else if (withRunner && MicroHover == -1)
+    else if (withRunner && HoverCol == kHoverHorse)
       ShowMicroKettou();
-    else if (MicroHover > 0)
+    else if (HoverCol > 0)
       ShowMicroSeiseki();
-    else if (MicroHover == 0 && MicroHeaderHover)
+    else if (HoverCol == kHoverNone && MicroRaceShown)
       ShowMicroRace();
     else
       ClearMicroPanels();

@@ -16,11 +16,14 @@
 #include "home/leading_tabs.h"
 #include "home/seiseki_tab.h"
 #include "home/uma_tab.h"
+#include "racecard_view/card_mouse.h"
 #include "racecard_view/course_page.h"
+#include "racecard_view/gosou_page.h"
 #include "racecard_view/kako_page.h"
 #include "racecard_view/odds_page.h"
 #include "racecard_view/pace_page.h"
 #include "racecard_view/race_card_header.h"
+#include "racecard_view/shisu_page.h"
 #include "racecard_view/taisen_page.h"
 #include "racecard_view/yosou_page.h"
 #include "settings_editor/settings_editor_tab.h"
@@ -41,10 +44,20 @@ void FocusOnSheetClick(ui::TTabSheet& sheet, ui::TControl& box) {
   sheet.OnMouseDown = [&box](ui::TMouseButton, ui::TShiftState, int, int) { FocusIfVisible(box); };
 }
 
+// The past-five-runs image's mouse handlers.
+void WireGosouImage(ui::TImage& image) {
+  image.OnMouseMove = [](ui::TShiftState, int x, int y) { GosouImgMouseMove(x, y); };
+  image.OnMouseDown = [](ui::TMouseButton button, ui::TShiftState, int x, int y) { GosouImgMouseDown(button, x, y); };
+  image.OnClick = [] { GosouImgClick(); };
+  image.OnDblClick = [] { GosouImgDblClick(); };
+}
+
 void MakePages(TMainForm& f) {
   f.HomeTab = MakePage<THomeTab>(f, f.HomeSht);
   f.CardHeader = MakePage<TRaceCardHeader>(f, f.ShutsuSht);
+  f.GosouPage = MakePage<TGosouPage>(f, f.GosouSht);
   f.YosouPage = MakePage<TYosouPage>(f, f.YosouSht);
+  f.ShisuPage = MakePage<TShisuPage>(f, f.ShisuSht);
   f.OddsPage = MakePage<TOddsPage>(f, f.OddsSht);
   f.TenkaiPage = MakePage<TTenkaiPage>(f, f.TenkaiSht);
   f.CoursePage = MakePage<TCoursePage>(f, f.CourseSht);
@@ -61,6 +74,8 @@ void MakePages(TMainForm& f) {
   f.GameTab = MakePage<TGameTab>(f, f.GameSht);
   f.SetteiTab = MakePage<TSetteiTab>(f, f.SetteiSht);
   f.Pages.push_back(std::make_shared<TMainMenuBar>(f));
+  WireGosouImage(f.GosouPage->GosouImg);
+  f.OnClick = [] { FormClick(); };
   FocusOnSheetClick(f.UmaSht, f.UmaTab->UBameiEdit);
   FocusOnSheetClick(f.KishuSht, f.KishuTab->KKishumeiEdit);
   FocusOnSheetClick(f.ChouSht, f.ChouTab->CChoumeiEdit);

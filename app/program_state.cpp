@@ -45,6 +45,7 @@
 #include "prediction/race_prediction.h"
 #include "prediction/reference_rates.h"
 #include "prediction/running_styles.h"
+#include "racecard_view/card_hover_state.h"
 #include "racecard/odds_bunseki_form.h"
 #include "racecard/nominee_ranking.h"
 #include "racecard/odds_kako_form.h"
@@ -162,10 +163,7 @@ void ResetProgramState() {
   ResetPacePrediction();
   ResetPaceScenario();
   ResetMarkState();
-  MicroHover = 0;
-  MicroHeaderHover = false;
-  GosouViewMode = 1;
-  GosouMarkAri = 0;
+  ResetCardHoverState();
   BunsekiPanel = 1;
   BunsekiJoukenHenkou = false;
   ResetRaceCardState();

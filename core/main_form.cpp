@@ -32,7 +32,7 @@ TMainForm::TMainForm() : ui::TForm("TMainForm") {
     sheet->Color = ui::clGreen;
   }
   // The race card's header lies above its pages.
-  ShutsuPage.SetBounds(2, 60, 996, 580);
+  ShutsuPage.SetBounds(0, 60, 998, 580);
   const std::pair<ui::TTabSheet*, const char*> subPages[] = {
       {&GosouSht, "前５走"}, {&YosouSht, "予想"},   {&ShisuSht, "指数"},
       {&OddsSht, "オッズ・調教"}, {&TenkaiSht, "展開"}, {&CourseSht, "コース"},

@@ -18,7 +18,9 @@ namespace tavrin {
 // The tab pages, made by app/ with the window.
 class THomeTab;
 class TRaceCardHeader;
+class TGosouPage;
 class TYosouPage;
+class TShisuPage;
 class TOddsPage;
 class TTenkaiPage;
 class TCoursePage;
@@ -91,7 +93,9 @@ class TMainForm : public ui::TForm {
   // form under their own names. Made and owned with the window (Pages).
   THomeTab* HomeTab = nullptr;
   TRaceCardHeader* CardHeader = nullptr;
+  TGosouPage* GosouPage = nullptr;
   TYosouPage* YosouPage = nullptr;
+  TShisuPage* ShisuPage = nullptr;
   TOddsPage* OddsPage = nullptr;
   TTenkaiPage* TenkaiPage = nullptr;
   TCoursePage* CoursePage = nullptr;

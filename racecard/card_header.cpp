@@ -14,9 +14,13 @@
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_tick.h"
 #include "racecard/race_day_state.h"
+#include "racecard_view/card_hover_state.h"
+#include "racecard_view/gosou_page.h"
 #include "racecard_view/jikkyou_form.h"
 #include "racecard_view/race_card_header.h"
 #include "racecard_view/race_card_tab.h"
+#include "racecard_view/shisu_page.h"
+#include "racecard_view/yosou_page.h"
 #include "store/finders.h"
 #include "store/layouts_master.h"
 #include "store/layouts_race.h"
@@ -224,8 +228,18 @@ void GetKishuStats(const std::string& jockeyCode, std::int32_t& winRate, std::in
     affiliation = "不明";
 }
 
-// The page images come with the painting of the race card's sub-pages.
-void ResetCardImages() {}
+void ResetCardImages() {
+  if (!MainForm) return;
+  ui::TImage* images[] = {MainForm->GosouPage ? &MainForm->GosouPage->GosouImg : nullptr,
+                          MainForm->YosouPage ? &MainForm->YosouPage->YosouImg : nullptr,
+                          MainForm->ShisuPage ? &MainForm->ShisuPage->ShisuImg : nullptr};
+  for (ui::TImage* image : images) {
+    if (!image) continue;
+    ui::TCanvas& canvas = image->Canvas();
+    canvas.Brush.Color = ui::clGreen;
+    canvas.FillRect({0, 0, image->Width, image->Height});
+  }
+}
 
 void ClearRaceCard() {
   ResetCardImages();
@@ -243,8 +257,8 @@ void ClearRaceCard() {
   RunnerCount = 0;
   RaceShibaDa = "芝";
   RaceKyori = 0;
-  GosouViewMode = 1;
-  GosouMarkAri = 0;
+  GosouMode = 1;
+  GosouMarked = false;
   CardKind = 0;
 }
 

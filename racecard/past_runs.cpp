@@ -31,9 +31,9 @@
 namespace tavrin {
 namespace {
 
-constexpr std::int32_t kWhite = 0xFFFFFF;
-constexpr std::int32_t kWinnerColor = 0xFFD0D0;  // light red
-constexpr std::int32_t kSecondColor = 0xD0D0FF;  // light blue
+constexpr ui::TColor kWhite = ui::RGB(255, 255, 255);
+constexpr ui::TColor kWinnerColor = ui::RGB(255, 208, 208);  // pink
+constexpr ui::TColor kSecondColor = ui::RGB(208, 208, 255);  // light blue
 constexpr char kZenSpace[] = "　";
 constexpr char kNoCounts[] = " 0. 0. 0. 0";
 
@@ -283,7 +283,7 @@ void ClearGosouSlot(std::int32_t row, std::int32_t slot) {
   }
   GosouKyori[row][slot] = 0;
   GosouAgariTop[row][slot] = 0;
-  GosouColor[row][slot] = kWhite;
+  GosouCellColor[row][slot] = kWhite;
 }
 
 void ClearGosouRow(std::int32_t row) {
@@ -370,7 +370,7 @@ std::uint8_t LoadGosouRace(std::int32_t row, std::int32_t slot, const std::strin
     default: break;
   }
   GosouIjou[row][slot] = position == 0 ? mark : kakutei;
-  GosouColor[row][slot] = position == 1 ? kWinnerColor : position == 2 ? kSecondColor : kWhite;
+  GosouCellColor[row][slot] = position == 1 ? kWinnerColor : position == 2 ? kSecondColor : kWhite;
   if (FieldInt(se, SE::NyusenJyuni) == 0) chakujun = GosouIjou[row][slot];
   GosouChakujun[row][slot] = chakujun;
 

@@ -145,7 +145,7 @@ void ResetRaceCardState() {
   GosouBataijuu = {};
   GosouChakujun = {};
   GosouIjou = {};
-  GosouColor = {};
+  GosouCellColor = {};
   GosouTime = {};
   GosouCorner = {};
   GosouKyakushitsu = {};

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/graphics.h"
+
 namespace tavrin {
 
 inline constexpr int kMaxCardRows = 18;
@@ -189,7 +191,7 @@ inline GosouTable<std::string> GosouKishu;          // [12] weight and jockey na
 inline GosouTable<std::string> GosouBataijuu;       // [3]
 inline GosouTable<std::string> GosouChakujun;       // [2] arrival order or mark
 inline GosouTable<std::string> GosouIjou;           // [2] official position or mark
-inline GosouTable<std::int32_t> GosouColor{};       // cell colour, 0xRRGGBB
+inline GosouTable<ui::TColor> GosouCellColor{};     // past-race cell colour
 inline GosouTable<std::string> GosouTime;           // [4] mss.s as digits
 inline GosouTable<std::string> GosouCorner;         // [8]
 inline GosouTable<std::string> GosouKyakushitsu;    // [2]

@@ -27,6 +27,7 @@
 #include "racecard/race_day_lines.h"
 #include "racecard/race_day_state.h"
 #include "racecard/recent_cards.h"
+#include "racecard_view/gosou_page.h"
 #include "racecard_view/race_card_header.h"
 #include "racecard_view/race_card_tab.h"
 #include "store/layouts_race.h"

@@ -133,17 +133,10 @@ void RirekiBoxSelect(int item) {
   ShowRaceCardPage();
 }
 
-void PaintGosouPage() {}
 void PaintYosouPage() {}
 void PaintShisuPage() {}
 void PaintCourseRaceList() {}
 void PaintKakoPage() {}
-void ShowMicroUma() {}
-void ShowMicroKettou() {}
-void ShowMicroSeiseki() {}
-void ShowMicroRace() {}
-void ClearMicroPanels() {}
-void ClearRowHighlight() {}
 
 void SelectPrevRace() { StepRace(-1); }
 void SelectNextRace() { StepRace(+1); }

@@ -8,15 +8,6 @@
 
 namespace tavrin {
 
-// What the mouse is over on the race card: -2 a runner, -1 a horse name,
-// 1..5 a past race, 0 nothing; MicroHeaderHover for the race header.
-inline int MicroHover = 0;
-inline bool MicroHeaderHover = false;
-// The past-runs page's view switch (1 or 2) and whether marked past-race
-// cells are present.
-inline std::int32_t GosouViewMode = 1;
-inline std::uint8_t GosouMarkAri = 0;
-
 // Opens (or refreshes) the race card of SelKeibajou and SelRace: they become
 // CardKeibajou and CardRace, the previous race's prediction is saved, the
 // card is built with BuildShutsuba(mode) and CardOpen is set.
@@ -31,16 +22,10 @@ void HirakuBtnClick();
 // The home tab's recent-card box picked item (1-based after its hint): that
 // day loaded and its card shown on the race-card tab.
 void RirekiBoxSelect(int item);
-void PaintGosouPage();
 void PaintYosouPage();
 void PaintShisuPage();
 void PaintCourseRaceList();
 void PaintKakoPage();
-void ShowMicroUma();
-void ShowMicroKettou();
-void ShowMicroSeiseki();
-void ShowMicroRace();
-void ClearMicroPanels();
 // The previous / next race of the venue, wrapping round, opened as the card.
 // Nothing without an open card or with a single race.
 void SelectPrevRace();
@@ -50,8 +35,6 @@ void SelectNextRace();
 // with a single venue.
 void SelectPrevKeibajou();
 void SelectNextKeibajou();
-// Takes the highlight off the runner row under the mouse.
-void ClearRowHighlight();
 // The odds page's clicks. A row of OddsGrid becomes OddsSelUma (grids and
 // memos refreshed), a row of RenGrid RenSelUma (grids refreshed).
 void OddsGridClick();

@@ -1,10 +1,12 @@
 #include "racecard_view/yosou_page.h"
 
 #include "core/settings.h"
+#include "racecard_view/page_layout.h"
 
 namespace tavrin {
 
 TYosouPage::TYosouPage(ui::TTabSheet* sheet) : sheet_(sheet) {
+  YosouImg.SetBounds(0, 0, kYosouImgWidth, kYosouImgHeight);
   YKirikaeLbl.Left = 809;
   YKirikaeLbl.Top = 3;
   YKirikaeLbl.Font.Color = ui::clWhite;

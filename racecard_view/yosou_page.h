@@ -5,6 +5,7 @@
 
 #include "ui/controls.h"
 #include "ui/pages.h"
+#include "ui/pictures.h"
 
 namespace tavrin {
 
@@ -14,6 +15,7 @@ class TYosouPage {
  public:
   explicit TYosouPage(ui::TTabSheet* sheet);
 
+  ui::TImage YosouImg{sheet_, "YosouImg"};
   ui::TLabel YKirikaeLbl{sheet_, "YKirikaeLbl"};
 
   // The last column's caption for YCommentMode: 1 comments, otherwise the

@@ -2,6 +2,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "betting/balance_tab.h"
@@ -258,6 +259,8 @@ TEST_F(InitialStateTest, TabsAreLaidOutWithoutOverlap) {
           << name << " at " << c->Left << "," << c->Top << " size " << c->Width << "x" << c->Height
           << " outside " << width << "x" << height;
       for (const ui::TControl* other : shown) {
+        // A page image is the backdrop of the panels and labels over it.
+        if (std::string_view(c->KindName()) == "TImage" || std::string_view(other->KindName()) == "TImage") continue;
         bool apart = c->Left >= other->Left + other->Width || other->Left >= c->Left + c->Width ||
                      c->Top >= other->Top + other->Height || other->Top >= c->Top + c->Height;
         EXPECT_TRUE(apart) << name << " overlaps " << (other->Name.empty() ? other->KindName() : other->Name);

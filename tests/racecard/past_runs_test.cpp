@@ -337,9 +337,9 @@ TEST_F(PastRunsTest, StatisticsStandAsOfTheRaceDateAndPastRunsAreNewestFirst) {
     EXPECT_EQ(GosouIjou[1][slot], ijou[slot]);
   }
   EXPECT_EQ(GosouShibaDa[1][1], "ダ");
-  EXPECT_EQ(GosouColor[1][1], 0xD0D0FF);
-  EXPECT_EQ(GosouColor[1][2], 0xFFD0D0);
-  EXPECT_EQ(GosouColor[1][4], 0xFFFFFF);
+  EXPECT_EQ(GosouCellColor[1][1], ui::RGB(208, 208, 255));
+  EXPECT_EQ(GosouCellColor[1][2], ui::RGB(255, 208, 208));
+  EXPECT_EQ(GosouCellColor[1][4], ui::clWhite);
   // Three runs are older than the index; two columns are left for them.
   EXPECT_EQ(GosouMissingCount, 2);
 }
@@ -400,7 +400,7 @@ TEST_F(PastRunsTest, APastRunShowsItsFiguresAsTheRaceRecordsGiveThem) {
   EXPECT_EQ(GosouAiteName[1][2], "ウイナー");
   EXPECT_EQ(GosouTimeSa[1][2], "9.9");
   EXPECT_EQ(GosouAgariTop[1][2], 0);
-  EXPECT_EQ(GosouColor[1][2], 0xD0D0FF);
+  EXPECT_EQ(GosouCellColor[1][2], ui::RGB(208, 208, 255));
   EXPECT_EQ(GosouMissingCount, 0);
 }
 

@@ -31,7 +31,7 @@ const Lines kNoComment{"", "(コメントなし)"};
 struct CommentRec {
   std::string name;  // as the KOL file writes it
   std::string raceName = "皐月賞";
-  std::string ninki;
+  std::string ninki{};
   std::string kishu = "いい動きでした。";
   std::string book = "次も期待。";
 };

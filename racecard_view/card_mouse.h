@@ -1,0 +1,22 @@
+// The mouse on the race card's painted pages: hovering a runner row lights
+// it and fills the detail box below the rows; clicks open the result, horse,
+// jockey and trainer windows or mark the past races run under the same
+// conditions. Handlers of the main window; they test UIReady.
+#pragma once
+
+#include "ui/types.h"
+
+namespace tavrin {
+
+void GosouImgMouseMove(int x, int y);
+void GosouImgMouseDown(ui::TMouseButton button, int x, int y);
+void GosouImgClick();
+void GosouImgDblClick();
+// The heading panel of the past races: a right press switches the layout.
+void ZensouMidashiPnlMouseDown(ui::TMouseButton button);
+// A click on the main window outside the controls.
+void FormClick();
+// The race header's prize panel: the prize box.
+void ShoukinPnlMouseMove();
+
+}  // namespace tavrin
