@@ -46,6 +46,7 @@
 #include "prediction/reference_rates.h"
 #include "prediction/running_styles.h"
 #include "racecard_view/card_hover_state.h"
+#include "racecard_view/yosou_page.h"
 #include "racecard/odds_bunseki_form.h"
 #include "racecard/nominee_ranking.h"
 #include "racecard/odds_kako_form.h"
@@ -164,6 +165,7 @@ void ResetProgramState() {
   ResetPaceScenario();
   ResetMarkState();
   ResetCardHoverState();
+  ResetYosouRowOrder();
   BunsekiPanel = 1;
   BunsekiJoukenHenkou = false;
   ResetRaceCardState();

@@ -12,6 +12,10 @@ TYosouPage::TYosouPage(ui::TTabSheet* sheet) : sheet_(sheet) {
   YKirikaeLbl.Font.Color = ui::clWhite;
 }
 
+void ResetYosouRowOrder() {
+  for (int row = 0; row <= kMaxCardRows; ++row) YosouRowOrder[row] = row;
+}
+
 void TYosouPage::SetInitialState() {
   YKirikaeLbl.SetCaption(YCommentMode == 1 ? "コメント" : "先行指数 複勝ｵｯｽﾞ 馬体重");
 }

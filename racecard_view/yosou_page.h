@@ -3,11 +3,17 @@
 // race card.
 #pragma once
 
+#include "racecard/race_card_state.h"
 #include "ui/controls.h"
 #include "ui/pages.h"
 #include "ui/pictures.h"
 
 namespace tavrin {
+
+// The runner shown in each row of the prediction page (rows 1..RunnerCount).
+inline RowArray<std::int32_t> YosouRowOrder{};
+// Puts each row's own runner in it (card order).
+void ResetYosouRowOrder();
 
 class TYosouPage {
   ui::TTabSheet* sheet_;
