@@ -2,7 +2,7 @@
 
 #include "core/grid_layout.h"
 #include "core/settings.h"
-#include "racecard_view/race_card_tab.h"
+#include "racecard_view/odds_page_handlers.h"
 
 namespace tavrin {
 namespace {

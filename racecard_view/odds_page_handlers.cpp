@@ -1,0 +1,167 @@
+#include "racecard_view/odds_page_handlers.h"
+
+#include <algorithm>
+
+#include "core/hour_glass.h"
+#include "core/main_form.h"
+#include "core/message_windows.h"
+#include "core/run_state.h"
+#include "core/settings.h"
+#include "core/settings_file.h"
+#include "racecard/odds_bunseki_form.h"
+#include "racecard/odds_kako_form.h"
+#include "racecard/odds_state.h"
+#include "racecard/race_card_services.h"
+#include "racecard/race_card_state.h"
+#include "racecard/runner_comments.h"
+#include "racecard/training.h"
+#include "racecard_view/odds_page.h"
+#include "racecard_view/odds_page_fill.h"
+#include "store/data_update.h"
+#include "store/download_request.h"
+#include "store/jv_download_form.h"
+#include "store/realtime_fetch.h"
+
+namespace tavrin {
+
+namespace {
+
+TOddsPage* OddsPageOf() { return MainForm ? MainForm->OddsPage : nullptr; }
+
+// The screen point just below control's bottom-left corner.
+ui::TPoint ScreenBelow(const ui::TControl& control) {
+  int x = control.Left, y = control.Top + control.Height;
+  for (const ui::TControl* c = control.Parent(); c && c->Parent(); c = c->Parent()) {
+    x += c->Left;
+    y += c->Top;
+    if (const auto* pages = dynamic_cast<const ui::TPageControl*>(c)) y += pages->TabHeight > 0 ? pages->TabHeight : 21;
+  }
+  x += MainForm->Left + MainForm->FrameWidth() / 2;
+  y += MainForm->Top + MainForm->FrameHeight() - MainForm->FrameWidth() / 2;
+  return {x, y};
+}
+
+bool RefusedOnOpenCard(const char* what) {
+  if (!MokuyouCard) return false;
+  ShowMessage({"出走馬が確定していない出馬表では、", what, "出走馬の確定後にお試しください。"});
+  return true;
+}
+
+void SetChoukyouSource(std::uint8_t source) {
+  if (!UIReady || ChoukyouSource == source) return;
+  ChoukyouSource = source;
+  if (!SaveIniFile()) ReportIniWriteFailure();
+  if (source == 1 && !HanroLoaded) {
+    HourGlassCursor wait;
+    LoadHanroForCard();
+  }
+  ShowChoukyou();
+}
+
+}  // namespace
+
+void OddsGridClick() {
+  TOddsPage* page = OddsPageOf();
+  if (!page || !UIReady) return;
+  OddsSelUma = static_cast<std::uint8_t>(page->OddsGrid.Row());
+  ShowOddsGrids();
+  ShowChoukyou();
+  ShowComments();
+}
+
+void RenGridClick() {
+  TOddsPage* page = OddsPageOf();
+  if (!page || !UIReady) return;
+  RenSelUma = static_cast<std::uint8_t>(page->RenGrid.Row());
+  ShowOddsGrids();
+}
+
+void OOddsLblClick() {
+  TOddsPage* page = OddsPageOf();
+  if (!page || !UIReady || !CardOpen) return;
+  if (RefusedOnOpenCard("過去時刻のオッズは表示できません。")) return;
+  TOddsKakoForm form;
+  const ui::TPoint at = ScreenBelow(page->OOddsLbl);
+  form.Left = at.X;
+  form.Top = at.Y;
+  if (form.ShowModal() != ui::mrOk) return;
+  KakoOddsMode = true;
+  LoadOddsTab();
+}
+
+void OddsKoushinBtnClick() {
+  TOddsPage* page = OddsPageOf();
+  if (!page) return;
+  FocusIfVisible(page->OddsGrid);
+  if (!UIReady || !CardOpen) return;
+  if (KakoOddsMode) {
+    KakoOddsMode = false;
+    LoadOddsTab();
+    return;
+  }
+  if (OddsKakutei && OddsKubun == "5") {
+    ShowMessage({"すでに最終確定オッズを取得しています。"});
+    return;
+  }
+  HourGlassCursor wait;
+  FetchRaceOdds(1);
+}
+
+void OddsBunsekiBtnClick() {
+  TOddsPage* page = OddsPageOf();
+  if (!page) return;
+  FocusIfVisible(page->OddsGrid);
+  if (!UIReady || !CardOpen) return;
+  if (RefusedOnOpenCard("オッズの分析はできません。")) return;
+  if (!(OddsKakutei && (OddsKubun == "4" || OddsKubun == "5"))) {
+    HourGlassCursor wait;
+    FetchRaceOdds(1);
+  }
+  TOddsBunsekiForm form;
+  OddsBunsekiForm = &form;
+  form.ShowModal();
+  OddsBunsekiForm = nullptr;
+  OddsBunsekiOpen = false;
+}
+
+void KOLKoushinBtnClick() {
+  TOddsPage* page = OddsPageOf();
+  if (!page) return;
+  FocusIfVisible(page->OddsGrid);
+  if (!UIReady || !CardOpen) return;
+  UIReadyGuard busy;
+  {
+    HourGlassCursor wait;
+    LoadRaceOdds(0);
+    LoadChoukyouKOL();
+    CommentLoaded = false;
+    LoadComments();
+  }
+  ShowOddsGrids();
+  ShowChoukyou();
+  ShowComments();
+}
+
+void HanroKoushinBtnClick() {
+  TOddsPage* page = OddsPageOf();
+  if (!page) return;
+  FocusIfVisible(page->ChoukyouMemo);
+  if (!UIReady || !CardOpen) return;
+  UIReadyGuard busy;
+  if (HasNewJVData("SLOP") && JVDownloadForm) {
+    JVRealtimeSpec = "SLOP";
+    JVOpenOption = 1;
+    JVDownloadMode = 1;
+    JVDownloadForm->ShowModal();
+  }
+  if (ChoukyouSource == 1) {
+    HourGlassCursor wait;
+    LoadHanroForCard();
+  }
+  ShowChoukyou();
+}
+
+void ChoukyouJBtnClick() { SetChoukyouSource(1); }
+void ChoukyouKBtnClick() { SetChoukyouSource(2); }
+
+}  // namespace tavrin
