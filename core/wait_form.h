@@ -46,6 +46,16 @@ inline std::uint32_t WaitOverflow = 0;
 
 void BeginWait(const std::string& message);
 void EndWait();
+
+// The busy window for the life of a scope: BeginWait on entry, EndWait on
+// every way out.
+class WaitScope {
+ public:
+  explicit WaitScope(const std::string& message) { BeginWait(message); }
+  ~WaitScope() { EndWait(); }
+  WaitScope(const WaitScope&) = delete;
+  WaitScope& operator=(const WaitScope&) = delete;
+};
 void WaitPump();
 // Minimise / restore the main window with its open companions; the
 // download window too unless keepDownload.

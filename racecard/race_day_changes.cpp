@@ -46,33 +46,6 @@ constexpr int kListedChanges = 9;       // a message lists at most this many
 constexpr std::size_t kChangeText = 12;  // bytes of a jockey change's side
 constexpr int kWidenedBy = 200;          // metres each side of the widened distance window
 
-enum class ReadResult { kFound, kMissing, kFailed };
-
-// The record of length bytes at offset of path (from a finder). kMissing
-// for offset -1 or a record cut off by the file's end; kFailed after a file
-// error, which is shown.
-ReadResult ReadStoredRecord(const std::string& path, std::int32_t offset, int length, std::string& rec) {
-  if (offset < 0) return ReadResult::kMissing;
-  sys::ByteFile file;
-  if (!file.Open(path, sys::ByteFile::Mode::kReadOnly)) {
-    ShowFileError(path, errno);
-    return ReadResult::kFailed;
-  }
-  rec.assign(static_cast<std::size_t>(length), ' ');
-  errno = 0;
-  if (!file.Seek(static_cast<std::uint64_t>(offset))) {
-    ShowFileError(path, errno, FileOperation::kRead);
-    return ReadResult::kFailed;
-  }
-  const std::size_t got = file.Read(rec.data(), rec.size());
-  if (got == rec.size()) return ReadResult::kFound;
-  if (errno != 0) {
-    ShowFileError(path, errno, FileOperation::kRead);
-    return ReadResult::kFailed;
-  }
-  return ReadResult::kMissing;
-}
-
 // True when a record of length lies at offset of text.
 bool Holds(const std::string& text, std::int32_t offset, int length) {
   return offset >= 0 && static_cast<std::size_t>(offset) + length <= text.size();

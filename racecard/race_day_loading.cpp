@@ -47,15 +47,6 @@ constexpr std::int32_t kLastRaceNum = 12;
 constexpr int kDayPredictionVenues = 3;
 constexpr int kDayPredictionRaces = 12;
 
-// The busy window for the scope of the load, closed on every way out.
-class WaitScope {
- public:
-  explicit WaitScope(const std::string& message) { BeginWait(message); }
-  ~WaitScope() { EndWait(); }
-  WaitScope(const WaitScope&) = delete;
-  WaitScope& operator=(const WaitScope&) = delete;
-};
-
 // The bytes of a day file; empty when it is missing. nullopt after a read
 // error (shown).
 std::optional<std::string> ReadDayFile(const std::string& path) {

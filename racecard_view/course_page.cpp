@@ -48,4 +48,6 @@ void TCoursePage::ClearLabels() {
     for (auto& label : style) label->SetCaption("");
 }
 
+void ShowCoursePage() {}
+
 }  // namespace tavrin

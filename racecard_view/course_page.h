@@ -40,4 +40,7 @@ class TCoursePage {
   std::array<std::array<std::unique_ptr<ui::TLabel>, 5>, 5> senpouLbls_;
 };
 
+// Fills the course page of the open race; comes with that page.
+void ShowCoursePage();
+
 }  // namespace tavrin

@@ -21,4 +21,7 @@ class TJikkyouForm : public ui::TForm {
 inline TJikkyouForm* JikkyouForm = nullptr;
 inline bool JikkyouOpen = false;
 
+// Shows the open card's race on the panel; comes with the panel.
+inline void RefreshJikkyouPanel() {}
+
 }  // namespace tavrin

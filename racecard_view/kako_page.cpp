@@ -51,4 +51,7 @@ void TKakoPage::SetInitialState() {
   KKHeikinRenLbl.SetCaption("平均馬連配当");
 }
 
+void LoadKakoTrend() {}
+void PaintKakoRow(int) {}
+
 }  // namespace tavrin

@@ -48,4 +48,9 @@ class TKakoPage {
   std::array<std::array<ui::TLabel*, 3>, 9> lineLbls_{};
 };
 
+// Builds the past-ten-years rows of the open race, and paints row 0..9;
+// they come with that page.
+void LoadKakoTrend();
+void PaintKakoRow(int row);
+
 }  // namespace tavrin

@@ -55,4 +55,6 @@ void TTenkaiPage::SetUpGrid() {
   ShussouGrid.SetRow(19);
 }
 
+void ShowPaceTab() {}
+
 }  // namespace tavrin

@@ -46,4 +46,7 @@ class TTenkaiPage {
   std::array<ui::TLabel*, 15> Labels();
 };
 
+// Fills the pace page of the open race; comes with that page.
+void ShowPaceTab();
+
 }  // namespace tavrin

@@ -1,5 +1,13 @@
 #include "racecard_view/race_card_header.h"
 
+#include <algorithm>
+#include <string>
+
+#include "core/settings.h"
+#include "racecard_view/card_mouse.h"
+#include "racecard_view/race_card_tab.h"
+#include "settings_editor/yosou_settei.h"
+
 namespace tavrin {
 
 TRaceCardHeader::TRaceCardHeader(ui::TTabSheet* sheet) : sheet_(sheet) {
@@ -12,8 +20,8 @@ TRaceCardHeader::TRaceCardHeader(ui::TTabSheet* sheet) : sheet_(sheet) {
                 {&RaceMawariLbl, kMawariLeft, 6}, {&RaceTenkiLbl, kTenkiLeft, 6},  {&RaceHidukeLbl, 4, 26},
                 {&RaceYoubiLbl, 60, 26},  {&RaceYoubiLbl2, 72, 26}, {&RaceTimeLbl, 90, 26},
                 {&RaceJouLbl, 150, 26},   {&RaceNameLLbl, 200, 26}, {&RecordLbl1, 4, 44},
-                {&RecordLbl2, 240, 44},   {&Shoukin1Lbl, 440, 44},  {&SouShoukin1Lbl, 540, 44},
-                {&ShimekiriLbl, 660, 32}};
+                {&RecordLbl2, 240, 44},   {&Shoukin1Lbl, 0, 2},     {&SouShoukin1Lbl, 100, 2},
+                {&ShimekiriLbl, 470, 26}};
   for (const auto& p : places) {
     p.label->Left = p.left;
     p.label->Top = p.top;
@@ -26,13 +34,54 @@ TRaceCardHeader::TRaceCardHeader(ui::TTabSheet* sheet) : sheet_(sheet) {
   RaceNameLbl.AutoSize = false;
   RaceNameLbl.SetBounds(kNameLeft, 4, kGradeLeft - kNameLeft - 3, 16);
   ShimekiriLbl.Font.Style = ui::fsBold;
-  for (ui::TComboBox* box : {&KeibajouBox, &RaceBox, &BabaBox}) box->Style = ui::csDropDownList;
-  KeibajouBox.SetBounds(660, 4, 80, 21);
-  RaceBox.SetBounds(746, 4, 150, 21);
-  BabaBox.SetBounds(902, 4, 56, 21);
+  ShoukinPnl.SetBounds(440, 42, 170, 16);
+  ShoukinPnl.Color = ui::clGreen;
+  ShoukinPnl.BevelOuter = ui::bvNone;
+  ShoukinPnl.OnMouseMove = [](ui::TShiftState, int, int) { ShoukinPnlMouseMove(); };
+
+  // The boxes with their steppers on the first line, the buttons below.
+  for (ui::TComboBox* box : {&KeibajouBox, &RaceBox, &BabaBox, &YosouBox}) {
+    box->Style = ui::csDropDownList;
+    box->OnCloseUp = [] { KeibajouBoxCloseUp(); };
+  }
+  KeibajouBox.SetBounds(620, 3, 60, 21);
+  JouUpBtn.SetBounds(682, 3, 14, 10);
+  JouDownBtn.SetBounds(682, 13, 14, 10);
+  RaceBox.SetBounds(698, 3, 140, 21);
+  RaceUpBtn.SetBounds(840, 3, 14, 10);
+  RaceDownBtn.SetBounds(840, 13, 14, 10);
+  BabaBox.SetBounds(858, 3, 48, 21);
+  YosouBox.SetBounds(910, 3, 84, 21);
   for (const char* item : {" 良", "稍重", " 重", "不良"}) BabaBox.Items.Add(item);
+  for (ui::TSpeedButton* b : {&JouUpBtn, &RaceUpBtn}) b->Caption = "▲";
+  for (ui::TSpeedButton* b : {&JouDownBtn, &RaceDownBtn}) b->Caption = "▼";
+  KeibajouBox.OnSelect = [] { KeibajouBoxSelect(); };
+  RaceBox.OnSelect = [] { RaceBoxSelect(); };
+  BabaBox.OnSelect = [] { BabaBoxSelect(); };
+  YosouBox.OnSelect = [] { YosouBoxSelect(); };
+  JouUpBtn.OnClick = [] { JouUpBtnClick(); };
+  JouDownBtn.OnClick = [] { JouDownBtnClick(); };
+  RaceUpBtn.OnClick = [] { RaceUpBtnClick(); };
+  RaceDownBtn.OnClick = [] { RaceDownBtnClick(); };
+
+  const struct {
+    ui::TButton* button;
+    const char* caption;
+    int left, width;
+    void (*click)();
+  } buttons[] = {{&HirakuBtn, "開く", 620, 42, HirakuBtnClick},
+                 {&KekkaBtn, "レース結果", 664, 64, KekkaBtnClick},
+                 {&MemoBtn, "レースメモ", 730, 64, MemoBtnClick},
+                 {&InsatsuBtn, "新聞印刷", 796, 60, InsatsuBtnClick},
+                 {&TorikeshiBtn, "取り消し馬", 858, 66, TorikeshiBtnClick}};
+  for (const auto& b : buttons) {
+    b.button->Caption = b.caption;
+    b.button->SetBounds(b.left, 30, b.width, 22);
+    b.button->OnClick = b.click;
+  }
+
   // The pace indicator: "予想" above the predicted pace and "ペース".
-  Panel4.SetBounds(900, 27, 64, 32);
+  Panel4.SetBounds(930, 27, 64, 32);
   Panel4.Color = ui::clWhite;
   Panel4.Cursor = ui::crHandPoint;
   PaceLbl2.Left = 2;
@@ -53,6 +102,17 @@ std::array<ui::TLabel*, 22> TRaceCardHeader::Labels() {
 
 void TRaceCardHeader::ClearLabels() {
   for (ui::TLabel* label : Labels()) label->SetCaption("");
+}
+
+void TRaceCardHeader::FillYosouBox() {
+  YosouBox.Items.Clear();
+  YosouBox.Items.Add("標準予想");
+  for (std::int32_t n = 1; n <= std::min(YosouSetteiCount, kMaxYosouSettei); ++n) {
+    const std::string& name = YosouSetteiName[n];
+    YosouBox.Items.Add(name.substr(0, name.find_last_not_of(' ') + 1));
+  }
+  const std::int32_t count = YosouBox.Items.Count();
+  YosouBox.SetItemIndex(YosouSetteiNo >= 0 && YosouSetteiNo < count ? YosouSetteiNo : 0);
 }
 
 void TRaceCardHeader::ResetBoxes() {

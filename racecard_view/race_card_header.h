@@ -1,6 +1,8 @@
 // The header of the race-card tab as the main window creates it: the labels
-// that describe the open race, the countdown, the pace indicator and the
-// venue, race and going boxes. Filling them comes with the race card.
+// that describe the open race, the prize panel, the countdown, the pace
+// indicator, the venue, race, going and setting boxes with their steppers,
+// and the buttons that open the race-day picker, the result, the race memo,
+// the newspaper and the scratches.
 #pragma once
 
 #include <array>
@@ -43,12 +45,24 @@ class TRaceCardHeader {
   ui::TLabel RaceNameLLbl{sheet_, "RaceNameLLbl"};
   ui::TLabel RecordLbl1{sheet_, "RecordLbl1"};
   ui::TLabel RecordLbl2{sheet_, "RecordLbl2"};
-  ui::TLabel Shoukin1Lbl{sheet_, "Shoukin1Lbl"};
-  ui::TLabel SouShoukin1Lbl{sheet_, "SouShoukin1Lbl"};
+  // The prize panel: hovering it shows the prize box on the past-runs page.
+  ui::TPanel ShoukinPnl{sheet_, "ShoukinPnl"};
+  ui::TLabel Shoukin1Lbl{&ShoukinPnl, "Shoukin1Lbl"};
+  ui::TLabel SouShoukin1Lbl{&ShoukinPnl, "SouShoukin1Lbl"};
   ui::TLabel ShimekiriLbl{sheet_, "ShimekiriLbl"};
   ui::TComboBox KeibajouBox{sheet_, "KeibajouBox"};
   ui::TComboBox RaceBox{sheet_, "RaceBox"};
   ui::TComboBox BabaBox{sheet_, "BabaBox"};
+  ui::TComboBox YosouBox{sheet_, "YosouBox"};
+  ui::TSpeedButton JouUpBtn{sheet_, "JouUpBtn"};
+  ui::TSpeedButton JouDownBtn{sheet_, "JouDownBtn"};
+  ui::TSpeedButton RaceUpBtn{sheet_, "RaceUpBtn"};
+  ui::TSpeedButton RaceDownBtn{sheet_, "RaceDownBtn"};
+  ui::TButton HirakuBtn{sheet_, "HirakuBtn"};
+  ui::TButton KekkaBtn{sheet_, "KekkaBtn"};
+  ui::TButton MemoBtn{sheet_, "MemoBtn"};
+  ui::TButton InsatsuBtn{sheet_, "InsatsuBtn"};
+  ui::TButton TorikeshiBtn{sheet_, "TorikeshiBtn"};
   ui::TPanel Panel4{sheet_, "Panel4"};  // the pace indicator
   ui::TLabel PaceLbl2{&Panel4, "PaceLbl2"};
   ui::TLabel PaceLbl{&Panel4, "PaceLbl"};
@@ -58,6 +72,8 @@ class TRaceCardHeader {
   void ClearLabels();
   // The venue and race boxes select nothing, the going box its first item.
   void ResetBoxes();
+  // "標準予想" and the user's settings, YosouSetteiNo selected.
+  void FillYosouBox();
 
  private:
   std::array<ui::TLabel*, 22> Labels();

@@ -1,159 +1,223 @@
 #include "racecard_view/race_card_tab.h"
 
-#include <algorithm>
+#include <exception>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "betting/kaime_form.h"
+#include "core/hour_glass.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
 #include "core/run_state.h"
-#include "core/settings.h"
-#include "core/settings_file.h"
 #include "core/shared_files.h"
+#include "core/wait_form.h"
+#include "prediction/prediction_file_name.h"
+#include "prediction/prediction_file_state.h"
 #include "prediction/race_prediction.h"
 #include "racecard/card_building.h"
 #include "racecard/card_header.h"
-#include "racecard/odds_bunseki_form.h"
-#include "racecard/odds_kako_form.h"
 #include "racecard/odds_state.h"
 #include "racecard/race_card_services.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
-#include "racecard/recent_cards.h"
 #include "racecard/runner_comments.h"
 #include "racecard/shutsuba_form.h"
-#include "racecard/training.h"
-#include "racecard_view/odds_page.h"
+#include "racecard_view/card_hover_state.h"
+#include "racecard_view/course_page.h"
+#include "racecard_view/gosou_page.h"
+#include "racecard_view/jikkyou_form.h"
+#include "racecard_view/kako_page.h"
+#include "racecard_view/micro_boxes.h"
 #include "racecard_view/odds_page_fill.h"
-#include "racecard_view/race_card_header.h"
-#include "store/data_update.h"
-#include "store/download_request.h"
-#include "store/jv_download_form.h"
-#include "store/realtime_fetch.h"
+#include "racecard_view/pace_page.h"
+#include "racecard_view/past_race_marking.h"
+#include "racecard_view/shisu_page.h"
+#include "racecard_view/taisen_page.h"
+#include "racecard_view/yosou_page.h"
+#include "sys/fs.h"
+#include "sys/whole_file.h"
 #include "ui/application.h"
 
 namespace tavrin {
 namespace {
 
-std::int32_t VenueRaceCount(std::int32_t venue) {
-  return venue >= 1 && venue <= kMaxVenues ? KaisaiRaceCount[venue] : 0;
+ui::TTabSheet* ActiveSubPage() { return MainForm ? MainForm->ShutsuPage.ActivePage() : nullptr; }
+
+bool SubPageIs(const ui::TTabSheet& sheet) { return ActiveSubPage() == &sheet; }
+
+void MakeGosouPageActive() {
+  if (MainForm) MainForm->ShutsuPage.SetActivePage(&MainForm->GosouSht);
 }
 
-void SetBoxIndex(ui::TComboBox TRaceCardHeader::*box, int index) {
-  if (MainForm && MainForm->CardHeader) (MainForm->CardHeader->*box).SetItemIndex(index);
+void PaintNow() {
+  if (MainForm) MainForm->Update();
 }
 
-void ShowMainWindow() {
+// The card of the chosen race, built in its order; false when building
+// failed (reported). A failed card shows no runners and is never saved.
+bool BuildCard(std::int32_t mode) {
+  try {
+    BuildShutsuba(mode);
+    return true;
+  } catch (const std::exception& e) {
+    RunnerCount = 0;
+    YosouSaveOK = false;
+    ShowMessage({"出馬表を作成できませんでした。", e.what()});
+    return false;
+  }
+}
+
+// Repaints what the active sub-page shows after the card changed.
+void RepaintActiveSubPage() {
   if (!MainForm) return;
-  MainForm->SetWindowState(ui::wsNormal);
-  MainForm->Show();
-}
-
-// Steps the race by step (-1 or +1) with wrap-around.
-void StepRace(int step) {
-  const std::int32_t races = VenueRaceCount(SelKeibajou);
-  if (!CardOpen || races <= 1) return;
-  UIReadyGuard busy;
-  SelRace += step;
-  if (SelRace < 1) SelRace = races;
-  if (SelRace > races) SelRace = 1;
-  SetBoxIndex(&TRaceCardHeader::RaceBox, SelRace - 1);
-  OpenRaceCard(0);
-  ShowMainWindow();
-}
-
-// Steps the venue by step (-1 or +1) with wrap-around, keeping the race's
-// distance from the venue's default race.
-void StepKeibajou(int step) {
-  if (!CardOpen || KaisaiCount <= 1) return;
-  UIReadyGuard busy;
-  const std::int32_t old = std::clamp<std::int32_t>(SelKeibajou, 1, kMaxVenues);
-  SelKeibajou += step;
-  if (SelKeibajou < 1) SelKeibajou = KaisaiCount;
-  if (SelKeibajou > KaisaiCount) SelKeibajou = 1;
-  SetBoxIndex(&TRaceCardHeader::KeibajouBox, SelKeibajou - 1);
-  SelRace += KaisaiDefRace[SelKeibajou] - KaisaiDefRace[old];
-  if (SelRace < 1) SelRace = 1;
-  SelRace = std::min(SelRace, VenueRaceCount(SelKeibajou));
-  SetBoxIndex(&TRaceCardHeader::RaceBox, SelRace - 1);
-  ApplyKeibajouSelection();
-  ShowMainWindow();
+  if (SubPageIs(MainForm->GosouSht)) {
+    PaintGosouPage();
+    ClearMicroPanels();
+    PaintNow();
+  }
+  if (SubPageIs(MainForm->YosouSht)) {
+    if (ConfirmedPredictionRefused()) {
+      MakeGosouPageActive();
+      ShowShutsuSubPage();
+    } else {
+      PaintYosouPage();
+      RefreshKaimePanel();
+    }
+  }
+  if (SubPageIs(MainForm->ShisuSht)) {
+    PaintShisuPage();
+    ClearMicroPanels();
+    PaintNow();
+  }
+  if (SubPageIs(MainForm->TaisenSht)) BuildTaisenPage();
+  if (SubPageIs(MainForm->TenkaiSht)) ShowPaceTab();
+  if (SubPageIs(MainForm->OddsSht)) LoadOddsTab();
 }
 
 }  // namespace
 
+bool ConfirmedPredictionRefused() {
+  if (CardKind != 3) return false;
+  const std::string path = YosouFilePath();
+  if (!sys::FileExists(path)) return false;
+  const std::optional<std::vector<std::string>> lines = sys::ReadLines(path);
+  if (lines && !lines->empty() && (*lines)[0] == "特") return false;
+  ShowMessage({"すでに、出走馬確定後の予想データがあります。", "確定した出馬表を開いて予想してください。"});
+  return true;
+}
+
 void OpenRaceCard(std::int32_t mode) {
-  SaveRacePrediction();
-  CardKeibajou = SelKeibajou;
-  CardRace = SelRace;
-  CommentLoaded = false;
-  BuildShutsuba(mode);
-  CardOpen = true;
-  LoadOddsTab();
+  UIReadyGuard ready;
+  {
+    WaitScope wait("ただいま新聞を作成しています");
+    if (MainForm && (SubPageIs(MainForm->GosouSht) || SubPageIs(MainForm->ShisuSht)) &&
+        (SelUma > 0 || MicroRaceShown)) {
+      ClearMicroPanels();
+      ClearRowHighlight();
+      PaintNow();
+    }
+    SaveRacePrediction();
+    if (JikkyouOpen && mode != 9 && JikkyouForm) JikkyouForm->Close();
+    if (mode == 9) mode = 0;
+    if (KaimeOpen && KaimeForm) KaimeForm->Close();
+    CommentLoaded = false;
+    CardKeibajou = SelKeibajou;
+    CardRace = SelRace;
+    const bool built = BuildCard(mode);
+    ResetCardImages();
+    OddsSelUma = 1;
+    HoverCol = kHoverNone;
+    SelUma = 0;
+    GosouMarked = false;
+    SortYosouRows();
+    CardOpen = true;
+    if (JikkyouOpen) RefreshJikkyouPanel();
+    if (MainForm && (SubPageIs(MainForm->CourseSht) || SubPageIs(MainForm->KakoSht))) {
+      MakeGosouPageActive();
+      ShowShutsuSubPage();
+    }
+    if (built && MainForm && MainForm->MainPage.ActivePage() == &MainForm->ShutsuSht) RepaintActiveSubPage();
+  }
+  if (!JikkyouOpen && MainForm) MainForm->Show();
+}
+
+void SelectGosouImage() {
+  if (GosouMarked) {
+    ClearMarkedCells();
+    RepaintGosouCells();
+    PaintNow();
+  }
+  MicroUmaRedraw = true;
+  if (MainForm && MainForm->GosouPage) PaintTargetImg = &MainForm->GosouPage->GosouImg;
 }
 
 void ShowShutsuSubPage() {
   UIReadyGuard pause;
+  if (!MainForm) return;
   if (!CardOpen) {
-    if (MainForm) MainForm->Update();
+    PaintNow();
     UIReady = true;
     OpenShutsubaDialog(0);
     if (!CardOpen) {
-      if (MainForm) {
-        MainForm->MainPage.SetActivePage(&MainForm->HomeSht);
-        if (MainFormEvents.PageChange) MainFormEvents.PageChange();
-      }
+      MainForm->MainPage.SetActivePage(&MainForm->HomeSht);
+      if (MainFormEvents.PageChange) MainFormEvents.PageChange();
       return;
     }
     UIReady = false;
   }
-  if (MainForm) MainForm->Repaint();
-}
-
-namespace {
-
-// Brings the race-card tab to the front with the card just loaded.
-void ShowRaceCardPage() {
-  if (MainForm->MainPage.ActivePage() != &MainForm->ShutsuSht) {
-    MainForm->MainPage.SetActivePage(&MainForm->ShutsuSht);
-    if (MainFormEvents.PageChange) MainFormEvents.PageChange();
+  TMainForm& f = *MainForm;
+  if (SubPageIs(f.GosouSht)) {
+    SelectGosouImage();
+  } else if (SubPageIs(f.YosouSht)) {
+    RefreshKaimePanel();
+    if (ConfirmedPredictionRefused()) {
+      MakeGosouPageActive();
+      SelectGosouImage();
+      return;
+    }
+    if (f.YosouPage) PaintTargetImg = &f.YosouPage->YosouImg;
+  } else if (SubPageIs(f.ShisuSht)) {
+    if (f.ShisuPage) PaintTargetImg = &f.ShisuPage->ShisuImg;
+  } else if (SubPageIs(f.TaisenSht)) {
+    HourGlassCursor wait;
+    BuildTaisenPage();
+  } else if (SubPageIs(f.TenkaiSht)) {
+    HourGlassCursor wait;
+    ShowPaceTab();
+  } else if (SubPageIs(f.CourseSht)) {
+    HourGlassCursor wait;
+    ShowCoursePage();
+  } else if (SubPageIs(f.OddsSht)) {
+    LoadOddsTab();
+  } else if (SubPageIs(f.KakoSht)) {
+    if (RaceRyaku3 == "　　　") {
+      for (int row = 0; row <= 9; ++row) PaintKakoRow(row);
+      ShowMessage({"過去10年の傾向は、特別レース（名前の付いたレース）", "のみ、見られます。"});
+      MakeGosouPageActive();
+      ShowShutsuSubPage();
+      return;
+    }
+    HourGlassCursor wait;
+    LoadKakoTrend();
   }
-  ShowMainWindow();
+  f.Repaint();
 }
 
-}  // namespace
-
-void HirakuBtnClick() {
-  if (!MainForm) return;
-  FocusIfVisible(MainForm->MainPage);
-  if (!UIReady || !OpenShutsubaDialog(0)) return;
-  ShowRaceCardPage();
+void ShutsuPageChange() {
+  UIReadyGuard ready;
+  ShowShutsuSubPage();
+  UIReady = true;
 }
 
-void RirekiBoxSelect(int item) {
-  if (!MainForm || !UIReady || !OpenRecentCard(item)) return;
-  ShowRaceCardPage();
+bool ShutsuPageChanging() {
+  if (MainForm) FocusIfVisible(MainForm->MainPage);
+  return UIReady;
 }
 
 void PaintYosouPage() {}
 void PaintShisuPage() {}
 void PaintCourseRaceList() {}
 void PaintKakoPage() {}
-
-void SelectPrevRace() { StepRace(-1); }
-void SelectNextRace() { StepRace(+1); }
-void SelectPrevKeibajou() { StepKeibajou(-1); }
-void SelectNextKeibajou() { StepKeibajou(+1); }
-
-void ApplyKeibajouSelection() {
-  FillRaceBox();
-  SelRace = std::min(SelRace, VenueRaceCount(SelKeibajou));
-  SetBoxIndex(&TRaceCardHeader::RaceBox, SelRace - 1);
-  OpenRaceCard(0);
-  const std::uint8_t going = SelKeibajou >= 1 && SelKeibajou <= kMaxVenues ? KaisaiBaba[SelKeibajou] : 0;
-  const char* const kGoings[] = {"良", "稍重", "重", "不良"};
-  if (going >= 1 && going <= 4) {
-    RaceBaba = kGoings[going - 1];
-    SetBoxIndex(&TRaceCardHeader::BabaBox, going - 1);
-  }
-}
 
 }  // namespace tavrin

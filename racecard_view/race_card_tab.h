@@ -1,42 +1,87 @@
 // The race-card tab as the main window uses it: opening the race card,
-// showing and painting its sub-pages, the hover detail box, and stepping
-// through races and venues. Painting the sub-pages and the hover box comes
-// with the race-card window; until then those do nothing.
+// bringing its sub-pages up to date, stepping through races and venues, the
+// going and setting boxes and the header buttons that hand over to other
+// windows. The handlers move the focus to the tabs, return at once while
+// UIReady is clear and clear it while they work.
 #pragma once
 
 #include <cstdint>
 
 namespace tavrin {
 
-// Opens (or refreshes) the race card of SelKeibajou and SelRace: they become
-// CardKeibajou and CardRace, the previous race's prediction is saved, the
-// card is built with BuildShutsuba(mode) and CardOpen is set.
+// Opens (or refreshes) the race card of SelKeibajou and SelRace under the
+// busy window: the previous race's prediction is saved, the live panel
+// (unless mode is 9) and the ticket window are closed, the card is built
+// with BuildShutsuba(mode; 9 counts as 0), the hover state starts afresh,
+// CardOpen is set and the active sub-page is repainted. A failed build is
+// reported and leaves a card without runners that is never saved. UIReady
+// and the busy window are restored on every way out.
 // REQUIRES: a race day loaded.
 void OpenRaceCard(std::int32_t mode);
 // Shows the active sub-page of the race-card tab; without an open card the
 // race-day picker comes first, and the home tab when nothing was loaded.
+// The caller's UIReady is restored on every way out.
 void ShowShutsuSubPage();
-// The race-card tab's open command ("開く"): the race-day picker; a loaded
-// day shows the race-card tab with the main window restored.
-void HirakuBtnClick();
-// The home tab's recent-card box picked item (1-based after its hint): that
-// day loaded and its card shown on the race-card tab.
-void RirekiBoxSelect(int item);
+// The past-five-runs image becomes the painters' target (any marking of
+// past races cleared first).
+void SelectGosouImage();
+// On a special-registration card: true (with the two-line message shown)
+// when the race's normal prediction file exists with a first line other
+// than "特", i.e. a prediction from the confirmed card exists.
+bool ConfirmedPredictionRefused();
+// The sub-page tabs: a change shows the new sub-page; changing is refused
+// while UIReady is clear.
+void ShutsuPageChange();
+bool ShutsuPageChanging();
+
 void PaintYosouPage();
 void PaintShisuPage();
 void PaintCourseRaceList();
 void PaintKakoPage();
+
 // The previous / next race of the venue, wrapping round, opened as the card.
 // Nothing without an open card or with a single race.
 void SelectPrevRace();
 void SelectNextRace();
 // The previous / next venue of the day, wrapping round, at the race as far
-// from the venue's default race as before; nothing without an open card or
-// with a single venue.
+// from the venue's main race as before (within the venue's races); nothing
+// without an open card or with a single venue.
 void SelectPrevKeibajou();
 void SelectNextKeibajou();
 // After the venue changed: the race box refilled, the race kept within the
 // venue's races, the card opened, the venue's going taken.
 void ApplyKeibajouSelection();
+// The going box's going becomes the open race's (and its venue's); the race
+// is predicted again under it, or takes the marks stored for that going.
+void ApplyBabaSelection();
+// The restored and shown main window.
+void RestoreMainWindow();
+
+// Header handlers: ▲/▼ of races and venues, the venue, race, going and
+// setting boxes.
+void RaceUpBtnClick();
+void RaceDownBtnClick();
+void JouUpBtnClick();
+void JouDownBtnClick();
+void KeibajouBoxSelect();
+void KeibajouBoxCloseUp();
+void RaceBoxSelect();
+void BabaBoxSelect();
+void YosouBoxSelect();
+
+// "開く": the race-day picker; a loaded day shows the race-card tab with the
+// main window restored.
+void HirakuBtnClick();
+// The home tab's recent-card box picked item (1-based after its hint): that
+// day loaded and its card shown on the race-card tab.
+void RirekiBoxSelect(int item);
+// "新聞印刷", "取り消し馬", "レース結果", "レースメモ".
+void InsatsuBtnClick();
+void TorikeshiBtnClick();
+void KekkaBtnClick();
+void MemoBtnClick();
+// The race-result window on the open race; memoFocus 0 none (payouts shown),
+// 1 the pre-race memo, 2 the post-race memo.
+void OpenCardRaceResult(std::int32_t memoFocus);
 
 }  // namespace tavrin

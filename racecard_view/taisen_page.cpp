@@ -31,4 +31,6 @@ void TTaisenPage::SetInitialState() {
   TaisenGrid2.SetRow(11);
 }
 
+void BuildTaisenPage() {}
+
 }  // namespace tavrin

@@ -25,4 +25,7 @@ class TTaisenPage {
   void SetInitialState();
 };
 
+// Builds the head-to-head page of the open race; comes with that page.
+void BuildTaisenPage();
+
 }  // namespace tavrin

@@ -20,4 +20,6 @@ void TYosouPage::SetInitialState() {
   YKirikaeLbl.SetCaption(YCommentMode == 1 ? "コメント" : "先行指数 複勝ｵｯｽﾞ 馬体重");
 }
 
+void RefreshKaimePanel() {}
+
 }  // namespace tavrin

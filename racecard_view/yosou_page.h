@@ -29,4 +29,7 @@ class TYosouPage {
   void SetInitialState();
 };
 
+// The ticket panel of the prediction page; comes with that page.
+void RefreshKaimePanel();
+
 }  // namespace tavrin

@@ -403,4 +403,27 @@ std::string FindFileInSubdirs(const std::string& path) {
 
 void ResetFinderGlobals() { CourseRecordList.clear(); }
 
+ReadResult ReadStoredRecord(const std::string& path, std::int32_t offset, int length, std::string& rec) {
+  if (offset < 0) return ReadResult::kMissing;
+  sys::ByteFile file;
+  if (!file.Open(path, sys::ByteFile::Mode::kReadOnly)) {
+    ShowFileError(path, errno);
+    return ReadResult::kFailed;
+  }
+  rec.assign(static_cast<std::size_t>(length), ' ');
+  errno = 0;
+  if (!file.Seek(static_cast<std::uint64_t>(offset))) {
+    ShowFileError(path, errno, FileOperation::kRead);
+    return ReadResult::kFailed;
+  }
+  const std::size_t got = file.Read(rec.data(), rec.size());
+  if (got == rec.size()) return ReadResult::kFound;
+  if (errno != 0) {
+    ShowFileError(path, errno, FileOperation::kRead);
+    return ReadResult::kFailed;
+  }
+  return ReadResult::kMissing;
+}
+
+
 }  // namespace tavrin

@@ -78,4 +78,11 @@ std::string FindFileInSubdirs(const std::string& path);
 // CourseRecordList back to empty.
 void ResetFinderGlobals();
 
+enum class ReadResult { kFound, kMissing, kFailed };
+
+// The record of length bytes at offset of path (from a finder). kMissing
+// for offset -1 or a record cut off by the file's end; kFailed after a file
+// error, which is shown.
+ReadResult ReadStoredRecord(const std::string& path, std::int32_t offset, int length, std::string& rec);
+
 }  // namespace tavrin

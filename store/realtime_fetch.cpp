@@ -111,6 +111,19 @@ int FetchDayOdds(std::uint8_t withOdds) {
   return DialogResult;
 }
 
+int FetchRaceResult(bool withOdds) {
+  const RealtimeProbe probe = OpenJVRealtimeProbe("0B12", OpenRaceKey, false);
+  if (probe.outcome == RealtimeProbe::Outcome::kFailed) return ReportProbeFailure(probe);
+  DialogResult = ui::mrOk;
+  if (probe.outcome == RealtimeProbe::Outcome::kData) {
+    JVRealtimeSpec = withOdds ? "0B300B12" : "0B12";
+    ShowDownloadRequest();
+    if (ui::TForm* main = ui::Application->MainForm()) main->Repaint();
+    RefreshRaceChanges(0, true);
+  }
+  return DialogResult;
+}
+
 int FetchTimeSeriesOdds() {
   JVOddsArrived = false;
   const RealtimeProbe probe = OpenJVRealtimeProbe("0B410B42", OpenRaceKey, false);

@@ -38,6 +38,10 @@ int FetchRaceOdds(std::uint8_t withOdds);
 // The same for every race of the loaded day (JVDayOddsMode while the
 // window is up).
 int FetchDayOdds(std::uint8_t withOdds);
+// Results of the open race ("0B12"), with its odds ("0B30") unless
+// withOdds is clear, when the service offers results; then the race-day
+// changes refresh with the odds reloaded.
+int FetchRaceResult(bool withOdds);
 // Time-series odds of the open race; the user is told when none arrived.
 int FetchTimeSeriesOdds();
 // WIN5 data of the open race's day.

@@ -1,0 +1,47 @@
+// The race-card tab's buttons that open the race-day picker, the newspaper
+// and the scratches, and the home tab's recent cards.
+#include "core/main_form.h"
+#include "core/run_state.h"
+#include "core/shared_files.h"
+#include "racecard/command_dispatch.h"
+#include "racecard/recent_cards.h"
+#include "racecard/shutsuba_form.h"
+#include "racecard_view/race_card_tab.h"
+
+namespace tavrin {
+namespace {
+
+// Brings the race-card tab to the front with the card just loaded.
+void ShowRaceCardPage() {
+  if (MainForm->MainPage.ActivePage() != &MainForm->ShutsuSht) {
+    MainForm->MainPage.SetActivePage(&MainForm->ShutsuSht);
+    if (MainFormEvents.PageChange) MainFormEvents.PageChange();
+  }
+  RestoreMainWindow();
+}
+
+}  // namespace
+
+void HirakuBtnClick() {
+  if (!MainForm) return;
+  FocusIfVisible(MainForm->MainPage);
+  if (!UIReady || !OpenShutsubaDialog(0)) return;
+  ShowRaceCardPage();
+}
+
+void RirekiBoxSelect(int item) {
+  if (!MainForm || !UIReady || !OpenRecentCard(item)) return;
+  ShowRaceCardPage();
+}
+
+void InsatsuBtnClick() {
+  if (MainForm) FocusIfVisible(MainForm->MainPage);
+  if (UIReady) OpenShinbun();
+}
+
+void TorikeshiBtnClick() {
+  if (MainForm) FocusIfVisible(MainForm->MainPage);
+  if (UIReady) ShowToriOrToku();
+}
+
+}  // namespace tavrin
