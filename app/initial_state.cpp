@@ -56,6 +56,7 @@ void SetInitialState(TMainForm& form) {
   FillSeasonStartTbl();
   LoadYosouIndex();
   LoadYosouSettings();
+  form.CardHeader->FillYosouBox();
   // Past-ten-years and odds pages.
   form.KakoPage->SetInitialState();
   form.OddsPage->SetUpGrids();

@@ -23,6 +23,7 @@
 #include "racecard_view/odds_page.h"
 #include "racecard_view/pace_page.h"
 #include "racecard_view/race_card_header.h"
+#include "racecard_view/race_card_tab.h"
 #include "racecard_view/shisu_page.h"
 #include "racecard_view/taisen_page.h"
 #include "racecard_view/yosou_page.h"
@@ -76,6 +77,8 @@ void MakePages(TMainForm& f) {
   f.Pages.push_back(std::make_shared<TMainMenuBar>(f));
   WireGosouImage(f.GosouPage->GosouImg);
   f.OnClick = [] { FormClick(); };
+  f.ShutsuPage.OnChanging = [](bool& allow) { allow = ShutsuPageChanging(); };
+  f.ShutsuPage.OnChange = [] { ShutsuPageChange(); };
   FocusOnSheetClick(f.UmaSht, f.UmaTab->UBameiEdit);
   FocusOnSheetClick(f.KishuSht, f.KishuTab->KKishumeiEdit);
   FocusOnSheetClick(f.ChouSht, f.ChouTab->CChoumeiEdit);

@@ -205,7 +205,7 @@ void ShowShutsuSubPage() {
 }
 
 void ShutsuPageChange() {
-  UIReadyGuard ready;
+  UIReady = false;
   ShowShutsuSubPage();
   UIReady = true;
 }

@@ -69,6 +69,7 @@ class Runner {
   Result Enter(const Step&, ui::TComponent*);
   Result Select(const Step&, ui::TComponent*);
   Result Key(const Step&, ui::TComponent*);
+  Result Mouse(const Step&, ui::TComponent*);
   Result Close(const Step&, ui::TComponent*);
   Result Env(const Step&, ui::TComponent*);
   Result ExpectFolder(const Step&, ui::TComponent*);

@@ -28,7 +28,7 @@ const std::map<std::string, Shape>& Verbs() {
       {"expect-file", {1, false, false}}, {"expect-no-file", {1, false, false}},
       {"expect-folder", {1, false, false}}, {"clock", {1, false, false}},
       {"expect-clock", {1, false, false}}, {"kill", {0, false, false}},
-      {"wait-file", {1, false, true}},
+      {"wait-file", {1, false, true}},   {"mouse", {3, false, false}},
   };
   return verbs;
 }

@@ -83,6 +83,7 @@ const Runner::Verb* Runner::FindVerb(const std::string& name) {
       {"expect-no-file", kFile, &Runner::ExpectFile},
       {"key", kActs, &Runner::Key},
       {"kill", kProgram, &Runner::Kill},
+      {"mouse", kActs, &Runner::Mouse},
       {"print", kReads, &Runner::Print},
       {"print-file", kFile, &Runner::PrintFile},
       {"screenshot", kReads, &Runner::Screenshot},
@@ -303,6 +304,27 @@ Runner::Result Runner::Key(const Step& step, ui::TComponent* target) {
   Next();
   if (ctl != form) ctl->SetFocus();
   form->UserKeyDown(key, shift);
+  return Result::kDone;
+}
+
+Runner::Result Runner::Mouse(const Step& step, ui::TComponent* target) {
+  using namespace ui;
+  auto* ctl = dynamic_cast<TControl*>(target);
+  if (!ctl) return Fail(step, step.args[0] + " is not a control");
+  const std::string& action = step.args[1];
+  int x = 0, y = 0;
+  char extra = 0;
+  if (std::sscanf(step.args[2].c_str(), "%d,%d%c", &x, &y, &extra) != 2) return Fail(step, "bad point " + step.args[2]);
+  if (action != "move" && action != "click" && action != "dblclick" && action != "right")
+    return Fail(step, "unknown mouse action " + action);
+  Next();
+  ctl->UserMouseMove(0, x, y);
+  if (action == "move") return Result::kDone;
+  const TMouseButton button = action == "right" ? mbRight : mbLeft;
+  ctl->UserMouseDown(button, 0, x, y);
+  ctl->UserMouseUp(button, 0, x, y);
+  if (button == mbLeft) ctl->UserClick();
+  if (action == "dblclick") ctl->UserDblClick();
   return Result::kDone;
 }
 
