@@ -193,6 +193,7 @@ TEST_F(RealtimeFetchTest, EveryFetchTellsAFailedProbeAndReturnsItsCode) {
       {"day odds", [] { return FetchDayOdds(1); }},
       {"time-series odds", [] { return FetchTimeSeriesOdds(); }},
       {"WIN5", [] { return FetchWin5Data(); }},
+      {"race result", [] { return FetchRaceResult(true); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -245,6 +246,20 @@ TEST_F(RealtimeFetchTest, RaceOddsComeThroughTheDownloadWindow) {
   EXPECT_EQ(downloads_, 1);
   EXPECT_TRUE(JVOddsArrived);
   EXPECT_EQ(StoredCount("2024/O1/O120240526.dat", O1::kLength), 1u);
+}
+
+TEST_F(RealtimeFetchTest, RaceResultAsksForTheOddsUnlessTheFinalOnesAreLoaded) {
+  const std::string result = RecordBuilder("SE", '7').Set(SE::RaceKey, kRace).Build();
+  feed_.Realtime("0B12", kRace, "20240526160000-SE.dat", {result});
+  for (const bool withOdds : {true, false}) {
+    SCOPED_TRACE(withOdds);
+    ut::ModalScript script;
+    RunDownload(script, [withOdds] { EXPECT_EQ(JVRealtimeSpec, withOdds ? "0B300B12" : "0B12"); });
+    EXPECT_EQ(FetchRaceResult(withOdds), 1);
+    EXPECT_EQ(script.Pending(), 0u);
+  }
+  EXPECT_EQ(downloads_, 2);
+  EXPECT_EQ(opens_.front(), std::make_pair(std::string("0B12"), std::string(kRace)));
 }
 
 TEST_F(RealtimeFetchTest, DownloadThatEndsEarlyIsReturnedWithoutTheNoOddsLines) {
