@@ -64,6 +64,14 @@ class RacePrediction : public MarkTest {
     SetIndex(kShisuMaeSpeed, maeSP);
   }
 
+  // The race of SetUp with change made, predicted; row 1 stays the first pick.
+  void PredictChanged(const std::function<void()>& change) {
+    SetUp();
+    change();
+    PredictRace(0);
+    ASSERT_EQ(ShirushiOrder[1], 1);
+  }
+
   // Replaces the past runs of row, most recent first.
   static void Runs(std::int32_t row, const std::vector<PastSpeed>& runs) {
     for (std::int32_t j = 1; j <= kGosouRuns; ++j) {
@@ -145,10 +153,7 @@ TEST_F(RacePrediction, FirstPickConfidenceFallsBack) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SetUp();
-    c.change();
-    PredictRace(0);
-    ASSERT_EQ(ShirushiOrder[1], 1);
+    ASSERT_NO_FATAL_FAILURE(PredictChanged(c.change));
     EXPECT_EQ(Shinraido, c.shinraido);
     EXPECT_EQ((std::array<std::int32_t, 3>{TokushutsuArr[1], TokushutsuArr[2], TokushutsuArr[3]}), c.standout);
   }
@@ -294,10 +299,7 @@ TEST_F(RacePrediction, FrontRunningFirstPickLevel) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SetUp();
-    c.change();
-    PredictRace(0);
-    ASSERT_EQ(ShirushiOrder[1], 1);
+    ASSERT_NO_FATAL_FAILURE(PredictChanged(c.change));
     EXPECT_EQ(HonmeiLevel, c.level);
   }
 }
