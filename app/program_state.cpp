@@ -31,6 +31,7 @@
 #include "explorers/kettou_form.h"
 #include "explorers/kishu2_form.h"
 #include "explorers/kishu_form.h"
+#include "explorers/person_windows.h"
 #include "explorers/shuboba_form.h"
 #include "games/game_state.h"
 #include "prediction/dogaishi_in_form.h"
@@ -75,6 +76,7 @@
 #include "views/seiseki_form.h"
 #include "views/uma2_form.h"
 #include "views/uma_form.h"
+#include "views/window_histories.h"
 
 namespace tavrin {
 
@@ -117,6 +119,8 @@ void ResetProgramState() {
   Uma2Open = 0;
   SeisekiForm = nullptr;
   SeisekiHistPos = 0;
+  ResetWindowHistories();
+  ResetPersonWindows();
   AYKenkyuForm = nullptr;
   AYKenkyuMode = NRKenkyuMode = false;
   KettouForm = nullptr;

@@ -1,13 +1,109 @@
 #include "racecard_view/card_mouse.h"
 
-namespace tavrin {
+#include "core/main_form.h"
+#include "core/run_state.h"
+#include "core/shared_files.h"
+#include "racecard/race_card_state.h"
+#include "racecard_view/card_detail_windows.h"
+#include "racecard_view/card_hover.h"
+#include "racecard_view/card_hover_state.h"
+#include "racecard_view/gosou_page.h"
+#include "racecard_view/micro_boxes.h"
+#include "racecard_view/page_layout.h"
+#include "racecard_view/past_race_marking.h"
+#include "ui/pictures.h"
 
-void GosouImgMouseMove(int, int) {}
-void GosouImgMouseDown(ui::TMouseButton, int, int) {}
-void GosouImgClick() {}
-void GosouImgDblClick() {}
-void ZensouMidashiPnlMouseDown(ui::TMouseButton) {}
-void FormClick() {}
-void ShoukinPnlMouseMove() {}
+namespace tavrin {
+namespace {
+
+// (x, y) lies in the runner rows of a column of width pixels from panel's left.
+bool InRows(const PagePanel& panel, int width, int x, int y) {
+  return x >= panel.Left && x < panel.Left + width && y >= panel.Top &&
+         y < panel.Top + PagePanel::kRowPitch * RunnerCount;
+}
+
+bool InPastRaces(int x, int y) { return InRows(SeisekiPnl, kSeisekiWidth, x, y); }
+
+ui::TImage* GosouImage() {
+  return MainForm && MainForm->GosouPage ? &MainForm->GosouPage->GosouImg : nullptr;
+}
+
+void SetGosouCursor(ui::TCursor cursor) {
+  if (ui::TImage* image = GosouImage()) image->Cursor = cursor;
+}
+
+// A click outside the past-race cells and the name, jockey and trainer
+// cells ends the marking of past races.
+void ClickOutsideCells() {
+  if (MainForm) FocusIfVisible(MainForm->MainPage);
+  if (!GosouMarked) return;
+  ClearMarkedCells();
+  RepaintGosouCells();
+  RepaintMainForm();
+}
+
+}  // namespace
+
+void GosouImgMouseMove(int x, int y) {
+  if (!UIReady) {
+    SetGosouCursor(ui::crDefault);
+    return;
+  }
+  MouseX = x;
+  MouseY = y;
+  if (InPastRaces(x, y)) {
+    HoverPastRace();
+  } else if (InRows(YosouPnl, YosouPnl.Width, x, y)) {
+    HoverRunnerRecord();
+  } else if (InRows(BameiPnl, ChouPnl.Right() - BameiPnl.Left, x, y)) {
+    HoverHorseName();
+  } else if (InRows(RotationPnl, RotationPnl.Width, x, y)) {
+    HoverRunnerRecord();
+  } else {
+    if (SelUma > 0 || MicroRaceShown) {
+      if (MicroRaceShown) RepaintMainForm();
+      ClearMicroPanels();
+      ClearRowHighlight();
+    }
+    SetGosouCursor(ui::crDefault);
+    RepaintMainForm();
+  }
+}
+
+void GosouImgMouseDown(ui::TMouseButton button, int, int) {
+  if (button == ui::mbRight && UIReady && RunnerCount > 0) ToggleGosouMode();
+}
+
+void GosouImgClick() {
+  if (!UIReady) return;
+  const int x = MouseX, y = MouseY;
+  if (InPastRaces(x, y))
+    MarkSameCourseRaces();
+  else if (InRows(ChouPnl, ChouPnl.Width, x, y))
+    OpenCardChouWindow();
+  else if (InRows(KishuPnl, KishuPnl.Width, x, y))
+    OpenCardKishuWindow();
+  else if (InRows(BameiPnl, BameiPnl.Width, x, y))
+    OpenHoveredUmaWindow();
+  else
+    ClickOutsideCells();
+}
+
+void GosouImgDblClick() {
+  if (UIReady && InPastRaces(MouseX, MouseY)) OpenPastRaceResult();
+}
+
+void ZensouMidashiPnlMouseDown(ui::TMouseButton button) {
+  if (button == ui::mbRight && UIReady && RunnerCount > 0) ToggleGosouMode();
+}
+
+void FormClick() { ClickOutsideCells(); }
+
+void ShoukinPnlMouseMove() {
+  if (!CardOpen || !UIReady || MicroRaceShown || HoverImage() != GosouImage()) return;
+  if (SelUma > 0) ClearRowHighlight();
+  ShowMicroRace();
+  RepaintMainForm();
+}
 
 }  // namespace tavrin

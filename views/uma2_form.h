@@ -16,4 +16,7 @@ class TUma2Form : public ui::TForm {
 inline TUma2Form* Uma2Form = nullptr;
 inline std::uint8_t Uma2Open = 0;
 
+// Clears Uma2Open and closes the explorer (when it exists).
+void CloseUma2();
+
 }  // namespace tavrin

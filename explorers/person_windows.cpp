@@ -1,0 +1,32 @@
+#include "explorers/person_windows.h"
+
+#include <utility>
+
+#include "explorers/chou_form.h"
+#include "explorers/kishu_form.h"
+
+namespace tavrin {
+
+void ShowKishu(std::string code1, std::string code2, const std::string& asOf) {
+  KishuPaneCode[1] = std::move(code1);
+  KishuPaneCode[2] = std::move(code2);
+  KishuAsOf = asOf;
+  if (KishuForm) KishuForm->Show();
+}
+
+void ShowChou(std::string code1, std::string code2, const std::string& asOf) {
+  ChouPaneCode[1] = std::move(code1);
+  ChouPaneCode[2] = std::move(code2);
+  ChouAsOf = asOf;
+  if (ChouForm) ChouForm->Show();
+}
+
+void ResetPersonWindows() {
+  KishuKubun = ChouKubun = 1;
+  KishuPaneCode = {};
+  ChouPaneCode = {};
+  KishuAsOf.clear();
+  ChouAsOf.clear();
+}
+
+}  // namespace tavrin
