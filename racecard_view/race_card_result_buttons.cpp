@@ -1,9 +1,125 @@
+// The race-card tab's buttons that open the race-result window: the result
+// ("レース結果", after fetching the results of a race not yet final) and the
+// race memo ("レースメモ").
+#include <string>
+
+#include "core/main_form.h"
+#include "core/message_windows.h"
+#include "core/run_state.h"
+#include "core/shared_files.h"
+#include "prediction/race_prediction.h"
+#include "racecard/odds_state.h"
+#include "racecard/race_card_state.h"
+#include "racecard/race_day_state.h"
+#include "racecard_view/race_card_header.h"
 #include "racecard_view/race_card_tab.h"
+#include "store/finders.h"
+#include "store/layouts_race.h"
+#include "store/record.h"
+#include "store/realtime_fetch.h"
+#include "views/seiseki_form.h"
+#include "views/uma_form.h"
+#include "views/window_histories.h"
 
 namespace tavrin {
+namespace {
 
-void KekkaBtnClick() {}
-void MemoBtnClick() {}
-void OpenCardRaceResult(std::int32_t) {}
+bool FocusAndReady() {
+  if (MainForm) FocusIfVisible(MainForm->MainPage);
+  return UIReady;
+}
+
+bool NotYetRun() { return RaceDataKubun == "1" || RaceDataKubun == "2"; }
+
+bool BeforeFinal() { return RaceDataKubun >= "1" && RaceDataKubun <= "5"; }
+
+// The data kind of the open race's record in the store; unchanged when the
+// record cannot be found or read.
+void RereadRaceDataKubun() {
+  std::string path;
+  std::string record;
+  if (ReadStoredRecord(path, FindRARecord(OpenRaceKey, path), RA::kLength, record) != ReadResult::kFound) return;
+  RaceDataKubun = std::string(1, DataKind(record));
+}
+
+// The final odds of race day are loaded from the service's odds record.
+bool FinalOddsLoaded() {
+  return OddsKakutei && BataijuuAri && OddsSource == 1 && OddsTimeCode.size() >= 6 && OddsTimeCode[0] == '0' &&
+         OddsTimeCode[5] >= '3';
+}
+
+int GoingIndex(const std::string& going) {
+  if (going == "良") return 0;
+  if (going == "稍重") return 1;
+  if (going == "重") return 2;
+  if (going == "不良") return 3;
+  return -1;
+}
+
+}  // namespace
+
+void KekkaBtnClick() {
+  if (!FocusAndReady()) return;
+  if (!CardOpen) {
+    ShowMessage({"出馬表を読み込んだ後", "このボタンを押すと、レース結果を表示できます。"});
+    return;
+  }
+  if (MokuyouCard) {
+    ShowMessage({"枠順が確定した出馬表を読み込んで、レース終了以後に", "このボタンを押すと、レース結果を表示できます。"});
+    return;
+  }
+  if (BeforeFinal()) {
+    RereadRaceDataKubun();
+    // A failed probe or download has been reported; the race is not
+    // called unfinished on the strength of it.
+    if (BeforeFinal() && FetchRaceResult(!FinalOddsLoaded()) != ui::mrOk) return;
+  }
+  if (NotYetRun()) {
+    ShowMessage({"このレースは、まだ確定していないようです。"});
+    return;
+  }
+  SaveRacePrediction();
+  SeisekiBaba.clear();
+  OpenCardRaceResult(0);
+  TRaceCardHeader* header = MainForm ? MainForm->CardHeader : nullptr;
+  const int going = GoingIndex(SeisekiBaba);
+  if (header && going >= 0 && SeisekiBaba != RaceBaba) {
+    UIReady = false;
+    header->BabaBox.SetItemIndex(going);
+    if (MainForm) MainForm->Update();
+    ApplyBabaSelection();
+    UIReady = true;
+  }
+  if (MainForm) MainForm->Repaint();
+  StoreRaceMarks(0);
+}
+
+void MemoBtnClick() {
+  if (!FocusAndReady()) return;
+  if (!CardOpen) {
+    ShowMessage({"出馬表を読み込んだ後、このボタンを押すと", "レースについてのメモを入力することができます。"});
+    return;
+  }
+  if (CardKind == 3) {
+    ShowMessage({"出走馬が確定した出馬表(木曜以降の出馬表)を", "読み込んでこのボタンを押すと、レースについての",
+                 "メモを入力することができます。"});
+    return;
+  }
+  SaveRacePrediction();
+  OpenCardRaceResult(NotYetRun() ? 1 : 2);
+}
+
+void OpenCardRaceResult(std::int32_t memoFocus) {
+  SeisekiHistPos = 0;
+  if (UmaHistPos > 0) ResetUmaHistory();
+  UIReady = false;
+  if (memoFocus > 0) {
+    ShowMemoMode();
+  } else {
+    ShowHaitouMode();
+  }
+  UIReady = true;
+  ShowSeisekiForm(OpenRaceKey, "", "", 0, static_cast<std::uint8_t>(memoFocus));
+}
 
 }  // namespace tavrin

@@ -16,4 +16,7 @@ void ShowSeisekiForm(const std::string& raceKey, const std::string& name1, const
   if (SeisekiForm) SeisekiForm->Show();
 }
 
+void ShowMemoMode() {}
+void ShowHaitouMode() {}
+
 }  // namespace tavrin

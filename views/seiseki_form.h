@@ -25,8 +25,8 @@ inline std::string SeisekiBaba;
 // pre-race memo, 2 the post-race memo.
 void ShowSeisekiForm(const std::string& raceKey, const std::string& name1, const std::string& name2,
                      std::uint8_t highlightMode, std::uint8_t memoFocus);
-// The lower pane: the two memos, or the laps and payouts. Defined with the
-// window's content.
+// The lower pane: the two memos, or the laps and payouts. They do nothing
+// until the window has its content.
 void ShowMemoMode();
 void ShowHaitouMode();
 
