@@ -47,6 +47,7 @@
 #include "prediction/reference_rates.h"
 #include "prediction/running_styles.h"
 #include "racecard_view/card_hover_state.h"
+#include "racecard_view/page_templates.h"
 #include "racecard_view/yosou_page.h"
 #include "racecard/odds_bunseki_form.h"
 #include "racecard/nominee_ranking.h"
@@ -169,6 +170,7 @@ void ResetProgramState() {
   ResetPaceScenario();
   ResetMarkState();
   ResetCardHoverState();
+  ResetPageTemplates();
   ResetYosouRowOrder();
   BunsekiPanel = 1;
   BunsekiJoukenHenkou = false;

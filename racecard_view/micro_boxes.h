@@ -1,9 +1,23 @@
 // The hover detail boxes of the race card's past-five-runs and index pages,
 // painted onto the page image just below the last runner row: the race's
 // prizes, a runner's record, a horse's profile, one past race of a runner.
+// On the index page the past-race heading and box sit 83 pixels further
+// left. The texts are built by the plain functions below; the Show routines
+// draw them. Nothing is drawn on another image or without an open card.
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 namespace tavrin {
+
+inline constexpr int kMicroBoxHeight = 46;
+inline constexpr int kShisuBoxShift = 83;
+
+// Top of the boxes on an image of imageHeight pixels: one pixel below the
+// last runner row, raised so that the boxes end inside the image (with 18
+// runners on a 550-pixel image they would end one pixel below it).
+int MicroBoxTop(int imageHeight);
 
 // Clears the boxes (nothing without an open card); MicroRaceShown := false.
 void ClearMicroPanels();
@@ -16,5 +30,52 @@ void ShowMicroUma();
 void ShowMicroKettou();
 // The box of past race HoverCol of runner SelUma.
 void ShowMicroSeiseki();
+
+// Prize line of place k (1..5): "１着賞金" and the prize (hundreds of yen)
+// in ten thousands of yen, right-aligned to 5 characters, and "万".
+std::string PrizeLineText(int place, std::int32_t prize);
+// Career of an overall finishing-count text " 3. 1. 0. 5": "９戦３勝".
+std::string CareerText(const std::string& counts);
+// "ローテーション " and the interval, cut to 25 bytes, with "ぶり" after
+// months.
+std::string RotationLineText(const std::string& rotation);
+// An amount in hundreds of yen in ten thousands of yen with one decimal,
+// rounded half up: "1234596" -> "12346.0"; "0.0" for a text that is not a
+// number.
+std::string ManYenText(const std::string& hundreds);
+
+// Runner u's heading: horse number and name; weight and jockey.
+struct RunnerHeadingTexts {
+  std::string name, kishu;
+  int kishuDx = 0;
+};
+RunnerHeadingTexts MakeRunnerHeading(int u);
+
+// The profile box of runner u from its horse record; all empty without one.
+struct ProfileTexts {
+  std::string prize, haha, banushi;
+};
+ProfileTexts MakeProfileTexts(int u);
+
+// The past-race box of past race n of runner u; all empty when the cell
+// holds no race. Dx values are the texts' own nudges.
+struct PastRaceBoxTexts {
+  std::string heading;  // "１走前"
+  std::string meeting;
+  int meetingDx = 0;
+  std::string race;
+  int raceDx = 0;
+  std::string course, finish;
+  int finishDx = 0;
+  std::string corners, time, pace, agari, taiju, kishu;
+  bool blinker = false;
+  bool brackets = false;
+  std::string margin;
+  int marginDx = 0;
+  std::string opponent;
+  int opponentDx = 0;
+  std::string field;
+};
+PastRaceBoxTexts MakePastRaceBoxTexts(int u, int n);
 
 }  // namespace tavrin

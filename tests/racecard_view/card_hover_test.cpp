@@ -10,16 +10,14 @@
 #include "racecard_view/card_hover_state.h"
 #include "racecard_view/card_mouse.h"
 #include "racecard_view/gosou_page.h"
+#include "racecard_view/micro_boxes.h"
 #include "racecard_view/yosou_page.h"
 #include "tests/racecard_view/card_page_fixture.h"
 
 namespace tavrin {
 namespace {
 
-class CardHoverTest : public CardPageTest {
- protected:
-  ui::TImage& Gosou() { return MainForm->GosouPage->GosouImg; }
-};
+class CardHoverTest : public CardPageTest {};
 
 TEST_F(CardHoverTest, EachColumnGivesItsColumnKindAndRow) {
   struct Case {
@@ -77,7 +75,8 @@ TEST_F(CardHoverTest, SameRowAndColumnKindDoesNothing) {
 }
 
 // The runner part of the detail box is drawn again with a past race unless
-// the row stays and the mouse comes from another past race or the name block.
+// the row stays and the mouse comes from another past race or the name block:
+// a mark left in the runner box stays only then.
 TEST_F(CardHoverTest, PastRaceRedrawsTheRunnerPartOnlyForANewRowOrAfterTheRecordColumn) {
   struct Case {
     const char* name;
@@ -93,8 +92,10 @@ TEST_F(CardHoverTest, PastRaceRedrawsTheRunnerPartOnlyForANewRowOrAfterTheRecord
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     GosouImgMouseMove(c.fromX, RowY(c.fromRow));
+    const int markY = MicroBoxTop(Gosou().Height) + 20;
+    Gosou().Canvas().SetPixel(300, markY, ui::clRed);
     GosouImgMouseMove(PastRaceX(1), RowY(c.toRow));
-    EXPECT_EQ(MicroUmaRedraw, c.redraw);
+    EXPECT_EQ(Pixel(Gosou(), 300, markY) != ui::clRed, c.redraw);
     EXPECT_EQ(HoverCol, 1);
     EXPECT_EQ(SelUma, c.toRow);
   }
