@@ -117,6 +117,8 @@ void PaintMainWindowPages(TMainForm& form) {
   if (form.MainPage.ActivePage() != &form.ShutsuSht) return;
   bool liveActive = JikkyouOpen && JikkyouForm && JikkyouForm->Active();
   ui::TTabSheet* sub = form.ShutsuPage.ActivePage();
+  // Painting the page clears the boxes; the prize box that was up comes back.
+  const bool raceShown = MicroRaceShown;
   auto hoverBox = [&](bool withRunner) {
     if (liveActive) return;
     if (withRunner && HoverCol == kHoverRecord)
@@ -125,7 +127,7 @@ void PaintMainWindowPages(TMainForm& form) {
       ShowMicroKettou();
     else if (HoverCol > 0)
       ShowMicroSeiseki();
-    else if (HoverCol == kHoverNone && MicroRaceShown)
+    else if (HoverCol == kHoverNone && raceShown)
       ShowMicroRace();
     else
       ClearMicroPanels();
