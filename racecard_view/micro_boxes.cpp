@@ -41,16 +41,8 @@ void ClearBox(ui::TCanvas& canvas, int left, int width, int top, ui::TColor fill
 // Text at a box's left edge plus the label's place, opaque on ground.
 void DrawBoxText(ui::TImage& image, int boxLeft, const LabelTemplate& label,
                  const std::string& text, int dx, ui::TColor ground, bool clip) {
-  ui::TCanvas& canvas = image.Canvas();
-  const int x = boxLeft + label.Left + dx;
-  const int y = MicroBoxTop(image.Picture().Height()) + label.Top;
-  canvas.Font = label.Font;
-  canvas.Brush.Style = ui::bsSolid;
-  canvas.Brush.Color = ground;
-  if (clip)
-    canvas.TextRect(ui::Rect(x, y, x + label.Width, y + label.Height), x, y, text);
-  else
-    canvas.TextOut(x, y, text);
+  DrawLabelText(image.Canvas(), boxLeft + label.Left + dx, MicroBoxTop(image.Picture().Height()) + label.Top, label,
+                text, ground, clip);
 }
 
 void DrawMicroUText(ui::TImage& image, const LabelTemplate& label, const std::string& text,

@@ -36,19 +36,6 @@ ui::TColor CentreColor(const std::string& centre, bool hovered) {
   return hovered ? ui::RGB(208, 255, 208) : kLightGreen;
 }
 
-// Text with label's font at (x, y), opaque on ground, clipped to the label's
-// box when clip is set.
-void DrawLabelText(ui::TCanvas& canvas, int x, int y, const LabelTemplate& label,
-                   const std::string& text, ui::TColor ground, bool clip) {
-  canvas.Font = label.Font;
-  canvas.Brush.Style = ui::bsSolid;
-  canvas.Brush.Color = ground;
-  if (clip)
-    canvas.TextRect(ui::Rect(x, y, x + label.Width, y + label.Height), x, y, text);
-  else
-    canvas.TextOut(x, y, text);
-}
-
 void DrawCellTextOn(const PagePanel& panel, int row, const LabelTemplate& label,
                     const std::string& text, int dx, int dy, ui::TColor ground) {
   ui::TImage* image = TargetImage();
@@ -123,6 +110,18 @@ std::string SireText(const std::string& name) {
 }
 
 }  // namespace
+
+void DrawLabelText(ui::TCanvas& canvas, int x, int y, const LabelTemplate& label,
+                   const std::string& text, ui::TColor ground, bool clip) {
+  canvas.Font = label.Font;
+  canvas.Brush.Style = ui::bsSolid;
+  canvas.Brush.Color = ground;
+  if (clip)
+    canvas.TextRect(ui::Rect(x, y, x + label.Width, y + label.Height), x, y, text);
+  else
+    canvas.TextOut(x, y, text);
+}
+
 
 void FrameAndFill(ui::TCanvas& canvas, int left, int top, int right, int bottom,
                   ui::TColor fill) {

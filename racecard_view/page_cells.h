@@ -55,6 +55,10 @@ int BracketRows(int bracket, int runnerCount);
 // hovered row) one pixel short on the right and bottom; the last column of a
 // page gets a silver right edge from the panel's top down.
 void PaintCellFrame(const PagePanel& panel, int row);
+// Text with label's font at (x, y), opaque on ground, clipped to the
+// label's box when clip is set.
+void DrawLabelText(ui::TCanvas& canvas, int x, int y, const LabelTemplate& label, const std::string& text,
+                   ui::TColor ground, bool clip);
 // Text with label's font at the label's place in the cell, opaque on the
 // cell's ground and clipped to the label's box.
 void DrawCellText(const PagePanel& panel, int row, const LabelTemplate& label,
