@@ -8,10 +8,10 @@
 #include "core/sjis_search.h"
 #include "core/text_routines.h"
 #include "core/hour_glass.h"
-#include "racecard/kol_layouts.h"
 #include "racecard/kol_training.h"
 #include "racecard/odds_state.h"
 #include "racecard/slope_training.h"
+#include "store/kol_layouts.h"
 #include "sys/text.h"
 
 namespace tavrin {

@@ -1,5 +1,5 @@
 // Records of the 競馬道OnLine training and comment files for tests, built
-// from the fields of racecard/kol_layouts.h, and their day files under
+// from the fields of store/kol_layouts.h, and their day files under
 // KolDataDir.
 #pragma once
 
@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "core/folders.h"
-#include "racecard/kol_layouts.h"
+#include "store/kol_layouts.h"
 #include "store/record_layout.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"

@@ -12,10 +12,10 @@
 #include "app/program_state.h"
 #include "core/folders.h"
 #include "racecard/comment_wrap.h"
-#include "racecard/kol_layouts.h"
 #include "racecard/odds_state.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
+#include "store/kol_layouts.h"
 #include "tests/racecard/kol_records.h"
 #include "tests/sys/fixtures.h"
 
