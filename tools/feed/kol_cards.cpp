@@ -4,8 +4,8 @@
 #include <array>
 #include <cstdio>
 
+#include "store/kol_layouts.h"
 #include "tools/feed/calendar.h"
-#include "tools/feed/kol_layouts.h"
 #include "tools/feed/kol_record.h"
 #include "tools/feed/rng.h"
 #include "tools/feed/training.h"
@@ -40,36 +40,36 @@ std::string Workout(const World& w, const Horse& h, const Runner& rn, char kind,
   const int term = rng.Int(0, static_cast<int>(std::size(kTerms)) - 1);
   const int effort = term / 2;  // 0 easy .. 3 all out
   const double form = std::clamp(h.ability, -2.0, 3.0);
-  KolRecord b(KolWorkout::kLength);
-  b.Text(KolWorkout::Kind, std::string(1, kind));
-  b.Text(KolWorkout::Rider, rng.Chance(0.3) ? w.jockeys[rn.jockey].shortName : "助手");
-  b.Text(KolWorkout::Date, DateText(day).substr(4, 4));
-  b.Text(KolWorkout::Going, kGoings[rng.Chance(0.7) ? 0 : rng.Int(1, 3)]);
+  KolRecord b(KOL::kBlockLength);
+  b.Text(KOL::Block::Kind, std::string(1, kind));
+  b.Text(KOL::Block::Rider, rng.Chance(0.3) ? w.jockeys[rn.jockey].shortName : "助手");
+  b.Text(KOL::Block::Date, DateText(day).substr(4, 4));
+  b.Text(KOL::Block::Condition, kGoings[rng.Chance(0.7) ? 0 : rng.Int(1, 3)]);
   // Lap of the last furlong and the laps before it, in tenths.
   const int last = 125 - static_cast<int>(form * 4) - 3 * effort + rng.Int(0, 8);
   auto lap = [&] { return last + 5 + rng.Int(0, 10); };
   if (slope) {
-    b.Text(KolWorkout::Course, miho ? "美浦" : "栗東");
-    b.Text(KolWorkout::Completion, "坂");
-    b.Number(KolWorkout::SlopeRuns, rng.Int(1, 3));
+    b.Text(KOL::Block::Course, miho ? "美浦" : "栗東");
+    b.Text(KOL::Block::Completion, "坂");
+    b.Number(KOL::Block::SlopeRuns, rng.Int(1, 3));
     int total = last;
     for (int f = 2; f <= 4; ++f) {
       total += lap();
-      b.Text(KolWorkout::Times.At(8 - f), Seconds(total));  // 2F in the 3F field .. 4F in the 5F field
+      b.Text(KOL::Block::Times.At(8 - f), Seconds(total));  // 2F in the 3F field .. 4F in the 5F field
     }
   } else {
-    b.Text(KolWorkout::Course, miho ? (rng.Chance(0.7) ? "美南Ｗ" : "美南Ｐ") : (rng.Chance(0.7) ? "栗ＣＷ" : "栗ＤＰ"));
+    b.Text(KOL::Block::Course, miho ? (rng.Chance(0.7) ? "美南Ｗ" : "美南Ｐ") : (rng.Chance(0.7) ? "栗ＣＷ" : "栗ＤＰ"));
     const int furlongs = rng.Int(5, 7);
     int total = last + lap();  // 2 furlongs: not shown
     for (int f = 3; f <= furlongs; ++f) {
       total += lap();
-      b.Text(KolWorkout::Times.At(9 - f), Seconds(total));
+      b.Text(KOL::Block::Times.At(9 - f), Seconds(total));
     }
   }
-  b.Text(KolWorkout::Times.At(7), Seconds(last));
-  b.Text(KolWorkout::Term, kTerms[term]);
+  b.Text(KOL::Block::Times.At(7), Seconds(last));
+  b.Text(KOL::Block::Term, kTerms[term]);
   const int grade = std::clamp(static_cast<int>(2.5 - form + rng.Normal() * 0.8), 0, 4);
-  b.Number(KolWorkout::Grade, kGradeCodes[grade]);
+  b.Number(KOL::Block::Grade, kGradeCodes[grade]);
   return b.Bytes();
 }
 
@@ -128,10 +128,10 @@ std::vector<std::string> MakeB32Records(const World& w, const Race& race, const 
   std::vector<std::string> out;
   for (const Runner& rn : race.runners) {
     const Training t = RunnerTraining(w, race, rn, runs);
-    KolRecord r = RunnerRecord(w, race, rn, B32::kLength, B32::Umaban, B32::Bamei);
-    if (marks[rn.umaban] >= 0) r.Number(B32::Hyouka, marks[rn.umaban]);
-    for (int i = 0; i < 3; ++i) r.Text(B32::Workouts.At(i + 1), t.blocks[i]);
-    if (t.noteBlock > 0) r.Number(B32::NoteBlock, t.noteBlock).Text(B32::Note, t.note);
+    KolRecord r = RunnerRecord(w, race, rn, KOL::B32::kLength, KOL::B32::Umaban, KOL::B32::Bamei);
+    if (marks[rn.umaban] >= 0) r.Number(KOL::B32::Hyouka, marks[rn.umaban]);
+    for (int i = 0; i < 3; ++i) r.Text(KOL::B32::Workouts.At(i + 1), t.blocks[i]);
+    if (t.noteBlock > 0) r.Number(KOL::B32::NoteBlock, t.noteBlock).Text(KOL::B32::Note, t.note);
     out.push_back(r.Bytes());
   }
   return out;
@@ -141,10 +141,10 @@ std::vector<std::string> MakeA32Records(const World& w, const Race& race, const 
   const std::vector<int> marks = Marks(w, race);
   std::vector<std::string> out;
   for (const Runner& rn : race.runners) {
-    KolRecord r = RunnerRecord(w, race, rn, A32::kLength, A32::Umaban, A32::Bamei);
-    r.Number(A32::Chakujun, rn.finish);
-    if (marks[rn.umaban] >= 0) r.Number(A32::Hyouka, marks[rn.umaban]);
-    r.Text(A32::Workout, RunnerTraining(w, race, rn, runs).blocks[2]);
+    KolRecord r = RunnerRecord(w, race, rn, KOL::A32::kLength, KOL::A32::Umaban, KOL::A32::Bamei);
+    r.Number(KOL::A32::Chakujun, rn.finish);
+    if (marks[rn.umaban] >= 0) r.Number(KOL::A32::Hyouka, marks[rn.umaban]);
+    r.Text(KOL::A32::Workout, RunnerTraining(w, race, rn, runs).blocks[2]);
     out.push_back(r.Bytes());
   }
   return out;
@@ -154,9 +154,10 @@ std::vector<std::string> MakeKolUmaRecords(const World& w, const Race& race) {
   std::vector<std::string> out;
   for (const Runner& rn : race.runners) {
     const Horse& h = w.horses[rn.horse];
-    KolRecord r = RunnerRecord(w, race, rn, KolUma::kLength, KolUma::Umaban, KolUma::Bamei);
-    r.Number(KolUma::KettoNum, h.kettoNum).Number(KolUma::Sex, h.sex).Number(KolUma::BirthYear, YearOf(h.birthDay));
-    r.Text(KolUma::Jockey, w.jockeys[rn.jockey].shortName).Text(KolUma::Trainer, w.trainers[h.trainer].shortName);
+    KolRecord r = RunnerRecord(w, race, rn, KOL::Uma::kLength, KOL::Uma::Umaban, KOL::Uma::Bamei);
+    r.Number(KOL::Uma::KettoNum, h.kettoNum).Number(KOL::Uma::Sex, h.sex);
+    r.Number(KOL::Uma::BirthYear, YearOf(h.birthDay));
+    r.Text(KOL::Uma::Jockey, w.jockeys[rn.jockey].shortName).Text(KOL::Uma::Trainer, w.trainers[h.trainer].shortName);
     out.push_back(r.Bytes());
   }
   return out;
@@ -165,12 +166,12 @@ std::vector<std::string> MakeKolUmaRecords(const World& w, const Race& race) {
 std::vector<std::string> MakeKolSei3Records(const Race& race) {
   std::vector<std::string> out;
   for (const Runner& rn : race.runners) {
-    KolRecord r = KolRaceRecord(race, KolSei3::kLength);
-    r.Number(KolSei3::Umaban, rn.umaban).Number(KolSei3::Chakujun, rn.finish);
+    KolRecord r = KolRaceRecord(race, KOL::Sei3::kLength);
+    r.Number(KOL::Sei3::Umaban, rn.umaban).Number(KOL::Sei3::Chakujun, rn.finish);
     if (!rn.scratched) {
       const int t = rn.timeTenths;
-      r.Number(KolSei3::Time, t / 600 * 1000 + t % 600).Number(KolSei3::Ninki, rn.ninki);
-      r.Number(KolSei3::TanOdds, rn.winOdds);
+      r.Number(KOL::Sei3::Time, t / 600 * 1000 + t % 600).Number(KOL::Sei3::Ninki, rn.ninki);
+      r.Number(KOL::Sei3::TanOdds, rn.winOdds);
     }
     out.push_back(r.Bytes());
   }
@@ -178,17 +179,18 @@ std::vector<std::string> MakeKolSei3Records(const Race& race) {
 }
 
 std::string MakeKolRaceRecord(const Race& race, bool results) {
-  KolRecord r = KolRaceRecord(race, KolRace::kLength);
-  r.Text(KolRace::Name, KolRaceName(race)).Number(KolRace::Kyori, race.kyori);
-  r.Text(KolRace::Track, race.Turf() ? "芝" : "ダ");
-  r.Number(KolRace::Tosu, static_cast<int>(race.runners.size())).Number(KolRace::PostTime, HourMinute(race.postTime));
+  KolRecord r = KolRaceRecord(race, KOL::RaceHeader::kLength);
+  r.Text(KOL::RaceHeader::Name, KolRaceName(race)).Number(KOL::RaceHeader::Kyori, race.kyori);
+  r.Text(KOL::RaceHeader::Track, race.Turf() ? "芝" : "ダ");
+  r.Number(KOL::RaceHeader::Tosu, static_cast<int>(race.runners.size()));
+  r.Number(KOL::RaceHeader::PostTime, HourMinute(race.postTime));
   if (results) {
-    r.Text(KolRace::Going, kGoings[std::clamp(race.going, 1, 4) - 1]);
+    r.Text(KOL::RaceHeader::Going, kGoings[std::clamp(race.going, 1, 4) - 1]);
     int winner = 0;
     for (const Runner& rn : race.runners) {
       if (rn.finish == 1) winner = rn.timeTenths;
     }
-    r.Number(KolRace::WinnerTime, winner / 600 * 1000 + winner % 600);
+    r.Number(KOL::RaceHeader::WinnerTime, winner / 600 * 1000 + winner % 600);
   }
   return r.Bytes();
 }

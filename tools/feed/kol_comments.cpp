@@ -1,7 +1,7 @@
 #include "tools/feed/kol_comments.h"
 
 #include "core/text_routines.h"
-#include "tools/feed/kol_layouts.h"
+#include "store/kol_layouts.h"
 #include "tools/feed/kol_record.h"
 #include "tools/feed/kol_runs.h"
 #include "tools/feed/rng.h"
@@ -58,15 +58,15 @@ std::string MakeKolComment(const World& w, const Race& race, const Runner& rn) {
   Rng rng(w.options.seed ^ 0x2545F4914F6CDD1DULL ^ (static_cast<std::uint64_t>(h.kettoNum) << 16) ^
           static_cast<std::uint64_t>(race.day));
   const Outcome outcome = OutcomeOf(rn);
-  KolRecord r(KolComment::kLength);
-  r.Text(KolComment::Bamei, KolCommentName(h.name));
-  r.Text(KolComment::RaceName, KolRaceName(race));
-  r.Number(KolComment::Ninki, rn.ninki);
+  KolRecord r(KOL::Comment::kLength);
+  r.Text(KOL::Comment::Bamei, KolCommentName(h.name));
+  r.Text(KOL::Comment::RaceName, KolRaceName(race));
+  r.Number(KOL::Comment::Ninki, rn.ninki);
   if (!rng.Chance(0.1)) {
     const std::string jockey = TrimRightZen(w.jockeys[rn.jockey].shortName);
-    r.Text(KolComment::Stable, jockey + "騎手" + kStablePhrases[outcome][rng.Int(0, 1)]);
+    r.Text(KOL::Comment::KishuComment, jockey + "騎手" + kStablePhrases[outcome][rng.Int(0, 1)]);
   }
-  if (!rng.Chance(0.1)) r.Text(KolComment::Newspaper, kNewspaperPhrases[outcome][rng.Int(0, 1)]);
+  if (!rng.Chance(0.1)) r.Text(KOL::Comment::BookComment, kNewspaperPhrases[outcome][rng.Int(0, 1)]);
   return r.Bytes();
 }
 

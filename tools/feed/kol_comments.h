@@ -1,4 +1,4 @@
-// KOL comment records (tools/feed/kol_layouts.h, KolComment): what the
+// KOL comment records (KOL::Comment of store/kol_layouts.h): what the
 // jockey or stable and the newspaper said after a run, picked from small
 // tables of phrases by how the run went (finish, margin) and fixed by the
 // world's seed, the horse and the race. The card comments of a race day

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "tools/feed/kol_layouts.h"
+#include "store/kol_odds.h"
 #include "tools/feed/kol_record.h"
 #include "tools/feed/odds.h"
 

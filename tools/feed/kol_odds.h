@@ -2,7 +2,10 @@
 // odds of the world's market, with the service's marks where a combination
 // is not sold ("/"), has no odds ("-") or lies above the service's cap ("*":
 // win 50.0, bracket quinella 100.0, the others 1000.0). Combinations of
-// horse numbers beyond the card's runners stay blank.
+// horse numbers beyond the card's runners stay blank. Element n of a
+// per-horse field is horse number n; element k of a combination field is
+// the k-th combination in ascending order of the numbers (ComboIndex of
+// tools/feed/odds.h, plus 1).
 #pragma once
 
 #include <string>

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/keibajou_codes.h"
+#include "store/kol_layouts.h"
 #include "sys/text.h"
 #include "tools/feed/calendar.h"
-#include "tools/feed/kol_layouts.h"
 
 namespace tavrin::feed {
 
@@ -56,9 +56,9 @@ std::string KolPlace(const std::string& jyo) {
 
 KolRecord KolRaceRecord(const Race& race, int length) {
   KolRecord r(length);
-  r.Text(KolKey::Place, KolPlace(race.jyo));
-  r.Number(KolKey::RaceNum, race.raceNum);
-  r.Text(KolKey::Date, DateText(race.day));
+  r.Text(KOL::JouCD, KolPlace(race.jyo));
+  r.Number(KOL::RaceNum, race.raceNum);
+  r.Text(KOL::Date, DateText(race.day));
   return r;
 }
 

@@ -1,7 +1,7 @@
-// Writing one fixed-length KOL record (tools/feed/kol_layouts.h): a record
-// starts as blanks, and each setter fills one field, left-aligned text or
-// a zero-filled number. REQUIRES of every setter: the field lies inside the
-// record (the layouts' constants do).
+// Writing one fixed-length KOL record (layouts in store/kol_layouts.h and
+// store/kol_odds.h): a record starts as blanks, and each setter fills one
+// field, left-aligned text or a zero-filled number. REQUIRES of every
+// setter: the field lies inside the record (the layouts' constants do).
 #pragma once
 
 #include <cstdint>
