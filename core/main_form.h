@@ -136,6 +136,10 @@ class TMainForm : public ui::TForm {
 };
 
 inline TMainForm* MainForm = nullptr;
+// Repaints the main window when there is one.
+inline void RepaintMainWindow() {
+  if (MainForm) MainForm->Repaint();
+}
 // The last key pressed on the main window and its shift state (1 Shift, 2 Alt, 4 Ctrl).
 inline std::uint16_t LastKeyCode = 0;
 inline std::uint8_t LastKeyShift = 0;

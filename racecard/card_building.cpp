@@ -54,7 +54,6 @@ std::string CutBefore(std::string_view text, std::string_view what) {
   return std::string(at == std::string::npos ? text : text.substr(0, at));
 }
 
-
 std::string GradeLabel(std::string_view code) {
   static constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kLabels{{
       {"A", "[ＧⅠ]"}, {"B", "[ＧⅡ]"}, {"C", "[ＧⅢ]"}, {"D", "[重賞]"},
@@ -297,7 +296,7 @@ void FillHeader(std::string_view rec, bool toku) {
 
   RaceTrackCD = std::string(FieldText(rec, toku ? TK::TrackCD : RA::TrackCD));
   const std::int32_t track = ValInt(RaceTrackCD);
-  RaceShibaDa = track == 23 || track == 24 ? "ダ" : track >= 51 ? "障" : "芝";
+  RaceShibaDa = SurfaceText(track);
 
   std::string mawari = "右";
   if (RaceJyoCD == "05" || RaceJyoCD == "07" || (RaceJyoCD == "04" && RaceHiduke >= "20010714")) {
@@ -382,6 +381,13 @@ std::string BabaText(std::int32_t code) {
   return code >= 1 && code <= 4 ? std::string(kBaba[code]) : std::string();
 }
 
+std::string SurfaceText(std::int32_t track) {
+  if (track == 23 || track == 24) return "ダ";
+  return track > 50 ? "障" : "芝";
+}
+
+bool DirtGoingTrack(std::int32_t track) { return track == 23 || track == 24 || track == 52; }
+
 std::string BodyWeightText(std::string_view weight, std::string_view sign, std::string_view change) {
   if (weight.size() != 3 || weight == "000" || weight == "999" || weight == "   ") {
     return "--------";
@@ -403,9 +409,7 @@ std::string BodyWeightText(std::string_view weight, std::string_view sign, std::
 
 void BuildShutsuba(std::int32_t mode) {
   const bool toku = CardKind == 3;
-  const bool inRange = CardKeibajou >= 1 && CardKeibajou <= kMaxVenues && CardRace >= 1 &&
-                       CardRace <= kMaxVenueRaces;
-  const std::int32_t recordOffset = inRange ? RAOffsetTbl[CardKeibajou][CardRace] : -1;
+  const std::int32_t recordOffset = InDayTables(CardKeibajou, CardRace) ? RAOffsetTbl[CardKeibajou][CardRace] : -1;
   const std::size_t recordLength = toku ? TK::kLength : RA::kLength;
   if (recordOffset < 0 ||
       static_cast<std::size_t>(recordOffset) + recordLength > DayRAText.size()) {
@@ -524,7 +528,7 @@ void BuildShutsuba(std::int32_t mode) {
       if (!toku && results) {
         const std::int32_t position = FieldInt(se, SE::KakuteiJyuni);
         if (position != 0) {
-          ChakujunArr[i] = position <= 9 ? ZenkakuBelow10(position) : std::to_string(position);
+          ChakujunArr[i] = ZenkakuBelow10(position);
           ResultAri = 1;
         } else {
           ChakujunArr[i] = RaceDataKubun == "3" || RaceDataKubun == "4" ? "" : "--";
@@ -631,9 +635,7 @@ void BuildShutsuba(std::int32_t mode) {
     std::string oneDayGoing;
     if (mode >= 1 && mode <= 3) oneDayGoing = OneDayGoing(mode);
     if (!toku) {
-      const std::int32_t track = ValInt(RaceTrackCD);
-      const bool dirtGoing = track == 23 || track == 24 || track == 52;
-      const std::int32_t code = FieldInt(race, dirtGoing ? RA::DirtBabaCD : RA::SibaBabaCD);
+      const std::int32_t code = FieldInt(race, DirtGoingTrack(ValInt(RaceTrackCD)) ? RA::DirtBabaCD : RA::SibaBabaCD);
       if (code >= 1 && code <= 4) RaceBaba = BabaText(code);
       goingKnown = code != 0;
     }

@@ -23,6 +23,10 @@ void BuildShutsuba(std::int32_t mode);
 std::string WeatherText(std::string_view code);
 // The going of a going code (1 良 .. 4 不良); empty for any other.
 std::string BabaText(std::int32_t code);
+// The surface of a track code: "ダ" for 23 and 24, "障" above 50, else "芝".
+std::string SurfaceText(std::int32_t track);
+// True when a track code's going is read from the dirt going (23, 24, 52).
+bool DirtGoingTrack(std::int32_t track);
 // Body weight and change as the card shows them: "480(＋4)", "476(-12)",
 // "500(±0)", "450(---)" without a change, "--------" without a weight.
 std::string BodyWeightText(std::string_view weight, std::string_view sign, std::string_view change);

@@ -292,12 +292,10 @@ void FillRaceBox() {
 
 void RaceBoxItemText(std::int32_t venue, std::int32_t race, std::int32_t withNumber, std::string& text) {
   text.clear();
-  if (venue < 1 || venue > kMaxVenues || race < 1 || race > kMaxVenueRaces) return;
+  if (!InDayTables(venue, race)) return;
   const bool special = CardKind == 3;
-  const size_t length = special ? TK::kLength : RA::kLength;
-  const std::int32_t offset = RAOffsetTbl[venue][race];
-  if (offset < 0 || static_cast<size_t>(offset) + length > DayRAText.size()) return;
-  const std::string_view rec = std::string_view(DayRAText).substr(static_cast<size_t>(offset), length);
+  const std::string_view rec = DayRecord(DayRAText, RAOffsetTbl[venue][race], special ? TK::kLength : RA::kLength);
+  if (rec.empty()) return;
 
   text = FieldText(rec, special ? TK::Ryakusyo3 : RA::Ryakusyo3);
   if (special && IsBlank(text)) {

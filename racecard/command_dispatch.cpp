@@ -26,10 +26,6 @@ void HideHelp() {
   if (HelpOpen && HelpForm) HelpForm->Hide();
 }
 
-void RepaintMainWindow() {
-  if (MainForm) MainForm->Repaint();
-}
-
 // Brings the help window back when the dispatcher's scope ends, however.
 class HelpBackAtEnd {
  public:

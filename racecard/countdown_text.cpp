@@ -62,8 +62,7 @@ std::string ShimekiriText(const CountdownRace& race, const ClockTime& now) {
     if (days == 1) {
       text = "明日発走";
     } else if (days > 1) {
-      const std::string digits = std::to_string(days);
-      text = "発走まであと" + (days < 10 ? ToZenkaku(digits) : digits) + "日";
+      text = "発走まであと" + ZenkakuBelow10(days) + "日";
     }
   }
   if (race.cancelled) text = "開催中止";

@@ -23,13 +23,16 @@ namespace {
 
 constexpr std::size_t kRaceKeyBytes = 16;
 
-const std::string kFreeLine = [] {
-  std::string line;
-  for (std::size_t i = 0; i < kExpectedNameBytes / 2; ++i) line += "　";
-  return line;
-}();
-
 }  // namespace
+
+const std::string& FreeExpectedName() {
+  static const std::string name = [] {
+    std::string line;
+    for (std::size_t i = 0; i < kExpectedNameBytes / 2; ++i) line += "　";
+    return line;
+  }();
+  return name;
+}
 
 std::vector<std::string> RankNominees(std::string_view tkRec) {
   const std::string date(FieldText(tkRec, TK::RaceKey).substr(0, 8));
@@ -43,9 +46,9 @@ std::vector<std::string> RankNominees(std::string_view tkRec) {
   race.date = date;
   race.short3 = std::string(FieldText(tkRec, TK::Ryakusyo3));
   race.short6 = std::string(FieldText(tkRec, TK::Ryakusyo6));
-  race.jump = syubetu == "18" || syubetu == "19";
-  race.graded = grade.size() == 1 && ((grade >= "A" && grade <= "D") || (grade >= "F" && grade <= "H"));
-  race.youngOnly = syubetu == "11" || syubetu == "12" || syubetu == "21" || syubetu == "22";
+  race.jump = IsJumpType(syubetu);
+  race.graded = IsGradeOfPrize(grade);
+  race.youngOnly = IsYoungOnlyType(syubetu);
   race.handicap = FieldText(tkRec, TK::JyuryoCD) == "1";
 
   std::vector<NomineeInput> nominees(static_cast<std::size_t>(count));
@@ -63,7 +66,7 @@ std::vector<std::string> RankNominees(std::string_view tkRec) {
   std::vector<std::string> lines;
   for (std::size_t i = 0; i < kExpectedRunners; ++i) {
     const std::string* name = i < order.size() ? &names[order[i]] : nullptr;
-    lines.push_back(name && name->size() == kExpectedNameBytes ? *name : kFreeLine);
+    lines.push_back(name && name->size() == kExpectedNameBytes ? *name : FreeExpectedName());
   }
   return lines;
 }
@@ -85,7 +88,7 @@ bool LoadExpectedRunners(const std::vector<std::string_view>& keptRecords, std::
         std::string block;
         for (std::size_t l = 0; l < kExpectedRunners; ++l) {
           const std::string& name = (*lines)[b * kExpectedRunners + l];
-          block += name.size() == kExpectedNameBytes ? name : kFreeLine;
+          block += name.size() == kExpectedNameBytes ? name : FreeExpectedName();
         }
         if (key.size() == kRaceKeyBytes) stored.emplace(key, std::move(block));
       }

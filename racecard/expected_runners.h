@@ -22,6 +22,9 @@ inline constexpr std::size_t kExpectedNameBytes = 36;
 // Bytes of one race's block in TKSouteiText.
 inline constexpr std::size_t kExpectedBlockBytes = kExpectedRunners * kExpectedNameBytes;
 
+// The name of a free place: 18 full-width spaces.
+const std::string& FreeExpectedName();
+
 // The 18 names of the expected runners of one TK record, best first; a
 // record with fewer nominees is filled with 18 full-width spaces a line.
 // Reads the horse records and race indexes of the store under JraDataDir.

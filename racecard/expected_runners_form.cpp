@@ -26,12 +26,6 @@ namespace {
 constexpr std::int32_t kParkRow = 18;  // the grid row past the last slot
 constexpr int kRowHeight = 17;
 
-std::string FreeName() {
-  std::string name;
-  for (std::size_t i = 0; i < kExpectedNameBytes / 2; ++i) name += "　";
-  return name;
-}
-
 std::string ShownName(std::int32_t nominee) { return TrimRightZen(TokuNameArr[nominee]); }
 
 void PlaceLabel(ui::TLabel& label, int left, int top, const char* caption) {
@@ -151,10 +145,7 @@ TTokuForm::TTokuForm() : ui::TForm("TTokuForm") {
 }
 
 void TTokuForm::FormCreate() {
-  for (std::int32_t slot = 1; slot <= kMaxCardRows; ++slot) {
-    const std::string number = std::to_string(slot);
-    ShussouGrid.SetCells(0, slot - 1, slot < 10 ? ToZenkaku(number) : number);
-  }
+  for (std::int32_t slot = 1; slot <= kMaxCardRows; ++slot) ShussouGrid.SetCells(0, slot - 1, ZenkakuBelow10(slot));
 }
 
 void TTokuForm::FormShow() {
@@ -339,21 +330,16 @@ void TTokuForm::SetSouteiOrder(std::int32_t order) {
   settingOrder_ = false;
 }
 
-// A user's click on a box turns its order on, or off when it was on; the
-// boxes' marks always follow the order.
-void TTokuForm::SShoukinBoxClick() {
+// The boxes' marks always follow the order.
+void TTokuForm::ToggleSouteiOrder(std::int32_t order) {
   if (settingOrder_) return;
-  const bool turnOn = souteiOrder_ != 1;
-  SetSouteiOrder(turnOn ? 1 : 0);
+  const bool turnOn = souteiOrder_ != order;
+  SetSouteiOrder(turnOn ? order : 0);
   if (turnOn) SortSouteiList();
 }
 
-void TTokuForm::SNameBoxClick() {
-  if (settingOrder_) return;
-  const bool turnOn = souteiOrder_ != 2;
-  SetSouteiOrder(turnOn ? 2 : 0);
-  if (turnOn) SortSouteiList();
-}
+void TTokuForm::SShoukinBoxClick() { ToggleSouteiOrder(1); }
+void TTokuForm::SNameBoxClick() { ToggleSouteiOrder(2); }
 
 void TTokuForm::ShoukinJouiBtnClick() {
   TTokuShoukinForm ranking;
@@ -371,7 +357,7 @@ void TTokuForm::ShoukinJouiBtnClick() {
 
 void WriteSouteiBlock(std::string& text, std::int32_t recordOffset, const std::vector<std::int32_t>& soutei) {
   if (recordOffset < 0) return;
-  const std::string free = FreeName();
+  const std::string& free = FreeExpectedName();
   const std::size_t block = static_cast<std::size_t>(recordOffset / TK::kLength) * kExpectedBlockBytes;
   text.resize(text.size() / kExpectedNameBytes * kExpectedNameBytes);
   while (text.size() < block + kExpectedBlockBytes) text += free;
@@ -387,14 +373,13 @@ void TTokuForm::KetteiBtnClick() {
     ShowMessage({"想定出走馬に２頭以上登録してください。"});
     return;
   }
-  const bool inRange = CardKeibajou >= 1 && CardKeibajou <= kMaxVenues && CardRace >= 1 && CardRace <= kMaxVenueRaces;
   std::string text = TKSouteiText;
-  WriteSouteiBlock(text, inRange ? RAOffsetTbl[CardKeibajou][CardRace] : -1, soutei_);
+  WriteSouteiBlock(text, InDayTables(CardKeibajou, CardRace) ? RAOffsetTbl[CardKeibajou][CardRace] : -1, soutei_);
   std::vector<std::string_view> kept;
   for (std::size_t at = 0; at + TK::kLength <= DayRAText.size(); at += TK::kLength)
     kept.push_back(std::string_view(DayRAText).substr(at, TK::kLength));
   text.resize(std::min(text.size(), kept.size() * kExpectedBlockBytes));
-  while (text.size() < kept.size() * kExpectedBlockBytes) text += FreeName();
+  while (text.size() < kept.size() * kExpectedBlockBytes) text += FreeExpectedName();
   if (!SaveExpectedRunners(kept, text)) return;
   TKSouteiText = std::move(text);
   CardOrder = {};

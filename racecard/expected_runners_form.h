@@ -85,6 +85,9 @@ class TTokuForm : public ui::TForm {
   void WriteSouteiRows();
   // Sets the expected-runner order and the two check marks.
   void SetSouteiOrder(std::int32_t order);
+  // A user's click on the box of order: turns it on (and sorts), or off
+  // when it was on.
+  void ToggleSouteiOrder(std::int32_t order);
   // Swaps the selected expected runner with the one `step` slots away.
   void MoveSoutei(std::int32_t step);
   // No selection in the grid: the row past the last slot, scrolled to the top.

@@ -29,11 +29,7 @@ constexpr std::int64_t kTierMiddle = 500000000;  // 500 and more
 constexpr std::int64_t kTierLow = 400000000;    // above 0
 constexpr std::int64_t kHandicapTops = 3;
 
-bool IsJumpType(std::string_view syubetu) { return syubetu == "18" || syubetu == "19"; }
 bool IsProvisional(char kind) { return kind >= '3' && kind <= '6'; }
-bool IsGradeOfPrize(std::string_view grade) {
-  return grade.size() == 1 && ((grade >= "A" && grade <= "D") || (grade >= "F" && grade <= "H"));
-}
 
 // The race keys of a horse's index, newest first; none without an index.
 std::vector<std::string> RaceKeysNewestFirst(const std::string& horseId) {
@@ -153,6 +149,16 @@ NomineeRank RankOne(const NomineeRace& race, const NomineeInput& nominee, const 
 
 }  // namespace
 
+bool IsJumpType(std::string_view syubetu) { return syubetu == "18" || syubetu == "19"; }
+
+bool IsYoungOnlyType(std::string_view syubetu) {
+  return syubetu == "11" || syubetu == "12" || syubetu == "21" || syubetu == "22";
+}
+
+bool IsGradeOfPrize(std::string_view grade) {
+  return grade.size() == 1 && ((grade >= "A" && grade <= "D") || (grade >= "F" && grade <= "H"));
+}
+
 std::vector<NomineeRank> RankNomineeFigures(const NomineeRace& race, const std::vector<NomineeInput>& nominees) {
   const std::string monthDay = race.date.size() == kDateBytes ? race.date.substr(4) : "";
   const std::int32_t year = race.date.size() == kDateBytes ? ValInt(race.date.substr(0, 4)) : 0;
@@ -218,7 +224,7 @@ void RankOpenCardNominees() {
   race.short6 = RaceRyaku6;
   race.jump = RaceShibaDa == "障";
   race.graded = !RaceGrade.empty() && RaceGrade != "[ Ｌ ]";
-  race.youngOnly = RaceShubetsuCD == "11" || RaceShubetsuCD == "12" || RaceShubetsuCD == "21" || RaceShubetsuCD == "22";
+  race.youngOnly = IsYoungOnlyType(RaceShubetsuCD);
   race.handicap = RaceJuuryouCD == "1";
   const std::int32_t count = std::clamp(EntryCount, 0, kMaxNominees);
   std::vector<NomineeInput> nominees(static_cast<std::size_t>(count));

@@ -31,6 +31,13 @@ struct NomineeRace {
   bool handicap = false;    // weight rule "1"
 };
 
+// A jump race type ("18", "19").
+bool IsJumpType(std::string_view syubetu);
+// A race type for two- or three-year-olds only ("11", "12", "21", "22").
+bool IsYoungOnlyType(std::string_view syubetu);
+// A graded race's grade code ("A".."D", "F".."H"); listed races are not.
+bool IsGradeOfPrize(std::string_view grade);
+
 // One nominee as the ranking reads it.
 struct NomineeInput {
   std::string horseId;             // 10 digits

@@ -19,10 +19,10 @@ constexpr int kGrowFrom = 28;     // nominees from which the grid grows
 constexpr int kSelectable = 18;   // places of a race
 constexpr std::size_t kCaptionCut = 79;
 constexpr std::size_t kCaptionWithGradeCut = 85;
-constexpr std::int64_t kTrialFloor = 800000000;
+constexpr std::int64_t kTrialFloor = kPriorityBase;
 constexpr std::int64_t kTrialCeiling = 899999999;
 constexpr std::int64_t kHandicapMark = 940000000;
-constexpr std::int64_t kHandicapCeiling = 950000000;
+constexpr std::int64_t kHandicapCeiling = kHandicapTopKey + 1;
 constexpr std::int32_t kHandicapPlaces = 3;
 
 const char* const kHelpLines[] = {
@@ -78,8 +78,7 @@ std::array<std::string, kPrizeRankingCols> PrizeRankingRow(std::int32_t r, bool 
   std::array<std::string, kPrizeRankingCols> cells;
   const std::int32_t n = TokuPrizeOrder[r - 1];
   const NomineeRank& rank = TokuRanking[n];
-  const std::string number = std::to_string(r);
-  cells[0] = r < 10 ? ToZenkaku(number) : number;
+  cells[0] = ZenkakuBelow10(r);
   cells[1] = TokuNameArr[n];
   const bool invited = rank.earned == kInvitedKey;
   cells[2] = invited ? "    招待" : PrizeAmountCell(rank.earned);
@@ -115,7 +114,7 @@ std::string PrizeRankingSummary() {
   for (std::size_t r = kSelectable; r < TokuPrizeOrder.size(); ++r) {
     const std::int32_t n = TokuPrizeOrder[r];
     const std::int64_t g1 = TokuRanking[n].twoYearG1;
-    if (g1 > 0 && g1 < kTrialCeiling + 1) {
+    if (g1 > 0 && g1 <= kTrialCeiling) {
       second = NormalizeName(TokuNameArr[n]) + "…ＧⅠ活躍有り］";
       break;
     }

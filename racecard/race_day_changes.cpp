@@ -46,17 +46,12 @@ constexpr int kListedChanges = 9;       // a message lists at most this many
 constexpr std::size_t kChangeText = 12;  // bytes of a jockey change's side
 constexpr int kWidenedBy = 200;          // metres each side of the widened distance window
 
-// True when a record of length lies at offset of text.
-bool Holds(const std::string& text, std::int32_t offset, int length) {
-  return offset >= 0 && static_cast<std::size_t>(offset) + length <= text.size();
-}
-
 // Copies fields of stored into the record of length at offset of text;
 // nothing when that record is not wholly inside text.
 template <std::size_t N>
 void CopyFields(std::string& text, std::int32_t offset, int length, std::string_view stored,
                 const std::array<Field, N>& fields) {
-  if (!Holds(text, offset, length)) return;
+  if (DayRecord(text, offset, length).empty()) return;
   for (const Field& f : fields) {
     const std::string_view value = FieldText(stored, f);
     if (value.size() != static_cast<std::size_t>(f.width) || f.pos + f.width - 1 > length) continue;
@@ -66,17 +61,20 @@ void CopyFields(std::string& text, std::int32_t offset, int length, std::string_
 
 std::string TwoDigitNumber(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
-
-std::string SurfaceOf(const std::string& trackCode) {
-  const int track = ValInt(trackCode);
-  if (track == 23 || track == 24) return "ダ";
-  if (track > 50) return "障";
-  return "芝";
+// The offset in DaySEText of horse number h of race r of venue v; -1 unless
+// its known slot holds that number (a slot of -1 or one ordered by name is
+// never patched).
+std::int32_t DayRunnerSlot(int v, int r, std::int32_t h) {
+  const std::int32_t slot = SEOffsetTbl[v][r][h];
+  const std::string_view rec = DayRecord(DaySEText, slot, SE::kLength);
+  return !rec.empty() && FieldInt(rec, SE::Umaban) == h ? slot : -1;
 }
 
-bool DirtGoing(const std::string& trackCode) {
-  const int track = ValInt(trackCode);
-  return track == 23 || track == 24 || track == 52;
+// The post time of race r of venue v from hhmm, for the countdown and the
+// snapshot windows.
+void SetPostTime(int v, int r, std::string_view hhmm) {
+  HassouHourTbl[v][r] = FieldInt(hhmm, Field{1, 2, FieldKind::kDigits});
+  HassouMinTbl[v][r] = FieldInt(hhmm, Field{3, 2, FieldKind::kDigits});
 }
 
 // A jockey's name in a change message: the 8-byte name without full-width
@@ -94,16 +92,12 @@ std::string ChangeJockeyName(std::string_view field) {
   return name;
 }
 
-void RepaintMainWindow() {
-  if (MainForm) MainForm->Repaint();
-}
-
 TRaceCardHeader* Header() { return MainForm ? MainForm->CardHeader : nullptr; }
 
 // Brings the open race's header in line with its stored race record.
 void RefreshOpenRace(std::string_view ra, int mode) {
   const bool interactive = mode <= 0;
-  const bool inTables = CardKeibajou >= 1 && CardKeibajou <= kMaxVenues && CardRace >= 1 && CardRace <= kMaxVenueRaces;
+  const bool inTables = InDayTables(CardKeibajou, CardRace);
   if (inTables) CopyFields(DayRAText, RAOffsetTbl[CardKeibajou][CardRace], RA::kLength, ra, kRaceFields);
   TRaceCardHeader* header = Header();
 
@@ -127,7 +121,7 @@ void RefreshOpenRace(std::string_view ra, int mode) {
   }
   if (const std::string track(FieldText(ra, RA::TrackCD)); track != RaceTrackCD) {
     RaceTrackCD = track;
-    RaceShibaDa = SurfaceOf(track);
+    RaceShibaDa = SurfaceText(ValInt(track));
     courseChanged = true;
   }
   if (courseChanged) {
@@ -156,10 +150,7 @@ void RefreshOpenRace(std::string_view ra, int mode) {
       ShowMessage({"発走時刻に変更がありました。", "・" + oldHh + "：" + oldMm + "→" + hh + "：" + mm});
     }
     RaceHassou = post;
-    if (inTables) {
-      HassouHourTbl[CardKeibajou][CardRace] = FieldInt(hhmm, Field{1, 2, FieldKind::kDigits});
-      HassouMinTbl[CardKeibajou][CardRace] = FieldInt(hhmm, Field{3, 2, FieldKind::kDigits});
-    }
+    if (inTables) SetPostTime(CardKeibajou, CardRace, hhmm);
     if (interactive) {
       if (header) header->RaceTimeLbl.SetCaption(hh + "：" + mm);
       UpdateShimekiriLabel();
@@ -177,7 +168,7 @@ void RefreshOpenRace(std::string_view ra, int mode) {
     }
   }
 
-  const std::int32_t goingCode = FieldInt(ra, DirtGoing(RaceTrackCD) ? RA::DirtBabaCD : RA::SibaBabaCD);
+  const std::int32_t goingCode = FieldInt(ra, DirtGoingTrack(ValInt(RaceTrackCD)) ? RA::DirtBabaCD : RA::SibaBabaCD);
   const std::int32_t going = goingCode >= 2 && goingCode <= 4 ? goingCode : 1;
   if (const std::string baba = BabaText(going); baba != RaceBaba) {
     RaceBaba = baba;
@@ -201,7 +192,7 @@ struct RunnerChanges {
 // Brings the open card's rows in line with the stored runner records.
 // False after a file error.
 bool RefreshOpenRunners(RunnerChanges& changes) {
-  const bool inTables = CardKeibajou >= 1 && CardKeibajou <= kMaxVenues && CardRace >= 1 && CardRace <= kMaxVenueRaces;
+  const bool inTables = InDayTables(CardKeibajou, CardRace);
   const std::int32_t rows = std::clamp(RunnerCount, 0, kMaxCardRows);
   for (std::int32_t i = 1; i <= rows; ++i) {
     std::string path;
@@ -210,12 +201,7 @@ bool RefreshOpenRunners(RunnerChanges& changes) {
     const ReadResult read = ReadStoredRecord(path, offset, SE::kLength, se);
     if (read == ReadResult::kFailed) return false;
     if (read == ReadResult::kMissing) continue;
-    if (inTables) {
-      const std::int32_t slot = SEOffsetTbl[CardKeibajou][CardRace][i];
-      if (Holds(DaySEText, slot, SE::kLength) &&
-          FieldInt(std::string_view(DaySEText).substr(slot, SE::kLength), SE::Umaban) == i)
-        CopyFields(DaySEText, slot, SE::kLength, se, kRunnerFields);
-    }
+    if (inTables) CopyFields(DaySEText, DayRunnerSlot(CardKeibajou, CardRace, i), SE::kLength, se, kRunnerFields);
 
     BataijuuArr[i] = BodyWeightText(FieldText(se, SE::BaTaijyu), FieldText(se, SE::ZogenFugo), FieldText(se, SE::ZogenSa));
     if (BataijuuArr[i] != "--------") BataijuuAri = 1;
@@ -287,9 +273,11 @@ void RefreshOtherRaces() {
   for (int v = 1; v <= std::min<int>(KaisaiCount, kMaxVenues); ++v) {
     for (int r = 1; r <= std::min<int>(KaisaiRaceCount[v], kMaxVenueRaces); ++r) {
       const std::int32_t raOffset = RAOffsetTbl[v][r];
-      if (!Holds(DayRAText, raOffset, RA::kLength)) continue;
-      const std::string raceNum(FieldText(std::string_view(DayRAText).substr(raOffset, RA::kLength), RA::RaceNum));
+      const std::string_view dayRa = DayRecord(DayRAText, raOffset, RA::kLength);
+      if (dayRa.empty()) continue;
+      const std::string raceNum(FieldText(dayRa, RA::RaceNum));
       if (KaisaiJyoCD[v] == RaceJyoCD && raceNum == RaceNumStr) continue;
+      const std::int32_t registered = std::min(FieldInt(dayRa, RA::TorokuTosu), kMaxRunners);
       const std::string key = CardHiduke + KaisaiJyoCD[v] + "0000" + raceNum;
       std::string path;
       std::string ra;
@@ -297,20 +285,11 @@ void RefreshOtherRaces() {
       if (read == ReadResult::kFailed) return;
       if (read == ReadResult::kFound) {
         CopyFields(DayRAText, raOffset, RA::kLength, ra, kRaceFields);
-        // The countdown and the snapshot windows follow a moved post time.
-        const std::string_view hhmm = FieldText(ra, RA::HassoTime);
-        HassouHourTbl[v][r] = FieldInt(hhmm, Field{1, 2, FieldKind::kDigits});
-        HassouMinTbl[v][r] = FieldInt(hhmm, Field{3, 2, FieldKind::kDigits});
+        SetPostTime(v, r, FieldText(ra, RA::HassoTime));
       }
-      const std::int32_t registered =
-          std::min(FieldInt(std::string_view(DayRAText).substr(raOffset, RA::kLength), RA::TorokuTosu), kMaxRunners);
       for (std::int32_t h = 1; h <= registered; ++h) {
-        // Only a known slot that holds horse number h: a slot of -1 or one
-        // ordered by name stays as it is.
-        const std::int32_t slot = SEOffsetTbl[v][r][h];
-        if (!Holds(DaySEText, slot, SE::kLength) ||
-            FieldInt(std::string_view(DaySEText).substr(slot, SE::kLength), SE::Umaban) != h)
-          continue;
+        const std::int32_t slot = DayRunnerSlot(v, r, h);
+        if (slot < 0) continue;
         std::string se;
         const ReadResult runner =
             ReadStoredRecord(path, FindSERecordByUmaban(key, TwoDigitNumber(h), path), SE::kLength, se);

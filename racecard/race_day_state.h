@@ -6,8 +6,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tavrin {
 
@@ -23,6 +25,19 @@ using VenueRaceTable = std::array<std::array<T, kMaxVenueRaces + 1>, kMaxVenues 
 template <class T>
 using VenueRaceHorseTable =
     std::array<std::array<std::array<T, kMaxRunners + 1>, kMaxVenueRaces + 1>, kMaxVenues + 1>;
+
+// True when venue and race index lie inside the per-race tables (the day's
+// own counts are not checked).
+inline bool InDayTables(std::int32_t venue, std::int32_t race) {
+  return venue >= 1 && venue <= kMaxVenues && race >= 1 && race <= kMaxVenueRaces;
+}
+
+// The record of length bytes at offset of a day's text; empty when it does
+// not lie wholly inside text (offset -1 included).
+inline std::string_view DayRecord(const std::string& text, std::int32_t offset, std::size_t length) {
+  if (offset < 0 || static_cast<std::size_t>(offset) + length > text.size()) return {};
+  return std::string_view(text).substr(static_cast<std::size_t>(offset), length);
+}
 
 // The day, yyyymmdd, set by the caller before LoadWeekRaces.
 inline std::string CardHiduke;

@@ -57,9 +57,8 @@ void RaceDayTick(bool Force) {
 
 void RequestOddsSnapshot(int Kind, int Venue, int Race) {
   if (!InVenueRace(Venue, Race) || WaitDepth > 0 || JVDownloadShown) return;
-  const std::int32_t offset = RAOffsetTbl[Venue][Race];
-  if (offset < 0 || static_cast<std::size_t>(offset) + RA::kLength > DayRAText.size()) return;
-  const std::string_view rec = std::string_view(DayRAText).substr(offset, RA::kLength);
+  const std::string_view rec = DayRecord(DayRAText, RAOffsetTbl[Venue][Race], RA::kLength);
+  if (rec.empty()) return;
   const std::string key(FieldText(rec, RA::RaceKey));
   const std::string path = OddsSnapshotFilePath(JraDataDir, key, Kind);
   if (path.empty() || sys::FileExists(path)) return;

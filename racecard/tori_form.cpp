@@ -81,8 +81,7 @@ void TToriForm::FormShow() {
   BlankRows(ShussouGrid);
   BlankRows(HenkouGrid);
   for (std::int32_t i = 1; i <= std::min(RunnerCount, kMaxCardRows); ++i) {
-    const std::string number = std::to_string(i);
-    ShussouGrid.SetCells(0, i, i <= 9 ? ToZenkaku(number) : number);
+    ShussouGrid.SetCells(0, i, ZenkakuBelow10(i));
     const std::string name = sys::SjisSafeLeft(UmaNameArr[i], kNameBytes);
     ShussouGrid.SetCells(1, i, IjouArr[i] != 0 ? "(" + name + ")" : " " + name);
     if (HenkouArr[i] == 0) {

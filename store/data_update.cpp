@@ -9,6 +9,7 @@
 #include "core/data_service.h"
 #include "core/dates.h"
 #include "core/folders.h"
+#include "core/hour_glass.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
 #include "core/run_state.h"
@@ -44,17 +45,6 @@ constexpr int kWalkGapDays = 3;
 
 enum class ProbeResult { kNew, kNothing, kFailed };
 
-// The cursor of the screen put back when the scope ends.
-class KeepCursor {
- public:
-  KeepCursor() : saved_(ui::Screen->Cursor()) {}
-  ~KeepCursor() { ui::Screen->SetCursor(saved_); }
-
- private:
-  ui::TCursor saved_;
-};
-
-
 void HourGlass() { ui::Screen->SetCursor(ui::crHourGlass); }
 
 // Shows the download window for the request as it stands, the update mark
@@ -79,8 +69,7 @@ void RepaintAfterDownload() {
 
 // The probe of HasNewJVData, telling failures apart from nothing new.
 ProbeResult ProbeJVData(const std::string& specs) {
-  KeepCursor cursor;
-  HourGlass();
+  const HourGlassCursor hourGlass;
   JVRealtimeSpec = specs.substr(0, 252);
   JVOpenOption = 1;
   ProbeResult result = ProbeResult::kNothing;

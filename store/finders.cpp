@@ -425,5 +425,4 @@ ReadResult ReadStoredRecord(const std::string& path, std::int32_t offset, int le
   return ReadResult::kMissing;
 }
 
-
 }  // namespace tavrin

@@ -229,6 +229,25 @@ TEST_F(CardBuildingWorldTest, EveryRaceGetsStylesAPaceAndAScenario) {
   }
 }
 
+TEST(TrackCodeTest, SurfaceAndGoingOfTrackCodes) {
+  struct Case {
+    const char* name;
+    std::int32_t track;
+    const char* surface;
+    bool dirtGoing;
+  };
+  const Case cases[] = {
+      {"turf", 17, "芝", false},          {"dirt right", 23, "ダ", true},  {"dirt left", 24, "ダ", true},
+      {"turf straight", 10, "芝", false}, {"jump turf", 51, "障", false}, {"jump dirt going", 52, "障", true},
+      {"jump others", 59, "障", false},   {"no code", 0, "芝", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(SurfaceText(c.track), c.surface);
+    EXPECT_EQ(DirtGoingTrack(c.track), c.dirtGoing);
+  }
+}
+
 // A special-registration week of one race with 300 nominees and no store.
 class SpecialRegistrationCardTest : public ::testing::Test {
  protected:
