@@ -34,53 +34,39 @@ bool ValidRow(std::int32_t row) { return row >= 1 && row <= Runners(); }
 
 bool Scratched(std::int32_t row) { return IjouArr[row] != 0; }
 
-std::int32_t IndexValue(std::int32_t k, std::int32_t row) {
+// The value, rank and order arrays of index k; those of the best closing
+// figure for any k outside the ten. The 先行 ranks (SenkouJuniArr) are wider
+// than the others: ranks is null for them.
+struct IndexArrays {
+  const RowArray<std::int32_t>& values;
+  const RowArray<std::uint8_t>* ranks;
+  const RowArray<std::uint8_t>& order;
+};
+
+IndexArrays Arrays(std::int32_t k) {
   switch (k) {
-    case kShisuPower: return SokodikaraArr[row];
-    case kShisuSueashi: return SueShisuArr[row];
-    case kShisuSpeed: return SPShisuArr[row];
-    case kShisuBestSP: return BestSPShisuArr[row];
-    case kShisuSenkouSS: return SenkouShisuArr[row];
-    case kShisuMaeSueashi: return MaeSueShisuArr[row];
-    case kShisuMaeSpeed: return MaeSPShisuArr[row];
-    case kShisuSouSueashi: return SouSueShisuArr[row];
-    case kShisuSouSpeed: return SouSPShisuArr[row];
-    case kShisuSouSenkou: return SouSenkouShisuArr[row];
-    default: return SueBest1Arr[row];
+    case kShisuPower: return {SokodikaraArr, &SokodikaraJuniArr, SokodikaraJunbanArr};
+    case kShisuSueashi: return {SueShisuArr, &SueJuniArr, SueJunbanArr};
+    case kShisuSpeed: return {SPShisuArr, &SPJuniArr, SPJunbanArr};
+    case kShisuBestSP: return {BestSPShisuArr, &BestSPJuniArr, BestSPJunbanArr};
+    case kShisuSenkouSS: return {SenkouShisuArr, nullptr, SenkouJunbanArr};
+    case kShisuMaeSueashi: return {MaeSueShisuArr, &MaeSueJuniArr, MaeSueJunbanArr};
+    case kShisuMaeSpeed: return {MaeSPShisuArr, &MaeSPJuniArr, MaeSPJunbanArr};
+    case kShisuSouSueashi: return {SouSueShisuArr, &SouSueJuniArr, SouSueJunbanArr};
+    case kShisuSouSpeed: return {SouSPShisuArr, &SouSPJuniArr, SouSPJunbanArr};
+    case kShisuSouSenkou: return {SouSenkouShisuArr, &SouSenkouJuniArr, SouSenkouJunbanArr};
+    default: return {SueBest1Arr, &SueBest1JuniArr, SueBest1JunbanArr};
   }
 }
+
+std::int32_t IndexValue(std::int32_t k, std::int32_t row) { return Arrays(k).values[row]; }
 
 std::int32_t IndexRank(std::int32_t k, std::int32_t row) {
-  switch (k) {
-    case kShisuPower: return SokodikaraJuniArr[row];
-    case kShisuSueashi: return SueJuniArr[row];
-    case kShisuSpeed: return SPJuniArr[row];
-    case kShisuBestSP: return BestSPJuniArr[row];
-    case kShisuSenkouSS: return SenkouJuniArr[row];
-    case kShisuMaeSueashi: return MaeSueJuniArr[row];
-    case kShisuMaeSpeed: return MaeSPJuniArr[row];
-    case kShisuSouSueashi: return SouSueJuniArr[row];
-    case kShisuSouSpeed: return SouSPJuniArr[row];
-    case kShisuSouSenkou: return SouSenkouJuniArr[row];
-    default: return SueBest1JuniArr[row];
-  }
+  const RowArray<std::uint8_t>* ranks = Arrays(k).ranks;
+  return ranks ? (*ranks)[row] : SenkouJuniArr[row];
 }
 
-const RowArray<std::uint8_t>& IndexOrder(std::int32_t k) {
-  switch (k) {
-    case kShisuPower: return SokodikaraJunbanArr;
-    case kShisuSueashi: return SueJunbanArr;
-    case kShisuSpeed: return SPJunbanArr;
-    case kShisuBestSP: return BestSPJunbanArr;
-    case kShisuSenkouSS: return SenkouJunbanArr;
-    case kShisuMaeSueashi: return MaeSueJunbanArr;
-    case kShisuMaeSpeed: return MaeSPJunbanArr;
-    case kShisuSouSueashi: return SouSueJunbanArr;
-    case kShisuSouSpeed: return SouSPJunbanArr;
-    case kShisuSouSenkou: return SouSenkouJunbanArr;
-    default: return SueBest1JunbanArr;
-  }
-}
+const RowArray<std::uint8_t>& IndexOrder(std::int32_t k) { return Arrays(k).order; }
 
 // Power and closing indices start at 500 without evidence, the others at 0.
 bool HasValue(std::int32_t k, std::int32_t row) {
@@ -137,14 +123,6 @@ bool FrontExperience(std::int32_t row) {
   return SenkouKeikenArr[row] == "逃" || SenkouKeikenArr[row] == "先";
 }
 
-// Finishing position of past race slot of row and its fourth-corner position.
-std::int32_t PastFinish(std::int32_t row, std::int32_t slot) { return ValInt(GosouChakujun[row][slot]); }
-
-std::int32_t PastFourthCorner(std::int32_t row, std::int32_t slot) {
-  const std::string& corners = GosouCorner[row][slot];
-  return corners.size() >= 8 ? ValInt(corners.substr(6, 2)) : 0;
-}
-
 // Rule 0 passes, 1..10 a finish within the rule, 11 a finish better than the
 // fourth corner; higher values fail.
 bool PassesRaceRule(std::int32_t rule, std::int32_t row, std::int32_t slot) {
@@ -166,11 +144,8 @@ bool PassesRotation(std::int32_t rule, std::int32_t row) {
 }
 
 bool PassesStyle(const KyakushitsuFlags& flags, std::int32_t row) {
-  static constexpr std::array<const char*, kKyakushitsuKinds> kStyles = {"逃", "先", "好", "差", "追"};
-  for (std::size_t s = 0; s < kStyles.size(); ++s) {
-    if (flags[s] && StyleIs(row, kStyles[s])) return true;
-  }
-  return false;
+  const int style = RunningStyleIndex(KyakushitsuArr[row]);
+  return style >= 0 && flags[style];
 }
 
 const YosouSlot& SlotRules(std::int32_t slot) { return YosouSetteiCur.Slot[slot - 1]; }
@@ -285,15 +260,6 @@ void MarkByReference(std::int32_t ref1, std::int32_t ref2, std::int32_t group, s
   }
 }
 
-std::int32_t ScenarioSlot() {
-  static constexpr std::array<const char*, kScenarioSlots> kScenarios = {
-      "展開不問", "逃げ先行断然", "逃げ先行有利", "差し追込有利", "差し追込断然"};
-  for (std::size_t s = 0; s < kScenarios.size(); ++s) {
-    if (PaceScenario == kScenarios[s]) return static_cast<std::int32_t>(s) + 1;
-  }
-  return 1;
-}
-
 // The slot from the setting's own scenario table for the race's going,
 // surface, distance and predicted pace.
 std::int32_t TableSlot(const YosouSettei& setting) {
@@ -315,7 +281,7 @@ std::int32_t TableSlot(const YosouSettei& setting) {
 }
 
 std::int32_t ChooseSlot(const YosouSettei& setting) {
-  if (setting.STMode == 1) return ScenarioSlot();
+  if (setting.STMode == 1) return PaceScenarioSlot();
   if (setting.STMode == 2) return TableSlot(setting);
   return 1;
 }
@@ -497,6 +463,13 @@ void CompleteOrder() {
 }
 
 }  // namespace
+
+std::int32_t PastFinish(std::int32_t row, std::int32_t slot) { return ValInt(GosouChakujun[row][slot]); }
+
+std::int32_t PastFourthCorner(std::int32_t row, std::int32_t slot) {
+  const std::string& corners = GosouCorner[row][slot];
+  return corners.size() >= 8 ? ValInt(corners.substr(6, 2)) : 0;
+}
 
 void ScoreForMark(std::int32_t kind, std::int32_t slot) {
   const std::int32_t runners = Runners();

@@ -34,4 +34,9 @@ void ScoreForMark(std::int32_t kind, std::int32_t slot);
 // False for any other group or slot, or a row outside 1..kMaxCardRows.
 bool IsMarkEligible(std::int32_t group, std::int32_t slot, std::int32_t row);
 
+// The finishing position of past run slot (1..5) of card row, 0 when it has
+// none; its position at the fourth corner, 0 when the corner text lacks it.
+std::int32_t PastFinish(std::int32_t row, std::int32_t slot);
+std::int32_t PastFourthCorner(std::int32_t row, std::int32_t slot);
+
 }  // namespace tavrin

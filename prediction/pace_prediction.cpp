@@ -101,9 +101,7 @@ void PredictPace() {
   std::vector<char> leaderCodes;
   std::vector<char> experienceCodes;
   const std::int32_t rows = std::clamp(RunnerCount, 0, kMaxCardRows);
-  for (std::int32_t i = 1; i <= kMaxCardRows; ++i) {
-    for (auto& counts : PaceCountTbl) counts[i] = 0;
-  }
+  PaceCountTbl = {};
   for (std::int32_t i = 1; i <= rows; ++i) {
     if (IjouArr[i] != 0) continue;
     const bool leader = KyakushitsuArr[i] == "逃";

@@ -5,27 +5,21 @@
 
 #include "core/main_form.h"
 #include "prediction/pace_prediction.h"
+#include "prediction/running_styles.h"
 #include "racecard_view/race_card_header.h"
 
 namespace tavrin {
 
 namespace {
 
-// Groups of the styles 逃, 先, 好, 差, 追 under one scenario.
-struct ScenarioGroups {
-  const char* scenario;
-  std::array<std::uint8_t, 5> groups;
+// Groups of the styles (kRunningStyles order) under each scenario, in slot order.
+constexpr std::array<std::uint8_t, kKyakushitsuKinds> kScenarioGroups[kScenarioSlots] = {
+    {2, 2, 1, 1, 1},  // 展開不問
+    {2, 2, 0, 0, 0},  // 逃げ先行断然
+    {2, 2, 1, 0, 0},  // 逃げ先行有利
+    {0, 0, 1, 2, 2},  // 差し追込有利
+    {0, 0, 0, 2, 2},  // 差し追込断然
 };
-
-constexpr ScenarioGroups kScenarioGroups[] = {
-    {"逃げ先行断然", {2, 2, 0, 0, 0}},
-    {"逃げ先行有利", {2, 2, 1, 0, 0}},
-    {"差し追込有利", {0, 0, 1, 2, 2}},
-    {"差し追込断然", {0, 0, 0, 2, 2}},
-};
-// 展開不問 and any other scenario text.
-constexpr std::array<std::uint8_t, 5> kNeutralGroups = {2, 2, 1, 1, 1};
-constexpr std::array<const char*, 5> kStyles = {"逃", "先", "好", "差", "追"};
 
 }  // namespace
 
@@ -54,18 +48,19 @@ std::string ChoosePaceScenario(std::int32_t mode) {
   return scenario;
 }
 
-void ClassifyStylesForScenario() {
-  const ScenarioGroups* match = nullptr;
-  for (const ScenarioGroups& entry : kScenarioGroups) {
-    if (PaceScenario == entry.scenario) match = &entry;
+std::int32_t PaceScenarioSlot() {
+  for (std::size_t s = 0; s < kPaceScenarios.size(); ++s) {
+    if (PaceScenario == kPaceScenarios[s]) return static_cast<std::int32_t>(s) + 1;
   }
-  const std::array<std::uint8_t, 5>& groups = match ? match->groups : kNeutralGroups;
+  return 1;
+}
+
+void ClassifyStylesForScenario() {
+  const auto& groups = kScenarioGroups[PaceScenarioSlot() - 1];
   const std::int32_t rows = std::clamp(RunnerCount, 0, kMaxCardRows);
   for (std::int32_t r = 1; r <= rows; ++r) {
-    StyleGroupArr[r] = 1;
-    for (std::size_t s = 0; s < kStyles.size(); ++s) {
-      if (KyakushitsuArr[r] == kStyles[s]) StyleGroupArr[r] = groups[s];
-    }
+    const int style = RunningStyleIndex(KyakushitsuArr[r]);
+    StyleGroupArr[r] = style >= 0 ? groups[style] : 1;
   }
 }
 

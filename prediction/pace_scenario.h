@@ -2,14 +2,20 @@
 // the main window's pace indicator.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "racecard/race_card_state.h"
+#include "settings_editor/yosou_settei.h"
 
 namespace tavrin {
 
-// "展開不問", "逃げ先行断然", "逃げ先行有利", "差し追込有利" or "差し追込断然".
+// The scenarios in the order of the setting's slots (slot s is element s - 1).
+inline constexpr std::array<const char*, kScenarioSlots> kPaceScenarios = {
+    "展開不問", "逃げ先行断然", "逃げ先行有利", "差し追込有利", "差し追込断然"};
+
+// One of kPaceScenarios.
 inline std::string PaceScenario;
 // Per runner row: 2 favoured, 1 neutral, 0 disfavoured under PaceScenario.
 inline RowArray<std::uint8_t> StyleGroupArr{};
@@ -24,6 +30,9 @@ void ShowPaceLabels();
 // going always gives "逃げ先行断然"; any other surface "展開不問".
 // REQUIRES: DetermineRunningStyles has run for the card.
 std::string ChoosePaceScenario(std::int32_t mode);
+
+// The slot (1..5) of PaceScenario; 1 for any text not in kPaceScenarios.
+std::int32_t PaceScenarioSlot();
 
 // Fills StyleGroupArr of rows 1..RunnerCount from KyakushitsuArr and
 // PaceScenario.

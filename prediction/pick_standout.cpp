@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "core/text_routines.h"
 #include "prediction/index_state.h"
 #include "prediction/index_table_state.h"
+#include "prediction/mark_engine.h"
 #include "prediction/mark_state.h"
 #include "prediction/running_styles.h"
 #include "racecard/race_card_state.h"
@@ -38,13 +38,6 @@ std::array<std::int32_t, 3> BestOfOthers(std::int32_t a, std::int32_t b) {
     }
   }
   return top;
-}
-
-std::int32_t FinishOf(std::int32_t row, std::int32_t slot) { return ValInt(GosouChakujun[row][slot]); }
-
-std::int32_t FourthCornerOf(std::int32_t row, std::int32_t slot) {
-  const std::string& corners = GosouCorner[row][slot];
-  return corners.size() >= 8 ? ValInt(corners.substr(6, 2)) : 0;
 }
 
 }  // namespace
@@ -154,10 +147,10 @@ void JudgeFrontRunner(std::int32_t r) {
   std::int32_t p[2] = {0, 0};
   std::int32_t c[2] = {0, 0};
   for (std::int32_t j = 1, found = 0; j <= kGosouRuns && found < 2; ++j) {
-    const std::int32_t finish = FinishOf(r, j);
+    const std::int32_t finish = PastFinish(r, j);
     if (finish <= 0) continue;
     p[found] = finish;
-    c[found] = FourthCornerOf(r, j);
+    c[found] = PastFourthCorner(r, j);
     ++found;
   }
   const auto ledHome = [&](int k) { return (p[k] > 0 && p[k] <= c[k]) || p[k] == 1; };

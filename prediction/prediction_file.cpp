@@ -49,11 +49,6 @@ std::string RightAligned(const std::string& text, std::size_t width) {
   return text.size() >= width ? text.substr(0, width) : std::string(width - text.size(), ' ') + text;
 }
 
-// Bytes pos..pos+width-1 (1-based) of line, as far as the line reaches.
-std::string Sub(const std::string& line, std::size_t pos, std::size_t width) {
-  return pos - 1 < line.size() ? line.substr(pos - 1, width) : std::string();
-}
-
 std::string SettingName() {
   if (YosouSetteiNo >= 1 && YosouSetteiNo <= std::min(YosouSetteiCount, kMaxYosouSettei))
     return Fit(YosouSetteiName[YosouSetteiNo], kYosouNameBytes, " ");
@@ -104,7 +99,7 @@ bool CheckStoredMarksLine(const std::string& line) {
   for (std::size_t pos = 5; pos <= 10; pos += pos == 5 ? 3 : 1)
     if (!StrictField(line, pos, pos == 5 ? 3 : 1)) return false;
   for (std::size_t pos = 11; pos <= 21; pos += 2)
-    if (!StrToInt(Sub(line, pos, 2))) return false;
+    if (!StrToInt(LineBytes(line, pos, 2))) return false;
   for (std::size_t pos = 27; pos <= 61; pos += 2)
     if (!StrictField(line, pos, 2)) return false;
   return true;
@@ -118,6 +113,10 @@ bool CheckRunnerLine(const std::string& line) {
 }
 
 }  // namespace
+
+std::string LineBytes(const std::string& line, std::size_t pos, std::size_t width) {
+  return pos - 1 < line.size() ? line.substr(pos - 1, width) : std::string();
+}
 
 std::optional<std::int32_t> StrictField(const std::string& line, std::size_t pos, std::size_t width) {
   if (pos == 0 || pos - 1 + width > line.size()) return std::nullopt;
@@ -161,19 +160,19 @@ std::string StoredMarksLine(const std::string& shoubudo) {
 }
 
 void ReadStoredMarksLine(const std::string& line) {
-  ShirushiCount = static_cast<std::uint8_t>(std::clamp(ValInt(Sub(line, 23, 2)), 0, kMaxCardRows));
-  ShirushiMainCount = static_cast<std::uint8_t>(std::clamp(ValInt(Sub(line, 25, 2)), 0, kMaxCardRows));
+  ShirushiCount = static_cast<std::uint8_t>(std::clamp(ValInt(LineBytes(line, 23, 2)), 0, kMaxCardRows));
+  ShirushiMainCount = static_cast<std::uint8_t>(std::clamp(ValInt(LineBytes(line, 25, 2)), 0, kMaxCardRows));
   for (int i = 1; i <= ShirushiCount; ++i) {
     const int row = StrictField(line, 27 + 2 * (i - 1), 2).value_or(0);
     ShirushiOrder[i] = static_cast<std::uint8_t>(row <= kMaxCardRows ? row : 0);
   }
-  for (int r = 1; r <= kMaxCardRows; ++r) ShirushiArr[r] = Sub(line, 63 + 2 * (r - 1), 2);
+  for (int r = 1; r <= kMaxCardRows; ++r) ShirushiArr[r] = LineBytes(line, 63 + 2 * (r - 1), 2);
   if (ShirushiCount == 0) return;
   Shinraido = StrictField(line, 5, 3).value_or(70);
   WPickFlag = StrictField(line, 8, 1).value_or(0);
   HonmeiLevel = StrictField(line, 9, 1).value_or(0);
   TwoPickFlag = StrictField(line, 10, 1).value_or(0);
-  for (int i = 1; i <= 6; ++i) TokushutsuArr[i] = StrToInt(Sub(line, 11 + 2 * (i - 1), 2)).value_or(-1);
+  for (int i = 1; i <= 6; ++i) TokushutsuArr[i] = StrToInt(LineBytes(line, 11 + 2 * (i - 1), 2)).value_or(-1);
 }
 
 std::string RunnerLine(int row) {
@@ -191,7 +190,7 @@ void ReadRunnerLine(const std::string& line, int row) {
     GosouSueShisu[row][j] = StrictField(line, group, 3).value_or(0);
     GosouSPShisu[row][j] = StrictField(line, group + 3, 3).value_or(0);
     GosouSenkouShisu[row][j] = StrictField(line, group + 6, 3).value_or(0);
-    GosouRank[row][j] = Sub(line, group + 9, 2);
+    GosouRank[row][j] = LineBytes(line, group + 9, 2);
   }
 }
 

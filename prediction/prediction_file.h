@@ -67,6 +67,10 @@ YosouLines ComputedLines(const std::string& goodMarks, const std::string& offMar
 // its line. Otherwise false with the reason in error.
 bool CheckYosouLines(const YosouLines& lines, bool toku, std::string& error);
 
+// Bytes pos..pos+width-1 (1-based) of line, as far as the line reaches;
+// empty when pos lies past its end. REQUIRES: pos >= 1.
+std::string LineBytes(const std::string& line, std::size_t pos, std::size_t width);
+
 // The strict number of width bytes at 1-based pos of line; nullopt when it
 // lies past the end or is not a whole number.
 std::optional<std::int32_t> StrictField(const std::string& line, std::size_t pos, std::size_t width);

@@ -100,21 +100,15 @@ std::string CurrentSettingStamp(int n, const std::string& fallback) {
   return bytes->substr(offset, kYosouStampBytes);
 }
 
-std::string Sub(const std::string& line, std::size_t pos, std::size_t width) {
-  return pos - 1 < line.size() ? line.substr(pos - 1, width) : std::string();
-}
-
 void SetFlags(int row, const std::string& text) {
   const std::string flags = text.size() < kGosouRuns ? "00000" : text;
   for (int j = 1; j <= kGosouRuns; ++j) DogaishiFlags[row][j] = flags[j - 1] == '1' ? 1 : 0;
 }
 
-std::string SameName(const std::string& name) { return TrimNamePad(name); }
-
 // Nominee k (1..n) of a special-registration file named name; 0 when none.
 int FindNominee(const YosouLines& lines, int n, const std::string& name) {
   for (int k = 1; k <= n; ++k)
-    if (SameName(lines[33 + k]) == SameName(name)) return k;
+    if (TrimNamePad(lines[33 + k]) == TrimNamePad(name)) return k;
   return 0;
 }
 
@@ -122,14 +116,14 @@ int FindNominee(const YosouLines& lines, int n, const std::string& name) {
 void TakeNomineeData(const YosouLines& lines, int n, int k, int row) {
   SetFlags(row, lines[34 + n + k]);
   YCommentArr[row] = lines[34 + 2 * n + k];
-  UserShirushiArr[row] = Sub(lines[34 + n], 4 + 2 * (k - 1), 2);
+  UserShirushiArr[row] = LineBytes(lines[34 + n], 4 + 2 * (k - 1), 2);
 }
 
 // A horse name as rows of a provisional card were ordered: "ヴ" sorts after "ウ".
 std::string NameKey(const std::string& name) {
   std::string key;
   for (std::size_t pos = 0; pos < name.size();) {
-    const std::size_t length = pos + 1 < name.size() && sys::IsSjisLeadByte(static_cast<unsigned char>(name[pos])) ? 2 : 1;
+    const std::size_t length = sys::SjisCharLength(name, pos);
     const std::string c = name.substr(pos, length);
     if (c == "ヴ") key += "ウ";
     key += c;
@@ -146,7 +140,7 @@ std::vector<std::string> ProvisionalRowKeys() {
   if (!bytes) return keys;
   for (std::size_t offset = 0; offset + SE::kLength <= bytes->size(); offset += SE::kLength) {
     const std::string_view rec(bytes->data() + offset, SE::kLength);
-    if (FieldText(rec, SE::RaceKey) == OpenRaceKey) keys.push_back(NameKey(SameName(FieldTrim(rec, SE::Bamei))));
+    if (FieldText(rec, SE::RaceKey) == OpenRaceKey) keys.push_back(NameKey(TrimNamePad(FieldTrim(rec, SE::Bamei))));
   }
   std::sort(keys.begin(), keys.end());
   return keys;
@@ -170,7 +164,7 @@ void ReorderProvisionalRows(const std::string& path, YosouLines& lines) {
   const NomineeArray<std::string> oldComments = YCommentArr;
   const auto oldFlags = DogaishiFlags;
   for (int r = 1; r <= kMaxCardRows; ++r) {
-    const std::string key = NameKey(SameName(UmaNameArr[r]));
+    const std::string key = NameKey(TrimNamePad(UmaNameArr[r]));
     const auto found = std::find(oldKeys.begin(), oldKeys.end(), key);
     const int old = r <= RunnerCount && found != oldKeys.end() && static_cast<int>(found - oldKeys.begin()) < kMaxCardRows
                         ? static_cast<int>(found - oldKeys.begin()) + 1
@@ -292,7 +286,7 @@ void LoadRacePrediction(std::int32_t mode, bool withGoing) {
     return;
   }
   YosouLines& lines = *read;
-  const std::string source = normalExists ? Sub(lines[0], 1, 2) : "特";
+  const std::string source = normalExists ? LineBytes(lines[0], 1, 2) : "特";
   bool resave = false;
 
   // Versions: an older layout keeps only its user data, an older mark
@@ -314,18 +308,18 @@ void LoadRacePrediction(std::int32_t mode, bool withGoing) {
 
   // Setting: stale marks when another setting is selected or it was saved since.
   const std::string& settingLine = lines[3];
-  YosouStamp = settingLine.size() >= 33 ? settingLine.substr(16, 17) : Sub(settingLine, 5, 17);
+  YosouStamp = settingLine.size() >= 33 ? settingLine.substr(16, 17) : LineBytes(settingLine, 5, 17);
   const int settingNo = StrictField(settingLine, 1, 4).value_or(0);
   const std::string currentStamp = settingNo == 0 ? YosouStamp : CurrentSettingStamp(settingNo, YosouStamp);
   const bool stale = YosouSetteiNo != settingNo || YosouStamp < currentStamp;
 
   if (lines[8].rfind("0", 0) != 0 &&
-      (Sub(lines[8], 2, 2) != RaceTrackCD || ValInt(Sub(lines[8], 4, 4)) != RaceKyori))
+      (LineBytes(lines[8], 2, 2) != RaceTrackCD || ValInt(LineBytes(lines[8], 4, 4)) != RaceKyori))
     BlankRacePrediction(path, lines);
 
   const std::string going = RaceBaba;
-  RaceBaba = GoingFromLetter(Sub(lines[5], 1, 2), RaceBaba);
-  RaceBabaKijun = GoingFromLetter(Sub(lines[5], 3, 2), RaceBabaKijun);
+  RaceBaba = GoingFromLetter(LineBytes(lines[5], 1, 2), RaceBaba);
+  RaceBabaKijun = GoingFromLetter(LineBytes(lines[5], 3, 2), RaceBabaKijun);
   YosouBaba = RaceBaba;
   if (withGoing) RaceBaba = going;
 
@@ -358,9 +352,9 @@ void LoadRacePrediction(std::int32_t mode, bool withGoing) {
       std::set<std::string> expected;
       for (int i = 1; i <= std::min(RunnerCount, kMaxCardRows); ++i) {
         const int k = StrictField(lines[33], 3 + 3 * (i - 1), 3).value_or(0);
-        if (k >= 1 && k <= n) expected.insert(SameName(lines[33 + k]));
+        if (k >= 1 && k <= n) expected.insert(TrimNamePad(lines[33 + k]));
       }
-      for (int r = 1; r <= RunnerCount && sameRunners; ++r) sameRunners = expected.count(SameName(UmaNameArr[r])) > 0;
+      for (int r = 1; r <= RunnerCount && sameRunners; ++r) sameRunners = expected.count(TrimNamePad(UmaNameArr[r])) > 0;
       if (!sameRunners) {
         BlankRacePrediction(path, lines);
       } else {
@@ -378,7 +372,7 @@ void LoadRacePrediction(std::int32_t mode, bool withGoing) {
     }
   } else {
     for (int r = 1; r <= kMaxCardRows; ++r) {
-      UserShirushiArr[r] = Sub(lines[31], 4 + 2 * (r - 1), 2);
+      UserShirushiArr[r] = LineBytes(lines[31], 4 + 2 * (r - 1), 2);
       SetFlags(r, lines[31 + r]);
       YCommentArr[r] = lines[49 + r];
     }
@@ -397,7 +391,7 @@ void LoadRacePrediction(std::int32_t mode, bool withGoing) {
 
   if (ShirushiCount > 0) {
     for (int r = 1; r <= RunnerCount; ++r) {
-      if (Sub(lines[9], 1 + 5 * (r - 1), 5) != KishuCodeArr[r]) {
+      if (LineBytes(lines[9], 1 + 5 * (r - 1), 5) != KishuCodeArr[r]) {
         ShirushiCount = ShirushiMainCount = 0;
         resave = true;
         break;

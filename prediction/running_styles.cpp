@@ -15,19 +15,12 @@ namespace {
 constexpr int kCountedRuns = 3;  // a walk stops after this many counted runs
 constexpr char kNoExperience[] = "　";
 
-// Counted runs by style: 逃, 先, 好, 差, 追.
-using StyleCounts = std::array<std::int32_t, 5>;
-constexpr std::array<const char*, 5> kStyles = {"逃", "先", "好", "差", "追"};
+// Counted runs by style, in kRunningStyles order.
+using StyleCounts = std::array<std::int32_t, kKyakushitsuKinds>;
 
 // The style of past run slot of row by its corner positions and field size.
 std::string RunStyle(std::int32_t row, std::int32_t slot) {
   return GetKyakushitsu(GosouCorner[row][slot], GosouTousuu[row][slot]);
-}
-
-void Count(StyleCounts& counts, const std::string& style) {
-  for (std::size_t i = 0; i < kStyles.size(); ++i) {
-    if (style == kStyles[i]) ++counts[i];
-  }
 }
 
 bool Empty(const StyleCounts& counts) {
@@ -51,40 +44,46 @@ bool Disregarded(std::int32_t row, std::int32_t slot) {
   return DogaishiFlags[source][slot] != 0;
 }
 
-// Counts the styles of up to three runs of row on the race's surface that are
-// not disregarded, the most recent first; with topThree only the runs that
-// finished first to third.
-StyleCounts SurfaceRuns(std::int32_t row, bool topThree) {
+// Counts the styles of the first three runs of row that take (slot) accepts
+// and that give a style, the most recent first.
+template <class Take>
+StyleCounts CountRuns(std::int32_t row, Take take) {
   StyleCounts counts{};
   int counted = 0;
   for (std::int32_t slot = 1; slot <= kGosouRuns && counted < kCountedRuns; ++slot) {
-    if (GosouKeibajou[row][slot].empty() || GosouShibaDa[row][slot] != RaceShibaDa) continue;
-    if (topThree) {
-      const std::int32_t place = ValInt(GosouChakujun[row][slot]);
-      if (place < 1 || place > 3) continue;
-    }
-    if (Disregarded(row, slot)) continue;
-    const std::string style = RunStyle(row, slot);
-    if (style.empty()) continue;
-    Count(counts, style);
+    if (GosouKeibajou[row][slot].empty() || !take(slot)) continue;
+    const int style = RunningStyleIndex(RunStyle(row, slot));
+    if (style < 0) continue;
+    ++counts[style];
     ++counted;
   }
   return counts;
 }
 
+// The runs of row on the race's surface that are not disregarded; with
+// topThree only the runs that finished first to third.
+StyleCounts SurfaceRuns(std::int32_t row, bool topThree) {
+  return CountRuns(row, [&](std::int32_t slot) {
+    if (GosouShibaDa[row][slot] != RaceShibaDa) return false;
+    if (topThree) {
+      const std::int32_t place = ValInt(GosouChakujun[row][slot]);
+      if (place < 1 || place > 3) return false;
+    }
+    return !Disregarded(row, slot);
+  });
+}
+
 }  // namespace
 
-std::string GetRunningStyle(std::int32_t row) {
-  StyleCounts counts{};
-  int counted = 0;
-  for (std::int32_t slot = 1; slot <= kGosouRuns && counted < kCountedRuns; ++slot) {
-    if (GosouKeibajou[row][slot].empty()) continue;
-    const std::string style = RunStyle(row, slot);
-    if (style.empty()) continue;
-    Count(counts, style);
-    ++counted;
+int RunningStyleIndex(const std::string& style) {
+  for (std::size_t i = 0; i < kRunningStyles.size(); ++i) {
+    if (style == kRunningStyles[i]) return static_cast<int>(i);
   }
-  return MajorityStyle(counts);
+  return -1;
+}
+
+std::string GetRunningStyle(std::int32_t row) {
+  return MajorityStyle(CountRuns(row, [](std::int32_t) { return true; }));
 }
 
 void DetermineRunningStyles() {

@@ -3,12 +3,20 @@
 // the race card (racecard/race_card_state.h).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
 #include "racecard/race_card_state.h"
+#include "settings_editor/yosou_settei.h"
 
 namespace tavrin {
+
+// The styles in the order of every style table (Kyakushitsu).
+inline constexpr std::array<const char*, kKyakushitsuKinds> kRunningStyles = {"逃", "先", "好", "差", "追"};
+
+// The place of style in kRunningStyles; -1 for any other text.
+int RunningStyleIndex(const std::string& style);
 
 // Front-running experience per row: "逃" or "先" when a past run shows that
 // style while the row's own style differs, otherwise "　".

@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
 #include "core/folders.h"
 #include "core/settings.h"
 #include "prediction/prediction_state.h"
@@ -18,10 +17,7 @@
 #include "settings_editor/yosou_settei.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
-#include "tests/sys/fixtures.h"
-#include "ui/application.h"
-#include "ui/controls.h"
-#include "ui/headless/headless_host.h"
+#include "tests/settings_editor/setting_folder_fixture.h"
 #include "ui/testing.h"
 
 namespace tavrin {
@@ -46,36 +42,17 @@ YosouSettei UserSetting() {
   return s;
 }
 
-// Two user settings in the table; a program folder; the headless host.
-class SelectedSettingTest : public ::testing::Test {
+// Two user settings in the table.
+class SelectedSettingTest : public test::SettingFolderTest {
  protected:
   void SetUp() override {
-    ResetProgramState();
-    ui::Init(host);
-    YosouDir = dir.Path("Yosou");
+    SettingFolderTest::SetUp();
     YosouSetteiCount = 2;
     YosouSetteiName[1] = "逃げ重視    ";
     YosouSetteiName[2] = "差し重視    ";
   }
-  void TearDown() override {
-    ui::Shutdown();
-    ResetProgramState();
-  }
 
   std::string PathOf(int number) const { return YosouSetteiFilePath(YosouSetteiName[number]); }
-
-  // Answers the next error box with OK, keeping its lines in errorLines.
-  void AnswerErrorBox(ut::ModalScript& script) {
-    script.Then("TMessageForm", [this](ui::TForm& form) {
-      for (int i = 1; auto* label = form.Find<ui::TLabel>("Line" + std::to_string(i)); ++i)
-        errorLines.push_back(label->Caption);
-      ut::Click(*form.Find<ui::TButton>("OKBtn"));
-    });
-  }
-
-  ui::HeadlessHost host;
-  sys::test::TempDir dir;
-  std::vector<std::string> errorLines;
 };
 
 TEST_F(SelectedSettingTest, StandardSettingIsLoadedWithoutTouchingAFile) {

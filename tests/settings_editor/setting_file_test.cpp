@@ -8,15 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
-#include "core/folders.h"
 #include "settings_editor/standard_setting.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
-#include "tests/sys/fixtures.h"
-#include "ui/application.h"
-#include "ui/controls.h"
-#include "ui/headless/headless_host.h"
+#include "tests/settings_editor/setting_folder_fixture.h"
 #include "ui/testing.h"
 
 namespace tavrin {
@@ -183,32 +178,7 @@ TEST(SettingFile, FieldsLandAtTheirPositions) {
   }
 }
 
-// A program folder and the headless host for the error boxes.
-class SettingFileTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    ResetProgramState();
-    ui::Init(host);
-    YosouDir = dir.Path("Yosou");
-  }
-  void TearDown() override {
-    ui::Shutdown();
-    ResetProgramState();
-  }
-
-  // Answers the next error box with OK, keeping its lines in errorLines.
-  void AnswerErrorBox(ut::ModalScript& script) {
-    script.Then("TMessageForm", [this](ui::TForm& form) {
-      for (int i = 1; auto* label = form.Find<ui::TLabel>("Line" + std::to_string(i)); ++i)
-        errorLines.push_back(label->Caption);
-      ut::Click(*form.Find<ui::TButton>("OKBtn"));
-    });
-  }
-
-  ui::HeadlessHost host;
-  sys::test::TempDir dir;
-  std::vector<std::string> errorLines;
-};
+class SettingFileTest : public test::SettingFolderTest {};
 
 TEST_F(SettingFileTest, WrittenFileReadsBackAndWritesTheSameBytes) {
   const YosouSettei setting = Varied();
