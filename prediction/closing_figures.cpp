@@ -16,14 +16,6 @@ constexpr char kGradeA[] = "Ａ";
 constexpr char kGradeB[] = "Ｂ";
 constexpr char kGradeC[] = "Ｃ";
 
-// Position at corner 1..4 from the corner text (two characters a corner);
-// 0 when the text has no such corner.
-std::int32_t CornerPosition(const std::string& corners, std::int32_t corner) {
-  const std::size_t at = static_cast<std::size_t>(corner - 1) * 2;
-  if (at + 2 > corners.size()) return 0;
-  return ValInt(corners.substr(at, 2));
-}
-
 // Field bucket of a number of starters.
 std::int32_t FieldBucket(std::int32_t starters) {
   if (starters >= 1 && starters <= 6) return 4;

@@ -19,6 +19,7 @@
 #include "prediction/prediction_state.h"
 #include "prediction/race_prediction.h"
 #include "prediction/reference_rates.h"
+#include "prediction/standard_time_day.h"
 #include "racecard/race_card_state.h"
 #include "store/race_index_entries.h"
 #include "store/record.h"
@@ -55,8 +56,7 @@ Run RunOfPastRace(std::int32_t row, std::int32_t race) {
   run.finish = ValInt(GosouChakujun[row][race]);
   run.time = ValInt(GosouTime[row][race]);
   run.last3f = ValInt(GosouAgari[row][race]);
-  const std::string& corners = GosouCorner[row][race];
-  run.corner4 = corners.size() >= 8 ? ValInt(corners.substr(6, 2)) : 0;
+  run.corner4 = CornerPosition(GosouCorner[row][race], 4);
   return run;
 }
 
@@ -66,15 +66,10 @@ bool PassesRunGate(const Run& run) {
   return run.finish > 0 && (run.finish <= 5 || (run.finish <= 9 && run.finish <= run.corner4));
 }
 
-bool Disregarded(std::int32_t row, std::int32_t race) {
-  const std::int32_t cardRow = CardOrder[row];
-  return cardRow >= 1 && cardRow <= kMaxNominees && DogaishiFlags[cardRow][race] != 0;
-}
-
 // Card row k disregards the past race of raceKey.
 bool DisregardsRace(std::int32_t k, std::string_view raceKey) {
   for (std::int32_t m = 1; m <= kGosouRuns; ++m) {
-    if (Disregarded(k, m) && GosouRaceKey[k][m] == raceKey) return true;
+    if (RunDisregarded(k, m) && GosouRaceKey[k][m] == raceKey) return true;
   }
   return false;
 }
@@ -232,7 +227,7 @@ void CompareNeighbours(const PastRace& past) {
   for (std::int32_t k = 1; k <= n; ++k) {
     if (k == i) continue;
     for (std::int32_t m = 1; m <= kGosouRuns; ++m) {
-      if (GosouKeibajou[k][m].empty() || Disregarded(k, m)) continue;
+      if (GosouKeibajou[k][m].empty() || RunDisregarded(k, m)) continue;
       if (GosouHiduke[k][m] == GosouHiduke[i][j] && GosouRaceNum[k][m] == GosouRaceNum[i][j]) continue;
       if (GosouKyori[k][m] != GosouKyori[i][j]) continue;
       if (std::find(keys.begin(), keys.end(), ComparableKey(k, m)) == keys.end()) continue;
@@ -307,20 +302,16 @@ void CompareInPastRace(std::int32_t i, std::int32_t j, std::int32_t mode, bool c
 // its evidence.
 void CollectPastRace(std::int32_t i, std::int32_t j, std::int32_t mode, ReferenceCounts& counts) {
   WaitPump();
-  if (GosouKeibajou[i][j].empty() || Disregarded(i, j)) return;
+  if (GosouKeibajou[i][j].empty() || RunDisregarded(i, j)) return;
   const std::string& jyoCD = GosouJyoCD[i][j];
   const bool central = jyoCD >= "01" && jyoCD <= "10";
-  ++counts.runs;
-  ++counts.finalRuns;
-  if (central) {
-    ++counts.centralRuns;
-    ++counts.centralFinalRuns;
-  }
   bool final = true;
   CompareInPastRace(i, j, mode, central, final);
-  if (!final) {
-    --counts.finalRuns;
-    if (central) --counts.centralFinalRuns;
+  ++counts.runs;
+  if (central) ++counts.centralRuns;
+  if (final) {
+    ++counts.finalRuns;
+    if (central) ++counts.centralFinalRuns;
   }
 }
 
@@ -329,8 +320,7 @@ void CollectPastRace(std::int32_t i, std::int32_t j, std::int32_t mode, Referenc
 std::string ShiftedComparableKey(std::int32_t row, std::int32_t race, std::int32_t months) {
   const std::string& name = GosouKeibajou[row][race];
   std::string course = name.substr(0, std::min<std::size_t>(2, name.size()));
-  const std::string& track = GosouTrackCD[row][race];
-  if (track == "11" || track == "14" || track == "15" || track == "17" || track == "20" || track == "21") {
+  if (TrackVariant(GosouTrackCD[row][race]) == KijunVariant::kInner) {
     if (course == "京") course = "都";
     else if (course == "新") course = "潟";
     else if (course == "阪") course = "神";

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/text_routines.h"
+#include "prediction/prediction_state.h"
+
 namespace tavrin {
 
 namespace {
@@ -51,6 +54,17 @@ std::int32_t AddOpponent(const std::string& horseId) {
     ForEachPointColumn(row, [size](PointColumn& column) { column.resize(size, 0); });
   }
   return OppCount;
+}
+
+bool RunDisregarded(std::int32_t row, std::int32_t race) {
+  const std::int32_t nominee = CardOrder[row];
+  return nominee >= 1 && nominee <= kMaxNominees && DogaishiFlags[nominee][race] != 0;
+}
+
+std::int32_t CornerPosition(const std::string& corners, std::int32_t corner) {
+  const std::size_t at = static_cast<std::size_t>(corner - 1) * 2;
+  if (at + 2 > corners.size()) return 0;
+  return ValInt(corners.substr(at, 2));
 }
 
 void ResetIndexState() {

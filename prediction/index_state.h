@@ -66,6 +66,16 @@ std::int32_t FindOpponent(const std::string& horseId);
 // table when it is not in the list yet.
 std::int32_t AddOpponent(const std::string& horseId);
 
+// Past race `race` of card row `row` is disregarded by the user
+// (DogaishiFlags of the row's nominee); a row whose nominee lies outside the
+// nominee table disregards nothing.
+bool RunDisregarded(std::int32_t row, std::int32_t race);
+
+// The position at corner 1..4 from a past run's corner text (GosouCorner,
+// two characters a corner); 0 when the text does not reach that corner.
+// REQUIRES: corner >= 1.
+std::int32_t CornerPosition(const std::string& corners, std::int32_t corner);
+
 // Empties the opponent list and every table of this header.
 void ResetIndexState();
 

@@ -25,15 +25,8 @@ constexpr char kGradeA[] = "Ａ";
 
 std::int32_t CardRows() { return std::clamp(RunnerCount, 0, kMaxCardRows); }
 
-// Past race j of row i is left out by the user.
-bool Disregarded(std::int32_t i, std::int32_t j) {
-  const std::int32_t source = CardOrder[i];
-  if (source < 1 || source > kMaxNominees) return false;
-  return DogaishiFlags[source][j] != 0;
-}
-
 // Past race j of row i exists and is not left out.
-bool Counted(std::int32_t i, std::int32_t j) { return !GosouKeibajou[i][j].empty() && !Disregarded(i, j); }
+bool Counted(std::int32_t i, std::int32_t j) { return !GosouKeibajou[i][j].empty() && !RunDisregarded(i, j); }
 
 bool SameSurface(std::int32_t i, std::int32_t j) { return GosouShibaDa[i][j] == RaceShibaDa; }
 
@@ -50,9 +43,7 @@ bool PoorRun(std::int32_t i, std::int32_t j) {
   const std::int32_t finish = ValInt(GosouChakujun[i][j]);
   if (finish >= 10) return true;
   if (finish < 6) return false;
-  const std::string& corners = GosouCorner[i][j];
-  const std::int32_t fourth = corners.size() >= 8 ? ValInt(corners.substr(6, 2)) : 0;
-  return fourth < finish;
+  return CornerPosition(GosouCorner[i][j], 4) < finish;
 }
 
 // The best figure of a row's eligible past races and the race that stands
@@ -98,6 +89,43 @@ std::int32_t FindSecond(std::int32_t i, const GosouTable<std::int32_t>& figures,
 
 // Trunc((a + b) / 2 + 0.5) for figures of 0 or more.
 std::int32_t RoundedMean(std::int32_t a, std::int32_t b) { return (a + b + 1) / 2; }
+
+// The best eligible figure of a row and its second.
+struct TopTwo {
+  Best best;
+  std::int32_t second = 0;
+};
+
+// The best and second speed or leading figure of the eligible races; the
+// best stands in for no second.
+template <class Eligible>
+TopTwo TopTwoFigures(std::int32_t i, const GosouTable<std::int32_t>& figures, Eligible eligible,
+                     const GosouTable<std::int32_t>* ties = nullptr) {
+  TopTwo top;
+  top.best = FindBest(i, figures, eligible, ties);
+  top.second = FindSecond(i, figures, eligible, top.best.firstRace, 0);
+  if (top.second == 0) top.second = top.best.value;
+  return top;
+}
+
+// The best and second closing figure of the eligible races: a race counts
+// with a figure other than 500, for the second also a poor run once the best
+// is above 500. No best reads as 500, no second as the best.
+template <class Eligible>
+TopTwo ClosingTopTwo(std::int32_t i, Eligible eligible, const GosouTable<std::int32_t>* ties = nullptr) {
+  TopTwo top;
+  top.best = FindBest(
+      i, GosouSueShisu, [&](std::int32_t j) { return eligible(j) && GosouSueShisu[i][j] != kNoClosing; }, ties);
+  top.second = FindSecond(
+      i, GosouSueShisu,
+      [&](std::int32_t j) {
+        return eligible(j) && (GosouSueShisu[i][j] != kNoClosing || (top.best.value > kNoClosing && PoorRun(i, j)));
+      },
+      top.best.firstRace, kNoClosing);
+  if (top.best.value == 0) top.best.value = kNoClosing;
+  if (top.second == 0) top.second = top.best.value;
+  return top;
+}
 
 // The closing index from its best and second figure: 500 without a best,
 // and a mean of exactly 500 becomes 501.
@@ -231,33 +259,16 @@ void AggregateIndices() {
     };
 
     // Closing figures on the race's surface in the wide window.
-    const Best sueBest1 = FindBest(
-        i, GosouSueShisu, [&](std::int32_t j) { return surfaceWide(j) && GosouSueShisu[i][j] != kNoClosing; },
-        &GosouSPShisu);
-    SueBest1Arr[i] = sueBest1.value;
-    sueBest1Race[i] = sueBest1.race;
-    SueBest2Arr[i] = FindSecond(
-        i, GosouSueShisu,
-        [&](std::int32_t j) {
-          return surfaceWide(j) && (GosouSueShisu[i][j] != kNoClosing || (sueBest1.value > kNoClosing && PoorRun(i, j)));
-        },
-        sueBest1.firstRace, kNoClosing);
-    if (SueBest1Arr[i] == 0) SueBest1Arr[i] = kNoClosing;
-    if (SueBest2Arr[i] == 0) SueBest2Arr[i] = SueBest1Arr[i];
+    const TopTwo sueBest = ClosingTopTwo(i, surfaceWide, &GosouSPShisu);
+    SueBest1Arr[i] = sueBest.best.value;
+    SueBest2Arr[i] = sueBest.second;
+    sueBest1Race[i] = sueBest.best.race;
 
     // Closing figures over all runs; disregarded runs are left out here too.
-    const Best sueAll1 =
-        FindBest(i, GosouSueShisu, [&](std::int32_t j) { return kept(j) && GosouSueShisu[i][j] != kNoClosing; });
-    SueAll1Arr[i] = sueAll1.value;
-    sueAll1Race[i] = sueAll1.race;
-    SueAll2Arr[i] = FindSecond(
-        i, GosouSueShisu,
-        [&](std::int32_t j) {
-          return kept(j) && (GosouSueShisu[i][j] != kNoClosing || (sueAll1.value > kNoClosing && PoorRun(i, j)));
-        },
-        sueAll1.firstRace, kNoClosing);
-    if (SueAll1Arr[i] == 0) SueAll1Arr[i] = kNoClosing;
-    if (SueAll2Arr[i] == 0) SueAll2Arr[i] = SueAll1Arr[i];
+    const TopTwo sueAll = ClosingTopTwo(i, kept);
+    SueAll1Arr[i] = sueAll.best.value;
+    SueAll2Arr[i] = sueAll.second;
+    sueAll1Race[i] = sueAll.best.race;
 
     MaeSueShisuArr[i] = surfaceWide(1) ? GosouSueShisu[i][1] : kNoClosing;
   }
@@ -268,34 +279,23 @@ void AggregateIndices() {
     const auto kept = [i](std::int32_t j) { return Counted(i, j); };
 
     // Speed figures on the race's surface in the wide window.
-    const Best bestSP = FindBest(
-        i, GosouSPShisu,
-        [&](std::int32_t j) {
-          return SameSurface(i, j) && InWideWindow(i, j) && GosouSPShisu[i][j] != 0 && kept(j);
-        },
-        &GosouSueShisu);
-    std::int32_t second = FindSecond(
-        i, GosouSPShisu,
-        [&](std::int32_t j) {
-          return SameSurface(i, j) && InWideWindow(i, j) && GosouSPShisu[i][j] != 0 && kept(j);
-        },
-        bestSP.firstRace, 0);
-    if (second == 0) second = bestSP.value;
-    SPShisuArr[i] = RoundedMean(bestSP.value, second);
-    BestSPShisuArr[i] = bestSP.value;
-    SP2ShisuArr[i] = second;
-    bestSPRace[i] = bestSP.race;
+    const auto surfaceSpeed = [&](std::int32_t j) {
+      return SameSurface(i, j) && InWideWindow(i, j) && GosouSPShisu[i][j] != 0 && kept(j);
+    };
+    const TopTwo sp = TopTwoFigures(i, GosouSPShisu, surfaceSpeed, &GosouSueShisu);
+    SPShisuArr[i] = RoundedMean(sp.best.value, sp.second);
+    BestSPShisuArr[i] = sp.best.value;
+    SP2ShisuArr[i] = sp.second;
+    bestSPRace[i] = sp.best.race;
 
     MaeSPShisuArr[i] = SameSurface(i, 1) && kept(1) ? GosouSPShisu[i][1] : 0;
 
     // Speed figures over all runs.
     const auto anySpeed = [&](std::int32_t j) { return GosouSPShisu[i][j] != 0 && kept(j); };
-    const Best souSP = FindBest(i, GosouSPShisu, anySpeed);
-    second = FindSecond(i, GosouSPShisu, anySpeed, souSP.firstRace, 0);
-    if (second == 0) second = souSP.value;
-    SouSPShisuArr[i] = RoundedMean(souSP.value, second);
-    souSPBest[i] = souSP.value;
-    souSPRace[i] = souSP.race;
+    const TopTwo souSP = TopTwoFigures(i, GosouSPShisu, anySpeed);
+    SouSPShisuArr[i] = RoundedMean(souSP.best.value, souSP.second);
+    souSPBest[i] = souSP.best.value;
+    souSPRace[i] = souSP.best.race;
 
     // Ａ-graded runs in the plain window.
     const auto gradedA = [&](std::int32_t j) {
@@ -316,17 +316,13 @@ void AggregateIndices() {
     const auto surfaceLeading = [&](std::int32_t j) {
       return SameSurface(i, j) && GosouSenkouShisu[i][j] != 0 && kept(j);
     };
-    const Best senkou = FindBest(i, GosouSenkouShisu, surfaceLeading);
-    second = FindSecond(i, GosouSenkouShisu, surfaceLeading, senkou.firstRace, 0);
-    if (second == 0) second = senkou.value;
-    SenkouShisuArr[i] = RoundedMean(senkou.value, second);
-    BestSenkouShisuArr[i] = senkou.value;
+    const TopTwo senkou = TopTwoFigures(i, GosouSenkouShisu, surfaceLeading);
+    SenkouShisuArr[i] = RoundedMean(senkou.best.value, senkou.second);
+    BestSenkouShisuArr[i] = senkou.best.value;
 
     const auto anyLeading = [&](std::int32_t j) { return GosouSenkouShisu[i][j] != 0; };
-    const Best souSenkou = FindBest(i, GosouSenkouShisu, anyLeading);
-    second = FindSecond(i, GosouSenkouShisu, anyLeading, souSenkou.firstRace, 0);
-    if (second == 0) second = souSenkou.value;
-    SouSenkouShisuArr[i] = RoundedMean(souSenkou.value, second);
+    const TopTwo souSenkou = TopTwoFigures(i, GosouSenkouShisu, anyLeading);
+    SouSenkouShisuArr[i] = RoundedMean(souSenkou.best.value, souSenkou.second);
   }
 
   // Power: the ranks of the Ａ-graded closing and speed values among all

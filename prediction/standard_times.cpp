@@ -78,15 +78,37 @@ std::int32_t WholeColumn(const KijunTimeTable& table, int surface, int going) {
   return column.Tenths();
 }
 
+// The first going column with data, by columnOf(going), adjusted to the
+// asked going; 0 when none.
+template <class ColumnOf>
+std::int32_t OtherGoingColumn(ColumnOf columnOf, int surface, int going) {
+  std::int32_t result = 0;
+  for (int column = 0; column < kKijunGoings && result == 0; ++column) {
+    if (const std::int32_t value = columnOf(column); value > 0) result = value + kGoingAdjust[surface][column][going];
+  }
+  return result;
+}
+
 bool IsInnerCourse(std::string_view jyoCD) { return jyoCD == "04" || jyoCD == "08" || jyoCD == "09"; }
+
+// Adds the line of day to table when it has none, there is room for it and
+// the day's results are final. True when it was added.
+bool AddKijunTimeDay(KijunTimeTable& table, const std::string& day, const std::string& jyoCD,
+                     KijunVariant variant) {
+  if (FindKijunTimeLine(table, day) != nullptr || table.days.size() >= kMaxKijunDays) return false;
+  const std::optional<KijunTimeDay> computed = ComputeKijunTimeDay(day, jyoCD, variant);
+  if (!computed) return false;
+  table.days.push_back(MakeKijunTimeLine(day, *computed));
+  return true;
+}
 
 // Adds the days of the meeting around date that have become final: earlier
 // days until day N − 1 of the meeting has N − 1 days before it, later ones up
-// to the eighth day but not past today. True when a line was added.
-bool FillKijunTimeMeeting(const std::string& date, const std::string& jyoCD, const std::string& kaiji,
+// to the eighth day but not past today.
+void FillKijunTimeMeeting(const std::string& date, const std::string& jyoCD, const std::string& kaiji,
                           KijunVariant variant, KijunTimeTable& table) {
   const KijunTimeLine* own = FindKijunTimeLine(table, date);
-  if (own == nullptr) return false;
+  if (own == nullptr) return;
   const std::int32_t n = own->nichiji;
   std::int32_t before = 0;
   std::int32_t after = 0;
@@ -94,31 +116,19 @@ bool FillKijunTimeMeeting(const std::string& date, const std::string& jyoCD, con
     if (line.nichiji < n) ++before;
     if (line.nichiji > n) ++after;
   }
-  bool added = false;
-  // Adds the line of day when it has none and its results are final.
-  auto addDay = [&](const std::string& day) {
-    if (FindKijunTimeLine(table, day) != nullptr || table.days.size() >= kMaxKijunDays) return false;
-    const std::optional<KijunTimeDay> computed = ComputeKijunTimeDay(day, jyoCD, variant);
-    if (!computed) return false;
-    table.days.push_back(MakeKijunTimeLine(day, *computed));
-    added = true;
-    return true;
-  };
-
   std::string day = date;
   for (std::size_t step = 0; step < kMaxKijunDays && before < n - 1; ++step) {
     day = FindPrevRaceDay(day, jyoCD, kaiji);
     if (day.empty()) break;
-    if (addDay(day)) ++before;
+    if (AddKijunTimeDay(table, day, jyoCD, variant)) ++before;
   }
   day = date;
   for (std::size_t step = 0; step < kMaxKijunDays && kMeetingDays - n > after; ++step) {
     if (day >= TodayStr) break;
     day = FindNextRaceDay(day, jyoCD, kaiji, false);
     if (day.empty()) break;
-    if (addDay(day)) ++after;
+    if (AddKijunTimeDay(table, day, jyoCD, variant)) ++after;
   }
-  return added;
 }
 
 // The meeting's table with the lines of its final days: loaded from its
@@ -131,24 +141,17 @@ KijunTimeTable LoadKijunTimeTable(const std::string& date, const std::string& jy
   if (path.empty()) return table;
   const KijunFileRead read = ReadKijunTimeTable(path, table);
   if (read == KijunFileRead::kFailed) return table;
-  bool added = false;
+  const std::size_t stored = table.days.size();
   if (read == KijunFileRead::kLoaded) {
-    if (FindKijunTimeLine(table, date) == nullptr && table.days.size() < kMaxKijunDays) {
-      if (const std::optional<KijunTimeDay> day = ComputeKijunTimeDay(date, jyoCD, variant)) {
-        table.days.push_back(MakeKijunTimeLine(date, *day));
-        added = true;
-      }
-    }
-    added = FillKijunTimeMeeting(date, jyoCD, kaiji, variant, table) || added;
-  } else if (const std::optional<KijunTimeDay> day = ComputeKijunTimeDay(date, jyoCD, variant)) {
-    // A new table: the meeting's final days are computed under the busy window.
+    AddKijunTimeDay(table, date, jyoCD, variant);
+    FillKijunTimeMeeting(date, jyoCD, kaiji, variant, table);
+  } else if (AddKijunTimeDay(table, date, jyoCD, variant)) {
+    // A new table: the meeting's other final days are computed under the busy window.
     BeginWait(kMessage);
-    table.days.push_back(MakeKijunTimeLine(date, *day));
     FillKijunTimeMeeting(date, jyoCD, kaiji, variant, table);
     EndWait();
-    added = true;
   }
-  if (added || table.changed) {
+  if (table.days.size() > stored || table.changed) {
     WaitPump();
     WriteKijunTimeTable(path, table);
   }
@@ -194,9 +197,8 @@ std::int32_t GetPrevMeetingStandardTime(const std::string& date, const std::stri
     lastYear = dayYear;
     lastKaiji = dayKaiji;
     std::int32_t result = WholeColumn(table, surface, going);
-    for (int column = 0; column < kKijunGoings && result == 0; ++column) {
-      const std::int32_t value = WholeColumn(table, surface, column);
-      if (value > 0) result = value + kGoingAdjust[surface][column][going];
+    if (result == 0) {
+      result = OtherGoingColumn([&](int column) { return WholeColumn(table, surface, column); }, surface, going);
     }
     if (result > 0) return result;
   }
@@ -224,16 +226,10 @@ std::int32_t GetDayStandardTime(const std::string& date, const std::string& jyoC
   }
   // Another going's column, the day and its neighbours first, adjusted.
   if (result == 0) {
-    for (int column = 0; column < kKijunGoings && result == 0; ++column) {
-      if (const std::int32_t value = NearColumn(table, date, surface, column); value > 0) {
-        result = value + kGoingAdjust[surface][column][going];
-      }
-    }
-    for (int column = 0; column < kKijunGoings && result == 0; ++column) {
-      if (const std::int32_t value = OlderColumn(table, date, surface, column); value > 0) {
-        result = value + kGoingAdjust[surface][column][going];
-      }
-    }
+    result = OtherGoingColumn([&](int column) { return NearColumn(table, date, surface, column); }, surface, going);
+  }
+  if (result == 0) {
+    result = OtherGoingColumn([&](int column) { return OlderColumn(table, date, surface, column); }, surface, going);
   }
   if (result == 0) {
     result = GetPrevMeetingStandardTime(date, jyoCD, kaiji, surface, going, variant);
