@@ -34,14 +34,6 @@ std::optional<int> HoveredRunner() {
   return u;
 }
 
-// After an opener: the marked past races go back to their colours.
-void ClearMarkingAfterOpen() {
-  if (!GosouMarked) return;
-  ClearMarkedCells();
-  RepaintGosouCells();
-  RepaintMainForm();
-}
-
 // The panes the horse window shows now; empty ones without a history.
 UmaHistEntry CurrentUmaEntry() {
   if (UmaHistPos < 1 || UmaHistPos > kHistoryDepth) return UmaHistEntry{};
@@ -71,7 +63,7 @@ void OpenCardKishuWindow() {
     else
       ShowKishu(code, KishuPaneCode[1], RaceHiduke);
   }
-  ClearMarkingAfterOpen();
+  ClearMarkingAndRepaint();
 }
 
 void OpenCardChouWindow() {
@@ -83,14 +75,14 @@ void OpenCardChouWindow() {
     ShowChou(ChouPaneCode[1], ChouPaneCode[2], RaceHiduke);
   else
     ShowChou(code, ChouPaneCode[1], RaceHiduke);
-  ClearMarkingAfterOpen();
+  ClearMarkingAndRepaint();
 }
 
 void OpenHoveredUmaWindow() {
   const std::optional<int> u = HoveredRunner();
   if (!u) return;
   OpenCardUmaWindow(*u);
-  ClearMarkingAfterOpen();
+  ClearMarkingAndRepaint();
 }
 
 void OpenCardUmaWindow(int u) {

@@ -7,8 +7,8 @@
 #include "racecard_view/card_hover_state.h"
 #include "racecard_view/gosou_page.h"
 #include "racecard_view/micro_boxes.h"
+#include "racecard_view/page_cells.h"
 #include "racecard_view/page_layout.h"
-#include "racecard_view/yosou_page.h"
 #include "ui/pictures.h"
 #include "ui/types.h"
 
@@ -22,21 +22,12 @@ int KeptRow(int row) {
 }
 
 void ShowHandCursor() {
-  if (ui::TImage* image = HoverImage()) image->Cursor = ui::crHandPoint;
+  if (ui::TImage* image = TargetImage()) image->Cursor = ui::crHandPoint;
 }
 
 }  // namespace
 
-ui::TImage* HoverImage() {
-  if (PaintTargetImg) return PaintTargetImg;
-  if (MainForm && MainForm->GosouPage) return &MainForm->GosouPage->GosouImg;
-  return nullptr;
-}
-
-bool PredictionPageIsTarget() {
-  return PaintTargetImg && MainForm && MainForm->YosouPage &&
-         PaintTargetImg == &MainForm->YosouPage->YosouImg;
-}
+bool PredictionPageIsTarget() { return PaintTargetImg && PaintTargetImg == YosouImage(); }
 
 void RepaintMainForm() {
   if (MainForm) MainForm->Repaint();

@@ -5,10 +5,6 @@
 // and column kind. The prediction and index pages call them too.
 #pragma once
 
-namespace ui {
-class TImage;
-}
-
 namespace tavrin {
 
 // A past-race cell at (MouseX, MouseY) of the past-race columns: HoverCol
@@ -24,9 +20,6 @@ void HoverRunnerRecord();
 // only clears the boxes).
 void HoverHorseName();
 
-// The image the painters draw on (PaintTargetImg; the past-five-runs image
-// until a page sets it). Null without a main window.
-ui::TImage* HoverImage();
 // PaintTargetImg is the prediction page's image: its rows show the runners
 // in YosouRowOrder.
 bool PredictionPageIsTarget();

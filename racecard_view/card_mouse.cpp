@@ -9,6 +9,7 @@
 #include "racecard_view/card_hover_state.h"
 #include "racecard_view/gosou_page.h"
 #include "racecard_view/micro_boxes.h"
+#include "racecard_view/page_cells.h"
 #include "racecard_view/page_layout.h"
 #include "racecard_view/past_race_marking.h"
 #include "ui/pictures.h"
@@ -24,10 +25,6 @@ bool InRows(const PagePanel& panel, int width, int x, int y) {
 
 bool InPastRaces(int x, int y) { return InRows(SeisekiPnl, kSeisekiWidth, x, y); }
 
-ui::TImage* GosouImage() {
-  return MainForm && MainForm->GosouPage ? &MainForm->GosouPage->GosouImg : nullptr;
-}
-
 void SetGosouCursor(ui::TCursor cursor) {
   if (ui::TImage* image = GosouImage()) image->Cursor = cursor;
 }
@@ -36,10 +33,7 @@ void SetGosouCursor(ui::TCursor cursor) {
 // cells ends the marking of past races.
 void ClickOutsideCells() {
   if (MainForm) FocusIfVisible(MainForm->MainPage);
-  if (!GosouMarked) return;
-  ClearMarkedCells();
-  RepaintGosouCells();
-  RepaintMainForm();
+  ClearMarkingAndRepaint();
 }
 
 }  // namespace
@@ -100,7 +94,7 @@ void ZensouMidashiPnlMouseDown(ui::TMouseButton button) {
 void FormClick() { ClickOutsideCells(); }
 
 void ShoukinPnlMouseMove() {
-  if (!CardOpen || !UIReady || MicroRaceShown || HoverImage() != GosouImage()) return;
+  if (!CardOpen || !UIReady || MicroRaceShown || TargetImage() != GosouImage()) return;
   if (SelUma > 0) ClearRowHighlight();
   ShowMicroRace();
   RepaintMainForm();

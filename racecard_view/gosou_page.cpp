@@ -19,7 +19,6 @@ namespace tavrin {
 namespace {
 
 constexpr ui::TColor kHeadingColor = ui::RGB(176, 192, 255);
-constexpr ui::TColor kNoteBrown = ui::RGB(128, 64, 0);
 
 void PlaceHeading(ui::TPanel& panel, int left, int width, const char* caption) {
   panel.SetBounds(left, 0, width, kHeaderHeight);
@@ -93,6 +92,24 @@ std::string RotationCellText(const std::string& rotation) {
   return ToHankaku(rotation.substr(0, 4)) + rotation.substr(4);
 }
 
+std::string CornerText(const std::string& corner, const char* sep) {
+  std::string c = corner;
+  c.resize(8, ' ');
+  const std::string c2 = c.substr(2, 2), c3 = c.substr(4, 2), c4 = c.substr(6, 2);
+  if (c.substr(2) == "      ") return "";
+  return (c2 == "  " ? "   " : c2 + sep) + c3 + sep + c4;
+}
+
+std::string RaceTimeText(const std::string& time, const char* minSep, const char* secSep) {
+  if (time.size() != 4) return "";
+  return time.substr(0, 1) + minSep + time.substr(1, 2) + secSep + time.substr(3, 1);
+}
+
+std::string AgariText(const std::string& agari, const char* sep) {
+  if (ValInt(agari) == 0 || agari.size() != 3) return "";
+  return agari.substr(0, 2) + sep + agari.substr(2);
+}
+
 GosouCellTexts MakeGosouCellTexts(int row, int race, int mode) {
   GosouCellTexts texts;
   if (row < 1 || row > kMaxCardRows || race < 1 || race > kGosouRuns) return texts;
@@ -136,16 +153,9 @@ GosouCellTexts MakeGosouCellTexts(int row, int race, int mode) {
     texts.jouken = GosouClassText(GosouClass[row][race], hiduke);
     return texts;
   }
-  std::string corner = GosouCorner[row][race];
-  corner.resize(8, ' ');
-  const std::string c2 = corner.substr(2, 2), c3 = corner.substr(4, 2), c4 = corner.substr(6, 2);
-  if (corner.substr(2) != "      ")
-    texts.ichi = (c2 == "  " ? "   " : c2 + ".") + c3 + "." + c4;
-  const std::string& time = GosouTime[row][race];
-  if (official != 0 && time.size() == 4)
-    texts.time = time.substr(0, 1) + "." + time.substr(1, 2) + "." + time.substr(3, 1);
-  const std::string& agari = GosouAgari[row][race];
-  if (ValInt(agari) != 0 && agari.size() == 3) texts.agari = agari.substr(0, 2) + "." + agari.substr(2);
+  texts.ichi = CornerText(GosouCorner[row][race], ".");
+  if (official != 0) texts.time = RaceTimeText(GosouTime[row][race], ".", ".");
+  texts.agari = AgariText(GosouAgari[row][race], ".");
   return texts;
 }
 
@@ -186,7 +196,7 @@ void PaintYosouMarkCell(int row) {
     DrawCellText(YosouPnl, row, t.NalveYosouLbl, mark, nudge + (UserShirushiExists ? 0 : 7), 6 + nudge);
   }
   if (scratched) {
-    t.OddsLbl.Font.Name = "ＭＳ Ｐゴシック";
+    t.OddsLbl.Font.Name = kPGothic;
     t.OddsLbl.Font.SetSize(10);
     t.OddsLbl.Font.Color = kNoteBrown;
     t.OddsLbl.Width = 48;
@@ -199,7 +209,7 @@ void PaintYosouMarkCell(int row) {
   if (graded) DrawCellText(YosouPnl, row, t.ChoukyouLbl, "調教" + grade, 0, odds.empty() ? -7 : 0);
   if (odds.empty()) return;
   const bool belowTen = odds.size() >= 3 && odds[0] == ' ' && odds[2] == '.';
-  t.OddsLbl.Font.Name = "ＭＳ ゴシック";
+  t.OddsLbl.Font.Name = kGothic;
   t.OddsLbl.Font.SetSize(11);
   t.OddsLbl.Font.Color = belowTen ? ui::RGB(160, 112, 0) : ui::clBlack;
   t.OddsLbl.Width = 37;
@@ -262,13 +272,10 @@ void PaintRotationText(int row) {
 void HighlightRow() { PaintRow(SelUma); }
 
 void ClearRowHighlight() {
-  if (SelUma > 0) {
-    const int row = SelUma;
-    SelUma = 0;
-    PaintRow(row);
-  }
-  HoverCol = kHoverNone;
+  const int row = SelUma;
   SelUma = 0;
+  HoverCol = kHoverNone;
+  if (row > 0) PaintRow(row);
 }
 
 void RepaintGosouCells() {

@@ -59,6 +59,16 @@ std::string GosouClassText(const std::string& label, const std::string& date);
 // Rotation text as the cell shows it: a 10-byte text gets its two leading
 // full-width digits in half-width.
 std::string RotationCellText(const std::string& rotation);
+// Texts of a past race shared by the cell and the detail box, with the
+// separators each shows:
+// - the positions at the second to fourth corners of a corner text (two
+//   bytes a corner) joined by sep, a blank second corner as three blanks;
+//   "" when all three are blank;
+std::string CornerText(const std::string& corner, const char* sep);
+// - a time "1335" as "1" minSep "33" secSep "5"; "" unless 4 bytes long;
+std::string RaceTimeText(const std::string& time, const char* minSep, const char* secSep);
+// - a closing time "335" as "33" sep "5"; "" for a zero or unless 3 bytes.
+std::string AgariText(const std::string& agari, const char* sep);
 
 // Paints the whole past-five-runs image (nothing without an open card).
 void PaintGosouPage();

@@ -12,6 +12,7 @@
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
 #include "racecard_view/card_hover_state.h"
+#include "racecard_view/gosou_page.h"
 #include "racecard_view/page_cells.h"
 #include "racecard_view/page_layout.h"
 #include "racecard_view/page_templates.h"
@@ -239,22 +240,16 @@ PastRaceBoxTexts MakePastRaceBoxTexts(int u, int n) {
     if (crossed >= 10) texts.finishDx = -2;
   }
 
-  std::string corner = GosouCorner[u][n];
-  corner.resize(8, ' ');
-  const std::string c2 = corner.substr(2, 2), c3 = corner.substr(4, 2), c4 = corner.substr(6, 2);
-  if (corner.substr(2) != "      ") texts.corners = (c2 == "  " ? "   " : c2 + "-") + c3 + "-" + c4;
+  texts.corners = CornerText(GosouCorner[u][n], "-");
 
   const std::int32_t placed = ValInt(ijou);
-  const std::string& time = GosouTime[u][n];
-  if (placed != 0 && time.size() == 4)
-    texts.time = time.substr(0, 1) + "分" + time.substr(1, 2) + "秒" + time.substr(3, 1);
+  if (placed != 0) texts.time = RaceTimeText(GosouTime[u][n], "分", "秒");
 
   const std::string& pace = GosouPace[u][n];
   const std::string& ownPace = GosouIchiPace[u][n];
   if (!pace.empty()) texts.pace = ownPace.empty() ? pace : ownPace + "/" + pace;
 
-  const std::string& agari = GosouAgari[u][n];
-  if (ValInt(agari) != 0 && agari.size() == 3) texts.agari = agari.substr(0, 2) + "秒" + agari.substr(2);
+  texts.agari = AgariText(GosouAgari[u][n], "秒");
   if (placed != 0 && !GosouBataijuu[u][n].empty()) texts.taiju = GosouBataijuu[u][n] + "㌔";
   texts.kishu = GosouKishu[u][n];
   texts.blinker = GosouBlinker[u][n] == "1";

@@ -19,21 +19,23 @@
 namespace tavrin {
 namespace {
 
-constexpr const char* kGothic = "ＭＳ ゴシック";
-constexpr const char* kPGothic = "ＭＳ Ｐゴシック";
 constexpr const char* kUIGothic = "MS UI Gothic";
 constexpr ui::TColor kLightGreen = ui::RGB(192, 255, 192);
 constexpr ui::TColor kPink = ui::RGB(255, 208, 208);
 constexpr ui::TColor kLightBlue = ui::RGB(208, 208, 255);
-constexpr ui::TColor kNoteBrown = ui::RGB(128, 64, 0);
 
 ui::TColor RowGround(int row) { return row == SelUma ? kHoverYellow : ui::clWhite; }
 
 // Ground of a jockey or trainer cell coloured by a training centre.
 ui::TColor CentreColor(const std::string& centre, bool hovered) {
-  if (centre == "栗東") return hovered ? ui::RGB(255, 224, 224) : kPink;
-  if (centre == "美浦") return hovered ? ui::RGB(224, 224, 255) : kLightBlue;
-  return hovered ? ui::RGB(208, 255, 208) : kLightGreen;
+  const ui::TColor color = centre == "栗東" ? kPink : centre == "美浦" ? kLightBlue : kLightGreen;
+  return hovered ? HoverCellColor(color) : color;
+}
+
+// Grey frame of the cell of panel in row, filled with fill.
+void FrameRowCell(ui::TCanvas& canvas, const PagePanel& panel, int row, ui::TColor fill) {
+  const int y = panel.RowTop(row);
+  FrameAndFill(canvas, panel.Left, y, panel.Right(), y + PagePanel::kRowPitch, fill);
 }
 
 void DrawCellTextOn(const PagePanel& panel, int row, const LabelTemplate& label,
@@ -81,7 +83,7 @@ void PaintBracketsPerRow(ui::TCanvas& canvas) {
     const int y = WakuPnl.RowTop(row);
     const int bracket = std::clamp<int>(WakubanArr[u], 0, 8);
     const ui::TColor color = WakuColorTbl[bracket];
-    FrameAndFill(canvas, WakuPnl.Left, y, WakuPnl.Right(), y + PagePanel::kRowPitch, color);
+    FrameRowCell(canvas, WakuPnl, row, color);
     DrawWakuNumber(canvas, x, y + 13, waku, bracket, ui::clBlack);
     DrawWakuNumber(canvas, x - (u >= 10 ? 1 : 0), y, CardTemplates.UmabanLbl, u, color);
   }
@@ -182,14 +184,13 @@ void PaintCellFrame(const PagePanel& panel, int row) {
   ui::TImage* image = TargetImage();
   if (!image) return;
   ui::TCanvas& canvas = image->Canvas();
-  const int y = panel.RowTop(row);
-  FrameAndFill(canvas, panel.Left, y, panel.Right(), y + PagePanel::kRowPitch, RowGround(row));
+  FrameRowCell(canvas, panel, row, RowGround(row));
   if (panel.Right() == kLayoutRight) {
     canvas.Pen.Style = ui::psSolid;
     canvas.Pen.Width = 1;
     canvas.Pen.Color = kSilverEdge;
     canvas.MoveTo(panel.Right() - 1, panel.Top);
-    canvas.LineTo(panel.Right() - 1, y + PagePanel::kRowPitch);
+    canvas.LineTo(panel.Right() - 1, panel.RowTop(row + 1));
   }
 }
 
@@ -275,10 +276,7 @@ void PaintBameiText(int row) {
 
 void PaintKishuCell(int row) {
   ui::TImage* image = TargetImage();
-  if (!image) return;
-  const int y = KishuPnl.RowTop(row);
-  FrameAndFill(image->Canvas(), KishuPnl.Left, y, KishuPnl.Right(), y + PagePanel::kRowPitch,
-               KishuCellColor(row));
+  if (image) FrameRowCell(image->Canvas(), KishuPnl, row, KishuCellColor(row));
 }
 
 void PaintKishuText(int row) {
@@ -310,10 +308,7 @@ void PaintKishuText(int row) {
 
 void PaintChouCell(int row) {
   ui::TImage* image = TargetImage();
-  if (!image) return;
-  const int y = ChouPnl.RowTop(row);
-  FrameAndFill(image->Canvas(), ChouPnl.Left, y, ChouPnl.Right(), y + PagePanel::kRowPitch,
-               ChouCellColor(row));
+  if (image) FrameRowCell(image->Canvas(), ChouPnl, row, ChouCellColor(row));
 }
 
 void PaintChouText(int row) {

@@ -23,6 +23,8 @@ inline constexpr ui::TColor kFrameGrey = ui::RGB(128, 128, 128);
 inline constexpr ui::TColor kHoverYellow = ui::RGB(255, 255, 192);
 inline constexpr ui::TColor kSilverEdge = ui::RGB(192, 192, 192);
 inline constexpr ui::TColor kGroundGreen = ui::RGB(0, 128, 0);
+// Notes in place of a weight or odds: "(取消)", "(除外)", "(未定)".
+inline constexpr ui::TColor kNoteBrown = ui::RGB(128, 64, 0);
 // Right edge of the layout: a column reaching it is the last of its page.
 inline constexpr int kLayoutRight = 991;
 

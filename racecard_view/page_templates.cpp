@@ -3,8 +3,6 @@
 namespace tavrin {
 namespace {
 
-constexpr const char* kGothic = "ＭＳ ゴシック";
-
 ui::TFont Font(const char* name, int height, ui::TFontStyles style = 0,
                ui::TColor color = ui::clBlack) {
   ui::TFont font;

@@ -13,6 +13,10 @@
 
 namespace tavrin {
 
+// Font names of the templates.
+inline constexpr const char* kGothic = "ＭＳ ゴシック";
+inline constexpr const char* kPGothic = "ＭＳ Ｐゴシック";
+
 struct LabelTemplate {
   int Left = 0;
   int Top = 0;

@@ -33,8 +33,7 @@ std::optional<YearMonth> YearMonthOf(const std::string& date) {
 
 void MarkSameCourseRaces() {
   if (MainForm) FocusIfVisible(MainForm->MainPage);
-  if (RunnerCount <= 0 || HoverCol <= 0 || SelUma == 0) return;
-  if (HoverCol > kGosouRuns || SelUma < 1 || SelUma > RunnerCount) return;
+  if (HoverCol < 1 || HoverCol > kGosouRuns || SelUma < 1 || SelUma > RunnerCount) return;
   const int row = SelUma, race = HoverCol;
   if (GosouCellColor[row][race] == kMarkedColor) {
     OpenPastRaceResult();
@@ -89,6 +88,13 @@ void ClearMarkedCells() {
     }
   }
   GosouMarked = false;
+}
+
+void ClearMarkingAndRepaint() {
+  if (!GosouMarked) return;
+  ClearMarkedCells();
+  RepaintGosouCells();
+  RepaintMainForm();
 }
 
 }  // namespace tavrin

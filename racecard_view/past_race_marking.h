@@ -14,5 +14,8 @@ void MarkSameCourseRaces();
 // When GosouMarked: every marked cell gets its result colour back (win,
 // second, else white) and GosouMarked is cleared.
 void ClearMarkedCells();
+// When GosouMarked: ClearMarkedCells, then the past-race cells and the main
+// window repainted.
+void ClearMarkingAndRepaint();
 
 }  // namespace tavrin

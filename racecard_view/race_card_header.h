@@ -13,6 +13,9 @@
 
 namespace tavrin {
 
+// The goings of the going box's items, in order (RaceBaba's texts).
+inline constexpr std::array<const char*, 4> kGoings = {"良", "稍重", "重", "不良"};
+
 class TRaceCardHeader {
   ui::TTabSheet* sheet_;
 

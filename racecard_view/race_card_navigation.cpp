@@ -1,7 +1,6 @@
 // Stepping through the races and venues of the loaded day and the header's
 // venue, race, going and setting boxes.
 #include <algorithm>
-#include <array>
 
 #include "core/hour_glass.h"
 #include "core/main_form.h"
@@ -28,8 +27,6 @@
 
 namespace tavrin {
 namespace {
-
-constexpr std::array<const char*, 4> kGoings = {"良", "稍重", "重", "不良"};
 
 std::int32_t VenueRaceCount(std::int32_t venue) {
   return venue >= 1 && venue <= kMaxVenues ? KaisaiRaceCount[venue] : 0;

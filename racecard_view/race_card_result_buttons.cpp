@@ -48,11 +48,10 @@ bool FinalOddsLoaded() {
          OddsTimeCode[5] >= '3';
 }
 
+// The going box's item of a going; -1 for none.
 int GoingIndex(const std::string& going) {
-  if (going == "良") return 0;
-  if (going == "稍重") return 1;
-  if (going == "重") return 2;
-  if (going == "不良") return 3;
+  for (int i = 0; i < static_cast<int>(kGoings.size()); ++i)
+    if (going == kGoings[i]) return i;
   return -1;
 }
 

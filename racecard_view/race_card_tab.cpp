@@ -31,8 +31,8 @@
 #include "racecard_view/micro_boxes.h"
 #include "racecard_view/odds_page_fill.h"
 #include "racecard_view/pace_page.h"
+#include "racecard_view/page_cells.h"
 #include "racecard_view/past_race_marking.h"
-#include "racecard_view/shisu_page.h"
 #include "racecard_view/taisen_page.h"
 #include "racecard_view/yosou_page.h"
 #include "sys/fs.h"
@@ -149,7 +149,7 @@ void SelectGosouImage() {
     PaintNow();
   }
   MicroUmaRedraw = true;
-  if (MainForm && MainForm->GosouPage) PaintTargetImg = &MainForm->GosouPage->GosouImg;
+  if (ui::TImage* image = GosouImage()) PaintTargetImg = image;
 }
 
 void ShowShutsuSubPage() {
@@ -176,9 +176,9 @@ void ShowShutsuSubPage() {
       SelectGosouImage();
       return;
     }
-    if (f.YosouPage) PaintTargetImg = &f.YosouPage->YosouImg;
+    if (ui::TImage* image = YosouImage()) PaintTargetImg = image;
   } else if (SubPageIs(f.ShisuSht)) {
-    if (f.ShisuPage) PaintTargetImg = &f.ShisuPage->ShisuImg;
+    if (ui::TImage* image = ShisuImage()) PaintTargetImg = image;
   } else if (SubPageIs(f.TaisenSht)) {
     HourGlassCursor wait;
     BuildTaisenPage();

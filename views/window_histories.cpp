@@ -21,17 +21,20 @@ void UmaHistEntry::SetPane(int pane, const UmaPaneData& data) {
   UmaPaneKigou[pane] = data.Kigou;
 }
 
-void ResetUmaHistory() {
-  if (UmaHistPos < 1 || UmaHistPos > kHistoryDepth) return;
-  UmaHistory[1] = UmaHistory[UmaHistPos];
-  UmaHistPos = 1;
+namespace {
+
+template <class Entry>
+void CutToCurrentEntry(std::array<Entry, kHistoryDepth + 1>& history, std::uint8_t& pos) {
+  if (pos < 1 || pos > kHistoryDepth) return;
+  history[1] = history[pos];
+  pos = 1;
 }
 
-void ResetSeisekiHistory() {
-  if (SeisekiHistPos < 1 || SeisekiHistPos > kHistoryDepth) return;
-  SeisekiHistory[1] = SeisekiHistory[SeisekiHistPos];
-  SeisekiHistPos = 1;
-}
+}  // namespace
+
+void ResetUmaHistory() { CutToCurrentEntry(UmaHistory, UmaHistPos); }
+
+void ResetSeisekiHistory() { CutToCurrentEntry(SeisekiHistory, SeisekiHistPos); }
 
 void ResetWindowHistories() {
   UmaHistory = {};

@@ -33,6 +33,21 @@ inline std::vector<std::string> ShownLines() {
   return lines;
 }
 
+// Runs act, which must bring up the message window; the lines it showed
+// (closed with its close button).
+template <class Act>
+std::vector<std::string> MessageShownBy(Act act) {
+  std::vector<std::string> lines;
+  ut::ModalScript script;
+  script.Then("TPrintForm", [&](ui::TForm& form) {
+    lines = ShownLines();
+    ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
+  });
+  act();
+  EXPECT_EQ(script.Pending(), 0u);
+  return lines;
+}
+
 // Runs the shown download window until its run has ended and the window
 // may close (it stays up JVMinShowMs after its activation).
 inline void RunToTheEnd(ui::TForm& form) {

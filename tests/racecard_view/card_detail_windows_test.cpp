@@ -59,15 +59,7 @@ class CardDetailTest : public CardPageTest {
   }
   // Clicks row `row` at x; the lines of the message window that comes up.
   static std::vector<std::string> ClickForMessage(int x, int row) {
-    std::vector<std::string> lines;
-    ut::ModalScript script;
-    script.Then("TPrintForm", [&](ui::TForm& form) {
-      lines = ShownLines();
-      ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
-    });
-    ClickRow(x, row);
-    EXPECT_EQ(script.Pending(), 0u);
-    return lines;
+    return MessageShownBy([&] { ClickRow(x, row); });
   }
   static UmaPaneData Horse(const std::string& id) {
     UmaPaneData pane;

@@ -57,35 +57,27 @@ class CardPageTest : public StartedProgramTest {
   static ui::TColor Pixel(const ui::TImage& image, int x, int y) {
     return image.PictureNoResize().Canvas().Pixel(x, y);
   }
-  // Pixels of colour within the rectangle.
-  static int CountColor(const ui::TImage& image, const ui::TRect& r, ui::TColor color) {
+  // Pixels within the rectangle for which pred holds.
+  template <class Pred>
+  static int CountPixels(const ui::TImage& image, const ui::TRect& r, Pred pred) {
     int count = 0;
     for (int y = r.Top; y < r.Bottom; ++y) {
-      for (int x = r.Left; x < r.Right; ++x) count += Pixel(image, x, y) == color;
+      for (int x = r.Left; x < r.Right; ++x) count += pred(Pixel(image, x, y)) ? 1 : 0;
     }
     return count;
+  }
+  // Pixels of colour within the rectangle.
+  static int CountColor(const ui::TImage& image, const ui::TRect& r, ui::TColor color) {
+    return CountPixels(image, r, [color](ui::TColor c) { return c == color; });
   }
   // Pixels of a warm colour (red above blue), as brown text on white gives.
   static int CountTinted(const ui::TImage& image, const ui::TRect& r) {
-    int count = 0;
-    for (int y = r.Top; y < r.Bottom; ++y) {
-      for (int x = r.Left; x < r.Right; ++x) {
-        const ui::TColor c = Pixel(image, x, y);
-        count += int(c & 0xFF) > int((c >> 16) & 0xFF) + 40;
-      }
-    }
-    return count;
+    return CountPixels(image, r, [](ui::TColor c) { return int(c & 0xFF) > int((c >> 16) & 0xFF) + 40; });
   }
   // Pixels that are neither white nor the light-yellow hover ground.
   static int CountInk(const ui::TImage& image, const ui::TRect& r) {
-    int count = 0;
-    for (int y = r.Top; y < r.Bottom; ++y) {
-      for (int x = r.Left; x < r.Right; ++x) {
-        const ui::TColor c = Pixel(image, x, y);
-        count += c != ui::clWhite && c != ui::RGB(255, 255, 192);
-      }
-    }
-    return count;
+    return CountPixels(image, r,
+                       [](ui::TColor c) { return c != ui::clWhite && c != ui::RGB(255, 255, 192); });
   }
 };
 

@@ -176,20 +176,15 @@ TEST_F(RaceStepTest, SpecialRegistrationCardRefusesThePredictionOfTheConfirmedCa
       ASSERT_TRUE(sys::ForceDirectories(YosouFileFolder()));
       ASSERT_TRUE(sys::WriteWholeFile(YosouFilePath(), std::string(c.firstLine) + "\r\n105\r\n"));
     }
-    std::vector<std::string> lines;
-    ut::ModalScript script;
-    if (c.refused) {
-      script.Then("TPrintForm", [&](ui::TForm& form) {
-        lines = ShownLines();
-        ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
-      });
+    if (!c.refused) {
+      EXPECT_FALSE(ConfirmedPredictionRefused());
+      continue;
     }
-    EXPECT_EQ(ConfirmedPredictionRefused(), c.refused);
-    EXPECT_EQ(script.Pending(), 0u);
-    if (c.refused) {
-      EXPECT_EQ(lines, (std::vector<std::string>{"すでに、出走馬確定後の予想データがあります。",
-                                                 "確定した出馬表を開いて予想してください。"}));
-    }
+    bool refused = false;
+    EXPECT_EQ(MessageShownBy([&] { refused = ConfirmedPredictionRefused(); }),
+              (std::vector<std::string>{"すでに、出走馬確定後の予想データがあります。",
+                                        "確定した出馬表を開いて予想してください。"}));
+    EXPECT_TRUE(refused);
   }
 }
 
@@ -206,17 +201,7 @@ class ResultButtonTest : public RaceStepTest {
     MokuyouCard = false;
   }
   // What the message window showed when the button was pressed.
-  std::vector<std::string> Press() {
-    std::vector<std::string> lines;
-    ut::ModalScript script;
-    script.Then("TPrintForm", [&](ui::TForm& form) {
-      lines = ShownLines();
-      ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
-    });
-    KekkaBtnClick();
-    EXPECT_EQ(script.Pending(), 0u);
-    return lines;
-  }
+  std::vector<std::string> Press() { return MessageShownBy(KekkaBtnClick); }
   TestFeed feed_{dir_.Path() + "/feed"};
 };
 
@@ -253,16 +238,9 @@ TEST_F(ResultButtonTest, MemoOpensTheResultWindowOnTheMemoOfTheRacesMoment) {
     EXPECT_TRUE(UIReady);
   }
 
-  std::vector<std::string> lines;
-  ut::ModalScript script;
-  script.Then("TPrintForm", [&](ui::TForm& form) {
-    lines = ShownLines();
-    ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
-  });
   CardKind = 3;
   SeisekiHistPos = 0;
-  MemoBtnClick();
-  EXPECT_EQ(lines.size(), 3u);
+  EXPECT_EQ(MessageShownBy(MemoBtnClick).size(), 3u);
   EXPECT_EQ(SeisekiHistPos, 0) << "a special-registration card only shows its hint";
 }
 
