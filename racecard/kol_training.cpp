@@ -77,8 +77,7 @@ std::string WorkoutLine(std::string_view block) {
   const std::string blank6(6, ' ');
   if (slope) {
     const std::int32_t runs = FieldInt(block, KOL::Block::SlopeRuns);
-    const std::string count = std::to_string(runs);
-    line += runs > 0 ? "  " + (runs < 10 ? ToZenkaku(count) : count) + "本" : "  　　";
+    line += runs > 0 ? "  " + ZenkakuBelow10(runs) + "本" : "  　　";
     line += time(KOL::Block::Time7F) + blank6 + blank6 + time(KOL::Block::Time5F) + time(KOL::Block::Time4F) +
             time(KOL::Block::Time3F) + time(KOL::Block::Time1F);
   } else {
@@ -188,8 +187,7 @@ void LoadChoukyouKOL() {
     results = true;
   }
   if (!sys::FileExists(path)) return;
-  const std::string name = path.substr(path.rfind('/') + 1);
-  const int version = name.size() > 1 && name[1] == '3' ? 3 : 2;
+  const int version = KolDayFileVersion(path);
   const KOL::TrainingLayout& layout = LayoutOf(results, version);
   const std::string file = sys::ReadWholeFile(path).value_or("");
   const std::string_view records(file);

@@ -1,6 +1,7 @@
 #include "racecard/odds_bunseki_form.h"
 
 #include "core/grid_layout.h"
+#include "core/hour_glass.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
 #include "core/run_state.h"
@@ -11,7 +12,6 @@
 #include "racecard/training.h"
 #include "racecard_view/odds_grid_cells.h"
 #include "store/realtime_fetch.h"
-#include "ui/application.h"
 
 namespace tavrin {
 
@@ -90,10 +90,10 @@ void TOddsBunsekiForm::OKoushinBtnClick() {
     FocusIfVisible(TojiruBtn);
     return;
   }
-  const ui::TCursor saved = ui::Screen->Cursor();
-  ui::Screen->SetCursor(ui::crHourGlass);
-  FetchRaceOdds(1);
-  ui::Screen->SetCursor(saved);
+  {
+    HourGlassCursor wait;
+    FetchRaceOdds(1);
+  }
   if (MainForm) MainForm->SetWindowState(ui::wsNormal);
   SetWindowState(ui::wsNormal);
   BringToFront();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace tavrin {
 
@@ -18,5 +19,13 @@ std::int32_t UmatanIndex(std::int32_t i, std::int32_t j);
 std::int32_t SanrenpukuIndex(std::int32_t i, std::int32_t j, std::int32_t l);
 // a, b, c distinct, 1..18, in finishing order.
 std::int32_t SanrentanIndex(std::int32_t a, std::int32_t b, std::int32_t c);
+
+// The indexes of every combination of horses 1..runners, in the order of
+// the first horse, then the second (and third). Empty below two (three)
+// horses; runners above 18 count as 18.
+std::vector<std::int32_t> UmarenIndexes(std::int32_t runners);
+std::vector<std::int32_t> UmatanIndexes(std::int32_t runners);
+std::vector<std::int32_t> SanrenpukuIndexes(std::int32_t runners);
+std::vector<std::int32_t> SanrentanIndexes(std::int32_t runners);
 
 }  // namespace tavrin

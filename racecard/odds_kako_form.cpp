@@ -5,6 +5,7 @@
 
 #include "core/dates.h"
 #include "core/folders.h"
+#include "core/hour_glass.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
 #include "core/shared_files.h"
@@ -16,20 +17,15 @@
 #include "store/realtime_fetch.h"
 #include "store/store_layout.h"
 #include "sys/whole_file.h"
-#include "ui/application.h"
 
 namespace tavrin {
-namespace {
 
-
-const char* DayLabel(const std::string& day) {
+std::string KakoDayLabel(const std::string& day) {
   if (day == RaceHiduke) return "当日";
   if (day == DateMinusDays(RaceHiduke, 1)) return "前日";
   if (day == DateMinusDays(RaceHiduke, 2)) return "前々日";
   return "過去";
 }
-
-}  // namespace
 
 KakoTimeList ReadKakoTimes() {
   KakoTimeList list;
@@ -57,7 +53,7 @@ KakoTimeList ReadKakoTimes() {
     list.overflow = true;
   }
   for (const std::string& f : found) {
-    list.items.push_back(std::string(DayLabel(f.substr(0, 8))) + " - " + f.substr(8, 2) + ":" + f.substr(10, 2));
+    list.items.push_back(KakoDayLabel(f.substr(0, 8)) + " - " + f.substr(8, 2) + ":" + f.substr(10, 2));
     list.times.push_back(f.substr(4, 8));
   }
   return list;
@@ -128,11 +124,11 @@ void TOddsKakoForm::FormKeyDown(ui::Word& key, ui::TShiftState) {
 
 void TOddsKakoForm::OddsBtnClick() {
   FocusIfVisible(DummyBtn);
-  const ui::TCursor saved = ui::Screen->Cursor();
-  ui::Screen->SetCursor(ui::crHourGlass);
-  FetchTimeSeriesOdds();
-  FillKakoTimeBox();
-  ui::Screen->SetCursor(saved);
+  {
+    HourGlassCursor wait;
+    FetchTimeSeriesOdds();
+    FillKakoTimeBox();
+  }
   if (MainForm) MainForm->BringToFront();
   BringToFront();
 }

@@ -17,6 +17,10 @@ namespace tavrin {
 // choice. KakoOddsTime and KakoOddsMode are in racecard/odds_state.h.
 inline std::int32_t KakoOddsIndex = 0;
 
+// The day of an announce time (yyyymmdd) against RaceHiduke: "当日", "前日",
+// "前々日", else "過去".
+std::string KakoDayLabel(const std::string& day);
+
 // At most this many announce times are listed.
 inline constexpr std::size_t kKakoTimeCapacity = 1152;
 

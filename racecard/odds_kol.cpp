@@ -1,19 +1,14 @@
 #include "racecard/odds_kol.h"
 
-#include <algorithm>
-#include <cstdio>
 #include <optional>
 #include <string_view>
 
-#include "core/dates.h"
-#include "core/keibajou_codes.h"
 #include "racecard/odds_indexes.h"
 #include "racecard/odds_records.h"
 #include "racecard/odds_state.h"
 #include "store/kol_day_files.h"
 #include "store/kol_odds.h"
 #include "store/record.h"
-#include "sys/fs.h"
 
 namespace tavrin {
 
@@ -46,13 +41,10 @@ std::string RawUmatan(std::string_view value) {
 }
 
 // The first record of the race whose key is date + racecourse code + race
-// number: the record's date, its place code as a racecourse code and its
-// race number. J31 and J32 records start alike.
+// number. J31 and J32 records start alike.
 std::optional<std::string> FindKolRecord(const std::string& path, int length, const std::string& key) {
   const auto match = [&](std::string_view header) {
-    return FieldText(header, KolJ31::Date) == key.substr(0, 8) &&
-           KOLJouToJVJou(std::string(FieldText(header, KolJ31::Place))) == key.substr(8, 2) &&
-           FieldText(header, KolJ31::RaceNum) == key.substr(10, 2);
+    return IsKolOddsRecordOf(header, key.substr(0, 8), key.substr(8, 2), key.substr(10, 2));
   };
   const std::size_t headerBytes = KolJ31::Date.pos + KolJ31::Date.width - 1;
   return FindFixedRecord(path, length, headerBytes, match);
@@ -66,34 +58,21 @@ void LoadJ32(const std::string& path, const std::string& key, std::int32_t runne
   const std::string j32 = path.substr(0, path.size() - name.size()) + "J32" + name.substr(3);
   const std::optional<std::string> rec = FindKolRecord(j32, KolJ32::kLength, key);
   if (!rec) return;
-  for (std::int32_t i = 1; i <= runners; ++i) {
-    for (std::int32_t j = 1; j <= runners; ++j) {
-      if (i == j) continue;
-      const std::int32_t k = UmatanIndex(i, j);
-      UmatanArr[k] = RawUmatan(FieldText(*rec, KolJ32::UmatanOdds.At(k)));
-    }
+  for (const std::int32_t k : UmatanIndexes(runners)) {
+    UmatanArr[k] = RawUmatan(FieldText(*rec, KolJ32::UmatanOdds.At(k)));
   }
-  for (std::int32_t i = 1; i <= runners; ++i) {
-    for (std::int32_t j = i + 1; j <= runners; ++j) {
-      for (std::int32_t l = j + 1; l <= runners; ++l) {
-        const std::int32_t k = SanrenpukuIndex(i, j, l);
-        SanrenpukuArr[k] = Raw7(FieldText(*rec, KolJ32::SanrenpukuOdds.At(k)));
-      }
-    }
+  for (const std::int32_t k : SanrenpukuIndexes(runners)) {
+    SanrenpukuArr[k] = Raw7(FieldText(*rec, KolJ32::SanrenpukuOdds.At(k)));
   }
 }
 
 }  // namespace
 
 bool LoadKOLOdds() {
-  std::string path = GetKOLOddsFile(RaceHiduke);
+  const std::string path = FindKOLOddsFile(RaceHiduke);
   if (path.empty()) return false;
-  if (!sys::FileExists(path)) path = GetKOLOddsFile(DateMinusDays(RaceHiduke, 1));
-  if (path.empty() || !sys::FileExists(path)) return false;
   const std::string key = RaceHiduke + RaceJyoCD + RaceNumStr;
   if (key.size() != 12) return false;
-  const std::string name = FileName(path);
-  const int version = name.size() > 1 ? name[1] - '0' : 0;
   const std::optional<std::string> rec = FindKolRecord(path, KolJ31::kLength, key);
   if (!rec) return false;
 
@@ -103,23 +82,11 @@ bool LoadKOLOdds() {
     TanOddsArr[n] = std::move(win.raw);
     TanOddsDispArr[n] = std::move(win.shown);
   }
-  for (std::int32_t i = 1; i <= runners; ++i) {
-    for (std::int32_t j = i + 1; j <= runners; ++j) {
-      const std::int32_t k = UmarenIndex(i, j);
-      UmarenArr[k] = Raw7(FieldText(*rec, KolJ31::UmarenOdds.At(k)));
-    }
+  for (const std::int32_t k : UmarenIndexes(runners)) UmarenArr[k] = Raw7(FieldText(*rec, KolJ31::UmarenOdds.At(k)));
+  for (const std::int32_t pair : RunnerBracketPairs()) {
+    WakurenArr[pair] = RawWakuren(FieldText(*rec, KolJ31::WakurenOdds.At(pair)));
   }
-  std::int32_t lastPair = 0;
-  for (std::int32_t n = 1; n <= runners; ++n) {
-    for (std::int32_t m = n; m <= runners; ++m) {
-      const std::int32_t pair = WakurenIndex(std::min(WakubanArr[n], WakubanArr[m]),
-                                             std::max(WakubanArr[n], WakubanArr[m]));
-      if (pair == 0 || pair == lastPair) continue;
-      WakurenArr[pair] = RawWakuren(FieldText(*rec, KolJ31::WakurenOdds.At(pair)));
-      lastPair = pair;
-    }
-  }
-  const bool version3 = version == 3;
+  const bool version3 = KolDayFileVersion(path) == 3;
   if (FieldText(*rec, version3 ? KolJ31::ZenjitsuFlag3 : KolJ31::ZenjitsuFlag2) == "1") {
     OddsTimeCode = "1" + std::string(FieldText(*rec, version3 ? KolJ31::ZenjitsuTime3 : KolJ31::ZenjitsuTime2)) + "1";
   } else {

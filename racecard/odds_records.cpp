@@ -57,6 +57,21 @@ std::optional<std::string> FindOddsRecord(const std::string& path, int length,
 
 std::int32_t OddsRunners() { return std::clamp(RunnerCount, 0, kMaxCardRows); }
 
+std::vector<std::int32_t> RunnerBracketPairs() {
+  const std::int32_t runners = OddsRunners();
+  std::vector<std::int32_t> pairs;
+  for (std::int32_t n = 1; n <= runners; ++n) {
+    for (std::int32_t m = n; m <= runners; ++m) {
+      const std::int32_t pair = WakurenIndex(std::min(WakubanArr[n], WakubanArr[m]),
+                                             std::max(WakubanArr[n], WakubanArr[m]));
+      if (pair != 0) pairs.push_back(pair);
+    }
+  }
+  std::sort(pairs.begin(), pairs.end());
+  pairs.erase(std::unique(pairs.begin(), pairs.end()), pairs.end());
+  return pairs;
+}
+
 std::int64_t VoteCount(std::string_view field) {
   const std::size_t first = field.find_first_not_of(' ');
   if (first == std::string_view::npos) return 0;
@@ -73,32 +88,19 @@ void ReadWinPlaceOdds(std::string_view rec, const WinPlaceArrays& to) {
   to.hyouFuku = VoteCount(FieldText(rec, O1::TotalHyosuFukusyo));
   to.hyouWakuren = VoteCount(FieldText(rec, O1::TotalHyosuWakuren));
   const std::int32_t runners = OddsRunners();
-  std::int32_t lastPair = 0;
   for (std::int32_t n = 1; n <= runners; ++n) {
     to.tanOdds[n] = FieldText(rec, O1::TansyoOdds.At(n));
     to.tanOddsDisp[n] = FormatTanOdds(to.tanOdds[n]);
     to.fukuLow[n] = FieldText(rec, O1::FukusyoOddsLow.At(n));
     to.fukuHigh[n] = FieldText(rec, O1::FukusyoOddsHigh.At(n));
     to.fukuDisp[n] = FormatFukuOdds(to.fukuLow[n], to.fukuHigh[n]);
-    for (std::int32_t m = n; m <= runners; ++m) {
-      const std::int32_t pair = WakurenIndex(std::min(WakubanArr[n], WakubanArr[m]),
-                                             std::max(WakubanArr[n], WakubanArr[m]));
-      if (pair == 0 || pair == lastPair) continue;
-      to.wakuren[pair] = FieldText(rec, O1::WakurenOdds.At(pair));
-      lastPair = pair;
-    }
   }
+  for (const std::int32_t pair : RunnerBracketPairs()) to.wakuren[pair] = FieldText(rec, O1::WakurenOdds.At(pair));
 }
 
 void ReadQuinellaOdds(std::string_view rec, ComboArray<kUmarenCount>& umaren, std::int64_t& hyouUmaren) {
   hyouUmaren = VoteCount(FieldText(rec, O2::TotalHyosuUmaren));
-  const std::int32_t runners = OddsRunners();
-  for (std::int32_t i = 1; i <= runners; ++i) {
-    for (std::int32_t j = i + 1; j <= runners; ++j) {
-      const std::int32_t k = UmarenIndex(i, j);
-      umaren[k] = FieldText(rec, O2::UmarenOdds.At(k));
-    }
-  }
+  for (const std::int32_t k : UmarenIndexes(OddsRunners())) umaren[k] = FieldText(rec, O2::UmarenOdds.At(k));
 }
 
 }  // namespace tavrin

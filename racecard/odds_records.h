@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "racecard/odds_state.h"
 
@@ -34,6 +35,11 @@ std::optional<std::string> FindOddsRecord(const std::string& path, int length,
 
 // The runners the odds are read for: RunnerCount within 0..18.
 std::int32_t OddsRunners();
+
+// The bracket-quinella indexes of the bracket pairs (WakubanArr) of every two
+// runners 1..RunnerCount, a runner with itself included, each once; a
+// bracket outside 1..8 gives none.
+std::vector<std::int32_t> RunnerBracketPairs();
 
 // A vote total of 11 digits as a 64-bit number; 0 when the field is blank,
 // not all digits, or missing.

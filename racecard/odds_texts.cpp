@@ -2,21 +2,16 @@
 
 #include <cstdio>
 
+#include "sys/text.h"
+
 namespace tavrin {
 
 namespace {
 
 constexpr std::size_t kRawWidth = 4;
 
-bool AllDigits(const std::string& text) {
-  for (char c : text) {
-    if (c < '0' || c > '9') return false;
-  }
-  return true;
-}
-
 // Four digits of odds in tenths; anything else (marks, blanks) is no odds.
-bool IsRawOdds(const std::string& raw) { return raw.size() == kRawWidth && AllDigits(raw); }
+bool IsRawOdds(const std::string& raw) { return raw.size() == kRawWidth && sys::IsAllDigits(raw); }
 
 int Digit(char c) { return c - '0'; }
 

@@ -20,6 +20,7 @@
 #include "store/record.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
+#include "sys/text.h"
 
 namespace tavrin {
 
@@ -30,8 +31,7 @@ constexpr int kGouseiUnits = 100;
 
 // Raw odds in tenths of a combination; 0 when empty or not all digits.
 std::int64_t RawValue(const std::string& raw) {
-  if (raw.empty() || !std::all_of(raw.begin(), raw.end(), [](char c) { return c >= '0' && c <= '9'; })) return 0;
-  return std::stoll(raw);
+  return sys::IsAllDigits(raw) ? std::stoll(raw) : 0;
 }
 
 // The synthetic odds of runner r in tenths, rounded half up: 100 units
@@ -176,44 +176,22 @@ void LoadRaceOdds(std::int32_t mode) {
     }
     if (const std::optional<std::string> rec = RaceRecord("O3", O3::kLength)) {
       HyouWide = VoteCount(FieldText(*rec, O3::TotalHyosuWide));
-      for (std::int32_t i = 1; i <= runners; ++i) {
-        for (std::int32_t j = i + 1; j <= runners; ++j) {
-          const std::int32_t k = UmarenIndex(i, j);
-          WideLowArr[k] = FieldText(*rec, O3::WideOddsLow.At(k));
-          WideHighArr[k] = FieldText(*rec, O3::WideOddsHigh.At(k));
-        }
+      for (const std::int32_t k : UmarenIndexes(runners)) {
+        WideLowArr[k] = FieldText(*rec, O3::WideOddsLow.At(k));
+        WideHighArr[k] = FieldText(*rec, O3::WideOddsHigh.At(k));
       }
     }
     if (const std::optional<std::string> rec = RaceRecord("O4", O4::kLength)) {
       HyouUmatan = VoteCount(FieldText(*rec, O4::TotalHyosuUmatan));
-      for (std::int32_t i = 1; i <= runners; ++i) {
-        for (std::int32_t j = 1; j <= runners; ++j) {
-          if (i != j) UmatanArr[UmatanIndex(i, j)] = FieldText(*rec, O4::UmatanOdds.At(UmatanIndex(i, j)));
-        }
-      }
+      for (const std::int32_t k : UmatanIndexes(runners)) UmatanArr[k] = FieldText(*rec, O4::UmatanOdds.At(k));
     }
     if (const std::optional<std::string> rec = RaceRecord("O5", O5::kLength)) {
       HyouSanrenpuku = VoteCount(FieldText(*rec, O5::TotalHyosuSanrenpuku));
-      for (std::int32_t i = 1; i <= runners; ++i) {
-        for (std::int32_t j = i + 1; j <= runners; ++j) {
-          for (std::int32_t l = j + 1; l <= runners; ++l) {
-            const std::int32_t k = SanrenpukuIndex(i, j, l);
-            SanrenpukuArr[k] = FieldText(*rec, O5::SanrenOdds.At(k));
-          }
-        }
-      }
+      for (const std::int32_t k : SanrenpukuIndexes(runners)) SanrenpukuArr[k] = FieldText(*rec, O5::SanrenOdds.At(k));
     }
     if (const std::optional<std::string> rec = RaceRecord("O6", O6::kLength)) {
       HyouSanrentan = VoteCount(FieldText(*rec, O6::TotalHyosuSanrentan));
-      for (std::int32_t a = 1; a <= runners; ++a) {
-        for (std::int32_t b = 1; b <= runners; ++b) {
-          for (std::int32_t c = 1; c <= runners; ++c) {
-            if (a == b || a == c || b == c) continue;
-            const std::int32_t k = SanrentanIndex(a, b, c);
-            SanrentanArr[k] = FieldText(*rec, O6::SanrentanOdds.At(k));
-          }
-        }
-      }
+      for (const std::int32_t k : SanrentanIndexes(runners)) SanrentanArr[k] = FieldText(*rec, O6::SanrentanOdds.At(k));
     }
     HyouTotal = HyouTan + HyouFuku + HyouWakuren + HyouUmaren + HyouWide + HyouUmatan + HyouSanrenpuku + HyouSanrentan;
   }

@@ -42,11 +42,9 @@ std::string RecordName(std::string_view rec) {
   return name;
 }
 
-// The record length of a comment file: 3010 when the third character of its
-// name is "3" (MB3, LB3), else 2050.
+// The record length of a comment file: 3010 for MB3 and LB3, else 2050.
 std::int32_t RecordLengthOf(const std::string& path) {
-  const std::string name = path.substr(path.rfind('/') + 1);
-  return name.size() > 2 && name[2] == '3' ? KOL::Comment::kLength : KOL::Comment::kOldLength;
+  return KolDayFileVersion(path) == 3 ? KOL::Comment::kLength : KOL::Comment::kOldLength;
 }
 
 // Appends a record at the length of the collected records; the fields read
@@ -160,10 +158,7 @@ CommentView ShownComments() {
   if (!raceName.empty() && raceName[0] != ' ') raceName = raceName.substr(0, raceName.find("  "));
   view.label2 = "前走（" + raceName + "）終了後の競馬ブック紙コメント";
   const std::int32_t ninki = FieldInt(rec, KOL::Comment::Ninki);
-  if (ninki > 0) {
-    const std::string number = std::to_string(ninki);
-    raceName += "・" + (ninki < 10 ? ToZenkaku(number) : number) + "人気";
-  }
+  if (ninki > 0) raceName += "・" + ZenkakuBelow10(ninki) + "人気";
   view.label = "前走（" + raceName + "）終了後の騎手･厩舎コメント";
 
   view.lines = CommentLines(FieldText(rec, KOL::Comment::KishuComment));

@@ -85,8 +85,7 @@ std::string MakeHanroText(const std::string& endDate, const std::string& startDa
     day = file->date;
   }
   if (line.empty()) return line;
-  const std::string number = std::to_string(count);
-  return line + "　" + (count < 10 ? ToZenkaku(number) : number) + "本";
+  return line + "　" + ZenkakuBelow10(count) + "本";
 }
 
 }  // namespace tavrin

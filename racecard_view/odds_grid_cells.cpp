@@ -11,10 +11,6 @@
 namespace tavrin {
 namespace {
 
-bool AllDigits(std::string_view s) {
-  return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
 bool HasMark(std::string_view s) { return s.find_first_of("-*") != std::string_view::npos; }
 
 // The whole number of digits, plus 1 when the next digit is 5 or more.
@@ -40,7 +36,7 @@ std::string ComboFigure(const std::string& raw, std::size_t len, std::size_t lea
   if (raw.size() < len) return "";
   const std::string_view v(raw.data(), len);
   if (HasMark(v)) return "----";
-  if (!AllDigits(v)) return "";
+  if (!sys::IsAllDigits(v)) return "";
   if (v.substr(0, lead) == std::string(lead, '0')) return Tenths(v.substr(len - 3, 2), v[len - 1]);
   const std::int64_t n = Rounded(v.substr(0, len - 1), v[len - 1]);
   if (n >= 100000) return RightAligned(n / 10000, 3) + "M";
@@ -50,19 +46,10 @@ std::string ComboFigure(const std::string& raw, std::size_t len, std::size_t lea
 
 }  // namespace
 
-std::string UmabanText(int n) {
-  const std::string s = std::to_string(n);
-  return n < 10 ? ToZenkaku(s) : s;
-}
+std::string UmabanText(int n) { return ZenkakuBelow10(n); }
 
 std::string FitText(const std::string& text, std::size_t n) {
-  std::size_t cut = 0;
-  while (cut < text.size()) {
-    const std::size_t width = sys::IsSjisLeadByte(static_cast<unsigned char>(text[cut])) ? 2 : 1;
-    if (cut + width > n) break;
-    cut += width;
-  }
-  std::string s = text.substr(0, cut);
+  std::string s = sys::SjisSafeLeft(text, n);
   s.append(n - s.size(), ' ');
   return s;
 }
@@ -116,7 +103,7 @@ std::string RenFigure(const std::string& raw) { return ComboFigure(raw, 6, 3); }
 std::string SanrentanFigure(const std::string& raw) { return ComboFigure(raw, 7, 4); }
 
 std::string WakurenFigure(const std::string& raw) {
-  if (raw.size() < 5 || !AllDigits(std::string_view(raw.data(), 5))) return "";
+  if (raw.size() < 5 || !sys::IsAllDigits(std::string_view(raw.data(), 5))) return "";
   const std::string_view v(raw.data(), 5);
   if (v.substr(0, 2) != "00") return RightAligned(Rounded(v.substr(0, 4), v[4]), 4);
   return Tenths(v.substr(2, 2), v[4]);
@@ -126,7 +113,7 @@ std::string WideBound(const std::string& raw) {
   if (raw.size() < 5) return "";
   const std::string_view v(raw.data(), 5);
   if (HasMark(v)) return "------";
-  if (!AllDigits(v)) return "";
+  if (!sys::IsAllDigits(v)) return "";
   if (v.substr(0, 3) != "000") return RightAligned(std::min<std::int64_t>(Rounded(v.substr(0, 4), v[4]), 999), 3);
   return std::string(1, v[3]) + "." + v[4];
 }

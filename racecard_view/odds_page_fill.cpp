@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/dates.h"
 #include "core/main_form.h"
 #include "core/run_state.h"
 #include "core/text_routines.h"
 #include "racecard/odds_indexes.h"
+#include "racecard/odds_kako_form.h"
 #include "racecard/odds_state.h"
 #include "racecard/odds_time_series.h"
 #include "racecard/race_card_services.h"
@@ -25,6 +25,13 @@ constexpr int kLastRow = 19;
 
 TOddsPage* Page() { return MainForm ? MainForm->OddsPage : nullptr; }
 
+// Every cell of the three grids from row first down to row 19 shows " ".
+void BlankRows(TOddsPage& page, int first) {
+  for (ui::TStringGrid* grid : {&page.OddsGrid, &page.RenGrid, &page.Ren3Grid})
+    for (int row = first; row <= kLastRow && row < grid->RowCount(); ++row)
+      for (int col = 0; col < grid->ColCount(); ++col) grid->SetCells(col, row, " ");
+}
+
 void SetLines(ui::TMemo& memo, const std::vector<std::string>& lines) {
   memo.Lines.Clear();
   for (const std::string& line : lines) memo.Lines.Add(line);
@@ -37,19 +44,11 @@ std::string CappedRen(std::string figure) { return CappedOdds() && figure == "10
 
 std::string FigureCell(const std::string& figure) { return figure.empty() ? "      " : " " + figure + " "; }
 
-// The label of a past time's day against the race day.
-std::string KakoDayLabel() {
-  const std::string day = RaceHiduke.substr(0, 4) + KakoOddsTime.substr(0, 4);
-  if (day == RaceHiduke) return "当日";
-  if (day == DateMinusDays(RaceHiduke, 1)) return "前日";
-  if (day == DateMinusDays(RaceHiduke, 2)) return "前々日";
-  return "過去";
-}
-
 std::string Caption() {
   if (KakoOddsMode) {
     const std::string time = FitText(KakoOddsTime, 8);
-    return "オッズ…" + KakoDayLabel() + time.substr(4, 2) + ":" + time.substr(6, 2) + "時点";
+    const std::string day = KakoDayLabel(RaceHiduke.substr(0, 4) + time.substr(0, 4));
+    return "オッズ…" + day + time.substr(4, 2) + ":" + time.substr(6, 2) + "時点";
   }
   return OddsTimeCaption("オッズ…");
 }
@@ -84,15 +83,14 @@ void FillRenGrid(ui::TStringGrid& grid, int s) {
     if (shown) {
       std::string cells[4] = {" ---- ", " ---- ", " ---- ", " -------- "};
       if (r != s) {
-        const std::string quinella =
-            CappedRen(RenFigure((KakoOddsMode ? JkUmarenArr : UmarenArr)[UmarenIndex(std::min(s, r), std::max(s, r))]));
+        const int pair = UmarenIndex(std::min(s, r), std::max(s, r));
+        const std::string quinella = CappedRen(RenFigure((KakoOddsMode ? JkUmarenArr : UmarenArr)[pair]));
         anyQuinella = anyQuinella || !quinella.empty();
         cells[0] = UmabanText(s) + "－" + UmabanText(r);
         cells[1] = FigureCell(quinella);
         cells[2] = KakoOddsMode ? FigureCell("") : FigureCell(CappedRen(RenFigure(UmatanArr[UmatanIndex(s, r)])));
         std::string low, high;
         if (!KakoOddsMode) {
-          const int pair = UmarenIndex(std::min(s, r), std::max(s, r));
           low = WideBound(WideLowArr[pair]);
           if (low != "------") high = WideBound(WideHighArr[pair]);
         }
@@ -214,9 +212,7 @@ bool LoadOddsTab() {
   if (!page) return true;
   UIReadyGuard busy;
   page->OOddsLbl.SetCaption("");
-  for (ui::TStringGrid* grid : {&page->OddsGrid, &page->RenGrid, &page->Ren3Grid})
-    for (int row = 1; row <= kLastRow && row < grid->RowCount(); ++row)
-      for (int col = 0; col < grid->ColCount(); ++col) grid->SetCells(col, row, " ");
+  BlankRows(*page, 1);
   page->OddsGrid.SetRow(std::clamp<int>(OddsSelUma, 1, kLastRow));
   page->RenGrid.SetRow(std::clamp<int>(RenSelUma, 1, kLastRow));
   page->Ren3Grid.SetRow(kLastRow);
@@ -249,9 +245,7 @@ void ShowOddsGrids() {
   FillOddsGrid(page->OddsGrid);
   FillRenGrid(page->RenGrid, s);
   FillRen3Grid(page->Ren3Grid, s, t);
-  for (ui::TStringGrid* grid : {&page->OddsGrid, &page->RenGrid, &page->Ren3Grid})
-    for (int row = RunnerCount + 1; row <= kLastRow && row < grid->RowCount(); ++row)
-      for (int col = 0; col < grid->ColCount(); ++col) grid->SetCells(col, row, " ");
+  BlankRows(*page, RunnerCount + 1);
 
   const bool runner = s >= 1 && s <= RunnerCount;
   page->GouseiBameiLbl.SetCaption(runner ? UmabanText(s) + UmaNameArr[s] : "");

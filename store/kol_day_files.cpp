@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/archiver.h"
+#include "core/dates.h"
 #include "core/folders.h"
 #include "core/settings.h"
 #include "store/kol_archive.h"
@@ -55,6 +56,13 @@ std::string GetKOLOddsFile(const std::string& date) {
   return ImportDayFile(KolOddsDir, g);
 }
 
+std::string FindKOLOddsFile(const std::string& date) {
+  if (!IsDayText(date)) return "";
+  std::string path = GetKOLOddsFile(date);
+  if (!sys::FileExists(path)) path = GetKOLOddsFile(DateMinusDays(date, 1));
+  return sys::FileExists(path) ? path : "";
+}
+
 std::string GetKOLShutsubaFile(const std::string& date, bool narrow) {
   if (!IsDayText(date)) return "";
   const std::string kind = "競馬道「出馬表」ファイルではないか、";
@@ -92,6 +100,13 @@ std::string GetKOLCommentFile(const std::string& date) {
                  {{"kol_com1.kd2", g.older}, {"kol_den2.kd2", DayFile(date, "B2", "B2")}},
                  kind};
   return ImportDayFile(KolCommentDir, g);
+}
+
+int KolDayFileVersion(const std::string& path) {
+  constexpr std::size_t kDatedTail = 12;  // "yyyymmdd.dat"
+  const std::string name = path.substr(path.find_last_of('/') + 1);
+  const std::string kind = name.size() > kDatedTail ? name.substr(0, name.size() - kDatedTail) : "";
+  return kind.find('3') != std::string::npos ? 3 : 2;
 }
 
 }  // namespace tavrin

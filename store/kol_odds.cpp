@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "core/keibajou_codes.h"
+#include "store/record.h"
 #include "sys/text.h"
 
 namespace tavrin {
@@ -33,6 +35,12 @@ KolWinOdds ReadKolWinOdds(std::string_view field) {
     if (shown[0] == '0') shown[0] = ' ';
   }
   return out;
+}
+
+bool IsKolOddsRecordOf(std::string_view rec, std::string_view date, std::string_view jyoCD,
+                       std::string_view raceNum) {
+  return FieldText(rec, KolJ31::Date) == date && FieldText(rec, KolJ31::RaceNum) == raceNum &&
+         KOLJouToJVJou(std::string(FieldText(rec, KolJ31::Place))) == jyoCD;
 }
 
 }  // namespace tavrin

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "store/kol_layouts.h"
 #include "store/record_layout.h"
 
 namespace tavrin {
@@ -14,9 +15,10 @@ namespace tavrin {
 namespace KolJ31 {
 using enum FieldKind;
 inline constexpr int kLength = 1504;
-inline constexpr Field Place{1, 2, kDigits};     // KOL place code
-inline constexpr Field RaceNum{11, 2, kDigits};
-inline constexpr Field Date{13, 8, kDigits};     // yyyymmdd
+// The race key every KOL record starts with; J32 records start alike.
+inline constexpr Field Place = KOL::JouCD;  // KOL place code
+inline constexpr Field RaceNum = KOL::RaceNum;
+inline constexpr Field Date = KOL::Date;  // yyyymmdd
 // Day-before flag ("1": the odds of the day before at the following hhmm).
 inline constexpr Field ZenjitsuFlag3{106, 1, kDigits};  // version 3
 inline constexpr Field ZenjitsuTime3{107, 4, kDigits};
@@ -47,5 +49,11 @@ struct KolWinOdds {
   std::string shown;
 };
 KolWinOdds ReadKolWinOdds(std::string_view field);
+
+// True when the J31 or J32 record (its key at least) is of the race on date
+// (yyyymmdd) at racecourse jyoCD with race number raceNum ("01".."12"): its
+// place code is read as a racecourse code.
+bool IsKolOddsRecordOf(std::string_view rec, std::string_view date, std::string_view jyoCD,
+                       std::string_view raceNum);
 
 }  // namespace tavrin

@@ -118,7 +118,7 @@ int FetchRaceResult(bool withOdds) {
   if (probe.outcome == RealtimeProbe::Outcome::kData) {
     JVRealtimeSpec = withOdds ? "0B300B12" : "0B12";
     ShowDownloadRequest();
-    if (ui::TForm* main = ui::Application->MainForm()) main->Repaint();
+    RepaintAfterFetch(false, false);
     RefreshRaceChanges(0, true);
   }
   return DialogResult;

@@ -4,16 +4,13 @@
 #include <cstdio>
 #include <vector>
 
-#include "core/dates.h"
 #include "core/folders.h"
-#include "core/keibajou_codes.h"
 #include "core/text_routines.h"
 #include "store/kol_day_files.h"
 #include "store/kol_odds.h"
 #include "store/layouts_odds.h"
 #include "store/record.h"
 #include "store/store_layout.h"
-#include "sys/fs.h"
 #include "sys/whole_file.h"
 
 namespace tavrin {
@@ -75,21 +72,15 @@ int KolRankValue(std::string_view field) {
 // The KOL predicted odds of the race, from the day file of the race day or
 // of the day before.
 bool FromKolOdds(const std::string& key, int umaban, TanshoOdds& out) {
-  const std::string date = key.substr(0, 8);
-  std::string path = GetKOLOddsFile(date);
-  if (!sys::FileExists(path)) path = GetKOLOddsFile(DateMinusDays(date, 1));
-  if (!sys::FileExists(path)) return false;
+  const std::string path = FindKOLOddsFile(key.substr(0, 8));
+  if (path.empty()) return false;
   const std::optional<std::string> bytes = sys::ReadWholeFile(path);
   if (!bytes) return false;
-  const std::string name = path.substr(path.find_last_of('/') + 1);
-  const Field tosu = name.size() > 1 && name[1] == '3' ? KolJ31::Tosu3 : KolJ31::Tosu2;
+  const Field tosu = KolDayFileVersion(path) == 3 ? KolJ31::Tosu3 : KolJ31::Tosu2;
   const std::string_view all = *bytes;
   for (size_t at = 0; at + KolJ31::kLength <= all.size(); at += KolJ31::kLength) {
     const std::string_view rec = all.substr(at, KolJ31::kLength);
-    if (FieldText(rec, KolJ31::Date) != date || FieldText(rec, KolJ31::RaceNum) != key.substr(14, 2) ||
-        KOLJouToJVJou(std::string(FieldText(rec, KolJ31::Place))) != key.substr(8, 2)) {
-      continue;
-    }
+    if (!IsKolOddsRecordOf(rec, key.substr(0, 8), key.substr(8, 2), key.substr(14, 2))) continue;
     const int count = std::clamp(FieldInt(rec, tosu), 0, KolJ31::TanOdds.count);
     const std::string_view own = FieldText(rec, KolJ31::TanOdds.At(umaban));
     out.Odds = ReadKolWinOdds(own).shown;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -100,6 +101,36 @@ TEST(OddsIndexes, EveryCombinationInRecordOrderGetsTheNextIndex) {
       }
     }
   }
+}
+
+std::vector<std::int32_t> OneTo(std::int32_t n) {
+  std::vector<std::int32_t> indexes(static_cast<std::size_t>(n));
+  std::iota(indexes.begin(), indexes.end(), 1);
+  return indexes;
+}
+
+// The lists walk the combinations of the first runners in record order: all
+// of them for 18 runners (or more), the few of three runners, none below
+// the size of a combination.
+TEST(OddsIndexes, ListsHoldTheCombinationsOfTheFirstRunnersInRecordOrder) {
+  EXPECT_EQ(UmarenIndexes(18), OneTo(153));
+  EXPECT_EQ(UmatanIndexes(18), OneTo(306));
+  EXPECT_EQ(SanrenpukuIndexes(18), OneTo(816));
+  EXPECT_EQ(SanrentanIndexes(18), OneTo(4896));
+  EXPECT_EQ(UmarenIndexes(25), OneTo(153));
+
+  EXPECT_EQ(UmarenIndexes(3), (std::vector<std::int32_t>{UmarenIndex(1, 2), UmarenIndex(1, 3), UmarenIndex(2, 3)}));
+  EXPECT_EQ(UmatanIndexes(3), (std::vector<std::int32_t>{UmatanIndex(1, 2), UmatanIndex(1, 3), UmatanIndex(2, 1),
+                                                         UmatanIndex(2, 3), UmatanIndex(3, 1), UmatanIndex(3, 2)}));
+  EXPECT_EQ(SanrenpukuIndexes(3), std::vector<std::int32_t>{SanrenpukuIndex(1, 2, 3)});
+  EXPECT_EQ(SanrentanIndexes(3),
+            (std::vector<std::int32_t>{SanrentanIndex(1, 2, 3), SanrentanIndex(1, 3, 2), SanrentanIndex(2, 1, 3),
+                                       SanrentanIndex(2, 3, 1), SanrentanIndex(3, 1, 2), SanrentanIndex(3, 2, 1)}));
+
+  EXPECT_TRUE(UmarenIndexes(1).empty());
+  EXPECT_TRUE(UmatanIndexes(-1).empty());
+  EXPECT_TRUE(SanrenpukuIndexes(2).empty());
+  EXPECT_TRUE(SanrentanIndexes(0).empty());
 }
 
 // The numbers of a combination entry ("0102", "010203", bracket "18") as

@@ -304,6 +304,30 @@ TEST_F(TanshoOddsTest, TheDayBeforesPredictedOddsServeWhenTheRaceDayHasNone) {
   EXPECT_EQ(got.Ninki, "02");
 }
 
+TEST(KolDayFileVersion, OnlyTheNameBeforeTheDateTellsTheGeneration) {
+  struct Case {
+    const char* name;
+    std::string path;
+    int version;
+  } cases[] = {
+      {"odds", "/k/2023/J/J3120230303.dat", 3},
+      {"odds beside", "/k/2024/J/J3220240526.dat", 3},
+      {"older odds: the 3s of the date do not count", "/k/2023/J/J20230303.dat", 2},
+      {"card", "/k/2024/B2/B3220240526.dat", 3},
+      {"older card", "/k/2024/B2/B220240526.dat", 2},
+      {"results", "/k/2024/A2/A3220240526.dat", 3},
+      {"older results", "/k/2024/A2/A220240526.dat", 2},
+      {"comments", "/k/2024/MB/MB320240526.dat", 3},
+      {"older comments", "/k/2024/MB/MB20240526.dat", 2},
+      {"post-race comments", "/k/2024/LB/LB320240526.dat", 3},
+      {"a 3 in a folder does not count", "/home/u3/KolData/2024/LB/LB20240526.dat", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(KolDayFileVersion(c.path), c.version);
+  }
+}
+
 TEST(ChoukyouTermRank, RanksTheKnownPhrasesOnly) {
   struct Case {
     const char* phrase;
