@@ -26,12 +26,6 @@ std::map<int, std::vector<const Race*>> KolDays(const World& w) {
   return days;
 }
 
-std::string Joined(const std::vector<std::string>& records) {
-  std::string bytes;
-  for (const std::string& r : records) bytes += r;
-  return bytes;
-}
-
 // Packs archive under folder through scratch: its members are written
 // there, packed, and deleted again.
 bool Pack(const KolArchive& archive, const std::string& folder, const std::string& scratch, std::string& error) {
@@ -72,38 +66,36 @@ std::vector<KolArchive> KolDayArchives(const World& w, const std::vector<const R
   const std::string yymmdd = DateText(day).substr(2);
   const std::string folder = races.front()->thisWeekend ? "" : DateText(day).substr(0, 4) + "/";
   const bool run = day < w.options.today;
-  std::vector<std::string> j31, j32, den1, den2, uma, mb, sei1, sei2, sei3, lb;
+  std::string j31, j32, den1, den2, uma, mb, sei1, sei2, sei3, lb;
   for (const Race* race : races) {
-    KolOddsRecords odds = MakeKolOdds(*race);
-    j31.push_back(std::move(odds.j31));
-    j32.push_back(std::move(odds.j32));
-    den1.push_back(MakeKolRaceRecord(*race, false));
-    for (std::string& r : MakeB32Records(w, *race, runs)) den2.push_back(std::move(r));
-    for (std::string& r : MakeKolUmaRecords(w, *race)) uma.push_back(std::move(r));
+    const KolOddsRecords odds = MakeKolOdds(*race);
+    j31 += odds.j31;
+    j32 += odds.j32;
+    den1 += MakeKolRaceRecord(*race, false);
+    const KolCardRecords cards = MakeKolCardRecords(w, *race, runs, run);
+    for (const std::string& r : cards.cards) den2 += r;
+    for (const std::string& r : MakeKolUmaRecords(w, *race)) uma += r;
     for (const Runner& rn : race->runners) {
       const KolRun previous = runs.Previous(rn.horse, day);
-      if (previous.race) mb.push_back(MakeKolComment(w, *previous.race, *previous.runner));
+      if (previous.race) mb += MakeKolComment(w, *previous.race, *previous.runner);
     }
     if (!run) continue;
-    sei1.push_back(MakeKolRaceRecord(*race, true));
-    for (std::string& r : MakeA32Records(w, *race, runs)) sei2.push_back(std::move(r));
-    for (std::string& r : MakeKolSei3Records(*race)) sei3.push_back(std::move(r));
+    sei1 += MakeKolRaceRecord(*race, true);
+    for (const std::string& r : cards.results) sei2 += r;
+    for (const std::string& r : MakeKolSei3Records(*race)) sei3 += r;
     for (const Runner& rn : race->runners) {
-      if (!rn.scratched && rn.finish > 0) lb.push_back(MakeKolComment(w, *race, rn));
+      if (!rn.scratched && rn.finish > 0) lb += MakeKolComment(w, *race, rn);
     }
   }
   std::vector<KolArchive> out;
-  out.push_back({folder + "kd3_jb" + yymmdd + ".lzh", {{"kol_ods.kd3", Joined(j31)}, {"kol_ods2.kd3", Joined(j32)}}});
-  out.push_back({folder + "kd3_hz" + yymmdd + ".lzh",
-                 {{"kol_den1.kd3", Joined(den1)}, {"kol_den2.kd3", Joined(den2)}, {"kol_uma.kd3", Joined(uma)}}});
-  out.push_back({folder + "kd3_mb" + yymmdd + ".lzh", {{"kol_com1.kd3", Joined(mb)}}});
+  out.push_back({folder + "kd3_jb" + yymmdd + ".lzh", {{"kol_ods.kd3", j31}, {"kol_ods2.kd3", j32}}});
+  out.push_back(
+      {folder + "kd3_hz" + yymmdd + ".lzh", {{"kol_den1.kd3", den1}, {"kol_den2.kd3", den2}, {"kol_uma.kd3", uma}}});
+  out.push_back({folder + "kd3_mb" + yymmdd + ".lzh", {{"kol_com1.kd3", mb}}});
   if (run) {
     out.push_back({folder + "kd3_ib" + yymmdd + ".lzh",
-                   {{"kol_sei1.kd3", Joined(sei1)},
-                    {"kol_sei2.kd3", Joined(sei2)},
-                    {"kol_sei3.kd3", Joined(sei3)},
-                    {"kol_uma.kd3", Joined(uma)}}});
-    out.push_back({folder + "kd3_lb" + yymmdd + ".lzh", {{"kol_com1.kd3", Joined(lb)}}});
+                   {{"kol_sei1.kd3", sei1}, {"kol_sei2.kd3", sei2}, {"kol_sei3.kd3", sei3}, {"kol_uma.kd3", uma}}});
+    out.push_back({folder + "kd3_lb" + yymmdd + ".lzh", {{"kol_com1.kd3", lb}}});
   }
   return out;
 }

@@ -7,6 +7,7 @@
 #include "store/kol_layouts.h"
 #include "tools/feed/calendar.h"
 #include "tools/feed/kol_record.h"
+#include "tools/feed/results.h"
 #include "tools/feed/rng.h"
 #include "tools/feed/training.h"
 
@@ -123,29 +124,23 @@ KolRecord RunnerRecord(const World& w, const Race& race, const Runner& rn, int l
 
 }  // namespace
 
-std::vector<std::string> MakeB32Records(const World& w, const Race& race, const KolRuns& runs) {
+KolCardRecords MakeKolCardRecords(const World& w, const Race& race, const KolRuns& runs, bool results) {
   const std::vector<int> marks = Marks(w, race);
-  std::vector<std::string> out;
+  KolCardRecords out;
   for (const Runner& rn : race.runners) {
     const Training t = RunnerTraining(w, race, rn, runs);
-    KolRecord r = RunnerRecord(w, race, rn, KOL::B32::kLength, KOL::B32::Umaban, KOL::B32::Bamei);
-    if (marks[rn.umaban] >= 0) r.Number(KOL::B32::Hyouka, marks[rn.umaban]);
-    for (int i = 0; i < 3; ++i) r.Text(KOL::B32::Workouts.At(i + 1), t.blocks[i]);
-    if (t.noteBlock > 0) r.Number(KOL::B32::NoteBlock, t.noteBlock).Text(KOL::B32::Note, t.note);
-    out.push_back(r.Bytes());
-  }
-  return out;
-}
-
-std::vector<std::string> MakeA32Records(const World& w, const Race& race, const KolRuns& runs) {
-  const std::vector<int> marks = Marks(w, race);
-  std::vector<std::string> out;
-  for (const Runner& rn : race.runners) {
-    KolRecord r = RunnerRecord(w, race, rn, KOL::A32::kLength, KOL::A32::Umaban, KOL::A32::Bamei);
-    r.Number(KOL::A32::Chakujun, rn.finish);
-    if (marks[rn.umaban] >= 0) r.Number(KOL::A32::Hyouka, marks[rn.umaban]);
-    r.Text(KOL::A32::Workout, RunnerTraining(w, race, rn, runs).blocks[2]);
-    out.push_back(r.Bytes());
+    const int mark = marks[rn.umaban];
+    KolRecord card = RunnerRecord(w, race, rn, KOL::B32::kLength, KOL::B32::Umaban, KOL::B32::Bamei);
+    if (mark >= 0) card.Number(KOL::B32::Hyouka, mark);
+    for (int i = 0; i < 3; ++i) card.Text(KOL::B32::Workouts.At(i + 1), t.blocks[i]);
+    if (t.noteBlock > 0) card.Number(KOL::B32::NoteBlock, t.noteBlock).Text(KOL::B32::Note, t.note);
+    out.cards.push_back(card.Bytes());
+    if (!results) continue;
+    KolRecord result = RunnerRecord(w, race, rn, KOL::A32::kLength, KOL::A32::Umaban, KOL::A32::Bamei);
+    result.Number(KOL::A32::Chakujun, rn.finish);
+    if (mark >= 0) result.Number(KOL::A32::Hyouka, mark);
+    result.Text(KOL::A32::Workout, t.blocks[2]);
+    out.results.push_back(result.Bytes());
   }
   return out;
 }
@@ -169,8 +164,7 @@ std::vector<std::string> MakeKolSei3Records(const Race& race) {
     KolRecord r = KolRaceRecord(race, KOL::Sei3::kLength);
     r.Number(KOL::Sei3::Umaban, rn.umaban).Number(KOL::Sei3::Chakujun, rn.finish);
     if (!rn.scratched) {
-      const int t = rn.timeTenths;
-      r.Number(KOL::Sei3::Time, t / 600 * 1000 + t % 600).Number(KOL::Sei3::Ninki, rn.ninki);
+      r.Number(KOL::Sei3::Time, TimeDigits(rn.timeTenths)).Number(KOL::Sei3::Ninki, rn.ninki);
       r.Number(KOL::Sei3::TanOdds, rn.winOdds);
     }
     out.push_back(r.Bytes());
@@ -190,7 +184,7 @@ std::string MakeKolRaceRecord(const Race& race, bool results) {
     for (const Runner& rn : race.runners) {
       if (rn.finish == 1) winner = rn.timeTenths;
     }
-    r.Number(KOL::RaceHeader::WinnerTime, winner / 600 * 1000 + winner % 600);
+    r.Number(KOL::RaceHeader::WinnerTime, TimeDigits(winner));
   }
   return r.Bytes();
 }

@@ -4,8 +4,7 @@
 // race's last workout (A32, kol_sei2) and the result line (kol_sei3).
 // Runners of a race follow each other in horse-number order, scratched
 // ones included, as on the card. Workouts, the newspaper's marks and notes
-// are fixed by the world's seed, the horse and the race, so the card and
-// the results of a race agree.
+// are fixed by the world's seed, the horse and the race.
 #pragma once
 
 #include <string>
@@ -16,10 +15,16 @@
 
 namespace tavrin::feed {
 
+// The card records (B32) of every runner of race and, when results, its
+// results records (A32) with the card's mark and last workout.
+struct KolCardRecords {
+  std::vector<std::string> cards;
+  std::vector<std::string> results;  // empty without results
+};
+
 // The records of every runner of race, in horse-number order. REQUIRES:
 // race is at a central racecourse; runs indexes world.
-std::vector<std::string> MakeB32Records(const World& world, const Race& race, const KolRuns& runs);
-std::vector<std::string> MakeA32Records(const World& world, const Race& race, const KolRuns& runs);
+KolCardRecords MakeKolCardRecords(const World& world, const Race& race, const KolRuns& runs, bool results);
 std::vector<std::string> MakeKolUmaRecords(const World& world, const Race& race);
 // REQUIRES: race has been run.
 std::vector<std::string> MakeKolSei3Records(const Race& race);

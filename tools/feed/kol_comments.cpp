@@ -1,7 +1,11 @@
 #include "tools/feed/kol_comments.h"
 
+#include <cstdint>
+#include <string>
+
 #include "core/text_routines.h"
 #include "store/kol_layouts.h"
+#include "sys/text.h"
 #include "tools/feed/kol_record.h"
 #include "tools/feed/kol_runs.h"
 #include "tools/feed/rng.h"
@@ -51,6 +55,18 @@ Outcome OutcomeOf(const Runner& rn) {
   return kBeaten;
 }
 
+// The horse name as the comment records carry it: a "　" as two blanks.
+std::string CommentName(const std::string& name) {
+  std::string out;
+  for (std::size_t i = 0; i < name.size();) {
+    const std::size_t length = static_cast<std::size_t>(sys::SjisCharLength(name, i));
+    const std::string c = name.substr(i, length);
+    out += c == "　" ? "  " : c;
+    i += length;
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string MakeKolComment(const World& w, const Race& race, const Runner& rn) {
@@ -59,7 +75,7 @@ std::string MakeKolComment(const World& w, const Race& race, const Runner& rn) {
           static_cast<std::uint64_t>(race.day));
   const Outcome outcome = OutcomeOf(rn);
   KolRecord r(KOL::Comment::kLength);
-  r.Text(KOL::Comment::Bamei, KolCommentName(h.name));
+  r.Text(KOL::Comment::Bamei, CommentName(h.name));
   r.Text(KOL::Comment::RaceName, KolRaceName(race));
   r.Number(KOL::Comment::Ninki, rn.ninki);
   if (!rng.Chance(0.1)) {

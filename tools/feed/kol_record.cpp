@@ -62,17 +62,4 @@ KolRecord KolRaceRecord(const Race& race, int length) {
   return r;
 }
 
-std::string KolCommentName(const std::string& name) {
-  std::string out;
-  for (std::size_t i = 0; i < name.size();) {
-    const int length = sys::SjisCharLength(name, i);
-    const std::string c = name.substr(i, static_cast<std::size_t>(length));
-    out += c == "　" ? "  " : c;
-    i += static_cast<std::size_t>(length);
-  }
-  out = sys::SjisSafeLeft(out, 18);
-  out.resize(18, ' ');
-  return out;
-}
-
 }  // namespace tavrin::feed

@@ -40,8 +40,4 @@ std::string KolPlace(const std::string& jyo);
 // date). REQUIRES: race is at a central racecourse.
 KolRecord KolRaceRecord(const Race& race, int length);
 
-// The horse name as the comment records carry it: its full-width
-// characters, a "　" as two blanks, then blanks to 18 bytes.
-std::string KolCommentName(const std::string& name);
-
 }  // namespace tavrin::feed
