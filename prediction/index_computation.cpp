@@ -20,6 +20,7 @@
 #include "prediction/race_prediction.h"
 #include "prediction/reference_rates.h"
 #include "prediction/standard_time_day.h"
+#include "racecard/card_building.h"
 #include "racecard/race_card_state.h"
 #include "store/race_index_entries.h"
 #include "store/record.h"
@@ -77,11 +78,6 @@ bool DisregardsRace(std::int32_t k, std::string_view raceKey) {
 void AddPoints(std::uint16_t& cell, std::int32_t points) {
   cell = static_cast<std::uint16_t>(
       std::min<std::int32_t>(cell + points, std::numeric_limits<std::uint16_t>::max()));
-}
-
-std::string SurfaceOfTrack(std::int32_t track) {
-  if (track == 23 || track == 24) return "ダ";
-  return track > 50 ? "障" : "芝";
 }
 
 // Past race `race` of card row `row` while its evidence is collected.
@@ -160,7 +156,7 @@ void CompareThroughOpponent(const PastRace& past, const std::string& opponentId,
     const std::string_view race = DayRaceRecord(key);
     if (race.empty()) continue;
     const std::int32_t distance = FieldInt(race, RA::Kyori);
-    const std::string surface = SurfaceOfTrack(FieldInt(race, RA::TrackCD));
+    const std::string surface = SurfaceText(FieldInt(race, RA::TrackCD));
     const std::int32_t limit = FieldInt(race, RA::TorokuTosu);
     const std::int32_t going = FieldInt(race, surface == "ダ" ? RA::DirtBabaCD : RA::SibaBabaCD);
     if ((surface == "芝" && going == 4) || surface != GosouShibaDa[i][j] || distance < past.low ||

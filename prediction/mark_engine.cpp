@@ -466,10 +466,7 @@ void CompleteOrder() {
 
 std::int32_t PastFinish(std::int32_t row, std::int32_t slot) { return ValInt(GosouChakujun[row][slot]); }
 
-std::int32_t PastFourthCorner(std::int32_t row, std::int32_t slot) {
-  const std::string& corners = GosouCorner[row][slot];
-  return corners.size() >= 8 ? ValInt(corners.substr(6, 2)) : 0;
-}
+std::int32_t PastFourthCorner(std::int32_t row, std::int32_t slot) { return CornerPosition(GosouCorner[row][slot], 4); }
 
 void ScoreForMark(std::int32_t kind, std::int32_t slot) {
   const std::int32_t runners = Runners();

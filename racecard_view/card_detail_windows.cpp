@@ -119,7 +119,7 @@ void OpenCardUmaWindow(int u) {
 void ToggleGosouMode() {
   GosouMode = GosouMode == 1 ? 2 : 1;
   RepaintGosouCells();
-  RepaintMainForm();
+  RepaintMainWindow();
 }
 
 }  // namespace tavrin

@@ -29,10 +29,6 @@ void ShowHandCursor() {
 
 bool PredictionPageIsTarget() { return PaintTargetImg && PaintTargetImg == YosouImage(); }
 
-void RepaintMainForm() {
-  if (MainForm) MainForm->Repaint();
-}
-
 void HoverPastRace() {
   const int col = 5 - (MouseX - SeisekiPnl.Left) / kSeisekiCellWidth;
   const int row = (MouseY - SeisekiPnl.Top) / PagePanel::kRowPitch + 1;
@@ -44,7 +40,7 @@ void HoverPastRace() {
   HighlightRow();
   ShowMicroSeiseki();
   ShowHandCursor();
-  RepaintMainForm();
+  RepaintMainWindow();
 }
 
 void HoverRunnerRecord() {
@@ -56,7 +52,7 @@ void HoverRunnerRecord() {
   HighlightRow();
   ShowMicroUma();
   ShowHandCursor();
-  RepaintMainForm();
+  RepaintMainWindow();
 }
 
 void HoverHorseName() {
@@ -73,7 +69,7 @@ void HoverHorseName() {
       ClearMicroPanels();
   }
   ShowHandCursor();
-  RepaintMainForm();
+  RepaintMainWindow();
 }
 
 }  // namespace tavrin

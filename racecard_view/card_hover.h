@@ -23,7 +23,5 @@ void HoverHorseName();
 // PaintTargetImg is the prediction page's image: its rows show the runners
 // in YosouRowOrder.
 bool PredictionPageIsTarget();
-// Lets the main window paint at once (nothing without one).
-void RepaintMainForm();
 
 }  // namespace tavrin

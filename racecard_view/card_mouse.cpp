@@ -55,12 +55,12 @@ void GosouImgMouseMove(int x, int y) {
     HoverRunnerRecord();
   } else {
     if (SelUma > 0 || MicroRaceShown) {
-      if (MicroRaceShown) RepaintMainForm();
+      if (MicroRaceShown) RepaintMainWindow();
       ClearMicroPanels();
       ClearRowHighlight();
     }
     SetGosouCursor(ui::crDefault);
-    RepaintMainForm();
+    RepaintMainWindow();
   }
 }
 
@@ -97,7 +97,7 @@ void ShoukinPnlMouseMove() {
   if (!CardOpen || !UIReady || MicroRaceShown || TargetImage() != GosouImage()) return;
   if (SelUma > 0) ClearRowHighlight();
   ShowMicroRace();
-  RepaintMainForm();
+  RepaintMainWindow();
 }
 
 }  // namespace tavrin

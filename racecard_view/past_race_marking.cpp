@@ -44,7 +44,7 @@ void MarkSameCourseRaces() {
   // The click shows at once.
   GosouCellColor[row][race] = kMarkedColor;
   HighlightRow();
-  RepaintMainForm();
+  RepaintMainWindow();
   ClearMarkedCells();
   GosouCellColor[row][race] = kMarkedColor;
 
@@ -75,7 +75,7 @@ void MarkSameCourseRaces() {
   }
   GosouMarked = true;
   RepaintGosouCells();
-  RepaintMainForm();
+  RepaintMainWindow();
 }
 
 void ClearMarkedCells() {
@@ -94,7 +94,7 @@ void ClearMarkingAndRepaint() {
   if (!GosouMarked) return;
   ClearMarkedCells();
   RepaintGosouCells();
-  RepaintMainForm();
+  RepaintMainWindow();
 }
 
 }  // namespace tavrin
