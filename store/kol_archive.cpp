@@ -1,12 +1,17 @@
 #include "store/kol_archive.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <string>
 
 #include "core/archiver.h"
 #include "core/folders.h"
 #include "core/message_windows.h"
+#include "core/shared_files.h"
 #include "store/finders.h"
 #include "sys/fs.h"
+#include "sys/whole_file.h"
 
 namespace tavrin {
 
@@ -79,10 +84,18 @@ KolArchiveResult ImportKolArchive(const std::string& folder, const KolArchiveRul
     if (listed.empty() || !archive.Extract(TempDir, listed)) continue;
     // Members are compared by their whole name, so a copied one has no folder.
     const std::string work = TempDir + "/" + listed;
-    sys::ForceDirectories(FolderOf(copy.dayFile));
-    sys::DeleteFile(copy.dayFile);
-    sys::CopyFile(work, copy.dayFile, false);
+    // The day file is replaced atomically: a failed copy keeps the old one.
+    const std::optional<std::string> bytes = sys::ReadWholeFile(work);
     sys::DeleteFile(work);
+    if (!bytes) {
+      ShowFileError(work, errno, FileOperation::kRead);
+      continue;
+    }
+    if (!sys::ForceDirectories(FolderOf(copy.dayFile))) {
+      ShowFileError(FolderOf(copy.dayFile), errno, FileOperation::kCreateFolder);
+      continue;
+    }
+    if (!sys::WriteWholeFile(copy.dayFile, *bytes)) ShowFileError(copy.dayFile, errno, FileOperation::kWrite);
   }
   return KolArchiveResult::Imported;
 }

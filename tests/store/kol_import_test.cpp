@@ -129,6 +129,24 @@ TEST_F(KolImportTest, EachImporterFindsItsArchiveOneLevelDownAndFilesTheMember) 
   }
 }
 
+TEST_F(KolImportTest, DayFileThatCannotBeWrittenIsReportedAndTheOldOneStays) {
+  Pack(KolCommentDir + "/kd3_mb240526.lzh", {{"kol_com1.kd3", "new MB3 bytes"}});
+  // The day file is a folder that holds a file: it cannot be replaced.
+  const std::string blocked = Day("MB", "MB3");
+  ASSERT_TRUE(sys::ForceDirectories(blocked));
+  ASSERT_TRUE(sys::WriteWholeFile(blocked + "/old", "old"));
+  int errorBoxes = 0;
+  ut::ModalScript script;
+  script.Then("TMessageForm", [&](ui::TForm& form) {
+    ++errorBoxes;
+    ut::Click(*form.Find<ui::TButton>("OKBtn"));
+  });
+  GetKOLCommentFile("20240526");
+  EXPECT_EQ(errorBoxes, 1);
+  EXPECT_EQ(Read(blocked + "/old"), "old");
+  EXPECT_TRUE(sys::ListFiles(tavrin::TempDir).empty());
+}
+
 TEST_F(KolImportTest, ArchivesOfAnotherKindOrBrokenAreReportedAndFileNothing) {
   struct Case {
     const char* name;
