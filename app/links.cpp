@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/companion_windows.h"
+#include "app/entry_links.h"
 #include "app/main_window.h"
 #include "app/sub_windows.h"
 #include "core/main_menu.h"
@@ -36,6 +37,7 @@ void LinkSubsystems() {
   LinkMainWindow();
   LinkSubWindows();
   LinkCompanionWindows();
+  LinkEntryRoutines();
   TitleStartupLoads = [] {
     FillRirekiBox();
     LoadNeraiumaPeriods(0);

@@ -8,6 +8,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/links.h"
 #include "ui/form.h"
 
 namespace tavrin {
@@ -40,12 +41,5 @@ struct CompanionWindowLinks {
   std::function<void()> ApplicationDeactivated;
 };
 inline CompanionWindowLinks Companions;
-
-// Calls link with args when it is set; a default value otherwise.
-template <class R, class... Params, class... Args>
-R CallLink(const std::function<R(Params...)>& link, Args&&... args) {
-  if (link) return link(std::forward<Args>(args)...);
-  return R();
-}
 
 }  // namespace tavrin

@@ -1,0 +1,17 @@
+// The entry routines of the ticket windows.
+// app/ gives them their bodies at start-up (app/entry_links.cpp); unset, a
+// routine does nothing. Call them through CallLink (core/links.h).
+// This header includes nothing above core.
+#pragma once
+
+#include <functional>
+
+#include "core/links.h"
+
+namespace tavrin {
+
+struct BettingEntries {
+};
+inline BettingEntries BettingEntry;
+
+}  // namespace tavrin

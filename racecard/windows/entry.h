@@ -1,0 +1,17 @@
+// The entry routines of the race card's windows: the race-day picker, the odds windows, the scratches view, the race-day changes and tick.
+// app/ gives them their bodies at start-up (app/entry_links.cpp); unset, a
+// routine does nothing. Call them through CallLink (core/links.h).
+// This header includes nothing above core.
+#pragma once
+
+#include <functional>
+
+#include "core/links.h"
+
+namespace tavrin {
+
+struct RaceCardWindowsEntries {
+};
+inline RaceCardWindowsEntries RaceCardWindowsEntry;
+
+}  // namespace tavrin
