@@ -5,12 +5,15 @@
 #pragma once
 
 #include <functional>
+#include <cstdint>
 
 #include "core/links.h"
 
 namespace tavrin {
 
 struct HomeEntries {
+  // Reloads the watch lists of this and the nine previous years.
+  std::function<void(std::uint8_t busyCursor)> LoadNeraiumaPeriods;
 };
 inline HomeEntries HomeEntry;
 
