@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# The layer check on small trees: each include against the order is named by
+# file and line, and a tree in order passes.
+#   check_layers_test.sh PATH/TO/check_layers.sh
+set -uo pipefail
+check=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+
+# make FILE LINE... : writes FILE under the tree with the given lines.
+make_file() {
+  local file=$work/tree/$1
+  shift
+  mkdir -p "$(dirname "$file")"
+  printf '%s\n' "$@" >"$file"
+}
+
+# expect_fault FILE:LINE REASON-PART : the last run's output names it.
+expect_fault() {
+  if ! grep -q "^$1: .*$2" "$work/out"; then
+    echo "FAIL: expected a fault at $1 ($2); the check printed:"
+    cat "$work/out"
+    failed=1
+  fi
+}
+
+# A tree in order: lower folders, own folder, an entry header of a peer.
+make_file core/dates.h '#pragma once' '#include "sys/text.h"' '#include <string>'
+make_file store/record.h '#pragma once' '#include "core/dates.h"'
+make_file racecard/windows/picker.cpp '#include "racecard/windows/picker.h"' '#include "store/record.h"' \
+  '#include "views/entry.h"'
+make_file views/entry.h '#pragma once' '#include "core/links.h"' '#include "ui/form.h"'
+make_file views/uma_form.cpp '#include "views/entry.h"' '#include "racecard_view/entry.h"' \
+  '#include "racecard/windows/picker.h"' '#include "prediction/marks.h"'
+make_file app/main.cpp '#include "ui/qt/qt_host.h"' '#include "views/uma_form.h"'
+if ! "$check" "$work/tree" >"$work/out"; then
+  echo "FAIL: a tree in order was refused:"
+  cat "$work/out"
+  failed=1
+fi
+
+# Each kind of fault.
+make_file store/update.cpp '#include "store/record.h"' '' '#include "racecard/race_day.h"'
+make_file racecard/card.cpp '#include "core/main_form.h"'
+make_file prediction/marks.cpp '#include "ui/controls.h"' '#include "racecard/windows/picker.h"'
+make_file views/seiseki.cpp '#include "explorers/kishu_form.h"'
+make_file home/entry.h '#pragma once' '#include "racecard/race_day.h"'
+make_file core/settings.cpp '#include "ui/qt/qt_host.h"'
+make_file racecard_view/tab.cpp '#include "app/links.h"'
+if "$check" "$work/tree" >"$work/out"; then
+  echo "FAIL: a tree with faults passed"
+  failed=1
+fi
+expect_fault store/update.cpp:3 "store includes the higher racecard"
+expect_fault racecard/card.cpp:1 "engine code includes no window header"
+expect_fault prediction/marks.cpp:1 "engine code includes no window header"
+expect_fault prediction/marks.cpp:2 "prediction includes the higher racecard/windows"
+expect_fault views/seiseki.cpp:1 "views reaches explorers through explorers/entry.h only"
+expect_fault home/entry.h:2 "an entry header includes nothing above core"
+expect_fault core/settings.cpp:1 "only app includes the desktop host"
+expect_fault racecard_view/tab.cpp:1 "racecard_view includes the higher app"
+if [ "$(grep -c '^[a-z_/]*\.\(h\|cpp\):[0-9]*: ' "$work/out")" -ne 8 ]; then
+  echo "FAIL: the check named other faults too:"
+  cat "$work/out"
+  failed=1
+fi
+exit $failed
