@@ -27,10 +27,13 @@ struct ArcEntryInfo {
 enum TArchiverType { atLha };
 
 // The archiver the program drives: set FileName, then call an operation.
-// An archive is broken when lhasa cannot read it, a member's data fails its
-// CRC, or a member name is absolute or leaves the folder it is extracted to
-// (a leading slash, a drive letter or any ':', a ".." part; '\' and '/' both
-// separate parts).
+// An archive is broken when lhasa cannot read it, or reads only part of it
+// (another header follows the last member it reads), a member's data fails
+// its CRC, a member's size needs more than 32 bits, or a member name is
+// absolute or leaves the folder it is extracted to (a leading slash, a drive
+// letter or any ':', a ".." part; '\' and '/' both separate parts). A name is
+// taken up to a NUL (a comment may follow it) and headers of levels 0 to 3
+// are read.
 class TArchiveFile {
  public:
   std::string FileName;
@@ -42,7 +45,8 @@ class TArchiveFile {
   bool CheckArchive() const;
 
   // Reads the member list of FileName for FindFirst/FindNext. False when the
-  // file cannot be opened or holds no LHA header. Data is not decoded.
+  // file cannot be opened or holds no LHA header. Data is not decoded; a
+  // member whose size needs more than 32 bits is left out.
   bool OpenArchive();
 
   // The first (next) member of the list in archive order: 0 and info filled

@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "sys/atomic_file.h"
+#include "sys/byte_file.h"
 #include "sys/crc16.h"
 #include "sys/fs.h"
 #include "sys/lha.h"
@@ -18,49 +19,79 @@ namespace sys {
 namespace {
 
 unsigned Get16(const std::uint8_t* p) { return p[0] | (p[1] << 8); }
+std::uint32_t Get32(const std::uint8_t* p) { return Get16(p) | (std::uint32_t{Get16(p + 2)} << 16); }
+std::uint64_t Get64(const std::uint8_t* p) { return Get32(p) | (std::uint64_t{Get32(p + 4)} << 32); }
 
-// Extended headers of level 1 and 2: each is its size (2 bytes, counting
-// itself in the next), type, data. Collects the file (0x01) and folder
-// (0x02, parts split by 0xFF) names.
-void ReadExtendedNames(const std::uint8_t* raw, size_t len, size_t pos, std::string& file,
-                       std::string& dir) {
-  while (pos + 2 <= len) {
-    const size_t size = Get16(raw + pos);
-    if (size < 3 || pos + 2 + size - 2 > len) return;
-    const std::uint8_t type = raw[pos + 2];
-    const std::string data(reinterpret_cast<const char*>(raw) + pos + 3, size - 3);
-    if (type == 0x01) file = data;
-    if (type == 0x02) dir = data;
+// The extended header that carries 64-bit compressed and original sizes.
+constexpr std::uint8_t kSize64Header = 0x42;
+
+// What the reader takes from a header's raw bytes itself.
+struct HeaderFacts {
+  std::string file, dir;
+  bool over32Bits = false;  // sizes the 32-bit fields cannot hold
+};
+
+// Extended headers (levels 1 to 3): each is its size (width bytes: 4 on
+// level 3, else 2; the size counts the header from its own type byte on
+// through the next header's size field), type, data. Collects the file
+// (0x01) and folder (0x02, parts split by 0xFF) names and the 64-bit sizes.
+void ReadExtendedHeaders(const std::uint8_t* raw, size_t len, size_t pos, size_t width, HeaderFacts& facts) {
+  while (pos + width <= len) {
+    const size_t size = width == 4 ? Get32(raw + pos) : Get16(raw + pos);
+    if (size < width + 1 || size > len - pos) return;
+    const std::uint8_t type = raw[pos + width];
+    const std::uint8_t* data = raw + pos + width + 1;
+    const size_t dataLen = size - width - 1;
+    if (type == 0x01) facts.file.assign(reinterpret_cast<const char*>(data), dataLen);
+    if (type == 0x02) facts.dir.assign(reinterpret_cast<const char*>(data), dataLen);
+    if (type == kSize64Header && dataLen >= 16) {
+      facts.over32Bits = Get64(data) > UINT32_MAX || Get64(data + 8) > UINT32_MAX;
+    }
     pos += size;
   }
 }
 
-// The member name stored in the header, parts joined by '\'; empty when the
-// header has a level this reader does not know.
-std::string StoredName(const LHAFileHeader& header) {
+// A name field up to its first NUL: Amiga archivers keep a comment after it.
+std::string UpToNul(const std::string& field) { return field.substr(0, field.find('\0')); }
+
+// The facts of a header; the names are empty when the header has a level
+// this reader does not know.
+HeaderFacts ReadFacts(const LHAFileHeader& header) {
   const std::uint8_t* raw = header.raw_data;
   const size_t len = header.raw_data_len;
-  std::string file, dir;
+  HeaderFacts facts;
   if (header.header_level <= 1) {
-    if (len < 22 || 22u + raw[21] > len) return "";
-    file.assign(reinterpret_cast<const char*>(raw) + 22, raw[21]);
+    if (len < 22 || 22u + raw[21] > len) return facts;
+    facts.file.assign(reinterpret_cast<const char*>(raw) + 22, raw[21]);
     // Level 1: CRC (2) and OS (1) follow the name, then the extended headers.
-    if (header.header_level == 1) ReadExtendedNames(raw, len, 22 + raw[21] + 3, file, dir);
+    if (header.header_level == 1) ReadExtendedHeaders(raw, len, 22 + raw[21] + 3, 2, facts);
   } else if (header.header_level == 2) {
-    ReadExtendedNames(raw, len, 24, file, dir);
-  } else {
-    return "";
+    ReadExtendedHeaders(raw, len, 24, 2, facts);
+  } else if (header.header_level == 3) {
+    ReadExtendedHeaders(raw, len, 28, 4, facts);
   }
+  return facts;
+}
+
+// The member name as it is listed: the stored folder and file name joined
+// by '\', each cut at a NUL, at most the listing's 512 bytes.
+std::string ListedName(const LHAFileHeader& header) {
+  const HeaderFacts facts = ReadFacts(header);
+  const std::string dir = UpToNul(facts.dir);
   std::string name;
   for (char c : dir) name += (c == '\xFF') ? '\\' : c;
   if (!name.empty() && name.back() != '\\' && !IsFullWidthAt(name, name.size() - 1)) name += '\\';
-  name += file;
+  name += UpToNul(facts.file);
   // '/' is never a trail byte, so it is always a separator.
   for (char& c : name) {
     if (c == '/') c = '\\';
   }
-  return name;
+  return SjisSafeLeft(name, sizeof ArcEntryInfo::FileName - 1);
 }
+
+// False for a member whose sizes need more than 32 bits: the library
+// would decode only the size modulo 4 GiB.
+bool SizeFits(const LHAFileHeader& header) { return !ReadFacts(header).over32Bits; }
 
 // The parts of a name split at '\' that are not trail bytes.
 std::vector<std::string> NameParts(const std::string& name) {
@@ -107,7 +138,32 @@ class Archive {
 
   bool IsOpen() const { return reader_ != nullptr; }
   // The next member's header, nullptr at the end or on a bad header.
-  LHAFileHeader* Next() { return lha_reader_next_file(reader_); }
+  LHAFileHeader* Next() {
+    LHAFileHeader* header = lha_reader_next_file(reader_);
+    if (header != nullptr) {
+      if (chainLength_ == 0) firstHeader_.assign(reinterpret_cast<const char*>(header->raw_data), kHeadLength);
+      chainLength_ += header->raw_data_len + header->compressed_length;
+    }
+    return header;
+  }
+
+  // True when the file goes on with another header after the members that
+  // Next gave: the library stopped at a header it could not read. The end of
+  // the file or the archive's closing 0 byte end the chain.
+  // REQUIRES: Next returned nullptr.
+  bool ChainGoesOn(const std::string& path) const {
+    if (chainLength_ == 0) return false;
+    // The first header starts where the library found it: after any
+    // self-extractor, within its first 64 KiB.
+    ByteFile file;
+    if (!file.Open(path, ByteFile::Mode::kReadOnly)) return false;
+    std::string lead(kMaxLead + kHeadLength, '\0');
+    lead.resize(file.Read(lead.data(), lead.size()));
+    const size_t start = lead.find(firstHeader_);
+    if (start == std::string::npos || !file.Seek(start + chainLength_)) return false;
+    char next = 0;
+    return file.Read(&next, 1) == 1 && next != 0;
+  }
 
   // Decodes the current member's data, handing it to sink piece by piece.
   // False when the sink fails or the data does not match the header's size
@@ -127,8 +183,14 @@ class Archive {
   }
 
  private:
+  // Every header is at least this long; its first bytes find it in the file.
+  static constexpr size_t kHeadLength = 22;
+  static constexpr size_t kMaxLead = 65536;
+
   LHAInputStream* stream_ = nullptr;
   LHAReader* reader_ = nullptr;
+  std::string firstHeader_;
+  std::uint64_t chainLength_ = 0;
 };
 
 ArcEntryInfo EntryInfo(const LHAFileHeader& header, const std::string& name) {
@@ -147,8 +209,7 @@ ArcEntryInfo EntryInfo(const LHAFileHeader& header, const std::string& name) {
     info.Date = static_cast<std::uint16_t>(((local.tm_year - 80) << 9) | ((local.tm_mon + 1) << 5) | local.tm_mday);
     info.Time = static_cast<std::uint16_t>((local.tm_hour << 11) | (local.tm_min << 5) | (local.tm_sec / 2));
   }
-  const std::string cut = SjisSafeLeft(name, sizeof info.FileName - 1);
-  std::memcpy(info.FileName, cut.data(), cut.size());
+  std::memcpy(info.FileName, name.data(), std::min(name.size(), sizeof info.FileName - 1));
   return info;
 }
 
@@ -176,13 +237,13 @@ bool TArchiveFile::CheckArchive() const {
   if (!archive.IsOpen()) return false;
   int members = 0;
   while (LHAFileHeader* header = archive.Next()) {
-    if (!IsSafeName(StoredName(*header))) return false;
+    if (!IsSafeName(ListedName(*header)) || !SizeFits(*header)) return false;
     if (!IsFolderEntry(*header) && !archive.Decode(*header, [](const char*, size_t) { return true; })) {
       return false;
     }
     ++members;
   }
-  return members > 0;
+  return members > 0 && !archive.ChainGoesOn(FileName);
 }
 
 bool TArchiveFile::OpenArchive() {
@@ -190,7 +251,9 @@ bool TArchiveFile::OpenArchive() {
   next_ = 0;
   Archive archive(FileName);
   if (!archive.IsOpen()) return false;
-  while (LHAFileHeader* header = archive.Next()) entries_.push_back(EntryInfo(*header, StoredName(*header)));
+  while (LHAFileHeader* header = archive.Next()) {
+    if (SizeFits(*header)) entries_.push_back(EntryInfo(*header, ListedName(*header)));
+  }
   return !entries_.empty();
 }
 
@@ -215,14 +278,14 @@ bool TArchiveFile::Extract(const std::string& folder, const std::string& member)
     Archive names(FileName);
     if (!names.IsOpen()) return false;
     while (LHAFileHeader* header = names.Next()) {
-      if (!IsSafeName(StoredName(*header))) return false;
+      if (!IsSafeName(ListedName(*header))) return false;
     }
   }
   Archive archive(FileName);
   if (!archive.IsOpen()) return false;
   while (LHAFileHeader* header = archive.Next()) {
-    if (StoredName(*header) != member) continue;
-    if (IsFolderEntry(*header)) return false;
+    if (ListedName(*header) != member) continue;
+    if (IsFolderEntry(*header) || !SizeFits(*header)) return false;
     const std::string root = WithoutTrailingSeparator(folder);
     const std::vector<std::string> parts = NameParts(member);
     std::string parent = root;

@@ -12,6 +12,7 @@
 #include "sys/crc16.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
+#include "tests/reference_data.h"
 #include "tests/sys/fixtures.h"
 
 namespace sys {
@@ -19,15 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// shared/reference/lha beside the repository: this file is
-// <repo>/tests/sys/lha_test.cpp.
-std::string ReferenceDir() {
-  std::string path = __FILE__;
-  for (int up = 0; up < 3; ++up) path.erase(path.find_last_of('/'));
-  return path + "/../shared/reference/lha";
-}
-
-bool HaveReference() { return FileExists(ReferenceDir() + "/members.tsv"); }
+std::string ReferenceDir() { return test_reference::ReferenceDir("lha"); }
 
 std::vector<ArcEntryInfo> List(const std::string& archive) {
   TArchiveFile arc;
@@ -98,7 +91,7 @@ const std::vector<ReferenceCase> kSoundArchives = {
 };
 
 TEST(LhaReader, ListsAndExtractsEveryReferenceArchive) {
-  if (!HaveReference()) GTEST_SKIP() << "no reference archives";
+  REQUIRE_REFERENCE("lha", "members.tsv");
   for (const ReferenceCase& c : kSoundArchives) {
     SCOPED_TRACE(c.archive);
     TArchiveFile arc;
@@ -138,7 +131,7 @@ TEST(LhaReader, ListsAndExtractsEveryReferenceArchive) {
 }
 
 TEST(LhaReader, AFolderEntryIsListedButNotExtracted) {
-  if (!HaveReference()) GTEST_SKIP() << "no reference archives";
+  REQUIRE_REFERENCE("lha", "members.tsv");
   TArchiveFile arc;
   arc.FileName = ReferenceDir() + "/regression/dir.lzh";
   const std::vector<ArcEntryInfo> entries = List(arc.FileName);
@@ -168,7 +161,7 @@ const std::vector<BrokenCase> kBrokenArchives = {
 };
 
 TEST(LhaReader, BrokenArchivesFailTheCheckAndExtractNothing) {
-  if (!HaveReference()) GTEST_SKIP() << "no reference archives";
+  REQUIRE_REFERENCE("lha", "members.tsv");
   for (const BrokenCase& c : kBrokenArchives) {
     SCOPED_TRACE(c.archive + " " + c.member);
     TArchiveFile arc;
@@ -183,7 +176,7 @@ TEST(LhaReader, BrokenArchivesFailTheCheckAndExtractNothing) {
 }
 
 TEST(LhaReader, ALinkEntryMakesNoLink) {
-  if (!HaveReference()) GTEST_SKIP() << "no reference archives";
+  REQUIRE_REFERENCE("lha", "members.tsv");
   // The symlink entry of symlink3 points at /tmp, but no link is made:
   // etc/passwd lands inside the folder.
   TArchiveFile arc;
@@ -201,33 +194,84 @@ TEST(LhaReader, MissingFilesAndMembersFail) {
   EXPECT_FALSE(arc.CheckArchive());
   EXPECT_FALSE(arc.OpenArchive());
   EXPECT_FALSE(arc.Extract(work.Path(), "gpl-2"));
-  if (!HaveReference()) GTEST_SKIP() << "no reference archives";
+  REQUIRE_REFERENCE("lha", "members.tsv");
   arc.FileName = ReferenceDir() + "/explzh_723/h2_lh5.lzh";
   EXPECT_FALSE(arc.Extract(work.Path(), "gpl-3"));
   EXPECT_TRUE(FilesUnder(work.Native()).empty());
 }
 
-// A level-0 archive holding data stored (-lh0-) under name, as any name
+void Put16(std::string& out, std::uint32_t v) {
+  for (int i = 0; i < 2; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+void Put32(std::string& out, std::uint64_t v) {
+  for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
+}
+void Put64(std::string& out, std::uint64_t v) {
+  Put32(out, v);
+  Put32(out, v >> 32);
+}
+
+std::uint16_t Crc(const std::string& data) { return Crc16(0, data.data(), data.size()); }
+
+// One level-0 member holding data stored (-lh0-) under name, as any name
 // may be spelled.
-std::string StoredArchive(const std::string& name, const std::string& data) {
-  auto put32 = [](std::string& out, std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) out += static_cast<char>((v >> (8 * i)) & 0xFF);
-  };
+std::string StoredMember(const std::string& name, const std::string& data) {
   std::string header = "-lh0-";
-  put32(header, static_cast<std::uint32_t>(data.size()));
-  put32(header, static_cast<std::uint32_t>(data.size()));
-  put32(header, 0x00210000);  // 1980-01-01
+  Put32(header, data.size());
+  Put32(header, data.size());
+  Put32(header, 0x00210000);  // 1980-01-01
   header += '\x20';
   header += '\0';
   header += static_cast<char>(name.size());
   header += name;
-  const std::uint16_t crc = Crc16(0, data.data(), data.size());
-  header += static_cast<char>(crc & 0xFF);
-  header += static_cast<char>(crc >> 8);
+  Put16(header, Crc(data));
   unsigned sum = 0;
   for (char c : header) sum += static_cast<unsigned char>(c);
-  return std::string(1, static_cast<char>(header.size())) + static_cast<char>(sum & 0xFF) + header + data +
-         std::string(1, '\0');
+  return std::string(1, static_cast<char>(header.size())) + static_cast<char>(sum & 0xFF) + header + data;
+}
+
+// A level-0 archive of one stored member, closed by its 0 byte.
+std::string StoredArchive(const std::string& name, const std::string& data) {
+  return StoredMember(name, data) + std::string(1, '\0');
+}
+
+// An extended header of a level-2 (width 2) or level-3 (width 4) header
+// without its size field: type and data, then the next size follows.
+struct Extended {
+  std::uint8_t type;
+  std::string data;
+};
+
+// A stored member with a level-2 or level-3 header; sizes holds the
+// 32-bit size fields (the data's length unless given).
+std::string LevelMember(int level, const std::vector<Extended>& extended, const std::string& data,
+                        std::optional<std::uint32_t> sizes = std::nullopt) {
+  const size_t width = level == 3 ? 4 : 2;
+  std::string chain;
+  for (const Extended& e : extended) {
+    std::string one(1, static_cast<char>(e.type));
+    one += e.data;
+    if (width == 4) Put32(chain, one.size() + 4); else Put16(chain, one.size() + 2);
+    chain += one;
+  }
+  if (width == 4) Put32(chain, 0); else Put16(chain, 0);
+  std::string header;
+  if (level == 3) Put16(header, 4);
+  header += "-lh0-";
+  Put32(header, sizes.value_or(data.size()));
+  Put32(header, sizes.value_or(data.size()));
+  Put32(header, 1262304000);  // 2010-01-01, a Unix time
+  header += '\x20';
+  header += static_cast<char>(level);
+  Put16(header, Crc(data));
+  header += 'U';
+  if (level == 3) {
+    Put32(header, header.size() + 4 + chain.size());
+    return header + chain + data;
+  }
+  std::string sized;
+  Put16(sized, 2 + header.size() + chain.size());
+  return sized + header + chain + data;
 }
 
 struct NameCase {
@@ -282,6 +326,82 @@ TEST(LhaReader, ShiftJisNamesKeepTheirTrailBytes) {
     EXPECT_EQ(std::string(entries[0].FileName), c.name);
     ASSERT_TRUE(arc.Extract(work.Path("out"), c.name));
     EXPECT_EQ(ReadWholeFile(work.Path("out\\" + c.name)), "text");
+  }
+}
+
+TEST(LhaReader, EveryListedNameExtracts) {
+  struct Case {
+    std::string title;
+    std::string archive;
+    std::string listed;
+  };
+  const std::string comment = std::string("notes.txt") + '\0' + "Amiga comment";
+  const std::vector<Case> cases = {
+      {"a comment after a NUL, level 0", StoredArchive(comment, "text"), "notes.txt"},
+      {"level 2, folder and file", LevelMember(2, {{0x01, "notes.txt"}, {0x02, std::string("sub\xFF")}}, "text") + '\0',
+       "sub\\notes.txt"},
+      {"level 3, file", LevelMember(3, {{0x01, "notes.txt"}}, "text") + '\0', "notes.txt"},
+      {"level 3, folder and file", LevelMember(3, {{0x02, std::string("sub\xFF" "deep\xFF")}, {0x01, "notes.txt"}}, "text"),
+       "sub\\deep\\notes.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    test::TempDir work;
+    TArchiveFile arc;
+    arc.FileName = work.Path("names.lzh");
+    ASSERT_TRUE(WriteWholeFile(arc.FileName, c.archive));
+    const std::vector<ArcEntryInfo> entries = List(arc.FileName);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(std::string(entries[0].FileName), c.listed);
+    EXPECT_TRUE(arc.CheckArchive());
+    ASSERT_TRUE(arc.Extract(work.Path("out"), entries[0].FileName));
+    EXPECT_EQ(ReadWholeFile(work.Path("out\\" + c.listed)), "text");
+  }
+}
+
+TEST(LhaReader, RefusesAMemberOver4GiB) {
+  // The 32-bit fields hold the size modulo 4 GiB (16 bytes); the 64-bit
+  // extended header holds the real size.
+  const std::string data = "sixteen bytes...";
+  std::string sizes;
+  Put64(sizes, (std::uint64_t{1} << 32) + data.size());
+  Put64(sizes, (std::uint64_t{1} << 32) + data.size());
+  test::TempDir work;
+  TArchiveFile arc;
+  arc.FileName = work.Path("big.lzh");
+  ASSERT_TRUE(WriteWholeFile(arc.FileName, LevelMember(2, {{0x01, "big.bin"}, {0x42, sizes}}, data) +
+                                               StoredArchive("small.txt", "small")));
+  EXPECT_FALSE(arc.CheckArchive());
+  const std::vector<ArcEntryInfo> entries = List(arc.FileName);
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(std::string(entries[0].FileName), "small.txt");
+  EXPECT_FALSE(arc.Extract(work.Path("out"), "big.bin"));
+  EXPECT_FALSE(FileExists(work.Path("out/big.bin")));
+  EXPECT_TRUE(arc.Extract(work.Path("out"), "small.txt"));
+}
+
+TEST(LhaReader, AnArchiveReadOnlyInPartIsBroken) {
+  std::string unreadable = StoredMember("second.txt", "second");
+  unreadable[1] = static_cast<char>(unreadable[1] + 1);  // the header's checksum
+  struct Case {
+    std::string title;
+    std::string archive;
+    bool sound;
+  };
+  const std::vector<Case> cases = {
+      {"closed by its 0 byte", StoredMember("first.txt", "first") + std::string(1, '\0'), true},
+      {"ends after its last member", StoredMember("first.txt", "first"), true},
+      {"a header the library cannot read follows", StoredMember("first.txt", "first") + unreadable, false},
+      {"after a self-extractor", std::string(300, 'x') + StoredMember("first.txt", "first") + unreadable, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    test::TempDir work;
+    TArchiveFile arc;
+    arc.FileName = work.Path("part.lzh");
+    ASSERT_TRUE(WriteWholeFile(arc.FileName, c.archive));
+    ASSERT_EQ(List(arc.FileName).size(), 1u);
+    EXPECT_EQ(arc.CheckArchive(), c.sound);
   }
 }
 
