@@ -1,5 +1,9 @@
 #include "app/program.h"
 
+#include <string>
+#include <vector>
+
+
 #include "app/links.h"
 #include "betting/kaime_form.h"
 #include "core/dt_message_form.h"
@@ -23,7 +27,8 @@
 #include "racecard_view/jikkyou_form.h"
 #include "racecard_view/race_select_form.h"
 #include "store/jv_download_form.h"
-#include "sys/instance.h"
+#include "sys/folders.h"
+#include "sys/fs.h"
 #include "ui/application.h"
 #include "views/seiseki_form.h"
 #include "views/uma2_form.h"
@@ -33,16 +38,35 @@ namespace tavrin {
 
 namespace {
 
+// The lock file inside the program folder.
+constexpr char kFolderLockName[] = ".tavrin.lock";
+
 // The program's message window, made for this one message: no other window
 // exists yet.
-void ShowSecondInstanceMessage() {
+void ShowStartMessage(const std::vector<std::string>& lines) {
   TPrintForm form;
   PrintForm = &form;
   struct Release {
     ~Release() { PrintForm = nullptr; }
   } release;
-  ShowMessage({"別の「タヴリン」がすでに起動しています。", "現バージョンでは、データ登録処理時の問題があるため、",
-               "複数起動をすることはできません。", "（将来のバージョンで対応できればと考えています）"});
+  ShowMessage(lines);
+}
+
+void ShowSecondInstanceMessage() {
+  ShowStartMessage({"別の「タヴリン」がすでに起動しています。", "現バージョンでは、データ登録処理時の問題があるため、",
+                    "複数起動をすることはできません。", "（将来のバージョンで対応できればと考えています）"});
+}
+
+// Takes the program folder's lock. A folder that cannot hold the lock file
+// (it cannot be made or written) is left to the start-up's own checks.
+bool TakeFolderLock(sys::InstanceLock& lock) {
+  const std::string folder = sys::ExeDir();
+  sys::ForceDirectories(folder);
+  if (lock.TryAcquireAt(folder + "/" + kFolderLockName) != sys::LockResult::kHeld) return true;
+  ShowStartMessage({"別の「タヴリン」がこのフォルダですでに起動しています。", folder,
+                    "現バージョンでは、データ登録処理時の問題があるため、",
+                    "複数起動をすることはできません。"});
+  return false;
 }
 
 template <class T>
@@ -53,9 +77,13 @@ T* Create(T*& global) {
 
 }  // namespace
 
-bool StartProgram(sys::InstanceLock& lock) {
-  if (!lock.TryAcquire("TavrinOfNalve")) {
+bool StartProgram(ProgramLocks& locks) {
+  if (!locks.user.TryAcquire("TavrinOfNalve")) {
     ShowSecondInstanceMessage();
+    return false;
+  }
+  if (!TakeFolderLock(locks.folder)) {
+    locks.user.Release();
     return false;
   }
   LinkSubsystems();
@@ -89,8 +117,8 @@ bool StartProgram(sys::InstanceLock& lock) {
 }
 
 int RunProgram() {
-  sys::InstanceLock lock;
-  if (StartProgram(lock)) ui::Application->Run();
+  ProgramLocks locks;
+  if (StartProgram(locks)) ui::Application->Run();
   return 0;
 }
 

@@ -3,19 +3,25 @@
 // the driver call it on a host that ui::Init has set up.
 #pragma once
 
-namespace sys {
-class InstanceLock;
-}
+#include "sys/instance.h"
 
 namespace tavrin {
+
+// The locks a run holds until it ends: the user's (one program a user) and
+// the program folder's (one program a folder, whatever runtime folder the
+// other was started with).
+struct ProgramLocks {
+  sys::InstanceLock user;
+  sys::InstanceLock folder;
+};
 
 // Runs the program to its end; returns the process exit code.
 int RunProgram();
 
-// The start before the message loop: takes the single-instance lock (held
-// by lock until the run ends) and creates the windows that live for the
+// The start before the message loop: takes the single-instance locks (held
+// by locks until the run ends) and creates the windows that live for the
 // whole run. False, after the single-instance message, when another run
-// holds the lock; no window is created then.
-bool StartProgram(sys::InstanceLock& lock);
+// holds a lock; no window is created then.
+bool StartProgram(ProgramLocks& locks);
 
 }  // namespace tavrin

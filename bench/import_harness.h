@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-#include "sys/instance.h"
+#include "app/program.h"
 #include "sys/local_data_service.h"
 #include "tests/sys/fixtures.h"
 #include "tools/feed/world.h"
@@ -95,7 +95,7 @@ struct Program {
   sys::test::ScopedEnv homeEnv{"TAVRIN_HOME", home.Path().c_str()};
   sys::test::ScopedEnv lockEnv{"TAVRIN_LOCK_DIR", home.Path().c_str()};
   RealTimeHost host;
-  sys::InstanceLock lock;
+  ProgramLocks lock;
   bool started = false;
 
   Program();

@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <utility>
 
+#include "sys/fs.h"
 #include "sys/text.h"
 
 namespace sys {
@@ -39,18 +40,23 @@ InstanceLock& InstanceLock::operator=(InstanceLock&& other) noexcept {
 }
 
 bool InstanceLock::TryAcquire(const std::string& name) {
-  Release();
   std::string fileName = SjisToUtf8(name);
   std::replace(fileName.begin(), fileName.end(), '/', '_');
   std::replace(fileName.begin(), fileName.end(), '\\', '_');
-  const std::string path = LockFolder() + "/" + fileName + ".lock";
+  return LockNative(LockFolder() + "/" + fileName + ".lock") == LockResult::kTaken;
+}
+
+LockResult InstanceLock::TryAcquireAt(const std::string& path) { return LockNative(ToNativePath(path)); }
+
+LockResult InstanceLock::LockNative(const std::string& path) {
+  Release();
   fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd_ < 0) return false;
+  if (fd_ < 0) return LockResult::kNoFile;
   if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
     Release();
-    return false;
+    return LockResult::kHeld;
   }
-  return true;
+  return LockResult::kTaken;
 }
 
 void InstanceLock::Release() {

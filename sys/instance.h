@@ -1,11 +1,18 @@
-// The single-instance lock: an advisory lock (flock) on a file named after the
-// mutex name, in $TAVRIN_LOCK_DIR, else $XDG_RUNTIME_DIR, else
-// /tmp/tavrin-<uid>. The kernel drops the lock when the process ends.
+// The single-instance locks: an advisory lock (flock) on a file named after
+// the mutex name, in $TAVRIN_LOCK_DIR, else $XDG_RUNTIME_DIR, else
+// /tmp/tavrin-<uid>; or on a file given by its path. The kernel drops a lock
+// when the process ends.
 #pragma once
 
 #include <string>
 
 namespace sys {
+
+enum class LockResult {
+  kTaken,
+  kHeld,    // another holder has the lock
+  kNoFile,  // the lock file cannot be made or opened
+};
 
 // Holds the lock from TryAcquire until Release or destruction. Movable, not
 // copyable. The descriptor is not inherited by programs started from here.
@@ -22,11 +29,16 @@ class InstanceLock {
   // releasing any lock held before. False when another holder has it or the
   // lock file cannot be opened.
   bool TryAcquire(const std::string& name);
+  // Takes the lock of the file at path (Shift-JIS), creating the file,
+  // releasing any lock held before.
+  LockResult TryAcquireAt(const std::string& path);
   bool Held() const { return fd_ >= 0; }
 
   void Release();
 
  private:
+  LockResult LockNative(const std::string& path);  // path in UTF-8
+
   int fd_ = -1;
 };
 

@@ -13,7 +13,6 @@
 #include "app/program_state.h"
 #include "core/message_windows.h"
 #include "core/web_pages.h"
-#include "sys/instance.h"
 #include "store/import_state_machine.h"
 #include "sys/jvlink.h"
 #include "tests/sys/fixtures.h"
@@ -107,7 +106,7 @@ class ProgramTest : public ::testing::Test {
   TempDir dir_;
   std::unique_ptr<ScopedEnv> home_, lockDir_;
   ui::HeadlessHost host;
-  sys::InstanceLock lock;
+  tavrin::ProgramLocks lock;
   bool controlInstalled = true;
   FakeDataService control;
   std::vector<std::string> openedPages;

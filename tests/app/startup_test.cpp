@@ -91,6 +91,28 @@ TEST_F(StartupTest, SecondStartShowsTheSingleInstanceMessageAndCreatesNoWindow) 
   EXPECT_FALSE(sys::FileExists(IniPath()));
 }
 
+TEST_F(StartupTest, ASecondProgramOnTheSameFolderRefusesWhateverItsRuntimeFolder) {
+  // The first program holds the folder's lock; the second one's user lock
+  // lives in another runtime folder, so only the folder's lock can stop it.
+  tavrin::ProgramLocks first;
+  ASSERT_TRUE(sys::ForceDirectories(Home()));
+  ASSERT_EQ(first.folder.TryAcquireAt(Home() + "/.tavrin.lock"), sys::LockResult::kTaken);
+  TempDir otherRuntime;
+  ScopedEnv otherLocks("TAVRIN_LOCK_DIR", otherRuntime.Path().c_str());
+  std::vector<std::string> shown;
+  ut::ModalScript script;
+  script.Then("TPrintForm", [&](ui::TForm& f) {
+    for (int i = 1; i <= 2; ++i) shown.push_back(f.Find<ui::TLabel>("M" + std::to_string(i) + "Lbl")->Caption);
+    f.Find<ui::TButton>("TojiruBtn")->UserClick();
+  });
+  EXPECT_FALSE(tavrin::StartProgram(lock));
+  EXPECT_EQ(shown, (std::vector<std::string>{"別の「タヴリン」がこのフォルダですでに起動しています。", Home()}));
+  EXPECT_EQ(ui::Screen->Forms().size(), 0u);
+  EXPECT_FALSE(sys::FileExists(IniPath()));
+  // Its user lock is given back: a program on another folder may start.
+  EXPECT_TRUE(lock.user.TryAcquire("TavrinOfNalve"));
+}
+
 TEST_F(StartupTest, SetUpSettingsFileIsReadAndNoWelcomeIsShown) {
   tavrin::ResetSettingsGlobals();
   tavrin::JVSetupLevel = 4;
