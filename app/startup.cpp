@@ -31,6 +31,7 @@
 #include "store/data_update.h"
 #include "store/setup.h"
 #include "sys/folders.h"
+#include "sys/fs.h"
 #include "ui/application.h"
 #include "ui/message_box.h"
 #include "views/seiseki_form.h"
@@ -133,6 +134,9 @@ void ResumeInterruptedUpdate() {
   NewJVDataFound = false;
 }
 
+// True when the store folder holds anything (a set-up has written to it).
+bool StoreHoldsData() { return !sys::ListDirs(JraDataDir).empty() || !sys::ListFiles(JraDataDir).empty(); }
+
 }  // namespace
 
 void MainFormCreate(TMainForm& form) {
@@ -150,18 +154,24 @@ void MainFormCreate(TMainForm& form) {
   if (!SetUpFolders())
     ui::MessageBox("プログラムのフォルダを作成できませんでした。\n" + sys::ExeDir());
   // The settings, or the defaults with the window centred.
-  IniFileStatus status = LoadIniFile();
+  IniDamage damage;
+  IniFileStatus status = LoadIniFile(&damage);
   if (status == IniFileStatus::kMissing) {
     ResetSettingsGlobals();
     MainPosLeft = std::max(ui::Screen->Width() / 2 - form.Width / 2, 0);
     MainPosTop = std::max(ui::Screen->Height() / 2 - form.Height / 2, 0);
     if (!WriteDefaultIniFile()) ReportIniWriteFailure();
-  } else if (status == IniFileStatus::kDamaged) {
-    ui::MessageBox("設定ファイル（Tavrin-ini.dat）が壊れていました。\n"
-                   "読み込めなかった設定は初期値に戻しています。");
   }
   // The betting-service PINs are never kept.
   WelcomePending = JVSetupLevel == 0 || JVSetupLevel > 90;
+  if (status == IniFileStatus::kDamaged) {
+    // A lost set-up state over a store that holds data is no new user.
+    const bool setupLost = std::find(damage.defaultedLines.begin(), damage.defaultedLines.end(),
+                                     kSetupLevelLine) != damage.defaultedLines.end();
+    const bool storeHoldsData = setupLost && StoreHoldsData();
+    if (storeHoldsData) WelcomePending = false;
+    ui::MessageBox(IniDamageMessage(damage, storeHoldsData));
+  }
   // The main window from the recorded place, kept on the screen.
   PlaceMainWindow(form, MainPosLeft, MainPosTop);
   // The other subsystems' parts of the window.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
@@ -155,6 +156,13 @@ constexpr std::array<IniLine, kIniLineCount> kIniLines = {{
     Fixed("0"),  // 90
 }};
 
+// A writer's version as the file writes it: a digit, a point, one or two
+// digits ("1.97", "1.5").
+bool IsVersion(std::string_view v) {
+  const auto digit = [&](size_t i) { return std::isdigit(static_cast<unsigned char>(v[i])) != 0; };
+  return (v.size() == 3 || v.size() == 4) && digit(0) && v[1] == '.' && digit(2) && (v.size() == 3 || digit(3));
+}
+
 // A whole decimal number with an optional leading "-", nothing else.
 std::optional<std::int32_t> StrictNumber(std::string_view s) {
   std::int32_t value = 0;
@@ -233,20 +241,83 @@ std::vector<std::string> IniFileLines(const std::vector<LivePosition>& live = {}
 
 std::string IniFile() { return sys::ExeDir() + "/Tavrin-ini.dat"; }
 
-IniFileStatus LoadIniFile() {
+std::string IniLineGroup(size_t n) {
+  if (n < 1 || n > kIniLineCount || !kIniLines[n - 1].HoldsSetting()) return "";
+  if ((n >= 2 && n <= 7) || (n >= 18 && n <= 25) || (n >= 71 && n <= 74) || (n >= 86 && n <= 89))
+    return "ウィンドウの位置";
+  if ((n >= 8 && n <= 13) || (n >= 62 && n <= 67) || n == 75 || n == 76) return "データの取り込み日時";
+  if (n == 14 || n == 15 || n == 30) return "データ取り込みの設定";
+  if ((n >= 26 && n <= 28) || n == 77) return "競馬道OnLineのフォルダ";
+  if (n == 29) return "セットアップの状態";
+  if ((n >= 31 && n <= 33) || (n >= 37 && n <= 39)) return "買い目の設定";
+  if ((n >= 34 && n <= 36) || (n >= 78 && n <= 83)) return "投票サービスの設定";
+  if ((n >= 40 && n <= 44) || n == 56) return "表示の設定";
+  if ((n >= 45 && n <= 52) || n == 55 || n == 59 || n == 61) return "旧形式データ出力の設定";
+  if (n == 68 || n == 69) return "予想設定の選択";
+  if (n == 84 || n == 85) return "成績集計の開始日";
+  return "その他の設定";
+}
+
+std::string IniDamageMessage(const IniDamage& damage, bool storeHoldsData) {
+  std::string text = "設定ファイル（Tavrin-ini.dat）が壊れていました。\n";
+  if (!damage.keptCopy.empty()) {
+    text += "壊れたファイルは「Tavrin-ini.dat.damaged」として残しています。\n";
+  } else {
+    text += "壊れたファイルを残すことができませんでした。\n";
+  }
+  std::vector<std::string> groups;
+  for (size_t n : damage.defaultedLines) {
+    const std::string group = IniLineGroup(n);
+    if (!group.empty() && std::find(groups.begin(), groups.end(), group) == groups.end()) groups.push_back(group);
+  }
+  if (!groups.empty()) {
+    text += "次の設定を初期値に戻しています：\n";
+    for (const std::string& group : groups) text += "・" + group + "\n";
+  } else {
+    text += "設定はすべて読み込めました。\n";
+  }
+  if (storeHoldsData) {
+    text += "セットアップの状態は失われましたが、取り込んだデータ（JraData）は残っています。\n"
+            "設定タブの「初期データ全取り込み」でセットアップをやり直すまで、データの更新はできません。\n";
+  }
+  text.pop_back();
+  return text;
+}
+
+IniFileStatus LoadIniFile(IniDamage* damage) {
   ResetSettingsGlobals();
   const std::string path = IniFile();
   if (!sys::FileExists(path)) return IniFileStatus::kMissing;
+  std::vector<size_t> defaulted;
+  const auto damaged = [&] {
+    if (damage != nullptr) {
+      damage->defaultedLines = defaulted;
+      damage->keptCopy = sys::CopyFile(path, path + ".damaged", false) ? path + ".damaged" : "";
+    } else {
+      sys::CopyFile(path, path + ".damaged", false);
+    }
+    return IniFileStatus::kDamaged;
+  };
 
   // 1. Load all lines. A file too short to say its version is taken as one of
   // this version: no migration runs and its missing lines keep their defaults.
-  const std::optional<std::vector<std::string>> lines = sys::ReadLines(path);
-  if (!lines) return IniFileStatus::kDamaged;
-  const std::string version =
+  // A file that is not text, or whose version line is no version, is damage.
+  const std::optional<std::string> bytes = sys::ReadWholeFile(path);
+  const std::optional<std::vector<std::string>> lines =
+      bytes && bytes->find('\0') == std::string::npos ? sys::ReadLines(path) : std::nullopt;
+  if (!lines) {
+    for (size_t n = 1; n <= kIniLineCount; ++n) {
+      if (kIniLines[n - 1].HoldsSetting()) defaulted.push_back(n);
+    }
+    return damaged();
+  }
+  const std::string written =
       lines->size() >= kVersionLine ? sys::SjisSafeLeft((*lines)[kVersionLine - 1], 4) : ProgramVersion;
-  bool damaged = false;
+  const bool versionKnown = IsVersion(written);
+  const bool migrate = lines->size() >= kVersionLine && versionKnown;
+  const std::string version = migrate ? written : ProgramVersion;
   const auto readLine = [&](size_t n) {
-    if (n > lines->size() || !ReadValue(kIniLines[n - 1], (*lines)[n - 1])) damaged = true;
+    if (n > lines->size() || !ReadValue(kIniLines[n - 1], (*lines)[n - 1])) defaulted.push_back(n);
   };
 
   // 2. Convert each line into its global, in order. A line added by a later
@@ -268,13 +339,13 @@ IniFileStatus LoadIniFile() {
   if (KolNaviPath == "0") KolNaviPath = DefaultKolNaviPath();
 
   // 4. Set-up states 7-9 and 97-99 of versions before 1.82 are now 4-6 and 94-96.
-  if (version < "1.82" &&
+  if (migrate && version < "1.82" &&
       ((JVSetupLevel >= 7 && JVSetupLevel <= 9) || (JVSetupLevel >= 97 && JVSetupLevel <= 99))) {
     JVSetupLevel -= 3;
   }
 
   // 5. The index dates of lines 84 and 85.
-  if (version < "1.48") {
+  if (migrate && version < "1.48") {
     KishuChouIndexFrom = "00000000";
     ShubobaIndexFrom = "00000000";
     const int years = JVSetupLevel == 1 ? 2 : JVSetupLevel == 3 ? 10 : 0;
@@ -286,7 +357,7 @@ IniFileStatus LoadIniFile() {
       KishuChouIndexFrom = "19541023";
       ShubobaIndexFrom = "19541023";
     }
-  } else if (version == "1.48") {
+  } else if (migrate && version == "1.48") {
     const std::string jraData = sys::ExeDir() + "/JraData";
     DeleteFolderFiles(jraData + "/CHSE", false);
     DeleteFolderFiles(jraData + "/BNSE", false);
@@ -296,7 +367,8 @@ IniFileStatus LoadIniFile() {
     readLine(kKishuChouIndexLine);
     readLine(kShubobaIndexLine);
   }
-  return damaged ? IniFileStatus::kDamaged : IniFileStatus::kOk;
+  if (!versionKnown || !defaulted.empty()) return damaged();
+  return IniFileStatus::kOk;
 }
 
 bool SaveIniFile() {

@@ -25,15 +25,43 @@ enum class IniFileStatus {
              // were read
 };
 
+// What a damaged settings file lost.
+struct IniDamage {
+  // The lines (1..90) whose settings went back to their defaults.
+  std::vector<size_t> defaultedLines;
+  // Where the damaged file was copied before anything was written; empty
+  // when the copy failed.
+  std::string keptCopy;
+};
+
 // Reads the settings file into the settings globals: every setting first
 // gets its default, then each line the writer's version has is read, text
 // cut to its field's width without splitting a double-byte character, then
 // the one-time migrations for old files run (a file of version "1.48"
-// empties JraData/CHSE and JraData/BNSE).
+// empties JraData/CHSE and JraData/BNSE). A file that holds NUL bytes (not
+// Shift-JIS text, e.g. UTF-16) is damaged as a whole: nothing is read. A
+// version line (58) that is not a version ("1.97") is damage too: every line
+// is read as this version's, and no migration runs.
 // REQUIRES: TodayStr and TodayYear are set (UpdateNowStamp).
 // On kMissing the caller centres the main window and calls
-// WriteDefaultIniFile; on kDamaged it tells the user.
-IniFileStatus LoadIniFile();
+// WriteDefaultIniFile. On kDamaged the file is copied to
+// "Tavrin-ini.dat.damaged" first, damage (when given) says what was lost,
+// and the caller tells the user.
+IniFileStatus LoadIniFile(IniDamage* damage = nullptr);
+
+// The line of the set-up state (JVSetupLevel).
+inline constexpr size_t kSetupLevelLine = 29;
+
+// What the user is told about a damaged settings file: that it was damaged,
+// where the damaged file was kept, which groups of settings went back to
+// their defaults, and, when storeHoldsData, that the set-up state was lost
+// while the store still holds its data.
+std::string IniDamageMessage(const IniDamage& damage, bool storeHoldsData);
+
+// The name of the group of settings that line n (1..90) of the file holds,
+// as the user knows them ("ウィンドウの位置"); empty for a line that holds no
+// setting.
+std::string IniLineGroup(size_t n);
 
 // Writes the 90 lines from the globals, replacing the file atomically: on
 // failure the old file is unchanged. A text is written as it stands, only

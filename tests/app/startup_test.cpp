@@ -26,6 +26,7 @@
 #include "tests/app/program_fixture.h"
 #include "tests/store/import_feed.h"
 #include "ui/headless/headless_host.h"
+#include "ui/message_box.h"
 #include "views/uma_form.h"
 
 using tavrin::MainForm;
@@ -127,6 +128,52 @@ TEST_F(StartupTest, SetUpSettingsFileIsReadAndNoWelcomeIsShown) {
   EXPECT_EQ(MainForm->Left, 30);
   EXPECT_EQ(MainForm->Top, 20);
   EXPECT_FALSE(tavrin::WelcomePending);
+}
+
+// Starts on a settings file cut after line 2 (the set-up state is lost),
+// with or without data in the store; returns the order of the start's
+// messages and the damage message's text.
+class DamagedSettingsStartTest : public StartupTest {
+ protected:
+  void StartOnDamagedSettings(bool storeHoldsData) {
+    ASSERT_TRUE(sys::ForceDirectories(Home()));
+    ASSERT_TRUE(sys::WriteWholeFile(IniPath(), kCut));
+    if (storeHoldsData) ASSERT_TRUE(sys::ForceDirectories(Home() + "/JraData/RA"));
+    ut::ModalScript script;
+    script.Then("TMessageForm", [&](ui::TForm& f) {
+      order.push_back("damage");
+      for (const auto& line : static_cast<ui::TMessageForm&>(f).Lines) message += line->Caption + "\n";
+      static_cast<ui::TMessageForm&>(f).OKBtn.UserClick();
+    });
+    TitleCloses(script);
+    if (!storeHoldsData) {
+      script.Then("TPrintForm", [&](ui::TForm& f) {
+        order.push_back("welcome");
+        f.Find<ui::TButton>("TojiruBtn")->UserClick();
+      });
+    }
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_NE(message.find("Tavrin-ini.dat.damaged"), std::string::npos) << message;
+    EXPECT_NE(message.find("・セットアップの状態"), std::string::npos) << message;
+    EXPECT_EQ(sys::ReadWholeFile(IniPath() + ".damaged"), kCut);
+  }
+
+  static constexpr char kCut[] = "100\r\n32\r\n";
+  std::vector<std::string> order;
+  std::string message;
+};
+
+TEST_F(DamagedSettingsStartTest, OverAStoreWithDataTheLostSetUpIsNamedAndNoWelcomeShows) {
+  StartOnDamagedSettings(true);
+  EXPECT_EQ(order, std::vector<std::string>{"damage"});
+  EXPECT_NE(message.find("取り込んだデータ（JraData）は残っています"), std::string::npos) << message;
+}
+
+TEST_F(DamagedSettingsStartTest, OverAnEmptyStoreTheNewUserIsWelcomed) {
+  StartOnDamagedSettings(false);
+  EXPECT_EQ(order, (std::vector<std::string>{"damage", "welcome"}));
+  EXPECT_EQ(message.find("JraData"), std::string::npos) << message;
 }
 
 TEST_F(StartupTest, RememberedPositionOffTheScreenIsPulledBack) {

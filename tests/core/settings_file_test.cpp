@@ -490,6 +490,74 @@ TEST_F(SettingsFileTest, DamagedFileIsReportedAndItsBadLinesTakeDefaults) {
   }
 }
 
+TEST_F(SettingsFileTest, AVersionLineThatIsNoVersionIsDamageAndRunsNoMigration) {
+  // An old writer's version would skip the lines added later (80-83) and
+  // reset the index dates (84, 85); a line that is no version does neither.
+  for (const std::string version : {"", "abc", "1,97", "\x82\x50.97"}) {
+    SCOPED_TRACE(version);
+    std::vector<std::string> lines = NonDefaultLines();
+    lines[57] = version;
+    WriteFile(lines);
+    IniDamage damage;
+    EXPECT_EQ(LoadIniFile(&damage), IniFileStatus::kDamaged);
+    EXPECT_TRUE(damage.defaultedLines.empty());
+    EXPECT_EQ(IPatINetID[2], "SUBID");
+    EXPECT_EQ(APatCode[2], "B7654321");
+    EXPECT_EQ(KishuChouIndexFrom, "20160101");
+    EXPECT_EQ(ShubobaIndexFrom, "99999999");
+    EXPECT_EQ(JikkyouStartWidth, 300);
+  }
+}
+
+TEST_F(SettingsFileTest, ADamagedFileIsKeptBesideItAndWhatWentBackToDefaultsIsNamed) {
+  struct Case {
+    std::string name;
+    std::function<std::string()> bytes;
+    std::vector<std::string> groups;  // some of the groups named
+    bool allDefaults;
+  };
+  const auto text = [this](std::function<void(std::vector<std::string>&)> damage) {
+    std::vector<std::string> lines = NonDefaultLines();
+    damage(lines);
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    return bytes;
+  };
+  std::string utf16 = "\xFF\xFE";
+  for (char c : std::string("100\r\n32\r\n")) utf16 += std::string(1, c) + '\0';
+  const std::vector<Case> cases = {
+      {"empty", [] { return std::string(); }, {"ウィンドウの位置", "セットアップの状態", "投票サービスの設定"}, true},
+      {"UTF-16", [&] { return utf16; }, {"ウィンドウの位置", "セットアップの状態"}, true},
+      {"cut after line 40", [&] { return text([](auto& l) { l.resize(40); }); },
+       {"表示の設定", "予想設定の選択", "成績集計の開始日"}, false},
+      {"a bad set-up state", [&] { return text([](auto& l) { l[28] = "x"; }); }, {"セットアップの状態"}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string bytes = c.bytes();
+    ASSERT_TRUE(sys::WriteWholeFile(IniFile(), bytes));
+    sys::DeleteFile(IniFile() + ".damaged");
+    IniDamage damage;
+    EXPECT_EQ(LoadIniFile(&damage), IniFileStatus::kDamaged);
+    EXPECT_EQ(damage.keptCopy, IniFile() + ".damaged");
+    EXPECT_EQ(sys::ReadWholeFile(IniFile() + ".damaged"), bytes);
+    const std::string message = IniDamageMessage(damage, false);
+    for (const std::string& group : c.groups) EXPECT_NE(message.find("・" + group), std::string::npos) << group;
+    EXPECT_EQ(message.find("・ウィンドウの位置") != std::string::npos, c.allDefaults || c.name == "cut after line 40");
+    if (c.allDefaults) {
+      EXPECT_EQ(MainPosLeft, 0);
+      EXPECT_EQ(KolCardDir, KolDefaultDir()) << "no text line is read from a file that is not text";
+    } else {
+      EXPECT_EQ(MainPosLeft, -8);
+    }
+  }
+  // A sound file leaves no copy.
+  sys::DeleteFile(IniFile() + ".damaged");
+  WriteFile(NonDefaultLines());
+  EXPECT_EQ(LoadIniFile(), IniFileStatus::kOk);
+  EXPECT_FALSE(sys::FileExists(IniFile() + ".damaged"));
+}
+
 TEST_F(SettingsFileTest, ReadsLinesEndingInLineFeedAlone) {
   std::string bytes;
   for (const std::string& line : NonDefaultLines()) bytes += line + "\n";
