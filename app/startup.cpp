@@ -30,6 +30,7 @@
 #include "settings_editor/settings_editor.h"
 #include "store/data_update.h"
 #include "store/setup.h"
+#include "sys/atomic_file.h"
 #include "sys/folders.h"
 #include "sys/fs.h"
 #include "ui/application.h"
@@ -153,6 +154,8 @@ void MainFormCreate(TMainForm& form) {
   PrintShown = KakuninShown = SelectShown = false;
   if (!SetUpFolders())
     ui::MessageBox("プログラムのフォルダを作成できませんでした。\n" + sys::ExeDir());
+  // Saves cut off by a kill left their temporary files behind.
+  sys::RemoveStaleTempFiles(sys::ExeDir());
   // The settings, or the defaults with the window centred.
   IniDamage damage;
   IniFileStatus status = LoadIniFile(&damage);

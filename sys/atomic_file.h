@@ -42,4 +42,10 @@ class AtomicFile {
   std::string targetPath_;  // UTF-8
 };
 
+// Removes the temporary files that AtomicFile left in folder (Shift-JIS) and
+// in every folder below it, when the process that made them no longer runs
+// (a save cut off by a kill). The files of running processes stay; links
+// are not followed. Returns how many files were removed.
+size_t RemoveStaleTempFiles(const std::string& folder);
+
 }  // namespace sys

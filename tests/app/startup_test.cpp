@@ -1,3 +1,6 @@
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -112,6 +115,25 @@ TEST_F(StartupTest, ASecondProgramOnTheSameFolderRefusesWhateverItsRuntimeFolder
   EXPECT_FALSE(sys::FileExists(IniPath()));
   // Its user lock is given back: a program on another folder may start.
   EXPECT_TRUE(lock.user.TryAcquire("TavrinOfNalve"));
+}
+
+TEST_F(StartupTest, TemporaryFilesOfKilledSavesAreRemovedAtStart) {
+  // A process that has ended: its pid names the leftover files.
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  const std::string stale = "/.tavrin-" + std::to_string(child) + "-3.tmp";
+  ASSERT_TRUE(sys::ForceDirectories(Home() + "/JraData/RA"));
+  ASSERT_TRUE(sys::WriteWholeFile(Home() + stale, "half"));
+  ASSERT_TRUE(sys::WriteWholeFile(Home() + "/JraData/RA" + stale, "half"));
+  ut::ModalScript script;
+  TitleCloses(script);
+  script.Press("TPrintForm", "TojiruBtn");  // welcome
+  ASSERT_TRUE(Start());
+  EXPECT_FALSE(sys::FileExists(Home() + stale));
+  EXPECT_FALSE(sys::FileExists(Home() + "/JraData/RA" + stale));
+  EXPECT_TRUE(sys::DirectoryExists(Home() + "/JraData/RA"));
 }
 
 TEST_F(StartupTest, SetUpSettingsFileIsReadAndNoWelcomeIsShown) {
