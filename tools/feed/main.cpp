@@ -1,11 +1,11 @@
-// tavrin-feed: writes the feed folder of a synthetic racing world.
-//   tavrin-feed --out DIR [--today yyyymmdd] [--years N] [--seed S] [--all-trifecta]
-//   tavrin-feed --ensure-default   the default world into the program's feed
-//                                  folder, when that folder does not exist
+// tavrin-feed: writes the feed folder of a synthetic racing world (--help
+// tells the options).
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 #include "sys/feed_settings.h"
 #include "sys/fs.h"
@@ -16,11 +16,60 @@
 
 namespace {
 
+constexpr char kUsage[] =
+    "usage: tavrin-feed --out DIR [--today yyyymmdd] [--years N] [--seed S] [--all-trifecta]\n"
+    "       tavrin-feed --ensure-default\n"
+    "       tavrin-feed --help\n";
+
 int Usage() {
-  std::fprintf(stderr,
-               "usage: tavrin-feed --out DIR [--today yyyymmdd] [--years N] [--seed S] [--all-trifecta]\n"
-               "       tavrin-feed --ensure-default\n");
+  std::fputs(kUsage, stderr);
+  std::fputs("tavrin-feed --help tells what each option means.\n", stderr);
   return 2;
+}
+
+int Help() {
+  const tavrin::feed::WorldOptions defaults;
+  std::fputs(kUsage, stdout);
+  std::printf(
+      "\n"
+      "Writes the feed folder of a synthetic racing world, which the program's\n"
+      "stand-in data service serves (TAVRIN_FEED, else the program folder's Feed).\n"
+      "\n"
+      "  --out DIR         the folder to write; it must not exist or be empty.\n"
+      "                    The world is written beside it (DIR.partial) and put in\n"
+      "                    place when complete.\n"
+      "  --today yyyymmdd  the day the world is made for: its last race days lie\n"
+      "                    before it, this week's cards after it (default: today)\n"
+      "  --years N         race days over the last N years (default: %d)\n"
+      "  --seed S          the world's random seed; one seed makes one world\n"
+      "                    (default: %llu)\n"
+      "  --all-trifecta    trifecta odds and votes for every week (default: the\n"
+      "                    last %d weeks only)\n"
+      "  --ensure-default  the default world into the program's feed folder, unless\n"
+      "                    that folder exists\n"
+      "  --help            this text\n",
+      defaults.years, static_cast<unsigned long long>(defaults.seed), defaults.trifectaWeeks);
+  return 0;
+}
+
+// Why the world cannot be written to out; empty when out is missing or an
+// empty folder.
+std::string TargetProblem(const std::string& out) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(out, error);
+  if (!std::filesystem::exists(status)) return "";
+  if (!std::filesystem::is_directory(status)) return out + " exists and is not a folder";
+  if (!std::filesystem::is_empty(out, error)) {
+    return error ? out + " cannot be read: " + error.message() : out + " exists and is not empty; give a new or an empty folder";
+  }
+  return "";
+}
+
+// Removes a half-written world; says so when it cannot.
+void RemovePartial(const std::string& temp) {
+  std::error_code error;
+  std::filesystem::remove_all(temp, error);
+  if (error) std::fprintf(stderr, "tavrin-feed: cannot remove %s: %s\n", temp.c_str(), error.message().c_str());
 }
 
 int LocalToday() {
@@ -57,20 +106,30 @@ tavrin::feed::Progress ProgressLines() {
 // Writes the world into a folder beside out and renames it to out, so that
 // an interrupted run leaves no half-written feed.
 int Generate(const tavrin::feed::WorldOptions& options, const std::string& out) {
+  if (const std::string problem = TargetProblem(out); !problem.empty()) {
+    std::fprintf(stderr, "tavrin-feed: %s\n", problem.c_str());
+    return 1;
+  }
   const double start = SteadySeconds();
   std::printf("tavrin-feed: making the world for %s into %s\n", tavrin::feed::DateText(options.today).c_str(),
               out.c_str());
   std::fflush(stdout);
   const tavrin::feed::World world = tavrin::feed::BuildWorld(options, ProgressLines());
   const std::string temp = out + ".partial";
+  RemovePartial(temp);
   std::string error;
   std::uint64_t bytes = 0;
   if (!tavrin::feed::WriteFeed(world, temp, error, &bytes, ProgressLines())) {
     std::fprintf(stderr, "tavrin-feed: %s\n", error.c_str());
+    RemovePartial(temp);
     return 1;
   }
-  if (sys::DirectoryExists(out) || !sys::RenameFile(temp, out)) {
+  // An empty target folder is replaced by the world.
+  std::error_code ignored;
+  std::filesystem::remove(out, ignored);
+  if (!sys::RenameFile(temp, out)) {
     std::fprintf(stderr, "tavrin-feed: cannot move %s to %s\n", temp.c_str(), out.c_str());
+    RemovePartial(temp);
     return 1;
   }
   std::printf("tavrin-feed: %zu races, %zu horses, %.1f MB in %s (%.1f s)\n", world.races.size(),
@@ -88,7 +147,9 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     const bool hasValue = i + 1 < argc;
-    if (arg == "--ensure-default") {
+    if (arg == "--help" || arg == "-h") {
+      return Help();
+    } else if (arg == "--ensure-default") {
       ensureDefault = true;
     } else if (arg == "--all-trifecta") {
       options.trifectaWeeks = 0;
