@@ -315,6 +315,80 @@ int CountSum(std::string_view counts) {
 
 bool CentralCourse(std::string_view jyo) { return jyo >= "01" && jyo <= "10"; }
 
+// A horse's central placings broken down by track, by going and by
+// distance add up to its central placings and hold its runs.
+TEST_F(FeedTest, HorsesPlacingsByTrackGoingAndDistanceFollowTheirRuns) {
+  const auto counts = [](std::string_view field) {
+    std::array<int, 6> c{};
+    for (int i = 0; i < 6; ++i) c[i] = std::stoi(std::string(field.substr(3 * i, 3)));
+    return c;
+  };
+  // Track breakdown by the track code: turf straight, right, left; dirt
+  // straight, right, left; jump.
+  const auto trackBlock = [](int track) {
+    if (track >= 51) return 6;
+    if (track == 10) return 0;
+    if (track >= 11 && track <= 16) return 2;
+    if (track >= 17 && track <= 22) return 1;
+    if (track == 29) return 3;
+    return track == 23 || track == 25 || track == 27 ? 5 : 4;
+  };
+  std::map<std::string, std::string> races;
+  for (const std::string& ra : (*stored_)["RA"]) races[std::string(FieldText(ra, RA::RaceKey))] = ra;
+  std::map<std::string, std::array<std::array<int, 6>, 7>> fromRuns;
+  const int weekend = world_->weekendSat;
+  for (const std::string& se : (*stored_)["SE"]) {
+    const std::string key(FieldText(se, SE::RaceKey));
+    const int place = FieldInt(se, SE::KakuteiJyuni);
+    if (DataKind(se) != '7' || place == 0 || !CentralCourse(key.substr(8, 2))) continue;
+    if (*ParseDate(key.substr(0, 8)) >= weekend || !races.count(key)) continue;
+    ++fromRuns[std::string(FieldText(se, SE::KettoNum))][trackBlock(FieldInt(races[key], RA::TrackCD))]
+              [std::min(place, 6) - 1];
+  }
+  int withRuns = 0;
+  std::array<int, 7> usedBlocks{};
+  for (const std::string& um : (*stored_)["UM"]) {
+    const std::string id(FieldText(um, UM::KettoNum));
+    SCOPED_TRACE(id);
+    const std::array<int, 6> central = counts(FieldText(um, UM::ChakuChuo));
+    std::array<int, 6> byTrack{}, byGoing{}, byDistance{};
+    for (int b = 1; b <= 7; ++b) {
+      const std::array<int, 6> c = counts(FieldText(um, UM::ChakuKaisuBa.At(b)));
+      for (int p = 0; p < 6; ++p) byTrack[p] += c[p];
+      if (b == 7) byDistance = c;  // jump races have no distance breakdown
+      for (int n : c) usedBlocks[b - 1] += n;
+    }
+    for (int b = 1; b <= 12; ++b) {
+      const std::array<int, 6> c = counts(FieldText(um, UM::ChakuKaisuJyotai.At(b)));
+      for (int p = 0; p < 6; ++p) byGoing[p] += c[p];
+    }
+    for (int b = 1; b <= 6; ++b) {
+      const std::array<int, 6> c = counts(FieldText(um, UM::ChakuKaisuKyori.At(b)));
+      for (int p = 0; p < 6; ++p) byDistance[p] += c[p];
+    }
+    EXPECT_EQ(byTrack, central);
+    EXPECT_EQ(byGoing, central);
+    EXPECT_EQ(byDistance, central);
+    // A career that began before the world counts those runs on the
+    // horse's surface, right-handed; every other track holds only its runs.
+    const auto runs = fromRuns.find(id);
+    if (runs == fromRuns.end()) continue;
+    ++withRuns;
+    for (int b = 0; b < 7; ++b) {
+      const std::array<int, 6> stored = counts(FieldText(um, UM::ChakuKaisuBa.At(b + 1)));
+      for (int p = 0; p < 6; ++p) {
+        if (b == 1 || b == 4) {
+          EXPECT_GE(stored[p], runs->second[b][p]) << b;
+        } else {
+          EXPECT_EQ(stored[p], runs->second[b][p]) << b;
+        }
+      }
+    }
+  }
+  EXPECT_GT(withRuns, 100);
+  for (int b : {1, 2, 4, 5}) EXPECT_GT(usedBlocks[b], 0) << "track block " << b;
+}
+
 // Local and overseas runs come in DIFN, and the horse's counts of all races
 // hold them while its counts of central races do not.
 TEST_F(FeedTest, AwayRunsComeWithTheMastersAndCountInAllRaces) {

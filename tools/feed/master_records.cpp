@@ -112,6 +112,9 @@ std::vector<std::string> MakeUMRecords(const World& w, int made) {
     for (int i = 0; i < 6; ++i) all[i] += h.awayPlacings[i];
     b.Set(UM::ChakuSogo, Counts(all, 3));
     b.Set(UM::ChakuChuo, Counts(h.placings, 3));
+    for (size_t i = 0; i < h.byTrack.size(); ++i) b.Set(UM::ChakuKaisuBa.At(i + 1), Counts(h.byTrack[i], 3));
+    for (size_t i = 0; i < h.byGoing.size(); ++i) b.Set(UM::ChakuKaisuJyotai.At(i + 1), Counts(h.byGoing[i], 3));
+    for (size_t i = 0; i < h.byDistance.size(); ++i) b.Set(UM::ChakuKaisuKyori.At(i + 1), Counts(h.byDistance[i], 3));
     out.push_back(b.Build());
   }
   return out;

@@ -434,7 +434,7 @@ void RecordCareers(World& w, const Race& race) {
       h.bodyWeight = rn.bodyWeight;
       continue;
     }
-    ++h.placings[place];
+    CountCentralRun(h, place, race.track, race.going, race.kyori);
     if (rn.finish == 1) ++h.wins;
     h.prize += rn.prize;
     h.lastRun = race.day;

@@ -140,6 +140,12 @@ void MakeCrop(World& w, Rng& rng, int birthYear, int count) {
         left -= n;
       }
       h.placings[5] = left;
+      // The runs before the world, on the horse's surface at its distance.
+      for (int p = 0; p < 6; ++p) {
+        const int n = h.placings[p];
+        h.placings[p] = 0;
+        for (int i = 0; i < n; ++i) CountCentralRun(h, p, h.turf > 0 ? 17 : 24, 1, h.bestDistance);
+      }
       h.prize = h.wins * 60000LL + (h.runs - h.placings[5] - h.wins) * 15000LL;
       if (h.wins == 0 && ageAtStart >= 4) {
         h.retired = true;
@@ -151,6 +157,21 @@ void MakeCrop(World& w, Rng& rng, int birthYear, int count) {
 }
 
 }  // namespace
+
+void CountCentralRun(Horse& h, int place, int track, int going, int distance) {
+  ++h.placings[place];
+  const bool jump = track >= 51;
+  const bool turf = track < 23;
+  int byTrack = 6;
+  if (!jump) {
+    const bool straight = track == 10 || track == 29;
+    const bool left = (track >= 11 && track <= 16) || track == 23 || track == 25 || track == 27;
+    byTrack = (turf ? 0 : 3) + (straight ? 0 : left ? 2 : 1);
+  }
+  ++h.byTrack[byTrack][place];
+  ++h.byGoing[(jump ? 8 : turf ? 0 : 4) + std::clamp(going, 1, 4) - 1][place];
+  if (!jump) ++h.byDistance[(turf ? 0 : 3) + (distance <= 1200 ? 0 : distance <= 1800 ? 1 : 2)][place];
+}
 
 World BuildWorld(const WorldOptions& options, const Progress& progress) {
   World w;

@@ -79,11 +79,23 @@ struct Horse {
   int runs = 0;
   std::array<int, 6> placings{};  // 1st .. 5th, 6th and below, at the central courses
   std::array<int, 6> awayPlacings{};  // the same at local and overseas courses
+  // The central placings by track (turf straight, right, left; dirt
+  // straight, right, left; jump), by surface and going (turf good ..
+  // heavy, dirt good .. heavy, jump good .. heavy) and by surface and
+  // distance (turf up to 1200 m, to 1800 m, longer; the same on dirt).
+  std::array<std::array<int, 6>, 7> byTrack{};
+  std::array<std::array<int, 6>, 12> byGoing{};
+  std::array<std::array<int, 6>, 6> byDistance{};
   std::int64_t prize = 0;          // units of 100 yen
   int lastRun = -1000;             // serial day of the last run
   bool retired = false;
   int retireDay = 0;
 };
+
+// Counts a central run of a horse that finished place (0-based, 5 for sixth
+// and below) on track (a track code), going (1 good .. 4 heavy) and
+// distance, in the horse's placings and their breakdowns.
+void CountCentralRun(Horse& h, int place, int track, int going, int distance);
 
 struct Runner {
   int horse = 0;
