@@ -113,7 +113,7 @@ void BeginWait(const std::string& message) {
   WaitForm->Show();
   WaitForm->Repaint();
   WaitResizeGuard = false;
-  WaitStartTick = WaitRepaintTick = ProgramTick();
+  WaitStartTick = WaitRepaintTick = WaitSelfRepaintTick = ProgramTick();
   WaitSavedUIReady = UIReady;
   UIReady = false;
 }
@@ -155,10 +155,13 @@ void WaitPump() {
   if (!WaitForm->Visible) return;
   std::uint32_t t = ProgramTick();
   if (t < WaitStartTick) WaitStartTick = t;
+  bool captionChanged = false;
   if (t - WaitStartTick >= 500) {
     static const char* const kCaptions[] = {"そのままお待ち下さい。", "そのままお待ち下さい。。",
                                             "そのままお待ち下さい。。。"};
-    WaitForm->Caption = kCaptions[((t - WaitStartTick - 500) / 500) % 3];
+    const char* caption = kCaptions[((t - WaitStartTick - 500) / 500) % 3];
+    captionChanged = WaitForm->Caption != caption;
+    WaitForm->Caption = caption;
   }
   if (static_cast<std::uint32_t>(t - WaitRepaintTick) >= 50) {
     UpdateForm(MainForm);
@@ -166,7 +169,11 @@ void WaitPump() {
     UpdateForm(ui::Screen->ActiveForm());
     WaitRepaintTick = t;
   }
-  WaitForm->Update();
+  // The busy window itself about ten times a second, and when its caption moves on.
+  if (captionChanged || static_cast<std::uint32_t>(t - WaitSelfRepaintTick) >= kWaitSelfRepaintMs) {
+    WaitForm->Update();
+    WaitSelfRepaintTick = t;
+  }
 }
 
 void MinimizeAllForms(bool keepDownload) { CallLink(Companions.MinimizeAll, keepDownload); }
@@ -179,7 +186,7 @@ void ResetWaitGlobals() {
   WaitCancel = WaitCancelArmed = WaitResizeGuard = false;
   WaitSavedCursor = 0;
   WaitSavedUIReady = false;
-  WaitStartTick = WaitRepaintTick = 0;
+  WaitStartTick = WaitRepaintTick = WaitSelfRepaintTick = 0;
   WaitFullRepaint = false;
   WaitOverflow = 0;
 }

@@ -40,6 +40,10 @@ inline std::int16_t WaitSavedCursor = 0;
 inline bool WaitSavedUIReady = false;
 inline std::uint32_t WaitStartTick = 0;
 inline std::uint32_t WaitRepaintTick = 0;
+// When WaitPump last painted the busy window; it paints it at most every
+// kWaitSelfRepaintMs.
+inline std::uint32_t WaitSelfRepaintTick = 0;
+inline constexpr std::uint32_t kWaitSelfRepaintMs = 100;
 inline bool WaitFullRepaint = false;
 // Brackets opened beyond the fifth level: counted, shown with no message of their own.
 inline std::uint32_t WaitOverflow = 0;
