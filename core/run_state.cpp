@@ -1,5 +1,7 @@
 #include "core/run_state.h"
 
+#include "core/window_placement.h"
+
 namespace tavrin {
 
 void ResetRunState() {
@@ -7,6 +9,7 @@ void ResetRunState() {
   FirstActivateDone = false;
   WelcomePending = false;
   AppInactive = false;
+  MainWindowCutToScreen = false;
 }
 
 }  // namespace tavrin

@@ -14,6 +14,7 @@
 #include "core/main_form.h"
 #include "core/settings.h"
 #include "core/shared_files.h"
+#include "core/window_placement.h"
 #include "sys/folders.h"
 #include "sys/fs.h"
 #include "sys/text.h"
@@ -374,8 +375,9 @@ IniFileStatus LoadIniFile(IniDamage* damage) {
 bool SaveIniFile() {
   std::vector<LivePosition> live = LiveWindowPositions ? LiveWindowPositions() : std::vector<LivePosition>{};
   if (MainForm) {
-    live.emplace_back(&MainPosLeft, MainForm->Left);
-    live.emplace_back(&MainPosTop, MainForm->Top);
+    // A window cut to a small screen keeps no place: the next start centres it.
+    live.emplace_back(&MainPosLeft, MainWindowCutToScreen ? kCentreOnStart : MainForm->Left);
+    live.emplace_back(&MainPosTop, MainWindowCutToScreen ? kCentreOnStart : MainForm->Top);
   }
   return sys::WriteLines(IniFile(), IniFileLines(live));
 }

@@ -18,6 +18,10 @@ void CenterOnActiveWindow(ui::TForm& form) {
     ui::TPoint p = CenteredOn(*anchor, form.Width, form.Height);
     form.Left = p.X;
     form.Top = p.Y;
+  } else {
+    // No window to centre on yet (the second-start message): the screen's middle.
+    form.Left = (ui::Screen->Width() - form.Width) / 2;
+    form.Top = (ui::Screen->Height() - form.Height) / 2;
   }
   KeepOnScreen(form);
 }
@@ -51,16 +55,17 @@ void PlaceFloatingWindow(ui::TForm& form, std::int32_t& left, std::int32_t& top)
 
 void PlaceMainWindow(ui::TForm& form, std::int32_t& left, std::int32_t& top) {
   const int sw = ui::Screen->Width(), sh = ui::Screen->Height();
-  if (sw < left + 960) left = sw - 960;
-  if (sh < top + 728) top = sh - 728;
-  left = std::max(left, 0);
-  top = std::max(top, -4);
+  // A recorded place that does not show the whole window on this screen
+  // (made on another screen, or the mark of a window cut to a smaller one)
+  // gives way to the middle of the screen.
+  const bool suits = left >= 0 && top >= -4 && left + form.Width <= sw && top + form.Height <= sh;
+  if (!suits) {
+    left = std::max((sw - form.Width) / 2, 0);
+    top = std::max((sh - form.Height) / 2, 0);
+  }
   form.Left = left;
   form.Top = top;
-  if (form.Left + form.Width > sw) form.Left = sw - form.Width;
-  if (form.Top + form.Height > sh) form.Top = sh - form.Height;
-  if (form.Left < 0) form.Left = 0;
-  if (form.Top < -4) form.Top = -4;
+  MainWindowCutToScreen = form.Width >= sw || form.Height >= sh;
   if (form.Width >= sw) {
     form.Width = sw;
     form.Left = 0;

@@ -8,8 +8,9 @@
 namespace tavrin {
 
 // Centres the form on the screen's active window (the main window when none
-// is active), then keeps it on the screen: pulled back from the right and
-// bottom edges, then a negative left or top becomes 0.
+// is active; the screen when there is neither), then keeps it on the
+// screen: pulled back from the right and bottom edges, then a negative left
+// or top becomes 0.
 void CenterOnActiveWindow(ui::TForm& form);
 
 // Keeps the form on the screen: a right or bottom edge beyond the screen
@@ -27,12 +28,20 @@ ui::TPoint CenteredOn(const ui::TForm& on, int width, int height);
 // centres it on the main window and records the centred position.
 void PlaceFloatingWindow(ui::TForm& form, std::int32_t& left, std::int32_t& top);
 
-// Places the main window at its recorded place (left, top), pulled back
-// onto the screen: the recorded place first (the window's 960 x 728 inside the
-// screen, left at least 0, top at least -4), then the window's own edges. A
+// Places the main window at its recorded place (left, top) when the whole
+// window shows there on this screen (left at least 0, top at least -4);
+// otherwise in the middle of the screen, and left and top record that. A
 // window wider or taller than the screen is cut to the screen's size in that
-// direction and put at its edge, so that all of it shows.
+// direction and put at its edge, so that all of it shows
+// (MainWindowCutToScreen).
 void PlaceMainWindow(ui::TForm& form, std::int32_t& left, std::int32_t& top);
+
+// True when the main window was cut to a screen smaller than itself. Its
+// place is then not kept for the next start, which centres the window
+// (kCentreOnStart).
+inline bool MainWindowCutToScreen = false;
+// The recorded place that suits no screen: the next start centres the window.
+inline constexpr std::int32_t kCentreOnStart = -32000;
 
 // Takes the live race panel out of the topmost layer when it is open, so
 // that a dialog shows above it.

@@ -16,6 +16,7 @@
 #include "core/settings.h"
 #include "core/settings_file.h"
 #include "core/title_form.h"
+#include "core/window_placement.h"
 #include "core/web_pages.h"
 #include "explorers/banushi_form.h"
 #include "racecard_view/jikkyou_form.h"
@@ -81,11 +82,15 @@ TEST_F(StartupTest, SecondStartShowsTheSingleInstanceMessageAndCreatesNoWindow) 
   ASSERT_TRUE(first.TryAcquire("TavrinOfNalve"));
   std::vector<std::string> shown;
   ut::ModalScript script;
+  bool centred = false;
   script.Then("TPrintForm", [&](ui::TForm& f) {
     for (int i = 1; i <= 5; ++i) shown.push_back(f.Find<ui::TLabel>("M" + std::to_string(i) + "Lbl")->Caption);
+    // No window to centre on: the screen's middle.
+    centred = f.Left == (1920 - f.Width) / 2 && f.Top == (1080 - f.Height) / 2;
     f.Find<ui::TButton>("TojiruBtn")->UserClick();
   });
   EXPECT_FALSE(tavrin::StartProgram(lock));
+  EXPECT_TRUE(centred);
   EXPECT_EQ(shown, (std::vector<std::string>{"別の「タヴリン」がすでに起動しています。",
                                              "現バージョンでは、データ登録処理時の問題があるため、",
                                              "複数起動をすることはできません。",
@@ -198,13 +203,17 @@ TEST_F(DamagedSettingsStartTest, OverAnEmptyStoreTheNewUserIsWelcomed) {
   EXPECT_EQ(message.find("JraData"), std::string::npos) << message;
 }
 
-TEST_F(StartupTest, RememberedPositionOffTheScreenIsPulledBack) {
+TEST_F(StartupTest, ARememberedPlaceThatDoesNotSuitTheScreenGivesWayToItsMiddle) {
   struct Case {
     const char* name;
-    int left, top, wantLeft, wantTop;
+    int left, top;
+    bool kept;
   } cases[] = {
-      {"beyond the right and bottom", 1900, 1000, 1920 - 960, 1080 - 728},
-      {"above and left", -50, -20, 0, -4},
+      {"inside the screen", 30, 20, true},
+      {"the title bar a little above", 30, -4, true},
+      {"beyond the right and bottom", 1900, 1000, false},
+      {"above and left", -50, -20, false},
+      {"the mark of a window cut to a small screen", tavrin::kCentreOnStart, tavrin::kCentreOnStart, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -217,9 +226,29 @@ TEST_F(StartupTest, RememberedPositionOffTheScreenIsPulledBack) {
     tavrin::ResetProgramState();
     tavrin::TMainForm form;
     tavrin::MainFormCreate(form);
-    EXPECT_EQ(form.Left, std::min(c.wantLeft, 1920 - form.Width));
-    EXPECT_EQ(form.Top, std::min(c.wantTop, 1080 - form.Height));
+    EXPECT_EQ(form.Left, c.kept ? c.left : (1920 - form.Width) / 2);
+    EXPECT_EQ(form.Top, c.kept ? c.top : (1080 - form.Height) / 2);
   }
+}
+
+TEST_F(StartupTest, AWindowCutToASmallScreenIsCentredOnTheNextLargerOne) {
+  // The run on 1024 x 600: the window is cut to the screen and closed there.
+  host.ScreenWidth = 1024;
+  host.ScreenHeight = 600;
+  ut::ModalScript script;
+  TitleCloses(script);
+  script.Press("TPrintForm", "TojiruBtn");  // welcome
+  ASSERT_TRUE(Start());
+  MainForm->Left = 10;
+  ASSERT_TRUE(tavrin::SaveIniFile());
+  // The next run on 1366 x 768.
+  tavrin::ResetProgramState();
+  host.ScreenWidth = 1366;
+  host.ScreenHeight = 768;
+  tavrin::TMainForm form;
+  tavrin::MainFormCreate(form);
+  EXPECT_EQ(form.Left, (1366 - form.Width) / 2);
+  EXPECT_EQ(form.Top, (768 - form.Height) / 2);
 }
 
 TEST_F(StartupTest, OnAScreenSmallerThanTheWindowAllOfTheWindowShows) {
