@@ -13,6 +13,7 @@
 #include "core/message_forms.h"
 #include "core/message_windows.h"
 #include "core/settings.h"
+#include "core/shared_files.h"
 #include "core/title_form.h"
 #include "core/wait_form.h"
 #include "core/web_form.h"
@@ -77,12 +78,23 @@ T* Create(T*& global) {
 
 }  // namespace
 
+// Says why the program folder cannot be written, when it cannot.
+bool FolderCanBeWritten() {
+  const std::string folder = sys::ExeDir();
+  const int error = sys::FolderWriteError(folder);
+  if (error == 0) return true;
+  ShowStartMessage({"プログラムのフォルダに書き込めないため、「タヴリン」を終了します。", folder,
+                    "理由：" + SystemErrorText(error)});
+  return false;
+}
+
 bool StartProgram(ProgramLocks& locks) {
   if (!locks.user.TryAcquire("TavrinOfNalve")) {
     ShowSecondInstanceMessage();
     return false;
   }
-  if (!TakeFolderLock(locks.folder)) {
+  if (!TakeFolderLock(locks.folder) || !FolderCanBeWritten()) {
+    locks.folder.Release();
     locks.user.Release();
     return false;
   }

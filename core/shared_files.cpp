@@ -47,9 +47,33 @@ void ShowFileError(const std::string& path, int errorNumber, FileOperation opera
     case FileOperation::kDelete: what = "ファイルを削除できません: "; break;
     case FileOperation::kRename: what = "ファイルを置き換えられません: "; break;
   }
-  const std::string reason =
-      errorNumber == 0 ? std::string("ファイルが途中で切れています") : sys::Utf8ToSjis(std::strerror(errorNumber));
+  const std::string reason = errorNumber == 0 ? std::string("ファイルが途中で切れています") : SystemErrorText(errorNumber);
   ui::Application->ShowException(what + path + "\n" + reason);
+}
+
+std::string SystemErrorText(int errorNumber) {
+  switch (errorNumber) {
+    case EACCES:
+    case EPERM: return "アクセスする権限がありません";
+    case EROFS: return "書き込みが禁止されています（読み取り専用のドライブです）";
+    case ENOSPC: return "空き容量がありません";
+    case EDQUOT: return "ディスクの使用量が上限に達しています";
+    case ENOENT: return "ファイルまたはフォルダが見つかりません";
+    case ENOTDIR: return "パスの途中にフォルダでないものがあります";
+    case EISDIR: return "同じ名前のフォルダがあります";
+    case EEXIST: return "同じ名前のファイルがすでにあります";
+    case ENOTEMPTY: return "フォルダが空ではありません";
+    case ENAMETOOLONG: return "名前が長すぎます";
+    case EIO: return "ディスクの読み書きに失敗しました";
+    case EMFILE:
+    case ENFILE: return "開いているファイルが多すぎます";
+    case EBUSY:
+    case ETXTBSY: return "ほかのプログラムが使用中です";
+    case EXDEV: return "別のドライブへは移せません";
+    case EFBIG: return "ファイルが大きすぎます";
+    case ENOMEM: return "メモリが足りません";
+    default: return "システムのエラー（番号 " + std::to_string(errorNumber) + "）";
+  }
 }
 
 std::optional<std::vector<std::string>> ReadListFile(const std::string& path) {

@@ -47,6 +47,11 @@ enum class FileOperation { kOpen, kCreateFolder, kSize, kSeek, kRead, kWrite, kD
 // 0 for a read that found the file shorter than its records).
 void ShowFileError(const std::string& path, int errorNumber, FileOperation operation = FileOperation::kOpen);
 
+// The reason of a system error (an errno value) as the program tells it, in
+// Japanese: "空き容量がありません" for ENOSPC, ...; the number for one it
+// does not know.
+std::string SystemErrorText(int errorNumber);
+
 // The lines of the text file path; none when it is missing. nullopt when it
 // exists but cannot be read (shown in the file-error box).
 std::optional<std::vector<std::string>> ReadListFile(const std::string& path);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <string>
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -112,6 +113,23 @@ bool ForceDirectories(const std::string& path) {
   mkdir(native.c_str(), 0777);
   struct stat st;
   return StatNative(native, &st) && S_ISDIR(st.st_mode);
+}
+
+int FolderWriteError(const std::string& folder) {
+  if (!ForceDirectories(folder)) {
+    // mkdir's own reason: retry the last step to read it.
+    const std::string native = ToNativePath(folder);
+    return mkdir(native.c_str(), 0777) == 0 || errno == EEXIST ? ENOTDIR : errno;
+  }
+  const std::string probe = ToNativePath(folder) + "/.tavrin-probe-" + std::to_string(getpid());
+  const int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return errno;
+  int error = 0;
+  errno = 0;
+  if (write(fd, "0", 1) != 1 || fsync(fd) != 0) error = errno != 0 ? errno : EIO;
+  close(fd);
+  unlink(probe.c_str());
+  return error;
 }
 
 bool DeleteFile(const std::string& path) { return unlink(ToNativePath(path).c_str()) == 0; }

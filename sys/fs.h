@@ -28,6 +28,11 @@ bool CreateDir(const std::string& path);
 // afterwards, also when it existed before.
 bool ForceDirectories(const std::string& path);
 
+// Whether a file can be written in folder (made when missing): a small file
+// is made, written, synced and removed. 0 when it can, else the errno of the
+// step that failed (EACCES, EROFS, ENOSPC, ...).
+int FolderWriteError(const std::string& folder);
+
 // Deletes a file. False when it is missing or a folder.
 bool DeleteFile(const std::string& path);
 

@@ -122,6 +122,24 @@ TEST_F(StartupTest, ASecondProgramOnTheSameFolderRefusesWhateverItsRuntimeFolder
   EXPECT_TRUE(lock.user.TryAcquire("TavrinOfNalve"));
 }
 
+TEST_F(StartupTest, AProgramFolderThatCannotBeWrittenIsNamedWithItsReasonAndTheProgramCloses) {
+  // A file where the program folder's parent should be: no folder can be made.
+  ASSERT_TRUE(sys::WriteWholeFile(dir_.Path("blocked"), "a file"));
+  const std::string folder = dir_.Path("blocked/home");
+  ScopedEnv home("TAVRIN_HOME", folder.c_str());
+  std::vector<std::string> shown;
+  ut::ModalScript script;
+  script.Then("TPrintForm", [&](ui::TForm& f) {
+    for (int i = 1; i <= 4; ++i) shown.push_back(f.Find<ui::TLabel>("M" + std::to_string(i) + "Lbl")->Caption);
+    f.Find<ui::TButton>("TojiruBtn")->UserClick();
+  });
+  EXPECT_FALSE(tavrin::StartProgram(lock));
+  EXPECT_EQ(shown, (std::vector<std::string>{"プログラムのフォルダに書き込めないため、「タヴリン」を終了します。", folder,
+                                             "理由：パスの途中にフォルダでないものがあります", ""}));
+  EXPECT_EQ(ui::Screen->Forms().size(), 0u);
+  EXPECT_EQ(script.Pending(), 0u);
+}
+
 TEST_F(StartupTest, TemporaryFilesOfKilledSavesAreRemovedAtStart) {
   // A process that has ended: its pid names the leftover files.
   const pid_t child = fork();

@@ -118,13 +118,16 @@ TEST_F(SharedFilesTest, FileErrorNamesTheCallThatFailedAndItsReason) {
     const char* what;
     std::string reason;
   } cases[] = {
-      {FileOperation::kOpen, ENOENT, "ファイルを開けません: /d/RA.dat", sys::Utf8ToSjis(std::strerror(ENOENT))},
+      {FileOperation::kOpen, ENOENT, "ファイルを開けません: /d/RA.dat", "ファイルまたはフォルダが見つかりません"},
       {FileOperation::kCreateFolder, ENOTDIR, "フォルダを作成できません: /d/RA.dat",
-       sys::Utf8ToSjis(std::strerror(ENOTDIR))},
-      {FileOperation::kSize, EIO, "ファイルの大きさを読めません: /d/RA.dat", sys::Utf8ToSjis(std::strerror(EIO))},
-      {FileOperation::kSeek, EBADF, "ファイルの位置を移せません: /d/RA.dat", sys::Utf8ToSjis(std::strerror(EBADF))},
+       "パスの途中にフォルダでないものがあります"},
+      {FileOperation::kSize, EIO, "ファイルの大きさを読めません: /d/RA.dat", "ディスクの読み書きに失敗しました"},
+      {FileOperation::kSeek, EBADF, "ファイルの位置を移せません: /d/RA.dat", "システムのエラー（番号 " + std::to_string(EBADF) + "）"},
       {FileOperation::kRead, 0, "ファイルを読み込めません: /d/RA.dat", "ファイルが途中で切れています"},
-      {FileOperation::kWrite, ENOSPC, "ファイルに書き込めません: /d/RA.dat", sys::Utf8ToSjis(std::strerror(ENOSPC))},
+      {FileOperation::kWrite, ENOSPC, "ファイルに書き込めません: /d/RA.dat", "空き容量がありません"},
+      {FileOperation::kWrite, EROFS, "ファイルに書き込めません: /d/RA.dat",
+       "書き込みが禁止されています（読み取り専用のドライブです）"},
+      {FileOperation::kRename, EACCES, "ファイルを置き換えられません: /d/RA.dat", "アクセスする権限がありません"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
