@@ -8,12 +8,19 @@
 
 #include "app/program.h"
 #include "app/program_state.h"
+#include "core/data_service.h"
+#include "core/dates.h"
+#include "core/folders.h"
+#include "core/settings.h"
+#include "store/download_request.h"
+#include "store/import_state_machine.h"
 #include "store/jv_download_form.h"
 #include "sys/byte_file.h"
 #include "sys/feed_files.h"
 #include "sys/fs.h"
 #include "sys/jvlink.h"
 #include "sys/whole_file.h"
+#include "tools/feed/calendar.h"
 #include "tools/feed/feed_writer.h"
 #include "ui/application.h"
 #include "ui/testing.h"
@@ -261,6 +268,55 @@ void ReportStore(benchmark::State& state, const std::vector<std::pair<std::strin
 void RemoveFolder(const std::string& folder) {
   std::error_code ignored;
   std::filesystem::remove_all(sys::ToNativePath(folder), ignored);
+}
+
+const std::string& DefaultWorldStore() {
+  static std::unique_ptr<sys::test::TempDir> dir;
+  static const std::string storeDir = [] {
+    static std::unique_ptr<sys::test::TempDir> feedDir = [] {
+      feed::WorldOptions options;
+      options.today = *feed::ParseDate("20261210");
+      return MakeFeed(options);
+    }();
+    if (!feedDir || !TheProgram().started) return std::string();
+    dir = std::make_unique<sys::test::TempDir>();
+    const std::string programDir = JraDataDir;
+    const auto programStamps = ImportStamp;
+    JraDataDir = dir->Path("JraData");
+    ImportStamp.fill("00000000000000");
+    JVLinkObj = std::make_unique<sys::LocalDataService>(feedDir->Path(),
+                                                        [] { return std::string("20991231235959"); });
+    bool done = JVLinkObj->JVInit("Tavrin1.97") == 0 && sys::ForceDirectories(JraDataDir);
+    if (done) {
+      JVOpenOption = 4;
+      JVRealtimeSpec = "DIFNRACE";
+      done = StartJVRun();
+    }
+    if (done) {
+      ImportStep step = RunJVSlice();
+      while (step.outcome == ImportOutcome::kGoOn) {
+        TheProgram().host.Advance(1);
+        step = RunJVSlice();
+      }
+      done = step.outcome == ImportOutcome::kDone;
+    }
+    const std::string store = done ? JraDataDir : std::string();
+    JraDataDir = programDir;
+    ImportStamp = programStamps;
+    return store;
+  }();
+  return storeDir;
+}
+
+OnDefaultStore::OnDefaultStore() : programDir_(JraDataDir) {
+  JraDataDir = DefaultWorldStore();
+  Clock = [] { return ClockTime{2026, 12, 10, 12, 0, 0, 0}; };
+  UpdateNowStamp();
+}
+
+OnDefaultStore::~OnDefaultStore() {
+  JraDataDir = programDir_;
+  ResetDateGlobals();
 }
 
 }  // namespace tavrin::bench

@@ -53,6 +53,27 @@ class RealTimeHost : public ui::HeadlessHost {
 // cannot be written.
 std::unique_ptr<sys::test::TempDir> MakeFeed(const feed::WorldOptions& options);
 
+// The store of the default world (made for Thursday 10 December 2026), set
+// up once by the import of DIFN and RACE into a folder of its own; empty
+// when that failed. The import starts from no stamps, whatever an earlier
+// case left in the program.
+const std::string& DefaultWorldStore();
+
+// While it lives, JraDataDir is the default world's store and the clock
+// stands on the world's Thursday at noon; both come back afterwards.
+class OnDefaultStore {
+ public:
+  OnDefaultStore();
+  ~OnDefaultStore();
+  OnDefaultStore(const OnDefaultStore&) = delete;
+  OnDefaultStore& operator=(const OnDefaultStore&) = delete;
+  // False when the store could not be set up.
+  bool Ready() const { return !DefaultWorldStore().empty(); }
+
+ private:
+  std::string programDir_;
+};
+
 // A service over a feed that notes what it hands out: records, bytes, and
 // the bytes of each stored or realtime file.
 class CountingService : public sys::LocalDataService {

@@ -60,43 +60,6 @@ struct PastRun {
   std::int32_t distance = 0;
 };
 
-// The store of the default world in a folder of its own, set up once by the
-// import; empty when it failed.
-const std::string& StoreDir() {
-  static std::unique_ptr<sys::test::TempDir> dir;
-  static const std::string storeDir = [] {
-    static std::unique_ptr<sys::test::TempDir> feedDir = [] {
-      feed::WorldOptions options;
-      options.today = *feed::ParseDate("20261210");
-      return MakeFeed(options);
-    }();
-    if (!feedDir || !TheProgram().started) return std::string();
-    dir = std::make_unique<sys::test::TempDir>();
-    const std::string programDir = JraDataDir;
-    JraDataDir = dir->Path("JraData");
-    JVLinkObj = std::make_unique<sys::LocalDataService>(feedDir->Path(),
-                                                        [] { return std::string("20991231235959"); });
-    bool done = JVLinkObj->JVInit("Tavrin1.97") == 0 && sys::ForceDirectories(JraDataDir);
-    if (done) {
-      JVOpenOption = 4;
-      JVRealtimeSpec = "DIFNRACE";
-      done = StartJVRun();
-    }
-    if (done) {
-      ImportStep step = RunJVSlice();
-      while (step.outcome == ImportOutcome::kGoOn) {
-        TheProgram().host.Advance(1);
-        step = RunJVSlice();
-      }
-      done = step.outcome == ImportOutcome::kDone;
-    }
-    const std::string store = done ? JraDataDir : std::string();
-    JraDataDir = programDir;
-    return store;
-  }();
-  return storeDir;
-}
-
 // The main race's card built on the store; its past runs.
 std::vector<PastRun> CardPastRuns() {
   const std::string races = sys::ReadWholeFile(DayFilePath(JraDataDir, "RA", kRaceDay, "05")).value_or("");
@@ -146,24 +109,6 @@ std::int64_t LookUp(const std::vector<PastRun>& runs) {
   return found;
 }
 
-// The store's folder for one case, with the clock on the world's Thursday.
-class OnStore {
- public:
-  OnStore() : programDir_(JraDataDir) {
-    JraDataDir = StoreDir();
-    Clock = [] { return ClockTime{2026, 12, 10, 12, 0, 0, 0}; };
-    UpdateNowStamp();
-  }
-  ~OnStore() {
-    JraDataDir = programDir_;
-    ResetDateGlobals();
-  }
-  bool Ready() const { return !JraDataDir.empty(); }
-
- private:
-  std::string programDir_;
-};
-
 void Report(benchmark::State& state, std::int64_t cards, std::uint64_t bytes, std::size_t lookups,
             std::int64_t found) {
   if (cards == 0) return;
@@ -176,7 +121,7 @@ void Report(benchmark::State& state, std::int64_t cards, std::uint64_t bytes, st
 }
 
 void BM_StandardTimesCold(benchmark::State& state) {
-  OnStore store;
+  OnDefaultStore store;
   const std::vector<PastRun> runs = store.Ready() ? CardPastRuns() : std::vector<PastRun>{};
   if (runs.empty()) {
     state.SkipWithError("the store or its card could not be set up");
@@ -199,7 +144,7 @@ void BM_StandardTimesCold(benchmark::State& state) {
 }
 
 void BM_StandardTimesWarm(benchmark::State& state) {
-  OnStore store;
+  OnDefaultStore store;
   const std::vector<PastRun> runs = store.Ready() ? CardPastRuns() : std::vector<PastRun>{};
   if (runs.empty()) {
     state.SkipWithError("the store or its card could not be set up");
@@ -271,7 +216,7 @@ void ReportIndices(benchmark::State& state, std::int64_t cards, std::uint64_t fi
 }
 
 void BM_ComputeIndicesCold(benchmark::State& state) {
-  OnStore store;
+  OnDefaultStore store;
   const std::int32_t runners = store.Ready() ? BuildFullCard() : 0;
   if (runners == 0) {
     state.SkipWithError("the store or its card could not be set up");
@@ -295,7 +240,7 @@ void BM_ComputeIndicesCold(benchmark::State& state) {
 }
 
 void BM_ComputeIndicesWarm(benchmark::State& state) {
-  OnStore store;
+  OnDefaultStore store;
   const std::int32_t runners = store.Ready() ? BuildFullCard() : 0;
   if (runners == 0) {
     state.SkipWithError("the store or its card could not be set up");

@@ -34,34 +34,13 @@ namespace {
 // The last Sunday's races of the default world before its Thursday.
 constexpr char kRaceDay[] = "20261206";
 
-// The store of the default world, set up once by the import; the
-// racecourse of the day's first race, empty when it failed.
-const std::string& SetUpStore() {
-  static const std::string jyo = [] {
-    static std::unique_ptr<sys::test::TempDir> feedDir = [] {
-      feed::WorldOptions options;
-      options.today = *feed::ParseDate("20261210");
-      return MakeFeed(options);
-    }();
-    if (!feedDir || !TheProgram().started) return std::string();
-    JVLinkObj = std::make_unique<sys::LocalDataService>(
-        feedDir->Path(), [] { return std::string("20991231235959"); });
-    if (JVLinkObj->JVInit("Tavrin1.97") != 0) return std::string();
-    JVOpenOption = 4;
-    JVRealtimeSpec = "DIFNRACE";
-    if (!StartJVRun()) return std::string();
-    ImportStep step = RunJVSlice();
-    while (step.outcome == ImportOutcome::kGoOn) {
-      TheProgram().host.Advance(1);
-      step = RunJVSlice();
-    }
-    if (step.outcome != ImportOutcome::kDone) return std::string();
-    const std::string races =
-        sys::ReadWholeFile(DayFilePath(JraDataDir, "RA", kRaceDay, "05")).value_or("");
-    if (races.size() < static_cast<std::size_t>(RA::kLength)) return std::string();
-    return std::string(FieldText(races, RA::JyoCD));
-  }();
-  return jyo;
+// The racecourse of the day's first race in the default world's store;
+// empty when the store could not be set up.
+// REQUIRES: an OnDefaultStore lives.
+std::string DayJyo() {
+  const std::string races = sys::ReadWholeFile(DayFilePath(JraDataDir, "RA", kRaceDay, "05")).value_or("");
+  if (races.size() < static_cast<std::size_t>(RA::kLength)) return std::string();
+  return std::string(FieldText(races, RA::JyoCD));
 }
 
 // Loads the day afresh: no horse record and no store file kept.
@@ -94,7 +73,8 @@ void Report(benchmark::State& state, std::int64_t cards, std::uint64_t bytes) {
 }
 
 void BM_RaceCardCold(benchmark::State& state) {
-  const std::string& jyo = SetUpStore();
+  OnDefaultStore store;
+  const std::string jyo = store.Ready() ? DayJyo() : std::string();
   if (jyo.empty()) {
     state.SkipWithError("the store could not be set up");
     return;
@@ -118,7 +98,8 @@ void BM_RaceCardCold(benchmark::State& state) {
 }
 
 void BM_RaceCardWarm(benchmark::State& state) {
-  const std::string& jyo = SetUpStore();
+  OnDefaultStore store;
+  const std::string jyo = store.Ready() ? DayJyo() : std::string();
   if (jyo.empty()) {
     state.SkipWithError("the store could not be set up");
     return;

@@ -1,4 +1,6 @@
 #include <QPushButton>
+#include <QTest>
+#include <QWindow>
 #include <QTimer>
 
 #include "qt_fixture.h"
@@ -78,4 +80,40 @@ TEST_F(QtModalTest, MessageBoxFromANativeClickIsAnsweredNatively) {
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->isVisible()) shown << w;
   EXPECT_EQ(shown, QWidgetList{TestHost().NativeWidget(form)});
+}
+
+TEST_F(QtModalTest, AWindowOpenedFromAModalOneTakesInputAboveIt) {
+  // A picker shown modally opens a help window whose button closes it; the
+  // click goes through the window system, which blocks windows under a modal one.
+  TForm picker("TPickerForm");
+  TForm help("THelpForm");
+  TButton close(&help, "TojiruBtn");
+  close.SetBounds(10, 10, 75, 25);
+  close.OnClick = [&] { help.Close(); };
+  bool helpClosed = false;
+  help.OnHide = [&] { helpClosed = true; };
+  bool returned = false;
+  Application->Post([&] {
+    picker.ShowModal();
+    returned = true;
+  });
+  QTimer open;
+  open.setSingleShot(true);
+  QObject::connect(&open, &QTimer::timeout, [&] {
+    help.Show();
+    Settle();
+    QWidget* button = Native<QPushButton>(close);
+    ASSERT_NE(button, nullptr);
+    QWindow* window = TestHost().NativeWidget(help)->windowHandle();
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, button->mapTo(button->window(), QPoint(10, 10)));
+    Settle();
+    picker.ModalResult = mrOk;
+  });
+  open.start(20);
+  QTimer guard;
+  guard.setSingleShot(true);
+  QObject::connect(&guard, &QTimer::timeout, [&] { picker.ModalResult = mrAbort; });
+  guard.start(5000);
+  while (!returned) Application->HandleMessage();
+  EXPECT_TRUE(helpClosed);
 }

@@ -278,6 +278,9 @@ void QtFormWindow::present() {
   if (!wasVisible) {
     TForm* owner = m_form->OwnerWindow;
     if (!owner && m_form->Modal() && Screen) owner = Screen->ActiveForm();
+    // A window opened above a modal one belongs to it, so that it takes
+    // input while the modal window is up (Qt blocks every other window).
+    if (!owner && !m_form->Modal() && Screen && !Screen->ModalForms().empty()) owner = Screen->ModalForms().back();
     QtFormWindow* ownerWindow = owner && owner != m_form ? m_host.windowOf(*owner) : nullptr;
     if (ownerWindow && ownerWindow->isVisible()) {
       winId();
