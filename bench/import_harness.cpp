@@ -308,15 +308,15 @@ const std::string& DefaultWorldStore() {
   return storeDir;
 }
 
-OnDefaultStore::OnDefaultStore() : programDir_(JraDataDir) {
-  JraDataDir = DefaultWorldStore();
+OnStoreFolder::OnStoreFolder(const std::string& folder) : before_(JraDataDir) { JraDataDir = folder; }
+
+OnStoreFolder::~OnStoreFolder() { JraDataDir = before_; }
+
+OnDefaultStore::OnDefaultStore() : folder_(DefaultWorldStore()) {
   Clock = [] { return ClockTime{2026, 12, 10, 12, 0, 0, 0}; };
   UpdateNowStamp();
 }
 
-OnDefaultStore::~OnDefaultStore() {
-  JraDataDir = programDir_;
-  ResetDateGlobals();
-}
+OnDefaultStore::~OnDefaultStore() { ResetDateGlobals(); }
 
 }  // namespace tavrin::bench

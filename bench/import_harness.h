@@ -59,6 +59,19 @@ std::unique_ptr<sys::test::TempDir> MakeFeed(const feed::WorldOptions& options);
 // case left in the program.
 const std::string& DefaultWorldStore();
 
+// While it lives, JraDataDir is folder; the folder it was comes back
+// afterwards.
+class OnStoreFolder {
+ public:
+  explicit OnStoreFolder(const std::string& folder);
+  ~OnStoreFolder();
+  OnStoreFolder(const OnStoreFolder&) = delete;
+  OnStoreFolder& operator=(const OnStoreFolder&) = delete;
+
+ private:
+  std::string before_;
+};
+
 // While it lives, JraDataDir is the default world's store and the clock
 // stands on the world's Thursday at noon; both come back afterwards.
 class OnDefaultStore {
@@ -71,7 +84,8 @@ class OnDefaultStore {
   bool Ready() const { return !DefaultWorldStore().empty(); }
 
  private:
-  std::string programDir_;
+  // Set up (and the program started) before the folder before it is noted.
+  OnStoreFolder folder_;
 };
 
 // A service over a feed that notes what it hands out: records, bytes, and

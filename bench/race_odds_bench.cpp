@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/import_harness.h"
 #include "core/folders.h"
 #include "racecard/odds_indexes.h"
 #include "racecard/odds_state.h"
@@ -85,11 +86,11 @@ const std::string& SetUpStore() {
 }
 
 // Opens the last race of the day as the card build leaves it.
+// REQUIRES: JraDataDir is SetUpStore().
 void OpenLastRace() {
   ResetRaceDayState();
   ResetRaceCardState();
   ResetOddsState();
-  JraDataDir = SetUpStore();
   CardKind = 1;
   OpenRaceKey = RaceKey(kRaces);
   RaceHiduke = kDate;
@@ -123,6 +124,7 @@ void BM_RaceOddsCold(benchmark::State& state) {
     state.SkipWithError("the odds files could not be written");
     return;
   }
+  OnStoreFolder store(SetUpStore());
   OpenLastRace();
   std::int64_t loads = 0;
   std::uint64_t bytes = 0;
@@ -144,6 +146,7 @@ void BM_RaceOddsWarm(benchmark::State& state) {
     state.SkipWithError("the odds files could not be written");
     return;
   }
+  OnStoreFolder store(SetUpStore());
   OpenLastRace();
   LoadRaceOdds(0);
   std::int64_t loads = 0;
