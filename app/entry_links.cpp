@@ -51,8 +51,8 @@ void LinkViews() {
 
 void LinkExplorers() {
   ExplorersEntry = {};
-  ExplorersEntry.OpenKishuForRace = ShowKishuForRace;
-  ExplorersEntry.OpenChouForRace = ShowChouForRace;
+  ExplorersEntry.ShowKishuForRace = ShowKishuForRace;
+  ExplorersEntry.ShowChouForRace = ShowChouForRace;
   ExplorersEntry.KettouOpen = [] { return KettouOpen != 0; };
   ExplorersEntry.CloseKettou = [] {
     if (KettouForm) KettouForm->Close();

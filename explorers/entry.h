@@ -17,10 +17,10 @@ struct ExplorersEntries {
   // otherwise: the jockey already in the first pane keeps both panes;
   // otherwise code takes the first pane and the previous one the second.
   std::function<void(const std::string& code, const std::string& shibaDa, const std::string& asOf)>
-      OpenKishuForRace;
+      ShowKishuForRace;
   // The trainer window, the same way.
   std::function<void(const std::string& code, const std::string& shibaDa, const std::string& asOf)>
-      OpenChouForRace;
+      ShowChouForRace;
   // Whether the pedigree window is open.
   std::function<bool()> KettouOpen;
   // Closes the pedigree window (when it exists).

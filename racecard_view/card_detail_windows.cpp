@@ -43,7 +43,7 @@ void OpenCardKishuWindow() {
   if (code.empty() || code == "00000") {
     ShowMessage({"騎手は、まだ未定です。"});
   } else {
-    CallLink(ExplorersEntry.OpenKishuForRace, code, RaceShibaDa, RaceHiduke);
+    CallLink(ExplorersEntry.ShowKishuForRace, code, RaceShibaDa, RaceHiduke);
   }
   ClearMarkingAndRepaint();
 }
@@ -52,7 +52,7 @@ void OpenCardChouWindow() {
   const std::optional<int> u = HoveredRunner();
   if (!u) return;
   const std::string code = ChouCodeArr[*u];
-  CallLink(ExplorersEntry.OpenChouForRace, code, RaceShibaDa, RaceHiduke);
+  CallLink(ExplorersEntry.ShowChouForRace, code, RaceShibaDa, RaceHiduke);
   ClearMarkingAndRepaint();
 }
 
