@@ -11,6 +11,8 @@
 namespace tavrin {
 
 struct BettingEntries {
+  // Closes the ticket window when it is open.
+  std::function<void()> CloseKaime;
 };
 inline BettingEntries BettingEntry;
 

@@ -17,6 +17,12 @@ struct RaceCardViewEntries {
   std::function<bool()> LivePanelOpen;
   // The live race panel; nullptr before it is made.
   std::function<ui::TForm*()> LivePanel;
+  // "開く": the race-day picker; a day loaded there shows the race-card tab
+  // with the main window restored.
+  std::function<void()> PickRaceDay;
+  // Item `item` (1-based after the hint) of the home tab's recent-card box:
+  // that day loaded again and its card shown on the race-card tab.
+  std::function<void(int item)> OpenRecentCardItem;
 };
 inline RaceCardViewEntries RaceCardViewEntry;
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "betting/kaime_form.h"
+#include "betting/entry.h"
 #include "core/hour_glass.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
@@ -120,7 +120,7 @@ void OpenRaceCard(std::int32_t mode) {
     SaveRacePrediction();
     if (JikkyouOpen && mode != 9 && JikkyouForm) JikkyouForm->Close();
     if (mode == 9) mode = 0;
-    if (KaimeOpen && KaimeForm) KaimeForm->Close();
+    CallLink(BettingEntry.CloseKaime);
     CommentLoaded = false;
     CardKeibajou = SelKeibajou;
     CardRace = SelRace;

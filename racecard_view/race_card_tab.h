@@ -80,8 +80,5 @@ void InsatsuBtnClick();
 void TorikeshiBtnClick();
 void KekkaBtnClick();
 void MemoBtnClick();
-// The race-result window on the open race; memoFocus 0 none (payouts shown),
-// 1 the pre-race memo, 2 the post-race memo.
-void OpenCardRaceResult(std::int32_t memoFocus);
 
 }  // namespace tavrin
