@@ -5,17 +5,17 @@
 #include <string_view>
 
 #include "core/dates.h"
+#include "core/hour_glass.h"
 #include "core/text_routines.h"
 #include "racecard/comment_wrap.h"
-#include "core/hour_glass.h"
 #include "racecard/odds_state.h"
 #include "racecard/race_day_state.h"
 #include "store/kol_day_files.h"
 #include "store/kol_layouts.h"
 #include "store/record.h"
+#include "store/seiseki_comment_file.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
-#include "views/seiseki_comment_file.h"
 
 namespace tavrin {
 namespace {

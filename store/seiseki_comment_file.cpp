@@ -1,4 +1,4 @@
-#include "views/seiseki_comment_file.h"
+#include "store/seiseki_comment_file.h"
 
 #include "core/archiver.h"
 #include "core/folders.h"

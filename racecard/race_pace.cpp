@@ -1,4 +1,4 @@
-#include "prediction/race_pace.h"
+#include "racecard/race_pace.h"
 
 #include <optional>
 

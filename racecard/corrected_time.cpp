@@ -1,4 +1,4 @@
-#include "prediction/corrected_time.h"
+#include "racecard/corrected_time.h"
 
 #include <algorithm>
 #include <cstdint>

@@ -1,4 +1,4 @@
-#include "prediction/distance_window.h"
+#include "racecard/distance_window.h"
 
 namespace tavrin {
 

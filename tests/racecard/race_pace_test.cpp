@@ -1,6 +1,6 @@
 // Pace classes from the first and last three furlongs, and of a race from
 // its lap string.
-#include "prediction/race_pace.h"
+#include "racecard/race_pace.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The early-pace figure and the corrected time of a run, against worked
 // examples of their rounding.
-#include "prediction/corrected_time.h"
+#include "racecard/corrected_time.h"
 
 #include <gtest/gtest.h>
 
