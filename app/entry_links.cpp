@@ -1,14 +1,23 @@
 #include "app/entry_links.h"
 
+#include "betting/bunpai_form.h"
 #include "betting/entry.h"
+#include "betting/win5_selection.h"
+#include "exchange/entry.h"
 #include "explorers/entry.h"
+#include "home/day_prediction_boxes.h"
 #include "home/entry.h"
 #include "home/leading_pages.h"
-#include "racecard/race_day_changes.h"
-#include "racecard/race_day_tick.h"
+#include "home/rireki_box.h"
 #include "racecard/windows/entry.h"
+#include "racecard/windows/race_day_changes.h"
+#include "racecard/windows/race_day_tick.h"
+#include "racecard_view/card_header.h"
 #include "racecard_view/entry.h"
+#include "racecard_view/gosou_page.h"
 #include "racecard_view/jikkyou_form.h"
+#include "racecard_view/odds_page_fill.h"
+#include "racecard_view/race_card_tab.h"
 #include "store/windows/entry.h"
 #include "views/entry.h"
 
@@ -27,9 +36,31 @@ void LinkRaceCardView() {
   RaceCardViewEntry = {};
   RaceCardViewEntry.LivePanelOpen = [] { return JikkyouOpen; };
   RaceCardViewEntry.LivePanel = []() -> ui::TForm* { return JikkyouForm; };
+  // The live panel's countdown label, the prediction page's result header
+  // and information, and the newspaper page come with their windows. The
+  // going box's selection is not applied after a race-day going change.
+  RaceCardViewEntry.OpenRaceCard = OpenRaceCard;
+  RaceCardViewEntry.ShowCardHeader = ShowCardHeader;
+  RaceCardViewEntry.ResetCardImages = ResetCardImages;
+  RaceCardViewEntry.ClearCardView = ClearCardView;
+  RaceCardViewEntry.ClearRowHighlight = ClearRowHighlight;
+  RaceCardViewEntry.ClearKeibajouBox = ClearKeibajouBox;
+  RaceCardViewEntry.ShowDayBoxes = ShowDayBoxes;
+  RaceCardViewEntry.ShowHeaderCourse = ShowHeaderCourse;
+  RaceCardViewEntry.ShowHeaderPostTime = ShowHeaderPostTime;
+  RaceCardViewEntry.ShowHeaderWeather = ShowHeaderWeather;
+  RaceCardViewEntry.ShowHeaderGoing = ShowHeaderGoing;
+  RaceCardViewEntry.ShowHeaderShimekiri = ShowHeaderShimekiri;
+  RaceCardViewEntry.RefreshJikkyouPanel = RefreshJikkyouPanel;
+  RaceCardViewEntry.LoadOddsTab = [] { LoadOddsTab(); };
 }
 
-void LinkBetting() { BettingEntry = {}; }
+void LinkBetting() {
+  BettingEntry = {};
+  // The WIN5 window and the fund-split computation come with their windows.
+  BettingEntry.ClearWin5Selection = [] { Win5SelTbl = {}; };
+  BettingEntry.FundSplitWindow = []() -> ui::TForm* { return BunpaiForm; };
+}
 
 void LinkViews() { ViewsEntry = {}; }
 
@@ -38,7 +69,13 @@ void LinkExplorers() { ExplorersEntry = {}; }
 void LinkHome() {
   HomeEntry = {};
   HomeEntry.LoadNeraiumaPeriods = LoadNeraiumaPeriods;
+  HomeEntry.DayPredictionGoing = DayPredictionGoing;
+  HomeEntry.BlankDayPredictionRaces = BlankDayPredictionRaces;
+  HomeEntry.FillRirekiBox = FillRirekiBox;
 }
+
+// The old-format export window comes with its window.
+void LinkExchange() { ExchangeEntry = {}; }
 
 }  // namespace
 
@@ -50,6 +87,7 @@ void LinkEntryRoutines() {
   LinkViews();
   LinkExplorers();
   LinkHome();
+  LinkExchange();
 }
 
 }  // namespace tavrin

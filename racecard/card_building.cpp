@@ -9,19 +9,14 @@
 #include "core/code_tables.h"
 #include "core/dates.h"
 #include "core/keibajou_codes.h"
-#include "core/main_form.h"
 #include "core/race_labels.h"
 #include "core/race_names.h"
 #include "core/sjis_search.h"
 #include "core/text_routines.h"
 #include "core/wait_form.h"
-#include "home/day_prediction_tab.h"
-#include "prediction/pace_scenario.h"
-#include "prediction/race_prediction.h"
-#include "prediction/running_styles.h"
-#include "racecard/card_header.h"
 #include "racecard/day_file_cache.h"
 #include "racecard/distance_window.h"
+#include "racecard/jockey_stats.h"
 #include "racecard/nominee_weight_points.h"
 #include "racecard/past_run_styles.h"
 #include "racecard/past_runs.h"
@@ -207,19 +202,6 @@ std::string RentaiRitsuText() {
   return "0";
 }
 
-// The one-day going of venue mode (1..3) for the race's surface; empty when
-// the box says "各Ｒ" or there is none.
-std::string OneDayGoing(std::int32_t mode) {
-  if (MainForm == nullptr || MainForm->AllYosouTab == nullptr) return {};
-  TAllYosouTab& tab = *MainForm->AllYosouTab;
-  const bool dirt = RaceShibaDa == "ダ";
-  const std::array<ui::TComboBox*, 3> turf{&tab.AYBabaBox1, &tab.AYBabaBox2, &tab.AYBabaBox3};
-  const std::array<ui::TComboBox*, 3> dirtBoxes{&tab.AYBabaBox1D, &tab.AYBabaBox2D,
-                                                &tab.AYBabaBox3D};
-  const std::string going = (dirt ? dirtBoxes : turf)[mode - 1]->Text();
-  return going == "各Ｒ" ? std::string() : going;
-}
-
 // The race header from the race (or special-registration) record.
 void FillHeader(std::string_view rec, bool toku) {
   RaceDataKubun = std::string(1, DataKind(rec));
@@ -369,6 +351,234 @@ void FillNomineeRows(std::string_view rec, std::int32_t recordOffset) {
   RunnerCount = rows;
 }
 
+// The bracket (1..8) of row i of a card of RunnerCount rows.
+std::uint8_t BracketOf(std::int32_t i) {
+  const std::int32_t u = std::min(RunnerCount, 16);
+  std::int32_t k = 0;
+  while (k <= 8 && u > 17 - i + 2 * k) ++k;
+  std::int32_t waku = k > 8 ? 8 : i - k;
+  // Capping at 16 would put row 15 of 18 in bracket 8.
+  if (RunnerCount == 18 && i == 15) waku = 7;
+  return static_cast<std::uint8_t>(std::clamp(waku, 1, 8));
+}
+
+// Row i's runner: name and horse id, jockey and his rates, weight carried,
+// silks, blinker, trainer and stable. se is the runner record; on a
+// special-registration card (toku) nominee n of race stands in for it.
+void FillRunnerEntry(std::int32_t i, std::int32_t n, std::string_view race, std::string_view se, bool toku) {
+  if (toku) {
+    UmaNameArr[i] = TokuNameArr[n];
+    KettouNumArr[i] = TokuKettouArr[n];
+    MokuyouCard = true;
+  } else {
+    UmaNameArr[i] = std::string(FieldText(se, SE::Bamei));
+    KettouNumArr[i] = std::string(FieldText(se, SE::KettoNum));
+    const std::string_view umaban = FieldText(se, SE::Umaban);
+    if (umaban == "00" || umaban == "  ") MokuyouCard = true;
+  }
+
+  if (toku) {
+    KishuNameArr[i].clear();
+    KishuCodeArr[i].clear();
+  } else {
+    KishuCodeArr[i] = std::string(FieldText(se, SE::KisyuCode));
+    KishuNameArr[i] = Cut(JockeyName(FieldText(se, SE::KisyuRyakusyo), KishuCodeArr[i]), 8);
+  }
+  FutanArr[i] = FutanText(FieldText(toku ? race : se,
+                                    toku ? TK::UmaFutan.At(n) : SE::Futan));
+  GetKishuStats(KishuCodeArr[i], KishuShouritsuArr[i], KishuFukushouArr[i],
+                KishuShozokuArr[i]);
+
+  FukushokuArr[i] = std::string(FieldText(se, SE::Fukusyoku));
+  BlinkerArr[i] = toku ? "0" : std::string(FieldText(se, SE::Blinker));
+
+  const std::string_view trainerName =
+      toku ? FieldText(race, TK::UmaChokyosiRyakusyo.At(n)) : FieldText(se, SE::ChokyosiRyakusyo);
+  ChouNameArr[i] = CutBefore(trainerName, kZenSpace);
+  ChouCodeArr[i] = std::string(toku ? FieldText(race, TK::UmaChokyosiCode.At(n))
+                                    : FieldText(se, SE::ChokyosiCode));
+  std::string region(toku ? FieldText(race, TK::UmaTozaiCD.At(n)) : FieldText(se, SE::TozaiCD));
+  if (region == "0") region = TrainerRegion(RaceHiduke, ChouCodeArr[i]);
+  ShozokuArr[i] = ShozokuText(region);
+}
+
+// Row i's result and odds columns emptied.
+void ClearRunnerOdds(std::int32_t i) {
+  ChakujunArr[i].clear();
+  TanOddsArr[i].clear();
+  TanOddsDispArr[i].clear();
+  FukuLowArr[i].clear();
+  FukuHighArr[i].clear();
+  GouseiUmatanArr[i].clear();
+  GouseiUmarenArr[i].clear();
+  OddsHendouArr[i].clear();
+  NinkiArr[i].clear();
+}
+
+// Row i's race-day state from its runner record se: scratch or exclusion,
+// the jockey and weight before a change, the body weight. None on a
+// special-registration card (toku).
+void FillRaceDayColumns(std::int32_t i, std::string_view se, bool toku) {
+  if (toku) {
+    IjouArr[i] = 0;
+    MaeKishuNameArr[i].clear();
+    MaeKishuCodeArr[i].clear();
+    MaeFutanArr[i].clear();
+    HenkouArr[i] = 0;
+    BataijuuArr[i].clear();
+    return;
+  }
+  const std::string_view ijou = FieldText(se, SE::IJyoCD);
+  IjouArr[i] = ijou == "1" || ijou == "2" || ijou == "3" ? ijou[0] - '0' : 0;
+  MaeKishuCodeArr[i] = std::string(FieldText(se, SE::KisyuCodeBefore));
+  MaeKishuNameArr[i] =
+      Cut(JockeyName(FieldText(se, SE::KisyuRyakusyoBefore), MaeKishuCodeArr[i]), 8);
+  HenkouArr[i] =
+      MaeKishuCodeArr[i] == "00000" || MaeKishuCodeArr[i] == KishuCodeArr[i] ? 0 : 1;
+  MaeFutanArr[i] = FutanText(FieldText(se, SE::FutanBefore));
+  BataijuuArr[i] = BodyWeightText(FieldText(se, SE::BaTaijyu), FieldText(se, SE::ZogenFugo),
+                                  FieldText(se, SE::ZogenSa));
+  if (BataijuuArr[i] != "--------") BataijuuAri = 1;
+}
+
+// Row i's official position from its runner record se of a race with
+// results, and on a final result (data kind 7) its win odds. True when the
+// odds were taken.
+bool FillRunnerResult(std::int32_t i, std::string_view se) {
+  const std::int32_t position = FieldInt(se, SE::KakuteiJyuni);
+  if (position != 0) {
+    ChakujunArr[i] = ZenkakuBelow10(position);
+    ResultAri = 1;
+  } else {
+    ChakujunArr[i] = RaceDataKubun == "3" || RaceDataKubun == "4" ? "" : "--";
+  }
+  if (RaceDataKubun != "7") return false;
+  const std::string odds(FieldText(se, SE::Odds));
+  TanOddsDispArr[i] = OddsDisplay(odds);
+  TanOddsArr[i] = odds == "0000" ? "----" : odds;
+  return true;
+}
+
+// The offset in CardUMText of row i's horse record: the day's kept ones
+// first, else the record read from the store and kept. -1 without one.
+std::int32_t RowHorseRecord(std::int32_t i) {
+  std::int32_t umOffset = CardUMRecordOffset(KettouNumArr[i]);
+  if (umOffset < 0 && UMFetchedTbl[CardKeibajou][CardRace] == 0) {
+    const std::string um = CachedUMRecord(UmaNameArr[i], KettouNumArr[i]);
+    WaitPump();
+    if (!um.empty()) {
+      umOffset = CardUMLen;
+      CardUMText += um;
+      CardUMLen = static_cast<std::int32_t>(CardUMText.size());
+      if (i == EntryCount) UMFetchedTbl[CardKeibajou][CardRace] = 1;
+    }
+  }
+  return umOffset;
+}
+
+// Row i's columns from its horse record um: sex and age, sire, symbol,
+// stable of a local or foreign horse, owner; then its past runs. The sex
+// comes from the runner record se (nominee n of race on a
+// special-registration card).
+void FillHorseColumns(std::int32_t i, std::int32_t n, std::string_view um, std::string_view race,
+                      std::string_view se, bool toku) {
+  BirthYearArr[i] = ValInt(std::string(FieldText(um, UM::BirthDate).substr(0, 4)));
+  const std::string_view sex =
+      toku ? FieldText(race, TK::UmaSexCD.At(n)) : FieldText(se, SE::SexCD);
+  const std::string sexText = sex == "1" ? "牡" : sex == "2" ? "牝" : sex == "3" ? "ｾﾝ" : "　";
+  SeireiArr[i] = Cut(sexText + ZenkakuBelow10(ValInt(RaceYear) - BirthYearArr[i]), 4);
+  FuNumArr[i] = std::string(FieldText(um, UM::KettoHansyokuNum.At(1)));
+  FuNameArr[i] = std::string(FieldText(um, UM::KettoBamei.At(1)));
+  UmaKigouArr[i] = NormalizeKigou(std::string(FieldText(um, UM::UmaKigoCD)),
+                                  ShozokuArr[i] == "地方");
+  const std::string label = GetKigouLabel(UmaKigouArr[i]);
+  UmaKigouText1Arr[i] = Cut(label.substr(0, std::min<std::size_t>(6, label.size())), 6);
+  UmaKigouText2Arr[i] = label.size() > 6 ? Cut(label.substr(6, 6), 6) : std::string();
+  UmaKigouText3Arr[i] = label.size() > 12 ? Cut(label.substr(12, 6), 6) : std::string();
+  const std::string_view syotai = FieldText(um, UM::Syotai);
+  if (ShozokuArr[i] == "地方") {
+    const std::string place = CutBefore(syotai, kZenSpace);
+    if (!place.empty()) ShozokuArr[i] = Cut(place, 6);
+  }
+  if (ShozokuArr[i] == "外国" || UmaKigouText1Arr[i] == "［外］") {
+    ShozokuArr[i] = Cut(GetKokumeiShort(std::string(syotai.substr(0, 10))), 6);
+  }
+  BanushiArr[i] = OwnerText(FieldText(um, UM::BanusiName));
+  LoadRunnerPastRuns(i);
+}
+
+// Row i's horse columns without a horse record.
+void ClearHorseColumns(std::int32_t i) {
+  SeireiArr[i].clear();
+  FuNameArr[i].clear();
+  FuNumArr[i].clear();
+  UmaKigouText2Arr[i].clear();
+  UmaKigouText3Arr[i].clear();
+  BanushiArr[i].clear();
+  BirthYearArr[i] = 0;
+  UmaKigouArr[i] = "00";
+  UmaKigouText1Arr[i] = "［？］";
+  ShuutokuArr[i] = "0";
+  HonShoukinArr[i] = "0";
+  for (auto* counts : {&SeisekiShibaRyouArr, &SeisekiShibaJuuArr, &SeisekiDaRyouArr,
+                       &SeisekiDaJuuArr, &SeisekiMigiArr, &SeisekiHidariArr,
+                       &SeisekiShougaiArr, &SeisekiSougouArr}) {
+    (*counts)[i] = " 0. 0. 0. 0";
+  }
+  SeisekiRunCount = 0;
+  SeisekiRentaiCount = 0;
+  GosouMissingCount = 3;
+}
+
+// Row i's figures of its past runs: the recent style, the interval, the
+// top-two rate and the body weight range of the runs that ended first or
+// second.
+void FillPastRunFigures(std::int32_t i) {
+  KinsouKyakushitsuArr[i] = Cut(GetRunningStyle(i), 2);
+  FillRotation(i);
+  RentaiRitsuArr[i] = RentaiRitsuText();
+
+  BataijuuMinArr[i] = 0;
+  BataijuuMaxArr[i] = 0;
+  for (std::int32_t j = 1; j <= kGosouRuns; ++j) {
+    const std::int32_t place = PositionNumber(GosouChakujun[i][j]);
+    const std::int32_t weight = ValInt(GosouBataijuu[i][j]);
+    if (GosouJyoCD[i][j].empty() || (place != 1 && place != 2) || weight < 1) continue;
+    if (BataijuuMinArr[i] == 0 || weight < BataijuuMinArr[i]) BataijuuMinArr[i] = weight;
+    BataijuuMaxArr[i] = std::max(BataijuuMaxArr[i], weight);
+  }
+}
+
+// Fills card row i of race (the race record, or the special-registration
+// record when toku). results: the race record's data kind carries results.
+// True when the row's win odds came with its final result.
+bool FillRow(std::int32_t i, std::string_view race, bool toku, bool results) {
+  const auto& seOffsets = SEOffsetTbl[CardKeibajou][CardRace];
+  std::string se;
+  if (!toku && seOffsets[i] >= 0 &&
+      static_cast<std::size_t>(seOffsets[i]) + SE::kLength <= DaySEText.size()) {
+    se = DaySEText.substr(seOffsets[i], SE::kLength);
+  }
+  const std::int32_t n = CardOrder[i];
+
+  WakubanArr[i] = BracketOf(i);
+  FillRunnerEntry(i, n, race, se, toku);
+  ClearRunnerOdds(i);
+  FillRaceDayColumns(i, se, toku);
+  const bool oddsTaken = !toku && results && FillRunnerResult(i, se);
+
+  const std::int32_t umOffset = RowHorseRecord(i);
+  CardUMOffset[i] = umOffset;
+  ClearGosouRow(i);
+  if (umOffset >= 0) {
+    FillHorseColumns(i, n, std::string_view(CardUMText).substr(umOffset, UM::kLength), race, se, toku);
+  } else {
+    ClearHorseColumns(i);
+  }
+  FillPastRunFigures(i);
+  return oddsTaken;
+}
+
 }  // namespace
 
 std::string WeatherText(std::string_view code) {
@@ -408,24 +618,20 @@ std::string BodyWeightText(std::string_view weight, std::string_view sign, std::
   return std::string(weight) + "(" + shown + ")";
 }
 
-void BuildShutsuba(std::int32_t mode) {
-  const bool toku = CardKind == 3;
+BuiltCard BuildShutsuba() {
+  const bool toku = CardKind == kCardExpected;
   const std::int32_t recordOffset = InDayTables(CardKeibajou, CardRace) ? RAOffsetTbl[CardKeibajou][CardRace] : -1;
   const std::size_t recordLength = toku ? TK::kLength : RA::kLength;
   if (recordOffset < 0 ||
       static_cast<std::size_t>(recordOffset) + recordLength > DayRAText.size()) {
-    ResetCardImages();
     RunnerCount = 0;
     EntryCount = 0;
     CardOrder = {};
-    LoadRacePrediction(mode, false);
-    if (mode < 1) ShowCardHeader();
-    return;
+    return {};
   }
   const std::string race = DayRAText.substr(recordOffset, recordLength);
   FillHeader(race, toku);
 
-  // The rows.
   CardOrder = {};
   if (toku) {
     FillNomineeRows(race, recordOffset);
@@ -434,246 +640,63 @@ void BuildShutsuba(std::int32_t mode) {
     for (std::int32_t i = 1; i <= RunnerCount; ++i) CardOrder[i] = i;
     EntryCount = RunnerCount;
   }
-
-  const auto& seOffsets = SEOffsetTbl[CardKeibajou][CardRace];
-  bool goingKnown = false;
-  if (toku || seOffsets[1] != -1) {
-    ResultAri = 0;
-    BataijuuAri = 0;
-    MokuyouCard = false;
-    bool oddsFromRunners = false;
-    const bool results = RaceDataKubun >= "3" && RaceDataKubun <= "7";
-    const std::int32_t u = std::min(RunnerCount, 16);
-    for (std::int32_t i = 1; i <= RunnerCount; ++i) {
-      // The runner record, or the nominee's 70-byte entry.
-      std::string se;
-      if (!toku && seOffsets[i] >= 0 &&
-          static_cast<std::size_t>(seOffsets[i]) + SE::kLength <= DaySEText.size()) {
-        se = DaySEText.substr(seOffsets[i], SE::kLength);
-      }
-      const std::int32_t n = CardOrder[i];
-
-      std::int32_t k = 0;
-      while (k <= 8 && u > 17 - i + 2 * k) ++k;
-      std::int32_t waku = k > 8 ? 8 : i - k;
-      // Capping at 16 would put row 15 of 18 in bracket 8.
-      if (RunnerCount == 18 && i == 15) waku = 7;
-      WakubanArr[i] = static_cast<std::uint8_t>(std::clamp(waku, 1, 8));
-
-      if (toku) {
-        UmaNameArr[i] = TokuNameArr[n];
-        KettouNumArr[i] = TokuKettouArr[n];
-        MokuyouCard = true;
-      } else {
-        UmaNameArr[i] = std::string(FieldText(se, SE::Bamei));
-        KettouNumArr[i] = std::string(FieldText(se, SE::KettoNum));
-        const std::string_view umaban = FieldText(se, SE::Umaban);
-        if (umaban == "00" || umaban == "  ") MokuyouCard = true;
-      }
-
-      if (toku) {
-        KishuNameArr[i].clear();
-        KishuCodeArr[i].clear();
-      } else {
-        KishuCodeArr[i] = std::string(FieldText(se, SE::KisyuCode));
-        KishuNameArr[i] = Cut(JockeyName(FieldText(se, SE::KisyuRyakusyo), KishuCodeArr[i]), 8);
-      }
-      FutanArr[i] = FutanText(FieldText(toku ? race : se,
-                                        toku ? TK::UmaFutan.At(n) : SE::Futan));
-      GetKishuStats(KishuCodeArr[i], KishuShouritsuArr[i], KishuFukushouArr[i],
-                    KishuShozokuArr[i]);
-
-      FukushokuArr[i] = std::string(FieldText(se, SE::Fukusyoku));
-      BlinkerArr[i] = toku ? "0" : std::string(FieldText(se, SE::Blinker));
-
-      const std::string_view trainerName =
-          toku ? FieldText(race, TK::UmaChokyosiRyakusyo.At(n)) : FieldText(se, SE::ChokyosiRyakusyo);
-      ChouNameArr[i] = CutBefore(trainerName, kZenSpace);
-      ChouCodeArr[i] = std::string(toku ? FieldText(race, TK::UmaChokyosiCode.At(n))
-                                        : FieldText(se, SE::ChokyosiCode));
-      std::string region(toku ? FieldText(race, TK::UmaTozaiCD.At(n)) : FieldText(se, SE::TozaiCD));
-      if (region == "0") region = TrainerRegion(RaceHiduke, ChouCodeArr[i]);
-      ShozokuArr[i] = ShozokuText(region);
-
-      ChakujunArr[i].clear();
-      TanOddsArr[i].clear();
-      TanOddsDispArr[i].clear();
-      FukuLowArr[i].clear();
-      FukuHighArr[i].clear();
-      GouseiUmatanArr[i].clear();
-      GouseiUmarenArr[i].clear();
-      OddsHendouArr[i].clear();
-      NinkiArr[i].clear();
-
-      if (toku) {
-        IjouArr[i] = 0;
-        MaeKishuNameArr[i].clear();
-        MaeKishuCodeArr[i].clear();
-        MaeFutanArr[i].clear();
-        HenkouArr[i] = 0;
-        BataijuuArr[i].clear();
-      } else {
-        const std::string_view ijou = FieldText(se, SE::IJyoCD);
-        IjouArr[i] = ijou == "1" || ijou == "2" || ijou == "3" ? ijou[0] - '0' : 0;
-        MaeKishuCodeArr[i] = std::string(FieldText(se, SE::KisyuCodeBefore));
-        MaeKishuNameArr[i] =
-            Cut(JockeyName(FieldText(se, SE::KisyuRyakusyoBefore), MaeKishuCodeArr[i]), 8);
-        HenkouArr[i] =
-            MaeKishuCodeArr[i] == "00000" || MaeKishuCodeArr[i] == KishuCodeArr[i] ? 0 : 1;
-        MaeFutanArr[i] = FutanText(FieldText(se, SE::FutanBefore));
-        BataijuuArr[i] = BodyWeightText(FieldText(se, SE::BaTaijyu), FieldText(se, SE::ZogenFugo),
-                                        FieldText(se, SE::ZogenSa));
-        if (BataijuuArr[i] != "--------") BataijuuAri = 1;
-      }
-
-      if (!toku && results) {
-        const std::int32_t position = FieldInt(se, SE::KakuteiJyuni);
-        if (position != 0) {
-          ChakujunArr[i] = ZenkakuBelow10(position);
-          ResultAri = 1;
-        } else {
-          ChakujunArr[i] = RaceDataKubun == "3" || RaceDataKubun == "4" ? "" : "--";
-        }
-        if (RaceDataKubun == "7") {
-          const std::string odds(FieldText(se, SE::Odds));
-          TanOddsDispArr[i] = OddsDisplay(odds);
-          TanOddsArr[i] = odds == "0000" ? "----" : odds;
-          oddsFromRunners = true;
-        }
-      }
-
-      // The horse record: the day's kept ones first, else from the store.
-      std::int32_t umOffset = CardUMRecordOffset(KettouNumArr[i]);
-      if (umOffset < 0 && UMFetchedTbl[CardKeibajou][CardRace] == 0) {
-        const std::string um = CachedUMRecord(UmaNameArr[i], KettouNumArr[i]);
-        WaitPump();
-        if (!um.empty()) {
-          umOffset = CardUMLen;
-          CardUMText += um;
-          CardUMLen = static_cast<std::int32_t>(CardUMText.size());
-          if (i == EntryCount) UMFetchedTbl[CardKeibajou][CardRace] = 1;
-        }
-      }
-      CardUMOffset[i] = umOffset;
-      ClearGosouRow(i);
-
-      if (umOffset >= 0) {
-        const std::string_view um = std::string_view(CardUMText).substr(umOffset, UM::kLength);
-        BirthYearArr[i] = ValInt(std::string(FieldText(um, UM::BirthDate).substr(0, 4)));
-        const std::string_view sex =
-            toku ? FieldText(race, TK::UmaSexCD.At(n)) : FieldText(se, SE::SexCD);
-        const std::string sexText = sex == "1" ? "牡" : sex == "2" ? "牝" : sex == "3" ? "ｾﾝ" : "　";
-        SeireiArr[i] = Cut(sexText + ZenkakuBelow10(ValInt(RaceYear) - BirthYearArr[i]), 4);
-        FuNumArr[i] = std::string(FieldText(um, UM::KettoHansyokuNum.At(1)));
-        FuNameArr[i] = std::string(FieldText(um, UM::KettoBamei.At(1)));
-        UmaKigouArr[i] = NormalizeKigou(std::string(FieldText(um, UM::UmaKigoCD)),
-                                        ShozokuArr[i] == "地方");
-        const std::string label = GetKigouLabel(UmaKigouArr[i]);
-        UmaKigouText1Arr[i] = Cut(label.substr(0, std::min<std::size_t>(6, label.size())), 6);
-        UmaKigouText2Arr[i] = label.size() > 6 ? Cut(label.substr(6, 6), 6) : std::string();
-        UmaKigouText3Arr[i] = label.size() > 12 ? Cut(label.substr(12, 6), 6) : std::string();
-        const std::string_view syotai = FieldText(um, UM::Syotai);
-        if (ShozokuArr[i] == "地方") {
-          const std::string place = CutBefore(syotai, kZenSpace);
-          if (!place.empty()) ShozokuArr[i] = Cut(place, 6);
-        }
-        if (ShozokuArr[i] == "外国" || UmaKigouText1Arr[i] == "［外］") {
-          ShozokuArr[i] = Cut(GetKokumeiShort(std::string(syotai.substr(0, 10))), 6);
-        }
-        BanushiArr[i] = OwnerText(FieldText(um, UM::BanusiName));
-        LoadRunnerPastRuns(i);
-      } else {
-        SeireiArr[i].clear();
-        FuNameArr[i].clear();
-        FuNumArr[i].clear();
-        UmaKigouText2Arr[i].clear();
-        UmaKigouText3Arr[i].clear();
-        BanushiArr[i].clear();
-        BirthYearArr[i] = 0;
-        UmaKigouArr[i] = "00";
-        UmaKigouText1Arr[i] = "［？］";
-        ShuutokuArr[i] = "0";
-        HonShoukinArr[i] = "0";
-        for (auto* counts : {&SeisekiShibaRyouArr, &SeisekiShibaJuuArr, &SeisekiDaRyouArr,
-                             &SeisekiDaJuuArr, &SeisekiMigiArr, &SeisekiHidariArr,
-                             &SeisekiShougaiArr, &SeisekiSougouArr}) {
-          (*counts)[i] = " 0. 0. 0. 0";
-        }
-        SeisekiRunCount = 0;
-        SeisekiRentaiCount = 0;
-        GosouMissingCount = 3;
-      }
-
-      KinsouKyakushitsuArr[i] = Cut(GetRunningStyle(i), 2);
-      FillRotation(i);
-      RentaiRitsuArr[i] = RentaiRitsuText();
-
-      // Body weight range of the past runs that ended first or second.
-      BataijuuMinArr[i] = 0;
-      BataijuuMaxArr[i] = 0;
-      for (std::int32_t j = 1; j <= kGosouRuns; ++j) {
-        const std::int32_t place = PositionNumber(GosouChakujun[i][j]);
-        const std::int32_t weight = ValInt(GosouBataijuu[i][j]);
-        if (GosouJyoCD[i][j].empty() || (place != 1 && place != 2) || weight < 1) continue;
-        if (BataijuuMinArr[i] == 0 || weight < BataijuuMinArr[i]) BataijuuMinArr[i] = weight;
-        BataijuuMaxArr[i] = std::max(BataijuuMaxArr[i], weight);
-      }
-    }
-    if (BataijuuAri == 0) {
-      for (std::int32_t i = 1; i <= RunnerCount; ++i) BataijuuArr[i].clear();
-    }
-
-    ClearPrediction();
-    const std::int32_t clearRows = std::min(std::max(EntryCount, kMaxCardRows), kMaxNominees);
-    for (std::int32_t i = 1; i <= clearRows; ++i) {
-      YCommentArr[i].clear();
-      UserShirushiArr[i].clear();
-    }
-
-    // The going: the venue's, the race record's once known, or the one-day going.
-    RaceBaba = BabaText(KaisaiBaba[CardKeibajou]);
-    YosouBaba = "不良";
-    std::string oneDayGoing;
-    if (mode >= 1 && mode <= 3) oneDayGoing = OneDayGoing(mode);
-    if (!toku) {
-      const std::int32_t code = FieldInt(race, DirtGoingTrack(ValInt(RaceTrackCD)) ? RA::DirtBabaCD : RA::SibaBabaCD);
-      if (code >= 1 && code <= 4) RaceBaba = BabaText(code);
-      goingKnown = code != 0;
-    }
-
-    LoadRaceOdds(mode);
-
-    if (oddsFromRunners) {
-      RankPopularity(TanOddsArr, TanOddsDispArr, NinkiArr);
-      if (mode < 1) SortYosouRows();
-    }
-
-    WaitPump();
-    LoadChoukyouKOL();
-    // The slope lines and the comments are read again for this card.
-    HanroLoaded = false;
-    CommentLoaded = false;
-    WaitPump();
-
-    // The prediction is made under the one-day going when there is one.
-    if (!oneDayGoing.empty()) RaceBaba = Cut(oneDayGoing, 4);
-    LoadRacePrediction(mode, !oneDayGoing.empty() || goingKnown);
-
-    DetermineRunningStyles();
-    PaceScenario = ChoosePaceScenario(mode);
-    ClassifyStylesForScenario();
-
-    for (std::int32_t i = 1; i <= RunnerCount; ++i) {
-      const std::int32_t run = BataijuuIdxArr[i];
-      if (run >= 1 && run <= kGosouRuns) BataijuuZensouArr[i] = ValInt(GosouBataijuu[i][run]);
-    }
-  } else {
-    ResetCardImages();
+  if (!toku && SEOffsetTbl[CardKeibajou][CardRace][1] == -1) {
     RunnerCount = 0;
-    LoadRacePrediction(mode, false);
+    return {};
   }
 
-  if (mode < 1) ShowCardHeader();
+  BuiltCard card;
+  card.rows = true;
+  ResultAri = 0;
+  BataijuuAri = 0;
+  MokuyouCard = false;
+  const bool results = RaceDataKubun >= "3" && RaceDataKubun <= "7";
+  for (std::int32_t i = 1; i <= RunnerCount; ++i) {
+    if (FillRow(i, race, toku, results)) card.oddsFromRunners = true;
+  }
+  if (BataijuuAri == 0) {
+    for (std::int32_t i = 1; i <= RunnerCount; ++i) BataijuuArr[i].clear();
+  }
+  if (!toku) card.recordGoing = FieldInt(race, DirtGoingTrack(ValInt(RaceTrackCD)) ? RA::DirtBabaCD : RA::SibaBabaCD);
+  return card;
+}
+
+void FinishShutsuba(std::int32_t mode, const DayGoing& going, BuiltCard& card) {
+  const std::int32_t clearRows = std::min(std::max(EntryCount, kMaxCardRows), kMaxNominees);
+  for (std::int32_t i = 1; i <= clearRows; ++i) {
+    YCommentArr[i].clear();
+    UserShirushiArr[i].clear();
+  }
+
+  // The going: the venue's, the race record's once known, or the one-day going.
+  RaceBaba = BabaText(KaisaiBaba[CardKeibajou]);
+  YosouBaba = "不良";
+  std::string oneDayGoing;
+  if (CardForDayVenue(mode)) oneDayGoing = RaceShibaDa == "ダ" ? going.dirt : going.turf;
+  if (card.recordGoing >= 1 && card.recordGoing <= 4) RaceBaba = BabaText(card.recordGoing);
+
+  LoadRaceOdds(mode);
+
+  if (card.oddsFromRunners) {
+    RankPopularity(TanOddsArr, TanOddsDispArr, NinkiArr);
+    if (CardForDisplay(mode)) SortYosouRows();
+  }
+
+  WaitPump();
+  LoadChoukyouKOL();
+  // The slope lines and the comments are read again for this card.
+  HanroLoaded = false;
+  CommentLoaded = false;
+  WaitPump();
+
+  // The prediction is made under the one-day going when there is one.
+  if (!oneDayGoing.empty()) RaceBaba = Cut(oneDayGoing, 4);
+  card.goingKnown = !oneDayGoing.empty() || card.recordGoing != 0;
+
+  for (std::int32_t i = 1; i <= RunnerCount; ++i) {
+    const std::int32_t run = BataijuuIdxArr[i];
+    if (run >= 1 && run <= kGosouRuns) BataijuuZensouArr[i] = ValInt(GosouBataijuu[i][run]);
+  }
 }
 
 }  // namespace tavrin

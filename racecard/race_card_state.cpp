@@ -1,5 +1,7 @@
 #include "racecard/race_card_state.h"
 
+#include "racecard/race_day_state.h"
+
 namespace tavrin {
 
 void ResetRaceCardState() {
@@ -158,6 +160,17 @@ void ResetRaceCardState() {
   GosouTimeSa = {};
   GosouShoukinText.clear();
   GosouShuutokuText.clear();
+}
+
+void ClearOpenRace() {
+  CardOpen = false;
+  RaceHiduke = "00000000";
+  RaceYear = "0000";
+  RaceBaba = "良";
+  RunnerCount = 0;
+  RaceShibaDa = "芝";
+  RaceKyori = 0;
+  CardKind = kCardNone;
 }
 
 }  // namespace tavrin

@@ -60,7 +60,7 @@ void Collect(std::string_view rec) {
 void LoadKOLComments() {
   CommentCount = 0;
   CommentText.clear();
-  if (CardKind == 3) return;
+  if (CardKind == kCardExpected) return;
   std::string path = GetKOLCommentFile(CardHiduke);
   if (path.empty()) return;
   if (!sys::FileExists(path) && CardZenjitsu == 1) {

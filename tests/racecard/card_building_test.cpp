@@ -17,6 +17,7 @@
 #include "prediction/pace_scenario.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
+#include "racecard/windows/card_making.h"
 #include "store/import_state_machine.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
@@ -24,9 +25,9 @@
 #include "sys/local_data_service.h"
 #include "sys/whole_file.h"
 #include "tests/racecard/day_tables.h"
+#include "tests/store/generated_world.h"
 #include "tests/store/import_feed.h"
 #include "tests/sys/fixtures.h"
-#include "tests/store/generated_world.h"
 #include "tools/feed/calendar.h"
 #include "tools/feed/feed_writer.h"
 #include "tools/feed/world.h"
@@ -132,7 +133,7 @@ class CardBuildingWorldTest : public ::testing::Test {
   static void OpenRace(int num) {
     CardKeibajou = 1;
     CardRace = num;
-    BuildShutsuba(0);
+    MakeShutsuba(kCardForDisplay);
   }
 
   ui::HeadlessHost host_;
@@ -288,7 +289,7 @@ TEST_F(SpecialRegistrationCardTest, NomineesFillAllButTheExpectedRunnersAtMostEi
         .Set(TK::UmaTozaiCD.At(n), 1)
         .Set(TK::UmaFutan.At(n), 570);
   }
-  CardKind = 3;
+  CardKind = kCardExpected;
   CardHiduke = "20240602";
   DayRAText = b.Build();
   ASSERT_EQ(DayRAText.size(), static_cast<std::size_t>(TK::kLength));
@@ -299,7 +300,7 @@ TEST_F(SpecialRegistrationCardTest, NomineesFillAllButTheExpectedRunnersAtMostEi
   }
   CardKeibajou = 1;
   CardRace = 1;
-  BuildShutsuba(0);
+  MakeShutsuba(kCardForDisplay);
 
   EXPECT_EQ(EntryCount, 300);
   EXPECT_EQ(TrimRightZen(TokuNameArr[300]), Name(300));

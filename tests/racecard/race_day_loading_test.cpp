@@ -1,4 +1,4 @@
-#include "racecard/race_day_loading.h"
+#include "racecard/windows/race_day_loading.h"
 
 #include <gtest/gtest.h>
 
@@ -110,7 +110,7 @@ class RaceDayLoadingTest : public StartedProgramTest {
     return shown;
   }
   static std::string_view RaceOf(int v, int r) {
-    return std::string_view(DayRAText).substr(RAOffsetTbl[v][r], CardKind == 3 ? TK::kLength : RA::kLength);
+    return std::string_view(DayRAText).substr(RAOffsetTbl[v][r], CardKind == kCardExpected ? TK::kLength : RA::kLength);
   }
 };
 

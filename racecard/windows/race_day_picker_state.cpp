@@ -1,4 +1,4 @@
-#include "racecard/race_day_picker_state.h"
+#include "racecard/windows/race_day_picker_state.h"
 
 namespace tavrin {
 

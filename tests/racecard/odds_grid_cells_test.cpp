@@ -1,5 +1,5 @@
 // The odds figures, vote totals and grades of the odds page's grids.
-#include "racecard_view/odds_grid_cells.h"
+#include "racecard/windows/odds_grid_cells.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "racecard/race_day_picker.h"
+#include "racecard/windows/race_day_picker.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -103,9 +103,9 @@ std::int32_t VenueAtX(const ui::TStringGrid& grid, int x) {
 void ChooseRaceDayLine(const std::string& line, std::int32_t venue) {
   CardHiduke = Chars(line, 1, 8);
   if (IsSpecialLine(line)) {
-    CardKind = 3;
+    CardKind = kCardExpected;
   } else {
-    CardKind = 1;
+    CardKind = kCardRegular;
     CardZenjitsu = Chars(line, 9, 2) == "前" ? 1 : 0;
   }
   SelKeibajou = std::clamp(venue, 1, 3);

@@ -1,4 +1,4 @@
-#include "racecard/shutsuba_form.h"
+#include "racecard/windows/shutsuba_form.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -17,10 +17,10 @@
 #include "core/sub_windows.h"
 #include "core/wait_form.h"
 #include "core/window_placement.h"
-#include "racecard/race_day_loading.h"
 #include "racecard/race_day_lines.h"
-#include "racecard/race_day_picker.h"
-#include "racecard/race_day_picker_state.h"
+#include "racecard/windows/race_day_loading.h"
+#include "racecard/windows/race_day_picker.h"
+#include "racecard/windows/race_day_picker_state.h"
 #include "store/data_update.h"
 #include "store/derived_files.h"
 #include "store/import_stamps_form.h"

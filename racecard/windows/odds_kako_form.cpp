@@ -1,4 +1,4 @@
-#include "racecard/odds_kako_form.h"
+#include "racecard/windows/odds_kako_form.h"
 
 #include <algorithm>
 #include <string_view>
@@ -13,8 +13,8 @@
 #include "racecard/odds_state.h"
 #include "racecard/race_card_state.h"
 #include "store/layouts_odds.h"
-#include "store/record.h"
 #include "store/realtime_fetch.h"
+#include "store/record.h"
 #include "store/store_layout.h"
 #include "sys/whole_file.h"
 

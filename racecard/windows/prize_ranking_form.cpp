@@ -1,4 +1,4 @@
-#include "racecard/prize_ranking_form.h"
+#include "racecard/windows/prize_ranking_form.h"
 
 #include <algorithm>
 

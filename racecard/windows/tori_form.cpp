@@ -1,4 +1,4 @@
-#include "racecard/tori_form.h"
+#include "racecard/windows/tori_form.h"
 
 #include <algorithm>
 #include <string>
@@ -118,6 +118,12 @@ void TToriForm::ClearSelection() {
     grid->SetRow(kEmptyRow);
     grid->SetTopRow(1);
   }
+}
+
+void ShowToriForm() {
+  TToriForm form;
+  form.DoCreate();
+  form.ShowModal();
 }
 
 }  // namespace tavrin

@@ -1,4 +1,4 @@
-#include "racecard/odds_bunseki_form.h"
+#include "racecard/windows/odds_bunseki_form.h"
 
 #include "core/grid_layout.h"
 #include "core/hour_glass.h"
@@ -10,7 +10,7 @@
 #include "racecard/odds_state.h"
 #include "racecard/race_card_state.h"
 #include "racecard/training.h"
-#include "racecard_view/odds_grid_cells.h"
+#include "racecard/windows/odds_grid_cells.h"
 #include "store/realtime_fetch.h"
 
 namespace tavrin {

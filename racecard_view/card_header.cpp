@@ -1,61 +1,31 @@
-#include "racecard/card_header.h"
+#include "racecard_view/card_header.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstdio>
 #include <string_view>
 
 #include "core/keibajou_codes.h"
 #include "core/main_form.h"
 #include "core/race_labels.h"
-#include "core/race_names.h"
-#include "core/shared_files.h"
 #include "core/text_routines.h"
+#include "racecard/race_box_text.h"
 #include "racecard/race_card_state.h"
-#include "racecard/race_day_tick.h"
 #include "racecard/race_day_state.h"
+#include "racecard/windows/race_day_tick.h"
 #include "racecard_view/card_hover_state.h"
 #include "racecard_view/gosou_page.h"
 #include "racecard_view/jikkyou_form.h"
 #include "racecard_view/race_card_header.h"
-#include "racecard_view/race_card_tab.h"
 #include "racecard_view/shisu_page.h"
 #include "racecard_view/yosou_page.h"
-#include "store/finders.h"
-#include "store/layouts_master.h"
-#include "store/layouts_race.h"
-#include "store/record.h"
-#include "sys/byte_file.h"
 
 namespace tavrin {
 namespace {
 
 constexpr char kZenBlanks3[] = "　　　";
-constexpr int kMinRides = 30;  // fewer rides give no rates
-// A jockey's flat placing counts of this year and last year: six 6-digit
-// counts each (1st, 2nd, 3rd, 4th, 5th, others).
-constexpr RepeatedField2 kFlatCounts{KS::ChakuKaisuHeichi.pos, 6, 2, KS::ChakuKaisuHeichi.stride, 6, 6,
-                                     FieldKind::kDigits};
-// The money classes of a race box before 1 June 2019 read as their amount.
-constexpr std::string_view kWinClassesFrom = "20190601";
-
 // Characters from (1-based) of count bytes; shorter when text ends first.
 std::string Chars(std::string_view text, size_t from, size_t count) {
   return from - 1 < text.size() ? std::string(text.substr(from - 1, count)) : std::string();
-}
-
-// True when text holds nothing but half-width and full-width blanks.
-bool IsBlank(std::string_view text) {
-  for (size_t i = 0; i < text.size();) {
-    if (text[i] == ' ') {
-      ++i;
-    } else if (text.substr(i, 2) == "　") {
-      i += 2;
-    } else {
-      return false;
-    }
-  }
-  return true;
 }
 
 // The label sized to its caption, at most maxWidth wide.
@@ -84,28 +54,15 @@ std::uint8_t GoingOf(const std::string& baba) {
   return 0;
 }
 
-std::string AgeGroup(std::string_view typeCode) {
-  if (typeCode == "11" || typeCode == "21") return "２歳";
-  if (typeCode == "12" || typeCode == "22") return "３歳";
-  if (typeCode == "13" || typeCode == "23") return "３歳上";
-  if (typeCode == "14" || typeCode == "24") return "４歳上";
-  if (typeCode == "18") return "障３上";
-  if (typeCode == "19") return "障４上";
-  return "";
-}
+TRaceCardHeader* Header() { return MainForm ? MainForm->CardHeader : nullptr; }
 
-std::string ClassOfCode(std::string_view code, std::string_view created) {
-  if (code == "701") return "新馬";
-  if (code == "702") return "未出走";
-  if (code == "703") return "未勝利";
-  if (code == "999") return "ＯＰ";
-  if (code < "001" || code > "100" || code.size() != 3) return "";
-  const int amount = FieldInt(code, Field{1, 3, FieldKind::kDigits}) * 100;
-  if (created < kWinClassesFrom) return std::to_string(amount);
-  if (amount == 500) return "１勝";
-  if (amount == 1000) return "２勝";
-  if (amount == 1600) return "３勝";
-  return "";
+std::string CourseCaption() { return RaceShibaDa + std::to_string(RaceKyori) + "m"; }
+
+// The weather label and its hint.
+void ShowWeather(TRaceCardHeader& h) {
+  h.RaceTenkiLbl.SetCaption(RaceTenkou);
+  h.RaceTenkiLbl.Left = TRaceCardHeader::kTenkiLeft + (RaceTenkou.size() == 2 ? 7 : 0);
+  h.RaceTenkiLbl.Hint = "天候：" + RaceTenkou;
 }
 
 }  // namespace
@@ -151,7 +108,7 @@ void ShowCardHeader() {
   }
   h.RaceGradeLbl.Left = gradeLeft;
 
-  h.RaceCourseLbl.SetCaption(RaceShibaDa + std::to_string(RaceKyori) + "m");
+  h.RaceCourseLbl.SetCaption(CourseCaption());
   if (RaceMawari.empty()) {
     h.RaceMawariLbl.SetCaption("");
     h.RaceMawariLbl.Left = TRaceCardHeader::kMawariLeft;
@@ -162,9 +119,7 @@ void ShowCardHeader() {
     h.RaceMawariLbl.SetCaption("（" + RaceMawari + "）");
     h.RaceMawariLbl.Left = TRaceCardHeader::kMawariLeft + (RaceMawari.size() == 4 ? 6 : 0);
   }
-  h.RaceTenkiLbl.SetCaption(RaceTenkou);
-  h.RaceTenkiLbl.Left = TRaceCardHeader::kTenkiLeft + (RaceTenkou.size() == 2 ? 7 : 0);
-  h.RaceTenkiLbl.Hint = "天候：" + RaceTenkou;
+  ShowWeather(h);
 
   const std::uint8_t going = GoingOf(RaceBaba);
   if (going > 0 && CardKeibajou >= 1 && CardKeibajou <= kMaxVenues) {
@@ -184,50 +139,6 @@ void ShowCardHeader() {
   UpdateShimekiriLabel();
 }
 
-void GetKishuStats(const std::string& jockeyCode, std::int32_t& winRate, std::int32_t& topThreeRate,
-                   std::string& affiliation) {
-  winRate = -1;
-  topThreeRate = -1;
-  affiliation.clear();
-  if (IsBlank(jockeyCode)) return;
-  std::string path;
-  const std::int32_t offset = FindKSRecord(RaceHiduke, jockeyCode, path);
-  if (offset < 0) return;
-  std::string rec(static_cast<size_t>(KS::kLength), ' ');
-  sys::ByteFile file;
-  if (!file.Open(path, sys::ByteFile::Mode::kReadOnly)) {
-    ShowFileError(path, errno);
-    return;
-  }
-  // A record cut off by the end of the file counts as none.
-  if (!file.Seek(static_cast<std::uint64_t>(offset)) || file.Read(rec.data(), rec.size()) != rec.size()) return;
-
-  std::int64_t wins = 0, topThree = 0, rides = 0;
-  for (int year = 1; year <= 2; ++year) {
-    for (int place = 1; place <= 6; ++place) {
-      const std::int32_t n = FieldInt(rec, kFlatCounts.At(year, place));
-      if (place == 1) wins += n;
-      if (place <= 3) topThree += n;
-      rides += n;
-    }
-  }
-  if (rides >= kMinRides) {
-    winRate = static_cast<std::int32_t>((wins * 2000 + rides) / (2 * rides));
-    topThreeRate = static_cast<std::int32_t>((topThree * 2000 + rides) / (2 * rides));
-  }
-  const std::string_view tozai = FieldText(rec, KS::TozaiCD);
-  if (tozai == "1")
-    affiliation = "美浦";
-  else if (tozai == "2")
-    affiliation = "栗東";
-  else if (tozai == "3")
-    affiliation = "地方";
-  else if (tozai == "4")
-    affiliation = "外国";
-  else
-    affiliation = "不明";
-}
-
 void ResetCardImages() {
   if (!MainForm) return;
   ui::TImage* images[] = {MainForm->GosouPage ? &MainForm->GosouPage->GosouImg : nullptr,
@@ -241,25 +152,21 @@ void ResetCardImages() {
   }
 }
 
-void ClearRaceCard() {
+void ClearCardView() {
   ResetCardImages();
   if (MainForm) MainForm->Repaint();
-  CardOpen = false;
-  RaceHiduke = "00000000";
-  RaceYear = "0000";
   if (MainForm && MainForm->CardHeader) {
     TRaceCardHeader& h = *MainForm->CardHeader;
     h.KeibajouBox.Items.Clear();
     h.RaceBox.Items.Clear();
     h.ResetBoxes();
   }
-  RaceBaba = "良";
-  RunnerCount = 0;
-  RaceShibaDa = "芝";
-  RaceKyori = 0;
   GosouMode = 1;
   GosouMarked = false;
-  CardKind = 0;
+}
+
+void ClearKeibajouBox() {
+  if (MainForm && MainForm->CardHeader) MainForm->CardHeader->KeibajouBox.Items.Clear();
 }
 
 void FillKeibajouBox() {
@@ -290,51 +197,34 @@ void FillRaceBox() {
   }
 }
 
-void RaceBoxItemText(std::int32_t venue, std::int32_t race, std::int32_t withNumber, std::string& text) {
-  text.clear();
-  if (!InDayTables(venue, race)) return;
-  const bool special = CardKind == 3;
-  const std::string_view rec = DayRecord(DayRAText, RAOffsetTbl[venue][race], special ? TK::kLength : RA::kLength);
-  if (rec.empty()) return;
+void ShowDayBoxes() {
+  TRaceCardHeader* header = Header();
+  FillKeibajouBox();
+  if (header) header->KeibajouBox.SetItemIndex(SelKeibajou - 1);
+  FillRaceBox();
+  if (header) header->RaceBox.SetItemIndex(SelRace - 1);
+}
 
-  text = FieldText(rec, special ? TK::Ryakusyo3 : RA::Ryakusyo3);
-  if (special && IsBlank(text)) {
-    const std::string_view name = FieldText(rec, TK::Hondai);
-    if (name.starts_with("セントウルステークス"))
-      text = "トウル";
-    else if (name.starts_with("京都大賞典"))
-      text = "京大賞";
-    else
-      text = (AbbrevRaceName(std::string(name)) + kZenBlanks3).substr(0, 6);
-  }
-  if (IsBlank(text)) {
-    text.clear();
-    if (withNumber == 1) {
-      const std::int32_t num = FieldInt(rec, special ? TK::RaceNum : RA::RaceNum);
-      text = ZenkakuBelow10(num) + "Ｒ";
-    }
-  }
+void ShowHeaderCourse() {
+  if (TRaceCardHeader* header = Header()) header->RaceCourseLbl.SetCaption(CourseCaption());
+}
 
-  text += "（" + AgeGroup(FieldText(rec, special ? TK::SyubetuCD : RA::SyubetuCD));
-  const RepeatedField conditions = special ? TK::JyokenCD : RA::JyokenCD;
-  for (int i = 1; i <= 4; ++i) {
-    const std::string_view code = FieldText(rec, conditions.At(i));
-    if (code == "000") continue;
-    text += ClassOfCode(code, MakeDate(rec));
-    break;
-  }
+void ShowHeaderPostTime(const std::string& hh, const std::string& mm) {
+  if (TRaceCardHeader* header = Header()) header->RaceTimeLbl.SetCaption(hh + "：" + mm);
+}
 
-  std::string runners;
-  if (special) {
-    runners = std::string(FieldText(rec, TK::TorokuTosu));
-    if (runners.starts_with("0"))
-      runners.erase(0, 1);
-    else
-      runners = "99";
-  } else {
-    runners = std::string(FieldText(rec, RA::TorokuTosu));
-  }
-  text += "）[" + runners + "]";
+bool ShowHeaderWeather() {
+  TRaceCardHeader* header = Header();
+  if (header) ShowWeather(*header);
+  return header != nullptr;
+}
+
+void ShowHeaderGoing(std::int32_t going) {
+  if (TRaceCardHeader* header = Header()) header->BabaBox.SetItemIndex(going - 1);
+}
+
+void ShowHeaderShimekiri(const std::string& text) {
+  if (TRaceCardHeader* header = Header()) header->ShimekiriLbl.SetCaption(text);
 }
 
 }  // namespace tavrin

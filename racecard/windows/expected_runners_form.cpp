@@ -1,8 +1,9 @@
-#include "racecard/expected_runners_form.h"
+#include "racecard/windows/expected_runners_form.h"
 
 #include <algorithm>
 #include <string_view>
 
+#include "core/links.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
 #include "core/run_state.h"
@@ -11,12 +12,13 @@
 #include "core/text_routines.h"
 #include "core/window_placement.h"
 #include "prediction/race_prediction.h"
+#include "racecard/card_building.h"
 #include "racecard/expected_runners.h"
 #include "racecard/nominee_ranking.h"
-#include "racecard/prize_ranking_form.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
-#include "racecard_view/race_card_tab.h"
+#include "racecard/windows/prize_ranking_form.h"
+#include "racecard_view/entry.h"
 #include "store/layouts_race.h"
 #include "ui/application.h"
 
@@ -403,7 +405,7 @@ std::int32_t ShowTokuForm() {
 bool ChooseExpectedRunners() {
   if (ShowTokuForm() != 1) return false;
   UIReadyGuard ready;
-  OpenRaceCard(0);
+  CallLink(RaceCardViewEntry.OpenRaceCard, kCardForDisplay);
   return true;
 }
 

@@ -1,4 +1,4 @@
-#include "racecard_view/odds_grid_cells.h"
+#include "racecard/windows/odds_grid_cells.h"
 
 #include <algorithm>
 #include <string_view>

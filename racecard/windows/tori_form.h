@@ -35,4 +35,7 @@ class TToriForm : public ui::TForm {
   void ClearSelection();
 };
 
+// Creates the view, shows it modally and releases it.
+void ShowToriForm();
+
 }  // namespace tavrin

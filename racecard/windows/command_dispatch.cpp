@@ -1,20 +1,27 @@
-#include "racecard/command_dispatch.h"
+#include "racecard/windows/command_dispatch.h"
+
+#include <functional>
 
 #include "core/command_form.h"
 #include "core/companion_windows.h"
 #include "core/dates.h"
 #include "core/help_forms.h"
 #include "core/hour_glass.h"
+#include "core/links.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
 #include "core/run_state.h"
 #include "core/settings.h"
 #include "core/sub_windows.h"
 #include "core/web_pages.h"
+#include "exchange/entry.h"
+#include "racecard/card_building.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
-#include "racecard/shutsuba_form.h"
-#include "racecard_view/race_card_tab.h"
+#include "racecard/windows/expected_runners_form.h"
+#include "racecard/windows/shutsuba_form.h"
+#include "racecard/windows/tori_form.h"
+#include "racecard_view/entry.h"
 #include "store/realtime_fetch.h"
 #include "ui/application.h"
 
@@ -128,12 +135,12 @@ void ShowToriOrToku() {
   }
   HideHelp();
   RepaintMainWindow();
-  if (CardKind == 3) {
-    const int result = CallLink(CommandLinks.ShowTokuForm);
+  if (CardKind == kCardExpected) {
+    const int result = ShowTokuForm();
     RepaintMainWindow();
     if (result == 1) {
       UIReadyGuard rebuild;
-      OpenRaceCard(0);
+      CallLink(RaceCardViewEntry.OpenRaceCard, kCardForDisplay);
     }
   } else {
     // A race with a result (data kinds 3 to 7) has no changes to come.
@@ -141,7 +148,7 @@ void ShowToriOrToku() {
       HourGlassCursor wait;
       FetchRaceOdds(0);
     }
-    CallLink(CommandLinks.ShowToriForm);
+    ShowToriForm();
     RepaintMainWindow();
   }
   ShowHelpIfNormal();
@@ -156,7 +163,7 @@ void OpenOldJravan() {
   }
   UpdateNowStamp();
   HideHelp();
-  CallLink(CommandLinks.ShowOldJravanForm);
+  CallLink(ExchangeEntry.ShowOldJravanForm);
   RepaintMainWindow();
 }
 
@@ -165,17 +172,18 @@ void OpenShinbun() {
     OpenShutsubaDialog(0);
     if (!CardOpen) return;
   }
-  if (CommandLinks.IndicesComputed && !CommandLinks.IndicesComputed() &&
+  const std::function<bool()>& computed = RaceCardViewEntry.IndicesComputed;
+  if (computed && !computed() &&
       AskYesNo({"まだ、指数が計算されていません。", "計算をしてから、新聞を作成しますか？"}) == 1) {
     UIReadyGuard computing;
-    CallLink(CommandLinks.ComputeIndicesAndRefresh, 1);
+    CallLink(RaceCardViewEntry.ComputeIndicesAndRefresh, 1);
   }
   {
     HourGlassCursor wait;
     UIReadyGuard drawing;
     HideHelp();
     RepaintMainWindow();
-    CallLink(CommandLinks.ShowShinbunPage);
+    CallLink(RaceCardViewEntry.ShowShinbunPage);
   }
   ShowHelpIfNormal();
 }
