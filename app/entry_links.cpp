@@ -37,8 +37,9 @@ void LinkRaceCardView() {
   RaceCardViewEntry.LivePanelOpen = [] { return JikkyouOpen; };
   RaceCardViewEntry.LivePanel = []() -> ui::TForm* { return JikkyouForm; };
   // The live panel's countdown label, the prediction page's result header
-  // and information, and the newspaper page come with their windows. The
-  // going box's selection is not applied after a race-day going change.
+  // and information, and the newspaper page come with their windows.
+  // ApplyBabaSelection stays unset: a race-day going change moves the going
+  // box without applying it.
   RaceCardViewEntry.OpenRaceCard = OpenRaceCard;
   RaceCardViewEntry.ShowCardHeader = ShowCardHeader;
   RaceCardViewEntry.ResetCardImages = ResetCardImages;

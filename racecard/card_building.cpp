@@ -36,6 +36,7 @@ namespace tavrin {
 namespace {
 
 constexpr std::string_view kZenSpace = "　";
+constexpr int kWidenedBy = 200;  // metres each side of the widened distance window
 // Size of one expected-runner block of TKSouteiText: 18 names of 36 bytes.
 constexpr std::size_t kSouteiName = 36;
 constexpr std::size_t kSouteiBlock = kMaxCardRows * kSouteiName;
@@ -202,41 +203,8 @@ std::string RentaiRitsuText() {
   return "0";
 }
 
-// The race header from the race (or special-registration) record.
-void FillHeader(std::string_view rec, bool toku) {
-  RaceDataKubun = std::string(1, DataKind(rec));
-  RaceNumStr = std::string(FieldText(rec, RA::RaceNum));
-  RaceNum = FieldInt(rec, RA::RaceNum);
-  const std::string_view key = FieldText(rec, RA::RaceKey);
-  OpenRaceKey = std::string(key);
-  RaceHiduke = std::string(key.substr(0, std::min<std::size_t>(8, key.size())));
-  RaceYear = RaceHiduke.substr(0, 4);
-
-  RaceHassou = toku ? "００００" : ToZenkaku(std::string(FieldText(rec, RA::HassoTime)));
-  RaceYoubi = Cut(GetYoubiByCode(std::string(FieldText(rec, RA::YoubiCD))), 2);
-
-  std::string kai(FieldText(rec, RA::Nkai));
-  for (int i = 0; i < 2 && kai.size() > 1 && kai[0] == '0'; ++i) kai.erase(0, 1);
-  RaceJuushouKai = kai;
-  const std::string gradeCD(FieldText(rec, RA::GradeCD));
-  RaceGrade = GradeLabel(gradeCD);
-
-  RaceKyori = FieldInt(rec, toku ? TK::Kyori : RA::Kyori);
-  GetDistanceWindow(RaceKyori, KyoriWindowLow, KyoriWindowHigh);
-  KyoriWindowLow2 = KyoriWindowLow - 200;
-  KyoriWindowHigh2 = KyoriWindowHigh + 200;
-
-  RaceShubetsuCD = std::string(FieldText(rec, toku ? TK::SyubetuCD : RA::SyubetuCD));
-  RaceKigouCD = std::string(FieldText(rec, toku ? TK::KigoCD : RA::KigoCD));
-  RaceJuuryouCD = std::string(FieldText(rec, toku ? TK::JyuryoCD : RA::JyuryoCD));
-  RaceJoukenCD = std::string(FieldText(rec, toku ? TK::JyokenCD.At(5) : RA::JyokenCD.At(5)));
-  RaceJyoCD = std::string(FieldText(rec, RA::JyoCD));
-  RaceClass = Cut(GetClassLabel(RaceJoukenCD, gradeCD, RaceJyoCD), 4);
-  RaceJouken = Cut(GetJoukenText(RaceShubetsuCD, RaceKigouCD, RaceJuuryouCD, RaceJoukenCD,
-                                 RaceHiduke, RaceJyoCD),
-                   80);
-  RaceKeibajouName = Cut(GetKeibajouName(RaceJyoCD), 4);
-
+// The race's names: main name, name as shown and title, short names.
+void FillRaceNames(std::string_view rec, bool toku) {
   const std::string_view hondai = FieldText(rec, RA::Hondai);
   if (hondai.substr(0, 4) == "　　") {
     RaceHondai.clear();
@@ -276,11 +244,11 @@ void FillHeader(std::string_view rec, bool toku) {
       RaceRyaku3 = shortName;
     }
   }
+}
 
-  RaceTrackCD = std::string(FieldText(rec, toku ? TK::TrackCD : RA::TrackCD));
-  const std::int32_t track = ValInt(RaceTrackCD);
-  RaceShibaDa = SurfaceText(track);
-
+// The turn direction text of the race's course (RaceShibaDa of track at
+// RaceJyoCD).
+std::string TurnText(std::int32_t track) {
   std::string mawari = "右";
   if (RaceJyoCD == "05" || RaceJyoCD == "07" || (RaceJyoCD == "04" && RaceHiduke >= "20010714")) {
     mawari = "左";
@@ -295,7 +263,67 @@ void FillHeader(std::string_view rec, bool toku) {
       mawari += "・外";
     }
   }
-  RaceMawari = mawari;
+  return mawari;
+}
+
+// The prizes of places 1..5, and the same with the added money of places
+// 1..3; the amounts before a change where the record holds them.
+void FillPrizes(std::string_view rec) {
+  for (int i = 1; i <= 5; ++i) {
+    std::int32_t prize = FieldInt(rec, RA::Honsyokin.At(i));
+    if (const std::int32_t before = FieldInt(rec, RA::HonsyokinBefore.At(i)); before != 0) {
+      prize = before;
+    }
+    RaceHonShoukin[i] = prize;
+    RaceShoukinKei[i] = prize;
+    if (i <= 3) {
+      std::int32_t added = FieldInt(rec, RA::Fukasyokin.At(i));
+      if (const std::int32_t before = FieldInt(rec, RA::FukasyokinBefore.At(i)); before != 0) {
+        added = before;
+      }
+      RaceShoukinKei[i] += added;
+    }
+  }
+}
+
+// The race header from the race (or special-registration) record.
+void FillHeader(std::string_view rec, bool toku) {
+  RaceDataKubun = std::string(1, DataKind(rec));
+  RaceNumStr = std::string(FieldText(rec, RA::RaceNum));
+  RaceNum = FieldInt(rec, RA::RaceNum);
+  const std::string_view key = FieldText(rec, RA::RaceKey);
+  OpenRaceKey = std::string(key);
+  RaceHiduke = std::string(key.substr(0, std::min<std::size_t>(8, key.size())));
+  RaceYear = RaceHiduke.substr(0, 4);
+
+  RaceHassou = toku ? "００００" : ToZenkaku(std::string(FieldText(rec, RA::HassoTime)));
+  RaceYoubi = Cut(GetYoubiByCode(std::string(FieldText(rec, RA::YoubiCD))), 2);
+
+  std::string kai(FieldText(rec, RA::Nkai));
+  for (int i = 0; i < 2 && kai.size() > 1 && kai[0] == '0'; ++i) kai.erase(0, 1);
+  RaceJuushouKai = kai;
+  const std::string gradeCD(FieldText(rec, RA::GradeCD));
+  RaceGrade = GradeLabel(gradeCD);
+
+  RaceKyori = FieldInt(rec, toku ? TK::Kyori : RA::Kyori);
+  SetKyoriWindows();
+
+  RaceShubetsuCD = std::string(FieldText(rec, toku ? TK::SyubetuCD : RA::SyubetuCD));
+  RaceKigouCD = std::string(FieldText(rec, toku ? TK::KigoCD : RA::KigoCD));
+  RaceJuuryouCD = std::string(FieldText(rec, toku ? TK::JyuryoCD : RA::JyuryoCD));
+  RaceJoukenCD = std::string(FieldText(rec, toku ? TK::JyokenCD.At(5) : RA::JyokenCD.At(5)));
+  RaceJyoCD = std::string(FieldText(rec, RA::JyoCD));
+  RaceClass = Cut(GetClassLabel(RaceJoukenCD, gradeCD, RaceJyoCD), 4);
+  RaceJouken = Cut(GetJoukenText(RaceShubetsuCD, RaceKigouCD, RaceJuuryouCD, RaceJoukenCD,
+                                 RaceHiduke, RaceJyoCD),
+                   80);
+  RaceKeibajouName = Cut(GetKeibajouName(RaceJyoCD), 4);
+  FillRaceNames(rec, toku);
+
+  RaceTrackCD = std::string(FieldText(rec, toku ? TK::TrackCD : RA::TrackCD));
+  const std::int32_t track = ValInt(RaceTrackCD);
+  RaceShibaDa = SurfaceText(track);
+  RaceMawari = TurnText(track);
 
   RaceTenkou = WeatherText(FieldText(rec, RA::TenkoCD));
   std::string extra;
@@ -304,23 +332,7 @@ void FillHeader(std::string_view rec, bool toku) {
 
   RaceHonShoukin = {};
   RaceShoukinKei = {};
-  if (!toku) {
-    for (int i = 1; i <= 5; ++i) {
-      std::int32_t prize = FieldInt(rec, RA::Honsyokin.At(i));
-      if (const std::int32_t before = FieldInt(rec, RA::HonsyokinBefore.At(i)); before != 0) {
-        prize = before;
-      }
-      RaceHonShoukin[i] = prize;
-      RaceShoukinKei[i] = prize;
-      if (i <= 3) {
-        std::int32_t added = FieldInt(rec, RA::Fukasyokin.At(i));
-        if (const std::int32_t before = FieldInt(rec, RA::FukasyokinBefore.At(i)); before != 0) {
-          added = before;
-        }
-        RaceShoukinKei[i] += added;
-      }
-    }
-  }
+  if (!toku) FillPrizes(rec);
 }
 
 // The rows of a special-registration card: every nominee, then the expected
@@ -598,6 +610,12 @@ std::string SurfaceText(std::int32_t track) {
 }
 
 bool DirtGoingTrack(std::int32_t track) { return track == 23 || track == 24 || track == 52; }
+
+void SetKyoriWindows() {
+  GetDistanceWindow(RaceKyori, KyoriWindowLow, KyoriWindowHigh);
+  KyoriWindowLow2 = KyoriWindowLow - kWidenedBy;
+  KyoriWindowHigh2 = KyoriWindowHigh + kWidenedBy;
+}
 
 std::string BodyWeightText(std::string_view weight, std::string_view sign, std::string_view change) {
   if (weight.size() != 3 || weight == "000" || weight == "999" || weight == "   ") {

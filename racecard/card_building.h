@@ -68,6 +68,9 @@ std::string BabaText(std::int32_t code);
 std::string SurfaceText(std::int32_t track);
 // True when a track code's going is read from the dirt going (23, 24, 52).
 bool DirtGoingTrack(std::int32_t track);
+// The comparable distances of RaceKyori (KyoriWindowLow, KyoriWindowHigh)
+// and the same widened by 200 m each side.
+void SetKyoriWindows();
 // Body weight and change as the card shows them: "480(＋4)", "476(-12)",
 // "500(±0)", "450(---)" without a change, "--------" without a weight.
 std::string BodyWeightText(std::string_view weight, std::string_view sign, std::string_view change);

@@ -4,7 +4,10 @@
 
 namespace tavrin {
 
-void ResetRaceCardState() {
+namespace {
+
+// The open race's header fields and the build's work values.
+void ResetOpenRaceFields() {
   CardKeibajou = 0;
   CardRace = 0;
   CardOpen = false;
@@ -53,6 +56,10 @@ void ResetRaceCardState() {
   KyoriWindowHigh2 = 0;
   ResultAri = 0;
   BataijuuAri = 0;
+}
+
+// The rows of the card.
+void ResetCardRows() {
   WakubanArr = {};
   UmaNameArr = {};
   KettouNumArr = {};
@@ -115,11 +122,19 @@ void ResetRaceCardState() {
   BataijuuZensouArr = {};
   BataijuuIdxArr = {};
   ShirushiArr = {};
+}
+
+// The nominees of a special-registration card, the user's marks and comments.
+void ResetNominees() {
   TokuKettouArr = {};
   TokuNameArr = {};
   TokuFutanPt = {};
   UserShirushiArr = {};
   YCommentArr = {};
+}
+
+// The past five runs of every row.
+void ResetGosouTables() {
   GosouRaceKey = {};
   GosouHiduke = {};
   GosouJyoCD = {};
@@ -160,6 +175,15 @@ void ResetRaceCardState() {
   GosouTimeSa = {};
   GosouShoukinText.clear();
   GosouShuutokuText.clear();
+}
+
+}  // namespace
+
+void ResetRaceCardState() {
+  ResetOpenRaceFields();
+  ResetCardRows();
+  ResetNominees();
+  ResetGosouTables();
 }
 
 void ClearOpenRace() {

@@ -7,7 +7,6 @@
 #include "core/sjis_search.h"
 #include "core/text_routines.h"
 #include "racecard/card_building.h"
-#include "racecard/distance_window.h"
 #include "racecard/past_runs.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
@@ -27,7 +26,6 @@ constexpr std::array<Field, 11> kRunnerFields{SE::BaTaijyu,       SE::ZogenFugo,
                                               SE::IJyoCD,         SE::KakuteiJyuni};
 constexpr int kListedChanges = 9;       // a message lists at most this many
 constexpr std::size_t kChangeText = 12;  // bytes of a jockey change's side
-constexpr int kWidenedBy = 200;          // metres each side of the widened distance window
 
 // Copies fields of stored into the record of length at offset of text;
 // nothing when that record is not wholly inside text.
@@ -106,9 +104,7 @@ std::optional<CourseChange> TakeCourse(std::string_view ra) {
     changed = true;
   }
   if (!changed) return std::nullopt;
-  GetDistanceWindow(RaceKyori, KyoriWindowLow, KyoriWindowHigh);
-  KyoriWindowLow2 = KyoriWindowLow - kWidenedBy;
-  KyoriWindowHigh2 = KyoriWindowHigh + kWidenedBy;
+  SetKyoriWindows();
   return before;
 }
 

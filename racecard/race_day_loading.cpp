@@ -228,8 +228,9 @@ std::vector<std::string_view> KeptRecords(int length) {
 
 int DayRecordLength() { return CardKind == kCardExpected ? TK::kLength : RA::kLength; }
 
-// The venues of the kept records, at most four, each with at most 15 races,
-// in racecourse order; the races that found no place are returned.
+// The venues of the kept records, at most kMaxVenues with at most
+// kMaxVenueRaces races each, in racecourse order; the races that found no
+// place are returned.
 std::vector<CutRaces> CountVenues(const std::vector<std::string_view>& kept) {
   KaisaiCount = 0;
   for (int v = 1; v <= kMaxVenues; ++v) {
@@ -265,8 +266,8 @@ std::vector<CutRaces> CountVenues(const std::vector<std::string_view>& kept) {
 }
 
 // The race offsets of each venue: a regular day's races in race-number
-// order, a week's in file order. A race whose number is not 1..15 takes no
-// slot.
+// order, a week's in file order. A race whose number is not
+// 1..kMaxVenueRaces takes no slot.
 void PlaceRaceOffsets(const std::vector<std::string_view>& kept, bool special, int length) {
   RAOffsetTbl = {};
   for (int v = 1; v <= KaisaiCount; ++v) {

@@ -29,9 +29,9 @@ std::vector<std::string> NoCardMessage(DayLoadStep step);
 // so that the race-day picker builds its lines again).
 DayLoadStep ReadDayRaces();
 
-// The venues of the kept records, at most four in racecourse order with at
-// most 15 races each, and the races' offsets; the races left out are named
-// in a message.
+// The venues of the kept records, at most kMaxVenues in racecourse order
+// with at most kMaxVenueRaces races each, and the races' offsets; the races
+// left out are named in a message.
 DayLoadStep PlaceDayRaces();
 
 // A regular day's post times, and its runner records with each race's

@@ -89,7 +89,7 @@ void RunCommand(char letter) {
       // Without a card the tab's refresh has brought the picker already.
       const bool hadCard = CardOpen;
       ShowTab(MainForm->ShutsuSht);
-      if (hadCard) OpenShutsubaDialog(0);
+      if (hadCard) OpenShutsubaDialog(kCardForDisplay);
       break;
     }
     case 'P':
@@ -169,7 +169,7 @@ void OpenOldJravan() {
 
 void OpenShinbun() {
   if (!CardOpen) {
-    OpenShutsubaDialog(0);
+    OpenShutsubaDialog(kCardForDisplay);
     if (!CardOpen) return;
   }
   const std::function<bool()>& computed = RaceCardViewEntry.IndicesComputed;

@@ -110,7 +110,7 @@ void WriteSouteiBlock(std::string& text, std::int32_t recordOffset, const std::v
 // The expected-runner choice of the open special-registration card: shows
 // TTokuForm and, after a decision, builds the card again (UIReady cleared
 // around it). True when a decision was made.
-// REQUIRES: a special-registration card is open (CardKind 3).
+// REQUIRES: a special-registration card is open (CardKind kCardExpected).
 bool ChooseExpectedRunners();
 
 // Shows TTokuForm modally and returns its result (1 after a decision).

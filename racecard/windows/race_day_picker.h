@@ -31,8 +31,8 @@ std::array<std::string, 6> RaceDayCells(const std::string& line);
 // second 2, the third (and anything right of it) 3.
 std::int32_t VenueAtX(const ui::TStringGrid& grid, int x);
 
-// Takes line as the day to load: CardHiduke, CardKind (3 for the
-// special-registration line, else 1), CardZenjitsu (regular days only: 1
+// Takes line as the day to load: CardHiduke, CardKind (kCardExpected for
+// the special-registration line, else kCardRegular), CardZenjitsu (regular days only: 1
 // for the mark "前"), SelKeibajou venue limited to 1..3, SelRace 0.
 void ChooseRaceDayLine(const std::string& line, std::int32_t venue);
 

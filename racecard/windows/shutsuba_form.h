@@ -75,7 +75,8 @@ inline TShutsubaForm* ShutsubaForm = nullptr;
 inline bool ShutsubaOpen = false;
 
 // The open-race-card command: after a completed set-up, the picker; a chosen
-// day is loaded with LoadWeekRaces(mode). True when a day was chosen and
+// day is loaded with LoadWeekRaces(mode), mode a card mode
+// (racecard/card_building.h). True when a day was chosen and
 // loaded; false (with a message when the set-up is not complete) otherwise.
 bool OpenShutsubaDialog(std::int32_t mode);
 

@@ -230,6 +230,55 @@ TEST_F(CardBuildingWorldTest, EveryRaceGetsStylesAPaceAndAScenario) {
   }
 }
 
+TEST_F(CardBuildingWorldTest, TheOneDayGoingOfTheRacesSurfaceCountsOnlyForAOneDayVenue) {
+  const std::vector<const feed::Race*> races = PastVenueRaces();
+  LoadDayTables(races.front()->Key().substr(0, 8), races.front()->jyo);
+  struct Case {
+    const char* name;
+    std::int32_t mode;
+    bool withGoing;  // the tab's boxes name a going
+    bool oneDay;     // the one-day going is taken
+  } cases[] = {
+      {"shown card", kCardForDisplay, true, false},
+      {"one-day venue", kCardForDayVenue1, true, true},
+      {"one-day venue without a going", kCardForDayVenue3, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CardKeibajou = 1;
+    CardRace = races.front()->raceNum;
+    BuiltCard card = BuildShutsuba();
+    ASSERT_TRUE(card.rows);
+    ASSERT_EQ(RunnerCount, static_cast<int>(races.front()->runners.size()));
+    ASSERT_GE(card.recordGoing, 1);
+    // A going other than the race record's, on the race's surface only.
+    const std::string other = card.recordGoing == 4 ? "良" : "不良";
+    DayGoing going;
+    if (c.withGoing) (RaceShibaDa == "ダ" ? going.dirt : going.turf) = other;
+    FinishShutsuba(c.mode, going, card);
+    EXPECT_EQ(RaceBaba, c.oneDay ? other : BabaText(card.recordGoing));
+    EXPECT_TRUE(card.goingKnown);
+  }
+}
+
+TEST_F(CardBuildingWorldTest, ARaceOutsideTheDayOrWithoutAllItsRunnersGetsNoRows) {
+  const std::vector<const feed::Race*> races = PastVenueRaces();
+  LoadDayTables(races.front()->Key().substr(0, 8), races.front()->jyo);
+  const int num = races.front()->raceNum;
+  CardKeibajou = 1;
+  CardRace = kMaxVenueRaces + 1;
+  EXPECT_FALSE(BuildShutsuba().rows);
+  EXPECT_EQ(RunnerCount, 0);
+  EXPECT_EQ(EntryCount, 0);
+
+  SEOffsetTbl[1][num].fill(-1);
+  CardRace = num;
+  const BuiltCard card = BuildShutsuba();
+  EXPECT_FALSE(card.rows);
+  EXPECT_EQ(RunnerCount, 0);
+  EXPECT_EQ(OpenRaceKey, races.front()->Key());
+}
+
 TEST(TrackCodeTest, SurfaceAndGoingOfTrackCodes) {
   struct Case {
     const char* name;
