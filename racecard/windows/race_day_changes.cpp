@@ -1,5 +1,7 @@
 #include "racecard/windows/race_day_changes.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
