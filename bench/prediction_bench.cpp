@@ -26,7 +26,6 @@
 #include "core/data_service.h"
 #include "core/dates.h"
 #include "core/folders.h"
-#include "prediction/corrected_time.h"
 #include "prediction/index_computation.h"
 #include "prediction/index_day_files.h"
 #include "prediction/index_state.h"
@@ -34,9 +33,11 @@
 #include "prediction/standard_time_cache.h"
 #include "prediction/standard_times.h"
 #include "racecard/card_building.h"
+#include "racecard/corrected_time.h"
 #include "racecard/day_file_cache.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
+#include "racecard/windows/card_making.h"
 #include "store/download_request.h"
 #include "store/import_state_machine.h"
 #include "store/record.h"
@@ -105,7 +106,7 @@ std::vector<PastRun> CardPastRuns() {
   ClearDayFileCache();
   CardKeibajou = 1;
   CardRace = 11;
-  BuildShutsuba(0);
+  MakeShutsuba(kCardForDisplay);
   std::vector<PastRun> runs;
   for (int row = 1; row <= RunnerCount; ++row) {
     for (int slot = 1; slot <= kGosouRuns; ++slot) {
@@ -234,7 +235,7 @@ std::int32_t BuildFullCard() {
     CardKeibajou = 1;
     for (std::int32_t race = 1; race <= KaisaiRaceCount[1] && best < kMaxCardRows; ++race) {
       CardRace = race;
-      BuildShutsuba(0);
+      MakeShutsuba(kCardForDisplay);
       if (RunnerCount > best) {
         best = RunnerCount;
         bestCourse = jyoCD;
@@ -247,7 +248,7 @@ std::int32_t BuildFullCard() {
   ClearDayFileCache();
   CardKeibajou = 1;
   CardRace = bestRace;
-  BuildShutsuba(0);
+  MakeShutsuba(kCardForDisplay);
   return RunnerCount;
 }
 

@@ -90,7 +90,7 @@ void OpenLastRace() {
   ResetRaceCardState();
   ResetOddsState();
   JraDataDir = SetUpStore();
-  CardKind = 1;
+  CardKind = kCardRegular;
   OpenRaceKey = RaceKey(kRaces);
   RaceHiduke = kDate;
   RaceJyoCD = OpenRaceKey.substr(8, 2);

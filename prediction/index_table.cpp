@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "core/text_routines.h"
-#include "prediction/corrected_time.h"
 #include "prediction/index_state.h"
 #include "prediction/index_table_state.h"
 #include "prediction/plain_ranks.h"
 #include "prediction/prediction_state.h"
 #include "prediction/standard_times.h"
+#include "racecard/corrected_time.h"
 #include "racecard/race_card_state.h"
 
 namespace tavrin {

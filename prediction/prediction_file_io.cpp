@@ -225,7 +225,7 @@ void SaveRacePrediction() {
     worth = !YCommentArr[e].empty() || UserMarkSet(UserShirushiArr[e]) ||
             std::any_of(flags.begin() + 1, flags.end(), [](std::uint8_t f) { return f != 0; });
   }
-  const std::string path = YosouCardKind == 3 ? TokuYosouFilePath() : YosouFilePath();
+  const std::string path = YosouCardKind == kCardExpected ? TokuYosouFilePath() : YosouFilePath();
   if (!worth) {
     if (sys::FileExists(path) && !sys::DeleteFile(path)) ShowFileError(path, errno, FileOperation::kDelete);
     return;
@@ -270,7 +270,7 @@ void LoadRacePrediction(std::int32_t mode, bool withGoing) {
 
   const std::string normalPath = YosouFilePath();
   const bool normalExists = sys::FileExists(normalPath);
-  if (CardKind == 3 && normalExists) {
+  if (CardKind == kCardExpected && normalExists) {
     RefuseSpecialRegistrationCard();
     return;
   }
@@ -336,7 +336,7 @@ void LoadRacePrediction(std::int32_t mode, bool withGoing) {
 
   if (source == "特") {
     const int n = TokuEntryCount(lines);
-    if (CardKind == 3) {
+    if (CardKind == kCardExpected) {
       for (int e = 1; e <= std::min(EntryCount, kMaxNominees); ++e) {
         const int k = FindNominee(lines, n, TokuNameArr[e]);
         if (k > 0) {

@@ -6,13 +6,15 @@
 #include <cstdint>
 #include <string>
 
+#include "racecard/race_day_state.h"
+
 namespace tavrin {
 
 // The one-day prediction page is set up / its table is filled.
 inline bool IchinichiShown = false;
 inline bool IchinichiZumi = false;
 // The card kind (CardKind) the held prediction belongs to.
-inline std::uint8_t YosouCardKind = 0;
+inline std::uint8_t YosouCardKind = kCardNone;
 // What the one-day prediction works on; 4 while a day is being loaded.
 inline std::uint8_t IchinichiMode = 0;
 // Sort column of the prediction page; 0 bracket order.

@@ -97,7 +97,7 @@ void MemoBtnClick() {
     ShowMessage({"出馬表を読み込んだ後、このボタンを押すと", "レースについてのメモを入力することができます。"});
     return;
   }
-  if (CardKind == 3) {
+  if (CardKind == kCardExpected) {
     ShowMessage({"出走馬が確定した出馬表(木曜以降の出馬表)を", "読み込んでこのボタンを押すと、レースについての",
                  "メモを入力することができます。"});
     return;

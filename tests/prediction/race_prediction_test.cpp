@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/dates.h"
-#include "prediction/distance_window.h"
 #include "prediction/pick_standout.h"
 #include "prediction/prediction_file_state.h"
 #include "prediction/race_confidence.h"
+#include "racecard/distance_window.h"
 #include "tests/prediction/mark_fixture.h"
 
 namespace tavrin::test {

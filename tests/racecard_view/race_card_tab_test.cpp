@@ -41,7 +41,7 @@ class RaceStepTest : public StartedProgramTest {
  protected:
   void SetUp() override {
     StartedProgramTest::SetUp();
-    CardKind = 1;
+    CardKind = kCardRegular;
     KaisaiCount = 2;
     KaisaiRaceCount[1] = 12;
     KaisaiRaceCount[2] = 10;
@@ -283,7 +283,7 @@ TEST_F(ResultButtonTest, MemoOpensTheResultWindowOnTheMemoOfTheRacesMoment) {
     EXPECT_TRUE(UIReady);
   }
 
-  CardKind = 3;
+  CardKind = kCardExpected;
   SeisekiHistPos = 0;
   EXPECT_EQ(MessageShownBy(MemoBtnClick).size(), 3u);
   EXPECT_EQ(SeisekiHistPos, 0) << "a special-registration card only shows its hint";
