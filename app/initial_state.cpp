@@ -25,11 +25,11 @@
 #include "core/program_tables.h"
 #include "games/game_state.h"
 #include "home/leading_pages.h"
+#include "prediction/selected_setting.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_picker_state.h"
 #include "racecard/race_day_state.h"
 #include "racecard_view/race_card_tab.h"
-#include "settings_editor/selected_setting.h"
 #include "settings_editor/settings_editor.h"
 #include "views/ay_kenkyu_form.h"
 

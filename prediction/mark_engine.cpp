@@ -15,8 +15,8 @@
 #include "prediction/pace_scenario.h"
 #include "prediction/prediction_state.h"
 #include "prediction/running_styles.h"
+#include "prediction/yosou_settei.h"
 #include "racecard/race_card_state.h"
-#include "settings_editor/yosou_settei.h"
 
 namespace tavrin {
 

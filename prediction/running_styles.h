@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "prediction/yosou_settei.h"
 #include "racecard/race_card_state.h"
-#include "settings_editor/yosou_settei.h"
 
 namespace tavrin {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "settings_editor/yosou_settei.h"
+#include "prediction/yosou_settei.h"
 
 namespace tavrin {
 

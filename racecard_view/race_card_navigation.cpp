@@ -13,6 +13,7 @@
 #include "prediction/prediction_file_state.h"
 #include "prediction/race_prediction.h"
 #include "prediction/prediction_state.h"
+#include "prediction/selected_setting.h"
 #include "racecard/card_header.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
@@ -23,7 +24,6 @@
 #include "racecard_view/race_card_tab.h"
 #include "racecard_view/taisen_page.h"
 #include "racecard_view/yosou_page.h"
-#include "settings_editor/selected_setting.h"
 
 namespace tavrin {
 namespace {

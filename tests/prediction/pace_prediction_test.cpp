@@ -13,7 +13,7 @@
 #include "core/settings.h"
 #include "prediction/running_styles.h"
 #include "prediction/setting_values.h"
-#include "settings_editor/yosou_settei.h"
+#include "prediction/yosou_settei.h"
 #include "tests/app/program_fixture.h"
 #include "tests/prediction/card_fixture.h"
 

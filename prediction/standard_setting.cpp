@@ -1,4 +1,4 @@
-#include "settings_editor/standard_setting.h"
+#include "prediction/standard_setting.h"
 
 namespace tavrin {
 
