@@ -26,6 +26,7 @@
 #include "racecard/tori_form.h"
 #include "racecard_view/jikkyou_form.h"
 #include "racecard_view/odds_page_fill.h"
+#include "racecard_view/pace_labels.h"
 #include "store/data_counts.h"
 #include "store/data_update.h"
 #include "store/setup.h"
@@ -72,8 +73,14 @@ void LinkSubsystems() {
   RaceChangeLinks = {};
   RaceChangeLinks.TakeYosouZumi = [] { return std::exchange(YosouZumi, false); };
   RaceChangeLinks.ClearShisuZumi = [] { ShisuZumi = ShisuZumiPart = false; };
-  RaceChangeLinks.ClearStoredMarks = [] { ClearStoredMarks(true); };
-  RaceChangeLinks.PredictAndSave = PredictAndSave;
+  RaceChangeLinks.ClearStoredMarks = [] {
+    ClearStoredMarks(true);
+    ShowPaceLabels();
+  };
+  RaceChangeLinks.PredictAndSave = [](std::int32_t mode) {
+    PredictAndSave(mode);
+    ShowPaceLabels();
+  };
   RaceChangeLinks.LoadOddsTab = [] { LoadOddsTab(); };
   RaceChangeLinks.FillOddsBunsekiGrid = [] { FillOddsBunsekiGrid(); };
   // The data service's stand-in publishes by the program's clock.

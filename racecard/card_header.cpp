@@ -17,6 +17,7 @@
 #include "racecard_view/card_hover_state.h"
 #include "racecard_view/gosou_page.h"
 #include "racecard_view/jikkyou_form.h"
+#include "racecard_view/pace_labels.h"
 #include "racecard_view/race_card_header.h"
 #include "racecard_view/race_card_tab.h"
 #include "racecard_view/shisu_page.h"
@@ -111,6 +112,7 @@ std::string ClassOfCode(std::string_view code, std::string_view created) {
 }  // namespace
 
 void ShowCardHeader() {
+  ShowPaceLabels();
   if (!MainForm || !MainForm->CardHeader) return;
   TRaceCardHeader& h = *MainForm->CardHeader;
   h.ShimekiriLbl.SetCaption("");

@@ -19,6 +19,7 @@
 #include "racecard/race_day_state.h"
 #include "racecard_view/micro_boxes.h"
 #include "racecard_view/odds_page_fill.h"
+#include "racecard_view/pace_labels.h"
 #include "racecard_view/pace_page.h"
 #include "racecard_view/race_card_header.h"
 #include "racecard_view/race_card_tab.h"
@@ -189,6 +190,7 @@ void ApplyBabaSelection() {
     if (YosouZumi) LoadRacePrediction(0, false);
   }
   PredictAndSave(0);
+  ShowPaceLabels();
   if (!MainForm) return;
   TMainForm& f = *MainForm;
   ui::TTabSheet* sub = f.ShutsuPage.ActivePage();
@@ -216,6 +218,7 @@ void YosouBoxSelect() {
   if (!SaveIniFile()) ReportIniWriteFailure();
   UIReadyGuard busy;
   ReloadSettingsAndPredict(0);
+  ShowPaceLabels();
 }
 
 }  // namespace tavrin
