@@ -9,8 +9,6 @@
 #include <vector>
 
 #include "core/folders.h"
-#include "core/main_form.h"
-#include "core/message_windows.h"
 #include "core/settings.h"
 #include "core/shared_files.h"
 #include "core/text_routines.h"
@@ -187,14 +185,6 @@ void ReorderProvisionalRows(const std::string& path, YosouLines& lines) {
   if (sameCount) ShirushiCount = ShirushiMainCount = 0;
 }
 
-void RefuseSpecialRegistrationCard() {
-  if (MainForm == nullptr || MainForm->ShutsuPage.ActivePage() != &MainForm->YosouSht) return;
-  MsgLine1 = "すでに、出走馬確定後の予想データがあります。";
-  MsgLine2 = "確定した出馬表を開いて予想してください。";
-  ShowMessageLines(2);
-  MainForm->ShutsuPage.SetActivePage(&MainForm->GosouSht);
-}
-
 }  // namespace
 
 void ClearPrediction() {
@@ -267,11 +257,12 @@ void LoadRacePrediction(std::int32_t mode, bool withGoing) {
   UserShirushiExists = false;
   UserJishindo = 0;
   TokuFileToDelete.clear();
+  TokuYosouRefused = false;
 
   const std::string normalPath = YosouFilePath();
   const bool normalExists = sys::FileExists(normalPath);
   if (CardKind == 3 && normalExists) {
-    RefuseSpecialRegistrationCard();
+    TokuYosouRefused = true;
     return;
   }
   const std::string tokuPath = TokuYosouFilePath();

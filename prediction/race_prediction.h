@@ -32,7 +32,9 @@ void StoreRaceMarks(std::int32_t mode);
 void ClearPrediction();
 // Restores the open race's prediction from its file (prediction_file_io.h);
 // withGoing keeps the race's going instead of the file's. A damaged file is
-// reported once and taken as none.
+// reported once and taken as none. On a special-registration card (CardKind
+// 3) whose confirmed card has a file it loads nothing and sets
+// TokuYosouRefused for the window (RefuseSpecialRegistrationCard).
 void LoadRacePrediction(std::int32_t mode, bool withGoing);
 // Predicts the open race unless it is predicted already (YosouZumi), stamps
 // and saves the prediction and sorts the prediction page; without indices

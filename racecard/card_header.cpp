@@ -11,6 +11,7 @@
 #include "core/race_names.h"
 #include "core/shared_files.h"
 #include "core/text_routines.h"
+#include "prediction/windows/special_card_refusal.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_tick.h"
 #include "racecard/race_day_state.h"
@@ -112,6 +113,8 @@ std::string ClassOfCode(std::string_view code, std::string_view created) {
 }  // namespace
 
 void ShowCardHeader() {
+  // What the card's prediction left for the window, in the order it came.
+  RefuseSpecialRegistrationCard();
   ShowPaceLabels();
   if (!MainForm || !MainForm->CardHeader) return;
   TRaceCardHeader& h = *MainForm->CardHeader;

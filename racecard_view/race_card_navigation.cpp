@@ -14,6 +14,7 @@
 #include "prediction/race_prediction.h"
 #include "prediction/prediction_state.h"
 #include "prediction/selected_setting.h"
+#include "prediction/windows/special_card_refusal.h"
 #include "racecard/card_header.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
@@ -187,7 +188,10 @@ void ApplyBabaSelection() {
     HourGlassCursor wait;
     YosouSaveOK = true;
     SaveRacePrediction();
-    if (YosouZumi) LoadRacePrediction(0, false);
+    if (YosouZumi) {
+      LoadRacePrediction(0, false);
+      RefuseSpecialRegistrationCard();
+    }
   }
   PredictAndSave(0);
   ShowPaceLabels();

@@ -545,10 +545,12 @@ TEST_F(CardTransitionTest, FailedWriteKeepsTheSpecialRegistrationFile) {
 TEST_F(CardTransitionTest, SpecialRegistrationCardRefusesAfterTheConfirmedOne) {
   OpenCard({"ヴェラアズール", "ウインマリリン", "エフフォーリア"}, false);
   ASSERT_TRUE(sys::FileExists(YosouFilePath()));
+  EXPECT_FALSE(TokuYosouRefused);
   const std::string saved = Bytes(YosouFilePath());
   CardKind = YosouCardKind = 3;
   YosouSaveOK = false;
   Load();
+  EXPECT_TRUE(TokuYosouRefused) << "left for the window to tell";
   EXPECT_FALSE(YosouSaveOK);
   SaveRacePrediction();
   EXPECT_FALSE(sys::FileExists(TokuYosouFilePath()));
