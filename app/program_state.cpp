@@ -159,7 +159,7 @@ void ResetProgramState() {
   DogaishiInOpen = false;
   IchinichiShown = IchinichiZumi = false;
   YosouCardKind = 0;
-  IchinichiMode = 0;
+  IchinichiMode = kIchinichiNone;
   YosouSortCol = 0;
   YosouSetteiEdited = false;
   ResetPredictionState();

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "prediction/pace_prediction.h"
+#include "prediction/race_prediction.h"
 #include "prediction/running_styles.h"
 
 namespace tavrin {
@@ -23,7 +24,7 @@ constexpr std::array<std::uint8_t, kKyakushitsuKinds> kScenarioGroups[kScenarioS
 
 std::string ChoosePaceScenario(std::int32_t mode) {
   PredictPace();
-  if (mode <= 0) PaceToShow = YosouPace;
+  if (mode <= kYosouModeCard) PaceToShow = YosouPace;
   if (RaceShibaDa != "芝" && RaceShibaDa != "ダ") return "展開不問";
   std::string scenario = "展開不問";
   if (YosouPace == "超Ｓ" || YosouPace == "Ｓ") scenario = "逃げ先行断然";

@@ -229,13 +229,13 @@ void SaveRacePrediction() {
     // The marks for good and for off going, then those of the race's own going again.
     const std::string going = RaceBaba;
     RaceBaba = "良";
-    PredictRace(99);
+    PredictRace(kYosouModeForFile);
     const std::string goodMarks = StoredMarksLine(GetShoubudoText());
     RaceBaba = "不良";
-    PredictRace(99);
+    PredictRace(kYosouModeForFile);
     const std::string offMarks = StoredMarksLine(GetShoubudoText());
     RaceBaba = going;
-    PredictRace(99);
+    PredictRace(kYosouModeForFile);
     computed = ComputedLines(goodMarks, offMarks);
   } else {
     YosouLines blank(kYosouHeadLines);
@@ -423,7 +423,7 @@ void ClearStoredMarks(bool repredict) {
   }
   if (repredict && YosouZumi && ShisuZumi) {
     YosouZumi = false;
-    PredictAndSave(0);
+    PredictAndSave(kYosouModeCard);
   }
 }
 

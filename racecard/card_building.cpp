@@ -417,7 +417,7 @@ void BuildShutsuba(std::int32_t mode) {
     RunnerCount = 0;
     EntryCount = 0;
     CardOrder = {};
-    LoadRacePrediction(mode, false);
+    LoadRacePrediction(mode, kWithFileGoing);
     if (mode < 1) ShowCardHeader();
     return;
   }
@@ -669,7 +669,7 @@ void BuildShutsuba(std::int32_t mode) {
   } else {
     ResetCardImages();
     RunnerCount = 0;
-    LoadRacePrediction(mode, false);
+    LoadRacePrediction(mode, kWithFileGoing);
   }
 
   if (mode < 1) ShowCardHeader();

@@ -183,17 +183,17 @@ void ApplyBabaSelection() {
   SetRaceBaba(going);
   if (ShisuZumi) {
     YosouZumi = false;
-    PredictAndSave(0);
+    PredictAndSave(kYosouModeCard);
   } else {
     HourGlassCursor wait;
     YosouSaveOK = true;
     SaveRacePrediction();
     if (YosouZumi) {
-      LoadRacePrediction(0, false);
+      LoadRacePrediction(kYosouModeCard, kWithFileGoing);
       RefuseSpecialRegistrationCard();
     }
   }
-  PredictAndSave(0);
+  PredictAndSave(kYosouModeCard);
   ShowPaceLabels();
   if (!MainForm) return;
   TMainForm& f = *MainForm;
@@ -221,7 +221,7 @@ void YosouBoxSelect() {
   YosouSetteiNo = h->YosouBox.ItemIndex();
   if (!SaveIniFile()) ReportIniWriteFailure();
   UIReadyGuard busy;
-  ReloadSettingsAndPredict(0);
+  ReloadSettingsAndPredict(kYosouModeCard);
   ShowPaceLabels();
 }
 

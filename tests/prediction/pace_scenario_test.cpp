@@ -8,6 +8,7 @@
 #include <string>
 
 #include "prediction/pace_prediction.h"
+#include "prediction/race_prediction.h"
 #include "tests/prediction/card_fixture.h"
 
 namespace tavrin {
@@ -56,7 +57,7 @@ TEST_F(PaceScenarioTest, ScenarioBySurfacePaceAndGoing) {
     RaceShibaDa = c.surface;
     RaceBaba = c.baba;
     CardWithPace(c.pace);
-    EXPECT_EQ(ChoosePaceScenario(1), c.scenario);
+    EXPECT_EQ(ChoosePaceScenario(kYosouModeForFile), c.scenario);
     EXPECT_EQ(YosouPace, c.pace);
   }
 }
@@ -84,9 +85,9 @@ TEST_F(PaceScenarioTest, StyleGroupsUnderEachScenario) {
 
 TEST_F(PaceScenarioTest, OnlyTheOpenCardChoosesThePaceForItsIndicator) {
   CardWithPace("超Ｓ");
-  ChoosePaceScenario(2);
+  ChoosePaceScenario(kYosouModeForFile);
   EXPECT_FALSE(PaceToShow.has_value());
-  ChoosePaceScenario(0);
+  ChoosePaceScenario(kYosouModeCard);
   EXPECT_EQ(PaceToShow, "超Ｓ");
 }
 

@@ -119,7 +119,7 @@ class PredictionFileTest : public ::testing::Test {
       ++errorBoxes;
       ut::Click(*form.Find<ui::TButton>("OKBtn"));
     });
-    LoadRacePrediction(0, keepGoing);
+    LoadRacePrediction(kYosouModeCard, keepGoing);
   }
 
   ui::HeadlessHost host;

@@ -11,6 +11,7 @@
 #include "core/folders.h"
 #include "core/settings.h"
 #include "prediction/prediction_state.h"
+#include "prediction/race_prediction.h"
 #include "prediction/setting_file.h"
 #include "prediction/standard_setting.h"
 #include "prediction/yosou_settei.h"
@@ -161,11 +162,11 @@ TEST_F(SelectedSettingTest, ReloadLoadsOnlyWhileARaceCardIsOpen) {
   ASSERT_TRUE(WriteYosouSetteiFile(PathOf(1), UserSetting(), kStamp));
   YosouSetteiNo = 1;
   CardOpen = false;
-  ReloadSettingsAndPredict(0);
+  ReloadSettingsAndPredict(kYosouModeCard);
   EXPECT_EQ(YosouSetteiCur, StandardYosouSettei());
   CardOpen = true;
   ShisuZumi = true;
-  ReloadSettingsAndPredict(0);
+  ReloadSettingsAndPredict(kYosouModeCard);
   EXPECT_EQ(YosouSetteiCur, UserSetting());
 }
 
