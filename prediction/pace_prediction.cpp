@@ -89,7 +89,7 @@ void PredictPace() {
   std::int32_t threshold = turf ? 1500 : 1400;
   bool preferMOverS = true;
   bool preferMOverH = true;
-  if (YosouSetteiNo != 0 && TenkaiMode() == 2) {
+  if (YosouSetteiNo != 0 && TenkaiMode() == kTenkaiDokuji) {
     const int surface = turf ? kSettingShiba : kSettingDart;
     threshold = TenkaiKyori(surface);
     const int band = RaceKyori >= threshold ? kSettingLong : kSettingShort;
