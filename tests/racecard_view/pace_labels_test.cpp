@@ -4,8 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "core/main_form.h"
+#include "core/run_state.h"
+#include "prediction/pace_prediction.h"
 #include "prediction/pace_scenario.h"
+#include "racecard/race_card_state.h"
+#include "racecard/race_day_state.h"
 #include "racecard_view/race_card_header.h"
+#include "racecard_view/race_card_tab.h"
 #include "tests/app/program_fixture.h"
 
 namespace tavrin {
@@ -53,6 +58,23 @@ TEST_F(PaceLabelsTest, NothingChosenLeavesTheIndicator) {
   ShowPaceLabels();
   ShowPaceLabels();
   EXPECT_EQ(Header().PaceLbl.Caption, "Ｈ");
+}
+
+// The going box predicts the open card again and shows its pace.
+TEST_F(PaceLabelsTest, TheGoingBoxShowsThePaceItPredicted) {
+  CardKind = 1;
+  KaisaiCount = 1;
+  KaisaiRaceCount[1] = 12;
+  SelKeibajou = 1;
+  SelRace = 12;
+  OpenRaceCard(0);
+  UIReady = true;
+  EXPECT_EQ(Header().PaceLbl2.Caption, "");
+  Header().BabaBox.SetItemIndex(2);
+  BabaBoxSelect();
+  EXPECT_EQ(Header().PaceLbl2.Caption, "予想");
+  EXPECT_EQ(Header().PaceLbl.Caption, YosouPace);
+  EXPECT_FALSE(PaceToShow.has_value());
 }
 
 }  // namespace
