@@ -633,7 +633,7 @@ void BuildShutsuba(std::int32_t mode) {
     RaceBaba = BabaText(KaisaiBaba[CardKeibajou]);
     YosouBaba = "不良";
     std::string oneDayGoing;
-    if (mode >= 1 && mode <= 3) oneDayGoing = OneDayGoing(mode);
+    if (mode >= kYosouModeDayFirst && mode <= kYosouModeDayLast) oneDayGoing = OneDayGoing(mode);
     if (!toku) {
       const std::int32_t code = FieldInt(race, DirtGoingTrack(ValInt(RaceTrackCD)) ? RA::DirtBabaCD : RA::SibaBabaCD);
       if (code >= 1 && code <= 4) RaceBaba = BabaText(code);
