@@ -15,7 +15,7 @@
 #include "explorers/kishu2_form.h"
 #include "explorers/kishu_form.h"
 #include "explorers/shuboba_form.h"
-#include "prediction/dogaishi_in_form.h"
+#include "prediction/windows/dogaishi_in_form.h"
 #include "racecard/windows/race_day_tick.h"
 #include "racecard/windows/shutsuba_form.h"
 #include "racecard_view/jikkyou_form.h"

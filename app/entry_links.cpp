@@ -3,11 +3,11 @@
 #include "betting/bunpai_form.h"
 #include "betting/entry.h"
 #include "betting/kaime_form.h"
+#include "betting/win5_selection.h"
+#include "exchange/entry.h"
 #include "explorers/entry.h"
 #include "explorers/kettou_form.h"
 #include "explorers/person_windows.h"
-#include "betting/win5_selection.h"
-#include "exchange/entry.h"
 #include "home/day_prediction_boxes.h"
 #include "home/entry.h"
 #include "home/leading_pages.h"
@@ -20,6 +20,7 @@
 #include "racecard_view/gosou_page.h"
 #include "racecard_view/jikkyou_form.h"
 #include "racecard_view/odds_page_fill.h"
+#include "racecard_view/pace_labels.h"
 #include "racecard_view/race_card_tab.h"
 #include "store/windows/entry.h"
 #include "views/card_requests.h"
@@ -60,6 +61,7 @@ void LinkRaceCardView() {
   RaceCardViewEntry.ShowHeaderShimekiri = ShowHeaderShimekiri;
   RaceCardViewEntry.RefreshJikkyouPanel = RefreshJikkyouPanel;
   RaceCardViewEntry.LoadOddsTab = [] { LoadOddsTab(); };
+  RaceCardViewEntry.ShowPaceLabels = ShowPaceLabels;
 }
 
 void LinkBetting() {

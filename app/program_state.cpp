@@ -34,7 +34,6 @@
 #include "explorers/person_windows.h"
 #include "explorers/shuboba_form.h"
 #include "games/game_state.h"
-#include "prediction/dogaishi_in_form.h"
 #include "prediction/index_day_files.h"
 #include "prediction/index_state.h"
 #include "prediction/index_table_state.h"
@@ -46,6 +45,8 @@
 #include "prediction/race_prediction.h"
 #include "prediction/reference_rates.h"
 #include "prediction/running_styles.h"
+#include "prediction/windows/dogaishi_in_form.h"
+#include "prediction/yosou_settei.h"
 #include "racecard/nominee_ranking.h"
 #include "racecard/odds_state.h"
 #include "racecard/race_card_state.h"
@@ -64,7 +65,6 @@
 #include "racecard_view/race_select_form.h"
 #include "racecard_view/yosou_page.h"
 #include "settings_editor/settings_editor.h"
-#include "settings_editor/yosou_settei.h"
 #include "store/download_request.h"
 #include "store/finders.h"
 #include "store/import_stamps.h"
@@ -159,7 +159,7 @@ void ResetProgramState() {
   DogaishiInOpen = false;
   IchinichiShown = IchinichiZumi = false;
   YosouCardKind = kCardNone;
-  IchinichiMode = 0;
+  IchinichiMode = kIchinichiNone;
   YosouSortCol = 0;
   YosouSetteiEdited = false;
   ResetPredictionState();

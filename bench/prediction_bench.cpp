@@ -30,6 +30,7 @@
 #include "prediction/index_day_files.h"
 #include "prediction/index_state.h"
 #include "prediction/prediction_state.h"
+#include "prediction/race_prediction.h"
 #include "prediction/standard_time_cache.h"
 #include "prediction/standard_times.h"
 #include "racecard/card_building.h"
@@ -256,7 +257,7 @@ std::int32_t BuildFullCard() {
 void ComputeCard() {
   ShisuZumi = false;
   ShisuZumiPart = false;
-  ComputeIndices(0);
+  ComputeIndices(kYosouModeCard);
 }
 
 void ReportIndices(benchmark::State& state, std::int64_t cards, std::uint64_t files, std::uint64_t bytes,

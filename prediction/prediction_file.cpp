@@ -16,9 +16,9 @@
 #include "prediction/prediction_state.h"
 #include "prediction/race_prediction.h"
 #include "prediction/reference_rates.h"
+#include "prediction/yosou_settei.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
-#include "settings_editor/yosou_settei.h"
 #include "sys/text.h"
 
 namespace tavrin {

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string>
 
+#include "prediction/yosou_settei.h"
 #include "racecard/past_run_styles.h"
 #include "racecard/race_card_state.h"
-#include "settings_editor/yosou_settei.h"
 
 namespace tavrin {
 

@@ -8,6 +8,7 @@
 #include "core/main_form.h"
 #include "core/race_labels.h"
 #include "core/text_routines.h"
+#include "prediction/windows/special_card_refusal.h"
 #include "racecard/race_box_text.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
@@ -15,6 +16,7 @@
 #include "racecard_view/card_hover_state.h"
 #include "racecard_view/gosou_page.h"
 #include "racecard_view/jikkyou_form.h"
+#include "racecard_view/pace_labels.h"
 #include "racecard_view/race_card_header.h"
 #include "racecard_view/shisu_page.h"
 #include "racecard_view/yosou_page.h"
@@ -68,6 +70,9 @@ void ShowWeather(TRaceCardHeader& h) {
 }  // namespace
 
 void ShowCardHeader() {
+  // What the card's prediction left for the window, in the order it came.
+  RefuseSpecialRegistrationCard();
+  ShowPaceLabels();
   if (!MainForm || !MainForm->CardHeader) return;
   TRaceCardHeader& h = *MainForm->CardHeader;
   h.ShimekiriLbl.SetCaption("");

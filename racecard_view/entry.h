@@ -55,6 +55,8 @@ struct RaceCardViewEntries {
   std::function<void()> RefreshJikkyouPanel;
   // Reloads the odds sub-page.
   std::function<void()> LoadOddsTab;
+  // The header's pace labels from the pace the prediction chose.
+  std::function<void()> ShowPaceLabels;
   // The going chosen in the going box is applied to the open race.
   std::function<void()> ApplyBabaSelection;
   // The prediction page: its popularity column header reads "着順"; the

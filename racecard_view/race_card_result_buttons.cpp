@@ -88,7 +88,7 @@ void KekkaBtnClick() {
     UIReady = true;
   }
   if (MainForm) MainForm->Repaint();
-  StoreRaceMarks(0);
+  StoreRaceMarks(kYosouModeCard);
 }
 
 void MemoBtnClick() {

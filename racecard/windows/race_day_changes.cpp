@@ -45,6 +45,7 @@ void RefreshOpenRace(std::string_view ra, int mode) {
     // The indices and the marks stored for the old course are computed again.
     ShisuZumi = ShisuZumiPart = false;
     ClearStoredMarks(true);
+    CallLink(RaceCardViewEntry.ShowPaceLabels);
     if (interactive) {
       ShowMessage({"レースコースに変更がありました。", "・" + before->surface + std::to_string(before->kyori) + "m→" +
                                                        RaceShibaDa + std::to_string(RaceKyori) + "m"});
@@ -118,6 +119,7 @@ void RefreshRaceChanges(int mode, bool reloadOdds) {
   if (changes.Any()) {
     if (std::exchange(YosouZumi, false)) {
       PredictAndSave(mode);
+      CallLink(RaceCardViewEntry.ShowPaceLabels);
       CallLink(RaceCardViewEntry.ShowPredictionInfo);
     }
     if (interactive) ShowRunnerChanges(changes);

@@ -39,7 +39,7 @@ void LoadWeekRaces(std::int32_t openMode) {
   SaveRacePrediction();
   YosouCardKind = CardKind;
   IchinichiShown = IchinichiZumi = false;
-  IchinichiMode = 4;
+  IchinichiMode = kIchinichiLoadingDay;
   YosouSortCol = 0;
   CardOpen = false;
 

@@ -1,6 +1,6 @@
-#include "settings_editor/yosou_settei.h"
+#include "prediction/yosou_settei.h"
 
-#include "settings_editor/standard_setting.h"
+#include "prediction/standard_setting.h"
 
 namespace tavrin {
 

@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "settings_editor/yosou_settei.h"
+#include "prediction/yosou_settei.h"
 
 namespace tavrin {
 

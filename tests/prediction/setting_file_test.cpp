@@ -1,6 +1,6 @@
 // The setting file of a user prediction setting: its lines and positions, a
 // byte-for-byte round trip, damaged input and failing writes.
-#include "settings_editor/setting_file.h"
+#include "prediction/setting_file.h"
 
 #include <gtest/gtest.h>
 
@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "settings_editor/standard_setting.h"
+#include "prediction/standard_setting.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
-#include "tests/settings_editor/setting_folder_fixture.h"
+#include "tests/prediction/setting_folder_fixture.h"
 #include "ui/testing.h"
 
 namespace tavrin {

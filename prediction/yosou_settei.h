@@ -43,6 +43,15 @@ enum ShisuKind {
 // The running styles of the style flags: 逃げ, 先行, 好位, 差し, 追込.
 enum Kyakushitsu { kKyakuNige, kKyakuSenkou, kKyakuKoui, kKyakuSashi, kKyakuOikomi };
 
+// NJuniAtai and MJuniAtai: how the ticked kinds make a candidate's score.
+inline constexpr std::int32_t kJuniAtaiRanks = 1;   // by the kinds' ranks
+inline constexpr std::int32_t kJuniAtaiValues = 2;  // by the kinds' values times their weights
+
+// STMode: where the slot of the race's scenario comes from.
+inline constexpr std::int32_t kTenkaiFumon = 0;   // 常に展開不問とする: always slot 1
+inline constexpr std::int32_t kTenkaiMakase = 1;  // タヴリンに任せる: the engine's own scenario
+inline constexpr std::int32_t kTenkaiDokuji = 2;  // 独自の展開予想設定を作る: from STPace
+
 using ShisuFlags = std::array<bool, kShisuKinds>;
 using ShisuWeights = std::array<std::int32_t, kShisuKinds>;
 using KyakushitsuFlags = std::array<bool, kKyakushitsuKinds>;
@@ -50,7 +59,7 @@ using KyakushitsuFlags = std::array<bool, kKyakushitsuKinds>;
 // The mark rules of one pace scenario. Groups: N ◎, M ○, K ▲, S △, B ×, C 注.
 struct YosouSlot {
   ShisuFlags NShisu{};           // kinds that rank the ◎ candidates
-  std::int32_t NJuniAtai = 0;    // two or more kinds: 1 average of ranks, else average of values
+  std::int32_t NJuniAtai = 0;    // kJuniAtaiRanks or kJuniAtaiValues; others score nothing
   ShisuWeights NOmomi{};         // 0..999, weight of each kind by value
   std::int32_t NYobi = 0;        // 0..10: 0 the ○ pick becomes ◎, k rank by kind k
   KyakushitsuFlags NKyakushitsu{};
@@ -106,7 +115,7 @@ struct YosouSettei {
   std::string Version;  // up to 5 bytes
   std::string Sakusha;  // up to 18 bytes
   std::array<YosouSlot, kScenarioSlots> Slot{};
-  std::int32_t STMode = 0;  // 0 always slot 1, 1 the engine's own scenario, 2 from STPace
+  std::int32_t STMode = 0;  // kTenkaiFumon, kTenkaiMakase or kTenkaiDokuji
   std::int32_t STShiba = 0;  // 0..3, when turf uses the off-going half
   std::int32_t STDart = 0;   // 0..3, the same for dirt
   std::int32_t STSKyori = 0;  // turf threshold, metres

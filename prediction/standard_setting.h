@@ -3,7 +3,7 @@
 // settings page shows for a new setting, and the start of every new one.
 #pragma once
 
-#include "settings_editor/yosou_settei.h"
+#include "prediction/yosou_settei.h"
 
 namespace tavrin {
 

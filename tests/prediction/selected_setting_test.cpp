@@ -1,6 +1,6 @@
 // Loading the selected prediction setting: the standard setting, a user
 // setting's file, a number outside the table, and missing or damaged files.
-#include "settings_editor/selected_setting.h"
+#include "prediction/selected_setting.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +11,14 @@
 #include "core/folders.h"
 #include "core/settings.h"
 #include "prediction/prediction_state.h"
+#include "prediction/race_prediction.h"
+#include "prediction/setting_file.h"
+#include "prediction/standard_setting.h"
+#include "prediction/yosou_settei.h"
 #include "racecard/race_card_state.h"
-#include "settings_editor/setting_file.h"
-#include "settings_editor/standard_setting.h"
-#include "settings_editor/yosou_settei.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
-#include "tests/settings_editor/setting_folder_fixture.h"
+#include "tests/prediction/setting_folder_fixture.h"
 #include "ui/testing.h"
 
 namespace tavrin {
@@ -161,11 +162,11 @@ TEST_F(SelectedSettingTest, ReloadLoadsOnlyWhileARaceCardIsOpen) {
   ASSERT_TRUE(WriteYosouSetteiFile(PathOf(1), UserSetting(), kStamp));
   YosouSetteiNo = 1;
   CardOpen = false;
-  ReloadSettingsAndPredict(0);
+  ReloadSettingsAndPredict(kYosouModeCard);
   EXPECT_EQ(YosouSetteiCur, StandardYosouSettei());
   CardOpen = true;
   ShisuZumi = true;
-  ReloadSettingsAndPredict(0);
+  ReloadSettingsAndPredict(kYosouModeCard);
   EXPECT_EQ(YosouSetteiCur, UserSetting());
 }
 

@@ -1,4 +1,4 @@
-#include "settings_editor/selected_setting.h"
+#include "prediction/selected_setting.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -12,10 +12,10 @@
 #include "prediction/pace_prediction.h"
 #include "prediction/prediction_state.h"
 #include "prediction/race_prediction.h"
+#include "prediction/setting_file.h"
+#include "prediction/standard_setting.h"
+#include "prediction/yosou_settei.h"
 #include "racecard/race_card_state.h"
-#include "settings_editor/setting_file.h"
-#include "settings_editor/standard_setting.h"
-#include "settings_editor/yosou_settei.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "ui/application.h"

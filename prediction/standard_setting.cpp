@@ -1,4 +1,4 @@
-#include "settings_editor/standard_setting.h"
+#include "prediction/standard_setting.h"
 
 namespace tavrin {
 
@@ -44,7 +44,7 @@ YosouSettei StandardYosouSettei() {
     YosouSlot& r = s.Slot[slot];
     r.NShisu = {};
     r.NShisu[fixed.shisu] = true;
-    r.NJuniAtai = 1;
+    r.NJuniAtai = kJuniAtaiRanks;
     r.NOmomi.fill(kStandardOmomi);
     r.NYobi = fixed.yobi;
     r.NKyakushitsu = fixed.kyakushitsu;
@@ -52,7 +52,7 @@ YosouSettei StandardYosouSettei() {
     r.NZenzensou = 0;
     r.NRotation = kSevenMonths;
     r.MShisu = r.NShisu;
-    r.MJuniAtai = 1;
+    r.MJuniAtai = kJuniAtaiRanks;
     r.MOmomi.fill(kStandardOmomi);
     r.MYobi = fixed.yobi;
     r.MKyakushitsu = fixed.kyakushitsu;
@@ -71,7 +71,7 @@ YosouSettei StandardYosouSettei() {
     r.CJouken = {2, 13, 5, 1, fixed.cJouken5, 0};
     r.Kaikata = 0;
   }
-  s.STMode = 0;
+  s.STMode = kTenkaiFumon;
   s.STShiba = 3;
   s.STDart = 0;
   s.STSKyori = 1500;

@@ -1,5 +1,5 @@
 // The built-in standard setting "標準予想", field by field over the whole record.
-#include "settings_editor/standard_setting.h"
+#include "prediction/standard_setting.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/program_state.h"
-#include "settings_editor/yosou_settei.h"
+#include "prediction/yosou_settei.h"
 
 namespace tavrin {
 namespace {

@@ -1,4 +1,4 @@
-#include "settings_editor/setting_file.h"
+#include "prediction/setting_file.h"
 
 #include <array>
 #include <cerrno>
