@@ -1,15 +1,29 @@
 #include "app/entry_links.h"
 
+#include "betting/bunpai_form.h"
 #include "betting/entry.h"
+#include "betting/kaime_form.h"
+#include "betting/win5_selection.h"
+#include "exchange/entry.h"
 #include "explorers/entry.h"
+#include "explorers/kettou_form.h"
+#include "explorers/person_windows.h"
+#include "home/day_prediction_boxes.h"
 #include "home/entry.h"
 #include "home/leading_pages.h"
-#include "racecard/race_day_changes.h"
-#include "racecard/race_day_tick.h"
+#include "home/rireki_box.h"
 #include "racecard/windows/entry.h"
+#include "racecard/windows/race_day_changes.h"
+#include "racecard/windows/race_day_tick.h"
+#include "racecard_view/card_header.h"
 #include "racecard_view/entry.h"
+#include "racecard_view/gosou_page.h"
 #include "racecard_view/jikkyou_form.h"
+#include "racecard_view/odds_page_fill.h"
+#include "racecard_view/pace_labels.h"
+#include "racecard_view/race_card_tab.h"
 #include "store/windows/entry.h"
+#include "views/card_requests.h"
 #include "views/entry.h"
 
 namespace tavrin {
@@ -27,18 +41,65 @@ void LinkRaceCardView() {
   RaceCardViewEntry = {};
   RaceCardViewEntry.LivePanelOpen = [] { return JikkyouOpen; };
   RaceCardViewEntry.LivePanel = []() -> ui::TForm* { return JikkyouForm; };
+  RaceCardViewEntry.PickRaceDay = HirakuBtnClick;
+  RaceCardViewEntry.OpenRecentCardItem = RirekiBoxSelect;
+  // The live panel's countdown label, the prediction page's result header
+  // and information, and the newspaper page come with their windows.
+  // ApplyBabaSelection stays unset: a race-day going change moves the going
+  // box without applying it.
+  RaceCardViewEntry.OpenRaceCard = OpenRaceCard;
+  RaceCardViewEntry.ShowCardHeader = ShowCardHeader;
+  RaceCardViewEntry.ResetCardImages = ResetCardImages;
+  RaceCardViewEntry.ClearCardView = ClearCardView;
+  RaceCardViewEntry.ClearRowHighlight = ClearRowHighlight;
+  RaceCardViewEntry.ClearKeibajouBox = ClearKeibajouBox;
+  RaceCardViewEntry.ShowDayBoxes = ShowDayBoxes;
+  RaceCardViewEntry.ShowHeaderCourse = ShowHeaderCourse;
+  RaceCardViewEntry.ShowHeaderPostTime = ShowHeaderPostTime;
+  RaceCardViewEntry.ShowHeaderWeather = ShowHeaderWeather;
+  RaceCardViewEntry.ShowHeaderGoing = ShowHeaderGoing;
+  RaceCardViewEntry.ShowHeaderShimekiri = ShowHeaderShimekiri;
+  RaceCardViewEntry.RefreshJikkyouPanel = RefreshJikkyouPanel;
+  RaceCardViewEntry.LoadOddsTab = [] { LoadOddsTab(); };
+  RaceCardViewEntry.ShowPaceLabels = ShowPaceLabels;
 }
 
-void LinkBetting() { BettingEntry = {}; }
+void LinkBetting() {
+  BettingEntry = {};
+  BettingEntry.CloseKaime = CloseKaime;
+  // The WIN5 window and the fund-split computation come with their windows.
+  BettingEntry.ClearWin5Selection = [] { Win5SelTbl = {}; };
+  BettingEntry.FundSplitWindow = []() -> ui::TForm* { return BunpaiForm; };
+}
 
-void LinkViews() { ViewsEntry = {}; }
+void LinkViews() {
+  ViewsEntry = {};
+  ViewsEntry.ShowRaceResult = ShowRaceResult;
+  ViewsEntry.ShowRaceMemo = ShowRaceMemo;
+  ViewsEntry.ShowPastRaceResult = ShowPastRaceResult;
+  ViewsEntry.ShowRunnerUmaForm = ShowRunnerUmaForm;
+}
 
-void LinkExplorers() { ExplorersEntry = {}; }
+void LinkExplorers() {
+  ExplorersEntry = {};
+  ExplorersEntry.ShowKishuForRace = ShowKishuForRace;
+  ExplorersEntry.ShowChouForRace = ShowChouForRace;
+  ExplorersEntry.KettouOpen = [] { return KettouOpen != 0; };
+  ExplorersEntry.CloseKettou = [] {
+    if (KettouForm) KettouForm->Close();
+  };
+}
 
 void LinkHome() {
   HomeEntry = {};
   HomeEntry.LoadNeraiumaPeriods = LoadNeraiumaPeriods;
+  HomeEntry.DayPredictionGoing = DayPredictionGoing;
+  HomeEntry.BlankDayPredictionRaces = BlankDayPredictionRaces;
+  HomeEntry.FillRirekiBox = FillRirekiBox;
 }
+
+// The old-format export window comes with its window.
+void LinkExchange() { ExchangeEntry = {}; }
 
 }  // namespace
 
@@ -50,6 +111,7 @@ void LinkEntryRoutines() {
   LinkViews();
   LinkExplorers();
   LinkHome();
+  LinkExchange();
 }
 
 }  // namespace tavrin

@@ -1,7 +1,5 @@
 #include "app/links.h"
 
-#include <utility>
-
 #include "app/companion_windows.h"
 #include "app/entry_links.h"
 #include "app/main_window.h"
@@ -13,19 +11,9 @@
 #include "core/title_form.h"
 #include "explorers/shuboba_form.h"
 #include "home/leading_pages.h"
-#include "prediction/mark_state.h"
-#include "prediction/prediction_file_io.h"
-#include "prediction/prediction_state.h"
-#include "prediction/race_prediction.h"
-#include "racecard/command_dispatch.h"
-#include "racecard/expected_runners_form.h"
-#include "racecard/odds_bunseki_form.h"
-#include "racecard/race_day_changes.h"
-#include "racecard/race_day_tick.h"
-#include "racecard/recent_cards.h"
-#include "racecard/tori_form.h"
+#include "home/rireki_box.h"
+#include "racecard/windows/command_dispatch.h"
 #include "racecard_view/jikkyou_form.h"
-#include "racecard_view/odds_page_fill.h"
 #include "store/data_counts.h"
 #include "store/data_update.h"
 #include "store/setup.h"
@@ -55,27 +43,6 @@ void LinkSubsystems() {
   MainMenuLinks = {};
   MainMenuLinks.ShowJVDataCounts = ShowJVDataCounts;
   MainMenuLinks.OpenOldJravan = OpenOldJravan;
-  // The palette's commands into windows of other subsystems; the ones left
-  // unset come with their windows.
-  CommandLinks = {};
-  CommandLinks.ShowTokuForm = [] { return static_cast<int>(ShowTokuForm()); };
-  CommandLinks.ShowToriForm = [] {
-    TToriForm form;
-    form.DoCreate();
-    form.ShowModal();
-  };
-  // The WIN5 window and the live panel's countdown label come with their
-  // windows.
-  RaceDayTickLinks = {};
-  // The prediction page, the going box, the fund-split window and the live
-  // panel come with their subsystems.
-  RaceChangeLinks = {};
-  RaceChangeLinks.TakeYosouZumi = [] { return std::exchange(YosouZumi, false); };
-  RaceChangeLinks.ClearShisuZumi = [] { ShisuZumi = ShisuZumiPart = false; };
-  RaceChangeLinks.ClearStoredMarks = [] { ClearStoredMarks(true); };
-  RaceChangeLinks.PredictAndSave = PredictAndSave;
-  RaceChangeLinks.LoadOddsTab = [] { LoadOddsTab(); };
-  RaceChangeLinks.FillOddsBunsekiGrid = [] { FillOddsBunsekiGrid(); };
   // The data service's stand-in publishes by the program's clock.
   sys::ServiceClock = ClockStamp;
 }

@@ -1,7 +1,7 @@
 #include "app/program_state.h"
 
-#include "app/links.h"
 #include "analysis/analysis_tab.h"
+#include "app/links.h"
 #include "betting/bunpai_form.h"
 #include "betting/kaime_form.h"
 #include "betting/win5_selection.h"
@@ -34,39 +34,39 @@
 #include "explorers/person_windows.h"
 #include "explorers/shuboba_form.h"
 #include "games/game_state.h"
-#include "prediction/dogaishi_in_form.h"
 #include "prediction/index_day_files.h"
 #include "prediction/index_state.h"
 #include "prediction/index_table_state.h"
 #include "prediction/mark_state.h"
 #include "prediction/pace_prediction.h"
 #include "prediction/pace_scenario.h"
-#include "prediction/prediction_state.h"
 #include "prediction/prediction_file_state.h"
+#include "prediction/prediction_state.h"
 #include "prediction/race_prediction.h"
 #include "prediction/reference_rates.h"
 #include "prediction/running_styles.h"
-#include "racecard_view/card_hover_state.h"
-#include "racecard_view/page_templates.h"
-#include "racecard_view/yosou_page.h"
-#include "racecard/odds_bunseki_form.h"
+#include "prediction/windows/dogaishi_in_form.h"
+#include "prediction/yosou_settei.h"
 #include "racecard/nominee_ranking.h"
-#include "racecard/odds_kako_form.h"
 #include "racecard/odds_state.h"
 #include "racecard/race_card_state.h"
+#include "racecard/race_day_lines.h"
+#include "racecard/race_day_state.h"
 #include "racecard/runner_comments.h"
 #include "racecard/training.h"
-#include "racecard/race_day_lines.h"
-#include "racecard/race_day_picker_state.h"
-#include "racecard/race_day_state.h"
-#include "racecard/shutsuba_form.h"
+#include "racecard/windows/odds_bunseki_form.h"
+#include "racecard/windows/odds_kako_form.h"
+#include "racecard/windows/race_day_picker_state.h"
+#include "racecard/windows/shutsuba_form.h"
+#include "racecard_view/card_hover_state.h"
 #include "racecard_view/jikkyou_form.h"
+#include "racecard_view/page_templates.h"
 #include "racecard_view/race_card_tab.h"
 #include "racecard_view/race_select_form.h"
+#include "racecard_view/yosou_page.h"
 #include "settings_editor/settings_editor.h"
-#include "settings_editor/yosou_settei.h"
-#include "store/finders.h"
 #include "store/download_request.h"
+#include "store/finders.h"
 #include "store/import_stamps.h"
 #include "store/import_state_machine.h"
 #include "store/jv_download_form.h"
@@ -158,8 +158,8 @@ void ResetProgramState() {
   DogaishiInForm = nullptr;
   DogaishiInOpen = false;
   IchinichiShown = IchinichiZumi = false;
-  YosouCardKind = 0;
-  IchinichiMode = 0;
+  YosouCardKind = kCardNone;
+  IchinichiMode = kIchinichiNone;
   YosouSortCol = 0;
   YosouSetteiEdited = false;
   ResetPredictionState();

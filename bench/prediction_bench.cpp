@@ -26,17 +26,19 @@
 #include "core/data_service.h"
 #include "core/dates.h"
 #include "core/folders.h"
-#include "prediction/corrected_time.h"
 #include "prediction/index_computation.h"
 #include "prediction/index_day_files.h"
 #include "prediction/index_state.h"
 #include "prediction/prediction_state.h"
+#include "prediction/race_prediction.h"
 #include "prediction/standard_time_cache.h"
 #include "prediction/standard_times.h"
 #include "racecard/card_building.h"
+#include "racecard/corrected_time.h"
 #include "racecard/day_file_cache.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
+#include "racecard/windows/card_making.h"
 #include "store/download_request.h"
 #include "store/import_state_machine.h"
 #include "store/record.h"
@@ -68,7 +70,7 @@ std::vector<PastRun> CardPastRuns() {
   ClearDayFileCache();
   CardKeibajou = 1;
   CardRace = 11;
-  BuildShutsuba(0);
+  MakeShutsuba(kCardForDisplay);
   std::vector<PastRun> runs;
   for (int row = 1; row <= RunnerCount; ++row) {
     for (int slot = 1; slot <= kGosouRuns; ++slot) {
@@ -179,7 +181,7 @@ std::int32_t BuildFullCard() {
     CardKeibajou = 1;
     for (std::int32_t race = 1; race <= KaisaiRaceCount[1] && best < kMaxCardRows; ++race) {
       CardRace = race;
-      BuildShutsuba(0);
+      MakeShutsuba(kCardForDisplay);
       if (RunnerCount > best) {
         best = RunnerCount;
         bestCourse = jyoCD;
@@ -192,7 +194,7 @@ std::int32_t BuildFullCard() {
   ClearDayFileCache();
   CardKeibajou = 1;
   CardRace = bestRace;
-  BuildShutsuba(0);
+  MakeShutsuba(kCardForDisplay);
   return RunnerCount;
 }
 
@@ -200,7 +202,7 @@ std::int32_t BuildFullCard() {
 void ComputeCard() {
   ShisuZumi = false;
   ShisuZumiPart = false;
-  ComputeIndices(0);
+  ComputeIndices(kYosouModeCard);
 }
 
 void ReportIndices(benchmark::State& state, std::int64_t cards, std::uint64_t files, std::uint64_t bytes,

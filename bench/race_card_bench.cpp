@@ -1,5 +1,5 @@
 // BM_RaceCard: the race cards of one race day of the default world, built by
-// BuildShutsuba on a store set up by the import. cold: each card is the first
+// MakeShutsuba (build, prediction) on a store set up by the import. cold: each card is the first
 // build after its day was loaded (nothing of the store kept in memory); warm:
 // the day's cards were all built once before. Counters: seconds per card and the
 // file bytes read per card (through the store's read routines).
@@ -18,6 +18,7 @@
 #include "racecard/day_file_cache.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
+#include "racecard/windows/card_making.h"
 #include "store/download_request.h"
 #include "store/import_state_machine.h"
 #include "store/record.h"
@@ -60,7 +61,7 @@ std::vector<int> DayRaces() {
 void Build(int num) {
   CardKeibajou = 1;
   CardRace = num;
-  BuildShutsuba(0);
+  MakeShutsuba(kCardForDisplay);
 }
 
 void Report(benchmark::State& state, std::int64_t cards, std::uint64_t bytes) {

@@ -91,7 +91,7 @@ void OpenLastRace() {
   ResetRaceDayState();
   ResetRaceCardState();
   ResetOddsState();
-  CardKind = 1;
+  CardKind = kCardRegular;
   OpenRaceKey = RaceKey(kRaces);
   RaceHiduke = kDate;
   RaceJyoCD = OpenRaceKey.substr(8, 2);

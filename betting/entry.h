@@ -4,13 +4,27 @@
 // This header includes nothing above core.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "core/links.h"
+#include "ui/form.h"
 
 namespace tavrin {
 
 struct BettingEntries {
+  // Closes the ticket window when it is open.
+  std::function<void()> CloseKaime;
+  // The WIN5 window: whether it is shown (unset: closed), and its deadline
+  // label refreshed.
+  std::function<bool()> Win5Open;
+  std::function<void()> UpdateWin5Shimekiri;
+  // Clears the WIN5 picks of the loaded day.
+  std::function<void()> ClearWin5Selection;
+  // The fund-split window (nullptr before it is made), and its figures
+  // computed again.
+  std::function<ui::TForm*()> FundSplitWindow;
+  std::function<void(std::int32_t mode)> BunpaiKeisan;
 };
 inline BettingEntries BettingEntry;
 

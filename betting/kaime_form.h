@@ -16,4 +16,7 @@ class TKaimeForm : public ui::TForm {
 inline TKaimeForm* KaimeForm = nullptr;
 inline std::uint8_t KaimeOpen = 0;
 
+// Closes the window when it is open (KaimeOpen) and exists.
+void CloseKaime();
+
 }  // namespace tavrin

@@ -56,7 +56,6 @@ TMainForm::TMainForm() : ui::TForm("TMainForm") {
   TamadoBtn.OnClick = [this] { TamadoBtnClick(); };
 
   BufferLst.Visible = false;
-  BufferLst2.Visible = false;
 
   OnCreate = [this] { FormCreate(); };
   OnShow = [this] { FormShow(); };

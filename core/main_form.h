@@ -113,9 +113,8 @@ class TMainForm : public ui::TForm {
   TSetteiTab* SetteiTab = nullptr;
   std::vector<std::shared_ptr<void>> Pages;
 
-  // Scratch lists for loading, editing and saving text files.
+  // A scratch list for loading, editing and saving text files.
   ui::TListBox BufferLst{this, "BufferLst"};
-  ui::TListBox BufferLst2{this, "BufferLst2"};
 
   ui::TTimer Timer{this, "Timer", 1000, true};
 

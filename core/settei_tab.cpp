@@ -71,13 +71,25 @@ void RemoveProgenyFiles() {
 }
 
 TSetteiTab::TSetteiTab(ui::TTabSheet* sheet) : sheet_(sheet), FolderDlg(sheet->OwnerForm(), "FolderDlg") {
-  // Home page, top left.
+  LayOutHomePage();
+  LayOutDataServices();
+  LayOutKolSheet();
+  LayOutWindowAndMigration();
+  LayOutOptions();
+  ConnectHandlers();
+}
+
+// The home page, top left.
+void TSetteiTab::LayOutHomePage() {
   PlaceLabel(HomepageLbl, 10, 8, "サポート掲示板や予想コーナー等");
   HomepageLbl.Font.Color = ui::clWhite;
   HomepageBtn.Caption = "「タヴリン」ホームページへ";
   HomepageBtn.SetBounds(8, 26, 220, 25);
+}
 
-  // The data services: the set-up steps and the KOL folders.
+// The data services' group with its two pages, and the JRA-VAN page: the
+// set-up steps.
+void TSetteiTab::LayOutDataServices() {
   FolderGrp.Caption = "「JRA-VAN Data Lab.（データラボ）」「競馬道OnLine」データの設定";
   FolderGrp.SetBounds(4, 58, 640, 352);
   FolderGrp.Font.Color = ui::clWhite;
@@ -112,7 +124,10 @@ TSetteiTab::TSetteiTab(ui::TTabSheet* sheet) : sheet_(sheet), FolderDlg(sheet->O
              "おこなってください。お使いのパソコン環境によりますが、最小セットアップ時で３～９時間ほどかかります。",
              "このボタンは、1度だけ実行すればOKです。以後、新しいデータは、起動時と必要時に自動で更新されます。"});
   for (ui::TLabel* label : {&JVSetteiLbl, &JVSetupLbl}) label->Font.Style = ui::fsBold;
+}
 
+// The KOL page: the archive folders.
+void TSetteiTab::LayOutKolSheet() {
   const struct {
     ui::TLabel* label;
     ui::TEdit* edit;
@@ -144,8 +159,10 @@ TSetteiTab::TSetteiTab(ui::TTabSheet* sheet) : sheet_(sheet), FolderDlg(sheet->O
             {"ここで設定したフォルダに、毎回、ダウンロードしたファイルを放り込んでおけば、使用ＯＫです。",
              "面倒な場合は、上記のフォルダを全て同じ場所にしてもかまいません。",
              "ファイルを置く際に、「サブフォルダ」（１階層だけ）の中に置いてもＯＫです。"});
+}
 
-  // Window positions and the previous product, below the data services.
+// Window positions and the previous product, below the data services.
+void TSetteiTab::LayOutWindowAndMigration() {
   WindowGrp.Caption = "ウィンドウの位置";
   WindowGrp.SetBounds(4, 416, 640, 76);
   PlaceLabel(WindowLbl, 12, 22,
@@ -158,8 +175,10 @@ TSetteiTab::TSetteiTab(ui::TTabSheet* sheet) : sheet_(sheet), FolderDlg(sheet->O
   PlaceLabel(Nalve2Lbl2, 12, 40, "入力した予想やメモなどを移行できます。");
   Nalve3Btn.Caption = "前作「ナルヴ３」のデータをコンバート";
   Nalve3Btn.SetBounds(400, 40, 228, 25);
+}
 
-  // The options, right.
+// The options, right.
+void TSetteiTab::LayOutOptions() {
   IrowakeGrp.Caption = "出馬表の色分け";
   IrowakeGrp.SetBounds(652, 4, 342, 66);
   IroUmaChk.Caption = "関東馬・関西馬を色分けする";
@@ -176,7 +195,7 @@ TSetteiTab::TSetteiTab(ui::TTabSheet* sheet) : sheet_(sheet), FolderDlg(sheet->O
       {&TateAutoBtn, "右回りコースか左回りコースかによって自動決定"},
       {&TateHidariBtn, "常に左側から１枠を表示"},
       {&TateMigiBtn, "常に右側から１枠を表示"}};
-  top = 20;
+  int top = 20;
   for (const auto& [button, caption] : sides) {
     button->Caption = caption;
     button->SetBounds(12, top, 324, 17);
@@ -200,7 +219,10 @@ TSetteiTab::TSetteiTab(ui::TTabSheet* sheet) : sheet_(sheet), FolderDlg(sheet->O
     for (ui::TControl* control : group->Controls())
       if (!dynamic_cast<ui::TButton*>(control)) control->Font.Color = ui::clWhite;
   }
+}
 
+// The controls' events to their handlers.
+void TSetteiTab::ConnectHandlers() {
   HomepageBtn.OnClick = [this] { HomepageBtnClick(); };
   WinIniBtn.OnClick = [this] { WinIniBtnClick(); };
   HelpBtn.OnClick = [this] { HelpBtnClick(); };

@@ -128,6 +128,13 @@ class TSetteiTab {
   void ShubobaKoushinChkClick();
 
  private:
+  // The constructor's steps: the controls laid out by group, then connected.
+  void LayOutHomePage();
+  void LayOutDataServices();
+  void LayOutKolSheet();
+  void LayOutWindowAndMigration();
+  void LayOutOptions();
+  void ConnectHandlers();
   // Focuses the main window's page control. False while UIReady is clear.
   bool BeginHandler();
   // The check boxes and radio buttons from their settings, running no handler.

@@ -226,6 +226,19 @@ std::string TrimRightZen(const std::string& text) {
   return name;
 }
 
+bool IsBlankText(std::string_view text) {
+  for (size_t i = 0; i < text.size();) {
+    if (text[i] == ' ') {
+      ++i;
+    } else if (text.substr(i, 2) == kZenSpace) {
+      i += 2;
+    } else {
+      return false;
+    }
+  }
+  return true;
+}
+
 std::string FormatPersonShort(const std::string& field) {
   if (field.empty() || field[0] == ' ') return "";
   std::string a = field.substr(0, 15);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tavrin {
 
@@ -65,6 +66,10 @@ std::string NormalizeName(const std::string& text);
 
 // Removes every trailing full-width space.
 std::string TrimRightZen(const std::string& text);
+
+// True when text holds nothing but half-width and full-width blanks (also
+// when it is empty).
+bool IsBlankText(std::string_view text);
 
 // Short display form of the 30-byte half-width katakana name field of a
 // jockey or trainer record: family and given name joined by "･". Empty when

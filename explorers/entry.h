@@ -5,12 +5,26 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "core/links.h"
 
 namespace tavrin {
 
 struct ExplorersEntries {
+  // The jockey window on jockey code as of the race date asOf (yyyymmdd),
+  // counting jump races for a race on shibaDa "障" and flat races
+  // otherwise: the jockey already in the first pane keeps both panes;
+  // otherwise code takes the first pane and the previous one the second.
+  std::function<void(const std::string& code, const std::string& shibaDa, const std::string& asOf)>
+      ShowKishuForRace;
+  // The trainer window, the same way.
+  std::function<void(const std::string& code, const std::string& shibaDa, const std::string& asOf)>
+      ShowChouForRace;
+  // Whether the pedigree window is open.
+  std::function<bool()> KettouOpen;
+  // Closes the pedigree window (when it exists).
+  std::function<void()> CloseKettou;
 };
 inline ExplorersEntries ExplorersEntry;
 

@@ -21,6 +21,22 @@ void ShowChou(std::string code1, std::string code2, const std::string& asOf) {
   if (ChouForm) ChouForm->Show();
 }
 
+void ShowKishuForRace(const std::string& code, const std::string& shibaDa, const std::string& asOf) {
+  KishuKubun = shibaDa == "障" ? 3 : 2;
+  if (KishuPaneCode[1] == code)
+    ShowKishu(KishuPaneCode[1], KishuPaneCode[2], asOf);
+  else
+    ShowKishu(code, KishuPaneCode[1], asOf);
+}
+
+void ShowChouForRace(const std::string& code, const std::string& shibaDa, const std::string& asOf) {
+  ChouKubun = shibaDa == "障" ? 3 : 2;
+  if (ChouPaneCode[1] == code)
+    ShowChou(ChouPaneCode[1], ChouPaneCode[2], asOf);
+  else
+    ShowChou(code, ChouPaneCode[1], asOf);
+}
+
 void ResetPersonWindows() {
   KishuKubun = ChouKubun = 1;
   KishuPaneCode = {};

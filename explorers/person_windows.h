@@ -26,6 +26,14 @@ void ShowKishu(std::string code1, std::string code2, const std::string& asOf);
 // The same for the trainer window.
 void ShowChou(std::string code1, std::string code2, const std::string& asOf);
 
+// The jockey window on code as of the race date asOf, KishuKubun 3 (jump
+// races) for a race on shibaDa "障" and 2 (flat) otherwise: a code already
+// in pane 1 keeps both panes; otherwise code takes pane 1 and the previous
+// pane 1 moves to pane 2.
+void ShowKishuForRace(const std::string& code, const std::string& shibaDa, const std::string& asOf);
+// The same for the trainer window (ChouKubun, ChouPaneCode).
+void ShowChouForRace(const std::string& code, const std::string& shibaDa, const std::string& asOf);
+
 // Every value of this header back to its start value.
 void ResetPersonWindows();
 

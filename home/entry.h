@@ -4,8 +4,9 @@
 // This header includes nothing above core.
 #pragma once
 
-#include <functional>
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "core/links.h"
 
@@ -14,6 +15,14 @@ namespace tavrin {
 struct HomeEntries {
   // Reloads the watch lists of this and the nine previous years.
   std::function<void(std::uint8_t busyCursor)> LoadNeraiumaPeriods;
+  // The one-day prediction tab's expected going of venue (1..3) on turf or
+  // dirt; empty where it says "各Ｒ".
+  std::function<std::string(std::int32_t venue, bool dirt)> DayPredictionGoing;
+  // Blanks the race labels of the one-day prediction's grids for the
+  // loaded day's races.
+  std::function<void()> BlankDayPredictionRaces;
+  // Refills the home tab's box of recent race cards.
+  std::function<void()> FillRirekiBox;
 };
 inline HomeEntries HomeEntry;
 

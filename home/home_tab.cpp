@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "core/grid_layout.h"
-#include "racecard_view/race_card_tab.h"
+#include "racecard_view/entry.h"
 
 namespace tavrin {
 
@@ -17,13 +17,13 @@ THomeTab::THomeTab(ui::TTabSheet* sheet) : sheet_(sheet) {
   HMRirekiBox.Style = ui::csDropDownList;
   HMRirekiBox.DropDownCount = 20;
   HMRirekiBox.SetBounds(4, 30, 600, 21);
-  HMRirekiBox.OnSelect = [this] { RirekiBoxSelect(HMRirekiBox.ItemIndex()); };
+  HMRirekiBox.OnSelect = [this] { CallLink(RaceCardViewEntry.OpenRecentCardItem, HMRirekiBox.ItemIndex()); };
   HMHirakuBtn.Caption = "開く";
   HMHirakuBtn.Hint = "出馬表を開きます。";
   HMHirakuBtn.ShowHint = true;
   HMHirakuBtn.Font.Style = ui::fsBold;
   HMHirakuBtn.SetBounds(4, 3, 64, 24);
-  HMHirakuBtn.OnClick = [] { HirakuBtnClick(); };
+  HMHirakuBtn.OnClick = [] { CallLink(RaceCardViewEntry.PickRaceDay); };
   for (ui::TStringGrid* g : {&NeraiumaGrid, &NeraiumaKonGrid}) {
     LayOutGrid(*g, {151, 70, 28, 218}, 23);
     g->Font.Name = "ＭＳ ゴシック";

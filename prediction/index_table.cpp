@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "core/text_routines.h"
-#include "prediction/corrected_time.h"
 #include "prediction/index_state.h"
 #include "prediction/index_table_state.h"
 #include "prediction/plain_ranks.h"
 #include "prediction/prediction_state.h"
 #include "prediction/standard_times.h"
+#include "racecard/corrected_time.h"
 #include "racecard/race_card_state.h"
 
 namespace tavrin {
@@ -241,40 +241,39 @@ void AverageSueashi() {
   for (std::int32_t i = 1; i <= n; ++i) SueShisuArr[i] = ClosingIndex(SueBest1Arr[i], SueBest2Arr[i]);
 }
 
-void AggregateIndices() {
-  const std::int32_t n = CardRows();
-  ClearIndexTable();
-  SouSueShisuArr = {};
-  SouSueJuniArr = {};
-  SenkouJuniArr = {};
+namespace {
 
-  // Races remembered per runner for the reference race.
-  RowArray<std::int32_t> sueBest1Race{}, bestSPRace{}, sueAll1Race{}, souSPRace{}, sueARace{}, spARace{};
-  RowArray<std::int32_t> souSPBest{};  // best speed figure over all runs
+// The past race that each row's best figures came from, for its reference race.
+struct BestRaces {
+  RowArray<std::int32_t> sueBest1{}, bestSP{}, sueAll1{}, souSP{}, sueA{}, spA{};
+  RowArray<std::int32_t> souSPBest{};  // the best speed figure over all runs
+};
 
+// The closing figures: on the race's surface in the wide window, and over
+// all runs; disregarded runs are left out of both.
+void AggregateClosingFigures(std::int32_t n, BestRaces& races) {
   for (std::int32_t i = 1; i <= n; ++i) {
     const auto kept = [i](std::int32_t j) { return Counted(i, j); };
     const auto surfaceWide = [i](std::int32_t j) {
       return SameSurface(i, j) && InWideWindow(i, j) && Counted(i, j);
     };
 
-    // Closing figures on the race's surface in the wide window.
     const TopTwo sueBest = ClosingTopTwo(i, surfaceWide, &GosouSPShisu);
     SueBest1Arr[i] = sueBest.best.value;
     SueBest2Arr[i] = sueBest.second;
-    sueBest1Race[i] = sueBest.best.race;
+    races.sueBest1[i] = sueBest.best.race;
 
-    // Closing figures over all runs; disregarded runs are left out here too.
     const TopTwo sueAll = ClosingTopTwo(i, kept);
     SueAll1Arr[i] = sueAll.best.value;
     SueAll2Arr[i] = sueAll.second;
-    sueAll1Race[i] = sueAll.best.race;
+    races.sueAll1[i] = sueAll.best.race;
 
     MaeSueShisuArr[i] = surfaceWide(1) ? GosouSueShisu[i][1] : kNoClosing;
   }
-  AverageSouSueashi();
-  AverageSueashi();
+}
 
+// The speed figures, the Ａ-graded values and the leading figures.
+void AggregateSpeedFigures(std::int32_t n, BestRaces& races) {
   for (std::int32_t i = 1; i <= n; ++i) {
     const auto kept = [i](std::int32_t j) { return Counted(i, j); };
 
@@ -286,7 +285,7 @@ void AggregateIndices() {
     SPShisuArr[i] = RoundedMean(sp.best.value, sp.second);
     BestSPShisuArr[i] = sp.best.value;
     SP2ShisuArr[i] = sp.second;
-    bestSPRace[i] = sp.best.race;
+    races.bestSP[i] = sp.best.race;
 
     MaeSPShisuArr[i] = SameSurface(i, 1) && kept(1) ? GosouSPShisu[i][1] : 0;
 
@@ -294,8 +293,8 @@ void AggregateIndices() {
     const auto anySpeed = [&](std::int32_t j) { return GosouSPShisu[i][j] != 0 && kept(j); };
     const TopTwo souSP = TopTwoFigures(i, GosouSPShisu, anySpeed);
     SouSPShisuArr[i] = RoundedMean(souSP.best.value, souSP.second);
-    souSPBest[i] = souSP.best.value;
-    souSPRace[i] = souSP.best.race;
+    races.souSPBest[i] = souSP.best.value;
+    races.souSP[i] = souSP.best.race;
 
     // Ａ-graded runs in the plain window.
     const auto gradedA = [&](std::int32_t j) {
@@ -305,11 +304,11 @@ void AggregateIndices() {
         i, GosouSueShisu, [&](std::int32_t j) { return gradedA(j) && GosouSueShisu[i][j] > kNoClosing; },
         &GosouSPShisu);
     SueAArr[i] = sueA.race > 0 ? sueA.value : kNoClosing;
-    sueARace[i] = sueA.race;
+    races.sueA[i] = sueA.race;
     const Best spA = FindBest(
         i, GosouSPShisu, [&](std::int32_t j) { return gradedA(j) && GosouSPShisu[i][j] > 0; }, &GosouSueShisu);
     SPAArr[i] = spA.value;
-    spARace[i] = spA.race;
+    races.spA[i] = spA.race;
 
     // Leading figures on the race's surface, then over all runs with the
     // disregarded ones too.
@@ -324,27 +323,37 @@ void AggregateIndices() {
     const TopTwo souSenkou = TopTwoFigures(i, GosouSenkouShisu, anyLeading);
     SouSenkouShisuArr[i] = RoundedMean(souSenkou.best.value, souSenkou.second);
   }
+}
 
-  // Power: the ranks of the Ａ-graded closing and speed values among all
-  // rows, scratched ones included.
+// The plain ranks of the Ａ-graded closing and speed values among all rows,
+// scratched ones included, that make the power index.
+struct PowerRanks {
+  RowArray<std::uint8_t> closing{}, speed{};
+};
+
+// Power (SokodikaraArr) from the ranks of the Ａ-graded values.
+PowerRanks AggregatePower(std::int32_t n) {
   RowArray<std::int32_t> k1{}, k2{};
   for (std::int32_t i = 1; i <= n; ++i) {
     k1[i] = SueAArr[i] == kNoClosing ? SueShisuArr[i] : SueAArr[i];
     k2[i] = SPAArr[i] == 0 ? SPShisuArr[i] : SPAArr[i] * 10;
   }
-  const RowArray<std::uint8_t> r1 = PlainRanks(k1, n);
-  const RowArray<std::uint8_t> r2 = PlainRanks(k2, n);
+  const PowerRanks ranks{PlainRanks(k1, n), PlainRanks(k2, n)};
   for (std::int32_t i = 1; i <= n; ++i) {
     if (SueAArr[i] == kNoClosing && SPAArr[i] == 0) {
       SokodikaraArr[i] = 500;
       continue;
     }
-    const std::int32_t rank1 = SueAArr[i] == kNoClosing ? n : r1[i];
-    const std::int32_t rank2 = SPAArr[i] == 0 ? n : r2[i];
+    const std::int32_t rank1 = SueAArr[i] == kNoClosing ? n : ranks.closing[i];
+    const std::int32_t rank2 = SPAArr[i] == 0 ? n : ranks.speed[i];
     SokodikaraArr[i] = 500 + 2 * n + 1 - rank1 - rank2;
   }
+  return ranks;
+}
 
-  // Ranks. The reference race below compares some of them.
+// The ranks of every index; the leading index's ranks are returned for its
+// order.
+RowArray<std::uint8_t> RankIndices(std::int32_t n) {
   SokodikaraJuniArr = IndexRanks(SokodikaraArr, n);
   SueJuniArr = IndexRanks(SueShisuArr, n);
   SPJuniArr = IndexRanks(SPShisuArr, n);
@@ -357,25 +366,30 @@ void AggregateIndices() {
   SouSPJuniArr = IndexRanks(SouSPShisuArr, n);
   SouSenkouJuniArr = IndexRanks(SouSenkouShisuArr, n);
   SueBest1JuniArr = IndexRanks(SueBest1Arr, n);
-  const RowArray<std::uint8_t> souSPBestRanks = IndexRanks(souSPBest, n);
-  const RowArray<std::uint8_t> sueAll1Ranks = IndexRanks(SueAll1Arr, n);
+  return senkouRanks;
+}
 
-  // The reference race: an Ａ-graded run first, then the best runs on the
-  // race's surface in the wide window, then the best runs of all.
+// The reference race: an Ａ-graded run first, then the best runs on the
+// race's surface in the wide window, then the best runs of all.
+void ChooseReferenceRaces(std::int32_t n, const BestRaces& races, const PowerRanks& power) {
+  const RowArray<std::uint8_t> souSPBestRanks = IndexRanks(races.souSPBest, n);
+  const RowArray<std::uint8_t> sueAll1Ranks = IndexRanks(SueAll1Arr, n);
   for (std::int32_t i = 1; i <= n; ++i) {
     std::int32_t race = 0;
     if (SueAArr[i] != kNoClosing || SPAArr[i] != 0) {
-      race = ChooseRace(sueARace[i], spARace[i], r2[i] > r1[i]);
-    } else if (sueBest1Race[i] > 0 || bestSPRace[i] > 0) {
-      race = ChooseRace(sueBest1Race[i], bestSPRace[i], BestSPJuniArr[i] > SueBest1JuniArr[i]);
+      race = ChooseRace(races.sueA[i], races.spA[i], power.speed[i] > power.closing[i]);
+    } else if (races.sueBest1[i] > 0 || races.bestSP[i] > 0) {
+      race = ChooseRace(races.sueBest1[i], races.bestSP[i], BestSPJuniArr[i] > SueBest1JuniArr[i]);
     } else {
-      race = ChooseRace(sueAll1Race[i], souSPRace[i], souSPBestRanks[i] > sueAll1Ranks[i]);
+      race = ChooseRace(races.sueAll1[i], races.souSP[i], souSPBestRanks[i] > sueAll1Ranks[i]);
     }
     RefRaceArr[i] = race;
     RefWeightArr[i] = race > 0 ? ValInt(GosouBataijuu[i][race]) : 0;
   }
+}
 
-  // Orders, each with its tie-break chain.
+// The orders of the indices, each with its tie-break chain.
+void OrderIndices(std::int32_t n, const RowArray<std::uint8_t>& senkouRanks) {
   const auto& so = SokodikaraArr;
   const auto& su = SueShisuArr;
   const auto& spi = SPShisuArr;
@@ -400,6 +414,26 @@ void AggregateIndices() {
   SouSenkouJunbanArr =
       RankOrder(SouSenkouJuniArr, n, {&ssp, &ssu, &se, &bse, &spi, &bsp, &sp2, &msp, &so, &su, &b1, &msu});
   SueBest1JunbanArr = RankOrder(SueBest1JuniArr, n, {&so, &su, &spi, &bsp, &msp, &msu, &se, &ssp, &ssu});
+}
+
+}  // namespace
+
+void AggregateIndices() {
+  const std::int32_t n = CardRows();
+  ClearIndexTable();
+  SouSueShisuArr = {};
+  SouSueJuniArr = {};
+  SenkouJuniArr = {};
+
+  BestRaces races;
+  AggregateClosingFigures(n, races);
+  AverageSouSueashi();
+  AverageSueashi();
+  AggregateSpeedFigures(n, races);
+  const PowerRanks power = AggregatePower(n);
+  const RowArray<std::uint8_t> senkouRanks = RankIndices(n);
+  ChooseReferenceRaces(n, races, power);
+  OrderIndices(n, senkouRanks);
 }
 
 void SwapOrderEntries(std::int32_t pos) {

@@ -15,8 +15,8 @@
 #include "prediction/pace_scenario.h"
 #include "prediction/prediction_state.h"
 #include "prediction/running_styles.h"
+#include "prediction/yosou_settei.h"
 #include "racecard/race_card_state.h"
-#include "settings_editor/yosou_settei.h"
 
 namespace tavrin {
 
@@ -281,8 +281,8 @@ std::int32_t TableSlot(const YosouSettei& setting) {
 }
 
 std::int32_t ChooseSlot(const YosouSettei& setting) {
-  if (setting.STMode == 1) return PaceScenarioSlot();
-  if (setting.STMode == 2) return TableSlot(setting);
+  if (setting.STMode == kTenkaiMakase) return PaceScenarioSlot();
+  if (setting.STMode == kTenkaiDokuji) return TableSlot(setting);
   return 1;
 }
 
@@ -479,12 +479,12 @@ void ScoreForMark(std::int32_t kind, std::int32_t slot) {
     const ShisuFlags& flags = honmei ? rules.NShisu : rules.MShisu;
     const ShisuWeights& weights = honmei ? rules.NOmomi : rules.MOmomi;
     const std::int32_t mode = honmei ? rules.NJuniAtai : rules.MJuniAtai;
-    if (mode == 1 || mode == 2) {
+    if (mode == kJuniAtaiRanks || mode == kJuniAtaiValues) {
       for (std::int32_t r = 1; r <= runners; ++r) {
         std::int32_t score = 1;
         for (std::int32_t k = 0; k < kShisuKinds; ++k) {
           if (!flags[k]) continue;
-          score += mode == 1 ? 18 - IndexRank(k, r) : IndexValue(k, r) * weights[k];
+          score += mode == kJuniAtaiRanks ? 18 - IndexRank(k, r) : IndexValue(k, r) * weights[k];
         }
         MarkScoreArr[r] = score;
       }

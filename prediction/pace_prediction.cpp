@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 #include <vector>
 
-#include "core/main_form.h"
 #include "core/settings.h"
 #include "core/text_routines.h"
 #include "prediction/running_styles.h"
@@ -89,7 +89,7 @@ void PredictPace() {
   std::int32_t threshold = turf ? 1500 : 1400;
   bool preferMOverS = true;
   bool preferMOverH = true;
-  if (YosouSetteiNo != 0 && TenkaiMode() == 2) {
+  if (YosouSetteiNo != 0 && TenkaiMode() == kTenkaiDokuji) {
     const int surface = turf ? kSettingShiba : kSettingDart;
     threshold = TenkaiKyori(surface);
     const int band = RaceKyori >= threshold ? kSettingLong : kSettingShort;
@@ -164,17 +164,13 @@ void PredictPace() {
   lines.push_back("　今回の予想ペース");
   lines.push_back("　　" + display + "ペース");
   YosouPace = display;
-
-  if (MainForm) {
-    ui::TStrings& buffer = MainForm->BufferLst2.Items;
-    buffer.Clear();
-    for (const std::string& line : lines) buffer.Add(line);
-  }
+  PaceCommentLines = std::move(lines);
 }
 
 void ResetPacePrediction() {
   PaceCountTbl = {};
   YosouPace.clear();
+  PaceCommentLines.clear();
 }
 
 }  // namespace tavrin

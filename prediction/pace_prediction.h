@@ -1,11 +1,12 @@
 // The predicted pace of the open race (YosouPace) from the past runs of the
 // runners that are likely to lead, with the pace comment lines that the pace
-// page shows from the main window's BufferLst2.
+// page shows.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "racecard/race_card_state.h"
 
@@ -19,6 +20,9 @@ enum PaceClassIndex { kPaceChouS, kPaceS, kPaceOsoM, kPaceM, kPaceHayaM, kPaceH,
 inline std::array<RowArray<std::uint8_t>, kPaceClassCount> PaceCountTbl{};
 // "超Ｓ", "Ｓ", "Ｍ", "Ｈ" or "？".
 inline std::string YosouPace;
+// The pace comment of the last PredictPace: the likely leaders with the
+// paces they led at, the number of front runners and the predicted pace.
+inline std::vector<std::string> PaceCommentLines;
 
 // One-letter pace code "C", "S", "M", "H" or "?" of runner row from its
 // PaceCountTbl counts, for a race that is long when RaceKyori >= threshold
@@ -27,8 +31,8 @@ inline std::string YosouPace;
 std::string GetRunnerPaceCode(std::int32_t row, std::int32_t threshold, bool preferMOverS,
                               bool preferMOverH);
 
-// Fills PaceCountTbl, YosouPace and the pace comment lines (BufferLst2 of the
-// main window, when there is one) from the rows' styles and past runs.
+// Fills PaceCountTbl, YosouPace and PaceCommentLines from the rows' styles
+// and past runs.
 // REQUIRES: DetermineRunningStyles has run for the card.
 void PredictPace();
 

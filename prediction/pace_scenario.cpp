@@ -3,10 +3,9 @@
 #include <algorithm>
 #include <array>
 
-#include "core/main_form.h"
 #include "prediction/pace_prediction.h"
+#include "prediction/race_prediction.h"
 #include "prediction/running_styles.h"
-#include "racecard_view/race_card_header.h"
 
 namespace tavrin {
 
@@ -23,23 +22,9 @@ constexpr std::array<std::uint8_t, kKyakushitsuKinds> kScenarioGroups[kScenarioS
 
 }  // namespace
 
-void ShowPaceLabels() {
-  if (!MainForm || !MainForm->CardHeader) return;
-  TRaceCardHeader& h = *MainForm->CardHeader;
-  h.PaceLbl2.SetCaption("予想");
-  h.PaceLbl.SetCaption(YosouPace);
-  if (YosouPace == "超Ｓ") {
-    h.PaceLbl.Left = TRaceCardHeader::kPaceLeftChouS;
-    h.PaceLbl3.SetCaption("");
-  } else {
-    h.PaceLbl.Left = YosouPace == "Ｍ" ? TRaceCardHeader::kPaceLeftM : TRaceCardHeader::kPaceLeft;
-    h.PaceLbl3.SetCaption("ペース");
-  }
-}
-
 std::string ChoosePaceScenario(std::int32_t mode) {
   PredictPace();
-  if (mode <= 0) ShowPaceLabels();
+  if (mode <= kYosouModeCard) PaceToShow = YosouPace;
   if (RaceShibaDa != "芝" && RaceShibaDa != "ダ") return "展開不問";
   std::string scenario = "展開不問";
   if (YosouPace == "超Ｓ" || YosouPace == "Ｓ") scenario = "逃げ先行断然";
@@ -67,6 +52,7 @@ void ClassifyStylesForScenario() {
 void ResetPaceScenario() {
   PaceScenario.clear();
   StyleGroupArr = {};
+  PaceToShow.reset();
 }
 
 }  // namespace tavrin

@@ -1,13 +1,14 @@
 // The pace scenario of the open race, the runners' style groups under it and
-// the main window's pace indicator.
+// the pace that the race card's indicator is to show.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
+#include "prediction/yosou_settei.h"
 #include "racecard/race_card_state.h"
-#include "settings_editor/yosou_settei.h"
 
 namespace tavrin {
 
@@ -20,14 +21,15 @@ inline std::string PaceScenario;
 // Per runner row: 2 favoured, 1 neutral, 0 disfavoured under PaceScenario.
 inline RowArray<std::uint8_t> StyleGroupArr{};
 
-// Shows YosouPace in the race-card tab's pace indicator ("予想", the class,
-// "ペース"); nothing without a main window.
-void ShowPaceLabels();
+// The predicted pace chosen for the race card's pace indicator and not shown
+// yet; the card's window takes it (racecard_view/pace_labels.h).
+inline std::optional<std::string> PaceToShow;
 
-// Predicts the pace (PredictPace), shows it when mode <= 0 (the open card)
-// and returns the scenario: on turf and dirt "逃げ先行断然" for a predicted
-// 超Ｓ or Ｓ, "差し追込有利" for Ｈ, otherwise "展開不問"; on turf a "不良"
-// going always gives "逃げ先行断然"; any other surface "展開不問".
+// Predicts the pace (PredictPace), chooses it for the pace indicator
+// (PaceToShow) when mode <= kYosouModeCard (race_prediction.h) and returns
+// the scenario: on turf and dirt "逃げ先行断然" for a predicted 超Ｓ or Ｓ,
+// "差し追込有利" for Ｈ, otherwise "展開不問"; on turf a "不良" going always
+// gives "逃げ先行断然"; any other surface "展開不問".
 // REQUIRES: DetermineRunningStyles has run for the card.
 std::string ChoosePaceScenario(std::int32_t mode);
 

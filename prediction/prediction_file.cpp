@@ -16,8 +16,9 @@
 #include "prediction/prediction_state.h"
 #include "prediction/race_prediction.h"
 #include "prediction/reference_rates.h"
+#include "prediction/yosou_settei.h"
 #include "racecard/race_card_state.h"
-#include "settings_editor/yosou_settei.h"
+#include "racecard/race_day_state.h"
 #include "sys/text.h"
 
 namespace tavrin {
@@ -56,7 +57,7 @@ std::string SettingName() {
 }
 
 std::string CardStateText() {
-  if (YosouCardKind == 3) return "特";
+  if (YosouCardKind == kCardExpected) return "特";
   return MokuyouCard ? "木" : "確";
 }
 
@@ -221,7 +222,7 @@ YosouLines YosouFileLines(const YosouLines& computed) {
   lines.push_back(kYosouLine5);
   lines.push_back(Fit(RaceBaba, 2, " ") + Fit(RaceBabaKijun, 2, " "));
   lines.insert(lines.end(), computed.begin(), computed.end());
-  if (YosouCardKind == 3) {
+  if (YosouCardKind == kCardExpected) {
     AppendTokuTail(lines);
   } else {
     AppendNormalTail(lines);

@@ -6,11 +6,10 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/folders.h"
-#include "core/main_form.h"
-#include "core/message_windows.h"
 #include "core/settings.h"
 #include "core/shared_files.h"
 #include "core/text_routines.h"
@@ -20,13 +19,13 @@
 #include "prediction/index_table_state.h"
 #include "prediction/prediction_file_name.h"
 #include "prediction/prediction_file_state.h"
-#include "prediction/race_confidence.h"
 #include "prediction/prediction_state.h"
+#include "prediction/race_confidence.h"
 #include "prediction/race_prediction.h"
 #include "prediction/reference_rates.h"
+#include "prediction/yosou_settei.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
-#include "settings_editor/yosou_settei.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
 #include "store/store_layout.h"
@@ -187,14 +186,6 @@ void ReorderProvisionalRows(const std::string& path, YosouLines& lines) {
   if (sameCount) ShirushiCount = ShirushiMainCount = 0;
 }
 
-void RefuseSpecialRegistrationCard() {
-  if (MainForm == nullptr || MainForm->ShutsuPage.ActivePage() != &MainForm->YosouSht) return;
-  MsgLine1 = "すでに、出走馬確定後の予想データがあります。";
-  MsgLine2 = "確定した出馬表を開いて予想してください。";
-  ShowMessageLines(2);
-  MainForm->ShutsuPage.SetActivePage(&MainForm->GosouSht);
-}
-
 }  // namespace
 
 void ClearPrediction() {
@@ -225,7 +216,7 @@ void SaveRacePrediction() {
     worth = !YCommentArr[e].empty() || UserMarkSet(UserShirushiArr[e]) ||
             std::any_of(flags.begin() + 1, flags.end(), [](std::uint8_t f) { return f != 0; });
   }
-  const std::string path = YosouCardKind == 3 ? TokuYosouFilePath() : YosouFilePath();
+  const std::string path = YosouCardKind == kCardExpected ? TokuYosouFilePath() : YosouFilePath();
   if (!worth) {
     if (sys::FileExists(path) && !sys::DeleteFile(path)) ShowFileError(path, errno, FileOperation::kDelete);
     return;
@@ -239,13 +230,13 @@ void SaveRacePrediction() {
     // The marks for good and for off going, then those of the race's own going again.
     const std::string going = RaceBaba;
     RaceBaba = "良";
-    PredictRace(99);
+    PredictRace(kYosouModeForFile);
     const std::string goodMarks = StoredMarksLine(GetShoubudoText());
     RaceBaba = "不良";
-    PredictRace(99);
+    PredictRace(kYosouModeForFile);
     const std::string offMarks = StoredMarksLine(GetShoubudoText());
     RaceBaba = going;
-    PredictRace(99);
+    PredictRace(kYosouModeForFile);
     computed = ComputedLines(goodMarks, offMarks);
   } else {
     YosouLines blank(kYosouHeadLines);
@@ -261,68 +252,102 @@ void SaveRacePrediction() {
   }
 }
 
-void LoadRacePrediction(std::int32_t mode, bool withGoing) {
+namespace {
+
+// The prediction file being loaded and what the load decided about it.
+struct LoadingFile {
+  std::string path;
+  YosouLines lines;
+  std::string source;  // its first line's mark: "確", "木", or "特" for a special-registration file
+  bool resave = false;  // the file is written again at the end
+};
+
+// Forgets the held prediction and the user's data of the open race.
+void ForgetHeldPrediction() {
   ClearPrediction();
   for (int r = 1; r <= kMaxCardRows; ++r) UserShirushiArr[r].clear();
   UserShirushiExists = false;
   UserJishindo = 0;
   TokuFileToDelete.clear();
+  TokuYosouRefused = false;
+}
 
+// The race's normal file, else its special-registration file, read; nullopt
+// when there is none to load (a special-registration card refuses the
+// confirmed card's file: TokuYosouRefused).
+std::optional<LoadingFile> OpenPredictionFile() {
   const std::string normalPath = YosouFilePath();
   const bool normalExists = sys::FileExists(normalPath);
-  if (CardKind == 3 && normalExists) {
-    RefuseSpecialRegistrationCard();
-    return;
+  if (CardKind == kCardExpected && normalExists) {
+    TokuYosouRefused = true;
+    return std::nullopt;
   }
   const std::string tokuPath = TokuYosouFilePath();
   const std::string path = normalExists ? normalPath : tokuPath;
   if (!normalExists && !sys::FileExists(tokuPath)) {
     YosouSaveOK = true;
-    return;
+    return std::nullopt;
   }
   std::optional<YosouLines> read = ReadYosouLines(path, !normalExists);
   if (!read) {
     YosouSaveOK = true;
-    return;
+    return std::nullopt;
   }
-  YosouLines& lines = *read;
-  const std::string source = normalExists ? LineBytes(lines[0], 1, 2) : "特";
-  bool resave = false;
+  const std::string source = normalExists ? LineBytes((*read)[0], 1, 2) : "特";
+  return LoadingFile{path, std::move(*read), source};
+}
 
-  // Versions: an older layout keeps only its user data, an older mark
-  // version its figures.
+// Versions: an older layout keeps only its user data, an older mark version
+// its figures. True when the marks come from an older mark version.
+bool CheckFileVersions(LoadingFile& file) {
+  YosouLines& lines = file.lines;
   if (lines[1].size() != 3) {
     lines[1] = std::to_string(YosouVersion);
     lines[2] = std::to_string(ShisuVersion);
     lines[3] = lines[4] = kYosouLine5;
-    BlankRacePrediction(path, lines);
+    BlankRacePrediction(file.path, lines);
   }
   if (StrToInt(lines[1]).value_or(0) != YosouVersion) {
     if (StrToInt(lines[2]).value_or(0) != ShisuVersion) {
-      BlankRacePrediction(path, lines);
+      BlankRacePrediction(file.path, lines);
     } else {
-      resave = true;
+      file.resave = true;
     }
   }
-  const bool marksFromOldVersion = resave;
+  return file.resave;
+}
 
-  // Setting: stale marks when another setting is selected or it was saved since.
+// Takes the file's setting stamp (YosouStamp); true when its marks are stale:
+// another setting is selected or it was saved since.
+bool MarksOfAnotherSetting(const YosouLines& lines) {
   const std::string& settingLine = lines[3];
   YosouStamp = settingLine.size() >= 33 ? settingLine.substr(16, 17) : LineBytes(settingLine, 5, 17);
   const int settingNo = StrictField(settingLine, 1, 4).value_or(0);
   const std::string currentStamp = settingNo == 0 ? YosouStamp : CurrentSettingStamp(settingNo, YosouStamp);
-  const bool stale = YosouSetteiNo != settingNo || YosouStamp < currentStamp;
+  return YosouSetteiNo != settingNo || YosouStamp < currentStamp;
+}
 
-  if (lines[8].rfind("0", 0) != 0 &&
-      (LineBytes(lines[8], 2, 2) != RaceTrackCD || ValInt(LineBytes(lines[8], 4, 4)) != RaceKyori))
-    BlankRacePrediction(path, lines);
+// A file predicted for another track or distance keeps only its user data.
+void CheckCourse(LoadingFile& file) {
+  const std::string& course = file.lines[8];
+  if (course.rfind("0", 0) != 0 &&
+      (LineBytes(course, 2, 2) != RaceTrackCD || ValInt(LineBytes(course, 4, 4)) != RaceKyori))
+    BlankRacePrediction(file.path, file.lines);
+}
 
+// The going of the file (RaceBaba, RaceBabaKijun, YosouBaba); withGoing keeps
+// the race's own RaceBaba.
+void TakeGoing(const YosouLines& lines, bool withGoing) {
   const std::string going = RaceBaba;
   RaceBaba = GoingFromLetter(LineBytes(lines[5], 1, 2), RaceBaba);
   RaceBabaKijun = GoingFromLetter(LineBytes(lines[5], 3, 2), RaceBabaKijun);
   YosouBaba = RaceBaba;
   if (withGoing) RaceBaba = going;
+}
 
+// The reference rates, the stored marks of the going, the runners' figures
+// and their reference races.
+void TakeComputedLines(const YosouLines& lines, bool marksFromOldVersion) {
   const auto leftTrimmed = [](const std::string& text) { return text.substr(std::min(text.find_first_not_of(' '), text.size())); };
   SeisekiSanshouRitsu = leftTrimmed(lines[6]);
   ChuuouSanshouRitsu = leftTrimmed(lines[7]);
@@ -333,71 +358,89 @@ void LoadRacePrediction(std::int32_t mode, bool withGoing) {
     ReadRunnerLine(lines[11 + r], r);
     RefRaceArr[r] = lines[30][r - 1] - '0';
   }
+}
 
-  if (source == "特") {
-    const int n = TokuEntryCount(lines);
-    if (CardKind == 3) {
-      for (int e = 1; e <= std::min(EntryCount, kMaxNominees); ++e) {
-        const int k = FindNominee(lines, n, TokuNameArr[e]);
-        if (k > 0) {
-          TakeNomineeData(lines, n, k, e);
-        } else {
-          YCommentArr[e].clear();
-          UserShirushiArr[e].clear();
-        }
-      }
-      UserJishindo = ValInt(lines[35 + 3 * n]);
-      // The expected runners must be those the file was predicted for.
-      bool sameRunners = StrictField(lines[33], 1, 2).value_or(-1) == RunnerCount;
-      std::set<std::string> expected;
-      for (int i = 1; i <= std::min(RunnerCount, kMaxCardRows); ++i) {
-        const int k = StrictField(lines[33], 3 + 3 * (i - 1), 3).value_or(0);
-        if (k >= 1 && k <= n) expected.insert(TrimNamePad(lines[33 + k]));
-      }
-      for (int r = 1; r <= RunnerCount && sameRunners; ++r) sameRunners = expected.count(TrimNamePad(UmaNameArr[r])) > 0;
-      if (!sameRunners) {
-        BlankRacePrediction(path, lines);
+// The user's data of a special-registration file: on the special-registration
+// card by nominee, kept only while its expected runners are the card's; on a
+// week's card by horse name, the file to be deleted once the normal file is
+// written.
+void TakeSpecialRegistrationData(LoadingFile& file) {
+  const YosouLines& lines = file.lines;
+  const int n = TokuEntryCount(lines);
+  if (CardKind == kCardExpected) {
+    for (int e = 1; e <= std::min(EntryCount, kMaxNominees); ++e) {
+      const int k = FindNominee(lines, n, TokuNameArr[e]);
+      if (k > 0) {
+        TakeNomineeData(lines, n, k, e);
       } else {
-        resave = true;
+        YCommentArr[e].clear();
+        UserShirushiArr[e].clear();
       }
+    }
+    UserJishindo = ValInt(lines[35 + 3 * n]);
+    // The expected runners must be those the file was predicted for.
+    bool sameRunners = StrictField(lines[33], 1, 2).value_or(-1) == RunnerCount;
+    std::set<std::string> expected;
+    for (int i = 1; i <= std::min(RunnerCount, kMaxCardRows); ++i) {
+      const int k = StrictField(lines[33], 3 + 3 * (i - 1), 3).value_or(0);
+      if (k >= 1 && k <= n) expected.insert(TrimNamePad(lines[33 + k]));
+    }
+    for (int r = 1; r <= RunnerCount && sameRunners; ++r) sameRunners = expected.count(TrimNamePad(UmaNameArr[r])) > 0;
+    if (!sameRunners) {
+      BlankRacePrediction(file.path, file.lines);
     } else {
-      ClearPrediction();
-      for (int r = 1; r <= kMaxCardRows; ++r) {
-        const int k = r <= RunnerCount ? FindNominee(lines, n, UmaNameArr[r]) : 0;
-        if (k > 0) TakeNomineeData(lines, n, k, r);
-      }
-      UserJishindo = ValInt(lines[35 + 3 * n]);
-      TokuFileToDelete = path;
-      resave = true;
+      file.resave = true;
     }
   } else {
+    ClearPrediction();
     for (int r = 1; r <= kMaxCardRows; ++r) {
-      UserShirushiArr[r] = LineBytes(lines[31], 4 + 2 * (r - 1), 2);
-      SetFlags(r, lines[31 + r]);
-      YCommentArr[r] = lines[49 + r];
+      const int k = r <= RunnerCount ? FindNominee(lines, n, UmaNameArr[r]) : 0;
+      if (k > 0) TakeNomineeData(lines, n, k, r);
     }
-    UserJishindo = ValInt(lines[68]);
-    if (source == "木") {
-      if (RaceDataKubun >= "2" && SeisekiSanshouRitsu != "100") {
-        ClearPrediction();
-        resave = true;
-      }
-      if (!MokuyouCard) {
-        ReorderProvisionalRows(path, lines);
-        resave = true;
-      }
-    }
+    UserJishindo = ValInt(lines[35 + 3 * n]);
+    TokuFileToDelete = file.path;
+    file.resave = true;
   }
+}
 
-  if (ShirushiCount > 0) {
-    for (int r = 1; r <= RunnerCount; ++r) {
-      if (LineBytes(lines[9], 1 + 5 * (r - 1), 5) != KishuCodeArr[r]) {
-        ShirushiCount = ShirushiMainCount = 0;
-        resave = true;
-        break;
-      }
+// The user's data of a normal file; a file of the provisional card ("木")
+// drops figures made before the final data and moves its rows onto a
+// confirmed card's horse numbers.
+void TakeUserData(LoadingFile& file) {
+  const YosouLines& lines = file.lines;
+  for (int r = 1; r <= kMaxCardRows; ++r) {
+    UserShirushiArr[r] = LineBytes(lines[31], 4 + 2 * (r - 1), 2);
+    SetFlags(r, lines[31 + r]);
+    YCommentArr[r] = lines[49 + r];
+  }
+  UserJishindo = ValInt(lines[68]);
+  if (file.source == "木") {
+    if (RaceDataKubun >= "2" && SeisekiSanshouRitsu != "100") {
+      ClearPrediction();
+      file.resave = true;
+    }
+    if (!MokuyouCard) {
+      ReorderProvisionalRows(file.path, file.lines);
+      file.resave = true;
     }
   }
+}
+
+// Marks given under other jockeys are dropped.
+void CheckJockeys(LoadingFile& file) {
+  if (ShirushiCount <= 0) return;
+  for (int r = 1; r <= RunnerCount; ++r) {
+    if (LineBytes(file.lines[9], 1 + 5 * (r - 1), 5) != KishuCodeArr[r]) {
+      ShirushiCount = ShirushiMainCount = 0;
+      file.resave = true;
+      return;
+    }
+  }
+}
+
+// UserShirushiExists, the reference weights, and YosouZumi: the marks hold
+// when they are not stale and no marked runner is scratched.
+void SetLoadedFlags(bool stale) {
   for (int r = 1; r <= RunnerCount; ++r) UserShirushiExists = UserShirushiExists || UserMarkSet(UserShirushiArr[r]);
   for (int r = 1; r <= kMaxCardRows; ++r) {
     const int run = RefRaceArr[r];
@@ -410,12 +453,36 @@ void LoadRacePrediction(std::int32_t mode, bool withGoing) {
       if (row >= 1 && row <= kMaxCardRows && IjouArr[row] > 0) YosouZumi = false;
     }
   }
+}
+
+}  // namespace
+
+void LoadRacePrediction(std::int32_t mode, bool withGoing) {
+  ForgetHeldPrediction();
+  std::optional<LoadingFile> file = OpenPredictionFile();
+  if (!file) return;
+
+  const bool marksFromOldVersion = CheckFileVersions(*file);
+  const bool stale = MarksOfAnotherSetting(file->lines);
+  CheckCourse(*file);
+  TakeGoing(file->lines, withGoing);
+  TakeComputedLines(file->lines, marksFromOldVersion);
+  if (file->source == "特") {
+    TakeSpecialRegistrationData(*file);
+  } else {
+    TakeUserData(*file);
+  }
+  CheckJockeys(*file);
+  SetLoadedFlags(stale);
+
+  // Figures from the file: the index table again, and the marks when they
+  // do not hold.
   if (SeisekiSanshouRitsu != "0000") {
     ShisuZumi = ShisuZumiPart = true;
     AggregateIndices();
     if (!YosouZumi) PredictAndSave(mode);
   }
-  if (resave) {
+  if (file->resave) {
     YosouSaveOK = true;
     SaveRacePrediction();
   }
@@ -432,7 +499,7 @@ void ClearStoredMarks(bool repredict) {
   }
   if (repredict && YosouZumi && ShisuZumi) {
     YosouZumi = false;
-    PredictAndSave(0);
+    PredictAndSave(kYosouModeCard);
   }
 }
 

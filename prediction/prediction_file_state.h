@@ -24,6 +24,10 @@ inline std::string TokuFileToDelete;
 // Damaged prediction files already reported (path and contents), so each
 // damage is reported once.
 inline std::set<std::string> ReportedYosouFiles;
+// The last LoadRacePrediction found the confirmed card's file for a
+// special-registration card and loaded nothing; the card's window tells the
+// user (prediction/windows/special_card_refusal.h).
+inline bool TokuYosouRefused = false;
 
 inline void ResetPredictionFileState() {
   YosouSaveOK = false;
@@ -33,6 +37,7 @@ inline void ResetPredictionFileState() {
   UserShirushiExists = false;
   TokuFileToDelete.clear();
   ReportedYosouFiles.clear();
+  TokuYosouRefused = false;
 }
 
 }  // namespace tavrin

@@ -6,15 +6,35 @@
 #include <cstdint>
 #include <string>
 
+#include "racecard/race_day_state.h"
+
 namespace tavrin {
+
+// The mode of the prediction routines, which the card build passes on to
+// them (and ChoosePaceScenario, ComputeIndices and ReloadSettingsAndPredict
+// take): who asks for the prediction.
+// The race card on screen: its pace indicator is to show the pace.
+inline constexpr std::int32_t kYosouModeCard = 0;
+// 1..3: a race of the one-day prediction, under the going of that column of
+// its table.
+inline constexpr std::int32_t kYosouModeDayFirst = 1;
+inline constexpr std::int32_t kYosouModeDayLast = 3;
+// The marks for the prediction file's going lines: nothing is shown or kept.
+inline constexpr std::int32_t kYosouModeForFile = 99;
+
+// withGoing of LoadRacePrediction.
+inline constexpr bool kWithFileGoing = false;
+inline constexpr bool kWithRaceGoing = true;
 
 // The one-day prediction page is set up / its table is filled.
 inline bool IchinichiShown = false;
 inline bool IchinichiZumi = false;
 // The card kind (CardKind) the held prediction belongs to.
-inline std::uint8_t YosouCardKind = 0;
-// What the one-day prediction works on; 4 while a day is being loaded.
-inline std::uint8_t IchinichiMode = 0;
+inline std::uint8_t YosouCardKind = kCardNone;
+// What the one-day prediction works on.
+inline constexpr std::uint8_t kIchinichiNone = 0;
+inline constexpr std::uint8_t kIchinichiLoadingDay = 4;  // a day is being loaded
+inline std::uint8_t IchinichiMode = kIchinichiNone;
 // Sort column of the prediction page; 0 bracket order.
 inline std::int32_t YosouSortCol = 0;
 
@@ -24,15 +44,17 @@ inline std::int32_t YosouSortCol = 0;
 void SaveRacePrediction();
 // Sets up the one-day prediction tab.
 void ShowDayPredictionGrids();
-// Copies the open race's prediction into its row of the one-day table; mode
-// 1 and 99 do nothing.
+// Copies the open race's prediction into its row of the one-day table;
+// kYosouModeDayFirst and kYosouModeForFile do nothing.
 void StoreRaceMarks(std::int32_t mode);
 
 // Resets the held prediction results of the open race.
 void ClearPrediction();
 // Restores the open race's prediction from its file (prediction_file_io.h);
 // withGoing keeps the race's going instead of the file's. A damaged file is
-// reported once and taken as none.
+// reported once and taken as none. On a special-registration card (CardKind
+// 3) whose confirmed card has a file it loads nothing and sets
+// TokuYosouRefused for the window (RefuseSpecialRegistrationCard).
 void LoadRacePrediction(std::int32_t mode, bool withGoing);
 // Predicts the open race unless it is predicted already (YosouZumi), stamps
 // and saves the prediction and sorts the prediction page; without indices
@@ -47,7 +69,7 @@ void GiveMarkSymbols();
 // TokushutsuArr, HonmeiLevel, TwoPickFlag) from the indices, and sets
 // YosouZumi. Rows without usable indices show "？"; when they are half the
 // field nothing is marked. 50 when the pace scenario changed the first pick.
-// mode 99 shows nothing.
+// kYosouModeForFile shows nothing.
 void PredictRace(std::int32_t mode);
 
 }  // namespace tavrin

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "core/finishing_counts.h"
 #include "core/text_routines.h"
 #include "prediction/prediction_state.h"
 #include "sys/text.h"
@@ -12,28 +11,10 @@ namespace tavrin {
 
 namespace {
 
-constexpr int kCountedRuns = 3;  // a walk stops after this many counted runs
 constexpr char kNoExperience[] = "　";
-
-// Counted runs by style, in kRunningStyles order.
-using StyleCounts = std::array<std::int32_t, kKyakushitsuKinds>;
-
-// The style of past run slot of row by its corner positions and field size.
-std::string RunStyle(std::int32_t row, std::int32_t slot) {
-  return GetKyakushitsu(GosouCorner[row][slot], GosouTousuu[row][slot]);
-}
 
 bool Empty(const StyleCounts& counts) {
   return std::all_of(counts.begin(), counts.end(), [](std::int32_t n) { return n == 0; });
-}
-
-// The style that the counted runs give; "好" when nothing was counted.
-std::string MajorityStyle(const StyleCounts& counts) {
-  const auto [n, s, k, d, o] = counts;
-  if (n >= s + k + d + o && n > 0) return "逃";
-  if (n + s > k + d + o) return "先";
-  if (d + o >= n + s + k && d + o > 0) return o >= n + s + k + d ? "追" : "差";
-  return "好";
 }
 
 // The disregard flag of past run slot of card row; a source row outside the
@@ -44,26 +25,10 @@ bool Disregarded(std::int32_t row, std::int32_t slot) {
   return DogaishiFlags[source][slot] != 0;
 }
 
-// Counts the styles of the first three runs of row that take (slot) accepts
-// and that give a style, the most recent first.
-template <class Take>
-StyleCounts CountRuns(std::int32_t row, Take take) {
-  StyleCounts counts{};
-  int counted = 0;
-  for (std::int32_t slot = 1; slot <= kGosouRuns && counted < kCountedRuns; ++slot) {
-    if (GosouKeibajou[row][slot].empty() || !take(slot)) continue;
-    const int style = RunningStyleIndex(RunStyle(row, slot));
-    if (style < 0) continue;
-    ++counts[style];
-    ++counted;
-  }
-  return counts;
-}
-
 // The runs of row on the race's surface that are not disregarded; with
 // topThree only the runs that finished first to third.
 StyleCounts SurfaceRuns(std::int32_t row, bool topThree) {
-  return CountRuns(row, [&](std::int32_t slot) {
+  return CountRunStyles(row, [&](std::int32_t slot) {
     if (GosouShibaDa[row][slot] != RaceShibaDa) return false;
     if (topThree) {
       const std::int32_t place = ValInt(GosouChakujun[row][slot]);
@@ -74,17 +39,6 @@ StyleCounts SurfaceRuns(std::int32_t row, bool topThree) {
 }
 
 }  // namespace
-
-int RunningStyleIndex(const std::string& style) {
-  for (std::size_t i = 0; i < kRunningStyles.size(); ++i) {
-    if (style == kRunningStyles[i]) return static_cast<int>(i);
-  }
-  return -1;
-}
-
-std::string GetRunningStyle(std::int32_t row) {
-  return MajorityStyle(CountRuns(row, [](std::int32_t) { return true; }));
-}
 
 void DetermineRunningStyles() {
   NigeCount = 0;

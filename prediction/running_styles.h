@@ -7,16 +7,14 @@
 #include <cstdint>
 #include <string>
 
+#include "prediction/yosou_settei.h"
+#include "racecard/past_run_styles.h"
 #include "racecard/race_card_state.h"
-#include "settings_editor/yosou_settei.h"
 
 namespace tavrin {
 
-// The styles in the order of every style table (Kyakushitsu).
-inline constexpr std::array<const char*, kKyakushitsuKinds> kRunningStyles = {"逃", "先", "好", "差", "追"};
-
-// The place of style in kRunningStyles; -1 for any other text.
-int RunningStyleIndex(const std::string& style);
+// The style tables of the settings follow kRunningStyles.
+static_assert(kRunningStyleKinds == kKyakushitsuKinds);
 
 // Front-running experience per row: "逃" or "先" when a past run shows that
 // style while the row's own style differs, otherwise "　".
@@ -25,11 +23,6 @@ inline RowArray<std::string> SenkouKeikenArr;
 inline std::uint8_t NigeCount = 0;
 inline std::uint8_t SenkouCount = 0;
 inline std::uint8_t KouiCount = 0;
-
-// The style of card row from its recent runs: the majority over the first
-// three runs (of five) that give a style by their corner positions; "好"
-// when none does. REQUIRES: 1 <= row <= kMaxCardRows.
-std::string GetRunningStyle(std::int32_t row);
 
 // Fills KyakushitsuArr, SenkouKeikenArr and the three style counts for rows
 // 1..RunnerCount: a base style (KinsouKyakushitsuArr) of 逃 or 追 stays,

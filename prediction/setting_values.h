@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "settings_editor/yosou_settei.h"
+#include "prediction/yosou_settei.h"
 
 namespace tavrin {
 
@@ -19,7 +19,7 @@ inline constexpr int kSettingShort = 1;
 inline constexpr int kSettingPairMS = 0;
 inline constexpr int kSettingPairMH = 1;
 
-// 0 常に展開不問とする, 1 タヴリンに任せる, 2 独自の展開予想設定を作る.
+// kTenkaiFumon, kTenkaiMakase or kTenkaiDokuji.
 inline std::int32_t TenkaiMode() { return YosouSetteiCur.STMode; }
 
 // Threshold distance (metres) of surface.

@@ -9,27 +9,23 @@
 #include "core/code_tables.h"
 #include "core/dates.h"
 #include "core/keibajou_codes.h"
-#include "core/main_form.h"
 #include "core/race_labels.h"
 #include "core/race_names.h"
 #include "core/sjis_search.h"
 #include "core/text_routines.h"
 #include "core/wait_form.h"
-#include "home/day_prediction_tab.h"
-#include "prediction/distance_window.h"
-#include "prediction/pace_scenario.h"
-#include "prediction/race_prediction.h"
-#include "prediction/running_styles.h"
-#include "racecard/card_header.h"
 #include "racecard/day_file_cache.h"
+#include "racecard/distance_window.h"
+#include "racecard/jockey_stats.h"
 #include "racecard/nominee_weight_points.h"
+#include "racecard/past_run_styles.h"
 #include "racecard/past_runs.h"
 #include "racecard/race_card_services.h"
+#include "racecard/race_card_state.h"
+#include "racecard/race_day_state.h"
 #include "racecard/race_odds.h"
 #include "racecard/runner_comments.h"
 #include "racecard/training.h"
-#include "racecard/race_card_state.h"
-#include "racecard/race_day_state.h"
 #include "store/finders.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
@@ -40,6 +36,7 @@ namespace tavrin {
 namespace {
 
 constexpr std::string_view kZenSpace = "　";
+constexpr int kWidenedBy = 200;  // metres each side of the widened distance window
 // Size of one expected-runner block of TKSouteiText: 18 names of 36 bytes.
 constexpr std::size_t kSouteiName = 36;
 constexpr std::size_t kSouteiBlock = kMaxCardRows * kSouteiName;
@@ -206,54 +203,8 @@ std::string RentaiRitsuText() {
   return "0";
 }
 
-// The one-day going of venue mode (1..3) for the race's surface; empty when
-// the box says "各Ｒ" or there is none.
-std::string OneDayGoing(std::int32_t mode) {
-  if (MainForm == nullptr || MainForm->AllYosouTab == nullptr) return {};
-  TAllYosouTab& tab = *MainForm->AllYosouTab;
-  const bool dirt = RaceShibaDa == "ダ";
-  const std::array<ui::TComboBox*, 3> turf{&tab.AYBabaBox1, &tab.AYBabaBox2, &tab.AYBabaBox3};
-  const std::array<ui::TComboBox*, 3> dirtBoxes{&tab.AYBabaBox1D, &tab.AYBabaBox2D,
-                                                &tab.AYBabaBox3D};
-  const std::string going = (dirt ? dirtBoxes : turf)[mode - 1]->Text();
-  return going == "各Ｒ" ? std::string() : going;
-}
-
-// The race header from the race (or special-registration) record.
-void FillHeader(std::string_view rec, bool toku) {
-  RaceDataKubun = std::string(1, DataKind(rec));
-  RaceNumStr = std::string(FieldText(rec, RA::RaceNum));
-  RaceNum = FieldInt(rec, RA::RaceNum);
-  const std::string_view key = FieldText(rec, RA::RaceKey);
-  OpenRaceKey = std::string(key);
-  RaceHiduke = std::string(key.substr(0, std::min<std::size_t>(8, key.size())));
-  RaceYear = RaceHiduke.substr(0, 4);
-
-  RaceHassou = toku ? "００００" : ToZenkaku(std::string(FieldText(rec, RA::HassoTime)));
-  RaceYoubi = Cut(GetYoubiByCode(std::string(FieldText(rec, RA::YoubiCD))), 2);
-
-  std::string kai(FieldText(rec, RA::Nkai));
-  for (int i = 0; i < 2 && kai.size() > 1 && kai[0] == '0'; ++i) kai.erase(0, 1);
-  RaceJuushouKai = kai;
-  const std::string gradeCD(FieldText(rec, RA::GradeCD));
-  RaceGrade = GradeLabel(gradeCD);
-
-  RaceKyori = FieldInt(rec, toku ? TK::Kyori : RA::Kyori);
-  GetDistanceWindow(RaceKyori, KyoriWindowLow, KyoriWindowHigh);
-  KyoriWindowLow2 = KyoriWindowLow - 200;
-  KyoriWindowHigh2 = KyoriWindowHigh + 200;
-
-  RaceShubetsuCD = std::string(FieldText(rec, toku ? TK::SyubetuCD : RA::SyubetuCD));
-  RaceKigouCD = std::string(FieldText(rec, toku ? TK::KigoCD : RA::KigoCD));
-  RaceJuuryouCD = std::string(FieldText(rec, toku ? TK::JyuryoCD : RA::JyuryoCD));
-  RaceJoukenCD = std::string(FieldText(rec, toku ? TK::JyokenCD.At(5) : RA::JyokenCD.At(5)));
-  RaceJyoCD = std::string(FieldText(rec, RA::JyoCD));
-  RaceClass = Cut(GetClassLabel(RaceJoukenCD, gradeCD, RaceJyoCD), 4);
-  RaceJouken = Cut(GetJoukenText(RaceShubetsuCD, RaceKigouCD, RaceJuuryouCD, RaceJoukenCD,
-                                 RaceHiduke, RaceJyoCD),
-                   80);
-  RaceKeibajouName = Cut(GetKeibajouName(RaceJyoCD), 4);
-
+// The race's names: main name, name as shown and title, short names.
+void FillRaceNames(std::string_view rec, bool toku) {
   const std::string_view hondai = FieldText(rec, RA::Hondai);
   if (hondai.substr(0, 4) == "　　") {
     RaceHondai.clear();
@@ -293,11 +244,11 @@ void FillHeader(std::string_view rec, bool toku) {
       RaceRyaku3 = shortName;
     }
   }
+}
 
-  RaceTrackCD = std::string(FieldText(rec, toku ? TK::TrackCD : RA::TrackCD));
-  const std::int32_t track = ValInt(RaceTrackCD);
-  RaceShibaDa = SurfaceText(track);
-
+// The turn direction text of the race's course (RaceShibaDa of track at
+// RaceJyoCD).
+std::string TurnText(std::int32_t track) {
   std::string mawari = "右";
   if (RaceJyoCD == "05" || RaceJyoCD == "07" || (RaceJyoCD == "04" && RaceHiduke >= "20010714")) {
     mawari = "左";
@@ -312,7 +263,67 @@ void FillHeader(std::string_view rec, bool toku) {
       mawari += "・外";
     }
   }
-  RaceMawari = mawari;
+  return mawari;
+}
+
+// The prizes of places 1..5, and the same with the added money of places
+// 1..3; the amounts before a change where the record holds them.
+void FillPrizes(std::string_view rec) {
+  for (int i = 1; i <= 5; ++i) {
+    std::int32_t prize = FieldInt(rec, RA::Honsyokin.At(i));
+    if (const std::int32_t before = FieldInt(rec, RA::HonsyokinBefore.At(i)); before != 0) {
+      prize = before;
+    }
+    RaceHonShoukin[i] = prize;
+    RaceShoukinKei[i] = prize;
+    if (i <= 3) {
+      std::int32_t added = FieldInt(rec, RA::Fukasyokin.At(i));
+      if (const std::int32_t before = FieldInt(rec, RA::FukasyokinBefore.At(i)); before != 0) {
+        added = before;
+      }
+      RaceShoukinKei[i] += added;
+    }
+  }
+}
+
+// The race header from the race (or special-registration) record.
+void FillHeader(std::string_view rec, bool toku) {
+  RaceDataKubun = std::string(1, DataKind(rec));
+  RaceNumStr = std::string(FieldText(rec, RA::RaceNum));
+  RaceNum = FieldInt(rec, RA::RaceNum);
+  const std::string_view key = FieldText(rec, RA::RaceKey);
+  OpenRaceKey = std::string(key);
+  RaceHiduke = std::string(key.substr(0, std::min<std::size_t>(8, key.size())));
+  RaceYear = RaceHiduke.substr(0, 4);
+
+  RaceHassou = toku ? "００００" : ToZenkaku(std::string(FieldText(rec, RA::HassoTime)));
+  RaceYoubi = Cut(GetYoubiByCode(std::string(FieldText(rec, RA::YoubiCD))), 2);
+
+  std::string kai(FieldText(rec, RA::Nkai));
+  for (int i = 0; i < 2 && kai.size() > 1 && kai[0] == '0'; ++i) kai.erase(0, 1);
+  RaceJuushouKai = kai;
+  const std::string gradeCD(FieldText(rec, RA::GradeCD));
+  RaceGrade = GradeLabel(gradeCD);
+
+  RaceKyori = FieldInt(rec, toku ? TK::Kyori : RA::Kyori);
+  SetKyoriWindows();
+
+  RaceShubetsuCD = std::string(FieldText(rec, toku ? TK::SyubetuCD : RA::SyubetuCD));
+  RaceKigouCD = std::string(FieldText(rec, toku ? TK::KigoCD : RA::KigoCD));
+  RaceJuuryouCD = std::string(FieldText(rec, toku ? TK::JyuryoCD : RA::JyuryoCD));
+  RaceJoukenCD = std::string(FieldText(rec, toku ? TK::JyokenCD.At(5) : RA::JyokenCD.At(5)));
+  RaceJyoCD = std::string(FieldText(rec, RA::JyoCD));
+  RaceClass = Cut(GetClassLabel(RaceJoukenCD, gradeCD, RaceJyoCD), 4);
+  RaceJouken = Cut(GetJoukenText(RaceShubetsuCD, RaceKigouCD, RaceJuuryouCD, RaceJoukenCD,
+                                 RaceHiduke, RaceJyoCD),
+                   80);
+  RaceKeibajouName = Cut(GetKeibajouName(RaceJyoCD), 4);
+  FillRaceNames(rec, toku);
+
+  RaceTrackCD = std::string(FieldText(rec, toku ? TK::TrackCD : RA::TrackCD));
+  const std::int32_t track = ValInt(RaceTrackCD);
+  RaceShibaDa = SurfaceText(track);
+  RaceMawari = TurnText(track);
 
   RaceTenkou = WeatherText(FieldText(rec, RA::TenkoCD));
   std::string extra;
@@ -321,23 +332,7 @@ void FillHeader(std::string_view rec, bool toku) {
 
   RaceHonShoukin = {};
   RaceShoukinKei = {};
-  if (!toku) {
-    for (int i = 1; i <= 5; ++i) {
-      std::int32_t prize = FieldInt(rec, RA::Honsyokin.At(i));
-      if (const std::int32_t before = FieldInt(rec, RA::HonsyokinBefore.At(i)); before != 0) {
-        prize = before;
-      }
-      RaceHonShoukin[i] = prize;
-      RaceShoukinKei[i] = prize;
-      if (i <= 3) {
-        std::int32_t added = FieldInt(rec, RA::Fukasyokin.At(i));
-        if (const std::int32_t before = FieldInt(rec, RA::FukasyokinBefore.At(i)); before != 0) {
-          added = before;
-        }
-        RaceShoukinKei[i] += added;
-      }
-    }
-  }
+  if (!toku) FillPrizes(rec);
 }
 
 // The rows of a special-registration card: every nominee, then the expected
@@ -368,6 +363,234 @@ void FillNomineeRows(std::string_view rec, std::int32_t recordOffset) {
   RunnerCount = rows;
 }
 
+// The bracket (1..8) of row i of a card of RunnerCount rows.
+std::uint8_t BracketOf(std::int32_t i) {
+  const std::int32_t u = std::min(RunnerCount, 16);
+  std::int32_t k = 0;
+  while (k <= 8 && u > 17 - i + 2 * k) ++k;
+  std::int32_t waku = k > 8 ? 8 : i - k;
+  // Capping at 16 would put row 15 of 18 in bracket 8.
+  if (RunnerCount == 18 && i == 15) waku = 7;
+  return static_cast<std::uint8_t>(std::clamp(waku, 1, 8));
+}
+
+// Row i's runner: name and horse id, jockey and his rates, weight carried,
+// silks, blinker, trainer and stable. se is the runner record; on a
+// special-registration card (toku) nominee n of race stands in for it.
+void FillRunnerEntry(std::int32_t i, std::int32_t n, std::string_view race, std::string_view se, bool toku) {
+  if (toku) {
+    UmaNameArr[i] = TokuNameArr[n];
+    KettouNumArr[i] = TokuKettouArr[n];
+    MokuyouCard = true;
+  } else {
+    UmaNameArr[i] = std::string(FieldText(se, SE::Bamei));
+    KettouNumArr[i] = std::string(FieldText(se, SE::KettoNum));
+    const std::string_view umaban = FieldText(se, SE::Umaban);
+    if (umaban == "00" || umaban == "  ") MokuyouCard = true;
+  }
+
+  if (toku) {
+    KishuNameArr[i].clear();
+    KishuCodeArr[i].clear();
+  } else {
+    KishuCodeArr[i] = std::string(FieldText(se, SE::KisyuCode));
+    KishuNameArr[i] = Cut(JockeyName(FieldText(se, SE::KisyuRyakusyo), KishuCodeArr[i]), 8);
+  }
+  FutanArr[i] = FutanText(FieldText(toku ? race : se,
+                                    toku ? TK::UmaFutan.At(n) : SE::Futan));
+  GetKishuStats(KishuCodeArr[i], KishuShouritsuArr[i], KishuFukushouArr[i],
+                KishuShozokuArr[i]);
+
+  FukushokuArr[i] = std::string(FieldText(se, SE::Fukusyoku));
+  BlinkerArr[i] = toku ? "0" : std::string(FieldText(se, SE::Blinker));
+
+  const std::string_view trainerName =
+      toku ? FieldText(race, TK::UmaChokyosiRyakusyo.At(n)) : FieldText(se, SE::ChokyosiRyakusyo);
+  ChouNameArr[i] = CutBefore(trainerName, kZenSpace);
+  ChouCodeArr[i] = std::string(toku ? FieldText(race, TK::UmaChokyosiCode.At(n))
+                                    : FieldText(se, SE::ChokyosiCode));
+  std::string region(toku ? FieldText(race, TK::UmaTozaiCD.At(n)) : FieldText(se, SE::TozaiCD));
+  if (region == "0") region = TrainerRegion(RaceHiduke, ChouCodeArr[i]);
+  ShozokuArr[i] = ShozokuText(region);
+}
+
+// Row i's result and odds columns emptied.
+void ClearRunnerOdds(std::int32_t i) {
+  ChakujunArr[i].clear();
+  TanOddsArr[i].clear();
+  TanOddsDispArr[i].clear();
+  FukuLowArr[i].clear();
+  FukuHighArr[i].clear();
+  GouseiUmatanArr[i].clear();
+  GouseiUmarenArr[i].clear();
+  OddsHendouArr[i].clear();
+  NinkiArr[i].clear();
+}
+
+// Row i's race-day state from its runner record se: scratch or exclusion,
+// the jockey and weight before a change, the body weight. None on a
+// special-registration card (toku).
+void FillRaceDayColumns(std::int32_t i, std::string_view se, bool toku) {
+  if (toku) {
+    IjouArr[i] = 0;
+    MaeKishuNameArr[i].clear();
+    MaeKishuCodeArr[i].clear();
+    MaeFutanArr[i].clear();
+    HenkouArr[i] = 0;
+    BataijuuArr[i].clear();
+    return;
+  }
+  const std::string_view ijou = FieldText(se, SE::IJyoCD);
+  IjouArr[i] = ijou == "1" || ijou == "2" || ijou == "3" ? ijou[0] - '0' : 0;
+  MaeKishuCodeArr[i] = std::string(FieldText(se, SE::KisyuCodeBefore));
+  MaeKishuNameArr[i] =
+      Cut(JockeyName(FieldText(se, SE::KisyuRyakusyoBefore), MaeKishuCodeArr[i]), 8);
+  HenkouArr[i] =
+      MaeKishuCodeArr[i] == "00000" || MaeKishuCodeArr[i] == KishuCodeArr[i] ? 0 : 1;
+  MaeFutanArr[i] = FutanText(FieldText(se, SE::FutanBefore));
+  BataijuuArr[i] = BodyWeightText(FieldText(se, SE::BaTaijyu), FieldText(se, SE::ZogenFugo),
+                                  FieldText(se, SE::ZogenSa));
+  if (BataijuuArr[i] != "--------") BataijuuAri = 1;
+}
+
+// Row i's official position from its runner record se of a race with
+// results, and on a final result (data kind 7) its win odds. True when the
+// odds were taken.
+bool FillRunnerResult(std::int32_t i, std::string_view se) {
+  const std::int32_t position = FieldInt(se, SE::KakuteiJyuni);
+  if (position != 0) {
+    ChakujunArr[i] = ZenkakuBelow10(position);
+    ResultAri = 1;
+  } else {
+    ChakujunArr[i] = RaceDataKubun == "3" || RaceDataKubun == "4" ? "" : "--";
+  }
+  if (RaceDataKubun != "7") return false;
+  const std::string odds(FieldText(se, SE::Odds));
+  TanOddsDispArr[i] = OddsDisplay(odds);
+  TanOddsArr[i] = odds == "0000" ? "----" : odds;
+  return true;
+}
+
+// The offset in CardUMText of row i's horse record: the day's kept ones
+// first, else the record read from the store and kept. -1 without one.
+std::int32_t RowHorseRecord(std::int32_t i) {
+  std::int32_t umOffset = CardUMRecordOffset(KettouNumArr[i]);
+  if (umOffset < 0 && UMFetchedTbl[CardKeibajou][CardRace] == 0) {
+    const std::string um = CachedUMRecord(UmaNameArr[i], KettouNumArr[i]);
+    WaitPump();
+    if (!um.empty()) {
+      umOffset = CardUMLen;
+      CardUMText += um;
+      CardUMLen = static_cast<std::int32_t>(CardUMText.size());
+      if (i == EntryCount) UMFetchedTbl[CardKeibajou][CardRace] = 1;
+    }
+  }
+  return umOffset;
+}
+
+// Row i's columns from its horse record um: sex and age, sire, symbol,
+// stable of a local or foreign horse, owner; then its past runs. The sex
+// comes from the runner record se (nominee n of race on a
+// special-registration card).
+void FillHorseColumns(std::int32_t i, std::int32_t n, std::string_view um, std::string_view race,
+                      std::string_view se, bool toku) {
+  BirthYearArr[i] = ValInt(std::string(FieldText(um, UM::BirthDate).substr(0, 4)));
+  const std::string_view sex =
+      toku ? FieldText(race, TK::UmaSexCD.At(n)) : FieldText(se, SE::SexCD);
+  const std::string sexText = sex == "1" ? "牡" : sex == "2" ? "牝" : sex == "3" ? "ｾﾝ" : "　";
+  SeireiArr[i] = Cut(sexText + ZenkakuBelow10(ValInt(RaceYear) - BirthYearArr[i]), 4);
+  FuNumArr[i] = std::string(FieldText(um, UM::KettoHansyokuNum.At(1)));
+  FuNameArr[i] = std::string(FieldText(um, UM::KettoBamei.At(1)));
+  UmaKigouArr[i] = NormalizeKigou(std::string(FieldText(um, UM::UmaKigoCD)),
+                                  ShozokuArr[i] == "地方");
+  const std::string label = GetKigouLabel(UmaKigouArr[i]);
+  UmaKigouText1Arr[i] = Cut(label.substr(0, std::min<std::size_t>(6, label.size())), 6);
+  UmaKigouText2Arr[i] = label.size() > 6 ? Cut(label.substr(6, 6), 6) : std::string();
+  UmaKigouText3Arr[i] = label.size() > 12 ? Cut(label.substr(12, 6), 6) : std::string();
+  const std::string_view syotai = FieldText(um, UM::Syotai);
+  if (ShozokuArr[i] == "地方") {
+    const std::string place = CutBefore(syotai, kZenSpace);
+    if (!place.empty()) ShozokuArr[i] = Cut(place, 6);
+  }
+  if (ShozokuArr[i] == "外国" || UmaKigouText1Arr[i] == "［外］") {
+    ShozokuArr[i] = Cut(GetKokumeiShort(std::string(syotai.substr(0, 10))), 6);
+  }
+  BanushiArr[i] = OwnerText(FieldText(um, UM::BanusiName));
+  LoadRunnerPastRuns(i);
+}
+
+// Row i's horse columns without a horse record.
+void ClearHorseColumns(std::int32_t i) {
+  SeireiArr[i].clear();
+  FuNameArr[i].clear();
+  FuNumArr[i].clear();
+  UmaKigouText2Arr[i].clear();
+  UmaKigouText3Arr[i].clear();
+  BanushiArr[i].clear();
+  BirthYearArr[i] = 0;
+  UmaKigouArr[i] = "00";
+  UmaKigouText1Arr[i] = "［？］";
+  ShuutokuArr[i] = "0";
+  HonShoukinArr[i] = "0";
+  for (auto* counts : {&SeisekiShibaRyouArr, &SeisekiShibaJuuArr, &SeisekiDaRyouArr,
+                       &SeisekiDaJuuArr, &SeisekiMigiArr, &SeisekiHidariArr,
+                       &SeisekiShougaiArr, &SeisekiSougouArr}) {
+    (*counts)[i] = " 0. 0. 0. 0";
+  }
+  SeisekiRunCount = 0;
+  SeisekiRentaiCount = 0;
+  GosouMissingCount = 3;
+}
+
+// Row i's figures of its past runs: the recent style, the interval, the
+// top-two rate and the body weight range of the runs that ended first or
+// second.
+void FillPastRunFigures(std::int32_t i) {
+  KinsouKyakushitsuArr[i] = Cut(GetRunningStyle(i), 2);
+  FillRotation(i);
+  RentaiRitsuArr[i] = RentaiRitsuText();
+
+  BataijuuMinArr[i] = 0;
+  BataijuuMaxArr[i] = 0;
+  for (std::int32_t j = 1; j <= kGosouRuns; ++j) {
+    const std::int32_t place = PositionNumber(GosouChakujun[i][j]);
+    const std::int32_t weight = ValInt(GosouBataijuu[i][j]);
+    if (GosouJyoCD[i][j].empty() || (place != 1 && place != 2) || weight < 1) continue;
+    if (BataijuuMinArr[i] == 0 || weight < BataijuuMinArr[i]) BataijuuMinArr[i] = weight;
+    BataijuuMaxArr[i] = std::max(BataijuuMaxArr[i], weight);
+  }
+}
+
+// Fills card row i of race (the race record, or the special-registration
+// record when toku). results: the race record's data kind carries results.
+// True when the row's win odds came with its final result.
+bool FillRow(std::int32_t i, std::string_view race, bool toku, bool results) {
+  const auto& seOffsets = SEOffsetTbl[CardKeibajou][CardRace];
+  std::string se;
+  if (!toku && seOffsets[i] >= 0 &&
+      static_cast<std::size_t>(seOffsets[i]) + SE::kLength <= DaySEText.size()) {
+    se = DaySEText.substr(seOffsets[i], SE::kLength);
+  }
+  const std::int32_t n = CardOrder[i];
+
+  WakubanArr[i] = BracketOf(i);
+  FillRunnerEntry(i, n, race, se, toku);
+  ClearRunnerOdds(i);
+  FillRaceDayColumns(i, se, toku);
+  const bool oddsTaken = !toku && results && FillRunnerResult(i, se);
+
+  const std::int32_t umOffset = RowHorseRecord(i);
+  CardUMOffset[i] = umOffset;
+  ClearGosouRow(i);
+  if (umOffset >= 0) {
+    FillHorseColumns(i, n, std::string_view(CardUMText).substr(umOffset, UM::kLength), race, se, toku);
+  } else {
+    ClearHorseColumns(i);
+  }
+  FillPastRunFigures(i);
+  return oddsTaken;
+}
+
 }  // namespace
 
 std::string WeatherText(std::string_view code) {
@@ -388,6 +611,12 @@ std::string SurfaceText(std::int32_t track) {
 
 bool DirtGoingTrack(std::int32_t track) { return track == 23 || track == 24 || track == 52; }
 
+void SetKyoriWindows() {
+  GetDistanceWindow(RaceKyori, KyoriWindowLow, KyoriWindowHigh);
+  KyoriWindowLow2 = KyoriWindowLow - kWidenedBy;
+  KyoriWindowHigh2 = KyoriWindowHigh + kWidenedBy;
+}
+
 std::string BodyWeightText(std::string_view weight, std::string_view sign, std::string_view change) {
   if (weight.size() != 3 || weight == "000" || weight == "999" || weight == "   ") {
     return "--------";
@@ -407,24 +636,20 @@ std::string BodyWeightText(std::string_view weight, std::string_view sign, std::
   return std::string(weight) + "(" + shown + ")";
 }
 
-void BuildShutsuba(std::int32_t mode) {
-  const bool toku = CardKind == 3;
+BuiltCard BuildShutsuba() {
+  const bool toku = CardKind == kCardExpected;
   const std::int32_t recordOffset = InDayTables(CardKeibajou, CardRace) ? RAOffsetTbl[CardKeibajou][CardRace] : -1;
   const std::size_t recordLength = toku ? TK::kLength : RA::kLength;
   if (recordOffset < 0 ||
       static_cast<std::size_t>(recordOffset) + recordLength > DayRAText.size()) {
-    ResetCardImages();
     RunnerCount = 0;
     EntryCount = 0;
     CardOrder = {};
-    LoadRacePrediction(mode, false);
-    if (mode < 1) ShowCardHeader();
-    return;
+    return {};
   }
   const std::string race = DayRAText.substr(recordOffset, recordLength);
   FillHeader(race, toku);
 
-  // The rows.
   CardOrder = {};
   if (toku) {
     FillNomineeRows(race, recordOffset);
@@ -433,246 +658,63 @@ void BuildShutsuba(std::int32_t mode) {
     for (std::int32_t i = 1; i <= RunnerCount; ++i) CardOrder[i] = i;
     EntryCount = RunnerCount;
   }
-
-  const auto& seOffsets = SEOffsetTbl[CardKeibajou][CardRace];
-  bool goingKnown = false;
-  if (toku || seOffsets[1] != -1) {
-    ResultAri = 0;
-    BataijuuAri = 0;
-    MokuyouCard = false;
-    bool oddsFromRunners = false;
-    const bool results = RaceDataKubun >= "3" && RaceDataKubun <= "7";
-    const std::int32_t u = std::min(RunnerCount, 16);
-    for (std::int32_t i = 1; i <= RunnerCount; ++i) {
-      // The runner record, or the nominee's 70-byte entry.
-      std::string se;
-      if (!toku && seOffsets[i] >= 0 &&
-          static_cast<std::size_t>(seOffsets[i]) + SE::kLength <= DaySEText.size()) {
-        se = DaySEText.substr(seOffsets[i], SE::kLength);
-      }
-      const std::int32_t n = CardOrder[i];
-
-      std::int32_t k = 0;
-      while (k <= 8 && u > 17 - i + 2 * k) ++k;
-      std::int32_t waku = k > 8 ? 8 : i - k;
-      // Capping at 16 would put row 15 of 18 in bracket 8.
-      if (RunnerCount == 18 && i == 15) waku = 7;
-      WakubanArr[i] = static_cast<std::uint8_t>(std::clamp(waku, 1, 8));
-
-      if (toku) {
-        UmaNameArr[i] = TokuNameArr[n];
-        KettouNumArr[i] = TokuKettouArr[n];
-        MokuyouCard = true;
-      } else {
-        UmaNameArr[i] = std::string(FieldText(se, SE::Bamei));
-        KettouNumArr[i] = std::string(FieldText(se, SE::KettoNum));
-        const std::string_view umaban = FieldText(se, SE::Umaban);
-        if (umaban == "00" || umaban == "  ") MokuyouCard = true;
-      }
-
-      if (toku) {
-        KishuNameArr[i].clear();
-        KishuCodeArr[i].clear();
-      } else {
-        KishuCodeArr[i] = std::string(FieldText(se, SE::KisyuCode));
-        KishuNameArr[i] = Cut(JockeyName(FieldText(se, SE::KisyuRyakusyo), KishuCodeArr[i]), 8);
-      }
-      FutanArr[i] = FutanText(FieldText(toku ? race : se,
-                                        toku ? TK::UmaFutan.At(n) : SE::Futan));
-      GetKishuStats(KishuCodeArr[i], KishuShouritsuArr[i], KishuFukushouArr[i],
-                    KishuShozokuArr[i]);
-
-      FukushokuArr[i] = std::string(FieldText(se, SE::Fukusyoku));
-      BlinkerArr[i] = toku ? "0" : std::string(FieldText(se, SE::Blinker));
-
-      const std::string_view trainerName =
-          toku ? FieldText(race, TK::UmaChokyosiRyakusyo.At(n)) : FieldText(se, SE::ChokyosiRyakusyo);
-      ChouNameArr[i] = CutBefore(trainerName, kZenSpace);
-      ChouCodeArr[i] = std::string(toku ? FieldText(race, TK::UmaChokyosiCode.At(n))
-                                        : FieldText(se, SE::ChokyosiCode));
-      std::string region(toku ? FieldText(race, TK::UmaTozaiCD.At(n)) : FieldText(se, SE::TozaiCD));
-      if (region == "0") region = TrainerRegion(RaceHiduke, ChouCodeArr[i]);
-      ShozokuArr[i] = ShozokuText(region);
-
-      ChakujunArr[i].clear();
-      TanOddsArr[i].clear();
-      TanOddsDispArr[i].clear();
-      FukuLowArr[i].clear();
-      FukuHighArr[i].clear();
-      GouseiUmatanArr[i].clear();
-      GouseiUmarenArr[i].clear();
-      OddsHendouArr[i].clear();
-      NinkiArr[i].clear();
-
-      if (toku) {
-        IjouArr[i] = 0;
-        MaeKishuNameArr[i].clear();
-        MaeKishuCodeArr[i].clear();
-        MaeFutanArr[i].clear();
-        HenkouArr[i] = 0;
-        BataijuuArr[i].clear();
-      } else {
-        const std::string_view ijou = FieldText(se, SE::IJyoCD);
-        IjouArr[i] = ijou == "1" || ijou == "2" || ijou == "3" ? ijou[0] - '0' : 0;
-        MaeKishuCodeArr[i] = std::string(FieldText(se, SE::KisyuCodeBefore));
-        MaeKishuNameArr[i] =
-            Cut(JockeyName(FieldText(se, SE::KisyuRyakusyoBefore), MaeKishuCodeArr[i]), 8);
-        HenkouArr[i] =
-            MaeKishuCodeArr[i] == "00000" || MaeKishuCodeArr[i] == KishuCodeArr[i] ? 0 : 1;
-        MaeFutanArr[i] = FutanText(FieldText(se, SE::FutanBefore));
-        BataijuuArr[i] = BodyWeightText(FieldText(se, SE::BaTaijyu), FieldText(se, SE::ZogenFugo),
-                                        FieldText(se, SE::ZogenSa));
-        if (BataijuuArr[i] != "--------") BataijuuAri = 1;
-      }
-
-      if (!toku && results) {
-        const std::int32_t position = FieldInt(se, SE::KakuteiJyuni);
-        if (position != 0) {
-          ChakujunArr[i] = ZenkakuBelow10(position);
-          ResultAri = 1;
-        } else {
-          ChakujunArr[i] = RaceDataKubun == "3" || RaceDataKubun == "4" ? "" : "--";
-        }
-        if (RaceDataKubun == "7") {
-          const std::string odds(FieldText(se, SE::Odds));
-          TanOddsDispArr[i] = OddsDisplay(odds);
-          TanOddsArr[i] = odds == "0000" ? "----" : odds;
-          oddsFromRunners = true;
-        }
-      }
-
-      // The horse record: the day's kept ones first, else from the store.
-      std::int32_t umOffset = CardUMRecordOffset(KettouNumArr[i]);
-      if (umOffset < 0 && UMFetchedTbl[CardKeibajou][CardRace] == 0) {
-        const std::string um = CachedUMRecord(UmaNameArr[i], KettouNumArr[i]);
-        WaitPump();
-        if (!um.empty()) {
-          umOffset = CardUMLen;
-          CardUMText += um;
-          CardUMLen = static_cast<std::int32_t>(CardUMText.size());
-          if (i == EntryCount) UMFetchedTbl[CardKeibajou][CardRace] = 1;
-        }
-      }
-      CardUMOffset[i] = umOffset;
-      ClearGosouRow(i);
-
-      if (umOffset >= 0) {
-        const std::string_view um = std::string_view(CardUMText).substr(umOffset, UM::kLength);
-        BirthYearArr[i] = ValInt(std::string(FieldText(um, UM::BirthDate).substr(0, 4)));
-        const std::string_view sex =
-            toku ? FieldText(race, TK::UmaSexCD.At(n)) : FieldText(se, SE::SexCD);
-        const std::string sexText = sex == "1" ? "牡" : sex == "2" ? "牝" : sex == "3" ? "ｾﾝ" : "　";
-        SeireiArr[i] = Cut(sexText + ZenkakuBelow10(ValInt(RaceYear) - BirthYearArr[i]), 4);
-        FuNumArr[i] = std::string(FieldText(um, UM::KettoHansyokuNum.At(1)));
-        FuNameArr[i] = std::string(FieldText(um, UM::KettoBamei.At(1)));
-        UmaKigouArr[i] = NormalizeKigou(std::string(FieldText(um, UM::UmaKigoCD)),
-                                        ShozokuArr[i] == "地方");
-        const std::string label = GetKigouLabel(UmaKigouArr[i]);
-        UmaKigouText1Arr[i] = Cut(label.substr(0, std::min<std::size_t>(6, label.size())), 6);
-        UmaKigouText2Arr[i] = label.size() > 6 ? Cut(label.substr(6, 6), 6) : std::string();
-        UmaKigouText3Arr[i] = label.size() > 12 ? Cut(label.substr(12, 6), 6) : std::string();
-        const std::string_view syotai = FieldText(um, UM::Syotai);
-        if (ShozokuArr[i] == "地方") {
-          const std::string place = CutBefore(syotai, kZenSpace);
-          if (!place.empty()) ShozokuArr[i] = Cut(place, 6);
-        }
-        if (ShozokuArr[i] == "外国" || UmaKigouText1Arr[i] == "［外］") {
-          ShozokuArr[i] = Cut(GetKokumeiShort(std::string(syotai.substr(0, 10))), 6);
-        }
-        BanushiArr[i] = OwnerText(FieldText(um, UM::BanusiName));
-        LoadRunnerPastRuns(i);
-      } else {
-        SeireiArr[i].clear();
-        FuNameArr[i].clear();
-        FuNumArr[i].clear();
-        UmaKigouText2Arr[i].clear();
-        UmaKigouText3Arr[i].clear();
-        BanushiArr[i].clear();
-        BirthYearArr[i] = 0;
-        UmaKigouArr[i] = "00";
-        UmaKigouText1Arr[i] = "［？］";
-        ShuutokuArr[i] = "0";
-        HonShoukinArr[i] = "0";
-        for (auto* counts : {&SeisekiShibaRyouArr, &SeisekiShibaJuuArr, &SeisekiDaRyouArr,
-                             &SeisekiDaJuuArr, &SeisekiMigiArr, &SeisekiHidariArr,
-                             &SeisekiShougaiArr, &SeisekiSougouArr}) {
-          (*counts)[i] = " 0. 0. 0. 0";
-        }
-        SeisekiRunCount = 0;
-        SeisekiRentaiCount = 0;
-        GosouMissingCount = 3;
-      }
-
-      KinsouKyakushitsuArr[i] = Cut(GetRunningStyle(i), 2);
-      FillRotation(i);
-      RentaiRitsuArr[i] = RentaiRitsuText();
-
-      // Body weight range of the past runs that ended first or second.
-      BataijuuMinArr[i] = 0;
-      BataijuuMaxArr[i] = 0;
-      for (std::int32_t j = 1; j <= kGosouRuns; ++j) {
-        const std::int32_t place = PositionNumber(GosouChakujun[i][j]);
-        const std::int32_t weight = ValInt(GosouBataijuu[i][j]);
-        if (GosouJyoCD[i][j].empty() || (place != 1 && place != 2) || weight < 1) continue;
-        if (BataijuuMinArr[i] == 0 || weight < BataijuuMinArr[i]) BataijuuMinArr[i] = weight;
-        BataijuuMaxArr[i] = std::max(BataijuuMaxArr[i], weight);
-      }
-    }
-    if (BataijuuAri == 0) {
-      for (std::int32_t i = 1; i <= RunnerCount; ++i) BataijuuArr[i].clear();
-    }
-
-    ClearPrediction();
-    const std::int32_t clearRows = std::min(std::max(EntryCount, kMaxCardRows), kMaxNominees);
-    for (std::int32_t i = 1; i <= clearRows; ++i) {
-      YCommentArr[i].clear();
-      UserShirushiArr[i].clear();
-    }
-
-    // The going: the venue's, the race record's once known, or the one-day going.
-    RaceBaba = BabaText(KaisaiBaba[CardKeibajou]);
-    YosouBaba = "不良";
-    std::string oneDayGoing;
-    if (mode >= 1 && mode <= 3) oneDayGoing = OneDayGoing(mode);
-    if (!toku) {
-      const std::int32_t code = FieldInt(race, DirtGoingTrack(ValInt(RaceTrackCD)) ? RA::DirtBabaCD : RA::SibaBabaCD);
-      if (code >= 1 && code <= 4) RaceBaba = BabaText(code);
-      goingKnown = code != 0;
-    }
-
-    LoadRaceOdds(mode);
-
-    if (oddsFromRunners) {
-      RankPopularity(TanOddsArr, TanOddsDispArr, NinkiArr);
-      if (mode < 1) SortYosouRows();
-    }
-
-    WaitPump();
-    LoadChoukyouKOL();
-    // The slope lines and the comments are read again for this card.
-    HanroLoaded = false;
-    CommentLoaded = false;
-    WaitPump();
-
-    // The prediction is made under the one-day going when there is one.
-    if (!oneDayGoing.empty()) RaceBaba = Cut(oneDayGoing, 4);
-    LoadRacePrediction(mode, !oneDayGoing.empty() || goingKnown);
-
-    DetermineRunningStyles();
-    PaceScenario = ChoosePaceScenario(mode);
-    ClassifyStylesForScenario();
-
-    for (std::int32_t i = 1; i <= RunnerCount; ++i) {
-      const std::int32_t run = BataijuuIdxArr[i];
-      if (run >= 1 && run <= kGosouRuns) BataijuuZensouArr[i] = ValInt(GosouBataijuu[i][run]);
-    }
-  } else {
-    ResetCardImages();
+  if (!toku && SEOffsetTbl[CardKeibajou][CardRace][1] == -1) {
     RunnerCount = 0;
-    LoadRacePrediction(mode, false);
+    return {};
   }
 
-  if (mode < 1) ShowCardHeader();
+  BuiltCard card;
+  card.rows = true;
+  ResultAri = 0;
+  BataijuuAri = 0;
+  MokuyouCard = false;
+  const bool results = RaceDataKubun >= "3" && RaceDataKubun <= "7";
+  for (std::int32_t i = 1; i <= RunnerCount; ++i) {
+    if (FillRow(i, race, toku, results)) card.oddsFromRunners = true;
+  }
+  if (BataijuuAri == 0) {
+    for (std::int32_t i = 1; i <= RunnerCount; ++i) BataijuuArr[i].clear();
+  }
+  if (!toku) card.recordGoing = FieldInt(race, DirtGoingTrack(ValInt(RaceTrackCD)) ? RA::DirtBabaCD : RA::SibaBabaCD);
+  return card;
+}
+
+void FinishShutsuba(std::int32_t mode, const DayGoing& going, BuiltCard& card) {
+  const std::int32_t clearRows = std::min(std::max(EntryCount, kMaxCardRows), kMaxNominees);
+  for (std::int32_t i = 1; i <= clearRows; ++i) {
+    YCommentArr[i].clear();
+    UserShirushiArr[i].clear();
+  }
+
+  // The going: the venue's, the race record's once known, or the one-day going.
+  RaceBaba = BabaText(KaisaiBaba[CardKeibajou]);
+  YosouBaba = "不良";
+  std::string oneDayGoing;
+  if (CardForDayVenue(mode)) oneDayGoing = RaceShibaDa == "ダ" ? going.dirt : going.turf;
+  if (card.recordGoing >= 1 && card.recordGoing <= 4) RaceBaba = BabaText(card.recordGoing);
+
+  LoadRaceOdds(mode);
+
+  if (card.oddsFromRunners) {
+    RankPopularity(TanOddsArr, TanOddsDispArr, NinkiArr);
+    if (CardForDisplay(mode)) SortYosouRows();
+  }
+
+  WaitPump();
+  LoadChoukyouKOL();
+  // The slope lines and the comments are read again for this card.
+  HanroLoaded = false;
+  CommentLoaded = false;
+  WaitPump();
+
+  // The prediction is made under the one-day going when there is one.
+  if (!oneDayGoing.empty()) RaceBaba = Cut(oneDayGoing, 4);
+  card.goingKnown = !oneDayGoing.empty() || card.recordGoing != 0;
+
+  for (std::int32_t i = 1; i <= RunnerCount; ++i) {
+    const std::int32_t run = BataijuuIdxArr[i];
+    if (run >= 1 && run <= kGosouRuns) BataijuuZensouArr[i] = ValInt(GosouBataijuu[i][run]);
+  }
 }
 
 }  // namespace tavrin

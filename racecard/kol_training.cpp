@@ -174,7 +174,7 @@ void LoadChoukyouKOL() {
     BookShirushiArr[n] = std::string(kZenSpace);
   }
   KOLChoukyouFound = false;
-  if (CardKind == 3 || MokuyouCard) return;
+  if (CardKind == kCardExpected || MokuyouCard) return;
 
   // The card file of the day, of the day before for a graded race, else the results.
   bool results = false;

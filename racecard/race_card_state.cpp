@@ -1,8 +1,13 @@
 #include "racecard/race_card_state.h"
 
+#include "racecard/race_day_state.h"
+
 namespace tavrin {
 
-void ResetRaceCardState() {
+namespace {
+
+// The open race's header fields and the build's work values.
+void ResetOpenRaceFields() {
   CardKeibajou = 0;
   CardRace = 0;
   CardOpen = false;
@@ -51,6 +56,10 @@ void ResetRaceCardState() {
   KyoriWindowHigh2 = 0;
   ResultAri = 0;
   BataijuuAri = 0;
+}
+
+// The rows of the card.
+void ResetCardRows() {
   WakubanArr = {};
   UmaNameArr = {};
   KettouNumArr = {};
@@ -113,11 +122,19 @@ void ResetRaceCardState() {
   BataijuuZensouArr = {};
   BataijuuIdxArr = {};
   ShirushiArr = {};
+}
+
+// The nominees of a special-registration card, the user's marks and comments.
+void ResetNominees() {
   TokuKettouArr = {};
   TokuNameArr = {};
   TokuFutanPt = {};
   UserShirushiArr = {};
   YCommentArr = {};
+}
+
+// The past five runs of every row.
+void ResetGosouTables() {
   GosouRaceKey = {};
   GosouHiduke = {};
   GosouJyoCD = {};
@@ -158,6 +175,26 @@ void ResetRaceCardState() {
   GosouTimeSa = {};
   GosouShoukinText.clear();
   GosouShuutokuText.clear();
+}
+
+}  // namespace
+
+void ResetRaceCardState() {
+  ResetOpenRaceFields();
+  ResetCardRows();
+  ResetNominees();
+  ResetGosouTables();
+}
+
+void ClearOpenRace() {
+  CardOpen = false;
+  RaceHiduke = "00000000";
+  RaceYear = "0000";
+  RaceBaba = "良";
+  RunnerCount = 0;
+  RaceShibaDa = "芝";
+  RaceKyori = 0;
+  CardKind = kCardNone;
 }
 
 }  // namespace tavrin

@@ -210,4 +210,8 @@ inline std::string GosouShuutokuText;  // [8]
 // Puts the whole race card back to its start values.
 void ResetRaceCardState();
 
+// The open race as a cleared card shows it: no card open, no runners, the
+// start date, going, surface and distance, and no day kind (CardKind).
+void ClearOpenRace();
+
 }  // namespace tavrin

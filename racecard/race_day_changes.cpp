@@ -2,35 +2,17 @@
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <string>
-#include <string_view>
-#include <vector>
 
-#include "betting/bunpai_form.h"
-#include "core/companion_windows.h"
-#include "core/main_form.h"
 #include "core/message_windows.h"
-#include "core/shared_files.h"
 #include "core/sjis_search.h"
 #include "core/text_routines.h"
-#include "prediction/distance_window.h"
-#include "prediction/race_prediction.h"
 #include "racecard/card_building.h"
-#include "racecard/odds_bunseki_form.h"
 #include "racecard/past_runs.h"
-#include "racecard/race_card_services.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
-#include "racecard/race_day_tick.h"
-#include "racecard_view/jikkyou_form.h"
-#include "racecard_view/race_card_header.h"
-#include "store/finders.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
-#include "sys/byte_file.h"
 #include "sys/text.h"
-#include "ui/application.h"
 
 namespace tavrin {
 namespace {
@@ -44,7 +26,6 @@ constexpr std::array<Field, 11> kRunnerFields{SE::BaTaijyu,       SE::ZogenFugo,
                                               SE::IJyoCD,         SE::KakuteiJyuni};
 constexpr int kListedChanges = 9;       // a message lists at most this many
 constexpr std::size_t kChangeText = 12;  // bytes of a jockey change's side
-constexpr int kWidenedBy = 200;          // metres each side of the widened distance window
 
 // Copies fields of stored into the record of length at offset of text;
 // nothing when that record is not wholly inside text.
@@ -92,105 +73,69 @@ std::string ChangeJockeyName(std::string_view field) {
   return name;
 }
 
-TRaceCardHeader* Header() { return MainForm ? MainForm->CardHeader : nullptr; }
+}  // namespace
 
-// Brings the open race's header in line with its stored race record.
-void RefreshOpenRace(std::string_view ra, int mode) {
-  const bool interactive = mode <= 0;
-  const bool inTables = InDayTables(CardKeibajou, CardRace);
-  if (inTables) CopyFields(DayRAText, RAOffsetTbl[CardKeibajou][CardRace], RA::kLength, ra, kRaceFields);
-  TRaceCardHeader* header = Header();
+ReadResult ReadOpenRaceRecord(std::string& ra) {
+  std::string path;
+  return ReadStoredRecord(path, FindRARecord(OpenRaceKey, path), RA::kLength, ra);
+}
 
+void TakeOpenRaceRecord(std::string_view ra) {
+  if (InDayTables(CardKeibajou, CardRace)) CopyFields(DayRAText, RAOffsetTbl[CardKeibajou][CardRace], RA::kLength, ra, kRaceFields);
+}
+
+bool TakeDataKind(std::string_view ra) {
   const std::string kind(1, DataKind(ra));
-  if (kind != RaceDataKubun) {
-    RaceDataKubun = kind;
-    if (kind == "9" && interactive) {
-      ShowMessage({"このレースは、降雪・暴風雨等の影響により", "開催中止となりました。"});
-      UpdateShimekiriLabel();
-      if (JikkyouOpen && JikkyouForm) JikkyouForm->Repaint();
-      RepaintMainWindow();
-    }
-  }
+  if (kind == RaceDataKubun) return false;
+  RaceDataKubun = kind;
+  return true;
+}
 
-  const std::string oldSurface = RaceShibaDa;
-  const std::int32_t oldKyori = RaceKyori;
-  bool courseChanged = false;
+std::optional<CourseChange> TakeCourse(std::string_view ra) {
+  const CourseChange before{RaceShibaDa, RaceKyori};
+  bool changed = false;
   if (const std::int32_t kyori = FieldInt(ra, RA::Kyori); kyori != RaceKyori) {
     RaceKyori = kyori;
-    courseChanged = true;
+    changed = true;
   }
   if (const std::string track(FieldText(ra, RA::TrackCD)); track != RaceTrackCD) {
     RaceTrackCD = track;
     RaceShibaDa = SurfaceText(ValInt(track));
-    courseChanged = true;
+    changed = true;
   }
-  if (courseChanged) {
-    GetDistanceWindow(RaceKyori, KyoriWindowLow, KyoriWindowHigh);
-    KyoriWindowLow2 = KyoriWindowLow - kWidenedBy;
-    KyoriWindowHigh2 = KyoriWindowHigh + kWidenedBy;
-    CallLink(RaceChangeLinks.ClearShisuZumi);
-    CallLink(RaceChangeLinks.ClearStoredMarks);
-    if (interactive) {
-      ShowMessage({"レースコースに変更がありました。", "・" + oldSurface + std::to_string(oldKyori) + "m→" + RaceShibaDa +
-                                                       std::to_string(RaceKyori) + "m"});
-      if (header) header->RaceCourseLbl.SetCaption(RaceShibaDa + std::to_string(RaceKyori) + "m");
-      if (JikkyouOpen) CallLink(RaceChangeLinks.RefreshJikkyouPanel);
-      RepaintMainWindow();
-    }
-  }
-
-  const std::string_view hhmm = FieldText(ra, RA::HassoTime);
-  if (const std::string post = ToZenkaku(std::string(hhmm)); post != RaceHassou) {
-    // Full-width digits: two bytes each.
-    const std::string hh = post.substr(0, 4);
-    const std::string mm = post.substr(4, 4);
-    if (interactive) {
-      const std::string oldHh = RaceHassou.substr(0, 4);
-      const std::string oldMm = RaceHassou.size() > 4 ? RaceHassou.substr(4, 4) : std::string();
-      ShowMessage({"発走時刻に変更がありました。", "・" + oldHh + "：" + oldMm + "→" + hh + "：" + mm});
-    }
-    RaceHassou = post;
-    if (inTables) SetPostTime(CardKeibajou, CardRace, hhmm);
-    if (interactive) {
-      if (header) header->RaceTimeLbl.SetCaption(hh + "：" + mm);
-      UpdateShimekiriLabel();
-      RepaintMainWindow();
-    }
-  }
-
-  if (const std::string weather = WeatherText(FieldText(ra, RA::TenkoCD)); weather != RaceTenkou) {
-    RaceTenkou = weather;
-    if (interactive && header) {
-      header->RaceTenkiLbl.SetCaption(weather);
-      header->RaceTenkiLbl.Left = TRaceCardHeader::kTenkiLeft + (weather.size() == 2 ? 7 : 0);
-      header->RaceTenkiLbl.Hint = "天候：" + weather;
-      RepaintMainWindow();
-    }
-  }
-
-  const std::int32_t goingCode = FieldInt(ra, DirtGoingTrack(ValInt(RaceTrackCD)) ? RA::DirtBabaCD : RA::SibaBabaCD);
-  const std::int32_t going = goingCode >= 2 && goingCode <= 4 ? goingCode : 1;
-  if (const std::string baba = BabaText(going); baba != RaceBaba) {
-    RaceBaba = baba;
-    if (!interactive && mode <= kMaxVenues) {
-      KaisaiBaba[mode] = static_cast<std::uint8_t>(going);
-    } else if (interactive) {
-      if (header) header->BabaBox.SetItemIndex(going - 1);
-      RepaintMainWindow();
-      CallLink(RaceChangeLinks.ApplyBabaSelection);
-    }
-  }
+  if (!changed) return std::nullopt;
+  SetKyoriWindows();
+  return before;
 }
 
-// The runner changes of one refresh: scratched horse numbers and jockey
-// changes as (old, new).
-struct RunnerChanges {
-  std::vector<std::int32_t> scratched;
-  std::vector<std::pair<std::string, std::string>> jockeys;
-};
+std::optional<std::string> ChangedPostTime(std::string_view ra) {
+  std::string post = ToZenkaku(std::string(FieldText(ra, RA::HassoTime)));
+  if (post == RaceHassou) return std::nullopt;
+  return post;
+}
 
-// Brings the open card's rows in line with the stored runner records.
-// False after a file error.
+void TakePostTime(const std::string& post, std::string_view ra) {
+  RaceHassou = post;
+  if (InDayTables(CardKeibajou, CardRace)) SetPostTime(CardKeibajou, CardRace, FieldText(ra, RA::HassoTime));
+}
+
+bool TakeWeather(std::string_view ra) {
+  std::string weather = WeatherText(FieldText(ra, RA::TenkoCD));
+  if (weather == RaceTenkou) return false;
+  RaceTenkou = std::move(weather);
+  return true;
+}
+
+std::int32_t TakeGoing(std::string_view ra, int mode) {
+  const std::int32_t goingCode = FieldInt(ra, DirtGoingTrack(ValInt(RaceTrackCD)) ? RA::DirtBabaCD : RA::SibaBabaCD);
+  const std::int32_t going = goingCode >= 2 && goingCode <= 4 ? goingCode : 1;
+  std::string baba = BabaText(going);
+  if (baba == RaceBaba) return 0;
+  RaceBaba = std::move(baba);
+  if (!CardForDisplay(mode) && mode <= kMaxVenues) KaisaiBaba[mode] = static_cast<std::uint8_t>(going);
+  return going;
+}
+
 bool RefreshOpenRunners(RunnerChanges& changes) {
   const bool inTables = InDayTables(CardKeibajou, CardRace);
   const std::int32_t rows = std::clamp(RunnerCount, 0, kMaxCardRows);
@@ -226,11 +171,11 @@ bool RefreshOpenRunners(RunnerChanges& changes) {
       ChakujunArr[i] = RaceDataKubun < "1" || RaceDataKubun > "4" ? "--" : "";
     }
   }
+  if (!BataijuuAri)
+    for (std::int32_t i = 1; i <= rows; ++i) BataijuuArr[i].clear();
   return true;
 }
 
-// Tells the user about the scratches and the jockey changes, at most nine
-// of each.
 void ShowRunnerChanges(const RunnerChanges& changes) {
   if (!changes.scratched.empty()) {
     std::vector<std::string> lines{"速報開催情報から、「出走取消」の馬が見つかりました。"};
@@ -248,27 +193,6 @@ void ShowRunnerChanges(const RunnerChanges& changes) {
   }
 }
 
-// The odds views and the live panel after an interactive refresh.
-void RefreshOddsViews() {
-  ui::TForm* active = ui::Screen->ActiveForm();
-  if (active && active == BunpaiForm) {
-    CallLink(RaceChangeLinks.BunpaiKeisan, 1);
-    BunpaiForm->Repaint();
-  }
-  if (active && active == OddsBunsekiForm) {
-    CallLink(RaceChangeLinks.FillOddsBunsekiGrid);
-    OddsBunsekiForm->Repaint();
-  }
-  if (MainForm && MainForm->MainPage.ActivePage() == &MainForm->ShutsuSht &&
-      MainForm->ShutsuPage.ActivePage() == &MainForm->OddsSht)
-    CallLink(RaceChangeLinks.LoadOddsTab);
-  else
-    RepaintMainWindow();
-  if (JikkyouOpen) CallLink(RaceChangeLinks.RefreshJikkyouPanel);
-}
-
-// Copies the changes of every other race of the day into the day's texts;
-// a file error (shown) ends it.
 void RefreshOtherRaces() {
   for (int v = 1; v <= std::min<int>(KaisaiCount, kMaxVenues); ++v) {
     for (int r = 1; r <= std::min<int>(KaisaiRaceCount[v], kMaxVenueRaces); ++r) {
@@ -298,40 +222,6 @@ void RefreshOtherRaces() {
       }
     }
   }
-}
-
-}  // namespace
-
-void RefreshRaceChanges(int mode, bool reloadOdds) {
-  if (!CardOpen || MokuyouCard) return;
-  const bool interactive = mode <= 0;
-
-  std::string path;
-  std::string ra;
-  const ReadResult race = ReadStoredRecord(path, FindRARecord(OpenRaceKey, path), RA::kLength, ra);
-  if (race == ReadResult::kFailed) return;
-  if (race == ReadResult::kFound) RefreshOpenRace(ra, mode);
-
-  RunnerChanges changes;
-  if (!RefreshOpenRunners(changes)) return;
-  if (interactive && ResultAri) CallLink(RaceChangeLinks.ShowResultHeader);
-  if (!BataijuuAri)
-    for (std::int32_t i = 1; i <= std::clamp(RunnerCount, 0, kMaxCardRows); ++i) BataijuuArr[i].clear();
-
-  if (!changes.scratched.empty() || !changes.jockeys.empty()) {
-    if (CallLink(RaceChangeLinks.TakeYosouZumi)) {
-      CallLink(RaceChangeLinks.PredictAndSave, mode);
-      CallLink(RaceChangeLinks.ShowPredictionInfo);
-    }
-    if (interactive) ShowRunnerChanges(changes);
-    SaveRacePrediction();
-    BuildShutsuba(mode);
-  } else if (reloadOdds) {
-    LoadRaceOdds(mode);
-  }
-
-  if (interactive) RefreshOddsViews();
-  RefreshOtherRaces();
 }
 
 }  // namespace tavrin

@@ -1,46 +1,78 @@
-// The race-day changes refresh: the loaded day and the open card take the
-// changes the store received (a cancelled meeting, course, post time,
-// weather and going, scratches, weights and jockeys, body weights and
-// results), the user is told what changed, the card is rebuilt when runners
-// changed and the odds views are refreshed.
+// The race-day changes the store received, taken into the loaded day and
+// the open card: a cancelled meeting, course, post time, weather and going
+// of the open race, its runners' scratches, weights, jockeys, body weights
+// and results, and the races and runners of the rest of the day. Each step
+// says what changed; racecard/windows/race_day_changes.h tells the user and
+// refreshes the views.
 #pragma once
 
 #include <cstdint>
-#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "store/finders.h"
 
 namespace tavrin {
 
-// What the refresh calls of the prediction engine and of the views above the
-// race card: app/ sets them; an unset link does nothing (an unset
-// TakeYosouZumi reads as "not predicted").
-struct RaceChangeWork {
-  // Clears the open race's predicted flag (YosouZumi); true when it was set.
-  std::function<bool()> TakeYosouZumi;
-  // Clears ShisuZumi and ShisuZumiPart: the indices are computed again.
-  std::function<void()> ClearShisuZumi;
-  std::function<void()> ClearStoredMarks;
-  std::function<void(std::int32_t mode)> PredictAndSave;
-  std::function<void()> ShowPredictionInfo;
-  // The prediction page's popularity column header reads "着順".
-  std::function<void()> ShowResultHeader;
-  // The going chosen in the race-card tab's going box is applied.
-  std::function<void()> ApplyBabaSelection;
-  std::function<void()> LoadOddsTab;
-  std::function<void()> FillOddsBunsekiGrid;
-  std::function<void(std::int32_t mode)> BunpaiKeisan;
-  std::function<void()> RefreshJikkyouPanel;
-};
-inline RaceChangeWork RaceChangeLinks;
+// The open race's stored race record (OpenRaceKey) into ra; kFailed after a
+// file error (shown).
+ReadResult ReadOpenRaceRecord(std::string& ra);
 
-// Brings the open card and the loaded day in line with the store. mode 0
-// (or below) is the interactive call: messages, labels and views; 1..3 the
-// quiet call of the one-day prediction and the WIN5 window, whose going goes
-// to KaisaiBaba[mode]. reloadOdds reloads the open race's odds when no
-// runner changed. Nothing without an open card or on a provisional card
-// (MokuyouCard). A record missing from the store leaves its copy unchanged;
-// a file error is shown and ends the refresh. A runner of another race is
-// patched only through its known slot (SEOffsetTbl) holding that horse
-// number.
-void RefreshRaceChanges(int mode, bool reloadOdds);
+// Copies the changing fields of the stored race record ra into the day's
+// copy of the open race.
+void TakeOpenRaceRecord(std::string_view ra);
+
+// ra's data kind becomes the open race's (RaceDataKubun); true when it
+// changed.
+bool TakeDataKind(std::string_view ra);
+
+// The open race's course before a change.
+struct CourseChange {
+  std::string surface;
+  std::int32_t kyori = 0;
+};
+// ra's distance and track become the open race's (with its surface and the
+// distance windows); the course before when either changed.
+std::optional<CourseChange> TakeCourse(std::string_view ra);
+
+// ra's post time in full-width digits when it differs from the open race's
+// (RaceHassou).
+std::optional<std::string> ChangedPostTime(std::string_view ra);
+// post (full-width) becomes the open race's post time, and ra's the day
+// tables'.
+void TakePostTime(const std::string& post, std::string_view ra);
+
+// ra's weather becomes the open race's (RaceTenkou); true when it changed.
+bool TakeWeather(std::string_view ra);
+
+// ra's going for the race's surface (1..4, an unknown one as 1) becomes the
+// open race's (RaceBaba) and, for a quiet refresh of a one-day venue mode,
+// that venue's (KaisaiBaba[mode]). The going when RaceBaba changed, else 0.
+std::int32_t TakeGoing(std::string_view ra, int mode);
+
+// The runner changes of one refresh: scratched horse numbers and jockey
+// changes as (old, new).
+struct RunnerChanges {
+  std::vector<std::int32_t> scratched;
+  std::vector<std::pair<std::string, std::string>> jockeys;
+  bool Any() const { return !scratched.empty() || !jockeys.empty(); }
+};
+
+// Brings the open card's rows in line with the stored runner records (body
+// weights, results) and collects the scratches and jockey changes; a card
+// without body weights shows none. False after a file error (shown).
+bool RefreshOpenRunners(RunnerChanges& changes);
+
+// Tells the user about the scratches and the jockey changes, at most nine
+// of each.
+void ShowRunnerChanges(const RunnerChanges& changes);
+
+// Copies the changes of every other race of the day into the day's texts; a
+// file error (shown) ends it. A runner of another race is patched only
+// through its known slot (SEOffsetTbl) holding that horse number.
+void RefreshOtherRaces();
 
 }  // namespace tavrin

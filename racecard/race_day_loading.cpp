@@ -9,27 +9,16 @@
 #include <utility>
 #include <vector>
 
-#include "betting/win5_selection.h"
 #include "core/folders.h"
 #include "core/keibajou_codes.h"
-#include "core/main_form.h"
 #include "core/message_windows.h"
-#include "core/run_state.h"
 #include "core/shared_files.h"
 #include "core/text_routines.h"
 #include "core/wait_form.h"
-#include "home/day_prediction_tab.h"
-#include "prediction/race_prediction.h"
-#include "racecard/card_header.h"
 #include "racecard/expected_runners.h"
 #include "racecard/nominee_ranking.h"
-#include "racecard/race_card_state.h"
 #include "racecard/race_day_lines.h"
 #include "racecard/race_day_state.h"
-#include "racecard/recent_cards.h"
-#include "racecard_view/gosou_page.h"
-#include "racecard_view/race_card_header.h"
-#include "racecard_view/race_card_tab.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
 #include "store/store_layout.h"
@@ -43,9 +32,6 @@ namespace {
 constexpr std::int32_t kFeaturePostTime = 1515;
 // Race 12 of a special-registration week is never its feature race.
 constexpr std::int32_t kLastRaceNum = 12;
-// The one-day prediction shows 3 venues of 12 races.
-constexpr int kDayPredictionVenues = 3;
-constexpr int kDayPredictionRaces = 12;
 
 // The bytes of a day file; empty when it is missing. nullopt after a read
 // error (shown).
@@ -232,43 +218,20 @@ std::vector<std::string> CutRacesMessage(const std::vector<CutRaces>& cut) {
   return lines;
 }
 
-}  // namespace
-
-void LoadWeekRaces(std::int32_t openMode) {
-  UIReadyGuard ready;
-  ClearRowHighlight();
-  if (MainForm) MainForm->Repaint();
-  WaitScope wait("データを読み込んでいます");
-  SaveRacePrediction();
-  YosouCardKind = CardKind;
-  IchinichiShown = IchinichiZumi = false;
-  IchinichiMode = 4;
-  YosouSortCol = 0;
-  CardOpen = false;
-
-  // The day's race records, or the week's special registrations.
-  const bool special = CardKind == 3;
-  const int length = special ? TK::kLength : RA::kLength;
-  const std::optional<std::string> bytes =
-      ReadDayFile(special ? TKFilePath(JraDataDir) : DayFilePath(JraDataDir, "RA", CardHiduke, "01"));
-  if (!bytes) return;
-  DayRAText.clear();
-  TKSouteiText.clear();
-  bool sawDeleted = false;
-  KeepRecords(*bytes, length, DayRAText, sawDeleted);
-  if (sawDeleted && !CutRaceDayList(CardHiduke.substr(0, 4))) return;
+// The kept records of the day, each length bytes.
+std::vector<std::string_view> KeptRecords(int length) {
   std::vector<std::string_view> kept;
   for (std::size_t at = 0; at + length <= DayRAText.size(); at += length)
     kept.push_back(std::string_view(DayRAText).substr(at, length));
-  if (kept.empty()) {
-    ClearRaceCard();
-    ShowMessage({"選択なさった日の出馬表は、データが削除", "されたため、開くことができませんでした。"});
-    return;
-  }
-  if (special && !LoadExpectedRunners(kept, TKSouteiText)) return;
+  return kept;
+}
 
-  // Venues, at most four, in racecourse order; at most 15 races each.
-  if (MainForm && MainForm->CardHeader) MainForm->CardHeader->KeibajouBox.Items.Clear();
+int DayRecordLength() { return CardKind == kCardExpected ? TK::kLength : RA::kLength; }
+
+// The venues of the kept records, at most kMaxVenues with at most
+// kMaxVenueRaces races each, in racecourse order; the races that found no
+// place are returned.
+std::vector<CutRaces> CountVenues(const std::vector<std::string_view>& kept) {
   KaisaiCount = 0;
   for (int v = 1; v <= kMaxVenues; ++v) {
     KaisaiRaceCount[v] = 0;
@@ -299,9 +262,13 @@ void LoadWeekRaces(std::int32_t openMode) {
         std::swap(KaisaiJyoCD[v], KaisaiJyoCD[v + 1]);
         std::swap(KaisaiRaceCount[v], KaisaiRaceCount[v + 1]);
       }
+  return cut;
+}
 
-  // Race offsets: a regular day's races in race-number order, a week's in
-  // file order. A race whose number is not 1..15 takes no slot.
+// The race offsets of each venue: a regular day's races in race-number
+// order, a week's in file order. A race whose number is not
+// 1..kMaxVenueRaces takes no slot.
+void PlaceRaceOffsets(const std::vector<std::string_view>& kept, bool special, int length) {
   RAOffsetTbl = {};
   for (int v = 1; v <= KaisaiCount; ++v) {
     std::uint8_t slot = 0;
@@ -318,7 +285,10 @@ void LoadWeekRaces(std::int32_t openMode) {
     }
     KaisaiRaceCount[v] = slot;
   }
-  // A venue left without a race is dropped.
+}
+
+// Drops the venues left without a race.
+void DropEmptyVenues() {
   int venues = 0;
   for (int v = 1; v <= KaisaiCount; ++v) {
     if (KaisaiRaceCount[v] == 0) continue;
@@ -331,62 +301,92 @@ void LoadWeekRaces(std::int32_t openMode) {
     KaisaiRaceCount[v] = 0;
   }
   KaisaiCount = static_cast<std::uint8_t>(venues);
-  if (KaisaiCount == 0) {
-    ClearRaceCard();
-    ShowMessage({"選択なさった日の出馬表は、データが削除", "されたため、開くことができませんでした。"});
-    return;
-  }
-  if (!cut.empty()) ShowMessage(CutRacesMessage(cut));
+}
 
-  if (!special) {
-    // Post times, and the post times before a change (the current one
-    // where the record holds none).
-    for (int v = 1; v <= KaisaiCount; ++v)
-      for (int r = 1; r <= KaisaiRaceCount[v]; ++r) {
-        const std::string_view ra = Rec(DayRAText, RAOffsetTbl[v][r], RA::kLength);
-        const std::int32_t post = FieldInt(ra, RA::HassoTime);
-        const std::int32_t before = FieldInt(ra, RA::HassoTimeBefore);
-        HassouHourTbl[v][r] = post / 100;
-        HassouMinTbl[v][r] = post % 100;
-        MaeHassouHourTbl[v][r] = before / 100 != 0 ? before / 100 : post / 100;
-        MaeHassouMinTbl[v][r] = before % 100 != 0 ? before % 100 : post % 100;
-      }
-
-    // Runner records and the runner slots of each race.
-    const std::optional<std::string> seBytes = ReadDayFile(DayFilePath(JraDataDir, "SE", CardHiduke, "01"));
-    if (!seBytes) return;
-    DaySEText.clear();
-    bool ignored = false;
-    KeepRecords(*seBytes, SE::kLength, DaySEText, ignored);
-    std::vector<std::int32_t> se;
-    for (std::size_t at = 0; at + SE::kLength <= DaySEText.size(); at += SE::kLength)
-      se.push_back(static_cast<std::int32_t>(at));
-    bool anyComplete = false;
-    for (auto& venue : SEOffsetTbl)
-      for (auto& race : venue) race.fill(-1);
-    for (int v = 1; v <= KaisaiCount; ++v)
-      for (int r = 1; r <= KaisaiRaceCount[v]; ++r) {
-        std::array<std::int32_t, kMaxRunners + 1> slots;
-        slots.fill(-1);
-        if (FillRunnerSlots(Rec(DayRAText, RAOffsetTbl[v][r], RA::kLength), se, slots)) {
-          SEOffsetTbl[v][r] = slots;
-          anyComplete = true;
-        }
-      }
-    if (!anyComplete) {
-      ClearRaceCard();
-      ShowMessage({"選択なさった日の出馬表は、競走馬データが不足して", "いますので、開くことができませんでした。"});
-      return;
+// The post times of every race, and the post times before a change (the
+// current one where the record holds none).
+void FillPostTimes() {
+  for (int v = 1; v <= KaisaiCount; ++v)
+    for (int r = 1; r <= KaisaiRaceCount[v]; ++r) {
+      const std::string_view ra = Rec(DayRAText, RAOffsetTbl[v][r], RA::kLength);
+      const std::int32_t post = FieldInt(ra, RA::HassoTime);
+      const std::int32_t before = FieldInt(ra, RA::HassoTimeBefore);
+      HassouHourTbl[v][r] = post / 100;
+      HassouMinTbl[v][r] = post % 100;
+      MaeHassouHourTbl[v][r] = before / 100 != 0 ? before / 100 : post / 100;
+      MaeHassouMinTbl[v][r] = before % 100 != 0 ? before % 100 : post % 100;
     }
-  }
+}
 
+}  // namespace
+
+std::vector<std::string> NoCardMessage(DayLoadStep step) {
+  if (step == DayLoadStep::kRunnersMissing)
+    return {"選択なさった日の出馬表は、競走馬データが不足して", "いますので、開くことができませんでした。"};
+  return {"選択なさった日の出馬表は、データが削除", "されたため、開くことができませんでした。"};
+}
+
+DayLoadStep ReadDayRaces() {
+  const bool special = CardKind == kCardExpected;
+  const int length = DayRecordLength();
+  const std::optional<std::string> bytes =
+      ReadDayFile(special ? TKFilePath(JraDataDir) : DayFilePath(JraDataDir, "RA", CardHiduke, "01"));
+  if (!bytes) return DayLoadStep::kStopped;
+  DayRAText.clear();
+  TKSouteiText.clear();
+  bool sawDeleted = false;
+  KeepRecords(*bytes, length, DayRAText, sawDeleted);
+  if (sawDeleted && !CutRaceDayList(CardHiduke.substr(0, 4))) return DayLoadStep::kStopped;
+  const std::vector<std::string_view> kept = KeptRecords(length);
+  if (kept.empty()) return DayLoadStep::kDataDeleted;
+  if (special && !LoadExpectedRunners(kept, TKSouteiText)) return DayLoadStep::kStopped;
+  return DayLoadStep::kDone;
+}
+
+DayLoadStep PlaceDayRaces() {
+  const int length = DayRecordLength();
+  const std::vector<std::string_view> kept = KeptRecords(length);
+  const std::vector<CutRaces> cut = CountVenues(kept);
+  PlaceRaceOffsets(kept, CardKind == kCardExpected, length);
+  DropEmptyVenues();
+  if (KaisaiCount == 0) return DayLoadStep::kDataDeleted;
+  if (!cut.empty()) ShowMessage(CutRacesMessage(cut));
+  return DayLoadStep::kDone;
+}
+
+DayLoadStep ReadDayRunners() {
+  FillPostTimes();
+  const std::optional<std::string> seBytes = ReadDayFile(DayFilePath(JraDataDir, "SE", CardHiduke, "01"));
+  if (!seBytes) return DayLoadStep::kStopped;
+  DaySEText.clear();
+  bool ignored = false;
+  KeepRecords(*seBytes, SE::kLength, DaySEText, ignored);
+  std::vector<std::int32_t> se;
+  for (std::size_t at = 0; at + SE::kLength <= DaySEText.size(); at += SE::kLength)
+    se.push_back(static_cast<std::int32_t>(at));
+  bool anyComplete = false;
+  for (auto& venue : SEOffsetTbl)
+    for (auto& race : venue) race.fill(-1);
+  for (int v = 1; v <= KaisaiCount; ++v)
+    for (int r = 1; r <= KaisaiRaceCount[v]; ++r) {
+      std::array<std::int32_t, kMaxRunners + 1> slots;
+      slots.fill(-1);
+      if (FillRunnerSlots(Rec(DayRAText, RAOffsetTbl[v][r], RA::kLength), se, slots)) {
+        SEOffsetTbl[v][r] = slots;
+        anyComplete = true;
+      }
+    }
+  return anyComplete ? DayLoadStep::kDone : DayLoadStep::kRunnersMissing;
+}
+
+void LabelDayRaces() {
+  const bool special = CardKind == kCardExpected;
+  const int length = DayRecordLength();
   WaitPump();
   CardUMText.clear();
   CardUMLen = 0;
   UMFetchedTbl = {};
 
-  // Race labels for the one-day prediction.
-  TAllYosouTab* dayTab = MainForm ? MainForm->AllYosouTab : nullptr;
   for (int v = 1; v <= KaisaiCount; ++v)
     for (int r = 1; r <= KaisaiRaceCount[v]; ++r) {
       const std::string_view rec = Rec(DayRAText, RAOffsetTbl[v][r], length);
@@ -394,16 +394,14 @@ void LoadWeekRaces(std::int32_t openMode) {
       const std::string number = FieldInt(rec, RA::RaceNum) < 10 ? ToZenkaku(num.substr(1)) : num;
       const std::string_view shortName = FieldText(rec, RA::Ryakusyo3);
       RaceLabelTbl[v][r] = shortName == "　　　" ? number + "Ｒ 　　" : number + "R" + std::string(shortName);
-      if (dayTab && v <= kDayPredictionVenues && r <= kDayPredictionRaces) {
-        ui::TStringGrid* grids[] = {&dayTab->AYosouGrid1, &dayTab->AYosouGrid2, &dayTab->AYosouGrid3};
-        grids[v - 1]->SetCells(0, r, " ");
-      }
     }
 
-  // The default race of each venue, and the venue to show.
   for (int v = 1; v <= KaisaiCount; ++v)
     KaisaiDefRace[v] = static_cast<std::uint8_t>(std::max(1, special ? DefaultWeekRace(v) : DefaultDayRace(v)));
-  FillKeibajouBox();
+}
+
+void ChooseDayRace() {
+  const bool special = CardKind == kCardExpected;
   if (SelKeibajou == 0) {
     std::int64_t best = 0;
     for (int v = 1; v <= KaisaiCount; ++v) {
@@ -415,8 +413,6 @@ void LoadWeekRaces(std::int32_t openMode) {
     }
   }
   SelKeibajou = std::clamp<std::int32_t>(SelKeibajou, 1, KaisaiCount);
-  if (MainForm && MainForm->CardHeader) MainForm->CardHeader->KeibajouBox.SetItemIndex(SelKeibajou - 1);
-  FillRaceBox();
   if (SelRace == 0) {
     SelRace = KaisaiDefRace[SelKeibajou];
   } else if (!special) {
@@ -424,10 +420,6 @@ void LoadWeekRaces(std::int32_t openMode) {
     SelRace -= firstNum - 1;
   }
   SelRace = std::clamp<std::int32_t>(SelRace, 1, KaisaiRaceCount[SelKeibajou]);
-  if (MainForm && MainForm->CardHeader) MainForm->CardHeader->RaceBox.SetItemIndex(SelRace - 1);
-  OpenRaceCard(openMode);
-  Win5SelTbl = {};
-  RecordRecentCard();
 }
 
 }  // namespace tavrin

@@ -1,21 +1,51 @@
-// Loading a race day into the race-day model (race_day_state.h): the day's
-// race records, its venues in racecourse order with their races, post times
-// and runner records, the default venue and race; then the race card of the
-// chosen race is opened and the day recorded among the recent race cards.
+// Loading a race day into the race-day model (race_day_state.h), in steps:
+// the day's race records, its venues in racecourse order with their races,
+// post times and runner records, the labels and default races, then the
+// venue and race to show. racecard/windows/race_day_loading.h runs them
+// under the busy window and opens the card.
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 namespace tavrin {
 
-// Loads the day CardHiduke of kind CardKind (1 regular day: its race and
-// runner records; 3 special-registration week: TK.dat, whose nominees are
-// ranked into the expected runners). SelKeibajou and SelRace choose the
-// venue and race (0: the default); openMode goes unchanged to OpenRaceCard.
-// A day without usable records clears the card and says so; a file error is
-// shown and ends the load. UIReady and the busy window are put back on every
-// way out.
-// REQUIRES: the main window and the busy window exist.
-void LoadWeekRaces(std::int32_t openMode);
+// How a step of loading a day ended.
+enum class DayLoadStep : std::uint8_t {
+  kDone,            // the load goes on
+  kStopped,         // a file error was shown; the load ends
+  kDataDeleted,     // no usable race record: the card is cleared, the user told
+  kRunnersMissing,  // no race with all its runners: the same
+};
+
+// The message of a step that found no card (kDataDeleted, kRunnersMissing).
+std::vector<std::string> NoCardMessage(DayLoadStep step);
+
+// The day CardHiduke's race records (CardKind kCardRegular), or the week's
+// special registrations (kCardExpected) with their nominees ranked into the
+// expected runners, kept in DayRAText: central racecourses only, deleted
+// records dropped (the year's race-day list is then cut back to its dates,
+// so that the race-day picker builds its lines again).
+DayLoadStep ReadDayRaces();
+
+// The venues of the kept records, at most kMaxVenues in racecourse order
+// with at most kMaxVenueRaces races each, and the races' offsets; the races
+// left out are named in a message.
+DayLoadStep PlaceDayRaces();
+
+// A regular day's post times, and its runner records with each race's
+// runner slots.
+DayLoadStep ReadDayRunners();
+
+// The horse-record cache emptied, the race labels of the one-day
+// prediction, and each venue's default race: a regular day's first race at
+// 15:15 or later, a week's best graded race.
+void LabelDayRaces();
+
+// The venue and race to show: SelKeibajou (0: the venue of the best default
+// race) and SelRace (0: its default race; a regular day's race number
+// otherwise), kept within the day.
+void ChooseDayRace();
 
 }  // namespace tavrin

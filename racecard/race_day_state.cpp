@@ -4,7 +4,7 @@ namespace tavrin {
 
 void ResetRaceDayState() {
   CardHiduke.clear();
-  CardKind = 0;
+  CardKind = kCardNone;
   CardZenjitsu = 0;
   DayRAText.clear();
   KaisaiCount = 0;

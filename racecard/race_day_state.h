@@ -41,8 +41,13 @@ inline std::string_view DayRecord(const std::string& text, std::int32_t offset, 
 
 // The day, yyyymmdd, set by the caller before LoadWeekRaces.
 inline std::string CardHiduke;
-// 1 regular day, 3 special-registration week, 0 none loaded.
-inline std::uint8_t CardKind = 0;
+// The kind of the loaded day (CardKind).
+enum : std::uint8_t {
+  kCardNone = 0,      // none loaded, or the card cleared
+  kCardRegular = 1,   // a regular race day
+  kCardExpected = 3,  // a special-registration week with its expected runners
+};
+inline std::uint8_t CardKind = kCardNone;
 // 1 when the chosen list line carried the mark 前 (kept in the history only).
 inline std::uint8_t CardZenjitsu = 0;
 

@@ -3,17 +3,13 @@
 #include <algorithm>
 #include <string_view>
 
-#include "core/companion_windows.h"
 #include "core/dates.h"
 #include "core/folders.h"
-#include "core/main_form.h"
 #include "core/settings.h"
 #include "core/wait_form.h"
 #include "racecard/countdown_text.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
-#include "racecard_view/jikkyou_form.h"
-#include "racecard_view/race_card_header.h"
 #include "store/download_request.h"
 #include "store/jv_download_form.h"
 #include "store/layouts_race.h"
@@ -32,13 +28,11 @@ bool InVenueRace(int venue, int race) {
          race <= std::min<int>(KaisaiRaceCount[venue], kMaxVenueRaces);
 }
 
-bool Win5Shown() { return CallLink(RaceDayTickLinks.Win5Open); }
-
 }  // namespace
 
-void RaceDayTick(bool Force) {
+void RequestDueSnapshots(bool Force) {
   UpdateNowStamp();
-  if ((Force || NowSec == kScanSecond) && RaceHiduke == TodayStr && CardKind != 3) {
+  if ((Force || NowSec == kScanSecond) && RaceHiduke == TodayStr && CardKind != kCardExpected) {
     const int now = NowHour * 60 + NowMin;
     for (int v = 1; v <= std::min<int>(KaisaiCount, kMaxVenues); ++v) {
       for (int r = 1; r <= std::min<int>(KaisaiRaceCount[v], kMaxVenueRaces); ++r) {
@@ -49,10 +43,6 @@ void RaceDayTick(bool Force) {
       }
     }
   }
-  const bool win5 = Win5Shown();
-  if ((MainForm && MainForm->MainPage.ActivePage() == &MainForm->ShutsuSht) || JikkyouOpen || win5)
-    UpdateShimekiriLabel();
-  if (win5) CallLink(RaceDayTickLinks.UpdateWin5Shimekiri);
 }
 
 void RequestOddsSnapshot(int Kind, int Venue, int Race) {
@@ -67,11 +57,11 @@ void RequestOddsSnapshot(int Kind, int Venue, int Race) {
   FetchOddsSnapshot(Kind);
 }
 
-void UpdateShimekiriLabel() {
+std::string CurrentShimekiriText() {
   UpdateNowStamp();
   CountdownRace race;
   race.date = RaceHiduke;
-  race.raceDayCount = CardKind != 3;
+  race.raceDayCount = CardKind != kCardExpected;
   if (InVenueRace(SelKeibajou, SelRace)) {
     race.postHour = HassouHourTbl[SelKeibajou][SelRace];
     race.postMinute = HassouMinTbl[SelKeibajou][SelRace];
@@ -84,12 +74,13 @@ void UpdateShimekiriLabel() {
   now.hour = NowHour;
   now.minute = NowMin;
   now.second = NowSec;
-  std::string text = ShimekiriText(race, now);
-  if (MainForm && MainForm->CardHeader) MainForm->CardHeader->ShimekiriLbl.SetCaption(text);
-  if (!JikkyouOpen) return;
+  return ShimekiriText(race, now);
+}
+
+std::string LivePanelShimekiriText(const std::string& text) {
   if ((JikkyouTate == 1 || JikkyouKoteiSide == 1) && RunnerCount <= kNarrowPanelRunners)
-    text = ShortShimekiriText(text);
-  CallLink(RaceDayTickLinks.SetJikkyouShimekiri, text);
+    return ShortShimekiriText(text);
+  return text;
 }
 
 }  // namespace tavrin

@@ -158,7 +158,7 @@ void LoadRaceOdds(std::int32_t mode) {
   KakoOddsTime.clear();
   OddsKubun = "0";
 
-  if (CardKind == 3 || MokuyouCard) return;
+  if (CardKind == kCardExpected || MokuyouCard) return;
 
   if (sys::FileExists(DayFile("O1"))) {
     if (const std::optional<std::string> rec = RaceRecord("O1", O1::kLength)) {

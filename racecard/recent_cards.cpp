@@ -6,12 +6,9 @@
 #include <optional>
 
 #include "core/folders.h"
-#include "core/main_form.h"
 #include "core/shared_files.h"
 #include "core/text_routines.h"
-#include "home/home_tab.h"
 #include "racecard/race_day_lines.h"
-#include "racecard/race_day_loading.h"
 #include "racecard/race_day_state.h"
 #include "sys/fs.h"
 #include "sys/text.h"
@@ -47,7 +44,7 @@ bool WriteListFile(const std::string& path, const std::vector<std::string>& line
 // The day's summary (from character 9 of its race-day line); empty when the
 // line is missing. nullopt after a file error (shown).
 std::optional<std::string> DaySummary() {
-  if (CardKind == 3) {
+  if (CardKind == kCardExpected) {
     std::string line;
     return MakeTKList(line) ? Part(line, kListSummaryAt) : std::string();
   }
@@ -87,15 +84,11 @@ std::vector<std::string> PutRirekiLine(std::vector<std::string> lines, const std
   return lines;
 }
 
-void FillRirekiBox() {
-  if (!MainForm || !MainForm->HomeTab) return;
-  ui::TComboBox& box = MainForm->HomeTab->HMRirekiBox;
-  box.Items.Clear();
-  box.Items.Add("（ここから「以前に開いた出馬表」を選択して開くこともできます）");
-  box.SetItemIndex(0);
-  const std::optional<std::vector<std::string>> lines = ReadListFile(RirekiFilePath());
-  if (!lines) return;
-  for (const std::string& line : *lines) box.Items.Add(RirekiItem(line));
+std::optional<std::vector<std::string>> ReadRirekiItems() {
+  std::optional<std::vector<std::string>> lines = ReadListFile(RirekiFilePath());
+  if (!lines) return std::nullopt;
+  for (std::string& line : *lines) line = RirekiItem(line);
+  return lines;
 }
 
 bool RecordRecentCard() {
@@ -107,12 +100,10 @@ bool RecordRecentCard() {
   std::snprintf(chosen, sizeof chosen, "%d%02d", std::clamp(SelKeibajou, 0, 9), std::clamp(SelRace, 0, 99));
   const std::string line =
       std::to_string(CardKind) + (CardZenjitsu ? "1" : "0") + CardHiduke + chosen + *summary;
-  if (!WriteListFile(RirekiFilePath(), PutRirekiLine(*lines, line))) return false;
-  FillRirekiBox();
-  return true;
+  return WriteListFile(RirekiFilePath(), PutRirekiLine(*lines, line));
 }
 
-bool OpenRecentCard(int item) {
+bool TakeRecentCard(int item) {
   if (item < 1) return false;
   const std::optional<std::vector<std::string>> lines = ReadListFile(RirekiFilePath());
   if (!lines || static_cast<std::size_t>(item) > lines->size()) return false;
@@ -123,7 +114,6 @@ bool OpenRecentCard(int item) {
   CardHiduke = line.substr(2, 8);
   SelKeibajou = line[10] - '0';
   SelRace = std::stoi(line.substr(11, 2));
-  LoadWeekRaces(0);
   return true;
 }
 

@@ -1,5 +1,6 @@
 // The recent race cards: the history file Rireki.dat of the race days last
-// opened, newest first, and the home tab's box that offers them again.
+// opened, newest first, and the items of the home tab's box that offers them
+// again (home/rireki_box.h).
 //
 // A line: the card kind ("1" regular day, "3" special-registration week),
 // "1"/"0" for the previous-day mark, the date yyyymmdd, the venue (one digit)
@@ -9,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,22 +30,21 @@ std::string RirekiItem(const std::string& line);
 // for a regular day the same date) is dropped, and lines past the 40th.
 std::vector<std::string> PutRirekiLine(std::vector<std::string> lines, const std::string& line);
 
-// Fills the home tab's HMRirekiBox: the hint item, selected, then one item
-// per line of Rireki.dat. A file that cannot be read is shown in the
-// file-error box and leaves the hint alone.
-void FillRirekiBox();
+// The box items of the lines of Rireki.dat, in order (none without the
+// file); nullopt when it cannot be read (shown in the file-error box).
+std::optional<std::vector<std::string>> ReadRirekiItems();
 
 // Records the loaded day (CardKind, CardZenjitsu, CardHiduke, SelKeibajou,
 // SelRace) at the top of Rireki.dat, with the summary from the year's race-day
 // list (completing and saving a bare line of the day) or the special
-// registrations' line, then fills the box. Files are replaced through
-// temporary files. False after a file error, shown in the file-error box.
+// registrations' line. Files are replaced through temporary files. False
+// after a file error, shown in the file-error box.
 bool RecordRecentCard();
 
-// Opens the day of item (1-based, after the hint item) of HMRirekiBox: line
-// item - 1 of Rireki.dat gives CardKind, CardZenjitsu, CardHiduke,
-// SelKeibajou and SelRace, and the day is loaded with LoadWeekRaces(0).
-// False when the line is missing or not a history line (nothing changes).
-bool OpenRecentCard(int item);
+// Takes the day of item (1-based, after the box's hint item) of the recent
+// race cards: line item - 1 of Rireki.dat gives CardKind, CardZenjitsu,
+// CardHiduke, SelKeibajou and SelRace. False when the line is missing or not
+// a history line (nothing changes).
+bool TakeRecentCard(int item);
 
 }  // namespace tavrin

@@ -5,17 +5,17 @@
 #include <string_view>
 
 #include "core/dates.h"
+#include "core/hour_glass.h"
 #include "core/text_routines.h"
 #include "racecard/comment_wrap.h"
-#include "core/hour_glass.h"
 #include "racecard/odds_state.h"
 #include "racecard/race_day_state.h"
 #include "store/kol_day_files.h"
 #include "store/kol_layouts.h"
 #include "store/record.h"
+#include "store/seiseki_comment_file.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
-#include "views/seiseki_comment_file.h"
 
 namespace tavrin {
 namespace {
@@ -60,7 +60,7 @@ void Collect(std::string_view rec) {
 void LoadKOLComments() {
   CommentCount = 0;
   CommentText.clear();
-  if (CardKind == 3) return;
+  if (CardKind == kCardExpected) return;
   std::string path = GetKOLCommentFile(CardHiduke);
   if (path.empty()) return;
   if (!sys::FileExists(path) && CardZenjitsu == 1) {

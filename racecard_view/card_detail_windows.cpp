@@ -6,20 +6,14 @@
 #include "core/main_form.h"
 #include "core/message_windows.h"
 #include "core/shared_files.h"
-#include "explorers/kettou_form.h"
-#include "explorers/person_windows.h"
+#include "explorers/entry.h"
 #include "racecard/race_card_state.h"
 #include "racecard_view/card_hover.h"
 #include "racecard_view/card_hover_state.h"
 #include "racecard_view/gosou_page.h"
 #include "racecard_view/past_race_marking.h"
 #include "racecard_view/yosou_page.h"
-#include "store/finders.h"
-#include "ui/form.h"
-#include "views/seiseki_form.h"
-#include "views/uma2_form.h"
-#include "views/uma_form.h"
-#include "views/window_histories.h"
+#include "views/entry.h"
 
 namespace tavrin {
 namespace {
@@ -34,20 +28,12 @@ std::optional<int> HoveredRunner() {
   return u;
 }
 
-// The panes the horse window shows now; empty ones without a history.
-UmaHistEntry CurrentUmaEntry() {
-  if (UmaHistPos < 1 || UmaHistPos > kHistoryDepth) return UmaHistEntry{};
-  return UmaHistory[UmaHistPos];
-}
-
 }  // namespace
 
 void OpenPastRaceResult() {
   if (SelUma < 1 || SelUma > kMaxCardRows || HoverCol < 1 || HoverCol > kGosouRuns) return;
   if (GosouKeibajou[SelUma][HoverCol].empty()) return;
-  SeisekiHistPos = 0;
-  if (UmaHistPos > 0) ResetUmaHistory();
-  ShowSeisekiForm(GosouRaceKey[SelUma][HoverCol], UmaNameArr[SelUma], "", 0, 0);
+  CallLink(ViewsEntry.ShowPastRaceResult, GosouRaceKey[SelUma][HoverCol], UmaNameArr[SelUma]);
 }
 
 void OpenCardKishuWindow() {
@@ -57,11 +43,7 @@ void OpenCardKishuWindow() {
   if (code.empty() || code == "00000") {
     ShowMessage({"騎手は、まだ未定です。"});
   } else {
-    KishuKubun = RaceShibaDa == "障" ? 3 : 2;
-    if (KishuPaneCode[1] == code)
-      ShowKishu(KishuPaneCode[1], KishuPaneCode[2], RaceHiduke);
-    else
-      ShowKishu(code, KishuPaneCode[1], RaceHiduke);
+    CallLink(ExplorersEntry.ShowKishuForRace, code, RaceShibaDa, RaceHiduke);
   }
   ClearMarkingAndRepaint();
 }
@@ -70,11 +52,7 @@ void OpenCardChouWindow() {
   const std::optional<int> u = HoveredRunner();
   if (!u) return;
   const std::string code = ChouCodeArr[*u];
-  ChouKubun = RaceShibaDa == "障" ? 3 : 2;
-  if (ChouPaneCode[1] == code)
-    ShowChou(ChouPaneCode[1], ChouPaneCode[2], RaceHiduke);
-  else
-    ShowChou(code, ChouPaneCode[1], RaceHiduke);
+  CallLink(ExplorersEntry.ShowChouForRace, code, RaceShibaDa, RaceHiduke);
   ClearMarkingAndRepaint();
 }
 
@@ -87,33 +65,10 @@ void OpenHoveredUmaWindow() {
 
 void OpenCardUmaWindow(int u) {
   if (u < 1 || u > kMaxCardRows) return;
-  const UmaHistEntry current = CurrentUmaEntry();
-  const bool sameHorse = UmaHistPos > 0 && current.UmaPaneKettou[1] == KettouNumArr[u];
-  // The same horse as of the same day: the window comes back as it was.
-  if (sameHorse && current.UmaHistHiduke == RaceHiduke) {
-    if (UmaForm) UmaForm->SetWindowState(ui::wsNormal);
-    if (KettouOpen) {
-      Uma2Open = 0;
-      if (KettouForm) KettouForm->Close();
-    } else if (Uma2Open) {
-      CloseUma2();
-    } else if (UmaForm) {
-      UmaForm->Show();
-    }
-    return;
-  }
-  std::string path;
-  if (FindUMRecord(UmaNameArr[u], KettouNumArr[u], path) == -1) {
-    ShowMessage({"この競走馬のデータは、登録されていません。"});
-    return;
-  }
-  UmaHistPos = 0;
-  if (SeisekiHistPos > 0) ResetSeisekiHistory();
   // The card never has the owner's code.
   const UmaPaneData runner{KettouNumArr[u], UmaNameArr[u], ChouCodeArr[u], ChouNameArr[u],
                            "",              BanushiArr[u], UmaKigouArr[u]};
-  ShowUmaForm(runner, sameHorse ? current.Pane(2) : current.Pane(1), RaceKyori, RaceShibaDa,
-              RaceHiduke, RaceYoubi, 0);
+  CallLink(ViewsEntry.ShowRunnerUmaForm, runner, RaceKyori, RaceShibaDa, RaceHiduke, RaceYoubi);
 }
 
 void ToggleGosouMode() {

@@ -5,7 +5,9 @@
 // This header includes nothing above core.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "core/links.h"
 #include "ui/form.h"
@@ -17,6 +19,56 @@ struct RaceCardViewEntries {
   std::function<bool()> LivePanelOpen;
   // The live race panel; nullptr before it is made.
   std::function<ui::TForm*()> LivePanel;
+  // "開く": the race-day picker; a day loaded there shows the race-card tab
+  // with the main window restored.
+  std::function<void()> PickRaceDay;
+  // Item `item` (1-based after the hint) of the home tab's recent-card box:
+  // that day loaded again and its card shown on the race-card tab.
+  std::function<void(int item)> OpenRecentCardItem;
+  // Opens (or refreshes) the race card of SelKeibajou and SelRace; mode is
+  // a card mode (racecard/card_building.h) or kOpenKeepingLivePanel.
+  std::function<void(std::int32_t mode)> OpenRaceCard;
+  // Writes the race-card tab's header labels from the open race.
+  std::function<void()> ShowCardHeader;
+  // Fills the race card's page images with green.
+  std::function<void()> ResetCardImages;
+  // The card's view of no card: images, header boxes, past-runs switches.
+  std::function<void()> ClearCardView;
+  // Clears the highlighted row of the past-runs page.
+  std::function<void()> ClearRowHighlight;
+  // Empties the header's venue box.
+  std::function<void()> ClearKeibajouBox;
+  // Refills the venue and race boxes with the loaded day's, SelKeibajou and
+  // SelRace chosen.
+  std::function<void()> ShowDayBoxes;
+  // Single header labels after a race-day change of the open race: course,
+  // post time hh：mm, weather (true when the header is there), going box
+  // (1..4), countdown.
+  std::function<void()> ShowHeaderCourse;
+  std::function<void(const std::string& hh, const std::string& mm)> ShowHeaderPostTime;
+  std::function<bool()> ShowHeaderWeather;
+  std::function<void(std::int32_t going)> ShowHeaderGoing;
+  std::function<void(const std::string& text)> ShowHeaderShimekiri;
+  // Writes text into the live panel's countdown label.
+  std::function<void(const std::string& text)> SetJikkyouShimekiri;
+  // Shows the open card's race on the live panel.
+  std::function<void()> RefreshJikkyouPanel;
+  // Reloads the odds sub-page.
+  std::function<void()> LoadOddsTab;
+  // The header's pace labels from the pace the prediction chose.
+  std::function<void()> ShowPaceLabels;
+  // The going chosen in the going box is applied to the open race.
+  std::function<void()> ApplyBabaSelection;
+  // The prediction page: its popularity column header reads "着順"; the
+  // prediction's information is shown.
+  std::function<void()> ShowResultHeader;
+  std::function<void()> ShowPredictionInfo;
+  // The newspaper page: whether the open race's indices are computed (unset,
+  // the question is not asked), computing them and refreshing what shows
+  // them, and the page drawn and shown modally.
+  std::function<bool()> IndicesComputed;
+  std::function<void(std::int32_t interactive)> ComputeIndicesAndRefresh;
+  std::function<void()> ShowShinbunPage;
 };
 inline RaceCardViewEntries RaceCardViewEntry;
 

@@ -8,14 +8,14 @@
 #include "core/run_state.h"
 #include "core/text_routines.h"
 #include "racecard/odds_indexes.h"
-#include "racecard/odds_kako_form.h"
 #include "racecard/odds_state.h"
 #include "racecard/odds_time_series.h"
 #include "racecard/race_card_services.h"
 #include "racecard/race_card_state.h"
 #include "racecard/runner_comments.h"
 #include "racecard/training.h"
-#include "racecard_view/odds_grid_cells.h"
+#include "racecard/windows/odds_grid_cells.h"
+#include "racecard/windows/odds_kako_form.h"
 #include "racecard_view/odds_page.h"
 
 namespace tavrin {

@@ -3,9 +3,9 @@
 #include "core/main_form.h"
 #include "core/run_state.h"
 #include "core/shared_files.h"
-#include "racecard/command_dispatch.h"
-#include "racecard/recent_cards.h"
-#include "racecard/shutsuba_form.h"
+#include "racecard/windows/command_dispatch.h"
+#include "racecard/windows/recent_cards.h"
+#include "racecard/windows/shutsuba_form.h"
 #include "racecard_view/race_card_tab.h"
 
 namespace tavrin {

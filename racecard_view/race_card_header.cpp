@@ -4,9 +4,9 @@
 #include <string>
 
 #include "core/settings.h"
+#include "prediction/yosou_settei.h"
 #include "racecard_view/card_mouse.h"
 #include "racecard_view/race_card_tab.h"
-#include "settings_editor/yosou_settei.h"
 
 namespace tavrin {
 

@@ -13,17 +13,19 @@
 #include "prediction/prediction_file_state.h"
 #include "prediction/race_prediction.h"
 #include "prediction/prediction_state.h"
-#include "racecard/card_header.h"
+#include "prediction/selected_setting.h"
+#include "prediction/windows/special_card_refusal.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
+#include "racecard_view/card_header.h"
 #include "racecard_view/micro_boxes.h"
 #include "racecard_view/odds_page_fill.h"
+#include "racecard_view/pace_labels.h"
 #include "racecard_view/pace_page.h"
 #include "racecard_view/race_card_header.h"
 #include "racecard_view/race_card_tab.h"
 #include "racecard_view/taisen_page.h"
 #include "racecard_view/yosou_page.h"
-#include "settings_editor/selected_setting.h"
 
 namespace tavrin {
 namespace {
@@ -181,14 +183,18 @@ void ApplyBabaSelection() {
   SetRaceBaba(going);
   if (ShisuZumi) {
     YosouZumi = false;
-    PredictAndSave(0);
+    PredictAndSave(kYosouModeCard);
   } else {
     HourGlassCursor wait;
     YosouSaveOK = true;
     SaveRacePrediction();
-    if (YosouZumi) LoadRacePrediction(0, false);
+    if (YosouZumi) {
+      LoadRacePrediction(kYosouModeCard, kWithFileGoing);
+      RefuseSpecialRegistrationCard();
+    }
   }
-  PredictAndSave(0);
+  PredictAndSave(kYosouModeCard);
+  ShowPaceLabels();
   if (!MainForm) return;
   TMainForm& f = *MainForm;
   ui::TTabSheet* sub = f.ShutsuPage.ActivePage();
@@ -215,7 +221,8 @@ void YosouBoxSelect() {
   YosouSetteiNo = h->YosouBox.ItemIndex();
   if (!SaveIniFile()) ReportIniWriteFailure();
   UIReadyGuard busy;
-  ReloadSettingsAndPredict(0);
+  ReloadSettingsAndPredict(kYosouModeCard);
+  ShowPaceLabels();
 }
 
 }  // namespace tavrin

@@ -1,6 +1,7 @@
 // The race-card tab's buttons that open the race-result window: the result
 // ("レース結果", after fetching the results of a race not yet final) and the
 // race memo ("レースメモ").
+#include <cstdint>
 #include <string>
 
 #include "core/main_form.h"
@@ -17,9 +18,7 @@
 #include "store/layouts_race.h"
 #include "store/record.h"
 #include "store/realtime_fetch.h"
-#include "views/seiseki_form.h"
-#include "views/uma_form.h"
-#include "views/window_histories.h"
+#include "views/entry.h"
 
 namespace tavrin {
 namespace {
@@ -78,11 +77,10 @@ void KekkaBtnClick() {
     return;
   }
   SaveRacePrediction();
-  SeisekiBaba.clear();
-  OpenCardRaceResult(0);
+  const std::string seisekiBaba = CallLink(ViewsEntry.ShowRaceResult, OpenRaceKey);
   TRaceCardHeader* header = MainForm ? MainForm->CardHeader : nullptr;
-  const int going = GoingIndex(SeisekiBaba);
-  if (header && going >= 0 && SeisekiBaba != RaceBaba) {
+  const int going = GoingIndex(seisekiBaba);
+  if (header && going >= 0 && seisekiBaba != RaceBaba) {
     UIReady = false;
     header->BabaBox.SetItemIndex(going);
     if (MainForm) MainForm->Update();
@@ -90,7 +88,7 @@ void KekkaBtnClick() {
     UIReady = true;
   }
   if (MainForm) MainForm->Repaint();
-  StoreRaceMarks(0);
+  StoreRaceMarks(kYosouModeCard);
 }
 
 void MemoBtnClick() {
@@ -99,26 +97,13 @@ void MemoBtnClick() {
     ShowMessage({"出馬表を読み込んだ後、このボタンを押すと", "レースについてのメモを入力することができます。"});
     return;
   }
-  if (CardKind == 3) {
+  if (CardKind == kCardExpected) {
     ShowMessage({"出走馬が確定した出馬表(木曜以降の出馬表)を", "読み込んでこのボタンを押すと、レースについての",
                  "メモを入力することができます。"});
     return;
   }
   SaveRacePrediction();
-  OpenCardRaceResult(NotYetRun() ? 1 : 2);
-}
-
-void OpenCardRaceResult(std::int32_t memoFocus) {
-  SeisekiHistPos = 0;
-  if (UmaHistPos > 0) ResetUmaHistory();
-  UIReady = false;
-  if (memoFocus > 0) {
-    ShowMemoMode();
-  } else {
-    ShowHaitouMode();
-  }
-  UIReady = true;
-  ShowSeisekiForm(OpenRaceKey, "", "", 0, static_cast<std::uint8_t>(memoFocus));
+  CallLink(ViewsEntry.ShowRaceMemo, OpenRaceKey, static_cast<std::uint8_t>(NotYetRun() ? 1 : 2));
 }
 
 }  // namespace tavrin

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "betting/kaime_form.h"
+#include "betting/entry.h"
 #include "core/hour_glass.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
@@ -16,13 +16,14 @@
 #include "prediction/prediction_file_state.h"
 #include "prediction/race_prediction.h"
 #include "racecard/card_building.h"
-#include "racecard/card_header.h"
+#include "racecard/windows/card_making.h"
 #include "racecard/odds_state.h"
 #include "racecard/race_card_services.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
 #include "racecard/runner_comments.h"
-#include "racecard/shutsuba_form.h"
+#include "racecard/windows/shutsuba_form.h"
+#include "racecard_view/card_header.h"
 #include "racecard_view/card_hover_state.h"
 #include "racecard_view/course_page.h"
 #include "racecard_view/gosou_page.h"
@@ -58,7 +59,7 @@ void PaintNow() {
 // failed (reported). A failed card shows no runners and is never saved.
 bool BuildCard(std::int32_t mode) {
   try {
-    BuildShutsuba(mode);
+    MakeShutsuba(mode);
     return true;
   } catch (const std::exception& e) {
     RunnerCount = 0;
@@ -98,7 +99,7 @@ void RepaintActiveSubPage() {
 }  // namespace
 
 bool ConfirmedPredictionRefused() {
-  if (CardKind != 3) return false;
+  if (CardKind != kCardExpected) return false;
   const std::string path = YosouFilePath();
   if (!sys::FileExists(path)) return false;
   const std::optional<std::vector<std::string>> lines = sys::ReadLines(path);
@@ -118,9 +119,9 @@ void OpenRaceCard(std::int32_t mode) {
       PaintNow();
     }
     SaveRacePrediction();
-    if (JikkyouOpen && mode != 9 && JikkyouForm) JikkyouForm->Close();
-    if (mode == 9) mode = 0;
-    if (KaimeOpen && KaimeForm) KaimeForm->Close();
+    if (JikkyouOpen && mode != kOpenKeepingLivePanel && JikkyouForm) JikkyouForm->Close();
+    if (mode == kOpenKeepingLivePanel) mode = kCardForDisplay;
+    CallLink(BettingEntry.CloseKaime);
     CommentLoaded = false;
     CardKeibajou = SelKeibajou;
     CardRace = SelRace;

@@ -9,10 +9,15 @@
 
 namespace tavrin {
 
+// OpenRaceCard's mode besides the card modes (racecard/card_building.h): the
+// card shown with the live panel left open.
+inline constexpr std::int32_t kOpenKeepingLivePanel = 9;
+
 // Opens (or refreshes) the race card of SelKeibajou and SelRace under the
 // busy window: the previous race's prediction is saved, the live panel
-// (unless mode is 9) and the ticket window are closed, the card is built
-// with BuildShutsuba(mode; 9 counts as 0), the hover state starts afresh,
+// (unless mode is kOpenKeepingLivePanel) and the ticket window are closed,
+// the card is made with MakeShutsuba(mode; kOpenKeepingLivePanel counts as
+// kCardForDisplay), the hover state starts afresh,
 // CardOpen is set and the active sub-page is repainted. A failed build is
 // reported and leaves a card without runners that is never saved. UIReady
 // and the busy window are restored on every way out.
@@ -80,8 +85,5 @@ void InsatsuBtnClick();
 void TorikeshiBtnClick();
 void KekkaBtnClick();
 void MemoBtnClick();
-// The race-result window on the open race; memoFocus 0 none (payouts shown),
-// 1 the pre-race memo, 2 the post-race memo.
-void OpenCardRaceResult(std::int32_t memoFocus);
 
 }  // namespace tavrin

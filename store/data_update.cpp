@@ -17,7 +17,7 @@
 #include "core/shared_files.h"
 #include "core/web_pages.h"
 #include "home/leading_pages.h"
-#include "racecard/race_day_changes.h"
+#include "racecard/windows/race_day_changes.h"
 #include "racecard_view/jikkyou_form.h"
 #include "store/download_request.h"
 #include "store/import_messages.h"

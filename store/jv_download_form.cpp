@@ -15,7 +15,7 @@
 #include "core/shared_files.h"
 #include "core/wait_form.h"
 #include "core/window_placement.h"
-#include "racecard/race_day_tick.h"
+#include "racecard/windows/race_day_tick.h"
 #include "racecard_view/jikkyou_form.h"
 #include "store/download_request.h"
 #include "store/import_state_machine.h"

@@ -5,7 +5,7 @@
 #include "core/data_service.h"
 #include "core/message_windows.h"
 #include "racecard/race_card_state.h"
-#include "racecard/race_day_changes.h"
+#include "racecard/windows/race_day_changes.h"
 #include "racecard_view/jikkyou_form.h"
 #include "store/download_request.h"
 #include "store/import_messages.h"

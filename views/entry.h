@@ -4,13 +4,48 @@
 // This header includes nothing above core.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "core/links.h"
 
 namespace tavrin {
 
+// One pane of the horse window: the horse, its trainer and its owner.
+struct UmaPaneData {
+  std::string Kettou;       // [10] horse id
+  std::string Name;         // [36]
+  std::string ChouCode;     // [5]
+  std::string ChouName;     // [8] trainer short name
+  std::string BanushiCode;  // [6]
+  std::string BanushiName;  // [64]
+  std::string Kigou;        // [2] horse symbol code
+};
+
 struct ViewsEntries {
+  // The race-result window on race raceKey (16 characters) with its laps and
+  // payouts, as a new chain of results; the horse window's history is cut to
+  // its current entry. Returns the going of the race the window loaded ("良",
+  // "稍重", "重" or "不良"), empty when it loaded none.
+  std::function<std::string(const std::string& raceKey)> ShowRaceResult;
+  // The same on the race's memos: memoFocus 1 the pre-race memo, 2 the
+  // post-race memo.
+  std::function<void(const std::string& raceKey, std::uint8_t memoFocus)> ShowRaceMemo;
+  // The result window on a past race of horse umaName, the name highlighted,
+  // as a new chain of results; the horse window's history is cut to its
+  // current entry.
+  std::function<void(const std::string& raceKey, const std::string& umaName)> ShowPastRaceResult;
+  // The horse window on a runner of a race (kyori, shibaDa, the race date
+  // asOf yyyymmdd and its weekday youbi): the same horse already in its left
+  // pane for the same date only brings the window back; otherwise runner
+  // goes to the left pane and the previous left pane moves to the right, as
+  // a new chain, and the result window's history is cut to its current
+  // entry. "この競走馬のデータは、登録されていません。" for a horse without a
+  // horse record.
+  std::function<void(const UmaPaneData& runner, std::int32_t kyori, const std::string& shibaDa,
+                     const std::string& asOf, const std::string& youbi)>
+      ShowRunnerUmaForm;
 };
 inline ViewsEntries ViewsEntry;
 

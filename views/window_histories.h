@@ -9,20 +9,11 @@
 #include <cstdint>
 #include <string>
 
+#include "views/entry.h"
+
 namespace tavrin {
 
 inline constexpr int kHistoryDepth = 5;
-
-// One pane of the horse window: the horse, its trainer and its owner.
-struct UmaPaneData {
-  std::string Kettou;       // [10] horse id
-  std::string Name;         // [36]
-  std::string ChouCode;     // [5]
-  std::string ChouName;     // [8] trainer short name
-  std::string BanushiCode;  // [6]
-  std::string BanushiName;  // [64]
-  std::string Kigou;        // [2] horse symbol code
-};
 
 // A request of the horse window: its two panes (1 left, 2 right) and the
 // race it was asked for.

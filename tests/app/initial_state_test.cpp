@@ -11,8 +11,8 @@
 #include "core/settings_file.h"
 #include "games/game_state.h"
 #include "racecard/race_card_state.h"
-#include "racecard/race_day_picker_state.h"
 #include "racecard/race_day_state.h"
+#include "racecard/windows/race_day_picker_state.h"
 #include "racecard_view/kako_page.h"
 #include "sys/fs.h"
 #include "sys/text.h"
@@ -186,7 +186,7 @@ TEST_F(InitialStateTest, TabTextsStartAsTheUserFirstSeesThem) {
 
 TEST_F(InitialStateTest, RaceCardAndGameStateArePutBack) {
   CardOpen = true;
-  CardKind = 3;
+  CardKind = kCardExpected;
   RaceHiduke = "20240105";
   RaceBaba = "重";
   RaceShibaDa = "ダ";

@@ -12,6 +12,7 @@
 #include "prediction/index_state.h"
 #include "prediction/mark_state.h"
 #include "prediction/prediction_state.h"
+#include "prediction/race_prediction.h"
 #include "prediction/reference_rates.h"
 #include "racecard/race_card_state.h"
 #include "store/race_index_entries.h"
@@ -172,7 +173,7 @@ TEST_F(IndexComputationTest, TimeModePointsDoubledOutsideHeavyTurf) {
   PastRun(1, 1, good, 0);
   PastRun(1, 2, heavy, 0);
 
-  ComputeIndices(0);
+  ComputeIndices(kYosouModeCard);
 
   ASSERT_TRUE(ShisuZumi);
   struct Case {
@@ -220,7 +221,7 @@ TEST_F(IndexComputationTest, PaceModeComparesEarlyPacePlusLastFurlongs) {
   PastRun(1, 1, mile, 0);
   PastRun(1, 2, sprint, 0);
 
-  ComputeIndices(0);
+  ComputeIndices(kYosouModeCard);
 
   struct Case {
     const char* name;
@@ -255,7 +256,7 @@ TEST_F(IndexComputationTest, RunnerOutsideTheRunGateCollectsNothing) {
   PastRun(1, 2, stopped, 0);
   GosouChakujun[1][2] = "止";
 
-  ComputeIndices(0);
+  ComputeIndices(kYosouModeCard);
 
   EXPECT_EQ(OppCount, 1);
   EXPECT_EQ(SeisekiSanshouRitsu, "100");
@@ -284,7 +285,7 @@ TEST_F(IndexComputationTest, DeeperComparisonFollowsAClearWinThroughTheOpponents
                   {longer.Key(), dirt.Key(), earlier.Key(), past.Key(), sameDay.Key()});
   PastRun(1, 1, past, 0);
 
-  ComputeIndices(0);
+  ComputeIndices(kYosouModeCard);
 
   EXPECT_EQ(Win(1, o), 4);
   EXPECT_EQ(Win(1, OpponentId(3)), 2);
@@ -308,7 +309,7 @@ TEST_F(IndexComputationTest, OpponentIdOfOtherThanTenDigitsNamesNoIndexFile) {
   StoreHorseIndex(JraDataDir + "/2019/UMSE/UMSE" + badId + ".dat", {earlier.Key()});
   PastRun(1, 1, past, 0);
 
-  ComputeIndices(0);
+  ComputeIndices(kYosouModeCard);
 
   EXPECT_EQ(Win(1, badId), 4);
   EXPECT_EQ(FindOpponent(OpponentId(3)), 0);
@@ -329,7 +330,7 @@ TEST_F(IndexComputationTest, NeighbourComparisonOnGoodGoing) {
   PastRun(2, 1, second, 0);
   PastRun(2, 2, otherDistance, 0);
 
-  ComputeIndices(0);
+  ComputeIndices(kYosouModeCard);
 
   EXPECT_EQ(OppWinPts[1][2], 2);
   EXPECT_EQ(OppRaceWinPts[1][1][2], 2);
@@ -349,7 +350,7 @@ TEST_F(IndexComputationTest, DisregardedRaceGivesNoPoints) {
   PastRun(2, 1, shared, 1);
   DogaishiFlags[2][1] = 1;
 
-  ComputeIndices(0);
+  ComputeIndices(kYosouModeCard);
 
   EXPECT_EQ(OppWinPts[1][2], 0);
   EXPECT_EQ(OppLossPts[1][2], 0);
@@ -371,7 +372,7 @@ TEST_F(IndexComputationTest, ReferenceRatesCountFinalResults) {
   PastRun(1, 2, preliminary, 0);
   PastRun(1, 3, final1, 0);
 
-  ComputeIndices(0);
+  ComputeIndices(kYosouModeCard);
 
   EXPECT_EQ(SeisekiSanshouRitsu, "33.3");
   EXPECT_EQ(ChuuouSanshouRitsu, "50.0");
@@ -379,7 +380,7 @@ TEST_F(IndexComputationTest, ReferenceRatesCountFinalResults) {
 
 TEST_F(IndexComputationTest, CardWithoutPastRacesHasFullRatesAndNoPoints) {
   Card(3, 1600);
-  ComputeIndices(0);
+  ComputeIndices(kYosouModeCard);
   EXPECT_TRUE(ShisuZumi);
   EXPECT_TRUE(ShisuZumiPart);
   EXPECT_EQ(OppCount, 3);
@@ -391,7 +392,7 @@ TEST_F(IndexComputationTest, ComputedIndicesOnlyPredict) {
   Card(2, 1600);
   ShisuZumi = true;
   YosouZumi = true;  // a predicted race keeps its marks
-  ComputeIndices(0);
+  ComputeIndices(kYosouModeCard);
   EXPECT_EQ(OppCount, 0);
   EXPECT_EQ(ShirushiArr[1], "◎");
   EXPECT_EQ(SeisekiSanshouRitsu, "0000");
@@ -410,19 +411,19 @@ TEST_F(IndexComputationTest, StoreFilesAreReadOncePerUnchangedStore) {
   PastRun(1, 1, past, 0);
 
   const std::uint64_t before = IndexFilesRead;
-  ComputeIndices(0);
+  ComputeIndices(kYosouModeCard);
   // The day's runner file, O's index, the earlier race's race and runner files.
   EXPECT_EQ(IndexFilesRead - before, 4u);
   EXPECT_EQ(Win(1, OpponentId(3)), 2);
 
   ShisuZumi = false;
-  ComputeIndices(0);
+  ComputeIndices(kYosouModeCard);
   EXPECT_EQ(IndexFilesRead - before, 4u);
   EXPECT_EQ(Win(1, OpponentId(3)), 2);
 
   ++StoreGeneration;
   ShisuZumi = false;
-  ComputeIndices(0);
+  ComputeIndices(kYosouModeCard);
   EXPECT_EQ(IndexFilesRead - before, 8u);
 }
 

@@ -20,8 +20,8 @@
 #include "prediction/plain_ranks.h"
 #include "prediction/prediction_state.h"
 #include "prediction/running_styles.h"
+#include "prediction/yosou_settei.h"
 #include "racecard/race_card_state.h"
-#include "settings_editor/yosou_settei.h"
 #include "tests/prediction/card_fixture.h"
 
 namespace tavrin::test {

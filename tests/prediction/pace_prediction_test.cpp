@@ -9,12 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "core/main_form.h"
 #include "core/settings.h"
 #include "prediction/running_styles.h"
 #include "prediction/setting_values.h"
-#include "settings_editor/yosou_settei.h"
-#include "tests/app/program_fixture.h"
+#include "prediction/yosou_settei.h"
 #include "tests/prediction/card_fixture.h"
 
 namespace tavrin {
@@ -207,16 +205,10 @@ TEST_F(PacePredictionTest, LedRunsAreCountedByPaceClass) {
   EXPECT_EQ(counts(3), (std::array<int, 6>{}));
 }
 
-// The comment lines go to the main window's BufferLst2.
-class PaceCommentTest : public StartedProgramTest {
+// The comment lines replace those of the last prediction.
+class PaceCommentTest : public test::CardTest {
  protected:
-  void SetUp() override {
-    StartedProgramTest::SetUp();
-    RaceShibaDa = "芝";
-    RaceKyori = 2000;
-    RunnerCount = 0;
-  }
-  static std::vector<std::string> Lines() { return MainForm->BufferLst2.Items.Items(); }
+  static const std::vector<std::string>& Lines() { return PaceCommentLines; }
   static void SetRow(std::int32_t r, const std::string& name, const Row& row) {
     RunnerCount = std::max(RunnerCount, r);
     UmaNameArr[r] = name;
@@ -230,7 +222,7 @@ class PaceCommentTest : public StartedProgramTest {
 };
 
 TEST_F(PaceCommentTest, LeaderLinesWithTheirLedPacesAndThePrediction) {
-  MainForm->BufferLst2.Items.Add("old line");
+  PaceCommentLines = {"old line"};
   // Names padded to 36 bytes with full-width spaces, as the card holds them.
   SetRow(3, "サクラテスト　　　　　　　　　　　　", Leader({"Ｍ", "Ｈ", "Ｍ", "超Ｓ"}));
   SetRow(5, "アイウエオカキクケコ", Chaser());

@@ -1,5 +1,5 @@
 // The pace scenario of a race, the style groups under it and the pace
-// indicator of the race-card tab.
+// chosen for the race card's indicator.
 #include "prediction/pace_scenario.h"
 
 #include <gtest/gtest.h>
@@ -7,10 +7,8 @@
 #include <array>
 #include <string>
 
-#include "core/main_form.h"
 #include "prediction/pace_prediction.h"
-#include "racecard_view/race_card_header.h"
-#include "tests/app/program_fixture.h"
+#include "prediction/race_prediction.h"
 #include "tests/prediction/card_fixture.h"
 
 namespace tavrin {
@@ -59,7 +57,7 @@ TEST_F(PaceScenarioTest, ScenarioBySurfacePaceAndGoing) {
     RaceShibaDa = c.surface;
     RaceBaba = c.baba;
     CardWithPace(c.pace);
-    EXPECT_EQ(ChoosePaceScenario(1), c.scenario);
+    EXPECT_EQ(ChoosePaceScenario(kYosouModeForFile), c.scenario);
     EXPECT_EQ(YosouPace, c.pace);
   }
 }
@@ -85,49 +83,12 @@ TEST_F(PaceScenarioTest, StyleGroupsUnderEachScenario) {
   }
 }
 
-// The indicator on the started program's race-card tab.
-class PaceIndicatorTest : public StartedProgramTest {
- protected:
-  static TRaceCardHeader& Header() { return *MainForm->CardHeader; }
-};
-
-struct IndicatorCase {
-  const char* pace;
-  int left;
-  const char* suffix;
-};
-
-TEST_F(PaceIndicatorTest, ClassAndSuffixPlacedByThePace) {
-  const IndicatorCase cases[] = {
-      {"超Ｓ", TRaceCardHeader::kPaceLeftChouS, ""},
-      {"Ｓ", TRaceCardHeader::kPaceLeft, "ペース"},
-      {"Ｍ", TRaceCardHeader::kPaceLeftM, "ペース"},
-      {"Ｈ", TRaceCardHeader::kPaceLeft, "ペース"},
-      {"？", TRaceCardHeader::kPaceLeft, "ペース"},
-  };
-  for (const IndicatorCase& c : cases) {
-    SCOPED_TRACE(c.pace);
-    YosouPace = c.pace;
-    ShowPaceLabels();
-    EXPECT_EQ(Header().PaceLbl2.Caption, "予想");
-    EXPECT_EQ(Header().PaceLbl.Caption, c.pace);
-    EXPECT_EQ(Header().PaceLbl.Left, c.left);
-    EXPECT_EQ(Header().PaceLbl3.Caption, c.suffix);
-    if (c.suffix[0] == '\0') {
-      EXPECT_EQ(Header().PaceLbl3.Width, 0);
-    }
-  }
-}
-
-TEST_F(PaceIndicatorTest, OnlyTheOpenCardShowsItsPace) {
-  RaceShibaDa = "芝";
-  RaceKyori = 2000;
-  RunnerCount = 1;
-  KyakushitsuArr[1] = "先";
-  ChoosePaceScenario(2);
-  EXPECT_EQ(Header().PaceLbl.Caption, "");
-  ChoosePaceScenario(0);
-  EXPECT_EQ(Header().PaceLbl.Caption, "超Ｓ");
+TEST_F(PaceScenarioTest, OnlyTheOpenCardChoosesThePaceForItsIndicator) {
+  CardWithPace("超Ｓ");
+  ChoosePaceScenario(kYosouModeForFile);
+  EXPECT_FALSE(PaceToShow.has_value());
+  ChoosePaceScenario(kYosouModeCard);
+  EXPECT_EQ(PaceToShow, "超Ｓ");
 }
 
 }  // namespace

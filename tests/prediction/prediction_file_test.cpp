@@ -15,7 +15,7 @@
 #include "core/folders.h"
 #include "core/program_tables.h"
 #include "core/settings.h"
-#include "prediction/distance_window.h"
+#include "racecard/distance_window.h"
 #include "prediction/index_state.h"
 #include "prediction/index_table.h"
 #include "prediction/index_table_state.h"
@@ -26,9 +26,9 @@
 #include "prediction/prediction_state.h"
 #include "prediction/race_prediction.h"
 #include "prediction/reference_rates.h"
+#include "prediction/yosou_settei.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
-#include "settings_editor/yosou_settei.h"
 #include "store/layouts_race.h"
 #include "store/record_builder.h"
 #include "store/store_layout.h"
@@ -67,7 +67,7 @@ class PredictionFileTest : public ::testing::Test {
     RaceTrackCD = "10";
     RaceKyori = 2500;
     RaceDataKubun = "1";
-    CardKind = YosouCardKind = 1;
+    CardKind = YosouCardKind = kCardRegular;
   }
   void TearDown() override {
     ui::Shutdown();
@@ -119,7 +119,7 @@ class PredictionFileTest : public ::testing::Test {
       ++errorBoxes;
       ut::Click(*form.Find<ui::TButton>("OKBtn"));
     });
-    LoadRacePrediction(0, keepGoing);
+    LoadRacePrediction(kYosouModeCard, keepGoing);
   }
 
   ui::HeadlessHost host;
@@ -457,7 +457,7 @@ class CardTransitionTest : public PredictionFileTest {
  protected:
   void SetUp() override {
     PredictionFileTest::SetUp();
-    CardKind = YosouCardKind = 3;
+    CardKind = YosouCardKind = kCardExpected;
     MokuyouCard = true;
     const std::vector<std::string> nominees = {"ヴェラアズール", "ウインマリリン", "エフフォーリア", "イクイノックス"};
     EntryCount = static_cast<int>(nominees.size());
@@ -480,7 +480,7 @@ class CardTransitionTest : public PredictionFileTest {
   // The card of the week with the runners in row order.
   void OpenCard(const std::vector<std::string>& runners, bool provisional) {
     SaveRacePrediction();
-    CardKind = YosouCardKind = 1;
+    CardKind = YosouCardKind = kCardRegular;
     MokuyouCard = provisional;
     TokuNameArr = {};
     UserShirushiArr = {};
@@ -545,10 +545,12 @@ TEST_F(CardTransitionTest, FailedWriteKeepsTheSpecialRegistrationFile) {
 TEST_F(CardTransitionTest, SpecialRegistrationCardRefusesAfterTheConfirmedOne) {
   OpenCard({"ヴェラアズール", "ウインマリリン", "エフフォーリア"}, false);
   ASSERT_TRUE(sys::FileExists(YosouFilePath()));
+  EXPECT_FALSE(TokuYosouRefused);
   const std::string saved = Bytes(YosouFilePath());
-  CardKind = YosouCardKind = 3;
+  CardKind = YosouCardKind = kCardExpected;
   YosouSaveOK = false;
   Load();
+  EXPECT_TRUE(TokuYosouRefused) << "left for the window to tell";
   EXPECT_FALSE(YosouSaveOK);
   SaveRacePrediction();
   EXPECT_FALSE(sys::FileExists(TokuYosouFilePath()));

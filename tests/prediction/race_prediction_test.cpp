@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "core/dates.h"
-#include "prediction/distance_window.h"
 #include "prediction/pick_standout.h"
 #include "prediction/prediction_file_state.h"
 #include "prediction/race_confidence.h"
+#include "racecard/distance_window.h"
 #include "tests/prediction/mark_fixture.h"
 
 namespace tavrin::test {
@@ -68,7 +68,7 @@ class RacePrediction : public MarkTest {
   void PredictChanged(const std::function<void()>& change) {
     SetUp();
     change();
-    PredictRace(0);
+    PredictRace(kYosouModeCard);
     ASSERT_EQ(ShirushiOrder[1], 1);
   }
 
@@ -89,7 +89,7 @@ class RacePrediction : public MarkTest {
 };
 
 TEST_F(RacePrediction, MarksFollowTheOrderAndAClearFirstPickEarns90) {
-  PredictRace(0);
+  PredictRace(kYosouModeCard);
   EXPECT_TRUE(YosouZumi);
   ASSERT_GE(ShirushiCount, 4);
   EXPECT_EQ(ShirushiOrder[1], 1);
@@ -162,7 +162,7 @@ TEST_F(RacePrediction, FirstPickConfidenceFallsBack) {
 TEST_F(RacePrediction, FewOthersWithASpeedFigureGiveNoStandout) {
   // Only three others carry ベストSP: M3 is 0.
   SetIndex(kShisuBestSP, {85, 60, 55, 0, 0, 0});
-  PredictRace(0);
+  PredictRace(kYosouModeCard);
   EXPECT_EQ(Shinraido, 70);
   EXPECT_EQ(TokushutsuArr, (std::array<std::int32_t, 7>{}));
 }
@@ -172,7 +172,7 @@ TEST_F(RacePrediction, ThreeRowsWithoutDataKeepTheConfidenceAt70) {
   Indices({600, 560, 550, 540, 530, 520, 500, 500, 500}, {80, 60, 55, 50, 45, 40, 0, 0, 0},
           {85, 60, 55, 50, 45, 40, 0, 0, 0}, {80, 58, 50, 45, 40, 35, 0, 0, 0});
   for (std::int32_t r = 1; r <= 9; ++r) BataijuuMinArr[r] = 470;
-  PredictRace(0);
+  PredictRace(kYosouModeCard);
   EXPECT_EQ(NoDataCount, 3);
   EXPECT_EQ(ShirushiOrder[1], 1);
   EXPECT_EQ(Shinraido, 70);
@@ -184,7 +184,7 @@ TEST_F(RacePrediction, PaceThatMovesTheFirstPickGives50) {
   // predicted slow pace picks the speed leader.
   Indices({600, 560, 550, 540, 530, 520}, {55, 80, 60, 50, 45, 40}, {55, 85, 60, 50, 45, 40},
           {50, 80, 58, 45, 40, 35});
-  PredictRace(0);
+  PredictRace(kYosouModeCard);
   ASSERT_NE(YosouPace, "Ｍ");
   EXPECT_EQ(ShirushiOrder[1], 2);
   EXPECT_EQ(Shinraido, 50);
@@ -204,7 +204,7 @@ TEST_F(RacePrediction, RowsWithoutDataShowAQuestionMarkUntilHalfTheField) {
       sp[r - 1] = data ? 90 - r : 0;
     }
     Indices(sue, sp, sp, sp);
-    PredictRace(0);
+    PredictRace(kYosouModeCard);
     EXPECT_EQ(NoDataCount, without);
     std::int32_t questions = 0;
     std::int32_t marked = 0;
@@ -233,7 +233,7 @@ TEST_F(RacePrediction, JumpRacesCountRowsByTheirClosingIndexOnly) {
   SouSueShisuArr[5] = 500;
   SouSueShisuArr[6] = 500;
   SouSPShisuArr[4] = 0;  // 総合SP is not read over jumps
-  PredictRace(0);
+  PredictRace(kYosouModeCard);
   EXPECT_EQ(NoDataCount, 2);
 }
 
@@ -310,7 +310,7 @@ TEST_F(RacePrediction, PredictAndSaveWithoutIndicesMarksNobody) {
   ShirushiCount = 3;
   UserShirushiArr[CardOrder[2]] = "▲";
   UserShirushiArr[CardOrder[3]] = "　";
-  PredictAndSave(0);
+  PredictAndSave(kYosouModeCard);
   EXPECT_EQ(ShirushiArr[1], "");
   EXPECT_EQ(ShirushiCount, 0);
   EXPECT_EQ(ShirushiOrder[1], 0);
@@ -323,7 +323,7 @@ TEST_F(RacePrediction, PredictAndSaveWithoutIndicesMarksNobody) {
 
 TEST_F(RacePrediction, PredictAndSaveKeepsAPredictedRace) {
   ShisuZumi = true;
-  PredictAndSave(0);
+  PredictAndSave(kYosouModeCard);
   EXPECT_TRUE(YosouZumi);
   EXPECT_EQ(ShirushiArr[1], "◎");
   EXPECT_EQ(Shinraido, 90);
@@ -333,7 +333,7 @@ TEST_F(RacePrediction, PredictAndSaveKeepsAPredictedRace) {
   ShirushiArr[1] = "注";
   YosouStamp = "20261201000000000";
   UserShirushiArr[CardOrder[4]] = "◎";
-  PredictAndSave(0);
+  PredictAndSave(kYosouModeCard);
   EXPECT_EQ(ShirushiArr[1], "注");
   EXPECT_EQ(YosouStamp, "20261201000000000");
   EXPECT_TRUE(UserShirushiExists);

@@ -17,6 +17,7 @@
 #include "prediction/pace_scenario.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
+#include "racecard/windows/card_making.h"
 #include "store/import_state_machine.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
@@ -24,9 +25,9 @@
 #include "sys/local_data_service.h"
 #include "sys/whole_file.h"
 #include "tests/racecard/day_tables.h"
+#include "tests/store/generated_world.h"
 #include "tests/store/import_feed.h"
 #include "tests/sys/fixtures.h"
-#include "tests/store/generated_world.h"
 #include "tools/feed/calendar.h"
 #include "tools/feed/feed_writer.h"
 #include "tools/feed/world.h"
@@ -132,7 +133,7 @@ class CardBuildingWorldTest : public ::testing::Test {
   static void OpenRace(int num) {
     CardKeibajou = 1;
     CardRace = num;
-    BuildShutsuba(0);
+    MakeShutsuba(kCardForDisplay);
   }
 
   ui::HeadlessHost host_;
@@ -229,6 +230,55 @@ TEST_F(CardBuildingWorldTest, EveryRaceGetsStylesAPaceAndAScenario) {
   }
 }
 
+TEST_F(CardBuildingWorldTest, TheOneDayGoingOfTheRacesSurfaceCountsOnlyForAOneDayVenue) {
+  const std::vector<const feed::Race*> races = PastVenueRaces();
+  LoadDayTables(races.front()->Key().substr(0, 8), races.front()->jyo);
+  struct Case {
+    const char* name;
+    std::int32_t mode;
+    bool withGoing;  // the tab's boxes name a going
+    bool oneDay;     // the one-day going is taken
+  } cases[] = {
+      {"shown card", kCardForDisplay, true, false},
+      {"one-day venue", kCardForDayVenue1, true, true},
+      {"one-day venue without a going", kCardForDayVenue3, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CardKeibajou = 1;
+    CardRace = races.front()->raceNum;
+    BuiltCard card = BuildShutsuba();
+    ASSERT_TRUE(card.rows);
+    ASSERT_EQ(RunnerCount, static_cast<int>(races.front()->runners.size()));
+    ASSERT_GE(card.recordGoing, 1);
+    // A going other than the race record's, on the race's surface only.
+    const std::string other = card.recordGoing == 4 ? "良" : "不良";
+    DayGoing going;
+    if (c.withGoing) (RaceShibaDa == "ダ" ? going.dirt : going.turf) = other;
+    FinishShutsuba(c.mode, going, card);
+    EXPECT_EQ(RaceBaba, c.oneDay ? other : BabaText(card.recordGoing));
+    EXPECT_TRUE(card.goingKnown);
+  }
+}
+
+TEST_F(CardBuildingWorldTest, ARaceOutsideTheDayOrWithoutAllItsRunnersGetsNoRows) {
+  const std::vector<const feed::Race*> races = PastVenueRaces();
+  LoadDayTables(races.front()->Key().substr(0, 8), races.front()->jyo);
+  const int num = races.front()->raceNum;
+  CardKeibajou = 1;
+  CardRace = kMaxVenueRaces + 1;
+  EXPECT_FALSE(BuildShutsuba().rows);
+  EXPECT_EQ(RunnerCount, 0);
+  EXPECT_EQ(EntryCount, 0);
+
+  SEOffsetTbl[1][num].fill(-1);
+  CardRace = num;
+  const BuiltCard card = BuildShutsuba();
+  EXPECT_FALSE(card.rows);
+  EXPECT_EQ(RunnerCount, 0);
+  EXPECT_EQ(OpenRaceKey, races.front()->Key());
+}
+
 TEST(TrackCodeTest, SurfaceAndGoingOfTrackCodes) {
   struct Case {
     const char* name;
@@ -288,7 +338,7 @@ TEST_F(SpecialRegistrationCardTest, NomineesFillAllButTheExpectedRunnersAtMostEi
         .Set(TK::UmaTozaiCD.At(n), 1)
         .Set(TK::UmaFutan.At(n), 570);
   }
-  CardKind = 3;
+  CardKind = kCardExpected;
   CardHiduke = "20240602";
   DayRAText = b.Build();
   ASSERT_EQ(DayRAText.size(), static_cast<std::size_t>(TK::kLength));
@@ -299,7 +349,7 @@ TEST_F(SpecialRegistrationCardTest, NomineesFillAllButTheExpectedRunnersAtMostEi
   }
   CardKeibajou = 1;
   CardRace = 1;
-  BuildShutsuba(0);
+  MakeShutsuba(kCardForDisplay);
 
   EXPECT_EQ(EntryCount, 300);
   EXPECT_EQ(TrimRightZen(TokuNameArr[300]), Name(300));

@@ -1,7 +1,7 @@
 // The command palette's dispatch from the main window's Esc: tab switches,
 // the scratches / expected-runner command, the old-format export, the
 // newspaper page, the home page, quitting, and the help window after it.
-#include "racecard/command_dispatch.h"
+#include "racecard/windows/command_dispatch.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,10 @@
 #include "core/main_form.h"
 #include "core/run_state.h"
 #include "core/settings.h"
+#include "exchange/entry.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
+#include "racecard_view/entry.h"
 #include "racecard_view/race_card_tab.h"
 #include "store/download_request.h"
 #include "tests/app/program_fixture.h"
@@ -35,7 +37,7 @@ class CommandDispatchTest : public StartedProgramTest {
   }
 
   // A regular day of one venue of 12 races with race 11 open.
-  void OpenCard(std::uint8_t kind = 1) {
+  void OpenCard(std::uint8_t kind = kCardRegular) {
     CardKind = kind;
     KaisaiCount = 1;
     KaisaiRaceCount[1] = 12;
@@ -126,8 +128,6 @@ TEST_F(CommandDispatchTest, RaceCardSubTabWithoutACardLeavesItToTheTabsRefresh) 
 
 TEST_F(CommandDispatchTest, ClosingThePaletteRunsNothing) {
   MainForm->MainPage.SetActivePage(&MainForm->SeisekiSht);
-  int toriViews = 0;
-  CommandLinks.ShowToriForm = [&] { ++toriViews; };
   OpenCard();
   for (const char* how : {"Esc", "閉じる"}) {
     SCOPED_TRACE(how);
@@ -143,7 +143,6 @@ TEST_F(CommandDispatchTest, ClosingThePaletteRunsNothing) {
     EXPECT_EQ(Tab(), &MainForm->SeisekiSht);
     EXPECT_FALSE(ui::Application->Terminated());
   }
-  EXPECT_EQ(toriViews, 0);
   EXPECT_TRUE(openedPages.empty());
 }
 
@@ -160,57 +159,55 @@ TEST_F(CommandDispatchTest, WOpensTheHomePageShippedWithTheProgram) {
 TEST_F(CommandDispatchTest, HelpWindowComesBackAfterACommandAlsoWhenItFails) {
   HelpForm->Show();
   ASSERT_EQ(HelpOpen, 1);
-  OpenCard();
-  CommandLinks.ShowToriForm = [] {
+  JVSetupLevel = 1;
+  ExchangeEntry.ShowOldJravanForm = [] {
     EXPECT_FALSE(HelpForm->Visible);
-    throw std::runtime_error("view failed");
+    throw std::runtime_error("export failed");
   };
-  RaceDataKubun = "5";
-  EXPECT_THROW(Run('T'), std::runtime_error);
+  EXPECT_THROW(Run('J'), std::runtime_error);
   EXPECT_TRUE(HelpForm->Visible);
 
   // Minimised, it stays down.
   HelpForm->SetWindowState(ui::wsMinimized);
   HelpForm->Hide();
-  CommandLinks.ShowToriForm = [] {};
-  Run('T');
+  ExchangeEntry.ShowOldJravanForm = [] {};
+  Run('J');
   EXPECT_FALSE(HelpForm->Visible);
 }
 
 TEST_F(CommandDispatchTest, TWithoutACardShowsTheHint) {
-  int views = 0;
-  CommandLinks.ShowToriForm = [&] { ++views; };
-  CommandLinks.ShowTokuForm = [&] { return ++views; };
+  // Neither view is shown: the script would fail on an unanswered window.
   std::vector<std::string> lines;
   Run('T', KeepMessage(lines));
   EXPECT_EQ(lines, (std::vector<std::string>{"出馬表を読み込んだ後、このボタンを押すと", "「出走取消馬・騎手変更の確認」や",
                                              "「特別登録馬の想定出走馬を選定」ができます。"}));
-  EXPECT_EQ(views, 0);
 }
 
 TEST_F(CommandDispatchTest, TOnASpecialRegistrationCardRebuildsItOnlyAfterANewChoice) {
   struct Case {
     const char* name;
-    int modalResult;
+    int modalResult;  // 0: closed by the title bar
     bool rebuilt;
   };
-  const Case cases[] = {{"decided", 1, true}, {"closed", 2, false}, {"cancelled", 0, false}};
-  OpenCard(3);
+  const Case cases[] = {{"decided", 1, true}, {"other result", 2, false}, {"closed", 0, false}};
+  OpenCard(kCardExpected);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     bool readyDuringView = false;
-    CommandLinks.ShowTokuForm = [&] {
-      readyDuringView = UIReady;
-      return c.modalResult;
-    };
-    int toriViews = 0;
-    CommandLinks.ShowToriForm = [&] { ++toriViews; };
-    // The selection moved on: a rebuild opens the selected race.
+    // The selection moved on: a rebuild opens the selected race. Only the
+    // expected-runner window shows: the script fails on any other.
     SelRace = 5;
-    Run('T');
+    Run('T', [&](ut::ModalScript& script) {
+      script.Then("TTokuForm", [&](ui::TForm& f) {
+        readyDuringView = UIReady;
+        if (c.modalResult == 0)
+          ut::CloseByTitleBar(f);
+        else
+          f.ModalResult = c.modalResult;
+      });
+    });
     EXPECT_TRUE(readyDuringView);
     EXPECT_EQ(CardRace, c.rebuilt ? 5 : 11);
-    EXPECT_EQ(toriViews, 0);
     EXPECT_TRUE(UIReady);
     SelRace = 11;
     OpenRaceCard(0);
@@ -231,16 +228,16 @@ TEST_F(CommandDispatchTest, TOnARegularCardFetchesChangesOnlyBeforeTheResult) {
     RaceDataKubun = c.dataKubun;
     JVRealtimeSpec.clear();
     std::string specsAtView = "?";
-    int tokuViews = 0;
-    CommandLinks.ShowTokuForm = [&] { return ++tokuViews; };
-    CommandLinks.ShowToriForm = [&] {
-      specsAtView = JVRealtimeSpec;
-      EXPECT_EQ(ui::Screen->Cursor(), ui::crDefault);
-    };
-    Run('T');
+    // Only the scratches view shows: the script fails on any other.
+    Run('T', [&](ut::ModalScript& script) {
+      script.Then("TToriForm", [&](ui::TForm& f) {
+        specsAtView = JVRealtimeSpec;
+        EXPECT_EQ(ui::Screen->Cursor(), ui::crDefault);
+        ut::CloseByTitleBar(f);
+      });
+    });
     // Changes only: the changes and the day's weather and going, no odds.
     EXPECT_EQ(specsAtView, c.fetched ? "0B110B14" : "");
-    EXPECT_EQ(tokuViews, 0);
     EXPECT_EQ(CardRace, 11);
   }
 }
@@ -259,7 +256,7 @@ TEST_F(CommandDispatchTest, JOpensTheExportOnlyAfterACompletedSetUp) {
     SCOPED_TRACE(c.name);
     JVSetupLevel = c.level;
     int windows = 0;
-    CommandLinks.ShowOldJravanForm = [&] { ++windows; };
+    ExchangeEntry.ShowOldJravanForm = [&] { ++windows; };
     std::vector<std::string> lines;
     Run('J', c.opens ? std::function<void(ut::ModalScript&)>() : KeepMessage(lines));
     EXPECT_EQ(windows, c.opens ? 1 : 0);
@@ -270,7 +267,7 @@ TEST_F(CommandDispatchTest, JOpensTheExportOnlyAfterACompletedSetUp) {
 TEST_F(CommandDispatchTest, TheMenuEntryOfTheExportWaitsForUIReady) {
   JVSetupLevel = 1;
   int windows = 0;
-  CommandLinks.ShowOldJravanForm = [&] { ++windows; };
+  ExchangeEntry.ShowOldJravanForm = [&] { ++windows; };
   UIReady = false;
   ut::Click(*MainForm->Find<ui::TMenuItem>("OldJravanMenu"));
   EXPECT_EQ(windows, 0);
@@ -294,13 +291,13 @@ TEST_F(CommandDispatchTest, PMakesTheNewspaperWithOrWithoutIndices) {
     SCOPED_TRACE(c.name);
     MainForm->MainPage.SetActivePage(&MainForm->HomeSht);
     int computations = 0, pages = 0;
-    CommandLinks.IndicesComputed = [&] { return c.computed; };
-    CommandLinks.ComputeIndicesAndRefresh = [&](std::int32_t interactive) {
+    RaceCardViewEntry.IndicesComputed = [&] { return c.computed; };
+    RaceCardViewEntry.ComputeIndicesAndRefresh = [&](std::int32_t interactive) {
       EXPECT_EQ(interactive, 1);
       EXPECT_FALSE(UIReady);
       ++computations;
     };
-    CommandLinks.ShowShinbunPage = [&] {
+    RaceCardViewEntry.ShowShinbunPage = [&] {
       EXPECT_FALSE(UIReady);
       EXPECT_EQ(ui::Screen->Cursor(), ui::crHourGlass);
       ++pages;
@@ -326,7 +323,7 @@ TEST_F(CommandDispatchTest, PMakesTheNewspaperWithOrWithoutIndices) {
 TEST_F(CommandDispatchTest, ANewspaperThatFailsStillPutsBackUIReadyTheCursorAndTheHelp) {
   OpenCard();
   HelpForm->Show();
-  CommandLinks.ShowShinbunPage = [] { throw std::runtime_error("drawing failed"); };
+  RaceCardViewEntry.ShowShinbunPage = [] { throw std::runtime_error("drawing failed"); };
   EXPECT_THROW(Run('P'), std::runtime_error);
   EXPECT_TRUE(UIReady);
   EXPECT_EQ(ui::Screen->Cursor(), ui::crDefault);
@@ -337,7 +334,7 @@ TEST_F(CommandDispatchTest, PAndOWithoutACardAskForTheDayOnce) {
   // Before the set-up the picker's place is taken by its hint: it must come
   // once, from the race-card tab's refresh, and nothing else follows.
   int pages = 0;
-  CommandLinks.ShowShinbunPage = [&] { ++pages; };
+  RaceCardViewEntry.ShowShinbunPage = [&] { ++pages; };
   for (char letter : {'P', 'O'}) {
     SCOPED_TRACE(letter);
     std::vector<std::string> lines;

@@ -22,7 +22,7 @@ namespace tavrin {
 inline void LoadDayTables(const std::string& date, const std::string& jyoCD) {
   ResetRaceDayState();
   CardHiduke = date;
-  CardKind = 1;
+  CardKind = kCardRegular;
   KaisaiCount = 1;
   KaisaiJyoCD[1] = jyoCD;
   KaisaiBaba[1] = 1;

@@ -1,4 +1,4 @@
-#include "racecard/expected_runners_form.h"
+#include "racecard/windows/expected_runners_form.h"
 
 #include <gtest/gtest.h>
 
@@ -11,10 +11,10 @@
 #include "racecard/day_file_cache.h"
 #include "racecard/expected_runners.h"
 #include "racecard/nominee_ranking.h"
-#include "racecard/prize_ranking_form.h"
 #include "racecard/race_card_state.h"
-#include "racecard/race_day_loading.h"
 #include "racecard/race_day_state.h"
+#include "racecard/windows/prize_ranking_form.h"
+#include "racecard/windows/race_day_loading.h"
 #include "store/derived_files.h"
 #include "store/layouts_master.h"
 #include "store/layouts_race.h"
@@ -86,7 +86,7 @@ class ExpectedRunnersFormTest : public StartedProgramTest {
   }
   // Loads the week; the message lines it showed, if any.
   static std::vector<std::string> Load() {
-    CardKind = 3;
+    CardKind = kCardExpected;
     CardHiduke = "20261213";
     SelKeibajou = 0;
     SelRace = 0;

@@ -1,5 +1,5 @@
 // The odds analysis window's grid and its refresh button.
-#include "racecard/odds_bunseki_form.h"
+#include "racecard/windows/odds_bunseki_form.h"
 
 #include <gtest/gtest.h>
 

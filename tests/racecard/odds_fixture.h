@@ -33,7 +33,7 @@ class OddsTest : public ::testing::Test {
     ResetOddsState();
     JraDataDir = dir_.Path("JraData");
     KolDataDir = dir_.Path("KolData");
-    CardKind = 1;
+    CardKind = kCardRegular;
     OpenRace(kKey, 5);
   }
   void TearDown() override {

@@ -1,6 +1,6 @@
 // The past-time odds picker: the announce times of the open race listed
 // newest first, and the time chosen.
-#include "racecard/odds_kako_form.h"
+#include "racecard/windows/odds_kako_form.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The race-day changes refresh on the started program: a day of three races
 // in the store and in the day tables, race 1's card open; the test changes
 // the stored records and refreshes.
-#include "racecard/race_day_changes.h"
+#include "racecard/windows/race_day_changes.h"
 
 #include <gtest/gtest.h>
 
@@ -13,9 +13,12 @@
 #include "core/folders.h"
 #include "core/main_form.h"
 #include "core/program_clock.h"
+#include "prediction/mark_state.h"
+#include "prediction/prediction_file_state.h"
 #include "racecard/card_building.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
+#include "racecard/windows/card_making.h"
 #include "racecard_view/race_card_header.h"
 #include "store/record.h"
 #include "store/record_builder.h"
@@ -68,10 +71,6 @@ class RaceDayChangesTest : public StartedProgramTest {
     LoadDayTables(kDate, kJyo);
     OpenCard(1);
   }
-  void TearDown() override {
-    RaceChangeLinks = {};
-    StartedProgramTest::TearDown();
-  }
 
   std::string RaceRecord(int r) const {
     const RaceSpec& s = races_[r];
@@ -113,7 +112,7 @@ class RaceDayChangesTest : public StartedProgramTest {
   void OpenCard(int race) {
     CardKeibajou = SelKeibajou = 1;
     CardRace = SelRace = race;
-    BuildShutsuba(0);
+    MakeShutsuba(kCardForDisplay);
     CardOpen = true;
   }
 
@@ -143,9 +142,9 @@ using Messages = std::vector<std::vector<std::string>>;
 
 TEST_F(RaceDayChangesTest, ScratchesAndJockeyChangesAreToldThenTheCardIsRebuilt) {
   ASSERT_EQ(RunnerCount, kRunners);
-  int predicted = 0;
-  RaceChangeLinks.TakeYosouZumi = [] { return true; };
-  RaceChangeLinks.PredictAndSave = [&](std::int32_t) { ++predicted; };
+  // A race predicted before the change is predicted again (and stamped).
+  YosouZumi = true;
+  YosouStamp.clear();
   runners_[1][3].ijou = "1";
   runners_[1][5].ijou = "2";
   runners_[1][1] = {570, 0, "01002", "Ｍ．デム", "01001", "横山典"};
@@ -156,7 +155,7 @@ TEST_F(RaceDayChangesTest, ScratchesAndJockeyChangesAreToldThenTheCardIsRebuilt)
                               "５テストホース5 出走取消"},
                              {"速報開催情報から、「騎手変更」の馬が見つかりました。", "・５７横山典→５７Ｍ．",
                               "・５６武豊→56.5(未定)"}}));
-  EXPECT_EQ(predicted, 1);
+  EXPECT_FALSE(YosouStamp.empty());
   EXPECT_EQ(IjouArr[3], 1);
   EXPECT_EQ(IjouArr[5], 2);
   EXPECT_EQ(HenkouArr[1], 1);

@@ -1,4 +1,4 @@
-#include "racecard/race_day_loading.h"
+#include "racecard/windows/race_day_loading.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +15,7 @@
 #include "core/wait_form.h"
 #include "home/home_tab.h"
 #include "racecard/expected_runners.h"
+#include "racecard/race_day_loading.h"
 #include "racecard/race_day_state.h"
 #include "racecard/recent_cards.h"
 #include "store/derived_files.h"
@@ -110,7 +111,7 @@ class RaceDayLoadingTest : public StartedProgramTest {
     return shown;
   }
   static std::string_view RaceOf(int v, int r) {
-    return std::string_view(DayRAText).substr(RAOffsetTbl[v][r], CardKind == 3 ? TK::kLength : RA::kLength);
+    return std::string_view(DayRAText).substr(RAOffsetTbl[v][r], CardKind == kCardExpected ? TK::kLength : RA::kLength);
   }
 };
 
@@ -391,6 +392,36 @@ TEST_F(RaceDayLoadingTest, EntriesWithoutDrawnNumbersAreInKanaOrderAndMissingRun
   EXPECT_EQ(Load(1, date), (std::vector<std::string>{"選択なさった日の出馬表は、競走馬データが不足して",
                                                      "いますので、開くことができませんでした。"}));
   EXPECT_TRUE(UIReady);
+}
+
+TEST_F(RaceDayLoadingTest, TheStepsOfALoadSayWhereADayHasNoCard) {
+  const std::string date = "20240601";
+  CardKind = kCardRegular;
+  CardHiduke = date;
+  EXPECT_EQ(ReadDayRaces(), DayLoadStep::kDataDeleted);  // no day file
+
+  Store(RA_(date, "05", 1, 1000, 2));
+  Store(SE_(date, "05", 1, "01", "カゼ"));
+  ASSERT_EQ(ReadDayRaces(), DayLoadStep::kDone);
+  ASSERT_EQ(PlaceDayRaces(), DayLoadStep::kDone);
+  EXPECT_EQ(KaisaiCount, 1);
+  EXPECT_EQ(ReadDayRunners(), DayLoadStep::kRunnersMissing);  // runner 2 is missing
+
+  Store(SE_(date, "05", 1, "02", "アメ"));
+  ASSERT_EQ(ReadDayRaces(), DayLoadStep::kDone);
+  ASSERT_EQ(PlaceDayRaces(), DayLoadStep::kDone);
+  ASSERT_EQ(ReadDayRunners(), DayLoadStep::kDone);
+  LabelDayRaces();
+  SelKeibajou = SelRace = 0;
+  ChooseDayRace();
+  EXPECT_EQ(SelKeibajou, 1);
+  EXPECT_EQ(SelRace, 1);
+  EXPECT_EQ(HassouHourTbl[1][1], 10);
+
+  EXPECT_EQ(NoCardMessage(DayLoadStep::kDataDeleted),
+            (std::vector<std::string>{"選択なさった日の出馬表は、データが削除", "されたため、開くことができませんでした。"}));
+  EXPECT_EQ(NoCardMessage(DayLoadStep::kRunnersMissing),
+            (std::vector<std::string>{"選択なさった日の出馬表は、競走馬データが不足して", "いますので、開くことができませんでした。"}));
 }
 
 TEST_F(RaceDayLoadingTest, UIReadyComesBackAfterAFailedFileOperation) {

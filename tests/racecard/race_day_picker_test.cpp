@@ -1,7 +1,7 @@
 // The race-day picker: the year's lines with the special-registration line,
 // bare and cancelled days, the grid cells, the venue under the mouse, and
 // the window's choices (a second click, the decide button, Esc).
-#include "racecard/race_day_picker.h"
+#include "racecard/windows/race_day_picker.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +15,9 @@
 #include "core/settings.h"
 #include "core/wait_form.h"
 #include "racecard/race_day_lines.h"
-#include "racecard/race_day_picker_state.h"
 #include "racecard/race_day_state.h"
-#include "racecard/shutsuba_form.h"
+#include "racecard/windows/race_day_picker_state.h"
+#include "racecard/windows/shutsuba_form.h"
 #include "store/derived_files.h"
 #include "store/layouts_race.h"
 #include "store/record_builder.h"

@@ -1,6 +1,6 @@
 // The race-day tick: the countdown texts, the countdown labels of the open
 // race, and the odds snapshots the tick requests before each post time.
-#include "racecard/race_day_tick.h"
+#include "racecard/windows/race_day_tick.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "betting/entry.h"
 #include "core/data_service.h"
 #include "core/folders.h"
 #include "core/main_form.h"
@@ -17,6 +18,7 @@
 #include "racecard/countdown_text.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
+#include "racecard_view/entry.h"
 #include "racecard_view/jikkyou_form.h"
 #include "racecard_view/race_card_header.h"
 #include "store/jv_download_form.h"
@@ -132,7 +134,7 @@ class RaceDayTickTest : public StartedProgramTest {
     JVLinkObj = std::make_unique<RecordingService>(feed_.Folder(), opens_);
     ASSERT_EQ(JVLinkObj->JVInit("Tavrin1.97"), 0);
     CardHiduke = kDate;
-    CardKind = 1;
+    CardKind = kCardRegular;
     KaisaiCount = 1;
     KaisaiRaceCount[1] = 2;
     const int posts[] = {1005, 1030};
@@ -150,10 +152,6 @@ class RaceDayTickTest : public StartedProgramTest {
     RaceHiduke = kDate;
     RaceDataKubun = "2";
     RunnerCount = 8;
-  }
-  void TearDown() override {
-    RaceDayTickLinks = {};
-    StartedProgramTest::TearDown();
   }
 
   // The snapshot files of the day's races that exist, as "race kind".
@@ -221,7 +219,7 @@ TEST_F(RaceDayTickTest, NoSnapshotWhileBusyOnAnotherDayOrOnASpecialCard) {
       {"busy window up", [] { WaitDepth = 1; }},
       {"download window up", [] { JVDownloadShown = true; }},
       {"card of another day", [] { RaceHiduke = "20261212"; }},
-      {"special-registration card", [] { CardKind = 3; }},
+      {"special-registration card", [] { CardKind = kCardExpected; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -233,7 +231,7 @@ TEST_F(RaceDayTickTest, NoSnapshotWhileBusyOnAnotherDayOrOnASpecialCard) {
     WaitDepth = 0;
     JVDownloadShown = false;
     RaceHiduke = kDate;
-    CardKind = 1;
+    CardKind = kCardRegular;
   }
 }
 
@@ -267,8 +265,8 @@ TEST_F(RaceDayTickTest, CountdownWaitsOffTheRaceCardTab) {
   RaceDayTick(false);
   EXPECT_EQ(Countdown(), "");
   bool win5Refreshed = false;
-  RaceDayTickLinks.Win5Open = [] { return true; };
-  RaceDayTickLinks.UpdateWin5Shimekiri = [&] { win5Refreshed = true; };
+  BettingEntry.Win5Open = [] { return true; };
+  BettingEntry.UpdateWin5Shimekiri = [&] { win5Refreshed = true; };
   RaceDayTick(false);
   EXPECT_EQ(Countdown(), "締切まで01:03:09");
   EXPECT_TRUE(win5Refreshed);
@@ -286,7 +284,7 @@ TEST_F(RaceDayTickTest, NarrowLivePanelShowsTheShortCountdown) {
       {"horizontal, 8 runners", 8, 0, "締切まで10:29"},
   };
   std::string live;
-  RaceDayTickLinks.SetJikkyouShimekiri = [&](const std::string& text) { live = text; };
+  RaceCardViewEntry.SetJikkyouShimekiri = [&](const std::string& text) { live = text; };
   JikkyouOpen = true;
   HassouHourTbl[1][1] = 15;
   HassouMinTbl[1][1] = 40;

@@ -52,7 +52,7 @@ class RunnerCommentsTest : public ::testing::Test {
   void SetUp() override {
     ResetProgramState();
     KolDataDir = dir_.Path("KolData");
-    CardKind = 1;
+    CardKind = kCardRegular;
     CardHiduke = "20240526";
     RaceHiduke = "20240526";
     RunnerCount = 3;

@@ -1,6 +1,6 @@
 // The scratches and changes view shown over the started program's main
 // window, on a card whose rows the test fills.
-#include "racecard/tori_form.h"
+#include "racecard/windows/tori_form.h"
 
 #include <gtest/gtest.h>
 

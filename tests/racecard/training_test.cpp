@@ -20,6 +20,7 @@
 #include "racecard/race_day_state.h"
 #include "racecard/runner_comments.h"
 #include "racecard/slope_training.h"
+#include "racecard/windows/card_making.h"
 #include "store/kol_layouts.h"
 #include "store/record.h"
 #include "store/record_builder.h"
@@ -48,7 +49,7 @@ class TrainingTest : public ::testing::Test {
     ResetProgramState();
     JraDataDir = dir_.Path("JraData");
     KolDataDir = dir_.Path("KolData");
-    CardKind = 1;
+    CardKind = kCardRegular;
     CardHiduke = "20240526";
     RaceHiduke = "20240526";
     RaceNum = 11;
@@ -425,7 +426,7 @@ TEST_F(TrainingTest, NoKolTrainingForCardsWhoseRunnersAreNotFinal) {
   for (const char* kind : {"special registration", "runners not final"}) {
     SCOPED_TRACE(kind);
     CardKind = std::string(kind) == "special registration" ? 3 : 1;
-    MokuyouCard = CardKind == 1;
+    MokuyouCard = CardKind == kCardRegular;
     LoadChoukyouKOL();
     EXPECT_FALSE(KOLChoukyouFound);
     EXPECT_TRUE(KOLChoukyouText.empty());
@@ -487,7 +488,7 @@ class TrainingCardBuildTest : public TrainingTest {
 
 TEST_F(TrainingCardBuildTest, BuildingACardReadsItsKolTrainingAndAsksForSlopeAndCommentsAgain) {
   ResetRaceDayState();
-  CardKind = 1;
+  CardKind = kCardRegular;
   CardHiduke = "20240526";
   RAOffsetTbl[1].fill(-1);
   for (auto& race : SEOffsetTbl[1]) race.fill(-1);
@@ -514,7 +515,7 @@ TEST_F(TrainingCardBuildTest, BuildingACardReadsItsKolTrainingAndAsksForSlopeAnd
 
   CardKeibajou = 1;
   CardRace = 11;
-  BuildShutsuba(0);
+  MakeShutsuba(kCardForDisplay);
 
   ASSERT_EQ(RunnerCount, 2);
   EXPECT_TRUE(KOLChoukyouFound);

@@ -10,7 +10,7 @@
 #include "racecard/odds_indexes.h"
 #include "racecard/odds_state.h"
 #include "racecard/race_card_state.h"
-#include "racecard_view/odds_grid_cells.h"
+#include "racecard/windows/odds_grid_cells.h"
 #include "racecard_view/odds_page.h"
 #include "tests/app/program_fixture.h"
 

@@ -1,6 +1,7 @@
 // Opening a race card, stepping through the races and venues of a loaded
 // day, the going box, the confirmed-prediction refusal and the result
-// button's messages on the race-card tab.
+// button's messages and the going it takes from the result window on the
+// race-card tab.
 #include "racecard_view/race_card_tab.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "betting/kaime_form.h"
 #include "core/data_service.h"
 #include "core/main_form.h"
 #include "core/run_state.h"
@@ -26,6 +28,7 @@
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
 #include "tests/store/import_feed.h"
+#include "views/entry.h"
 #include "views/seiseki_form.h"
 #include "views/window_histories.h"
 
@@ -38,7 +41,7 @@ class RaceStepTest : public StartedProgramTest {
  protected:
   void SetUp() override {
     StartedProgramTest::SetUp();
-    CardKind = 1;
+    CardKind = kCardRegular;
     KaisaiCount = 2;
     KaisaiRaceCount[1] = 12;
     KaisaiRaceCount[2] = 10;
@@ -113,6 +116,16 @@ TEST_F(RaceStepTest, OpeningStartsTheHoverAfreshAndLeavesTheTrendPages) {
   EXPECT_EQ(WaitDepth, 0);
   EXPECT_TRUE(UIReady);
   EXPECT_TRUE(CardOpen);
+}
+
+TEST_F(RaceStepTest, OpeningClosesAnOpenTicketWindow) {
+  ASSERT_NE(KaimeForm, nullptr);
+  KaimeForm->Show();
+  OpenRaceCard(0);
+  EXPECT_TRUE(KaimeForm->Visible) << "a window not counted as open stays";
+  KaimeOpen = 1;
+  OpenRaceCard(0);
+  EXPECT_FALSE(KaimeForm->Visible);
 }
 
 TEST_F(RaceStepTest, RaceBoxWithoutASelectionOpensTheVenuesLastRace) {
@@ -221,6 +234,38 @@ TEST_F(ResultButtonTest, FailedProbeIsReportedAsAFailureNotAsAnUnfinishedRace) {
   EXPECT_EQ(RaceDataKubun, "2");
 }
 
+TEST_F(ResultButtonTest, AFinalRaceOpensItsResultAndTheCardTakesTheGoingItLoaded) {
+  RaceDataKubun = "7";
+  SeisekiHistPos = 3;
+  const std::string baba = RaceBaba;
+  KekkaBtnClick();
+  // A new chain of the result window on the open race with its payouts.
+  EXPECT_EQ(SeisekiHistPos, 1);
+  EXPECT_EQ(SeisekiHistory[1].RaceKey, OpenRaceKey);
+  EXPECT_EQ(SeisekiHistory[1].MemoFocus, 0);
+  EXPECT_EQ(RaceBaba, baba) << "a window that loaded no going leaves the card's";
+
+  // A result window that loaded the race's going.
+  struct Case {
+    const char* loaded;
+    const char* going;  // the card's going afterwards
+    int box;
+  } cases[] = {{"重", "重", 2}, {"不良", "不良", 3}, {"不明", "不良", 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.loaded);
+    std::string asked;
+    ViewsEntry.ShowRaceResult = [&](const std::string& raceKey) {
+      asked = raceKey;
+      return std::string(c.loaded);
+    };
+    KekkaBtnClick();
+    EXPECT_EQ(asked, OpenRaceKey);
+    EXPECT_EQ(RaceBaba, c.going);
+    EXPECT_EQ(MainForm->CardHeader->BabaBox.ItemIndex(), c.box);
+    EXPECT_TRUE(UIReady);
+  }
+}
+
 TEST_F(ResultButtonTest, MemoOpensTheResultWindowOnTheMemoOfTheRacesMoment) {
   struct Case {
     const char* kind;
@@ -238,7 +283,7 @@ TEST_F(ResultButtonTest, MemoOpensTheResultWindowOnTheMemoOfTheRacesMoment) {
     EXPECT_TRUE(UIReady);
   }
 
-  CardKind = 3;
+  CardKind = kCardExpected;
   SeisekiHistPos = 0;
   EXPECT_EQ(MessageShownBy(MemoBtnClick).size(), 3u);
   EXPECT_EQ(SeisekiHistPos, 0) << "a special-registration card only shows its hint";

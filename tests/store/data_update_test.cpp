@@ -13,13 +13,13 @@
 #include <vector>
 
 #include "core/data_service.h"
-#include "core/program_clock.h"
 #include "core/dates.h"
 #include "core/folders.h"
 #include "core/message_windows.h"
+#include "core/program_clock.h"
 #include "core/settings.h"
 #include "exchange/old_jravan_form.h"
-#include "racecard/shutsuba_form.h"
+#include "racecard/windows/shutsuba_form.h"
 #include "store/data_update.h"
 #include "store/download_request.h"
 #include "store/import_messages.h"

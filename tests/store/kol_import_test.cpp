@@ -10,13 +10,13 @@
 #include "core/folders.h"
 #include "core/settings.h"
 #include "store/kol_day_files.h"
+#include "store/seiseki_comment_file.h"
 #include "store/tansho_odds.h"
 #include "store/training_terms.h"
 #include "sys/fs.h"
 #include "sys/lha.h"
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
-#include "views/seiseki_comment_file.h"
 
 namespace {
 

@@ -1,0 +1,19 @@
+// The entry routines of the exchange windows: the old-format export.
+// app/ gives them their bodies at start-up (app/entry_links.cpp); unset, a
+// routine does nothing. Call them through CallLink (core/links.h).
+// This header includes nothing above core.
+#pragma once
+
+#include <functional>
+
+#include "core/links.h"
+
+namespace tavrin {
+
+struct ExchangeEntries {
+  // Creates the old-format export window, shows it modally, releases it.
+  std::function<void()> ShowOldJravanForm;
+};
+inline ExchangeEntries ExchangeEntry;
+
+}  // namespace tavrin

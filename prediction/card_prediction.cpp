@@ -1,0 +1,17 @@
+#include "prediction/card_prediction.h"
+
+#include "prediction/pace_scenario.h"
+#include "prediction/race_prediction.h"
+#include "prediction/running_styles.h"
+
+namespace tavrin {
+
+void PredictBuiltCard(std::int32_t mode, const BuiltCard& card) {
+  LoadRacePrediction(mode, card.goingKnown);
+  if (!card.rows) return;
+  DetermineRunningStyles();
+  PaceScenario = ChoosePaceScenario(mode);
+  ClassifyStylesForScenario();
+}
+
+}  // namespace tavrin

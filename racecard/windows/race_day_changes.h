@@ -1,0 +1,19 @@
+// The race-day changes refresh: the loaded day and the open card take the
+// changes the store received (racecard/race_day_changes.h), the user is told
+// what changed, the card is made again when runners changed and the odds
+// views are refreshed.
+#pragma once
+
+namespace tavrin {
+
+// Brings the open card and the loaded day in line with the store. mode is a
+// card mode (racecard/card_building.h): kCardForDisplay (or below) is the
+// interactive call with messages, labels and views; a one-day venue mode the
+// quiet call of the one-day prediction and the WIN5 window, whose going goes
+// to KaisaiBaba[mode]. reloadOdds reloads the open race's odds when no
+// runner changed. Nothing without an open card or on a provisional card
+// (MokuyouCard). A record missing from the store leaves its copy unchanged;
+// a file error is shown and ends the refresh.
+void RefreshRaceChanges(int mode, bool reloadOdds);
+
+}  // namespace tavrin

@@ -1,0 +1,59 @@
+#include "racecard/windows/race_day_loading.h"
+
+#include "betting/entry.h"
+#include "core/links.h"
+#include "core/main_form.h"
+#include "core/message_windows.h"
+#include "core/run_state.h"
+#include "core/wait_form.h"
+#include "home/entry.h"
+#include "prediction/race_prediction.h"
+#include "racecard/race_card_state.h"
+#include "racecard/race_day_loading.h"
+#include "racecard/race_day_state.h"
+#include "racecard/recent_cards.h"
+#include "racecard_view/entry.h"
+
+namespace tavrin {
+namespace {
+
+// True when the load goes on after step; a step that found no card clears
+// the card and tells the user.
+bool GoesOn(DayLoadStep step) {
+  if (step == DayLoadStep::kDone) return true;
+  if (step != DayLoadStep::kStopped) {
+    CallLink(RaceCardViewEntry.ClearCardView);
+    ClearOpenRace();
+    ShowMessage(NoCardMessage(step));
+  }
+  return false;
+}
+
+}  // namespace
+
+void LoadWeekRaces(std::int32_t openMode) {
+  UIReadyGuard ready;
+  CallLink(RaceCardViewEntry.ClearRowHighlight);
+  if (MainForm) MainForm->Repaint();
+  WaitScope wait("データを読み込んでいます");
+  SaveRacePrediction();
+  YosouCardKind = CardKind;
+  IchinichiShown = IchinichiZumi = false;
+  IchinichiMode = kIchinichiLoadingDay;
+  YosouSortCol = 0;
+  CardOpen = false;
+
+  if (!GoesOn(ReadDayRaces())) return;
+  CallLink(RaceCardViewEntry.ClearKeibajouBox);
+  if (!GoesOn(PlaceDayRaces())) return;
+  if (CardKind != kCardExpected && !GoesOn(ReadDayRunners())) return;
+  LabelDayRaces();
+  CallLink(HomeEntry.BlankDayPredictionRaces);
+  ChooseDayRace();
+  CallLink(RaceCardViewEntry.ShowDayBoxes);
+  CallLink(RaceCardViewEntry.OpenRaceCard, openMode);
+  CallLink(BettingEntry.ClearWin5Selection);
+  if (RecordRecentCard()) CallLink(HomeEntry.FillRirekiBox);
+}
+
+}  // namespace tavrin

@@ -1,0 +1,21 @@
+// Loading a race day (racecard/race_day_loading.h) under the busy window:
+// the day's boxes and the one-day prediction's labels are refilled, the race
+// card of the chosen race is opened and the day is recorded among the recent
+// race cards.
+#pragma once
+
+#include <cstdint>
+
+namespace tavrin {
+
+// Loads the day CardHiduke of kind CardKind (kCardRegular: its race and
+// runner records; kCardExpected: TK.dat, whose nominees are ranked into the
+// expected runners). SelKeibajou and SelRace choose the venue and race (0:
+// the default); openMode (a card mode, racecard/card_building.h) goes
+// unchanged to OpenRaceCard. A day without usable records clears the card
+// and says so; a file error is shown and ends the load. UIReady and the busy
+// window are put back on every way out.
+// REQUIRES: the main window and the busy window exist.
+void LoadWeekRaces(std::int32_t openMode);
+
+}  // namespace tavrin

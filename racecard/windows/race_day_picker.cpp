@@ -1,0 +1,115 @@
+#include "racecard/windows/race_day_picker.h"
+
+#include <algorithm>
+#include <cerrno>
+
+#include "core/folders.h"
+#include "core/shared_files.h"
+#include "racecard/race_day_lines.h"
+#include "racecard/race_day_state.h"
+#include "ui/application.h"
+
+namespace tavrin {
+namespace {
+
+constexpr char kSpecialMark[] = "特";
+constexpr char kCancelNotice[] =
+    "（中止レース日の削除を完了し"
+    "ました。次回からこの欄は表示"
+    "されません）　　　　　　　　";
+
+// Characters from (1-based) of count bytes; shorter when the line ends first.
+std::string Chars(const std::string& line, size_t from, size_t count) {
+  return from - 1 < line.size() ? line.substr(from - 1, count) : std::string();
+}
+
+bool IsSpecialLine(const std::string& line) { return Chars(line, 9, 2) == kSpecialMark; }
+
+}  // namespace
+
+bool LoadRaceDayLines(const std::string& year, ui::TStrings& stored, ui::TStrings& shown) {
+  const std::string path = RAListFilePath(year);
+  stored.Clear();
+  stored.LoadFromFile(path);
+  shown.Clear();
+  std::string special;
+  const bool hasSpecial = MakeTKList(special);
+  shown.Assign(stored);
+  if (hasSpecial && Chars(special, 1, 4) == year) {
+    const std::string monthDay = Chars(special, 5, 4);
+    int at = 0;
+    while (at < shown.Count() && Chars(shown[at], 5, 4) >= monthDay) ++at;
+    shown.Insert(at, special);
+  }
+
+  bool changed = false;
+  int fromFile = 0;  // position of the line in the file as loaded
+  int removed = 0;   // file lines removed above it
+  const ui::TCursor savedCursor = ui::Screen ? ui::Screen->Cursor() : ui::crDefault;
+  for (int i = 0; i < shown.Count(); ++i) {
+    std::string line = shown[i];
+    // The special-registration line is no day of the file: it is never
+    // completed, nor dropped from the file, even when it holds no venue.
+    if (!IsSpecialLine(line)) {
+      const int storedAt = fromFile - removed;
+      ++fromFile;
+      if (line.size() == 8) {
+        if (ui::Screen) ui::Screen->SetCursor(ui::crHourGlass);
+        line = MakeRAListLine(line);
+        shown.Set(i, line);
+        if (storedAt < stored.Count()) stored.Set(storedAt, line);
+        changed = true;
+      }
+      if (line.size() == 12) {
+        shown.Set(i, line.substr(0, 10) + "99" + kCancelNotice);
+        if (storedAt < stored.Count()) stored.Delete(storedAt);
+        ++removed;
+        changed = true;
+      }
+    }
+  }
+  if (ui::Screen) ui::Screen->SetCursor(savedCursor);
+  if (changed && !stored.SaveToFile(path)) {
+    ShowFileError(path, errno, FileOperation::kWrite);
+    return false;
+  }
+  return true;
+}
+
+std::array<std::string, 6> RaceDayCells(const std::string& line) {
+  const std::string races = Chars(line, 11, 2);
+  std::string count;
+  if (races == "H0")
+    count = "ﾊﾝﾃﾞo";
+  else if (races == "00")
+    count = "ﾊﾝﾃﾞx";
+  else if (races == "  ")
+    count = races;
+  else
+    count = " " + races + "R";
+  return {Chars(line, 5, 2) + "/" + Chars(line, 7, 2), Chars(line, 9, 2), count, Chars(line, 13, 28),
+          Chars(line, 41, 28), Chars(line, 69, 28)};
+}
+
+std::int32_t VenueAtX(const ui::TStringGrid& grid, int x) {
+  int right = 0;
+  for (int col = 0; col < grid.ColCount(); ++col) {
+    right += grid.ColWidths(col) + grid.GridLineWidth;
+    if (x < right) return std::max(1, col - 2);
+  }
+  return 3;
+}
+
+void ChooseRaceDayLine(const std::string& line, std::int32_t venue) {
+  CardHiduke = Chars(line, 1, 8);
+  if (IsSpecialLine(line)) {
+    CardKind = kCardExpected;
+  } else {
+    CardKind = kCardRegular;
+    CardZenjitsu = Chars(line, 9, 2) == "前" ? 1 : 0;
+  }
+  SelKeibajou = std::clamp(venue, 1, 3);
+  SelRace = 0;
+}
+
+}  // namespace tavrin

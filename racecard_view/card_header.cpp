@@ -1,0 +1,235 @@
+#include "racecard_view/card_header.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+
+#include "core/keibajou_codes.h"
+#include "core/main_form.h"
+#include "core/race_labels.h"
+#include "core/text_routines.h"
+#include "prediction/windows/special_card_refusal.h"
+#include "racecard/race_box_text.h"
+#include "racecard/race_card_state.h"
+#include "racecard/race_day_state.h"
+#include "racecard/windows/race_day_tick.h"
+#include "racecard_view/card_hover_state.h"
+#include "racecard_view/gosou_page.h"
+#include "racecard_view/jikkyou_form.h"
+#include "racecard_view/pace_labels.h"
+#include "racecard_view/race_card_header.h"
+#include "racecard_view/shisu_page.h"
+#include "racecard_view/yosou_page.h"
+
+namespace tavrin {
+namespace {
+
+constexpr char kZenBlanks3[] = "　　　";
+// Characters from (1-based) of count bytes; shorter when text ends first.
+std::string Chars(std::string_view text, size_t from, size_t count) {
+  return from - 1 < text.size() ? std::string(text.substr(from - 1, count)) : std::string();
+}
+
+// The label sized to its caption, at most maxWidth wide.
+void FitWidth(ui::TLabel& label, int maxWidth) {
+  label.AutoSize = true;
+  label.AdjustSize();
+  const int width = label.Width;
+  label.AutoSize = false;
+  label.Width = std::min(width, maxWidth);
+}
+
+// A prize in hundreds of yen as ten-thousands of yen: right-aligned in 7
+// characters, its first 5, and "万"; empty when there is none.
+std::string ManYen(std::int32_t hundreds) {
+  if (hundreds <= 0) return "";
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%7d", hundreds);
+  return std::string(buf).substr(0, 5) + "万";
+}
+
+// Going 1..4 of a going text, 0 for any other.
+std::uint8_t GoingOf(const std::string& baba) {
+  const char* const kGoings[] = {"良", "稍重", "重", "不良"};
+  for (std::uint8_t g = 1; g <= 4; ++g)
+    if (baba == kGoings[g - 1]) return g;
+  return 0;
+}
+
+TRaceCardHeader* Header() { return MainForm ? MainForm->CardHeader : nullptr; }
+
+std::string CourseCaption() { return RaceShibaDa + std::to_string(RaceKyori) + "m"; }
+
+// The weather label and its hint.
+void ShowWeather(TRaceCardHeader& h) {
+  h.RaceTenkiLbl.SetCaption(RaceTenkou);
+  h.RaceTenkiLbl.Left = TRaceCardHeader::kTenkiLeft + (RaceTenkou.size() == 2 ? 7 : 0);
+  h.RaceTenkiLbl.Hint = "天候：" + RaceTenkou;
+}
+
+}  // namespace
+
+void ShowCardHeader() {
+  // What the card's prediction left for the window, in the order it came.
+  RefuseSpecialRegistrationCard();
+  ShowPaceLabels();
+  if (!MainForm || !MainForm->CardHeader) return;
+  TRaceCardHeader& h = *MainForm->CardHeader;
+  h.ShimekiriLbl.SetCaption("");
+  h.RaceBangouLbl.SetCaption(std::to_string(RaceNum) + "R");
+  h.RaceBangouLbl.Left = RaceNum > 9 ? 15 : 20;
+
+  h.RaceHidukeLbl.SetCaption(Chars(RaceHiduke, 3, 2) + "/" + Chars(RaceHiduke, 5, 2) + "/" + Chars(RaceHiduke, 7, 2));
+  h.RaceTimeLbl.SetCaption(RaceHassou == "００００" ? ""
+                                                  : Chars(RaceHassou, 1, 4) + "：" + Chars(RaceHassou, 5, 4));
+  h.RaceYoubiLbl.SetCaption(RaceYoubi);
+  h.RaceYoubiLbl2.SetCaption(RaceYoubi == "祝" ? "日" : "曜");
+  h.RaceJouLbl.SetCaption(RaceKeibajouName);
+
+  if (!RaceJuushouKai.empty() && RaceJuushouKai != "0") {
+    h.RaceKaisuLbl.SetCaption("第" + RaceJuushouKai + "回");
+    h.RaceNameLbl.Left = h.RaceKaisuLbl.Left + h.RaceKaisuLbl.Width + 1;
+  } else {
+    h.RaceKaisuLbl.SetCaption("");
+    h.RaceNameLbl.Left = h.RaceKaisuLbl.Left;
+  }
+  h.RaceNameLbl.SetCaption(RaceRyaku3 == kZenBlanks3 ? RaceTitle : RaceName);
+
+  // The grade label stands right of the name, which is cut before it.
+  int gradeLeft = TRaceCardHeader::kGradeLeft;
+  if (!RaceGrade.empty()) {
+    gradeLeft = TRaceCardHeader::kGradeLeft - 37;
+    std::string grade = RaceGrade;
+    if (Chars(RaceGrade, 2, 2) == "Ｇ" &&
+        IsJpnGrade(RaceHiduke, RaceRyaku3, RaceJouken, static_cast<int>(ValInt(RaceJuushouKai)))) {
+      grade = "[Jpn" + Chars(RaceGrade, 4, 3);
+      gradeLeft -= 6;
+    }
+    h.RaceGradeLbl.SetCaption(grade);
+    FitWidth(h.RaceNameLbl, std::min(200, gradeLeft - 2 - h.RaceNameLbl.Left));
+  } else {
+    h.RaceGradeLbl.SetCaption("");
+    FitWidth(h.RaceNameLbl, std::min(227, gradeLeft - 3 - h.RaceNameLbl.Left));
+  }
+  h.RaceGradeLbl.Left = gradeLeft;
+
+  h.RaceCourseLbl.SetCaption(CourseCaption());
+  if (RaceMawari.empty()) {
+    h.RaceMawariLbl.SetCaption("");
+    h.RaceMawariLbl.Left = TRaceCardHeader::kMawariLeft;
+  } else if (RaceMawari.size() == 2) {
+    h.RaceMawariLbl.SetCaption("（" + RaceMawari + "回り）");
+    h.RaceMawariLbl.Left = TRaceCardHeader::kMawariLeft - 2;
+  } else {
+    h.RaceMawariLbl.SetCaption("（" + RaceMawari + "）");
+    h.RaceMawariLbl.Left = TRaceCardHeader::kMawariLeft + (RaceMawari.size() == 4 ? 6 : 0);
+  }
+  ShowWeather(h);
+
+  const std::uint8_t going = GoingOf(RaceBaba);
+  if (going > 0 && CardKeibajou >= 1 && CardKeibajou <= kMaxVenues) {
+    KaisaiBaba[CardKeibajou] = going;
+    h.BabaBox.SetItemIndex(going - 1);
+  }
+
+  h.RaceClassLbl.SetCaption("（" + RaceJouken + "）");
+  h.RaceNameLLbl.SetCaption("レース名全称：" + RaceHondai);
+  h.RecordLbl1.SetCaption(RaceRecordText1);
+  h.RecordLbl2.SetCaption(RaceRecordText2);
+  h.RecordLbl2.Left = h.RecordLbl1.Left + h.RecordLbl1.Width + 1;
+
+  h.Shoukin1Lbl.SetCaption("１着本賞金" + ManYen(RaceHonShoukin[1]));
+  h.SouShoukin1Lbl.SetCaption(RaceShoukinKei[1] == RaceHonShoukin[1] ? ""
+                                                                       : "１着総賞金" + ManYen(RaceShoukinKei[1]));
+  UpdateShimekiriLabel();
+}
+
+void ResetCardImages() {
+  if (!MainForm) return;
+  ui::TImage* images[] = {MainForm->GosouPage ? &MainForm->GosouPage->GosouImg : nullptr,
+                          MainForm->YosouPage ? &MainForm->YosouPage->YosouImg : nullptr,
+                          MainForm->ShisuPage ? &MainForm->ShisuPage->ShisuImg : nullptr};
+  for (ui::TImage* image : images) {
+    if (!image) continue;
+    ui::TCanvas& canvas = image->Canvas();
+    canvas.Brush.Color = ui::clGreen;
+    canvas.FillRect({0, 0, image->Width, image->Height});
+  }
+}
+
+void ClearCardView() {
+  ResetCardImages();
+  if (MainForm) MainForm->Repaint();
+  if (MainForm && MainForm->CardHeader) {
+    TRaceCardHeader& h = *MainForm->CardHeader;
+    h.KeibajouBox.Items.Clear();
+    h.RaceBox.Items.Clear();
+    h.ResetBoxes();
+  }
+  GosouMode = 1;
+  GosouMarked = false;
+}
+
+void ClearKeibajouBox() {
+  if (MainForm && MainForm->CardHeader) MainForm->CardHeader->KeibajouBox.Items.Clear();
+}
+
+void FillKeibajouBox() {
+  ui::TComboBox* boxes[] = {MainForm && MainForm->CardHeader ? &MainForm->CardHeader->KeibajouBox : nullptr,
+                            JikkyouForm ? &JikkyouForm->KeibajouBox : nullptr};
+  for (ui::TComboBox* box : boxes) {
+    if (!box) continue;
+    box->Items.Clear();
+    for (int venue = 1; venue <= std::min<int>(KaisaiCount, kMaxVenues); ++venue)
+      box->Items.Add(GetKeibajouName(KaisaiJyoCD[venue]));
+  }
+}
+
+void FillRaceBox() {
+  ui::TComboBox* boxes[] = {MainForm && MainForm->CardHeader ? &MainForm->CardHeader->RaceBox : nullptr,
+                            JikkyouForm ? &JikkyouForm->RaceBox : nullptr};
+  const int races = SelKeibajou >= 1 && SelKeibajou <= kMaxVenues
+                        ? std::min<int>(KaisaiRaceCount[SelKeibajou], kMaxVenueRaces)
+                        : 0;
+  for (ui::TComboBox* box : boxes) {
+    if (!box) continue;
+    box->Items.Clear();
+    for (int race = 1; race <= races; ++race) {
+      std::string text;
+      RaceBoxItemText(SelKeibajou, race, 1, text);
+      box->Items.Add(text);
+    }
+  }
+}
+
+void ShowDayBoxes() {
+  TRaceCardHeader* header = Header();
+  FillKeibajouBox();
+  if (header) header->KeibajouBox.SetItemIndex(SelKeibajou - 1);
+  FillRaceBox();
+  if (header) header->RaceBox.SetItemIndex(SelRace - 1);
+}
+
+void ShowHeaderCourse() {
+  if (TRaceCardHeader* header = Header()) header->RaceCourseLbl.SetCaption(CourseCaption());
+}
+
+void ShowHeaderPostTime(const std::string& hh, const std::string& mm) {
+  if (TRaceCardHeader* header = Header()) header->RaceTimeLbl.SetCaption(hh + "：" + mm);
+}
+
+bool ShowHeaderWeather() {
+  TRaceCardHeader* header = Header();
+  if (header) ShowWeather(*header);
+  return header != nullptr;
+}
+
+void ShowHeaderGoing(std::int32_t going) {
+  if (TRaceCardHeader* header = Header()) header->BabaBox.SetItemIndex(going - 1);
+}
+
+void ShowHeaderShimekiri(const std::string& text) {
+  if (TRaceCardHeader* header = Header()) header->ShimekiriLbl.SetCaption(text);
+}
+
+}  // namespace tavrin

@@ -1,0 +1,74 @@
+// A jockey's rates and affiliation from the jockey's record.
+#include "racecard/jockey_stats.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/folders.h"
+#include "racecard/race_card_state.h"
+#include "store/layouts_master.h"
+#include "store/record_builder.h"
+#include "store/store_layout.h"
+#include "sys/fs.h"
+#include "sys/whole_file.h"
+#include "tests/app/program_fixture.h"
+
+namespace tavrin {
+namespace {
+
+class JockeyStatsTest : public StartedProgramTest {
+ protected:
+  void SetUp() override {
+    StartedProgramTest::SetUp();
+    RaceHiduke = "20261213";
+  }
+};
+
+// A jockey record of code with this year's and last year's flat counts.
+std::string Jockey(const std::string& code, const std::vector<int>& thisYear, const std::vector<int>& lastYear,
+                   const char* tozai) {
+  RecordBuilder b("KS");
+  b.Set(KS::KisyuCode, code).Set(KS::SetYear.At(1), "2026").Set(KS::TozaiCD, tozai);
+  for (int place = 1; place <= 6; ++place) {
+    const Field year1 = KS::ChakuKaisuHeichi.At(1);
+    const Field year2 = KS::ChakuKaisuHeichi.At(2);
+    b.Set(Field{year1.pos + 6 * (place - 1), 6, FieldKind::kDigits}, thisYear[place - 1]);
+    b.Set(Field{year2.pos + 6 * (place - 1), 6, FieldKind::kDigits}, lastYear[place - 1]);
+  }
+  return b.Build();
+}
+
+TEST_F(JockeyStatsTest, JockeyRatesCountBothYearsAndNeedThirtyRides) {
+  const std::string path = YearFilePath(JraDataDir, "KS", "2026");
+  ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
+  ASSERT_TRUE(sys::WriteWholeFile(path, Jockey("01001", {3, 2, 1, 2, 2, 5}, {2, 1, 1, 1, 1, 9}, "1") +
+                                            Jockey("01002", {3, 2, 1, 2, 2, 4}, {2, 1, 1, 1, 1, 9}, "2") +
+                                            Jockey("01003", {1, 0, 0, 0, 0, 2}, {0, 0, 0, 0, 0, 0}, "9")));
+  struct Case {
+    const char* name;
+    const char* code;
+    int win, topThree;
+    const char* affiliation;
+  } cases[] = {
+      // 30 rides: 5 wins (166.7 -> 167), 10 in the top three (333.3 -> 333).
+      {"thirty rides", "01001", 167, 333, "美浦"},
+      {"twenty-nine rides", "01002", -1, -1, "栗東"},
+      {"unknown affiliation", "01003", -1, -1, "不明"},
+      {"no record", "09999", -1, -1, ""},
+      {"no code", "     ", -1, -1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::int32_t win = 0, topThree = 0;
+    std::string affiliation = "x";
+    GetKishuStats(c.code, win, topThree, affiliation);
+    EXPECT_EQ(win, c.win);
+    EXPECT_EQ(topThree, c.topThree);
+    EXPECT_EQ(affiliation, c.affiliation);
+  }
+}
+
+}  // namespace
+}  // namespace tavrin

@@ -1,0 +1,133 @@
+// The race card's header labels and the clearing of the card.
+#include "racecard_view/card_header.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/main_form.h"
+#include "racecard/race_card_state.h"
+#include "racecard/race_day_state.h"
+#include "racecard_view/race_card_header.h"
+#include "tests/app/program_fixture.h"
+
+namespace tavrin {
+namespace {
+
+// The race card's header on the started program's main window.
+class CardHeaderTest : public StartedProgramTest {
+ protected:
+  void SetUp() override {
+    StartedProgramTest::SetUp();
+    CardKeibajou = 1;
+    RaceNum = 11;
+    RaceHiduke = "20261213";
+    RaceHassou = "１５４０";
+    RaceYoubi = "日";
+    RaceKeibajouName = "中山";
+    RaceJuushouKai = "0";
+    RaceName = "テスト特別";
+    RaceTitle = "中山１１Ｒ";
+    RaceRyaku3 = "テスト";
+    RaceGrade.clear();
+    RaceJouken = "３歳以上，２勝クラス，定量";
+    RaceShibaDa = "芝";
+    RaceKyori = 2000;
+    RaceMawari = "右";
+    RaceTenkou = "晴";
+    RaceBaba = "稍重";
+    RaceHondai = "テスト特別";
+    RaceHonShoukin[1] = 150000;
+    RaceShoukinKei[1] = 150000;
+  }
+  TRaceCardHeader& Header() { return *MainForm->CardHeader; }
+};
+
+TEST_F(CardHeaderTest, HeaderLabelsOfARace) {
+  ShowCardHeader();
+  TRaceCardHeader& h = Header();
+  EXPECT_EQ(h.RaceBangouLbl.Caption, "11R");
+  EXPECT_EQ(h.RaceBangouLbl.Left, 15);
+  EXPECT_EQ(h.RaceHidukeLbl.Caption, "26/12/13");
+  EXPECT_EQ(h.RaceTimeLbl.Caption, "１５：４０");
+  EXPECT_EQ(h.RaceYoubiLbl.Caption, "日");
+  EXPECT_EQ(h.RaceYoubiLbl2.Caption, "曜");
+  EXPECT_EQ(h.RaceJouLbl.Caption, "中山");
+  EXPECT_EQ(h.RaceKaisuLbl.Caption, "");
+  EXPECT_EQ(h.RaceNameLbl.Caption, "テスト特別");
+  EXPECT_EQ(h.RaceNameLbl.Left, h.RaceKaisuLbl.Left);
+  EXPECT_EQ(h.RaceGradeLbl.Caption, "");
+  EXPECT_EQ(h.RaceCourseLbl.Caption, "芝2000m");
+  EXPECT_EQ(h.RaceMawariLbl.Caption, "（右回り）");
+  EXPECT_EQ(h.RaceTenkiLbl.Caption, "晴");
+  EXPECT_EQ(h.RaceTenkiLbl.Hint, "天候：晴");
+  EXPECT_EQ(h.RaceClassLbl.Caption, "（３歳以上，２勝クラス，定量）");
+  EXPECT_EQ(h.RaceNameLLbl.Caption, "レース名全称：テスト特別");
+  EXPECT_EQ(h.Shoukin1Lbl.Caption, "１着本賞金 1500万");
+  EXPECT_EQ(h.SouShoukin1Lbl.Caption, "");
+  EXPECT_EQ(KaisaiBaba[1], 2);
+  EXPECT_EQ(h.BabaBox.ItemIndex(), 1);
+}
+
+TEST_F(CardHeaderTest, HeaderLabelsFollowTheRace) {
+  struct Case {
+    const char* name;
+    std::function<void()> race;
+    ui::TLabel TRaceCardHeader::*label;
+    std::string caption;
+  } cases[] = {
+      {"single-digit race", [] { RaceNum = 3; }, &TRaceCardHeader::RaceBangouLbl, "3R"},
+      {"holiday", [] { RaceYoubi = "祝"; }, &TRaceCardHeader::RaceYoubiLbl2, "日"},
+      {"no post time", [] { RaceHassou = "００００"; }, &TRaceCardHeader::RaceTimeLbl, ""},
+      {"edition", [] { RaceJuushouKai = "71"; }, &TRaceCardHeader::RaceKaisuLbl, "第71回"},
+      {"no short name: the title", [] { RaceRyaku3 = "　　　"; }, &TRaceCardHeader::RaceNameLbl, "中山１１Ｒ"},
+      {"grade", [] { RaceGrade = "[ＧⅡ]"; }, &TRaceCardHeader::RaceGradeLbl, "[ＧⅡ]"},
+      {"two-kanji turn", [] { RaceMawari = "直線"; }, &TRaceCardHeader::RaceMawariLbl, "（直線）"},
+      {"added money", [] { RaceShoukinKei[1] = 162000; }, &TRaceCardHeader::SouShoukin1Lbl,
+       "１着総賞金 1620万"},
+      {"no prize", [] { RaceHonShoukin[1] = 0; }, &TRaceCardHeader::Shoukin1Lbl, "１着本賞金"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    c.race();
+    ShowCardHeader();
+    EXPECT_EQ((Header().*c.label).Caption, c.caption);
+  }
+}
+
+TEST_F(CardHeaderTest, NameStaysLeftOfTheGrade) {
+  RaceJuushouKai = "123";
+  RaceGrade = "[ＧⅠ]";
+  RaceName = "とても長い名前のレースとても長い名前のレース記念";
+  ShowCardHeader();
+  TRaceCardHeader& h = Header();
+  EXPECT_EQ(h.RaceKaisuLbl.Caption, "第123回");
+  EXPECT_EQ(h.RaceNameLbl.Left, h.RaceKaisuLbl.Left + h.RaceKaisuLbl.Width + 1);
+  EXPECT_LE(h.RaceNameLbl.Left + h.RaceNameLbl.Width, h.RaceGradeLbl.Left);
+  EXPECT_LE(h.RaceNameLbl.Width, 200);
+}
+
+TEST_F(CardHeaderTest, ClearingTheCardEmptiesTheBoxesAndTheOpenRace) {
+  CardOpen = true;
+  CardKind = kCardRegular;
+  RunnerCount = 16;
+  RaceKyori = 1600;
+  Header().KeibajouBox.Items.Add("中山");
+  Header().KeibajouBox.SetItemIndex(0);
+  Header().BabaBox.SetItemIndex(3);
+  ClearCardView();
+  ClearOpenRace();
+  EXPECT_FALSE(CardOpen);
+  EXPECT_EQ(CardKind, 0);
+  EXPECT_EQ(RunnerCount, 0);
+  EXPECT_EQ(RaceKyori, 0);
+  EXPECT_EQ(RaceHiduke, "00000000");
+  EXPECT_EQ(RaceBaba, "良");
+  EXPECT_EQ(Header().KeibajouBox.Items.Count(), 0);
+  EXPECT_EQ(Header().KeibajouBox.ItemIndex(), -1);
+  EXPECT_EQ(Header().BabaBox.ItemIndex(), 0);
+}
+
+}  // namespace
+}  // namespace tavrin

@@ -1,0 +1,94 @@
+#include "views/card_requests.h"
+
+#include "core/message_windows.h"
+#include "core/run_state.h"
+#include "explorers/entry.h"
+#include "store/finders.h"
+#include "ui/form.h"
+#include "views/seiseki_form.h"
+#include "views/uma2_form.h"
+#include "views/uma_form.h"
+#include "views/window_histories.h"
+
+namespace tavrin {
+namespace {
+
+// A new chain of results; the horse window keeps only its current entry.
+void StartSeisekiChain() {
+  SeisekiHistPos = 0;
+  if (UmaHistPos > 0) ResetUmaHistory();
+}
+
+// The result window's lower pane: the memos for memoFocus > 0, otherwise the
+// laps and payouts; UIReady is clear while it changes.
+void ShowLowerPane(std::uint8_t memoFocus) {
+  UIReady = false;
+  if (memoFocus > 0) {
+    ShowMemoMode();
+  } else {
+    ShowHaitouMode();
+  }
+  UIReady = true;
+}
+
+// The panes the horse window shows now; empty ones without a history.
+UmaHistEntry CurrentUmaEntry() {
+  if (UmaHistPos < 1 || UmaHistPos > kHistoryDepth) return UmaHistEntry{};
+  return UmaHistory[UmaHistPos];
+}
+
+// The horse window as it was: restored, and shown unless the pedigree window
+// or the explorer covers it, which is closed instead.
+void BringBackUmaForm() {
+  if (UmaForm) UmaForm->SetWindowState(ui::wsNormal);
+  if (CallLink(ExplorersEntry.KettouOpen)) {
+    Uma2Open = 0;
+    CallLink(ExplorersEntry.CloseKettou);
+  } else if (Uma2Open) {
+    CloseUma2();
+  } else if (UmaForm) {
+    UmaForm->Show();
+  }
+}
+
+}  // namespace
+
+std::string ShowRaceResult(const std::string& raceKey) {
+  SeisekiBaba.clear();
+  StartSeisekiChain();
+  ShowLowerPane(0);
+  ShowSeisekiForm(raceKey, "", "", 0, 0);
+  return SeisekiBaba;
+}
+
+void ShowRaceMemo(const std::string& raceKey, std::uint8_t memoFocus) {
+  StartSeisekiChain();
+  ShowLowerPane(memoFocus);
+  ShowSeisekiForm(raceKey, "", "", 0, memoFocus);
+}
+
+void ShowPastRaceResult(const std::string& raceKey, const std::string& umaName) {
+  StartSeisekiChain();
+  ShowSeisekiForm(raceKey, umaName, "", 0, 0);
+}
+
+void ShowRunnerUmaForm(const UmaPaneData& runner, std::int32_t kyori, const std::string& shibaDa,
+                       const std::string& asOf, const std::string& youbi) {
+  const UmaHistEntry current = CurrentUmaEntry();
+  const bool sameHorse = UmaHistPos > 0 && current.UmaPaneKettou[1] == runner.Kettou;
+  // The same horse as of the same day: the window comes back as it was.
+  if (sameHorse && current.UmaHistHiduke == asOf) {
+    BringBackUmaForm();
+    return;
+  }
+  std::string path;
+  if (FindUMRecord(runner.Name, runner.Kettou, path) == -1) {
+    ShowMessage({"この競走馬のデータは、登録されていません。"});
+    return;
+  }
+  UmaHistPos = 0;
+  if (SeisekiHistPos > 0) ResetSeisekiHistory();
+  ShowUmaForm(runner, sameHorse ? current.Pane(2) : current.Pane(1), kyori, shibaDa, asOf, youbi, 0);
+}
+
+}  // namespace tavrin

@@ -1,0 +1,28 @@
+// Requests of the race-result and horse windows from another window (the
+// race card): each starts a new chain of its window's history and cuts the
+// other window's history to its current entry. They are the bodies of the
+// entry routines of views/entry.h.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "views/entry.h"
+
+namespace tavrin {
+
+// The result window on raceKey with the laps and payouts. SeisekiBaba is
+// cleared first; returns it as the window left it.
+std::string ShowRaceResult(const std::string& raceKey);
+// The result window on raceKey with the memos; memoFocus 1 the pre-race
+// memo, 2 the post-race memo.
+void ShowRaceMemo(const std::string& raceKey, std::uint8_t memoFocus);
+// The result window on a past race with umaName highlighted.
+void ShowPastRaceResult(const std::string& raceKey, const std::string& umaName);
+// The horse window on runner of a race, as ViewsEntries::ShowRunnerUmaForm
+// says; an open pedigree window (over the horse window) is closed through
+// explorers/entry.h.
+void ShowRunnerUmaForm(const UmaPaneData& runner, std::int32_t kyori, const std::string& shibaDa,
+                       const std::string& asOf, const std::string& youbi);
+
+}  // namespace tavrin
