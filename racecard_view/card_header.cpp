@@ -60,11 +60,68 @@ TRaceCardHeader* Header() { return MainForm ? MainForm->CardHeader : nullptr; }
 
 std::string CourseCaption() { return RaceShibaDa + std::to_string(RaceKyori) + "m"; }
 
+// The label's width for its caption.
+int CaptionWidth(ui::TLabel& label) {
+  label.AutoSize = true;
+  label.AdjustSize();
+  return label.Width;
+}
+
+// The first line of the race text after the name: grade, class, course,
+// direction and weather. Each label stands at its own place when the line
+// fits; one that would run into the label before it moves right, and when
+// the line would run into the boxes on the right, the labels move back left,
+// the name giving up its room first and the class its end last.
+void LayOutRaceLine(TRaceCardHeader& h) {
+  constexpr int kGap = 4;
+  constexpr int kLineEnd = 614;  // the venue box begins at 620
+  constexpr int kClassLeft = 330, kCourseLeft = 440;
+  constexpr int kNameMin = 48;  // what the name keeps at least
+  int mawariLeft = TRaceCardHeader::kMawariLeft;
+  if (RaceMawari.size() == 2) mawariLeft -= 2;
+  if (RaceMawari.size() == 4) mawariLeft += 6;
+  struct Place {
+    ui::TLabel* label;
+    int left;
+  } places[] = {{&h.RaceClassLbl, kClassLeft},
+                {&h.RaceCourseLbl, kCourseLeft},
+                {&h.RaceMawariLbl, mawariLeft},
+                {&h.RaceTenkiLbl, TRaceCardHeader::kTenkiLeft + (RaceTenkou.size() == 2 ? 7 : 0)}};
+  int right = 0;
+  for (Place& p : places) {
+    const int width = CaptionWidth(*p.label);
+    p.label->Left = width == 0 ? p.left : std::max(p.left, right + kGap);
+    if (width > 0) right = p.label->Left + width;
+  }
+  int limit = kLineEnd;
+  for (auto it = std::rbegin(places); it != std::rend(places); ++it) {
+    ui::TLabel& label = *it->label;
+    if (label.Width == 0) continue;
+    label.Left = std::min(label.Left, limit - label.Width);
+    limit = label.Left - kGap;
+  }
+  // The grade before the class, the name before the grade.
+  ui::TLabel& grade = h.RaceGradeLbl;
+  const int gradeWidth = grade.Caption.empty() ? 0 : CaptionWidth(grade);
+  const int nameEnd = gradeWidth > 0 ? std::min(grade.Left, h.RaceClassLbl.Left - kGap - gradeWidth) : h.RaceClassLbl.Left;
+  const int nameFloor = h.RaceNameLbl.Left + kNameMin;
+  if (nameEnd - 2 < nameFloor) {
+    // A class too long for the line: it keeps what is left after the name.
+    const int classLeft = nameFloor + 2 + (gradeWidth > 0 ? gradeWidth + kGap : 0);
+    h.RaceClassLbl.Left = classLeft;
+    h.RaceClassLbl.AutoSize = false;
+    h.RaceClassLbl.Width = std::max(0, h.RaceCourseLbl.Left - kGap - classLeft);
+  }
+  if (gradeWidth > 0) grade.Left = std::min(grade.Left, h.RaceClassLbl.Left - kGap - gradeWidth);
+  const int nameRoom = (gradeWidth > 0 ? grade.Left : h.RaceClassLbl.Left) - 2 - h.RaceNameLbl.Left;
+  if (h.RaceNameLbl.Width > nameRoom) h.RaceNameLbl.Width = std::max(0, nameRoom);
+}
+
 // The weather label and its hint.
 void ShowWeather(TRaceCardHeader& h) {
   h.RaceTenkiLbl.SetCaption(RaceTenkou);
-  h.RaceTenkiLbl.Left = TRaceCardHeader::kTenkiLeft + (RaceTenkou.size() == 2 ? 7 : 0);
   h.RaceTenkiLbl.Hint = "天候：" + RaceTenkou;
+  LayOutRaceLine(h);
 }
 
 }  // namespace
@@ -116,14 +173,12 @@ void ShowCardHeader() {
   h.RaceCourseLbl.SetCaption(CourseCaption());
   if (RaceMawari.empty()) {
     h.RaceMawariLbl.SetCaption("");
-    h.RaceMawariLbl.Left = TRaceCardHeader::kMawariLeft;
   } else if (RaceMawari.size() == 2) {
     h.RaceMawariLbl.SetCaption("（" + RaceMawari + "回り）");
-    h.RaceMawariLbl.Left = TRaceCardHeader::kMawariLeft - 2;
   } else {
     h.RaceMawariLbl.SetCaption("（" + RaceMawari + "）");
-    h.RaceMawariLbl.Left = TRaceCardHeader::kMawariLeft + (RaceMawari.size() == 4 ? 6 : 0);
   }
+  h.RaceClassLbl.SetCaption("（" + RaceJouken + "）");
   ShowWeather(h);
 
   const std::uint8_t going = GoingOf(RaceBaba);
@@ -132,7 +187,6 @@ void ShowCardHeader() {
     h.BabaBox.SetItemIndex(going - 1);
   }
 
-  h.RaceClassLbl.SetCaption("（" + RaceJouken + "）");
   h.RaceNameLLbl.SetCaption("レース名全称：" + RaceHondai);
   h.RecordLbl1.SetCaption(RaceRecordText1);
   h.RecordLbl2.SetCaption(RaceRecordText2);
@@ -211,7 +265,10 @@ void ShowDayBoxes() {
 }
 
 void ShowHeaderCourse() {
-  if (TRaceCardHeader* header = Header()) header->RaceCourseLbl.SetCaption(CourseCaption());
+  if (TRaceCardHeader* header = Header()) {
+    header->RaceCourseLbl.SetCaption(CourseCaption());
+    LayOutRaceLine(*header);
+  }
 }
 
 void ShowHeaderPostTime(const std::string& hh, const std::string& mm) {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "core/main_form.h"
 #include "racecard/race_card_state.h"
@@ -106,6 +108,68 @@ TEST_F(CardHeaderTest, NameStaysLeftOfTheGrade) {
   EXPECT_EQ(h.RaceNameLbl.Left, h.RaceKaisuLbl.Left + h.RaceKaisuLbl.Width + 1);
   EXPECT_LE(h.RaceNameLbl.Left + h.RaceNameLbl.Width, h.RaceGradeLbl.Left);
   EXPECT_LE(h.RaceNameLbl.Width, 200);
+}
+
+// The first line of the race text: no label runs into the next one or into
+// the venue box, and the class is shown whole while the line holds it.
+TEST_F(CardHeaderTest, TheRaceLineLaysItsLabelsOutSideBySide) {
+  struct Case {
+    const char* name;
+    std::function<void()> race;
+    bool classWhole;
+  } cases[] = {
+      {"a plain race", [] {}, true},
+      {"international, designated, weight for age",
+       [] { RaceJouken = "（国際）［指］，３歳以上オープン，別定"; },
+       true},
+      {"a long name with edition and grade",
+       [] {
+         RaceJuushouKai = "123";
+         RaceGrade = "[ＧⅠ]";
+         RaceName = "とても長い名前のレースとても長い名前のレース記念";
+         RaceJouken = "（国際）［指］，３歳以上オープン，定量";
+       },
+       true},
+      {"a jump race with a two-kanji turn",
+       [] {
+         RaceShibaDa = "障";
+         RaceKyori = 4250;
+         RaceMawari = "直線";
+         RaceTenkou = "小雪";
+         RaceJouken = "（混合）［指］，障害３歳以上オープン，ハンデ";
+       },
+       true},
+      {"a class longer than the line",
+       [] { RaceJouken = "（国際）（特指）［指］（見習騎手）（牝）（混合），３歳以上オープン，別定，別定，別定"; },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    SetUp();
+    c.race();
+    ShowCardHeader();
+    TRaceCardHeader& h = Header();
+    std::vector<const ui::TLabel*> line = {&h.RaceNameLbl};
+    if (!h.RaceGradeLbl.Caption.empty()) line.push_back(&h.RaceGradeLbl);
+    for (const ui::TLabel* label : {&h.RaceClassLbl, &h.RaceCourseLbl, &h.RaceMawariLbl, &h.RaceTenkiLbl}) line.push_back(label);
+    for (size_t i = 0; i + 1 < line.size(); ++i) {
+      EXPECT_LE(line[i]->Left + line[i]->Width, line[i + 1]->Left) << line[i]->Name << " runs into " << line[i + 1]->Name;
+    }
+    EXPECT_LE(h.RaceTenkiLbl.Left + h.RaceTenkiLbl.Width, h.KeibajouBox.Left);
+    EXPECT_GE(h.RaceNameLbl.Width, 48) << "the name keeps some room";
+    ui::TLabel whole(nullptr, "Whole");
+    whole.Font = h.RaceClassLbl.Font;
+    whole.SetCaption(h.RaceClassLbl.Caption);
+    whole.AdjustSize();
+    EXPECT_EQ(h.RaceClassLbl.Width >= whole.Width, c.classWhole);
+    // A later weather or course change lays the line out again.
+    RaceTenkou = "小雨";
+    ShowHeaderWeather();
+    RaceKyori = 12000;
+    ShowHeaderCourse();
+    for (size_t i = 0; i + 1 < line.size(); ++i) EXPECT_LE(line[i]->Left + line[i]->Width, line[i + 1]->Left);
+    EXPECT_LE(h.RaceTenkiLbl.Left + h.RaceTenkiLbl.Width, h.KeibajouBox.Left);
+  }
 }
 
 TEST_F(CardHeaderTest, ClearingTheCardEmptiesTheBoxesAndTheOpenRace) {
