@@ -257,13 +257,35 @@ PastRaceBoxTexts MakePastRaceBoxTexts(int u, int n) {
 
   const std::string& opponent = GosouAiteName[u][n];
   if (placed != 0 && GosouTousuu[u][n] != "00" && !BlankName(opponent)) texts.margin = GosouTimeSa[u][n];
-  texts.marginDx = ijou == "01" ? 0 : 95;
+  texts.marginFirst = ijou == "01" && !texts.margin.empty();
   texts.opponent = sys::SjisSafeLeft(opponent, 18);
-  texts.opponentDx = ijou != "01" || texts.margin.empty() ? -19 : 0;
 
   texts.field = CountPart(GosouTousuu[u][n], "頭") + CountPart(GosouUmaban[u][n], "番");
   if (placed > 0) texts.field += CountPart(GosouNinki[u][n], "人");
   return texts;
+}
+
+BracketLayout LayOutBracket(const PastRaceBoxTexts& texts, int open, int openWidth, int close,
+                            const std::function<int(const std::string&)>& widthOf) {
+  constexpr int kGap = 2;
+  BracketLayout layout;
+  const int start = open + openWidth;
+  const int marginWidth = texts.margin.empty() ? 0 : widthOf(texts.margin);
+  const int nameRoom = close - start - (marginWidth > 0 ? marginWidth + kGap : 0);
+  // The name, cut a character at a time to its room.
+  layout.opponent = texts.opponent;
+  while (!layout.opponent.empty() && widthOf(layout.opponent) > nameRoom) {
+    layout.opponent = sys::SjisSafeLeft(layout.opponent, layout.opponent.size() - 1);
+  }
+  const int nameWidth = layout.opponent.empty() ? 0 : widthOf(layout.opponent);
+  if (texts.marginFirst) {
+    layout.marginLeft = start;
+    layout.opponentLeft = start + marginWidth + kGap;
+  } else {
+    layout.opponentLeft = start;
+    layout.marginLeft = start + nameWidth + kGap;
+  }
+  return layout;
 }
 
 void ClearMicroPanels() {
@@ -374,8 +396,13 @@ void ShowMicroSeiseki() {
     DrawMicroSText(*image, t.MKakkoLbl, "（");
     DrawMicroSText(*image, t.MKakko2Lbl, "）");
   }
-  DrawMicroSText(*image, t.MChakusaLbl, texts.margin, texts.marginDx);
-  DrawMicroSText(*image, t.M2ChakuLbl, texts.opponent, texts.opponentDx);
+  const BracketLayout inside = LayOutBracket(
+      texts, t.MKakkoLbl.Left, t.MKakkoLbl.Width, t.MKakko2Lbl.Left, [&canvas, &t](const std::string& text) {
+        canvas.Font = t.MChakusaLbl.Font;
+        return canvas.TextWidth(text);
+      });
+  DrawMicroSText(*image, t.MChakusaLbl, texts.margin, inside.marginLeft - t.MChakusaLbl.Left);
+  DrawMicroSText(*image, t.M2ChakuLbl, inside.opponent, inside.opponentLeft - t.M2ChakuLbl.Left);
   DrawMicroSText(*image, t.MNinkiLbl, texts.field);
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace tavrin {
@@ -70,12 +71,26 @@ struct PastRaceBoxTexts {
   std::string corners, time, pace, agari, taiju, kishu;
   bool blinker = false;
   bool brackets = false;
+  // Between the brackets: the margin and the runner-up (for a winner, the
+  // margin first) or the winner (the margin after the name).
   std::string margin;
-  int marginDx = 0;
   std::string opponent;
-  int opponentDx = 0;
+  bool marginFirst = false;
   std::string field;
 };
 PastRaceBoxTexts MakePastRaceBoxTexts(int u, int n);
+
+// Where the margin and the name go between the brackets of a past-race box,
+// from the left of the opening bracket's cell (open) to the left of the
+// closing one (close): side by side in the box's order, 2 pixels apart,
+// after the opening bracket's cell; the name is cut (whole characters) to
+// what is left before the closing bracket. widthOf measures a text.
+struct BracketLayout {
+  int marginLeft = 0;
+  int opponentLeft = 0;
+  std::string opponent;
+};
+BracketLayout LayOutBracket(const PastRaceBoxTexts& texts, int open, int openWidth, int close,
+                            const std::function<int(const std::string&)>& widthOf);
 
 }  // namespace tavrin

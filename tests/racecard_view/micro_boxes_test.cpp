@@ -14,6 +14,7 @@
 #include "racecard_view/page_templates.h"
 #include "store/layouts_master.h"
 #include "store/record_builder.h"
+#include "sys/text.h"
 #include "tests/racecard_view/card_page_fixture.h"
 
 namespace tavrin {
@@ -89,9 +90,55 @@ TEST_F(CardPageTest, PastRaceBoxOfADemotedRun) {
   EXPECT_EQ(texts.taiju, "480㌔");
   // Not the winner: the margin goes after the opponent's name.
   EXPECT_EQ(texts.margin, "0.4");
-  EXPECT_EQ(texts.marginDx, 95);
-  EXPECT_EQ(texts.opponentDx, -19);
+  EXPECT_FALSE(texts.marginFirst);
   EXPECT_EQ(texts.field, "16頭５番３人");
+}
+
+// Between the brackets nothing is drawn over anything else: not the opening
+// bracket, not the closing one, not the margin or the name.
+TEST(PastRaceBoxBracket, MarginAndNameStandSideBySideInsideTheBrackets) {
+  // Half-width characters 6 pixels, full-width ones 11, as the box's font.
+  const auto widthOf = [](const std::string& text) {
+    int width = 0;
+    for (size_t i = 0; i < text.size();) {
+      const int length = sys::SjisCharLength(text, i);
+      width += length == 2 ? 11 : 6;
+      i += length;
+    }
+    return width;
+  };
+  constexpr int kOpen = 35, kOpenWidth = 12, kClose = 154;
+  struct Case {
+    const char* name;
+    std::string margin, opponent;
+    bool marginFirst;
+    std::string shown;  // the name as drawn
+  } cases[] = {
+      {"winner", "0.0", "クメシジ", true, "クメシジ"},
+      {"beaten", "0.5", "ロードソカト", false, "ロードソカト"},
+      {"beaten by a long name", "1.2", "ゴールドシップアンドダイヤモンド", false, "ゴールドシップ"},
+      {"winner by a distance, long name", "大差", "ゴールドシップアンドダイヤモンド", true, "ゴールドシップ"},
+      {"no margin", "", "ロードソカト", false, "ロードソカト"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PastRaceBoxTexts texts;
+    texts.margin = c.margin;
+    texts.opponent = c.opponent;
+    texts.marginFirst = c.marginFirst;
+    const BracketLayout layout = LayOutBracket(texts, kOpen, kOpenWidth, kClose, widthOf);
+    EXPECT_EQ(layout.opponent, c.shown);
+    const int marginEnd = layout.marginLeft + (c.margin.empty() ? 0 : widthOf(c.margin));
+    const int nameEnd = layout.opponentLeft + widthOf(layout.opponent);
+    EXPECT_GE(std::min(layout.marginLeft, layout.opponentLeft), kOpen + kOpenWidth);
+    EXPECT_LE(std::max(marginEnd, nameEnd), kClose);
+    if (c.margin.empty()) continue;
+    if (c.marginFirst) {
+      EXPECT_LE(marginEnd, layout.opponentLeft);
+    } else {
+      EXPECT_LE(nameEnd, layout.marginLeft);
+    }
+  }
 }
 
 TEST_F(CardPageTest, PastRaceBoxOfAScratchedRunShowsNoResultFigures) {
