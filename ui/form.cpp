@@ -75,8 +75,14 @@ int TForm::FrameHeight() const {
 
 int TForm::ClientWidth() const { return Width - FrameWidth(); }
 int TForm::ClientHeight() const { return Height - FrameHeight(); }
-void TForm::SetClientWidth(int w) { Width = w + FrameWidth(); }
-void TForm::SetClientHeight(int h) { Height = h + FrameHeight(); }
+void TForm::SetClientWidth(int w) {
+  Width = w + FrameWidth();
+  designClientWidth_ = w;
+}
+void TForm::SetClientHeight(int h) {
+  Height = h + FrameHeight();
+  designClientHeight_ = h;
+}
 
 void TForm::SetWindowState(TWindowState state) {
   if (state == windowState_) return;
@@ -228,6 +234,14 @@ void TForm::LeaveModal() {
   auto& stack = Screen->modal_;
   stack.erase(std::remove(stack.begin(), stack.end(), this), stack.end());
   if (Visible) Hide();
+}
+
+TPoint TForm::ScrollExtent() const {
+  TPoint extent{ClientWidth(), ClientHeight()};
+  if (!AutoScroll) return extent;
+  extent.X = std::max(extent.X, designClientWidth_);
+  extent.Y = std::max(extent.Y, designClientHeight_);
+  return extent;
 }
 
 void TForm::UserClose() {

@@ -48,6 +48,13 @@ class TForm : public TControl {
   int FrameWidth() const;   // Width - ClientWidth
   int FrameHeight() const;  // Height - ClientHeight
 
+  // Scroll bars when the window was made smaller than its design (its Width
+  // or Height cut below the client size its code set, as on a small
+  // screen): the area to scroll over, the design client size; the client
+  // size itself when nothing was cut.
+  bool AutoScroll = true;
+  TPoint ScrollExtent() const;
+
   TWindowState WindowState() const { return windowState_; }
   void SetWindowState(TWindowState state);
 
@@ -122,6 +129,7 @@ class TForm : public TControl {
   void LeaveModal();
   void FinishClose();
   std::string className_;
+  int designClientWidth_ = 0, designClientHeight_ = 0;  // as SetClientWidth/Height set them
   TWindowState windowState_ = wsNormal;
   bool modal_ = false;
   bool closing_ = false;

@@ -1,5 +1,8 @@
 #include <QImage>
 #include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -102,4 +105,37 @@ TEST_F(QtPaintTest, ScreenshotIsAPngOfTheWindow) {
   EXPECT_EQ(shot.size(), QSize(160, 90));
   EXPECT_EQ(shot.pixelColor(3, 3), Rgb(clGreen));
   EXPECT_NE(shot.pixelColor(77, 42), Rgb(clGreen));  // the button covers the background
+}
+
+TEST_F(QtPaintTest, AWindowCutBelowItsDesignScrollsOverIt) {
+  TForm form("TTestForm");
+  form.BorderStyle = bsSingle;
+  form.SetClientWidth(600);
+  form.SetClientHeight(450);
+  TButton corner(&form, "CornerBtn");
+  corner.SetBounds(520, 410, 75, 25);
+  // A screen smaller than the design cuts the window.
+  form.Width -= 200;
+  form.Height -= 150;
+  form.Show();
+  Settle();
+  auto* area = TestHost().NativeWidget(form)->findChild<QScrollArea*>();
+  ASSERT_NE(area, nullptr);
+  EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+  EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+  // Scrolled to the end, the far button lies in the viewport.
+  area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+  area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+  QWidget* button = Native<QPushButton>(corner);
+  ASSERT_NE(button, nullptr);
+  const QRect shown(button->mapTo(area->viewport(), QPoint(0, 0)), button->size());
+  EXPECT_TRUE(area->viewport()->rect().contains(shown)) << shown.x() << "," << shown.y();
+
+  // Back at its design size it has no scroll bars.
+  form.SetClientWidth(600);
+  form.SetClientHeight(450);
+  Settle();
+  Settle();
+  EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+  EXPECT_FALSE(area->verticalScrollBar()->isVisible());
 }

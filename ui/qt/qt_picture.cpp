@@ -58,10 +58,21 @@ void QtPictureWidget::showBitmap(const TBitmap& bitmap, Placement placement) {
   update();
 }
 
+void QtPictureWidget::setFill(const QColor& fill) {
+  if (fill == m_fill) return;
+  m_fill = fill;
+  update();
+}
+
 void QtPictureWidget::paintEvent(QPaintEvent* event) {
-  if (m_image.isNull()) return;
   QPainter painter(this);
   painter.setClipRegion(event->region());
+  if (m_placement == Placement::TopLeft && m_fill.isValid() &&
+      (width() > m_image.width() || height() > m_image.height())) {
+    const QRegion beyond = QRegion(rect()) - QRegion(0, 0, m_image.width(), m_image.height());
+    for (const QRect& r : beyond) painter.fillRect(r, m_fill);
+  }
+  if (m_image.isNull()) return;
   switch (m_placement) {
     case Placement::TopLeft:
       painter.drawImage(0, 0, m_image);

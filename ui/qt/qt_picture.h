@@ -34,6 +34,8 @@ class QtPictureWidget : public QWidget {
   // Copies the bitmap's pixels when they changed since the last call (or
   // the placement did) and repaints.
   void showBitmap(const TBitmap& bitmap, Placement placement = Placement::TopLeft);
+  // What an opaque widget larger than its picture shows beyond it.
+  void setFill(const QColor& fill);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -44,6 +46,7 @@ class QtPictureWidget : public QWidget {
   std::uint64_t m_version = 0;
   QSize m_size;
   Placement m_placement = Placement::TopLeft;
+  QColor m_fill;
 };
 
 }  // namespace ui

@@ -2,6 +2,8 @@
 
 #include <QCloseEvent>
 #include <QMenuBar>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalBlocker>
 #include <QWindow>
 
@@ -52,8 +54,12 @@ TWindowState StateOf(const QWidget& window) {
 
 QtFormWindow::QtFormWindow(QtHost& host, TForm& form)
     : QWidget(nullptr), m_host(host), m_form(&form) {
-  m_client = new QtPictureWidget(this, true);
+  m_scroll = new QScrollArea(this);
+  m_scroll->setFrameShape(QFrame::NoFrame);
+  m_scroll->setWidgetResizable(false);
+  m_client = new QtPictureWidget(nullptr, true);
   m_client->setMouseTracking(true);
+  m_scroll->setWidget(m_client);
   m_formBinding.control = &form;
   m_formBinding.kindName = form.KindName();
   m_formBinding.kind = QtKind::Form;
@@ -117,7 +123,15 @@ int QtFormWindow::menuBarHeight() const { return m_menuBar ? m_menuBar->sizeHint
 void QtFormWindow::layoutChildren() {
   const int top = menuBarHeight();
   if (m_menuBar) m_menuBar->setGeometry(0, 0, width(), top);
-  m_client->setGeometry(0, top, width(), std::max(height() - top, 0));
+  m_scroll->setGeometry(0, top, width(), std::max(height() - top, 0));
+  syncExtent();
+}
+
+void QtFormWindow::syncExtent() {
+  // The client widget covers the viewport and whatever the controls span beyond it.
+  const QSize viewport(width(), std::max(height() - menuBarHeight(), 0));
+  const QSize size = viewport.expandedTo(m_extent);
+  if (m_client->size() != size) m_client->resize(size);
 }
 
 void QtFormWindow::sync() {
@@ -130,6 +144,12 @@ void QtFormWindow::sync() {
       picture.Height() != std::max(m_form->ClientHeight(), 1))
     m_form->PaintNow();
   m_client->showBitmap(m_form->Picture());
+  m_client->setFill(QtColorOf(m_form->Color));
+  const TPoint extent = m_form->ScrollExtent();
+  if (m_extent != QSize(extent.X, extent.Y)) {
+    m_extent = QSize(extent.X, extent.Y);
+    syncExtent();
+  }
   syncChildren(*m_form, m_client);
   prune();
   syncFocus();

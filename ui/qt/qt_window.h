@@ -17,6 +17,7 @@
 #include "ui/qt/qt_widgets.h"
 
 class QMenuBar;
+class QScrollArea;
 
 namespace ui {
 
@@ -76,11 +77,15 @@ class QtFormWindow : public QWidget {
   void syncFocus();
   int menuBarHeight() const;
   void layoutChildren();
+  void syncExtent();
 
   QtHost& m_host;
   TForm* m_form;
   QtBinding m_formBinding;
+  // The client area scrolls over the area the controls span (TForm::ScrollExtent).
+  QScrollArea* m_scroll;
   QtPictureWidget* m_client;
+  QSize m_extent;
   QMenuBar* m_menuBar = nullptr;
   std::unique_ptr<QtMenuTree> m_menu;
   std::unordered_map<const TControl*, QtBinding> m_bindings;
