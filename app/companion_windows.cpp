@@ -19,7 +19,7 @@
 #include "racecard/race_day_tick.h"
 #include "racecard/shutsuba_form.h"
 #include "racecard_view/jikkyou_form.h"
-#include "store/jv_download_form.h"
+#include "store/windows/jv_download_form.h"
 #include "views/seiseki_form.h"
 #include "views/uma2_form.h"
 #include "views/uma_form.h"

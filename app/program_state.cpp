@@ -69,7 +69,7 @@
 #include "store/download_request.h"
 #include "store/import_stamps.h"
 #include "store/import_state_machine.h"
-#include "store/jv_download_form.h"
+#include "store/windows/jv_download_form.h"
 #include "store/race_index.h"
 #include "store/realtime_passes.h"
 #include "store/record_writer.h"

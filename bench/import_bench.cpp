@@ -35,7 +35,7 @@
 #include "core/settings.h"
 #include "store/download_request.h"
 #include "store/import_state_machine.h"
-#include "store/jv_download_form.h"
+#include "store/windows/jv_download_form.h"
 #include "tools/feed/calendar.h"
 #include "ui/host.h"
 

@@ -15,7 +15,7 @@
 #include "racecard/race_day_state.h"
 #include "racecard/shutsuba_form.h"
 #include "racecard_view/race_card_tab.h"
-#include "store/realtime_fetch.h"
+#include "store/windows/realtime_fetch.h"
 #include "ui/application.h"
 
 namespace tavrin {

@@ -11,7 +11,7 @@
 #include "racecard/race_card_state.h"
 #include "racecard/training.h"
 #include "racecard_view/odds_grid_cells.h"
-#include "store/realtime_fetch.h"
+#include "store/windows/realtime_fetch.h"
 
 namespace tavrin {
 

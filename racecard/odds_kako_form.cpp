@@ -14,7 +14,7 @@
 #include "racecard/race_card_state.h"
 #include "store/layouts_odds.h"
 #include "store/record.h"
-#include "store/realtime_fetch.h"
+#include "store/windows/realtime_fetch.h"
 #include "store/store_layout.h"
 #include "sys/whole_file.h"
 

@@ -15,7 +15,7 @@
 #include "racecard_view/jikkyou_form.h"
 #include "racecard_view/race_card_header.h"
 #include "store/download_request.h"
-#include "store/jv_download_form.h"
+#include "store/windows/jv_download_form.h"
 #include "store/layouts_race.h"
 #include "store/odds_snapshot.h"
 #include "store/record.h"

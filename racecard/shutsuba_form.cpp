@@ -21,9 +21,9 @@
 #include "racecard/race_day_lines.h"
 #include "racecard/race_day_picker.h"
 #include "racecard/race_day_picker_state.h"
-#include "store/data_update.h"
+#include "store/windows/data_update.h"
 #include "store/derived_files.h"
-#include "store/import_stamps_form.h"
+#include "store/windows/import_stamps_form.h"
 #include "sys/fs.h"
 #include "ui/application.h"
 

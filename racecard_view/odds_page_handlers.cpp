@@ -17,10 +17,10 @@
 #include "racecard/training.h"
 #include "racecard_view/odds_page.h"
 #include "racecard_view/odds_page_fill.h"
-#include "store/data_update.h"
+#include "store/windows/data_update.h"
 #include "store/download_request.h"
-#include "store/jv_download_form.h"
-#include "store/realtime_fetch.h"
+#include "store/windows/jv_download_form.h"
+#include "store/windows/realtime_fetch.h"
 
 namespace tavrin {
 

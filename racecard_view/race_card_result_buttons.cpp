@@ -16,7 +16,7 @@
 #include "store/finders.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
-#include "store/realtime_fetch.h"
+#include "store/windows/realtime_fetch.h"
 #include "views/seiseki_form.h"
 #include "views/uma_form.h"
 #include "views/window_histories.h"

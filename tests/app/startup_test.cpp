@@ -16,7 +16,7 @@
 #include "core/web_pages.h"
 #include "explorers/banushi_form.h"
 #include "racecard_view/jikkyou_form.h"
-#include "store/data_update.h"
+#include "store/windows/data_update.h"
 #include "store/import_state_machine.h"
 #include "store/layouts_race.h"
 #include "store/record_builder.h"

@@ -19,7 +19,7 @@
 #include "racecard/race_day_state.h"
 #include "racecard_view/jikkyou_form.h"
 #include "racecard_view/race_card_header.h"
-#include "store/jv_download_form.h"
+#include "store/windows/jv_download_form.h"
 #include "store/odds_snapshot.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"

@@ -19,7 +19,7 @@
 #include "store/import_messages.h"
 #include "store/import_progress.h"
 #include "store/import_state_machine.h"
-#include "store/jv_download_form.h"
+#include "store/windows/jv_download_form.h"
 #include "store/record_layouts.h"
 #include "store/record_writer.h"
 #include "sys/fs.h"

@@ -1,7 +1,7 @@
 // The realtime fetches of a race card: the probe, what each entry point
 // shows and returns, and the odds snapshots. The program runs on the
 // headless host with the data service over a feed folder of the test.
-#include "store/realtime_fetch.h"
+#include "store/windows/realtime_fetch.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@
 #include "racecard/race_card_state.h"
 #include "store/download_request.h"
 #include "store/import_messages.h"
-#include "store/jv_download_form.h"
+#include "store/windows/jv_download_form.h"
 #include "store/odds_snapshot.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"

@@ -10,7 +10,7 @@
 
 #include "store/import_progress.h"
 #include "store/import_step.h"
-#include "store/progress_bar.h"
+#include "store/windows/progress_bar.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/lists.h"

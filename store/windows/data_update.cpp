@@ -1,4 +1,4 @@
-#include "store/data_update.h"
+#include "store/windows/data_update.h"
 
 #include <cerrno>
 #include <map>
@@ -22,11 +22,11 @@
 #include "store/download_request.h"
 #include "store/import_messages.h"
 #include "store/import_state_machine.h"
-#include "store/jv_download_form.h"
+#include "store/windows/jv_download_form.h"
 #include "store/layouts_odds.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
-#include "store/setup.h"
+#include "store/windows/setup.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/jvlink.h"

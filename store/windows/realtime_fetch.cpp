@@ -1,4 +1,4 @@
-#include "store/realtime_fetch.h"
+#include "store/windows/realtime_fetch.h"
 
 #include <vector>
 
@@ -9,7 +9,7 @@
 #include "racecard_view/jikkyou_form.h"
 #include "store/download_request.h"
 #include "store/import_messages.h"
-#include "store/jv_download_form.h"
+#include "store/windows/jv_download_form.h"
 #include "sys/jvlink.h"
 #include "ui/application.h"
 

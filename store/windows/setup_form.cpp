@@ -1,11 +1,11 @@
-#include "store/setup_form.h"
+#include "store/windows/setup_form.h"
 
 #include <initializer_list>
 #include <string>
 
 #include "core/settings.h"
 #include "core/window_placement.h"
-#include "store/setup.h"
+#include "store/windows/setup.h"
 
 namespace tavrin {
 namespace {

@@ -1,4 +1,4 @@
-#include "store/jv_download_form.h"
+#include "store/windows/jv_download_form.h"
 
 #include <algorithm>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "store/setup.h"
+#include "store/windows/setup.h"
 
 #include <algorithm>
 #include <array>
@@ -19,8 +19,8 @@
 #include "home/uma_tab.h"
 #include "racecard_view/jikkyou_form.h"
 #include "store/download_request.h"
-#include "store/jv_download_form.h"
-#include "store/setup_form.h"
+#include "store/windows/jv_download_form.h"
+#include "store/windows/setup_form.h"
 #include "store/store_space.h"
 #include "sys/fs.h"
 #include "ui/application.h"
