@@ -26,7 +26,7 @@
 #include "racecard/tori_form.h"
 #include "racecard_view/jikkyou_form.h"
 #include "racecard_view/odds_page_fill.h"
-#include "store/data_counts.h"
+#include "store/windows/data_counts_report.h"
 #include "store/windows/data_update.h"
 #include "store/windows/setup.h"
 #include "sys/local_data_service.h"

@@ -6,6 +6,8 @@
 
 #include <functional>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/links.h"
 
@@ -14,6 +16,9 @@ namespace tavrin {
 struct HomeEntries {
   // Reloads the watch lists of this and the nine previous years.
   std::function<void(std::uint8_t busyCursor)> LoadNeraiumaPeriods;
+  // The items of the horse tab's age list (USeirekiBoxR); none before the
+  // tab exists.
+  std::function<std::vector<std::string>()> RankAgeItems;
 };
 inline HomeEntries HomeEntry;
 

@@ -15,7 +15,7 @@
 #include "racecard/race_day_state.h"
 #include "racecard/shutsuba_form.h"
 #include "racecard_view/race_card_tab.h"
-#include "store/windows/realtime_fetch.h"
+#include "store/windows/entry.h"
 #include "ui/application.h"
 
 namespace tavrin {
@@ -139,7 +139,7 @@ void ShowToriOrToku() {
     // A race with a result (data kinds 3 to 7) has no changes to come.
     if (RaceDataKubun == "1" || RaceDataKubun == "2") {
       HourGlassCursor wait;
-      FetchRaceOdds(0);
+      CallLink(StoreWindowsEntry.FetchRaceOdds, 0);
     }
     CallLink(CommandLinks.ShowToriForm);
     RepaintMainWindow();

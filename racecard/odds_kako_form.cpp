@@ -14,7 +14,7 @@
 #include "racecard/race_card_state.h"
 #include "store/layouts_odds.h"
 #include "store/record.h"
-#include "store/windows/realtime_fetch.h"
+#include "store/windows/entry.h"
 #include "store/store_layout.h"
 #include "sys/whole_file.h"
 
@@ -126,7 +126,7 @@ void TOddsKakoForm::OddsBtnClick() {
   FocusIfVisible(DummyBtn);
   {
     HourGlassCursor wait;
-    FetchTimeSeriesOdds();
+    CallLink(StoreWindowsEntry.FetchTimeSeriesOdds);
     FillKakoTimeBox();
   }
   if (MainForm) MainForm->BringToFront();

@@ -15,10 +15,10 @@
 #include "racecard_view/jikkyou_form.h"
 #include "racecard_view/race_card_header.h"
 #include "store/download_request.h"
-#include "store/windows/jv_download_form.h"
 #include "store/layouts_race.h"
 #include "store/odds_snapshot.h"
 #include "store/record.h"
+#include "store/windows/entry.h"
 #include "sys/fs.h"
 
 namespace tavrin {
@@ -56,7 +56,7 @@ void RaceDayTick(bool Force) {
 }
 
 void RequestOddsSnapshot(int Kind, int Venue, int Race) {
-  if (!InVenueRace(Venue, Race) || WaitDepth > 0 || JVDownloadShown) return;
+  if (!InVenueRace(Venue, Race) || WaitDepth > 0 || CallLink(StoreWindowsEntry.DownloadShown)) return;
   const std::string_view rec = DayRecord(DayRAText, RAOffsetTbl[Venue][Race], RA::kLength);
   if (rec.empty()) return;
   const std::string key(FieldText(rec, RA::RaceKey));

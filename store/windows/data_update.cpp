@@ -16,9 +16,8 @@
 #include "core/settings.h"
 #include "core/shared_files.h"
 #include "core/web_pages.h"
-#include "home/leading_pages.h"
-#include "racecard/race_day_changes.h"
-#include "racecard_view/jikkyou_form.h"
+#include "home/entry.h"
+#include "racecard/windows/entry.h"
 #include "store/download_request.h"
 #include "store/import_messages.h"
 #include "store/import_state_machine.h"
@@ -26,6 +25,7 @@
 #include "store/layouts_odds.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
+#include "store/setup_plan.h"
 #include "store/windows/setup.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
@@ -56,8 +56,7 @@ int ShowUpdateDownload() {
     ShowFileError(mark, errno, FileOperation::kWrite);
     return ui::mrCancel;
   }
-  JVDownloadMode = 1;
-  const int result = JVDownloadForm ? JVDownloadForm->ShowModal() : ui::mrCancel;
+  const int result = ShowJVDownload();
   if (!sys::DeleteFile(mark)) ShowFileError(mark, errno, FileOperation::kDelete);
   return result;
 }
@@ -211,7 +210,7 @@ bool FetchDay(const std::string& date, WalkEnd& end) {
     if (changes == ProbeResult::kNew) {
       DialogResult = ShowUpdateDownload();
       RepaintAfterDownload();
-      RefreshRaceChanges(0, 1);
+      CallLink(RaceCardWindowsEntry.RefreshRaceChanges, 0, true);
       if (DialogResult != 1) return false;
     }
   }
@@ -225,7 +224,7 @@ bool FetchDay(const std::string& date, WalkEnd& end) {
       end.changed = true;
       DialogResult = ShowUpdateDownload();
       RepaintAfterDownload();
-      RefreshRaceChanges(0, 0);
+      CallLink(RaceCardWindowsEntry.RefreshRaceChanges, 0, false);
       if (DialogResult != 1) return false;
     }
   }
@@ -302,11 +301,11 @@ bool CheckJVUpdate(std::uint8_t probe) {
   if (probe != 0 && !HasNewJVData(kUpdateSpecs)) return false;
   JVRealtimeKey.clear();
   ShowUpdateDownload();
-  if (JikkyouOpen && JikkyouForm) JikkyouForm->Repaint();
+  RepaintLivePanel();
   if (MainForm) MainForm->Repaint();
   for (ImportSpec spec : kUpdateStamps) {
     if (ImportStamp[spec] == ImportStampBackup[spec]) continue;
-    LoadNeraiumaPeriods(0);
+    CallLink(HomeEntry.LoadNeraiumaPeriods, std::uint8_t{0});
     return true;
   }
   return false;

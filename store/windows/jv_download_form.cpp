@@ -15,8 +15,8 @@
 #include "core/shared_files.h"
 #include "core/wait_form.h"
 #include "core/window_placement.h"
-#include "racecard/race_day_tick.h"
-#include "racecard_view/jikkyou_form.h"
+#include "racecard/windows/entry.h"
+#include "racecard_view/entry.h"
 #include "store/download_request.h"
 #include "store/import_state_machine.h"
 #include "store/record_writer.h"
@@ -288,10 +288,10 @@ void TJVDownloadForm::FormClose(ui::TCloseAction&) {
     const StoreError& error = LastStoreError();
     ShowFileError(error.path, error.errorNumber, error.operation);
   }
-  if (ui::TForm* main = ui::Application->MainForm(); main && !JikkyouOpen) main->SetWindowState(ui::wsNormal);
+  if (ui::TForm* main = ui::Application->MainForm(); main && !CallLink(RaceCardViewEntry.LivePanelOpen)) main->SetWindowState(ui::wsNormal);
   CallLink(Companions.RestorePickerWindows);
   SetMainTimerEnabled(true);
-  RaceDayTick(true);
+  CallLink(RaceCardWindowsEntry.RaceDayTick, true);
 }
 
 void TJVDownloadForm::FormKeyDown(ui::Word& key, ui::TShiftState) {
@@ -307,6 +307,16 @@ void TJVDownloadForm::FormResize() {
       RestoreAllForms(true);
   }
   wasMinimized_ = minimized;
+}
+
+int ShowJVDownload() {
+  JVDownloadMode = 1;
+  return JVDownloadForm ? JVDownloadForm->ShowModal() : ui::mrCancel;
+}
+
+void RepaintLivePanel() {
+  ui::TForm* live = CallLink(RaceCardViewEntry.LivePanel);
+  if (CallLink(RaceCardViewEntry.LivePanelOpen) && live) live->Repaint();
 }
 
 }  // namespace tavrin

@@ -75,4 +75,12 @@ inline bool JVDownloadShown = false;
 // Set around the window's own minimise/restore so its resize handler ignores them.
 inline bool JVDownloadResizeGuard = false;
 
+// Shows the download window modally for the request as it stands
+// (download_request.h), JVDownloadMode set; its modal result, mrCancel when
+// the window was not made.
+int ShowJVDownload();
+// Repaints the live race panel when it is open, after a download changed
+// what it shows.
+void RepaintLivePanel();
+
 }  // namespace tavrin

@@ -5,8 +5,7 @@
 #include "core/data_service.h"
 #include "core/message_windows.h"
 #include "racecard/race_card_state.h"
-#include "racecard/race_day_changes.h"
-#include "racecard_view/jikkyou_form.h"
+#include "racecard/windows/entry.h"
 #include "store/download_request.h"
 #include "store/import_messages.h"
 #include "store/windows/jv_download_form.h"
@@ -28,17 +27,13 @@ bool IsOneOf(const std::string& spec, std::initializer_list<const char*> specs) 
 
 // Shows the download window for the stored request; its modal result goes
 // to DialogResult.
-int ShowDownloadRequest() {
-  JVDownloadMode = 1;
-  DialogResult = JVDownloadForm ? JVDownloadForm->ShowModal() : ui::mrCancel;
-  return DialogResult;
-}
+int ShowDownloadRequest() { return DialogResult = ShowJVDownload(); }
 
 // Repaints the active window, the live race panel when it is open (and
 // livePanel is set) and the main window.
 void RepaintAfterFetch(bool active, bool livePanel) {
   if (ui::TForm* form = ui::Screen->ActiveForm(); active && form) form->Repaint();
-  if (livePanel && JikkyouOpen && JikkyouForm) JikkyouForm->Repaint();
+  if (livePanel) RepaintLivePanel();
   if (ui::TForm* main = ui::Application->MainForm()) main->Repaint();
 }
 
@@ -88,7 +83,7 @@ int FetchRaceOdds(std::uint8_t withOdds) {
   if (probe.outcome == RealtimeProbe::Outcome::kData) {
     ShowDownloadRequest();
     RepaintAfterFetch(true, true);
-    RefreshRaceChanges(0, withOdds);
+    CallLink(RaceCardWindowsEntry.RefreshRaceChanges, 0, withOdds != 0);
   }
   // A window that ended early has told the user why.
   if (withOdds && !JVOddsArrived && DialogResult == ui::mrOk)
@@ -119,7 +114,7 @@ int FetchRaceResult(bool withOdds) {
     JVRealtimeSpec = withOdds ? "0B300B12" : "0B12";
     ShowDownloadRequest();
     RepaintAfterFetch(false, false);
-    RefreshRaceChanges(0, true);
+    CallLink(RaceCardWindowsEntry.RefreshRaceChanges, 0, true);
   }
   return DialogResult;
 }

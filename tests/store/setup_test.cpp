@@ -26,6 +26,7 @@
 #include "store/windows/jv_download_form.h"
 #include "store/layouts_race.h"
 #include "store/record_builder.h"
+#include "store/setup_plan.h"
 #include "store/windows/setup.h"
 #include "store/windows/setup_form.h"
 #include "store/store_space.h"
