@@ -147,7 +147,7 @@ ImportStep OpenStep() {
     if (IsRealtime(JVCurSpec)) {
       const std::string key = KeyAt(JVKeyIndex);
       if (JVCurSpec == "0B30" && JVDayOddsMode) {
-        GatherDayOdds();
+        GatherDayOdds(JVDayOdds);
         NoteDownloadDone();
         Progress().nameLbls[0] = "ダウンロード中データ…";
         Progress().nameLbls[4] = "（ダウンロード完了）";

@@ -14,8 +14,6 @@
 #include "core/program_clock.h"
 #include "core/settings.h"
 #include "core/text_routines.h"
-#include "racecard/race_card_state.h"
-#include "racecard/race_day_state.h"
 #include "store/corner_position.h"
 #include "store/download_request.h"
 #include "store/import_messages.h"
@@ -265,23 +263,15 @@ FileResult FileTimeSeriesOdds(std::string_view rec, const std::string& spec) {
   return StoreKeyedRecord(path, rec, parts);
 }
 
-void GatherDayOdds() {
-  const std::optional<std::string> o1File = ReadStoreFile(DayFilePath(JraDataDir, "O1", RaceHiduke, ""));
-  const std::string_view day(DayRAText);
-  const int venues = std::min<int>(KaisaiCount, kMaxVenues);
-  for (int v = 1; v <= venues; ++v) {
-    const int races = std::min<int>(KaisaiRaceCount[v], kMaxVenueRaces);
-    for (int r = 1; r <= races; ++r) {
-      const std::int32_t offset = RAOffsetTbl[v][r];
-      if (offset < 0 || static_cast<size_t>(offset) >= day.size()) continue;
-      const std::string_view ra = day.substr(offset, RA::kLength);
-      const char kind = DataKind(ra);
-      if (RecordType(ra) != "RA" || kind < '2' || kind > '6') continue;
-      const std::string_view key = FieldText(ra, RA::RaceKey);
-      if (key.size() != kRaceKeySize) continue;
-      if (o1File && IsFinalOdds(StoredOddsKind(*o1File, key))) continue;
-      OddsPassList.append(key);
-    }
+void GatherDayOdds(const DayOddsRaces& day) {
+  const std::optional<std::string> o1File = ReadStoreFile(DayFilePath(JraDataDir, "O1", day.date, ""));
+  for (const std::string& ra : day.races) {
+    const char kind = DataKind(ra);
+    if (RecordType(ra) != "RA" || kind < '2' || kind > '6') continue;
+    const std::string_view key = FieldText(ra, RA::RaceKey);
+    if (key.size() != kRaceKeySize) continue;
+    if (o1File && IsFinalOdds(StoredOddsKind(*o1File, key))) continue;
+    OddsPassList.append(key);
   }
 }
 

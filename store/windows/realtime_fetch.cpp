@@ -1,13 +1,17 @@
 #include "store/windows/realtime_fetch.h"
 
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "core/data_service.h"
 #include "core/message_windows.h"
 #include "racecard/race_card_state.h"
+#include "racecard/race_day_state.h"
 #include "racecard/windows/entry.h"
 #include "store/download_request.h"
 #include "store/import_messages.h"
+#include "store/layouts_race.h"
 #include "store/windows/jv_download_form.h"
 #include "sys/jvlink.h"
 #include "ui/application.h"
@@ -35,6 +39,23 @@ void RepaintAfterFetch(bool active, bool livePanel) {
   if (ui::TForm* form = ui::Screen->ActiveForm(); active && form) form->Repaint();
   if (livePanel) RepaintLivePanel();
   if (ui::TForm* main = ui::Application->MainForm()) main->Repaint();
+}
+
+// The race records of the loaded day, venue by venue in race order.
+DayOddsRaces LoadedDayRaces() {
+  DayOddsRaces day;
+  day.date = RaceHiduke;
+  const std::string_view text(DayRAText);
+  const int venues = std::min<int>(KaisaiCount, kMaxVenues);
+  for (int v = 1; v <= venues; ++v) {
+    const int races = std::min<int>(KaisaiRaceCount[v], kMaxVenueRaces);
+    for (int r = 1; r <= races; ++r) {
+      const std::int32_t offset = RAOffsetTbl[v][r];
+      if (offset < 0 || static_cast<size_t>(offset) >= text.size()) continue;
+      day.races.emplace_back(text.substr(offset, RA::kLength));
+    }
+  }
+  return day;
 }
 
 // Tells the user that the probe failed; returns its code.
@@ -99,8 +120,10 @@ int FetchDayOdds(std::uint8_t withOdds) {
   DialogResult = ui::mrOk;
   if (probe.outcome == RealtimeProbe::Outcome::kData) {
     JVDayOddsMode = true;
+    JVDayOdds = LoadedDayRaces();
     ShowDownloadRequest();
     JVDayOddsMode = false;
+    JVDayOdds = {};
     RepaintAfterFetch(false, true);
   }
   return DialogResult;
