@@ -137,8 +137,7 @@ void ResetProgramState() {
   BanushiForm = nullptr;
   BanushiOpen = 0;
   JVDownloadForm = nullptr;
-  JVDownloadShown = false;
-  JVDownloadResizeGuard = false;
+  ResetDownloadWindowGlobals();
   ResetDownloadRequest();
   ResetImportState();
   ResetImportStampsGlobals();

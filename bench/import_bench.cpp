@@ -76,8 +76,8 @@ void BM_SetUpImport(benchmark::State& state) {
     JVSetupLevel = 95;
     JVRealtimeSpec = "YSCHTOKUBLDNHOSNDIFNRACE";
     JVRealtimeKey.clear();
-    JVOpenOption = 4;
-    JVDownloadMode = 1;
+    JVOpenOption = kJVOpenSetup;
+    JVDownloadMode = kJVDownloadRequested;
     JVMinShowMs = 0;  // the finished window closes at once
 
     sync();  // both timed parts start with no dirty pages to write back

@@ -34,7 +34,7 @@
 #include "core/program_clock.h"
 #include "core/settings.h"
 #include "store/windows/data_update.h"
-#include "store/import_state_machine.h"
+#include "store/windows/jv_download_form.h"
 #include "store/windows/setup.h"
 #include "sys/fs.h"
 #include "tools/feed/calendar.h"

@@ -1,7 +1,7 @@
 // The follow-up passes of the import engine over the races an import
-// touched: corner positions (state 7), time-series odds (states 5 and 6) and
-// the odds of a race day (state 8), with the queue steps of the record
-// writer, and the time-series odds files.
+// touched: corner positions (kJVCornerPass), time-series odds (kJVJO1Pass
+// and kJVJO2Pass) and the odds of a race day (kJVOddsPass), with the queue
+// steps of the record writer, and the time-series odds files.
 #pragma once
 
 #include <array>

@@ -70,7 +70,7 @@ void RepaintAfterDownload() {
 ProbeResult ProbeJVData(const std::string& specs) {
   const HourGlassCursor hourGlass;
   JVRealtimeSpec = specs.substr(0, 252);
-  JVOpenOption = 1;
+  JVOpenOption = kJVOpenUpdate;
   ProbeResult result = ProbeResult::kNothing;
   sys::JVLink* link = DataService();
   for (size_t at = 0; at + 4 <= JVRealtimeSpec.size(); at += 4) {
@@ -84,7 +84,7 @@ ProbeResult ProbeJVData(const std::string& specs) {
     const std::string from = k >= 0 ? ImportStamp[static_cast<size_t>(k)] : "00000000000000";
     int readCount = 0, downloadCount = 0;
     std::string lastStamp;
-    const int code = link->JVOpen(spec, from, 1, readCount, downloadCount, lastStamp);
+    const int code = link->JVOpen(spec, from, kJVOpenUpdate, readCount, downloadCount, lastStamp);
     link->JVClose();
     if (code == sys::kJVOk) {
       result = ProbeResult::kNew;
@@ -297,7 +297,7 @@ bool CheckJVUpdate(std::uint8_t probe) {
     return true;
   }
   for (ImportSpec spec : kUpdateStamps) ImportStampBackup[spec] = ImportStamp[spec];
-  JVOpenOption = 1;
+  JVOpenOption = kJVOpenUpdate;
   if (probe != 0 && !HasNewJVData(kUpdateSpecs)) return false;
   JVRealtimeKey.clear();
   ShowUpdateDownload();

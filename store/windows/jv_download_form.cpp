@@ -159,7 +159,7 @@ void TJVDownloadForm::ShowStep(const ImportStep& step) {
 }
 
 void TJVDownloadForm::FormCreate() {
-  JVReadSize = sys::kJVReadSize;
+  JVRun.JVReadSize = sys::kJVReadSize;
   JVMinShowMs = 1000;
   DropRecBatch();
 }
@@ -179,6 +179,7 @@ void TJVDownloadForm::FormShow() {
   for (char d = '0'; d <= '9'; ++d) sys::ForceDirectories(JraDataDir + "/HNSE2/" + d);
   JVActivated = false;
   closePending_ = false;
+  JVRun.processMessages = [] { ui::Application->ProcessMessages(); };
   JVRun.drawProgress = [this](const ImportProgress& progress) {
     DrawProgress(progress);
     Repaint();
@@ -211,7 +212,7 @@ void TJVDownloadForm::FormActivate() {
   }
   JVActivateTick = Tick();
   JVActivated = true;
-  JVDownloadMode = 0;
+  JVDownloadMode = kJVDownloadActive;
   ui::Screen->SetCursor(ui::crHourGlass);
   if (StartJVRun()) {
     JVTimer.SetEnabled(true);
@@ -240,7 +241,7 @@ void TJVDownloadForm::JVTimerTimer() {
 void TJVDownloadForm::FormCloseQuery(bool& canClose) {
   JVTimer.SetEnabled(false);
   Repaint();
-  const bool running = JVState > 0;
+  const bool running = JVRun.JVState != kJVIdle;
   if (running) {
     ui::Screen->SetCursor(ui::crDefault);
     KakuninHaiDefault = false;
@@ -253,11 +254,11 @@ void TJVDownloadForm::FormCloseQuery(bool& canClose) {
       canClose = false;
       return;
     }
-    if (JVState >= 2 && DataService()) {
+    if (JVRun.JVState >= kJVStatus && DataService()) {
       ui::Screen->SetCursor(ui::crHourGlass);
       DataService()->JVClose();
     }
-    JVState = 0;
+    JVRun.JVState = kJVIdle;
     if (JVSetupLevel == 0)
       ShowMessage({"JRA-VANデータの取り込みを中止しました。", "「タヴリン」を使用するには、全てのJRA-VANデータの",
                    "取り込みが必要です。", "初回は１度だけ時間がかかってしまいますので",
@@ -283,6 +284,7 @@ void TJVDownloadForm::FormCloseQuery(bool& canClose) {
 void TJVDownloadForm::FormClose(ui::TCloseAction&) {
   JVDownloadShown = false;
   JVTimer.SetEnabled(false);
+  JVRun.processMessages = nullptr;
   JVRun.drawProgress = nullptr;
   if (!ResetRecordWriter()) {
     const StoreError& error = LastStoreError();
@@ -300,7 +302,7 @@ void TJVDownloadForm::FormKeyDown(ui::Word& key, ui::TShiftState) {
 
 void TJVDownloadForm::FormResize() {
   const bool minimized = WindowState() == ui::wsMinimized;
-  if (JVDownloadMode != 1 && !JVDownloadResizeGuard) {
+  if (JVDownloadMode != kJVDownloadRequested && !JVDownloadResizeGuard) {
     if (minimized && !wasMinimized_)
       MinimizeAllForms(true);
     else if (!minimized && wasMinimized_)
@@ -309,8 +311,16 @@ void TJVDownloadForm::FormResize() {
   wasMinimized_ = minimized;
 }
 
+void ResetDownloadWindowGlobals() {
+  JVDownloadShown = false;
+  JVDownloadResizeGuard = false;
+  JVMinShowMs = 1000;
+  JVActivated = false;
+  JVActivateTick = 0;
+}
+
 int ShowJVDownload() {
-  JVDownloadMode = 1;
+  JVDownloadMode = kJVDownloadRequested;
   return JVDownloadForm ? JVDownloadForm->ShowModal() : ui::mrCancel;
 }
 

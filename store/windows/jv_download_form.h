@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "store/import_progress.h"
@@ -74,6 +75,14 @@ inline TJVDownloadForm* JVDownloadForm = nullptr;
 inline bool JVDownloadShown = false;
 // Set around the window's own minimise/restore so its resize handler ignores them.
 inline bool JVDownloadResizeGuard = false;
+// A finished window closes no earlier than this after its activation.
+inline std::int32_t JVMinShowMs = 1000;
+// The window's first activation has run (it starts the run), and when.
+inline bool JVActivated = false;
+inline std::uint32_t JVActivateTick = 0;
+
+// The window's globals above back at their start (JVDownloadForm stays).
+void ResetDownloadWindowGlobals();
 
 // Shows the download window modally for the request as it stands
 // (download_request.h), JVDownloadMode set; its modal result, mrCancel when

@@ -148,14 +148,14 @@ void RunJVSetup() {
   if (resume) {
     SetupKind = interruptedKind;
     ShowSetupInfo();
-    JVOpenOption = 4;
+    JVOpenOption = kJVOpenSetup;
     JVRealtimeSpec = ResumeSpecs();
     JVDifnResume = ImportStamp[kSpecDIFN] != ImportStampBackup[kSpecDIFN];
     JVSetupSkipSK = SetupKind != kSetupFull;
   } else {
     if (!ChooseSetup()) return;
     ShowSetupInfo();
-    JVOpenOption = 4;
+    JVOpenOption = kJVOpenSetup;
     UpdateNowStamp();
     // Data a year old or older count as no set-up; the space is checked
     // before anything changes.

@@ -299,7 +299,7 @@ TEST_F(UpdateTest, DownloadWindowCloseRestoresThePickerAndTheExportWindow) {
     form->SetWindowState(ui::wsMinimized);
   }
   JVRealtimeSpec = "RACE";
-  JVDownloadMode = 1;
+  JVDownloadMode = kJVDownloadRequested;
   ut::ModalScript script;
   script.Then("TJVDownloadForm", RunToTheEnd);
   EXPECT_EQ(JVDownloadForm->ShowModal(), 1);

@@ -209,14 +209,14 @@ TEST_F(RealtimePassesTest, CornerPassWritesEachRunnerUpToTheRegisteredCount) {
   QueueCornerEntry(Race(kRaceB, '6', 1, kCorners), '\0');
   ASSERT_EQ(CornerPassList.size(), 2 * kCornerEntrySize);
   StartCornerPass();
-  EXPECT_EQ(JVState, 7);
+  EXPECT_EQ(JVRun.JVState, kJVCornerPass);
   EXPECT_EQ(JVRun.progress.readLbl, "JRA-VAN 取り込み(0/0) 追加処理(");
   EXPECT_EQ(JVRun.progress.readLbl3, "/2)");
   EXPECT_EQ(JVRun.progress.nameLbls[0], "取り込み中データ…（成績の各馬位置取りを更新）");
 
   ImportStep step = CornerPassStep();
   EXPECT_EQ(step.outcome, ImportOutcome::kGoOn);
-  EXPECT_EQ(JVState, 7);
+  EXPECT_EQ(JVRun.JVState, kJVCornerPass);
   EXPECT_EQ(JVRun.progress.readLbl2, "1");
   EXPECT_EQ(JVRun.progress.readLbl3, "/2)");
   step = CornerPassStep();
@@ -267,7 +267,7 @@ TEST_F(RealtimePassesTest, CornerPassThatCannotWriteTheRunnersHalts) {
   EXPECT_EQ(step.outcome, ImportOutcome::kHalted);
   ASSERT_TRUE(step.fileError);
   EXPECT_NE(step.fileError->path.find("SE20240526.dat"), std::string::npos) << step.fileError->path;
-  EXPECT_EQ(JVState, 7);
+  EXPECT_EQ(JVRun.JVState, kJVCornerPass);
 }
 
 TEST_F(RealtimePassesTest, TimeSeriesOddsAreQueuedOnlyWhenAskedFor) {

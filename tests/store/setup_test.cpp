@@ -101,7 +101,7 @@ TEST_F(SetupTest, MinimalSetupOfAGeneratedWorldCompletesAndLeavesItsStateInTheSe
   script.Press("TPrintForm", "TojiruBtn");  // what to mind during the set-up
   script.Then("TJVDownloadForm", [](ui::TForm& form) {
     EXPECT_EQ(JVSetupLevel, 94);
-    EXPECT_EQ(JVOpenOption, 4);
+    EXPECT_EQ(JVOpenOption, kJVOpenSetup);
     EXPECT_TRUE(JVSetupSkipSK);
     EXPECT_FALSE(JVDifnResume);
     RunToTheEnd(form);
