@@ -14,8 +14,8 @@
 #include "racecard/race_card_state.h"
 #include "store/layouts_odds.h"
 #include "store/record.h"
-#include "store/windows/entry.h"
 #include "store/store_layout.h"
+#include "store/windows/entry.h"
 #include "sys/whole_file.h"
 
 namespace tavrin {

@@ -40,7 +40,8 @@ ImportStep EndRun(ImportOutcome outcome, std::vector<std::string> message = {}) 
 
 // A store file could not be written: the machine stops where it is.
 void NoteDownloadDone() {
-  Progress().downloadLbl = "JRA-VAN ダウンロード完了(" + Num(JVRun.JVDownloadCount) + "/" + Num(JVRun.JVDownloadCount) + ")";
+  Progress().downloadLbl =
+      "JRA-VAN ダウンロード完了(" + Num(JVRun.JVDownloadCount) + "/" + Num(JVRun.JVDownloadCount) + ")";
   Progress().downloadBar = SpecShare() * JVRun.JVSpecIndex;
 }
 
@@ -192,7 +193,8 @@ ImportStep OpenStep() {
   const int option = JVRun.JVCurFromTime == "00000000000000" ? kJVOpenSetup : JVOpenOption;
   JVRun.JVLastFileStamp.clear();
   int readCount = 0, downloadCount = 0;
-  const int result = link->JVOpen(JVRun.JVCurSpec, JVRun.JVCurFromTime, option, readCount, downloadCount, JVRun.JVLastFileStamp);
+  const int result =
+      link->JVOpen(JVRun.JVCurSpec, JVRun.JVCurFromTime, option, readCount, downloadCount, JVRun.JVLastFileStamp);
   if (result != 0 && result != -1 && result != -2 && result != -504 && ScheduleRetry()) return {};
   JVRun.retryCount = 0;
   JVRun.JVReadCount = readCount;
@@ -441,7 +443,8 @@ ImportStep RunJVSlice() {
     if (step.EndsSlice() || JVRun.JVState == kJVIdle) return WithProgress(std::move(step));
     // What waits for a later tick: a retry, a download still under way, the
     // rest of a spec's records, a follow-up pass (an entry a tick).
-    const bool progressed = JVRun.JVState == kJVOpen || (JVRun.JVState == kJVStatus && before != kJVStatus) || (JVRun.JVState == kJVRead && before != kJVRead);
+    const bool progressed = JVRun.JVState == kJVOpen || (JVRun.JVState == kJVStatus && before != kJVStatus) ||
+                            (JVRun.JVState == kJVRead && before != kJVRead);
     if (!progressed || JVRun.retryPending || Tick() - JVRun.sliceStart >= kJVSliceMs)
       return WithProgress(std::move(step));
   }
@@ -511,10 +514,12 @@ ImportStep NextJVStep() {
     return {};
   }
   if (!OddsPassList.empty())
-    return startPass(OddsPassList, "１日オッズ", JVDayOddsMode ? "取り込み中データ…オッズ" : "取り込み中データ…最終オッズ",
-                     kJVOddsPass);
-  if (!JO1PassList.empty()) return startPass(JO1PassList, "追加処理", "取り込み中データ…時系列オッズ（単複枠）", kJVJO1Pass);
-  if (!JO2PassList.empty()) return startPass(JO2PassList, "追加処理", "取り込み中データ…時系列オッズ（馬連）", kJVJO2Pass);
+    return startPass(OddsPassList, "１日オッズ",
+                     JVDayOddsMode ? "取り込み中データ…オッズ" : "取り込み中データ…最終オッズ", kJVOddsPass);
+  if (!JO1PassList.empty())
+    return startPass(JO1PassList, "追加処理", "取り込み中データ…時系列オッズ（単複枠）", kJVJO1Pass);
+  if (!JO2PassList.empty())
+    return startPass(JO2PassList, "追加処理", "取り込み中データ…時系列オッズ（馬連）", kJVJO2Pass);
   Progress().readLbl = "JRA-VAN 取り込み完了(" + r + "/" + r + ")";
   Progress().readLbl2.clear();
   Progress().readLbl3.clear();

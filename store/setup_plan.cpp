@@ -6,8 +6,8 @@
 
 #include "core/dates.h"
 #include "core/folders.h"
-#include "core/shared_files.h"
 #include "core/settings.h"
+#include "core/shared_files.h"
 #include "core/text_routines.h"
 #include "sys/fs.h"
 
@@ -63,7 +63,8 @@ SetupPlan PlanSetup(int kind, int doneKind) {
   if (kind == kSetupFull && doneKind == kSetupMinimal) return {false, 6144, "６Ｇバイト以上空けたのち、設定ページの"};
   if (kind == kSetupFull && doneKind == kSetupTenYear) return {false, 4096, "４Ｇバイト以上空けたのち、設定ページの"};
   if (kind == kSetupFull) return {true, 8192, "８Ｇバイト以上空けたのち、設定ページの"};
-  if (kind == kSetupTenYear && doneKind == kSetupMinimal) return {false, 3072, "３Ｇバイト以上空けたのち、設定ページの"};
+  if (kind == kSetupTenYear && doneKind == kSetupMinimal)
+    return {false, 3072, "３Ｇバイト以上空けたのち、設定ページの"};
   if (kind == kSetupTenYear) return {true, 4096, "４Ｇバイト以上空けたのち、設定ページの"};
   return {true, 2048, "２Ｇバイト以上空けたのち、設定ページの"};
 }

@@ -290,7 +290,8 @@ void TJVDownloadForm::FormClose(ui::TCloseAction&) {
     const StoreError& error = LastStoreError();
     ShowFileError(error.path, error.errorNumber, error.operation);
   }
-  if (ui::TForm* main = ui::Application->MainForm(); main && !CallLink(RaceCardViewEntry.LivePanelOpen)) main->SetWindowState(ui::wsNormal);
+  if (ui::TForm* main = ui::Application->MainForm(); main && !CallLink(RaceCardViewEntry.LivePanelOpen))
+    main->SetWindowState(ui::wsNormal);
   CallLink(Companions.RestorePickerWindows);
   SetMainTimerEnabled(true);
   CallLink(RaceCardWindowsEntry.RaceDayTick, true);

@@ -268,9 +268,10 @@ TEST_F(RaceIndexTest, RunnerRecordsFeedTheIndexesOfTheirSpecAndOption) {
   const Case cases[] = {
       {"a set-up indexes the horse only", "RACE", '1', kJVOpenSetup, "20200101", "20200101", true, false, false},
       {"an update indexes the people too", "RACE", '2', kJVOpenUpdate, "20200101", "00000000", true, true, false},
-      {"an update without the people's indexes", "RACE", '2', kJVOpenUpdate, "00000000", "00000000", true, false, false},
-      {"an update with the progeny indexes queues the runner", "DIFN", '7', kJVOpenUpdate, "00000000", "20200101", true, false,
-       true},
+      {"an update without the people's indexes", "RACE", '2', kJVOpenUpdate, "00000000", "00000000", true, false,
+       false},
+      {"an update with the progeny indexes queues the runner", "DIFN", '7', kJVOpenUpdate, "00000000", "20200101", true,
+       false, true},
       {"realtime results add nothing", "0B12", '2', kJVOpenUpdate, "20200101", "20200101", false, false, false},
       {"a deleted runner adds nothing", "RACE", '0', kJVOpenUpdate, "20200101", "20200101", false, false, false},
   };
