@@ -155,6 +155,26 @@ TEST_F(ImportEngineTest, ProgressFollowsTheDownloadAndTheFiles) {
   EXPECT_EQ(step.progress.nameLbls[0], "取り込み中データ…「競走 ");  // of the last record
 }
 
+TEST_F(ImportEngineTest, PumpHasTheWindowProcessMessagesThenDrawTheWaitCaption) {
+  JVRealtimeSpec = "RACE";
+  ASSERT_TRUE(StartJVRun());
+  std::vector<std::string> calls;
+  JVRun.processMessages = [&] { calls.push_back("messages"); };
+  JVRun.drawProgress = [&](const ImportProgress& progress) { calls.push_back("draw " + progress.caption); };
+  host_.Advance(499);
+  JVDownloadPump();
+  host_.Advance(1);
+  JVDownloadPump();
+  EXPECT_EQ(calls, (std::vector<std::string>{"messages", "draw ", "messages", "draw そのままお待ち下さい。"}));
+
+  // Without a window the pump still counts the wait in the progress.
+  JVRun.processMessages = nullptr;
+  JVRun.drawProgress = nullptr;
+  host_.Advance(500);
+  JVDownloadPump();
+  EXPECT_EQ(JVRun.progress.caption, "そのままお待ち下さい。。");
+}
+
 TEST_F(ImportEngineTest, NothingNewLeavesTheStampAndGoesOn) {
   feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA)});
   feed_.Stored("YSCH", "20240101000000-YS.dat", {});
