@@ -22,7 +22,7 @@
 #include "explorers/shuboba_form.h"
 #include "racecard_view/jikkyou_form.h"
 #include "racecard_view/race_select_form.h"
-#include "store/jv_download_form.h"
+#include "store/windows/jv_download_form.h"
 #include "sys/instance.h"
 #include "ui/application.h"
 #include "views/seiseki_form.h"

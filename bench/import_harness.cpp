@@ -8,7 +8,7 @@
 
 #include "app/program.h"
 #include "app/program_state.h"
-#include "store/jv_download_form.h"
+#include "store/windows/jv_download_form.h"
 #include "sys/byte_file.h"
 #include "sys/feed_files.h"
 #include "sys/fs.h"
