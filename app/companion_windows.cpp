@@ -19,7 +19,7 @@
 #include "racecard/windows/race_day_tick.h"
 #include "racecard/windows/shutsuba_form.h"
 #include "racecard_view/jikkyou_form.h"
-#include "store/jv_download_form.h"
+#include "store/windows/jv_download_form.h"
 #include "views/seiseki_form.h"
 #include "views/uma2_form.h"
 #include "views/uma_form.h"

@@ -4,6 +4,7 @@
 #include "betting/entry.h"
 #include "betting/kaime_form.h"
 #include "betting/win5_selection.h"
+#include "core/main_form.h"
 #include "exchange/entry.h"
 #include "explorers/entry.h"
 #include "explorers/kettou_form.h"
@@ -12,6 +13,7 @@
 #include "home/entry.h"
 #include "home/leading_pages.h"
 #include "home/rireki_box.h"
+#include "home/uma_tab.h"
 #include "racecard/windows/entry.h"
 #include "racecard/windows/race_day_changes.h"
 #include "racecard/windows/race_day_tick.h"
@@ -22,14 +24,27 @@
 #include "racecard_view/odds_page_fill.h"
 #include "racecard_view/pace_labels.h"
 #include "racecard_view/race_card_tab.h"
+#include "store/windows/data_update.h"
 #include "store/windows/entry.h"
+#include "store/windows/import_stamps_form.h"
+#include "store/windows/jv_download_form.h"
+#include "store/windows/realtime_fetch.h"
 #include "views/card_requests.h"
 #include "views/entry.h"
 
 namespace tavrin {
 namespace {
 
-void LinkStoreWindows() { StoreWindowsEntry = {}; }
+void LinkStoreWindows() {
+  StoreWindowsEntry = {};
+  StoreWindowsEntry.ShowDownloadWindow = [] { return JVDownloadForm ? ShowJVDownload() : ui::mrCancel; };
+  StoreWindowsEntry.FetchRaceOdds = FetchRaceOdds;
+  StoreWindowsEntry.FetchRaceResult = FetchRaceResult;
+  StoreWindowsEntry.FetchTimeSeriesOdds = FetchTimeSeriesOdds;
+  StoreWindowsEntry.UpdateJVData = UpdateJVData;
+  StoreWindowsEntry.HasNewJVData = HasNewJVData;
+  StoreWindowsEntry.ShowImportStampsWindow = ShowImportStampsWindow;
+}
 
 void LinkRaceCardWindows() {
   RaceCardWindowsEntry = {};
@@ -96,6 +111,10 @@ void LinkHome() {
   HomeEntry.DayPredictionGoing = DayPredictionGoing;
   HomeEntry.BlankDayPredictionRaces = BlankDayPredictionRaces;
   HomeEntry.FillRirekiBox = FillRirekiBox;
+  HomeEntry.RankAgeItems = [] {
+    if (!MainForm || !MainForm->UmaTab) return std::vector<std::string>{};
+    return MainForm->UmaTab->USeirekiBoxR.Items.Items();
+  };
 }
 
 // The old-format export window comes with its window.

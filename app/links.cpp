@@ -14,9 +14,10 @@
 #include "home/rireki_box.h"
 #include "racecard/windows/command_dispatch.h"
 #include "racecard_view/jikkyou_form.h"
-#include "store/data_counts.h"
-#include "store/data_update.h"
-#include "store/setup.h"
+#include "racecard_view/odds_page_fill.h"
+#include "store/windows/data_counts_report.h"
+#include "store/windows/data_update.h"
+#include "store/windows/setup.h"
 #include "sys/local_data_service.h"
 
 namespace tavrin {

@@ -19,8 +19,8 @@
 #include "racecard_view/micro_boxes.h"
 #include "racecard_view/race_card_tab.h"
 #include "settings_editor/settings_editor.h"
-#include "store/jv_download_form.h"
-#include "store/setup.h"
+#include "store/windows/jv_download_form.h"
+#include "store/windows/setup.h"
 #include "ui/application.h"
 
 namespace tavrin {

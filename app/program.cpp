@@ -27,7 +27,7 @@
 #include "explorers/shuboba_form.h"
 #include "racecard_view/jikkyou_form.h"
 #include "racecard_view/race_select_form.h"
-#include "store/jv_download_form.h"
+#include "store/windows/jv_download_form.h"
 #include "sys/folders.h"
 #include "sys/fs.h"
 #include "ui/application.h"

@@ -69,10 +69,10 @@
 #include "store/finders.h"
 #include "store/import_stamps.h"
 #include "store/import_state_machine.h"
-#include "store/jv_download_form.h"
 #include "store/race_index.h"
 #include "store/realtime_passes.h"
 #include "store/record_writer.h"
+#include "store/windows/jv_download_form.h"
 #include "views/ay_kenkyu_form.h"
 #include "views/seiseki_form.h"
 #include "views/uma2_form.h"
@@ -137,8 +137,7 @@ void ResetProgramState() {
   BanushiForm = nullptr;
   BanushiOpen = 0;
   JVDownloadForm = nullptr;
-  JVDownloadShown = false;
-  JVDownloadResizeGuard = false;
+  ResetDownloadWindowGlobals();
   ResetDownloadRequest();
   ResetImportState();
   ResetImportStampsGlobals();

@@ -24,7 +24,7 @@
 #include "racecard/windows/odds_bunseki_form.h"
 #include "racecard/windows/shutsuba_form.h"
 #include "racecard_view/jikkyou_form.h"
-#include "store/jv_download_form.h"
+#include "store/windows/jv_download_form.h"
 #include "ui/application.h"
 #include "views/ay_kenkyu_form.h"
 #include "views/seiseki_form.h"

@@ -35,7 +35,7 @@
 #include "core/settings.h"
 #include "store/download_request.h"
 #include "store/import_state_machine.h"
-#include "store/jv_download_form.h"
+#include "store/windows/jv_download_form.h"
 #include "tools/feed/calendar.h"
 #include "ui/host.h"
 
@@ -76,8 +76,8 @@ void BM_SetUpImport(benchmark::State& state) {
     JVSetupLevel = 95;
     JVRealtimeSpec = "YSCHTOKUBLDNHOSNDIFNRACE";
     JVRealtimeKey.clear();
-    JVOpenOption = 4;
-    JVDownloadMode = 1;
+    JVOpenOption = kJVOpenSetup;
+    JVDownloadMode = kJVDownloadRequested;
     JVMinShowMs = 0;  // the finished window closes at once
 
     sync();  // both timed parts start with no dirty pages to write back

@@ -14,7 +14,7 @@
 #include "core/settings.h"
 #include "store/download_request.h"
 #include "store/import_state_machine.h"
-#include "store/jv_download_form.h"
+#include "store/windows/jv_download_form.h"
 #include "sys/byte_file.h"
 #include "sys/feed_files.h"
 #include "sys/fs.h"

@@ -14,7 +14,7 @@ namespace tavrin {
 class TMainForm;
 
 struct MainMenuWork {
-  // The count of the stored records (store/data_counts.h).
+  // The count of the stored records (store/windows/data_counts_report.h).
   std::function<void()> ShowJVDataCounts;
   // The betting-service settings dialog.
   std::function<void()> EditIPatSettings;

@@ -20,6 +20,11 @@ namespace tavrin {
 // the host is set up.
 std::uint32_t ProgramTick();
 
+// When the present wait began (ProgramTick): the busy window and the
+// download window count their "そのままお待ち下さい。" captions from it.
+// BeginWait and the import set it; ResetWaitGlobals clears it.
+inline std::uint32_t WaitStartTick = 0;
+
 // Stops or starts the main window's one-second timer; nothing before the
 // main window exists.
 void SetMainTimerEnabled(bool enabled);

@@ -38,7 +38,6 @@ inline bool WaitCancelArmed = false;
 inline bool WaitResizeGuard = false;
 inline std::int16_t WaitSavedCursor = 0;
 inline bool WaitSavedUIReady = false;
-inline std::uint32_t WaitStartTick = 0;
 inline std::uint32_t WaitRepaintTick = 0;
 // When WaitPump last painted the busy window; it paints it at most every
 // kWaitSelfRepaintMs.

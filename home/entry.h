@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/links.h"
 
@@ -23,6 +24,9 @@ struct HomeEntries {
   std::function<void()> BlankDayPredictionRaces;
   // Refills the home tab's box of recent race cards.
   std::function<void()> FillRirekiBox;
+  // The items of the horse tab's age list (USeirekiBoxR); none before the
+  // tab exists.
+  std::function<std::vector<std::string>()> RankAgeItems;
 };
 inline HomeEntries HomeEntry;
 

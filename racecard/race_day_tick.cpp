@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "core/companion_windows.h"
 #include "core/dates.h"
 #include "core/folders.h"
 #include "core/settings.h"
@@ -11,7 +12,6 @@
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
 #include "store/download_request.h"
-#include "store/jv_download_form.h"
 #include "store/layouts_race.h"
 #include "store/odds_snapshot.h"
 #include "store/record.h"
@@ -46,7 +46,7 @@ void RequestDueSnapshots(bool Force) {
 }
 
 void RequestOddsSnapshot(int Kind, int Venue, int Race) {
-  if (!InVenueRace(Venue, Race) || WaitDepth > 0 || JVDownloadShown) return;
+  if (!InVenueRace(Venue, Race) || WaitDepth > 0 || CallLink(Companions.ShownDownloadWindow) != nullptr) return;
   const std::string_view rec = DayRecord(DayRAText, RAOffsetTbl[Venue][Race], RA::kLength);
   if (rec.empty()) return;
   const std::string key(FieldText(rec, RA::RaceKey));

@@ -8,6 +8,7 @@
 #include "core/run_state.h"
 #include "core/settings.h"
 #include "core/settings_file.h"
+#include "core/shared_files.h"
 #include "racecard/odds_state.h"
 #include "racecard/race_card_services.h"
 #include "racecard/race_card_state.h"
@@ -17,10 +18,8 @@
 #include "racecard/windows/odds_kako_form.h"
 #include "racecard_view/odds_page.h"
 #include "racecard_view/odds_page_fill.h"
-#include "store/data_update.h"
 #include "store/download_request.h"
-#include "store/jv_download_form.h"
-#include "store/realtime_fetch.h"
+#include "store/windows/entry.h"
 
 namespace tavrin {
 
@@ -104,7 +103,7 @@ void OddsKoushinBtnClick() {
     return;
   }
   HourGlassCursor wait;
-  FetchRaceOdds(1);
+  CallLink(StoreWindowsEntry.FetchRaceOdds, 1);
 }
 
 void OddsBunsekiBtnClick() {
@@ -115,7 +114,7 @@ void OddsBunsekiBtnClick() {
   if (RefusedOnOpenCard("オッズの分析はできません。")) return;
   if (!(OddsKakutei && (OddsKubun == "4" || OddsKubun == "5"))) {
     HourGlassCursor wait;
-    FetchRaceOdds(1);
+    CallLink(StoreWindowsEntry.FetchRaceOdds, 1);
   }
   TOddsBunsekiForm form;
   OddsBunsekiForm = &form;
@@ -148,11 +147,10 @@ void HanroKoushinBtnClick() {
   FocusIfVisible(page->ChoukyouMemo);
   if (!UIReady || !CardOpen) return;
   UIReadyGuard busy;
-  if (HasNewJVData("SLOP") && JVDownloadForm) {
+  if (CallLink(StoreWindowsEntry.HasNewJVData, "SLOP")) {
     JVRealtimeSpec = "SLOP";
     JVOpenOption = 1;
-    JVDownloadMode = 1;
-    JVDownloadForm->ShowModal();
+    CallLink(StoreWindowsEntry.ShowDownloadWindow);
   }
   if (ChoukyouSource == 1) {
     HourGlassCursor wait;

@@ -17,7 +17,7 @@
 #include "store/finders.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
-#include "store/realtime_fetch.h"
+#include "store/windows/entry.h"
 #include "views/entry.h"
 
 namespace tavrin {
@@ -70,7 +70,7 @@ void KekkaBtnClick() {
     RereadRaceDataKubun();
     // A failed probe or download has been reported; the race is not
     // called unfinished on the strength of it.
-    if (BeforeFinal() && FetchRaceResult(!FinalOddsLoaded()) != ui::mrOk) return;
+    if (BeforeFinal() && CallLink(StoreWindowsEntry.FetchRaceResult, !FinalOddsLoaded()) != ui::mrOk) return;
   }
   if (NotYetRun()) {
     ShowMessage({"このレースは、まだ確定していないようです。"});

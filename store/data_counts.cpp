@@ -8,11 +8,8 @@
 
 #include "core/dates.h"
 #include "core/folders.h"
-#include "core/help_forms.h"
-#include "core/message_windows.h"
 #include "core/shared_files.h"
 #include "core/text_routines.h"
-#include "core/wait_form.h"
 #include "store/layouts_master.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
@@ -245,41 +242,6 @@ std::vector<std::string> JVDataCountLines(const StoreCounts& counts, const std::
   lines.push_back("");
   byYear(lines, "地方・海外「馬毎レース情報」", localRunners, &YearCounts::localRunners, false);
   return lines;
-}
-
-void ShowJVDataCounts() {
-  BeginWait("データの総件数をチェック中です");
-  BeginWait("「レース詳細」件数を数えています");
-  const CountHooks hooks{
-      [](const std::string& message) {
-        WaitForm->SetMessage(message);
-        WaitForm->Repaint();
-      },
-      [] {
-        WaitPump();
-        return WaitCancel;
-      }};
-  StoreCounts counts;
-  const CountOutcome outcome = CountStoredRecords(counts, hooks);
-  EndWait();
-  EndWait();
-  if (outcome == CountOutcome::kFileError) {
-    const StoreError& error = LastStoreError();
-    ShowFileError(error.path, error.errorNumber, error.operation);
-    return;
-  }
-  if (outcome == CountOutcome::kCancelled) return;
-  if (counts.years.empty()) {
-    ShowMessage({"まだJRA-VANデータのセットアップが", "完了していません。",
-                 "メイン画面左上の「初めて使う方へ」をご覧になって",
-                 "JRA-VANデータのセットアップおこなってください。"});
-    return;
-  }
-  ui::TMemo& memo = PrintMemoForm->PPrintMemo;
-  memo.Font.Name = "ＭＳ ゴシック";
-  memo.Lines.Clear();
-  for (const std::string& line : JVDataCountLines(counts, TodayStr)) memo.Lines.Add(line);
-  PrintMemoForm->ShowModal();
 }
 
 }  // namespace tavrin

@@ -69,10 +69,4 @@ CountOutcome CountStoredRecords(StoreCounts& counts, const CountHooks& hooks);
 // The lines of the report for today. REQUIRES: today is yyyymmdd.
 std::vector<std::string> JVDataCountLines(const StoreCounts& counts, const std::string& today);
 
-// Counts the store under the busy window and shows the report in the memo
-// window; the message "not set up" when the year list is empty. Closing
-// the busy window stops the count after the file in hand, with no report; a
-// file that cannot be read is reported and stops it too.
-void ShowJVDataCounts();
-
 }  // namespace tavrin

@@ -5,9 +5,10 @@ namespace tavrin {
 void ResetDownloadRequest() {
   JVRealtimeSpec.clear();
   JVRealtimeKey.clear();
-  JVOpenOption = 1;
-  JVDownloadMode = 0;
+  JVOpenOption = kJVOpenUpdate;
+  JVDownloadMode = kJVDownloadActive;
   JVDayOddsMode = false;
+  JVDayOdds = {};
   JVOddsArrived = false;
   JVSetupSkipSK = false;
   JVDifnResume = false;

@@ -1,7 +1,7 @@
 // The import stamps as the user sees and changes them: the date shown for a
 // stamp, the lists of the date picker and the dates it accepts, and the
-// write of a changed stamp. The windows are in import_stamps_form.h and
-// stamp_date_form.h.
+// write of a changed stamp. The windows are in
+// store/windows/import_stamps_form.h and store/windows/stamp_date_form.h.
 #pragma once
 
 #include <string>

@@ -10,7 +10,6 @@
 #include "core/settings.h"
 #include "core/settings_file.h"
 #include "core/shared_files.h"
-#include "core/wait_form.h"
 #include "store/download_request.h"
 #include "store/import_messages.h"
 #include "store/race_index.h"
@@ -20,7 +19,6 @@
 #include "store/record_writer.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
-#include "ui/application.h"
 
 namespace tavrin {
 namespace {
@@ -32,68 +30,69 @@ sys::JVLink* Link() { return DataService(); }
 ImportProgress& Progress() { return JVRun.progress; }
 bool IsRealtime(const std::string& spec) { return !spec.empty() && spec[0] == '0'; }
 std::string Num(long long n) { return std::to_string(n); }
-int SpecShare() { return kDownloadBarRange / std::max(JVSpecCount, 1); }
+int SpecShare() { return kDownloadBarRange / std::max(JVRun.JVSpecCount, 1); }
 
-// The run ends (JVState 0) with outcome and the message to tell.
+// The run ends (kJVIdle) with outcome and the message to tell.
 ImportStep EndRun(ImportOutcome outcome, std::vector<std::string> message = {}) {
-  JVState = 0;
+  JVRun.JVState = kJVIdle;
   return ImportStep(outcome, std::move(message));
 }
 
 // A store file could not be written: the machine stops where it is.
 void NoteDownloadDone() {
-  Progress().downloadLbl = "JRA-VAN ダウンロード完了(" + Num(JVDownloadCount) + "/" + Num(JVDownloadCount) + ")";
-  Progress().downloadBar = SpecShare() * JVSpecIndex;
+  Progress().downloadLbl =
+      "JRA-VAN ダウンロード完了(" + Num(JVRun.JVDownloadCount) + "/" + Num(JVRun.JVDownloadCount) + ")";
+  Progress().downloadBar = SpecShare() * JVRun.JVSpecIndex;
 }
 
 void NoteFileCounter() {
-  const int f = JVFilesRead + 1;
-  Progress().readLbl = "JRA-VAN 取り込み(" + Num(f) + "/" + Num(JVReadCount) + ")";
+  const int f = JVRun.JVFilesRead + 1;
+  Progress().readLbl = "JRA-VAN 取り込み(" + Num(f) + "/" + Num(JVRun.JVReadCount) + ")";
   Progress().readBar = f;
 }
 
 // The DIFN repetition rule, after JVSpecIndex was increased.
 void ApplyDifnRepetition() {
-  if (JVDifnRepeat < 0) return;
-  if (JVDifnRepeat == 2) {
-    JVOpenOption = 4;
-    JVDifnRepeat = -1;
+  if (JVRun.JVDifnRepeat < 0) return;
+  if (JVRun.JVDifnRepeat == 2) {
+    JVOpenOption = kJVOpenSetup;
+    JVRun.JVDifnRepeat = -1;
   } else {
-    --JVSpecIndex;
-    JVOpenOption = 1;
-    ++JVDifnRepeat;
+    --JVRun.JVSpecIndex;
+    JVOpenOption = kJVOpenUpdate;
+    ++JVRun.JVDifnRepeat;
   }
 }
 
 // The next spec, or the end of the request.
 ImportOutcome AdvanceSpec() {
-  ++JVSpecIndex;
-  if (JVSpecIndex > JVSpecCount) {
-    JVState = 0;
+  ++JVRun.JVSpecIndex;
+  if (JVRun.JVSpecIndex > JVRun.JVSpecCount) {
+    JVRun.JVState = kJVIdle;
     return ImportOutcome::kDone;
   }
-  JVState = 1;
+  JVRun.JVState = kJVOpen;
   ApplyDifnRepetition();
   return ImportOutcome::kGoOn;
 }
 
 // From the first spec of the request; false when the record writer could
-// not be reset (JVState 0).
+// not be reset (kJVIdle).
 bool BeginRun() {
-  JVSpecCount = static_cast<std::int32_t>(JVRealtimeSpec.size() / 4);
-  JVSpecIndex = 1;
-  JVDifnRepeat = -1;
-  JVDifnInserted = false;
-  JVKeyCount = static_cast<std::int32_t>(JVRealtimeKey.size() / 16);
-  JVKeyIndex = 1;
+  JVRun.JVSpecCount = static_cast<std::int32_t>(JVRealtimeSpec.size() / 4);
+  JVRun.JVSpecIndex = 1;
+  JVRun.JVDifnRepeat = -1;
+  JVRun.JVDifnInserted = false;
+  JVRun.JVKeyCount = static_cast<std::int32_t>(JVRealtimeKey.size() / 16);
+  JVRun.JVKeyIndex = 1;
   JVRun.retryPending = false;
   JVRun.retryCount = 0;
   JVRun.reopened = false;
   if (!ResetRecordWriter()) {
-    JVState = 0;
+    JVRun.JVState = kJVIdle;
     return false;
   }
-  JVState = 1;
+  JVRun.JVState = kJVOpen;
   WaitStartTick = Tick();
   return true;
 }
@@ -107,7 +106,7 @@ ImportStep OpenFailure(int result, bool stored) {
 // message, or while a stored spec is read the user is asked once per
 // request whether to discard the downloaded data and start again.
 ImportStep UndeletableFile(sys::JVLink& link) {
-  if (JVState != 3 || IsRealtime(JVCurSpec) || JVRun.discardOffered) {
+  if (JVRun.JVState != kJVRead || IsRealtime(JVRun.JVCurSpec) || JVRun.discardOffered) {
     link.JVClose();
     return EndRun(ImportOutcome::kEnded, BrokenDataMessage(false));
   }
@@ -129,7 +128,7 @@ std::string KeyAt(int j) {
   return JVRealtimeKey.substr(at, 16);
 }
 
-// State 1.
+// kJVOpen.
 ImportStep OpenStep() {
   sys::JVLink* link = Link();
   const bool retry = JVRun.retryPending;
@@ -141,13 +140,13 @@ ImportStep OpenStep() {
     JO2PassList.clear();
     CornerPassList.clear();
     OddsPassList.clear();
-    if (!JVDifnInserted) HNPassList.clear();
-    JVCurSpec = JVRealtimeSpec.substr(static_cast<size_t>(JVSpecIndex - 1) * 4, 4);
-    JVDownloadCount = 0;
-    if (IsRealtime(JVCurSpec)) {
-      const std::string key = KeyAt(JVKeyIndex);
-      if (JVCurSpec == "0B30" && JVDayOddsMode) {
-        GatherDayOdds();
+    if (!JVRun.JVDifnInserted) HNPassList.clear();
+    JVRun.JVCurSpec = JVRealtimeSpec.substr(static_cast<size_t>(JVRun.JVSpecIndex - 1) * 4, 4);
+    JVRun.JVDownloadCount = 0;
+    if (IsRealtime(JVRun.JVCurSpec)) {
+      const std::string key = KeyAt(JVRun.JVKeyIndex);
+      if (JVRun.JVCurSpec == "0B30" && JVDayOddsMode) {
+        GatherDayOdds(JVDayOdds);
         NoteDownloadDone();
         Progress().nameLbls[0] = "ダウンロード中データ…";
         Progress().nameLbls[4] = "（ダウンロード完了）";
@@ -155,50 +154,51 @@ ImportStep OpenStep() {
         Progress().readBar = 1;
         return NextJVStep();
       }
-      const bool dateOnly = JVCurSpec == "0B14" || JVCurSpec == "0B51" ||
-                            ((JVCurSpec == "0B11" || JVCurSpec == "0B12") && key.substr(8) == "        ");
-      JVCurKey = dateOnly ? key.substr(0, 8) : key;
+      const bool dateOnly = JVRun.JVCurSpec == "0B14" || JVRun.JVCurSpec == "0B51" ||
+                            ((JVRun.JVCurSpec == "0B11" || JVRun.JVCurSpec == "0B12") && key.substr(8) == "        ");
+      JVRun.JVCurKey = dateOnly ? key.substr(0, 8) : key;
     } else {
-      const int k = ImportSpecIndex(JVCurSpec);
-      JVCurFromTime = k >= 0 ? ImportStamp[k] : "00000000000000";
-      JVSpecLabel = JVSpecName(JVCurSpec);
-      if (JVCurSpec == "DIFN" && JVOpenOption == 4) {
+      const int k = ImportSpecIndex(JVRun.JVCurSpec);
+      JVRun.JVCurFromTime = k >= 0 ? ImportStamp[k] : "00000000000000";
+      JVRun.JVSpecLabel = JVSpecName(JVRun.JVCurSpec);
+      if (JVRun.JVCurSpec == "DIFN" && JVOpenOption == kJVOpenSetup) {
         if (JVDifnResume) {
-          Progress().downloadBar = SpecShare() * JVSpecIndex;
-          JVOpenOption = 1;
-          JVDifnRepeat = 1;
+          Progress().downloadBar = SpecShare() * JVRun.JVSpecIndex;
+          JVOpenOption = kJVOpenUpdate;
+          JVRun.JVDifnRepeat = 1;
         } else {
-          JVDifnRepeat = 0;
+          JVRun.JVDifnRepeat = 0;
         }
       }
     }
   }
-  if (!link) return OpenFailure(sys::kJVNotInitialised, !IsRealtime(JVCurSpec));
+  if (!link) return OpenFailure(sys::kJVNotInitialised, !IsRealtime(JVRun.JVCurSpec));
 
-  if (IsRealtime(JVCurSpec)) {
-    const int result = link->JVRTOpen(JVCurSpec, JVCurKey);
+  if (IsRealtime(JVRun.JVCurSpec)) {
+    const int result = link->JVRTOpen(JVRun.JVCurSpec, JVRun.JVCurKey);
     if (result != 0 && result != -1 && result != -504 && ScheduleRetry()) return {};
     JVRun.retryCount = 0;
     if (result == 0) {
-      JVDownloadCount = 1;
-      JVReadCount = 1;
+      JVRun.JVDownloadCount = 1;
+      JVRun.JVReadCount = 1;
       StartJVReading();
       return {};
     }
     if (result != -1) return OpenFailure(result, false);
-    if (JVKeyCount > 1 && ++JVKeyIndex <= JVKeyCount) return {};
+    if (JVRun.JVKeyCount > 1 && ++JVRun.JVKeyIndex <= JVRun.JVKeyCount) return {};
     NoteDownloadDone();
     return ImportStep(AdvanceSpec());
   }
 
-  const int option = JVCurFromTime == "00000000000000" ? 4 : JVOpenOption;
-  JVLastFileStamp.clear();
+  const int option = JVRun.JVCurFromTime == "00000000000000" ? kJVOpenSetup : JVOpenOption;
+  JVRun.JVLastFileStamp.clear();
   int readCount = 0, downloadCount = 0;
-  const int result = link->JVOpen(JVCurSpec, JVCurFromTime, option, readCount, downloadCount, JVLastFileStamp);
+  const int result =
+      link->JVOpen(JVRun.JVCurSpec, JVRun.JVCurFromTime, option, readCount, downloadCount, JVRun.JVLastFileStamp);
   if (result != 0 && result != -1 && result != -2 && result != -504 && ScheduleRetry()) return {};
   JVRun.retryCount = 0;
-  JVReadCount = readCount;
-  JVDownloadCount = downloadCount;
+  JVRun.JVReadCount = readCount;
+  JVRun.JVDownloadCount = downloadCount;
   if (result == -1) {
     NoteDownloadDone();
     if (!HNPassList.empty()) return StartHNIndexPass();
@@ -209,20 +209,20 @@ ImportStep OpenStep() {
     return EndRun(ImportOutcome::kEnded);
   }
   if (result != 0) return OpenFailure(result, true);
-  JVState = 2;
-  if (JVDownloadCount == 0) {
+  JVRun.JVState = kJVStatus;
+  if (JVRun.JVDownloadCount == 0) {
     StartJVReading();
     return {};
   }
   Progress().caption = "そのままお待ち下さい。。。";
-  Progress().downloadLbl = "JRA-VAN ダウンロード(0/" + Num(JVDownloadCount) + ")";
-  if (JVDifnRepeat < 1 && !JVDifnInserted)
-    Progress().downloadBar = SpecShare() * (JVSpecIndex - 1) + SpecShare() / JVDownloadCount;
+  Progress().downloadLbl = "JRA-VAN ダウンロード(0/" + Num(JVRun.JVDownloadCount) + ")";
+  if (JVRun.JVDifnRepeat < 1 && !JVRun.JVDifnInserted)
+    Progress().downloadBar = SpecShare() * (JVRun.JVSpecIndex - 1) + SpecShare() / JVRun.JVDownloadCount;
   Progress().nameLbls = {"ダウンロード中データ…", "", "", "", ""};
   return {};
 }
 
-// State 2.
+// kJVStatus.
 ImportStep StatusStep() {
   sys::JVLink& link = *Link();
   JVRun.retryPending = false;
@@ -233,14 +233,14 @@ ImportStep StatusStep() {
     link.JVClose();
     return EndRun(ImportOutcome::kEnded, StatusFailureMessage(n));
   }
-  if (n < JVDownloadCount) {
-    Progress().downloadLbl = "JRA-VAN ダウンロード(" + Num(n) + "/" + Num(JVDownloadCount) + ")";
-    if (JVDifnRepeat < 1 && !JVDifnInserted)
-      Progress().downloadBar = SpecShare() * (JVSpecIndex - 1) + SpecShare() / JVDownloadCount * (n + 1);
-    Progress().nameLbls = {"ダウンロード中データ…「", "", "", "", JVSpecLabel + "」"};
+  if (n < JVRun.JVDownloadCount) {
+    Progress().downloadLbl = "JRA-VAN ダウンロード(" + Num(n) + "/" + Num(JVRun.JVDownloadCount) + ")";
+    if (JVRun.JVDifnRepeat < 1 && !JVRun.JVDifnInserted)
+      Progress().downloadBar = SpecShare() * (JVRun.JVSpecIndex - 1) + SpecShare() / JVRun.JVDownloadCount * (n + 1);
+    Progress().nameLbls = {"ダウンロード中データ…「", "", "", "", JVRun.JVSpecLabel + "」"};
     return {};
   }
-  if (n == JVDownloadCount) {
+  if (n == JVRun.JVDownloadCount) {
     StartJVReading();
     return {};
   }
@@ -255,10 +255,10 @@ bool IsListedType(std::string_view type) { return FindStoredKind(type) || IsSkip
 // The control's skip; the file counter goes on, its label waits.
 void SkipFile(sys::JVLink& link) {
   link.JVSkip();
-  ++JVFilesRead;
+  ++JVRun.JVFilesRead;
 }
 
-// State 3: records for one time slice (and at most kJVSliceFiles files).
+// kJVRead: records for one time slice (and at most kJVSliceFiles files).
 // What a record or a new file shows (the file counter, the name labels of
 // the last record filed) goes into the progress once, when the slice ends or
 // before the spec's end changes it.
@@ -268,17 +268,17 @@ ImportStep ReadStep() {
   std::array<std::vector<char>, 2>& buffers = JVRun.readBuffers;
   int next = 0, lastFiled = -1;
   size_t lastFiledSize = 0;
-  std::int32_t filesNoted = JVFilesRead;
+  std::int32_t filesNoted = JVRun.JVFilesRead;
   // Notes the progress and writes what the store files hold back; false on
   // a file error.
   auto settle = [&] {
-    if (JVFilesRead != filesNoted) {
+    if (JVRun.JVFilesRead != filesNoted) {
       NoteFileCounter();
-      filesNoted = JVFilesRead;
+      filesNoted = JVRun.JVFilesRead;
     }
     if (lastFiled >= 0) {
       std::array<std::string, 5> labels =
-          RecordNameLabels(std::string_view(buffers[lastFiled].data(), lastFiledSize), JVCurSpec);
+          RecordNameLabels(std::string_view(buffers[lastFiled].data(), lastFiledSize), JVRun.JVCurSpec);
       if (!labels[0].empty()) Progress().nameLbls = std::move(labels);
       lastFiled = -1;
     }
@@ -288,9 +288,9 @@ ImportStep ReadStep() {
   std::string fileName;
   int filesBegun = 0;
   unsigned reads = 0;
-  while (JVState == 3) {
+  while (JVRun.JVState == kJVRead) {
     std::vector<char>& buffer = buffers[next];
-    const int result = link.JVRead(buffer, JVReadSize, fileName);
+    const int result = link.JVRead(buffer, JVRun.JVReadSize, fileName);
     if (!fileName.empty()) JVRun.readFile = fileName;
     if (result < -1) {
       if (ScheduleRetry()) break;
@@ -301,13 +301,13 @@ ImportStep ReadStep() {
     JVRun.retryCount = 0;
     if (result > 0) {
       const std::string_view rec(buffer.data(), std::min<size_t>(result, buffer.size()));
-      const FileResult filed = FileRecord(rec, JVCurSpec);
+      const FileResult filed = FileRecord(rec, JVRun.JVCurSpec);
       if (filed == FileResult::kFileError) return HaltedStep();
       if (filed == FileResult::kBadRecord) {
         if (!settle()) return HaltedStep();
         return BrokenFile(link, JVRun.readFile);
       }
-      if (filed == FileResult::kSkipFile || (!IsRealtime(JVCurSpec) && !IsListedType(RecordType(rec)))) {
+      if (filed == FileResult::kSkipFile || (!IsRealtime(JVRun.JVCurSpec) && !IsListedType(RecordType(rec)))) {
         SkipFile(link);
       } else {
         lastFiled = next;
@@ -315,7 +315,7 @@ ImportStep ReadStep() {
         next ^= 1;
       }
     } else if (result == -1) {
-      ++JVFilesRead;
+      ++JVRun.JVFilesRead;
       if (++filesBegun >= kJVSliceFiles) break;
     } else {
       if (!FlushRecBatch() || !FlushHeldFiles() || !settle()) return HaltedStep();
@@ -336,25 +336,25 @@ ImportStep ReadStep() {
 
 // The step of JVState, without the progress.
 ImportStep StateStep() {
-  if (JVState < 1 || JVState > 8) return {};
+  if (JVRun.JVState < kJVOpen || JVRun.JVState > kJVOddsPass) return {};
   if (JVRun.retryPending && Tick() - JVRun.retryStart < kJVRetryWaitMs) return {};
-  if (!Link() && JVState != 1) return OpenFailure(sys::kJVNotInitialised, !IsRealtime(JVCurSpec));
-  switch (JVState) {
-    case 1:
+  if (!Link() && JVRun.JVState != kJVOpen) return OpenFailure(sys::kJVNotInitialised, !IsRealtime(JVRun.JVCurSpec));
+  switch (JVRun.JVState) {
+    case kJVOpen:
       return OpenStep();
-    case 2:
+    case kJVStatus:
       return StatusStep();
-    case 3:
+    case kJVRead:
       return ReadStep();
-    case 4:
+    case kJVHNIndexPass:
       return HNIndexPassStep();
-    case 5:
+    case kJVJO1Pass:
       return JO1PassStep();
-    case 6:
+    case kJVJO2Pass:
       return JO2PassStep();
-    case 7:
+    case kJVCornerPass:
       return CornerPassStep();
-    case 8:
+    case kJVOddsPass:
       return OddsPassStep();
   }
   return {};
@@ -392,7 +392,7 @@ ImportStep UnreadableFile(int code) {
   JVRun.reopened = true;
   // The open's retry opens the same spec and key (a pass: the same race)
   // from the same stamp.
-  if (JVState == 3) JVState = 1;
+  if (JVRun.JVState == kJVRead) JVRun.JVState = kJVOpen;
   JVRun.readRetry = false;
   JVRun.retryPending = true;
   JVRun.retryCount = 0;
@@ -426,7 +426,7 @@ bool StartJVRun() {
 }
 
 void JVDownloadPump() {
-  ui::Application->ProcessMessages();
+  if (JVRun.processMessages) JVRun.processMessages();
   const std::uint32_t now = Tick();
   if (now < WaitStartTick) WaitStartTick = now;
   if (std::string caption = WaitCaption(now - WaitStartTick); !caption.empty()) Progress().caption = std::move(caption);
@@ -438,12 +438,13 @@ ImportStep RunJVStep() { return WithProgress(StateStep()); }
 ImportStep RunJVSlice() {
   JVRun.sliceStart = Tick();
   for (;;) {
-    const std::int32_t before = JVState;
+    const std::int32_t before = JVRun.JVState;
     ImportStep step = StateStep();
-    if (step.EndsSlice() || JVState == 0) return WithProgress(std::move(step));
+    if (step.EndsSlice() || JVRun.JVState == kJVIdle) return WithProgress(std::move(step));
     // What waits for a later tick: a retry, a download still under way, the
     // rest of a spec's records, a follow-up pass (an entry a tick).
-    const bool progressed = JVState == 1 || (JVState == 2 && before != 2) || (JVState == 3 && before != 3);
+    const bool progressed = JVRun.JVState == kJVOpen || (JVRun.JVState == kJVStatus && before != kJVStatus) ||
+                            (JVRun.JVState == kJVRead && before != kJVRead);
     if (!progressed || JVRun.retryPending || Tick() - JVRun.sliceStart >= kJVSliceMs)
       return WithProgress(std::move(step));
   }
@@ -471,13 +472,13 @@ ImportStep AnswerDiscard(bool discard) {
 
 void StartJVReading() {
   NoteDownloadDone();
-  JVFilesRead = 0;
+  JVRun.JVFilesRead = 0;
   JVRun.readFile.clear();
-  Progress().readLbl = "JRA-VAN 取り込み(1/" + Num(JVReadCount) + ")";
-  Progress().readBarMax = JVReadCount;
+  Progress().readLbl = "JRA-VAN 取り込み(1/" + Num(JVRun.JVReadCount) + ")";
+  Progress().readBarMax = JVRun.JVReadCount;
   Progress().readBar = 1;
   Progress().nameLbls = {"取り込み中データ…", "", "", "", ""};
-  JVState = 3;
+  JVRun.JVState = kJVRead;
   WaitStartTick = Tick();
 }
 
@@ -485,7 +486,7 @@ void SkipJVFile() {
   if (sys::JVLink* link = Link())
     SkipFile(*link);
   else
-    ++JVFilesRead;
+    ++JVRun.JVFilesRead;
   NoteFileCounter();
 }
 
@@ -494,46 +495,49 @@ ImportStep NextJVStep() {
   JVRun.reopened = false;
   // What a pass added to the race indexes is written before the spec goes on.
   if (!FlushHeldFiles()) return HaltedStep();
-  const std::string r = Num(JVReadCount);
+  const std::string r = Num(JVRun.JVReadCount);
   auto startPass = [&](const std::string& list, const char* kind, const std::string& name, int state) {
-    JVPassTotal = static_cast<std::int32_t>(list.size() / 16);
+    JVRun.JVPassTotal = static_cast<std::int32_t>(list.size() / 16);
     Progress().readLbl = "JRA-VAN 取り込み(" + r + "/" + r + ") " + kind + "(";
     Progress().readLbl2 = "0";
-    Progress().readLbl3 = "/" + Num(JVPassTotal) + ")";
+    Progress().readLbl3 = "/" + Num(JVRun.JVPassTotal) + ")";
     Progress().passCounter = true;
     Progress().nameLbls = {name, "", "", "", ""};
-    JVPassIndex = 0;
-    JVState = state;
+    JVRun.JVPassIndex = 0;
+    JVRun.JVState = state;
     return ImportStep{};
   };
   if (!HNPassList.empty()) {
-    JVRealtimeSpec.replace(static_cast<size_t>(JVSpecIndex - 1) * 4, 4, "DIFN");
-    JVDifnInserted = true;
-    JVState = 1;
+    JVRealtimeSpec.replace(static_cast<size_t>(JVRun.JVSpecIndex - 1) * 4, 4, "DIFN");
+    JVRun.JVDifnInserted = true;
+    JVRun.JVState = kJVOpen;
     return {};
   }
   if (!OddsPassList.empty())
-    return startPass(OddsPassList, "１日オッズ", JVDayOddsMode ? "取り込み中データ…オッズ" : "取り込み中データ…最終オッズ", 8);
-  if (!JO1PassList.empty()) return startPass(JO1PassList, "追加処理", "取り込み中データ…時系列オッズ（単複枠）", 5);
-  if (!JO2PassList.empty()) return startPass(JO2PassList, "追加処理", "取り込み中データ…時系列オッズ（馬連）", 6);
+    return startPass(OddsPassList, "１日オッズ",
+                     JVDayOddsMode ? "取り込み中データ…オッズ" : "取り込み中データ…最終オッズ", kJVOddsPass);
+  if (!JO1PassList.empty())
+    return startPass(JO1PassList, "追加処理", "取り込み中データ…時系列オッズ（単複枠）", kJVJO1Pass);
+  if (!JO2PassList.empty())
+    return startPass(JO2PassList, "追加処理", "取り込み中データ…時系列オッズ（馬連）", kJVJO2Pass);
   Progress().readLbl = "JRA-VAN 取り込み完了(" + r + "/" + r + ")";
   Progress().readLbl2.clear();
   Progress().readLbl3.clear();
   Progress().passCounter = false;
-  Progress().readBar = JVReadCount;
+  Progress().readBar = JVRun.JVReadCount;
   ImportStep step;
-  const int k = ImportSpecIndex(JVCurSpec);
+  const int k = ImportSpecIndex(JVRun.JVCurSpec);
   if (k >= 0) {
     // A service that names no stamp leaves the spec's from-time as it was.
-    if (JVLastFileStamp.size() >= 14) {
-      ImportStamp[k] = JVLastFileStamp.substr(0, 14);
-      if (k == kSpecDIFN && JVDifnInserted) ImportStamp[kSpecRACE] = ImportStamp[k];
+    if (JVRun.JVLastFileStamp.size() >= 14) {
+      ImportStamp[k] = JVRun.JVLastFileStamp.substr(0, 14);
+      if (k == kSpecDIFN && JVRun.JVDifnInserted) ImportStamp[kSpecRACE] = ImportStamp[k];
     }
-    JVDifnInserted = false;
+    JVRun.JVDifnInserted = false;
     step.settingsNotSaved = !SaveIniFile();
   }
-  if (JVKeyCount >= 2 && ++JVKeyIndex <= JVKeyCount)
-    JVState = 1;
+  if (JVRun.JVKeyCount >= 2 && ++JVRun.JVKeyIndex <= JVRun.JVKeyCount)
+    JVRun.JVState = kJVOpen;
   else
     step.outcome = AdvanceSpec();
   return step;
@@ -547,25 +551,6 @@ bool IsDisposableSaveFolder(const std::string& folder) {
   return home.empty() || sys::ResolvedPath(home) != real;
 }
 
-void ResetImportState() {
-  JVState = 0;
-  JVSpecCount = JVSpecIndex = 0;
-  JVKeyCount = JVKeyIndex = 0;
-  JVDifnRepeat = -1;
-  JVDifnInserted = false;
-  JVCurSpec.clear();
-  JVCurKey.clear();
-  JVCurFromTime.clear();
-  JVDownloadCount = JVReadCount = 0;
-  JVLastFileStamp.clear();
-  JVFilesRead = 0;
-  JVSpecLabel.clear();
-  JVPassIndex = JVPassTotal = 0;
-  JVReadSize = sys::kJVReadSize;
-  JVMinShowMs = 1000;
-  JVActivateTick = 0;
-  JVActivated = false;
-  JVRun = ImportRun{};
-}
+void ResetImportState() { JVRun = ImportRun{}; }
 
 }  // namespace tavrin

@@ -1,12 +1,11 @@
 // The import engine behind the download window: per tick it opens the next
 // data spec, waits for the download, reads and files records, or runs a
 // follow-up pass, and returns what happened (import_step.h); the window shows
-// it. State 0 idle (or the run ended), 1 open, 2 download status, 3 read,
-// 4 sire/dam/breeder pass, 5 and 6 time-series odds passes, 7 corner pass,
-// 8 odds pass. A failed call of the data service is tried again after
-// 2000 ms on the program's clock, at most 4 times more; a step during the
-// wait does nothing. The engine knows no window: it reaches the data
-// service through DataService() and the clock through ProgramTick().
+// it. A failed call of the data service is tried again after 2000 ms on the
+// program's clock, at most 4 times more; a step during the wait does
+// nothing. The engine knows no window: it reaches the data service through
+// DataService(), the clock through ProgramTick(), and the window through the
+// functions the window hands it (ImportRun).
 #pragma once
 
 #include <array>
@@ -21,26 +20,18 @@
 
 namespace tavrin {
 
-inline std::int32_t JVState = 0;
-inline std::int32_t JVSpecCount = 0, JVSpecIndex = 0;  // index 1-based
-inline std::int32_t JVKeyCount = 0, JVKeyIndex = 0;    // index 1-based
-// -1, or the repetition counter of a set-up's DIFN spec.
-inline std::int32_t JVDifnRepeat = -1;
-// The current slot was rewritten to "DIFN" after the corner pass.
-inline bool JVDifnInserted = false;
-inline std::string JVCurSpec;
-inline std::string JVCurKey;
-inline std::string JVCurFromTime;
-inline std::int32_t JVDownloadCount = 0;  // files the service downloads for the open
-inline std::int32_t JVReadCount = 0;      // files to read for the open
-inline std::string JVLastFileStamp;
-inline std::int32_t JVFilesRead = 0;
-inline std::string JVSpecLabel;           // display name of the stored spec
-inline std::int32_t JVPassIndex = 0, JVPassTotal = 0;
-inline std::int32_t JVReadSize = sys::kJVReadSize;
-inline std::int32_t JVMinShowMs = 1000;   // a finished window closes no earlier after its activation
-inline std::uint32_t JVActivateTick = 0;
-inline bool JVActivated = false;
+// The states of the engine (JVState): what the next step does.
+enum JVStates : std::int32_t {
+  kJVIdle = 0,         // nothing under way, or the run ended
+  kJVOpen = 1,         // open the current spec (or key) of the request
+  kJVStatus = 2,       // poll the download of the open spec
+  kJVRead = 3,         // read and file the open spec's records
+  kJVHNIndexPass = 4,  // the sire/dam/breeder index pass (race_index.h)
+  kJVJO1Pass = 5,      // time-series odds (realtime_passes.h): win, place and bracket
+  kJVJO2Pass = 6,      // time-series odds: quinella
+  kJVCornerPass = 7,   // the corner positions of the races filed
+  kJVOddsPass = 8,     // the odds of a race day, or the final odds of races with payouts
+};
 
 inline constexpr std::uint32_t kJVRetryWaitMs = 2000;
 inline constexpr std::int32_t kJVRetries = 4;
@@ -54,6 +45,23 @@ inline constexpr int kJVSliceFiles = 256;
 
 // The engine's own state of the request under way.
 struct ImportRun {
+  std::int32_t JVState = kJVIdle;
+  std::int32_t JVSpecCount = 0, JVSpecIndex = 0;  // index 1-based
+  std::int32_t JVKeyCount = 0, JVKeyIndex = 0;    // index 1-based
+  // -1, or the repetition counter of a set-up's DIFN spec.
+  std::int32_t JVDifnRepeat = -1;
+  // The current slot was rewritten to "DIFN" after the corner pass.
+  bool JVDifnInserted = false;
+  std::string JVCurSpec;
+  std::string JVCurKey;
+  std::string JVCurFromTime;
+  std::int32_t JVDownloadCount = 0;  // files the service downloads for the open
+  std::int32_t JVReadCount = 0;      // files to read for the open
+  std::string JVLastFileStamp;
+  std::int32_t JVFilesRead = 0;
+  std::string JVSpecLabel;  // display name of the stored spec
+  std::int32_t JVPassIndex = 0, JVPassTotal = 0;
+  std::int32_t JVReadSize = sys::kJVReadSize;
   // A failed call waits to be tried again: tries made, when the wait began;
   // in a fetch pass, whether it is a read of the race already open.
   bool retryPending = false;
@@ -74,8 +82,9 @@ struct ImportRun {
   // name labels at the end of the slice without a copy.
   std::array<std::vector<char>, 2> readBuffers;
   ImportProgress progress;
-  // Set by the window while it is up: draws the progress. JVDownloadPump
-  // calls it.
+  // Set by the window while it is up: lets the host deliver pending input,
+  // paints and timers, and draws the progress. JVDownloadPump calls them.
+  std::function<void()> processMessages;
   std::function<void(const ImportProgress&)> drawProgress;
 };
 inline ImportRun JVRun;
@@ -103,16 +112,16 @@ std::string JVSpecName(const std::string& spec);
 // Position of a stored spec in ImportStamp; -1 for any other.
 int ImportSpecIndex(const std::string& spec);
 
-// Starts a request from its first spec (JVState 1): the progress at its
+// Starts a request from its first spec (kJVOpen): the progress at its
 // start, no retry waiting, the discard not offered yet, the record writer
 // reset, WaitStartTick now. False when the writer could not be reset
-// (LastStoreError): JVState is then 0 and the run has ended.
+// (LastStoreError): JVState is then kJVIdle and the run has ended.
 // REQUIRES: JVRealtimeSpec and JVRealtimeKey hold the request; JraDataDir is set.
 bool StartJVRun();
-// Processes pending messages, sets the caption of the wait (WaitCaption
-// since WaitStartTick) and has the window draw the progress.
+// Has the window process pending messages, sets the caption of the wait
+// (WaitCaption since WaitStartTick) and has the window draw the progress.
 void JVDownloadPump();
-// The step of JVState; nothing in state 0 or while a retry waits.
+// The step of JVState; nothing while idle or while a retry waits.
 ImportStep RunJVStep();
 // One tick's work: the step of JVState, then, within the same time slice,
 // the steps that follow without waiting (opening the next spec or key, the
@@ -129,7 +138,7 @@ ImportStep AnswerDiscard(bool discard);
 // The end of a spec or of a follow-up pass: the next pass, key or spec, the
 // spec's stamp advanced and the settings written. kDone after the last spec.
 ImportStep NextJVStep();
-// The download of the open spec is complete: reading begins (JVState 3).
+// The download of the open spec is complete: reading begins (kJVRead).
 void StartJVReading();
 // Passes over the rest of the file being read.
 void SkipJVFile();
@@ -138,7 +147,7 @@ void SkipJVFile();
 // path of an existing folder that is neither the root nor the home folder.
 bool IsDisposableSaveFolder(const std::string& folder);
 
-// The named variables above and JVRun back at their start.
+// JVRun back at its start.
 void ResetImportState();
 
 }  // namespace tavrin

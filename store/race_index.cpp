@@ -59,7 +59,7 @@ bool IndexRunnerRecord(std::string_view rec, const std::string& spec) {
   entry.reserve(kRaceIndexEntrySize);
   entry.append(raceKey).append(umaban);
   bool ok = IndexUnder(RaceIndexKind::kHorse, horse, entry, true);
-  if (JVOpenOption != 1) return ok;
+  if (JVOpenOption != kJVOpenUpdate) return ok;
   if (KishuChouIndexFrom != kNoDate) {
     ok = IndexUnder(RaceIndexKind::kJockey, FieldText(rec, SE::KisyuCode), entry, true) && ok;
     ok = IndexUnder(RaceIndexKind::kTrainer, FieldText(rec, SE::ChokyosiCode), entry, false) && ok;
@@ -73,25 +73,25 @@ bool IndexRunnerRecord(std::string_view rec, const std::string& spec) {
 }
 
 ImportStep StartHNIndexPass() {
-  JVPassTotal = static_cast<std::int32_t>(HNPassList.size() / kPassEntrySize);
+  JVRun.JVPassTotal = static_cast<std::int32_t>(HNPassList.size() / kPassEntrySize);
   ImportProgress& progress = JVRun.progress;
-  progress.readLbl = "JRA-VAN 取り込み(" + Num(JVFilesRead) + "/" + Num(JVReadCount) + ") 追加処理(";
+  progress.readLbl = "JRA-VAN 取り込み(" + Num(JVRun.JVFilesRead) + "/" + Num(JVRun.JVReadCount) + ") 追加処理(";
   progress.readLbl2 = "0";
-  progress.readLbl3 = "/" + Num(JVPassTotal) + ")";
+  progress.readLbl3 = "/" + Num(JVRun.JVPassTotal) + ")";
   progress.passCounter = true;
   progress.nameLbls = {"取り込み中データ…（レース出走馬の追加処理）", "", "", "", ""};
-  JVPassIndex = 0;
-  JVState = 4;
+  JVRun.JVPassIndex = 0;
+  JVRun.JVState = kJVHNIndexPass;
   // The pass reads horse files: what the writer holds back goes to disk.
   if (!FlushStoreFiles()) return HaltedStep();
   return {};
 }
 
 ImportStep HNIndexPassStep() {
-  const std::int32_t i = JVPassIndex;
-  if (i < JVPassTotal && static_cast<size_t>(i + 1) * kPassEntrySize <= HNPassList.size()) {
+  const std::int32_t i = JVRun.JVPassIndex;
+  if (i < JVRun.JVPassTotal && static_cast<size_t>(i + 1) * kPassEntrySize <= HNPassList.size()) {
     JVRun.progress.readLbl2 = Num(i + 1);
-    JVRun.progress.readLbl3 = "/" + Num(JVPassTotal) + ")";
+    JVRun.progress.readLbl3 = "/" + Num(JVRun.JVPassTotal) + ")";
     const std::string_view item = std::string_view(HNPassList).substr(static_cast<size_t>(i) * kPassEntrySize, kPassEntrySize);
     const std::string_view entry = item.substr(0, kRaceIndexEntrySize);
     const std::string_view horse = item.substr(kRaceIndexEntrySize, 10);
@@ -112,11 +112,11 @@ ImportStep HNIndexPassStep() {
       if (!indexed) return HaltedStep();
       break;
     }
-    ++JVPassIndex;
+    ++JVRun.JVPassIndex;
   } else {
-    JVPassIndex = JVPassTotal;
+    JVRun.JVPassIndex = JVRun.JVPassTotal;
   }
-  if (JVPassIndex < JVPassTotal) return {};
+  if (JVRun.JVPassIndex < JVRun.JVPassTotal) return {};
   HNPassList.clear();
   return NextJVStep();
 }

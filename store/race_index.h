@@ -1,7 +1,7 @@
 // The race index files: per horse, jockey, trainer, owner, sire, dam and
 // breeder a sorted file of the races it ran in (18-byte entries: race key
 // and horse number), kept up to date while runner records are filed, and
-// the download window's sire/dam/breeder pass (state 4).
+// the import's sire/dam/breeder pass (kJVHNIndexPass).
 #pragma once
 
 #include <string>
@@ -30,7 +30,7 @@ bool FlushRaceIndexes();
 // The runner indexes of one filed SE record of spec. False on a file error
 // (LastStoreError).
 bool IndexRunnerRecord(std::string_view rec, const std::string& spec);
-// Starts the pass over HNPassList (state 4 of the download window).
+// Starts the pass over HNPassList (kJVHNIndexPass).
 ImportStep StartHNIndexPass();
 // One entry of the pass; at its end the list is cleared and NextJVStep runs.
 ImportStep HNIndexPassStep();

@@ -14,8 +14,6 @@
 #include "core/program_clock.h"
 #include "core/settings.h"
 #include "core/text_routines.h"
-#include "racecard/race_card_state.h"
-#include "racecard/race_day_state.h"
 #include "store/corner_position.h"
 #include "store/download_request.h"
 #include "store/import_messages.h"
@@ -56,7 +54,7 @@ bool IsOddsType(std::string_view type) {
 }
 
 ImportStep Ended(std::vector<std::string> message) {
-  JVState = 0;
+  JVRun.JVState = kJVIdle;
   return ImportStep(ImportOutcome::kEnded, std::move(message));
 }
 
@@ -70,17 +68,17 @@ bool ScheduleFetchRetry(bool read) {
 // stopped the run meanwhile (JVState is no longer state).
 bool ShowPassCounter(std::int32_t state) {
   JVDownloadPump();
-  Progress().readLbl2 = Num(JVPassIndex + 1);
-  Progress().readLbl3 = "/" + Num(JVPassTotal) + ")";
-  return JVState == state;
+  Progress().readLbl2 = Num(JVRun.JVPassIndex + 1);
+  Progress().readLbl3 = "/" + Num(JVRun.JVPassTotal) + ")";
+  return JVRun.JVState == state;
 }
 
 // The next entry of list; after its last, the list is cleared and the run
 // goes on (NextJVStep).
 ImportStep NextPassEntry(std::string& list) {
   JVRun.reopened = false;
-  ++JVPassIndex;
-  if (JVPassIndex >= JVPassTotal) {
+  ++JVRun.JVPassIndex;
+  if (JVRun.JVPassIndex >= JVRun.JVPassTotal) {
     list.clear();
     return NextJVStep();
   }
@@ -168,7 +166,7 @@ ImportStep FetchPassStep(const std::string& spec, std::string& list, std::int32_
   if (!ShowPassCounter(state)) return {};
   sys::JVLink* link = DataService();
   if (!link) return Ended(OpenFailureMessage(sys::kJVNotInitialised, false));
-  const size_t at = static_cast<size_t>(JVPassIndex) * kRaceKeySize;
+  const size_t at = static_cast<size_t>(JVRun.JVPassIndex) * kRaceKeySize;
   if (at + kRaceKeySize > list.size()) return NextPassEntry(list);
 
   if (!retry || !JVRun.readRetry) {
@@ -188,8 +186,8 @@ ImportStep FetchPassStep(const std::string& spec, std::string& list, std::int32_
   std::string fileName;
   for (;;) {
     JVDownloadPump();
-    if (JVState != state) return {};  // the user stopped the run
-    const int result = link->JVRead(buffer, JVReadSize, fileName);
+    if (JVRun.JVState != state) return {};  // the user stopped the run
+    const int result = link->JVRead(buffer, JVRun.JVReadSize, fileName);
     if (!fileName.empty()) JVRun.readFile = fileName;
     if (result < -1) {
       if (ScheduleFetchRetry(true)) return {};
@@ -265,50 +263,42 @@ FileResult FileTimeSeriesOdds(std::string_view rec, const std::string& spec) {
   return StoreKeyedRecord(path, rec, parts);
 }
 
-void GatherDayOdds() {
-  const std::optional<std::string> o1File = ReadStoreFile(DayFilePath(JraDataDir, "O1", RaceHiduke, ""));
-  const std::string_view day(DayRAText);
-  const int venues = std::min<int>(KaisaiCount, kMaxVenues);
-  for (int v = 1; v <= venues; ++v) {
-    const int races = std::min<int>(KaisaiRaceCount[v], kMaxVenueRaces);
-    for (int r = 1; r <= races; ++r) {
-      const std::int32_t offset = RAOffsetTbl[v][r];
-      if (offset < 0 || static_cast<size_t>(offset) >= day.size()) continue;
-      const std::string_view ra = day.substr(offset, RA::kLength);
-      const char kind = DataKind(ra);
-      if (RecordType(ra) != "RA" || kind < '2' || kind > '6') continue;
-      const std::string_view key = FieldText(ra, RA::RaceKey);
-      if (key.size() != kRaceKeySize) continue;
-      if (o1File && IsFinalOdds(StoredOddsKind(*o1File, key))) continue;
-      OddsPassList.append(key);
-    }
+void GatherDayOdds(const DayOddsRaces& day) {
+  const std::optional<std::string> o1File = ReadStoreFile(DayFilePath(JraDataDir, "O1", day.date, ""));
+  for (const std::string& ra : day.races) {
+    const char kind = DataKind(ra);
+    if (RecordType(ra) != "RA" || kind < '2' || kind > '6') continue;
+    const std::string_view key = FieldText(ra, RA::RaceKey);
+    if (key.size() != kRaceKeySize) continue;
+    if (o1File && IsFinalOdds(StoredOddsKind(*o1File, key))) continue;
+    OddsPassList.append(key);
   }
 }
 
 ImportStep StartCornerPass() {
-  JVPassTotal = static_cast<std::int32_t>(CornerPassList.size() / kCornerEntrySize);
-  JVPassIndex = 0;
-  Progress().readLbl = "JRA-VAN 取り込み(" + Num(JVFilesRead) + "/" + Num(JVReadCount) + ") 追加処理(";
+  JVRun.JVPassTotal = static_cast<std::int32_t>(CornerPassList.size() / kCornerEntrySize);
+  JVRun.JVPassIndex = 0;
+  Progress().readLbl = "JRA-VAN 取り込み(" + Num(JVRun.JVFilesRead) + "/" + Num(JVRun.JVReadCount) + ") 追加処理(";
   Progress().readLbl2 = "0";
-  Progress().readLbl3 = "/" + Num(JVPassTotal) + ")";
+  Progress().readLbl3 = "/" + Num(JVRun.JVPassTotal) + ")";
   Progress().passCounter = true;
   Progress().nameLbls = {"取り込み中データ…（成績の各馬位置取りを更新）", "", "", "", ""};
-  JVState = 7;
+  JVRun.JVState = kJVCornerPass;
   return {};
 }
 
 ImportStep CornerPassStep() {
-  if (!ShowPassCounter(7)) return {};
-  const size_t at = static_cast<size_t>(JVPassIndex) * kCornerEntrySize;
+  if (!ShowPassCounter(kJVCornerPass)) return {};
+  const size_t at = static_cast<size_t>(JVRun.JVPassIndex) * kCornerEntrySize;
   if (at + kCornerEntrySize <= CornerPassList.size() &&
       !WriteCornerPositions(std::string_view(CornerPassList).substr(at, kCornerEntrySize)))
     return HaltedStep();
   return NextPassEntry(CornerPassList);
 }
 
-ImportStep JO1PassStep() { return FetchPassStep("0B41", JO1PassList, 5); }
-ImportStep JO2PassStep() { return FetchPassStep("0B42", JO2PassList, 6); }
-ImportStep OddsPassStep() { return FetchPassStep("0B30", OddsPassList, 8); }
+ImportStep JO1PassStep() { return FetchPassStep("0B41", JO1PassList, kJVJO1Pass); }
+ImportStep JO2PassStep() { return FetchPassStep("0B42", JO2PassList, kJVJO2Pass); }
+ImportStep OddsPassStep() { return FetchPassStep("0B30", OddsPassList, kJVOddsPass); }
 
 void ResetRealtimePassGlobals() {
   CornerPassList.clear();

@@ -1,7 +1,7 @@
 // The follow-up passes of the import engine over the races an import
-// touched: corner positions (state 7), time-series odds (states 5 and 6) and
-// the odds of a race day (state 8), with the queue steps of the record
-// writer, and the time-series odds files.
+// touched: corner positions (kJVCornerPass), time-series odds (kJVJO1Pass
+// and kJVJO2Pass) and the odds of a race day (kJVOddsPass), with the queue
+// steps of the record writer, and the time-series odds files.
 #pragma once
 
 #include <array>
@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "store/download_request.h"
 #include "store/import_step.h"
 #include "store/record_writer.h"
 
@@ -39,9 +40,10 @@ void QueueTimeSeriesOdds(std::string_view rec);
 // date is not digits; kFileError as StoreKeyedRecord.
 // REQUIRES: JraDataDir is set.
 FileResult FileTimeSeriesOdds(std::string_view rec, const std::string& spec);
-// "0B30" for the whole loaded race day: fills OddsPassList with the races
-// of kind "2".."6" whose stored win odds (O1 of RaceHiduke) are not final.
-void GatherDayOdds();
+// "0B30" for a whole race day: fills OddsPassList with the keys of the
+// day's races (RA records) of kind "2".."6" whose stored win odds (O1 of
+// the day's date) are not final.
+void GatherDayOdds(const DayOddsRaces& day);
 
 // The steps of the passes return what became of the run (import_step.h)
 // and show their progress in JVRun.progress.

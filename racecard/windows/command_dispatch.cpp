@@ -22,7 +22,7 @@
 #include "racecard/windows/shutsuba_form.h"
 #include "racecard/windows/tori_form.h"
 #include "racecard_view/entry.h"
-#include "store/realtime_fetch.h"
+#include "store/windows/entry.h"
 #include "ui/application.h"
 
 namespace tavrin {
@@ -146,7 +146,7 @@ void ShowToriOrToku() {
     // A race with a result (data kinds 3 to 7) has no changes to come.
     if (RaceDataKubun == "1" || RaceDataKubun == "2") {
       HourGlassCursor wait;
-      FetchRaceOdds(0);
+      CallLink(StoreWindowsEntry.FetchRaceOdds, 0);
     }
     ShowToriForm();
     RepaintMainWindow();

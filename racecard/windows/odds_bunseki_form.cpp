@@ -11,7 +11,7 @@
 #include "racecard/race_card_state.h"
 #include "racecard/training.h"
 #include "racecard/windows/odds_grid_cells.h"
-#include "store/realtime_fetch.h"
+#include "store/windows/entry.h"
 
 namespace tavrin {
 
@@ -92,7 +92,7 @@ void TOddsBunsekiForm::OKoushinBtnClick() {
   }
   {
     HourGlassCursor wait;
-    FetchRaceOdds(1);
+    CallLink(StoreWindowsEntry.FetchRaceOdds, 1);
   }
   if (MainForm) MainForm->SetWindowState(ui::wsNormal);
   SetWindowState(ui::wsNormal);

@@ -13,9 +13,9 @@
 #include "racecard/odds_state.h"
 #include "racecard/race_card_state.h"
 #include "store/layouts_odds.h"
-#include "store/realtime_fetch.h"
 #include "store/record.h"
 #include "store/store_layout.h"
+#include "store/windows/entry.h"
 #include "sys/whole_file.h"
 
 namespace tavrin {
@@ -126,7 +126,7 @@ void TOddsKakoForm::OddsBtnClick() {
   FocusIfVisible(DummyBtn);
   {
     HourGlassCursor wait;
-    FetchTimeSeriesOdds();
+    CallLink(StoreWindowsEntry.FetchTimeSeriesOdds);
     FillKakoTimeBox();
   }
   if (MainForm) MainForm->BringToFront();

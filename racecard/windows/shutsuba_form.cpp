@@ -21,9 +21,8 @@
 #include "racecard/windows/race_day_loading.h"
 #include "racecard/windows/race_day_picker.h"
 #include "racecard/windows/race_day_picker_state.h"
-#include "store/data_update.h"
 #include "store/derived_files.h"
-#include "store/import_stamps_form.h"
+#include "store/windows/entry.h"
 #include "sys/fs.h"
 #include "ui/application.h"
 
@@ -275,7 +274,7 @@ void TShutsubaForm::KetteiBtnClick() {
 void TShutsubaForm::KoushinBtnClick() {
   FocusIfVisible(ShutsuGrid);
   if (!UIReady) return;
-  UpdateJVData(1);
+  CallLink(StoreWindowsEntry.UpdateJVData, 1);
   ShutsubaSelRow = 0;
   ShutsubaYearIndex = 0;
   LoadRaceDayPicker();
@@ -307,7 +306,7 @@ void TShutsubaForm::ShuuseiBtnClick() {
                            "このボタンを押すことで修正できる場合があります。",
                            "続いて、手動修正用ウィンドウを表示します。"});
   if (DialogResult != 1) return;
-  const int changed = ShowImportStampsWindow();
+  const int changed = CallLink(StoreWindowsEntry.ShowImportStampsWindow);
   Repaint();
   if (changed != 1) return;
   DialogResult = AskYesNo({"データの「取り込み済み日付」が変更されました。", "すぐにデータの取り込みを開始しますか？"});

@@ -5,13 +5,33 @@
 // This header includes nothing above core.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <string>
 
 #include "core/links.h"
 
 namespace tavrin {
 
 struct StoreWindowsEntries {
+  // Shows the download window modally for the request as it stands
+  // (store/download_request.h); its modal result. Nothing when the window
+  // was not made.
+  std::function<int()> ShowDownloadWindow;
+  // The realtime fetches of the open race (store/windows/realtime_fetch.h);
+  // each returns the download window's modal result, or the failed probe's
+  // code.
+  std::function<int(std::uint8_t withOdds)> FetchRaceOdds;
+  std::function<int(bool withOdds)> FetchRaceResult;
+  std::function<int()> FetchTimeSeriesOdds;
+  // The weekly update (store/windows/data_update.h): report 1 tells the user
+  // when nothing was new; true when anything was imported or fetched.
+  std::function<bool(std::uint8_t report)> UpdateJVData;
+  // Whether the service has something new for any of specs; a failing probe
+  // is told to the user and gives false.
+  std::function<bool(const std::string& specs)> HasNewJVData;
+  // The stamps window, shown modally; 1 when a stamp was changed.
+  std::function<int()> ShowImportStampsWindow;
 };
 inline StoreWindowsEntries StoreWindowsEntry;
 

@@ -14,6 +14,7 @@
 #include "core/message_windows.h"
 #include "core/web_pages.h"
 #include "store/import_state_machine.h"
+#include "store/windows/jv_download_form.h"
 #include "sys/jvlink.h"
 #include "tests/sys/fixtures.h"
 #include "ui/application.h"

@@ -15,6 +15,7 @@
 #include "store/layouts_master.h"
 #include "store/layouts_race.h"
 #include "store/record_builder.h"
+#include "store/windows/data_counts_report.h"
 #include "sys/byte_file.h"
 #include "sys/fs.h"
 #include "tests/app/program_fixture.h"

@@ -20,15 +20,15 @@
 #include "core/settings.h"
 #include "exchange/old_jravan_form.h"
 #include "racecard/windows/shutsuba_form.h"
-#include "store/data_update.h"
 #include "store/download_request.h"
 #include "store/import_messages.h"
 #include "store/import_state_machine.h"
-#include "store/jv_download_form.h"
 #include "store/layouts_odds.h"
 #include "store/layouts_race.h"
 #include "store/record_builder.h"
 #include "store/store_layout.h"
+#include "store/windows/data_update.h"
+#include "store/windows/jv_download_form.h"
 #include "sys/fs.h"
 #include "sys/local_data_service.h"
 #include "sys/whole_file.h"
@@ -299,7 +299,7 @@ TEST_F(UpdateTest, DownloadWindowCloseRestoresThePickerAndTheExportWindow) {
     form->SetWindowState(ui::wsMinimized);
   }
   JVRealtimeSpec = "RACE";
-  JVDownloadMode = 1;
+  JVDownloadMode = kJVDownloadRequested;
   ut::ModalScript script;
   script.Then("TJVDownloadForm", RunToTheEnd);
   EXPECT_EQ(JVDownloadForm->ShowModal(), 1);

@@ -19,9 +19,9 @@
 #include "store/import_messages.h"
 #include "store/import_progress.h"
 #include "store/import_state_machine.h"
-#include "store/jv_download_form.h"
 #include "store/record_layouts.h"
 #include "store/record_writer.h"
+#include "store/windows/jv_download_form.h"
 #include "sys/fs.h"
 #include "sys/local_data_service.h"
 #include "sys/whole_file.h"
@@ -54,7 +54,7 @@ class DownloadTest : public StartedProgramTest {
                const std::function<void(ut::ModalScript&)>& more = nullptr) {
     JVRealtimeSpec = specs;
     JVRealtimeKey = keys;
-    JVDownloadMode = 1;
+    JVDownloadMode = kJVDownloadRequested;
     ut::ModalScript script;
     script.Then("TJVDownloadForm", [ms](ui::TForm&) { ut::AdvanceTime(ms); });
     if (more) more(script);
@@ -78,7 +78,7 @@ TEST_F(DownloadTest, WindowDrawsTheProgressOfTheRun) {
   feed_.Stored("RACE", "20240527180000-RA2.dat", {RaRecord("2024052705020811")});
   TJVDownloadForm& form = *JVDownloadForm;
   JVRealtimeSpec = "RACE";
-  JVDownloadMode = 1;
+  JVDownloadMode = kJVDownloadRequested;
   ut::ModalScript script;
   script.Then("TJVDownloadForm", [&](ui::TForm&) {
     // The open: the download waits, the caption asks the user to wait.
@@ -95,7 +95,7 @@ TEST_F(DownloadTest, WindowDrawsTheProgressOfTheRun) {
     ut::AdvanceTime(600);
     EXPECT_EQ(form.Caption, "そのままお待ち下さい。");
     ut::AdvanceTime(60000);
-    EXPECT_EQ(JVState, 0);  // finished; the window shows the end
+    EXPECT_EQ(JVRun.JVState, kJVIdle);  // finished; the window shows the end
     EXPECT_EQ(form.DownloadLbl.Caption, "JRA-VAN ダウンロード完了(2/2)");
     EXPECT_EQ(form.DownloadBar.Position, kDownloadBarRange);
     EXPECT_EQ(form.ReadLbl.Caption, "JRA-VAN 取り込み完了(2/2)");
@@ -106,7 +106,7 @@ TEST_F(DownloadTest, WindowDrawsTheProgressOfTheRun) {
   EXPECT_EQ(form.ShowModal(), 1);
   EXPECT_EQ(script.Pending(), 0u);
   EXPECT_FALSE(JVDownloadShown);
-  EXPECT_EQ(JVDownloadMode, 0);
+  EXPECT_EQ(JVDownloadMode, kJVDownloadActive);
   EXPECT_EQ(ImportStamp[kSpecRACE], "20240527180000");
 }
 
@@ -161,7 +161,7 @@ TEST_F(DownloadTest, EndedRunShowsItsMessageAndClosesWithCancel) {
     });
     EXPECT_EQ(result, ui::mrCancel);
     EXPECT_EQ(shown, c.lines);
-    EXPECT_EQ(JVState, 0);
+    EXPECT_EQ(JVRun.JVState, kJVIdle);
     EXPECT_FALSE(JVDownloadShown);
   }
 }
@@ -212,10 +212,10 @@ TEST_F(DownloadTest, CancelInTheMiddleLeavesTheStamp) {
   ImportStamp[kSpecRACE] = "20231201000000";
   JVRealtimeSpec = "RACE";
   JVRealtimeKey.clear();
-  JVDownloadMode = 1;
+  JVDownloadMode = kJVDownloadRequested;
   ut::ModalScript script;
   script.Then("TJVDownloadForm", [&](ui::TForm& form) {
-    for (int i = 0; i < 100 && JVFilesRead == 0; ++i) ut::AdvanceTime(1);
+    for (int i = 0; i < 100 && JVRun.JVFilesRead == 0; ++i) ut::AdvanceTime(1);
     ut::CloseByTitleBar(form);
   });
   script.Then("TKakuninForm", [](ui::TForm& form) {
@@ -223,12 +223,12 @@ TEST_F(DownloadTest, CancelInTheMiddleLeavesTheStamp) {
     ut::Click(*form.Find<ui::TButton>("HaiBtn"));
   });
   EXPECT_EQ(JVDownloadForm->ShowModal(), ui::mrCancel);
-  EXPECT_GT(JVFilesRead, 0);
-  EXPECT_LT(JVFilesRead, files);
+  EXPECT_GT(JVRun.JVFilesRead, 0);
+  EXPECT_LT(JVRun.JVFilesRead, files);
   EXPECT_EQ(ImportStamp[kSpecRACE], "20231201000000");
   const std::string last = DatePlusDays("20240101", files - 1);
   EXPECT_EQ(StoredCount(last.substr(0, 4) + "/RA/RA" + last + ".dat", RA::kLength), 0u);
-  EXPECT_EQ(JVState, 0);
+  EXPECT_EQ(JVRun.JVState, kJVIdle);
   EXPECT_FALSE(JVDownloadShown);
 }
 
@@ -237,11 +237,11 @@ TEST_F(DownloadTest, FinishedWindowStaysUpItsMinimumTime) {
   Connect();
   feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA)});
   JVRealtimeSpec = "RACE";
-  JVDownloadMode = 1;
+  JVDownloadMode = kJVDownloadRequested;
   ut::ModalScript script;
   script.Then("TJVDownloadForm", [](ui::TForm&) {
     ut::AdvanceTime(1);
-    EXPECT_EQ(JVState, 0);  // done in the first tick
+    EXPECT_EQ(JVRun.JVState, kJVIdle);  // done in the first tick
   });
   // The close is put off until JVMinShowMs after the activation.
   script.Then("TJVDownloadForm", [](ui::TForm& form) {
@@ -259,7 +259,7 @@ TEST_F(DownloadTest, FinishedWindowStaysUpItsMinimumTime) {
 TEST_F(DownloadTest, StoreWriteErrorStopsTheImportAndKeepsTheStamp) {
   feed_.Stored("DIFN", "20240520120000-UM.dat", {UmRecord("2021104321"), UmRecord("2021104322")});
   JVRealtimeSpec = "DIFN";
-  JVDownloadMode = 1;
+  JVDownloadMode = kJVDownloadRequested;
   std::string shown;
   ut::ModalScript script;
   script.Then("TJVDownloadForm", [](ui::TForm&) {
@@ -272,7 +272,7 @@ TEST_F(DownloadTest, StoreWriteErrorStopsTheImportAndKeepsTheStamp) {
   });
   script.Then("TJVDownloadForm", [](ui::TForm& form) {
     ut::AdvanceTime(5000);  // the machine has stopped: nothing more happens
-    EXPECT_NE(JVState, 0);
+    EXPECT_NE(JVRun.JVState, kJVIdle);
     ut::CloseByTitleBar(form);
   });
   script.Press("TKakuninForm", "HaiBtn");
@@ -287,7 +287,7 @@ TEST_F(DownloadTest, WriterThatCannotBeResetEndsTheRunWithTheFileError) {
   ASSERT_EQ(FileRecord(UmRecord("2021104321"), "DIFN"), FileResult::kFiled);  // held back by its store file
   std::optional<sys::test::FileSizeLimit> limit(std::in_place, 100);  // the held horse cannot be written
   JVRealtimeSpec = "RACE";
-  JVDownloadMode = 1;
+  JVDownloadMode = kJVDownloadRequested;
   std::string shown;
   ut::ModalScript script;
   script.Then("TMessageForm", [&](ui::TForm& form) {
@@ -300,7 +300,7 @@ TEST_F(DownloadTest, WriterThatCannotBeResetEndsTheRunWithTheFileError) {
   EXPECT_EQ(script.Pending(), 0u);
   EXPECT_NE(shown.find("UM2021AA.dat"), std::string::npos) << shown;
   EXPECT_EQ(shown.find("ファイルに書き込めません: "), 0u) << shown;
-  EXPECT_EQ(JVState, 0);
+  EXPECT_EQ(JVRun.JVState, kJVIdle);
   EXPECT_EQ(ImportStamp[kSpecRACE], "00000000000000");
   EXPECT_EQ(StoredCount("2024/RA/RA20240526.dat", RA::kLength), 0u);
 }
@@ -325,7 +325,7 @@ TEST_F(DownloadTest, SettingsThatCannotBeWrittenAreReported) {
 TEST_F(DownloadTest, PauseAnsweredNoResumesTheImport) {
   feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA)});
   JVRealtimeSpec = "RACE";
-  JVDownloadMode = 1;
+  JVDownloadMode = kJVDownloadRequested;
   ut::ModalScript script;
   script.Then("TJVDownloadForm", [](ui::TForm& form) {
     ut::AdvanceTime(2);

@@ -32,7 +32,7 @@ inline ImportOutcome ImportStoredFeed(const std::string& feedDir, const std::str
                                       ui::HeadlessHost& host) {
   JVLinkObj = std::make_unique<sys::LocalDataService>(feedDir, [] { return std::string("20991231235959"); });
   if (JVLinkObj->JVInit("Tavrin1.97") != 0) return ImportOutcome::kEnded;
-  JVOpenOption = 4;
+  JVOpenOption = kJVOpenSetup;
   JVRealtimeSpec = specs;
   if (!StartJVRun()) return ImportOutcome::kEnded;
   ImportStep step = RunJVSlice();

@@ -108,7 +108,7 @@ TEST_F(ImportEngineTest, StoredSpecsAreFiledAndTheirStampsAdvanced) {
   EXPECT_EQ(lines[8], "20240520120000");  // DIFN
   EXPECT_EQ(lines[9], "20240527180000");  // RACE
   EXPECT_EQ(settingsNotSaved_, 0);
-  EXPECT_EQ(JVState, 0);
+  EXPECT_EQ(JVRun.JVState, kJVIdle);
   // The last spec's download and reading shown complete, the bar full.
   EXPECT_EQ(step.progress.downloadLbl, "JRA-VAN ダウンロード完了(1/1)");
   EXPECT_EQ(step.progress.downloadBar, kDownloadBarRange);
@@ -132,7 +132,7 @@ TEST_F(ImportEngineTest, ProgressFollowsTheDownloadAndTheFiles) {
   // asks the user to wait, the first poll shows how far it is.
   ImportStep step = Slice();
   EXPECT_EQ(step.outcome, ImportOutcome::kGoOn);
-  EXPECT_EQ(JVState, 2);
+  EXPECT_EQ(JVRun.JVState, kJVStatus);
   EXPECT_EQ(step.progress.caption, "そのままお待ち下さい。。。");
   EXPECT_EQ(step.progress.downloadLbl, "JRA-VAN ダウンロード(1/3)");
   const int share = kDownloadBarRange / 2;
@@ -153,6 +153,26 @@ TEST_F(ImportEngineTest, ProgressFollowsTheDownloadAndTheFiles) {
   EXPECT_EQ(step.progress.readBar, 3);
   EXPECT_EQ(step.progress.readBarMax, 3);
   EXPECT_EQ(step.progress.nameLbls[0], "取り込み中データ…「競走 ");  // of the last record
+}
+
+TEST_F(ImportEngineTest, PumpHasTheWindowProcessMessagesThenDrawTheWaitCaption) {
+  JVRealtimeSpec = "RACE";
+  ASSERT_TRUE(StartJVRun());
+  std::vector<std::string> calls;
+  JVRun.processMessages = [&] { calls.push_back("messages"); };
+  JVRun.drawProgress = [&](const ImportProgress& progress) { calls.push_back("draw " + progress.caption); };
+  host_.Advance(499);
+  JVDownloadPump();
+  host_.Advance(1);
+  JVDownloadPump();
+  EXPECT_EQ(calls, (std::vector<std::string>{"messages", "draw ", "messages", "draw そのままお待ち下さい。"}));
+
+  // Without a window the pump still counts the wait in the progress.
+  JVRun.processMessages = nullptr;
+  JVRun.drawProgress = nullptr;
+  host_.Advance(500);
+  JVDownloadPump();
+  EXPECT_EQ(JVRun.progress.caption, "そのままお待ち下さい。。");
 }
 
 TEST_F(ImportEngineTest, NothingNewLeavesTheStampAndGoesOn) {
@@ -209,7 +229,7 @@ TEST_F(ImportEngineTest, FaultsOfTheServiceEndTheRunWithTheirMessage) {
     const ImportStep step = Import("RACE");
     EXPECT_EQ(step.outcome, ImportOutcome::kEnded);
     EXPECT_EQ(step.message, c.message);
-    EXPECT_EQ(JVState, 0);
+    EXPECT_EQ(JVRun.JVState, kJVIdle);
     EXPECT_EQ(ImportStamp[kSpecRACE], "00000000000000");
     EXPECT_EQ(StoredCount("2024/RA/RA20240526.dat", RA::kLength), 0u);
   }
@@ -266,7 +286,7 @@ TEST_F(ImportEngineTest, FileThatCannotBeReadIsReadAgainThenEndsTheRunAndKeepsTh
   ImportStep step = Import("RACE");
   EXPECT_EQ(step.outcome, ImportOutcome::kEnded);
   EXPECT_EQ(step.message, ReadFailureMessage(sys::kJVBrokenFile));
-  EXPECT_EQ(JVState, 0);
+  EXPECT_EQ(JVRun.JVState, kJVIdle);
   EXPECT_EQ(ImportStamp[kSpecRACE], "20240501000000");
   EXPECT_EQ(StoredCount("2024/O3/O320240526.dat", O3::kLength), 0u);
 
@@ -298,7 +318,7 @@ TEST_F(ImportEngineTest, BrokenFileThatStaysAsksOnceWhetherToDiscardTheDownload)
   step = AnswerDiscard(false);
   EXPECT_EQ(step.outcome, ImportOutcome::kEnded);
   EXPECT_TRUE(step.message.empty());
-  EXPECT_EQ(JVState, 0);
+  EXPECT_EQ(JVRun.JVState, kJVIdle);
   EXPECT_TRUE(sys::FileExists(save + "/cache/old.dat"));
 
   // Yes: the save folder's cache and data are emptied and the run starts
@@ -308,7 +328,7 @@ TEST_F(ImportEngineTest, BrokenFileThatStaysAsksOnceWhetherToDiscardTheDownload)
   ASSERT_EQ(step.outcome, ImportOutcome::kAskDiscard);
   step = AnswerDiscard(true);
   EXPECT_EQ(step.outcome, ImportOutcome::kGoOn);
-  EXPECT_EQ(JVState, 1);
+  EXPECT_EQ(JVRun.JVState, kJVOpen);
   EXPECT_FALSE(sys::FileExists(save + "/cache/old.dat"));
   EXPECT_FALSE(sys::FileExists(save + "/data/old.dat"));
   EXPECT_TRUE(sys::FileExists(save + "/keep/mine.txt"));
@@ -353,12 +373,12 @@ TEST_F(ImportEngineTest, SetUpOpensDifnThreeTimesOrTwiceWhenResumed) {
   } cases[] = {{"set-up", false, "JVOpen -1 1 DIFN\n"}, {"resumed set-up", true, "JVOpen -1 2 DIFN\n"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    JVOpenOption = 4;
+    JVOpenOption = kJVOpenSetup;
     JVDifnResume = c.resume;
     feed_.Faults("JVOpen -1 4 DIFN\n");
     EXPECT_EQ(Import("DIFNYSCH").outcome, ImportOutcome::kDone);
     EXPECT_EQ(feed_.FaultsLeft(), c.left);
-    EXPECT_EQ(JVOpenOption, 4);
+    EXPECT_EQ(JVOpenOption, kJVOpenSetup);
   }
 }
 
@@ -396,7 +416,7 @@ TEST_F(ImportEngineTest, StoreWriteErrorHaltsTheRunAndKeepsTheStamp) {
   EXPECT_EQ(step.outcome, ImportOutcome::kHalted);
   ASSERT_TRUE(step.fileError);
   EXPECT_NE(step.fileError->path.find("UM2021AA.dat"), std::string::npos) << step.fileError->path;
-  EXPECT_NE(JVState, 0);
+  EXPECT_NE(JVRun.JVState, kJVIdle);
   EXPECT_EQ(ImportStamp[kSpecDIFN], "00000000000000");
 }
 
@@ -417,7 +437,7 @@ TEST_F(ImportEngineTest, WriterThatCannotBeResetEndsTheStart) {
     sys::test::FileSizeLimit limit(100);
     EXPECT_FALSE(StartJVRun());
   }
-  EXPECT_EQ(JVState, 0);
+  EXPECT_EQ(JVRun.JVState, kJVIdle);
   EXPECT_NE(LastStoreError().path.find("UM2021AA.dat"), std::string::npos) << LastStoreError().path;
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -259,19 +260,20 @@ TEST_F(RaceIndexTest, RunnerRecordsFeedTheIndexesOfTheirSpecAndOption) {
     const char* name;
     const char* spec;
     char kind;
-    int option;  // JVOpenOption
+    std::int32_t option;  // JVOpenOption
     const char* kishuChouFrom;
     const char* shubobaFrom;
     bool horse, people, pass;  // what is indexed: the horse, jockey/trainer/owner, the pass list
   };
   const Case cases[] = {
-      {"a set-up indexes the horse only", "RACE", '1', 4, "20200101", "20200101", true, false, false},
-      {"an update indexes the people too", "RACE", '2', 1, "20200101", "00000000", true, true, false},
-      {"an update without the people's indexes", "RACE", '2', 1, "00000000", "00000000", true, false, false},
-      {"an update with the progeny indexes queues the runner", "DIFN", '7', 1, "00000000", "20200101", true, false,
-       true},
-      {"realtime results add nothing", "0B12", '2', 1, "20200101", "20200101", false, false, false},
-      {"a deleted runner adds nothing", "RACE", '0', 1, "20200101", "20200101", false, false, false},
+      {"a set-up indexes the horse only", "RACE", '1', kJVOpenSetup, "20200101", "20200101", true, false, false},
+      {"an update indexes the people too", "RACE", '2', kJVOpenUpdate, "20200101", "00000000", true, true, false},
+      {"an update without the people's indexes", "RACE", '2', kJVOpenUpdate, "00000000", "00000000", true, false,
+       false},
+      {"an update with the progeny indexes queues the runner", "DIFN", '7', kJVOpenUpdate, "00000000", "20200101", true,
+       false, true},
+      {"realtime results add nothing", "0B12", '2', kJVOpenUpdate, "20200101", "20200101", false, false, false},
+      {"a deleted runner adds nothing", "RACE", '0', kJVOpenUpdate, "20200101", "20200101", false, false, false},
   };
   const Runner runner;
   const RunnerFiles files = FilesOf(runner);
@@ -300,7 +302,7 @@ TEST_F(RaceIndexTest, RunnerRecordsFeedTheIndexesOfTheirSpecAndOption) {
 }
 
 TEST_F(RaceIndexTest, CodesOfNoEntityAreNotIndexed) {
-  JVOpenOption = 1;
+  JVOpenOption = kJVOpenUpdate;
   KishuChouIndexFrom = "20200101";
   Runner none;
   none.horse = "0000000000";
@@ -321,7 +323,7 @@ TEST_F(RaceIndexTest, CodesOfNoEntityAreNotIndexed) {
 }
 
 TEST_F(RaceIndexTest, JockeysRideOnceARaceTrainersMayRunSeveral) {
-  JVOpenOption = 1;
+  JVOpenOption = kJVOpenUpdate;
   KishuChouIndexFrom = "20200101";
   Runner first;
   Runner second;
@@ -359,7 +361,7 @@ TEST_F(RaceIndexTest, ThePassIndexesSiresDamsAndBreedersOfTheQueuedRunners) {
   ASSERT_EQ(umFiles.size(), 2u);
   for (const auto& [path, bytes] : umFiles) Put(path, bytes);
 
-  JVOpenOption = 1;
+  JVOpenOption = kJVOpenUpdate;
   ShubobaIndexFrom = "20200101";
   Runner a{kRace1, 3, "2020100001"};
   a.name = "アイ";
@@ -371,12 +373,12 @@ TEST_F(RaceIndexTest, ThePassIndexesSiresDamsAndBreedersOfTheQueuedRunners) {
   earlier.name = "アイ";
   for (const Runner& r : {a, b, c, earlier}) ASSERT_TRUE(IndexRunnerRecord(SE(r), "DIFN"));
 
-  JVFilesRead = 2;
-  JVReadCount = 3;
+  JVRun.JVFilesRead = 2;
+  JVRun.JVReadCount = 3;
   ImportStep step = StartHNIndexPass();
   EXPECT_EQ(step.outcome, ImportOutcome::kGoOn);
-  EXPECT_EQ(JVState, 4);
-  EXPECT_EQ(JVPassTotal, 4);
+  EXPECT_EQ(JVRun.JVState, kJVHNIndexPass);
+  EXPECT_EQ(JVRun.JVPassTotal, 4);
   const ImportProgress& shown = JVRun.progress;
   EXPECT_EQ(shown.readLbl, "JRA-VAN 取り込み(2/3) 追加処理(");
   EXPECT_EQ(shown.readLbl2, "0");
@@ -387,14 +389,14 @@ TEST_F(RaceIndexTest, ThePassIndexesSiresDamsAndBreedersOfTheQueuedRunners) {
     SCOPED_TRACE(i);
     step = HNIndexPassStep();
     EXPECT_EQ(step.outcome, ImportOutcome::kGoOn);
-    EXPECT_EQ(JVState, 4);
+    EXPECT_EQ(JVRun.JVState, kJVHNIndexPass);
     EXPECT_EQ(shown.readLbl2, std::to_string(i));
     EXPECT_EQ(shown.readLbl3, "/4)");
   }
   // The last entry ends the pass, and the request with it.
   step = HNIndexPassStep();
   EXPECT_EQ(step.outcome, ImportOutcome::kDone);
-  EXPECT_EQ(JVState, 0);
+  EXPECT_EQ(JVRun.JVState, kJVIdle);
   EXPECT_EQ(shown.readLbl2, "");
   EXPECT_TRUE(HNPassList.empty());
 

@@ -1,7 +1,7 @@
 // The realtime fetches of a race card: the probe, what each entry point
 // shows and returns, and the odds snapshots. The program runs on the
 // headless host with the data service over a feed folder of the test.
-#include "store/realtime_fetch.h"
+#include "store/windows/realtime_fetch.h"
 
 #include <gtest/gtest.h>
 
@@ -17,12 +17,14 @@
 #include "core/folders.h"
 #include "core/message_windows.h"
 #include "racecard/race_card_state.h"
+#include "racecard/race_day_state.h"
 #include "store/download_request.h"
 #include "store/import_messages.h"
-#include "store/jv_download_form.h"
+#include "store/layouts_race.h"
 #include "store/odds_snapshot.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
+#include "store/windows/jv_download_form.h"
 #include "sys/fs.h"
 #include "sys/local_data_service.h"
 #include "sys/whole_file.h"
@@ -277,16 +279,37 @@ TEST_F(RealtimeFetchTest, DownloadThatEndsEarlyIsReturnedWithoutTheNoOddsLines) 
   EXPECT_EQ(shown_, OpenFailureMessage(-504, false));  // the window's, and nothing after it
 }
 
-TEST_F(RealtimeFetchTest, DayOddsModeHoldsOnlyWhileTheWindowIsUp) {
+TEST_F(RealtimeFetchTest, DayOddsModeAndTheLoadedDayHoldOnlyWhileTheWindowIsUp) {
   feed_.Realtime("0B14", kDate, "20240526093000-changes.dat",
                  {RecordBuilder("WE", '1').Set(WE::DayKey, "20240526050208").Build()});
+  // Two venues of the loaded day; the second one's last race lies past the day's text.
+  const std::string raceB = "2024052605020812", raceC = "2024052608020801";
+  RaceHiduke = kDate;
+  for (const std::string& key : {std::string(kRace), raceB, raceC})
+    DayRAText += RecordBuilder("RA", '2').Set(RA::RaceKey, key).Build();
+  KaisaiCount = 2;
+  KaisaiRaceCount[1] = 2;
+  KaisaiRaceCount[2] = 2;
+  RAOffsetTbl[1][1] = 0;
+  RAOffsetTbl[1][2] = RA::kLength;
+  RAOffsetTbl[2][1] = 2 * RA::kLength;
+  RAOffsetTbl[2][2] = 3 * RA::kLength;
   bool modeWhileUp = false;
+  DayOddsRaces dayWhileUp;
   ut::ModalScript script;
-  RunDownload(script, [&] { modeWhileUp = JVDayOddsMode; });
+  RunDownload(script, [&] {
+    modeWhileUp = JVDayOddsMode;
+    dayWhileUp = JVDayOdds;
+  });
   EXPECT_EQ(FetchDayOdds(0), 1);
   EXPECT_EQ(script.Pending(), 0u);
   EXPECT_TRUE(modeWhileUp);
+  EXPECT_EQ(dayWhileUp.date, kDate);
+  EXPECT_EQ(dayWhileUp.races, (std::vector<std::string>{DayRAText.substr(0, RA::kLength),
+                                                        DayRAText.substr(RA::kLength, RA::kLength),
+                                                        DayRAText.substr(2 * RA::kLength)}));
   EXPECT_FALSE(JVDayOddsMode);
+  EXPECT_TRUE(JVDayOdds.races.empty());
   EXPECT_EQ(opens_.front(), (std::pair<std::string, std::string>{"0B14", kDate}));
 }
 

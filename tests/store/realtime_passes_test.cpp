@@ -18,8 +18,6 @@
 #include "core/message_windows.h"
 #include "core/settings.h"
 #include "core/wait_form.h"
-#include "racecard/race_card_state.h"
-#include "racecard/race_day_state.h"
 #include "store/download_request.h"
 #include "store/import_messages.h"
 #include "store/import_state_machine.h"
@@ -211,14 +209,14 @@ TEST_F(RealtimePassesTest, CornerPassWritesEachRunnerUpToTheRegisteredCount) {
   QueueCornerEntry(Race(kRaceB, '6', 1, kCorners), '\0');
   ASSERT_EQ(CornerPassList.size(), 2 * kCornerEntrySize);
   StartCornerPass();
-  EXPECT_EQ(JVState, 7);
+  EXPECT_EQ(JVRun.JVState, kJVCornerPass);
   EXPECT_EQ(JVRun.progress.readLbl, "JRA-VAN 取り込み(0/0) 追加処理(");
   EXPECT_EQ(JVRun.progress.readLbl3, "/2)");
   EXPECT_EQ(JVRun.progress.nameLbls[0], "取り込み中データ…（成績の各馬位置取りを更新）");
 
   ImportStep step = CornerPassStep();
   EXPECT_EQ(step.outcome, ImportOutcome::kGoOn);
-  EXPECT_EQ(JVState, 7);
+  EXPECT_EQ(JVRun.JVState, kJVCornerPass);
   EXPECT_EQ(JVRun.progress.readLbl2, "1");
   EXPECT_EQ(JVRun.progress.readLbl3, "/2)");
   step = CornerPassStep();
@@ -269,7 +267,7 @@ TEST_F(RealtimePassesTest, CornerPassThatCannotWriteTheRunnersHalts) {
   EXPECT_EQ(step.outcome, ImportOutcome::kHalted);
   ASSERT_TRUE(step.fileError);
   EXPECT_NE(step.fileError->path.find("SE20240526.dat"), std::string::npos) << step.fileError->path;
-  EXPECT_EQ(JVState, 7);
+  EXPECT_EQ(JVRun.JVState, kJVCornerPass);
 }
 
 TEST_F(RealtimePassesTest, TimeSeriesOddsAreQueuedOnlyWhenAskedFor) {
@@ -312,41 +310,27 @@ TEST_F(RealtimePassesTest, PayoutsQueueTheOddsOfRacesWithoutFinalOdds) {
   EXPECT_EQ(OddsPassList, kRaceC + raceD);
 }
 
-TEST_F(RealtimePassesTest, DayOddsGatherTheRacesOfTheLoadedDayWithoutFinalOdds) {
+TEST_F(RealtimePassesTest, DayOddsGatherTheRacesOfTheDayWithoutFinalOdds) {
   const std::string raceD = "2024052606030101", raceE = "2024052606030102", raceF = "2024052606030103";
   ASSERT_EQ(StoreRecordNow(Odds("O1", kRaceA, '4')), FileResult::kFiled);
   ASSERT_EQ(StoreRecordNow(Odds("O1", kRaceB, '3')), FileResult::kFiled);
-  RaceHiduke = kDay;
-  DayRAText = Race(kRaceA, '5', 16) + Race(kRaceB, '2', 16) + Race(kRaceC, '1', 16) + Race(raceD, '7', 16) +
-              Race(raceE, '6', 16) + Race(raceF, '3', 16);
-  KaisaiCount = 2;
-  KaisaiRaceCount[1] = 3;
-  KaisaiRaceCount[2] = 4;
-  for (int r = 1; r <= 3; ++r) RAOffsetTbl[1][r] = (r - 1) * RA::kLength;
-  RAOffsetTbl[2][1] = 3 * RA::kLength;
-  RAOffsetTbl[2][2] = 4 * RA::kLength;
-  RAOffsetTbl[2][3] = 5 * RA::kLength;
-  RAOffsetTbl[2][4] = 6 * RA::kLength;  // past the day's text
-  GatherDayOdds();
+  const std::string runner = RecordBuilder("SE", '2').Set(SE::RaceKey, raceD).Build();
+  GatherDayOdds({kDay,
+                 {Race(kRaceA, '5', 16), Race(kRaceB, '2', 16), Race(kRaceC, '1', 16), Race(raceD, '7', 16),
+                  runner, Race(raceE, '6', 16), Race(raceF, '3', 16)}});
   EXPECT_EQ(OddsPassList, kRaceB + raceE + raceF);
 
   // Every race final: nothing.
   OddsPassList.clear();
   ASSERT_EQ(StoreRecordNow(Odds("O1", kRaceB, '5')), FileResult::kFiled);
-  KaisaiCount = 1;
-  KaisaiRaceCount[1] = 2;
-  GatherDayOdds();
+  GatherDayOdds({kDay, {Race(kRaceA, '5', 16), Race(kRaceB, '2', 16)}});
   EXPECT_EQ(OddsPassList, "");
 }
 
 TEST_F(RealtimePassesTest, WholeDayOddsWithEveryRaceFinalOpenNothing) {
   ASSERT_EQ(StoreRecordNow(Odds("O1", kRaceA, '4')), FileResult::kFiled);
   ASSERT_EQ(StoreRecordNow(Odds("O1", kRaceB, '5')), FileResult::kFiled);
-  RaceHiduke = kDay;
-  DayRAText = Race(kRaceA, '5', 16) + Race(kRaceB, '5', 16);
-  KaisaiCount = 1;
-  KaisaiRaceCount[1] = 2;
-  RAOffsetTbl[1][2] = RA::kLength;
+  JVDayOdds = {kDay, {Race(kRaceA, '5', 16), Race(kRaceB, '5', 16)}};
   JVDayOddsMode = true;
   feed_.Faults("JVRTOpen -100 1\nJVOpen -100 1\n");
   const ImportStep step = Import("0B30", "");

@@ -23,12 +23,13 @@
 #include "home/uma_tab.h"
 #include "store/download_request.h"
 #include "store/import_state_machine.h"
-#include "store/jv_download_form.h"
 #include "store/layouts_race.h"
 #include "store/record_builder.h"
-#include "store/setup.h"
-#include "store/setup_form.h"
+#include "store/setup_plan.h"
 #include "store/store_space.h"
+#include "store/windows/jv_download_form.h"
+#include "store/windows/setup.h"
+#include "store/windows/setup_form.h"
 #include "sys/fs.h"
 #include "sys/local_data_service.h"
 #include "sys/whole_file.h"
@@ -100,7 +101,7 @@ TEST_F(SetupTest, MinimalSetupOfAGeneratedWorldCompletesAndLeavesItsStateInTheSe
   script.Press("TPrintForm", "TojiruBtn");  // what to mind during the set-up
   script.Then("TJVDownloadForm", [](ui::TForm& form) {
     EXPECT_EQ(JVSetupLevel, 94);
-    EXPECT_EQ(JVOpenOption, 4);
+    EXPECT_EQ(JVOpenOption, kJVOpenSetup);
     EXPECT_TRUE(JVSetupSkipSK);
     EXPECT_FALSE(JVDifnResume);
     RunToTheEnd(form);

@@ -1,4 +1,4 @@
-#include "store/stamp_date_form.h"
+#include "store/windows/stamp_date_form.h"
 
 #include <string>
 #include <vector>

@@ -1,4 +1,4 @@
-#include "store/import_stamps_form.h"
+#include "store/windows/import_stamps_form.h"
 
 #include <string>
 
@@ -10,7 +10,7 @@
 #include "core/web_pages.h"
 #include "core/window_placement.h"
 #include "store/import_stamps.h"
-#include "store/stamp_date_form.h"
+#include "store/windows/stamp_date_form.h"
 
 namespace tavrin {
 namespace {

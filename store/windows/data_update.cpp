@@ -1,7 +1,6 @@
-#include "store/data_update.h"
+#include "store/windows/data_update.h"
 
 #include <cerrno>
-#include <map>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -16,18 +15,16 @@
 #include "core/settings.h"
 #include "core/shared_files.h"
 #include "core/web_pages.h"
-#include "home/leading_pages.h"
-#include "racecard/windows/race_day_changes.h"
-#include "racecard_view/jikkyou_form.h"
+#include "home/entry.h"
+#include "racecard/windows/entry.h"
+#include "store/day_needs.h"
 #include "store/download_request.h"
 #include "store/import_messages.h"
 #include "store/import_state_machine.h"
-#include "store/jv_download_form.h"
-#include "store/layouts_odds.h"
-#include "store/layouts_race.h"
-#include "store/record.h"
-#include "store/setup.h"
+#include "store/setup_plan.h"
 #include "store/store_layout.h"
+#include "store/windows/jv_download_form.h"
+#include "store/windows/setup.h"
 #include "sys/fs.h"
 #include "sys/jvlink.h"
 #include "sys/text.h"
@@ -56,8 +53,7 @@ int ShowUpdateDownload() {
     ShowFileError(mark, errno, FileOperation::kWrite);
     return ui::mrCancel;
   }
-  JVDownloadMode = 1;
-  const int result = JVDownloadForm ? JVDownloadForm->ShowModal() : ui::mrCancel;
+  const int result = ShowJVDownload();
   if (!sys::DeleteFile(mark)) ShowFileError(mark, errno, FileOperation::kDelete);
   return result;
 }
@@ -71,7 +67,7 @@ void RepaintAfterDownload() {
 ProbeResult ProbeJVData(const std::string& specs) {
   const HourGlassCursor hourGlass;
   JVRealtimeSpec = specs.substr(0, 252);
-  JVOpenOption = 1;
+  JVOpenOption = kJVOpenUpdate;
   ProbeResult result = ProbeResult::kNothing;
   sys::JVLink* link = DataService();
   for (size_t at = 0; at + 4 <= JVRealtimeSpec.size(); at += 4) {
@@ -85,7 +81,7 @@ ProbeResult ProbeJVData(const std::string& specs) {
     const std::string from = k >= 0 ? ImportStamp[static_cast<size_t>(k)] : "00000000000000";
     int readCount = 0, downloadCount = 0;
     std::string lastStamp;
-    const int code = link->JVOpen(spec, from, 1, readCount, downloadCount, lastStamp);
+    const int code = link->JVOpen(spec, from, kJVOpenUpdate, readCount, downloadCount, lastStamp);
     link->JVClose();
     if (code == sys::kJVOk) {
       result = ProbeResult::kNew;
@@ -116,56 +112,6 @@ ProbeResult ProbeJVData(const std::string& specs) {
 // when it exists but cannot be read (shown in the file-error box).
 std::optional<std::vector<std::string>> RaceDayList(int year) {
   return ReadListFile(RaceDayListFilePath(JraDataDir, std::to_string(year)));
-}
-
-// The bytes of a store file; empty when it is missing. nullopt when it
-// exists but cannot be read (shown in the file-error box).
-std::optional<std::string> StoreFileBytes(const std::string& path) {
-  if (path.empty() || !sys::FileExists(path)) return std::string();
-  std::optional<std::string> bytes = sys::ReadWholeFile(path);
-  if (!bytes) ShowFileError(path, errno, FileOperation::kRead);
-  return bytes;
-}
-
-// What a race day still needs from the service.
-struct DayNeeds {
-  std::string oddsKeys;  // race keys back to back
-  bool results = false;
-};
-
-// The races of date (central courses only) that need odds, and whether any
-// still needs results. nullopt on a file that cannot be read.
-std::optional<DayNeeds> NeedsOfDay(const std::string& date) {
-  std::optional<std::string> races = StoreFileBytes(DayFilePath(JraDataDir, "RA", date, "01"));
-  if (!races) return std::nullopt;
-  std::map<std::string, std::string> oddsFiles;
-  DayNeeds needs;
-  const auto length = static_cast<size_t>(RA::kLength);
-  for (size_t at = 0; at + length <= races->size(); at += length) {
-    const std::string_view rec = std::string_view(*races).substr(at, length);
-    const char kind = DataKind(rec);
-    if (kind < '2' || kind > '6') continue;
-    const std::string_view key = FieldText(rec, RA::RaceKey);
-    if (key.size() != 16) continue;
-    const std::string oddsPath = DayFilePath(JraDataDir, "O1", key.substr(0, 8), "");
-    auto odds = oddsFiles.find(oddsPath);
-    if (odds == oddsFiles.end()) {
-      std::optional<std::string> bytes = StoreFileBytes(oddsPath);
-      if (!bytes) return std::nullopt;
-      odds = oddsFiles.emplace(oddsPath, std::move(*bytes)).first;
-    }
-    char oddsKind = '\0';
-    const auto oddsLength = static_cast<size_t>(O1::kLength);
-    for (size_t o = 0; o + oddsLength <= odds->second.size(); o += oddsLength) {
-      const std::string_view oddsRec = std::string_view(odds->second).substr(o, oddsLength);
-      if (FieldText(oddsRec, O1::RaceKey) != key) continue;
-      oddsKind = DataKind(oddsRec);
-      break;
-    }
-    if (oddsKind == '\0' || (oddsKind >= '1' && oddsKind <= '3')) needs.oddsKeys += key;
-    if (kind <= '5') needs.results = true;
-  }
-  return needs;
 }
 
 // Opens the whole-day realtime spec for date as a probe: kNew when the
@@ -211,7 +157,7 @@ bool FetchDay(const std::string& date, WalkEnd& end) {
     if (changes == ProbeResult::kNew) {
       DialogResult = ShowUpdateDownload();
       RepaintAfterDownload();
-      RefreshRaceChanges(0, 1);
+      CallLink(RaceCardWindowsEntry.RefreshRaceChanges, 0, true);
       if (DialogResult != 1) return false;
     }
   }
@@ -225,7 +171,7 @@ bool FetchDay(const std::string& date, WalkEnd& end) {
       end.changed = true;
       DialogResult = ShowUpdateDownload();
       RepaintAfterDownload();
-      RefreshRaceChanges(0, 0);
+      CallLink(RaceCardWindowsEntry.RefreshRaceChanges, 0, false);
       if (DialogResult != 1) return false;
     }
   }
@@ -298,15 +244,15 @@ bool CheckJVUpdate(std::uint8_t probe) {
     return true;
   }
   for (ImportSpec spec : kUpdateStamps) ImportStampBackup[spec] = ImportStamp[spec];
-  JVOpenOption = 1;
+  JVOpenOption = kJVOpenUpdate;
   if (probe != 0 && !HasNewJVData(kUpdateSpecs)) return false;
   JVRealtimeKey.clear();
   ShowUpdateDownload();
-  if (JikkyouOpen && JikkyouForm) JikkyouForm->Repaint();
+  RepaintLivePanel();
   if (MainForm) MainForm->Repaint();
   for (ImportSpec spec : kUpdateStamps) {
     if (ImportStamp[spec] == ImportStampBackup[spec]) continue;
-    LoadNeraiumaPeriods(0);
+    CallLink(HomeEntry.LoadNeraiumaPeriods, std::uint8_t{0});
     return true;
   }
   return false;

@@ -1,4 +1,4 @@
-#include "store/setup.h"
+#include "store/windows/setup.h"
 
 #include <algorithm>
 #include <array>
@@ -14,25 +14,24 @@
 #include "core/settings.h"
 #include "core/settings_file.h"
 #include "core/shared_files.h"
-#include "core/text_routines.h"
 #include "core/wait_form.h"
-#include "home/uma_tab.h"
-#include "racecard_view/jikkyou_form.h"
+#include "home/entry.h"
+#include "racecard_view/entry.h"
 #include "store/download_request.h"
-#include "store/jv_download_form.h"
-#include "store/setup_form.h"
+#include "store/setup_plan.h"
 #include "store/store_space.h"
+#include "store/windows/jv_download_form.h"
+#include "store/windows/setup_form.h"
 #include "sys/fs.h"
 #include "ui/application.h"
 
 namespace tavrin {
 namespace {
 
-constexpr char kAllData[] = "00000000000000";
 constexpr char kNoIndexDate[] = "00000000";
 constexpr std::uint64_t kMB = 1048576;
 
-// Texts that differ by kind, indexed by SetupKind - 1 (minimal, full, 10-year).
+// Texts that differ by kind, indexed by SetupKind - kSetupMinimal (minimal, full, 10-year).
 constexpr std::array<const char*, 3> kResumeTitle = {"最小セットアップ（過去２年のJRA-VANデータの取り込み）",
                                                      "フルセットアップ（全てのJRA-VANデータの取り込み）",
                                                      "10年セットアップ（過去10年のJRA-VANデータの取り込み）"};
@@ -49,32 +48,12 @@ constexpr std::array<const char*, 3> kStartHours = {"おこないます。環境
                                                     "おこないます。環境によりますが、だいたい２０～８０時間",
                                                     "おこないます。環境によりますが、だいたい７～３０時間"};
 
-// What a set-up of a kind does from the current state: replace the store or
-// build on it, and the space it needs.
-struct SetupPlan {
-  bool wipe;
-  std::uint64_t neededMB;
-  const char* freeLine;  // how much the user must free
-};
-
-SetupPlan PlanSetup(int kind, int doneKind) {
-  if (kind == 2 && doneKind == 1) return {false, 6144, "６Ｇバイト以上空けたのち、設定ページの"};
-  if (kind == 2 && doneKind == 3) return {false, 4096, "４Ｇバイト以上空けたのち、設定ページの"};
-  if (kind == 2) return {true, 8192, "８Ｇバイト以上空けたのち、設定ページの"};
-  if (kind == 3 && doneKind == 1) return {false, 3072, "３Ｇバイト以上空けたのち、設定ページの"};
-  if (kind == 3) return {true, 4096, "４Ｇバイト以上空けたのち、設定ページの"};
-  return {true, 2048, "２Ｇバイト以上空けたのち、設定ページの"};
-}
-
 void SaveSettings() {
   if (!SaveIniFile()) ReportIniWriteFailure();
 }
 
 // The date years back from TodayStr (year at least 1000).
-std::string YearsBack(int years) {
-  const int year = std::max(1000, static_cast<int>(TodayYear) - years);
-  return std::to_string(year) + TodayStr.substr(4, 4);
-}
+std::string YearsBack(int years) { return SetupFromTime(years).substr(0, 8); }
 
 // Whether the space for plan is there: the free space, plus what a wipe
 // frees. Tells the user when it is not, or when it cannot be measured.
@@ -130,24 +109,9 @@ void MoveIndexStarts() {
   SaveSettings();
 }
 
-// The from-times of a new (not resumed) set-up of kind; wiped: the store
-// was emptied, doneKind: the kind completed before.
-void SetFromTimes(int kind, bool wiped, int doneKind) {
-  const std::string from = kind == 1 ? SetupFromTime(2) : kind == 3 ? SetupFromTime(10) : kAllData;
-  for (ImportSpec spec : {kSpecYSCH, kSpecRACE, kSpecTOKU, kSpecHOSN}) ImportStamp[spec] = from;
-  if (kind == 1 || wiped) {
-    ImportStamp[kSpecDIFN] = kAllData;
-    ImportStamp[kSpecSLOP] = kAllData;
-  }
-  if (kind == 1)
-    ImportStamp[kSpecBLDN] = from;
-  else if (!(kind == 2 && doneKind == 3))
-    ImportStamp[kSpecBLDN] = kAllData;
-}
-
 // The resume offer for an interrupted set-up of kind; true on "はい".
 bool OfferResume(int kind) {
-  const size_t i = static_cast<size_t>(kind - 1);
+  const size_t i = static_cast<size_t>(kind - kSetupMinimal);
   return AskYesNo({kResumeTitle[i], "を前回中断した続きからおこないます。", "環境によりますが、前回掛かった時間との合計で",
                    kResumeHours[i], kDiskLine[i], "時間と容量ぶん以上に楽しめるソフトに仕上げましたので",
                    "どうぞお楽しみいただけると幸いです。", "続きからでなく、最初からセットアップする場合は「いいえ」",
@@ -160,8 +124,8 @@ bool ChooseSetup() {
   auto* form = ui::Application->CreateForm<TJVSetupForm>();
   const ui::TModalResult result = form->ShowModal();
   ui::Application->ReleaseForm(form);
-  if (result != 1 || SetupKind < 1 || SetupKind > 3) return false;
-  const size_t i = static_cast<size_t>(SetupKind - 1);
+  if (result != 1 || SetupKind < kSetupMinimal || SetupKind > kSetupTenYear) return false;
+  const size_t i = static_cast<size_t>(SetupKind - kSetupMinimal);
   DialogResult = AskYesNo({kStartWhat[i], kStartHours[i], "ほどかかります。お手数お掛けします。",
                            "独自の取り込み処理をおこなうため、他の一般的なソフト", "よりも若干時間はかかりますが、そのぶん取り込み完了後",
                            "は、より高速に動作いたします。", kDiskLine[i], "時間と容量ぶん以上に楽しめるソフトに仕上げましたので",
@@ -177,64 +141,26 @@ void RestoreMainWindow() {
 
 }  // namespace
 
-std::string SetupStateText(std::uint8_t level) {
-  if (level >= 91 && level <= 99) return "前回、セットアップが途中で中断されました。このボタンでセットアップをおこなってください。";
-  switch (level) {
-    case 1:
-    case 4:
-      return "最小セットアップが完了しています。このボタンでフルセットアップへ移行できます。";
-    case 2:
-    case 5:
-      return "フルセットアップが完了しています。再セットアップする場合、このボタンをお押しください。";
-    case 3:
-    case 6:
-      return "10年セットアップが完了しています。このボタンでフルセットアップへ移行できます。";
-    default:
-      return "このボタンを押して、セットアップをおこなってください。";
-  }
-}
-
-int SetupKindOf(std::uint8_t level) {
-  int k = level > 90 ? level - 90 : level;
-  if (k >= 4 && k <= 6) k -= 3;
-  return k >= 1 && k <= 3 ? k : 0;
-}
-
-std::string SetupFromTime(int years) { return YearsBack(years) + "000000"; }
-
-std::string ResumeSpecs() {
-  auto unmoved = [](ImportSpec spec) { return ImportStamp[spec] == ImportStampBackup[spec]; };
-  std::string specs;
-  const std::pair<ImportSpec, const char*> early[] = {
-      {kSpecYSCH, "YSCH"}, {kSpecTOKU, "TOKU"}, {kSpecBLDN, "BLDN"}, {kSpecHOSN, "HOSN"}};
-  for (const auto& [spec, name] : early) {
-    if (unmoved(spec)) specs += name;
-  }
-  specs += "DIFN";
-  if (unmoved(kSpecRACE)) specs += "RACE";
-  return specs;
-}
-
 void RunJVSetup() {
   // Resume offer, else the choice.
-  const int interruptedKind = JVSetupLevel > 90 ? SetupKindOf(JVSetupLevel) : 0;
-  const bool resume = interruptedKind != 0 && OfferResume(interruptedKind);
+  const int interruptedKind = JVSetupLevel > 90 ? SetupKindOf(JVSetupLevel) : kSetupNone;
+  const bool resume = interruptedKind != kSetupNone && OfferResume(interruptedKind);
   if (resume) {
     SetupKind = interruptedKind;
     ShowSetupInfo();
-    JVOpenOption = 4;
+    JVOpenOption = kJVOpenSetup;
     JVRealtimeSpec = ResumeSpecs();
     JVDifnResume = ImportStamp[kSpecDIFN] != ImportStampBackup[kSpecDIFN];
-    JVSetupSkipSK = SetupKind != 2;
+    JVSetupSkipSK = SetupKind != kSetupFull;
   } else {
     if (!ChooseSetup()) return;
     ShowSetupInfo();
-    JVOpenOption = 4;
+    JVOpenOption = kJVOpenSetup;
     UpdateNowStamp();
     // Data a year old or older count as no set-up; the space is checked
     // before anything changes.
     const bool stale = ImportStamp[kSpecRACE].substr(0, 8) <= YearsBack(1);
-    const int doneKind = stale || JVSetupLevel > 90 ? 0 : SetupKindOf(JVSetupLevel);
+    const int doneKind = stale || JVSetupLevel > 90 ? kSetupNone : SetupKindOf(JVSetupLevel);
     const SetupPlan plan = PlanSetup(SetupKind, doneKind);
     if (!EnoughSpace(plan)) return;
     if (stale) {
@@ -250,7 +176,7 @@ void RunJVSetup() {
     }
     JVRealtimeSpec = "YSCHTOKUBLDNHOSNDIFNRACE";
     SetFromTimes(SetupKind, plan.wipe, doneKind);
-    JVSetupSkipSK = SetupKind != 2;
+    JVSetupSkipSK = SetupKind != kSetupFull;
     ShowSetupState();
     ImportStampBackup = ImportStamp;
   }
@@ -265,8 +191,7 @@ void RunJVSetup() {
     return;
   }
   JVRealtimeKey.clear();
-  JVDownloadMode = 1;
-  DialogResult = JVDownloadForm ? JVDownloadForm->ShowModal() : ui::mrCancel;
+  DialogResult = ShowJVDownload();
   if (MainForm) MainForm->Repaint();
   JVSetupSkipSK = false;
   JVDifnResume = false;
@@ -300,26 +225,14 @@ void ShowSetupInfo() {
                "また、JRA-VANがメンテナンス中の場合、途中で中断して", "しまう場合があります。その際は、続きからもう一度セット",
                "アップなさってください。", "このウィンドウを閉じると、セットアップが開始されます。"});
   for (ui::TForm* form : CallLink(Companions.OpenCompanions)) {
-    if (form != JikkyouForm) form->Close();
+    if (form != CallLink(RaceCardViewEntry.LivePanel)) form->Close();
   }
 }
 
 void DeleteRankFiles() {
   const ui::TCursor saved = ui::Screen->Cursor();
   ui::Screen->SetCursor(ui::crHourGlass);
-  if (MainForm && MainForm->UmaTab) {
-    const ui::TStrings& ages = MainForm->UmaTab->USeirekiBoxR.Items;
-    for (int i = 3; i < ages.Count(); ++i) {
-      const std::string& entry = ages[i];
-      if (entry.size() < 3) continue;
-      const int age = ValInt(ToHankaku(entry.substr(1, 2)));
-      const std::string year = std::to_string(static_cast<int>(TodayYear) - age);
-      const std::string path = JraDataDir + "/" + year + "/RankUma" + year + ".dat";
-      if (sys::FileExists(path) && !sys::DeleteFile(path)) ShowFileError(path, errno, FileOperation::kDelete);
-    }
-  }
-  const std::string stamp = JraDataDir + "/RankUHiduke.dat";
-  if (sys::FileExists(stamp) && !sys::DeleteFile(stamp)) ShowFileError(stamp, errno, FileOperation::kDelete);
+  DeleteRankFilesOf(CallLink(HomeEntry.RankAgeItems));
   ui::Screen->SetCursor(saved);
 }
 

@@ -1,4 +1,4 @@
-#include "store/progress_bar.h"
+#include "store/windows/progress_bar.h"
 
 #include <algorithm>
 

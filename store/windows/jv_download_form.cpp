@@ -1,4 +1,4 @@
-#include "store/jv_download_form.h"
+#include "store/windows/jv_download_form.h"
 
 #include <algorithm>
 #include <vector>
@@ -15,8 +15,8 @@
 #include "core/shared_files.h"
 #include "core/wait_form.h"
 #include "core/window_placement.h"
-#include "racecard/windows/race_day_tick.h"
-#include "racecard_view/jikkyou_form.h"
+#include "racecard/windows/entry.h"
+#include "racecard_view/entry.h"
 #include "store/download_request.h"
 #include "store/import_state_machine.h"
 #include "store/record_writer.h"
@@ -159,7 +159,7 @@ void TJVDownloadForm::ShowStep(const ImportStep& step) {
 }
 
 void TJVDownloadForm::FormCreate() {
-  JVReadSize = sys::kJVReadSize;
+  JVRun.JVReadSize = sys::kJVReadSize;
   JVMinShowMs = 1000;
   DropRecBatch();
 }
@@ -179,6 +179,7 @@ void TJVDownloadForm::FormShow() {
   for (char d = '0'; d <= '9'; ++d) sys::ForceDirectories(JraDataDir + "/HNSE2/" + d);
   JVActivated = false;
   closePending_ = false;
+  JVRun.processMessages = [] { ui::Application->ProcessMessages(); };
   JVRun.drawProgress = [this](const ImportProgress& progress) {
     DrawProgress(progress);
     Repaint();
@@ -211,7 +212,7 @@ void TJVDownloadForm::FormActivate() {
   }
   JVActivateTick = Tick();
   JVActivated = true;
-  JVDownloadMode = 0;
+  JVDownloadMode = kJVDownloadActive;
   ui::Screen->SetCursor(ui::crHourGlass);
   if (StartJVRun()) {
     JVTimer.SetEnabled(true);
@@ -240,7 +241,7 @@ void TJVDownloadForm::JVTimerTimer() {
 void TJVDownloadForm::FormCloseQuery(bool& canClose) {
   JVTimer.SetEnabled(false);
   Repaint();
-  const bool running = JVState > 0;
+  const bool running = JVRun.JVState != kJVIdle;
   if (running) {
     ui::Screen->SetCursor(ui::crDefault);
     KakuninHaiDefault = false;
@@ -253,11 +254,11 @@ void TJVDownloadForm::FormCloseQuery(bool& canClose) {
       canClose = false;
       return;
     }
-    if (JVState >= 2 && DataService()) {
+    if (JVRun.JVState >= kJVStatus && DataService()) {
       ui::Screen->SetCursor(ui::crHourGlass);
       DataService()->JVClose();
     }
-    JVState = 0;
+    JVRun.JVState = kJVIdle;
     if (JVSetupLevel == 0)
       ShowMessage({"JRA-VANデータの取り込みを中止しました。", "「タヴリン」を使用するには、全てのJRA-VANデータの",
                    "取り込みが必要です。", "初回は１度だけ時間がかかってしまいますので",
@@ -283,15 +284,17 @@ void TJVDownloadForm::FormCloseQuery(bool& canClose) {
 void TJVDownloadForm::FormClose(ui::TCloseAction&) {
   JVDownloadShown = false;
   JVTimer.SetEnabled(false);
+  JVRun.processMessages = nullptr;
   JVRun.drawProgress = nullptr;
   if (!ResetRecordWriter()) {
     const StoreError& error = LastStoreError();
     ShowFileError(error.path, error.errorNumber, error.operation);
   }
-  if (ui::TForm* main = ui::Application->MainForm(); main && !JikkyouOpen) main->SetWindowState(ui::wsNormal);
+  if (ui::TForm* main = ui::Application->MainForm(); main && !CallLink(RaceCardViewEntry.LivePanelOpen))
+    main->SetWindowState(ui::wsNormal);
   CallLink(Companions.RestorePickerWindows);
   SetMainTimerEnabled(true);
-  RaceDayTick(true);
+  CallLink(RaceCardWindowsEntry.RaceDayTick, true);
 }
 
 void TJVDownloadForm::FormKeyDown(ui::Word& key, ui::TShiftState) {
@@ -300,13 +303,31 @@ void TJVDownloadForm::FormKeyDown(ui::Word& key, ui::TShiftState) {
 
 void TJVDownloadForm::FormResize() {
   const bool minimized = WindowState() == ui::wsMinimized;
-  if (JVDownloadMode != 1 && !JVDownloadResizeGuard) {
+  if (JVDownloadMode != kJVDownloadRequested && !JVDownloadResizeGuard) {
     if (minimized && !wasMinimized_)
       MinimizeAllForms(true);
     else if (!minimized && wasMinimized_)
       RestoreAllForms(true);
   }
   wasMinimized_ = minimized;
+}
+
+void ResetDownloadWindowGlobals() {
+  JVDownloadShown = false;
+  JVDownloadResizeGuard = false;
+  JVMinShowMs = 1000;
+  JVActivated = false;
+  JVActivateTick = 0;
+}
+
+int ShowJVDownload() {
+  JVDownloadMode = kJVDownloadRequested;
+  return JVDownloadForm ? JVDownloadForm->ShowModal() : ui::mrCancel;
+}
+
+void RepaintLivePanel() {
+  ui::TForm* live = CallLink(RaceCardViewEntry.LivePanel);
+  if (CallLink(RaceCardViewEntry.LivePanelOpen) && live) live->Repaint();
 }
 
 }  // namespace tavrin

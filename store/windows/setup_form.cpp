@@ -1,11 +1,11 @@
-#include "store/setup_form.h"
+#include "store/windows/setup_form.h"
 
 #include <initializer_list>
 #include <string>
 
 #include "core/settings.h"
 #include "core/window_placement.h"
-#include "store/setup.h"
+#include "store/setup_plan.h"
 
 namespace tavrin {
 namespace {
@@ -82,8 +82,8 @@ void TJVSetupForm::FormKeyDown(ui::Word& key, ui::TShiftState) {
   if (key == ui::VK_ESCAPE) Close();
 }
 
-void TJVSetupForm::SaishouBtnClick() { SetupKind = 1; }
-void TJVSetupForm::FullBtnClick() { SetupKind = 2; }
-void TJVSetupForm::JuunenBtnClick() { SetupKind = 3; }
+void TJVSetupForm::SaishouBtnClick() { SetupKind = kSetupMinimal; }
+void TJVSetupForm::FullBtnClick() { SetupKind = kSetupFull; }
+void TJVSetupForm::JuunenBtnClick() { SetupKind = kSetupTenYear; }
 
 }  // namespace tavrin

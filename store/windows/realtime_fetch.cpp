@@ -1,15 +1,18 @@
-#include "store/realtime_fetch.h"
+#include "store/windows/realtime_fetch.h"
 
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "core/data_service.h"
 #include "core/message_windows.h"
 #include "racecard/race_card_state.h"
-#include "racecard/windows/race_day_changes.h"
-#include "racecard_view/jikkyou_form.h"
+#include "racecard/race_day_state.h"
+#include "racecard/windows/entry.h"
 #include "store/download_request.h"
 #include "store/import_messages.h"
-#include "store/jv_download_form.h"
+#include "store/layouts_race.h"
+#include "store/windows/jv_download_form.h"
 #include "sys/jvlink.h"
 #include "ui/application.h"
 
@@ -28,18 +31,31 @@ bool IsOneOf(const std::string& spec, std::initializer_list<const char*> specs) 
 
 // Shows the download window for the stored request; its modal result goes
 // to DialogResult.
-int ShowDownloadRequest() {
-  JVDownloadMode = 1;
-  DialogResult = JVDownloadForm ? JVDownloadForm->ShowModal() : ui::mrCancel;
-  return DialogResult;
-}
+int ShowDownloadRequest() { return DialogResult = ShowJVDownload(); }
 
 // Repaints the active window, the live race panel when it is open (and
 // livePanel is set) and the main window.
 void RepaintAfterFetch(bool active, bool livePanel) {
   if (ui::TForm* form = ui::Screen->ActiveForm(); active && form) form->Repaint();
-  if (livePanel && JikkyouOpen && JikkyouForm) JikkyouForm->Repaint();
+  if (livePanel) RepaintLivePanel();
   if (ui::TForm* main = ui::Application->MainForm()) main->Repaint();
+}
+
+// The race records of the loaded day, venue by venue in race order.
+DayOddsRaces LoadedDayRaces() {
+  DayOddsRaces day;
+  day.date = RaceHiduke;
+  const std::string_view text(DayRAText);
+  const int venues = std::min<int>(KaisaiCount, kMaxVenues);
+  for (int v = 1; v <= venues; ++v) {
+    const int races = std::min<int>(KaisaiRaceCount[v], kMaxVenueRaces);
+    for (int r = 1; r <= races; ++r) {
+      const std::int32_t offset = RAOffsetTbl[v][r];
+      if (offset < 0 || static_cast<size_t>(offset) >= text.size()) continue;
+      day.races.emplace_back(text.substr(offset, RA::kLength));
+    }
+  }
+  return day;
 }
 
 // Tells the user that the probe failed; returns its code.
@@ -88,7 +104,7 @@ int FetchRaceOdds(std::uint8_t withOdds) {
   if (probe.outcome == RealtimeProbe::Outcome::kData) {
     ShowDownloadRequest();
     RepaintAfterFetch(true, true);
-    RefreshRaceChanges(0, withOdds);
+    CallLink(RaceCardWindowsEntry.RefreshRaceChanges, 0, withOdds != 0);
   }
   // A window that ended early has told the user why.
   if (withOdds && !JVOddsArrived && DialogResult == ui::mrOk)
@@ -104,8 +120,10 @@ int FetchDayOdds(std::uint8_t withOdds) {
   DialogResult = ui::mrOk;
   if (probe.outcome == RealtimeProbe::Outcome::kData) {
     JVDayOddsMode = true;
+    JVDayOdds = LoadedDayRaces();
     ShowDownloadRequest();
     JVDayOddsMode = false;
+    JVDayOdds = {};
     RepaintAfterFetch(false, true);
   }
   return DialogResult;
@@ -119,7 +137,7 @@ int FetchRaceResult(bool withOdds) {
     JVRealtimeSpec = withOdds ? "0B300B12" : "0B12";
     ShowDownloadRequest();
     RepaintAfterFetch(false, false);
-    RefreshRaceChanges(0, true);
+    CallLink(RaceCardWindowsEntry.RefreshRaceChanges, 0, true);
   }
   return DialogResult;
 }

@@ -6,11 +6,12 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "store/import_progress.h"
 #include "store/import_step.h"
-#include "store/progress_bar.h"
+#include "store/windows/progress_bar.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/lists.h"
@@ -74,5 +75,21 @@ inline TJVDownloadForm* JVDownloadForm = nullptr;
 inline bool JVDownloadShown = false;
 // Set around the window's own minimise/restore so its resize handler ignores them.
 inline bool JVDownloadResizeGuard = false;
+// A finished window closes no earlier than this after its activation.
+inline std::int32_t JVMinShowMs = 1000;
+// The window's first activation has run (it starts the run), and when.
+inline bool JVActivated = false;
+inline std::uint32_t JVActivateTick = 0;
+
+// The window's globals above back at their start (JVDownloadForm stays).
+void ResetDownloadWindowGlobals();
+
+// Shows the download window modally for the request as it stands
+// (download_request.h), JVDownloadMode set; its modal result, mrCancel when
+// the window was not made.
+int ShowJVDownload();
+// Repaints the live race panel when it is open, after a download changed
+// what it shows.
+void RepaintLivePanel();
 
 }  // namespace tavrin

@@ -1,0 +1,50 @@
+#include "store/windows/data_counts_report.h"
+
+#include <string>
+
+#include "core/dates.h"
+#include "core/help_forms.h"
+#include "core/message_windows.h"
+#include "core/shared_files.h"
+#include "core/wait_form.h"
+#include "store/data_counts.h"
+#include "store/store_error.h"
+
+namespace tavrin {
+
+void ShowJVDataCounts() {
+  BeginWait("データの総件数をチェック中です");
+  BeginWait("「レース詳細」件数を数えています");
+  const CountHooks hooks{
+      [](const std::string& message) {
+        WaitForm->SetMessage(message);
+        WaitForm->Repaint();
+      },
+      [] {
+        WaitPump();
+        return WaitCancel;
+      }};
+  StoreCounts counts;
+  const CountOutcome outcome = CountStoredRecords(counts, hooks);
+  EndWait();
+  EndWait();
+  if (outcome == CountOutcome::kFileError) {
+    const StoreError& error = LastStoreError();
+    ShowFileError(error.path, error.errorNumber, error.operation);
+    return;
+  }
+  if (outcome == CountOutcome::kCancelled) return;
+  if (counts.years.empty()) {
+    ShowMessage({"まだJRA-VANデータのセットアップが", "完了していません。",
+                 "メイン画面左上の「初めて使う方へ」をご覧になって",
+                 "JRA-VANデータのセットアップおこなってください。"});
+    return;
+  }
+  ui::TMemo& memo = PrintMemoForm->PPrintMemo;
+  memo.Font.Name = "ＭＳ ゴシック";
+  memo.Lines.Clear();
+  for (const std::string& line : JVDataCountLines(counts, TodayStr)) memo.Lines.Add(line);
+  PrintMemoForm->ShowModal();
+}
+
+}  // namespace tavrin
