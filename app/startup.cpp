@@ -30,7 +30,6 @@
 #include "settings_editor/settings_editor.h"
 #include "store/windows/data_update.h"
 #include "store/windows/setup.h"
-#include "sys/atomic_file.h"
 #include "sys/folders.h"
 #include "sys/fs.h"
 #include "ui/application.h"
@@ -154,8 +153,6 @@ void MainFormCreate(TMainForm& form) {
   PrintShown = KakuninShown = SelectShown = false;
   if (!SetUpFolders())
     ui::MessageBox("プログラムのフォルダを作成できませんでした。\n" + sys::ExeDir());
-  // Saves cut off by a kill left their temporary files behind.
-  sys::RemoveStaleTempFiles(sys::ExeDir());
   // The settings, or the defaults with the window centred.
   IniDamage damage;
   IniFileStatus status = LoadIniFile(&damage);

@@ -1,7 +1,8 @@
 // The start-up title window: shown modally at the first activation, it does
 // the work every run needs before the user starts (the work folder emptied,
-// the archiver, the version check, the new-data probe and the start-up loads)
-// and closes itself 1.5 seconds after it began.
+// the temporary files of killed saves removed, the archiver, the version
+// check, the new-data probe and the start-up loads) and closes itself 1.5
+// seconds after it began.
 #pragma once
 
 #include <cstdint>
