@@ -2,17 +2,19 @@
 
 #include <algorithm>
 
+#include "ui/argb_pixels.h"
 #include "ui/graphics.h"
 
 namespace ui {
 
 namespace {
 
-// A white opaque surface of the given size (0 x 0 is a valid empty surface).
-cairo_surface_t* NewWhiteSurface(int width, int height) {
+// An opaque surface of the given size in one colour (0 x 0 is a valid empty
+// surface).
+cairo_surface_t* NewSolidSurface(int width, int height, TColor color) {
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
   cairo_t* cr = cairo_create(surface);
-  cairo_set_source_rgb(cr, 1, 1, 1);
+  SetSourceColor(cr, color);
   cairo_paint(cr);
   cairo_destroy(cr);
   return surface;
@@ -20,7 +22,7 @@ cairo_surface_t* NewWhiteSurface(int width, int height) {
 
 // A white surface of the given size with source painted at its top-left.
 cairo_surface_t* CopyToNewSurface(cairo_surface_t* source, int width, int height) {
-  cairo_surface_t* surface = NewWhiteSurface(width, height);
+  cairo_surface_t* surface = NewSolidSurface(width, height, clWhite);
   cairo_t* cr = cairo_create(surface);
   cairo_set_source_surface(cr, source, 0, 0);
   cairo_paint(cr);
@@ -33,20 +35,42 @@ cairo_surface_t* CopyToNewSurface(cairo_surface_t* source, int width, int height
 TBitmap::TBitmap() : TBitmap(0, 0) {}
 
 TBitmap::TBitmap(int width, int height)
-    : width_(std::max(width, 0)),
-      height_(std::max(height, 0)),
-      surface_(NewWhiteSurface(width_, height_)),
-      canvas_(this) {}
+    : width_(std::max(width, 0)), height_(std::max(height, 0)), canvas_(this) {}
 
-TBitmap::~TBitmap() { cairo_surface_destroy(surface_); }
+TBitmap::~TBitmap() {
+  if (surface_) cairo_surface_destroy(surface_);
+}
+
+cairo_surface_t* TBitmap::Surface() const {
+  if (!surface_) surface_ = NewSolidSurface(width_, height_, solid_);
+  return surface_;
+}
+
+std::optional<TColor> TBitmap::SolidColor() const {
+  if (surface_) return std::nullopt;
+  return ColorFromArgb(ArgbFromColor(solid_));  // as a pixel reads
+}
+
+bool TBitmap::FillWhole(const TRect& r, TColor color) {
+  if (surface_ || r.Left > 0 || r.Top > 0 || r.Right < width_ || r.Bottom < height_) return false;
+  solid_ = color;
+  Touch();
+  return true;
+}
 
 void TBitmap::SetSize(int width, int height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
   if (width == width_ && height == height_) return;
-  cairo_surface_t* resized = CopyToNewSurface(surface_, width, height);
-  cairo_surface_destroy(surface_);
-  surface_ = resized;
+  // Without pixels, the bitmap stays solid unless it grows into white.
+  const bool grows = width > width_ || height > height_;
+  if (surface_ || (grows && solid_ != clWhite && !Empty())) {
+    cairo_surface_t* resized = CopyToNewSurface(Surface(), width, height);
+    cairo_surface_destroy(surface_);
+    surface_ = resized;
+  } else if (grows) {
+    solid_ = clWhite;
+  }
   width_ = width;
   height_ = height;
   Touch();
@@ -54,9 +78,10 @@ void TBitmap::SetSize(int width, int height) {
 
 void TBitmap::Assign(const TBitmap& other) {
   if (&other == this) return;
-  cairo_surface_t* copy = CopyToNewSurface(other.surface_, other.width_, other.height_);
-  cairo_surface_destroy(surface_);
+  cairo_surface_t* copy = other.surface_ ? CopyToNewSurface(other.surface_, other.width_, other.height_) : nullptr;
+  if (surface_) cairo_surface_destroy(surface_);
   surface_ = copy;
+  solid_ = other.solid_;
   width_ = other.width_;
   height_ = other.height_;
   Touch();

@@ -33,12 +33,13 @@ bool TBitmap::LoadFromFile(const std::string& path) {
   if (!image) return false;
 
   SetSize(image->width, image->height);
-  cairo_surface_flush(surface_);
+  cairo_surface_t* surface = Surface();
+  cairo_surface_flush(surface);
   for (int y = 0; y < height_; ++y) {
     const auto from = image->pixels.begin() + std::size_t(y) * width_;
-    std::copy(from, from + width_, PixelRow(surface_, y));
+    std::copy(from, from + width_, PixelRow(surface, y));
   }
-  cairo_surface_mark_dirty(surface_);
+  cairo_surface_mark_dirty(surface);
   Touch();
   return true;
 }
@@ -51,7 +52,7 @@ bool TBitmap::SaveToFile(const std::string& path) const {
 bool TBitmap::SaveToPng(const std::string& path) const {
   if (Empty()) return false;
   std::string png;
-  if (cairo_surface_write_to_png_stream(surface_, AppendPngBytes, &png) != CAIRO_STATUS_SUCCESS) {
+  if (cairo_surface_write_to_png_stream(Surface(), AppendPngBytes, &png) != CAIRO_STATUS_SUCCESS) {
     return false;
   }
   return sys::WriteWholeFile(path, png);

@@ -140,6 +140,7 @@ int TCanvas::TextHeight(const std::string& text) { return TextLayout(Font, text)
 
 void TCanvas::FillRect(const TRect& r) {
   if (Brush.Style == bsClear || r.Width() <= 0 || r.Height() <= 0) return;
+  if (target_->FillWhole(r, Brush.Color)) return;
   Context ctx(target_);
   SetSourceColor(ctx.cr, Brush.Color);
   cairo_rectangle(ctx.cr, r.Left, r.Top, r.Width(), r.Height());
@@ -259,6 +260,7 @@ void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& so
 
 TColor TCanvas::Pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= target_->Width() || y >= target_->Height()) return clNone;
+  if (const std::optional<TColor> solid = target_->SolidColor()) return *solid;
   cairo_surface_flush(target_->Surface());
   return ColorFromArgb(PixelRow(target_->Surface(), y)[x]);
 }

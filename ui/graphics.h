@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -123,7 +124,9 @@ class TCanvas {
   TBitmap* target_;
 };
 
-// A picture in memory. A new or grown bitmap is white.
+// A picture in memory. A new or grown bitmap is white. A bitmap only ever
+// filled whole with one colour keeps no pixels: its surface is made, in that
+// colour, when it is first asked for.
 class TBitmap {
  public:
   TBitmap();
@@ -152,14 +155,23 @@ class TBitmap {
   bool SaveToPng(const std::string& path) const;
 
   // For the hosts: the cairo surface (ARGB32, opaque) that holds the pixels.
-  cairo_surface_t* Surface() const { return surface_; }
+  cairo_surface_t* Surface() const;
+  // The one colour of every pixel while the bitmap keeps no pixels, so that
+  // a host can paint it without asking for the surface.
+  std::optional<TColor> SolidColor() const;
   // Bumped on every change through the canvas, so hosts blit only when needed.
   std::uint64_t Version() const { return version_; }
   void Touch() { ++version_; }
 
  private:
+  friend class TCanvas;
+  // Fills the whole bitmap with color when it keeps no pixels and r covers
+  // it; false (nothing done) otherwise.
+  bool FillWhole(const TRect& r, TColor color);
+
   int width_ = 0, height_ = 0;
-  cairo_surface_t* surface_ = nullptr;
+  mutable cairo_surface_t* surface_ = nullptr;  // null while the pixels are solid_
+  TColor solid_ = clWhite;
   TCanvas canvas_;
   std::uint64_t version_ = 0;
 };

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -238,6 +241,71 @@ TEST(GraphicsBitmap, AssignCopiesSizeAndPixels) {
   EXPECT_EQ(Picture(copy), Picture(source));
   source.Canvas().SetPixel(0, 0, clWhite);
   EXPECT_EQ(copy.Canvas().Pixel(0, 0), clRed);
+}
+
+// A bitmap filled whole with one colour keeps no pixels; whatever is done
+// with it next shows the pixels it would have had.
+TEST(GraphicsBitmap, AWholeFillKeepsNoPixelsYetEverythingSeesThem) {
+  struct Case {
+    const char* name;
+    std::function<void(TBitmap&)> then;
+    std::vector<std::string> expected;
+    bool solid;  // keeps no pixels afterwards
+  };
+  const Case cases[] = {
+      {"Read", [](TBitmap&) {}, {"rrr", "rrr"}, true},
+      {"DrawnOn", [](TBitmap& b) { b.Canvas().SetPixel(1, 0, clBlue); }, {"rbr", "rrr"}, false},
+      {"FilledInPart",
+       [](TBitmap& b) {
+         b.Canvas().Brush.Color = clBlack;
+         b.Canvas().FillRect(Rect(0, 1, 2, 2));
+       },
+       {"rrr", "##r"}, false},
+      {"FilledWholeAgain",
+       [](TBitmap& b) {
+         b.Canvas().Brush.Color = clBlue;
+         b.Canvas().FillRect(Rect(-1, -1, 9, 9));
+       },
+       {"bbb", "bbb"}, true},
+      {"Shrunk", [](TBitmap& b) { b.SetSize(2, 1); }, {"rr"}, true},
+      {"Grown", [](TBitmap& b) { b.SetSize(4, 3); }, {"rrr.", "rrr.", "...."}, false},
+      {"CutToNothingAndGrown",
+       [](TBitmap& b) {
+         b.SetSize(0, 0);
+         b.SetSize(2, 1);
+       },
+       {".."}, true},
+      {"DrawnOnAnother",
+       [](TBitmap& b) {
+         TBitmap other(4, 2);
+         other.Canvas().Draw(1, 0, b);
+         b.Assign(other);
+       },
+       {".rrr", ".rrr"}, false},
+      {"CopiedIntoAnotherAndBack",
+       [](TBitmap& b) {
+         TBitmap other(1, 1);
+         other.Assign(b);
+         b.Canvas().Brush.Color = clBlue;
+         b.Canvas().FillRect(Rect(0, 0, 3, 2));
+         b.Assign(other);
+       },
+       {"rrr", "rrr"}, true},
+  };
+  for (const Case& c : cases) {
+    TBitmap bitmap(3, 2);
+    bitmap.Canvas().Brush.Color = clRed;
+    bitmap.Canvas().FillRect(Rect(0, 0, 3, 2));
+    ASSERT_EQ(bitmap.SolidColor(), std::optional<TColor>(clRed)) << c.name;
+    c.then(bitmap);
+    EXPECT_EQ(bitmap.SolidColor().has_value(), c.solid) << c.name;
+    EXPECT_EQ(Picture(bitmap), c.expected) << c.name;
+    // The surface asked for holds the same pixels.
+    cairo_surface_t* surface = bitmap.Surface();
+    EXPECT_FALSE(bitmap.SolidColor().has_value()) << c.name;
+    EXPECT_EQ(cairo_image_surface_get_width(surface), bitmap.Width()) << c.name;
+    EXPECT_EQ(Picture(bitmap), c.expected) << c.name;
+  }
 }
 
 TEST(GraphicsBitmap, DrawingBumpsVersionAndReadingDoesNot) {
