@@ -9,11 +9,13 @@
 #include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "qt_fixture.h"
 #include "sys/text.h"
 #include "ui/controls.h"
 #include "ui/grid.h"
+#include "ui/pictures.h"
 
 using namespace ui;
 
@@ -81,6 +83,50 @@ TEST_F(QtPaintTest, LabelFollowsItsControlAndGoesWithIt) {
   label.reset();
   Settle();
   EXPECT_TRUE(window->findChildren<QLabel*>().isEmpty());
+}
+
+// An image filled whole with one colour keeps no pixels and is shown as its
+// colour; one drawn on shows its pixels; both where their placement puts them.
+TEST_F(QtPaintTest, ImagesShowTheirPixelsOrTheirOneColourWhereverPlaced) {
+  TForm form("TTestForm");
+  form.Color = clGreen;
+  form.SetClientWidth(200);
+  form.SetClientHeight(100);
+  TImage topLeft(&form, "TopLeft"), stretched(&form, "Stretched"), centred(&form, "Centred");
+  topLeft.SetBounds(0, 0, 60, 60);
+  stretched.SetBounds(70, 0, 60, 60);
+  stretched.Stretch = true;
+  centred.SetBounds(140, 0, 60, 60);
+  centred.Center = true;
+  for (TImage* image : {&topLeft, &stretched, &centred}) {
+    image->Picture().SetSize(20, 20);
+    image->Canvas().Brush.Color = clRed;
+    image->Canvas().FillRect(Rect(0, 0, 20, 20));
+    ASSERT_TRUE(image->Picture().SolidColor());
+  }
+  form.Show();
+  Settle();
+  // Points of the window: the images lie at x 0, 70 and 140.
+  auto expectShown = [&form](const std::vector<std::pair<QPoint, TColor>>& spots) {
+    const QImage window = TestHost().NativeWidget(form)->grab().toImage();
+    for (const auto& [at, color] : spots) EXPECT_EQ(window.pixelColor(at), Rgb(color)) << at.x() << "," << at.y();
+  };
+  expectShown({{{10, 10}, clRed}, {{40, 40}, clGreen}, {{125, 55}, clRed}, {{170, 30}, clRed}, {{145, 5}, clGreen}});
+
+  // Drawn on: the pixels, the left half blue.
+  for (TImage* image : {&topLeft, &stretched, &centred}) {
+    image->Canvas().Brush.Color = clBlue;
+    image->Canvas().FillRect(Rect(0, 0, 10, 20));
+    ASSERT_FALSE(image->Picture().SolidColor());
+  }
+  Settle();
+  expectShown({{{5, 10}, clBlue},
+               {{15, 10}, clRed},
+               {{40, 40}, clGreen},
+               {{80, 30}, clBlue},
+               {{120, 30}, clRed},
+               {{165, 30}, clBlue},
+               {{175, 30}, clRed}});
 }
 
 TEST_F(QtPaintTest, ScreenshotIsAPngOfTheWindow) {

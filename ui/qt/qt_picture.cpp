@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <optional>
 
 namespace ui {
 
@@ -13,9 +14,12 @@ QImage QtImageOf(const TBitmap& bitmap) {
   if (bitmap.Empty()) return {};
   cairo_surface_t* surface = bitmap.Surface();
   cairo_surface_flush(surface);
-  QImage view(cairo_image_surface_get_data(surface), bitmap.Width(), bitmap.Height(),
-              cairo_image_surface_get_stride(surface), QImage::Format_ARGB32_Premultiplied);
-  return view.copy();
+  // The image holds the surface, which outlives a resize or the bitmap itself.
+  return QImage(
+      cairo_image_surface_get_data(surface), bitmap.Width(), bitmap.Height(),
+      cairo_image_surface_get_stride(surface), QImage::Format_ARGB32_Premultiplied,
+      [](void* held) { cairo_surface_destroy(static_cast<cairo_surface_t*>(held)); },
+      cairo_surface_reference(surface));
 }
 
 QColor QtColorOf(TColor color) {
@@ -54,7 +58,9 @@ void QtPictureWidget::showBitmap(const TBitmap& bitmap, Placement placement) {
   m_version = bitmap.Version();
   m_size = size;
   m_placement = placement;
-  m_image = QtImageOf(bitmap);
+  const std::optional<TColor> solid = bitmap.SolidColor();
+  m_solid = solid && !bitmap.Empty() ? QtColorOf(*solid) : QColor();
+  m_image = solid ? QImage() : QtImageOf(bitmap);
   update();
 }
 
@@ -68,23 +74,33 @@ void QtPictureWidget::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
   painter.setClipRegion(event->region());
   if (m_placement == Placement::TopLeft && m_fill.isValid() &&
-      (width() > m_image.width() || height() > m_image.height())) {
-    const QRegion beyond = QRegion(rect()) - QRegion(0, 0, m_image.width(), m_image.height());
+      (width() > m_size.width() || height() > m_size.height())) {
+    const QRegion beyond = QRegion(rect()) - QRegion(QRect(QPoint(0, 0), m_size));
     for (const QRect& r : beyond) painter.fillRect(r, m_fill);
   }
-  if (m_image.isNull()) return;
+  if (m_image.isNull() && !m_solid.isValid()) return;
+  QRect target;
   switch (m_placement) {
     case Placement::TopLeft:
-      painter.drawImage(0, 0, m_image);
+      target = QRect(QPoint(0, 0), m_size);
       break;
     case Placement::Stretch:
-      painter.setRenderHint(QPainter::SmoothPixmapTransform);
-      painter.drawImage(rect(), m_image);
+      target = rect();
       break;
     case Placement::Center:
-      painter.drawImage((width() - m_image.width()) / 2, (height() - m_image.height()) / 2,
-                        m_image);
+      target = QRect(QPoint((width() - m_size.width()) / 2, (height() - m_size.height()) / 2), m_size);
       break;
+  }
+  // A bitmap in one colour is painted as that colour: it keeps no pixels.
+  if (m_solid.isValid()) {
+    painter.fillRect(target, m_solid);
+    return;
+  }
+  if (m_placement == Placement::Stretch) {
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, m_image);
+  } else {
+    painter.drawImage(target.topLeft(), m_image);
   }
 }
 

@@ -1,6 +1,6 @@
-// Showing the model's cairo bitmaps in Qt: a widget that paints a copy of a
-// control's bitmap (grids, paint boxes, images, owner-drawn lists, form
-// backgrounds), and the colour and font conversions every widget uses.
+// Showing the model's cairo bitmaps in Qt: a widget that paints a control's
+// bitmap (grids, paint boxes, images, owner-drawn lists, form backgrounds),
+// and the colour and font conversions every widget uses.
 #pragma once
 
 #include <QColor>
@@ -15,8 +15,9 @@
 
 namespace ui {
 
-// A deep copy of the bitmap's pixels (cairo ARGB32 is Qt's premultiplied
-// ARGB32); a null image for an empty bitmap.
+// The bitmap's pixels as an image over its surface, not copied (cairo ARGB32
+// is Qt's premultiplied ARGB32): the image keeps the surface alive and shows
+// what is drawn on it later; a null image for an empty bitmap.
 QImage QtImageOf(const TBitmap& bitmap);
 // 0x00BBGGRR as a QColor; an invalid colour for clNone.
 QColor QtColorOf(TColor color);
@@ -31,8 +32,8 @@ class QtPictureWidget : public QWidget {
   // An opaque picture covers the whole widget; otherwise what lies outside
   // the picture shows the parent.
   QtPictureWidget(QWidget* parent, bool opaque);
-  // Copies the bitmap's pixels when they changed since the last call (or
-  // the placement did) and repaints.
+  // Takes the bitmap's pixels when they changed since the last call (or the
+  // placement did) and repaints.
   void showBitmap(const TBitmap& bitmap, Placement placement = Placement::TopLeft);
   // What an opaque widget larger than its picture shows beyond it.
   void setFill(const QColor& fill);
@@ -42,6 +43,7 @@ class QtPictureWidget : public QWidget {
 
  private:
   QImage m_image;
+  QColor m_solid;  // of a bitmap in one colour, shown without an image
   const TBitmap* m_source = nullptr;
   std::uint64_t m_version = 0;
   QSize m_size;
