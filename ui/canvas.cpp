@@ -134,9 +134,9 @@ void TCanvas::TextRect(const TRect& r, int x, int y, const std::string& text) {
   layout.Show(cr, x, y);
 }
 
-int TCanvas::TextWidth(const std::string& text) { return TextLayout(Font, text).Width(); }
+int TCanvas::TextWidth(const std::string& text) { return MeasureText(Font, text).width; }
 
-int TCanvas::TextHeight(const std::string& text) { return TextLayout(Font, text).Height(); }
+int TCanvas::TextHeight(const std::string& text) { return MeasureText(Font, text).height; }
 
 void TCanvas::FillRect(const TRect& r) {
   if (Brush.Style == bsClear || r.Width() <= 0 || r.Height() <= 0) return;

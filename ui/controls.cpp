@@ -77,9 +77,9 @@ void TLabel::SetCaption(const std::string& text) {
 
 void TLabel::AdjustSize() {
   if (!AutoSize || WordWrap) return;
-  const TextLayout layout(Font, Caption.empty() ? std::string(" ") : Caption);
-  Width = Caption.empty() ? 0 : layout.Width();
-  Height = layout.Height();
+  const TextExtent extent = MeasureText(Font, Caption.empty() ? std::string(" ") : Caption);
+  Width = Caption.empty() ? 0 : extent.width;
+  Height = extent.height;
 }
 
 TEdit::TEdit(TControl* parent, std::string name) : TControl(parent, std::move(name)) {

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
+#include <unordered_map>
+#include <utility>
 
 #include "sys/text.h"
 
@@ -76,6 +79,33 @@ TextLayout::TextLayout(const TFont& font, const std::string& sjisText)
 }
 
 TextLayout::~TextLayout() { g_object_unref(layout_); }
+
+TextExtent MeasureText(const TFont& font, const std::string& sjisText) {
+  // Keyed by what the layout reads of the font: family, height, style.
+  struct Key {
+    std::string family;
+    int height;
+    TFontStyles style;
+    std::string text;
+    bool operator==(const Key&) const = default;
+  };
+  struct KeyHash {
+    size_t operator()(const Key& k) const {
+      return std::hash<std::string>{}(k.text) ^ std::hash<std::string>{}(k.family) * 31 ^
+             std::hash<int>{}(k.height) * 131 ^ std::hash<int>{}(int(k.style)) * 1031;
+    }
+  };
+  // Enough for every caption of the windows; a full table starts afresh.
+  constexpr size_t kMaxKept = 4096;
+  static std::unordered_map<Key, TextExtent, KeyHash> kept;
+  Key key{FontFamilyFor(font.Name), std::max(font.Height, 1), font.Style, sjisText};
+  if (auto it = kept.find(key); it != kept.end()) return it->second;
+  const TextLayout layout(font, sjisText);
+  if (kept.size() >= kMaxKept) kept.clear();
+  const TextExtent extent{layout.Width(), layout.Height()};
+  kept.emplace(std::move(key), extent);
+  return extent;
+}
 
 void TextLayout::Show(cairo_t* cr, int x, int y) const {
   cairo_move_to(cr, x, y);

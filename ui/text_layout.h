@@ -11,6 +11,15 @@ typedef struct _PangoLayout PangoLayout;
 
 namespace ui {
 
+// The logical extent of one line in whole pixels, as TextLayout measures it.
+struct TextExtent {
+  int width = 0, height = 0;
+};
+
+// TextLayout's extent of the text, kept for the texts measured last: labels
+// and canvases measure the same few captions over and over.
+TextExtent MeasureText(const TFont& font, const std::string& sjisText);
+
 class TextLayout {
  public:
   TextLayout(const TFont& font, const std::string& sjisText);

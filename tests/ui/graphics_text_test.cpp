@@ -3,6 +3,7 @@
 #include <string>
 
 #include "ui/graphics.h"
+#include "ui/text_layout.h"
 
 namespace ui {
 namespace {
@@ -48,6 +49,32 @@ TEST(GraphicsText, TextHeightIsFontHeight) {
       bitmap.Canvas().Font.Name = name;
       bitmap.Canvas().Font.Height = height;
       EXPECT_EQ(bitmap.Canvas().TextHeight("Ag漢"), height) << height;
+    }
+  }
+}
+
+// Measuring remembers texts measured before: each font still gets its own
+// extent, the one a layout of the text has.
+TEST(GraphicsText, MeasuredTextIsItsLayoutsExtentWhateverWasMeasuredBefore) {
+  struct Font {
+    const char* name;
+    int height;
+    TFontStyles style;
+  };
+  const Font fonts[] = {{"ＭＳ ゴシック", 12, 0},       {"ＭＳ Ｐゴシック", 12, 0}, {"ＭＳ Ｐゴシック", 16, 0},
+                        {"ＭＳ Ｐゴシック", 16, fsBold}, {"ＭＳ 明朝", 16, fsItalic}, {"ＭＳ Ｐゴシック", 0, 0}};
+  for (int round = 0; round < 2; ++round) {
+    for (const char* text : {"Ag漢 ﾀﾞｰﾋﾞｰ", "WWWiii", " ", ""}) {
+      for (const Font& f : fonts) {
+        TFont font;
+        font.Name = f.name;
+        font.Height = f.height;
+        font.Style = f.style;
+        const TextLayout layout(font, text);
+        const TextExtent extent = MeasureText(font, text);
+        EXPECT_EQ(extent.width, layout.Width()) << f.name << " " << f.height << " " << text;
+        EXPECT_EQ(extent.height, layout.Height()) << f.name << " " << f.height << " " << text;
+      }
     }
   }
 }
