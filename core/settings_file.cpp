@@ -379,7 +379,9 @@ bool SaveIniFile() {
     live.emplace_back(&MainPosLeft, MainWindowCutToScreen ? kCentreOnStart : MainForm->Left);
     live.emplace_back(&MainPosTop, MainWindowCutToScreen ? kCentreOnStart : MainForm->Top);
   }
-  return sys::WriteLines(IniFile(), IniFileLines(live));
+  // Saved at every quit: a file that holds these settings already is not
+  // written again, so the quit does not wait for the disk.
+  return sys::WriteLinesIfChanged(IniFile(), IniFileLines(live));
 }
 
 bool WriteDefaultIniFile() { return sys::WriteLines(IniFile(), IniFileLines()); }

@@ -51,12 +51,26 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
   return lines;
 }
 
-bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+namespace {
+
+std::string LinesBytes(const std::vector<std::string>& lines) {
   std::string bytes;
   for (const std::string& line : lines) {
     bytes += line;
     bytes += "\r\n";
   }
+  return bytes;
+}
+
+}  // namespace
+
+bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+  return WriteWholeFile(path, LinesBytes(lines));
+}
+
+bool WriteLinesIfChanged(const std::string& path, const std::vector<std::string>& lines) {
+  const std::string bytes = LinesBytes(lines);
+  if (ReadWholeFile(path) == bytes) return true;
   return WriteWholeFile(path, bytes);
 }
 

@@ -22,4 +22,8 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& path);
 // Replaces path atomically with lines, each ending in CRLF.
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines);
 
+// As WriteLines, unless path holds exactly those bytes already: then the file
+// is left as it is, with nothing written and no wait for the disk.
+bool WriteLinesIfChanged(const std::string& path, const std::vector<std::string>& lines);
+
 }  // namespace sys

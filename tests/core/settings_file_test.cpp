@@ -4,9 +4,11 @@
 
 #include <csignal>
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <vector>
 
 #include "core/dates.h"
@@ -565,6 +567,35 @@ TEST_F(SettingsFileTest, ReadsLinesEndingInLineFeedAlone) {
   EXPECT_EQ(LoadIniFile(), IniFileStatus::kOk);
   EXPECT_EQ(JikkyouStartWidth, 300);
   EXPECT_EQ(YosouSakusha, "競馬太郎          ");
+}
+
+// The quit saves the settings every time: a file that holds them already is
+// left as it is (the same file, not a new one renamed over it); a changed
+// setting, or the same lines ending otherwise, is written.
+TEST_F(SettingsFileTest, SavingSettingsTheFileHoldsLeavesItAsItIs) {
+  auto fileId = [this] {
+    struct stat st {};
+    return stat(IniFile().c_str(), &st) == 0 ? st.st_ino : 0;
+  };
+  ASSERT_TRUE(WriteDefaultIniFile());
+  const ino_t written = fileId();
+  const std::optional<std::string> bytes = sys::ReadWholeFile(IniFile());
+  ASSERT_TRUE(SaveIniFile());
+  EXPECT_EQ(fileId(), written);
+  EXPECT_EQ(sys::ReadWholeFile(IniFile()), bytes);
+
+  KaimeStartLeft = 77;
+  ASSERT_TRUE(SaveIniFile());
+  EXPECT_NE(fileId(), written);
+  const std::optional<std::string> changed = sys::ReadWholeFile(IniFile());
+  EXPECT_EQ(LoadIniFile(), IniFileStatus::kOk);
+  EXPECT_EQ(KaimeStartLeft, 77);
+
+  std::string lineFeeds;
+  for (const std::string& line : FileLines()) lineFeeds += line + "\n";
+  ASSERT_TRUE(sys::WriteWholeFile(IniFile(), lineFeeds));
+  ASSERT_TRUE(SaveIniFile());
+  EXPECT_EQ(sys::ReadWholeFile(IniFile()), changed);
 }
 
 TEST_F(SettingsFileTest, FailedWriteIsReportedAndKeepsTheOldFile) {
