@@ -1,6 +1,8 @@
 // The lines the import tells the user when a run ends early, one function
 // per case, for the message window (or, for the discard question, the
 // yes/no window). Each returns the lines in order; texts are the program's.
+// The failures of the data service end with what the service itself says
+// about them (sys::JVLink::Explanation), within ten lines.
 #pragma once
 
 #include <string>
@@ -27,7 +29,7 @@ std::vector<std::string> ReadFailureMessage(int code);
 
 // A downloaded file could not be read and the service could not delete it.
 // With askDiscard, the question whether to discard the downloaded data and
-// set up again follows.
+// set up again follows (after the service's words).
 std::vector<std::string> BrokenDataMessage(bool askDiscard);
 
 }  // namespace tavrin

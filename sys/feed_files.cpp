@@ -31,6 +31,15 @@ std::vector<FeedFile> ListStoredFiles(const std::string& feedDir, const std::str
   return files;
 }
 
+bool HoldsStoredData(const std::string& feedDir) {
+  for (const std::string& spec : ListDirs(feedDir + "/stored")) {
+    std::vector<FeedFile> files;
+    if (IsFeedSpec(spec)) AddDataFiles(feedDir + "/stored/" + spec, files);
+    if (!files.empty()) return true;
+  }
+  return false;
+}
+
 std::vector<FeedFile> ListRealtimeFiles(const std::string& feedDir, const std::string& spec,
                                         const std::string& keyPrefix) {
   std::vector<FeedFile> files;

@@ -22,6 +22,9 @@ bool IsFeedSpec(const std::string& spec);
 // REQUIRES: IsFeedSpec(spec).
 std::vector<FeedFile> ListStoredFiles(const std::string& feedDir, const std::string& spec);
 
+// True when any stored spec folder of the feed holds a data file.
+bool HoldsStoredData(const std::string& feedDir);
+
 // The realtime files of spec in every key folder whose name begins with
 // keyPrefix, by folder name, then by file name.
 // REQUIRES: IsFeedSpec(spec); keyPrefix of ASCII letters and digits only.

@@ -50,7 +50,9 @@ class LocalDataService : public JVLink {
   // Files stamped after fromTime (option 4: at or after it) and not after
   // now. Read and download count are the number of files; the stamp is the
   // newest file's. kJVBadParameter for a spec, time or option (1 to 4) of
-  // another form.
+  // another form; for a set-up (option 4), kJVServiceDown when the feed
+  // holds no stored data at all (a missing or empty feed folder), explained
+  // by naming the folder.
   int JVOpen(const std::string& dataSpec, const std::string& fromTime, int option, int& readCount, int& downloadCount,
              std::string& lastFileTimestamp) override;
   // Stored data: climbs to the download count over the feed's StatusSteps
@@ -74,6 +76,10 @@ class LocalDataService : public JVLink {
   int JVClose() override;
   // DrawSilksBitmap of pattern; −1 for a blank description.
   int JVFukuFile(const std::string& pattern, std::vector<char>& bitmap) override;
+  // After kJVServiceDown: the feed folder that holds no data and how to
+  // make one; after a broken or unreadable file: the feed file. Every open
+  // starts afresh.
+  std::vector<std::string> Explanation() const override { return explanation_; }
 
  private:
   // The open request.
@@ -96,6 +102,8 @@ class LocalDataService : public JVLink {
   std::optional<FeedFault> Fault(const char* call, const std::string& spec);
   std::optional<FeedFault> Fault(const char* call) { return Fault(call, request_.spec); }
   void CloseRequest();
+  // code (a broken or unreadable file) for the file being read, explained.
+  int FileFault(int code);
   // Closes the file being read and makes the next one current.
   void NextFile();
   // Opens a request of files; kJVNoData when there are none.
@@ -106,6 +114,7 @@ class LocalDataService : public JVLink {
   FeedSettings settings_;
   bool initialised_ = false;
   Request request_;
+  std::vector<std::string> explanation_;
 };
 
 }  // namespace sys

@@ -147,6 +147,7 @@ void TJVDownloadForm::ShowStep(const ImportStep& step) {
       ModalResult = 1;
       break;
     case ImportOutcome::kEnded:
+      JVDownloadFailed = !step.message.empty() || step.fileError.has_value();
       Close();
       break;
     case ImportOutcome::kHalted:
@@ -166,6 +167,7 @@ void TJVDownloadForm::FormCreate() {
 
 void TJVDownloadForm::FormShow() {
   JVDownloadShown = true;
+  JVDownloadFailed = false;
   JVTimer.SetEnabled(false);
   SetMainTimerEnabled(false);
   CenterOnActiveWindow(*this);
@@ -314,6 +316,7 @@ void TJVDownloadForm::FormResize() {
 
 void ResetDownloadWindowGlobals() {
   JVDownloadShown = false;
+  JVDownloadFailed = false;
   JVDownloadResizeGuard = false;
   JVMinShowMs = 1000;
   JVActivated = false;

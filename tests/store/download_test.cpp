@@ -143,7 +143,9 @@ TEST_F(DownloadTest, EndedRunShowsItsMessageAndClosesWithCancel) {
   const EndCase cases[] = {
       {"open of a busy server", "JVOpen -421 5 RACE\n", "RACE", OpenFailureMessage(-421, true)},
       {"more files than announced", "JVStatus +1 1\n", "RACE", TooManyFilesMessage()},
-      {"realtime broken file", "JVFiledelete -1 1\n", "0B30", BrokenDataMessage(false)},
+      {"realtime broken file", "JVFiledelete -1 1\n", "0B30",
+       WithBrokenFeedFile(BrokenDataMessage(false),
+                          feed_.Folder() + "/realtime/0B30/" + kRaceA + "/20240526093000-O1.dat")},
       {"the user cancelled the service's dialog", "JVOpen -2 1\n", "RACE", {}},
   };
   feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA)});
@@ -178,7 +180,9 @@ TEST_F(DownloadTest, BrokenFileOffersToDiscardTheDownloadOncePerRequest) {
   feed_.Faults("JVFiledelete -1 1\n");
   EXPECT_EQ(Download("RACE", "", 60000, [](ut::ModalScript& script) { script.Press("TKakuninForm", "IieBtn"); }),
             ui::mrCancel);
-  EXPECT_EQ(MsgLine3, "ダウンロードしたデータを破棄してセットアップし直します。");
+  EXPECT_EQ(MsgCount, 6);
+  EXPECT_EQ(*MsgLine(4), feed_.Folder() + "/stored/RACE/20240526180000-RA1.dat") << "the stand-in names the file";
+  EXPECT_EQ(*MsgLine(6), "ダウンロードしたデータを破棄してセットアップし直します。");
   EXPECT_TRUE(sys::FileExists(save + "/cache/old.dat"));
 
   // はい: the save folder's cache is emptied and the request starts again;
@@ -195,7 +199,7 @@ TEST_F(DownloadTest, BrokenFileOffersToDiscardTheDownloadOncePerRequest) {
                      }),
             ui::mrCancel);
   EXPECT_EQ(asked, 1);
-  EXPECT_EQ(MsgCount, 2);
+  EXPECT_EQ(MsgCount, 5);
   EXPECT_EQ(MsgLine1, "データの読み込みに失敗しました。");
   EXPECT_FALSE(sys::FileExists(save + "/cache/old.dat"));
   EXPECT_TRUE(sys::FileExists(save + "/keep/mine.txt"));

@@ -246,6 +246,7 @@ TEST_F(LocalDataServiceTest, BadArgumentsAndCallsBeforeInitFail) {
   EXPECT_EQ(Open("RACE", "00000000000000", 5), kJVBadParameter);
   EXPECT_EQ(Open("../x", "00000000000000"), kJVBadParameter);
   // A spec the feed does not hold has nothing new.
+  Stored("RACE", "20240101000000-RA.dat", {"RA1 a race"});
   EXPECT_EQ(Open("HOSN", "00000000000000", 4), -1);
 }
 
@@ -493,7 +494,9 @@ TEST_F(LocalDataServiceTest, FactorysServicesPublishByTheServiceClock) {
   EXPECT_EQ(lastStamp, "20261219100000");
 }
 
-TEST_F(LocalDataServiceTest, WithoutAFeedTheServiceIsReadyAndEmpty) {
+// Without a feed the service is ready: updates and realtime opens find
+// nothing, and a set-up is refused with the folder named.
+TEST_F(LocalDataServiceTest, WithoutAFeedTheServiceIsReadyAndASetUpIsRefusedNamingTheFolder) {
   ScopedEnv home("TAVRIN_HOME", dir_.Path("home").c_str());
   ScopedEnv feed("TAVRIN_FEED", nullptr);
   EXPECT_EQ(FeedDir(), ExeDir() + "/Feed");
@@ -502,9 +505,17 @@ TEST_F(LocalDataServiceTest, WithoutAFeedTheServiceIsReadyAndEmpty) {
   EXPECT_EQ(control->JVInit("UNKNOWN1.97"), 0);
   EXPECT_EQ(control->Version(), "0490");
   for (const char* spec : {"YSCH", "DIFN", "RACE", "TOKU", "BLDN", "SLOP", "HOSN"}) {
-    EXPECT_EQ(control->JVOpen(spec, "00000000000000", 4, readCount, downloadCount, lastStamp), -1) << spec;
+    SCOPED_TRACE(spec);
+    EXPECT_EQ(control->JVOpen(spec, "00000000000000", 1, readCount, downloadCount, lastStamp), -1);
+    EXPECT_TRUE(control->Explanation().empty());
+    EXPECT_EQ(control->JVOpen(spec, "00000000000000", 4, readCount, downloadCount, lastStamp), kJVServiceDown);
+    const std::vector<std::string> said = control->Explanation();
+    ASSERT_EQ(said.size(), 3u);
+    EXPECT_EQ(said[1], FeedDir());
+    EXPECT_NE(said[2].find("tavrin-feed"), std::string::npos);
   }
   EXPECT_EQ(control->JVRTOpen("0B30", "2024052605020811"), -1);
+  EXPECT_TRUE(control->Explanation().empty());
   EXPECT_EQ(control->JVClose(), 0);
   EXPECT_FALSE(DirectoryExists(ExeDir() + "/Feed"));
 }
