@@ -69,6 +69,12 @@ std::vector<std::string> ReadFailureMessage(int code) {
                            "エラーコード" + std::to_string(code), "もう一度データの取り込みをおこなってください。"});
 }
 
+std::vector<std::string> DiskFullMessage(const std::string& path, std::uint64_t neededMB) {
+  return {"ハードディスクの空き容量がなくなったため、", "データの取り込みを中断しました。", "書き込めなかったファイル：", path,
+          "あと約" + std::to_string(neededMB) + "Ｍバイト以上の空きが必要です。",
+          "空きを作ったのち、もう一度おこなうと中断したところから続けて取り込みます。"};
+}
+
 std::vector<std::string> BrokenDataMessage(bool askDiscard) {
   std::vector<std::string> lines = WithServiceWords(
       {"データの読み込みに失敗しました。", "ダウンロードしたデータが破損している可能性があります。"});

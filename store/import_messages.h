@@ -5,6 +5,7 @@
 // about them (sys::JVLink::Explanation), within ten lines.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,10 @@ std::vector<std::string> TooManyFilesMessage();
 // A file of the service could not be read, with result code, after the
 // data were opened again: the import was stopped.
 std::vector<std::string> ReadFailureMessage(int code);
+
+// The disk filled up while the import wrote path: the import stopped, about
+// neededMB more megabytes are needed, and it can go on where it stopped.
+std::vector<std::string> DiskFullMessage(const std::string& path, std::uint64_t neededMB);
 
 // A downloaded file could not be read and the service could not delete it.
 // With askDiscard, the question whether to discard the downloaded data and

@@ -2,6 +2,7 @@
 // with the outcome of a run. The engine's logic is tested without the window
 // in import_engine_test.cpp.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <functional>
@@ -203,6 +204,32 @@ TEST_F(DownloadTest, BrokenFileOffersToDiscardTheDownloadOncePerRequest) {
   EXPECT_EQ(MsgLine1, "データの読み込みに失敗しました。");
   EXPECT_FALSE(sys::FileExists(save + "/cache/old.dat"));
   EXPECT_TRUE(sys::FileExists(save + "/keep/mine.txt"));
+  EXPECT_EQ(ImportStamp[kSpecRACE], "00000000000000");
+}
+
+// A full disk (a store file that is /dev/full) stops the run as an
+// interrupted one and says so: what was full, how much is needed, that it
+// goes on from there. The stamp stays, so the run resumes.
+TEST_F(DownloadTest, AFullDiskIsToldAndTheRunStopsToResumeLater) {
+  feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA)});
+  const std::string full = DayFilePath(JraDataDir, "RA", "20240526", std::string(kRaceA).substr(8, 2));
+  ASSERT_TRUE(sys::ForceDirectories(full.substr(0, full.rfind('/'))));
+  ASSERT_EQ(symlink("/dev/full", sys::ToNativePath(full).c_str()), 0);
+  std::vector<std::string> told;
+  const int result = Download("RACE", "", 60000, [&](ut::ModalScript& script) {
+    script.Then("TPrintForm", [&](ui::TForm& form) {
+      told = ShownLines();
+      ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
+    });
+  });
+  EXPECT_EQ(result, ui::mrCancel);
+  ASSERT_EQ(told.size(), 6u);
+  EXPECT_EQ(told[0], "ハードディスクの空き容量がなくなったため、");
+  EXPECT_EQ(told[3], full);
+  EXPECT_EQ(told[4], "あと約100Ｍバイト以上の空きが必要です。");
+  EXPECT_NE(told[5].find("続けて取り込みます"), std::string::npos);
+  EXPECT_FALSE(JVDownloadShown);
+  EXPECT_TRUE(JVDownloadFailed);
   EXPECT_EQ(ImportStamp[kSpecRACE], "00000000000000");
 }
 
