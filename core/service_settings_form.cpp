@@ -28,10 +28,12 @@ std::string MaskedKey(const std::string& key) {
   return "****" + (starts.size() > 8 ? key.substr(starts[starts.size() - 4]) : std::string());
 }
 
-// A label at left, top.
+// A label at left, top, as wide as the group boxes hold, with room below the
+// baseline for an underscore.
 void PlaceLabel(ui::TLabel& label, int left, int top, const std::string& caption = "") {
-  label.Left = left;
-  label.Top = top;
+  label.AutoSize = false;
+  label.Transparent = true;
+  label.SetBounds(left, top, 480, 18);
   label.SetCaption(caption);
 }
 
@@ -52,9 +54,9 @@ TServiceSettingsForm::TServiceSettingsForm() : ui::TForm("TServiceSettingsForm")
   FolderBtn.SetBounds(420, 21, 72, 23);
   PlaceLabel(FolderNoteLbl, 12, 50);
   FolderNoteLbl.Font.Color = ui::clRed;
-  PlaceLabel(KikanLbl, 12, 76);
-  PlaceLabel(KikanLbl2, 12, 96);
-  PlaceLabel(TodayLbl, 12, 126);
+  PlaceLabel(TodayLbl, 12, 76);
+  PlaceLabel(KikanLbl, 12, 100);
+  PlaceLabel(KikanLbl2, 12, 120);
 
   KeyGrp.Caption = "サービスキー";
   KeyGrp.SetBounds(8, 196, 504, 88);

@@ -267,13 +267,13 @@ TEST_F(LocalDataServiceTest, StoredDataSpanRunsFromTheOldestToTheNewestFileOfAny
   EXPECT_FALSE(StoredDataSpan(Feed()));
   EXPECT_FALSE(HoldsStoredData(Feed()));
   Stored("RACE", "20261213180000-RA.dat", {"RA7 b"});
-  Stored("RACE", "20240106180000-RA.dat", {"RA7 a"});
-  Stored("DIFN", "20231230200000-UM.dat", {"UM7 a"});
+  Stored("RACE", "20231230180000-RA.dat", {"RA7 a"});
+  Stored("DIFN", "20240106200000-UM.dat", {"UM7 a"});
   Stored("DIFN", "20261209200000-UM.dat", {"UM7 b"});
   Stored("SLOP", "20261214100000-HC.dat", {"HC7 a"});
   const std::optional<StoredSpan> span = StoredDataSpan(Feed());
   ASSERT_TRUE(span);
-  EXPECT_EQ(span->first, "20231230200000");
+  EXPECT_EQ(span->first, "20231230180000");
   EXPECT_EQ(span->last, "20261214100000");
   EXPECT_TRUE(HoldsStoredData(Feed()));
 }
