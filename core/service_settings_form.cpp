@@ -62,6 +62,7 @@ TServiceSettingsForm::TServiceSettingsForm() : ui::TForm("TServiceSettingsForm")
   KeyGrp.SetBounds(8, 196, 504, 88);
   PlaceLabel(KeyNowLbl, 12, 24);
   PlaceLabel(KeyLbl, 12, 54, "新しいサービスキー");
+  KeyLbl.Width = 112;
   KeyEdit.SetBounds(130, 51, 260, 21);
   KeyEdit.PasswordChar = '*';
 

@@ -4,12 +4,12 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "core/data_service.h"
 #include "core/main_form.h"
 #include "core/program_clock.h"
 #include "core/settei_tab.h"
-#include "core/settings_file.h"
 #include "core/window_placement.h"
 #include "sys/feed_settings.h"
 #include "sys/fs.h"
