@@ -80,6 +80,10 @@ std::string LocalDataService::SaveFolder() const { return feedDir_ + "/Save"; }
 int LocalDataService::JVSetUIProperties() {
   if (!initialised_) return kJVNotInitialised;
   if (std::optional<FeedFault> fault = Fault("JVSetUIProperties", "")) return fault->code;
+  if (ServiceSettingsWindow && ServiceSettingsWindow()) {
+    feedDir_ = FeedDir();
+    settings_ = ReadFeedSettings(feedDir_);
+  }
   return kJVOk;
 }
 

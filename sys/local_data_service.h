@@ -27,6 +27,11 @@ std::string LocalClockStamp();
 // at every call: the local clock until the program hands over its own.
 inline std::function<std::string()> ServiceClock = LocalClockStamp;
 
+// The stand-in's settings window, which stands in for the control's own
+// dialog; the program hands it over. True when the user changed the
+// settings (ServiceSettings, the files of feed_settings.h). Unset: no window.
+inline std::function<bool()> ServiceSettingsWindow;
+
 class LocalDataService : public JVLink {
  public:
   // Returns "now" as yyyymmddhhnnss.
@@ -45,7 +50,9 @@ class LocalDataService : public JVLink {
   std::string Version() const override;
   // feedDir + "/Save". Nothing is kept there: reads come from the feed.
   std::string SaveFolder() const override;
-  // There is no dialog: 0.
+  // Shows ServiceSettingsWindow; when the user changed the settings, the
+  // service serves FeedDir() from then on, with its settings read again.
+  // 0 either way.
   int JVSetUIProperties() override;
   // Files stamped after fromTime (option 4: at or after it) and not after
   // now. Read and download count are the number of files; the stamp is the

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -257,6 +258,55 @@ TEST_F(LocalDataServiceTest, OnlyNamesWithATimeStampAreDataFiles) {
   ASSERT_EQ(Open("RACE", "00000000000000", 4), 0);
   EXPECT_EQ(readCount, 1);
   EXPECT_EQ(ReadAll(), (Reads{"RA1 a file with no label @20240101000000", "<0>"}));
+}
+
+TEST_F(LocalDataServiceTest, StoredDataSpanRunsFromTheOldestToTheNewestFileOfAnySpec) {
+  EXPECT_FALSE(StoredDataSpan(Feed())) << "no folder";
+  Stored("RACE", "README.txt", {"not data"});
+  Realtime("0B30", "2024052605020811", "20240526090000-o.dat", {"O11 realtime data"});
+  EXPECT_FALSE(StoredDataSpan(Feed()));
+  EXPECT_FALSE(HoldsStoredData(Feed()));
+  Stored("RACE", "20261213180000-RA.dat", {"RA7 b"});
+  Stored("RACE", "20231230180000-RA.dat", {"RA7 a"});
+  Stored("DIFN", "20240106200000-UM.dat", {"UM7 a"});
+  Stored("DIFN", "20261209200000-UM.dat", {"UM7 b"});
+  Stored("SLOP", "20261214100000-HC.dat", {"HC7 a"});
+  const std::optional<StoredSpan> span = StoredDataSpan(Feed());
+  ASSERT_TRUE(span);
+  EXPECT_EQ(span->first, "20231230180000");
+  EXPECT_EQ(span->last, "20261214100000");
+  EXPECT_TRUE(HoldsStoredData(Feed()));
+}
+
+// After the settings window changed the settings the service serves the
+// folder they name, with its settings; otherwise it stays where it was.
+TEST_F(LocalDataServiceTest, SettingsWindowsChangeMovesTheServiceToTheChosenFolder) {
+  ScopedEnv home("TAVRIN_HOME", dir_.Path("home").c_str());
+  ScopedEnv feed("TAVRIN_FEED", nullptr);
+  const std::string other = dir_.Path("other");
+  Stored("RACE", "20240101000000-a.dat", {"RA1 first feed"});
+  WriteData(other + "/stored/RACE", "20240102000000-b.dat", {"RA1 other feed"});
+  WriteBytes(other + "/service.ini", "Version=0500\n");
+  int shown = 0;
+  bool change = false;
+  ServiceSettingsWindow = [&] {
+    ++shown;
+    return change && WriteServiceSettings({other, ""});
+  };
+  struct Restore {
+    ~Restore() { ServiceSettingsWindow = nullptr; }
+  } restore;
+  EXPECT_EQ(Service().JVSetUIProperties(), 0);
+  ASSERT_EQ(OpenRace(), 0);
+  EXPECT_EQ(ReadAll(), (Reads{"RA1 first feed @20240101000000-a.dat", "<0>"}));
+  EXPECT_EQ(Service().Version(), "0490");
+  change = true;
+  EXPECT_EQ(Service().JVSetUIProperties(), 0);
+  ASSERT_EQ(OpenRace(), 0);
+  EXPECT_EQ(ReadAll(), (Reads{"RA1 other feed @20240102000000-b.dat", "<0>"}));
+  EXPECT_EQ(Service().Version(), "0500");
+  EXPECT_EQ(Service().SaveFolder(), other + "/Save");
+  EXPECT_EQ(shown, 2);
 }
 
 TEST_F(LocalDataServiceTest, BrokenFileFailsEveryRetryUntilDeleted) {
