@@ -25,7 +25,9 @@ std::vector<std::string> TableCodes() {
   return codes;
 }
 
-std::string TwoDigits(int n) { return std::string(1, static_cast<char>('0' + n / 10)) + static_cast<char>('0' + n % 10); }
+std::string TwoDigits(int n) {
+  return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+}
 
 TEST(KeibajouCodes, AFewRacecoursesAsPublished) {
   const struct {

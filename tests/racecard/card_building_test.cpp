@@ -226,7 +226,8 @@ class CardBuildingWorldTest : public ::testing::Test {
     for (const feed::Race* race : PastVenueRaces()) {
       for (const feed::Runner& runner : race->runners) {
         std::vector<feed::Race*> earlier;
-        ForEachEarlierRun(world, runner.horse, race->day, [&](feed::Race& past, feed::Runner&) { earlier.push_back(&past); });
+        ForEachEarlierRun(world, runner.horse, race->day,
+                          [&](feed::Race& past, feed::Runner&) { earlier.push_back(&past); });
         const bool free = std::none_of(earlier.begin(), earlier.end(), [&](feed::Race* r) { return moved.count(r); });
         if (next == std::size(moves) || earlier.empty() || !free) continue;
         int last = 0;
