@@ -6,6 +6,7 @@
 #include "app/sub_windows.h"
 #include "core/main_menu.h"
 #include "core/program_clock.h"
+#include "core/service_settings_form.h"
 #include "core/settei_tab.h"
 #include "core/settings.h"
 #include "core/title_form.h"
@@ -44,8 +45,10 @@ void LinkSubsystems() {
   MainMenuLinks = {};
   MainMenuLinks.ShowJVDataCounts = ShowJVDataCounts;
   MainMenuLinks.OpenOldJravan = OpenOldJravan;
-  // The data service's stand-in publishes by the program's clock.
+  // The data service's stand-in publishes by the program's clock and shows
+  // its settings in the program's window.
   sys::ServiceClock = ClockStamp;
+  sys::ServiceSettingsWindow = ShowServiceSettings;
 }
 
 }  // namespace tavrin

@@ -1,5 +1,7 @@
 #include "store/import_messages.h"
 
+#include "core/data_service.h"
+
 namespace tavrin {
 namespace {
 
@@ -13,12 +15,24 @@ std::vector<std::string> DownloadFailed(int code, bool busy) {
   return lines;
 }
 
+// The message lines with what the data service itself says about its last
+// failure after them, within the message window's ten lines.
+std::vector<std::string> WithServiceWords(std::vector<std::string> lines) {
+  constexpr size_t kMaxLines = 10;
+  if (const sys::JVLink* link = DataService()) {
+    for (const std::string& line : link->Explanation()) {
+      if (lines.size() < kMaxLines) lines.push_back(line);
+    }
+  }
+  return lines;
+}
+
 }  // namespace
 
 std::vector<std::string> OpenFailureMessage(int result, bool stored) {
   const bool busy = result >= -431 && result <= -411;
   std::vector<std::string> lines = DownloadFailed(result, busy);
-  if (busy || !stored) return lines;
+  if (busy || !stored) return WithServiceWords(lines);
   switch (result) {
     case -301:
       lines.push_back("JRA-VANの利用権が無効になっています。");
@@ -33,10 +47,12 @@ std::vector<std::string> OpenFailureMessage(int result, bool stored) {
       lines.push_back("設定ページの「JVLink設定」ボタンで設定してください。");
       break;
   }
-  return lines;
+  return WithServiceWords(lines);
 }
 
-std::vector<std::string> StatusFailureMessage(int result) { return DownloadFailed(result, result == -502); }
+std::vector<std::string> StatusFailureMessage(int result) {
+  return WithServiceWords(DownloadFailed(result, result == -502));
+}
 
 std::vector<std::string> TooManyFilesMessage() {
   return {"エラーが出たためダウンロードを中止しました。",
@@ -49,13 +65,19 @@ std::vector<std::string> TooManyFilesMessage() {
 }
 
 std::vector<std::string> ReadFailureMessage(int code) {
-  return {"データの読み込みに失敗したため、", "取り込みを中止しました。", "エラーコード" + std::to_string(code),
-          "もう一度データの取り込みをおこなってください。"};
+  return WithServiceWords({"データの読み込みに失敗したため、", "取り込みを中止しました。",
+                           "エラーコード" + std::to_string(code), "もう一度データの取り込みをおこなってください。"});
+}
+
+std::vector<std::string> DiskFullMessage(const std::string& path, std::uint64_t neededMB) {
+  return {"ハードディスクの空き容量がなくなったため、", "データの取り込みを中断しました。", "書き込めなかったファイル：", path,
+          "あと約" + std::to_string(neededMB) + "Ｍバイト以上の空きが必要です。",
+          "空きを作ったのち、もう一度おこなうと中断したところから続けて取り込みます。"};
 }
 
 std::vector<std::string> BrokenDataMessage(bool askDiscard) {
-  std::vector<std::string> lines = {"データの読み込みに失敗しました。",
-                                    "ダウンロードしたデータが破損している可能性があります。"};
+  std::vector<std::string> lines = WithServiceWords(
+      {"データの読み込みに失敗しました。", "ダウンロードしたデータが破損している可能性があります。"});
   if (askDiscard) lines.push_back("ダウンロードしたデータを破棄してセットアップし直します。");
   return lines;
 }

@@ -70,20 +70,25 @@ size_t RemoveStaleTempFiles(const std::string& folder) {
   return removed;
 }
 
-bool AtomicFile::Open(const std::string& path) {
+bool AtomicFile::Open(const std::string& path, FileAccess access) {
   static std::atomic<unsigned> counter{0};
   targetPath_ = ToNativePath(path);
   const std::string folder = FolderOf(targetPath_);
   for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
     tempPath_ = folder + "/.tavrin-" + std::to_string(getpid()) + "-" +
                 std::to_string(counter++) + ".tmp";
-    fd_ = open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    fd_ = open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+               access == FileAccess::kOwnerOnly ? 0600 : 0666);
     if (fd_ < 0 && errno != EEXIST) break;
   }
   if (fd_ < 0) return false;
   failed_ = false;
   struct stat st;
-  if (stat(targetPath_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) fchmod(fd_, st.st_mode & 07777);
+  if (access == FileAccess::kOwnerOnly) {
+    fchmod(fd_, 0600);
+  } else if (stat(targetPath_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+    fchmod(fd_, st.st_mode & 07777);
+  }
   return true;
 }
 

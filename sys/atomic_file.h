@@ -8,6 +8,12 @@
 
 namespace sys {
 
+// Who may read a file that AtomicFile writes.
+enum class FileAccess {
+  kDefault,    // the default mode, or the mode of the file replaced
+  kOwnerOnly,  // 0600 whatever the file replaced had: for secrets
+};
+
 // Usage: Open(path), Write(...) any number of times, Commit(). A file never
 // committed is removed when the object goes away or on Discard(); the target
 // is untouched then. Not copyable or movable.
@@ -18,11 +24,11 @@ class AtomicFile {
   AtomicFile(const AtomicFile&) = delete;
   AtomicFile& operator=(const AtomicFile&) = delete;
 
-  // Creates an empty temporary file in the folder of path (Shift-JIS).
-  // The new file gets the default mode, or the mode of path when it exists.
-  // False when the folder is missing or cannot take a file.
+  // Creates an empty temporary file in the folder of path (Shift-JIS), with
+  // the mode that access gives from the start. False when the folder is
+  // missing or cannot take a file.
   // REQUIRES: not open.
-  bool Open(const std::string& path);
+  bool Open(const std::string& path, FileAccess access = FileAccess::kDefault);
 
   // Appends bytes. False on a write error; Commit() then fails too.
   bool Write(const void* data, size_t size);

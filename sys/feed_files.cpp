@@ -1,5 +1,7 @@
 #include "sys/feed_files.h"
 
+#include <algorithm>
+
 #include "sys/fs.h"
 
 namespace sys {
@@ -30,6 +32,22 @@ std::vector<FeedFile> ListStoredFiles(const std::string& feedDir, const std::str
   AddDataFiles(feedDir + "/stored/" + spec, files);
   return files;
 }
+
+std::optional<StoredSpan> StoredDataSpan(const std::string& feedDir) {
+  std::optional<StoredSpan> span;
+  for (const std::string& spec : ListDirs(feedDir + "/stored")) {
+    std::vector<FeedFile> files;
+    if (IsFeedSpec(spec)) AddDataFiles(feedDir + "/stored/" + spec, files);
+    if (files.empty()) continue;
+    // A folder's files are in name order, so in stamp order.
+    if (!span) span = StoredSpan{files.front().stamp, files.back().stamp};
+    span->first = std::min(span->first, files.front().stamp);
+    span->last = std::max(span->last, files.back().stamp);
+  }
+  return span;
+}
+
+bool HoldsStoredData(const std::string& feedDir) { return StoredDataSpan(feedDir).has_value(); }
 
 std::vector<FeedFile> ListRealtimeFiles(const std::string& feedDir, const std::string& spec,
                                         const std::string& keyPrefix) {

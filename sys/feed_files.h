@@ -4,6 +4,7 @@
 // names are not data files.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,19 @@ bool IsFeedSpec(const std::string& spec);
 // The stored data files of spec, by name (so by time stamp).
 // REQUIRES: IsFeedSpec(spec).
 std::vector<FeedFile> ListStoredFiles(const std::string& feedDir, const std::string& spec);
+
+// The time stamps of the oldest and the newest stored data file of the feed.
+struct StoredSpan {
+  std::string first;
+  std::string last;
+};
+
+// The span of every stored spec folder's data files; none when the feed
+// holds no stored data.
+std::optional<StoredSpan> StoredDataSpan(const std::string& feedDir);
+
+// True when any stored spec folder of the feed holds a data file.
+bool HoldsStoredData(const std::string& feedDir);
 
 // The realtime files of spec in every key folder whose name begins with
 // keyPrefix, by folder name, then by file name.

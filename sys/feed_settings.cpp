@@ -1,9 +1,11 @@
 #include "sys/feed_settings.h"
 
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <vector>
 
+#include "sys/atomic_file.h"
 #include "sys/folders.h"
 #include "sys/text.h"
 #include "sys/whole_file.h"
@@ -27,23 +29,62 @@ std::optional<int> SmallNumber(const std::string& text) {
   return std::atoi(text.c_str());
 }
 
+// Hands each line "Name=Value" of the file at path to take, both trimmed;
+// other lines are passed over.
+void ReadSettingLines(const std::string& path,
+                      const std::function<void(const std::string& name, const std::string& value)>& take) {
+  const std::optional<std::vector<std::string>> lines = ReadLines(path);
+  if (!lines) return;
+  for (const std::string& line : *lines) {
+    const size_t equals = line.find('=');
+    if (equals != std::string::npos) take(Trim(line.substr(0, equals)), Trim(line.substr(equals + 1)));
+  }
+}
+
+const char* EnvironmentFeedDir() {
+  const char* feed = std::getenv("TAVRIN_FEED");
+  return feed != nullptr && *feed != '\0' ? feed : nullptr;
+}
+
 }  // namespace
 
 std::string FeedDir() {
-  const char* feed = std::getenv("TAVRIN_FEED");
-  if (feed != nullptr && *feed != '\0') return Utf8ToSjis(feed);
-  return ExeDir() + "/Feed";
+  if (const char* feed = EnvironmentFeedDir()) return Utf8ToSjis(feed);
+  const ServiceSettings settings = ReadServiceSettings();
+  return settings.feedDir.empty() ? DefaultFeedDir() : settings.feedDir;
+}
+
+bool FeedDirFromEnvironment() { return EnvironmentFeedDir() != nullptr; }
+
+std::string DefaultFeedDir() { return ExeDir() + "/Feed"; }
+
+std::string ServiceSettingsPath() { return ExeDir() + "/JVLink.ini"; }
+
+ServiceSettings ReadServiceSettings() {
+  ServiceSettings settings;
+  ReadSettingLines(ServiceSettingsPath(), [&](const std::string& name, const std::string& value) {
+    if (name == "FeedDir") {
+      settings.feedDir = value;
+    } else if (name == "ServiceKey") {
+      settings.serviceKey = value;
+    }
+  });
+  return settings;
+}
+
+bool WriteServiceSettings(const ServiceSettings& settings) {
+  for (const std::string* value : {&settings.feedDir, &settings.serviceKey}) {
+    if (value->find_first_of("\r\n") != std::string::npos) return false;
+  }
+  AtomicFile file;
+  return file.Open(ServiceSettingsPath(), FileAccess::kOwnerOnly) &&
+         file.Write("FeedDir=" + settings.feedDir + "\r\n") &&
+         file.Write("ServiceKey=" + settings.serviceKey + "\r\n") && file.Commit();
 }
 
 FeedSettings ReadFeedSettings(const std::string& feedDir) {
   FeedSettings settings;
-  const std::optional<std::vector<std::string>> lines = ReadLines(feedDir + "/service.ini");
-  if (!lines) return settings;
-  for (const std::string& line : *lines) {
-    const size_t equals = line.find('=');
-    if (equals == std::string::npos) continue;
-    const std::string name = Trim(line.substr(0, equals));
-    const std::string value = Trim(line.substr(equals + 1));
+  ReadSettingLines(feedDir + "/service.ini", [&](const std::string& name, const std::string& value) {
     if (name == "Installed" && (value == "0" || value == "1")) {
       settings.installed = value == "1";
     } else if (name == "Version" && !value.empty()) {
@@ -51,7 +92,7 @@ FeedSettings ReadFeedSettings(const std::string& feedDir) {
     } else if (name == "StatusSteps") {
       if (std::optional<int> steps = SmallNumber(value); steps && *steps >= 1) settings.statusSteps = *steps;
     }
-  }
+  });
   return settings;
 }
 

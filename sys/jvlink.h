@@ -19,6 +19,7 @@ inline constexpr int kJVNotInitialised = -201;  // called before JVInit succeede
 inline constexpr int kJVNotOpen = -203;         // no request is open
 inline constexpr int kJVBrokenFile = -402;      // a data file is cut off or holds a malformed record
 inline constexpr int kJVUnreadableFile = -403;  // a data file cannot be opened
+inline constexpr int kJVServiceDown = -504;     // the service cannot serve now (not tried again)
 
 // Size of the byte array the program hands to JVRead.
 inline constexpr int kJVReadSize = 131072;
@@ -61,6 +62,11 @@ class JVLink {
   // Racing-silks image of a silks description: 0 = a 24-bit bitmap in
   // bitmap (54-byte header, then the pixel rows); anything else = none.
   virtual int JVFukuFile(const std::string& pattern, std::vector<char>& bitmap) = 0;
+
+  // What the service itself says about its last failure, as message lines
+  // (the stand-in names its feed folder or the feed file at fault); none by
+  // default.
+  virtual std::vector<std::string> Explanation() const { return {}; }
 };
 
 // A data service that is installed and reports version "0490" but has no

@@ -80,6 +80,10 @@ std::string LocalDataService::SaveFolder() const { return feedDir_ + "/Save"; }
 int LocalDataService::JVSetUIProperties() {
   if (!initialised_) return kJVNotInitialised;
   if (std::optional<FeedFault> fault = Fault("JVSetUIProperties", "")) return fault->code;
+  if (ServiceSettingsWindow && ServiceSettingsWindow()) {
+    feedDir_ = FeedDir();
+    settings_ = ReadFeedSettings(feedDir_);
+  }
   return kJVOk;
 }
 
@@ -89,8 +93,14 @@ int LocalDataService::JVOpen(const std::string& dataSpec, const std::string& fro
   lastFileTimestamp.clear();
   if (!initialised_) return kJVNotInitialised;
   CloseRequest();
+  explanation_.clear();
   if (std::optional<FeedFault> fault = Fault("JVOpen", dataSpec)) return fault->code;
   if (!IsFeedSpec(dataSpec) || !IsTimeStamp(fromTime) || option < 1 || option > 4) return kJVBadParameter;
+  if (option == 4 && !HoldsStoredData(feedDir_)) {
+    explanation_ = {"データ提供サービスの代わりのフォルダにデータがありません。", feedDir_,
+                    "tavrin-feed --out <フォルダ> でデータを作ってください。"};
+    return kJVServiceDown;
+  }
   const std::string now = clock_();
   std::vector<FeedFile> files = ListStoredFiles(feedDir_, dataSpec);
   std::erase_if(files, [&](const FeedFile& file) {
@@ -103,6 +113,14 @@ int LocalDataService::JVOpen(const std::string& dataSpec, const std::string& fro
     lastFileTimestamp = request_.files.back().stamp;
   }
   return result;
+}
+
+int LocalDataService::FileFault(int code) {
+  const std::string& file = request_.files[request_.fileIndex].path;
+  explanation_ = {code == kJVBrokenFile ? "データ提供サービスの代わりのフォルダのファイルが壊れています。"
+                                        : "データ提供サービスの代わりのフォルダのファイルを開けません。",
+                  file, "tavrin-feed でデータを作り直してください。"};
+  return code;
 }
 
 int LocalDataService::JVStatus() {
@@ -119,6 +137,7 @@ int LocalDataService::JVStatus() {
 int LocalDataService::JVRTOpen(const std::string& dataSpec, const std::string& key) {
   if (!initialised_) return kJVNotInitialised;
   CloseRequest();
+  explanation_.clear();
   if (std::optional<FeedFault> fault = Fault("JVRTOpen", dataSpec)) return fault->code;
   const std::string keyPrefix = RealtimeKey(key);
   if (!IsFeedSpec(dataSpec) || keyPrefix.empty()) return kJVBadParameter;
@@ -146,14 +165,14 @@ int LocalDataService::JVRead(std::vector<char>& buffer, int size, std::string& f
     return kJVNoData;
   }
   if (!r.held) {
-    if (!r.reader.IsOpen() && !r.reader.Open(r.files[r.fileIndex].path)) return kJVUnreadableFile;
+    if (!r.reader.IsOpen() && !r.reader.Open(r.files[r.fileIndex].path)) return FileFault(kJVUnreadableFile);
     std::string_view record;
     switch (r.reader.Next(record)) {
       case FeedRecordReader::Result::kRecord:
         r.held = record;
         break;
       case FeedRecordReader::Result::kBroken:
-        return kJVBrokenFile;
+        return FileFault(kJVBrokenFile);
       case FeedRecordReader::Result::kEnd:
         NextFile();
         if (r.fileIndex >= r.files.size()) {
@@ -164,7 +183,7 @@ int LocalDataService::JVRead(std::vector<char>& buffer, int size, std::string& f
         return kJVNoData;
     }
   }
-  if (r.held->size() > static_cast<size_t>(size)) return kJVBrokenFile;
+  if (r.held->size() > static_cast<size_t>(size)) return FileFault(kJVBrokenFile);
   if (buffer.size() != static_cast<size_t>(size)) buffer.resize(size);
   std::memcpy(buffer.data(), r.held->data(), r.held->size());
   const int length = static_cast<int>(r.held->size());

@@ -27,6 +27,11 @@ std::string LocalClockStamp();
 // at every call: the local clock until the program hands over its own.
 inline std::function<std::string()> ServiceClock = LocalClockStamp;
 
+// The stand-in's settings window, which stands in for the control's own
+// dialog; the program hands it over. True when the user changed the
+// settings (ServiceSettings, the files of feed_settings.h). Unset: no window.
+inline std::function<bool()> ServiceSettingsWindow;
+
 class LocalDataService : public JVLink {
  public:
   // Returns "now" as yyyymmddhhnnss.
@@ -45,12 +50,16 @@ class LocalDataService : public JVLink {
   std::string Version() const override;
   // feedDir + "/Save". Nothing is kept there: reads come from the feed.
   std::string SaveFolder() const override;
-  // There is no dialog: 0.
+  // Shows ServiceSettingsWindow; when the user changed the settings, the
+  // service serves FeedDir() from then on, with its settings read again.
+  // 0 either way.
   int JVSetUIProperties() override;
   // Files stamped after fromTime (option 4: at or after it) and not after
   // now. Read and download count are the number of files; the stamp is the
   // newest file's. kJVBadParameter for a spec, time or option (1 to 4) of
-  // another form.
+  // another form; for a set-up (option 4), kJVServiceDown when the feed
+  // holds no stored data at all (a missing or empty feed folder), explained
+  // by naming the folder.
   int JVOpen(const std::string& dataSpec, const std::string& fromTime, int option, int& readCount, int& downloadCount,
              std::string& lastFileTimestamp) override;
   // Stored data: climbs to the download count over the feed's StatusSteps
@@ -74,6 +83,10 @@ class LocalDataService : public JVLink {
   int JVClose() override;
   // DrawSilksBitmap of pattern; −1 for a blank description.
   int JVFukuFile(const std::string& pattern, std::vector<char>& bitmap) override;
+  // After kJVServiceDown: the feed folder that holds no data and how to
+  // make one; after a broken or unreadable file: the feed file. Every open
+  // starts afresh.
+  std::vector<std::string> Explanation() const override { return explanation_; }
 
  private:
   // The open request.
@@ -96,6 +109,8 @@ class LocalDataService : public JVLink {
   std::optional<FeedFault> Fault(const char* call, const std::string& spec);
   std::optional<FeedFault> Fault(const char* call) { return Fault(call, request_.spec); }
   void CloseRequest();
+  // code (a broken or unreadable file) for the file being read, explained.
+  int FileFault(int code);
   // Closes the file being read and makes the next one current.
   void NextFile();
   // Opens a request of files; kJVNoData when there are none.
@@ -106,6 +121,7 @@ class LocalDataService : public JVLink {
   FeedSettings settings_;
   bool initialised_ = false;
   Request request_;
+  std::vector<std::string> explanation_;
 };
 
 }  // namespace sys

@@ -67,6 +67,9 @@ class TEdit : public TControl {
   int MaxLength = 0;  // bytes; 0 = no limit
   bool ReadOnly = false;
   TImeMode ImeMode = imDontCare;
+  // Not 0: the edit shows a mask for each character and takes no input
+  // method (a password); Text() stays the text typed.
+  char PasswordChar = 0;
   std::function<void()> OnChange;
   // The user types the text over the old one (MaxLength applies).
   void UserSetText(const std::string& text);

@@ -1,6 +1,8 @@
 #include "store/windows/jv_download_form.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <vector>
 
 #include "core/companion_windows.h"
@@ -18,8 +20,11 @@
 #include "racecard/windows/entry.h"
 #include "racecard_view/entry.h"
 #include "store/download_request.h"
+#include "store/import_messages.h"
 #include "store/import_state_machine.h"
 #include "store/record_writer.h"
+#include "store/setup_plan.h"
+#include "store/store_space.h"
 #include "sys/fs.h"
 #include "sys/jvlink.h"
 #include "ui/application.h"
@@ -38,6 +43,20 @@ void WhiteBold(ui::TLabel& label, int left, int top) {
 }
 
 std::uint32_t Tick() { return ProgramTick(); }
+
+bool IsDiskFull(int errorNumber) { return errorNumber == ENOSPC || errorNumber == EDQUOT; }
+
+// About how many more megabytes the import needs: what a set-up under way
+// needs beyond what the store holds, else a margin for an update.
+std::uint64_t SpaceStillNeededMB() {
+  constexpr std::uint64_t kMB = 1048576;
+  constexpr std::uint64_t kMarginMB = 100;
+  const int kind = JVSetupLevel > 90 ? SetupKindOf(JVSetupLevel) : kSetupNone;
+  if (kind == kSetupNone) return kMarginMB;
+  const std::uint64_t needed = PlanSetup(kind, kSetupNone).neededMB;
+  const std::uint64_t held = FolderBytes(JraDataDir) / kMB;
+  return std::max(needed > held ? needed - held : 0, kMarginMB);
+}
 
 }  // namespace
 
@@ -128,7 +147,8 @@ void TJVDownloadForm::ShowStep(const ImportStep& step) {
   if (DrawProgress(step.progress)) Repaint();
   const bool asks = step.outcome == ImportOutcome::kAskDiscard;
   if (step.outcome == ImportOutcome::kEnded || asks) ui::Screen->SetCursor(ui::crDefault);
-  if (step.fileError) ShowFileError(step.fileError->path, step.fileError->errorNumber, step.fileError->operation);
+  const bool diskFull = step.outcome == ImportOutcome::kHalted && step.fileError && IsDiskFull(step.fileError->errorNumber);
+  if (step.fileError && !diskFull) ShowFileError(step.fileError->path, step.fileError->errorNumber, step.fileError->operation);
   if (step.settingsNotSaved) ReportIniWriteFailure();
   if (!step.message.empty()) {
     SetMessageLines(step.message);
@@ -147,9 +167,19 @@ void TJVDownloadForm::ShowStep(const ImportStep& step) {
       ModalResult = 1;
       break;
     case ImportOutcome::kEnded:
+      JVDownloadFailed = !step.message.empty() || step.fileError.has_value();
       Close();
       break;
     case ImportOutcome::kHalted:
+      // A full disk stops the run as an interrupted one: it goes on from
+      // here once there is space.
+      if (diskFull) {
+        ui::Screen->SetCursor(ui::crDefault);
+        ShowMessage(DiskFullMessage(step.fileError->path, SpaceStillNeededMB()));
+        JVRun.JVState = kJVIdle;
+        JVDownloadFailed = true;
+        Close();
+      }
       break;
     case ImportOutcome::kAskDiscard:
       if (DialogResult == 1) ui::Screen->SetCursor(ui::crHourGlass);
@@ -166,6 +196,7 @@ void TJVDownloadForm::FormCreate() {
 
 void TJVDownloadForm::FormShow() {
   JVDownloadShown = true;
+  JVDownloadFailed = false;
   JVTimer.SetEnabled(false);
   SetMainTimerEnabled(false);
   CenterOnActiveWindow(*this);
@@ -314,6 +345,7 @@ void TJVDownloadForm::FormResize() {
 
 void ResetDownloadWindowGlobals() {
   JVDownloadShown = false;
+  JVDownloadFailed = false;
   JVDownloadResizeGuard = false;
   JVMinShowMs = 1000;
   JVActivated = false;

@@ -73,6 +73,9 @@ class TJVDownloadForm : public ui::TForm {
 inline TJVDownloadForm* JVDownloadForm = nullptr;
 // The window is up (from FormShow to FormClose).
 inline bool JVDownloadShown = false;
+// The window's last run ended on a failure that it told the user (not a stop
+// of the user's, not a completed run).
+inline bool JVDownloadFailed = false;
 // Set around the window's own minimise/restore so its resize handler ignores them.
 inline bool JVDownloadResizeGuard = false;
 // A finished window closes no earlier than this after its activation.

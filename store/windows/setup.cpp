@@ -139,6 +139,18 @@ void RestoreMainWindow() {
   MainForm->Show();
 }
 
+// True when no file lies in folder or below it (the empty folders of a
+// wiped store that nothing was imported into).
+bool HoldsNoFile(const std::string& folder) {
+  if (!sys::ListFiles(folder).empty()) return false;
+  for (const std::string& sub : sys::ListDirs(folder)) {
+    if (!HoldsNoFile(folder + "/" + sub)) return false;
+  }
+  return true;
+}
+
+bool StoreIsEmpty() { return HoldsNoFile(JraDataDir); }
+
 }  // namespace
 
 void RunJVSetup() {
@@ -183,6 +195,8 @@ void RunJVSetup() {
 
   // The run: the interrupted state first, so that a run cut off resumes.
   const std::string specs = JVRealtimeSpec;
+  const std::uint8_t levelBefore = JVSetupLevel;
+  const bool storeEmptyBefore = StoreIsEmpty();
   JVSetupLevel = static_cast<std::uint8_t>(SetupKind + 93);
   if (!SaveIniFile()) {
     ReportIniWriteFailure();
@@ -204,6 +218,13 @@ void RunJVSetup() {
     ShowSetupState();
     ShowMessage({"本当にお疲れ様でした。", "セットアップ（JRA-VANデータの取り込み）が", "無事すべて完了しました。",
                  "存分に「タヴリン」をお楽しみいただけると幸いです。"});
+  }
+  if (JVSetupLevel > 90 && JVDownloadFailed && storeEmptyBefore && StoreIsEmpty()) {
+    // The service failed before anything was imported (the download window
+    // told why): nothing to resume, the state stays as it was.
+    JVSetupLevel = levelBefore;
+    SaveSettings();
+    ShowSetupState();
   }
   if (JVSetupLevel > 90) {
     SaveSettings();

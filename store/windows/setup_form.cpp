@@ -1,5 +1,6 @@
 #include "store/windows/setup_form.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <string>
 
@@ -18,6 +19,20 @@ void Fill(ui::TMemo& memo, std::initializer_list<const char*> lines) {
   for (const char* line : lines) memo.Lines.Add(line);
 }
 
+// The height that shows all of a memo's lines, each wrapped at the memo's
+// width, with a line to spare for the host's own wrapping.
+int WholeTextHeight(ui::TMemo& memo) {
+  constexpr int kPadding = 8;       // inside the memo's frame, across and down
+  constexpr int kLineSpacing = 14;  // a 12-pixel font's line
+  ui::TBitmap measure(1, 1);
+  ui::TCanvas& canvas = measure.Canvas();
+  canvas.Font = memo.Font;
+  const int usable = std::max(memo.Width - 2 * kPadding, 1);
+  int rows = 1;
+  for (const std::string& line : memo.Lines.Items()) rows += std::max(1, (canvas.TextWidth(line) + usable - 1) / usable);
+  return rows * kLineSpacing + kPadding;
+}
+
 }  // namespace
 
 TJVSetupForm::TJVSetupForm() : ui::TForm("TJVSetupForm") {
@@ -26,7 +41,6 @@ TJVSetupForm::TJVSetupForm() : ui::TForm("TJVSetupForm") {
   BorderIcons = ui::biSystemMenu;
   KeyPreview = true;
   SetClientWidth(kWidth);
-  SetClientHeight(452);
   struct Row {
     ui::TButton& button;
     ui::TLabel& label;
@@ -37,17 +51,6 @@ TJVSetupForm::TJVSetupForm() : ui::TForm("TJVSetupForm") {
   const Row rows[] = {{SaishouBtn, SaishouLbl, SaishouMemo, "最小セットアップ", &TJVSetupForm::SaishouBtnClick},
                       {JuunenBtn, JuunenLbl, JuunenMemo, "１０年セットアップ", &TJVSetupForm::JuunenBtnClick},
                       {FullBtn, FullLbl, FullMemo, "フルセットアップ", &TJVSetupForm::FullBtnClick}};
-  int top = 12;
-  for (const Row& row : rows) {
-    row.button.SetBounds(kButtonLeft, top + 18, 152, 33);
-    row.button.Caption = row.caption;
-    row.button.ModalResult = 1;
-    row.button.OnClick = [this, click = row.click] { (this->*click)(); };
-    row.label.SetBounds(kMemoLeft, top, kWidth - kMemoLeft - 12, 15);
-    row.label.SetCaption(kStartHint);
-    row.memo.SetBounds(kMemoLeft, top + 18, kWidth - kMemoLeft - 12, 66);
-    top += 96;
-  }
   Fill(SaishouMemo, {"予想に必要な過去２年ぶんのデータを取得します。今後の予想をおこなうには充分なデータ量です。",
                      "お使いのパソコン環境によりますが、２～８時間ほどかかります。（血統表画面は10年セットアップ以上で利用可）",
                      "ハードディスクの空き容量は２Ｇバイト以上必要です。あとから、１０年・フルセットアップへ移行することもできます。"});
@@ -57,14 +60,30 @@ TJVSetupForm::TJVSetupForm() : ui::TForm("TJVSetupForm") {
   Fill(FullMemo, {"1986年以降の全てのデータを取得します。時間はかかりますが１度だけおこなえばOKですので",
                   "お時間のある場合、こちらを推奨します。過去レースの検証、懐かしの馬たちのデータ閲覧も全て可能です。",
                   "お使いのパソコンにより２０～８０時間ほどかかります。", "ハードディスクの空き容量は８Ｇバイト以上必要です。"});
-  SugoshiGrp.Caption = "セットアップ中の過ごし方について";
-  SugoshiGrp.SetBounds(kButtonLeft, top, kWidth - 2 * kButtonLeft, 96);
-  SugoshiMemo.SetBounds(8, 18, kWidth - 2 * kButtonLeft - 16, 70);
   Fill(SugoshiMemo, {"セットアップには時間がかかります。お手数お掛けします。",
                      "「Ｅｓｃ」キーを押すと、いつでもセットアップを「一時停止」できます。パソコンのパワーを他のことに使いたいときには、",
                      "「一時停止」をして他の作業が終わったら、再開なさってください。"});
-  EscLbl.SetBounds(kButtonLeft, top + 102, 300, 15);
+  // Each description box as tall as its whole text; the rows follow one another.
+  int top = 12;
+  for (const Row& row : rows) {
+    row.button.SetBounds(kButtonLeft, top + 18, 152, 33);
+    row.button.Caption = row.caption;
+    row.button.ModalResult = 1;
+    row.button.OnClick = [this, click = row.click] { (this->*click)(); };
+    row.label.SetBounds(kMemoLeft, top, kWidth - kMemoLeft - 12, 15);
+    row.label.SetCaption(kStartHint);
+    row.memo.SetBounds(kMemoLeft, top + 18, kWidth - kMemoLeft - 12, 0);
+    row.memo.Height = std::max(WholeTextHeight(row.memo), 66);
+    top += 18 + row.memo.Height + 12;
+  }
+  SugoshiGrp.Caption = "セットアップ中の過ごし方について";
+  SugoshiMemo.SetBounds(8, 18, kWidth - 2 * kButtonLeft - 16, 0);
+  SugoshiMemo.Height = std::max(WholeTextHeight(SugoshiMemo), 70);
+  SugoshiGrp.SetBounds(kButtonLeft, top, kWidth - 2 * kButtonLeft, SugoshiMemo.Height + 26);
+  top += SugoshiGrp.Height + 6;
+  EscLbl.SetBounds(kButtonLeft, top, 300, 15);
   EscLbl.SetCaption("「Esc」キーを利用してください");
+  SetClientHeight(top + 15 + 20);
   OnShow = [this] { FormShow(); };
   OnActivate = [this] { FormActivate(); };
   OnKeyDown = [this](ui::Word& key, ui::TShiftState shift) { FormKeyDown(key, shift); };

@@ -170,7 +170,7 @@ TEST_F(InitialStateTest, TabTextsStartAsTheUserFirstSeesThem) {
       {"IHidukeLbl", ""},             {"IKoushinHidukeLbl", ""},
       {"GKikanLbl", "（右の設定ボタンで設定できます）"},
       {"GFileNameLbl", ""},           {"KKHeikinTanLbl", "平均単勝配当"},
-      {"KKHeikinRenLbl", "平均馬連配当"}, {"YKirikaeLbl", "コメント"},
+      {"KKHeikinRenLbl", "平均馬連配当"},
       {"UHidukeLbl", ""},             {"KHidukeLbl", ""},
       {"CHidukeLbl", ""},             {"SHidukeLbl", ""},
       {"ShimekiriLbl", ""},           {"OOddsLbl", ""},

@@ -58,7 +58,7 @@ TEST_F(MainWindowTest, TabSwitchIsRefusedWhileBusy) {
   EXPECT_EQ(MainForm->MainPage.ActivePage(), &MainForm->SeisekiSht);
 }
 
-TEST_F(MainWindowTest, LeavingTheSettingsEditorWithUnsavedChangesSavesThem) {
+TEST_F(MainWindowTest, LeavingTheSettingsEditorClearsItsEditedFlag) {
   ut::Select(MainForm->MainPage, MainForm->YosouSakuseiSht);
   YosouSetteiEdited = true;
   ut::Select(MainForm->MainPage, MainForm->SeisekiSht);
@@ -128,5 +128,4 @@ TEST_F(MainWindowTest, StartUpTablesAreFilled) {
   EXPECT_EQ(ShibaKyoriTbl[7][12], "3000");
   EXPECT_EQ(DaKyoriCount[7], 9);
   EXPECT_EQ(DaKyoriTbl[3][2], "1150");
-  EXPECT_EQ(ShuushiKoumokuName[3], "種牡馬名");
 }

@@ -67,6 +67,10 @@ class FakeDataService : public sys::StandInDataService {
 class ProgramTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A second SetUp (tests that start afresh per case) first puts the
+    // variables back, so that the old guards do not unset the new values.
+    lockDir_.reset();
+    home_.reset();
     home_ = std::make_unique<ScopedEnv>("TAVRIN_HOME", Home().c_str());
     lockDir_ = std::make_unique<ScopedEnv>("TAVRIN_LOCK_DIR", dir_.Path().c_str());
     tavrin::ResetProgramState();

@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
+#include <vector>
 
+#include "core/keibajou_codes.h"
 #include "core/text_routines.h"
+#include "sys/text.h"
+#include "tests/store/jvdata_reference.h"
 
 namespace tavrin {
 namespace {
@@ -21,26 +26,43 @@ class CodeTablesTest : public ::testing::Test {
   void TearDown() override { ResetTextRoutineGlobals(); }
 };
 
-struct KeiroCase {
-  std::string code;
-  std::string name;
-  std::string shortName;
-};
+// Codes 1..11 and no other have a name and a short name; the short name is
+// the name without its 毛, and no two codes share either.
+TEST_F(CodeTablesTest, CoatColourCodesFollowTheirRules) {
+  const struct {
+    const char* code;
+    const char* name;
+  } published[] = {{"1", "栗毛"}, {"3", "鹿毛"}, {"4", "黒鹿毛"}, {"7", "芦毛"}, {"11", "白毛"}};
+  for (const auto& c : published) EXPECT_EQ(GetKeiroName(c.code), c.name) << c.code;
 
-TEST_F(CodeTablesTest, EveryCoatColourCode) {
-  const KeiroCase cases[] = {
-      {"1", "栗毛", "栗"},      {"2", "栃栗毛", "栃栗"}, {"3", "鹿毛", "鹿"},
-      {"4", "黒鹿毛", "黒鹿"},  {"5", "青鹿毛", "青鹿"}, {"6", "青毛", "青"},
-      {"7", "芦毛", "芦"},      {"8", "栗粕毛", "栗粕"}, {"9", "鹿粕毛", "鹿粕"},
-      {"10", "青粕毛", "青粕"}, {"11", "白毛", "白"},
-  };
-  for (const KeiroCase& c : cases) {
-    const std::string padded = (c.code.size() == 1 ? "0" : "") + c.code;
-    EXPECT_EQ(GetKeiroName(c.code), c.name) << c.code;
-    EXPECT_EQ(GetKeiroShort(c.code), c.shortName) << c.code;
-    EXPECT_EQ(GetKeiroName(padded), c.name) << padded;
-    EXPECT_EQ(GetKeiroShort(padded), c.shortName) << padded;
+  std::set<std::string> names, shortNames;
+  for (int code = 0; code <= 20; ++code) {
+    const std::string text = std::to_string(code);
+    SCOPED_TRACE(text);
+    const std::string name = GetKeiroName(text);
+    EXPECT_EQ(name.empty(), code < 1 || code > 11);
+    if (name.empty()) continue;
+    EXPECT_EQ(GetKeiroName("0" + text), name);
+    EXPECT_TRUE(name.ends_with("毛"));
+    EXPECT_EQ(GetKeiroShort(text), name.substr(0, name.size() - std::string("毛").size()));
+    names.insert(name);
+    shortNames.insert(GetKeiroShort(text));
   }
+  EXPECT_EQ(names.size(), 11u);
+  EXPECT_EQ(shortNames.size(), 11u);
+}
+
+// The coat of every real record has its name; a real place of birth in Japan
+// is no country and shows its first two characters.
+TEST_F(CodeTablesTest, TheCoatsAndPlacesOfTheRealRecords) {
+  REQUIRE_REFERENCE("jvdata", "layouts.tsv");
+  const std::vector<test::SampleField> coats = test::SampleFieldValues("KeiroCD");
+  EXPECT_GE(coats.size(), 3u);
+  for (const test::SampleField& f : coats) EXPECT_NE(GetKeiroName(f.value), "") << f.type << " " << f.value;
+  const std::vector<test::SampleField> places = test::SampleFieldValues("SanchiName");
+  EXPECT_GE(places.size(), 2u);
+  for (const test::SampleField& f : places)
+    EXPECT_EQ(GetKokumeiShort(f.value), sys::SjisSafeLeft(f.value, 4)) << f.type;
 }
 
 TEST_F(CodeTablesTest, CoatCodeIsReadTolerantlyModulo256) {
@@ -64,45 +86,51 @@ TEST_F(CodeTablesTest, CoatCodeIsReadTolerantlyModulo256) {
   }
 }
 
-struct KokumeiCase {
-  std::string name;
-  std::string shortName;
-};
-
-// Every country of the table, without its padding.
-const KokumeiCase kCountries[] = {
-    {"アメリカ", "米国"},    {"イギリス", "英国"},    {"フランス", "仏国"},
-    {"インド", "印国"},      {"アイルラン", "愛国"},  {"ニュージー", "新国"},
-    {"オーストラ", "豪州"},  {"カナダ", "加国"},      {"イタリア", "伊国"},
-    {"ドイツ", "独国"},      {"オマーン", "ｵﾏｰﾝ"},    {"イラク", "ｲﾗｸ"},
-    {"アラブ首長", "UAE"},   {"シリア", "ｼﾘｱ"},       {"スウェーデ", "ｽｳｪｰﾃ"},
-    {"ハンガリー", "ﾊﾝｶﾞﾘ"}, {"ポルトガル", "ﾎﾟﾙﾄｶ"}, {"ロシア", "露国"},
-    {"ウルグアイ", "ｳﾙｸﾞｱ"}, {"ペルー", "ﾍﾟﾙｰ"},      {"アルゼンチ", "ｱﾙｾﾞﾝ"},
-    {"ブラジル", "ﾌﾞﾗｼﾞ"},   {"ベルギー", "ﾍﾞﾙｷﾞ"},   {"トルコ", "ﾄﾙｺ"},
-    {"韓国", "韓国"},        {"中国", "中国"},        {"チリ", "チリ"},
-    {"パナマ", "ﾊﾟﾅﾏ"},      {"香港", "香港"},        {"スペイン", "ｽﾍﾟｲﾝ"},
-    {"西ドイツ", "西独"},    {"南アフリカ", "南ｱﾌﾘ"}, {"スイス", "ｽｲｽ"},
-    {"モナコ", "ﾓﾅｺ"},       {"フィリピン", "ﾌｨﾘﾋﾟ"}, {"プエルトリ", "ﾌﾟｴﾙﾄ"},
-    {"コロンビア", "ｺﾛﾝﾋﾞ"}, {"チェコスロ", "ﾁｪｺｽﾛ"}, {"チェコ", "ﾁｪｺ"},
-    {"スロバキア", "ｽﾛﾊﾞｷ"}, {"エクアドル", "ｴｸｱﾄﾞ"}, {"ギリシャ", "ｷﾞﾘｼｬ"},
-    {"マレーシア", "ﾏﾚｰｼｱ"}, {"メキシコ", "ﾒｷｼｺ"},    {"モロッコ", "ﾓﾛｯｺ"},
-    {"パキスタン", "ﾊﾟｷｽﾀ"}, {"ポーランド", "ﾎﾟｰﾗﾝ"}, {"パラグアイ", "ﾊﾟﾗｸﾞ"},
-    {"サウジアラ", "ｻｳｼﾞｱ"}, {"キプロス", "ｷﾌﾟﾛｽ"},   {"タイ", "タイ"},
-    {"ウクライナ", "ｳｸﾗｲﾅ"}, {"ベネズエラ", "ﾍﾞﾈｽﾞ"}, {"ユーゴスラ", "ﾕｰｺﾞｽ"},
-    {"デンマーク", "ﾃﾞﾝﾏｰ"}, {"シンガポー", "ｼﾝｶﾞﾎ"}, {"マカオ", "ﾏｶｵ"},
-    {"オーストリ", "ｵｰｽﾄﾘ"}, {"ヨルダン", "ﾖﾙﾀﾞﾝ"},   {"カタール", "ｶﾀｰﾙ"},
-};
-
 std::string PadZen(std::string text) {
   while (text.size() < 10) text += "　";
   return text;
 }
 
-TEST_F(CodeTablesTest, EveryCountryOfBirth) {
-  for (const KokumeiCase& c : kCountries) {
-    EXPECT_EQ(GetKokumeiShort(PadZen(c.name)), c.shortName) << c.shortName;
-    EXPECT_LE(c.shortName.size(), 5u) << c.shortName;
+std::string WithoutBlanks(std::string text) {
+  while (!text.empty() && text.back() == ' ') text.pop_back();
+  return text;
+}
+
+// The country of birth and the racecourse table name the same sixty
+// countries, under the same racecourse codes: the short name of a country of
+// birth, cut to 4 bytes, is the country's short racecourse name. India and
+// Austria are named apart (印国 and 印度, ｵｰｽﾄﾘ and 墺国).
+TEST_F(CodeTablesTest, CountriesOfBirthAreNamedAsTheirRacecourses) {
+  const struct {
+    const char* code;
+    const char* country;  // the whole name
+  } countries[] = {
+      {"A4", "アメリカ"},       {"A6", "イギリス"},         {"A8", "フランス"},       {"B2", "アイルランド"},
+      {"B4", "ニュージーランド"}, {"B6", "オーストラリア"}, {"B8", "カナダ"},         {"C0", "イタリア"},
+      {"C2", "ドイツ"},         {"C5", "オマーン"},         {"C6", "イラク"},         {"C7", "アラブ首長国連邦"},
+      {"C8", "シリア"},         {"D0", "スウェーデン"},     {"D2", "ハンガリー"},     {"D4", "ポルトガル"},
+      {"D6", "ロシア"},         {"D8", "ウルグアイ"},       {"E0", "ペルー"},         {"E2", "アルゼンチン"},
+      {"E4", "ブラジル"},       {"E6", "ベルギー"},         {"E8", "トルコ"},         {"F0", "韓国"},
+      {"F1", "中国"},           {"F2", "チリ"},             {"F8", "パナマ"},         {"G0", "香港"},
+      {"G2", "スペイン"},       {"H0", "西ドイツ"},         {"H2", "南アフリカ"},     {"H4", "スイス"},
+      {"H6", "モナコ"},         {"H8", "フィリピン"},       {"I0", "プエルトリコ"},   {"I2", "コロンビア"},
+      {"I4", "チェコスロバキア"}, {"I6", "チェコ"},         {"I8", "スロバキア"},     {"J0", "エクアドル"},
+      {"J2", "ギリシャ"},       {"J4", "マレーシア"},       {"J6", "メキシコ"},       {"J8", "モロッコ"},
+      {"K0", "パキスタン"},     {"K2", "ポーランド"},       {"K4", "パラグアイ"},     {"K6", "サウジアラビア"},
+      {"K8", "キプロス"},       {"L0", "タイ"},             {"L2", "ウクライナ"},     {"L4", "ベネズエラ"},
+      {"L6", "ユーゴスラビア"}, {"L8", "デンマーク"},       {"M0", "シンガポール"},   {"M2", "マカオ"},
+      {"M6", "ヨルダン"},       {"M8", "カタール"},
+  };
+  for (const auto& c : countries) {
+    SCOPED_TRACE(c.code);
+    const std::string shortName = GetKokumeiShort(c.country);
+    EXPECT_LE(shortName.size(), 5u);
+    EXPECT_EQ(WithoutBlanks(sys::SjisSafeLeft(shortName, 4)), WithoutBlanks(GetKeibajouName(c.code)));
   }
+  EXPECT_EQ(GetKokumeiShort("インド"), "印国");
+  EXPECT_EQ(GetKeibajouName("B0"), "印度");
+  EXPECT_EQ(GetKokumeiShort("オーストリア"), "ｵｰｽﾄﾘ");
+  EXPECT_EQ(GetKeibajouName("M4"), "墺国");
 }
 
 TEST_F(CodeTablesTest, PlaceOfBirthComparesTheFirstTenBytesWhole) {

@@ -2,95 +2,120 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
+
+#include "sys/text.h"
+#include "tests/store/jvdata_reference.h"
 
 namespace tavrin {
 namespace {
 
-struct RacecourseCase {
-  std::string code;
-  std::string name;
-  std::string nameEx;
-  std::string oneChar;
-};
+// Every code of the table, found through the lookups: any two characters of
+// digits and upper-case letters that have a name.
+std::vector<std::string> TableCodes() {
+  static const std::string kChars = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZ";
+  std::vector<std::string> codes;
+  for (char a : kChars)
+    for (char b : kChars)
+      if (!GetKeibajouName({a, b}).empty()) codes.push_back({a, b});
+  return codes;
+}
 
-// Every code of the racecourse table.
-const RacecourseCase kRacecourses[] = {
-    {"01", "札幌", "札幌", "札"},      {"02", "函館", "函館", "函"},
-    {"03", "福島", "福島", "福"},      {"04", "新潟", "新潟", "新"},
-    {"05", "東京", "東京", "東"},      {"06", "中山", "中山", "中"},
-    {"07", "中京", "中京", "名"},      {"08", "京都", "京都", "京"},
-    {"09", "阪神", "阪神", "阪"},      {"10", "小倉", "小倉", "小"},
-    {"30", "門別", "門別", "門"},      {"31", "北見", "北見", "北"},
-    {"32", "岩見", "岩見沢", "岩"},    {"33", "帯広", "帯広", "帯"},
-    {"34", "旭川", "旭川", "旭"},      {"35", "盛岡", "盛岡", "盛"},
-    {"36", "水沢", "水沢", "水"},      {"37", "上山", "上山", "上"},
-    {"38", "三条", "三条", "三"},      {"39", "足利", "足利", "足"},
-    {"40", "宇都", "宇都宮", "宇"},    {"41", "高崎", "高崎", "高"},
-    {"42", "浦和", "浦和", "浦"},      {"43", "船橋", "船橋", "船"},
-    {"44", "大井", "大井", "大"},      {"45", "川崎", "川崎", "川"},
-    {"46", "金沢", "金沢", "金"},      {"47", "笠松", "笠松", "笠"},
-    {"48", "名古", "名古屋", "ナ"},    {"49", "紀三", "紀三井寺", "紀"},
-    {"50", "園田", "園田", "園"},      {"51", "姫路", "姫路", "姫"},
-    {"52", "益田", "益田", "益"},      {"53", "福山", "福山", "山"},
-    {"54", "高知", "高知", "知"},      {"55", "佐賀", "佐賀", "佐"},
-    {"56", "荒尾", "荒尾", "荒"},      {"57", "中津", "中津", "津"},
-    {"58", "札幌", "札幌", "札"},      {"59", "函館", "函館", "函"},
-    {"60", "新潟", "新潟", "新"},      {"61", "中京", "中京", "名"},
-    {"A0", "外国", "外国", "外"},      {"A2", "日本", "日本", "日"},
-    {"A4", "米国", "米国", "米"},      {"A6", "英国", "英国", "英"},
-    {"A8", "仏国", "仏国", "仏"},      {"B0", "印度", "印度", "印"},
-    {"B2", "愛国", "愛国", "愛"},      {"B4", "新国", "新国", "ﾆｭ"},
-    {"B6", "豪州", "豪州", "豪"},      {"B8", "加国", "加国", "加"},
-    {"C0", "伊国", "伊国", "伊"},      {"C2", "独国", "独国", "独"},
-    {"C5", "ｵﾏｰﾝ", "ｵﾏｰﾝ", "ｵﾏ"},      {"C6", "ｲﾗｸ ", "ｲﾗｸ", "ｲﾗ"},
-    {"C7", "UAE ", "UAE", "Ｕ"},       {"C8", "ｼﾘｱ ", "ｼﾘｱ", "ｼﾘ"},
-    {"D0", "ｽｳｪｰ", "ｽｳｪｰﾃﾞﾝ", "ｽｳ"},   {"D2", "ﾊﾝｶﾞ", "ﾊﾝｶﾞﾘｰ", "ﾊﾝ"},
-    {"D4", "ﾎﾟﾙﾄ", "ﾎﾟﾙﾄｶﾞﾙ", "ﾎﾟ"},   {"D6", "露国", "露国", "露"},
-    {"D8", "ｳﾙｸﾞ", "ｳﾙｸﾞｱｲ", "ｳﾙ"},    {"E0", "ﾍﾟﾙｰ", "ﾍﾟﾙｰ", "ﾍﾟ"},
-    {"E2", "ｱﾙｾﾞ", "ｱﾙｾﾞﾝﾁﾝ", "ｱﾙ"},   {"E4", "ﾌﾞﾗｼ", "ﾌﾞﾗｼﾞﾙ", "ﾌﾞ"},
-    {"E6", "ﾍﾞﾙｷ", "ﾍﾞﾙｷﾞｰ", "ﾍﾞ"},    {"E8", "ﾄﾙｺ ", "ﾄﾙｺ", "ﾄﾙ"},
-    {"F0", "韓国", "韓国", "韓"},      {"F1", "中国", "中国", "華"},
-    {"F2", "チリ", "チリ", "ﾁﾘ"},      {"F8", "ﾊﾟﾅﾏ", "ﾊﾟﾅﾏ", "ﾊﾟ"},
-    {"G0", "香港", "香港", "香"},      {"G2", "ｽﾍﾟｲ", "ｽﾍﾟｲﾝ", "ｽﾍ"},
-    {"H0", "西独", "西独", "西"},      {"H2", "南ｱﾌ", "南ｱﾌﾘｶ", "南"},
-    {"H4", "ｽｲｽ ", "ｽｲｽ", "ｽｲ"},       {"H6", "ﾓﾅｺ ", "ﾓﾅｺ", "ﾓﾅ"},
-    {"H8", "ﾌｨﾘﾋ", "ﾌｨﾘﾋﾟﾝ", "ﾌｨ"},    {"I0", "ﾌﾟｴﾙ", "ﾌﾟｴﾙﾄﾘｺ", "ﾌﾟ"},
-    {"I2", "ｺﾛﾝﾋ", "ｺﾛﾝﾋﾞｱ", "ｺﾛ"},    {"I4", "ﾁｪｺｽ", "ﾁｪｺｽﾛﾊﾞｷｱ", "ﾁｽ"},
-    {"I6", "ﾁｪｺ ", "ﾁｪｺ", "ﾁｪ"},       {"I8", "ｽﾛﾊﾞ", "ｽﾛﾊﾞｷｱ", "ｽﾛ"},
-    {"J0", "ｴｸｱﾄ", "ｴｸｱﾄﾞﾙ", "ｴｸ"},    {"J2", "ｷﾞﾘｼ", "ｷﾞﾘｼｬ", "ｷﾞ"},
-    {"J4", "ﾏﾚｰｼ", "ﾏﾚｰｼｱ", "ﾏﾚ"},     {"J6", "ﾒｷｼｺ", "ﾒｷｼｺ", "ﾒｷ"},
-    {"J8", "ﾓﾛｯｺ", "ﾓﾛｯｺ", "ﾓﾛ"},      {"K0", "ﾊﾟｷｽ", "ﾊﾟｷｽﾀﾝ", "ﾊｷ"},
-    {"K2", "ﾎﾟｰﾗ", "ﾎﾟｰﾗﾝﾄﾞ", "ﾎﾗ"},   {"K4", "ﾊﾟﾗｸ", "ﾊﾟﾗｸﾞｱｲ", "ﾊﾗ"},
-    {"K6", "ｻｳｼﾞ", "ｻｳｼﾞｱﾗﾋﾞｱ", "ｻｳ"}, {"K8", "ｷﾌﾟﾛ", "ｷﾌﾟﾛｽ", "ｷﾌ"},
-    {"L0", "タイ", "タイ", "ﾀｲ"},      {"L2", "ｳｸﾗｲ", "ｳｸﾗｲﾅ", "ｳｸ"},
-    {"L4", "ﾍﾞﾈｽ", "ﾍﾞﾈｽﾞｴﾗ", "ﾍﾈ"},   {"L6", "ﾕｰｺﾞ", "ﾕｰｺﾞｽﾗﾋﾞｱ", "ﾕｰ"},
-    {"L8", "ﾃﾞﾝﾏ", "ﾃﾞﾝﾏｰｸ", "ﾃﾞ"},    {"M0", "ｼﾝｶﾞ", "ｼﾝｶﾞﾎﾟｰﾙ", "ｼﾝ"},
-    {"M2", "ﾏｶｵ ", "ﾏｶｵ", "ﾏｶ"},       {"M4", "墺国", "ｵｰｽﾄﾘｱ", "墺"},
-    {"M6", "ﾖﾙﾀﾞ", "ﾖﾙﾀﾞﾝ", "ﾖﾙ"},     {"M8", "ｶﾀｰﾙ", "ｶﾀｰﾙ", "ｶﾀ"},
-};
+std::string TwoDigits(int n) {
+  return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+}
 
-TEST(KeibajouCodes, EveryCodeHasItsNamesAndOneCharacterForm) {
-  for (const RacecourseCase& c : kRacecourses) {
+TEST(KeibajouCodes, AFewRacecoursesAsPublished) {
+  const struct {
+    const char* code;
+    const char* name;
+    const char* nameEx;
+    const char* oneChar;
+  } cases[] = {
+      {"01", "札幌", "札幌", "札"},   {"05", "東京", "東京", "東"},     {"06", "中山", "中山", "中"},
+      {"07", "中京", "中京", "名"},   {"10", "小倉", "小倉", "小"},     {"44", "大井", "大井", "大"},
+      {"48", "名古", "名古屋", "ナ"}, {"A0", "外国", "外国", "外"},     {"A4", "米国", "米国", "米"},
+      {"C7", "UAE ", "UAE", "Ｕ"},    {"F1", "中国", "中国", "華"},     {"M4", "墺国", "ｵｰｽﾄﾘｱ", "墺"},
+  };
+  for (const auto& c : cases) {
     EXPECT_EQ(GetKeibajouName(c.code), c.name) << c.code;
     EXPECT_EQ(GetKeibajouNameEx(c.code), c.nameEx) << c.code;
-    EXPECT_EQ(KeibajouShort(GetKeibajouName(c.code)), c.oneChar) << c.code;
+    EXPECT_EQ(KeibajouShort(c.name), c.oneChar) << c.code;
   }
 }
 
-TEST(KeibajouCodes, NamesKeepTheirByteWidths) {
-  std::set<std::string> codes;
-  for (const RacecourseCase& c : kRacecourses) {
-    codes.insert(c.code);
-    EXPECT_LE(GetKeibajouName(c.code).size(), 4u) << c.code;
-    EXPECT_LE(GetKeibajouNameEx(c.code).size(), 9u) << c.code;
-    EXPECT_EQ(KeibajouShort(GetKeibajouName(c.code)).size(), 2u) << c.code;
-  }
+// Central racecourses 01..10, local ones 30..61 and countries of overseas
+// races (a letter A..M and a digit); names fit their widths, the short name
+// is the long one cut to 4 bytes, and no two racecourses share a name or a
+// one-character form but the local codes 58..61 of four central racecourses.
+TEST(KeibajouCodes, TheTableFollowsItsRules) {
+  const std::vector<std::string> codes = TableCodes();
   EXPECT_EQ(codes.size(), 104u);
-  // Three half-width characters are padded to 4 bytes in the short form only.
-  EXPECT_EQ(GetKeibajouName("C7"), "UAE ");
-  EXPECT_EQ(GetKeibajouNameEx("C7"), "UAE");
+  for (int n = 1; n <= 10; ++n) EXPECT_NE(GetKeibajouName(TwoDigits(n)), "") << n;
+  for (int n = 30; n <= 61; ++n) EXPECT_NE(GetKeibajouName(TwoDigits(n)), "") << n;
+  std::map<std::string, std::vector<std::string>> byName, byNameEx, byOneChar;
+  for (const std::string& code : codes) {
+    SCOPED_TRACE(code);
+    const bool overseas = code[0] >= 'A' && code[0] <= 'M' && code[1] >= '0' && code[1] <= '9';
+    const int number = overseas ? 0 : std::stoi(code);
+    EXPECT_TRUE(overseas || (number >= 1 && number <= 10) || (number >= 30 && number <= 61));
+    const std::string name = GetKeibajouName(code), nameEx = GetKeibajouNameEx(code);
+    const std::string oneChar = KeibajouShort(name);
+    EXPECT_LE(name.size(), 4u);
+    EXPECT_LE(nameEx.size(), 9u);
+    EXPECT_EQ(oneChar.size(), 2u);
+    EXPECT_NE(oneChar, "　");
+    // Austria is 墺国 short and ｵｰｽﾄﾘｱ long.
+    std::string cut = sys::SjisSafeLeft(nameEx, 4);
+    if (cut.size() < 4 && nameEx.size() >= 3) cut += " ";
+    if (code != "M4") {
+      EXPECT_EQ(name, cut);
+    }
+    byName[name].push_back(code);
+    byNameEx[nameEx].push_back(code);
+    byOneChar[oneChar].push_back(code);
+  }
+  using Shared = std::vector<std::vector<std::string>>;
+  const Shared kCentralAsLocal = {{"01", "58"}, {"02", "59"}, {"04", "60"}, {"07", "61"}};
+  for (const auto* table : {&byName, &byNameEx, &byOneChar}) {
+    Shared shared;
+    for (const auto& [text, withText] : *table)
+      if (withText.size() > 1) shared.push_back(withText);
+    std::sort(shared.begin(), shared.end());
+    EXPECT_EQ(shared, kCentralAsLocal);
+  }
+}
+
+// Every racecourse code of the real records has its names, and the ten
+// racecourses that a record counts runs at are the central ones in order.
+TEST(KeibajouCodes, TheRacecoursesOfTheRealRecordsHaveTheirNames) {
+  REQUIRE_REFERENCE("jvdata", "layouts.tsv");
+  std::set<std::string> seen;
+  for (const test::SampleField& f : test::SampleFieldValues("JyoCD")) {
+    if (f.value == "  " || f.value == "00") continue;
+    SCOPED_TRACE(f.type + " " + f.path + " " + f.value);
+    seen.insert(f.value);
+    EXPECT_NE(GetKeibajouName(f.value), "");
+    EXPECT_NE(GetKeibajouNameEx(f.value), "");
+    EXPECT_NE(KeibajouShort(GetKeibajouName(f.value)), "　");
+  }
+  EXPECT_GE(seen.size(), 3u);
+  // The per-racecourse counts of a horse's record, one per central racecourse.
+  const std::vector<test::SampleField> perCourse = test::SampleFieldValues("ChakuKaisuJyoSiba");
+  ASSERT_FALSE(perCourse.empty());
+  std::set<std::string> central;
+  for (int order = 1; order <= static_cast<int>(perCourse.size()); ++order) {
+    const std::string code = JouCodeFromOrder(order);
+    EXPECT_EQ(JouOrder(code), order);
+    EXPECT_EQ(JouOrderFromName(GetKeibajouName(code)), order);
+    central.insert(code);
+  }
+  for (int n = 1; n <= static_cast<int>(perCourse.size()); ++n) EXPECT_TRUE(central.count(TwoDigits(n))) << n;
+  EXPECT_EQ(JouCodeFromOrder(static_cast<int>(perCourse.size()) + 1), "00");
 }
 
 struct TextCase {

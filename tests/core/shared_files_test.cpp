@@ -7,12 +7,12 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "sys/fs.h"
 #include "sys/text.h"
 #include "sys/whole_file.h"
+#include "tests/core/open_faults.h"
 #include "tests/sys/fixtures.h"
 #include "ui/application.h"
 #include "ui/controls.h"
@@ -139,19 +139,25 @@ TEST_F(SharedFilesTest, FileErrorNamesTheCallThatFailedAndItsReason) {
   }
 }
 
+// A file that may be read but not written (the system refuses to open it
+// for writing, whoever runs the test).
 TEST_F(SharedFilesTest, ReadOnlyFileOpensAsTextButNotAsRecordFile) {
-  if (geteuid() == 0) GTEST_SKIP() << "root may write any file";
   const std::string path = dir.Path("ro.txt");
   ASSERT_TRUE(sys::WriteWholeFile(path, "line\r\n"));
-  std::filesystem::permissions(dir.Native() / "ro.txt", std::filesystem::perms::owner_read);
+  test::OpenFault readOnly(test::WritingTo(path), EROFS);
   ASSERT_TRUE(OpenTextT(path));
   std::string line;
   EXPECT_TRUE(TextT.ReadLn(line));
   EXPECT_EQ(line, "line");
+  TextT.Close();
   ut::ModalScript script;
-  script.Press("TMessageForm", "OKBtn");
+  AnswerErrorBox(script);
   EXPECT_FALSE(OpenFileF(path));
   EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_EQ(errorLines, (std::vector<std::string>{"ファイルを開けません: " + path,
+                                                   "書き込みが禁止されています（読み取り専用のドライブです）"}));
+  EXPECT_FALSE(FileF.IsOpen());
+  EXPECT_EQ(readOnly.Failed(), 1);
 }
 
 TEST_F(SharedFilesTest, OpenTextTReadsEveryLineOfAnExistingFile) {

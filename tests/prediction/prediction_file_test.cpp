@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <functional>
 #include <optional>
 #include <string>
@@ -34,6 +35,7 @@
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
+#include "tests/core/open_faults.h"
 #include "tests/sys/fixtures.h"
 #include "ui/application.h"
 #include "ui/controls.h"
@@ -226,6 +228,41 @@ TEST_F(PredictionFileTest, FileIsKeptOnlyWhenItHoldsSomething) {
       EXPECT_NE(Bytes(YosouFilePath()), "old");
     }
   }
+}
+
+// A regular race's file that cannot be written again is reported and keeps
+// what it held; the next save that can write it does.
+TEST_F(PredictionFileTest, AFailedSaveIsReportedAndTheOldFileStays) {
+  SetRunners({"アーモンド", "イクイノックス"});
+  SetComputed();
+  YCommentArr[1] = "前走は不利";
+  YosouSaveOK = true;
+  SaveRacePrediction();
+  const std::string path = YosouFilePath();
+  const std::string saved = Bytes(path);
+  ASSERT_NE(saved.find("前走は不利"), std::string::npos);
+
+  YCommentArr[1] = "叩き良化";
+  UserShirushiArr[2] = "◎";
+  std::vector<std::string> told;
+  {
+    test::OpenFault full(test::CreatingIn(YosouFileFolder()), ENOSPC);
+    ut::ModalScript script;
+    script.Then("TMessageForm", [&](ui::TForm& form) {
+      for (int i = 1; auto* label = form.Find<ui::TLabel>("Line" + std::to_string(i)); ++i)
+        told.push_back(label->Caption);
+      ut::Click(*form.Find<ui::TButton>("OKBtn"));
+    });
+    SaveRacePrediction();
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_GE(full.Failed(), 1);
+  }
+  EXPECT_EQ(told, (std::vector<std::string>{"ファイルに書き込めません: " + path, "空き容量がありません"}));
+  EXPECT_EQ(Bytes(path), saved);
+  EXPECT_TRUE(sys::ListFiles(YosouFileFolder(), ".tavrin-*").empty());
+
+  SaveRacePrediction();
+  EXPECT_NE(Bytes(path).find("叩き良化"), std::string::npos);
 }
 
 TEST_F(PredictionFileTest, DamagedFileIsReportedOnceAndTakenAsNone) {

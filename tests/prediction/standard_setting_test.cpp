@@ -1,117 +1,82 @@
-// The built-in standard setting "標準予想", field by field over the whole record.
+// The built-in standard setting "標準予想": the marks it gives and the program's reset.
 #include "prediction/standard_setting.h"
 
 #include <gtest/gtest.h>
 
-#include <array>
 #include <cstdint>
-#include <functional>
-#include <string>
-#include <vector>
 
 #include "app/program_state.h"
+#include "prediction/mark_engine.h"
 #include "prediction/yosou_settei.h"
+#include "tests/prediction/mark_fixture.h"
 
 namespace tavrin {
 namespace {
 
-using Values = std::vector<std::int32_t>;
+// The standard setting taken as the user's setting: each scenario picks its
+// ◎ by its own index among its own running styles, and the scenario comes
+// from the setting's mode and, by its own table, from the pace, the surface
+// and the distance. Every field that the file holds is checked by
+// SettingFile.StandardSettingLinesHoldEveryFieldAtItsPosition.
+class StandardSettingMarks : public test::MarkTest {};
 
-template <std::size_t N>
-Values Of(const std::array<bool, N>& flags) {
-  return Values(flags.begin(), flags.end());
-}
-template <std::size_t N>
-Values Of(const std::array<std::int32_t, N>& numbers) {
-  return Values(numbers.begin(), numbers.end());
-}
-
-// One field of a slot and its standard value in slots 1 to 5.
-struct SlotCase {
-  const char* name;
-  std::function<Values(const YosouSlot&)> field;
-  std::array<Values, kScenarioSlots> expected;
-};
-
-// The same value in all five slots.
-std::array<Values, kScenarioSlots> All(const Values& v) { return {v, v, v, v, v}; }
-
-const Values kSueashiOnly = {0, 1, 0, 0, 0, 0, 0, 0, 0, 0};
-const Values kSpeedOnly = {0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
-const Values kHundreds = Values(10, 100);
-const Values kAllStyles = {1, 1, 1, 1, 1};
-
-TEST(StandardSetting, EveryFieldOfEverySlotHoldsItsStandardValue) {
-  // Slots: 展開不問, 逃げ先行断然, 逃げ先行有利, 差し追込有利, 差し追込断然.
-  const std::array<Values, kScenarioSlots> shisu = {kSueashiOnly, kSpeedOnly, kSpeedOnly, kSueashiOnly,
-                                                    kSueashiOnly};
-  const std::array<Values, kScenarioSlots> yobi = {{{3}, {2}, {2}, {3}, {3}}};
-  const std::array<Values, kScenarioSlots> styles = {
-      {{1, 1, 1, 1, 1}, {1, 1, 0, 0, 0}, {1, 1, 1, 0, 0}, {0, 0, 1, 1, 1}, {0, 0, 0, 1, 1}}};
-  const SlotCase cases[] = {
-      {"NShisu", [](const YosouSlot& s) { return Of(s.NShisu); }, shisu},
-      {"NJuniAtai", [](const YosouSlot& s) { return Values{s.NJuniAtai}; }, All({1})},
-      {"NOmomi", [](const YosouSlot& s) { return Of(s.NOmomi); }, All(kHundreds)},
-      {"NYobi", [](const YosouSlot& s) { return Values{s.NYobi}; }, yobi},
-      {"NKyakushitsu", [](const YosouSlot& s) { return Of(s.NKyakushitsu); }, styles},
-      {"NZensou NZenzensou NRotation",
-       [](const YosouSlot& s) { return Values{s.NZensou, s.NZenzensou, s.NRotation}; }, All({0, 0, 15})},
-      {"MShisu", [](const YosouSlot& s) { return Of(s.MShisu); }, shisu},
-      {"MJuniAtai", [](const YosouSlot& s) { return Values{s.MJuniAtai}; }, All({1})},
-      {"MOmomi", [](const YosouSlot& s) { return Of(s.MOmomi); }, All(kHundreds)},
-      {"MYobi", [](const YosouSlot& s) { return Values{s.MYobi}; }, yobi},
-      {"MKyakushitsu", [](const YosouSlot& s) { return Of(s.MKyakushitsu); }, styles},
-      {"MZensou MZenzensou MRotation",
-       [](const YosouSlot& s) { return Values{s.MZensou, s.MZenzensou, s.MRotation}; }, All({0, 0, 0})},
-      {"KSanshou1 KSanshou2", [](const YosouSlot& s) { return Values{s.KSanshou1, s.KSanshou2}; },
-       All({0, 0})},
-      {"KKyakushitsu", [](const YosouSlot& s) { return Of(s.KKyakushitsu); }, All(kAllStyles)},
-      {"KZensou KZenzensou KRotation",
-       [](const YosouSlot& s) { return Values{s.KZensou, s.KZenzensou, s.KRotation}; }, All({0, 0, 0})},
-      {"SSanshou1 SSanshou2", [](const YosouSlot& s) { return Values{s.SSanshou1, s.SSanshou2}; },
-       {{{0, 1}, {0, 2}, {0, 2}, {0, 1}, {0, 1}}}},
-      {"SKyakushitsu", [](const YosouSlot& s) { return Of(s.SKyakushitsu); }, All(kAllStyles)},
-      {"SZensou SZenzensou SRotation",
-       [](const YosouSlot& s) { return Values{s.SZensou, s.SZenzensou, s.SRotation}; }, All({0, 0, 0})},
-      {"BJouken1..3", [](const YosouSlot& s) { return Values{s.BJouken1, s.BJouken2, s.BJouken3}; },
-       All({1, 3, 6})},
-      {"BKyakushitsu", [](const YosouSlot& s) { return Of(s.BKyakushitsu); }, All(kAllStyles)},
-      {"CJouken1..6", [](const YosouSlot& s) { return Of(s.CJouken); },
-       {{{2, 13, 5, 1, 0, 0}, {2, 13, 5, 1, 0, 0}, {2, 13, 5, 1, 0, 0}, {2, 13, 5, 1, 7, 0}, {2, 13, 5, 1, 7, 0}}}},
-      {"Kaikata", [](const YosouSlot& s) { return Values{s.Kaikata}; }, All({0})},
+TEST_F(StandardSettingMarks, EachScenarioPicksItsHonmeiByItsIndexAndStyles) {
+  struct Case {
+    const char* name;
+    std::int32_t mode;
+    const char* scenario;  // PaceScenario, for kTenkaiMakase
+    const char* surface;
+    std::int32_t kyori;
+    const char* pace;
+    std::int32_t honmei;
   };
-  const YosouSettei standard = StandardYosouSettei();
-  for (const SlotCase& c : cases) {
-    for (int slot = 0; slot < kScenarioSlots; ++slot) {
-      SCOPED_TRACE(std::string(c.name) + " of slot " + std::to_string(slot + 1));
-      EXPECT_EQ(c.field(standard.Slot[slot]), c.expected[slot]);
-    }
-  }
-}
-
-TEST(StandardSetting, TextsAndPaceSettingsHoldTheirStandardValues) {
-  const YosouSettei s = StandardYosouSettei();
-  EXPECT_EQ(s.Version, "1.00 ");
-  EXPECT_EQ(s.Sakusha, "名無しさん        ");
-  EXPECT_EQ(s.Sakusha.size(), kYosouSakushaBytes);
-  EXPECT_EQ(s.STMode, 0);
-  EXPECT_EQ(s.STShiba, 3);
-  EXPECT_EQ(s.STDart, 0);
-  EXPECT_EQ(s.STSKyori, 1500);
-  EXPECT_EQ(s.STDKyori, 1400);
-  // Both goings and both surfaces alike, by band: at or above the threshold,
-  // below it.
-  const std::array<std::int32_t, kSettingPaces> pace[] = {{1, 2, 0, 3, 0}, {1, 1, 2, 0, 2}};
-  const std::array<std::int32_t, kSettingPairs> yuusen[] = {{0, 0}, {1, 0}};
-  for (int going = 0; going < kSettingGoings; ++going) {
-    for (int surface = 0; surface < kSettingSurfaces; ++surface) {
-      for (int band = 0; band < kSettingBands; ++band) {
-        SCOPED_TRACE("going " + std::to_string(going) + " surface " + std::to_string(surface) + " band " +
-                     std::to_string(band));
-        EXPECT_EQ(s.STPace[going][surface][band], pace[band]);
-        EXPECT_EQ(s.STPYuusen[surface][band], yuusen[band]);
-      }
-    }
+  // Rows 1..6 run 逃 先 好 差 追 好. By スピード: 3 (好), 2 (先), 1 (逃); by
+  // 末脚: 1 (逃), 6 (好), 5 (追), 4 (差).
+  // 展開不問: 末脚, every style → 1. 逃げ先行断然: スピード, 逃先 → 2.
+  // 逃げ先行有利: スピード, 逃先好 → 3. 差し追込有利: 末脚, 好差追 → 6.
+  // 差し追込断然: 末脚, 差追 → 5.
+  const Case cases[] = {
+      {"standard mode: always 展開不問", kTenkaiFumon, "差し追込断然", "芝", 2000, "Ｈ", 1},
+      {"展開不問", kTenkaiMakase, "展開不問", "芝", 2000, "Ｍ", 1},
+      {"逃げ先行断然", kTenkaiMakase, "逃げ先行断然", "芝", 2000, "Ｍ", 2},
+      {"逃げ先行有利", kTenkaiMakase, "逃げ先行有利", "芝", 2000, "Ｍ", 3},
+      {"差し追込有利", kTenkaiMakase, "差し追込有利", "芝", 2000, "Ｍ", 6},
+      {"差し追込断然", kTenkaiMakase, "差し追込断然", "芝", 2000, "Ｍ", 5},
+      // The table: at or above 1500 m on turf (1400 m on dirt) 超Ｓ 逃げ先行断然,
+      // Ｓ 逃げ先行有利, Ｍ 展開不問, Ｈ 差し追込有利, ？ 展開不問; below it
+      // 超Ｓ and Ｓ 逃げ先行断然, Ｍ and ？ 逃げ先行有利, Ｈ 展開不問.
+      {"table, long: 超Ｓ", kTenkaiDokuji, "", "芝", 2000, "超Ｓ", 2},
+      {"table, long: Ｓ", kTenkaiDokuji, "", "芝", 1500, "Ｓ", 3},
+      {"table, long: Ｍ", kTenkaiDokuji, "", "芝", 2000, "Ｍ", 1},
+      {"table, long: Ｈ", kTenkaiDokuji, "", "芝", 2000, "Ｈ", 6},
+      {"table, long: ？", kTenkaiDokuji, "", "芝", 2000, "？", 1},
+      {"table, short: 超Ｓ", kTenkaiDokuji, "", "芝", 1400, "超Ｓ", 2},
+      {"table, short: Ｓ", kTenkaiDokuji, "", "芝", 1400, "Ｓ", 2},
+      {"table, short: Ｍ", kTenkaiDokuji, "", "芝", 1400, "Ｍ", 3},
+      {"table, short: Ｈ", kTenkaiDokuji, "", "芝", 1400, "Ｈ", 1},
+      {"table, short: ？", kTenkaiDokuji, "", "芝", 1400, "？", 3},
+      {"table, dirt 1400 is long: Ｈ", kTenkaiDokuji, "", "ダ", 1400, "Ｈ", 6},
+      {"table, dirt 1300 is short: Ｈ", kTenkaiDokuji, "", "ダ", 1300, "Ｈ", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetProgramState();
+    YosouSetteiNo = 1;
+    YosouSetteiCur = StandardYosouSettei();
+    YosouSetteiCur.STMode = c.mode;
+    PaceScenario = c.scenario;
+    RaceShibaDa = c.surface;
+    RaceKyori = c.kyori;
+    RaceBaba = "良";
+    YosouPace = c.pace;
+    MakeCard(6);
+    const char* styles[] = {"逃", "先", "好", "差", "追", "好"};
+    for (std::int32_t r = 1; r <= 6; ++r) KyakushitsuArr[r] = styles[r - 1];
+    SetIndex(kShisuSpeed, {50, 55, 60, 40, 30, 20});
+    SetIndex(kShisuSueashi, {650, 600, 610, 620, 630, 640});
+    AssignMarks();
+    ASSERT_GE(ShirushiCount, 1);
+    EXPECT_EQ(ShirushiOrder[1], c.honmei);
   }
 }
 

@@ -181,3 +181,24 @@ TEST_F(QtInputTest, KeyPreviewSeesKeysBeforeTheEditAndCanEatThem) {
   Settle();
   EXPECT_EQ(events, (std::vector<std::string>{"form \r", "edit \r", "ok"}));
 }
+
+TEST_F(QtInputTest, PasswordEditMasksWhatIsTypedAndTakesNoInputMethod) {
+  TForm form("TTestForm");
+  TEdit edit(&form, "KeyEdit");
+  edit.SetBounds(10, 10, 120, 21);
+  form.Show();
+  edit.SetFocus();
+  Settle();
+  auto* native = Native<QLineEdit>(edit);
+  ASSERT_NE(native, nullptr);
+  EXPECT_EQ(native->echoMode(), QLineEdit::Normal);
+  edit.PasswordChar = '*';
+  Settle();
+  EXPECT_EQ(native->echoMode(), QLineEdit::Password);
+  EXPECT_FALSE(native->testAttribute(Qt::WA_InputMethodEnabled));
+  PressKey(native, Qt::Key_A, QStringLiteral("a"));
+  PressKey(native, Qt::Key_1, QStringLiteral("1"));
+  Settle();
+  EXPECT_EQ(edit.Text(), "a1");
+  EXPECT_NE(native->displayText(), QStringLiteral("a1"));
+}

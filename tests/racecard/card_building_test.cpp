@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "core/data_service.h"
 #include "core/folders.h"
@@ -15,6 +18,7 @@
 #include "core/wait_form.h"
 #include "prediction/pace_prediction.h"
 #include "prediction/pace_scenario.h"
+#include "racecard/jockey_stats.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
 #include "racecard/windows/card_making.h"
@@ -80,9 +84,12 @@ class CardBuildingWorldTest : public ::testing::Test {
     home_ = new sys::test::ScopedEnv("TAVRIN_HOME", dir_->Path().c_str());
     feed::WorldOptions options;
     options.today = *feed::ParseDate("20240524");
-    options.weeks = 3;
+    options.weeks = 8;
     options.horsesPerCrop = 300;
     world_ = new feed::World(feed::BuildWorld(options));
+    firstRace_ = new feed::Race(world_->races.front());
+    DecidePastRuns(*world_);
+    MoveRuns(*world_);
     const std::string feedDir = dir_->Path("feed");
     ASSERT_TRUE(test::WriteStoredFeed(*world_, feedDir));
     ui::HeadlessHost host;
@@ -98,6 +105,10 @@ class CardBuildingWorldTest : public ::testing::Test {
   static void TearDownTestSuite() {
     delete world_;
     delete dataDir_;
+    delete leaders_;
+    delete decidedRaces_;
+    delete movedRuns_;
+    delete firstRace_;
     delete home_;
     delete dir_;
   }
@@ -123,11 +134,114 @@ class CardBuildingWorldTest : public ::testing::Test {
     for (const feed::Race& race : world_->races) {
       if (!race.thisWeekend) last = &race;
     }
+    return VenueRaces(*last);
+  }
+  // The races of the venue of the world's first race as it was made, where
+  // the horses run for the first time in the world.
+  static std::vector<const feed::Race*> FirstVenueRaces() { return VenueRaces(*firstRace_); }
+  static std::vector<const feed::Race*> VenueRaces(const feed::Race& of) {
     std::vector<const feed::Race*> races;
     for (const feed::Race& race : world_->races) {
-      if (race.day == last->day && race.jyo == last->jyo) races.push_back(&race);
+      if (race.day == of.day && race.jyo == of.jyo) races.push_back(&race);
     }
     return races;
+  }
+
+  // Races and races away before day in which horse ran.
+  template <class World, class Visit>
+  static void ForEachEarlierRun(World& world, int horse, int day, Visit visit) {
+    for (auto* races : {&world.races, &world.awayRaces}) {
+      for (auto& race : *races) {
+        if (race.day >= day) continue;
+        for (auto& rn : race.runners) {
+          if (rn.horse == horse && !rn.scratched) visit(race, rn);
+        }
+      }
+    }
+  }
+  static bool HasEarlierRun(int horse, int day) {
+    bool any = false;
+    ForEachEarlierRun(*world_, horse, day, [&](const feed::Race&, const feed::Runner&) { any = true; });
+    return any;
+  }
+
+  // The first two flat races of the past venue get past runs that decide
+  // their styles and paces, on good going. In the first, two runners led
+  // every race they ran, each run at Ｈ pace, and the others ran last: two
+  // leaders of Ｈ pace make a Ｈ race. In the second every runner ran last:
+  // without a leader or a runner that led, the race is 超Ｓ, or Ｓ short of
+  // the threshold distance.
+  static void DecidePastRuns(feed::World& world) {
+    const auto ranBefore = [](const feed::Race& race) {
+      int n = 0;
+      for (const feed::Runner& rn : race.runners) n += !rn.scratched && HasEarlierRun(rn.horse, race.day);
+      return n;
+    };
+    std::vector<feed::Race*> decided;
+    for (const feed::Race* race : PastVenueRaces()) {
+      if (race->track < 50 && decided.size() < 2 && ranBefore(*race) >= 2)
+        decided.push_back(const_cast<feed::Race*>(race));
+    }
+    ASSERT_EQ(decided.size(), 2u);
+    leaders_ = new std::set<int>();
+    for (const feed::Runner& rn : decided[0]->runners) {
+      if (!rn.scratched && leaders_->size() < 2 && HasEarlierRun(rn.horse, decided[0]->day)) leaders_->insert(rn.horse);
+    }
+    for (feed::Race* race : decided) {
+      race->going = 1;
+      for (const feed::Runner& runner : race->runners) {
+        ForEachEarlierRun(world, runner.horse, race->day, [&](feed::Race& past, feed::Runner& rn) {
+          const int last = static_cast<int>(past.runners.size());
+          const int at = leaders_->count(rn.horse) ? 1 : last;
+          rn.corners = {at, at, at, at};
+          // Three quick laps, then slower ones: Ｈ pace.
+          for (std::size_t lap = 0; lap < past.laps.size(); ++lap) past.laps[lap] = lap < 3 ? 100 : 130;
+        });
+      }
+    }
+    decidedRaces_ = new std::vector<int>{decided[0]->raceNum, decided[1]->raceNum};
+  }
+
+  // One runner of the past venue per interval text has its earlier runs
+  // moved by as much as puts its last run a week before (連闘), two weeks
+  // (中１週), three months less a few days (３ヶ月: 23 days and more count
+  // as a month) or five months and ten to thirteen days (５ヶ月半).
+  static void MoveRuns(feed::World& world) {
+    const feed::Race& venue = *PastVenueRaces().front();
+    const int y = feed::YearOf(venue.day), m = feed::MonthOf(venue.day);
+    const int d = std::stoi(feed::DateText(venue.day).substr(6, 2));
+    const auto monthsBack = [&](int months, int day) {
+      const int n = y * 12 + (m - 1) - months;
+      return feed::DayNumber(n / 12, n % 12 + 1, day);
+    };
+    const std::pair<int, const char*> moves[] = {
+        {venue.day - 7, "連闘"},
+        {venue.day - 14, "中１週"},
+        {monthsBack(3, std::min(d + 5, 28)), "３ヶ月"},
+        {d > 10 ? monthsBack(5, d - 10) : monthsBack(6, d + 18), "５ヶ月半"},
+    };
+    movedRuns_ = new std::map<int, std::string>();
+    std::set<const feed::Race*> moved;
+    std::size_t next = 0;
+    for (const feed::Race* race : PastVenueRaces()) {
+      for (const feed::Runner& runner : race->runners) {
+        std::vector<feed::Race*> earlier;
+        ForEachEarlierRun(world, runner.horse, race->day,
+                          [&](feed::Race& past, feed::Runner&) { earlier.push_back(&past); });
+        const bool free = std::none_of(earlier.begin(), earlier.end(), [&](feed::Race* r) { return moved.count(r); });
+        if (next == std::size(moves) || earlier.empty() || !free) continue;
+        int last = 0;
+        for (const feed::Race* r : earlier) last = std::max(last, r->day);
+        const int by = moves[next].first - last;
+        for (feed::Race* r : earlier) {
+          r->day += by;
+          moved.insert(r);
+        }
+        (*movedRuns_)[venue.day - moves[next].first] = moves[next].second;
+        ++next;
+      }
+    }
+    ASSERT_EQ(next, std::size(moves));
   }
 
   static void OpenRace(int num) {
@@ -142,12 +256,20 @@ class CardBuildingWorldTest : public ::testing::Test {
   static sys::test::ScopedEnv* home_;
   static feed::World* world_;
   static std::string* dataDir_;
+  static std::set<int>* leaders_;           // horses that led their past runs
+  static std::vector<int>* decidedRaces_;  // race numbers of the decided races
+  static std::map<int, std::string>* movedRuns_;
+  static feed::Race* firstRace_;  // the world's first race as it was made  // days before the past venue: interval text
 };
 
 sys::test::TempDir* CardBuildingWorldTest::dir_ = nullptr;
 sys::test::ScopedEnv* CardBuildingWorldTest::home_ = nullptr;
 feed::World* CardBuildingWorldTest::world_ = nullptr;
 std::string* CardBuildingWorldTest::dataDir_ = nullptr;
+std::set<int>* CardBuildingWorldTest::leaders_ = nullptr;
+std::vector<int>* CardBuildingWorldTest::decidedRaces_ = nullptr;
+std::map<int, std::string>* CardBuildingWorldTest::movedRuns_ = nullptr;
+feed::Race* CardBuildingWorldTest::firstRace_ = nullptr;
 
 TEST_F(CardBuildingWorldTest, EveryRowCarriesItsRunnerAsTheWorldRanIt) {
   const std::vector<const feed::Race*> races = PastVenueRaces();
@@ -198,6 +320,77 @@ TEST_F(CardBuildingWorldTest, EveryRowCarriesItsRunnerAsTheWorldRanIt) {
   }
 }
 
+// The columns from the horse record, the past runs and the jockey's record:
+// the sire, the interval since the last run, the body weights of the runs
+// that ended first or second, the jockey's rates and affiliation.
+TEST_F(CardBuildingWorldTest, RowsCarryTheSireTheIntervalTheWinningWeightsAndTheJockeysRates) {
+  int withRates = 0, inWeeks = 0, firstRuns = 0, inMonths = 0, withWeights = 0;
+  std::set<std::string> shown;
+  std::vector<const feed::Race*> races = FirstVenueRaces();
+  for (const feed::Race* race : PastVenueRaces()) races.push_back(race);
+  for (const feed::Race* race : races) {
+    SCOPED_TRACE(race->Key());
+    LoadDayTables(race->Key().substr(0, 8), race->jyo);
+    OpenRace(race->raceNum);
+    for (const feed::Runner& rn : race->runners) {
+      const int i = rn.umaban;
+      SCOPED_TRACE("row " + std::to_string(i));
+      const feed::Horse& horse = world_->horses[rn.horse];
+      const feed::Parent& sire = world_->parents[horse.sire];
+      EXPECT_EQ(TrimRightZen(FuNameArr[i]), sire.name);
+      EXPECT_EQ(FuNumArr[i], Digits(sire.hansyokuNum, 10));
+
+      std::vector<std::pair<int, const feed::Runner*>> runs;  // newest first
+      ForEachEarlierRun(*world_, rn.horse, race->day,
+                        [&](const feed::Race& past, const feed::Runner& r) { runs.push_back({past.day, &r}); });
+      std::sort(runs.begin(), runs.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+      std::string rotation = "初出走";
+      if (!runs.empty()) {
+        const int days = race->day - runs.front().first;
+        const int weeks = (days + 3) / 7 - 1;  // weeks between the races
+        if (days >= 8 * 7) {
+          // Only the moved runs are this far back from the past venue.
+          if (!movedRuns_->count(days)) continue;
+          rotation = movedRuns_->at(days);
+          ++inMonths;
+        } else {
+          rotation = weeks < 1 ? "連闘" : "中" + ToZenkaku(std::to_string(weeks)) + "週";
+          ++inWeeks;
+        }
+        shown.insert(rotation);
+      } else {
+        ++firstRuns;
+      }
+      EXPECT_EQ(RotationArr[i], rotation);
+
+      int low = 0, high = 0;
+      for (std::size_t k = 0; k < runs.size() && k < 5; ++k) {
+        const feed::Runner& r = *runs[k].second;
+        if (r.finish != 1 && r.finish != 2) continue;
+        low = low == 0 ? r.bodyWeight : std::min(low, r.bodyWeight);
+        high = std::max(high, r.bodyWeight);
+      }
+      EXPECT_EQ(BataijuuMinArr[i], low);
+      EXPECT_EQ(BataijuuMaxArr[i], high);
+      withWeights += high > 0;
+
+      std::int32_t winRate = 0, topThreeRate = 0;
+      std::string affiliation;
+      GetKishuStats(KishuCodeArr[i], winRate, topThreeRate, affiliation);
+      EXPECT_EQ(KishuShouritsuArr[i], winRate);
+      EXPECT_EQ(KishuFukushouArr[i], topThreeRate);
+      EXPECT_EQ(KishuShozokuArr[i], world_->jockeys[rn.jockey].tozai == 1 ? "美浦" : "栗東");
+      withRates += winRate >= 0;
+    }
+  }
+  EXPECT_GT(withRates, 0);
+  EXPECT_GT(inWeeks, 0);
+  EXPECT_GT(firstRuns, 0);
+  EXPECT_GT(inMonths, 0);
+  for (const auto& [days, text] : *movedRuns_) EXPECT_TRUE(shown.count(text)) << text;
+  EXPECT_GT(withWeights, 0);
+}
+
 TEST_F(CardBuildingWorldTest, MoreThanEighteenRegisteredGiveEighteenRows) {
   const std::vector<const feed::Race*> races = PastVenueRaces();
   LoadDayTables(races.front()->Key().substr(0, 8), races.front()->jyo);
@@ -211,21 +404,35 @@ TEST_F(CardBuildingWorldTest, MoreThanEighteenRegisteredGiveEighteenRows) {
   EXPECT_EQ(WakubanArr[16], 8);
 }
 
-TEST_F(CardBuildingWorldTest, EveryRaceGetsStylesAPaceAndAScenario) {
+TEST_F(CardBuildingWorldTest, PastRunsDecideTheStylesThePaceAndTheScenario) {
   const std::vector<const feed::Race*> races = PastVenueRaces();
   LoadDayTables(races.front()->Key().substr(0, 8), races.front()->jyo);
-  const std::set<std::string> styles = {"逃", "先", "好", "差", "追"};
-  for (const feed::Race* race : races) {
+  for (std::size_t d = 0; d < decidedRaces_->size(); ++d) {
+    const feed::Race* race = nullptr;
+    for (const feed::Race* r : races) {
+      if (r->raceNum == (*decidedRaces_)[d]) race = r;
+    }
+    ASSERT_NE(race, nullptr);
     SCOPED_TRACE(race->Key());
     OpenRace(race->raceNum);
-    EXPECT_TRUE(YosouPace == "超Ｓ" || YosouPace == "Ｓ" || YosouPace == "Ｍ" || YosouPace == "Ｈ" ||
-                YosouPace == "？")
-        << YosouPace;
-    EXPECT_TRUE(PaceScenario == "展開不問" || PaceScenario == "逃げ先行断然" || PaceScenario == "差し追込有利")
-        << PaceScenario;
-    for (int i = 1; i <= RunnerCount; ++i) {
-      EXPECT_TRUE(styles.count(KinsouKyakushitsuArr[i])) << "row " << i;
-      EXPECT_TRUE(styles.count(KyakushitsuArr[i])) << "row " << i;
+    ASSERT_EQ(RunnerCount, static_cast<int>(race->runners.size()));
+    for (const feed::Runner& rn : race->runners) {
+      const int i = rn.umaban;
+      // A runner without a past run keeps the stalking style.
+      const std::string style = leaders_->count(rn.horse)               ? "逃"
+                                : HasEarlierRun(rn.horse, race->day) ? "追"
+                                                                     : "好";
+      EXPECT_EQ(KinsouKyakushitsuArr[i], style) << "row " << i;
+      EXPECT_EQ(KyakushitsuArr[i], style) << "row " << i;
+    }
+    const bool turf = race->track < 23;
+    const bool long_ = race->kyori >= (turf ? 1500 : 1400);
+    if (d == 0) {
+      EXPECT_EQ(YosouPace, "Ｈ");
+      EXPECT_EQ(PaceScenario, "差し追込有利");
+    } else {
+      EXPECT_EQ(YosouPace, long_ ? "超Ｓ" : "Ｓ");
+      EXPECT_EQ(PaceScenario, "逃げ先行断然");
     }
   }
 }

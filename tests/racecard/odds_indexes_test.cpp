@@ -152,7 +152,7 @@ struct SampleTable {
 // Each entry of the real records carries its own numbers; the index formula
 // of those numbers must give the entry's position. Unsold entries are blank.
 TEST(OddsIndexes, TheRealRecordsListEveryCombinationAtItsIndex) {
-  if (!test::HaveJVData()) GTEST_SKIP() << "no reference records beside the repository";
+  REQUIRE_REFERENCE("jvdata", "layouts.tsv");
   const std::vector<SampleTable> tables = {
       {"O1", O1::WakurenKumi, 1}, {"O2", O2::UmarenKumi, 2},    {"O3", O3::WideKumi, 2},
       {"O4", O4::UmatanKumi, 2},  {"O5", O5::SanrenKumi, 2},    {"O6", O6::SanrentanKumi, 2},

@@ -446,7 +446,7 @@ TEST_F(RaceOddsTest, SyntheticWideOddsDoubleEachBound) {
 
 // The real records of one race (2023-08-26 Sapporo race 1, 11 runners).
 TEST_F(RaceOddsTest, TheRealRecordsOfARaceLoadAsTheirEntriesSay) {
-  if (!test::HaveJVData()) GTEST_SKIP() << "no reference records beside the repository";
+  REQUIRE_REFERENCE("jvdata", "layouts.tsv");
   const std::optional<std::string> o1 = test::ReadSample("O1");
   ASSERT_TRUE(o1.has_value());
   OpenRace(std::string(FieldText(*o1, O1::RaceKey)), 11);

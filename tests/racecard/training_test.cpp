@@ -158,7 +158,7 @@ TEST_F(TrainingTest, TheSlopeWindowCrossesTheEndOfALeapFebruary) {
 }
 
 TEST_F(TrainingTest, TheRealSlopeRecordGivesItsLine) {
-  if (!test::HaveJVData()) GTEST_SKIP() << "no reference records";
+  REQUIRE_REFERENCE("jvdata", "layouts.tsv");
   const std::optional<std::string> rec = test::ReadSample("HC");
   ASSERT_TRUE(rec);
   ASSERT_EQ(rec->size(), static_cast<std::size_t>(HC::kLength));

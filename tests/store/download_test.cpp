@@ -2,6 +2,7 @@
 // with the outcome of a run. The engine's logic is tested without the window
 // in import_engine_test.cpp.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <array>
 #include <functional>
@@ -143,7 +144,9 @@ TEST_F(DownloadTest, EndedRunShowsItsMessageAndClosesWithCancel) {
   const EndCase cases[] = {
       {"open of a busy server", "JVOpen -421 5 RACE\n", "RACE", OpenFailureMessage(-421, true)},
       {"more files than announced", "JVStatus +1 1\n", "RACE", TooManyFilesMessage()},
-      {"realtime broken file", "JVFiledelete -1 1\n", "0B30", BrokenDataMessage(false)},
+      {"realtime broken file", "JVFiledelete -1 1\n", "0B30",
+       WithBrokenFeedFile(BrokenDataMessage(false),
+                          feed_.Folder() + "/realtime/0B30/" + kRaceA + "/20240526093000-O1.dat")},
       {"the user cancelled the service's dialog", "JVOpen -2 1\n", "RACE", {}},
   };
   feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA)});
@@ -178,7 +181,9 @@ TEST_F(DownloadTest, BrokenFileOffersToDiscardTheDownloadOncePerRequest) {
   feed_.Faults("JVFiledelete -1 1\n");
   EXPECT_EQ(Download("RACE", "", 60000, [](ut::ModalScript& script) { script.Press("TKakuninForm", "IieBtn"); }),
             ui::mrCancel);
-  EXPECT_EQ(MsgLine3, "ダウンロードしたデータを破棄してセットアップし直します。");
+  EXPECT_EQ(MsgCount, 6);
+  EXPECT_EQ(*MsgLine(4), feed_.Folder() + "/stored/RACE/20240526180000-RA1.dat") << "the stand-in names the file";
+  EXPECT_EQ(*MsgLine(6), "ダウンロードしたデータを破棄してセットアップし直します。");
   EXPECT_TRUE(sys::FileExists(save + "/cache/old.dat"));
 
   // はい: the save folder's cache is emptied and the request starts again;
@@ -195,10 +200,36 @@ TEST_F(DownloadTest, BrokenFileOffersToDiscardTheDownloadOncePerRequest) {
                      }),
             ui::mrCancel);
   EXPECT_EQ(asked, 1);
-  EXPECT_EQ(MsgCount, 2);
+  EXPECT_EQ(MsgCount, 5);
   EXPECT_EQ(MsgLine1, "データの読み込みに失敗しました。");
   EXPECT_FALSE(sys::FileExists(save + "/cache/old.dat"));
   EXPECT_TRUE(sys::FileExists(save + "/keep/mine.txt"));
+  EXPECT_EQ(ImportStamp[kSpecRACE], "00000000000000");
+}
+
+// A full disk (a store file that is /dev/full) stops the run as an
+// interrupted one and says so: what was full, how much is needed, that it
+// goes on from there. The stamp stays, so the run resumes.
+TEST_F(DownloadTest, AFullDiskIsToldAndTheRunStopsToResumeLater) {
+  feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA)});
+  const std::string full = DayFilePath(JraDataDir, "RA", "20240526", std::string(kRaceA).substr(8, 2));
+  ASSERT_TRUE(sys::ForceDirectories(full.substr(0, full.rfind('/'))));
+  ASSERT_EQ(symlink("/dev/full", sys::ToNativePath(full).c_str()), 0);
+  std::vector<std::string> told;
+  const int result = Download("RACE", "", 60000, [&](ut::ModalScript& script) {
+    script.Then("TPrintForm", [&](ui::TForm& form) {
+      told = ShownLines();
+      ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
+    });
+  });
+  EXPECT_EQ(result, ui::mrCancel);
+  ASSERT_EQ(told.size(), 6u);
+  EXPECT_EQ(told[0], "ハードディスクの空き容量がなくなったため、");
+  EXPECT_EQ(told[3], full);
+  EXPECT_EQ(told[4], "あと約100Ｍバイト以上の空きが必要です。");
+  EXPECT_NE(told[5].find("続けて取り込みます"), std::string::npos);
+  EXPECT_FALSE(JVDownloadShown);
+  EXPECT_TRUE(JVDownloadFailed);
   EXPECT_EQ(ImportStamp[kSpecRACE], "00000000000000");
 }
 

@@ -363,7 +363,7 @@ TEST_F(FinderTest, FileInSubfoldersOneLevelDown) {
 }
 
 TEST_F(FinderTest, RealRecordsAreFoundAgain) {
-  if (!test::HaveJVData()) GTEST_SKIP() << "reference records missing";
+  REQUIRE_REFERENCE("jvdata", "layouts.tsv");
   const char* samples[] = {"RA", "SE", "HR", "H1", "H6", "O1", "O2", "O3", "O4",
                            "O5", "O6", "WF", "DM", "TM", "HC", "TK", "UM", "KS",
                            "CH", "BR", "BN", "RC", "HN", "SK", "YS", "HS"};

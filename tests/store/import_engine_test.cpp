@@ -371,6 +371,7 @@ TEST_F(ImportEngineTest, SetUpOpensDifnThreeTimesOrTwiceWhenResumed) {
     bool resume;
     const char* left;  // the fault line left after the import
   } cases[] = {{"set-up", false, "JVOpen -1 1 DIFN\n"}, {"resumed set-up", true, "JVOpen -1 2 DIFN\n"}};
+  feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA)});  // a feed with data, none of these specs'
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     JVOpenOption = kJVOpenSetup;

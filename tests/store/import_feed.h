@@ -60,6 +60,14 @@ inline std::string UmRecord(const char* code) {
 // An O1 record of a race key.
 inline std::string O1Record(const std::string& key) { return RecordBuilder("O1", '1').Set(O1::RaceKey, key).Build(); }
 
+// The message lines followed by what the feed's service says of a broken
+// data file at path.
+inline std::vector<std::string> WithBrokenFeedFile(std::vector<std::string> lines, const std::string& path) {
+  lines.insert(lines.end(), {"データ提供サービスの代わりのフォルダのファイルが壊れています。", path,
+                             "tavrin-feed でデータを作り直してください。"});
+  return lines;
+}
+
 // Data files, service settings and faults under one folder (docs/feed.md).
 class TestFeed {
  public:

@@ -2,6 +2,10 @@
 // that fall back on them, and the ranks of the training phrases.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +21,7 @@
 #include "sys/lha.h"
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
+#include "tests/core/open_faults.h"
 
 namespace {
 
@@ -129,22 +134,70 @@ TEST_F(KolImportTest, EachImporterFindsItsArchiveOneLevelDownAndFilesTheMember) 
   }
 }
 
-TEST_F(KolImportTest, DayFileThatCannotBeWrittenIsReportedAndTheOldOneStays) {
-  Pack(KolCommentDir + "/kd3_mb240526.lzh", {{"kol_com1.kd3", "new MB3 bytes"}});
-  // The day file is a folder that holds a file: it cannot be replaced.
-  const std::string blocked = Day("MB", "MB3");
-  ASSERT_TRUE(sys::ForceDirectories(blocked));
-  ASSERT_TRUE(sys::WriteWholeFile(blocked + "/old", "old"));
-  int errorBoxes = 0;
-  ut::ModalScript script;
-  script.Then("TMessageForm", [&](ui::TForm& form) {
-    ++errorBoxes;
-    ut::Click(*form.Find<ui::TButton>("OKBtn"));
-  });
-  GetKOLCommentFile("20240526");
-  EXPECT_EQ(errorBoxes, 1);
-  EXPECT_EQ(Read(blocked + "/old"), "old");
-  EXPECT_TRUE(sys::ListFiles(tavrin::TempDir).empty());
+// The older card comments carry the older card: its day file is there
+// already, and the member that replaces it cannot be read, its folder cannot
+// be made or the file cannot be written. The failure is reported, the file
+// in the way keeps its bytes, and the comment file is filed all the same.
+TEST_F(KolImportTest, AMemberThatCannotBeFiledIsReportedAndTheOldFileStays) {
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    std::function<std::unique_ptr<test::OpenFault>()> fault;
+    std::vector<std::string> told;
+    std::string kept;  // the file in the way
+  };
+  const std::string oldCard = Day("B2", "B2");
+  const std::string cardFolder = KolDataDir + "/2024/B2";
+  const std::string work = tavrin::TempDir + "/kol_den2.kd2";
+  const auto oldCardThere = [=] {
+    ASSERT_TRUE(sys::ForceDirectories(cardFolder));
+    ASSERT_TRUE(sys::WriteWholeFile(oldCard, "old B2"));
+  };
+  const std::vector<Case> cases = {
+      {"read", oldCardThere,
+       [=] { return std::make_unique<test::OpenFault>(test::ReadingFrom(work), EIO); },
+       {"ファイルを読み込めません: " + work, "ディスクの読み書きに失敗しました"}, oldCard},
+      {"folder",
+       [=] {
+         ASSERT_TRUE(sys::ForceDirectories(KolDataDir + "/2024"));
+         ASSERT_TRUE(sys::WriteWholeFile(cardFolder, "a file where the folder goes"));
+       },
+       [] { return nullptr; },
+       {"フォルダを作成できません: " + cardFolder, "同じ名前のファイルがすでにあります"}, cardFolder},
+      {"write", oldCardThere,
+       [=] { return std::make_unique<test::OpenFault>(test::CreatingIn(cardFolder), ENOSPC); },
+       {"ファイルに書き込めません: " + oldCard, "空き容量がありません"}, oldCard},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Pack(KolCommentDir + "/mb240526.lzh", {{"kol_den1.kd2", "d1"}, {"kol_den2.kd2", "new B2"}, {"kol_com1.kd2", "MB"}});
+    c.arrange();
+    const std::string kept = Read(c.kept);
+    std::vector<std::vector<std::string>> told;
+    ut::ModalScript script;
+    script.Then("TMessageForm", [&](ui::TForm& form) {
+      std::vector<std::string> lines;
+      for (int i = 1; auto* label = form.Find<ui::TLabel>("Line" + std::to_string(i)); ++i)
+        lines.push_back(label->Caption);
+      told.push_back(lines);
+      ut::Click(*form.Find<ui::TButton>("OKBtn"));
+    });
+    std::string path;
+    {
+      const std::unique_ptr<test::OpenFault> fault = c.fault();
+      path = GetKOLCommentFile("20240526");
+      if (fault) {
+        EXPECT_GE(fault->Failed(), 1);
+      }
+    }
+    EXPECT_EQ(told, std::vector<std::vector<std::string>>{c.told});
+    EXPECT_EQ(Read(c.kept), kept);
+    EXPECT_EQ(path, Day("MB", "MB"));
+    EXPECT_EQ(Read(path), "MB");
+    EXPECT_TRUE(sys::ListFiles(tavrin::TempDir).empty());
+    sys::DeleteFile(KolCommentDir + "/mb240526.lzh");
+    std::filesystem::remove_all(sys::ToNativePath(KolDataDir + "/2024"));
+  }
 }
 
 TEST_F(KolImportTest, ArchivesOfAnotherKindOrBrokenAreReportedAndFileNothing) {

@@ -427,6 +427,7 @@ TEST_F(RealtimePassesTest, TimeSeriesPassesFollowFinalOddsWhenAskedFor) {
 }
 
 TEST_F(RealtimePassesTest, FetchPassEndsOrGoesOnAsTheServiceAnswers) {
+  const auto OddsFileA = [this] { return feed_.Folder() + "/realtime/0B30/" + kRaceA + "/20240526155000-odds.dat"; };
   struct Case {
     const char* name;
     const char* faults;
@@ -442,9 +443,9 @@ TEST_F(RealtimePassesTest, FetchPassEndsOrGoesOnAsTheServiceAnswers) {
       {"failing reads, then the race", "JVRead -402 4 0B30\n", false, ImportOutcome::kDone, {}, 2},
       {"failing reads, then the race opened again", "JVRead -402 5 0B30\n", false, ImportOutcome::kDone, {}, 2},
       {"broken file given back, the race read again, then the end", "", true, ImportOutcome::kEnded,
-       ReadFailureMessage(sys::kJVBrokenFile), 1},
+       WithBrokenFeedFile(ReadFailureMessage(sys::kJVBrokenFile), OddsFileA()), 1},
       {"broken file that cannot be given back", "JVFiledelete -1 1\n", true, ImportOutcome::kEnded,
-       BrokenDataMessage(false), 1},
+       WithBrokenFeedFile(BrokenDataMessage(false), OddsFileA()), 1},
   };
   feed_.Realtime("0B12", kDay, "20240526160000-payouts.dat", {Payout(kRaceA), Payout(kRaceB)});
   feed_.Realtime("0B30", kRaceB, "20240526155000-odds.dat", {Odds("O1", kRaceB, '4')});

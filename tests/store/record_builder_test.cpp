@@ -182,7 +182,7 @@ TEST(RecordBuilder, TruncatedRecordsReadEmptyFields) {
 // Setting every defined field of a real record to its text rebuilds each
 // field exactly: the builder writes where the readers read.
 TEST(RecordBuilder, RebuildsEveryFieldOfTheRealRecords) {
-  if (!test::HaveJVData()) GTEST_SKIP() << "no reference data at " << test::JVDataDir();
+  REQUIRE_REFERENCE("jvdata", "layouts.tsv");
   for (const char* type : {"RA", "SE", "HR", "TK", "WF", "DM", "TM", "YS", "O1", "O2", "O3",
                            "O4", "O5", "O6", "H1", "H6", "UM", "KS", "CH", "BR", "BN", "HN",
                            "SK", "HS", "RC", "HC", "WH", "WE", "AV", "JC", "TC", "CC"}) {

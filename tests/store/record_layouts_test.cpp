@@ -19,7 +19,6 @@
 namespace tavrin {
 namespace {
 
-using test::HaveJVData;
 using test::JVDataDir;
 using test::ReadSample;
 
@@ -150,7 +149,7 @@ std::vector<std::pair<std::string, std::string>> CurrentSamples() {
 class RecordLayoutsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!HaveJVData()) GTEST_SKIP() << "no reference data at " << JVDataDir();
+    REQUIRE_REFERENCE("jvdata", "layouts.tsv");
   }
 };
 

@@ -48,7 +48,7 @@ const StoredSample kStoredSamples[] = {
 class SampleImportTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!test::HaveJVData()) GTEST_SKIP() << "no reference data at " << test::JVDataDir();
+    REQUIRE_REFERENCE("jvdata", "layouts.tsv");
     JraDataDir = temp_.Path("JraData");
     HyousuuOpt = 1;
     JVSetupSkipSK = false;

@@ -134,6 +134,30 @@ TEST_F(SetupTest, MinimalSetupOfAGeneratedWorldCompletesAndLeavesItsStateInTheSe
   for (ImportSpec spec : {kSpecRACE, kSpecDIFN}) EXPECT_GT(ImportStamp[spec], ImportStampBackup[spec]) << spec;
 }
 
+// A feed folder with no data: the stand-in says so and names the folder,
+// and a set-up that imported nothing is not called interrupted.
+TEST_F(SetupTest, ASetUpOnAFeedWithoutDataNamesTheFolderAndIsNotInterrupted) {
+  std::vector<std::string> failed;
+  ut::ModalScript script;
+  script.Press("TJVSetupForm", "SaishouBtn");
+  script.Press("TKakuninForm", "HaiBtn");
+  script.Press("TPrintForm", "TojiruBtn");  // what to mind during the set-up
+  script.Then("TJVDownloadForm", RunToTheEnd);
+  script.Then("TPrintForm", [&](ui::TForm& form) {
+    failed = ShownLines();
+    ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
+  });
+  RunJVSetup();
+  EXPECT_EQ(script.Pending(), 0u) << "no interrupted-set-up message follows";
+  EXPECT_EQ(failed, (std::vector<std::string>{"ダウンロードに失敗しました。", "エラーコード-504",
+                                              "データ提供サービスの代わりのフォルダにデータがありません。",
+                                              feed_.Folder(), "tavrin-feed --out <フォルダ> でデータを作ってください。"}));
+  EXPECT_EQ(JVSetupLevel, 0);
+  EXPECT_EQ(MainForm->SetteiTab->JVTorikomiLbl.Caption, "このボタンを押して、セットアップをおこなってください。");
+  ReloadSettings();
+  EXPECT_EQ(JVSetupLevel, 0);
+}
+
 TEST_F(SetupTest, CutOffSetupResumesWithTheSpecsNotYetDone) {
   feed_.Stored("YSCH", "20240520120000-YS.dat", {RecordBuilder("YS").Set(YS::DayKey, "20240601050301").Build()});
   feed_.Stored("DIFN", "20240520120000-UM.dat", {UmRecord("2021104321")});
@@ -210,6 +234,7 @@ TEST_F(SetupTest, ShortSpaceDeletesNothingAndTellsTheUser) {
       {"minimal, counting what the wipe frees", 5, "SaishouBtn", 2047, true, nullptr},
   };
   const std::string old = "2023/RA/RA20230527.dat";
+  feed_.Stored("YSCH", "20240101000000-YS.dat", {});  // a feed with no RACE: the set-up stays interrupted
   for (const SpaceCase& c : cases) {
     SCOPED_TRACE(c.name);
     CompletedSetup(c.level);
@@ -231,7 +256,7 @@ TEST_F(SetupTest, ShortSpaceDeletesNothingAndTellsTheUser) {
     EXPECT_EQ(script.Pending(), 0u);
     if (c.wipes) {
       EXPECT_FALSE(sys::FileExists(StoreFile(old)));
-      EXPECT_EQ(JVSetupLevel, 94);  // the empty feed leaves RACE where it was
+      EXPECT_EQ(JVSetupLevel, 94);  // the feed leaves RACE where it was
       continue;
     }
     EXPECT_EQ(told, (std::vector<std::string>{"ハードディスクの空き容量が不足しています。", c.freeLine,
@@ -281,6 +306,7 @@ TEST_F(SetupTest, UpgradeKeepsWhatTheSmallerSetupFetched) {
       {"10-year to full", 6, "FullBtn", 95, true},
       {"minimal to 10-year", 4, "JuunenBtn", 96, false},
   };
+  feed_.Stored("YSCH", "20240101000000-YS.dat", {});  // a feed with no RACE: the set-up stays interrupted
   for (const UpgradeCase& c : cases) {
     SCOPED_TRACE(c.name);
     CompletedSetup(c.level);
@@ -295,7 +321,7 @@ TEST_F(SetupTest, UpgradeKeepsWhatTheSmallerSetupFetched) {
       EXPECT_EQ(JVSetupLevel, c.interrupted);
       RunToTheEnd(form);
     });
-    script.Press("TPrintForm", "TojiruBtn");  // interrupted: the empty feed leaves RACE
+    script.Press("TPrintForm", "TojiruBtn");  // interrupted: the feed leaves RACE
     RunJVSetup();
     EXPECT_EQ(script.Pending(), 0u);
     EXPECT_EQ(ImportStampBackup[kSpecDIFN], kRecent);

@@ -226,7 +226,7 @@ TEST(StoreLayout, FinalRecordsAreProtectedFromEarlierKinds) {
 }
 
 TEST(StoreLayout, RealRecordsGoToTheirFiles) {
-  if (!test::HaveJVData()) GTEST_SKIP() << "reference records missing";
+  REQUIRE_REFERENCE("jvdata", "layouts.tsv");
   const struct {
     const char* sample;
     const char* path;

@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -246,6 +247,7 @@ TEST_F(LocalDataServiceTest, BadArgumentsAndCallsBeforeInitFail) {
   EXPECT_EQ(Open("RACE", "00000000000000", 5), kJVBadParameter);
   EXPECT_EQ(Open("../x", "00000000000000"), kJVBadParameter);
   // A spec the feed does not hold has nothing new.
+  Stored("RACE", "20240101000000-RA.dat", {"RA1 a race"});
   EXPECT_EQ(Open("HOSN", "00000000000000", 4), -1);
 }
 
@@ -256,6 +258,55 @@ TEST_F(LocalDataServiceTest, OnlyNamesWithATimeStampAreDataFiles) {
   ASSERT_EQ(Open("RACE", "00000000000000", 4), 0);
   EXPECT_EQ(readCount, 1);
   EXPECT_EQ(ReadAll(), (Reads{"RA1 a file with no label @20240101000000", "<0>"}));
+}
+
+TEST_F(LocalDataServiceTest, StoredDataSpanRunsFromTheOldestToTheNewestFileOfAnySpec) {
+  EXPECT_FALSE(StoredDataSpan(Feed())) << "no folder";
+  Stored("RACE", "README.txt", {"not data"});
+  Realtime("0B30", "2024052605020811", "20240526090000-o.dat", {"O11 realtime data"});
+  EXPECT_FALSE(StoredDataSpan(Feed()));
+  EXPECT_FALSE(HoldsStoredData(Feed()));
+  Stored("RACE", "20261213180000-RA.dat", {"RA7 b"});
+  Stored("RACE", "20231230180000-RA.dat", {"RA7 a"});
+  Stored("DIFN", "20240106200000-UM.dat", {"UM7 a"});
+  Stored("DIFN", "20261209200000-UM.dat", {"UM7 b"});
+  Stored("SLOP", "20261214100000-HC.dat", {"HC7 a"});
+  const std::optional<StoredSpan> span = StoredDataSpan(Feed());
+  ASSERT_TRUE(span);
+  EXPECT_EQ(span->first, "20231230180000");
+  EXPECT_EQ(span->last, "20261214100000");
+  EXPECT_TRUE(HoldsStoredData(Feed()));
+}
+
+// After the settings window changed the settings the service serves the
+// folder they name, with its settings; otherwise it stays where it was.
+TEST_F(LocalDataServiceTest, SettingsWindowsChangeMovesTheServiceToTheChosenFolder) {
+  ScopedEnv home("TAVRIN_HOME", dir_.Path("home").c_str());
+  ScopedEnv feed("TAVRIN_FEED", nullptr);
+  const std::string other = dir_.Path("other");
+  Stored("RACE", "20240101000000-a.dat", {"RA1 first feed"});
+  WriteData(other + "/stored/RACE", "20240102000000-b.dat", {"RA1 other feed"});
+  WriteBytes(other + "/service.ini", "Version=0500\n");
+  int shown = 0;
+  bool change = false;
+  ServiceSettingsWindow = [&] {
+    ++shown;
+    return change && WriteServiceSettings({other, ""});
+  };
+  struct Restore {
+    ~Restore() { ServiceSettingsWindow = nullptr; }
+  } restore;
+  EXPECT_EQ(Service().JVSetUIProperties(), 0);
+  ASSERT_EQ(OpenRace(), 0);
+  EXPECT_EQ(ReadAll(), (Reads{"RA1 first feed @20240101000000-a.dat", "<0>"}));
+  EXPECT_EQ(Service().Version(), "0490");
+  change = true;
+  EXPECT_EQ(Service().JVSetUIProperties(), 0);
+  ASSERT_EQ(OpenRace(), 0);
+  EXPECT_EQ(ReadAll(), (Reads{"RA1 other feed @20240102000000-b.dat", "<0>"}));
+  EXPECT_EQ(Service().Version(), "0500");
+  EXPECT_EQ(Service().SaveFolder(), other + "/Save");
+  EXPECT_EQ(shown, 2);
 }
 
 TEST_F(LocalDataServiceTest, BrokenFileFailsEveryRetryUntilDeleted) {
@@ -493,7 +544,9 @@ TEST_F(LocalDataServiceTest, FactorysServicesPublishByTheServiceClock) {
   EXPECT_EQ(lastStamp, "20261219100000");
 }
 
-TEST_F(LocalDataServiceTest, WithoutAFeedTheServiceIsReadyAndEmpty) {
+// Without a feed the service is ready: updates and realtime opens find
+// nothing, and a set-up is refused with the folder named.
+TEST_F(LocalDataServiceTest, WithoutAFeedTheServiceIsReadyAndASetUpIsRefusedNamingTheFolder) {
   ScopedEnv home("TAVRIN_HOME", dir_.Path("home").c_str());
   ScopedEnv feed("TAVRIN_FEED", nullptr);
   EXPECT_EQ(FeedDir(), ExeDir() + "/Feed");
@@ -502,9 +555,17 @@ TEST_F(LocalDataServiceTest, WithoutAFeedTheServiceIsReadyAndEmpty) {
   EXPECT_EQ(control->JVInit("UNKNOWN1.97"), 0);
   EXPECT_EQ(control->Version(), "0490");
   for (const char* spec : {"YSCH", "DIFN", "RACE", "TOKU", "BLDN", "SLOP", "HOSN"}) {
-    EXPECT_EQ(control->JVOpen(spec, "00000000000000", 4, readCount, downloadCount, lastStamp), -1) << spec;
+    SCOPED_TRACE(spec);
+    EXPECT_EQ(control->JVOpen(spec, "00000000000000", 1, readCount, downloadCount, lastStamp), -1);
+    EXPECT_TRUE(control->Explanation().empty());
+    EXPECT_EQ(control->JVOpen(spec, "00000000000000", 4, readCount, downloadCount, lastStamp), kJVServiceDown);
+    const std::vector<std::string> said = control->Explanation();
+    ASSERT_EQ(said.size(), 3u);
+    EXPECT_EQ(said[1], FeedDir());
+    EXPECT_NE(said[2].find("tavrin-feed"), std::string::npos);
   }
   EXPECT_EQ(control->JVRTOpen("0B30", "2024052605020811"), -1);
+  EXPECT_TRUE(control->Explanation().empty());
   EXPECT_EQ(control->JVClose(), 0);
   EXPECT_FALSE(DirectoryExists(ExeDir() + "/Feed"));
 }

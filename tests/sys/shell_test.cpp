@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <sys/stat.h>
@@ -144,15 +145,27 @@ TEST_F(FileOperationsTest, MovePathMovesFilesAndTrees) {
   EXPECT_EQ(Read("moved/新.txt"), "a");
 }
 
-TEST_F(FileOperationsTest, MovePathCrossesFileSystems) {
-  struct stat tmpStat, shmStat;
-  if (stat("/dev/shm", &shmStat) != 0 || stat(dir.Path().c_str(), &tmpStat) != 0 ||
-      shmStat.st_dev == tmpStat.st_dev) {
-    GTEST_SKIP() << "no second file system at /dev/shm";
+// A new folder on another file system than folder: in /dev/shm (memory),
+// the working folder (the build tree) or the home folder, the first that
+// lies apart and takes one; empty when none does.
+std::string FolderElsewhere(const std::string& folder) {
+  struct stat here;
+  if (stat(folder.c_str(), &here) != 0) return "";
+  const char* home = getenv("HOME");
+  for (const std::string& base : {std::string("/dev/shm"), std::filesystem::current_path().string(),
+                                 std::string(home != nullptr ? home : "")}) {
+    struct stat there;
+    if (base.empty() || stat(base.c_str(), &there) != 0 || there.st_dev == here.st_dev) continue;
+    std::string pattern = base + "/tavrin-test-XXXXXX";
+    if (mkdtemp(pattern.data()) != nullptr) return pattern;
   }
-  char pattern[] = "/dev/shm/tavrin-test-XXXXXX";
-  ASSERT_NE(mkdtemp(pattern), nullptr);
-  const std::string other = pattern;
+  return "";
+}
+
+TEST_F(FileOperationsTest, MovePathCrossesFileSystems) {
+  const std::string other = FolderElsewhere(dir.Path());
+  // Only a machine with a single file system has no folder for it.
+  if (other.empty()) GTEST_SKIP() << "no second file system";
   EXPECT_TRUE(MovePath(dir.Path("tree"), other + "/tree"));
   EXPECT_EQ(ReadWholeFile(other + "/tree/deeper/c").value_or("<none>"), "c");
   EXPECT_TRUE(std::filesystem::is_symlink(other + "/tree/link"));

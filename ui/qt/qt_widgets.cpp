@@ -212,7 +212,9 @@ void SyncEdit(QtBinding& b) {
   auto* q = static_cast<QLineEdit*>(b.widget.data());
   SetText(b, e.Text(), [q](const QString& t) { q->setText(t); });
   if (q->isReadOnly() != e.ReadOnly) q->setReadOnly(e.ReadOnly);
-  const bool ime = !e.ReadOnly && e.ImeMode != imClose && e.ImeMode != imDisable;
+  const auto echo = e.PasswordChar ? QLineEdit::Password : QLineEdit::Normal;
+  if (q->echoMode() != echo) q->setEchoMode(echo);
+  const bool ime = !e.ReadOnly && !e.PasswordChar && e.ImeMode != imClose && e.ImeMode != imDisable;
   if (q->testAttribute(Qt::WA_InputMethodEnabled) != ime)
     q->setAttribute(Qt::WA_InputMethodEnabled, ime);
 }

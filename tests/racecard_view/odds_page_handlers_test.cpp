@@ -1,0 +1,207 @@
+// The odds page's handlers on an open card: the selected rows, the odds
+// refresh, the refusals on a card whose runners are not final, the odds
+// analysis and past-time pickers, and the training source.
+#include "racecard_view/odds_page_handlers.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/main_form.h"
+#include "core/run_state.h"
+#include "core/settings.h"
+#include "core/settings_file.h"
+#include "racecard/odds_state.h"
+#include "racecard/race_card_state.h"
+#include "racecard/training.h"
+#include "racecard_view/odds_page.h"
+#include "store/windows/entry.h"
+#include "tests/app/program_fixture.h"
+
+namespace tavrin {
+namespace {
+
+// A card of four runners whose odds are loaded, with the odds fetch of the
+// store's windows counted instead of run.
+class OddsPageHandlersTest : public StartedProgramTest {
+ protected:
+  void SetUp() override {
+    StartedProgramTest::SetUp();
+    fetch_ = StoreWindowsEntry.FetchRaceOdds;
+    StoreWindowsEntry.FetchRaceOdds = [this](std::uint8_t withOdds) {
+      fetched.push_back(withOdds);
+      return 0;
+    };
+    CardOpen = true;
+    UIReady = true;
+    RaceHiduke = "20261213";
+    RunnerCount = EntryCount = 4;
+    const char* names[] = {"イチ", "ニ", "サン", "ヨン"};
+    for (int n = 1; n <= RunnerCount; ++n) {
+      UmaNameArr[n] = names[n - 1];
+      CardOrder[n] = n;
+      WakubanArr[n] = static_cast<std::uint8_t>(n);
+    }
+    ut::Select(MainForm->MainPage, MainForm->ShutsuSht);
+    ut::Select(MainForm->ShutsuPage, MainForm->OddsSht);
+    ASSERT_TRUE(Page().OddsKoushinBtn.Showing());
+    OddsKakutei = true;
+    OddsKubun = "1";
+    OddsSelUma = 1;
+    RenSelUma = 2;
+  }
+  void TearDown() override {
+    StoreWindowsEntry.FetchRaceOdds = fetch_;
+    StartedProgramTest::TearDown();
+  }
+
+  TOddsPage& Page() { return *MainForm->OddsPage; }
+
+  // Clicks control, which must bring up the window of kind (none when
+  // empty), and closes it; the lines it showed when it is the message window.
+  std::vector<std::string> ClickShowing(ui::TControl& control, const std::string& kind) {
+    std::vector<std::string> lines;
+    ut::ModalScript script;
+    if (!kind.empty()) {
+      script.Then(kind, [&](ui::TForm& form) {
+        if (kind != "TPrintForm") return form.Close();
+        lines = ShownLines();
+        ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
+      });
+    }
+    ut::Click(control);
+    EXPECT_EQ(script.Pending(), 0u) << kind << " did not come up";
+    return lines;
+  }
+
+  std::vector<int> fetched;  // withOdds of each odds fetch
+
+ private:
+  std::function<int(std::uint8_t)> fetch_;
+};
+
+TEST_F(OddsPageHandlersTest, ARowClickedSelectsItsRunnerForTheGridsAndTheMemos) {
+  ut::Select(Page().OddsGrid, 2, 3);
+  EXPECT_EQ(OddsSelUma, 3);
+  EXPECT_NE(Page().GouseiBameiLbl.Caption.find("サン"), std::string::npos);
+  ASSERT_GE(Page().ChoukyouMemo.Lines.Count(), 2);
+  EXPECT_NE(Page().ChoukyouMemo.Lines[1].find("サン"), std::string::npos);
+  // The triples of the two selected runners.
+  ut::Select(Page().RenGrid, 0, 1);
+  EXPECT_EQ(RenSelUma, 1);
+  EXPECT_EQ(Page().Ren3Grid.Cells(0, 2).substr(0, 8), "１-２-３");
+  EXPECT_EQ(Page().Ren3Grid.Cells(0, 4).substr(0, 8), "１-３-４");
+
+  // While the program is busy a click selects nothing.
+  UIReady = false;
+  ut::Select(Page().OddsGrid, 2, 4);
+  ut::Select(Page().RenGrid, 0, 4);
+  UIReady = true;
+  EXPECT_EQ(OddsSelUma, 3);
+  EXPECT_EQ(RenSelUma, 1);
+}
+
+TEST_F(OddsPageHandlersTest, RefreshFetchesTheOddsUnlessTheFinalOnesAreLoaded) {
+  struct Case {
+    const char* name;
+    std::function<void()> arrange;
+    std::vector<int> fetched;
+    std::vector<std::string> told;
+  };
+  const std::vector<Case> cases = {
+      {"odds of the day", [] { OddsKubun = "1"; }, {1}, {}},
+      {"no odds yet", [] { OddsKakutei = false; }, {1}, {}},
+      {"odds at the close", [] { OddsKubun = "4"; }, {1}, {}},
+      {"final odds", [] { OddsKubun = "5"; }, {}, {"すでに最終確定オッズを取得しています。"}},
+      {"no open card", [] { CardOpen = false; }, {}, {}},
+      {"busy", [] { UIReady = false; }, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fetched.clear();
+    CardOpen = UIReady = OddsKakutei = true;
+    OddsKubun = "1";
+    c.arrange();
+    EXPECT_EQ(ClickShowing(Page().OddsKoushinBtn, c.told.empty() ? "" : "TPrintForm"), c.told);
+    EXPECT_EQ(fetched, c.fetched);
+    UIReady = true;
+  }
+}
+
+TEST_F(OddsPageHandlersTest, RefreshLeavesPastTimeOddsForTheCurrentOnesWithoutFetching) {
+  KakoOddsMode = true;
+  KakoOddsTime = "12121630";
+  ClickShowing(Page().OddsKoushinBtn, "");
+  EXPECT_FALSE(KakoOddsMode);
+  EXPECT_TRUE(fetched.empty());
+  EXPECT_EQ(Page().OOddsLbl.Caption.find("時点"), std::string::npos);
+}
+
+// A card whose runners are not final refuses the analysis and the
+// past-time odds; a final one opens them, the analysis after fetching the
+// odds unless those of the race day's end (data kinds 4 and 5) are loaded.
+TEST_F(OddsPageHandlersTest, AnalysisAndPastTimeOddsWantAFinalCard) {
+  struct Case {
+    const char* name;
+    bool provisional;
+    const char* kubun;
+    bool analysis;  // else the past-time picker
+    const char* window;
+    std::vector<std::string> told;
+    std::vector<int> fetched;
+  };
+  const std::string notFinal = "出走馬が確定していない出馬表では、";
+  const std::string later = "出走馬の確定後にお試しください。";
+  const std::vector<Case> cases = {
+      {"analysis, provisional card", true, "1", true, "TPrintForm",
+       {notFinal, "オッズの分析はできません。", later}, {}},
+      {"past times, provisional card", true, "1", false, "TPrintForm",
+       {notFinal, "過去時刻のオッズは表示できません。", later}, {}},
+      {"analysis, odds of the day", false, "1", true, "TOddsBunsekiForm", {}, {1}},
+      {"analysis, odds at the close", false, "4", true, "TOddsBunsekiForm", {}, {}},
+      {"analysis, final odds", false, "5", true, "TOddsBunsekiForm", {}, {}},
+      {"past times", false, "1", false, "TOddsKakoForm", {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fetched.clear();
+    MokuyouCard = c.provisional;
+    OddsKubun = c.kubun;
+    ui::TControl& control = c.analysis ? static_cast<ui::TControl&>(Page().OddsBunsekiBtn) : Page().OOddsLbl;
+    EXPECT_EQ(ClickShowing(control, c.window), c.told);
+    EXPECT_EQ(fetched, c.fetched);
+    EXPECT_FALSE(KakoOddsMode) << "a picker closed without a time leaves the current odds";
+  }
+}
+
+TEST_F(OddsPageHandlersTest, TheTrainingSourceIsShownAndWrittenToTheSettingsAtOnce) {
+  struct Case {
+    const char* name;
+    ui::TRadioButton TOddsPage::*button;
+    std::uint8_t source;
+    const char* header;  // a furlong column of the memo's header
+  };
+  const Case cases[] = {
+      {"競馬道OnLine", &TOddsPage::ChoukyouKBtn, 2, "８Ｆ"},
+      {"JRA-VAN", &TOddsPage::ChoukyouJBtn, 1, "４Ｆ"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    HanroLoaded = false;
+    ut::Click(Page().*c.button);
+    EXPECT_EQ(ChoukyouSource, c.source);
+    ASSERT_GE(Page().ChoukyouMemo.Lines.Count(), 2);
+    EXPECT_NE(Page().ChoukyouMemo.Lines[1].find(c.header), std::string::npos);
+    EXPECT_NE(Page().ChoukyouMemo.Lines[1].find("イチ"), std::string::npos);
+    // The slope lines are read for the data service's training.
+    EXPECT_EQ(HanroLoaded, c.source == 1);
+    ChoukyouSource = 0;
+    ASSERT_EQ(LoadIniFile(), IniFileStatus::kOk);
+    EXPECT_EQ(ChoukyouSource, c.source);
+  }
+}
+
+}  // namespace
+}  // namespace tavrin
