@@ -151,7 +151,13 @@ void EndWait() {
 }
 
 void WaitPump() {
-  ui::Application->ProcessMessages();
+  if (!WaitForm->Visible) {
+    ui::Application->ProcessMessages();
+    return;
+  }
+  // Input and timers at every call; the windows are painted about ten times
+  // a second, and when the busy window's caption moves on.
+  ui::Application->DeliverMessages();
   if (!WaitForm->Visible) return;
   std::uint32_t t = ProgramTick();
   if (t < WaitStartTick) WaitStartTick = t;
@@ -166,12 +172,12 @@ void WaitPump() {
   if (static_cast<std::uint32_t>(t - WaitRepaintTick) >= 50) {
     UpdateForm(MainForm);
     for (ui::TForm* form : CallLink(Companions.OpenCompanions)) UpdateForm(form);
-    UpdateForm(ui::Screen->ActiveForm());
+    // The busy window keeps its own pace below.
+    if (ui::TForm* active = ui::Screen->ActiveForm(); active != WaitForm) UpdateForm(active);
     WaitRepaintTick = t;
   }
-  // The busy window itself about ten times a second, and when its caption moves on.
   if (captionChanged || static_cast<std::uint32_t>(t - WaitSelfRepaintTick) >= kWaitSelfRepaintMs) {
-    WaitForm->Update();
+    ui::Application->PaintWindows();
     WaitSelfRepaintTick = t;
   }
 }

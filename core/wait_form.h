@@ -39,7 +39,7 @@ inline bool WaitResizeGuard = false;
 inline std::int16_t WaitSavedCursor = 0;
 inline bool WaitSavedUIReady = false;
 inline std::uint32_t WaitRepaintTick = 0;
-// When WaitPump last painted the busy window; it paints it at most every
+// When WaitPump last painted the windows; it paints them at most every
 // kWaitSelfRepaintMs.
 inline std::uint32_t WaitSelfRepaintTick = 0;
 inline constexpr std::uint32_t kWaitSelfRepaintMs = 100;

@@ -50,6 +50,11 @@ void TApplication::PaintPending() {
 }
 
 void TApplication::ProcessMessages() {
+  DeliverMessages();
+  PaintWindows();
+}
+
+void TApplication::DeliverMessages() {
   host_.DeliverPending();
   while (!queue_.empty()) {
     Message m = std::move(queue_.front());
@@ -57,6 +62,9 @@ void TApplication::ProcessMessages() {
     m.run();
   }
   FireDueTimers();
+}
+
+void TApplication::PaintWindows() {
   PaintPending();
   host_.Sync();
 }

@@ -49,6 +49,11 @@ class TApplication {
   bool Terminated() const { return terminated_; }
   // Delivers every pending message (input, paints, due timers) and returns.
   void ProcessMessages();
+  // The two halves of ProcessMessages, for loops that deliver input at every
+  // step but paint less often: input, queued messages and due timers; then
+  // the paints of what needs them and the host's windows brought in step.
+  void DeliverMessages();
+  void PaintWindows();
   // Delivers one message, waiting for it when none is pending. Returns false
   // when nothing can arrive any more.
   bool HandleMessage();

@@ -64,6 +64,53 @@ TEST_F(WaitFormTest, CaptionCountsDotsEveryHalfSecondAfterTheFirst) {
   EndWait();
 }
 
+// Long loops pump many times a millisecond: the busy window, asked for a
+// paint at every call, is painted about ten times a second, and at once when
+// its caption moves on.
+TEST_F(WaitFormTest, PumpPaintsTheBusyWindowAboutTenTimesASecond) {
+  int paints = 0;
+  WaitForm->OnPaint = [&] { ++paints; };
+  BeginWait("作業中");
+  const std::uint32_t start = host.TickCount();
+  paints = 0;
+  for (int ms = 0; ms < 2000; ++ms) {
+    for (int call = 0; call < 5; ++call) {
+      WaitForm->Invalidate();
+      WaitPump();
+    }
+    host.SetTime(host.TickCount() + 1);
+  }
+  EXPECT_GE(paints, 18);
+  EXPECT_LE(paints, 24);
+  EXPECT_EQ(WaitForm->Caption, "そのままお待ち下さい。。。");
+
+  // A caption that moves on 50 ms after a paint is painted with it.
+  host.SetTime(start + 2450);
+  WaitForm->Invalidate();
+  WaitPump();
+  paints = 0;
+  std::string painted;
+  WaitForm->OnPaint = [&] {
+    ++paints;
+    painted = WaitForm->Caption;
+  };
+  host.SetTime(start + 2500);
+  WaitForm->Invalidate();
+  WaitPump();
+  EXPECT_EQ(paints, 1);
+  EXPECT_EQ(painted, "そのままお待ち下さい。。");
+
+  // Between paints, what arrives is still delivered.
+  bool delivered = false;
+  ui::Application->Post([&] { delivered = true; });
+  host.SetTime(start + 2510);
+  WaitForm->Invalidate();
+  WaitPump();
+  EXPECT_TRUE(delivered);
+  EXPECT_EQ(paints, 1);
+  EndWait();
+}
+
 TEST_F(WaitFormTest, PumpWithTheWindowHiddenOnlyDeliversMessages) {
   bool delivered = false;
   ui::Application->Post([&] { delivered = true; });
