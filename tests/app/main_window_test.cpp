@@ -8,6 +8,7 @@
 #include "core/wait_form.h"
 #include "home/leading_tabs.h"
 #include "home/uma_tab.h"
+#include "prediction/race_prediction.h"
 #include "racecard/race_card_state.h"
 #include "settings_editor/settings_editor.h"
 #include "sys/text.h"
@@ -61,8 +62,12 @@ TEST_F(MainWindowTest, TabSwitchIsRefusedWhileBusy) {
 TEST_F(MainWindowTest, LeavingTheSettingsEditorClearsItsEditedFlag) {
   ut::Select(MainForm->MainPage, MainForm->YosouSakuseiSht);
   YosouSetteiEdited = true;
+  IchinichiShown = IchinichiZumi = true;
   ut::Select(MainForm->MainPage, MainForm->SeisekiSht);
   EXPECT_FALSE(YosouSetteiEdited);
+  // The day's predictions are made again with the edited setting.
+  EXPECT_FALSE(IchinichiShown);
+  EXPECT_FALSE(IchinichiZumi);
 }
 
 TEST_F(MainWindowTest, EscapePressedTwiceOpensTheCommandPaletteOnce) {

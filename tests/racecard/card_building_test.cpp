@@ -90,6 +90,7 @@ class CardBuildingWorldTest : public ::testing::Test {
     firstRace_ = new feed::Race(world_->races.front());
     DecidePastRuns(*world_);
     MoveRuns(*world_);
+    UnplaceLatestRun(*world_);
     const std::string feedDir = dir_->Path("feed");
     ASSERT_TRUE(test::WriteStoredFeed(*world_, feedDir));
     ui::HeadlessHost host;
@@ -204,8 +205,9 @@ class CardBuildingWorldTest : public ::testing::Test {
 
   // One runner of the past venue per interval text has its earlier runs
   // moved by as much as puts its last run a week before (連闘), two weeks
-  // (中１週), three months less a few days (３ヶ月: 23 days and more count
-  // as a month) or five months and ten to thirteen days (５ヶ月半).
+  // (中１週), two months and a few days (２ヶ月), three months less a few
+  // days (３ヶ月: 23 days and more count as a month) or five months and
+  // eight to eleven days (５ヶ月半).
   static void MoveRuns(feed::World& world) {
     const feed::Race& venue = *PastVenueRaces().front();
     const int y = feed::YearOf(venue.day), m = feed::MonthOf(venue.day);
@@ -217,8 +219,9 @@ class CardBuildingWorldTest : public ::testing::Test {
     const std::pair<int, const char*> moves[] = {
         {venue.day - 7, "連闘"},
         {venue.day - 14, "中１週"},
+        {monthsBack(2, std::max(d - 5, 1)), "２ヶ月"},
         {monthsBack(3, std::min(d + 5, 28)), "３ヶ月"},
-        {d > 10 ? monthsBack(5, d - 10) : monthsBack(6, d + 18), "５ヶ月半"},
+        {d > 8 ? monthsBack(5, d - 8) : monthsBack(6, d + 20), "５ヶ月半"},
     };
     movedRuns_ = new std::map<int, std::string>();
     std::set<const feed::Race*> moved;
@@ -242,6 +245,23 @@ class CardBuildingWorldTest : public ::testing::Test {
       }
     }
     ASSERT_EQ(next, std::size(moves));
+  }
+
+  // One runner of the past venue has no position in its latest earlier
+  // run: its interval counts from the run before, within eight weeks.
+  static void UnplaceLatestRun(feed::World& world) {
+    for (const feed::Race* race : PastVenueRaces()) {
+      for (const feed::Runner& runner : race->runners) {
+        std::vector<std::pair<int, feed::Runner*>> runs;
+        ForEachEarlierRun(world, runner.horse, race->day,
+                          [&](feed::Race& past, feed::Runner& rn) { runs.push_back({past.day, &rn}); });
+        std::sort(runs.begin(), runs.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        if (runs.size() < 2 || race->day - runs[1].first >= 8 * 7 || runs[0].first - runs[1].first < 7) continue;
+        runs[0].second->finish = 0;
+        return;
+      }
+    }
+    FAIL() << "no runner to leave without a position";
   }
 
   static void OpenRace(int num) {
@@ -345,8 +365,9 @@ TEST_F(CardBuildingWorldTest, RowsCarryTheSireTheIntervalTheWinningWeightsAndThe
                         [&](const feed::Race& past, const feed::Runner& r) { runs.push_back({past.day, &r}); });
       std::sort(runs.begin(), runs.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
       std::string rotation = "初出走";
-      if (!runs.empty()) {
-        const int days = race->day - runs.front().first;
+      const auto placed = std::find_if(runs.begin(), runs.end(), [](const auto& r) { return r.second->finish > 0; });
+      if (placed != runs.end()) {
+        const int days = race->day - placed->first;
         const int weeks = (days + 3) / 7 - 1;  // weeks between the races
         if (days >= 8 * 7) {
           // Only the moved runs are this far back from the past venue.
@@ -433,6 +454,13 @@ TEST_F(CardBuildingWorldTest, PastRunsDecideTheStylesThePaceAndTheScenario) {
     } else {
       EXPECT_EQ(YosouPace, long_ ? "超Ｓ" : "Ｓ");
       EXPECT_EQ(PaceScenario, "逃げ先行断然");
+      // The same race at the threshold distance and 100 m short of it.
+      const int threshold = turf ? 1500 : 1400;
+      for (const int kyori : {threshold, threshold - 100}) {
+        DayRAText.replace(RAOffsetTbl[1][race->raceNum] + RA::Kyori.pos - 1, 4, Digits(kyori, 4));
+        OpenRace(race->raceNum);
+        EXPECT_EQ(YosouPace, kyori >= threshold ? "超Ｓ" : "Ｓ") << kyori;
+      }
     }
   }
 }

@@ -15,8 +15,10 @@
 #include "core/settings_file.h"
 #include "racecard/odds_state.h"
 #include "racecard/race_card_state.h"
+#include "racecard/runner_comments.h"
 #include "racecard/training.h"
 #include "racecard_view/odds_page.h"
+#include "store/kol_layouts.h"
 #include "store/windows/entry.h"
 #include "tests/app/program_fixture.h"
 
@@ -83,11 +85,18 @@ class OddsPageHandlersTest : public StartedProgramTest {
 };
 
 TEST_F(OddsPageHandlersTest, ARowClickedSelectsItsRunnerForTheGridsAndTheMemos) {
+  // Runner 3 alone has a comment.
+  CommentText.assign(KOL::Comment::kLength, ' ');
+  CommentText.replace(KOL::Comment::KishuComment.pos - 1, 4, "ヨシ");
+  CommentPosArr[3] = 1;
+  CommentLoaded = true;
   ut::Select(Page().OddsGrid, 2, 3);
   EXPECT_EQ(OddsSelUma, 3);
   EXPECT_NE(Page().GouseiBameiLbl.Caption.find("サン"), std::string::npos);
   ASSERT_GE(Page().ChoukyouMemo.Lines.Count(), 2);
   EXPECT_NE(Page().ChoukyouMemo.Lines[1].find("サン"), std::string::npos);
+  ASSERT_GE(Page().CommentMemo.Lines.Count(), 1);
+  EXPECT_EQ(Page().CommentMemo.Lines[0], "ヨシ");
   // The triples of the two selected runners.
   ut::Select(Page().RenGrid, 0, 1);
   EXPECT_EQ(RenSelUma, 1);
