@@ -27,6 +27,12 @@ inline bool HaveReference(const std::string& sub, const std::string& file) {
   return !dir.empty() && sys::FileExists(dir + "/" + file);
 }
 
+// Where the file was looked for, or that the variable is not set.
+inline std::string ReferencePlace(const std::string& sub, const std::string& file) {
+  const std::string dir = ReferenceDir(sub);
+  return dir.empty() ? "TAVRIN_REFERENCE_DIR is not set" : dir + "/" + file + " (TAVRIN_REFERENCE_DIR)";
+}
+
 inline bool ReferenceMayBeMissing() {
   const char* missing = std::getenv("TAVRIN_NO_REFERENCE");
   return missing != nullptr && *missing != '\0';
@@ -39,6 +45,6 @@ inline bool ReferenceMayBeMissing() {
 #define REQUIRE_REFERENCE(sub, file)                                                          \
   if (!test_reference::HaveReference(sub, file)) {                                            \
     if (test_reference::ReferenceMayBeMissing()) GTEST_SKIP() << "no reference data";         \
-    FAIL() << "reference data missing: " << test_reference::ReferenceDir(sub) << "/" << file \
-           << " (TAVRIN_REFERENCE_DIR; set TAVRIN_NO_REFERENCE=1 where it is missing)";       \
+    FAIL() << "reference data missing: " << test_reference::ReferencePlace(sub, file)         \
+           << "; set TAVRIN_NO_REFERENCE=1 where it is missing";                              \
   }
