@@ -24,6 +24,7 @@
 #include "racecard_view/shisu_templates.h"
 #include "racecard_view/shisu_texts.h"
 #include "tests/racecard_view/card_page_fixture.h"
+#include "explorers/entry.h"
 #include "views/entry.h"
 
 namespace tavrin {
@@ -451,6 +452,49 @@ TEST_F(ShisuClickTest, PastRunOpensItsRaceResult) {
   ShisuImgMouseMove(ShisuCellLeft(2) + 10, RowY(2));
   ShisuImgClick();
   EXPECT_EQ(shown.size(), 1u);
+}
+
+TEST_F(ShisuClickTest, NameJockeyAndTrainerOpenTheirWindowsForTheClickedRow) {
+  const auto savedKishu = ExplorersEntry.ShowKishuForRace;
+  const auto savedChou = ExplorersEntry.ShowChouForRace;
+  const auto savedUma = ViewsEntry.ShowRunnerUmaForm;
+  std::vector<std::string> opened;
+  ExplorersEntry.ShowKishuForRace = [&](const std::string& code, const std::string&, const std::string&) {
+    opened.push_back("jockey " + code);
+  };
+  ExplorersEntry.ShowChouForRace = [&](const std::string& code, const std::string&, const std::string&) {
+    opened.push_back("trainer " + code);
+  };
+  ViewsEntry.ShowRunnerUmaForm = [&](const UmaPaneData& runner, std::int32_t, const std::string&,
+                                     const std::string&, const std::string&) {
+    opened.push_back("horse " + runner.Kettou);
+  };
+  for (int r = 1; r <= RunnerCount; ++r) {
+    KishuCodeArr[r] = "0100" + std::to_string(r);
+    ChouCodeArr[r] = "0120" + std::to_string(r);
+    KettouNumArr[r] = "201910001" + std::to_string(r);
+  }
+  struct Case {
+    const char* name;
+    int x, row;
+    std::string opened;
+  } cases[] = {
+      {"name", kNameX, 2, "horse 2019100012"},
+      {"jockey", kKishuX, 3, "jockey 01003"},
+      {"trainer", kChouX, 4, "trainer 01204"},
+      {"program mark: nothing", SSNalvePnl.Left + 5, 1, ""},
+      {"below the rows: nothing", kNameX, RunnerCount + 1, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    opened.clear();
+    ShisuImgMouseMove(c.x, RowY(c.row));
+    ShisuImgClick();
+    EXPECT_EQ(opened, c.opened.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.opened});
+  }
+  ExplorersEntry.ShowKishuForRace = savedKishu;
+  ExplorersEntry.ShowChouForRace = savedChou;
+  ViewsEntry.ShowRunnerUmaForm = savedUma;
 }
 
 }  // namespace
