@@ -18,6 +18,7 @@
 #include "racecard_view/jikkyou_form.h"
 #include "racecard_view/micro_boxes.h"
 #include "racecard_view/race_card_tab.h"
+#include "racecard_view/shisu_graph.h"
 #include "settings_editor/settings_editor.h"
 #include "store/windows/jv_download_form.h"
 #include "store/windows/setup.h"
@@ -125,6 +126,8 @@ void PaintMainWindowPages(TMainForm& form) {
       ShowMicroUma();
     else if (withRunner && HoverCol == kHoverHorse)
       ShowMicroKettou();
+    else if (HoverCol == kHoverHorse)
+      ShowMicroGraph();
     else if (HoverCol > 0)
       ShowMicroSeiseki();
     else if (HoverCol == kHoverNone && raceShown)

@@ -24,6 +24,7 @@
 #include "racecard_view/pace_page.h"
 #include "racecard_view/race_card_header.h"
 #include "racecard_view/race_card_tab.h"
+#include "racecard_view/shisu_mouse.h"
 #include "racecard_view/shisu_page.h"
 #include "racecard_view/taisen_page.h"
 #include "racecard_view/yosou_page.h"
@@ -53,6 +54,12 @@ void WireGosouImage(ui::TImage& image) {
   image.OnDblClick = [] { GosouImgDblClick(); };
 }
 
+// The index image's mouse handlers.
+void WireShisuImage(ui::TImage& image) {
+  image.OnMouseMove = [](ui::TShiftState, int x, int y) { ShisuImgMouseMove(x, y); };
+  image.OnClick = [] { ShisuImgClick(); };
+}
+
 void MakePages(TMainForm& f) {
   f.HomeTab = MakePage<THomeTab>(f, f.HomeSht);
   f.CardHeader = MakePage<TRaceCardHeader>(f, f.ShutsuSht);
@@ -76,6 +83,7 @@ void MakePages(TMainForm& f) {
   f.SetteiTab = MakePage<TSetteiTab>(f, f.SetteiSht);
   f.Pages.push_back(std::make_shared<TMainMenuBar>(f));
   WireGosouImage(f.GosouPage->GosouImg);
+  WireShisuImage(f.ShisuPage->ShisuImg);
   f.OnClick = [] { FormClick(); };
   f.ShutsuPage.OnChanging = [](bool& allow) { allow = ShutsuPageChanging(); };
   f.ShutsuPage.OnChange = [] { ShutsuPageChange(); };

@@ -9,6 +9,8 @@
 #include "racecard_view/micro_boxes.h"
 #include "racecard_view/page_cells.h"
 #include "racecard_view/page_layout.h"
+#include "racecard_view/shisu_graph.h"
+#include "racecard_view/shisu_templates.h"
 #include "ui/pictures.h"
 #include "ui/types.h"
 
@@ -25,13 +27,11 @@ void ShowHandCursor() {
   if (ui::TImage* image = TargetImage()) image->Cursor = ui::crHandPoint;
 }
 
-}  // namespace
-
-bool PredictionPageIsTarget() { return PaintTargetImg && PaintTargetImg == YosouImage(); }
-
-void HoverPastRace() {
-  const int col = 5 - (MouseX - SeisekiPnl.Left) / kSeisekiCellWidth;
-  const int row = (MouseY - SeisekiPnl.Top) / PagePanel::kRowPitch + 1;
+// A past-race cell at (MouseX, MouseY) of the columns of width-pixel cells
+// from panel's left.
+void HoverCell(const PagePanel& panel, int width) {
+  const int col = 5 - (MouseX - panel.Left) / width;
+  const int row = (MouseY - panel.Top) / PagePanel::kRowPitch + 1;
   if (col == HoverCol && row == SelUma) return;
   MicroUmaRedraw = !(row == SelUma && HoverCol != kHoverRecord);
   ClearRowHighlight();
@@ -42,6 +42,34 @@ void HoverPastRace() {
   ShowHandCursor();
   RepaintMainWindow();
 }
+
+// The rows' name block at MouseY: HoverCol kHoverHorse and, off the
+// prediction page, the box show draws; only cleared boxes for a horse
+// without a record.
+void HoverRow(void (*show)()) {
+  const int row = (MouseY - KishuPnl.Top) / PagePanel::kRowPitch + 1;
+  if (row == SelUma && HoverCol == kHoverHorse) return;
+  ClearRowHighlight();
+  HoverCol = kHoverHorse;
+  SelUma = KeptRow(row);
+  HighlightRow();
+  if (!PredictionPageIsTarget()) {
+    if (SelUma >= 1 && SelUma <= kMaxCardRows && CardUMOffset[SelUma] != -1)
+      show();
+    else
+      ClearMicroPanels();
+  }
+  ShowHandCursor();
+  RepaintMainWindow();
+}
+
+}  // namespace
+
+bool PredictionPageIsTarget() { return PaintTargetImg && PaintTargetImg == YosouImage(); }
+
+void HoverPastRace() { HoverCell(SeisekiPnl, kSeisekiCellWidth); }
+
+void HoverShisuCell() { HoverCell(SSSeisekiPnl, kShisuCellWidth); }
 
 void HoverRunnerRecord() {
   const int row = (MouseY - BameiPnl.Top) / PagePanel::kRowPitch + 1;
@@ -55,21 +83,8 @@ void HoverRunnerRecord() {
   RepaintMainWindow();
 }
 
-void HoverHorseName() {
-  const int row = (MouseY - KishuPnl.Top) / PagePanel::kRowPitch + 1;
-  if (row == SelUma && HoverCol == kHoverHorse) return;
-  ClearRowHighlight();
-  HoverCol = kHoverHorse;
-  SelUma = KeptRow(row);
-  HighlightRow();
-  if (!PredictionPageIsTarget()) {
-    if (SelUma >= 1 && SelUma <= kMaxCardRows && CardUMOffset[SelUma] != -1)
-      ShowMicroKettou();
-    else
-      ClearMicroPanels();
-  }
-  ShowHandCursor();
-  RepaintMainWindow();
-}
+void HoverHorseName() { HoverRow(ShowMicroKettou); }
+
+void HoverShisuRow() { HoverRow(ShowMicroGraph); }
 
 }  // namespace tavrin

@@ -20,6 +20,13 @@ void HoverRunnerRecord();
 // only clears the boxes).
 void HoverHorseName();
 
+// The index page: a past-run cell at (MouseX, MouseY) as HoverPastRace
+// does on its narrower cells (the box of the past race, with the graph box
+// when the row changes); the name block or the disregard column at MouseY
+// as HoverHorseName does, with the graph box.
+void HoverShisuCell();
+void HoverShisuRow();
+
 // PaintTargetImg is the prediction page's image: its rows show the runners
 // in YosouRowOrder.
 bool PredictionPageIsTarget();

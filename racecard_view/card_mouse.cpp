@@ -17,13 +17,7 @@
 namespace tavrin {
 namespace {
 
-// (x, y) lies in the runner rows of a column of width pixels from panel's left.
-bool InRows(const PagePanel& panel, int width, int x, int y) {
-  return x >= panel.Left && x < panel.Left + width && y >= panel.Top &&
-         y < panel.Top + PagePanel::kRowPitch * RunnerCount;
-}
-
-bool InPastRaces(int x, int y) { return InRows(SeisekiPnl, kSeisekiWidth, x, y); }
+bool InPastRaces(int x, int y) { return InRunnerRows(SeisekiPnl, kSeisekiWidth, x, y); }
 
 void SetGosouCursor(ui::TCursor cursor) {
   if (ui::TImage* image = GosouImage()) image->Cursor = cursor;
@@ -38,6 +32,11 @@ void ClickOutsideCells() {
 
 }  // namespace
 
+bool InRunnerRows(const PagePanel& panel, int width, int x, int y) {
+  return x >= panel.Left && x < panel.Left + width && y >= panel.Top &&
+         y < panel.Top + PagePanel::kRowPitch * RunnerCount;
+}
+
 void GosouImgMouseMove(int x, int y) {
   if (!UIReady) {
     SetGosouCursor(ui::crDefault);
@@ -47,11 +46,11 @@ void GosouImgMouseMove(int x, int y) {
   MouseY = y;
   if (InPastRaces(x, y)) {
     HoverPastRace();
-  } else if (InRows(YosouPnl, YosouPnl.Width, x, y)) {
+  } else if (InRunnerRows(YosouPnl, YosouPnl.Width, x, y)) {
     HoverRunnerRecord();
-  } else if (InRows(BameiPnl, ChouPnl.Right() - BameiPnl.Left, x, y)) {
+  } else if (InRunnerRows(BameiPnl, ChouPnl.Right() - BameiPnl.Left, x, y)) {
     HoverHorseName();
-  } else if (InRows(RotationPnl, RotationPnl.Width, x, y)) {
+  } else if (InRunnerRows(RotationPnl, RotationPnl.Width, x, y)) {
     HoverRunnerRecord();
   } else {
     if (SelUma > 0 || MicroRaceShown) {
@@ -73,11 +72,11 @@ void GosouImgClick() {
   const int x = MouseX, y = MouseY;
   if (InPastRaces(x, y))
     MarkSameCourseRaces();
-  else if (InRows(ChouPnl, ChouPnl.Width, x, y))
+  else if (InRunnerRows(ChouPnl, ChouPnl.Width, x, y))
     OpenCardChouWindow();
-  else if (InRows(KishuPnl, KishuPnl.Width, x, y))
+  else if (InRunnerRows(KishuPnl, KishuPnl.Width, x, y))
     OpenCardKishuWindow();
-  else if (InRows(BameiPnl, BameiPnl.Width, x, y))
+  else if (InRunnerRows(BameiPnl, BameiPnl.Width, x, y))
     OpenHoveredUmaWindow();
   else
     ClickOutsideCells();

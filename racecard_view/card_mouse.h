@@ -4,9 +4,14 @@
 // conditions. Handlers of the main window; they test UIReady.
 #pragma once
 
+#include "racecard_view/page_layout.h"
 #include "ui/types.h"
 
 namespace tavrin {
+
+// (x, y) lies in the runner rows of a column of width pixels from panel's
+// left.
+bool InRunnerRows(const PagePanel& panel, int width, int x, int y);
 
 void GosouImgMouseMove(int x, int y);
 void GosouImgMouseDown(ui::TMouseButton button, int x, int y);

@@ -11,20 +11,14 @@
 #include "racecard_view/card_mouse.h"
 #include "racecard_view/micro_boxes.h"
 #include "racecard_view/page_cells.h"
+#include "racecard_view/page_headings.h"
 #include "racecard_view/page_layout.h"
 #include "racecard_view/page_templates.h"
+#include "racecard_view/shisu_page.h"
 #include "sys/text.h"
 
 namespace tavrin {
 namespace {
-
-constexpr ui::TColor kHeadingColor = ui::RGB(176, 192, 255);
-
-void PlaceHeading(ui::TPanel& panel, int left, int width, const char* caption) {
-  panel.SetBounds(left, 0, width, kHeaderHeight);
-  panel.Color = kHeadingColor;
-  panel.Caption = caption;
-}
 
 // Two characters of a date part, a leading zero as a blank.
 std::string DatePart(const std::string& part) {
@@ -43,6 +37,7 @@ void PaintRow(int row) {
   PaintKishuText(row);
   PaintChouCell(row);
   PaintChouText(row);
+  PaintShisuRowCells(row);
   if (TargetImage() != GosouImage()) return;
   PaintCellFrame(YosouPnl, row);
   PaintYosouMarkCell(row);

@@ -16,6 +16,7 @@
 #include "racecard_view/page_cells.h"
 #include "racecard_view/page_layout.h"
 #include "racecard_view/page_templates.h"
+#include "racecard_view/shisu_graph.h"
 #include "store/layouts_master.h"
 #include "store/record.h"
 #include "sys/text.h"
@@ -25,13 +26,6 @@ namespace tavrin {
 namespace {
 
 bool IsRunner(int u) { return u >= 1 && u <= RunnerCount && u <= kMaxCardRows; }
-
-// The image the boxes go on: the past-five-runs or index image in use.
-ui::TImage* BoxImage() {
-  ui::TImage* image = TargetImage();
-  if (!CardOpen || !image) return nullptr;
-  return image == GosouImage() || image == ShisuImage() ? image : nullptr;
-}
 
 int Shift(const ui::TImage* image) { return image == ShisuImage() ? kShisuBoxShift : 0; }
 
@@ -46,10 +40,6 @@ void DrawBoxText(ui::TImage& image, int boxLeft, const LabelTemplate& label,
                 text, ground, clip);
 }
 
-void DrawMicroUText(ui::TImage& image, const LabelTemplate& label, const std::string& text,
-                    int dx = 0) {
-  DrawBoxText(image, CardTemplates.MicroUPnl.Left, label, text, dx, ui::clWhite, true);
-}
 void DrawMicroSText(ui::TImage& image, const LabelTemplate& label, const std::string& text,
                     int dx = 0) {
   DrawBoxText(image, CardTemplates.MicroSPnl.Left, label, text, dx - Shift(&image), ui::clWhite,
@@ -63,12 +53,6 @@ void DrawMidashi2Text(ui::TImage& image, const LabelTemplate& label, const std::
                       int dx = 0) {
   DrawBoxText(image, CardTemplates.MidashiPnl2.Left, label, text, dx - Shift(&image),
               kHoverYellow, false);
-}
-
-void DrawRunnerHeading(ui::TImage& image, int u) {
-  const RunnerHeadingTexts heading = MakeRunnerHeading(u);
-  DrawMidashiText(image, CardTemplates.MMBameiLbl, heading.name);
-  DrawMidashiText(image, CardTemplates.MMKishuLbl, heading.kishu, heading.kishuDx);
 }
 
 // The last character of a Shift-JIS text.
@@ -133,6 +117,22 @@ bool BlankName(const std::string& name) {
 }
 
 }  // namespace
+
+ui::TImage* BoxImage() {
+  ui::TImage* image = TargetImage();
+  if (!CardOpen || !image) return nullptr;
+  return image == GosouImage() || image == ShisuImage() ? image : nullptr;
+}
+
+void DrawMicroUText(ui::TImage& image, const LabelTemplate& label, const std::string& text, int dx) {
+  DrawBoxText(image, CardTemplates.MicroUPnl.Left, label, text, dx, ui::clWhite, true);
+}
+
+void DrawRunnerHeading(ui::TImage& image, int u) {
+  const RunnerHeadingTexts heading = MakeRunnerHeading(u);
+  DrawMidashiText(image, CardTemplates.MMBameiLbl, heading.name);
+  DrawMidashiText(image, CardTemplates.MMKishuLbl, heading.kishu, heading.kishuDx);
+}
 
 int MicroBoxTop(int imageHeight) {
   return std::min(SeisekiPnl.Top + PagePanel::kRowPitch * RunnerCount + 1,
@@ -366,6 +366,7 @@ void ShowMicroSeiseki() {
   ui::TImage* image = BoxImage();
   if (!image) return;
   if (image == GosouImage() && MicroUmaRedraw) ShowMicroUma();
+  if (image == ShisuImage() && MicroUmaRedraw) ShowMicroGraph();
   MicroUmaRedraw = true;
   const int u = SelUma;
   const int n = HoverCol;

@@ -10,6 +10,12 @@
 #include <functional>
 #include <string>
 
+#include "racecard_view/page_templates.h"
+
+namespace ui {
+class TImage;
+}
+
 namespace tavrin {
 
 inline constexpr int kMicroBoxHeight = 46;
@@ -29,8 +35,18 @@ void ShowMicroUma();
 // The profile box of runner SelUma (nothing but cleared boxes without a
 // horse record).
 void ShowMicroKettou();
-// The box of past race HoverCol of runner SelUma.
+// The box of past race HoverCol of runner SelUma (on the index page, when
+// MicroUmaRedraw is set, the graph box of the runner first).
 void ShowMicroSeiseki();
+
+// The image the boxes go on: the past-five-runs or index image in use;
+// nullptr on another image or without an open card.
+ui::TImage* BoxImage();
+// Text of the runner box (prizes, record, profile, graph box) on white,
+// clipped to the label's box.
+void DrawMicroUText(ui::TImage& image, const LabelTemplate& label, const std::string& text, int dx = 0);
+// Runner u's heading in the heading box.
+void DrawRunnerHeading(ui::TImage& image, int u);
 
 // Prize line of place k (1..5): "１着賞金" and the prize (hundreds of yen)
 // in ten thousands of yen, right-aligned to 5 characters, and "万".

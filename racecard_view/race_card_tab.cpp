@@ -217,7 +217,6 @@ bool ShutsuPageChanging() {
 }
 
 void PaintYosouPage() {}
-void PaintShisuPage() {}
 void PaintCourseRaceList() {}
 void PaintKakoPage() {}
 
