@@ -13,6 +13,7 @@
 #include "racecard_view/page_cells.h"
 #include "racecard_view/page_layout.h"
 #include "racecard_view/page_templates.h"
+#include "racecard_view/yosou_page.h"
 #include "sys/text.h"
 
 namespace tavrin {
@@ -43,6 +44,7 @@ void PaintRow(int row) {
   PaintKishuText(row);
   PaintChouCell(row);
   PaintChouText(row);
+  if (TargetImage() == YosouImage()) PaintYosouRow(row);
   if (TargetImage() != GosouImage()) return;
   PaintCellFrame(YosouPnl, row);
   PaintYosouMarkCell(row);
