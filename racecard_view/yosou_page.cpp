@@ -16,7 +16,7 @@ namespace {
 constexpr ui::TColor kHeadingColor = ui::RGB(176, 192, 255);
 constexpr ui::TColor kSortedHeadingColor = ui::RGB(224, 240, 255);
 // Top of the buttons and the ticket panel below the rows.
-constexpr int kBelowRows = kYosouImgHeight + 3;
+constexpr int kBelowRows = kYosouImgHeight + 2;
 
 void PlaceHeading(ui::TPanel& panel, int left, int width, const char* caption, int fontHeight = 12) {
   panel.SetBounds(left, 0, width, kHeaderHeight);
@@ -81,23 +81,23 @@ TYosouPage::TYosouPage(ui::TTabSheet* sheet) : sheet_(sheet) {
   PlaceHeading(YChoukyouMidashiPnl, YChoukyouPnl.Left, YChoukyouPnl.Width, "調教");
   // The sheet ends one pixel short of the last column's right edge.
   PlaceHeading(YCommentMidashiPnl, YCommentPnl.Left, kYosouImgWidth - YCommentPnl.Left, "");
-  YKirikaeLbl.Left = 809;
+  YKirikaeLbl.Left = 4;
   YKirikaeLbl.Top = 3;
   YKirikaeLbl.Font.Color = ui::clWhite;
   YKirikaeBtn.Caption = "切換";
-  YKirikaeBtn.SetBounds(946, 1, 42, 16);
+  YKirikaeBtn.SetBounds(YCommentMidashiPnl.Width - 44, 1, 42, 16);
 
   YShisuBtn.Caption = "指数計算";
-  YShisuBtn.SetBounds(4, kBelowRows + 4, 76, 38);
+  YShisuBtn.SetBounds(4, kBelowRows + 2, 76, 38);
   OutputBtn.Caption = "出力";
-  OutputBtn.SetBounds(84, kBelowRows + 4, 46, 38);
+  OutputBtn.SetBounds(84, kBelowRows + 2, 46, 38);
   KaimeMidashiLbl.Left = 140;
   KaimeMidashiLbl.Top = kBelowRows + 3;
   KaimeMidashiLbl.Font.Color = ui::clWhite;
   KaimeMidashiLbl.SetCaption("買い目");
   NKaimeNyuryokuBtn.Caption = "入力";
-  NKaimeNyuryokuBtn.SetBounds(136, kBelowRows + 20, 46, 22);
-  kaimeSourcePnl_.SetBounds(186, kBelowRows + 1, 64, 42);
+  NKaimeNyuryokuBtn.SetBounds(136, kBelowRows + 19, 46, 22);
+  kaimeSourcePnl_.SetBounds(186, kBelowRows, 64, 42);
   kaimeSourcePnl_.BevelOuter = ui::bvNone;
   KaimeMBtn.SetBounds(4, 3, 16, 16);
   KaimeMLbl.Left = 22;
@@ -108,7 +108,7 @@ TYosouPage::TYosouPage(ui::TTabSheet* sheet) : sheet_(sheet) {
   KaimeNLbl.Top = 23;
   KaimeNLbl.SetCaption("User");
   KaimeMBtn.SetChecked(true);
-  KaimePnl.SetBounds(254, kBelowRows + 1, kYosouImgWidth - 256, 44);
+  KaimePnl.SetBounds(254, kBelowRows, kYosouImgWidth - 256, 42);
   KaimePnl.Color = ui::clWhite;
   KaimePnl.BevelOuter = ui::bvLowered;
   YInfoLbl.Left = 2;

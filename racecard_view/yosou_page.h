@@ -41,8 +41,8 @@ class TYosouPage {
   ui::TLabel YMNinkiLbl{&YMNinkiPnl, "YMNinkiLbl"};
   ui::TPanel YChoukyouMidashiPnl{sheet_, "YChoukyouMidashiPnl"};
   ui::TPanel YCommentMidashiPnl{sheet_, "YCommentMidashiPnl"};
-  ui::TLabel YKirikaeLbl{sheet_, "YKirikaeLbl"};
-  ui::TButton YKirikaeBtn{sheet_, "YKirikaeBtn"};  // "切換"
+  ui::TLabel YKirikaeLbl{&YCommentMidashiPnl, "YKirikaeLbl"};
+  ui::TButton YKirikaeBtn{&YCommentMidashiPnl, "YKirikaeBtn"};  // "切換"
 
   // Below the rows.
   ui::TButton YShisuBtn{sheet_, "YShisuBtn"};  // "指数計算"
