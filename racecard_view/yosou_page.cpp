@@ -81,11 +81,11 @@ TYosouPage::TYosouPage(ui::TTabSheet* sheet) : sheet_(sheet) {
   PlaceHeading(YChoukyouMidashiPnl, YChoukyouPnl.Left, YChoukyouPnl.Width, "調教");
   // The sheet ends one pixel short of the last column's right edge.
   PlaceHeading(YCommentMidashiPnl, YCommentPnl.Left, kYosouImgWidth - YCommentPnl.Left, "");
-  YKirikaeLbl.Left = 4;
+  YKirikaeLbl.Left = 2;
   YKirikaeLbl.Top = 3;
   YKirikaeLbl.Font.Color = ui::clWhite;
   YKirikaeBtn.Caption = "切換";
-  YKirikaeBtn.SetBounds(YCommentMidashiPnl.Width - 44, 1, 42, 16);
+  YKirikaeBtn.SetBounds(YCommentMidashiPnl.Width - 34, 1, 33, 16);
 
   YShisuBtn.Caption = "指数計算";
   YShisuBtn.SetBounds(4, kBelowRows + 2, 76, 38);

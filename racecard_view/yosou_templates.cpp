@@ -48,8 +48,8 @@ YosouPageTemplates DesignYosouTemplates() {
   t.YDogaishi123Lbl = Label(9, 1, 30, 12, f12);
   t.YDogaishi45Lbl = Label(14, 13, 24, 12, f12);
 
-  t.YNalveLbl = Label(4, 6, 35, 15, Font(kGothic, 15));
-  t.YUserLbl = Label(4, 6, 35, 15, Font(kGothic, 15, 0, ui::RGB(128, 64, 0)));
+  t.YNalveLbl = Label(4, 6, 31, 15, Font(kGothic, 15));
+  t.YUserLbl = Label(4, 6, 31, 15, Font(kGothic, 15, 0, ui::RGB(128, 64, 0)));
 
   t.YTaijuZougenLbl = Label(10, 16, 30, 10, f10);
   t.YOddsHyoukaLbl = Label(40, 16, 12, 10, f10);
