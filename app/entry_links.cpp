@@ -24,6 +24,7 @@
 #include "racecard_view/odds_page_fill.h"
 #include "racecard_view/pace_labels.h"
 #include "racecard_view/race_card_tab.h"
+#include "racecard_view/yosou_handlers.h"
 #include "store/windows/data_update.h"
 #include "store/windows/entry.h"
 #include "store/windows/import_stamps_form.h"
@@ -77,6 +78,7 @@ void LinkRaceCardView() {
   RaceCardViewEntry.RefreshJikkyouPanel = RefreshJikkyouPanel;
   RaceCardViewEntry.LoadOddsTab = [] { LoadOddsTab(); };
   RaceCardViewEntry.ShowPaceLabels = ShowPaceLabels;
+  RaceCardViewEntry.ShowResultHeader = ShowResultHeader;
 }
 
 void LinkBetting() {

@@ -3,6 +3,7 @@
 #include "analysis/analysis_tab.h"
 #include "app/links.h"
 #include "betting/bunpai_form.h"
+#include "betting/entry.h"
 #include "betting/kaime_form.h"
 #include "betting/win5_selection.h"
 #include "core/command_form.h"
@@ -23,6 +24,7 @@
 #include "core/text_routines.h"
 #include "core/title_form.h"
 #include "core/wait_form.h"
+#include "core/watch_lists.h"
 #include "core/web_form.h"
 #include "exchange/old_jravan_form.h"
 #include "explorers/banushi_form.h"
@@ -46,6 +48,7 @@
 #include "prediction/reference_rates.h"
 #include "prediction/running_styles.h"
 #include "prediction/windows/dogaishi_in_form.h"
+#include "prediction/yosou_row_order.h"
 #include "prediction/yosou_settei.h"
 #include "racecard/nominee_ranking.h"
 #include "racecard/odds_state.h"
@@ -64,6 +67,7 @@
 #include "racecard_view/race_card_tab.h"
 #include "racecard_view/race_select_form.h"
 #include "racecard_view/yosou_page.h"
+#include "racecard_view/yosou_templates.h"
 #include "settings_editor/settings_editor.h"
 #include "store/download_request.h"
 #include "store/finders.h"
@@ -159,7 +163,7 @@ void ResetProgramState() {
   IchinichiShown = IchinichiZumi = false;
   YosouCardKind = kCardNone;
   IchinichiMode = kIchinichiNone;
-  YosouSortCol = 0;
+  YosouSorted = kSortCardOrder;
   YosouSetteiEdited = false;
   ResetPredictionState();
   ResetPredictionFileState();
@@ -170,6 +174,11 @@ void ResetProgramState() {
   ResetMarkState();
   ResetCardHoverState();
   ResetPageTemplates();
+  ResetYosouTemplates();
+  NeraiumaIds = {};
+  KaimeSource = 1;
+  KaimeStyle = 1;
+  KaimeExists = false;
   ResetYosouRowOrder();
   BunsekiPanel = 1;
   BunsekiJoukenHenkou = false;

@@ -25,7 +25,16 @@ struct BettingEntries {
   // computed again.
   std::function<ui::TForm*()> FundSplitWindow;
   std::function<void(std::int32_t mode)> BunpaiKeisan;
+  // The ticket window brought back to its normal state and shown, modeless.
+  std::function<void()> ShowKaimeForm;
 };
 inline BettingEntries BettingEntry;
+
+// What the prediction page's ticket panel shows: 1 the program's suggested
+// tickets ("Tavrin"), 2 the user's saved tickets ("User"); the kind of the
+// suggestions (1 or 2); the open race has saved tickets.
+inline std::int32_t KaimeSource = 1;
+inline std::uint8_t KaimeStyle = 1;
+inline bool KaimeExists = false;
 
 }  // namespace tavrin

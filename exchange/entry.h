@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "core/links.h"
 
@@ -13,6 +14,9 @@ namespace tavrin {
 struct ExchangeEntries {
   // Creates the old-format export window, shows it modally, releases it.
   std::function<void()> ShowOldJravanForm;
+  // Creates the export window with this caption, shows it modally, releases
+  // it.
+  std::function<void(const std::string& caption)> ShowOutputForm;
 };
 inline ExchangeEntries ExchangeEntry;
 

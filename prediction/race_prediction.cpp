@@ -15,7 +15,7 @@
 #include "prediction/prediction_file_state.h"
 #include "prediction/prediction_state.h"
 #include "prediction/running_styles.h"
-#include "racecard/race_card_services.h"
+#include "prediction/yosou_row_order.h"
 #include "racecard/race_card_state.h"
 
 namespace tavrin {

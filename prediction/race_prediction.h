@@ -35,8 +35,6 @@ inline std::uint8_t YosouCardKind = kCardNone;
 inline constexpr std::uint8_t kIchinichiNone = 0;
 inline constexpr std::uint8_t kIchinichiLoadingDay = 4;  // a day is being loaded
 inline std::uint8_t IchinichiMode = kIchinichiNone;
-// Sort column of the prediction page; 0 bracket order.
-inline std::int32_t YosouSortCol = 0;
 
 // Writes the open race's prediction file atomically, or deletes it when it
 // would hold nothing worth keeping; nothing when no card is open or

@@ -695,10 +695,7 @@ void FinishShutsuba(std::int32_t mode, const DayGoing& going, BuiltCard& card) {
 
   LoadRaceOdds(mode);
 
-  if (card.oddsFromRunners) {
-    RankPopularity(TanOddsArr, TanOddsDispArr, NinkiArr);
-    if (CardForDisplay(mode)) SortYosouRows();
-  }
+  if (card.oddsFromRunners) RankPopularity(TanOddsArr, TanOddsDispArr, NinkiArr);
 
   WaitPump();
   LoadChoukyouKOL();

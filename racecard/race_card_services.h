@@ -7,9 +7,8 @@
 
 namespace tavrin {
 
-// Loads every odds figure of the open race (racecard/race_odds.h).
+// Loads every odds figure of the open race (racecard/race_odds.h); the
+// window that shows them sorts the prediction page again (SortYosouRows).
 void LoadRaceOdds(std::int32_t mode);
-// Sorts the prediction page's rows by its sort column.
-void SortYosouRows();
 
 }  // namespace tavrin

@@ -139,7 +139,7 @@ std::string MakeOddsTimeCode(const std::string& raceDate, const std::string& ann
   return std::string(1, day) + announce.substr(4, 4) + dataKind;
 }
 
-void LoadRaceOdds(std::int32_t mode) {
+void LoadRaceOdds(std::int32_t) {
   const std::int32_t runners = OddsRunners();
   // Reset the figures; the win odds keep the runner records' values.
   for (std::int32_t n = 1; n <= runners; ++n) {
@@ -204,10 +204,7 @@ void LoadRaceOdds(std::int32_t mode) {
     GouseiWideArr[r] = GouseiWideOdds(r, WideLowArr, WideHighArr);
   }
 
-  if (OddsKakutei) {
-    RankPopularity(TanOddsArr, TanOddsDispArr, NinkiArr);
-    if (mode < 1) SortYosouRows();
-  }
+  if (OddsKakutei) RankPopularity(TanOddsArr, TanOddsDispArr, NinkiArr);
 
   LoadSnapshotOdds();
 }

@@ -69,6 +69,10 @@ struct RaceCardViewEntries {
   std::function<bool()> IndicesComputed;
   std::function<void(std::int32_t interactive)> ComputeIndicesAndRefresh;
   std::function<void()> ShowShinbunPage;
+  // The prediction page's dialogs of the hovered row: the user's comment and
+  // the user's mark.
+  std::function<void()> ShowYComment;
+  std::function<void()> ShowYUser;
 };
 inline RaceCardViewEntries RaceCardViewEntry;
 

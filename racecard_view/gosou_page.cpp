@@ -15,6 +15,7 @@
 #include "racecard_view/page_layout.h"
 #include "racecard_view/page_templates.h"
 #include "racecard_view/shisu_page.h"
+#include "racecard_view/yosou_page.h"
 #include "sys/text.h"
 
 namespace tavrin {
@@ -38,6 +39,7 @@ void PaintRow(int row) {
   PaintChouCell(row);
   PaintChouText(row);
   PaintShisuRowCells(row);
+  if (TargetImage() == YosouImage()) PaintYosouRow(row);
   if (TargetImage() != GosouImage()) return;
   PaintCellFrame(YosouPnl, row);
   PaintYosouMarkCell(row);

@@ -80,8 +80,9 @@ void PaintGosouText(int row);
 void PaintRotationText(int row);
 // Repaints every cell of row SelUma (hovered colours) on the page of
 // PaintTargetImg; ClearRowHighlight repaints it in normal colours and sets
-// SelUma and HoverCol to 0. The bracket column is not repainted; on the
-// prediction and index pages only the shared left columns are.
+// SelUma and HoverCol to 0. The bracket column is not repainted; the
+// prediction page repaints its own columns after the shared left ones, the
+// index page only the shared left columns.
 void HighlightRow();
 void ClearRowHighlight();
 // Repaints the past-race cells and their texts of every row.

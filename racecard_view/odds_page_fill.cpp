@@ -7,6 +7,7 @@
 #include "core/main_form.h"
 #include "core/run_state.h"
 #include "core/text_routines.h"
+#include "prediction/yosou_row_order.h"
 #include "racecard/odds_indexes.h"
 #include "racecard/odds_state.h"
 #include "racecard/odds_time_series.h"
@@ -227,6 +228,7 @@ bool LoadOddsTab() {
     LoadJikeiretsuOdds();
   else
     LoadRaceOdds(0);
+  SortYosouRows();
   LoadChoukyou();
   if (!CommentLoaded) LoadComments();
   ShowOddsGrids();

@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "core/settings_file.h"
 #include "core/shared_files.h"
+#include "prediction/yosou_row_order.h"
 #include "racecard/odds_state.h"
 #include "racecard/race_card_services.h"
 #include "racecard/race_card_state.h"
@@ -132,6 +133,7 @@ void KOLKoushinBtnClick() {
   {
     HourGlassCursor wait;
     LoadRaceOdds(0);
+    SortYosouRows();
     LoadChoukyouKOL();
     CommentLoaded = false;
     LoadComments();

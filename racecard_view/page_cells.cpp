@@ -89,14 +89,6 @@ void PaintBracketsPerRow(ui::TCanvas& canvas) {
   }
 }
 
-// The prediction page shows its rows in an order of its own.
-bool YosouRowsSorted() {
-  for (int row = 1; row <= RunnerCount; ++row) {
-    if (YosouRowOrder[row] != row) return true;
-  }
-  return false;
-}
-
 std::string TrimBlanks(std::string text) {
   const std::size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return {};
@@ -226,7 +218,7 @@ void DrawInfoLine(const LabelTemplate& label, const std::string& text) {
 void PaintLeftColumns() {
   ui::TImage* image = TargetImage();
   if (!image) return;
-  if (image == YosouImage() && YosouRowsSorted() && !MokuyouCard)
+  if (image == YosouImage() && YosouSorted != kSortCardOrder && !MokuyouCard)
     PaintBracketsPerRow(image->Canvas());
   else
     PaintBracketsGrouped(image->Canvas());

@@ -15,6 +15,7 @@
 #include "prediction/prediction_file_name.h"
 #include "prediction/prediction_file_state.h"
 #include "prediction/race_prediction.h"
+#include "prediction/yosou_row_order.h"
 #include "racecard/card_building.h"
 #include "racecard/windows/card_making.h"
 #include "racecard/odds_state.h"
@@ -216,7 +217,6 @@ bool ShutsuPageChanging() {
   return UIReady;
 }
 
-void PaintYosouPage() {}
 void PaintCourseRaceList() {}
 void PaintKakoPage() {}
 

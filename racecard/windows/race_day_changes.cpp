@@ -14,6 +14,7 @@
 #include "prediction/prediction_file_io.h"
 #include "prediction/prediction_state.h"
 #include "prediction/race_prediction.h"
+#include "prediction/yosou_row_order.h"
 #include "racecard/card_building.h"
 #include "racecard/race_card_services.h"
 #include "racecard/race_card_state.h"
@@ -125,8 +126,10 @@ void RefreshRaceChanges(int mode, bool reloadOdds) {
     if (interactive) ShowRunnerChanges(changes);
     SaveRacePrediction();
     MakeShutsuba(mode);
+    if (interactive) SortYosouRows();
   } else if (reloadOdds) {
     LoadRaceOdds(mode);
+    if (mode < 1) SortYosouRows();
   }
 
   if (interactive) RefreshOddsViews();

@@ -8,6 +8,7 @@
 #include "core/wait_form.h"
 #include "home/entry.h"
 #include "prediction/race_prediction.h"
+#include "prediction/yosou_row_order.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_loading.h"
 #include "racecard/race_day_state.h"
@@ -40,7 +41,7 @@ void LoadWeekRaces(std::int32_t openMode) {
   YosouCardKind = CardKind;
   IchinichiShown = IchinichiZumi = false;
   IchinichiMode = kIchinichiLoadingDay;
-  YosouSortCol = 0;
+  YosouSorted = kSortCardOrder;
   CardOpen = false;
 
   if (!GoesOn(ReadDayRaces())) return;

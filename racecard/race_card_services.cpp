@@ -1,7 +1,0 @@
-#include "racecard/race_card_services.h"
-
-namespace tavrin {
-
-void SortYosouRows() {}
-
-}  // namespace tavrin
