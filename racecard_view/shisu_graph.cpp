@@ -80,7 +80,7 @@ void ShowMicroGraph() {
   }
   DrawMicroUText(*image, t.MGChoukyouLbl, ChoukyouHyoukaArr[u]);
   DrawMicroUText(*image, t.MGChoukyouLbl2, t.MGChoukyouLbl2.Caption);
-  DrawMicroUText(*image, t.MGTaijuLbl, WeightChangeText(u));
+  DrawMicroUText(*image, t.MGTaijuLbl, GraphWeightChangeText(u));
   DrawMicroUText(*image, t.MGTaijuLbl2, t.MGTaijuLbl2.Caption);
 }
 

@@ -71,7 +71,7 @@ DogaishiLines DogaishiLineTexts(int c) {
   return lines;
 }
 
-std::string WeightChangeText(int u) {
+std::string GraphWeightChangeText(int u) {
   if (!IsRow(u) || BataijuuArr[u].empty()) return {};
   const std::string& weight = BataijuuArr[u];
   const std::string change = weight.size() > 4 ? weight.substr(4, 3) : std::string();

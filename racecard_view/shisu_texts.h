@@ -40,6 +40,6 @@ DogaishiLines DogaishiLineTexts(int c);
 // Runner u's body-weight change as the graph box shows it: "＋12㌔",
 // "－３㌔", "±０㌔", "初出走" for a first start without a change; empty
 // without a body weight.
-std::string WeightChangeText(int u);
+std::string GraphWeightChangeText(int u);
 
 }  // namespace tavrin

@@ -14,6 +14,7 @@
 #include "racecard/training.h"
 #include "racecard_view/card_hover_state.h"
 #include "racecard_view/page_cells.h"
+#include "racecard_view/shisu_texts.h"
 #include "racecard_view/yosou_templates.h"
 #include "sys/text.h"
 #include "ui/pictures.h"
@@ -141,17 +142,7 @@ std::string ShisuValueText(int value) {
   return digits.substr(0, digits.size() - 1) + "." + digits.substr(digits.size() - 1);
 }
 
-std::string NalveMarkText(int u) {
-  if (Scratched(u)) return Decorated("  ", "消");
-  const std::string& mark = ShirushiArr[u];
-  std::string decoration = "  ";
-  if (mark == "◎") {
-    if (Shinraido == 30) decoration = "--";
-    if (Shinraido == 80 || Shinraido == 85) decoration = "++";
-    if (Shinraido == 90 || Shinraido == 95) decoration = "**";
-  }
-  return Decorated(decoration, mark.empty() ? "  " : mark);
-}
+std::string NalveMarkText(int u) { return ProgramMarkText(u).text; }
 
 std::string UserMarkText(int u) {
   if (Scratched(u)) return Decorated("  ", "消");
@@ -268,14 +259,9 @@ void PaintBestSPText(int row) {
 }
 
 void PaintDogaishiText(int row) {
-  const int entry = CardOrder[RunnerOfRow(row)];
-  if (entry < 1 || entry > kMaxNominees) return;
-  const auto& flags = DogaishiFlags[entry];
-  std::string first, second;
-  for (int race = 1; race <= 3; ++race) first += flags[race] ? char('0' + race) : ' ';
-  for (int race = 4; race <= 5; ++race) second += flags[race] ? char('0' + race) : ' ';
-  DrawCellText(YDogaishiPnl, row, YosouTemplates.YDogaishi123Lbl, first);
-  DrawCellText(YDogaishiPnl, row, YosouTemplates.YDogaishi45Lbl, second);
+  const DogaishiLines lines = DogaishiLineTexts(CardOrder[RunnerOfRow(row)]);
+  DrawCellText(YDogaishiPnl, row, YosouTemplates.YDogaishi123Lbl, lines.first);
+  DrawCellText(YDogaishiPnl, row, YosouTemplates.YDogaishi45Lbl, lines.second);
 }
 
 void PaintNalveMarkText(int row) {

@@ -118,7 +118,7 @@ TEST(ShisuTextTest, BodyWeightChangeOfTheGraphBox) {
     BataijuuArr[1] = c.weight;
     KankakuTsukiArr[1] = c.months;
     ChuuShuuArr[1] = c.weeks;
-    EXPECT_EQ(WeightChangeText(1), c.text);
+    EXPECT_EQ(GraphWeightChangeText(1), c.text);
   }
   BataijuuArr[1].clear();
   KankakuTsukiArr[1] = 0;
