@@ -22,6 +22,7 @@
 #include "racecard_view/kako_page.h"
 #include "racecard_view/odds_page.h"
 #include "racecard_view/pace_page.h"
+#include "racecard_view/prediction_info.h"
 #include "racecard_view/race_card_header.h"
 #include "racecard_view/race_card_tab.h"
 #include "racecard_view/shisu_page.h"
@@ -76,6 +77,7 @@ void MakePages(TMainForm& f) {
   f.SetteiTab = MakePage<TSetteiTab>(f, f.SetteiSht);
   f.Pages.push_back(std::make_shared<TMainMenuBar>(f));
   WireGosouImage(f.GosouPage->GosouImg);
+  f.YosouPage->YShisuBtn.OnClick = [] { YShisuBtnClick(); };
   f.OnClick = [] { FormClick(); };
   f.ShutsuPage.OnChanging = [](bool& allow) { allow = ShutsuPageChanging(); };
   f.ShutsuPage.OnChange = [] { ShutsuPageChange(); };

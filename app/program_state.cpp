@@ -3,6 +3,7 @@
 #include "analysis/analysis_tab.h"
 #include "app/links.h"
 #include "betting/bunpai_form.h"
+#include "betting/entry.h"
 #include "betting/kaime_form.h"
 #include "betting/win5_selection.h"
 #include "core/command_form.h"
@@ -42,6 +43,7 @@
 #include "prediction/pace_scenario.h"
 #include "prediction/prediction_file_state.h"
 #include "prediction/prediction_state.h"
+#include "prediction/day_table.h"
 #include "prediction/race_prediction.h"
 #include "prediction/reference_rates.h"
 #include "prediction/running_styles.h"
@@ -157,6 +159,9 @@ void ResetProgramState() {
   DogaishiInForm = nullptr;
   DogaishiInOpen = false;
   IchinichiShown = IchinichiZumi = false;
+  IchinichiTbl = {};
+  KaimeSource = kKaimeTavrin;
+  KaimeExists = false;
   YosouCardKind = kCardNone;
   IchinichiMode = kIchinichiNone;
   YosouSortCol = 0;

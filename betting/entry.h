@@ -25,7 +25,21 @@ struct BettingEntries {
   // computed again.
   std::function<ui::TForm*()> FundSplitWindow;
   std::function<void(std::int32_t mode)> BunpaiKeisan;
+  // The prediction page's ticket panel filled again for KaimeSource; the
+  // ticket window's horse lists rebuilt from the open card, and whether that
+  // window is open.
+  std::function<void()> ShowSankouKaime;
+  std::function<void()> RefreshKaimeUmaLists;
+  std::function<bool()> KaimeOpen;
 };
 inline BettingEntries BettingEntry;
+
+// What the prediction page's ticket panel shows: the program's suggested
+// tickets or the user's saved ones.
+inline constexpr std::int32_t kKaimeTavrin = 1;
+inline constexpr std::int32_t kKaimeUser = 2;
+inline std::int32_t KaimeSource = kKaimeTavrin;
+// The open race has saved tickets.
+inline bool KaimeExists = false;
 
 }  // namespace tavrin

@@ -22,6 +22,7 @@
 #include "racecard_view/odds_page_fill.h"
 #include "racecard_view/pace_labels.h"
 #include "racecard_view/pace_page.h"
+#include "racecard_view/prediction_info.h"
 #include "racecard_view/race_card_header.h"
 #include "racecard_view/race_card_tab.h"
 #include "racecard_view/taisen_page.h"
@@ -221,7 +222,7 @@ void YosouBoxSelect() {
   YosouSetteiNo = h->YosouBox.ItemIndex();
   if (!SaveIniFile()) ReportIniWriteFailure();
   UIReadyGuard busy;
-  ReloadSettingsAndPredict(kYosouModeCard);
+  ReloadSettingsAndPredict(kYosouModeCard, [](std::int32_t) { ComputeIndicesAndRefresh(false); });
   ShowPaceLabels();
 }
 

@@ -10,6 +10,20 @@ TYosouPage::TYosouPage(ui::TTabSheet* sheet) : sheet_(sheet) {
   YKirikaeLbl.Left = 809;
   YKirikaeLbl.Top = 3;
   YKirikaeLbl.Font.Color = ui::clWhite;
+  KaimePnl.SetBounds(0, kYosouImgHeight + 2, 880, 90);
+  YInfoLbl.Top = 2;
+  JishindoHenkouBox.SetBounds(4, 2, 60, 20);
+  JishindoHenkouBox.Style = ui::csDropDownList;
+  JishindoHenkouBox.Visible = false;
+  for (const char* item : {"普通", "*Ｓ*", "*Ａ*", "+Ｂ+"}) JishindoHenkouBox.Items.Add(item);
+  JishindoLbl.Left = 4;
+  JishindoLbl.Top = 4;
+  KaimeMBtn.SetBounds(80, 3, 70, 17);
+  KaimeMBtn.Caption = "Tavrin";
+  KaimeNBtn.SetBounds(150, 3, 60, 17);
+  KaimeNBtn.Caption = "User";
+  YShisuBtn.SetBounds(890, kYosouImgHeight + 8, 90, 25);
+  YShisuBtn.Caption = "指数計算";
 }
 
 void ResetYosouRowOrder() {

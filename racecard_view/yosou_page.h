@@ -5,6 +5,7 @@
 
 #include "racecard/race_card_state.h"
 #include "ui/controls.h"
+#include "ui/lists.h"
 #include "ui/pages.h"
 #include "ui/pictures.h"
 
@@ -23,6 +24,15 @@ class TYosouPage {
 
   ui::TImage YosouImg{sheet_, "YosouImg"};
   ui::TLabel YKirikaeLbl{sheet_, "YKirikaeLbl"};
+  // Under the rows: the ticket panel with the prediction's one-line summary,
+  // the user's confidence and the ticket source switch; the index button.
+  ui::TPanel KaimePnl{sheet_, "KaimePnl"};
+  ui::TLabel YInfoLbl{&KaimePnl, "YInfoLbl"};
+  ui::TComboBox JishindoHenkouBox{&KaimePnl, "JishindoHenkouBox"};
+  ui::TLabel JishindoLbl{&KaimePnl, "JishindoLbl"};
+  ui::TRadioButton KaimeMBtn{&KaimePnl, "KaimeMBtn"};
+  ui::TRadioButton KaimeNBtn{&KaimePnl, "KaimeNBtn"};
+  ui::TButton YShisuBtn{sheet_, "YShisuBtn"};
 
   // The last column's caption for YCommentMode: 1 comments, otherwise the
   // leading index, place odds and body weight.
