@@ -27,6 +27,7 @@
 #include "racecard_view/race_card_tab.h"
 #include "racecard_view/shisu_page.h"
 #include "racecard_view/taisen_page.h"
+#include "racecard_view/user_marks.h"
 #include "racecard_view/yosou_page.h"
 #include "settings_editor/settings_editor_tab.h"
 
@@ -78,6 +79,9 @@ void MakePages(TMainForm& f) {
   f.Pages.push_back(std::make_shared<TMainMenuBar>(f));
   WireGosouImage(f.GosouPage->GosouImg);
   f.YosouPage->YShisuBtn.OnClick = [] { YShisuBtnClick(); };
+  f.YosouPage->YosouImg.OnMouseDown = [](ui::TMouseButton button, ui::TShiftState, int x, int y) {
+    if (button == ui::mbLeft) YosouUserColumnsClick(x, y);
+  };
   f.OnClick = [] { FormClick(); };
   f.ShutsuPage.OnChanging = [](bool& allow) { allow = ShutsuPageChanging(); };
   f.ShutsuPage.OnChange = [] { ShutsuPageChange(); };

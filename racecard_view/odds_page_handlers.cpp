@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "core/settings_file.h"
 #include "core/shared_files.h"
+#include "core/window_placement.h"
 #include "racecard/odds_state.h"
 #include "racecard/race_card_services.h"
 #include "racecard/race_card_state.h"
@@ -29,15 +30,8 @@ TOddsPage* OddsPageOf() { return MainForm ? MainForm->OddsPage : nullptr; }
 
 // The screen point just below control's bottom-left corner.
 ui::TPoint ScreenBelow(const ui::TControl& control) {
-  int x = control.Left, y = control.Top + control.Height;
-  for (const ui::TControl* c = control.Parent(); c && c->Parent(); c = c->Parent()) {
-    x += c->Left;
-    y += c->Top;
-    if (const auto* pages = dynamic_cast<const ui::TPageControl*>(c)) y += pages->TabHeight > 0 ? pages->TabHeight : 21;
-  }
-  x += MainForm->Left + MainForm->FrameWidth() / 2;
-  y += MainForm->Top + MainForm->FrameHeight() - MainForm->FrameWidth() / 2;
-  return {x, y};
+  const ui::TPoint at = MainWindowScreenPoint(control);
+  return {at.X, at.Y + control.Height};
 }
 
 bool RefusedOnOpenCard(const char* what) {
