@@ -18,6 +18,7 @@
 #include "home/uma_tab.h"
 #include "racecard_view/card_mouse.h"
 #include "racecard_view/course_page.h"
+#include "racecard_view/dogaishi_column.h"
 #include "racecard_view/gosou_page.h"
 #include "racecard_view/kako_page.h"
 #include "racecard_view/odds_page.h"
@@ -81,6 +82,9 @@ void MakePages(TMainForm& f) {
   f.YosouPage->YShisuBtn.OnClick = [] { YShisuBtnClick(); };
   f.YosouPage->YosouImg.OnMouseDown = [](ui::TMouseButton button, ui::TShiftState, int x, int y) {
     if (button == ui::mbLeft) YosouUserColumnsClick(x, y);
+  };
+  f.ShisuPage->ShisuImg.OnMouseDown = [](ui::TMouseButton button, ui::TShiftState, int x, int y) {
+    if (button == ui::mbLeft) ShisuDogaishiColumnClick(x, y);
   };
   f.OnClick = [] { FormClick(); };
   f.ShutsuPage.OnChanging = [](bool& allow) { allow = ShutsuPageChanging(); };
