@@ -47,7 +47,8 @@ std::int32_t EntryOf(std::int32_t runner) {
 // The runner of the hovered prediction-page row; 0 when none.
 std::int32_t HoveredRunner() {
   if (SelUma < 1 || SelUma > kMaxCardRows) return 0;
-  const std::int32_t runner = YosouRowOrder[SelUma];
+  // Rows not yet sorted show the runners in card order.
+  const std::int32_t runner = YosouRowOrder[SelUma] ? YosouRowOrder[SelUma] : SelUma;
   return runner >= 1 && runner <= RunnerCount ? runner : 0;
 }
 
