@@ -42,6 +42,7 @@ bool RefusedOnOpenCard(const char* what) {
 
 void SetChoukyouSource(std::uint8_t source) {
   if (!UIReady || ChoukyouSource == source) return;
+  UIReadyGuard busy;
   ChoukyouSource = source;
   if (!SaveIniFile()) ReportIniWriteFailure();
   if (source == 1 && !HanroLoaded) {
@@ -56,6 +57,7 @@ void SetChoukyouSource(std::uint8_t source) {
 void OddsGridClick() {
   TOddsPage* page = OddsPageOf();
   if (!page || !UIReady) return;
+  UIReadyGuard busy;
   OddsSelUma = static_cast<std::uint8_t>(page->OddsGrid.Row());
   ShowOddsGrids();
   ShowChoukyou();
@@ -65,6 +67,7 @@ void OddsGridClick() {
 void RenGridClick() {
   TOddsPage* page = OddsPageOf();
   if (!page || !UIReady) return;
+  UIReadyGuard busy;
   RenSelUma = static_cast<std::uint8_t>(page->RenGrid.Row());
   ShowOddsGrids();
 }

@@ -206,9 +206,8 @@ void ShowShutsuSubPage() {
 }
 
 void ShutsuPageChange() {
-  UIReady = false;
+  UIReadyGuard busy;
   ShowShutsuSubPage();
-  UIReady = true;
 }
 
 bool ShutsuPageChanging() {
