@@ -10,7 +10,7 @@ TYosouPage::TYosouPage(ui::TTabSheet* sheet) : sheet_(sheet) {
   YKirikaeLbl.Left = 809;
   YKirikaeLbl.Top = 3;
   YKirikaeLbl.Font.Color = ui::clWhite;
-  KaimePnl.SetBounds(0, kYosouImgHeight + 2, 880, 90);
+  KaimePnl.SetBounds(0, kYosouImgHeight + 2, 880, 42);
   YInfoLbl.Top = 2;
   JishindoHenkouBox.SetBounds(4, 2, 60, 20);
   JishindoHenkouBox.Style = ui::csDropDownList;
