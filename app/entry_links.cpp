@@ -14,6 +14,7 @@
 #include "home/leading_pages.h"
 #include "home/rireki_box.h"
 #include "home/uma_tab.h"
+#include "prediction/prediction_state.h"
 #include "racecard/windows/entry.h"
 #include "racecard/windows/race_day_changes.h"
 #include "racecard/windows/race_day_tick.h"
@@ -23,7 +24,9 @@
 #include "racecard_view/jikkyou_form.h"
 #include "racecard_view/odds_page_fill.h"
 #include "racecard_view/pace_labels.h"
+#include "racecard_view/prediction_info.h"
 #include "racecard_view/race_card_tab.h"
+#include "racecard_view/user_marks.h"
 #include "racecard_view/yosou_handlers.h"
 #include "store/windows/data_update.h"
 #include "store/windows/entry.h"
@@ -60,9 +63,7 @@ void LinkRaceCardView() {
   RaceCardViewEntry.PickRaceDay = HirakuBtnClick;
   RaceCardViewEntry.OpenRecentCardItem = RirekiBoxSelect;
   // The live panel's countdown label, the prediction page's result header
-  // and information, and the newspaper page come with their windows.
-  // ApplyBabaSelection stays unset: a race-day going change moves the going
-  // box without applying it.
+  // and the newspaper page come with their windows.
   RaceCardViewEntry.OpenRaceCard = OpenRaceCard;
   RaceCardViewEntry.ShowCardHeader = ShowCardHeader;
   RaceCardViewEntry.ResetCardImages = ResetCardImages;
@@ -79,6 +80,14 @@ void LinkRaceCardView() {
   RaceCardViewEntry.LoadOddsTab = [] { LoadOddsTab(); };
   RaceCardViewEntry.ShowPaceLabels = ShowPaceLabels;
   RaceCardViewEntry.ShowResultHeader = ShowResultHeader;
+  RaceCardViewEntry.ApplyBabaSelection = ApplyBabaSelection;
+  RaceCardViewEntry.ShowPredictionInfo = ShowPredictionInfo;
+  RaceCardViewEntry.IndicesComputed = [] { return ShisuZumi; };
+  RaceCardViewEntry.ComputeIndicesAndRefresh = [](std::int32_t interactive) {
+    ComputeIndicesAndRefresh(interactive != 0);
+  };
+  RaceCardViewEntry.ShowYUser = ShowYUser;
+  RaceCardViewEntry.ShowYComment = ShowYComment;
 }
 
 void LinkBetting() {

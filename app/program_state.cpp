@@ -44,6 +44,7 @@
 #include "prediction/pace_scenario.h"
 #include "prediction/prediction_file_state.h"
 #include "prediction/prediction_state.h"
+#include "prediction/day_table.h"
 #include "prediction/race_prediction.h"
 #include "prediction/reference_rates.h"
 #include "prediction/running_styles.h"
@@ -161,6 +162,9 @@ void ResetProgramState() {
   DogaishiInForm = nullptr;
   DogaishiInOpen = false;
   IchinichiShown = IchinichiZumi = false;
+  IchinichiTbl = {};
+  KaimeSource = kKaimeTavrin;
+  KaimeExists = false;
   YosouCardKind = kCardNone;
   IchinichiMode = kIchinichiNone;
   YosouSorted = kSortCardOrder;

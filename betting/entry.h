@@ -27,13 +27,21 @@ struct BettingEntries {
   std::function<void(std::int32_t mode)> BunpaiKeisan;
   // The ticket window brought back to its normal state and shown, modeless.
   std::function<void()> ShowKaimeForm;
+  // The prediction page's ticket panel filled again for KaimeSource; the
+  // ticket window's horse lists rebuilt from the open card, and whether that
+  // window is open.
+  std::function<void()> ShowSankouKaime;
+  std::function<void()> RefreshKaimeUmaLists;
+  std::function<bool()> KaimeOpen;
 };
 inline BettingEntries BettingEntry;
 
-// What the prediction page's ticket panel shows: 1 the program's suggested
-// tickets ("Tavrin"), 2 the user's saved tickets ("User"); the kind of the
+// What the prediction page's ticket panel shows: the program's suggested
+// tickets ("Tavrin") or the user's saved ones ("User"); the kind of the
 // suggestions (1 or 2); the open race has saved tickets.
-inline std::int32_t KaimeSource = 1;
+inline constexpr std::int32_t kKaimeTavrin = 1;
+inline constexpr std::int32_t kKaimeUser = 2;
+inline std::int32_t KaimeSource = kKaimeTavrin;
 inline std::uint8_t KaimeStyle = 1;
 inline bool KaimeExists = false;
 

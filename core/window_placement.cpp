@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "core/companion_windows.h"
+#include "core/main_form.h"
+#include "ui/pages.h"
 #include "ui/application.h"
 
 namespace tavrin {
@@ -77,5 +79,17 @@ void PlaceMainWindow(ui::TForm& form, std::int32_t& left, std::int32_t& top) {
 }
 
 void LowerLivePanel() { CallLink(Companions.LowerLivePanel); }
+
+ui::TPoint MainWindowScreenPoint(const ui::TControl& control) {
+  int x = control.Left, y = control.Top;
+  for (const ui::TControl* c = control.Parent(); c && c->Parent(); c = c->Parent()) {
+    x += c->Left;
+    y += c->Top;
+    if (const auto* pages = dynamic_cast<const ui::TPageControl*>(c)) y += pages->TabHeight > 0 ? pages->TabHeight : 21;
+  }
+  x += MainForm->Left + MainForm->FrameWidth() / 2;
+  y += MainForm->Top + MainForm->FrameHeight() - MainForm->FrameWidth() / 2;
+  return {x, y};
+}
 
 }  // namespace tavrin

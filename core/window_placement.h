@@ -43,6 +43,10 @@ inline bool MainWindowCutToScreen = false;
 // The recorded place that suits no screen: the next start centres the window.
 inline constexpr std::int32_t kCentreOnStart = -32000;
 
+// The screen point of the top-left corner of a control of the main window.
+// REQUIRES: the main window exists.
+ui::TPoint MainWindowScreenPoint(const ui::TControl& control);
+
 // Takes the live race panel out of the topmost layer when it is open, so
 // that a dialog shows above it.
 void LowerLivePanel();

@@ -27,6 +27,9 @@ struct HomeEntries {
   // The items of the horse tab's age list (USeirekiBoxR); none before the
   // tab exists.
   std::function<std::vector<std::string>()> RankAgeItems;
+  // Shows the one-day table's row of race `race` of venue `venue` (1..3) on
+  // its grid.
+  std::function<void(std::int32_t venue, std::int32_t race)> ShowDayGridRow;
 };
 inline HomeEntries HomeEntry;
 

@@ -208,8 +208,8 @@ void BlankRacePrediction(const std::string& path, YosouLines& lines) {
   ClearPrediction();
 }
 
-void SaveRacePrediction() {
-  if (!CardOpen || !YosouSaveOK) return;
+bool SaveRacePrediction() {
+  if (!CardOpen || !YosouSaveOK) return true;
   bool worth = ShisuZumi;
   for (int e = 1; e <= std::min(EntryCount, kMaxNominees) && !worth; ++e) {
     const auto& flags = DogaishiFlags[e];
@@ -218,12 +218,15 @@ void SaveRacePrediction() {
   }
   const std::string path = YosouCardKind == kCardExpected ? TokuYosouFilePath() : YosouFilePath();
   if (!worth) {
-    if (sys::FileExists(path) && !sys::DeleteFile(path)) ShowFileError(path, errno, FileOperation::kDelete);
-    return;
+    if (sys::FileExists(path) && !sys::DeleteFile(path)) {
+      ShowFileError(path, errno, FileOperation::kDelete);
+      return false;
+    }
+    return true;
   }
   if (!sys::ForceDirectories(YosouFileFolder())) {
     ShowFileError(YosouFileFolder(), errno, FileOperation::kCreateFolder);
-    return;
+    return false;
   }
   YosouLines computed;
   if (ShisuZumi) {
@@ -243,13 +246,14 @@ void SaveRacePrediction() {
     BlankComputedLines(blank);
     computed.assign(blank.begin() + 6, blank.end());
   }
-  if (!WriteYosouLines(path, YosouFileLines(computed))) return;
+  if (!WriteYosouLines(path, YosouFileLines(computed))) return false;
   // The user data of the special-registration file now live in the normal file.
   if (!TokuFileToDelete.empty() && TokuFileToDelete != path) {
     if (sys::FileExists(TokuFileToDelete) && !sys::DeleteFile(TokuFileToDelete))
       ShowFileError(TokuFileToDelete, errno, FileOperation::kDelete);
     TokuFileToDelete.clear();
   }
+  return true;
 }
 
 namespace {

@@ -41,6 +41,10 @@ std::string YosouFilePath() {
   return YosouFileFolder() + "/YO" + FileNameSafe(RaceHiduke + RaceJyoCD + RaceNumStr) + ".dat";
 }
 
+std::string KaimeFilePath() {
+  return YosouDir + "/" + RaceYearText() + "/NK/NK" + FileNameSafe(RaceHiduke + RaceJyoCD + RaceNumStr) + ".dat";
+}
+
 std::string TokuYosouFilePath() {
   return YosouFileFolder() + "/YO" + RaceYearText() + FileNameSafe(sys::SjisSafeLeft(RaceRyaku6, 12)) + ".dat";
 }

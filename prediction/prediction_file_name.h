@@ -21,6 +21,9 @@ std::string YosouFilePath();
 // control bytes) replaced by "_".
 std::string TokuYosouFilePath();
 
+// The open race's ticket file: YosouDir/<yyyy>/NK/NK<date><course><race>.dat.
+std::string KaimeFilePath();
+
 // text with every character that cannot stand in a file name replaced by "_".
 std::string FileNameSafe(const std::string& text);
 

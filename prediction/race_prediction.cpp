@@ -21,7 +21,6 @@
 namespace tavrin {
 
 void ShowDayPredictionGrids() {}
-void StoreRaceMarks(std::int32_t) {}
 
 namespace {
 

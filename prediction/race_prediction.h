@@ -38,8 +38,9 @@ inline std::uint8_t IchinichiMode = kIchinichiNone;
 
 // Writes the open race's prediction file atomically, or deletes it when it
 // would hold nothing worth keeping; nothing when no card is open or
-// YosouSaveOK is clear.
-void SaveRacePrediction();
+// YosouSaveOK is clear. False when writing or deleting failed (shown in the
+// file-error box); the held prediction stays as it is.
+bool SaveRacePrediction();
 // Sets up the one-day prediction tab.
 void ShowDayPredictionGrids();
 // Copies the open race's prediction into its row of the one-day table;

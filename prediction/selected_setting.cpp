@@ -49,11 +49,11 @@ void LoadYosouSettings() {
   PredictPace();
 }
 
-void ReloadSettingsAndPredict(std::int32_t mode) {
+void ReloadSettingsAndPredict(std::int32_t mode, const std::function<void(std::int32_t mode)>& recompute) {
   if (!CardOpen) return;
   LoadYosouSettings();
   YosouZumi = false;
-  if (ShisuZumi) PredictAndSave(mode);
+  if (ShisuZumi && recompute) recompute(mode);
 }
 
 }  // namespace tavrin

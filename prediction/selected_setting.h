@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 namespace tavrin {
 
@@ -15,8 +16,10 @@ namespace tavrin {
 void LoadYosouSettings();
 
 // With a race card open: loads the selected setting, clears the race's
-// predicted flag and, when its indices are computed, predicts it again
-// (PredictAndSave with mode). Without an open card it does nothing.
-void ReloadSettingsAndPredict(std::int32_t mode);
+// predicted flag and, when its indices are computed, calls recompute with
+// mode (the race card's ComputeIndicesAndRefresh without a question, which
+// predicts again and refreshes what shows the marks). Without an open card
+// it does nothing.
+void ReloadSettingsAndPredict(std::int32_t mode, const std::function<void(std::int32_t mode)>& recompute);
 
 }  // namespace tavrin

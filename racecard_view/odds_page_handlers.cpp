@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "core/settings_file.h"
 #include "core/shared_files.h"
+#include "core/window_placement.h"
 #include "prediction/yosou_row_order.h"
 #include "racecard/odds_state.h"
 #include "racecard/race_card_services.h"
@@ -30,15 +31,8 @@ TOddsPage* OddsPageOf() { return MainForm ? MainForm->OddsPage : nullptr; }
 
 // The screen point just below control's bottom-left corner.
 ui::TPoint ScreenBelow(const ui::TControl& control) {
-  int x = control.Left, y = control.Top + control.Height;
-  for (const ui::TControl* c = control.Parent(); c && c->Parent(); c = c->Parent()) {
-    x += c->Left;
-    y += c->Top;
-    if (const auto* pages = dynamic_cast<const ui::TPageControl*>(c)) y += pages->TabHeight > 0 ? pages->TabHeight : 21;
-  }
-  x += MainForm->Left + MainForm->FrameWidth() / 2;
-  y += MainForm->Top + MainForm->FrameHeight() - MainForm->FrameWidth() / 2;
-  return {x, y};
+  const ui::TPoint at = MainWindowScreenPoint(control);
+  return {at.X, at.Y + control.Height};
 }
 
 bool RefusedOnOpenCard(const char* what) {
@@ -49,6 +43,7 @@ bool RefusedOnOpenCard(const char* what) {
 
 void SetChoukyouSource(std::uint8_t source) {
   if (!UIReady || ChoukyouSource == source) return;
+  UIReadyGuard busy;
   ChoukyouSource = source;
   if (!SaveIniFile()) ReportIniWriteFailure();
   if (source == 1 && !HanroLoaded) {
@@ -63,6 +58,7 @@ void SetChoukyouSource(std::uint8_t source) {
 void OddsGridClick() {
   TOddsPage* page = OddsPageOf();
   if (!page || !UIReady) return;
+  UIReadyGuard busy;
   OddsSelUma = static_cast<std::uint8_t>(page->OddsGrid.Row());
   ShowOddsGrids();
   ShowChoukyou();
@@ -72,6 +68,7 @@ void OddsGridClick() {
 void RenGridClick() {
   TOddsPage* page = OddsPageOf();
   if (!page || !UIReady) return;
+  UIReadyGuard busy;
   RenSelUma = static_cast<std::uint8_t>(page->RenGrid.Row());
   ShowOddsGrids();
 }

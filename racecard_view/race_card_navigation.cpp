@@ -22,6 +22,7 @@
 #include "racecard_view/odds_page_fill.h"
 #include "racecard_view/pace_labels.h"
 #include "racecard_view/pace_page.h"
+#include "racecard_view/prediction_info.h"
 #include "racecard_view/race_card_header.h"
 #include "racecard_view/race_card_tab.h"
 #include "racecard_view/taisen_page.h"
@@ -65,20 +66,19 @@ void KeepDistanceFromMainRace(std::int32_t oldVenue) {
 void StepRace(int step) {
   const std::int32_t races = VenueRaceCount(SelKeibajou);
   if (!CardOpen || races <= 1) return;
-  UIReady = false;
+  UIReadyGuard busy;
   SelRace += step;
   if (SelRace < 1) SelRace = races;
   if (SelRace > races) SelRace = 1;
   SetBoxIndex(&TRaceCardHeader::RaceBox, SelRace - 1);
   OpenRaceCard(0);
   RestoreMainWindow();
-  UIReady = true;
 }
 
 // Steps the venue by step (-1 or +1) with wrap-around.
 void StepKeibajou(int step) {
   if (!CardOpen || KaisaiCount <= 1) return;
-  UIReady = false;
+  UIReadyGuard busy;
   const std::int32_t old = SelKeibajou;
   SelKeibajou += step;
   if (SelKeibajou < 1) SelKeibajou = KaisaiCount;
@@ -87,7 +87,6 @@ void StepKeibajou(int step) {
   KeepDistanceFromMainRace(old);
   ApplyKeibajouSelection();
   RestoreMainWindow();
-  UIReady = true;
 }
 
 void SetRaceBaba(std::int32_t going) {
@@ -132,13 +131,12 @@ void KeibajouBoxSelect() {
   PaintNow();
   TRaceCardHeader* h = Header();
   if (!UIReady || !CardOpen || !h) return;
-  UIReady = false;
+  UIReadyGuard busy;
   const std::int32_t old = SelKeibajou;
   SelKeibajou = h->KeibajouBox.ItemIndex() + 1;
   KeepDistanceFromMainRace(old);
   ApplyKeibajouSelection();
   RestoreMainWindow();
-  UIReady = true;
 }
 
 void KeibajouBoxCloseUp() { FocusTabs(); }
@@ -148,12 +146,11 @@ void RaceBoxSelect() {
   PaintNow();
   TRaceCardHeader* h = Header();
   if (!UIReady || !CardOpen || !h) return;
-  UIReady = false;
+  UIReadyGuard busy;
   SelRace = h->RaceBox.ItemIndex() + 1;
   if (SelRace == 0) SelRace = VenueRaceCount(SelKeibajou);
   OpenRaceCard(0);
   RestoreMainWindow();
-  UIReady = true;
 }
 
 void ApplyKeibajouSelection() {
@@ -221,7 +218,7 @@ void YosouBoxSelect() {
   YosouSetteiNo = h->YosouBox.ItemIndex();
   if (!SaveIniFile()) ReportIniWriteFailure();
   UIReadyGuard busy;
-  ReloadSettingsAndPredict(kYosouModeCard);
+  ReloadSettingsAndPredict(kYosouModeCard, [](std::int32_t) { ComputeIndicesAndRefresh(false); });
   ShowPaceLabels();
 }
 

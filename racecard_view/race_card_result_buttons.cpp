@@ -81,11 +81,10 @@ void KekkaBtnClick() {
   TRaceCardHeader* header = MainForm ? MainForm->CardHeader : nullptr;
   const int going = GoingIndex(seisekiBaba);
   if (header && going >= 0 && seisekiBaba != RaceBaba) {
-    UIReady = false;
+    UIReadyGuard busy;
     header->BabaBox.SetItemIndex(going);
     if (MainForm) MainForm->Update();
     ApplyBabaSelection();
-    UIReady = true;
   }
   if (MainForm) MainForm->Repaint();
   StoreRaceMarks(kYosouModeCard);

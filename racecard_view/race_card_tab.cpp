@@ -207,9 +207,8 @@ void ShowShutsuSubPage() {
 }
 
 void ShutsuPageChange() {
-  UIReady = false;
+  UIReadyGuard busy;
   ShowShutsuSubPage();
-  UIReady = true;
 }
 
 bool ShutsuPageChanging() {

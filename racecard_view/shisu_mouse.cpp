@@ -29,15 +29,6 @@ void FocusPageControl() {
   if (MainForm) FocusIfVisible(MainForm->MainPage);
 }
 
-// The dialog's pointer while it is up, cleared on every way out.
-class DogaishiInScope {
- public:
-  explicit DogaishiInScope(TDogaishiInForm& form) { DogaishiInForm = &form; }
-  ~DogaishiInScope() { DogaishiInForm = nullptr; }
-  DogaishiInScope(const DogaishiInScope&) = delete;
-  DogaishiInScope& operator=(const DogaishiInScope&) = delete;
-};
-
 }  // namespace
 
 void ShisuImgMouseMove(int x, int y) {
@@ -84,12 +75,7 @@ void ShisuImgClick() {
 void ShowDogaishiIn() {
   FocusPageControl();
   if (RunnerCount <= 0 || SelUma <= 0 || SelUma > RunnerCount) return;
-  TDogaishiInForm form;
-  {
-    DogaishiInScope shown(form);
-    form.ShowModal();
-  }
-  if (MainForm) MainForm->Update();
+  ShowDogaishiIn(SelUma);
 }
 
 void OpenShisuGosouRace() {

@@ -115,6 +115,10 @@ TYosouPage::TYosouPage(ui::TTabSheet* sheet) : sheet_(sheet) {
   YInfoLbl.Top = 2;
   JishindoLbl.Left = 2;
   JishindoLbl.Top = 24;
+  JishindoHenkouBox.SetBounds(2, 22, 60, 20);
+  JishindoHenkouBox.Style = ui::csDropDownList;
+  JishindoHenkouBox.Visible = false;
+  for (const char* item : {"普通", "*Ｓ*", "*Ａ*", "+Ｂ+"}) JishindoHenkouBox.Items.Add(item);
   KaimeKirikaeBtnPnl.SetBounds(KaimePnl.Width - 54, 22, 50, 20);
   KaimeKirikaeBtnPnl.Visible = false;
   KaimeKirikaeBtn.Caption = "切換";

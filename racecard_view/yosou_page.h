@@ -10,6 +10,7 @@
 
 #include "prediction/yosou_row_order.h"
 #include "ui/controls.h"
+#include "ui/lists.h"
 #include "ui/pages.h"
 #include "ui/pictures.h"
 
@@ -60,6 +61,8 @@ class TYosouPage {
   ui::TLabel KaimeNLbl{&kaimeSourcePnl_, "KaimeNLbl"};  // "User"
   ui::TPanel KaimePnl{sheet_, "KaimePnl"};
   ui::TLabel YInfoLbl{&KaimePnl, "YInfoLbl"};
+  // The user's confidence ("普通", "*Ｓ*", "*Ａ*", "+Ｂ+"); JishindoLbl shows it.
+  ui::TComboBox JishindoHenkouBox{&KaimePnl, "JishindoHenkouBox"};
   ui::TLabel JishindoLbl{&KaimePnl, "JishindoLbl"};
   ui::TPanel KaimeKirikaeBtnPnl{&KaimePnl, "KaimeKirikaeBtnPnl"};
   ui::TButton KaimeKirikaeBtn{&KaimeKirikaeBtnPnl, "KaimeKirikaeBtn"};  // "切換"

@@ -10,6 +10,7 @@
 
 #include "core/folders.h"
 #include "core/settings.h"
+#include "prediction/mark_state.h"
 #include "prediction/prediction_state.h"
 #include "prediction/race_prediction.h"
 #include "prediction/setting_file.h"
@@ -160,14 +161,34 @@ TEST_F(SelectedSettingTest, DamagedFileIsReportedOnceAndTheStandardValuesStay) {
 
 TEST_F(SelectedSettingTest, ReloadLoadsOnlyWhileARaceCardIsOpen) {
   ASSERT_TRUE(WriteYosouSetteiFile(PathOf(1), UserSetting(), kStamp));
+  std::vector<std::int32_t> recomputed;
+  const auto recompute = [&](std::int32_t mode) { recomputed.push_back(mode); };
   YosouSetteiNo = 1;
   CardOpen = false;
-  ReloadSettingsAndPredict(kYosouModeCard);
-  EXPECT_EQ(YosouSetteiCur, StandardYosouSettei());
-  CardOpen = true;
   ShisuZumi = true;
-  ReloadSettingsAndPredict(kYosouModeCard);
+  YosouZumi = true;
+  ReloadSettingsAndPredict(kYosouModeCard, recompute);
+  EXPECT_EQ(YosouSetteiCur, StandardYosouSettei());
+  EXPECT_TRUE(YosouZumi);
+  EXPECT_TRUE(recomputed.empty());
+  CardOpen = true;
+  ReloadSettingsAndPredict(kYosouModeCard, recompute);
   EXPECT_EQ(YosouSetteiCur, UserSetting());
+  EXPECT_FALSE(YosouZumi);
+  EXPECT_EQ(recomputed, (std::vector<std::int32_t>{kYosouModeCard}));
+}
+
+TEST_F(SelectedSettingTest, ReloadWithoutIndicesOnlyClearsThePrediction) {
+  ASSERT_TRUE(WriteYosouSetteiFile(PathOf(1), UserSetting(), kStamp));
+  bool recomputed = false;
+  YosouSetteiNo = 1;
+  CardOpen = true;
+  ShisuZumi = false;
+  YosouZumi = true;
+  ReloadSettingsAndPredict(kYosouModeCard, [&](std::int32_t) { recomputed = true; });
+  EXPECT_EQ(YosouSetteiCur, UserSetting());
+  EXPECT_FALSE(YosouZumi);
+  EXPECT_FALSE(recomputed);
 }
 
 }  // namespace

@@ -227,6 +227,17 @@ TEST_F(RaceDayChangesTest, CancelledMeetingIsToldOnlyInTheInteractiveCall) {
   EXPECT_EQ(RaceDataKubun, "9");
 }
 
+TEST_F(RaceDayChangesTest, NewGoingOfTheOpenRaceIsAppliedToTheCardAndItsVenue) {
+  ASSERT_NE(KaisaiBaba[1], 3);
+  races_[1].siba = 3;
+  WriteStore();
+  EXPECT_EQ(Refresh(0, 0), Messages{});
+  EXPECT_EQ(RaceBaba, "重");
+  EXPECT_EQ(Header().BabaBox.ItemIndex(), 2);
+  // The going box's going became the card's: the venue keeps it for its other races.
+  EXPECT_EQ(KaisaiBaba[1], 3);
+}
+
 TEST_F(RaceDayChangesTest, QuietCallTakesTheGoingIntoItsVenueAndShowsNothing) {
   races_[1].siba = 3;
   races_[1].post = 1550;

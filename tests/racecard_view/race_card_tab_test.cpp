@@ -6,10 +6,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <stdexcept>
+#include <utility>
 #include <string>
 #include <vector>
 
+#include "betting/entry.h"
 #include "betting/kaime_form.h"
 #include "core/data_service.h"
 #include "core/main_form.h"
@@ -150,6 +154,23 @@ TEST_F(RaceStepTest, GoingBoxSetsTheRacesAndTheVenuesGoing) {
   EXPECT_EQ(MainForm->CardHeader->BabaBox.ItemIndex(), 0);
   EXPECT_EQ(KaisaiBaba[1], 2);
   EXPECT_EQ(RaceBaba, "稍重");
+}
+
+TEST_F(RaceStepTest, UIReadyComesBackWhenOpeningTheRaceFails) {
+  // Closing the ticket window fails inside the race's opening.
+  BettingEntry.CloseKaime = [] { throw std::runtime_error("closing failed"); };
+  const std::vector<std::pair<const char*, std::function<void()>>> handlers = {
+      {"next race", [] { RaceDownBtnClick(); }},
+      {"next venue", [] { JouDownBtnClick(); }},
+      {"race box", [] { RaceBoxSelect(); }},
+      {"venue box", [] { KeibajouBoxSelect(); }},
+  };
+  for (const auto& [name, handler] : handlers) {
+    SCOPED_TRACE(name);
+    UIReady = true;
+    EXPECT_THROW(handler(), std::runtime_error);
+    EXPECT_TRUE(UIReady);
+  }
 }
 
 TEST_F(RaceStepTest, SteppersAndTheirButtonsNeedUIReady) {

@@ -1,0 +1,18 @@
+#include "prediction/compute_dispatch.h"
+
+#include "prediction/index_computation.h"
+#include "prediction/mark_state.h"
+#include "prediction/prediction_state.h"
+#include "prediction/race_prediction.h"
+
+namespace tavrin {
+
+void ComputeIndicesOrPredict(std::int32_t mode) {
+  if (!ShisuZumi) {
+    ComputeIndices(mode);
+  } else if (!YosouZumi) {
+    PredictAndSave(mode);
+  }
+}
+
+}  // namespace tavrin

@@ -1,0 +1,135 @@
+// The open race's row of the one-day table.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "prediction/day_table.h"
+#include "prediction/mark_state.h"
+#include "prediction/pace_prediction.h"
+#include "prediction/prediction_file_state.h"
+#include "prediction/race_prediction.h"
+#include "racecard/odds_state.h"
+#include "racecard/race_card_state.h"
+
+namespace tavrin {
+namespace {
+
+// Race 3 of venue 1 in a one-day run: twelve runners, seven marked (five
+// main marks, two 注) with runner 3 as ◎, runner 7 without data.
+class RaceMarksRowTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    IchinichiTbl = {};
+    IchinichiZumi = true;
+    CardKeibajou = 1;
+    CardRace = 3;
+    IchinichiTbl[1][1][3] = "予想中";
+    RunnerCount = 12;
+    YosouZumi = true;
+    Shinraido = 95;
+    ShirushiCount = 7;
+    ShirushiMainCount = 5;
+    const int order[] = {3, 12, 1, 2, 4, 5, 6};
+    for (int p = 1; p <= 7; ++p) ShirushiOrder[p] = static_cast<std::uint8_t>(order[p - 1]);
+    for (auto& mark : ShirushiArr) mark.clear();
+    ShirushiArr[3] = "◎";
+    ShirushiArr[5] = "△";
+    ShirushiArr[7] = "？";
+    RaceShibaDa = "芝";
+    RaceKyori = 1600;
+    YosouPace = "Ｍ";
+    OddsKakutei = false;
+    for (auto& n : NinkiArr) n.clear();
+    for (auto& o : TanOddsDispArr) o.clear();
+    TanOddsDispArr[3] = " 3.4";
+    TokushutsuArr[1] = 3;
+    UserShirushiExists = false;
+  }
+  void TearDown() override {
+    IchinichiZumi = false;
+    IchinichiTbl = {};
+  }
+  std::string Cell(int column) const { return IchinichiTbl[1][column][3]; }
+};
+
+TEST_F(RaceMarksRowTest, MarksNumbersPaceAndStandoutFillTheRow) {
+  StoreRaceMarks(kYosouModeCard);
+  const std::vector<std::string> marks = {"*３*", " 12 ", " １ ", " ２ ", " ４ ", "ﾁ５ ", "ﾁ６ ", "?７ ", " "};
+  for (int c = 1; c <= 9; ++c) EXPECT_EQ(Cell(c), marks[c - 1]) << "column " << c;
+  EXPECT_EQ(Cell(18), " ");
+  EXPECT_EQ(Cell(19), "芝16");
+  EXPECT_EQ(Cell(20), " Ｍ");
+  EXPECT_EQ(Cell(21), "　");  // no final odds yet
+  EXPECT_EQ(Cell(22), " 3.4");
+  EXPECT_EQ(Cell(23), "+３+");
+  EXPECT_EQ(Cell(25), "　");
+}
+
+TEST_F(RaceMarksRowTest, FavouriteColumnTakesItsMarkAndCutOdds) {
+  struct Case {
+    const char* name;
+    int favourite;
+    const char* odds;
+    const char* expected;
+  } cases[] = {
+      {"marked favourite", 5, " 3.4", "△3.4"},
+      {"unmarked favourite", 9, "12.5", "… 12"},
+      {"favourite without data", 7, " 8.0", "？8.0"},
+  };
+  OddsKakutei = true;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (auto& n : NinkiArr) n.clear();
+    NinkiArr[c.favourite] = "１";
+    TanOddsDispArr[c.favourite] = c.odds;
+    StoreRaceMarks(kYosouModeCard);
+    EXPECT_EQ(Cell(21), c.expected);
+  }
+}
+
+TEST_F(RaceMarksRowTest, RowsOutsideTheRunAreLeftAlone) {
+  struct Case {
+    const char* name;
+    int mode;
+    bool zumi;
+    const char* column1;
+    int venue;
+  } cases[] = {
+      {"one-day mode", kYosouModeDayFirst, true, "予想中", 1},
+      {"file mode", kYosouModeForFile, true, "予想中", 1},
+      {"no one-day run", kYosouModeCard, false, "予想中", 1},
+      {"race blanked out of the run", kYosouModeCard, true, " ", 1},
+      {"fourth venue", kYosouModeCard, true, "予想中", 4},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    IchinichiTbl = {};
+    IchinichiZumi = c.zumi;
+    CardKeibajou = c.venue;
+    if (c.venue <= kDayTableVenues) IchinichiTbl[c.venue][1][3] = c.column1;
+    StoreRaceMarks(c.mode);
+    if (c.venue <= kDayTableVenues) {
+      EXPECT_EQ(IchinichiTbl[c.venue][1][3], c.column1);
+      EXPECT_EQ(IchinichiTbl[c.venue][19][3], "");
+    }
+  }
+}
+
+TEST_F(RaceMarksRowTest, FewerThanThreeMarksBlankTheMarkColumnsAndKeepTheLastFigures) {
+  IchinichiTbl[1][22][3] = " 5.0";
+  ShirushiCount = 2;
+  UserShirushiExists = true;
+  StoreRaceMarks(kYosouModeCard);
+  for (int c = 1; c <= 18; ++c) EXPECT_EQ(Cell(c), " ") << "column " << c;
+  EXPECT_EQ(Cell(22), " 5.0");
+  EXPECT_EQ(Cell(25), "印");
+  // Blanked, the race is out of the run until the next one marks it again.
+  YosouZumi = true;
+  ShirushiCount = 7;
+  StoreRaceMarks(kYosouModeCard);
+  EXPECT_EQ(Cell(2), " ");
+}
+
+}  // namespace
+}  // namespace tavrin
