@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "core/folders.h"
+#include "prediction/index_day_files.h"
 #include "racecard/card_building.h"
 #include "racecard/day_file_cache.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
 #include "racecard/windows/card_making.h"
+#include "store/race_day_search.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/store_layout.h"
@@ -18,9 +20,15 @@
 
 namespace tavrin::bench {
 
+void ForgetStoreContents() {
+  ClearDayFileCache();
+  ResetIndexDayFiles();
+  ClearRaceDayMemory();
+}
+
 void LoadCardDay(const std::string& jyoCD) {
   LoadDayTables(kRaceDay, jyoCD);
-  ClearDayFileCache();
+  ForgetStoreContents();
 }
 
 CardChoice FindLargestCard() {

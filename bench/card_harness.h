@@ -17,10 +17,13 @@ struct CardChoice {
   std::int32_t runners = 0;
 };
 
-// Loads kRaceDay at racecourse jyoCD as the race-day loading does, with no
-// store file kept in memory.
+// Loads kRaceDay at racecourse jyoCD as the race-day loading does, with
+// nothing of the store kept in memory (ForgetStoreContents).
 // REQUIRES: an OnDefaultStore lives.
 void LoadCardDay(const std::string& jyoCD);
+
+// Drops whatever the program keeps in memory of the store's files.
+void ForgetStoreContents();
 
 // The day's first card of 18 runners, or the largest, over the day's
 // racecourses, each built once. Its day is left loaded, with no card built.

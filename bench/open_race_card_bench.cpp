@@ -13,7 +13,6 @@
 #include "bench/card_harness.h"
 #include "bench/import_harness.h"
 #include "prediction/index_computation.h"
-#include "prediction/index_day_files.h"
 #include "prediction/mark_state.h"
 #include "prediction/prediction_state.h"
 #include "prediction/race_prediction.h"
@@ -39,12 +38,6 @@ void OpenCard(const CardChoice& card) {
   PaintYosouPage();
 }
 
-// Nothing of the store kept in memory: the day loaded afresh.
-void ForgetStore(const CardChoice& card) {
-  LoadCardDay(card.jyoCD);
-  ResetIndexDayFiles();
-}
-
 void Report(benchmark::State& state, std::int64_t cards, std::uint64_t bytes, std::int32_t runners) {
   if (cards == 0) return;
   state.counters["s/card"] = benchmark::Counter(static_cast<double>(cards),
@@ -67,7 +60,7 @@ void BM_OpenRaceCardCold(benchmark::State& state) {
   std::uint64_t bytes = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    ForgetStore(card);
+    LoadCardDay(card.jyoCD);
     const std::uint64_t before = sys::FileBytesRead;
     state.ResumeTiming();
     OpenCard(card);

@@ -131,6 +131,7 @@ void BM_StandardTimesCold(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     RemoveTables();
+    ForgetStoreContents();
     const std::uint64_t before = sys::FileBytesRead;
     state.ResumeTiming();
     found = LookUp(runs);
@@ -200,7 +201,7 @@ void BM_ComputeIndicesCold(benchmark::State& state) {
   std::uint64_t bytes = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    ResetIndexDayFiles();
+    ForgetStoreContents();
     const std::uint64_t filesBefore = IndexFilesRead;
     const std::uint64_t bytesBefore = sys::FileBytesRead;
     state.ResumeTiming();
