@@ -10,6 +10,7 @@
 #include "core/keibajou_codes.h"
 #include "core/shared_files.h"
 #include "racecard/race_day_state.h"
+#include "store/finders.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/record_writer.h"
@@ -140,6 +141,18 @@ std::string CachedUMRecord(const std::string& horseName, const std::string& hors
   const std::string path = UMFilePath(JraDataDir, horseId.substr(0, 4), KanaFileCode(horseName));
   const auto keyOf = [](std::string_view rec) { return std::string(FieldText(rec, UM::KettoNum)); };
   return RecordOf(Kept(path, UM::kLength, keyOf), horseId, UM::kLength);
+}
+
+std::string CachedKSRecord(const std::string& date, const std::string& code) {
+  CheckCurrent();
+  if (code.size() != static_cast<std::size_t>(KS::KisyuCode.width)) return {};
+  const auto keyOf = [](std::string_view rec) { return std::string(FieldText(rec, KS::KisyuCode)); };
+  for (const std::string& year : PersonFileYears(date)) {
+    const std::string path = YearFilePath(JraDataDir, "KS", year);
+    std::string rec = RecordOf(Kept(path, KS::kLength, keyOf), code, KS::kLength);
+    if (!rec.empty()) return rec;
+  }
+  return {};
 }
 
 void ClearDayFileCache() {
