@@ -1,9 +1,11 @@
 #include "store/race_day_search.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "core/dates.h"
 #include "core/folders.h"
@@ -36,6 +38,8 @@ constexpr std::size_t kRaceEntry = 5;
 
 struct RaceDayMemory {
   std::unordered_map<std::string, DayRaces> days;  // by date
+  // The names of the files in a year's race folder, sorted, by year.
+  std::unordered_map<std::string, std::vector<std::string>> yearFiles;
   std::uint64_t generation = 0;
   std::string storeDir;
 };
@@ -56,7 +60,16 @@ const DayRaces* RacesOf(const std::string& date) {
   if (path.empty()) return &memory.days.emplace(date, std::nullopt).first->second;
   // Records an import still holds go to their files first.
   FlushStoreFiles();
-  if (!sys::FileExists(path)) return &memory.days.emplace(date, std::nullopt).first->second;
+  // The folder's listing tells which days have a file, without a look per day.
+  const std::size_t slash = path.rfind('/');
+  auto year = memory.yearFiles.find(date.substr(0, 4));
+  if (year == memory.yearFiles.end()) {
+    year = memory.yearFiles.emplace(date.substr(0, 4), sys::ListFiles(path.substr(0, slash))).first;
+  }
+  if (!std::binary_search(year->second.begin(), year->second.end(), path.substr(slash + 1)) ||
+      !sys::FileExists(path)) {
+    return &memory.days.emplace(date, std::nullopt).first->second;
+  }
   const std::optional<std::string> bytes = sys::ReadWholeFile(path);
   if (!bytes) {
     ShowFileError(path, errno, FileOperation::kRead);
@@ -137,6 +150,9 @@ std::string RaceDayMeeting(const std::string& date, const std::string& jyoCD) {
   return "";
 }
 
-void ClearRaceDayMemory() { memory.days.clear(); }
+void ClearRaceDayMemory() {
+  memory.days.clear();
+  memory.yearFiles.clear();
+}
 
 }  // namespace tavrin
