@@ -5,7 +5,7 @@
 // of its day, nothing of the store kept in the program's memory (the
 // standard-time table files stay on disk, as any card before left them);
 // warm: the same card opened again. Counters: seconds and file bytes read
-// per card, and the card's runners.
+// per card (wall-clock time: what the user waits), and the card's runners.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -87,8 +87,8 @@ void BM_OpenRaceCardWarm(benchmark::State& state) {
   Report(state, cards, sys::FileBytesRead - before, card.runners);
 }
 
-BENCHMARK(BM_OpenRaceCardCold)->Name("BM_OpenRaceCard/cold")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OpenRaceCardWarm)->Name("BM_OpenRaceCard/warm")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenRaceCardCold)->Name("BM_OpenRaceCard/cold")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenRaceCardWarm)->Name("BM_OpenRaceCard/warm")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace tavrin::bench

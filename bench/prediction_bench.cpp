@@ -94,8 +94,10 @@ std::size_t TableFiles() {
   return files;
 }
 
-// The lookups of the card: how many found a standard.
+// The lookups of the card, their table files written together as the
+// index computation does: how many found a standard.
 std::int64_t LookUp(const std::vector<PastRun>& runs) {
+  KijunTimeWrites writes;
   std::int64_t found = 0;
   for (const PastRun& run : runs) {
     const std::int32_t standard = GetStandardTime(run.key, run.surface, run.track, run.going);
