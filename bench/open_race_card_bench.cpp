@@ -38,10 +38,10 @@ void OpenCard(const CardChoice& card) {
   PaintYosouPage();
 }
 
-void Report(benchmark::State& state, std::int64_t cards, std::uint64_t bytes, std::int32_t runners) {
+void Report(benchmark::State& state, std::int64_t cards, double seconds, std::uint64_t bytes,
+            std::int32_t runners) {
   if (cards == 0) return;
-  state.counters["s/card"] = benchmark::Counter(static_cast<double>(cards),
-                                                benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["s/card"] = seconds / static_cast<double>(cards);
   state.counters["bytes/card"] = static_cast<double>(bytes) / static_cast<double>(cards);
   state.counters["runners"] = static_cast<double>(runners);
   state.SetItemsProcessed(cards);
@@ -58,16 +58,19 @@ void BM_OpenRaceCardCold(benchmark::State& state) {
   OpenCard(card);
   std::int64_t cards = 0;
   std::uint64_t bytes = 0;
+  double seconds = 0;
   for (auto _ : state) {
     state.PauseTiming();
     LoadCardDay(card.jyoCD);
     const std::uint64_t before = sys::FileBytesRead;
     state.ResumeTiming();
+    const double start = NowSeconds();
     OpenCard(card);
+    seconds += NowSeconds() - start;
     bytes += sys::FileBytesRead - before;
     ++cards;
   }
-  Report(state, cards, bytes, card.runners);
+  Report(state, cards, seconds, bytes, card.runners);
 }
 
 void BM_OpenRaceCardWarm(benchmark::State& state) {
@@ -80,15 +83,16 @@ void BM_OpenRaceCardWarm(benchmark::State& state) {
   OpenCard(card);
   std::int64_t cards = 0;
   const std::uint64_t before = sys::FileBytesRead;
+  const double start = NowSeconds();
   for (auto _ : state) {
     OpenCard(card);
     ++cards;
   }
-  Report(state, cards, sys::FileBytesRead - before, card.runners);
+  Report(state, cards, NowSeconds() - start, sys::FileBytesRead - before, card.runners);
 }
 
-BENCHMARK(BM_OpenRaceCardCold)->Name("BM_OpenRaceCard/cold")->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_OpenRaceCardWarm)->Name("BM_OpenRaceCard/warm")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenRaceCardCold)->Name("BM_OpenRaceCard/cold")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenRaceCardWarm)->Name("BM_OpenRaceCard/warm")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavrin::bench
