@@ -74,6 +74,7 @@
 #include "store/finders.h"
 #include "store/import_stamps.h"
 #include "store/import_state_machine.h"
+#include "store/race_day_search.h"
 #include "store/race_index.h"
 #include "store/realtime_passes.h"
 #include "store/record_writer.h"
@@ -149,6 +150,7 @@ void ResetProgramState() {
   ResetRaceIndexGlobals();
   ResetRealtimePassGlobals();
   ResetRecordWriter();
+  ClearRaceDayMemory();
   JikkyouForm = nullptr;
   JikkyouOpen = false;
   RaceSelectForm = nullptr;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "app/program.h"
@@ -270,12 +271,24 @@ void RemoveFolder(const std::string& folder) {
   std::filesystem::remove_all(sys::ToNativePath(folder), ignored);
 }
 
+namespace {
+
+// The default world's years of races: TAVRIN_BENCH_YEARS when it is 1..20, else 2.
+int WorldYears() {
+  const char* text = std::getenv("TAVRIN_BENCH_YEARS");
+  const int years = text ? std::atoi(text) : 0;
+  return years >= 1 && years <= 20 ? years : feed::WorldOptions{}.years;
+}
+
+}  // namespace
+
 const std::string& DefaultWorldStore() {
   static std::unique_ptr<sys::test::TempDir> dir;
   static const std::string storeDir = [] {
     static std::unique_ptr<sys::test::TempDir> feedDir = [] {
       feed::WorldOptions options;
       options.today = *feed::ParseDate("20261210");
+      options.years = WorldYears();
       return MakeFeed(options);
     }();
     if (!feedDir || !TheProgram().started) return std::string();

@@ -56,7 +56,9 @@ std::unique_ptr<sys::test::TempDir> MakeFeed(const feed::WorldOptions& options);
 // The store of the default world (made for Thursday 10 December 2026), set
 // up once by the import of DIFN and RACE into a folder of its own; empty
 // when that failed. The import starts from no stamps, whatever an earlier
-// case left in the program.
+// case left in the program. The environment variable TAVRIN_BENCH_YEARS,
+// when it is a number from 1 to 20, sets the world's years of races (2
+// when unset), for the cases on a larger store.
 const std::string& DefaultWorldStore();
 
 // While it lives, JraDataDir is folder; the folder it was comes back

@@ -14,7 +14,6 @@
 // per card, the runners and the horses met.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -22,6 +21,7 @@
 #include <system_error>
 #include <vector>
 
+#include "bench/card_harness.h"
 #include "bench/import_harness.h"
 #include "core/data_service.h"
 #include "core/dates.h"
@@ -47,13 +47,10 @@
 #include "sys/bytes_read.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
-#include "tests/racecard/day_tables.h"
 #include "tools/feed/calendar.h"
 
 namespace tavrin::bench {
 namespace {
-
-constexpr char kRaceDay[] = "20261206";
 
 // One past run of the card, as its lookups take it.
 struct PastRun {
@@ -66,8 +63,7 @@ struct PastRun {
 std::vector<PastRun> CardPastRuns() {
   const std::string races = sys::ReadWholeFile(DayFilePath(JraDataDir, "RA", kRaceDay, "05")).value_or("");
   if (races.size() < static_cast<std::size_t>(RA::kLength)) return {};
-  LoadDayTables(kRaceDay, std::string(FieldText(races, RA::JyoCD)));
-  ClearDayFileCache();
+  LoadCardDay(std::string(FieldText(races, RA::JyoCD)));
   CardKeibajou = 1;
   CardRace = 11;
   MakeShutsuba(kCardForDisplay);
@@ -98,8 +94,10 @@ std::size_t TableFiles() {
   return files;
 }
 
-// The lookups of the card: how many found a standard.
+// The lookups of the card, their table files written together as the
+// index computation does: how many found a standard.
 std::int64_t LookUp(const std::vector<PastRun>& runs) {
+  KijunTimeWrites writes;
   std::int64_t found = 0;
   for (const PastRun& run : runs) {
     const std::int32_t standard = GetStandardTime(run.key, run.surface, run.track, run.going);
@@ -135,6 +133,7 @@ void BM_StandardTimesCold(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     RemoveTables();
+    ForgetStoreContents();
     const std::uint64_t before = sys::FileBytesRead;
     state.ResumeTiming();
     found = LookUp(runs);
@@ -163,37 +162,12 @@ void BM_StandardTimesWarm(benchmark::State& state) {
   Report(state, cards, sys::FileBytesRead - before, runs.size(), found);
 }
 
-// Builds the day's first card of 18 runners, or the largest, over the day's
-// racecourses; its runners.
+// Builds the day's largest card; its runners.
 std::int32_t BuildFullCard() {
-  const std::string races = sys::ReadWholeFile(DayFilePath(JraDataDir, "RA", kRaceDay, "05")).value_or("");
-  std::vector<std::string> courses;
-  for (std::size_t at = 0; at + RA::kLength <= races.size(); at += RA::kLength) {
-    const std::string jyoCD(FieldText(std::string_view(races).substr(at, RA::kLength), RA::JyoCD));
-    if (std::find(courses.begin(), courses.end(), jyoCD) == courses.end()) courses.push_back(jyoCD);
-  }
-  std::int32_t best = 0;
-  std::string bestCourse;
-  std::int32_t bestRace = 0;
-  for (const std::string& jyoCD : courses) {
-    LoadDayTables(kRaceDay, jyoCD);
-    ClearDayFileCache();
-    CardKeibajou = 1;
-    for (std::int32_t race = 1; race <= KaisaiRaceCount[1] && best < kMaxCardRows; ++race) {
-      CardRace = race;
-      MakeShutsuba(kCardForDisplay);
-      if (RunnerCount > best) {
-        best = RunnerCount;
-        bestCourse = jyoCD;
-        bestRace = race;
-      }
-    }
-  }
-  if (bestRace == 0) return 0;
-  LoadDayTables(kRaceDay, bestCourse);
-  ClearDayFileCache();
+  const CardChoice card = FindLargestCard();
+  if (card.race == 0) return 0;
   CardKeibajou = 1;
-  CardRace = bestRace;
+  CardRace = card.race;
   MakeShutsuba(kCardForDisplay);
   return RunnerCount;
 }
@@ -229,7 +203,7 @@ void BM_ComputeIndicesCold(benchmark::State& state) {
   std::uint64_t bytes = 0;
   for (auto _ : state) {
     state.PauseTiming();
-    ResetIndexDayFiles();
+    ForgetStoreContents();
     const std::uint64_t filesBefore = IndexFilesRead;
     const std::uint64_t bytesBefore = sys::FileBytesRead;
     state.ResumeTiming();

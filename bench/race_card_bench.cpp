@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "bench/card_harness.h"
 #include "bench/import_harness.h"
 #include "core/data_service.h"
 #include "core/folders.h"
@@ -26,14 +27,10 @@
 #include "store/store_layout.h"
 #include "sys/bytes_read.h"
 #include "sys/whole_file.h"
-#include "tests/racecard/day_tables.h"
 #include "tools/feed/calendar.h"
 
 namespace tavrin::bench {
 namespace {
-
-// The last Sunday's races of the default world before its Thursday.
-constexpr char kRaceDay[] = "20261206";
 
 // The racecourse of the day's first race in the default world's store;
 // empty when the store could not be set up.
@@ -42,12 +39,6 @@ std::string DayJyo() {
   const std::string races = sys::ReadWholeFile(DayFilePath(JraDataDir, "RA", kRaceDay, "05")).value_or("");
   if (races.size() < static_cast<std::size_t>(RA::kLength)) return std::string();
   return std::string(FieldText(races, RA::JyoCD));
-}
-
-// Loads the day afresh: no horse record and no store file kept.
-void LoadDay(const std::string& jyo) {
-  LoadDayTables(kRaceDay, jyo);
-  ClearDayFileCache();
 }
 
 std::vector<int> DayRaces() {
@@ -80,14 +71,14 @@ void BM_RaceCardCold(benchmark::State& state) {
     state.SkipWithError("the store could not be set up");
     return;
   }
-  LoadDay(jyo);
+  LoadCardDay(jyo);
   const std::vector<int> races = DayRaces();
   std::int64_t cards = 0;
   std::uint64_t bytes = 0;
   for (auto _ : state) {
     for (int num : races) {
       state.PauseTiming();
-      LoadDay(jyo);
+      LoadCardDay(jyo);
       const std::uint64_t before = sys::FileBytesRead;
       state.ResumeTiming();
       Build(num);
@@ -105,7 +96,7 @@ void BM_RaceCardWarm(benchmark::State& state) {
     state.SkipWithError("the store could not be set up");
     return;
   }
-  LoadDay(jyo);
+  LoadCardDay(jyo);
   const std::vector<int> races = DayRaces();
   for (int num : races) Build(num);
   std::int64_t cards = 0;

@@ -10,6 +10,7 @@
 #include "prediction/index_table_state.h"
 #include "prediction/plain_ranks.h"
 #include "prediction/prediction_state.h"
+#include "prediction/standard_time_cache.h"
 #include "prediction/standard_times.h"
 #include "racecard/corrected_time.h"
 #include "racecard/race_card_state.h"
@@ -202,6 +203,8 @@ void ComputeRaceSpeedFigures() {
   GosouSenkouShisu = {};
   // Runners that met in a race share its standard time: look it up once.
   std::map<std::string, std::int32_t> standards;
+  // The table files the lookups write go to disk together.
+  KijunTimeWrites writes;
   const std::int32_t n = CardRows();
   for (std::int32_t i = 1; i <= n; ++i) {
     for (std::int32_t j = 1; j <= kGosouRuns; ++j) {

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <map>
+#include <utility>
 
 #include "core/folders.h"
 #include "core/shared_files.h"
@@ -29,7 +31,57 @@ int HexValue(char c) {
   return -1;
 }
 
+// What a KijunTimeWrites holds: the tables by path and the date for
+// KTHiduke.dat.
+struct HeldWrites {
+  bool holding = false;
+  std::map<std::string, KijunTimeTable> tables;
+  std::optional<std::string> kthiduke;
+};
+
+HeldWrites held;
+
+// The file lines of table, version line first.
+std::vector<std::string> TableLines(const KijunTimeTable& table) {
+  char version[16];
+  std::snprintf(version, sizeof version, "%03d", static_cast<int>(ShisuVersion));
+  std::vector<std::string> lines{version};
+  for (const KijunTimeLine& day : table.days) lines.push_back(FormatKijunTimeLine(day));
+  return lines;
+}
+
+std::string TableBytes(const KijunTimeTable& table) {
+  std::string bytes;
+  for (const std::string& line : TableLines(table)) bytes += line + "\r\n";
+  return bytes;
+}
+
+// The folder of path, created when missing; false (the error shown) when
+// it cannot be.
+bool MakeFolderOf(const std::string& path) {
+  const std::string folder = path.substr(0, path.rfind('/'));
+  if (sys::ForceDirectories(folder)) return true;
+  ShowFileError(folder, errno, FileOperation::kCreateFolder);
+  return false;
+}
+
 }  // namespace
+
+KijunTimeWrites::KijunTimeWrites() { held.holding = true; }
+
+KijunTimeWrites::~KijunTimeWrites() {
+  held.holding = false;
+  std::vector<std::pair<std::string, std::string>> files;
+  for (const auto& [path, table] : held.tables) {
+    if (MakeFolderOf(path)) files.emplace_back(path, TableBytes(table));
+  }
+  if (held.kthiduke) files.emplace_back(KTHidukePath(), *held.kthiduke);
+  const std::vector<int> errors = sys::WriteFilesTogether(files);
+  for (std::size_t i = 0; i < files.size(); ++i) {
+    if (errors[i] != 0) ShowFileError(files[i].first, errors[i], FileOperation::kWrite);
+  }
+  held = {};
+}
 
 std::string KijunTimeFilePath(std::string_view date, std::string_view jyoCD, std::string_view kaiji, bool inner) {
   if (!IsDigitsOf(date, 8) || !IsDigitsOf(jyoCD, 2) || !IsDigitsOf(kaiji, 2)) return {};
@@ -94,6 +146,10 @@ const KijunTimeLine* FindKijunTimeLine(const KijunTimeTable& table, std::string_
 
 KijunFileRead ReadKijunTimeTable(const std::string& path, KijunTimeTable& table) {
   table = {};
+  if (auto it = held.tables.find(path); it != held.tables.end()) {
+    table = it->second;
+    return KijunFileRead::kLoaded;
+  }
   if (path.empty() || !sys::FileExists(path)) return KijunFileRead::kMissing;
   const std::optional<std::vector<std::string>> lines = sys::ReadLines(path);
   if (!lines) {
@@ -121,16 +177,14 @@ KijunFileRead ReadKijunTimeTable(const std::string& path, KijunTimeTable& table)
 }
 
 bool WriteKijunTimeTable(const std::string& path, const KijunTimeTable& table) {
-  const std::string folder = path.substr(0, path.rfind('/'));
-  if (!sys::ForceDirectories(folder)) {
-    ShowFileError(folder, errno, FileOperation::kCreateFolder);
-    return false;
+  if (held.holding) {
+    KijunTimeTable& kept = held.tables[path];
+    kept = table;
+    kept.changed = false;
+    return true;
   }
-  char version[16];
-  std::snprintf(version, sizeof version, "%03d", static_cast<int>(ShisuVersion));
-  std::vector<std::string> lines{version};
-  for (const KijunTimeLine& day : table.days) lines.push_back(FormatKijunTimeLine(day));
-  if (!sys::WriteLines(path, lines)) {
+  if (!MakeFolderOf(path)) return false;
+  if (!sys::WriteLines(path, TableLines(table))) {
     ShowFileError(path, errno, FileOperation::kWrite);
     return false;
   }
@@ -140,6 +194,7 @@ bool WriteKijunTimeTable(const std::string& path, const KijunTimeTable& table) {
 std::string KTHidukePath() { return JraDataDir + "/KTHiduke.dat"; }
 
 std::string ReadKTHiduke() {
+  if (held.kthiduke) return *held.kthiduke;
   const std::string path = KTHidukePath();
   if (!sys::FileExists(path)) return kNoDate;
   const std::optional<std::string> bytes = sys::ReadWholeFile(path);
@@ -150,6 +205,10 @@ std::string ReadKTHiduke() {
 
 bool AdvanceKTHiduke(const std::string& date) {
   if (date <= ReadKTHiduke()) return true;
+  if (held.holding) {
+    held.kthiduke = date;
+    return true;
+  }
   if (!sys::WriteWholeFile(KTHidukePath(), date)) {
     ShowFileError(KTHidukePath(), errno, FileOperation::kWrite);
     return false;

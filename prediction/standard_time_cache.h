@@ -15,7 +15,9 @@
 // day line, no line end; "00000000" when absent.
 //
 // Every file is written to a temporary file and renamed into place; a
-// failing file operation shows the file error.
+// failing file operation shows the file error. While a KijunTimeWrites
+// lives, the files written are held in memory (and read from there) and put
+// on disk together when it ends.
 #pragma once
 
 #include <array>
@@ -94,6 +96,18 @@ KijunFileRead ReadKijunTimeTable(const std::string& path, KijunTimeTable& table)
 // Writes table to path (version line first), creating its folder. False on
 // failure (the file error was shown); the old file is unchanged then.
 bool WriteKijunTimeTable(const std::string& path, const KijunTimeTable& table);
+
+// While one lives, the table files and KTHiduke.dat that are written are
+// held, read back from memory, and written together when it ends, so that
+// the disk is waited on once for them all rather than once a file. Not
+// nested; the store folder stays the same meanwhile.
+class KijunTimeWrites {
+ public:
+  KijunTimeWrites();
+  ~KijunTimeWrites();
+  KijunTimeWrites(const KijunTimeWrites&) = delete;
+  KijunTimeWrites& operator=(const KijunTimeWrites&) = delete;
+};
 
 // <JraDataDir>/KTHiduke.dat.
 std::string KTHidukePath();

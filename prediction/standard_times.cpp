@@ -180,16 +180,7 @@ std::int32_t GetPrevMeetingStandardTime(const std::string& date, const std::stri
     if (jyoCD == "05" && year >= 2003 && dayYear == "2002") return 0;
     if (jyoCD == "07" && year >= 2012 && dayYear == "2011") return 0;
 
-    const std::optional<std::string> races = ReadStoredDayFile("RA", day, jyoCD);
-    if (!races) continue;
-    std::string dayKaiji;
-    for (std::size_t at = 0; at + RA::kLength <= races->size(); at += RA::kLength) {
-      const std::string_view ra = std::string_view(*races).substr(at, RA::kLength);
-      if (DataKind(ra) != '0' && FieldText(ra, RA::JyoCD) == jyoCD) {
-        dayKaiji = std::string(FieldText(ra, RA::Kaiji));
-        break;
-      }
-    }
+    const std::string dayKaiji = RaceDayMeeting(day, jyoCD);
     if (dayKaiji.size() != 2 || !sys::IsAllDigits(dayKaiji)) continue;
     if (dayKaiji == lastKaiji && dayYear == lastYear) continue;
 

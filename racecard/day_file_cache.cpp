@@ -5,11 +5,14 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "core/folders.h"
 #include "core/keibajou_codes.h"
 #include "core/shared_files.h"
 #include "racecard/race_day_state.h"
+#include "store/finders.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/record_writer.h"
@@ -25,10 +28,12 @@ namespace {
 constexpr std::size_t kMaxKeptBytes = std::size_t{256} << 20;
 
 // One store file read whole, with the offset of the first live record of
-// each key.
+// each key; a runner file instead with the offsets of each race's live
+// records, in file order.
 struct KeptFile {
   std::string bytes;
   std::unordered_map<std::string, std::size_t> offsets;
+  std::unordered_map<std::string, std::vector<std::size_t>> races;
 };
 
 struct DayFileCache {
@@ -63,12 +68,11 @@ void CheckCurrent() {
   cache.kind = CardKind;
 }
 
-// The kept file of path, read and indexed at its first use: records of
-// length bytes, keyed by keyOf. A missing or unreadable file is kept empty
-// (the read error is shown once).
-template <class... KeyOf>
-const KeptFile& Kept(const std::string& path, int length, KeyOf... keyOf) {
-  if (auto it = cache.files.find(path); it != cache.files.end()) return it->second;
+// The kept file of path, read at its first use, and whether it was read
+// just now (to be indexed). A missing or unreadable file is kept empty (the
+// read error is shown once).
+std::pair<KeptFile&, bool> KeptBytes(const std::string& path) {
+  if (auto it = cache.files.find(path); it != cache.files.end()) return {it->second, false};
   if (cache.keptBytes > kMaxKeptBytes) ClearDayFileCache();
   KeptFile file;
   // Records an import still holds go to their files first.
@@ -80,15 +84,31 @@ const KeptFile& Kept(const std::string& path, int length, KeyOf... keyOf) {
       ShowFileError(path, errno);
     }
   }
-  const std::size_t count = file.bytes.size() / static_cast<std::size_t>(length);
-  const std::string_view all(file.bytes);
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::string_view rec = all.substr(i * length, length);
-    if (DataKind(rec) == '0') continue;
-    (file.offsets.emplace(keyOf(rec), i * length), ...);
-  }
   cache.keptBytes += file.bytes.size();
-  return cache.files.emplace(path, std::move(file)).first->second;
+  return {cache.files.emplace(path, std::move(file)).first->second, true};
+}
+
+// Calls visit(rec, offset) for each live record of file, records of length
+// bytes.
+template <class Visit>
+void ForEachLive(const KeptFile& file, int length, Visit visit) {
+  const std::size_t size = static_cast<std::size_t>(length);
+  const std::string_view all(file.bytes);
+  for (std::size_t at = 0; at + size <= all.size(); at += size) {
+    const std::string_view rec = all.substr(at, size);
+    if (DataKind(rec) != '0') visit(rec, at);
+  }
+}
+
+// The kept file of path, records of length bytes, indexed by keyOf at its
+// first use.
+template <class KeyOf>
+const KeptFile& Kept(const std::string& path, int length, KeyOf keyOf) {
+  auto [file, fresh] = KeptBytes(path);
+  if (fresh) {
+    ForEachLive(file, length, [&](std::string_view rec, std::size_t at) { file.offsets.emplace(keyOf(rec), at); });
+  }
+  return file;
 }
 
 std::string RecordOf(const KeptFile& file, const std::string& key, int length) {
@@ -97,18 +117,29 @@ std::string RecordOf(const KeptFile& file, const std::string& key, int length) {
   return file.bytes.substr(it->second, length);
 }
 
-// The kept runner file of raceKey's day and racecourse, keyed by race and
-// horse id, and by race, "#" and horse number.
+// The kept runner file of raceKey's day and racecourse, its records by race.
 const KeptFile& KeptRunners(const std::string& raceKey) {
   const std::string path =
       DayFilePath(JraDataDir, "SE", raceKey.substr(0, 8), raceKey.substr(8, 2));
-  const auto byHorse = [](std::string_view rec) {
-    return RaceKeyOfRecord(rec) + std::string(FieldText(rec, SE::KettoNum));
-  };
-  const auto byNumber = [](std::string_view rec) {
-    return RaceKeyOfRecord(rec) + "#" + std::string(FieldText(rec, SE::Umaban));
-  };
-  return Kept(path, SE::kLength, byHorse, byNumber);
+  auto [file, fresh] = KeptBytes(path);
+  if (fresh) {
+    ForEachLive(file, SE::kLength,
+                [&](std::string_view rec, std::size_t at) { file.races[RaceKeyOfRecord(rec)].push_back(at); });
+  }
+  return file;
+}
+
+// The first live runner record of raceKey's race whose field is value.
+std::string RunnerOf(const std::string& raceKey, Field field, const std::string& value) {
+  const KeptFile& file = KeptRunners(raceKey);
+  const auto race = file.races.find(RaceKeyOfKey(raceKey));
+  if (race == file.races.end()) return {};
+  const std::string_view all(file.bytes);
+  for (const std::size_t at : race->second) {
+    const std::string_view rec = all.substr(at, SE::kLength);
+    if (FieldText(rec, field) == value) return std::string(rec);
+  }
+  return {};
 }
 
 }  // namespace
@@ -125,13 +156,13 @@ std::string CachedRARecord(const std::string& raceKey) {
 std::string CachedSERecord(const std::string& raceKey, const std::string& horseId) {
   CheckCurrent();
   if (raceKey.size() < 16 || horseId.size() != 10) return {};
-  return RecordOf(KeptRunners(raceKey), RaceKeyOfKey(raceKey) + horseId, SE::kLength);
+  return RunnerOf(raceKey, SE::KettoNum, horseId);
 }
 
 std::string CachedSERecordByUmaban(const std::string& raceKey, const std::string& umaban) {
   CheckCurrent();
   if (raceKey.size() < 16 || umaban.size() != 2) return {};
-  return RecordOf(KeptRunners(raceKey), RaceKeyOfKey(raceKey) + "#" + umaban, SE::kLength);
+  return RunnerOf(raceKey, SE::Umaban, umaban);
 }
 
 std::string CachedUMRecord(const std::string& horseName, const std::string& horseId) {
@@ -140,6 +171,18 @@ std::string CachedUMRecord(const std::string& horseName, const std::string& hors
   const std::string path = UMFilePath(JraDataDir, horseId.substr(0, 4), KanaFileCode(horseName));
   const auto keyOf = [](std::string_view rec) { return std::string(FieldText(rec, UM::KettoNum)); };
   return RecordOf(Kept(path, UM::kLength, keyOf), horseId, UM::kLength);
+}
+
+std::string CachedKSRecord(const std::string& date, const std::string& code) {
+  CheckCurrent();
+  if (code.size() != static_cast<std::size_t>(KS::KisyuCode.width)) return {};
+  const auto keyOf = [](std::string_view rec) { return std::string(FieldText(rec, KS::KisyuCode)); };
+  for (const std::string& year : PersonFileYears(date)) {
+    const std::string path = YearFilePath(JraDataDir, "KS", year);
+    std::string rec = RecordOf(Kept(path, KS::kLength, keyOf), code, KS::kLength);
+    if (!rec.empty()) return rec;
+  }
+  return {};
 }
 
 void ClearDayFileCache() {

@@ -1,14 +1,10 @@
 #include "racecard/jockey_stats.h"
 
-#include <cerrno>
-
-#include "core/shared_files.h"
 #include "core/text_routines.h"
+#include "racecard/day_file_cache.h"
 #include "racecard/race_card_state.h"
-#include "store/finders.h"
 #include "store/layouts_master.h"
 #include "store/record.h"
-#include "sys/byte_file.h"
 
 namespace tavrin {
 namespace {
@@ -27,17 +23,8 @@ void GetKishuStats(const std::string& jockeyCode, std::int32_t& winRate, std::in
   topThreeRate = -1;
   affiliation.clear();
   if (IsBlankText(jockeyCode)) return;
-  std::string path;
-  const std::int32_t offset = FindKSRecord(RaceHiduke, jockeyCode, path);
-  if (offset < 0) return;
-  std::string rec(static_cast<size_t>(KS::kLength), ' ');
-  sys::ByteFile file;
-  if (!file.Open(path, sys::ByteFile::Mode::kReadOnly)) {
-    ShowFileError(path, errno);
-    return;
-  }
-  // A record cut off by the end of the file counts as none.
-  if (!file.Seek(static_cast<std::uint64_t>(offset)) || file.Read(rec.data(), rec.size()) != rec.size()) return;
+  const std::string rec = CachedKSRecord(RaceHiduke, jockeyCode);
+  if (rec.empty()) return;
 
   std::int64_t wins = 0, topThree = 0, rides = 0;
   for (int year = 1; year <= 2; ++year) {

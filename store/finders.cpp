@@ -120,22 +120,14 @@ std::int32_t ScanRace(const std::string& path, int length, const std::string& ke
 // The person of code (field codeField) in the year files of type.
 std::int32_t FindPerson(std::string_view type, int length, Field codeField, const std::string& date,
                         const std::string& code, std::string& path) {
-  const std::string_view firstYear = Part(date, 0, 4);
-  path = YearFilePath(JraDataDir, type, firstYear);
+  const std::vector<std::string> years = PersonFileYears(date);
+  path = YearFilePath(JraDataDir, type, years.front());
   if (code.size() != static_cast<std::size_t>(codeField.width)) return -1;
-  const auto tryYear = [&](std::string_view year) {
+  for (const std::string& year : years) {
     path = YearFilePath(JraDataDir, type, year);
-    return Scan(path, length, {{codeField, code}});
-  };
-  std::int32_t found = tryYear(firstYear);
-  const std::string thisYear = TodayStr.substr(0, std::min<std::size_t>(4, TodayStr.size()));
-  const bool haveToday = thisYear.size() == 4 && sys::IsAllDigits(thisYear);
-  if (found < 0 && haveToday && thisYear != firstYear) found = tryYear(thisYear);
-  if (found < 0 && haveToday) {
-    const std::string lastYear = std::to_string(std::stoi(thisYear) - 1);
-    if (lastYear != firstYear) found = tryYear(lastYear);
+    if (const std::int32_t found = Scan(path, length, {{codeField, code}}); found >= 0) return found;
   }
-  return found;
+  return -1;
 }
 
 // Everything of name up to and including its first "．" removed.
@@ -303,6 +295,17 @@ std::int32_t FindHNRecord(std::int32_t fileNumber, const std::string& breedingNu
   path = HNFilePath(JraDataDir, std::to_string(fileNumber), Part(breedingNumber, 8, 2));
   if (breedingNumber.size() != 10) return -1;
   return Scan(path, HN::kLength, {{HN::HansyokuNum, breedingNumber}});
+}
+
+std::vector<std::string> PersonFileYears(const std::string& date) {
+  const std::string firstYear(Part(date, 0, 4));
+  std::vector<std::string> years{firstYear};
+  const std::string thisYear = TodayStr.substr(0, std::min<std::size_t>(4, TodayStr.size()));
+  if (thisYear.size() != 4 || !sys::IsAllDigits(thisYear)) return years;
+  if (thisYear != firstYear) years.push_back(thisYear);
+  const std::string lastYear = std::to_string(std::stoi(thisYear) - 1);
+  if (lastYear != firstYear) years.push_back(lastYear);
+  return years;
 }
 
 std::int32_t FindKSRecord(const std::string& date, const std::string& code, std::string& path) {

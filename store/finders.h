@@ -55,6 +55,8 @@ std::int32_t FindHNRecord(std::int32_t fileNumber, const std::string& breedingNu
 // year (TodayStr) and the year before it, each only when it differs from the
 // first. path names the last file tried.
 std::int32_t FindKSRecord(const std::string& date, const std::string& code, std::string& path);
+// The years whose files those finders try, in order.
+std::vector<std::string> PersonFileYears(const std::string& date);
 std::int32_t FindCHRecord(const std::string& date, const std::string& code, std::string& path);
 std::int32_t FindBNRecord(const std::string& date, const std::string& code, std::string& path);
 

@@ -1,8 +1,11 @@
 #include "store/race_day_search.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
+#include <vector>
 
 #include "core/dates.h"
 #include "core/folders.h"
@@ -11,6 +14,8 @@
 #include "core/wait_form.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
+#include "store/record_writer.h"
+#include "store/store_files.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
@@ -25,22 +30,74 @@ constexpr Field kJyoKaiji{RA::JyoCD.pos, RA::JyoCD.width + RA::Kaiji.width, Fiel
 
 enum class DayFound { kNo, kYes, kFileError };
 
-// Whether date is a race day of the filter.
-DayFound IsRaceDay(const std::string& date, const std::string& jyoCD, const std::string& meetingCode) {
+// What the race file of a day told: for each record in file order, its
+// data kind, racecourse code and meeting number (5 bytes); nullopt when the
+// day has no race file.
+using DayRaces = std::optional<std::string>;
+constexpr std::size_t kRaceEntry = 5;
+
+struct RaceDayMemory {
+  std::unordered_map<std::string, DayRaces> days;  // by date
+  // The names of the files in a year's race folder, sorted, by year.
+  std::unordered_map<std::string, std::vector<std::string>> yearFiles;
+  std::uint64_t generation = 0;
+  std::string storeDir;
+};
+
+RaceDayMemory memory;
+
+// The remembered races of date, the race file read at its first use; nullptr
+// when the file cannot be read (the file error is shown; nothing is
+// remembered then).
+const DayRaces* RacesOf(const std::string& date) {
+  if (memory.generation != StoreGeneration || memory.storeDir != JraDataDir) {
+    ClearRaceDayMemory();
+    memory.generation = StoreGeneration;
+    memory.storeDir = JraDataDir;
+  }
+  if (auto it = memory.days.find(date); it != memory.days.end()) return &it->second;
   const std::string path = DayFilePath(JraDataDir, "RA", date, "01");
-  if (path.empty() || !sys::FileExists(path)) return DayFound::kNo;
+  if (path.empty()) return &memory.days.emplace(date, std::nullopt).first->second;
+  // Records an import still holds go to their files first.
+  FlushStoreFiles();
+  // The folder's listing tells which days have a file, without a look per day.
+  const std::size_t slash = path.rfind('/');
+  auto year = memory.yearFiles.find(date.substr(0, 4));
+  if (year == memory.yearFiles.end()) {
+    year = memory.yearFiles.emplace(date.substr(0, 4), sys::ListFiles(path.substr(0, slash))).first;
+  }
+  if (!std::binary_search(year->second.begin(), year->second.end(), path.substr(slash + 1)) ||
+      !sys::FileExists(path)) {
+    return &memory.days.emplace(date, std::nullopt).first->second;
+  }
   const std::optional<std::string> bytes = sys::ReadWholeFile(path);
   if (!bytes) {
     ShowFileError(path, errno, FileOperation::kRead);
-    return DayFound::kFileError;
+    return nullptr;
   }
   const std::string_view file = *bytes;
+  std::string races;
+  races.reserve(file.size() / RA::kLength * kRaceEntry);
   for (size_t at = 0; at + RA::kLength <= file.size(); at += RA::kLength) {
     const std::string_view rec = file.substr(at, RA::kLength);
-    if (DataKind(rec) == '9' || DataKind(rec) == '0') continue;
+    races += DataKind(rec);
+    races += FieldText(rec, kJyoKaiji);
+  }
+  return &memory.days.emplace(date, std::move(races)).first->second;
+}
+
+// Whether date is a race day of the filter.
+DayFound IsRaceDay(const std::string& date, const std::string& jyoCD, const std::string& meetingCode) {
+  const DayRaces* races = RacesOf(date);
+  if (!races) return DayFound::kFileError;
+  if (!*races) return DayFound::kNo;
+  const std::string_view all = **races;
+  for (size_t at = 0; at + kRaceEntry <= all.size(); at += kRaceEntry) {
+    const std::string_view race = all.substr(at, kRaceEntry);
+    if (race[0] == '9' || race[0] == '0') continue;
     if (!meetingCode.empty()) {
-      if (FieldText(rec, kJyoKaiji) != jyoCD + meetingCode.substr(0, 2)) continue;
-    } else if (!jyoCD.empty() && FieldText(rec, RA::JyoCD) != jyoCD) {
+      if (race.substr(1) != jyoCD + meetingCode.substr(0, 2)) continue;
+    } else if (!jyoCD.empty() && race.substr(1, 2) != jyoCD) {
       continue;
     }
     return DayFound::kYes;
@@ -80,6 +137,22 @@ std::string FindPrevRaceDay(const std::string& date, const std::string& jyoCD, c
 std::string FindNextRaceDay(const std::string& date, const std::string& jyoCD, const std::string& meetingCode,
                             bool allowFuture) {
   return FindRaceDay(date, jyoCD, meetingCode, DatePlusDays, !allowFuture);
+}
+
+std::string RaceDayMeeting(const std::string& date, const std::string& jyoCD) {
+  const DayRaces* races = RacesOf(date);
+  if (!races || !*races) return "";
+  const std::string_view all = **races;
+  for (size_t at = 0; at + kRaceEntry <= all.size(); at += kRaceEntry) {
+    const std::string_view race = all.substr(at, kRaceEntry);
+    if (race[0] != '0' && race.substr(1, 2) == jyoCD) return std::string(race.substr(3));
+  }
+  return "";
+}
+
+void ClearRaceDayMemory() {
+  memory.days.clear();
+  memory.yearFiles.clear();
 }
 
 }  // namespace tavrin

@@ -1,5 +1,7 @@
 // The nearest day before or after a date on which the store holds central
-// races, optionally of one racecourse and meeting.
+// races, optionally of one racecourse and meeting. What each day's race file
+// told is remembered while the store folder and the store (StoreGeneration)
+// stay the same, so a search over days already looked at reads no file.
 #pragma once
 
 #include <string>
@@ -25,5 +27,14 @@ std::string FindPrevRaceDay(const std::string& date, const std::string& jyoCD, c
 // than today (TodayStr).
 std::string FindNextRaceDay(const std::string& date, const std::string& jyoCD, const std::string& meetingCode,
                             bool allowFuture);
+
+// The meeting number (2 characters) of the first race of racecourse jyoCD
+// that is not deleted (data kind "0") in the central race file of date;
+// empty when the file is missing, cannot be read (the file error is shown)
+// or holds no such race.
+std::string RaceDayMeeting(const std::string& date, const std::string& jyoCD);
+
+// Forgets what the race files told.
+void ClearRaceDayMemory();
 
 }  // namespace tavrin

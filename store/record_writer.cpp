@@ -26,6 +26,9 @@ struct WriterState {
   // The key ranges of RecBatchKeys, those of the batch's first record.
   KeyParts batchParts;
   HorseFiles horses;
+  // StoreGeneration when the open files last held nothing back: until it
+  // moves on, nothing was filed that a flush would write.
+  std::optional<std::uint64_t> flushedAt;
 };
 WriterState state;
 
@@ -221,7 +224,12 @@ void DropRecBatch() {
   RecBatchPath.clear();
 }
 
-bool FlushStoreFiles() { return state.openFiles.FlushAll(); }
+bool FlushStoreFiles() {
+  if (state.flushedAt == StoreGeneration) return true;
+  if (!state.openFiles.FlushAll()) return false;
+  state.flushedAt = StoreGeneration;
+  return true;
+}
 
 bool ForgetStoreFile(const std::string& path) {
   ++StoreGeneration;

@@ -1,5 +1,6 @@
 #include "sys/atomic_file.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -119,6 +120,44 @@ bool AtomicFile::Commit() {
   }
   SyncFolder(FolderOf(targetPath_));
   return true;
+}
+
+std::vector<int> AtomicFile::CommitAll(const std::vector<AtomicFile*>& files) {
+  for (AtomicFile* file : files) {
+    if (file->fd_ >= 0 && !file->failed_) sync_file_range(file->fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+  }
+  std::vector<int> errors;
+  std::vector<std::string> folders;
+  for (AtomicFile* file : files) {
+    errno = 0;
+    if (file->fd_ < 0 || file->failed_) {
+      const int error = file->fd_ < 0 ? EBADF : EIO;
+      file->Discard();
+      errors.push_back(error);
+      continue;
+    }
+    bool ok = fsync(file->fd_) == 0;
+    int error = ok ? 0 : errno;
+    if (close(file->fd_) != 0 && ok) {
+      ok = false;
+      error = errno;
+    }
+    file->fd_ = -1;
+    if (ok && rename(file->tempPath_.c_str(), file->targetPath_.c_str()) != 0) {
+      ok = false;
+      error = errno;
+    }
+    if (!ok) {
+      unlink(file->tempPath_.c_str());
+      errors.push_back(error != 0 ? error : EIO);
+      continue;
+    }
+    errors.push_back(0);
+    const std::string folder = FolderOf(file->targetPath_);
+    if (std::find(folders.begin(), folders.end(), folder) == folders.end()) folders.push_back(folder);
+  }
+  for (const std::string& folder : folders) SyncFolder(folder);
+  return errors;
 }
 
 void AtomicFile::Discard() {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sys {
 
@@ -40,6 +41,13 @@ class AtomicFile {
 
   // Removes the temporary file. Does nothing when not open.
   void Discard();
+
+  // Commits files as Commit does each, but waits for the disk once for them
+  // all rather than once a file: the write-back of every file starts before
+  // any is synced, and each folder is synced once after the renames. For
+  // each file, 0 when it was committed, else the errno of the failure (its
+  // temporary file removed, its target unchanged).
+  static std::vector<int> CommitAll(const std::vector<AtomicFile*>& files);
 
  private:
   int fd_ = -1;

@@ -1,6 +1,7 @@
 #include "sys/whole_file.h"
 
 #include <cerrno>
+#include <memory>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -66,6 +67,28 @@ std::string LinesBytes(const std::vector<std::string>& lines) {
 
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {
   return WriteWholeFile(path, LinesBytes(lines));
+}
+
+std::vector<int> WriteFilesTogether(const std::vector<std::pair<std::string, std::string>>& files) {
+  std::vector<int> errors(files.size(), 0);
+  std::vector<std::unique_ptr<AtomicFile>> opened;
+  std::vector<AtomicFile*> written;
+  std::vector<size_t> writtenIndex;
+  for (size_t i = 0; i < files.size(); ++i) {
+    auto file = std::make_unique<AtomicFile>();
+    errno = 0;
+    if (!file->Open(files[i].first)) {
+      errors[i] = errno != 0 ? errno : EIO;
+      continue;
+    }
+    file->Write(files[i].second);
+    written.push_back(file.get());
+    writtenIndex.push_back(i);
+    opened.push_back(std::move(file));
+  }
+  const std::vector<int> committed = AtomicFile::CommitAll(written);
+  for (size_t k = 0; k < committed.size(); ++k) errors[writtenIndex[k]] = committed[k];
+  return errors;
 }
 
 bool WriteLinesIfChanged(const std::string& path, const std::vector<std::string>& lines) {

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace sys {
@@ -21,6 +22,12 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& path);
 
 // Replaces path atomically with lines, each ending in CRLF.
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines);
+
+// Replaces each file of files (path, bytes) as WriteWholeFile does, but
+// waits for the disk once for them all rather than once a file. For each
+// file, 0 when it was written, else the errno of the failure (the file
+// unchanged).
+std::vector<int> WriteFilesTogether(const std::vector<std::pair<std::string, std::string>>& files);
 
 // As WriteLines, unless path holds exactly those bytes already: then the file
 // is left as it is, with nothing written and no wait for the disk.

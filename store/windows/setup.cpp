@@ -19,6 +19,7 @@
 #include "racecard_view/entry.h"
 #include "store/download_request.h"
 #include "store/setup_plan.h"
+#include "store/store_files.h"
 #include "store/store_space.h"
 #include "store/windows/jv_download_form.h"
 #include "store/windows/setup_form.h"
@@ -75,6 +76,8 @@ bool EnoughSpace(const SetupPlan& plan) {
 bool WipeStore() {
   BeginWait("以前に取込んだデータを削除中");
   DeleteFolderFiles(JraDataDir, false);
+  // Whatever was kept of the store's files is gone with them.
+  ++StoreGeneration;
   EndWait();
   JVSetupLevel = 0;
   KishuChouIndexFrom = ShubobaIndexFrom = kNoIndexDate;

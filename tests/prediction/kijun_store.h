@@ -17,6 +17,7 @@
 #include "core/wait_form.h"
 #include "prediction/standard_time_cache.h"
 #include "store/record_layouts.h"
+#include "store/record_writer.h"
 #include "store/store_layout.h"
 #include "sys/byte_file.h"
 #include "sys/fs.h"
@@ -48,11 +49,13 @@ class KijunStoreTest : public ::testing::Test {
     ui::Shutdown();
   }
 
-  // Appends records to the store files they belong in.
+  // Appends records to the store files they belong in, behind the writer's
+  // back: what the program remembers of the store is dropped.
   static void Store(const std::vector<std::string>& records) {
     for (const std::string& rec : records) {
       const std::string path = RecordFilePath(JraDataDir, rec);
       ASSERT_NE(path, "");
+      ASSERT_TRUE(ForgetStoreFile(path));
       ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
       sys::ByteFile file;
       ASSERT_TRUE(file.Open(path, sys::ByteFile::Mode::kOpenOrCreate));

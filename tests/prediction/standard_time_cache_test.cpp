@@ -180,5 +180,35 @@ TEST_F(KijunTableFileTest, KTHidukeOnlyMovesForward) {
   EXPECT_EQ(sys::ReadWholeFile(KTHidukePath()).value_or(""), "20240302");
 }
 
+TEST_F(KijunTableFileTest, HeldWritesReadBackFromMemoryAndReachTheDiskTogetherAtTheEnd) {
+  const std::string other = KijunTimeFilePath("20250105", "06", "01", true);
+  KijunTimeTable table;
+  table.days.push_back(*ParseKijunTimeLine(DayLine("03", "20240309", {"13290"})));
+  {
+    KijunTimeWrites writes;
+    ASSERT_TRUE(WriteKijunTimeTable(Path(), table));
+    table.days.push_back(*ParseKijunTimeLine(DayLine("04", "20240310", {"13300"})));
+    ASSERT_TRUE(WriteKijunTimeTable(Path(), table));
+    ASSERT_TRUE(WriteKijunTimeTable(other, table));
+    ASSERT_TRUE(AdvanceKTHiduke("20240310"));
+    ASSERT_TRUE(AdvanceKTHiduke("20240309"));
+    EXPECT_FALSE(sys::FileExists(Path()));
+    EXPECT_FALSE(sys::FileExists(KTHidukePath()));
+    KijunTimeTable back;
+    ASSERT_EQ(ReadKijunTimeTable(Path(), back), KijunFileRead::kLoaded);
+    EXPECT_EQ(back.days.size(), 2u);
+    EXPECT_EQ(ReadKTHiduke(), "20240310");
+  }
+  const std::string lines = "100\r\n" + DayLine("03", "20240309", {"13290"}) + "\r\n" +
+                            DayLine("04", "20240310", {"13300"}) + "\r\n";
+  EXPECT_EQ(sys::ReadWholeFile(Path()).value_or(""), lines);
+  EXPECT_EQ(sys::ReadWholeFile(other).value_or(""), lines);
+  EXPECT_EQ(sys::ReadWholeFile(KTHidukePath()).value_or(""), "20240310");
+  // Afterwards a write goes to the disk at once.
+  table.days.pop_back();
+  ASSERT_TRUE(WriteKijunTimeTable(Path(), table));
+  EXPECT_EQ(sys::ReadWholeFile(Path()).value_or(""), "100\r\n" + DayLine("03", "20240309", {"13290"}) + "\r\n");
+}
+
 }  // namespace
 }  // namespace tavrin

@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "core/dates.h"
 #include "core/folders.h"
 #include "racecard/race_card_state.h"
 #include "store/layouts_master.h"
 #include "store/record_builder.h"
+#include "store/record_writer.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
@@ -22,15 +24,17 @@ class JockeyStatsTest : public StartedProgramTest {
  protected:
   void SetUp() override {
     StartedProgramTest::SetUp();
+    Clock = [] { return ClockTime{2026, 12, 13, 10, 0, 0, 0}; };
+    UpdateNowStamp();
     RaceHiduke = "20261213";
   }
 };
 
 // A jockey record of code with this year's and last year's flat counts.
 std::string Jockey(const std::string& code, const std::vector<int>& thisYear, const std::vector<int>& lastYear,
-                   const char* tozai) {
+                   const char* tozai, const char* fileYear = "2026") {
   RecordBuilder b("KS");
-  b.Set(KS::KisyuCode, code).Set(KS::SetYear.At(1), "2026").Set(KS::TozaiCD, tozai);
+  b.Set(KS::KisyuCode, code).Set(KS::SetYear.At(1), fileYear).Set(KS::TozaiCD, tozai);
   for (int place = 1; place <= 6; ++place) {
     const Field year1 = KS::ChakuKaisuHeichi.At(1);
     const Field year2 = KS::ChakuKaisuHeichi.At(2);
@@ -68,6 +72,25 @@ TEST_F(JockeyStatsTest, JockeyRatesCountBothYearsAndNeedThirtyRides) {
     EXPECT_EQ(topThree, c.topThree);
     EXPECT_EQ(affiliation, c.affiliation);
   }
+}
+
+TEST_F(JockeyStatsTest, JockeyRecordIsTakenFromLastYearsFileAndAFiledOneCountsAtOnce) {
+  // 30 rides, 6 wins (200.0), 12 in the top three (400.0).
+  const std::vector<int> counts{6, 4, 2, 3, 3, 12}, none{0, 0, 0, 0, 0, 0};
+  ASSERT_EQ(StoreRecordNow(Jockey("01005", counts, none, "2", "2025")), FileResult::kFiled);
+  std::int32_t win = 0, topThree = 0;
+  std::string affiliation;
+  GetKishuStats("01005", win, topThree, affiliation);
+  EXPECT_EQ(win, 200);
+  EXPECT_EQ(topThree, 400);
+  EXPECT_EQ(affiliation, "栗東");
+
+  GetKishuStats("01006", win, topThree, affiliation);
+  ASSERT_EQ(affiliation, "");
+  ASSERT_EQ(StoreRecordNow(Jockey("01006", counts, none, "1")), FileResult::kFiled);
+  GetKishuStats("01006", win, topThree, affiliation);
+  EXPECT_EQ(win, 200);
+  EXPECT_EQ(affiliation, "美浦");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/folders.h"
 #include "store/layouts_race.h"
 #include "store/record_builder.h"
+#include "store/record_writer.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
@@ -100,6 +101,42 @@ TEST_F(RaceDaySearchTest, NextFindsTheEarliestLaterDayAndStopsAfterTodayUnlessAl
     SCOPED_TRACE(c.name);
     EXPECT_EQ(FindNextRaceDay(c.date, c.jyo, "", c.allowFuture), c.found);
   }
+}
+
+TEST_F(RaceDaySearchTest, MeetingOfARacecourseIsItsFirstRaceThatIsNotDeleted) {
+  struct Case {
+    const char* name;
+    const char* date;
+    const char* jyo;
+    const char* meeting;
+  } cases[] = {
+      {"live race", "20240525", "08", "03"},
+      {"a cancelled race counts", "20240526", "08", "03"},
+      {"a deleted race does not", "20240525", "05", ""},
+      {"another racecourse's day", "20240501", "05", ""},
+      {"no race file", "20240502", "09", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(RaceDayMeeting(c.date, c.jyo), c.meeting);
+  }
+}
+
+TEST_F(RaceDaySearchTest, WhatWasSearchedIsReadAgainOnceTheStoreOrItsFolderChanged) {
+  ASSERT_EQ(FindPrevRaceDay("20240430", "09", ""), "");
+  ASSERT_EQ(RaceDayMeeting("20240420", "09"), "");
+  // Filed by the writer after the search.
+  const std::string race = RecordBuilder("RA", '7').Set(RA::RaceKey, "2024042009040101").Build();
+  ASSERT_EQ(StoreRecordNow(race), FileResult::kFiled);
+  EXPECT_EQ(FindPrevRaceDay("20240430", "09", ""), "20240420");
+  EXPECT_EQ(RaceDayMeeting("20240420", "09"), "04");
+
+  // Another store folder holds other days.
+  const std::string first = JraDataDir;
+  JraDataDir = first + "/other";
+  EXPECT_EQ(FindPrevRaceDay("20240527", "", ""), "");
+  JraDataDir = first;
+  EXPECT_EQ(FindPrevRaceDay("20240527", "", ""), "20240526");
 }
 
 }  // namespace

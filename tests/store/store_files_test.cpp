@@ -232,6 +232,22 @@ TEST_F(StoreFilesTest, WriterReportsAHeldWriteThatFails) {
   EXPECT_NE(LastStoreError().path.find("UM2021AA.dat"), std::string::npos);
   EXPECT_EQ(LastStoreError().operation, FileOperation::kWrite);
   EXPECT_EQ(LastStoreError().errorNumber, EFBIG);
+  // Still held: the next flush writes it.
+  EXPECT_TRUE(FlushStoreFiles());
+  EXPECT_EQ(sys::ReadWholeFile(JraDataDir + "/2021/UM/UM2021AA.dat").value_or(""), um);
+}
+
+TEST_F(StoreFilesTest, EachFlushWritesWhatWasFiledSinceTheLastOne) {
+  const std::string path = JraDataDir + "/2021/UM/UM2021AA.dat";
+  std::string stored;
+  for (const char* code : {"2021104321", "2021104322", "2021104323"}) {
+    const std::string um = RecordBuilder("UM").Set(UM::KettoNum, code).SetZen(UM::Bamei, "アイ").Build();
+    ASSERT_EQ(FileRecord(um, "DIFN"), FileResult::kFiled);
+    stored += um;
+    ASSERT_TRUE(FlushStoreFiles());
+    ASSERT_TRUE(FlushStoreFiles());
+    EXPECT_EQ(sys::ReadWholeFile(path).value_or(""), stored) << code;
+  }
 }
 
 struct TornCase {

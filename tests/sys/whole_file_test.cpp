@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -99,6 +100,33 @@ TEST_F(WholeFileTest, WritesLinesWithCrlf) {
   ASSERT_TRUE(WriteLines(dir_.Path("t.txt"), lines));
   EXPECT_EQ(ReadWholeFile(dir_.Path("t.txt")), "表示\r\n\r\nｱ x\r\n");
   EXPECT_EQ(ReadLines(dir_.Path("t.txt")), lines);
+}
+
+TEST_F(WholeFileTest, FilesWrittenTogetherEachLandWholeOrNotAtAll) {
+  ASSERT_TRUE(ForceDirectories(dir_.Path("a")));
+  ASSERT_TRUE(ForceDirectories(dir_.Path("b")));
+  ASSERT_TRUE(WriteLines(dir_.Path("a/old.txt"), {"old"}));
+  const std::vector<int> errors = WriteFilesTogether({{dir_.Path("a/old.txt"), "new 表"},
+                                                     {dir_.Path("missing/x.txt"), "x"},
+                                                     {dir_.Path("b/made.txt"), ""},
+                                                     {dir_.Path("b"), "a folder"},
+                                                     {dir_.Path("a/made.txt"), "y"}});
+  ASSERT_EQ(errors.size(), 5u);
+  EXPECT_EQ(errors[0], 0);
+  EXPECT_EQ(errors[1], ENOENT);
+  EXPECT_EQ(errors[2], 0);
+  EXPECT_NE(errors[3], 0);
+  EXPECT_EQ(errors[4], 0);
+  EXPECT_EQ(ReadWholeFile(dir_.Path("a/old.txt")), "new 表");
+  EXPECT_EQ(ReadWholeFile(dir_.Path("b/made.txt")), "");
+  EXPECT_EQ(ReadWholeFile(dir_.Path("a/made.txt")), "y");
+  // No temporary file stays.
+  std::vector<std::string> names;
+  for (const auto& entry : fs::recursive_directory_iterator(dir_.Native())) {
+    names.push_back(fs::relative(entry.path(), dir_.Native()).generic_string());
+  }
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"a", "a/made.txt", "a/old.txt", "b", "b/made.txt"}));
 }
 
 }  // namespace
