@@ -1,5 +1,5 @@
-// The race-card tab's buttons that open the race-day picker, the newspaper
-// and the scratches, and the home tab's recent cards.
+// The race-card tab's buttons that open the race-day picker, the graphic race
+// picker, the newspaper and the scratches, and the home tab's recent cards.
 #include "core/main_form.h"
 #include "core/run_state.h"
 #include "core/shared_files.h"
@@ -7,6 +7,7 @@
 #include "racecard/windows/recent_cards.h"
 #include "racecard/windows/shutsuba_form.h"
 #include "racecard_view/race_card_tab.h"
+#include "racecard_view/race_select_form.h"
 
 namespace tavrin {
 namespace {
@@ -27,6 +28,15 @@ void HirakuBtnClick() {
   FocusIfVisible(MainForm->MainPage);
   if (!UIReady || !OpenShutsubaDialog(0)) return;
   ShowRaceCardPage();
+}
+
+void HirakuBtnMouseUp(ui::TMouseButton button) {
+  if (button == ui::mbRight && UIReady) ShowRaceSelect();
+}
+
+void KeibajouBoxContextPopup(bool& handled) {
+  handled = true;
+  if (UIReady) ShowRaceSelect();
 }
 
 void RirekiBoxSelect(int item) {

@@ -1,6 +1,7 @@
 #include "racecard_view/race_card_header.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <string>
 
 #include "core/settings.h"
@@ -63,6 +64,11 @@ TRaceCardHeader::TRaceCardHeader(ui::TTabSheet* sheet) : sheet_(sheet) {
   JouDownBtn.OnClick = [] { JouDownBtnClick(); };
   RaceUpBtn.OnClick = [] { RaceUpBtnClick(); };
   RaceDownBtn.OnClick = [] { RaceDownBtnClick(); };
+  for (ui::TControl* c :
+       std::initializer_list<ui::TControl*>{&HirakuBtn, &RaceUpBtn, &RaceDownBtn, &JouUpBtn, &JouDownBtn})
+    c->OnMouseUp = [](ui::TMouseButton button, ui::TShiftState, int, int) { HirakuBtnMouseUp(button); };
+  for (ui::TComboBox* box : {&KeibajouBox, &RaceBox})
+    box->OnContextPopup = [](ui::TPoint, bool& handled) { KeibajouBoxContextPopup(handled); };
 
   const struct {
     ui::TButton* button;

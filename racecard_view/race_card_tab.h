@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "ui/types.h"
+
 namespace tavrin {
 
 // OpenRaceCard's mode besides the card modes (racecard/card_building.h): the
@@ -80,6 +82,11 @@ void HirakuBtnClick();
 // The home tab's recent-card box picked item (1-based after its hint): that
 // day loaded and its card shown on the race-card tab.
 void RirekiBoxSelect(int item);
+// A release of the right button on "開く" or on a venue or race stepper, and
+// the context-menu request on the venue or race box (taken, so no menu
+// shows): the graphic race picker, while UIReady is set.
+void HirakuBtnMouseUp(ui::TMouseButton button);
+void KeibajouBoxContextPopup(bool& handled);
 // "新聞印刷", "取り消し馬", "レース結果", "レースメモ".
 void InsatsuBtnClick();
 void TorikeshiBtnClick();

@@ -121,6 +121,13 @@ void TControl::UserMouseMove(TShiftState shift, int x, int y) {
   if (OnMouseMove) OnMouseMove(shift, x, y);
 }
 
+bool TControl::UserContextPopup(int x, int y) {
+  if (!Accepts() || !OnContextPopup) return false;
+  bool handled = false;
+  OnContextPopup(TPoint{x, y}, handled);
+  return handled;
+}
+
 bool TControl::UserKey(Word key, TShiftState shift) {
   if (!Accepts()) return false;
   if (OnKeyDown) {

@@ -100,6 +100,9 @@ class TControl : public TComponent {
   std::function<void(char& key)> OnKeyPress;
   std::function<void()> OnEnter;
   std::function<void()> OnExit;
+  // The context-menu request (a right click) at (x, y); set handled to keep
+  // the default menu from showing.
+  std::function<void(TPoint mousePos, bool& handled)> OnContextPopup;
 
   // What the user does, as the desktop framework delivers it. Hosts and
   // tests call these; each does nothing on a control that is disabled or not
@@ -109,6 +112,9 @@ class TControl : public TComponent {
   virtual void UserMouseDown(TMouseButton button, TShiftState shift, int x, int y);
   virtual void UserMouseUp(TMouseButton button, TShiftState shift, int x, int y);
   virtual void UserMouseMove(TShiftState shift, int x, int y);
+  // The context-menu request that follows a right click; true when the
+  // handler took it.
+  bool UserContextPopup(int x, int y);
   // Key on the focused control (after the form's key preview). Returns true
   // when the control used the key.
   virtual bool UserKey(Word key, TShiftState shift);

@@ -92,6 +92,13 @@ void MouseDown(TControl& control, int x, int y, TMouseButton button, TShiftState
   Settle();
 }
 
+void RightClick(TControl& control, int x, int y) {
+  control.UserMouseDown(mbRight, 0, x, y);
+  control.UserMouseUp(mbRight, 0, x, y);
+  control.UserContextPopup(x, y);
+  Settle();
+}
+
 void CloseByTitleBar(TForm& form) {
   form.UserClose();
   Settle();

@@ -33,6 +33,8 @@ void PressKey(TForm& form, Word key, TShiftState shift = 0);
 void TypeChar(TForm& form, char ch);
 void MouseMove(TControl& control, int x, int y, TShiftState shift = 0);
 void MouseDown(TControl& control, int x, int y, TMouseButton button = mbLeft, TShiftState shift = 0);
+// A right press and release, then the context-menu request that follows it.
+void RightClick(TControl& control, int x, int y);
 void CloseByTitleBar(TForm& form);
 void AdvanceTime(std::uint32_t ms);
 

@@ -1,3 +1,5 @@
+#include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -9,6 +11,7 @@
 #include "qt_fixture.h"
 #include "sys/text.h"
 #include "ui/controls.h"
+#include "ui/lists.h"
 #include "ui/pages.h"
 
 using namespace ui;
@@ -201,4 +204,30 @@ TEST_F(QtInputTest, PasswordEditMasksWhatIsTypedAndTakesNoInputMethod) {
   Settle();
   EXPECT_EQ(edit.Text(), "a1");
   EXPECT_NE(native->displayText(), QStringLiteral("a1"));
+}
+
+TEST_F(QtInputTest, TheContextMenuRequestReachesItsHandler) {
+  TForm form("TTestForm");
+  TComboBox box(&form, "ComboBox1");
+  box.Style = csDropDownList;
+  box.SetBounds(10, 10, 100, 21);
+  std::vector<std::string> events;
+  box.OnContextPopup = [&](TPoint at, bool& handled) {
+    events.push_back("popup " + std::to_string(at.X) + "," + std::to_string(at.Y));
+    handled = true;
+  };
+  form.Show();
+  Settle();
+  auto* native = Native<QComboBox>(box);
+  ASSERT_NE(native, nullptr);
+  QContextMenuEvent request(QContextMenuEvent::Mouse, QPoint(5, 6), native->mapToGlobal(QPoint(5, 6)));
+  QApplication::sendEvent(native, &request);
+  Settle();
+  EXPECT_EQ(events, (std::vector<std::string>{"popup 5,6"}));
+  // A disabled control is not asked.
+  box.Enabled = false;
+  Settle();
+  QApplication::sendEvent(native, &request);
+  Settle();
+  EXPECT_EQ(events.size(), 1u);
 }

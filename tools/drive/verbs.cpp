@@ -324,6 +324,7 @@ Runner::Result Runner::Mouse(const Step& step, ui::TComponent* target) {
   ctl->UserMouseDown(button, 0, x, y);
   ctl->UserMouseUp(button, 0, x, y);
   if (button == mbLeft) ctl->UserClick();
+  if (button == mbRight) ctl->UserContextPopup(x, y);
   if (action == "dblclick") ctl->UserDblClick();
   return Result::kDone;
 }

@@ -139,6 +139,11 @@ bool QtApplication::routeMouse(QtFormWindow& window, QtBinding& binding, QWidget
     return routeWheel(window, binding, static_cast<QWheelEvent&>(event));
   if (event.type() == QEvent::ContextMenu) {
     TForm* form = window.form();
+    if (control->OnContextPopup) {
+      const QPoint p = static_cast<QContextMenuEvent&>(event).pos();
+      window.userAction(control, [control, p] { control->UserContextPopup(p.x(), p.y()); });
+      return true;
+    }
     if (QtTakesNativeKeys(kind) || !form->PopupMenu || !form->PopupMenu->AutoPopup) return false;
     const QPoint at = static_cast<QContextMenuEvent&>(event).globalPos();
     TPopupMenu* menu = form->PopupMenu;
