@@ -22,6 +22,7 @@
 #include "racecard/odds_state.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
+#include "racecard_view/entry.h"
 #include "tests/app/program_fixture.h"
 
 namespace tavrin {
@@ -141,18 +142,22 @@ TEST_F(DayPredictionTest, CancelledOrFailedRunPutsTheUsersCardBack) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     LoadDay({12, 12});
-    // Handled while the run pumps messages before its first race.
-    ui::Application->Post([fails = c.fails] {
+    // Each race the store lacks blanks the card's images: the cancel or the
+    // failure comes while race 3 of the first venue is built.
+    RaceCardViewEntry.ResetCardImages = [fails = c.fails] {
+      if (CardKeibajou != 1 || CardRace != 3) return;
       if (fails) throw std::runtime_error("disk");
       WaitCancel = true;
-    });
+    };
     if (c.fails) {
       EXPECT_THROW(PredictAllRacesCached(false), std::runtime_error);
     } else {
       PredictAllRacesCached(false);
-      EXPECT_TRUE(Predicted(1, 1));
-      EXPECT_FALSE(Predicted(1, 2));
+      EXPECT_TRUE(Predicted(1, 3));
+      EXPECT_FALSE(Predicted(1, 4));
+      EXPECT_FALSE(Predicted(2, 1));
     }
+    RaceCardViewEntry.ResetCardImages = nullptr;
     ExpectUserCardBack();
     EXPECT_EQ(WaitDepth, 0);
   }
