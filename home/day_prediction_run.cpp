@@ -39,6 +39,11 @@ void Repaint() {
   if (MainForm) MainForm->Repaint();
 }
 
+// Only venue v's grid, after each of its races, so that progress shows.
+void RepaintGrid(std::int32_t v) {
+  if (ui::TStringGrid* grid = DayGrid(v)) grid->Repaint();
+}
+
 // The user's race card, tabs and selections while a run builds other
 // races; put back however the run ends (done, cancelled or failed).
 class UserCardKept {
@@ -107,7 +112,7 @@ void PredictRaceOfDay(std::int32_t v, std::int32_t r) {
   IchinichiTbl[v][1][r] = "予想中";
   IchinichiInRun[v][r] = true;
   ShowDayGridRow(v, r);
-  Repaint();
+  RepaintGrid(v);
   CardKeibajou = v;
   CardRace = r;
   YosouBaba = "良";
@@ -125,7 +130,7 @@ void PredictRaceOfDay(std::int32_t v, std::int32_t r) {
   WaitPump();
   StoreRaceMarks(kYosouModeCard);
   ShowDayGridRow(v, r);
-  Repaint();
+  RepaintGrid(v);
   if (!going.empty()) {
     RaceBaba = YosouBaba;
     YosouSaveOK = true;
