@@ -10,6 +10,7 @@
 #include "explorers/kettou_form.h"
 #include "explorers/person_windows.h"
 #include "home/day_prediction_boxes.h"
+#include "home/day_prediction_page.h"
 #include "home/entry.h"
 #include "home/leading_pages.h"
 #include "home/rireki_box.h"
@@ -122,6 +123,7 @@ void LinkHome() {
   HomeEntry.DayPredictionGoing = DayPredictionGoing;
   HomeEntry.BlankDayPredictionRaces = BlankDayPredictionRaces;
   HomeEntry.FillRirekiBox = FillRirekiBox;
+  HomeEntry.ShowDayGridRow = ShowDayGridRow;
   HomeEntry.RankAgeItems = [] {
     if (!MainForm || !MainForm->UmaTab) return std::vector<std::string>{};
     return MainForm->UmaTab->USeirekiBoxR.Items.Items();

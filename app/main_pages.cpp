@@ -9,6 +9,7 @@
 #include "core/shared_files.h"
 #include "core/wait_form.h"
 #include "games/game_page.h"
+#include "home/day_prediction_page.h"
 #include "home/leading_pages.h"
 #include "prediction/race_prediction.h"
 #include "racecard/windows/command_dispatch.h"

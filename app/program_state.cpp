@@ -44,6 +44,7 @@
 #include "prediction/pace_scenario.h"
 #include "prediction/prediction_file_state.h"
 #include "prediction/prediction_state.h"
+#include "home/day_prediction_page.h"
 #include "prediction/day_table.h"
 #include "prediction/race_prediction.h"
 #include "prediction/reference_rates.h"
@@ -129,6 +130,7 @@ void ResetProgramState() {
   ResetWindowHistories();
   ResetPersonWindows();
   AYKenkyuForm = nullptr;
+  ResetDayPredictionPage();
   AYKenkyuMode = NRKenkyuMode = false;
   KettouForm = nullptr;
   KettouOpen = 0;
@@ -164,11 +166,11 @@ void ResetProgramState() {
   DogaishiInForm = nullptr;
   DogaishiInOpen = false;
   IchinichiShown = IchinichiZumi = false;
-  IchinichiTbl = {};
+  ClearDayTable();
   KaimeSource = kKaimeTavrin;
   KaimeExists = false;
   YosouCardKind = kCardNone;
-  IchinichiMode = kIchinichiNone;
+  IchinichiScope = kIchinichiNone;
   YosouSorted = kSortCardOrder;
   YosouSetteiEdited = false;
   ResetPredictionState();

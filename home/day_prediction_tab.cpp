@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/grid_layout.h"
+#include "home/day_prediction_page.h"
 
 namespace tavrin {
 
@@ -10,7 +11,9 @@ namespace {
 
 // One venue's row of the tab: its panel, going boxes and race grid.
 struct VenueRow {
+  int venue;
   ui::TPanel& panel;
+  ui::TLabel& nameLbl;
   ui::TLabel& shibaLbl;
   ui::TComboBox& shibaBox;
   ui::TLabel& daLbl;
@@ -18,13 +21,20 @@ struct VenueRow {
   ui::TStringGrid& grid;
 };
 
-// Rows 0-13 of 15 pixels without grid lines, so that the three venues fit
-// the tab one above the other without scroll bars.
-constexpr int kGridHeight = 14 * 15 + 2;
+// Rows 0-13 of 14 pixels without grid lines, so that the bar and the three
+// venues fit the tab one above the other without scroll bars.
+constexpr int kRowHeight = 14;
+constexpr int kGridHeight = 14 * kRowHeight + 2;
+constexpr int kBarHeight = 28;
 
 void LayOutVenue(const VenueRow& v, int top) {
   v.panel.SetBounds(2, top, 130, kGridHeight);
   v.panel.Color = ui::RGB(0, 96, 0);
+  v.nameLbl.Font.Color = ui::clWhite;
+  v.nameLbl.Font.Style = ui::fsBold;
+  v.nameLbl.Font.Height = 16;
+  v.nameLbl.Left = 10;
+  v.nameLbl.Top = 20;
   const std::pair<ui::TLabel*, ui::TComboBox*> boxes[] = {{&v.shibaLbl, &v.shibaBox}, {&v.daLbl, &v.daBox}};
   int boxTop = 60;
   for (const auto& [label, box] : boxes) {
@@ -34,6 +44,7 @@ void LayOutVenue(const VenueRow& v, int top) {
     box->Style = ui::csDropDownList;
     box->Hint = "予想される馬場状態を選びます。";
     box->ShowHint = true;
+    box->OnSelect = [venue = v.venue] { AYBabaBoxSelect(venue); };
     for (const char* item : {"各Ｒ", "良", "稍重", "重", "不良"}) box->Items.Add(item);
     box->SetBounds(34, boxTop, 80, 21);
     boxTop += 30;
@@ -42,17 +53,41 @@ void LayOutVenue(const VenueRow& v, int top) {
   v.daLbl.SetCaption("ダ");
   std::initializer_list<int> widths = {64, 40, 27, 27, 27, 27, 27, 27, 27, 27, 27, 27, 27, 27, 27,
                                        27, 27, 27, 27, 40, 27, 47, 40, 40, 40, 28};
-  LayOutGrid(v.grid, widths, 14);
+  LayOutGrid(v.grid, widths, 14, kRowHeight);
   v.grid.GridLineWidth = 0;
   v.grid.SetBounds(134, top, 860, kGridHeight);
+  v.grid.OnClick = [venue = v.venue] { AYosouGridClick(venue); };
+  v.grid.OnDblClick = [venue = v.venue] { AYosouGridDblClick(venue); };
+}
+
+void LayOutBar(TAllYosouTab& tab) {
+  tab.HidukePnl.SetBounds(2, 2, 260, 24);
+  tab.AYHidukeLbl.Left = 8;
+  tab.AYHidukeLbl.Top = 5;
+  tab.AllYosouBtn.Caption = "1日全Ｒ予想";
+  tab.AllYosouBtn.Hint = "１日ぶん全レースの予想をします。";
+  tab.AllYosouBtn.SetBounds(270, 2, 100, 24);
+  tab.AllYosouBtn.OnClick = [] { AllYosouBtnClick(); };
+  tab.IPatYosouBtn.Caption = "オッズ＋予想";
+  tab.IPatYosouBtn.Hint = "１日ぶん全レースのオッズ等を取得＆予想をします。";
+  tab.IPatYosouBtn.SetBounds(376, 2, 100, 24);
+  tab.IPatYosouBtn.OnClick = [] { IPatYosouBtnClick(); };
+  for (ui::TButton* button : {&tab.AllYosouBtn, &tab.IPatYosouBtn}) {
+    button->Font.Style = ui::fsBold;
+    button->ShowHint = true;
+  }
 }
 
 }  // namespace
 
 TAllYosouTab::TAllYosouTab(ui::TTabSheet* sheet) : sheet_(sheet) {
-  LayOutVenue({JouPnl1, shibaLbl1_, AYBabaBox1, daLbl1_, AYBabaBox1D, AYosouGrid1}, 0);
-  LayOutVenue({JouPnl2, shibaLbl2_, AYBabaBox2, daLbl2_, AYBabaBox2D, AYosouGrid2}, kGridHeight + 1);
-  LayOutVenue({JouPnl3, shibaLbl3_, AYBabaBox3, daLbl3_, AYBabaBox3D, AYosouGrid3}, 2 * (kGridHeight + 1));
+  LayOutBar(*this);
+  LayOutVenue({1, JouPnl1, AYJouLbl1, shibaLbl1_, AYBabaBox1, daLbl1_, AYBabaBox1D, AYosouGrid1}, kBarHeight);
+  LayOutVenue({2, JouPnl2, AYJouLbl2, shibaLbl2_, AYBabaBox2, daLbl2_, AYBabaBox2D, AYosouGrid2},
+              kBarHeight + kGridHeight + 1);
+  LayOutVenue({3, JouPnl3, AYJouLbl3, shibaLbl3_, AYBabaBox3, daLbl3_, AYBabaBox3D, AYosouGrid3},
+              kBarHeight + 2 * (kGridHeight + 1));
+  sheet_->OnMouseDown = [](ui::TMouseButton, ui::TShiftState, int, int) { AllYosouShtMouseDown(); };
 }
 
 void TAllYosouTab::SetInitialState() {

@@ -1,7 +1,7 @@
-// The one-day prediction tab as the main window creates it: per venue a
-// panel with the expected-going boxes for turf and dirt and a grid of the
-// venue's races. The prediction and the handlers come with the home and
-// prediction subsystems.
+// The one-day prediction tab as the main window creates it: a bar with the
+// day's date and the run buttons, and per venue a panel with its name and
+// the expected-going boxes for turf and dirt beside a grid of the venue's
+// races. Its handlers are in day_prediction_page.h.
 #pragma once
 
 #include "ui/controls.h"
@@ -17,9 +17,16 @@ class TAllYosouTab {
  public:
   explicit TAllYosouTab(ui::TTabSheet* sheet);
 
+  ui::TPanel HidukePnl{sheet_, "HidukePnl"};
+  ui::TLabel AYHidukeLbl{&HidukePnl, "AYHidukeLbl"};
+  ui::TButton AllYosouBtn{sheet_, "AllYosouBtn"};
+  ui::TButton IPatYosouBtn{sheet_, "IPatYosouBtn"};
   ui::TPanel JouPnl1{sheet_, "JouPnl1"};
   ui::TPanel JouPnl2{sheet_, "JouPnl2"};
   ui::TPanel JouPnl3{sheet_, "JouPnl3"};
+  ui::TLabel AYJouLbl1{&JouPnl1, "AYJouLbl1"};
+  ui::TLabel AYJouLbl2{&JouPnl2, "AYJouLbl2"};
+  ui::TLabel AYJouLbl3{&JouPnl3, "AYJouLbl3"};
   ui::TComboBox AYBabaBox1{&JouPnl1, "AYBabaBox1"};
   ui::TComboBox AYBabaBox1D{&JouPnl1, "AYBabaBox1D"};
   ui::TComboBox AYBabaBox2{&JouPnl2, "AYBabaBox2"};

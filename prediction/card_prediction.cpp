@@ -8,6 +8,8 @@ namespace tavrin {
 
 void PredictBuiltCard(std::int32_t mode, const BuiltCard& card) {
   LoadRacePrediction(mode, card.goingKnown);
+  // Saved again after a one-day run, the file keeps the race's own going.
+  if (!card.raceGoing.empty()) YosouBaba = card.raceGoing;
   if (!card.rows) return;
   DetermineRunningStyles();
   PaceScenario = ChoosePaceScenario(mode);

@@ -64,7 +64,7 @@ std::string FavouriteText() {
   } else if (first) {
     o = TanOddsDispArr[first];
   }
-  if (!o.empty()) o = o[0] >= '1' ? " " + o.substr(0, 2) : o.substr(1, 3);
+  if (!o.empty()) o = static_cast<unsigned char>(o[0]) >= '1' ? " " + o.substr(0, 2) : o.substr(1, 3);
   return k + o;
 }
 
@@ -74,9 +74,8 @@ void StoreRaceMarks(std::int32_t mode) {
   const std::int32_t v = CardKeibajou;
   const std::int32_t r = CardRace;
   if (mode > 0 || !IchinichiZumi) return;
-  if (v < 1 || v > kDayTableVenues || r < 1 || r > kDayTableRaces) return;
+  if (!InDayTable(v, r) || !IchinichiInRun[v][r]) return;
   auto& venue = IchinichiTbl[v];
-  if (venue[1][r] == " ") return;
   const auto set = [&](int column, const std::string& text) {
     venue[column][r] = sys::SjisSafeLeft(text, kDayTableCellBytes);
   };

@@ -20,8 +20,6 @@
 
 namespace tavrin {
 
-void ShowDayPredictionGrids() {}
-
 namespace {
 
 void ClearMarks() {

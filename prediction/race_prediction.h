@@ -1,6 +1,5 @@
 // The prediction of the open race and of a whole day, as the main window
-// and the race card build use them. The one-day table comes later; until
-// then ShowDayPredictionGrids and StoreRaceMarks do nothing.
+// and the race card build use them.
 #pragma once
 
 #include <cstdint>
@@ -31,19 +30,21 @@ inline bool IchinichiShown = false;
 inline bool IchinichiZumi = false;
 // The card kind (CardKind) the held prediction belongs to.
 inline std::uint8_t YosouCardKind = kCardNone;
-// What the one-day prediction works on.
+// Which races a one-day run covers.
 inline constexpr std::uint8_t kIchinichiNone = 0;
-inline constexpr std::uint8_t kIchinichiLoadingDay = 4;  // a day is being loaded
-inline std::uint8_t IchinichiMode = kIchinichiNone;
+// A day was loaded: only the races with a short name and each venue's last.
+inline constexpr std::uint8_t kIchinichiLoadingDay = 4;
+// A full one-day run has started: every race.
+inline constexpr std::uint8_t kIchinichiFullRun = 5;
+inline std::uint8_t IchinichiScope = kIchinichiNone;
 
 // Writes the open race's prediction file atomically, or deletes it when it
 // would hold nothing worth keeping; nothing when no card is open or
 // YosouSaveOK is clear. False when writing or deleting failed (shown in the
 // file-error box); the held prediction stays as it is.
 bool SaveRacePrediction();
-// Sets up the one-day prediction tab.
-void ShowDayPredictionGrids();
-// Copies the open race's prediction into its row of the one-day table;
+// Copies the open race's prediction into its row of the one-day table
+// when the current one-day run has taken the race up (IchinichiInRun);
 // kYosouModeDayFirst and kYosouModeForFile do nothing.
 void StoreRaceMarks(std::int32_t mode);
 

@@ -705,7 +705,10 @@ void FinishShutsuba(std::int32_t mode, const DayGoing& going, BuiltCard& card) {
   WaitPump();
 
   // The prediction is made under the one-day going when there is one.
-  if (!oneDayGoing.empty()) RaceBaba = Cut(oneDayGoing, 4);
+  if (!oneDayGoing.empty()) {
+    card.raceGoing = RaceBaba;
+    RaceBaba = Cut(oneDayGoing, 4);
+  }
   card.goingKnown = !oneDayGoing.empty() || card.recordGoing != 0;
 
   for (std::int32_t i = 1; i <= RunnerCount; ++i) {

@@ -36,6 +36,7 @@ struct BuiltCard {
   bool oddsFromRunners = false;  // the win odds came with the runners' final results
   std::int32_t recordGoing = 0;  // the race record's going code for its surface, 0 unknown
   bool goingKnown = false;       // the going is the race record's or the one-day going
+  std::string raceGoing;         // the race's own going when a one-day going replaced it
 };
 
 // A card is made in these steps, in this order:

@@ -7,6 +7,7 @@
 #include "core/run_state.h"
 #include "core/wait_form.h"
 #include "home/entry.h"
+#include "prediction/day_table.h"
 #include "prediction/race_prediction.h"
 #include "prediction/yosou_row_order.h"
 #include "racecard/race_card_state.h"
@@ -40,7 +41,8 @@ void LoadWeekRaces(std::int32_t openMode) {
   SaveRacePrediction();
   YosouCardKind = CardKind;
   IchinichiShown = IchinichiZumi = false;
-  IchinichiMode = kIchinichiLoadingDay;
+  IchinichiScope = kIchinichiLoadingDay;
+  ClearDayTable();
   YosouSorted = kSortCardOrder;
   CardOpen = false;
 

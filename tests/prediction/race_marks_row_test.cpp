@@ -20,11 +20,12 @@ namespace {
 class RaceMarksRowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    IchinichiTbl = {};
+    ClearDayTable();
     IchinichiZumi = true;
     CardKeibajou = 1;
     CardRace = 3;
     IchinichiTbl[1][1][3] = "予想中";
+    IchinichiInRun[1][3] = true;
     RunnerCount = 12;
     YosouZumi = true;
     Shinraido = 95;
@@ -48,7 +49,7 @@ class RaceMarksRowTest : public ::testing::Test {
   }
   void TearDown() override {
     IchinichiZumi = false;
-    IchinichiTbl = {};
+    ClearDayTable();
   }
   std::string Cell(int column) const { return IchinichiTbl[1][column][3]; }
 };
@@ -76,6 +77,7 @@ TEST_F(RaceMarksRowTest, FavouriteColumnTakesItsMarkAndCutOdds) {
       {"marked favourite", 5, " 3.4", "△3.4"},
       {"unmarked favourite", 9, "12.5", "… 12"},
       {"favourite without data", 7, " 8.0", "？8.0"},
+      {"odds beginning with a double-byte character", 9, "－－", "… －"},
   };
   OddsKakutei = true;
   for (const Case& c : cases) {
@@ -95,24 +97,29 @@ TEST_F(RaceMarksRowTest, RowsOutsideTheRunAreLeftAlone) {
     bool zumi;
     const char* column1;
     int venue;
+    int race = 3;
+    bool inRun = true;
   } cases[] = {
       {"one-day mode", kYosouModeDayFirst, true, "予想中", 1},
       {"file mode", kYosouModeForFile, true, "予想中", 1},
       {"no one-day run", kYosouModeCard, false, "予想中", 1},
-      {"race blanked out of the run", kYosouModeCard, true, " ", 1},
+      {"race blanked out of the run", kYosouModeCard, true, " ", 1, 3, false},
       {"fourth venue", kYosouModeCard, true, "予想中", 4},
+      {"thirteenth race", kYosouModeCard, true, "予想中", 1, 13},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    IchinichiTbl = {};
+    ClearDayTable();
     IchinichiZumi = c.zumi;
     CardKeibajou = c.venue;
-    if (c.venue <= kDayTableVenues) IchinichiTbl[c.venue][1][3] = c.column1;
-    StoreRaceMarks(c.mode);
-    if (c.venue <= kDayTableVenues) {
-      EXPECT_EQ(IchinichiTbl[c.venue][1][3], c.column1);
-      EXPECT_EQ(IchinichiTbl[c.venue][19][3], "");
+    CardRace = c.race;
+    if (InDayTable(c.venue, c.race)) {
+      IchinichiTbl[c.venue][1][c.race] = c.column1;
+      IchinichiInRun[c.venue][c.race] = c.inRun;
     }
+    const DayTable before = IchinichiTbl;
+    StoreRaceMarks(c.mode);
+    EXPECT_EQ(IchinichiTbl, before);
   }
 }
 
@@ -124,11 +131,13 @@ TEST_F(RaceMarksRowTest, FewerThanThreeMarksBlankTheMarkColumnsAndKeepTheLastFig
   for (int c = 1; c <= 18; ++c) EXPECT_EQ(Cell(c), " ") << "column " << c;
   EXPECT_EQ(Cell(22), " 5.0");
   EXPECT_EQ(Cell(25), "印");
-  // Blanked, the race is out of the run until the next one marks it again.
+  // Computed again later, the race still belongs to the run: its row follows.
   YosouZumi = true;
   ShirushiCount = 7;
   StoreRaceMarks(kYosouModeCard);
-  EXPECT_EQ(Cell(2), " ");
+  EXPECT_EQ(Cell(1), "*３*");
+  EXPECT_EQ(Cell(2), " 12 ");
+  EXPECT_EQ(Cell(22), " 3.4");
 }
 
 }  // namespace

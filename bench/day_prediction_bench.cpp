@@ -1,0 +1,128 @@
+// BM_OneDayPrediction: the one-day prediction of the busiest race day of the
+// default world (the day with the most race records), every race of every
+// venue built and predicted by PredictAllRaces on a store set up by the
+// import. cold: no race has a saved prediction, so each one's indices are
+// computed and its file written; warm: every race's saved prediction is
+// current and is taken from its file, with the day's store files kept in
+// memory from the run before. Counters: seconds per day and per race.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "bench/import_harness.h"
+#include "core/folders.h"
+#include "core/wait_form.h"
+#include "home/day_prediction_run.h"
+#include "prediction/day_table.h"
+#include "prediction/race_prediction.h"
+#include "racecard/day_file_cache.h"
+#include "racecard/race_card_state.h"
+#include "racecard/race_day_loading.h"
+#include "racecard/race_day_state.h"
+#include "sys/fs.h"
+
+namespace tavrin::bench {
+namespace {
+
+// The date of the largest race file of the store's years.
+// REQUIRES: an OnDefaultStore lives.
+std::string BusiestDay() {
+  std::string day;
+  std::uintmax_t most = 0;
+  std::error_code ignored;
+  for (const std::string& year : sys::ListDirs(JraDataDir)) {
+    const std::string folder = JraDataDir + "/" + year + "/RA";
+    for (const std::string& name : sys::ListFiles(folder)) {
+      const std::uintmax_t size = std::filesystem::file_size(sys::ToNativePath(folder + "/" + name), ignored);
+      if (name.size() < 10 || ignored || size < most) continue;
+      most = size;
+      day = name.substr(2, 8);
+    }
+  }
+  return day;
+}
+
+// Loads the day as the race-day picker does; false when it has no card.
+bool LoadDay(const std::string& day) {
+  ResetRaceDayState();
+  CardHiduke = day;
+  CardKind = kCardRegular;
+  if (ReadDayRaces() != DayLoadStep::kDone || PlaceDayRaces() != DayLoadStep::kDone ||
+      ReadDayRunners() != DayLoadStep::kDone)
+    return false;
+  LabelDayRaces();
+  ChooseDayRace();
+  ClearDayTable();
+  ClearDayFileCache();
+  IchinichiZumi = false;
+  CardOpen = false;
+  return true;
+}
+
+// Every race of the loaded day predicted as a full one-day run does; the
+// races it worked on.
+std::int64_t PredictDay() {
+  WaitScope wait("全レース予想しています");
+  IchinichiScope = kIchinichiFullRun;
+  for (int v = 1; v <= std::min<int>(KaisaiCount, kDayTableVenues); ++v) IchinichiTarget[v] = true;
+  PredictAllRaces(false);
+  std::int64_t races = 0;
+  for (const auto& venue : IchinichiInRun) races += std::count(venue.begin(), venue.end(), true);
+  return races;
+}
+
+void RemovePredictions() {
+  std::error_code ignored;
+  std::filesystem::remove_all(sys::ToNativePath(YosouDir), ignored);
+  sys::ForceDirectories(YosouDir);
+}
+
+void Report(benchmark::State& state, std::int64_t days, std::int64_t races) {
+  if (days == 0 || races == 0) return;
+  state.counters["s/day"] =
+      benchmark::Counter(static_cast<double>(days), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["s/race"] =
+      benchmark::Counter(static_cast<double>(races), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["races/day"] = static_cast<double>(races) / static_cast<double>(days);
+  state.SetItemsProcessed(races);
+}
+
+void Run(benchmark::State& state, bool warm) {
+  OnDefaultStore store;
+  const std::string day = store.Ready() ? BusiestDay() : std::string();
+  if (day.empty() || !LoadDay(day)) {
+    state.SkipWithError("the store or its busiest day could not be set up");
+    return;
+  }
+  RemovePredictions();
+  if (warm) PredictDay();
+  std::int64_t days = 0, races = 0;
+  for (auto _ : state) {
+    if (!warm) {
+      state.PauseTiming();
+      RemovePredictions();
+      LoadDay(day);
+      state.ResumeTiming();
+    }
+    races += PredictDay();
+    ++days;
+  }
+  Report(state, days, races);
+  RemovePredictions();
+  ResetRaceDayState();
+  ClearDayTable();
+  CardOpen = false;
+}
+
+void BM_OneDayPredictionCold(benchmark::State& state) { Run(state, false); }
+void BM_OneDayPredictionWarm(benchmark::State& state) { Run(state, true); }
+
+BENCHMARK(BM_OneDayPredictionCold)->Name("BM_OneDayPrediction/cold")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OneDayPredictionWarm)->Name("BM_OneDayPrediction/warm")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tavrin::bench
