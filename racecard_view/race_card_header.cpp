@@ -81,7 +81,7 @@ TRaceCardHeader::TRaceCardHeader(ui::TTabSheet* sheet) : sheet_(sheet) {
     b.button->OnClick = b.click;
   }
   JikkyouBtn.Caption = "実況";
-  JikkyouBtn.SetBounds(574, 30, 42, 22);
+  JikkyouBtn.SetBounds(576, 25, 40, 17);
   JikkyouBtn.OnClick = JikkyouBtnClick;
 
   // The pace indicator: "予想" above the predicted pace and "ペース".
