@@ -16,6 +16,7 @@
 #include "core/main_form.h"
 #include "core/program_tables.h"
 #include "core/run_state.h"
+#include "core/settei_tab.h"
 #include "core/settings.h"
 #include "prediction/mark_state.h"
 #include "prediction/prediction_file_state.h"
@@ -211,6 +212,19 @@ TEST_F(JikkyouPanelTest, HorseOneStandsByTheTurnOrTheChosenSide) {
     EXPECT_EQ(Pixel(2, 18), c.horseOneLeft ? WakuColorTbl[1] : WakuColorTbl[8]) << c.mawari << " " << c.side;
     EXPECT_EQ(Pixel(9 * 50 + 2, 18), c.horseOneLeft ? WakuColorTbl[8] : WakuColorTbl[1]) << c.mawari << " " << c.side;
   }
+}
+
+TEST_F(JikkyouPanelTest, TheSettingsTabsSideOfBracketOneRepaintsTheOpenPanel) {
+  SetRunners(10);
+  RaceMawari = "左";
+  JikkyouTate = 1;
+  JikkyouBtnClick();
+  ASSERT_EQ(Pixel(2, 18), WakuColorTbl[1]);
+  ut::Select(MainForm->MainPage, MainForm->SetteiSht);
+  ut::Click(MainForm->SetteiTab->TateMigiBtn);
+  EXPECT_EQ(JikkyouWaku1Side, 2);
+  EXPECT_EQ(Pixel(2, 18), WakuColorTbl[8]);
+  EXPECT_EQ(Pixel(9 * 50 + 2, 18), WakuColorTbl[1]);
 }
 
 TEST_F(JikkyouPanelTest, AFixedRightEdgeStaysAcrossFieldSizesAndLayouts) {
