@@ -34,6 +34,7 @@
 #include "store/windows/import_stamps_form.h"
 #include "store/windows/jv_download_form.h"
 #include "store/windows/realtime_fetch.h"
+#include "views/ay_kenkyu_form.h"
 #include "views/card_requests.h"
 #include "views/entry.h"
 
@@ -63,8 +64,8 @@ void LinkRaceCardView() {
   RaceCardViewEntry.LivePanel = []() -> ui::TForm* { return JikkyouForm; };
   RaceCardViewEntry.PickRaceDay = HirakuBtnClick;
   RaceCardViewEntry.OpenRecentCardItem = RirekiBoxSelect;
-  // The live panel's countdown label, the prediction page's result header
-  // and the newspaper page come with their windows.
+  // The prediction page's result header and the newspaper page come with
+  // their windows.
   RaceCardViewEntry.OpenRaceCard = OpenRaceCard;
   RaceCardViewEntry.ShowCardHeader = ShowCardHeader;
   RaceCardViewEntry.ResetCardImages = ResetCardImages;
@@ -77,6 +78,7 @@ void LinkRaceCardView() {
   RaceCardViewEntry.ShowHeaderWeather = ShowHeaderWeather;
   RaceCardViewEntry.ShowHeaderGoing = ShowHeaderGoing;
   RaceCardViewEntry.ShowHeaderShimekiri = ShowHeaderShimekiri;
+  RaceCardViewEntry.SetJikkyouShimekiri = SetJikkyouShimekiri;
   RaceCardViewEntry.RefreshJikkyouPanel = RefreshJikkyouPanel;
   RaceCardViewEntry.LoadOddsTab = [] { LoadOddsTab(); };
   RaceCardViewEntry.ShowPaceLabels = ShowPaceLabels;
@@ -105,6 +107,7 @@ void LinkViews() {
   ViewsEntry.ShowRaceMemo = ShowRaceMemo;
   ViewsEntry.ShowPastRaceResult = ShowPastRaceResult;
   ViewsEntry.ShowRunnerUmaForm = ShowRunnerUmaForm;
+  ViewsEntry.ResearchModeOn = [] { return AYKenkyuMode || NRKenkyuMode; };
 }
 
 void LinkExplorers() {

@@ -42,6 +42,7 @@ void LinkSubsystems() {
     if (ShubobaForm) ShubobaForm->Close();
   };
   SetteiLinks.LivePanelOpen = [] { return JikkyouOpen; };
+  SetteiLinks.RefreshJikkyouPanel = RefreshJikkyouPanel;
   MainMenuLinks = {};
   MainMenuLinks.ShowJVDataCounts = ShowJVDataCounts;
   MainMenuLinks.OpenOldJravan = OpenOldJravan;

@@ -121,7 +121,7 @@ bool StartProgram(ProgramLocks& locks) {
   Create(WaitForm);
   Create(WebForm);
   Create(JVDownloadForm);
-  PlaceFloatingWindow(*Create(JikkyouForm), JikkyouStartLeft, JikkyouStartTop);
+  Create(JikkyouForm);
   Create(DTMessageForm);
   PlaceFloatingWindow(*Create(BanushiForm), BanushiStartLeft, BanushiStartTop);
   Create(RaceSelectForm);

@@ -95,7 +95,8 @@ std::string TrimBlanks(std::string text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
-// The sire's name as the name cell shows it.
+}  // namespace
+
 std::string SireText(const std::string& name) {
   const std::string text = TrimBlanks(ToHankaku(NormalizeName(name)));
   if (text == "スウェプトオーヴァーボード") return "スウェプトオｰヴァｰボｰド";
@@ -103,7 +104,12 @@ std::string SireText(const std::string& name) {
   return text;
 }
 
-}  // namespace
+void SetSireFont(ui::TCanvas& canvas, LabelTemplate& label, const std::string& sire) {
+  const bool singleByte = !sire.empty() && !sys::IsSjisLeadByte(static_cast<unsigned char>(sire[0]));
+  label.Font.Name = singleByte ? kGothic : kPGothic;
+  canvas.Font = label.Font;
+  if (canvas.TextWidth(sire) > kSireWidth) label.Font.Name = kUIGothic;
+}
 
 void DrawLabelText(ui::TCanvas& canvas, int x, int y, const LabelTemplate& label,
                    const std::string& text, ui::TColor ground, bool clip) {
@@ -258,11 +264,7 @@ void PaintBameiText(int row) {
     return;
   }
   const std::string sire = SireText(FuNameArr[u]);
-  const bool singleByte = !sire.empty() && !sys::IsSjisLeadByte(static_cast<unsigned char>(sire[0]));
-  t.ChichiLbl.Font.Name = singleByte ? kGothic : kPGothic;
-  ui::TCanvas& canvas = image->Canvas();
-  canvas.Font = t.ChichiLbl.Font;
-  if (canvas.TextWidth(sire) > 101) t.ChichiLbl.Font.Name = kUIGothic;
+  SetSireFont(image->Canvas(), t.ChichiLbl, sire);
   DrawCellText(BameiPnl, row, t.ChichiLbl, sire);
 }
 

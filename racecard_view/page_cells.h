@@ -78,6 +78,15 @@ void DrawChouText(int row, const LabelTemplate& label, const std::string& text, 
 // than 18 runners (the detail boxes take the space then).
 void DrawInfoLine(const LabelTemplate& label, const std::string& text);
 
+// The sire's name as a name cell shows it (half-width, trimmed, a few
+// names with half-width long-vowel marks).
+std::string SireText(const std::string& name);
+// The sire label's font for sire: "ＭＳ Ｐゴシック" for a name that begins
+// with a double-byte character, "ＭＳ ゴシック" otherwise, "MS UI Gothic"
+// when the text is wider than kSireWidth pixels.
+inline constexpr int kSireWidth = 101;
+void SetSireFont(ui::TCanvas& canvas, LabelTemplate& label, const std::string& sire);
+
 // The bracket column and the name, jockey and trainer cells of every row.
 void PaintLeftColumns();
 // One row's name cell texts; jockey cell ground and texts; trainer cell

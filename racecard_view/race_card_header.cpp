@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "prediction/yosou_settei.h"
 #include "racecard_view/card_mouse.h"
+#include "racecard_view/jikkyou_form.h"
 #include "racecard_view/race_card_tab.h"
 
 namespace tavrin {
@@ -85,6 +86,9 @@ TRaceCardHeader::TRaceCardHeader(ui::TTabSheet* sheet) : sheet_(sheet) {
     b.button->SetBounds(b.left, 30, b.width, 22);
     b.button->OnClick = b.click;
   }
+  JikkyouBtn.Caption = "実況";
+  JikkyouBtn.SetBounds(576, 25, 40, 17);
+  JikkyouBtn.OnClick = JikkyouBtnClick;
 
   // The pace indicator: "予想" above the predicted pace and "ペース".
   Panel4.SetBounds(930, 27, 64, 32);

@@ -2,7 +2,7 @@
 // that describe the open race, the prize panel, the countdown, the pace
 // indicator, the venue, race, going and setting boxes with their steppers,
 // and the buttons that open the race-day picker, the result, the race memo,
-// the newspaper and the scratches.
+// the newspaper, the scratches and the live race panel.
 #pragma once
 
 #include <array>
@@ -66,6 +66,7 @@ class TRaceCardHeader {
   ui::TButton MemoBtn{sheet_, "MemoBtn"};
   ui::TButton InsatsuBtn{sheet_, "InsatsuBtn"};
   ui::TButton TorikeshiBtn{sheet_, "TorikeshiBtn"};
+  ui::TButton JikkyouBtn{sheet_, "JikkyouBtn"};
   ui::TPanel Panel4{sheet_, "Panel4"};  // the pace indicator
   ui::TLabel PaceLbl2{&Panel4, "PaceLbl2"};
   ui::TLabel PaceLbl{&Panel4, "PaceLbl"};

@@ -46,6 +46,9 @@ struct ViewsEntries {
   std::function<void(const UmaPaneData& runner, std::int32_t kyori, const std::string& shibaDa,
                      const std::string& asOf, const std::string& youbi)>
       ShowRunnerUmaForm;
+  // Whether one of the two research windows' modes is on (the race card is
+  // then shown from there).
+  std::function<bool()> ResearchModeOn;
 };
 inline ViewsEntries ViewsEntry;
 

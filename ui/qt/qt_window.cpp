@@ -163,10 +163,18 @@ void QtFormWindow::syncFrame() {
   }
   const Qt::WindowFlags flags = FlagsOf(form);
   if (m_flags != flags) {
+    const bool topmostOnly = m_flags && (*m_flags ^ flags) == Qt::WindowFlags(Qt::WindowStaysOnTopHint);
     m_flags = flags;
     const bool shown = isVisible();
-    setWindowFlags(flags);  // hides the window
-    if (shown) show();
+    if (shown && topmostOnly && windowHandle()) {
+      // In or out of the topmost layer as it stands: hiding and showing it
+      // again would activate it.
+      overrideWindowFlags(flags);
+      windowHandle()->setFlags(flags);
+    } else {
+      setWindowFlags(flags);  // hides the window
+      if (shown) show();
+    }
   }
   if (form.Menu && !m_menuBar) {
     m_menuBar = new QMenuBar(this);

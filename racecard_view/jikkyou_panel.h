@@ -1,0 +1,20 @@
+// Parts of the live panel's refresh that its handlers and tests use.
+#pragma once
+
+#include <string>
+
+#include "racecard_view/jikkyou_cells.h"
+
+namespace tavrin {
+
+// The panel's caption: "実況 ", the weekday and "曜" when the race is not
+// today, the post time h:mm from RaceHassou, "発走".
+std::string JikkyouCaption();
+// The vertical layout's column order: by JikkyouWaku1Side, or by the
+// course's turn (left-handed and straight courses put runner 1 left).
+TateOrder JikkyouTateOrder();
+// Sizes the panel for the open race in the layout (tate: vertical), keeping
+// the right edge when asked, and keeps it on the screen.
+void SizeJikkyouWindow(bool tate, bool keepRight);
+
+}  // namespace tavrin
