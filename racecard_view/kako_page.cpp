@@ -8,6 +8,7 @@
 namespace tavrin {
 
 TKakoPage::TKakoPage(ui::TTabSheet* sheet) : sheet_(sheet) {
+  KakoImg.SetBounds(0, 0, 758, 467);
   KKSeisekiPnl.SetBounds(189, 18, 492, 45);
   KKSeisekiPnl.Visible = false;
   // Left edge and width of each text of a finisher line.
@@ -50,8 +51,5 @@ void TKakoPage::SetInitialState() {
   KKHeikinTanLbl.SetCaption("平均単勝配当");
   KKHeikinRenLbl.SetCaption("平均馬連配当");
 }
-
-void LoadKakoTrend() {}
-void PaintKakoRow(int) {}
 
 }  // namespace tavrin

@@ -8,6 +8,7 @@
 
 #include "ui/controls.h"
 #include "ui/pages.h"
+#include "ui/pictures.h"
 
 namespace tavrin {
 
@@ -17,6 +18,8 @@ class TKakoPage {
  public:
   explicit TKakoPage(ui::TTabSheet* sheet);
 
+  // The page: header strip and ten rows, painted.
+  ui::TImage KakoImg{sheet_, "KakoImg"};
   // Template of a row's result cell: positions and fonts only, never shown.
   ui::TPanel KKSeisekiPnl{sheet_, "KKSeisekiPnl"};
   ui::TLabel KKChakuLbl0{&KKSeisekiPnl, "KKChakuLbl0"};
@@ -48,9 +51,12 @@ class TKakoPage {
   std::array<std::array<ui::TLabel*, 3>, 9> lineLbls_{};
 };
 
-// Builds the past-ten-years rows of the open race, and paints row 0..9;
-// they come with that page.
+// Builds the past-ten-years rows of the open race once per opened race,
+// painting them as it goes.
 void LoadKakoTrend();
+// Frame and ground of row 0..9 (row 0 the previous year, at the bottom).
 void PaintKakoRow(int row);
+// The row's texts; nothing beyond the rows searched.
+void PaintKakoRowText(int row);
 
 }  // namespace tavrin

@@ -17,6 +17,7 @@
 #include "prediction/race_prediction.h"
 #include "prediction/yosou_row_order.h"
 #include "racecard/card_building.h"
+#include "racecard/kako_trend.h"
 #include "racecard/windows/card_making.h"
 #include "racecard/odds_state.h"
 #include "racecard/race_card_services.h"
@@ -124,6 +125,7 @@ void OpenRaceCard(std::int32_t mode) {
     if (mode == kOpenKeepingLivePanel) mode = kCardForDisplay;
     CallLink(BettingEntry.CloseKaime);
     CommentLoaded = false;
+    KakoLoaded = false;
     CardKeibajou = SelKeibajou;
     CardRace = SelRace;
     const bool built = BuildCard(mode);
@@ -217,6 +219,5 @@ bool ShutsuPageChanging() {
 }
 
 void PaintCourseRaceList() {}
-void PaintKakoPage() {}
 
 }  // namespace tavrin

@@ -1,0 +1,79 @@
+// Building the past-ten-years rows of the open race.
+#include "core/main_form.h"
+#include "core/text_routines.h"
+#include "core/wait_form.h"
+#include "prediction/standard_times.h"
+#include "racecard/kako_trend.h"
+#include "racecard/race_card_state.h"
+#include "racecard_view/kako_page.h"
+#include "racecard_view/race_card_tab.h"
+#include "ui/application.h"
+
+namespace tavrin {
+
+namespace {
+
+void Refresh() {
+  if (MainForm) MainForm->Repaint();
+}
+
+void ShowSearching(TKakoPage& page, int row) {
+  PaintKakoRow(row);
+  PaintKakoRowText(row);
+  ui::TCanvas& canvas = page.KakoImg.Canvas();
+  canvas.Font = ui::TFont{};
+  canvas.Brush.Color = ui::clWhite;
+  canvas.TextOut(52, 18 + 45 * (9 - row) + 17, "（検索しています）");
+  Refresh();
+}
+
+}  // namespace
+
+void LoadKakoTrend() {
+  if (KakoLoaded) return;
+  TKakoPage* page = MainForm ? MainForm->KakoPage : nullptr;
+  if (!page) return;
+  KakoHoverRow = -1;
+  KakoRowCount = 0;
+  KakoRows = {};
+  for (int row = 0; row <= 9; ++row) PaintKakoRow(row);
+  page->KKHeikinTanLbl.SetCaption("平均単勝配当");
+  page->KKHeikinRenLbl.SetCaption("平均馬連配当");
+  KakoPayoutSums sums;
+  Refresh();
+  int year = ValInt(RaceHiduke.substr(0, 4));
+  int month = ValInt(RaceHiduke.substr(4, 2));
+  for (int row = 0; row <= 9; ++row) {
+    if (ui::Application) ui::Application->ProcessMessages();
+    --year;
+    KakoRows[row].year = std::to_string(year);
+    ShowSearching(*page, row);
+    const std::string ra = FindKakoYear(year, month);
+    if (ra.empty()) {
+      PaintKakoRow(row);
+      PaintKakoRowText(row);
+      Refresh();
+      break;
+    }
+    KakoRow found = ReadKakoRace(ra, year);
+    ReadKakoFinishers(found);
+    ReadKakoPayouts(found, sums);
+    if (WaitForm && found.winLast3f > 0)
+      found.sp = KakoSpIndex(found, GetStandardTime(found.raceKey, found.surface, found.trackCD, found.going));
+    KakoRows[row] = found;
+    ++KakoRowCount;
+    PaintKakoRow(row);
+    PaintKakoRowText(row);
+    Refresh();
+    month = ValInt(found.raceKey.substr(4, 2));
+  }
+  if (sums.tanCount > 0) {
+    page->KKHeikinTanLbl.SetCaption(KakoAverageText("平均単勝配当", sums.tanSum, sums.tanCount));
+    if (sums.renCount > 0)
+      page->KKHeikinRenLbl.SetCaption(KakoAverageText("平均馬連配当", sums.renSum, sums.renCount));
+  }
+  Refresh();
+  KakoLoaded = true;
+}
+
+}  // namespace tavrin
