@@ -15,6 +15,7 @@
 #include "store/finders.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
+#include "store/store_layout.h"
 #include "sys/whole_file.h"
 
 namespace tavrin {
@@ -119,37 +120,38 @@ std::string BlankedPairs(std::string text) {
   return text;
 }
 
-KakoFinisher Finisher(std::string_view se, int position, int year) {
-  KakoFinisher line;
-  line.winner = position == 1;
-  line.place = ToZenkaku(std::to_string(position)) + "着";
-  line.name = Text(se, SE::Bamei);
+// line 0 shows the time, lines 1 and 2 the margin.
+KakoFinisher Finisher(std::string_view se, int position, int line, int year) {
+  KakoFinisher f;
+  f.winner = position == 1;
+  f.place = ToZenkaku(std::to_string(position)) + "着";
+  f.name = Text(se, SE::Bamei);
   const char sex = FieldText(se, SE::SexCD).empty() ? ' ' : FieldText(se, SE::SexCD)[0];
-  line.seirei = sex == '1' ? "牡" : sex == '2' ? "牝" : sex == '3' ? "ｾﾝ" : "？";
-  line.seirei += ZenkakuBelow10(year - ValInt(Text(se, SE::KettoNum).substr(0, 4)));
+  f.seirei = sex == '1' ? "牡" : sex == '2' ? "牝" : sex == '3' ? "ｾﾝ" : "？";
+  f.seirei += ZenkakuBelow10(year - ValInt(Text(se, SE::KettoNum).substr(0, 4)));
   const std::string time = Text(se, SE::Time);
-  line.time = position == 1 && time.size() == 4
+  f.time = line == 0 && time.size() == 4
                   ? time.substr(0, 1) + "分" + time.substr(1, 2) + "秒" + time.substr(3, 1)
                   : Margin(Text(se, SE::ChakusaCD));
   const std::string agari = Text(se, SE::HaronTimeL3);
-  if (agari.size() == 3 && agari != "000") line.agari = agari.substr(0, 2) + "秒" + agari.substr(2, 1);
+  if (agari.size() == 3 && agari != "000") f.agari = agari.substr(0, 2) + "秒" + agari.substr(2, 1);
   const std::string futan = Text(se, SE::Futan);
   if (futan.size() == 3) {
     if (futan[2] == '5')
-      line.kishu = futan.substr(0, 2) + ".5";
+      f.kishu = futan.substr(0, 2) + ".5";
     else if (futan.substr(0, 2) != "00")
-      line.kishu = ToZenkaku(futan.substr(0, 2));
+      f.kishu = ToZenkaku(futan.substr(0, 2));
   }
-  line.kishu += JockeyShortByCode(Text(se, SE::KisyuRyakusyo), Text(se, SE::KisyuCode));
+  f.kishu += JockeyShortByCode(Text(se, SE::KisyuRyakusyo), Text(se, SE::KisyuCode));
   for (int c = 1; c <= 3; ++c) {
     std::string pos = Text(se, SE::Jyuni.At(c));
     if (pos.size() == 2 && pos[0] == '0') pos[0] = ' ';
     if (pos == " 0") pos = "  ";
-    line.ichi += (c > 1 ? "-" : "") + pos;
+    f.ichi += (c > 1 ? "-" : "") + pos;
   }
-  line.ninki = TwoDigits(Text(se, SE::Umaban)) + "番" + TwoDigits(Text(se, SE::Ninki)) + "人";
-  line.taiju = Text(se, SE::BaTaijyu) + "㌔";
-  return line;
+  f.ninki = TwoDigits(Text(se, SE::Umaban)) + "番" + TwoDigits(Text(se, SE::Ninki)) + "人";
+  f.taiju = Text(se, SE::BaTaijyu) + "㌔";
+  return f;
 }
 
 }  // namespace
@@ -190,7 +192,7 @@ void ReadKakoFinishers(KakoRow& row) {
   if (row.dataKind != "7" || row.raceKey.size() != 16) return;
   const std::string date = row.raceKey.substr(0, 8);
   const std::optional<std::string> runners =
-      sys::ReadWholeFile(JraDataDir + "\\" + date.substr(0, 4) + "\\SE\\SE" + date + ".dat");
+      sys::ReadWholeFile(DayFilePath(JraDataDir, "SE", date, row.jyoCD));
   if (!runners) return;
   const int year = ValInt(row.year);
   for (int position = 1; position <= 3 && row.finisherCount < 3; ++position) {
@@ -202,7 +204,8 @@ void ReadKakoFinishers(KakoRow& row) {
         row.winLast3f = FieldInt(se, SE::HaronTimeL3);
         for (int c = 1; c <= 4; ++c) row.winCorners += Text(se, SE::Jyuni.At(c));
       }
-      row.finishers[row.finisherCount++] = Finisher(se, position, year);
+      row.finishers[row.finisherCount] = Finisher(se, position, row.finisherCount, year);
+      ++row.finisherCount;
     }
   }
 }
