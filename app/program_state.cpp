@@ -52,6 +52,7 @@
 #include "prediction/windows/dogaishi_in_form.h"
 #include "prediction/yosou_row_order.h"
 #include "prediction/yosou_settei.h"
+#include "racecard/kako_trend.h"
 #include "racecard/nominee_ranking.h"
 #include "racecard/odds_state.h"
 #include "racecard/race_card_state.h"
@@ -161,6 +162,7 @@ void ResetProgramState() {
   OddsBunsekiForm = nullptr;
   OddsBunsekiOpen = false;
   ResetOddsKakoState();
+  ResetKakoTrend();
   OldJravanForm = nullptr;
   OldJravanOpen = false;
   DogaishiInForm = nullptr;

@@ -43,6 +43,14 @@ inline bool KakoLoaded = false;
 inline int KakoRowCount = 0;
 inline int KakoHoverRow = -1;
 
+// Empties the rows and clears KakoLoaded.
+inline void ResetKakoTrend() {
+  KakoRows = {};
+  KakoLoaded = false;
+  KakoRowCount = 0;
+  KakoHoverRow = -1;
+}
+
 // Sums of the payouts counted for the averages.
 struct KakoPayoutSums {
   std::int64_t tanSum = 0, renSum = 0;
