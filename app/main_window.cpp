@@ -84,6 +84,8 @@ void MakePages(TMainForm& f) {
   f.Pages.push_back(std::make_shared<TMainMenuBar>(f));
   WireGosouImage(f.GosouPage->GosouImg);
   WireShisuImage(f.ShisuPage->ShisuImg);
+  f.KakoPage->KakoImg.OnMouseMove = [](ui::TShiftState, int x, int y) { KakoImgMouseMove(x, y); };
+  f.KakoPage->KakoImg.OnClick = [] { KakoImgClick(); };
   f.OnClick = [] { FormClick(); };
   f.ShutsuPage.OnChanging = [](bool& allow) { allow = ShutsuPageChanging(); };
   f.ShutsuPage.OnChange = [] { ShutsuPageChange(); };

@@ -27,6 +27,9 @@ TKakoPage::TKakoPage(ui::TTabSheet* sheet) : sheet_(sheet) {
   KKHeikinTanLbl.Top = 5;
   KKHeikinRenLbl.Left = 220;
   KKHeikinRenLbl.Top = 5;
+  KKHeikinNoteLbl.Left = 440;
+  KKHeikinNoteLbl.Top = 5;
+  KKHeikinNoteLbl.SetCaption("※馬連未発売の年は枠連");
 }
 
 std::array<ui::TLabel*, 9> TKakoPage::Templates() {

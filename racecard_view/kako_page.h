@@ -34,6 +34,7 @@ class TKakoPage {
   ui::TPanel KKHeikinPnl{sheet_, "KKHeikinPnl"};
   ui::TLabel KKHeikinTanLbl{&KKHeikinPnl, "KKHeikinTanLbl"};
   ui::TLabel KKHeikinRenLbl{&KKHeikinPnl, "KKHeikinRenLbl"};
+  ui::TLabel KKHeikinNoteLbl{&KKHeikinPnl, "KKHeikinNoteLbl"};
 
   // The nine templates, place first.
   std::array<ui::TLabel*, 9> Templates();
@@ -58,5 +59,12 @@ void LoadKakoTrend();
 void PaintKakoRow(int row);
 // The row's texts; nothing beyond the rows searched.
 void PaintKakoRowText(int row);
+
+// The mouse on KakoImg: a found year's row lights up (hand cursor); a click
+// on it opens that race's result window.
+void KakoImgMouseMove(int x, int y);
+void KakoImgClick();
+// Takes the light off the hovered row.
+void ClearKakoHover();
 
 }  // namespace tavrin

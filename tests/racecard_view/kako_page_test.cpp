@@ -11,6 +11,7 @@
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
+#include "views/entry.h"
 #include "tests/racecard_view/card_page_fixture.h"
 
 namespace tavrin {
@@ -84,6 +85,41 @@ TEST_F(KakoPageTest, BuiltOncePerOpenedRace) {
   KakoLoaded = false;
   LoadKakoTrend();
   EXPECT_EQ(KakoRowCount, 2);
+}
+
+// Only a found year's row lights up and opens its race's result.
+TEST_F(KakoPageTest, FoundRowsLightUpAndOpenTheirResult) {
+  WriteRace("20241110", 300);
+  LoadKakoTrend();
+  std::vector<std::string> opened;
+  const auto saved = ViewsEntry.ShowPastRaceResult;
+  ViewsEntry.ShowPastRaceResult = [&](const std::string& key, const std::string&) { opened.push_back(key); };
+  struct Case {
+    int y;  // on the image
+    int hover;
+    ui::TCursor cursor;
+    std::vector<std::string> opened;
+  };
+  const Case cases[] = {
+      {18 + 45 * 9 + 20, 0, ui::crHandPoint, {"2024111005050811"}},
+      {18 + 45 * 8 + 20, 1, ui::crDefault, {}},  // the year without the race
+      {18 + 45 * 2 + 20, 7, ui::crDefault, {}},
+  };
+  for (const Case& c : cases) {
+    opened.clear();
+    KakoImgMouseMove(300, c.y);
+    EXPECT_EQ(KakoHoverRow, c.hover) << c.y;
+    EXPECT_EQ(Kako().Cursor, c.cursor) << c.y;
+    if (c.hover == 0) EXPECT_GT(CountColor(Kako(), JoukenCell(0), ui::RGB(255, 255, 192)), 1000);
+    KakoImgClick();
+    EXPECT_EQ(opened, c.opened) << c.y;
+  }
+  // Off the rows the light goes out.
+  KakoImgMouseMove(300, 18 + 45 * 9 + 20);
+  KakoImgMouseMove(20, 5);
+  EXPECT_EQ(KakoHoverRow, -1);
+  EXPECT_EQ(CountColor(Kako(), JoukenCell(0), ui::RGB(255, 255, 192)), 0);
+  ViewsEntry.ShowPastRaceResult = saved;
 }
 
 }  // namespace
