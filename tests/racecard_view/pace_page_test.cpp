@@ -322,6 +322,7 @@ TEST_F(PacePageTest, TheFirstClickSelectsAndTheSecondOpensTheColumnsWindow) {
 }
 
 TEST_F(PacePageTest, NothingOpensWhileTheProgramIsBusyOrAfterTheSheetIsClicked) {
+  ChouCodeArr[3] = ChouCodeArr[2];
   ShowPaceTab();
   KishuPaneCode = {};
   ChouPaneCode = {};
@@ -333,11 +334,16 @@ TEST_F(PacePageTest, NothingOpensWhileTheProgramIsBusyOrAfterTheSheetIsClicked) 
   UIReady = true;
 
   ClickGrid(5, 2);
+  EXPECT_EQ(ChouPaneCode[1], "01202");
+  ChouPaneCode = {};
   MainForm->TenkaiSht.UserMouseDown(ui::mbLeft, 0, 900, 20);
   EXPECT_EQ(TenkaiSelRow, 0);
   EXPECT_EQ(Page().ShussouGrid.Row(), 19);
   Page().ShussouGrid.UserDblClick();
   EXPECT_EQ(ChouPaneCode[1], "");
+  ClickGrid(5, 2);
+  ClickGrid(5, 2);
+  EXPECT_EQ(ChouPaneCode[1], "01202");
 }
 
 TEST_F(PacePageTest, ADoubleClickOpensAtOnce) {
