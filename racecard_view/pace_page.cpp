@@ -42,6 +42,10 @@ TTenkaiPage::TTenkaiPage(ui::TTabSheet* sheet) : sheet_(sheet) {
     style->Left = 16;
     style->Top = top;
     style->Cursor = ui::crHandPoint;
+    // A circled number is 16 pixels wide.
+    style->Font.Name = "ＭＳ ゴシック";
+    style->Font.Height = 16;
+    styleNames_[k].Font = style->Font;
     styleNames_[k].Left = 2;
     styleNames_[k].Top = top;
     styleNames_[k].SetCaption(names[k]);
@@ -118,7 +122,7 @@ void ShowPaceComment(TTenkaiPage& page) {
     nige[k]->SetCaption(FromFifthByte(line));
   }
   if (n > 0) page.YPaceLbl.SetCaption(sys::SjisSafeLeft(FromFifthByte(lines.back()), kPaceBytes));
-  page.YPaceLbl2.Left = page.YPaceLbl.Left + page.YPaceLbl.Width - 7;
+  page.YPaceLbl2.Left = page.YPaceLbl.Left + page.YPaceLbl.Width;
   page.YPaceLbl2.SetCaption("【" + PaceScenario + "】");
   page.YPaceLbl3.SetCaption("今回の予想ペース…");
   PaceCommentLines.clear();

@@ -115,7 +115,7 @@ TEST_F(PacePageTest, LeadersPaceAndPositionsOfASmallCard) {
   EXPECT_EQ(p.YPaceLbl3.Caption, "今回の予想ペース…");
   EXPECT_NE(p.YPaceLbl.Caption.find("ペース"), std::string::npos);
   EXPECT_EQ(p.YPaceLbl2.Caption, "【逃げ先行有利】");
-  EXPECT_EQ(p.YPaceLbl2.Left, p.YPaceLbl.Left + p.YPaceLbl.Width - 7);
+  EXPECT_GE(p.YPaceLbl2.Left, p.YPaceLbl.Left + p.YPaceLbl.Width);  // the pace is not covered
   EXPECT_EQ(p.YNigeLbl.Caption, "①");
   EXPECT_EQ(p.YSenkouLbl.Caption, "②");
   EXPECT_EQ(p.YKouiLbl.Caption, "③");
@@ -271,6 +271,7 @@ TEST_F(PacePageTest, TheCircledNumberUnderTheMouseNamesItsRunner) {
   ShowPaceTab();
   TTenkaiPage& p = Page();
   ASSERT_EQ(p.YSashiLbl.Caption, "①②③④");
+  EXPECT_EQ(p.YSashiLbl.Width, 4 * 16);
   p.YSashiLbl.UserMouseMove(0, 2 * 16 + 5, 4);
   EXPECT_EQ(p.YBameiLbl.Caption, "③サンバン");
   p.YSashiLbl.UserMouseMove(0, 7 * 16, 4);
