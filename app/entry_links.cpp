@@ -113,6 +113,7 @@ void LinkViews() {
 void LinkExplorers() {
   ExplorersEntry = {};
   ExplorersEntry.ShowKishuForRace = ShowKishuForRace;
+  ExplorersEntry.ShowKishuPairForRace = ShowKishuPairForRace;
   ExplorersEntry.ShowChouForRace = ShowChouForRace;
   ExplorersEntry.KettouOpen = [] { return KettouOpen != 0; };
   ExplorersEntry.CloseKettou = [] {

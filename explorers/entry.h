@@ -18,6 +18,11 @@ struct ExplorersEntries {
   // otherwise code takes the first pane and the previous one the second.
   std::function<void(const std::string& code, const std::string& shibaDa, const std::string& asOf)>
       ShowKishuForRace;
+  // The jockey window with code1 in the first pane and code2 in the second,
+  // filtered like ShowKishuForRace.
+  std::function<void(const std::string& code1, const std::string& code2, const std::string& shibaDa,
+                     const std::string& asOf)>
+      ShowKishuPairForRace;
   // The trainer window, the same way.
   std::function<void(const std::string& code, const std::string& shibaDa, const std::string& asOf)>
       ShowChouForRace;

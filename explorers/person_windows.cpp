@@ -29,6 +29,11 @@ void ShowKishuForRace(const std::string& code, const std::string& shibaDa, const
     ShowKishu(code, KishuPaneCode[1], asOf);
 }
 
+void ShowKishuPairForRace(const std::string& code1, const std::string& code2, const std::string& shibaDa,
+                          const std::string& asOf) {
+  KishuKubun = shibaDa == "障" ? 3 : 2;
+  ShowKishu(code1, code2, asOf);
+}
 void ShowChouForRace(const std::string& code, const std::string& shibaDa, const std::string& asOf) {
   ChouKubun = shibaDa == "障" ? 3 : 2;
   if (ChouPaneCode[1] == code)

@@ -31,6 +31,9 @@ void ShowChou(std::string code1, std::string code2, const std::string& asOf);
 // in pane 1 keeps both panes; otherwise code takes pane 1 and the previous
 // pane 1 moves to pane 2.
 void ShowKishuForRace(const std::string& code, const std::string& shibaDa, const std::string& asOf);
+// The jockey window on code1 and code2 as of asOf, filtered as above.
+void ShowKishuPairForRace(const std::string& code1, const std::string& code2, const std::string& shibaDa,
+                          const std::string& asOf);
 // The same for the trainer window (ChouKubun, ChouPaneCode).
 void ShowChouForRace(const std::string& code, const std::string& shibaDa, const std::string& asOf);
 

@@ -27,15 +27,6 @@ int PaceClassOf(const std::string& pace) {
   return -1;
 }
 
-// True when the runner was first at corners 1 and 2, 2 and 3, or 3 and 4 of
-// a corner text of four 2-character positions.
-bool LedRun(const std::string& corners) {
-  const auto first = [&](std::size_t corner) {
-    return corners.size() >= corner * 2 && std::string_view(corners).substr((corner - 1) * 2, 2) == " 1";
-  };
-  return (first(1) && first(2)) || (first(2) && first(3)) || (first(3) && first(4));
-}
-
 // "［Ｈ1，Ｍ2］" from the counts of row, fastest class first; empty when all are 0.
 std::string BracketText(std::int32_t row) {
   std::string text;
@@ -53,6 +44,13 @@ bool Has(const std::vector<char>& codes, char code) {
 }
 
 }  // namespace
+
+bool LedRun(const std::string& corners) {
+  const auto first = [&](std::size_t corner) {
+    return corners.size() >= corner * 2 && std::string_view(corners).substr((corner - 1) * 2, 2) == " 1";
+  };
+  return (first(1) && first(2)) || (first(2) && first(3)) || (first(3) && first(4));
+}
 
 std::string GetRunnerPaceCode(std::int32_t row, std::int32_t threshold, bool preferMOverS,
                               bool preferMOverH) {

@@ -31,6 +31,10 @@ inline std::vector<std::string> PaceCommentLines;
 std::string GetRunnerPaceCode(std::int32_t row, std::int32_t threshold, bool preferMOverS,
                               bool preferMOverH);
 
+// True when the runner was first at corners 1 and 2, 2 and 3, or 3 and 4 of
+// a corner text of four 2-character positions (GosouCorner).
+bool LedRun(const std::string& corners);
+
 // Fills PaceCountTbl, YosouPace and PaceCommentLines from the rows' styles
 // and past runs.
 // REQUIRES: DetermineRunningStyles has run for the card.

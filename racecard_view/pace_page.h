@@ -37,16 +37,28 @@ class TTenkaiPage {
   ui::TPanel YIchiMigiPnl{sheet_, "YIchiMigiPnl"};  // marks the right edge of YIchiPnl
   ui::TStringGrid ShussouGrid{sheet_, "ShussouGrid"};
 
+ private:
+  // The style names before the style labels, and the hint under the grid.
+  std::array<ui::TLabel, 5> styleNames_{{{&YIchiPnl, ""}, {&YIchiPnl, ""}, {&YIchiPnl, ""},
+                                         {&YIchiPnl, ""}, {&YIchiPnl, ""}}};
+  ui::TLabel hintLbl_{sheet_, ""};
+
+ public:
+
   // Empties the labels of the page.
   void ClearLabels();
   // Header of the grid, which rests on its empty row 19.
   void SetUpGrid();
+  // The style labels, 逃 to 追.
+  std::array<ui::TLabel*, 5> StyleLabels();
 
  private:
   std::array<ui::TLabel*, 15> Labels();
+  void WireHandlers();
 };
 
-// Fills the pace page of the open race; comes with that page.
+// Fills the pace page of the open race: the likely leaders and the predicted
+// pace, the runners by predicted position and the grid of reasons.
 void ShowPaceTab();
 
 }  // namespace tavrin
