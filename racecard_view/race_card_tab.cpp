@@ -132,6 +132,7 @@ void OpenRaceCard(std::int32_t mode) {
     HoverCol = kHoverNone;
     SelUma = 0;
     GosouMarked = false;
+    CoursePageBuilt = false;
     SortYosouRows();
     CardOpen = true;
     if (JikkyouOpen) RefreshJikkyouPanel();
@@ -216,7 +217,6 @@ bool ShutsuPageChanging() {
   return UIReady;
 }
 
-void PaintCourseRaceList() {}
 void PaintKakoPage() {}
 
 }  // namespace tavrin
