@@ -1,6 +1,7 @@
 #include "core/finishing_counts.h"
 
 #include <algorithm>
+#include <string>
 
 #include "core/text_routines.h"
 
@@ -142,6 +143,17 @@ std::string GetKyakushitsu(const std::string& corners, const std::string& tousuu
   if ((c1 == 1 && c2 == 1) || (c2 == 1 && c3 == 1) || (c3 == 1 && c4 == 1)) return "逃";
   if (c3 > bucket - 2) return c3 > bucket ? "追" : "差";
   return c3 > 3 ? "好" : "先";
+}
+
+std::string RightAligned(std::int64_t n, int width) {
+  const std::string text = std::string(static_cast<size_t>(width - 1), ' ') + std::to_string(n);
+  return text.substr(text.size() - static_cast<size_t>(width));
+}
+
+std::string FormatCountRate(std::int32_t count, std::int32_t total) {
+  const std::int64_t rate =
+      total <= 0 ? 0 : static_cast<std::int64_t>(static_cast<double>(count) * 100.0 / total + 0.5);
+  return RightAligned(count, 4) + "(" + RightAligned(rate, 3) + "%)";
 }
 
 }  // namespace tavrin

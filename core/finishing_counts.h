@@ -39,4 +39,11 @@ std::int32_t CornerGap(const std::string& corner, std::int32_t p);
 // last corner is 0 or blank.
 std::string GetKyakushitsu(const std::string& corners, const std::string& tousuu);
 
+// A number right-aligned in width: its last width digits after width - 1
+// blanks ("   3" in 4; 12345 in 4 gives "2345").
+std::string RightAligned(std::int64_t n, int width);
+// Count right-aligned in 4, then its share of total as a rounded percentage
+// right-aligned in 3 in brackets: "   3( 20%)"; "(  0%)" when total <= 0.
+std::string FormatCountRate(std::int32_t count, std::int32_t total);
+
 }  // namespace tavrin

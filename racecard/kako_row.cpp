@@ -24,12 +24,6 @@ namespace {
 
 std::string Text(std::string_view rec, Field f) { return std::string(FieldText(rec, f)); }
 
-std::string RightAligned(std::int64_t value, int width) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%*lld", width, static_cast<long long>(value));
-  return buffer;
-}
-
 // "05" → "５", "12" → "12".
 std::string TwoDigits(const std::string& text) {
   if (text.size() == 2 && text[0] == '0') return ToZenkaku(text.substr(1));

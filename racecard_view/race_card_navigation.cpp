@@ -17,6 +17,7 @@
 #include "prediction/windows/special_card_refusal.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
+#include "racecard_view/course_page.h"
 #include "racecard_view/card_header.h"
 #include "racecard_view/micro_boxes.h"
 #include "racecard_view/odds_page_fill.h"
@@ -178,6 +179,7 @@ void ApplyBabaSelection() {
   const std::int32_t going = h ? h->BabaBox.ItemIndex() + 1 : 0;
   if (SelKeibajou >= 1 && SelKeibajou <= kMaxVenues) KaisaiBaba[SelKeibajou] = static_cast<std::uint8_t>(going);
   SetRaceBaba(going);
+  SetCourseBabaFromRace();
   if (ShisuZumi) {
     YosouZumi = false;
     PredictAndSave(kYosouModeCard);

@@ -134,6 +134,7 @@ void OpenRaceCard(std::int32_t mode) {
     HoverCol = kHoverNone;
     SelUma = 0;
     GosouMarked = false;
+    CoursePageBuilt = false;
     SortYosouRows();
     CardOpen = true;
     if (JikkyouOpen) RefreshJikkyouPanel();
@@ -218,6 +219,5 @@ bool ShutsuPageChanging() {
   return UIReady;
 }
 
-void PaintCourseRaceList() {}
 
 }  // namespace tavrin

@@ -118,3 +118,21 @@ TEST(FinishingCounts, GetKyakushitsu) {
 
 }  // namespace
 }  // namespace tavrin
+
+namespace tavrin {
+namespace {
+
+TEST(FinishingCounts, FormatCountRate) {
+  struct Case {
+    int count, total;
+    const char* text;
+  } const cases[] = {
+      {3, 15, "   3( 20%)"},      {0, 0, "   0(  0%)"},   {5, -1, "   5(  0%)"},
+      {1, 8, "   1( 13%)"},       {1, 3, "   1( 33%)"},   {2, 3, "   2( 67%)"},
+      {3, 3, "   3(100%)"},       {12345, 12345, "2345(100%)"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(FormatCountRate(c.count, c.total), c.text) << c.count << "/" << c.total;
+}
+
+}  // namespace
+}  // namespace tavrin

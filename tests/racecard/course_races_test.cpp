@@ -1,0 +1,105 @@
+// The races of the open race's course collected from a small store, and the
+// statistics over them.
+#include "racecard/course_races.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/dates.h"
+#include "core/folders.h"
+#include "core/wait_form.h"
+#include "racecard/course_stats.h"
+#include "racecard/race_card_state.h"
+#include "store/layouts_race.h"
+#include "store/record_builder.h"
+#include "sys/fs.h"
+#include "sys/whole_file.h"
+#include "tests/app/program_fixture.h"
+
+namespace tavrin {
+namespace {
+
+std::string Key(const std::string& date, int race) {
+  return date + "050208" + std::to_string(race / 10) + std::to_string(race % 10);
+}
+
+std::string Race(const std::string& date, int race, char kind, int starters) {
+  return RecordBuilder("RA", kind)
+      .Set(RA::RaceKey, Key(date, race))
+      .Set(RA::Kyori, 1600)
+      .Set(RA::TrackCD, "11")
+      .Set(RA::TorokuTosu, starters)
+      .Set(RA::SyussoTosu, starters)
+      .Build();
+}
+
+std::string Runner(const std::string& key, int umaban, int chaku) {
+  return RecordBuilder("SE", '7')
+      .Set(SE::RaceKey, key)
+      .Set(SE::Umaban, umaban)
+      .Set(SE::KakuteiJyuni, chaku)
+      .Build();
+}
+
+// Saturday 25 May 2024; the open race is race 11 at 東京 that day, turf 1600.
+// The store holds it, a race of 18 May whose runners name no winner, and a
+// race of 1 April, more than the day search's reach before 18 May.
+class CourseRacesTest : public StartedProgramTest {
+ protected:
+  void SetUp() override {
+    StartedProgramTest::SetUp();
+    Clock = [] { return ClockTime{2024, 5, 25, 10, 0, 0, 0}; };
+    UpdateNowStamp();
+    RaceHiduke = "20240525";
+    RaceNumStr = "11";
+    OpenRaceKey = Key("20240525", 11);
+    RaceJyoCD = "05";
+    RaceKeibajouName = "東京";
+    RaceTrackCD = "11";
+    RaceKyori = 1600;
+    RaceShibaDa = "芝";
+    Write("RA", "20240525", Race("20240525", 11, '2', 16) + Race("20240525", 12, '2', 16));
+    Write("RA", "20240518", Race("20240518", 10, '7', 3));
+    const std::string key = Key("20240518", 10);
+    Write("SE", "20240518", Runner(key, 1, 2) + Runner(key, 2, 3) + Runner(key, 3, 4));
+    Write("RA", "20240401", Race("20240401", 9, '7', 3));
+  }
+
+  void Write(const std::string& type, const std::string& date, const std::string& bytes) {
+    const std::string folder = JraDataDir + "/" + date.substr(0, 4) + "/" + type;
+    ASSERT_TRUE(sys::ForceDirectories(folder));
+    ASSERT_TRUE(sys::WriteWholeFile(folder + "/" + type + date + ".dat", bytes));
+  }
+};
+
+TEST_F(CourseRacesTest, ASearchThatGivesUpBeforeThePeriodsStartSaysSo) {
+  WaitScope wait("");
+  const CourseScan scan = CollectCourseRaces(1);  // 最近１年
+  ASSERT_EQ(CourseRaces.size(), 2u);
+  EXPECT_EQ(CourseRaces[0].key, OpenRaceKey);  // later races of the day left out
+  EXPECT_FALSE(CourseRaces[0].HasResults());
+  EXPECT_EQ(CourseRaces[1].key, Key("20240518", 10));
+  EXPECT_EQ(scan.newest, "20240525");
+  EXPECT_EQ(scan.oldest, "20240518");
+  EXPECT_TRUE(scan.cutShort);
+}
+
+TEST_F(CourseRacesTest, ARaceWithoutARecordedWinnerCountsNoFirstPlace) {
+  WaitScope wait("");
+  CollectCourseRaces(1);
+  ASSERT_EQ(CourseRaces.size(), 2u);
+  const CourseRace& r = CourseRaces[1];
+  EXPECT_TRUE(r.HasResults());
+  EXPECT_EQ(r.placed[0], "00");
+  EXPECT_EQ(r.placed[2], "01");
+  EXPECT_EQ(r.placed[4], "02");
+  const CourseStats st = ComputeCourseStats(CourseRaces, 0);
+  for (size_t u = 0; u < st.gates.size(); ++u) EXPECT_EQ(st.gates[u].first, 0) << "number " << u;
+  EXPECT_EQ(st.gates[1].second, 1);
+  EXPECT_EQ(st.gates[2].third, 1);
+  EXPECT_EQ(st.gates[3].other, 1);
+}
+
+}  // namespace
+}  // namespace tavrin
