@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/dates.h"
 #include "core/hour_glass.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
@@ -18,6 +19,7 @@
 #include "racecard/training.h"
 #include "racecard/windows/odds_bunseki_form.h"
 #include "racecard/windows/odds_kako_form.h"
+#include "racecard_view/card_detail_windows.h"
 #include "racecard_view/odds_page.h"
 #include "racecard_view/odds_page_fill.h"
 #include "store/download_request.h"
@@ -26,6 +28,8 @@
 namespace tavrin {
 
 namespace {
+
+constexpr const char* kNeverImported = "00000000000000";
 
 TOddsPage* OddsPageOf() { return MainForm ? MainForm->OddsPage : nullptr; }
 
@@ -58,11 +62,19 @@ void SetChoukyouSource(std::uint8_t source) {
 void OddsGridClick() {
   TOddsPage* page = OddsPageOf();
   if (!page || !UIReady) return;
+  if (page->OddsGrid.Row() == OddsSelUma) return OpenOddsUmaWindow();
   UIReadyGuard busy;
   OddsSelUma = static_cast<std::uint8_t>(page->OddsGrid.Row());
   ShowOddsGrids();
   ShowChoukyou();
   ShowComments();
+}
+
+void OddsGridDblClick() { OpenOddsUmaWindow(); }
+
+void OpenOddsUmaWindow() {
+  if (!UIReady || OddsSelUma < 1 || OddsSelUma > RunnerCount) return;
+  OpenCardUmaWindow(OddsSelUma);
 }
 
 void RenGridClick() {
@@ -146,12 +158,25 @@ void HanroKoushinBtnClick() {
   FocusIfVisible(page->ChoukyouMemo);
   if (!UIReady || !CardOpen) return;
   UIReadyGuard busy;
+  std::string& from = ImportStamp[kSpecSLOP];
+  const bool first = from == kNeverImported;
+  if (first) {
+    if (AskYesNo({"初めて、坂路調教データを取得します。", "約２ヶ月前のデータから取得しますので、10分～60分ほど",
+                  "時間がかかります。", "次回からの更新は短時間で終わります。"}) != 1)
+      return;
+    from = DateMinusDays(TodayStr, 63) + "000000";
+  }
+  const std::string before = from;
   if (CallLink(StoreWindowsEntry.HasNewJVData, "SLOP")) {
     JVRealtimeSpec = "SLOP";
     JVOpenOption = 1;
     CallLink(StoreWindowsEntry.ShowDownloadWindow);
   }
-  if (ChoukyouSource == 1) {
+  const bool arrived = from != before;
+  // The question comes again until a first import has brought something.
+  if (first && !arrived) from = kNeverImported;
+  if (!arrived || ChoukyouSource != 1) return;
+  {
     HourGlassCursor wait;
     LoadHanroForCard();
   }

@@ -6,7 +6,11 @@ namespace tavrin {
 
 // The odds page's clicks. A row of OddsGrid becomes OddsSelUma (grids and
 // memos refreshed), a row of RenGrid RenSelUma (grids refreshed).
+// A second click on the selected row of OddsGrid, or a double click, opens
+// the horse window on that runner (OpenOddsUmaWindow).
 void OddsGridClick();
+void OddsGridDblClick();
+void OpenOddsUmaWindow();
 void RenGridClick();
 // The caption: the past-time picker; a time chosen there is shown.
 void OOddsLblClick();

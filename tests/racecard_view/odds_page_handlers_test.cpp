@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dates.h"
 #include "core/main_form.h"
 #include "core/run_state.h"
 #include "core/settings.h"
@@ -20,6 +21,7 @@
 #include "racecard_view/odds_page.h"
 #include "store/kol_layouts.h"
 #include "store/windows/entry.h"
+#include "views/entry.h"
 #include "tests/app/program_fixture.h"
 
 namespace tavrin {
@@ -110,6 +112,36 @@ TEST_F(OddsPageHandlersTest, ARowClickedSelectsItsRunnerForTheGridsAndTheMemos) 
   UIReady = true;
   EXPECT_EQ(OddsSelUma, 3);
   EXPECT_EQ(RenSelUma, 1);
+}
+
+// The selected row opens the horse window on a second click or a double
+// click; a first click only selects, and a busy program opens nothing.
+TEST_F(OddsPageHandlersTest, TheSelectedRowClickedAgainOpensItsHorse) {
+  std::vector<std::string> opened;
+  const auto show = ViewsEntry.ShowRunnerUmaForm;
+  ViewsEntry.ShowRunnerUmaForm = [&](const UmaPaneData& runner, std::int32_t, const std::string&,
+                                     const std::string&, const std::string&) { opened.push_back(runner.Name); };
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    std::vector<std::string> opened;
+  };
+  const std::vector<Case> cases = {
+      {"first click selects", [&] { ut::Select(Page().OddsGrid, 2, 2); }, {}},
+      {"second click opens", [&] { ut::Select(Page().OddsGrid, 2, 2); }, {"ニ"}},
+      {"double click opens", [&] { ut::DblClick(Page().OddsGrid); }, {"ニ"}},
+      {"busy", [&] { UIReady = false; ut::DblClick(Page().OddsGrid); }, {}},
+      {"no runner on the row", [&] { OddsSelUma = 9; OpenOddsUmaWindow(); }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    opened.clear();
+    c.act();
+    UIReady = true;
+    EXPECT_EQ(opened, c.opened);
+  }
+  EXPECT_EQ(OddsSelUma, 9);
+  ViewsEntry.ShowRunnerUmaForm = show;
 }
 
 TEST_F(OddsPageHandlersTest, RefreshFetchesTheOddsUnlessTheFinalOnesAreLoaded) {
@@ -210,6 +242,59 @@ TEST_F(OddsPageHandlersTest, TheTrainingSourceIsShownAndWrittenToTheSettingsAtOn
     ASSERT_EQ(LoadIniFile(), IniFileStatus::kOk);
     EXPECT_EQ(ChoukyouSource, c.source);
   }
+}
+
+// "坂路更新": the first import asks and starts 63 days back; its from-time
+// stays moved only when the import brought something, so that an import
+// that found nothing asks again next time.
+TEST_F(OddsPageHandlersTest, TheFirstSlopeImportStartsTwoMonthsBackAndAsksAgainWhenNothingCame) {
+  const auto probe = StoreWindowsEntry.HasNewJVData;
+  const auto download = StoreWindowsEntry.ShowDownloadWindow;
+  TodayStr = "20261213";
+  const std::string never = "00000000000000";
+  const std::string back = "20261011000000";
+  const std::string imported = "20261212183000";
+  struct Case {
+    const char* name;
+    std::string stamp;
+    const char* answer;  // nullptr: not asked
+    bool newData;
+    std::vector<std::string> probedFrom;
+    std::string stampAfter;
+    bool reloaded;
+  };
+  const std::vector<Case> cases = {
+      {"first, declined", never, "IieBtn", true, {}, never, false},
+      {"first, nothing new", never, "HaiBtn", false, {back}, never, false},
+      {"first, imported", never, "HaiBtn", true, {back}, imported, true},
+      {"later, imported", back, nullptr, true, {back}, imported, true},
+      {"later, nothing new", back, nullptr, false, {back}, back, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ImportStamp[kSpecSLOP] = c.stamp;
+    std::vector<std::string> probedFrom;
+    StoreWindowsEntry.HasNewJVData = [&](const std::string& specs) {
+      EXPECT_EQ(specs, "SLOP");
+      probedFrom.push_back(ImportStamp[kSpecSLOP]);
+      return c.newData;
+    };
+    StoreWindowsEntry.ShowDownloadWindow = [&] {
+      ImportStamp[kSpecSLOP] = imported;
+      return 1;
+    };
+    ChoukyouSource = 1;
+    HanroLoaded = false;
+    ut::ModalScript script;
+    if (c.answer) script.Press("TKakuninForm", c.answer);
+    ut::Click(Page().HanroKoushinBtn);
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(probedFrom, c.probedFrom);
+    EXPECT_EQ(ImportStamp[kSpecSLOP], c.stampAfter);
+    EXPECT_EQ(HanroLoaded, c.reloaded);
+  }
+  StoreWindowsEntry.HasNewJVData = probe;
+  StoreWindowsEntry.ShowDownloadWindow = download;
 }
 
 }  // namespace
