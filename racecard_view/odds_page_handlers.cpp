@@ -39,10 +39,36 @@ ui::TPoint ScreenBelow(const ui::TControl& control) {
   return {at.X, at.Y + control.Height};
 }
 
-bool RefusedOnOpenCard(const char* what) {
+// The odds buttons and the odds-time label on a card whose brackets are not
+// drawn yet.
+bool RefusedOnProvisionalCard() {
   if (!MokuyouCard) return false;
-  ShowMessage({"出走馬が確定していない出馬表では、", what, "出走馬の確定後にお試しください。"});
+  ShowMessage({"この出馬表は枠順が確定していません。", "枠順が確定した出馬表では、オッズデータを取り込む",
+               "ことができます。"});
   return true;
+}
+
+// The final odds shown again from past-time odds, else the latest odds
+// fetched unless the final ones are loaded.
+void RefreshOdds() {
+  if (RefusedOnProvisionalCard()) return;
+  if (OddsKakutei && OddsKubun == "5") {
+    if (KakoOddsMode) {
+      KakoOddsMode = false;
+      KakoOddsTime.clear();
+      LoadOddsTab();
+    } else {
+      ShowMessage({"すでに最終確定オッズを取得しています。"});
+    }
+    return;
+  }
+  if (KakoOddsMode) {
+    KakoOddsMode = false;
+    LoadOddsTab();
+    return;
+  }
+  HourGlassCursor wait;
+  CallLink(StoreWindowsEntry.FetchRaceOdds, 1);
 }
 
 void SetChoukyouSource(std::uint8_t source) {
@@ -88,7 +114,7 @@ void RenGridClick() {
 void OOddsLblClick() {
   TOddsPage* page = OddsPageOf();
   if (!page || !UIReady || !CardOpen) return;
-  if (RefusedOnOpenCard("過去時刻のオッズは表示できません。")) return;
+  if (RefusedOnProvisionalCard()) return;
   TOddsKakoForm form;
   const ui::TPoint at = ScreenBelow(page->OOddsLbl);
   form.Left = at.X;
@@ -102,18 +128,17 @@ void OddsKoushinBtnClick() {
   TOddsPage* page = OddsPageOf();
   if (!page) return;
   FocusIfVisible(page->OddsGrid);
-  if (!UIReady || !CardOpen) return;
-  if (KakoOddsMode) {
-    KakoOddsMode = false;
-    LoadOddsTab();
+  if (UIReady && CardOpen) RefreshOdds();
+}
+
+void OddsBtnClick() {
+  if (MainForm) FocusIfVisible(MainForm->MainPage);
+  if (!UIReady) return;
+  if (!CardOpen) {
+    ShowMessage({"出馬表を読み込んだ後、このボタンを押すと", "オッズ・馬体重等の更新をすることができます。"});
     return;
   }
-  if (OddsKakutei && OddsKubun == "5") {
-    ShowMessage({"すでに最終確定オッズを取得しています。"});
-    return;
-  }
-  HourGlassCursor wait;
-  CallLink(StoreWindowsEntry.FetchRaceOdds, 1);
+  RefreshOdds();
 }
 
 void OddsBunsekiBtnClick() {
@@ -121,7 +146,7 @@ void OddsBunsekiBtnClick() {
   if (!page) return;
   FocusIfVisible(page->OddsGrid);
   if (!UIReady || !CardOpen) return;
-  if (RefusedOnOpenCard("オッズの分析はできません。")) return;
+  if (RefusedOnProvisionalCard()) return;
   if (!(OddsKakutei && (OddsKubun == "4" || OddsKubun == "5"))) {
     HourGlassCursor wait;
     CallLink(StoreWindowsEntry.FetchRaceOdds, 1);

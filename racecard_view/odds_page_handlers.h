@@ -17,6 +17,8 @@ void OOddsLblClick();
 // "オッズ更新": back to the current odds from past-time odds, else the
 // latest odds fetched (unless the final odds are loaded).
 void OddsKoushinBtnClick();
+// The tab header's "オッズ更新": the same, once a card is open.
+void OddsBtnClick();
 // "オッズ分析": the odds analysis window, after fetching the latest odds
 // unless they are of data kind "4" or "5".
 void OddsBunsekiBtnClick();

@@ -19,6 +19,7 @@
 #include "racecard/runner_comments.h"
 #include "racecard/training.h"
 #include "racecard_view/odds_page.h"
+#include "racecard_view/race_card_header.h"
 #include "store/kol_layouts.h"
 #include "store/windows/entry.h"
 #include "views/entry.h"
@@ -171,6 +172,46 @@ TEST_F(OddsPageHandlersTest, RefreshFetchesTheOddsUnlessTheFinalOnesAreLoaded) {
   }
 }
 
+// The header's "オッズ更新" wants an open card; both refresh buttons refuse a
+// provisional card.
+TEST_F(OddsPageHandlersTest, TheHeadersRefreshWantsAnOpenFinalCard) {
+  const std::vector<std::string> refused = {"この出馬表は枠順が確定していません。",
+                                           "枠順が確定した出馬表では、オッズデータを取り込む", "ことができます。"};
+  struct Case {
+    const char* name;
+    bool header, open, provisional;
+    std::vector<std::string> told;
+    std::vector<int> fetched;
+  };
+  const std::vector<Case> cases = {
+      {"header, no card", true, false, false,
+       {"出馬表を読み込んだ後、このボタンを押すと", "オッズ・馬体重等の更新をすることができます。"}, {}},
+      {"header, provisional card", true, true, true, refused, {}},
+      {"header, final card", true, true, false, {}, {1}},
+      {"page, provisional card", false, true, true, refused, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fetched.clear();
+    CardOpen = c.open;
+    MokuyouCard = c.provisional;
+    ui::TControl& button = c.header ? static_cast<ui::TControl&>(MainForm->CardHeader->OddsBtn) : Page().OddsKoushinBtn;
+    EXPECT_EQ(ClickShowing(button, c.told.empty() ? "" : "TPrintForm"), c.told);
+    EXPECT_EQ(fetched, c.fetched);
+  }
+  MokuyouCard = false;
+}
+
+// With the final odds loaded, past-time odds give way to them silently.
+TEST_F(OddsPageHandlersTest, RefreshReturnsFromPastTimeToTheFinalOdds) {
+  OddsKubun = "5";
+  KakoOddsMode = true;
+  KakoOddsTime = "12121630";
+  ClickShowing(Page().OddsKoushinBtn, "");
+  EXPECT_FALSE(KakoOddsMode);
+  EXPECT_TRUE(fetched.empty());
+}
+
 TEST_F(OddsPageHandlersTest, RefreshLeavesPastTimeOddsForTheCurrentOnesWithoutFetching) {
   KakoOddsMode = true;
   KakoOddsTime = "12121630";
@@ -193,13 +234,11 @@ TEST_F(OddsPageHandlersTest, AnalysisAndPastTimeOddsWantAFinalCard) {
     std::vector<std::string> told;
     std::vector<int> fetched;
   };
-  const std::string notFinal = "出走馬が確定していない出馬表では、";
-  const std::string later = "出走馬の確定後にお試しください。";
+  const std::vector<std::string> refused = {"この出馬表は枠順が確定していません。",
+                                           "枠順が確定した出馬表では、オッズデータを取り込む", "ことができます。"};
   const std::vector<Case> cases = {
-      {"analysis, provisional card", true, "1", true, "TPrintForm",
-       {notFinal, "オッズの分析はできません。", later}, {}},
-      {"past times, provisional card", true, "1", false, "TPrintForm",
-       {notFinal, "過去時刻のオッズは表示できません。", later}, {}},
+      {"analysis, provisional card", true, "1", true, "TPrintForm", refused, {}},
+      {"past times, provisional card", true, "1", false, "TPrintForm", refused, {}},
       {"analysis, odds of the day", false, "1", true, "TOddsBunsekiForm", {}, {1}},
       {"analysis, odds at the close", false, "4", true, "TOddsBunsekiForm", {}, {}},
       {"analysis, final odds", false, "5", true, "TOddsBunsekiForm", {}, {}},
