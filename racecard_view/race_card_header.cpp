@@ -91,7 +91,7 @@ TRaceCardHeader::TRaceCardHeader(ui::TTabSheet* sheet) : sheet_(sheet) {
   JikkyouBtn.SetBounds(576, 25, 40, 17);
   JikkyouBtn.OnClick = JikkyouBtnClick;
   OddsBtn.Caption = "オッズ更新";
-  OddsBtn.SetBounds(506, 25, 66, 17);
+  OddsBtn.SetBounds(402, 25, 66, 17);
   OddsBtn.OnClick = OddsBtnClick;
 
   // The pace indicator: "予想" above the predicted pace and "ペース".

@@ -85,7 +85,7 @@ TTaisenPage::TTaisenPage(ui::TTabSheet* sheet) : sheet_(sheet) {
       {&TaisenBameiLbl1, 8}, {&TaisenBameiLbl2, 240}, {&LegendLbl, 440}, {&DetailLbl, 8}, {&VsLbl, 204}};
   for (const auto& [label, left] : names) {
     label->Left = left;
-    label->Top = 346;
+    label->Top = 343;
     label->Font.Color = ui::clWhite;
     label->Font.Style = ui::fsBold;
   }
@@ -95,7 +95,7 @@ TTaisenPage::TTaisenPage(ui::TTabSheet* sheet) : sheet_(sheet) {
   NoteLbl.Top = 350;
   NoteLbl.Font.Color = ui::clWhite;
   LayOutGrid(TaisenGrid2, {52, 296, 52}, 20);
-  TaisenGrid2.SetBounds(4, 364, 428, 182);
+  TaisenGrid2.SetBounds(4, 360, 428, 188);
   TaisenGrid.OnClick = [] { TaisenGridClick(); };
   TaisenGrid.OnDblClick = [] { TaisenGridDblClick(); };
   TaisenGrid2.OnClick = [] { TaisenGrid2Click(); };
@@ -120,6 +120,7 @@ void BuildTaisenPage() {
   page->TaisenGrid.SetSelection({0, 19, 0, 19});
   TaisenDetailRow = 0;
   page->TaisenGrid2.SetSelection({0, 11, 2, 11});
+  page->TaisenGrid2.SetTopRow(1);
   ui::TStringGrid& g = page->TaisenGrid;
   for (int i = 1; i <= RunnerCount; ++i) {
     const bool out = IjouArr[i] > 0;
@@ -139,6 +140,7 @@ void ShowTaisenDetail() {
   TaisenSelRow = page->TaisenGrid.Row();
   TaisenDetailRow = 0;
   page->TaisenGrid2.SetSelection({0, 11, 2, 11});
+  page->TaisenGrid2.SetTopRow(1);
   ClearDetailCells(*page);
   TaisenDetailKeys = {};
   const int A = TaisenSelRow, B = TaisenSelCol - 3;
@@ -147,7 +149,7 @@ void ShowTaisenDetail() {
     page->TaisenBameiLbl2.SetCaption("");
     return;
   }
-  page->TaisenBameiLbl1.SetCaption(ZenkakuBelow10(A) + UmaNameArr[A]);
+  page->TaisenBameiLbl1.SetCaption(ZenkakuBelow10(A) + TrimRightZen(UmaNameArr[A]));
   page->TaisenBameiLbl2.SetCaption(ZenkakuBelow10(B) + NormalizeName(UmaNameArr[B]));
   page->TaisenBameiLbl2.Left = 398 - page->TaisenBameiLbl2.Width;
   std::vector<Listed> list;
