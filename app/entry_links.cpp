@@ -107,6 +107,8 @@ void LinkViews() {
   ViewsEntry.ShowRaceMemo = ShowRaceMemo;
   ViewsEntry.ShowPastRaceResult = ShowPastRaceResult;
   ViewsEntry.ShowRunnerUmaForm = ShowRunnerUmaForm;
+  ViewsEntry.ShowPairUmaForm = ShowPairUmaForm;
+  ViewsEntry.ShowPairRaceResult = ShowPairRaceResult;
   ViewsEntry.ResearchModeOn = [] { return AYKenkyuMode || NRKenkyuMode; };
 }
 

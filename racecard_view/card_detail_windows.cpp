@@ -63,12 +63,14 @@ void OpenHoveredUmaWindow() {
   ClearMarkingAndRepaint();
 }
 
+UmaPaneData CardUmaPane(int u) {
+  // The card never has the owner's code.
+  return {KettouNumArr[u], UmaNameArr[u], ChouCodeArr[u], ChouNameArr[u], "", BanushiArr[u], UmaKigouArr[u]};
+}
+
 void OpenCardUmaWindow(int u) {
   if (u < 1 || u > kMaxCardRows) return;
-  // The card never has the owner's code.
-  const UmaPaneData runner{KettouNumArr[u], UmaNameArr[u], ChouCodeArr[u], ChouNameArr[u],
-                           "",              BanushiArr[u], UmaKigouArr[u]};
-  CallLink(ViewsEntry.ShowRunnerUmaForm, runner, RaceKyori, RaceShibaDa, RaceHiduke, RaceYoubi);
+  CallLink(ViewsEntry.ShowRunnerUmaForm, CardUmaPane(u), RaceKyori, RaceShibaDa, RaceHiduke, RaceYoubi);
 }
 
 void ToggleGosouMode() {

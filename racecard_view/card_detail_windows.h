@@ -6,6 +6,8 @@
 // afterwards.
 #pragma once
 
+#include "views/entry.h"
+
 namespace tavrin {
 
 // The result window on past race HoverCol of row SelUma, with the runner's
@@ -28,6 +30,8 @@ void OpenHoveredUmaWindow();
 // horse record.
 // REQUIRES: 1 <= u <= RunnerCount.
 void OpenCardUmaWindow(int u);
+// The horse window's pane data of runner u of the card.
+UmaPaneData CardUmaPane(int u);
 // The other layout of the past-race cells (GosouMode 1 <-> 2), repainted.
 void ToggleGosouMode();
 

@@ -88,6 +88,7 @@ TOddsPage::TOddsPage(ui::TTabSheet* sheet) : sheet_(sheet) {
   MonoMemo(CommentMemo2, 2, 100, 614, 64);
 
   OddsGrid.OnClick = [] { OddsGridClick(); };
+  OddsGrid.OnDblClick = [] { OddsGridDblClick(); };
   RenGrid.OnClick = [] { RenGridClick(); };
   OOddsLbl.OnClick = [] { OOddsLblClick(); };
   OddsKoushinBtn.OnClick = [] { OddsKoushinBtnClick(); };

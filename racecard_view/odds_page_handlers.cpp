@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/dates.h"
 #include "core/hour_glass.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
@@ -18,6 +19,7 @@
 #include "racecard/training.h"
 #include "racecard/windows/odds_bunseki_form.h"
 #include "racecard/windows/odds_kako_form.h"
+#include "racecard_view/card_detail_windows.h"
 #include "racecard_view/odds_page.h"
 #include "racecard_view/odds_page_fill.h"
 #include "store/download_request.h"
@@ -27,6 +29,8 @@ namespace tavrin {
 
 namespace {
 
+constexpr const char* kNeverImported = "00000000000000";
+
 TOddsPage* OddsPageOf() { return MainForm ? MainForm->OddsPage : nullptr; }
 
 // The screen point just below control's bottom-left corner.
@@ -35,10 +39,36 @@ ui::TPoint ScreenBelow(const ui::TControl& control) {
   return {at.X, at.Y + control.Height};
 }
 
-bool RefusedOnOpenCard(const char* what) {
+// The odds buttons and the odds-time label on a card whose brackets are not
+// drawn yet.
+bool RefusedOnProvisionalCard() {
   if (!MokuyouCard) return false;
-  ShowMessage({"出走馬が確定していない出馬表では、", what, "出走馬の確定後にお試しください。"});
+  ShowMessage({"この出馬表は枠順が確定していません。", "枠順が確定した出馬表では、オッズデータを取り込む",
+               "ことができます。"});
   return true;
+}
+
+// The final odds shown again from past-time odds, else the latest odds
+// fetched unless the final ones are loaded.
+void RefreshOdds() {
+  if (RefusedOnProvisionalCard()) return;
+  if (OddsKakutei && OddsKubun == "5") {
+    if (KakoOddsMode) {
+      KakoOddsMode = false;
+      KakoOddsTime.clear();
+      LoadOddsTab();
+    } else {
+      ShowMessage({"すでに最終確定オッズを取得しています。"});
+    }
+    return;
+  }
+  if (KakoOddsMode) {
+    KakoOddsMode = false;
+    LoadOddsTab();
+    return;
+  }
+  HourGlassCursor wait;
+  CallLink(StoreWindowsEntry.FetchRaceOdds, 1);
 }
 
 void SetChoukyouSource(std::uint8_t source) {
@@ -58,11 +88,19 @@ void SetChoukyouSource(std::uint8_t source) {
 void OddsGridClick() {
   TOddsPage* page = OddsPageOf();
   if (!page || !UIReady) return;
+  if (page->OddsGrid.Row() == OddsSelUma) return OpenOddsUmaWindow();
   UIReadyGuard busy;
   OddsSelUma = static_cast<std::uint8_t>(page->OddsGrid.Row());
   ShowOddsGrids();
   ShowChoukyou();
   ShowComments();
+}
+
+void OddsGridDblClick() { OpenOddsUmaWindow(); }
+
+void OpenOddsUmaWindow() {
+  if (!UIReady || OddsSelUma < 1 || OddsSelUma > RunnerCount) return;
+  OpenCardUmaWindow(OddsSelUma);
 }
 
 void RenGridClick() {
@@ -76,7 +114,7 @@ void RenGridClick() {
 void OOddsLblClick() {
   TOddsPage* page = OddsPageOf();
   if (!page || !UIReady || !CardOpen) return;
-  if (RefusedOnOpenCard("過去時刻のオッズは表示できません。")) return;
+  if (RefusedOnProvisionalCard()) return;
   TOddsKakoForm form;
   const ui::TPoint at = ScreenBelow(page->OOddsLbl);
   form.Left = at.X;
@@ -90,18 +128,17 @@ void OddsKoushinBtnClick() {
   TOddsPage* page = OddsPageOf();
   if (!page) return;
   FocusIfVisible(page->OddsGrid);
-  if (!UIReady || !CardOpen) return;
-  if (KakoOddsMode) {
-    KakoOddsMode = false;
-    LoadOddsTab();
+  if (UIReady && CardOpen) RefreshOdds();
+}
+
+void OddsBtnClick() {
+  if (MainForm) FocusIfVisible(MainForm->MainPage);
+  if (!UIReady) return;
+  if (!CardOpen) {
+    ShowMessage({"出馬表を読み込んだ後、このボタンを押すと", "オッズ・馬体重等の更新をすることができます。"});
     return;
   }
-  if (OddsKakutei && OddsKubun == "5") {
-    ShowMessage({"すでに最終確定オッズを取得しています。"});
-    return;
-  }
-  HourGlassCursor wait;
-  CallLink(StoreWindowsEntry.FetchRaceOdds, 1);
+  RefreshOdds();
 }
 
 void OddsBunsekiBtnClick() {
@@ -109,7 +146,7 @@ void OddsBunsekiBtnClick() {
   if (!page) return;
   FocusIfVisible(page->OddsGrid);
   if (!UIReady || !CardOpen) return;
-  if (RefusedOnOpenCard("オッズの分析はできません。")) return;
+  if (RefusedOnProvisionalCard()) return;
   if (!(OddsKakutei && (OddsKubun == "4" || OddsKubun == "5"))) {
     HourGlassCursor wait;
     CallLink(StoreWindowsEntry.FetchRaceOdds, 1);
@@ -146,12 +183,25 @@ void HanroKoushinBtnClick() {
   FocusIfVisible(page->ChoukyouMemo);
   if (!UIReady || !CardOpen) return;
   UIReadyGuard busy;
+  std::string& from = ImportStamp[kSpecSLOP];
+  const bool first = from == kNeverImported;
+  if (first) {
+    if (AskYesNo({"初めて、坂路調教データを取得します。", "約２ヶ月前のデータから取得しますので、10分～60分ほど",
+                  "時間がかかります。", "次回からの更新は短時間で終わります。"}) != 1)
+      return;
+    from = DateMinusDays(TodayStr, 63) + "000000";
+  }
+  const std::string before = from;
   if (CallLink(StoreWindowsEntry.HasNewJVData, "SLOP")) {
     JVRealtimeSpec = "SLOP";
     JVOpenOption = 1;
     CallLink(StoreWindowsEntry.ShowDownloadWindow);
   }
-  if (ChoukyouSource == 1) {
+  const bool arrived = from != before;
+  // The question comes again until a first import has brought something.
+  if (first && !arrived) from = kNeverImported;
+  if (!arrived || ChoukyouSource != 1) return;
+  {
     HourGlassCursor wait;
     LoadHanroForCard();
   }

@@ -6,13 +6,19 @@ namespace tavrin {
 
 // The odds page's clicks. A row of OddsGrid becomes OddsSelUma (grids and
 // memos refreshed), a row of RenGrid RenSelUma (grids refreshed).
+// A second click on the selected row of OddsGrid, or a double click, opens
+// the horse window on that runner (OpenOddsUmaWindow).
 void OddsGridClick();
+void OddsGridDblClick();
+void OpenOddsUmaWindow();
 void RenGridClick();
 // The caption: the past-time picker; a time chosen there is shown.
 void OOddsLblClick();
 // "オッズ更新": back to the current odds from past-time odds, else the
 // latest odds fetched (unless the final odds are loaded).
 void OddsKoushinBtnClick();
+// The tab header's "オッズ更新": the same, once a card is open.
+void OddsBtnClick();
 // "オッズ分析": the odds analysis window, after fetching the latest odds
 // unless they are of data kind "4" or "5".
 void OddsBunsekiBtnClick();

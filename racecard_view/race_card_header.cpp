@@ -8,6 +8,7 @@
 #include "prediction/yosou_settei.h"
 #include "racecard_view/card_mouse.h"
 #include "racecard_view/jikkyou_form.h"
+#include "racecard_view/odds_page_handlers.h"
 #include "racecard_view/race_card_tab.h"
 
 namespace tavrin {
@@ -89,6 +90,9 @@ TRaceCardHeader::TRaceCardHeader(ui::TTabSheet* sheet) : sheet_(sheet) {
   JikkyouBtn.Caption = "実況";
   JikkyouBtn.SetBounds(576, 25, 40, 17);
   JikkyouBtn.OnClick = JikkyouBtnClick;
+  OddsBtn.Caption = "オッズ更新";
+  OddsBtn.SetBounds(402, 25, 66, 17);
+  OddsBtn.OnClick = OddsBtnClick;
 
   // The pace indicator: "予想" above the predicted pace and "ペース".
   Panel4.SetBounds(930, 27, 64, 32);

@@ -67,6 +67,7 @@ class TRaceCardHeader {
   ui::TButton InsatsuBtn{sheet_, "InsatsuBtn"};
   ui::TButton TorikeshiBtn{sheet_, "TorikeshiBtn"};
   ui::TButton JikkyouBtn{sheet_, "JikkyouBtn"};
+  ui::TButton OddsBtn{sheet_, "OddsBtn"};
   ui::TPanel Panel4{sheet_, "Panel4"};  // the pace indicator
   ui::TLabel PaceLbl2{&Panel4, "PaceLbl2"};
   ui::TLabel PaceLbl{&Panel4, "PaceLbl"};

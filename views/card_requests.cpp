@@ -91,4 +91,21 @@ void ShowRunnerUmaForm(const UmaPaneData& runner, std::int32_t kyori, const std:
   ShowUmaForm(runner, sameHorse ? current.Pane(2) : current.Pane(1), kyori, shibaDa, asOf, youbi, 0);
 }
 
+void ShowPairUmaForm(const UmaPaneData& left, const UmaPaneData& right, std::int32_t kyori, const std::string& shibaDa,
+                     const std::string& asOf, const std::string& youbi) {
+  std::string path;
+  if (FindUMRecord(left.Name, left.Kettou, path) == -1) {
+    ShowMessage({"この競走馬のデータは、登録されていません。"});
+    return;
+  }
+  UmaHistPos = 0;
+  if (SeisekiHistPos > 0) ResetSeisekiHistory();
+  ShowUmaForm(left, right, kyori, shibaDa, asOf, youbi, 0);
+}
+
+void ShowPairRaceResult(const std::string& raceKey, const std::string& umaName1, const std::string& umaName2) {
+  StartSeisekiChain();
+  ShowSeisekiForm(raceKey, umaName1, umaName2, 0, 0);
+}
+
 }  // namespace tavrin

@@ -46,6 +46,16 @@ struct ViewsEntries {
   std::function<void(const UmaPaneData& runner, std::int32_t kyori, const std::string& shibaDa,
                      const std::string& asOf, const std::string& youbi)>
       ShowRunnerUmaForm;
+  // The horse window on two runners of a race, left and right, as a new
+  // chain; the result window's history is cut to its current entry.
+  // "この競走馬のデータは、登録されていません。" when left has no horse record.
+  std::function<void(const UmaPaneData& left, const UmaPaneData& right, std::int32_t kyori,
+                     const std::string& shibaDa, const std::string& asOf, const std::string& youbi)>
+      ShowPairUmaForm;
+  // The result window on a race with two horses' names highlighted, as a new
+  // chain of results.
+  std::function<void(const std::string& raceKey, const std::string& umaName1, const std::string& umaName2)>
+      ShowPairRaceResult;
   // Whether one of the two research windows' modes is on (the race card is
   // then shown from there).
   std::function<bool()> ResearchModeOn;

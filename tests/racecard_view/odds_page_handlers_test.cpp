@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dates.h"
 #include "core/main_form.h"
 #include "core/run_state.h"
 #include "core/settings.h"
@@ -18,8 +19,10 @@
 #include "racecard/runner_comments.h"
 #include "racecard/training.h"
 #include "racecard_view/odds_page.h"
+#include "racecard_view/race_card_header.h"
 #include "store/kol_layouts.h"
 #include "store/windows/entry.h"
+#include "views/entry.h"
 #include "tests/app/program_fixture.h"
 
 namespace tavrin {
@@ -112,6 +115,36 @@ TEST_F(OddsPageHandlersTest, ARowClickedSelectsItsRunnerForTheGridsAndTheMemos) 
   EXPECT_EQ(RenSelUma, 1);
 }
 
+// The selected row opens the horse window on a second click or a double
+// click; a first click only selects, and a busy program opens nothing.
+TEST_F(OddsPageHandlersTest, TheSelectedRowClickedAgainOpensItsHorse) {
+  std::vector<std::string> opened;
+  const auto show = ViewsEntry.ShowRunnerUmaForm;
+  ViewsEntry.ShowRunnerUmaForm = [&](const UmaPaneData& runner, std::int32_t, const std::string&,
+                                     const std::string&, const std::string&) { opened.push_back(runner.Name); };
+  struct Case {
+    const char* name;
+    std::function<void()> act;
+    std::vector<std::string> opened;
+  };
+  const std::vector<Case> cases = {
+      {"first click selects", [&] { ut::Select(Page().OddsGrid, 2, 2); }, {}},
+      {"second click opens", [&] { ut::Select(Page().OddsGrid, 2, 2); }, {"ニ"}},
+      {"double click opens", [&] { ut::DblClick(Page().OddsGrid); }, {"ニ"}},
+      {"busy", [&] { UIReady = false; ut::DblClick(Page().OddsGrid); }, {}},
+      {"no runner on the row", [&] { OddsSelUma = 9; OpenOddsUmaWindow(); }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    opened.clear();
+    c.act();
+    UIReady = true;
+    EXPECT_EQ(opened, c.opened);
+  }
+  EXPECT_EQ(OddsSelUma, 9);
+  ViewsEntry.ShowRunnerUmaForm = show;
+}
+
 TEST_F(OddsPageHandlersTest, RefreshFetchesTheOddsUnlessTheFinalOnesAreLoaded) {
   struct Case {
     const char* name;
@@ -139,6 +172,46 @@ TEST_F(OddsPageHandlersTest, RefreshFetchesTheOddsUnlessTheFinalOnesAreLoaded) {
   }
 }
 
+// The header's "オッズ更新" wants an open card; both refresh buttons refuse a
+// provisional card.
+TEST_F(OddsPageHandlersTest, TheHeadersRefreshWantsAnOpenFinalCard) {
+  const std::vector<std::string> refused = {"この出馬表は枠順が確定していません。",
+                                           "枠順が確定した出馬表では、オッズデータを取り込む", "ことができます。"};
+  struct Case {
+    const char* name;
+    bool header, open, provisional;
+    std::vector<std::string> told;
+    std::vector<int> fetched;
+  };
+  const std::vector<Case> cases = {
+      {"header, no card", true, false, false,
+       {"出馬表を読み込んだ後、このボタンを押すと", "オッズ・馬体重等の更新をすることができます。"}, {}},
+      {"header, provisional card", true, true, true, refused, {}},
+      {"header, final card", true, true, false, {}, {1}},
+      {"page, provisional card", false, true, true, refused, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fetched.clear();
+    CardOpen = c.open;
+    MokuyouCard = c.provisional;
+    ui::TControl& button = c.header ? static_cast<ui::TControl&>(MainForm->CardHeader->OddsBtn) : Page().OddsKoushinBtn;
+    EXPECT_EQ(ClickShowing(button, c.told.empty() ? "" : "TPrintForm"), c.told);
+    EXPECT_EQ(fetched, c.fetched);
+  }
+  MokuyouCard = false;
+}
+
+// With the final odds loaded, past-time odds give way to them silently.
+TEST_F(OddsPageHandlersTest, RefreshReturnsFromPastTimeToTheFinalOdds) {
+  OddsKubun = "5";
+  KakoOddsMode = true;
+  KakoOddsTime = "12121630";
+  ClickShowing(Page().OddsKoushinBtn, "");
+  EXPECT_FALSE(KakoOddsMode);
+  EXPECT_TRUE(fetched.empty());
+}
+
 TEST_F(OddsPageHandlersTest, RefreshLeavesPastTimeOddsForTheCurrentOnesWithoutFetching) {
   KakoOddsMode = true;
   KakoOddsTime = "12121630";
@@ -161,13 +234,11 @@ TEST_F(OddsPageHandlersTest, AnalysisAndPastTimeOddsWantAFinalCard) {
     std::vector<std::string> told;
     std::vector<int> fetched;
   };
-  const std::string notFinal = "出走馬が確定していない出馬表では、";
-  const std::string later = "出走馬の確定後にお試しください。";
+  const std::vector<std::string> refused = {"この出馬表は枠順が確定していません。",
+                                           "枠順が確定した出馬表では、オッズデータを取り込む", "ことができます。"};
   const std::vector<Case> cases = {
-      {"analysis, provisional card", true, "1", true, "TPrintForm",
-       {notFinal, "オッズの分析はできません。", later}, {}},
-      {"past times, provisional card", true, "1", false, "TPrintForm",
-       {notFinal, "過去時刻のオッズは表示できません。", later}, {}},
+      {"analysis, provisional card", true, "1", true, "TPrintForm", refused, {}},
+      {"past times, provisional card", true, "1", false, "TPrintForm", refused, {}},
       {"analysis, odds of the day", false, "1", true, "TOddsBunsekiForm", {}, {1}},
       {"analysis, odds at the close", false, "4", true, "TOddsBunsekiForm", {}, {}},
       {"analysis, final odds", false, "5", true, "TOddsBunsekiForm", {}, {}},
@@ -210,6 +281,59 @@ TEST_F(OddsPageHandlersTest, TheTrainingSourceIsShownAndWrittenToTheSettingsAtOn
     ASSERT_EQ(LoadIniFile(), IniFileStatus::kOk);
     EXPECT_EQ(ChoukyouSource, c.source);
   }
+}
+
+// "坂路更新": the first import asks and starts 63 days back; its from-time
+// stays moved only when the import brought something, so that an import
+// that found nothing asks again next time.
+TEST_F(OddsPageHandlersTest, TheFirstSlopeImportStartsTwoMonthsBackAndAsksAgainWhenNothingCame) {
+  const auto probe = StoreWindowsEntry.HasNewJVData;
+  const auto download = StoreWindowsEntry.ShowDownloadWindow;
+  TodayStr = "20261213";
+  const std::string never = "00000000000000";
+  const std::string back = "20261011000000";
+  const std::string imported = "20261212183000";
+  struct Case {
+    const char* name;
+    std::string stamp;
+    const char* answer;  // nullptr: not asked
+    bool newData;
+    std::vector<std::string> probedFrom;
+    std::string stampAfter;
+    bool reloaded;
+  };
+  const std::vector<Case> cases = {
+      {"first, declined", never, "IieBtn", true, {}, never, false},
+      {"first, nothing new", never, "HaiBtn", false, {back}, never, false},
+      {"first, imported", never, "HaiBtn", true, {back}, imported, true},
+      {"later, imported", back, nullptr, true, {back}, imported, true},
+      {"later, nothing new", back, nullptr, false, {back}, back, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ImportStamp[kSpecSLOP] = c.stamp;
+    std::vector<std::string> probedFrom;
+    StoreWindowsEntry.HasNewJVData = [&](const std::string& specs) {
+      EXPECT_EQ(specs, "SLOP");
+      probedFrom.push_back(ImportStamp[kSpecSLOP]);
+      return c.newData;
+    };
+    StoreWindowsEntry.ShowDownloadWindow = [&] {
+      ImportStamp[kSpecSLOP] = imported;
+      return 1;
+    };
+    ChoukyouSource = 1;
+    HanroLoaded = false;
+    ut::ModalScript script;
+    if (c.answer) script.Press("TKakuninForm", c.answer);
+    ut::Click(Page().HanroKoushinBtn);
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(probedFrom, c.probedFrom);
+    EXPECT_EQ(ImportStamp[kSpecSLOP], c.stampAfter);
+    EXPECT_EQ(HanroLoaded, c.reloaded);
+  }
+  StoreWindowsEntry.HasNewJVData = probe;
+  StoreWindowsEntry.ShowDownloadWindow = download;
 }
 
 }  // namespace
