@@ -1,10 +1,10 @@
 #include "racecard_view/page_templates.h"
 
-namespace tavrin {
-namespace {
+#include <utility>
 
-ui::TFont Font(const char* name, int height, ui::TFontStyles style = 0,
-               ui::TColor color = ui::clBlack) {
+namespace tavrin {
+
+ui::TFont TemplateFont(const char* name, int height, ui::TFontStyles style, ui::TColor color) {
   ui::TFont font;
   font.Name = name;
   font.Height = height;
@@ -13,9 +13,18 @@ ui::TFont Font(const char* name, int height, ui::TFontStyles style = 0,
   return font;
 }
 
-LabelTemplate Label(int left, int top, int width, int height, ui::TFont font,
-                    std::string caption = {}) {
+LabelTemplate TemplateLabel(int left, int top, int width, int height, ui::TFont font, std::string caption) {
   return LabelTemplate{left, top, width, height, std::move(font), std::move(caption)};
+}
+
+namespace {
+
+ui::TFont Font(const char* name, int height, ui::TFontStyles style = 0, ui::TColor color = ui::clBlack) {
+  return TemplateFont(name, height, style, color);
+}
+
+LabelTemplate Label(int left, int top, int width, int height, ui::TFont font, std::string caption = {}) {
+  return TemplateLabel(left, top, width, height, std::move(font), std::move(caption));
 }
 
 }  // namespace

@@ -26,6 +26,11 @@ struct LabelTemplate {
   std::string Caption;
 };
 
+// A template font of name, height in pixels, style and colour, and a label
+// template with it.
+ui::TFont TemplateFont(const char* name, int height, ui::TFontStyles style = 0, ui::TColor color = ui::clBlack);
+LabelTemplate TemplateLabel(int left, int top, int width, int height, ui::TFont font, std::string caption = {});
+
 // A detail box: left edge on the image, width and height.
 struct BoxTemplate {
   int Left = 0;

@@ -5,18 +5,12 @@
 namespace tavrin {
 namespace {
 
-ui::TFont Font(const char* name, int height, ui::TFontStyles style = 0,
-               ui::TColor color = ui::clBlack) {
-  ui::TFont font;
-  font.Name = name;
-  font.Height = height;
-  font.Style = style;
-  font.Color = color;
-  return font;
+ui::TFont Font(const char* name, int height, ui::TFontStyles style = 0, ui::TColor color = ui::clBlack) {
+  return TemplateFont(name, height, style, color);
 }
 
 LabelTemplate Label(int left, int top, int width, int height, ui::TFont font) {
-  return LabelTemplate{left, top, width, height, std::move(font), {}};
+  return TemplateLabel(left, top, width, height, std::move(font));
 }
 
 }  // namespace
