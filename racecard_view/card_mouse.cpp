@@ -67,18 +67,24 @@ void GosouImgMouseDown(ui::TMouseButton button, int, int) {
   if (button == ui::mbRight && UIReady && RunnerCount > 0) ToggleGosouMode();
 }
 
-void GosouImgClick() {
-  if (!UIReady) return;
-  const int x = MouseX, y = MouseY;
-  if (InPastRaces(x, y))
-    MarkSameCourseRaces();
-  else if (InRunnerRows(ChouPnl, ChouPnl.Width, x, y))
+bool OpenNameColumnWindow(int x, int y) {
+  if (InRunnerRows(ChouPnl, ChouPnl.Width, x, y))
     OpenCardChouWindow();
   else if (InRunnerRows(KishuPnl, KishuPnl.Width, x, y))
     OpenCardKishuWindow();
   else if (InRunnerRows(BameiPnl, BameiPnl.Width, x, y))
     OpenHoveredUmaWindow();
   else
+    return false;
+  return true;
+}
+
+void GosouImgClick() {
+  if (!UIReady) return;
+  const int x = MouseX, y = MouseY;
+  if (InPastRaces(x, y))
+    MarkSameCourseRaces();
+  else if (!OpenNameColumnWindow(x, y))
     ClickOutsideCells();
 }
 

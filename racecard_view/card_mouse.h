@@ -12,6 +12,9 @@ namespace tavrin {
 // (x, y) lies in the runner rows of a column of width pixels from panel's
 // left.
 bool InRunnerRows(const PagePanel& panel, int width, int x, int y);
+// A click at (x, y) on a runner row's trainer, jockey or horse name opens
+// that window; false when (x, y) is on none of them.
+bool OpenNameColumnWindow(int x, int y);
 
 void GosouImgMouseMove(int x, int y);
 void GosouImgMouseDown(ui::TMouseButton button, int x, int y);

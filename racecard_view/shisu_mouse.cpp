@@ -62,13 +62,7 @@ void ShisuImgClick() {
     ShowDogaishiIn();
   else if (InPastRuns(x, y))
     OpenShisuGosouRace();
-  else if (InRunnerRows(ChouPnl, ChouPnl.Width, x, y))
-    OpenCardChouWindow();
-  else if (InRunnerRows(KishuPnl, KishuPnl.Width, x, y))
-    OpenCardKishuWindow();
-  else if (InRunnerRows(BameiPnl, BameiPnl.Width, x, y))
-    OpenHoveredUmaWindow();
-  else
+  else if (!OpenNameColumnWindow(x, y))
     FocusPageControl();
 }
 

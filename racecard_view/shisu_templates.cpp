@@ -8,16 +8,11 @@ namespace {
 constexpr ui::TColor kBrown = ui::RGB(128, 64, 0);
 
 ui::TFont Font(int height, ui::TFontStyles style = 0, ui::TColor color = ui::clBlack) {
-  ui::TFont font;
-  font.Name = kGothic;
-  font.Height = height;
-  font.Style = style;
-  font.Color = color;
-  return font;
+  return TemplateFont(kGothic, height, style, color);
 }
 
 LabelTemplate Label(int left, int top, int width, int height, ui::TFont font, std::string caption = {}) {
-  return LabelTemplate{left, top, width, height, std::move(font), std::move(caption)};
+  return TemplateLabel(left, top, width, height, std::move(font), std::move(caption));
 }
 
 }  // namespace
