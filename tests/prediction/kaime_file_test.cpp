@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cerrno>
 #include <string>
 #include <vector>
@@ -183,6 +185,17 @@ TEST_F(KaimeFileTest, FailedWriteIsReportedAndKeepsTheOldFile) {
   EXPECT_EQ(FileBytes(), "101\r\n馬連　普0307\r\n5\r\n\r\n");
   EXPECT_EQ(KaimeSaveLst.size(), 7u);
   EXPECT_EQ(saved, 0);
+}
+
+TEST_F(KaimeFileTest, SaveReplacesTheFileAndNeverWritesIntoIt) {
+  // A reader that opened the old file (here a second name of it) keeps
+  // seeing it whole while the new one is written beside it.
+  PutFile("101\r\n馬連　普0307\r\n5\r\n\r\n");
+  ASSERT_EQ(link(sys::ToNativePath(Path()).c_str(), dir.Path("reader").c_str()), 0);
+  KaimeSaveLst = {"101", "馬単　普0102", "1", ""};
+  ASSERT_TRUE(SaveKaimeList().ok);
+  EXPECT_EQ(FileBytes(), "101\r\n馬単　普0102\r\n1\r\n\r\n");
+  EXPECT_EQ(sys::ReadWholeFile(dir.Path("reader")), "101\r\n馬連　普0307\r\n5\r\n\r\n");
 }
 
 TEST_F(KaimeFileTest, ListTotalIsSixtyFourBit) {
