@@ -12,5 +12,7 @@ void BuildScenarioTabs();
 void LoadYosouIndex();
 void SaveYosouSettings();
 void ReloadSettingsPage();
+// Sets YosouSetteiEdited when the working setting differs from its snapshot.
+void CheckSettingsModified();
 
 }  // namespace tavrin
