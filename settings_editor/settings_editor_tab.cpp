@@ -12,7 +12,7 @@ TYosouSakuseiTab::TYosouSakuseiTab(ui::TTabSheet* sheet) : sheet_(sheet) {
   YosouSakuseiPage.SetBounds(0, 0, 998, 640);
   ShirushiSht.Caption = "印の付け方";
   // Above the scenario pages: the setting box and the management buttons.
-  MKShirushiPage.SetBounds(0, 26, 991, 588);
+  MKShirushiPage.SetBounds(0, 22, 990, 588);
   MKShirushiPage.TabHeight = 21;
   MKShirushiPage.TabWidth = 112;
   const std::pair<ui::TTabSheet*, const char*> scenarios[] = {
