@@ -42,7 +42,7 @@ class TYosouSakuseiTab {
 
   // The tab of scenario slot s (1..5).
   ui::TTabSheet& ScenarioSheet(int slot);
-  // The control of slot s made after the definition named rest.
+  // Control index (of ScenarioControlDefs()) of the page of slot s.
   template <class T>
   T& ScenarioControl(int slot, int index) const {
     return *static_cast<T*>(Scenario[static_cast<std::size_t>(slot - 1)][static_cast<std::size_t>(index)]);

@@ -314,4 +314,28 @@ TEST_F(ScenarioPagesTest, PasteBetweenSlotsLeavesThePaceFieldsAndOtherSlots) {
   EXPECT_EQ(YosouSetteiCur, expected);
 }
 
+TEST_F(ScenarioPagesTest, ShowingTheTabFillsEveryPageFromTheLoadedSetting) {
+  ut::Select(MainForm->MainPage, MainForm->HomeSht);
+  YosouSetteiCur = DistinctSetting();
+  ut::Select(MainForm->MainPage, MainForm->YosouSakuseiSht);
+  // The standard setting is loaded again, shown on all five pages and taken as the snapshot.
+  const YosouSettei standard = StandardYosouSettei();
+  EXPECT_EQ(YosouSetteiCur, standard);
+  EXPECT_EQ(YosouSetteiSnap, standard);
+  for (int slot = 1; slot <= kScenarioSlots; ++slot) {
+    SCOPED_TRACE(slot);
+    const YosouSlot& rules = standard.Slot[static_cast<std::size_t>(slot - 1)];
+    EXPECT_EQ(On<ui::TComboBox>(slot, "NRotationBox").ItemIndex(), rules.NRotation);
+    EXPECT_EQ(On<ui::TCheckBox>(slot, "MSueashiChk").Checked(), rules.MShisu[kShisuSueashi]);
+    EXPECT_EQ(On<ui::TRadioButton>(slot, "NAtaiBtn").Checked(), rules.NJuniAtai != kJuniAtaiRanks);
+  }
+}
+
+TEST_F(ScenarioPagesTest, APressOnAScenarioPageTakesTheFocusToThePages) {
+  auto& box = On<ui::TComboBox>(4, "CJoukenBox6");
+  box.SetFocus();
+  ut::MouseDown(tab->ScenarioSheet(4), 500, 560);
+  EXPECT_EQ(MainForm->ActiveControl, &tab->MKShirushiPage);
+}
+
 }  // namespace
