@@ -12,6 +12,7 @@
 #include "core/text_routines.h"
 #include "core/versions.h"
 #include "sys/fs.h"
+#include "sys/text.h"
 #include "sys/whole_file.h"
 
 namespace tavrin {
@@ -166,8 +167,8 @@ std::optional<YosouSettei> DecodeYosouSetteiLines(const std::vector<std::string>
     return std::nullopt;
   }
   YosouSettei setting;
-  setting.Version = lines[kVersionLine].substr(0, kYosouVersionBytes);
-  setting.Sakusha = lines[kSakushaLine].substr(0, kYosouSakushaBytes);
+  setting.Version = sys::SjisSafeLeft(lines[kVersionLine], kYosouVersionBytes);
+  setting.Sakusha = sys::SjisSafeLeft(lines[kSakushaLine], kYosouSakushaBytes);
   for (int slot = 0; slot < kScenarioSlots; ++slot) {
     LineReader reader{lines[kFirstSlotLine + slot]};
     SlotFields(reader, setting.Slot[slot]);

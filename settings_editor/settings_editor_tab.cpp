@@ -2,11 +2,16 @@
 
 #include <utility>
 
+#include "core/shared_files.h"
+
+#include "settings_editor/scenario_pages.h"
+
 namespace tavrin {
 
 TYosouSakuseiTab::TYosouSakuseiTab(ui::TTabSheet* sheet) : sheet_(sheet) {
   YosouSakuseiPage.SetBounds(0, 0, 998, 640);
   ShirushiSht.Caption = "印の付け方";
+  // Above the scenario pages: the setting box and the management buttons.
   MKShirushiPage.SetBounds(0, 22, 990, 588);
   MKShirushiPage.TabHeight = 21;
   MKShirushiPage.TabWidth = 112;
@@ -15,14 +20,24 @@ TYosouSakuseiTab::TYosouSakuseiTab(ui::TTabSheet* sheet) : sheet_(sheet) {
       {&MKNigeSenDanzenSht, "逃げ先行断然の時"}, {&MKNigeSenYuuriSht, "逃げ先行有利の時"},
       {&MKSashiOiYuuriSht, "差し追込有利の時"},   {&MKSashiOiDanzenSht, "差し追込断然の時"}};
   for (const auto& [page, caption] : scenarios) page->Caption = caption;
-  STBabaPage.SetBounds(8, 200, 600, 330);
-  STRyouSht.Caption = "良馬場の時";
-  STOmoSht.Caption = "重馬場の時";
+  for (int slot = 1; slot <= kScenarioSlots; ++slot)
+    ScenarioSheet(slot).OnMouseDown = [this](ui::TMouseButton, ui::TShiftState, int, int) {
+      FocusIfVisible(MKShirushiPage);
+    };
+  DesignScenarioPage(*this, designed_);
+}
+
+TYosouSakuseiTab::~TYosouSakuseiTab() = default;
+
+ui::TTabSheet& TYosouSakuseiTab::ScenarioSheet(int slot) {
+  ui::TTabSheet* const sheets[] = {&MKTenkaiFumonSht, &MKNigeSenDanzenSht, &MKNigeSenYuuriSht, &MKSashiOiYuuriSht,
+                                   &MKSashiOiDanzenSht};
+  return *sheets[slot - 1];
 }
 
 void TYosouSakuseiTab::SetInitialState() {
   MKShirushiPage.SetActivePage(&MKTenkaiFumonSht);
-  STBabaPage.SetActivePage(&STRyouSht);
+  Pace.STBabaPage.SetActivePage(&Pace.STRyouSht);
 }
 
 }  // namespace tavrin

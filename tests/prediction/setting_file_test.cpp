@@ -217,6 +217,27 @@ TEST(SettingFile, LinesAreReadByTheirLayoutWhateverTheirHeader) {
   EXPECT_EQ(*read, expected);
 }
 
+TEST(SettingFile, OverlongVersionAndAuthorAreCutBeforeADoubleByteCharacter) {
+  struct Case {
+    std::string version, sakusha, expectedVersion, expectedSakusha;
+  } cases[] = {
+      {"12あい", "aあいうえおかきくけ", "12あ", "aあいうえおかきく"},
+      {"1.0あ", "あいうえおかきくけこ", "1.0あ", "あいうえおかきくけ"},
+      {"123456", "abcdefghijklmnopqrst", "12345", "abcdefghijklmnopqr"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expectedSakusha);
+    std::vector<std::string> lines = YosouSetteiFileLines(Varied(), kStamp);
+    lines[2] = c.version;
+    lines[3] = c.sakusha;
+    std::string error;
+    const std::optional<YosouSettei> read = DecodeYosouSetteiLines(lines, error);
+    ASSERT_TRUE(read) << error;
+    EXPECT_EQ(read->Version, c.expectedVersion);
+    EXPECT_EQ(read->Sakusha, c.expectedSakusha);
+  }
+}
+
 // Damaged lines of a setting file and the reason the reading gives.
 struct DamageCase {
   const char* name;
