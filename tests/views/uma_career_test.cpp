@@ -29,9 +29,9 @@ constexpr char kHorse[] = "2019100001";
 constexpr char kName[] = "テストホース";
 
 TEST(UmaCareerSale, PriceIsReadWhereTheWriterAndARealRecordPutIt) {
-  // Written by the store's record writer: 123,456,789 yen.
-  const std::string written = RecordBuilder("HS", '1').Set(HS::KettoNum, kHorse).Set(HS::Price, 123456789).Build();
-  EXPECT_EQ(ShikaText(written), "12345万");
+  // Written by the store's record writer: 1,234,567,890 yen.
+  const std::string written = RecordBuilder("HS", '1').Set(HS::KettoNum, kHorse).Set(HS::Price, 1234567890).Build();
+  EXPECT_EQ(ShikaText(written), "123456万");
   EXPECT_EQ(ShikaText(RecordBuilder("HS", '1').Set(HS::Barei, 1).Build()), "");
 
   REQUIRE_REFERENCE("jvdata", "samples/HS.rec");
