@@ -63,8 +63,11 @@ class TUmaForm : public ui::TForm {
   // One step back through the history; the window hides after its first entry.
   void StepBack();
 
+  void KoushinBtnClick(int pane);
+
  private:
   void WirePane(int pane);
+  void WireLinks();
 };
 
 inline TUmaForm* UmaForm = nullptr;
@@ -80,6 +83,9 @@ void ShowUmaForm(const UmaPaneData& pane1, const UmaPaneData& pane2, std::int32_
                  const std::string& shibaDa, const std::string& asOf, const std::string& youbi,
                  std::uint8_t mode);
 
+// The trainer window on the pane's trainer: the one at the race in mode 0,
+// else the one of the horse record.
+void OpenChouFromUma(int pane);
 // Page tops to 1, both panes loaded (first pane first), labels and pages.
 void ReloadUmaPanes(int firstPane);
 // The header labels and the distance table of both panes.

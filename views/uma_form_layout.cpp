@@ -202,6 +202,7 @@ TUmaForm::TUmaForm() : ui::TForm("TUmaForm") {
   };
   WirePane(1);
   WirePane(2);
+  WireLinks();
 }
 
 }  // namespace tavrin
