@@ -92,6 +92,9 @@ void ShowUmaForm(const UmaPaneData& pane1, const UmaPaneData& pane2, std::int32_
   }
   PushHistoryEntry(UmaHistory, UmaHistPos);
   StoreEntry();
+  // The entry keeps what the caller passed, owner names included.
+  UmaHistory[UmaHistPos].SetPane(1, pane1);
+  UmaHistory[UmaHistPos].SetPane(2, pane2);
   ClearCareer();
   if (!UmaForm) return;
   if (Uma2Open) {
