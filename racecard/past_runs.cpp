@@ -127,6 +127,8 @@ std::string CornerColumn(std::string_view pos) {
   return text;
 }
 
+}  // namespace
+
 // The jockey name of a past run: the short name without full-width spaces,
 // everything up to a "．" removed, at most 8 bytes.
 std::string PastJockeyName(std::string_view field) {
@@ -170,6 +172,8 @@ bool ThreeFurlongs(std::string_view ra, std::int32_t distance, std::int32_t& fir
   last = lap(lapCount - 2) + lap(lapCount - 1) + lap(lapCount);
   return true;
 }
+
+namespace {
 
 // The time difference d.d of a run, its absolute value capped at 9.9.
 std::string TimeSaText(std::int32_t tenths) {

@@ -25,6 +25,19 @@ namespace tavrin {
 // read (shown as the file error).
 std::optional<std::vector<std::string>> HorseRaceIndex(const std::string& horseId);
 
+// The jockey name of a past run: the short name without full-width spaces,
+// everything up to a "．" removed, at most 8 bytes.
+std::string PastJockeyName(std::string_view field);
+
+// The 1-based place of horse number umaban (without a leading "0") in the
+// passing-order text, where neither neighbour is a digit; 0 when absent.
+std::int32_t PlaceInPassingOrder(const std::string& order, const std::string& umaban);
+
+// The 3-furlong times of a race record's laps (tenths of a second): the
+// first three laps, with a share of the fourth for a distance that is not a
+// multiple of 200, and the last three. False when the laps are too few.
+bool ThreeFurlongs(std::string_view ra, std::int32_t distance, std::int32_t& first, std::int32_t& last);
+
 // The weight carried as the card shows it, from the stored 3 digits in
 // tenths: "57.5" when the last digit is 5, else the first two digits in
 // full-width ("５６"); empty for "00x" and for a field that is not digits.

@@ -1,0 +1,85 @@
+#include "core/career_row_painter.h"
+
+namespace tavrin {
+namespace {
+
+constexpr const char* kPGothic = "ＭＳ Ｐゴシック";
+constexpr const char* kGothic = "ＭＳ ゴシック";
+constexpr const char* kUIGothic = "MS UI Gothic";
+
+CareerLabel Label(int left, int top, int width, int height, const char* font, int size, ui::TFontStyles style = 0) {
+  ui::TFont f;
+  f.Name = font;
+  f.Height = size;
+  f.Style = style;
+  f.Color = ui::clBlack;
+  return CareerLabel{left, top, width, height, f};
+}
+
+CareerRowTemplates MakeTemplates() {
+  CareerRowTemplates t;
+  t.SenmeLbl = Label(4, 8, 16, 13, kPGothic, 13, ui::fsBold);
+  t.SenmeLbl2 = Label(5, 23, 22, 11, kPGothic, 11);
+  t.MKeibajouLbl = Label(4, 1, 133, 13, kPGothic, 13);
+  t.MClassLbl = Label(137, 1, 120, 13, kPGothic, 13);
+  t.MCourseLbl = Label(267, 1, 64, 13, kPGothic, 13);
+  t.MNinkiLbl = Label(5, 16, 81, 13, kUIGothic, 13);
+  t.MTaijuLbl = Label(96, 16, 34, 13, kPGothic, 13);
+  t.MBlinkerLbl = Label(159, 16, 8, 13, kPGothic, 13);
+  t.MKishuLbl = Label(170, 16, 92, 13, kPGothic, 13);
+  t.MIchiLbl = Label(274, 16, 56, 13, kGothic, 13);
+  t.MChakuLbl = Label(5, 30, 30, 13, kPGothic, 13, ui::fsBold);
+  t.MKakkoLbl = Label(36, 31, 6, 12, kPGothic, 12);
+  t.MchakusaLbl = Label(43, 30, 17, 13, kPGothic, 13);
+  t.M2ChakuLbl = Label(61, 32, 77, 11, kUIGothic, 11);
+  t.MKakko2Lbl = Label(138, 31, 6, 12, kPGothic, 12);
+  t.MTimeLbl = Label(151, 30, 54, 13, kPGothic, 13);
+  t.MPaceLbl = Label(211, 30, 0, 13, kUIGothic, 13);
+  t.MPaceLbl2 = Label(268, 32, 23, 11, kUIGothic, 11);
+  t.MAgariLbl = Label(297, 30, 34, 13, kPGothic, 13);
+  return t;
+}
+
+}  // namespace
+
+const CareerRowTemplates& CareerTemplates() {
+  static const CareerRowTemplates templates = MakeTemplates();
+  return templates;
+}
+
+ui::TColor CareerHoverColor(ui::TColor body) {
+  if (body == kCareerWin) return ui::RGB(255, 224, 224);
+  if (body == kCareerSecond) return ui::RGB(224, 224, 255);
+  if (body == kCareerPending) return ui::RGB(255, 255, 176);
+  return ui::RGB(255, 255, 192);
+}
+
+void DrawCareerFrame(ui::TCanvas& canvas, int headX, int bodyX, int y, ui::TColor head, ui::TColor body) {
+  const int bottom = y + kCareerRowHeight - 1;
+  canvas.Brush.Style = ui::bsSolid;
+  canvas.Brush.Color = kCareerWhite;
+  canvas.FrameRect(ui::Rect(headX, y, headX + kCareerHeadWidth, y + kCareerRowHeight));
+  canvas.Pen.Color = kCareerGrey;
+  canvas.MoveTo(headX + kCareerHeadWidth - 1, y);
+  canvas.LineTo(headX + kCareerHeadWidth - 1, bottom);
+  canvas.LineTo(headX, bottom);
+  canvas.Brush.Color = head;
+  canvas.FillRect(ui::Rect(headX + 1, y + 1, headX + kCareerHeadWidth - 1, bottom));
+  canvas.Brush.Color = kCareerGrey;
+  canvas.FrameRect(ui::Rect(bodyX, y, bodyX + kCareerBodyWidth, y + kCareerRowHeight));
+  canvas.Brush.Color = body;
+  canvas.FillRect(ui::Rect(bodyX, y, bodyX + kCareerBodyWidth - 1, bottom));
+}
+
+void DrawCareerText(ui::TCanvas& canvas, int x, int y, const CareerLabel& label, int dx, const std::string& text,
+                    ui::TColor ground) {
+  if (text.empty()) return;
+  const int left = x + label.Left + dx;
+  const int top = y + label.Top;
+  canvas.Font = label.Font;
+  canvas.Brush.Style = ui::bsSolid;
+  canvas.Brush.Color = ground;
+  canvas.TextRect(ui::Rect(left, top, left + label.Width, top + label.Height), left, top, text);
+}
+
+}  // namespace tavrin

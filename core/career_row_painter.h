@@ -1,0 +1,55 @@
+// Painted career rows of the horse windows and the results explorers: one
+// 44-pixel row per race, a 28-pixel headline box on the left and a 336-pixel
+// body, each text at the place of a template label. Row r of a page (0 the
+// bottom row) lies (7 - r) rows below the page's top.
+#pragma once
+
+#include <string>
+
+#include "ui/graphics.h"
+
+namespace tavrin {
+
+inline constexpr int kCareerRowHeight = 44;
+inline constexpr int kCareerRows = 8;
+inline constexpr int kCareerHeadWidth = 28;
+inline constexpr int kCareerBodyWidth = 336;
+
+inline constexpr ui::TColor kCareerWhite = ui::RGB(255, 255, 255);
+inline constexpr ui::TColor kCareerWin = ui::RGB(255, 208, 208);
+inline constexpr ui::TColor kCareerSecond = ui::RGB(208, 208, 255);
+inline constexpr ui::TColor kCareerPending = ui::RGB(255, 240, 160);
+inline constexpr ui::TColor kCareerHeadData = ui::RGB(176, 255, 176);
+inline constexpr ui::TColor kCareerGrey = ui::RGB(128, 128, 128);
+
+// A text's place in the headline box or the body, its clip size and font.
+struct CareerLabel {
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+  ui::TFont Font;
+};
+
+// The template labels of a career row.
+struct CareerRowTemplates {
+  CareerLabel SenmeLbl, SenmeLbl2;  // headline
+  CareerLabel MKeibajouLbl, MClassLbl, MCourseLbl, MNinkiLbl, MTaijuLbl, MBlinkerLbl, MKishuLbl,
+      MIchiLbl, MChakuLbl, MKakkoLbl, MchakusaLbl, M2ChakuLbl, MKakko2Lbl, MTimeLbl, MPaceLbl,
+      MPaceLbl2, MAgariLbl;
+};
+const CareerRowTemplates& CareerTemplates();
+
+// The lighter colour of a body colour under the mouse.
+ui::TColor CareerHoverColor(ui::TColor body);
+
+// The frame, headline box and background of a row whose headline box is at
+// (headX, y) and body at (bodyX, y).
+void DrawCareerFrame(ui::TCanvas& canvas, int headX, int bodyX, int y, ui::TColor head, ui::TColor body);
+
+// text in label's font inside label's box moved to (x, y) plus dx, on
+// ground, clipped to the box.
+void DrawCareerText(ui::TCanvas& canvas, int x, int y, const CareerLabel& label, int dx, const std::string& text,
+                    ui::TColor ground);
+
+}  // namespace tavrin

@@ -1,0 +1,48 @@
+// The figures of a pane made from its loaded race list: the corrections of
+// the horse record's counts by the races of the list, and what is computed
+// once the list is read (missing starts, top-two rate, achievement text,
+// intervals, after-break counts, aptitude table).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tavrin {
+
+struct CareerTally {
+  std::int64_t shuutoku = 0;      // class-earning money of the horse record
+  std::int64_t running = 0;       // the value passed to the next older race
+  std::int64_t finalSum = 0;      // increments of the races with final results
+  std::int64_t deducted = 0;      // increments of the races taken out
+  std::int64_t wins = 0, seconds = 0, thirds = 0, others = 0, finals = 0;
+};
+
+// The row rules of row (just loaded): counts it, takes it out (as of a date)
+// or blanks its result. False when the row is dropped.
+bool ApplyRowRules(int pane, int row, CareerTally& tally);
+
+// Takes one finished race out of the pane's counts.
+void SubtractSenrekiRace(int pane, const std::string& jyoCD, const std::string& chakujun, std::int64_t prize,
+                         const std::string& baba, const std::string& shibaDa, const std::string& trackCD);
+
+// Everything computed after the list: class-earning money, missing starts,
+// top-two rate, achievement text, intervals, after-break counts, aptitude.
+void FinishCareer(int pane, CareerTally& tally);
+
+// The achievement text of a loaded pane: its best win and best placing.
+std::string JissekiText(int pane);
+// Weeks between each row and the horse's previous real start, and the
+// after-break counts.
+void FillIntervals(int pane);
+// The aptitude table: counts and the four best times per surface and slot.
+void FillAptitude(int pane);
+// The class of a row as shown ("未勝利", "３勝ｸﾗｽ", "1600万" ...).
+std::string DisplayClass(const std::string& label, const std::string& date);
+// The race text: short name and display class.
+std::string RaceText(const std::string& ryaku3, const std::string& displayClass);
+
+// The top-two rate text of per-mille p: "100", "0", "0.5", "75.6".
+std::string RentaiText(double starts, double rentai);
+
+}  // namespace tavrin

@@ -1,0 +1,62 @@
+// The horse window's links: the main window, the data update, the trainer
+// and the sire of a pane, and the window kept inside the screen.
+#include "core/dates.h"
+#include "core/links.h"
+#include "core/message_windows.h"
+#include "core/run_state.h"
+#include "core/sub_windows.h"
+#include "explorers/entry.h"
+#include "store/windows/entry.h"
+#include "ui/application.h"
+#include "views/uma_career.h"
+#include "views/uma_form.h"
+
+namespace tavrin {
+
+void TUmaForm::WireLinks() {
+  ShumadoBtn.OnClick = [this] {
+    TojiruBtn.SetFocus();
+    if (UIReady) ShowRaceCardWindow();
+  };
+  for (int pane = 1; pane <= 2; ++pane) {
+    UmaPaneControls& c = PaneControls(pane);
+    c.KoushinBtn.OnClick = [this, pane] { KoushinBtnClick(pane); };
+    c.MSenseiLbl.OnClick = [pane] { OpenChouFromUma(pane); };
+    c.MChichiLbl.OnClick = [pane] {
+      if (!UIReady) return;
+      if (UmaPanes[pane].UmaPaneChichiCode.find_first_not_of('0') == std::string::npos) {
+        ShowMessage({"この種牡馬データは登録されていません。"});
+      }
+    };
+  }
+  OnShow = [this] {
+    if (ui::Screen) {
+      if (Left + Width > ui::Screen->Width()) Left = ui::Screen->Width() - Width;
+      if (Top + Height > ui::Screen->Height()) Top = ui::Screen->Height() - Height;
+      if (Left < 0) Left = 0;
+      if (Top < 0) Top = 0;
+    }
+    TojiruBtn.SetFocus();
+  };
+}
+
+void TUmaForm::KoushinBtnClick(int pane) {
+  TojiruBtn.SetFocus();
+  if (!UIReady || UmaPanes[pane].UmaPaneName.empty()) return;
+  const bool imported = CallLink(StoreWindowsEntry.UpdateJVData, std::uint8_t{1});
+  if (pane == 1) SetWindowState(ui::wsNormal);
+  if (!imported) return;
+  UIReadyGuard reloading;
+  ReloadUmaPanes(pane);
+}
+
+void OpenChouFromUma(int pane) {
+  if (!UIReady) return;
+  const UmaPane& p = UmaPanes[pane];
+  if (p.UmaPaneName.empty()) return;
+  const std::string code = UmaMode == 1 || p.UmaPaneChouCode.empty() ? p.UmaPaneUMChouCode : p.UmaPaneChouCode;
+  const std::string date = UmaHiduke == "00000000" ? TodayStr : UmaHiduke;
+  CallLink(ExplorersEntry.ShowChouForRace, code, UmaShibaDa, date);
+}
+
+}  // namespace tavrin
