@@ -92,6 +92,9 @@ struct KaimeParts {
 // message) when a count or number field is not digits or the text is short.
 std::optional<KaimeParts> ParseKaime(const std::string& kaime, std::string* error = nullptr);
 
+// The points (combinations) of a ticket read by ParseKaime.
+std::int64_t KaimePoints(const KaimeParts& parts);
+
 // The formation count of a "フ" ticket (bytes 9-14 the column counts).
 std::int64_t CountKaimePoints(const std::string& kaime);
 
