@@ -113,6 +113,7 @@ void TKaimeForm::LayoutKaimeForm() {
     UmaGrids[k]->Invalidate();
     const bool on = !headers[k].empty();
     UmaLsts[k]->Enabled = on;
+    UmaLsts[k]->Invalidate();
     UmaClearBtns[k]->Enabled = on;
     if (!on) UmaLsts[k]->ClearSelection();
   }

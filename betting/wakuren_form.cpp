@@ -148,6 +148,7 @@ void TWakurenForm::SetWakurenMode() {
   WakuGrid2.Caption = box ? "" : "相手";
   WakuGrid2.Enabled = !box;
   WakuLst2.Enabled = !box;
+  WakuLst2.Invalidate();
   WakuClearBtn2.Enabled = true;
   SounagashiBtn2.Enabled = true;
   WakuGrid1.Invalidate();
