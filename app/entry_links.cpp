@@ -15,6 +15,7 @@
 #include "home/leading_pages.h"
 #include "home/rireki_box.h"
 #include "home/uma_tab.h"
+#include "prediction/kaime_file.h"
 #include "prediction/prediction_state.h"
 #include "racecard/windows/entry.h"
 #include "racecard/windows/race_day_changes.h"
@@ -27,6 +28,7 @@
 #include "racecard_view/pace_labels.h"
 #include "racecard_view/prediction_info.h"
 #include "racecard_view/race_card_tab.h"
+#include "racecard_view/saved_kaime_memo.h"
 #include "racecard_view/user_marks.h"
 #include "racecard_view/yosou_handlers.h"
 #include "store/windows/data_update.h"
@@ -91,6 +93,7 @@ void LinkRaceCardView() {
   };
   RaceCardViewEntry.ShowYUser = ShowYUser;
   RaceCardViewEntry.ShowYComment = ShowYComment;
+  KaimeListSaved = ShowSavedKaime;
 }
 
 void LinkBetting() {

@@ -39,6 +39,7 @@
 #include "prediction/index_day_files.h"
 #include "prediction/index_state.h"
 #include "prediction/index_table_state.h"
+#include "prediction/kaime_file.h"
 #include "prediction/mark_state.h"
 #include "prediction/pace_prediction.h"
 #include "prediction/pace_scenario.h"
@@ -189,6 +190,7 @@ void ResetProgramState() {
   KaimeSource = 1;
   KaimeStyle = 1;
   KaimeExists = false;
+  KaimeSaveLst.assign(1, KaimeFileVersion);
   ResetYosouRowOrder();
   BunsekiPanel = 1;
   BunsekiJoukenHenkou = false;

@@ -25,7 +25,7 @@ bool DamagedFile(const std::string& path) {
 }
 
 std::string DamagedMessage(const std::string& path) {
-  return "買い目ファイル " + path + " の1行目が壊れています。ファイルはそのまま残します。";
+  return "買い目ファイルの1行目が壊れています。\n" + path + "\nファイルはそのまま残します。";
 }
 
 bool AllDigits(const std::string& text) {
@@ -56,11 +56,11 @@ std::int64_t KaimeListTotal(const std::vector<std::string>& lines) {
 KaimeFileResult SaveKaimeLines(const std::vector<std::string>& lines, const std::string& path) {
   if (DamagedFile(path)) return {false, DamagedMessage(path)};
   if (KaimeTicketCount(lines) == 0) {
-    if (sys::FileExists(path) && !sys::DeleteFile(path)) return {false, "買い目ファイル " + path + " を削除できません。"};
+    if (sys::FileExists(path) && !sys::DeleteFile(path)) return {false, "買い目ファイルを削除できません。\n" + path};
     return {};
   }
-  if (!sys::ForceDirectories(FolderOf(path))) return {false, "フォルダ " + FolderOf(path) + " を作成できません。"};
-  if (!sys::WriteLines(path, lines)) return {false, "買い目ファイル " + path + " に書き込めません。"};
+  if (!sys::ForceDirectories(FolderOf(path))) return {false, "フォルダを作成できません。\n" + FolderOf(path)};
+  if (!sys::WriteLines(path, lines)) return {false, "買い目ファイルに書き込めません。\n" + path};
   return {};
 }
 
@@ -131,7 +131,7 @@ KaimeMemoResult LoadKaimeMemo(const std::string& path, std::vector<std::string>&
   memo.clear();
   if (!sys::FileExists(path)) return {};
   std::optional<std::vector<std::string>> lines = sys::ReadLines(path);
-  if (!lines) return {false, "買い目ファイル " + path + " を読めません。"};
+  if (!lines) return {false, "買い目ファイルを読めません。\n" + path};
   list = std::move(*lines);
   if (MigrateKaimeList(list) == KaimeListForm::kDamaged) return {false, DamagedMessage(path)};
   KaimeMemoResult result{true, {}};

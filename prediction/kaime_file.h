@@ -42,7 +42,8 @@ KaimeTicket KaimeTicketAt(const std::vector<std::string>& lines, std::int32_t k)
 // tickets (an unreadable stake counts 0).
 std::int64_t KaimeListTotal(const std::vector<std::string>& lines);
 
-// What happened to a file; message set when something must be reported.
+// What happened to a file; message set when something must be reported
+// (its lines separated by "\n").
 struct KaimeFileResult {
   bool ok = true;
   std::string message;

@@ -37,6 +37,7 @@
 #include "racecard_view/page_cells.h"
 #include "racecard_view/past_race_marking.h"
 #include "racecard_view/taisen_page.h"
+#include "racecard_view/saved_kaime_memo.h"
 #include "racecard_view/yosou_page.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
@@ -124,6 +125,7 @@ void OpenRaceCard(std::int32_t mode) {
     if (JikkyouOpen && mode != kOpenKeepingLivePanel && JikkyouForm) JikkyouForm->Close();
     if (mode == kOpenKeepingLivePanel) mode = kCardForDisplay;
     CallLink(BettingEntry.CloseKaime);
+    ForgetOpenRaceKaime();
     CommentLoaded = false;
     KakoLoaded = false;
     CardKeibajou = SelKeibajou;
@@ -136,6 +138,7 @@ void OpenRaceCard(std::int32_t mode) {
     GosouMarked = false;
     CoursePageBuilt = false;
     SortYosouRows();
+    if (built) LoadOpenRaceKaime();
     CardOpen = true;
     if (JikkyouOpen) RefreshJikkyouPanel();
     if (MainForm && (SubPageIs(MainForm->CourseSht) || SubPageIs(MainForm->KakoSht))) {

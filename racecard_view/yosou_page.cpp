@@ -124,6 +124,10 @@ TYosouPage::TYosouPage(ui::TTabSheet* sheet) : sheet_(sheet) {
   KaimeKirikaeBtn.Caption = "切換";
   KaimeKirikaeBtn.SetBounds(0, 0, 50, 20);
   KaimeKirikaeBtn.Visible = false;
+  NiniKaimeMemo.SetBounds(64, 2, KaimePnl.Width - 122, 38);
+  NiniKaimeMemo.ReadOnly = true;
+  NiniKaimeMemo.ScrollBars = ui::ssVertical;
+  NiniKaimeMemo.Visible = false;
 
   const std::array<void (*)(ui::TMouseButton), 10> sortHandlers = {
       YMWakuPnlMouseDown,  YMKyakuPnlMouseDown, YMPowerPnlMouseDown, YMShisuPnlMouseDown,

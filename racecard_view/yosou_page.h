@@ -66,6 +66,8 @@ class TYosouPage {
   ui::TLabel JishindoLbl{&KaimePnl, "JishindoLbl"};
   ui::TPanel KaimeKirikaeBtnPnl{&KaimePnl, "KaimeKirikaeBtnPnl"};
   ui::TButton KaimeKirikaeBtn{&KaimeKirikaeBtnPnl, "KaimeKirikaeBtn"};  // "切換"
+  // The saved tickets of the open race, one display block a ticket.
+  ui::TMemo NiniKaimeMemo{&KaimePnl, "NiniKaimeMemo"};
 
   // The last column's caption for YCommentMode: 1 comments, otherwise the
   // leading index, place odds and body weight.

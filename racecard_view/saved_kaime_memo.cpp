@@ -1,0 +1,66 @@
+#include "racecard_view/saved_kaime_memo.h"
+
+#include <vector>
+
+#include "betting/entry.h"
+#include "core/links.h"
+#include "core/main_form.h"
+#include "core/message_windows.h"
+#include "prediction/kaime_file.h"
+#include "prediction/prediction_file_name.h"
+#include "prediction/prediction_file_state.h"
+#include "racecard_view/yosou_page.h"
+
+namespace tavrin {
+
+namespace {
+
+TYosouPage* Page() { return MainForm ? MainForm->YosouPage : nullptr; }
+
+void FillMemo(const std::vector<std::string>& lines) {
+  TYosouPage* page = Page();
+  if (!page) return;
+  page->NiniKaimeMemo.Lines.Clear();
+  for (const std::string& line : lines) page->NiniKaimeMemo.Lines.Add(line);
+}
+
+}  // namespace
+
+void ReportKaimeMessage(const std::string& message) {
+  if (message.empty()) return;
+  std::vector<std::string> lines;
+  size_t from = 0;
+  for (size_t cut = message.find('\n'); cut != std::string::npos; cut = message.find('\n', from)) {
+    lines.push_back(message.substr(from, cut - from));
+    from = cut + 1;
+  }
+  lines.push_back(message.substr(from));
+  ShowMessage(lines);
+}
+
+void ForgetOpenRaceKaime() {
+  KaimeExists = false;
+  KaimeSaveLst.assign(1, KaimeFileVersion);
+  FillMemo({});
+}
+
+void LoadOpenRaceKaime() {
+  std::vector<std::string> memo;
+  const KaimeMemoResult loaded = LoadKaimeMemo(KaimeFilePath(), KaimeSaveLst, memo);
+  KaimeExists = loaded.found;
+  FillMemo(memo);
+  KaimeSource = UserShirushiExists || KaimeExists ? kKaimeUser : kKaimeTavrin;
+  if (TYosouPage* page = Page()) (KaimeSource == kKaimeUser ? page->KaimeNBtn : page->KaimeMBtn).SetChecked(true);
+  ReportKaimeMessage(loaded.message);
+}
+
+void ShowSavedKaime() {
+  if (!MainForm || MainForm->ShutsuPage.ActivePage() != &MainForm->YosouSht) return;
+  std::vector<std::string> memo;
+  for (std::int32_t k = 1; k <= KaimeTicketCount(KaimeSaveLst); ++k)
+    for (std::string& line : KaimeMemoLines(KaimeTicketAt(KaimeSaveLst, k), {})) memo.push_back(std::move(line));
+  FillMemo(memo);
+  CallLink(BettingEntry.ShowSankouKaime);
+}
+
+}  // namespace tavrin
