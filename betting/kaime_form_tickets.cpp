@@ -49,6 +49,16 @@ KaimePick PickOf(const TKaimeForm& form) {
   return p;
 }
 
+// A message of the ticket-file routines, one window line per "\n" part.
+void ShowKaimeMessage(const std::string& message) {
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  for (std::size_t at; (at = message.find('\n', from)) != std::string::npos; from = at + 1)
+    lines.push_back(message.substr(from, at - from));
+  lines.push_back(message.substr(from));
+  ShowMessage(lines);
+}
+
 std::int32_t AskExactaAxis() {
   MsgLine1 = "１着馬，２着馬のどちらを軸にしますか？";
   SelCaption1 = "２着馬";
@@ -92,7 +102,7 @@ void TKaimeForm::LoadKaimeList() {
     KaimeGoukei += CountKaimePointsEx(t.kaime, StrToInt(t.stake).value_or(0));
   }
   ShowKaimeGoukei();
-  if (!read.message.empty()) ShowMessage({read.message});
+  if (!read.message.empty()) ShowKaimeMessage(read.message);
 }
 
 void TKaimeForm::AddKaimeLine(const std::string& kaime, const std::string& stakeText) {
@@ -126,7 +136,7 @@ bool AddKaimeTickets(TKaimeForm& form, const std::vector<std::string>& tickets, 
   form.KakekinEdit.SetText("");
   form.Repaint();
   const KaimeFileResult saved = SaveKaimeList();
-  if (!saved.ok && !saved.message.empty()) ShowMessage({saved.message});
+  if (!saved.message.empty()) ShowKaimeMessage(saved.message);
   KaimeExists = true;
   MarkIchinichiKaime();
   return true;
