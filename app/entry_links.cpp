@@ -99,6 +99,11 @@ void LinkRaceCardView() {
 void LinkBetting() {
   BettingEntry = {};
   BettingEntry.CloseKaime = CloseKaime;
+  BettingEntry.ShowKaimeForm = ShowKaimeForm;
+  BettingEntry.KaimeOpen = [] { return KaimeOpen != 0; };
+  BettingEntry.RefreshKaimeUmaLists = [] {
+    if (KaimeForm) KaimeForm->RefreshKaimeUmaLists();
+  };
   // The WIN5 window and the fund-split computation come with their windows.
   BettingEntry.ClearWin5Selection = [] { Win5SelTbl = {}; };
   BettingEntry.FundSplitWindow = []() -> ui::TForm* { return BunpaiForm; };

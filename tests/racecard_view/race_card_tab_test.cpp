@@ -125,11 +125,14 @@ TEST_F(RaceStepTest, OpeningStartsTheHoverAfreshAndLeavesTheTrendPages) {
 TEST_F(RaceStepTest, OpeningClosesAnOpenTicketWindow) {
   ASSERT_NE(KaimeForm, nullptr);
   KaimeForm->Show();
+  EXPECT_EQ(KaimeOpen, 1);
+  KaimeOpen = 0;
   OpenRaceCard(0);
   EXPECT_TRUE(KaimeForm->Visible) << "a window not counted as open stays";
   KaimeOpen = 1;
   OpenRaceCard(0);
   EXPECT_FALSE(KaimeForm->Visible);
+  EXPECT_EQ(KaimeOpen, 0);
 }
 
 TEST_F(RaceStepTest, RaceBoxWithoutASelectionOpensTheVenuesLastRace) {

@@ -1,0 +1,239 @@
+// The ticket window: its layouts, its horse lists, the stake field, the
+// total and the line limit it shares with the bracket-quinella dialog.
+#include <gtest/gtest.h>
+
+#include "betting/entry.h"
+#include "betting/kaime_builder.h"
+#include "betting/kaime_checks.h"
+#include "betting/wakuren_form.h"
+#include "prediction/mark_state.h"
+#include "sys/fs.h"
+#include "sys/whole_file.h"
+#include "tests/betting/kaime_form_fixture.h"
+
+namespace tavrin {
+namespace {
+
+const std::vector<std::string> kStakeRefused = {"金額欄が「0」か、数字以外の文字が", "入力されています。修正してください。"};
+
+TEST_F(KaimeFormTest, StakesAreWholePositiveNumbersOfFiveDigitsAtMost) {
+  KaimeTanka = "3";
+  const struct {
+    const char* field;
+    const char* stored;  // nullptr: refused
+  } cases[] = {{"", "3"},        {"12", "12"},       {"99999", "99999"}, {" 7", "7"},
+               {"5abc", nullptr}, {"-5", nullptr},  {"0", nullptr},     {"00", nullptr},
+               {"１", nullptr},   {"1.5", nullptr}, {"+5", nullptr},    {"abc", nullptr}};
+  ShowForm();
+  PickKind(kTansho);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.field);
+    const std::vector<std::string> before = KaimeSaveLst;
+    Form().UmaLst1.ClearSelection();
+    Click(0, {3});
+    if (c.stored) {
+      Add(c.field);
+      ASSERT_EQ(KaimeSaveLst.size(), before.size() + 3);
+      EXPECT_EQ(KaimeSaveLst[KaimeSaveLst.size() - 2], c.stored);
+      EXPECT_EQ(Form().KakekinEdit.Text(), "");
+    } else {
+      EXPECT_EQ(MessageShownBy([&] { Add(c.field); }), kStakeRefused);
+      EXPECT_EQ(KaimeSaveLst, before);
+      EXPECT_EQ(Form().KakekinEdit.Text(), c.field);
+    }
+  }
+}
+
+TEST_F(KaimeFormTest, TheTotalOfStakesPastTwoBillionIsShownWhole) {
+  OpenRace(18);
+  KaimeBox = 1;
+  ShowForm();
+  PickKind(kSanrentan);
+  for (int i = 0; i < 5; ++i) {
+    ut::Click(Form().SounagashiBtn1);
+    Add("99999");  // 4896 points each
+  }
+  EXPECT_EQ(KaimeGoukei, 5LL * 4896 * 99999);
+  EXPECT_EQ(Form().GoukeiLbl.Caption, "金額合計…244797552,000円");
+  Form().Close();
+  ShowForm();  // read back from the file
+  EXPECT_EQ(KaimeGoukei, 5LL * 4896 * 99999);
+  EXPECT_EQ(Form().GoukeiLbl.Caption, "金額合計…244797552,000円");
+}
+
+// The list filled up to `lines` lines with a ticket of the race.
+void FillList(TKaimeForm& form, int lines) {
+  while (form.KaimeLst.Items.Count() < lines) form.KaimeLst.Items.Add("x");
+}
+
+TEST_F(KaimeFormTest, OneLineLimitCountsTheLinesAfterTheAddition) {
+  OpenRace(12);
+  const struct {
+    const char* name;
+    bool dialog;
+    int lines;  // before; a ticket adds two
+    bool added;
+  } cases[] = {{"window, room for one", false, kKaimeLineLimit - 2, true},
+               {"window, one line short", false, kKaimeLineLimit - 1, false},
+               {"window, full", false, kKaimeLineLimit, false},
+               {"dialog, room for one", true, kKaimeLineLimit - 2, true},
+               {"dialog, one line short", true, kKaimeLineLimit - 1, false},
+               {"dialog, full", true, kKaimeLineLimit, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    KaimeBox = 0;
+    ShowForm();
+    FillList(Form(), c.lines);
+    const std::size_t saved = KaimeSaveLst.size();
+    std::vector<std::string> shown;
+    ut::ModalScript script;
+    if (c.dialog) {
+      script.Then("TWakurenForm", [&](ui::TForm& f) {
+        auto& w = static_cast<TWakurenForm&>(f);
+        ut::Select(w.WakuLst1, 2);
+        ut::Select(w.WakuLst2, 4);
+        if (c.added) {
+          ut::Click(w.TsuikaBtn);
+        } else {
+          shown = MessageShownBy([&] { ut::Click(w.TsuikaBtn); });
+          ut::CloseByTitleBar(f);
+        }
+      });
+      ut::Click(Form().WakuBtn);
+    } else {
+      PickKind(kTansho);
+      Form().UmaLst1.ClearSelection();
+      Click(0, {4});
+      if (c.added) ut::Click(Form().TsuikaBtn);
+      else shown = MessageShownBy([&] { ut::Click(Form().TsuikaBtn); });
+    }
+    EXPECT_EQ(KaimeSaveLst.size(), saved + (c.added ? 3 : 0));
+    EXPECT_LE(Form().KaimeLst.Items.Count(), kKaimeLineLimit);
+    if (!c.added) {
+      ASSERT_FALSE(shown.empty());
+      EXPECT_EQ(shown.back(), "流しやボックスをご利用ください。");
+    }
+    Form().Close();
+    sys::DeleteFile(KaimeFilePath());
+  }
+}
+
+TEST_F(KaimeFormTest, HeadersFollowTheBetTypeAndMode) {
+  const struct {
+    int kind, formation, box, multi, runners;
+    const char *h1, *h2, *h3, *caption;
+  } cases[] = {
+      {kTansho, 0, 0, 0, 10, "１着馬", "", "", ""},
+      {kFukusho, 0, 0, 0, 8, "３着以内馬", "", "", ""},
+      {kFukusho, 0, 0, 0, 7, "２着以内馬", "", "", ""},
+      {kUmaren, 1, 0, 0, 10, "１着馬", "２着馬", "", "ション"},
+      {kSanrentan, 1, 0, 0, 10, "１着馬", "２着馬", "３着馬", "ション"},
+      {kWide, 0, 1, 0, 10, "ボックス(18頭まで)", "", "", "ボックス"},
+      {kUmaren, 0, 0, 0, 10, "軸馬(複数可)", "相手馬", "", "流し"},
+      {kUmatan, 0, 0, 1, 10, "１着馬(軸or相手)", "２着馬(軸or相手)", "", "マルチ"},
+      {kSanrenpuku, 0, 0, 0, 10, "軸馬１(複数可)", "軸馬２(空…軸１頭)", "相手馬", "流し"},
+      {kSanrentan, 0, 0, 0, 10, "１着軸(複数可)", "２着軸(空…軸１頭)", "相手馬", "流し"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.kind) + c.h1);
+    OpenRace(c.runners);
+    KaimeFormation = static_cast<std::uint8_t>(c.formation);
+    KaimeBox = static_cast<std::uint8_t>(c.box);
+    KaimeMulti = static_cast<std::uint8_t>(c.multi);
+    ShowForm();
+    PickKind(c.kind);
+    EXPECT_EQ(Form().Header(0), c.h1);
+    EXPECT_EQ(Form().Header(1), c.h2);
+    EXPECT_EQ(Form().Header(2), c.h3);
+    EXPECT_EQ(Form().BoxLbl1.Caption, c.caption);
+    EXPECT_EQ(Form().UmaLst2.Enabled, *c.h2 != 0);
+    EXPECT_EQ(Form().UmaLst3.Enabled, *c.h3 != 0);
+    EXPECT_EQ(KaimeShuruiSel, c.kind);
+    Form().Close();
+  }
+}
+
+TEST_F(KaimeFormTest, ScratchedRowsAndOtherListsAreLeftOutOfSelections) {
+  IjouArr[4] = 1;
+  IjouArr[6] = 2;
+  ShowForm();
+  PickKind(kSanrenpuku);
+  EXPECT_EQ(Form().UmaLst2.Items[3], "４(出 走 取 消)");
+  Click(0, {4, 1});
+  EXPECT_EQ(Selected(0), std::vector<int>{1});
+  Click(1, {2, 3});  // the second axis list keeps the newest
+  EXPECT_EQ(Selected(1), std::vector<int>{3});
+  ut::Click(Form().SounagashiBtn3);
+  EXPECT_EQ(Selected(2), (std::vector<int>{2, 5, 7, 8, 9, 10}));
+  PickKind(kUmaren);
+  KaimeFormation = 0;
+  ut::MouseDown(Form().FormationLbl, 2, 2);  // formation on copies list 1 into list 2
+  EXPECT_EQ(KaimeFormation, 1);
+  EXPECT_EQ(Selected(1), (std::vector<int>{1, 3}));
+  ut::MouseDown(Form().BoxChk, 2, 2);  // box turns formation off and empties list 2
+  EXPECT_EQ(KaimeFormation, 0);
+  EXPECT_TRUE(Form().BoxChk.Checked());
+  EXPECT_TRUE(Selected(1).empty());
+  EXPECT_EQ(Selected(0), std::vector<int>{1});
+}
+
+TEST_F(KaimeFormTest, HidingTheProgramsMarksKeepsTheSelections) {
+  YosouZumi = true;
+  ShirushiArr[2] = "◎";
+  ShowForm();
+  PickKind(kTansho);
+  Click(0, {2});
+  EXPECT_EQ(Form().UmaLst1.Items[1], "◎２ウマ2");
+  ut::MouseDown(Form().HideLbl, 2, 2);
+  EXPECT_EQ(Form().UmaLst1.Items[1], "２ウマ2");
+  EXPECT_EQ(Selected(0), std::vector<int>{2});
+  ut::MouseDown(Form().HideChk, 2, 2);
+  EXPECT_EQ(Form().UmaLst1.Items[1], "◎２ウマ2");
+}
+
+TEST_F(KaimeFormTest, TicketsAreSavedAndShownAgainOnTheNextOpening) {
+  RaceHondai = "有馬記念";
+  RaceName = "有馬記念";
+  ShowForm();
+  EXPECT_EQ(Form().Caption, "任意の買い目を入力　中山11Ｒ 有馬記念");
+  PickKind(kUmaren);
+  Click(0, {3, 5});
+  Click(1, {7});
+  Add("2");
+  PickKind(kTansho);  // list 1 keeps 3 and 5
+  ut::Click(Form().UmaClearBtn1);
+  Click(0, {1});
+  Add("10");
+  const std::vector<std::string> shown = {"馬連:３流し５,７へ", "↑各200円", "馬連:５流し７へ", "↑各200円",
+                                          "単勝:１ウマ1", "↑1,000円"};
+  EXPECT_EQ(ListLines(), shown);
+  EXPECT_EQ(Form().GoukeiLbl.Caption, "金額合計…1,600円");
+  EXPECT_TRUE(KaimeExists);
+  const auto file = sys::ReadLines(KaimeFilePath());
+  ASSERT_TRUE(file);
+  EXPECT_EQ(*file, (std::vector<std::string>{"101", "馬連　流03020507", "2", "", "馬連　流050107", "2", "",
+                                             "単勝　01", "10", ""}));
+  CloseKaime();
+  EXPECT_EQ(KaimeOpen, 0);
+  ShowForm();
+  EXPECT_EQ(KaimeOpen, 1);
+  EXPECT_EQ(ListLines(), shown);
+  EXPECT_EQ(Form().GoukeiLbl.Caption, "金額合計…1,600円");
+}
+
+TEST_F(KaimeFormTest, ARefusedSelectionAddsNothing) {
+  ShowForm();
+  PickKind(kUmaren);
+  Click(0, {3});
+  Click(1, {3});
+  EXPECT_EQ(MessageShownBy([&] { Add("1"); }),
+            (std::vector<std::string>{"無効な買い目（ゾロ目など）が選択されています。",
+                                      "軸馬と相手馬は重ならないように選択してください。",
+                                      "修正後、もう一度ボタンをお押しください。"}));
+  EXPECT_EQ(KaimeSaveLst, std::vector<std::string>{"101"});
+  EXPECT_FALSE(sys::FileExists(KaimeFilePath()));
+  EXPECT_EQ(Form().KakekinEdit.Text(), "1");
+}
+
+}  // namespace
+}  // namespace tavrin
