@@ -76,10 +76,10 @@ class BackfillTest : public ::testing::Test {
 
   // Appends runner records to their day files (SE or SEb by course).
   void AddRunners(const std::vector<Runner>& runners) {
-    for (const Runner& r : runners) {
-      const std::string path = DayFilePath(JraDataDir, "SE", r.race.substr(0, 8), r.race.substr(8, 2));
-      Append(path, SERecord(r));
-    }
+    std::map<std::string, std::string> files;
+    for (const Runner& r : runners)
+      files[DayFilePath(JraDataDir, "SE", r.race.substr(0, 8), r.race.substr(8, 2))] += SERecord(r);
+    for (const auto& [path, bytes] : files) Append(path, bytes);
   }
   void AddHorse(const std::string& um) {
     const std::string_view name = FieldText(um, UM::Bamei);
