@@ -1,5 +1,6 @@
 #include "store/windows/index_backfill.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <initializer_list>
 
@@ -67,7 +68,9 @@ bool Extend(IndexFamily family, const std::string& firstDay, const std::string& 
   DialogResult = AskYesNo(question);
   if (DialogResult != 1) return false;
   BeginWait(busy);
-  const BackfillEnd end = RunDays(family, firstDay, start, true);
+  // "99999999" (no day indexed yet) ends at today.
+  const std::string stop = std::min(start, DatePlusDays(TodayStr, 1));
+  const BackfillEnd end = RunDays(family, firstDay, stop, true);
   if (end != BackfillEnd::kDone || WaitCancel) {
     EndWait();
     return false;

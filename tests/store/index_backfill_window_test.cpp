@@ -175,5 +175,15 @@ TEST_F(IndexBackfillWindowTest, BloodlineIndexesGoFromOffToOnToBuiltToExtended) 
   EXPECT_EQ(Days("BRSE/BRSE00012345.dat"), (std::vector<std::string>{"20240201", "20240211", "20240212", "20240310"}));
 }
 
+TEST_F(IndexBackfillWindowTest, ExtendingBloodlinesThatHaveNoDayYetIndexesUpToToday) {
+  ShubobaIndexStart = "99999999";
+  ut::ModalScript script;
+  script.Press("TKakuninForm", "HaiBtn");
+  EXPECT_TRUE(ExtendBloodlineIndex("20240211"));
+  EndWait();
+  EXPECT_EQ(ShubobaIndexStart, "20240211");
+  EXPECT_EQ(Days("HNSE1/HNSE11234500001.dat"), (std::vector<std::string>{"20240211", "20240212", "20240310"}));
+}
+
 }  // namespace
 }  // namespace tavrin
