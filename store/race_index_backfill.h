@@ -37,7 +37,7 @@ class IndexBackfill {
   // Writes what is held. False on a file error (LastStoreError); what could
   // not be written is dropped.
   bool Flush();
-  // Entries filed so far (before the index files drop those they hold).
+  // Entries handed to the index files so far, those they held already included.
   size_t Filed() const { return filed_; }
 
  private:
