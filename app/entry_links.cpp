@@ -34,6 +34,7 @@
 #include "store/windows/data_update.h"
 #include "store/windows/entry.h"
 #include "store/windows/import_stamps_form.h"
+#include "store/windows/index_backfill.h"
 #include "store/windows/jv_download_form.h"
 #include "store/windows/realtime_fetch.h"
 #include "views/ay_kenkyu_form.h"
@@ -52,6 +53,11 @@ void LinkStoreWindows() {
   StoreWindowsEntry.UpdateJVData = UpdateJVData;
   StoreWindowsEntry.HasNewJVData = HasNewJVData;
   StoreWindowsEntry.ShowImportStampsWindow = ShowImportStampsWindow;
+  StoreWindowsEntry.BuildRecentPersonIndex = BuildRecentPersonIndex;
+  StoreWindowsEntry.ExtendPersonIndex = ExtendPersonIndex;
+  StoreWindowsEntry.OfferBloodlineSwitchOn = OfferBloodlineSwitchOn;
+  StoreWindowsEntry.BuildRecentBloodlineIndex = BuildRecentBloodlineIndex;
+  StoreWindowsEntry.ExtendBloodlineIndex = ExtendBloodlineIndex;
 }
 
 void LinkRaceCardWindows() {

@@ -1,5 +1,6 @@
 #include "core/dates.h"
 
+#include <algorithm>
 #include <ctime>
 #include <optional>
 #include <string_view>
@@ -145,6 +146,14 @@ std::string DatePlusDays(const std::string& date, int n) {
       ++d->month;
     }
   }
+  return WriteDate(*d);
+}
+
+std::string SameDayYearsBefore(const std::string& date, int years) {
+  std::optional<Ymd> d = ReadDate(date);
+  if (!d || d->month < 1 || d->month > 12 || d->day < 1 || d->day > StepMonthLength(d->month, d->year)) return "";
+  d->year -= years;
+  d->day = std::min(d->day, StepMonthLength(d->month, d->year));
   return WriteDate(*d);
 }
 

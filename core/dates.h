@@ -56,6 +56,11 @@ int StepMonthLength(int month, int year);
 std::string DateMinusDays(const std::string& date, int n);
 std::string DatePlusDays(const std::string& date, int n);
 
+// The same month and day years years before date: the start of a period of
+// whole years back. 29 February in a year that has none gives 28 February,
+// the nearest day that exists. "" when date is not a date.
+std::string SameDayYearsBefore(const std::string& date, int years);
+
 // The interval from a race on date earlier to one on date later, left in
 // KankakuTsuki, ChuuShuu and KankakuNichi. False, with all three 0, when a
 // year, month or day is not a whole number.

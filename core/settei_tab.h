@@ -126,6 +126,8 @@ class TSetteiTab {
   void JKKoteiHidariBtnClick();
   void JKKoteiMigiBtnClick();
   void ShubobaKoushinChkClick();
+  // The check boxes and radio buttons from their settings, running no handler.
+  void ShowOptionSettings();
 
  private:
   // The constructor's steps: the controls laid out by group, then connected.
@@ -137,8 +139,6 @@ class TSetteiTab {
   void ConnectHandlers();
   // Focuses the main window's page control. False while UIReady is clear.
   bool BeginHandler();
-  // The check boxes and radio buttons from their settings, running no handler.
-  void ShowOptionSettings();
   // The start of a box's or radio button's handler: false when it is to
   // return (a change from ShowOptionSettings; UIReady clear, when the
   // control goes back to its setting).

@@ -119,6 +119,9 @@ inline std::int32_t IPatSelID = 1;           // 79: account in use
 inline std::string KishuChouIndexFrom = "00000000";  // 84
 // 85: "00000000" progeny function off, "99999999" on and not built yet.
 inline std::string ShubobaIndexFrom = "00000000";
+// The first race day the person (84) and bloodline (85) indexes cover.
+inline std::string& PersonIndexStart = KishuChouIndexFrom;
+inline std::string& ShubobaIndexStart = ShubobaIndexFrom;
 
 inline std::int32_t BanushiStartLeft = -1;  // 86
 inline std::int32_t BanushiStartTop = -1;   // 87

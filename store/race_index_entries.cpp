@@ -1,6 +1,11 @@
 #include "store/race_index_entries.h"
 
+#include <cerrno>
+
+#include "store/store_error.h"
+#include "sys/fs.h"
 #include "sys/text.h"
+#include "sys/whole_file.h"
 
 namespace tavrin {
 namespace {
@@ -77,6 +82,18 @@ size_t InsertIndexEntry(std::string& entries, std::string_view entry, bool force
   }
   entries.insert(at, entry);
   return at;
+}
+
+std::optional<std::string> ReadRaceIndexFile(const std::string& path) {
+  if (!sys::FileExists(path)) return std::string();
+  std::optional<std::string> bytes = sys::ReadWholeFile(path);
+  if (!bytes) {
+    if (errno == ENOENT) return std::string();
+    FailStore(path, FileOperation::kRead, errno);
+    return std::nullopt;
+  }
+  bytes->resize(bytes->size() - bytes->size() % kRaceIndexEntrySize);
+  return bytes;
 }
 
 }  // namespace tavrin

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,5 +36,10 @@ std::string RaceIndexPath(const std::string& jraDataDir, RaceIndexKind kind, std
 // nothing did.
 // REQUIRES: entry.size() == kRaceIndexEntrySize, entries.size() a multiple of it.
 size_t InsertIndexEntry(std::string& entries, std::string_view entry, bool force);
+
+// The whole entries of the index file at path (a torn last entry left out);
+// a missing file reads as no entries and is not made. nullopt when the file
+// cannot be read (LastStoreError).
+std::optional<std::string> ReadRaceIndexFile(const std::string& path);
 
 }  // namespace tavrin

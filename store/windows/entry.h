@@ -32,6 +32,12 @@ struct StoreWindowsEntries {
   std::function<bool(const std::string& specs)> HasNewJVData;
   // The stamps window, shown modally; 1 when a stamp was changed.
   std::function<int()> ShowImportStampsWindow;
+  // The person and bloodline index backfill (store/windows/index_backfill.h).
+  std::function<void(std::uint8_t kind)> BuildRecentPersonIndex;
+  std::function<bool(const std::string& firstDay)> ExtendPersonIndex;
+  std::function<bool()> OfferBloodlineSwitchOn;
+  std::function<void()> BuildRecentBloodlineIndex;
+  std::function<bool(const std::string& firstDay)> ExtendBloodlineIndex;
 };
 inline StoreWindowsEntries StoreWindowsEntry;
 

@@ -76,6 +76,27 @@ TEST_F(DatesTest, DatePlusDays) {
   for (const StepCase& c : cases) EXPECT_EQ(DatePlusDays(c.date, c.n), c.expected) << c.name;
 }
 
+TEST_F(DatesTest, SameDayYearsBeforeStartsOnADayThatExists) {
+  struct Case {
+    const char* name;
+    const char* date;
+    int years;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"an ordinary day", "20240315", 1, "20230315"},
+      {"leap day a year back", "20240229", 1, "20230228"},
+      {"leap day three years back", "20240229", 3, "20210228"},
+      {"leap day four years back", "20240229", 4, "20200229"},
+      {"28 February stays", "20240228", 2, "20220228"},
+      {"the last of a month", "20241231", 1, "20231231"},
+      {"zero years", "20240229", 0, "20240229"},
+      {"not a date", "2024xx29", 1, ""},
+      {"a day its month has not", "20230229", 1, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(SameDayYearsBefore(c.date, c.years), c.expected) << c.name;
+}
+
 TEST_F(DatesTest, DayStepsUndoEachOtherOverSeveralYears) {
   std::string date = "20221225";
   for (int i = 0; i < 1200; ++i) {

@@ -1,0 +1,159 @@
+#include "store/race_index_backfill.h"
+
+#include <cerrno>
+#include <optional>
+
+#include "core/dates.h"
+#include "core/folders.h"
+#include "core/keibajou_codes.h"
+#include "core/wait_form.h"
+#include "store/race_index_entries.h"
+#include "store/record.h"
+#include "store/record_layouts.h"
+#include "store/store_error.h"
+#include "store/store_layout.h"
+#include "sys/fs.h"
+#include "sys/whole_file.h"
+
+namespace tavrin {
+namespace {
+
+constexpr size_t kSireSize = 10;
+constexpr size_t kDamSize = 10;
+
+// The whole bytes of a file; "" when it is missing, nullopt on a read error
+// (LastStoreError).
+std::optional<std::string> ReadIfThere(const std::string& path) {
+  if (!sys::FileExists(path)) return std::string();
+  std::optional<std::string> bytes = sys::ReadWholeFile(path);
+  if (!bytes && errno != ENOENT) {
+    FailStore(path, FileOperation::kRead, errno);
+    return std::nullopt;
+  }
+  return bytes ? std::move(bytes) : std::string();
+}
+
+}  // namespace
+
+IndexBackfill::IndexBackfill(IndexFamily family, size_t holdBytes) : family_(family), holdBytes_(holdBytes) {}
+
+void IndexBackfill::Hold(RaceIndexKind kind, std::string_view code, std::string_view entry, bool force) {
+  const std::string path = RaceIndexPath(JraDataDir, kind, code);
+  if (path.empty()) return;
+  held_.Insert(path, entry, force);
+  ++filed_;
+}
+
+const std::string* IndexBackfill::Parents(const std::string& path, std::string_view horse, bool& readFailed) {
+  auto file = horseFiles_.find(path);
+  if (file == horseFiles_.end()) {
+    const std::optional<std::string> bytes = ReadIfThere(path);
+    if (!bytes) {
+      readFailed = true;
+      return nullptr;
+    }
+    file = horseFiles_.try_emplace(path).first;
+    // The first live record of each horse, as the finders take it.
+    const std::string_view all = *bytes;
+    for (size_t at = 0; at + UM::kLength <= all.size(); at += UM::kLength) {
+      const std::string_view um = all.substr(at, UM::kLength);
+      if (DataKind(um) == '0') continue;
+      std::string parents;
+      parents.append(FieldText(um, UM::KettoHansyokuNum.At(1)))
+          .append(FieldText(um, UM::KettoHansyokuNum.At(2)))
+          .append(FieldText(um, UM::BreederCode));
+      file->second.try_emplace(std::string(FieldText(um, UM::KettoNum)), std::move(parents));
+    }
+  }
+  const auto found = file->second.find(std::string(horse));
+  return found == file->second.end() ? nullptr : &found->second;
+}
+
+bool IndexBackfill::FileBloodline(std::string_view entry, std::string_view rec) {
+  const std::string_view horse = FieldText(rec, SE::KettoNum);
+  const std::string name(FieldText(rec, SE::Bamei).substr(0, 2));
+  const std::string path = UMFilePath(JraDataDir, horse.substr(0, 4), KanaFileCode(name));
+  if (path.empty()) return true;
+  bool readFailed = false;
+  const std::string* parents = Parents(path, horse, readFailed);
+  if (!parents) return !readFailed;
+  const std::string_view p = *parents;
+  Hold(RaceIndexKind::kSire, p.substr(0, kSireSize), entry, false);
+  Hold(RaceIndexKind::kDam, p.substr(kSireSize, kDamSize), entry, false);
+  Hold(RaceIndexKind::kBreeder, p.substr(kSireSize + kDamSize), entry, false);
+  return true;
+}
+
+bool IndexBackfill::FileRunner(std::string_view rec) {
+  std::string entry;
+  entry.reserve(kRaceIndexEntrySize);
+  entry.append(FieldText(rec, SE::RaceKey)).append(FieldText(rec, SE::Umaban));
+  if (WaitDepth > 0) WaitPump();
+  if (family_ == IndexFamily::kBloodline) return FileBloodline(entry, rec);
+  Hold(RaceIndexKind::kJockey, FieldText(rec, SE::KisyuCode), entry, true);
+  Hold(RaceIndexKind::kTrainer, FieldText(rec, SE::ChokyosiCode), entry, false);
+  Hold(RaceIndexKind::kOwner, FieldText(rec, SE::BanusiCode), entry, false);
+  return true;
+}
+
+bool IndexBackfill::IndexDayFile(const std::string& path) {
+  const std::optional<std::string> bytes = ReadIfThere(path);
+  if (!bytes) return false;
+  const std::string_view all = *bytes;
+  for (size_t at = 0; at + SE::kLength <= all.size(); at += SE::kLength) {
+    if (!FileRunner(all.substr(at, SE::kLength))) return false;
+  }
+  return held_.HeldBytes() <= holdBytes_ || Flush();
+}
+
+bool IndexBackfill::IndexDay(const std::string& date) {
+  // "01" is a central course, "30" one outside: the SE and the SEb file.
+  for (const char* course : {"01", "30"}) {
+    const std::string path = DayFilePath(JraDataDir, "SE", date, course);
+    if (!path.empty() && !IndexDayFile(path)) return false;
+  }
+  return true;
+}
+
+bool IndexBackfill::Flush() {
+  horseFiles_.clear();
+  return held_.WriteAll();
+}
+
+bool IndexPersonDay(const std::string& path) {
+  IndexBackfill backfill(IndexFamily::kPerson);
+  const bool filed = backfill.IndexDayFile(path);
+  return backfill.Flush() && filed;
+}
+
+bool IndexBloodlineDay(const std::string& path) {
+  IndexBackfill backfill(IndexFamily::kBloodline);
+  const bool filed = backfill.IndexDayFile(path);
+  return backfill.Flush() && filed;
+}
+
+BackfillEnd BackfillDays(IndexFamily family, const std::string& first, const std::string& stop,
+                         const BackfillHooks& hooks) {
+  if (DatePlusDays(first, 1).empty()) {
+    FailStore(first, FileOperation::kOpen, EINVAL);
+    return BackfillEnd::kFailed;
+  }
+  IndexBackfill backfill(family);
+  BackfillEnd end = BackfillEnd::kDone;
+  for (std::string day = first; day < stop; day = DatePlusDays(day, 1)) {
+    if (hooks.dayStarts && !hooks.dayStarts(day)) {
+      end = BackfillEnd::kStopped;
+      break;
+    }
+    const bool indexed = backfill.IndexDay(day);
+    if (hooks.dayEnds) hooks.dayEnds();
+    if (!indexed) {
+      end = BackfillEnd::kFailed;
+      break;
+    }
+  }
+  if (!backfill.Flush()) return BackfillEnd::kFailed;
+  return end;
+}
+
+}  // namespace tavrin

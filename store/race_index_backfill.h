@@ -1,0 +1,80 @@
+// The backfill of the person and bloodline race indexes: whole past race
+// days, each runner record of their SE and SEb day files filed into the
+// indexes of its jockey, trainer and owner (person) or of its horse's sire,
+// dam and breeder (bloodline). Entries are held and written in batches, each
+// file as RaceIndexCache writes it (appended, or written whole to a
+// temporary file renamed over it), so an interruption leaves every file
+// whole, and the files end as if each entry had been inserted on its own.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "store/race_index_cache.h"
+#include "store/race_index_entries.h"
+
+namespace tavrin {
+
+enum class IndexFamily { kPerson, kBloodline };
+
+class IndexBackfill {
+ public:
+  // Entries held at most before every held file is written.
+  static constexpr size_t kHoldBytes = 32u << 20;
+
+  explicit IndexBackfill(IndexFamily family, size_t holdBytes = kHoldBytes);
+  IndexBackfill(const IndexBackfill&) = delete;
+  IndexBackfill& operator=(const IndexBackfill&) = delete;
+
+  // Files every runner record of one day file (its data kind not looked
+  // at); a missing file adds nothing. False on a file error (LastStoreError).
+  bool IndexDayFile(const std::string& path);
+  // The SE day file of date, then its SEb day file.
+  bool IndexDay(const std::string& date);
+  // Writes what is held. False on a file error (LastStoreError); what could
+  // not be written is dropped.
+  bool Flush();
+  // Entries handed to the index files so far, those they held already included.
+  size_t Filed() const { return filed_; }
+
+ private:
+  bool FileRunner(std::string_view rec);
+  bool FileBloodline(std::string_view entry, std::string_view rec);
+  // The sire, dam and breeder (10, 10, 8) of the horse from its live record
+  // in the horse file at path; null when the file or the horse is missing,
+  // or on a read error (readFailed set, LastStoreError).
+  const std::string* Parents(const std::string& path, std::string_view horse, bool& readFailed);
+  void Hold(RaceIndexKind kind, std::string_view code, std::string_view entry, bool force);
+
+  IndexFamily family_;
+  size_t holdBytes_;
+  size_t filed_ = 0;
+  RaceIndexCache held_;
+  // Per horse file read in this batch: horse id -> its sire, dam and breeder.
+  std::unordered_map<std::string, std::unordered_map<std::string, std::string>> horseFiles_;
+};
+
+// One day file into the person (bloodline) indexes, written at once. False
+// on a file error (LastStoreError).
+bool IndexPersonDay(const std::string& path);
+bool IndexBloodlineDay(const std::string& path);
+
+enum class BackfillEnd { kDone, kStopped, kFailed };
+
+struct BackfillHooks {
+  // Before each day; false stops the run before that day.
+  std::function<bool(const std::string& day)> dayStarts;
+  // After each day that started.
+  std::function<void()> dayEnds;
+};
+
+// Indexes the days from first up to the day before stop, oldest first, and
+// writes what is held on every way out. kStopped when a hook stopped it;
+// kFailed on a file error (LastStoreError) or when first is not a date.
+BackfillEnd BackfillDays(IndexFamily family, const std::string& first, const std::string& stop,
+                         const BackfillHooks& hooks = {});
+
+}  // namespace tavrin

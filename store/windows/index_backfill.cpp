@@ -1,0 +1,129 @@
+#include "store/windows/index_backfill.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <initializer_list>
+
+#include "core/dates.h"
+#include "core/folders.h"
+#include "core/main_form.h"
+#include "core/message_windows.h"
+#include "core/settei_tab.h"
+#include "core/settings.h"
+#include "core/settings_file.h"
+#include "core/shared_files.h"
+#include "core/wait_form.h"
+#include "store/race_index_backfill.h"
+#include "store/store_error.h"
+#include "sys/fs.h"
+
+namespace tavrin {
+namespace {
+
+constexpr const char* kNoDate = "00000000";
+constexpr const char* kNotBuilt = "99999999";
+constexpr int kRecentDays = 28;
+constexpr const char* kJockeyBusy = "騎手成績を集計しています";
+constexpr const char* kProgenyBusy = "産駒成績を集計しています";
+
+// "yyyy/mm/ddのレースを参照中".
+std::string DayMessage(const std::string& day) {
+  return day.substr(0, 4) + "/" + day.substr(4, 2) + "/" + day.substr(6, 2) + "のレースを参照中";
+}
+
+void ShowBackfillError() {
+  const StoreError& error = LastStoreError();
+  ShowFileError(error.path, error.errorNumber, error.operation);
+}
+
+// The days from first up to the day before stop, each under its own busy
+// message; cancellable polls WaitCancel before each day.
+BackfillEnd RunDays(IndexFamily family, const std::string& first, const std::string& stop, bool cancellable) {
+  BackfillHooks hooks;
+  hooks.dayStarts = [cancellable](const std::string& day) {
+    if (cancellable && WaitCancel) return false;
+    BeginWait(DayMessage(day));
+    return true;
+  };
+  hooks.dayEnds = [] { EndWait(); };
+  ClearStoreError();
+  const BackfillEnd end = BackfillDays(family, first, stop, hooks);
+  if (end == BackfillEnd::kFailed) ShowBackfillError();
+  return end;
+}
+
+// The last 28 days up to today; start becomes today minus 27.
+void BuildRecent(IndexFamily family, const std::string& busy, std::string& start) {
+  WaitScope wait(busy);
+  const std::string first = DateMinusDays(TodayStr, kRecentDays - 1);
+  if (RunDays(family, first, DatePlusDays(TodayStr, 1), false) != BackfillEnd::kDone) return;
+  start = first;
+  SaveIniFile();
+}
+
+// Asks with lines, then the days from firstDay up to the day before start;
+// start becomes firstDay. True with busy still up.
+bool Extend(IndexFamily family, const std::string& firstDay, const std::string& busy, std::string& start,
+            std::initializer_list<std::string> question) {
+  DialogResult = AskYesNo(question);
+  if (DialogResult != 1) return false;
+  BeginWait(busy);
+  // "99999999" (no day indexed yet) ends at today.
+  const std::string stop = std::min(start, DatePlusDays(TodayStr, 1));
+  const BackfillEnd end = RunDays(family, firstDay, stop, true);
+  if (end != BackfillEnd::kDone || WaitCancel) {
+    EndWait();
+    return false;
+  }
+  start = firstDay;
+  SaveIniFile();
+  return true;
+}
+
+}  // namespace
+
+void BuildRecentPersonIndex(std::uint8_t kind) {
+  if (PersonIndexStart != kNoDate) return;
+  BuildRecent(IndexFamily::kPerson,
+              kind == 1   ? kJockeyBusy
+              : kind == 2 ? "調教師成績を集計しています"
+                          : "馬主成績を集計しています",
+              PersonIndexStart);
+}
+
+bool ExtendPersonIndex(const std::string& firstDay) {
+  return Extend(IndexFamily::kPerson, firstDay, kJockeyBusy, PersonIndexStart,
+                {"騎手・調教師のインデックスデータを作成します。", "１年ぶんにつき、だいたい5～30分ほど掛かります。",
+                 "次回から同年の検索は、数秒～数十秒で検索できます。"});
+}
+
+bool OfferBloodlineSwitchOn() {
+  if (ShubobaIndexStart != kNoDate) return true;
+  DialogResult = AskYesNo({"現在、種牡馬・繁殖牝馬ウィンドウを利用しない設定に", "なっていますが、利用する設定に切り替えます。",
+                           "切替後は、毎週のデータ取り込み時間が若干増えます。",
+                           "設定ページの右下辺りからいつでも切替できます。"});
+  if (DialogResult != 1) return false;
+  ShubobaIndexStart = kNotBuilt;
+  SaveIniFile();
+  if (MainForm && MainForm->SetteiTab) MainForm->SetteiTab->ShowOptionSettings();
+  return true;
+}
+
+void BuildRecentBloodlineIndex() {
+  for (char digit = '0'; digit <= '9'; ++digit) {
+    const std::string folder = JraDataDir + "/HNSE2/" + digit;
+    if (!sys::DirectoryExists(folder) && !sys::ForceDirectories(folder)) {
+      ShowFileError(folder, errno, FileOperation::kCreateFolder);
+      return;
+    }
+  }
+  BuildRecent(IndexFamily::kBloodline, kProgenyBusy, ShubobaIndexStart);
+}
+
+bool ExtendBloodlineIndex(const std::string& firstDay) {
+  return Extend(IndexFamily::kBloodline, firstDay, kProgenyBusy, ShubobaIndexStart,
+                {"種牡馬・繁殖牝馬のインデックスデータを作成します。", "１年ぶんにつき、だいたい10～60分ほど掛かります。",
+                 "次回から同年の検索は、数秒～数十秒で検索できます。"});
+}
+
+}  // namespace tavrin

@@ -1,0 +1,362 @@
+#include "store/race_index_backfill.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/folders.h"
+#include "core/keibajou_codes.h"
+#include "store/race_index_entries.h"
+#include "store/record.h"
+#include "store/record_builder.h"
+#include "store/record_layouts.h"
+#include "store/store_layout.h"
+#include "sys/fs.h"
+#include "sys/whole_file.h"
+#include "tests/sys/fixtures.h"
+
+namespace tavrin {
+namespace {
+
+struct Runner {
+  std::string race;  // race key; its date is the day file's
+  int umaban = 1;
+  std::string horse = "2020100001";
+  std::string jockey = "01001";
+  std::string trainer = "02001";
+  std::string owner = "300001";
+  std::string name = "アイ";
+  char kind = '1';
+};
+
+std::string SERecord(const Runner& r) {
+  return RecordBuilder("SE", r.kind)
+      .Set(SE::RaceKey, r.race)
+      .Set(SE::Umaban, r.umaban)
+      .Set(SE::KettoNum, r.horse)
+      .Set(SE::KisyuCode, r.jockey)
+      .Set(SE::ChokyosiCode, r.trainer)
+      .Set(SE::BanusiCode, r.owner)
+      .SetZen(SE::Bamei, r.name)
+      .Build();
+}
+
+std::string UMRecord(const std::string& horse, const std::string& name, const std::string& sire,
+                     const std::string& dam, const std::string& breeder, char kind = '1') {
+  return RecordBuilder("UM", kind)
+      .Set(UM::KettoNum, horse)
+      .SetZen(UM::Bamei, name)
+      .Set(UM::KettoHansyokuNum.At(1), sire)
+      .Set(UM::KettoHansyokuNum.At(2), dam)
+      .Set(UM::BreederCode, breeder)
+      .Build();
+}
+
+// A race key of date at course (a central one "05", or "30" outside), race number.
+std::string Race(const std::string& date, const char* course = "05", const char* number = "11") {
+  return date + course + "0208" + number;
+}
+
+std::string E(const std::string& race, const char* number) { return race + number; }
+
+class BackfillTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    JraDataDir = dir_.Path("JraData");
+    ASSERT_TRUE(sys::ForceDirectories(JraDataDir));
+  }
+
+  // Appends runner records to their day files (SE or SEb by course).
+  void AddRunners(const std::vector<Runner>& runners) {
+    std::map<std::string, std::string> files;
+    for (const Runner& r : runners)
+      files[DayFilePath(JraDataDir, "SE", r.race.substr(0, 8), r.race.substr(8, 2))] += SERecord(r);
+    for (const auto& [path, bytes] : files) Append(path, bytes);
+  }
+  void AddHorse(const std::string& um) {
+    const std::string_view name = FieldText(um, UM::Bamei);
+    Append(UMFilePath(JraDataDir, FieldText(um, UM::KettoNum).substr(0, 4), KanaFileCode(std::string(name))), um);
+  }
+  static void Append(const std::string& path, const std::string& bytes) {
+    ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
+    ASSERT_TRUE(sys::WriteWholeFile(path, sys::ReadWholeFile(path).value_or("") + bytes));
+  }
+  std::string Path(const std::string& name) const { return JraDataDir + "/" + name; }
+  std::optional<std::string> Bytes(const std::string& name) const {
+    if (!sys::FileExists(Path(name))) return std::nullopt;
+    return sys::ReadWholeFile(Path(name));
+  }
+  // Every index file under the store, by its path below JraDataDir.
+  std::map<std::string, std::string> IndexFiles() const {
+    std::map<std::string, std::string> files;
+    for (const char* folder : {"KSSE", "CHSE", "BNSE", "HNSE1", "BRSE", "HNSE2/0", "HNSE2/1", "HNSE2/2", "HNSE2/3",
+                               "HNSE2/4", "HNSE2/5", "HNSE2/6", "HNSE2/7", "HNSE2/8", "HNSE2/9"}) {
+      for (const std::string& name : sys::ListFiles(Path(folder)))
+        files[std::string(folder) + "/" + name] = sys::ReadWholeFile(Path(folder) + "/" + name).value_or("?");
+    }
+    return files;
+  }
+
+  sys::test::TempDir dir_;
+};
+
+std::string Entries(const std::vector<std::string>& entries) {
+  std::string bytes;
+  for (const std::string& e : entries) bytes += e;
+  return bytes;
+}
+
+TEST_F(BackfillTest, APersonDayFilesEachRunnerUnderItsJockeyTrainerAndOwner) {
+  const std::string race = Race("20240310");
+  const std::string local = Race("20240310", "30", "03");
+  Runner first{race, 3};
+  Runner corrected{race, 5};  // the same jockey's corrected record: one entry, the new number
+  Runner second{race, 7, "2020100002", "01002", "02001", "000000"};  // no owner; the trainer's second runner
+  Runner noJockey{race, 2, "2020100003", "00000", "02002", "300002"};
+  Runner open{local, 0, "2020100004", "01001", "02003", "300003"};  // before the draw
+  AddRunners({first, corrected, second, noJockey, open});
+
+  for (const char* file : {"SE/SE20240310.dat", "SEb/SEb20240310.dat"})
+    ASSERT_TRUE(IndexPersonDay(JraDataDir + "/2024/" + file)) << file;
+
+  struct Expect {
+    const char* file;
+    std::optional<std::string> bytes;
+  };
+  const Expect expected[] = {
+      {"KSSE/KSSE01001.dat", Entries({E(race, "05"), E(local, "00")})},
+      {"KSSE/KSSE01002.dat", E(race, "07")},
+      {"KSSE/KSSE00000.dat", std::nullopt},
+      {"CHSE/CHSE02001.dat", Entries({E(race, "03"), E(race, "05"), E(race, "07")})},
+      {"CHSE/CHSE02002.dat", E(race, "02")},
+      {"CHSE/CHSE02003.dat", E(local, "00")},
+      {"BNSE/BNSE300001.dat", Entries({E(race, "03"), E(race, "05")})},
+      {"BNSE/BNSE300002.dat", E(race, "02")},
+      {"BNSE/BNSE300003.dat", E(local, "00")},
+      {"BNSE/BNSE000000.dat", std::nullopt},
+  };
+  for (const Expect& e : expected) EXPECT_EQ(Bytes(e.file), e.bytes) << e.file;
+  EXPECT_EQ(IndexFiles().size(), 8u);
+}
+
+TEST_F(BackfillTest, ABloodlineDayFilesEachRunnerUnderItsHorsesSireDamAndBreeder) {
+  const std::string race = Race("20240310");
+  // A deleted record of the first horse comes before its live one: the live
+  // record's parents count, as the finders take it.
+  AddHorse(UMRecord("2020100001", "アイ", "1999999999", "1888888888", "00099999", '0'));
+  AddHorse(UMRecord("2020100001", "アイ", "1234500001", "2234500007", "00012345"));
+  AddHorse(UMRecord("2020100002", "アオ", "0000000000", "2234500010", "00012345"));
+  Runner a{race, 3, "2020100001"};
+  Runner b{race, 5, "2020100002"};
+  b.name = "アオ";
+  b.kind = '0';  // a deleted runner record is indexed like any other
+  Runner notStored{race, 7, "2020100003"};
+  notStored.name = "カキ";
+  Runner open{Race("20240310", "05", "12"), 0, "2020100001"};
+  AddRunners({a, b, notStored, open});
+
+  ASSERT_TRUE(IndexBloodlineDay(Path("2024/SE/SE20240310.dat")));
+  const std::string race12 = Race("20240310", "05", "12");
+  const std::map<std::string, std::string> expected = {
+      {"HNSE1/HNSE11234500001.dat", Entries({E(race, "03"), E(race12, "00")})},
+      {"HNSE2/7/HNSE22234500007.dat", Entries({E(race, "03"), E(race12, "00")})},
+      {"HNSE2/0/HNSE22234500010.dat", E(race, "05")},
+      {"BRSE/BRSE00012345.dat", Entries({E(race, "03"), E(race, "05"), E(race12, "00")})},
+  };
+  EXPECT_EQ(IndexFiles(), expected);
+}
+
+TEST_F(BackfillTest, IndexingADayTwiceChangesNoFile) {
+  const std::string race = Race("20240310");
+  AddHorse(UMRecord("2020100001", "アイ", "1234500001", "2234500007", "00012345"));
+  AddRunners({{race, 3}, {race, 5}, {race, 0, "2020100002"}, {Race("20240310", "30"), 4}});
+  for (const IndexFamily family : {IndexFamily::kPerson, IndexFamily::kBloodline}) {
+    ASSERT_EQ(BackfillDays(family, "20240310", "20240311"), BackfillEnd::kDone);
+    const auto once = IndexFiles();
+    ASSERT_FALSE(once.empty());
+    ASSERT_EQ(BackfillDays(family, "20240310", "20240311"), BackfillEnd::kDone);
+    EXPECT_EQ(IndexFiles(), once);
+  }
+}
+
+TEST_F(BackfillTest, AMissingIndexFileReadsAsNoEntriesAndIsNotMade) {
+  const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kJockey, "01001");
+  EXPECT_EQ(ReadRaceIndexFile(path), std::string());
+  EXPECT_FALSE(sys::FileExists(path));
+  EXPECT_FALSE(sys::DirectoryExists(Path("KSSE")));
+  Append(path, E(Race("20240310"), "03") + "2024");
+  EXPECT_EQ(ReadRaceIndexFile(path), E(Race("20240310"), "03")) << "a torn last entry is left out";
+}
+
+// Runners over several days, the later days indexed already (as the import
+// keeps them): the backfill's files against entries inserted one by one.
+class BatchTest : public BackfillTest {
+ protected:
+  void SetUp() override {
+    BackfillTest::SetUp();
+    const char* days[] = {"20240302", "20240303", "20240309", "20240310", "20240316"};
+    const char* names[] = {"アイ", "アオ", "カキ"};
+    int n = 0;
+    for (const char* day : days) {
+      for (const char* course : {"05", "06", "30"}) {
+        for (int race = 1; race <= 3; ++race) {
+          for (int umaban = 1; umaban <= 6; ++umaban, ++n) {
+            Runner r{Race(day, course, race == 1 ? "01" : race == 2 ? "02" : "03"), (umaban * 5) % 7};
+            r.horse = "20201000" + std::string(n % 9 < 5 ? "0" : "1") + std::to_string(n % 9);
+            r.name = names[n % 3];
+            r.jockey = "0100" + std::to_string(n % 5);
+            r.trainer = "0200" + std::to_string(n % 4);
+            r.owner = "30000" + std::to_string(n % 3);
+            runners_.push_back(r);
+          }
+        }
+      }
+    }
+    for (int h = 0; h < 9; ++h) {
+      const std::string horse = "20201000" + std::string(h < 5 ? "0" : "1") + std::to_string(h);
+      AddHorse(UMRecord(horse, names[h % 3], "12345000" + std::to_string(10 + h % 2), "2234500" + std::to_string(100 + h),
+                        "0001234" + std::to_string(h % 2)));
+    }
+    AddRunners(runners_);
+  }
+  // The files after inserting each runner's entries one by one, days before
+  // stop only, into what is on disk now.
+  std::map<std::string, std::string> OneByOne(IndexFamily family, const std::string& stop) {
+    std::map<std::string, std::string> files = IndexFiles();
+    std::vector<Runner> byDay = runners_;
+    std::stable_sort(byDay.begin(), byDay.end(), [](const Runner& a, const Runner& b) {
+      const std::string ka = a.race.substr(0, 8) + (IsCentralJyo(a.race.substr(8, 2)) ? "0" : "1");
+      const std::string kb = b.race.substr(0, 8) + (IsCentralJyo(b.race.substr(8, 2)) ? "0" : "1");
+      return ka < kb;
+    });
+    for (const Runner& r : byDay) {
+      if (r.race.substr(0, 8) >= stop) continue;
+      const std::string entry = r.race + (r.umaban < 10 ? "0" : "") + std::to_string(r.umaban);
+      auto insert = [&](RaceIndexKind kind, const std::string& code, bool force) {
+        const std::string path = RaceIndexPath(JraDataDir, kind, code);
+        const std::string folder = path.substr(JraDataDir.size() + 1);
+        InsertIndexEntry(files[folder], entry, force);
+      };
+      if (family == IndexFamily::kPerson) {
+        insert(RaceIndexKind::kJockey, r.jockey, true);
+        insert(RaceIndexKind::kTrainer, r.trainer, false);
+        insert(RaceIndexKind::kOwner, r.owner, false);
+      } else {
+        const int h = r.horse[9] - '0';
+        insert(RaceIndexKind::kSire, "12345000" + std::to_string(10 + h % 2), false);
+        insert(RaceIndexKind::kDam, "2234500" + std::to_string(100 + h), false);
+        insert(RaceIndexKind::kBreeder, "0001234" + std::to_string(h % 2), false);
+      }
+    }
+    return files;
+  }
+
+  std::vector<Runner> runners_;
+};
+
+TEST_F(BatchTest, BatchesWriteTheBytesOfInsertingEachEntryOnItsOwn) {
+  for (const IndexFamily family : {IndexFamily::kPerson, IndexFamily::kBloodline}) {
+    SCOPED_TRACE(family == IndexFamily::kPerson ? "person" : "bloodline");
+    ASSERT_EQ(BackfillDays(family, "20240316", "20240317"), BackfillEnd::kDone);  // the import's part
+    const auto expected = OneByOne(family, "20240316");
+    // One batch for all days, and a batch written after every day file.
+    for (const size_t hold : {IndexBackfill::kHoldBytes, size_t{1}}) {
+      const auto before = IndexFiles();
+      IndexBackfill backfill(family, hold);
+      for (const char* day : {"20240302", "20240303", "20240309", "20240310"}) ASSERT_TRUE(backfill.IndexDay(day));
+      ASSERT_TRUE(backfill.Flush());
+      EXPECT_EQ(IndexFiles(), expected) << hold;
+      for (const auto& [file, bytes] : before) ASSERT_TRUE(sys::WriteWholeFile(Path(file), bytes));
+      for (const auto& [file, bytes] : IndexFiles())
+        if (!before.count(file)) ASSERT_TRUE(sys::DeleteFile(Path(file)));
+    }
+  }
+}
+
+TEST_F(BatchTest, ACancelledRunResumedEndsInTheBytesOfAnUninterruptedOne) {
+  for (const IndexFamily family : {IndexFamily::kPerson, IndexFamily::kBloodline}) {
+    SCOPED_TRACE(family == IndexFamily::kPerson ? "person" : "bloodline");
+    ASSERT_EQ(BackfillDays(family, "20240316", "20240317"), BackfillEnd::kDone);
+    const auto start = IndexFiles();
+    ASSERT_EQ(BackfillDays(family, "20240301", "20240316"), BackfillEnd::kDone);
+    const auto uninterrupted = IndexFiles();
+    for (const auto& [file, bytes] : uninterrupted) {
+      if (start.count(file))
+        ASSERT_TRUE(sys::WriteWholeFile(Path(file), start.at(file)));
+      else
+        ASSERT_TRUE(sys::DeleteFile(Path(file)));
+    }
+    // Cancelled before the third race day, then run again from the first.
+    std::vector<std::string> started;
+    BackfillHooks hooks;
+    hooks.dayStarts = [&](const std::string& day) {
+      if (day == "20240309") return false;
+      started.push_back(day);
+      return true;
+    };
+    ASSERT_EQ(BackfillDays(family, "20240301", "20240316", hooks), BackfillEnd::kStopped);
+    EXPECT_EQ(started.size(), 8u) << "1 to 8 March";
+    EXPECT_NE(IndexFiles(), start) << "the days done are written";
+    ASSERT_EQ(BackfillDays(family, "20240301", "20240316"), BackfillEnd::kDone);
+    EXPECT_EQ(IndexFiles(), uninterrupted);
+  }
+}
+
+TEST_F(BatchTest, AWriterStoppedMidWayLeavesEveryFileWhole) {
+  ASSERT_EQ(BackfillDays(IndexFamily::kPerson, "20240316", "20240317"), BackfillEnd::kDone);
+  ASSERT_EQ(BackfillDays(IndexFamily::kBloodline, "20240316", "20240317"), BackfillEnd::kDone);
+  const auto start = IndexFiles();
+  // What an uninterrupted run gives: each family's files from its own entries.
+  std::map<std::string, std::string> expected = OneByOne(IndexFamily::kBloodline, "20240316");
+  for (const auto& [file, bytes] : OneByOne(IndexFamily::kPerson, "20240316")) {
+    if (file.rfind("KSSE", 0) == 0 || file.rfind("CHSE", 0) == 0 || file.rfind("BNSE", 0) == 0) expected[file] = bytes;
+  }
+  // A child whose writes stop at 35 entries and a half: every file that
+  // grows past that is cut off in the middle of its write.
+  constexpr rlim_t kLimit = kRaceIndexEntrySize * 35 + 9;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{kLimit, kLimit};
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const bool failed = BackfillDays(IndexFamily::kPerson, "20240301", "20240316") == BackfillEnd::kFailed &&
+                        BackfillDays(IndexFamily::kBloodline, "20240301", "20240316") == BackfillEnd::kFailed;
+    _exit(failed ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0) << "the writes were to fail";
+  // Each file holds its old entries or all its new ones.
+  const auto stopped = IndexFiles();
+  EXPECT_EQ(stopped.size(), start.size());
+  size_t old = 0, written = 0;
+  for (const auto& [file, bytes] : stopped) {
+    ASSERT_TRUE(expected.count(file)) << file;
+    if (start.count(file) && bytes == start.at(file)) {
+      ++old;
+      EXPECT_GT(expected.at(file).size(), kLimit) << file;
+    } else {
+      ++written;
+      EXPECT_EQ(bytes, expected.at(file)) << file;
+    }
+  }
+  EXPECT_GT(old, 0u);
+  EXPECT_GT(written, 0u);
+  // Run again, the store holds what an uninterrupted run gives.
+  ASSERT_EQ(BackfillDays(IndexFamily::kPerson, "20240301", "20240316"), BackfillEnd::kDone);
+  ASSERT_EQ(BackfillDays(IndexFamily::kBloodline, "20240301", "20240316"), BackfillEnd::kDone);
+  EXPECT_EQ(IndexFiles(), expected);
+}
+
+}  // namespace
+}  // namespace tavrin
