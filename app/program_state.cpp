@@ -84,6 +84,7 @@
 #include "store/windows/jv_download_form.h"
 #include "views/ay_kenkyu_form.h"
 #include "views/seiseki_form.h"
+#include "views/seiseki_state.h"
 #include "views/uma2_form.h"
 #include "views/uma_form.h"
 #include "views/window_histories.h"
@@ -129,6 +130,7 @@ void ResetProgramState() {
   Uma2Open = 0;
   SeisekiForm = nullptr;
   SeisekiHistPos = 0;
+  ResetSeisekiState();
   ResetWindowHistories();
   ResetPersonWindows();
   AYKenkyuForm = nullptr;

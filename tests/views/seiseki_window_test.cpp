@@ -1,0 +1,191 @@
+// The race-result window on a small store: what a load leaves behind, the
+// push of race-day changes into the open card, the history walked back by
+// the close button, and the handlers' guards.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/folders.h"
+#include "core/run_state.h"
+#include "core/wait_form.h"
+#include "racecard/race_card_state.h"
+#include "store/layouts_race.h"
+#include "store/record_builder.h"
+#include "store/store_layout.h"
+#include "sys/fs.h"
+#include "sys/whole_file.h"
+#include "tests/app/program_fixture.h"
+#include "views/seiseki_events.h"
+#include "views/seiseki_form.h"
+#include "views/seiseki_loader.h"
+#include "views/seiseki_state.h"
+#include "views/window_histories.h"
+
+namespace tavrin {
+namespace {
+
+constexpr const char* kDate = "20261213";
+constexpr const char* kKey = "2026121305050811";
+constexpr const char* kMissingKey = "2026121305050812";
+
+struct Runner {
+  int umaban;
+  const char* jockey;
+  int position;
+};
+
+class SeisekiWindowTest : public StartedProgramTest {
+ protected:
+  void SetUp() override {
+    StartedProgramTest::SetUp();
+    UIReady = true;
+  }
+
+  static void Write(const char* type, const std::string& bytes) {
+    const std::string path = DayFilePath(JraDataDir, type, kDate, "05");
+    ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.find_last_of('/'))));
+    ASSERT_TRUE(sys::WriteWholeFile(path, bytes));
+  }
+  // Race kKey of kind kubun announcing `registered` runners, with runner records.
+  static void WriteRace(char kubun, int registered, const std::vector<Runner>& runners) {
+    Write("RA", RecordBuilder("RA", kubun)
+                    .Set(RA::RaceKey, kKey)
+                    .Set(RA::Kyori, 1600)
+                    .Set(RA::TrackCD, "11")
+                    .Set(RA::TorokuTosu, registered)
+                    .SetZen(RA::Hondai, "テスト特別")
+                    .Build());
+    std::string se;
+    for (const Runner& r : runners) {
+      RecordBuilder b("SE", kubun);
+      b.Set(SE::RaceKey, kKey).Set(SE::Umaban, r.umaban).Set(SE::KettoNum, "20220000" + std::to_string(10 + r.umaban));
+      b.SetZen(SE::Bamei, "テストホース" + std::to_string(r.umaban));
+      b.Set(SE::KisyuCode, r.jockey).SetZen(SE::KisyuRyakusyo, "騎手").Set(SE::KakuteiJyuni, r.position);
+      se += b.Build();
+    }
+    Write("SE", se);
+  }
+  static void Show(const std::string& key) {
+    SeisekiHistPos = 0;
+    ShowSeisekiForm(key, "", "", 0, 0);
+  }
+  static const std::string& Cell(int col, int row) { return SeisekiForm->SeiGrid.Cells(col, row); }
+};
+
+TEST_F(SeisekiWindowTest, ARaceAnnouncingMoreRunnersThanTheTablesHoldShowsTheirSize) {
+  WriteRace('7', 30, {{1, "01111", 1}, {2, "02222", 2}});
+  Show(kKey);
+  EXPECT_EQ(SeiTousuu, kSeiMaxUma);
+  EXPECT_EQ(SeisekiForm->SeiGrid.RowCount(), kSeiMaxUma + 2);
+  EXPECT_EQ(Cell(0, 1), "１着");
+  EXPECT_EQ(Cell(0, 3), "") << "a runner without record below the first row";
+}
+
+TEST_F(SeisekiWindowTest, AMissingRaceLeavesNoRunnerOfTheRaceBefore) {
+  WriteRace('7', 2, {{1, "01111", 2}, {2, "02222", 1}});
+  Show(kKey);
+  ASSERT_EQ(SeiTousuu, 2);
+  ASSERT_EQ(SeiRowUma[1], 2);
+  ASSERT_NE(Cell(2, 1).find("テストホース2"), std::string::npos);
+  ShowSeisekiForm(kMissingKey, "", "", 0, 0);
+  EXPECT_EQ(SeisekiHistory[SeisekiHistPos].RaceKey, kMissingKey);
+  EXPECT_EQ(SeiRaceNum, "12");
+  EXPECT_EQ(SeiTousuu, 0);
+  EXPECT_EQ(SeiRowUma[1], 0);
+  EXPECT_EQ(Cell(2, 1), "");
+  EXPECT_EQ(SeisekiForm->RaceLbl.Caption, "");
+  // A click on the first row selects no runner of the race before.
+  SeisekiForm->SeiGrid.SetRow(1);
+  EXPECT_EQ(SeiSelUma, 99);
+}
+
+class CardPushTest : public SeisekiWindowTest {
+ protected:
+  void SetUp() override {
+    SeisekiWindowTest::SetUp();
+    CardOpen = true;
+    MokuyouCard = false;
+    OpenRaceKey = kKey;
+    for (int i = 1; i <= 3; ++i) {
+      KishuCodeArr[i] = "0" + std::string(4, static_cast<char>('0' + i));
+      KishuNameArr[i] = "前騎手";
+      HenkouArr[i] = 0;
+      IjouArr[i] = 0;
+    }
+  }
+};
+
+TEST_F(CardPushTest, RunnersWithoutRecordPushNoJockeyChange) {
+  // Runners 1 and 3 as on the card; runner 2 has no record.
+  WriteRace('7', 3, {{1, "01111", 1}, {3, "03333", 2}});
+  Show(kKey);
+  ASSERT_EQ(SeiKishuCodeArr[2], "00000");
+  EXPECT_EQ(KishuCodeArr[2], "02222");
+  EXPECT_EQ(KishuNameArr[2], "前騎手");
+  EXPECT_EQ(HenkouArr[2], 0);
+}
+
+TEST_F(CardPushTest, ARaceWithoutDrawnNumbersPushesNothing) {
+  // Entries only, no horse numbers: the runner index is no row of the card.
+  WriteRace('1', 3, {{0, "04444", 0}, {0, "05555", 0}, {0, "06666", 0}});
+  Show(kKey);
+  ASSERT_TRUE(SeiNoUmaban);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(KishuCodeArr[i], "0" + std::string(4, static_cast<char>('0' + i))) << i;
+    EXPECT_EQ(HenkouArr[i], 0) << i;
+  }
+  EXPECT_EQ(Cell(1, 1), "　");
+}
+
+TEST_F(SeisekiWindowTest, CloseWalksBackThroughTheHistory) {
+  const std::vector<std::string> keys = {"2026121305050801", "2026121305050802", "2026121305050803",
+                                         "2026121305050804", "2026121305050805", "2026121305050806"};
+  SeisekiHistPos = 0;
+  for (const std::string& key : keys) ShowSeisekiForm(key, "", "", 0, 0);
+  ASSERT_EQ(SeisekiHistPos, 5);
+  EXPECT_EQ(SeisekiHistory[1].RaceKey, keys[1]);
+  for (int press = 1; press <= 4; ++press) {
+    ut::Click(SeisekiForm->TojiruBtn);
+    EXPECT_TRUE(SeisekiForm->Visible) << press;
+    EXPECT_EQ(SeisekiHistPos, 5 - press);
+    EXPECT_EQ(SeiRaceNum, keys[5 - press].substr(14, 2));
+  }
+  ut::Click(SeisekiForm->TojiruBtn);
+  EXPECT_FALSE(SeisekiForm->Visible);
+  EXPECT_EQ(SeisekiHistPos, 0);
+}
+
+TEST_F(SeisekiWindowTest, HandlersPutBackTheirGuardsOnEveryWayOut) {
+  WriteRace('3', 2, {{1, "01111", 0}, {2, "02222", 0}});
+  Show(kKey);
+  struct Case {
+    const char* name;
+    void (*act)();
+  };
+  const Case cases[] = {
+      {"flash update of a race gone from the store",
+       [] {
+         ASSERT_TRUE(sys::DeleteFile(DayFilePath(JraDataDir, "RA", kDate, "05")));
+         SeiDataKubun = "3";
+         KoushinBtnClick();
+       }},
+      {"race step without races", [] { SeisekiRaceUpBtnClick(); }},
+      {"venue step without races", [] { SeisekiJouDownBtnClick(); }},
+      {"key T", [] { ui::Word k = 'T'; SeisekiFormKeyDown(k, 0); }},
+      {"key K", [] { ui::Word k = 'K'; SeisekiFormKeyDown(k, 0); }},
+      {"key F12", [] { ui::Word k = ui::VK_F12; SeisekiFormKeyDown(k, 0); }},
+      {"ticket pane", [] { KaimeBtnMouseDown(); }},
+      {"payout pane", [] { HaitouBtnMouseDown(); }},
+  };
+  for (const Case& c : cases) {
+    UIReady = true;
+    c.act();
+    EXPECT_TRUE(UIReady) << c.name;
+    EXPECT_EQ(ui::Screen->Cursor(), ui::crDefault) << c.name;
+    EXPECT_EQ(WaitDepth, 0) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace tavrin

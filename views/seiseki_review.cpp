@@ -1,0 +1,7 @@
+#include "views/seiseki_review.h"
+
+namespace tavrin {
+
+void BuildSeisekiReview() {}
+
+}  // namespace tavrin
