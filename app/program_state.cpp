@@ -83,6 +83,7 @@
 #include "store/windows/jv_download_form.h"
 #include "views/ay_kenkyu_form.h"
 #include "views/seiseki_form.h"
+#include "views/seiseki_state.h"
 #include "views/uma2_form.h"
 #include "views/uma_form.h"
 #include "views/window_histories.h"
@@ -128,6 +129,7 @@ void ResetProgramState() {
   Uma2Open = 0;
   SeisekiForm = nullptr;
   SeisekiHistPos = 0;
+  ResetSeisekiState();
   ResetWindowHistories();
   ResetPersonWindows();
   AYKenkyuForm = nullptr;

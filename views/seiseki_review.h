@@ -48,4 +48,11 @@ std::string MakeBeatenComment(const BunsekiInput& in, std::int32_t f);
 // "。", "？" or "…". An empty text adds nothing.
 void AddBunsekiLine(std::vector<std::string>& memo, const std::string& text);
 
+// The shown race (views/seiseki_state.h) as the review reads it.
+BunsekiInput ShownBunsekiInput();
+// Writes the review of the shown race into BunsekiMemo.
+void BuildSeisekiReview();
+// BunsekiBtn: shows or hides the review band.
+void BunsekiBtnClick();
+
 }  // namespace tavrin

@@ -38,7 +38,9 @@ struct SeisekiHistEntry {
   std::uint8_t HighlightMode = 0;
   std::uint8_t MemoFocus = 0;          // 0 none, 1 pre-race memo, 2 post-race memo
   std::uint8_t ViewState = 0;
-  std::array<bool, 29> UmabanMarked{};  // horse numbers 1..28 highlighted
+  // Runner indexes of the runners named Name1 and Name2, set by the loader; 0 none.
+  std::uint8_t HighlightIndex1 = 0, HighlightIndex2 = 0;
+  std::array<std::uint8_t, 29> HighlightFlags{};  // horse numbers 1..28, copied at the request
 };
 
 inline std::array<UmaHistEntry, kHistoryDepth + 1> UmaHistory;

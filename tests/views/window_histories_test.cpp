@@ -53,7 +53,8 @@ TEST_F(WindowHistoryTest, ResetUmaHistoryCopiesTheCurrentEntryOntoTheFirst) {
 TEST_F(WindowHistoryTest, ResetSeisekiHistoryCopiesTheCurrentEntryOntoTheFirst) {
   ShowSeisekiForm("2024010105010101", "A", "", 0, 0);
   ShowSeisekiForm("2024010105010102", "B", "C", 3, 2);
-  SeisekiHistory[2].UmabanMarked[28] = true;
+  SeisekiHistory[2].HighlightFlags[28] = 1;
+  SeisekiHistory[2].HighlightIndex2 = 7;
   SeisekiHistory[2].ViewState = 4;
   ResetSeisekiHistory();
   EXPECT_EQ(SeisekiHistPos, 1);
@@ -64,7 +65,8 @@ TEST_F(WindowHistoryTest, ResetSeisekiHistoryCopiesTheCurrentEntryOntoTheFirst) 
   EXPECT_EQ(first.HighlightMode, 3);
   EXPECT_EQ(first.MemoFocus, 2);
   EXPECT_EQ(first.ViewState, 4);
-  EXPECT_TRUE(first.UmabanMarked[28]);
+  EXPECT_EQ(first.HighlightFlags[28], 1);
+  EXPECT_EQ(first.HighlightIndex2, 7);
 }
 
 TEST_F(WindowHistoryTest, ASixthRequestDropsTheOldest) {
