@@ -55,6 +55,7 @@ TSeisekiForm::TSeisekiForm() : ui::TForm("TSeisekiForm") {
   LayOutSeisekiForm(*this);
   OnCreate = [this] { SeisekiFormCreate(*this); };
   WireSeisekiForm(*this);
+  WireSeisekiMemos(*this);
 }
 
 void SeisekiFormCreate(TSeisekiForm& f) {
