@@ -66,10 +66,8 @@ bool WriteSeisekiMemoFile(const std::string& path, const std::vector<std::string
 
 bool SaveSeisekiMemo() {
   if (SeisekiMemoKey.size() != 16 || !SeisekiForm) return true;
-  // Both are tried, so that one failing file does not keep the other unsaved.
-  const bool before = SaveMemo(SeisekiForm->MemoMemo, 'A');
-  const bool after = SaveMemo(SeisekiForm->MemoMemo2, 'B');
-  SeisekiMemoUnsaved = !(before && after);
+  // One error box is enough: both memos stay for the next save anyway.
+  SeisekiMemoUnsaved = !(SaveMemo(SeisekiForm->MemoMemo, 'A') && SaveMemo(SeisekiForm->MemoMemo2, 'B'));
   return !SeisekiMemoUnsaved;
 }
 
