@@ -1,0 +1,195 @@
+// The ticket file of a race: the round trip of the working copy, the memo
+// lines, the older layout, damaged files left alone, the last ticket's
+// deletion and write failures.
+#include "prediction/kaime_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <string>
+#include <vector>
+
+#include "app/program_state.h"
+#include "core/folders.h"
+#include "prediction/prediction_file_name.h"
+#include "racecard/race_card_state.h"
+#include "sys/fs.h"
+#include "sys/whole_file.h"
+#include "tests/core/open_faults.h"
+#include "tests/sys/fixtures.h"
+
+namespace tavrin {
+namespace {
+
+// The open race: race 11 at Nakayama on 2026-12-13, with a fresh YosouDir.
+class KaimeFileTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetProgramState();
+    YosouDir = dir.Path("Yosou");
+    RaceHiduke = "20261213";
+    RaceJyoCD = "06";
+    RaceNumStr = "11";
+    KaimeSaveLst = {KaimeFileVersion};
+    KaimeListSaved = [this] { ++saved; };
+  }
+  void TearDown() override { KaimeListSaved = nullptr; }
+
+  std::string Path() const { return YosouDir + "/2026/NK/NK202612130611.dat"; }
+  void PutFile(const std::string& bytes) {
+    ASSERT_TRUE(sys::ForceDirectories(YosouDir + "/2026/NK"));
+    ASSERT_TRUE(sys::WriteWholeFile(Path(), bytes));
+  }
+  std::string FileBytes() const { return sys::ReadWholeFile(Path()).value_or("<none>"); }
+
+  sys::test::TempDir dir;
+  int saved = 0;
+};
+
+TEST_F(KaimeFileTest, SavedTicketsComeBackAsTheListAndTheMemo) {
+  KaimeSaveLst = {"101", "馬連　普0307", "10", "○", "３連複F10603020709", "2", "", "単勝　07", "1", "締"};
+  UmaNameArr[7] = "サクラ";
+  const KaimeFileResult result = SaveKaimeList();
+  ASSERT_TRUE(result.ok) << result.message;
+  EXPECT_EQ(KaimeFilePath(), Path());
+  EXPECT_EQ(FileBytes(), "101\r\n馬連　普0307\r\n10\r\n○\r\n３連複F10603020709\r\n2\r\n\r\n単勝　07\r\n1\r\n締\r\n");
+  EXPECT_EQ(saved, 1);
+
+  std::vector<std::string> list, memo;
+  const KaimeMemoResult loaded = LoadKaimeMemo(Path(), list, memo);
+  EXPECT_TRUE(loaded.found);
+  EXPECT_EQ(loaded.message, "");
+  EXPECT_EQ(list, KaimeSaveLst);
+  EXPECT_EQ(memo, (std::vector<std::string>{"馬連:３－７ ←1,000円【投票済み】", "３連複:６流し２,７,９へ[３点] ←各200円",
+                                            "単勝:７サクラ ←100円【締切無効】"}));
+  EXPECT_EQ(KaimeListTotal(list), 10 + 3 * 2 + 1);
+}
+
+TEST_F(KaimeFileTest, ResultWindowMemoIndentsEveryLineAndUsesItsNames) {
+  const std::string formation = MakeKaimeFormation(KaimeBet::kUmaren, {{{1, 2, 3, 4, 5, 6, 7, 8, 9},
+                                                                         {10, 11, 12, 13, 14, 15, 16, 17, 18},
+                                                                         {}}});
+  PutFile("101\r\n" + formation + "\r\n1\r\n◎\r\n複勝　03\r\n5\r\n×\r\n");
+  const KaimeMemoStyle style{1, true, [](std::int32_t n) { return n == 3 ? std::string("ミセルウマ") : std::string(); }};
+  std::vector<std::string> list, memo;
+  EXPECT_TRUE(LoadKaimeMemo(Path(), list, memo, style).found);
+  EXPECT_EQ(memo, (std::vector<std::string>{" 馬連:ﾌｫｰﾒｰｼｮﾝ[１着]１,２,３,４,５,６,７,８,９",
+                                            "              [２着]10,11,12,13,14,15,16,17,18 [81点] ←各100円【投票済み】",
+                                            " 複勝:３ミセルウマ ←500円【無効投票】"}));
+}
+
+TEST_F(KaimeFileTest, StakeTextAndStatusText) {
+  struct Case {
+    const char* stake;
+    const char* text;
+  };
+  const Case cases[] = {{"5", "500円"}, {"12", "1,200円"}, {"10", "1,000円"}, {"10000", "1,000,000円"}};
+  for (const Case& c : cases) EXPECT_EQ(KaimeStakeText(c.stake), c.text) << c.stake;
+  EXPECT_EQ(KaimeMarkText(""), "");
+  EXPECT_EQ(KaimeMarkText("◎"), "【投票済み】");
+  EXPECT_EQ(KaimeMarkText("×"), "【無効投票】");
+}
+
+TEST_F(KaimeFileTest, OlderLayoutIsReadAsTheCurrentOneAndTheFileIsLeftForTheNextSave) {
+  struct Case {
+    const char* bytes;
+    std::vector<std::string> list;
+  };
+  const Case cases[] = {
+      {"100\r\n馬連　普0307\r\n5\r\n", {"101", "馬連　普0307", "5", ""}},
+      {"1\r\n馬連　普0307\r\n5\r\n馬単　普0102\r\n3\r\n枠連　普0101\r\n",
+       {"101", "馬連　普0307", "5", "", "馬単　普0102", "3", ""}},
+      {"100\r\n", {"101"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.bytes);
+    PutFile(c.bytes);
+    std::vector<std::string> list, memo;
+    const KaimeMemoResult loaded = LoadKaimeMemo(Path(), list, memo);
+    EXPECT_TRUE(loaded.found);
+    EXPECT_EQ(list, c.list);
+    EXPECT_EQ(FileBytes(), c.bytes);
+  }
+  std::vector<std::string> lines{"100", "馬連　普0307", "5"};
+  EXPECT_EQ(MigrateKaimeList(lines), KaimeListForm::kOlder);
+  std::vector<std::string> memo;
+  PutFile("100\r\n馬連　普0307\r\n5\r\n");
+  LoadKaimeMemo(Path(), KaimeSaveLst, memo);
+  EXPECT_EQ(memo, std::vector<std::string>{"馬連:３－７ ←500円"});
+  ASSERT_TRUE(SaveKaimeList().ok);
+  EXPECT_EQ(FileBytes(), "101\r\n馬連　普0307\r\n5\r\n\r\n");
+}
+
+TEST_F(KaimeFileTest, MissingOrEmptyListsHaveNoTickets) {
+  std::vector<std::string> list{"junk"}, memo{"junk"};
+  EXPECT_FALSE(LoadKaimeMemo(Path(), list, memo).found);
+  EXPECT_EQ(list, std::vector<std::string>{"101"});
+  EXPECT_TRUE(memo.empty());
+  PutFile("101\r\n");
+  EXPECT_TRUE(LoadKaimeMemo(Path(), list, memo).found);
+  EXPECT_EQ(list, std::vector<std::string>{"101"});
+  EXPECT_TRUE(memo.empty());
+}
+
+TEST_F(KaimeFileTest, DamagedFirstLineIsReportedAndTheFileKept) {
+  const std::string bytes = "abc\r\n馬連　普0307\r\n5\r\n\r\n";
+  PutFile(bytes);
+  std::vector<std::string> memo;
+  const KaimeMemoResult loaded = LoadKaimeMemo(Path(), KaimeSaveLst, memo);
+  EXPECT_FALSE(loaded.found);
+  EXPECT_NE(loaded.message.find(Path()), std::string::npos);
+  EXPECT_EQ(KaimeSaveLst, std::vector<std::string>{"101"});
+  EXPECT_EQ(FileBytes(), bytes);
+  // Neither a new ticket nor an empty list replaces it.
+  KaimeSaveLst = {"101", "馬単　普0102", "1", ""};
+  EXPECT_FALSE(SaveKaimeList().ok);
+  KaimeSaveLst = {"101"};
+  EXPECT_FALSE(SaveKaimeList().ok);
+  EXPECT_EQ(FileBytes(), bytes);
+  EXPECT_EQ(saved, 0);
+}
+
+TEST_F(KaimeFileTest, UnreadableTicketStopsTheMemoWithItsMessage) {
+  PutFile("101\r\n馬連　普0307\r\n5\r\n\r\n馬連　普03x7\r\n5\r\n\r\n馬単　普0102\r\n1\r\n\r\n");
+  std::vector<std::string> list, memo;
+  const KaimeMemoResult loaded = LoadKaimeMemo(Path(), list, memo);
+  EXPECT_TRUE(loaded.found);
+  EXPECT_EQ(loaded.message, "'x7' は整数ではありません");
+  EXPECT_EQ(memo, std::vector<std::string>{"馬連:３－７ ←500円"});
+}
+
+TEST_F(KaimeFileTest, DeletingTheLastTicketDeletesTheFile) {
+  KaimeSaveLst = {"101", "馬連　普0307", "5", ""};
+  ASSERT_TRUE(SaveKaimeList().ok);
+  ASSERT_TRUE(sys::FileExists(Path()));
+  KaimeSaveLst = {"101"};
+  EXPECT_TRUE(SaveKaimeList().ok);
+  EXPECT_FALSE(sys::FileExists(Path()));
+  EXPECT_EQ(saved, 2);
+  // Nothing to delete is no failure, and no file is made.
+  EXPECT_TRUE(SaveKaimeList().ok);
+  EXPECT_FALSE(sys::FileExists(Path()));
+}
+
+TEST_F(KaimeFileTest, FailedWriteIsReportedAndKeepsTheOldFile) {
+  PutFile("101\r\n馬連　普0307\r\n5\r\n\r\n");
+  KaimeSaveLst = {"101", "馬連　普0307", "5", "", "馬単　普0102", "1", ""};
+  {
+    test::OpenFault fault(test::CreatingIn(YosouDir + "/2026/NK"), ENOSPC);
+    const KaimeFileResult result = SaveKaimeList();
+    EXPECT_FALSE(result.ok);
+    EXPECT_NE(result.message.find(Path()), std::string::npos);
+  }
+  EXPECT_EQ(FileBytes(), "101\r\n馬連　普0307\r\n5\r\n\r\n");
+  EXPECT_EQ(KaimeSaveLst.size(), 7u);
+  EXPECT_EQ(saved, 0);
+}
+
+TEST_F(KaimeFileTest, ListTotalIsSixtyFourBit) {
+  const std::string box18 = "３連単ボ18010203040506070809101112131415161718";
+  const std::vector<std::string> lines{"101", box18, "500000", "", box18, "500000", ""};
+  EXPECT_EQ(KaimeListTotal(lines), 2LL * 4896 * 500000);
+}
+
+}  // namespace
+}  // namespace tavrin
