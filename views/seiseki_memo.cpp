@@ -10,7 +10,6 @@
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "views/seiseki_form.h"
-#include "views/seiseki_review.h"
 #include "views/seiseki_state.h"
 
 namespace tavrin {
@@ -99,17 +98,6 @@ void MemoClearBtnClick() {
 
 void MemoClearBtn2Click() {
   if (SeisekiForm) AskToClear("反省用メモをクリアします。", SeisekiForm->MemoMemo2);
-}
-
-void WireSeisekiMemos(TSeisekiForm& f) {
-  f.MemoClearBtn.OnClick = [] { MemoClearBtnClick(); };
-  f.MemoClearBtn2.OnClick = [] { MemoClearBtn2Click(); };
-  f.BunsekiBtn.OnClick = [] { BunsekiBtnClick(); };
-  f.BunsekiBtn.Hint = "「zizu」がこのレースを分析します。";
-  f.BunsekiBtn.ShowHint = true;
-  f.BunsekiPnl.Caption = "「zizu」（人工知能 of Tavrin）によるレース検証";
-  f.BunsekiPnl.Hint = "【上の成績表の「各馬の予想印欄」を２回クリックすると、狙い馬の登録ができます】";
-  f.BunsekiPnl.ShowHint = true;
 }
 
 }  // namespace tavrin

@@ -10,8 +10,6 @@
 
 namespace tavrin {
 
-class TSeisekiForm;
-
 // The race whose memos are in MemoMemo and MemoMemo2: date (8), racecourse
 // code (2), "0000", race number (2); empty when none is loaded.
 inline std::string SeisekiMemoKey;
@@ -42,8 +40,5 @@ void ForgetSeisekiMemoKey();
 // The two "クリア" buttons.
 void MemoClearBtnClick();
 void MemoClearBtn2Click();
-
-// Binds the clear buttons and the review button of the window.
-void WireSeisekiMemos(TSeisekiForm& form);
 
 }  // namespace tavrin

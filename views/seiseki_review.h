@@ -10,6 +10,8 @@
 
 namespace tavrin {
 
+class TSeisekiForm;
+
 // The shown result as the review reads it. Runner tables are indexed by the
 // runner index 1..28 (entry 0 unused); SeiRowUma by grid row 1..28.
 struct BunsekiInput {
@@ -54,5 +56,7 @@ BunsekiInput ShownBunsekiInput();
 void BuildSeisekiReview();
 // BunsekiBtn: shows or hides the review band.
 void BunsekiBtnClick();
+// Binds BunsekiBtn and gives the band its caption and hints.
+void WireSeisekiReview(TSeisekiForm& form);
 
 }  // namespace tavrin

@@ -45,4 +45,13 @@ void BunsekiBtnClick() {
   if (!SeisekiReviewShown) f.SetClientHeight(TSeisekiForm::kShownHeight);
 }
 
+void WireSeisekiReview(TSeisekiForm& f) {
+  f.BunsekiBtn.OnClick = [] { BunsekiBtnClick(); };
+  f.BunsekiBtn.Hint = "「zizu」がこのレースを分析します。";
+  f.BunsekiBtn.ShowHint = true;
+  f.BunsekiPnl.Caption = "「zizu」（人工知能 of Tavrin）によるレース検証";
+  f.BunsekiPnl.Hint = "【上の成績表の「各馬の予想印欄」を２回クリックすると、狙い馬の登録ができます】";
+  f.BunsekiPnl.ShowHint = true;
+}
+
 }  // namespace tavrin

@@ -16,6 +16,7 @@
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
 #include "tests/core/open_faults.h"
+#include "views/seiseki_events.h"
 #include "views/seiseki_form.h"
 #include "views/seiseki_state.h"
 
@@ -161,6 +162,23 @@ TEST_F(SeisekiMemoTest, AFailedSaveIsReportedAndTheMemosStayInTheWindow) {
     LoadSeisekiMemo();
     EXPECT_EQ(SeisekiMemoKey, "2024052605000012");
   }
+}
+
+TEST_F(SeisekiMemoTest, TheWindowStaysOpenWithAMemoItCouldNotSave) {
+  LoadSeisekiMemo();
+  After().UserSetText("残す");
+  ASSERT_TRUE(sys::ForceDirectories(YosouDir + "/2024/MM"));
+  bool canClose = true;
+  {
+    test::OpenFault full(test::CreatingIn(YosouDir + "/2024/MM"), ENOSPC);
+    AnsweringErrorBox([&] { SeisekiFormCloseQuery(canClose); });
+  }
+  EXPECT_FALSE(canClose);
+  EXPECT_EQ(After().Lines.Items(), std::vector<std::string>{"残す"});
+  canClose = false;
+  SeisekiFormCloseQuery(canClose);
+  EXPECT_TRUE(canClose);
+  EXPECT_EQ(sys::ReadWholeFile(MemoFile("MM202405260511B.dat")), "残す\r\n");
 }
 
 TEST_F(SeisekiMemoTest, AMemoFileThatCannotBeReadIsReportedAndNeverOverwritten) {
