@@ -96,10 +96,20 @@ void DeselectSeisekiRow() {
   ui::TStringGrid& g = SeisekiForm->SeiGrid;
   const int r = SeiTousuu <= 18 ? 19 : SeiTousuu + 1;
   g.SetRowCount(r + 1);
-  g.SetRow(r);
+  SetSeiGridRow(r);
   g.SetTopRow(1);
   g.Invalidate();
   SeiSelUma = 0;
+}
+
+void SetSeiGridRow(int row) {
+  if (!SeisekiForm) return;
+  ui::TStringGrid& g = SeisekiForm->SeiGrid;
+  // Moving the row from code is no click of the user.
+  std::function<void()> click = std::move(g.OnClick);
+  g.OnClick = nullptr;
+  g.SetRow(row);
+  g.OnClick = std::move(click);
 }
 
 void ShowHaitouMode() {

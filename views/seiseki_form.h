@@ -119,6 +119,8 @@ void SeisekiFormCreate(TSeisekiForm& form);
 
 // The grid's current row below the runners and no runner selected.
 void DeselectSeisekiRow();
+// Moves the grid's current row without the grid's click handler.
+void SetSeiGridRow(int row);
 // The lower pane's contents.
 void ShowHaitouMode();
 void ShowKaimeMode();

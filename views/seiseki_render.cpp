@@ -153,7 +153,7 @@ void RenderSeisekiGrid(TSeisekiForm& f, SeiLoad& load) {
   }
   for (int k = n + 1; k <= r; ++k)
     for (int c = 0; c < TSeisekiForm::kGridCols; ++c) g.SetCells(c, k, " ");
-  g.SetRow(r);
+  SetSeiGridRow(r);
   g.SetTopRow(1);
   SeiSelUma = 0;
   SeisekiBaba = SeiBaba;

@@ -111,7 +111,9 @@ void TakeRunner(const std::string& se, int i, const SeiLoad& load) {
   SeiChakusaArr[i] = SeiField(se, 346, 3) != "   " ? "   " : SeiField(se, 343, 3);
   SeiAgariArr[i] = SeiField(se, 391, 3) == "999" ? "000" : SeiField(se, 391, 3);
   SeiCornerArr[i] = SeiField(se, 352, 8);
-  const std::string odds = SeiField(se, 360, 4), ninki = SeiField(se, 364, 2);
+  const std::string rawOdds = SeiField(se, 360, 4);
+  const std::string odds = rawOdds == "    " ? "0000" : rawOdds;
+  const std::string ninki = SeiField(se, 364, 2);
   if (odds == "0000") {
     if (ninki == "00") {
       const TanshoOdds stored = GetTanshoOdds(load.Key, static_cast<std::uint8_t>(i));
