@@ -131,7 +131,7 @@ void ShowSeisekiComments() {
   if (SeiSelUma == 0) {
     UIReadyGuard guard;
     SeiSelUma = SeiRowUma[1];
-    f.SeiGrid.SetRow(1);
+    SetSeiGridRow(1);
   }
   const std::string name = SeiSelUma >= 1 && SeiSelUma <= kSeiMaxUma ? SeiUmaNameArr[SeiSelUma].substr(0, 18) : "";
   const SeisekiCommentView view =
