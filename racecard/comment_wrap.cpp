@@ -8,7 +8,6 @@
 namespace tavrin {
 namespace {
 
-constexpr std::size_t kLineBytes = 76;
 constexpr std::size_t kPunctuationPullBack = 2;
 
 bool IsLeadingPunctuation(std::string_view text, std::size_t at) {
@@ -18,7 +17,7 @@ bool IsLeadingPunctuation(std::string_view text, std::size_t at) {
 
 }  // namespace
 
-std::vector<std::string> WrapComment(std::string_view text) {
+std::vector<std::string> WrapComment(std::string_view text, std::size_t lineBytes) {
   // Where each character starts, and the end of the text.
   std::vector<bool> starts(text.size() + 1, false);
   for (std::size_t at = 0; at < text.size(); at += sys::SjisCharLength(text, at)) starts[at] = true;
@@ -31,7 +30,7 @@ std::vector<std::string> WrapComment(std::string_view text) {
   std::vector<std::string> lines;
   std::size_t from = 0;
   while (from < text.size()) {
-    std::size_t cut = boundaryAtOrBefore(std::min(text.size(), from + kLineBytes));
+    std::size_t cut = boundaryAtOrBefore(std::min(text.size(), from + lineBytes));
     if (cut < text.size() && IsLeadingPunctuation(text, cut)) {
       cut = boundaryAtOrBefore(cut - kPunctuationPullBack);
     }

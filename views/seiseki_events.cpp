@@ -14,6 +14,7 @@
 #include "views/seiseki_form.h"
 #include "views/seiseki_loader.h"
 #include "views/seiseki_memo.h"
+#include "views/seiseki_review.h"
 #include "views/seiseki_state.h"
 #include "views/uma2_form.h"
 #include "views/uma_form.h"
@@ -252,7 +253,8 @@ void TojiruBtnClick() {
 }
 
 void SeisekiFormCloseQuery(bool& canClose) {
-  SaveSeisekiMemo();
+  canClose = SaveSeisekiMemo();
+  if (!canClose) return;  // the memos stay in the window
   if (SeisekiFullClose) ResetSeisekiHistory();
   if (SeisekiHistPos > 0) --SeisekiHistPos;
   canClose = SeisekiHistPos == 0;
@@ -292,6 +294,7 @@ void SeisekiFormShow() {
   if (!SeisekiForm) return;
   TSeisekiForm& f = *SeisekiForm;
   f.BunsekiPnl.Visible = f.BunsekiHidariPnl.Visible = f.BunsekiMemo.Visible = false;
+  SeisekiReviewShown = false;
   f.SetClientHeight(TSeisekiForm::kShownHeight);
   if (ui::Screen) {
     if (f.Left + f.Width > ui::Screen->Width()) f.Left = ui::Screen->Width() - f.Width;

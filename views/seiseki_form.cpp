@@ -10,6 +10,7 @@
 #include "views/seiseki_layout.h"
 #include "views/seiseki_loader.h"
 #include "views/seiseki_memo.h"
+#include "views/seiseki_review.h"
 #include "views/seiseki_state.h"
 #include "views/window_histories.h"
 
@@ -55,6 +56,7 @@ TSeisekiForm::TSeisekiForm() : ui::TForm("TSeisekiForm") {
   LayOutSeisekiForm(*this);
   OnCreate = [this] { SeisekiFormCreate(*this); };
   WireSeisekiForm(*this);
+  WireSeisekiReview(*this);
 }
 
 void SeisekiFormCreate(TSeisekiForm& f) {
