@@ -174,7 +174,7 @@ void ResetProgramState() {
   YosouCardKind = kCardNone;
   IchinichiScope = kIchinichiNone;
   YosouSorted = kSortCardOrder;
-  YosouSetteiEdited = false;
+  YosouSetteiHenkou = false;
   ResetPredictionState();
   ResetPredictionFileState();
   ResetYosouSettei();

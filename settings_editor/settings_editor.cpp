@@ -3,8 +3,5 @@
 namespace tavrin {
 
 void BuildScenarioTabs() {}
-void LoadYosouIndex() {}
-void SaveYosouSettings() { YosouSetteiEdited = false; }
-void ReloadSettingsPage() {}
 
 }  // namespace tavrin

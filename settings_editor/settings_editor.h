@@ -1,16 +1,24 @@
 // The prediction-settings editor: what the main window calls of it at
-// start-up, on tab changes and at closing. The editor itself comes with its
-// subsystem; until then these do nothing.
+// start-up, on tab changes and at closing.
 #pragma once
+
+#include <functional>
 
 namespace tavrin {
 
-// A control of the prediction-settings tab changed a value of the setting in the editor.
-inline bool YosouSetteiEdited = false;
+// The setting in the editor differs from its snapshot: it is saved before the
+// setting, the tab or the program changes.
+inline bool YosouSetteiHenkou = false;
+
+// Shows YosouSetteiCur in the controls of the scenario and pace pages; set by
+// those pages.
+inline std::function<void()> SettingsToControls;
 
 void BuildScenarioTabs();
 void LoadYosouIndex();
-void SaveYosouSettings();
+// Writes the working setting to the selected setting's file (a new setting
+// asks its name first) and the index; false when nothing was saved.
+bool SaveYosouSettings();
 void ReloadSettingsPage();
 
 }  // namespace tavrin

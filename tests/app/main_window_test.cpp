@@ -61,10 +61,10 @@ TEST_F(MainWindowTest, TabSwitchIsRefusedWhileBusy) {
 
 TEST_F(MainWindowTest, LeavingTheSettingsEditorClearsItsEditedFlag) {
   ut::Select(MainForm->MainPage, MainForm->YosouSakuseiSht);
-  YosouSetteiEdited = true;
+  YosouSetteiHenkou = true;
   IchinichiShown = IchinichiZumi = true;
   ut::Select(MainForm->MainPage, MainForm->SeisekiSht);
-  EXPECT_FALSE(YosouSetteiEdited);
+  EXPECT_FALSE(YosouSetteiHenkou);
   // The day's predictions are made again with the edited setting.
   EXPECT_FALSE(IchinichiShown);
   EXPECT_FALSE(IchinichiZumi);
