@@ -282,5 +282,29 @@ TEST_F(SettingsEditorTest, SaveAsNewCopiesTheEditedSettingAndSavesTheOldOneToo) 
   EXPECT_FALSE(YosouSetteiHenkou);
 }
 
+TEST_F(SettingsEditorTest, ASettingWhoseFileCannotBeWrittenNeverEntersTheIndex) {
+  MakeSettings({"Alpha"});
+  // Where the new setting's file would go stands a folder.
+  ASSERT_TRUE(sys::ForceDirectories(YosouSetteiFilePath("Mine") + "/x"));
+  ut::Select(MainForm->MainPage, MainForm->YosouSakuseiSht);
+  ut::EnterText(Bar().MKVersionEdit, "2.00");
+  bool reported = false;
+  ut::ModalScript script;
+  NameIt(script, "Mine");
+  script.Then("TMessageForm", [&](ui::TForm& f) {
+    reported = true;
+    ut::Click(*f.Find<ui::TButton>("OKBtn"));
+  });
+  // The edit is still unsaved when the new tab is shown: asked again, the user drops it.
+  script.Close("TMKYosouNameInForm").Press("TKakuninForm", "HaiBtn");
+  ut::Select(MainForm->MainPage, MainForm->SeisekiSht);
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_TRUE(reported);
+  EXPECT_EQ(IndexNames(), (Names{"Alpha"}));
+  EXPECT_EQ(YosouSetteiCount, 1);
+  EXPECT_EQ(YosouSetteiNo, 0);
+  EXPECT_EQ(Items(CardBox()), (Names{"標準予想", "Alpha"}));
+}
+
 }  // namespace
 }  // namespace tavrin::test
