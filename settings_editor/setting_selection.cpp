@@ -46,13 +46,17 @@ void ReloadSettingsPage() {
 }
 
 void SelectYosouSetting() {
+  ui::TComboBox* box = EditorSettingBox();
+  if (!box) return;
   if (YosouSetteiHenkou) {
     IchinichiShown = false;
     IchinichiZumi = false;
-    SaveYosouSettings();
+    // A save that failed keeps the edited setting chosen, its edits kept.
+    if (!SaveYosouSettings() && YosouSetteiHenkou) {
+      SelectSettingInBoxes();
+      return;
+    }
   }
-  ui::TComboBox* box = EditorSettingBox();
-  if (!box) return;
   YosouSetteiNo = box->ItemIndex() < 0 ? 0 : box->ItemIndex();
   if (!SaveIniFile()) ReportIniWriteFailure();
   {

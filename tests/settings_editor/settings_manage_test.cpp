@@ -306,5 +306,23 @@ TEST_F(SettingsEditorTest, ASettingWhoseFileCannotBeWrittenNeverEntersTheIndex) 
   EXPECT_EQ(Items(CardBox()), (Names{"標準予想", "Alpha"}));
 }
 
+TEST_F(SettingsEditorTest, AChoiceAfterAFailedSaveKeepsTheEditedSetting) {
+  MakeSettings({"A", "B"});
+  ut::Select(MainForm->MainPage, MainForm->YosouSakuseiSht);
+  ut::Select(Bar().MKYosouBox, 1);
+  ut::EnterText(Bar().MKVersionEdit, "2.00");
+  // A's file cannot be replaced: a folder stands in its place.
+  ASSERT_TRUE(sys::DeleteFile(YosouSetteiFilePath("A")));
+  ASSERT_TRUE(sys::ForceDirectories(YosouSetteiFilePath("A") + "/x"));
+  ut::ModalScript script;
+  script.Then("TMessageForm", [](ui::TForm& f) { ut::Click(*f.Find<ui::TButton>("OKBtn")); });
+  ut::Select(Bar().MKYosouBox, 2);
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_EQ(YosouSetteiNo, 1);
+  EXPECT_EQ(Bar().MKYosouBox.ItemIndex(), 1);
+  EXPECT_TRUE(YosouSetteiHenkou);
+  EXPECT_EQ(YosouSetteiCur.Version, "2.00 ");
+}
+
 }  // namespace
 }  // namespace tavrin::test
