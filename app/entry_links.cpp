@@ -11,6 +11,7 @@
 #include "explorers/person_windows.h"
 #include "home/day_prediction_boxes.h"
 #include "home/day_prediction_page.h"
+#include "home/day_prediction_tab.h"
 #include "home/entry.h"
 #include "home/leading_pages.h"
 #include "home/rireki_box.h"
@@ -27,10 +28,14 @@
 #include "racecard_view/odds_page_fill.h"
 #include "racecard_view/pace_labels.h"
 #include "racecard_view/prediction_info.h"
+#include "racecard_view/race_card_header.h"
 #include "racecard_view/race_card_tab.h"
 #include "racecard_view/saved_kaime_memo.h"
 #include "racecard_view/user_marks.h"
 #include "racecard_view/yosou_handlers.h"
+#include "settings_editor/entry.h"
+#include "settings_editor/setting_boxes.h"
+#include "settings_editor/setting_selection.h"
 #include "store/windows/data_update.h"
 #include "store/windows/entry.h"
 #include "store/windows/import_stamps_form.h"
@@ -153,6 +158,18 @@ void LinkHome() {
 // The old-format export window comes with its window.
 void LinkExchange() { ExchangeEntry = {}; }
 
+void LinkSettingsEditor() {
+  SettingsEditorEntry = {};
+  SettingsEditorEntry.ShowSelectedSetting = ShowSelectedSetting;
+  SettingBoxLink = {};
+  SettingBoxLink.CardBox = []() -> ui::TComboBox* {
+    return MainForm && MainForm->CardHeader ? &MainForm->CardHeader->YosouBox : nullptr;
+  };
+  SettingBoxLink.DayBox = []() -> ui::TComboBox* {
+    return MainForm && MainForm->AllYosouTab ? &MainForm->AllYosouTab->AYYosouBox : nullptr;
+  };
+}
+
 }  // namespace
 
 void LinkEntryRoutines() {
@@ -164,6 +181,7 @@ void LinkEntryRoutines() {
   LinkExplorers();
   LinkHome();
   LinkExchange();
+  LinkSettingsEditor();
 }
 
 }  // namespace tavrin

@@ -56,7 +56,6 @@ void SetInitialState(TMainForm& form) {
   FillSeasonStartTbl();
   LoadYosouIndex();
   LoadYosouSettings();
-  form.CardHeader->FillYosouBox();
   // Past-ten-years and odds pages.
   form.KakoPage->SetInitialState();
   form.OddsPage->SetUpGrids();

@@ -30,7 +30,7 @@ namespace tavrin {
 namespace {
 
 void SaveEditedSetting() {
-  if (!YosouSetteiEdited) return;
+  if (!YosouSetteiHenkou) return;
   IchinichiShown = false;
   IchinichiZumi = false;
   SaveYosouSettings();

@@ -28,6 +28,8 @@
 #include "racecard_view/shisu_page.h"
 #include "racecard_view/taisen_page.h"
 #include "racecard_view/yosou_page.h"
+#include "settings_editor/settings_bar.h"
+#include "settings_editor/settings_bar.h"
 #include "settings_editor/settings_editor_tab.h"
 
 namespace tavrin {
@@ -73,6 +75,7 @@ void MakePages(TMainForm& f) {
   f.TaisenPage = MakePage<TTaisenPage>(f, f.TaisenSht);
   f.AllYosouTab = MakePage<TAllYosouTab>(f, f.AllYosouSht);
   f.YosouSakuseiTab = MakePage<TYosouSakuseiTab>(f, f.YosouSakuseiSht);
+  f.MKSettingsBar = MakePage<TMKSettingsBar>(f, f.YosouSakuseiTab->ShirushiSht);
   f.ShuushiTab = MakePage<TShuushiTab>(f, f.ShuushiSht);
   f.SeisekiTab = MakePage<TSeisekiTab>(f, f.SeisekiSht);
   f.UmaTab = MakePage<TUmaTab>(f, f.UmaSht);

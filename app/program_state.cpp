@@ -177,7 +177,7 @@ void ResetProgramState() {
   YosouCardKind = kCardNone;
   IchinichiScope = kIchinichiNone;
   YosouSorted = kSortCardOrder;
-  YosouSetteiEdited = false;
+  YosouSetteiHenkou = false;
   ResetPredictionState();
   ResetPredictionFileState();
   ResetYosouSettei();

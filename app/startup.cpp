@@ -268,7 +268,7 @@ void ShowWelcomeIfPending() {
 void CloseMainWindow(TMainForm&) {
   ui::Screen->SetCursor(ui::crHourGlass);
   // What is open is saved, then the settings with the window positions.
-  if (YosouSetteiEdited) SaveYosouSettings();
+  if (YosouSetteiHenkou) SaveYosouSettings();
   SaveRacePrediction();
   SaveSeisekiMemo();
   if (!SaveIniFile()) ReportIniWriteFailure();

@@ -28,6 +28,7 @@ class TKakoPage;
 class TTaisenPage;
 class TAllYosouTab;
 class TYosouSakuseiTab;
+class TMKSettingsBar;
 class TShuushiTab;
 class TSeisekiTab;
 class TUmaTab;
@@ -103,6 +104,7 @@ class TMainForm : public ui::TForm {
   TTaisenPage* TaisenPage = nullptr;
   TAllYosouTab* AllYosouTab = nullptr;
   TYosouSakuseiTab* YosouSakuseiTab = nullptr;
+  TMKSettingsBar* MKSettingsBar = nullptr;
   TShuushiTab* ShuushiTab = nullptr;
   TSeisekiTab* SeisekiTab = nullptr;
   TUmaTab* UmaTab = nullptr;

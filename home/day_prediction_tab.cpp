@@ -4,6 +4,7 @@
 
 #include "core/grid_layout.h"
 #include "home/day_prediction_page.h"
+#include "home/day_setting_box.h"
 
 namespace tavrin {
 
@@ -72,6 +73,9 @@ void LayOutBar(TAllYosouTab& tab) {
   tab.IPatYosouBtn.Hint = "１日ぶん全レースのオッズ等を取得＆予想をします。";
   tab.IPatYosouBtn.SetBounds(376, 2, 100, 24);
   tab.IPatYosouBtn.OnClick = [] { IPatYosouBtnClick(); };
+  tab.AYYosouBox.Style = ui::csDropDownList;
+  tab.AYYosouBox.SetBounds(486, 4, 130, 21);
+  tab.AYYosouBox.OnSelect = [] { AYYosouBoxSelect(); };
   for (ui::TButton* button : {&tab.AllYosouBtn, &tab.IPatYosouBtn}) {
     button->Font.Style = ui::fsBold;
     button->ShowHint = true;

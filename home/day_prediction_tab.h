@@ -21,6 +21,7 @@ class TAllYosouTab {
   ui::TLabel AYHidukeLbl{&HidukePnl, "AYHidukeLbl"};
   ui::TButton AllYosouBtn{sheet_, "AllYosouBtn"};
   ui::TButton IPatYosouBtn{sheet_, "IPatYosouBtn"};
+  ui::TComboBox AYYosouBox{sheet_, "AYYosouBox"};
   ui::TPanel JouPnl1{sheet_, "JouPnl1"};
   ui::TPanel JouPnl2{sheet_, "JouPnl2"};
   ui::TPanel JouPnl3{sheet_, "JouPnl3"};

@@ -136,12 +136,12 @@ struct LineReader {
   }
 };
 
+}  // namespace
+
 std::string TrimRightBlanks(std::string text) {
   while (!text.empty() && text.back() == ' ') text.pop_back();
   return text;
 }
-
-}  // namespace
 
 std::string YosouSetteiFilePath(const std::string& name) {
   return YosouDir + "/UserMake/UM-" + TrimRightBlanks(name) + ".dat";

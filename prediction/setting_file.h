@@ -27,6 +27,9 @@ inline constexpr std::size_t kYosouPaceLineBytes = 59;
 // With every field at its width: 5 + 19 + 7 + 20 + 5 x 165 + 61.
 inline constexpr std::size_t kYosouSetteiFileBytes = 937;
 
+// A setting name without its trailing half-width blanks.
+std::string TrimRightBlanks(std::string text);
+
 // YosouDir/UserMake/UM-<name>.dat, name without its trailing blanks.
 std::string YosouSetteiFilePath(const std::string& name);
 

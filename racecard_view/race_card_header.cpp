@@ -118,17 +118,6 @@ void TRaceCardHeader::ClearLabels() {
   for (ui::TLabel* label : Labels()) label->SetCaption("");
 }
 
-void TRaceCardHeader::FillYosouBox() {
-  YosouBox.Items.Clear();
-  YosouBox.Items.Add("標準予想");
-  for (std::int32_t n = 1; n <= std::min(YosouSetteiCount, kMaxYosouSettei); ++n) {
-    const std::string& name = YosouSetteiName[n];
-    YosouBox.Items.Add(name.substr(0, name.find_last_not_of(' ') + 1));
-  }
-  const std::int32_t count = YosouBox.Items.Count();
-  YosouBox.SetItemIndex(YosouSetteiNo >= 0 && YosouSetteiNo < count ? YosouSetteiNo : 0);
-}
-
 void TRaceCardHeader::ResetBoxes() {
   KeibajouBox.SetItemIndex(-1);
   RaceBox.SetItemIndex(-1);

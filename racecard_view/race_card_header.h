@@ -77,8 +77,6 @@ class TRaceCardHeader {
   void ClearLabels();
   // The venue and race boxes select nothing, the going box its first item.
   void ResetBoxes();
-  // "標準予想" and the user's settings, YosouSetteiNo selected.
-  void FillYosouBox();
 
  private:
   std::array<ui::TLabel*, 22> Labels();

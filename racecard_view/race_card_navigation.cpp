@@ -28,6 +28,7 @@
 #include "racecard_view/race_card_tab.h"
 #include "racecard_view/taisen_page.h"
 #include "racecard_view/yosou_page.h"
+#include "settings_editor/entry.h"
 
 namespace tavrin {
 namespace {
@@ -220,6 +221,7 @@ void YosouBoxSelect() {
   YosouSetteiNo = h->YosouBox.ItemIndex();
   if (!SaveIniFile()) ReportIniWriteFailure();
   UIReadyGuard busy;
+  CallLink(SettingsEditorEntry.ShowSelectedSetting);
   ReloadSettingsAndPredict(kYosouModeCard, [](std::int32_t) { ComputeIndicesAndRefresh(false); });
   ShowPaceLabels();
 }

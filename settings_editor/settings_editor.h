@@ -4,16 +4,15 @@
 
 namespace tavrin {
 
-// A control of the prediction-settings tab changed a value of the setting in the editor.
-inline bool YosouSetteiEdited = false;
+// The setting in the editor differs from its snapshot: it is saved before the
+// setting, the tab or the program changes.
+inline bool YosouSetteiHenkou = false;
 
-// Makes the pages of scenario slots 2 to 5 as copies of the page of slot 1.
 void BuildScenarioTabs();
 void LoadYosouIndex();
-void SaveYosouSettings();
-// Loads the selected setting, shows it on the tab and takes its snapshot.
+// Writes the working setting to the selected setting's file (a new setting
+// asks its name first) and the index; false when nothing was saved.
+bool SaveYosouSettings();
 void ReloadSettingsPage();
-// Sets YosouSetteiEdited when the working setting differs from its snapshot.
-void CheckSettingsModified();
 
 }  // namespace tavrin

@@ -10,7 +10,12 @@
 #include "home/uma_tab.h"
 #include "prediction/race_prediction.h"
 #include "racecard/race_card_state.h"
+#include "prediction/setting_file.h"
+#include "prediction/setting_index.h"
+#include "prediction/yosou_settei.h"
+#include "settings_editor/settings_bar.h"
 #include "settings_editor/settings_editor.h"
+#include "sys/whole_file.h"
 #include "sys/text.h"
 #include "tests/app/program_fixture.h"
 
@@ -59,12 +64,24 @@ TEST_F(MainWindowTest, TabSwitchIsRefusedWhileBusy) {
   EXPECT_EQ(MainForm->MainPage.ActivePage(), &MainForm->SeisekiSht);
 }
 
-TEST_F(MainWindowTest, LeavingTheSettingsEditorClearsItsEditedFlag) {
+TEST_F(MainWindowTest, LeavingTheSettingsEditorWritesTheEditedSetting) {
+  YosouSetteiCount = 1;
+  YosouSetteiName[1] = "Mine        ";
+  ASSERT_TRUE(SaveYosouIndex());
+  LoadYosouIndex();
   ut::Select(MainForm->MainPage, MainForm->YosouSakuseiSht);
-  YosouSetteiEdited = true;
+  ut::Select(MainForm->MKSettingsBar->MKYosouBox, 1);
+  ut::EnterText(MainForm->MKSettingsBar->MKVersionEdit, "2.00");
+  ASSERT_TRUE(YosouSetteiHenkou);
   IchinichiShown = IchinichiZumi = true;
   ut::Select(MainForm->MainPage, MainForm->SeisekiSht);
-  EXPECT_FALSE(YosouSetteiEdited);
+  EXPECT_FALSE(YosouSetteiHenkou);
+  const auto lines = sys::ReadLines(YosouSetteiFilePath("Mine"));
+  ASSERT_TRUE(lines);
+  std::string error;
+  const auto saved = DecodeYosouSetteiLines(*lines, error);
+  ASSERT_TRUE(saved) << error;
+  EXPECT_EQ(saved->Version, "2.00 ");
   // The day's predictions are made again with the edited setting.
   EXPECT_FALSE(IchinichiShown);
   EXPECT_FALSE(IchinichiZumi);

@@ -30,7 +30,7 @@ class PaceSettingsPageTest : public StartedProgramTest {
   static void Show(const YosouSettei& setting) {
     YosouSetteiCur = setting;
     YosouSetteiSnap = setting;
-    YosouSetteiEdited = false;
+    YosouSetteiHenkou = false;
     SettingsToControls();
   }
 
@@ -61,7 +61,7 @@ TEST_F(PaceSettingsPageTest, ModeHidesOrShowsTheScenarioPagesAndKeepsTheirRules)
     EXPECT_EQ(YosouSetteiCur.STMode, c.mode);
     EXPECT_TRUE(c.button->Checked());
     EXPECT_EQ(VisibleTabs(), c.mode == 0 ? std::vector<std::string>(all.begin(), all.begin() + 2) : all);
-    EXPECT_EQ(YosouSetteiEdited, c.mode != before.STMode);
+    EXPECT_EQ(YosouSetteiHenkou, c.mode != before.STMode);
     EXPECT_EQ(YosouSetteiCur.Slot, before.Slot);
   }
   // Showing a setting applies the same visibility.
@@ -75,7 +75,7 @@ TEST_F(PaceSettingsPageTest, ModeHidesOrShowsTheScenarioPagesAndKeepsTheirRules)
 TEST_F(PaceSettingsPageTest, DistanceChoiceStoresTheMetresAndRelabelsItsSurfaceOnly) {
   ut::Select(page->STSKyoriBox, 4);  // 芝1800m
   EXPECT_EQ(YosouSetteiCur.STSKyori, 1800);
-  EXPECT_TRUE(YosouSetteiEdited);
+  EXPECT_TRUE(YosouSetteiHenkou);
   EXPECT_EQ(Caption(page->STRSKyoriBoxLbl1), Utf8(u8"以上のレースの時"));
   for (const ui::TLabel* l : {&page->STRSKyoriBoxLbl2, &page->STOSKyoriBoxLbl2, &page->STPSKyoriLbl2})
     EXPECT_EQ(Caption(*l), Utf8(u8"芝1800m未満のレースの時")) << l->Name;
@@ -121,7 +121,7 @@ TEST_F(PaceSettingsPageTest, EveryPaceAndPreferenceBoxEditsItsOwnCell) {
           expected.STPace[g][s][b][p] = value;
           ut::Select(box, value);
           EXPECT_EQ(YosouSetteiCur, expected);
-          EXPECT_TRUE(YosouSetteiEdited);
+          EXPECT_TRUE(YosouSetteiHenkou);
           Show(YosouSetteiSnap);
         }
   for (int s = 0; s < kSettingSurfaces; ++s)

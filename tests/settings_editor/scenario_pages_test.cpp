@@ -112,7 +112,7 @@ class ScenarioPagesTest : public StartedProgramTest {
   static void Show(const YosouSettei& setting) {
     YosouSetteiCur = setting;
     YosouSetteiSnap = setting;
-    YosouSetteiEdited = false;
+    YosouSetteiHenkou = false;
     SettingsToControls();
   }
 
@@ -173,12 +173,12 @@ TEST_F(ScenarioPagesTest, EveryFlagBoxOfEveryPageFlipsItsOwnFlagOnAPress) {
       Press(box);
       EXPECT_EQ(YosouSetteiCur, expected);
       EXPECT_EQ(box.Checked(), f);
-      EXPECT_TRUE(YosouSetteiEdited);
+      EXPECT_TRUE(YosouSetteiHenkou);
       // The second press puts it back, and the setting is unchanged again.
       Press(box);
       EXPECT_EQ(YosouSetteiCur, YosouSetteiSnap);
       EXPECT_EQ(box.Checked(), !f);
-      EXPECT_FALSE(YosouSetteiEdited);
+      EXPECT_FALSE(YosouSetteiHenkou);
     }
 }
 
@@ -191,7 +191,7 @@ TEST_F(ScenarioPagesTest, KeyboardTogglesAndRadioArrowsChangeNoSetting) {
   ut::Click(On<ui::TRadioButton>(3, "NAtaiBtn"));
   ut::Click(On<ui::TRadioButton>(3, "NJuniBtn"));
   EXPECT_EQ(YosouSetteiCur, YosouSetteiSnap);
-  EXPECT_FALSE(YosouSetteiEdited);
+  EXPECT_FALSE(YosouSetteiHenkou);
 }
 
 TEST_F(ScenarioPagesTest, EveryListBoxOfEveryPageStoresItsItemIndex) {
@@ -208,7 +208,7 @@ TEST_F(ScenarioPagesTest, EveryListBoxOfEveryPageStoresItsItemIndex) {
       c.field(expected.Slot[static_cast<std::size_t>(slot - 1)]) = last;
       ut::Select(box, last);
       EXPECT_EQ(YosouSetteiCur, expected);
-      EXPECT_EQ(YosouSetteiEdited, !(expected == YosouSetteiSnap));
+      EXPECT_EQ(YosouSetteiHenkou, !(expected == YosouSetteiSnap));
       EXPECT_EQ(MainForm->ActiveControl, &tab->MKShirushiPage);  // closing the list moved the focus
       Show(YosouSetteiSnap);
     }
@@ -256,7 +256,7 @@ TEST_F(ScenarioPagesTest, AllStylesButtonsSetTheFiveStylesOfTheirGroupAndPage) {
       EXPECT_EQ(YosouSetteiCur, expected);
       for (const char* style : {"Nige", "Senkou", "Koui", "Sashi", "Oikomi"})
         EXPECT_TRUE(On<ui::TCheckBox>(slot, std::string(1, c.letter) + style + "Chk").Checked()) << style;
-      EXPECT_TRUE(YosouSetteiEdited);
+      EXPECT_TRUE(YosouSetteiHenkou);
     }
 }
 
@@ -282,7 +282,7 @@ TEST_F(ScenarioPagesTest, PasteCopiesEveryRuleOfTheChosenScenario) {
       ut::Click(On<ui::TButton>(dest, "PasteBtn"));
       EXPECT_EQ(script.Pending(), 0u);
       EXPECT_EQ(YosouSetteiCur, expected);
-      EXPECT_EQ(YosouSetteiEdited, !(expected == YosouSetteiSnap));
+      EXPECT_EQ(YosouSetteiHenkou, !(expected == YosouSetteiSnap));
       const int source = answer > 0 ? 6 - answer : dest;
       // The page shows what it now holds.
       EXPECT_EQ(On<ui::TComboBox>(dest, "MYobiBox").ItemIndex(), source);

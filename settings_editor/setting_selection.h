@@ -1,0 +1,22 @@
+// Choosing the prediction setting on the settings page, reloading the page
+// and the check that tells an edited setting from its snapshot.
+#pragma once
+
+namespace tavrin {
+
+// Saves an edited setting first (a new one asks its name), then makes the
+// item of MKYosouBox the selected setting in all three boxes, loads it,
+// predicts the open race again and shows the setting on the page.
+void SelectYosouSetting();
+
+// YosouSetteiHenkou := the working setting differs from its snapshot.
+void CheckSettingsModified();
+
+// A choice in the race-card or one-day box: the settings page's box shows it too.
+void ShowSelectedSetting();
+
+// Loads the selected setting into the working setting, applies it to the
+// open race and predicts again (without a question).
+void ReloadAndPredict();
+
+}  // namespace tavrin

@@ -1,0 +1,38 @@
+// The row above the scenario pages of the "予想作成" tab: the setting box,
+// the buttons that save, rename, reorder and delete settings, the help
+// button, and the version and author edits of the setting.
+#pragma once
+
+#include "ui/controls.h"
+#include "ui/lists.h"
+#include "ui/pages.h"
+
+namespace tavrin {
+
+class TMKSettingsBar {
+  ui::TTabSheet* sheet_;
+
+ public:
+  explicit TMKSettingsBar(ui::TTabSheet* sheet);
+
+  ui::TComboBox MKYosouBox{sheet_, "MKYosouBox"};
+  ui::TButton MKHozonBtn{sheet_, "MKHozonBtn"};
+  ui::TButton MKRenameBtn{sheet_, "MKRenameBtn"};
+  ui::TButton MKSakujoNarabiBtn{sheet_, "MKSakujoNarabiBtn"};
+  ui::TButton MKHelpBtn{sheet_, "MKHelpBtn"};
+  ui::TLabel MKVersionLbl{sheet_, "MKVersionLbl"};
+  ui::TEdit MKVersionEdit{sheet_, "MKVersionEdit"};
+  ui::TLabel MKSakushaLbl{sheet_, "MKSakushaLbl"};
+  ui::TEdit MKSakushaEdit{sheet_, "MKSakushaEdit"};
+
+  // Version and author of YosouSetteiCur, right blanks removed, without
+  // running the edits' handlers.
+  void ShowVersionAndSakusha();
+  // While ShowVersionAndSakusha fills the edits.
+  bool Filling() const { return filling_; }
+
+ private:
+  bool filling_ = false;
+};
+
+}  // namespace tavrin
