@@ -18,11 +18,6 @@ TEST_F(QtModalTest, ShowModalReturnsTheResultOfANativeClick) {
   ok.ModalResult = mrOk;
   TModalResult result = mrNone;
   bool returned = false;
-  Application->Post([&] {
-    result = dialog.ShowModal();
-    returned = true;
-  });
-
   bool modalWhileShown = false;
   QTimer click;
   click.setSingleShot(true);
@@ -31,7 +26,13 @@ TEST_F(QtModalTest, ShowModalReturnsTheResultOfANativeClick) {
     modalWhileShown = window && window->isVisible() && window->isModal();
     if (auto* button = Native<QPushButton>(ok)) Click(button, QPoint(10, 10));
   });
-  click.start(20);
+  // The click is timed from inside the modal loop, so a slow start cannot
+  // make it land before the dialog shows.
+  Application->Post([&] {
+    click.start(20);
+    result = dialog.ShowModal();
+    returned = true;
+  });
   // Ends a loop that would otherwise wait for ever if the click went astray.
   QTimer guard;
   guard.setSingleShot(true);
