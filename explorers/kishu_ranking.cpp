@@ -8,14 +8,15 @@
 namespace tavrin {
 namespace {
 
-std::int64_t RoundedShare(std::int64_t part, std::int64_t all) { return (part * 200 + all) / (2 * all); }
+// a / b rounded half up; b above 0.
+std::int64_t Rounded(std::int64_t a, std::int64_t b) { return (a * 2 + b) / (2 * b); }
 
 std::string Percent(std::int64_t part, std::int64_t all) {
-  return RightAligned(all > 0 ? RoundedShare(part, all) : 0, 3) + "%";
+  return RightAligned(all > 0 ? Rounded(part * 100, all) : 0, 3) + "%";
 }
 
 std::string Expected(std::int64_t sum, std::int64_t all) {
-  return RightAligned(all > 0 ? std::min<std::int64_t>(9999, RoundedShare(sum, all)) : 0, 5) + "円";
+  return RightAligned(all > 0 ? std::min<std::int64_t>(9999, Rounded(sum, all)) : 0, 5) + "円";
 }
 
 struct Tally {
@@ -55,7 +56,7 @@ NoruKyuushaRow NoruKyuushaHeader() {
 
 std::string NoruKyuushaAverage(std::int64_t sum, std::int64_t n) {
   if (n <= 0) return " 0.00";
-  const std::string x = "000" + std::to_string(RoundedShare(sum, n));
+  const std::string x = "000" + std::to_string(Rounded(sum * 100, n));
   std::string t = x.substr(x.size() - 4);
   if (t[0] == '0') t[0] = ' ';
   return t.substr(0, 2) + "." + t.substr(2);
