@@ -205,9 +205,12 @@ void OpenKishu2Ride() {
   ClearKishu2Hover();
 }
 
-void TKishu2Form::TojiruBtnClick() { Close(); }
+void TKishu2Form::TojiruBtnClick() {
+  if (UIReady) Close();
+}
 
 void TKishu2Form::ShumadoBtnClick() {
+  if (!UIReady) return;
   TojiruBtn.SetFocus();
   ShowRaceCardWindow();
 }
