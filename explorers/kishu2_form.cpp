@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "explorers/kishu2_paging.h"
+#include "explorers/kishu_ranking_form.h"
 #include "explorers/kishu_form.h"
 #include "explorers/kishu2_rides.h"
 #include "explorers/person_windows.h"
@@ -216,6 +217,7 @@ void TKishu2Form::Wire() {
   KChakudoPnl.OnClick = [this] { FormClick(); };
   KChakudoPnl.OnMouseMove = [this](ui::TShiftState, int x, int y) { FormMouseMove(x + 7, y + 72); };
   KoushinBtn.OnClick = [this] { KoushinBtnClick(); };
+  ChouBtn.OnClick = [] { OpenNoruKyuusha(); };
   OnShow = [this] {
     KishuOpen = 2;
     TojiruBtn.SetFocus();

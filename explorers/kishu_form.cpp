@@ -199,11 +199,30 @@ void TKishuForm::HitoriBtnClick() {
 }
 
 void TKishuForm::TansakuBtnClick(int panel) {
-  if (!UIReady || KishuPaneCode[panel].empty() || !KishuExplorerOpen) return;
+  if (!UIReady || KishuPaneCode[panel].empty()) return;
   UIReadyGuard opening;
   KishuTansakuPane = static_cast<std::uint8_t>(panel);
   if (Kishu2Form) Kishu2Form->SetWindowState(ui::wsNormal);
-  KishuExplorerOpen();
+  const KishuPanelControls& c = PanelControls(panel);
+  const KishuPaneTexts& t = KishuPanes[panel];
+  Kishu2Source source;
+  source.code = KishuPaneCode[panel];
+  source.shozoku = t.KishuShozoku;
+  source.intaiYear = t.KishuIntaiNen;
+  source.KishumeiLbl = c.KishumeiLbl.Caption;
+  source.KNenreiLbl = c.KNenreiLbl.Caption;
+  source.KUmareLbl = c.KUmareLbl.Caption;
+  source.KShozokuLbl = c.KShozokuLbl.Caption;
+  source.KHatsuLbl = c.KHatsuLbl.Caption;
+  source.KHatsuWinLbl = c.KHatsuWinLbl.Caption;
+  source.IntaiLbl = c.IntaiLbl.Caption;
+  source.intaiLeft = c.IntaiLbl.Left;
+  for (int v = 1; v <= 3; ++v) {
+    source.careerLine[v] = t.KishuZenText[v - 1];
+    source.careerRates[v] = t.KishuZenRate[v - 1];
+  }
+  source.detail = this;
+  ShowKishu2(source);
 }
 
 void TKishuForm::ShumadoBtnClick() {

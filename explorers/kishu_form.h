@@ -74,8 +74,5 @@ void DispKishu();
 // brought back from the explorer), both panels read and shown; the window
 // closes when panel 1 has no record.
 void OpenKishuForm();
-// Opens the results explorer on panel KishuTansakuPane; given by the
-// explorer. Unset, the "★" buttons do nothing.
-inline std::function<void()> KishuExplorerOpen;
 
 }  // namespace tavrin

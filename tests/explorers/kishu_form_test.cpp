@@ -11,6 +11,8 @@
 #include "core/dates.h"
 #include "core/finishing_counts.h"
 #include "core/run_state.h"
+#include "explorers/kishu2_form.h"
+#include "explorers/kishu2_rides.h"
 #include "explorers/kishu_form_data.h"
 #include "explorers/person_windows.h"
 #include "tests/app/program_fixture.h"
@@ -252,15 +254,13 @@ TEST_F(KishuFormTest, AJumpRaceWhileTheDistanceViewIsKeptChecksBoth) {
 }
 
 TEST_F(KishuFormTest, OneJockeyAloneAndJockeysWithoutARecord) {
-  bool explored = false;
-  KishuExplorerOpen = [&] { explored = true; };
   ShowKishu("01001", "", "20261213");
   EXPECT_EQ(F().Panel2.KishumeiLbl.Caption, "");
   EXPECT_EQ(F().Panel2.KShouritsuLbl0.Caption, "");
   EXPECT_EQ(F().Panel2.KonRows[0]->Caption, "");
   ut::Click(F().HitoriBtn);
   ut::Click(F().Panel2.TansakuBtn);
-  EXPECT_FALSE(explored);
+  EXPECT_EQ(KishuOpen, 1);
   EXPECT_EQ(F().Panel1.KishumeiLbl.Caption, "武　豊");
 
   ShowKishu("05339", "01001", "20261213");
@@ -268,10 +268,19 @@ TEST_F(KishuFormTest, OneJockeyAloneAndJockeysWithoutARecord) {
   EXPECT_EQ(KishuPaneCode[2], "");
   EXPECT_EQ(F().Panel2.KishumeiLbl.Caption, "");
   EXPECT_EQ(F().Panel1.KishumeiLbl.Caption, "Ｃ．ルメール");
+  // The right "★" hands its jockey to the explorer, which stands in for
+  // the window until it closes.
   ut::Click(F().Panel1.TansakuBtn);
-  EXPECT_TRUE(explored);
   EXPECT_EQ(KishuTansakuPane, 1);
+  EXPECT_EQ(KishuOpen, 2);
+  EXPECT_EQ(Kishu2Code, "05339");
+  EXPECT_EQ(Kishu2Form->KishumeiLbl.Caption, "Ｃ．ルメール");
+  EXPECT_FALSE(F().Visible);
   EXPECT_TRUE(UIReady);
+  ShowKishu("01001", "05339", "20261213");
+  EXPECT_FALSE(Kishu2Form->Visible);
+  EXPECT_EQ(KishuOpen, 1);
+  EXPECT_TRUE(F().Visible);
 
   // A left jockey without a record: told, and the right one shown alone.
   EXPECT_EQ(MessageShownBy([] { ShowKishu("01001", "09999", "20261213"); }),
@@ -286,7 +295,6 @@ TEST_F(KishuFormTest, OneJockeyAloneAndJockeysWithoutARecord) {
   EXPECT_FALSE(F().Visible);
   EXPECT_EQ(KishuOpen, 0);
   EXPECT_TRUE(UIReady);
-  KishuExplorerOpen = nullptr;
 }
 
 TEST_F(KishuFormTest, RetirementTexts) {

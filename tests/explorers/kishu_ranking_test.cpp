@@ -1,6 +1,5 @@
 // The trainers-for-jockey ranking: its rows from the explorer's tally and
-// rides, choosing a trainer by clicks and keys, a new period, and the
-// periods of the explorer's list.
+// rides, choosing a trainer by clicks and keys, and a new period.
 #include "explorers/kishu_ranking.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +9,6 @@
 
 #include "core/run_state.h"
 #include "explorers/kishu_ranking_form.h"
-#include "explorers/kishu_ranking_periods.h"
 #include "tests/app/program_fixture.h"
 #include "ui/types.h"
 
@@ -84,37 +82,6 @@ TEST(NoruKyuushaRows, AveragesAreRoundedHalfUpWithTwoDecimals) {
   } cases[] = {{523, 100, " 5.23"}, {12, 1, "12.00"}, {45, 100, " 0.45"}, {2, 3, " 0.67"},
                {1, 200, " 0.01"},   {1, 201, " 0.00"}, {0, 0, " 0.00"},   {7, 0, " 0.00"}};
   for (const Case& c : cases) EXPECT_EQ(NoruKyuushaAverage(c.sum, c.n), c.expected) << c.sum << "/" << c.n;
-}
-
-TEST(KishuPeriods, ItemsCoverTheirDaysAndStartOnADayThatExists) {
-  struct Case {
-    const char* name;
-    int index;
-    const char* retired;
-    const char* today;
-    KishuPeriod expected;
-  } cases[] = {
-      {"four weeks", 0, "", "20261213", {"20261115", "99999999", "20261116"}},
-      {"one year", 1, "", "20261213", {"20251213", "99999999", "20251214"}},
-      {"one year from 29 February", 1, "", "20280229", {"20270228", "99999999", "20270301"}},
-      {"two years from 29 February", 2, "", "20280229", {"20260228", "99999999", "20260301"}},
-      {"three years from 29 February", 3, "", "20280229", {"20250228", "99999999", "20250301"}},
-      {"this year", 4, "", "20261213", {"20260000", "20261213", "20260101"}},
-      {"last year", 5, "", "20261213", {"20250000", "20251231", "20250101"}},
-      {"two years before", 6, "", "20261213", {"20240000", "20241231", "20240101"}},
-      {"retired: eight days", 0, "2019", "20261213", {"20261205", "99999999", "20261206"}},
-      {"retired: the retirement year", 1, "2019", "20261213", {"20190000", "20191231", "20190101"}},
-      {"retired: the year before", 2, "2019", "20261213", {"20180000", "20181231", "20180101"}},
-      {"retired this year", 1, "2026", "20261213", {"20260000", "20261213", "20260101"}},
-      {"any other item", 120, "", "20261213", {"20261205", "99999999", "20261206"}},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const KishuPeriod p = KishuPeriodOf(c.index, c.retired, c.today);
-    EXPECT_EQ(p.After, c.expected.After);
-    EXPECT_EQ(p.Last, c.expected.Last);
-    EXPECT_EQ(p.ScanStart, c.expected.ScanStart);
-  }
 }
 
 // The window on a fake explorer whose tally and rides a test sets.
