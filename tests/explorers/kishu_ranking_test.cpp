@@ -7,8 +7,22 @@
 #include <string>
 #include <vector>
 
+#include "core/dates.h"
+#include "core/folders.h"
+#include "core/message_windows.h"
 #include "core/run_state.h"
+#include "core/settings.h"
+#include "explorers/kishu2_form.h"
+#include "explorers/kishu2_rides.h"
 #include "explorers/kishu_ranking_form.h"
+#include "racecard/day_file_cache.h"
+#include "store/race_index_entries.h"
+#include "store/record_builder.h"
+#include "store/record_layouts.h"
+#include "store/store_layout.h"
+#include "sys/byte_file.h"
+#include "sys/fs.h"
+#include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
 #include "ui/types.h"
 
@@ -263,6 +277,96 @@ TEST_F(NoruKyuushaFormTest, NothingElseRunsWhileACollectionPumps) {
   EXPECT_EQ(chosen, std::vector<int>{2});
   EXPECT_EQ(collections, 1);
   EXPECT_TRUE(UIReady);
+}
+
+// The explorer's "よく乗る厩舎" on five rides of the last four weeks: three
+// for trainer ニ, two for イチ.
+class ExplorerRankingTest : public StartedProgramTest {
+ protected:
+  void SetUp() override {
+    StartedProgramTest::SetUp();
+    ClearDayFileCache();
+    TodayStr = "20241205";
+    PersonIndexStart = "20000101";
+    UIReady = true;
+    std::string index;
+    for (int k = 4; k >= 0; --k) {
+      const std::string key = DateMinusDays("20241204", k) + "05010101";
+      const bool ni = k % 2 == 0;
+      Store(RecordBuilder("RA", '7').Set(RA::RaceKey, key).Set(RA::Kyori, 1600).Set(RA::TrackCD, 11)
+                .Set(RA::SibaBabaCD, 1).Set(RA::SyussoTosu, 10).Build());
+      Store(RecordBuilder("SE", '7').Set(SE::RaceKey, key).Set(SE::Umaban, 5).Set(SE::KettoNum, "2019100001")
+                .SetZen(SE::Bamei, "ウマ").Set(SE::KisyuCode, "01234")
+                .Set(SE::ChokyosiCode, ni ? "00002" : "00001").SetZen(SE::ChokyosiRyakusyo, ni ? "ニ" : "イチ")
+                .Set(SE::NyusenJyuni, 4 + k).Set(SE::KakuteiJyuni, 4 + k).Set(SE::Ninki, 2 + k).Build());
+      index += key + "05";
+    }
+    const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kJockey, "01234");
+    ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
+    ASSERT_TRUE(sys::WriteWholeFile(path, index));
+    Kishu2Source source;
+    source.code = "01234";
+    source.shozoku = "美浦";
+    source.KishumeiLbl = "騎手　太郎";
+    ShowKishu2(source);
+  }
+  void TearDown() override {
+    ClearDayFileCache();
+    StartedProgramTest::TearDown();
+  }
+  static void Store(const std::string& rec) {
+    const std::string path = RecordFilePath(JraDataDir, rec);
+    ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
+    sys::ByteFile file;
+    ASSERT_TRUE(file.Open(path, sys::ByteFile::Mode::kOpenOrCreate));
+    ASSERT_TRUE(file.Seek(file.Size().value_or(0)));
+    ASSERT_TRUE(file.Write(rec.data(), rec.size()));
+  }
+};
+
+TEST_F(ExplorerRankingTest, TheRankingShowsTheExplorersTrainersAndHandsOneBack) {
+  TKishu2Form& explorer = *Kishu2Form;
+  ASSERT_EQ(Kishu2RideCount, 5);
+  ut::ModalScript script;
+  script.Then("TNoruKyuushaForm", [&](ui::TForm& form) {
+    auto& f = static_cast<TNoruKyuushaForm&>(form);
+    EXPECT_EQ(f.NameLbl.Caption, "「騎手太郎」騎手 よく依頼される厩舎・鞍数順");
+    EXPECT_EQ(f.KikanLbl.Caption, explorer.KikanLbl.Caption);
+    EXPECT_EQ(f.KikanBox.Items.Count(), explorer.KikanBox.Items.Count());
+    EXPECT_EQ(f.KikanBox.ItemIndex(), 0);
+    // ニ: 4th, 6th and 8th, popularity 2, 4 and 6; イチ: 5th and 7th.
+    const NoruKyuushaRow ni = {"  １", " ニ", "   0", "   0", "   0", "    3", "  0%", "  0%", "  0%",
+                               "    0円", "    0円", "  4.00", "  6.00"};
+    const NoruKyuushaRow ichi = {"  ２", " イチ", "   0", "   0", "   0", "    2", "  0%", "  0%", "  0%",
+                                 "    0円", "    0円", "  4.00", "  6.00"};
+    for (int c = 0; c < kNoruKyuushaCols; ++c) {
+      EXPECT_EQ(f.ChouGrid.Cells(c, 1), ni[c]) << c;
+      EXPECT_EQ(f.ChouGrid.Cells(c, 2), ichi[c]) << c;
+    }
+    ut::Select(f.ChouGrid, 1, 2);
+    ut::Select(f.ChouGrid, 1, 2);
+  });
+  ut::Click(explorer.ChouBtn);
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_EQ(DialogResult, ui::mrCancel);
+  EXPECT_EQ(Kishu2SelectedChou(), "00001");
+  EXPECT_EQ(explorer.ChouBox.ItemIndex(), 2);
+  EXPECT_EQ(Kishu2RideCount, 5);
+  EXPECT_TRUE(UIReady);
+
+  // A new period chosen in the ranking becomes the explorer's.
+  ut::ModalScript again;
+  again.Then("TNoruKyuushaForm", [&](ui::TForm& form) {
+    auto& f = static_cast<TNoruKyuushaForm&>(form);
+    ut::Select(f.KikanBox, 1);
+    EXPECT_EQ(f.KikanLbl.Caption, explorer.KikanLbl.Caption);
+    ut::Click(f.TojiruBtn);
+  });
+  ut::Click(explorer.ChouBtn);
+  EXPECT_EQ(again.Pending(), 0u);
+  EXPECT_EQ(Kishu2Kikan, 1);
+  EXPECT_EQ(explorer.KikanBox.ItemIndex(), 1);
+  EXPECT_EQ(explorer.SensekiLbl.Caption, explorer.KikanBox.Items[1] + "の戦績一覧");
 }
 
 TEST(NoruKyuushaHeading, TheNameLosesItsFirstFullWidthSpace) {
