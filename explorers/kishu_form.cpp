@@ -1,8 +1,11 @@
 #include "explorers/kishu_form.h"
 
+#include <functional>
+
 #include "core/run_state.h"
 #include "core/shared_files.h"
 #include "core/sub_windows.h"
+#include "core/wait_form.h"
 #include "core/window_placement.h"
 #include "explorers/kishu2_form.h"
 #include "explorers/kishu_form_data.h"
@@ -252,7 +255,10 @@ void TKishuForm::WireHandlers() {
     down(c.KyoriBtn, [this] { ChakudoMouseDown(2); });
   }
   OnClick = [this] { FocusIfVisible(TojiruBtn); };
-  OnActivate = [this] { Repaint(); };
+  OnActivate = [this] {
+    Repaint();
+    if (WaitForm && WaitForm->Visible) WaitForm->BringToFront();
+  };
   OnShow = [this] {
     KeepOnScreen(*this);
     KishuOpen = 1;

@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/message_windows.h"
 #include "core/run_state.h"
 #include "core/shared_files.h"
 #include "core/sjis_search.h"
-#include "core/message_windows.h"
+#include "core/wait_form.h"
 #include "core/window_placement.h"
 #include "explorers/kishu2_form.h"
 #include "explorers/kishu2_rides.h"
@@ -67,7 +68,10 @@ TNoruKyuushaForm::TNoruKyuushaForm(NoruKyuushaSource source)
   ChouGrid.OnDblClick = [this] { ChouGridDblClick(); };
   OnMouseDown = [this](ui::TMouseButton, ui::TShiftState, int, int) { FocusIfVisible(TojiruBtn); };
   OnShow = [this] { FormShow(); };
-  OnActivate = [this] { Repaint(); };
+  OnActivate = [this] {
+    Repaint();
+    if (WaitForm && WaitForm->Visible) WaitForm->BringToFront();
+  };
 }
 
 void TNoruKyuushaForm::FormShow() {
