@@ -125,6 +125,7 @@ void LinkViews() {
   ViewsEntry.ShowRaceResult = ShowRaceResult;
   ViewsEntry.ShowRaceMemo = ShowRaceMemo;
   ViewsEntry.ShowPastRaceResult = ShowPastRaceResult;
+  ViewsEntry.ShowListRaceResult = ShowListRaceResult;
   ViewsEntry.ShowRunnerUmaForm = ShowRunnerUmaForm;
   ViewsEntry.ShowPairUmaForm = ShowPairUmaForm;
   ViewsEntry.ShowPairRaceResult = ShowPairRaceResult;

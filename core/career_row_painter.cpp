@@ -54,21 +54,22 @@ ui::TColor CareerHoverColor(ui::TColor body) {
   return ui::RGB(255, 255, 192);
 }
 
-void DrawCareerFrame(ui::TCanvas& canvas, int headX, int bodyX, int y, ui::TColor head, ui::TColor body) {
+void DrawCareerFrame(ui::TCanvas& canvas, int headX, int bodyX, int y, ui::TColor head, ui::TColor body,
+                     int headWidth, int bodyWidth) {
   const int bottom = y + kCareerRowHeight - 1;
   canvas.Brush.Style = ui::bsSolid;
   canvas.Brush.Color = kCareerWhite;
-  canvas.FrameRect(ui::Rect(headX, y, headX + kCareerHeadWidth, y + kCareerRowHeight));
+  canvas.FrameRect(ui::Rect(headX, y, headX + headWidth, y + kCareerRowHeight));
   canvas.Pen.Color = kCareerGrey;
-  canvas.MoveTo(headX + kCareerHeadWidth - 1, y);
-  canvas.LineTo(headX + kCareerHeadWidth - 1, bottom);
+  canvas.MoveTo(headX + headWidth - 1, y);
+  canvas.LineTo(headX + headWidth - 1, bottom);
   canvas.LineTo(headX, bottom);
   canvas.Brush.Color = head;
-  canvas.FillRect(ui::Rect(headX + 1, y + 1, headX + kCareerHeadWidth - 1, bottom));
+  canvas.FillRect(ui::Rect(headX + 1, y + 1, headX + headWidth - 1, bottom));
   canvas.Brush.Color = kCareerGrey;
-  canvas.FrameRect(ui::Rect(bodyX, y, bodyX + kCareerBodyWidth, y + kCareerRowHeight));
+  canvas.FrameRect(ui::Rect(bodyX, y, bodyX + bodyWidth, y + kCareerRowHeight));
   canvas.Brush.Color = body;
-  canvas.FillRect(ui::Rect(bodyX, y, bodyX + kCareerBodyWidth - 1, bottom));
+  canvas.FillRect(ui::Rect(bodyX, y, bodyX + bodyWidth - 1, bottom));
 }
 
 void DrawCareerText(ui::TCanvas& canvas, int x, int y, const CareerLabel& label, int dx, const std::string& text,

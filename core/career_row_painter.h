@@ -44,8 +44,9 @@ const CareerRowTemplates& CareerTemplates();
 ui::TColor CareerHoverColor(ui::TColor body);
 
 // The frame, headline box and background of a row whose headline box is at
-// (headX, y) and body at (bodyX, y).
-void DrawCareerFrame(ui::TCanvas& canvas, int headX, int bodyX, int y, ui::TColor head, ui::TColor body);
+// (headX, y) and body at (bodyX, y), of the given widths.
+void DrawCareerFrame(ui::TCanvas& canvas, int headX, int bodyX, int y, ui::TColor head, ui::TColor body,
+                     int headWidth = kCareerHeadWidth, int bodyWidth = kCareerBodyWidth);
 
 // text in label's font inside label's box moved to (x, y) plus dx, on
 // ground, clipped to the box.

@@ -129,17 +129,22 @@ const KeptFile& KeptRunners(const std::string& raceKey) {
   return file;
 }
 
-// The first live runner record of raceKey's race whose field is value.
-std::string RunnerOf(const std::string& raceKey, Field field, const std::string& value) {
+// The first live runner record of raceKey's race that accept takes.
+template <class Accept>
+std::string RunnerWhere(const std::string& raceKey, Accept accept) {
   const KeptFile& file = KeptRunners(raceKey);
   const auto race = file.races.find(RaceKeyOfKey(raceKey));
   if (race == file.races.end()) return {};
   const std::string_view all(file.bytes);
   for (const std::size_t at : race->second) {
     const std::string_view rec = all.substr(at, SE::kLength);
-    if (FieldText(rec, field) == value) return std::string(rec);
+    if (accept(rec)) return std::string(rec);
   }
   return {};
+}
+
+std::string RunnerOf(const std::string& raceKey, Field field, const std::string& value) {
+  return RunnerWhere(raceKey, [&](std::string_view rec) { return FieldText(rec, field) == value; });
 }
 
 }  // namespace
@@ -163,6 +168,20 @@ std::string CachedSERecordByUmaban(const std::string& raceKey, const std::string
   CheckCurrent();
   if (raceKey.size() < 16 || umaban.size() != 2) return {};
   return RunnerOf(raceKey, SE::Umaban, umaban);
+}
+
+std::string CachedSERecordIf(const std::string& raceKey, const std::function<bool(std::string_view)>& accept) {
+  CheckCurrent();
+  if (raceKey.size() < 16) return {};
+  return RunnerWhere(raceKey, accept);
+}
+
+std::string CachedHRRecord(const std::string& raceKey) {
+  CheckCurrent();
+  if (raceKey.size() < 16) return {};
+  const std::string path =
+      DayFilePath(JraDataDir, "HR", raceKey.substr(0, 8), raceKey.substr(8, 2));
+  return RecordOf(Kept(path, HR::kLength, RaceKeyOfRecord), RaceKeyOfKey(raceKey), HR::kLength);
 }
 
 std::string CachedUMRecord(const std::string& horseName, const std::string& horseId) {

@@ -7,7 +7,9 @@
 // Deleted records (data kind "0") are never returned.
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace tavrin {
 
@@ -22,6 +24,13 @@ std::string CachedSERecord(const std::string& raceKey, const std::string& horseI
 // The runner record of the 2-digit horse number in the race of raceKey.
 // Empty when there is none.
 std::string CachedSERecordByUmaban(const std::string& raceKey, const std::string& umaban);
+
+// The first runner record of the race of raceKey, in file order, that
+// accept takes. Empty when there is none.
+std::string CachedSERecordIf(const std::string& raceKey, const std::function<bool(std::string_view)>& accept);
+
+// The payout record of the race of raceKey. Empty when there is none.
+std::string CachedHRRecord(const std::string& raceKey);
 
 // The horse record of the 10-digit horse id, from the file of its birth year
 // and KanaFileCode of horseName, as FindUMRecord looks. Empty when none.

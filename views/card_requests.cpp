@@ -1,6 +1,7 @@
 #include "views/card_requests.h"
 
 #include "core/message_windows.h"
+#include "core/sub_windows.h"
 #include "core/run_state.h"
 #include "explorers/entry.h"
 #include "store/finders.h"
@@ -69,6 +70,11 @@ void ShowRaceMemo(const std::string& raceKey, std::uint8_t memoFocus) {
 
 void ShowPastRaceResult(const std::string& raceKey, const std::string& umaName) {
   StartSeisekiChain();
+  ShowSeisekiForm(raceKey, umaName, "", 0, 0);
+}
+
+void ShowListRaceResult(const std::string& raceKey, const std::string& umaName) {
+  if (ActiveDetailWin == 2 && SeisekiHistPos > 0) --SeisekiHistPos;
   ShowSeisekiForm(raceKey, umaName, "", 0, 0);
 }
 

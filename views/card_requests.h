@@ -19,6 +19,9 @@ std::string ShowRaceResult(const std::string& raceKey);
 void ShowRaceMemo(const std::string& raceKey, std::uint8_t memoFocus);
 // The result window on a past race with umaName highlighted.
 void ShowPastRaceResult(const std::string& raceKey, const std::string& umaName);
+// The result window on a race of a list, umaName highlighted: it replaces
+// the race shown when the result window is the current detail window.
+void ShowListRaceResult(const std::string& raceKey, const std::string& umaName);
 void ShowPairUmaForm(const UmaPaneData& left, const UmaPaneData& right, std::int32_t kyori, const std::string& shibaDa,
                      const std::string& asOf, const std::string& youbi);
 void ShowPairRaceResult(const std::string& raceKey, const std::string& umaName1, const std::string& umaName2);

@@ -36,6 +36,10 @@ struct ViewsEntries {
   // as a new chain of results; the horse window's history is cut to its
   // current entry.
   std::function<void(const std::string& raceKey, const std::string& umaName)> ShowPastRaceResult;
+  // The result window on race raceKey with horse umaName highlighted, opened
+  // from a list: in front already, it shows the race in place of the one it
+  // shows; otherwise the race is added to its history.
+  std::function<void(const std::string& raceKey, const std::string& umaName)> ShowListRaceResult;
   // The horse window on a runner of a race (kyori, shibaDa, the race date
   // asOf yyyymmdd and its weekday youbi): the same horse already in its left
   // pane for the same date only brings the window back; otherwise runner

@@ -1,0 +1,73 @@
+// The statistics of a results explorer's runs: the finish-count line with
+// rates and expected returns, the panel's filter and every text of the
+// statistics panel, computed from the runs without touching a control.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+
+#include "explorers/results_ride.h"
+
+namespace tavrin {
+
+// "  3.  1.  0.  12　単 19% 連 25% 複 25% 単期  85円 複期  60円": counts (3,
+// 3, 3, 4 wide, last digits kept), rates rounded half up, expected returns
+// in yen per 100 yen on every counted run, at most 9999.
+std::string FormatChakudoLine(std::int32_t wins, std::int32_t seconds, std::int32_t thirds, std::int32_t others,
+                              std::int64_t winPayouts, std::int64_t placePayouts);
+
+// Finishing counts and payout sums of a set of runs: "01".."03" first to
+// third, "04".."98", 止 and 失 others; 消, 除 and runs without a result
+// count nowhere.
+struct ChakudoCounts {
+  std::int32_t wins = 0, seconds = 0, thirds = 0, others = 0;
+  std::int64_t winPayouts = 0, placePayouts = 0;
+  void Add(const Kishu2Ride& run);
+  std::string Line() const;
+};
+
+// Which runs a panel counts: trainer code and racecourse name when not
+// empty, surfaces (either passes) when surface1 is not empty, the distance
+// between the bounds (both included).
+struct ResultsFilter {
+  std::string chouCode;
+  std::string jyoName;
+  std::string surface1, surface2;
+  std::int32_t kyoriLow = 0, kyoriHigh = 99999;
+  bool Passes(const Kishu2Ride& run) const;
+};
+
+// The racecourse of KeibajouBox item index (1 東京 .. 10 函館); empty for 0
+// and out of range.
+std::string ResultsJyoName(int index);
+// The items of CourseBox for course mode 1 総, 2 平, 3 障.
+std::span<const char* const> ResultsCourseItems(int course);
+// The items of KyoriBox, "全距離" first.
+std::span<const char* const> ResultsKyoriItems();
+
+// The filter of the selection: chouCode ("" for all trainers), KeibajouBox,
+// course mode and CourseBox, KyoriBox item indexes.
+ResultsFilter MakeResultsFilter(const std::string& chouCode, int jyo, int course, int courseIndex, int kyori);
+
+// Every text of the statistics panel.
+struct ResultsStatsTexts {
+  std::string zen;                    // KChakudoLblZ
+  bool linesSet = false;              // false: the ten lines stay as they are
+  std::array<std::string, 10> lines;  // KChakudoLbl1..10
+  std::array<std::string, 4> heikinNinki;  // HeikinNinkiLbl, 1..3
+  std::string heikinChaku, heikinTan, heikinRen, heikinFuku;
+  std::string overPaceTitle, overPace, slowTitle, slow;
+  // Columns: 0 the mix (title ZenSenpouLbl), 1 slow, 2 middle, 3 fast, 4 heavy going;
+  // rows: 逃げ 先行 好位 差し 追込.
+  std::array<std::string, 5> styleTitles;
+  std::array<std::array<std::string, 5>, 5> styles;
+};
+
+// The panel over runs 1..count of runs (runs[0] unused) under filter, the
+// ten lines by breakdown (1 普, 2 場, 3 距).
+ResultsStatsTexts ComputeResultsStats(std::span<const Kishu2Ride> runs, std::int32_t count,
+                                      const ResultsFilter& filter, int breakdown);
+
+}  // namespace tavrin
