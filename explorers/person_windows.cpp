@@ -4,14 +4,15 @@
 
 #include "explorers/chou_form.h"
 #include "explorers/kishu_form.h"
+#include "explorers/kishu_form_data.h"
 
 namespace tavrin {
 
 void ShowKishu(std::string code1, std::string code2, const std::string& asOf) {
-  KishuPaneCode[1] = std::move(code1);
-  KishuPaneCode[2] = std::move(code2);
-  KishuAsOf = asOf;
-  if (KishuForm) KishuForm->Show();
+  KishuPaneCode[1] = code1.substr(0, 5);
+  KishuPaneCode[2] = code2.substr(0, 5);
+  KishuAsOf = asOf.substr(0, 8);
+  OpenKishuForm();
 }
 
 void ShowChou(std::string code1, std::string code2, const std::string& asOf) {
@@ -44,6 +45,9 @@ void ShowChouForRace(const std::string& code, const std::string& shibaDa, const 
 
 void ResetPersonWindows() {
   KishuKubun = ChouKubun = 1;
+  KishuChakudoMode = 1;
+  KishuTansakuPane = 1;
+  KishuPanes = {};
   KishuPaneCode = {};
   ChouPaneCode = {};
   KishuAsOf.clear();

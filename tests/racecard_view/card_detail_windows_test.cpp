@@ -18,6 +18,7 @@
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
 #include "store/record_writer.h"
+#include "tests/explorers/jockey_records.h"
 #include "tests/racecard_view/card_page_fixture.h"
 #include "views/seiseki_form.h"
 #include "views/uma2_form.h"
@@ -70,6 +71,8 @@ class CardDetailTest : public CardPageTest {
 };
 
 TEST_F(CardDetailTest, AJockeyGoesToTheFirstPaneAndThePreviousOneToTheSecond) {
+  test_jockeys::FileJockeys("2024", {test_jockeys::Jockey("01001", "騎手一", 2024).Build(),
+                                     test_jockeys::Jockey("01002", "騎手二", 2024).Build()});
   ClickRow(kKishuX, 1);
   EXPECT_EQ(KishuPaneCode[1], "01001");
   EXPECT_EQ(KishuPaneCode[2], "");
@@ -181,6 +184,8 @@ TEST_F(CardDetailTest, AHorseWithoutARecordIsToldAndNothingOpens) {
 }
 
 TEST_F(CardDetailTest, ThePredictionPageOpensTheRunnerShownInTheRow) {
+  test_jockeys::FileJockeys("2024", {test_jockeys::Jockey("01001", "騎手一", 2024).Build(),
+                                     test_jockeys::Jockey("01003", "騎手三", 2024).Build()});
   YosouRowOrder[1] = 3;
   YosouRowOrder[3] = 1;
   PaintTargetImg = &MainForm->YosouPage->YosouImg;

@@ -22,6 +22,7 @@
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
 #include "store/record_writer.h"
+#include "tests/explorers/jockey_records.h"
 #include "tests/app/program_fixture.h"
 
 namespace tavrin {
@@ -283,6 +284,8 @@ TEST_F(PacePageTest, TheCircledNumberUnderTheMouseNamesItsRunner) {
 }
 
 TEST_F(PacePageTest, TheFirstClickSelectsAndTheSecondOpensTheColumnsWindow) {
+  test_jockeys::FileJockeys("2026", {test_jockeys::Jockey("01002", "騎手二").Build(),
+                                     test_jockeys::Jockey("01009", "騎手九").Build()});
   GosouKishuCode[2][1] = "01009";
   GosouKishu[2][1] = "57.0甲乙丙丁";
   GosouKeibajou[2][1] = "中山";

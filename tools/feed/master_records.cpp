@@ -163,6 +163,13 @@ std::vector<std::string> MakeKSRecords(const World& w, int made) {
       b.SetZen(KS::ChokyosiRyakusyo, w.trainers[p.stable].shortName);
     }
     SetBlocks(b, stats.jockeys[i], thisYear, fields);
+    // No jump rides; the distance bands are not tallied.
+    const std::string none(36, '0');
+    for (int block = 1; block <= 3; ++block) {
+      b.Set(KS::ChakuKaisuSyogai.At(block), none);
+      for (int v = 1; v <= 10; ++v) b.Set(KS::ChakuKaisuJyo.At(block, 2 * v), none);
+      for (int d = 1; d <= 6; ++d) b.Set(KS::ChakuKaisuKyori.At(block, d), none);
+    }
     out.push_back(b.Build());
   }
   return out;

@@ -1,0 +1,49 @@
+// The texts of the jockey window's two panels, made from one jockey record
+// (KS) of the store: profile, career counts and rates, and the counts of
+// this year and last year in total, per racecourse and per distance band.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tavrin {
+
+// Variants of the counts: 0 all races, 1 flat, 2 jump.
+struct KishuPaneTexts {
+  std::string Name, Reading, Age, Birth;
+  std::string KishuShozoku, KishuIntaiNen;
+  std::string Hatsu, HatsuWin;
+  std::array<std::string, 3> JushouHiduke, JushouText;
+  std::array<std::string, 3> KishuZenText;
+  std::array<std::array<std::string, 3>, 3> KishuZenRate;  // [variant][win, top two, top three]
+  std::string KonPeriod, SakuText;
+  std::array<std::string, 3> KonTotal, SakuTotal;
+  std::array<std::array<std::string, 10>, 3> KonVenue, SakuVenue;  // display order
+  std::array<std::string, 6> KonKyori, SakuKyori;
+};
+
+// Panels 1 (right) and 2 (left); entry 0 unused.
+inline std::array<KishuPaneTexts, 3> KishuPanes;
+// The panel whose "★" was pressed (1 or 2), for the results explorer.
+inline std::uint8_t KishuTansakuPane = 1;
+// 1 場 (rows per racecourse), 2 距 (rows per distance band).
+inline std::uint8_t KishuChakudoMode = 1;
+
+// "03" as "３", "00" as "０"; any other text unchanged.
+std::string KishuShortNum(const std::string& two);
+
+// The texts of a 4173-byte jockey record. False (texts untouched) when a
+// count or year field is not a whole number.
+bool MakeKishuPaneTexts(std::string_view rec, KishuPaneTexts& out);
+
+// Loads the panel's texts from the jockey record of its code as of
+// KishuAsOf. True for an empty code (nothing read). Without a record shows
+// "この騎手のデータは、登録されていません。", empties the panel's code and
+// returns false. A record that cannot be read, or whose counts are not
+// numbers, shows the file error and returns false too. UIReady is clear
+// while it reads.
+bool ReadKishu(int panel);
+
+}  // namespace tavrin
