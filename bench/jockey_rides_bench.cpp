@@ -54,8 +54,8 @@ void BM_JockeyRidesLongest(benchmark::State& state) {
     return;
   }
   OnStoreFolder onScratch(folder);
-  const Kishu2Period period = Kishu2PeriodOf(kLongest, false, 0, TodayStr);
-  if (BackfillDays(IndexFamily::kPerson, period.scanStart, DatePlusDays(TodayStr, 8)) != BackfillEnd::kDone) {
+  const KishuPeriod period = KishuPeriodOf(kLongest, "", TodayStr);
+  if (BackfillDays(IndexFamily::kPerson, period.ScanStart, DatePlusDays(TodayStr, 8)) != BackfillEnd::kDone) {
     state.SkipWithError("the person indexes could not be built");
     return;
   }

@@ -93,6 +93,7 @@ class TKishu2Form : public ui::TForm {
   void FormMouseMove(int x, int y);
   void FormClick();
   void KoushinBtnClick();
+  void ChouBtnClick();
 
  private:
   void Layout();
@@ -106,6 +107,8 @@ inline bool Kishu2RepeatHeld = false;
 // The pane handed over by the last opening.
 inline Kishu2Source Kishu2From;
 
+// The pane of the jockey window whose "★" was pressed (KishuTansakuPane).
+Kishu2Source Kishu2SourceOfKishuForm();
 // Opens the explorer for source's jockey in place of its detail window.
 void ShowKishu2(const Kishu2Source& source);
 // Collects the rides of the period Kishu2Kikan and shows them.

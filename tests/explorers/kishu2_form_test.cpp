@@ -136,10 +136,10 @@ TEST(Kishu2Periods, RelativePeriodsStartOnDaysThatExist) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.today) + " " + std::to_string(c.kikan));
-    const Kishu2Period p = Kishu2PeriodOf(c.kikan, c.retired, 2020, c.today);
-    EXPECT_EQ(p.after, c.after);
-    EXPECT_EQ(p.last, c.last);
-    EXPECT_EQ(p.scanStart, c.scan);
+    const KishuPeriod p = KishuPeriodOf(c.kikan, c.retired ? "2020" : "", c.today);
+    EXPECT_EQ(p.After, c.after);
+    EXPECT_EQ(p.Last, c.last);
+    EXPECT_EQ(p.ScanStart, c.scan);
   }
 }
 
