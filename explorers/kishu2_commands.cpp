@@ -95,6 +95,10 @@ Kishu2Source Kishu2SourceOfKishuForm() {
   s.KHatsuWinLbl = c.KHatsuWinLbl.Caption;
   s.IntaiLbl = c.IntaiLbl.Caption;
   s.intaiLeft = c.IntaiLbl.Left;
+  s.KZenLbl = c.KZenLbl.Caption;
+  s.KShouritsuLbl = c.KShouritsuLbl.Caption;
+  s.KRenritsuLbl = c.KRenritsuLbl.Caption;
+  s.KFukuritsuLbl = c.KFukuritsuLbl.Caption;
   for (int course = 1; course <= 3; ++course) {
     s.careerLine[course] = t.KishuZenText[course - 1];
     s.careerRates[course] = t.KishuZenRate[course - 1];
@@ -192,11 +196,10 @@ void ShowKishu2(const Kishu2Source& source) {
   f.KHatsuWinLbl.SetCaption(source.KHatsuWinLbl);
   f.IntaiLbl.SetCaption(source.IntaiLbl);
   if (source.intaiLeft > 0) f.IntaiLbl.Left = source.intaiLeft + 18;
-  const std::uint8_t course = Kishu2Course;
-  f.KZenLbl.SetCaption(source.careerLine[course]);
-  f.KShouritsuLbl.SetCaption(source.careerRates[course][0]);
-  f.KRenritsuLbl.SetCaption(source.careerRates[course][1]);
-  f.KFukuritsuLbl.SetCaption(source.careerRates[course][2]);
+  f.KZenLbl.SetCaption(source.KZenLbl);
+  f.KShouritsuLbl.SetCaption(source.KShouritsuLbl);
+  f.KRenritsuLbl.SetCaption(source.KRenritsuLbl);
+  f.KFukuritsuLbl.SetCaption(source.KFukuritsuLbl);
   for (ui::TLabel* label : {&f.SensekiLbl, &f.KikanLbl, &f.KikanLbl2, &f.KChakudoLblZ, &f.HeikinChakuLbl,
                             &f.HeikinTanHaitouLbl, &f.HeikinRenHaitouLbl, &f.HeikinFukuHaitouLbl, &f.OverPaceMLbl,
                             &f.OverPaceLbl, &f.SlowKouhouMLbl, &f.SlowKouhouLbl}) {

@@ -23,7 +23,8 @@ struct Kishu2Source {
   std::string code;       // [5]
   std::string shozoku;    // affiliation text
   std::string intaiYear;  // retirement year, empty while licensed
-  std::string KishumeiLbl, KNenreiLbl, KUmareLbl, KShozokuLbl, KHatsuLbl, KHatsuWinLbl, IntaiLbl;
+  std::string KishumeiLbl, KNenreiLbl, KUmareLbl, KShozokuLbl, KHatsuLbl, KHatsuWinLbl, IntaiLbl, KZenLbl,
+      KShouritsuLbl, KRenritsuLbl, KFukuritsuLbl;
   int intaiLeft = 0;
   // [course mode 1 総 2 平 3 障]: career line and its three rate texts.
   std::array<std::string, 4> careerLine;
