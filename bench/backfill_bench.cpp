@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 
 #include "bench/import_harness.h"
@@ -20,19 +19,6 @@ namespace {
 
 constexpr int kYearDays = 365;
 
-// A store folder whose year folders are those of the default world's store
-// and whose index folders are its own.
-bool LinkYears(const std::string& store, const std::string& folder) {
-  for (const std::string& year : sys::ListDirs(store)) {
-    if (year.size() != 4 || year[0] < '1' || year[0] > '2') continue;
-    std::error_code error;
-    std::filesystem::create_directory_symlink(sys::ToNativePath(store + "/" + year),
-                                              sys::ToNativePath(folder + "/" + year), error);
-    if (error) return false;
-  }
-  return true;
-}
-
 void BM_BackfillYear(benchmark::State& state) {
   OnDefaultStore world;
   if (!world.Ready()) {
@@ -42,7 +28,7 @@ void BM_BackfillYear(benchmark::State& state) {
   const std::string store = JraDataDir;
   sys::test::TempDir scratch;
   const std::string folder = scratch.Path("JraData");
-  if (!sys::ForceDirectories(folder) || !LinkYears(store, folder)) {
+  if (!sys::ForceDirectories(folder) || !LinkStoreYears(store, folder)) {
     state.SkipWithError("the store could not be linked");
     return;
   }

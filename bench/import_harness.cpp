@@ -27,6 +27,17 @@
 #include "ui/testing.h"
 
 namespace tavrin::bench {
+
+bool LinkStoreYears(const std::string& store, const std::string& folder) {
+  for (const std::string& year : sys::ListDirs(store)) {
+    if (year.size() != 4 || year[0] < '1' || year[0] > '2') continue;
+    std::error_code error;
+    std::filesystem::create_directory_symlink(sys::ToNativePath(store + "/" + year),
+                                              sys::ToNativePath(folder + "/" + year), error);
+    if (error) return false;
+  }
+  return true;
+}
 namespace {
 
 // TimedCopy's copy.

@@ -90,6 +90,11 @@ class OnDefaultStore {
   OnStoreFolder folder_;
 };
 
+// Makes the year folders of store appear in folder (as links), so that
+// folder has the store's race files and index folders of its own. False
+// when a link cannot be made.
+bool LinkStoreYears(const std::string& store, const std::string& folder);
+
 // A service over a feed that notes what it hands out: records, bytes, and
 // the bytes of each stored or realtime file.
 class CountingService : public sys::LocalDataService {

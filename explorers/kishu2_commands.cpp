@@ -15,6 +15,10 @@
 #include "explorers/kishu2_paging.h"
 #include "explorers/kishu2_paint.h"
 #include "explorers/kishu2_rides.h"
+#include "explorers/kishu_form.h"
+#include "explorers/kishu_form_data.h"
+#include "explorers/kishu_ranking_form.h"
+#include "explorers/person_windows.h"
 #include "explorers/results_stats.h"
 #include "store/windows/entry.h"
 #include "ui/application.h"
@@ -74,6 +78,35 @@ void CourseItems(std::uint8_t course) {
 
 }  // namespace
 
+Kishu2Source Kishu2SourceOfKishuForm() {
+  Kishu2Source s;
+  if (!KishuForm) return s;
+  const int pane = KishuTansakuPane == 2 ? 2 : 1;
+  const KishuPanelControls& c = KishuForm->PanelControls(pane);
+  const KishuPaneTexts& t = KishuPanes[pane];
+  s.code = KishuPaneCode[pane];
+  s.shozoku = t.KishuShozoku;
+  s.intaiYear = t.KishuIntaiNen;
+  s.KishumeiLbl = c.KishumeiLbl.Caption;
+  s.KNenreiLbl = c.KNenreiLbl.Caption;
+  s.KUmareLbl = c.KUmareLbl.Caption;
+  s.KShozokuLbl = c.KShozokuLbl.Caption;
+  s.KHatsuLbl = c.KHatsuLbl.Caption;
+  s.KHatsuWinLbl = c.KHatsuWinLbl.Caption;
+  s.IntaiLbl = c.IntaiLbl.Caption;
+  s.intaiLeft = c.IntaiLbl.Left;
+  s.KZenLbl = c.KZenLbl.Caption;
+  s.KShouritsuLbl = c.KShouritsuLbl.Caption;
+  s.KRenritsuLbl = c.KRenritsuLbl.Caption;
+  s.KFukuritsuLbl = c.KFukuritsuLbl.Caption;
+  for (int course = 1; course <= 3; ++course) {
+    s.careerLine[course] = t.KishuZenText[course - 1];
+    s.careerRates[course] = t.KishuZenRate[course - 1];
+  }
+  s.detail = KishuForm;
+  return s;
+}
+
 void ShowKishu2Stats() {
   if (!Kishu2Form) return;
   TKishu2Form& f = *Kishu2Form;
@@ -118,10 +151,11 @@ void SearchKishuSeiseki() {
   const std::string remembered = Kishu2SelectedChou();
   ClearKishu2Rides();
   PaintKishu2List();
-  const Kishu2Period period = Kishu2PeriodOf(Kishu2Kikan, Kishu2Retired, Kishu2RetireYear, TodayStr);
-  if (PersonIndexStart > period.scanStart) {
+  const KishuPeriod period =
+      KishuPeriodOf(Kishu2Kikan, Kishu2Retired ? std::to_string(Kishu2RetireYear) : "", TodayStr);
+  if (PersonIndexStart > period.ScanStart) {
     if (busy) EndWait();
-    busy = CallLink(StoreWindowsEntry.ExtendPersonIndex, period.scanStart);
+    busy = CallLink(StoreWindowsEntry.ExtendPersonIndex, period.ScanStart);
     if (!busy) return;
   }
   std::string newest, oldest;
@@ -162,11 +196,10 @@ void ShowKishu2(const Kishu2Source& source) {
   f.KHatsuWinLbl.SetCaption(source.KHatsuWinLbl);
   f.IntaiLbl.SetCaption(source.IntaiLbl);
   if (source.intaiLeft > 0) f.IntaiLbl.Left = source.intaiLeft + 18;
-  const std::uint8_t course = Kishu2Course;
-  f.KZenLbl.SetCaption(source.careerLine[course]);
-  f.KShouritsuLbl.SetCaption(source.careerRates[course][0]);
-  f.KRenritsuLbl.SetCaption(source.careerRates[course][1]);
-  f.KFukuritsuLbl.SetCaption(source.careerRates[course][2]);
+  f.KZenLbl.SetCaption(source.KZenLbl);
+  f.KShouritsuLbl.SetCaption(source.KShouritsuLbl);
+  f.KRenritsuLbl.SetCaption(source.KRenritsuLbl);
+  f.KFukuritsuLbl.SetCaption(source.KFukuritsuLbl);
   for (ui::TLabel* label : {&f.SensekiLbl, &f.KikanLbl, &f.KikanLbl2, &f.KChakudoLblZ, &f.HeikinChakuLbl,
                             &f.HeikinTanHaitouLbl, &f.HeikinRenHaitouLbl, &f.HeikinFukuHaitouLbl, &f.OverPaceMLbl,
                             &f.OverPaceLbl, &f.SlowKouhouMLbl, &f.SlowKouhouLbl}) {
@@ -323,6 +356,39 @@ void TKishu2Form::FormClick() {
     return;
   }
   TojiruBtn.SetFocus();
+}
+
+void TKishu2Form::ChouBtnClick() {
+  TojiruBtn.SetFocus();
+  if (!UIReady) return;
+  NoruKyuushaSource source;
+  source.Tally = [] {
+    std::vector<NoruKyuushaTrainer> tally;
+    for (std::int32_t k = 1; k <= Kishu2TallyCount; ++k) {
+      tally.push_back({Kishu2Tally[k].ChouCode, Kishu2Tally[k].ChouName, Kishu2Tally[k].Kijou});
+    }
+    return tally;
+  };
+  source.Rides = [] {
+    std::vector<NoruKyuushaRide> rides;
+    for (std::int32_t i = 1; i <= Kishu2RideCount; ++i) {
+      const Kishu2Ride& r = Kishu2Rides[i];
+      if (!r.JyoName.empty()) rides.push_back({r.ChouCode, r.Chakujun, r.Ninki, r.TanHaitou, r.FukuHaitou});
+    }
+    return rides;
+  };
+  source.KikanText = [this] { return KikanLbl.Caption; };
+  source.SetKikan = [this](int index) {
+    KikanBox.SetItemIndex(index);
+    Kishu2Kikan = static_cast<std::uint8_t>(std::max(index, 0));
+  };
+  source.SetChou = [this](int index) {
+    ChouBox.SetItemIndex(index);
+    Kishu2ChouIndex = std::max(index, 0);
+  };
+  source.Collect = [] { SearchKishuSeiseki(); };
+  source.Repaint = [] { PaintKishu2List(); };
+  ShowNoruKyuusha(source, KikanBox, KishumeiLbl.Caption, this);
 }
 
 void TKishu2Form::KoushinBtnClick() {

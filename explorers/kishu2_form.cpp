@@ -217,7 +217,8 @@ void TKishu2Form::Wire() {
   KChakudoPnl.OnClick = [this] { FormClick(); };
   KChakudoPnl.OnMouseMove = [this](ui::TShiftState, int x, int y) { FormMouseMove(x + 7, y + 72); };
   KoushinBtn.OnClick = [this] { KoushinBtnClick(); };
-  ChouBtn.OnClick = [] { OpenNoruKyuusha(); };
+  ChouBtn.OnClick = [this] { ChouBtnClick(); };
+  KishuExplorerOpen = [] { ShowKishu2(Kishu2SourceOfKishuForm()); };
   OnShow = [this] {
     KishuOpen = 2;
     TojiruBtn.SetFocus();
@@ -228,6 +229,12 @@ void TKishu2Form::Wire() {
       Kishu2From.detail->SetBounds(Left, Top, Kishu2From.detail->Width, Kishu2From.detail->Height);
       Kishu2From.detail->SetWindowState(WindowState());
       Kishu2From.detail->Show();
+    }
+    if (Kishu2From.detail == KishuForm && KishuForm) {
+      for (int pane = 1; pane <= 2; ++pane) {
+        KishuPanelControls& c = KishuForm->PanelControls(pane);
+        (Kishu2Course == 1 ? c.AllBtn : Kishu2Course == 2 ? c.HirachiBtn : c.ShougaiBtn).SetChecked(true);
+      }
     }
   };
 }

@@ -23,7 +23,8 @@ struct Kishu2Source {
   std::string code;       // [5]
   std::string shozoku;    // affiliation text
   std::string intaiYear;  // retirement year, empty while licensed
-  std::string KishumeiLbl, KNenreiLbl, KUmareLbl, KShozokuLbl, KHatsuLbl, KHatsuWinLbl, IntaiLbl;
+  std::string KishumeiLbl, KNenreiLbl, KUmareLbl, KShozokuLbl, KHatsuLbl, KHatsuWinLbl, IntaiLbl, KZenLbl,
+      KShouritsuLbl, KRenritsuLbl, KFukuritsuLbl;
   int intaiLeft = 0;
   // [course mode 1 総 2 平 3 障]: career line and its three rate texts.
   std::array<std::string, 4> careerLine;
@@ -93,6 +94,7 @@ class TKishu2Form : public ui::TForm {
   void FormMouseMove(int x, int y);
   void FormClick();
   void KoushinBtnClick();
+  void ChouBtnClick();
 
  private:
   void Layout();
@@ -106,6 +108,8 @@ inline bool Kishu2RepeatHeld = false;
 // The pane handed over by the last opening.
 inline Kishu2Source Kishu2From;
 
+// The pane of the jockey window whose "★" was pressed (KishuTansakuPane).
+Kishu2Source Kishu2SourceOfKishuForm();
 // Opens the explorer for source's jockey in place of its detail window.
 void ShowKishu2(const Kishu2Source& source);
 // Collects the rides of the period Kishu2Kikan and shows them.

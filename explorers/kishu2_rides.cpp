@@ -23,7 +23,6 @@ namespace tavrin {
 namespace {
 
 constexpr char kZenSpace[] = "　";
-constexpr char kNoLimit[] = "99999999";
 
 std::string IjouMark(std::int32_t code) {
   switch (code) {
@@ -167,33 +166,6 @@ std::vector<std::string> Kishu2KikanItems(bool retired, std::int32_t retireYear,
   return items;
 }
 
-Kishu2Period Kishu2PeriodOf(int kikan, bool retired, std::int32_t retireYear, const std::string& today) {
-  const std::int32_t thisYear = ValInt(today.substr(0, 4));
-  Kishu2Period p{DateMinusDays(today, 8), kNoLimit, {}};
-  const auto year = [&](std::int32_t y) {
-    p.after = std::to_string(y) + "0000";
-    p.last = y == thisYear ? today : std::to_string(y) + "1231";
-  };
-  if (!retired) {
-    if (kikan == 0) {
-      p.after = DateMinusDays(today, 28);
-    } else if (kikan >= 1 && kikan <= 3) {
-      // Whole years back; a 29 February with none that year starts after the 28th.
-      p.after = SameDayYearsBefore(today, kikan);
-    } else if (kikan == 4) {
-      p.after = std::to_string(thisYear) + "0000";
-      p.last = today;
-    } else if (kikan >= 5 && kikan <= 99) {
-      year(thisYear - (kikan - 4));
-    }
-  } else if (kikan >= 1 && kikan <= 99) {
-    year(retireYear - (kikan - 1));
-  }
-  p.scanStart = p.after.size() == 8 && p.after.substr(4) == "0000" ? p.after.substr(0, 4) + "0101"
-                                                                    : DatePlusDays(p.after, 1);
-  return p;
-}
-
 bool LoadKishu2Ride(std::int32_t i, const std::string& raceKey, const std::string& code) {
   Kishu2Ride& r = Kishu2Rides[i];
   r = Kishu2Ride{};
@@ -234,7 +206,7 @@ void ClearKishu2Rides() {
   Kishu2Hover = -1;
 }
 
-void CollectKishu2Rides(const std::string& code, const Kishu2Period& period, const std::function<void()>& pump,
+void CollectKishu2Rides(const std::string& code, const KishuPeriod& period, const std::function<void()>& pump,
                         std::string& newest, std::string& oldest) {
   newest.clear();
   oldest.clear();
@@ -248,8 +220,8 @@ void CollectKishu2Rides(const std::string& code, const Kishu2Period& period, con
     --left;
     const std::string entry = entries.substr(left * kRaceIndexEntrySize, kRaceIndexEntrySize);
     const std::string date = entry.substr(0, 8);
-    if (date <= period.after) break;
-    if (date > period.last) continue;
+    if (date <= period.After) break;
+    if (date > period.Last) continue;
     if (newest.empty()) newest = date;
     oldest = date;
     ++i;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "explorers/kishu_ranking_periods.h"
 #include "explorers/results_ride.h"
 #include "ui/graphics.h"
 
@@ -54,18 +55,10 @@ inline std::string Kishu2Code;
 inline bool Kishu2Retired = false;
 inline std::int32_t Kishu2RetireYear = 0;
 
-// A period: a ride belongs when after < date <= last (text comparison); the
-// scan starts at scanStart.
-struct Kishu2Period {
-  std::string after, last, scanStart;
-};
-
 // The items of the period box; hatsuText is the first-ride label
 // ("初騎乗　2015..."), thisYear the current year.
 std::vector<std::string> Kishu2KikanItems(bool retired, std::int32_t retireYear, const std::string& hatsuText,
                                           std::int32_t thisYear);
-// The period of item kikan as of today (yyyymmdd).
-Kishu2Period Kishu2PeriodOf(int kikan, bool retired, std::int32_t retireYear, const std::string& today);
 
 // Ride i from race raceKey of jockey code; false (ride i left absent) when
 // the race, the runner day file or the jockey's runner record is missing or
@@ -76,7 +69,7 @@ bool LoadKishu2Ride(std::int32_t i, const std::string& raceKey, const std::strin
 // tally ordered by rides; pump runs before every index entry and every
 // ride. newest and oldest are the period's dates found in the index
 // (empty when none), dropped rides included.
-void CollectKishu2Rides(const std::string& code, const Kishu2Period& period, const std::function<void()>& pump,
+void CollectKishu2Rides(const std::string& code, const KishuPeriod& period, const std::function<void()>& pump,
                         std::string& newest, std::string& oldest);
 
 // Every ride absent, counts 0, view state back to the newest page.

@@ -20,7 +20,10 @@
 #include "sys/byte_file.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
+#include "explorers/kishu_form.h"
+#include "explorers/person_windows.h"
 #include "tests/app/program_fixture.h"
+#include "tests/explorers/jockey_records.h"
 
 namespace tavrin {
 namespace {
@@ -136,10 +139,10 @@ TEST(Kishu2Periods, RelativePeriodsStartOnDaysThatExist) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.today) + " " + std::to_string(c.kikan));
-    const Kishu2Period p = Kishu2PeriodOf(c.kikan, c.retired, 2020, c.today);
-    EXPECT_EQ(p.after, c.after);
-    EXPECT_EQ(p.last, c.last);
-    EXPECT_EQ(p.scanStart, c.scan);
+    const KishuPeriod p = KishuPeriodOf(c.kikan, c.retired ? "2020" : "", c.today);
+    EXPECT_EQ(p.After, c.after);
+    EXPECT_EQ(p.Last, c.last);
+    EXPECT_EQ(p.ScanStart, c.scan);
   }
 }
 
@@ -281,6 +284,29 @@ TEST_F(Kishu2FormTest, OpeningCollectsTheRidesOfTheLastFourWeeks) {
   EXPECT_EQ(f.KChakudoLblZ.Caption, "全　  1.  1.  0.   2　単 25% 連 50% 複 50% 単期   0円 複期   0円");
   ut::Click(f.TojiruBtn);
   EXPECT_FALSE(f.Visible);
+}
+
+TEST_F(Kishu2FormTest, TheJockeyWindowsStarOpensItInItsPlace) {
+  Rides(11);
+  test_jockeys::FileJockeys("2024", {test_jockeys::Jockey("01234", "騎手　太郎", 2024, "20241205").Build()});
+  ShowKishu("01234", "", "20241205");
+  ASSERT_TRUE(KishuForm->Visible);
+  ut::Click(KishuForm->Panel1.TansakuBtn);
+  TKishu2Form& f = *Kishu2Form;
+  EXPECT_TRUE(f.Visible);
+  EXPECT_FALSE(KishuForm->Visible);
+  EXPECT_EQ(KishuOpen, 2);
+  EXPECT_EQ(f.KishumeiLbl.Caption, "騎手　太郎");
+  EXPECT_EQ(f.KZenLbl.Caption, KishuForm->Panel1.KZenLbl.Caption);
+  EXPECT_EQ(f.KShouritsuLbl.Caption, KishuForm->Panel1.KShouritsuLbl.Caption);
+  EXPECT_EQ(Kishu2RideCount, 11);
+  EXPECT_TRUE(UIReady);
+  f.SetBounds(30, 40, f.Width, f.Height);
+  ut::Click(f.TojiruBtn);
+  EXPECT_FALSE(f.Visible);
+  EXPECT_TRUE(KishuForm->Visible);
+  EXPECT_EQ(KishuForm->Left, 30);
+  EXPECT_EQ(KishuOpen, 1);
 }
 
 TEST_F(Kishu2FormTest, AJockeyWithoutAnIndexHasNoRides) {
