@@ -218,7 +218,6 @@ void TKishu2Form::Wire() {
   KChakudoPnl.OnMouseMove = [this](ui::TShiftState, int x, int y) { FormMouseMove(x + 7, y + 72); };
   KoushinBtn.OnClick = [this] { KoushinBtnClick(); };
   ChouBtn.OnClick = [this] { ChouBtnClick(); };
-  KishuExplorerOpen = [] { ShowKishu2(Kishu2SourceOfKishuForm()); };
   OnShow = [this] {
     KishuOpen = 2;
     TojiruBtn.SetFocus();

@@ -206,26 +206,7 @@ void TKishuForm::TansakuBtnClick(int panel) {
   UIReadyGuard opening;
   KishuTansakuPane = static_cast<std::uint8_t>(panel);
   if (Kishu2Form) Kishu2Form->SetWindowState(ui::wsNormal);
-  const KishuPanelControls& c = PanelControls(panel);
-  const KishuPaneTexts& t = KishuPanes[panel];
-  Kishu2Source source;
-  source.code = KishuPaneCode[panel];
-  source.shozoku = t.KishuShozoku;
-  source.intaiYear = t.KishuIntaiNen;
-  source.KishumeiLbl = c.KishumeiLbl.Caption;
-  source.KNenreiLbl = c.KNenreiLbl.Caption;
-  source.KUmareLbl = c.KUmareLbl.Caption;
-  source.KShozokuLbl = c.KShozokuLbl.Caption;
-  source.KHatsuLbl = c.KHatsuLbl.Caption;
-  source.KHatsuWinLbl = c.KHatsuWinLbl.Caption;
-  source.IntaiLbl = c.IntaiLbl.Caption;
-  source.intaiLeft = c.IntaiLbl.Left;
-  for (int v = 1; v <= 3; ++v) {
-    source.careerLine[v] = t.KishuZenText[v - 1];
-    source.careerRates[v] = t.KishuZenRate[v - 1];
-  }
-  source.detail = this;
-  ShowKishu2(source);
+  ShowKishu2(Kishu2SourceOfKishuForm());
 }
 
 void TKishuForm::ShumadoBtnClick() {
