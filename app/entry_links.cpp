@@ -28,6 +28,7 @@
 #include "racecard_view/pace_labels.h"
 #include "racecard_view/prediction_info.h"
 #include "racecard_view/race_card_tab.h"
+#include "racecard_view/sankou_kaime.h"
 #include "racecard_view/saved_kaime_memo.h"
 #include "racecard_view/user_marks.h"
 #include "racecard_view/yosou_handlers.h"
@@ -101,6 +102,7 @@ void LinkBetting() {
   BettingEntry.CloseKaime = CloseKaime;
   BettingEntry.ShowKaimeForm = ShowKaimeForm;
   BettingEntry.KaimeOpen = [] { return KaimeOpen != 0; };
+  BettingEntry.ShowSankouKaime = ShowSankouKaime;
   BettingEntry.RefreshKaimeUmaLists = [] {
     if (KaimeForm) KaimeForm->RefreshKaimeUmaLists();
   };

@@ -6,6 +6,7 @@
 #include "racecard_view/card_hover_state.h"
 #include "racecard_view/page_cells.h"
 #include "racecard_view/page_layout.h"
+#include "racecard_view/prediction_info.h"
 #include "racecard_view/yosou_cells.h"
 #include "racecard_view/yosou_handlers.h"
 #include "racecard_view/yosou_templates.h"
@@ -113,6 +114,10 @@ TYosouPage::TYosouPage(ui::TTabSheet* sheet) : sheet_(sheet) {
   KaimePnl.BevelOuter = ui::bvLowered;
   YInfoLbl.Left = 2;
   YInfoLbl.Top = 2;
+  for (ui::TLabel* label : {&KaimeLbl1, &KaimeLbl2, &KaimeLbl3}) label->Left = 2;
+  KaimeLbl1.Top = 2;
+  KaimeLbl2.Top = 15;
+  KaimeLbl3.Top = 28;
   JishindoLbl.Left = 2;
   JishindoLbl.Top = 24;
   JishindoHenkouBox.SetBounds(2, 22, 60, 20);
@@ -231,6 +236,6 @@ void PaintYosouPage() {
   if (MainForm) MainForm->Update();
 }
 
-void RefreshKaimePanel() {}
+void RefreshKaimePanel() { ShowPredictionInfo(); }
 
 }  // namespace tavrin
