@@ -25,7 +25,7 @@ std::vector<std::string> LinesOf(const ui::TListBox& list) {
 }
 
 // Index in KaimeSaveLst of the mark line of ticket k.
-std::size_t MarkLine(std::int32_t k) { return 3 * static_cast<std::size_t>(k) + 1; }
+std::size_t MarkLine(std::int32_t k) { return 3 * static_cast<std::size_t>(k); }
 
 // The first character of ticket k's mark line.
 std::string MarkOf(std::int32_t k) {
