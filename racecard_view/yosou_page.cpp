@@ -153,6 +153,7 @@ TYosouPage::TYosouPage(ui::TTabSheet* sheet) : sheet_(sheet) {
   YInfoLbl.OnClick = [] { YInfoLblClick(); };
   JishindoLbl.OnMouseDown = [](ui::TMouseButton, ui::TShiftState, int, int) { JishindoLblMouseDown(); };
   OnPress(KaimePnl, KaimePnlMouseDown);
+  KaimeKirikaeBtn.OnClick = [] { KaimePnlMouseDown(ui::mbRight); };
   for (ui::TControl* c : std::array<ui::TControl*, 2>{&KaimeMBtn, &KaimeMLbl})
     c->OnMouseDown = [](ui::TMouseButton, ui::TShiftState, int, int) { KaimeMBtnMouseDown(); };
   for (ui::TControl* c : std::array<ui::TControl*, 2>{&KaimeNBtn, &KaimeNLbl})
