@@ -27,6 +27,7 @@ void FillMemo(ui::TMemo& memo, const std::vector<std::string>& lines) {
 void ShowParts(TYosouPage& page, bool user) {
   page.NiniKaimeMemo.Visible = user;
   page.JishindoHenkouBox.Visible = user;
+  page.JishindoLbl.Visible = user;
   page.KaimeKirikaeBtn.Visible = !user;
   page.KaimeKirikaeBtnPnl.Visible = !user;
   page.YInfoLbl.Visible = !user;

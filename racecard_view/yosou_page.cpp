@@ -112,19 +112,24 @@ TYosouPage::TYosouPage(ui::TTabSheet* sheet) : sheet_(sheet) {
   KaimePnl.SetBounds(254, kBelowRows, kYosouImgWidth - 256, 42);
   KaimePnl.Color = ui::clWhite;
   KaimePnl.BevelOuter = ui::bvLowered;
+  // The info line at the foot, the switch button above it.
   YInfoLbl.Left = 2;
-  YInfoLbl.Top = 2;
-  for (ui::TLabel* label : {&KaimeLbl1, &KaimeLbl2, &KaimeLbl3}) label->Left = 2;
+  YInfoLbl.Top = 27;
+  for (ui::TLabel* label : {&KaimeLbl1, &KaimeLbl2, &KaimeLbl3}) {
+    label->Left = 2;
+    label->Font.Name = "ＭＳ ゴシック";
+    label->Font.Height = 12;
+  }
   KaimeLbl1.Top = 2;
-  KaimeLbl2.Top = 15;
-  KaimeLbl3.Top = 28;
+  KaimeLbl2.Top = 14;
+  KaimeLbl3.Top = 27;
   JishindoLbl.Left = 2;
   JishindoLbl.Top = 24;
   JishindoHenkouBox.SetBounds(2, 22, 60, 20);
   JishindoHenkouBox.Style = ui::csDropDownList;
   JishindoHenkouBox.Visible = false;
   for (const char* item : {"普通", "*Ｓ*", "*Ａ*", "+Ｂ+"}) JishindoHenkouBox.Items.Add(item);
-  KaimeKirikaeBtnPnl.SetBounds(KaimePnl.Width - 54, 22, 50, 20);
+  KaimeKirikaeBtnPnl.SetBounds(KaimePnl.Width - 54, 2, 50, 20);
   KaimeKirikaeBtnPnl.Visible = false;
   KaimeKirikaeBtn.Caption = "切換";
   KaimeKirikaeBtn.SetBounds(0, 0, 50, 20);

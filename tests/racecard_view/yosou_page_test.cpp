@@ -473,6 +473,7 @@ TEST_F(YosouHandlersTest, TicketPanelSourceAndStyleSwitches) {
 
   // The style flips on a right press only while the switch button shows.
   KaimeStyle = 1;
+  Page().KaimeKirikaeBtnPnl.Visible = Page().KaimeKirikaeBtn.Visible = false;
   ut::MouseDown(Page().KaimePnl, 5, 5, ui::mbRight);
   EXPECT_EQ(KaimeStyle, 1);
   Page().KaimeKirikaeBtnPnl.Visible = Page().KaimeKirikaeBtn.Visible = true;
