@@ -30,6 +30,7 @@
 #include "racecard_view/prediction_info.h"
 #include "racecard_view/race_card_header.h"
 #include "racecard_view/race_card_tab.h"
+#include "racecard_view/sankou_kaime.h"
 #include "racecard_view/saved_kaime_memo.h"
 #include "racecard_view/user_marks.h"
 #include "racecard_view/yosou_handlers.h"
@@ -112,6 +113,7 @@ void LinkBetting() {
   BettingEntry.CloseKaime = CloseKaime;
   BettingEntry.ShowKaimeForm = ShowKaimeForm;
   BettingEntry.KaimeOpen = [] { return KaimeOpen != 0; };
+  BettingEntry.ShowSankouKaime = ShowSankouKaime;
   BettingEntry.RefreshKaimeUmaLists = [] {
     if (KaimeForm) KaimeForm->RefreshKaimeUmaLists();
   };

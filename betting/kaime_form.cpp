@@ -1,6 +1,7 @@
 #include "betting/kaime_form.h"
 
 #include "core/input_method.h"
+#include "core/run_state.h"
 #include "core/settings.h"
 #include "core/settings_file.h"
 #include "core/shared_files.h"
@@ -97,7 +98,7 @@ void TKaimeForm::PlaceControls() {
   KaimeGrid.BevelOuter = ui::bvNone;
   KaimeGrid.Color = ui::RGB(224, 240, 224);
   KaimeGrid.Caption = "買い目";
-  KaimeLst.SetBounds(630, kListTop, 366, 196);
+  KaimeLst.SetBounds(630, kListTop, 366, 172);
   KaimeLst.ItemHeight = 12;
   PlaceLabel(GoukeiLbl, 630, 246, "金額合計…");
   TojiruBtn.Caption = "閉じる";
@@ -106,6 +107,7 @@ void TKaimeForm::PlaceControls() {
   PlaceLabel(NoteLbl, 432, 274, "予想印は、左が「Tavrin」、右が「User」の印です。");
   HideChk.SetBounds(780, 273, 16, 16);
   PlaceLabel(HideLbl, 798, 274, "Tavrinの印を表示しない");
+  PlaceKaimeListButtons();
 }
 
 void TKaimeForm::BindHandlers() {
@@ -131,7 +133,9 @@ void TKaimeForm::BindHandlers() {
   KoukanBtn1.OnClick = [this] { KoukanBtnClick(); };
   TsuikaBtn.OnClick = [this] { TsuikaBtnClick(); };
   WakuBtn.OnClick = [this] { WakuBtnClick(); };
-  TojiruBtn.OnClick = [this] { Close(); };
+  TojiruBtn.OnClick = [this] {
+    if (UIReady) Close();
+  };
   OnMouseDown = [this](ui::TMouseButton, ui::TShiftState, int, int) { KaimeLst.SetItemIndex(-1); };
   OnShow = [this] { FormShow(); };
   OnActivate = [this] { Repaint(); };
@@ -145,7 +149,7 @@ void TKaimeForm::RestoreKaimeShurui() {
 
 void TKaimeForm::ScrollKaimeLstToEnd() {
   KaimeLst.SetItemIndex(-1);
-  KaimeLst.TopIndex = std::max(0, KaimeLst.Items.Count() - 20);
+  KaimeLst.TopIndex = std::max(0, KaimeLst.Items.Count() - KaimeLst.Height / KaimeLst.ItemHeight);
   KaimeLst.Invalidate();
 }
 

@@ -58,6 +58,9 @@ class TKaimeForm : public ui::TForm {
   ui::TLabel NoteLbl{this, "NoteLbl"};
   ui::TCheckBox HideChk{this, "HideChk"};
   ui::TLabel HideLbl{this, "HideLbl"};
+  // The list's buttons (betting/kaime_list.cpp).
+  ui::TButton KaimeUpBtn{this, "KaimeUpBtn"}, KaimeDownBtn{this, "KaimeDownBtn"}, DeleteBtn{this, "DeleteBtn"},
+      SumiBtn{this, "SumiBtn"}, AllClearBtn{this, "AllClearBtn"}, AllSumiBtn{this, "AllSumiBtn"};
 
   void FormShow();
   void RefreshKaimeUmaLists();
@@ -82,6 +85,14 @@ class TKaimeForm : public ui::TForm {
   void KoukanBtnClick();
   void TsuikaBtnClick();
   void WakuBtnClick();
+  // The ticket list: select, move, delete and the voted marks.
+  void KaimeLstMouseDown();
+  void KaimeUpBtnClick();
+  void KaimeDownBtnClick();
+  void DeleteBtnClick();
+  void SumiBtnClick();
+  void AllClearBtnClick();
+  void AllSumiBtnClick();
 
   // The header of list k (0-based) as the layout set it.
   const std::string& Header(std::int32_t k) const { return UmaGrids[k]->Caption; }
@@ -89,6 +100,8 @@ class TKaimeForm : public ui::TForm {
  private:
   void PlaceControls();
   void BindHandlers();
+  void PlaceKaimeListButtons();
+  void MoveKaime(bool up);
   bool Usable(std::int32_t list, std::int32_t row) const;
 };
 

@@ -17,8 +17,12 @@ std::vector<std::string> KaimeDisplayLines(const std::string& kaime);
 // may not be used; adding lines are counted with the list.
 bool CheckKaimeInput(const TKaimeForm& form, std::int64_t adding);
 // Adds tickets with the stake text to the open race's list and file, unless
-// they would pass the line limit (then false, after the message).
+// they would pass the line limit (then false, after the message). No ticket:
+// nothing is written.
 bool AddKaimeTickets(TKaimeForm& form, const std::vector<std::string>& tickets, const std::string& stakeText);
+// A message of the ticket-file routines, one window line per "\n" part;
+// nothing for an empty one.
+void ShowKaimeMessage(const std::string& message);
 // The one-day table's ticket mark of the selected race follows KaimeExists.
 void MarkIchinichiKaime();
 

@@ -49,16 +49,6 @@ KaimePick PickOf(const TKaimeForm& form) {
   return p;
 }
 
-// A message of the ticket-file routines, one window line per "\n" part.
-void ShowKaimeMessage(const std::string& message) {
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  for (std::size_t at; (at = message.find('\n', from)) != std::string::npos; from = at + 1)
-    lines.push_back(message.substr(from, at - from));
-  lines.push_back(message.substr(from));
-  ShowMessage(lines);
-}
-
 std::int32_t AskExactaAxis() {
   MsgLine1 = "１着馬，２着馬のどちらを軸にしますか？";
   SelCaption1 = "２着馬";
@@ -67,6 +57,16 @@ std::int32_t AskExactaAxis() {
 }
 
 }  // namespace
+
+void ShowKaimeMessage(const std::string& message) {
+  if (message.empty()) return;
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  for (std::size_t at; (at = message.find('\n', from)) != std::string::npos; from = at + 1)
+    lines.push_back(message.substr(from, at - from));
+  lines.push_back(message.substr(from));
+  ShowMessage(lines);
+}
 
 std::vector<std::string> KaimeDisplayLines(const std::string& kaime) {
   const KaimeBet bet = KaimeBetOf(kaime);
@@ -121,6 +121,7 @@ bool CheckKaimeInput(const TKaimeForm& form, std::int64_t adding) {
 }
 
 bool AddKaimeTickets(TKaimeForm& form, const std::vector<std::string>& tickets, const std::string& stakeText) {
+  if (tickets.empty()) return true;
   std::vector<std::vector<std::string>> texts;
   std::int64_t adding = 0;
   for (const std::string& t : tickets) {
@@ -135,8 +136,7 @@ bool AddKaimeTickets(TKaimeForm& form, const std::vector<std::string>& tickets, 
   }
   form.KakekinEdit.SetText("");
   form.Repaint();
-  const KaimeFileResult saved = SaveKaimeList();
-  if (!saved.message.empty()) ShowKaimeMessage(saved.message);
+  ShowKaimeMessage(SaveKaimeList().message);
   KaimeExists = true;
   MarkIchinichiKaime();
   return true;

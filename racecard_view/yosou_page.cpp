@@ -6,6 +6,7 @@
 #include "racecard_view/card_hover_state.h"
 #include "racecard_view/page_cells.h"
 #include "racecard_view/page_layout.h"
+#include "racecard_view/prediction_info.h"
 #include "racecard_view/yosou_cells.h"
 #include "racecard_view/yosou_handlers.h"
 #include "racecard_view/yosou_templates.h"
@@ -111,15 +112,24 @@ TYosouPage::TYosouPage(ui::TTabSheet* sheet) : sheet_(sheet) {
   KaimePnl.SetBounds(254, kBelowRows, kYosouImgWidth - 256, 42);
   KaimePnl.Color = ui::clWhite;
   KaimePnl.BevelOuter = ui::bvLowered;
+  // The info line at the foot, the switch button above it.
   YInfoLbl.Left = 2;
-  YInfoLbl.Top = 2;
+  YInfoLbl.Top = 27;
+  for (ui::TLabel* label : {&KaimeLbl1, &KaimeLbl2, &KaimeLbl3}) {
+    label->Left = 2;
+    label->Font.Name = "ＭＳ ゴシック";
+    label->Font.Height = 12;
+  }
+  KaimeLbl1.Top = 2;
+  KaimeLbl2.Top = 14;
+  KaimeLbl3.Top = 27;
   JishindoLbl.Left = 2;
   JishindoLbl.Top = 24;
   JishindoHenkouBox.SetBounds(2, 22, 60, 20);
   JishindoHenkouBox.Style = ui::csDropDownList;
   JishindoHenkouBox.Visible = false;
   for (const char* item : {"普通", "*Ｓ*", "*Ａ*", "+Ｂ+"}) JishindoHenkouBox.Items.Add(item);
-  KaimeKirikaeBtnPnl.SetBounds(KaimePnl.Width - 54, 22, 50, 20);
+  KaimeKirikaeBtnPnl.SetBounds(KaimePnl.Width - 54, 2, 50, 20);
   KaimeKirikaeBtnPnl.Visible = false;
   KaimeKirikaeBtn.Caption = "切換";
   KaimeKirikaeBtn.SetBounds(0, 0, 50, 20);
@@ -148,6 +158,7 @@ TYosouPage::TYosouPage(ui::TTabSheet* sheet) : sheet_(sheet) {
   YInfoLbl.OnClick = [] { YInfoLblClick(); };
   JishindoLbl.OnMouseDown = [](ui::TMouseButton, ui::TShiftState, int, int) { JishindoLblMouseDown(); };
   OnPress(KaimePnl, KaimePnlMouseDown);
+  KaimeKirikaeBtn.OnClick = [] { KaimePnlMouseDown(ui::mbRight); };
   for (ui::TControl* c : std::array<ui::TControl*, 2>{&KaimeMBtn, &KaimeMLbl})
     c->OnMouseDown = [](ui::TMouseButton, ui::TShiftState, int, int) { KaimeMBtnMouseDown(); };
   for (ui::TControl* c : std::array<ui::TControl*, 2>{&KaimeNBtn, &KaimeNLbl})
@@ -231,6 +242,6 @@ void PaintYosouPage() {
   if (MainForm) MainForm->Update();
 }
 
-void RefreshKaimePanel() {}
+void RefreshKaimePanel() { ShowPredictionInfo(); }
 
 }  // namespace tavrin

@@ -61,6 +61,9 @@ class TYosouPage {
   ui::TLabel KaimeNLbl{&kaimeSourcePnl_, "KaimeNLbl"};  // "User"
   ui::TPanel KaimePnl{sheet_, "KaimePnl"};
   ui::TLabel YInfoLbl{&KaimePnl, "YInfoLbl"};
+  // The suggested tickets: the quinella or exacta (two lines when long) and
+  // the quinella place, win and place or the trio and trifecta.
+  ui::TLabel KaimeLbl1{&KaimePnl, "KaimeLbl1"}, KaimeLbl2{&KaimePnl, "KaimeLbl2"}, KaimeLbl3{&KaimePnl, "KaimeLbl3"};
   // The user's confidence ("普通", "*Ｓ*", "*Ａ*", "+Ｂ+"); JishindoLbl shows it.
   ui::TComboBox JishindoHenkouBox{&KaimePnl, "JishindoHenkouBox"};
   ui::TLabel JishindoLbl{&KaimePnl, "JishindoLbl"};
@@ -86,7 +89,7 @@ void PaintYosouRow(int row);
 // colour).
 void ColorYosouHeadings();
 
-// The ticket panel of the prediction page; comes with the ticket windows.
+// The ticket panel of the prediction page filled for the open race.
 void RefreshKaimePanel();
 
 }  // namespace tavrin

@@ -408,7 +408,9 @@ TEST_F(YosouHandlersTest, HandlersWaitWhileUIReadyIsClear) {
   EXPECT_TRUE(computed_.empty());
   EXPECT_TRUE(exported_.empty());
   EXPECT_EQ(KaimeSource, 1);
-  // The confidence label alone still flips the ticket panel.
+  // The confidence label alone still flips the ticket panel (it shows with
+  // the user's view).
+  Page().JishindoLbl.Visible = true;
   ut::MouseDown(Page().JishindoLbl, 5, 5);
   EXPECT_EQ(KaimeSource, 2);
   EXPECT_TRUE(Page().KaimeNBtn.Checked());
@@ -473,6 +475,7 @@ TEST_F(YosouHandlersTest, TicketPanelSourceAndStyleSwitches) {
 
   // The style flips on a right press only while the switch button shows.
   KaimeStyle = 1;
+  Page().KaimeKirikaeBtnPnl.Visible = Page().KaimeKirikaeBtn.Visible = false;
   ut::MouseDown(Page().KaimePnl, 5, 5, ui::mbRight);
   EXPECT_EQ(KaimeStyle, 1);
   Page().KaimeKirikaeBtnPnl.Visible = Page().KaimeKirikaeBtn.Visible = true;
