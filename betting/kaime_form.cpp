@@ -131,6 +131,7 @@ void TKaimeForm::BindHandlers() {
   KoukanBtn1.OnClick = [this] { KoukanBtnClick(); };
   TsuikaBtn.OnClick = [this] { TsuikaBtnClick(); };
   WakuBtn.OnClick = [this] { WakuBtnClick(); };
+  BunpaiBtn.OnClick = [this] { BunpaiBtnClick(); };
   TojiruBtn.OnClick = [this] { Close(); };
   OnMouseDown = [this](ui::TMouseButton, ui::TShiftState, int, int) { KaimeLst.SetItemIndex(-1); };
   OnShow = [this] { FormShow(); };

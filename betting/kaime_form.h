@@ -82,6 +82,7 @@ class TKaimeForm : public ui::TForm {
   void KoukanBtnClick();
   void TsuikaBtnClick();
   void WakuBtnClick();
+  void BunpaiBtnClick();
 
   // The header of list k (0-based) as the layout set it.
   const std::string& Header(std::int32_t k) const { return UmaGrids[k]->Caption; }

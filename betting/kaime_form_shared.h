@@ -19,6 +19,8 @@ bool CheckKaimeInput(const TKaimeForm& form, std::int64_t adding);
 // Adds tickets with the stake text to the open race's list and file, unless
 // they would pass the line limit (then false, after the message).
 bool AddKaimeTickets(TKaimeForm& form, const std::vector<std::string>& tickets, const std::string& stakeText);
+// Asks which exacta list is the axis (KaimeAxisQuestion).
+std::int32_t AskExactaAxis();
 // The one-day table's ticket mark of the selected race follows KaimeExists.
 void MarkIchinichiKaime();
 

@@ -59,14 +59,14 @@ void ShowKaimeMessage(const std::string& message) {
   ShowMessage(lines);
 }
 
+}  // namespace
+
 std::int32_t AskExactaAxis() {
   MsgLine1 = "１着馬，２着馬のどちらを軸にしますか？";
   SelCaption1 = "２着馬";
   SelCaption2 = "１着馬";
   return AskChoice(1, 2, 2, 0, 0);
 }
-
-}  // namespace
 
 std::vector<std::string> KaimeDisplayLines(const std::string& kaime) {
   const KaimeBet bet = KaimeBetOf(kaime);
