@@ -2,8 +2,6 @@
 #include "betting/bunpai_split.h"
 
 #include <algorithm>
-#include <functional>
-#include <queue>
 
 #include "core/text_routines.h"
 #include "racecard/odds_indexes.h"
@@ -70,29 +68,53 @@ std::vector<std::int32_t> BunpaiUnitPayouts(const BunpaiPlan& plan) {
 
 BunpaiAllocation AllocateBunpai(std::span<const std::int32_t> unitPayouts, std::int32_t budget) {
   BunpaiAllocation a;
-  const std::size_t n = unitPayouts.size();
+  const std::int64_t n = std::ssize(unitPayouts);
   a.stakes.assign(n, 0);
   a.payouts.assign(n, 0);
   if (budget < 1) return Refused(std::move(a), {"資金が入力されていません。", "金額欄に１以上の数字を入力してください。"});
-  // The lowest planned payout first, the earliest combination among equals.
-  using Entry = std::pair<std::int64_t, std::int32_t>;
-  std::vector<Entry> start;
-  start.reserve(n);
-  for (std::size_t k = 0; k < n; ++k) start.emplace_back(0, static_cast<std::int32_t>(k));
-  std::priority_queue<Entry, std::vector<Entry>, std::greater<>> next(std::greater<>{}, std::move(start));
-  for (std::int32_t u = 0; u < budget && !next.empty(); ++u) {
-    const auto [payout, k] = next.top();
-    if (payout >= kBunpaiPayoutCap)
-      return Refused(std::move(a), {"予定配当が大きすぎるため、分配できません。", "資金を減らしてください。"});
-    next.pop();
+  if (n == 0) return a;
+  // Unit t (from 0) of combination k goes out when its planned payout is
+  // t * U[k]: the units go out in the order of (t * U[k], k). The first n go
+  // to combinations 1..n, so a missing odds among them stops the split.
+  for (std::int64_t k = 0; k < std::min<std::int64_t>(n, budget); ++k) {
     ++a.stakes[k];
     if (unitPayouts[k] == 0)
       return Refused(std::move(a), {"オッズが取り込まれていないか、", "もしくは、オッズ未定の買い目があります。",
                                     "メインフォームのオッズページにて", "オッズを取得後、再度お試しになってください。"});
-    a.payouts[k] += unitPayouts[k];
-    next.emplace(a.payouts[k], k);
   }
-  a.lowest = next.empty() ? 0 : std::min(kBunpaiPayoutCap, next.top().first);
+  if (budget <= n) {
+    for (std::int64_t k = 0; k < budget; ++k) a.payouts[k] = unitPayouts[k];
+    a.lowest = budget < n ? 0 : std::min(kBunpaiPayoutCap, *std::ranges::min_element(a.payouts));
+    return a;
+  }
+  // The planned payout v at which the last unit goes out: the least v with
+  // at least `budget` units at payouts up to v.
+  const auto unitsBelow = [&](std::int64_t v) {
+    std::int64_t count = 0;
+    for (std::int32_t u : unitPayouts) count += (v + u - 1) / u;
+    return count;
+  };
+  std::int64_t lo = 0, hi = std::int64_t{budget - 1} * *std::ranges::min_element(unitPayouts);
+  while (lo < hi) {
+    const std::int64_t mid = lo + (hi - lo) / 2;
+    if (unitsBelow(mid + 1) >= budget) hi = mid;
+    else lo = mid + 1;
+  }
+  if (lo >= kBunpaiPayoutCap)
+    return Refused(std::move(a), {"予定配当が大きすぎるため、分配できません。", "資金を減らしてください。"});
+  std::int64_t left = budget - unitsBelow(lo);
+  a.lowest = kBunpaiPayoutCap;
+  for (std::int64_t k = 0; k < n; ++k) {
+    const std::int64_t u = unitPayouts[k];
+    std::int64_t units = (lo + u - 1) / u;
+    if (left > 0 && lo % u == 0) {
+      ++units;
+      --left;
+    }
+    a.stakes[k] = static_cast<std::int32_t>(units);
+    a.payouts[k] = units * u;
+    a.lowest = std::min(a.lowest, a.payouts[k]);
+  }
   return a;
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "racecard/odds_indexes.h"
@@ -80,6 +81,34 @@ TEST_F(BunpaiSplitTest, UnitsGoToTheLowestPlannedPayout) {
     EXPECT_EQ(a.stakes, c.stakes) << c.what;
     EXPECT_EQ(a.payouts, c.payouts) << c.what;
     EXPECT_EQ(a.lowest, c.lowest) << c.what;
+  }
+}
+
+// Units handed out one at a time: the lowest planned payout, the earliest
+// combination among equals.
+std::vector<std::int32_t> OneByOne(const std::vector<std::int32_t>& unit, std::int32_t budget) {
+  std::vector<std::int32_t> stakes(unit.size(), 0);
+  std::vector<std::int64_t> paid(unit.size(), 0);
+  for (std::int32_t u = 0; u < budget; ++u) {
+    const std::size_t k = std::ranges::min_element(paid) - paid.begin();
+    ++stakes[k];
+    paid[k] += unit[k];
+  }
+  return stakes;
+}
+
+TEST_F(BunpaiSplitTest, TheSplitHandsOutUnitsAsOneAtATime) {
+  const std::vector<std::vector<std::int32_t>> tables = {
+      {200, 400},
+      {150, 300, 600, 150},
+      {1230, 450, 450, 99990, 780, 3000, 110},
+      {350, 350, 350, 350, 350},
+      {100, 120, 180, 240, 360, 720, 1440, 2880, 5760, 11520, 33330},
+  };
+  for (const auto& unit : tables) {
+    for (std::int32_t budget : {1, 2, 5, 7, 11, 12, 100, 997, 5000}) {
+      EXPECT_EQ(AllocateBunpai(unit, budget).stakes, OneByOne(unit, budget)) << unit.size() << " combos, " << budget;
+    }
   }
 }
 
