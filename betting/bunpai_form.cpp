@@ -63,7 +63,6 @@ TBunpaiForm::TBunpaiForm() : ui::TForm("TBunpaiForm") {
   SetClientHeight(381);
   BunpaiMemo.SetBounds(8, 8, 430, 336);
   BunpaiMemo.ReadOnly = true;
-  BunpaiMemo.WordWrap = false;
   BunpaiMemo.ScrollBars = ui::ssVertical;
   BunpaiMemo.Color = ui::clWhite;
   BunpaiMemo.Font.Name = "ＭＳ Ｐゴシック";
