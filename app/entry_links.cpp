@@ -120,6 +120,7 @@ void LinkBetting() {
   // The WIN5 window and the fund-split computation come with their windows.
   BettingEntry.ClearWin5Selection = [] { Win5SelTbl = {}; };
   BettingEntry.FundSplitWindow = []() -> ui::TForm* { return BunpaiForm; };
+  BettingEntry.BunpaiKeisan = [](std::int32_t mode) { BunpaiKeisan(static_cast<std::uint8_t>(mode)); };
 }
 
 void LinkViews() {

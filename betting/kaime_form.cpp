@@ -133,6 +133,7 @@ void TKaimeForm::BindHandlers() {
   KoukanBtn1.OnClick = [this] { KoukanBtnClick(); };
   TsuikaBtn.OnClick = [this] { TsuikaBtnClick(); };
   WakuBtn.OnClick = [this] { WakuBtnClick(); };
+  BunpaiBtn.OnClick = [this] { BunpaiBtnClick(); };
   TojiruBtn.OnClick = [this] {
     if (UIReady) Close();
   };

@@ -93,6 +93,7 @@ class TKaimeForm : public ui::TForm {
   void SumiBtnClick();
   void AllClearBtnClick();
   void AllSumiBtnClick();
+  void BunpaiBtnClick();
 
   // The header of list k (0-based) as the layout set it.
   const std::string& Header(std::int32_t k) const { return UmaGrids[k]->Caption; }

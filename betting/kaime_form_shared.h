@@ -23,6 +23,8 @@ bool AddKaimeTickets(TKaimeForm& form, const std::vector<std::string>& tickets, 
 // A message of the ticket-file routines, one window line per "\n" part;
 // nothing for an empty one.
 void ShowKaimeMessage(const std::string& message);
+// Asks which exacta list is the axis (KaimeAxisQuestion).
+std::int32_t AskExactaAxis();
 // The one-day table's ticket mark of the selected race follows KaimeExists.
 void MarkIchinichiKaime();
 

@@ -49,14 +49,14 @@ KaimePick PickOf(const TKaimeForm& form) {
   return p;
 }
 
+}  // namespace
+
 std::int32_t AskExactaAxis() {
   MsgLine1 = "１着馬，２着馬のどちらを軸にしますか？";
   SelCaption1 = "２着馬";
   SelCaption2 = "１着馬";
   return AskChoice(1, 2, 2, 0, 0);
 }
-
-}  // namespace
 
 void ShowKaimeMessage(const std::string& message) {
   if (message.empty()) return;

@@ -1,0 +1,137 @@
+#include "betting/bunpai_form.h"
+
+#include <gtest/gtest.h>
+
+#include "betting/entry.h"
+#include "core/message_windows.h"
+#include "racecard/odds_indexes.h"
+#include "racecard/odds_state.h"
+#include "sys/fs.h"
+#include "tests/betting/kaime_form_fixture.h"
+
+namespace tavrin {
+namespace {
+
+// The ticket window of a 10-runner race with quinella odds a*100+b (a < b)
+// and a box of horses 1, 2 and 3 selected.
+class BunpaiFormTest : public KaimeFormTest {
+ protected:
+  void SetUp() override {
+    KaimeFormTest::SetUp();
+    ResetOddsState();
+    for (int a = 1; a <= 10; ++a) {
+      for (int b = a + 1; b <= 10; ++b) UmarenArr[UmarenIndex(a, b)] = std::to_string(a * 100 + b);
+    }
+    KaimeBox = 1;
+    KaimeMulti = 0;
+    KaimeFormation = 0;
+    ShowForm();
+    PickKind(kUmaren);
+    Click(0, {1, 2, 3});
+  }
+  void TearDown() override {
+    ResetOddsState();
+    KaimeBox = 0;
+    KaimeFormTest::TearDown();
+  }
+
+  // Presses "分配→" with the budget and runs act in the window.
+  // A button of the exacta question is pressed first when given.
+  void InWindow(const std::string& budget, std::function<void(TBunpaiForm&)> act, const char* answer = nullptr) {
+    ut::EnterText(Form().KakekinEdit, budget);
+    ut::ModalScript script;
+    if (answer) script.Press("TSelectForm", answer);
+    script.Then("TBunpaiForm", [&](ui::TForm& f) {
+      EXPECT_TRUE(BunpaiOpen);
+      act(static_cast<TBunpaiForm&>(f));
+    });
+    ut::Click(Form().BunpaiBtn);
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_FALSE(BunpaiOpen);
+    EXPECT_EQ(BunpaiForm, nullptr);
+  }
+  static std::vector<std::string> MemoLines(const TBunpaiForm& w) { return w.BunpaiMemo.Lines.Items(); }
+};
+
+TEST_F(BunpaiFormTest, ThePlanIsEnteredAsSingleTicketsWithTheirStakes) {
+  InWindow("4", [&](TBunpaiForm& w) {
+    EXPECT_EQ(w.Caption, "配当が均一になるように資金を分配");
+    EXPECT_EQ(w.Left, Form().Left + Form().BunpaiBtn.Left + 3);
+    EXPECT_EQ(MemoLines(w),
+              (std::vector<std::string>{"資金 400円", "", "合成オッズ 2.6倍", "", "馬連：軸馬１番から",
+                                        "相手馬２番に200円掛けて 2040円の予定配当", "相手馬３番に100円掛けて 1030円の予定配当",
+                                        "馬連：軸馬２番から", "相手馬３番に100円掛けて 2030円の予定配当"}));
+    ut::Click(w.NyuuryokuBtn);
+  });
+  EXPECT_EQ(DialogResult, ui::mrOk);
+  EXPECT_EQ(KaimeSaveLst, (std::vector<std::string>{"101", "馬連　普0102", "2", "", "馬連　普0103", "1", "",
+                                                    "馬連　普0203", "1", ""}));
+  EXPECT_EQ(ListLines(), (std::vector<std::string>{"馬連:１－２", "↑200円", "馬連:１－３", "↑100円", "馬連:２－３",
+                                                   "↑100円"}));
+  EXPECT_EQ(Form().GoukeiLbl.Caption, "金額合計…400円");
+  EXPECT_EQ(Form().KakekinEdit.Text(), "");
+  EXPECT_TRUE(sys::FileExists(KaimeFilePath()));
+  EXPECT_TRUE(KaimeExists);
+}
+
+// Combinations the budget did not reach once went in with the default stake.
+TEST_F(BunpaiFormTest, CombinationsTheBudgetDidNotReachAreNotEntered) {
+  KaimeTanka = "5";
+  InWindow("2", [&](TBunpaiForm& w) {
+    EXPECT_EQ(MemoLines(w)[2], "この資金では、全ての買い目に掛け金が掛けられません。");
+    ut::Click(w.NyuuryokuBtn);
+  });
+  EXPECT_EQ(KaimeSaveLst, (std::vector<std::string>{"101", "馬連　普0102", "1", "", "馬連　普0103", "1", ""}));
+  EXPECT_EQ(Form().GoukeiLbl.Caption, "金額合計…200円");
+  KaimeTanka = "1";
+}
+
+TEST_F(BunpaiFormTest, ClosingEntersNothing) {
+  InWindow("", [&](TBunpaiForm& w) {
+    EXPECT_EQ(MemoLines(w)[0], "資金 3000円");
+    ut::PressKey(w, ui::VK_ESCAPE);
+  });
+  EXPECT_EQ(DialogResult, ui::mrCancel);
+  EXPECT_EQ(KaimeSaveLst, std::vector<std::string>{"101"});
+  EXPECT_TRUE(Form().Showing());
+  EXPECT_FALSE(sys::FileExists(KaimeFilePath()));
+}
+
+// A re-plan that stops leaves no plan; entering then once saved an empty
+// list and marked the race as having tickets.
+TEST_F(BunpaiFormTest, ARePlanThatStopsLeavesNothingToEnter) {
+  InWindow("6", [&](TBunpaiForm& w) {
+    UmarenArr[UmarenIndex(2, 3)] = "";
+    EXPECT_EQ(MessageShownBy([] { CallLink(BettingEntry.BunpaiKeisan, 1); }).front(), "オッズが取り込まれていないか、");
+    EXPECT_TRUE(MemoLines(w).empty());
+    ut::Click(w.NyuuryokuBtn);
+  });
+  EXPECT_EQ(KaimeSaveLst, std::vector<std::string>{"101"});
+  EXPECT_FALSE(sys::FileExists(KaimeFilePath()));
+  EXPECT_FALSE(KaimeExists);
+}
+
+TEST_F(BunpaiFormTest, ARePlanKeepsTheExactaAxisAndFinalOddsAreNotFetchedAgain) {
+  for (int k = 1; k <= kUmatanCount; ++k) UmatanArr[k] = "150";
+  KaimeBox = 0;
+  PickKind(kUmatan);
+  ut::Click(Form().UmaClearBtn1);
+  Click(0, {1, 2});
+  Click(1, {4, 5});
+  InWindow("12", [&](TBunpaiForm& w) {
+    EXPECT_EQ(MemoLines(w)[4], "馬単：２着軸馬４番から");
+    CallLink(BettingEntry.BunpaiKeisan, 1);
+    EXPECT_EQ(MemoLines(w)[4], "馬単：２着軸馬４番から");
+    OddsKakutei = true;
+    OddsKubun = "5";
+    const std::vector<std::string> before = MemoLines(w);
+    EXPECT_EQ(MessageShownBy([&] { ut::Click(w.OddsKoushinBtn); }),
+              std::vector<std::string>{"すでに最終確定オッズを取得しています。"});
+    EXPECT_EQ(MemoLines(w), before);
+    ut::Click(w.TojiruBtn);
+  }, "S1Btn");  // "２着馬"
+  EXPECT_EQ(BunpaiJiku, 2);
+}
+
+}  // namespace
+}  // namespace tavrin
