@@ -27,8 +27,12 @@ std::int32_t Uma2SpeedFigure(const SenrekiRow& r) {
   if (standard <= 0) return 0;
   const std::int32_t corrected =
       GetCorrectedTime(r.SenrekiTime, agari, r.SenrekiShibaDa, r.SenrekiKyori, r.SenrekiZenhan, r.SenrekiKyakushitsu);
+  return Uma2FigureFrom(standard, corrected);
+}
+
+std::int32_t Uma2FigureFrom(std::int32_t standard, std::int32_t corrected) {
   // A run whose corrected time cannot be made has no figure.
-  if (corrected <= 0) return 0;
+  if (standard <= 0 || corrected <= 0) return 0;
   return std::clamp(standard - corrected + 500, kMinFigure, kMaxFigure);
 }
 

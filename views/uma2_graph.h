@@ -28,6 +28,8 @@ using Uma2FigureOf = std::function<std::int32_t(const SenrekiRow&)>;
 // Standard time minus corrected time plus 500, within 10..990; 0 without a
 // last-three-furlong time, a standard time or a corrected time.
 std::int32_t Uma2SpeedFigure(const SenrekiRow& row);
+// The figure of a standard and a corrected time (0 meaning unknown).
+std::int32_t Uma2FigureFrom(std::int32_t standard, std::int32_t corrected);
 
 // The points of the last five runs and the surface figures.
 Uma2GraphData ComputeUma2Graph(const UmaPane& p, const Uma2FigureOf& figureOf);
