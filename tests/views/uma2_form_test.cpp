@@ -161,11 +161,34 @@ TEST_F(Uma2FormTest, AClickOnARowOpensItsRace) {
   ASSERT_EQ(Uma2Top, 4);
   ut::MouseMove(Uma2Form->ListImg, 100, 8 * kCareerRowHeight + 10);
   EXPECT_EQ(Uma2Hover, 2);
+  // Leaving the list removes the highlight; coming back sets it again.
+  ut::MouseMove(*Uma2Form, 770, 300);
+  EXPECT_EQ(Uma2Hover, -1);
+  ut::MouseMove(Uma2Form->ListImg, 100, 8 * kCareerRowHeight + 10);
   ut::Click(Uma2Form->ListImg);
   ASSERT_EQ(SeisekiHistPos, 1);
   EXPECT_EQ(SeisekiHistory[1].RaceKey, UmaPanes[1].Senreki[6].SenrekiRaceKey);
   EXPECT_EQ(SeisekiHistory[1].Name1, a.Name);
   EXPECT_EQ(Uma2Hover, -1);
+}
+
+TEST_F(Uma2FormTest, TheLatestDataToggleReloadsBothWindows) {
+  const UmaPaneData a = Horse(1, 5);
+  ShowUmaForm(a, UmaPaneData{}, 1600, "芝", "20231231", "日", 0);
+  ut::Click(UmaForm->Pane1.TansakuBtn);
+  EXPECT_TRUE(Uma2Form->ToujitsuBtn.Checked());
+  EXPECT_TRUE(Uma2Form->ToujitsuBtn.Enabled);
+  EXPECT_EQ(Uma2Form->RaceLbl.Caption, "今週（12/31日曜日）芝1600m戦に出走予定");
+  EXPECT_EQ(Uma2Form->RotationLbl.Caption.substr(0, std::string("ローテーション…").size()), "ローテーション…");
+  ut::MouseDown(Uma2Form->SaishinLbl, 3, 3);
+  EXPECT_EQ(UmaMode, 1);
+  EXPECT_EQ(UmaHistory[UmaHistPos].UmaHistMode, 1);
+  EXPECT_TRUE(Uma2Form->SaishinBtn.Checked());
+  EXPECT_TRUE(UmaForm->Pane1.SaishinBtn.Checked());
+  EXPECT_TRUE(UmaForm->Pane2.SaishinBtn.Checked());
+  EXPECT_EQ(Uma2Form->RaceLbl.Caption, "");
+  EXPECT_TRUE(Uma2Form->Visible);
+  EXPECT_FALSE(UmaForm->Visible);
 }
 
 }  // namespace
