@@ -127,7 +127,6 @@ void ShowUma2() {
       CopyHeader(f, c, UmaPanes[p]);
     }
   }
-  UIReady = true;
   ShowUma2Career();
   ClearStatsAndGraph(f);
   f.Show();
