@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "core/dates.h"
+#include "core/finishing_counts.h"
 #include "core/text_routines.h"
 #include "views/uma_career.h"
 #include "views/uma_career_stats.h"
@@ -29,10 +30,6 @@ struct Tally {
 };
 
 std::string Short(std::int32_t n) { return n < 10 ? ToZenkaku(std::to_string(n)) : std::to_string(n); }
-
-std::string Last(const std::string& s, std::size_t n) { return s.size() <= n ? s : s.substr(s.size() - n); }
-
-std::string Padded(std::int64_t v, std::size_t width) { return Last(std::string(width, ' ') + std::to_string(v), width); }
 
 std::int32_t Percent(double part, double n) { return static_cast<std::int32_t>(std::trunc(part / n * 100 + 0.5)); }
 
@@ -179,14 +176,14 @@ std::string Uma2CountText(std::int32_t w, std::int32_t s, std::int32_t t, std::i
 std::string Uma2ChakudoText(std::int32_t w, std::int32_t s, std::int32_t t, std::int32_t o, std::int64_t winSum,
                             std::int64_t placeSum) {
   const std::int32_t n = w + s + t + o;
-  std::string text = Padded(w, 3) + "." + Padded(s, 2) + "." + Padded(t, 2) + "." + Padded(o, 2);
+  std::string text = RightAligned(w, 3) + "." + RightAligned(s, 2) + "." + RightAligned(t, 2) + "." + RightAligned(o, 2);
   std::string r1 = "  0", r2 = "  0", r3 = "  0", winRet = "   0", placeRet = "   0";
   if (n > 0) {
-    r1 = Padded(Percent(w, n), 3);
-    r2 = Padded(Percent(w + s, n), 3);
-    r3 = Padded(Percent(w + s + t, n), 3);
+    r1 = RightAligned(Percent(w, n), 3);
+    r2 = RightAligned(Percent(w + s, n), 3);
+    r3 = RightAligned(Percent(w + s + t, n), 3);
     const auto ret = [n](std::int64_t sum) {
-      return Padded(std::min<std::int64_t>(9999, static_cast<std::int64_t>(std::trunc(double(sum) / n + 0.5))), 4);
+      return RightAligned(std::min<std::int64_t>(9999, static_cast<std::int64_t>(std::trunc(double(sum) / n + 0.5))), 4);
     };
     winRet = ret(winSum);
     placeRet = ret(placeSum);
