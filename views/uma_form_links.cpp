@@ -8,6 +8,7 @@
 #include "explorers/entry.h"
 #include "store/windows/entry.h"
 #include "ui/application.h"
+#include "views/uma2_form.h"
 #include "views/uma_career.h"
 #include "views/uma_form.h"
 
@@ -22,6 +23,12 @@ void TUmaForm::WireLinks() {
     UmaPaneControls& c = PaneControls(pane);
     c.KoushinBtn.OnClick = [this, pane] { KoushinBtnClick(pane); };
     c.MSenseiLbl.OnClick = [pane] { OpenChouFromUma(pane); };
+    c.TansakuBtn.OnClick = [pane] {
+      if (!UIReady || UmaPanes[pane].UmaPaneName.empty()) return;
+      UmaTansakuSide = static_cast<std::uint8_t>(pane);
+      if (Uma2Form) Uma2Form->SetWindowState(ui::wsNormal);
+      ShowUma2();
+    };
     c.MChichiLbl.OnClick = [pane] {
       if (!UIReady) return;
       if (UmaPanes[pane].UmaPaneChichiCode.find_first_not_of('0') == std::string::npos) {

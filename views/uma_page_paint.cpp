@@ -40,58 +40,18 @@ void DrawSenrekiFrame(ui::TCanvas& canvas, int pane, int r) {
   DrawCareerFrame(canvas, HeadLeft(pane), BodyLeft(pane), RowY(r), head, Hovered(pane, r) ? CareerHoverColor(body) : body);
 }
 
-void DrawNoteRow(ui::TCanvas& canvas, int pane, int r) {
-  const CareerLabel& n = CareerTemplates().MNinkiLbl;
-  const std::int32_t missing = UmaPanes[pane].UmaPaneFusoku;
-  const std::string count = missing < 10 ? ToZenkaku(std::to_string(missing)) : std::to_string(missing);
-  CareerLabel wide = n;
-  wide.Width = 330;
-  DrawCareerText(canvas, BodyLeft(pane), RowY(r), wide, 0, "（※JRA-VAN成績データが" + count + "戦ぶん不足しています）",
-                 kCareerWhite);
-}
-
 void DrawSenrekiRow(ui::TCanvas& canvas, int pane, int r) {
   const UmaPane& p = UmaPanes[pane];
   const std::int32_t i = UmaPageTop[pane] + r;
   if (i == p.UmaPaneSenrekiCount + 1 && p.UmaPaneFusoku > 0) {
-    DrawNoteRow(canvas, pane, r);
+    DrawSenrekiNote(canvas, BodyLeft(pane), RowY(r), p.UmaPaneFusoku);
     return;
   }
   if (!RowHasData(pane, r)) return;
   ui::TColor body, head;
   SenrekiRowColors(pane, r, body, head);
   if (Hovered(pane, r)) body = CareerHoverColor(body);
-  const CareerRowTemplates& t = CareerTemplates();
-  const SenrekiTexts x = SenrekiRowTexts(pane, i);
-  const int hx = HeadLeft(pane), bx = BodyLeft(pane), y = RowY(r);
-  DrawCareerText(canvas, hx, y, t.SenmeLbl, x.senmeDx, x.senme, head);
-  DrawCareerText(canvas, hx, y, t.SenmeLbl2, 0, x.senme2, head);
-  const auto text = [&](const CareerLabel& label, int dx, const std::string& s) {
-    DrawCareerText(canvas, bx, y, label, dx, s, body);
-  };
-  text(t.MKeibajouLbl, x.keibajouDx, x.keibajou);
-  text(t.MClassLbl, x.classDx, x.cls);
-  text(t.MCourseLbl, 0, x.course);
-  text(t.MChakuLbl, x.chakuDx, x.chaku);
-  text(t.MIchiLbl, 0, x.ichi);
-  text(t.MTimeLbl, 0, x.time);
-  text(t.MAgariLbl, 0, x.agari);
-  text(t.MTaijuLbl, 0, x.taiju);
-  text(t.MKishuLbl, 0, x.kishu);
-  text(t.MBlinkerLbl, 0, x.blinker);
-  text(t.MKakkoLbl, 0, x.kakko);
-  text(t.MKakko2Lbl, 0, x.kakko2);
-  text(t.MchakusaLbl, x.chakusaDx, x.chakusa);
-  text(t.M2ChakuLbl, x.aiteDx, x.aite);
-  text(t.MNinkiLbl, 0, x.ninki);
-  if (!x.pace.empty()) {
-    canvas.Font = t.MPaceLbl.Font;
-    CareerLabel pace = t.MPaceLbl;
-    pace.Width = canvas.TextWidth(x.pace);
-    pace.Left = t.MPaceLbl2.Left - pace.Width;
-    text(pace, 0, x.pace);
-    text(t.MPaceLbl2, 0, "ペｰｽ");
-  }
+  DrawSenrekiTexts(canvas, HeadLeft(pane), BodyLeft(pane), RowY(r), SenrekiRowTexts(pane, i), head, body);
 }
 
 void Flush() {
@@ -126,6 +86,46 @@ bool WaitHeld(std::uint32_t ms) {
 }
 
 }  // namespace
+
+void DrawSenrekiNote(ui::TCanvas& canvas, int bodyX, int y, std::int32_t missing) {
+  const std::string count = missing < 10 ? ToZenkaku(std::to_string(missing)) : std::to_string(missing);
+  CareerLabel wide = CareerTemplates().MNinkiLbl;
+  wide.Width = 330;
+  DrawCareerText(canvas, bodyX, y, wide, 0, "（※JRA-VAN成績データが" + count + "戦ぶん不足しています）", kCareerWhite);
+}
+
+void DrawSenrekiTexts(ui::TCanvas& canvas, int hx, int bx, int y, const SenrekiTexts& x, ui::TColor head,
+                      ui::TColor body) {
+  const CareerRowTemplates& t = CareerTemplates();
+  DrawCareerText(canvas, hx, y, t.SenmeLbl, x.senmeDx, x.senme, head);
+  DrawCareerText(canvas, hx, y, t.SenmeLbl2, 0, x.senme2, head);
+  const auto text = [&](const CareerLabel& label, int dx, const std::string& s) {
+    DrawCareerText(canvas, bx, y, label, dx, s, body);
+  };
+  text(t.MKeibajouLbl, x.keibajouDx, x.keibajou);
+  text(t.MClassLbl, x.classDx, x.cls);
+  text(t.MCourseLbl, 0, x.course);
+  text(t.MChakuLbl, x.chakuDx, x.chaku);
+  text(t.MIchiLbl, 0, x.ichi);
+  text(t.MTimeLbl, 0, x.time);
+  text(t.MAgariLbl, 0, x.agari);
+  text(t.MTaijuLbl, 0, x.taiju);
+  text(t.MKishuLbl, 0, x.kishu);
+  text(t.MBlinkerLbl, 0, x.blinker);
+  text(t.MKakkoLbl, 0, x.kakko);
+  text(t.MKakko2Lbl, 0, x.kakko2);
+  text(t.MchakusaLbl, x.chakusaDx, x.chakusa);
+  text(t.M2ChakuLbl, x.aiteDx, x.aite);
+  text(t.MNinkiLbl, 0, x.ninki);
+  if (!x.pace.empty()) {
+    canvas.Font = t.MPaceLbl.Font;
+    CareerLabel pace = t.MPaceLbl;
+    pace.Width = canvas.TextWidth(x.pace);
+    pace.Left = t.MPaceLbl2.Left - pace.Width;
+    text(pace, 0, x.pace);
+    text(t.MPaceLbl2, 0, "ペｰｽ");
+  }
+}
 
 void PaintSenrekiPage(int pane) {
   if (!UmaForm) return;

@@ -117,20 +117,21 @@ SenrekiTexts SenrekiRowTexts(int pane, int i) {
   return t;
 }
 
-std::int32_t PageTopAfter(PageButton button, std::int32_t count, std::int32_t top, std::int32_t fusoku) {
+std::int32_t PageTopAfter(PageButton button, std::int32_t count, std::int32_t top, std::int32_t fusoku,
+                          std::int32_t rows) {
   const std::int32_t note = fusoku > 0 ? 1 : 0;
-  const std::int32_t highest = std::max(1, count - 7 + note);
+  const std::int32_t highest = std::max(1, count - (rows - 1) + note);
   switch (button) {
     case PageButton::kTop: return highest;
     case PageButton::kEnd: return 1;
     case PageButton::kPageUp:
-      if (count <= 8 - note || top >= highest) return top;
-      return std::max(1, std::min(top + 7, highest));
+      if (count <= rows - note || top >= highest) return top;
+      return std::max(1, std::min(top + rows - 1, highest));
     case PageButton::kPageDown:
-      if (top == 1 || count < 9) return top;
-      return std::max(1, top - 7);
+      if (top == 1 || count < rows + 1) return top;
+      return std::max(1, top - (rows - 1));
     case PageButton::kUp:
-      if (count <= 7 - note || top >= highest) return top;
+      if (count <= rows - 1 - note || top >= highest) return top;
       return top + 1;
     case PageButton::kDown: return top == 1 ? top : top - 1;
   }

@@ -27,12 +27,19 @@ struct SenrekiTexts {
 };
 // The texts of career index i of pane.
 SenrekiTexts SenrekiRowTexts(int pane, int i);
+// The texts of a row drawn with its headline box at (hx, y) and body at
+// (bx, y); the note about missing starts in a body at (bx, y).
+void DrawSenrekiTexts(ui::TCanvas& canvas, int hx, int bx, int y, const SenrekiTexts& texts, ui::TColor head,
+                      ui::TColor body);
+void DrawSenrekiNote(ui::TCanvas& canvas, int bx, int y, std::int32_t missing);
 // The result text of a row in mode (0 as of the race day, 1 latest).
 std::string SenrekiChakuText(const SenrekiRow& row, std::uint8_t mode);
 
 enum class PageButton { kTop, kEnd, kPageUp, kPageDown, kUp, kDown };
-// The top after a press of button with count rows, top and missing starts.
-std::int32_t PageTopAfter(PageButton button, std::int32_t count, std::int32_t top, std::int32_t fusoku);
+// The top after a press of button with count rows, top and missing starts,
+// on a page of rows rows.
+std::int32_t PageTopAfter(PageButton button, std::int32_t count, std::int32_t top, std::int32_t fusoku,
+                          std::int32_t rows = 8);
 
 // Colours of row r of pane's page: body and headline.
 void SenrekiRowColors(int pane, int r, ui::TColor& body, ui::TColor& head);

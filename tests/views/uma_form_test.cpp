@@ -23,6 +23,7 @@
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
+#include "tests/views/uma_horses.h"
 #include "views/seiseki_form.h"
 #include "views/uma_career.h"
 #include "views/uma_pages.h"
@@ -30,6 +31,8 @@
 
 namespace tavrin {
 namespace {
+
+using test::Horse;
 
 TEST(UmaPaging, PageStepsKeepTheTopWithinTheCareer) {
   using B = PageButton;
@@ -150,40 +153,6 @@ class UmaFormTest : public StartedProgramTest {
   void TearDown() override {
     ClearDayFileCache();
     StartedProgramTest::TearDown();
-  }
-
-  static void Store(const std::string& rec) {
-    const std::string path = RecordFilePath(JraDataDir, rec);
-    ASSERT_NE(path, "");
-    ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
-    sys::ByteFile file;
-    ASSERT_TRUE(file.Open(path, sys::ByteFile::Mode::kOpenOrCreate));
-    ASSERT_TRUE(file.Seek(file.Size().value_or(0)));
-    ASSERT_TRUE(file.Write(rec.data(), rec.size()));
-  }
-
-  // Horse n (id 201910000n) with races on `races` Sundays of 2023-2024.
-  static UmaPaneData Horse(int n, int races) {
-    const std::string id = "201910000" + std::to_string(n);
-    const std::string name = "ウマ" + std::to_string(n);
-    Store(RecordBuilder("UM", '1').Set(UM::KettoNum, id).SetZen(UM::Bamei, name).Set(UM::BirthDate, "20190401").Build());
-    std::string index;
-    for (int k = 0; k < races; ++k) {
-      char key[20];
-      std::snprintf(key, sizeof key, "2023%02d%02d0501010%d", 1 + k / 4, 1 + (k % 4) * 7, n);
-      Store(RecordBuilder("RA", '7').Set(RA::RaceKey, key).Set(RA::Kyori, 1600).Set(RA::TrackCD, 11)
-                .Set(RA::SibaBabaCD, 1).Set(RA::SyussoTosu, 10).Build());
-      Store(RecordBuilder("SE", '7').Set(SE::RaceKey, key).Set(SE::Umaban, 5).Set(SE::KettoNum, id)
-                .Set(SE::NyusenJyuni, 1 + k % 5).Set(SE::KakuteiJyuni, 1 + k % 5).Set(SE::Time, "1345").Build());
-      index += std::string(key) + "05";
-    }
-    const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, id);
-    EXPECT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
-    EXPECT_TRUE(sys::WriteWholeFile(path, index));
-    UmaPaneData pane;
-    pane.Kettou = id;
-    pane.Name = name;
-    return pane;
   }
 };
 
