@@ -14,6 +14,7 @@
 namespace tavrin {
 
 TNRKenkyuForm::TNRKenkyuForm() : ui::TForm("TNRKenkyuForm") {
+  Pump = WaitPump;
   Caption = "「狙い馬」を研究";
   BorderStyle = ui::bsDialog;
   SetClientWidth(640);
@@ -97,7 +98,7 @@ void TNRKenkyuForm::FillNRKenkyu() {
   SeisekiList.Items.Clear();
   NRLastIndex = -1;
   NRRaceKeys.clear();
-  const NRResult r = tavrin::FillNRKenkyu(Rows, NRNeraidoSel, JraDataDir, WaitPump);
+  const NRResult r = tavrin::FillNRKenkyu(Rows, NRNeraidoSel, JraDataDir, Pump);
   for (const NRRun& run : r.runs) {
     NRBufferList.Items.Add(run.line);
     SeisekiList.Items.Add(run.line);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,8 @@ class TNRKenkyuForm : public ui::TForm {
 
   // The watch list the window works on; the opener gives it.
   std::vector<NRWatchRow> Rows;
+  // Runs between index entries.
+  std::function<void()> Pump;
 
   void FormShow();
   void FormActivate();
