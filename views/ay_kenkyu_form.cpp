@@ -91,14 +91,14 @@ TAYKenkyuForm::TAYKenkyuForm() : ui::TForm("TAYKenkyuForm") {
   const char* listTitles[] = {"馬連的中レース一覧", "馬単的中レース一覧", "３連複的中レース一覧", "３連単的中レース一覧"};
   const auto lists = Lists();
   for (int l = 0; l < 4; ++l) {
-    Title(*this, titles_, listTitles[l], 8 + 248 * l, 480);
-    lists[l]->SetBounds(8 + 248 * l, 496, 240, 100);
+    Title(*this, titles_, listTitles[l], 8 + 248 * l, 494);
+    lists[l]->SetBounds(8 + 248 * l, 510, 240, 88);
     lists[l]->OnClick = [this, l] { ListClick(l); };
     lists[l]->OnDblClick = [this, l] { ListDblClick(l); };
   }
   Title(*this, notes_, "※17点買いの欄は「総流し」ではなく、無印以外の全馬（「？」も含みます）に流した場合の結果です。（無印馬は無購入）", 8, 116);
   Title(*this, notes_, "↑↓堅そうなレース（人気馬狙い）は、少ない買い目で。荒れそうなレースは、来そうな馬までは買い目点数を伸ばして確実に。", 8, 340);
-  Title(*this, notes_, "↑↓勝負度「穴」の表示は、オッズによって変動します。このページは最終オッズ状態での結果です。締切直前とほぼ同等です。", 8, 462);
+  Title(*this, notes_, "↑↓勝負度「穴」の表示は、オッズによって変動します。このページは最終オッズ状態での結果です。締切直前とほぼ同等です。", 8, 476);
   Title(*this, notes_, "※レース名を２回クリックすると、レース成績詳細ウィンドウを開くことができます。", 8, 604);
   TojiruBtn.Caption = "閉じる";
   TojiruBtn.ModalResult = static_cast<ui::TModalResult>(2);
