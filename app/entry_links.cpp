@@ -44,6 +44,7 @@
 #include "store/windows/jv_download_form.h"
 #include "store/windows/realtime_fetch.h"
 #include "views/ay_kenkyu_form.h"
+#include "views/kenkyu_open.h"
 #include "views/card_requests.h"
 #include "views/entry.h"
 
@@ -133,6 +134,8 @@ void LinkViews() {
   ViewsEntry.ShowPairUmaForm = ShowPairUmaForm;
   ViewsEntry.ShowPairRaceResult = ShowPairRaceResult;
   ViewsEntry.ResearchModeOn = [] { return AYKenkyuMode || NRKenkyuMode; };
+  ViewsEntry.ShowAYKenkyu = RunAYKenkyu;
+  ViewsEntry.ShowNRKenkyu = RunNRKenkyu;
 }
 
 void LinkExplorers() {

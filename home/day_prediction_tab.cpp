@@ -1,10 +1,13 @@
 #include "home/day_prediction_tab.h"
 
+#include <array>
+#include <string>
 #include <utility>
 
 #include "core/grid_layout.h"
 #include "home/day_prediction_page.h"
 #include "home/day_setting_box.h"
+#include "views/entry.h"
 
 namespace tavrin {
 
@@ -76,7 +79,14 @@ void LayOutBar(TAllYosouTab& tab) {
   tab.AYYosouBox.Style = ui::csDropDownList;
   tab.AYYosouBox.SetBounds(486, 4, 130, 21);
   tab.AYYosouBox.OnSelect = [] { AYYosouBoxSelect(); };
-  for (ui::TButton* button : {&tab.AllYosouBtn, &tab.IPatYosouBtn}) {
+  tab.AYKenkyuBtn.Caption = "的中率・回収率";
+  tab.AYKenkyuBtn.Hint = "１日予想の的中率・回収率を研究します。";
+  tab.AYKenkyuBtn.SetBounds(626, 2, 110, 24);
+  tab.AYKenkyuBtn.OnClick = [&tab] {
+    CallLink(ViewsEntry.ShowAYKenkyu, tab.AYHidukeLbl.Caption,
+             std::array<std::string, 3>{tab.AYJouLbl1.Caption, tab.AYJouLbl2.Caption, tab.AYJouLbl3.Caption});
+  };
+  for (ui::TButton* button : {&tab.AllYosouBtn, &tab.IPatYosouBtn, &tab.AYKenkyuBtn}) {
     button->Font.Style = ui::fsBold;
     button->ShowHint = true;
   }

@@ -22,6 +22,7 @@ class TAllYosouTab {
   ui::TButton AllYosouBtn{sheet_, "AllYosouBtn"};
   ui::TButton IPatYosouBtn{sheet_, "IPatYosouBtn"};
   ui::TComboBox AYYosouBox{sheet_, "AYYosouBox"};
+  ui::TButton AYKenkyuBtn{sheet_, "AYKenkyuBtn"};
   ui::TPanel JouPnl1{sheet_, "JouPnl1"};
   ui::TPanel JouPnl2{sheet_, "JouPnl2"};
   ui::TPanel JouPnl3{sheet_, "JouPnl3"};

@@ -4,6 +4,7 @@
 
 #include "core/grid_layout.h"
 #include "racecard_view/entry.h"
+#include "views/entry.h"
 
 namespace tavrin {
 
@@ -24,6 +25,11 @@ THomeTab::THomeTab(ui::TTabSheet* sheet) : sheet_(sheet) {
   HMHirakuBtn.Font.Style = ui::fsBold;
   HMHirakuBtn.SetBounds(4, 3, 64, 24);
   HMHirakuBtn.OnClick = [] { CallLink(RaceCardViewEntry.PickRaceDay); };
+  NRKenkyuBtn.Caption = "狙い馬を研究";
+  NRKenkyuBtn.Hint = "狙い馬のその後の成績を研究します。";
+  NRKenkyuBtn.ShowHint = true;
+  NRKenkyuBtn.SetBounds(610, 28, 100, 24);
+  NRKenkyuBtn.OnClick = [] { CallLink(ViewsEntry.ShowNRKenkyu); };
   for (ui::TStringGrid* g : {&NeraiumaGrid, &NeraiumaKonGrid}) {
     LayOutGrid(*g, {151, 70, 28, 218}, 23);
     g->Font.Name = "ＭＳ ゴシック";

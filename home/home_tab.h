@@ -21,6 +21,7 @@ class THomeTab {
   ui::TComboBox HMRirekiBox{sheet_, "HMRirekiBox"};
   // Opens the race-day picker, as the race-card tab's open command.
   ui::TButton HMHirakuBtn{sheet_, "HMHirakuBtn"};
+  ui::TButton NRKenkyuBtn{sheet_, "NRKenkyuBtn"};
   ui::TStringGrid NeraiumaGrid{sheet_, "NeraiumaGrid"};
   ui::TStringGrid NeraiumaKonGrid{sheet_, "NeraiumaKonGrid"};
   ui::TStringGrid OKUmaGrid{sheet_, "OKUmaGrid"};

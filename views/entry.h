@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <array>
 #include <functional>
 #include <string>
 
@@ -63,6 +64,10 @@ struct ViewsEntries {
   // Whether one of the two research windows' modes is on (the race card is
   // then shown from there).
   std::function<bool()> ResearchModeOn;
+  // The one-day research window on the loaded day, given the one-day tab's
+  // date caption and venue captions; the watched-horse research window.
+  std::function<void(const std::string& hidukeCaption, const std::array<std::string, 3>& jouNames)> ShowAYKenkyu;
+  std::function<void()> ShowNRKenkyu;
 };
 inline ViewsEntries ViewsEntry;
 

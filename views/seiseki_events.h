@@ -50,6 +50,9 @@ void AddNeraiumaFromSeiseki();
 // Makes the shown race the race to open on the race-card tab and loads its
 // day; false (with a message) for a race outside the central racecourses.
 bool OpenSeisekiAsShutsuba();
+// The shown race opened as the race card on the main window, with a
+// prediction when predict.
+void OpenSeisekiRaceCard(bool predict);
 // The previous (-1) or next (+1) race of the venue, or the same place in the
 // previous or next venue's card, as a new chain of results.
 void SeisekiRaceStep(int step);

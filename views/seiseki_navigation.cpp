@@ -24,6 +24,7 @@
 #include "sys/jvlink.h"
 #include "sys/whole_file.h"
 #include "views/ay_kenkyu_form.h"
+#include "views/nr_kenkyu_form.h"
 #include "views/seiseki_events.h"
 #include "views/seiseki_form.h"
 #include "views/seiseki_loader.h"
@@ -94,9 +95,12 @@ void ShowSteppedRace(const std::string& key) {
 // the race (9) or opens and predicts it (10).
 void HandToResearchWindow(int result) {
   if (AYKenkyuMode && AYKenkyuForm) AYKenkyuForm->ModalResult = static_cast<ui::TModalResult>(result);
+  if (NRKenkyuMode && NRKenkyuForm) NRKenkyuForm->ModalResult = static_cast<ui::TModalResult>(result);
 }
 
-void OpenHere(bool predict) {
+}  // namespace
+
+void OpenSeisekiRaceCard(bool predict) {
   UIReadyGuard guard;
   if (!OpenSeisekiAsShutsuba() || !MainForm) return;
   MainForm->MainPage.SetActivePage(&MainForm->ShutsuSht);
@@ -108,6 +112,8 @@ void OpenHere(bool predict) {
     MainForm->Repaint();
   }
 }
+
+namespace {
 
 void CardButton(bool predict) {
   if (SeisekiForm) FocusIfVisible(SeisekiForm->TojiruBtn);
@@ -123,7 +129,7 @@ void CardButton(bool predict) {
   if (CardOpen) {
     DialogResult = AskYesNo({"現在開いている出馬表を閉じて",
                              predict ? "このレースの出馬表を開き、予想します。" : "このレースの出馬表を開きます。"});
-    if (DialogResult == 1) OpenHere(predict);
+    if (DialogResult == 1) OpenSeisekiRaceCard(predict);
     return;
   }
   if (NRKenkyuMode) {
@@ -132,7 +138,7 @@ void CardButton(bool predict) {
     if (DialogResult == 1) HandToResearchWindow(result);
     return;
   }
-  OpenHere(predict);
+  OpenSeisekiRaceCard(predict);
 }
 
 }  // namespace

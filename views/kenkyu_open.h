@@ -1,0 +1,21 @@
+// Opening the two research windows from the main window: each is created
+// for one use and shown modally with its mode set; a race handed back by a
+// result window opened from it (modal result 9, or 10 with a prediction)
+// is opened as the race card.
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace tavrin {
+
+// The one-day research of the loaded day; hidukeCaption and jouNames are the
+// one-day tab's date and venue captions. "この日の払戻データが取り込まれて
+// いません。" when the day has no payout file.
+void RunAYKenkyu(const std::string& hidukeCaption, const std::array<std::string, 3>& jouNames);
+
+// The watched-horse research on this year's and the nine previous years'
+// watch lists.
+void RunNRKenkyu();
+
+}  // namespace tavrin
