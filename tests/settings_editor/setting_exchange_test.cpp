@@ -191,6 +191,7 @@ TEST_F(SettingExchangeTest, ThePickerImportsTheSelectedArchivesInListOrder) {
     ASSERT_TRUE(sys::MoveFile(archive, DesktopDir + "/" + name + ".lzh"));
   }
   ASSERT_TRUE(sys::WriteWholeFile(DesktopDir + "/note.txt", "x"));
+  ut::Select(MainForm->MainPage, MainForm->YosouSakuseiSht);
   ut::ModalScript script;
   script.Then("TTourokuForm", [](ui::TForm& form) {
     auto& f = static_cast<TTourokuForm&>(form);
