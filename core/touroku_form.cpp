@@ -176,6 +176,14 @@ void TTourokuForm::FilterBoxSelect() {
 
 void TTourokuForm::SetDirectory(const std::string& folder) {
   DirLbl.SetCaption(folder);
+  // The drive box shows the place the folder lies in.
+  int drive = -1;
+  for (int i = 0; i < DriveBox.Items.Count(); ++i) {
+    const std::string& root = DriveBox.Items[i];
+    if (folder.compare(0, root.size(), root) == 0 && (drive < 0 || root.size() > DriveBox.Items[drive].size()))
+      drive = i;
+  }
+  DriveBox.SetItemIndex(drive);
   DirLst.Items.Clear();
   if (folder != "/") DirLst.Items.Add(kParentItem);
   for (const std::string& name : sys::ListDirs(folder)) DirLst.Items.Add(name);
