@@ -4,6 +4,7 @@
 #include "app/entry_links.h"
 #include "app/main_window.h"
 #include "app/sub_windows.h"
+#include "betting/ipat_form.h"
 #include "core/main_menu.h"
 #include "core/program_clock.h"
 #include "core/service_settings_form.h"
@@ -46,6 +47,7 @@ void LinkSubsystems() {
   MainMenuLinks = {};
   MainMenuLinks.ShowJVDataCounts = ShowJVDataCounts;
   MainMenuLinks.OpenOldJravan = OpenOldJravan;
+  MainMenuLinks.EditIPatSettings = EditIPatSettings;
   // The data service's stand-in publishes by the program's clock and shows
   // its settings in the program's window.
   sys::ServiceClock = ClockStamp;

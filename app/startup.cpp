@@ -6,6 +6,7 @@
 
 #include "analysis/analysis_tab.h"
 #include "app/initial_state.h"
+#include "betting/ipat_account.h"
 #include "core/data_service.h"
 #include "core/dates.h"
 #include "core/dummy_form.h"
@@ -162,6 +163,7 @@ void MainFormCreate(TMainForm& form) {
     MainPosTop = std::max(ui::Screen->Height() / 2 - form.Height / 2, 0);
     if (!WriteDefaultIniFile()) ReportIniWriteFailure();
   }
+  if (LoadIPatSecrets() && !SaveIniFile()) ReportIniWriteFailure();
   // The betting-service PINs are never kept.
   WelcomePending = JVSetupLevel == 0 || JVSetupLevel > 90;
   if (status == IniFileStatus::kDamaged) {

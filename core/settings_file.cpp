@@ -36,6 +36,7 @@ struct IniLine {
   std::string_view readFrom = {};  // first writer version that has the line; "" all
   bool emptyIsZero = false;        // kByte: an empty line reads as 0
   bool byMigration = false;        // read by the migration step, not the table walk
+  bool secret = false;             // kText: written empty; a value read is an old file's
 
   // False for the lines that are written but never read (1, 16, 17, 58, 90).
   constexpr bool HoldsSetting() const { return number || byte || text; }
@@ -51,6 +52,10 @@ constexpr IniLine Text(std::string* p, size_t width = 0, std::string_view readFr
                        bool byMigration = false) {
   return {.form = IniLine::kText, .text = p, .width = width, .readFrom = readFrom,
           .byMigration = byMigration};
+}
+// A value kept out of the file (in the secret store); its line stays, empty.
+constexpr IniLine Secret(std::string* p, size_t width, std::string_view readFrom = {}) {
+  return {.form = IniLine::kText, .text = p, .width = width, .readFrom = readFrom, .secret = true};
 }
 constexpr IniLine Fixed(const char* value) { return {.form = IniLine::kFixed, .fixed = value}; }
 constexpr IniLine FormatVersion() { return {.form = IniLine::kFormatVersion}; }
@@ -100,7 +105,7 @@ constexpr std::array<IniLine, kIniLineCount> kIniLines = {{
     Byte(&KaimeBox),
     Text(&IPatINetID[1], 20),
     Text(&IPatKanyushaNo[1], 20),
-    Text(&IPatPArsNo[1], 20),
+    Secret(&IPatPArsNo[1], 20),
     Byte(&KaimeMulti, true),
     Text(&KaimeTanka, 5),
     Byte(&KaimeHideOwnMarks),
@@ -146,7 +151,7 @@ constexpr std::array<IniLine, kIniLineCount> kIniLines = {{
     Number(&IPatSelID, "1.29"),
     Text(&IPatINetID[2], 20, "1.29"),  // 80
     Text(&IPatKanyushaNo[2], 20, "1.29"),
-    Text(&IPatPArsNo[2], 20, "1.29"),
+    Secret(&IPatPArsNo[2], 20, "1.29"),
     Text(&APatCode[2], 8, "1.29"),
     Text(&KishuChouIndexFrom, 8, {}, true),
     Text(&ShubobaIndexFrom, 8, {}, true),
@@ -221,6 +226,10 @@ std::vector<std::string> IniFileLines(const std::vector<LivePosition>& live = {}
         lines.push_back(std::to_string(*entry.byte));
         break;
       case IniLine::kText:
+        if (entry.secret) {
+          lines.emplace_back();
+          break;
+        }
         // A line break inside a value would shift every later line.
         lines.push_back(entry.text->substr(0, entry.text->find_first_of("\r\n")));
         break;
@@ -381,10 +390,10 @@ bool SaveIniFile() {
   }
   // Saved at every quit: a file that holds these settings already is not
   // written again, so the quit does not wait for the disk.
-  return sys::WriteLinesIfChanged(IniFile(), IniFileLines(live));
+  return sys::WriteLinesIfChanged(IniFile(), IniFileLines(live), sys::FileAccess::kOwnerOnly);
 }
 
-bool WriteDefaultIniFile() { return sys::WriteLines(IniFile(), IniFileLines()); }
+bool WriteDefaultIniFile() { return sys::WriteLines(IniFile(), IniFileLines(), sys::FileAccess::kOwnerOnly); }
 
 void ReportIniWriteFailure() {
   ui::MessageBox("設定ファイル（Tavrin-ini.dat）を書き込めませんでした。\n"

@@ -2,6 +2,7 @@
 
 #include "prediction/setting_file.h"
 #include "prediction/yosou_settei.h"
+#include "settings_editor/setting_exchange.h"
 #include "settings_editor/settings_manage.h"
 
 namespace tavrin {
@@ -17,6 +18,8 @@ TMKSettingsBar::TMKSettingsBar(ui::TTabSheet* sheet) : sheet_(sheet) {
   const Button buttons[] = {{&MKHozonBtn, "新規保存", 138, 66},
                             {&MKRenameBtn, "名称変更", 206, 66},
                             {&MKSakujoNarabiBtn, "削除・並替", 274, 74},
+                            {&MKExHozonBtn, "外部保存", 352, 66},
+                            {&MKExYomikomiBtn, "外部読込", 422, 66},
                             {&MKHelpBtn, "ヘルプ", 496, 50}};
   for (const Button& b : buttons) {
     b.button->Caption = b.caption;
@@ -37,6 +40,11 @@ TMKSettingsBar::TMKSettingsBar(ui::TTabSheet* sheet) : sheet_(sheet) {
   MKRenameBtn.OnClick = [] { MKRenameBtnClick(); };
   MKSakujoNarabiBtn.OnClick = [] { MKSakujoNarabiBtnClick(); };
   MKHelpBtn.OnClick = [] { MKHelpBtnClick(); };
+  MKExHozonBtn.Hint = "「予想設定」を他のユーザーさんへ渡すために、ファイルとして保存します。";
+  MKExYomikomiBtn.Hint = "他のユーザーさんが作った「予想設定」を読込みます。";
+  MKExHozonBtn.ShowHint = MKExYomikomiBtn.ShowHint = true;
+  MKExHozonBtn.OnClick = [] { MKExHozonBtnClick(); };
+  MKExYomikomiBtn.OnClick = [] { MKExYomikomiBtnClick(); };
 }
 
 void TMKSettingsBar::ShowVersionAndSakusha() {

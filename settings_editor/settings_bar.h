@@ -19,6 +19,8 @@ class TMKSettingsBar {
   ui::TButton MKHozonBtn{sheet_, "MKHozonBtn"};
   ui::TButton MKRenameBtn{sheet_, "MKRenameBtn"};
   ui::TButton MKSakujoNarabiBtn{sheet_, "MKSakujoNarabiBtn"};
+  ui::TButton MKExHozonBtn{sheet_, "MKExHozonBtn"};
+  ui::TButton MKExYomikomiBtn{sheet_, "MKExYomikomiBtn"};
   ui::TButton MKHelpBtn{sheet_, "MKHelpBtn"};
   ui::TLabel MKVersionLbl{sheet_, "MKVersionLbl"};
   ui::TEdit MKVersionEdit{sheet_, "MKVersionEdit"};

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <memory>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "sys/atomic_file.h"
@@ -31,9 +32,9 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   return bytes;
 }
 
-bool WriteWholeFile(const std::string& path, const std::string& bytes) {
+bool WriteWholeFile(const std::string& path, const std::string& bytes, FileAccess access) {
   AtomicFile file;
-  return file.Open(path) && file.Write(bytes) && file.Commit();
+  return file.Open(path, access) && file.Write(bytes) && file.Commit();
 }
 
 std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
@@ -65,8 +66,8 @@ std::string LinesBytes(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-bool WriteLines(const std::string& path, const std::vector<std::string>& lines) {
-  return WriteWholeFile(path, LinesBytes(lines));
+bool WriteLines(const std::string& path, const std::vector<std::string>& lines, FileAccess access) {
+  return WriteWholeFile(path, LinesBytes(lines), access);
 }
 
 std::vector<int> WriteFilesTogether(const std::vector<std::pair<std::string, std::string>>& files) {
@@ -91,10 +92,12 @@ std::vector<int> WriteFilesTogether(const std::vector<std::pair<std::string, std
   return errors;
 }
 
-bool WriteLinesIfChanged(const std::string& path, const std::vector<std::string>& lines) {
+bool WriteLinesIfChanged(const std::string& path, const std::vector<std::string>& lines, FileAccess access) {
   const std::string bytes = LinesBytes(lines);
-  if (ReadWholeFile(path) == bytes) return true;
-  return WriteWholeFile(path, bytes);
+  if (ReadWholeFile(path) == bytes) {
+    return access != FileAccess::kOwnerOnly || ::chmod(ToNativePath(path).c_str(), 0600) == 0;
+  }
+  return WriteWholeFile(path, bytes, access);
 }
 
 }  // namespace sys

@@ -8,20 +8,24 @@
 #include <utility>
 #include <vector>
 
+#include "sys/atomic_file.h"
+
 namespace sys {
 
 // The whole contents of a file; empty when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
 // Replaces path with bytes atomically. False when the file cannot be written.
-bool WriteWholeFile(const std::string& path, const std::string& bytes);
+bool WriteWholeFile(const std::string& path, const std::string& bytes,
+                    FileAccess access = FileAccess::kDefault);
 
 // Lines of a text file without their breaks (CRLF or LF). A break at the end
 // starts no further line. Empty when the file cannot be read.
 std::optional<std::vector<std::string>> ReadLines(const std::string& path);
 
 // Replaces path atomically with lines, each ending in CRLF.
-bool WriteLines(const std::string& path, const std::vector<std::string>& lines);
+bool WriteLines(const std::string& path, const std::vector<std::string>& lines,
+                FileAccess access = FileAccess::kDefault);
 
 // Replaces each file of files (path, bytes) as WriteWholeFile does, but
 // waits for the disk once for them all rather than once a file. For each
@@ -30,7 +34,9 @@ bool WriteLines(const std::string& path, const std::vector<std::string>& lines);
 std::vector<int> WriteFilesTogether(const std::vector<std::pair<std::string, std::string>>& files);
 
 // As WriteLines, unless path holds exactly those bytes already: then the file
-// is left as it is, with nothing written and no wait for the disk.
-bool WriteLinesIfChanged(const std::string& path, const std::vector<std::string>& lines);
+// is left as it is, with nothing written and no wait for the disk (with
+// kOwnerOnly its mode is still made 0600).
+bool WriteLinesIfChanged(const std::string& path, const std::vector<std::string>& lines,
+                         FileAccess access = FileAccess::kDefault);
 
 }  // namespace sys

@@ -215,15 +215,17 @@ TEST_F(SettingsFileTest, EverySettingRoundTripsThroughTheFile) {
   ASSERT_EQ(file.size(), 90u);
   EXPECT_EQ(file[57], "1.97");
   ResetSettingsGlobals();
+  // The P-ARS numbers are read from an older file but never written.
+  const auto secret = [](const SettingCase& c) { return c.line == 36 || c.line == 82; };
   for (const SettingCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(file[c.line - 1], c.text);
+    EXPECT_EQ(file[c.line - 1], secret(c) ? "" : c.text);
     EXPECT_NE(c.get(), c.text) << "the case's value is the default";
   }
   EXPECT_EQ(LoadIniFile(), IniFileStatus::kOk);
   for (const SettingCase& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(c.get(), c.text);
+    EXPECT_EQ(c.get(), secret(c) ? "" : c.text);
   }
 }
 

@@ -1,0 +1,25 @@
+// The betting-service account values kept in the settings (IPatINetID,
+// IPatKanyushaNo, IPatPArsNo of accounts 1 and 2). The P-ARS numbers stay
+// out of the settings file: they live in the secret store (sys/secret_store.h).
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tavrin {
+
+// The secret store's key of account's P-ARS number.
+std::string PArsSecretKey(std::int32_t account);
+
+// After the settings file was read: a P-ARS number an older file held in the
+// clear moves into the secret store (true: the file is to be written again,
+// without it); otherwise the stored one is taken.
+bool LoadIPatSecrets();
+
+// Sets account's three values (each cut at 20 bytes without splitting a
+// character) and keeps its P-ARS number in the secret store. False when the
+// store refused the number (it is then kept for the run only).
+bool StoreIPatAccount(std::int32_t account, const std::string& inetId, const std::string& kanyushaNo,
+                      const std::string& parsNo);
+
+}  // namespace tavrin

@@ -1,0 +1,275 @@
+#include "settings_editor/setting_exchange.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "core/archiver.h"
+#include "core/folders.h"
+#include "core/hour_glass.h"
+#include "core/lha_prompt.h"
+#include "core/main_form.h"
+#include "core/message_windows.h"
+#include "core/run_state.h"
+#include "core/shared_files.h"
+#include "core/settings.h"
+#include "core/touroku_form.h"
+#include "core/wait_form.h"
+#include "prediction/setting_file.h"
+#include "prediction/setting_index.h"
+#include "prediction/yosou_settei.h"
+#include "settings_editor/setting_boxes.h"
+#include "settings_editor/setting_save.h"
+#include "settings_editor/setting_selection.h"
+#include "settings_editor/settings_editor.h"
+#include "settings_editor/settings_editor_tab.h"
+#include "sys/fs.h"
+#include "sys/text.h"
+#include "sys/whole_file.h"
+#include "ui/dialogs.h"
+#include "ui/message_box.h"
+
+namespace tavrin {
+
+namespace {
+
+constexpr const char* kArchiveFilter = "「予想設定データ」圧縮ファイル (*.lzh)|*.lzh";
+constexpr std::size_t kStampOffset = 5;  // after line 1, "100" CR LF
+
+void FocusScenarioPages() {
+  if (MainForm && MainForm->YosouSakuseiTab) FocusIfVisible(MainForm->YosouSakuseiTab->MKShirushiPage);
+}
+
+std::string WithoutFolder(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The member names of ArcFile's archive in archive order.
+std::vector<std::string> MemberNames() {
+  std::vector<std::string> names;
+  if (!ArcFile->OpenArchive()) return names;
+  sys::ArcEntryInfo info;
+  for (int found = ArcFile->FindFirst(info); found == 0; found = ArcFile->FindNext(info)) names.push_back(info.FileName);
+  ArcFile->CloseArchive();
+  return names;
+}
+
+bool StartsWithUM(const std::string& name) {
+  return name.size() >= 3 && (name[0] == 'U' || name[0] == 'u') && (name[1] == 'M' || name[1] == 'm') &&
+         name[2] == '-';
+}
+
+// A plain file name: no drive, root, folder separator or "..". Double-byte
+// characters are skipped whole (a trail byte may be '\').
+bool PlainMemberName(const std::string& name) {
+  if (name.empty() || name.find("..") != std::string::npos) return false;
+  for (size_t i = 0; i < name.size(); ++i) {
+    const auto c = static_cast<unsigned char>(name[i]);
+    if (sys::IsSjisLeadByte(c) && i + 1 < name.size()) {
+      ++i;
+      continue;
+    }
+    if (c == '/' || c == '\\' || c == ':' || c < 0x20) return false;
+  }
+  return true;
+}
+
+// A folder of its own under TempDir for one import; removed with what the
+// import put there.
+class ImportFolder {
+ public:
+  ImportFolder() {
+    sys::ForceDirectories(TempDir);
+    std::string pattern = sys::ToNativePath(TempDir + "/SetteiImport-XXXXXX");
+    if (::mkdtemp(pattern.data())) path_ = TempDir + "/" + WithoutFolder(pattern);
+  }
+  ~ImportFolder() {
+    for (const std::string& file : created_) sys::DeleteFile(file);
+    if (!path_.empty()) sys::RemoveDir(path_);
+  }
+  ImportFolder(const ImportFolder&) = delete;
+  ImportFolder& operator=(const ImportFolder&) = delete;
+
+  // The bytes of member unpacked here; empty when it did not unpack.
+  std::optional<std::string> Unpack(const std::string& member) {
+    if (path_.empty()) return std::nullopt;
+    const std::string file = path_ + "/" + member;
+    const bool extracted = ArcFile->Extract(path_, member);
+    if (sys::FileExists(file)) created_.push_back(file);
+    if (!extracted) return std::nullopt;
+    return sys::ReadWholeFile(file);
+  }
+
+ private:
+  std::string path_;
+  std::vector<std::string> created_;
+};
+
+void RefuseArchive(const std::string& path) {
+  ui::MessageBox("ファイル「" + WithoutFolder(path) + "」は、「タヴリンから抽出した予想設定データ」圧縮ファイル" +
+                 "ではないようです。もしくは、ファイルが壊れている可能性があります。");
+}
+
+// Whether bytes hold a setting file that reads back.
+bool ReadsAsSetting(const std::string& bytes) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    const size_t end = bytes.find("\r\n", start);
+    if (end == std::string::npos) return false;
+    lines.push_back(bytes.substr(start, end - start));
+    start = end + 2;
+  }
+  std::string error;
+  return lines.size() == kYosouSetteiLineCount && DecodeYosouSetteiLines(lines, error).has_value();
+}
+
+// The table entry whose name is name (all 12 bytes), 0 when none.
+std::int32_t EntryNamed(const std::string& name) {
+  for (std::int32_t i = 1; i <= YosouSetteiCount; ++i)
+    if (YosouSetteiName[i] == name) return i;
+  return 0;
+}
+
+// Stores the setting file bytes under name as entry p (0: a new entry).
+bool StoreImported(const std::string& name, std::int32_t p, const std::string& bytes) {
+  const std::string destination = YosouSetteiFilePath(name);
+  const bool added = p == 0;
+  if (added) {
+    if (RefuseWhenTableFull()) return false;
+    p = ++YosouSetteiCount;
+    YosouSetteiName[p] = name;
+  }
+  const std::string oldStamp = YosouSetteiStamp[p];
+  YosouSetteiStamp[p] = bytes.substr(kStampOffset, kYosouStampBytes);
+  sys::ForceDirectories(YosouDir + "/UserMake");
+  errno = 0;
+  if (!sys::WriteWholeFile(destination, bytes)) {
+    ShowFileError(destination, errno != 0 ? errno : EIO, FileOperation::kWrite);
+    if (added) {
+      YosouSetteiName[p].clear();
+      YosouSetteiStamp[p].clear();
+      --YosouSetteiCount;
+    } else {
+      YosouSetteiStamp[p] = oldStamp;
+    }
+    return false;
+  }
+  if (!SaveYosouIndex()) return false;
+  {
+    UIReadyGuard busy;
+    FillSettingBoxes();
+  }
+  // The editor shows the imported values, so that a later save keeps them.
+  if (p == YosouSetteiNo) {
+    ReloadSettingsPage();
+    ReloadAndPredict();
+  }
+  return true;
+}
+
+}  // namespace
+
+bool ImportYosouSettei(const std::string& path) {
+  if (!ArcFile) return false;
+  ArcFile->FileName = path;
+  ArcFile->ArchiverType = sys::atLha;
+  if (!ArcFile->CheckArchive()) {
+    ui::MessageBox("ファイル「" + WithoutFolder(path) + "」は、圧縮ファイルではないようです。" +
+                   "もしくは、ファイルが壊れている可能性があります。");
+    return false;
+  }
+  const std::vector<std::string> members = MemberNames();
+  if (members.empty() || !StartsWithUM(members[0]) || !PlainMemberName(members[0])) {
+    RefuseArchive(path);
+    return false;
+  }
+  const std::string member = members[0];
+  bool stored = false;
+  {
+    HourGlassCursor hourGlass;
+    ImportFolder folder;
+    const std::optional<std::string> bytes = folder.Unpack(member);
+    const size_t dot = member.find('.', 3);
+    const std::string typed = member.substr(3, dot == std::string::npos ? std::string::npos : dot - 3);
+    const std::string name = PadYosouName(typed);
+    const YosouNameProblem problem = CheckYosouName(typed);
+    const std::int32_t p = EntryNamed(name);
+    if (!bytes || bytes->size() != kYosouSetteiFileBytes) {
+      ShowMessage({"「" + member + "」のファイルサイズが正しくなかったため", "取り込むことができませんでした。"});
+    } else if (!ReadsAsSetting(*bytes)) {
+      ShowMessage({"「" + member + "」は予想設定のファイルではないため", "取り込むことができませんでした。"});
+    } else if (problem == YosouNameProblem::kEmpty || problem == YosouNameProblem::kBadName ||
+               (problem == YosouNameProblem::kDuplicate && p == 0 &&
+                !sys::FileExists(YosouSetteiFilePath(name)))) {
+      ShowMessage({"予想設定名「" + TrimRightBlanks(name) + "」は使えない名前のため", "取り込むことができませんでした。"});
+    } else {
+      bool replace = true;
+      if (p != 0 || sys::FileExists(YosouSetteiFilePath(name))) {
+        DialogResult = AskYesNo({"予想設定名「" + TrimRightBlanks(name) + "」はすでに存在しています。",
+                                 "上書きしてもよろしいですか？"});
+        replace = DialogResult == 1;
+      }
+      if (replace) stored = StoreImported(name, p, *bytes);
+    }
+    WaitPump();
+  }
+  return stored;
+}
+
+void MKExHozonBtnClick() {
+  FocusScenarioPages();
+  if (YosouSetteiNo == 0) {
+    if (!YosouSetteiHenkou) {
+      ShowMessage({"作成した「予想設定」を他のユーザーさんへ渡したいときに", "このボタンをお使いください。"});
+      return;
+    }
+    ShowMessage({"外部保存する前に、予想設定に名前を付けて保存します。"});
+    if (MainForm) MainForm->Update();
+  }
+  if (YosouSetteiHenkou && !SaveYosouSettings() && (YosouSetteiNo == 0 || YosouSetteiHenkou)) return;
+  if (YosouSetteiNo == 0) return;
+  if (!LhaDllExists || !ArcFile) {
+    ShowUnlhaNeeded("「外部保存」機能のご利用には");
+    return;
+  }
+  const std::string name = TrimRightBlanks(YosouSetteiName[YosouSetteiNo]);
+  const std::string source = YosouSetteiFilePath(YosouSetteiName[YosouSetteiNo]);
+  if (!sys::FileExists(source)) return;
+  ui::TSaveDialog dialog;
+  dialog.DefaultExt = "lzh";
+  dialog.Title = "「予想設定」を圧縮して外部保存（ファイル名の「.lzh」は省略できます）";
+  dialog.Filter = kArchiveFilter;
+  dialog.InitialDir = DesktopDir;
+  dialog.FileName = DesktopDir + "/Tavrin-" + name + ".lzh";
+  if (!dialog.Execute()) return;
+  if (MainForm) MainForm->Update();
+  ArcFile->FileName = dialog.FileName;
+  ArcFile->ArchiverType = sys::atLha;
+  if (ArcFile->Pack({source})) {
+    ShowMessage({"予想設定「" + name + "」を外部保存しました。", dialog.FileName});
+  } else {
+    ShowMessage({"予想設定「" + name + "」を外部保存できませんでした。", dialog.FileName});
+  }
+}
+
+void MKExYomikomiBtnClick() {
+  FocusScenarioPages();
+  if (!LhaDllExists || !ArcFile) {
+    ShowUnlhaNeeded("「外部読込」機能のご利用には");
+    return;
+  }
+  auto picker = std::make_unique<TTourokuForm>();
+  picker->SetFilter(kArchiveFilter);
+  picker->SetDirectory(DesktopDir);
+  if (picker->ShowModal() != ui::mrOk) return;
+  const std::vector<std::string> files = picker->FileLst.SelectedItems();
+  const std::string folder = picker->Directory();
+  UIReadyGuard busy;
+  for (const std::string& file : files) ImportYosouSettei(folder + "/" + file);
+}
+
+}  // namespace tavrin

@@ -1,0 +1,216 @@
+#include <sys/stat.h>
+
+#include <string>
+#include <vector>
+
+#include "core/archiver.h"
+#include "core/folders.h"
+#include "core/run_state.h"
+#include "core/settings.h"
+#include "core/touroku_form.h"
+#include "settings_editor/setting_exchange.h"
+#include "settings_editor/setting_selection.h"
+#include "tests/reference_data.h"
+#include "tests/settings_editor/settings_fixture.h"
+
+namespace tavrin::test {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class SettingExchangeTest : public SettingsEditorTest {
+ protected:
+  std::string Work() const { return dir_.Path() + "/work"; }
+  // An archive at path holding files named names (in Work()), each with bytes.
+  std::string Pack(const std::string& archive, const std::vector<std::pair<std::string, std::string>>& files) {
+    sys::ForceDirectories(Work());
+    std::vector<std::string> paths;
+    for (const auto& [name, bytes] : files) {
+      paths.push_back(Work() + "/" + name);
+      EXPECT_TRUE(sys::WriteWholeFile(paths.back(), bytes));
+    }
+    sys::TArchiveFile arc;
+    arc.FileName = Work() + "/" + archive;
+    EXPECT_TRUE(arc.Pack(paths));
+    for (const std::string& p : paths) sys::DeleteFile(p);
+    return arc.FileName;
+  }
+  // The bytes of a setting file of the standard setting with version.
+  static std::string SettingBytes(const std::string& version, const std::string& stamp = "20250102030405060") {
+    std::string bytes;
+    for (const std::string& line : YosouSetteiFileLines(Setting(version), stamp)) bytes += line + "\r\n";
+    return bytes;
+  }
+  // Every file below folder, its path relative to folder.
+  static Names FilesBelow(const std::string& folder) {
+    Names all;
+    for (const std::string& f : sys::ListFiles(folder)) all.push_back(f);
+    for (const std::string& d : sys::ListDirs(folder))
+      for (const std::string& f : FilesBelow(folder + "/" + d)) all.push_back(d + "/" + f);
+    return all;
+  }
+  // Imports path; the window that is to tell the user something ("" none)
+  // is closed, an overwrite question answered with overwrite.
+  bool Import(const std::string& path, const std::string& window = "", const char* overwrite = nullptr) {
+    ut::ModalScript script;
+    if (overwrite) script.Press("TKakuninForm", overwrite);
+    if (!window.empty()) script.Close(window);
+    const bool stored = ImportYosouSettei(path);
+    EXPECT_EQ(script.Pending(), 0u) << "the user is told";
+    return stored;
+  }
+};
+
+TEST_F(SettingExchangeTest, AnExportedSettingImportsAgainWithItsStamp) {
+  MakeSettings({"Alpha", "逃げ先行"});
+  IPatPArsNo[1] = "PARS-7731";
+  ut::Select(MainForm->MainPage, MainForm->YosouSakuseiSht);
+  ut::Select(Bar().MKYosouBox, 2);
+  const std::string original = *sys::ReadWholeFile(YosouSetteiFilePath("逃げ先行"));
+  const std::string archive = dir_.Path() + "/out.lzh";
+  std::vector<std::string> said;
+  {
+    ut::ModalScript script;
+    script.PickFile(archive);
+    KeepMessage(script, said);
+    ut::Click(Bar().MKExHozonBtn);
+    EXPECT_EQ(script.Pending(), 0u);
+  }
+  ASSERT_FALSE(said.empty());
+  EXPECT_NE(said[0].find("外部保存しました"), std::string::npos);
+  const std::string packed = *sys::ReadWholeFile(archive);
+  EXPECT_EQ(packed.find("PARS-7731"), std::string::npos);
+  // On another machine: the setting is not there yet.
+  ASSERT_TRUE(sys::DeleteFile(YosouSetteiFilePath("逃げ先行")));
+  ut::Select(Bar().MKYosouBox, 1);
+  YosouSetteiCount = 1;
+  ASSERT_TRUE(SaveYosouIndex());
+  EXPECT_TRUE(Import(archive));
+  EXPECT_EQ(IndexNames(), (Names{"Alpha", "逃げ先行"}));
+  EXPECT_EQ(*sys::ReadWholeFile(YosouSetteiFilePath("逃げ先行")), original);
+  EXPECT_EQ(YosouSetteiStamp[2], original.substr(5, 17));
+  EXPECT_EQ(Items(Bar().MKYosouBox), (Names{"（新規）", "Alpha", "逃げ先行"}));
+  EXPECT_EQ(YosouSetteiNo, 1);
+  EXPECT_TRUE(FilesBelow(TempDir).empty());
+}
+
+TEST_F(SettingExchangeTest, AFailedExportSaysSo) {
+  MakeSettings({"Alpha"});
+  ut::Select(MainForm->MainPage, MainForm->YosouSakuseiSht);
+  ut::Select(Bar().MKYosouBox, 1);
+  std::vector<std::string> said;
+  ut::ModalScript script;
+  script.PickFile(dir_.Path() + "/missing/folder/out.lzh");
+  KeepMessage(script, said);
+  ut::Click(Bar().MKExHozonBtn);
+  ASSERT_FALSE(said.empty());
+  EXPECT_NE(said[0].find("できませんでした"), std::string::npos);
+}
+
+TEST_F(SettingExchangeTest, ImportingOverTheSelectedSettingShowsAndKeepsTheImport) {
+  MakeSettings({"Alpha"});
+  ut::Select(MainForm->MainPage, MainForm->YosouSakuseiSht);
+  ut::Select(Bar().MKYosouBox, 1);
+  const std::string archive = Pack("a.lzh", {{"UM-Alpha.dat", SettingBytes("9.99")}});
+  EXPECT_TRUE(Import(archive, "", "HaiBtn"));
+  EXPECT_EQ(YosouSetteiCur.Version, "9.99 ");
+  EXPECT_EQ(Bar().MKVersionEdit.Text(), "9.99");
+  // A later save keeps what was imported.
+  ut::EnterText(Bar().MKSakushaEdit, "誰か");
+  ASSERT_TRUE(SaveYosouSettings());
+  EXPECT_EQ(FileSetting("Alpha")->Version, "9.99 ");
+  EXPECT_EQ(IndexNames(), (Names{"Alpha"}));
+}
+
+TEST_F(SettingExchangeTest, DecliningTheOverwriteStoresNothing) {
+  MakeSettings({"Alpha"});
+  const std::string before = *sys::ReadWholeFile(YosouSetteiFilePath("Alpha"));
+  const std::string archive = Pack("a.lzh", {{"um-Alpha.txt", SettingBytes("9.99")}});
+  EXPECT_FALSE(Import(archive, "", "IieBtn"));
+  EXPECT_EQ(*sys::ReadWholeFile(YosouSetteiFilePath("Alpha")), before);
+}
+
+TEST_F(SettingExchangeTest, ArchivesThatHoldNoUsableSettingAreRefusedAndLeaveNoFile) {
+  MakeSettings({"Alpha"});
+  // A file of the user's in the work folder that a member has the name of.
+  sys::ForceDirectories(TempDir);
+  ASSERT_TRUE(sys::WriteWholeFile(TempDir + "/UM-Short.dat", "mine"));
+  const std::string outside = dir_.Path() + "/outside";
+  sys::ForceDirectories(outside);
+  const std::string kLines = "TPrintForm", kBox = "TMessageForm";
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> files;
+    std::string window;
+  } cases[] = {
+      {"wrong size", {{"UM-Short.dat", "100\r\n"}}, kLines},
+      {"right size, not a setting", {{"UM-Junk.dat", std::string(937, 'x')}}, kLines},
+      {"not a setting archive", {{"readme.txt", SettingBytes("1.00")}}, kBox},
+      {"'..' in the name", {{"UM-..dat", SettingBytes("1.00")}}, kBox},
+      {"a drive colon", {{"UM-C:x.dat", SettingBytes("1.00")}}, kBox},
+      {"the standard setting's name", {{"UM-標準予想.dat", SettingBytes("1.00")}}, kLines},
+      {"an empty name", {{"UM-.dat", SettingBytes("1.00")}}, kLines},
+      {"a name with a bad character", {{"UM-a*b.dat", SettingBytes("1.00")}}, kLines},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_FALSE(Import(Pack("h.lzh", c.files), c.window));
+    EXPECT_EQ(IndexNames(), (Names{"Alpha"}));
+    EXPECT_EQ(YosouSetteiCount, 1);
+    EXPECT_EQ(FilesBelow(TempDir), (Names{"UM-Short.dat"}));
+    EXPECT_EQ(*sys::ReadWholeFile(TempDir + "/UM-Short.dat"), "mine");
+    EXPECT_EQ(sys::ListFiles(YosouDir + "/UserMake"), (Names{"UM-Alpha.dat", "UMIndex.dat"}));
+  }
+}
+
+TEST_F(SettingExchangeTest, ArchivesOfOtherArchiversAreRefusedCleanly) {
+  MakeSettings({"Alpha"});
+  const struct {
+    const char* sub;
+    const char* file;
+  } archives[] = {{"lha/lha_unix114i", "h0_lh5.lzh"}, {"lha/lha_unix114i", "h1_lh6.lzh"},
+                  {"lha/explzh_723", "h2_lh5.lzh"},   {"lha/lha213", "lh5.lzh"},
+                  {"lha/unlha32", "h2_lhx.lzh"},       {"lha/regression", "dotdot.lzh"},
+                  {"lha/regression", "abspath.lzh"},   {"lha/regression", "unixsep.lzh"},
+                  {"lha/regression", "truncated.lzh"}, {"lha/expected", "gpl-2"}};
+  for (const auto& a : archives) {
+    SCOPED_TRACE(a.file);
+    REQUIRE_REFERENCE(a.sub, a.file);
+    EXPECT_FALSE(Import(test_reference::ReferenceDir(a.sub) + "/" + a.file, "TMessageForm"));
+    EXPECT_EQ(IndexNames(), (Names{"Alpha"}));
+    EXPECT_TRUE(FilesBelow(TempDir).empty());
+  }
+}
+
+TEST_F(SettingExchangeTest, ThePickerImportsTheSelectedArchivesInListOrder) {
+  MakeSettings({});
+  DesktopDir = dir_.Path() + "/desk";
+  sys::ForceDirectories(DesktopDir);
+  for (const char* name : {"Aa", "Bb", "Cc", "Dd"}) {
+    const std::string archive = Pack(std::string(name) + ".lzh", {{std::string("UM-") + name + ".dat", SettingBytes(name)}});
+    ASSERT_TRUE(sys::MoveFile(archive, DesktopDir + "/" + name + ".lzh"));
+  }
+  ASSERT_TRUE(sys::WriteWholeFile(DesktopDir + "/note.txt", "x"));
+  ut::Select(MainForm->MainPage, MainForm->YosouSakuseiSht);
+  ut::ModalScript script;
+  script.Then("TTourokuForm", [](ui::TForm& form) {
+    auto& f = static_cast<TTourokuForm&>(form);
+    EXPECT_EQ(f.FileLst.Items.Count(), 4);  // the mask leaves the text file out
+    ut::Click(f.JikkouBtn);                 // nothing selected: told, window stays
+    ut::PressKey(f, 'A', ui::ssCtrl);
+    ut::Click(f.JikkouBtn);  // four: asked first, declined
+    EXPECT_EQ(f.ModalResult, ui::mrNone);
+    ut::MouseDown(f.FileLst, 5, 3 * f.FileLst.ItemHeight + 2, ui::mbLeft, ui::ssCtrl);  // Dd off
+    ut::MouseDown(f.FileLst, 5, 1 * f.FileLst.ItemHeight + 2, ui::mbLeft, ui::ssCtrl);  // Bb off
+    ut::Click(f.JikkouBtn);
+  });
+  script.Press("TPrintForm", "TojiruBtn");
+  script.Press("TKakuninForm", "IieBtn");
+  ut::Click(Bar().MKExYomikomiBtn);
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_EQ(IndexNames(), (Names{"Aa", "Cc"}));
+  EXPECT_TRUE(UIReady);
+}
+
+}  // namespace
+}  // namespace tavrin::test
