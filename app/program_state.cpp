@@ -40,6 +40,7 @@
 #include "prediction/index_state.h"
 #include "prediction/index_table_state.h"
 #include "prediction/kaime_file.h"
+#include "prediction/kaime_payout.h"
 #include "prediction/mark_state.h"
 #include "prediction/pace_prediction.h"
 #include "prediction/pace_scenario.h"
@@ -105,6 +106,7 @@ void ResetProgramState() {
   ResetProgramTables();
   ResetTextRoutineGlobals();
   ResetFinderGlobals();
+  ResetKaimePayoutGlobals();
   JVLinkObj.reset();
   MainForm = nullptr;
   DummyForm = nullptr;
