@@ -5,6 +5,8 @@
 #include "betting/bunpai_form.h"
 #include "betting/entry.h"
 #include "betting/kaime_form.h"
+#include "betting/shuushi_breakdown.h"
+#include "betting/shuushi_days.h"
 #include "betting/win5_selection.h"
 #include "core/command_form.h"
 #include "core/data_service.h"
@@ -107,6 +109,8 @@ void ResetProgramState() {
   ResetTextRoutineGlobals();
   ResetFinderGlobals();
   ResetKaimePayoutGlobals();
+  ResetShuushiDayGlobals();
+  ResetShuushiBreakdownGlobals();
   JVLinkObj.reset();
   MainForm = nullptr;
   DummyForm = nullptr;
