@@ -70,6 +70,7 @@ std::string MainRaceBlock(const std::string& line) {
 void FillShuushiDays() {
   TShuushiTab* t = Tab();
   if (!t) return;
+  UIReadyGuard busy;  // the grid's own selection events must not act
   ui::TStringGrid& g = t->IShutsuGrid;
   g.SetRowCount(32);
   for (int r = 1; r <= 31; ++r)
