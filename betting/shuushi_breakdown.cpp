@@ -77,10 +77,11 @@ bool CalcShuushiBreakdown(std::uint8_t kind, const std::string& year, std::strin
     }
   const std::string folder = YosouDir + "/" + year + "/NK";
   std::string message;
+  KaimeHRLookup payouts;
   for (const std::string& name : sys::ListFiles(folder, "NK" + year + "????????.dat")) {
     WaitPump();
     const std::string raceKey = KaimeFileRaceKey(name);
-    const std::string rec = ReadHRRecord(raceKey, &message);
+    const std::string rec = payouts.Record(raceKey, message);
     if (rec.empty() && message.empty()) continue;
     for (ShuushiRow& r : ShuushiRows) r.bought = r.hit = false;
     if (rec.empty() || !CreditRace(kind, folder + "/" + name, raceKey, KaimeHRRecord(rec), index, message)) {

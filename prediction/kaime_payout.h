@@ -89,9 +89,18 @@ bool CalcKaimeShuushi(const std::string& pattern, bool withUnsettled, std::strin
 // The race key (16) of a ticket file name NK<date><course><race>.dat.
 std::string KaimeFileRaceKey(const std::string& fileName);
 
-// The payout record of a race key; empty when the race is not settled.
-// error is set when the store's file could not be read.
-std::string ReadHRRecord(const std::string& raceKey, std::string* error = nullptr);
+// Payout records looked up race by race, the day file of the last race kept
+// (the ticket files of a total come in date order).
+class KaimeHRLookup {
+ public:
+  // The first live payout record of the race key (date, racecourse and race
+  // number compared); empty when the race is not settled. error is set when
+  // the day file exists but cannot be read.
+  std::string Record(const std::string& raceKey, std::string& error);
+
+ private:
+  std::string path_, bytes_;
+};
 
 // The tickets of a ticket file read by its own layout (older files
 // converted); false with error set when it cannot be read.

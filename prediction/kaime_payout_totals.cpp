@@ -5,7 +5,8 @@
 #include "core/text_routines.h"
 #include "prediction/kaime_file.h"
 #include "prediction/kaime_payout.h"
-#include "store/finders.h"
+#include "store/record.h"
+#include "store/store_layout.h"
 #include "store/record_layouts.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
@@ -17,13 +18,30 @@ std::string KaimeFileRaceKey(const std::string& fileName) {
   return fileName.substr(2, 8) + fileName.substr(10, 2) + "0000" + fileName.substr(12, 2);
 }
 
-std::string ReadHRRecord(const std::string& raceKey, std::string* error) {
-  std::string path;
-  const std::int32_t offset = FindHRRecord(raceKey, path);
-  if (offset < 0) return "";
-  std::string rec;
-  if (ReadStoredRecord(path, offset, HR::kLength, rec) == ReadResult::kFound) return rec;
-  if (error && sys::FileExists(path)) *error = "払戻ファイルを読み込めません。\n" + path;
+std::string KaimeHRLookup::Record(const std::string& raceKey, std::string& error) {
+  if (raceKey.size() < 16) return "";
+  const std::string path = DayFilePath(JraDataDir, "HR", raceKey.substr(0, 8), raceKey.substr(8, 2));
+  if (path != path_) {
+    path_ = path;
+    bytes_.clear();
+    if (sys::FileExists(path)) {
+      const std::optional<std::string> bytes = sys::ReadWholeFile(path);
+      if (!bytes) {
+        path_.clear();
+        error = "払戻ファイルを読み込めません。\n" + path;
+        return "";
+      }
+      bytes_ = *bytes;
+    }
+  }
+  const std::string_view all(bytes_);
+  for (size_t at = 0; at + HR::kLength <= all.size(); at += HR::kLength) {
+    const std::string_view rec = all.substr(at, HR::kLength);
+    if (DataKind(rec) == '0' || RecordType(rec) != "HR") continue;
+    const std::string_view key = FieldText(rec, HR::RaceKey);
+    if (key.substr(0, 10) == std::string_view(raceKey).substr(0, 10) && key.substr(14, 2) == std::string_view(raceKey).substr(14, 2))
+      return std::string(rec);
+  }
   return "";
 }
 
@@ -75,12 +93,13 @@ bool CountedTickets(const std::string& path, std::vector<CountedTicket>& counted
 }
 
 // One ticket file into t; false with error on a fault.
-bool TotalFile(const std::string& folder, const std::string& name, bool withUnsettled, Totals& t, std::string& error) {
+bool TotalFile(const std::string& folder, const std::string& name, bool withUnsettled, KaimeHRLookup& payouts,
+               Totals& t, std::string& error) {
   std::vector<CountedTicket> counted;
   if (!CountedTickets(folder + "/" + name, counted, error)) return false;
   if (counted.empty()) return true;
   const std::string raceKey = KaimeFileRaceKey(name);
-  const std::string rec = ReadHRRecord(raceKey, &error);
+  const std::string rec = payouts.Record(raceKey, error);
   if (!error.empty()) return false;
   bool bought = false, hit = false;
   if (rec.empty()) {
@@ -115,8 +134,9 @@ bool CalcKaimeShuushi(const std::string& pattern, bool withUnsettled, std::strin
   Totals t;
   t.lastHiduke = ShuushiLastHiduke;
   std::string message;
+  KaimeHRLookup payouts;
   for (const std::string& name : names)
-    if (!TotalFile(folder, name, withUnsettled, t, message)) {
+    if (!TotalFile(folder, name, withUnsettled, payouts, t, message)) {
       if (error) *error = message;
       return false;
     }
