@@ -5,6 +5,8 @@
 #include "betting/bunpai_form.h"
 #include "betting/entry.h"
 #include "betting/kaime_form.h"
+#include "betting/shuushi_breakdown.h"
+#include "betting/shuushi_days.h"
 #include "betting/win5_selection.h"
 #include "core/command_form.h"
 #include "core/data_service.h"
@@ -40,6 +42,7 @@
 #include "prediction/index_state.h"
 #include "prediction/index_table_state.h"
 #include "prediction/kaime_file.h"
+#include "prediction/kaime_payout.h"
 #include "prediction/mark_state.h"
 #include "prediction/pace_prediction.h"
 #include "prediction/pace_scenario.h"
@@ -105,6 +108,9 @@ void ResetProgramState() {
   ResetProgramTables();
   ResetTextRoutineGlobals();
   ResetFinderGlobals();
+  ResetKaimePayoutGlobals();
+  ResetShuushiDayGlobals();
+  ResetShuushiBreakdownGlobals();
   JVLinkObj.reset();
   MainForm = nullptr;
   DummyForm = nullptr;

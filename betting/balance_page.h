@@ -1,9 +1,10 @@
-// The balance tab as the main window opens it. It comes with the betting
-// subsystem; until then it does nothing.
+// The balance tab as the main window opens it.
 #pragma once
 
 namespace tavrin {
 
+// Loads the year list, selects the remembered year and fills the day grid;
+// the breakdown keeps what it showed.
 void OpenShuushiPage();
 
 }  // namespace tavrin

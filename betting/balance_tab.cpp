@@ -3,6 +3,8 @@
 #include <string>
 #include <utility>
 
+#include "betting/shuushi_breakdown.h"
+#include "betting/shuushi_days.h"
 #include "core/grid_layout.h"
 #include "core/program_tables.h"
 #include "core/settings.h"
@@ -20,6 +22,19 @@ void Place(ui::TLabel& label, int left, int top, const char* caption = nullptr) 
 }  // namespace
 
 TShuushiTab::TShuushiTab(ui::TTabSheet* sheet) : sheet_(sheet) {
+  ISeirekiBox.Style = ui::csDropDownList;
+  ISeirekiBox.SetBounds(5, 3, 81, 24);
+  ISeirekiBox.Hint = "収支を集計したい年度を選択します。";
+  ISeirekiBox.ShowHint = true;
+  ISeirekiBox.OnSelect = [] { ISeirekiBoxSelect(); };
+  Place(Label31, 6, 511, "↓選択した日の収支");
+  IShutsuGrid.OnClick = [] { IShutsuGridClick(); };
+  ShuukeiMarkChk.OnMouseDown = [](ui::TMouseButton, ui::TShiftState, int, int) { ShuukeiMarkChkMouseDown(); };
+  ShuukeiMarkChkLbl.OnMouseDown = ShuukeiMarkChk.OnMouseDown;
+  ShuukeiMarkChk.OnClick = [this] { ShuukeiMarkChk.SetChecked(ShuukeiMark != 0); };
+  ShuushiKoushinBtn.OnClick = [] { ShuushiKoushinBtnClick(); };
+  IKoumokuBox.OnSelect = [] { IKoumokuBoxSelect(); };
+  ShuushiGrid.OnMouseDown = [](ui::TMouseButton, ui::TShiftState, int x, int y) { ShuushiGridMouseDown(x, y); };
   LayOutGrid(IShutsuGrid, {34, 16, 178}, 32);
   IShutsuGrid.Font.Name = "ＭＳ ゴシック";
   IShutsuGrid.SetBounds(7, 28, 248, 482);

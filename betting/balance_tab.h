@@ -1,6 +1,5 @@
 // The balance tab as the main window creates it: the day list with the
 // chosen day's totals on the left, the breakdown of the year on the right.
-// Filling them comes with the betting subsystem.
 #pragma once
 
 #include "ui/controls.h"
@@ -17,7 +16,9 @@ class TShuushiTab {
  public:
   explicit TShuushiTab(ui::TTabSheet* sheet);
 
+  ui::TComboBox ISeirekiBox{sheet_, "ISeirekiBox"};
   ui::TStringGrid IShutsuGrid{sheet_, "IShutsuGrid"};
+  ui::TLabel Label31{sheet_, "Label31"};
   ui::TLabel IHidukeLbl{&hidukePnl_, "IHidukeLbl"};
   ui::TPanel ShuushiPnl{sheet_, "ShuushiPnl"};
   ui::TLabel IKounyuuLbl{&ShuushiPnl, "IKounyuuLbl"};

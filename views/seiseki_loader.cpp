@@ -4,8 +4,8 @@
 
 #include "core/hour_glass.h"
 #include "core/keibajou_codes.h"
+#include "prediction/kaime_payout.h"
 #include "ui/application.h"
-#include "views/kaime_shuushi.h"
 #include "views/seiseki_form.h"
 #include "views/seiseki_loader_parts.h"
 #include "views/seiseki_memo.h"
@@ -71,7 +71,7 @@ void LoadSeiseki(const std::string& raceKey, const std::string& name1, const std
     SeiJyoCD = raceKey.substr(8, 2);
     SeiKeibajouName = GetKeibajouNameEx(SeiJyoCD);
     f.Caption = "競走成績詳細・騎手厩舎コメント";
-    if (CalcKaimeShuushi(raceKey.substr(0, 10) + raceKey.substr(14, 2), true) && ShuushiTotals().Payout > 0)
+    if (CalcKaimeShuushi(raceKey.substr(0, 10) + raceKey.substr(14, 2), true) && ShuushiHaraimodoshi > 0)
       f.Caption += "【的中おめでとうございます!!】";
     f.KaisaiLbl.SetCaption(KaisaiText(raceKey));
     f.HidukeLbl.SetCaption(raceKey.substr(2, 2) + "/" + raceKey.substr(4, 2) + "/" + raceKey.substr(6, 2));

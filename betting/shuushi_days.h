@@ -1,0 +1,35 @@
+// The balance tab's day list: the race days of the chosen year with each
+// day's main race, and the totals of the saved tickets of the selected day.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tavrin {
+
+// Item of the chosen year in ISeirekiBox, -1 before a year list was loaded;
+// the selected day as a 0-based line of the race-day list.
+inline std::int32_t ShuushiYearIndex = -1;
+inline std::int32_t ShuushiDayRow = 0;
+
+// Fills the day grid of the chosen year (completing bare date lines of the
+// race-day list and writing it back once), then shows the selected day.
+void FillShuushiDays();
+// The rank by which a day's main race is chosen from its class label.
+std::int32_t MainRaceRank(const std::string& label);
+// The venue block (28 bytes) of a race-day line whose feature race ranks
+// highest; the earlier block on equal ranks.
+std::string MainRaceBlock(const std::string& line);
+// The date label and the totals of the selected day.
+void ShowShuushiDay();
+// The six value labels back to their zero texts.
+void ResetShuushiTotals();
+
+// Handlers of the day list.
+void ISeirekiBoxSelect();
+void IShutsuGridClick();
+void ShuukeiMarkChkMouseDown();
+
+void ResetShuushiDayGlobals();
+
+}  // namespace tavrin

@@ -1,0 +1,115 @@
+// Settling saved tickets against the payout (HR) record of their race: which
+// combinations were refunded, which won and what they paid. The totals over
+// the ticket files of a race, day, month or racecourse are kept in the
+// program-wide ShuushiTotals. Engine code: touches no control.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "prediction/kaime_file.h"
+#include "prediction/kaime_string.h"
+
+namespace tavrin {
+
+// ShuushiTotals: written by every CalcKaimeShuushi.
+inline std::int64_t ShuushiKounyuu = 0;       // purchase in yen
+inline std::int64_t ShuushiHaraimodoshi = 0;  // payout in yen
+inline std::int32_t ShuushiRaceCount = 0;     // races with a counted ticket
+inline std::int32_t ShuushiHitCount = 0;      // races with a winning combination
+// Newest date (yyyymmdd) of a settled race counted; only ever raised.
+inline std::string ShuushiLastHiduke = "00000000";
+
+// One combination of a ticket: up to three numbers (count used), in finishing
+// order for 馬単 and ３連単, ascending for the other bets.
+struct KaimeCombo {
+  std::array<std::int32_t, 3> n{};
+  std::int32_t count = 0;
+  bool Holds(std::int32_t x) const;
+  // The numbers in ascending order.
+  void Sort();
+};
+
+// Every combination a ticket buys, each as often as its points count it.
+std::vector<KaimeCombo> KaimeCombinations(const KaimeParts& parts);
+
+// A payout entry of the record: its numbers and the yen paid per 100 yen.
+struct KaimePayEntry {
+  KaimeCombo combo;
+  std::int64_t pay = 0;
+};
+
+// The payout record of a race, read once.
+class KaimeHRRecord {
+ public:
+  explicit KaimeHRRecord(std::string rec);
+  // The entries of a bet type, up to the first blank one.
+  const std::vector<KaimePayEntry>& Entries(KaimeBet bet) const;
+  // The combination of bet is refunded (a scratched horse or bracket).
+  bool Refunded(KaimeBet bet, const KaimeCombo& combo) const;
+  // Registered runners of the race.
+  std::int32_t TorokuTosu() const;
+
+ private:
+  bool Flag(std::int32_t pos) const;
+  std::string rec_;
+  std::array<std::vector<KaimePayEntry>, 9> entries_;
+};
+
+// What a ticket (or one horse's share of it) bought and collected.
+struct KaimeSettlement {
+  std::int64_t units = 0;   // purchase in 100-yen units, refunds taken out
+  std::int64_t payout = 0;  // yen
+  bool hit = false;
+};
+
+// The whole ticket: stake × points, less one stake per refunded combination;
+// a formation collects each entry its columns hold once.
+KaimeSettlement SettleKaime(const KaimeHRRecord& hr, const KaimeParts& parts, std::int64_t stake);
+
+// The combinations of a ticket to which a horse of it is credited: those
+// holding it (of a ３連単 box those it wins).
+std::vector<KaimeCombo> KaimeCombosOfHorse(const KaimeParts& parts, std::int32_t horse);
+
+// The settlement of some of a ticket's combinations.
+KaimeSettlement SettleCombos(const KaimeHRRecord& hr, KaimeBet bet, const std::vector<KaimeCombo>& combos,
+                             std::int64_t stake);
+
+// Totals the ticket files NK<pattern>.dat of YosouDir/<year>/NK ('?' one
+// character; the first four characters the year) into ShuushiTotals: tickets
+// marked voted, or all with countAll; a race without a payout record adds
+// its purchase only withUnsettled. True when a ticket of a settled race was
+// counted. A file that cannot be read or a ticket that is not well formed
+// stops the total: error gets the message and ShuushiTotals keep their
+// values.
+bool CalcKaimeShuushi(const std::string& pattern, bool withUnsettled, std::string* error = nullptr);
+
+// The race key (16) of a ticket file name NK<date><course><race>.dat.
+std::string KaimeFileRaceKey(const std::string& fileName);
+
+// Payout records looked up race by race, the day file of the last race kept
+// (the ticket files of a total come in date order).
+class KaimeHRLookup {
+ public:
+  // The first live payout record of the race key (date, racecourse and race
+  // number compared); empty when the race is not settled. error is set when
+  // the day file exists but cannot be read.
+  std::string Record(const std::string& raceKey, std::string& error);
+
+ private:
+  std::string path_, bytes_;
+};
+
+// The tickets of a ticket file read by its own layout (older files
+// converted); false with error set when it cannot be read.
+bool ReadKaimeTickets(const std::string& path, std::vector<KaimeTicket>& tickets, std::string& error);
+
+// ShuushiTotals back to zero.
+void ResetKaimePayoutGlobals();
+
+// Counted in the totals: voted, or any with countAll.
+bool KaimeCounted(const std::string& mark, bool countAll);
+
+}  // namespace tavrin

@@ -1,0 +1,123 @@
+#include "prediction/kaime_payout_rows.h"
+
+#include <algorithm>
+
+#include "core/dates.h"
+#include "core/text_routines.h"
+#include "racecard/day_file_cache.h"
+#include "store/finders.h"
+#include "store/record.h"
+#include "store/record_layouts.h"
+#include "sys/text.h"
+
+namespace tavrin {
+
+namespace {
+
+std::string StoredRecord(std::int32_t offset, const std::string& path, int length) {
+  std::string rec;
+  if (offset < 0 || ReadStoredRecord(path, offset, length, rec) != ReadResult::kFound) return "";
+  return rec;
+}
+
+ShuushiRow PersonRow(std::uint8_t kind, const std::string& key) {
+  ShuushiRow row;
+  row.key = key;
+  std::string rec, path;
+  if (kind == kShuushiKishu) {
+    rec = CachedKSRecord(TodayStr, key);
+    if (!rec.empty()) {
+      row.name = TrimRightZen(std::string(FieldText(rec, KS::KisyuName)));
+      row.sortText = FormatPersonShort(std::string(FieldText(rec, KS::KisyuNameKana)));
+    }
+  } else {
+    rec = StoredRecord(FindCHRecord(TodayStr, key, path), path, CH::kLength);
+    if (!rec.empty()) {
+      row.name = TrimRightZen(std::string(FieldText(rec, CH::ChokyosiName)));
+      row.sortText = FormatPersonShort(std::string(FieldText(rec, CH::ChokyosiNameKana)));
+    }
+  }
+  if (rec.empty()) row.name = "(" + key + ")";
+  if (row.sortText.empty()) row.sortText = sys::SjisSafeLeft((kind == kShuushiKishu ? "ﾝ" : "ﾝﾝ") + row.name, 30);
+  return row;
+}
+
+ShuushiRow SireRow(const std::string& key) {
+  ShuushiRow row;
+  row.key = key;
+  std::string path;
+  const std::string rec = StoredRecord(FindHNRecord(1, key, path), path, HN::kLength);
+  if (!rec.empty())
+    row.name = sys::SjisSafeLeft(FieldText(rec, HN::Bamei), 30);
+  else
+    row.name = key == "0000000000" ? "(種牡馬不明)" : "(" + key + ")";
+  std::string sort = ToHankaku(row.name);
+  if (!sort.empty() && static_cast<unsigned char>(sort[0]) < 0x80) sort = "ﾝﾝ" + sort;
+  row.sortText = sys::SjisSafeLeft(sort, 30);
+  return row;
+}
+
+void Append(std::vector<std::int32_t>& out, std::int32_t n) {
+  if (n > 0 && std::find(out.begin(), out.end(), n) == out.end()) out.push_back(n);
+}
+
+}  // namespace
+
+std::int32_t ShuushiRowIndex::Find(const std::string& key) const {
+  const auto it = rows_.find(key);
+  return it == rows_.end() ? -1 : it->second;
+}
+
+std::vector<std::int32_t> KaimeHorses(const KaimeParts& p) {
+  std::vector<std::int32_t> out;
+  Append(out, p.axis1);
+  Append(out, p.axis2);
+  for (std::int32_t n : p.numbers) Append(out, n);
+  for (const auto& column : p.columns)
+    for (std::int32_t n : column) Append(out, n);
+  return out;
+}
+
+std::string ShuushiSubjectKey(std::uint8_t kind, const std::string& raceKey, const std::string& horse) {
+  const std::string se = CachedSERecordByUmaban(raceKey, horse);
+  if (kind == kShuushiKishu) return std::string(FieldText(se, SE::KisyuCode));
+  if (kind == kShuushiChou) return std::string(FieldText(se, SE::ChokyosiCode));
+  const std::string um =
+      se.empty() ? "" : CachedUMRecord(std::string(FieldText(se, SE::Bamei).substr(0, 2)), std::string(FieldText(se, SE::KettoNum)));
+  if (um.empty()) return "0000000000";
+  const int element = kind == kShuushiSire ? 1 : kind == kShuushiSireSire ? 3 : 5;
+  return std::string(FieldText(um, UM::KettoHansyokuNum.At(element)));
+}
+
+ShuushiRow MakeShuushiRow(std::uint8_t kind, const std::string& key) {
+  return kind <= kShuushiChou ? PersonRow(kind, key) : SireRow(key);
+}
+
+void CalcKaimeLine(std::uint8_t kind, const std::string& raceKey, const std::string& horse, const KaimeParts& kaime,
+                   std::int64_t stake, const KaimeHRRecord& hr, ShuushiRowIndex& index) {
+  const std::string key = kind == kShuushiShurui ? KaimeShurui(kaime.bet) : ShuushiSubjectKey(kind, raceKey, horse);
+  std::int32_t row = index.Find(key);
+  const bool made = row < 0;
+  if (made) {
+    if (kind == kShuushiShurui) return;
+    ShuushiRows.push_back(MakeShuushiRow(kind, key));
+    row = static_cast<std::int32_t>(ShuushiRows.size()) - 1;
+  }
+  const KaimeSettlement s = kind == kShuushiShurui
+                                ? SettleKaime(hr, kaime, stake)
+                                : SettleCombos(hr, kaime.bet, KaimeCombosOfHorse(kaime, ValInt(horse)), stake);
+  ShuushiRow& r = ShuushiRows[static_cast<size_t>(row)];
+  r.payout += s.payout;
+  r.hit = r.hit || s.hit;
+  if (s.units > 0) {
+    r.purchase += s.units * 100;
+    r.bought = true;
+  }
+  if (made && r.purchase == 0) {
+    ShuushiRows.pop_back();
+    return;
+  }
+  if (made) index.Add(key, row);
+}
+
+}  // namespace tavrin

@@ -1,0 +1,157 @@
+#include <optional>
+
+#include "core/folders.h"
+#include "core/settings.h"
+#include "core/text_routines.h"
+#include "prediction/kaime_file.h"
+#include "prediction/kaime_payout.h"
+#include "store/record.h"
+#include "store/store_layout.h"
+#include "store/record_layouts.h"
+#include "sys/fs.h"
+#include "sys/whole_file.h"
+
+namespace tavrin {
+
+std::string KaimeFileRaceKey(const std::string& fileName) {
+  if (fileName.size() < 14) return "";
+  return fileName.substr(2, 8) + fileName.substr(10, 2) + "0000" + fileName.substr(12, 2);
+}
+
+std::string KaimeHRLookup::Record(const std::string& raceKey, std::string& error) {
+  if (raceKey.size() < 16) return "";
+  const std::string path = DayFilePath(JraDataDir, "HR", raceKey.substr(0, 8), raceKey.substr(8, 2));
+  if (path != path_) {
+    path_ = path;
+    bytes_.clear();
+    if (sys::FileExists(path)) {
+      const std::optional<std::string> bytes = sys::ReadWholeFile(path);
+      if (!bytes) {
+        path_.clear();
+        error = "払戻ファイルを読み込めません。\n" + path;
+        return "";
+      }
+      bytes_ = *bytes;
+    }
+  }
+  const std::string_view all(bytes_);
+  for (size_t at = 0; at + HR::kLength <= all.size(); at += HR::kLength) {
+    const std::string_view rec = all.substr(at, HR::kLength);
+    if (DataKind(rec) == '0' || RecordType(rec) != "HR") continue;
+    const std::string_view key = FieldText(rec, HR::RaceKey);
+    if (key.substr(0, 10) == std::string_view(raceKey).substr(0, 10) && key.substr(14, 2) == std::string_view(raceKey).substr(14, 2))
+      return std::string(rec);
+  }
+  return "";
+}
+
+bool ReadKaimeTickets(const std::string& path, std::vector<KaimeTicket>& tickets, std::string& error) {
+  std::optional<std::vector<std::string>> lines = sys::ReadLines(path);
+  if (!lines) {
+    error = "買い目ファイルを読み込めません。\n" + path;
+    return false;
+  }
+  if (MigrateKaimeList(*lines) == KaimeListForm::kDamaged) {
+    error = "買い目ファイルが壊れています。\n" + path;
+    return false;
+  }
+  tickets.clear();
+  for (std::int32_t k = 1; k <= KaimeTicketCount(*lines); ++k) tickets.push_back(KaimeTicketAt(*lines, k));
+  return true;
+}
+
+namespace {
+
+struct Totals {
+  std::int64_t units = 0, payout = 0;
+  std::int32_t races = 0, hits = 0;
+  bool settled = false;
+  std::string lastHiduke;
+};
+
+struct CountedTicket {
+  KaimeParts parts;
+  std::int64_t stake = 0;
+};
+
+// The tickets of path that the totals count; false with error on a fault.
+bool CountedTickets(const std::string& path, std::vector<CountedTicket>& counted, std::string& error) {
+  std::vector<KaimeTicket> tickets;
+  if (!ReadKaimeTickets(path, tickets, error)) return false;
+  for (const KaimeTicket& ticket : tickets) {
+    if (!KaimeCounted(ticket.mark, ShuukeiMark != 0)) continue;
+    const std::optional<std::int32_t> stake = StrToInt(ticket.stake);
+    std::optional<KaimeParts> parts = ParseKaime(ticket.kaime, &error);
+    if (!stake || !parts) {
+      if (!stake) error = "'" + ticket.stake + "' は整数ではありません。";
+      error += "\n" + path;
+      return false;
+    }
+    counted.push_back({std::move(*parts), *stake});
+  }
+  return true;
+}
+
+// One ticket file into t; false with error on a fault.
+bool TotalFile(const std::string& folder, const std::string& name, bool withUnsettled, KaimeHRLookup& payouts,
+               Totals& t, std::string& error) {
+  std::vector<CountedTicket> counted;
+  if (!CountedTickets(folder + "/" + name, counted, error)) return false;
+  if (counted.empty()) return true;
+  const std::string raceKey = KaimeFileRaceKey(name);
+  const std::string rec = payouts.Record(raceKey, error);
+  if (!error.empty()) return false;
+  bool bought = false, hit = false;
+  if (rec.empty()) {
+    if (!withUnsettled) return true;
+    for (const CountedTicket& c : counted) {
+      const std::int64_t units = c.stake * KaimePoints(c.parts);
+      t.units += units;
+      bought = bought || units > 0;
+    }
+  } else {
+    const KaimeHRRecord hr(rec);
+    for (const CountedTicket& c : counted) {
+      const KaimeSettlement s = SettleKaime(hr, c.parts, c.stake);
+      t.units += s.units;
+      t.payout += s.payout;
+      hit = hit || s.hit;
+    }
+    bought = t.settled = true;
+    const std::string date = raceKey.substr(0, 8);
+    if (ValInt(date) > ValInt(t.lastHiduke)) t.lastHiduke = date;
+  }
+  if (bought) ++t.races;
+  if (hit) ++t.hits;
+  return true;
+}
+
+}  // namespace
+
+bool CalcKaimeShuushi(const std::string& pattern, bool withUnsettled, std::string* error) {
+  const std::string folder = YosouDir + "/" + pattern.substr(0, 4) + "/NK";
+  const std::vector<std::string> names = sys::ListFiles(folder, "NK" + pattern + ".dat");
+  Totals t;
+  t.lastHiduke = ShuushiLastHiduke;
+  std::string message;
+  KaimeHRLookup payouts;
+  for (const std::string& name : names)
+    if (!TotalFile(folder, name, withUnsettled, payouts, t, message)) {
+      if (error) *error = message;
+      return false;
+    }
+  ShuushiKounyuu = t.units * 100;
+  ShuushiHaraimodoshi = t.payout;
+  ShuushiRaceCount = t.races;
+  ShuushiHitCount = t.hits;
+  ShuushiLastHiduke = t.lastHiduke;
+  return t.settled;
+}
+
+void ResetKaimePayoutGlobals() {
+  ShuushiKounyuu = ShuushiHaraimodoshi = 0;
+  ShuushiRaceCount = ShuushiHitCount = 0;
+  ShuushiLastHiduke = "00000000";
+}
+
+}  // namespace tavrin

@@ -1,0 +1,233 @@
+// Settling tickets against payout records: every bet type and buying method,
+// refunds of scratched horses and brackets, dead heats; then the totals over
+// ticket files of the store.
+#include "prediction/kaime_payout.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/program_state.h"
+#include "core/folders.h"
+#include "core/settings.h"
+#include "store/record_builder.h"
+#include "store/record_layouts.h"
+#include "store/store_layout.h"
+#include "sys/fs.h"
+#include "sys/whole_file.h"
+#include "tests/sys/fixtures.h"
+
+namespace tavrin {
+namespace {
+
+using V = std::vector<std::int32_t>;
+constexpr auto kTan = KaimeBet::kTansho;
+constexpr auto kFuku = KaimeBet::kFukusho;
+constexpr auto kWaku = KaimeBet::kWakuren;
+constexpr auto kUmaren = KaimeBet::kUmaren;
+constexpr auto kWide = KaimeBet::kWide;
+constexpr auto kUmatan = KaimeBet::kUmatan;
+constexpr auto kTrio = KaimeBet::kSanrenpuku;
+constexpr auto kTri = KaimeBet::kSanrentan;
+
+// Race A: 3, 1, 5 finish first to third, nothing refunded.
+std::string RaceA(const std::string& key = "2026121306050811") {
+  return RecordBuilder("HR")
+      .Set(HR::RaceKey, key)
+      .Set(HR::TorokuTosu, 8)
+      .Set(HR::SyussoTosu, 8)
+      .Set(HR::PayTansyoUmaban.At(1), 3).Set(HR::PayTansyoPay.At(1), 450)
+      .Set(HR::PayFukusyoUmaban.At(1), 3).Set(HR::PayFukusyoPay.At(1), 180)
+      .Set(HR::PayFukusyoUmaban.At(2), 1).Set(HR::PayFukusyoPay.At(2), 150)
+      .Set(HR::PayFukusyoUmaban.At(3), 5).Set(HR::PayFukusyoPay.At(3), 300)
+      .Set(HR::PayWakurenUmaban.At(1), "13").Set(HR::PayWakurenPay.At(1), 800)
+      .Set(HR::PayUmarenKumi.At(1), "0103").Set(HR::PayUmarenPay.At(1), 1200)
+      .Set(HR::PayWideKumi.At(1), "0103").Set(HR::PayWidePay.At(1), 500)
+      .Set(HR::PayWideKumi.At(2), "0305").Set(HR::PayWidePay.At(2), 700)
+      .Set(HR::PayWideKumi.At(3), "0105").Set(HR::PayWidePay.At(3), 900)
+      .Set(HR::PayUmatanKumi.At(1), "0301").Set(HR::PayUmatanPay.At(1), 2000)
+      .Set(HR::PaySanrenpukuKumi.At(1), "010305").Set(HR::PaySanrenpukuPay.At(1), 3000)
+      .Set(HR::PaySanrentanKumi.At(1), "030105").Set(HR::PaySanrentanPay.At(1), 15000)
+      .Build();
+}
+
+// Race B: 1 and 3 dead-heat for first; horse 7 scratched; bracket 3 refunded
+// alone and with itself.
+std::string RaceB() {
+  return RecordBuilder("HR")
+      .Set(HR::RaceKey, "2026121306050812")
+      .Set(HR::HenkanUma.At(7), "1")
+      .Set(HR::HenkanWaku.At(3), "1")
+      .Set(HR::HenkanDoWaku.At(3), "1")
+      .Set(HR::PayTansyoUmaban.At(1), 1).Set(HR::PayTansyoPay.At(1), 300)
+      .Set(HR::PayTansyoUmaban.At(2), 3).Set(HR::PayTansyoPay.At(2), 250)
+      .Set(HR::PayUmarenKumi.At(1), "0103").Set(HR::PayUmarenPay.At(1), 1000)
+      .Set(HR::PayUmatanKumi.At(1), "0103").Set(HR::PayUmatanPay.At(1), 1500)
+      .Set(HR::PayUmatanKumi.At(2), "0301").Set(HR::PayUmatanPay.At(2), 1700)
+      .Build();
+}
+
+struct SettleCase {
+  const char* what;
+  char race;
+  std::string kaime;
+  std::int64_t stake, units, payout;
+};
+
+TEST(KaimePayoutTest, TicketsAreSettledByTheirCombinations) {
+  const SettleCase cases[] = {
+      {"win", 'A', MakeKaimeTanFuku(kTan, 3), 2, 2, 900},
+      {"place, third", 'A', MakeKaimeTanFuku(kFuku, 5), 1, 1, 300},
+      {"place, lost", 'A', MakeKaimeTanFuku(kFuku, 2), 1, 1, 0},
+      {"bracket single", 'A', MakeKaimeFutsuu(kWaku, {1, 3}), 1, 1, 800},
+      {"bracket single of one bracket", 'A', MakeKaimeFutsuu(kWaku, {3, 3}), 1, 1, 0},
+      {"bracket wheel with its own bracket", 'A', MakeKaimeWheel(kWaku, kKaimeNagashi, 3, {1, 3}), 1, 2, 800},
+      {"bracket formation", 'A', MakeKaimeFormation(kWaku, {V{3}, V{1, 2}, V{}}), 1, 2, 800},
+      {"quinella box", 'A', MakeKaimeBox(kUmaren, {1, 3, 5}), 1, 3, 1200},
+      {"quinella single stored larger first", 'A', MakeKaimeFutsuu(kUmaren, {3, 1}), 1, 1, 1200},
+      {"quinella place box collects every pair", 'A', MakeKaimeBox(kWide, {1, 3, 5}), 2, 6, 4200},
+      {"quinella place wheel", 'A', MakeKaimeWheel(kWide, kKaimeNagashi, 5, {1, 2}), 1, 2, 900},
+      {"quinella formation, a pair once", 'A', MakeKaimeFormation(kUmaren, {V{1, 3}, V{1, 3}, V{}}), 1, 1, 1200},
+      {"exacta wheel, axis first", 'A', MakeKaimeUmatanWheel(kKaimeNagashi, 1, 3, {1, 2}), 1, 2, 2000},
+      {"exacta wheel, axis second", 'A', MakeKaimeUmatanWheel(kKaimeNagashi, 2, 3, {1, 2}), 1, 2, 0},
+      {"exacta wheel, axis second wins", 'A', MakeKaimeUmatanWheel(kKaimeNagashi, 2, 1, {3}), 1, 1, 2000},
+      {"exacta multi", 'A', MakeKaimeUmatanWheel(kKaimeMulti, 1, 1, {3, 5}), 1, 4, 2000},
+      {"exacta box", 'A', MakeKaimeBox(kUmatan, {1, 3}), 1, 2, 2000},
+      {"exacta single in the wrong order", 'A', MakeKaimeFutsuu(kUmatan, {1, 3}), 1, 1, 0},
+      {"exacta formation", 'A', MakeKaimeFormation(kUmatan, {V{1, 3}, V{1, 3, 5}, V{}}), 1, 4, 2000},
+      {"trio wheel of two axes", 'A', MakeKaimeTwoAxisWheel(kTrio, kKaimeNagashi, 1, 3, {5, 7}), 1, 2, 3000},
+      {"trio one axis", 'A', MakeKaimeWheel(kTrio, kKaimeF1, 3, {1, 5, 7}), 1, 3, 3000},
+      {"trio box", 'A', MakeKaimeBox(kTrio, {1, 3, 5, 7}), 1, 4, 3000},
+      {"trio formation paid once", 'A', MakeKaimeFormation(kTrio, {V{1, 3}, V{1, 3, 5}, V{1, 3, 5}}), 1, 1, 3000},
+      {"trio single", 'A', MakeKaimeFutsuu(kTrio, {1, 3, 5}), 3, 3, 9000},
+      {"trifecta single", 'A', MakeKaimeFutsuu(kTri, {3, 1, 5}), 1, 1, 15000},
+      {"trifecta wheel of two axes", 'A', MakeKaimeTwoAxisWheel(kTri, kKaimeNagashi, 3, 1, {5, 7}), 1, 2, 15000},
+      {"trifecta wheel, axes swapped", 'A', MakeKaimeTwoAxisWheel(kTri, kKaimeNagashi, 1, 3, {5, 7}), 1, 2, 0},
+      {"trifecta multi of two axes", 'A', MakeKaimeTwoAxisWheel(kTri, kKaimeM2, 1, 5, {3}), 1, 6, 15000},
+      {"trifecta axis first", 'A', MakeKaimeWheel(kTri, kKaimeT1, 3, {1, 5}), 1, 2, 15000},
+      {"trifecta axis second", 'A', MakeKaimeWheel(kTri, kKaimeT2, 1, {3, 5}), 1, 2, 15000},
+      {"trifecta multi of one axis", 'A', MakeKaimeWheel(kTri, kKaimeM1, 5, {1, 3}), 1, 6, 15000},
+      {"trifecta box", 'A', MakeKaimeBox(kTri, {1, 3, 5}), 1, 6, 15000},
+      {"trifecta formation", 'A', MakeKaimeFormation(kTri, {V{3}, V{1}, V{5, 7}}), 1, 2, 15000},
+      {"dead heat: win on 3", 'B', MakeKaimeTanFuku(kTan, 3), 1, 1, 250},
+      {"dead heat: win on 1", 'B', MakeKaimeTanFuku(kTan, 1), 1, 1, 300},
+      {"dead heat: exacta box takes both orders", 'B', MakeKaimeBox(kUmatan, {1, 3}), 1, 2, 3200},
+      {"scratched win", 'B', MakeKaimeTanFuku(kTan, 7), 5, 0, 0},
+      {"quinella wheel, a partner scratched", 'B', MakeKaimeWheel(kUmaren, kKaimeNagashi, 3, {1, 7}), 2, 2, 2000},
+      {"exacta box, a horse scratched", 'B', MakeKaimeBox(kUmatan, {1, 2, 7}), 1, 2, 0},
+      {"trifecta multi, the partner scratched", 'B', MakeKaimeTwoAxisWheel(kTri, kKaimeM2, 1, 3, {5, 7}), 1, 6, 0},
+      {"bracket with itself refunded", 'B', MakeKaimeFutsuu(kWaku, {3, 3}), 1, 0, 0},
+      {"bracket wheel refunded once each", 'B', MakeKaimeWheel(kWaku, kKaimeNagashi, 3, {3, 5}), 1, 0, 0},
+      {"bracket without a flag", 'B', MakeKaimeFutsuu(kWaku, {1, 5}), 1, 1, 0},
+  };
+  const KaimeHRRecord a(RaceA()), b(RaceB());
+  for (const SettleCase& c : cases) {
+    const std::optional<KaimeParts> parts = ParseKaime(c.kaime);
+    ASSERT_TRUE(parts) << c.what;
+    const KaimeSettlement s = SettleKaime(c.race == 'A' ? a : b, *parts, c.stake);
+    EXPECT_EQ(s.units, c.units) << c.what;
+    EXPECT_EQ(s.payout, c.payout) << c.what;
+    EXPECT_EQ(s.hit, c.payout > 0) << c.what;
+  }
+}
+
+// Ticket files of a store in a temporary folder.
+class KaimeTotalsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetProgramState();
+    YosouDir = dir.Path("Yosou");
+    JraDataDir = dir.Path("JraData");
+    ShuushiLastHiduke = "00000000";
+  }
+  void TearDown() override { ResetProgramState(); }
+
+  void Store(const std::string& rec) {
+    const std::string path = RecordFilePath(JraDataDir, rec);
+    ASSERT_NE(path, "");
+    sys::ForceDirectories(path.substr(0, path.find_last_of('/')));
+    std::string bytes = sys::ReadWholeFile(path).value_or("");
+    ASSERT_TRUE(sys::WriteWholeFile(path, bytes + rec));
+  }
+  void Tickets(const std::string& raceFileKey, const std::vector<std::string>& lines) {
+    const std::string folder = YosouDir + "/" + raceFileKey.substr(0, 4) + "/NK";
+    sys::ForceDirectories(folder);
+    ASSERT_TRUE(sys::WriteLines(folder + "/NK" + raceFileKey + ".dat", lines));
+  }
+
+  sys::test::TempDir dir;
+};
+
+TEST_F(KaimeTotalsTest, SettledAndUnsettledRacesOfADay) {
+  Store(RaceA());
+  // Race 11 settled: a win that paid, a place not voted.
+  Tickets("202612130611", {"101", MakeKaimeTanFuku(kTan, 3), "2", "○", MakeKaimeTanFuku(kFuku, 3), "1", ""});
+  // Race 12 without a result: a quinella box of three.
+  Tickets("202612130612", {"101", MakeKaimeBox(kUmaren, {1, 2, 3}), "1", "◎"});
+
+  EXPECT_FALSE(CalcKaimeShuushi("20261214????", true));
+  EXPECT_EQ(ShuushiKounyuu, 0);
+
+  EXPECT_TRUE(CalcKaimeShuushi("20261213????", true));
+  EXPECT_EQ(ShuushiKounyuu, 500);
+  EXPECT_EQ(ShuushiHaraimodoshi, 900);
+  EXPECT_EQ(ShuushiRaceCount, 2);
+  EXPECT_EQ(ShuushiHitCount, 1);
+  EXPECT_EQ(ShuushiLastHiduke, "20261213");
+
+  EXPECT_TRUE(CalcKaimeShuushi("20261213????", false));
+  EXPECT_EQ(ShuushiKounyuu, 200);
+  EXPECT_EQ(ShuushiRaceCount, 1);
+
+  ShuukeiMark = 1;
+  EXPECT_TRUE(CalcKaimeShuushi("202612130611", true));
+  EXPECT_EQ(ShuushiKounyuu, 300);
+  EXPECT_EQ(ShuushiHaraimodoshi, 1080);
+
+  // Only unsettled tickets: purchase, no result, the date not raised.
+  ShuushiLastHiduke = "00000000";
+  EXPECT_FALSE(CalcKaimeShuushi("202612130612", true));
+  EXPECT_EQ(ShuushiKounyuu, 300);
+  EXPECT_EQ(ShuushiRaceCount, 1);
+  EXPECT_EQ(ShuushiLastHiduke, "00000000");
+}
+
+TEST_F(KaimeTotalsTest, MoneyBeyondTheRangeOf32Bits) {
+  Store(RaceA());
+  // 18-horse trifecta box: 4896 points at 9999 units, twice.
+  const std::string box = MakeKaimeBox(kTri, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
+  Tickets("202612130611", {"101", box, "9999", "○", box, "9999", "○"});
+  EXPECT_TRUE(CalcKaimeShuushi("202612130611", true));
+  EXPECT_EQ(ShuushiKounyuu, std::int64_t{2} * 4896 * 9999 * 100);
+  EXPECT_EQ(ShuushiHaraimodoshi, std::int64_t{2} * 15000 * 9999);
+}
+
+TEST_F(KaimeTotalsTest, TicketFilesAreReadByTheirLayout) {
+  Store(RaceA());
+  // The older layout of two lines a ticket (no marks): counted as unvoted.
+  Tickets("202612130611", {"100", MakeKaimeTanFuku(kTan, 3), "1", MakeKaimeTanFuku(kFuku, 5), "2"});
+  // A ticket cut short after its stake: only whole tickets are read.
+  Tickets("202612130612", {"101", MakeKaimeTanFuku(kTan, 3), "1", "○", MakeKaimeTanFuku(kTan, 1), "4"});
+  ShuukeiMark = 1;
+  EXPECT_TRUE(CalcKaimeShuushi("202612130611", true));
+  EXPECT_EQ(ShuushiKounyuu, 300);
+  EXPECT_EQ(ShuushiHaraimodoshi, 450 + 600);
+  EXPECT_FALSE(CalcKaimeShuushi("202612130612", true));
+  EXPECT_EQ(ShuushiKounyuu, 100);
+}
+
+TEST_F(KaimeTotalsTest, AFaultyTicketStopsTheTotalAndKeepsTheLastValues) {
+  Store(RaceA());
+  Tickets("202612130611", {"101", MakeKaimeTanFuku(kTan, 3), "1", "○"});
+  Tickets("202612130612", {"101", MakeKaimeTanFuku(kTan, 3), "x1", "○"});
+  ASSERT_TRUE(CalcKaimeShuushi("202612130611", true));
+  std::string error;
+  EXPECT_FALSE(CalcKaimeShuushi("20261213????", true, &error));
+  EXPECT_NE(error.find("NK202612130612.dat"), std::string::npos) << error;
+  EXPECT_EQ(ShuushiKounyuu, 100);
+  EXPECT_EQ(ShuushiHaraimodoshi, 450);
+}
+
+}  // namespace
+}  // namespace tavrin

@@ -1,8 +1,0 @@
-#include "views/kaime_shuushi.h"
-
-namespace tavrin {
-
-bool CalcKaimeShuushi(const std::string&, bool) { return false; }
-KaimeTotals ShuushiTotals() { return {}; }
-
-}  // namespace tavrin
