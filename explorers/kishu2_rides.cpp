@@ -24,25 +24,6 @@ namespace {
 
 constexpr char kZenSpace[] = "　";
 
-std::string IjouMark(std::int32_t code) {
-  switch (code) {
-    case 1: return "消";
-    case 2:
-    case 3: return "除";
-    case 4: return "止";
-    case 5: return "失";
-    default: return {};
-  }
-}
-
-// A corner position with a leading "0" as a blank ("00" two blanks).
-std::string CornerColumn(std::string_view pos) {
-  std::string text(pos);
-  if (text.size() == 2 && text[0] == '0') text[0] = ' ';
-  if (text == " 0") text = "  ";
-  return text;
-}
-
 std::int32_t PayoutOf(const std::string& hr, RepeatedField umabans, RepeatedField pays, const std::string& umaban) {
   for (int k = 1; k <= umabans.count; ++k) {
     if (FieldText(hr, umabans.At(k)) == umaban) return FieldInt(hr, pays.At(k));

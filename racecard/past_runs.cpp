@@ -117,16 +117,6 @@ bool ChangeFinishCounts(std::int32_t row, const PastRaceStats& race, int step) {
 
 bool Central(const std::string& jyoCD) { return jyoCD >= "01" && jyoCD <= "10"; }
 
-// A corner position as shown: a leading "0" and then a second one as blanks.
-std::string CornerColumn(std::string_view pos) {
-  std::string text(pos);
-  if (text.size() == 2 && text[0] == '0') {
-    text[0] = ' ';
-    if (text[1] == '0') text[1] = ' ';
-  }
-  return text;
-}
-
 }  // namespace
 
 // The jockey name of a past run: the short name without full-width spaces,
@@ -364,15 +354,7 @@ std::uint8_t LoadGosouRace(std::int32_t row, std::int32_t slot, const std::strin
   std::string chakujun(FieldText(se, SE::NyusenJyuni));
   const std::string kakutei(FieldText(se, SE::KakuteiJyuni));
   const std::int32_t position = FieldInt(se, SE::KakuteiJyuni);
-  std::string mark;
-  switch (FieldInt(se, SE::IJyoCD)) {
-    case 1: mark = "消"; break;
-    case 2:
-    case 3: mark = "除"; break;
-    case 4: mark = "止"; break;
-    case 5: mark = "失"; break;
-    default: break;
-  }
+  const std::string mark = IjouMark(FieldInt(se, SE::IJyoCD));
   GosouIjou[row][slot] = position == 0 ? mark : kakutei;
   GosouCellColor[row][slot] = position == 1 ? kWinnerColor : position == 2 ? kSecondColor : kWhite;
   if (FieldInt(se, SE::NyusenJyuni) == 0) chakujun = GosouIjou[row][slot];
@@ -547,6 +529,26 @@ void LoadRunnerPastRuns(std::int32_t row) {
     if (slot == 1 && GosouDataKubun[row][1] == "6") AddRaceStats(row, SlotStats(row, 1));
   }
   RentaiRitsuArr[row] = RentaiRitsuText(SeisekiRunCount, SeisekiRentaiCount);
+}
+
+std::string CornerColumn(std::string_view pos) {
+  std::string text(pos);
+  if (text.size() == 2 && text[0] == '0') {
+    text[0] = ' ';
+    if (text[1] == '0') text[1] = ' ';
+  }
+  return text;
+}
+
+std::string IjouMark(std::int32_t code) {
+  switch (code) {
+    case 1: return "消";
+    case 2:
+    case 3: return "除";
+    case 4: return "止";
+    case 5: return "失";
+    default: return {};
+  }
 }
 
 }  // namespace tavrin

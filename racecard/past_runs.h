@@ -28,6 +28,10 @@ std::optional<std::vector<std::string>> HorseRaceIndex(const std::string& horseI
 // The jockey name of a past run: the short name without full-width spaces,
 // everything up to a "．" removed, at most 8 bytes.
 std::string PastJockeyName(std::string_view field);
+// A corner position as shown: a leading "0" and then a second one as blanks.
+std::string CornerColumn(std::string_view pos);
+// The mark of an abnormality code: 消 1, 除 2 and 3, 止 4, 失 5; empty for others.
+std::string IjouMark(std::int32_t code);
 
 // The 1-based place of horse number umaban (without a leading "0") in the
 // passing-order text, where neither neighbour is a digit; 0 when absent.

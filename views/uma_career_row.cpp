@@ -28,24 +28,6 @@ namespace {
 
 constexpr char kZenSpace[] = "　";
 
-// The mark of an abnormality code: 消 1, 除 2 and 3, 止 4, 失 5.
-std::string IjouMark(std::int32_t code) {
-  switch (code) {
-    case 1: return "消";
-    case 2:
-    case 3: return "除";
-    case 4: return "止";
-    case 5: return "失";
-    default: return {};
-  }
-}
-
-std::string CornerColumn(std::string_view pos) {
-  std::string text(pos);
-  if (text.size() == 2 && text[0] == '0') text[0] = ' ';
-  return text;
-}
-
 // The payout of horse number umaban among count entries of a payout record.
 std::int64_t PayoutOf(const std::string& hr, RepeatedField umabans, RepeatedField pays, const std::string& umaban) {
   for (int k = 1; k <= umabans.count; ++k) {
