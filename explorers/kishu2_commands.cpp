@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/button_hold.h"
 #include "core/dates.h"
 #include "core/hour_glass.h"
 #include "core/links.h"
@@ -36,25 +37,6 @@ std::string LongDate(const std::string& d) {
 }
 
 bool InList(int x, int y) { return x >= 454 && x <= 760 && y >= 52 && y <= 491; }
-
-// Waits ms pumping messages while the button is held; false when it was
-// released, the tick count went backwards, or nothing can release it.
-bool WaitHeld(std::uint32_t ms) {
-  if (!ui::Application) return false;
-  const std::uint32_t start = ui::Application->TickCount();
-  int idle = 0;
-  while (Kishu2RepeatHeld) {
-    const bool pending = ui::Application->HasPendingMessages();
-    ui::Application->ProcessMessages();
-    if (!Kishu2RepeatHeld) return false;
-    const std::uint32_t now = ui::Application->TickCount();
-    if (now < start) return false;
-    if (now - start >= ms) return true;
-    idle = pending || now != start ? 0 : idle + 1;
-    if (idle > 100000) return false;
-  }
-  return false;
-}
 
 void FillChouBox(const std::string& remembered) {
   TKishu2Form& f = *Kishu2Form;
@@ -258,7 +240,7 @@ void TKishu2Form::PageMouseDown(int which, bool repeating) {
   UIReadyGuard repeat;
   Kishu2RepeatHeld = true;
   std::uint32_t wait = kFirstRepeatMs;
-  while (WaitHeld(wait) && StepKishu2(step)) {
+  while (WaitHeld(Kishu2RepeatHeld, wait) && StepKishu2(step)) {
     PaintKishu2List();
     wait = kRepeatMs;
   }

@@ -1,6 +1,7 @@
 // The race list of the horse explorer: eleven painted rows, the newest run
 // of a page in the bottom row, the highlight, a race opened from a row and
 // the paging buttons that repeat while held.
+#include "core/button_hold.h"
 #include "core/career_row_painter.h"
 #include "core/run_state.h"
 #include "core/shared_files.h"
@@ -82,25 +83,6 @@ void StepPage(PageButton button) {
   RefreshUma2List();
 }
 
-// Waits ms pumping messages while the button is held; false when it was
-// released, the tick count went backwards, or nothing can release it.
-bool WaitHeld(std::uint32_t ms) {
-  if (!ui::Application) return false;
-  const std::uint32_t start = ui::Application->TickCount();
-  int idle = 0;
-  while (Uma2RepeatHeld) {
-    const bool pending = ui::Application->HasPendingMessages();
-    ui::Application->ProcessMessages();
-    if (!Uma2RepeatHeld) return false;
-    const std::uint32_t now = ui::Application->TickCount();
-    if (now < start) return false;
-    if (now - start >= ms) return true;
-    idle = pending || now != start ? 0 : idle + 1;
-    if (idle > 100000) return false;
-  }
-  return false;
-}
-
 }  // namespace
 
 void RefreshUma2List() {
@@ -156,7 +138,7 @@ void PressUma2Button(PageButton button, bool repeating) {
   UIReadyGuard repeat;
   Uma2RepeatHeld = true;
   std::uint32_t wait = kFirstRepeatMs;
-  while (WaitHeld(wait)) {
+  while (WaitHeld(Uma2RepeatHeld, wait)) {
     StepPage(button);
     wait = kRepeatMs;
   }

@@ -1,5 +1,6 @@
 // Painting the career pages on the horse window, the highlight, opening a
 // race and the repeating page buttons.
+#include "core/button_hold.h"
 #include "core/career_row_painter.h"
 #include "core/run_state.h"
 #include "core/sub_windows.h"
@@ -64,25 +65,6 @@ void StepPage(int pane, PageButton button) {
   if (top == UmaPageTop[pane]) return;
   UmaPageTop[pane] = top;
   PaintSenrekiPage(pane);
-}
-
-// Waits ms pumping messages while the button is held; false when it was
-// released, the tick count went backwards, or nothing can release it.
-bool WaitHeld(std::uint32_t ms) {
-  if (!ui::Application) return false;
-  const std::uint32_t start = ui::Application->TickCount();
-  int idle = 0;
-  while (UmaRepeatHeld) {
-    const bool pending = ui::Application->HasPendingMessages();
-    ui::Application->ProcessMessages();
-    if (!UmaRepeatHeld) return false;
-    const std::uint32_t now = ui::Application->TickCount();
-    if (now < start) return false;
-    if (now - start >= ms) return true;
-    idle = pending || now != start ? 0 : idle + 1;
-    if (idle > 100000) return false;
-  }
-  return false;
 }
 
 }  // namespace
@@ -193,7 +175,7 @@ void PressPageButton(int pane, PageButton button, bool repeating) {
   UIReadyGuard repeat;
   UmaRepeatHeld = true;
   std::uint32_t wait = kFirstRepeatMs;
-  while (WaitHeld(wait)) {
+  while (WaitHeld(UmaRepeatHeld, wait)) {
     StepPage(pane, button);
     wait = kRepeatMs;
   }

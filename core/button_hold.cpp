@@ -1,0 +1,24 @@
+#include "core/button_hold.h"
+
+#include "ui/application.h"
+
+namespace tavrin {
+
+bool WaitHeld(const bool& held, std::uint32_t ms) {
+  if (!ui::Application) return false;
+  const std::uint32_t start = ui::Application->TickCount();
+  int idle = 0;
+  while (held) {
+    const bool pending = ui::Application->HasPendingMessages();
+    ui::Application->ProcessMessages();
+    if (!held) return false;
+    const std::uint32_t now = ui::Application->TickCount();
+    if (now < start) return false;
+    if (now - start >= ms) return true;
+    idle = pending || now != start ? 0 : idle + 1;
+    if (idle > 100000) return false;
+  }
+  return false;
+}
+
+}  // namespace tavrin
