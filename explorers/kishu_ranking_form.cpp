@@ -162,38 +162,4 @@ void ShowNoruKyuusha(const NoruKyuushaSource& source, const ui::TComboBox& perio
   DialogResult = form.ShowModal();
 }
 
-void OpenNoruKyuusha() {
-  TKishu2Form* explorer = Kishu2Form;
-  if (!explorer) return;
-  FocusIfVisible(explorer->TojiruBtn);
-  if (!UIReady) return;
-  NoruKyuushaSource source;
-  source.Tally = [] {
-    std::vector<NoruKyuushaTrainer> tally;
-    for (std::int32_t k = 1; k <= Kishu2TallyCount; ++k)
-      tally.push_back({Kishu2Tally[k].ChouCode, Kishu2Tally[k].ChouName, Kishu2Tally[k].Kijou});
-    return tally;
-  };
-  source.Rides = [] {
-    std::vector<NoruKyuushaRide> rides;
-    for (std::int32_t i = 1; i <= Kishu2RideCount; ++i) {
-      const Kishu2Ride& r = Kishu2Rides[i];
-      if (!r.JyoName.empty()) rides.push_back({r.ChouCode, r.Chakujun, r.Ninki, r.TanHaitou, r.FukuHaitou});
-    }
-    return rides;
-  };
-  source.KikanText = [explorer] { return explorer->KikanLbl.Caption; };
-  source.SetKikan = [explorer](int index) {
-    explorer->KikanBox.SetItemIndex(index);
-    Kishu2Kikan = static_cast<std::uint8_t>(index);
-  };
-  source.SetChou = [explorer](int index) {
-    explorer->ChouBox.SetItemIndex(index);
-    Kishu2ChouIndex = index;
-  };
-  source.Collect = SearchKishuSeiseki;
-  source.Repaint = [explorer] { explorer->Repaint(); };
-  ShowNoruKyuusha(source, explorer->KikanBox, explorer->KishumeiLbl.Caption, explorer);
-}
-
 }  // namespace tavrin

@@ -53,8 +53,4 @@ std::string NoruKyuushaHeading(const std::string& jockeyName);
 void ShowNoruKyuusha(const NoruKyuushaSource& source, const ui::TComboBox& periods,
                      const std::string& jockeyName, const ui::TForm* explorer);
 
-// The results explorer's "よく乗る厩舎" (its ChouBtn): the ranking over the
-// explorer's rides, tally and boxes; the modal result kept in DialogResult.
-void OpenNoruKyuusha();
-
 }  // namespace tavrin
