@@ -68,6 +68,7 @@ void BM_Balance(benchmark::State& state) {
   for (auto _ : state) {
     const double start = NowSeconds();
     ShuushiLastHiduke = "00000000";
+    const KaimeReadScope files;
     benchmark::DoNotOptimize(CalcShuushiPeriods(0, year));
     benchmark::DoNotOptimize(CalcShuushiPeriods(6, year));
     for (std::uint8_t kind : {1, 2, 3, 4, 5, 7}) benchmark::DoNotOptimize(CalcShuushiBreakdown(kind, year));

@@ -78,8 +78,10 @@ bool CalcShuushiBreakdown(std::uint8_t kind, const std::string& year, std::strin
   const std::string folder = YosouDir + "/" + year + "/NK";
   std::string message;
   KaimeHRLookup payouts;
+  std::int32_t files = 0;
   for (const std::string& name : sys::ListFiles(folder, "NK" + year + "????????.dat")) {
-    WaitPump();
+    // Messages every few files: one file takes a few microseconds.
+    if (files++ % 16 == 0) WaitPump();
     const std::string raceKey = KaimeFileRaceKey(name);
     const std::string rec = payouts.Record(raceKey, message);
     if (rec.empty() && message.empty()) continue;

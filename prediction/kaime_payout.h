@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -99,7 +100,19 @@ class KaimeHRLookup {
   std::string Record(const std::string& raceKey, std::string& error);
 
  private:
-  std::string path_, bytes_;
+  std::string path_;
+  std::shared_ptr<const std::string> bytes_;
+};
+
+// While one lives, each ticket file and payout day file is read once and
+// kept (a year's breakdowns go over the same files pass after pass); what
+// was kept is dropped with the last one.
+class KaimeReadScope {
+ public:
+  KaimeReadScope();
+  ~KaimeReadScope();
+  KaimeReadScope(const KaimeReadScope&) = delete;
+  KaimeReadScope& operator=(const KaimeReadScope&) = delete;
 };
 
 // The tickets of a ticket file read by its own layout (older files

@@ -68,6 +68,13 @@ std::int32_t ShuushiRowIndex::Find(const std::string& key) const {
   return it == rows_.end() ? -1 : it->second;
 }
 
+const std::string& ShuushiRowIndex::Subject(std::uint8_t kind, const std::string& raceKey, const std::string& horse) {
+  const std::string at = std::to_string(kind) + raceKey + horse;
+  const auto it = subjects_.find(at);
+  if (it != subjects_.end()) return it->second;
+  return subjects_.emplace(at, ShuushiSubjectKey(kind, raceKey, horse)).first->second;
+}
+
 std::vector<std::int32_t> KaimeHorses(const KaimeParts& p) {
   std::vector<std::int32_t> out;
   Append(out, p.axis1);
@@ -95,7 +102,7 @@ ShuushiRow MakeShuushiRow(std::uint8_t kind, const std::string& key) {
 
 void CalcKaimeLine(std::uint8_t kind, const std::string& raceKey, const std::string& horse, const KaimeParts& kaime,
                    std::int64_t stake, const KaimeHRRecord& hr, ShuushiRowIndex& index) {
-  const std::string key = kind == kShuushiShurui ? KaimeShurui(kaime.bet) : ShuushiSubjectKey(kind, raceKey, horse);
+  const std::string key = kind == kShuushiShurui ? KaimeShurui(kaime.bet) : index.Subject(kind, raceKey, horse);
   std::int32_t row = index.Find(key);
   const bool made = row < 0;
   if (made) {

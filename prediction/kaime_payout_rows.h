@@ -35,16 +35,23 @@ struct ShuushiRow {
 // The rows of the last breakdown, in the order they were made.
 inline std::vector<ShuushiRow> ShuushiRows;
 
-// Finds the rows of a breakdown by key (by name for the bet types).
+// Finds the rows of a breakdown by key (by name for the bet types), and
+// keeps the subject key of each runner once looked up.
 class ShuushiRowIndex {
  public:
-  void Clear() { rows_.clear(); }
+  void Clear() {
+    rows_.clear();
+    subjects_.clear();
+  }
   // The row of key; -1 when there is none.
   std::int32_t Find(const std::string& key) const;
   void Add(const std::string& key, std::int32_t row) { rows_[key] = row; }
+  // ShuushiSubjectKey of the runner, looked up once per breakdown.
+  const std::string& Subject(std::uint8_t kind, const std::string& raceKey, const std::string& horse);
 
  private:
   std::unordered_map<std::string, std::int32_t> rows_;
+  std::unordered_map<std::string, std::string> subjects_;
 };
 
 // Credits the share of horse (2 digits) of kaime at leg in the race of

@@ -1,3 +1,4 @@
+#include <map>
 #include <optional>
 
 #include "core/folders.h"
@@ -18,23 +19,60 @@ std::string KaimeFileRaceKey(const std::string& fileName) {
   return fileName.substr(2, 8) + fileName.substr(10, 2) + "0000" + fileName.substr(12, 2);
 }
 
+namespace {
+
+// Files kept while a KaimeReadScope lives.
+struct KaimeReadCache {
+  std::int32_t scopes = 0;
+  std::map<std::string, std::vector<KaimeTicket>> tickets;
+  std::map<std::string, std::shared_ptr<const std::string>> days;
+};
+
+KaimeReadCache& Cache() {
+  static KaimeReadCache cache;
+  return cache;
+}
+
+// The bytes of a payout day file, empty when there is none; null when it
+// cannot be read.
+std::shared_ptr<const std::string> DayBytes(const std::string& path) {
+  KaimeReadCache& cache = Cache();
+  if (cache.scopes > 0)
+    if (const auto it = cache.days.find(path); it != cache.days.end()) return it->second;
+  auto bytes = std::make_shared<std::string>();
+  if (sys::FileExists(path)) {
+    std::optional<std::string> read = sys::ReadWholeFile(path);
+    if (!read) return nullptr;
+    *bytes = std::move(*read);
+  }
+  if (cache.scopes > 0) cache.days[path] = bytes;
+  return bytes;
+}
+
+}  // namespace
+
+KaimeReadScope::KaimeReadScope() { ++Cache().scopes; }
+
+KaimeReadScope::~KaimeReadScope() {
+  KaimeReadCache& cache = Cache();
+  if (--cache.scopes > 0) return;
+  cache.tickets.clear();
+  cache.days.clear();
+}
+
 std::string KaimeHRLookup::Record(const std::string& raceKey, std::string& error) {
   if (raceKey.size() < 16) return "";
   const std::string path = DayFilePath(JraDataDir, "HR", raceKey.substr(0, 8), raceKey.substr(8, 2));
-  if (path != path_) {
+  if (path != path_ || !bytes_) {
     path_ = path;
-    bytes_.clear();
-    if (sys::FileExists(path)) {
-      const std::optional<std::string> bytes = sys::ReadWholeFile(path);
-      if (!bytes) {
-        path_.clear();
-        error = "払戻ファイルを読み込めません。\n" + path;
-        return "";
-      }
-      bytes_ = *bytes;
+    bytes_ = DayBytes(path);
+    if (!bytes_) {
+      path_.clear();
+      error = "払戻ファイルを読み込めません。\n" + path;
+      return "";
     }
   }
-  const std::string_view all(bytes_);
+  const std::string_view all(*bytes_);
   for (size_t at = 0; at + HR::kLength <= all.size(); at += HR::kLength) {
     const std::string_view rec = all.substr(at, HR::kLength);
     if (DataKind(rec) == '0' || RecordType(rec) != "HR") continue;
@@ -46,6 +84,12 @@ std::string KaimeHRLookup::Record(const std::string& raceKey, std::string& error
 }
 
 bool ReadKaimeTickets(const std::string& path, std::vector<KaimeTicket>& tickets, std::string& error) {
+  KaimeReadCache& cache = Cache();
+  if (cache.scopes > 0)
+    if (const auto it = cache.tickets.find(path); it != cache.tickets.end()) {
+      tickets = it->second;
+      return true;
+    }
   std::optional<std::vector<std::string>> lines = sys::ReadLines(path);
   if (!lines) {
     error = "買い目ファイルを読み込めません。\n" + path;
@@ -57,6 +101,7 @@ bool ReadKaimeTickets(const std::string& path, std::vector<KaimeTicket>& tickets
   }
   tickets.clear();
   for (std::int32_t k = 1; k <= KaimeTicketCount(*lines); ++k) tickets.push_back(KaimeTicketAt(*lines, k));
+  if (cache.scopes > 0) cache.tickets[path] = tickets;
   return true;
 }
 

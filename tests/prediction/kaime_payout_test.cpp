@@ -229,5 +229,31 @@ TEST_F(KaimeTotalsTest, AFaultyTicketStopsTheTotalAndKeepsTheLastValues) {
   EXPECT_EQ(ShuushiHaraimodoshi, 450);
 }
 
+TEST_F(KaimeTotalsTest, AReadScopeKeepsTheFilesItReadUntilItEnds) {
+  Store(RaceA());
+  Tickets("202612130611", {"101", MakeKaimeTanFuku(kTan, 3), "1", "○"});
+  {
+    const KaimeReadScope outer;
+    ASSERT_TRUE(CalcKaimeShuushi("202612130611", true));
+    EXPECT_EQ(ShuushiHaraimodoshi, 450);
+    // Changed after it was read: the scope answers with what it kept.
+    Tickets("202612130611", {"101", MakeKaimeTanFuku(kTan, 3), "2", "○"});
+    sys::DeleteFile(RecordFilePath(JraDataDir, RaceA()));
+    {
+      const KaimeReadScope inner;
+      ASSERT_TRUE(CalcKaimeShuushi("202612130611", true));
+    }
+    ASSERT_TRUE(CalcKaimeShuushi("202612130611", true));
+    EXPECT_EQ(ShuushiKounyuu, 100);
+    EXPECT_EQ(ShuushiHaraimodoshi, 450);
+  }
+  // Once the last scope ended the files are read anew.
+  EXPECT_FALSE(CalcKaimeShuushi("202612130611", true));
+  EXPECT_EQ(ShuushiKounyuu, 200);
+  Store(RaceA());
+  ASSERT_TRUE(CalcKaimeShuushi("202612130611", true));
+  EXPECT_EQ(ShuushiHaraimodoshi, 900);
+}
+
 }  // namespace
 }  // namespace tavrin
