@@ -163,7 +163,7 @@ void MainFormCreate(TMainForm& form) {
     MainPosTop = std::max(ui::Screen->Height() / 2 - form.Height / 2, 0);
     if (!WriteDefaultIniFile()) ReportIniWriteFailure();
   }
-  if (LoadIPatSecrets() && !SaveIniFile()) ReportIniWriteFailure();
+  if (MoveClearIPatSecrets() && !SaveIniFile()) ReportIniWriteFailure();
   // The betting-service PINs are never kept.
   WelcomePending = JVSetupLevel == 0 || JVSetupLevel > 90;
   if (status == IniFileStatus::kDamaged) {

@@ -16,17 +16,25 @@ bool ValidAccount(std::int32_t account) { return account == 1 || account == 2; }
 
 std::string PArsSecretKey(std::int32_t account) { return "IPatPArsNo" + std::to_string(account); }
 
-bool LoadIPatSecrets() {
+bool MoveClearIPatSecrets() {
   bool moved = false;
   for (std::int32_t account = 1; account <= 2; ++account) {
-    std::string& pars = IPatPArsNo[account];
-    if (!pars.empty()) {
-      sys::Secrets().Store(PArsSecretKey(account), pars);
-      moved = true;
-    } else if (auto kept = sys::Secrets().Lookup(PArsSecretKey(account))) {
-      pars = sys::SjisSafeLeft(*kept, kIPatValueBytes);
-    }
+    if (IPatPArsNo[account].empty()) continue;
+    sys::Secrets().Store(PArsSecretKey(account), IPatPArsNo[account]);
+    moved = true;
   }
+  return moved;
+}
+
+void LookupIPatPArs(std::int32_t account) {
+  if (!ValidAccount(account) || !IPatPArsNo[account].empty()) return;
+  if (auto kept = sys::Secrets().Lookup(PArsSecretKey(account)))
+    IPatPArsNo[account] = sys::SjisSafeLeft(*kept, kIPatValueBytes);
+}
+
+bool LoadIPatSecrets() {
+  const bool moved = MoveClearIPatSecrets();
+  for (std::int32_t account = 1; account <= 2; ++account) LookupIPatPArs(account);
   return moved;
 }
 

@@ -13,7 +13,11 @@ std::string PArsSecretKey(std::int32_t account);
 
 // After the settings file was read: a P-ARS number an older file held in the
 // clear moves into the secret store (true: the file is to be written again,
-// without it); otherwise the stored one is taken.
+// without it). Asks the store nothing otherwise, so start-up never waits on it.
+bool MoveClearIPatSecrets();
+// Account's P-ARS number taken from the secret store unless one is known.
+void LookupIPatPArs(std::int32_t account);
+// Both: the clear numbers moved, then the others looked up.
 bool LoadIPatSecrets();
 
 // Sets account's three values (each cut at 20 bytes without splitting a

@@ -91,6 +91,7 @@ void TIPatForm::FormShow() {
                                                    : "Ｐ-ＡＲＳ番号は、終了すると保存されません。");
   INetEdit.SetText(IPatINetID[account]);
   KanyushaEdit.SetText(IPatKanyushaNo[account]);
+  LookupIPatPArs(account);
   PArsEdit.SetText(IPatPArsNo[account]);
   INetEdit.SetFocus();
 }
