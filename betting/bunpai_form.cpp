@@ -41,15 +41,6 @@ BunpaiPick PickOf(const TKaimeForm& form) {
   return p;
 }
 
-void ShowLines(const std::string& message) {
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  for (std::size_t at; (at = message.find('\n', from)) != std::string::npos; from = at + 1)
-    lines.push_back(message.substr(from, at - from));
-  lines.push_back(message.substr(from));
-  ShowMessage(lines);
-}
-
 }  // namespace
 
 TBunpaiForm::TBunpaiForm() : ui::TForm("TBunpaiForm") {
@@ -121,7 +112,7 @@ void TBunpaiForm::NyuuryokuBtnClick() {
   k.Repaint();
   if (!entered) return;
   const KaimeFileResult saved = SaveKaimeList();
-  if (!saved.message.empty()) ShowLines(saved.message);
+  ShowMessageText(saved.message);
   KaimeExists = true;
   MarkIchinichiKaime();
 }

@@ -58,15 +58,7 @@ std::int32_t AskExactaAxis() {
   return AskChoice(1, 2, 2, 0, 0);
 }
 
-void ShowKaimeMessage(const std::string& message) {
-  if (message.empty()) return;
-  std::vector<std::string> lines;
-  std::size_t from = 0;
-  for (std::size_t at; (at = message.find('\n', from)) != std::string::npos; from = at + 1)
-    lines.push_back(message.substr(from, at - from));
-  lines.push_back(message.substr(from));
-  ShowMessage(lines);
-}
+void ShowKaimeMessage(const std::string& message) { ShowMessageText(message); }
 
 std::vector<std::string> KaimeDisplayLines(const std::string& kaime) {
   const KaimeBet bet = KaimeBetOf(kaime);

@@ -75,4 +75,14 @@ void ResetMessageGlobals() {
   PrintShown = KakuninShown = SelectShown = false;
 }
 
+void ShowMessageText(const std::string& text) {
+  if (text.empty()) return;
+  std::vector<std::string> lines;
+  std::size_t from = 0;
+  for (std::size_t at; (at = text.find('\n', from)) != std::string::npos; from = at + 1)
+    lines.push_back(text.substr(from, at - from));
+  lines.push_back(text.substr(from));
+  ShowMessage(lines);
+}
+
 }  // namespace tavrin

@@ -44,6 +44,9 @@ std::int32_t SetMessageLines(std::span<const std::string> lines);
 // Sets lines 1..n from a list and shows the message window / asks yes/no.
 void ShowMessage(std::initializer_list<std::string> lines);
 void ShowMessage(const std::vector<std::string>& lines);
+// Shows text in the message window, one line per "\n" part; nothing for an
+// empty text.
+void ShowMessageText(const std::string& text);
 std::int32_t AskYesNo(std::initializer_list<std::string> lines);
 
 void ResetMessageGlobals();

@@ -26,17 +26,7 @@ void FillMemo(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-void ReportKaimeMessage(const std::string& message) {
-  if (message.empty()) return;
-  std::vector<std::string> lines;
-  size_t from = 0;
-  for (size_t cut = message.find('\n'); cut != std::string::npos; cut = message.find('\n', from)) {
-    lines.push_back(message.substr(from, cut - from));
-    from = cut + 1;
-  }
-  lines.push_back(message.substr(from));
-  ShowMessage(lines);
-}
+void ReportKaimeMessage(const std::string& message) { ShowMessageText(message); }
 
 void ForgetOpenRaceKaime() {
   KaimeExists = false;
