@@ -221,8 +221,8 @@ void TWIN5Form::FormShow() {
 
 void TWIN5Form::FormClose() {
   for (int n = 0; n < kWin5Legs; ++n)
-    for (std::int32_t k = 1; k <= kWin5Horses; ++k)
-      Win5SelTbl[n + 1][k] = k <= Win5Tousuu[n + 1] && k - 1 < UmaLsts[n]->Count() && UmaLsts[n]->Selected(k - 1);
+    for (std::int32_t k = 1; k <= Win5Tousuu[n + 1] && k <= UmaLsts[n]->Count(); ++k)
+      Win5SelTbl[n + 1][k] = UmaLsts[n]->Selected(k - 1) ? 1 : 0;
   Win5Open = false;
   if (MainForm) MainForm->SetWindowState(ui::wsNormal);
 }

@@ -201,6 +201,9 @@ TEST_F(Win5FormTest, ALegHeaderOpensItsRace) {
 }
 
 TEST_F(Win5FormTest, ALegOutsideTheDayIsEmptyAndItsHeaderTellsSo) {
+  // A first opening on the day's legs, then the record names two races the
+  // day does not hold: those legs show nothing of the earlier opening.
+  InWindow([&](TWIN5Form& w) { EXPECT_EQ(w.UmaGrid2.Caption, "京都１０R"); });
   WriteLegs({{"05", 9}, {"06", 10}, {"05", 13}, {"08", 11}, {"05", 11}});
   const Win5Choice choice = InWindow([&](TWIN5Form& w) {
     EXPECT_EQ(w.UmaGrid2.Caption, "");
