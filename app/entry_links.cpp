@@ -4,6 +4,8 @@
 #include "betting/entry.h"
 #include "betting/kaime_form.h"
 #include "betting/win5_selection.h"
+#include "betting/win5_shimekiri.h"
+#include "betting/win5_state.h"
 #include "core/main_form.h"
 #include "exchange/entry.h"
 #include "explorers/entry.h"
@@ -118,7 +120,8 @@ void LinkBetting() {
   BettingEntry.RefreshKaimeUmaLists = [] {
     if (KaimeForm) KaimeForm->RefreshKaimeUmaLists();
   };
-  // The WIN5 window and the fund-split computation come with their windows.
+  BettingEntry.Win5Open = [] { return Win5Open; };
+  BettingEntry.UpdateWin5Shimekiri = UpdateWin5Shimekiri;
   BettingEntry.ClearWin5Selection = [] { Win5SelTbl = {}; };
   BettingEntry.FundSplitWindow = []() -> ui::TForm* { return BunpaiForm; };
   BettingEntry.BunpaiKeisan = [](std::int32_t mode) { BunpaiKeisan(static_cast<std::uint8_t>(mode)); };

@@ -8,6 +8,7 @@
 #include "betting/shuushi_breakdown.h"
 #include "betting/shuushi_days.h"
 #include "betting/win5_selection.h"
+#include "betting/win5_state.h"
 #include "core/command_form.h"
 #include "core/data_service.h"
 #include "core/dates.h"
@@ -213,6 +214,7 @@ void ResetProgramState() {
   ResetRaceDayState();
   ResetNomineeRanking();
   Win5SelTbl = {};
+  ResetWin5State();
   ResetRaceDayLineGlobals();
   ResetRaceDayPickerState();
   ResetGameState();
