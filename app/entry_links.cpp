@@ -3,6 +3,7 @@
 #include "betting/bunpai_form.h"
 #include "betting/entry.h"
 #include "betting/kaime_form.h"
+#include "betting/win5_form.h"
 #include "betting/win5_selection.h"
 #include "betting/win5_shimekiri.h"
 #include "betting/win5_state.h"
@@ -90,6 +91,7 @@ void LinkRaceCardView() {
   RaceCardViewEntry.ClearRowHighlight = ClearRowHighlight;
   RaceCardViewEntry.ClearKeibajouBox = ClearKeibajouBox;
   RaceCardViewEntry.ShowDayBoxes = ShowDayBoxes;
+  RaceCardViewEntry.ApplyKeibajouSelection = ApplyKeibajouSelection;
   RaceCardViewEntry.ShowHeaderCourse = ShowHeaderCourse;
   RaceCardViewEntry.ShowHeaderPostTime = ShowHeaderPostTime;
   RaceCardViewEntry.ShowHeaderWeather = ShowHeaderWeather;
@@ -122,6 +124,9 @@ void LinkBetting() {
   };
   BettingEntry.Win5Open = [] { return Win5Open; };
   BettingEntry.UpdateWin5Shimekiri = UpdateWin5Shimekiri;
+  BettingEntry.RepaintWin5 = [] {
+    if (Win5Open && WIN5Form) WIN5Form->Repaint();
+  };
   BettingEntry.ClearWin5Selection = [] { Win5SelTbl = {}; };
   BettingEntry.FundSplitWindow = []() -> ui::TForm* { return BunpaiForm; };
   BettingEntry.BunpaiKeisan = [](std::int32_t mode) { BunpaiKeisan(static_cast<std::uint8_t>(mode)); };

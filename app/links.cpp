@@ -5,6 +5,7 @@
 #include "app/main_window.h"
 #include "app/sub_windows.h"
 #include "betting/ipat_form.h"
+#include "betting/win5_command.h"
 #include "core/main_menu.h"
 #include "core/program_clock.h"
 #include "core/service_settings_form.h"
@@ -48,6 +49,7 @@ void LinkSubsystems() {
   MainMenuLinks.ShowJVDataCounts = ShowJVDataCounts;
   MainMenuLinks.OpenOldJravan = OpenOldJravan;
   MainMenuLinks.EditIPatSettings = EditIPatSettings;
+  MainMenuLinks.Win5Window = OpenWin5Window;
   // The data service's stand-in publishes by the program's clock and shows
   // its settings in the program's window.
   sys::ServiceClock = ClockStamp;

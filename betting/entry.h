@@ -19,6 +19,8 @@ struct BettingEntries {
   // label refreshed.
   std::function<bool()> Win5Open;
   std::function<void()> UpdateWin5Shimekiri;
+  // The WIN5 window repainted when it is showing.
+  std::function<void()> RepaintWin5;
   // Clears the WIN5 picks of the loaded day.
   std::function<void()> ClearWin5Selection;
   // The fund-split window (nullptr before it is made), and its figures

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "betting/win5_kaime.h"
+#include "betting/win5_kekka.h"
 #include "betting/win5_legs.h"
 #include "betting/win5_rireki.h"
 #include "betting/win5_selection.h"
@@ -385,6 +386,7 @@ void TWIN5Form::KaimeLstMouseDown(std::int32_t list) {
 
 void TWIN5Form::KekkaBtnClick() {
   if (!Preamble()) return;
+  CheckWin5Kekka();
 }
 
 void TWIN5Form::RirekiLstMouseDown() {

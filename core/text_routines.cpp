@@ -147,6 +147,21 @@ std::int32_t ValInt(const std::string& text) {
   return scan.value;
 }
 
+std::int64_t ValInt64(const std::string& text) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool negative = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+  std::int64_t value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    const int digit = text[i] - '0';
+    // Stops at a digit that would take the value out of std::int64_t.
+    if (value > (std::numeric_limits<std::int64_t>::max() - digit) / 10) break;
+    value = value * 10 + digit;
+  }
+  return negative ? -value : value;
+}
+
 std::optional<std::int32_t> StrToInt(const std::string& text) {
   const NumberScan scan = ScanNumber(text);
   if (!scan.complete) return std::nullopt;

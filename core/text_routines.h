@@ -24,6 +24,10 @@ inline std::int32_t ValCode = 0;
 // read, never 0. A digit that would overflow std::int32_t stops the reading.
 std::int32_t ValInt(const std::string& text);
 
+// The tolerant conversion into 64 bits, for counts and amounts of more
+// than nine digits; ValCode is left alone.
+std::int64_t ValInt64(const std::string& text);
+
 // The strict conversion: leading half-width blanks, an optional sign and at
 // least one digit, nothing else, within std::int32_t. Empty for any other
 // text; the caller reports the conversion error.

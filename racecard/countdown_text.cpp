@@ -9,7 +9,6 @@ namespace tavrin {
 namespace {
 
 constexpr std::string_view kCountdown = "締切まで";
-constexpr int kDeadlineBeforePost = 3;  // minutes
 constexpr int kSoonMinutes = 2;         // "まもなく発走" from this many minutes before post
 
 std::string TwoDigits(int n) {
@@ -46,7 +45,7 @@ std::string ShimekiriText(const CountdownRace& race, const ClockTime& now) {
   if (race.date == today && race.raceDayCount && race.postHour != 0) {
     const int nowMinute = now.hour * 60 + now.minute;
     const int post = race.postHour * 60 + race.postMinute;
-    const int toDeadline = post - kDeadlineBeforePost - nowMinute;
+    const int toDeadline = post - race.deadlineBeforePost - nowMinute;
     if (toDeadline >= 0) {
       const int hours = toDeadline / 60;
       const int minutes = toDeadline % 60;

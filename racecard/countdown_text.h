@@ -17,10 +17,12 @@ struct CountdownRace {
   int postMinute = 0;
   bool raceDayCount = true;  // false: no countdown on the race day itself
   bool cancelled = false;    // the meeting is cancelled (data kind "9")
+  // The count runs to the end of the minute this many minutes before post.
+  int deadlineBeforePost = 3;
 };
 
 // The countdown text of race at moment now: "締切まで[hh:][mm:]ss" up to the
-// deadline, "まもなく発走", "明日発走", "発走まであと" + days + "日" for a race
+// deadline (by default three minutes before post), "まもなく発走", "明日発走", "発走まであと" + days + "日" for a race
 // in this month or the next, "開催中止" for a cancelled meeting; empty for a
 // past race, a race two or more months ahead and after the post minute.
 std::string ShimekiriText(const CountdownRace& race, const ClockTime& now);

@@ -41,6 +41,9 @@ struct RaceCardViewEntries {
   // Refills the venue and race boxes with the loaded day's, SelKeibajou and
   // SelRace chosen.
   std::function<void()> ShowDayBoxes;
+  // The race of SelKeibajou and SelRace opened as a choice in the venue box
+  // opens it (the race box refilled, the venue's going applied).
+  std::function<void()> ApplyKeibajouSelection;
   // Single header labels after a race-day change of the open race: course,
   // post time hh：mm, weather (true when the header is there), going box
   // (1..4), countdown.

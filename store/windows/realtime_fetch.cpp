@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "betting/entry.h"
 #include "core/data_service.h"
 #include "core/message_windows.h"
 #include "racecard/race_card_state.h"
@@ -124,6 +125,7 @@ int FetchDayOdds(std::uint8_t withOdds) {
     ShowDownloadRequest();
     JVDayOddsMode = false;
     JVDayOdds = {};
+    CallLink(BettingEntry.RepaintWin5);
     RepaintAfterFetch(false, true);
   }
   return DialogResult;

@@ -74,6 +74,7 @@ class Runner {
   Result Env(const Step&, ui::TComponent*);
   Result ExpectFolder(const Step&, ui::TComponent*);
   Result ExpectFile(const Step&, ui::TComponent*);
+  Result AppendLine(const Step&, ui::TComponent*);
   Result PrintFile(const Step&, ui::TComponent*);
   Result ExpectLine(const Step&, ui::TComponent*);
   Result SetClock(const Step&, ui::TComponent*);

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "core/program_clock.h"
 #include "sys/fs.h"
@@ -70,6 +72,7 @@ const Runner::Verb* Runner::FindVerb(const std::string& name) {
   static constexpr auto kVerbs = std::to_array<Verb>({
       {"advance", kProgram, &Runner::Wait},
       {"answer", kProgram, &Runner::Answer},
+      {"append-line", kFile, &Runner::AppendLine},
       {"click", kActs, &Runner::Click},
       {"clock", kFile, &Runner::SetClock},
       {"close", kActs, &Runner::Close},
@@ -352,6 +355,21 @@ Runner::Result Runner::ExpectFile(const Step& step, ui::TComponent*) {
   bool exists = sys::FileExists(FilePath(step));
   if (exists != (step.verb == "expect-file"))
     return Fail(step, step.args[0] + (exists ? " exists" : " does not exist"));
+  return Result::kDone;
+}
+
+Runner::Result Runner::AppendLine(const Step& step, ui::TComponent*) {
+  const std::string path = FilePath(step);
+  std::vector<std::string> lines;
+  if (sys::FileExists(path)) {
+    auto old = sys::ReadLines(path);
+    if (!old) return Fail(step, "cannot read " + step.args[0]);
+    lines = std::move(*old);
+  }
+  lines.push_back(Sjis(ExpandEnv(step.args[1])));
+  const std::size_t slash = path.rfind('/');
+  if ((slash != std::string::npos && !sys::ForceDirectories(path.substr(0, slash))) || !sys::WriteLines(path, lines))
+    return Fail(step, "cannot write " + step.args[0]);
   return Result::kDone;
 }
 

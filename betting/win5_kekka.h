@@ -1,0 +1,12 @@
+// The WIN5 planner's result check ("結果"): the day's WIN5 data fetched
+// again, then the result, the result so far or the news that there is none
+// yet, in one message line.
+#pragma once
+
+namespace tavrin {
+
+// Checks the result of the planner's day. A leg without a payout record
+// has its results fetched when the service offers them.
+void CheckWin5Kekka();
+
+}  // namespace tavrin

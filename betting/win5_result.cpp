@@ -1,0 +1,100 @@
+#include "betting/win5_result.h"
+
+#include "core/folders.h"
+#include "core/text_routines.h"
+#include "store/finders.h"
+#include "store/layouts_race.h"
+#include "store/record.h"
+#include "store/store_layout.h"
+
+namespace tavrin {
+namespace {
+
+constexpr int kLegs = 5;
+
+std::string Joined(const std::array<std::string, kLegs>& parts) {
+  std::string text;
+  for (int n = 0; n < kLegs; ++n) text += (n ? "－" : "") + parts[n];
+  return text;
+}
+
+// The five horse numbers of a payout entry, as the message writes them.
+std::string KumibanText(std::string_view numbers) {
+  std::array<std::string, kLegs> parts;
+  for (int n = 0; n < kLegs; ++n) {
+    const std::size_t at = static_cast<std::size_t>(2 * n);
+    parts[n] = Win5UmabanText(at < numbers.size() ? numbers.substr(at, 2) : std::string_view());
+  }
+  return Joined(parts);
+}
+
+}  // namespace
+
+std::string Win5DayFile(const std::string& win5Day) { return DayFilePath(JraDataDir, "WF", win5Day, ""); }
+
+Win5Kekka ReadWin5Kekka(std::string_view wf) {
+  Win5Kekka kekka;
+  kekka.kumiban = std::string(FieldText(wf, WF::PayKumiban.At(1)));
+  if (FieldText(wf, WF::TekichunashiFlag) == "1") {
+    kekka.kind = Win5Kekka::Kind::kNoWinner;
+    return kekka;
+  }
+  kekka.pay = ValInt64(std::string(FieldText(wf, WF::PayPay.At(1))));
+  if (kekka.pay != 0) {
+    kekka.kind = Win5Kekka::Kind::kPaid;
+    kekka.tickets = ValInt64(std::string(FieldText(wf, WF::PayTekichuHyo.At(1))));
+    return kekka;
+  }
+  for (int n = kLegs; n >= 1; --n) {
+    const std::int64_t alive = ValInt64(std::string(FieldText(wf, WF::YukoHyo.At(n))));
+    if (alive > 0) {
+      kekka.kind = Win5Kekka::Kind::kInterim;
+      kekka.leg = n;
+      kekka.alive = alive;
+      break;
+    }
+  }
+  return kekka;
+}
+
+std::string Win5UmabanText(std::string_view twoDigits) {
+  if (twoDigits.size() == 2 && twoDigits[0] == '0') return ToZenkaku(std::string(1, twoDigits[1]));
+  return std::string(twoDigits);
+}
+
+std::string Win5LegWinner(const std::string& raceKey) {
+  std::string path, rec;
+  if (ReadStoredRecord(path, FindHRRecord(raceKey, path), HR::kLength, rec) != ReadResult::kFound) return {};
+  const std::string umaban(FieldText(rec, HR::PayTansyoUmaban.At(1)));
+  // An entry whose number reads 0 is empty.
+  return ValInt(umaban) > 0 ? umaban : std::string();
+}
+
+std::string Win5InterimText(const std::array<std::string, 5>& legKeys,
+                            const std::function<bool(const std::string& key)>& fetch) {
+  std::array<std::string, kLegs> parts;
+  for (int n = 0; n < kLegs; ++n) {
+    const std::string& key = legKeys[n];
+    std::string winner, path;
+    if (!key.empty() && (FindHRRecord(key, path) >= 0 || (fetch && fetch(key)))) winner = Win5LegWinner(key);
+    parts[n] = winner.empty() ? "？" : Win5UmabanText(winner);
+  }
+  return Joined(parts);
+}
+
+std::string Win5KekkaMessage(const Win5Kekka& kekka, const std::string& interim) {
+  switch (kekka.kind) {
+    case Win5Kekka::Kind::kNoWinner:
+      return "結果：" + KumibanText(kekka.kumiban) + "　的中者が出ませんでした!!";
+    case Win5Kekka::Kind::kPaid:
+      return "結果：" + KumibanText(kekka.kumiban) + "　配当：" + std::to_string(kekka.pay) + "円 （" +
+             std::to_string(kekka.tickets) + "票）";
+    case Win5Kekka::Kind::kInterim:
+      return "途中結果：" + interim + "　（生き残り：" + std::to_string(kekka.alive) + "票）";
+    case Win5Kekka::Kind::kNotYet:
+      break;
+  }
+  return "WIN5結果は、まだ確定していません。";
+}
+
+}  // namespace tavrin

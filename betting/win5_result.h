@@ -1,0 +1,53 @@
+// The WIN5 result check: what the day's WIN5 record says of the result,
+// final or after some legs, and the one-line message that tells it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace tavrin {
+
+// The WIN5 day file (WF) of the day (yyyymmdd).
+std::string Win5DayFile(const std::string& win5Day);
+
+struct Win5Kekka {
+  enum class Kind { kNoWinner, kPaid, kInterim, kNotYet };
+  Kind kind = Kind::kNotYet;
+  std::string kumiban;      // the first payout entry's five 2-digit horse numbers
+  std::int64_t pay = 0;     // yen per 100-yen ticket
+  std::int64_t tickets = 0; // winning tickets
+  int leg = 0;              // kInterim: the last leg with tickets alive
+  std::int64_t alive = 0;   // kInterim: the tickets alive after it
+};
+
+// The result held in the first WIN5 record wf: no winner when its flag is
+// "1", else paid when the first payout is not 0, else interim after the
+// last leg with valid votes, else not yet settled.
+Win5Kekka ReadWin5Kekka(std::string_view wf);
+
+// A 2-digit horse number as the message writes it: "0d" as the full-width
+// digit d, any other as it stands.
+std::string Win5UmabanText(std::string_view twoDigits);
+
+// The horse number (2 digits) of the first win payout of the race's payout
+// record; empty when there is no record or its entry is empty.
+std::string Win5LegWinner(const std::string& raceKey);
+
+// The interim combination: each leg's winner (Win5LegWinner of legKeys),
+// "？" for a leg without one, joined by "－". For a leg without a payout
+// record fetch(key) is asked first to bring its results; when it says it
+// did, the record is looked up again.
+std::string Win5InterimText(const std::array<std::string, 5>& legKeys,
+                            const std::function<bool(const std::string& key)>& fetch);
+
+// The message of a result; interim is the text of Win5InterimText, used
+// for kInterim only.
+std::string Win5KekkaMessage(const Win5Kekka& kekka, const std::string& interim);
+
+// The message when the day has no WIN5 file.
+inline constexpr std::string_view kWin5NoData = "JRA-VANのWIN5データが見つかりません。";
+
+}  // namespace tavrin
