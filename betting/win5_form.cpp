@@ -268,7 +268,12 @@ void TWIN5Form::BuildWin5Kaime() {
   Win5Picks picks;
   for (int n = 0; n < kWin5Legs; ++n)
     for (std::int32_t r : UmaLsts[n]->SelectedRows()) picks[n].push_back(r + 1);
-  const Win5Listing listing = ListWin5Kaime(picks, Win5Odds, Win5Narabi, Win5KaimeTop);
+  Win5Listing listing = ListWin5Kaime(picks, Win5Odds, Win5Narabi, Win5KaimeTop);
+  // A refresh that took picks away may leave the shown page past the end.
+  if (listing.count > 0 && Win5KaimeTop > listing.count) {
+    Win5KaimeTop = static_cast<std::int32_t>(Win5LastTop(listing.count));
+    listing = ListWin5Kaime(picks, Win5Odds, Win5Narabi, Win5KaimeTop);
+  }
   Win5KaimeCount = listing.count;
   for (std::size_t i = 0; i < listing.lines.size(); ++i) {
     const Win5Kaime& k = listing.lines[i];

@@ -158,4 +158,8 @@ std::int64_t Win5NextTop(std::int64_t top, std::int64_t count) {
 
 std::int64_t Win5PrevTop(std::int64_t top) { return std::max<std::int64_t>(top - kWin5PageLines, 1); }
 
+std::int64_t Win5LastTop(std::int64_t count) {
+  return count <= 0 ? 1 : (count - 1) / kWin5PageLines * kWin5PageLines + 1;
+}
+
 }  // namespace tavrin

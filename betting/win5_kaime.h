@@ -63,5 +63,7 @@ std::string Win5PageText(std::int64_t top, std::int64_t count);
 // The first number of the next and of the previous page.
 std::int64_t Win5NextTop(std::int64_t top, std::int64_t count);
 std::int64_t Win5PrevTop(std::int64_t top);
+// The first number of the last page (1 without combinations).
+std::int64_t Win5LastTop(std::int64_t count);
 
 }  // namespace tavrin

@@ -186,7 +186,14 @@ TEST_F(Win5FormTest, HidingOwnMarksKeepsThePicksAndIsSaved) {
     ut::MouseDown(w.NoPrintNalveYosouChk, 2, 2);
     EXPECT_EQ(w.UmaLst1.Items[3], before);
     EXPECT_EQ(Picked(w, 1), std::vector<int>{4});
+    // The combinations stay as they are, on the page shown.
+    for (int n = 2; n <= 4; ++n) Pick(w, n, {1, 3, 4});
+    Pick(w, 5, {1, 2});
+    ut::Click(w.KaimeDownBtn);
+    ASSERT_EQ(w.KaimePageLbl.Caption, "2/2");
     ut::MouseDown(w.NoPrintNalveYosouChk, 2, 2);
+    EXPECT_EQ(w.KaimePageLbl.Caption, "2/2");
+    EXPECT_EQ(w.KaimeLst1.Items.Count(), 4);
   });
   const auto lines = sys::ReadLines(IniPath());
   ASSERT_TRUE(lines && lines->size() >= 39);
@@ -226,15 +233,23 @@ TEST_F(Win5FormTest, RefreshIsRefusedOnFinalOddsAndDropsNewScratches) {
     EXPECT_EQ(MessageShownBy([&] { ut::Click(w.KoushinBtn); }),
               std::vector<std::string>{"すでに最終確定オッズを取得しています。"});
     OddsKubun = "4";
-    for (int n = 1; n <= 5; ++n) Pick(w, n, {1, 3});
+    for (int n = 1; n <= 4; ++n) Pick(w, n, {1, 3});
+    Pick(w, 5, {1, 3, 4, 5});
     ut::Click(w.KaimeDownBtn);
-    EXPECT_EQ(w.KaimePageLbl.Caption, "1/1");
-    // Horse 3 of leg 1 is scratched by the time of the refresh.
+    EXPECT_EQ(w.KaimePageLbl.Caption, "2/2");
+    // A refresh keeps the page.
+    ut::Click(w.KoushinBtn);
+    EXPECT_EQ(w.KaimePageLbl.Caption, "2/2");
+    EXPECT_EQ(w.KaimeLst1.Items.Count(), 14);
+    // Horse 3 of leg 1 is scratched by the time of the next refresh: its
+    // combinations go, and the page shown is the last one left.
     DaySEText[Win5LegSEOffset[1][3] + 331] = '1';
     ut::Click(w.KoushinBtn2);
     EXPECT_EQ(Picked(w, 1), std::vector<int>{1});
-    EXPECT_EQ(Win5KaimeCount, 16);
+    EXPECT_EQ(Win5KaimeCount, 32);
     EXPECT_NE(w.UmaLst1.Items[2].find("取消"), std::string::npos);
+    EXPECT_EQ(w.KaimePageLbl.Caption, "1/1");
+    EXPECT_EQ(w.KaimeLst1.Items.Count(), 25);
   });
 }
 

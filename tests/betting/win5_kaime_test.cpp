@@ -232,6 +232,7 @@ TEST(Win5Paging, ArrowsStopAtTheEnds) {
     }
     EXPECT_EQ(labels, c.labels);
     EXPECT_EQ(top, c.lastTop);
+    EXPECT_EQ(Win5LastTop(c.count), c.lastTop);
     for (int up = 0; up < 4; ++up) top = Win5PrevTop(top);
     EXPECT_EQ(top, 1);
   }
