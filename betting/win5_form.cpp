@@ -41,6 +41,21 @@ void PlaceLabel(ui::TLabel& label, int left, int top, const std::string& caption
   label.SetCaption(caption);
 }
 
+// Rows drawn at the list's own row height, so that 25 lines fit.
+void DrawLinesFixed(ui::TListBox& list) {
+  list.Style = ui::lbOwnerDrawFixed;
+  list.ItemHeight = 12;
+  list.Font.Name = kListFont;
+  list.OnDrawItem = [&list](int index, const ui::TRect& r, ui::TOwnerDrawState state) {
+    ui::TCanvas& c = list.Canvas();
+    const bool on = (state & ui::odSelected) != 0;
+    c.Brush.Style = ui::bsSolid;
+    c.Brush.Color = on ? ui::clHighlight : list.Color;
+    c.Font.Color = on ? ui::clHighlightText : list.Font.Color;
+    c.TextRect(r, r.Left + 2, r.Top, list.Items[index]);
+  };
+}
+
 }  // namespace
 
 TWIN5Form::TWIN5Form() : ui::TForm("TWIN5Form") {
@@ -105,18 +120,16 @@ void TWIN5Form::PlaceControls() {
   KaimeDownBtn.Caption = "↓";
   KaimeDownBtn.SetBounds(410, 294, 24, 20);
   PlaceLabel(KaimePageLbl, 0, 298, "0/0");
-  for (ui::TListBox* l : {&KaimeLst1, &KaimeLst2}) {
-    l->ItemHeight = 12;
-    l->Font.Name = kListFont;
-  }
+  for (ui::TListBox* l : {&KaimeLst1, &KaimeLst2, &RirekiLst}) DrawLinesFixed(*l);
   KaimeLst1.SetBounds(8, kKaimeTop, 212, kKaimeHeight);
   KaimeLst2.SetBounds(222, kKaimeTop, 212, kKaimeHeight);
 
   PlaceLabel(Label1, 448, 298, "予想印は、左が「Tavrin」、右が「User」の印です。");
   NoPrintNalveYosouChk.SetBounds(448, 318, 16, 16);
   PlaceLabel(NoPrintNalveYosouChkLbl, 466, 319, "Tavrinの印を表示しない");
-  HelpMemo.SetBounds(448, 340, 236, 150);
+  HelpMemo.SetBounds(448, 340, 242, 150);
   HelpMemo.ReadOnly = true;
+  HelpMemo.WordWrap = false;
   HelpMemo.Font.Name = kListFont;
   for (const char* line :
        {"※左の買い目表の配当値は「予想配", "当」です。状況によっては大きな誤差が", "出る可能性もあります。また、現バージョ",
@@ -124,15 +137,13 @@ void TWIN5Form::PlaceControls() {
         "考のために表示しています。実際の払い", "戻しは、「最大で６億円」となります。"})
     HelpMemo.Lines.Add(line);
   KoushinBtn2.Caption = "予想配当更新";
-  KoushinBtn2.SetBounds(448, 496, 236, 26);
+  KoushinBtn2.SetBounds(448, 496, 242, 26);
 
-  PlaceLabel(RirekiLbl, 692, 298, "投票履歴");
-  RirekiLst.SetBounds(692, 316, 237, 240);
-  RirekiLst.ItemHeight = 12;
-  RirekiLst.Font.Name = kListFont;
-  PlaceLabel(GoukeiLbl, 692, 562, "金額合計…");
+  PlaceLabel(RirekiLbl, 698, 322, "投票履歴");
+  RirekiLst.SetBounds(698, 340, 231, 216);
+  PlaceLabel(GoukeiLbl, 698, 562, "金額合計…");
   KekkaBtn.Caption = "結果";
-  KekkaBtn.SetBounds(692, 588, 80, 26);
+  KekkaBtn.SetBounds(698, 588, 80, 26);
   TojiruBtn.Caption = "閉じる";
   TojiruBtn.Cancel = true;
   TojiruBtn.SetBounds(849, 588, 80, 26);
@@ -196,6 +207,8 @@ void TWIN5Form::SetNarabiButtons() {
   KoujunBtn.SetChecked(Win5Narabi == kWin5Koujun);
   TeijunBtn.SetChecked(Win5Narabi == kWin5Teijun);
   KaimeUpBtn.Enabled = KaimeDownBtn.Enabled = Win5Narabi == kWin5Tsuujou;
+  KaimeUpBtn.Invalidate();
+  KaimeDownBtn.Invalidate();
 }
 
 void TWIN5Form::FormShow() {
@@ -222,8 +235,8 @@ void TWIN5Form::FormShow() {
 
 void TWIN5Form::FormClose() {
   for (int n = 0; n < kWin5Legs; ++n)
-    for (std::int32_t k = 1; k <= kWin5Horses; ++k)
-      Win5SelTbl[n + 1][k] = k <= Win5Tousuu[n + 1] && k - 1 < UmaLsts[n]->Count() && UmaLsts[n]->Selected(k - 1);
+    for (std::int32_t k = 1; k <= Win5Tousuu[n + 1] && k <= UmaLsts[n]->Count(); ++k)
+      Win5SelTbl[n + 1][k] = UmaLsts[n]->Selected(k - 1) ? 1 : 0;
   Win5Open = false;
   if (MainForm) MainForm->SetWindowState(ui::wsNormal);
 }

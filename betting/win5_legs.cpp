@@ -61,8 +61,6 @@ std::string BeforeDoubleSpace(std::string_view name) {
   return std::string(name.substr(0, std::min(pos, name.size())));
 }
 
-std::string TwoDigits(std::int32_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
 void ClearLegData(std::int32_t leg) {
   for (int k = 0; k <= kWin5Horses; ++k) {
     Win5Odds[leg][k] = 0;
