@@ -16,6 +16,7 @@
 #include "core/folders.h"
 #include "core/main_form.h"
 #include "core/run_state.h"
+#include "core/settings.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
 #include "store/layouts_race.h"
@@ -189,6 +190,26 @@ TEST_F(Win5WindowTest, ResultCheckTellsTheResultOfTheDay) {
     WithWindow([&](TWIN5Form& form) { shown = MessageShownBy([&] { ut::Click(form.KekkaBtn); }); });
     EXPECT_EQ(shown, std::vector<std::string>{c.message});
   }
+}
+
+TEST_F(Win5WindowTest, CommandWithoutACardOffersTheRaceDayPickerFirst) {
+  CardOpen = false;
+  JVSetupLevel = 1;  // a set-up done: the picker shows
+  bool picker = false;
+  std::vector<std::string> shown;
+  ut::ModalScript script;
+  script.Then("TShutsubaForm", [&](ui::TForm& form) {
+    picker = true;
+    form.Close();
+  });
+  script.Then("TPrintForm", [&](ui::TForm& form) {
+    shown = ShownLines();
+    ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
+  });
+  OpenWin5Window();
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_TRUE(picker);
+  EXPECT_EQ(shown, (std::vector<std::string>{"出馬表を読み込んだ後", "このメニューから、WIN5ウィンドウを開くことができます。"}));
 }
 
 TEST_F(Win5WindowTest, CommandRefusesACardOfExpectedRunners) {
