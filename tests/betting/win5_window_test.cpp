@@ -260,5 +260,21 @@ TEST_F(Win5WindowTest, CommandOpensTheWindowFromTheMenuWhenTheDayHasWin5Data) {
   EXPECT_EQ(script.Pending(), 0u);
 }
 
+TEST_F(Win5WindowTest, ALegChosenInTheWindowOpensOnTheRaceCardTab) {
+  StoreWF();
+  MainForm->MainPage.SetActivePage(&MainForm->HomeSht);
+  ut::ModalScript script;
+  script.Then("TWIN5Form", [&](ui::TForm& form) { ut::MouseDown(static_cast<TWIN5Form&>(form).UmaGrid4, 5, 5); });
+  OpenWin5Window();
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_EQ(DialogResult, 1);
+  // Leg 4 is 阪神10R: the second venue's second race of the day.
+  EXPECT_EQ(SelKeibajou, 2);
+  EXPECT_EQ(SelRace, 2);
+  EXPECT_EQ(OpenRaceKey, Key(kDay, "09", 10));
+  EXPECT_EQ(MainForm->MainPage.ActivePage(), &MainForm->ShutsuSht);
+  EXPECT_TRUE(UIReady);
+}
+
 }  // namespace
 }  // namespace tavrin
