@@ -61,6 +61,12 @@ std::string BeforeDoubleSpace(std::string_view name) {
   return std::string(name.substr(0, std::min(pos, name.size())));
 }
 
+// A mark as a row shows it: "　" for none.
+std::string ShownMark(const std::string& mark) {
+  if (mark.size() != 2 || mark == "  " || mark == "　") return "　";
+  return mark;
+}
+
 void ClearLegData(std::int32_t leg) {
   for (int k = 0; k <= kWin5Horses; ++k) {
     Win5Odds[leg][k] = 0;
@@ -272,19 +278,6 @@ std::string Win5PostTimesHint() {
   for (int n = 1; n <= kWin5Legs; ++n) hint += (n > 1 ? "→" : "") + PostTime(LegRA(n), ":");
   return hint;
 }
-
-}  // namespace tavrin
-
-namespace tavrin {
-namespace {
-
-// A mark as a row shows it: "　" for none.
-std::string ShownMark(const std::string& mark) {
-  if (mark.size() != 2 || mark == "  " || mark == "　") return "　";
-  return mark;
-}
-
-}  // namespace
 
 std::string Win5OddsText(std::int64_t odds) {
   const std::int64_t o = Win5OddsFactor(odds);
