@@ -42,7 +42,7 @@ void AddLine(Win5RirekiList& list, const std::string& line, const std::array<int
   for (const auto& leg : legs) combinations *= static_cast<std::int64_t>(leg.size());
   if (combinations == 0) return;
   const std::string stakeText = line.size() > kStakeAt ? line.substr(kStakeAt, kStakeSize) : std::string();
-  // A signed stake is no purchase: it counts as 0.
+  // A negative stake is no purchase: it counts as 0.
   const std::int32_t stake = std::max(ValInt(stakeText), 0);
   // Rows up to the limit, one per combination in enumeration order.
   std::array<std::size_t, kLegs> pick{};

@@ -14,6 +14,7 @@
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
+#include "tests/reference_data.h"
 #include "tests/sys/fixtures.h"
 
 namespace tavrin {
@@ -54,6 +55,18 @@ TEST(Win5Kekka, TellsTheFinalResultOrHowFarTheWin5HasRun) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(Win5KekkaMessage(ReadWin5Kekka(c.wf), "I"), c.message);
   }
+}
+
+// A real WIN5 record of the service, final: the result as the service
+// published it; with its payout taken away, the tickets alive after leg 5.
+TEST(Win5Kekka, ReadsTheServicesRecord) {
+  REQUIRE_REFERENCE("jvdata", "samples/WF.rec");
+  const auto rec = sys::ReadWholeFile(test_reference::ReferenceDir("jvdata") + "/samples/WF.rec");
+  ASSERT_TRUE(rec.has_value());
+  EXPECT_EQ(Win5KekkaMessage(ReadWin5Kekka(*rec), "I"), "結果：14－14－４－14－12　配当：451740円 （1064票）");
+  std::string unpaid = *rec;
+  unpaid.replace(WF::PayPay.At(1).pos - 1, WF::PayPay.At(1).width, WF::PayPay.At(1).width, ' ');
+  EXPECT_EQ(Win5KekkaMessage(ReadWin5Kekka(unpaid), "I"), "途中結果：I　（生き残り：1064票）");
 }
 
 class Win5InterimTest : public ::testing::Test {

@@ -16,6 +16,7 @@
 #include "core/folders.h"
 #include "core/main_form.h"
 #include "core/run_state.h"
+#include "core/settings.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
 #include "store/layouts_race.h"
@@ -191,6 +192,26 @@ TEST_F(Win5WindowTest, ResultCheckTellsTheResultOfTheDay) {
   }
 }
 
+TEST_F(Win5WindowTest, CommandWithoutACardOffersTheRaceDayPickerFirst) {
+  CardOpen = false;
+  JVSetupLevel = 1;  // a set-up done: the picker shows
+  bool picker = false;
+  std::vector<std::string> shown;
+  ut::ModalScript script;
+  script.Then("TShutsubaForm", [&](ui::TForm& form) {
+    picker = true;
+    form.Close();
+  });
+  script.Then("TPrintForm", [&](ui::TForm& form) {
+    shown = ShownLines();
+    ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
+  });
+  OpenWin5Window();
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_TRUE(picker);
+  EXPECT_EQ(shown, (std::vector<std::string>{"出馬表を読み込んだ後", "このメニューから、WIN5ウィンドウを開くことができます。"}));
+}
+
 TEST_F(Win5WindowTest, CommandRefusesACardOfExpectedRunners) {
   CardKind = kCardExpected;
   EXPECT_EQ(MessageShownBy([] { OpenWin5Window(); }),
@@ -237,6 +258,22 @@ TEST_F(Win5WindowTest, CommandOpensTheWindowFromTheMenuWhenTheDayHasWin5Data) {
   ut::Click(*static_cast<ui::TMenuItem*>(MainForm->FindComponent("Win5WindowMenu")));
   EXPECT_TRUE(shown);
   EXPECT_EQ(script.Pending(), 0u);
+}
+
+TEST_F(Win5WindowTest, ALegChosenInTheWindowOpensOnTheRaceCardTab) {
+  StoreWF();
+  MainForm->MainPage.SetActivePage(&MainForm->HomeSht);
+  ut::ModalScript script;
+  script.Then("TWIN5Form", [&](ui::TForm& form) { ut::MouseDown(static_cast<TWIN5Form&>(form).UmaGrid4, 5, 5); });
+  OpenWin5Window();
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_EQ(DialogResult, 1);
+  // Leg 4 is 阪神10R: the second venue's second race of the day.
+  EXPECT_EQ(SelKeibajou, 2);
+  EXPECT_EQ(SelRace, 2);
+  EXPECT_EQ(OpenRaceKey, Key(kDay, "09", 10));
+  EXPECT_EQ(MainForm->MainPage.ActivePage(), &MainForm->ShutsuSht);
+  EXPECT_TRUE(UIReady);
 }
 
 }  // namespace

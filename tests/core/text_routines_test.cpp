@@ -76,6 +76,28 @@ TEST_F(TextRoutinesTest, ValIntReadsTheLeadingNumberAndReportsWhereItStopped) {
   }
 }
 
+TEST_F(TextRoutinesTest, ValInt64ReadsCountsOfMoreThanNineDigits) {
+  const std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  const struct {
+    const char* name;
+    std::string text;
+    std::int64_t value;
+  } cases[] = {
+      {"eleven digits", "12345678901", 12345678901},
+      {"zero-padded", "00000023127", 23127},
+      {"blank-padded, then a letter", "  42x", 42},
+      {"negative", "-3000000000", -3000000000},
+      {"blanks only", "   ", 0},
+      {"largest", "9223372036854775807", kMax},
+      {"overflow stops at the digit", "9223372036854775808", 922337203685477580},
+  };
+  for (const auto& c : cases) {
+    ValCode = -99;
+    EXPECT_EQ(ValInt64(c.text), c.value) << c.name;
+    EXPECT_EQ(ValCode, -99) << c.name;
+  }
+}
+
 TEST_F(TextRoutinesTest, ResetClearsValCode) {
   ValInt("1x");
   ASSERT_EQ(ValCode, 2);

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "betting/entry.h"
 #include "core/data_service.h"
 #include "core/folders.h"
 #include "core/message_windows.h"
@@ -296,6 +297,8 @@ TEST_F(RealtimeFetchTest, DayOddsModeAndTheLoadedDayHoldOnlyWhileTheWindowIsUp) 
   RAOffsetTbl[2][2] = 3 * RA::kLength;
   bool modeWhileUp = false;
   DayOddsRaces dayWhileUp;
+  int win5Repaints = 0;
+  BettingEntry.RepaintWin5 = [&] { ++win5Repaints; };
   ut::ModalScript script;
   RunDownload(script, [&] {
     modeWhileUp = JVDayOddsMode;
@@ -303,6 +306,8 @@ TEST_F(RealtimeFetchTest, DayOddsModeAndTheLoadedDayHoldOnlyWhileTheWindowIsUp) 
   });
   EXPECT_EQ(FetchDayOdds(0), 1);
   EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_EQ(win5Repaints, 1);  // the WIN5 window shows the new odds
+  BettingEntry.RepaintWin5 = nullptr;
   EXPECT_TRUE(modeWhileUp);
   EXPECT_EQ(dayWhileUp.date, kDate);
   EXPECT_EQ(dayWhileUp.races, (std::vector<std::string>{DayRAText.substr(0, RA::kLength),
