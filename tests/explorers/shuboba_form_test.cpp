@@ -316,12 +316,7 @@ TEST_F(ShubobaFormTest, TheCollectionKeepsOtherCommandsOut) {
   World();
   ShowShuboba(1, "チチ", kSire);
   int umaWindows = 0;
-  std::string asked;
-  ViewsEntry.ShowRunnerUmaForm = [&](const UmaPaneData& horse, std::int32_t kyori, const std::string& shibaDa,
-                                     const std::string& asOf, const std::string&) {
-    ++umaWindows;
-    asked = horse.Kettou + " " + horse.Name + " " + std::to_string(kyori) + shibaDa + " " + asOf;
-  };
+  ViewsEntry.ShowLatestUmaForm = [&](const UmaPaneData&) { ++umaWindows; };
   // A period chosen and the name label pressed while the collection runs.
   ui::Application->Post([] { ut::Select(ShubobaForm->KikanBox, 1); });
   ui::Application->Post([] { ut::MouseDown(ShubobaForm->BameiLbl, 2, 2); });
@@ -330,10 +325,25 @@ TEST_F(ShubobaFormTest, TheCollectionKeepsOtherCommandsOut) {
   EXPECT_EQ(ShubobaForm->SensekiLbl.Caption, "最近４週の産駒成績一覧");
   EXPECT_EQ(umaWindows, 0);
   EXPECT_TRUE(UIReady);
-  // Afterwards the label opens the horse window on the sire, as of today.
+  // Afterwards the label works.
   ut::MouseDown(ShubobaForm->BameiLbl, 2, 2);
   EXPECT_EQ(umaWindows, 1);
-  EXPECT_EQ(asked, "2005100099 チチ 1800芝 00000000");
+}
+
+TEST_F(ShubobaFormTest, TheNameLabelOpensTheHorseWindowOnTheSire) {
+  World();
+  ShowShuboba(1, "チチ", kSire);
+  // Without a horse record of the sire: the message only.
+  EXPECT_EQ(MessageShownBy([] { ut::MouseDown(ShubobaForm->BameiLbl, 2, 2); }),
+            std::vector<std::string>{"この競走馬のデータは、登録されていません。"});
+  EXPECT_FALSE(UmaForm->Visible);
+  Horse("2005100099", "チチ", "1100000001", "2200000002");
+  ut::MouseDown(ShubobaForm->BameiLbl, 2, 2);
+  ASSERT_TRUE(UmaForm->Visible);
+  EXPECT_EQ(UmaPanes[1].UmaPaneKettou, "2005100099");
+  EXPECT_EQ(UmaMode, 1);
+  EXPECT_EQ(UmaKyori, 1800);
+  EXPECT_TRUE(UIReady);
 }
 
 TEST_F(ShubobaFormTest, ThePedigreeButtonAsksForTheSiresPedigree) {
