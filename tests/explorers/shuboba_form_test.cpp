@@ -292,8 +292,11 @@ TEST_F(ShubobaFormTest, ARowClickOpensItsRaceInTheResultWindow) {
   };
   const Case cases[] = {
       {"the top slot", 50, 0, ShubobaRows[12].RaceKey + " ウマ12"},
-      {"the second slot from the top", 50, 43, ShubobaRows[11].RaceKey + " ウマ11"},
+      {"the second slot from the top", 50, 44, ShubobaRows[11].RaceKey + " ウマ11"},
       {"the bottom slot", 300, 400, ShubobaRows[3].RaceKey + " ウマ3"},
+      // The last pixel rows of a slot belong to it.
+      {"the top slot's last row", 50, 43, ShubobaRows[12].RaceKey + " ウマ12"},
+      {"the bottom slot's last row", 50, 439, ShubobaRows[3].RaceKey + " ウマ3"},
       {"the number box", 10, 100, ""},
   };
   for (const Case& c : cases) {
