@@ -12,6 +12,8 @@
 #include "explorers/entry.h"
 #include "explorers/kettou_form.h"
 #include "explorers/person_windows.h"
+#include "explorers/shuboba_form.h"
+#include "explorers/shuboba_rows.h"
 #include "home/day_prediction_boxes.h"
 #include "home/day_prediction_page.h"
 #include "home/day_prediction_tab.h"
@@ -139,6 +141,7 @@ void LinkViews() {
   ViewsEntry.ShowPastRaceResult = ShowPastRaceResult;
   ViewsEntry.ShowListRaceResult = ShowListRaceResult;
   ViewsEntry.ShowRunnerUmaForm = ShowRunnerUmaForm;
+  ViewsEntry.ShowLatestUmaForm = ShowLatestUmaForm;
   ViewsEntry.ShowPairUmaForm = ShowPairUmaForm;
   ViewsEntry.ShowPairRaceResult = ShowPairRaceResult;
   ViewsEntry.ResearchModeOn = [] { return AYKenkyuMode || NRKenkyuMode; };
@@ -151,6 +154,10 @@ void LinkExplorers() {
   ExplorersEntry.ShowKishuForRace = ShowKishuForRace;
   ExplorersEntry.ShowKishuPairForRace = ShowKishuPairForRace;
   ExplorersEntry.ShowChouForRace = ShowChouForRace;
+  ExplorersEntry.ShowShuboba = ShowShuboba;
+  ExplorersEntry.ShubobaOpen = [] { return ShubobaOpen != 0; };
+  ExplorersEntry.ShubobaCode = [] { return ShubobaCode; };
+  ExplorersEntry.BringShubobaToFront = BringShubobaToFront;
   ExplorersEntry.KettouOpen = [] { return KettouOpen != 0; };
   ExplorersEntry.CloseKettou = [] {
     if (KettouForm) KettouForm->Close();

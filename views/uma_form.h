@@ -86,6 +86,8 @@ void ShowUmaForm(const UmaPaneData& pane1, const UmaPaneData& pane2, std::int32_
 // The trainer window on the pane's trainer: the one at the race in mode 0,
 // else the one of the horse record.
 void OpenChouFromUma(int pane);
+// The progeny window on the sire of pane (1 or 2).
+void OpenShubobaFromUma(int pane);
 // Page tops to 1, both panes loaded (first pane first), labels and pages.
 void ReloadUmaPanes(int firstPane);
 // The header labels and the distance table of both panes.
