@@ -26,7 +26,6 @@ void ClearWindow(TKettouForm& f) {
       f.SBPnl[g][k]->Caption.clear();
       f.HDPnl[g][k]->Caption.clear();
       f.SBPnl[g][k]->Color = kKettouSireColor;
-      KettouSireColor[g][k] = kKettouSireColor;
     }
   }
   for (ui::TLabel* l : {f.SB1NLbl, f.HD1NLbl, &f.KuuranLbl1, &f.KuuranLbl2}) l->SetCaption("");

@@ -40,20 +40,22 @@ inline void StoreHN(int kind, const HNHorse& h) {
 }
 
 // A full pedigree: entry (g, p) is the horse "A<g>-<p>" born 2000 - 5g,
-// breeding number 3<g><p> padded to ten digits, unless same names another
+// breeding number <prefix><g><p> padded to ten digits, unless same names another
 // position whose horse it is. Every record holds its parents' numbers, so a
 // horse that occurs twice brings its own ancestors along.
 class PedigreeWorld {
  public:
   // (g, p) -> the position whose horse stands there as well.
   std::map<std::pair<int, int>, std::pair<int, int>> same;
+  // The first digit of the breeding numbers, to keep two worlds apart.
+  int prefix = 3;
 
   static std::string Name(int g, int p) { return "A" + std::to_string(g) + "-" + std::to_string(p); }
 
   std::string Number(int g, int p) const {
     if (auto it = same.find({g, p}); it != same.end()) return Number(it->second.first, it->second.second);
     char text[16];
-    std::snprintf(text, sizeof text, "3%01d%08d", g, p);
+    std::snprintf(text, sizeof text, "%01d%01d%08d", prefix, g, p);
     return text;
   }
 
