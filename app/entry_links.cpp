@@ -9,6 +9,8 @@
 #include "explorers/entry.h"
 #include "explorers/kettou_form.h"
 #include "explorers/person_windows.h"
+#include "explorers/shuboba_form.h"
+#include "explorers/shuboba_rows.h"
 #include "home/day_prediction_boxes.h"
 #include "home/day_prediction_page.h"
 #include "home/day_prediction_tab.h"
@@ -151,6 +153,10 @@ void LinkExplorers() {
   ExplorersEntry.ShowKishuPairForRace = ShowKishuPairForRace;
   ExplorersEntry.ShowChouForRace = ShowChouForRace;
   ExplorersEntry.ShowKettou = ShowKettou;
+  ExplorersEntry.ShowShuboba = ShowShuboba;
+  ExplorersEntry.ShubobaOpen = [] { return ShubobaOpen != 0; };
+  ExplorersEntry.ShubobaCode = [] { return ShubobaCode; };
+  ExplorersEntry.BringShubobaToFront = BringShubobaToFront;
   ExplorersEntry.KettouOpen = [] { return KettouOpen != 0; };
   ExplorersEntry.CloseKettou = [] {
     if (KettouForm) KettouForm->Close();

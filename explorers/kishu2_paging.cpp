@@ -43,43 +43,67 @@ void Kishu2PrevChouRide() {
   if (prev >= 1) Kishu2Pos = prev;
 }
 
+bool StepResultsList(Kishu2Step step, std::int32_t& top, std::int32_t count) {
+  const std::int32_t before = top;
+  const bool upRefused = top == kKishu2LastPos || count <= 10 || top == count - 9;
+  switch (step) {
+    case Kishu2Step::kUp:
+      if (upRefused) return false;
+      ++top;
+      break;
+    case Kishu2Step::kDown:
+      if (top == 1) return false;
+      --top;
+      break;
+    case Kishu2Step::kPageUp:
+      if (upRefused) return false;
+      top = std::min(std::max(std::min(top + 10, count - 9), 1), kKishu2LastPos);
+      break;
+    case Kishu2Step::kPageDown:
+      if (top == 1 || count <= 10) return false;
+      top = std::max(top - 10, 1);
+      break;
+    case Kishu2Step::kTop:
+      if (top == kKishu2LastPos || top == count - 9) return false;
+      top = std::clamp(count - 9, 1, kKishu2LastPos);
+      break;
+    case Kishu2Step::kEnd:
+      top = 1;
+      break;
+  }
+  return top != before;
+}
+
 bool StepKishu2(Kishu2Step step) {
+  if (Kishu2SelectedChou().empty()) return StepResultsList(step, Kishu2Pos, Kishu2RideCount);
+  // A trainer chosen: the steps go over that trainer's rides.
   const std::int32_t before = Kishu2Pos;
-  const bool trainer = !Kishu2SelectedChou().empty();
   const auto repeat = [](int n, void (*move)()) {
     for (int k = 0; k < n; ++k) move();
   };
   switch (step) {
     case Kishu2Step::kUp:
       if (UpRefused()) return false;
-      if (trainer) Kishu2NextChouRide();
-      else ++Kishu2Pos;
+      Kishu2NextChouRide();
       break;
     case Kishu2Step::kDown:
       if (Kishu2Pos == 1) return false;
-      if (trainer) Kishu2PrevChouRide();
-      else --Kishu2Pos;
+      Kishu2PrevChouRide();
       break;
     case Kishu2Step::kPageUp:
       if (UpRefused()) return false;
-      if (trainer) repeat(10, Kishu2NextChouRide);
-      else Kishu2Pos += 10;
+      repeat(10, Kishu2NextChouRide);
       Kishu2Pos = Limited(Kishu2Pos);
       break;
     case Kishu2Step::kPageDown:
       if (Kishu2Pos == 1 || Kishu2RideCount <= 10) return false;
-      if (trainer) repeat(10, Kishu2PrevChouRide);
-      else Kishu2Pos -= 10;
+      repeat(10, Kishu2PrevChouRide);
       Kishu2Pos = std::max(Kishu2Pos, 1);
       break;
     case Kishu2Step::kTop:
       if (Kishu2Pos == kKishu2LastPos || Kishu2Pos == Kishu2RideCount - 9) return false;
-      if (trainer) {
-        Kishu2Pos = Kishu2RideCount;
-        repeat(9, Kishu2PrevChouRide);
-      } else {
-        Kishu2Pos = Kishu2RideCount - 9;
-      }
+      Kishu2Pos = Kishu2RideCount;
+      repeat(9, Kishu2PrevChouRide);
       Kishu2Pos = std::clamp(Kishu2Pos, 1, kKishu2LastPos);
       break;
     case Kishu2Step::kEnd:

@@ -6,23 +6,9 @@
 #include <cstdint>
 #include <string>
 
-#include "explorers/results_ride.h"
+#include "explorers/results_list_paint.h"
 
 namespace tavrin {
-
-// The texts of one row whose ride is i of count (header number and mode,
-// body texts); dx values are the extra offsets of the texts.
-struct Kishu2RowTexts {
-  std::string senme, senme2;
-  int senmeDx = 0;
-  std::string keibajou, course, chaku, ichi, kyaku, cls, chou, bamei, kinryou, kakko, kakko2, chakusa, aite,
-      ninki, myPace, pace;
-  int chakuDx = 0, kinryouDx = 0, chakusaDx = 0, aiteDx = 0;
-};
-Kishu2RowTexts MakeKishu2RowTexts(const Kishu2Ride& ride, std::int32_t i, std::int32_t count, bool senmeMode);
-
-// The class column: race number, "R " and the name with its class.
-std::string Kishu2ClassText(const Kishu2Ride& ride);
 
 void PaintKishu2List();
 void PaintKishu2Slot(int r);

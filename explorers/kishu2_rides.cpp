@@ -9,6 +9,7 @@
 #include "core/keibajou_codes.h"
 #include "core/race_labels.h"
 #include "core/text_routines.h"
+#include "explorers/results_run_load.h"
 #include "racecard/day_file_cache.h"
 #include "racecard/past_runs.h"
 #include "racecard/race_pace.h"
@@ -20,117 +21,6 @@
 #include "sys/text.h"
 
 namespace tavrin {
-namespace {
-
-constexpr char kZenSpace[] = "　";
-
-std::int32_t PayoutOf(const std::string& hr, RepeatedField umabans, RepeatedField pays, const std::string& umaban) {
-  for (int k = 1; k <= umabans.count; ++k) {
-    if (FieldText(hr, umabans.At(k)) == umaban) return FieldInt(hr, pays.At(k));
-  }
-  return 0;
-}
-
-void FillRace(Kishu2Ride& r, const std::string& ra, const std::string& key) {
-  r.RaceKey = key.substr(0, 16);
-  r.Hiduke = key.substr(0, 8);
-  r.JyoCD = key.substr(8, 2);
-  r.JyoName = GetKeibajouName(r.JyoCD);
-  r.RaceNum = key.substr(14, 2);
-  r.RaceRyaku3 = FieldText(ra, RA::Ryakusyo3);
-  r.GradeCD = FieldText(ra, RA::GradeCD);
-  r.ClassLabel = GetClassLabel(std::string(FieldText(ra, RA::JyokenCD.At(5))), r.GradeCD, r.JyoCD);
-  r.Kyori = FieldInt(ra, RA::Kyori);
-  r.TrackCD = FieldText(ra, RA::TrackCD);
-  const std::int32_t track = ValInt(r.TrackCD);
-  const bool dirt = track == 23 || track == 24;
-  r.ShibaDa = dirt ? "ダ" : track > 50 ? "障" : "芝";
-  static const char* const kBaba[] = {"　", "良", "稍", "重", "不"};
-  const std::int32_t baba = FieldInt(ra, dirt || track == 52 ? RA::DirtBabaCD : RA::SibaBabaCD);
-  r.Baba = baba >= 1 && baba <= 4 ? kBaba[baba] : kBaba[0];
-  r.Tousuu = FieldText(ra, RA::SyussoTosu);
-  if (r.Tousuu == "00") r.Tousuu = FieldText(ra, RA::TorokuTosu);
-  const std::string pace = GetRacePace(r.Kyori, std::string(FieldText(ra, RA::LapTime.Span())));
-  r.Pace = pace == "不明" ? "" : pace;
-  r.CornerText.clear();
-  for (const char* corner : {"3", "4"}) {
-    for (int k = 1; k <= RA::Corner.count && r.CornerText.empty(); ++k) {
-      if (FieldText(ra, RA::Corner.At(k)) == corner) r.CornerText = CutCornerText(FieldText(ra, RA::CornerJyuni.At(k)));
-    }
-  }
-}
-
-void BlankResult(Kishu2Ride& r, const std::string& se) {
-  r.Nyusen.clear();
-  r.Chakujun.clear();
-  r.Kyakushitsu.clear();
-  r.MyPace.clear();
-  r.Time = "0000";
-  r.Tsuuka = "        ";
-  r.Agari3F = "000";
-  r.AiteBamei.clear();
-  for (int k = 0; k < 9; ++k) r.AiteBamei += kZenSpace;
-  r.Chakusa.clear();
-  r.Ninki = FieldText(se, SE::Ninki);
-  if (r.Ninki == "00" && ValInt(r.Umaban) > 0) {
-    r.Ninki = GetTanshoOdds(r.RaceKey, static_cast<std::uint8_t>(ValInt(r.Umaban))).Ninki;
-  }
-}
-
-void FillPayouts(Kishu2Ride& r, const std::string& se) {
-  if (r.Chakujun != "01" && r.Chakujun != "02" && r.Chakujun != "03") return;
-  const std::string hr = CachedHRRecord(r.RaceKey);
-  if (hr.empty()) return;
-  r.TanHaitou = PayoutOf(hr, HR::PayTansyoUmaban, HR::PayTansyoPay, r.Umaban);
-  r.FukuHaitou = PayoutOf(hr, HR::PayFukusyoUmaban, HR::PayFukusyoPay, r.Umaban);
-  if (r.Chakujun == "03") return;
-  for (int k = 1; k <= HR::PayUmarenKumi.count; ++k) {
-    const std::string_view kumi = FieldText(hr, HR::PayUmarenKumi.At(k));
-    if (kumi.size() == 4 && (kumi.substr(0, 2) == r.Umaban || kumi.substr(2, 2) == r.Umaban)) {
-      r.RenHaitou = FieldInt(hr, HR::PayUmarenPay.At(k));
-      break;
-    }
-  }
-  if (FieldText(se, SE::NyusenJyuni) != "00") return;
-  const std::string_view waku = FieldText(se, SE::Wakuban);
-  for (int k = 1; k <= HR::PayWakurenUmaban.count; ++k) {
-    const std::string_view kumi = FieldText(hr, HR::PayWakurenUmaban.At(k));
-    if (kumi.size() == 2 && waku.size() == 1 && (kumi[0] == waku[0] || kumi[1] == waku[0])) {
-      r.RenHaitou = FieldInt(hr, HR::PayWakurenPay.At(k));
-      break;
-    }
-  }
-}
-
-std::string OwnPace(const std::string& ra, const Kishu2Ride& r) {
-  const std::int32_t agari = ValInt(r.Agari3F);
-  const std::int32_t place = PlaceInPassingOrder(r.CornerText, std::to_string(ValInt(r.Umaban)));
-  std::int32_t first = 0, last = 0;
-  if (place <= 0 || r.Pace.empty() || agari <= 0 || !ThreeFurlongs(ra, r.Kyori, first, last)) return {};
-  return GetPaceClass(first + CornerGap(r.CornerText, place), (last + agari) / 2);
-}
-
-void FillResult(Kishu2Ride& r, const std::string& se, const std::string& ra) {
-  const std::string nyusen(FieldText(se, SE::NyusenJyuni));
-  const std::string kakutei(FieldText(se, SE::KakuteiJyuni));
-  r.Chakujun = kakutei != "00" ? kakutei : IjouMark(FieldInt(se, SE::IJyoCD));
-  r.Nyusen = nyusen == "00" ? r.Chakujun : nyusen;
-  r.Time = FieldText(se, SE::Time);
-  r.Tsuuka.clear();
-  for (int k = 1; k <= SE::Jyuni.count; ++k) r.Tsuuka += CornerColumn(FieldText(se, SE::Jyuni.At(k)));
-  r.Kyakushitsu = GetKyakushitsu(r.Tsuuka, r.Tousuu);
-  r.Ninki = FieldText(se, SE::Ninki);
-  FillPayouts(r, se);
-  r.Agari3F = FieldText(se, SE::HaronTimeL3);
-  if (r.Agari3F == "999") r.Agari3F = "000";
-  r.AiteBamei = sys::SjisSafeLeft(std::string(FieldText(se, SE::ChakuUmaBamei.At(1))), 18);
-  const std::int32_t diff = std::min(std::abs(FieldInt(se, SE::TimeDiff)), 99);
-  r.Chakusa = std::to_string(diff / 10) + "." + std::to_string(diff % 10);
-  if (r.Chakujun > r.Nyusen || (r.Nyusen == "02" && r.Chakujun == "01")) r.Chakusa = "  ";
-  r.MyPace = OwnPace(ra, r);
-}
-
-}  // namespace
 
 std::vector<std::string> Kishu2KikanItems(bool retired, std::int32_t retireYear, const std::string& hatsuText,
                                           std::int32_t thisYear) {
@@ -157,7 +47,7 @@ bool LoadKishu2Ride(std::int32_t i, const std::string& raceKey, const std::strin
   if (kubun == "9" || kubun == "0") return false;
   Kishu2Ride ride;
   ride.DataKubun = kubun;
-  FillRace(ride, ra, raceKey);
+  FillRunRace(ride, ra, raceKey);
   const bool later = ride.Hiduke > TodayStr;
   const std::string se = CachedSERecordIf(raceKey, [&](std::string_view rec) {
     return FieldText(rec, SE::KisyuCode) == code && (FieldText(rec, SE::Umaban) != "00" || kubun == "B" || later);
@@ -166,15 +56,7 @@ bool LoadKishu2Ride(std::int32_t i, const std::string& raceKey, const std::strin
   ride.Umaban = FieldText(se, SE::Umaban);
   ride.ChouCode = FieldText(se, SE::ChokyosiCode);
   ride.ChouName = FieldTrim(se, SE::ChokyosiRyakusyo);
-  ride.Bamei = FieldTrim(se, SE::Bamei);
-  ride.SexCD = FieldText(se, SE::SexCD);
-  ride.Futan = FutanText(FieldText(se, SE::Futan));
-  ride.Blinker = FieldText(se, SE::Blinker);
-  if (kubun >= "1" && kubun <= "5") {
-    BlankResult(ride, se);
-  } else {
-    FillResult(ride, se, ra);
-  }
+  FillRunRunner(ride, se, ra);
   r = std::move(ride);
   return true;
 }

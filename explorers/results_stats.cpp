@@ -62,6 +62,9 @@ bool OneOf(const std::string& text, std::initializer_list<const char*> values) {
 
 }  // namespace
 
+std::string ResultsAverage100(std::int64_t sum, std::int32_t count) { return Average100(sum, count); }
+std::string ResultsAveragePay(std::int64_t sum, std::int32_t count) { return AveragePay(sum, count); }
+
 std::string FormatChakudoLine(std::int32_t wins, std::int32_t seconds, std::int32_t thirds, std::int32_t others,
                               std::int64_t winPayouts, std::int64_t placePayouts) {
   std::string text = RightAligned(wins, 3) + "." + RightAligned(seconds, 3) + "." + RightAligned(thirds, 3) + "." +

@@ -18,6 +18,11 @@ namespace tavrin {
 std::string FormatChakudoLine(std::int32_t wins, std::int32_t seconds, std::int32_t thirds, std::int32_t others,
                               std::int64_t winPayouts, std::int64_t placePayouts);
 
+// A mean times 100 as " 3.25" (" 0.00" without runs), and a mean payout
+// rounded half up, right-aligned in 6 ("     0" without runs).
+std::string ResultsAverage100(std::int64_t sum, std::int32_t count);
+std::string ResultsAveragePay(std::int64_t sum, std::int32_t count);
+
 // Finishing counts and payout sums of a set of runs: "01".."03" first to
 // third, "04".."98", 止 and 失 others; 消, 除 and runs without a result
 // count nowhere.

@@ -89,6 +89,8 @@ void OpenChouFromUma(int pane);
 // The pedigree window on the horse of pane, with the header texts of the
 // window that asks (its name and age labels).
 void ShowKettouForPane(int pane, const ui::TLabel& bamei, const ui::TLabel& seirei);
+// The progeny window on the sire of pane (1 or 2).
+void OpenShubobaFromUma(int pane);
 // Page tops to 1, both panes loaded (first pane first), labels and pages.
 void ReloadUmaPanes(int firstPane);
 // The header labels and the distance table of both panes.

@@ -34,12 +34,7 @@ void TUmaForm::WireLinks() {
       if (Uma2Form) Uma2Form->SetWindowState(ui::wsNormal);
       ShowUma2();
     };
-    c.MChichiLbl.OnClick = [pane] {
-      if (!UIReady) return;
-      if (UmaPanes[pane].UmaPaneChichiCode.find_first_not_of('0') == std::string::npos) {
-        ShowMessage({"この種牡馬データは登録されていません。"});
-      }
-    };
+    c.MChichiLbl.OnClick = [pane] { OpenShubobaFromUma(pane); };
   }
   OnShow = [this] {
     if (ui::Screen) {
@@ -70,6 +65,22 @@ void ShowKettouForPane(int pane, const ui::TLabel& bamei, const ui::TLabel& seir
   request.Seirei = seirei.Caption + p.UmaPaneKeiro;
   request.SeireiLeft = seirei.Left;
   CallLink(ExplorersEntry.ShowKettou, request);
+}
+
+void OpenShubobaFromUma(int pane) {
+  if (!UIReady) return;
+  const UmaPane& p = UmaPanes[pane];
+  if (p.UmaPaneChichiCode.find_first_not_of('0') == std::string::npos) {
+    ShowMessage({"この種牡馬データは登録されていません。"});
+    return;
+  }
+  UIReadyGuard opening;
+  // The progeny window on this sire already: it only comes back.
+  if (CallLink(ExplorersEntry.ShubobaOpen) && CallLink(ExplorersEntry.ShubobaCode) == p.UmaPaneChichiCode) {
+    CallLink(ExplorersEntry.BringShubobaToFront);
+    return;
+  }
+  CallLink(ExplorersEntry.ShowShuboba, 1, p.UmaPaneChichiName, p.UmaPaneChichiCode);
 }
 
 void OpenChouFromUma(int pane) {
