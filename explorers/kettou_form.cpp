@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/code_tables.h"
+#include "core/hour_glass.h"
 #include "core/links.h"
 #include "core/run_state.h"
 #include "core/shared_files.h"
@@ -107,7 +108,7 @@ void ShowKettou(const KettouRequestData& request) {
   f.Repaint();
   // The lookups pump messages: no other action may start meanwhile.
   UIReadyGuard building;
-  ui::Screen->SetCursor(ui::crHourGlass);
+  HourGlassCursor hourglass;
   const bool read = BuildKettouHalf(KettouAncestors, 1, request.SireName, request.SireCode) &&
                     BuildKettouHalf(KettouAncestors, 2, request.DamName, request.DamCode);
   if (read) {
@@ -117,7 +118,6 @@ void ShowKettou(const KettouRequestData& request) {
     ShowCrosses(f, FindKettouCrosses(KettouAncestors), complete);
     DrawKettou();
   }
-  ui::Screen->SetCursor(ui::crDefault);
 }
 
 void OpenKettouAncestor(int kind, const std::string& name, const std::string& number) {

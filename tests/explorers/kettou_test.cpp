@@ -213,7 +213,9 @@ TEST_F(KettouLookupTest, MissingRecordsLeaveTheirBranchEmpty) {
     BuildKettouHalf(KettouAncestors, 1, "チチ　　　　", c.sireCode);
     BuildKettouHalf(KettouAncestors, 2, "ハハ", c.damCode);
     EXPECT_EQ(KettouAncestors[1][1].Name, c.sireName);
-    for (const Place& p : c.known) EXPECT_EQ(KettouAncestors[p.first][p.second].Name, PedigreeWorld::Name(p.first, p.second));
+    for (const Place& p : c.known) {
+      EXPECT_EQ(KettouAncestors[p.first][p.second].Name, PedigreeWorld::Name(p.first, p.second));
+    }
     for (const Place& p : c.unknown) {
       const KettouEntry& e = KettouAncestors[p.first][p.second];
       EXPECT_EQ(e.Name, "") << p.first << "," << p.second;
