@@ -135,6 +135,7 @@ void LinkViews() {
   ViewsEntry.ShowPastRaceResult = ShowPastRaceResult;
   ViewsEntry.ShowListRaceResult = ShowListRaceResult;
   ViewsEntry.ShowRunnerUmaForm = ShowRunnerUmaForm;
+  ViewsEntry.ShowLatestUmaForm = ShowLatestUmaForm;
   ViewsEntry.ShowPairUmaForm = ShowPairUmaForm;
   ViewsEntry.ShowPairRaceResult = ShowPairRaceResult;
   ViewsEntry.ResearchModeOn = [] { return AYKenkyuMode || NRKenkyuMode; };

@@ -263,8 +263,7 @@ void TShubobaForm::BameiLblMouseDown() {
   UmaPaneData horse;
   horse.Kettou = ShubobaKettou;
   horse.Name = ShubobaName;
-  CallLink(ViewsEntry.ShowRunnerUmaForm, horse, std::int32_t{1800}, std::string("芝"), std::string("00000000"),
-           std::string());
+  CallLink(ViewsEntry.ShowLatestUmaForm, horse);
 }
 
 }  // namespace tavrin

@@ -4,10 +4,12 @@
 #include <memory>
 #include <utility>
 
+#include "core/shared_files.h"
+#include "core/wait_form.h"
+#include "core/window_placement.h"
 #include "explorers/kishu2_paging.h"
 #include "explorers/results_stats.h"
 #include "explorers/shuboba_rows.h"
-#include "ui/application.h"
 
 namespace tavrin {
 namespace {
@@ -180,14 +182,13 @@ void TShubobaForm::Wire() {
   SBChakudoPnl.OnMouseMove = [this](ui::TShiftState, int x, int y) { FormMouseMove(x + 7, y + 28); };
   Panel5.OnMouseMove = [this](ui::TShiftState, int x, int y) { FormMouseMove(x + 410, y + 28); };
   OnShow = [this] {
-    if (ui::Screen) {
-      if (Left + Width > ui::Screen->Width()) Left = ui::Screen->Width() - Width;
-      if (Top + Height > ui::Screen->Height()) Top = ui::Screen->Height() - Height;
-      if (Left < 0) Left = 0;
-      if (Top < 0) Top = 0;
-    }
+    KeepOnScreen(*this);
     ShubobaOpen = 1;
-    TojiruBtn.SetFocus();
+    FocusIfVisible(TojiruBtn);
+  };
+  OnActivate = [this] {
+    Repaint();
+    if (WaitForm && WaitForm->Visible) WaitForm->BringToFront();
   };
   OnClose = [](ui::TCloseAction&) { ShubobaOpen = 0; };
   OnPaint = [] { RefreshShubobaList(); };

@@ -52,6 +52,27 @@ void BringBackUmaForm() {
   }
 }
 
+// The horse window on runner as a new chain, the previous first pane
+// second; only brought back when it shows runner as of asOf already.
+void ShowUmaFormOn(const UmaPaneData& runner, std::int32_t kyori, const std::string& shibaDa, const std::string& asOf,
+                   const std::string& youbi, std::uint8_t mode) {
+  const UmaHistEntry current = CurrentUmaEntry();
+  const bool sameHorse = UmaHistPos > 0 && current.UmaPaneKettou[1] == runner.Kettou;
+  // The same horse as of the same day: the window comes back as it was.
+  if (sameHorse && current.UmaHistHiduke == asOf) {
+    BringBackUmaForm();
+    return;
+  }
+  std::string path;
+  if (FindUMRecord(runner.Name, runner.Kettou, path) == -1) {
+    ShowMessage({"この競走馬のデータは、登録されていません。"});
+    return;
+  }
+  UmaHistPos = 0;
+  if (SeisekiHistPos > 0) ResetSeisekiHistory();
+  ShowUmaForm(runner, sameHorse ? current.Pane(2) : current.Pane(1), kyori, shibaDa, asOf, youbi, mode);
+}
+
 }  // namespace
 
 std::string ShowRaceResult(const std::string& raceKey) {
@@ -80,22 +101,10 @@ void ShowListRaceResult(const std::string& raceKey, const std::string& umaName) 
 
 void ShowRunnerUmaForm(const UmaPaneData& runner, std::int32_t kyori, const std::string& shibaDa,
                        const std::string& asOf, const std::string& youbi) {
-  const UmaHistEntry current = CurrentUmaEntry();
-  const bool sameHorse = UmaHistPos > 0 && current.UmaPaneKettou[1] == runner.Kettou;
-  // The same horse as of the same day: the window comes back as it was.
-  if (sameHorse && current.UmaHistHiduke == asOf) {
-    BringBackUmaForm();
-    return;
-  }
-  std::string path;
-  if (FindUMRecord(runner.Name, runner.Kettou, path) == -1) {
-    ShowMessage({"この競走馬のデータは、登録されていません。"});
-    return;
-  }
-  UmaHistPos = 0;
-  if (SeisekiHistPos > 0) ResetSeisekiHistory();
-  ShowUmaForm(runner, sameHorse ? current.Pane(2) : current.Pane(1), kyori, shibaDa, asOf, youbi, 0);
+  ShowUmaFormOn(runner, kyori, shibaDa, asOf, youbi, 0);
 }
+
+void ShowLatestUmaForm(const UmaPaneData& horse) { ShowUmaFormOn(horse, 1800, "芝", "00000000", "", 1); }
 
 void ShowPairUmaForm(const UmaPaneData& left, const UmaPaneData& right, std::int32_t kyori, const std::string& shibaDa,
                      const std::string& asOf, const std::string& youbi) {

@@ -30,5 +30,8 @@ void ShowPairRaceResult(const std::string& raceKey, const std::string& umaName1,
 // explorers/entry.h.
 void ShowRunnerUmaForm(const UmaPaneData& runner, std::int32_t kyori, const std::string& shibaDa,
                        const std::string& asOf, const std::string& youbi);
+// The horse window on a horse with its latest data, as
+// ViewsEntries::ShowLatestUmaForm says.
+void ShowLatestUmaForm(const UmaPaneData& horse);
 
 }  // namespace tavrin

@@ -55,6 +55,9 @@ struct ViewsEntries {
   std::function<void(const UmaPaneData& runner, std::int32_t kyori, const std::string& shibaDa,
                      const std::string& asOf, const std::string& youbi)>
       ShowRunnerUmaForm;
+  // The same for a horse with its latest data (no race day: 1800 m turf),
+  // as the progeny window's name label asks.
+  std::function<void(const UmaPaneData& horse)> ShowLatestUmaForm;
   // The horse window on two runners of a race, left and right, as a new
   // chain; the result window's history is cut to its current entry.
   // "この競走馬のデータは、登録されていません。" when left has no horse record.

@@ -25,6 +25,7 @@
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
 #include "views/entry.h"
+#include "views/uma2_form.h"
 #include "views/uma_career.h"
 #include "views/uma_form.h"
 
@@ -315,8 +316,7 @@ TEST_F(ShubobaFormTest, TheCollectionKeepsOtherCommandsOut) {
   World();
   ShowShuboba(1, "チチ", kSire);
   int umaWindows = 0;
-  ViewsEntry.ShowRunnerUmaForm = [&](const UmaPaneData&, std::int32_t, const std::string&, const std::string&,
-                                     const std::string&) { ++umaWindows; };
+  ViewsEntry.ShowLatestUmaForm = [&](const UmaPaneData&) { ++umaWindows; };
   // A period chosen and the name label pressed while the collection runs.
   ui::Application->Post([] { ut::Select(ShubobaForm->KikanBox, 1); });
   ui::Application->Post([] { ut::MouseDown(ShubobaForm->BameiLbl, 2, 2); });
@@ -325,9 +325,25 @@ TEST_F(ShubobaFormTest, TheCollectionKeepsOtherCommandsOut) {
   EXPECT_EQ(ShubobaForm->SensekiLbl.Caption, "最近４週の産駒成績一覧");
   EXPECT_EQ(umaWindows, 0);
   EXPECT_TRUE(UIReady);
-  // Afterwards the label opens the horse window on the sire.
+  // Afterwards the label works.
   ut::MouseDown(ShubobaForm->BameiLbl, 2, 2);
   EXPECT_EQ(umaWindows, 1);
+}
+
+TEST_F(ShubobaFormTest, TheNameLabelOpensTheHorseWindowOnTheSire) {
+  World();
+  ShowShuboba(1, "チチ", kSire);
+  // Without a horse record of the sire: the message only.
+  EXPECT_EQ(MessageShownBy([] { ut::MouseDown(ShubobaForm->BameiLbl, 2, 2); }),
+            std::vector<std::string>{"この競走馬のデータは、登録されていません。"});
+  EXPECT_FALSE(UmaForm->Visible);
+  Horse("2005100099", "チチ", "1100000001", "2200000002");
+  ut::MouseDown(ShubobaForm->BameiLbl, 2, 2);
+  ASSERT_TRUE(UmaForm->Visible);
+  EXPECT_EQ(UmaPanes[1].UmaPaneKettou, "2005100099");
+  EXPECT_EQ(UmaMode, 1);
+  EXPECT_EQ(UmaKyori, 1800);
+  EXPECT_TRUE(UIReady);
 }
 
 TEST_F(ShubobaFormTest, ThePedigreeButtonAsksForTheSiresPedigree) {
@@ -347,22 +363,43 @@ TEST_F(ShubobaFormTest, ThePedigreeButtonAsksForTheSiresPedigree) {
   EXPECT_EQ(asked.size(), 1u);
 }
 
-TEST_F(ShubobaFormTest, TheHorseWindowsSireLabelOpensTheExplorer) {
+TEST_F(ShubobaFormTest, TheHorseWindowsSireLabelsOpenTheExplorer) {
   World();
-  UmaPanes[1].UmaPaneChichiCode = kSire;
-  UmaPanes[1].UmaPaneChichiName = "チチ";
+  struct Case {
+    const char* name;
+    int pane;
+    bool explorer;  // the horse explorer's label, standing in for the pane
+  };
+  const Case cases[] = {{"first pane", 1, false}, {"second pane", 2, false}, {"horse explorer", 2, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (ShubobaForm->Visible) ShubobaForm->Close();
+    UmaPanes[c.pane].UmaPaneChichiCode = kSire;
+    UmaPanes[c.pane].UmaPaneChichiName = "チチ";
+    UmaTansakuSide = static_cast<std::uint8_t>(c.pane);
+    ui::TForm& window = c.explorer ? static_cast<ui::TForm&>(*Uma2Form) : *UmaForm;
+    window.Show();
+    ui::TLabel& label = c.explorer ? Uma2Form->MChichiLbl : UmaForm->PaneControls(c.pane).MChichiLbl;
+    ut::Click(label);
+    ASSERT_TRUE(ShubobaForm->Visible);
+    EXPECT_EQ(ShubobaCode, kSire);
+    EXPECT_EQ(ShubobaRowCount, 3);
+    EXPECT_TRUE(UIReady);
+    // Shown already: it only comes back, the period kept.
+    ShubobaKikan = 4;
+    ShubobaForm->SetWindowState(ui::wsMinimized);
+    ut::Click(label);
+    EXPECT_EQ(ShubobaForm->WindowState(), ui::wsNormal);
+    EXPECT_EQ(ShubobaKikan, 4);
+    window.Hide();
+  }
+  // A sire without a breeding number: the message, no explorer.
+  ShubobaForm->Close();
+  UmaPanes[1].UmaPaneChichiCode = "0000000000";
   UmaForm->Show();
-  ut::Click(UmaForm->PaneControls(1).MChichiLbl);
-  ASSERT_TRUE(ShubobaForm->Visible);
-  EXPECT_EQ(ShubobaCode, kSire);
-  EXPECT_EQ(ShubobaRowCount, 3);
-  EXPECT_TRUE(UIReady);
-  // Shown already: it only comes back, the period kept.
-  ShubobaKikan = 4;
-  ShubobaForm->SetWindowState(ui::wsMinimized);
-  ut::Click(UmaForm->PaneControls(1).MChichiLbl);
-  EXPECT_EQ(ShubobaForm->WindowState(), ui::wsNormal);
-  EXPECT_EQ(ShubobaKikan, 4);
+  EXPECT_EQ(MessageShownBy([] { ut::Click(UmaForm->PaneControls(1).MChichiLbl); }),
+            std::vector<std::string>{"この種牡馬データは登録されていません。"});
+  EXPECT_FALSE(ShubobaForm->Visible);
 }
 
 }  // namespace
