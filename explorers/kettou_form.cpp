@@ -158,8 +158,7 @@ void TKettouForm::BameiLblMouseDown() {
   UmaPaneData horse;
   horse.Kettou = KettouRequest.HorseCode;
   horse.Name = KettouRequest.HorseName;
-  CallLink(ViewsEntry.ShowRunnerUmaForm, horse, std::int32_t{0}, std::string(), std::string("00000000"),
-           std::string());
+  CallLink(ViewsEntry.ShowLatestUmaForm, horse);
 }
 
 void TKettouForm::FormClick() { FocusIfVisible(TojiruBtn); }
