@@ -271,14 +271,6 @@ TEST_F(KettouFormTest, NoOtherActionRunsWhileTheTreeIsBuilt) {
   EXPECT_EQ(KettouForm->SBPnl[5][16]->Caption, "A5-31");
 }
 
-TEST_F(KettouFormTest, TheNameOfAHorseWithoutARecordTellsSo) {
-  PedigreeWorld world;
-  world.Store();
-  CallLink(ExplorersEntry.ShowKettou, Request(world));
-  const std::vector<std::string> lines = MessageShownBy([] { ut::MouseDown(KettouForm->BameiLbl, 2, 2); });
-  EXPECT_EQ(lines, std::vector<std::string>{"この競走馬のデータは、登録されていません。"});
-}
-
 // A horse with its parents in the store: its horse record and the pedigree
 // of world.
 UmaPaneData PedigreeHorse(const PedigreeWorld& world) {
@@ -298,6 +290,22 @@ UmaPaneData PedigreeHorse(const PedigreeWorld& world) {
   pane.Kettou = id;
   pane.Name = "ウマ";
   return pane;
+}
+
+TEST_F(KettouFormTest, TheNameOpensTheHorseWindowOrTellsThereIsNoRecord) {
+  PedigreeWorld world;
+  world.Store();
+  KettouRequestData r = Request(world);
+  r.HorseCode = "2019100002";  // no horse record
+  CallLink(ExplorersEntry.ShowKettou, r);
+  const std::vector<std::string> lines = MessageShownBy([] { ut::MouseDown(KettouForm->BameiLbl, 2, 2); });
+  EXPECT_EQ(lines, std::vector<std::string>{"この競走馬のデータは、登録されていません。"});
+  EXPECT_FALSE(UmaForm->Visible);
+  const UmaPaneData horse = PedigreeHorse(world);
+  CallLink(ExplorersEntry.ShowKettou, Request(world));
+  ut::MouseDown(KettouForm->BameiLbl, 2, 2);
+  ASSERT_TRUE(UmaForm->Visible);
+  EXPECT_EQ(UmaPanes[1].UmaPaneKettou, horse.Kettou);
 }
 
 TEST_F(KettouFormTest, TheHorseWindowsPedigreeButtonsOpenIt) {
