@@ -73,10 +73,11 @@ void ClearShubobaHover() {
 }
 
 void UpdateShubobaHover() {
-  const int s = 9 - (ShubobaMouseY - 51) / kCareerRowHeight;
+  // Slot 9 spans y 52..95 of the window, slot 0 y 448..491.
+  const int s = std::clamp(9 - (ShubobaMouseY - 52) / kCareerRowHeight, 0, 9);
   if (s == ShubobaHover) return;
   ClearShubobaHover();
-  ShubobaHover = std::clamp(s, 0, 9);
+  ShubobaHover = s;
   PaintShubobaSlot(ShubobaHover);
   PaintShubobaRow(ShubobaHover);
   Flush();

@@ -109,9 +109,11 @@ class ShubobaFormTest : public StartedProgramTest {
     Horse("2019100002", "イイ", kSire, "2200099999");
     Horse("2019100003", "ウウ", "1100099999", kDam);
     const std::string cancelled = "2024112405050101", stale = "2024113005050201", won = "2024120105050311",
-                      coming = "2024120805050411";
+                      coming = "2024120805050411", overseas = "20241128C0000001";
     Race(cancelled, '9');
     Runner(cancelled, "03", "2019100001", "アア", '7', 1);
+    Race(overseas, 'B');
+    Runner(overseas, "00", "2019100002", "イイ", 'B', 3);
     Race(stale, '7');
     Runner(stale, "05", "2019100002", "イイ", '7', 2);
     Race(won, '7');
@@ -120,7 +122,7 @@ class ShubobaFormTest : public StartedProgramTest {
     for (const auto& [id, name] : {std::pair{"2019100001", "アア"}, {"2019100003", "ウウ"}, {"2019100002", "イイ"}}) {
       Runner(coming, "00", id, name, '2', 0);
     }
-    Index(RaceIndexKind::kSire, kSire, cancelled + "03" + stale + "00" + won + "03" + coming + "00");
+    Index(RaceIndexKind::kSire, kSire, cancelled + "03" + overseas + "00" + stale + "00" + won + "03" + coming + "00");
     Index(RaceIndexKind::kDam, kDam, coming + "00");
   }
 };
@@ -135,17 +137,20 @@ TEST_F(ShubobaFormTest, OpeningCollectsTheOffspringsRunsOfTheLastFourWeeks) {
   EXPECT_EQ(f.SeinenLbl.Caption, "（2005" + GetKeiroName("03") + "）");
   EXPECT_EQ(ShubobaKettou, "2005100099");
   EXPECT_EQ(f.SensekiLbl.Caption, "最近４週の産駒成績一覧");
-  // Next Sunday's race gives one row per offspring of the sire, then the win.
-  ASSERT_EQ(ShubobaRowCount, 3);
+  // Next Sunday's race gives one row per offspring of the sire, then the
+  // win and the overseas run.
+  ASSERT_EQ(ShubobaRowCount, 4);
   EXPECT_EQ(ShubobaRows[1].Bamei, "アア");
   EXPECT_EQ(ShubobaRows[2].Bamei, "イイ");
   EXPECT_EQ(ShubobaRows[1].Umaban, "00");
   EXPECT_EQ(ShubobaRows[1].Chakujun, "");
   EXPECT_EQ(ShubobaRows[3].RaceKey, "2024120105050311");
   EXPECT_EQ(ShubobaRows[3].Chakujun, "01");
+  EXPECT_EQ(ShubobaRows[4].Bamei, "イイ");
+  EXPECT_EQ(ShubobaRows[4].Chakujun, "03");
   EXPECT_EQ(f.KikanLbl.Caption, "2024年11月24日～2024年12月08日");
   EXPECT_EQ(f.KikanLbl2.Caption, "上記条件");
-  EXPECT_EQ(f.ChakudoLblZ.Caption, "全　" + FormatChakudoLine(1, 0, 0, 0, 0, 0));
+  EXPECT_EQ(f.ChakudoLblZ.Caption, "全　" + FormatChakudoLine(1, 0, 1, 0, 0, 0));
   ut::Click(f.TojiruBtn);
   EXPECT_FALSE(f.Visible);
   EXPECT_EQ(ShubobaOpen, 0);
@@ -183,7 +188,7 @@ TEST_F(ShubobaFormTest, ThePeriodBoxListsTheStoresYears) {
   ut::Select(f.KikanBox, 4);
   EXPECT_EQ(ShubobaKikan, 4);
   EXPECT_EQ(f.SensekiLbl.Caption, "今年度の産駒成績一覧");
-  ASSERT_EQ(ShubobaRowCount, 1);
+  ASSERT_EQ(ShubobaRowCount, 2);
   EXPECT_EQ(ShubobaRows[1].RaceKey, "2024120105050311");
   EXPECT_EQ(f.KikanLbl.Caption, "2024年11月24日～2024年12月01日");
   ut::Select(f.KikanBox, 5);
@@ -287,8 +292,11 @@ TEST_F(ShubobaFormTest, ARowClickOpensItsRaceInTheResultWindow) {
   };
   const Case cases[] = {
       {"the top slot", 50, 0, ShubobaRows[12].RaceKey + " ウマ12"},
-      {"the second slot from the top", 50, 43, ShubobaRows[11].RaceKey + " ウマ11"},
+      {"the second slot from the top", 50, 44, ShubobaRows[11].RaceKey + " ウマ11"},
       {"the bottom slot", 300, 400, ShubobaRows[3].RaceKey + " ウマ3"},
+      // The last pixel rows of a slot belong to it.
+      {"the top slot's last row", 50, 43, ShubobaRows[12].RaceKey + " ウマ12"},
+      {"the bottom slot's last row", 50, 439, ShubobaRows[3].RaceKey + " ウマ3"},
       {"the number box", 10, 100, ""},
   };
   for (const Case& c : cases) {
@@ -383,7 +391,7 @@ TEST_F(ShubobaFormTest, TheHorseWindowsSireLabelsOpenTheExplorer) {
     ut::Click(label);
     ASSERT_TRUE(ShubobaForm->Visible);
     EXPECT_EQ(ShubobaCode, kSire);
-    EXPECT_EQ(ShubobaRowCount, 3);
+    EXPECT_EQ(ShubobaRowCount, 4);
     EXPECT_TRUE(UIReady);
     // Shown already: it only comes back, the period kept.
     ShubobaKikan = 4;
