@@ -50,6 +50,8 @@
 #include "store/windows/realtime_fetch.h"
 #include "views/ay_kenkyu_form.h"
 #include "views/kenkyu_open.h"
+#include "views/uma2_form.h"
+#include "views/uma_form.h"
 #include "views/card_requests.h"
 #include "views/entry.h"
 
@@ -147,6 +149,11 @@ void LinkViews() {
   ViewsEntry.ResearchModeOn = [] { return AYKenkyuMode || NRKenkyuMode; };
   ViewsEntry.ShowAYKenkyu = RunAYKenkyu;
   ViewsEntry.ShowNRKenkyu = RunNRKenkyu;
+  ViewsEntry.PedigreeStandIn = []() -> ui::TForm* {
+    if (Uma2Open) return Uma2Form;
+    return UmaForm;
+  };
+  ViewsEntry.PedigreeStandInReturns = [] { return Uma2Open || UmaHistPos > 0; };
 }
 
 void LinkExplorers() {
@@ -154,6 +161,7 @@ void LinkExplorers() {
   ExplorersEntry.ShowKishuForRace = ShowKishuForRace;
   ExplorersEntry.ShowKishuPairForRace = ShowKishuPairForRace;
   ExplorersEntry.ShowChouForRace = ShowChouForRace;
+  ExplorersEntry.ShowKettou = ShowKettou;
   ExplorersEntry.ShowShuboba = ShowShuboba;
   ExplorersEntry.ShubobaOpen = [] { return ShubobaOpen != 0; };
   ExplorersEntry.ShubobaCode = [] { return ShubobaCode; };

@@ -145,6 +145,7 @@ void ResetProgramState() {
   AYKenkyuMode = NRKenkyuMode = false;
   KettouForm = nullptr;
   KettouOpen = 0;
+  ResetKettouState();
   KishuForm = nullptr;
   Kishu2Form = nullptr;
   KishuOpen = 0;

@@ -19,6 +19,11 @@ struct KettouRequestData {
   std::string SireCode;   // [10]
   std::string DamName;    // [36]
   std::string DamCode;    // [10]
+  // The header as the caller shows it: the horse's name (the request's
+  // name when empty), the age, sex and coat colour text and its left edge.
+  std::string Bamei;
+  std::string Seirei;
+  int SeireiLeft = 0;
 };
 
 struct ExplorersEntries {

@@ -239,6 +239,9 @@ void TShubobaForm::KettouBtnClick() {
   request.HorseCode = ShubobaKettou;
   request.SireCode = ShubobaBreeding.sireCode;
   request.DamCode = ShubobaBreeding.damCode;
+  request.Bamei = BameiLbl.Caption;
+  request.Seirei = SeinenLbl.Caption;
+  request.SeireiLeft = SeinenLbl.Left;
   CallLink(ExplorersEntry.ShowKettou, request);
 }
 

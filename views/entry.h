@@ -11,6 +11,10 @@
 
 #include "core/links.h"
 
+namespace ui {
+class TForm;
+}
+
 namespace tavrin {
 
 // One pane of the horse window: the horse, its trainer and its owner.
@@ -71,6 +75,11 @@ struct ViewsEntries {
   // date caption and venue captions; the watched-horse research window.
   std::function<void(const std::string& hidukeCaption, const std::array<std::string, 3>& jouNames)> ShowAYKenkyu;
   std::function<void()> ShowNRKenkyu;
+  // The window the pedigree window stands in for: the horse explorer while
+  // it is open, else the horse window; and whether that window comes back
+  // when the pedigree window closes (the horse window only with a history).
+  std::function<ui::TForm*()> PedigreeStandIn;
+  std::function<bool()> PedigreeStandInReturns;
 };
 inline ViewsEntries ViewsEntry;
 

@@ -226,6 +226,9 @@ void TUma2Form::Wire() {
   };
   TojiruBtn.OnClick = [this] { TojiruBtnClick(); };
   KoushinBtn.OnClick = [this] { KoushinBtnClick(); };
+  KettouBtn.OnClick = [this] {
+    if (UIReady) ShowKettouForPane(Side(), UBameiLbl, USeireiLbl);
+  };
   ShumadoBtn.OnClick = [this] {
     FocusIfVisible(TojiruBtn);
     if (UIReady) ShowRaceCardWindow();

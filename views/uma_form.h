@@ -86,6 +86,9 @@ void ShowUmaForm(const UmaPaneData& pane1, const UmaPaneData& pane2, std::int32_
 // The trainer window on the pane's trainer: the one at the race in mode 0,
 // else the one of the horse record.
 void OpenChouFromUma(int pane);
+// The pedigree window on the horse of pane, with the header texts of the
+// window that asks (its name and age labels).
+void ShowKettouForPane(int pane, const ui::TLabel& bamei, const ui::TLabel& seirei);
 // The progeny window on the sire of pane (1 or 2).
 void OpenShubobaFromUma(int pane);
 // Page tops to 1, both panes loaded (first pane first), labels and pages.

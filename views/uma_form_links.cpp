@@ -23,6 +23,11 @@ void TUmaForm::WireLinks() {
     UmaPaneControls& c = PaneControls(pane);
     c.KoushinBtn.OnClick = [this, pane] { KoushinBtnClick(pane); };
     c.MSenseiLbl.OnClick = [pane] { OpenChouFromUma(pane); };
+    c.KettouBtn.OnClick = [this, pane] {
+      if (!UIReady || (pane == 2 && UmaPanes[2].UmaPaneName.empty())) return;
+      const UmaPaneControls& own = PaneControls(pane);
+      ShowKettouForPane(pane, own.UBameiLbl, own.USeireiLbl);
+    };
     c.TansakuBtn.OnClick = [pane] {
       if (!UIReady || UmaPanes[pane].UmaPaneName.empty()) return;
       UmaTansakuSide = static_cast<std::uint8_t>(pane);
@@ -50,6 +55,16 @@ void TUmaForm::KoushinBtnClick(int pane) {
   if (!imported) return;
   UIReadyGuard reloading;
   ReloadUmaPanes(pane);
+}
+
+void ShowKettouForPane(int pane, const ui::TLabel& bamei, const ui::TLabel& seirei) {
+  const UmaPane& p = UmaPanes[pane];
+  KettouRequestData request{p.UmaPaneName,     p.UmaPaneKettou,   p.UmaPaneChichiName,
+                            p.UmaPaneChichiCode, p.UmaPaneHahaName, p.UmaPaneHahaCode};
+  request.Bamei = bamei.Caption;
+  request.Seirei = seirei.Caption + p.UmaPaneKeiro;
+  request.SeireiLeft = seirei.Left;
+  CallLink(ExplorersEntry.ShowKettou, request);
 }
 
 void OpenShubobaFromUma(int pane) {

@@ -842,6 +842,57 @@ TEST_F(FeedTest, CourseRecordsAreTheFastestResults) {
   EXPECT_EQ(seen.size(), fastest.size());
 }
 
+// Breeding horses: every parent number of an HN record names another HN
+// record, and the records reach five generations above the racehorses, some
+// pedigrees complete, some with blanks, some repeating a sire within one
+// generation and some across generations.
+TEST_F(FeedTest, BreedingRecordsReachFiveGenerationsWithRepeatedSires) {
+  struct Breeder {
+    std::int64_t sire, dam;
+  };
+  std::map<std::int64_t, Breeder> hn;
+  for (const std::string& rec : (*stored_)["HN"]) {
+    hn[FieldInt64(rec, HN::HansyokuNum)] = {FieldInt64(rec, HN::HansyokuFNum), FieldInt64(rec, HN::HansyokuMNum)};
+  }
+  for (const auto& [number, b] : hn) {
+    for (std::int64_t parent : {b.sire, b.dam}) EXPECT_TRUE(parent == 0 || hn.count(parent)) << number << " " << parent;
+  }
+  int complete = 0, blanks = 0, sameGeneration = 0, acrossGenerations = 0;
+  for (const Horse& h : world_->horses) {
+    // The sires of generations 1 to 5, generation by generation.
+    std::vector<std::vector<std::int64_t>> sires(6);
+    std::vector<std::int64_t> line{world_->parents[h.sire].hansyokuNum, world_->parents[h.dam].hansyokuNum};
+    for (int g = 1; g <= 5; ++g) {
+      std::vector<std::int64_t> next;
+      for (std::size_t i = 0; i < line.size(); ++i) {
+        if (i % 2 == 0) sires[g].push_back(line[i]);
+        const auto it = hn.find(line[i]);
+        next.push_back(it == hn.end() ? 0 : it->second.sire);
+        next.push_back(it == hn.end() ? 0 : it->second.dam);
+      }
+      line = next;
+    }
+    bool known = true, same = false, across = false;
+    for (std::int64_t s : sires[5]) known = known && s != 0 && hn.count(s);
+    std::map<std::int64_t, std::set<int>> generations;
+    for (int g = 1; g <= 5; ++g) {
+      for (std::int64_t s : sires[g]) {
+        if (s == 0) continue;
+        if (generations[s].count(g)) same = true;
+        if (!generations[s].empty() && !generations[s].count(g)) across = true;
+        generations[s].insert(g);
+      }
+    }
+    (known ? complete : blanks)++;
+    sameGeneration += same;
+    acrossGenerations += across;
+  }
+  EXPECT_GT(complete, 0);
+  EXPECT_GT(blanks, 0);
+  EXPECT_GT(sameGeneration, 0);
+  EXPECT_GT(acrossGenerations, 0);
+}
+
 // Sale prices: a share of the horses, each record naming the horse, its
 // parents and a sale of its foal, yearling or two-year-old days that ended
 // before the feed's day.

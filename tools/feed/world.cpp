@@ -73,6 +73,49 @@ void MakePeople(World& w, Rng& rng, int thisYear) {
   for (int i = 0; i < kBreeders; ++i) w.breeders.push_back({100001 + i, CompanyName(rng, true)});
 }
 
+// Three older generations above the grandparents, so that a racehorse's
+// pedigree reaches five generations. The pools are small enough for horses
+// to repeat, and now and then a sire comes from two generations up, so that
+// a horse also repeats across generations. One stallion of the oldest
+// parents' generation has no parents, which leaves some pedigrees with
+// blanks. Drawn from a generator of their own, so that the rest of the world
+// stays as it was.
+void MakeAncestry(World& w, int grand, int thisYear) {
+  Rng rng(w.options.seed ^ 0x6A09E667F3BCC908ULL);
+  constexpr int kLayers = 3;
+  constexpr int kPools[kLayers] = {48, 64, 80};
+  int firsts[kLayers + 1] = {};
+  int serial = 0;
+  for (int layer = 0; layer < kLayers; ++layer) {
+    firsts[layer] = static_cast<int>(w.parents.size());
+    for (int i = 0; i < kPools[layer]; ++i) {
+      Parent p;
+      p.sex = i % 2 == 0 ? 1 : 2;
+      p.birthYear = thisYear - 30 - 8 * layer - rng.Int(0, 6);
+      p.hansyokuNum = (p.sex == 1 ? 1100000000LL : 1200000000LL) + 70000 + serial;
+      p.kettoNum = static_cast<std::int64_t>(p.birthYear) * 1000000 + 700000 + serial;
+      p.name = HorseName(rng);
+      p.keiro = rng.Int(1, 7);
+      w.parents.push_back(p);
+      ++serial;
+    }
+  }
+  const auto pick = [&](int layer, int sex) {
+    return firsts[layer] + 2 * rng.Int(0, kPools[layer] / 2 - 1) + sex - 1;
+  };
+  // Children: the grandparents, then each pool but the oldest.
+  for (int layer = 0; layer < kLayers; ++layer) {
+    const int from = layer == 0 ? 0 : firsts[layer - 1];
+    const int count = layer == 0 ? grand : kPools[layer - 1];
+    for (int j = from; j < from + count; ++j) {
+      if (layer == kLayers - 1 && j == from + 2) continue;
+      const bool skip = layer + 1 < kLayers && rng.Chance(0.15);
+      w.parents[j].sire = pick(skip ? layer + 1 : layer, 1);
+      w.parents[j].dam = pick(layer, 2);
+    }
+  }
+}
+
 void MakeParents(World& w, Rng& rng, int thisYear) {
   // Grandparents first (not breeding in the world), then sires and mares.
   const int grand = 40;
@@ -101,6 +144,7 @@ void MakeParents(World& w, Rng& rng, int thisYear) {
   };
   for (int i = 0; i < kSires; ++i) add(1, i);
   for (int i = 0; i < kMares; ++i) add(2, i);
+  MakeAncestry(w, grand, thisYear);
 }
 
 // A crop of foals of birthYear; horses older than 2 on the first race day

@@ -1,0 +1,72 @@
+// The breeding-horse lookups behind the pedigree window: one HN record by
+// breeding number, and the ancestor table of a horse built from them.
+// Touches no control.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace tavrin {
+
+// One breeding horse as a lookup found it (Shift-JIS, fixed widths).
+struct KettouHorse {
+  std::string Name;              // [36] normalised
+  std::string Number;            // [10] breeding number
+  std::string BirthYear = "0000";
+  std::string ColorCode = "00";  // coat colour code
+  std::string SireNumber;        // [10]
+  std::string DamNumber;         // [10]
+};
+
+// The result of the last LookupKettouHorse, kept until the next one; whether
+// that lookup ended on a read error.
+inline KettouHorse KettouLookup;
+inline bool KettouReadFailed = false;
+
+// The HN file a lookup reads: kind 1 the sire files, 2 the dam files, chosen
+// by characters 9 and 10 of number.
+std::string KettouHNFile(int kind, const std::string& number);
+
+enum class HNScan { kFound, kNotFound, kReadError };
+
+// Scans path record by record from the start for number (data kind not
+// consulted; the first match wins), pumping messages once per record.
+// Found: into horse. A file that cannot be read gives kReadError, with the
+// reason in *errorNumber.
+HNScan ScanHNFile(const std::string& path, const std::string& number, KettouHorse& horse, int* errorNumber);
+
+// ScanHNFile into KettouLookup; a read error shows the file-error box and
+// gives false.
+bool ScanHNFileForHorse(const std::string& path, const std::string& number);
+
+// Clears KettouLookup, then looks number up in the files of kind. An empty
+// number gives false at once.
+bool LookupKettouHorse(int kind, const std::string& number);
+
+// One ancestor of the table; empty name and number when unknown.
+struct KettouEntry {
+  std::string Name;
+  std::string Number;
+  std::string BirthYear = "0000";
+  std::string ColorCode = "00";
+};
+
+// Five generations: generation g (1 parents .. 5) holds 2^g entries at
+// positions 1 .. 2^g; (g, p) has its sire at (g + 1, 2p - 1) and its dam at
+// (g + 1, 2p). Index [g][p]; row 0 and column 0 unused.
+inline constexpr int kKettouGenerations = 5;
+using KettouTable = std::array<std::array<KettouEntry, 33>, kKettouGenerations + 1>;
+
+inline KettouTable KettouAncestors;
+
+// Builds one half of table: half 1 the sire's side from entry (1, 1), half 2
+// the dam's side from (1, 2). The generation-1 entry keeps the normalised
+// name when its record is not found. False when an HN file could not be read
+// (the file-error box has been shown); the half then stays as far as it got.
+bool BuildKettouHalf(KettouTable& table, int half, const std::string& name, const std::string& number);
+
+// Whether all sixteen fifth-generation sires have a name.
+bool KettouComplete(const KettouTable& table);
+
+}  // namespace tavrin
