@@ -10,56 +10,22 @@
 #include <cstdint>
 #include <string>
 
-#include "bench/import_harness.h"
-#include "core/dates.h"
-#include "core/folders.h"
+#include "bench/index_harness.h"
 #include "explorers/kishu2_rides.h"
 #include "explorers/results_stats.h"
-#include "store/race_index_backfill.h"
 #include "store/race_index_entries.h"
-#include "sys/fs.h"
-#include "tests/sys/fixtures.h"
 
 namespace tavrin::bench {
 namespace {
 
-constexpr int kLongest = 3;  // "最近３年"
-
-// The jockey with the largest race index.
-std::string LeadingJockey() {
-  std::string code;
-  std::uint64_t most = 0;
-  const std::string folder = JraDataDir + "/KSSE";
-  for (const std::string& file : sys::ListFiles(folder, "KSSE*.dat")) {
-    const std::uint64_t size = sys::FileSize(folder + "/" + file).value_or(0);
-    if (size > most && file.size() == 13) {
-      most = size;
-      code = file.substr(4, 5);
-    }
-  }
-  return code;
-}
-
 void BM_JockeyRidesLongest(benchmark::State& state) {
-  OnDefaultStore world;
-  if (!world.Ready()) {
-    state.SkipWithError("the store could not be set up");
+  OnIndexedStore world(IndexFamily::kPerson);
+  if (!world.Error().empty()) {
+    state.SkipWithError(world.Error().c_str());
     return;
   }
-  const std::string store = JraDataDir;
-  sys::test::TempDir scratch;
-  const std::string folder = scratch.Path("JraData");
-  if (!sys::ForceDirectories(folder) || !LinkStoreYears(store, folder)) {
-    state.SkipWithError("the store could not be linked");
-    return;
-  }
-  OnStoreFolder onScratch(folder);
-  const KishuPeriod period = KishuPeriodOf(kLongest, "", TodayStr);
-  if (BackfillDays(IndexFamily::kPerson, period.ScanStart, DatePlusDays(TodayStr, 8)) != BackfillEnd::kDone) {
-    state.SkipWithError("the person indexes could not be built");
-    return;
-  }
-  const std::string code = LeadingJockey();
+  const KishuPeriod& period = world.Period;
+  const std::string code = LargestIndexCode("KSSE", "KSSE", 5);
   if (code.empty()) {
     state.SkipWithError("no jockey index");
     return;

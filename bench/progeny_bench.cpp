@@ -11,57 +11,23 @@
 #include <cstdint>
 #include <string>
 
-#include "bench/import_harness.h"
-#include "core/dates.h"
-#include "core/folders.h"
+#include "bench/index_harness.h"
 #include "explorers/results_stats.h"
 #include "explorers/shuboba_rows.h"
 #include "explorers/shuboba_stats.h"
-#include "store/race_index_backfill.h"
-#include "sys/fs.h"
-#include "tests/sys/fixtures.h"
 
 namespace tavrin::bench {
 namespace {
 
-constexpr int kLongest = 3;  // "最近３年"
-
-// The sire with the largest race index.
-std::string LeadingSire() {
-  std::string code;
-  std::uint64_t most = 0;
-  const std::string folder = JraDataDir + "/HNSE1";
-  for (const std::string& file : sys::ListFiles(folder, "HNSE1*.dat")) {
-    const std::uint64_t size = sys::FileSize(folder + "/" + file).value_or(0);
-    if (size > most && file.size() == 19) {
-      most = size;
-      code = file.substr(5, 10);
-    }
-  }
-  return code;
-}
-
 void BM_ProgenyLongest(benchmark::State& state) {
-  OnDefaultStore world;
-  if (!world.Ready()) {
-    state.SkipWithError("the store could not be set up");
+  OnIndexedStore world(IndexFamily::kBloodline);
+  if (!world.Error().empty()) {
+    state.SkipWithError(world.Error().c_str());
     return;
   }
-  const std::string store = JraDataDir;
-  sys::test::TempDir scratch;
-  const std::string folder = scratch.Path("JraData");
-  if (!sys::ForceDirectories(folder) || !LinkStoreYears(store, folder)) {
-    state.SkipWithError("the store could not be linked");
-    return;
-  }
-  OnStoreFolder onScratch(folder);
-  const KishuPeriod period = KishuPeriodOf(kLongest, "", TodayStr);
-  if (BackfillDays(IndexFamily::kBloodline, period.ScanStart, DatePlusDays(TodayStr, 8)) != BackfillEnd::kDone) {
-    state.SkipWithError("the bloodline indexes could not be built");
-    return;
-  }
+  const KishuPeriod& period = world.Period;
   ShubobaKind = "1";
-  ShubobaCode = LeadingSire();
+  ShubobaCode = LargestIndexCode("HNSE1", "HNSE1", 10);
   if (ShubobaCode.empty()) {
     state.SkipWithError("no sire index");
     return;
