@@ -124,6 +124,11 @@ bool CalcShuushiPeriods(std::uint8_t kind, const std::string& year, std::string*
   return true;
 }
 
+bool CalcShuushiSummary(std::uint8_t kind, const std::string& year, std::string* error) {
+  if (kind == 0 || kind == 6) return CalcShuushiPeriods(kind, year, error);
+  return CalcShuushiBreakdown(kind, year, error);
+}
+
 namespace {
 
 void FillRow(ui::TStringGrid& g, int r, const std::string& name, const ShuushiRow& v) {
@@ -232,13 +237,13 @@ void ShowShuushiSummary() {
     ShuushiLastHiduke = "00000000";
     const std::string year = YearItem().substr(1, 4);
     const auto kind = static_cast<std::uint8_t>(ShuushiKoumoku);
-    if (kind == 0 || kind == 6) {
-      if (CalcShuushiPeriods(kind, year, &error)) {
+    if (CalcShuushiSummary(kind, year, &error)) {
+      if (kind == 0 || kind == 6) {
         t->ShuushiGrid.SetRowCount(37);
         FillShuushiGrid();
+      } else {
+        SortShuushiDefault();
       }
-    } else if (CalcShuushiBreakdown(kind, year, &error)) {
-      SortShuushiDefault();
     }
   }
   if (!error.empty()) {
