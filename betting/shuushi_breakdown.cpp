@@ -6,6 +6,8 @@
 
 #include "betting/balance_tab.h"
 #include "betting/shuushi_days.h"
+#include "betting/shuushi_detail.h"
+#include "betting/shuushi_output.h"
 #include "betting/shuushi_text.h"
 #include "core/folders.h"
 #include "core/hour_glass.h"
@@ -14,6 +16,7 @@
 #include "core/program_tables.h"
 #include "core/run_state.h"
 #include "core/settings.h"
+#include "core/shared_files.h"
 #include "core/text_routines.h"
 #include "core/wait_form.h"
 #include "prediction/kaime_payout_rows.h"
@@ -192,7 +195,7 @@ void FillShuushiGrid() {
   }
   for (; r <= std::max(36, g.RowCount() - 1); ++r)
     for (int c = 0; c < 7; ++c) g.SetCells(c, r, " ");
-  g.SetRow(g.RowCount() - 1);
+  SetShuushiGridRow(g.RowCount() - 1);
   ShuushiGridRow = 0;
   g.SetTopRow(1);
 }
@@ -215,7 +218,7 @@ void ClearShuushiGrid() {
   g.SetRowCount(37);
   for (int r = 1; r <= 36; ++r)
     for (int c = 0; c < 7; ++c) g.SetCells(c, r, " ");
-  g.SetRow(36);
+  SetShuushiGridRow(36);
   ShuushiGridRow = 0;
   g.SetTopRow(1);
   t->ShuushiKoushinBtn.Caption = "表示";
@@ -261,6 +264,7 @@ void ShowShuushiSummary() {
 }
 
 void ShuushiKoushinBtnClick() {
+  if (MainForm) FocusIfVisible(MainForm->MainPage);
   if (UIReady) ShowShuushiSummary();
 }
 
@@ -292,6 +296,7 @@ void ResetShuushiBreakdownGlobals() {
   ShuushiShown = false;
   ShuushiGridRow = 0;
   ShuushiRows.clear();
+  ShuushiOutputAsIs = true;
 }
 
 }  // namespace tavrin
