@@ -210,6 +210,11 @@ TEST_F(ShuushiDetailTest, ANewBreakdownOrAClickBesideTheGridLeavesNoRowSelected)
     ut::Select(g, 1, 1);
     EXPECT_EQ(ShuushiGridRow, 1);
   }
+  // Toggling the count-all setting empties the grid onto its last row.
+  ut::MouseDown(Tab().ShuukeiMarkChk, 3, 3);
+  EXPECT_FALSE(ShuushiShown);
+  EXPECT_EQ(ShuushiGridRow, 0);
+  EXPECT_EQ(g.Row(), 36);
 }
 
 TEST_F(ShuushiDetailTest, TheSelectedDayOpensTheResultsTab) {
@@ -267,10 +272,11 @@ TEST_F(ShuushiDetailTest, NewDataFillsTheDaysAgainFromTheFirst) {
       EXPECT_EQ(report, 1);
       return c.newData;
     };
-    {
-      UIReadyGuard busy;
-      UIReady = c.ready;
+    if (c.ready) {
       ut::Click(Tab().ISeisekiTourokuBtn);
+    } else {
+      UIReadyGuard busy;
+      ISeisekiTourokuBtnClick();
     }
     EXPECT_EQ(asked, c.asked);
     EXPECT_EQ(ShuushiDayRow, c.dayRow);
