@@ -6,6 +6,7 @@
 #include "core/folders.h"
 #include "core/message_windows.h"
 #include "core/run_state.h"
+#include "core/text_routines.h"
 #include "sys/whole_file.h"
 #include "ui/dialogs.h"
 
@@ -13,11 +14,13 @@ namespace tavrin {
 
 namespace {
 
-// s without its half-width blanks at both ends.
+// s without its blanks: half-width ones at both ends, full-width ones at
+// the end (the padding of the names).
 std::string Trimmed(const std::string& s) {
   const size_t from = s.find_first_not_of(' ');
   if (from == std::string::npos) return "";
-  return s.substr(from, s.find_last_not_of(' ') - from + 1);
+  const std::string t = TrimRightZen(s.substr(from, s.find_last_not_of(' ') - from + 1));
+  return t.substr(0, t.find_last_not_of(' ') + 1);
 }
 
 std::string CsvCell(const std::string& cell) {
