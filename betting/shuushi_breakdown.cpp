@@ -60,7 +60,9 @@ bool CreditRace(std::uint8_t kind, const std::string& path, const std::string& r
     }
     // Bracket numbers stand for horse numbers only with at most 8 registered runners.
     if (parts->bet == KaimeBet::kWakuren && hr.TorokuTosu() >= 9) continue;
-    for (std::int32_t horse : KaimeHorses(*parts)) CalcKaimeLine(kind, raceKey, Two(horse), *parts, *stake, hr, index);
+    const std::vector<KaimeCombo> combos = KaimeCombinations(*parts);
+    for (std::int32_t horse : KaimeHorses(*parts))
+      CalcKaimeLine(kind, raceKey, Two(horse), *parts, combos, *stake, hr, index);
   }
   return true;
 }
@@ -82,7 +84,7 @@ bool CalcShuushiBreakdown(std::uint8_t kind, const std::string& year, std::strin
   std::string message;
   KaimeHRLookup payouts;
   std::int32_t files = 0;
-  for (const std::string& name : sys::ListFiles(folder, "NK" + year + "????????.dat")) {
+  for (const std::string& name : KaimeFileNames(folder, "NK" + year + "????????.dat")) {
     // Messages every few files: one file takes a few microseconds.
     if (files++ % 16 == 0) WaitPump();
     const std::string raceKey = KaimeFileRaceKey(name);
@@ -105,19 +107,28 @@ bool CalcShuushiBreakdown(std::uint8_t kind, const std::string& year, std::strin
 
 bool CalcShuushiPeriods(std::uint8_t kind, const std::string& year, std::string* error) {
   ShuushiRows.assign(kind == 0 ? 12 : 10, ShuushiRow{});
+  // The folder is listed once; each month or racecourse takes its names
+  // (NK + yyyymmdd + racecourse + race + ".dat").
+  const std::string folder = YosouDir + "/" + year + "/NK";
+  const std::vector<std::string> all = KaimeFileNames(folder, "NK" + year + "????????.dat");
   for (std::int32_t i = 1; i <= static_cast<std::int32_t>(ShuushiRows.size()); ++i) {
     ShuushiRow& row = ShuushiRows[static_cast<size_t>(i - 1)];
-    std::string pattern;
+    std::string part;
+    size_t at = 0;
     if (kind == 0) {
       row.name = year + "年" + ZenkakuBelow10(i) + "月";
-      pattern = year + Two(i) + "??????";
+      part = Two(i);
+      at = 6;
     } else {
-      const std::string code = JouCodeFromOrder(i);
-      row.name = GetKeibajouName(code) + "競馬場";
-      pattern = year + "????" + code + "??";
+      part = JouCodeFromOrder(i);
+      row.name = GetKeibajouName(part) + "競馬場";
+      at = 10;
     }
     row.sortText = Two(i);
-    CalcKaimeShuushi(pattern, false, error);
+    std::vector<std::string> names;
+    for (const std::string& name : all)
+      if (name.compare(at, 2, part) == 0) names.push_back(name);
+    CalcKaimeShuushiFiles(folder, names, false, error);
     if (error && !error->empty()) return false;
     row.purchase = ShuushiKounyuu;
     row.payout = ShuushiHaraimodoshi;
@@ -296,6 +307,7 @@ void ResetShuushiBreakdownGlobals() {
   ShuushiShown = false;
   ShuushiGridRow = 0;
   ShuushiRows.clear();
+  ClearShuushiSubjects();
   ShuushiOutputAsIs = true;
 }
 

@@ -124,8 +124,9 @@ TEST_F(ShuushiDetailTest, ASelectedRowOpensTheWindowOfItsKind) {
       shown = MessageShownBy([] { OpenShuushiRowDetail(); });
     EXPECT_EQ(links.calls, c.calls);
     EXPECT_EQ(shown, c.message);
-    if (!c.calls.empty() && c.calls[0].starts_with("shuboba"))
+    if (!c.calls.empty() && c.calls[0].starts_with("shuboba")) {
       EXPECT_FALSE(links.readyInShuboba);  // the progeny window opens with the tab busy
+    }
     EXPECT_TRUE(UIReady);
   }
 }
