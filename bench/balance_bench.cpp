@@ -69,6 +69,7 @@ void BM_Balance(benchmark::State& state) {
   for (auto _ : state) {
     const double start = NowSeconds();
     ShuushiLastHiduke = "00000000";
+    ClearShuushiSubjects();  // a year the tab has not broken down yet
     for (std::uint8_t kind = 0; kind <= 7; ++kind) benchmark::DoNotOptimize(CalcShuushiSummary(kind, year));
     seconds += NowSeconds() - start;
     ++years;
