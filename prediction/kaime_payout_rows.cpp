@@ -1,6 +1,7 @@
 #include "prediction/kaime_payout_rows.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 
 #include "core/dates.h"
@@ -99,7 +100,9 @@ std::int32_t ShuushiRowIndex::Find(const std::string& key) const {
 }
 
 const std::string& ShuushiRowIndex::Subject(std::uint8_t kind, const std::string& raceKey, const std::string& horse) {
-  const std::int32_t n = ValInt(horse);
+  const bool digits = horse.size() == 2 && std::isdigit(static_cast<unsigned char>(horse[0])) &&
+                      std::isdigit(static_cast<unsigned char>(horse[1]));
+  const std::int32_t n = digits ? (horse[0] - '0') * 10 + (horse[1] - '0') : -1;
   if (kind < kShuushiKishu || kind > kShuushiSireSire || n < 0 || n >= kSubjectHorses) {
     other_ = ShuushiSubjectKey(kind, raceKey, horse);
     return other_;
