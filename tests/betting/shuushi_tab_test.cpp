@@ -17,6 +17,7 @@
 #include "prediction/kaime_payout_rows.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
+#include "store/store_files.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
@@ -139,6 +140,24 @@ TEST_F(ShuushiTabTest, BreakdownsOfTheYear) {
   SortShuushi(1);
   EXPECT_EQ(GridRow(1)[0], " 2026年12月");
   EXPECT_TRUE(UIReady);
+}
+
+TEST_F(ShuushiTabTest, ABreakdownAfterTheStoreChangedReadsTheRunnersAgain) {
+  Race("20261213");
+  Tickets("202612130611", {"101", MakeKaimeTanFuku(KaimeBet::kTansho, 3), "1", "○"});
+  OpenShuushiPage();
+  ShuushiKoumoku = 1;
+  ShuushiKoushinBtnClick();
+  ASSERT_EQ(ShuushiRows.size(), 1u);
+  EXPECT_EQ(ShuushiRows[0].key, "00666");
+  // The runner file is corrected: horse 3 was ridden by 00999.
+  const std::string rec =
+      RecordBuilder("SE").Set(SE::RaceKey, "2026121306050811").Set(SE::Umaban, 3).Set(SE::KisyuCode, "00999").Build();
+  ASSERT_TRUE(sys::WriteWholeFile(RecordFilePath(JraDataDir, rec), rec));
+  ++StoreGeneration;
+  ShuushiKoushinBtnClick();
+  ASSERT_EQ(ShuushiRows.size(), 1u);
+  EXPECT_EQ(ShuushiRows[0].key, "00999");
 }
 
 }  // namespace
