@@ -166,6 +166,17 @@ void LinkExplorers() {
   ExplorersEntry.ShubobaOpen = [] { return ShubobaOpen != 0; };
   ExplorersEntry.ShubobaCode = [] { return ShubobaCode; };
   ExplorersEntry.BringShubobaToFront = BringShubobaToFront;
+  // Over all races.
+  ExplorersEntry.ShowKishu = [](const std::string& c1, const std::string& c2, const std::string& asOf) {
+    KishuKubun = 1;
+    ShowKishu(c1, c2, asOf);
+  };
+  ExplorersEntry.ShowChou = [](const std::string& c1, const std::string& c2, const std::string& asOf) {
+    ChouKubun = 1;
+    ShowChou(c1, c2, asOf);
+  };
+  ExplorersEntry.KishuPaneCode = [](int pane) { return pane == 1 || pane == 2 ? KishuPaneCode[pane] : ""; };
+  ExplorersEntry.ChouPaneCode = [](int pane) { return pane == 1 || pane == 2 ? ChouPaneCode[pane] : ""; };
   ExplorersEntry.KettouOpen = [] { return KettouOpen != 0; };
   ExplorersEntry.CloseKettou = [] {
     if (KettouForm) KettouForm->Close();

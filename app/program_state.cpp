@@ -21,6 +21,7 @@
 #include "core/message_windows.h"
 #include "core/program_tables.h"
 #include "core/run_state.h"
+#include "core/seiseki_position.h"
 #include "core/settings.h"
 #include "core/shared_files.h"
 #include "core/sub_windows.h"
@@ -112,6 +113,7 @@ void ResetProgramState() {
   ResetKaimePayoutGlobals();
   ResetShuushiDayGlobals();
   ResetShuushiBreakdownGlobals();
+  ResetSeisekiPosition();
   JVLinkObj.reset();
   MainForm = nullptr;
   DummyForm = nullptr;

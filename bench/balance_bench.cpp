@@ -1,6 +1,7 @@
 // BM_Balance/year: the balance of a year with tickets on every settled race
-// of the default world: the months, the racecourses, and the breakdowns by
-// jockey, trainer, sire, dam's sire, sire's sire and bet type. Counters:
+// of the default world: each of the eight breakdowns as the balance tab
+// computes it (months, jockey, trainer, sire, dam's sire, sire's sire,
+// racecourses, bet type). Counters:
 // seconds per year and the races with tickets.
 #include <benchmark/benchmark.h>
 
@@ -68,10 +69,8 @@ void BM_Balance(benchmark::State& state) {
   for (auto _ : state) {
     const double start = NowSeconds();
     ShuushiLastHiduke = "00000000";
-    const KaimeReadScope files;
-    benchmark::DoNotOptimize(CalcShuushiPeriods(0, year));
-    benchmark::DoNotOptimize(CalcShuushiPeriods(6, year));
-    for (std::uint8_t kind : {1, 2, 3, 4, 5, 7}) benchmark::DoNotOptimize(CalcShuushiBreakdown(kind, year));
+    ClearShuushiSubjects();  // a year the tab has not broken down yet
+    for (std::uint8_t kind = 0; kind <= 7; ++kind) benchmark::DoNotOptimize(CalcShuushiSummary(kind, year));
     seconds += NowSeconds() - start;
     ++years;
   }

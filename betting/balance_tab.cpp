@@ -5,6 +5,8 @@
 
 #include "betting/shuushi_breakdown.h"
 #include "betting/shuushi_days.h"
+#include "betting/shuushi_detail.h"
+#include "betting/shuushi_output.h"
 #include "core/grid_layout.h"
 #include "core/program_tables.h"
 #include "core/settings.h"
@@ -27,8 +29,14 @@ TShuushiTab::TShuushiTab(ui::TTabSheet* sheet) : sheet_(sheet) {
   ISeirekiBox.Hint = "収支を集計したい年度を選択します。";
   ISeirekiBox.ShowHint = true;
   ISeirekiBox.OnSelect = [] { ISeirekiBoxSelect(); };
+  ISeisekiTourokuBtn.SetBounds(88, 5, 68, 21);
+  ISeisekiTourokuBtn.Caption = "データ更新";
+  ISeisekiTourokuBtn.Hint = "新しいJRA-VANデータが登録されているかどうかをチェックし、最新のデータに更新します。";
+  ISeisekiTourokuBtn.ShowHint = true;
+  ISeisekiTourokuBtn.OnClick = [] { ISeisekiTourokuBtnClick(); };
   Place(Label31, 6, 511, "↓選択した日の収支");
   IShutsuGrid.OnClick = [] { IShutsuGridClick(); };
+  IShutsuGrid.OnDblClick = [] { IShutsuGridDblClick(); };
   ShuukeiMarkChk.OnMouseDown = [](ui::TMouseButton, ui::TShiftState, int, int) { ShuukeiMarkChkMouseDown(); };
   ShuukeiMarkChkLbl.OnMouseDown = ShuukeiMarkChk.OnMouseDown;
   ShuukeiMarkChk.OnClick = [this] { ShuukeiMarkChk.SetChecked(ShuukeiMark != 0); };
@@ -71,6 +79,21 @@ TShuushiTab::TShuushiTab(ui::TTabSheet* sheet) : sheet_(sheet) {
   Place(IKoushinHidukeLbl, 483, 36);
   LayOutGrid(ShuushiGrid, {158, 90, 90, 77, 63, 63, 77}, 37);
   ShuushiGrid.SetBounds(258, 51, 642, 562);
+  ShuushiGrid.OnClick = [] { ShuushiGridClick(); };
+  ShuushiGrid.OnDblClick = [] { ShuushiGridDblClick(); };
+  ShuushiGrid.OnMouseMove = [](ui::TShiftState, int, int y) { ShuushiGridMouseMove(y); };
+  Place(Label146, 377, 615,
+        "※騎手別・調教師別・種牡馬別の年間収支には、「９頭以上出走の場合の枠連」の買い目は、含まれません。");
+  Label146.Font.Color = ui::clWhite;
+  const auto deselect = [](ui::TMouseButton, ui::TShiftState, int, int) { ShuushiShtMouseDown(); };
+  sheet_->OnMouseDown = deselect;
+  IKoushinHidukeLbl.OnMouseDown = deselect;
+  Label146.OnMouseDown = deselect;
+  IOutputBtn.SetBounds(903, 590, 42, 23);
+  IOutputBtn.Caption = "出力";
+  IOutputBtn.Hint = "収支を印刷したり、ファイルに出力したりします。";
+  IOutputBtn.ShowHint = true;
+  IOutputBtn.OnClick = [] { IOutputBtnClick(); };
 }
 
 void TShuushiTab::SetInitialState() {

@@ -17,6 +17,7 @@ class TShuushiTab {
   explicit TShuushiTab(ui::TTabSheet* sheet);
 
   ui::TComboBox ISeirekiBox{sheet_, "ISeirekiBox"};
+  ui::TButton ISeisekiTourokuBtn{sheet_, "ISeisekiTourokuBtn"};
   ui::TStringGrid IShutsuGrid{sheet_, "IShutsuGrid"};
   ui::TLabel Label31{sheet_, "Label31"};
   ui::TLabel IHidukeLbl{&hidukePnl_, "IHidukeLbl"};
@@ -33,6 +34,8 @@ class TShuushiTab {
   ui::TButton ShuushiKoushinBtn{sheet_, "ShuushiKoushinBtn"};
   ui::TLabel IKoushinHidukeLbl{sheet_, "IKoushinHidukeLbl"};
   ui::TStringGrid ShuushiGrid{sheet_, "ShuushiGrid"};
+  ui::TLabel Label146{sheet_, "Label146"};
+  ui::TButton IOutputBtn{sheet_, "IOutputBtn"};
 
   // Date label emptied, zero totals, the breakdown kind and count-all box
   // from the settings (a kind outside 0..7 is taken as 0, months), grid

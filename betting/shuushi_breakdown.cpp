@@ -6,6 +6,8 @@
 
 #include "betting/balance_tab.h"
 #include "betting/shuushi_days.h"
+#include "betting/shuushi_detail.h"
+#include "betting/shuushi_output.h"
 #include "betting/shuushi_text.h"
 #include "core/folders.h"
 #include "core/hour_glass.h"
@@ -14,6 +16,7 @@
 #include "core/program_tables.h"
 #include "core/run_state.h"
 #include "core/settings.h"
+#include "core/shared_files.h"
 #include "core/text_routines.h"
 #include "core/wait_form.h"
 #include "prediction/kaime_payout_rows.h"
@@ -57,7 +60,9 @@ bool CreditRace(std::uint8_t kind, const std::string& path, const std::string& r
     }
     // Bracket numbers stand for horse numbers only with at most 8 registered runners.
     if (parts->bet == KaimeBet::kWakuren && hr.TorokuTosu() >= 9) continue;
-    for (std::int32_t horse : KaimeHorses(*parts)) CalcKaimeLine(kind, raceKey, Two(horse), *parts, *stake, hr, index);
+    const std::vector<KaimeCombo> combos = KaimeCombinations(*parts);
+    for (std::int32_t horse : KaimeHorses(*parts))
+      CalcKaimeLine(kind, raceKey, Two(horse), *parts, combos, *stake, hr, index);
   }
   return true;
 }
@@ -79,7 +84,7 @@ bool CalcShuushiBreakdown(std::uint8_t kind, const std::string& year, std::strin
   std::string message;
   KaimeHRLookup payouts;
   std::int32_t files = 0;
-  for (const std::string& name : sys::ListFiles(folder, "NK" + year + "????????.dat")) {
+  for (const std::string& name : KaimeFileNames(folder, "NK" + year + "????????.dat")) {
     // Messages every few files: one file takes a few microseconds.
     if (files++ % 16 == 0) WaitPump();
     const std::string raceKey = KaimeFileRaceKey(name);
@@ -102,19 +107,28 @@ bool CalcShuushiBreakdown(std::uint8_t kind, const std::string& year, std::strin
 
 bool CalcShuushiPeriods(std::uint8_t kind, const std::string& year, std::string* error) {
   ShuushiRows.assign(kind == 0 ? 12 : 10, ShuushiRow{});
+  // The folder is listed once; each month or racecourse takes its names
+  // (NK + yyyymmdd + racecourse + race + ".dat").
+  const std::string folder = YosouDir + "/" + year + "/NK";
+  const std::vector<std::string> all = KaimeFileNames(folder, "NK" + year + "????????.dat");
   for (std::int32_t i = 1; i <= static_cast<std::int32_t>(ShuushiRows.size()); ++i) {
     ShuushiRow& row = ShuushiRows[static_cast<size_t>(i - 1)];
-    std::string pattern;
+    std::string part;
+    size_t at = 0;
     if (kind == 0) {
       row.name = year + "年" + ZenkakuBelow10(i) + "月";
-      pattern = year + Two(i) + "??????";
+      part = Two(i);
+      at = 6;
     } else {
-      const std::string code = JouCodeFromOrder(i);
-      row.name = GetKeibajouName(code) + "競馬場";
-      pattern = year + "????" + code + "??";
+      part = JouCodeFromOrder(i);
+      row.name = GetKeibajouName(part) + "競馬場";
+      at = 10;
     }
     row.sortText = Two(i);
-    CalcKaimeShuushi(pattern, false, error);
+    std::vector<std::string> names;
+    for (const std::string& name : all)
+      if (name.compare(at, 2, part) == 0) names.push_back(name);
+    CalcKaimeShuushiFiles(folder, names, false, error);
     if (error && !error->empty()) return false;
     row.purchase = ShuushiKounyuu;
     row.payout = ShuushiHaraimodoshi;
@@ -122,6 +136,11 @@ bool CalcShuushiPeriods(std::uint8_t kind, const std::string& year, std::string*
     row.hits = ShuushiHitCount;
   }
   return true;
+}
+
+bool CalcShuushiSummary(std::uint8_t kind, const std::string& year, std::string* error) {
+  if (kind == 0 || kind == 6) return CalcShuushiPeriods(kind, year, error);
+  return CalcShuushiBreakdown(kind, year, error);
 }
 
 namespace {
@@ -187,7 +206,7 @@ void FillShuushiGrid() {
   }
   for (; r <= std::max(36, g.RowCount() - 1); ++r)
     for (int c = 0; c < 7; ++c) g.SetCells(c, r, " ");
-  g.SetRow(g.RowCount() - 1);
+  SetShuushiGridRow(g.RowCount() - 1);
   ShuushiGridRow = 0;
   g.SetTopRow(1);
 }
@@ -210,7 +229,7 @@ void ClearShuushiGrid() {
   g.SetRowCount(37);
   for (int r = 1; r <= 36; ++r)
     for (int c = 0; c < 7; ++c) g.SetCells(c, r, " ");
-  g.SetRow(36);
+  SetShuushiGridRow(36);
   ShuushiGridRow = 0;
   g.SetTopRow(1);
   t->ShuushiKoushinBtn.Caption = "表示";
@@ -232,13 +251,13 @@ void ShowShuushiSummary() {
     ShuushiLastHiduke = "00000000";
     const std::string year = YearItem().substr(1, 4);
     const auto kind = static_cast<std::uint8_t>(ShuushiKoumoku);
-    if (kind == 0 || kind == 6) {
-      if (CalcShuushiPeriods(kind, year, &error)) {
+    if (CalcShuushiSummary(kind, year, &error)) {
+      if (kind == 0 || kind == 6) {
         t->ShuushiGrid.SetRowCount(37);
         FillShuushiGrid();
+      } else {
+        SortShuushiDefault();
       }
-    } else if (CalcShuushiBreakdown(kind, year, &error)) {
-      SortShuushiDefault();
     }
   }
   if (!error.empty()) {
@@ -256,6 +275,7 @@ void ShowShuushiSummary() {
 }
 
 void ShuushiKoushinBtnClick() {
+  if (MainForm) FocusIfVisible(MainForm->MainPage);
   if (UIReady) ShowShuushiSummary();
 }
 
@@ -287,6 +307,8 @@ void ResetShuushiBreakdownGlobals() {
   ShuushiShown = false;
   ShuushiGridRow = 0;
   ShuushiRows.clear();
+  ClearShuushiSubjects();
+  ShuushiOutputAsIs = true;
 }
 
 }  // namespace tavrin

@@ -18,6 +18,8 @@ bool CalcShuushiBreakdown(std::uint8_t kind, const std::string& year, std::strin
 // Fills ShuushiRows with the months (kind 0) or racecourses (kind 6) of year
 // from the totals of their ticket files; false with error on a failure.
 bool CalcShuushiPeriods(std::uint8_t kind, const std::string& year, std::string* error = nullptr);
+// The rows of a breakdown of any kind (0 to 7), in the order they were made.
+bool CalcShuushiSummary(std::uint8_t kind, const std::string& year, std::string* error = nullptr);
 
 // Computes and shows the breakdown of ShuushiKoumoku for the chosen year.
 void ShowShuushiSummary();

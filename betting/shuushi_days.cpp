@@ -8,13 +8,16 @@
 #include "betting/shuushi_text.h"
 #include "core/folders.h"
 #include "core/hour_glass.h"
+#include "core/links.h"
 #include "core/main_form.h"
 #include "core/run_state.h"
+#include "core/seiseki_position.h"
 #include "core/settings.h"
 #include "core/shared_files.h"
 #include "core/text_routines.h"
 #include "prediction/kaime_payout.h"
 #include "racecard/race_day_lines.h"
+#include "store/windows/entry.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 
@@ -179,9 +182,38 @@ void IShutsuGridClick() {
   }
   UIReadyGuard busy;
   const std::int32_t r = t->IShutsuGrid.Row() - 1;
-  if (r == ShuushiDayRow) return;
+  if (r == ShuushiDayRow) {
+    OpenShuushiDaySeiseki();
+    return;
+  }
   ShuushiDayRow = r;
   ShowShuushiDay();
+}
+
+void IShutsuGridDblClick() {
+  if (!UIReady) return;
+  UIReadyGuard busy;
+  OpenShuushiDaySeiseki();
+}
+
+void OpenShuushiDaySeiseki() {
+  TShuushiTab* t = Tab();
+  if (!t || ShuushiDayRow >= t->IShutsuGrid.RowCount() - 1) return;
+  SeisekiYearIndex = ShuushiYearIndex;
+  SeisekiDayRow = ShuushiDayRow;
+  MainForm->MainPage.SetActivePage(&MainForm->SeisekiSht);
+  CallLink(MainFormEvents.PageChange);
+}
+
+void ISeisekiTourokuBtnClick() {
+  TShuushiTab* t = Tab();
+  if (!t) return;
+  FocusIfVisible(t->IShutsuGrid);
+  if (!UIReady || !CallLink(StoreWindowsEntry.UpdateJVData, std::uint8_t{1})) return;
+  UIReadyGuard busy;
+  ShuushiDayRow = 0;
+  if (ShuushiShown) ClearShuushiGrid();
+  FillShuushiDays();
 }
 
 void ShuukeiMarkChkMouseDown() {

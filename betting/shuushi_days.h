@@ -27,7 +27,15 @@ void ResetShuushiTotals();
 
 // Handlers of the day list.
 void ISeirekiBoxSelect();
+// A click selects a day; a click on the day already selected, or a double
+// click, opens the results tab at it.
 void IShutsuGridClick();
+void IShutsuGridDblClick();
+// Makes the results tab active at the chosen year and the selected day.
+void OpenShuushiDaySeiseki();
+// The store's update; with new data the day list is filled again from its
+// first line and the breakdown emptied.
+void ISeisekiTourokuBtnClick();
 void ShuukeiMarkChkMouseDown();
 
 void ResetShuushiDayGlobals();

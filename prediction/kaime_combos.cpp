@@ -149,9 +149,14 @@ std::vector<KaimeCombo> KaimeCombinations(const KaimeParts& p) {
 }
 
 std::vector<KaimeCombo> KaimeCombosOfHorse(const KaimeParts& parts, std::int32_t horse) {
+  return KaimeCombosOfHorse(parts, KaimeCombinations(parts), horse);
+}
+
+std::vector<KaimeCombo> KaimeCombosOfHorse(const KaimeParts& parts, const std::vector<KaimeCombo>& all,
+                                           std::int32_t horse) {
   std::vector<KaimeCombo> mine;
   const bool firstOnly = parts.bet == KaimeBet::kSanrentan && parts.method == kKaimeBox;
-  for (const KaimeCombo& c : KaimeCombinations(parts))
+  for (const KaimeCombo& c : all)
     if (firstOnly ? c.n[0] == horse : c.Holds(horse)) mine.push_back(c);
   return mine;
 }

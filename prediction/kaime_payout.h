@@ -73,6 +73,9 @@ KaimeSettlement SettleKaime(const KaimeHRRecord& hr, const KaimeParts& parts, st
 // The combinations of a ticket to which a horse of it is credited: those
 // holding it (of a ３連単 box those it wins).
 std::vector<KaimeCombo> KaimeCombosOfHorse(const KaimeParts& parts, std::int32_t horse);
+// The same from all, the combinations of the ticket (KaimeCombinations).
+std::vector<KaimeCombo> KaimeCombosOfHorse(const KaimeParts& parts, const std::vector<KaimeCombo>& all,
+                                           std::int32_t horse);
 
 // The settlement of some of a ticket's combinations.
 KaimeSettlement SettleCombos(const KaimeHRRecord& hr, KaimeBet bet, const std::vector<KaimeCombo>& combos,
@@ -86,6 +89,9 @@ KaimeSettlement SettleCombos(const KaimeHRRecord& hr, KaimeBet bet, const std::v
 // stops the total: error gets the message and ShuushiTotals keep their
 // values.
 bool CalcKaimeShuushi(const std::string& pattern, bool withUnsettled, std::string* error = nullptr);
+// The same over the ticket files names of folder, in their order.
+bool CalcKaimeShuushiFiles(const std::string& folder, const std::vector<std::string>& names, bool withUnsettled,
+                           std::string* error = nullptr);
 
 // The race key (16) of a ticket file name NK<date><course><race>.dat.
 std::string KaimeFileRaceKey(const std::string& fileName);
@@ -104,9 +110,9 @@ class KaimeHRLookup {
   std::shared_ptr<const std::string> bytes_;
 };
 
-// While one lives, each ticket file and payout day file is read once and
-// kept (a year's breakdowns go over the same files pass after pass); what
-// was kept is dropped with the last one.
+// While one lives, each ticket file, payout day file and ticket folder
+// listing is read once and kept (a breakdown goes over the same folder
+// month by month); what was kept is dropped with the last one.
 class KaimeReadScope {
  public:
   KaimeReadScope();
@@ -114,6 +120,9 @@ class KaimeReadScope {
   KaimeReadScope(const KaimeReadScope&) = delete;
   KaimeReadScope& operator=(const KaimeReadScope&) = delete;
 };
+
+// The names of the files of folder that match pattern (as sys::ListFiles).
+std::vector<std::string> KaimeFileNames(const std::string& folder, const std::string& pattern);
 
 // The tickets of a ticket file read by its own layout (older files
 // converted); false with error set when it cannot be read.

@@ -1,13 +1,17 @@
 #include "prediction/kaime_payout_rows.h"
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
 
 #include "core/dates.h"
+#include "core/folders.h"
 #include "core/text_routines.h"
 #include "racecard/day_file_cache.h"
 #include "store/finders.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
+#include "store/store_files.h"
 #include "sys/text.h"
 
 namespace tavrin {
@@ -23,7 +27,7 @@ std::string StoredRecord(std::int32_t offset, const std::string& path, int lengt
 ShuushiRow PersonRow(std::uint8_t kind, const std::string& key) {
   ShuushiRow row;
   row.key = key;
-  std::string rec, path;
+  std::string rec;
   if (kind == kShuushiKishu) {
     rec = CachedKSRecord(TodayStr, key);
     if (!rec.empty()) {
@@ -31,7 +35,7 @@ ShuushiRow PersonRow(std::uint8_t kind, const std::string& key) {
       row.sortText = FormatPersonShort(std::string(FieldText(rec, KS::KisyuNameKana)));
     }
   } else {
-    rec = StoredRecord(FindCHRecord(TodayStr, key, path), path, CH::kLength);
+    rec = CachedCHRecord(TodayStr, key);
     if (!rec.empty()) {
       row.name = TrimRightZen(std::string(FieldText(rec, CH::ChokyosiName)));
       row.sortText = FormatPersonShort(std::string(FieldText(rec, CH::ChokyosiNameKana)));
@@ -57,6 +61,33 @@ ShuushiRow SireRow(const std::string& key) {
   return row;
 }
 
+// The subject keys of a runner by breakdown kind (1 to 5): its jockey and
+// trainer codes and the breeding numbers of its sire, dam's sire and sire's
+// sire ("0000000000" without a horse record).
+RunnerSubjects AllSubjects(const std::string& raceKey, const std::string& horse) {
+  RunnerSubjects s;
+  const std::string se = CachedSERecordByUmaban(raceKey, horse);
+  s[kShuushiKishu] = std::string(FieldText(se, SE::KisyuCode));
+  s[kShuushiChou] = std::string(FieldText(se, SE::ChokyosiCode));
+  const std::string um =
+      se.empty() ? "" : CachedUMRecord(std::string(FieldText(se, SE::Bamei).substr(0, 2)), std::string(FieldText(se, SE::KettoNum)));
+  for (const auto& [kind, element] : {std::pair{kShuushiSire, 1}, std::pair{kShuushiSireSire, 3}, std::pair{kShuushiDamSire, 5}})
+    s[kind] = um.empty() ? "0000000000" : std::string(FieldText(um, UM::KettoHansyokuNum.At(element)));
+  return s;
+}
+
+// Subjects kept from breakdown to breakdown while the store stays as it is.
+KeptSubjects& Kept() {
+  static KeptSubjects kept;
+  if (kept.storeGeneration != StoreGeneration || kept.dataDir != JraDataDir) {
+    kept.races.clear();
+    ++kept.generation;
+    kept.storeGeneration = StoreGeneration;
+    kept.dataDir = JraDataDir;
+  }
+  return kept;
+}
+
 void Append(std::vector<std::int32_t>& out, std::int32_t n) {
   if (n > 0 && std::find(out.begin(), out.end(), n) == out.end()) out.push_back(n);
 }
@@ -69,10 +100,28 @@ std::int32_t ShuushiRowIndex::Find(const std::string& key) const {
 }
 
 const std::string& ShuushiRowIndex::Subject(std::uint8_t kind, const std::string& raceKey, const std::string& horse) {
-  const std::string at = std::to_string(kind) + raceKey + horse;
-  const auto it = subjects_.find(at);
-  if (it != subjects_.end()) return it->second;
-  return subjects_.emplace(at, ShuushiSubjectKey(kind, raceKey, horse)).first->second;
+  const bool digits = horse.size() == 2 && std::isdigit(static_cast<unsigned char>(horse[0])) &&
+                      std::isdigit(static_cast<unsigned char>(horse[1]));
+  const std::int32_t n = digits ? (horse[0] - '0') * 10 + (horse[1] - '0') : -1;
+  if (kind < kShuushiKishu || kind > kShuushiSireSire || n < 0 || n >= kSubjectHorses) {
+    other_ = ShuushiSubjectKey(kind, raceKey, horse);
+    return other_;
+  }
+  KeptSubjects& kept = Kept();
+  if (!race_ || raceKey != subjectRace_ || generation_ != kept.generation) {
+    subjectRace_ = raceKey;
+    generation_ = kept.generation;
+    race_ = &kept.races[raceKey];
+  }
+  std::optional<RunnerSubjects>& runner = (*race_)[static_cast<size_t>(n)];
+  if (!runner) runner = AllSubjects(raceKey, horse);
+  return (*runner)[kind];
+}
+
+void ClearShuushiSubjects() {
+  KeptSubjects& kept = Kept();
+  kept.races.clear();
+  ++kept.generation;
 }
 
 std::vector<std::int32_t> KaimeHorses(const KaimeParts& p) {
@@ -86,14 +135,8 @@ std::vector<std::int32_t> KaimeHorses(const KaimeParts& p) {
 }
 
 std::string ShuushiSubjectKey(std::uint8_t kind, const std::string& raceKey, const std::string& horse) {
-  const std::string se = CachedSERecordByUmaban(raceKey, horse);
-  if (kind == kShuushiKishu) return std::string(FieldText(se, SE::KisyuCode));
-  if (kind == kShuushiChou) return std::string(FieldText(se, SE::ChokyosiCode));
-  const std::string um =
-      se.empty() ? "" : CachedUMRecord(std::string(FieldText(se, SE::Bamei).substr(0, 2)), std::string(FieldText(se, SE::KettoNum)));
-  if (um.empty()) return "0000000000";
-  const int element = kind == kShuushiSire ? 1 : kind == kShuushiSireSire ? 3 : 5;
-  return std::string(FieldText(um, UM::KettoHansyokuNum.At(element)));
+  if (kind < kShuushiKishu || kind > kShuushiSireSire) return "";
+  return AllSubjects(raceKey, horse)[kind];
 }
 
 ShuushiRow MakeShuushiRow(std::uint8_t kind, const std::string& key) {
@@ -102,6 +145,13 @@ ShuushiRow MakeShuushiRow(std::uint8_t kind, const std::string& key) {
 
 void CalcKaimeLine(std::uint8_t kind, const std::string& raceKey, const std::string& horse, const KaimeParts& kaime,
                    std::int64_t stake, const KaimeHRRecord& hr, ShuushiRowIndex& index) {
+  const std::vector<KaimeCombo> combos = kind == kShuushiShurui ? std::vector<KaimeCombo>{} : KaimeCombinations(kaime);
+  CalcKaimeLine(kind, raceKey, horse, kaime, combos, stake, hr, index);
+}
+
+void CalcKaimeLine(std::uint8_t kind, const std::string& raceKey, const std::string& horse, const KaimeParts& kaime,
+                   const std::vector<KaimeCombo>& combos, std::int64_t stake, const KaimeHRRecord& hr,
+                   ShuushiRowIndex& index) {
   const std::string key = kind == kShuushiShurui ? KaimeShurui(kaime.bet) : index.Subject(kind, raceKey, horse);
   std::int32_t row = index.Find(key);
   const bool made = row < 0;
@@ -112,7 +162,7 @@ void CalcKaimeLine(std::uint8_t kind, const std::string& raceKey, const std::str
   }
   const KaimeSettlement s = kind == kShuushiShurui
                                 ? SettleKaime(hr, kaime, stake)
-                                : SettleCombos(hr, kaime.bet, KaimeCombosOfHorse(kaime, ValInt(horse)), stake);
+                                : SettleCombos(hr, kaime.bet, KaimeCombosOfHorse(kaime, combos, ValInt(horse)), stake);
   ShuushiRow& r = ShuushiRows[static_cast<size_t>(row)];
   r.payout += s.payout;
   r.hit = r.hit || s.hit;

@@ -3,7 +3,9 @@
 // ticket at a time by CalcKaimeLine. Engine code: touches no control.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -35,24 +37,43 @@ struct ShuushiRow {
 // The rows of the last breakdown, in the order they were made.
 inline std::vector<ShuushiRow> ShuushiRows;
 
-// Finds the rows of a breakdown by key (by name for the bet types), and
-// keeps the subject key of each runner once looked up.
+// The subject keys of a runner by breakdown kind (index 1 to 5).
+using RunnerSubjects = std::array<std::string, 6>;
+inline constexpr std::int32_t kSubjectHorses = 19;  // horse numbers 0 to 18
+// The subjects of the runners looked up so far, by race key and horse
+// number; dropped when the store changes (StoreGeneration, JraDataDir).
+struct KeptSubjects {
+  std::uint64_t generation = 0;  // raised whenever what is kept is dropped
+  std::uint64_t storeGeneration = 0;
+  std::string dataDir;
+  std::unordered_map<std::string, std::array<std::optional<RunnerSubjects>, kSubjectHorses>> races;
+};
+
+// Finds the rows of a breakdown by key (by name for the bet types), and the
+// subject of each runner (looked up once while the store stays unchanged:
+// the breakdowns of a year by person and sire share them).
 class ShuushiRowIndex {
  public:
   void Clear() {
     rows_.clear();
-    subjects_.clear();
+    race_ = nullptr;
   }
   // The row of key; -1 when there is none.
   std::int32_t Find(const std::string& key) const;
   void Add(const std::string& key, std::int32_t row) { rows_[key] = row; }
-  // ShuushiSubjectKey of the runner, looked up once per breakdown.
+  // ShuushiSubjectKey of the runner.
   const std::string& Subject(std::uint8_t kind, const std::string& raceKey, const std::string& horse);
 
  private:
   std::unordered_map<std::string, std::int32_t> rows_;
-  std::unordered_map<std::string, std::string> subjects_;
+  std::string subjectRace_;
+  std::uint64_t generation_ = 0;
+  std::array<std::optional<RunnerSubjects>, kSubjectHorses>* race_ = nullptr;
+  std::string other_;
 };
+
+// Drops the kept subjects of the runners.
+void ClearShuushiSubjects();
 
 // Credits the share of horse (2 digits) of kaime at leg in the race of
 // raceKey to the row of its subject, made when new (a new row whose share
@@ -60,6 +81,11 @@ class ShuushiRowIndex {
 // for the bet types the eight rows exist beforehand.
 void CalcKaimeLine(std::uint8_t kind, const std::string& raceKey, const std::string& horse, const KaimeParts& kaime,
                    std::int64_t stake, const KaimeHRRecord& hr, ShuushiRowIndex& index);
+// The same with the ticket's combinations made beforehand (KaimeCombinations
+// of kaime), for a ticket credited horse by horse.
+void CalcKaimeLine(std::uint8_t kind, const std::string& raceKey, const std::string& horse, const KaimeParts& kaime,
+                   const std::vector<KaimeCombo>& combos, std::int64_t stake, const KaimeHRRecord& hr,
+                   ShuushiRowIndex& index);
 
 // The key and the new row of the subject of a runner (kinds 1 to 5).
 std::string ShuushiSubjectKey(std::uint8_t kind, const std::string& raceKey, const std::string& horse);

@@ -26,6 +26,7 @@ struct KaimeReadCache {
   std::int32_t scopes = 0;
   std::map<std::string, std::vector<KaimeTicket>> tickets;
   std::map<std::string, std::shared_ptr<const std::string>> days;
+  std::map<std::string, std::vector<std::string>> folders;  // every name of a folder
 };
 
 KaimeReadCache& Cache() {
@@ -58,6 +59,18 @@ KaimeReadScope::~KaimeReadScope() {
   if (--cache.scopes > 0) return;
   cache.tickets.clear();
   cache.days.clear();
+  cache.folders.clear();
+}
+
+std::vector<std::string> KaimeFileNames(const std::string& folder, const std::string& pattern) {
+  KaimeReadCache& cache = Cache();
+  if (cache.scopes == 0) return sys::ListFiles(folder, pattern);
+  auto it = cache.folders.find(folder);
+  if (it == cache.folders.end()) it = cache.folders.emplace(folder, sys::ListFiles(folder)).first;
+  std::vector<std::string> names;
+  for (const std::string& name : it->second)
+    if (sys::NameMatches(name, pattern)) names.push_back(name);
+  return names;
 }
 
 std::string KaimeHRLookup::Record(const std::string& raceKey, std::string& error) {
@@ -175,7 +188,11 @@ bool TotalFile(const std::string& folder, const std::string& name, bool withUnse
 
 bool CalcKaimeShuushi(const std::string& pattern, bool withUnsettled, std::string* error) {
   const std::string folder = YosouDir + "/" + pattern.substr(0, 4) + "/NK";
-  const std::vector<std::string> names = sys::ListFiles(folder, "NK" + pattern + ".dat");
+  return CalcKaimeShuushiFiles(folder, KaimeFileNames(folder, "NK" + pattern + ".dat"), withUnsettled, error);
+}
+
+bool CalcKaimeShuushiFiles(const std::string& folder, const std::vector<std::string>& names, bool withUnsettled,
+                           std::string* error) {
   Totals t;
   t.lastHiduke = ShuushiLastHiduke;
   std::string message;

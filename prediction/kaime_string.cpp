@@ -133,6 +133,7 @@ bool KaimeTwoNumbers(KaimeBet bet) {
 bool KaimeThreeNumbers(KaimeBet bet) { return bet == KaimeBet::kSanrenpuku || bet == KaimeBet::kSanrentan; }
 
 std::string KaimeNumberCode(std::int32_t n) {
+  if (n >= 0 && n < 100) return {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
   char code[16];
   std::snprintf(code, sizeof code, "%02d", n);
   return code;

@@ -192,16 +192,30 @@ std::string CachedUMRecord(const std::string& horseName, const std::string& hors
   return RecordOf(Kept(path, UM::kLength, keyOf), horseId, UM::kLength);
 }
 
-std::string CachedKSRecord(const std::string& date, const std::string& code) {
+namespace {
+
+// The person record of code from the year files of type tried for date.
+std::string CachedPersonRecord(const char* type, int length, Field codeField, const std::string& date,
+                               const std::string& code) {
   CheckCurrent();
-  if (code.size() != static_cast<std::size_t>(KS::KisyuCode.width)) return {};
-  const auto keyOf = [](std::string_view rec) { return std::string(FieldText(rec, KS::KisyuCode)); };
+  if (code.size() != static_cast<std::size_t>(codeField.width)) return {};
+  const auto keyOf = [codeField](std::string_view rec) { return std::string(FieldText(rec, codeField)); };
   for (const std::string& year : PersonFileYears(date)) {
-    const std::string path = YearFilePath(JraDataDir, "KS", year);
-    std::string rec = RecordOf(Kept(path, KS::kLength, keyOf), code, KS::kLength);
+    const std::string path = YearFilePath(JraDataDir, type, year);
+    std::string rec = RecordOf(Kept(path, length, keyOf), code, length);
     if (!rec.empty()) return rec;
   }
   return {};
+}
+
+}  // namespace
+
+std::string CachedKSRecord(const std::string& date, const std::string& code) {
+  return CachedPersonRecord("KS", KS::kLength, KS::KisyuCode, date, code);
+}
+
+std::string CachedCHRecord(const std::string& date, const std::string& code) {
+  return CachedPersonRecord("CH", CH::kLength, CH::ChokyosiCode, date, code);
 }
 
 void ClearDayFileCache() {

@@ -1,6 +1,6 @@
 // The store files a race card build reads, each read whole at its first use
 // and indexed by key: the race (RA) and runner (SE) files of past race days,
-// the horse (UM) files and the jockey (KS) year files. They answer as the finders of store/finders.h
+// the horse (UM) files and the jockey (KS) and trainer (CH) year files. They answer as the finders of store/finders.h
 // do, without a scan of the file per lookup. The files are kept while the
 // same race day stays loaded (CardHiduke, CardKind) and no store file has
 // changed (StoreGeneration); a lookup after either changed reads afresh.
@@ -39,6 +39,8 @@ std::string CachedUMRecord(const std::string& horseName, const std::string& hors
 // The jockey record of the 5-character code, from the year files that
 // FindKSRecord tries for date, in its order. Empty when none.
 std::string CachedKSRecord(const std::string& date, const std::string& code);
+// The trainer record, the same way (FindCHRecord).
+std::string CachedCHRecord(const std::string& date, const std::string& code);
 
 // Drops every kept file.
 void ClearDayFileCache();

@@ -57,10 +57,6 @@ bool Wildcard(std::string_view name, std::string_view pattern) {
   return p == pattern.size();
 }
 
-bool Matches(std::string_view name, std::string_view pattern) {
-  if (Wildcard(name, pattern)) return true;
-  return pattern.ends_with(".*") && Wildcard(name, pattern.substr(0, pattern.size() - 2));
-}
 
 // Entries of folder that are folders (wantDirs) or not, matching pattern.
 std::vector<std::string> List(const std::string& folder, const std::string& pattern, bool wantDirs) {
@@ -77,7 +73,7 @@ std::vector<std::string> List(const std::string& folder, const std::string& patt
     }
     if (isDir != wantDirs) continue;
     std::string name = Utf8ToSjis(raw);
-    if (Matches(name, pattern)) names.push_back(std::move(name));
+    if (NameMatches(name, pattern)) names.push_back(std::move(name));
   }
   closedir(dir);
   std::sort(names.begin(), names.end());
@@ -85,6 +81,11 @@ std::vector<std::string> List(const std::string& folder, const std::string& patt
 }
 
 }  // namespace
+
+bool NameMatches(std::string_view name, std::string_view pattern) {
+  if (Wildcard(name, pattern)) return true;
+  return pattern.ends_with(".*") && Wildcard(name, pattern.substr(0, pattern.size() - 2));
+}
 
 std::string ToNativePath(const std::string& sjisPath) {
   std::string path = SjisToUtf8(sjisPath);

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sys {
@@ -47,6 +48,8 @@ bool RemoveDir(const std::string& path);
 // also matches names without that extension ("*.*" matches every name).
 // "." and ".." are never listed. Empty when folder cannot be read.
 std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern = "*");
+// A name matches pattern as ListFiles matches them.
+bool NameMatches(std::string_view name, std::string_view pattern);
 std::vector<std::string> ListDirs(const std::string& folder, const std::string& pattern = "*");
 
 // Copies the file src to dst with its modification time, replacing dst
