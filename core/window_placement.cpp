@@ -29,6 +29,7 @@ void CenterOnActiveWindow(ui::TForm& form) {
 }
 
 void KeepOnScreen(ui::TForm& form) {
+  if (!ui::Screen) return;
   int sw = ui::Screen->Width(), sh = ui::Screen->Height();
   if (form.Left + form.Width > sw) form.Left = sw - form.Width;
   if (form.Top + form.Height > sh) form.Top = sh - form.Height;

@@ -10,6 +10,7 @@
 #include "core/sub_windows.h"
 #include "core/text_routines.h"
 #include "core/wait_form.h"
+#include "core/window_placement.h"
 #include "explorers/kettou_cross.h"
 #include "ui/application.h"
 #include "views/entry.h"
@@ -168,12 +169,7 @@ void TKettouForm::FormShow() {
     Left = standIn->Left;
     Top = standIn->Top;
   }
-  if (ui::Screen) {
-    if (Left + Width > ui::Screen->Width()) Left = ui::Screen->Width() - Width;
-    if (Top + Height > ui::Screen->Height()) Top = ui::Screen->Height() - Height;
-    if (Left < 0) Left = 0;
-    if (Top < 0) Top = 0;
-  }
+  KeepOnScreen(*this);
   FocusIfVisible(TojiruBtn);
 }
 

@@ -7,6 +7,7 @@
 #include "core/shared_files.h"
 #include "core/sub_windows.h"
 #include "core/wait_form.h"
+#include "core/window_placement.h"
 #include "prediction/standard_time_cache.h"
 #include "store/windows/entry.h"
 #include "ui/application.h"
@@ -264,12 +265,7 @@ void TUma2Form::Wire() {
   OnMouseMove = [this](ui::TShiftState, int x, int y) { FormMouseMove(x, y); };
   OnClose = [this](ui::TCloseAction&) { FormClose(); };
   OnShow = [this] {
-    if (ui::Screen) {
-      if (Left + Width > ui::Screen->Width()) Left = ui::Screen->Width() - Width;
-      if (Top + Height > ui::Screen->Height()) Top = ui::Screen->Height() - Height;
-      if (Left < 0) Left = 0;
-      if (Top < 0) Top = 0;
-    }
+    KeepOnScreen(*this);
     FocusIfVisible(TojiruBtn);
   };
   OnActivate = [] {

@@ -5,6 +5,7 @@
 #include "core/message_windows.h"
 #include "core/run_state.h"
 #include "core/sub_windows.h"
+#include "core/window_placement.h"
 #include "explorers/entry.h"
 #include "store/windows/entry.h"
 #include "ui/application.h"
@@ -37,12 +38,7 @@ void TUmaForm::WireLinks() {
     c.MChichiLbl.OnClick = [pane] { OpenShubobaFromUma(pane); };
   }
   OnShow = [this] {
-    if (ui::Screen) {
-      if (Left + Width > ui::Screen->Width()) Left = ui::Screen->Width() - Width;
-      if (Top + Height > ui::Screen->Height()) Top = ui::Screen->Height() - Height;
-      if (Left < 0) Left = 0;
-      if (Top < 0) Top = 0;
-    }
+    KeepOnScreen(*this);
     TojiruBtn.SetFocus();
   };
 }

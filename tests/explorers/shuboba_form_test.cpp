@@ -24,6 +24,7 @@
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
+#include "tests/store/stored_record.h"
 #include "views/entry.h"
 #include "views/uma2_form.h"
 #include "views/uma_career.h"
@@ -64,15 +65,7 @@ class ShubobaFormTest : public StartedProgramTest {
     StartedProgramTest::TearDown();
   }
 
-  static void Store(const std::string& rec) {
-    const std::string path = RecordFilePath(JraDataDir, rec);
-    ASSERT_NE(path, "");
-    ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
-    sys::ByteFile file;
-    ASSERT_TRUE(file.Open(path, sys::ByteFile::Mode::kOpenOrCreate));
-    ASSERT_TRUE(file.Seek(file.Size().value_or(0)));
-    ASSERT_TRUE(file.Write(rec.data(), rec.size()));
-  }
+  static void Store(const std::string& rec) { test::Store(rec); }
 
   static void Race(const std::string& key, char kind) {
     Store(RecordBuilder("RA", kind).Set(RA::RaceKey, key).Set(RA::Kyori, 1600).Set(RA::TrackCD, 11)

@@ -26,9 +26,10 @@
 #include "sys/fs.h"
 #include "sys/local_data_service.h"
 #include "sys/whole_file.h"
-#include "tests/store/import_feed.h"
-#include "tests/sys/fixtures.h"
 #include "tests/store/generated_world.h"
+#include "tests/store/import_feed.h"
+#include "tests/store/stored_record.h"
+#include "tests/sys/fixtures.h"
 #include "tools/feed/calendar.h"
 #include "tools/feed/feed_writer.h"
 #include "tools/feed/world.h"
@@ -89,16 +90,7 @@ class PastRunsTest : public ::testing::Test {
     ResetFinderGlobals();
   }
 
-  // Appends rec to the store file it belongs in.
-  static void Store(const std::string& rec) {
-    const std::string path = RecordFilePath(JraDataDir, rec);
-    ASSERT_NE(path, "");
-    ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
-    sys::ByteFile file;
-    ASSERT_TRUE(file.Open(path, sys::ByteFile::Mode::kOpenOrCreate));
-    ASSERT_TRUE(file.Seek(file.Size().value_or(0)));
-    ASSERT_TRUE(file.Write(rec.data(), rec.size()));
-  }
+  static void Store(const std::string& rec) { test::Store(rec); }
 
   // The race, the horse's runner record (number 2) and the opponent's
   // (number 1); the horse's index lists the race.

@@ -15,19 +15,10 @@
 #include "sys/byte_file.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
+#include "tests/store/stored_record.h"
 #include "views/entry.h"
 
 namespace tavrin::test {
-
-inline void Store(const std::string& rec) {
-  const std::string path = RecordFilePath(JraDataDir, rec);
-  ASSERT_NE(path, "");
-  ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
-  sys::ByteFile file;
-  ASSERT_TRUE(file.Open(path, sys::ByteFile::Mode::kOpenOrCreate));
-  ASSERT_TRUE(file.Seek(file.Size().value_or(0)));
-  ASSERT_TRUE(file.Write(rec.data(), rec.size()));
-}
 
 // Horse n (id 201910000n) with races on `races` Sundays of 2023-2024.
 inline UmaPaneData Horse(int n, int races) {
