@@ -74,10 +74,11 @@ void PaintKishu2Hover() {
 }
 
 void SetKishu2Hover() {
-  const int row = 9 - (Kishu2MouseY - 51) / kCareerRowHeight;
+  // Slot 9 spans y 52..95 of the window, slot 0 y 448..491.
+  const int row = std::clamp(9 - (Kishu2MouseY - 52) / kCareerRowHeight, 0, 9);
   if (row == Kishu2Hover) return;
   ClearKishu2Hover();
-  Kishu2Hover = std::clamp(row, 0, 9);
+  Kishu2Hover = row;
   PaintKishu2Hover();
   if (Kishu2Form) Kishu2Form->KSeisekiImg.Cursor = ui::crHandPoint;
 }

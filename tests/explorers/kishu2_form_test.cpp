@@ -24,6 +24,8 @@
 #include "explorers/person_windows.h"
 #include "tests/app/program_fixture.h"
 #include "tests/explorers/jockey_records.h"
+#include "tests/store/stored_record.h"
+#include "views/entry.h"
 
 namespace tavrin {
 namespace {
@@ -210,15 +212,7 @@ class Kishu2FormTest : public StartedProgramTest {
     StartedProgramTest::TearDown();
   }
 
-  static void Store(const std::string& rec) {
-    const std::string path = RecordFilePath(JraDataDir, rec);
-    ASSERT_NE(path, "");
-    ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
-    sys::ByteFile file;
-    ASSERT_TRUE(file.Open(path, sys::ByteFile::Mode::kOpenOrCreate));
-    ASSERT_TRUE(file.Seek(file.Size().value_or(0)));
-    ASSERT_TRUE(file.Write(rec.data(), rec.size()));
-  }
+  static void Store(const std::string& rec) { test::Store(rec); }
 
   // count rides of jockey 01234, one a day back from 4 December 2024, the
   // newest first; every third by trainer 00001, the others by 00002; ride k
@@ -284,6 +278,37 @@ TEST_F(Kishu2FormTest, OpeningCollectsTheRidesOfTheLastFourWeeks) {
   EXPECT_EQ(f.KChakudoLblZ.Caption, "全　  1.  1.  0.   2　単 25% 連 50% 複 50% 単期   0円 複期   0円");
   ut::Click(f.TojiruBtn);
   EXPECT_FALSE(f.Visible);
+}
+
+TEST_F(Kishu2FormTest, TheRowUnderThePointerIsTheOneThatOpens) {
+  Rides(11);
+  ShowKishu2(Source());
+  TKishu2Form& f = *Kishu2Form;
+  std::vector<std::string> opened;
+  ViewsEntry.ShowListRaceResult = [&](const std::string& key, const std::string&) { opened.push_back(key); };
+  struct Case {
+    const char* name;
+    int y;  // on the list image
+    int slot;
+  };
+  const Case cases[] = {
+      {"the top slot", 0, 9},
+      {"the top slot's last pixel row", 43, 9},
+      {"the second slot's first pixel row", 44, 8},
+      {"the bottom slot", 400, 0},
+      {"the bottom slot's last pixel row", 439, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearKishu2Hover();
+    opened.clear();
+    ut::MouseMove(f.KSeisekiImg, 100, c.y);
+    EXPECT_EQ(Kishu2Hover, c.slot);
+    ut::Click(f.KSeisekiImg);
+    const std::int32_t ride = Kishu2RowRide(c.slot);
+    ASSERT_GT(ride, 0);
+    EXPECT_EQ(opened, std::vector<std::string>{Kishu2Rides[ride].RaceKey});
+  }
 }
 
 TEST_F(Kishu2FormTest, TheJockeyWindowsStarOpensItInItsPlace) {
