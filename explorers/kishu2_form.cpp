@@ -9,31 +9,10 @@
 #include "explorers/kishu_form.h"
 #include "explorers/kishu2_rides.h"
 #include "explorers/person_windows.h"
+#include "explorers/results_layout.h"
 #include "explorers/results_stats.h"
 
 namespace tavrin {
-namespace {
-
-constexpr ui::TColor kBrown = ui::RGB(128, 64, 0);
-constexpr ui::TColor kLightYellow = ui::RGB(255, 255, 128);
-
-void Text(ui::TLabel& label, int x, int y, const char* font = "ＭＳ ゴシック", ui::TFontStyles style = 0,
-          ui::TColor color = ui::clBlack) {
-  label.Font.Name = font;
-  label.Font.Height = 12;
-  label.Font.Style = style;
-  label.Font.Color = color;
-  label.Transparent = true;
-  label.SetBounds(x, y, 10, 13);
-}
-
-void Box(ui::TComboBox& box, int x, int y, int w, int lines) {
-  box.SetBounds(x, y, w, 20);
-  box.Style = ui::csDropDownList;
-  box.DropDownCount = lines;
-}
-
-}  // namespace
 
 TKishu2Form::TKishu2Form() : ui::TForm("TKishu2Form") {
   Caption = "騎手をより探索";
@@ -52,24 +31,24 @@ TKishu2Form::TKishu2Form() : ui::TForm("TKishu2Form") {
 
 void TKishu2Form::Layout() {
   KishuPnl.SetBounds(7, 3, 280, 25);
-  KishuPnl.Color = kLightYellow;
+  KishuPnl.Color = kResultsLightYellow;
   KishuPnl.BevelOuter = ui::bvNone;
-  Text(KishumeiLbl, 4, 5, "ＭＳ Ｐゴシック", ui::fsBold);
+  ResultsText(KishumeiLbl, 4, 5, "ＭＳ Ｐゴシック", ui::fsBold);
   KishumeiLbl.Font.Height = 14;
-  Text(KNenreiLbl, 120, 7, "ＭＳ Ｐゴシック");
+  ResultsText(KNenreiLbl, 120, 7, "ＭＳ Ｐゴシック");
   Panel1.SetBounds(7, 28, 403, 44);
   Panel1.Color = ui::clWhite;
   Panel1.BevelOuter = ui::bvNone;
-  Text(KUmareLbl, 4, 2, "ＭＳ Ｐゴシック");
-  Text(KShozokuLbl, 200, 2, "ＭＳ Ｐゴシック");
-  Text(IntaiLbl, 300, 2, "ＭＳ Ｐゴシック");
-  Text(KHatsuLbl, 4, 16, "ＭＳ Ｐゴシック");
-  Text(KHatsuWinLbl, 4, 30, "ＭＳ Ｐゴシック");
+  ResultsText(KUmareLbl, 4, 2, "ＭＳ Ｐゴシック");
+  ResultsText(KShozokuLbl, 200, 2, "ＭＳ Ｐゴシック");
+  ResultsText(IntaiLbl, 300, 2, "ＭＳ Ｐゴシック");
+  ResultsText(KHatsuLbl, 4, 16, "ＭＳ Ｐゴシック");
+  ResultsText(KHatsuWinLbl, 4, 30, "ＭＳ Ｐゴシック");
 
   Panel5.SetBounds(410, 28, 372, 24);
-  Panel5.Color = kLightYellow;
+  Panel5.Color = kResultsLightYellow;
   Panel5.BevelOuter = ui::bvNone;
-  Text(SensekiLbl, 6, 6, "ＭＳ Ｐゴシック", ui::fsBold);
+  ResultsText(SensekiLbl, 6, 6, "ＭＳ Ｐゴシック", ui::fsBold);
   KSeisekiImg.SetBounds(410, 52, 351, 440);
   const std::pair<ui::TButton*, std::pair<int, const char*>> buttons[] = {
       {&TopBtn, {52, "TP"}}, {&PageUpBtn, {78, "PU"}}, {&UpBtn, {104, "▲"}},
@@ -89,7 +68,7 @@ void TKishu2Form::Layout() {
   ShumadoBtn.SetBounds(752, 1, 36, 18);
   ShumadoBtn.Caption = "主窓";
   ShumadoBtn.Hint = "メインウィンドウ（出馬表画面）を手前に表示します。";
-  Box(ChouBox, 489, 496, 73, 25);
+  ResultsBox(ChouBox, 489, 496, 73, 25);
   ChouBox.Hint = "厩舎名を選択すると、その厩舎による戦績だけに絞り込めます。";
   ChouBtn.SetBounds(564, 496, 78, 21);
   ChouBtn.Caption = "よく乗る厩舎";
@@ -107,17 +86,17 @@ void TKishu2Form::LayoutStats() {
   KChakudoPnl.SetBounds(7, 72, 403, 420);
   KChakudoPnl.Color = ui::clWhite;
   KChakudoPnl.BevelOuter = ui::bvNone;
-  Text(KZenLbl, 0, 2, "ＭＳ Ｐゴシック", ui::fsBold);
+  ResultsText(KZenLbl, 0, 2, "ＭＳ Ｐゴシック", ui::fsBold);
   KZenLbl.Hint = "中央競走の成績です。（地方・海外の成績は含まれていません）";
   const std::pair<ui::TLabel*, const char*> rates[] = {
       {&KShouritsuLbl0, "単勝率"}, {&KRenritsuLbl0, "連対率"}, {&KFukuritsuLbl0, "複勝率"}};
   for (int k = 0; k < 3; ++k) {
-    Text(*rates[k].first, 4, 16 + 13 * k, "ＭＳ Ｐゴシック", ui::fsBold, kBrown);
+    ResultsText(*rates[k].first, 4, 16 + 13 * k, "ＭＳ Ｐゴシック", ui::fsBold, kResultsBrown);
     rates[k].first->SetCaption(rates[k].second);
   }
-  Text(KShouritsuLbl, 43, 16, "ＭＳ Ｐゴシック", ui::fsBold, kBrown);
-  Text(KRenritsuLbl, 43, 29, "ＭＳ Ｐゴシック", ui::fsBold, kBrown);
-  Text(KFukuritsuLbl, 43, 42, "ＭＳ Ｐゴシック", ui::fsBold, kBrown);
+  ResultsText(KShouritsuLbl, 43, 16, "ＭＳ Ｐゴシック", ui::fsBold, kResultsBrown);
+  ResultsText(KRenritsuLbl, 43, 29, "ＭＳ Ｐゴシック", ui::fsBold, kResultsBrown);
+  ResultsText(KFukuritsuLbl, 43, 42, "ＭＳ Ｐゴシック", ui::fsBold, kResultsBrown);
 
   CoursePnl.SetBounds(362, 0, 41, 50);
   CoursePnl.BevelOuter = ui::bvNone;
@@ -131,36 +110,36 @@ void TKishu2Form::LayoutStats() {
     radios[k].first->Caption = radios[k].second;
   }
 
-  Box(KikanBox, 2, 66, 84, 40);
-  Box(KeibajouBox, 89, 66, 56, 11);
-  Box(CourseBox, 147, 66, 42, 5);
-  Box(KyoriBox, 191, 66, 109, 25);
+  ResultsBox(KikanBox, 2, 66, 84, 40);
+  ResultsBox(KeibajouBox, 89, 66, 56, 11);
+  ResultsBox(CourseBox, 147, 66, 42, 5);
+  ResultsBox(KyoriBox, 191, 66, 109, 25);
   KeibajouBox.Items.Add("全場");
   for (int j = 1; j <= 10; ++j) KeibajouBox.Items.Add(ResultsJyoName(j));
   for (const char* item : ResultsKyoriItems()) KyoriBox.Items.Add(item);
-  Text(KikanLbl, 6, 92);
+  ResultsText(KikanLbl, 6, 92);
   KikanLbl.Hint = "中央・地方・海外全てを含めた成績で集計されます。";
-  Text(KikanLbl2, 211, 92, "ＭＳ ゴシック", ui::fsBold);
-  Text(KChakudoLblZ, 7, 110, "ＭＳ ゴシック", 0, kBrown);
+  ResultsText(KikanLbl2, 211, 92, "ＭＳ ゴシック", ui::fsBold);
+  ResultsText(KChakudoLblZ, 7, 110, "ＭＳ ゴシック", 0, kResultsBrown);
   KChakudoLblZ.Hint = "中央・地方・海外全てを含めた成績です。";
   for (int k = 0; k < 10; ++k) {
     auto label = std::make_unique<ui::TLabel>(&KChakudoPnl, "KChakudoLbl" + std::to_string(k + 1));
-    Text(*label, 7, 125 + 14 * k);
+    ResultsText(*label, 7, 125 + 14 * k);
     KChakudoLbl[k] = Adopt(std::move(label));
   }
   for (int k = 0; k < 4; ++k) {
     auto label = std::make_unique<ui::TLabel>(&KChakudoPnl, k == 0 ? "HeikinNinkiLbl" : "HeikinNinkiLbl" + std::to_string(k));
-    Text(*label, 7, 271 + (k == 0 ? 0 : 15 + 14 * (k - 1)), "ＭＳ ゴシック", 0, k == 0 ? kBrown : ui::clBlack);
+    ResultsText(*label, 7, 271 + (k == 0 ? 0 : 15 + 14 * (k - 1)), "ＭＳ ゴシック", 0, k == 0 ? kResultsBrown : ui::clBlack);
     HeikinNinkiLbl[k] = Adopt(std::move(label));
   }
-  Text(HeikinChakuLbl, 143, 271, "ＭＳ ゴシック", 0, kBrown);
-  Text(HeikinTanHaitouLbl, 143, 286);
-  Text(HeikinRenHaitouLbl, 143, 300);
-  Text(HeikinFukuHaitouLbl, 143, 314);
-  Text(OverPaceMLbl, 270, 273);
-  Text(OverPaceLbl, 278, 286);
-  Text(SlowKouhouMLbl, 270, 301);
-  Text(SlowKouhouLbl, 277, 314);
+  ResultsText(HeikinChakuLbl, 143, 271, "ＭＳ ゴシック", 0, kResultsBrown);
+  ResultsText(HeikinTanHaitouLbl, 143, 286);
+  ResultsText(HeikinRenHaitouLbl, 143, 300);
+  ResultsText(HeikinFukuHaitouLbl, 143, 314);
+  ResultsText(OverPaceMLbl, 270, 273);
+  ResultsText(OverPaceLbl, 278, 286);
+  ResultsText(SlowKouhouMLbl, 270, 301);
+  ResultsText(SlowKouhouLbl, 277, 314);
   OverPaceLbl.Hint =
       "芝（良稍）の1600m以上レースでの敗戦（人気よりも着順が悪かった）レースのうち「速いペースで飛ばしすぎたことが敗因」と思われる割合を表示します。";
   SlowKouhouLbl.Hint =
@@ -173,7 +152,7 @@ void TKishu2Form::LayoutStats() {
     for (int row = 0; row < 6; ++row) {
       const std::string name = row == 0 ? titles[col] : styles[row - 1] + std::to_string(col + 1);
       auto label = std::make_unique<ui::TLabel>(&KChakudoPnl, name);
-      Text(*label, row == 0 ? titleX[col] : styleX[col], row == 0 ? 334 : 348 + 13 * (row - 1));
+      ResultsText(*label, row == 0 ? titleX[col] : styleX[col], row == 0 ? 334 : 348 + 13 * (row - 1));
       SenpouLbl[col][row] = Adopt(std::move(label));
     }
   }

@@ -8,31 +8,14 @@
 #include "core/wait_form.h"
 #include "core/window_placement.h"
 #include "explorers/kishu2_paging.h"
+#include "explorers/results_layout.h"
 #include "explorers/results_stats.h"
 #include "explorers/shuboba_rows.h"
 
 namespace tavrin {
 namespace {
 
-constexpr ui::TColor kBrown = ui::RGB(128, 64, 0);
-constexpr ui::TColor kLightYellow = ui::RGB(255, 255, 128);
 constexpr ui::TColor kLightGrey = ui::RGB(224, 224, 224);
-
-void Text(ui::TLabel& label, int x, int y, const char* font = "ＭＳ ゴシック", ui::TFontStyles style = 0,
-          ui::TColor color = ui::clBlack) {
-  label.Font.Name = font;
-  label.Font.Height = 12;
-  label.Font.Style = style;
-  label.Font.Color = color;
-  label.Transparent = true;
-  label.SetBounds(x, y, 10, 13);
-}
-
-void Box(ui::TComboBox& box, int x, int y, int w, int lines) {
-  box.SetBounds(x, y, w, 20);
-  box.Style = ui::csDropDownList;
-  box.DropDownCount = lines;
-}
 
 void Rule(ui::TPanel& panel, int x, int y, int w, int h, ui::TColor color) {
   panel.SetBounds(x, y, w, h);
@@ -60,11 +43,11 @@ TShubobaForm::TShubobaForm() : ui::TForm("TShubobaForm") {
 
 void TShubobaForm::Layout() {
   Rule(Panel6, 4, 3, 3, 489, kLightGrey);
-  Rule(ShubobaPnl, 7, 3, 309, 25, kLightYellow);
-  Text(BameiLbl, 7, 5, "ＭＳ Ｐゴシック", ui::fsBold);
+  Rule(ShubobaPnl, 7, 3, 309, 25, kResultsLightYellow);
+  ResultsText(BameiLbl, 7, 5, "ＭＳ Ｐゴシック", ui::fsBold);
   BameiLbl.Font.Height = 16;
   BameiLbl.Cursor = ui::crHandPoint;
-  Text(SeinenLbl, 120, 7, "ＭＳ Ｐゴシック");
+  ResultsText(SeinenLbl, 120, 7, "ＭＳ Ｐゴシック");
   SeinenLbl.Font.Height = 13;
   KettouBtn.SetBounds(318, 3, 52, 23);
   KettouBtn.Caption = "血統図";
@@ -73,8 +56,8 @@ void TShubobaForm::Layout() {
   ShumadoBtn.Caption = "主窓";
   ShumadoBtn.Hint = "メインウィンドウ（出馬表画面）を手前に表示します。";
 
-  Rule(Panel5, 410, 28, 372, 24, kLightYellow);
-  Text(SensekiLbl, 6, 5, "ＭＳ Ｐゴシック", ui::fsBold);
+  Rule(Panel5, 410, 28, 372, 24, kResultsLightYellow);
+  ResultsText(SensekiLbl, 6, 5, "ＭＳ Ｐゴシック", ui::fsBold);
   SeisekiImg.SetBounds(410, 52, 351, 440);
   const std::pair<ui::TButton*, std::pair<int, const char*>> buttons[] = {
       {&TopBtn, {52, "TP"}}, {&PageUpBtn, {78, "PU"}}, {&UpBtn, {104, "▲"}},
@@ -103,17 +86,17 @@ void TShubobaForm::Layout() {
 
 void TShubobaForm::LayoutStats() {
   Rule(SBChakudoPnl, 7, 28, 403, 464, ui::clWhite);
-  Box(KikanBox, 2, 5, 84, 40);
-  Box(KeibajouBox, 89, 5, 56, 11);
-  Box(CourseBox, 147, 5, 42, 5);
-  Box(KyoriBox, 191, 5, 109, 25);
+  ResultsBox(KikanBox, 2, 5, 84, 40);
+  ResultsBox(KeibajouBox, 89, 5, 56, 11);
+  ResultsBox(CourseBox, 147, 5, 42, 5);
+  ResultsBox(KyoriBox, 191, 5, 109, 25);
   KeibajouBox.Items.Add("全場");
   for (int j = 1; j <= 10; ++j) KeibajouBox.Items.Add(ResultsJyoName(j));
   for (const char* item : ResultsCourseItems(1)) CourseBox.Items.Add(item);
   for (const char* item : ResultsKyoriItems()) KyoriBox.Items.Add(item);
-  Text(KikanLbl, 6, 31, "ＭＳ ゴシック", ui::fsBold);
+  ResultsText(KikanLbl, 6, 31, "ＭＳ ゴシック", ui::fsBold);
   KikanLbl.Hint = "中央・地方・海外全てを含めた成績で集計されます。";
-  Text(KikanLbl2, 211, 30, "ＭＳ ゴシック", ui::fsBold);
+  ResultsText(KikanLbl2, 211, 30, "ＭＳ ゴシック", ui::fsBold);
   KikanLbl2.Hint = KikanLbl.Hint;
   ChakudoPnl.SetBounds(362, 0, 41, 35);
   ChakudoPnl.BevelOuter = ui::bvNone;
@@ -121,26 +104,26 @@ void TShubobaForm::LayoutStats() {
   KyoriBtn.Caption = "距";
   SonotaBtn.SetBounds(2, 17, 38, 16);
   SonotaBtn.Caption = "他";
-  Text(ChakudoLblZ, 7, 49, "ＭＳ ゴシック", 0, kBrown);
+  ResultsText(ChakudoLblZ, 7, 49, "ＭＳ ゴシック", 0, kResultsBrown);
   ChakudoLblZ.Hint = "中央・地方・海外全てを含めた成績です。";
   for (int k = 0; k < 22; ++k) {
     auto label = std::make_unique<ui::TLabel>(&SBChakudoPnl, "ChakudoLbl" + std::to_string(k + 1));
-    Text(*label, 7, 64 + 14 * k);
+    ResultsText(*label, 7, 64 + 14 * k);
     ChakudoLbl[k] = Adopt(std::move(label));
   }
-  Text(SenpouLbl, 8, 378);
+  ResultsText(SenpouLbl, 8, 378);
   const char* styles[] = {"NigeLbl", "SenkouLbl", "KouiLbl", "SashiLbl", "OikomiLbl"};
   const int styleY[] = {392, 405, 418, 431, 444};
   for (int k = 0; k < 5; ++k) {
     auto label = std::make_unique<ui::TLabel>(&SBChakudoPnl, styles[k]);
-    Text(*label, 13, styleY[k]);
+    ResultsText(*label, 13, styleY[k]);
     StyleLbl[k] = Adopt(std::move(label));
   }
-  Text(HeikinNinkiLbl, 125, 387, "ＭＳ ゴシック", 0, kBrown);
-  Text(HeikinChakuLbl, 125, 401, "ＭＳ ゴシック", 0, kBrown);
-  Text(HeikinTanHaitouLbl, 125, 416);
-  Text(HeikinRenHaitouLbl, 125, 430);
-  Text(HeikinFukuHaitouLbl, 125, 444);
+  ResultsText(HeikinNinkiLbl, 125, 387, "ＭＳ ゴシック", 0, kResultsBrown);
+  ResultsText(HeikinChakuLbl, 125, 401, "ＭＳ ゴシック", 0, kResultsBrown);
+  ResultsText(HeikinTanHaitouLbl, 125, 416);
+  ResultsText(HeikinRenHaitouLbl, 125, 430);
+  ResultsText(HeikinFukuHaitouLbl, 125, 444);
 }
 
 void TShubobaForm::Wire() {
