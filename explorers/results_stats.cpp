@@ -10,24 +10,16 @@
 namespace tavrin {
 namespace {
 
-constexpr const char* kJyoNames[] = {"東京", "中山", "京都", "阪神", "中京", "札幌", "小倉", "新潟", "福島", "函館"};
 constexpr const char* kCourseAll[] = {"全", "芝", "ダ", "平", "障"};
 constexpr const char* kCourseFlat[] = {"平", "芝", "ダ"};
 constexpr const char* kCourseJump[] = {"障"};
 constexpr const char* kKyoriItems[] = {"全距離", "1000～1400m", "1600～3600m", "2000～3600m", "1000m", "1200m",
                                        "1400m", "1500m", "1600m", "1700m", "1800m", "2000m", "2100m", "2200m",
                                        "2300m", "2400m", "2500m", "2600m", "2800m", "3000m", "3200m", "3600m"};
-constexpr const char* kStyles[] = {"逃", "先", "好", "差", "追"};
-constexpr const char* kStyleNames[] = {"逃げ", "先行", "好位", "差し", "追込"};
-
-struct Band {
-  const char* text;
-  std::int32_t low, high;  // low <= kyori < high
-};
-constexpr Band kBands[] = {{"10m-", 1000, 1200}, {"12m-", 1200, 1400}, {"14m-", 1400, 1600},
-                           {"16m-", 1600, 1800}, {"18m-", 1800, 2000}, {"20m-", 2000, 2200},
-                           {"22m-", 2200, 2400}, {"24m-", 2400, 2500}, {"25m-", 2500, 3000},
-                           {"30m-", 3000, 9999}};
+constexpr ResultsBand kBands[] = {{"10m-", 1000, 1200}, {"12m-", 1200, 1400}, {"14m-", 1400, 1600},
+                                  {"16m-", 1600, 1800}, {"18m-", 1800, 2000}, {"20m-", 2000, 2200},
+                                  {"22m-", 2200, 2400}, {"24m-", 2400, 2500}, {"25m-", 2500, 3000},
+                                  {"30m-", 3000, 9999}};
 
 std::int64_t RoundHalfUp(double value) { return static_cast<std::int64_t>(std::trunc(value + 0.5)); }
 
@@ -111,7 +103,7 @@ bool ResultsFilter::Passes(const Kishu2Ride& run) const {
 }
 
 std::string ResultsJyoName(int index) {
-  return index >= 1 && index <= 10 ? kJyoNames[index - 1] : "";
+  return index >= 1 && index <= 10 ? kResultsJyoNames[index - 1] : "";
 }
 
 std::span<const char* const> ResultsCourseItems(int course) {
@@ -177,15 +169,15 @@ ResultsStatsTexts ComputeResultsStats(std::span<const Kishu2Ride> runs, std::int
     t.lines[3] = "牡馬" + line([](const Kishu2Ride& r) { return r.SexCD == "1" || r.SexCD == "3"; });
     t.lines[4] = "牝馬" + line([](const Kishu2Ride& r) { return r.SexCD == "2"; });
     for (int s = 0; s < 5; ++s) {
-      t.lines[5 + s] = kStyleNames[s] + line([&](const Kishu2Ride& r) { return r.Kyakushitsu == kStyles[s]; });
+      t.lines[5 + s] = kResultsStyleNames[s] + line([&](const Kishu2Ride& r) { return r.Kyakushitsu == kResultsStyles[s]; });
     }
   } else if (breakdown == 2) {
     for (int j = 0; j < 10; ++j) {
-      t.lines[j] = kJyoNames[j] + line([&](const Kishu2Ride& r) { return r.JyoName == kJyoNames[j]; });
+      t.lines[j] = kResultsJyoNames[j] + line([&](const Kishu2Ride& r) { return r.JyoName == kResultsJyoNames[j]; });
     }
   } else if (breakdown == 3) {
     for (int b = 0; b < 10; ++b) {
-      const Band& band = kBands[b];
+      const ResultsBand& band = kBands[b];
       t.lines[b] = band.text + line([&](const Kishu2Ride& r) { return r.Kyori >= band.low && r.Kyori < band.high; });
     }
   }
@@ -222,11 +214,11 @@ ResultsStatsTexts ComputeResultsStats(std::span<const Kishu2Ride> runs, std::int
       }
     }
 
-    const auto style = std::find_if(std::begin(kStyles), std::end(kStyles),
+    const auto style = std::find_if(std::begin(kResultsStyles), std::end(kResultsStyles),
                                     [&](const char* s) { return r->Kyakushitsu == s; });
     if (!r->Kyakushitsu.empty()) ++styled;
-    if (style == std::end(kStyles)) continue;
-    const int s = static_cast<int>(style - std::begin(kStyles));
+    if (style == std::end(kResultsStyles)) continue;
+    const int s = static_cast<int>(style - std::begin(kResultsStyles));
     ++styles[0][s];
     if (r->Pace == "超Ｓ" || r->Pace == "Ｓ") ++styles[1][s];
     if (r->Pace == "Ｍ" || r->Pace == "遅Ｍ" || r->Pace == "速Ｍ") ++styles[2][s];
@@ -250,8 +242,8 @@ ResultsStatsTexts ComputeResultsStats(std::span<const Kishu2Ride> runs, std::int
   t.slow = cause(slow);
   t.styleTitles = {"騎乗戦法", "Ｓペース時", "Ｍペース時", "Ｈペース時", "重・不良時"};
   for (int s = 0; s < 5; ++s) {
-    t.styles[0][s] = kStyleNames[s] + FormatCountRate(styles[0][s], styled);
-    for (int col = 1; col < 5; ++col) t.styles[col][s] = kStyleNames[s] + RightAligned(styles[col][s], 4);
+    t.styles[0][s] = kResultsStyleNames[s] + FormatCountRate(styles[0][s], styled);
+    for (int col = 1; col < 5; ++col) t.styles[col][s] = kResultsStyleNames[s] + RightAligned(styles[col][s], 4);
   }
   return t;
 }

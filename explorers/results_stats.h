@@ -23,6 +23,19 @@ std::string FormatChakudoLine(std::int32_t wins, std::int32_t seconds, std::int3
 std::string ResultsAverage100(std::int64_t sum, std::int32_t count);
 std::string ResultsAveragePay(std::int64_t sum, std::int32_t count);
 
+// The racecourses in the order of the statistics lines.
+inline constexpr const char* kResultsJyoNames[] = {"東京", "中山", "京都", "阪神", "中京",
+                                                   "札幌", "小倉", "新潟", "福島", "函館"};
+// Running styles as a ride records them, and as the panels name them.
+inline constexpr const char* kResultsStyles[] = {"逃", "先", "好", "差", "追"};
+inline constexpr const char* kResultsStyleNames[] = {"逃げ", "先行", "好位", "差し", "追込"};
+
+// A distance band of the statistics lines.
+struct ResultsBand {
+  const char* text;
+  std::int32_t low, high;  // low <= kyori < high
+};
+
 // Finishing counts and payout sums of a set of runs: "01".."03" first to
 // third, "04".."98", 止 and 失 others; 消, 除 and runs without a result
 // count nowhere.

@@ -9,18 +9,10 @@
 namespace tavrin {
 namespace {
 
-constexpr const char* kVenues[] = {"東京", "中山", "京都", "阪神", "中京", "札幌", "小倉", "新潟", "福島", "函館"};
-constexpr const char* kStyles[] = {"逃", "先", "好", "差", "追"};
-constexpr const char* kStyleNames[] = {"逃げ", "先行", "好位", "差し", "追込"};
-
-struct Band {
-  const char* text;
-  std::int32_t low, high;  // low <= kyori < high
-};
-constexpr Band kBands[] = {{"10m-", 1000, 1200}, {"12m-", 1200, 1400}, {"14m-", 1400, 1600},
-                           {"16m-", 1600, 1800}, {"18m-", 1800, 2000}, {"20m-", 2000, 2200},
-                           {"22m-", 2200, 2400}, {"24m-", 2400, 2500}, {"25m-", 2500, 3000},
-                           {"30m-", 3000, 3200}, {"32m-", 3200, 3300}, {"33m-", 3300, 9999}};
+constexpr ResultsBand kBands[] = {{"10m-", 1000, 1200}, {"12m-", 1200, 1400}, {"14m-", 1400, 1600},
+                                  {"16m-", 1600, 1800}, {"18m-", 1800, 2000}, {"20m-", 2000, 2200},
+                                  {"22m-", 2200, 2400}, {"24m-", 2400, 2500}, {"25m-", 2500, 3000},
+                                  {"30m-", 3000, 3200}, {"32m-", 3200, 3300}, {"33m-", 3300, 9999}};
 
 using Condition = std::function<bool(const Kishu2Ride&)>;
 
@@ -33,7 +25,7 @@ std::vector<std::pair<const char*, Condition>> OtherLines() {
       {"牝馬", [](const Kishu2Ride& r) { return r.SexCD == "2"; }},
   };
   for (int s = 0; s < 5; ++s) {
-    lines.push_back({kStyleNames[s], [s](const Kishu2Ride& r) { return r.Kyakushitsu == kStyles[s]; }});
+    lines.push_back({kResultsStyleNames[s], [s](const Kishu2Ride& r) { return r.Kyakushitsu == kResultsStyles[s]; }});
   }
   for (const auto& [prefix, pace] : {std::pair{"Ｓペ", "Ｓ"}, {"Ｍペ", "Ｍ"}, {"Ｈペ", "Ｈ"}}) {
     lines.push_back({prefix, [pace](const Kishu2Ride& r) { return ShubobaPaceClass(r.Pace) == pace; }});
@@ -63,7 +55,7 @@ ShubobaStatsTexts ComputeShubobaStats(std::span<const Kishu2Ride> rows, std::int
   t.linesSet = mode == 1 || mode == 2;
   if (mode == 1) {
     for (int b = 0; b < 12; ++b) {
-      const Band& band = kBands[b];
+      const ResultsBand& band = kBands[b];
       t.lines[b] = band.text + line([&](const Kishu2Ride& r) { return r.Kyori >= band.low && r.Kyori < band.high; });
     }
   } else if (mode == 2) {
@@ -71,7 +63,7 @@ ShubobaStatsTexts ComputeShubobaStats(std::span<const Kishu2Ride> rows, std::int
     for (int k = 0; k < 12; ++k) t.lines[k] = others[k].first + line(others[k].second);
   }
   for (int v = 0; v < 10; ++v) {
-    t.venues[v] = kVenues[v] + line([&](const Kishu2Ride& r) { return r.JyoName == kVenues[v]; });
+    t.venues[v] = kResultsJyoNames[v] + line([&](const Kishu2Ride& r) { return r.JyoName == kResultsJyoNames[v]; });
   }
   std::int64_t ninkiSum = 0, chakuSum = 0, tanSum = 0, renSum = 0, fukuSum = 0;
   std::int32_t ninkiCount = 0, chakuCount = 0, tanCount = 0, renCount = 0, fukuCount = 0, styled = 0;
@@ -86,7 +78,7 @@ ShubobaStatsTexts ComputeShubobaStats(std::span<const Kishu2Ride> rows, std::int
     if (r->FukuHaitou > 0) fukuSum += r->FukuHaitou, ++fukuCount;
     if (r->Kyakushitsu.empty()) continue;
     ++styled;
-    for (int s = 0; s < 5; ++s) styles[s] += r->Kyakushitsu == kStyles[s];
+    for (int s = 0; s < 5; ++s) styles[s] += r->Kyakushitsu == kResultsStyles[s];
   }
   t.heikinNinki = "平均人気　　" + ResultsAverage100(ninkiSum, ninkiCount);
   t.heikinChaku = "平均着順　　" + ResultsAverage100(chakuSum, chakuCount);
@@ -94,7 +86,7 @@ ShubobaStatsTexts ComputeShubobaStats(std::span<const Kishu2Ride> rows, std::int
   t.heikinRen = "平均連配当" + ResultsAveragePay(renSum, renCount) + "円";
   t.heikinFuku = "平均複配当" + ResultsAveragePay(fukuSum, fukuCount) + "円";
   t.senpou = "産駒戦法";
-  for (int s = 0; s < 5; ++s) t.styles[s] = kStyleNames[s] + FormatCountRate(styles[s], styled);
+  for (int s = 0; s < 5; ++s) t.styles[s] = kResultsStyleNames[s] + FormatCountRate(styles[s], styled);
   return t;
 }
 

@@ -38,20 +38,6 @@ UmaHistEntry CurrentUmaEntry() {
   return UmaHistory[UmaHistPos];
 }
 
-// The horse window as it was: restored, and shown unless the pedigree window
-// or the explorer covers it, which is closed instead.
-void BringBackUmaForm() {
-  if (UmaForm) UmaForm->SetWindowState(ui::wsNormal);
-  if (CallLink(ExplorersEntry.KettouOpen)) {
-    Uma2Open = 0;
-    CallLink(ExplorersEntry.CloseKettou);
-  } else if (Uma2Open) {
-    CloseUma2();
-  } else if (UmaForm) {
-    UmaForm->Show();
-  }
-}
-
 // The horse window on runner as a new chain, the previous first pane
 // second; only brought back when it shows runner as of asOf already.
 void ShowUmaFormOn(const UmaPaneData& runner, std::int32_t kyori, const std::string& shibaDa, const std::string& asOf,
@@ -74,6 +60,20 @@ void ShowUmaFormOn(const UmaPaneData& runner, std::int32_t kyori, const std::str
 }
 
 }  // namespace
+
+// The horse window as it was: restored, and shown unless the pedigree window
+// or the explorer covers it, which is closed instead.
+void BringBackUmaForm() {
+  if (UmaForm) UmaForm->SetWindowState(ui::wsNormal);
+  if (CallLink(ExplorersEntry.KettouOpen)) {
+    Uma2Open = 0;
+    CallLink(ExplorersEntry.CloseKettou);
+  } else if (Uma2Open) {
+    CloseUma2();
+  } else if (UmaForm) {
+    UmaForm->Show();
+  }
+}
 
 std::string ShowRaceResult(const std::string& raceKey) {
   SeisekiBaba.clear();

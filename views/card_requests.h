@@ -30,6 +30,9 @@ void ShowPairRaceResult(const std::string& raceKey, const std::string& umaName1,
 // explorers/entry.h.
 void ShowRunnerUmaForm(const UmaPaneData& runner, std::int32_t kyori, const std::string& shibaDa,
                        const std::string& asOf, const std::string& youbi);
+// The horse window as it was: restored, and shown unless the pedigree window
+// or the explorer covers it, which is closed instead.
+void BringBackUmaForm();
 // The horse window on a horse with its latest data, as
 // ViewsEntries::ShowLatestUmaForm says.
 void ShowLatestUmaForm(const UmaPaneData& horse);

@@ -11,6 +11,7 @@
 #include "explorers/entry.h"
 #include "store/finders.h"
 #include "ui/application.h"
+#include "views/card_requests.h"
 #include "views/seiseki_form.h"
 #include "views/seiseki_loader.h"
 #include "views/seiseki_memo.h"
@@ -56,15 +57,7 @@ void OpenRunnerUma(int s) {
   const UmaHistEntry* uma = UmaHistPos >= 1 && UmaHistPos <= kHistoryDepth ? &UmaHistory[UmaHistPos] : nullptr;
   const bool samePane1 = uma && SeiKettouNumArr[s] == uma->UmaPaneKettou[1];
   if (single && uma && uma->UmaHistHiduke == SeiHiduke && samePane1) {
-    if (UmaForm && UmaForm->WindowState() == ui::wsMinimized) UmaForm->SetWindowState(ui::wsNormal);
-    if (CallLink(ExplorersEntry.KettouOpen)) {
-      Uma2Open = 0;
-      CallLink(ExplorersEntry.CloseKettou);
-    } else if (Uma2Open) {
-      CloseUma2();
-    } else if (UmaForm) {
-      UmaForm->Show();
-    }
+    BringBackUmaForm();
     if (UmaForm) UmaForm->Invalidate();
     return;
   }

@@ -21,23 +21,13 @@
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
+#include "tests/racecard_view/race11_fixture.h"
 
 namespace tavrin {
 namespace {
 
-class SankouKaimeTest : public StartedProgramTest {
+class SankouKaimeTest : public Race11Test {
  protected:
-  void SetUp() override {
-    StartedProgramTest::SetUp();
-    CardKind = kCardRegular;
-    KaisaiCount = 1;
-    KaisaiRaceCount[1] = 12;
-    SelKeibajou = 1;
-    SelRace = 11;
-    OpenRaceCard(0);
-    UIReady = true;
-  }
-  static TYosouPage& Page() { return *MainForm->YosouPage; }
   static std::vector<std::string> Labels() {
     return {Page().KaimeLbl1.Caption, Page().KaimeLbl2.Caption, Page().KaimeLbl3.Caption};
   }

@@ -20,23 +20,13 @@
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
+#include "tests/racecard_view/race11_fixture.h"
 
 namespace tavrin {
 namespace {
 
-class SavedKaimeMemoTest : public StartedProgramTest {
+class SavedKaimeMemoTest : public Race11Test {
  protected:
-  void SetUp() override {
-    StartedProgramTest::SetUp();
-    CardKind = kCardRegular;
-    KaisaiCount = 1;
-    KaisaiRaceCount[1] = 12;
-    SelKeibajou = 1;
-    SelRace = 11;
-    OpenRaceCard(0);
-    UIReady = true;
-  }
-  static TYosouPage& Page() { return *MainForm->YosouPage; }
   static void PutTickets(const std::string& bytes) {
     const std::string path = KaimeFilePath();
     ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
