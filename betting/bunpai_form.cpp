@@ -95,12 +95,14 @@ void TBunpaiForm::FormClose() {
 void TBunpaiForm::NyuuryokuBtnClick() {
   if (!KaimeForm) return;
   TKaimeForm& k = *KaimeForm;
+  KaimeChange change(k);
   bool entered = false;
   for (std::int32_t at : BunpaiEnterOrder(BunpaiKeikaku)) {
     // A combination the budget did not reach is no ticket.
     const std::int32_t stake = at < std::ssize(BunpaiKakekin) ? BunpaiKakekin[at] : 0;
     if (stake <= 0) continue;
     const std::string ticket = BunpaiTicket(BunpaiKeikaku.bet, BunpaiKeikaku.combos[at]);
+    if (RefuseKaime(ticket)) break;
     const std::vector<std::string> lines = KaimeDisplayLines(ticket);
     if (CheckKaimeLimit(k.KaimeLst.Items.Count(), std::ssize(lines) + 1)) break;
     KaimeSaveLst.push_back(ticket);
@@ -110,9 +112,7 @@ void TBunpaiForm::NyuuryokuBtnClick() {
   }
   k.KakekinEdit.SetText("");
   k.Repaint();
-  if (!entered) return;
-  const KaimeFileResult saved = SaveKaimeList();
-  ShowMessageText(saved.message);
+  if (!entered || !change.Save()) return;
   KaimeExists = true;
   MarkIchinichiKaime();
 }

@@ -10,6 +10,7 @@
 #include "core/hour_glass.h"
 #include "core/links.h"
 #include "core/main_form.h"
+#include "core/message_windows.h"
 #include "core/run_state.h"
 #include "core/seiseki_position.h"
 #include "core/settings.h"
@@ -17,8 +18,10 @@
 #include "core/text_routines.h"
 #include "prediction/kaime_payout.h"
 #include "racecard/race_day_lines.h"
+#include "store/record_checks.h"
 #include "store/windows/entry.h"
 #include "sys/fs.h"
+#include "sys/text.h"
 #include "sys/whole_file.h"
 
 namespace tavrin {
@@ -47,6 +50,14 @@ std::string ChosenYear(const TShuushiTab& t) {
 }
 
 }  // namespace
+
+std::string RaceDayLineFault(const std::string& line, const std::string& year) {
+  if (line.size() < 8 || !IsRealDate(std::string_view(line).substr(0, 8)))
+    return "日付「" + sys::SjisSafeLeft(line, 8) + "」が読めません";
+  if (line.compare(0, 4, year) != 0) return "日付が" + year + "年ではありません";
+  if (line.size() != 8 && line.size() < 10) return "曜日がありません";
+  return {};
+}
 
 std::int32_t MainRaceRank(const std::string& label) {
   static const std::pair<const char*, std::int32_t> kRanks[] = {
@@ -92,8 +103,15 @@ void FillShuushiDays() {
   const int n = static_cast<int>(lines.size());
   if (n > 31) g.SetRowCount(n + 1);
   bool changed = false;
+  std::vector<LineFault> faults;
   for (int i = 1; i <= n; ++i) {
     std::string& line = lines[static_cast<size_t>(i - 1)];
+    // A line that is no race day keeps its row, blank, so that the rows
+    // stay the lines of the list.
+    if (std::string reason = RaceDayLineFault(line, ChosenYear(*t)); !reason.empty()) {
+      faults.push_back({path, i, std::move(reason)});
+      continue;
+    }
     if (line.size() == 8) {
       line = MakeRAListLine(line);
       changed = true;
@@ -102,7 +120,12 @@ void FillShuushiDays() {
     g.SetCells(1, i, Mid(line, 9, 2));
     g.SetCells(2, i, MainRaceBlock(line));
   }
-  if (changed && !sys::WriteLines(path, lines)) ReportShuushiFault("レース日ファイルに書き込めません。\n" + path);
+  // A damaged list is not written back.
+  if (changed && faults.empty() && !sys::WriteLines(path, lines))
+    ReportShuushiFault("レース日ファイルに書き込めません。\n" + path);
+  if (!faults.empty())
+    ShowMessage(LineFaultMessage("レース日ファイルの次の行はレース日ではないため、表示していません（ファイルはそのまま残します）。",
+                                 faults));
   g.SetRow(std::min(ShuushiDayRow + 1, g.RowCount() - 1));
   g.SetTopRow(std::max(1, std::min(ShuushiDayRow - 13, g.RowCount() - 29)));
   ShowShuushiDay();
@@ -134,12 +157,14 @@ void ShowShuushiDay() {
   t->IHidukeLbl.SetCaption(year + "/" + cell.substr(0, 2) + "/" + cell.substr(3, 2) + " " +
                            (youbi == "祝" ? std::string("祝日") : youbi + "曜日"));
   std::string error;
-  const bool settled = CalcKaimeShuushi(date + "????", true, &error);
+  std::vector<LineFault> faults;
+  const bool settled = CalcKaimeShuushi(date + "????", true, &error, &faults);
   if (!error.empty()) {
     ResetShuushiTotals();
     ReportShuushiFault(error);
     return;
   }
+  ReportKaimeFaults(faults);
   if (ShuushiKounyuu == 0) {
     ResetShuushiTotals();
     return;
