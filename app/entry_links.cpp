@@ -69,6 +69,7 @@ void LinkStoreWindows() {
   StoreWindowsEntry.ShowImportStampsWindow = ShowImportStampsWindow;
   StoreWindowsEntry.BuildRecentPersonIndex = BuildRecentPersonIndex;
   StoreWindowsEntry.ExtendPersonIndex = ExtendPersonIndex;
+  StoreWindowsEntry.RebuildRaceIndex = RebuildRaceIndex;
   StoreWindowsEntry.OfferBloodlineSwitchOn = OfferBloodlineSwitchOn;
   StoreWindowsEntry.BuildRecentBloodlineIndex = BuildRecentBloodlineIndex;
   StoreWindowsEntry.ExtendBloodlineIndex = ExtendBloodlineIndex;
