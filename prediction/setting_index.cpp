@@ -137,6 +137,7 @@ YosouNameProblem CheckYosouName(const std::string& name) {
   const std::string padded = PadYosouName(name);
   const std::string trimmed = TrimRightBlanks(padded);
   if (trimmed.empty()) return YosouNameProblem::kEmpty;
+  if (!sys::SjisRoundTrips(trimmed)) return YosouNameProblem::kBadText;
   if (!SafeFileName(trimmed)) return YosouNameProblem::kBadName;
   if (padded == Padded(kStandardName, kYosouNameBytes)) return YosouNameProblem::kDuplicate;
   const std::string key = FileKey(padded);
