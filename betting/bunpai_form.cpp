@@ -15,6 +15,7 @@
 #include "core/message_windows.h"
 #include "core/run_state.h"
 #include "core/shared_files.h"
+#include "core/text_routines.h"
 #include "core/window_placement.h"
 #include "prediction/kaime_file.h"
 #include "racecard/odds_state.h"
