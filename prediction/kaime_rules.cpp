@@ -69,14 +69,8 @@ class RuleCheck {
     const std::string& m = p_.method;
     const Numbers& v = p_.numbers;
     if (m == kKaimeFutsuu) {
-      // An unordered single is matched as stored: smaller number first.
-      const bool unordered = p_.bet != KaimeBet::kUmatan && p_.bet != KaimeBet::kSanrentan;
-      for (std::size_t i = 1; i < v.size(); ++i) {
-        if (v[i] == v[i - 1] && brackets_) continue;
-        if (Holds(Numbers(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(i)), v[i])) return twice;
-        if (unordered && v[i] < v[i - 1]) return "番号が小さい順に並んでいません";
-      }
-      return {};
+      // A bracket quinella may pair a bracket with itself.
+      return Twice(v) && !brackets_ ? twice : "";
     }
     if (m == kKaimeFormation) {
       for (const Numbers& column : p_.columns)

@@ -22,8 +22,7 @@ inline constexpr std::int32_t kKaimeStakeMax = 99999;
 // Why parts (as ParseKaime read them) are no ticket of a race of runners
 // runners: a method the bet type has not, a number outside 1..runners
 // (brackets 1..8 and at most runners), a number twice where the ticket
-// forbids it (a bracket quinella may pair a bracket with itself), the two or
-// three numbers of an unordered single not in ascending order, an exacta
+// forbids it (a bracket quinella may pair a bracket with itself), an exacta
 // place other than "１" or "２" ("１" only for the multi wheel), or no
 // combination at all. Empty when they are one. runners outside 1..18 is
 // taken as 18.

@@ -101,8 +101,10 @@ bool IndexBackfill::FileRunner(std::string_view rec) {
 bool WholeRunnerRecords(std::string_view bytes) {
   const StoredKind* se = FindStoredKind("SE");
   const size_t whole = bytes.size() - bytes.size() % SE::kLength;
-  for (size_t at = 0; at < whole; at += SE::kLength)
-    if (!IsFileableRecord(bytes.substr(at, SE::kLength), *se)) return false;
+  for (size_t at = 0; at < whole; at += SE::kLength) {
+    const std::string_view rec = bytes.substr(at, SE::kLength);
+    if (RecordType(rec) != "SE" || !IsFileableRecord(rec, *se)) return false;
+  }
   const std::string_view tail = bytes.substr(whole);
   return tail.empty() || std::string_view("SE").starts_with(tail.substr(0, 2));
 }

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <string>
 #include <vector>
 
@@ -32,10 +34,10 @@ constexpr auto kTrio = KaimeBet::kSanrenpuku;
 constexpr auto kTri = KaimeBet::kSanrentan;
 
 // Race A: 3, 1, 5 finish first to third, nothing refunded.
-std::string RaceA(const std::string& key = "2026121306050811") {
+std::string RaceA(const std::string& key = "2026121306050811", int runners = 8) {
   return RecordBuilder("HR")
       .Set(HR::RaceKey, key)
-      .Set(HR::TorokuTosu, 8)
+      .Set(HR::TorokuTosu, runners)
       .Set(HR::SyussoTosu, 8)
       .Set(HR::PayTansyoUmaban.At(1), 3).Set(HR::PayTansyoPay.At(1), 450)
       .Set(HR::PayFukusyoUmaban.At(1), 3).Set(HR::PayFukusyoPay.At(1), 180)
@@ -194,7 +196,7 @@ TEST_F(KaimeTotalsTest, SettledAndUnsettledRacesOfADay) {
 }
 
 TEST_F(KaimeTotalsTest, MoneyBeyondTheRangeOf32Bits) {
-  Store(RaceA());
+  Store(RaceA("2026121306050811", 18));
   // 18-horse trifecta box: 4896 points at 9999 units, twice.
   const std::string box = MakeKaimeBox(kTri, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
   Tickets("202612130611", {"101", box, "9999", "○", box, "9999", "○"});
@@ -217,16 +219,64 @@ TEST_F(KaimeTotalsTest, TicketFilesAreReadByTheirLayout) {
   EXPECT_EQ(ShuushiKounyuu, 100);
 }
 
-TEST_F(KaimeTotalsTest, AFaultyTicketStopsTheTotalAndKeepsTheLastValues) {
+TEST_F(KaimeTotalsTest, AFileThatCannotBeReadStopsTheTotalAndKeepsTheLastValues) {
   Store(RaceA());
   Tickets("202612130611", {"101", MakeKaimeTanFuku(kTan, 3), "1", "○"});
-  Tickets("202612130612", {"101", MakeKaimeTanFuku(kTan, 3), "x1", "○"});
+  Tickets("202612130612", {"101", MakeKaimeTanFuku(kTan, 3), "1", "○"});
   ASSERT_TRUE(CalcKaimeShuushi("202612130611", true));
+  ASSERT_EQ(::chmod(sys::ToNativePath(YosouDir + "/2026/NK/NK202612130612.dat").c_str(), 0), 0);
+  if (sys::ReadWholeFile(YosouDir + "/2026/NK/NK202612130612.dat")) GTEST_SKIP() << "files stay readable here";
   std::string error;
   EXPECT_FALSE(CalcKaimeShuushi("20261213????", true, &error));
   EXPECT_NE(error.find("NK202612130612.dat"), std::string::npos) << error;
   EXPECT_EQ(ShuushiKounyuu, 100);
   EXPECT_EQ(ShuushiHaraimodoshi, 450);
+}
+
+// Each damaged line is named and counted nowhere; the rest of its file and
+// the other files still count.
+TEST_F(KaimeTotalsTest, DamagedTicketLinesAreReportedAndCountedNowhere) {
+  Store(RaceA());
+  Store(RaceA("2026121306050812"));
+  const std::string win3 = MakeKaimeTanFuku(kTan, 3);
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;  // race 11's file; race 12 holds one sound win on 3
+    std::int64_t kounyuu, haraimodoshi;
+    std::vector<std::int32_t> faultLines;
+  };
+  const Case cases[] = {
+      {"a negative stake", {"101", win3, "-5", "○", win3, "1", "○"}, 200, 900, {3}},
+      {"a stake beyond 32 bits", {"101", win3, "2147483647", "○", win3, "1", "○"}, 200, 900, {3}},
+      {"a stake of six digits", {"101", win3, "100000", "○"}, 100, 450, {3}},
+      {"horse 0 and horse 19", {"101", "単勝　00", "1", "○", "単勝　19", "1", "○", win3, "1", "○"}, 200, 900, {2, 5}},
+      {"a trio marked as a trifecta wheel", {"101", "３連複T10301050708", "1", "○"}, 100, 450, {2}},
+      {"bracket 9", {"101", "枠連　普0109", "1", "○"}, 100, 450, {2}},
+      {"a horse beyond the race's eight runners", {"101", "単勝　12", "1", "○", win3, "1", "○"}, 200, 900, {2}},
+      {"the same horse twice", {"101", "３連単ボ03030105", "1", "○"}, 100, 450, {2}},
+      {"an unknown mark", {"101", win3, "1", "○済"}, 100, 450, {4}},
+      {"a version line with more after its number", {"101x", win3, "1", "○"}, 200, 900, {}},
+      {"a ticket cut short", {"101", win3, "1", "○", win3, "1"}, 200, 900, {5}},
+      {"an older file that is not whole", {"100", win3, "1", win3}, 100, 450, {4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tickets("202612130611", c.lines);
+    Tickets("202612130612", {"101", win3, "1", "○"});
+    std::vector<LineFault> faults;
+    std::string error;
+    CalcKaimeShuushi("20261213????", true, &error, &faults);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(ShuushiKounyuu, c.kounyuu);
+    EXPECT_EQ(ShuushiHaraimodoshi, c.haraimodoshi);
+    std::vector<std::int32_t> lines;
+    for (const LineFault& f : faults) {
+      EXPECT_EQ(f.path, YosouDir + "/2026/NK/NK202612130611.dat");
+      lines.push_back(f.line);
+    }
+    EXPECT_EQ(lines, c.faultLines);
+    EXPECT_EQ(*sys::ReadLines(YosouDir + "/2026/NK/NK202612130611.dat"), c.lines);
+  }
 }
 
 TEST_F(KaimeTotalsTest, AReadScopeKeepsTheFilesItReadUntilItEnds) {
