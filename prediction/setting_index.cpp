@@ -137,8 +137,8 @@ YosouNameProblem CheckYosouName(const std::string& name) {
   const std::string padded = PadYosouName(name);
   const std::string trimmed = TrimRightBlanks(padded);
   if (trimmed.empty()) return YosouNameProblem::kEmpty;
-  if (!sys::SjisRoundTrips(trimmed)) return YosouNameProblem::kBadText;
   if (!SafeFileName(trimmed)) return YosouNameProblem::kBadName;
+  if (!sys::SjisRoundTrips(trimmed)) return YosouNameProblem::kBadText;
   if (padded == Padded(kStandardName, kYosouNameBytes)) return YosouNameProblem::kDuplicate;
   const std::string key = FileKey(padded);
   for (std::int32_t i = 1; i <= std::min(YosouSetteiCount, kMaxYosouSettei); ++i) {

@@ -10,6 +10,7 @@
 
 #include "app/program_state.h"
 #include "core/folders.h"
+#include "core/settings.h"
 #include "prediction/kaime_file.h"
 #include "prediction/kaime_payout.h"
 #include "prediction/kaime_rules.h"

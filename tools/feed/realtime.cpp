@@ -54,7 +54,9 @@ std::string BodyWeights(const World& w, const Race& race, int minute) {
 // The day's change records of race, with the minute each is announced.
 std::vector<std::pair<int, std::string>> Changes(const World& w, const Race& race) {
   std::vector<std::pair<int, std::string>> out;
-  const int announced = 8 * 60 + 30;
+  // Announced after the morning's first odds (09:00), so that a card opened
+  // and bet on before it meets the scratch later.
+  const int announced = 9 * 60 + 15;
   for (const Runner& rn : race.runners) {
     if (race.lateScratch && rn.scratched) {
       RecordBuilder b("AV", '1');
