@@ -274,7 +274,8 @@ BunpaiPlan Wheels(BunpaiPlan plan, const BunpaiPick& pick, bool refresh, std::in
     Col& other = plan.axis == 2 ? l1 : l2;
     if (auto refusal = OutAxisRefusal(pick, axis); !refusal.empty()) return Refused(plan, refusal);
     other = Running(pick, other);
-    if (other.empty()) return Refused(plan, {plan.axis == 2 ? "１着馬が選択されていません。" : "２着馬が選択されていません。", kPickOne});
+    if (other.empty())
+      return Refused(plan, {plan.axis == 2 ? "１着馬が選択されていません。" : "２着馬が選択されていません。", kPickOne});
     Exacta(w, plan, pick.runners, pick.multi);
   } else if (pick.kind == kSanrenpuku) {
     if (l1.empty()) return Refused(plan, {kNoAxis, "１頭以上、軸馬を選択してください。"});
@@ -294,7 +295,8 @@ BunpaiPlan Wheels(BunpaiPlan plan, const BunpaiPick& pick, bool refresh, std::in
     if (pick.rows[2].empty()) return Refused(plan, {kNoPartner, kPickOne});
     plan.axis = refresh ? lastAxis : TrifectaAxis(plan);
     if (plan.axis == 0) return Refused(plan, plan.refusal);
-    if (plan.axis == 2 && (l1.empty() || l2.empty())) return Refused(plan, {kNoAxis, "１頭以上、軸馬を選択してください。"});
+    if (plan.axis == 2 && (l1.empty() || l2.empty()))
+      return Refused(plan, {kNoAxis, "１頭以上、軸馬を選択してください。"});
     Col axes = l1;
     axes.insert(axes.end(), l2.begin(), l2.end());
     if (plan.axis == 2) axes = {l1[0], l2[0]};

@@ -124,11 +124,9 @@ KaimeFileRead ReadKaimeFile(const std::string& path) {
   return read;
 }
 
-std::string KaimeFaultMessage(const KaimeFileRead& read) {
+std::string KaimeFaultMessage(const KaimeFileRead& read, const std::string& heading) {
   std::string text;
-  for (const std::string& line :
-       LineFaultMessage("次の買い目は読めないため使いません（ファイルはそのまま残します）。", read.faults))
-    text += (text.empty() ? "" : "\n") + line;
+  for (const std::string& line : LineFaultMessage(heading, read.faults)) text += (text.empty() ? "" : "\n") + line;
   return text;
 }
 
@@ -136,7 +134,8 @@ KaimeFileResult SaveKaimeLines(const std::vector<std::string>& lines, const std:
   const KaimeFileRead old = ReadKaimeFile(path);
   if (!old.readable) return {false, "買い目ファイルを読めないため、書き込みませんでした。\n" + path, true};
   if (old.Failed())
-    return {false, "読めない行がある買い目ファイルには書き込みません。\n" + KaimeFaultMessage(old), true};
+    return {false, KaimeFaultMessage(old, "読めない行がある買い目ファイルには書き込みません（ファイルはそのまま残します）。"),
+            true};
   if (KaimeTicketCount(lines) == 0) {
     if (old.exists && !sys::DeleteFile(path)) return {false, "買い目ファイルを削除できません。\n" + path};
     return {};
@@ -207,7 +206,8 @@ KaimeMemoResult LoadKaimeMemo(const std::string& path, std::vector<std::string>&
   if (!read.exists) return {};
   if (!read.readable) return {false, "買い目ファイルを読めません。\n" + path};
   memo = KaimeMemoOfList(list, style);
-  return {read.form != KaimeListForm::kDamaged, KaimeFaultMessage(read)};
+  return {read.form != KaimeListForm::kDamaged,
+          KaimeFaultMessage(read, "次の買い目は読めないため使いません（ファイルはそのまま残します）。")};
 }
 
 }  // namespace tavrin

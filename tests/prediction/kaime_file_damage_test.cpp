@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
 #include "core/folders.h"
 #include "core/settings.h"
 #include "prediction/kaime_file.h"
@@ -42,7 +41,7 @@ std::string Rebuilt(const KaimeParts& p) {
 class KaimeFileDamageTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetProgramState();
+    ResetKaimePayoutGlobals();
     YosouDir = dir.Path("Yosou");
     JraDataDir = dir.Path("JraData");
     ShuukeiMark = 1;
@@ -57,7 +56,12 @@ class KaimeFileDamageTest : public ::testing::Test {
     ASSERT_TRUE(sys::WriteWholeFile(hrPath, hr));
     ASSERT_TRUE(sys::ForceDirectories(YosouDir + "/2026/NK"));
   }
-  void TearDown() override { ResetProgramState(); }
+  void TearDown() override {
+    ResetKaimePayoutGlobals();
+    ShuukeiMark = 0;
+    YosouDir.clear();
+    JraDataDir.clear();
+  }
 
   std::string Path() const { return YosouDir + "/2026/NK/NK202612130611.dat"; }
   // Written plainly: the reader must cope with any bytes.
