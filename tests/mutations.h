@@ -5,11 +5,21 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
 namespace tavrin::test {
+
+// Writes bytes as a new file at path (ASCII), plainly: replacing a file in
+// place makes the file system wait for the disk, thousands of times a run.
+inline void PutNewFile(const std::string& path, const std::string& bytes) {
+  std::error_code ignored;
+  std::filesystem::remove(path, ignored);
+  std::ofstream(path, std::ios::binary) << bytes;
+}
 
 class Mutator {
  public:

@@ -171,7 +171,7 @@ TEST(Win5RirekiList, DamagedHistoryFilesCountOnlyTheirSoundLines) {
       if (reported || line.empty()) continue;
       // Not reported: 90 flags and a stake of 8 digits, at least 1.
       ASSERT_GE(line.size(), 98u) << line;
-      EXPECT_EQ(line.find_first_not_of("01"), 90u) << line;
+      EXPECT_EQ(line.substr(0, 90).find_first_not_of("01"), std::string::npos) << line;
       EXPECT_EQ(line.substr(90, 8).find_first_not_of("0123456789"), std::string::npos) << line;
       const std::int64_t stake = std::stoll(line.substr(90, 8));
       EXPECT_GE(stake, 1);

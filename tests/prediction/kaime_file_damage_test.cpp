@@ -4,7 +4,6 @@
 // file that fails to load is never written over.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -64,8 +63,7 @@ class KaimeFileDamageTest : public ::testing::Test {
   }
 
   std::string Path() const { return YosouDir + "/2026/NK/NK202612130611.dat"; }
-  // Written plainly: the reader must cope with any bytes.
-  void Put(const std::string& bytes) const { std::ofstream(sys::ToNativePath(Path()), std::ios::binary) << bytes; }
+  void Put(const std::string& bytes) const { test::PutNewFile(Path(), bytes); }
 
   sys::test::TempDir dir;
 };
@@ -119,7 +117,7 @@ TEST_F(KaimeFileDamageTest, DamagedTicketFilesAreReadSoundOrReportedAndNeverRewr
 
     std::vector<LineFault> faults;
     std::string error;
-    CalcKaimeShuushi("202612130611", true, &error, &faults);
+    CalcKaimeShuushiFiles(YosouDir + "/2026/NK", {"NK202612130611.dat"}, true, &error, &faults);
     EXPECT_EQ(error, "");
     EXPECT_EQ(faults.size(), read.faults.size());
     EXPECT_GE(ShuushiKounyuu, 0);

@@ -5,8 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
+#include "tests/core/open_faults.h"
 #include "tests/sys/fixtures.h"
 
 namespace tavrin {
@@ -224,8 +224,7 @@ TEST_F(KaimeTotalsTest, AFileThatCannotBeReadStopsTheTotalAndKeepsTheLastValues)
   Tickets("202612130611", {"101", MakeKaimeTanFuku(kTan, 3), "1", "○"});
   Tickets("202612130612", {"101", MakeKaimeTanFuku(kTan, 3), "1", "○"});
   ASSERT_TRUE(CalcKaimeShuushi("202612130611", true));
-  ASSERT_EQ(::chmod(sys::ToNativePath(YosouDir + "/2026/NK/NK202612130612.dat").c_str(), 0), 0);
-  if (sys::ReadWholeFile(YosouDir + "/2026/NK/NK202612130612.dat")) GTEST_SKIP() << "files stay readable here";
+  test::OpenFault fault(test::ReadingFrom(YosouDir + "/2026/NK/NK202612130612.dat"), EACCES);
   std::string error;
   EXPECT_FALSE(CalcKaimeShuushi("20261213????", true, &error));
   EXPECT_NE(error.find("NK202612130612.dat"), std::string::npos) << error;
@@ -253,7 +252,7 @@ TEST_F(KaimeTotalsTest, DamagedTicketLinesAreReportedAndCountedNowhere) {
       {"a trio marked as a trifecta wheel", {"101", "３連複T10301050708", "1", "○"}, 100, 450, {2}},
       {"bracket 9", {"101", "枠連　普0109", "1", "○"}, 100, 450, {2}},
       {"a horse beyond the race's eight runners", {"101", "単勝　12", "1", "○", win3, "1", "○"}, 200, 900, {2}},
-      {"the same horse twice", {"101", "３連単ボ03030105", "1", "○"}, 100, 450, {2}},
+      {"the same horse twice", {"101", "３連単ボ03030301", "1", "○"}, 100, 450, {2}},
       {"an unknown mark", {"101", win3, "1", "○済"}, 100, 450, {4}},
       {"a version line with more after its number", {"101x", win3, "1", "○"}, 200, 900, {}},
       {"a ticket cut short", {"101", win3, "1", "○", win3, "1"}, 200, 900, {5}},

@@ -48,10 +48,10 @@ TEST(KaimeRules, TicketsThatCannotBeBoughtAreRefusedWithTheirReason) {
       {"an exacta marked F1", "馬単　F10603020709", 18, "買い方「F1」はこの券種にありません"},
       {"an exacta wheel to third place", "馬単　流３0503010206", 18, "着順の指定「３」が読めません"},
       {"an exacta multi wheel to second place", "馬単　マ２0503010206", 18, "着順の指定「２」が読めません"},
-      {"a third formation column of a pair bet", "馬連　フ01010101020304", 18, "２着までの券種に３着の欄があります"},
+      {"a third formation column of a pair bet", "馬連　フ010101020304", 18, "２着までの券種に３着の欄があります"},
       {"a wheel without partners", "馬連　流0300", 18, "買い目が１点もありません"},
       {"a box of one horse", "馬連　ボ0101", 18, "買い目が１点もありません"},
-      {"a one-axis trio wheel of one partner", "３連複F10601", 18, "買い目が１点もありません"},
+      {"a one-axis trio wheel of one partner", "３連複F1060101", 18, "買い目が１点もありません"},
       {"bytes after the last field", "馬連　普030799", 18, "買い目の文字数が合いません"},
       {"a win ticket with more after its horse", "単勝　0701", 18, "買い目の文字数が合いません"},
       {"a count that promises more than follows", "３連単ボ040102", 18, "'' は整数ではありません"},
@@ -63,7 +63,8 @@ TEST(KaimeRules, TicketsThatCannotBeBoughtAreRefusedWithTheirReason) {
     const bool read = ParseKaime(c.kaime, &error, c.runners).has_value();
     EXPECT_EQ(read, std::string(c.error).empty());
     EXPECT_EQ(error, c.error);
-    if (!read) EXPECT_EQ(CountKaimePointsEx(c.kaime, 1), 0);
+    // Counted as a ticket of any race, it buys nothing.
+    if (!read && c.runners == 18) EXPECT_EQ(CountKaimePointsEx(c.kaime, 1), 0);
   }
 }
 

@@ -1,6 +1,5 @@
 #include <sys/stat.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -232,7 +231,7 @@ TEST_F(SettingExchangeTest, DamagedArchivesAreRefusedOrStoreASoundSetting) {
   test::Mutator mutator(4);
   for (int run = 0; run < 2000; ++run) {
     SCOPED_TRACE(::testing::Message() << "run " << run);
-    std::ofstream(sys::ToNativePath(archive), std::ios::binary | std::ios::trunc) << mutator.Mutate(original);
+    test::PutNewFile(archive, mutator.Mutate(original));
     {
       ut::ModalScript script;
       for (int i = 0; i < 3; ++i) script.Any([](ui::TForm& form) { form.UserClose(); });

@@ -257,7 +257,7 @@ TEST_F(BackfillTest, DamagedDayFilesAreFiledWholeOrNotAtAll) {
   for (int run = 0; run < 3000; ++run) {
     const std::string bytes = mutator.Mutate(original);
     SCOPED_TRACE(::testing::Message() << "run " << run);
-    ASSERT_TRUE(sys::WriteWholeFile(path, bytes));
+    test::PutNewFile(path, bytes);
     IndexBackfill backfill(IndexFamily::kPerson);
     ClearStoreError();
     if (!backfill.IndexDayFile(path)) {
@@ -315,12 +315,12 @@ TEST_F(BackfillTest, DamagedIndexFilesAreNeverTakenAsEntries) {
   for (int day = 1; day <= 9; ++day)
     for (const char* number : {"02", "07"}) original += Race("2024030" + std::to_string(day)) + number;
   const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kJockey, "01001");
+  Append(path, "");
   test::Mutator mutator(3);
   for (int run = 0; run < 3000; ++run) {
     const std::string bytes = mutator.Mutate(original);
     SCOPED_TRACE(::testing::Message() << "run " << run);
-    Append(path, "");
-    ASSERT_TRUE(sys::WriteWholeFile(path, bytes));
+    test::PutNewFile(path, bytes);
     const CheckedRaceIndex read = ReadCheckedRaceIndex(path);
     ASSERT_NE(read.state, CheckedRaceIndex::kUnreadable);
     if (read.state == CheckedRaceIndex::kDamaged) {
