@@ -124,8 +124,8 @@ void FillShuushiDays() {
   if (changed && faults.empty() && !sys::WriteLines(path, lines))
     ReportShuushiFault("レース日ファイルに書き込めません。\n" + path);
   if (!faults.empty())
-    ShowMessage(LineFaultMessage("レース日ファイルの次の行はレース日ではないため、表示していません（ファイルはそのまま残します）。",
-                                 faults));
+    ShowMessage(LineFaultMessage(
+        {"レース日ファイルの次の行はレース日ではないため、", "表示していません（ファイルはそのまま残します）。"}, faults));
   g.SetRow(std::min(ShuushiDayRow + 1, g.RowCount() - 1));
   g.SetTopRow(std::max(1, std::min(ShuushiDayRow - 13, g.RowCount() - 29)));
   ShowShuushiDay();

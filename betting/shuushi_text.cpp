@@ -21,7 +21,7 @@ void ReportShuushiFault(const std::string& message) {
 
 void ReportKaimeFaults(const std::vector<LineFault>& faults) {
   if (faults.empty()) return;
-  ShowMessage(LineFaultMessage("次の買い目は読めないため、集計に含めていません（ファイルはそのまま残します）。", faults));
+  ShowMessage(LineFaultMessage({"次の買い目は読めないため、集計に含めていません。", "（ファイルはそのまま残します）"}, faults));
 }
 
 }  // namespace tavrin

@@ -25,8 +25,8 @@ void ReadWin5Rireki() {
   if (auto lines = ReadWin5RirekiLines(RaceHiduke)) RirekiLines = std::move(*lines);
   const std::vector<LineFault> faults = Win5RirekiFaults(RirekiLines, Win5RirekiFile(RaceHiduke));
   if (!faults.empty())
-    ShowMessage(LineFaultMessage("投票履歴の次の行は読めないため、一覧と合計に含めていません（ファイルはそのまま残します）。",
-                                 faults));
+    ShowMessage(LineFaultMessage(
+        {"投票履歴の次の行は読めないため、", "一覧と合計に含めていません（ファイルはそのまま残します）。"}, faults));
 }
 
 void FillWin5Rireki() {

@@ -16,10 +16,16 @@ struct LineFault {
   std::string reason;
 };
 
-// The message lines for faults under heading: the heading, then for each
-// file its path and its faulty lines ("12行目: 馬番19は範囲外です"), at
-// most ten lines in all, the last saying how many more were left out.
-// Empty when there are no faults.
-std::vector<std::string> LineFaultMessage(const std::string& heading, const std::vector<LineFault>& faults);
+// path as a message shows it: below the program folder (ExeDir) from there
+// on ("Yosou/2026/NK/NK202612130611.dat"), else whole. The message windows
+// are of one width; a full path would not fit.
+std::string ShownPath(const std::string& path);
+
+// The message lines for faults under the heading lines: the heading, then
+// for each file its path (ShownPath) and its faulty lines ("12行目: 馬番19は
+// 範囲外です"), at most ten lines in all, the last saying how many more
+// were left out. Empty when there are no faults.
+std::vector<std::string> LineFaultMessage(const std::vector<std::string>& heading,
+                                          const std::vector<LineFault>& faults);
 
 }  // namespace tavrin

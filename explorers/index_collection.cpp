@@ -1,5 +1,6 @@
 #include "explorers/index_collection.h"
 
+#include "core/line_faults.h"
 #include "core/links.h"
 #include "core/message_windows.h"
 #include "core/shared_files.h"
@@ -15,9 +16,9 @@ bool AnswerIndexTrouble(const IndexCollection& got, bool bloodline) {
     return false;
   }
   if (got.state != CheckedRaceIndex::kDamaged) return false;
-  DialogResult = AskYesNo({"成績のインデックスファイルが壊れています。", got.path,
+  DialogResult = AskYesNo({"成績のインデックスファイルが壊れています。", ShownPath(got.path),
                            "（" + std::to_string(got.damage.entry) + "件目: " + got.damage.reason + "）",
-                           "このファイルを作り直しますか？", "（壊れたファイルは、名前の後ろに「.damaged」を付けて残します）"});
+                           "このファイルを作り直しますか？", "（壊れたファイルは「.damaged」を付けて残します）"});
   if (DialogResult != 1) return false;
   return CallLink(StoreWindowsEntry.RebuildRaceIndex, got.path, bloodline);
 }

@@ -56,7 +56,7 @@ std::optional<KaimeTicketFault> CheckKaimeTicket(const KaimeTicket& ticket, std:
   std::string error;
   if (!ParseKaime(ticket.kaime, &error, runners)) return KaimeTicketFault{0, error};
   if (!KaimeStakeUnits(ticket.stake))
-    return KaimeTicketFault{1, "金額「" + ticket.stake + "」は1～" + std::to_string(kKaimeStakeMax) + "の整数ではありません"};
+    return KaimeTicketFault{1, "金額「" + ticket.stake + "」が正しくありません"};
   if (!KaimeKnownMark(ticket.mark)) return KaimeTicketFault{2, "状態「" + ticket.mark + "」が読めません"};
   return std::nullopt;
 }
@@ -94,7 +94,7 @@ KaimeListForm MigrateKaimeList(std::vector<std::string>& lines, LineFault* damag
   std::vector<std::string> current{KaimeFileVersion};
   for (size_t at = 1; at + 1 < lines.size(); at += 2) {
     if (const std::optional<KaimeTicketFault> f = CheckKaimeTicket({lines[at], lines[at + 1], ""}))
-      return damaged(static_cast<std::int32_t>(at + 1 + f->field), "旧形式の買い目として読めません（" + f->reason + "）");
+      return damaged(static_cast<std::int32_t>(at + 1 + f->field), "旧形式: " + f->reason);
     current.push_back(lines[at]);
     current.push_back(lines[at + 1]);
     current.emplace_back();
@@ -124,7 +124,7 @@ KaimeFileRead ReadKaimeFile(const std::string& path) {
   return read;
 }
 
-std::string KaimeFaultMessage(const KaimeFileRead& read, const std::string& heading) {
+std::string KaimeFaultMessage(const KaimeFileRead& read, const std::vector<std::string>& heading) {
   std::string text;
   for (const std::string& line : LineFaultMessage(heading, read.faults)) text += (text.empty() ? "" : "\n") + line;
   return text;
@@ -132,9 +132,9 @@ std::string KaimeFaultMessage(const KaimeFileRead& read, const std::string& head
 
 KaimeFileResult SaveKaimeLines(const std::vector<std::string>& lines, const std::string& path) {
   const KaimeFileRead old = ReadKaimeFile(path);
-  if (!old.readable) return {false, "買い目ファイルを読めないため、書き込みませんでした。\n" + path, true};
+  if (!old.readable) return {false, "買い目ファイルを読めないため、書き込みませんでした。\n" + ShownPath(path), true};
   if (old.Failed())
-    return {false, KaimeFaultMessage(old, "読めない行がある買い目ファイルには書き込みません（ファイルはそのまま残します）。"),
+    return {false, KaimeFaultMessage(old, {"読めない行がある買い目ファイルには", "書き込みません（ファイルはそのまま残します）。"}),
             true};
   if (KaimeTicketCount(lines) == 0) {
     if (old.exists && !sys::DeleteFile(path)) return {false, "買い目ファイルを削除できません。\n" + path};
@@ -207,7 +207,7 @@ KaimeMemoResult LoadKaimeMemo(const std::string& path, std::vector<std::string>&
   if (!read.readable) return {false, "買い目ファイルを読めません。\n" + path};
   memo = KaimeMemoOfList(list, style);
   return {read.form != KaimeListForm::kDamaged,
-          KaimeFaultMessage(read, "次の買い目は読めないため使いません（ファイルはそのまま残します）。")};
+          KaimeFaultMessage(read, {"次の買い目は読めないため使いません。", "（ファイルはそのまま残します）"})};
 }
 
 }  // namespace tavrin

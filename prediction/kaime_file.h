@@ -109,9 +109,9 @@ struct KaimeFileRead {
 };
 KaimeFileRead ReadKaimeFile(const std::string& path);
 
-// The message under heading for a file read with faults ("" without),
-// lines separated by "\n".
-std::string KaimeFaultMessage(const KaimeFileRead& read, const std::string& heading);
+// The message under the heading lines for a file read with faults (""
+// without), lines separated by "\n".
+std::string KaimeFaultMessage(const KaimeFileRead& read, const std::vector<std::string>& heading);
 
 // How LoadKaimeMemo shows tickets: the race card's memo (mode 0), or the
 // race-result window's (mode 1, one blank in front of every line, names of

@@ -112,7 +112,7 @@ std::optional<RaceIndexDamage> FindRaceIndexDamage(std::string_view bytes) {
     before = entry;
   }
   if (!digits(bytes.substr(whole * kRaceIndexEntrySize)))
-    return RaceIndexDamage{whole + 1, "ファイルの末尾がレースの記録ではありません"};
+    return RaceIndexDamage{whole + 1, "末尾がレースの記録ではありません"};
   return std::nullopt;
 }
 

@@ -251,8 +251,8 @@ TEST_F(KaimeFormTest, ATicketRefusedForADamagedFileLeavesTheListAsTheFileIs) {
   PickKind(kTansho);
   Click(0, {1});
   const std::vector<std::string> refused = MessageShownBy([&] { Add("2"); });
-  ASSERT_FALSE(refused.empty());
-  EXPECT_NE(refused[0].find("書き込みません"), std::string::npos);
+  ASSERT_GE(refused.size(), 2u);
+  EXPECT_NE(refused[1].find("書き込みません"), std::string::npos);
   EXPECT_EQ(ListLines(), shown);
   EXPECT_EQ(KaimeSaveLst, lines);
   EXPECT_EQ(Form().GoukeiLbl.Caption, "金額合計…100円");

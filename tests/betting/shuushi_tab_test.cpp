@@ -11,6 +11,7 @@
 #include "betting/shuushi_breakdown.h"
 #include "betting/shuushi_days.h"
 #include "core/folders.h"
+#include "core/line_faults.h"
 #include "core/main_form.h"
 #include "core/run_state.h"
 #include "core/settings.h"
@@ -92,10 +93,10 @@ TEST_F(ShuushiTabTest, DamagedTicketLinesOfTheDayAreNamedAndLeftOut) {
   const std::string win = MakeKaimeTanFuku(KaimeBet::kTansho, 3);
   Tickets("202612130611", {"101", win, "-5", "○", win, "1", "○", "３連複T10301050708", "1", "○"});
   const std::vector<std::string> shown = MessageShownBy([] { OpenShuushiPage(); });
-  ASSERT_EQ(shown.size(), 4u);
-  EXPECT_EQ(shown[1], YosouDir + "/2026/NK/NK202612130611.dat");
-  EXPECT_EQ(shown[2].rfind("　3行目", 0), 0u) << shown[2];
-  EXPECT_EQ(shown[3].rfind("　8行目", 0), 0u) << shown[3];
+  ASSERT_EQ(shown.size(), 5u);
+  EXPECT_EQ(shown[2], ShownPath(YosouDir + "/2026/NK/NK202612130611.dat"));
+  EXPECT_EQ(shown[3].rfind("　3行目", 0), 0u) << shown[3];
+  EXPECT_EQ(shown[4].rfind("　8行目", 0), 0u) << shown[4];
   EXPECT_EQ(Totals(), (std::vector<std::string>{"    100円", "    450円", "    450%", " 1", " 1", "100%"}));
   EXPECT_TRUE(UIReady);
 }
@@ -109,11 +110,11 @@ TEST_F(ShuushiTabTest, LinesOfTheRaceDayListThatAreNoDaysAreNamedAndNotWrittenBa
   ASSERT_TRUE(sys::WriteLines(RAList(), lines));
   const std::string bytes = *sys::ReadWholeFile(RAList());
   const std::vector<std::string> shown = MessageShownBy([] { OpenShuushiPage(); });
-  ASSERT_EQ(shown.size(), 5u);
-  EXPECT_EQ(shown[1], RAList());
-  EXPECT_EQ(shown[2].rfind("　2行目", 0), 0u) << shown[2];
-  EXPECT_EQ(shown[3].rfind("　4行目", 0), 0u) << shown[3];
-  EXPECT_EQ(shown[4].rfind("　5行目", 0), 0u) << shown[4];
+  ASSERT_EQ(shown.size(), 6u);
+  EXPECT_EQ(shown[2], ShownPath(RAList()));
+  EXPECT_EQ(shown[3].rfind("　2行目", 0), 0u) << shown[3];
+  EXPECT_EQ(shown[4].rfind("　4行目", 0), 0u) << shown[4];
+  EXPECT_EQ(shown[5].rfind("　5行目", 0), 0u) << shown[5];
   const ui::TStringGrid& g = Tab().IShutsuGrid;
   const std::vector<std::string> dates = {g.Cells(0, 1), g.Cells(0, 2), g.Cells(0, 3),
                                           g.Cells(0, 4), g.Cells(0, 5), g.Cells(0, 6)};

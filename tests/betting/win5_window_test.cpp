@@ -14,6 +14,7 @@
 #include "betting/win5_state.h"
 #include "core/dates.h"
 #include "core/folders.h"
+#include "core/line_faults.h"
 #include "core/main_form.h"
 #include "core/run_state.h"
 #include "core/settings.h"
@@ -168,10 +169,10 @@ TEST_F(Win5WindowTest, DamagedHistoryLinesAreNamedAndLeftOutOfTheListAndTotal) {
   });
   OpenWin5Form();
   EXPECT_EQ(script.Pending(), 0u);
-  ASSERT_EQ(told.size(), 4u);
-  EXPECT_EQ(told[1], path);
-  EXPECT_EQ(told[2].rfind("　3行目", 0), 0u) << told[2];
-  EXPECT_EQ(told[3].rfind("　4行目", 0), 0u) << told[3];
+  ASSERT_EQ(told.size(), 5u);
+  EXPECT_EQ(told[2], ShownPath(path));
+  EXPECT_EQ(told[3].rfind("　3行目", 0), 0u) << told[3];
+  EXPECT_EQ(told[4].rfind("　4行目", 0), 0u) << told[4];
   EXPECT_EQ(*sys::ReadWholeFile(path), "100\r\n" + legs + "00000003\r\njunk\r\n" + legs + "0000001x\r\n");
 }
 

@@ -375,7 +375,7 @@ TEST_F(Kishu2FormTest, ADamagedIndexIsNamedInsteadOfShownAsFewerRides) {
     ShowKishu2(Source());
     EXPECT_EQ(script.Pending(), 0u);
     ASSERT_GE(asked.size(), 4u);
-    EXPECT_EQ(asked[1], path);
+    EXPECT_EQ(asked[1], "JraData/KSSE/KSSE01234.dat");
     EXPECT_EQ(asked[2].rfind(c.where, 0), 0u) << asked[2];
     EXPECT_EQ(Kishu2RideCount, 0);
     EXPECT_EQ(Kishu2Form->KikanLbl.Caption, kIndexUnreadLabel);

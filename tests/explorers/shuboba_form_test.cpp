@@ -8,6 +8,7 @@
 #include "core/code_tables.h"
 #include "core/dates.h"
 #include "core/folders.h"
+#include "core/line_faults.h"
 #include "core/run_state.h"
 #include "core/settings.h"
 #include "explorers/entry.h"
@@ -186,7 +187,7 @@ TEST_F(ShubobaFormTest, ADamagedIndexIsNamedInsteadOfShownAsFewerRuns) {
   ShowShuboba(1, "チチ", kSire);
   EXPECT_EQ(script.Pending(), 0u);
   ASSERT_GE(asked.size(), 3u);
-  EXPECT_EQ(asked[1], path);
+  EXPECT_EQ(asked[1], ShownPath(path));
   EXPECT_EQ(asked[2].rfind("（4件目: ", 0), 0u) << asked[2];
   EXPECT_EQ(ShubobaRowCount, 0);
   EXPECT_EQ(ShubobaForm->KikanLbl.Caption, kIndexUnreadLabel);

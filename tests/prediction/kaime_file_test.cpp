@@ -156,8 +156,8 @@ TEST_F(KaimeFileTest, UnreadableTicketsAreLeftOutAndNamedByTheirLines) {
   std::vector<std::string> list, memo;
   const KaimeMemoResult loaded = LoadKaimeMemo(Path(), list, memo);
   EXPECT_TRUE(loaded.found);
-  EXPECT_EQ(loaded.message, "次の買い目は読めないため使いません（ファイルはそのまま残します）。\n" + Path() +
-                                "\n　5行目: 'x7' は整数ではありません\n　9行目: 金額「-5」は1～99999の整数ではありません");
+  EXPECT_EQ(loaded.message, "次の買い目は読めないため使いません。\n（ファイルはそのまま残します）\n" + Path() +
+                                "\n　5行目: 'x7' は整数ではありません\n　9行目: 金額「-5」が正しくありません");
   EXPECT_EQ(memo, (std::vector<std::string>{"馬連:３－７ ←500円", "馬単:１－２ ←100円"}));
   EXPECT_EQ(list.size(), 13u);
   EXPECT_EQ(KaimeListTotal(list), 6);
