@@ -48,7 +48,11 @@ void ShowFileError(const std::string& path, int errorNumber, FileOperation opera
     case FileOperation::kRename: what = "ファイルを置き換えられません: "; break;
   }
   const std::string reason = errorNumber == 0 ? std::string("ファイルが途中で切れています") : SystemErrorText(errorNumber);
-  ui::Application->ShowException(what + path + "\n" + reason);
+  ShowErrorBox(what + path + "\n" + reason);
+}
+
+void ShowErrorBox(const std::string& text) {
+  if (ui::Application) ui::Application->ShowException(text);
 }
 
 std::string SystemErrorText(int errorNumber) {

@@ -46,6 +46,8 @@ enum class FileOperation { kOpen, kCreateFolder, kSize, kSeek, kRead, kWrite, kD
 // done with path, and the system's reason for errorNumber (an errno value;
 // 0 for a read that found the file shorter than its records).
 void ShowFileError(const std::string& path, int errorNumber, FileOperation operation = FileOperation::kOpen);
+// The application's error box with text (nothing without an application).
+void ShowErrorBox(const std::string& text);
 
 // The reason of a system error (an errno value) as the program tells it, in
 // Japanese: "空き容量がありません" for ENOSPC, ...; the number for one it

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "core/text_routines.h"
-#include "core/wait_form.h"
+#include "core/wait.h"
 #include "prediction/closing_figures.h"
 #include "prediction/index_day_files.h"
 #include "prediction/index_state.h"

@@ -13,7 +13,7 @@
 #include "core/race_names.h"
 #include "core/sjis_search.h"
 #include "core/text_routines.h"
-#include "core/wait_form.h"
+#include "core/wait.h"
 #include "racecard/day_file_cache.h"
 #include "racecard/distance_window.h"
 #include "racecard/jockey_stats.h"
