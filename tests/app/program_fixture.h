@@ -16,7 +16,7 @@
 #include "store/import_state_machine.h"
 #include "store/windows/jv_download_form.h"
 #include "sys/jvlink.h"
-#include "tests/core/core_fixture.h"
+#include "tests/core/message_lines.h"
 #include "tests/sys/fixtures.h"
 #include "ui/application.h"
 #include "ui/headless/headless_host.h"
