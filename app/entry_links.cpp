@@ -87,6 +87,7 @@ void LinkRaceCardView() {
   RaceCardViewEntry.LivePanel = []() -> ui::TForm* { return JikkyouForm; };
   RaceCardViewEntry.PickRaceDay = HirakuBtnClick;
   RaceCardViewEntry.OpenRecentCardItem = RirekiBoxSelect;
+  RaceCardViewEntry.KeibajouBoxCloseUp = KeibajouBoxCloseUp;
   // The prediction page's result header and the newspaper page come with
   // their windows.
   RaceCardViewEntry.OpenRaceCard = OpenRaceCard;

@@ -122,10 +122,6 @@ void NRTourokuBtnClick() {
   if (CallLink(StoreWindowsEntry.UpdateJVData, std::uint8_t{1})) LoadNeraiumaPeriods(1);
 }
 
-void HMRirekiBoxCloseUp() {
-  if (MainForm) FocusIfVisible(MainForm->MainPage);
-}
-
 void HomeShtMouseDown() {
   if (!MainForm || !MainForm->HomeTab) return;
   FocusIfVisible(MainForm->MainPage);

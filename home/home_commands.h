@@ -1,5 +1,5 @@
 // The home tab's own handlers: this week's race card, the WIN5 planner, the
-// data update, the close-up of the recent-card box and a press on the tab.
+// data update and a press on the tab.
 // Each but HomeShtMouseDown returns at once while UIReady is clear.
 #pragma once
 
@@ -20,9 +20,6 @@ void Win5BtnClick();
 // "データ更新": the data update, telling the user when nothing is new; the
 // watch lists rebuilt when anything was imported.
 void NRTourokuBtnClick();
-
-// The recent-card box closed up: the focus to the main page control.
-void HMRirekiBoxCloseUp();
 
 // A press on the tab's free area: the focus to the main page control and
 // the favourites grids back on their blank last rows.

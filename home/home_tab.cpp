@@ -28,7 +28,7 @@ THomeTab::THomeTab(ui::TTabSheet* sheet) : sheet_(sheet) {
   HMRirekiBox.Hint = "「以前に開いた出馬表」の履歴からレースを選択し、素早く開くことができます。";
   HMRirekiBox.SetBounds(72, 5, 600, 21);
   HMRirekiBox.OnSelect = [this] { CallLink(RaceCardViewEntry.OpenRecentCardItem, HMRirekiBox.ItemIndex()); };
-  HMRirekiBox.OnCloseUp = [] { HMRirekiBoxCloseUp(); };
+  HMRirekiBox.OnCloseUp = [] { CallLink(RaceCardViewEntry.KeibajouBoxCloseUp); };
   HMKonshuuBtn.Caption = "今週の出馬表を開く";
   HMKonshuuBtn.Hint = "今週の出馬表を開きます。";
   HMKonshuuBtn.SetBounds(678, 3, 150, 24);

@@ -139,7 +139,8 @@ TEST_F(HomeCommandsTest, ThisWeeksCardFollowsTheClockAcrossTheYearsEnd) {
     EXPECT_TRUE(UIReady);
   }
   // The bare lines were built and saved before the walk.
-  for (const std::string& line : *sys::ReadLines(RAListFilePath("2026"))) EXPECT_GT(line.size(), 12u) << line;
+  const std::vector<std::string> built = sys::ReadLines(RAListFilePath("2026")).value();
+  for (const std::string& line : built) EXPECT_GT(line.size(), 12u) << line;
 }
 
 TEST_F(HomeCommandsTest, WithNothingToOpenThePickerIsOffered) {
@@ -173,17 +174,18 @@ TEST_F(HomeCommandsTest, ARaceDayListThatCannotBeSavedIsReportedAndStillOpensThe
   WriteLines(listPath, {"20261213", "20261212"});
   SetClock(2026, 12, 12, 18, 0);
   test::OpenFault full(test::CreatingIn(listPath.substr(0, listPath.rfind('/'))), ENOSPC);
-  std::vector<std::string> errorLines;
-  ut::ModalScript script;
-  script.Then("TMessageForm", [&](ui::TForm& form) {
-    for (int i = 1; auto* label = form.Find<ui::TLabel>("Line" + std::to_string(i)); ++i)
-      errorLines.push_back(label->Caption);
+  std::vector<std::string> errors;
+  auto answer = [&](ui::TForm& form) {
+    errors.push_back(form.Find<ui::TLabel>("Line1")->Caption);
     ut::Click(*form.Find<ui::TButton>("OKBtn"));
-  });
+  };
+  // The button's read of the list, then the history's read when the day is
+  // recorded: each tries to save the built lines and tells it failed.
+  ut::ModalScript script;
+  script.Then("TMessageForm", answer).Then("TMessageForm", answer);
   ut::Click(Tab().HMKonshuuBtn);
   EXPECT_EQ(script.Pending(), 0u);
-  ASSERT_FALSE(errorLines.empty());
-  EXPECT_EQ(errorLines[0], "ファイルに書き込めません: " + listPath);
+  EXPECT_EQ(errors, std::vector<std::string>(2, "ファイルに書き込めません: " + listPath));
   // The 17:00 rule read the built lines: the next day is open.
   EXPECT_EQ(CardHiduke, "20261213");
   EXPECT_TRUE(CardOpen);
