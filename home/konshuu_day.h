@@ -43,12 +43,12 @@ std::string KonshuuYear(const std::optional<std::vector<std::string>>& yearLines
 //   after every listed day (the entries of the coming days are not stored
 //   yet) give their card of expected runners;
 // - otherwise the walk from the newest listed day stops at the first day
-//   that is not later than today; at the day before today's when it is
-//   17:00 or later and today is listed (from 17:00 of a race day on, the
-//   next race day counts); or at the earliest listed day on or after the
-//   special registrations' date. When every listed day lies after today and
-//   none of these stops, the earliest listed day, the next to come, is
-//   taken;
+//   that is not later than today; at the listed day that follows today
+//   when today is listed and it is 17:00 or later (from 17:00 of a race day
+//   on, the next race day counts); or at the earliest listed day on or
+//   after the special registrations' date. When every listed day lies
+//   after today and none of these stops, the earliest listed day, the next
+//   to come, is taken;
 // - nullopt (nothing to open) when the list is empty and no special
 //   registrations of its year are stored.
 std::optional<KonshuuDay> ChooseKonshuuDay(const KonshuuInputs& in);
