@@ -1,6 +1,6 @@
 #include "app/program_state.h"
 
-#include "analysis/analysis_tab.h"
+#include "analysis/bunseki_state.h"
 #include "app/links.h"
 #include "betting/bunpai_form.h"
 #include "betting/entry.h"
@@ -204,8 +204,7 @@ void ResetProgramState() {
   KaimeExists = false;
   KaimeSaveLst.assign(1, KaimeFileVersion);
   ResetYosouRowOrder();
-  BunsekiPanel = 1;
-  BunsekiJoukenHenkou = false;
+  ResetBunsekiState();
   ResetRaceCardState();
   ResetIndexState();
   ResetIndexDayFiles();
