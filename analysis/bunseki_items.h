@@ -49,6 +49,6 @@ inline constexpr int kBSubNone = 0;             // "（なし）"
 // The year combo's date item as designed.
 inline constexpr const char* kBYearHidukeItem = "[日付を入力]";
 // The label a custom-range item gets back when its range is dropped.
-inline constexpr const char* kBNinniItem = "［任意］";
+inline constexpr const char* kBCustomItem = "［任意］";
 
 }  // namespace tavrin

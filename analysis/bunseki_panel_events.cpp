@@ -182,7 +182,7 @@ void BRangeDropDown(TBunsekiPanel& p, BRangePair pair, bool upper) {
   ui::TComboBox& other = upper ? BRangeLower(p, pair) : BRangeUpper(p, pair);
   if (self.ItemIndex() == Last(self)) {
     for (ui::TComboBox* combo : {&self, &other}) {
-      combo->Items.Set(Last(*combo), kBNinniItem);
+      combo->Items.Set(Last(*combo), kBCustomItem);
       combo->SetItemIndex(Last(*combo) - 1);
     }
     SetColor(other, kBNeutralColor);
