@@ -22,7 +22,7 @@
 #include "store/record.h"
 #include "store/store_error.h"
 #include "store/store_layout.h"
-#include "store/windows/data_update.h"
+#include "store/windows/entry.h"
 #include "sys/fs.h"
 #include "views/entry.h"
 
@@ -76,7 +76,7 @@ void AYKenkyuBtnClick() {
   if (!*present) {
     if (AskYesNo({"この日の払戻データが取り込まれていません。", "JRA-VANデータを最新の状態に更新しますか？"}) != 1)
       return;
-    if (UpdateJVData(0)) present = PayoutsPresent(races);
+    if (CallLink(StoreWindowsEntry.UpdateJVData, std::uint8_t{0})) present = PayoutsPresent(races);
     if (!present) return;
     if (!*present) {
       ShowMessage({"この日の払戻データは、まだ全レースぶん登録", "されていません。"});
