@@ -1,6 +1,5 @@
 #include "analysis/bunseki_range.h"
 
-#include <cmath>
 
 #include "analysis/bunseki_dialogs.h"
 #include "analysis/bunseki_items.h"
@@ -43,19 +42,28 @@ void ShowSide(ui::TComboBox& combo, std::int32_t bound, const std::string& text,
 }  // namespace
 
 std::int32_t BunsekiBoundTenths(const std::string& text) {
+  // Read in decimal, so that 2.95 gives 30 as written, not the 29 of a
+  // binary fraction just below it. Digits past the thousandths cannot move
+  // the result.
   size_t i = 0;
   const bool negative = i < text.size() && text[i] == '-';
   if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-  double value = 0;
+  auto digit = [&text](size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
+  std::int64_t thousandths = 0;
   bool digits = false;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, digits = true) value = value * 10 + (text[i] - '0');
-  if (i < text.size() && text[i] == '.') {
-    double scale = 0.1;
-    for (++i; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i, scale /= 10, digits = true)
-      value += (text[i] - '0') * scale;
+  for (; digit(i); ++i, digits = true) {
+    thousandths = thousandths * 10 + (text[i] - '0');
+    if (thousandths > 100000000) return 0;
   }
-  if (!digits || value > 1e8) return 0;
-  return static_cast<std::int32_t>(std::trunc((negative ? -value : value) * 10 + 0.5));
+  thousandths *= 1000;
+  if (i < text.size() && text[i] == '.') {
+    ++i;
+    for (std::int64_t scale = 100; scale > 0 && digit(i); ++i, scale /= 10, digits = true)
+      thousandths += (text[i] - '0') * scale;
+  }
+  if (!digits) return 0;
+  // Ten times the number, plus 0.5, truncated toward zero.
+  return static_cast<std::int32_t>(((negative ? -thousandths : thousandths) + 50) / 100);
 }
 
 void AskBunsekiRange(TBunsekiPanel& p, BRangePair pair) {

@@ -55,6 +55,10 @@ class BunsekiPanelTest : public StartedProgramTest {
   void SetUp() override {
     StartedProgramTest::SetUp();
     ut::Select(MainForm->MainPage, MainForm->BunsekiSht);
+    rangeAnswers.clear();
+    rangeCaptions.clear();
+    dateAnswers.clear();
+    dateDialogs.clear();
     BunsekiDialogs.ShowOmosaForm = [this](const std::string& caption, const std::string& unit, ui::TControl& under) {
       rangeCaptions.push_back(caption + unit + "@" + under.Name);
       if (rangeAnswers.empty()) {
@@ -360,7 +364,8 @@ TEST(BunsekiBoundTenths, ReadsTheLeadingDecimalNumber) {
     const char* text;
     std::int32_t tenths;
   } cases[] = {{"55.5", 555}, {"57", 570}, {"1.5", 15}, {"0", 0}, {"", 0},   {"abc", 0},
-               {".5", 5},     {"4", 40},   {"2.95", 30}, {"480kg", 4800}, {"1.04", 10}};
+               {".5", 5},     {"4", 40},   {"2.95", 30}, {"480kg", 4800}, {"1.04", 10},
+               {"0.05", 1},   {"12.34", 123}, {"99999999999", 0}};
   for (const auto& c : cases) EXPECT_EQ(BunsekiBoundTenths(c.text), c.tenths) << c.text;
 }
 
