@@ -8,8 +8,8 @@ namespace {
 
 constexpr int kRowHeight = 24;
 constexpr int kBoxWidth = 90;     // the race and horse boxes at the left
-constexpr int kRowWidth = 672;    // the condition rows
-constexpr int kMainWidth = 232;   // the analysis box at the right
+constexpr int kRowWidth = 686;    // the condition rows
+constexpr int kMainWidth = 218;   // the analysis box at the right
 constexpr ui::TColor kRowColor = ui::RGB(255, 255, 128);
 constexpr ui::TColor kBoxColor = ui::RGB(176, 255, 176);
 
@@ -87,7 +87,7 @@ void TBunsekiPanel::LayOut(int top) {
 
   RowPlacer(BRaceAPnl, texts_)
       .Box(BKeibajouBox, 60).Text("競馬場").Box(BCourseBox, 40)
-      .Box(BKyoriBoxA, 62).Text("～").Box(BKyoriBoxB, 62)
+      .Box(BKyoriBoxA, 66).Text("～").Box(BKyoriBoxB, 66)
       .Box(BMawariBox, 50).Box(BBabaBox, 52).Text("コース").Box(BBareiBox, 62)
       .Box(BClassBox, 74).Text("クラス").Button(BClearBtn1, "クリア", 40);
   RowPlacer(BRaceBPnl, texts_)
@@ -95,9 +95,9 @@ void TBunsekiPanel::LayOut(int top) {
       .Text("季節").Box(BKisetsuBox, 82).Text("レース名").Box(BRaceNameEdit, 84)
       .Button(BRaceNameClearBtn, "クリア", 38).Text("勝負度").Box(BShoubudoBox, 54).Button(BClearBtn2, "クリア", 40);
   RowPlacer(BUmaAPnl, texts_)
-      .Box(BUSeibetsuBox, 52).Box(BUBareiBox, 58).Text("斤量").Box(BKinryouBoxA, 68).Text("～").Box(BKinryouBoxB, 68)
-      .Text("馬体重").Box(BTaijuuBoxA, 68).Text("～").Box(BTaijuuBoxB, 68).Text("予想印").Box(BNalYosouBox, 38)
-      .Text("User印").Box(BNinYosouBox, 38).Button(BClearBtn3, "クリア", 40);
+      .Box(BUSeibetsuBox, 50).Box(BUBareiBox, 56).Text("斤量").Box(BKinryouBoxA, 66).Text("～").Box(BKinryouBoxB, 66)
+      .Text("馬体重").Box(BTaijuuBoxA, 66).Text("～").Box(BTaijuuBoxB, 66).Text("予想印").Box(BNalYosouBox, 36)
+      .Text("User印").Box(BNinYosouBox, 36).Button(BClearBtn3, "クリア", 40);
   RowPlacer(BUmaBPnl, texts_)
       .Box(BUmabanBoxA, 40).Text("～").Box(BUmabanBoxB, 40).Text("番枠")
       .Box(BNinkiBoxA, 40).Text("～").Box(BNinkiBoxB, 40).Text("人気")
@@ -112,7 +112,7 @@ void TBunsekiPanel::LayOut(int top) {
       .Box(BZNinkiBoxA, 40).Text("～").Box(BZNinkiBoxB, 40).Text("人気").Box(BZKyakuBox, 76)
       .Box(BZKishuEdit, 70).Button(BZKishuBtn, "選択", 34).Text("騎乗").Button(BClearBtn6, "クリア", 40);
   RowPlacer(BUmaEPnl, texts_)
-      .Box(BZCourseBox, 40).Box(BZKyoriBoxA, 62).Text("～").Box(BZKyoriBoxB, 62)
+      .Box(BZCourseBox, 40).Box(BZKyoriBoxA, 66).Text("～").Box(BZKyoriBoxB, 66)
       .Box(BZBabaBox, 52).Text("コース").Box(BZBareiBox, 62).Box(BZClassBox, 70).Text("クラス")
       .Button(BClearBtn7, "クリア", 40);
 

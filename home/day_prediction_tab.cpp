@@ -120,7 +120,8 @@ void LayOutNotes(TAllYosouTab& tab) {
   tab.RichEdit1.TabStop = false;
   tab.RichEdit1.WordWrap = false;
   tab.RichEdit1.ScrollBars = ui::ssVertical;
-  tab.RichEdit1.SetBounds(kNotesLeft, 2, 994 - kNotesLeft, 42);
+  tab.RichEdit1.Font.Height = 11;
+  tab.RichEdit1.SetBounds(kNotesLeft, 1, 994 - kNotesLeft, 44);
   for (const char* line : kNotes) tab.RichEdit1.Lines.Add(line);
 }
 
