@@ -7,9 +7,9 @@ namespace tavrin {
 namespace {
 
 constexpr int kRowHeight = 24;
-constexpr int kBoxWidth = 90;     // the race and horse boxes at the left
-constexpr int kRowWidth = 686;    // the condition rows
-constexpr int kMainWidth = 218;   // the analysis box at the right
+constexpr int kBoxWidth = 88;     // the race and horse boxes at the left
+constexpr int kRowWidth = 684;    // the condition rows
+constexpr int kMainWidth = 210;   // the analysis box at the right
 constexpr ui::TColor kRowColor = ui::RGB(255, 255, 128);
 constexpr ui::TColor kBoxColor = ui::RGB(176, 255, 176);
 
@@ -149,9 +149,9 @@ void TBunsekiPanel::LayOut(int top) {
   BKekkaMemo.SetBounds(2, top + 7 * kRowHeight + 2, 640, 128);
   ui::TLabel& listNote = *texts_.emplace_back(std::make_unique<ui::TLabel>(sheet_, ""));
   listNote.Left = 648;
-  listNote.Top = top + 7 * kRowHeight + 3;
+  listNote.Top = top + 7 * kRowHeight + 2;
   listNote.SetCaption("↓２回クリックすると成績が見られます。");
-  BRaceLst.SetBounds(646, top + 7 * kRowHeight + 18, 350, 112);
+  BRaceLst.SetBounds(646, top + 7 * kRowHeight + 18, 342, 112);
 }
 
 void TBunsekiPanel::SetDesignState() {

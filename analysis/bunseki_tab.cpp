@@ -8,7 +8,7 @@
 namespace tavrin {
 
 TBunsekiTab::TBunsekiTab(ui::TTabSheet* sheet) : sheet_(sheet) {
-  BunsekiPage.SetBounds(0, 0, 1000, 640);
+  BunsekiPage.SetBounds(0, 0, 998, 641);
   BunsekiPage.TabHeight = 20;
   ChakudosuSht.Caption = "着度数";
   BunsekiPage.SetActivePage(&ChakudosuSht);

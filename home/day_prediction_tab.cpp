@@ -27,7 +27,7 @@ struct VenueRow {
 // the three venues fit the tab one above the other without scroll bars.
 constexpr int kRowHeight = 14;
 constexpr int kGridHeight = 14 * kRowHeight + 2;
-constexpr int kBarHeight = 46;
+constexpr int kBarHeight = 45;
 // The fixed notes, in a box beside the bar and the note line.
 constexpr int kNotesLeft = 786;
 
