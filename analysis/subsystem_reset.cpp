@@ -1,12 +1,9 @@
 #include "analysis/subsystem_reset.h"
 
-#include "analysis/analysis_tab.h"
+#include "analysis/bunseki_state.h"
 
 namespace tavrin {
 
-void ResetAnalysisSubsystem() {
-  BunsekiPanel = 1;
-  BunsekiJoukenHenkou = false;
-}
+void ResetAnalysisSubsystem() { ResetBunsekiState(); }
 
 }  // namespace tavrin

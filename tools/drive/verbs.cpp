@@ -81,6 +81,7 @@ const Runner::Verb* Runner::FindVerb(const std::string& name) {
       {"expect", kReads, &Runner::Expect},
       {"expect-clock", kFile, &Runner::ExpectClock},
       {"expect-file", kFile, &Runner::ExpectFile},
+      {"expect-focus", kReads, &Runner::ExpectFocus},
       {"expect-folder", kFile, &Runner::ExpectFolder},
       {"expect-line", kFile, &Runner::ExpectLine},
       {"expect-no-file", kFile, &Runner::ExpectFile},
@@ -223,6 +224,12 @@ Runner::Result Runner::Expect(const Step& step, ui::TComponent* target) {
   std::string actual = Describe(*target);
   if (actual != step.args[1])
     return Fail(step, "expected \"" + step.args[1] + "\" but " + step.args[0] + " shows \"" + actual + "\"");
+  return Result::kDone;
+}
+
+Runner::Result Runner::ExpectFocus(const Step& step, ui::TComponent* target) {
+  auto* ctl = dynamic_cast<ui::TControl*>(target);
+  if (!ctl || !ctl->Focused()) return Fail(step, step.args[0] + " does not have the focus");
   return Result::kDone;
 }
 
