@@ -477,6 +477,66 @@ TEST_F(InterruptedRunTest, UpdateCutOffInItsImportIsCompletedBeforeTheStoreIsUse
   EXPECT_TRUE(tavrin::UIReady);
 }
 
+// A settings file that lost its set-up state over a store of a minimal
+// set-up: the state (and stamps lost with their backups) come back from the
+// store, the user is told so, and the store is used as before.
+class LostSetupStateTest : public InterruptedRunTest {
+ protected:
+  void SetUp() override {
+    InterruptedRunTest::SetUp();
+    for (const auto& [year, day] : {std::pair{"2022", "20220528"}, std::pair{"2024", "20240526"}}) {
+      const std::string list = Home() + "/JraData/" + year + "/RA/RAList" + year + ".dat";
+      ASSERT_TRUE(sys::ForceDirectories(list.substr(0, list.rfind('/'))));
+      ASSERT_TRUE(sys::WriteLines(list, {std::string(day) + "土 12R"}));
+    }
+  }
+  // Starts on the settings file bytes; the damage message's text.
+  std::string StartOn(const std::string& bytes, ut::ModalScript& script) {
+    EXPECT_TRUE(sys::WriteWholeFile(IniPath(), bytes));
+    std::string told;
+    script.Then("TMessageForm", [&](ui::TForm& f) {
+      for (const auto& line : static_cast<ui::TMessageForm&>(f).Lines) told += line->Caption + "\n";
+      static_cast<ui::TMessageForm&>(f).OKBtn.UserClick();
+    });
+    TitleCloses(script);
+    EXPECT_TRUE(Start());
+    return told;
+  }
+};
+
+TEST_F(LostSetupStateTest, ADamagedSetUpLineIsTakenBackFromTheStore) {
+  tavrin::JVSetupLevel = 4;
+  tavrin::ImportStamp.fill("20240526180000");
+  WriteSettings();
+  std::vector<std::string> lines = *sys::ReadLines(IniPath());
+  lines[28] = std::string("4") + '\0';
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  ut::ModalScript script;
+  const std::string told = StartOn(bytes, script);
+  EXPECT_EQ(script.Pending(), 0u) << "no welcome, no set-up, nothing new to import";
+  EXPECT_EQ(tavrin::JVSetupLevel, 4);
+  EXPECT_NE(told.find("・セットアップの状態：最小セットアップが完了しています"), std::string::npos) << told;
+  EXPECT_EQ(told.find("やり直すまで"), std::string::npos) << told;
+  EXPECT_EQ(Line(IniPath(), 29), "4") << "what came back is written at once";
+  EXPECT_EQ(sys::ReadWholeFile(IniPath() + ".damaged"), bytes);
+}
+
+TEST_F(LostSetupStateTest, AFileOfNulBytesLosesNoSetUpAndTheUpdateGoesOnFromTheStoresLastDay) {
+  ut::ModalScript script;
+  std::string asked;
+  script.Then("TKakuninForm", [&](ui::TForm& form) {
+    asked = tavrin::MsgLine1;
+    ut::Click(*form.Find<ui::TButton>("IieBtn"));
+  });
+  const std::string told = StartOn(std::string(4096, '\0'), script);
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_EQ(tavrin::JVSetupLevel, 4);
+  EXPECT_EQ(tavrin::ImportStamp[tavrin::kSpecRACE], "20240526000000");
+  EXPECT_NE(told.find("・データの取り込み日時：2024/05/26 から取り込み直します"), std::string::npos) << told;
+  EXPECT_EQ(asked, "新しいJRA-VANデータが登録されています。") << "an update, not a set-up";
+}
+
 // Starts after a completed set-up: the title window asks the service for new
 // stored data, and the main window offers to import what it found.
 using StartupUpdateTest = InterruptedRunTest;
