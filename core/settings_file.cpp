@@ -391,6 +391,7 @@ IniFileStatus LoadIniFile(IniDamage* damage) {
   }
   if (ImportStamp[kSpecHOSN] == "0") ImportStamp[kSpecHOSN] = kNoStamp;
   if (KolNaviPath == "0") KolNaviPath = DefaultKolNaviPath();
+  FollowTheFeedsKolFolder();
 
   // 4. Set-up states 7-9 and 97-99 of versions before 1.82 are now 4-6 and 94-96.
   if (migrate && version < "1.82" &&

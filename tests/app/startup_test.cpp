@@ -1,5 +1,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utime.h>
 
 #include <cstdint>
 #include <memory>
@@ -105,7 +106,7 @@ TEST_F(StartupTest, ASecondProgramOnTheSameFolderRefusesWhateverItsRuntimeFolder
   // lives in another runtime folder, so only the folder's lock can stop it.
   tavrin::ProgramLocks first;
   ASSERT_TRUE(sys::ForceDirectories(Home()));
-  ASSERT_EQ(first.folder.TryAcquireAt(Home() + "/.tavrin.lock"), sys::LockResult::kTaken);
+  ASSERT_EQ(first.folder.TryAcquireFolder(Home()), sys::LockResult::kTaken);
   TempDir otherRuntime;
   ScopedEnv otherLocks("TAVRIN_LOCK_DIR", otherRuntime.Path().c_str());
   std::vector<std::string> shown;
@@ -120,6 +121,27 @@ TEST_F(StartupTest, ASecondProgramOnTheSameFolderRefusesWhateverItsRuntimeFolder
   EXPECT_FALSE(sys::FileExists(IniPath()));
   // Its user lock is given back: a program on another folder may start.
   EXPECT_TRUE(lock.user.TryAcquire("TavrinOfNalve"));
+}
+
+TEST_F(StartupTest, TidyingTheProgramFolderWhileAProgramRunsLetsNoSecondOneStart) {
+  tavrin::ProgramLocks first;
+  ASSERT_TRUE(tavrin::StartProgram(first));
+  // The user deletes every file of the folder that the program does not need.
+  for (const std::string& name : sys::ListFiles(Home(), "*.lock")) ASSERT_TRUE(sys::DeleteFile(Home() + "/" + name));
+  for (const std::string& name : sys::ListFiles(Home(), ".*")) sys::DeleteFile(Home() + "/" + name);
+  TempDir otherRuntime;
+  ScopedEnv otherLocks("TAVRIN_LOCK_DIR", otherRuntime.Path().c_str());
+  std::string shown;
+  ut::ModalScript script;
+  script.Then("TPrintForm", [&](ui::TForm& f) {
+    shown = f.Find<ui::TLabel>("M1Lbl")->Caption;
+    f.Find<ui::TButton>("TojiruBtn")->UserClick();
+  });
+  EXPECT_FALSE(tavrin::StartProgram(lock));
+  EXPECT_EQ(shown, "別の「タヴリン」がこのフォルダですでに起動しています。");
+  // Once the first has ended, the folder is free.
+  first.folder.Release();
+  EXPECT_EQ(lock.folder.TryAcquireFolder(Home()), sys::LockResult::kTaken);
 }
 
 TEST_F(StartupTest, AProgramFolderThatCannotBeWrittenIsNamedWithItsReasonAndTheProgramCloses) {
@@ -157,6 +179,31 @@ TEST_F(StartupTest, TemporaryFilesOfKilledSavesAreRemovedAtStart) {
   EXPECT_FALSE(sys::FileExists(Home() + stale));
   EXPECT_FALSE(sys::FileExists(Home() + "/JraData/RA" + stale));
   EXPECT_TRUE(sys::DirectoryExists(Home() + "/JraData/RA"));
+}
+
+TEST_F(StartupTest, LeftoversThatEarlierVersionsNamedOtherwiseAreRemovedAtStart) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  const std::string index = Home() + "/JraData/KSSE/KS00001.dat";
+  ASSERT_TRUE(sys::ForceDirectories(Home() + "/JraData/KSSE"));
+  ASSERT_TRUE(sys::WriteWholeFile(index, "index"));
+  const std::vector<std::string> leftovers = {
+      Home() + "/.tavrin-probe-" + std::to_string(child),  // a write probe cut off
+      index + ".tmp",                                      // an index rewrite cut off
+      Home() + "/JraData/.tavrin-1-999999999999-0.tmp",    // pid 1 runs, but started otherwise
+  };
+  for (const std::string& path : leftovers) ASSERT_TRUE(sys::WriteWholeFile(path, "half"));
+  // The rewrite's file was last written long before this run.
+  const struct utimbuf longAgo{946684800, 946684800};
+  ASSERT_EQ(utime(sys::ToNativePath(index + ".tmp").c_str(), &longAgo), 0);
+  ut::ModalScript script;
+  TitleCloses(script);
+  script.Press("TPrintForm", "TojiruBtn");  // welcome
+  ASSERT_TRUE(Start());
+  for (const std::string& path : leftovers) EXPECT_FALSE(sys::FileExists(path)) << path;
+  EXPECT_EQ(sys::ReadWholeFile(index), "index");
 }
 
 TEST_F(StartupTest, SetUpSettingsFileIsReadAndNoWelcomeIsShown) {

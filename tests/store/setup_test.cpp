@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "store/layouts_race.h"
 #include "store/record_builder.h"
 #include "store/setup_plan.h"
+#include "store/store_layout.h"
 #include "store/store_space.h"
 #include "store/windows/jv_download_form.h"
 #include "store/windows/setup.h"
@@ -34,6 +36,7 @@
 #include "sys/local_data_service.h"
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
+#include "tests/core/open_faults.h"
 #include "tests/store/import_feed.h"
 #include "tools/feed/calendar.h"
 #include "tools/feed/feed_writer.h"
@@ -330,6 +333,42 @@ TEST_F(SetupTest, UpgradeKeepsWhatTheSmallerSetupFetched) {
     EXPECT_EQ(KishuChouIndexFrom, "20220526");
     EXPECT_EQ(ShubobaIndexFrom, "00000000");
   }
+}
+
+// A disk that fills up during the set-up: the first store file takes its
+// records, every other write finds no space (the import halts on one of
+// them, and the window's close writes out what the writer still holds to
+// another). The user is told once, by the box that names the file, the
+// space needed and how to go on; the set-up stays interrupted for a resume.
+TEST_F(SetupTest, AFullDiskIsToldOnceWithHowToGoOn) {
+  feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA), RaRecord(kRaceB)});
+  const std::string first = sys::ToNativePath(DayFilePath(JraDataDir, "RA", "20240526", "05"));
+  const std::string store = sys::ToNativePath(JraDataDir) + "/";
+  test::OpenFault full(
+      [&](const std::string& path, int flags) {
+        return path.starts_with(store) && path != first && (flags & O_ACCMODE) != O_RDONLY;
+      },
+      ENOSPC);
+  std::vector<std::vector<std::string>> told;
+  ut::ModalScript script;
+  script.Press("TJVSetupForm", "SaishouBtn");
+  script.Press("TKakuninForm", "HaiBtn");
+  script.Press("TPrintForm", "TojiruBtn");  // what to mind during the set-up
+  script.Then("TJVDownloadForm", RunToTheEnd);
+  script.Then("TPrintForm", [&](ui::TForm& form) {
+    told.push_back(ShownLines());
+    ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
+  });
+  RunJVSetup();
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_GT(full.Failed(), 1) << "more than one store file found the disk full";
+  ASSERT_EQ(told.size(), 1u);
+  ASSERT_EQ(told[0].size(), 6u);
+  EXPECT_EQ(told[0][0], "ハードディスクの空き容量がなくなったため、");
+  EXPECT_NE(told[0][5].find("続けて取り込みます"), std::string::npos);
+  EXPECT_EQ(JVSetupLevel, 94);
+  ReloadSettings();
+  EXPECT_EQ(JVSetupLevel, 94);
 }
 
 TEST_F(SetupTest, StateLabelFollowsTheLevel) {
