@@ -57,8 +57,7 @@ void TTitleForm::FormActivate() {
   // Saves cut off by a kill left their temporary files behind, anywhere in
   // the program folder, and rewrites of the store's index files of earlier
   // versions theirs: the walk over the store runs in the title's time.
-  sys::RemoveStaleTempFiles(ExeDir);
-  sys::RemoveLeftRewrites(JraDataDir);
+  sys::RemoveStaleTempFiles(ExeDir, JraDataDir);
   // The archiver is part of the program (sys/lha).
   ArcFile = std::make_unique<sys::TArchiveFile>();
   ArcFile->ArchiverType = sys::atLha;

@@ -128,19 +128,17 @@ bool IsStale(const fs::path& path) {
   return StartTicks(pid) != (*numbers)[1];
 }
 
-// Calls remove(path) for each regular file below folder that stale(path)
-// names; the number removed.
-template <class Stale>
-size_t RemoveBelow(const std::string& folder, Stale stale) {
-  size_t removed = 0;
-  std::error_code error;
-  fs::recursive_directory_iterator it(ToNativePath(folder), fs::directory_options::skip_permission_denied, error);
-  for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
-    if (it->symlink_status(error).type() != fs::file_type::regular || !stale(it->path())) continue;
-    if (fs::remove(it->path(), error)) ++removed;
-    error.clear();
+// True when the file at path is "<name>.tmp" beside a file "<name>" and was
+// last written before started.
+bool IsLeftRewrite(const fs::path& path, std::optional<long long> started) {
+  const std::string name = path.filename().native();
+  if (!started || name.size() <= kSuffix.size() || !name.ends_with(kSuffix) || name.starts_with(kPrefix)) {
+    return false;
   }
-  return removed;
+  std::error_code error;
+  const fs::path target = path.parent_path() / name.substr(0, name.size() - kSuffix.size());
+  const std::optional<long long> written = WrittenAt(path);
+  return fs::is_regular_file(target, error) && written && *written + 1 < *started;
 }
 
 }  // namespace
@@ -151,20 +149,21 @@ std::string TempFileName() {
          std::to_string(counter++) + std::string(kSuffix);
 }
 
-size_t RemoveStaleTempFiles(const std::string& folder) { return RemoveBelow(folder, IsStale); }
-
-size_t RemoveLeftRewrites(const std::string& folder) {
+size_t RemoveStaleTempFiles(const std::string& folder, const std::string& rewrites) {
   const std::optional<long long> started = StartSeconds(getpid());
-  return RemoveBelow(folder, [&](const fs::path& path) {
-    const std::string name = path.filename().native();
-    if (!started || name.size() <= kSuffix.size() || !name.ends_with(kSuffix) || name.starts_with(kPrefix)) {
-      return false;
-    }
-    std::error_code error;
-    const fs::path target = path.parent_path() / name.substr(0, name.size() - kSuffix.size());
-    const std::optional<long long> written = WrittenAt(path);
-    return fs::is_regular_file(target, error) && written && *written + 1 < *started;
-  });
+  const std::string rewriteRoot = rewrites.empty() ? "" : ToNativePath(rewrites) + "/";
+  size_t removed = 0;
+  std::error_code error;
+  fs::recursive_directory_iterator it(ToNativePath(folder), fs::directory_options::skip_permission_denied, error);
+  for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+    if (it->symlink_status(error).type() != fs::file_type::regular) continue;
+    const fs::path& path = it->path();
+    const bool rewrite = !rewriteRoot.empty() && path.native().starts_with(rewriteRoot) && IsLeftRewrite(path, started);
+    if (!rewrite && !IsStale(path)) continue;
+    if (fs::remove(path, error)) ++removed;
+    error.clear();
+  }
+  return removed;
 }
 
 }  // namespace sys

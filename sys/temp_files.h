@@ -23,14 +23,11 @@ std::string TempFileName();
 // time is another process. Names of the rule's earlier forms count too
 // (".tavrin-<pid>-<n>.tmp", ".tavrin-probe-<pid>"): having no start time,
 // such a file is left when a process of its pid runs that started before the
-// file was last written. The files of running processes stay; links are not
-// followed. Returns how many files were removed.
-size_t RemoveStaleTempFiles(const std::string& folder);
-
-// Removes, in folder and every folder below it, the "<name>.tmp" files of
-// earlier rewrites that wrote beside a file "<name>" under that name and were
-// cut off: those last written before this process started (no rewrite of
-// this process makes such names any more). Returns how many were removed.
-size_t RemoveLeftRewrites(const std::string& folder);
+// file was last written. Below rewrites (Shift-JIS; empty for none), the
+// "<name>.tmp" files of earlier rewrites that wrote beside a file "<name>"
+// and were cut off go too: those last written before this process started.
+// The files of running processes stay; links are not followed. Returns how
+// many files were removed.
+size_t RemoveStaleTempFiles(const std::string& folder, const std::string& rewrites = "");
 
 }  // namespace sys

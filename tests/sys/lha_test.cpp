@@ -574,7 +574,7 @@ TEST(LhaReader, AMemberLargerThanTheCallerTakesIsRefusedBeforeItIsDecoded) {
     EXPECT_FALSE(arc.Extract(work.Path("out"), "bomb.bin"));
     EXPECT_EQ(asked, 0);
     EXPECT_FALSE(arc.Cancelled());
-    EXPECT_TRUE(List(arc.FileName).empty());
+    EXPECT_FALSE(arc.OpenArchive()) << "nothing is listed";
     EXPECT_FALSE(FileExists(work.Path("out/bomb.bin")));
   }
   // The same member within the limit is read.

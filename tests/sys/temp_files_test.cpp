@@ -100,27 +100,32 @@ TEST(TempFiles, EarlierRewritesCutOffBesideTheirFileAreRemoved) {
     const char* what;
     bool target;    // the file rewritten is there
     bool longAgo;   // written before this process began
+    bool inStore;   // below the folder of rewrites
     bool removed;
   };
   const std::vector<Case> cases = {
-      {"cut off in an earlier run", true, true, true},
-      {"written by this process", true, false, false},
-      {"no file of that name beside it", false, true, false},
+      {"cut off in an earlier run", true, true, true, true},
+      {"written by this process", true, false, true, false},
+      {"no file of that name beside it", false, true, true, false},
+      {"outside the folder of rewrites", true, true, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     test::TempDir dir;
-    ASSERT_TRUE(ForceDirectories(dir.Path("KSSE")));
-    if (c.target) ASSERT_TRUE(WriteWholeFile(dir.Path("KSSE/KS00001.dat"), "index"));
-    const std::string left = dir.Path("KSSE/KS00001.dat.tmp");
+    const std::string folder = dir.Path(c.inStore ? "JraData/KSSE" : "Game");
+    ASSERT_TRUE(ForceDirectories(folder));
+    if (c.target) {
+      ASSERT_TRUE(WriteWholeFile(folder + "/KS00001.dat", "index"));
+    }
+    const std::string left = folder + "/KS00001.dat.tmp";
     if (c.longAgo) {
       WrittenLongAgo(left);
     } else {
       ASSERT_TRUE(WriteWholeFile(left, "half"));
     }
-    EXPECT_EQ(RemoveLeftRewrites(dir.Path()), c.removed ? 1u : 0u);
+    EXPECT_EQ(RemoveStaleTempFiles(dir.Path(), dir.Path("JraData")), c.removed ? 1u : 0u);
     EXPECT_EQ(FileExists(left), !c.removed);
-    EXPECT_EQ(FileExists(dir.Path("KSSE/KS00001.dat")), c.target);
+    EXPECT_EQ(FileExists(folder + "/KS00001.dat"), c.target);
   }
 }
 
