@@ -4,10 +4,10 @@
 // (Extract). Counter: seconds per member.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <string>
 #include <vector>
 
+#include "bench/import_harness.h"
 #include "sys/fs.h"
 #include "sys/lha.h"
 #include "sys/whole_file.h"
@@ -56,14 +56,14 @@ void BM_LhaExtract(benchmark::State& state) {
   double seconds = 0;
   for (auto _ : state) {
     const std::string out = archive.scratch.Path("out");
-    const auto start = std::chrono::steady_clock::now();
+    const double start = NowSeconds();
     bool done = true;
     if (onePass) {
       done = archive.file.ExtractMembers(out, archive.names);
     } else {
       for (const std::string& name : archive.names) done = archive.file.Extract(out, name) && done;
     }
-    seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    seconds += NowSeconds() - start;
     if (!done) state.SkipWithError("a member was not extracted");
   }
   const double members = static_cast<double>(state.iterations()) * kMembers;

@@ -149,7 +149,9 @@ void TJVDownloadForm::ShowStep(const ImportStep& step) {
   if (step.outcome == ImportOutcome::kEnded || asks) ui::Screen->SetCursor(ui::crDefault);
   const bool diskFull = step.fileError && IsDiskFull(step.fileError->errorNumber);
   if (step.fileError && !diskFull) ShowFileError(step.fileError->path, step.fileError->errorNumber, step.fileError->operation);
-  if (step.settingsNotSaved) ReportIniWriteFailure();
+  // On a full disk the settings file cannot be written either; the box of
+  // the full disk says what to do about both.
+  if (step.settingsNotSaved && !diskFull && !JVDownloadDiskFull) ReportIniWriteFailure();
   if (!step.message.empty()) {
     SetMessageLines(step.message);
     const auto lines = static_cast<std::int32_t>(step.message.size());

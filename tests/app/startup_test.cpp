@@ -3,6 +3,7 @@
 #include <utime.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -537,8 +538,11 @@ class LostSetupStateTest : public InterruptedRunTest {
       ASSERT_TRUE(sys::WriteLines(list, {std::string(day) + "土 12R"}));
     }
   }
-  // Starts on the settings file bytes; the damage message's text.
-  std::string StartOn(const std::string& bytes, ut::ModalScript& script) {
+  // Starts on the settings file bytes, the damage message answered and the
+  // title window closed, then what more adds to the script; the damage
+  // message's text.
+  std::string StartOn(const std::string& bytes, ut::ModalScript& script,
+                      const std::function<void(ut::ModalScript&)>& more = nullptr) {
     EXPECT_TRUE(sys::WriteWholeFile(IniPath(), bytes));
     std::string told;
     script.Then("TMessageForm", [&](ui::TForm& f) {
@@ -546,6 +550,7 @@ class LostSetupStateTest : public InterruptedRunTest {
       static_cast<ui::TMessageForm&>(f).OKBtn.UserClick();
     });
     TitleCloses(script);
+    if (more) more(script);
     EXPECT_TRUE(Start());
     return told;
   }
@@ -572,11 +577,12 @@ TEST_F(LostSetupStateTest, ADamagedSetUpLineIsTakenBackFromTheStore) {
 TEST_F(LostSetupStateTest, AFileOfNulBytesLosesNoSetUpAndTheUpdateGoesOnFromTheStoresLastDay) {
   ut::ModalScript script;
   std::string asked;
-  script.Then("TKakuninForm", [&](ui::TForm& form) {
-    asked = tavrin::MsgLine1;
-    ut::Click(*form.Find<ui::TButton>("IieBtn"));
+  const std::string told = StartOn(std::string(4096, '\0'), script, [&](ut::ModalScript& then) {
+    then.Then("TKakuninForm", [&](ui::TForm& form) {
+      asked = tavrin::MsgLine1;
+      ut::Click(*form.Find<ui::TButton>("IieBtn"));
+    });
   });
-  const std::string told = StartOn(std::string(4096, '\0'), script);
   EXPECT_EQ(script.Pending(), 0u);
   EXPECT_EQ(tavrin::JVSetupLevel, 4);
   EXPECT_EQ(tavrin::ImportStamp[tavrin::kSpecRACE], "20240526000000");

@@ -555,7 +555,8 @@ TEST_F(SettingsFileTest, AVersionThatCouldNotHaveWrittenTheFileIsDamageAndRunsNo
     EXPECT_EQ(LoadIniFile(&damage), c.expected);
     EXPECT_TRUE(damage.defaultedLines.empty());
     EXPECT_EQ(sys::FileExists(IniFile() + ".damaged"), c.expected == IniFileStatus::kDamaged);
-    EXPECT_EQ(JVSetupLevel, c.version == "1.81" ? 95 : 98);
+    // Read as written, a file before 1.82 has its state lowered.
+    EXPECT_EQ(JVSetupLevel, c.expected == IniFileStatus::kOk && c.version < "1.82" ? 95 : 98);
     EXPECT_EQ(IPatINetID[2], "SUBID");
     EXPECT_EQ(IPatKanyushaNo[2], "SUBNO");
     EXPECT_EQ(APatCode[2], "B7654321");

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <fcntl.h>
+#include <unistd.h>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -36,7 +36,6 @@
 #include "sys/local_data_service.h"
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
-#include "tests/core/open_faults.h"
 #include "tests/store/import_feed.h"
 #include "tools/feed/calendar.h"
 #include "tools/feed/feed_writer.h"
@@ -335,24 +334,26 @@ TEST_F(SetupTest, UpgradeKeepsWhatTheSmallerSetupFetched) {
   }
 }
 
-// A disk that fills up during the set-up: the first store file takes its
-// records, every other write finds no space (the import halts on one of
-// them, and the window's close writes out what the writer still holds to
-// another). The user is told once, by the box that names the file, the
-// space needed and how to go on; the set-up stays interrupted for a resume.
+// A disk that fills up during a set-up: the files of two horses' records
+// take no bytes (they are /dev/full). The import halts on the first, and the
+// window's close writes out what the writer still holds for the second. The
+// user is told once, by the box that names the file, the space needed and
+// how to go on; the set-up stays interrupted for a resume.
 TEST_F(SetupTest, AFullDiskIsToldOnceWithHowToGoOn) {
-  feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA), RaRecord(kRaceB)});
-  const std::string first = sys::ToNativePath(DayFilePath(JraDataDir, "RA", "20240526", "05"));
-  const std::string store = sys::ToNativePath(JraDataDir) + "/";
-  test::OpenFault full(
-      [&](const std::string& path, int flags) {
-        return path.starts_with(store) && path != first && (flags & O_ACCMODE) != O_RDONLY;
-      },
-      ENOSPC);
+  const std::string horses[] = {UmRecord("2021104321"), UmRecord("2020104322")};
+  feed_.Stored("DIFN", "20240520120000-UM.dat", {horses[0], horses[1]});
+  feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA)});
+  for (const std::string& horse : horses) {
+    const std::string path = RecordFilePath(JraDataDir, horse);
+    ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
+    ASSERT_EQ(symlink("/dev/full", sys::ToNativePath(path).c_str()), 0);
+  }
+  // A minimal set-up under way: its resume builds on the store as it is.
+  JVSetupLevel = 94;
+  ASSERT_TRUE(SaveIniFile());
   std::vector<std::vector<std::string>> told;
   ut::ModalScript script;
-  script.Press("TJVSetupForm", "SaishouBtn");
-  script.Press("TKakuninForm", "HaiBtn");
+  script.Press("TKakuninForm", "HaiBtn");   // go on with it
   script.Press("TPrintForm", "TojiruBtn");  // what to mind during the set-up
   script.Then("TJVDownloadForm", RunToTheEnd);
   script.Then("TPrintForm", [&](ui::TForm& form) {
@@ -361,7 +362,6 @@ TEST_F(SetupTest, AFullDiskIsToldOnceWithHowToGoOn) {
   });
   RunJVSetup();
   EXPECT_EQ(script.Pending(), 0u);
-  EXPECT_GT(full.Failed(), 1) << "more than one store file found the disk full";
   ASSERT_EQ(told.size(), 1u);
   ASSERT_EQ(told[0].size(), 6u);
   EXPECT_EQ(told[0][0], "ハードディスクの空き容量がなくなったため、");
