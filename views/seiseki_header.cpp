@@ -62,7 +62,8 @@ void FillLabels(TSeisekiForm& f, SeiLoad& load) {
   if (SeiShibaDa == "芝" && (SeiKeibajouName == "京都" || SeiKeibajouName == "新潟" || SeiKeibajouName == "阪神"))
     course += Mawari(SeiTrackCD);
   const std::string post = Text(ra, RA::HassoTime);
-  f.HidukeLbl.SetCaption(f.HidukeLbl.Caption + " " + (post == "0000" ? "" : post.substr(0, 2) + ":" + post.substr(2, 2)));
+  const std::string postText = post == "0000" ? "" : post.substr(0, 2) + ":" + post.substr(2, 2);
+  f.HidukeLbl.SetCaption(f.HidukeLbl.Caption + " " + postText);
   SeiTousuu = FieldInt(ra, RA::TorokuTosu);
   SeiShussouTousuu = Text(ra, RA::SyussoTosu);
   if (SeiTousuu == 0) SeiTousuu = ValInt(SeiShussouTousuu);

@@ -222,7 +222,8 @@ void KoushinBtnClick() {
   const std::int32_t offset = FindRARecord(key, path);
   if (offset < 0) return;
   std::string ra;
-  if (ReadStoredRecord(path, offset, RA::kLength, ra) == ReadResult::kFound) SeiDataKubun = FieldText(ra, Head::DataKubun);
+  if (ReadStoredRecord(path, offset, RA::kLength, ra) == ReadResult::kFound)
+    SeiDataKubun = FieldText(ra, Head::DataKubun);
   if (SeiDataKubun >= "1" && SeiDataKubun <= "5") {
     sys::JVLink* link = DataService();
     if (!link || link->JVRTOpen("0B12", key) != sys::kJVOk) return;
