@@ -1,6 +1,5 @@
 #include "betting/shuushi_days.h"
 
-#include <optional>
 #include <vector>
 
 #include "betting/balance_tab.h"
@@ -8,6 +7,7 @@
 #include "betting/shuushi_text.h"
 #include "core/folders.h"
 #include "core/hour_glass.h"
+#include "core/line_faults.h"
 #include "core/links.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
@@ -17,12 +17,8 @@
 #include "core/shared_files.h"
 #include "core/text_routines.h"
 #include "prediction/kaime_payout.h"
-#include "racecard/race_day_lines.h"
-#include "store/record_checks.h"
+#include "racecard/race_day_list.h"
 #include "store/windows/entry.h"
-#include "sys/fs.h"
-#include "sys/text.h"
-#include "sys/whole_file.h"
 
 namespace tavrin {
 
@@ -50,14 +46,6 @@ std::string ChosenYear(const TShuushiTab& t) {
 }
 
 }  // namespace
-
-std::string RaceDayLineFault(const std::string& line, const std::string& year) {
-  if (line.size() < 8 || !IsRealDate(std::string_view(line).substr(0, 8)))
-    return "日付「" + sys::SjisSafeLeft(line, 8) + "」が読めません";
-  if (line.compare(0, 4, year) != 0) return "日付が" + year + "年ではありません";
-  if (line.size() != 8 && line.size() < 10) return "曜日がありません";
-  return {};
-}
 
 std::int32_t MainRaceRank(const std::string& label) {
   static const std::pair<const char*, std::int32_t> kRanks[] = {
@@ -93,39 +81,27 @@ void FillShuushiDays() {
   g.SetTopRow(1);
   if (ShuushiYearIndex == -1) return;
   HourGlassCursor hourglass;
-  const std::string path = RAListFilePath(ChosenYear(*t));
-  std::vector<std::string> lines;
-  if (sys::FileExists(path)) {
-    std::optional<std::vector<std::string>> read = sys::ReadLines(path);
-    if (!read) ReportShuushiFault("レース日ファイルを読み込めません。\n" + path);
-    lines = read.value_or(std::vector<std::string>{});
-  }
+  const RaceDayList list = CompleteRaceDayList(ChosenYear(*t));
+  const std::vector<std::string>& lines = list.lines;
   const int n = static_cast<int>(lines.size());
   if (n > 31) g.SetRowCount(n + 1);
-  bool changed = false;
-  std::vector<LineFault> faults;
+  std::size_t nextFault = 0;
   for (int i = 1; i <= n; ++i) {
-    std::string& line = lines[static_cast<size_t>(i - 1)];
     // A line that is no race day keeps its row, blank, so that the rows
     // stay the lines of the list.
-    if (std::string reason = RaceDayLineFault(line, ChosenYear(*t)); !reason.empty()) {
-      faults.push_back({path, i, std::move(reason)});
+    if (nextFault < list.faults.size() && list.faults[nextFault].line == i) {
+      ++nextFault;
       continue;
     }
-    if (line.size() == 8) {
-      line = MakeRAListLine(line);
-      changed = true;
-    }
+    const std::string& line = lines[static_cast<size_t>(i - 1)];
     g.SetCells(0, i, Mid(line, 5, 2) + "/" + Mid(line, 7, 2));
     g.SetCells(1, i, Mid(line, 9, 2));
     g.SetCells(2, i, MainRaceBlock(line));
   }
-  // A damaged list is not written back.
-  if (changed && faults.empty() && !sys::WriteLines(path, lines))
-    ReportShuushiFault("レース日ファイルに書き込めません。\n" + path);
-  if (!faults.empty())
-    ShowMessage(LineFaultMessage(
-        {"レース日ファイルの次の行はレース日ではないため、", "表示していません（ファイルはそのまま残します）。"}, faults));
+  if (!list.faults.empty())
+    ShowMessage(LineFaultMessage({"レース日ファイルの次の行はレース日ではないため、",
+                                  "表示していません（ファイルはそのまま残します）。"},
+                                 list.faults));
   g.SetRow(std::min(ShuushiDayRow + 1, g.RowCount() - 1));
   g.SetTopRow(std::max(1, std::min(ShuushiDayRow - 13, g.RowCount() - 29)));
   ShowShuushiDay();

@@ -12,13 +12,9 @@ namespace tavrin {
 inline std::int32_t ShuushiYearIndex = -1;
 inline std::int32_t ShuushiDayRow = 0;
 
-// Fills the day grid of the chosen year (completing bare date lines of the
-// race-day list and writing it back once), then shows the selected day.
+// Fills the day grid of the chosen year (CompleteRaceDayList; lines that are
+// no race day are named and left blank), then shows the selected day.
 void FillShuushiDays();
-// Why line of the race-day list of year is no race day: its first eight
-// characters no date of that year, or a built line too short for its
-// weekday. Empty for a race day (a bare date or a built line).
-std::string RaceDayLineFault(const std::string& line, const std::string& year);
 // The rank by which a day's main race is chosen from its class label.
 std::int32_t MainRaceRank(const std::string& label);
 // The venue block (28 bytes) of a race-day line whose feature race ranks

@@ -198,8 +198,9 @@ bool ImportYosouSettei(const std::string& path) {
   ArcFile->FileName = path;
   ArcFile->ArchiverType = sys::atLha;
   // Nothing is decoded before every member's declared size is known to fit
-  // a setting file: a small archive may declare gigabytes.
-  std::optional<WaitScope> wait(std::in_place, "予想設定を読み込んでいます");
+  // a setting file: a small archive may declare gigabytes. The busy window
+  // shows from here to the end of the unpacking; closing it stops the work.
+  std::optional<WaitScope> wait(std::in_place, "予想設定データを確かめています");
   const std::vector<Member> members = Members();
   if (members.empty()) {
     wait.reset();
@@ -219,9 +220,20 @@ bool ImportYosouSettei(const std::string& path) {
     RefuseSize(m.name);
     return false;
   }
+  ArcFile->MaxMemberSize = kYosouSetteiFileBytes;
+  struct Defaults {
+    ~Defaults() {
+      ArcFile->MaxMemberSize = sys::TArchiveFile::kDefaultMaxMemberSize;
+      ArcFile->KeepGoing = nullptr;
+    }
+  } defaults;
+  ArcFile->KeepGoing = [] {
+    WaitPump();
+    return !WaitCancel;
+  };
   if (!ArcFile->CheckArchive()) {
     wait.reset();
-    RefuseNotArchive(path);
+    if (!ArcFile->Cancelled()) RefuseNotArchive(path);
     return false;
   }
   const std::string member = members[0].name;
@@ -231,6 +243,7 @@ bool ImportYosouSettei(const std::string& path) {
     ImportFolder folder;
     const std::optional<std::string> bytes = folder.Unpack(member, kYosouSetteiFileBytes);
     wait.reset();
+    if (ArcFile->Cancelled()) return false;
     const size_t dot = member.find('.', 3);
     const std::string typed = member.substr(3, dot == std::string::npos ? std::string::npos : dot - 3);
     const std::string name = PadYosouName(typed);

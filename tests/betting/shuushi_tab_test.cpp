@@ -16,6 +16,7 @@
 #include "core/run_state.h"
 #include "core/settings.h"
 #include "prediction/kaime_payout_rows.h"
+#include "racecard/race_day_list.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
 #include "store/store_files.h"

@@ -64,6 +64,7 @@ class Runner {
   Result Answer(const Step&, ui::TComponent*);
   Result Print(const Step&, ui::TComponent*);
   Result Expect(const Step&, ui::TComponent*);
+  Result ExpectFocus(const Step&, ui::TComponent*);
   Result Screenshot(const Step&, ui::TComponent*);
   Result Click(const Step&, ui::TComponent*);
   Result Enter(const Step&, ui::TComponent*);
@@ -75,6 +76,7 @@ class Runner {
   Result ExpectFolder(const Step&, ui::TComponent*);
   Result ExpectFile(const Step&, ui::TComponent*);
   Result AppendLine(const Step&, ui::TComponent*);
+  Result SetLine(const Step&, ui::TComponent*);
   Result PrintFile(const Step&, ui::TComponent*);
   Result ExpectLine(const Step&, ui::TComponent*);
   Result SetClock(const Step&, ui::TComponent*);
