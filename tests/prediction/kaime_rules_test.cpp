@@ -64,7 +64,9 @@ TEST(KaimeRules, TicketsThatCannotBeBoughtAreRefusedWithTheirReason) {
     EXPECT_EQ(read, std::string(c.error).empty());
     EXPECT_EQ(error, c.error);
     // Counted as a ticket of any race, it buys nothing.
-    if (!read && c.runners == 18) EXPECT_EQ(CountKaimePointsEx(c.kaime, 1), 0);
+    if (!read && c.runners == 18) {
+      EXPECT_EQ(CountKaimePointsEx(c.kaime, 1), 0);
+    }
   }
 }
 
