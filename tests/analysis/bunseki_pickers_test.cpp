@@ -95,6 +95,8 @@ class BunsekiPickerTest : public StartedProgramTest {
   }
   static SearchPick Person(const std::string& code) { return {"名前", code, ""}; }
 
+ public:
+  // The answers of the search dialogs and the range dialog, in order.
   std::deque<std::optional<SearchPick>> picks;
   std::vector<Asked> asked;
   std::optional<std::pair<std::string, std::string>> rangeAnswer;
