@@ -13,7 +13,7 @@ constexpr int kListTop = 96;
 constexpr int kListRowsShown = 29;
 constexpr int kRowHeight = 13;
 
-void Hint(ui::TLabel& label, const char* text, int left, int top) {
+void WhiteText(ui::TLabel& label, const char* text, int left, int top) {
   label.Font.Color = ui::clWhite;
   label.Transparent = true;
   label.Left = left;
@@ -26,7 +26,7 @@ void Choice(ui::TComboBox& box, ui::TLabel& label, std::initializer_list<const c
   for (const char* item : items) box.Items.Add(item);
   box.SetBounds(8, 8, 132, 20);
   box.Hint = hint;
-  Hint(label, "から検索", 146, 12);
+  WhiteText(label, "から検索", 146, 12);
 }
 
 }  // namespace
@@ -72,8 +72,8 @@ TGUmaInForm::TGUmaInForm() : TKensakuForm("TGUmaInForm", "BameiEdit", "BameiLst"
   ShinbaBtn.Caption = "新馬";
   ShinbaBtn.Hint = "新馬（まだJRA-VANデータに登録されていない馬）をチームに登録します。";
   ShinbaBtn.SetBounds(kClientWidth - 64, 6, 56, 24);
-  Hint(GUSetumeiLbl, "リストを２回クリックするとチームに登録できます。", 42, 64);
-  Hint(GUSetumeiLbl2, "未登録馬は新馬ボタン（画面右上）をお押しください。", 36, 78);
+  WhiteText(GUSetumeiLbl, "リストを２回クリックするとチームに登録できます。", 42, 64);
+  WhiteText(GUSetumeiLbl2, "未登録馬は新馬ボタン（画面右上）をお押しください。", 36, 78);
   BareiBox.OnSelect = [this] { BareiBoxSelect(); };
   BareiBox.OnCloseUp = [this] { FocusIfVisible(BameiEdit); };
   Label1.OnClick = [this] { FocusIfVisible(TojiruBtn); };
@@ -87,7 +87,7 @@ TGShubobaInForm::TGShubobaInForm() : TKensakuForm("TGShubobaInForm", "BameiEdit"
       "左のボックスに、馬名（途中まででもＯＫです）を入れて、このボタンをお押しください。検索結果が、下のリストに表示"
       "されます。";
   ClearBtn.Hint = "検索馬名をクリアします。";
-  Hint(InfoLbl, "リストを２回クリックするとチームに登録できます。", 42, 68);
+  WhiteText(InfoLbl, "リストを２回クリックするとチームに登録できます。", 42, 68);
   WireCommon();
 }
 
@@ -111,8 +111,8 @@ TPersonInForm::TPersonInForm(PersonFile kind, const char* editName, const char* 
                     "されます。";
   ClearBtn.Hint = kishu ? "検索騎手名をクリアします。" : "検索調教師名をクリアします。";
   TojiruBtn.ModalResult = ui::mrCancel;
-  Hint(SetumeiLbl, "リストを２回クリックすると", 108, 64);
-  Hint(SetumeiLbl2, "チームに登録できます。", 120, 78);
+  WhiteText(SetumeiLbl, "リストを２回クリックすると", 108, 64);
+  WhiteText(SetumeiLbl2, "チームに登録できます。", 120, 78);
   SeirekiBox.OnSelect = [this] { SeirekiBoxSelect(); };
   SeirekiBox.OnCloseUp = [this] { FocusIfVisible(NameEdit); };
   Label1.OnClick = [this] { FocusIfVisible(TojiruBtn); };
