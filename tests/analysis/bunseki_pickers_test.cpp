@@ -32,8 +32,6 @@
 namespace tavrin {
 namespace {
 
-std::string U(std::string_view sjis) { return sys::SjisToUtf8(sjis); }
-
 // What the search dialog was asked to look like, and what it kind searched.
 struct Asked {
   std::string dialog, caption, hint;
@@ -58,7 +56,7 @@ class BunsekiPickerTest : public StartedProgramTest {
     picks.clear();
     asked.clear();
     auto answer = [this](const char* dialog, const SearchDialogLook& look, int kubun) {
-      asked.push_back({dialog, U(look.Caption.value_or("")), U(look.Hint.value_or("")), look.HintLeft, look.HintShift,
+      asked.push_back({dialog, look.Caption.value_or(""), look.Hint.value_or(""), look.HintLeft, look.HintShift,
                        kubun});
       if (picks.empty()) throw std::runtime_error("a search dialog was not expected");
       std::optional<SearchPick> pick = picks.front();
@@ -90,7 +88,7 @@ class BunsekiPickerTest : public StartedProgramTest {
   static void Pick(const std::string& box, const char* item, int panel = 1) {
     ui::TComboBox& combo = Box(box, panel);
     const int index = combo.Items.IndexOf(item);
-    ASSERT_GE(index, 0) << box << " has no item " << U(item);
+    ASSERT_GE(index, 0) << box << " has no item " << std::string(item);
     ut::Select(combo, index);
   }
   static SearchPick Person(const std::string& code) { return {"名前", code, ""}; }
@@ -162,9 +160,11 @@ TEST_F(BunsekiPickerTest, APickSetsTheConditionAndShowsTheName) {
     EXPECT_EQ(asked[0].hintShift, c.ask.hintShift);
     EXPECT_EQ(asked[0].kubun, c.ask.kubun);
     EXPECT_EQ(c.code(c.panel), c.pick->Code.substr(0, c.ask.dialog == "shuboba" ? 10 : 5));
-    EXPECT_EQ(U(c.edit(p).Text()), c.shown);
+    EXPECT_EQ(c.edit(p).Text(), c.shown);
     EXPECT_EQ(c.edit(p).Color, kBSetColor);
-    if (ui::TComboBox* combo = c.combo(p)) EXPECT_EQ(combo->Color, kBSetColor);
+    if (ui::TComboBox* combo = c.combo(p)) {
+      EXPECT_EQ(combo->Color, kBSetColor);
+    }
     EXPECT_EQ(DialogResult, 1);
 
     // The dialog closed without a pick removes the condition.
@@ -172,13 +172,15 @@ TEST_F(BunsekiPickerTest, APickSetsTheConditionAndShowsTheName) {
     ut::Click(c.button(p));
     EXPECT_EQ(c.code(c.panel), "");
     EXPECT_EQ(c.edit(p).Color, kBNeutralColor);
-    if (ui::TComboBox* combo = c.combo(p)) EXPECT_EQ(combo->Color, kBNeutralColor);
+    if (ui::TComboBox* combo = c.combo(p)) {
+      EXPECT_EQ(combo->Color, kBNeutralColor);
+    }
     EXPECT_EQ(DialogResult, 2);
     EXPECT_EQ(Panel(3 - c.panel).ReadJouken().Picks, BunsekiPicks{});
   }
-  EXPECT_EQ(U(Panel(1).BKishuEdit.Text()), "（全騎手）");
-  EXPECT_EQ(U(Panel(1).BChouEdit.Text()), "（全調教師）");
-  EXPECT_EQ(U(Panel(1).BKettouEdit.Text()), "（全種牡馬・繁殖牝馬）");
+  EXPECT_EQ(Panel(1).BKishuEdit.Text(), "（全騎手）");
+  EXPECT_EQ(Panel(1).BChouEdit.Text(), "（全調教師）");
+  EXPECT_EQ(Panel(1).BKettouEdit.Text(), "（全種牡馬・繁殖牝馬）");
   // Another place in the pedigree keeps the picked breeding horse.
   picks = {SearchPick{"サンデーサイレンス", "1000000001", ""}};
   ut::Click(Panel(1).BKettouBtn);
@@ -250,8 +252,10 @@ TEST_F(BunsekiPickerTest, EachRowClearPutsItsRowBackAndNoOtherRow) {
         for (const RowControl& c : other.controls) {
           const ui::TComboBox& combo = Box(c.box, panel);
           const bool cleared = other.group == g.group;
-          EXPECT_EQ(U(combo.Text()), U(cleared ? c.reset : c.dirty)) << c.box;
-          if (cleared) EXPECT_EQ(combo.Color, kBNeutralColor) << c.box;
+          EXPECT_EQ(combo.Text(), std::string(cleared ? c.reset : c.dirty)) << c.box;
+          if (cleared) {
+            EXPECT_EQ(combo.Color, kBNeutralColor) << c.box;
+          }
         }
       }
       EXPECT_EQ(p.BRaceNameEdit.Text().empty(), g.group == 2);
@@ -260,14 +264,14 @@ TEST_F(BunsekiPickerTest, EachRowClearPutsItsRowBackAndNoOtherRow) {
       EXPECT_EQ(BKettouCode[panel].empty(), g.group == 5);
       EXPECT_EQ(BZKishuCode[panel].empty(), g.group == 6);
       if (g.group == 5) {
-        EXPECT_EQ(U(p.BKishuEdit.Text()), "（全騎手）");
+        EXPECT_EQ(p.BKishuEdit.Text(), "（全騎手）");
         EXPECT_EQ(p.BKishuEdit.Color, kBNeutralColor);
-        EXPECT_EQ(U(p.BKettouEdit.Text()), "（全種牡馬・繁殖牝馬）");
+        EXPECT_EQ(p.BKettouEdit.Text(), "（全種牡馬・繁殖牝馬）");
         EXPECT_EQ(p.BKettouBox.Color, kBNeutralColor);
       }
       // The year window and the sub-analysis stay.
-      EXPECT_EQ(U(Box("BYearBox", panel).Text()), "昨年末");
-      EXPECT_EQ(U(Box("BSubBox", panel).Text()), "脚質別");
+      EXPECT_EQ(Box("BYearBox", panel).Text(), "昨年末");
+      EXPECT_EQ(Box("BSubBox", panel).Text(), "脚質別");
     }
   }
 }
@@ -279,8 +283,8 @@ TEST_F(BunsekiPickerTest, RowClearOnDirtAtTokyoRebuildsTheDistancesOfAllRacecour
   ut::Click(Panel(1).BClearBtn1);
   EXPECT_EQ(Box("BKyoriBoxA").Items.Count(), 22);
   EXPECT_EQ(Box("BKyoriBoxB").Items.Items(), Box("BKyoriBoxA").Items.Items());
-  EXPECT_EQ(U(Box("BKyoriBoxA").Text()), "全ての");
-  EXPECT_EQ(U(Box("BKyoriBoxB").Text()), "全ての");
+  EXPECT_EQ(Box("BKyoriBoxA").Text(), "全ての");
+  EXPECT_EQ(Box("BKyoriBoxB").Text(), "全ての");
 }
 
 TEST_F(BunsekiPickerTest, AllClearsOfTheRaceAndHorseBoxes) {
@@ -293,13 +297,13 @@ TEST_F(BunsekiPickerTest, AllClearsOfTheRaceAndHorseBoxes) {
   ut::Click(Panel(1).BRAllClearBtn);
   EXPECT_TRUE(UIReady);
   for (const GroupCase& g : Groups())
-    for (const RowControl& c : g.controls) EXPECT_EQ(U(Box(c.box).Text()), U(g.group <= 2 ? c.reset : c.dirty)) << c.box;
+    for (const RowControl& c : g.controls) EXPECT_EQ(Box(c.box).Text(), std::string(g.group <= 2 ? c.reset : c.dirty)) << c.box;
   ut::Click(Panel(1).BUAllClearBtn);
   for (const GroupCase& g : Groups())
-    for (const RowControl& c : g.controls) EXPECT_EQ(U(Box(c.box).Text()), U(c.reset)) << c.box;
-  EXPECT_EQ(U(Box("BYearBox").Text()), "昨年末");
-  EXPECT_EQ(U(Box("BDaysBox").Text()), "５年前の始め");
-  EXPECT_EQ(U(Box("BSubBox").Text()), "枠順別");
+    for (const RowControl& c : g.controls) EXPECT_EQ(Box(c.box).Text(), std::string(c.reset)) << c.box;
+  EXPECT_EQ(Box("BYearBox").Text(), "昨年末");
+  EXPECT_EQ(Box("BDaysBox").Text(), "５年前の始め");
+  EXPECT_EQ(Box("BSubBox").Text(), "枠順別");
   EXPECT_TRUE(Box("BSubChakuBox").Enabled);
   EXPECT_EQ(Panel(1).ReadJouken().Year, 1);
 }
@@ -308,8 +312,8 @@ TEST_F(BunsekiPickerTest, ACustomRangeClearedKeepsItsLabelAndBounds) {
   rangeAnswer = std::make_pair("2.5", "8");
   Pick("BOddsBoxA", "［任意］");
   ut::Click(Panel(1).BClearBtn4);
-  EXPECT_EQ(U(Box("BOddsBoxA").Text()), "全て");
-  EXPECT_EQ(U(Box("BOddsBoxA").Items[Box("BOddsBoxA").Items.Count() - 1]), "2.5倍");
+  EXPECT_EQ(Box("BOddsBoxA").Text(), "全て");
+  EXPECT_EQ(Box("BOddsBoxA").Items[Box("BOddsBoxA").Items.Count() - 1], "2.5倍");
   EXPECT_EQ(BOddsLow[1], 25);
   EXPECT_EQ(BOddsHigh[1], 80);
 }
@@ -382,7 +386,7 @@ TEST_F(BunsekiPickerTest, TheCopyMakesTheLowerPanelWhatTheUpperOneIs) {
     }
     for (auto edit : {&TBunsekiPanel::BRaceNameEdit, &TBunsekiPanel::BKishuEdit, &TBunsekiPanel::BChouEdit,
                       &TBunsekiPanel::BKettouEdit, &TBunsekiPanel::BZKishuEdit}) {
-      EXPECT_EQ(U((lower.*edit).Text()), U((upper.*edit).Text())) << (upper.*edit).Name;
+      EXPECT_EQ((lower.*edit).Text(), (upper.*edit).Text()) << (upper.*edit).Name;
       EXPECT_EQ((lower.*edit).Color, (upper.*edit).Color) << (upper.*edit).Name;
     }
     // The condition records agree but for the panel; the upper panel is as
@@ -391,7 +395,7 @@ TEST_F(BunsekiPickerTest, TheCopyMakesTheLowerPanelWhatTheUpperOneIs) {
     copied.Panel = 1;
     EXPECT_EQ(copied, before);
     EXPECT_EQ(upper.ReadJouken(), before);
-    EXPECT_EQ(U(lower.BKekkaMemo.Lines.Text()), "前の分析結果\r\n");
+    EXPECT_EQ(lower.BKekkaMemo.Lines.Text(), "前の分析結果\r\n");
     EXPECT_EQ(lower.BRaceLst.Items.Count(), 1);
   }
   // The second case's date and range, as the lower panel shows them.
@@ -401,10 +405,10 @@ TEST_F(BunsekiPickerTest, TheCopyMakesTheLowerPanelWhatTheUpperOneIs) {
   Pick("BOddsBoxA", "［任意］");
   Pick("BYearBox", "[日付を入力]");
   ut::Click(MainForm->BunsekiTab->DoujouBtn);
-  EXPECT_EQ(U(Box("BYearBox", 2).Text()), "2010/05/01");
+  EXPECT_EQ(Box("BYearBox", 2).Text(), "2010/05/01");
   EXPECT_EQ(BHidukeDate[2], "20100501");
-  EXPECT_EQ(U(Box("BOddsBoxA", 2).Text()), "2.5倍");
-  EXPECT_EQ(U(Box("BOddsBoxB", 2).Text()), "8倍");
+  EXPECT_EQ(Box("BOddsBoxA", 2).Text(), "2.5倍");
+  EXPECT_EQ(Box("BOddsBoxB", 2).Text(), "8倍");
   EXPECT_EQ(Box("BOddsBoxA", 2).Color, kBSetColor);
   EXPECT_EQ(Box("BOddsBoxB", 2).Color, kBSetColor);
   EXPECT_EQ(BOddsLow[2], 25);

@@ -30,8 +30,6 @@ namespace {
 using test_jockeys::CountSet;
 using test_trainers::Trainer;
 
-std::string U(std::string_view sjis) { return sys::SjisToUtf8(sjis); }
-
 TEST(ChouPaneTexts, ReferenceDateAgeAndLicence) {
   struct Case {
     const char* name;
@@ -69,10 +67,10 @@ TEST(ChouPaneTexts, ReferenceDateAgeAndLicence) {
     RecordBuilder b = Trainer("01001", "藤沢　和雄");
     c.set(b);
     const ChouPaneTexts t = MakeChouPaneTexts(b.Build());
-    EXPECT_EQ(U(t.Age), c.age);
-    EXPECT_EQ(U(t.Menkyo), c.licence);
-    EXPECT_EQ(U(t.KonHeader), c.konHeader);
-    EXPECT_EQ(U(t.SakuHeader), c.sakuHeader);
+    EXPECT_EQ(t.Age, c.age);
+    EXPECT_EQ(t.Menkyo, c.licence);
+    EXPECT_EQ(t.KonHeader, c.konHeader);
+    EXPECT_EQ(t.SakuHeader, c.sakuHeader);
   }
 }
 
@@ -119,7 +117,7 @@ TEST(ChouPaneTexts, ProfileAndGradedWins) {
     SCOPED_TRACE(c.name);
     RecordBuilder b = Trainer("01001", "藤沢　和雄");
     c.set(b);
-    EXPECT_EQ(U(c.field(MakeChouPaneTexts(b.Build()))), c.expected);
+    EXPECT_EQ(c.field(MakeChouPaneTexts(b.Build())), c.expected);
   }
 }
 
@@ -143,7 +141,7 @@ TEST(ChouPaneTexts, CareerAndRateLines) {
     RecordBuilder b = Trainer("01001", "藤沢　和雄");
     b.Set(CH::ChakuKaisuHeichi.At(3), CountSet(c.flat)).Set(CH::ChakuKaisuSyogai.At(3), CountSet(c.jump));
     const ChouPaneTexts t = MakeChouPaneTexts(b.Build());
-    EXPECT_EQ(U(t.ZenText[c.variant]), c.line);
+    EXPECT_EQ(t.ZenText[c.variant], c.line);
     EXPECT_EQ(t.ZenRate[c.variant], c.rates);
   }
   // This year's totals and venue rows: 東京 flat 3.1.0 with 12 others, one
@@ -168,16 +166,16 @@ TEST(ChouPaneTexts, AShortOrDamagedRecordLeavesItsTextsBlank) {
   EXPECT_EQ(damaged.ZenText[0], "");
   EXPECT_EQ(damaged.ZenText[1], "");
   EXPECT_EQ(damaged.ZenRate[1][0], "");
-  EXPECT_EQ(U(damaged.ZenText[2]), "0.0.0.0 （0戦，0勝）");
+  EXPECT_EQ(damaged.ZenText[2], "0.0.0.0 （0戦，0勝）");
   EXPECT_EQ(damaged.KonVenue[0][0], "");
-  EXPECT_EQ(U(damaged.KonVenue[0][1].substr(0, 4)), "中山");
+  EXPECT_EQ(damaged.KonVenue[0][1].substr(0, 4), "中山");
   EXPECT_NE(damaged.KonTotal[0], "");
 
   // Cut after the reading: what lies beyond is blank, never another field.
   const std::string whole = Trainer("01001", "藤沢　和雄").Build();
   const ChouPaneTexts cut = MakeChouPaneTexts(std::string_view(whole).substr(0, 120));
-  EXPECT_EQ(U(cut.Name), "藤沢　和雄");
-  EXPECT_EQ(U(cut.Shozoku), "　　");
+  EXPECT_EQ(cut.Name, "藤沢　和雄");
+  EXPECT_EQ(cut.Shozoku, "　　");
   EXPECT_EQ(cut.JushouText[0], "");
   EXPECT_EQ(cut.ZenText[0], "");
   EXPECT_EQ(cut.KonTotal[0], "");
@@ -211,7 +209,7 @@ class ChouFormTest : public StartedProgramTest {
   std::vector<std::string> thisYear_;
   TChouForm& F() { return *ChouForm; }
   static std::string Head(const ui::TLabel& label, const char* text) {
-    return U(label.Caption.substr(0, std::string(text).size()));
+    return label.Caption.substr(0, std::string(text).size());
   }
 };
 
@@ -233,30 +231,30 @@ TEST_F(ChouFormTest, TwoTrainersSideBySide) {
     ShowChou(c.code1, c.code2, c.asOf);
     EXPECT_TRUE(F().Visible);
     EXPECT_EQ(ChouOpen, 1);
-    EXPECT_EQ(U(F().Panel1.ChoumeiLbl.Caption), c.right);
-    EXPECT_EQ(U(F().Panel2.ChoumeiLbl.Caption), c.left);
-    EXPECT_EQ(U(F().Panel2.CShouritsuLbl0.Caption), "単勝率");
+    EXPECT_EQ(F().Panel1.ChoumeiLbl.Caption, c.right);
+    EXPECT_EQ(F().Panel2.ChoumeiLbl.Caption, c.left);
+    EXPECT_EQ(F().Panel2.CShouritsuLbl0.Caption, "単勝率");
   }
   ShowChou("01001", "01002", "20261213");
   const ChouPanelControls& p = F().Panel1;
-  EXPECT_EQ(U(p.CNenreiLbl.Caption), "（ﾌｼﾞｻﾜ･ｶｽﾞｵ　７５歳）");
+  EXPECT_EQ(p.CNenreiLbl.Caption, "（ﾌｼﾞｻﾜ･ｶｽﾞｵ　７５歳）");
   EXPECT_EQ(p.CNenreiLbl.Left, p.ChoumeiLbl.Left + p.ChoumeiLbl.Width + 5);
-  EXPECT_EQ(U(p.CUmareLbl.Caption), "1951年３月15日生まれ");
-  EXPECT_EQ(U(p.CShozokuLbl.Caption), "美浦");
-  EXPECT_EQ(U(p.CHatsuLbl.Caption), "調教師初免許 1993年（34年目）");
-  EXPECT_EQ(U(p.JushouLbl.Caption), "最近の重賞勝利");
-  EXPECT_EQ(U(p.JHidukeLbl[0]->Caption), "2025.12.28");
-  EXPECT_EQ(U(p.JRaceLbl[0]->Caption), "レイデオロ出走 有馬記念（ＧⅠ）勝利");
-  EXPECT_EQ(U(p.CZenLbl.Caption), "［総合］全1510.1205.1005.5720 （9440戦，1510勝）");
-  EXPECT_EQ(U(p.CShouritsuLbl.Caption), " 16%");
-  EXPECT_EQ(U(p.CKonnendoLbl.Caption), "今年度（2026年 ～12月10日）");
-  EXPECT_EQ(U(p.CSakunendoLbl.Caption), "昨年度（2025年）");
+  EXPECT_EQ(p.CUmareLbl.Caption, "1951年３月15日生まれ");
+  EXPECT_EQ(p.CShozokuLbl.Caption, "美浦");
+  EXPECT_EQ(p.CHatsuLbl.Caption, "調教師初免許 1993年（34年目）");
+  EXPECT_EQ(p.JushouLbl.Caption, "最近の重賞勝利");
+  EXPECT_EQ(p.JHidukeLbl[0]->Caption, "2025.12.28");
+  EXPECT_EQ(p.JRaceLbl[0]->Caption, "レイデオロ出走 有馬記念（ＧⅠ）勝利");
+  EXPECT_EQ(p.CZenLbl.Caption, "［総合］全1510.1205.1005.5720 （9440戦，1510勝）");
+  EXPECT_EQ(p.CShouritsuLbl.Caption, " 16%");
+  EXPECT_EQ(p.CKonnendoLbl.Caption, "今年度（2026年 ～12月10日）");
+  EXPECT_EQ(p.CSakunendoLbl.Caption, "昨年度（2025年）");
   EXPECT_EQ(Head(p.CZenKLbl, "全"), "全");
   EXPECT_EQ(p.KonRows[0]->Caption,
             "東京" + *FormatChakuRate(CountSet({3, 2, 1, 0, 0, 4}), CountSet({1, 0, 0, 0, 0, 0})));
   EXPECT_EQ(Head(*p.SakuRows[9], "函館"), "函館");
-  EXPECT_EQ(U(F().Panel2.CShozokuLbl.Caption), "栗東");
-  EXPECT_EQ(U(F().Panel2.CNenreiLbl.Caption), "（ﾔﾊｷﾞ･ﾖｼﾄ　６５歳）");
+  EXPECT_EQ(F().Panel2.CShozokuLbl.Caption, "栗東");
+  EXPECT_EQ(F().Panel2.CNenreiLbl.Caption, "（ﾔﾊｷﾞ･ﾖｼﾄ　６５歳）");
 }
 
 TEST_F(ChouFormTest, TheCourseButtonsSwitchBothPanelsWithoutReadingAgain) {
@@ -295,7 +293,7 @@ TEST_F(ChouFormTest, TheCourseButtonsSwitchBothPanelsWithoutReadingAgain) {
   ShowChou("01001", "", "20261213");
   ut::MouseDown(F().Panel1.HirachiBtn, 2, 2);
   EXPECT_EQ(F().Panel1.KonRows[0]->Caption, "東京" + *FormatChakuRate(CountSet({3, 2, 1, 0, 0, 4}), ""));
-  EXPECT_EQ(U(F().Panel1.CZenLbl.Caption), "［平地］全1500.1200.1000.5700 （9400戦，1500勝）");
+  EXPECT_EQ(F().Panel1.CZenLbl.Caption, "［平地］全1500.1200.1000.5700 （9400戦，1500勝）");
   // A race's jump card opens the window on jump races.
   F().Close();
   ShowChouForRace("01002", "障", "20261213");
@@ -310,20 +308,20 @@ TEST_F(ChouFormTest, OneTrainerAloneAndTrainersWithoutARecord) {
   EXPECT_EQ(F().Panel2.CShouritsuLbl0.Caption, "");
   EXPECT_EQ(F().Panel2.KonRows[0]->Caption, "");
   ut::Click(F().HitoriBtn);
-  EXPECT_EQ(U(F().Panel1.ChoumeiLbl.Caption), "藤沢　和雄");
+  EXPECT_EQ(F().Panel1.ChoumeiLbl.Caption, "藤沢　和雄");
 
   ShowChou("01002", "01001", "20261213");
   ut::Click(F().HitoriBtn);
   EXPECT_EQ(ChouPaneCode[2], "");
   EXPECT_EQ(F().Panel2.ChoumeiLbl.Caption, "");
-  EXPECT_EQ(U(F().Panel1.ChoumeiLbl.Caption), "矢作　芳人");
+  EXPECT_EQ(F().Panel1.ChoumeiLbl.Caption, "矢作　芳人");
 
   // A left trainer without a record: told, and the right one shown alone.
   EXPECT_EQ(MessageShownBy([] { ShowChou("01001", "09999", "20261213"); }),
             std::vector<std::string>{"この調教師のデータは、登録されていません。"});
   EXPECT_EQ(ChouPaneCode[2], "");
   EXPECT_TRUE(F().Visible);
-  EXPECT_EQ(U(F().Panel1.ChoumeiLbl.Caption), "藤沢　和雄");
+  EXPECT_EQ(F().Panel1.ChoumeiLbl.Caption, "藤沢　和雄");
   EXPECT_EQ(F().Panel2.ChoumeiLbl.Caption, "");
   // A right trainer without a record: told; that panel shows nobody.
   EXPECT_EQ(MessageShownBy([] { ShowChou("09999", "01001", "20261213"); }),
@@ -332,7 +330,7 @@ TEST_F(ChouFormTest, OneTrainerAloneAndTrainersWithoutARecord) {
   EXPECT_TRUE(F().Visible);
   EXPECT_EQ(F().Panel1.ChoumeiLbl.Caption, "");
   EXPECT_EQ(F().Panel1.KonRows[0]->Caption, "");
-  EXPECT_EQ(U(F().Panel2.ChoumeiLbl.Caption), "藤沢　和雄");
+  EXPECT_EQ(F().Panel2.ChoumeiLbl.Caption, "藤沢　和雄");
   EXPECT_TRUE(UIReady);
 
   // "★" names the panel for the explorer; without a trainer it does nothing.
@@ -364,8 +362,10 @@ TEST_F(ChouFormTest, RetirementTexts) {
     b.Set(CH::TozaiCD, c.tozai).Set(CH::DelKubun, c.del).Set(CH::DelDate, c.date);
     test_trainers::FileTrainers("2026", {b.Build()});
     ShowChou("01001", "", "20261213");
-    EXPECT_EQ(U(F().Panel1.IntaiLbl.Caption), c.text);
-    if (c.left >= 0) EXPECT_EQ(F().Panel1.IntaiLbl.Left, c.left);
+    EXPECT_EQ(F().Panel1.IntaiLbl.Caption, c.text);
+    if (c.left >= 0) {
+      EXPECT_EQ(F().Panel1.IntaiLbl.Left, c.left);
+    }
   }
 }
 

@@ -28,12 +28,10 @@
 namespace tavrin {
 namespace {
 
-std::string U(std::string_view sjis) { return sys::SjisToUtf8(sjis); }
-
 // A fixed-width name without its padding, as UTF-8.
 std::string Trimmed(std::string name) {
   while (!name.empty() && name.back() == ' ') name.pop_back();
-  return U(TrimRightZen(name));
+  return TrimRightZen(name);
 }
 
 // The names of entries.
@@ -152,7 +150,7 @@ TEST(SortKensakuTbl, VuSortsAmongUAndEqualNamesByCode) {
   std::vector<std::string> entries = {"ウエ　2", "ウヴァ1", "ウヴ　3", "ウウ　4", "ウイ　5", "ウヴァ0"};
   SortKensakuTbl(entries);
   std::vector<std::string> shown;
-  for (const std::string& e : entries) shown.push_back(U(e));
+  for (const std::string& e : entries) shown.push_back(e);
   EXPECT_EQ(shown, (std::vector<std::string>{"ウイ　5", "ウウ　4", "ウヴ　3", "ウヴァ0", "ウヴァ1", "ウエ　2"}));
 }
 
@@ -166,7 +164,7 @@ TEST_F(SearchTest, ALimitCutsTheScanAndSaysSo) {
   const KensakuResult shuboba = GShubobaInKensaku("サンデー", 0);
   EXPECT_TRUE(shuboba.tooMany);
   EXPECT_EQ(shuboba.entries.size(), kPersonKensakuMax);
-  for (const std::string& e : shuboba.entries) EXPECT_NE(U(e.substr(0, 14)), "サンデーマリー");
+  for (const std::string& e : shuboba.entries) EXPECT_NE(e.substr(0, 14), "サンデーマリー");
 
   std::vector<std::string> trainers;
   for (int n = 0; n <= 1000; ++n) trainers.push_back(Trainer(std::to_string(10000 + n), "調教　師"));
@@ -188,7 +186,7 @@ TEST_F(SearchTest, ALimitCutsTheScanAndSaysSo) {
     ut::Click(f.TojiruBtn);
   });
   script.Then("TMessageForm", [&](ui::TForm& form) {
-    for (const auto& line : static_cast<ui::TMessageForm&>(form).Lines) told.push_back(U(line->Caption));
+    for (const auto& line : static_cast<ui::TMessageForm&>(form).Lines) told.push_back(line->Caption);
     ut::Click(*form.Find<ui::TButton>("OKBtn"));
   });
   EXPECT_FALSE(PickChouWithDialog({}).has_value());
@@ -217,7 +215,7 @@ TEST_F(SearchTest, FiveThousandHorsesAtMostAndTheDialogSaysSo) {
   });
   std::vector<std::string> told;
   script.Then("TPrintForm", [&](ui::TForm& form) {
-    told = {U(MsgLine1), U(MsgLine2)};
+    told = {MsgLine1, MsgLine2};
     ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
   });
   PickUmaWithDialog({});
@@ -272,11 +270,11 @@ TEST_F(SearchTest, ARowIsPickedByASecondClickOrADoubleClick) {
       ut::EnterText(f.KishumeiEdit, "武");
       ut::Click(f.KensakuBtn);
       ASSERT_EQ(f.KishumeiLst.Items.Count(), 29);
-      EXPECT_EQ(U(f.KishumeiLst.Items[2]), "武　豊            ");
+      EXPECT_EQ(f.KishumeiLst.Items[2], "武　豊            ");
       EXPECT_EQ(f.KishumeiLst.Items[3], " ");
       // "現役騎手" searches again at once without the withdrawn jockey.
       ut::Select(f.SeirekiBox, 0);
-      EXPECT_EQ(U(f.KishumeiLst.Items[1]), "武　豊            ");
+      EXPECT_EQ(f.KishumeiLst.Items[1], "武　豊            ");
       c.act(f);
     });
     SearchDialogLook look;
@@ -324,7 +322,7 @@ TEST_F(SearchTest, TheHorseDialogGivesTheSexAndTheBreedingDialogItsKind) {
     const std::optional<SearchPick> pick = c.show();
     ASSERT_TRUE(pick.has_value());
     EXPECT_EQ(pick->Code, c.code);
-    EXPECT_EQ(U(pick->Sex), c.sex);
+    EXPECT_EQ(pick->Sex, c.sex);
   }
 }
 
@@ -336,8 +334,8 @@ TEST_F(SearchTest, TheCallersLookDressesTheDialog) {
   ut::ModalScript script;
   script.Then("TGShubobaInForm", [](ui::TForm& form) {
     auto& f = static_cast<TGShubobaInForm&>(form);
-    EXPECT_EQ(U(f.Caption), "種牡馬を選択");
-    EXPECT_EQ(U(f.InfoLbl.Caption), "リストを２回クリックすると種牡馬を選択できます。");
+    EXPECT_EQ(f.Caption, "種牡馬を選択");
+    EXPECT_EQ(f.InfoLbl.Caption, "リストを２回クリックすると種牡馬を選択できます。");
     EXPECT_EQ(f.InfoLbl.Left, 35);
     EXPECT_EQ(HNKensakuKubun, 1);
     ut::Click(f.TojiruBtn);
@@ -366,7 +364,7 @@ TEST_F(SearchTest, TheNewHorseButtonTakesTheNewHorseDialogsEntries) {
     SCOPED_TRACE(c.name);
     std::string handedOver;
     GamesEntry.ShowNewUmaInForm = [&](const std::string& bamei, ui::TForm& over) {
-      handedOver = U(bamei);
+      handedOver = bamei;
       EXPECT_EQ(over.ClassName(), "TGUmaInForm");
       return c.input;
     };
@@ -387,9 +385,9 @@ TEST_F(SearchTest, TheNewHorseButtonTakesTheNewHorseDialogsEntries) {
     EXPECT_EQ(handedOver, "シンウマ");
     if (c.closes) {
       ASSERT_TRUE(pick.has_value());
-      EXPECT_EQ(U(pick->Name), c.pickedName);
+      EXPECT_EQ(pick->Name, c.pickedName);
       EXPECT_EQ(pick->Code, c.code);
-      EXPECT_EQ(U(pick->Sex), c.sex);
+      EXPECT_EQ(pick->Sex, c.sex);
     } else {
       EXPECT_FALSE(pick.has_value());
     }
