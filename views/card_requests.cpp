@@ -55,7 +55,12 @@ void ShowUmaFormOn(const UmaPaneData& runner, std::int32_t kyori, const std::str
     return;
   }
   UmaHistPos = 0;
-  if (SeisekiHistPos > 0) ResetSeisekiHistory();
+  if (SeisekiHistPos > 0) {
+    ResetSeisekiHistory();
+    // Without a race of reference the result window stays up beside the
+    // horse window.
+    if (mode == 1 && SeisekiForm) SeisekiForm->Show();
+  }
   ShowUmaForm(runner, sameHorse ? current.Pane(2) : current.Pane(1), kyori, shibaDa, asOf, youbi, mode);
 }
 

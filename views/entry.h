@@ -56,7 +56,8 @@ struct ViewsEntries {
                      const std::string& asOf, const std::string& youbi)>
       ShowRunnerUmaForm;
   // The same for a horse with its latest data (no race day: 1800 m turf),
-  // as the progeny window's name label asks.
+  // as the progeny window's name label and the detail-window openers ask;
+  // a result window with a history stays up beside it.
   std::function<void(const UmaPaneData& horse)> ShowLatestUmaForm;
   // The horse window on two runners of a race, left and right, as a new
   // chain; the result window's history is cut to its current entry.
