@@ -197,19 +197,48 @@ TEST_F(ShuushiTabTest, BreakdownsOfTheYear) {
   EXPECT_EQ(GridRow(3)[0], " 枠連　");
   EXPECT_EQ(GridRow(3)[2], "      1800円");  // both bracket tickets
   EXPECT_EQ(GridRow(4), (std::vector<std::string>{" 馬連　", "         0円", " ", " ", "       0", " ", " "}));
-  EXPECT_EQ(GridRow(9)[0], " 2026年合計");
-  EXPECT_EQ(GridRow(9)[4], " ");
+  // The year's total: 8 tickets of 100 yen; 450 yen twice and 900 yen twice.
+  EXPECT_EQ(GridRow(9), (std::vector<std::string>{" 2026年合計", "       800円", "      2700円", "      338%", " ",
+                                                  " ", " "}));
 
   ShuushiKoumoku = 0;
   ShuushiKoushinBtnClick();
   EXPECT_EQ(GridRow(12)[0], " 2026年12月");
   EXPECT_EQ(GridRow(12)[1], "       800円");
   EXPECT_EQ(GridRow(1)[0], " 2026年１月");
-  EXPECT_EQ(GridRow(13)[0], " 2026年合計");
+  EXPECT_EQ(GridRow(13), (std::vector<std::string>{" 2026年合計", "       800円", "      2700円", "      338%",
+                                                   "       2", "       2", "      100%"}));
   // Purchase descending puts December first.
   SortShuushi(1);
   EXPECT_EQ(GridRow(1)[0], " 2026年12月");
   EXPECT_TRUE(UIReady);
+}
+
+// A bracket ticket 3-5 is shared by the jockeys of horses 3 and 5 only
+// while the bracket numbers are horse numbers: at most 8 registered.
+TEST_F(ShuushiTabTest, BracketTicketsGoToTheJockeysOnlyUpToEightRegistered) {
+  const struct {
+    const char* date;
+    std::int32_t registered;
+    std::vector<std::string> jockey;  // 00666's purchase and payout
+  } cases[] = {
+      {"20261206", 8, {"       200円", "      1350円"}},
+      {"20261213", 9, {"       100円", "       450円"}},
+      {"20261220", 10, {"       100円", "       450円"}},
+  };
+  OpenShuushiPage();
+  ShuushiKoumoku = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.registered);
+    Race(c.date, c.registered);
+    const std::string race = std::string(c.date) + "0611";
+    Tickets(race, {"101", MakeKaimeTanFuku(KaimeBet::kTansho, 3), "1", "○", MakeKaimeFutsuu(KaimeBet::kWakuren, {3, 5}),
+                   "1", "○"});
+    ShuushiKoushinBtnClick();
+    EXPECT_EQ(GridRow(1)[0], " (00666)");
+    EXPECT_EQ((std::vector<std::string>{GridRow(1)[1], GridRow(1)[2]}), c.jockey);
+    ASSERT_TRUE(sys::DeleteFile(YosouDir + "/2026/NK/NK" + race + ".dat"));
+  }
 }
 
 TEST_F(ShuushiTabTest, ABreakdownAfterTheStoreChangedReadsTheRunnersAgain) {

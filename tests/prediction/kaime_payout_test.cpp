@@ -1,6 +1,6 @@
 // Settling tickets against payout records: every bet type and buying method,
-// refunds of scratched horses and brackets, dead heats; then the totals over
-// ticket files of the store.
+// refunds of scratched horses (the first and the last numbers too) and
+// brackets, dead heats; then the totals over ticket files of the store.
 #include "prediction/kaime_payout.h"
 
 #include <gtest/gtest.h>
@@ -70,6 +70,22 @@ std::string RaceB() {
       .Build();
 }
 
+// Race C: eighteen registered, 2, 5, 9 finish first to third; the first and
+// the last numbers, 1 and 18, scratched.
+std::string RaceC() {
+  return RecordBuilder("HR")
+      .Set(HR::RaceKey, "2026121306050810")
+      .Set(HR::TorokuTosu, 18)
+      .Set(HR::SyussoTosu, 16)
+      .Set(HR::HenkanUma.At(1), "1")
+      .Set(HR::HenkanUma.At(18), "1")
+      .Set(HR::PayTansyoUmaban.At(1), 2).Set(HR::PayTansyoPay.At(1), 600)
+      .Set(HR::PayFukusyoUmaban.At(1), 2).Set(HR::PayFukusyoPay.At(1), 200)
+      .Set(HR::PayUmarenKumi.At(1), "0205").Set(HR::PayUmarenPay.At(1), 1500)
+      .Set(HR::PaySanrenpukuKumi.At(1), "020509").Set(HR::PaySanrenpukuPay.At(1), 4000)
+      .Build();
+}
+
 struct SettleCase {
   const char* what;
   char race;
@@ -85,33 +101,33 @@ TEST(KaimePayoutTest, TicketsAreSettledByTheirCombinations) {
       {"bracket single", 'A', MakeKaimeFutsuu(kWaku, {1, 3}), 1, 1, 800},
       {"bracket single of one bracket", 'A', MakeKaimeFutsuu(kWaku, {3, 3}), 1, 1, 0},
       {"bracket wheel with its own bracket", 'A', MakeKaimeWheel(kWaku, kKaimeNagashi, 3, {1, 3}), 1, 2, 800},
-      {"bracket formation", 'A', MakeKaimeFormation(kWaku, {V{3}, V{1, 2}, V{}}), 1, 2, 800},
+      {"bracket formation", 'A', MakeKaimeFormation(kWaku, {V{3}, V{1, 2}, V{}}), 3, 6, 2400},
       {"quinella box", 'A', MakeKaimeBox(kUmaren, {1, 3, 5}), 1, 3, 1200},
       {"quinella single stored larger first", 'A', MakeKaimeFutsuu(kUmaren, {3, 1}), 1, 1, 1200},
       {"quinella place box collects every pair", 'A', MakeKaimeBox(kWide, {1, 3, 5}), 2, 6, 4200},
       {"quinella place wheel", 'A', MakeKaimeWheel(kWide, kKaimeNagashi, 5, {1, 2}), 1, 2, 900},
-      {"quinella formation, a pair once", 'A', MakeKaimeFormation(kUmaren, {V{1, 3}, V{1, 3}, V{}}), 1, 1, 1200},
+      {"quinella formation, a pair once", 'A', MakeKaimeFormation(kUmaren, {V{1, 3}, V{1, 3}, V{}}), 2, 2, 2400},
       {"exacta wheel, axis first", 'A', MakeKaimeUmatanWheel(kKaimeNagashi, 1, 3, {1, 2}), 1, 2, 2000},
       {"exacta wheel, axis second", 'A', MakeKaimeUmatanWheel(kKaimeNagashi, 2, 3, {1, 2}), 1, 2, 0},
       {"exacta wheel, axis second wins", 'A', MakeKaimeUmatanWheel(kKaimeNagashi, 2, 1, {3}), 1, 1, 2000},
-      {"exacta multi", 'A', MakeKaimeUmatanWheel(kKaimeMulti, 1, 1, {3, 5}), 1, 4, 2000},
+      {"exacta multi", 'A', MakeKaimeUmatanWheel(kKaimeMulti, 1, 1, {3, 5}), 3, 12, 6000},
       {"exacta box", 'A', MakeKaimeBox(kUmatan, {1, 3}), 1, 2, 2000},
       {"exacta single in the wrong order", 'A', MakeKaimeFutsuu(kUmatan, {1, 3}), 1, 1, 0},
-      {"exacta formation", 'A', MakeKaimeFormation(kUmatan, {V{1, 3}, V{1, 3, 5}, V{}}), 1, 4, 2000},
+      {"exacta formation", 'A', MakeKaimeFormation(kUmatan, {V{1, 3}, V{1, 3, 5}, V{}}), 4, 16, 8000},
       {"trio wheel of two axes", 'A', MakeKaimeTwoAxisWheel(kTrio, kKaimeNagashi, 1, 3, {5, 7}), 1, 2, 3000},
       {"trio one axis", 'A', MakeKaimeWheel(kTrio, kKaimeF1, 3, {1, 5, 7}), 1, 3, 3000},
       {"trio box", 'A', MakeKaimeBox(kTrio, {1, 3, 5, 7}), 1, 4, 3000},
-      {"trio formation paid once", 'A', MakeKaimeFormation(kTrio, {V{1, 3}, V{1, 3, 5}, V{1, 3, 5}}), 1, 1, 3000},
+      {"trio formation paid once", 'A', MakeKaimeFormation(kTrio, {V{1, 3}, V{1, 3, 5}, V{1, 3, 5}}), 5, 5, 15000},
       {"trio single", 'A', MakeKaimeFutsuu(kTrio, {1, 3, 5}), 3, 3, 9000},
       {"trifecta single", 'A', MakeKaimeFutsuu(kTri, {3, 1, 5}), 1, 1, 15000},
-      {"trifecta wheel of two axes", 'A', MakeKaimeTwoAxisWheel(kTri, kKaimeNagashi, 3, 1, {5, 7}), 1, 2, 15000},
+      {"trifecta wheel of two axes", 'A', MakeKaimeTwoAxisWheel(kTri, kKaimeNagashi, 3, 1, {5, 7}), 2, 4, 30000},
       {"trifecta wheel, axes swapped", 'A', MakeKaimeTwoAxisWheel(kTri, kKaimeNagashi, 1, 3, {5, 7}), 1, 2, 0},
       {"trifecta multi of two axes", 'A', MakeKaimeTwoAxisWheel(kTri, kKaimeM2, 1, 5, {3}), 1, 6, 15000},
       {"trifecta axis first", 'A', MakeKaimeWheel(kTri, kKaimeT1, 3, {1, 5}), 1, 2, 15000},
       {"trifecta axis second", 'A', MakeKaimeWheel(kTri, kKaimeT2, 1, {3, 5}), 1, 2, 15000},
       {"trifecta multi of one axis", 'A', MakeKaimeWheel(kTri, kKaimeM1, 5, {1, 3}), 1, 6, 15000},
       {"trifecta box", 'A', MakeKaimeBox(kTri, {1, 3, 5}), 1, 6, 15000},
-      {"trifecta formation", 'A', MakeKaimeFormation(kTri, {V{3}, V{1}, V{5, 7}}), 1, 2, 15000},
+      {"trifecta formation", 'A', MakeKaimeFormation(kTri, {V{3}, V{1}, V{5, 7}}), 2, 4, 30000},
       {"dead heat: win on 3", 'B', MakeKaimeTanFuku(kTan, 3), 1, 1, 250},
       {"dead heat: win on 1", 'B', MakeKaimeTanFuku(kTan, 1), 1, 1, 300},
       {"dead heat: exacta box takes both orders", 'B', MakeKaimeBox(kUmatan, {1, 3}), 1, 2, 3200},
@@ -122,12 +138,16 @@ TEST(KaimePayoutTest, TicketsAreSettledByTheirCombinations) {
       {"bracket with itself refunded", 'B', MakeKaimeFutsuu(kWaku, {3, 3}), 1, 0, 0},
       {"bracket wheel refunded once each", 'B', MakeKaimeWheel(kWaku, kKaimeNagashi, 3, {3, 5}), 1, 0, 0},
       {"bracket without a flag", 'B', MakeKaimeFutsuu(kWaku, {1, 5}), 1, 1, 0},
+      {"first number scratched", 'C', MakeKaimeTanFuku(kTan, 1), 2, 0, 0},
+      {"last number scratched", 'C', MakeKaimeTanFuku(kFuku, 18), 1, 0, 0},
+      {"quinella wheel, the first number a partner", 'C', MakeKaimeWheel(kUmaren, kKaimeNagashi, 2, {1, 5}), 2, 2, 3000},
+      {"trio box, the combinations with the last number refunded", 'C', MakeKaimeBox(kTrio, {2, 5, 9, 18}), 1, 1, 4000},
   };
-  const KaimeHRRecord a(RaceA()), b(RaceB());
+  const KaimeHRRecord a(RaceA()), b(RaceB()), c18(RaceC());
   for (const SettleCase& c : cases) {
     const std::optional<KaimeParts> parts = ParseKaime(c.kaime);
     ASSERT_TRUE(parts) << c.what;
-    const KaimeSettlement s = SettleKaime(c.race == 'A' ? a : b, *parts, c.stake);
+    const KaimeSettlement s = SettleKaime(c.race == 'A' ? a : c.race == 'B' ? b : c18, *parts, c.stake);
     EXPECT_EQ(s.units, c.units) << c.what;
     EXPECT_EQ(s.payout, c.payout) << c.what;
     EXPECT_EQ(s.hit, c.payout > 0) << c.what;

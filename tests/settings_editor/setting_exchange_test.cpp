@@ -15,6 +15,7 @@
 #include "tests/mutations.h"
 #include "tests/reference_data.h"
 #include "tests/settings_editor/settings_fixture.h"
+#include "tests/sys/lha_members.h"
 
 namespace tavrin::test {
 namespace {
@@ -145,6 +146,7 @@ TEST_F(SettingExchangeTest, ArchivesThatHoldNoUsableSettingAreRefusedAndLeaveNoF
     const char* what;
     std::vector<std::pair<std::string, std::string>> files;
     std::string window;
+    std::string member = {};  // instead of files: the one member of a hand-made archive
   } cases[] = {
       {"wrong size", {{"UM-Short.dat", "100\r\n"}}, kLines},
       {"right size, not a setting", {{"UM-Junk.dat", std::string(937, 'x')}}, kLines},
@@ -154,13 +156,21 @@ TEST_F(SettingExchangeTest, ArchivesThatHoldNoUsableSettingAreRefusedAndLeaveNoF
       {"the standard setting's name", {{"UM-標準予想.dat", SettingBytes("1.00")}}, kLines},
       {"an empty name", {{"UM-.dat", SettingBytes("1.00")}}, kLines},
       {"a name with a bad character", {{"UM-a*b.dat", SettingBytes("1.00")}}, kLines},
+      {"a folder in the name, '/'", {}, kBox, "UM-a/b.dat"},
+      {"a folder in the name, '\\'", {}, kBox, "UM-a\\b.dat"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_FALSE(Import(Pack("h.lzh", c.files), c.window));
+    sys::ForceDirectories(Work());
+    std::string archive = Work() + "/h.lzh";
+    if (c.member.empty()) archive = Pack("h.lzh", c.files);
+    else ASSERT_TRUE(sys::WriteWholeFile(archive, sys::test::StoredArchive(c.member, SettingBytes("1.00"))));
+    EXPECT_FALSE(Import(archive, c.window));
     EXPECT_EQ(IndexNames(), (Names{"Alpha"}));
     EXPECT_EQ(YosouSetteiCount, 1);
     EXPECT_EQ(FilesBelow(TempDir), (Names{"UM-Short.dat"}));
+    EXPECT_TRUE(sys::ListDirs(TempDir).empty());
+    EXPECT_TRUE(FilesBelow(outside).empty());
     EXPECT_EQ(*sys::ReadWholeFile(TempDir + "/UM-Short.dat"), "mine");
     EXPECT_EQ(sys::ListFiles(YosouDir + "/UserMake"), (Names{"UM-Alpha.dat", "UMIndex.dat"}));
   }
