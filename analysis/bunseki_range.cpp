@@ -4,7 +4,7 @@
 
 #include "analysis/bunseki_dialogs.h"
 #include "analysis/bunseki_forms.h"
-#include "analysis/bunseki_items.h"
+#include "prediction/bunseki_items.h"
 #include "analysis/bunseki_state.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"

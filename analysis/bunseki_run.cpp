@@ -6,9 +6,9 @@
 
 #include "analysis/bunseki_card_keeper.h"
 #include "analysis/bunseki_dialogs.h"
-#include "analysis/bunseki_engine.h"
+#include "prediction/bunseki_engine.h"
 #include "analysis/bunseki_forms.h"
-#include "analysis/bunseki_report.h"
+#include "prediction/bunseki_report.h"
 #include "analysis/bunseki_state.h"
 #include "core/dates.h"
 #include "core/links.h"

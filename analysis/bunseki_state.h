@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "analysis/bunseki_jouken.h"
+#include "prediction/bunseki_jouken.h"
 
 namespace tavrin {
 

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "analysis/bunseki_items.h"
-#include "analysis/bunseki_jouken.h"
+#include "prediction/bunseki_items.h"
+#include "prediction/bunseki_jouken.h"
 
 namespace tavrin::test {
 

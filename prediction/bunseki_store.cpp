@@ -1,4 +1,4 @@
-#include "analysis/bunseki_store.h"
+#include "prediction/bunseki_store.h"
 
 #include <algorithm>
 #include <cerrno>

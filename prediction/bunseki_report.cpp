@@ -1,9 +1,9 @@
-#include "analysis/bunseki_report.h"
+#include "prediction/bunseki_report.h"
 
 #include <algorithm>
 #include <array>
 
-#include "analysis/bunseki_items.h"
+#include "prediction/bunseki_items.h"
 #include "core/text_routines.h"
 #include "prediction/yosou_settei.h"
 

@@ -1,10 +1,10 @@
-#include "analysis/bunseki_query.h"
+#include "prediction/bunseki_query.h"
 
 #include <array>
 #include <tuple>
 #include <utility>
 
-#include "analysis/bunseki_items.h"
+#include "prediction/bunseki_items.h"
 #include "core/dates.h"
 #include "core/keibajou_codes.h"
 #include "core/text_routines.h"

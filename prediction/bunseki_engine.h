@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/bunseki_jouken.h"
-#include "analysis/bunseki_query.h"
-#include "analysis/bunseki_store.h"
+#include "prediction/bunseki_jouken.h"
+#include "prediction/bunseki_query.h"
+#include "prediction/bunseki_store.h"
 
 namespace tavrin {
 
@@ -85,6 +85,7 @@ struct BunsekiResult {
   BunsekiTotals totals;
   std::vector<BunsekiMatch> races;  // in the order found
   bool predictedDays = false;       // predictDay was called
+  std::int64_t rows = 0;            // runner records tested
   // kFailed: the file, and the errno of the failed read (0: a record with
   // a number field that is not a number).
   BStoreFailure failure;

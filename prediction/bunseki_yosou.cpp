@@ -1,4 +1,4 @@
-#include "analysis/bunseki_yosou.h"
+#include "prediction/bunseki_yosou.h"
 
 #include <optional>
 #include <string_view>

@@ -2,7 +2,7 @@
 // bunseki_world.h: which races and runners each condition keeps, the date
 // window and its day counting, the totals, the stored predictions, and the
 // ways a run ends.
-#include "analysis/bunseki_engine.h"
+#include "prediction/bunseki_engine.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/bunseki_store.h"
-#include "analysis/bunseki_yosou.h"
+#include "prediction/bunseki_store.h"
+#include "prediction/bunseki_yosou.h"
 #include "core/folders.h"
 #include "core/wait.h"
 #include "store/record_writer.h"
@@ -19,9 +19,9 @@
 #include "sys/fs.h"
 #include "sys/text.h"
 #include "sys/whole_file.h"
-#include "tests/analysis/bunseki_conditions.h"
-#include "tests/analysis/bunseki_world.h"
-#include "tests/app/program_fixture.h"
+#include "tests/prediction/bunseki_conditions.h"
+#include "tests/prediction/bunseki_world.h"
+#include "tests/core/core_fixture.h"
 #include "tests/core/open_faults.h"
 
 namespace tavrin {
@@ -51,10 +51,10 @@ std::vector<std::string> Races(const BunsekiResult& result) {
   return races;
 }
 
-class BunsekiEngineTest : public StartedProgramTest {
+class BunsekiEngineTest : public CoreTest {
  protected:
   void SetUp() override {
-    StartedProgramTest::SetUp();
+    CoreTest::SetUp();
     test::StoreBWorld();
   }
 
@@ -230,6 +230,8 @@ TEST_F(BunsekiEngineTest, CustomBoundsCountOnTheirLastItemAndBelowOneAreOpen) {
       {"a bound of a combo not on its custom item counts for nothing", {{"BKinryouBoxA", "全て"}},
        {.KinryouLow = 600}, kEveryStarter},
       {"a bound below 1 is open", {{"BKinryouBoxA", "-1㌔"}, {"BKinryouBoxB", "全て"}}, {.KinryouLow = -10},
+       kEveryStarter},
+      {"an upper bound below 1 is open too", {{"BOddsBoxA", "全て"}, {"BOddsBoxB", "-1倍"}}, {.OddsHigh = -10},
        kEveryStarter},
   };
   for (const Case& c : cases) {

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "analysis/bunseki_jouken.h"
+#include "prediction/bunseki_jouken.h"
 
 namespace tavrin {
 

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "analysis/bunseki_engine.h"
-#include "analysis/bunseki_jouken.h"
-#include "analysis/bunseki_query.h"
+#include "prediction/bunseki_engine.h"
+#include "prediction/bunseki_jouken.h"
+#include "prediction/bunseki_query.h"
 
 namespace tavrin {
 

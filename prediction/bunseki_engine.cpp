@@ -1,11 +1,11 @@
-#include "analysis/bunseki_engine.h"
+#include "prediction/bunseki_engine.h"
 
 #include <algorithm>
 #include <optional>
 #include <string_view>
 #include <vector>
 
-#include "analysis/bunseki_yosou.h"
+#include "prediction/bunseki_yosou.h"
 #include "core/dates.h"
 #include "core/keibajou_codes.h"
 #include "core/sjis_search.h"
@@ -262,6 +262,7 @@ bool Scan::RunRace(const BDay& d, const BRace& r, const std::string& day) {
     const BRaceGroup& g = d.groups[static_cast<std::size_t>(r.runnerGroup)];
     for (const std::uint32_t at : g.runners) {
       const BRunner& u = d.runners[at];
+      ++out_.rows;
       const std::optional<bool> passes = RunnerPasses(u, r, day);
       if (!passes) return false;
       if (*passes) Record(u, r, g);
