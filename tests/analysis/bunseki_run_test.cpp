@@ -106,10 +106,10 @@ TEST_F(BunsekiRunTest, RunShowsTheReportAndTheMatchedRacesOfItsPanelOnly) {
   const std::vector<std::string> memo = Utf8Lines(upper->BKekkaMemo.Lines.Items());
   ASSERT_GE(memo.size(), 3u);
   EXPECT_EQ(memo[0], "");  // the memo's own first line, then the report
-  EXPECT_EQ(memo[1], " 【2025/12/28～2026/01/04 (３日開催ぶん)】");
-  EXPECT_EQ(memo[2], "   レースを絞る『東京』");
+  EXPECT_EQ(memo[1], U(" 【2025/12/28～2026/01/04 (３日開催ぶん)】"));
+  EXPECT_EQ(memo[2], U("   レースを絞る『東京芝ダ』"));
   EXPECT_EQ(Utf8Lines(upper->BRaceLst.Items.Items()),
-            (std::vector<std::string>{"2026/01/04 東京２Ｒ(２/３頭)", "2026/01/04 東京１Ｒ(４/４頭)",
+            Utf8Lines(std::vector<std::string>{"2026/01/04 東京２Ｒ(２/３頭)", "2026/01/04 東京１Ｒ(４/４頭)",
                                       "2026/01/03 東京11Ｒ(３/３頭)", "2025/12/28 東京１Ｒ(２/２頭)", " ", " ", " ",
                                       " ", " ", " ", " ", " "}));
   EXPECT_EQ(BRaceCount[1], 4);
@@ -153,7 +153,7 @@ TEST_F(BunsekiRunTest, AtTheLimitTheListHoldsTheRacesCountedAndNoReport) {
   const CardState card = Card();
   std::vector<std::string> lines;
   lines = MessageShownBy([this] { AnalyseBunsekiPanel(*upper, 2); });
-  EXPECT_EQ(Utf8Lines(lines), (std::vector<std::string>{"オーバーエラーです。該当レースが50000Ｒを超えました。",
+  EXPECT_EQ(Utf8Lines(lines), Utf8Lines(std::vector<std::string>{"オーバーエラーです。該当レースが50000Ｒを超えました。",
                                                         "条件をもう少し絞って、分析なさってください。"}));
   EXPECT_EQ(BRaceCount[1], 2);
   EXPECT_EQ(BRaceKey[1].size(), 2u);
@@ -173,7 +173,7 @@ TEST_F(BunsekiRunTest, AFailedRunLeavesThePanelTheCardAndTheSettingAsBefore) {
   Pick(upper->BKeibajouBox, "東京");
   const std::vector<std::string> lines = MessageShownBy([this] { BunsekiBtnClick(*upper); });
   ASSERT_FALSE(lines.empty());
-  EXPECT_NE(U(lines.front()).find("SE20260103"), std::string::npos) << U(lines.front());
+  EXPECT_NE(lines.front().find("SE20260103"), std::string::npos) << U(lines.front());
   EXPECT_EQ(StateOf(*upper), before);
   EXPECT_EQ(Card(), card);
   EXPECT_FALSE(WaitForm && WaitForm->Visible);

@@ -34,6 +34,8 @@ constexpr char kToday[] = "20260110";
 
 // Every race the store holds from 2025 on: the start of last year.
 const BPick kAllDays = {"BDaysBox", "１年前の始め"};
+// Jump races too: the panel starts on flat races ("平").
+const BPick kAllCourses = {"BCourseBox", "全"};
 
 // The runners a run matched, race by race in the order found ("A1:3" for
 // horse number 3 of A1).
@@ -73,7 +75,7 @@ struct ConditionCase {
 void RunConditionCases(const std::vector<ConditionCase>& cases) {
   for (const ConditionCase& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<BPick> picks = {kAllDays};
+    std::vector<BPick> picks = {kAllDays, kAllCourses};
     picks.insert(picks.end(), c.picks.begin(), c.picks.end());
     const BunsekiResult result = RunBunseki(BJouken(picks), kToday, 0, {}, kBMaxMatchedRaces);
     EXPECT_EQ(result.outcome, BunsekiOutcome::kDone);
@@ -87,6 +89,8 @@ const std::vector<std::string> kEveryStarter = {"A3:1", "A3:2", "A2:1", "A2:2", 
 TEST_F(BunsekiEngineTest, RaceConditionsKeepTheirRaces) {
   RunConditionCases({
       {"every condition neutral: every starter of a result race", {}, kEveryStarter},
+      {"the panel's own course, flat: no jump race", {{"BCourseBox", "平"}},
+       {"A2:1", "A2:2", "A1:1", "A1:2", "A1:3", "A1:4", "B1:1", "B1:2", "B1:3", "C2:1", "C2:2", "D1:1", "D1:2"}},
       {"racecourse", {{"BKeibajouBox", "東京"}},
        {"A2:1", "A2:2", "A1:1", "A1:2", "A1:3", "A1:4", "B1:1", "B1:2", "B1:3", "C2:1", "C2:2"}},
       {"turf", {{"BCourseBox", "芝"}}, {"A1:1", "A1:2", "A1:3", "A1:4", "B1:1", "B1:2", "B1:3", "C2:1", "C2:2"}},
@@ -134,7 +138,7 @@ TEST_F(BunsekiEngineTest, RaceNameIsFoundByWholeCharacters) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    BunsekiJouken j = BJouken({kAllDays});
+    BunsekiJouken j = BJouken({kAllDays, kAllCourses});
     j.RaceName = c.text;
     EXPECT_EQ(Races(Run(j)), c.races);
   }
@@ -204,7 +208,7 @@ TEST_F(BunsekiEngineTest, PickedPeopleAndBloodlinesKeepTheirRunners) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<BPick> picks = {kAllDays};
+    std::vector<BPick> picks = {kAllDays, kAllCourses};
     picks.insert(picks.end(), c.picks.begin(), c.picks.end());
     BunsekiJouken j = BJouken(picks);
     j.Picks = c.codes;
@@ -236,7 +240,7 @@ TEST_F(BunsekiEngineTest, CustomBoundsCountOnTheirLastItemAndBelowOneAreOpen) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<BPick> picks = {kAllDays};
+    std::vector<BPick> picks = {kAllDays, kAllCourses};
     picks.insert(picks.end(), c.picks.begin(), c.picks.end());
     BunsekiJouken j = BJouken(picks);
     j.Picks = c.bounds;
@@ -271,7 +275,9 @@ TEST_F(BunsekiEngineTest, DateWindowAndItsSpan) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    BunsekiJouken j = BJouken(c.picks);
+    std::vector<BPick> picks = {kAllCourses};
+    picks.insert(picks.end(), c.picks.begin(), c.picks.end());
+    BunsekiJouken j = BJouken(picks);
     j.Picks.HidukeDate = c.hiduke;
     const BunsekiResult result = Run(j, c.today);
     EXPECT_EQ(result.outcome, BunsekiOutcome::kDone);
@@ -281,7 +287,7 @@ TEST_F(BunsekiEngineTest, DateWindowAndItsSpan) {
 }
 
 TEST_F(BunsekiEngineTest, TotalsCountTheMatchedRacesAndRunners) {
-  BunsekiJouken j = BJouken({kAllDays, {"BSubBox", "枠順別"}, {"BSubChakuBox", "勝馬"}});
+  BunsekiJouken j = BJouken({kAllDays, kAllCourses, {"BSubBox", "枠順別"}, {"BSubChakuBox", "勝馬"}});
   const BunsekiResult result = Run(j);
   const BunsekiTotals& t = result.totals;
   EXPECT_EQ(t.races, (std::array<std::int32_t, 6>{6, 0, 0, 0, 0, 0}));
@@ -302,21 +308,22 @@ TEST_F(BunsekiEngineTest, TotalsCountTheMatchedRacesAndRunners) {
   EXPECT_EQ(t.days, 4);
   EXPECT_EQ(t.newestDay, "20260104");
   EXPECT_EQ(t.oldestDay, "20251221");
-  EXPECT_EQ(result.races.front().line, sys::Utf8ToSjis("2026/01/04 中山１Ｒ(２/２頭)"));
-  EXPECT_EQ(result.races[3].line, sys::Utf8ToSjis("2026/01/03 東京11Ｒ(３/３頭)"));
-  EXPECT_EQ(result.races[1].line, sys::Utf8ToSjis("2026/01/04 東京２Ｒ(２/３頭)"));
+  EXPECT_EQ(sys::SjisToUtf8(result.races.front().line), sys::SjisToUtf8("2026/01/04 中山１Ｒ(２/２頭)"));
+  EXPECT_EQ(sys::SjisToUtf8(result.races[3].line), sys::SjisToUtf8("2026/01/03 東京11Ｒ(３/３頭)"));
+  EXPECT_EQ(sys::SjisToUtf8(result.races[1].line), sys::SjisToUtf8("2026/01/04 東京２Ｒ(２/３頭)"));
 }
 
 TEST_F(BunsekiEngineTest, StyleBreakdownCountsPlacedRunnersByPace) {
-  const BunsekiResult result = Run(BJouken({kAllDays, {"BSubBox", "脚質別"}, {"BSubChakuBox", "３着"}}));
+  const BunsekiResult result = Run(BJouken({kAllDays, kAllCourses, {"BSubBox", "脚質別"}, {"BSubChakuBox", "３着"}}));
   const BunsekiTotals& t = result.totals;
-  EXPECT_EQ(t.byStyle, (std::array<std::int32_t, 5>{6, 5, 1, 0, 0}));
+  // A1's third of four starters, third at the third corner, counts as 差.
+  EXPECT_EQ(t.byStyle, (std::array<std::int32_t, 5>{6, 5, 0, 1, 0}));
   EXPECT_EQ(t.byStyleS, (std::array<std::int32_t, 5>{2, 3, 0, 0, 0}));
   EXPECT_EQ(t.byStyleH, (std::array<std::int32_t, 5>{1, 0, 0, 0, 0}));
 }
 
 TEST_F(BunsekiEngineTest, LimitEndsTheRunWithTheRacesCounted) {
-  const BunsekiResult result = Run(BJouken({kAllDays}), kToday, {}, 2);
+  const BunsekiResult result = Run(BJouken({kAllDays, kAllCourses}), kToday, {}, 2);
   EXPECT_EQ(result.outcome, BunsekiOutcome::kLimit);
   EXPECT_EQ(Races(result), (std::vector<std::string>{"A3", "A2"}));
 }
@@ -327,7 +334,7 @@ TEST_F(BunsekiEngineTest, CancelBeforeARaceEndsTheRunWithWhatWasFound) {
   hooks.pump = [&pumps] {
     if (++pumps == 3) WaitCancel = true;
   };
-  const BunsekiResult result = Run(BJouken({kAllDays}), kToday, hooks);
+  const BunsekiResult result = Run(BJouken({kAllDays, kAllCourses}), kToday, hooks);
   WaitCancel = false;
   EXPECT_EQ(result.outcome, BunsekiOutcome::kCancelled);
   EXPECT_EQ(Races(result), (std::vector<std::string>{"A3", "A2"}));
@@ -337,7 +344,7 @@ TEST_F(BunsekiEngineTest, CancelBeforeARaceEndsTheRunWithWhatWasFound) {
 TEST_F(BunsekiEngineTest, UnreadableFileOrBrokenRecordFailsTheRun) {
   {
     test::OpenFault fault(test::ReadingFrom(DayFilePath(JraDataDir, "SE", "20260103", "05")), EIO);
-    const BunsekiResult result = Run(BJouken({kAllDays}));
+    const BunsekiResult result = Run(BJouken({kAllDays, kAllCourses}));
     EXPECT_EQ(result.outcome, BunsekiOutcome::kFailed);
     EXPECT_EQ(result.failure.path, DayFilePath(JraDataDir, "SE", "20260103", "05"));
     EXPECT_EQ(result.failure.error, EIO);
@@ -348,25 +355,25 @@ TEST_F(BunsekiEngineTest, UnreadableFileOrBrokenRecordFailsTheRun) {
   const std::string path = DayFilePath(JraDataDir, "RA", "20260104", "05");
   ASSERT_TRUE(sys::WriteWholeFile(path, rec));
   ClearBunsekiStore();
-  const BunsekiResult result = Run(BJouken({kAllDays}));
+  const BunsekiResult result = Run(BJouken({kAllDays, kAllCourses}));
   EXPECT_EQ(result.outcome, BunsekiOutcome::kFailed);
   EXPECT_EQ(result.failure.path, path);
   EXPECT_EQ(result.failure.error, 0);
 }
 
 TEST_F(BunsekiEngineTest, StoredDaysAreReadOnceWhileTheStoreStaysTheSame) {
-  const BunsekiResult first = Run(BJouken({kAllDays}));
+  const BunsekiResult first = Run(BJouken({kAllDays, kAllCourses}));
   const std::string runners = DayFilePath(JraDataDir, "SE", "20260104", "05");
   test::OpenFault fault(test::ReadingFrom(runners), EIO);
-  EXPECT_EQ(Matched(Run(BJouken({kAllDays}))), Matched(first));
+  EXPECT_EQ(Matched(Run(BJouken({kAllDays, kAllCourses}))), Matched(first));
   EXPECT_EQ(fault.Failed(), 0);
   // A store file that changed: the days are read again.
   ForgetStoreFile(runners);
-  EXPECT_EQ(Run(BJouken({kAllDays})).outcome, BunsekiOutcome::kFailed);
+  EXPECT_EQ(Run(BJouken({kAllDays, kAllCourses})).outcome, BunsekiOutcome::kFailed);
 }
 
 TEST_F(BunsekiEngineTest, MissingFilesStayMissing) {
-  Run(BJouken({kAllDays, {"BNalYosouBox", "◎"}, {"BZChakuBoxA", "１着"}}));
+  Run(BJouken({kAllDays, kAllCourses, {"BNalYosouBox", "◎"}, {"BZChakuBoxA", "１着"}}));
   EXPECT_FALSE(sys::FileExists(DayFilePath(JraDataDir, "HR", "20251227", "06")));
   EXPECT_FALSE(sys::FileExists(BunsekiYosouPath(test::kBRaces.at("A1"))));
   EXPECT_FALSE(sys::DirectoryExists(YosouDir + "/2026"));

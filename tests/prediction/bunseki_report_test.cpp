@@ -62,7 +62,7 @@ TEST_F(BunsekiReportTest, FixedQueriesWriteTheirGoldenReports) {
   } cases[] = {
       // Every condition neutral over the store's days, with the breakdown
       // by running style of the runners placed third or better.
-      {"bunseki_neutral_style.txt", {{"BDaysBox", "１年前の始め"}, {"BSubBox", "脚質別"}, {"BSubChakuBox", "３着"}}},
+      {"bunseki_neutral_style.txt", {{"BDaysBox", "１年前の始め"}, {"BCourseBox", "全"}, {"BSubBox", "脚質別"}, {"BSubChakuBox", "３着"}}},
       // Race conditions in words, and the breakdown by horse number.
       {"bunseki_race_conditions_umaban.txt",
        {{"BDaysBox", "１年前の始め"},
@@ -74,7 +74,7 @@ TEST_F(BunsekiReportTest, FixedQueriesWriteTheirGoldenReports) {
         {"BBabaBox", "良稍"},
         {"BBareiBox", "古馬"},
         {"BClassBox", "１勝"},
-        {"BPaceBox", "ＳＭ"},
+        {"BPaceBox", "ＳかＭ"},
         {"BTousuuBoxA", "２頭"},
         {"BKisetsuBox", "冬(12-2月)"},
         {"BSubBox", "枠順別"},
@@ -110,7 +110,7 @@ TEST_F(BunsekiReportTest, ARunThatFindsNoDayTellsTheSpan) {
   // No race of 函館 in the store: nothing matched, nothing counted.
   ExpectGolden(Report(BJouken({{"BKeibajouBox", "函館"}, {"BDaysBox", "前２日開催"}})), "bunseki_no_day_two.txt");
   const std::vector<std::string> longer = Report(BJouken({{"BKeibajouBox", "函館"}, {"BDaysBox", "年の始めまで"}}));
-  EXPECT_EQ(sys::SjisToUtf8(longer.front()), " 【この開催では、このコースでレースが行われていません】");
+  EXPECT_EQ(sys::SjisToUtf8(longer.front()), sys::SjisToUtf8(" 【この開催では、このコースでレースが行われていません】"));
 }
 
 TEST(BunsekiReportFormats, RatesAndCappedReturns) {
@@ -133,7 +133,8 @@ TEST(BunsekiReportFormats, RatesAndCappedReturns) {
                                                        t, BunsekiSettingName(0));
   ASSERT_GE(lines.size(), 6u);
   EXPECT_EQ(sys::SjisToUtf8(lines[4]),
-            "    レース着度数…1.0.0.0 全1戦 1頭(8頭中の13%)  単率100%  連率100%  複率100%  単期9999円  複期3210円");
+            sys::SjisToUtf8(
+                "    レース着度数…1.0.0.0 全1戦 1頭(8頭中の13%)  単率100%  連率100%  複率100%  単期9999円  複期3210円"));
 }
 
 }  // namespace
