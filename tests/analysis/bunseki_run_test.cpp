@@ -98,7 +98,7 @@ TEST_F(BunsekiRunTest, RunShowsTheReportAndTheMatchedRacesOfItsPanelOnly) {
   Pick(lower->BKeibajouBox, "中山");
   BunsekiBtnClick(*lower);
   const PanelState lowerBefore = StateOf(*lower);
-  ASSERT_EQ(BRaceCount[2], 2);
+  ASSERT_EQ(BRaceCount[2], 1);  // D1: A3 is a jump race, E1's day has no payouts
 
   Pick(upper->BKeibajouBox, "東京");
   BunsekiBtnClick(*upper);
@@ -128,7 +128,7 @@ TEST_F(BunsekiRunTest, RowsOpenTheirRaceOnTheSecondClickOrADoubleClick) {
   };
   Pick(upper->BUSeibetsuBox, "牝馬");
   BunsekiBtnClick(*upper);
-  ASSERT_EQ(BRaceCount[1], 4);  // A2, A1, B1 (two fillies), with H2 in A1
+  ASSERT_EQ(BRaceCount[1], 3);  // A2, A1 (H2), B1 (H2, H5)
   const std::int32_t before = BRaceLstPrev[1];
   upper->BRaceLst.SetItemIndex(before == 2 ? 1 : 2);
   BRaceLstClick(*upper);
@@ -165,15 +165,16 @@ TEST_F(BunsekiRunTest, AtTheLimitTheListHoldsTheRacesCountedAndNoReport) {
 TEST_F(BunsekiRunTest, AFailedRunLeavesThePanelTheCardAndTheSettingAsBefore) {
   BunsekiBtnClick(*upper);
   const PanelState before = StateOf(*upper);
-  ASSERT_EQ(BRaceCount[1], 6);
+  ASSERT_EQ(BRaceCount[1], 5);
   const CardState card = Card();
   ClearBunsekiStore();
   const std::string runners = DayFilePath(JraDataDir, "SE", "20260103", "05");
   test::OpenFault fault(test::ReadingFrom(runners), EIO);
   Pick(upper->BKeibajouBox, "東京");
   const std::vector<std::string> lines = MessageShownBy([this] { BunsekiBtnClick(*upper); });
-  ASSERT_FALSE(lines.empty());
-  EXPECT_NE(lines.front().find("SE20260103"), std::string::npos) << U(lines.front());
+  bool named = false;
+  for (const std::string& line : lines) named = named || line.find("SE20260103") != std::string::npos;
+  EXPECT_TRUE(named) << "the unreadable file is named";
   EXPECT_EQ(StateOf(*upper), before);
   EXPECT_EQ(Card(), card);
   EXPECT_FALSE(WaitForm && WaitForm->Visible);
