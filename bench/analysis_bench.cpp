@@ -26,6 +26,7 @@
 #include "prediction/bunseki_query.h"
 #include "prediction/bunseki_store.h"
 #include "store/race_day_search.h"
+#include "store/store_layout.h"
 
 namespace tavrin::bench {
 namespace {
