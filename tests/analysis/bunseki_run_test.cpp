@@ -22,6 +22,7 @@
 #include "prediction/bunseki_store.h"
 #include "racecard/race_day_state.h"
 #include "racecard/recent_cards.h"
+#include "store/race_day_search.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/text.h"
@@ -54,6 +55,8 @@ class BunsekiRunTest : public StartedProgramTest {
   void SetUp() override {
     StartedProgramTest::SetUp();
     test::StoreBWorld();
+    // The started program has already looked for race days in the empty store.
+    ClearRaceDayMemory();
     ClearBunsekiStore();
     TodayStr = "20260110";
     TodayYear = 2026;
