@@ -58,8 +58,10 @@ class BunsekiRunTest : public StartedProgramTest {
     // The started program has already looked for race days in the empty store.
     ClearRaceDayMemory();
     ClearBunsekiStore();
-    TodayStr = "20260110";
-    TodayYear = 2026;
+    // The program takes today from its clock whenever it paints the main
+    // window (as a run does before it starts), so the clock is pinned.
+    Clock = [] { return ClockTime{2026, 1, 10, 12, 0, 0, 0}; };
+    UpdateNowStamp();
     ut::Select(MainForm->MainPage, MainForm->BunsekiSht);
     upper = &MainForm->BunsekiTab->Panel(1);
     lower = &MainForm->BunsekiTab->Panel(2);
@@ -174,7 +176,19 @@ TEST_F(BunsekiRunTest, AFailedRunLeavesThePanelTheCardAndTheSettingAsBefore) {
   const std::string runners = DayFilePath(JraDataDir, "SE", "20260103", "05");
   test::OpenFault fault(test::ReadingFrom(runners), EIO);
   Pick(upper->BKeibajouBox, "東京");
-  const std::vector<std::string> lines = MessageShownBy([this] { BunsekiBtnClick(*upper); });
+  // A file that cannot be read is told in the framework's error box, as
+  // every reader of the store tells it.
+  std::vector<std::string> lines;
+  {
+    ut::ModalScript script;
+    script.Then("TMessageForm", [&lines](ui::TForm& form) {
+      for (int i = 1; auto* label = form.Find<ui::TLabel>("Line" + std::to_string(i)); ++i)
+        lines.push_back(label->Caption);
+      ut::Click(*form.Find<ui::TButton>("OKBtn"));
+    });
+    BunsekiBtnClick(*upper);
+    EXPECT_EQ(script.Pending(), 0u);
+  }
   bool named = false;
   for (const std::string& line : lines) named = named || line.find("SE20260103") != std::string::npos;
   EXPECT_TRUE(named) << "the unreadable file is named";
