@@ -104,7 +104,9 @@ void PredictRaceOfDay(std::int32_t v, std::int32_t r) {
   IchinichiInRun[v][r] = true;
   ShowDayGridRow(v, r);
   RepaintGrid(v);
-  PredictDayRace(v, r, v, DayGoing{DayPredictionGoing(v, false), DayPredictionGoing(v, true)});
+  // A race the store lacks blanks the card's images, as opening it does.
+  PredictDayRace(v, r, v, DayGoing{DayPredictionGoing(v, false), DayPredictionGoing(v, true)},
+                 [] { CallLink(RaceCardViewEntry.ResetCardImages); });
   ShowDayGridRow(v, r);
   RepaintGrid(v);
 }

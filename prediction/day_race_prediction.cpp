@@ -14,11 +14,12 @@
 
 namespace tavrin {
 
-void PredictDayRace(std::int32_t venue, std::int32_t race, std::int32_t mode, const DayGoing& going) {
+void PredictDayRace(std::int32_t venue, std::int32_t race, std::int32_t mode, const DayGoing& going,
+                    const std::function<void()>& noRunners) {
   CardKeibajou = venue;
   CardRace = race;
   YosouBaba = "良";
-  MakePredictedCard(mode, going);
+  if (!MakePredictedCard(mode, going).rows && noRunners) noRunners();
   if (IchinichiRepredict) YosouZumi = false;
   std::string chosen;
   if (!YosouZumi) {

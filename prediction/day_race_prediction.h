@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "racecard/card_building.h"
@@ -16,10 +17,12 @@ namespace tavrin {
 // mode: predicted again with IchinichiRepredict, its indices computed again
 // with IchinichiRecompute. going is the expected going per surface (empty:
 // the race's own); a race predicted under it is saved with its own going
-// back afterwards.
+// back afterwards. noRunners, when set, is called right after the build
+// of a race the store holds no runners of (the window blanks its card).
 // REQUIRES: a regular race day loaded; CardOpen set, so that the
 // prediction is saved.
-void PredictDayRace(std::int32_t venue, std::int32_t race, std::int32_t mode, const DayGoing& going);
+void PredictDayRace(std::int32_t venue, std::int32_t race, std::int32_t mode, const DayGoing& going,
+                    const std::function<void()>& noRunners = {});
 
 // Loads the regular race day date (yyyymmdd) as the race-day loading does,
 // without a window and without noting it among the recent race cards; no
