@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "analysis/bunseki_pickers.h"
+#include "analysis/bunseki_run.h"
 #include "analysis/bunseki_state.h"
 
 namespace tavrin {
@@ -72,6 +73,9 @@ void BindBunsekiPanel(TBunsekiPanel& p) {
   p.BRaceNameEdit.OnChange = [panel] { BRaceNameEditChange(*panel); };
   p.BRaceNameClearBtn.OnClick = [panel] { BRaceNameClearBtnClick(*panel); };
   p.BRaceChk.OnClick = [panel] { BRaceChkClick(*panel); };
+  p.BunsekiBtn.OnClick = [panel] { BunsekiBtnClick(*panel); };
+  p.BRaceLst.OnClick = [panel] { BRaceLstClick(*panel); };
+  p.BRaceLst.OnDblClick = [panel] { BRaceLstDblClick(*panel); };
   p.BUmaChk.OnClick = [panel] { BUmaChkClick(*panel); };
 
   p.BKishuBtn.OnClick = [panel] { BPickerBtnClick(*panel, BPicker::kKishu); };

@@ -120,6 +120,10 @@ void LinkRaceCardView() {
   };
   RaceCardViewEntry.ShowYUser = ShowYUser;
   RaceCardViewEntry.ShowYComment = ShowYComment;
+  RaceCardViewEntry.YosouBoxItems = [] {
+    if (!MainForm || !MainForm->CardHeader) return std::vector<std::string>{};
+    return MainForm->CardHeader->YosouBox.Items.Items();
+  };
   KaimeListSaved = ShowSavedKaime;
 }
 
@@ -153,6 +157,7 @@ void LinkViews() {
   ViewsEntry.ShowLatestUmaForm = ShowLatestUmaForm;
   ViewsEntry.ShowPairUmaForm = ShowPairUmaForm;
   ViewsEntry.ShowPairRaceResult = ShowPairRaceResult;
+  ViewsEntry.ShowFlaggedRaceResult = ShowFlaggedRaceResult;
   ViewsEntry.ResearchModeOn = [] { return AYKenkyuMode || NRKenkyuMode; };
   ViewsEntry.ShowAYKenkyu = RunAYKenkyu;
   ViewsEntry.ShowNRKenkyu = RunNRKenkyu;

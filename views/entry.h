@@ -69,6 +69,10 @@ struct ViewsEntries {
   // chain of results.
   std::function<void(const std::string& raceKey, const std::string& umaName1, const std::string& umaName2)>
       ShowPairRaceResult;
+  // The result window on race raceKey with the runners whose flag is set
+  // marked "＞" (flags[i - 1] for horse number i), as a new chain of
+  // results; the horse window's history is cut to its current entry.
+  std::function<void(const std::string& raceKey, const std::array<std::uint8_t, 28>& flags)> ShowFlaggedRaceResult;
   // Whether one of the two research windows' modes is on (the race card is
   // then shown from there).
   std::function<bool()> ResearchModeOn;
