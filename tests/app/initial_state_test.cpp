@@ -111,7 +111,7 @@ TEST_F(InitialStateTest, GridsRestOnTheirStartRows) {
       {"URankGrid", 34, true},    {"KRankGrid", 34, true},       {"CRankGrid", 34, true},
       {"ShuushiGrid", 36, true},  {"Ren3Grid", 19, false},       {"ShussouGrid", 19, false},
       {"TaisenGrid", 19, false},  {"TaisenGrid2", 11, false},    {"AYosouGrid1", 13, false},
-      {"AYosouGrid2", 13, false}, {"AYosouGrid3", 13, false},    {"GUmaGrid", 13, false},
+      {"AYosouGrid2", 13, false}, {"AYosouGrid3", 13, false},    {"GUmaGrid", 28, false},
       {"GShubobaGrid", 6, false}, {"GKishuGrid", 11, false},     {"GChouGrid", 8, false},
   };
   for (const Case& c : cases) {
