@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/grid_layout.h"
+#include "games/member_picks.h"
 
 namespace tavrin {
 
@@ -80,6 +81,14 @@ TGameTab::TGameTab(ui::TTabSheet* sheet) : sheet_(sheet) {
   GShubobaGrid.SetBounds(520, 412, 338, 114);
   for (ui::TStringGrid* g : {&GUmaGrid, &GShubobaGrid, &GKishuGrid, &GChouGrid})
     g->FixedColor = ui::RGB(176, 192, 255);
+  GUmaGrid.OnClick = [] { GUmaGridClick(); };
+  GUmaGrid.OnDblClick = [] { GUmaGridDblClick(); };
+  GShubobaGrid.OnClick = [] { GShubobaGridClick(); };
+  GShubobaGrid.OnDblClick = [] { GShubobaGridDblClick(); };
+  GKishuGrid.OnClick = [] { GKishuGridClick(); };
+  GKishuGrid.OnDblClick = [] { GKishuGridDblClick(); };
+  GChouGrid.OnClick = [] { GChouGridClick(); };
+  GChouGrid.OnDblClick = [] { GChouGridDblClick(); };
 }
 
 void TGameTab::SetInitialState() {

@@ -227,6 +227,19 @@ TEST_F(GamePageTest, APickedMemberOpensItsDetailWindow) {
     EXPECT_EQ(opened, c.expected[0] ? std::vector<std::string>{c.expected} : std::vector<std::string>{}) << c.name;
     *c.row = 0;
   }
+  // On the grid (a row set as a click sets it): a first click picks the
+  // row, a second click on it opens it;
+  // a double click opens the picked row at once.
+  opened.clear();
+  Tab().GKishuGrid.SetRow(3);
+  EXPECT_TRUE(opened.empty());
+  EXPECT_EQ(SelKishuRow, 3);
+  Tab().GKishuGrid.SetRow(3);
+  EXPECT_EQ(opened, std::vector<std::string>{"kishu 01126"});
+  Tab().GUmaGrid.SetRow(2);
+  Tab().GUmaGrid.OnDblClick();
+  EXPECT_EQ(opened.back(), "uma アカイウマ　　　　2023104512");
+  SelUmaRow = SelKishuRow = 0;
   // The sire window showing that stallion already comes to the front.
   sireOpen = true;
   opened.clear();
