@@ -109,7 +109,10 @@ void TGameTab::SetInitialState() {
     c->Enabled = false;
   const std::pair<ui::TStringGrid*, int> rows[] = {
       {&GUmaGrid, 28}, {&GShubobaGrid, 6}, {&GKishuGrid, 11}, {&GChouGrid, 8}};
-  for (const auto& [grid, row] : rows) grid->SetRow(row);
+  for (const auto& [grid, row] : rows) {
+    grid->SetRow(row);
+    grid->SetTopRow(1);
+  }
 }
 
 }  // namespace tavrin

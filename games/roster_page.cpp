@@ -27,7 +27,9 @@ void ClearRoster(TGameTab& t) {
     for (int row = 1; row < grid->RowCount() - 1; ++row) {
       for (int col = 0; col < grid->ColCount(); ++col) grid->SetCells(col, row, " ");
     }
+    // No member picked: the blank bottom row, the grid shown from its top.
     grid->SetRow(grid->RowCount() - 1);
+    grid->SetTopRow(1);
   }
   const auto blank = [](auto& names, const MemberBlock& block) {
     for (auto& name : names) name = EmptyMemberEntry({0, 1, block.nameBytes, 0, 0});

@@ -157,7 +157,10 @@ TEST_F(GamePageTest, TheRosterFillsTheGridsAndTheMemberArrays) {
   EXPECT_EQ(TeamKishuCode[1], "01126");
   const std::pair<ui::TStringGrid*, int> spare[] = {
       {&t.GUmaGrid, 28}, {&t.GShubobaGrid, 6}, {&t.GKishuGrid, 11}, {&t.GChouGrid, 8}};
-  for (const auto& [grid, row] : spare) EXPECT_EQ(grid->Row(), row) << grid->Name;
+  for (const auto& [grid, row] : spare) {
+    EXPECT_EQ(grid->Row(), row) << grid->Name;
+    EXPECT_EQ(grid->TopRow(), 1) << grid->Name;  // the first members in view
+  }
   EXPECT_TRUE(UIReady);
 }
 
