@@ -4,7 +4,6 @@
 #include <optional>
 #include <string>
 
-#include "core/dates.h"
 #include "core/hour_glass.h"
 #include "core/main_form.h"
 #include "core/run_state.h"
@@ -113,21 +112,11 @@ void ShowTeamRoster() {
   HourGlassCursor hourglass;
   const std::optional<std::string> rec = SelectedRecord();
   if (!rec) return;
-  TeamRoster roster;
-  roster.team = ParseTeamRecord(*rec);
-  for (std::size_t i = 0; i < roster.team.uma.size(); ++i) {
-    if (!IsBlankMember(roster.team.uma[i])) roster.umaSeirei[i] = UmaSeirei(roster.team.uma[i], TodayYear);
-  }
+  TeamRoster roster = StartTeamRoster(*rec);
   KeepMembers(roster);
   WriteCells(*t, RosterNameCells(roster));
   RepaintMainWindow();
-  const bool favourites = GameRule == "3";
-  if (favourites) {
-    AddCareerFigures(roster);
-  } else {
-    AddPeriodFigures(roster, GKikanStart, GKikanEnd);
-  }
-  MarkEnteredHorses(roster, favourites);
+  AddRosterFigures(roster, GameRule, GKikanStart, GKikanEnd);
   WriteCells(*t, RosterGridCells(roster));
   if (!roster.error.empty()) ShowErrorBox(roster.error);
 }

@@ -237,13 +237,17 @@ void MarkEnteredHorses(TeamRoster& roster, bool favourites) {
   }
 }
 
-TeamRoster ComputeTeamRoster(std::string_view rec, const std::string& rule, const std::string& start,
-                             const std::string& end) {
+TeamRoster StartTeamRoster(std::string_view rec) {
   TeamRoster roster;
   roster.team = ParseTeamRecord(rec);
   for (std::size_t i = 0; i < roster.team.uma.size(); ++i) {
     if (!IsBlankMember(roster.team.uma[i])) roster.umaSeirei[i] = UmaSeirei(roster.team.uma[i], TodayYear);
   }
+  return roster;
+}
+
+void AddRosterFigures(TeamRoster& roster, const std::string& rule, const std::string& start,
+                      const std::string& end) {
   const bool favourites = rule == "3";
   if (favourites) {
     AddCareerFigures(roster);
@@ -251,6 +255,12 @@ TeamRoster ComputeTeamRoster(std::string_view rec, const std::string& rule, cons
     AddPeriodFigures(roster, start, end);
   }
   MarkEnteredHorses(roster, favourites);
+}
+
+TeamRoster ComputeTeamRoster(std::string_view rec, const std::string& rule, const std::string& start,
+                             const std::string& end) {
+  TeamRoster roster = StartTeamRoster(rec);
+  AddRosterFigures(roster, rule, start, end);
   return roster;
 }
 

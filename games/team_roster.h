@@ -57,6 +57,15 @@ void AddCareerFigures(TeamRoster& roster);
 // card); under the favourites rule only those with a horse record.
 void MarkEnteredHorses(TeamRoster& roster, bool favourites);
 
+// The team record rec cut into its entries, with each horse's sex and age;
+// no figures yet (the page shows the names first).
+// REQUIRES: rec.size() >= kTeamRecordSize.
+TeamRoster StartTeamRoster(std::string_view rec);
+// The figures under rule ("3" the favourites' career figures, any other the
+// period's) and the entered marks.
+void AddRosterFigures(TeamRoster& roster, const std::string& rule, const std::string& start,
+                      const std::string& end);
+
 // The whole roster of the team record rec under rule for the period.
 // REQUIRES: rec.size() >= kTeamRecordSize.
 TeamRoster ComputeTeamRoster(std::string_view rec, const std::string& rule, const std::string& start,
