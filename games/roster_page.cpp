@@ -44,25 +44,31 @@ void ClearRoster(TGameTab& t) {
   SelUmaRow = SelShubobaRow = SelKishuRow = SelChouRow = 0;
 }
 
-// The selected team's record, read afresh at TeamRecOffset; nothing when the
-// record there is not the team's any more (reported) or the file failed.
+// The selected team's record, read afresh at TeamRecOffset; looked up once
+// more when the record there is not the team's (the file changed under the
+// page). Nothing when it is not found (reported, TeamRecOffset 0) or the
+// file failed.
 std::optional<std::string> SelectedRecord() {
   const std::string path = TeamFilePath(GameNumbers[static_cast<std::size_t>(SelGame)]);
-  errno = 0;
-  const std::optional<std::string> bytes = sys::ReadWholeFile(path);
-  if (!bytes) {
-    ShowErrorBox(FileErrorText(path, errno != 0 ? errno : ENOENT, FileOperation::kRead));
-    return std::nullopt;
+  for (int look = 0; look < 2 && TeamRecOffset > 0; ++look) {
+    if (look > 0) {
+      FindSelectedTeam();
+      if (TeamRecOffset <= 0) return std::nullopt;
+    }
+    errno = 0;
+    const std::optional<std::string> bytes = sys::ReadWholeFile(path);
+    if (!bytes) {
+      ShowErrorBox(FileErrorText(path, errno != 0 ? errno : ENOENT, FileOperation::kRead));
+      return std::nullopt;
+    }
+    const std::size_t at = static_cast<std::size_t>(TeamRecOffset);
+    if (at + kTeamRecordSize <= bytes->size() &&
+        bytes->compare(at, kTeamNumberSize, TeamNumbers[static_cast<std::size_t>(SelTeam)]) == 0) {
+      return bytes->substr(at, kTeamRecordSize);
+    }
   }
-  const std::size_t at = static_cast<std::size_t>(TeamRecOffset);
-  if (at + kTeamRecordSize > bytes->size() ||
-      bytes->compare(at, kTeamNumberSize, TeamNumbers[static_cast<std::size_t>(SelTeam)]) != 0) {
-    // The file changed under the page: look the team up again.
-    FindSelectedTeam();
-    if (TeamRecOffset == 0) return std::nullopt;
-    return SelectedRecord();
-  }
-  return bytes->substr(at, kTeamRecordSize);
+  TeamRecOffset = 0;
+  return std::nullopt;
 }
 
 void KeepMembers(const TeamRoster& roster) {

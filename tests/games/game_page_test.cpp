@@ -192,9 +192,10 @@ TEST_F(GamePageTest, APickedMemberOpensItsDetailWindow) {
   PutMember(rec, kKishuBlock, 3, "ヨコヤマ", "01126");
   PutMember(rec, kChouBlock, 7, "フジサワ", "01061");
   ASSERT_NO_FATAL_FAILURE(TwoGames("3\r\n1\r\n0\r\n0\r\n00000000\r\n00000000\r\n", rec));
-  // The stallion's whole number, and another one of the same first eight.
-  test::Store(RecordBuilder("HN", '1').Set(HN::HansyokuNum, "1100012307").SetZen(HN::Bamei, "テイオー").Set(HN::SexCD, "1").Build());
-  test::Store(RecordBuilder("HN", '1').Set(HN::HansyokuNum, "1100012342").SetZen(HN::Bamei, "ベツノウマ").Set(HN::SexCD, "1").Build());
+  // The stallion's whole number, and another one of the same first eight
+  // in a file looked at before.
+  test::Store(RecordBuilder("HN", '1').Set(HN::HansyokuNum, "1100012342").SetZen(HN::Bamei, "テイオー").Set(HN::SexCD, "1").Build());
+  test::Store(RecordBuilder("HN", '1').Set(HN::HansyokuNum, "1100012307").SetZen(HN::Bamei, "ベツノウマ").Set(HN::SexCD, "1").Build());
   GamePageChanged();
   std::vector<std::string> opened;
   HomeEntry.OpenUmaWindow = [&](const std::string& name, const std::string& id) { opened.push_back("uma " + name + id); };
@@ -205,7 +206,7 @@ TEST_F(GamePageTest, APickedMemberOpensItsDetailWindow) {
     opened.push_back("shuboba " + std::to_string(kind) + NormalizeName(name) + code);
   };
   ExplorersEntry.ShubobaOpen = [&] { return sireOpen; };
-  ExplorersEntry.ShubobaCode = [] { return std::string("1100012307"); };
+  ExplorersEntry.ShubobaCode = [] { return std::string("1100012342"); };
   ExplorersEntry.BringShubobaToFront = [&] { opened.push_back("front"); };
 
   struct Case {
@@ -221,7 +222,7 @@ TEST_F(GamePageTest, APickedMemberOpensItsDetailWindow) {
       {"no row", &SelUmaRow, 0, OpenTeamUma, ""},
       {"a jockey", &SelKishuRow, 3, OpenTeamKishu, "kishu 01126"},
       {"a trainer", &SelChouRow, 7, OpenTeamChou, "chou 01061"},
-      {"a stallion, its whole number found", &SelShubobaRow, 1, OpenTeamShuboba, "shuboba 1テイオー1100012307"},
+      {"a stallion, its whole number found", &SelShubobaRow, 1, OpenTeamShuboba, "shuboba 1テイオー1100012342"},
   };
   for (const Case& c : cases) {
     opened.clear();
