@@ -14,6 +14,7 @@
 #include "prediction/race_prediction.h"
 #include "prediction/reference_rates.h"
 #include "prediction/running_styles.h"
+#include "prediction/settled_tickets.h"
 #include "prediction/yosou_row_order.h"
 #include "prediction/yosou_settei.h"
 
@@ -21,6 +22,7 @@ namespace tavrin {
 
 void ResetPredictionSubsystem() {
   ResetKaimePayoutGlobals();
+  ForgetSettledTickets();
   IchinichiShown = IchinichiZumi = false;
   ClearDayTable();
   YosouCardKind = kCardNone;

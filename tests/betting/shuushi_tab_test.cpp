@@ -3,6 +3,8 @@
 // failures that must not leave the tab blocked.
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -158,6 +160,52 @@ TEST_F(ShuushiTabTest, ABreakdownAfterTheStoreChangedReadsTheRunnersAgain) {
   ShuushiKoushinBtnClick();
   ASSERT_EQ(ShuushiRows.size(), 1u);
   EXPECT_EQ(ShuushiRows[0].key, "00999");
+}
+
+// The breakdowns keep the settled tickets of a year; a ticket file that
+// changes afterwards, even to the same length with its time put back, or a
+// new file, is read again. The files' times lie in the past, so that what
+// was read is kept.
+TEST_F(ShuushiTabTest, ATicketSavedAfterABreakdownChangesTheNext) {
+  Race("20261213");
+  Race("20261220");
+  const std::string folder = YosouDir + "/2026/NK";
+  const std::string first = folder + "/NK202612130611.dat";
+  const std::time_t past = std::time(nullptr) - 3600;
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    const char* winPurchase;  // the bet-type row of 単勝 afterwards
+  } cases[] = {
+      {"a ticket added", [&] {
+         ASSERT_TRUE(sys::WriteLines(first, {"101", MakeKaimeTanFuku(KaimeBet::kTansho, 3), "1", "○",
+                                             MakeKaimeTanFuku(KaimeBet::kTansho, 5), "4", "○"}));
+       }, "       500円"},
+      {"a stake changed, same length and time", [&] {
+         ASSERT_TRUE(sys::WriteLines(first, {"101", MakeKaimeTanFuku(KaimeBet::kTansho, 3), "7", "○"}));
+         ASSERT_TRUE(sys::SetFileModifiedTime(first, past));
+       }, "       700円"},
+      {"a file of another race", [&] {
+         Tickets("202612200611", {"101", MakeKaimeTanFuku(KaimeBet::kTansho, 5), "2", "○"});
+       }, "       300円"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sys::DeleteFile(folder + "/NK202612200611.dat");
+    Tickets("202612130611", {"101", MakeKaimeTanFuku(KaimeBet::kTansho, 3), "1", "○"});
+    ASSERT_TRUE(sys::SetFileModifiedTime(first, past));
+    OpenShuushiPage();
+    ShuushiKoumoku = 7;
+    ShuushiKoushinBtnClick();
+    ASSERT_EQ(GridRow(1)[1], "       100円");
+    c.change();
+    ShuushiKoushinBtnClick();
+    EXPECT_EQ(GridRow(1)[1], c.winPurchase);
+    // The month totals see the same files.
+    ShuushiKoumoku = 0;
+    ShuushiKoushinBtnClick();
+    EXPECT_EQ(GridRow(12)[1], c.winPurchase);
+  }
 }
 
 }  // namespace
