@@ -55,7 +55,8 @@ void CreditRace(std::uint8_t kind, const SettledFile& file, ShuushiRowIndex& ind
 
 }  // namespace
 
-bool CalcShuushiBreakdown(std::uint8_t kind, const std::string& year, std::string* error) {
+bool CalcShuushiBreakdown(std::uint8_t kind, const std::string& year, std::string* error,
+                          std::vector<LineFault>* faults) {
   ShuushiRows.clear();
   ShuushiRowIndex index;
   if (kind == kShuushiShurui)
@@ -66,6 +67,7 @@ bool CalcShuushiBreakdown(std::uint8_t kind, const std::string& year, std::strin
       ShuushiRows.push_back(row);
       index.Add(row.name, static_cast<std::int32_t>(i));
     }
+  std::vector<LineFault> found;
   std::int32_t files = 0;
   for (const SettledFile& file : SettledTicketFiles(year)) {
     // Messages every few files: one file takes a few microseconds.
@@ -75,12 +77,13 @@ bool CalcShuushiBreakdown(std::uint8_t kind, const std::string& year, std::strin
       return false;
     }
     if (file.payout == SettledPayout::kUnsettled) continue;
-    for (ShuushiRow& r : ShuushiRows) r.bought = r.hit = false;
-    CreditRace(kind, file, index);
-    if (!file.ticketError.empty()) {
-      if (error) *error = file.ticketError;
+    if (!file.readError.empty()) {
+      if (error) *error = file.readError;
       return false;
     }
+    found.insert(found.end(), file.faults.begin(), file.faults.end());
+    for (ShuushiRow& r : ShuushiRows) r.bought = r.hit = false;
+    CreditRace(kind, file, index);
     for (ShuushiRow& r : ShuushiRows) {
       r.races += r.bought ? 1 : 0;
       r.hits += r.hit ? 1 : 0;
@@ -88,28 +91,33 @@ bool CalcShuushiBreakdown(std::uint8_t kind, const std::string& year, std::strin
     const std::string date = file.raceKey.substr(0, 8);
     if (ValInt(date) > ValInt(ShuushiLastHiduke)) ShuushiLastHiduke = date;
   }
+  if (faults) faults->insert(faults->end(), found.begin(), found.end());
   return true;
 }
 
 namespace {
 
-// The totals of the settled tickets of files into ShuushiTotals, as
-// CalcKaimeShuushiFiles makes them of those files: true when a ticket of a
-// settled race was counted; on a fault the totals keep their values and
-// error gets the message.
-bool TotalSettledFiles(const std::vector<const SettledFile*>& files, std::string* error) {
+// The totals of the settled tickets of files into ShuushiTotals and their
+// faults into faults, as CalcKaimeShuushiFiles makes them of those files:
+// true when a ticket of a settled race was counted; on a failing file the
+// totals keep their values, error gets the message and faults stay as they
+// are.
+bool TotalSettledFiles(const std::vector<const SettledFile*>& files, std::string* error,
+                       std::vector<LineFault>* faults) {
   std::int64_t units = 0, payout = 0;
   std::int32_t races = 0, hits = 0;
   bool settled = false;
   std::string lastHiduke = ShuushiLastHiduke;
+  std::vector<LineFault> found;
   for (const SettledFile* file : files) {
-    const std::string* fault = !file->ticketError.empty()                                       ? &file->ticketError
+    const std::string* fault = !file->readError.empty()                                         ? &file->readError
                                : !file->tickets.empty() && file->payout == SettledPayout::kFailed ? &file->payoutError
                                                                                                  : nullptr;
     if (fault) {
       if (error) *error = *fault;
       return false;
     }
+    found.insert(found.end(), file->faults.begin(), file->faults.end());
     if (file->tickets.empty() || file->payout != SettledPayout::kSettled) continue;
     bool hit = false;
     for (const SettledTicket& ticket : file->tickets) {
@@ -123,6 +131,7 @@ bool TotalSettledFiles(const std::vector<const SettledFile*>& files, std::string
     ++races;
     if (hit) ++hits;
   }
+  if (faults) faults->insert(faults->end(), found.begin(), found.end());
   ShuushiKounyuu = units * 100;
   ShuushiHaraimodoshi = payout;
   ShuushiRaceCount = races;
@@ -133,7 +142,8 @@ bool TotalSettledFiles(const std::vector<const SettledFile*>& files, std::string
 
 }  // namespace
 
-bool CalcShuushiPeriods(std::uint8_t kind, const std::string& year, std::string* error) {
+bool CalcShuushiPeriods(std::uint8_t kind, const std::string& year, std::string* error,
+                        std::vector<LineFault>* faults) {
   ShuushiRows.assign(kind == 0 ? 12 : 10, ShuushiRow{});
   // The folder is settled once; each month or racecourse takes its files by
   // name (NK + yyyymmdd + racecourse + race + ".dat").
@@ -155,7 +165,7 @@ bool CalcShuushiPeriods(std::uint8_t kind, const std::string& year, std::string*
     std::vector<const SettledFile*> files;
     for (const SettledFile& file : all)
       if (file.name.compare(at, 2, part) == 0) files.push_back(&file);
-    TotalSettledFiles(files, error);
+    TotalSettledFiles(files, error, faults);
     if (error && !error->empty()) return false;
     row.purchase = ShuushiKounyuu;
     row.payout = ShuushiHaraimodoshi;
@@ -165,9 +175,10 @@ bool CalcShuushiPeriods(std::uint8_t kind, const std::string& year, std::string*
   return true;
 }
 
-bool CalcShuushiSummary(std::uint8_t kind, const std::string& year, std::string* error) {
-  if (kind == 0 || kind == 6) return CalcShuushiPeriods(kind, year, error);
-  return CalcShuushiBreakdown(kind, year, error);
+bool CalcShuushiSummary(std::uint8_t kind, const std::string& year, std::string* error,
+                        std::vector<LineFault>* faults) {
+  if (kind == 0 || kind == 6) return CalcShuushiPeriods(kind, year, error, faults);
+  return CalcShuushiBreakdown(kind, year, error, faults);
 }
 
 namespace {
@@ -271,6 +282,7 @@ void ShowShuushiSummary() {
   t->ShuushiGrid.SetCells(0, 0, " " + ShuushiKoumokuName[static_cast<size_t>(ShuushiKoumoku)]);
   if (ShuushiYearIndex == -1) return;
   std::string error;
+  std::vector<LineFault> faults;
   {
     UIReadyGuard busy;
     HourGlassCursor hourglass;
@@ -278,7 +290,7 @@ void ShowShuushiSummary() {
     ShuushiLastHiduke = "00000000";
     const std::string year = YearItem().substr(1, 4);
     const auto kind = static_cast<std::uint8_t>(ShuushiKoumoku);
-    if (CalcShuushiSummary(kind, year, &error)) {
+    if (CalcShuushiSummary(kind, year, &error, &faults)) {
       if (kind == 0 || kind == 6) {
         t->ShuushiGrid.SetRowCount(37);
         FillShuushiGrid();
@@ -292,6 +304,7 @@ void ShowShuushiSummary() {
     ReportShuushiFault(error);
     return;
   }
+  ReportKaimeFaults(faults);
   t->ShuushiKoushinBtn.Caption = "更新";
   const std::int32_t month = ValInt(ShuushiLastHiduke.substr(4, 2));
   if (month != 0)

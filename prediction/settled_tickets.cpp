@@ -35,30 +35,26 @@ SettledCache& Cache() {
   return cache;
 }
 
-// The counted tickets of the file, settled against hr when it is given.
+// The counted tickets of the file, settled against hr when it is given
+// (those beyond its field left out); lines that hold no sound ticket and the
+// tickets left out go to file.faults.
 void ReadTickets(const std::string& path, const KaimeHRRecord* hr, SettledFile& file) {
-  std::vector<KaimeTicket> tickets;
-  if (!ReadKaimeTickets(path, tickets, file.ticketError)) return;
-  for (const KaimeTicket& ticket : tickets) {
-    if (!KaimeCounted(ticket.mark, ShuukeiMark != 0)) continue;
-    const std::optional<std::int32_t> stake = StrToInt(ticket.stake);
-    std::string error;
-    const std::optional<KaimeParts> parts = ParseKaime(ticket.kaime, &error);
-    if (!stake || !parts) {
-      if (!stake) error = "'" + ticket.stake + "' は整数ではありません。";
-      file.ticketError = error + "\n" + path;
-      return;
-    }
+  std::vector<KaimeSound> tickets;
+  if (!ReadKaimeTickets(path, tickets, file.faults, file.readError)) return;
+  std::erase_if(tickets, [](const KaimeSound& t) { return !KaimeCounted(t.mark, ShuukeiMark != 0); });
+  if (hr) KeepKaimeInField(tickets, *hr, path, file.faults);
+  for (const KaimeSound& ticket : tickets) {
+    const KaimeParts& parts = ticket.parts;
     SettledTicket settled;
-    settled.bet = parts->bet;
+    settled.bet = parts.bet;
     if (hr) {
-      settled.whole = SettleKaime(*hr, *parts, *stake);
+      settled.whole = SettleKaime(*hr, parts, ticket.stake);
       // Bracket numbers stand for horse numbers only with at most 8 registered runners.
-      if (parts->bet != KaimeBet::kWakuren || hr->TorokuTosu() < 9) {
-        const std::vector<KaimeCombo> combos = KaimeCombinations(*parts);
-        for (std::int32_t horse : KaimeHorses(*parts)) {
-          const std::vector<KaimeCombo> own = KaimeCombosOfHorse(*parts, combos, ValInt(KaimeNumberCode(horse)));
-          settled.shares.push_back({horse, SettleCombos(*hr, parts->bet, own, *stake)});
+      if (parts.bet != KaimeBet::kWakuren || hr->TorokuTosu() < 9) {
+        const std::vector<KaimeCombo> combos = KaimeCombinations(parts);
+        for (std::int32_t horse : KaimeHorses(parts)) {
+          const std::vector<KaimeCombo> own = KaimeCombosOfHorse(parts, combos, ValInt(KaimeNumberCode(horse)));
+          settled.shares.push_back({horse, SettleCombos(*hr, parts.bet, own, ticket.stake)});
         }
       }
     }
@@ -99,10 +95,12 @@ const std::vector<SettledFile>& SettledTicketFiles(const std::string& year) {
   const std::string native = sys::ToNativePath(context.folder) + "/";
   for (const std::string& name : KaimeFileNames(context.folder, "NK" + year + "????????.dat")) {
     // A file that changed, or whose stamp was too fresh to show a change
-    // when it was read, is read again.
+    // when it was read, is read again; so is one that failed (its ticket or
+    // payout file could not be read), which may succeed unchanged.
     const std::optional<sys::FileStamp> stamp = sys::StampOfNative(native + sys::ToNativePath(name));
     const auto it = kept.find(name);
-    if (stamp && it != kept.end() && it->second.stampFirm && it->second.stamp == *stamp) {
+    if (stamp && it != kept.end() && it->second.stampFirm && it->second.stamp == *stamp &&
+        it->second.readError.empty() && it->second.payout != SettledPayout::kFailed) {
       cache.files.push_back(std::move(it->second));
       continue;
     }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/line_faults.h"
 #include "prediction/kaime_payout.h"
 #include "sys/file_stamp.h"
 
@@ -39,11 +40,13 @@ struct SettledFile {
   std::string raceKey;
   sys::FileStamp stamp;  // taken before the file was read
   bool stampFirm = false;  // the stamp will move with the file's next change (sys::Settled)
-  // The counted tickets, up to the first that is not well formed.
+  // The counted tickets (of a settled race, those its field holds).
   std::vector<SettledTicket> tickets;
-  // The message of a file that cannot be read or holds a ticket that is not
-  // well formed; empty when every ticket was read.
-  std::string ticketError;
+  // The lines that hold no sound ticket and, of a settled race, the counted
+  // tickets beyond its field, as the ticket totals name them.
+  std::vector<LineFault> faults;
+  // The message of a file that cannot be read; empty when it was read.
+  std::string readError;
   SettledPayout payout = SettledPayout::kUnsettled;
   std::string payoutError;  // the payout file that cannot be read
 };

@@ -397,7 +397,9 @@ TEST_F(FinderTest, FileInSubfoldersIsFoundAfterTheFoldersChange) {
     step.change();
     EXPECT_EQ(FindFileInSubdirs(folder + "/k.lzh"), step.found);
     settle();
-    if (sys::DirectoryExists(folder + "/0")) ASSERT_TRUE(sys::SetFileModifiedTime(folder + "/0", past));
+    if (sys::DirectoryExists(folder + "/0")) {
+      ASSERT_TRUE(sys::SetFileModifiedTime(folder + "/0", past));
+    }
     EXPECT_EQ(FindFileInSubdirs(folder + "/k.lzh"), step.found);
   }
 }
