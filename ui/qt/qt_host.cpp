@@ -241,6 +241,15 @@ bool QtHost::SaveScreenshot(TForm& form, const std::string& utf8PngPath) {
   return !shot.isNull() && shot.save(QString::fromStdString(utf8PngPath), "PNG");
 }
 
+bool QtHost::SaveScreenScreenshot(const std::string& utf8PngPath) {
+  Sync();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return false;
+  const QPixmap shot = screen->grabWindow(0);
+  return !shot.isNull() && shot.save(QString::fromStdString(utf8PngPath), "PNG");
+}
+
 QWidget* QtHost::NativeWidget(const TControl& control) const {
   const TForm* form = control.OwnerForm();
   const QtFormWindow* window = form ? windowOf(*form) : nullptr;
