@@ -1,11 +1,14 @@
 // Native windows following their forms' window properties.
 #include <QApplication>
+#include <QRegularExpression>
+#include <QTabBar>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 
 #include "qt_fixture.h"
 #include "ui/form.h"
+#include "ui/pages.h"
 
 using namespace ui;
 
@@ -30,6 +33,52 @@ TEST_F(QtWindowTest, ATopmostChangeNeitherHidesNorActivatesTheWindow) {
     EXPECT_EQ(native->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), style == fsStayOnTop);
     EXPECT_NE(QApplication::activeWindow(), native) << "style " << style;
     EXPECT_EQ(Screen->ActiveForm(), &other);
+  }
+}
+
+// The tabs of a page control are as high as the program lays its pages out
+// for, so that nested pages (the race card's sub-pages) do not push what
+// lies at their bottom out of sight.
+TEST_F(QtWindowTest, PageTabsAreAsHighAsThePagesAreLaidOutFor) {
+  TForm form("TTestForm");
+  form.SetBounds(10, 10, 420, 320);
+  TPageControl outer(&form, "Outer");
+  outer.SetBounds(0, 0, 400, 300);
+  TTabSheet sheet(&outer, "Sheet");
+  sheet.Caption = "出馬表";
+  TPageControl inner(&sheet, "Inner");
+  inner.SetBounds(0, 0, 380, 250);
+  inner.TabHeight = 18;
+  TTabSheet page(&inner, "Page");
+  page.Caption = "予想";
+  form.Show();
+  Settle();
+  for (TPageControl* pages : {&outer, &inner}) {
+    SCOPED_TRACE(pages->Name);
+    QWidget* native = TestHost().NativeWidget(*pages);
+    ASSERT_NE(native, nullptr);
+    auto* bar = native->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->height(), pages->ShownTabHeight());
+    QWidget* content = TestHost().NativeWidget(*pages->Pages(0));
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->mapTo(native, QPoint(0, 0)).y(), pages->ShownTabHeight() + content->parentWidget()->contentsRect().top());
+  }
+  EXPECT_EQ(outer.ShownTabHeight(), 21);
+}
+
+// Qt's own dialogs (the file dialogs) speak Japanese, as the program does.
+TEST_F(QtWindowTest, QtsOwnDialogTextsAreJapanese) {
+  const struct {
+    const char* context;
+    const char* text;
+  } texts[] = {{"QFileDialog", "Look in:"}, {"QFileDialog", "File &name:"}, {"QPlatformTheme", "Save"},
+               {"QPlatformTheme", "Cancel"}};
+  for (const auto& t : texts) {
+    const QString shown = QCoreApplication::translate(t.context, t.text);
+    EXPECT_NE(shown, QString::fromLatin1(t.text)) << t.context << " " << t.text;
+    EXPECT_TRUE(shown.contains(QRegularExpression(QStringLiteral("[\\x{3040}-\\x{30ff}\\x{4e00}-\\x{9fff}]"))))
+        << shown.toStdString();
   }
 }
 
