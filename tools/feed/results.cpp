@@ -155,7 +155,9 @@ void RunRace(Race& race, const World& world, Rng& rng) {
   }
 
   // Laps of the leader, and each runner's last furlongs from how far it was
-  // behind at the last two corners.
+  // behind at the last two corners: a tenth of a second a place, so that a
+  // winner that was not far back often runs the fastest last furlongs, as
+  // winners do.
   race.laps = MakeLaps(race, winnerTenths, rng);
   const int nl = static_cast<int>(race.laps.size());
   const int last3 = race.laps[nl - 1] + race.laps[nl - 2] + race.laps[nl - 3];
@@ -163,8 +165,8 @@ void RunRace(Race& race, const World& world, Rng& rng) {
   for (int i : starters) {
     Runner& rn = race.runners[i];
     const int behind = rn.timeTenths - winnerTenths;
-    const int gap600 = (rn.corners[3] - 1) * 12 / 10;
-    const int gap800 = (rn.corners[2] - 1) * 12 / 10;
+    const int gap600 = rn.corners[3] - 1;
+    const int gap800 = rn.corners[2] - 1;
     rn.last3f = last3 + behind - gap600;
     rn.last4f = last4 + behind - gap800;
   }
