@@ -587,9 +587,10 @@ TEST_F(FeedTest, PayoutsFollowTheFinishAndTheOdds) {
     const std::string key(FieldText(hr, HR::RaceKey));
     SCOPED_TRACE(key);
     int byPlace[4] = {};
-    int winOdds = 0, winNinki = 0;
+    int winOdds = 0, winNinki = 0, starters = 0;
     for (const std::string& se : runners.at(key)) {
       const int p = FieldInt(se, SE::KakuteiJyuni);
+      if (p >= 1) ++starters;
       if (p >= 1 && p <= 3) byPlace[p] = FieldInt(se, SE::Umaban);
       if (p == 1) winOdds = FieldInt(se, SE::Odds), winNinki = FieldInt(se, SE::Ninki);
     }
@@ -602,7 +603,8 @@ TEST_F(FeedTest, PayoutsFollowTheFinishAndTheOdds) {
     const std::int64_t pool = FieldInt(o["H1"], H1::HyoTotal.At(1));
     const std::int64_t votes = std::stoll(std::string(FieldText(o["H1"], H1::HyoTansyoHyo.At(byPlace[1]))));
     EXPECT_EQ(winOdds, std::max<std::int64_t>(10, pool * 8 / votes));
-    for (int i = 1; i <= 3; ++i) {
+    // Fields of 7 or fewer pay two places.
+    for (int i = 1; i <= (starters <= 7 ? 2 : 3); ++i) {
       const int horse = FieldInt(hr, HR::PayFukusyoUmaban.At(i));
       const int pay = FieldInt(hr, HR::PayFukusyoPay.At(i));
       EXPECT_EQ(horse, byPlace[i]);

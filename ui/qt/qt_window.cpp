@@ -1,6 +1,7 @@
 #include "ui/qt/qt_window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -351,7 +352,8 @@ void QtFormWindow::present() {
     // stacking order, which may lie under windows raised since: it comes to
     // the top, as a window shown for the first time does.
     m_host.expectActivation(this);
-    raise();
+    // Qt's offscreen platform keeps no stacking order (and says so).
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
     activateWindow();
   }
 }
