@@ -139,7 +139,7 @@ TYosouPage::TYosouPage(ui::TTabSheet* sheet) : sheet_(sheet) {
   KaimeKirikaeBtn.SetBounds(0, 0, 50, 20);
   KaimeKirikaeBtn.Visible = false;
   // Two whole lines high; the scroll bar reaches the others.
-  NiniKaimeMemo.SetBounds(64, 3, KaimePnl.Width - 122, 36);
+  NiniKaimeMemo.SetBounds(64, 5, KaimePnl.Width - 122, 32);
   NiniKaimeMemo.ReadOnly = true;
   NiniKaimeMemo.ScrollBars = ui::ssVertical;
   NiniKaimeMemo.Visible = false;
