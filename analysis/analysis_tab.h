@@ -1,15 +1,18 @@
-// The analysis tab as the main window uses it. It comes with the analysis
-// subsystem; until then the box fillers do nothing.
+// The analysis tab as the main window uses it: the distance lists rebuilt
+// at start-up, and the tab shown.
 #pragma once
 
 namespace tavrin {
 
-// Which of the two analysis panels is in use (1 or 2).
-inline int BunsekiPanel = 1;
-// A search condition changed since the tab was last shown.
-inline bool BunsekiJoukenHenkou = false;
+// Rebuild the distance combos of panel 1 (panel 2) for the racecourse and
+// course shown, re-selecting the distances that were at prevLower and
+// prevUpper (-1 = none). Nothing without the tab.
+void FillBKyoriBox(int prevLower, int prevUpper);
+void FillBKyoriBox2(int prevLower, int prevUpper);
 
-void FillBKyoriBox(int keibajouItem, int shibaDaItem);
-void FillBKyoriBox2(int keibajouItem, int shibaDaItem);
+// The tab becomes the active one: the analyse button of the panel analysed
+// last takes the focus, and a BSelectSkip left over from an earlier pick is
+// dropped.
+void ShowBunsekiPage();
 
 }  // namespace tavrin

@@ -3,6 +3,7 @@
 #include "betting/bunpai_form.h"
 #include "betting/entry.h"
 #include "betting/kaime_form.h"
+#include "betting/win5_command.h"
 #include "betting/win5_form.h"
 #include "betting/win5_selection.h"
 #include "betting/win5_shimekiri.h"
@@ -86,6 +87,7 @@ void LinkRaceCardView() {
   RaceCardViewEntry.LivePanel = []() -> ui::TForm* { return JikkyouForm; };
   RaceCardViewEntry.PickRaceDay = HirakuBtnClick;
   RaceCardViewEntry.OpenRecentCardItem = RirekiBoxSelect;
+  RaceCardViewEntry.KeibajouBoxCloseUp = KeibajouBoxCloseUp;
   // The prediction page's result header and the newspaper page come with
   // their windows.
   RaceCardViewEntry.OpenRaceCard = OpenRaceCard;
@@ -131,6 +133,7 @@ void LinkBetting() {
   BettingEntry.RepaintWin5 = [] {
     if (Win5Open && WIN5Form) WIN5Form->Repaint();
   };
+  BettingEntry.OpenWin5Window = OpenWin5Window;
   BettingEntry.ClearWin5Selection = [] { Win5SelTbl = {}; };
   BettingEntry.FundSplitWindow = []() -> ui::TForm* { return BunpaiForm; };
   BettingEntry.BunpaiKeisan = [](std::int32_t mode) { BunpaiKeisan(static_cast<std::uint8_t>(mode)); };

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "analysis/analysis_tab.h"
 #include "analysis/bunseki_tab.h"
 #include "betting/balance_tab.h"
 #include "core/main_form.h"
@@ -74,10 +73,8 @@ void SetInitialState(TMainForm& form) {
   // One-day prediction tab.
   form.AllYosouTab->SetInitialState();
   // Analysis tab.
-  form.BunsekiTab->ClearResults();
   FillKyoriTbls();
-  FillBKyoriBox(-1, -1);
-  FillBKyoriBox2(-1, -1);
+  form.BunsekiTab->SetInitialState();
   // Game tab.
   ResetGameState();
   form.GameTab->SetInitialState();

@@ -1,7 +1,6 @@
 #include "app/main_pages.h"
 
 #include "analysis/analysis_tab.h"
-#include "analysis/bunseki_tab.h"
 #include "betting/balance_page.h"
 #include "core/dates.h"
 #include "core/main_form.h"
@@ -73,8 +72,7 @@ void RefreshActivePage() {
   } else if (page == &f.GameSht) {
     GamePageChanged();
   } else if (page == &f.BunsekiSht) {
-    FocusIfVisible(BunsekiPanel == 1 ? f.BunsekiTab->BunsekiBtn : f.BunsekiTab->BunsekiBtn2);
-    BunsekiJoukenHenkou = false;
+    ShowBunsekiPage();
   } else if (page == &f.SetteiSht) {
     OpenSetteiPage();
   }

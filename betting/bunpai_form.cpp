@@ -18,6 +18,7 @@
 #include "racecard/odds_state.h"
 #include "racecard/race_card_state.h"
 #include "store/windows/entry.h"
+#include "ui/application.h"
 
 namespace tavrin {
 namespace {

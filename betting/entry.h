@@ -21,6 +21,8 @@ struct BettingEntries {
   std::function<void()> UpdateWin5Shimekiri;
   // The WIN5 window repainted when it is showing.
   std::function<void()> RepaintWin5;
+  // The WIN5 planner for the loaded day (the main menu's WIN5 command).
+  std::function<void()> OpenWin5Window;
   // Clears the WIN5 picks of the loaded day.
   std::function<void()> ClearWin5Selection;
   // The fund-split window (nullptr before it is made), and its figures

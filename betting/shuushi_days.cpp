@@ -1,6 +1,5 @@
 #include "betting/shuushi_days.h"
 
-#include <optional>
 #include <vector>
 
 #include "betting/balance_tab.h"
@@ -16,10 +15,8 @@
 #include "core/shared_files.h"
 #include "core/text_routines.h"
 #include "prediction/kaime_payout.h"
-#include "racecard/race_day_lines.h"
+#include "racecard/race_day_list.h"
 #include "store/windows/entry.h"
-#include "sys/fs.h"
-#include "sys/whole_file.h"
 
 namespace tavrin {
 
@@ -82,27 +79,15 @@ void FillShuushiDays() {
   g.SetTopRow(1);
   if (ShuushiYearIndex == -1) return;
   HourGlassCursor hourglass;
-  const std::string path = RAListFilePath(ChosenYear(*t));
-  std::vector<std::string> lines;
-  if (sys::FileExists(path)) {
-    std::optional<std::vector<std::string>> read = sys::ReadLines(path);
-    if (!read) ReportShuushiFault("レース日ファイルを読み込めません。\n" + path);
-    lines = read.value_or(std::vector<std::string>{});
-  }
+  const std::vector<std::string> lines = CompleteRaceDayList(ChosenYear(*t)).lines;
   const int n = static_cast<int>(lines.size());
   if (n > 31) g.SetRowCount(n + 1);
-  bool changed = false;
   for (int i = 1; i <= n; ++i) {
-    std::string& line = lines[static_cast<size_t>(i - 1)];
-    if (line.size() == 8) {
-      line = MakeRAListLine(line);
-      changed = true;
-    }
+    const std::string& line = lines[static_cast<size_t>(i - 1)];
     g.SetCells(0, i, Mid(line, 5, 2) + "/" + Mid(line, 7, 2));
     g.SetCells(1, i, Mid(line, 9, 2));
     g.SetCells(2, i, MainRaceBlock(line));
   }
-  if (changed && !sys::WriteLines(path, lines)) ReportShuushiFault("レース日ファイルに書き込めません。\n" + path);
   g.SetRow(std::min(ShuushiDayRow + 1, g.RowCount() - 1));
   g.SetTopRow(std::max(1, std::min(ShuushiDayRow - 13, g.RowCount() - 29)));
   ShowShuushiDay();

@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "core/links.h"
-#include "ui/form.h"
+
+namespace ui {
+class TForm;
+}
 
 namespace tavrin {
 

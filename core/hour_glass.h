@@ -2,21 +2,14 @@
 // Does nothing without a screen (tests of the model).
 #pragma once
 
-#include "ui/application.h"
 #include "ui/types.h"
 
 namespace tavrin {
 
 class HourGlassCursor {
  public:
-  HourGlassCursor() {
-    if (!ui::Screen) return;
-    saved_ = ui::Screen->Cursor();
-    ui::Screen->SetCursor(ui::crHourGlass);
-  }
-  ~HourGlassCursor() {
-    if (ui::Screen) ui::Screen->SetCursor(saved_);
-  }
+  HourGlassCursor();
+  ~HourGlassCursor();
   HourGlassCursor(const HourGlassCursor&) = delete;
   HourGlassCursor& operator=(const HourGlassCursor&) = delete;
 

@@ -1,12 +1,12 @@
-// The busy window and the brackets around long work. BeginWait/EndWait
-// nest; WaitPump keeps the windows painted inside long loops; closing the
-// busy window during work raises WaitCancel, which the loops poll.
+// The busy window itself, and the minimising and restoring of the windows
+// it follows. Long work brackets itself with core/wait.h.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <string>
 
+#include "core/wait.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -31,9 +31,7 @@ class TWaitForm : public ui::TForm {
 };
 
 inline TWaitForm* WaitForm = nullptr;
-inline std::uint8_t WaitDepth = 0;
 inline std::array<std::string, 4> WaitMsgStack;  // levels 1..4 at index 0..3
-inline bool WaitCancel = false;
 inline bool WaitCancelArmed = false;
 inline bool WaitResizeGuard = false;
 inline std::int16_t WaitSavedCursor = 0;
@@ -47,19 +45,6 @@ inline bool WaitFullRepaint = false;
 // Brackets opened beyond the fifth level: counted, shown with no message of their own.
 inline std::uint32_t WaitOverflow = 0;
 
-void BeginWait(const std::string& message);
-void EndWait();
-
-// The busy window for the life of a scope: BeginWait on entry, EndWait on
-// every way out.
-class WaitScope {
- public:
-  explicit WaitScope(const std::string& message) { BeginWait(message); }
-  ~WaitScope() { EndWait(); }
-  WaitScope(const WaitScope&) = delete;
-  WaitScope& operator=(const WaitScope&) = delete;
-};
-void WaitPump();
 // Minimise / restore the main window with its open companions; the
 // download window too unless keepDownload.
 void MinimizeAllForms(bool keepDownload);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/keibajou_codes.h"
+#include "exchange/entry.h"
 #include "core/links.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
@@ -15,6 +16,7 @@
 #include "home/day_prediction_tab.h"
 #include "prediction/day_table.h"
 #include "prediction/race_prediction.h"
+#include "racecard/card_building.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
 #include "racecard/windows/shutsuba_form.h"
@@ -44,8 +46,35 @@ ui::TLabel* VenueLabel(std::int32_t venue) {
 }
 
 void FocusLastButton() {
-  if (TAllYosouTab* tab = Tab()) FocusIfVisible(AYLastBtn == kAYIPatYosouBtn ? tab->IPatYosouBtn : tab->AllYosouBtn);
+  TAllYosouTab* tab = Tab();
+  if (!tab) return;
+  switch (AYLastBtn) {
+    case kAYKenkyuBtn: FocusIfVisible(tab->AYKenkyuBtn); break;
+    case kAYOutputBtn: FocusIfVisible(tab->AYOutputBtn); break;
+    case kAYIPatYosouBtn: FocusIfVisible(tab->IPatYosouBtn); break;
+    default: FocusIfVisible(tab->AllYosouBtn); break;
+  }
 }
+
+void FocusTabs() {
+  if (MainForm) FocusIfVisible(MainForm->MainPage);
+}
+
+// The main window back in its normal state, shown, and UIReady set, however
+// the scope is left.
+class NormalWindowAtEnd {
+ public:
+  NormalWindowAtEnd() = default;
+  NormalWindowAtEnd(const NormalWindowAtEnd&) = delete;
+  NormalWindowAtEnd& operator=(const NormalWindowAtEnd&) = delete;
+  ~NormalWindowAtEnd() {
+    if (MainForm) {
+      MainForm->SetWindowState(ui::wsNormal);
+      MainForm->Show();
+    }
+    UIReady = true;
+  }
+};
 
 // "２０２６年１２月６日（日曜日）" from the open race's date.
 std::string DateLabelText() {
@@ -156,6 +185,33 @@ void AYBabaBoxSelect(std::int32_t venue) {
   IchinichiRepredict = IchinichiRecompute = false;
   IchinichiTarget[venue] = true;
   PredictAllRaces(false);
+}
+
+void AYBabaBoxCloseUp() { FocusTabs(); }
+
+void AYYosouBoxCloseUp() {
+  if (TAllYosouTab* tab = Tab()) FocusIfVisible(tab->AllYosouBtn);
+}
+
+void AYOutputBtnClick() {
+  FocusTabs();
+  if (!UIReady) return;
+  AYLastBtn = kAYOutputBtn;
+  if (!IchinichiZumi) {
+    PredictAllRacesCached(false);
+    if (!IchinichiZumi) return;
+  }
+  CallLink(ExchangeEntry.ShowOutputForm, std::string("１日全レース予想の出力"));
+  Repaint();
+}
+
+void AYHirakuBtnClick() {
+  if (TAllYosouTab* tab = Tab()) FocusIfVisible(tab->AllYosouBtn);
+  if (!UIReady) return;
+  NormalWindowAtEnd normalAtEnd;
+  OpenShutsubaDialog(kCardForDisplay);
+  UIReady = false;
+  ShowDayPredictionGrids();
 }
 
 void AYosouGridClick(std::int32_t venue) {

@@ -17,6 +17,8 @@ inline std::array<std::int32_t, 4> AYosouRow{0, kDayGridNoRow, kDayGridNoRow, kD
 // The button that started work last: it gets the focus when the page is set
 // up again.
 inline constexpr std::int32_t kAYAllYosouBtn = 0;
+inline constexpr std::int32_t kAYKenkyuBtn = 1;
+inline constexpr std::int32_t kAYOutputBtn = 2;
 inline constexpr std::int32_t kAYIPatYosouBtn = 3;
 inline std::int32_t AYLastBtn = kAYAllYosouBtn;
 
@@ -37,6 +39,15 @@ void ParkDayGrids();
 void AllYosouBtnClick();
 void IPatYosouBtnClick();
 void AYBabaBoxSelect(std::int32_t venue);
+// The close-up of a going box: the focus goes to the tabs.
+void AYBabaBoxCloseUp();
+// The close-up of the setting box: the focus goes to "1日全Ｒ予想".
+void AYYosouBoxCloseUp();
+// "出力": the export window on the day's predictions, after predicting the
+// day when that has not been done.
+void AYOutputBtnClick();
+// "開く": the race-day picker, then the page set up for the day loaded.
+void AYHirakuBtnClick();
 void AYosouGridClick(std::int32_t venue);
 void AYosouGridDblClick(std::int32_t venue);
 void AllYosouShtMouseDown();

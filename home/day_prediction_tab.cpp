@@ -1,13 +1,11 @@
 #include "home/day_prediction_tab.h"
 
-#include <array>
-#include <string>
 #include <utility>
 
 #include "core/grid_layout.h"
 #include "home/day_prediction_page.h"
+#include "home/day_kenkyu.h"
 #include "home/day_setting_box.h"
-#include "views/entry.h"
 
 namespace tavrin {
 
@@ -25,11 +23,20 @@ struct VenueRow {
   ui::TStringGrid& grid;
 };
 
-// Rows 0-13 of 14 pixels without grid lines, so that the bar and the three
-// venues fit the tab one above the other without scroll bars.
+// Rows 0-13 of 14 pixels without grid lines, so that the bar, the note and
+// the three venues fit the tab one above the other without scroll bars.
 constexpr int kRowHeight = 14;
 constexpr int kGridHeight = 14 * kRowHeight + 2;
-constexpr int kBarHeight = 28;
+constexpr int kBarHeight = 45;
+// The fixed notes, in a box beside the bar and the note line.
+constexpr int kNotesLeft = 786;
+
+const char* const kNotes[] = {
+    "※芝で不良馬場", "の際は予想が変", "化します。", "",
+    "※勝負度のカッコ", "記号は馬場状態", "・馬体重・休明け", "などに不安がある", "ことを示します。", "",
+    "※勝負度「見」", "は、難しいレース", "で、賭けず見学", "する方がよさそう", "なレースです。", "",
+    "※馬は生き物で", "す。どんなに強く", "ても体調が悪い", "場合は惨敗しま", "す。重賞など大き", "なレースほど、体",
+    "調よく仕上げてく", "る率が高いです。", ""};
 
 void LayOutVenue(const VenueRow& v, int top) {
   v.panel.SetBounds(2, top, 130, kGridHeight);
@@ -49,6 +56,7 @@ void LayOutVenue(const VenueRow& v, int top) {
     box->Hint = "予想される馬場状態を選びます。";
     box->ShowHint = true;
     box->OnSelect = [venue = v.venue] { AYBabaBoxSelect(venue); };
+    box->OnCloseUp = [] { AYBabaBoxCloseUp(); };
     for (const char* item : {"各Ｒ", "良", "稍重", "重", "不良"}) box->Items.Add(item);
     box->SetBounds(34, boxTop, 80, 21);
     boxTop += 30;
@@ -77,25 +85,51 @@ void LayOutBar(TAllYosouTab& tab) {
   tab.IPatYosouBtn.SetBounds(376, 2, 100, 24);
   tab.IPatYosouBtn.OnClick = [] { IPatYosouBtnClick(); };
   tab.AYYosouBox.Style = ui::csDropDownList;
-  tab.AYYosouBox.SetBounds(486, 4, 130, 21);
+  tab.AYYosouBox.Hint =
+      "「標準予想」か「作成した予想設定」を選択します。予想設定は、画面左上から３番目の「予想作成」ページで作成できます。";
+  tab.AYYosouBox.ShowHint = true;
+  tab.AYYosouBox.SetBounds(482, 4, 130, 21);
   tab.AYYosouBox.OnSelect = [] { AYYosouBoxSelect(); };
-  tab.AYKenkyuBtn.Caption = "的中率・回収率";
-  tab.AYKenkyuBtn.Hint = "１日予想の的中率・回収率を研究します。";
-  tab.AYKenkyuBtn.SetBounds(626, 2, 110, 24);
-  tab.AYKenkyuBtn.OnClick = [&tab] {
-    CallLink(ViewsEntry.ShowAYKenkyu, tab.AYHidukeLbl.Caption,
-             std::array<std::string, 3>{tab.AYJouLbl1.Caption, tab.AYJouLbl2.Caption, tab.AYJouLbl3.Caption});
-  };
-  for (ui::TButton* button : {&tab.AllYosouBtn, &tab.IPatYosouBtn, &tab.AYKenkyuBtn}) {
-    button->Font.Style = ui::fsBold;
+  tab.AYYosouBox.OnCloseUp = [] { AYYosouBoxCloseUp(); };
+  tab.AYKenkyuBtn.Caption = "研究";
+  tab.AYKenkyuBtn.Hint = "「タヴリン予想」の的中率・回収率を、買い目点数ごとに表示します。";
+  tab.AYKenkyuBtn.SetBounds(620, 2, 52, 24);
+  tab.AYKenkyuBtn.OnClick = [] { AYKenkyuBtnClick(); };
+  tab.AYOutputBtn.Caption = "出力";
+  tab.AYOutputBtn.Hint = "１日ぶんの予想を印刷したり、ファイルに出力したりします。";
+  tab.AYOutputBtn.SetBounds(674, 2, 52, 24);
+  tab.AYOutputBtn.OnClick = [] { AYOutputBtnClick(); };
+  tab.AYHirakuBtn.Caption = "開く";
+  tab.AYHirakuBtn.Hint = "他の日の出馬表を読み込みます。";
+  tab.AYHirakuBtn.SetBounds(728, 2, 52, 24);
+  tab.AYHirakuBtn.OnClick = [] { AYHirakuBtnClick(); };
+  for (ui::TButton* button : {&tab.AllYosouBtn, &tab.IPatYosouBtn, &tab.AYHirakuBtn}) button->Font.Style = ui::fsBold;
+  for (ui::TButton* button :
+       {&tab.AllYosouBtn, &tab.IPatYosouBtn, &tab.AYKenkyuBtn, &tab.AYOutputBtn, &tab.AYHirakuBtn})
     button->ShowHint = true;
-  }
+}
+
+void LayOutNotes(TAllYosouTab& tab) {
+  tab.Label26.AutoSize = false;
+  tab.Label26.ParentColor = false;
+  tab.Label26.Color = ui::clWhite;
+  tab.Label26.SetBounds(2, 29, kNotesLeft - 6, 15);
+  tab.Label26.SetCaption(
+      "※参考買い目は、◎から○▲△×への流しです。荒れそうなときは、注（ﾁ）？まで流し。あくまでも参考です。");
+  tab.RichEdit1.ReadOnly = true;
+  tab.RichEdit1.TabStop = false;
+  tab.RichEdit1.WordWrap = false;
+  tab.RichEdit1.ScrollBars = ui::ssVertical;
+  tab.RichEdit1.Font.Height = 11;
+  tab.RichEdit1.SetBounds(kNotesLeft, 1, 994 - kNotesLeft, 44);
+  for (const char* line : kNotes) tab.RichEdit1.Lines.Add(line);
 }
 
 }  // namespace
 
 TAllYosouTab::TAllYosouTab(ui::TTabSheet* sheet) : sheet_(sheet) {
   LayOutBar(*this);
+  LayOutNotes(*this);
   LayOutVenue({1, JouPnl1, AYJouLbl1, shibaLbl1_, AYBabaBox1, daLbl1_, AYBabaBox1D, AYosouGrid1}, kBarHeight);
   LayOutVenue({2, JouPnl2, AYJouLbl2, shibaLbl2_, AYBabaBox2, daLbl2_, AYBabaBox2D, AYosouGrid2},
               kBarHeight + kGridHeight + 1);

@@ -1,7 +1,8 @@
 // The one-day prediction tab as the main window creates it: a bar with the
-// day's date and the run buttons, and per venue a panel with its name and
-// the expected-going boxes for turf and dirt beside a grid of the venue's
-// races. Its handlers are in day_prediction_page.h.
+// day's date and the buttons, the note on the reference tickets under it and
+// the fixed notes beside them, and per venue a panel with its name and the
+// expected-going boxes for turf and dirt beside a grid of the venue's races.
+// Its handlers are in day_prediction_page.h and day_kenkyu.h.
 #pragma once
 
 #include "ui/controls.h"
@@ -23,6 +24,10 @@ class TAllYosouTab {
   ui::TButton IPatYosouBtn{sheet_, "IPatYosouBtn"};
   ui::TComboBox AYYosouBox{sheet_, "AYYosouBox"};
   ui::TButton AYKenkyuBtn{sheet_, "AYKenkyuBtn"};
+  ui::TButton AYOutputBtn{sheet_, "AYOutputBtn"};
+  ui::TButton AYHirakuBtn{sheet_, "AYHirakuBtn"};
+  ui::TLabel Label26{sheet_, "Label26"};
+  ui::TMemo RichEdit1{sheet_, "RichEdit1"};
   ui::TPanel JouPnl1{sheet_, "JouPnl1"};
   ui::TPanel JouPnl2{sheet_, "JouPnl2"};
   ui::TPanel JouPnl3{sheet_, "JouPnl3"};

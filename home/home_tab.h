@@ -1,7 +1,9 @@
-// The home tab as the main window creates it: the button that opens a race
-// card, the watch lists of horses (this week's entries beside all
-// registrations) and the favourites. Filling and handling the lists comes
-// with the home subsystem.
+// The home tab as the main window creates it: the ways into a race card
+// (the race-day picker, this week's card, the recent cards), the WIN5 and
+// data-update buttons, the watch lists of horses (this week's entries beside
+// all registrations) and the favourites. Its handlers are in
+// home/home_commands.h; filling and handling the lists comes with the
+// watch-list and favourites code.
 #pragma once
 
 #include "ui/controls.h"
@@ -21,6 +23,14 @@ class THomeTab {
   ui::TComboBox HMRirekiBox{sheet_, "HMRirekiBox"};
   // Opens the race-day picker, as the race-card tab's open command.
   ui::TButton HMHirakuBtn{sheet_, "HMHirakuBtn"};
+  // Opens this week's race card without asking.
+  ui::TButton HMKonshuuBtn{sheet_, "HMKonshuuBtn"};
+  // The WIN5 planner for the loaded day.
+  ui::TButton Win5Btn{sheet_, "Win5Btn"};
+  // The data update, then the watch lists rebuilt.
+  ui::TButton NRTourokuBtn{sheet_, "NRTourokuBtn"};
+  // How a horse joins the watch list.
+  ui::TLabel NRAnnaiLbl{sheet_, "NRAnnaiLbl"};
   ui::TButton NRKenkyuBtn{sheet_, "NRKenkyuBtn"};
   ui::TStringGrid NeraiumaGrid{sheet_, "NeraiumaGrid"};
   ui::TStringGrid NeraiumaKonGrid{sheet_, "NeraiumaKonGrid"};
@@ -32,6 +42,9 @@ class THomeTab {
 
   // Both watch lists select their blank row 22 and show from row 1.
   void ParkWatchLists();
+  // The three favourites grids on the tab select their blank last rows and
+  // show from row 1, with UIReady cleared around the change.
+  void ParkFavourites();
   // Headers of the six grids; the favourites select their blank last rows
   // and show from row 1.
   void SetInitialState();

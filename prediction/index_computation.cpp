@@ -9,8 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include "core/race_labels.h"
 #include "core/text_routines.h"
-#include "core/wait_form.h"
+#include "core/wait.h"
 #include "prediction/closing_figures.h"
 #include "prediction/index_day_files.h"
 #include "prediction/index_state.h"

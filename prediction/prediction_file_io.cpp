@@ -32,7 +32,6 @@
 #include "sys/fs.h"
 #include "sys/text.h"
 #include "sys/whole_file.h"
-#include "ui/application.h"
 
 namespace tavrin {
 
@@ -63,8 +62,8 @@ std::optional<YosouLines> ReadYosouLines(const std::string& path, bool toku) {
     if (!lines) {
       ShowFileError(path, errno, FileOperation::kRead);
     } else {
-      ui::Application->ShowException("予想ファイルが壊れています: " + path + "\n" + error + "\n" +
-                                     "保存された予想は使いません。");
+      ShowErrorBox("予想ファイルが壊れています: " + path + "\n" + error + "\n" +
+                 "保存された予想は使いません。");
     }
   }
   return std::nullopt;

@@ -18,7 +18,6 @@
 #include "racecard/race_card_state.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
-#include "ui/application.h"
 
 namespace tavrin {
 
@@ -41,8 +40,8 @@ void LoadYosouSettings() {
   std::string error;
   const std::optional<YosouSettei> setting = DecodeYosouSetteiLines(*lines, error);
   if (!setting) {
-    ui::Application->ShowException("ファイルを読み込めません: " + path + "\n" + error + "\n" +
-                                   "標準予想の設定を使います。");
+    ShowErrorBox("ファイルを読み込めません: " + path + "\n" + error + "\n" +
+                 "標準予想の設定を使います。");
     return;
   }
   YosouSetteiCur = *setting;

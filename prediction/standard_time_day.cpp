@@ -5,7 +5,7 @@
 
 #include "core/folders.h"
 #include "core/shared_files.h"
-#include "core/wait_form.h"
+#include "core/wait.h"
 #include "racecard/corrected_time.h"
 #include "store/record.h"
 #include "store/record_layouts.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/dates.h"
-#include "core/wait_form.h"
+#include "core/wait.h"
 #include "prediction/standard_time_cache.h"
 #include "store/race_day_search.h"
 #include "store/record.h"

@@ -10,7 +10,7 @@
 #include "core/folders.h"
 #include "core/race_labels.h"
 #include "core/text_routines.h"
-#include "core/wait_form.h"
+#include "core/wait.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_pace.h"
 #include "store/finders.h"

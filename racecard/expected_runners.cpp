@@ -8,7 +8,7 @@
 
 #include "core/folders.h"
 #include "core/shared_files.h"
-#include "core/wait_form.h"
+#include "core/wait.h"
 #include "racecard/day_file_cache.h"
 #include "racecard/nominee_ranking.h"
 #include "racecard/nominee_weight_points.h"

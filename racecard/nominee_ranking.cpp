@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "core/text_routines.h"
-#include "core/wait_form.h"
+#include "core/wait.h"
 #include "racecard/day_file_cache.h"
 #include "racecard/past_runs.h"
 #include "racecard/race_day_state.h"

@@ -22,7 +22,6 @@
 #include "sys/fs.h"
 #include "sys/text.h"
 #include "sys/whole_file.h"
-#include "ui/application.h"
 
 namespace tavrin {
 namespace {

@@ -14,7 +14,7 @@
 #include "core/message_windows.h"
 #include "core/shared_files.h"
 #include "core/text_routines.h"
-#include "core/wait_form.h"
+#include "core/wait.h"
 #include "racecard/expected_runners.h"
 #include "racecard/nominee_ranking.h"
 #include "racecard/race_day_lines.h"

@@ -7,7 +7,7 @@
 #include "core/dates.h"
 #include "core/folders.h"
 #include "core/settings.h"
-#include "core/wait_form.h"
+#include "core/wait.h"
 #include "racecard/countdown_text.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"

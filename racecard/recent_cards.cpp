@@ -9,7 +9,10 @@
 #include "core/shared_files.h"
 #include "core/text_routines.h"
 #include "racecard/race_day_lines.h"
+#include "racecard/race_day_loading.h"
+#include "racecard/race_day_list.h"
 #include "racecard/race_day_state.h"
+#include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/text.h"
 #include "sys/whole_file.h"
@@ -42,23 +45,30 @@ bool WriteListFile(const std::string& path, const std::vector<std::string>& line
 }
 
 // The day's summary (from character 9 of its race-day line); empty when the
-// line is missing. nullopt after a file error (shown).
+// line is missing. nullopt when the list could not be read (shown). A list
+// completed but not saved still gives the completed line.
 std::optional<std::string> DaySummary() {
   if (CardKind == kCardExpected) {
     std::string line;
     return MakeTKList(line) ? Part(line, kListSummaryAt) : std::string();
   }
-  const std::string path = RAListFilePath(CardHiduke.substr(0, 4));
-  std::optional<std::vector<std::string>> lines = ReadListFile(path);
-  if (!lines) return std::nullopt;
-  const auto day = std::find_if(lines->begin(), lines->end(),
+  const RaceDayList list = CompleteRaceDayList(CardHiduke.substr(0, 4));
+  if (list.readFailed) return std::nullopt;
+  const auto day = std::find_if(list.lines.begin(), list.lines.end(),
                                 [](const std::string& l) { return l.compare(0, kDateBytes, CardHiduke) == 0; });
-  if (day == lines->end()) return std::string();
-  if (day->size() == kDateBytes) {
-    *day = MakeRAListLine(CardHiduke);
-    if (!WriteListFile(path, *lines)) return std::nullopt;
-  }
+  if (day == list.lines.end()) return std::string();
   return Part(*day, kListSummaryAt);
+}
+
+// Whether the store still holds the day of a history line: a regular day's
+// race file, or special registrations whose earliest date is the week's.
+bool DayStored(std::uint8_t kind, const std::string& date) {
+  if (kind == kCardExpected) {
+    std::string summary;
+    return MakeTKList(summary) && Part(summary, 0, kDateBytes) == date;
+  }
+  const std::string path = DayFilePath(JraDataDir, "RA", date, "01");
+  return !path.empty() && sys::FileExists(path);
 }
 
 }  // namespace
@@ -103,18 +113,31 @@ bool RecordRecentCard() {
   return WriteListFile(RirekiFilePath(), PutRirekiLine(*lines, line));
 }
 
-bool TakeRecentCard(int item) {
-  if (item < 1) return false;
+RecentCardPick TakeRecentCard(int item) {
+  if (item < 1) return RecentCardPick::kNothing;
   const std::optional<std::vector<std::string>> lines = ReadListFile(RirekiFilePath());
-  if (!lines || static_cast<std::size_t>(item) > lines->size()) return false;
+  if (!lines) return RecentCardPick::kNothing;
+  if (static_cast<std::size_t>(item) > lines->size()) return RecentCardPick::kNotAHistoryLine;
   const std::string& line = (*lines)[static_cast<std::size_t>(item - 1)];
-  if (line.size() < 13 || !sys::IsAllDigits(line.substr(0, 13)) || (line[0] != '1' && line[0] != '3')) return false;
-  CardKind = static_cast<std::uint8_t>(line[0] - '0');
+  if (line.size() < kSummaryAt || !sys::IsAllDigits(line.substr(0, kSummaryAt)) ||
+      (line[0] != '0' + kCardRegular && line[0] != '0' + kCardExpected))
+    return RecentCardPick::kNotAHistoryLine;
+  const std::uint8_t kind = static_cast<std::uint8_t>(line[0] - '0');
+  const std::string date = line.substr(kDateAt, kDateBytes);
+  if (!DayStored(kind, date)) return RecentCardPick::kDayNotStored;
+  CardKind = kind;
   CardZenjitsu = line[1] == '1' ? 1 : 0;
-  CardHiduke = line.substr(2, 8);
+  CardHiduke = date;
   SelKeibajou = line[10] - '0';
   SelRace = std::stoi(line.substr(11, 2));
-  return true;
+  return RecentCardPick::kTaken;
+}
+
+std::vector<std::string> RecentCardMessage(RecentCardPick pick) {
+  if (pick == RecentCardPick::kNotAHistoryLine)
+    return {"選択なさった履歴は、内容が正しくないため、", "開くことができませんでした。"};
+  if (pick == RecentCardPick::kDayNotStored) return NoCardMessage(DayLoadStep::kDataDeleted);
+  return {};
 }
 
 }  // namespace tavrin

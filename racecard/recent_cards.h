@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,16 +36,31 @@ std::vector<std::string> PutRirekiLine(std::vector<std::string> lines, const std
 std::optional<std::vector<std::string>> ReadRirekiItems();
 
 // Records the loaded day (CardKind, CardZenjitsu, CardHiduke, SelKeibajou,
-// SelRace) at the top of Rireki.dat, with the summary from the year's race-day
-// list (completing and saving a bare line of the day) or the special
-// registrations' line. Files are replaced through temporary files. False
-// after a file error, shown in the file-error box.
+// SelRace) at the top of Rireki.dat, with the summary from the year's
+// race-day list (completed by CompleteRaceDayList; a list that could not be
+// saved still serves) or the special registrations' line. Files are replaced
+// through temporary files. False after a file error, shown in the
+// file-error box.
 bool RecordRecentCard();
+
+// What TakeRecentCard made of a chosen item.
+enum class RecentCardPick : std::uint8_t {
+  kTaken,            // CardKind .. SelRace are set to the line's day
+  kNothing,          // the hint item, or Rireki.dat unreadable (shown)
+  kNotAHistoryLine,  // no line for the item, or a line the history never writes
+  kDayNotStored,     // the day's race records, or that week's special
+                     // registrations, are no longer in the store
+};
 
 // Takes the day of item (1-based, after the box's hint item) of the recent
 // race cards: line item - 1 of Rireki.dat gives CardKind, CardZenjitsu,
-// CardHiduke, SelKeibajou and SelRace. False when the line is missing or not
-// a history line (nothing changes).
-bool TakeRecentCard(int item);
+// CardHiduke, SelKeibajou and SelRace, set only when the line is a history
+// line whose day is still stored (a regular day: its race file; a week: the
+// stored special registrations of that date). Otherwise nothing changes.
+RecentCardPick TakeRecentCard(int item);
+
+// The message lines that tell why an item was not opened
+// (kNotAHistoryLine, kDayNotStored); none for the other results.
+std::vector<std::string> RecentCardMessage(RecentCardPick pick);
 
 }  // namespace tavrin

@@ -25,6 +25,9 @@ struct RaceCardViewEntries {
   // Item `item` (1-based after the hint) of the home tab's recent-card box:
   // that day loaded again and its card shown on the race-card tab.
   std::function<void(int item)> OpenRecentCardItem;
+  // The close-up of a drop-down box of the main window: the focus to the
+  // main page control.
+  std::function<void()> KeibajouBoxCloseUp;
   // Opens (or refreshes) the race card of SelKeibajou and SelRace; mode is
   // a card mode (racecard/card_building.h) or kOpenKeepingLivePanel.
   std::function<void(std::int32_t mode)> OpenRaceCard;

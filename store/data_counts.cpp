@@ -130,6 +130,7 @@ std::optional<RecordCount> CountSERecords(const std::string& path) { return Coun
 std::optional<std::int64_t> CountUMRecords(const std::string& path) { return CountLiveRecords(path, UM::kLength); }
 std::optional<std::int64_t> CountHNRecords(const std::string& path) { return CountLiveRecords(path, HN::kLength); }
 std::optional<std::int64_t> CountRCRecords(const std::string& path) { return CountLiveRecords(path, RC::kLength); }
+std::optional<std::int64_t> CountHRRecords(const std::string& path) { return CountLiveRecords(path, HR::kLength); }
 
 std::optional<std::int64_t> CountUMYear(const std::string& yearFolder, const std::function<bool()>& stop) {
   std::int64_t total = 0;

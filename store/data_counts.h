@@ -20,14 +20,16 @@ struct RecordCount {
 // record is not counted), read in large blocks. A race (RA, 1272 bytes) or
 // runner (SE, 555) record counts unless its data kind is "0" (deleted) or
 // "1" (the Thursday entries); kind "9" counts and is also cancelled. A
-// horse (UM, 1609), breeding-horse (HN, 251) or course-record (RC, 501)
-// record counts unless its data kind is "0".
+// horse (UM, 1609), breeding-horse (HN, 251), course-record (RC, 501) or
+// payout (HR, 719) record counts unless its data kind is "0".
 // Empty when the file cannot be read (LastStoreError says why).
 std::optional<RecordCount> CountRARecords(const std::string& path);
 std::optional<RecordCount> CountSERecords(const std::string& path);
 std::optional<std::int64_t> CountUMRecords(const std::string& path);
 std::optional<std::int64_t> CountHNRecords(const std::string& path);
 std::optional<std::int64_t> CountRCRecords(const std::string& path);
+// A day's payout records (HR, 719 bytes) that are not deleted.
+std::optional<std::int64_t> CountHRRecords(const std::string& path);
 // The horse records of <yearFolder>/UM/UM??????.dat; empty on a read error.
 // stop, when given, is asked after each file: true ends the sum there.
 std::optional<std::int64_t> CountUMYear(const std::string& yearFolder, const std::function<bool()>& stop = {});

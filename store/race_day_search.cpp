@@ -11,7 +11,7 @@
 #include "core/folders.h"
 #include "core/shared_files.h"
 #include "core/text_routines.h"
-#include "core/wait_form.h"
+#include "core/wait.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
 #include "store/record_writer.h"

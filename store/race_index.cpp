@@ -6,7 +6,7 @@
 #include "core/folders.h"
 #include "core/keibajou_codes.h"
 #include "core/settings.h"
-#include "core/wait_form.h"
+#include "core/wait.h"
 #include "store/download_request.h"
 #include "store/import_state_machine.h"
 #include "store/race_index_cache.h"

@@ -6,7 +6,7 @@
 #include "core/dates.h"
 #include "core/folders.h"
 #include "core/keibajou_codes.h"
-#include "core/wait_form.h"
+#include "core/wait.h"
 #include "store/race_index_entries.h"
 #include "store/record.h"
 #include "store/record_layouts.h"

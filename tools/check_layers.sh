@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Checks the order of the program's folders: every #include "folder/..." of
-# the program's own files must name its own part or a lower one.
+# Checks the order of the program's folders: every #include of the program's
+# own files must name its own part or a lower one.
 #   check_layers.sh [ROOT]     (ROOT: the source tree, default: this checkout)
 # Prints each include against the order as FILE:LINE: reason, and exits 1
 # when there is any.
@@ -12,12 +12,15 @@
 #   7 the window folders: racecard_view settings_editor betting views explorers
 #     analysis home games exchange
 #   8 app
-# Besides:
+# The build keeps the libraries apart (core, the engine 3-5, the windows 6-7);
+# this check keeps what the build cannot see:
+# - A program include is written "folder/file.h" from the top of the tree:
+#   never in angle brackets, never with "../" or a path from its own folder.
+# - The engine folders (3-5, outside their windows/) include from ui/ and
+#   core/ only the headers that tools/engine_includes.txt names.
 # - A window part (6 and 7) reaches a window part of its own rank or higher
 #   only through that part's entry header (PART/entry.h), which includes
 #   nothing above core.
-# - The engine folders (3-5, outside their windows/) include no window
-#   header: core/main_form.h, ui/form.h and the headers of controls.
 # - Only app includes the desktop host (ui/qt).
 set -uo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
@@ -27,9 +30,16 @@ folders="sys ui core store racecard prediction racecard_view settings_editor bet
          explorers analysis home games exchange app"
 existing=()
 for f in $folders; do [ -d "$f" ] && existing+=("$f"); done
+allowList=tools/engine_includes.txt
+[ -f "$allowList" ] || allowList=/dev/null
 
-grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]+"' --include='*.h' --include='*.cpp' "${existing[@]}" |
-awk '
+# The files of the tree first (the awk below tells a program include from a
+# system one by them), then each include as FILE:LINE:TEXT.
+{
+  find "${existing[@]}" -type f \( -name '*.h' -o -name '*.cpp' \) -printf 'FILE\t%p\n'
+  grep -rnE '^[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]' --include='*.h' --include='*.cpp' "${existing[@]}"
+} |
+awk -v allowList="$allowList" '
 function part(path) {
   if (path ~ /^(store|racecard|prediction)\/windows\//) { sub(/\/windows\/.*/, "/windows", path); return path }
   if (path ~ /^ui\/qt\//) return "ui/qt"
@@ -51,24 +61,34 @@ function rank(p) {
   return -1
 }
 BEGIN {
-  split("core/main_form.h core/settei_tab.h ui/form.h ui/controls.h ui/grid.h ui/pages.h ui/menus.h ui/dialogs.h ui/timer.h", w, " ")
-  for (i in w) windowHeader[w[i]] = 1
+  while ((getline line < allowList) > 0)
+    if (line !~ /^#/ && line != "") open[line] = 1
 }
+/^FILE\t/ { inTree[substr($0, 6)] = 1; next }
 {
-  file = $0; sub(/:.*/, "", file)
-  rest = substr($0, length(file) + 2)
+  hit = $0
+  file = hit; sub(/:.*/, "", file)
+  target = hit; sub(/^[^:]*:[0-9]+:[[:space:]]*#[[:space:]]*include[[:space:]]*[<"]/, "", target); sub(/[>"].*/, "", target)
+  dir = file; sub(/\/[^\/]*$/, "", dir)
+  where = (target in inTree) ? "exists" : ((dir "/" target) in inTree) ? "local" : "none"
+  rest = substr(hit, length(file) + 2)
   line = rest; sub(/:.*/, "", line)
-  target = rest; sub(/^[^"]*"/, "", target); sub(/".*/, "", target)
+  angle = (rest ~ /#[[:space:]]*include[[:space:]]*</)
   tp = part(target); tr = rank(tp)
-  if (tr < 0) next  # a system or library header
   sp = part(file); sr = rank(sp)
   base = file; sub(/.*\//, "", base)
   why = ""
-  if (base == "entry.h" && tr > 20) why = "an entry header includes nothing above core"
+  if (target ~ /(^|\/)\.\.\//) why = "a program include names its file from the top, without ../"
+  else if (where == "local") why = "a program include names its file from the top, not from its own folder"
+  else if (tr < 0) next  # a system or library header
+  else if (angle && (tp != "sys" || where == "exists")) why = "a program include is written in quotes"
+  else if (angle) next  # a system header under sys/
+  else if (base == "entry.h" && tr > 20) why = "an entry header includes nothing above core"
   else if (tp == "ui/qt" && sp != "ui/qt" && sp != "app") why = "only app includes the desktop host"
   else if (sp == tp) why = ""
   else if (tr < sr) {
-    if (sr >= 30 && sr <= 50 && (target in windowHeader)) why = "engine code includes no window header"
+    if (sr >= 30 && sr <= 50 && (tr == 10 || tr == 20) && !(target in open))
+      why = "engine code includes from ui and core only what " allowList " names"
   } else if (sr >= 60 && tr >= 60 && tr <= 70) {
     if (target != tp "/entry.h") why = sp " reaches " tp " through " tp "/entry.h only"
   } else why = sp " includes the higher " tp

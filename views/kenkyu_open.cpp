@@ -4,12 +4,8 @@
 
 #include "core/dates.h"
 #include "core/folders.h"
-#include "core/message_windows.h"
 #include "core/run_state.h"
 #include "core/sub_windows.h"
-#include "racecard/race_card_state.h"
-#include "store/store_layout.h"
-#include "sys/fs.h"
 #include "views/ay_kenkyu_form.h"
 #include "views/nr_kenkyu_form.h"
 #include "views/nr_kenkyu_watch.h"
@@ -27,10 +23,6 @@ void ActOnResult(int result) {
 
 void RunAYKenkyu(const std::string& hidukeCaption, const std::array<std::string, 3>& jouNames) {
   if (!UIReady) return;
-  if (!sys::FileExists(DayFilePath(JraDataDir, "HR", RaceHiduke, ""))) {
-    ShowMessage({"この日の払戻データが取り込まれていません。"});
-    return;
-  }
   HideSubWindows();
   AYKenkyuMode = true;
   auto form = std::make_unique<TAYKenkyuForm>();

@@ -10,8 +10,8 @@
 namespace tavrin {
 
 // The one-day research of the loaded day; hidukeCaption and jouNames are the
-// one-day tab's date and venue captions. "この日の払戻データが取り込まれて
-// いません。" when the day has no payout file.
+// one-day tab's date and venue captions. The caller has checked that the
+// day's payouts are stored and the day predicted.
 void RunAYKenkyu(const std::string& hidukeCaption, const std::array<std::string, 3>& jouNames);
 
 // The watched-horse research on this year's and the nine previous years'

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "core/folders.h"
 #include "core/shared_files.h"
 #include "racecard/race_day_lines.h"
+#include "racecard/race_day_list.h"
 #include "racecard/race_day_state.h"
-#include "ui/application.h"
+#include "sys/whole_file.h"
 
 namespace tavrin {
 namespace {
@@ -28,9 +28,9 @@ bool IsSpecialLine(const std::string& line) { return Chars(line, 9, 2) == kSpeci
 }  // namespace
 
 bool LoadRaceDayLines(const std::string& year, ui::TStrings& stored, ui::TStrings& shown) {
-  const std::string path = RAListFilePath(year);
+  const RaceDayList list = CompleteRaceDayList(year);
   stored.Clear();
-  stored.LoadFromFile(path);
+  for (const std::string& line : list.lines) stored.Add(line);
   shown.Clear();
   std::string special;
   const bool hasSpecial = MakeTKList(special);
@@ -42,38 +42,29 @@ bool LoadRaceDayLines(const std::string& year, ui::TStrings& stored, ui::TString
     shown.Insert(at, special);
   }
 
-  bool changed = false;
+  // A cancelled day is shown once with the notice and dropped from the file.
+  // The special-registration line is no day of the file: it is never
+  // dropped, even when it holds no venue.
   int fromFile = 0;  // position of the line in the file as loaded
   int removed = 0;   // file lines removed above it
-  const ui::TCursor savedCursor = ui::Screen ? ui::Screen->Cursor() : ui::crDefault;
   for (int i = 0; i < shown.Count(); ++i) {
-    std::string line = shown[i];
-    // The special-registration line is no day of the file: it is never
-    // completed, nor dropped from the file, even when it holds no venue.
-    if (!IsSpecialLine(line)) {
-      const int storedAt = fromFile - removed;
-      ++fromFile;
-      if (line.size() == 8) {
-        if (ui::Screen) ui::Screen->SetCursor(ui::crHourGlass);
-        line = MakeRAListLine(line);
-        shown.Set(i, line);
-        if (storedAt < stored.Count()) stored.Set(storedAt, line);
-        changed = true;
-      }
-      if (line.size() == 12) {
-        shown.Set(i, line.substr(0, 10) + "99" + kCancelNotice);
-        if (storedAt < stored.Count()) stored.Delete(storedAt);
-        ++removed;
-        changed = true;
-      }
+    const std::string line = shown[i];
+    if (IsSpecialLine(line)) continue;
+    const int storedAt = fromFile - removed;
+    ++fromFile;
+    if (line.size() != 12) continue;
+    shown.Set(i, line.substr(0, 10) + "99" + kCancelNotice);
+    if (storedAt < stored.Count()) stored.Delete(storedAt);
+    ++removed;
+  }
+  if (removed > 0) {
+    const std::string path = RAListFilePath(year);
+    if (!sys::WriteLines(path, stored.Items())) {
+      ShowFileError(path, errno, FileOperation::kWrite);
+      return false;
     }
   }
-  if (ui::Screen) ui::Screen->SetCursor(savedCursor);
-  if (changed && !stored.SaveToFile(path)) {
-    ShowFileError(path, errno, FileOperation::kWrite);
-    return false;
-  }
-  return true;
+  return !list.readFailed && !list.saveFailed;
 }
 
 std::array<std::string, 6> RaceDayCells(const std::string& line) {

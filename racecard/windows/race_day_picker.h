@@ -12,14 +12,14 @@
 
 namespace tavrin {
 
-// The lines of year's race-day list into stored (as the file holds them)
-// and the lines to show into shown: the special-registration line of the
-// same year inserted after the days on or after its date, a bare date
-// completed by MakeRAListLine (in both lists), a cancelled day (date,
-// weekday and "00" alone) shown with the deletion notice and dropped from
-// stored. When stored changed it is written back to the file. A missing
-// list gives no day lines. False when the changed list could not be
-// written (shown in the file-error box); the lists are filled all the same.
+// The lines of year's race-day list, completed (CompleteRaceDayList), into
+// stored (as the file then holds them) and the lines to show into shown:
+// the special-registration line of the same year inserted after the days on
+// or after its date, a cancelled day (date, weekday and "00" alone) shown
+// with the deletion notice and dropped from stored, which is then written
+// back to the file. A missing list gives no day lines. False when the list
+// could not be read or a changed list could not be written (shown in the
+// file-error box); the lists are filled all the same.
 bool LoadRaceDayLines(const std::string& year, ui::TStrings& stored, ui::TStrings& shown);
 
 // The six grid cells of a line: month/day, weekday, race count, and the

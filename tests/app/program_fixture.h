@@ -17,37 +17,11 @@
 #include "store/import_state_machine.h"
 #include "store/windows/jv_download_form.h"
 #include "sys/jvlink.h"
+#include "tests/core/message_lines.h"
 #include "tests/sys/fixtures.h"
 #include "ui/application.h"
 #include "ui/headless/headless_host.h"
 #include "ui/testing.h"
-
-namespace ut = ui::testing;
-using sys::test::ScopedEnv;
-using sys::test::TempDir;
-using sys::test::Utf8;
-
-// The lines the message or yes/no window shows.
-inline std::vector<std::string> ShownLines() {
-  std::vector<std::string> lines;
-  for (int i = 1; i <= tavrin::MsgCount; ++i) lines.push_back(*tavrin::MsgLine(i));
-  return lines;
-}
-
-// Runs act, which must bring up the message window; the lines it showed
-// (closed with its close button).
-template <class Act>
-std::vector<std::string> MessageShownBy(Act act) {
-  std::vector<std::string> lines;
-  ut::ModalScript script;
-  script.Then("TPrintForm", [&](ui::TForm& form) {
-    lines = ShownLines();
-    ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
-  });
-  act();
-  EXPECT_EQ(script.Pending(), 0u);
-  return lines;
-}
 
 // Runs the shown download window until its run has ended and the window
 // may close (it stays up JVMinShowMs after its activation).

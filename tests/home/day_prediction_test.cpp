@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -13,7 +15,10 @@
 #include "core/main_form.h"
 #include "core/message_windows.h"
 #include "core/run_state.h"
+#include "core/folders.h"
 #include "core/wait_form.h"
+#include "exchange/entry.h"
+#include "home/day_kenkyu.h"
 #include "home/day_prediction_page.h"
 #include "home/day_prediction_tab.h"
 #include "prediction/day_table.h"
@@ -23,6 +28,13 @@
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
 #include "racecard_view/entry.h"
+#include "store/layouts_race.h"
+#include "store/record_builder.h"
+#include "store/store_layout.h"
+#include "store/windows/entry.h"
+#include "sys/fs.h"
+#include "sys/whole_file.h"
+#include "views/entry.h"
 #include "tests/app/program_fixture.h"
 
 namespace tavrin {
@@ -218,6 +230,161 @@ TEST_F(DayPredictionTest, GridRowShowsTheTableWithItsSpacedColumns) {
   ShowDayGridRow(4, 2);   // no grid: nothing
   ShowDayGridRow(1, 13);  // the parking row stays empty
   EXPECT_EQ(Grid(1).Cells(1, 13), "");
+}
+
+// The day's race records, one data kind per race ("7" final, "9" cancelled)
+// for each venue of LoadDay's day, in DayRAText.
+void KeepRaceKinds(const std::vector<std::string>& kinds) {
+  DayRAText.clear();
+  for (size_t v = 0; v < kinds.size(); ++v) {
+    for (size_t r = 0; r < kinds[v].size(); ++r) {
+      RAOffsetTbl[v + 1][r + 1] = static_cast<std::int32_t>(DayRAText.size());
+      DayRAText += RecordBuilder("RA", kinds[v][r]).Build();
+    }
+  }
+}
+
+// The day's payout file with live records and deleted ones; none when
+// live is negative.
+void WritePayouts(int live, int deleted = 0) {
+  const std::string path = DayFilePath(JraDataDir, "HR", RaceHiduke, "");
+  if (live < 0) {
+    sys::DeleteFile(path);
+    return;
+  }
+  std::string bytes;
+  for (int i = 0; i < live + deleted; ++i) bytes += RecordBuilder("HR", i < live ? '2' : '0').Build();
+  ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
+  ASSERT_TRUE(sys::WriteWholeFile(path, bytes));
+}
+
+TEST_F(DayPredictionTest, ResearchOpensOnlyWithAPayoutForEveryRaceRun) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> kinds;  // per venue
+    int payouts;                     // live records; -1: no file
+    int deleted;
+    bool predicted;                       // a one-day run has been made
+    std::vector<const char*> answers;     // the yes/no windows, in order
+    int broughtByUpdate;                  // payouts after the update; -1: nothing new
+    std::vector<std::string> shown;       // first line of each window
+    bool predictsAgain;
+    bool opens;
+  };
+  const char* const kAsk = "この日の払戻データが取り込まれていません。";
+  const char* const kStill = "この日の払戻データは、まだ全レースぶん登録";
+  const char* const kAgain = "馬場状態・オッズが更新されました。";
+  const Case cases[] = {
+      {"every race paid out", {"777", "77"}, 5, 0, true, {}, -1, {}, false, true},
+      {"a cancelled race needs no payout", {"797"}, 2, 0, true, {}, -1, {}, false, true},
+      {"a day not yet predicted is predicted first", {"77"}, 2, 0, false, {}, -1, {}, true, true},
+      {"a payout file that lacks races", {"777"}, 2, 0, true, {"IieBtn"}, -1, {kAsk}, false, false},
+      {"no payout file", {"77"}, -1, 0, true, {"IieBtn"}, -1, {kAsk}, false, false},
+      {"deleted payouts do not count", {"777"}, 2, 1, true, {"IieBtn"}, -1, {kAsk}, false, false},
+      {"an update with nothing new", {"77"}, 1, 0, true, {"HaiBtn"}, -1, {kAsk, kStill}, false, false},
+      {"an update that still lacks races", {"777"}, 1, 0, true, {"HaiBtn"}, 2, {kAsk, kStill}, false, false},
+      {"an update that brings them: predicted again", {"77"}, 0, 0, true, {"HaiBtn", "HaiBtn"}, 2, {kAsk, kAgain},
+       true, true},
+      {"an update that brings them: not predicted again", {"77"}, 0, 0, true, {"HaiBtn", "IieBtn"}, 2,
+       {kAsk, kAgain}, false, false},
+      {"an update that brings them to a day not predicted", {"77"}, 0, 0, false, {"HaiBtn"}, 2, {kAsk}, true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<int> races;
+    for (const std::string& venue : c.kinds) races.push_back(static_cast<int>(venue.size()));
+    LoadDay(races);
+    KeepRaceKinds(c.kinds);
+    RaceHiduke = "20261206";
+    WritePayouts(c.payouts, c.deleted);
+    IchinichiZumi = c.predicted;
+    int opened = 0;
+    ViewsEntry.ShowAYKenkyu = [&opened](const std::string&, const std::array<std::string, 3>&) { ++opened; };
+    StoreWindowsEntry.UpdateJVData = [&c](std::uint8_t report) {
+      EXPECT_EQ(report, 0);
+      if (c.broughtByUpdate < 0) return false;
+      WritePayouts(c.broughtByUpdate);
+      return true;
+    };
+    std::vector<std::string> shown;
+    ut::ModalScript script;
+    for (const char* button : c.answers)
+      script.Then("TKakuninForm", [&shown, button](ui::TForm& form) {
+        shown.push_back(*MsgLine(1));
+        form.Find<ui::TButton>(button)->UserClick();
+      });
+    if (!c.shown.empty() && c.shown.back() == kStill)
+      script.Then("TPrintForm", [&shown](ui::TForm& form) {
+        shown.push_back(*MsgLine(1));
+        form.Find<ui::TButton>("TojiruBtn")->UserClick();
+      });
+    AYKenkyuBtnClick();
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(shown, c.shown);
+    EXPECT_EQ(Predicted(1, 1), c.predictsAgain);
+    EXPECT_EQ(opened, c.opens ? 1 : 0);
+    EXPECT_EQ(AYLastBtn, kAYKenkyuBtn);
+    EXPECT_TRUE(UIReady);
+    ViewsEntry.ShowAYKenkyu = nullptr;
+    StoreWindowsEntry.UpdateJVData = nullptr;
+  }
+}
+
+TEST_F(DayPredictionTest, OutputPredictsAnUnpredictedDayFirst) {
+  for (bool predicted : {false, true}) {
+    SCOPED_TRACE(predicted ? "predicted" : "not predicted");
+    LoadDay({12, 12});
+    IchinichiZumi = predicted;
+    std::vector<std::string> captions;
+    ExchangeEntry.ShowOutputForm = [&captions](const std::string& caption) {
+      captions.push_back(caption);
+      EXPECT_TRUE(IchinichiZumi);
+    };
+    AYOutputBtnClick();
+    EXPECT_EQ(captions, std::vector<std::string>{"１日全レース予想の出力"});
+    EXPECT_EQ(Predicted(1, 1), !predicted);
+    EXPECT_EQ(AYLastBtn, kAYOutputBtn);
+    ExchangeEntry.ShowOutputForm = nullptr;
+  }
+}
+
+TEST_F(DayPredictionTest, PageSetUpAgainFocusesTheButtonThatStartedWorkLast) {
+  TAllYosouTab& tab = *MainForm->AllYosouTab;
+  ViewsEntry.ShowAYKenkyu = [](const std::string&, const std::array<std::string, 3>&) {};
+  ExchangeEntry.ShowOutputForm = [](const std::string&) {};
+  const struct {
+    const char* name;
+    void (*click)();
+    ui::TButton& button;
+  } cases[] = {{"研究", AYKenkyuBtnClick, tab.AYKenkyuBtn},
+               {"出力", AYOutputBtnClick, tab.AYOutputBtn},
+               {"1日全Ｒ予想", AllYosouBtnClick, tab.AllYosouBtn}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadDay({2});
+    KeepRaceKinds({"77"});
+    RaceHiduke = "20261206";
+    WritePayouts(2);
+    IchinichiZumi = true;
+    ut::ModalScript script;
+    script.Press("TSelectForm", "S2Btn");  // a second run keeps the saved predictions
+    c.click();
+    ut::Select(MainForm->MainPage, MainForm->HomeSht);
+    ut::Select(MainForm->MainPage, MainForm->AllYosouSht);
+    EXPECT_TRUE(c.button.Focused());
+  }
+  ViewsEntry.ShowAYKenkyu = nullptr;
+  ExchangeEntry.ShowOutputForm = nullptr;
+}
+
+TEST_F(DayPredictionTest, CloseUpsMoveTheFocus) {
+  TAllYosouTab& tab = *MainForm->AllYosouTab;
+  ut::Select(MainForm->MainPage, MainForm->AllYosouSht);
+  IchinichiZumi = true;
+  tab.AYBabaBox2D.UserSelect(0);
+  EXPECT_TRUE(MainForm->MainPage.Focused());
+  tab.AYYosouBox.UserSelect(0);
+  EXPECT_TRUE(tab.AllYosouBtn.Focused());
 }
 
 }  // namespace

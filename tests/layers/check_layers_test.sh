@@ -25,9 +25,12 @@ expect_fault() {
   fi
 }
 
-# A tree in order: lower folders, own folder, an entry header of a peer.
-make_file core/dates.h '#pragma once' '#include "sys/text.h"' '#include <string>'
-make_file store/record.h '#pragma once' '#include "core/dates.h"'
+# A tree in order: lower folders, own folder, an entry header of a peer, the
+# headers of core that the engine may include, a system header under sys/.
+make_file tools/engine_includes.txt '# what the engine may include' 'core/dates.h' 'ui/graphics.h'
+make_file sys/text.h '#pragma once'
+make_file core/dates.h '#pragma once' '#include "sys/text.h"' '#include <string>' '#include <sys/stat.h>'
+make_file store/record.h '#pragma once' '#include "core/dates.h"' '#include "ui/graphics.h"'
 make_file racecard/windows/picker.cpp '#include "racecard/windows/picker.h"' '#include "store/record.h"' \
   '#include "views/entry.h"'
 make_file views/entry.h '#pragma once' '#include "core/links.h"' '#include "ui/form.h"'
@@ -48,19 +51,27 @@ make_file views/seiseki.cpp '#include "explorers/kishu_form.h"'
 make_file home/entry.h '#pragma once' '#include "racecard/race_day.h"'
 make_file core/settings.cpp '#include "ui/qt/qt_host.h"'
 make_file racecard_view/tab.cpp '#include "app/links.h"'
+make_file store/stamps.cpp '#include "core/settings_form.h"' '#include <core/dates.h>' '#include <sys/text.h>'
+make_file store/windows/download.h '#pragma once'
+make_file store/update2.cpp '#include "windows/download.h"' '#include "../core/main_form.h"'
 if "$check" "$work/tree" >"$work/out"; then
   echo "FAIL: a tree with faults passed"
   failed=1
 fi
 expect_fault store/update.cpp:3 "store includes the higher racecard"
-expect_fault racecard/card.cpp:1 "engine code includes no window header"
-expect_fault prediction/marks.cpp:1 "engine code includes no window header"
+expect_fault racecard/card.cpp:1 "engine code includes from ui and core only what"
+expect_fault prediction/marks.cpp:1 "engine code includes from ui and core only what"
 expect_fault prediction/marks.cpp:2 "prediction includes the higher racecard/windows"
 expect_fault views/seiseki.cpp:1 "views reaches explorers through explorers/entry.h only"
 expect_fault home/entry.h:2 "an entry header includes nothing above core"
 expect_fault core/settings.cpp:1 "only app includes the desktop host"
 expect_fault racecard_view/tab.cpp:1 "racecard_view includes the higher app"
-if [ "$(grep -c '^[a-z_/]*\.\(h\|cpp\):[0-9]*: ' "$work/out")" -ne 8 ]; then
+expect_fault store/stamps.cpp:1 "engine code includes from ui and core only what"
+expect_fault store/stamps.cpp:2 "a program include is written in quotes"
+expect_fault store/stamps.cpp:3 "a program include is written in quotes"
+expect_fault store/update2.cpp:1 "names its file from the top, not from its own folder"
+expect_fault store/update2.cpp:2 "names its file from the top, without ../"
+if [ "$(grep -c '^[a-z_/0-9]*\.\(h\|cpp\):[0-9]*: ' "$work/out")" -ne 13 ]; then
   echo "FAIL: the check named other faults too:"
   cat "$work/out"
   failed=1

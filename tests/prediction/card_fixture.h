@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
 #include "core/program_tables.h"
 #include "racecard/race_card_state.h"
+#include "tests/core/engine_reset.h"
 
 namespace tavrin::test {
 
@@ -46,13 +46,13 @@ struct Row {
 class CardTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetProgramState();
+    ResetEngineState();
     FillShirushiKigouTbl();
     RaceShibaDa = "芝";
     RaceKyori = 2000;
     RaceBaba = "良";
   }
-  void TearDown() override { ResetProgramState(); }
+  void TearDown() override { ResetEngineState(); }
 
   // Appends a row; returns its number.
   static std::int32_t AddRow(const Row& row) {

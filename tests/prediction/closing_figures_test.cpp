@@ -5,6 +5,7 @@
 #include <array>
 
 #include "point_tables_fixture.h"
+#include "tests/core/engine_reset.h"
 
 namespace tavrin::test {
 namespace {
@@ -33,7 +34,7 @@ TEST_F(PointTablesTest, ClosingFigureOfARaceFromItsTablesAndTheScoreRanks) {
   };
   for (const FigureCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetProgramState();
+    ResetEngineState();
     RunnerCount = 3;
     for (std::int32_t k = 1; k <= 3; ++k) {
       TaisenWinTbl[1][k] = c.win[k];
@@ -164,7 +165,7 @@ TEST_F(PointTablesTest, GradeOfAPastRun) {
 
   for (const GradeCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetProgramState();
+    ResetEngineState();
     RunnerCount = 1;
     RaceShibaDa = "芝";
     RaceClass = c.openClass;

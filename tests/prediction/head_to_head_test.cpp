@@ -8,6 +8,7 @@
 #include "point_tables_fixture.h"
 #include "prediction/closing_figures.h"
 #include "prediction/plain_ranks.h"
+#include "tests/core/engine_reset.h"
 
 namespace tavrin::test {
 namespace {
@@ -149,7 +150,7 @@ TEST_F(PointTablesTest, MatchScoreOfOneRunnerAgainstTheField) {
   };
   for (const ScoreCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetProgramState();
+    ResetEngineState();
     RunnerCount = 3;
     for (std::int32_t k = 1; k <= 3; ++k) {
       TaisenWinTbl[1][k] = c.win[k];

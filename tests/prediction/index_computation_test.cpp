@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
 #include "core/folders.h"
 #include "prediction/index_day_files.h"
 #include "prediction/index_state.h"
@@ -21,6 +20,7 @@
 #include "store/store_files.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
+#include "tests/core/engine_reset.h"
 #include "tests/prediction/kijun_store.h"
 
 namespace tavrin::test {
@@ -65,12 +65,12 @@ std::string GoingCode(const std::string& going) {
 class IndexComputationTest : public KijunStoreTest {
  protected:
   void SetUp() override {
-    ResetProgramState();
+    ResetEngineState();
     KijunStoreTest::SetUp();
   }
   void TearDown() override {
     KijunStoreTest::TearDown();
-    ResetProgramState();
+    ResetEngineState();
   }
 
   static void Card(std::int32_t n, std::int32_t distance, const std::string& course = "中山") {
@@ -450,7 +450,7 @@ TEST(EarlyPaceValue, Table) {
 }
 
 TEST(IndexComparisonModeTest, PaceOver1400AndAt1400InTokyo) {
-  ResetProgramState();
+  ResetEngineState();
   struct Case {
     std::int32_t distance;
     const char* course;
@@ -462,13 +462,13 @@ TEST(IndexComparisonModeTest, PaceOver1400AndAt1400InTokyo) {
     RaceKeibajouName = c.course;
     EXPECT_EQ(IndexComparisonMode(), c.mode);
   }
-  ResetProgramState();
+  ResetEngineState();
 }
 
 class ComparableKeyTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetProgramState(); }
-  void TearDown() override { ResetProgramState(); }
+  void SetUp() override { ResetEngineState(); }
+  void TearDown() override { ResetEngineState(); }
   static void Slot(const char* course, const char* date, const char* track, const char* surface) {
     GosouKeibajou[1][1] = course;
     GosouHiduke[1][1] = date;

@@ -8,11 +8,11 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/program_state.h"
 #include "prediction/index_state.h"
 #include "prediction/index_table_state.h"
 #include "prediction/prediction_state.h"
 #include "racecard/race_card_state.h"
+#include "tests/core/engine_reset.h"
 
 namespace tavrin::test {
 
@@ -35,7 +35,7 @@ struct FigureRun {
 class IndexTableTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetProgramState();
+    ResetEngineState();
     RaceShibaDa = "芝";
     RaceKyori = 1600;
     KyoriWindowLow = 1400;
@@ -43,7 +43,7 @@ class IndexTableTest : public ::testing::Test {
     KyoriWindowLow2 = 1200;
     KyoriWindowHigh2 = 2000;
   }
-  void TearDown() override { ResetProgramState(); }
+  void TearDown() override { ResetEngineState(); }
 
   // A card of n rows without past runs.
   static void Card(std::int32_t n) {

@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
 #include "core/folders.h"
 #include "prediction/prediction_file_name.h"
 #include "racecard/race_card_state.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
+#include "tests/core/engine_reset.h"
 #include "tests/core/open_faults.h"
 #include "tests/sys/fixtures.h"
 
@@ -27,7 +27,7 @@ namespace {
 class KaimeFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetProgramState();
+    ResetEngineState();
     YosouDir = dir.Path("Yosou");
     RaceHiduke = "20261213";
     RaceJyoCD = "06";

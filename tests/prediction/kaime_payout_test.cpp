@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
 #include "core/folders.h"
 #include "core/settings.h"
 #include "store/record_builder.h"
@@ -16,6 +15,7 @@
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
+#include "tests/core/engine_reset.h"
 #include "tests/sys/fixtures.h"
 
 namespace tavrin {
@@ -136,12 +136,12 @@ TEST(KaimePayoutTest, TicketsAreSettledByTheirCombinations) {
 class KaimeTotalsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetProgramState();
+    ResetEngineState();
     YosouDir = dir.Path("Yosou");
     JraDataDir = dir.Path("JraData");
     ShuushiLastHiduke = "00000000";
   }
-  void TearDown() override { ResetProgramState(); }
+  void TearDown() override { ResetEngineState(); }
 
   void Store(const std::string& rec) {
     const std::string path = RecordFilePath(JraDataDir, rec);

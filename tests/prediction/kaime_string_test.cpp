@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
 #include "racecard/race_card_state.h"
+#include "tests/core/engine_reset.h"
 
 namespace tavrin {
 namespace {
@@ -17,7 +17,7 @@ namespace {
 class KaimeStringTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetProgramState();
+    ResetEngineState();
     UmaNameArr[7] = "サクラホース　　　";
     UmaNameArr[12] = "ジュウニ";
   }

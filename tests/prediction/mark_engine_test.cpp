@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/core/engine_reset.h"
 #include "tests/prediction/mark_fixture.h"
 
 namespace tavrin::test {
@@ -84,7 +85,7 @@ TEST_F(MarkEngine, StandardSprintSwapsFirstTwoWhenHonmeiCarriesTheTopWeight) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetProgramState();
+    ResetEngineState();
     RaceShibaDa = "芝";
     RaceKyori = c.kyori;
     YosouPace = "Ｓ";

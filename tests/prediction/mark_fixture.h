@@ -10,7 +10,6 @@
 #include <numeric>
 #include <vector>
 
-#include "app/program_state.h"
 #include "core/settings.h"
 #include "prediction/index_state.h"
 #include "prediction/index_table_state.h"

@@ -13,6 +13,7 @@
 #include "prediction/running_styles.h"
 #include "prediction/setting_values.h"
 #include "prediction/yosou_settei.h"
+#include "tests/core/engine_reset.h"
 #include "tests/prediction/card_fixture.h"
 
 namespace tavrin {
@@ -129,7 +130,7 @@ TEST_F(PacePredictionTest, PredictedPaceOfSmallCards) {
   };
   for (const CardCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetProgramState();
+    ResetEngineState();
     RaceShibaDa = "芝";
     RaceKyori = c.kyori;
     SetCard(c.rows);
@@ -175,7 +176,7 @@ TEST_F(PacePredictionTest, UserSettingsOwnThresholdAndPreferences) {
   };
   for (const SettingCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetProgramState();
+    ResetEngineState();
     RaceKyori = 1600;
     YosouSetteiNo = c.settingNo;
     YosouSetteiCur.STMode = c.tenkaiMode;

@@ -7,16 +7,16 @@
 #include <cstdint>
 #include <string>
 
-#include "app/program_state.h"
 #include "prediction/index_state.h"
 #include "racecard/race_card_state.h"
+#include "tests/core/engine_reset.h"
 
 namespace tavrin::test {
 
 class PointTablesTest : public ::testing::Test {
  protected:
-  void SetUp() override { ResetProgramState(); }
-  void TearDown() override { ResetProgramState(); }
+  void SetUp() override { ResetEngineState(); }
+  void TearDown() override { ResetEngineState(); }
 
   // A card of n runners with horse ids 2020100001.. and the list started.
   static void StartCard(std::int32_t n) {

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
 #include "core/dates.h"
 #include "core/folders.h"
 #include "core/program_tables.h"
@@ -35,6 +34,7 @@
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
+#include "tests/core/engine_reset.h"
 #include "tests/core/open_faults.h"
 #include "tests/sys/fixtures.h"
 #include "ui/application.h"
@@ -54,7 +54,7 @@ constexpr char kRaceKey[] = "2026121305050811";
 class PredictionFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetProgramState();
+    ResetEngineState();
     FillShirushiKigouTbl();
     ui::Init(host);
     YosouDir = dir.Path("Yosou");
@@ -73,7 +73,7 @@ class PredictionFileTest : public ::testing::Test {
   }
   void TearDown() override {
     ui::Shutdown();
-    ResetProgramState();
+    ResetEngineState();
   }
 
   // A regular card of the names in row order.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "prediction/prediction_state.h"
+#include "tests/core/engine_reset.h"
 #include "tests/prediction/card_fixture.h"
 
 namespace tavrin {
@@ -51,7 +52,7 @@ TEST_F(RunningStylesTest, RecentRunsGiveTheMajorityOfTheirFirstThreeStyles) {
   };
   for (const RecentRunsCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetProgramState();
+    ResetEngineState();
     const std::int32_t r = AddRow({.runs = c.runs});
     EXPECT_EQ(GetRunningStyle(r), c.style);
   }
@@ -104,7 +105,7 @@ TEST_F(RunningStylesTest, StyleForTheRaceFromTopThreeRunsOnItsSurface) {
   };
   for (const StyleCase& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetProgramState();
+    ResetEngineState();
     const std::int32_t r = AddRow({.base = c.base, .style = "", .runs = c.runs});
     if (c.disregardedRun > 0) DogaishiFlags[r][c.disregardedRun] = 1;
     ShisuZumiPart = c.leadingIndex;

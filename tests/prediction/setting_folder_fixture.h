@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
 #include "core/folders.h"
+#include "tests/core/engine_reset.h"
 #include "tests/sys/fixtures.h"
 #include "ui/application.h"
 #include "ui/controls.h"
@@ -20,13 +20,13 @@ namespace tavrin::test {
 class SettingFolderTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetProgramState();
+    ResetEngineState();
     ui::Init(host);
     YosouDir = dir.Path("Yosou");
   }
   void TearDown() override {
     ui::Shutdown();
-    ResetProgramState();
+    ResetEngineState();
   }
 
   // Answers the next error box with OK, keeping its lines in errorLines.

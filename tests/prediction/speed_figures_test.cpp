@@ -6,10 +6,10 @@
 
 #include <cstdint>
 
-#include "app/program_state.h"
 #include "prediction/index_table_state.h"
 #include "prediction/prediction_state.h"
 #include "racecard/race_card_state.h"
+#include "tests/core/engine_reset.h"
 #include "tests/prediction/kijun_store.h"
 
 namespace tavrin {
@@ -23,7 +23,7 @@ constexpr char kKey[] = "2024030905020311";
 class SpeedFiguresTest : public test::KijunStoreTest {
  protected:
   void SetUp() override {
-    ResetProgramState();
+    ResetEngineState();
     KijunStoreTest::SetUp();
     WriteTable("20240309", "05", "02", false, {"100", DayLine("03", "20240309", {"13300", "", "", "", "13500"})});
     RunnerCount = 1;
@@ -36,7 +36,7 @@ class SpeedFiguresTest : public test::KijunStoreTest {
   }
   void TearDown() override {
     KijunStoreTest::TearDown();
-    ResetProgramState();
+    ResetEngineState();
   }
 
   // Past run 1 of a row (row 1 unless given): a 2000 m dirt race of kKey on 良.

@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-#include "app/program_state.h"
 #include "prediction/mark_engine.h"
 #include "prediction/yosou_settei.h"
+#include "tests/core/engine_reset.h"
 #include "tests/prediction/mark_fixture.h"
 
 namespace tavrin {
@@ -60,7 +60,7 @@ TEST_F(StandardSettingMarks, EachScenarioPicksItsHonmeiByItsIndexAndStyles) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ResetProgramState();
+    ResetEngineState();
     YosouSetteiNo = 1;
     YosouSetteiCur = StandardYosouSettei();
     YosouSetteiCur.STMode = c.mode;
@@ -86,7 +86,7 @@ TEST(StandardSetting, ProgramResetPutsTheStandardSettingBackAndEmptiesTheTable) 
   YosouSetteiSnap.Version = "9.99 ";
   YosouSetteiCount = 2;
   YosouSetteiName[2] = "逃げ重視    ";
-  ResetProgramState();
+  ResetEngineState();
   EXPECT_EQ(YosouSetteiCur, StandardYosouSettei());
   EXPECT_EQ(YosouSetteiSnap, StandardYosouSettei());
   EXPECT_EQ(YosouSetteiCount, 0);

@@ -5,6 +5,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -15,6 +16,7 @@
 #include "sys/text.h"
 #include "ui/controls.h"
 #include "ui/grid.h"
+#include "ui/lists.h"
 #include "ui/pictures.h"
 
 using namespace ui;
@@ -62,6 +64,28 @@ TEST_F(QtPaintTest, GridIsDrawnByOnDrawCellAndFollowsClicks) {
   EXPECT_EQ(grid.Row(), 2);
   // The selected row is drawn again and shown.
   EXPECT_EQ(CenterOf(native->grab().toImage(), cell), Rgb(clHighlight));
+}
+
+TEST_F(QtPaintTest, DropDownListShowsItsColourOnItsFace) {
+  TForm form("TTestForm");
+  TComboBox combo(&form, "Combo");
+  combo.Style = csDropDownList;
+  combo.SetBounds(0, 0, 120, 22);
+  combo.Items.Add("x");
+  combo.SetItemIndex(0);
+  form.Show();
+  QWidget* native = TestHost().NativeWidget(combo);
+  ASSERT_NE(native, nullptr);
+  auto face = [&] {
+    Settle();
+    return native->grab().toImage().pixelColor(4, 11);
+  };
+  combo.Color = RGB(255, 160, 160);
+  const QColor pink = face();
+  EXPECT_GT(pink.red() - pink.blue(), 20);
+  combo.Color = clWhite;
+  const QColor white = face();
+  EXPECT_LT(std::abs(white.red() - white.blue()), 10);
 }
 
 TEST_F(QtPaintTest, LabelFollowsItsControlAndGoesWithIt) {

@@ -15,7 +15,7 @@
 #include "store/record_builder.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
-#include "tests/app/program_fixture.h"
+#include "tests/core/core_fixture.h"
 
 namespace tavrin {
 namespace {
@@ -45,10 +45,10 @@ std::string Runner(const std::string& key, int umaban, int chaku) {
 // Saturday 25 May 2024; the open race is race 11 at 東京 that day, turf 1600.
 // The store holds it, a race of 18 May whose runners name no winner, and a
 // race of 1 April, more than the day search's reach before 18 May.
-class CourseRacesTest : public StartedProgramTest {
+class CourseRacesTest : public CoreTest {
  protected:
   void SetUp() override {
-    StartedProgramTest::SetUp();
+    CoreTest::SetUp();
     Clock = [] { return ClockTime{2024, 5, 25, 10, 0, 0, 0}; };
     UpdateNowStamp();
     RaceHiduke = "20240525";

@@ -15,15 +15,15 @@
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
-#include "tests/app/program_fixture.h"
+#include "tests/core/core_fixture.h"
 
 namespace tavrin {
 namespace {
 
-class JockeyStatsTest : public StartedProgramTest {
+class JockeyStatsTest : public CoreTest {
  protected:
   void SetUp() override {
-    StartedProgramTest::SetUp();
+    CoreTest::SetUp();
     Clock = [] { return ClockTime{2026, 12, 13, 10, 0, 0, 0}; };
     UpdateNowStamp();
     RaceHiduke = "20261213";

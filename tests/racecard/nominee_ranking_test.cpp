@@ -15,7 +15,7 @@
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
-#include "tests/app/program_fixture.h"
+#include "tests/core/core_fixture.h"
 
 namespace tavrin {
 namespace {
@@ -71,17 +71,17 @@ TEST(NomineeOrders, NameOrderPutsVuNamesWithU) {
 }
 
 // Nominees over a store of horse records and past races written by the test.
-class NomineeRankingTest : public StartedProgramTest {
+class NomineeRankingTest : public CoreTest {
  protected:
   void SetUp() override {
-    StartedProgramTest::SetUp();
+    CoreTest::SetUp();
     JraDataDir = dir_.Path("JraData");
     ASSERT_TRUE(sys::ForceDirectories(JraDataDir));
     ClearDayFileCache();
   }
   void TearDown() override {
     ClearDayFileCache();
-    StartedProgramTest::TearDown();
+    CoreTest::TearDown();
   }
 
   static void Append(const std::string& path, const std::string& bytes) {

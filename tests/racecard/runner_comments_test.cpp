@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "app/program_state.h"
 #include "core/folders.h"
 #include "racecard/comment_wrap.h"
 #include "racecard/odds_state.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
 #include "store/kol_layouts.h"
+#include "tests/core/engine_reset.h"
 #include "tests/racecard/kol_records.h"
 #include "tests/sys/fixtures.h"
 
@@ -50,7 +50,7 @@ std::string Record(const CommentRec& c, int length = KOL::Comment::kLength) {
 class RunnerCommentsTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetProgramState();
+    ResetEngineState();
     KolDataDir = dir_.Path("KolData");
     CardKind = kCardRegular;
     CardHiduke = "20240526";
@@ -62,7 +62,7 @@ class RunnerCommentsTest : public ::testing::Test {
     UmaNameArr[2] = "ミスター　シービー　　　　　　　　　";
     UmaNameArr[3] = "ノンビリ　　　　　　　　　　　　　　";
   }
-  void TearDown() override { ResetProgramState(); }
+  void TearDown() override { ResetEngineState(); }
 
   static constexpr const char* kKolNames[] = {"テストホース", "ミスター  シービー", "ノンビリ"};
 

@@ -20,7 +20,7 @@
 #include "sys/fs.h"
 #include "sys/lha.h"
 #include "sys/whole_file.h"
-#include "tests/app/program_fixture.h"
+#include "tests/core/core_fixture.h"
 #include "tests/core/open_faults.h"
 
 namespace {
@@ -33,10 +33,14 @@ std::vector<std::string> FiveLines(const std::string& archive, const std::string
           "もう一度、ファイルをダウンロード", "し直してみてください。"};
 }
 
-class KolImportTest : public StartedProgramTest {
+class KolImportTest : public CoreTest {
  protected:
   void SetUp() override {
-    StartedProgramTest::SetUp();
+    CoreTest::SetUp();
+    // The archiver, as the start-up sets it up.
+    ArcFile = std::make_unique<sys::TArchiveFile>();
+    ArcFile->ArchiverType = sys::atLha;
+    LhaDllExists = true;
     KolCardDir = Kol("card");
     KolCommentDir = Kol("comment");
     KolOddsDir = Kol("odds");

@@ -13,7 +13,7 @@
 #include "store/record_writer.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
-#include "tests/app/program_fixture.h"
+#include "tests/core/core_fixture.h"
 
 namespace tavrin {
 namespace {
@@ -29,10 +29,10 @@ std::string Race(const char* jyo, int kaiji, char kind) {
 //   20240525            08 (meeting 3); 05 deleted
 //   20240526            05 (meeting 2); 08 cancelled
 //   20240228, 20240229  06;  20230228  06
-class RaceDaySearchTest : public StartedProgramTest {
+class RaceDaySearchTest : public CoreTest {
  protected:
   void SetUp() override {
-    StartedProgramTest::SetUp();
+    CoreTest::SetUp();
     Clock = [] { return ClockTime{2024, 5, 25, 10, 0, 0, 0}; };
     UpdateNowStamp();
     Day("20240430", Race("09", 1, '7'));

@@ -65,6 +65,7 @@ class Runner {
   Result Answer(const Step&, ui::TComponent*);
   Result Print(const Step&, ui::TComponent*);
   Result Expect(const Step&, ui::TComponent*);
+  Result ExpectFocus(const Step&, ui::TComponent*);
   Result Screenshot(const Step&, ui::TComponent*);
   Result ScreenScreenshot(const Step&, ui::TComponent*);
   Result Click(const Step&, ui::TComponent*);
@@ -77,6 +78,7 @@ class Runner {
   Result ExpectFolder(const Step&, ui::TComponent*);
   Result ExpectFile(const Step&, ui::TComponent*);
   Result AppendLine(const Step&, ui::TComponent*);
+  Result SetLine(const Step&, ui::TComponent*);
   Result PrintFile(const Step&, ui::TComponent*);
   Result ExpectLine(const Step&, ui::TComponent*);
   Result SetClock(const Step&, ui::TComponent*);

@@ -127,9 +127,16 @@ void ApplyColors(QtBinding& b, TColor color, TColor fontColor) {
     case QtKind::Edit:
     case QtKind::Memo:
     case QtKind::ListBox:
-    case QtKind::ComboBox:
       set(QPalette::Base, bg);
       set(QPalette::Text, fg);
+      break;
+    case QtKind::ComboBox:
+      // A drop-down list is drawn as a button: its face shows the colour, as
+      // the framework paints a combo's face in its Color. Its text keeps the
+      // style's colours, grey when disabled.
+      set(QPalette::Base, bg);
+      set(QPalette::Text, fg);
+      set(QPalette::Button, bg);
       break;
     case QtKind::CheckBox:
     case QtKind::RadioButton:

@@ -13,6 +13,7 @@
 #include "core/main_form.h"
 #include "core/run_state.h"
 #include "core/wait_form.h"
+#include "home/entry.h"
 #include "home/home_tab.h"
 #include "racecard/expected_runners.h"
 #include "racecard/race_day_loading.h"
@@ -480,6 +481,47 @@ TEST_F(RaceDayLoadingTest, ARecentCardPickedInTheHomeTabLoadsItsDayAgain) {
   EXPECT_EQ(MainForm->MainPage.ActivePage(), &MainForm->ShutsuSht);
   // The day reopened is the newest line again.
   EXPECT_EQ(sys::ReadLines(RirekiFilePath())->front().substr(2, 8), dates[0]);
+}
+
+TEST_F(RaceDayLoadingTest, AHistoryLineThatOpensNoDayIsToldAndTheOpenCardStays) {
+  Store(RA_("20240601", "05", 11, 1525));
+  Store(SE_("20240601", "05", 11, "01", "アカ"));
+  ASSERT_TRUE(Load(1, "20240601").empty());
+  ASSERT_TRUE(CardOpen);
+  const std::vector<std::string> history = {"10" "20240525" "1" "11",  // that day's race file is gone
+                                            "x0" "20240601" "1" "11",  // no history line
+                                            sys::ReadLines(RirekiFilePath()).value().front()};
+  ASSERT_TRUE(sys::WriteLines(RirekiFilePath(), history));
+  CallLink(HomeEntry.FillRirekiBox);
+  ui::TComboBox& box = MainForm->HomeTab->HMRirekiBox;
+  ASSERT_EQ(box.Items.Count(), 4);
+  MainForm->MainPage.SetActivePage(&MainForm->HomeSht);
+  struct Case {
+    const char* name;
+    int item;
+    std::vector<std::string> told;
+  } cases[] = {
+      {"a day no longer stored", 1, NoCardMessage(DayLoadStep::kDataDeleted)},
+      {"a line the history never writes", 2, RecentCardMessage(RecentCardPick::kNotAHistoryLine)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> shown;
+    ut::ModalScript script;
+    script.Then("TPrintForm", [&](ui::TForm& form) {
+      shown = ShownLines();
+      ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
+    });
+    ut::Select(box, c.item);
+    EXPECT_EQ(shown, c.told);
+    EXPECT_TRUE(CardOpen);
+    EXPECT_EQ(CardHiduke, "20240601");
+    EXPECT_EQ(CardKind, kCardRegular);
+    EXPECT_EQ(MainForm->MainPage.ActivePage(), &MainForm->HomeSht);
+    EXPECT_EQ(box.Items.Count(), 4);
+    EXPECT_EQ(sys::ReadLines(RirekiFilePath()), history);
+    EXPECT_TRUE(UIReady);
+  }
 }
 
 }  // namespace

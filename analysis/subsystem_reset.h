@@ -1,0 +1,8 @@
+// Puts the analysis tab's state back to its start.
+#pragma once
+
+namespace tavrin {
+
+void ResetAnalysisSubsystem();
+
+}  // namespace tavrin

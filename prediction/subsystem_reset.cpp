@@ -1,0 +1,44 @@
+#include "prediction/subsystem_reset.h"
+
+#include "prediction/day_table.h"
+#include "prediction/index_day_files.h"
+#include "prediction/index_state.h"
+#include "prediction/index_table_state.h"
+#include "prediction/kaime_file.h"
+#include "prediction/kaime_payout.h"
+#include "prediction/mark_state.h"
+#include "prediction/pace_prediction.h"
+#include "prediction/pace_scenario.h"
+#include "prediction/prediction_file_state.h"
+#include "prediction/prediction_state.h"
+#include "prediction/race_prediction.h"
+#include "prediction/reference_rates.h"
+#include "prediction/running_styles.h"
+#include "prediction/yosou_row_order.h"
+#include "prediction/yosou_settei.h"
+
+namespace tavrin {
+
+void ResetPredictionSubsystem() {
+  ResetKaimePayoutGlobals();
+  IchinichiShown = IchinichiZumi = false;
+  ClearDayTable();
+  YosouCardKind = kCardNone;
+  IchinichiScope = kIchinichiNone;
+  YosouSorted = kSortCardOrder;
+  ResetPredictionState();
+  ResetPredictionFileState();
+  ResetYosouSettei();
+  ResetRunningStyles();
+  ResetPacePrediction();
+  ResetPaceScenario();
+  ResetMarkState();
+  KaimeSaveLst.assign(1, KaimeFileVersion);
+  ResetYosouRowOrder();
+  ResetIndexState();
+  ResetIndexDayFiles();
+  ResetReferenceRates();
+  ResetIndexTableState();
+}
+
+}  // namespace tavrin

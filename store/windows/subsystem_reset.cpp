@@ -1,0 +1,12 @@
+#include "store/windows/subsystem_reset.h"
+
+#include "store/windows/jv_download_form.h"
+
+namespace tavrin {
+
+void ResetStoreWindows() {
+  JVDownloadForm = nullptr;
+  ResetDownloadWindowGlobals();
+}
+
+}  // namespace tavrin
