@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "racecard/race_pace.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "sys/fs.h"
@@ -389,8 +390,6 @@ TEST_F(FeedTest, HorsesPlacingsByTrackGoingAndDistanceFollowTheirRuns) {
   for (int b : {1, 2, 4, 5}) EXPECT_GT(usedBlocks[b], 0) << "track block " << b;
 }
 
-// Local and overseas runs come in DIFN, and the horse's counts of all races
-// hold them while its counts of central races do not.
 // A jockey's record names the first ride and the first win of the jockey's
 // runs in the stored results, and a jockey's or trainer's record the three
 // latest graded wins, the newest first.
@@ -463,6 +462,25 @@ TEST_F(FeedTest, HorsesRunMostlyOnOneSurface) {
   EXPECT_GT(share / horses, 0.8);
 }
 
+// Races are run at every pace: many at an even one, some slow early with a
+// quick finish, some fast early with a tiring one, so that the pace classes
+// the indices read from the laps all occur.
+TEST_F(FeedTest, RacesAreRunAtEveryPace) {
+  std::map<std::string, int> paces;
+  int races = 0;
+  for (const std::string& ra : (*stored_)["RA"]) {
+    if (DataKind(ra) != '7' || !CentralCourse(FieldText(ra, RA::JyoCD))) continue;
+    ++paces[GetRacePace(FieldInt(ra, RA::Kyori), std::string(FieldText(ra, RA::LapTime.Span())))];
+    ++races;
+  }
+  ASSERT_GT(races, 200);
+  EXPECT_EQ(paces["不明"], 0);
+  for (const char* pace : {"超Ｓ", "Ｈ"}) EXPECT_GT(paces[pace] * 10, races) << pace;
+  EXPECT_GT((paces["遅Ｍ"] + paces["Ｍ"] + paces["速Ｍ"]) * 3, races);
+}
+
+// Local and overseas runs come in DIFN, and the horse's counts of all races
+// hold them while its counts of central races do not.
 TEST_F(FeedTest, AwayRunsComeWithTheMastersAndCountInAllRaces) {
   struct Case {
     const char* name;
