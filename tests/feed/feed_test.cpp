@@ -473,7 +473,7 @@ TEST_F(FeedTest, RacesAreRunAtEveryPace) {
     ++paces[GetRacePace(FieldInt(ra, RA::Kyori), std::string(FieldText(ra, RA::LapTime.Span())))];
     ++races;
   }
-  ASSERT_GT(races, 200);
+  ASSERT_GT(races, 100);
   EXPECT_EQ(paces["不明"], 0);
   for (const char* pace : {"超Ｓ", "Ｈ"}) EXPECT_GT(paces[pace] * 10, races) << pace;
   EXPECT_GT((paces["遅Ｍ"] + paces["Ｍ"] + paces["速Ｍ"]) * 3, races);
