@@ -25,12 +25,16 @@ class IndexBackfill {
   // Entries held at most before every held file is written.
   static constexpr size_t kHoldBytes = 32u << 20;
 
-  explicit IndexBackfill(IndexFamily family, size_t holdBytes = kHoldBytes);
+  // With only set, every index file but the one at that path is left alone.
+  explicit IndexBackfill(IndexFamily family, size_t holdBytes = kHoldBytes, std::string only = {});
   IndexBackfill(const IndexBackfill&) = delete;
   IndexBackfill& operator=(const IndexBackfill&) = delete;
 
   // Files every runner record of one day file (its data kind not looked
-  // at); a missing file adds nothing. False on a file error (LastStoreError).
+  // at); a missing file adds nothing. Every record is checked first (type,
+  // length, race key and the fields that name index files): a file that is
+  // not whole runner records (a torn last record aside) files nothing and
+  // fails with EBADMSG. False on a file error (LastStoreError).
   bool IndexDayFile(const std::string& path);
   // The SE day file of date, then its SEb day file.
   bool IndexDay(const std::string& date);
@@ -51,6 +55,7 @@ class IndexBackfill {
 
   IndexFamily family_;
   size_t holdBytes_;
+  std::string only_;
   size_t filed_ = 0;
   RaceIndexCache held_;
   // Per horse file read in this batch: horse id -> its sire, dam and breeder.
@@ -74,7 +79,13 @@ struct BackfillHooks {
 // Indexes the days from first up to the day before stop, oldest first, and
 // writes what is held on every way out. kStopped when a hook stopped it;
 // kFailed on a file error (LastStoreError) or when first is not a date.
+// With only set, only the index file at that path is written.
 BackfillEnd BackfillDays(IndexFamily family, const std::string& first, const std::string& stop,
-                         const BackfillHooks& hooks = {});
+                         const BackfillHooks& hooks = {}, const std::string& only = {});
+
+// Whether bytes (a whole SE or SEb day file) are runner records only: each
+// whole record one the record writer would file, and a tail shorter than a
+// record the start of one (a torn append).
+bool WholeRunnerRecords(std::string_view bytes);
 
 }  // namespace tavrin

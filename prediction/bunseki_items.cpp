@@ -1,4 +1,4 @@
-#include "analysis/bunseki_items.h"
+#include "prediction/bunseki_items.h"
 
 #include <array>
 
