@@ -40,7 +40,7 @@ std::string Percent(const std::string& rate) { return rate.empty() ? rate : rate
 
 void DispPanel(int panel) {
   ChouPanelControls& c = ChouForm->PanelControls(panel);
-  const ChouPaneTexts& t = ChouPanes[static_cast<size_t>(panel)];
+  const ChouPaneTexts& t = ChouForm->Panes[static_cast<size_t>(panel)];
   c.ChoumeiLbl.SetCaption(t.Name);
   SetNenrei(c, t.Reading, t.Age);
   if (c.CNenreiLbl.Left + c.CNenreiLbl.Width >= c.ChouPnl.Width) SetNenrei(c, ShortReading(t.Reading, false), t.Age);
@@ -118,8 +118,8 @@ void OpenChouForm() {
   f->Show();
   f->Repaint();
   FocusIfVisible(f->TojiruBtn);
-  ReadChou(2);
-  ReadChou(1);
+  f->ReadPanel(2);
+  f->ReadPanel(1);
   f->SetModeButtons();
   DispChou();
   f->Repaint();
@@ -138,8 +138,8 @@ void TChouForm::CourseMouseDown(std::uint8_t mode) {
 void TChouForm::HitoriBtnClick() {
   if (!UIReady || ChouPaneCode[2].empty()) return;
   ChouPaneCode[2].clear();
-  ReadChou(2);
-  ReadChou(1);
+  ReadPanel(2);
+  ReadPanel(1);
   DispChou();
   Repaint();
 }

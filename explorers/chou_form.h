@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 
+#include "explorers/chou_form_data.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -45,6 +46,10 @@ class TChouForm : public ui::TForm {
   ui::TButton ShumadoBtn{this, "ShumadoBtn"};
 
   ChouPanelControls& PanelControls(int panel) { return panel == 1 ? Panel1 : Panel2; }
+  // The texts of panels 1 (right) and 2 (left); entry 0 unused.
+  std::array<ChouPaneTexts, 3> Panes;
+  // Reads panel's texts from the trainer record of its code.
+  void ReadPanel(int panel) { ReadChou(panel, Panes[static_cast<std::size_t>(panel)]); }
 
   void TojiruBtnClick();
   void ShumadoBtnClick();

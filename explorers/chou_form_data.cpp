@@ -148,7 +148,7 @@ ChouPaneTexts MakeChouPaneTexts(std::string_view rec) {
   return p;
 }
 
-void ReadChou(int panel) {
+void ReadChou(int panel, ChouPaneTexts& texts) {
   std::string& code = ChouPaneCode[static_cast<size_t>(panel)];
   if (code.empty()) return;
   UIReadyGuard reading;
@@ -169,7 +169,7 @@ void ReadChou(int panel) {
   }
   read = file.Read(rec.data(), rec.size());
   rec.resize(read);
-  ChouPanes[static_cast<size_t>(panel)] = MakeChouPaneTexts(rec);
+  texts = MakeChouPaneTexts(rec);
 }
 
 }  // namespace tavrin

@@ -26,8 +26,6 @@ struct ChouPaneTexts {
   std::array<std::array<std::string, 10>, 3> KonVenue, SakuVenue;  // display order
 };
 
-// Panels 1 (right) and 2 (left); entry 0 unused.
-inline std::array<ChouPaneTexts, 3> ChouPanes;
 // The panel (1 or 2) whose trainer the results explorer is opened for.
 inline std::uint8_t ChouExplorePane = 1;
 
@@ -44,6 +42,6 @@ ChouPaneTexts MakeChouPaneTexts(std::string_view rec);
 // "この調教師のデータは、登録されていません。", empties the panel's code and
 // keeps its texts; a file that cannot be read shows the file error and
 // keeps them too. UIReady is clear while it reads.
-void ReadChou(int panel);
+void ReadChou(int panel, ChouPaneTexts& texts);
 
 }  // namespace tavrin

@@ -49,7 +49,6 @@ void ResetPersonWindows() {
   KishuChakudoMode = 1;
   KishuTansakuPane = 1;
   KishuPanes = {};
-  ChouPanes = {};
   ChouExplorePane = 1;
   KishuPaneCode = {};
   ChouPaneCode = {};

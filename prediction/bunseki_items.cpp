@@ -160,6 +160,12 @@ const BunsekiComboSpec* FindBunsekiComboSpec(std::string_view name) {
   return nullptr;
 }
 
+std::string BunsekiComboItem(std::string_view combo, std::int32_t index) {
+  const BunsekiComboSpec* spec = FindBunsekiComboSpec(combo);
+  if (!spec || index < 0 || index >= static_cast<std::int32_t>(spec->items.size())) return {};
+  return spec->items[static_cast<std::size_t>(index)];
+}
+
 int BKeibajouCode(int itemIndex) {
   static constexpr std::array<int, 10> kCodes = {5, 6, 8, 9, 7, 1, 10, 4, 3, 2};
   return itemIndex >= 0 && itemIndex < static_cast<int>(kCodes.size()) ? kCodes[static_cast<size_t>(itemIndex)] : 0;

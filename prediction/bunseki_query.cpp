@@ -61,11 +61,7 @@ std::int32_t Kyori(const std::string& item) {
   return ValInt(head);
 }
 
-std::string ItemOf(const char* combo, std::int32_t index) {
-  const BunsekiComboSpec* spec = FindBunsekiComboSpec(combo);
-  if (!spec || index < 0 || index >= static_cast<std::int32_t>(spec->items.size())) return {};
-  return spec->items[static_cast<std::size_t>(index)];
-}
+std::string ItemOf(const char* combo, std::int32_t index) { return BunsekiComboItem(combo, index); }
 
 std::int32_t OddsFrom(std::int32_t i) {
   if (i == 0) return 10;

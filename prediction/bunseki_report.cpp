@@ -10,11 +10,7 @@
 namespace tavrin {
 namespace {
 
-std::string Item(const char* combo, std::int32_t index) {
-  const BunsekiComboSpec* spec = FindBunsekiComboSpec(combo);
-  if (!spec || index < 0 || index >= static_cast<std::int32_t>(spec->items.size())) return {};
-  return spec->items[static_cast<std::size_t>(index)];
-}
+std::string Item(const char* combo, std::int32_t index) { return BunsekiComboItem(combo, index); }
 
 std::string Small(std::int64_t n) { return ZenkakuBelow10(static_cast<std::int32_t>(n)); }
 
