@@ -100,9 +100,13 @@ std::string FullTeam() {
 
 void Run(benchmark::State& state, bool warm) {
   OnDefaultStore store;
-  const std::string team = store.Ready() ? FullTeam() : "";
+  if (!store.Ready()) {
+    state.SkipWithError("the default world's store could not be set up");
+    return;
+  }
+  const std::string team = FullTeam();
   if (team.empty()) {
-    state.SkipWithError("no full team in the store");
+    state.SkipWithError(("no full team in the store " + JraDataDir).c_str());
     return;
   }
   const auto forget = [] {
