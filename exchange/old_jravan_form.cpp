@@ -204,8 +204,10 @@ void TOldJravanForm::FormActivate() {
   LoadOldJravanYears();
   FocusIfVisible(ShutsuGrid);
   if (!sys::DirectoryExists(OJHozonDir)) {
-    ShowMessage({"設定されている「生成ファイル保存場所」が", "存在しませんでした。", "デフォルトのデスクトップに設定しました。"});
+    // The folder is replaced before the message: the return from the
+    // message activates the window again.
     SetFolder(DesktopDir);
+    ShowMessage({"設定されている「生成ファイル保存場所」が", "存在しませんでした。", "デフォルトのデスクトップに設定しました。"});
   }
 }
 

@@ -142,7 +142,9 @@ TEST_F(OldJravanFormTest, TheRowIsRememberedOverClosingAndKeptInsideAShorterYear
   script.Then("TOldJravanForm", [](ui::TForm& f) {
     auto& form = static_cast<TOldJravanForm&>(f);
     EXPECT_EQ(form.ShutsuGrid.RowCount(), 51);
+    form.ShutsuGrid.UserScrollTo(17);
     ut::Select(form.ShutsuGrid, 0, 46);
+    EXPECT_EQ(form.ShutsuGrid.Row(), 46);
     ut::Click(form.TojiruBtn);
   });
   ShowOldJravanForm();

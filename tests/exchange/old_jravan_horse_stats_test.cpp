@@ -138,15 +138,18 @@ TEST_F(OldJravanRollBackTest, EarnedPrizeHalvedAtAClassChangeBefore20190601) {
        3, "20100301", (30000 - 5000) * 2, 2000 * 2},
       {"run at five after the class change, whole", History().Add("20120801", Taken("20120801", "01", '7', 10000)),
        2007, 2013, 3, "20120701", 30000 - 10000, 2000},
-      {"run at four before that year's change (20110618), halved; race after it",
-       History().Add("20110601", Taken("20110601", "01", '7', 10000)), 2007, 2013, 3, "20110620", 30000 - 5000, 2000},
+      // Age 4 before that year's change (20110618): halved; the race date is
+      // before it too, so both totals are doubled.
+      {"run at four before that year's change, halved",
+       History().Add("20110601", Taken("20110601", "01", '7', 10000)), 2007, 2013, 3, "20110520", (30000 - 5000) * 2,
+       2000 * 2},
       {"from 20190601 every amount whole, nothing doubled",
        History().Add("20190701", Taken("20190701", "01", '7', 10000)), 2015, 2024, 7, "20190601", 20000, 2000},
       {"no run taken: only the doubling can act", History(), 2007, 2012, 3, "20100301", 60000, 4000},
       // Age 4 before July: the rule holds as the newest run of this year is
-      // of race type 13; the run was before the class change (20230603).
+      // of race type 13; the run was before the class change (20170603).
       {"four-year-old before July after a race of type 13",
-       History().Add("20230520", Taken("20230520", "01", '7', 10000)), 2019, 2023, 6, "20230501", (30000 - 5000) * 2,
+       History().Add("20170520", Taken("20170520", "01", '7', 10000)), 2013, 2017, 6, "20170501", (30000 - 5000) * 2,
        2000 * 2},
       {"jump runs come off the jump total", History().Add("20100801", Taken("20100801", "01", '7', 1000, "障")), 2007,
        2012, 3, "20100301", 60000, (2000 - 500) * 2},

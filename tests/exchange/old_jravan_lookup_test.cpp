@@ -31,6 +31,12 @@ std::string StoreRace(int n, int track, char turfGoing, char dirtGoing, RecordBu
   return key;
 }
 
+// Each lookup reads the store afresh: the races are stored one by one.
+OldJravanResult Lookup(const std::string& key) {
+  StoreFileCache files;
+  return LookupOldJravanResult(files, key, kHorse, 0, 0, false);
+}
+
 RecordBuilder Runner(char kind = '7', int umaban = 3) {
   RecordBuilder runner("SE", kind);
   runner.Set(SE::Umaban, umaban);
@@ -55,11 +61,10 @@ TEST_F(OldJravanLookupTest, SurfaceAndGoingFollowTheTrackCode) {
       {"jump ending on dirt", 52, "障", "重"},
   };
   int n = 1;
-  StoreFileCache files;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string key = StoreRace(n++, c.track, '1', '3', Runner().Set(SE::KakuteiJyuni, 2));
-    const OldJravanResult result = LookupOldJravanResult(files, key, kHorse, 0, 0, false);
+    const OldJravanResult result = Lookup(key);
     EXPECT_TRUE(result.final);
     EXPECT_EQ(result.surface, c.surface);
     EXPECT_EQ(result.going, c.going);
@@ -82,22 +87,20 @@ TEST_F(OldJravanLookupTest, PlacingFromThePositionOrTheAbnormality) {
       {"no abnormality", 0, 0, ""},
   };
   int n = 1;
-  StoreFileCache files;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string key =
         StoreRace(n++, 11, '1', '1', Runner().Set(SE::KakuteiJyuni, c.position).Set(SE::IJyoCD, c.abnormality));
-    EXPECT_EQ(LookupOldJravanResult(files, key, kHorse, 0, 0, false).placing, c.placing);
+    EXPECT_EQ(Lookup(key).placing, c.placing);
   }
 }
 
 TEST_F(OldJravanLookupTest, ALookupThatStopsLeavesWhatItDidNotReachEmpty) {
-  StoreFileCache files;
   const std::string won = StoreRace(1, 11, '1', '1', Runner().Set(SE::KakuteiJyuni, 1).Set(SE::Honsyokin, 100000));
-  ASSERT_EQ(LookupOldJravanResult(files, won, kHorse, 0, 0, false).placing, "01");
+  ASSERT_EQ(Lookup(won).placing, "01");
 
   // No race record: nothing of the race before.
-  const OldJravanResult none = LookupOldJravanResult(files, "2024061605020101", kHorse, 0, 0, false);
+  const OldJravanResult none = Lookup("2024061605020101");
   EXPECT_FALSE(none.final);
   EXPECT_EQ(none.raceDate, "20240616");
   EXPECT_EQ(none.raceKind, "");
@@ -110,22 +113,26 @@ TEST_F(OldJravanLookupTest, ALookupThatStopsLeavesWhatItDidNotReachEmpty) {
   } cases[] = {
       {"cancelled runner", Runner('9').Set(SE::KakuteiJyuni, 1)},
       {"no horse number", Runner('7', 0).Set(SE::KakuteiJyuni, 1)},
-      {"card only", Runner('2')},
   };
   int n = 2;
   for (Case& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string key = StoreRace(n++, 11, '1', '1', std::move(c.runner));
-    const OldJravanResult result = LookupOldJravanResult(files, key, kHorse, 0, 0, false);
+    const OldJravanResult result = Lookup(key);
     EXPECT_FALSE(result.final);
     EXPECT_EQ(result.placing, "");
     EXPECT_EQ(result.prize, "");
   }
+  // A race card without result is looked up whole, but is not final.
+  const std::string card = StoreRace(n, 11, '1', '1', Runner('2'));
+  EXPECT_FALSE(Lookup(card).final);
+  EXPECT_EQ(Lookup(card).placing, "");
+
   // Without a horse number an overseas result is still a result.
   const std::string key = "20231210A4000001";
   test::Store(RecordBuilder("RA", 'B').Set(RA::RaceKey, key).Set(RA::TrackCD, 17).Build());
   test::Store(RecordBuilder("SE", 'B').Set(SE::RaceKey, key).Set(SE::KettoNum, kHorse).Set(SE::KakuteiJyuni, 4).Build());
-  const OldJravanResult overseas = LookupOldJravanResult(files, key, kHorse, 0, 0, false);
+  const OldJravanResult overseas = Lookup(key);
   EXPECT_TRUE(overseas.final);
   EXPECT_EQ(overseas.placing, "04");
 }
