@@ -109,6 +109,7 @@ TOldJravanForm::TOldJravanForm() : ui::TForm("TOldJravanForm") {
                   {&MasshouBtn, 142, 28, "抹消データだけを生成"}};
   for (const auto& c : commands) {
     c.button->Caption = c.caption;
+    c.button->Font.Height = 11;
     c.button->SetBounds(kPanelLeft, c.top, kPanelWidth, c.height);
   }
   KonshuuBtn.Default = true;
@@ -130,6 +131,8 @@ TOldJravanForm::TOldJravanForm() : ui::TForm("TOldJravanForm") {
   WhiteLabel(NoteLbl2, kPanelLeft, 358, "チェックをお入れください");
 
   HelpMemo.ReadOnly = true;
+  HelpMemo.WordWrap = false;
+  HelpMemo.Font.Height = 11;
   HelpMemo.TabStop = false;
   HelpMemo.Font.Color = ui::clWindowText;
   HelpMemo.SetBounds(kPanelLeft, 382, kPanelWidth, 168);
@@ -203,7 +206,8 @@ void TOldJravanForm::FormActivate() {
   if (!UIReady) return;
   LoadOldJravanYears();
   FocusIfVisible(ShutsuGrid);
-  if (!sys::DirectoryExists(OJHozonDir)) {
+  // A desktop folder that is missing itself has nothing to fall back to.
+  if (!sys::DirectoryExists(OJHozonDir) && OJHozonDir != DesktopDir) {
     // The folder is replaced before the message: the return from the
     // message activates the window again.
     SetFolder(DesktopDir);
