@@ -204,12 +204,14 @@ TEST_F(OldJravanFormTest, FolderIsChosenSavedAndKeptWhileAnExportRuns) {
   script.Then("TOldJravanForm", [&](ui::TForm& f) {
     auto& form = static_cast<TOldJravanForm&>(f);
     EXPECT_EQ(form.HozonEdit.Text(), OJHozonDir);
-    // While an export runs the button does nothing: no picker is shown.
+    // While an export runs the button does nothing: no picker is shown, the
+    // answer waiting for one stays unused.
+    host.DialogAnswers.push_back(chosen);
     UIReady = false;
     ut::Click(form.HenkouBtn);
     EXPECT_EQ(OJHozonDir, dir_.Path("out"));
+    EXPECT_EQ(host.DialogAnswers.size(), 1u);
     UIReady = true;
-    host.DialogAnswers.push_back(chosen);
     ut::Click(form.HenkouBtn);
     EXPECT_EQ(form.HozonEdit.Text(), chosen);
     EXPECT_EQ(IniLine(45), chosen);
