@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -303,6 +304,58 @@ TEST_F(OldJravanUmaRecordTest, EachStoreFileIsReadOnceForAHorse) {
   EXPECT_EQ(files.FilesRead(), 11u);
   BuildOldJravanUmaRecord(files, Request(kHorseA, "テ"));
   EXPECT_EQ(files.FilesRead(), 11u);
+}
+
+// A horse of 57 runs on 2023 days, all fifth in central races; the newest
+// of them of data kind newestKind and won.
+void StoreLongCareer(const std::string& id, char newestKind) {
+  Store(RecordBuilder("UM", '1')
+            .Set(UM::KettoNum, id)
+            .Set(UM::BirthDate, "20190401")
+            .SetZen(UM::Bamei, "ナガイウマ")
+            .Set(UM::ChakuChuo, "000000000000000060")
+            .Build());
+  std::string index;
+  for (int k = 0; k < 57; ++k) {
+    char date[16];
+    std::snprintf(date, sizeof date, "2023%02d%02d", 1 + k / 28, 1 + k % 28);
+    const std::string key = std::string(date) + "05010101";
+    const bool newest = k == 56;
+    Store(RecordBuilder("RA", '7').Set(RA::RaceKey, key).Set(RA::Kyori, 1600).Set(RA::TrackCD, 11).Build());
+    Store(RecordBuilder("SE", newest ? newestKind : '7')
+              .Set(SE::RaceKey, key)
+              .Set(SE::Umaban, 1)
+              .Set(SE::KettoNum, id)
+              .Set(SE::KakuteiJyuni, newest ? 1 : 5)
+              .Build());
+    index += key + "01";
+  }
+  WriteIndex(id, index);
+}
+
+TEST_F(OldJravanUmaRecordTest, FiftyFiveRunsFillEveryPlaceAndOnlyANewestEarlyResultIsCounted) {
+  struct Case {
+    const char* name;
+    const char* horseId;
+    char newestKind;
+    const char* allCentral;
+  } cases[] = {
+      {"results of the week (kind 6): counted", "2019100003", '6', "001000000060"},
+      {"final results (kind 7): in the stored counts already", "2019100004", '7', "000000000060"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StoreLongCareer(c.horseId, c.newestKind);
+    StoreFileCache files;
+    const OldJravanUmaRecord record = BuildOldJravanUmaRecord(files, Request(c.horseId, "ナ"));
+    ASSERT_EQ(record.bytes.size(), 2881u);
+    EXPECT_EQ(record.bytes.substr(616, 12), c.allCentral);
+    // Slot 1 the newest run; the fiftieth short entry the 55th newest; two
+    // runs are left over, so nothing is missing.
+    EXPECT_EQ(record.bytes.substr(904, 16), "2023030105010101");
+    EXPECT_EQ(record.bytes.substr(1979 + 18 * 49, 18), "202301030501010101");
+    EXPECT_EQ(record.missingRuns, 0);
+  }
 }
 
 }  // namespace
