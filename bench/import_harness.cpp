@@ -223,7 +223,7 @@ Program::Program() {
   if (!StartProgram(lock)) return;
   ui::Application->MainForm()->Show();
   ui::Application->ProcessMessages();
-  // The welcome box stays up beside the main window until it is closed.
+  // The welcome box stands beside the main window; it is closed by its button.
   CloseWelcome();
   ui::Application->ProcessMessages();
   started = script.Pending() == 0;
