@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/host.h"
 
@@ -55,6 +56,19 @@ class HeadlessHost : public Host {
   std::deque<std::string> PopupAnswers;
   // Answers of file and folder dialogs (nullopt = cancel).
   std::deque<std::optional<std::string>> DialogAnswers;
+
+  // Every keep-awake hold taken, in order: the reason, and whether it has
+  // been released.
+  struct AwakeHold {
+    std::uint64_t id = 0;
+    std::string why;
+    bool released = false;
+  };
+  std::vector<AwakeHold> AwakeHolds;
+  std::uint64_t HoldAwake(const std::string& who, const std::string& why) override;
+  void ReleaseAwake(std::uint64_t hold) override;
+  // How many holds are taken and not released.
+  std::size_t AwakeHeld() const;
 
  private:
   std::uint32_t now_ = 0;

@@ -59,6 +59,11 @@ class QtHost : public Host {
   // form's window to utf8PngPath. False when the form has no shown window or
   // the file cannot be written.
   bool SaveScreenshot(TForm& form, const std::string& utf8PngPath);
+
+  // The login manager's sleep inhibitor over D-Bus, held by its descriptor;
+  // without the bus, the systemd-inhibit program; without either nothing.
+  std::uint64_t HoldAwake(const std::string& who, const std::string& why) override;
+  void ReleaseAwake(std::uint64_t hold) override;
   // The native widget of a control on a shown form (the window for a form);
   // null before the form was first shown. Owned by the host.
   QWidget* NativeWidget(const TControl& control) const;
@@ -87,6 +92,8 @@ class QtHost : public Host {
   bool userActivation(QtFormWindow* window);
 
   std::unique_ptr<QtApplication> m_app;
+  struct AwakeHolds;  // the descriptors and helper processes held
+  std::unique_ptr<AwakeHolds> m_awake;
   std::unordered_map<const TForm*, QtFormWindow*> m_windows;
   std::unique_ptr<Discarded> m_discarded;
   QtMenuTree* m_popup = nullptr;  // the popup menu being run
