@@ -87,14 +87,21 @@ void CategoryChosen(ui::TRadioButton& button, std::int32_t& state, std::int32_t 
     ShowUmaRanking();
 }
 
+// Setting a check box from here raises its click again: that one is not
+// the user's.
+bool settingFilterBox = false;
+
 void FilterToggled(ui::TCheckBox& box, bool& flag) {
+  if (settingFilterBox) return;
   FocusMainPage();
+  const bool act = UIReady;
+  if (act) flag = !flag;
   // The box shows the flag, never the click alone.
+  settingFilterBox = true;
   box.SetChecked(flag);
-  if (!UIReady) return;
+  settingFilterBox = false;
+  if (!act) return;
   UIReadyGuard guard;
-  flag = !flag;
-  box.SetChecked(flag);
   if (UmaRankAge != -1) ShowUmaRanking();
 }
 

@@ -11,7 +11,6 @@
 #include "core/dates.h"
 #include "core/folders.h"
 #include "core/main_form.h"
-#include "core/run_state.h"
 #include "home/leading_pages.h"
 #include "home/uma_name_search.h"
 #include "home/uma_rank_state.h"
@@ -64,10 +63,8 @@ class UmaPageTest : public StartedProgramTest {
     for (int r = 1; r <= rows; ++r) names.push_back(Tab().URankGrid.Cells(1, r));
     return names;
   }
-  void OpenPage() {
-    UIReadyGuard refresh;
-    OpenUmaRankPage();
-  }
+  // The horse tab chosen: the main window refreshes it.
+  void OpenPage() { ut::Select(MainForm->MainPage, MainForm->UmaSht); }
 };
 
 TEST_F(UmaPageTest, TheFirstOpeningShowsTheTwoYearOldsOnShortDistances) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "store/rank_uma_file.h"
 #include "store/record_builder.h"
 #include "tests/core/message_lines.h"
+#include "tests/core/open_faults.h"
 #include "tests/prediction/kijun_store.h"
 
 namespace tavrin {
@@ -209,7 +211,7 @@ TEST_F(UmaRankingTest, ACancelOrAFailureWritesNothingAndReleasesTheHold) {
 
   // A horse file that cannot be read: the error shown while the hold is
   // still taken, released afterwards.
-  ASSERT_TRUE(sys::ForceDirectories(UMFilePath(JraDataDir, "2021", "II")));
+  test::OpenFault fault(test::ReadingFrom(UMFilePath(JraDataDir, "2021", "II")), EIO);
   std::size_t heldMeanwhile = 0;
   ut::ModalScript script;
   script.Any([&](ui::TForm& form) {
@@ -283,6 +285,31 @@ TEST_F(RankUpdateTest, ARunIsFoldedInAndANewHorseAppendedOnceEvenWhenTheDayComes
   EXPECT_TRUE(RunAnsweringYes().ran);
   EXPECT_EQ(sys::ReadWholeFile(path).value_or(""), afterOnce);
   EXPECT_EQ(host_.AwakeHeld(), 0u);
+}
+
+TEST_F(RankUpdateTest, AStopBetweenDaysKeepsTheDaysDoneWhole) {
+  Store({Race(Key(1, "20240317"), 23, 2000), Runner(Key(1, "20240317"), "2021100001", "アイウエオ", "2041", 380)});
+  const auto processedUpTo = [] {
+    return sys::ReadLines(RankUpdateStampPath(JraDataDir)).value_or(std::vector<std::string>{"", ""}).at(1);
+  };
+  RankUpdateResult result;
+  {
+    // The busy window closed during the first day.
+    WaitScope outer("");
+    WaitCancel = true;
+    result = RunAnsweringYes();
+    WaitCancel = false;
+  }
+  EXPECT_TRUE(result.cancelled);
+  EXPECT_EQ(result.days, 1);
+  EXPECT_EQ(processedUpTo(), "20240316");
+  EXPECT_EQ(ReadRankFile(RankUmaFilePath(JraDataDir, "2021"), "３").rows[0].runs[0].date, "20240316");
+  EXPECT_EQ(host_.AwakeHeld(), 0u);
+  // The next update goes on from there.
+  result = RunAnsweringYes();
+  EXPECT_FALSE(result.cancelled);
+  EXPECT_EQ(processedUpTo(), "20240317");
+  EXPECT_EQ(ReadRankFile(RankUmaFilePath(JraDataDir, "2021"), "３").rows[0].runs[0].date, "20240317");
 }
 
 TEST_F(RankUpdateTest, NoQuestionWithoutARecordOfThisVersionOrANewDay) {
