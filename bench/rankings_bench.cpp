@@ -140,11 +140,11 @@ void BM_RankingsUpdateWeekWarm(benchmark::State& state) { UpdateWeek(state, true
 
 }  // namespace
 
-BENCHMARK(BM_RankingsYearCold)->Name("BM_Rankings/year/cold")->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RankingsYearWarm)->Name("BM_Rankings/year/warm")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RankingsAllAgesCold)->Name("BM_Rankings/all_ages/cold")->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RankingsAllAgesWarm)->Name("BM_Rankings/all_ages/warm")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RankingsUpdateWeekCold)->Name("BM_Rankings/update_week/cold")->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RankingsUpdateWeekWarm)->Name("BM_Rankings/update_week/warm")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RankingsYearCold)->Name("BM_Rankings/year/cold")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RankingsYearWarm)->Name("BM_Rankings/year/warm")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RankingsAllAgesCold)->Name("BM_Rankings/all_ages/cold")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RankingsAllAgesWarm)->Name("BM_Rankings/all_ages/warm")->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RankingsUpdateWeekCold)->Name("BM_Rankings/update_week/cold")->Iterations(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_RankingsUpdateWeekWarm)->Name("BM_Rankings/update_week/warm")->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace tavrin::bench
