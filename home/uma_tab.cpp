@@ -30,11 +30,11 @@ TUmaTab::TUmaTab(ui::TTabSheet* sheet) : sheet_(sheet) {
   UBameiLst.ItemHeight = 15;
   listHintLbl1_.SetCaption("リストを２回クリックすると");
   listHintLbl2_.SetCaption("その競走馬が見られます。");
-  listHintLbl1_.SetBounds(8, 594, 150, 14);
-  listHintLbl2_.SetBounds(8, 608, 150, 14);
+  listHintLbl1_.SetBounds(8, 594, 140, 14);
+  listHintLbl2_.SetBounds(8, 608, 140, 14);
   UTourokuBtn.Caption = "データ更新";
   UTourokuBtn.Hint = "新しいJRA-VANデータが登録されているかどうかをチェックし、最新のデータに更新します。";
-  UTourokuBtn.SetBounds(150, 594, 70, 26);
+  UTourokuBtn.SetBounds(152, 594, 68, 26);
   for (ui::TLabel* l : {&listHintLbl1_, &listHintLbl2_}) l->Font.Color = ui::clWhite;
 
   UHidukeLbl.Font.Color = ui::clWhite;
