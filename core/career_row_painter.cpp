@@ -83,4 +83,19 @@ void DrawCareerText(ui::TCanvas& canvas, int x, int y, const CareerLabel& label,
   canvas.TextRect(ui::Rect(left, top, left + label.Width, top + label.Height), left, top, text);
 }
 
+void DrawCareerLine(ui::TCanvas& canvas, int x, int y, const std::vector<CareerCell>& cells, int bodyWidth,
+                    ui::TColor ground) {
+  std::vector<LineText> texts;
+  for (const CareerCell& c : cells)
+    texts.push_back({c.label->Left + c.dx, c.label->Width, c.label->Font, c.text, c.fit});
+  // The body's grey frame takes its last pixel column.
+  const std::vector<PlacedText> placed = LayOutLine(texts, bodyWidth - 2);
+  for (std::size_t k = 0; k < cells.size(); ++k) {
+    const PlacedText& p = placed[k];
+    const CareerLabel& label = *cells[k].label;
+    DrawCareerText(canvas, x, y, CareerLabel{p.left, label.Top + p.dy, p.width, label.Height - p.dy, p.font}, 0,
+                   p.text, ground);
+  }
+}
+
 }  // namespace tavrin

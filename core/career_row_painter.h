@@ -5,7 +5,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "core/text_line_layout.h"
 #include "ui/graphics.h"
 
 namespace tavrin {
@@ -51,6 +53,21 @@ void DrawCareerFrame(ui::TCanvas& canvas, int headX, int bodyX, int y, ui::TColo
 // text in label's font inside label's box moved to (x, y) plus dx, on
 // ground, clipped to the box.
 void DrawCareerText(ui::TCanvas& canvas, int x, int y, const CareerLabel& label, int dx, const std::string& text,
+                    ui::TColor ground);
+
+// One text of a row's line: its template label, an extra x offset, the
+// text, and how it is fitted (LineFit).
+struct CareerCell {
+  const CareerLabel* label = nullptr;
+  int dx = 0;
+  std::string text;
+  LineFit fit = LineFit::kFree;
+};
+
+// The texts of one line of a row whose body is at (x, y) and bodyWidth
+// wide, on ground, laid out by their measured widths (LayOutLine) so that
+// none runs into another or past the body's frame.
+void DrawCareerLine(ui::TCanvas& canvas, int x, int y, const std::vector<CareerCell>& cells, int bodyWidth,
                     ui::TColor ground);
 
 }  // namespace tavrin

@@ -30,7 +30,8 @@ const std::map<std::string, Shape>& Verbs() {
       {"expect-clock", {1, false, false}}, {"kill", {0, false, false}},
       {"wait-file", {1, false, true}},   {"mouse", {3, false, false}},
       {"append-line", {1, true, false}},  {"expect-focus", {1, false, false}},
-      {"set-line", {2, true, false}},     {"expect-row", {2, true, false}},
+      {"set-line", {2, true, false}},     {"screenshot-screen", {1, false, false}},
+      {"expect-row", {2, true, false}},
   };
   return verbs;
 }

@@ -56,6 +56,8 @@ class HeadlessHost : public Host {
   std::deque<std::string> PopupAnswers;
   // Answers of file and folder dialogs (nullopt = cancel).
   std::deque<std::optional<std::string>> DialogAnswers;
+  // The file dialogs asked for, in order.
+  std::vector<FileDialogRequest> FileDialogs;
 
   // Every keep-awake hold taken, in order: the reason, and whether it has
   // been released.

@@ -59,6 +59,9 @@ class QtHost : public Host {
   // form's window to utf8PngPath. False when the form has no shown window or
   // the file cannot be written.
   bool SaveScreenshot(TForm& form, const std::string& utf8PngPath);
+  // The same for the whole screen as the window system shows it, every
+  // window in its place in the stacking order (a real display only).
+  bool SaveScreenScreenshot(const std::string& utf8PngPath);
 
   // The login manager's sleep inhibitor over D-Bus, held by its descriptor;
   // without the bus, the systemd-inhibit program; without either nothing.
