@@ -156,6 +156,7 @@ void LinkViews() {
   ViewsEntry.ShowListRaceResult = ShowListRaceResult;
   ViewsEntry.ShowRunnerUmaForm = ShowRunnerUmaForm;
   ViewsEntry.ShowLatestUmaForm = ShowLatestUmaForm;
+  ViewsEntry.ShowLatestUmaFormAt = ShowLatestUmaFormAt;
   ViewsEntry.ShowPairUmaForm = ShowPairUmaForm;
   ViewsEntry.ShowPairRaceResult = ShowPairRaceResult;
   ViewsEntry.ShowFlaggedRaceResult = ShowFlaggedRaceResult;

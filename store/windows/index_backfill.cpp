@@ -6,6 +6,7 @@
 
 #include "core/dates.h"
 #include "core/folders.h"
+#include "core/keep_awake.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
 #include "core/settei_tab.h"
@@ -97,6 +98,7 @@ void BuildRecentPersonIndex(std::uint8_t kind) {
 }
 
 bool ExtendPersonIndex(const std::string& firstDay) {
+  KeepAwake awake("騎手・調教師のインデックスデータを作成しています");
   return Extend(IndexFamily::kPerson, firstDay, kJockeyBusy, PersonIndexStart,
                 {"騎手・調教師のインデックスデータを作成します。", "１年ぶんにつき、だいたい5～30分ほど掛かります。",
                  "次回から同年の検索は、数秒～数十秒で検索できます。"});
@@ -126,6 +128,7 @@ void BuildRecentBloodlineIndex() {
 }
 
 bool ExtendBloodlineIndex(const std::string& firstDay) {
+  KeepAwake awake("種牡馬・繁殖牝馬のインデックスデータを作成しています");
   return Extend(IndexFamily::kBloodline, firstDay, kProgenyBusy, ShubobaIndexStart,
                 {"種牡馬・繁殖牝馬のインデックスデータを作成します。", "１年ぶんにつき、だいたい10～60分ほど掛かります。",
                  "次回から同年の検索は、数秒～数十秒で検索できます。"});

@@ -185,5 +185,36 @@ TEST_F(IndexBackfillWindowTest, ExtendingBloodlinesThatHaveNoDayYetIndexesUpToTo
   EXPECT_EQ(Days("HNSE1/HNSE11234500001.dat"), (std::vector<std::string>{"20240211", "20240212", "20240310"}));
 }
 
+TEST_F(IndexBackfillWindowTest, AnExtensionKeepsTheMachineAwakeUntilItEnds) {
+  PersonIndexStart = "20240212";
+  ShubobaIndexStart = "20240212";
+  const struct {
+    const char* name;
+    bool (*extend)(const std::string&);
+    const char* button;
+    bool result;
+  } cases[] = {
+      {"persons, declined", ExtendPersonIndex, "IieBtn", false},
+      {"persons, built", ExtendPersonIndex, "HaiBtn", true},
+      {"bloodlines, declined", ExtendBloodlineIndex, "IieBtn", false},
+      {"bloodlines, built", ExtendBloodlineIndex, "HaiBtn", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t before = host.AwakeHolds.size();
+    std::size_t heldWhileAsked = 0;
+    ut::ModalScript script;
+    script.Then("TKakuninForm", [&](ui::TForm& form) {
+      heldWhileAsked = host.AwakeHeld();
+      ut::Click(*form.Find<ui::TButton>(c.button));
+    });
+    EXPECT_EQ(c.extend("20240201"), c.result);
+    if (c.result) EndWait();
+    EXPECT_EQ(heldWhileAsked, 1u);
+    EXPECT_EQ(host.AwakeHolds.size(), before + 1);
+    EXPECT_EQ(host.AwakeHeld(), 0u);
+  }
+}
+
 }  // namespace
 }  // namespace tavrin
