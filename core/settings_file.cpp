@@ -138,7 +138,7 @@ constexpr std::array<IniLine, kIniLineCount> kIniLines = {{
     Text(&ImportStampBackup[kSpecRACE], 14),
     Text(&ImportStampBackup[kSpecSLOP], 14),
     Number(&YosouSetteiNo),
-    Text(&YosouSakusha, 18),
+    Text(&LastSakusha, 18),
     Text(&IniReserved70, 8),  // 70
     Number(&JikkyouStartLeft, "1.08"),
     Number(&JikkyouStartTop, "1.08"),

@@ -3,6 +3,7 @@
 
 #include "core/folders.h"
 #include "core/settings.h"
+#include "core/settings_file.h"
 #include "racecard/race_card_state.h"
 #include "settings_editor/yosou_name_in_form.h"
 #include "settings_editor/setting_selection.h"
@@ -64,6 +65,25 @@ TEST_F(SettingsEditorTest, LeavingTheEditorNamesAndWritesAnEditedNewSetting) {
   EXPECT_EQ(sys::ReadLines(YosouSetteiFilePath("Mine"))->at(1), sys::ReadLines(UMIndexFilePath())->at(1).substr(12));
   EXPECT_EQ(Items(CardBox()), (Names{"標準予想", "Mine"}));
   EXPECT_EQ(CardBox().ItemIndex(), 1);
+}
+
+TEST_F(SettingsEditorTest, TheAuthorLastTypedIsKeptForTheSettingsFile) {
+  MakeSettings({"Alpha"});
+  const std::string before = PadYosouField("前の作者", kYosouSakushaBytes);
+  const std::string typed = PadYosouField("競馬太郎", kYosouSakushaBytes);
+  LastSakusha = before;
+  ut::Select(MainForm->MainPage, MainForm->YosouSakuseiSht);
+  // Showing a setting's author is no typing.
+  ut::Select(Bar().MKYosouBox, 1);
+  EXPECT_EQ(Bar().MKSakushaEdit.Text(), "名無しさん");
+  EXPECT_EQ(LastSakusha, before);
+  ut::EnterText(Bar().MKSakushaEdit, "競馬太郎");
+  EXPECT_EQ(LastSakusha, typed);
+  // Typed back to the setting's own author: the author typed before stays.
+  ut::EnterText(Bar().MKSakushaEdit, "名無しさん");
+  EXPECT_EQ(LastSakusha, typed);
+  ASSERT_TRUE(SaveIniFile());
+  EXPECT_EQ(sys::ReadLines(IniPath())->at(68), typed);
 }
 
 TEST_F(SettingsEditorTest, ANewSettingLeftUnnamedIsDroppedOnlyWhenTheUserSaysSo) {
