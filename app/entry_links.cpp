@@ -22,6 +22,7 @@
 #include "home/leading_pages.h"
 #include "home/rireki_box.h"
 #include "home/uma_tab.h"
+#include "prediction/day_table.h"
 #include "prediction/kaime_file.h"
 #include "prediction/prediction_state.h"
 #include "racecard/windows/entry.h"
@@ -193,6 +194,7 @@ void LinkHome() {
   HomeEntry.BlankDayPredictionRaces = BlankDayPredictionRaces;
   HomeEntry.FillRirekiBox = FillRirekiBox;
   HomeEntry.ShowDayGridRow = ShowDayGridRow;
+  ShowDayTableRow = ShowDayGridRow;
   HomeEntry.RankAgeItems = [] {
     if (!MainForm || !MainForm->UmaTab) return std::vector<std::string>{};
     return MainForm->UmaTab->USeirekiBoxR.Items.Items();

@@ -129,7 +129,6 @@ void PredictRaceOfDay(std::int32_t v, std::int32_t r) {
   }
   WaitPump();
   StoreRaceMarks(kYosouModeCard);
-  ShowDayGridRow(v, r);
   RepaintGrid(v);
   if (!going.empty()) {
     RaceBaba = YosouBaba;

@@ -23,6 +23,7 @@ void ResetPredictionSubsystem() {
   ResetKaimePayoutGlobals();
   IchinichiShown = IchinichiZumi = false;
   ClearDayTable();
+  ShowDayTableRow = nullptr;
   YosouCardKind = kCardNone;
   IchinichiScope = kIchinichiNone;
   YosouSorted = kSortCardOrder;
