@@ -89,8 +89,7 @@ void LinkRaceCardView() {
   RaceCardViewEntry.PickRaceDay = HirakuBtnClick;
   RaceCardViewEntry.OpenRecentCardItem = RirekiBoxSelect;
   RaceCardViewEntry.KeibajouBoxCloseUp = KeibajouBoxCloseUp;
-  // The prediction page's result header and the newspaper page come with
-  // their windows.
+  // The newspaper page comes with its window.
   RaceCardViewEntry.OpenRaceCard = OpenRaceCard;
   RaceCardViewEntry.ShowCardHeader = ShowCardHeader;
   RaceCardViewEntry.ResetCardImages = ResetCardImages;
