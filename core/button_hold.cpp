@@ -1,8 +1,15 @@
 #include "core/button_hold.h"
 
+#include "core/run_state.h"
 #include "ui/application.h"
 
 namespace tavrin {
+namespace {
+
+constexpr std::uint32_t kFirstRepeatMs = 400;
+constexpr std::uint32_t kRepeatMs = 100;
+
+}  // namespace
 
 bool WaitHeld(const bool& held, std::uint32_t ms) {
   if (!ui::Application) return false;
@@ -19,6 +26,14 @@ bool WaitHeld(const bool& held, std::uint32_t ms) {
     if (idle > 100000) return false;
   }
   return false;
+}
+
+void RepeatWhileHeld(bool& held, const std::function<bool()>& step) {
+  held = true;
+  UIReadyGuard repeating;
+  std::uint32_t wait = kFirstRepeatMs;
+  while (step() && WaitHeld(held, wait)) wait = kRepeatMs;
+  held = false;
 }
 
 }  // namespace tavrin

@@ -193,6 +193,35 @@ TEST_F(SettingsEditorTest, RenameMovesTheFileAndTheIndexTogetherOrNeither) {
   EXPECT_EQ(*sys::ReadWholeFile(YosouSetteiFilePath("Delta")), "stray");
 }
 
+TEST_F(SettingsEditorTest, AHeldArrowMovesTheSettingAgainAfter400MsUntilTheListEnds) {
+  MakeSettings({"A", "B", "C", "D"});
+  ut::ModalScript script;
+  script.Then("TMKNarabikaeForm", [](ui::TForm& f) {
+    auto& grid = *f.Find<ui::TStringGrid>("YosouNameGrid");
+    auto& up = *f.Find<ui::TButton>("UpBtn");
+    auto& down = *f.Find<ui::TButton>("DownBtn");
+    // ↑ held on D: one move, and one more once 400 ms have passed.
+    ut::Select(grid, 0, 3);
+    ui::Application->Post([] { ut::AdvanceTime(400); });
+    ut::MouseDown(up, 5, 5);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.Cells(0, 1), "D");
+    // ↓ held on B, one place above the end: the repeat ends with the list.
+    ut::Select(grid, 0, 2);
+    ui::Application->Post([] { ut::AdvanceTime(400); });
+    ut::MouseDown(down, 5, 5);
+    EXPECT_EQ(grid.Row(), 3);
+    // Released before 400 ms: one move.
+    ui::Application->Post([&up] { up.UserMouseUp(ui::mbLeft, 0, 5, 5); });
+    ut::MouseDown(up, 5, 5);
+    EXPECT_EQ(grid.Row(), 2);
+    ut::Click(*f.Find<ui::TButton>("TojiruBtn"));
+  });
+  ut::Click(Bar().MKSakujoNarabiBtn);
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_EQ(IndexNames(), (Names{"A", "D", "B", "C"}));
+}
+
 TEST_F(SettingsEditorTest, ReorderAndDeleteKeepIndexFilesAndSelectionTogether) {
   MakeSettings({"A", "B", "C"});
   ut::Select(MainForm->MainPage, MainForm->YosouSakuseiSht);
