@@ -1,7 +1,9 @@
-// The backfill of the person and bloodline race indexes: whole past race
-// days, each runner record of their SE and SEb day files filed into the
-// indexes of its jockey, trainer and owner (person) or of its horse's sire,
-// dam and breeder (bloodline). Entries are held and written in batches, each
+// The backfill of the person and bloodline race indexes: whole race days,
+// each runner record of their SE and SEb day files filed into the indexes
+// of its jockey, trainer and owner (person) or of its horse's sire, dam and
+// breeder (bloodline). It files what the import's forward indexing files
+// for the same records (race_index.h): a deleted runner record (data kind
+// "0") is in no index, by either way. Entries are held and written in batches, each
 // file as RaceIndexCache writes it (appended, or written whole to a
 // temporary file renamed over it), so an interruption leaves every file
 // whole, and the files end as if each entry had been inserted on its own.
@@ -29,8 +31,8 @@ class IndexBackfill {
   IndexBackfill(const IndexBackfill&) = delete;
   IndexBackfill& operator=(const IndexBackfill&) = delete;
 
-  // Files every runner record of one day file (its data kind not looked
-  // at); a missing file adds nothing. False on a file error (LastStoreError).
+  // Files every live runner record of one day file; a missing file adds
+  // nothing. False on a file error (LastStoreError).
   bool IndexDayFile(const std::string& path);
   // The SE day file of date, then its SEb day file.
   bool IndexDay(const std::string& date);
@@ -61,6 +63,12 @@ class IndexBackfill {
 // on a file error (LastStoreError).
 bool IndexPersonDay(const std::string& path);
 bool IndexBloodlineDay(const std::string& path);
+
+// The day after the last day the indexes are to cover from today on: the
+// newest race day whose runner file (SE or SEb) the store holds, a weekend's
+// announced races included; at least the day after today.
+// REQUIRES: JraDataDir is set; today is yyyymmdd.
+std::string IndexedDaysEnd(const std::string& today);
 
 enum class BackfillEnd { kDone, kStopped, kFailed };
 
