@@ -3,7 +3,9 @@
 // of its jockey, trainer and owner (person) or of its horse's sire, dam and
 // breeder (bloodline). It files what the import's forward indexing files
 // for the same records (race_index.h): a deleted runner record (data kind
-// "0") is in no index, by either way. Entries are held and written in batches, each
+// "0") is in no index, by either way. (An entry the import filed while its
+// record was live stays when a delete follows; readers find no live record
+// for it, as the finders take live records only, and pass it by.) Entries are held and written in batches, each
 // file as RaceIndexCache writes it (appended, or written whole to a
 // temporary file renamed over it), so an interruption leaves every file
 // whole, and the files end as if each entry had been inserted on its own.
