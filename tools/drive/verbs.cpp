@@ -215,13 +215,33 @@ Runner::Result Runner::Answer(const Step& step, ui::TComponent*) {
   return Result::kDone;
 }
 
-Runner::Result Runner::Print(const Step&, ui::TComponent* target) {
-  std::cout << Describe(*target) << std::endl;
+// What print and expect read of the target: what it shows, or the texts
+// drawn on it ("@"); false with the step failed.
+bool Runner::Read(const Step& step, ui::TComponent& target, std::string& text) {
+  std::string error;
+  const std::optional<DrawnArea> area = DrawnAreaOf(step.args[0], error);
+  if (!error.empty()) {
+    Fail(step, error);
+    return false;
+  }
+  text = area ? DescribeDrawn(target, *area, error) : Describe(target);
+  if (!error.empty()) {
+    Fail(step, step.args[0] + ": " + error);
+    return false;
+  }
+  return true;
+}
+
+Runner::Result Runner::Print(const Step& step, ui::TComponent* target) {
+  std::string text;
+  if (!Read(step, *target, text)) return Result::kFailed;
+  std::cout << text << std::endl;
   return Result::kDone;
 }
 
 Runner::Result Runner::Expect(const Step& step, ui::TComponent* target) {
-  std::string actual = Describe(*target);
+  std::string actual;
+  if (!Read(step, *target, actual)) return Result::kFailed;
   if (actual != step.args[1])
     return Fail(step, "expected \"" + step.args[1] + "\" but " + step.args[0] + " shows \"" + actual + "\"");
   return Result::kDone;
