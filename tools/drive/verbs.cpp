@@ -21,6 +21,7 @@
 #include "ui/application.h"
 #include "ui/control.h"
 #include "ui/controls.h"
+#include "ui/dialogs.h"
 #include "ui/form.h"
 #include "ui/grid.h"
 #include "ui/headless/headless_host.h"
@@ -72,6 +73,7 @@ const Runner::Verb* Runner::FindVerb(const std::string& name) {
   static constexpr auto kVerbs = std::to_array<Verb>({
       {"advance", kProgram, &Runner::Wait},
       {"answer", kProgram, &Runner::Answer},
+      {"answer-file", kProgram, &Runner::AnswerFile},
       {"append-line", kFile, &Runner::AppendLine},
       {"click", kActs, &Runner::Click},
       {"clock", kFile, &Runner::SetClock},
@@ -230,6 +232,23 @@ bool Runner::Read(const Step& step, ui::TComponent& target, std::string& text) {
     return false;
   }
   return true;
+}
+
+// answer-file save|open FILE: waits for an open or save dialog and answers
+// it with FILE, or cancels it when FILE is empty.
+Runner::Result Runner::AnswerFile(const Step& step, ui::TComponent*) {
+  const std::string& kind = step.args[0];
+  if (kind != "save" && kind != "open") return Fail(step, "expected save or open, not " + kind);
+  const ui::FileDialogRequest* up = ui::ScriptedFileDialogUp();
+  if (!up || up->save != (kind == "save")) {
+    waitReason_ = up ? std::string("the dialog up is an ") + (up->save ? "save" : "open") + " dialog"
+                     : "no " + kind + " dialog is up";
+    return Result::kWaiting;
+  }
+  const std::string file = ExpandEnv(step.args[1]);
+  Next();
+  ui::AnswerFileDialog(file.empty() ? std::nullopt : std::optional<std::string>(Sjis(file)));
+  return Result::kDone;
 }
 
 Runner::Result Runner::Print(const Step& step, ui::TComponent* target) {
