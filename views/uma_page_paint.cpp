@@ -76,39 +76,6 @@ void DrawSenrekiNote(ui::TCanvas& canvas, int bodyX, int y, std::int32_t missing
   DrawCareerText(canvas, bodyX, y, wide, 0, "（※JRA-VAN成績データが" + count + "戦ぶん不足しています）", kCareerWhite);
 }
 
-void DrawSenrekiTexts(ui::TCanvas& canvas, int hx, int bx, int y, const SenrekiTexts& x, ui::TColor head,
-                      ui::TColor body) {
-  const CareerRowTemplates& t = CareerTemplates();
-  DrawCareerText(canvas, hx, y, t.SenmeLbl, x.senmeDx, x.senme, head);
-  DrawCareerText(canvas, hx, y, t.SenmeLbl2, 0, x.senme2, head);
-  const auto text = [&](const CareerLabel& label, int dx, const std::string& s) {
-    DrawCareerText(canvas, bx, y, label, dx, s, body);
-  };
-  text(t.MKeibajouLbl, x.keibajouDx, x.keibajou);
-  text(t.MClassLbl, x.classDx, x.cls);
-  text(t.MCourseLbl, 0, x.course);
-  text(t.MChakuLbl, x.chakuDx, x.chaku);
-  text(t.MIchiLbl, 0, x.ichi);
-  text(t.MTimeLbl, 0, x.time);
-  text(t.MAgariLbl, 0, x.agari);
-  text(t.MTaijuLbl, 0, x.taiju);
-  text(t.MKishuLbl, 0, x.kishu);
-  text(t.MBlinkerLbl, 0, x.blinker);
-  text(t.MKakkoLbl, 0, x.kakko);
-  text(t.MKakko2Lbl, 0, x.kakko2);
-  text(t.MchakusaLbl, x.chakusaDx, x.chakusa);
-  text(t.M2ChakuLbl, x.aiteDx, x.aite);
-  text(t.MNinkiLbl, 0, x.ninki);
-  if (!x.pace.empty()) {
-    canvas.Font = t.MPaceLbl.Font;
-    CareerLabel pace = t.MPaceLbl;
-    pace.Width = canvas.TextWidth(x.pace);
-    pace.Left = t.MPaceLbl2.Left - pace.Width;
-    text(pace, 0, x.pace);
-    text(t.MPaceLbl2, 0, "ペｰｽ");
-  }
-}
-
 void PaintSenrekiPage(int pane) {
   if (!UmaForm) return;
   ui::TCanvas& canvas = UmaForm->SenrekiImg.Canvas();
