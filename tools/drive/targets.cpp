@@ -98,9 +98,11 @@ std::string DescribeDrawn(ui::TComponent& c, const DrawnArea& area, std::string&
   }
   const TRect rect{area.x, area.y, area.x + area.width, area.y + area.height};
   std::vector<TTextRun> runs;
-  for (const TTextRun& run : picture->TextRuns()) {
+  for (TTextRun run : picture->TextRuns()) {
     const int mx = (run.Box.Left + run.Box.Right) / 2, my = (run.Box.Top + run.Box.Bottom) / 2;
-    if (area.all || rect.Contains(mx, my)) runs.push_back(run);
+    // Trailing blanks show nothing: they are dropped, and a blank text with them.
+    run.Text.erase(run.Text.find_last_not_of(' ') + 1);
+    if (!run.Text.empty() && (area.all || rect.Contains(mx, my))) runs.push_back(run);
   }
   std::stable_sort(runs.begin(), runs.end(), [](const TTextRun& a, const TTextRun& b) { return a.Box.Top < b.Box.Top; });
   std::vector<std::vector<TTextRun>> lines;

@@ -29,8 +29,9 @@ std::optional<DrawnArea> DrawnAreaOf(const std::string& path, std::string& error
 // The texts drawn on a form's canvas, an image or a paint box (their
 // record, ui::TBitmap::TextRuns) in area, as UTF-8 lines from the top: the
 // texts of one line (their middles within the height of its first text's
-// box) from the left, separated by tabs. error set for a component that
-// has no picture.
+// box) from the left, separated by tabs, each without its trailing blanks
+// (blank texts are left out). error set for a component that has no
+// picture.
 std::string DescribeDrawn(ui::TComponent& c, const DrawnArea& area, std::string& error);
 // What a component shows, as UTF-8: a caption or text, list items one a
 // line, grid rows one a line with tab-separated cells.
