@@ -39,9 +39,6 @@ namespace tavrin {
 
 namespace {
 
-// The lock file inside the program folder.
-constexpr char kFolderLockName[] = ".tavrin.lock";
-
 // The program's message window, made for this one message: no other window
 // exists yet.
 void ShowStartMessage(const std::vector<std::string>& lines) {
@@ -58,12 +55,13 @@ void ShowSecondInstanceMessage() {
                     "複数起動をすることはできません。", "（将来のバージョンで対応できればと考えています）"});
 }
 
-// Takes the program folder's lock. A folder that cannot hold the lock file
-// (it cannot be made or written) is left to the start-up's own checks.
+// Takes the program folder's lock, on the folder itself: a lock file could
+// be deleted while the program runs. A folder that cannot be made or locked
+// is left to the start-up's own checks.
 bool TakeFolderLock(sys::InstanceLock& lock) {
   const std::string folder = sys::ExeDir();
   sys::ForceDirectories(folder);
-  if (lock.TryAcquireAt(folder + "/" + kFolderLockName) != sys::LockResult::kHeld) return true;
+  if (lock.TryAcquireFolder(folder) != sys::LockResult::kHeld) return true;
   ShowStartMessage({"別の「タヴリン」がこのフォルダですでに起動しています。", folder,
                     "現バージョンでは、データ登録処理時の問題があるため、",
                     "複数起動をすることはできません。"});

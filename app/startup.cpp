@@ -29,6 +29,7 @@
 #include "racecard_view/card_header.h"
 #include "racecard_view/jikkyou_form.h"
 #include "settings_editor/settings_editor.h"
+#include "store/setup_recovery.h"
 #include "store/windows/data_update.h"
 #include "store/windows/setup.h"
 #include "sys/folders.h"
@@ -138,6 +139,36 @@ void ResumeInterruptedUpdate() {
 // True when the store folder holds anything (a set-up has written to it).
 bool StoreHoldsData() { return !sys::ListDirs(JraDataDir).empty() || !sys::ListFiles(JraDataDir).empty(); }
 
+// Tells the user what a damaged settings file lost, after taking back from
+// the store what the store can tell: a lost set-up state and lost import
+// stamps. A lost set-up state over a store that holds data is no new user.
+void ReportDamagedSettings(IniDamage& damage) {
+  std::vector<size_t>& lost = damage.defaultedLines;
+  const auto isLost = [&](size_t line) { return std::find(lost.begin(), lost.end(), line) != lost.end(); };
+  const bool levelLost = isLost(kSetupLevelLine);
+  std::vector<ImportSpec> stampsLost;
+  for (int spec = 0; spec < kImportSpecCount; ++spec) {
+    if (isLost(kImportStampLines[spec]) && isLost(kImportStampBackupLines[spec]))
+      stampsLost.push_back(static_cast<ImportSpec>(spec));
+  }
+  const SetupRecovery recovery = RecoverSetupFromStore(levelLost, stampsLost, TodayStr);
+  const auto taken = [&](size_t line) {
+    if (recovery.level && line == kSetupLevelLine) return true;
+    for (ImportSpec spec : recovery.stamps) {
+      if (line == kImportStampLines[spec] || line == kImportStampBackupLines[spec]) return true;
+    }
+    return false;
+  };
+  lost.erase(std::remove_if(lost.begin(), lost.end(), taken), lost.end());
+  const bool setupLostOverData = levelLost && !recovery.level && StoreHoldsData();
+  WelcomePending = (JVSetupLevel == 0 || JVSetupLevel > 90) && !setupLostOverData;
+  // What was put back is kept at once, so the next start finds a sound
+  // file; the windows are not placed yet, so their lines come from the
+  // settings as read.
+  if ((recovery.level || !recovery.stamps.empty()) && !WriteDefaultIniFile()) ReportIniWriteFailure();
+  ui::MessageBox(IniDamageMessage(damage, SetupRecoveryLines(recovery), setupLostOverData));
+}
+
 }  // namespace
 
 void MainFormCreate(TMainForm& form) {
@@ -166,14 +197,7 @@ void MainFormCreate(TMainForm& form) {
   if (MoveClearIPatSecrets() && !SaveIniFile()) ReportIniWriteFailure();
   // The betting-service PINs are never kept.
   WelcomePending = JVSetupLevel == 0 || JVSetupLevel > 90;
-  if (status == IniFileStatus::kDamaged) {
-    // A lost set-up state over a store that holds data is no new user.
-    const bool setupLost = std::find(damage.defaultedLines.begin(), damage.defaultedLines.end(),
-                                     kSetupLevelLine) != damage.defaultedLines.end();
-    const bool storeHoldsData = setupLost && StoreHoldsData();
-    if (storeHoldsData) WelcomePending = false;
-    ui::MessageBox(IniDamageMessage(damage, storeHoldsData));
-  }
+  if (status == IniFileStatus::kDamaged) ReportDamagedSettings(damage);
   // The main window from the recorded place, kept on the screen.
   PlaceMainWindow(form, MainPosLeft, MainPosTop);
   // The other subsystems' parts of the window.

@@ -1,6 +1,7 @@
 #include "core/race_labels.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <iterator>
 #include <optional>
@@ -160,6 +161,13 @@ std::string GetClassLabelLong(const std::string& jouken, const std::string& grad
   return sys::SjisSafeLeft(GradeOrClassLabel(jouken, grade, keibajou, true), 6);
 }
 
+std::string GetGradeLabelLong(const std::string& grade) {
+  for (const GradeLabel& g : kGradeLabels) {
+    if (grade == g.grade) return std::string(g.labelLong);
+  }
+  return {};
+}
+
 int GetClassRank(const std::string& label, const std::string& raceType, const std::string& symbol,
                  const std::string& weightRule, std::uint8_t ageFlag) {
   int rank = 0;
@@ -268,5 +276,23 @@ int BabaCode(const std::string& baba) {
   if (baba == "不") return 4;
   return 0;
 }
+
+std::string WeatherText(std::string_view code) {
+  static constexpr std::array<std::string_view, 7> kWeather{"", "晴", "曇", "雨", "小雨", "雪", "小雪"};
+  const std::int32_t n = code.size() == 1 ? code[0] - '0' : 0;
+  return n >= 1 && n <= 6 ? std::string(kWeather[n]) : std::string();
+}
+
+std::string BabaText(std::int32_t code) {
+  static constexpr std::array<std::string_view, 5> kBaba{"", "良", "稍重", "重", "不良"};
+  return code >= 1 && code <= 4 ? std::string(kBaba[code]) : std::string();
+}
+
+std::string SurfaceText(std::int32_t track) {
+  if (track == 23 || track == 24) return "ダ";
+  return track > 50 ? "障" : "芝";
+}
+
+bool DirtGoingTrack(std::int32_t track) { return track == 23 || track == 24 || track == 52; }
 
 }  // namespace tavrin

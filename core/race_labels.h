@@ -1,11 +1,13 @@
-// Labels of the race record's codes: the class label and its numeric rank,
-// the full conditions text, the "Jpn" grade rule, the label of a horse's
-// symbol code and the code of the going. Codes are compared as whole texts;
+// Labels of the race record's codes: the class and grade labels and the
+// class's numeric rank, the full conditions text, the "Jpn" grade rule, the
+// label of a horse's symbol code, the code of the going, and the texts of
+// the weather, going and surface codes. Codes are compared as whole texts;
 // none of these routines fails.
 #pragma once
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tavrin {
 
@@ -22,6 +24,10 @@ std::string GetClassLabel(const std::string& jouken, const std::string& grade,
 // empty for a class of three blanks.
 std::string GetClassLabelLong(const std::string& jouken, const std::string& grade,
                               const std::string& keibajou);
+
+// The long form of the label of a grade code alone ("ＧⅠ", "重賞", "J・GⅠ",
+// "Ｌ"); empty for a code that is no grade.
+std::string GetGradeLabelLong(const std::string& grade);
 
 // Class rank 0..13 of a label made by GetClassLabel, for the prediction
 // engine. With ageFlag 1, classes of two- and three-year-old races rank
@@ -48,5 +54,14 @@ bool IsJpnGrade(const std::string& date, const std::string& shortName,
 
 // Going code of a going kanji: "良" 1, "稍" 2, "重" 3, "不" 4, any other text 0.
 int BabaCode(const std::string& baba);
+
+// The weather of a weather code ("1" 晴 .. "6" 小雪); empty for any other.
+std::string WeatherText(std::string_view code);
+// The going of a going code (1 良 .. 4 不良); empty for any other.
+std::string BabaText(std::int32_t code);
+// The surface of a track code: "ダ" for 23 and 24, "障" above 50, else "芝".
+std::string SurfaceText(std::int32_t track);
+// True when a track code's going is read from the dirt going (23, 24, 52).
+bool DirtGoingTrack(std::int32_t track);
 
 }  // namespace tavrin

@@ -17,12 +17,6 @@ void ReplaceFirst(std::string& text, std::string_view what, std::string_view wit
   if (pos != kNone) text.replace(pos, what.size(), with);
 }
 
-void DeleteAll(std::string& text, std::string_view what) {
-  for (std::size_t pos = SjisFind(text, what); pos != kNone; pos = SjisFind(text, what, pos)) {
-    text.erase(pos, what.size());
-  }
-}
-
 // Deletes everything from the start up to and including the first what.
 void DropThrough(std::string& text, std::string_view what) {
   const std::size_t pos = SjisFind(text, what);
@@ -41,18 +35,10 @@ std::string CharBefore(const std::string& text, std::size_t end) {
   return prev == kNone ? "" : text.substr(prev, start - prev);
 }
 
-bool EndsWith(const std::string& text, std::string_view what) {
-  for (std::size_t pos = SjisFind(text, what); pos != kNone; pos = SjisFind(text, what, pos + 1)) {
-    if (pos + what.size() == text.size()) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 std::string AbbrevRaceName(const std::string& name) {
-  std::string text = name;
-  DeleteAll(text, "　");
+  std::string text = SjisRemoveAll(name, "　");
   ReplaceFirst(text, "ステークス", "Ｓ");
   ReplaceFirst(text, "カップ", "Ｃ");
   ReplaceFirst(text, "トロフィー", "Ｔ");
@@ -83,7 +69,7 @@ std::string AbbrevRaceName(const std::string& name) {
   if (!SjisHolds(text, "杯２歳Ｓ")) ReplaceFirst(text, "ラジオＮＩＫＫＥＩ杯", "");
   if (!SjisHolds(text, "歳Ｓ")) ReplaceFirst(text, "朝日杯", "");
   // Anniversary and sponsor prefixes.
-  if (SjisHolds(text, "周年記念") && !EndsWith(text, "周年記念")) DropThrough(text, "周年記念");
+  if (SjisHolds(text, "周年記念") && !SjisEndsWith(text, "周年記念")) DropThrough(text, "周年記念");
   DropThrough(text, "農林水産省賞典");
   // Whatever stands before the name proper, told by the last character.
   const std::string last = CharBefore(text, text.size());

@@ -1,6 +1,7 @@
 #include "core/settings.h"
 
 #include <cstdlib>
+#include <string_view>
 
 #include "sys/feed_settings.h"
 #include "sys/folders.h"
@@ -20,6 +21,26 @@ std::string KolDefaultDir() {
   if (sys::DirectoryExists(demo)) return demo;
   const std::string desktop = sys::DesktopDir();
   return sys::DirectoryExists(desktop) ? desktop : sys::HomeDir();
+}
+
+namespace {
+
+// True when folder is the KOL folder of a data-service feed other than the
+// one served now: a "KOL" folder whose parent holds a feed's stored data, or
+// is gone with it. Such a folder was the default of that feed.
+bool IsAnotherFeedsKolFolder(const std::string& folder) {
+  constexpr std::string_view kKol = "/KOL";
+  if (!folder.ends_with(kKol) || folder == sys::FeedDir() + std::string(kKol)) return false;
+  const std::string feed = folder.substr(0, folder.size() - kKol.size());
+  return !sys::DirectoryExists(folder) || sys::DirectoryExists(feed + "/stored");
+}
+
+}  // namespace
+
+void FollowTheFeedsKolFolder() {
+  for (std::string* folder : {&KolCardDir, &KolCommentDir, &KolOddsDir}) {
+    if (IsAnotherFeedsKolFolder(*folder)) *folder = KolDefaultDir();
+  }
 }
 
 std::string VersionTextUrl() {

@@ -139,6 +139,11 @@ std::string DefaultKolNaviPath();
 // desktop when it exists, else the home folder.
 std::string KolDefaultDir();
 
+// The KOL folders that were another feed's default (a feed the service no
+// longer serves, such as one replaced by a repaired copy) take this one's
+// default; folders the user chose stay.
+void FollowTheFeedsKolFolder();
+
 // Puts every global above back to its start value (the folders from
 // sys::DesktopDir() and sys::ExeDir(), so call it after TAVRIN_HOME is set).
 void ResetSettingsGlobals();

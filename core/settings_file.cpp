@@ -37,6 +37,7 @@ struct IniLine {
   bool emptyIsZero = false;        // kByte: an empty line reads as 0
   bool byMigration = false;        // read by the migration step, not the table walk
   bool secret = false;             // kText: written empty; a value read is an old file's
+  bool digits = false;             // kText: an import stamp, digits only
 
   // False for the lines that are written but never read (1, 16, 17, 58, 90).
   constexpr bool HoldsSetting() const { return number || byte || text; }
@@ -52,6 +53,10 @@ constexpr IniLine Text(std::string* p, size_t width = 0, std::string_view readFr
                        bool byMigration = false) {
   return {.form = IniLine::kText, .text = p, .width = width, .readFrom = readFrom,
           .byMigration = byMigration};
+}
+// An import stamp or its backup: yyyymmddhhnnss, or "0" for none.
+constexpr IniLine Stamp(std::string* p) {
+  return {.form = IniLine::kText, .text = p, .width = 14, .digits = true};
 }
 // A value kept out of the file (in the secret store); its line stays, empty.
 constexpr IniLine Secret(std::string* p, size_t width, std::string_view readFrom = {}) {
@@ -77,12 +82,12 @@ constexpr std::array<IniLine, kIniLineCount> kIniLines = {{
     Number(&UmaStartTop),
     Number(&SeisekiStartLeft),
     Number(&SeisekiStartTop),
-    Text(&ImportStamp[kSpecYSCH], 14),  // 8
-    Text(&ImportStamp[kSpecDIFN], 14),
-    Text(&ImportStamp[kSpecRACE], 14),
-    Text(&ImportStamp[kSpecBLDN], 14),
-    Text(&ImportStamp[kSpecTOKU], 14),
-    Text(&ImportStamp[kSpecSLOP], 14),
+    Stamp(&ImportStamp[kSpecYSCH]),  // 8
+    Stamp(&ImportStamp[kSpecDIFN]),
+    Stamp(&ImportStamp[kSpecRACE]),
+    Stamp(&ImportStamp[kSpecBLDN]),
+    Stamp(&ImportStamp[kSpecTOKU]),
+    Stamp(&ImportStamp[kSpecSLOP]),
     Byte(&JikeiretsuOddsOpt),
     Byte(&HyousuuOpt),
     Fixed("1"),   // 16
@@ -131,12 +136,12 @@ constexpr std::array<IniLine, kIniLineCount> kIniLines = {{
     Byte(&OJDataTT),
     Byte(&IniReserved60),  // 60
     Byte(&OJDataM1),
-    Text(&ImportStampBackup[kSpecYSCH], 14),
-    Text(&ImportStampBackup[kSpecTOKU], 14),
-    Text(&ImportStampBackup[kSpecBLDN], 14),
-    Text(&ImportStampBackup[kSpecDIFN], 14),
-    Text(&ImportStampBackup[kSpecRACE], 14),
-    Text(&ImportStampBackup[kSpecSLOP], 14),
+    Stamp(&ImportStampBackup[kSpecYSCH]),
+    Stamp(&ImportStampBackup[kSpecTOKU]),
+    Stamp(&ImportStampBackup[kSpecBLDN]),
+    Stamp(&ImportStampBackup[kSpecDIFN]),
+    Stamp(&ImportStampBackup[kSpecRACE]),
+    Stamp(&ImportStampBackup[kSpecSLOP]),
     Number(&YosouSetteiNo),
     Text(&LastSakusha, 18),
     Text(&IniReserved70, 8),  // 70
@@ -144,8 +149,8 @@ constexpr std::array<IniLine, kIniLineCount> kIniLines = {{
     Number(&JikkyouStartTop, "1.08"),
     Number(&JikkyouTate, "1.08"),
     Number(&JikkyouWaku1Side, "1.08"),
-    Text(&ImportStamp[kSpecHOSN], 14),
-    Text(&ImportStampBackup[kSpecHOSN], 14),
+    Stamp(&ImportStamp[kSpecHOSN]),
+    Stamp(&ImportStampBackup[kSpecHOSN]),
     Text(&KolNaviPath),
     Text(&APatCode[1], 8, "1.28"),
     Number(&IPatSelID, "1.29"),
@@ -167,6 +172,26 @@ constexpr std::array<IniLine, kIniLineCount> kIniLines = {{
 bool IsVersion(std::string_view v) {
   const auto digit = [&](size_t i) { return std::isdigit(static_cast<unsigned char>(v[i])) != 0; };
   return (v.size() == 3 || v.size() == 4) && digit(0) && v[1] == '.' && digit(2) && (v.size() == 3 || digit(3));
+}
+
+// The number of lines the writer of version could have written: each later
+// version added lines at the end. A version after this program's may have
+// added more (none are read).
+size_t LinesWrittenBy(std::string_view version) {
+  if (version > ProgramVersion) return std::string_view::npos;
+  if (version < "1.28") return 77;
+  if (version < "1.29") return 78;
+  if (version < "1.48") return 83;
+  if (version < "1.51") return 85;
+  if (version < "1.73") return 87;
+  return kIniLineCount;
+}
+
+// The number of lines up to the last one that holds anything.
+size_t LinesHeld(const std::vector<std::string>& lines) {
+  size_t n = lines.size();
+  while (n > 0 && lines[n - 1].empty()) --n;
+  return n;
 }
 
 // A whole decimal number with an optional leading "-", nothing else.
@@ -197,9 +222,12 @@ bool ReadValue(const IniLine& entry, const std::string& value) {
       *entry.byte = static_cast<std::uint8_t>(*n);
       return true;
     }
-    case IniLine::kText:
-      *entry.text = entry.width > 0 ? sys::SjisSafeLeft(value, entry.width) : value;
+    case IniLine::kText: {
+      std::string text = entry.width > 0 ? sys::SjisSafeLeft(value, entry.width) : value;
+      if (entry.digits && (text.empty() || !sys::IsAllDigits(text))) return false;
+      *entry.text = std::move(text);
       return true;
+    }
     case IniLine::kFixed:
     case IniLine::kFormatVersion:
     case IniLine::kProgramVersion:
@@ -268,25 +296,35 @@ std::string IniLineGroup(size_t n) {
   return "その他の設定";
 }
 
-std::string IniDamageMessage(const IniDamage& damage, bool storeHoldsData) {
+std::string IniDamageMessage(const IniDamage& damage, const std::vector<std::string>& fromStore,
+                             bool setupLostOverData) {
   std::string text = "設定ファイル（Tavrin-ini.dat）が壊れていました。\n";
   if (!damage.keptCopy.empty()) {
     text += "壊れたファイルは「Tavrin-ini.dat.damaged」として残しています。\n";
   } else {
     text += "壊れたファイルを残すことができませんでした。\n";
   }
-  std::vector<std::string> groups;
-  for (size_t n : damage.defaultedLines) {
-    const std::string group = IniLineGroup(n);
-    if (!group.empty() && std::find(groups.begin(), groups.end(), group) == groups.end()) groups.push_back(group);
-  }
-  if (!groups.empty()) {
+  const auto groupsOf = [](const std::vector<size_t>& lines) {
+    std::vector<std::string> groups;
+    for (size_t n : lines) {
+      const std::string group = IniLineGroup(n);
+      if (!group.empty() && std::find(groups.begin(), groups.end(), group) == groups.end()) groups.push_back(group);
+    }
+    return groups;
+  };
+  const std::vector<std::string> defaulted = groupsOf(damage.defaultedLines);
+  const std::vector<std::string> restored = groupsOf(damage.restoredLines);
+  if (!defaulted.empty()) {
     text += "次の設定を初期値に戻しています：\n";
-    for (const std::string& group : groups) text += "・" + group + "\n";
-  } else {
-    text += "設定はすべて読み込めました。\n";
+    for (const std::string& group : defaulted) text += "・" + group + "\n";
   }
-  if (storeHoldsData) {
+  if (!restored.empty()) {
+    text += "次の設定は、ファイルに残っていた控えから戻しています：\n";
+    for (const std::string& group : restored) text += "・" + group + "\n";
+  }
+  if (defaulted.empty() && restored.empty() && fromStore.empty()) text += "設定はすべて読み込めました。\n";
+  for (const std::string& line : fromStore) text += line + "\n";
+  if (fromStore.empty() && setupLostOverData) {
     text += "セットアップの状態は失われましたが、取り込んだデータ（JraData）は残っています。\n"
             "設定タブの「初期データ全取り込み」でセットアップをやり直すまで、データの更新はできません。\n";
   }
@@ -299,35 +337,41 @@ IniFileStatus LoadIniFile(IniDamage* damage) {
   const std::string path = IniFile();
   if (!sys::FileExists(path)) return IniFileStatus::kMissing;
   std::vector<size_t> defaulted;
+  std::vector<size_t> restored;
   const auto damaged = [&] {
+    const bool kept = sys::CopyFile(path, path + ".damaged", false);
     if (damage != nullptr) {
       damage->defaultedLines = defaulted;
-      damage->keptCopy = sys::CopyFile(path, path + ".damaged", false) ? path + ".damaged" : "";
-    } else {
-      sys::CopyFile(path, path + ".damaged", false);
+      damage->restoredLines = restored;
+      damage->keptCopy = kept ? path + ".damaged" : "";
     }
     return IniFileStatus::kDamaged;
   };
 
   // 1. Load all lines. A file too short to say its version is taken as one of
   // this version: no migration runs and its missing lines keep their defaults.
-  // A file that is not text, or whose version line is no version, is damage.
-  const std::optional<std::string> bytes = sys::ReadWholeFile(path);
-  const std::optional<std::vector<std::string>> lines =
-      bytes && bytes->find('\0') == std::string::npos ? sys::ReadLines(path) : std::nullopt;
+  // A version line that is no version, or one that names a writer who could
+  // not have written as many lines as the file holds, is damage: the file is
+  // read as one of this version, and no migration runs.
+  const std::optional<std::vector<std::string>> lines = sys::ReadLines(path);
   if (!lines) {
     for (size_t n = 1; n <= kIniLineCount; ++n) {
       if (kIniLines[n - 1].HoldsSetting()) defaulted.push_back(n);
     }
     return damaged();
   }
-  const std::string written =
-      lines->size() >= kVersionLine ? sys::SjisSafeLeft((*lines)[kVersionLine - 1], 4) : ProgramVersion;
-  const bool versionKnown = IsVersion(written);
+  // A NUL byte is no text: it costs its own line, not the others.
+  const auto holdsNul = [&](size_t n) { return n <= lines->size() && (*lines)[n - 1].find('\0') != std::string::npos; };
+  bool nulFound = false;
+  for (size_t n = 1; n <= lines->size(); ++n) nulFound = nulFound || holdsNul(n);
+  const std::string written = lines->size() >= kVersionLine && !holdsNul(kVersionLine)
+                                  ? sys::SjisSafeLeft((*lines)[kVersionLine - 1], 4)
+                                  : ProgramVersion;
+  const bool versionKnown = IsVersion(written) && LinesHeld(*lines) <= LinesWrittenBy(written);
   const bool migrate = lines->size() >= kVersionLine && versionKnown;
   const std::string version = migrate ? written : ProgramVersion;
   const auto readLine = [&](size_t n) {
-    if (n > lines->size() || !ReadValue(kIniLines[n - 1], (*lines)[n - 1])) defaulted.push_back(n);
+    if (n > lines->size() || holdsNul(n) || !ReadValue(kIniLines[n - 1], (*lines)[n - 1])) defaulted.push_back(n);
   };
 
   // 2. Convert each line into its global, in order. A line added by a later
@@ -347,6 +391,7 @@ IniFileStatus LoadIniFile(IniDamage* damage) {
   }
   if (ImportStamp[kSpecHOSN] == "0") ImportStamp[kSpecHOSN] = kNoStamp;
   if (KolNaviPath == "0") KolNaviPath = DefaultKolNaviPath();
+  FollowTheFeedsKolFolder();
 
   // 4. Set-up states 7-9 and 97-99 of versions before 1.82 are now 4-6 and 94-96.
   if (migrate && version < "1.82" &&
@@ -377,7 +422,26 @@ IniFileStatus LoadIniFile(IniDamage* damage) {
     readLine(kKishuChouIndexLine);
     readLine(kShubobaIndexLine);
   }
-  if (!versionKnown || !defaulted.empty()) return damaged();
+
+  // 6. A lost import stamp is taken from its backup copy, a lost backup from
+  // its stamp: the next import then fetches from a time not later than the
+  // lost one.
+  for (int spec = 0; spec < kImportSpecCount; ++spec) {
+    const size_t stampLine = kImportStampLines[spec];
+    const size_t backupLine = kImportStampBackupLines[spec];
+    const bool stampLost = std::find(defaulted.begin(), defaulted.end(), stampLine) != defaulted.end();
+    const bool backupLost = std::find(defaulted.begin(), defaulted.end(), backupLine) != defaulted.end();
+    if (stampLost == backupLost) continue;
+    const size_t lost = stampLost ? stampLine : backupLine;
+    std::string& to = *kIniLines[lost - 1].text;
+    const std::string& from = *kIniLines[(stampLost ? backupLine : stampLine) - 1].text;
+    if (from == kNoStamp) continue;
+    to = from;
+    defaulted.erase(std::find(defaulted.begin(), defaulted.end(), lost));
+    restored.push_back(lost);
+  }
+  std::sort(defaulted.begin(), defaulted.end());
+  if (!versionKnown || nulFound || !defaulted.empty() || !restored.empty()) return damaged();
   return IniFileStatus::kOk;
 }
 

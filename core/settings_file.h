@@ -20,15 +20,19 @@ std::string IniFile();
 enum class IniFileStatus {
   kOk,       // read as it was written
   kMissing,  // no file: every setting has its default
-  kDamaged,  // unreadable, too short for its version, or a number line that
-             // holds no number: those lines have their defaults, the others
-             // were read
+  kDamaged,  // unreadable, too short for its version, a version line that
+             // names no version or one that could not have written the
+             // file, a NUL byte, or a number line that holds no number:
+             // those lines have their defaults, the others were read
 };
 
 // What a damaged settings file lost.
 struct IniDamage {
   // The lines (1..90) whose settings went back to their defaults.
   std::vector<size_t> defaultedLines;
+  // The lines that were lost but hold a value another line keeps too: an
+  // import stamp taken from its backup copy, or a backup from its stamp.
+  std::vector<size_t> restoredLines;
   // Where the damaged file was copied before anything was written; empty
   // when the copy failed.
   std::string keptCopy;
@@ -38,10 +42,14 @@ struct IniDamage {
 // gets its default, then each line the writer's version has is read, text
 // cut to its field's width without splitting a double-byte character, then
 // the one-time migrations for old files run (a file of version "1.48"
-// empties JraData/CHSE and JraData/BNSE). A file that holds NUL bytes (not
-// Shift-JIS text, e.g. UTF-16) is damaged as a whole: nothing is read. A
-// version line (58) that is not a version ("1.97") is damage too: every line
-// is read as this version's, and no migration runs.
+// empties JraData/CHSE and JraData/BNSE).
+// Damage costs only the lines it touches: a line that holds a NUL byte (or
+// is not there) keeps its default, the others are read. A version line (58)
+// that is not a version ("1.97"), or that names a version which could not
+// have written as many lines as the file holds (each version added lines at
+// the end), is damage too: every line is read as this version's, and no
+// migration runs. A lost import stamp is restored from its backup copy and
+// a lost backup from its stamp.
 // REQUIRES: TodayStr and TodayYear are set (UpdateNowStamp).
 // On kMissing the caller centres the main window and calls
 // WriteDefaultIniFile. On kDamaged the file is copied to
@@ -52,11 +60,18 @@ IniFileStatus LoadIniFile(IniDamage* damage = nullptr);
 // The line of the set-up state (JVSetupLevel).
 inline constexpr size_t kSetupLevelLine = 29;
 
+// The lines of the import stamps, in the order of ImportSpec, and of their
+// backup copies.
+inline constexpr size_t kImportStampLines[] = {8, 9, 10, 12, 11, 13, 75};
+inline constexpr size_t kImportStampBackupLines[] = {62, 65, 66, 63, 64, 67, 76};
+
 // What the user is told about a damaged settings file: that it was damaged,
 // where the damaged file was kept, which groups of settings went back to
-// their defaults, and, when storeHoldsData, that the set-up state was lost
-// while the store still holds its data.
-std::string IniDamageMessage(const IniDamage& damage, bool storeHoldsData);
+// their defaults and which were restored; then the lines of fromStore (what
+// the caller recovered from the store), or, when setupLostOverData, that
+// the set-up state was lost while the store still holds its data.
+std::string IniDamageMessage(const IniDamage& damage, const std::vector<std::string>& fromStore = {},
+                             bool setupLostOverData = false);
 
 // The name of the group of settings that line n (1..90) of the file holds,
 // as the user knows them ("ウィンドウの位置"); empty for a line that holds no

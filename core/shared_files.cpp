@@ -36,6 +36,10 @@ bool OpenTextT(const std::string& path) { return OpenText(TextT, path); }
 bool OpenTextT2(const std::string& path) { return OpenText(TextT2, path); }
 
 void ShowFileError(const std::string& path, int errorNumber, FileOperation operation) {
+  ShowErrorBox(FileErrorText(path, errorNumber, operation));
+}
+
+std::string FileErrorText(const std::string& path, int errorNumber, FileOperation operation) {
   const char* what = "ファイルを開けません: ";
   switch (operation) {
     case FileOperation::kOpen: break;
@@ -48,7 +52,11 @@ void ShowFileError(const std::string& path, int errorNumber, FileOperation opera
     case FileOperation::kRename: what = "ファイルを置き換えられません: "; break;
   }
   const std::string reason = errorNumber == 0 ? std::string("ファイルが途中で切れています") : SystemErrorText(errorNumber);
-  ShowErrorBox(what + path + "\n" + reason);
+  return what + path + "\n" + reason;
+}
+
+std::string DamagedFileText(const std::string& path, const std::string& damage) {
+  return "ファイルが壊れています: " + path + "\n" + damage;
 }
 
 void ShowErrorBox(const std::string& text) {

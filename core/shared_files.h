@@ -46,8 +46,17 @@ enum class FileOperation { kOpen, kCreateFolder, kSize, kSeek, kRead, kWrite, kD
 // done with path, and the system's reason for errorNumber (an errno value;
 // 0 for a read that found the file shorter than its records).
 void ShowFileError(const std::string& path, int errorNumber, FileOperation operation = FileOperation::kOpen);
-// The application's error box with text (nothing without an application).
+// The application's error box with text, such as one that FileErrorText
+// or DamagedFileText made (nothing without an application).
 void ShowErrorBox(const std::string& text);
+
+// The text of that error box, for a reader that hands its failure back as a
+// value and leaves the showing to the window that called it.
+std::string FileErrorText(const std::string& path, int errorNumber, FileOperation operation = FileOperation::kOpen);
+
+// The text of the error box for a file that was read but does not hold what
+// it must: path and what is wrong with it.
+std::string DamagedFileText(const std::string& path, const std::string& damage);
 
 // The reason of a system error (an errno value) as the program tells it, in
 // Japanese: "空き容量がありません" for ENOSPC, ...; the number for one it

@@ -16,4 +16,18 @@ bool SjisHolds(std::string_view text, std::string_view what) {
   return SjisFind(text, what) != std::string_view::npos;
 }
 
+bool SjisEndsWith(std::string_view text, std::string_view what) {
+  if (what.empty()) return true;
+  if (what.size() > text.size()) return false;
+  return SjisFind(text, what, text.size() - what.size()) == text.size() - what.size();
+}
+
+std::string SjisRemoveAll(std::string_view text, std::string_view what) {
+  std::string result(text);
+  for (std::size_t at = SjisFind(result, what); at != std::string_view::npos; at = SjisFind(result, what, at)) {
+    result.erase(at, what.size());
+  }
+  return result;
+}
+
 }  // namespace tavrin

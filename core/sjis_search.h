@@ -1,9 +1,11 @@
 // Searching Shift-JIS text by whole characters: a match never starts on the
 // trail byte of a double-byte character, so a searched pair of characters
-// cannot be found straddling two others.
+// cannot be found straddling two others. The tail test and the removal
+// below match the same way.
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace tavrin {
@@ -15,5 +17,12 @@ std::size_t SjisFind(std::string_view text, std::string_view what, std::size_t f
 
 // True when text holds what (SjisFind finds it).
 bool SjisHolds(std::string_view text, std::string_view what);
+
+// True when text ends with what, matched at a character start (also true
+// for an empty what).
+bool SjisEndsWith(std::string_view text, std::string_view what);
+
+// text with every occurrence of what that SjisFind finds deleted.
+std::string SjisRemoveAll(std::string_view text, std::string_view what);
 
 }  // namespace tavrin

@@ -241,6 +241,12 @@ std::string TrimRightZen(const std::string& text) {
   return name;
 }
 
+std::string TrimBlanks(const std::string& text) {
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
 bool IsBlankText(std::string_view text) {
   for (size_t i = 0; i < text.size();) {
     if (text[i] == ' ') {

@@ -71,6 +71,9 @@ std::string NormalizeName(const std::string& text);
 // Removes every trailing full-width space.
 std::string TrimRightZen(const std::string& text);
 
+// Removes the half-width blanks at both ends.
+std::string TrimBlanks(const std::string& text);
+
 // True when text holds nothing but half-width and full-width blanks (also
 // when it is empty).
 bool IsBlankText(std::string_view text);

@@ -7,7 +7,7 @@
 #include "core/text_routines.h"
 #include "core/web_form.h"
 #include "core/window_placement.h"
-#include "sys/atomic_file.h"
+#include "sys/temp_files.h"
 #include "ui/application.h"
 
 namespace tavrin {
@@ -55,8 +55,9 @@ void TTitleForm::FormActivate() {
   startTick_ = ProgramTick();
   DeleteFolderFiles(TempDir, false);
   // Saves cut off by a kill left their temporary files behind, anywhere in
-  // the program folder: the walk over the store runs in the title's time.
-  sys::RemoveStaleTempFiles(ExeDir);
+  // the program folder, and rewrites of the store's index files of earlier
+  // versions theirs: the walk over the store runs in the title's time.
+  sys::RemoveStaleTempFiles(ExeDir, JraDataDir);
   // The archiver is part of the program (sys/lha).
   ArcFile = std::make_unique<sys::TArchiveFile>();
   ArcFile->ArchiverType = sys::atLha;

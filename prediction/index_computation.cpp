@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/race_labels.h"
 #include "core/text_routines.h"
 #include "core/wait.h"
 #include "prediction/closing_figures.h"

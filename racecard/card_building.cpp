@@ -593,24 +593,6 @@ bool FillRow(std::int32_t i, std::string_view race, bool toku, bool results) {
 
 }  // namespace
 
-std::string WeatherText(std::string_view code) {
-  static constexpr std::array<std::string_view, 7> kWeather{"", "晴", "曇", "雨", "小雨", "雪", "小雪"};
-  const std::int32_t n = code.size() == 1 ? code[0] - '0' : 0;
-  return n >= 1 && n <= 6 ? std::string(kWeather[n]) : std::string();
-}
-
-std::string BabaText(std::int32_t code) {
-  static constexpr std::array<std::string_view, 5> kBaba{"", "良", "稍重", "重", "不良"};
-  return code >= 1 && code <= 4 ? std::string(kBaba[code]) : std::string();
-}
-
-std::string SurfaceText(std::int32_t track) {
-  if (track == 23 || track == 24) return "ダ";
-  return track > 50 ? "障" : "芝";
-}
-
-bool DirtGoingTrack(std::int32_t track) { return track == 23 || track == 24 || track == 52; }
-
 void SetKyoriWindows() {
   GetDistanceWindow(RaceKyori, KyoriWindowLow, KyoriWindowHigh);
   KyoriWindowLow2 = KyoriWindowLow - kWidenedBy;

@@ -61,14 +61,6 @@ BuiltCard BuildShutsuba();
 // data. Sets card.goingKnown.
 void FinishShutsuba(std::int32_t mode, const DayGoing& going, BuiltCard& card);
 
-// The weather of a weather code ("1" 晴 .. "6" 小雪); empty for any other.
-std::string WeatherText(std::string_view code);
-// The going of a going code (1 良 .. 4 不良); empty for any other.
-std::string BabaText(std::int32_t code);
-// The surface of a track code: "ダ" for 23 and 24, "障" above 50, else "芝".
-std::string SurfaceText(std::int32_t track);
-// True when a track code's going is read from the dirt going (23, 24, 52).
-bool DirtGoingTrack(std::int32_t track);
 // The comparable distances of RaceKyori (KyoriWindowLow, KyoriWindowHigh)
 // and the same widened by 200 m each side.
 void SetKyoriWindows();

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/message_windows.h"
+#include "core/race_labels.h"
 #include "core/sjis_search.h"
 #include "core/text_routines.h"
 #include "racecard/card_building.h"

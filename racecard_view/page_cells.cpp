@@ -89,12 +89,6 @@ void PaintBracketsPerRow(ui::TCanvas& canvas) {
   }
 }
 
-std::string TrimBlanks(std::string text) {
-  const std::size_t first = text.find_first_not_of(' ');
-  if (first == std::string::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 }  // namespace
 
 std::string SireText(const std::string& name) {

@@ -177,7 +177,28 @@ bool ImportYosouSettei(const std::string& path) {
   if (!ArcFile) return false;
   ArcFile->FileName = path;
   ArcFile->ArchiverType = sys::atLha;
-  if (!ArcFile->CheckArchive()) {
+  // Only a setting file's bytes are of use: a member that declares more is
+  // refused before it is unpacked. The check runs in the busy window, which
+  // the user may close to stop it.
+  ArcFile->MaxMemberSize = kYosouSetteiFileBytes;
+  struct Defaults {
+    ~Defaults() {
+      ArcFile->MaxMemberSize = sys::TArchiveFile::kDefaultMaxMemberSize;
+      ArcFile->KeepGoing = nullptr;
+    }
+  } defaults;
+  bool sound = false;
+  {
+    WaitScope busy("予想設定データを確かめています");
+    ArcFile->KeepGoing = [] {
+      WaitPump();
+      return !WaitCancel;
+    };
+    sound = ArcFile->CheckArchive();
+    ArcFile->KeepGoing = nullptr;
+  }
+  if (ArcFile->Cancelled()) return false;
+  if (!sound) {
     ui::MessageBox("ファイル「" + WithoutFolder(path) + "」は、圧縮ファイルではないようです。" +
                    "もしくは、ファイルが壊れている可能性があります。");
     return false;

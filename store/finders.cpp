@@ -136,14 +136,6 @@ std::string AfterFirstDot(const std::string& name) {
   return dot == std::string::npos ? name : name.substr(dot + 2);
 }
 
-std::string RemoveAll(std::string text, std::string_view what) {
-  for (std::size_t at = SjisFind(text, what); at != std::string::npos;
-       at = SjisFind(text, what, at)) {
-    text.erase(at, what.size());
-  }
-  return text;
-}
-
 std::string CutBefore(const std::string& text, std::string_view what) {
   const std::size_t at = SjisFind(text, what);
   return at == std::string::npos ? text : text.substr(0, at);
@@ -152,7 +144,7 @@ std::string CutBefore(const std::string& text, std::string_view what) {
 // A person name of the course record as the old-format export writes it:
 // 8 bytes, pairs of blanks as "　".
 std::string ExportName(std::string_view field) {
-  std::string name = AfterFirstDot(RemoveAll(std::string(field), "　"));
+  std::string name = AfterFirstDot(SjisRemoveAll(field, "　"));
   name = sys::SjisSafeLeft(name + std::string(8, ' '), 8);
   name.resize(8, ' ');
   for (std::size_t at = name.find("  "); at != std::string::npos; at = name.find("  ", at + 2)) {
@@ -181,7 +173,7 @@ std::string CourseRecordText(std::string_view rec) {
     if (shown != "００") text += shown;
   }
   const std::string jockey =
-      AfterFirstDot(RemoveAll(std::string(FieldText(rec, RC::UmaKisyuName.At(1))), "　"));
+      AfterFirstDot(SjisRemoveAll(FieldText(rec, RC::UmaKisyuName.At(1)), "　"));
   text += sys::SjisSafeLeft(jockey, 8) + " ";
   const std::string_view date = FieldText(rec, kRCDate);
   if (date.size() == 8) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -68,6 +69,8 @@ KolArchiveResult ImportKolArchive(const std::string& folder, const KolArchiveRul
   sys::TArchiveFile& archive = *ArcFile;
   archive.FileName = archivePath;
   archive.ArchiverType = sys::atLha;
+  archive.MaxMemberSize = sys::TArchiveFile::kDefaultMaxMemberSize;
+  archive.KeepGoing = nullptr;
   auto refuse = [&] {
     ShowMessage(BrokenKolArchiveLines(NameOf(archivePath), rule.kindLine));
     return KolArchiveResult::Refused;
@@ -79,23 +82,33 @@ KolArchiveResult ImportKolArchive(const std::string& folder, const KolArchiveRul
                    [&](const std::string& name) { return SameName(name, rule.required); })) {
     return refuse();
   }
+  // The members copied, unpacked together in one pass and read back from
+  // the work folder; a member that does not unpack leaves no file.
+  std::vector<std::string> unpacked;
   for (const KolMemberCopy& copy : rule.copies) {
     const std::string listed = ListedName(names, copy.member);
-    if (listed.empty() || !archive.Extract(TempDir, listed)) continue;
+    if (!listed.empty() && std::find(unpacked.begin(), unpacked.end(), listed) == unpacked.end()) {
+      unpacked.push_back(listed);
+    }
+  }
+  if (unpacked.empty() || !archive.ExtractMembers(TempDir, unpacked)) return KolArchiveResult::Imported;
+  std::map<std::string, std::optional<std::string>> contents;
+  for (const std::string& listed : unpacked) {
     // Members are compared by their whole name, so a copied one has no folder.
     const std::string work = TempDir + "/" + listed;
-    // The day file is replaced atomically: a failed copy keeps the old one.
-    const std::optional<std::string> bytes = sys::ReadWholeFile(work);
+    contents[listed] = sys::ReadWholeFile(work);
+    if (!contents[listed]) ShowFileError(work, errno, FileOperation::kRead);
     sys::DeleteFile(work);
-    if (!bytes) {
-      ShowFileError(work, errno, FileOperation::kRead);
-      continue;
-    }
+  }
+  for (const KolMemberCopy& copy : rule.copies) {
+    const std::string listed = ListedName(names, copy.member);
+    if (listed.empty() || !contents[listed]) continue;
+    // The day file is replaced atomically: a failed copy keeps the old one.
     if (!sys::ForceDirectories(FolderOf(copy.dayFile))) {
       ShowFileError(FolderOf(copy.dayFile), errno, FileOperation::kCreateFolder);
       continue;
     }
-    if (!sys::WriteWholeFile(copy.dayFile, *bytes)) ShowFileError(copy.dayFile, errno, FileOperation::kWrite);
+    if (!sys::WriteWholeFile(copy.dayFile, *contents[listed])) ShowFileError(copy.dayFile, errno, FileOperation::kWrite);
   }
   return KolArchiveResult::Imported;
 }

@@ -47,6 +47,8 @@ inline constexpr Field TenkoCD{888, 1, kDigits};                  // weather cod
 inline constexpr Field SibaBabaCD{889, 1, kDigits};               // turf going code
 inline constexpr Field DirtBabaCD{890, 1, kDigits};               // dirt going code
 inline constexpr RepeatedField LapTime{891, 3, 25, 3, kDigits};   // lap times in tenths of a second
+// A corner entry whole: number, lap count and passing order.
+inline constexpr RepeatedField CornerInfo{982, 72, 4, 72, kText};
 inline constexpr RepeatedField Corner{982, 1, 4, 72, kDigits};    // corner number
 inline constexpr RepeatedField Syukaisu{983, 1, 4, 72, kDigits};  // lap count
 inline constexpr RepeatedField CornerJyuni{984, 70, 4, 72, kText};  // passing order at the corner
@@ -85,6 +87,7 @@ inline constexpr FieldEntry kFields[] = {
     {"TenkoBaba.SibaBabaCD", SibaBabaCD},
     {"TenkoBaba.DirtBabaCD", DirtBabaCD},
     {"LapTime[]", LapTime},
+    {"CornerInfo[].*", CornerInfo},
     {"CornerInfo[].Corner", Corner},
     {"CornerInfo[].Syukaisu", Syukaisu},
     {"CornerInfo[].Jyuni", CornerJyuni},

@@ -10,6 +10,7 @@
 #include "store/store_error.h"
 #include "sys/byte_file.h"
 #include "sys/fs.h"
+#include "sys/temp_files.h"
 
 namespace tavrin {
 namespace {
@@ -34,9 +35,10 @@ bool OpenOrCreate(const std::string& path, sys::ByteFile& file) {
 // Writes entries to a temporary file beside path and renames it over path.
 // Not synced (AtomicFile syncs every file): like the store's appends, it is
 // safe from an interrupted program, and an import rewrites hundreds of index
-// files.
+// files. The temporary file is named as all the program's are, so that one
+// left by a kill is removed at the next start.
 bool ReplaceFile(const std::string& path, const std::string& entries) {
-  const std::string temp = path + ".tmp";
+  const std::string temp = path.substr(0, path.rfind('/') + 1) + sys::TempFileName();
   sys::ByteFile file;
   if (!file.Open(temp, sys::ByteFile::Mode::kCreate)) return FailStore(temp, FileOperation::kOpen, errno);
   bool done = file.Write(entries.data(), entries.size());

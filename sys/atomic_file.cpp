@@ -1,19 +1,15 @@
 #include "sys/atomic_file.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <charconv>
-#include <csignal>
 #include <cstdio>
-#include <filesystem>
 #include <string>
-#include <string_view>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "sys/fs.h"
+#include "sys/temp_files.h"
 
 namespace sys {
 namespace {
@@ -24,26 +20,6 @@ std::string FolderOf(const std::string& nativePath) {
   if (slash == 0) return "/";
   return nativePath.substr(0, slash);
 }
-
-constexpr std::string_view kTempPrefix = ".tavrin-";
-constexpr std::string_view kTempSuffix = ".tmp";
-
-// The process id in a temporary file's name ".tavrin-<pid>-<n>.tmp"; 0 for
-// any other name.
-pid_t TempFileOwner(std::string_view name) {
-  if (!name.starts_with(kTempPrefix) || !name.ends_with(kTempSuffix)) return 0;
-  name = name.substr(kTempPrefix.size(), name.size() - kTempPrefix.size() - kTempSuffix.size());
-  const size_t dash = name.find('-');
-  if (dash == std::string_view::npos || dash == 0 || dash + 1 == name.size()) return 0;
-  for (size_t i = 0; i < name.size(); ++i) {
-    if (i != dash && (name[i] < '0' || name[i] > '9')) return 0;
-  }
-  pid_t pid = 0;
-  const auto [end, error] = std::from_chars(name.data(), name.data() + dash, pid);
-  return error == std::errc() && end == name.data() + dash ? pid : 0;
-}
-
-bool ProcessRuns(pid_t pid) { return kill(pid, 0) == 0 || errno == EPERM; }
 
 // Makes a rename in folder durable; file systems that cannot sync a folder are fine.
 void SyncFolder(const std::string& folder) {
@@ -57,27 +33,11 @@ void SyncFolder(const std::string& folder) {
 
 AtomicFile::~AtomicFile() { Discard(); }
 
-size_t RemoveStaleTempFiles(const std::string& folder) {
-  namespace fs = std::filesystem;
-  size_t removed = 0;
-  std::error_code error;
-  fs::recursive_directory_iterator it(ToNativePath(folder), fs::directory_options::skip_permission_denied, error);
-  for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
-    const pid_t owner = TempFileOwner(it->path().filename().native());
-    if (owner <= 0 || it->symlink_status(error).type() != fs::file_type::regular || ProcessRuns(owner)) continue;
-    if (fs::remove(it->path(), error)) ++removed;
-    error.clear();
-  }
-  return removed;
-}
-
 bool AtomicFile::Open(const std::string& path, FileAccess access) {
-  static std::atomic<unsigned> counter{0};
   targetPath_ = ToNativePath(path);
   const std::string folder = FolderOf(targetPath_);
   for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
-    tempPath_ = folder + "/.tavrin-" + std::to_string(getpid()) + "-" +
-                std::to_string(counter++) + ".tmp";
+    tempPath_ = folder + "/" + TempFileName();
     fd_ = open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                access == FileAccess::kOwnerOnly ? 0600 : 0666);
     if (fd_ < 0 && errno != EEXIST) break;

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "sys/temp_files.h"
+
 namespace sys {
 
 // Who may read a file that AtomicFile writes.
@@ -55,11 +57,5 @@ class AtomicFile {
   std::string tempPath_;    // UTF-8
   std::string targetPath_;  // UTF-8
 };
-
-// Removes the temporary files that AtomicFile left in folder (Shift-JIS) and
-// in every folder below it, when the process that made them no longer runs
-// (a save cut off by a kill). The files of running processes stay; links
-// are not followed. Returns how many files were removed.
-size_t RemoveStaleTempFiles(const std::string& folder);
 
 }  // namespace sys

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "sys/atomic_file.h"
+#include "sys/temp_files.h"
 #include "sys/text.h"
 
 namespace sys {
@@ -122,7 +123,7 @@ int FolderWriteError(const std::string& folder) {
     const std::string native = ToNativePath(folder);
     return mkdir(native.c_str(), 0777) == 0 || errno == EEXIST ? ENOTDIR : errno;
   }
-  const std::string probe = ToNativePath(folder) + "/.tavrin-probe-" + std::to_string(getpid());
+  const std::string probe = ToNativePath(folder) + "/" + TempFileName();
   const int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) return errno;
   int error = 0;

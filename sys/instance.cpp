@@ -48,9 +48,12 @@ bool InstanceLock::TryAcquire(const std::string& name) {
 
 LockResult InstanceLock::TryAcquireAt(const std::string& path) { return LockNative(ToNativePath(path)); }
 
-LockResult InstanceLock::LockNative(const std::string& path) {
+LockResult InstanceLock::TryAcquireFolder(const std::string& path) { return LockNative(ToNativePath(path), true); }
+
+LockResult InstanceLock::LockNative(const std::string& path, bool folder) {
   Release();
-  fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  fd_ = folder ? open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
+               : open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
   if (fd_ < 0) return LockResult::kNoFile;
   if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
     Release();

@@ -1,7 +1,8 @@
 // The single-instance locks: an advisory lock (flock) on a file named after
 // the mutex name, in $TAVRIN_LOCK_DIR, else $XDG_RUNTIME_DIR, else
-// /tmp/tavrin-<uid>; or on a file given by its path. The kernel drops a lock
-// when the process ends.
+// /tmp/tavrin-<uid>; on a file given by its path; or on a folder itself,
+// which tidying up the folder's files cannot take away. The kernel drops a
+// lock when the process ends.
 #pragma once
 
 #include <string>
@@ -32,12 +33,15 @@ class InstanceLock {
   // Takes the lock of the file at path (Shift-JIS), creating the file,
   // releasing any lock held before.
   LockResult TryAcquireAt(const std::string& path);
+  // Takes the lock of the folder at path (Shift-JIS) itself, releasing any
+  // lock held before. kNoFile when it is no folder or cannot be opened.
+  LockResult TryAcquireFolder(const std::string& path);
   bool Held() const { return fd_ >= 0; }
 
   void Release();
 
  private:
-  LockResult LockNative(const std::string& path);  // path in UTF-8
+  LockResult LockNative(const std::string& path, bool folder = false);  // path in UTF-8
 
   int fd_ = -1;
 };

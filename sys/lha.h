@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -29,15 +30,31 @@ enum TArchiverType { atLha };
 // The archiver the program drives: set FileName, then call an operation.
 // An archive is broken when lhasa cannot read it, or reads only part of it
 // (another header follows the last member it reads), a member's data fails
-// its CRC, a member's size needs more than 32 bits, or a member name is
-// absolute or leaves the folder it is extracted to (a leading slash, a drive
-// letter or any ':', a ".." part; '\' and '/' both separate parts). A name is
-// taken up to a NUL (a comment may follow it) and headers of levels 0 to 3
-// are read.
+// its CRC or runs past its packed bytes, a member's size needs more than 32
+// bits or more than MaxMemberSize, a member is packed with a method the
+// program's archives do not use (-lh0-, -lh4- to -lh7-, -lhx-; a
+// folder entry is -lhd-), two members have one name (ASCII case does not
+// count), or a member name is absolute, leaves the folder it is extracted to
+// (a leading slash, a drive letter or any ':', a ".." part; '\' and '/'
+// both separate parts) or cannot be a file's (an empty or "." part, longer
+// than the listing holds). A name is taken up to a NUL (a comment may follow
+// it) and headers of levels 0 to 3 are read.
 class TArchiveFile {
  public:
+  // The largest member the callers of the program take from an archive.
+  static constexpr std::uint64_t kDefaultMaxMemberSize = std::uint64_t{64} << 20;
+
   std::string FileName;
   TArchiverType ArchiverType = atLha;
+  // The largest member size the caller can use: a member that declares more
+  // is refused before any of its data is decoded.
+  std::uint64_t MaxMemberSize = kDefaultMaxMemberSize;
+  // Asked before each piece of data is decoded (64 KiB at most); false stops
+  // the work, which then fails with Cancelled() true. Unset: never stops.
+  std::function<bool()> KeepGoing;
+
+  // True when the last CheckArchive or Extract was stopped by KeepGoing.
+  bool Cancelled() const { return cancelled_; }
 
   // True when FileName is a sound LHA archive: every member decodes with the
   // right size and CRC and every name is safe. False for a missing file,
@@ -45,8 +62,10 @@ class TArchiveFile {
   bool CheckArchive() const;
 
   // Reads the member list of FileName for FindFirst/FindNext. False when the
-  // file cannot be opened or holds no LHA header. Data is not decoded; a
-  // member whose size needs more than 32 bits is left out.
+  // file cannot be opened, holds no LHA header or two members of one name.
+  // Data is not decoded; a member that cannot be extracted under its listed
+  // name (its name cannot be a file's, its method is not one of the
+  // program's, its size is too large) is left out.
   bool OpenArchive();
 
   // The first (next) member of the list in archive order: 0 and info filled
@@ -61,10 +80,16 @@ class TArchiveFile {
   // Writes the member named member (as listed) into folder, creating the
   // folders of its path there. Nothing is written outside folder; a file of
   // the same name is replaced atomically. False, with nothing written, when
-  // the archive is broken (any member's name unsafe, or this member's data
-  // bad), the member is missing or a folder entry, or the file cannot be
-  // written.
+  // the archive is broken (any member's name unsafe or unusable, two of one
+  // name, or this member's data bad), the member is missing or a folder
+  // entry, the file cannot be written or KeepGoing stopped it.
   bool Extract(const std::string& folder, const std::string& member) const;
+
+  // Writes the members named (as listed) into folder as Extract does each,
+  // in one pass over the archive, and waits for the disk once for them all.
+  // False when Extract would fail for any of them; none is written then,
+  // unless putting the sound files in place fails part way.
+  bool ExtractMembers(const std::string& folder, const std::vector<std::string>& members) const;
 
   // Writes FileName anew (atomically) holding files, each under its name
   // without folder, -lh5- compressed, with its modification time. False, with
@@ -74,6 +99,7 @@ class TArchiveFile {
  private:
   std::vector<ArcEntryInfo> entries_;
   size_t next_ = 0;
+  mutable bool cancelled_ = false;
 };
 
 }  // namespace sys

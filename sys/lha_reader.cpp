@@ -1,133 +1,81 @@
-// Check, list and extract through lhasa. Names are taken from the raw header
-// bytes, since lhasa changes them (lower case, ".." parts dropped).
+// Check, list and extract through lhasa: the library reads the headers and
+// its decoders unpack the data, which this reader hands them itself from the
+// member's packed bytes, so that no decoder reads past them. Names are taken
+// from the raw header bytes (sys/lha_names.h).
 #include <lhasa.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <set>
 
 #include "sys/atomic_file.h"
 #include "sys/byte_file.h"
 #include "sys/crc16.h"
 #include "sys/fs.h"
 #include "sys/lha.h"
+#include "sys/lha_names.h"
 #include "sys/text.h"
 
 namespace sys {
 namespace {
 
-unsigned Get16(const std::uint8_t* p) { return p[0] | (p[1] << 8); }
-std::uint32_t Get32(const std::uint8_t* p) { return Get16(p) | (std::uint32_t{Get16(p + 2)} << 16); }
-std::uint64_t Get64(const std::uint8_t* p) { return Get32(p) | (std::uint64_t{Get32(p + 4)} << 32); }
-
-// The extended header that carries 64-bit compressed and original sizes.
-constexpr std::uint8_t kSize64Header = 0x42;
-
-// What the reader takes from a header's raw bytes itself.
-struct HeaderFacts {
-  std::string file, dir;
-  bool over32Bits = false;  // sizes the 32-bit fields cannot hold
-};
-
-// Extended headers (levels 1 to 3): each is its size (width bytes: 4 on
-// level 3, else 2; the size counts the header from its own type byte on
-// through the next header's size field), type, data. Collects the file
-// (0x01) and folder (0x02, parts split by 0xFF) names and the 64-bit sizes.
-void ReadExtendedHeaders(const std::uint8_t* raw, size_t len, size_t pos, size_t width, HeaderFacts& facts) {
-  while (pos + width <= len) {
-    const size_t size = width == 4 ? Get32(raw + pos) : Get16(raw + pos);
-    if (size < width + 1 || size > len - pos) return;
-    const std::uint8_t type = raw[pos + width];
-    const std::uint8_t* data = raw + pos + width + 1;
-    const size_t dataLen = size - width - 1;
-    if (type == 0x01) facts.file.assign(reinterpret_cast<const char*>(data), dataLen);
-    if (type == 0x02) facts.dir.assign(reinterpret_cast<const char*>(data), dataLen);
-    if (type == kSize64Header && dataLen >= 16) {
-      facts.over32Bits = Get64(data) > UINT32_MAX || Get64(data + 8) > UINT32_MAX;
-    }
-    pos += size;
-  }
-}
-
-// A name field up to its first NUL: Amiga archivers keep a comment after it.
-std::string UpToNul(const std::string& field) { return field.substr(0, field.find('\0')); }
-
-// The facts of a header; the names are empty when the header has a level
-// this reader does not know.
-HeaderFacts ReadFacts(const LHAFileHeader& header) {
-  const std::uint8_t* raw = header.raw_data;
-  const size_t len = header.raw_data_len;
-  HeaderFacts facts;
-  if (header.header_level <= 1) {
-    if (len < 22 || 22u + raw[21] > len) return facts;
-    facts.file.assign(reinterpret_cast<const char*>(raw) + 22, raw[21]);
-    // Level 1: CRC (2) and OS (1) follow the name, then the extended headers.
-    if (header.header_level == 1) ReadExtendedHeaders(raw, len, 22 + raw[21] + 3, 2, facts);
-  } else if (header.header_level == 2) {
-    ReadExtendedHeaders(raw, len, 24, 2, facts);
-  } else if (header.header_level == 3) {
-    ReadExtendedHeaders(raw, len, 28, 4, facts);
-  }
-  return facts;
-}
-
-// The member name as it is listed: the stored folder and file name joined
-// by '\', each cut at a NUL, at most the listing's 512 bytes.
-std::string ListedName(const LHAFileHeader& header) {
-  const HeaderFacts facts = ReadFacts(header);
-  const std::string dir = UpToNul(facts.dir);
-  std::string name;
-  for (char c : dir) name += (c == '\xFF') ? '\\' : c;
-  if (!name.empty() && name.back() != '\\' && !IsFullWidthAt(name, name.size() - 1)) name += '\\';
-  name += UpToNul(facts.file);
-  // '/' is never a trail byte, so it is always a separator.
-  for (char& c : name) {
-    if (c == '/') c = '\\';
-  }
-  return SjisSafeLeft(name, sizeof ArcEntryInfo::FileName - 1);
-}
-
-// False for a member whose sizes need more than 32 bits: the library
-// would decode only the size modulo 4 GiB.
-bool SizeFits(const LHAFileHeader& header) { return !ReadFacts(header).over32Bits; }
-
-// The parts of a name split at '\' that are not trail bytes.
-std::vector<std::string> NameParts(const std::string& name) {
-  std::vector<std::string> parts(1);
-  for (size_t pos = 0; pos < name.size();) {
-    const int length = SjisCharLength(name, pos);
-    if (length == 1 && name[pos] == '\\') {
-      parts.emplace_back();
-    } else {
-      parts.back().append(name, pos, length);
-    }
-    pos += length;
-  }
-  return parts;
-}
-
-// True when name, put under a folder, stays inside it.
-bool IsSafeName(const std::string& name) {
-  if (name.empty() || name[0] == '\\') return false;
-  for (const std::string& part : NameParts(name)) {
-    if (part == ".." || part.find(':') != std::string::npos) return false;
-  }
-  return true;
-}
+// The methods of the archives the program reads: stored, the -lh5- family
+// (the dictionary grows from -lh4- to -lhx-) and folder entries.
+constexpr std::array<const char*, 7> kMethods = {"-lh0-", "-lh4-", "-lh5-", "-lh6-", "-lh7-", "-lhx-", "-lhd-"};
 
 bool IsFolderEntry(const LHAFileHeader& header) {
   return std::strcmp(header.compress_method, LHA_COMPRESS_TYPE_DIR) == 0;
 }
 
-// An open archive: the stream and reader, freed together.
+bool KnownMethod(const LHAFileHeader& header) {
+  return std::any_of(kMethods.begin(), kMethods.end(),
+                     [&](const char* method) { return std::strcmp(header.compress_method, method) == 0; });
+}
+
+// How a member's data decoded.
+enum class Decoded { kSound, kBad, kStopped };
+
+// The packed bytes of one member, handed to a decoder. A decoder that keeps
+// asking once they are used up is running on with nothing: it is stopped.
+struct PackedInput {
+  static constexpr int kAsksAfterEnd = 8;
+  ByteFile* file;
+  std::uint64_t left;
+  int asksAfterEnd = 0;
+
+  bool RanOn() const { return asksAfterEnd > kAsksAfterEnd; }
+
+  static size_t Read(void* buffer, size_t size, void* self) {
+    auto& in = *static_cast<PackedInput*>(self);
+    const size_t want = static_cast<size_t>(std::min<std::uint64_t>(size, in.left));
+    const size_t got = want == 0 ? 0 : in.file->Read(buffer, want);
+    if (got == 0) {
+      ++in.asksAfterEnd;
+      return 0;
+    }
+    in.left -= got;
+    return got;
+  }
+};
+
+struct DecoderFree {
+  void operator()(LHADecoder* decoder) const { lha_decoder_free(decoder); }
+};
+
+// An open archive: the library's stream and reader for the headers, and the
+// file itself for the members' data.
 class Archive {
  public:
   explicit Archive(const std::string& path) {
     std::string native = ToNativePath(path);
     stream_ = lha_input_stream_from(native.data());
     if (stream_ != nullptr) reader_ = lha_reader_new(stream_);
+    data_.Open(path, ByteFile::Mode::kReadOnly);
   }
   ~Archive() {
     if (reader_ != nullptr) lha_reader_free(reader_);
@@ -136,14 +84,15 @@ class Archive {
   Archive(const Archive&) = delete;
   Archive& operator=(const Archive&) = delete;
 
-  bool IsOpen() const { return reader_ != nullptr; }
+  bool IsOpen() const { return reader_ != nullptr && data_.IsOpen(); }
+
   // The next member's header, nullptr at the end or on a bad header.
   LHAFileHeader* Next() {
     LHAFileHeader* header = lha_reader_next_file(reader_);
-    if (header != nullptr) {
-      if (chainLength_ == 0) firstHeader_.assign(reinterpret_cast<const char*>(header->raw_data), kHeadLength);
-      chainLength_ += header->raw_data_len + header->compressed_length;
-    }
+    if (header == nullptr) return nullptr;
+    if (chainLength_ == 0) FindStart(*header);
+    dataAt_ = start_ ? std::optional<std::uint64_t>(*start_ + chainLength_ + header->raw_data_len) : std::nullopt;
+    chainLength_ += header->raw_data_len + header->compressed_length;
     return header;
   }
 
@@ -151,35 +100,40 @@ class Archive {
   // Next gave: the library stopped at a header it could not read. The end of
   // the file or the archive's closing 0 byte end the chain.
   // REQUIRES: Next returned nullptr.
-  bool ChainGoesOn(const std::string& path) const {
-    if (chainLength_ == 0) return false;
-    // The first header starts where the library found it: after any
-    // self-extractor, within its first 64 KiB.
-    ByteFile file;
-    if (!file.Open(path, ByteFile::Mode::kReadOnly)) return false;
-    std::string lead(kMaxLead + kHeadLength, '\0');
-    lead.resize(file.Read(lead.data(), lead.size()));
-    const size_t start = lead.find(firstHeader_);
-    if (start == std::string::npos || !file.Seek(start + chainLength_)) return false;
+  bool ChainGoesOn() {
+    if (chainLength_ == 0 || !start_ || !data_.Seek(*start_ + chainLength_)) return false;
     char next = 0;
-    return file.Read(&next, 1) == 1 && next != 0;
+    return data_.Read(&next, 1) == 1 && next != 0;
   }
 
-  // Decodes the current member's data, handing it to sink piece by piece.
-  // False when the sink fails or the data does not match the header's size
-  // and CRC.
-  bool Decode(const LHAFileHeader& header, const std::function<bool(const char*, size_t)>& sink) {
-    char buffer[65536];
+  // Decodes the data of the member Next gave last, handing it to sink piece
+  // by piece; keepGoing (when set) is asked before each piece. Sound when the
+  // data has the header's size and CRC and the decoder kept within the
+  // member's packed bytes.
+  Decoded Decode(const LHAFileHeader& header, const std::function<bool()>& keepGoing,
+                 const std::function<bool(const char*, size_t)>& sink) {
+    if (!dataAt_ || !data_.Seek(*dataAt_)) return Decoded::kBad;
+    char method[sizeof header.compress_method];
+    std::memcpy(method, header.compress_method, sizeof method);
+    LHADecoderType* type = lha_decoder_for_name(method);
+    if (type == nullptr) return Decoded::kBad;
+    PackedInput input{&data_, header.compressed_length};
+    const std::unique_ptr<LHADecoder, DecoderFree> decoder(
+        lha_decoder_new(type, &PackedInput::Read, &input, header.length));
+    if (!decoder) return Decoded::kBad;
+    static thread_local std::array<std::uint8_t, 65536> buffer;
     std::uint16_t crc = 0;
-    size_t total = 0;
-    for (;;) {
-      const size_t got = lha_reader_read(reader_, buffer, sizeof buffer);
-      if (got == 0) break;
-      crc = Crc16(crc, buffer, got);
+    std::uint64_t total = 0;
+    while (total < header.length) {
+      if (keepGoing && !keepGoing()) return Decoded::kStopped;
+      const size_t want = static_cast<size_t>(std::min<std::uint64_t>(buffer.size(), header.length - total));
+      const size_t got = lha_decoder_read(decoder.get(), buffer.data(), want);
+      if (got == 0 || input.RanOn()) break;
+      crc = Crc16(crc, buffer.data(), got);
       total += got;
-      if (total > header.length || !sink(buffer, got)) return false;
+      if (!sink(reinterpret_cast<const char*>(buffer.data()), got)) return Decoded::kBad;
     }
-    return total == header.length && crc == header.crc;
+    return total == header.length && crc == header.crc && !input.RanOn() ? Decoded::kSound : Decoded::kBad;
   }
 
  private:
@@ -187,9 +141,22 @@ class Archive {
   static constexpr size_t kHeadLength = 22;
   static constexpr size_t kMaxLead = 65536;
 
+  // The first header starts where the library found it: after any
+  // self-extractor, within its first 64 KiB.
+  void FindStart(const LHAFileHeader& header) {
+    const std::string head(reinterpret_cast<const char*>(header.raw_data), std::min<size_t>(kHeadLength, header.raw_data_len));
+    std::string lead(kMaxLead + kHeadLength, '\0');
+    if (!data_.Seek(0)) return;
+    lead.resize(data_.Read(lead.data(), lead.size()));
+    const size_t at = lead.find(head);
+    if (at != std::string::npos) start_ = at;
+  }
+
   LHAInputStream* stream_ = nullptr;
   LHAReader* reader_ = nullptr;
-  std::string firstHeader_;
+  ByteFile data_;
+  std::optional<std::uint64_t> start_;
+  std::optional<std::uint64_t> dataAt_;
   std::uint64_t chainLength_ = 0;
 };
 
@@ -209,8 +176,54 @@ ArcEntryInfo EntryInfo(const LHAFileHeader& header, const std::string& name) {
     info.Date = static_cast<std::uint16_t>(((local.tm_year - 80) << 9) | ((local.tm_mon + 1) << 5) | local.tm_mday);
     info.Time = static_cast<std::uint16_t>((local.tm_hour << 11) | (local.tm_min << 5) | (local.tm_sec / 2));
   }
-  std::memcpy(info.FileName, name.data(), std::min(name.size(), sizeof info.FileName - 1));
+  const std::string listed = SjisSafeLeft(name, sizeof info.FileName - 1);
+  std::memcpy(info.FileName, listed.data(), listed.size());
   return info;
+}
+
+// One member as a header walk finds it.
+struct Member {
+  std::string name;
+  bool folder = false;
+  bool usable = false;  // its data may be decoded and written under its name
+  ArcEntryInfo info;
+};
+
+// Whether the member of header can be extracted under its listed name by a
+// caller that takes members up to maxSize.
+bool Usable(const LHAFileHeader& header, const LhaHeaderFacts& facts, std::uint64_t maxSize) {
+  return !IsFolderEntry(header) && KnownMethod(header) && !facts.over32Bits && header.length <= maxSize &&
+         IsFileLhaName(facts.name);
+}
+
+// The members of the archive at path in archive order; empty when it cannot
+// be read or holds no LHA header.
+std::vector<Member> Members(const std::string& path, std::uint64_t maxSize) {
+  std::vector<Member> members;
+  Archive archive(path);
+  if (!archive.IsOpen()) return members;
+  while (LHAFileHeader* header = archive.Next()) {
+    const LhaHeaderFacts facts = ReadLhaHeader(*header);
+    members.push_back({facts.name, IsFolderEntry(*header), Usable(*header, facts, maxSize), EntryInfo(*header, facts.name)});
+  }
+  return members;
+}
+
+// True when two file members share a name.
+bool HasTwins(const std::vector<Member>& members) {
+  std::set<std::string> keys;
+  for (const Member& member : members) {
+    if (!member.folder && !keys.insert(LhaNameKey(member.name)).second) return true;
+  }
+  return false;
+}
+
+// True when nothing in the list keeps members from being written: every
+// name is safe, every file's name can be a file's and no two files share one.
+bool NamesAllowExtraction(const std::vector<Member>& members) {
+  if (members.empty() || HasTwins(members)) return false;
+  return std::all_of(members.begin(), members.end(),
+                     [](const Member& m) { return m.folder ? IsSafeLhaName(m.name) : IsFileLhaName(m.name); });
 }
 
 // A folder path with its own trailing separator dropped.
@@ -233,26 +246,37 @@ bool IsInside(const std::string& root, const std::string& path) {
 }  // namespace
 
 bool TArchiveFile::CheckArchive() const {
+  cancelled_ = false;
   Archive archive(FileName);
   if (!archive.IsOpen()) return false;
   int members = 0;
+  std::set<std::string> keys;
   while (LHAFileHeader* header = archive.Next()) {
-    if (!IsSafeName(ListedName(*header)) || !SizeFits(*header)) return false;
-    if (!IsFolderEntry(*header) && !archive.Decode(*header, [](const char*, size_t) { return true; })) {
-      return false;
-    }
     ++members;
+    const LhaHeaderFacts facts = ReadLhaHeader(*header);
+    if (IsFolderEntry(*header)) {
+      if (!IsSafeLhaName(facts.name)) return false;
+      continue;
+    }
+    // Refused before any data is decoded.
+    if (!Usable(*header, facts, MaxMemberSize) || !keys.insert(LhaNameKey(facts.name)).second) return false;
+    const Decoded decoded = archive.Decode(*header, KeepGoing, [](const char*, size_t) { return true; });
+    if (decoded == Decoded::kStopped) cancelled_ = true;
+    if (decoded != Decoded::kSound) return false;
   }
-  return members > 0 && !archive.ChainGoesOn(FileName);
+  return members > 0 && !archive.ChainGoesOn();
 }
 
 bool TArchiveFile::OpenArchive() {
   entries_.clear();
   next_ = 0;
-  Archive archive(FileName);
-  if (!archive.IsOpen()) return false;
-  while (LHAFileHeader* header = archive.Next()) {
-    if (SizeFits(*header)) entries_.push_back(EntryInfo(*header, ListedName(*header)));
+  const std::vector<Member> members = Members(FileName, MaxMemberSize);
+  if (HasTwins(members)) return false;
+  for (const Member& member : members) {
+    // A name that leaves the folder stays listed: extracting it fails.
+    if (member.folder || member.usable || (!member.name.empty() && !IsSafeLhaName(member.name))) {
+      entries_.push_back(member.info);
+    }
   }
   return !entries_.empty();
 }
@@ -274,31 +298,43 @@ void TArchiveFile::CloseArchive() {
 }
 
 bool TArchiveFile::Extract(const std::string& folder, const std::string& member) const {
-  {
-    Archive names(FileName);
-    if (!names.IsOpen()) return false;
-    while (LHAFileHeader* header = names.Next()) {
-      if (!IsSafeName(ListedName(*header))) return false;
-    }
+  return ExtractMembers(folder, {member});
+}
+
+bool TArchiveFile::ExtractMembers(const std::string& folder, const std::vector<std::string>& wanted) const {
+  cancelled_ = false;
+  // The list once: every name allowed, and each member wanted usable.
+  const std::vector<Member> members = Members(FileName, MaxMemberSize);
+  if (!NamesAllowExtraction(members)) return false;
+  for (const std::string& name : wanted) {
+    const auto it = std::find_if(members.begin(), members.end(), [&](const Member& m) { return m.name == name; });
+    if (it == members.end() || !it->usable) return false;
   }
+  // The data in one pass, each file beside its target until all are sound.
+  const std::string root = WithoutTrailingSeparator(folder);
+  std::vector<std::unique_ptr<AtomicFile>> files;
   Archive archive(FileName);
   if (!archive.IsOpen()) return false;
   while (LHAFileHeader* header = archive.Next()) {
-    if (ListedName(*header) != member) continue;
-    if (IsFolderEntry(*header) || !SizeFits(*header)) return false;
-    const std::string root = WithoutTrailingSeparator(folder);
-    const std::vector<std::string> parts = NameParts(member);
+    const std::string name = ReadLhaHeader(*header).name;
+    if (IsFolderEntry(*header) || std::find(wanted.begin(), wanted.end(), name) == wanted.end()) continue;
+    const std::vector<std::string> parts = LhaNameParts(name);
     std::string parent = root;
     for (size_t i = 0; i + 1 < parts.size(); ++i) parent += "\\" + parts[i];
     if (!ForceDirectories(parent) || !IsInside(root, parent)) return false;
-    AtomicFile file;
+    files.push_back(std::make_unique<AtomicFile>());
+    AtomicFile& file = *files.back();
     if (!file.Open(parent + "\\" + parts.back())) return false;
-    if (!archive.Decode(*header, [&file](const char* data, size_t size) { return file.Write(data, size); })) {
-      return false;
-    }
-    return file.Commit();
+    const Decoded decoded =
+        archive.Decode(*header, KeepGoing, [&file](const char* data, size_t size) { return file.Write(data, size); });
+    if (decoded == Decoded::kStopped) cancelled_ = true;
+    if (decoded != Decoded::kSound) return false;
   }
-  return false;
+  if (files.size() != wanted.size()) return false;
+  std::vector<AtomicFile*> commits;
+  for (const auto& file : files) commits.push_back(file.get());
+  const std::vector<int> errors = AtomicFile::CommitAll(commits);
+  return std::all_of(errors.begin(), errors.end(), [](int error) { return error == 0; });
 }
 
 }  // namespace sys

@@ -9,6 +9,8 @@
 #include "core/text_routines.h"
 #include "racecard/comment_wrap.h"
 #include "store/kol_day_files.h"
+#include "store/kol_layouts.h"
+#include "store/record.h"
 #include "store/seiseki_comment_file.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
@@ -19,13 +21,12 @@ namespace tavrin {
 
 namespace {
 
-constexpr std::size_t kNameAt = 27, kNameBytes = 18, kNinkiAt = 76, kJockeyAt = 91, kPaperAt = 1051,
-                      kCommentBytes = 960, kCommentLineBytes = 62;
+constexpr std::size_t kCommentLineBytes = 62;
 
 const std::vector<std::string> kNoComment = {"", "(コメントなし)"};
 const std::vector<std::string> kNoData = {"", "(データ未登録)"};
 
-std::string NameOfRecord(std::string_view record) { return KolCommentName(record.substr(kNameAt, kNameBytes)); }
+std::string NameOfRecord(std::string_view record) { return KolCommentName(FieldText(record, KOL::Comment::Bamei)); }
 
 void Fill(ui::TMemo& memo, const std::vector<std::string>& lines) {
   memo.Lines.Clear();
@@ -80,13 +81,13 @@ SeisekiCommentView FormatSeisekiComments(std::string_view buf, std::int32_t coun
   for (std::size_t at = 0; at + size <= buf.size(); at += size) {
     const std::string_view record = buf.substr(at, size);
     if (NameOfRecord(record) != name) continue;
-    const std::string ninki(record.substr(kNinkiAt, 2));
+    const std::string ninki(FieldText(record, KOL::Comment::Ninki));
     const std::int32_t p = ValInt(ninki);
     if (ninki != "  " && ninki != "00" && p > 0) {
       view.heading = "レース（" + ZenkakuBelow10(p) + "番人気）終了後の騎手･厩舎コメント";
     }
-    view.left = CommentMemoLines(record.substr(kJockeyAt, kCommentBytes));
-    view.right = CommentMemoLines(record.substr(kPaperAt, kCommentBytes));
+    view.left = CommentMemoLines(FieldText(record, KOL::Comment::KishuComment));
+    view.right = CommentMemoLines(FieldText(record, KOL::Comment::BookComment));
     return view;
   }
   view.left = kNoComment;

@@ -5,6 +5,8 @@
 
 #include "core/text_routines.h"
 #include "racecard/race_pace.h"
+#include "store/layouts_race.h"
+#include "store/record.h"
 
 namespace tavrin {
 namespace {
@@ -143,9 +145,23 @@ std::string SeiTenkaiOrder(const std::string& raw) {
   return out;
 }
 
+std::string SeiCornerNumber(const std::string& entry) {
+  constexpr Field kNumber{RA::Corner.pos - RA::CornerInfo.pos + 1, RA::Corner.width, FieldKind::kDigits};
+  return std::string(FieldText(entry, kNumber));
+}
+
+std::string SeiCornerOrder(const std::string& entry) {
+  constexpr Field kOrder{RA::CornerJyuni.pos - RA::CornerInfo.pos + 1, RA::CornerJyuni.width, FieldKind::kText};
+  return std::string(FieldText(entry, kOrder));
+}
+
 SeiLaps MakeSeiLaps(std::int32_t distance, const std::string& laps, const std::string& dataKubun) {
   SeiLaps r;
-  auto lap = [&](int k) { return static_cast<std::int32_t>(Digits(Mid(laps, 3 * (k - 1) + 1, 3))); };
+  // Lap k of the laps read as the race record's lap field.
+  auto lap = [&](int k) {
+    const Field f = RA::LapTime.At(k);
+    return static_cast<std::int32_t>(Digits(Mid(laps, f.pos - RA::LapTime.pos + 1, f.width)));
+  };
   if (dataKubun == "9") {
     r.Summary = "※降雪・暴風雨等の影響により中止になりました。";
     return r;
@@ -154,7 +170,7 @@ SeiLaps MakeSeiLaps(std::int32_t distance, const std::string& laps, const std::s
     r.Summary = "(ラップタイム不明)";
     return r;
   }
-  const int count = std::min(25, ((distance / 100) + 1) / 2);
+  const int count = std::min(RA::LapTime.count, ((distance / 100) + 1) / 2);
   const bool partial = distance % 200 != 0;
   r.First3F = lap(1) + lap(2) + lap(3);
   if (partial) r.First3F += (lap(4) * (200 - distance % 200) + 100) / 200;
@@ -179,22 +195,28 @@ bool EmptyNum(const std::string& n) {
   return n.empty() || n.find_first_not_of(' ') == std::string::npos || n.find_first_not_of('0') == std::string::npos;
 }
 
-// Up to count entries of size bytes from position pos: each as " (" + the
-// numbers + ")" + payout + "円"; nums numbers of numLen bytes joined by sep.
-std::string EntryList(const std::string& hr, int pos, int count, int size, int nums, int numLen,
-                      const std::string& sep, bool ban) {
+// The entries of one bet type: the combinations (numbers) and their payouts
+// (pay), each combination of nums numbers.
+struct PayoutField {
+  RepeatedField numbers, pay;
+  int nums;
+};
+
+// The entries of a bet type up to the first empty one: each as " (" + the
+// numbers joined by sep + ")" (with ban "番)") + payout + "円".
+std::string EntryList(std::string_view hr, const PayoutField& field, const std::string& sep, bool ban) {
+  const int numLen = field.numbers.width / field.nums;
   std::string list;
-  for (int e = 0; e < count; ++e) {
-    const int at = pos + e * size;
-    const std::string first = Mid(hr, at, numLen);
-    if (EmptyNum(first)) break;
+  for (int e = 1; e <= field.numbers.count; ++e) {
+    const std::string numbers(FieldText(hr, field.numbers.At(e)));
+    if (EmptyNum(numbers.substr(0, numLen))) break;
     std::string text;
-    for (int k = 0; k < nums; ++k) {
-      const std::string n = Mid(hr, at + k * numLen, numLen);
+    for (int k = 0; k < field.nums; ++k) {
+      const std::string n = numbers.substr(k * numLen, numLen);
       if (k) text += sep;
       text += numLen == 1 ? ToZenkaku(n) : EntryNum(n);
     }
-    const std::int64_t yen = Digits(Mid(hr, at + nums * numLen, 9));
+    const std::int64_t yen = Digits(std::string(FieldText(hr, field.pay.At(e))));
     list += " (" + text + (ban ? "番)" : ")") + std::to_string(yen) + "円";
   }
   return list.empty() ? " 発売なし" : list;
@@ -203,15 +225,16 @@ std::string EntryList(const std::string& hr, int pos, int count, int size, int n
 }  // namespace
 
 std::vector<std::string> SeiPayoutLines(const std::string& hr) {
-  if (hr.size() < 700 || EmptyNum(Mid(hr, 103, 2))) return {" (配当不明)"};
-  const std::string win = EntryList(hr, 103, 3, 13, 1, 2, "", true);
-  const std::string place = EntryList(hr, 142, 5, 13, 1, 2, "", true);
-  const std::string waku = EntryList(hr, 207, 3, 13, 2, 1, "－", false);
-  const std::string umaren = EntryList(hr, 246, 3, 16, 2, 2, "－", false);
-  const std::string wide = EntryList(hr, 294, 7, 16, 2, 2, "－", false);
-  const std::string umatan = EntryList(hr, 454, 6, 16, 2, 2, "－", false);
-  const std::string trio = EntryList(hr, 550, 3, 18, 3, 2, "-", false);
-  const std::string trifecta = EntryList(hr, 604, 6, 19, 3, 2, "-", false);
+  const std::string firstWin(FieldText(hr, HR::PayTansyoUmaban.At(1)));
+  if (hr.size() < static_cast<std::size_t>(HR::kLength) || EmptyNum(firstWin)) return {" (配当不明)"};
+  const std::string win = EntryList(hr, {HR::PayTansyoUmaban, HR::PayTansyoPay, 1}, "", true);
+  const std::string place = EntryList(hr, {HR::PayFukusyoUmaban, HR::PayFukusyoPay, 1}, "", true);
+  const std::string waku = EntryList(hr, {HR::PayWakurenUmaban, HR::PayWakurenPay, 2}, "－", false);
+  const std::string umaren = EntryList(hr, {HR::PayUmarenKumi, HR::PayUmarenPay, 2}, "－", false);
+  const std::string wide = EntryList(hr, {HR::PayWideKumi, HR::PayWidePay, 2}, "－", false);
+  const std::string umatan = EntryList(hr, {HR::PayUmatanKumi, HR::PayUmatanPay, 2}, "－", false);
+  const std::string trio = EntryList(hr, {HR::PaySanrenpukuKumi, HR::PaySanrenpukuPay, 3}, "-", false);
+  const std::string trifecta = EntryList(hr, {HR::PaySanrentanKumi, HR::PaySanrentanPay, 3}, "-", false);
   return {" 単勝" + win + "   複勝" + place, " 馬連" + umaren + "   枠連" + waku + "   馬単" + umatan,
           " 三連複" + trio + "   三連単" + trifecta, " ワイド" + wide};
 }

@@ -36,17 +36,24 @@ std::string SeiPrizeText(std::int64_t hundreds);
 // corner pane shows it: one-digit horse numbers and the gap signs in full width.
 std::string SeiTenkaiOrder(const std::string& order);
 
+// The corner number ("1".."4") and the passing order (70 bytes) of a corner
+// entry of the race record (SeiCornerTsuuka); empty for an entry that is
+// not whole.
+std::string SeiCornerNumber(const std::string& entry);
+std::string SeiCornerOrder(const std::string& entry);
+
 struct SeiLaps {
   std::string Summary;  // 前半35.2　後半34.8　遅めＭペース
   std::string LapLine;  // (12.5-11.0-...), empty without laps
   std::int32_t First3F = 0, Last3F = 0;  // tenths; 0 without laps
   std::string Pace;                      // GetPaceClass of the two
 };
-// The lap summary of a race of distance metres from its 25 lap fields
-// (3 digits each); dataKubun "9" gives the cancellation line.
+// The lap summary of a race of distance metres from its lap fields (the
+// race record's lap times, 3 digits each); dataKubun "9" gives the
+// cancellation line.
 SeiLaps MakeSeiLaps(std::int32_t distance, const std::string& laps, const std::string& dataKubun);
 
-// The payout pane's lines after the laps from a payout record (719 bytes):
+// The payout pane's lines after the laps from a payout record:
 // four lines, each with a blank in front, or " (配当不明)" when the record
 // is empty or has no win payout.
 std::vector<std::string> SeiPayoutLines(const std::string& hr);

@@ -50,9 +50,9 @@ void FillTenkaiMemo() {
   const std::string lapLine = SeisekiForm->HaitouMemo.Lines.Count() > 0 ? SeisekiForm->HaitouMemo.Lines[0] : "";
   bool any = false;
   for (int k = 1; k <= 4; ++k) {
-    const std::string& entry = SeiCornerTsuuka[k];
-    if (entry.empty() || entry[0] < '1' || entry[0] > '4') continue;
-    std::string line = ZenkakuBelow10(entry[0] - '0') + "角 " + SeiTenkaiOrder(entry.size() > 2 ? entry.substr(2, 70) : "");
+    const std::string corner = SeiCornerNumber(SeiCornerTsuuka[k]);
+    if (corner.empty() || corner[0] < '1' || corner[0] > '4') continue;
+    std::string line = ZenkakuBelow10(corner[0] - '0') + "角 " + SeiTenkaiOrder(SeiCornerOrder(SeiCornerTsuuka[k]));
     if (k == 1) line += "   " + lapLine;
     memo.Lines.Add(" " + line);
     any = true;

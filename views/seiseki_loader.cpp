@@ -1,14 +1,13 @@
 #include "views/seiseki_loader.h"
 
-#include <exception>
-
 #include "core/hour_glass.h"
 #include "core/keibajou_codes.h"
+#include "core/shared_files.h"
 #include "prediction/kaime_payout.h"
-#include "ui/application.h"
 #include "views/seiseki_form.h"
 #include "views/seiseki_loader_parts.h"
 #include "views/seiseki_memo.h"
+#include "views/seiseki_records.h"
 #include "views/seiseki_review.h"
 #include "views/seiseki_state.h"
 
@@ -30,8 +29,7 @@ void ForgetRunners(TSeisekiForm& f) {
   SeiCornerTsuuka = {};
   for (int r = 1; r < f.SeiGrid.RowCount(); ++r)
     for (int c = 0; c < TSeisekiForm::kGridCols; ++c) f.SeiGrid.SetCells(c, r, "");
-  f.HaitouMemo.Lines.Clear();
-  f.KaimeMemo.Lines.Clear();
+  for (ui::TMemo* m : {&f.HaitouMemo, &f.KaimeMemo, &f.CommentMemo, &f.CommentMemo2, &f.BunsekiMemo}) m->Lines.Clear();
   for (ui::TLabel* l : {&f.RaceLbl, &f.JoukenLbl, &f.CourseLbl, &f.RecordMidashiLbl, &f.RecordLbl, &f.YosouSelectLbl})
     l->SetCaption("");
 }
@@ -43,15 +41,13 @@ void RefreshActivePane(TSeisekiForm& f) {
   else if (f.MemoBtn.Checked()) LoadSeisekiMemo();
 }
 
-// Steps after the caption; false when the race record is missing.
-bool LoadShownRace(TSeisekiForm& f, SeiLoad& load) {
+// Steps after the caption, from the race's records read whole.
+void ShowLoadedRace(TSeisekiForm& f, SeiLoad& load) {
   FillSeisekiHeader(f, load);
-  if (load.Ra.empty()) return false;
   ReadSeisekiRunners(load);
   RenderSeisekiGrid(f, load);
   RefreshActivePane(f);
   BuildSeisekiReview();
-  return true;
 }
 
 }  // namespace
@@ -61,6 +57,7 @@ void LoadSeiseki(const std::string& raceKey, const std::string& name1, const std
   if (!SeisekiForm || raceKey.size() < 16) return;
   TSeisekiForm& f = *SeisekiForm;
   bool reload = false;
+  std::string failure;
   {
     HourGlassCursor hourglass;
     SaveSeisekiMemo();
@@ -75,17 +72,23 @@ void LoadSeiseki(const std::string& raceKey, const std::string& name1, const std
       f.Caption += "【的中おめでとうございます!!】";
     f.KaisaiLbl.SetCaption(KaisaiText(raceKey));
     f.HidukeLbl.SetCaption(raceKey.substr(2, 2) + "/" + raceKey.substr(4, 2) + "/" + raceKey.substr(6, 2));
-    SeiLoad load{raceKey, name1, name2, highlightMode};
-    try {
-      if (!LoadShownRace(f, load)) ForgetRunners(f);
-    } catch (const std::exception& e) {
+    SeiLoad load;
+    load.Key = raceKey;
+    load.Name1 = name1;
+    load.Name2 = name2;
+    load.Mode = highlightMode;
+    load.Records = ReadSeisekiRecords(raceKey);
+    failure = load.Records.Error;
+    if (!failure.empty() || load.Records.Ra.empty()) {
       ForgetRunners(f);
-      if (ui::Application) ui::Application->ShowException(e.what());
-      return;
+    } else {
+      ShowLoadedRace(f, load);
+      reload = PushSeisekiIntoCard(raceKey);
     }
-    if (load.Ra.empty()) return;
-    reload = PushSeisekiIntoCard(raceKey);
   }
+  // A file of the race that cannot be read ends the load in the error box,
+  // with the window showing nothing of the race before.
+  if (!failure.empty()) ShowErrorBox(failure);
   if (reload) LoadSeiseki(raceKey, name1, name2, highlightMode);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "views/seiseki_format.h"
+#include "views/seiseki_records.h"
 
 namespace tavrin {
 
@@ -14,18 +15,16 @@ class TSeisekiForm;
 struct SeiLoad {
   std::string Key, Name1, Name2;
   std::uint8_t Mode = 0;
-  std::string Ra;               // the race record
+  SeiRecords Records;             // read whole before the window changes
   SeiLaps Laps;
   std::int32_t StandardTime = 0;  // tenths; 0 none
   std::string RecordTime;         // course record m ss t, empty none
 };
 
-// A field of a record by 1-based position; empty past its end.
-std::string SeiField(const std::string& rec, size_t pos, size_t len);
-
 // The header labels, the laps, corners and payouts from the race record.
+// REQUIRES: load.Records holds a race record.
 void FillSeisekiHeader(TSeisekiForm& f, SeiLoad& load);
-// The runner tables from the runner day file, the positions from times and
+// The runner tables from the runner records, the positions from times and
 // the row order.
 void ReadSeisekiRunners(SeiLoad& load);
 // The saved prediction's marks and the grid.

@@ -19,6 +19,8 @@
 #include "racecard_view/entry.h"
 #include "store/download_request.h"
 #include "store/finders.h"
+#include "store/layouts_race.h"
+#include "store/record.h"
 #include "store/store_layout.h"
 #include "store/windows/entry.h"
 #include "sys/jvlink.h"
@@ -36,7 +38,9 @@
 namespace tavrin {
 namespace {
 
-constexpr size_t kRaLength = 1272;
+// Racecourse, meeting and day of the meeting of a race record: with the
+// date, a race key without its race number.
+constexpr Field kVenueDay{RA::JyoCD.pos, RA::Nichiji.pos + RA::Nichiji.width - RA::JyoCD.pos, FieldKind::kDigits};
 
 struct Venue {
   std::string Code;
@@ -52,13 +56,15 @@ std::vector<Venue> DayVenues(const std::string& date) {
   std::vector<Venue> venues;
   const auto file = sys::ReadWholeFile(DayFilePath(JraDataDir, "RA", date, "01"));
   if (!file) return venues;
-  for (size_t at = 0; at + kRaLength <= file->size(); at += kRaLength) {
-    const std::string code = file->substr(at + 19, 2);
+  const std::size_t length = RA::kLength;
+  for (size_t at = 0; at + length <= file->size(); at += length) {
+    const std::string_view rec = std::string_view(*file).substr(at, length);
+    const std::string code(FieldText(rec, RA::JyoCD));
     if (!CentralJyo(code)) continue;
     auto it = std::find_if(venues.begin(), venues.end(), [&](const Venue& v) { return v.Code == code; });
     if (it == venues.end()) {
       if (venues.size() == 4) break;
-      venues.push_back({code, date + file->substr(at + 19, 6), 0});
+      venues.push_back({code, date + std::string(FieldText(rec, kVenueDay)), 0});
       it = venues.end() - 1;
     }
     it->Races = std::min(it->Races + 1, 15);
@@ -215,8 +221,9 @@ void KoushinBtnClick() {
   std::string path;
   const std::int32_t offset = FindRARecord(key, path);
   if (offset < 0) return;
-  const auto file = sys::ReadWholeFile(path);
-  if (file && static_cast<size_t>(offset) + 3 <= file->size()) SeiDataKubun = file->substr(offset + 2, 1);
+  std::string ra;
+  if (ReadStoredRecord(path, offset, RA::kLength, ra) == ReadResult::kFound)
+    SeiDataKubun = FieldText(ra, Head::DataKubun);
   if (SeiDataKubun >= "1" && SeiDataKubun <= "5") {
     sys::JVLink* link = DataService();
     if (!link || link->JVRTOpen("0B12", key) != sys::kJVOk) return;

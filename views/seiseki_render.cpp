@@ -3,7 +3,10 @@
 #include <string>
 
 #include "core/folders.h"
+#include "core/race_labels.h"
 #include "core/text_routines.h"
+#include "prediction/prediction_file.h"
+#include "prediction/setting_file.h"
 #include "sys/whole_file.h"
 #include "views/seiseki_form.h"
 #include "views/seiseki_loader_parts.h"
@@ -18,17 +21,8 @@ struct Marks {
   bool UserPresent = false;
 };
 
-int GoingRank(const std::string& going) {
-  if (going.rfind("稍", 0) == 0) return 2;
-  if (going.rfind("重", 0) == 0) return 3;
-  if (going.rfind("不", 0) == 0) return 4;
-  return 1;
-}
-
-std::string TrimRightBlanks(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
-  return s;
-}
+// The going's rank from 1 (良) to 4 (不良) by its first character.
+int GoingRank(const std::string& going) { return BabaCode(going.substr(0, 2)); }
 
 Marks ReadMarks(TSeisekiForm& f, const std::string& key) {
   Marks marks;
@@ -37,16 +31,16 @@ Marks ReadMarks(TSeisekiForm& f, const std::string& key) {
   const auto lines = sys::ReadLines(path);
   if (!lines || lines->size() < 32 || (*lines)[0] != "確") return marks;
   auto line = [&](int n) -> const std::string& { return (*lines)[n - 1]; };
-  const std::string from = SeiField(line(6), 3, 2);
+  const std::string from = LineBytes(line(6), 3, 2);
   if (from == "稍" || from == "重" || from == "不") {
     const bool good = SeiBaba.empty() || GoingRank(SeiBaba) < GoingRank(from);
     const std::string& programLine = line(good ? 11 : 12);
-    for (int k = 1; k <= 18; ++k) marks.Program[k] = SeiField(programLine, 63 + 2 * (k - 1), 2);
+    for (int k = 1; k <= 18; ++k) marks.Program[k] = LineBytes(programLine, 63 + 2 * (k - 1), 2);
   }
-  f.YosouSelectLbl.SetCaption(TrimRightBlanks(SeiField(line(4), 5, 12)));
+  f.YosouSelectLbl.SetCaption(TrimRightBlanks(LineBytes(line(4), 5, 12)));
   f.YosouSelectLbl.Left = 770 - f.YosouSelectLbl.Width;
   for (int k = 1; k <= 18; ++k) {
-    marks.User[k] = SeiField(line(32), 4 + 2 * (k - 1), 2);
+    marks.User[k] = LineBytes(line(32), 4 + 2 * (k - 1), 2);
     if (k <= SeiTousuu && !marks.User[k].empty() && marks.User[k] != "　" && marks.User[k] != "  ")
       marks.UserPresent = true;
   }

@@ -5,20 +5,23 @@
 
 #include "core/code_tables.h"
 #include "core/finishing_counts.h"
-#include "core/folders.h"
 #include "core/text_routines.h"
 #include "racecard/corrected_time.h"
 #include "racecard/race_pace.h"
-#include "store/store_layout.h"
+#include "store/layouts_race.h"
+#include "store/record.h"
 #include "store/tansho_odds.h"
-#include "sys/whole_file.h"
 #include "views/seiseki_loader_parts.h"
 #include "views/seiseki_state.h"
 
 namespace tavrin {
 namespace {
 
-constexpr size_t kSeLength = 555;
+// The race of a runner record within its day: racecourse, meeting, day of
+// the meeting and race number (race key characters 9-16).
+constexpr Field kRaceOfDay{SE::JyoCD.pos, SE::RaceNum.pos + SE::RaceNum.width - SE::JyoCD.pos, FieldKind::kDigits};
+
+std::string Text(std::string_view rec, Field f) { return std::string(FieldText(rec, f)); }
 
 std::string Seirei(const std::string& sex, const std::string& kettou) {
   std::string text = sex == "1" ? "牡" : sex == "2" ? "牝" : sex == "3" ? "ｾﾝ" : "　";
@@ -45,8 +48,8 @@ std::int32_t TimeTenths(const std::string& t) {
 // The passing order of corner 3, else corner 4; empty when neither is stored.
 std::string PaceCorner() {
   for (const char* corner : {"3", "4"})
-    for (int k = 1; k <= 4; ++k)
-      if (SeiCornerTsuuka[k].substr(0, 1) == corner) return SeiCornerTsuuka[k].substr(2);
+    for (int k = 1; k <= RA::CornerInfo.count; ++k)
+      if (SeiCornerNumber(SeiCornerTsuuka[k]) == corner) return SeiCornerOrder(SeiCornerTsuuka[k]);
   return "";
 }
 
@@ -68,10 +71,10 @@ std::string RunnerPace(int i, const SeiLoad& load) {
   return cls.size() == 2 ? " " + cls : cls;
 }
 
-std::string SpeedFigure(const std::string& se, int i, const SeiLoad& load) {
+std::string SpeedFigure(std::string_view se, int i, const SeiLoad& load) {
   const std::int32_t agari = ValInt(SeiAgariArr[i]);
   if (SeiDataKubun != "7" || load.StandardTime <= 0 || agari <= 0) return "  ";
-  const std::string time = SeiField(se, 339, 4);
+  const std::string time = Text(se, SE::Time);
   const std::int32_t run = SeiShibaDa == "障" ? SeiKyori - 200 : SeiKyori - 600;
   if (run <= 0) return "  ";
   std::int64_t a = 2 * (static_cast<std::int64_t>(TimeTenths(time) - agari) * 10000 / run);
@@ -92,28 +95,29 @@ std::string SpeedFigure(const std::string& se, int i, const SeiLoad& load) {
   return RightAligned((figure + 5) / 10, 2);
 }
 
-void TakeRunner(const std::string& se, int i, const SeiLoad& load) {
-  SeiKettouNumArr[i] = SeiField(se, 31, 10);
-  SeiUmaNameArr[i] = SeiField(se, 41, 36);
-  SeiSeireiArr[i] = Seirei(SeiField(se, 79, 1), SeiKettouNumArr[i]);
-  SeiKigouArr[i] = SeiField(se, 77, 2);
-  SeiChouCodeArr[i] = SeiField(se, 86, 5);
-  SeiChouNameArr[i] = SeiField(se, 91, 8);
-  SeiFutanArr[i] = SeiFutanText(SeiField(se, 289, 3));
-  SeiKishuCodeArr[i] = SeiField(se, 297, 5);
-  SeiKishuNameArr[i] = JockeyName(SeiField(se, 307, 8), SeiKishuCodeArr[i]);
-  SeiBataijuuArr[i] = SeiBataijuuText(SeiField(se, 325, 7));
-  SeiIjouArr[i] = static_cast<std::uint8_t>(ValInt(SeiField(se, 332, 1)));
-  SeiNyuusenArr[i] = static_cast<std::uint8_t>(ValInt(SeiField(se, 333, 2)));
-  SeiChakujunArr[i] = static_cast<std::uint8_t>(ValInt(SeiField(se, 335, 2)));
-  const std::string t = SeiField(se, 339, 4);
+void TakeRunner(std::string_view se, int i, const SeiLoad& load) {
+  SeiKettouNumArr[i] = Text(se, SE::KettoNum);
+  SeiUmaNameArr[i] = Text(se, SE::Bamei);
+  SeiSeireiArr[i] = Seirei(Text(se, SE::SexCD), SeiKettouNumArr[i]);
+  SeiKigouArr[i] = Text(se, SE::UmaKigoCD);
+  SeiChouCodeArr[i] = Text(se, SE::ChokyosiCode);
+  SeiChouNameArr[i] = Text(se, SE::ChokyosiRyakusyo);
+  SeiFutanArr[i] = SeiFutanText(Text(se, SE::Futan));
+  SeiKishuCodeArr[i] = Text(se, SE::KisyuCode);
+  SeiKishuNameArr[i] = JockeyName(Text(se, SE::KisyuRyakusyo), SeiKishuCodeArr[i]);
+  SeiBataijuuArr[i] = SeiBataijuuText(Text(se, SE::BaTaijyu) + Text(se, SE::ZogenFugo) + Text(se, SE::ZogenSa));
+  SeiIjouArr[i] = static_cast<std::uint8_t>(FieldInt(se, SE::IJyoCD));
+  SeiNyuusenArr[i] = static_cast<std::uint8_t>(FieldInt(se, SE::NyusenJyuni));
+  SeiChakujunArr[i] = static_cast<std::uint8_t>(FieldInt(se, SE::KakuteiJyuni));
+  const std::string t = Text(se, SE::Time);
   SeiTimeArr[i] = t.size() == 4 ? t.substr(0, 1) + "." + t.substr(1, 2) + "." + t.substr(3, 1) : "0.00.0";
-  SeiChakusaArr[i] = SeiField(se, 346, 3) != "   " ? "   " : SeiField(se, 343, 3);
-  SeiAgariArr[i] = SeiField(se, 391, 3) == "999" ? "000" : SeiField(se, 391, 3);
-  SeiCornerArr[i] = SeiField(se, 352, 8);
-  const std::string rawOdds = SeiField(se, 360, 4);
+  SeiChakusaArr[i] = Text(se, SE::ChakusaCDP) != "   " ? "   " : Text(se, SE::ChakusaCD);
+  const std::string agari = Text(se, SE::HaronTimeL3);
+  SeiAgariArr[i] = agari == "999" ? "000" : agari;
+  SeiCornerArr[i] = Text(se, SE::Jyuni.Span());
+  const std::string rawOdds = Text(se, SE::Odds);
   const std::string odds = rawOdds == "    " ? "0000" : rawOdds;
-  const std::string ninki = SeiField(se, 364, 2);
+  const std::string ninki = Text(se, SE::Ninki);
   if (odds == "0000") {
     if (ninki == "00") {
       const TanshoOdds stored = GetTanshoOdds(load.Key, static_cast<std::uint8_t>(i));
@@ -127,7 +131,7 @@ void TakeRunner(const std::string& se, int i, const SeiLoad& load) {
     SeiOddsArr[i] = SeiOddsText(odds);
     SeiNinkiArr[i] = SeiNinkiText(ninki);
   }
-  SeiShoukinArr[i] = SeiPrizeText(ValInt(SeiField(se, 366, 8)) + static_cast<std::int64_t>(ValInt(SeiField(se, 374, 8))));
+  SeiShoukinArr[i] = SeiPrizeText(FieldInt(se, SE::Honsyokin) + static_cast<std::int64_t>(FieldInt(se, SE::Fukasyokin)));
   SeiPaceArr[i] = RunnerPace(i, load);
   SeiSPArr[i] = SpeedFigure(se, i, load);
 }
@@ -182,27 +186,28 @@ void OrderRows(const std::vector<int>& drawOrder) {
 void ReadSeisekiRunners(SeiLoad& load) {
   const int n = SeiTousuu;
   SeiNoUmaban = true;
-  const std::string path = DayFilePath(JraDataDir, "SE", load.Key.substr(0, 8), SeiJyoCD);
-  const auto file = path.empty() ? std::nullopt : sys::ReadWholeFile(path);
   std::vector<int> drawOrder;
-  if (!file) {
+  if (!load.Records.HasRunnerFile) {
     for (int i = 1; i <= n; ++i) ClearSeiRunner(i);
   } else {
+    const std::string_view file = load.Records.Runners;
     const std::string race = load.Key.substr(8, 8);
-    std::vector<size_t> records;  // this race's records in file order
-    std::map<int, size_t> byUmaban;
-    for (size_t at = 0; at + kSeLength <= file->size(); at += kSeLength) {
-      if (file->compare(at + 19, 8, race) != 0) continue;
-      records.push_back(at);
-      byUmaban.emplace(ValInt(file->substr(at + 28, 2)), at);
+    const std::size_t length = SE::kLength;
+    std::vector<std::string_view> records;  // this race's records in file order
+    std::map<int, std::string_view> byUmaban;
+    for (std::size_t at = 0; at + length <= file.size(); at += length) {
+      const std::string_view rec = file.substr(at, length);
+      if (FieldText(rec, kRaceOfDay) != race) continue;
+      records.push_back(rec);
+      byUmaban.emplace(FieldInt(rec, SE::Umaban), rec);
     }
     const bool entriesOnly = SeiDataKubun == "1";
     for (int i = 1; i <= n; ++i) {
-      std::optional<size_t> at;
+      std::string_view se;
       if (entriesOnly) {
-        if (static_cast<size_t>(i) <= records.size()) {
-          at = records[i - 1];
-          const std::string umaban = file->substr(*at + 28, 2);
+        if (static_cast<std::size_t>(i) <= records.size()) {
+          se = records[i - 1];
+          const std::string umaban = Text(se, SE::Umaban);
           if (umaban != "00") {
             drawOrder.push_back(ValInt(umaban));
             SeiNoUmaban = false;
@@ -212,9 +217,9 @@ void ReadSeisekiRunners(SeiLoad& load) {
         }
       } else {
         SeiNoUmaban = false;
-        if (auto it = byUmaban.find(i); it != byUmaban.end()) at = it->second;
+        if (auto it = byUmaban.find(i); it != byUmaban.end()) se = it->second;
       }
-      if (at) TakeRunner(file->substr(*at, kSeLength), i, load);
+      if (!se.empty()) TakeRunner(se, i, load);
       else ClearSeiRunner(i);
     }
   }

@@ -218,6 +218,12 @@ WalkEnd RunUpdate(std::uint8_t report) {
     CheckJVUpdate(0);
     HourGlass();
     UIReady = true;
+    // A full disk was told with what to do: nothing more is fetched.
+    if (JVDownloadDiskFull) {
+      end.failed = true;
+      ui::Screen->SetCursor(ui::crDefault);
+      return end;
+    }
   }
   UpdateNowStamp();
   const WalkEnd walk = WalkRaceDays();

@@ -147,9 +147,11 @@ void TJVDownloadForm::ShowStep(const ImportStep& step) {
   if (DrawProgress(step.progress)) Repaint();
   const bool asks = step.outcome == ImportOutcome::kAskDiscard;
   if (step.outcome == ImportOutcome::kEnded || asks) ui::Screen->SetCursor(ui::crDefault);
-  const bool diskFull = step.outcome == ImportOutcome::kHalted && step.fileError && IsDiskFull(step.fileError->errorNumber);
+  const bool diskFull = step.fileError && IsDiskFull(step.fileError->errorNumber);
   if (step.fileError && !diskFull) ShowFileError(step.fileError->path, step.fileError->errorNumber, step.fileError->operation);
-  if (step.settingsNotSaved) ReportIniWriteFailure();
+  // On a full disk the settings file cannot be written either; the box of
+  // the full disk says what to do about both.
+  if (step.settingsNotSaved && !diskFull && !JVDownloadDiskFull) ReportIniWriteFailure();
   if (!step.message.empty()) {
     SetMessageLines(step.message);
     const auto lines = static_cast<std::int32_t>(step.message.size());
@@ -167,17 +169,19 @@ void TJVDownloadForm::ShowStep(const ImportStep& step) {
       ModalResult = 1;
       break;
     case ImportOutcome::kEnded:
-      JVDownloadFailed = !step.message.empty() || step.fileError.has_value();
+      if (diskFull) {
+        TellDiskFull(step.fileError->path);
+      } else {
+        JVDownloadFailed = !step.message.empty() || step.fileError.has_value();
+      }
       Close();
       break;
     case ImportOutcome::kHalted:
       // A full disk stops the run as an interrupted one: it goes on from
       // here once there is space.
       if (diskFull) {
-        ui::Screen->SetCursor(ui::crDefault);
-        ShowMessage(DiskFullMessage(step.fileError->path, SpaceStillNeededMB()));
+        TellDiskFull(step.fileError->path);
         JVRun.JVState = kJVIdle;
-        JVDownloadFailed = true;
         Close();
       }
       break;
@@ -186,6 +190,14 @@ void TJVDownloadForm::ShowStep(const ImportStep& step) {
       ShowStep(AnswerDiscard(DialogResult == 1));
       break;
   }
+}
+
+void TJVDownloadForm::TellDiskFull(const std::string& path) {
+  JVDownloadFailed = true;
+  if (JVDownloadDiskFull) return;
+  JVDownloadDiskFull = true;
+  ui::Screen->SetCursor(ui::crDefault);
+  ShowMessage(DiskFullMessage(path, SpaceStillNeededMB()));
 }
 
 void TJVDownloadForm::FormCreate() {
@@ -197,6 +209,7 @@ void TJVDownloadForm::FormCreate() {
 void TJVDownloadForm::FormShow() {
   JVDownloadShown = true;
   JVDownloadFailed = false;
+  JVDownloadDiskFull = false;
   JVTimer.SetEnabled(false);
   SetMainTimerEnabled(false);
   CenterOnActiveWindow(*this);
@@ -317,9 +330,15 @@ void TJVDownloadForm::FormClose(ui::TCloseAction&) {
   JVTimer.SetEnabled(false);
   JVRun.processMessages = nullptr;
   JVRun.drawProgress = nullptr;
+  // What the writer still holds goes to its files; on a full disk that is
+  // the box the run showed already, or the first one.
   if (!ResetRecordWriter()) {
     const StoreError& error = LastStoreError();
-    ShowFileError(error.path, error.errorNumber, error.operation);
+    if (IsDiskFull(error.errorNumber)) {
+      TellDiskFull(error.path);
+    } else {
+      ShowFileError(error.path, error.errorNumber, error.operation);
+    }
   }
   if (ui::TForm* main = ui::Application->MainForm(); main && !CallLink(RaceCardViewEntry.LivePanelOpen))
     main->SetWindowState(ui::wsNormal);
@@ -346,6 +365,7 @@ void TJVDownloadForm::FormResize() {
 void ResetDownloadWindowGlobals() {
   JVDownloadShown = false;
   JVDownloadFailed = false;
+  JVDownloadDiskFull = false;
   JVDownloadResizeGuard = false;
   JVMinShowMs = 1000;
   JVActivated = false;

@@ -61,6 +61,9 @@ class TJVDownloadForm : public ui::TForm {
   // Draws a step's progress, tells what it has to tell and acts on its
   // outcome; a discard question is asked and its answer shown in turn.
   void ShowStep(const ImportStep& step);
+  // Tells the user, once a run, that the disk is full: path could not be
+  // written, how much space is needed, how to go on.
+  void TellDiskFull(const std::string& path);
 
   bool wasMinimized_ = false;
   ui::TCursor savedCursor_ = ui::crDefault;
@@ -76,6 +79,9 @@ inline bool JVDownloadShown = false;
 // The window's last run ended on a failure that it told the user (not a stop
 // of the user's, not a completed run).
 inline bool JVDownloadFailed = false;
+// The window's last run stopped on a full disk and said so, with how to go
+// on: whoever showed the window tells nothing more of it.
+inline bool JVDownloadDiskFull = false;
 // Set around the window's own minimise/restore so its resize handler ignores them.
 inline bool JVDownloadResizeGuard = false;
 // A finished window closes no earlier than this after its activation.

@@ -49,8 +49,11 @@ constexpr std::array<const char*, 3> kStartHours = {"おこないます。環境
                                                     "おこないます。環境によりますが、だいたい２０～８０時間",
                                                     "おこないます。環境によりますが、だいたい７～３０時間"};
 
+// Writes the settings file; a failure is told, unless the download window
+// has told of a full disk already (the file then keeps the state that the
+// set-up wrote before its import, from which it resumes).
 void SaveSettings() {
-  if (!SaveIniFile()) ReportIniWriteFailure();
+  if (!SaveIniFile() && !JVDownloadDiskFull) ReportIniWriteFailure();
 }
 
 // The date years back from TodayStr (year at least 1000).
@@ -232,6 +235,9 @@ void RunJVSetup() {
   if (JVSetupLevel > 90) {
     SaveSettings();
     ShowSetupState();
+  }
+  // A full disk was told with what to do; the service is not to blame.
+  if (JVSetupLevel > 90 && !JVDownloadDiskFull) {
     ShowMessage({"セットアップが途中で中断されました。", "・JRA-VANのメンテナンスが終了するまで待つ",
                  "・インターネットに常時接続していること", "等を確認し、もう一度セットアップを行ってみてください。",
                  "続きからセットアップできます。"});

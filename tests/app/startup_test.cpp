@@ -1,7 +1,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utime.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -105,7 +107,7 @@ TEST_F(StartupTest, ASecondProgramOnTheSameFolderRefusesWhateverItsRuntimeFolder
   // lives in another runtime folder, so only the folder's lock can stop it.
   tavrin::ProgramLocks first;
   ASSERT_TRUE(sys::ForceDirectories(Home()));
-  ASSERT_EQ(first.folder.TryAcquireAt(Home() + "/.tavrin.lock"), sys::LockResult::kTaken);
+  ASSERT_EQ(first.folder.TryAcquireFolder(Home()), sys::LockResult::kTaken);
   TempDir otherRuntime;
   ScopedEnv otherLocks("TAVRIN_LOCK_DIR", otherRuntime.Path().c_str());
   std::vector<std::string> shown;
@@ -120,6 +122,27 @@ TEST_F(StartupTest, ASecondProgramOnTheSameFolderRefusesWhateverItsRuntimeFolder
   EXPECT_FALSE(sys::FileExists(IniPath()));
   // Its user lock is given back: a program on another folder may start.
   EXPECT_TRUE(lock.user.TryAcquire("TavrinOfNalve"));
+}
+
+TEST_F(StartupTest, TidyingTheProgramFolderWhileAProgramRunsLetsNoSecondOneStart) {
+  tavrin::ProgramLocks first;
+  ASSERT_TRUE(tavrin::StartProgram(first));
+  // The user deletes every file of the folder that the program does not need.
+  for (const std::string& name : sys::ListFiles(Home(), "*.lock")) ASSERT_TRUE(sys::DeleteFile(Home() + "/" + name));
+  for (const std::string& name : sys::ListFiles(Home(), ".*")) sys::DeleteFile(Home() + "/" + name);
+  TempDir otherRuntime;
+  ScopedEnv otherLocks("TAVRIN_LOCK_DIR", otherRuntime.Path().c_str());
+  std::string shown;
+  ut::ModalScript script;
+  script.Then("TPrintForm", [&](ui::TForm& f) {
+    shown = f.Find<ui::TLabel>("M1Lbl")->Caption;
+    f.Find<ui::TButton>("TojiruBtn")->UserClick();
+  });
+  EXPECT_FALSE(tavrin::StartProgram(lock));
+  EXPECT_EQ(shown, "別の「タヴリン」がこのフォルダですでに起動しています。");
+  // Once the first has ended, the folder is free.
+  first.folder.Release();
+  EXPECT_EQ(lock.folder.TryAcquireFolder(Home()), sys::LockResult::kTaken);
 }
 
 TEST_F(StartupTest, AProgramFolderThatCannotBeWrittenIsNamedWithItsReasonAndTheProgramCloses) {
@@ -157,6 +180,31 @@ TEST_F(StartupTest, TemporaryFilesOfKilledSavesAreRemovedAtStart) {
   EXPECT_FALSE(sys::FileExists(Home() + stale));
   EXPECT_FALSE(sys::FileExists(Home() + "/JraData/RA" + stale));
   EXPECT_TRUE(sys::DirectoryExists(Home() + "/JraData/RA"));
+}
+
+TEST_F(StartupTest, LeftoversThatEarlierVersionsNamedOtherwiseAreRemovedAtStart) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) _exit(0);
+  waitpid(child, nullptr, 0);
+  const std::string index = Home() + "/JraData/KSSE/KS00001.dat";
+  ASSERT_TRUE(sys::ForceDirectories(Home() + "/JraData/KSSE"));
+  ASSERT_TRUE(sys::WriteWholeFile(index, "index"));
+  const std::vector<std::string> leftovers = {
+      Home() + "/.tavrin-probe-" + std::to_string(child),  // a write probe cut off
+      index + ".tmp",                                      // an index rewrite cut off
+      Home() + "/JraData/.tavrin-1-999999999999-0.tmp",    // pid 1 runs, but started otherwise
+  };
+  for (const std::string& path : leftovers) ASSERT_TRUE(sys::WriteWholeFile(path, "half"));
+  // The rewrite's file was last written long before this run.
+  const struct utimbuf longAgo{946684800, 946684800};
+  ASSERT_EQ(utime(sys::ToNativePath(index + ".tmp").c_str(), &longAgo), 0);
+  ut::ModalScript script;
+  TitleCloses(script);
+  script.Press("TPrintForm", "TojiruBtn");  // welcome
+  ASSERT_TRUE(Start());
+  for (const std::string& path : leftovers) EXPECT_FALSE(sys::FileExists(path)) << path;
+  EXPECT_EQ(sys::ReadWholeFile(index), "index");
 }
 
 TEST_F(StartupTest, SetUpSettingsFileIsReadAndNoWelcomeIsShown) {
@@ -475,6 +523,71 @@ TEST_F(InterruptedRunTest, UpdateCutOffInItsImportIsCompletedBeforeTheStoreIsUse
   EXPECT_EQ(tavrin::ImportStamp[tavrin::kSpecRACE], "20240526180000");
   EXPECT_FALSE(tavrin::JVUpdateInterrupted());
   EXPECT_TRUE(tavrin::UIReady);
+}
+
+// A settings file that lost its set-up state over a store of a minimal
+// set-up: the state (and stamps lost with their backups) come back from the
+// store, the user is told so, and the store is used as before.
+class LostSetupStateTest : public InterruptedRunTest {
+ protected:
+  void SetUp() override {
+    InterruptedRunTest::SetUp();
+    for (const auto& [year, day] : {std::pair{"2022", "20220528"}, std::pair{"2024", "20240526"}}) {
+      const std::string list = Home() + "/JraData/" + year + "/RA/RAList" + year + ".dat";
+      ASSERT_TRUE(sys::ForceDirectories(list.substr(0, list.rfind('/'))));
+      ASSERT_TRUE(sys::WriteLines(list, {std::string(day) + "土 12R"}));
+    }
+  }
+  // Starts on the settings file bytes, the damage message answered and the
+  // title window closed, then what more adds to the script; the damage
+  // message's text.
+  std::string StartOn(const std::string& bytes, ut::ModalScript& script,
+                      const std::function<void(ut::ModalScript&)>& more = nullptr) {
+    EXPECT_TRUE(sys::WriteWholeFile(IniPath(), bytes));
+    std::string told;
+    script.Then("TMessageForm", [&](ui::TForm& f) {
+      for (const auto& line : static_cast<ui::TMessageForm&>(f).Lines) told += line->Caption + "\n";
+      static_cast<ui::TMessageForm&>(f).OKBtn.UserClick();
+    });
+    TitleCloses(script);
+    if (more) more(script);
+    EXPECT_TRUE(Start());
+    return told;
+  }
+};
+
+TEST_F(LostSetupStateTest, ADamagedSetUpLineIsTakenBackFromTheStore) {
+  tavrin::JVSetupLevel = 4;
+  tavrin::ImportStamp.fill("20240526180000");
+  WriteSettings();
+  std::vector<std::string> lines = *sys::ReadLines(IniPath());
+  lines[28] = std::string("4") + '\0';
+  std::string bytes;
+  for (const std::string& line : lines) bytes += line + "\r\n";
+  ut::ModalScript script;
+  const std::string told = StartOn(bytes, script);
+  EXPECT_EQ(script.Pending(), 0u) << "no welcome, no set-up, nothing new to import";
+  EXPECT_EQ(tavrin::JVSetupLevel, 4);
+  EXPECT_NE(told.find("・セットアップの状態：最小セットアップが完了しています"), std::string::npos) << told;
+  EXPECT_EQ(told.find("やり直すまで"), std::string::npos) << told;
+  EXPECT_EQ(Line(IniPath(), 29), "4") << "what came back is written at once";
+  EXPECT_EQ(sys::ReadWholeFile(IniPath() + ".damaged"), bytes);
+}
+
+TEST_F(LostSetupStateTest, AFileOfNulBytesLosesNoSetUpAndTheUpdateGoesOnFromTheStoresLastDay) {
+  ut::ModalScript script;
+  std::string asked;
+  const std::string told = StartOn(std::string(4096, '\0'), script, [&](ut::ModalScript& then) {
+    then.Then("TKakuninForm", [&](ui::TForm& form) {
+      asked = tavrin::MsgLine1;
+      ut::Click(*form.Find<ui::TButton>("IieBtn"));
+    });
+  });
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_EQ(tavrin::JVSetupLevel, 4);
+  EXPECT_EQ(tavrin::ImportStamp[tavrin::kSpecRACE], "20240526000000");
+  EXPECT_NE(told.find("・データの取り込み日時：2024/05/26 から取り込み直します"), std::string::npos) << told;
+  EXPECT_EQ(asked, "新しいJRA-VANデータが登録されています。") << "an update, not a set-up";
 }
 
 // Starts after a completed set-up: the title window asks the service for new

@@ -172,6 +172,20 @@ std::vector<std::string> NonDefaultLines() {
   return lines;
 }
 
+// NonDefaultLines as the program of version wrote them: each version wrote
+// the lines it knew, so older ones wrote fewer.
+std::vector<std::string> LinesOfVersion(const std::string& version) {
+  std::vector<std::string> lines = NonDefaultLines();
+  lines[57] = version;
+  lines.resize(version < "1.28"   ? 77
+               : version < "1.29" ? 78
+               : version < "1.48" ? 83
+               : version < "1.51" ? 85
+               : version < "1.73" ? 87
+                                  : 90);
+  return lines;
+}
+
 TEST_F(SettingsFileTest, DefaultFileHoldsEveryLineOfTheLayout) {
   MainPosLeft = 32;
   MainPosTop = 20;
@@ -326,10 +340,9 @@ TEST_F(SettingsFileTest, OldFilesAreMigrated) {
   };
   for (const MigrationCase& c : cases) {
     SCOPED_TRACE(c.name);
-    std::vector<std::string> lines = NonDefaultLines();
+    std::vector<std::string> lines = LinesOfVersion(c.version);
     lines[28] = c.setupLevel;
-    lines[57] = c.version;
-    lines[84] = "20160101";
+    if (lines.size() > 84) lines[84] = "20160101";
     WriteFile(lines);
     EXPECT_EQ(LoadIniFile(), IniFileStatus::kOk);
     EXPECT_EQ(JVSetupLevel, c.expectedLevel);
@@ -341,9 +354,8 @@ TEST_F(SettingsFileTest, OldFilesAreMigrated) {
 TEST_F(SettingsFileTest, IndexDateYearIsAtLeast1000) {
   TodayStr = "10050301";
   TodayYear = 1005;
-  std::vector<std::string> lines = NonDefaultLines();
+  std::vector<std::string> lines = LinesOfVersion("1.00");
   lines[28] = "3";
-  lines[57] = "1.00";
   WriteFile(lines);
   EXPECT_EQ(LoadIniFile(), IniFileStatus::kOk);
   EXPECT_EQ(KishuChouIndexFrom, "10000301");
@@ -357,9 +369,7 @@ TEST_F(SettingsFileTest, Version148EmptiesTheIndexFoldersOnce) {
   ASSERT_TRUE(sys::WriteWholeFile(jraData + "/CHSE/a.dat", "x"));
   ASSERT_TRUE(sys::WriteWholeFile(jraData + "/BNSE/b.dat", "x"));
   ASSERT_TRUE(sys::WriteWholeFile(jraData + "/KSSE/c.dat", "x"));
-  std::vector<std::string> lines = NonDefaultLines();
-  lines[57] = "1.48";
-  WriteFile(lines);
+  WriteFile(LinesOfVersion("1.48"));
 
   EXPECT_EQ(LoadIniFile(), IniFileStatus::kOk);
   EXPECT_EQ(KishuChouIndexFrom, "00000000");
@@ -513,6 +523,131 @@ TEST_F(SettingsFileTest, AVersionLineThatIsNoVersionIsDamageAndRunsNoMigration) 
   }
 }
 
+TEST_F(SettingsFileTest, AVersionThatCouldNotHaveWrittenTheFileIsDamageAndRunsNoMigration) {
+  // Each version wrote only the lines it knew; a file holding more than its
+  // version line's writer wrote has a wrong version line. Believed, it would
+  // drop the second account (80, 81, 83) and the index dates (84, 85), lower
+  // the set-up state and, for "1.48", empty two index folders.
+  struct Case {
+    std::string version;
+    size_t lineCount;
+    IniFileStatus expected;
+  };
+  const std::vector<Case> cases = {
+      {"1.07", 90, IniFileStatus::kDamaged},  {"0.97", 90, IniFileStatus::kDamaged},
+      {"0.00", 90, IniFileStatus::kDamaged},  {"1.4", 90, IniFileStatus::kDamaged},
+      {"1.48", 90, IniFileStatus::kDamaged},  {"1.72", 89, IniFileStatus::kDamaged},
+      {"1.73", 90, IniFileStatus::kOk},       {"1.81", 90, IniFileStatus::kOk},
+      {"1.98", 90, IniFileStatus::kOk},
+  };
+  const std::string jraData = sys::ExeDir() + "/JraData";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version);
+    ASSERT_TRUE(sys::ForceDirectories(jraData + "/CHSE"));
+    ASSERT_TRUE(sys::WriteWholeFile(jraData + "/CHSE/a.dat", "x"));
+    sys::DeleteFile(IniFile() + ".damaged");
+    std::vector<std::string> lines = NonDefaultLines();
+    lines[28] = "98";
+    lines[57] = c.version;
+    lines.resize(c.lineCount);
+    WriteFile(lines);
+    IniDamage damage;
+    EXPECT_EQ(LoadIniFile(&damage), c.expected);
+    EXPECT_TRUE(damage.defaultedLines.empty());
+    EXPECT_EQ(sys::FileExists(IniFile() + ".damaged"), c.expected == IniFileStatus::kDamaged);
+    // Read as written, a file before 1.82 has its state lowered.
+    EXPECT_EQ(JVSetupLevel, c.expected == IniFileStatus::kOk && c.version < "1.82" ? 95 : 98);
+    EXPECT_EQ(IPatINetID[2], "SUBID");
+    EXPECT_EQ(IPatKanyushaNo[2], "SUBNO");
+    EXPECT_EQ(APatCode[2], "B7654321");
+    EXPECT_EQ(KishuChouIndexFrom, "20160101");
+    EXPECT_EQ(ShubobaIndexFrom, "99999999");
+    EXPECT_TRUE(sys::FileExists(jraData + "/CHSE/a.dat"));
+    if (c.expected == IniFileStatus::kDamaged) {
+      EXPECT_NE(IniDamageMessage(damage).find("設定はすべて読み込めました。"), std::string::npos);
+    }
+    // The close writes back what was read.
+    ASSERT_TRUE(SaveIniFile());
+    const std::vector<std::string> written = FileLines();
+    ASSERT_EQ(written.size(), 90u);
+    EXPECT_EQ(written[79], "SUBID");
+    EXPECT_EQ(written[83], "20160101");
+  }
+}
+
+TEST_F(SettingsFileTest, AFileOfAnOldVersionMayEndInBlankLines) {
+  std::vector<std::string> lines = LinesOfVersion("1.07");
+  lines.resize(90);
+  WriteFile(lines);
+  EXPECT_EQ(LoadIniFile(), IniFileStatus::kOk);
+  EXPECT_EQ(KolNaviPath, "/opt/kol/KolNavi.exe");
+  EXPECT_EQ(IPatINetID[2], "");
+}
+
+TEST_F(SettingsFileTest, ANulByteCostsOnlyItsOwnLine) {
+  struct Case {
+    std::string name;
+    size_t line;  // where the NUL byte goes
+    std::vector<size_t> defaulted;
+    std::vector<size_t> restored;
+    std::function<void()> check;
+  };
+  const std::vector<Case> cases = {
+      {"the set-up state", 29, {29}, {},
+       [] {
+         EXPECT_EQ(JVSetupLevel, 0);
+         EXPECT_EQ(ImportStamp[kSpecRACE], "20240101000010");
+       }},
+      {"a stamp: taken from its backup", 10, {}, {10},
+       [] { EXPECT_EQ(ImportStamp[kSpecRACE], "20230101000066"); }},
+      {"a backup: taken from its stamp", 66, {}, {66},
+       [] { EXPECT_EQ(ImportStampBackup[kSpecRACE], "20240101000010"); }},
+      {"the HOSN stamp", 75, {}, {75}, [] { EXPECT_EQ(ImportStamp[kSpecHOSN], "20230101000076"); }},
+      {"a text", 26, {26}, {}, [] { EXPECT_EQ(KolCardDir, KolDefaultDir()); }},
+      {"the version line: read as this version's", 58, {}, {},
+       [] {
+         EXPECT_EQ(IPatINetID[2], "SUBID");
+         EXPECT_EQ(JikkyouStartWidth, 300);
+       }},
+      {"a line that is not read", 16, {}, {}, [] {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> lines = NonDefaultLines();
+    lines[c.line - 1].insert(1, 1, '\0');
+    WriteFile(lines);
+    IniDamage damage;
+    EXPECT_EQ(LoadIniFile(&damage), IniFileStatus::kDamaged);
+    EXPECT_EQ(damage.defaultedLines, c.defaulted);
+    EXPECT_EQ(damage.restoredLines, c.restored);
+    EXPECT_EQ(MainPosLeft, -8);
+    EXPECT_EQ(YosouSakusha, "競馬太郎          ");
+    c.check();
+  }
+}
+
+TEST_F(SettingsFileTest, ARestoredStampIsNamedApartFromTheDefaults) {
+  std::vector<std::string> lines = NonDefaultLines();
+  lines[9] = "";       // 10: the RACE stamp
+  lines[28] = "four";  // 29
+  WriteFile(lines);
+  IniDamage damage;
+  ASSERT_EQ(LoadIniFile(&damage), IniFileStatus::kDamaged);
+  const std::string message = IniDamageMessage(damage);
+  EXPECT_EQ(message,
+            "設定ファイル（Tavrin-ini.dat）が壊れていました。\n"
+            "壊れたファイルは「Tavrin-ini.dat.damaged」として残しています。\n"
+            "次の設定を初期値に戻しています：\n"
+            "・セットアップの状態\n"
+            "次の設定は、ファイルに残っていた控えから戻しています：\n"
+            "・データの取り込み日時");
+  EXPECT_EQ(IniDamageMessage(damage, {"取り込んだデータ（JraData）から、次の設定を戻しています："}, true)
+                .find("やり直すまで"),
+            std::string::npos)
+      << "what the store gave back replaces the lost set-up's warning";
+  EXPECT_NE(IniDamageMessage(damage, {}, true).find("やり直すまで"), std::string::npos);
+}
+
 TEST_F(SettingsFileTest, ADamagedFileIsKeptBesideItAndWhatWentBackToDefaultsIsNamed) {
   struct Case {
     std::string name;
@@ -545,7 +680,7 @@ TEST_F(SettingsFileTest, ADamagedFileIsKeptBesideItAndWhatWentBackToDefaultsIsNa
     EXPECT_EQ(LoadIniFile(&damage), IniFileStatus::kDamaged);
     EXPECT_EQ(damage.keptCopy, IniFile() + ".damaged");
     EXPECT_EQ(sys::ReadWholeFile(IniFile() + ".damaged"), bytes);
-    const std::string message = IniDamageMessage(damage, false);
+    const std::string message = IniDamageMessage(damage);
     for (const std::string& group : c.groups) EXPECT_NE(message.find("・" + group), std::string::npos) << group;
     EXPECT_EQ(message.find("・ウィンドウの位置") != std::string::npos, c.allDefaults || c.name == "cut after line 40");
     if (c.allDefaults) {

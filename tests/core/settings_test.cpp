@@ -65,5 +65,39 @@ TEST_F(KolDefaultDirTest, TheDemoFeedsKolFolderComesFirst) {
   EXPECT_EQ(KolDefaultDir(), feed.Path("KOL"));
 }
 
+// A feed replaced by another (a repaired copy in a new folder): the KOL
+// folders that were the old feed's default follow the new one.
+TEST_F(KolDefaultDirTest, KolFoldersOfAnotherFeedFollowTheFeedServedNow) {
+  TempDir root;
+  ASSERT_TRUE(sys::ForceDirectories(root.Path("new/stored/RACE")));
+  ASSERT_TRUE(sys::ForceDirectories(root.Path("new/KOL")));
+  ASSERT_TRUE(sys::ForceDirectories(root.Path("cut/stored/RACE")));
+  ASSERT_TRUE(sys::ForceDirectories(root.Path("cut/KOL")));
+  ASSERT_TRUE(sys::ForceDirectories(root.Path("mine/KOL")));
+  ASSERT_TRUE(sys::ForceDirectories(root.Path("archives")));
+  ScopedEnv feedEnv("TAVRIN_FEED", root.Path("new").c_str());
+  struct Case {
+    const char* name;
+    std::string folder;
+    std::string want;
+  } cases[] = {
+      {"the cut feed's KOL folder", root.Path("cut/KOL"), root.Path("new/KOL")},
+      {"a feed's KOL folder that is gone", root.Path("gone/KOL"), root.Path("new/KOL")},
+      {"the feed served now", root.Path("new/KOL"), root.Path("new/KOL")},
+      {"a folder of the user's named KOL", root.Path("mine/KOL"), root.Path("mine/KOL")},
+      {"another folder of the user's", root.Path("archives"), root.Path("archives")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    KolCardDir = KolCommentDir = c.folder;
+    KolOddsDir = root.Path("archives");
+    FollowTheFeedsKolFolder();
+    EXPECT_EQ(KolCardDir, c.want);
+    EXPECT_EQ(KolCommentDir, c.want);
+    EXPECT_EQ(KolOddsDir, root.Path("archives"));
+  }
+  ResetSettingsGlobals();
+}
+
 }  // namespace
 }  // namespace tavrin

@@ -213,10 +213,10 @@ void Put64(std::string& out, std::uint64_t v) {
 
 std::uint16_t Crc(const std::string& data) { return Crc16(0, data.data(), data.size()); }
 
-// One level-0 member holding data stored (-lh0-) under name, as any name
-// may be spelled.
-std::string StoredMember(const std::string& name, const std::string& data) {
-  std::string header = "-lh0-";
+// One level-0 member holding data stored (-lh0-, or method) under name, as
+// any name may be spelled.
+std::string StoredMember(const std::string& name, const std::string& data, const std::string& method = "-lh0-") {
+  std::string header = method;
   Put32(header, data.size());
   Put32(header, data.size());
   Put32(header, 0x00210000);  // 1980-01-01
@@ -231,8 +231,30 @@ std::string StoredMember(const std::string& name, const std::string& data) {
 }
 
 // A level-0 archive of one stored member, closed by its 0 byte.
-std::string StoredArchive(const std::string& name, const std::string& data) {
-  return StoredMember(name, data) + std::string(1, '\0');
+std::string StoredArchive(const std::string& name, const std::string& data, const std::string& method = "-lh0-") {
+  return StoredMember(name, data, method) + std::string(1, '\0');
+}
+
+// A level-2 member named name of packed bytes that method unpacks to
+// original bytes of CRC crc.
+std::string PackedMember(const std::string& name, const std::string& packed, const std::string& method,
+                         std::uint32_t original, std::uint16_t crc) {
+  std::string header = method;
+  Put32(header, packed.size());
+  Put32(header, original);
+  Put32(header, 1262304000);  // 2010-01-01, a Unix time
+  header += '\x20';
+  header += '\x02';
+  Put16(header, crc);
+  header += 'U';
+  std::string chain;
+  Put16(chain, name.size() + 3);
+  chain += '\x01';
+  chain += name;
+  Put16(chain, 0);
+  std::string sized;
+  Put16(sized, 2 + header.size() + chain.size());
+  return sized + header + chain + packed;
 }
 
 // An extended header of a level-2 (width 2) or level-3 (width 4) header
@@ -495,6 +517,193 @@ TEST(LhaWriter, AMissingFileLeavesTheOldArchive) {
   EXPECT_FALSE(arc.Pack({work.Path("a.txt"), work.Path("missing.txt")}));
   EXPECT_EQ(ReadWholeFile(arc.FileName), "old");
   EXPECT_EQ(FilesUnder(work.Native()).size(), 2u);
+}
+
+// Methods the program's archives never use are refused, even when the
+// library could unpack them: each is another decoder to trust.
+TEST(LhaReader, RefusesMethodsTheProgramsArchivesDoNotUse) {
+  struct Case {
+    std::string method;
+    bool sound;
+  };
+  const std::vector<Case> cases = {
+      {"-lh0-", true}, {"-pm0-", false}, {"-lz4-", false}, {"-lh1-", false}, {"-lzs-", false}, {"-pm2-", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.method);
+    const std::string data = c.method == "-lh0-" || c.method == "-pm0-" || c.method == "-lz4-" ? "stored text" : "";
+    test::TempDir work;
+    TArchiveFile arc;
+    arc.FileName = work.Path("method.lzh");
+    ASSERT_TRUE(WriteWholeFile(arc.FileName, StoredArchive("a.txt", data, c.method)));
+    EXPECT_EQ(arc.CheckArchive(), c.sound);
+    EXPECT_EQ(List(arc.FileName).size(), c.sound ? 1u : 0u);
+    EXPECT_EQ(arc.Extract(work.Path("out"), "a.txt"), c.sound);
+    EXPECT_EQ(FileExists(work.Path("out/a.txt")), c.sound);
+  }
+}
+
+// A 10 kB member that declares 2 GiB: refused from its header, before a
+// byte of it is decoded (KeepGoing is asked before each piece).
+TEST(LhaReader, AMemberLargerThanTheCallerTakesIsRefusedBeforeItIsDecoded) {
+  std::mt19937 random(17);
+  std::string packed(10000, '\0');
+  for (size_t i = 0; i < 8; ++i) packed[i] = static_cast<char>(random() & 0xFF);
+  struct Case {
+    std::string title;
+    std::string archive;
+    std::uint64_t maxSize;
+  };
+  const std::vector<Case> cases = {
+      {"-pm1- declaring 2 GiB", PackedMember("bomb.bin", packed, "-pm1-", 0x80000000u, 0) + '\0',
+       TArchiveFile::kDefaultMaxMemberSize},
+      {"-lh5- declaring 2 GiB", PackedMember("bomb.bin", packed, "-lh5-", 0x80000000u, 0) + '\0',
+       TArchiveFile::kDefaultMaxMemberSize},
+      {"more than this caller takes", StoredArchive("bomb.bin", std::string(938, 'x')), 937},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    test::TempDir work;
+    TArchiveFile arc;
+    arc.FileName = work.Path("bomb.lzh");
+    arc.MaxMemberSize = c.maxSize;
+    int asked = 0;
+    arc.KeepGoing = [&asked] { return ++asked > 0; };
+    ASSERT_TRUE(WriteWholeFile(arc.FileName, c.archive));
+    EXPECT_FALSE(arc.CheckArchive());
+    EXPECT_FALSE(arc.Extract(work.Path("out"), "bomb.bin"));
+    EXPECT_EQ(asked, 0);
+    EXPECT_FALSE(arc.Cancelled());
+    EXPECT_FALSE(arc.OpenArchive()) << "nothing is listed";
+    EXPECT_FALSE(FileExists(work.Path("out/bomb.bin")));
+  }
+  // The same member within the limit is read.
+  test::TempDir work;
+  TArchiveFile arc;
+  arc.FileName = work.Path("fits.lzh");
+  arc.MaxMemberSize = 938;
+  ASSERT_TRUE(WriteWholeFile(arc.FileName, StoredArchive("fits.bin", std::string(938, 'x'))));
+  EXPECT_TRUE(arc.CheckArchive());
+}
+
+// A decoder stops where the member's packed bytes end: a stream that
+// decodes to less than its header declares is broken, whatever follows it.
+TEST(LhaReader, DataThatEndsBeforeItsDeclaredSizeIsBroken) {
+  REQUIRE_REFERENCE("lha", "members.tsv");
+  const std::optional<std::string> lh5 = ReadWholeFile(ReferenceDir() + "/compressed/lh5.bin");
+  ASSERT_TRUE(lh5);
+  const std::string next = StoredMember("next.txt", std::string(4000, 'n'));
+  for (const std::uint32_t declared : {18092u + 1, 1u << 20, 0x7FFFFFFFu}) {
+    SCOPED_TRACE(declared);
+    test::TempDir work;
+    TArchiveFile arc;
+    arc.FileName = work.Path("short.lzh");
+    ASSERT_TRUE(WriteWholeFile(arc.FileName, PackedMember("gpl-2", *lh5, "-lh5-", declared, 0xA33A) + next + '\0'));
+    EXPECT_FALSE(arc.CheckArchive());
+    EXPECT_FALSE(arc.Extract(work.Path("out"), "gpl-2"));
+  }
+  // Declared right, the same bytes are sound.
+  test::TempDir work;
+  TArchiveFile arc;
+  arc.FileName = work.Path("right.lzh");
+  ASSERT_TRUE(WriteWholeFile(arc.FileName, PackedMember("gpl-2", *lh5, "-lh5-", 18092, 0xA33A) + next + '\0'));
+  EXPECT_TRUE(arc.CheckArchive());
+}
+
+TEST(LhaReader, KeepGoingStopsTheCheckAndTheExtraction) {
+  test::TempDir work;
+  ASSERT_TRUE(WriteWholeFile(work.Path("big.txt"), RepetitiveBytes(1 << 20)));
+  TArchiveFile arc;
+  arc.FileName = work.Path("big.lzh");
+  ASSERT_TRUE(arc.Pack({work.Path("big.txt")}));
+  int asked = 0;
+  arc.KeepGoing = [&asked] { return ++asked < 3; };
+  EXPECT_FALSE(arc.CheckArchive());
+  EXPECT_TRUE(arc.Cancelled());
+  EXPECT_EQ(asked, 3);
+  asked = 0;
+  EXPECT_FALSE(arc.Extract(work.Path("out"), "big.txt"));
+  EXPECT_TRUE(arc.Cancelled());
+  EXPECT_FALSE(FileExists(work.Path("out/big.txt")));
+  arc.KeepGoing = [&asked] { return ++asked > 0; };
+  EXPECT_TRUE(arc.CheckArchive());
+  EXPECT_FALSE(arc.Cancelled());
+  EXPECT_GE(asked, 16) << "asked for each 64 KiB";
+}
+
+// Names a file cannot have: listed, they could never be extracted.
+TEST(LhaReader, NamesThatCannotBeAFilesAreLeftOutAndTheArchiveIsBroken) {
+  const std::vector<NameCase> cases = {
+      {"a lone dot", "."},
+      {"a dot part", "sub\\.\\notes.txt"},
+      {"an empty last part", "dir\\"},
+      {"an empty part inside", "sub\\\\notes.txt"},
+      {"3,000 bytes", std::string(3000, 'n')},
+  };
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE(c.title);
+    test::TempDir work;
+    TArchiveFile arc;
+    arc.FileName = work.Path("names.lzh");
+    ASSERT_TRUE(WriteWholeFile(arc.FileName, LevelMember(2, {{0x01, c.name}}, "bad") +
+                                                 LevelMember(2, {{0x01, "good.txt"}}, "good") + '\0'));
+    const std::vector<ArcEntryInfo> entries = List(arc.FileName);
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(std::string(entries[0].FileName), "good.txt");
+    EXPECT_FALSE(arc.CheckArchive());
+    EXPECT_FALSE(arc.Extract(work.Path("out"), "good.txt"));
+    EXPECT_EQ(FilesUnder(work.Native()), std::vector<std::string>{"names.lzh"});
+  }
+}
+
+// Two members of one name would both be extracted as the first one's data.
+TEST(LhaReader, TwoMembersOfOneNameRefuseTheArchive) {
+  const std::vector<NameCase> cases = {
+      {"the same bytes", "a.txt"},
+      {"another case", "A.TXT"},
+  };
+  for (const NameCase& c : cases) {
+    SCOPED_TRACE(c.title);
+    test::TempDir work;
+    TArchiveFile arc;
+    arc.FileName = work.Path("twins.lzh");
+    ASSERT_TRUE(WriteWholeFile(arc.FileName, StoredMember("a.txt", "first") + StoredMember(c.name, "second") + '\0'));
+    EXPECT_FALSE(arc.CheckArchive());
+    EXPECT_FALSE(arc.OpenArchive());
+    EXPECT_FALSE(arc.Extract(work.Path("out"), "a.txt"));
+    EXPECT_FALSE(arc.Extract(work.Path("out"), c.name));
+    EXPECT_EQ(FilesUnder(work.Native()), std::vector<std::string>{"twins.lzh"});
+  }
+  // Shift-JIS trail bytes that differ only as letters would do are no twins:
+  // "ア" is 83 41 and "チ" 83 60; "a" and "a" of other cases are.
+  test::TempDir work;
+  TArchiveFile arc;
+  arc.FileName = work.Path("kana.lzh");
+  ASSERT_TRUE(WriteWholeFile(arc.FileName, StoredMember("\x83\x41", "1") + StoredMember("\x83\x61", "2") + '\0'));
+  EXPECT_TRUE(arc.CheckArchive());
+  EXPECT_EQ(List(arc.FileName).size(), 2u);
+}
+
+TEST(LhaReader, SeveralMembersAreExtractedInOnePass) {
+  test::TempDir work;
+  std::vector<std::string> paths, names;
+  ASSERT_TRUE(ForceDirectories(work.Path("in")));
+  for (int i = 0; i < 64; ++i) {
+    names.push_back("m" + std::to_string(i) + ".txt");
+    paths.push_back(work.Path("in/" + names.back()));
+    ASSERT_TRUE(WriteWholeFile(paths.back(), RepetitiveBytes(1000 + static_cast<size_t>(i) * 37)));
+  }
+  TArchiveFile arc;
+  arc.FileName = work.Path("many.lzh");
+  ASSERT_TRUE(arc.Pack(paths));
+  ASSERT_TRUE(arc.ExtractMembers(work.Path("out"), names));
+  for (size_t i = 0; i < names.size(); ++i) {
+    EXPECT_EQ(ReadWholeFile(work.Path("out/" + names[i])), ReadWholeFile(paths[i])) << names[i];
+  }
+  EXPECT_EQ(FilesUnder(work.Native() / "out").size(), 64u);
+  // One member missing: none is written.
+  EXPECT_FALSE(arc.ExtractMembers(work.Path("none"), {"m1.txt", "m99.txt"}));
+  EXPECT_FALSE(DirectoryExists(work.Path("none")) && !ListFiles(work.Path("none")).empty());
 }
 
 }  // namespace

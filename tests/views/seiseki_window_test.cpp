@@ -3,6 +3,9 @@
 // the close button, and the handlers' guards.
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +19,7 @@
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
+#include "tests/core/open_faults.h"
 #include "views/seiseki_events.h"
 #include "views/seiseki_form.h"
 #include "views/seiseki_loader.h"
@@ -42,8 +46,9 @@ class SeisekiWindowTest : public StartedProgramTest {
     UIReady = true;
   }
 
+  static std::string PathOf(const char* type) { return DayFilePath(JraDataDir, type, kDate, "05"); }
   static void Write(const char* type, const std::string& bytes) {
-    const std::string path = DayFilePath(JraDataDir, type, kDate, "05");
+    const std::string path = PathOf(type);
     ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.find_last_of('/'))));
     ASSERT_TRUE(sys::WriteWholeFile(path, bytes));
   }
@@ -80,6 +85,91 @@ TEST_F(SeisekiWindowTest, ARaceAnnouncingMoreRunnersThanTheTablesHoldShowsTheirS
   EXPECT_EQ(SeisekiForm->SeiGrid.RowCount(), kSeiMaxUma + 2);
   EXPECT_EQ(Cell(0, 1), "１着");
   EXPECT_EQ(Cell(0, 3), "") << "a runner without record below the first row";
+}
+
+// What the user sees of race kKey when one of its race-day files is missing,
+// cut short, holds something other than whole records, or cannot be read.
+// A missing runner or payout file, or a payout file without the race (not
+// run yet), is no damage; a damaged file is named in the error box, and
+// nothing of the race shown before stays in the window.
+TEST_F(SeisekiWindowTest, DamagedRaceDayFilesAreNamedAndLeaveNothingShown) {
+  using Damage = std::function<std::optional<std::string>(std::string)>;  // nullopt: no file
+  struct Case {
+    const char* name;
+    const char* type;  // the file of kKey's day that is damaged
+    Damage damage;
+    bool unreadable;
+    std::vector<std::string> box;  // the error box's lines, the file's path after the first; none when empty
+    const char* firstRow;          // what the first grid row then shows in its first column
+    const char* payout;            // the payout pane's first payout line; nullptr for an empty pane
+  };
+  const Damage cut = [](std::string b) { return b.substr(0, b.size() - 100); };
+  const Damage stray = [](std::string b) { return b.insert(SE::kLength, "\r\n"); };
+  const Damage retyped = [](std::string b) { return b.replace(0, 2, "XX"); };
+  const Damage otherRace = [](std::string b) { return b.replace(HR::RaceNum.pos - 1, 2, "12"); };
+  const Damage same = [](std::string b) { return b; };
+  const Damage gone = [](std::string) { return std::nullopt; };
+  const std::string cutShort = "ファイルが途中で切れています", denied = "アクセスする権限がありません";
+  const std::string unreadable = "ファイルを読み込めません: ", broken = "ファイルが壊れています: ";
+  const Case cases[] = {
+      {"no runner file", "SE", gone, false, {}, "不明", " 単勝 (２番)320円   複勝 発売なし"},
+      {"no payout file", "HR", gone, false, {}, "１着", " (配当不明)"},
+      {"payout file without the race", "HR", otherRace, false, {}, "１着", " (配当不明)"},
+      {"race file cut inside its record", "RA", cut, false, {unreadable, cutShort}, "", nullptr},
+      {"runner file cut inside its last record", "SE", cut, false, {unreadable, cutShort}, "", nullptr},
+      {"payout file cut inside its record", "HR", cut, false, {unreadable, cutShort}, "", nullptr},
+      {"runner file with a stray line", "SE", stray, false, {broken, "2件目のレコードが正しくありません"}, "", nullptr},
+      {"race file of other records", "RA", retyped, false, {broken, "1件目のレコードが正しくありません"}, "", nullptr},
+      {"payout file of other records", "HR", retyped, false, {broken, "1件目のレコードが正しくありません"}, "", nullptr},
+      {"race file that cannot be read", "RA", same, true, {unreadable, denied}, "", nullptr},
+      {"runner file that cannot be read", "SE", same, true, {unreadable, denied}, "", nullptr},
+      {"payout file that cannot be read", "HR", same, true, {unreadable, denied}, "", nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteRace('7', 2, {{1, "01111", 2}, {2, "02222", 1}});
+    Write("HR", RecordBuilder("HR", '2')
+                    .Set(HR::RaceKey, kKey)
+                    .Set(HR::PayTansyoUmaban.At(1), 2)
+                    .Set(HR::PayTansyoPay.At(1), 320)
+                    .Build());
+    Show(kKey);
+    ASSERT_NE(Cell(2, 1).find("テストホース2"), std::string::npos);
+    const std::string path = PathOf(c.type);
+    const std::optional<std::string> damaged = c.damage(*sys::ReadWholeFile(path));
+    if (damaged) ASSERT_TRUE(sys::WriteWholeFile(path, *damaged));
+    else ASSERT_TRUE(sys::DeleteFile(path));
+    std::vector<std::string> shown;
+    ut::ModalScript script;
+    if (!c.box.empty()) {
+      script.Then("TMessageForm", [&](ui::TForm& form) {
+        for (int i = 1; auto* label = form.Find<ui::TLabel>("Line" + std::to_string(i)); ++i)
+          shown.push_back(label->Caption);
+        ut::Click(*form.Find<ui::TButton>("OKBtn"));
+      });
+    }
+    {
+      std::optional<test::OpenFault> fault;
+      if (c.unreadable) fault.emplace(test::ReadingFrom(path), EACCES);
+      ShowSeisekiForm(kKey, "", "", 0, 0);
+    }
+    EXPECT_EQ(script.Pending(), 0u);
+    if (!c.box.empty()) EXPECT_EQ(shown, (std::vector<std::string>{c.box[0] + path, c.box[1]}));
+    EXPECT_EQ(Cell(0, 1), c.firstRow);
+    if (c.payout) {
+      ASSERT_GE(SeisekiForm->HaitouMemo.Lines.Count(), 4);
+      EXPECT_EQ(SeisekiForm->HaitouMemo.Lines[3], c.payout);
+    } else {
+      EXPECT_EQ(SeisekiForm->HaitouMemo.Lines.Count(), 0);
+      EXPECT_EQ(SeisekiForm->RaceLbl.Caption, "");
+      EXPECT_EQ(SeiTousuu, 0);
+    }
+    // Runners only from the race's own runner file.
+    const bool runners = std::string(c.firstRow) == "１着";
+    EXPECT_EQ(Cell(2, 1).find("テストホース2") != std::string::npos, runners);
+    EXPECT_EQ(Cell(2, 2).find("テストホース1") != std::string::npos, runners);
+    EXPECT_EQ(ui::Screen->Cursor(), ui::crDefault);
+  }
 }
 
 TEST_F(SeisekiWindowTest, AMissingRaceLeavesNoRunnerOfTheRaceBefore) {

@@ -78,6 +78,7 @@ class Runner {
   Result ExpectFolder(const Step&, ui::TComponent*);
   Result ExpectFile(const Step&, ui::TComponent*);
   Result AppendLine(const Step&, ui::TComponent*);
+  Result SetLine(const Step&, ui::TComponent*);
   Result PrintFile(const Step&, ui::TComponent*);
   Result ExpectLine(const Step&, ui::TComponent*);
   Result SetClock(const Step&, ui::TComponent*);

@@ -94,6 +94,7 @@ const Runner::Verb* Runner::FindVerb(const std::string& name) {
       {"print-file", kFile, &Runner::PrintFile},
       {"screenshot", kReads, &Runner::Screenshot},
       {"select", kActs, &Runner::Select},
+      {"set-line", kFile, &Runner::SetLine},
       {"start", kProgram, &Runner::Start},
       {"wait", kProgram, &Runner::Wait},
       {"wait-file", kProgram, &Runner::WaitFile},
@@ -416,6 +417,28 @@ Runner::Result Runner::AppendLine(const Step& step, ui::TComponent*) {
   const std::size_t slash = path.rfind('/');
   if ((slash != std::string::npos && !sys::ForceDirectories(path.substr(0, slash))) || !sys::WriteLines(path, lines))
     return Fail(step, "cannot write " + step.args[0]);
+  return Result::kDone;
+}
+
+Runner::Result Runner::SetLine(const Step& step, ui::TComponent*) {
+  const std::string path = FilePath(step);
+  auto lines = sys::ReadLines(path);
+  if (!lines) return Fail(step, "cannot read " + step.args[0]);
+  const int n = std::atoi(step.args[1].c_str());
+  if (n < 1 || n > static_cast<int>(lines->size())) return Fail(step, step.args[0] + " has no line " + step.args[1]);
+  // "\0" stands for a NUL byte, to damage a file as a disk may; the text
+  // around it is converted piece by piece.
+  const std::string utf8 = ExpandEnv(step.args[2]);
+  std::string text;
+  for (size_t from = 0;;) {
+    const size_t at = utf8.find("\\0", from);
+    text += Sjis(utf8.substr(from, at == std::string::npos ? std::string::npos : at - from));
+    if (at == std::string::npos) break;
+    text += '\0';
+    from = at + 2;
+  }
+  (*lines)[static_cast<size_t>(n - 1)] = text;
+  if (!sys::WriteLines(path, *lines)) return Fail(step, "cannot write " + step.args[0]);
   return Result::kDone;
 }
 

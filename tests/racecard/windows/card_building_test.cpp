@@ -13,6 +13,7 @@
 
 #include "core/data_service.h"
 #include "core/folders.h"
+#include "core/race_labels.h"
 #include "core/sjis_search.h"
 #include "core/text_routines.h"
 #include "core/wait_form.h"

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <unistd.h>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -26,6 +27,7 @@
 #include "store/layouts_race.h"
 #include "store/record_builder.h"
 #include "store/setup_plan.h"
+#include "store/store_layout.h"
 #include "store/store_space.h"
 #include "store/windows/jv_download_form.h"
 #include "store/windows/setup.h"
@@ -330,6 +332,43 @@ TEST_F(SetupTest, UpgradeKeepsWhatTheSmallerSetupFetched) {
     EXPECT_EQ(KishuChouIndexFrom, "20220526");
     EXPECT_EQ(ShubobaIndexFrom, "00000000");
   }
+}
+
+// A disk that fills up during a set-up: the files of two horses' records
+// take no bytes (they are /dev/full). The import halts on the first, and the
+// window's close writes out what the writer still holds for the second. The
+// user is told once, by the box that names the file, the space needed and
+// how to go on; the set-up stays interrupted for a resume.
+TEST_F(SetupTest, AFullDiskIsToldOnceWithHowToGoOn) {
+  const std::string horses[] = {UmRecord("2021104321"), UmRecord("2020104322")};
+  feed_.Stored("DIFN", "20240520120000-UM.dat", {horses[0], horses[1]});
+  feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA)});
+  for (const std::string& horse : horses) {
+    const std::string path = RecordFilePath(JraDataDir, horse);
+    ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
+    ASSERT_EQ(symlink("/dev/full", sys::ToNativePath(path).c_str()), 0);
+  }
+  // A minimal set-up under way: its resume builds on the store as it is.
+  JVSetupLevel = 94;
+  ASSERT_TRUE(SaveIniFile());
+  std::vector<std::vector<std::string>> told;
+  ut::ModalScript script;
+  script.Press("TKakuninForm", "HaiBtn");   // go on with it
+  script.Press("TPrintForm", "TojiruBtn");  // what to mind during the set-up
+  script.Then("TJVDownloadForm", RunToTheEnd);
+  script.Then("TPrintForm", [&](ui::TForm& form) {
+    told.push_back(ShownLines());
+    ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
+  });
+  RunJVSetup();
+  EXPECT_EQ(script.Pending(), 0u);
+  ASSERT_EQ(told.size(), 1u);
+  ASSERT_EQ(told[0].size(), 6u);
+  EXPECT_EQ(told[0][0], "ハードディスクの空き容量がなくなったため、");
+  EXPECT_NE(told[0][5].find("続けて取り込みます"), std::string::npos);
+  EXPECT_EQ(JVSetupLevel, 94);
+  ReloadSettings();
+  EXPECT_EQ(JVSetupLevel, 94);
 }
 
 TEST_F(SetupTest, StateLabelFollowsTheLevel) {

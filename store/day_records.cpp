@@ -1,0 +1,66 @@
+#include "store/day_records.h"
+
+#include <cerrno>
+#include <optional>
+
+#include "core/shared_files.h"
+#include "store/record.h"
+#include "store/record_layouts.h"
+#include "store/record_writer.h"
+#include "sys/fs.h"
+#include "sys/whole_file.h"
+
+namespace tavrin {
+namespace {
+
+// The race key's date and racecourse, and its race number: what the race
+// finders compare (not the meeting and day).
+constexpr Field kRaceDateJyo{RA::RaceKey.pos, 10, FieldKind::kDigits};
+
+bool IsWholeRecord(std::string_view rec, std::string_view type) {
+  return RecordType(rec) == type && rec.ends_with("\r\n");
+}
+
+}  // namespace
+
+DayRecords ReadDayRecords(const std::string& path, std::string_view type, int length) {
+  DayRecords read;
+  // Records an import still holds go to their files first.
+  FlushStoreFiles();
+  if (path.empty() || !sys::FileExists(path)) return read;
+  std::optional<std::string> bytes = sys::ReadWholeFile(path);
+  if (!bytes) {
+    if (errno != ENOENT) read.error = FileErrorText(path, errno, FileOperation::kRead);
+    return read;
+  }
+  const std::size_t size = static_cast<std::size_t>(length);
+  std::size_t at = 0;
+  for (; at + size <= bytes->size(); at += size) {
+    if (!IsWholeRecord(std::string_view(*bytes).substr(at, size), type)) {
+      read.error = DamagedFileText(path, std::to_string(at / size + 1) + "件目のレコードが正しくありません");
+      return read;
+    }
+  }
+  if (at != bytes->size()) {
+    read.error = FileErrorText(path, 0, FileOperation::kRead);
+    return read;
+  }
+  read.found = true;
+  read.bytes = std::move(*bytes);
+  return read;
+}
+
+std::string_view RaceRecordIn(std::string_view records, int length, const std::string& raceKey) {
+  if (raceKey.size() < 16 || length <= 0) return {};
+  const std::string_view key(raceKey);
+  const std::string_view dateJyo = key.substr(0, 10), raceNum = key.substr(14, 2);
+  const std::size_t size = static_cast<std::size_t>(length);
+  for (std::size_t at = 0; at + size <= records.size(); at += size) {
+    const std::string_view rec = records.substr(at, size);
+    if (FieldText(rec, kRaceDateJyo) == dateJyo && FieldText(rec, RA::RaceNum) == raceNum && DataKind(rec) != '0')
+      return rec;
+  }
+  return {};
+}
+
+}  // namespace tavrin
