@@ -621,7 +621,7 @@ TEST_F(SettingsFileTest, ANulByteCostsOnlyItsOwnLine) {
     EXPECT_EQ(damage.defaultedLines, c.defaulted);
     EXPECT_EQ(damage.restoredLines, c.restored);
     EXPECT_EQ(MainPosLeft, -8);
-    EXPECT_EQ(YosouSakusha, "競馬太郎          ");
+    EXPECT_EQ(LastSakusha, "競馬太郎          ");
     c.check();
   }
 }
