@@ -11,6 +11,7 @@
 #include "core/run_state.h"
 #include "prediction/index_state.h"
 #include "prediction/index_table_state.h"
+#include "prediction/prediction_state.h"
 #include "racecard/race_card_state.h"
 #include "tests/app/program_fixture.h"
 #include "ui/graphics.h"
