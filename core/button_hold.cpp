@@ -14,6 +14,8 @@ constexpr std::uint32_t kRepeatMs = 100;
 bool WaitHeld(const bool& held, std::uint32_t ms) {
   if (!ui::Application) return false;
   const std::uint32_t start = ui::Application->TickCount();
+  // Idle: no message came and the clock stood still since the last turn.
+  std::uint32_t last = start;
   int idle = 0;
   while (held) {
     const bool pending = ui::Application->HasPendingMessages();
@@ -22,7 +24,8 @@ bool WaitHeld(const bool& held, std::uint32_t ms) {
     const std::uint32_t now = ui::Application->TickCount();
     if (now < start) return false;
     if (now - start >= ms) return true;
-    idle = pending || now != start ? 0 : idle + 1;
+    idle = pending || now != last ? 0 : idle + 1;
+    last = now;
     if (idle > 100000) return false;
   }
   return false;

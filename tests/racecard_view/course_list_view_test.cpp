@@ -49,12 +49,20 @@ class CourseScrollTest : public StartedProgramTest {
  protected:
   static void SetRaces(int count) {
     CourseRaces.assign(static_cast<std::size_t>(count), CourseRace{});
-    for (int i = 0; i < count; ++i) CourseRaces[static_cast<std::size_t>(i)].key = "2024" + std::to_string(1000 + i);
+    for (int i = 0; i < count; ++i) {
+      CourseRace& race = CourseRaces[static_cast<std::size_t>(i)];
+      race.key = "2024" + std::to_string(1000 + i) + "06010101";
+      race.date = "20240105";
+    }
   }
 };
 
 TEST_F(CourseScrollTest, ScrollButtonsStepTheListAndRepeatWhileHeld) {
   TCoursePage& page = *MainForm->CoursePage;
+  // The course page in front, as a user sees its buttons.
+  MainForm->MainPage.SetActivePage(&MainForm->ShutsuSht);
+  MainForm->ShutsuPage.SetActivePage(&MainForm->CourseSht);
+  ASSERT_TRUE(page.CSUpBtn.Showing());
   struct Case {
     const char* name;
     ui::TSpeedButton* button;

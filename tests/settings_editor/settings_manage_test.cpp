@@ -195,6 +195,7 @@ TEST_F(SettingsEditorTest, RenameMovesTheFileAndTheIndexTogetherOrNeither) {
 
 TEST_F(SettingsEditorTest, AHeldArrowMovesTheSettingAgainAfter400MsUntilTheListEnds) {
   MakeSettings({"A", "B", "C", "D"});
+  ut::Select(MainForm->MainPage, MainForm->YosouSakuseiSht);
   ut::ModalScript script;
   script.Then("TMKNarabikaeForm", [](ui::TForm& f) {
     auto& grid = *f.Find<ui::TStringGrid>("YosouNameGrid");
