@@ -17,6 +17,8 @@
 #include "core/wait_form.h"
 #include "store/download_request.h"
 #include "store/import_state_machine.h"
+#include "store/race_index_entries.h"
+#include "store/record.h"
 #include "store/record_builder.h"
 #include "store/record_writer.h"
 #include "store/record_layouts.h"
@@ -212,6 +214,19 @@ class IndexBackfillWorldTest : public StartedProgramTest {
     }
     return files;
   }
+  // The jockey of entry's live runner record in the store; empty when the
+  // store holds none.
+  static std::string LiveJockey(const std::string& entry) {
+    const std::string key = entry.substr(0, kRaceIndexKeySize), umaban = entry.substr(kRaceIndexKeySize);
+    const std::string all =
+        sys::ReadWholeFile(DayFilePath(JraDataDir, "SE", key.substr(0, 8), key.substr(8, 2))).value_or("");
+    for (std::size_t at = 0; at + SE::kLength <= all.size(); at += SE::kLength) {
+      const std::string_view rec = std::string_view(all).substr(at, SE::kLength);
+      if (DataKind(rec) != '0' && FieldText(rec, SE::RaceKey) == key && FieldText(rec, SE::Umaban) == umaban)
+        return std::string(FieldText(rec, SE::KisyuCode));
+    }
+    return "";
+  }
   // The entries of races from first on; files left empty are dropped.
   static std::map<std::string, std::string> From(const std::map<std::string, std::string>& files,
                                                  const std::string& first) {
@@ -256,7 +271,24 @@ TEST_F(IndexBackfillWorldTest, TheSwitchOnBuildsFileWhatTheImportFilesForTheSame
   // Compared over the days the build covers (the world's local and
   // overseas races may lie before them).
   const std::map<std::string, std::string> built = From(IndexFiles(false), PersonIndexStart);
-  const std::map<std::string, std::string> filed = From(forward, PersonIndexStart);
+  // A jockey change announced after the entries: the import filed the
+  // runner under the jockey named first as well, whose rides pass the entry
+  // by, as its live record names another. The switch-on files the live
+  // jockey only.
+  std::map<std::string, std::string> filed;
+  int changed = 0;
+  for (const auto& [file, entries] : From(forward, PersonIndexStart)) {
+    std::string live;
+    for (std::size_t at = 0; at + kRaceIndexEntrySize <= entries.size(); at += kRaceIndexEntrySize) {
+      const std::string entry = entries.substr(at, kRaceIndexEntrySize);
+      if (file.starts_with("KSSE/") && LiveJockey(entry) != file.substr(9, 5))
+        ++changed;
+      else
+        live += entry;
+    }
+    if (!live.empty()) filed[file] = live;
+  }
+  EXPECT_GT(changed, 0);
   EXPECT_EQ(built.size(), filed.size());
   for (const auto& [file, entries] : filed) EXPECT_EQ(built.count(file) ? built.at(file) : "-", entries) << file;
 }
