@@ -2,8 +2,8 @@
 // dialog TBOmosaForm (a free lower and upper bound), the date dialog
 // TBHidukeForm (the end of the date window) and the setting dialog
 // TBYosouForm (the prediction setting of a run). Each is shown modally just
-// under the control that asked for it and released by its caller. A dialog
-// not yet given here answers as if the user had closed it.
+// under the control that asked for it and released by its caller. A hook
+// left unset opens the dialog itself (bunseki_forms.h); a test may set one.
 #pragma once
 
 #include <functional>

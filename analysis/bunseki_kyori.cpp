@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "analysis/bunseki_items.h"
+#include "prediction/bunseki_items.h"
 #include "core/program_tables.h"
 
 namespace tavrin {

@@ -252,6 +252,16 @@ BunsekiJouken TBunsekiPanel::ReadJouken() const {
   j.KyoriBText = text(BKyoriBoxB);
   j.NalYosouText = text(BNalYosouBox);
   j.NinYosouText = text(BNinYosouBox);
+  j.KinryouAText = text(BKinryouBoxA);
+  j.KinryouBText = text(BKinryouBoxB);
+  j.TaijuuAText = text(BTaijuuBoxA);
+  j.TaijuuBText = text(BTaijuuBoxB);
+  j.OddsAText = text(BOddsBoxA);
+  j.OddsBText = text(BOddsBoxB);
+  j.KishuName = BKishuEdit.Text();
+  j.ChouName = BChouEdit.Text();
+  j.KettouName = BKettouEdit.Text();
+  j.ZKishuName = BZKishuEdit.Text();
   j.Picks = PanelPicks(Panel);
   return j;
 }

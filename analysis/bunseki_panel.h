@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/bunseki_items.h"
-#include "analysis/bunseki_jouken.h"
+#include "prediction/bunseki_items.h"
+#include "prediction/bunseki_jouken.h"
 #include "ui/controls.h"
 #include "ui/lists.h"
 #include "ui/pages.h"

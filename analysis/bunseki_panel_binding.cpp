@@ -3,6 +3,8 @@
 
 #include <functional>
 
+#include "analysis/bunseki_pickers.h"
+#include "analysis/bunseki_run.h"
 #include "analysis/bunseki_state.h"
 
 namespace tavrin {
@@ -71,7 +73,21 @@ void BindBunsekiPanel(TBunsekiPanel& p) {
   p.BRaceNameEdit.OnChange = [panel] { BRaceNameEditChange(*panel); };
   p.BRaceNameClearBtn.OnClick = [panel] { BRaceNameClearBtnClick(*panel); };
   p.BRaceChk.OnClick = [panel] { BRaceChkClick(*panel); };
+  p.BunsekiBtn.OnClick = [panel] { BunsekiBtnClick(*panel); };
+  p.BRaceLst.OnClick = [panel] { BRaceLstClick(*panel); };
+  p.BRaceLst.OnDblClick = [panel] { BRaceLstDblClick(*panel); };
   p.BUmaChk.OnClick = [panel] { BUmaChkClick(*panel); };
+
+  p.BKishuBtn.OnClick = [panel] { BPickerBtnClick(*panel, BPicker::kKishu); };
+  p.BChouBtn.OnClick = [panel] { BPickerBtnClick(*panel, BPicker::kChou); };
+  p.BKettouBtn.OnClick = [panel] { BPickerBtnClick(*panel, BPicker::kKettou); };
+  p.BZKishuBtn.OnClick = [panel] { BPickerBtnClick(*panel, BPicker::kZKishu); };
+  ui::TButton* clears[] = {&p.BClearBtn1, &p.BClearBtn2, &p.BClearBtn3, &p.BClearBtn4,
+                           &p.BClearBtn5, &p.BClearBtn6, &p.BClearBtn7};
+  for (int group = 1; group <= 7; ++group)
+    clears[group - 1]->OnClick = [panel, group] { BClearBtnClick(*panel, group); };
+  p.BRAllClearBtn.OnClick = [panel] { BRAllClearBtnClick(*panel); };
+  p.BUAllClearBtn.OnClick = [panel] { BUAllClearBtnClick(*panel); };
 }
 
 }  // namespace tavrin

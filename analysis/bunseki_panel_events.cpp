@@ -4,6 +4,7 @@
 #include <string>
 
 #include "analysis/bunseki_dialogs.h"
+#include "analysis/bunseki_forms.h"
 #include "analysis/bunseki_kyori.h"
 #include "analysis/bunseki_range.h"
 #include "analysis/bunseki_state.h"
@@ -219,7 +220,7 @@ void BYearBoxSelect(TBunsekiPanel& p) {
   if (p.BYearBox.ItemIndex() == kBYearHiduke) {
     BHidukePanel = p.Panel;
     std::optional<BHidukeItems> chosen;
-    if (BunsekiDialogs.ShowHidukeForm) chosen = BunsekiDialogs.ShowHidukeForm(p.BYearBox);
+    chosen = BunsekiDialogs.ShowHidukeForm ? BunsekiDialogs.ShowHidukeForm(p.BYearBox) : ShowBHidukeForm(p.BYearBox);
     DialogResult = chosen ? 1 : 2;
     if (MainForm) MainForm->Repaint();
     if (chosen) {

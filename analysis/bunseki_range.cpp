@@ -1,8 +1,10 @@
 #include "analysis/bunseki_range.h"
 
+#include <algorithm>
 
 #include "analysis/bunseki_dialogs.h"
-#include "analysis/bunseki_items.h"
+#include "analysis/bunseki_forms.h"
+#include "prediction/bunseki_items.h"
 #include "analysis/bunseki_state.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
@@ -71,13 +73,15 @@ void AskBunsekiRange(TBunsekiPanel& p, BRangePair pair) {
   ui::TComboBox& lower = BRangeLower(p, pair);
   ui::TComboBox& upper = BRangeUpper(p, pair);
   std::optional<std::pair<std::string, std::string>> entered;
-  if (BunsekiDialogs.ShowOmosaForm) entered = BunsekiDialogs.ShowOmosaForm(use.caption, use.unit, lower);
+  entered = BunsekiDialogs.ShowOmosaForm ? BunsekiDialogs.ShowOmosaForm(use.caption, use.unit, lower)
+                                         : ShowBOmosaForm(use.caption, use.unit, lower);
   DialogResult = entered ? 1 : 2;
   if (MainForm) MainForm->Repaint();
   if (entered) {
     const auto panel = static_cast<size_t>(p.Panel);
-    (*use.low)[panel] = BunsekiBoundTenths(entered->first);
-    (*use.high)[panel] = BunsekiBoundTenths(entered->second);
+    // A bound below 1 is none, as an empty edit.
+    (*use.low)[panel] = std::max(BunsekiBoundTenths(entered->first), 0);
+    (*use.high)[panel] = std::max(BunsekiBoundTenths(entered->second), 0);
     ShowSide(lower, (*use.low)[panel], entered->first, use.unit);
     ShowSide(upper, (*use.high)[panel], entered->second, use.unit);
     BSelectSkip = true;

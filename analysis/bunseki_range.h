@@ -17,7 +17,8 @@ namespace tavrin {
 std::int32_t BunsekiBoundTenths(const std::string& text);
 
 // Opens the range dialog of pair under its lower combo. On "決定" the
-// panel's low and high bounds take the entered values; a side with a bound
+// panel's low and high bounds take the entered values (a bound below 1,
+// zero or negative, is none: 0); a side with a bound
 // shows it on its last item (the typed text and the unit, pink), a side
 // without one shows "全て" (white); BSelectSkip is set. Closed: both combos
 // show "全て" (white) and the bounds stay as they were.

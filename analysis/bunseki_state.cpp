@@ -29,6 +29,8 @@ void ResetBunsekiState() {
   BPrevIndex = {};
   BRaceLstPrev = {};
   BRaceCount = {};
+  BRaceKey = {};
+  BRaceUmaFlags = {};
 }
 
 }  // namespace tavrin

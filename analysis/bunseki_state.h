@@ -8,8 +8,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
-#include "analysis/bunseki_jouken.h"
+#include "prediction/bunseki_jouken.h"
 
 namespace tavrin {
 
@@ -50,6 +51,11 @@ inline BPerPanel<BPrevIndexes> BPrevIndex{};
 // The matched-race list's remembered row and the count of matched races.
 inline BPerPanel<std::int32_t> BRaceLstPrev{};
 inline BPerPanel<std::int32_t> BRaceCount{};
+// The matched races of the panel's last run in list order (row i holds
+// element i): their race keys, and per race the flags of the runners that
+// met the horse conditions (element i - 1 for horse number i).
+inline BPerPanel<std::vector<std::string>> BRaceKey;
+inline BPerPanel<std::vector<std::array<std::uint8_t, 28>>> BRaceUmaFlags;
 
 // The panel's picks and bounds as the condition record carries them.
 // REQUIRES: panel is 1 or 2.

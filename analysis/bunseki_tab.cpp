@@ -1,6 +1,7 @@
 #include "analysis/bunseki_tab.h"
 
 #include "analysis/analysis_tab.h"
+#include "analysis/bunseki_pickers.h"
 #include "analysis/bunseki_state.h"
 #include "core/main_form.h"
 #include "core/shared_files.h"
@@ -20,6 +21,7 @@ TBunsekiTab::TBunsekiTab(ui::TTabSheet* sheet) : sheet_(sheet) {
   ChakudosuSht.OnMouseDown = focusTabs;
   DoujouBtn.Caption = "上段の分析条件をコピー";
   DoujouBtn.SetBounds(4, 20, 160, 24);
+  DoujouBtn.OnClick = [this] { DoujouBtnClick(Panel1, Panel2); };
 }
 
 void TBunsekiTab::SetInitialState() {

@@ -4,6 +4,8 @@
 
 namespace tavrin {
 
-void ResetAnalysisSubsystem() { ResetBunsekiState(); }
+void ResetAnalysisSubsystem() {
+  ResetBunsekiState();
+}
 
 }  // namespace tavrin

@@ -10,14 +10,17 @@
 #include "betting/win5_state.h"
 #include "core/main_form.h"
 #include "exchange/entry.h"
+#include "games/entry.h"
 #include "explorers/entry.h"
 #include "explorers/kettou_form.h"
 #include "explorers/person_windows.h"
+#include "explorers/search_dialogs.h"
 #include "explorers/shuboba_form.h"
 #include "explorers/shuboba_rows.h"
 #include "home/day_prediction_boxes.h"
 #include "home/day_prediction_page.h"
 #include "home/day_prediction_tab.h"
+#include "home/detail_openers.h"
 #include "home/entry.h"
 #include "home/leading_pages.h"
 #include "home/rireki_box.h"
@@ -71,6 +74,7 @@ void LinkStoreWindows() {
   StoreWindowsEntry.ShowImportStampsWindow = ShowImportStampsWindow;
   StoreWindowsEntry.BuildRecentPersonIndex = BuildRecentPersonIndex;
   StoreWindowsEntry.ExtendPersonIndex = ExtendPersonIndex;
+  StoreWindowsEntry.RebuildRaceIndex = RebuildRaceIndex;
   StoreWindowsEntry.OfferBloodlineSwitchOn = OfferBloodlineSwitchOn;
   StoreWindowsEntry.BuildRecentBloodlineIndex = BuildRecentBloodlineIndex;
   StoreWindowsEntry.ExtendBloodlineIndex = ExtendBloodlineIndex;
@@ -116,6 +120,10 @@ void LinkRaceCardView() {
   };
   RaceCardViewEntry.ShowYUser = ShowYUser;
   RaceCardViewEntry.ShowYComment = ShowYComment;
+  RaceCardViewEntry.YosouBoxItems = [] {
+    if (!MainForm || !MainForm->CardHeader) return std::vector<std::string>{};
+    return MainForm->CardHeader->YosouBox.Items.Items();
+  };
   KaimeListSaved = ShowSavedKaime;
 }
 
@@ -149,6 +157,7 @@ void LinkViews() {
   ViewsEntry.ShowLatestUmaForm = ShowLatestUmaForm;
   ViewsEntry.ShowPairUmaForm = ShowPairUmaForm;
   ViewsEntry.ShowPairRaceResult = ShowPairRaceResult;
+  ViewsEntry.ShowFlaggedRaceResult = ShowFlaggedRaceResult;
   ViewsEntry.ResearchModeOn = [] { return AYKenkyuMode || NRKenkyuMode; };
   ViewsEntry.ShowAYKenkyu = RunAYKenkyu;
   ViewsEntry.ShowNRKenkyu = RunNRKenkyu;
@@ -169,17 +178,18 @@ void LinkExplorers() {
   ExplorersEntry.ShubobaOpen = [] { return ShubobaOpen != 0; };
   ExplorersEntry.ShubobaCode = [] { return ShubobaCode; };
   ExplorersEntry.BringShubobaToFront = BringShubobaToFront;
-  // Over all races.
   ExplorersEntry.ShowKishu = [](const std::string& c1, const std::string& c2, const std::string& asOf) {
-    KishuKubun = 1;
     ShowKishu(c1, c2, asOf);
   };
   ExplorersEntry.ShowChou = [](const std::string& c1, const std::string& c2, const std::string& asOf) {
-    ChouKubun = 1;
     ShowChou(c1, c2, asOf);
   };
   ExplorersEntry.KishuPaneCode = [](int pane) { return pane == 1 || pane == 2 ? KishuPaneCode[pane] : ""; };
   ExplorersEntry.ChouPaneCode = [](int pane) { return pane == 1 || pane == 2 ? ChouPaneCode[pane] : ""; };
+  ExplorersEntry.PickUma = PickUmaWithDialog;
+  ExplorersEntry.PickShuboba = PickShubobaWithDialog;
+  ExplorersEntry.PickKishu = PickKishuWithDialog;
+  ExplorersEntry.PickChou = PickChouWithDialog;
   ExplorersEntry.KettouOpen = [] { return KettouOpen != 0; };
   ExplorersEntry.CloseKettou = [] {
     if (KettouForm) KettouForm->Close();
@@ -193,6 +203,9 @@ void LinkHome() {
   HomeEntry.BlankDayPredictionRaces = BlankDayPredictionRaces;
   HomeEntry.FillRirekiBox = FillRirekiBox;
   HomeEntry.ShowDayGridRow = ShowDayGridRow;
+  HomeEntry.OpenUmaWindow = OpenUmaWindow;
+  HomeEntry.OpenKishuWindow = OpenKishuWindow;
+  HomeEntry.OpenChouWindow = OpenChouWindow;
   ShowDayTableRow = ShowDayGridRow;
   HomeEntry.RankAgeItems = [] {
     if (!MainForm || !MainForm->UmaTab) return std::vector<std::string>{};
@@ -202,6 +215,9 @@ void LinkHome() {
 
 // The old-format export window comes with its window.
 void LinkExchange() { ExchangeEntry = {}; }
+
+// The new-horse dialog comes with the paper-owner game's team entry.
+void LinkGames() { GamesEntry = {}; }
 
 void LinkSettingsEditor() {
   SettingsEditorEntry = {};
@@ -226,6 +242,7 @@ void LinkEntryRoutines() {
   LinkExplorers();
   LinkHome();
   LinkExchange();
+  LinkGames();
   LinkSettingsEditor();
 }
 

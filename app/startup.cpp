@@ -194,7 +194,12 @@ void MainFormCreate(TMainForm& form) {
     MainPosTop = std::max(ui::Screen->Height() / 2 - form.Height / 2, 0);
     if (!WriteDefaultIniFile()) ReportIniWriteFailure();
   }
-  if (MoveClearIPatSecrets() && !SaveIniFile()) ReportIniWriteFailure();
+  // A number in the clear leaves the file; the user hears first when it
+  // cannot be kept anywhere else.
+  if (const ClearIPatSecrets clear = MoveClearIPatSecrets(); clear.found) {
+    if (!clear.kept) ui::MessageBox(ClearIPatSecretsLostText());
+    if (!SaveIniFile()) ReportIniWriteFailure();
+  }
   // The betting-service PINs are never kept.
   WelcomePending = JVSetupLevel == 0 || JVSetupLevel > 90;
   if (status == IniFileStatus::kDamaged) ReportDamagedSettings(damage);

@@ -1,5 +1,7 @@
 #include "betting/bunpai_form.h"
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
 #include "betting/entry.h"
@@ -13,6 +15,7 @@
 #include "core/message_windows.h"
 #include "core/run_state.h"
 #include "core/shared_files.h"
+#include "core/text_routines.h"
 #include "core/window_placement.h"
 #include "prediction/kaime_file.h"
 #include "racecard/odds_state.h"
@@ -26,18 +29,31 @@ namespace {
 const std::vector<std::string> kBadBudget = {"金額欄にマイナスの金額が入力されています。",
                                              "修正後、もう一度ボタンをお押しください。"};
 
-// The ticket window's selection as the split reads it.
-BunpaiPick PickOf(const TKaimeForm& form) {
+// The ticket window's selection as the split reads it, with the horses that
+// no longer run. A re-plan also reads the horses of the last plan that have
+// since gone out: the window's lists let go of them, but the plan was made
+// on them.
+BunpaiPick PickOf(const TKaimeForm& form, const std::array<std::vector<std::int32_t>, 3>* lastCols) {
   BunpaiPick p;
   p.kind = KaimeShuruiSel >= 1 && KaimeShuruiSel <= 7 ? std::int32_t{KaimeShuruiSel} : std::int32_t{kSanrentan};
   p.box = KaimeBox == 1;
   p.multi = KaimeMulti == 1;
   p.formation = KaimeFormation == 1;
   p.runners = RunnerCount;
+  for (std::int32_t h = 1; h <= std::min(RunnerCount, kMaxCardRows); ++h) {
+    p.out[static_cast<std::size_t>(h)] = IjouArr[h];
+    p.names[static_cast<std::size_t>(h)] = TrimNamePad(UmaNameArr[h]);
+  }
   for (int k = 0; k < 3; ++k) {
     for (std::int32_t r : form.UmaLsts[k]->SelectedRows()) {
       if (r < RunnerCount) p.rows[k].push_back(r + 1);
     }
+    if (!lastCols) continue;
+    for (std::int32_t h : (*lastCols)[static_cast<std::size_t>(k)]) {
+      if (h >= 1 && h <= RunnerCount && IjouArr[h] != 0 && std::ranges::find(p.rows[k], h) == p.rows[k].end())
+        p.rows[k].push_back(h);
+    }
+    std::ranges::sort(p.rows[k]);
   }
   return p;
 }
@@ -96,12 +112,14 @@ void TBunpaiForm::FormClose() {
 void TBunpaiForm::NyuuryokuBtnClick() {
   if (!KaimeForm) return;
   TKaimeForm& k = *KaimeForm;
+  KaimeChange change(k);
   bool entered = false;
   for (std::int32_t at : BunpaiEnterOrder(BunpaiKeikaku)) {
     // A combination the budget did not reach is no ticket.
     const std::int32_t stake = at < std::ssize(BunpaiKakekin) ? BunpaiKakekin[at] : 0;
     if (stake <= 0) continue;
     const std::string ticket = BunpaiTicket(BunpaiKeikaku.bet, BunpaiKeikaku.combos[at]);
+    if (RefuseKaime(ticket)) break;
     const std::vector<std::string> lines = KaimeDisplayLines(ticket);
     if (CheckKaimeLimit(k.KaimeLst.Items.Count(), std::ssize(lines) + 1)) break;
     KaimeSaveLst.push_back(ticket);
@@ -111,9 +129,7 @@ void TBunpaiForm::NyuuryokuBtnClick() {
   }
   k.KakekinEdit.SetText("");
   k.Repaint();
-  if (!entered) return;
-  const KaimeFileResult saved = SaveKaimeList();
-  ShowMessageText(saved.message);
+  if (!entered || !change.Save()) return;
   KaimeExists = true;
   MarkIchinichiKaime();
 }
@@ -137,15 +153,19 @@ bool BunpaiKeisan(std::uint8_t refresh) {
   if (!BunpaiForm || !KaimeForm) return false;
   BunpaiForm->BunpaiMemo.Lines.Clear();
   BunpaiShurui.clear();
+  const std::array<std::vector<std::int32_t>, 3> lastCols = BunpaiKeikaku.cols;
   BunpaiKeikaku = {};
   const std::optional<std::int32_t> budget = BunpaiBudget(KaimeForm->KakekinEdit.Text());
   if (!budget) {
     ShowMessage(kBadBudget);
     return false;
   }
-  BunpaiPlan plan = ExpandBunpai(PickOf(*KaimeForm), refresh != 0, BunpaiJiku, AskExactaAxis);
+  BunpaiPlan plan =
+      ExpandBunpai(PickOf(*KaimeForm, refresh != 0 ? &lastCols : nullptr), refresh != 0, BunpaiJiku, AskExactaAxis);
   BunpaiShurui = KaimeShurui(plan.bet);
   if (plan.refused) {
+    // Nothing to enter; the lists it was read from stay for the next re-plan.
+    BunpaiKeikaku.cols = plan.cols;
     if (!plan.refusal.empty()) ShowMessage(plan.refusal);
     return false;
   }

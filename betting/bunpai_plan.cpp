@@ -19,6 +19,30 @@ const std::vector<std::string> kTooFew = {"軸馬と相手馬の頭数が足り�
 bool Has(const Col& col, std::int32_t n) { return std::ranges::find(col, n) != col.end(); }
 std::string Num(std::int32_t n) { return ZenkakuBelow10(n); }
 
+bool Out(const BunpaiPick& pick, std::int32_t n) {
+  return n >= 1 && n < static_cast<std::int32_t>(pick.out.size()) && pick.out[static_cast<std::size_t>(n)] != 0;
+}
+
+// col without the horses that no longer run.
+Col Running(const BunpaiPick& pick, const Col& col) {
+  Col running;
+  for (std::int32_t n : col)
+    if (!Out(pick, n)) running.push_back(n);
+  return running;
+}
+
+// The refusal of a wheel whose axis list holds a horse that no longer runs.
+std::vector<std::string> OutAxisRefusal(const BunpaiPick& pick, const Col& axis) {
+  for (std::int32_t n : axis) {
+    if (!Out(pick, n)) continue;
+    const std::uint8_t why = pick.out[static_cast<std::size_t>(n)];
+    const std::string what = why == 1 ? "出走取消" : why == 2 ? "発走除外" : "競走除外";
+    return {"軸馬の" + Num(n) + "番 " + pick.names[static_cast<std::size_t>(n)] + " は" + what + "となりました。",
+            "この馬を軸にした買い目には分配できません。", "軸馬を選び直してから、もう一度ボタンをお押しください。"};
+  }
+  return {};
+}
+
 // Builds the plan: groups with their headers, combinations in plan order.
 class PlanWriter {
  public:
@@ -177,9 +201,10 @@ void Trifecta(PlanWriter& w, const BunpaiPlan& p, std::int32_t runners, bool mul
   TrifectaPass(w, l2, all, runners, false, multi);
 }
 
-// The first list's horses; win, place and boxes need at least `least`.
+// The first list's running horses; win, place and boxes need at least
+// `least`.
 bool ReadFirst(BunpaiPlan& plan, const BunpaiPick& pick, std::size_t least) {
-  plan.cols[0] = pick.rows[0];
+  plan.cols[0] = Running(pick, pick.rows[0]);
   return plan.cols[0].size() >= least;
 }
 
@@ -228,7 +253,8 @@ BunpaiPlan Wheels(BunpaiPlan plan, const BunpaiPick& pick, bool refresh, std::in
   l1 = pick.rows[0];
   if (pick.kind == kUmaren || pick.kind == kWide) {
     if (l1.empty()) return Refused(plan, {kNoAxis, kPickOne});
-    l2 = pick.rows[1];
+    if (auto refusal = OutAxisRefusal(pick, l1); !refusal.empty()) return Refused(plan, refusal);
+    l2 = Running(pick, pick.rows[1]);
     if (l2.empty()) return Refused(plan, {kNoPartner, kPickOne});
     Pairs(w, plan, pick.runners);
   } else if (pick.kind == kUmatan) {
@@ -244,22 +270,39 @@ BunpaiPlan Wheels(BunpaiPlan plan, const BunpaiPick& pick, bool refresh, std::in
     } else {
       plan.axis = l2.size() < l1.size() ? 2 : 1;
     }
+    Col& axis = plan.axis == 2 ? l2 : l1;
+    Col& other = plan.axis == 2 ? l1 : l2;
+    if (auto refusal = OutAxisRefusal(pick, axis); !refusal.empty()) return Refused(plan, refusal);
+    other = Running(pick, other);
+    if (other.empty())
+      return Refused(plan, {plan.axis == 2 ? "１着馬が選択されていません。" : "２着馬が選択されていません。", kPickOne});
     Exacta(w, plan, pick.runners, pick.multi);
   } else if (pick.kind == kSanrenpuku) {
     if (l1.empty()) return Refused(plan, {kNoAxis, "１頭以上、軸馬を選択してください。"});
     if (!pick.rows[1].empty()) l2 = {pick.rows[1][0]};
-    l3 = pick.rows[2];
-    if (l3.empty()) return Refused(plan, {kNoPartner, kPickOne});
+    if (pick.rows[2].empty()) return Refused(plan, {kNoPartner, kPickOne});
     plan.axis = refresh ? lastAxis : l2.size() == 1 ? 2 : 1;
+    if (plan.axis == 2 && l2.empty()) return Refused(plan, {kNoAxis, "１頭以上、軸馬を選択してください。"});
+    if (auto refusal = OutAxisRefusal(pick, plan.axis == 2 ? Col{l1[0], l2[0]} : l1); !refusal.empty())
+      return Refused(plan, refusal);
+    l3 = Running(pick, pick.rows[2]);
+    if (l3.empty()) return Refused(plan, {kNoPartner, kPickOne});
     if (plan.axis == 1 && l1.size() + l3.size() < 3) return Refused(plan, kTooFew);
     Trio(w, plan, pick.runners);
   } else if (pick.kind == kSanrentan) {
     l2 = pick.rows[1];
-    l3 = pick.rows[2];
     if (l1.empty() && l2.empty()) return Refused(plan, {kNoAxis, "１頭以上、軸馬を選択してください。"});
-    if (l3.empty()) return Refused(plan, {kNoPartner, kPickOne});
+    if (pick.rows[2].empty()) return Refused(plan, {kNoPartner, kPickOne});
     plan.axis = refresh ? lastAxis : TrifectaAxis(plan);
     if (plan.axis == 0) return Refused(plan, plan.refusal);
+    if (plan.axis == 2 && (l1.empty() || l2.empty()))
+      return Refused(plan, {kNoAxis, "１頭以上、軸馬を選択してください。"});
+    Col axes = l1;
+    axes.insert(axes.end(), l2.begin(), l2.end());
+    if (plan.axis == 2) axes = {l1[0], l2[0]};
+    if (auto refusal = OutAxisRefusal(pick, axes); !refusal.empty()) return Refused(plan, refusal);
+    l3 = Running(pick, pick.rows[2]);
+    if (l3.empty()) return Refused(plan, {kNoPartner, kPickOne});
     if (plan.axis == 1 && ((!l1.empty() && l1.size() + l3.size() < 3) || (!l2.empty() && l2.size() + l3.size() < 3)))
       return Refused(plan, kTooFew);
     Trifecta(w, plan, pick.runners, pick.multi);

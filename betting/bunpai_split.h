@@ -25,6 +25,9 @@ inline constexpr std::int32_t kBunpaiDefaultBudget = 30;
 
 // The ticket window's choice: bet type (KaimeKind), modes, the runner count
 // and the horse numbers selected in each of the three lists, ascending.
+// Out holds, by horse number, why a horse no longer runs (1 scratched, 2
+// excluded before the start, 3 excluded in the race; 0 runs) and names the
+// names shown when an axis horse is out.
 struct BunpaiPick {
   std::int32_t kind = kTansho;
   bool box = false;
@@ -32,6 +35,8 @@ struct BunpaiPick {
   bool formation = false;
   std::int32_t runners = 0;
   std::array<std::vector<std::int32_t>, 3> rows;
+  std::array<std::uint8_t, 19> out{};
+  std::array<std::string, 19> names;
 };
 
 // One combination of a plan: its horses (in finishing order for exacta and
@@ -60,7 +65,9 @@ struct BunpaiPlan {
 // The plan of a selection. On a re-plan (refresh) the axis is lastAxis and
 // nothing is asked; askAxis answers the exacta question (1 the second-place
 // list, 2 the first-place list, 0 closed). A trifecta plan holds every
-// combination once.
+// combination once. Horses that no longer run are bought on nowhere: a
+// wheel whose axis horse is out is refused with a message naming it, other
+// horses that are out are left out of the plan.
 BunpaiPlan ExpandBunpai(const BunpaiPick& pick, bool refresh, std::int32_t lastAxis,
                         const KaimeAxisQuestion& askAxis);
 

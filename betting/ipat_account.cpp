@@ -16,14 +16,23 @@ bool ValidAccount(std::int32_t account) { return account == 1 || account == 2; }
 
 std::string PArsSecretKey(std::int32_t account) { return "IPatPArsNo" + std::to_string(account); }
 
-bool MoveClearIPatSecrets() {
-  bool moved = false;
+ClearIPatSecrets MoveClearIPatSecrets() {
+  ClearIPatSecrets result;
   for (std::int32_t account = 1; account <= 2; ++account) {
     if (IPatPArsNo[account].empty()) continue;
-    sys::Secrets().Store(PArsSecretKey(account), IPatPArsNo[account]);
-    moved = true;
+    result.found = true;
+    sys::SecretStore& store = sys::Secrets();
+    const bool stored = store.Store(PArsSecretKey(account), IPatPArsNo[account]);
+    result.kept = result.kept && stored && store.Persistent();
   }
-  return moved;
+  return result;
+}
+
+std::string ClearIPatSecretsLostText() {
+  return "設定ファイルに、Ｐ-ＡＲＳ番号がそのままの文字で書かれていました。\n"
+         "番号を安全にしまえるパスワード保管庫が使えないため、設定ファイルからは消します。\n"
+         "番号は、今回起動している間だけ使えます。\n"
+         "次回からは、「ＩＰＡＴ（インターネット投票）の設定」で、起動のたびに入力してください。";
 }
 
 void LookupIPatPArs(std::int32_t account) {
@@ -33,7 +42,7 @@ void LookupIPatPArs(std::int32_t account) {
 }
 
 bool LoadIPatSecrets() {
-  const bool moved = MoveClearIPatSecrets();
+  const bool moved = MoveClearIPatSecrets().found;
   for (std::int32_t account = 1; account <= 2; ++account) LookupIPatPArs(account);
   return moved;
 }

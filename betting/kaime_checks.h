@@ -6,12 +6,12 @@
 #include <optional>
 #include <string>
 
+#include "prediction/kaime_rules.h"
+
 namespace tavrin {
 
 // The most lines the ticket list of one race holds, counted after adding.
 inline constexpr std::int32_t kKaimeLineLimit = 30000;
-// The largest stake per combination in 100-yen units (five digits).
-inline constexpr std::int32_t kKaimeStakeMax = 99999;
 
 // A stake field's value: a whole number from 1 to kKaimeStakeMax written in
 // half-width digits only (blanks around it allowed); empty for anything else.

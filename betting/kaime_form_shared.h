@@ -17,9 +17,32 @@ std::vector<std::string> KaimeDisplayLines(const std::string& kaime);
 // may not be used; adding lines are counted with the list.
 bool CheckKaimeInput(const TKaimeForm& form, std::int64_t adding);
 // Adds tickets with the stake text to the open race's list and file, unless
-// they would pass the line limit (then false, after the message). No ticket:
-// nothing is written.
+// a ticket breaks a rule of the open race (prediction/kaime_rules.h) or
+// they would pass the line limit (then false, after the message). No
+// ticket: nothing is written. A file that fails to load keeps them out.
 bool AddKaimeTickets(TKaimeForm& form, const std::vector<std::string>& tickets, const std::string& stakeText);
+// True (after its message) when ticket is no ticket of the open race.
+bool RefuseKaime(const std::string& ticket);
+
+// One change of the open race's tickets: the window's list, the working copy
+// and the total as they stood at its start. Save writes the working copy
+// and shows what the file routines say; when the race's file fails to load
+// (it is never rewritten) the change is taken back, so that the window
+// shows nothing the file does not hold.
+class KaimeChange {
+ public:
+  explicit KaimeChange(TKaimeForm& form);
+  // False when the change was taken back (a failed write keeps it in the
+  // working copy, as the list shows it).
+  bool Save();
+
+ private:
+  TKaimeForm& form_;
+  std::vector<std::string> list_;
+  std::vector<std::string> saveLst_;
+  std::int64_t goukei_ = 0;
+  std::int32_t itemIndex_ = -1;
+};
 // A message of the ticket-file routines, one window line per "\n" part;
 // nothing for an empty one.
 void ShowKaimeMessage(const std::string& message);

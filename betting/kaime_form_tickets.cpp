@@ -90,8 +90,11 @@ void TKaimeForm::LoadKaimeList() {
   for (std::int32_t k = 1; k <= n; ++k) {
     const KaimeTicket t = KaimeTicketAt(KaimeSaveLst, k);
     for (const std::string& line : KaimeDisplayLines(t.kaime)) KaimeLst.Items.Add(line);
-    KaimeLst.Items.Add("↑" + KaimeKakuPrefix(t.kaime) + KaimeStakeText(t.stake) + KaimeMarkText(t.mark));
-    KaimeGoukei += CountKaimePointsEx(t.kaime, StrToInt(t.stake).value_or(0));
+    // A ticket the file holds damaged keeps its place, shown as such.
+    KaimeLst.Items.Add(CheckKaimeTicket(t) ? std::string("↑（読めない買い目）")
+                                           : "↑" + KaimeKakuPrefix(t.kaime) + KaimeStakeText(t.stake) +
+                                                 KaimeMarkText(t.mark));
+    KaimeGoukei += KaimeTicketUnits(t);
   }
   ShowKaimeGoukei();
   if (!read.message.empty()) ShowKaimeMessage(read.message);
@@ -112,15 +115,46 @@ bool CheckKaimeInput(const TKaimeForm& form, std::int64_t adding) {
   return CheckKaimeLimit(form.KaimeLst.Items.Count(), adding) || CheckKaimeStake(form.KakekinEdit.Text());
 }
 
+bool RefuseKaime(const std::string& ticket) {
+  std::string fault;
+  if (ParseKaime(ticket, &fault, RunnerCount)) return false;
+  ShowMessage({"この買い目は購入できません。", KaimeLabel(KaimeBetOf(ticket)) + ": " + fault});
+  return true;
+}
+
+KaimeChange::KaimeChange(TKaimeForm& form)
+    : form_(form),
+      list_(form.KaimeLst.Items.Items()),
+      saveLst_(KaimeSaveLst),
+      goukei_(KaimeGoukei),
+      itemIndex_(form.KaimeLst.ItemIndex()) {}
+
+bool KaimeChange::Save() {
+  const KaimeFileResult saved = SaveKaimeList();
+  if (saved.damaged) {
+    KaimeSaveLst = saveLst_;
+    form_.KaimeLst.Items.Clear();
+    for (const std::string& line : list_) form_.KaimeLst.Items.Add(line);
+    form_.KaimeLst.SetItemIndex(itemIndex_);
+    KaimeGoukei = goukei_;
+    form_.ShowKaimeGoukei();
+    form_.Repaint();
+  }
+  ShowKaimeMessage(saved.message);
+  return !saved.damaged;
+}
+
 bool AddKaimeTickets(TKaimeForm& form, const std::vector<std::string>& tickets, const std::string& stakeText) {
   if (tickets.empty()) return true;
   std::vector<std::vector<std::string>> texts;
   std::int64_t adding = 0;
   for (const std::string& t : tickets) {
+    if (RefuseKaime(t)) return false;
     texts.push_back(KaimeDisplayLines(t));
     adding += static_cast<std::int64_t>(texts.back().size()) + 1;
   }
   if (CheckKaimeLimit(form.KaimeLst.Items.Count(), adding)) return false;
+  KaimeChange change(form);
   for (std::size_t i = 0; i < tickets.size(); ++i) {
     KaimeSaveLst.push_back(tickets[i]);
     for (const std::string& line : texts[i]) form.KaimeLst.Items.Add(line);
@@ -128,7 +162,7 @@ bool AddKaimeTickets(TKaimeForm& form, const std::vector<std::string>& tickets, 
   }
   form.KakekinEdit.SetText("");
   form.Repaint();
-  ShowKaimeMessage(SaveKaimeList().message);
+  if (!change.Save()) return false;
   KaimeExists = true;
   MarkIchinichiKaime();
   return true;

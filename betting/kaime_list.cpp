@@ -48,11 +48,9 @@ bool SelectionMissing(const ui::TListBox& list, std::initializer_list<std::strin
 
 bool Yes(std::initializer_list<std::string> question) { return AskYesNo(question) == 1; }
 
-void Save() { ShowKaimeMessage(SaveKaimeList().message); }
-
 // The list and the working copy hold no ticket: the race's file goes.
-void ForgetKaimeFile() {
-  Save();
+void ForgetKaimeFile(KaimeChange& change) {
+  if (!change.Save()) return;
   KaimeExists = false;
   MarkIchinichiKaime();
 }
@@ -120,6 +118,7 @@ void TKaimeForm::MoveKaime(bool up) {
   const std::int32_t count = KaimeTicketCount(KaimeSaveLst);
   if (span.k > count || KaimeAmountLines(lines) != count) return;
   if (up ? span.k == 1 : span.k == count) return;
+  KaimeChange change(*this);
   // The ticket and its neighbour swap places: [first, last] of the list.
   const KaimeListSpan other = KaimeSpanAt(lines, up ? span.head - 1 : span.amount + 1);
   const int first = up ? other.head : span.head;
@@ -131,7 +130,7 @@ void TKaimeForm::MoveKaime(bool up) {
   const std::int32_t upper = up ? span.k - 1 : span.k;
   std::swap_ranges(KaimeSaveLst.begin() + 3 * upper - 2, KaimeSaveLst.begin() + 3 * upper + 1,
                    KaimeSaveLst.begin() + 3 * upper + 1);
-  Save();
+  if (!change.Save()) return;
   KaimeLst.SetItemIndex(up ? first : first + (last - mid + 1));
   Repaint();
 }
@@ -143,23 +142,24 @@ void TKaimeForm::DeleteBtnClick() {
                                   "このボタンを押すと、買い目を削除することができます。"}))
     return;
   if (!Yes({"選択した買い目を削除します。よろしいですか？"})) return;
+  KaimeChange change(*this);
   const KaimeListSpan span = KaimeSpanAt(LinesOf(KaimeLst), KaimeLst.ItemIndex());
   KaimeLst.Items.Delete(span.head);
   while (span.head < KaimeLst.Items.Count() && KaimeLineKindOf(KaimeLst.Items[span.head]) != KaimeLineKind::kHead)
     KaimeLst.Items.Delete(span.head);
   if (span.k <= KaimeTicketCount(KaimeSaveLst)) {
     const KaimeTicket ticket = KaimeTicketAt(KaimeSaveLst, span.k);
-    KaimeGoukei -= CountKaimePointsEx(ticket.kaime, StrToInt(ticket.stake).value_or(0));
+    KaimeGoukei -= KaimeTicketUnits(ticket);
     KaimeSaveLst.erase(KaimeSaveLst.begin() + 3 * span.k - 2, KaimeSaveLst.begin() + 3 * span.k + 1);
   }
   ShowKaimeGoukei();
   if (KaimeLst.Items.Count() == 0) {
     KaimeSaveLst.assign(1, KaimeFileVersion);
-    ForgetKaimeFile();
     KaimeLst.SetItemIndex(-1);
+    ForgetKaimeFile(change);
     return;
   }
-  Save();
+  if (!change.Save()) return;
   KaimeLst.SetItemIndex(span.head < KaimeLst.Items.Count() ? span.head : -1);
   Repaint();
 }
@@ -168,12 +168,13 @@ void TKaimeForm::AllClearBtnClick() {
   FocusIfVisible(KakekinEdit);
   if (!UIReady) return;
   if (!Yes({"買い目を全てクリアします。よろしいですか？"})) return;
+  KaimeChange change(*this);
   KaimeLst.Items.Clear();
   KaimeLst.SetItemIndex(-1);
   KaimeSaveLst.assign(1, KaimeFileVersion);
-  ForgetKaimeFile();
   KaimeGoukei = 0;
   ShowKaimeGoukei();
+  ForgetKaimeFile(change);
   Repaint();
 }
 
@@ -186,6 +187,7 @@ void TKaimeForm::SumiBtnClick() {
   const KaimeListSpan span = KaimeSpanAt(LinesOf(KaimeLst), KaimeLst.ItemIndex());
   if (span.k > KaimeTicketCount(KaimeSaveLst)) return;
   const std::string mark = MarkOf(span.k);
+  KaimeChange change(*this);
   if (mark.empty()) {
     if (!Yes({"選択した買い目を、【投票済み】表示にします。"})) return;
     SetMark(KaimeLst, span.k, kKaimeVotedByHand);
@@ -193,8 +195,7 @@ void TKaimeForm::SumiBtnClick() {
     if (!YesToUnmark(mark)) return;
     SetMark(KaimeLst, span.k, "");
   }
-  Save();
-  Repaint();
+  if (change.Save()) Repaint();
 }
 
 void TKaimeForm::AllSumiBtnClick() {
@@ -205,6 +206,7 @@ void TKaimeForm::AllSumiBtnClick() {
     return;
   }
   const std::int32_t count = std::min(KaimeAmountLines(LinesOf(KaimeLst)), KaimeTicketCount(KaimeSaveLst));
+  KaimeChange change(*this);
   bool allMarked = true;
   for (std::int32_t k = 1; k <= count; ++k) allMarked = allMarked && !MarkOf(k).empty();
   if (!allMarked) {
@@ -217,8 +219,7 @@ void TKaimeForm::AllSumiBtnClick() {
       return;
     for (std::int32_t k = 1; k <= count; ++k) SetMark(KaimeLst, k, "");
   }
-  Save();
-  Repaint();
+  if (change.Save()) Repaint();
 }
 
 }  // namespace tavrin

@@ -42,34 +42,29 @@ std::string Two(std::int32_t n) { return KaimeNumberCode(n); }
 
 // Credits the tickets of one settled race.
 bool CreditRace(std::uint8_t kind, const std::string& path, const std::string& raceKey, const KaimeHRRecord& hr,
-                ShuushiRowIndex& index, std::string& error) {
-  std::vector<KaimeTicket> tickets;
-  if (!ReadKaimeTickets(path, tickets, error)) return false;
-  for (const KaimeTicket& ticket : tickets) {
-    if (!KaimeCounted(ticket.mark, ShuukeiMark != 0)) continue;
-    const std::optional<std::int32_t> stake = StrToInt(ticket.stake);
-    const std::optional<KaimeParts> parts = ParseKaime(ticket.kaime, &error);
-    if (!stake || !parts) {
-      if (!stake) error = "'" + ticket.stake + "' は整数ではありません。";
-      error += "\n" + path;
-      return false;
-    }
+                ShuushiRowIndex& index, std::vector<LineFault>& faults, std::string& error) {
+  std::vector<KaimeSound> tickets;
+  if (!ReadKaimeTickets(path, tickets, faults, error)) return false;
+  std::erase_if(tickets, [](const KaimeSound& t) { return !KaimeCounted(t.mark, ShuukeiMark != 0); });
+  KeepKaimeInField(tickets, hr, path, faults);
+  for (const KaimeSound& ticket : tickets) {
     if (kind == kShuushiShurui) {
-      CalcKaimeLine(kind, raceKey, "01", *parts, *stake, hr, index);
+      CalcKaimeLine(kind, raceKey, "01", ticket.parts, ticket.stake, hr, index);
       continue;
     }
     // Bracket numbers stand for horse numbers only with at most 8 registered runners.
-    if (parts->bet == KaimeBet::kWakuren && hr.TorokuTosu() >= 9) continue;
-    const std::vector<KaimeCombo> combos = KaimeCombinations(*parts);
-    for (std::int32_t horse : KaimeHorses(*parts))
-      CalcKaimeLine(kind, raceKey, Two(horse), *parts, combos, *stake, hr, index);
+    if (ticket.parts.bet == KaimeBet::kWakuren && hr.TorokuTosu() >= 9) continue;
+    const std::vector<KaimeCombo> combos = KaimeCombinations(ticket.parts);
+    for (std::int32_t horse : KaimeHorses(ticket.parts))
+      CalcKaimeLine(kind, raceKey, Two(horse), ticket.parts, combos, ticket.stake, hr, index);
   }
   return true;
 }
 
 }  // namespace
 
-bool CalcShuushiBreakdown(std::uint8_t kind, const std::string& year, std::string* error) {
+bool CalcShuushiBreakdown(std::uint8_t kind, const std::string& year, std::string* error,
+                          std::vector<LineFault>* faults) {
   ShuushiRows.clear();
   ShuushiRowIndex index;
   if (kind == kShuushiShurui)
@@ -82,6 +77,7 @@ bool CalcShuushiBreakdown(std::uint8_t kind, const std::string& year, std::strin
     }
   const std::string folder = YosouDir + "/" + year + "/NK";
   std::string message;
+  std::vector<LineFault> found;
   KaimeHRLookup payouts;
   std::int32_t files = 0;
   for (const std::string& name : KaimeFileNames(folder, "NK" + year + "????????.dat")) {
@@ -91,7 +87,7 @@ bool CalcShuushiBreakdown(std::uint8_t kind, const std::string& year, std::strin
     const std::string rec = payouts.Record(raceKey, message);
     if (rec.empty() && message.empty()) continue;
     for (ShuushiRow& r : ShuushiRows) r.bought = r.hit = false;
-    if (rec.empty() || !CreditRace(kind, folder + "/" + name, raceKey, KaimeHRRecord(rec), index, message)) {
+    if (rec.empty() || !CreditRace(kind, folder + "/" + name, raceKey, KaimeHRRecord(rec), index, found, message)) {
       if (error) *error = message;
       return false;
     }
@@ -102,10 +98,12 @@ bool CalcShuushiBreakdown(std::uint8_t kind, const std::string& year, std::strin
     const std::string date = raceKey.substr(0, 8);
     if (ValInt(date) > ValInt(ShuushiLastHiduke)) ShuushiLastHiduke = date;
   }
+  if (faults) faults->insert(faults->end(), found.begin(), found.end());
   return true;
 }
 
-bool CalcShuushiPeriods(std::uint8_t kind, const std::string& year, std::string* error) {
+bool CalcShuushiPeriods(std::uint8_t kind, const std::string& year, std::string* error,
+                        std::vector<LineFault>* faults) {
   ShuushiRows.assign(kind == 0 ? 12 : 10, ShuushiRow{});
   // The folder is listed once; each month or racecourse takes its names
   // (NK + yyyymmdd + racecourse + race + ".dat").
@@ -128,7 +126,7 @@ bool CalcShuushiPeriods(std::uint8_t kind, const std::string& year, std::string*
     std::vector<std::string> names;
     for (const std::string& name : all)
       if (name.compare(at, 2, part) == 0) names.push_back(name);
-    CalcKaimeShuushiFiles(folder, names, false, error);
+    CalcKaimeShuushiFiles(folder, names, false, error, faults);
     if (error && !error->empty()) return false;
     row.purchase = ShuushiKounyuu;
     row.payout = ShuushiHaraimodoshi;
@@ -138,9 +136,10 @@ bool CalcShuushiPeriods(std::uint8_t kind, const std::string& year, std::string*
   return true;
 }
 
-bool CalcShuushiSummary(std::uint8_t kind, const std::string& year, std::string* error) {
-  if (kind == 0 || kind == 6) return CalcShuushiPeriods(kind, year, error);
-  return CalcShuushiBreakdown(kind, year, error);
+bool CalcShuushiSummary(std::uint8_t kind, const std::string& year, std::string* error,
+                        std::vector<LineFault>* faults) {
+  if (kind == 0 || kind == 6) return CalcShuushiPeriods(kind, year, error, faults);
+  return CalcShuushiBreakdown(kind, year, error, faults);
 }
 
 namespace {
@@ -244,6 +243,7 @@ void ShowShuushiSummary() {
   t->ShuushiGrid.SetCells(0, 0, " " + ShuushiKoumokuName[static_cast<size_t>(ShuushiKoumoku)]);
   if (ShuushiYearIndex == -1) return;
   std::string error;
+  std::vector<LineFault> faults;
   {
     UIReadyGuard busy;
     HourGlassCursor hourglass;
@@ -251,7 +251,7 @@ void ShowShuushiSummary() {
     ShuushiLastHiduke = "00000000";
     const std::string year = YearItem().substr(1, 4);
     const auto kind = static_cast<std::uint8_t>(ShuushiKoumoku);
-    if (CalcShuushiSummary(kind, year, &error)) {
+    if (CalcShuushiSummary(kind, year, &error, &faults)) {
       if (kind == 0 || kind == 6) {
         t->ShuushiGrid.SetRowCount(37);
         FillShuushiGrid();
@@ -265,6 +265,7 @@ void ShowShuushiSummary() {
     ReportShuushiFault(error);
     return;
   }
+  ReportKaimeFaults(faults);
   t->ShuushiKoushinBtn.Caption = "更新";
   const std::int32_t month = ValInt(ShuushiLastHiduke.substr(4, 2));
   if (month != 0)

@@ -7,8 +7,10 @@
 #include "betting/shuushi_text.h"
 #include "core/folders.h"
 #include "core/hour_glass.h"
+#include "core/line_faults.h"
 #include "core/links.h"
 #include "core/main_form.h"
+#include "core/message_windows.h"
 #include "core/run_state.h"
 #include "core/seiseki_position.h"
 #include "core/settings.h"
@@ -79,15 +81,27 @@ void FillShuushiDays() {
   g.SetTopRow(1);
   if (ShuushiYearIndex == -1) return;
   HourGlassCursor hourglass;
-  const std::vector<std::string> lines = CompleteRaceDayList(ChosenYear(*t)).lines;
+  const RaceDayList list = CompleteRaceDayList(ChosenYear(*t));
+  const std::vector<std::string>& lines = list.lines;
   const int n = static_cast<int>(lines.size());
   if (n > 31) g.SetRowCount(n + 1);
+  std::size_t nextFault = 0;
   for (int i = 1; i <= n; ++i) {
+    // A line that is no race day keeps its row, blank, so that the rows
+    // stay the lines of the list.
+    if (nextFault < list.faults.size() && list.faults[nextFault].line == i) {
+      ++nextFault;
+      continue;
+    }
     const std::string& line = lines[static_cast<size_t>(i - 1)];
     g.SetCells(0, i, Mid(line, 5, 2) + "/" + Mid(line, 7, 2));
     g.SetCells(1, i, Mid(line, 9, 2));
     g.SetCells(2, i, MainRaceBlock(line));
   }
+  if (!list.faults.empty())
+    ShowMessage(LineFaultMessage({"レース日ファイルの次の行はレース日ではないため、",
+                                  "表示していません（ファイルはそのまま残します）。"},
+                                 list.faults));
   g.SetRow(std::min(ShuushiDayRow + 1, g.RowCount() - 1));
   g.SetTopRow(std::max(1, std::min(ShuushiDayRow - 13, g.RowCount() - 29)));
   ShowShuushiDay();
@@ -119,12 +133,14 @@ void ShowShuushiDay() {
   t->IHidukeLbl.SetCaption(year + "/" + cell.substr(0, 2) + "/" + cell.substr(3, 2) + " " +
                            (youbi == "祝" ? std::string("祝日") : youbi + "曜日"));
   std::string error;
-  const bool settled = CalcKaimeShuushi(date + "????", true, &error);
+  std::vector<LineFault> faults;
+  const bool settled = CalcKaimeShuushi(date + "????", true, &error, &faults);
   if (!error.empty()) {
     ResetShuushiTotals();
     ReportShuushiFault(error);
     return;
   }
+  ReportKaimeFaults(faults);
   if (ShuushiKounyuu == 0) {
     ResetShuushiTotals();
     return;

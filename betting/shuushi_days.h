@@ -12,8 +12,8 @@ namespace tavrin {
 inline std::int32_t ShuushiYearIndex = -1;
 inline std::int32_t ShuushiDayRow = 0;
 
-// Fills the day grid of the chosen year (completing bare date lines of the
-// race-day list and writing it back once), then shows the selected day.
+// Fills the day grid of the chosen year (CompleteRaceDayList; lines that are
+// no race day are named and left blank), then shows the selected day.
 void FillShuushiDays();
 // The rank by which a day's main race is chosen from its class label.
 std::int32_t MainRaceRank(const std::string& label);

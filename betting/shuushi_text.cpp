@@ -1,5 +1,6 @@
 #include "betting/shuushi_text.h"
 
+#include "core/message_windows.h"
 #include "ui/application.h"
 
 namespace tavrin {
@@ -16,6 +17,11 @@ std::int64_t ShuushiRate(std::int64_t part, std::int64_t whole) {
 
 void ReportShuushiFault(const std::string& message) {
   if (ui::Application) ui::Application->ShowException(message);
+}
+
+void ReportKaimeFaults(const std::vector<LineFault>& faults) {
+  if (faults.empty()) return;
+  ShowMessage(LineFaultMessage({"次の買い目は読めないため、集計に含めていません。", "（ファイルはそのまま残します）"}, faults));
 }
 
 }  // namespace tavrin

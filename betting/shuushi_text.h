@@ -3,6 +3,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "core/line_faults.h"
 
 namespace tavrin {
 
@@ -13,5 +16,8 @@ inline std::string ShuushiCount(std::int64_t n, size_t width) { return ShuushiAm
 std::int64_t ShuushiRate(std::int64_t part, std::int64_t whole);
 // The framework's error box for a failed file operation of the tab.
 void ReportShuushiFault(const std::string& message);
+// The message window naming the ticket-file lines that were left out of a
+// total; nothing without faults.
+void ReportKaimeFaults(const std::vector<LineFault>& faults);
 
 }  // namespace tavrin

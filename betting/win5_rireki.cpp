@@ -9,6 +9,7 @@
 #include "betting/win5_kaime.h"
 #include "betting/win5_rireki_file.h"
 #include "betting/win5_state.h"
+#include "core/message_windows.h"
 #include "racecard/race_card_state.h"
 
 namespace tavrin {
@@ -22,6 +23,10 @@ std::vector<std::string> RirekiLines;
 void ReadWin5Rireki() {
   RirekiLines.clear();
   if (auto lines = ReadWin5RirekiLines(RaceHiduke)) RirekiLines = std::move(*lines);
+  const std::vector<LineFault> faults = Win5RirekiFaults(RirekiLines, Win5RirekiFile(RaceHiduke));
+  if (!faults.empty())
+    ShowMessage(LineFaultMessage(
+        {"投票履歴の次の行は読めないため、", "一覧と合計に含めていません（ファイルはそのまま残します）。"}, faults));
 }
 
 void FillWin5Rireki() {

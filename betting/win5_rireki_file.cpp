@@ -15,6 +15,7 @@ constexpr int kLegs = 5;
 constexpr int kHorsesPerLeg = 18;
 constexpr std::size_t kStakeAt = 90;  // 0-based
 constexpr std::size_t kStakeSize = 8;
+constexpr const char* kVersion = "100";
 
 // The flagged horse numbers of each leg of line.
 std::array<std::vector<int>, kLegs> FlaggedHorses(const std::string& line, const std::array<int, 5>& tousuu) {
@@ -35,15 +36,13 @@ std::int64_t SaturatingAdd(std::int64_t a, std::int64_t b) {
   return a > kMax - b ? kMax : a + b;
 }
 
-// Adds line's combinations to list.
+// Adds the combinations of a sound line to list.
 void AddLine(Win5RirekiList& list, const std::string& line, const std::array<int, 5>& tousuu) {
   const auto legs = FlaggedHorses(line, tousuu);
   std::int64_t combinations = 1;
   for (const auto& leg : legs) combinations *= static_cast<std::int64_t>(leg.size());
   if (combinations == 0) return;
-  const std::string stakeText = line.size() > kStakeAt ? line.substr(kStakeAt, kStakeSize) : std::string();
-  // A negative stake is no purchase: it counts as 0.
-  const std::int32_t stake = std::max(ValInt(stakeText), 0);
+  const std::int32_t stake = ValInt(line.substr(kStakeAt, kStakeSize));
   // Rows up to the limit, one per combination in enumeration order.
   std::array<std::size_t, kLegs> pick{};
   const std::int64_t listed =
@@ -71,9 +70,35 @@ std::optional<std::vector<std::string>> ReadWin5RirekiLines(const std::string& w
   return ReadListFile(Win5RirekiFile(win5Day));
 }
 
+std::string Win5RirekiLineFault(const std::string& line, std::size_t n) {
+  if (n == 1) return line == kVersion ? "" : "版数「" + line + "」が読めません";
+  if (line.empty()) return {};
+  const std::size_t end = line.find_last_not_of(' ') + 1;
+  if (end != kStakeAt + kStakeSize) return "長さが合いません（" + std::to_string(kStakeAt + kStakeSize) + "文字の行です）";
+  for (std::size_t i = 0; i < kStakeAt; ++i)
+    if (line[i] != '0' && line[i] != '1') return std::to_string(i + 1) + "文字目が0か1ではありません";
+  for (std::size_t i = kStakeAt; i < end; ++i)
+    if (line[i] < '0' || line[i] > '9') return "金額「" + line.substr(kStakeAt, kStakeSize) + "」が数字ではありません";
+  if (ValInt(line.substr(kStakeAt, kStakeSize)) < 1) return "金額が0です";
+  return {};
+}
+
+std::vector<LineFault> Win5RirekiFaults(const std::vector<std::string>& lines, const std::string& path) {
+  std::vector<LineFault> faults;
+  for (std::size_t n = 1; n <= lines.size(); ++n) {
+    std::string reason = Win5RirekiLineFault(lines[n - 1], n);
+    if (reason.empty()) continue;
+    faults.push_back({path, static_cast<std::int32_t>(n), std::move(reason)});
+    if (n == 1) break;
+  }
+  return faults;
+}
+
 Win5RirekiList ListWin5Rireki(const std::vector<std::string>& lines, const std::array<int, 5>& tousuu) {
   Win5RirekiList list;
-  for (std::size_t i = 1; i < lines.size(); ++i) AddLine(list, lines[i], tousuu);
+  if (lines.empty() || !Win5RirekiLineFault(lines[0], 1).empty()) return list;
+  for (std::size_t i = 1; i < lines.size(); ++i)
+    if (!lines[i].empty() && Win5RirekiLineFault(lines[i], i + 1).empty()) AddLine(list, lines[i], tousuu);
   return list;
 }
 

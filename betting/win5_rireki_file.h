@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "core/line_faults.h"
+
 namespace tavrin {
 
 // The history file of the WIN5 day (yyyymmdd):
@@ -42,12 +44,21 @@ struct Win5RirekiList {
   std::int64_t total = 0;           // their stakes, in units of 100 yen
 };
 
-// Every combination of the history lines from the second on: for each line
-// the combinations of its flagged horses (horse k of leg n counts only for k
-// up to tousuu[n - 1]), leg 1 outermost and leg 5 innermost, each leg in
-// horse-number order. A line too short for a flag leaves that horse out; a
-// stake without digits, or a negative one, is 0. The count and the total
-// stop at the largest 64-bit value.
+// Why line n (from 1) of a history file holds no purchase: line 1 not the
+// format number "100"; a purchase line not 90 flags of "0" or "1" and 8
+// digits of a stake of at least 1 (blanks after them allowed). Empty for a
+// sound line, and for an empty purchase line, which holds nothing.
+std::string Win5RirekiLineFault(const std::string& line, std::size_t n);
+
+// The lines of a history file (read from path) that hold no purchase; with a
+// damaged first line only that one, since no line of the file is then read.
+std::vector<LineFault> Win5RirekiFaults(const std::vector<std::string>& lines, const std::string& path);
+
+// Every combination of the sound history lines from the second on (none
+// when the first line is damaged): for each line the combinations of its
+// flagged horses (horse k of leg n counts only for k up to tousuu[n - 1]),
+// leg 1 outermost and leg 5 innermost, each leg in horse-number order. The
+// count and the total stop at the largest 64-bit value.
 Win5RirekiList ListWin5Rireki(const std::vector<std::string>& lines, const std::array<int, 5>& tousuu);
 
 // "金額合計…", and the total in yen with "円" when there is a combination.

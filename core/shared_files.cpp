@@ -84,6 +84,7 @@ std::string SystemErrorText(int errorNumber) {
     case EXDEV: return "別のドライブへは移せません";
     case EFBIG: return "ファイルが大きすぎます";
     case ENOMEM: return "メモリが足りません";
+    case EBADMSG: return "ファイルの中身が壊れています";
     default: return "システムのエラー（番号 " + std::to_string(errorNumber) + "）";
   }
 }

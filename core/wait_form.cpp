@@ -35,10 +35,9 @@ TWaitForm::TWaitForm() : ui::TForm("TWaitForm") {
   MessageLbl.Font.Color = ui::clWhite;
   MessageLbl.Font.Height = 16;
   MessageLbl.Font.Style = ui::fsBold;
-  Label2.Left = 94;
   Label2.Top = 69;
   Label2.Font.Color = ui::clWhite;
-  Label2.SetCaption("少しお待ち下さい");
+  SetProgress("");
   OnShow = [this] { FormShow(); };
   OnCloseQuery = [this](bool& canClose) { FormCloseQuery(canClose); };
   OnClose = [this](ui::TCloseAction& action) { FormClose(action); };
@@ -49,6 +48,16 @@ TWaitForm::TWaitForm() : ui::TForm("TWaitForm") {
 void TWaitForm::SetMessage(const std::string& text) {
   MessageLbl.SetCaption(text);
   MessageLbl.Left = (ClientWidth() - MessageLbl.Width + 1) / 2;
+}
+
+void TWaitForm::SetProgress(const std::string& text) {
+  if (text.empty()) {
+    Label2.SetCaption("少しお待ち下さい");
+    Label2.Left = 94;
+    return;
+  }
+  Label2.SetCaption(text);
+  Label2.Left = (ClientWidth() - Label2.Width + 1) / 2;
 }
 
 void TWaitForm::FormShow() {
@@ -105,6 +114,7 @@ void BeginWait(const std::string& message) {
     return;
   }
   WaitForm->SetMessage(message);
+  WaitForm->SetProgress("");
   WaitResizeGuard = true;
   WaitDepth = 1;
   WaitSavedCursor = ui::Screen->Cursor();

@@ -20,6 +20,10 @@ class TWaitForm : public ui::TForm {
 
   // Puts a message into MessageLbl and centres the label.
   void SetMessage(const std::string& text);
+  // Shows how far long work has come in place of the line below the
+  // message ("少しお待ち下さい" again for an empty text, and when the busy
+  // window next opens).
+  void SetProgress(const std::string& text);
 
   void FormShow();
   void FormCloseQuery(bool& canClose);

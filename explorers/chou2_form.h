@@ -13,4 +13,9 @@ class TChou2Form : public ui::TForm {
 
 inline TChou2Form* Chou2Form = nullptr;
 
+// Opens the explorer for the trainer of the trainer window's panel
+// ChouExplorePane. The explorer's lists and statistics come with the
+// explorer; until then it opens nothing.
+void ShowChou2();
+
 }  // namespace tavrin

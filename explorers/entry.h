@@ -4,7 +4,9 @@
 // This header includes nothing above core.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/links.h"
@@ -26,7 +28,42 @@ struct KettouRequestData {
   int SeireiLeft = 0;
 };
 
+// What a search dialog picked: the name [36], the code [10] (a horse id or
+// breeding number, a jockey or trainer code of 5 characters, or a new
+// horse's birth year followed by six blanks) and, from the horse dialog,
+// the sex [2] ("牡", "牝", "ｾﾝ" or "？").
+struct SearchPick {
+  std::string Name;
+  std::string Code;
+  std::string Sex;
+};
+
+// How a caller dresses a search dialog; what it leaves unset keeps the
+// dialog's design-time text and place.
+struct SearchDialogLook {
+  std::optional<std::string> Caption;
+  // The caller's hint label: GUSetumeiLbl of the horse dialog, InfoLbl of
+  // the breeding-horse dialog, GKSetumeiLbl2 of the jockey dialog,
+  // GCSetumeiLbl2 of the trainer dialog. It stands at HintLeft when that is
+  // 0 or more, else HintShift pixels right of its place (left when
+  // negative).
+  std::optional<std::string> Hint;
+  int HintLeft = -1;
+  int HintShift = 0;
+  // The horse dialog's second hint label, GUSetumeiLbl2.
+  std::optional<std::string> Hint2;
+  // The horse dialog's "新馬" button shown.
+  bool Shinba = false;
+};
+
 struct ExplorersEntries {
+  // The search dialogs, modal: the horse, breeding-horse (kubun 0 both, 1
+  // sires, 2 broodmares), jockey and trainer dialog; the pick, or nothing
+  // when the dialog was closed without one.
+  std::function<std::optional<SearchPick>(const SearchDialogLook& look)> PickUma;
+  std::function<std::optional<SearchPick>(const SearchDialogLook& look, std::uint8_t kubun)> PickShuboba;
+  std::function<std::optional<SearchPick>(const SearchDialogLook& look)> PickKishu;
+  std::function<std::optional<SearchPick>(const SearchDialogLook& look)> PickChou;
   // The jockey window on jockey code as of the race date asOf (yyyymmdd),
   // counting jump races for a race on shibaDa "障" and flat races
   // otherwise: the jockey already in the first pane keeps both panes;
@@ -41,8 +78,9 @@ struct ExplorersEntries {
   // The trainer window, the same way.
   std::function<void(const std::string& code, const std::string& shibaDa, const std::string& asOf)>
       ShowChouForRace;
-  // The jockey window with code1 in the left pane and code2 in the right,
-  // over all races, as of asOf (yyyymmdd).
+  // The jockey window with code1 in the right pane and code2 in the left,
+  // as of asOf (yyyymmdd), with the race filter it shows (all races once it
+  // was closed: a caller without a race leaves the filter as it is).
   std::function<void(const std::string& code1, const std::string& code2, const std::string& asOf)> ShowKishu;
   // The trainer window, the same way.
   std::function<void(const std::string& code1, const std::string& code2, const std::string& asOf)> ShowChou;

@@ -141,9 +141,21 @@ void SearchKishuSeiseki() {
     if (!busy) return;
   }
   std::string newest, oldest;
-  CollectKishu2Rides(Kishu2Code, period, WaitPump, newest, oldest);
+  IndexCollection got = CollectKishu2Rides(Kishu2Code, period, WaitPump, newest, oldest);
+  if (!got.Read()) {
+    if (busy) EndWait();
+    busy = false;
+    hourglass.reset();
+    if (AnswerIndexTrouble(got, false)) {
+      hourglass.emplace();
+      got = CollectKishu2Rides(Kishu2Code, period, WaitPump, newest, oldest);
+    }
+  }
   FillChouBox(remembered);
-  if (!newest.empty()) {
+  if (!got.Read()) {
+    f.KikanLbl.SetCaption(kIndexUnreadLabel);
+    f.KikanLbl2.SetCaption("");
+  } else if (!newest.empty()) {
     f.KikanLbl.SetCaption(LongDate(oldest) + "～" + LongDate(newest));
     f.KikanLbl2.SetCaption("上記条件");
   } else {

@@ -69,12 +69,14 @@ void ClearKishu2Rides() {
   Kishu2Hover = -1;
 }
 
-void CollectKishu2Rides(const std::string& code, const KishuPeriod& period, const std::function<void()>& pump,
-                        std::string& newest, std::string& oldest) {
+IndexCollection CollectKishu2Rides(const std::string& code, const KishuPeriod& period,
+                                   const std::function<void()>& pump, std::string& newest, std::string& oldest) {
   newest.clear();
   oldest.clear();
   const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kJockey, code);
-  const std::string entries = ReadRaceIndexFile(path).value_or("");
+  CheckedRaceIndex index = ReadCheckedRaceIndex(path);
+  if (index.state != CheckedRaceIndex::kSound) return {index.state, path, std::move(index.damage)};
+  const std::string& entries = index.entries;
   std::int32_t i = 0;
   std::size_t left = entries.size() / kRaceIndexEntrySize;
   while (i < kKishu2MaxRides) {
@@ -106,6 +108,7 @@ void CollectKishu2Rides(const std::string& code, const KishuPeriod& period, cons
   // Most rides first; equal counts keep the order of first appearance.
   std::stable_sort(Kishu2Tally.begin() + 1, Kishu2Tally.begin() + 1 + Kishu2TallyCount,
                    [](const Kishu2TallyEntry& a, const Kishu2TallyEntry& b) { return a.Kijou > b.Kijou; });
+  return {CheckedRaceIndex::kSound, path, {}};
 }
 
 std::string Kishu2SelectedChou() {

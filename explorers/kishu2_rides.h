@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "explorers/index_collection.h"
 #include "explorers/kishu_ranking_periods.h"
 #include "explorers/results_ride.h"
 #include "ui/graphics.h"
@@ -68,9 +69,10 @@ bool LoadKishu2Ride(std::int32_t i, const std::string& raceKey, const std::strin
 // The rides of code in period, newest first, at most 3000, and the trainer
 // tally ordered by rides; pump runs before every index entry and every
 // ride. newest and oldest are the period's dates found in the index
-// (empty when none), dropped rides included.
-void CollectKishu2Rides(const std::string& code, const KishuPeriod& period, const std::function<void()>& pump,
-                        std::string& newest, std::string& oldest);
+// (empty when none), dropped rides included. An index file that cannot be
+// read or is damaged gives no rides; the result says which.
+IndexCollection CollectKishu2Rides(const std::string& code, const KishuPeriod& period,
+                                   const std::function<void()>& pump, std::string& newest, std::string& oldest);
 
 // Every ride absent, counts 0, view state back to the newest page.
 void ClearKishu2Rides();

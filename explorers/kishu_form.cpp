@@ -9,6 +9,7 @@
 #include "core/window_placement.h"
 #include "explorers/kishu2_form.h"
 #include "explorers/kishu_form_data.h"
+#include "explorers/person_texts.h"
 #include "explorers/person_windows.h"
 #include "sys/text.h"
 
@@ -16,20 +17,6 @@ namespace tavrin {
 namespace {
 
 constexpr const char* kDistanceNote = "（短～1600m，中1700～2200m，長2300m～）";
-
-// The part of reading after (keepAfter) or before its first "." or, when it
-// has none, its first "･"; empty when it has neither.
-std::string ShortReading(const std::string& reading, bool keepAfter) {
-  for (const char* mark : {".", "･"}) {
-    const size_t len = std::string(mark).size();
-    for (size_t i = 0; i < reading.size();) {
-      if (reading.compare(i, len, mark) == 0)
-        return keepAfter ? reading.substr(i + len) : reading.substr(0, i);
-      i += sys::IsSjisLeadByte(static_cast<unsigned char>(reading[i])) ? 2 : 1;
-    }
-  }
-  return {};
-}
 
 void SetNenrei(KishuPanelControls& c, const std::string& reading, const std::string& age) {
   c.KNenreiLbl.Left = c.KishumeiLbl.Left + c.KishumeiLbl.Width + 5;

@@ -9,6 +9,7 @@
 #include "core/run_state.h"
 #include "core/shared_files.h"
 #include "core/text_routines.h"
+#include "explorers/person_texts.h"
 #include "explorers/person_windows.h"
 #include "store/finders.h"
 #include "store/layouts_master.h"
@@ -19,75 +20,22 @@
 namespace tavrin {
 namespace {
 
-constexpr char kZenSpace[] = "　";
-// Racecourse numbers 1..10 in the order the rows show them.
-constexpr int kVenueOrder[10] = {5, 6, 8, 9, 7, 1, 10, 4, 3, 2};
 constexpr const char* kKyoriNames[6] = {"芝短", "芝中", "芝長", "ダ短", "ダ中", "ダ長"};
 
 std::string Cut(const std::string& text, size_t width) { return sys::SjisSafeLeft(text, width); }
 
 std::string Text(std::string_view rec, Field f) { return std::string(FieldText(rec, f)); }
 
-// The text up to its first full-width space (on a character boundary).
-std::string UpToZenSpace(const std::string& text) {
-  for (size_t i = 0; i + 1 < text.size();) {
-    if (text.compare(i, 2, kZenSpace) == 0) return text.substr(0, i);
-    i += sys::IsSjisLeadByte(static_cast<unsigned char>(text[i])) ? 2 : 1;
-  }
-  return text;
-}
-
 // A date whose year is "0000" (or left blank) stands for none.
 bool NoYear(const std::string& date) { return date.substr(0, 4) == "0000" || IsBlankText(date.substr(0, 4)); }
-
-// yyyy年M月D日 of a yyyymmdd text.
-std::string DateKanji(const std::string& d) {
-  return d.substr(0, 4) + "年" + KishuShortNum(d.substr(4, 2)) + "月" + KishuShortNum(d.substr(6, 2)) + "日";
-}
 
 // "2024年４月６日 中山１１Ｒ ..." of a first ride or win.
 std::string FirstRaceText(const std::string& key, const std::string& horse) {
   if (NoYear(key)) return {};
   std::string t = DateKanji(key.substr(0, 8)) + " " + GetKeibajouName(key.substr(8, 2));
-  const std::string race = KishuShortNum(key.substr(14, 2));
+  const std::string race = ShortDayNumber(key.substr(14, 2));
   if (race != "０") t += race + "Ｒ ";
   return t + UpToZenSpace(horse);
-}
-
-const char* GradeLabel(const std::string& code) {
-  if (code == "A") return "ＧⅠ";
-  if (code == "B") return "ＧⅡ";
-  if (code == "C") return "ＧⅢ";
-  if (code == "D") return "重賞";
-  if (code == "F") return "JGⅠ";
-  if (code == "G") return "JGⅡ";
-  if (code == "H") return "JGⅢ";
-  return "";
-}
-
-// The six counts of a count set; empty when one is not a whole number.
-std::optional<std::array<std::int64_t, 6>> Counts(const std::string& set) {
-  std::array<std::int64_t, 6> n{};
-  for (int i = 0; i < 6; ++i) {
-    const std::optional<std::int32_t> v = StrToInt(set.substr(i * 6, 6));
-    if (!v) return std::nullopt;
-    n[i] = *v;
-  }
-  return n;
-}
-
-std::string Rate(std::int64_t part, std::int64_t all) {
-  const std::int64_t r = all > 0 ? (part * 200 + all) / (2 * all) : 0;
-  return r < 100 ? " " + std::to_string(r) : std::to_string(r);
-}
-
-// The career line and rates of one variant.
-void Career(const std::array<std::int64_t, 6>& c, std::string& line, std::array<std::string, 3>& rates) {
-  const std::int64_t w = c[0], s = c[1], t = c[2], r = c[3] + c[4] + c[5], n = w + s + t + r;
-  line = Cut(std::to_string(w) + "." + std::to_string(s) + "." + std::to_string(t) + "." + std::to_string(r) +
-                 " （" + std::to_string(n) + "戦，" + std::to_string(w) + "勝）",
-             45);
-  rates = {Rate(w, n), Rate(w + s, n), Rate(w + s + t, n)};
 }
 
 // "全　" totals and the venue and distance rows of year block b.
@@ -100,7 +48,7 @@ bool YearBlock(std::string_view rec, int b, std::array<std::string, 3>& total,
   if (!all || !f || !j) return false;
   total = {Cut("全　" + *all, 44), Cut("全　" + *f, 44), Cut("全　" + *j, 44)};
   for (int i = 0; i < 10; ++i) {
-    const int v = kVenueOrder[i];
+    const int v = kPersonVenueOrder[i];
     const std::string vf = Text(rec, KS::ChakuKaisuJyo.At(b, 2 * v - 1));
     const std::string vj = Text(rec, KS::ChakuKaisuJyo.At(b, 2 * v));
     const std::string name = GetKeibajouName(v < 10 ? "0" + std::to_string(v) : std::to_string(v));
@@ -141,7 +89,7 @@ void Profile(std::string_view rec, const std::string& asOf, KishuPaneTexts& p) {
   }
   p.KishuShozoku = Cut(shozoku, 25);
   std::string hatsu = FirstRaceText(Text(rec, KS::HatuKiJyoId.At(1)), Text(rec, KS::HatuKiJyoBamei.At(1)));
-  const std::string pos = KishuShortNum(Text(rec, KS::HatuKiJyoKakuteiJyuni.At(1)));
+  const std::string pos = ShortDayNumber(Text(rec, KS::HatuKiJyoKakuteiJyuni.At(1)));
   if (!hatsu.empty() && pos != "０") hatsu += "（" + pos + "着）";
   p.Hatsu = Cut(hatsu, 70);
   p.HatsuWin = Cut(FirstRaceText(Text(rec, KS::HatuSyoriId.At(1)), Text(rec, KS::HatuSyoriBamei.At(1))), 62);
@@ -156,17 +104,12 @@ void Profile(std::string_view rec, const std::string& asOf, KishuPaneTexts& p) {
     p.JushouText[i - 1] =
         Cut(UpToZenSpace(Text(rec, KS::SaikinJyusyoBamei.At(i))) + "騎乗 " +
                 UpToZenSpace(Text(rec, KS::SaikinJyusyoRyakusyo6.At(i))) + "（" +
-                GradeLabel(Text(rec, KS::SaikinJyusyoGradeCD.At(i))) + "）勝利",
+                GradedWinLabel(Text(rec, KS::SaikinJyusyoGradeCD.At(i))) + "）勝利",
             65);
   }
 }
 
 }  // namespace
-
-std::string KishuShortNum(const std::string& two) {
-  if (two.size() == 2 && two[0] == '0') return ToZenkaku(two.substr(1));
-  return two;
-}
 
 bool MakeKishuPaneTexts(std::string_view rec, KishuPaneTexts& out) {
   if (rec.size() < static_cast<size_t>(KS::kLength)) return false;
@@ -179,18 +122,21 @@ bool MakeKishuPaneTexts(std::string_view rec, KishuPaneTexts& out) {
 
   std::array<std::array<std::int64_t, 6>, 2> career{};
   for (int v = 0; v < 2; ++v) {
-    const auto c = Counts(Text(rec, (v == 0 ? KS::ChakuKaisuHeichi : KS::ChakuKaisuSyogai).At(3)));
+    const auto c = FinishCounts(Text(rec, (v == 0 ? KS::ChakuKaisuHeichi : KS::ChakuKaisuSyogai).At(3)));
     if (!c) return false;
     career[v] = *c;
   }
   std::array<std::int64_t, 6> total{};
   for (int i = 0; i < 6; ++i) total[i] = career[0][i] + career[1][i];
-  Career(total, p.KishuZenText[0], p.KishuZenRate[0]);
-  Career(career[0], p.KishuZenText[1], p.KishuZenRate[1]);
-  Career(career[1], p.KishuZenText[2], p.KishuZenRate[2]);
+  const std::array<std::int64_t, 6>* variants[3] = {&total, &career[0], &career[1]};
+  for (int v = 0; v < 3; ++v) {
+    CareerTexts texts = MakeCareerTexts(*variants[v]);
+    p.KishuZenText[v] = std::move(texts.line);
+    p.KishuZenRate[v] = texts.rates;
+  }
 
-  p.KonPeriod = Cut(asOf.substr(0, 4) + "年 ～" + KishuShortNum(asOf.substr(4, 2)) + "月" +
-                        KishuShortNum(asOf.substr(6, 2)) + "日",
+  p.KonPeriod = Cut(asOf.substr(0, 4) + "年 ～" + ShortDayNumber(asOf.substr(4, 2)) + "月" +
+                        ShortDayNumber(asOf.substr(6, 2)) + "日",
                     17);
   p.SakuText = Cut(std::to_string(ValInt(asOf.substr(0, 4)) - 1) + "年", 6);
   if (!YearBlock(rec, 1, p.KonTotal, p.KonVenue, p.KonKyori)) return false;

@@ -31,9 +31,6 @@ inline std::uint8_t KishuTansakuPane = 1;
 // 1 場 (rows per racecourse), 2 距 (rows per distance band).
 inline std::uint8_t KishuChakudoMode = 1;
 
-// "03" as "３", "00" as "０"; any other text unchanged.
-std::string KishuShortNum(const std::string& two);
-
 // The texts of a 4173-byte jockey record. False (texts untouched) when a
 // count or year field is not a whole number.
 bool MakeKishuPaneTexts(std::string_view rec, KishuPaneTexts& out);

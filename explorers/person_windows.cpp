@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "explorers/chou_form.h"
+#include "explorers/chou_form_data.h"
 #include "explorers/kishu_form.h"
 #include "explorers/kishu_form_data.h"
 
@@ -16,10 +17,10 @@ void ShowKishu(std::string code1, std::string code2, const std::string& asOf) {
 }
 
 void ShowChou(std::string code1, std::string code2, const std::string& asOf) {
-  ChouPaneCode[1] = std::move(code1);
-  ChouPaneCode[2] = std::move(code2);
-  ChouAsOf = asOf;
-  if (ChouForm) ChouForm->Show();
+  ChouPaneCode[1] = code1.substr(0, 5);
+  ChouPaneCode[2] = code2.substr(0, 5);
+  ChouAsOf = asOf.substr(0, 8);
+  OpenChouForm();
 }
 
 void ShowKishuForRace(const std::string& code, const std::string& shibaDa, const std::string& asOf) {
@@ -48,6 +49,7 @@ void ResetPersonWindows() {
   KishuChakudoMode = 1;
   KishuTansakuPane = 1;
   KishuPanes = {};
+  ChouExplorePane = 1;
   KishuPaneCode = {};
   ChouPaneCode = {};
   KishuAsOf.clear();

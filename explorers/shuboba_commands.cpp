@@ -94,8 +94,20 @@ void SearchShubobaSeiseki() {
     if (!busy) return;
   }
   std::string newest, oldest;
-  CollectShubobaRows(period, WaitPump, newest, oldest);
-  if (!newest.empty()) {
+  IndexCollection got = CollectShubobaRows(period, WaitPump, newest, oldest);
+  if (!got.Read()) {
+    if (busy) EndWait();
+    busy = false;
+    hourglass.reset();
+    if (AnswerIndexTrouble(got, true)) {
+      hourglass.emplace();
+      got = CollectShubobaRows(period, WaitPump, newest, oldest);
+    }
+  }
+  if (!got.Read()) {
+    f.KikanLbl.SetCaption(kIndexUnreadLabel);
+    f.KikanLbl2.SetCaption("");
+  } else if (!newest.empty()) {
     f.KikanLbl.SetCaption(LongDate(oldest) + "～" + LongDate(newest));
     f.KikanLbl2.SetCaption("上記条件");
   } else {

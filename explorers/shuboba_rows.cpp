@@ -75,12 +75,15 @@ void ClearShubobaRows() {
   ShubobaHover = -1;
 }
 
-void CollectShubobaRows(const KishuPeriod& period, const std::function<void()>& pump, std::string& newest,
-                        std::string& oldest) {
+IndexCollection CollectShubobaRows(const KishuPeriod& period, const std::function<void()>& pump,
+                                   std::string& newest, std::string& oldest) {
   newest.clear();
   oldest.clear();
   const RaceIndexKind kind = ShubobaKind == "1" ? RaceIndexKind::kSire : RaceIndexKind::kDam;
-  const std::string entries = ReadRaceIndexFile(RaceIndexPath(JraDataDir, kind, ShubobaCode)).value_or("");
+  const std::string path = RaceIndexPath(JraDataDir, kind, ShubobaCode);
+  CheckedRaceIndex index = ReadCheckedRaceIndex(path);
+  if (index.state != CheckedRaceIndex::kSound) return {index.state, path, std::move(index.damage)};
+  const std::string& entries = index.entries;
   std::int32_t count = 0;
   for (std::size_t left = entries.size() / kRaceIndexEntrySize; left > 0 && count < kShubobaMaxRows;) {
     if (pump) pump();
@@ -102,6 +105,7 @@ void CollectShubobaRows(const KishuPeriod& period, const std::function<void()>& 
     }
   }
   ShubobaRowCount = count;
+  return {CheckedRaceIndex::kSound, path, {}};
 }
 
 ShubobaBreedingRecord ReadShubobaBreeding(const std::string& kind, const std::string& code) {

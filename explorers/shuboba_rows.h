@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "explorers/index_collection.h"
 #include "explorers/kishu_ranking_periods.h"
 #include "explorers/results_ride.h"
 #include "ui/graphics.h"
@@ -60,8 +61,10 @@ bool LoadShubobaRow(std::int32_t n, const std::string& raceKey, const std::strin
 // The rows of the shown horse's offspring in period, newest first, at most
 // 3000; pump runs before every index entry and every row. newest and
 // oldest are the dates of the entries inside the period (empty when none).
-void CollectShubobaRows(const KishuPeriod& period, const std::function<void()>& pump, std::string& newest,
-                        std::string& oldest);
+// An index file that cannot be read or is damaged gives no rows; the result
+// says which.
+IndexCollection CollectShubobaRows(const KishuPeriod& period, const std::function<void()>& pump,
+                                   std::string& newest, std::string& oldest);
 
 // Every row absent, count 0, view back to the newest page.
 void ClearShubobaRows();

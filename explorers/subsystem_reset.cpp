@@ -7,12 +7,14 @@
 #include "explorers/kishu2_form.h"
 #include "explorers/kishu_form.h"
 #include "explorers/person_windows.h"
+#include "explorers/search_dialogs.h"
 #include "explorers/shuboba_form.h"
 
 namespace tavrin {
 
 void ResetExplorersSubsystem() {
   ResetPersonWindows();
+  ResetSearchPick();
   KettouForm = nullptr;
   KettouOpen = 0;
   ResetKettouState();

@@ -14,12 +14,8 @@
 #include "core/wait_form.h"
 #include "home/day_prediction_boxes.h"
 #include "home/day_prediction_page.h"
+#include "prediction/day_race_prediction.h"
 #include "prediction/day_table.h"
-#include "prediction/index_computation.h"
-#include "prediction/mark_state.h"
-#include "prediction/pace_scenario.h"
-#include "prediction/prediction_file_state.h"
-#include "prediction/prediction_state.h"
 #include "prediction/race_prediction.h"
 #include "prediction/yosou_row_order.h"
 #include "racecard/card_building.h"
@@ -103,38 +99,15 @@ bool RaceInScope(std::int32_t v, std::int32_t r) {
   return label.size() < 4 || label.substr(2, 2) != "Ｒ";
 }
 
-// The venue's chosen going for the open race's surface; empty for "各Ｒ".
-std::string ChosenGoing(std::int32_t v) {
-  return DayPredictionGoing(v, RaceShibaDa == "ダ");
-}
-
 void PredictRaceOfDay(std::int32_t v, std::int32_t r) {
   IchinichiTbl[v][1][r] = "予想中";
   IchinichiInRun[v][r] = true;
   ShowDayGridRow(v, r);
   RepaintGrid(v);
-  CardKeibajou = v;
-  CardRace = r;
-  YosouBaba = "良";
-  MakeShutsuba(v);
-  if (IchinichiRepredict) YosouZumi = false;
-  std::string going;
-  if (!YosouZumi) {
-    going = ChosenGoing(v);
-    if (!going.empty()) RaceBaba = going;
-    PaceScenario = ChoosePaceScenario(v);
-    ClassifyStylesForScenario();
-    if (IchinichiRecompute) ShisuZumi = ShisuZumiPart = false;
-    ComputeIndices(v);
-  }
-  WaitPump();
-  StoreRaceMarks(kYosouModeCard);
+  // A race the store lacks blanks the card's images, as opening it does.
+  PredictDayRace(v, r, v, DayGoing{DayPredictionGoing(v, false), DayPredictionGoing(v, true)},
+                 [] { CallLink(RaceCardViewEntry.ResetCardImages); });
   RepaintGrid(v);
-  if (!going.empty()) {
-    RaceBaba = YosouBaba;
-    YosouSaveOK = true;
-    SaveRacePrediction();
-  }
 }
 
 // Venue v's rows emptied, then its races in scope predicted; false when the

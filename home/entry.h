@@ -30,6 +30,12 @@ struct HomeEntries {
   // Shows the one-day table's row of race `race` of venue `venue` (1..3) on
   // its grid.
   std::function<void(std::int32_t venue, std::int32_t race)> ShowDayGridRow;
+  // The horse, jockey and trainer windows on what a list picked, in
+  // latest-data context: the pick in the first pane, the previous first one
+  // in the second (home/detail_openers.h).
+  std::function<void(const std::string& name, const std::string& id)> OpenUmaWindow;
+  std::function<void(const std::string& code)> OpenKishuWindow;
+  std::function<void(const std::string& code)> OpenChouWindow;
 };
 inline HomeEntries HomeEntry;
 

@@ -16,4 +16,14 @@ void PredictBuiltCard(std::int32_t mode, const BuiltCard& card) {
   ClassifyStylesForScenario();
 }
 
+BuiltCard MakePredictedCard(std::int32_t mode, const DayGoing& going) {
+  BuiltCard card = BuildShutsuba();
+  if (card.rows) {
+    ClearPrediction();
+    FinishShutsuba(mode, going, card);
+  }
+  PredictBuiltCard(mode, card);
+  return card;
+}
+
 }  // namespace tavrin

@@ -12,4 +12,11 @@ namespace tavrin {
 // the pace scenario for mode and the styles under it.
 void PredictBuiltCard(std::int32_t mode, const BuiltCard& card);
 
+// The card of CardKeibajou / CardRace made for mode without a window: built
+// (BuildShutsuba), with rows the held prediction cleared and the card
+// finished under going (FinishShutsuba), then its prediction
+// (PredictBuiltCard). Returns the build.
+// REQUIRES: a race day loaded.
+BuiltCard MakePredictedCard(std::int32_t mode, const DayGoing& going);
+
 }  // namespace tavrin

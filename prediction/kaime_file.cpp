@@ -4,6 +4,7 @@
 
 #include "core/links.h"
 #include "core/text_routines.h"
+#include "prediction/kaime_rules.h"
 #include "prediction/prediction_file_name.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
@@ -17,19 +18,21 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-// A file whose first line is no number: kept for the user to look at.
-bool DamagedFile(const std::string& path) {
-  if (!sys::FileExists(path)) return false;
-  const std::optional<std::vector<std::string>> lines = sys::ReadLines(path);
-  return !lines || (!lines->empty() && ValInt(lines->front()) == 0);
-}
-
-std::string DamagedMessage(const std::string& path) {
-  return "買い目ファイルの1行目が壊れています。\n" + path + "\nファイルはそのまま残します。";
-}
-
 bool AllDigits(const std::string& text) {
   return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The faults of the tickets of lines (current layout), numbered in the file.
+std::vector<LineFault> TicketFaults(const std::vector<std::string>& lines, const std::string& path) {
+  std::vector<LineFault> faults;
+  const std::int32_t count = KaimeTicketCount(lines);
+  for (std::int32_t k = 1; k <= count; ++k) {
+    if (const std::optional<KaimeTicketFault> f = CheckKaimeTicket(KaimeTicketAt(lines, k)))
+      faults.push_back({path, 3 * k - 1 + f->field, f->reason});
+  }
+  if (!lines.empty() && (lines.size() - 1) % 3 != 0)
+    faults.push_back({path, 3 * count + 2, "買い目の行が途中で切れています"});
+  return faults;
 }
 
 }  // namespace
@@ -44,19 +47,97 @@ KaimeTicket KaimeTicketAt(const std::vector<std::string>& lines, std::int32_t k)
   return {lines[at], lines[at + 1], lines[at + 2]};
 }
 
+bool KaimeKnownMark(const std::string& mark) {
+  return mark.empty() || mark == kKaimeVotedByHand || mark == kKaimeVotedOnline || mark == kKaimeInvalid ||
+         mark == kKaimeTooLate;
+}
+
+std::optional<KaimeTicketFault> CheckKaimeTicket(const KaimeTicket& ticket, std::int32_t runners) {
+  std::string error;
+  if (!ParseKaime(ticket.kaime, &error, runners)) return KaimeTicketFault{0, error};
+  if (!KaimeStakeUnits(ticket.stake))
+    return KaimeTicketFault{1, "金額「" + ticket.stake + "」が正しくありません"};
+  if (!KaimeKnownMark(ticket.mark)) return KaimeTicketFault{2, "状態「" + ticket.mark + "」が読めません"};
+  return std::nullopt;
+}
+
+std::int64_t KaimeTicketUnits(const KaimeTicket& ticket) {
+  if (CheckKaimeTicket(ticket)) return 0;
+  return CountKaimePointsEx(ticket.kaime, *KaimeStakeUnits(ticket.stake));
+}
+
 std::int64_t KaimeListTotal(const std::vector<std::string>& lines) {
   std::int64_t total = 0;
-  for (std::int32_t k = 1; k <= KaimeTicketCount(lines); ++k) {
-    const KaimeTicket ticket = KaimeTicketAt(lines, k);
-    total += CountKaimePointsEx(ticket.kaime, StrToInt(ticket.stake).value_or(0));
-  }
+  for (std::int32_t k = 1; k <= KaimeTicketCount(lines); ++k) total += KaimeTicketUnits(KaimeTicketAt(lines, k));
   return total;
 }
 
+KaimeListForm MigrateKaimeList(std::vector<std::string>& lines, LineFault* damage) {
+  const auto damaged = [&](std::int32_t line, std::string reason) {
+    if (damage) *damage = {"", line, std::move(reason)};
+    lines.assign(1, KaimeFileVersion);
+    return KaimeListForm::kDamaged;
+  };
+  const std::int32_t version = lines.empty() ? 0 : ValInt(lines.front());
+  if (version == 0) {
+    if (lines.empty()) {
+      lines.assign(1, KaimeFileVersion);
+      return KaimeListForm::kCurrent;
+    }
+    return damaged(1, "版数「" + lines.front() + "」が読めません");
+  }
+  if (version >= 101) return KaimeListForm::kCurrent;
+  // The older layout: two lines a ticket, converted only when whole.
+  if (version < 0 || !AllDigits(lines.front())) return damaged(1, "版数「" + lines.front() + "」が読めません");
+  if (lines.size() % 2 == 0)
+    return damaged(static_cast<std::int32_t>(lines.size()), "旧形式の買い目の行が途中で切れています");
+  std::vector<std::string> current{KaimeFileVersion};
+  for (size_t at = 1; at + 1 < lines.size(); at += 2) {
+    if (const std::optional<KaimeTicketFault> f = CheckKaimeTicket({lines[at], lines[at + 1], ""}))
+      return damaged(static_cast<std::int32_t>(at + 1 + f->field), "旧形式: " + f->reason);
+    current.push_back(lines[at]);
+    current.push_back(lines[at + 1]);
+    current.emplace_back();
+  }
+  lines = std::move(current);
+  return KaimeListForm::kOlder;
+}
+
+KaimeFileRead ReadKaimeFile(const std::string& path) {
+  KaimeFileRead read;
+  if (!sys::FileExists(path)) return read;
+  read.exists = true;
+  std::optional<std::vector<std::string>> lines = sys::ReadLines(path);
+  if (!lines) {
+    read.readable = false;
+    return read;
+  }
+  LineFault damage;
+  read.form = MigrateKaimeList(*lines, &damage);
+  read.lines = std::move(*lines);
+  if (read.form == KaimeListForm::kDamaged) {
+    damage.path = path;
+    read.faults.push_back(std::move(damage));
+  } else {
+    read.faults = TicketFaults(read.lines, path);
+  }
+  return read;
+}
+
+std::string KaimeFaultMessage(const KaimeFileRead& read, const std::vector<std::string>& heading) {
+  std::string text;
+  for (const std::string& line : LineFaultMessage(heading, read.faults)) text += (text.empty() ? "" : "\n") + line;
+  return text;
+}
+
 KaimeFileResult SaveKaimeLines(const std::vector<std::string>& lines, const std::string& path) {
-  if (DamagedFile(path)) return {false, DamagedMessage(path)};
+  const KaimeFileRead old = ReadKaimeFile(path);
+  if (!old.readable) return {false, "買い目ファイルを読めないため、書き込みませんでした。\n" + ShownPath(path), true};
+  if (old.Failed())
+    return {false, KaimeFaultMessage(old, {"読めない行がある買い目ファイルには", "書き込みません（ファイルはそのまま残します）。"}),
+            true};
   if (KaimeTicketCount(lines) == 0) {
-    if (sys::FileExists(path) && !sys::DeleteFile(path)) return {false, "買い目ファイルを削除できません。\n" + path};
+    if (old.exists && !sys::DeleteFile(path)) return {false, "買い目ファイルを削除できません。\n" + path};
     return {};
   }
   if (!sys::ForceDirectories(FolderOf(path))) return {false, "フォルダを作成できません。\n" + FolderOf(path)};
@@ -68,24 +149,6 @@ KaimeFileResult SaveKaimeList() {
   KaimeFileResult result = SaveKaimeLines(KaimeSaveLst, KaimeFilePath());
   if (result.ok) CallLink(KaimeListSaved);
   return result;
-}
-
-KaimeListForm MigrateKaimeList(std::vector<std::string>& lines) {
-  const std::int32_t version = lines.empty() ? 0 : ValInt(lines.front());
-  if (version == 0) {
-    const KaimeListForm form = lines.empty() ? KaimeListForm::kCurrent : KaimeListForm::kDamaged;
-    lines.assign(1, KaimeFileVersion);
-    return form;
-  }
-  if (version >= 101) return KaimeListForm::kCurrent;
-  std::vector<std::string> current{KaimeFileVersion};
-  for (size_t at = 1; at + 1 < lines.size(); at += 2) {
-    current.push_back(lines[at]);
-    current.push_back(lines[at + 1]);
-    current.emplace_back();
-  }
-  lines = std::move(current);
-  return KaimeListForm::kOlder;
 }
 
 std::string KaimeStakeText(const std::string& stake) {
@@ -125,26 +188,26 @@ std::vector<std::string> KaimeMemoLines(const KaimeTicket& ticket, const KaimeMe
   return memo;
 }
 
-KaimeMemoResult LoadKaimeMemo(const std::string& path, std::vector<std::string>& list, std::vector<std::string>& memo,
-                              const KaimeMemoStyle& style) {
-  list.assign(1, KaimeFileVersion);
-  memo.clear();
-  if (!sys::FileExists(path)) return {};
-  std::optional<std::vector<std::string>> lines = sys::ReadLines(path);
-  if (!lines) return {false, "買い目ファイルを読めません。\n" + path};
-  list = std::move(*lines);
-  if (MigrateKaimeList(list) == KaimeListForm::kDamaged) return {false, DamagedMessage(path)};
-  KaimeMemoResult result{true, {}};
-  for (std::int32_t k = 1; k <= KaimeTicketCount(list); ++k) {
-    const KaimeTicket ticket = KaimeTicketAt(list, k);
-    std::string error;
-    if (!ParseKaime(ticket.kaime, &error)) {
-      result.message = error;
-      break;
-    }
+std::vector<std::string> KaimeMemoOfList(const std::vector<std::string>& lines, const KaimeMemoStyle& style) {
+  std::vector<std::string> memo;
+  for (std::int32_t k = 1; k <= KaimeTicketCount(lines); ++k) {
+    const KaimeTicket ticket = KaimeTicketAt(lines, k);
+    if (CheckKaimeTicket(ticket)) continue;
     for (std::string& line : KaimeMemoLines(ticket, style)) memo.push_back(std::move(line));
   }
-  return result;
+  return memo;
+}
+
+KaimeMemoResult LoadKaimeMemo(const std::string& path, std::vector<std::string>& list, std::vector<std::string>& memo,
+                              const KaimeMemoStyle& style) {
+  KaimeFileRead read = ReadKaimeFile(path);
+  list = std::move(read.lines);
+  memo.clear();
+  if (!read.exists) return {};
+  if (!read.readable) return {false, "買い目ファイルを読めません。\n" + path};
+  memo = KaimeMemoOfList(list, style);
+  return {read.form != KaimeListForm::kDamaged,
+          KaimeFaultMessage(read, {"次の買い目は読めないため使いません。", "（ファイルはそのまま残します）"})};
 }
 
 }  // namespace tavrin

@@ -85,13 +85,15 @@ KaimeSettlement SettleCombos(const KaimeHRRecord& hr, KaimeBet bet, const std::v
 // character; the first four characters the year) into ShuushiTotals: tickets
 // marked voted, or all with countAll; a race without a payout record adds
 // its purchase only withUnsettled. True when a ticket of a settled race was
-// counted. A file that cannot be read or a ticket that is not well formed
-// stops the total: error gets the message and ShuushiTotals keep their
-// values.
-bool CalcKaimeShuushi(const std::string& pattern, bool withUnsettled, std::string* error = nullptr);
+// counted. A line that holds no sound ticket counts nothing and is added to
+// faults (when given); the rest of its file still counts. A file that cannot
+// be read stops the total: error gets the message and ShuushiTotals keep
+// their values.
+bool CalcKaimeShuushi(const std::string& pattern, bool withUnsettled, std::string* error = nullptr,
+                      std::vector<LineFault>* faults = nullptr);
 // The same over the ticket files names of folder, in their order.
 bool CalcKaimeShuushiFiles(const std::string& folder, const std::vector<std::string>& names, bool withUnsettled,
-                           std::string* error = nullptr);
+                           std::string* error = nullptr, std::vector<LineFault>* faults = nullptr);
 
 // The race key (16) of a ticket file name NK<date><course><race>.dat.
 std::string KaimeFileRaceKey(const std::string& fileName);
@@ -124,9 +126,24 @@ class KaimeReadScope {
 // The names of the files of folder that match pattern (as sys::ListFiles).
 std::vector<std::string> KaimeFileNames(const std::string& folder, const std::string& pattern);
 
-// The tickets of a ticket file read by its own layout (older files
-// converted); false with error set when it cannot be read.
-bool ReadKaimeTickets(const std::string& path, std::vector<KaimeTicket>& tickets, std::string& error);
+// A sound ticket of a ticket file, read.
+struct KaimeSound {
+  std::string mark;
+  KaimeParts parts;
+  std::int32_t stake = 0;  // 100-yen units, 1..99,999
+  std::int32_t line = 0;   // of its KaimeString in the file, from 1
+};
+
+// The tickets of a settled race's file that its field holds: a ticket with
+// a horse (bracket) number beyond the registered runners of hr is taken out
+// and added to faults.
+void KeepKaimeInField(std::vector<KaimeSound>& tickets, const KaimeHRRecord& hr, const std::string& path,
+                      std::vector<LineFault>& faults);
+// The sound tickets of the ticket file at path in file order (older files
+// converted when whole) and the lines that hold none, added to faults; false
+// with error set when the file cannot be read.
+bool ReadKaimeTickets(const std::string& path, std::vector<KaimeSound>& tickets, std::vector<LineFault>& faults,
+                      std::string& error);
 
 // ShuushiTotals back to zero.
 void ResetKaimePayoutGlobals();

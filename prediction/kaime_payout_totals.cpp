@@ -6,6 +6,7 @@
 #include "core/text_routines.h"
 #include "prediction/kaime_file.h"
 #include "prediction/kaime_payout.h"
+#include "prediction/kaime_rules.h"
 #include "store/record.h"
 #include "store/store_layout.h"
 #include "store/record_layouts.h"
@@ -22,9 +23,14 @@ std::string KaimeFileRaceKey(const std::string& fileName) {
 namespace {
 
 // Files kept while a KaimeReadScope lives.
+struct KaimeFileTickets {
+  std::vector<KaimeSound> tickets;
+  std::vector<LineFault> faults;
+};
+
 struct KaimeReadCache {
   std::int32_t scopes = 0;
-  std::map<std::string, std::vector<KaimeTicket>> tickets;
+  std::map<std::string, KaimeFileTickets> tickets;
   std::map<std::string, std::shared_ptr<const std::string>> days;
   std::map<std::string, std::vector<std::string>> folders;  // every name of a folder
 };
@@ -96,26 +102,43 @@ std::string KaimeHRLookup::Record(const std::string& raceKey, std::string& error
   return "";
 }
 
-bool ReadKaimeTickets(const std::string& path, std::vector<KaimeTicket>& tickets, std::string& error) {
+bool ReadKaimeTickets(const std::string& path, std::vector<KaimeSound>& tickets, std::vector<LineFault>& faults,
+                      std::string& error) {
   KaimeReadCache& cache = Cache();
   if (cache.scopes > 0)
     if (const auto it = cache.tickets.find(path); it != cache.tickets.end()) {
-      tickets = it->second;
+      tickets = it->second.tickets;
+      faults.insert(faults.end(), it->second.faults.begin(), it->second.faults.end());
       return true;
     }
-  std::optional<std::vector<std::string>> lines = sys::ReadLines(path);
-  if (!lines) {
+  const KaimeFileRead read = ReadKaimeFile(path);
+  if (!read.readable) {
     error = "買い目ファイルを読み込めません。\n" + path;
     return false;
   }
-  if (MigrateKaimeList(*lines) == KaimeListForm::kDamaged) {
-    error = "買い目ファイルが壊れています。\n" + path;
-    return false;
+  KaimeFileTickets file;
+  file.faults = read.faults;
+  for (std::int32_t k = 1; k <= KaimeTicketCount(read.lines); ++k) {
+    const KaimeTicket ticket = KaimeTicketAt(read.lines, k);
+    if (CheckKaimeTicket(ticket)) continue;
+    file.tickets.push_back({ticket.mark, *ParseKaime(ticket.kaime), *KaimeStakeUnits(ticket.stake), 3 * k - 1});
   }
-  tickets.clear();
-  for (std::int32_t k = 1; k <= KaimeTicketCount(*lines); ++k) tickets.push_back(KaimeTicketAt(*lines, k));
-  if (cache.scopes > 0) cache.tickets[path] = tickets;
+  tickets = file.tickets;
+  faults.insert(faults.end(), file.faults.begin(), file.faults.end());
+  if (cache.scopes > 0) cache.tickets[path] = std::move(file);
   return true;
+}
+
+void KeepKaimeInField(std::vector<KaimeSound>& tickets, const KaimeHRRecord& hr, const std::string& path,
+                      std::vector<LineFault>& faults) {
+  const std::int32_t field = hr.TorokuTosu();
+  if (field < 1 || field >= kKaimeMaxHorse) return;
+  std::erase_if(tickets, [&](const KaimeSound& t) {
+    std::string fault = KaimeRuleFault(t.parts, field);
+    if (fault.empty()) return false;
+    faults.push_back({path, t.line, fault + "（" + std::to_string(field) + "頭立て）"});
+    return true;
+  });
 }
 
 namespace {
@@ -127,34 +150,22 @@ struct Totals {
   std::string lastHiduke;
 };
 
-struct CountedTicket {
-  KaimeParts parts;
-  std::int64_t stake = 0;
-};
-
-// The tickets of path that the totals count; false with error on a fault.
-bool CountedTickets(const std::string& path, std::vector<CountedTicket>& counted, std::string& error) {
-  std::vector<KaimeTicket> tickets;
-  if (!ReadKaimeTickets(path, tickets, error)) return false;
-  for (const KaimeTicket& ticket : tickets) {
-    if (!KaimeCounted(ticket.mark, ShuukeiMark != 0)) continue;
-    const std::optional<std::int32_t> stake = StrToInt(ticket.stake);
-    std::optional<KaimeParts> parts = ParseKaime(ticket.kaime, &error);
-    if (!stake || !parts) {
-      if (!stake) error = "'" + ticket.stake + "' は整数ではありません。";
-      error += "\n" + path;
-      return false;
-    }
-    counted.push_back({std::move(*parts), *stake});
-  }
+// The tickets of path that the totals count; false with error when the
+// file cannot be read.
+bool CountedTickets(const std::string& path, std::vector<KaimeSound>& counted, std::vector<LineFault>& faults,
+                    std::string& error) {
+  std::vector<KaimeSound> tickets;
+  if (!ReadKaimeTickets(path, tickets, faults, error)) return false;
+  for (KaimeSound& ticket : tickets)
+    if (KaimeCounted(ticket.mark, ShuukeiMark != 0)) counted.push_back(std::move(ticket));
   return true;
 }
 
 // One ticket file into t; false with error on a fault.
 bool TotalFile(const std::string& folder, const std::string& name, bool withUnsettled, KaimeHRLookup& payouts,
-               Totals& t, std::string& error) {
-  std::vector<CountedTicket> counted;
-  if (!CountedTickets(folder + "/" + name, counted, error)) return false;
+               Totals& t, std::vector<LineFault>& faults, std::string& error) {
+  std::vector<KaimeSound> counted;
+  if (!CountedTickets(folder + "/" + name, counted, faults, error)) return false;
   if (counted.empty()) return true;
   const std::string raceKey = KaimeFileRaceKey(name);
   const std::string rec = payouts.Record(raceKey, error);
@@ -162,14 +173,16 @@ bool TotalFile(const std::string& folder, const std::string& name, bool withUnse
   bool bought = false, hit = false;
   if (rec.empty()) {
     if (!withUnsettled) return true;
-    for (const CountedTicket& c : counted) {
+    for (const KaimeSound& c : counted) {
       const std::int64_t units = c.stake * KaimePoints(c.parts);
       t.units += units;
       bought = bought || units > 0;
     }
   } else {
     const KaimeHRRecord hr(rec);
-    for (const CountedTicket& c : counted) {
+    KeepKaimeInField(counted, hr, folder + "/" + name, faults);
+    if (counted.empty()) return true;
+    for (const KaimeSound& c : counted) {
       const KaimeSettlement s = SettleKaime(hr, c.parts, c.stake);
       t.units += s.units;
       t.payout += s.payout;
@@ -186,22 +199,25 @@ bool TotalFile(const std::string& folder, const std::string& name, bool withUnse
 
 }  // namespace
 
-bool CalcKaimeShuushi(const std::string& pattern, bool withUnsettled, std::string* error) {
+bool CalcKaimeShuushi(const std::string& pattern, bool withUnsettled, std::string* error,
+                      std::vector<LineFault>* faults) {
   const std::string folder = YosouDir + "/" + pattern.substr(0, 4) + "/NK";
-  return CalcKaimeShuushiFiles(folder, KaimeFileNames(folder, "NK" + pattern + ".dat"), withUnsettled, error);
+  return CalcKaimeShuushiFiles(folder, KaimeFileNames(folder, "NK" + pattern + ".dat"), withUnsettled, error, faults);
 }
 
 bool CalcKaimeShuushiFiles(const std::string& folder, const std::vector<std::string>& names, bool withUnsettled,
-                           std::string* error) {
+                           std::string* error, std::vector<LineFault>* faults) {
   Totals t;
   t.lastHiduke = ShuushiLastHiduke;
   std::string message;
+  std::vector<LineFault> found;
   KaimeHRLookup payouts;
   for (const std::string& name : names)
-    if (!TotalFile(folder, name, withUnsettled, payouts, t, message)) {
+    if (!TotalFile(folder, name, withUnsettled, payouts, t, found, message)) {
       if (error) *error = message;
       return false;
     }
+  if (faults) faults->insert(faults->end(), found.begin(), found.end());
   ShuushiKounyuu = t.units * 100;
   ShuushiHaraimodoshi = t.payout;
   ShuushiRaceCount = t.races;

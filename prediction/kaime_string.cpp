@@ -1,8 +1,10 @@
 #include "prediction/kaime_string.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "core/text_routines.h"
+#include "prediction/kaime_rules.h"
 
 namespace tavrin {
 
@@ -43,11 +45,21 @@ class FieldReader {
  public:
   explicit FieldReader(const std::string& kaime) : kaime_(kaime) {}
 
+  // Two ASCII digits: no sign, no blank.
   std::int32_t Number(size_t pos) {
+    end_ = std::max(end_, pos + 2);
     const std::string field = pos < kaime_.size() ? kaime_.substr(pos, 2) : std::string();
-    const std::optional<std::int32_t> value = field.size() == 2 ? StrToInt(field) : std::nullopt;
-    if (!value) Fail("'" + field + "' は整数ではありません");
-    return value.value_or(0);
+    if (field.size() != 2 || !IsDigit(field[0]) || !IsDigit(field[1])) {
+      Fail("'" + field + "' は整数ではありません");
+      return 0;
+    }
+    return (field[0] - '0') * 10 + (field[1] - '0');
+  }
+
+  // The text ends where its last field ends.
+  void End(size_t least) {
+    end_ = std::max(end_, least);
+    if (ok_ && kaime_.size() != end_) Fail("買い目の文字数が合いません");
   }
 
   // A count of at most 18 numbers.
@@ -67,6 +79,7 @@ class FieldReader {
   const std::string& error() const { return error_; }
 
  private:
+  static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
   void Fail(const std::string& message) {
     if (ok_) error_ = message;
     ok_ = false;
@@ -74,6 +87,7 @@ class FieldReader {
   const std::string& kaime_;
   bool ok_ = true;
   std::string error_;
+  size_t end_ = 0;
 };
 
 void ReadBody(FieldReader& in, KaimeParts& parts, const std::string& kaime) {
@@ -171,7 +185,7 @@ std::string MakeKaimeFormation(KaimeBet bet, const std::array<std::vector<std::i
          Codes(columns[0]) + Codes(columns[1]) + Codes(columns[2]);
 }
 
-std::optional<KaimeParts> ParseKaime(const std::string& kaime, std::string* error) {
+std::optional<KaimeParts> ParseKaime(const std::string& kaime, std::string* error, std::int32_t runners) {
   KaimeParts parts;
   parts.bet = KaimeBetOf(kaime);
   FieldReader in(kaime);
@@ -185,8 +199,13 @@ std::optional<KaimeParts> ParseKaime(const std::string& kaime, std::string* erro
     parts.method = KaimeHoushiki(kaime);
     ReadBody(in, parts, kaime);
   }
+  in.End(8);
   if (!in.ok()) {
     if (error) *error = in.error();
+    return std::nullopt;
+  }
+  if (std::string fault = KaimeRuleFault(parts, runners); !fault.empty()) {
+    if (error) *error = std::move(fault);
     return std::nullopt;
   }
   return parts;

@@ -88,9 +88,12 @@ struct KaimeParts {
   std::array<std::vector<std::int32_t>, 3> columns;  // "フ" columns
 };
 
-// Reads a KaimeString; empty with error set (the framework's conversion
-// message) when a count or number field is not digits or the text is short.
-std::optional<KaimeParts> ParseKaime(const std::string& kaime, std::string* error = nullptr);
+// Reads a KaimeString of a race of runners runners (18 when unknown); empty
+// with error set when a count or number field is not two digits, the text
+// is shorter or longer than its fields, or it breaks a rule of
+// KaimeRuleFault (prediction/kaime_rules.h).
+std::optional<KaimeParts> ParseKaime(const std::string& kaime, std::string* error = nullptr,
+                                     std::int32_t runners = 18);
 
 // The points (combinations) of a ticket read by ParseKaime.
 std::int64_t KaimePoints(const KaimeParts& parts);

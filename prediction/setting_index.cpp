@@ -138,6 +138,7 @@ YosouNameProblem CheckYosouName(const std::string& name) {
   const std::string trimmed = TrimRightBlanks(padded);
   if (trimmed.empty()) return YosouNameProblem::kEmpty;
   if (!SafeFileName(trimmed)) return YosouNameProblem::kBadName;
+  if (!sys::SjisRoundTrips(trimmed)) return YosouNameProblem::kBadText;
   if (padded == Padded(kStandardName, kYosouNameBytes)) return YosouNameProblem::kDuplicate;
   const std::string key = FileKey(padded);
   for (std::int32_t i = 1; i <= std::min(YosouSetteiCount, kMaxYosouSettei); ++i) {

@@ -35,6 +35,8 @@ enum class YosouNameProblem {
   kNone,
   kEmpty,       // blank
   kBadName,     // a character a file name cannot hold, "..", a path
+  kBadText,     // bytes that are no text, or a character in a form that
+                // another name shares as a file name
   kDuplicate,   // the standard setting's name, or the file of another setting
 };
 

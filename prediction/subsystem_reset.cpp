@@ -1,5 +1,6 @@
 #include "prediction/subsystem_reset.h"
 
+#include "prediction/bunseki_store.h"
 #include "prediction/day_table.h"
 #include "prediction/index_day_files.h"
 #include "prediction/index_state.h"
@@ -40,6 +41,7 @@ void ResetPredictionSubsystem() {
   ResetIndexDayFiles();
   ResetReferenceRates();
   ResetIndexTableState();
+  ClearBunsekiStore();
 }
 
 }  // namespace tavrin

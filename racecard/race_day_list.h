@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/line_faults.h"
+
 namespace tavrin {
 
 struct RaceDayList {
@@ -20,11 +22,21 @@ struct RaceDayList {
   // file-error box); the file is unchanged and `lines` still holds the
   // completed lines, so the caller goes on with them.
   bool saveFailed = false;
+  // Lines that are no race day of the year (RaceDayLineFault). They stay in
+  // `lines` as they were, so that line numbers hold; a list with any of
+  // them is not written back.
+  std::vector<LineFault> faults;
 };
 
+// Why line of the race-day list of year is no race day: its first eight
+// characters no date of that year, or a built line too short for its
+// weekday. Empty for a race day (a bare date or a built line).
+std::string RaceDayLineFault(const std::string& line, const std::string& year);
+
 // Reads the race-day list of year (4 digits) under JraDataDir and completes
-// it; when any line was completed, replaces the file atomically with the
-// completed lines (a failed write leaves the old file whole). Shows the
+// it; when any line was completed and none is damaged, replaces the file
+// atomically with the completed lines (a failed write leaves the old file
+// whole). Shows the
 // hourglass while lines are built.
 RaceDayList CompleteRaceDayList(const std::string& year);
 

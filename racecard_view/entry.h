@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/links.h"
 #include "ui/form.h"
@@ -79,6 +80,9 @@ struct RaceCardViewEntries {
   // the user's mark.
   std::function<void()> ShowYComment;
   std::function<void()> ShowYUser;
+  // The items of the race-card tab's box of prediction settings
+  // ("標準予想", then the user's settings); item k is setting k.
+  std::function<std::vector<std::string>()> YosouBoxItems;
 };
 inline RaceCardViewEntries RaceCardViewEntry;
 

@@ -46,10 +46,7 @@ void LoadOpenRaceKaime() {
 
 void ShowSavedKaime() {
   if (!MainForm || MainForm->ShutsuPage.ActivePage() != &MainForm->YosouSht) return;
-  std::vector<std::string> memo;
-  for (std::int32_t k = 1; k <= KaimeTicketCount(KaimeSaveLst); ++k)
-    for (std::string& line : KaimeMemoLines(KaimeTicketAt(KaimeSaveLst, k), {})) memo.push_back(std::move(line));
-  FillMemo(memo);
+  FillMemo(KaimeMemoOfList(KaimeSaveLst));
   CallLink(BettingEntry.ShowSankouKaime);
 }
 

@@ -1,6 +1,7 @@
 #include "settings_editor/setting_exchange.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -47,14 +48,23 @@ std::string WithoutFolder(const std::string& path) {
   return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-// The member names of ArcFile's archive in archive order.
-std::vector<std::string> MemberNames() {
-  std::vector<std::string> names;
-  if (!ArcFile->OpenArchive()) return names;
+// A member of ArcFile's archive as its header declares it.
+struct Member {
+  std::string name;
+  std::uint64_t size = 0;
+  bool folder = false;
+};
+
+// The members of ArcFile's archive in archive order, from their headers
+// alone: nothing is decoded.
+std::vector<Member> Members() {
+  std::vector<Member> members;
+  if (!ArcFile->OpenArchive()) return members;
   sys::ArcEntryInfo info;
-  for (int found = ArcFile->FindFirst(info); found == 0; found = ArcFile->FindNext(info)) names.push_back(info.FileName);
+  for (int found = ArcFile->FindFirst(info); found == 0; found = ArcFile->FindNext(info))
+    members.push_back({info.FileName, info.OriginalSize, info.Flag != 0});
   ArcFile->CloseArchive();
-  return names;
+  return members;
 }
 
 bool StartsWithUM(const std::string& name) {
@@ -93,13 +103,14 @@ class ImportFolder {
   ImportFolder(const ImportFolder&) = delete;
   ImportFolder& operator=(const ImportFolder&) = delete;
 
-  // The bytes of member unpacked here; empty when it did not unpack.
-  std::optional<std::string> Unpack(const std::string& member) {
+  // The bytes of member unpacked here; empty when it did not unpack or
+  // came out larger than expected.
+  std::optional<std::string> Unpack(const std::string& member, std::uint64_t expected) {
     if (path_.empty()) return std::nullopt;
     const std::string file = path_ + "/" + member;
     const bool extracted = ArcFile->Extract(path_, member);
     if (sys::FileExists(file)) created_.push_back(file);
-    if (!extracted) return std::nullopt;
+    if (!extracted || sys::FileSize(file).value_or(expected + 1) > expected) return std::nullopt;
     return sys::ReadWholeFile(file);
   }
 
@@ -107,6 +118,15 @@ class ImportFolder {
   std::string path_;
   std::vector<std::string> created_;
 };
+
+void RefuseNotArchive(const std::string& path) {
+  ui::MessageBox("ファイル「" + WithoutFolder(path) + "」は、圧縮ファイルではないようです。" +
+                 "もしくは、ファイルが壊れている可能性があります。");
+}
+
+void RefuseSize(const std::string& member) {
+  ShowMessage({"「" + member + "」のファイルサイズが正しくなかったため", "取り込むことができませんでした。"});
+}
 
 void RefuseArchive(const std::string& path) {
   ui::MessageBox("ファイル「" + WithoutFolder(path) + "」は、「タヴリンから抽出した予想設定データ」圧縮ファイル" +
@@ -177,9 +197,29 @@ bool ImportYosouSettei(const std::string& path) {
   if (!ArcFile) return false;
   ArcFile->FileName = path;
   ArcFile->ArchiverType = sys::atLha;
-  // Only a setting file's bytes are of use: a member that declares more is
-  // refused before it is unpacked. The check runs in the busy window, which
-  // the user may close to stop it.
+  // Nothing is decoded before every member's declared size is known to fit
+  // a setting file: a small archive may declare gigabytes. The busy window
+  // shows from here to the end of the unpacking; closing it stops the work.
+  std::optional<WaitScope> wait(std::in_place, "予想設定データを確かめています");
+  const std::vector<Member> members = Members();
+  if (members.empty()) {
+    wait.reset();
+    RefuseNotArchive(path);
+    return false;
+  }
+  if (!StartsWithUM(members[0].name) || !PlainMemberName(members[0].name)) {
+    wait.reset();
+    RefuseArchive(path);
+    return false;
+  }
+  // The first member is the setting file; no other may be larger.
+  for (std::size_t i = 0; i < members.size(); ++i) {
+    const Member& m = members[i];
+    if (m.folder || (i == 0 ? m.size == kYosouSetteiFileBytes : m.size <= kYosouSetteiFileBytes)) continue;
+    wait.reset();
+    RefuseSize(m.name);
+    return false;
+  }
   ArcFile->MaxMemberSize = kYosouSetteiFileBytes;
   struct Defaults {
     ~Defaults() {
@@ -187,43 +227,34 @@ bool ImportYosouSettei(const std::string& path) {
       ArcFile->KeepGoing = nullptr;
     }
   } defaults;
-  bool sound = false;
-  {
-    WaitScope busy("予想設定データを確かめています");
-    ArcFile->KeepGoing = [] {
-      WaitPump();
-      return !WaitCancel;
-    };
-    sound = ArcFile->CheckArchive();
-    ArcFile->KeepGoing = nullptr;
-  }
-  if (ArcFile->Cancelled()) return false;
-  if (!sound) {
-    ui::MessageBox("ファイル「" + WithoutFolder(path) + "」は、圧縮ファイルではないようです。" +
-                   "もしくは、ファイルが壊れている可能性があります。");
+  ArcFile->KeepGoing = [] {
+    WaitPump();
+    return !WaitCancel;
+  };
+  if (!ArcFile->CheckArchive()) {
+    wait.reset();
+    if (!ArcFile->Cancelled()) RefuseNotArchive(path);
     return false;
   }
-  const std::vector<std::string> members = MemberNames();
-  if (members.empty() || !StartsWithUM(members[0]) || !PlainMemberName(members[0])) {
-    RefuseArchive(path);
-    return false;
-  }
-  const std::string member = members[0];
+  const std::string member = members[0].name;
   bool stored = false;
   {
     HourGlassCursor hourGlass;
     ImportFolder folder;
-    const std::optional<std::string> bytes = folder.Unpack(member);
+    const std::optional<std::string> bytes = folder.Unpack(member, kYosouSetteiFileBytes);
+    wait.reset();
+    if (ArcFile->Cancelled()) return false;
     const size_t dot = member.find('.', 3);
     const std::string typed = member.substr(3, dot == std::string::npos ? std::string::npos : dot - 3);
     const std::string name = PadYosouName(typed);
     const YosouNameProblem problem = CheckYosouName(typed);
     const std::int32_t p = EntryNamed(name);
     if (!bytes || bytes->size() != kYosouSetteiFileBytes) {
-      ShowMessage({"「" + member + "」のファイルサイズが正しくなかったため", "取り込むことができませんでした。"});
+      RefuseSize(member);
     } else if (!ReadsAsSetting(*bytes)) {
       ShowMessage({"「" + member + "」は予想設定のファイルではないため", "取り込むことができませんでした。"});
     } else if (problem == YosouNameProblem::kEmpty || problem == YosouNameProblem::kBadName ||
+               problem == YosouNameProblem::kBadText ||
                (problem == YosouNameProblem::kDuplicate && p == 0 &&
                 !sys::FileExists(YosouSetteiFilePath(name)))) {
       ShowMessage({"予想設定名「" + TrimRightBlanks(name) + "」は使えない名前のため", "取り込むことができませんでした。"});

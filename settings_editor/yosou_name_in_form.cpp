@@ -48,6 +48,9 @@ void TMKYosouNameInForm::FormCloseQuery(bool& canClose) {
       ShowMessage({"予想名に使えない文字（\\ / : * ? \" < > | ..）が含まれています。",
                    "新しい予想名を入力後、決定ボタンをお押しください。"});
       break;
+    case YosouNameProblem::kBadText:
+      ShowMessage({"予想名に、ファイル名にできない文字が含まれています。", "新しい予想名を入力後、決定ボタンをお押しください。"});
+      break;
     case YosouNameProblem::kDuplicate:
       ShowMessage({"すでに同じ名前の予想名が存在しています。", "新しい予想名を入力後、決定ボタンをお押しください。"});
       break;

@@ -9,6 +9,7 @@
 #include "core/wait.h"
 #include "store/race_index_entries.h"
 #include "store/record.h"
+#include "store/record_checks.h"
 #include "store/record_layouts.h"
 #include "store/store_error.h"
 #include "store/store_layout.h"
@@ -36,11 +37,12 @@ std::optional<std::string> ReadIfThere(const std::string& path) {
 
 }  // namespace
 
-IndexBackfill::IndexBackfill(IndexFamily family, size_t holdBytes) : family_(family), holdBytes_(holdBytes) {}
+IndexBackfill::IndexBackfill(IndexFamily family, size_t holdBytes, std::string only)
+    : family_(family), holdBytes_(holdBytes), only_(std::move(only)) {}
 
 void IndexBackfill::Hold(RaceIndexKind kind, std::string_view code, std::string_view entry, bool force) {
   const std::string path = RaceIndexPath(JraDataDir, kind, code);
-  if (path.empty()) return;
+  if (path.empty() || (!only_.empty() && path != only_)) return;
   held_.Insert(path, entry, force);
   ++filed_;
 }
@@ -99,10 +101,22 @@ bool IndexBackfill::FileRunner(std::string_view rec) {
   return true;
 }
 
+bool WholeRunnerRecords(std::string_view bytes) {
+  const StoredKind* se = FindStoredKind("SE");
+  const size_t whole = bytes.size() - bytes.size() % SE::kLength;
+  for (size_t at = 0; at < whole; at += SE::kLength) {
+    const std::string_view rec = bytes.substr(at, SE::kLength);
+    if (RecordType(rec) != "SE" || !IsFileableRecord(rec, *se)) return false;
+  }
+  const std::string_view tail = bytes.substr(whole);
+  return tail.empty() || std::string_view("SE").starts_with(tail.substr(0, 2));
+}
+
 bool IndexBackfill::IndexDayFile(const std::string& path) {
   const std::optional<std::string> bytes = ReadIfThere(path);
   if (!bytes) return false;
   const std::string_view all = *bytes;
+  if (!WholeRunnerRecords(all)) return FailStore(path, FileOperation::kRead, EBADMSG);
   for (size_t at = 0; at + SE::kLength <= all.size(); at += SE::kLength) {
     if (!FileRunner(all.substr(at, SE::kLength))) return false;
   }
@@ -151,12 +165,12 @@ std::string IndexedDaysEnd(const std::string& today) {
 }
 
 BackfillEnd BackfillDays(IndexFamily family, const std::string& first, const std::string& stop,
-                         const BackfillHooks& hooks) {
+                         const BackfillHooks& hooks, const std::string& only) {
   if (DatePlusDays(first, 1).empty()) {
     FailStore(first, FileOperation::kOpen, EINVAL);
     return BackfillEnd::kFailed;
   }
-  IndexBackfill backfill(family);
+  IndexBackfill backfill(family, IndexBackfill::kHoldBytes, only);
   BackfillEnd end = BackfillEnd::kDone;
   for (std::string day = first; day < stop; day = DatePlusDays(day, 1)) {
     if (hooks.dayStarts && !hooks.dayStarts(day)) {

@@ -2,13 +2,16 @@
 // each runner record of their SE and SEb day files filed into the indexes
 // of its jockey, trainer and owner (person) or of its horse's sire, dam and
 // breeder (bloodline). It files what the import's forward indexing files
-// for the same records (race_index.h): a deleted runner record (data kind
-// "0") is in no index, by either way. (An entry the import filed while its
-// record was live stays when a delete follows; readers find no live record
-// for it, as the finders take live records only, and pass it by.) Entries are held and written in batches, each
-// file as RaceIndexCache writes it (appended, or written whole to a
-// temporary file renamed over it), so an interruption leaves every file
-// whole, and the files end as if each entry had been inserted on its own.
+// for the same records (race_index.h): a live runner record under the
+// people and bloodlines it names; a deleted one (data kind "0") is in no
+// index, by either way. (An entry the import filed for an earlier state of
+// a record stays: after a delete, or under the jockey named before a
+// jockey change. Readers pass it by, as the finders take live records only
+// and the rides check the person.) Entries are held and written in
+// batches, each file as RaceIndexCache writes it (appended, or written
+// whole to a temporary file renamed over it), so an interruption leaves
+// every file whole, and the files end as if each entry had been inserted
+// on its own.
 #pragma once
 
 #include <cstddef>
@@ -29,12 +32,17 @@ class IndexBackfill {
   // Entries held at most before every held file is written.
   static constexpr size_t kHoldBytes = 32u << 20;
 
-  explicit IndexBackfill(IndexFamily family, size_t holdBytes = kHoldBytes);
+  // With only set, every index file but the one at that path is left alone.
+  explicit IndexBackfill(IndexFamily family, size_t holdBytes = kHoldBytes, std::string only = {});
   IndexBackfill(const IndexBackfill&) = delete;
   IndexBackfill& operator=(const IndexBackfill&) = delete;
 
-  // Files every live runner record of one day file; a missing file adds
-  // nothing. False on a file error (LastStoreError).
+  // Files every live runner record of one day file (a deleted one, data
+  // kind "0", is passed by); a missing file adds nothing. Every record is
+  // checked first (type, length, race key and the fields that name index
+  // files): a file that is not whole runner records (a torn last record
+  // aside) files nothing and fails with EBADMSG. False on a file error
+  // (LastStoreError).
   bool IndexDayFile(const std::string& path);
   // The SE day file of date, then its SEb day file.
   bool IndexDay(const std::string& date);
@@ -55,6 +63,7 @@ class IndexBackfill {
 
   IndexFamily family_;
   size_t holdBytes_;
+  std::string only_;
   size_t filed_ = 0;
   RaceIndexCache held_;
   // Per horse file read in this batch: horse id -> its sire, dam and breeder.
@@ -84,7 +93,13 @@ struct BackfillHooks {
 // Indexes the days from first up to the day before stop, oldest first, and
 // writes what is held on every way out. kStopped when a hook stopped it;
 // kFailed on a file error (LastStoreError) or when first is not a date.
+// With only set, only the index file at that path is written.
 BackfillEnd BackfillDays(IndexFamily family, const std::string& first, const std::string& stop,
-                         const BackfillHooks& hooks = {});
+                         const BackfillHooks& hooks = {}, const std::string& only = {});
+
+// Whether bytes (a whole SE or SEb day file) are runner records only: each
+// whole record one the record writer would file, and a tail shorter than a
+// record the start of one (a torn append).
+bool WholeRunnerRecords(std::string_view bytes);
 
 }  // namespace tavrin

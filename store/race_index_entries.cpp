@@ -1,7 +1,9 @@
 #include "store/race_index_entries.h"
 
+#include <algorithm>
 #include <cerrno>
 
+#include "store/record_checks.h"
 #include "store/store_error.h"
 #include "sys/fs.h"
 #include "sys/text.h"
@@ -94,6 +96,44 @@ std::optional<std::string> ReadRaceIndexFile(const std::string& path) {
   }
   bytes->resize(bytes->size() - bytes->size() % kRaceIndexEntrySize);
   return bytes;
+}
+
+std::optional<RaceIndexDamage> FindRaceIndexDamage(std::string_view bytes) {
+  const auto digits = [](std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const size_t whole = bytes.size() / kRaceIndexEntrySize;
+  std::string_view before;
+  for (size_t i = 0; i < whole; ++i) {
+    const std::string_view entry = bytes.substr(i * kRaceIndexEntrySize, kRaceIndexEntrySize);
+    if (!IsRaceKey(entry.substr(0, kRaceIndexKeySize)) || !digits(entry.substr(kRaceIndexKeySize)))
+      return RaceIndexDamage{i + 1, "レースの記録ではありません"};
+    if (!before.empty() && entry <= before) return RaceIndexDamage{i + 1, "並び順が崩れています"};
+    before = entry;
+  }
+  if (!digits(bytes.substr(whole * kRaceIndexEntrySize)))
+    return RaceIndexDamage{whole + 1, "末尾がレースの記録ではありません"};
+  return std::nullopt;
+}
+
+CheckedRaceIndex ReadCheckedRaceIndex(const std::string& path) {
+  CheckedRaceIndex read;
+  if (!sys::FileExists(path)) return read;
+  std::optional<std::string> bytes = sys::ReadWholeFile(path);
+  if (!bytes) {
+    if (errno == ENOENT) return read;
+    FailStore(path, FileOperation::kRead, errno);
+    read.state = CheckedRaceIndex::kUnreadable;
+    return read;
+  }
+  if (std::optional<RaceIndexDamage> damage = FindRaceIndexDamage(*bytes)) {
+    read.state = CheckedRaceIndex::kDamaged;
+    read.damage = std::move(*damage);
+    return read;
+  }
+  bytes->resize(bytes->size() - bytes->size() % kRaceIndexEntrySize);
+  read.entries = std::move(*bytes);
+  return read;
 }
 
 }  // namespace tavrin

@@ -42,4 +42,25 @@ size_t InsertIndexEntry(std::string& entries, std::string_view entry, bool force
 // cannot be read (LastStoreError).
 std::optional<std::string> ReadRaceIndexFile(const std::string& path);
 
+// The first place where bytes (a whole index file) stop being entries: an
+// entry that is no race key and a two-digit horse number, one that does not
+// come after the entry before it, or a tail shorter than an entry that is
+// not the digits a torn append leaves. entry counts from 1 (the tail is the
+// entry after the last whole one). nullopt for sound bytes.
+struct RaceIndexDamage {
+  size_t entry = 0;
+  std::string reason;
+};
+std::optional<RaceIndexDamage> FindRaceIndexDamage(std::string_view bytes);
+
+// An index file read for a reader that counts its entries: kSound with the
+// whole entries (none for a missing file), kUnreadable (LastStoreError) or
+// kDamaged with where and why; a damaged file is never taken as entries.
+struct CheckedRaceIndex {
+  enum State { kSound, kUnreadable, kDamaged } state = kSound;
+  std::string entries;
+  RaceIndexDamage damage;
+};
+CheckedRaceIndex ReadCheckedRaceIndex(const std::string& path);
+
 }  // namespace tavrin

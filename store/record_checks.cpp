@@ -130,6 +130,8 @@ bool IsRealDate(std::string_view date) {
   return day <= kDays[month - 1] + (month == 2 && leap ? 1 : 0);
 }
 
+bool IsRaceKey(std::string_view key) { return key.size() == 16 && IsRaceKeyText(key); }
+
 std::string_view AllowedDataKinds(std::string_view type) {
   const TypeRules* rules = FindRules(type);
   return rules ? rules->dataKinds : std::string_view();

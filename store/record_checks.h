@@ -30,4 +30,7 @@ std::string_view AllowedDataKinds(std::string_view type);
 // True for 8 digits yyyymmdd of a date of the calendar (year 0001 on).
 bool IsRealDate(std::string_view date);
 
+// True for a race key of 16 characters by the rule above.
+bool IsRaceKey(std::string_view key);
+
 }  // namespace tavrin

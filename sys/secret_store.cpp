@@ -43,6 +43,16 @@ const SecretSchema* Schema() {
 // The desktop's store; values are kept as UTF-8.
 class LibsecretStore : public SecretStore {
  public:
+  // Whether a secret service answers on the session bus: looking up a key
+  // that is never stored comes back without an error.
+  static bool Answers() {
+    GError* error = nullptr;
+    gchar* value = secret_password_lookup_sync(Schema(), nullptr, &error, "key", "Tavrin service probe", nullptr);
+    if (value) secret_password_free(value);
+    const bool answered = error == nullptr;
+    if (error) g_error_free(error);
+    return answered;
+  }
   bool Persistent() const override { return true; }
   std::optional<std::string> Lookup(const std::string& key) override {
     GError* error = nullptr;
@@ -72,8 +82,9 @@ class LibsecretStore : public SecretStore {
 
 std::unique_ptr<SecretStore> DefaultStore() {
 #ifdef TAVRIN_HAVE_LIBSECRET
+  // A session bus without a secret service keeps nothing either.
   const char* bus = std::getenv("DBUS_SESSION_BUS_ADDRESS");
-  if (bus && *bus) return std::make_unique<LibsecretStore>();
+  if (bus && *bus && LibsecretStore::Answers()) return std::make_unique<LibsecretStore>();
 #endif
   return MakeRunOnlySecretStore();
 }

@@ -22,7 +22,8 @@ class SecretStore {
 };
 
 // The store in use: the desktop's when the program was built with libsecret
-// and a session bus is there, else one that keeps nothing across runs.
+// and a secret service answers on the session bus (asked once, at the first
+// call), else one that keeps nothing across runs.
 SecretStore& Secrets();
 
 // Replaces the store in use (tests; nullptr goes back to the choice above).

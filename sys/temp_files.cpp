@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <charconv>
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <limits>
@@ -68,6 +69,12 @@ std::optional<long long> StartSeconds(pid_t pid) {
   if (!ticks || !boot || hertz <= 0) return std::nullopt;
   return *boot + static_cast<long long>(*ticks / static_cast<unsigned long long>(hertz));
 }
+
+// When this process began, read from the same clock as the files' times
+// when the program was loaded: the machine's start time the system keeps
+// may be off by seconds (a suspended or moved virtual machine), and then a
+// file cut off moments before this start looked written after it.
+const long long kLoadedAt = static_cast<long long>(time(nullptr));
 
 unsigned long long OwnStartTicks() {
   static const unsigned long long ticks = StartTicks(getpid()).value_or(0);
@@ -150,7 +157,7 @@ std::string TempFileName() {
 }
 
 size_t RemoveStaleTempFiles(const std::string& folder, const std::string& rewrites) {
-  const std::optional<long long> started = StartSeconds(getpid());
+  const std::optional<long long> started = kLoadedAt;
   const std::string rewriteRoot = rewrites.empty() ? "" : ToNativePath(rewrites) + "/";
   size_t removed = 0;
   std::error_code error;

@@ -90,6 +90,8 @@ std::string Utf8ToSjis(std::string_view utf8) {
   return Convert(ThreadConverters().ToSjis(), utf8, BadUtf8Length);
 }
 
+bool SjisRoundTrips(std::string_view s) { return Utf8ToSjis(SjisToUtf8(s)) == s; }
+
 bool IsSjisLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
 bool IsHalfWidthKana(unsigned char c) { return c >= 0xA1 && c <= 0xDF; }

@@ -17,6 +17,11 @@ std::string SjisToUtf8(std::string_view sjis);
 // sequence or character CP932 cannot hold becomes '?'.
 std::string Utf8ToSjis(std::string_view utf8);
 
+// True when s converts to UTF-8 and back to the same bytes: every character
+// is one CP932 holds, written in the one form that it converts back to. Two
+// different texts of which this holds never give one file name.
+bool SjisRoundTrips(std::string_view s);
+
 // True for the first byte of a double-byte character (0x81-0x9F, 0xE0-0xFC).
 bool IsSjisLeadByte(unsigned char c);
 

@@ -128,6 +128,8 @@ ModalScript& ModalScript::Then(const std::string& formClass, std::function<void(
   return *this;
 }
 
+ModalScript& ModalScript::Any(std::function<void(TForm&)> action) { return Then(kAnyModal, std::move(action)); }
+
 ModalScript& ModalScript::Press(const std::string& formClass, const std::string& buttonName) {
   return Then(formClass, [buttonName](TForm& form) { Named<TControl>(form, buttonName).UserClick(); });
 }

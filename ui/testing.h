@@ -59,6 +59,9 @@ class ModalScript {
   ModalScript& Close(const std::string& formClass);
   // Runs any action on it (look at it, then answer it).
   ModalScript& Then(const std::string& formClass, std::function<void(TForm&)> action);
+  // Runs action on the next modal window whatever its class: for runs whose
+  // windows a test cannot know beforehand (damaged input at random).
+  ModalScript& Any(std::function<void(TForm&)> action);
   // Answers of file and folder dialogs.
   ModalScript& PickFile(std::optional<std::string> path);
   size_t Pending() const;

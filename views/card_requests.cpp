@@ -7,6 +7,7 @@
 #include "store/finders.h"
 #include "ui/form.h"
 #include "views/seiseki_form.h"
+#include "views/seiseki_state.h"
 #include "views/uma2_form.h"
 #include "views/uma_form.h"
 #include "views/window_histories.h"
@@ -55,7 +56,12 @@ void ShowUmaFormOn(const UmaPaneData& runner, std::int32_t kyori, const std::str
     return;
   }
   UmaHistPos = 0;
-  if (SeisekiHistPos > 0) ResetSeisekiHistory();
+  if (SeisekiHistPos > 0) {
+    ResetSeisekiHistory();
+    // Without a race of reference the result window stays up beside the
+    // horse window.
+    if (mode == 1 && SeisekiForm) SeisekiForm->Show();
+  }
   ShowUmaForm(runner, sameHorse ? current.Pane(2) : current.Pane(1), kyori, shibaDa, asOf, youbi, mode);
 }
 
@@ -92,6 +98,12 @@ void ShowRaceMemo(const std::string& raceKey, std::uint8_t memoFocus) {
 void ShowPastRaceResult(const std::string& raceKey, const std::string& umaName) {
   StartSeisekiChain();
   ShowSeisekiForm(raceKey, umaName, "", 0, 0);
+}
+
+void ShowFlaggedRaceResult(const std::string& raceKey, const std::array<std::uint8_t, 28>& flags) {
+  StartSeisekiChain();
+  for (int i = 1; i <= kSeiMaxUma; ++i) SeisekiHighlightFlags[static_cast<std::size_t>(i)] = flags[static_cast<std::size_t>(i - 1)];
+  ShowSeisekiForm(raceKey, "", "", 1, 0);
 }
 
 void ShowListRaceResult(const std::string& raceKey, const std::string& umaName) {

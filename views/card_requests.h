@@ -4,6 +4,7 @@
 // entry routines of views/entry.h.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -25,6 +26,9 @@ void ShowListRaceResult(const std::string& raceKey, const std::string& umaName);
 void ShowPairUmaForm(const UmaPaneData& left, const UmaPaneData& right, std::int32_t kyori, const std::string& shibaDa,
                      const std::string& asOf, const std::string& youbi);
 void ShowPairRaceResult(const std::string& raceKey, const std::string& umaName1, const std::string& umaName2);
+// The result window on raceKey with the runners of the flags marked, as
+// ViewsEntries::ShowFlaggedRaceResult says.
+void ShowFlaggedRaceResult(const std::string& raceKey, const std::array<std::uint8_t, 28>& flags);
 // The horse window on runner of a race, as ViewsEntries::ShowRunnerUmaForm
 // says; an open pedigree window (over the horse window) is closed through
 // explorers/entry.h.

@@ -56,7 +56,8 @@ struct ViewsEntries {
                      const std::string& asOf, const std::string& youbi)>
       ShowRunnerUmaForm;
   // The same for a horse with its latest data (no race day: 1800 m turf),
-  // as the progeny window's name label asks.
+  // as the progeny window's name label and the detail-window openers ask;
+  // a result window with a history stays up beside it.
   std::function<void(const UmaPaneData& horse)> ShowLatestUmaForm;
   // The horse window on two runners of a race, left and right, as a new
   // chain; the result window's history is cut to its current entry.
@@ -68,6 +69,10 @@ struct ViewsEntries {
   // chain of results.
   std::function<void(const std::string& raceKey, const std::string& umaName1, const std::string& umaName2)>
       ShowPairRaceResult;
+  // The result window on race raceKey with the runners whose flag is set
+  // marked "＞" (flags[i - 1] for horse number i), as a new chain of
+  // results; the horse window's history is cut to its current entry.
+  std::function<void(const std::string& raceKey, const std::array<std::uint8_t, 28>& flags)> ShowFlaggedRaceResult;
   // Whether one of the two research windows' modes is on (the race card is
   // then shown from there).
   std::function<bool()> ResearchModeOn;

@@ -3,7 +3,6 @@
 #include "core/links.h"
 #include "home/entry.h"
 #include "prediction/card_prediction.h"
-#include "prediction/race_prediction.h"
 #include "racecard/card_building.h"
 #include "racecard_view/entry.h"
 
@@ -19,14 +18,8 @@ DayGoing DayGoingOf(std::int32_t mode) {
 }  // namespace
 
 void MakeShutsuba(std::int32_t mode) {
-  BuiltCard card = BuildShutsuba();
-  if (card.rows) {
-    ClearPrediction();
-    FinishShutsuba(mode, DayGoingOf(mode), card);
-  } else {
-    CallLink(RaceCardViewEntry.ResetCardImages);
-  }
-  PredictBuiltCard(mode, card);
+  const BuiltCard card = MakePredictedCard(mode, DayGoingOf(mode));
+  if (!card.rows) CallLink(RaceCardViewEntry.ResetCardImages);
   if (CardForDisplay(mode)) CallLink(RaceCardViewEntry.ShowCardHeader);
 }
 

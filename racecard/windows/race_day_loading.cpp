@@ -33,7 +33,7 @@ bool GoesOn(DayLoadStep step) {
 
 }  // namespace
 
-void LoadWeekRaces(std::int32_t openMode) {
+void LoadWeekRaces(std::int32_t openMode, bool recordRecent) {
   UIReadyGuard ready;
   CallLink(RaceCardViewEntry.ClearRowHighlight);
   if (MainForm) MainForm->Repaint();
@@ -56,7 +56,7 @@ void LoadWeekRaces(std::int32_t openMode) {
   CallLink(RaceCardViewEntry.ShowDayBoxes);
   CallLink(RaceCardViewEntry.OpenRaceCard, openMode);
   CallLink(BettingEntry.ClearWin5Selection);
-  if (RecordRecentCard()) CallLink(HomeEntry.FillRirekiBox);
+  if (recordRecent && RecordRecentCard()) CallLink(HomeEntry.FillRirekiBox);
 }
 
 }  // namespace tavrin

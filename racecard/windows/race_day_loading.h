@@ -14,8 +14,9 @@ namespace tavrin {
 // the default); openMode (a card mode, racecard/card_building.h) goes
 // unchanged to OpenRaceCard. A day without usable records clears the card
 // and says so; a file error is shown and ends the load. UIReady and the busy
-// window are put back on every way out.
+// window are put back on every way out. Unless recordRecent is false the day
+// is noted among the recent race cards (Rireki.dat and the home tab's box).
 // REQUIRES: the main window and the busy window exist.
-void LoadWeekRaces(std::int32_t openMode);
+void LoadWeekRaces(std::int32_t openMode, bool recordRecent = true);
 
 }  // namespace tavrin

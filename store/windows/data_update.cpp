@@ -219,7 +219,7 @@ WalkEnd RunUpdate(std::uint8_t report) {
     HourGlass();
     UIReady = true;
     // A full disk was told with what to do: nothing more is fetched.
-    if (JVDownloadDiskFull) {
+    if (DownloadToldDiskFull()) {
       end.failed = true;
       ui::Screen->SetCursor(ui::crDefault);
       return end;

@@ -14,6 +14,7 @@
 #include "core/shared_files.h"
 #include "core/wait_form.h"
 #include "store/race_index_backfill.h"
+#include "store/record_checks.h"
 #include "store/store_error.h"
 #include "sys/fs.h"
 
@@ -25,6 +26,8 @@ constexpr const char* kNotBuilt = "99999999";
 constexpr int kRecentDays = 28;
 constexpr const char* kJockeyBusy = "騎手成績を集計しています";
 constexpr const char* kProgenyBusy = "産駒成績を集計しています";
+// A rebuilt index reaches this many days past today.
+constexpr int kRebuildDaysAhead = 15;
 
 // "yyyy/mm/ddのレースを参照中".
 std::string DayMessage(const std::string& day) {
@@ -37,8 +40,10 @@ void ShowBackfillError() {
 }
 
 // The days from first up to the day before stop, each under its own busy
-// message; cancellable polls WaitCancel before each day.
-BackfillEnd RunDays(IndexFamily family, const std::string& first, const std::string& stop, bool cancellable) {
+// message; cancellable polls WaitCancel before each day. With only set, only
+// that index file is written.
+BackfillEnd RunDays(IndexFamily family, const std::string& first, const std::string& stop, bool cancellable,
+                    const std::string& only = {}) {
   BackfillHooks hooks;
   hooks.dayStarts = [cancellable](const std::string& day) {
     if (cancellable && WaitCancel) return false;
@@ -47,7 +52,7 @@ BackfillEnd RunDays(IndexFamily family, const std::string& first, const std::str
   };
   hooks.dayEnds = [] { EndWait(); };
   ClearStoreError();
-  const BackfillEnd end = BackfillDays(family, first, stop, hooks);
+  const BackfillEnd end = BackfillDays(family, first, stop, hooks, only);
   if (end == BackfillEnd::kFailed) ShowBackfillError();
   return end;
 }
@@ -125,6 +130,30 @@ bool ExtendBloodlineIndex(const std::string& firstDay) {
   return Extend(IndexFamily::kBloodline, firstDay, kProgenyBusy, ShubobaIndexStart,
                 {"種牡馬・繁殖牝馬のインデックスデータを作成します。", "１年ぶんにつき、だいたい10～60分ほど掛かります。",
                  "次回から同年の検索は、数秒～数十秒で検索できます。"});
+}
+
+bool RebuildRaceIndex(const std::string& path, bool bloodline) {
+  const std::string kept = path + ".damaged";
+  const std::string& start = bloodline ? ShubobaIndexStart : PersonIndexStart;
+  WaitScope wait("インデックスを作り直しています");
+  if (sys::FileExists(kept) && !sys::DeleteFile(kept)) {
+    ShowFileError(kept, errno, FileOperation::kDelete);
+    return false;
+  }
+  if (!sys::RenameFile(path, kept)) {
+    ShowFileError(path, errno, FileOperation::kRename);
+    return false;
+  }
+  // Races already entered for the coming days are in the index too.
+  const std::string stop = DatePlusDays(TodayStr, kRebuildDaysAhead);
+  const BackfillEnd end = IsRealDate(start) ? RunDays(bloodline ? IndexFamily::kBloodline : IndexFamily::kPerson,
+                                                       start, stop, true, path)
+                                            : BackfillEnd::kDone;
+  if (end == BackfillEnd::kDone && !WaitCancel) return true;
+  // Not complete: the damaged file goes back, so that nothing reads a part.
+  if (sys::FileExists(path) && !sys::DeleteFile(path)) ShowFileError(path, errno, FileOperation::kDelete);
+  else if (!sys::RenameFile(kept, path)) ShowFileError(kept, errno, FileOperation::kRename);
+  return false;
 }
 
 }  // namespace tavrin

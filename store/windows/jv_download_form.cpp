@@ -151,7 +151,7 @@ void TJVDownloadForm::ShowStep(const ImportStep& step) {
   if (step.fileError && !diskFull) ShowFileError(step.fileError->path, step.fileError->errorNumber, step.fileError->operation);
   // On a full disk the settings file cannot be written either; the box of
   // the full disk says what to do about both.
-  if (step.settingsNotSaved && !diskFull && !JVDownloadDiskFull) ReportIniWriteFailure();
+  if (step.settingsNotSaved && !diskFull && !diskFullTold_) ReportIniWriteFailure();
   if (!step.message.empty()) {
     SetMessageLines(step.message);
     const auto lines = static_cast<std::int32_t>(step.message.size());
@@ -194,8 +194,8 @@ void TJVDownloadForm::ShowStep(const ImportStep& step) {
 
 void TJVDownloadForm::TellDiskFull(const std::string& path) {
   JVDownloadFailed = true;
-  if (JVDownloadDiskFull) return;
-  JVDownloadDiskFull = true;
+  if (diskFullTold_) return;
+  diskFullTold_ = true;
   ui::Screen->SetCursor(ui::crDefault);
   ShowMessage(DiskFullMessage(path, SpaceStillNeededMB()));
 }
@@ -209,7 +209,7 @@ void TJVDownloadForm::FormCreate() {
 void TJVDownloadForm::FormShow() {
   JVDownloadShown = true;
   JVDownloadFailed = false;
-  JVDownloadDiskFull = false;
+  diskFullTold_ = false;
   JVTimer.SetEnabled(false);
   SetMainTimerEnabled(false);
   CenterOnActiveWindow(*this);
@@ -362,10 +362,11 @@ void TJVDownloadForm::FormResize() {
   wasMinimized_ = minimized;
 }
 
+bool DownloadToldDiskFull() { return JVDownloadForm && JVDownloadForm->DiskFullTold(); }
+
 void ResetDownloadWindowGlobals() {
   JVDownloadShown = false;
   JVDownloadFailed = false;
-  JVDownloadDiskFull = false;
   JVDownloadResizeGuard = false;
   JVMinShowMs = 1000;
   JVActivated = false;

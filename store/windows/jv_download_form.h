@@ -57,6 +57,10 @@ class TJVDownloadForm : public ui::TForm {
   // anything did.
   bool DrawProgress(const ImportProgress& progress);
 
+  // The last run stopped on a full disk and said so, with how to go on:
+  // whoever showed the window tells nothing more of it.
+  bool DiskFullTold() const { return diskFullTold_; }
+
  private:
   // Draws a step's progress, tells what it has to tell and acts on its
   // outcome; a discard question is asked and its answer shown in turn.
@@ -66,6 +70,7 @@ class TJVDownloadForm : public ui::TForm {
   void TellDiskFull(const std::string& path);
 
   bool wasMinimized_ = false;
+  bool diskFullTold_ = false;
   ui::TCursor savedCursor_ = ui::crDefault;
   // A close was refused until JVMinShowMs had passed since the activation:
   // the timer closes the window then, with closeResult_.
@@ -79,9 +84,6 @@ inline bool JVDownloadShown = false;
 // The window's last run ended on a failure that it told the user (not a stop
 // of the user's, not a completed run).
 inline bool JVDownloadFailed = false;
-// The window's last run stopped on a full disk and said so, with how to go
-// on: whoever showed the window tells nothing more of it.
-inline bool JVDownloadDiskFull = false;
 // Set around the window's own minimise/restore so its resize handler ignores them.
 inline bool JVDownloadResizeGuard = false;
 // A finished window closes no earlier than this after its activation.
@@ -97,6 +99,8 @@ void ResetDownloadWindowGlobals();
 // (download_request.h), JVDownloadMode set; its modal result, mrCancel when
 // the window was not made.
 int ShowJVDownload();
+// The download window's last run told of a full disk (TJVDownloadForm::DiskFullTold).
+bool DownloadToldDiskFull();
 // Repaints the live race panel when it is open, after a download changed
 // what it shows.
 void RepaintLivePanel();

@@ -53,7 +53,7 @@ constexpr std::array<const char*, 3> kStartHours = {"おこないます。環境
 // has told of a full disk already (the file then keeps the state that the
 // set-up wrote before its import, from which it resumes).
 void SaveSettings() {
-  if (!SaveIniFile() && !JVDownloadDiskFull) ReportIniWriteFailure();
+  if (!SaveIniFile() && !DownloadToldDiskFull()) ReportIniWriteFailure();
 }
 
 // The date years back from TodayStr (year at least 1000).
@@ -237,7 +237,7 @@ void RunJVSetup() {
     ShowSetupState();
   }
   // A full disk was told with what to do; the service is not to blame.
-  if (JVSetupLevel > 90 && !JVDownloadDiskFull) {
+  if (JVSetupLevel > 90 && !DownloadToldDiskFull()) {
     ShowMessage({"セットアップが途中で中断されました。", "・JRA-VANのメンテナンスが終了するまで待つ",
                  "・インターネットに常時接続していること", "等を確認し、もう一度セットアップを行ってみてください。",
                  "続きからセットアップできます。"});

@@ -16,7 +16,7 @@
 
 #include "analysis/analysis_tab.h"
 #include "analysis/bunseki_dialogs.h"
-#include "analysis/bunseki_items.h"
+#include "prediction/bunseki_items.h"
 #include "analysis/bunseki_panel_events.h"
 #include "analysis/bunseki_range.h"
 #include "analysis/bunseki_state.h"

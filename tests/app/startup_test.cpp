@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@
 #include "store/windows/data_update.h"
 #include "sys/fs.h"
 #include "sys/local_data_service.h"
+#include "sys/secret_store.h"
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
 #include "tests/store/import_feed.h"
@@ -344,6 +346,64 @@ TEST_F(StartupTest, OnAScreenSmallerThanTheWindowAllOfTheWindowShows) {
     EXPECT_LE(form.Left + form.Width, c.screenWidth);
     EXPECT_EQ(form.Height, c.screenHeight);
   }
+}
+
+// A P-ARS number an older settings file held in the clear leaves the file at
+// the first start. Where no secret store can keep it, the user is told so
+// before the file is written without it; once it went without a word.
+class ClearParsStartTest : public StartupTest {
+ protected:
+  void TearDown() override {
+    StartupTest::TearDown();
+    sys::UseSecretStore(nullptr);
+  }
+  // Starts on a set-up settings file whose line 36 holds a number, with
+  // store as the secret store; told gets the start's message, if any, and
+  // inFileMeanwhile line 36 as it was while the message showed.
+  void StartWithClearNumber(std::unique_ptr<sys::SecretStore> store, bool expectTold) {
+    sys::UseSecretStore(std::move(store));
+    tavrin::ResetSettingsGlobals();
+    tavrin::JVSetupLevel = 4;
+    ASSERT_TRUE(sys::ForceDirectories(Home()));
+    ASSERT_TRUE(tavrin::SaveIniFile());
+    auto lines = *sys::ReadLines(IniPath());
+    lines[35] = "OLD4455";
+    ASSERT_TRUE(sys::WriteLines(IniPath(), lines));
+    tavrin::ResetSettingsGlobals();
+    ut::ModalScript script;
+    if (expectTold) {
+      script.Then("TMessageForm", [&](ui::TForm& f) {
+        for (const auto& line : static_cast<ui::TMessageForm&>(f).Lines) told += line->Caption + "\n";
+        inFileMeanwhile = Line(IniPath(), 36);
+        f.UserClose();
+      });
+    }
+    TitleCloses(script);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(Line(IniPath(), 36), "");
+    EXPECT_EQ(tavrin::IPatPArsNo[1], "OLD4455");
+  }
+
+  std::string told, inFileMeanwhile;
+};
+
+TEST_F(ClearParsStartTest, WithoutASecretServiceTheUserIsToldBeforeTheNumberLeavesTheFile) {
+  StartWithClearNumber(sys::MakeRunOnlySecretStore(), true);
+  EXPECT_NE(told.find("Ｐ-ＡＲＳ番号"), std::string::npos) << told;
+  EXPECT_NE(told.find("今回起動している間だけ"), std::string::npos) << told;
+  EXPECT_EQ(inFileMeanwhile, "OLD4455");
+}
+
+TEST_F(ClearParsStartTest, AKeptNumberMovesWithoutAWord) {
+  // A store that keeps what it is given beyond the run.
+  class KeptStore : public sys::SecretStore {
+   public:
+    bool Persistent() const override { return true; }
+    std::optional<std::string> Lookup(const std::string&) override { return std::nullopt; }
+    bool Store(const std::string&, const std::string&) override { return true; }
+  };
+  StartWithClearNumber(std::make_unique<KeptStore>(), false);
 }
 
 TEST_F(StartupTest, DamagedSettingsFileIsReportedAndDefaultsUsed) {

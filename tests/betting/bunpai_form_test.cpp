@@ -111,6 +111,40 @@ TEST_F(BunpaiFormTest, ARePlanThatStopsLeavesNothingToEnter) {
   EXPECT_FALSE(KaimeExists);
 }
 
+// The re-plan after fetching odds once crashed on a two-axis trio or
+// trifecta whose axis horse had been scratched meanwhile: the refreshed lists
+// let go of its row and the plan read an empty axis list. It is refused,
+// naming the horse, and nothing is entered.
+TEST_F(BunpaiFormTest, ARePlanWhoseAxisWasScratchedIsRefusedAndEntersNothing) {
+  for (int k = 1; k <= kSanrenpukuCount; ++k) SanrenpukuArr[k] = "300";
+  for (int k = 1; k <= kSanrentanCount; ++k) SanrentanArr[k] = "900";
+  KaimeBox = 0;
+  for (int kind : {kSanrenpuku, kSanrentan}) {
+    SCOPED_TRACE(kind);
+    PickKind(kind);
+    for (ui::TButton* clear : Form().UmaClearBtns) ut::Click(*clear);
+    Click(0, {3});
+    Click(1, {5});
+    Click(2, {1, 2});
+    InWindow("6", [&](TBunpaiForm& w) {
+      ASSERT_FALSE(MemoLines(w).empty());
+      IjouArr[3] = 1;
+      Form().RefreshKaimeUmaLists();
+      EXPECT_EQ(MessageShownBy([] { CallLink(BettingEntry.BunpaiKeisan, 1); }).front(),
+                "軸馬の３番 ウマ3 は出走取消となりました。");
+      EXPECT_TRUE(MemoLines(w).empty());
+      // A second fetch says the same.
+      EXPECT_EQ(MessageShownBy([] { CallLink(BettingEntry.BunpaiKeisan, 1); }).front(),
+                "軸馬の３番 ウマ3 は出走取消となりました。");
+      ut::Click(w.NyuuryokuBtn);
+    });
+    EXPECT_EQ(KaimeSaveLst, std::vector<std::string>{"101"});
+    EXPECT_FALSE(sys::FileExists(KaimeFilePath()));
+    IjouArr[3] = 0;
+    Form().RefreshKaimeUmaLists();
+  }
+}
+
 TEST_F(BunpaiFormTest, ARePlanKeepsTheExactaAxisAndFinalOddsAreNotFetchedAgain) {
   for (int k = 1; k <= kUmatanCount; ++k) UmatanArr[k] = "150";
   KaimeBox = 0;

@@ -199,6 +199,57 @@ TEST_F(BunpaiSplitTest, SelectionsThatMakeNoPlanAreRefused) {
   }
 }
 
+// A horse that no longer runs: an axis one refuses the plan and names the
+// horse (a two-axis trio or trifecta re-planned after its axis was
+// scratched once read an empty axis list and crashed); any other is left
+// out of the plan.
+TEST_F(BunpaiSplitTest, HorsesThatNoLongerRunAreBoughtOnNowhere) {
+  const auto out = [](BunpaiPick p, std::int32_t horse, std::uint8_t why) {
+    p.out[static_cast<std::size_t>(horse)] = why;
+    p.names[static_cast<std::size_t>(horse)] = "ウマ" + std::to_string(horse);
+    return p;
+  };
+  struct Case {
+    const char* what;
+    BunpaiPick pick;
+    bool refresh;
+    std::int32_t lastAxis;
+    const char* refusal;  // the first line; "" for a plan
+    std::vector<Horses> combos;
+  } cases[] = {
+      {"two-axis trifecta, first axis scratched, re-planned", out(Pick(kSanrentan, {3}, {5}, {1, 2}), 3, 1), true, 2,
+       "軸馬の３番 ウマ3 は出走取消となりました。", {}},
+      {"two-axis trifecta, second axis excluded", out(Pick(kSanrentan, {3}, {5}, {1, 2}), 5, 2), false, 1,
+       "軸馬の５番 ウマ5 は発走除外となりました。", {}},
+      {"two-axis trio, second axis scratched, re-planned", out(Pick(kSanrenpuku, {3}, {5}, {1, 2}), 5, 1), true, 2,
+       "軸馬の５番 ウマ5 は出走取消となりました。", {}},
+      {"one-axis trio, an axis out of the race", out(Pick(kSanrenpuku, {3, 4}, {}, {1, 2}), 4, 3), false, 1,
+       "軸馬の４番 ウマ4 は競走除外となりました。", {}},
+      {"quinella wheel, axis scratched", out(Pick(kUmaren, {3}, {1, 2}), 3, 1), false, 1,
+       "軸馬の３番 ウマ3 は出走取消となりました。", {}},
+      {"exacta, the axis list's horse scratched", out(Pick(kUmatan, {3}, {1, 2}), 3, 1), false, 1,
+       "軸馬の３番 ウマ3 は出走取消となりました。", {}},
+      {"two-axis trifecta, a partner scratched", out(Pick(kSanrentan, {3}, {5}, {1, 2}), 2, 1), true, 2, "",
+       {{3, 5, 1}}},
+      {"two-axis trifecta, every partner scratched",
+       out(out(Pick(kSanrentan, {3}, {5}, {1, 2}), 1, 1), 2, 1), true, 2, "相手馬が選択されていません。", {}},
+      {"exacta, a second-place horse scratched", out(Pick(kUmatan, {3}, {1, 2}), 2, 1), false, 1, "",
+       {{3, 1, 0}}},
+      {"quinella box, one horse scratched", out(Pick(kUmaren, {1, 2, 3}, {}, {}, true), 2, 1), false, 1, "",
+       {{1, 3, 0}}},
+      {"win, one horse scratched", out(Pick(kTansho, {1, 2, 3}), 1, 1), false, 1, "", {{2, 0, 0}, {3, 0, 0}}},
+      {"two-axis trifecta whose first axis list was emptied, re-planned", Pick(kSanrentan, {}, {5}, {1, 2}), true, 2,
+       "軸馬が選択されていません。", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const BunpaiPlan plan = ExpandBunpai(c.pick, c.refresh, c.lastAxis, [] { return 2; });
+    EXPECT_EQ(plan.refused, std::string(c.refusal) != "");
+    EXPECT_EQ(plan.refused ? plan.refusal.at(0) : std::string(), c.refusal);
+    EXPECT_EQ(Combos(plan), c.combos);
+  }
+}
+
 TEST_F(BunpaiSplitTest, TheExactaAxisIsAskedOnceAndKeptOnARePlan) {
   int asked = 0;
   const auto answer = [&](std::int32_t a) {

@@ -153,9 +153,19 @@ TEST_F(IPatFormTest, ClearThenCloseKeepsTheValuesAndTheSubAccountIsEditedAlone) 
 }
 
 TEST_F(IPatFormTest, TheMenuDoesNothingWhileTheProgramIsBusy) {
-  UIReadyGuard busy;
-  ut::ModalScript script;  // no window may come up
-  ut::Click(*MainForm->Find<ui::TMenuItem>("IPatMenu"));
+  ut::Select(MainForm->MainPage, MainForm->HomeSht);
+  {
+    UIReadyGuard busy;
+    ut::ModalScript script;  // no window may come up
+    ut::Click(*MainForm->Find<ui::TMenuItem>("IPatMenu"));
+    EXPECT_EQ(MainForm->MainPage.ActivePage(), &MainForm->HomeSht);
+  }
+  // Ready, the same click opens the dialog over the settings page.
+  Open([](TIPatForm& f) {
+    EXPECT_EQ(MainForm->MainPage.ActivePage(), &MainForm->SetteiSht);
+    EXPECT_TRUE(f.Visible);
+    ut::Click(f.TojiruBtn);
+  });
 }
 
 }  // namespace

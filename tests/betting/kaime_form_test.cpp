@@ -235,5 +235,41 @@ TEST_F(KaimeFormTest, ARefusedSelectionAddsNothing) {
   EXPECT_EQ(Form().KakekinEdit.Text(), "1");
 }
 
+// A file that fails to load is not written over, and a ticket refused for
+// it does not stay in the window's list: the list shows what the file holds.
+TEST_F(KaimeFormTest, ATicketRefusedForADamagedFileLeavesTheListAsTheFileIs) {
+  const std::vector<std::string> lines = {"101", "単勝　03", "-5", "○", "単勝　05", "1", ""};
+  ASSERT_TRUE(sys::ForceDirectories(KaimeFilePath().substr(0, KaimeFilePath().rfind('/'))));
+  ASSERT_TRUE(sys::WriteLines(KaimeFilePath(), lines));
+  const std::string bytes = *sys::ReadWholeFile(KaimeFilePath());
+  const std::vector<std::string> told = MessageShownBy([&] { ShowForm(); });
+  ASSERT_FALSE(told.empty());
+  EXPECT_NE(told[0].find("読めない"), std::string::npos);
+  const std::vector<std::string> shown = {"単勝:３ウマ3", "↑（読めない買い目）", "単勝:５ウマ5", "↑100円"};
+  EXPECT_EQ(ListLines(), shown);
+  EXPECT_EQ(Form().GoukeiLbl.Caption, "金額合計…100円");
+  PickKind(kTansho);
+  Click(0, {1});
+  const std::vector<std::string> refused = MessageShownBy([&] { Add("2"); });
+  ASSERT_GE(refused.size(), 2u);
+  EXPECT_NE(refused[1].find("書き込みません"), std::string::npos);
+  EXPECT_EQ(ListLines(), shown);
+  EXPECT_EQ(KaimeSaveLst, lines);
+  EXPECT_EQ(Form().GoukeiLbl.Caption, "金額合計…100円");
+  EXPECT_EQ(*sys::ReadWholeFile(KaimeFilePath()), bytes);
+  // Deleting is taken back as well.
+  Form().KaimeLst.SetItemIndex(2);
+  {
+    ut::ModalScript script;
+    script.Press("TKakuninForm", "HaiBtn");
+    script.Then("TPrintForm", [](ui::TForm& form) { ut::Click(*form.Find<ui::TButton>("TojiruBtn")); });
+    ut::Click(Form().DeleteBtn);
+    EXPECT_EQ(script.Pending(), 0u);
+  }
+  EXPECT_EQ(ListLines(), shown);
+  EXPECT_EQ(KaimeSaveLst, lines);
+  EXPECT_EQ(*sys::ReadWholeFile(KaimeFilePath()), bytes);
+}
+
 }  // namespace
 }  // namespace tavrin

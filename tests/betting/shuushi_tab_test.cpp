@@ -11,19 +11,23 @@
 #include "betting/shuushi_breakdown.h"
 #include "betting/shuushi_days.h"
 #include "core/folders.h"
+#include "core/line_faults.h"
 #include "core/main_form.h"
 #include "core/run_state.h"
 #include "core/settings.h"
 #include "prediction/kaime_payout_rows.h"
+#include "racecard/race_day_list.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
 #include "store/store_files.h"
+#include "store/record_checks.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
 #include "tests/betting/shuushi_fixture.h"
 #include "tests/core/open_faults.h"
+#include "tests/mutations.h"
 #include "ui/message_box.h"
 
 namespace tavrin {
@@ -75,11 +79,77 @@ TEST_F(ShuushiTabTest, TheDaysOfTheYearAndTheTotalsOfTheSelectedDay) {
 
 TEST_F(ShuushiTabTest, AmountsAreShownWhole) {
   Race("20261213");
-  // 123,456 units of 100 yen: 12,345,600 yen.
-  Tickets("202612130611", {"101", MakeKaimeTanFuku(KaimeBet::kTansho, 3), "123456", "○"});
+  // Twice 99,999 units of 100 yen: 19,999,800 yen.
+  const std::string win = MakeKaimeTanFuku(KaimeBet::kTansho, 3);
+  Tickets("202612130611", {"101", win, "99999", "○", win, "99999", "○"});
   OpenShuushiPage();
-  EXPECT_EQ(Tab().IKounyuuLbl.Caption, "12345600円");
-  EXPECT_EQ(Tab().IHaraimodoshiLbl.Caption, "55555200円");
+  EXPECT_EQ(Tab().IKounyuuLbl.Caption, "19999800円");
+  EXPECT_EQ(Tab().IHaraimodoshiLbl.Caption, "89999100円");
+}
+
+// A ticket line that is no ticket shows in no total and is named; a stake of
+// "-5" once made the day's purchase negative.
+TEST_F(ShuushiTabTest, DamagedTicketLinesOfTheDayAreNamedAndLeftOut) {
+  Race("20261213");
+  const std::string win = MakeKaimeTanFuku(KaimeBet::kTansho, 3);
+  Tickets("202612130611", {"101", win, "-5", "○", win, "1", "○", "３連複T10301050708", "1", "○"});
+  const std::vector<std::string> shown = MessageShownBy([] { OpenShuushiPage(); });
+  ASSERT_EQ(shown.size(), 5u);
+  EXPECT_EQ(shown[2], ShownPath(YosouDir + "/2026/NK/NK202612130611.dat"));
+  EXPECT_EQ(shown[3].rfind("　3行目", 0), 0u) << shown[3];
+  EXPECT_EQ(shown[4].rfind("　8行目", 0), 0u) << shown[4];
+  EXPECT_EQ(Totals(), (std::vector<std::string>{"    100円", "    450円", "    450%", " 1", " 1", "100%"}));
+  EXPECT_TRUE(UIReady);
+}
+
+// Lines of the race-day list that are no race day keep their rows, blank,
+// are named, and the list is not written back even where a bare date line
+// would have been built.
+TEST_F(ShuushiTabTest, LinesOfTheRaceDayListThatAreNoDaysAreNamedAndNotWrittenBack) {
+  const std::vector<std::string> lines = {Day("20261213", "日"), "junk", Day("20261220", "祝"),
+                                          Day("20251231", "水"), "2026021", "20261227"};
+  ASSERT_TRUE(sys::WriteLines(RAList(), lines));
+  const std::string bytes = *sys::ReadWholeFile(RAList());
+  const std::vector<std::string> shown = MessageShownBy([] { OpenShuushiPage(); });
+  ASSERT_EQ(shown.size(), 6u);
+  EXPECT_EQ(shown[2], ShownPath(RAList()));
+  EXPECT_EQ(shown[3].rfind("　2行目", 0), 0u) << shown[3];
+  EXPECT_EQ(shown[4].rfind("　4行目", 0), 0u) << shown[4];
+  EXPECT_EQ(shown[5].rfind("　5行目", 0), 0u) << shown[5];
+  const ui::TStringGrid& g = Tab().IShutsuGrid;
+  const std::vector<std::string> dates = {g.Cells(0, 1), g.Cells(0, 2), g.Cells(0, 3),
+                                          g.Cells(0, 4), g.Cells(0, 5), g.Cells(0, 6)};
+  EXPECT_EQ(dates, (std::vector<std::string>{"12/13", " ", "12/20", " ", " ", "12/27"}));
+  EXPECT_EQ(*sys::ReadWholeFile(RAList()), bytes);
+  // The rows are the lines: the fourth row is a day of no total.
+  Tab().IShutsuGrid.SetRow(4);
+  EXPECT_EQ(Tab().IKounyuuLbl.Caption, "      0円");
+  EXPECT_TRUE(UIReady);
+}
+
+// A race-day list damaged at random (seeded): every line is a row of its own
+// date of the year, or a blank row that the check names.
+TEST(ShuushiDaysTest, DamagedRaceDayLinesAreDaysOfTheYearOrNamed) {
+  std::string original;
+  for (const char* date : {"20260105", "20260517", "20261213"})
+    original += std::string(date) + "日  " + Block("中山11R・ＧⅠ)") + Block("阪神11R・ＯＰ)") + Block("") + "\r\n";
+  original += "20261220\r\n";
+  test::Mutator mutator(7);
+  for (int run = 0; run < 3000; ++run) {
+    const std::string bytes = mutator.Mutate(original);
+    SCOPED_TRACE(::testing::Message() << "run " << run);
+    for (std::size_t start = 0; start < bytes.size();) {
+      std::size_t end = bytes.find("\r\n", start);
+      if (end == std::string::npos) end = bytes.size();
+      const std::string line = bytes.substr(start, end - start);
+      start = end + 2;
+      if (!RaceDayLineFault(line, "2026").empty()) continue;
+      EXPECT_EQ(line.substr(0, 4), "2026") << line;
+      EXPECT_TRUE(IsRealDate(line.substr(0, 8))) << line;
+      EXPECT_TRUE(line.size() == 8 || line.size() >= 10) << line;
+      MainRaceBlock(line);
+    }
+  }
 }
 
 TEST_F(ShuushiTabTest, AFailingFileLeavesTheTabReadyAndIsReported) {
@@ -127,19 +197,48 @@ TEST_F(ShuushiTabTest, BreakdownsOfTheYear) {
   EXPECT_EQ(GridRow(3)[0], " 枠連　");
   EXPECT_EQ(GridRow(3)[2], "      1800円");  // both bracket tickets
   EXPECT_EQ(GridRow(4), (std::vector<std::string>{" 馬連　", "         0円", " ", " ", "       0", " ", " "}));
-  EXPECT_EQ(GridRow(9)[0], " 2026年合計");
-  EXPECT_EQ(GridRow(9)[4], " ");
+  // The year's total: 8 tickets of 100 yen; 450 yen twice and 900 yen twice.
+  EXPECT_EQ(GridRow(9), (std::vector<std::string>{" 2026年合計", "       800円", "      2700円", "      338%", " ",
+                                                  " ", " "}));
 
   ShuushiKoumoku = 0;
   ShuushiKoushinBtnClick();
   EXPECT_EQ(GridRow(12)[0], " 2026年12月");
   EXPECT_EQ(GridRow(12)[1], "       800円");
   EXPECT_EQ(GridRow(1)[0], " 2026年１月");
-  EXPECT_EQ(GridRow(13)[0], " 2026年合計");
+  EXPECT_EQ(GridRow(13), (std::vector<std::string>{" 2026年合計", "       800円", "      2700円", "      338%",
+                                                   "       2", "       2", "      100%"}));
   // Purchase descending puts December first.
   SortShuushi(1);
   EXPECT_EQ(GridRow(1)[0], " 2026年12月");
   EXPECT_TRUE(UIReady);
+}
+
+// A bracket ticket 3-5 is shared by the jockeys of horses 3 and 5 only
+// while the bracket numbers are horse numbers: at most 8 registered.
+TEST_F(ShuushiTabTest, BracketTicketsGoToTheJockeysOnlyUpToEightRegistered) {
+  const struct {
+    const char* date;
+    std::int32_t registered;
+    std::vector<std::string> jockey;  // 00666's purchase and payout
+  } cases[] = {
+      {"20261206", 8, {"       200円", "      1350円"}},
+      {"20261213", 9, {"       100円", "       450円"}},
+      {"20261220", 10, {"       100円", "       450円"}},
+  };
+  OpenShuushiPage();
+  ShuushiKoumoku = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.registered);
+    Race(c.date, c.registered);
+    const std::string race = std::string(c.date) + "0611";
+    Tickets(race, {"101", MakeKaimeTanFuku(KaimeBet::kTansho, 3), "1", "○", MakeKaimeFutsuu(KaimeBet::kWakuren, {3, 5}),
+                   "1", "○"});
+    ShuushiKoushinBtnClick();
+    EXPECT_EQ(GridRow(1)[0], " (00666)");
+    EXPECT_EQ((std::vector<std::string>{GridRow(1)[1], GridRow(1)[2]}), c.jockey);
+    ASSERT_TRUE(sys::DeleteFile(YosouDir + "/2026/NK/NK" + race + ".dat"));
+  }
 }
 
 TEST_F(ShuushiTabTest, ABreakdownAfterTheStoreChangedReadsTheRunnersAgain) {

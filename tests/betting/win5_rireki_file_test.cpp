@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "core/folders.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
+#include "tests/mutations.h"
 #include "tests/sys/fixtures.h"
 
 namespace tavrin {
@@ -73,32 +75,6 @@ TEST(Win5RirekiList, ListsEveryCombinationOfEachLineWithItsStake) {
        {},
        "金額合計…"},
       {"no purchase after the format line", {}, kFull, {}, {}, "金額合計…"},
-      {"a line cut before its last legs", {Leg({1}) + Leg({2}) + "0010"}, kFull, {}, {}, "金額合計…"},
-      {"a line cut before its stake",
-       {Line({Leg({1}), Leg({3}), Leg({4}), Leg({5}), Leg({6})}, "")},
-       kFull,
-       {{1, 3, 4, 5, 6}},
-       {0},
-       "金額合計…0円"},
-      {"a stake with letters counts its leading digits",
-       {Line({Leg({1}), Leg({3}), Leg({4}), Leg({5}), Leg({6})}, "0000012x")},
-       kFull,
-       {{1, 3, 4, 5, 6}},
-       {12},
-       "金額合計…1200円"},
-      {"a negative stake counts nothing",
-       {Line({Leg({1}), Leg({3}), Leg({4}), Leg({5}), Leg({6})}, "-0000005"),
-        Line({Leg({2}), Leg({3}), Leg({4}), Leg({5}), Leg({6})}, "00000001")},
-       kFull,
-       {{1, 3, 4, 5, 6}, {2, 3, 4, 5, 6}},
-       {0, 1},
-       "金額合計…100円"},
-      {"flags other than 1 and double-byte text",
-       {Line({"2" + Leg({2}).substr(1), "あ" + Leg({3}).substr(2), Leg({4}), Leg({5}), Leg({6})}, "00000001")},
-       kFull,
-       {{2, 3, 4, 5, 6}},
-       {1},
-       "金額合計…100円"},
       {"no runners known for a leg", {Line({Leg({1}), Leg({3}), Leg({4}), Leg({5}), Leg({6})}, "00000001")},
        {18, 18, 0, 18, 18}, {}, {}, "金額合計…"},
   };
@@ -122,6 +98,96 @@ TEST(Win5RirekiList, ListsEveryCombinationOfEachLineWithItsStake) {
 
 // Every horse of every leg at the largest stake, twice: far more
 // combinations than the list shows, and a total beyond 32 bits.
+// A damaged line is named (file and line) and neither listed nor counted:
+// once it was listed as "x 0" or counted with part of its stake.
+TEST(Win5RirekiList, DamagedLinesAreReportedAndNeitherListedNorCounted) {
+  const std::string good = Line({Leg({1}), Leg({3}), Leg({4}), Leg({5}), Leg({6})}, "00000001");
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;  // the whole file
+    std::vector<std::int32_t> faultLines;
+    std::int64_t count;
+  };
+  const Case cases[] = {
+      {"a line cut before its last legs", {"100", Leg({1}) + Leg({2}) + "0010", good}, {2}, 1},
+      {"a line cut before its stake", {"100", Line({Leg({1}), Leg({3}), Leg({4}), Leg({5}), Leg({6})}, ""), good},
+       {2}, 1},
+      {"a stake with letters", {"100", Line({Leg({1}), Leg({3}), Leg({4}), Leg({5}), Leg({6})}, "0000012x"), good},
+       {2}, 1},
+      {"a negative stake", {"100", Line({Leg({1}), Leg({3}), Leg({4}), Leg({5}), Leg({6})}, "-0000005"), good},
+       {2}, 1},
+      {"a stake of 0", {"100", Line({Leg({1}), Leg({3}), Leg({4}), Leg({5}), Leg({6})}, "00000000"), good}, {2}, 1},
+      {"flags other than 0 and 1",
+       {"100", Line({"2" + Leg({2}).substr(1), Leg({3}), Leg({4}), Leg({5}), Leg({6})}, "00000001"), good}, {2}, 1},
+      {"double-byte text in the flags",
+       {"100", Line({Leg({2}), "あ" + Leg({3}).substr(2), Leg({4}), Leg({5}), Leg({6})}, "00000001"), good}, {2}, 1},
+      {"a line too long", {"100", good + "9", good}, {2}, 1},
+      {"a stray line between sound ones", {"100", good, "junk", good}, {3}, 2},
+      {"blanks after the stake are no damage", {"100", good + "  "}, {}, 1},
+      {"an empty line holds nothing", {"100", "", good}, {}, 1},
+      {"a first line that is no format number: nothing is read", {"10O", good}, {1}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::vector<LineFault> faults = Win5RirekiFaults(c.lines, "W5K20261213.dat");
+    std::vector<std::int32_t> lines;
+    for (const LineFault& f : faults) {
+      EXPECT_EQ(f.path, "W5K20261213.dat");
+      EXPECT_FALSE(f.reason.empty());
+      lines.push_back(f.line);
+    }
+    EXPECT_EQ(lines, c.faultLines);
+    const Win5RirekiList list = ListWin5Rireki(c.lines, kFull);
+    EXPECT_EQ(list.count, c.count);
+    EXPECT_EQ(list.total, c.count);
+    for (const Win5RirekiRow& r : list.rows) EXPECT_EQ(r.stake, 1);
+  }
+}
+
+// A history file damaged at random (seeded): each line is either reported
+// or sound, and the list and total hold the sound lines only.
+TEST(Win5RirekiList, DamagedHistoryFilesCountOnlyTheirSoundLines) {
+  std::string original = "100\r\n";
+  original += Line({Leg({1, 2}), Leg({3}), Leg({4}), Leg({5}), Leg({15})}, "00000003") + "\r\n";
+  original += Line({Leg({9}), Leg({3, 4, 5}), Leg({4}), Leg({5}), Leg({6, 18})}, "00000010") + "\r\n";
+  test::Mutator mutator(5);
+  for (int run = 0; run < 3000; ++run) {
+    const std::string bytes = mutator.Mutate(original);
+    std::vector<std::string> lines;
+    for (std::size_t start = 0; start < bytes.size();) {
+      std::size_t end = bytes.find("\r\n", start);
+      if (end == std::string::npos) end = bytes.size();
+      lines.push_back(bytes.substr(start, end - start));
+      start = end + 2;
+    }
+    SCOPED_TRACE(::testing::Message() << "run " << run);
+    const std::vector<LineFault> faults = Win5RirekiFaults(lines, "W5K");
+    const bool firstDamaged = !faults.empty() && faults[0].line == 1;
+    std::int64_t count = 0, total = 0;
+    for (std::size_t n = 2; n <= lines.size() && !firstDamaged; ++n) {
+      const std::string& line = lines[n - 1];
+      bool reported = false;
+      for (const LineFault& f : faults) reported = reported || f.line == static_cast<std::int32_t>(n);
+      if (reported || line.empty()) continue;
+      // Not reported: 90 flags and a stake of 8 digits, at least 1.
+      ASSERT_GE(line.size(), 98u) << line;
+      EXPECT_EQ(line.substr(0, 90).find_first_not_of("01"), std::string::npos) << line;
+      EXPECT_EQ(line.substr(90, 8).find_first_not_of("0123456789"), std::string::npos) << line;
+      const std::int64_t stake = std::stoll(line.substr(90, 8));
+      EXPECT_GE(stake, 1);
+      std::int64_t combinations = 1;
+      for (int leg = 0; leg < 5; ++leg)
+        combinations *= std::count(line.begin() + 18 * leg, line.begin() + 18 * leg + 18, '1');
+      count += combinations;
+      total += combinations * stake;
+    }
+    const Win5RirekiList list = ListWin5Rireki(lines, kFull);
+    EXPECT_EQ(list.count, count);
+    EXPECT_EQ(list.total, total);
+    for (const Win5RirekiRow& r : list.rows) EXPECT_GE(r.stake, 1);
+  }
+}
+
 TEST(Win5RirekiList, ListsTheFirstCombinationsOnlyAndCountsAllInTheTotal) {
   const std::string all = Leg({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
   const std::string line = Line({all, all, all, all, all}, "99999999");

@@ -14,6 +14,7 @@
 #include "betting/win5_state.h"
 #include "core/dates.h"
 #include "core/folders.h"
+#include "core/line_faults.h"
 #include "core/main_form.h"
 #include "core/run_state.h"
 #include "core/settings.h"
@@ -144,6 +145,35 @@ TEST_F(Win5WindowTest, HistoryListsEachPurchasedCombinationAndTheTotal) {
                                                                 "１－３－４－５－６ →        4万 x 10"}));
     EXPECT_EQ(form.GoukeiLbl.Caption, "金額合計…1600円");
   });
+}
+
+// A damaged history line is named with its file and line before the
+// window shows, and is neither listed nor counted (once it was listed as
+// "x 0").
+TEST_F(Win5WindowTest, DamagedHistoryLinesAreNamedAndLeftOutOfTheListAndTotal) {
+  StoreWF();
+  const std::string path = Win5RirekiFile(kDay);
+  const std::string legs = Leg({1}) + Leg({3}) + Leg({4}) + Leg({5}) + Leg({6});
+  WriteFile(path, "100\r\n" + legs + "00000003\r\njunk\r\n" + legs + "0000001x\r\n");
+  std::vector<std::string> told;
+  ut::ModalScript script;
+  script.Then("TPrintForm", [&](ui::TForm& form) {
+    told = ShownLines();
+    ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
+  });
+  script.Then("TWIN5Form", [&](ui::TForm& form) {
+    auto& f = static_cast<TWIN5Form&>(form);
+    EXPECT_EQ(Items(f.RirekiLst), (std::vector<std::string>{"１－３－４－５－６ →        4万 x 3"}));
+    EXPECT_EQ(f.GoukeiLbl.Caption, "金額合計…300円");
+    ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
+  });
+  OpenWin5Form();
+  EXPECT_EQ(script.Pending(), 0u);
+  ASSERT_EQ(told.size(), 5u);
+  EXPECT_EQ(told[2], ShownPath(path));
+  EXPECT_EQ(told[3].rfind("　3行目", 0), 0u) << told[3];
+  EXPECT_EQ(told[4].rfind("　4行目", 0), 0u) << told[4];
+  EXPECT_EQ(*sys::ReadWholeFile(path), "100\r\n" + legs + "00000003\r\njunk\r\n" + legs + "0000001x\r\n");
 }
 
 TEST_F(Win5WindowTest, WithoutAHistoryFileTheListIsEmpty) {

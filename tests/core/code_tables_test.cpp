@@ -26,13 +26,16 @@ class CodeTablesTest : public ::testing::Test {
   void TearDown() override { ResetTextRoutineGlobals(); }
 };
 
-// Codes 1..11 and no other have a name and a short name; the short name is
-// the name without its 毛, and no two codes share either.
+// Codes 1..11, as the data provider publishes them, and no other have a name
+// and a short name; the short name is the name without its 毛, and no two
+// codes share either.
 TEST_F(CodeTablesTest, CoatColourCodesFollowTheirRules) {
   const struct {
     const char* code;
     const char* name;
-  } published[] = {{"1", "栗毛"}, {"3", "鹿毛"}, {"4", "黒鹿毛"}, {"7", "芦毛"}, {"11", "白毛"}};
+  } published[] = {{"1", "栗毛"},   {"2", "栃栗毛"}, {"3", "鹿毛"},   {"4", "黒鹿毛"},
+                   {"5", "青鹿毛"}, {"6", "青毛"},   {"7", "芦毛"},   {"8", "栗粕毛"},
+                   {"9", "鹿粕毛"}, {"10", "青粕毛"}, {"11", "白毛"}};
   for (const auto& c : published) EXPECT_EQ(GetKeiroName(c.code), c.name) << c.code;
 
   std::set<std::string> names, shortNames;

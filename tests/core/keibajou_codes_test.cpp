@@ -90,6 +90,32 @@ TEST(KeibajouCodes, TheTableFollowsItsRules) {
   }
 }
 
+// The one-character form is the first character of the short name (a kanji,
+// or two half-width characters), but for the racecourses whose first
+// character another racecourse shows, and for three names of other letters.
+TEST(KeibajouCodes, TheOneCharacterFormIsTheFirstCharacterUnlessTaken) {
+  const std::map<std::string, std::string> others = {
+      {"07", "名"},   {"61", "名"},   {"48", "ナ"},   {"53", "山"},   {"54", "知"},   {"57", "津"},
+      {"B4", "ﾆｭ"},   {"F1", "華"},   {"I4", "ﾁｽ"},   {"K0", "ﾊｷ"},   {"K2", "ﾎﾗ"},   {"K4", "ﾊﾗ"},
+      {"L4", "ﾍﾈ"},   {"C7", "Ｕ"},   {"F2", "ﾁﾘ"},   {"L0", "ﾀｲ"},
+  };
+  std::set<std::string> shown;
+  for (const std::string& code : TableCodes()) shown.insert(KeibajouShort(GetKeibajouName(code)));
+  for (const std::string& code : TableCodes()) {
+    SCOPED_TRACE(code);
+    const std::string name = GetKeibajouName(code);
+    const std::string first = sys::SjisSafeLeft(name, 2);
+    const auto other = others.find(code);
+    if (other == others.end()) {
+      EXPECT_EQ(KeibajouShort(name), first);
+      continue;
+    }
+    EXPECT_EQ(KeibajouShort(name), other->second);
+    // Taken: another racecourse shows this one's first character.
+    if (code != "C7" && code != "F2" && code != "L0") EXPECT_TRUE(shown.count(first)) << first;
+  }
+}
+
 // Every racecourse code of the real records has its names, and the ten
 // racecourses that a record counts runs at are the central ones in order.
 TEST(KeibajouCodes, TheRacecoursesOfTheRealRecordsHaveTheirNames) {

@@ -20,9 +20,11 @@
 #include "sys/byte_file.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
+#include "ui/message_box.h"
 #include "explorers/kishu_form.h"
 #include "explorers/person_windows.h"
 #include "tests/app/program_fixture.h"
+#include "tests/core/open_faults.h"
 #include "tests/explorers/jockey_records.h"
 #include "tests/store/stored_record.h"
 #include "views/entry.h"
@@ -339,6 +341,84 @@ TEST_F(Kishu2FormTest, AJockeyWithoutAnIndexHasNoRides) {
   EXPECT_EQ(Kishu2RideCount, 0);
   EXPECT_EQ(Kishu2Form->KikanLbl.Caption, "上記期間中の成績データが見つかりませんでした");
   EXPECT_EQ(Kishu2Form->ChouBox.Items.Count(), 1);
+}
+
+// An index that holds something that is no entry is no record of rides: it
+// once showed half the rides (an entry of zeros stopped the reading) or none
+// (a stray line threw every entry after it out of step).
+TEST_F(Kishu2FormTest, ADamagedIndexIsNamedInsteadOfShownAsFewerRides) {
+  Rides(11);
+  const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kJockey, "01234");
+  const std::string sound = *sys::ReadWholeFile(path);
+  const std::string entry5 = sound.substr(5 * kRaceIndexEntrySize, kRaceIndexEntrySize);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* where;
+  };
+  const Case cases[] = {
+      {"an entry of zeros", sound.substr(0, 90) + std::string(18, '0') + sound.substr(90), "（6件目: "},
+      {"a stray line", sound.substr(0, 90) + "\r\n" + sound.substr(90), "（6件目: "},
+      {"two entries out of order", sound.substr(0, 72) + entry5 + sound.substr(72, 18) + sound.substr(108), "（6件目: "},
+      {"an entry twice", sound.substr(0, 108) + entry5 + sound.substr(108), "（7件目: "},
+      {"a line break at the end", sound + "\r\n", "（12件目: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(sys::WriteWholeFile(path, c.bytes));
+    std::vector<std::string> asked;
+    ut::ModalScript script;
+    script.Then("TKakuninForm", [&](ui::TForm& form) {
+      asked = ShownLines();
+      ut::Click(*form.Find<ui::TButton>("IieBtn"));
+    });
+    ShowKishu2(Source());
+    EXPECT_EQ(script.Pending(), 0u);
+    ASSERT_GE(asked.size(), 4u);
+    EXPECT_EQ(asked[1], "JraData/KSSE/KSSE01234.dat");
+    EXPECT_EQ(asked[2].rfind(c.where, 0), 0u) << asked[2];
+    EXPECT_EQ(Kishu2RideCount, 0);
+    EXPECT_EQ(Kishu2Form->KikanLbl.Caption, kIndexUnreadLabel);
+    EXPECT_EQ(*sys::ReadWholeFile(path), c.bytes);
+    EXPECT_TRUE(UIReady);
+  }
+}
+
+TEST_F(Kishu2FormTest, ADamagedIndexIsBuiltAgainFromTheDayFilesOnRequest) {
+  Rides(11);
+  PersonIndexStart = "20241101";
+  const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kJockey, "01234");
+  const std::string sound = *sys::ReadWholeFile(path);
+  const std::string damaged = sound.substr(0, 90) + std::string(18, '0') + sound.substr(90);
+  ASSERT_TRUE(sys::WriteWholeFile(path, damaged));
+  ut::ModalScript script;
+  script.Press("TKakuninForm", "HaiBtn");
+  ShowKishu2(Source());
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_EQ(Kishu2RideCount, 11);
+  EXPECT_EQ(Kishu2Form->KikanLbl.Caption, "2024年11月24日～2024年12月04日");
+  EXPECT_EQ(sys::ReadWholeFile(path), sound);
+  EXPECT_EQ(sys::ReadWholeFile(path + ".damaged"), damaged);
+  EXPECT_TRUE(UIReady);
+}
+
+TEST_F(Kishu2FormTest, AnIndexThatCannotBeReadRaisesTheErrorBox) {
+  Rides(11);
+  const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kJockey, "01234");
+  test::OpenFault fault(test::ReadingFrom(path), EIO);
+  std::vector<std::string> shown;
+  ut::ModalScript script;
+  script.Then("TMessageForm", [&](ui::TForm& form) {
+    for (const auto& line : static_cast<ui::TMessageForm&>(form).Lines) shown.push_back(line->Caption);
+    form.ModalResult = ui::mrOk;
+  });
+  ShowKishu2(Source());
+  EXPECT_EQ(script.Pending(), 0u);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_NE(shown[0].find(path), std::string::npos) << shown[0];
+  EXPECT_EQ(Kishu2RideCount, 0);
+  EXPECT_EQ(Kishu2Form->KikanLbl.Caption, kIndexUnreadLabel);
+  EXPECT_TRUE(UIReady);
 }
 
 TEST_F(Kishu2FormTest, TheCollectionKeepsOtherCommandsOut) {

@@ -8,6 +8,7 @@
 #include "core/code_tables.h"
 #include "core/dates.h"
 #include "core/folders.h"
+#include "core/line_faults.h"
 #include "core/run_state.h"
 #include "core/settings.h"
 #include "explorers/entry.h"
@@ -167,6 +168,31 @@ TEST_F(ShubobaFormTest, ASireWithoutAnIndexHasNoRows) {
   EXPECT_EQ(ShubobaRowCount, 0);
   EXPECT_EQ(ShubobaForm->KikanLbl.Caption, "上記期間中の成績データが見つかりませんでした");
   EXPECT_EQ(ShubobaForm->KikanLbl2.Caption, "");
+}
+
+// A damaged progeny index is named, not shown as fewer runs: an entry of
+// zeros once ended the reading there, as if the period began after it.
+TEST_F(ShubobaFormTest, ADamagedIndexIsNamedInsteadOfShownAsFewerRuns) {
+  World();
+  const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kSire, kSire);
+  std::string bytes = *sys::ReadWholeFile(path);
+  bytes.insert(3 * kRaceIndexEntrySize, std::string(kRaceIndexEntrySize, '0'));
+  ASSERT_TRUE(sys::WriteWholeFile(path, bytes));
+  std::vector<std::string> asked;
+  ut::ModalScript script;
+  script.Then("TKakuninForm", [&](ui::TForm& form) {
+    asked = ShownLines();
+    ut::Click(*form.Find<ui::TButton>("IieBtn"));
+  });
+  ShowShuboba(1, "チチ", kSire);
+  EXPECT_EQ(script.Pending(), 0u);
+  ASSERT_GE(asked.size(), 3u);
+  EXPECT_EQ(asked[1], ShownPath(path));
+  EXPECT_EQ(asked[2].rfind("（4件目: ", 0), 0u) << asked[2];
+  EXPECT_EQ(ShubobaRowCount, 0);
+  EXPECT_EQ(ShubobaForm->KikanLbl.Caption, kIndexUnreadLabel);
+  EXPECT_EQ(*sys::ReadWholeFile(path), bytes);
+  EXPECT_TRUE(UIReady);
 }
 
 TEST_F(ShubobaFormTest, ThePeriodBoxListsTheStoresYears) {

@@ -18,6 +18,7 @@
 #include "sys/jvlink.h"
 #include "sys/local_data_service.h"
 #include "sys/text.h"
+#include "tests/feed/shared_feed.h"
 #include "tests/sys/fixtures.h"
 #include "tools/feed/calendar.h"
 #include "tools/feed/feed_writer.h"
@@ -58,7 +59,9 @@ class FeedTest : public ::testing::Test {
     world_ = new World(BuildWorld(SmallWorld(11)));
     dir_ = new sys::test::TempDir();
     std::string error;
-    ASSERT_TRUE(WriteFeed(*world_, dir_->Path(), error)) << error;
+    // Written once a run for all the processes of this suite.
+    feedDir_ = test::SharedFeed(*world_, "small-world-11", dir_->Path(), error);
+    ASSERT_NE(feedDir_, "") << error;
     // Every record of the stored files by type.
     for (const FeedFileOut& f : StoredFiles(*world_)) {
       for (const std::string& r : SplitRecords(f.bytes)) (*stored_)[r.substr(0, 2)].push_back(r);
@@ -73,7 +76,7 @@ class FeedTest : public ::testing::Test {
   // The service over the feed with its clock at now.
   std::unique_ptr<sys::LocalDataService> Service(const std::string& now) {
     now_ = now;
-    auto s = std::make_unique<sys::LocalDataService>(dir_->Path(), [this] { return now_; });
+    auto s = std::make_unique<sys::LocalDataService>(feedDir_, [this] { return now_; });
     EXPECT_EQ(s->JVInit("UNKNOWN1.97"), 0);
     return s;
   }
@@ -109,12 +112,14 @@ class FeedTest : public ::testing::Test {
 
   static World* world_;
   static sys::test::TempDir* dir_;
+  static std::string feedDir_;  // the feed of world_, only read
   static std::map<std::string, std::vector<std::string>>* stored_;
   std::string now_;
 };
 
 World* FeedTest::world_ = nullptr;
 sys::test::TempDir* FeedTest::dir_ = nullptr;
+std::string FeedTest::feedDir_;
 std::map<std::string, std::vector<std::string>>* FeedTest::stored_ = new std::map<std::string, std::vector<std::string>>;
 
 bool DigitsOrBlanks(std::string_view t) {
@@ -1070,7 +1075,7 @@ TEST_F(FeedTest, StoredCardsComeBeforeTheWeekendAndResultsAfterIt) {
 // The KOL archives lie beside the service's data: this weekend's in the
 // KOL folder, older ones in their year's folder.
 TEST_F(FeedTest, KolArchivesLieInTheFeedsKolFolder) {
-  const std::string kol = dir_->Path() + "/KOL";
+  const std::string kol = feedDir_ + "/KOL";
   const std::string saturday = DateText(world_->weekendSat);
   int lastRun = 0;  // the last race day before this weekend
   for (const Race& r : world_->races) {

@@ -99,8 +99,7 @@ TEST_F(KaimeFileTest, OlderLayoutIsReadAsTheCurrentOneAndTheFileIsLeftForTheNext
   };
   const Case cases[] = {
       {"100\r\n馬連　普0307\r\n5\r\n", {"101", "馬連　普0307", "5", ""}},
-      {"1\r\n馬連　普0307\r\n5\r\n馬単　普0102\r\n3\r\n枠連　普0101\r\n",
-       {"101", "馬連　普0307", "5", "", "馬単　普0102", "3", ""}},
+      {"1\r\n馬連　普0307\r\n5\r\n馬単　普0102\r\n3\r\n", {"101", "馬連　普0307", "5", "", "馬単　普0102", "3", ""}},
       {"100\r\n", {"101"}},
   };
   for (const Case& c : cases) {
@@ -151,13 +150,54 @@ TEST_F(KaimeFileTest, DamagedFirstLineIsReportedAndTheFileKept) {
   EXPECT_EQ(saved, 0);
 }
 
-TEST_F(KaimeFileTest, UnreadableTicketStopsTheMemoWithItsMessage) {
-  PutFile("101\r\n馬連　普0307\r\n5\r\n\r\n馬連　普03x7\r\n5\r\n\r\n馬単　普0102\r\n1\r\n\r\n");
+TEST_F(KaimeFileTest, UnreadableTicketsAreLeftOutAndNamedByTheirLines) {
+  PutFile("101\r\n馬連　普0307\r\n5\r\n\r\n馬連　普03x7\r\n5\r\n\r\n馬単　普0102\r\n-5\r\n○\r\n"
+          "馬単　普0102\r\n1\r\n\r\n");
   std::vector<std::string> list, memo;
   const KaimeMemoResult loaded = LoadKaimeMemo(Path(), list, memo);
   EXPECT_TRUE(loaded.found);
-  EXPECT_EQ(loaded.message, "'x7' は整数ではありません");
-  EXPECT_EQ(memo, std::vector<std::string>{"馬連:３－７ ←500円"});
+  EXPECT_EQ(loaded.message, "次の買い目は読めないため使いません。\n（ファイルはそのまま残します）\n" + Path() +
+                                "\n　5行目: 'x7' は整数ではありません\n　9行目: 金額「-5」が正しくありません");
+  EXPECT_EQ(memo, (std::vector<std::string>{"馬連:３－７ ←500円", "馬単:１－２ ←100円"}));
+  EXPECT_EQ(list.size(), 13u);
+  EXPECT_EQ(KaimeListTotal(list), 6);
+}
+
+// A file that fails to load is never written over: not by a new ticket, not
+// by an empty list, and an older layout that is not whole is not converted.
+TEST_F(KaimeFileTest, AFileThatFailsToLoadIsNeverRewritten) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool found;
+    const char* line;  // the line the message names
+  };
+  const Case cases[] = {
+      {"a current file whose first line became a small number",
+       "5\r\n馬連　普0307\r\n5\r\n○\r\n馬単　普0102\r\n1\r\n◎\r\n", false, "　4行目: "},
+      {"an older file with a line left over", "100\r\n馬連　普0307\r\n5\r\n馬単　普0102\r\n", false, "　4行目: "},
+      {"an older file with a stake that is no stake", "100\r\n馬連　普0307\r\n-5\r\n", false, "　3行目: "},
+      {"a current file with a ticket of horse 19", "101\r\n単勝　19\r\n1\r\n\r\n", true, "　2行目: "},
+      {"a current file with an unknown mark", "101\r\n単勝　09\r\n1\r\n済\r\n", true, "　4行目: "},
+      {"a current file cut inside a ticket", "101\r\n単勝　09\r\n1\r\n\r\n単勝　03\r\n", true, "　5行目: "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PutFile(c.bytes);
+    std::vector<std::string> memo;
+    const KaimeMemoResult loaded = LoadKaimeMemo(Path(), KaimeSaveLst, memo);
+    EXPECT_EQ(loaded.found, c.found);
+    EXPECT_NE(loaded.message.find(Path() + "\n" + c.line), std::string::npos) << loaded.message;
+    for (const std::vector<std::string>& lines :
+         {std::vector<std::string>{"101", "馬単　普0102", "1", ""}, std::vector<std::string>{"101"}}) {
+      KaimeSaveLst = lines;
+      const KaimeFileResult result = SaveKaimeList();
+      EXPECT_FALSE(result.ok);
+      EXPECT_TRUE(result.damaged);
+    }
+    EXPECT_EQ(FileBytes(), c.bytes);
+  }
+  EXPECT_EQ(saved, 0);
 }
 
 TEST_F(KaimeFileTest, DeletingTheLastTicketDeletesTheFile) {
@@ -200,8 +240,8 @@ TEST_F(KaimeFileTest, SaveReplacesTheFileAndNeverWritesIntoIt) {
 
 TEST_F(KaimeFileTest, ListTotalIsSixtyFourBit) {
   const std::string box18 = "３連単ボ18010203040506070809101112131415161718";
-  const std::vector<std::string> lines{"101", box18, "500000", "", box18, "500000", ""};
-  EXPECT_EQ(KaimeListTotal(lines), 2LL * 4896 * 500000);
+  const std::vector<std::string> lines{"101", box18, "99999", "", box18, "99999", "", box18, "2147483647", ""};
+  EXPECT_EQ(KaimeListTotal(lines), 2LL * 4896 * 99999);
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // Settling tickets against payout records: every bet type and buying method,
-// refunds of scratched horses and brackets, dead heats; then the totals over
-// ticket files of the store.
+// refunds of scratched horses (the first and the last numbers too) and
+// brackets, dead heats; then the totals over ticket files of the store.
 #include "prediction/kaime_payout.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/core/engine_reset.h"
+#include "tests/core/open_faults.h"
 #include "tests/sys/fixtures.h"
 
 namespace tavrin {
@@ -32,10 +34,10 @@ constexpr auto kTrio = KaimeBet::kSanrenpuku;
 constexpr auto kTri = KaimeBet::kSanrentan;
 
 // Race A: 3, 1, 5 finish first to third, nothing refunded.
-std::string RaceA(const std::string& key = "2026121306050811") {
+std::string RaceA(const std::string& key = "2026121306050811", int runners = 8) {
   return RecordBuilder("HR")
       .Set(HR::RaceKey, key)
-      .Set(HR::TorokuTosu, 8)
+      .Set(HR::TorokuTosu, runners)
       .Set(HR::SyussoTosu, 8)
       .Set(HR::PayTansyoUmaban.At(1), 3).Set(HR::PayTansyoPay.At(1), 450)
       .Set(HR::PayFukusyoUmaban.At(1), 3).Set(HR::PayFukusyoPay.At(1), 180)
@@ -68,6 +70,22 @@ std::string RaceB() {
       .Build();
 }
 
+// Race C: eighteen registered, 2, 5, 9 finish first to third; the first and
+// the last numbers, 1 and 18, scratched.
+std::string RaceC() {
+  return RecordBuilder("HR")
+      .Set(HR::RaceKey, "2026121306050810")
+      .Set(HR::TorokuTosu, 18)
+      .Set(HR::SyussoTosu, 16)
+      .Set(HR::HenkanUma.At(1), "1")
+      .Set(HR::HenkanUma.At(18), "1")
+      .Set(HR::PayTansyoUmaban.At(1), 2).Set(HR::PayTansyoPay.At(1), 600)
+      .Set(HR::PayFukusyoUmaban.At(1), 2).Set(HR::PayFukusyoPay.At(1), 200)
+      .Set(HR::PayUmarenKumi.At(1), "0205").Set(HR::PayUmarenPay.At(1), 1500)
+      .Set(HR::PaySanrenpukuKumi.At(1), "020509").Set(HR::PaySanrenpukuPay.At(1), 4000)
+      .Build();
+}
+
 struct SettleCase {
   const char* what;
   char race;
@@ -83,33 +101,33 @@ TEST(KaimePayoutTest, TicketsAreSettledByTheirCombinations) {
       {"bracket single", 'A', MakeKaimeFutsuu(kWaku, {1, 3}), 1, 1, 800},
       {"bracket single of one bracket", 'A', MakeKaimeFutsuu(kWaku, {3, 3}), 1, 1, 0},
       {"bracket wheel with its own bracket", 'A', MakeKaimeWheel(kWaku, kKaimeNagashi, 3, {1, 3}), 1, 2, 800},
-      {"bracket formation", 'A', MakeKaimeFormation(kWaku, {V{3}, V{1, 2}, V{}}), 1, 2, 800},
+      {"bracket formation", 'A', MakeKaimeFormation(kWaku, {V{3}, V{1, 2}, V{}}), 3, 6, 2400},
       {"quinella box", 'A', MakeKaimeBox(kUmaren, {1, 3, 5}), 1, 3, 1200},
       {"quinella single stored larger first", 'A', MakeKaimeFutsuu(kUmaren, {3, 1}), 1, 1, 1200},
       {"quinella place box collects every pair", 'A', MakeKaimeBox(kWide, {1, 3, 5}), 2, 6, 4200},
       {"quinella place wheel", 'A', MakeKaimeWheel(kWide, kKaimeNagashi, 5, {1, 2}), 1, 2, 900},
-      {"quinella formation, a pair once", 'A', MakeKaimeFormation(kUmaren, {V{1, 3}, V{1, 3}, V{}}), 1, 1, 1200},
+      {"quinella formation, a pair once", 'A', MakeKaimeFormation(kUmaren, {V{1, 3}, V{1, 3}, V{}}), 2, 2, 2400},
       {"exacta wheel, axis first", 'A', MakeKaimeUmatanWheel(kKaimeNagashi, 1, 3, {1, 2}), 1, 2, 2000},
       {"exacta wheel, axis second", 'A', MakeKaimeUmatanWheel(kKaimeNagashi, 2, 3, {1, 2}), 1, 2, 0},
       {"exacta wheel, axis second wins", 'A', MakeKaimeUmatanWheel(kKaimeNagashi, 2, 1, {3}), 1, 1, 2000},
-      {"exacta multi", 'A', MakeKaimeUmatanWheel(kKaimeMulti, 1, 1, {3, 5}), 1, 4, 2000},
+      {"exacta multi", 'A', MakeKaimeUmatanWheel(kKaimeMulti, 1, 1, {3, 5}), 3, 12, 6000},
       {"exacta box", 'A', MakeKaimeBox(kUmatan, {1, 3}), 1, 2, 2000},
       {"exacta single in the wrong order", 'A', MakeKaimeFutsuu(kUmatan, {1, 3}), 1, 1, 0},
-      {"exacta formation", 'A', MakeKaimeFormation(kUmatan, {V{1, 3}, V{1, 3, 5}, V{}}), 1, 4, 2000},
+      {"exacta formation", 'A', MakeKaimeFormation(kUmatan, {V{1, 3}, V{1, 3, 5}, V{}}), 4, 16, 8000},
       {"trio wheel of two axes", 'A', MakeKaimeTwoAxisWheel(kTrio, kKaimeNagashi, 1, 3, {5, 7}), 1, 2, 3000},
       {"trio one axis", 'A', MakeKaimeWheel(kTrio, kKaimeF1, 3, {1, 5, 7}), 1, 3, 3000},
       {"trio box", 'A', MakeKaimeBox(kTrio, {1, 3, 5, 7}), 1, 4, 3000},
-      {"trio formation paid once", 'A', MakeKaimeFormation(kTrio, {V{1, 3}, V{1, 3, 5}, V{1, 3, 5}}), 1, 1, 3000},
+      {"trio formation paid once", 'A', MakeKaimeFormation(kTrio, {V{1, 3}, V{1, 3, 5}, V{1, 3, 5}}), 5, 5, 15000},
       {"trio single", 'A', MakeKaimeFutsuu(kTrio, {1, 3, 5}), 3, 3, 9000},
       {"trifecta single", 'A', MakeKaimeFutsuu(kTri, {3, 1, 5}), 1, 1, 15000},
-      {"trifecta wheel of two axes", 'A', MakeKaimeTwoAxisWheel(kTri, kKaimeNagashi, 3, 1, {5, 7}), 1, 2, 15000},
+      {"trifecta wheel of two axes", 'A', MakeKaimeTwoAxisWheel(kTri, kKaimeNagashi, 3, 1, {5, 7}), 2, 4, 30000},
       {"trifecta wheel, axes swapped", 'A', MakeKaimeTwoAxisWheel(kTri, kKaimeNagashi, 1, 3, {5, 7}), 1, 2, 0},
       {"trifecta multi of two axes", 'A', MakeKaimeTwoAxisWheel(kTri, kKaimeM2, 1, 5, {3}), 1, 6, 15000},
       {"trifecta axis first", 'A', MakeKaimeWheel(kTri, kKaimeT1, 3, {1, 5}), 1, 2, 15000},
       {"trifecta axis second", 'A', MakeKaimeWheel(kTri, kKaimeT2, 1, {3, 5}), 1, 2, 15000},
       {"trifecta multi of one axis", 'A', MakeKaimeWheel(kTri, kKaimeM1, 5, {1, 3}), 1, 6, 15000},
       {"trifecta box", 'A', MakeKaimeBox(kTri, {1, 3, 5}), 1, 6, 15000},
-      {"trifecta formation", 'A', MakeKaimeFormation(kTri, {V{3}, V{1}, V{5, 7}}), 1, 2, 15000},
+      {"trifecta formation", 'A', MakeKaimeFormation(kTri, {V{3}, V{1}, V{5, 7}}), 2, 4, 30000},
       {"dead heat: win on 3", 'B', MakeKaimeTanFuku(kTan, 3), 1, 1, 250},
       {"dead heat: win on 1", 'B', MakeKaimeTanFuku(kTan, 1), 1, 1, 300},
       {"dead heat: exacta box takes both orders", 'B', MakeKaimeBox(kUmatan, {1, 3}), 1, 2, 3200},
@@ -120,12 +138,16 @@ TEST(KaimePayoutTest, TicketsAreSettledByTheirCombinations) {
       {"bracket with itself refunded", 'B', MakeKaimeFutsuu(kWaku, {3, 3}), 1, 0, 0},
       {"bracket wheel refunded once each", 'B', MakeKaimeWheel(kWaku, kKaimeNagashi, 3, {3, 5}), 1, 0, 0},
       {"bracket without a flag", 'B', MakeKaimeFutsuu(kWaku, {1, 5}), 1, 1, 0},
+      {"first number scratched", 'C', MakeKaimeTanFuku(kTan, 1), 2, 0, 0},
+      {"last number scratched", 'C', MakeKaimeTanFuku(kFuku, 18), 1, 0, 0},
+      {"quinella wheel, the first number a partner", 'C', MakeKaimeWheel(kUmaren, kKaimeNagashi, 2, {1, 5}), 2, 2, 3000},
+      {"trio box, the combinations with the last number refunded", 'C', MakeKaimeBox(kTrio, {2, 5, 9, 18}), 1, 1, 4000},
   };
-  const KaimeHRRecord a(RaceA()), b(RaceB());
+  const KaimeHRRecord a(RaceA()), b(RaceB()), c18(RaceC());
   for (const SettleCase& c : cases) {
     const std::optional<KaimeParts> parts = ParseKaime(c.kaime);
     ASSERT_TRUE(parts) << c.what;
-    const KaimeSettlement s = SettleKaime(c.race == 'A' ? a : b, *parts, c.stake);
+    const KaimeSettlement s = SettleKaime(c.race == 'A' ? a : c.race == 'B' ? b : c18, *parts, c.stake);
     EXPECT_EQ(s.units, c.units) << c.what;
     EXPECT_EQ(s.payout, c.payout) << c.what;
     EXPECT_EQ(s.hit, c.payout > 0) << c.what;
@@ -194,7 +216,7 @@ TEST_F(KaimeTotalsTest, SettledAndUnsettledRacesOfADay) {
 }
 
 TEST_F(KaimeTotalsTest, MoneyBeyondTheRangeOf32Bits) {
-  Store(RaceA());
+  Store(RaceA("2026121306050811", 18));
   // 18-horse trifecta box: 4896 points at 9999 units, twice.
   const std::string box = MakeKaimeBox(kTri, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
   Tickets("202612130611", {"101", box, "9999", "○", box, "9999", "○"});
@@ -217,16 +239,63 @@ TEST_F(KaimeTotalsTest, TicketFilesAreReadByTheirLayout) {
   EXPECT_EQ(ShuushiKounyuu, 100);
 }
 
-TEST_F(KaimeTotalsTest, AFaultyTicketStopsTheTotalAndKeepsTheLastValues) {
+TEST_F(KaimeTotalsTest, AFileThatCannotBeReadStopsTheTotalAndKeepsTheLastValues) {
   Store(RaceA());
   Tickets("202612130611", {"101", MakeKaimeTanFuku(kTan, 3), "1", "○"});
-  Tickets("202612130612", {"101", MakeKaimeTanFuku(kTan, 3), "x1", "○"});
+  Tickets("202612130612", {"101", MakeKaimeTanFuku(kTan, 3), "1", "○"});
   ASSERT_TRUE(CalcKaimeShuushi("202612130611", true));
+  test::OpenFault fault(test::ReadingFrom(YosouDir + "/2026/NK/NK202612130612.dat"), EACCES);
   std::string error;
   EXPECT_FALSE(CalcKaimeShuushi("20261213????", true, &error));
   EXPECT_NE(error.find("NK202612130612.dat"), std::string::npos) << error;
   EXPECT_EQ(ShuushiKounyuu, 100);
   EXPECT_EQ(ShuushiHaraimodoshi, 450);
+}
+
+// Each damaged line is named and counted nowhere; the rest of its file and
+// the other files still count.
+TEST_F(KaimeTotalsTest, DamagedTicketLinesAreReportedAndCountedNowhere) {
+  Store(RaceA());
+  Store(RaceA("2026121306050812"));
+  const std::string win3 = MakeKaimeTanFuku(kTan, 3);
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;  // race 11's file; race 12 holds one sound win on 3
+    std::int64_t kounyuu, haraimodoshi;
+    std::vector<std::int32_t> faultLines;
+  };
+  const Case cases[] = {
+      {"a negative stake", {"101", win3, "-5", "○", win3, "1", "○"}, 200, 900, {3}},
+      {"a stake beyond 32 bits", {"101", win3, "2147483647", "○", win3, "1", "○"}, 200, 900, {3}},
+      {"a stake of six digits", {"101", win3, "100000", "○"}, 100, 450, {3}},
+      {"horse 0 and horse 19", {"101", "単勝　00", "1", "○", "単勝　19", "1", "○", win3, "1", "○"}, 200, 900, {2, 5}},
+      {"a trio marked as a trifecta wheel", {"101", "３連複T10301050708", "1", "○"}, 100, 450, {2}},
+      {"bracket 9", {"101", "枠連　普0109", "1", "○"}, 100, 450, {2}},
+      {"a horse beyond the race's eight runners", {"101", "単勝　12", "1", "○", win3, "1", "○"}, 200, 900, {2}},
+      {"the same horse twice", {"101", "３連単ボ03030301", "1", "○"}, 100, 450, {2}},
+      {"an unknown mark", {"101", win3, "1", "○済"}, 100, 450, {4}},
+      {"a version line with more after its number", {"101x", win3, "1", "○"}, 200, 900, {}},
+      {"a ticket cut short", {"101", win3, "1", "○", win3, "1"}, 200, 900, {5}},
+      {"an older file that is not whole", {"100", win3, "1", win3}, 100, 450, {4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Tickets("202612130611", c.lines);
+    Tickets("202612130612", {"101", win3, "1", "○"});
+    std::vector<LineFault> faults;
+    std::string error;
+    CalcKaimeShuushi("20261213????", true, &error, &faults);
+    EXPECT_EQ(error, "");
+    EXPECT_EQ(ShuushiKounyuu, c.kounyuu);
+    EXPECT_EQ(ShuushiHaraimodoshi, c.haraimodoshi);
+    std::vector<std::int32_t> lines;
+    for (const LineFault& f : faults) {
+      EXPECT_EQ(f.path, YosouDir + "/2026/NK/NK202612130611.dat");
+      lines.push_back(f.line);
+    }
+    EXPECT_EQ(lines, c.faultLines);
+    EXPECT_EQ(*sys::ReadLines(YosouDir + "/2026/NK/NK202612130611.dat"), c.lines);
+  }
 }
 
 TEST_F(KaimeTotalsTest, AReadScopeKeepsTheFilesItReadUntilItEnds) {

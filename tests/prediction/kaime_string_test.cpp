@@ -72,8 +72,8 @@ TEST_F(KaimeStringTest, TextPointsAndPrefixOfEveryBetAndMethod) {
       {"馬単　フ010200010203", "馬単:ﾌｫｰﾒｰｼｮﾝ[１着]１[２着]２,３ [2点]", 2, "各"},
       {"３連複フ01010201020304", "３連複:ﾌｫｰﾒｰｼｮﾝ[１着]１[２着]２[３着]３,４ [2点]", 2, "各"},
       {"３連単フ01010201020304", "３連単:ﾌｫｰﾒｰｼｮﾝ[１着]１[２着]２[３着]３,４ [2点]", 2, "各"},
-      // A method the table does not know counts one point.
-      {"馬連　ZZ0307", "馬連:ZZ0307", 1, ""},
+      // A method the bet type is not sold with is no ticket: no point.
+      {"馬連　ZZ0307", "馬連:ZZ0307", 0, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.kaime);
@@ -96,7 +96,7 @@ TEST_F(KaimeStringTest, FormationCountsEachCombinationOnceButNotRotations) {
       {"枠連　フ02020001020102", 1},
       {"ワイドフ02020001020102", 1},
       {"馬単　フ02020001020102", 2},  // 1-2 and 2-1
-      {"馬連　フ03030001020301020304", 3},
+      {"馬連　フ030300010203010203", 3},
       {"３連複フ020202020301030102", 2},  // one set, found twice by rotation
       {"３連単フ020202020301030102", 2},  // 2-3-1 and 3-1-2
       {"３連複フ030303010203010203010203", 1},

@@ -69,6 +69,25 @@ TEST_F(RaceMarksRowTest, MarksNumbersPaceAndStandoutFillTheRow) {
   EXPECT_EQ(Cell(25), "　");
 }
 
+// The confidence decorates the ◎; a runner without data is listed after the
+// marks wherever it stands, the last runner too.
+TEST_F(RaceMarksRowTest, TheConfidenceDecoratesTheHonmeiAndEveryUnknownRunnerFollows) {
+  const struct {
+    std::int32_t confidence;
+    const char* honmei;
+  } cases[] = {{30, "-３-"}, {50, " ３ "}, {80, "+３+"}, {85, "+３+"}, {90, "*３*"}, {95, "*３*"}, {100, " ３ "}};
+  RunnerCount = 13;
+  ShirushiArr[13] = "？";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.confidence);
+    Shinraido = c.confidence;
+    StoreRaceMarks(kYosouModeCard);
+    EXPECT_EQ(Cell(1), c.honmei);
+    EXPECT_EQ(Cell(8), "?７ ");
+    EXPECT_EQ(Cell(9), "?13 ");
+  }
+}
+
 TEST_F(RaceMarksRowTest, FavouriteColumnTakesItsMarkAndCutOdds) {
   struct Case {
     const char* name;

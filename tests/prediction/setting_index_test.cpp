@@ -113,6 +113,13 @@ TEST_F(SettingIndexTest, NamesThatCannotNameTheirOwnFileAreRefused) {
       {"a|b", YosouNameProblem::kBadName},
       {"a\tb", YosouNameProblem::kBadName},
       {std::string("a\x82"), YosouNameProblem::kBadName},  // a broken double-byte character
+      // Bytes that are no text all became the file name "UM-?.dat".
+      {std::string("\x80") + "ab", YosouNameProblem::kBadText},
+      {std::string("x\xFD"), YosouNameProblem::kBadText},
+      {std::string("\x85\x40"), YosouNameProblem::kBadText},  // a lead and trail byte of no character
+      // The second form of a character shares the file name of its first.
+      {std::string("\xFA\x4A"), YosouNameProblem::kBadText},
+      {std::string("\x87\x54"), YosouNameProblem::kNone},
       {std::string("標準予想"), YosouNameProblem::kDuplicate},
       {"Alpha", YosouNameProblem::kDuplicate},
       {"Alpha  ", YosouNameProblem::kDuplicate},

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 #include "prediction/mark_engine.h"
 #include "prediction/yosou_settei.h"
@@ -78,6 +80,42 @@ TEST_F(StandardSettingMarks, EachScenarioPicksItsHonmeiByItsIndexAndStyles) {
     ASSERT_GE(ShirushiCount, 1);
     EXPECT_EQ(ShirushiOrder[1], c.honmei);
   }
+}
+
+// The × boxes of the standard setting: a runner within 1.5 points of the
+// second of an index without the 総合 ones, then one among the first three
+// of such an index, then a front-runner while fewer than three marked
+// runners are; any style. The 注 boxes: within 1.5 of the second of any
+// index, and experience at the front.
+TEST_F(StandardSettingMarks, CrossesGoToNearSecondsTheFirstThreesAndAFrontRunner) {
+  ResetEngineState();
+  YosouSetteiNo = 1;
+  YosouSetteiCur = StandardYosouSettei();
+  RaceShibaDa = "芝";
+  RaceKyori = 2000;
+  MakeCard(12);
+  const char* styles[] = {"差", "追", "好", "先", "差", "追", "好", "差", "追", "逃", "好", "差"};
+  for (std::int32_t r = 1; r <= 12; ++r) KyakushitsuArr[r] = styles[r - 1];
+  SenkouKeikenArr[12] = "先";
+  // ◎ and ○ by 末脚: rows 1 and 2.
+  SetIndex(kShisuSueashi, {650, 640, 500, 500, 500, 500, 500, 500, 500, 500, 500, 500});
+  // Within 1.5 of the second (60.0): rows 3, 4, 5 and the fourth, 6.
+  SetIndex(kShisuSpeed, {0, 0, 700, 600, 595, 590, 0, 0, 0, 0, 0, 0});
+  // Near the second: 7 and 8; third, not near: 9; fourth: 11.
+  SetIndex(kShisuBestSP, {0, 0, 0, 0, 0, 0, 700, 600, 500, 0, 400, 0});
+  // A 総合 index alone: row 11 for 注 only.
+  SetIndex(kShisuSouSpeed, {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 700, 0});
+  AssignMarks();
+  ASSERT_GE(ShirushiCount, ShirushiMainCount);
+  std::vector<std::int32_t> main(ShirushiOrder.begin() + 1, ShirushiOrder.begin() + 1 + ShirushiMainCount);
+  std::vector<std::int32_t> chuu(ShirushiOrder.begin() + 1 + ShirushiMainCount,
+                                 ShirushiOrder.begin() + 1 + ShirushiCount);
+  EXPECT_EQ(std::vector<std::int32_t>(main.begin(), main.begin() + std::min<size_t>(2, main.size())),
+            (std::vector<std::int32_t>{1, 2}));
+  std::sort(main.begin(), main.end());
+  std::sort(chuu.begin(), chuu.end());
+  EXPECT_EQ(main, (std::vector<std::int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
+  EXPECT_EQ(chuu, (std::vector<std::int32_t>{11, 12}));
 }
 
 TEST(StandardSetting, ProgramResetPutsTheStandardSettingBackAndEmptiesTheTable) {

@@ -1,12 +1,14 @@
 // A year's race-day list read for its readers: lines of a date alone are
 // completed from the day's race records and the list is saved once; a list
 // that cannot be saved is reported and still serves, one that cannot be
-// read is reported and gives no day.
+// read is reported and gives no day; a list holding lines that are no days
+// names them and is not saved.
 #include "racecard/race_day_list.h"
 
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -124,6 +126,26 @@ TEST_F(RaceDayListTest, AListThatCannotBeSavedIsReportedAndItsBuiltLinesStillSer
   EXPECT_EQ(list.lines, (std::vector<std::string>{MakeRAListLine("20261227"), DayLine("20261226")}));
   // The old list is whole.
   EXPECT_EQ(FileLines(), (std::vector<std::string>{"20261227", DayLine("20261226")}));
+}
+
+// A line that is no day of the year is named, kept as it is, and the list is
+// not written back, though a bare date beside it was built for the readers.
+TEST_F(RaceDayListTest, LinesThatAreNoDaysOfTheYearAreNamedAndTheListIsNotWritten) {
+  WriteRaceDay("20261227");
+  const std::vector<std::string> lines = {"20261227", "junk", DayLine("20251231"), "2026122", "20261232"};
+  WriteList(lines);
+  const RaceDayList list = CompleteRaceDayList("2026");
+  std::vector<std::int32_t> named;
+  for (const LineFault& f : list.faults) {
+    EXPECT_EQ(f.path, ListPath());
+    EXPECT_FALSE(f.reason.empty());
+    named.push_back(f.line);
+  }
+  EXPECT_EQ(named, (std::vector<std::int32_t>{2, 3, 4, 5}));
+  EXPECT_EQ(list.lines,
+            (std::vector<std::string>{MakeRAListLine("20261227"), "junk", DayLine("20251231"), "2026122", "20261232"}));
+  EXPECT_FALSE(list.saveFailed);
+  EXPECT_EQ(FileLines(), lines);
 }
 
 TEST_F(RaceDayListTest, AListThatCannotBeReadIsReportedAndGivesNoDay) {

@@ -19,6 +19,7 @@
 #include "store/record_layouts.h"
 #include "store/record_writer.h"
 #include "tests/explorers/jockey_records.h"
+#include "tests/explorers/trainer_records.h"
 #include "tests/racecard_view/card_page_fixture.h"
 #include "views/seiseki_form.h"
 #include "views/uma2_form.h"
@@ -51,6 +52,10 @@ class CardDetailTest : public CardPageTest {
       ASSERT_EQ(FileRecord(rec, "DIFN"), FileResult::kFiled);
     }
     ASSERT_TRUE(FlushStoreFiles());
+    std::vector<std::string> trainers;
+    for (int n = 1; n <= RunnerCount; ++n)
+      trainers.push_back(test_trainers::Trainer(ChouCodeArr[n], "調教師", 2024, "20241215").Build());
+    test_trainers::FileTrainers("2024", trainers);
   }
 
   // Hovers row `row` at x and clicks there.

@@ -23,6 +23,7 @@
 #include "store/record_layouts.h"
 #include "store/record_writer.h"
 #include "tests/explorers/jockey_records.h"
+#include "tests/explorers/trainer_records.h"
 #include "tests/app/program_fixture.h"
 
 namespace tavrin {
@@ -67,6 +68,9 @@ class PacePageTest : public StartedProgramTest {
       CardOrder[n] = n;
       CardUMOffset[n] = -1;
     }
+    std::vector<std::string> trainers;
+    for (int n = 1; n <= RunnerCount; ++n) trainers.push_back(test_trainers::Trainer(ChouCodeArr[n], "調教師").Build());
+    test_trainers::FileTrainers("2026", trainers);
     SenkouKeikenArr[3] = "先";
     NigeCount = 1;
     SenkouCount = 1;

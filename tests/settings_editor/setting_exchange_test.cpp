@@ -10,8 +10,12 @@
 #include "core/touroku_form.h"
 #include "settings_editor/setting_exchange.h"
 #include "settings_editor/setting_selection.h"
+#include "prediction/setting_file.h"
+#include "sys/text.h"
+#include "tests/mutations.h"
 #include "tests/reference_data.h"
 #include "tests/settings_editor/settings_fixture.h"
+#include "tests/sys/lha_members.h"
 
 namespace tavrin::test {
 namespace {
@@ -142,6 +146,7 @@ TEST_F(SettingExchangeTest, ArchivesThatHoldNoUsableSettingAreRefusedAndLeaveNoF
     const char* what;
     std::vector<std::pair<std::string, std::string>> files;
     std::string window;
+    std::string member = {};  // instead of files: the one member of a hand-made archive
   } cases[] = {
       {"wrong size", {{"UM-Short.dat", "100\r\n"}}, kLines},
       {"right size, not a setting", {{"UM-Junk.dat", std::string(937, 'x')}}, kLines},
@@ -151,15 +156,102 @@ TEST_F(SettingExchangeTest, ArchivesThatHoldNoUsableSettingAreRefusedAndLeaveNoF
       {"the standard setting's name", {{"UM-標準予想.dat", SettingBytes("1.00")}}, kLines},
       {"an empty name", {{"UM-.dat", SettingBytes("1.00")}}, kLines},
       {"a name with a bad character", {{"UM-a*b.dat", SettingBytes("1.00")}}, kLines},
+      {"a folder in the name, '/'", {}, kBox, "UM-a/b.dat"},
+      {"a folder in the name, '\\'", {}, kBox, "UM-a\\b.dat"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    EXPECT_FALSE(Import(Pack("h.lzh", c.files), c.window));
+    sys::ForceDirectories(Work());
+    std::string archive = Work() + "/h.lzh";
+    if (c.member.empty()) archive = Pack("h.lzh", c.files);
+    else ASSERT_TRUE(sys::WriteWholeFile(archive, sys::test::StoredArchive(c.member, SettingBytes("1.00"))));
+    EXPECT_FALSE(Import(archive, c.window));
     EXPECT_EQ(IndexNames(), (Names{"Alpha"}));
     EXPECT_EQ(YosouSetteiCount, 1);
     EXPECT_EQ(FilesBelow(TempDir), (Names{"UM-Short.dat"}));
+    EXPECT_TRUE(sys::ListDirs(TempDir).empty());
+    EXPECT_TRUE(FilesBelow(outside).empty());
     EXPECT_EQ(*sys::ReadWholeFile(TempDir + "/UM-Short.dat"), "mine");
     EXPECT_EQ(sys::ListFiles(YosouDir + "/UserMake"), (Names{"UM-Alpha.dat", "UMIndex.dat"}));
+  }
+}
+
+// The members are measured by their headers before anything is decoded: a
+// member of the wrong size is refused as such even where its data would not
+// decode (a small archive may declare gigabytes), and nothing is unpacked.
+TEST_F(SettingExchangeTest, MembersOfTheWrongDeclaredSizeAreRefusedBeforeAnythingIsDecoded) {
+  MakeSettings({"Alpha"});
+  const std::string big(1 << 20, '\0');
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::string, std::string>> files;
+    const char* member;
+  } cases[] = {
+      {"a first member of a mebibyte", {{"UM-Big.dat", big}}, "UM-Big.dat"},
+      {"a setting and a larger second member", {{"UM-Beta.dat", SettingBytes("1.00")}, {"extra.bin", big}},
+       "extra.bin"},
+      {"a first member one byte too long", {{"UM-Long.dat", SettingBytes("1.00") + "x"}}, "UM-Long.dat"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string archive = Pack("b.lzh", c.files);
+    // The last member's data damaged: it would not decode.
+    std::string bytes = *sys::ReadWholeFile(archive);
+    bytes[bytes.size() - 16] = static_cast<char>(bytes[bytes.size() - 16] ^ 0x55);
+    ASSERT_TRUE(sys::WriteWholeFile(archive, bytes));
+    std::vector<std::string> said;
+    {
+      ut::ModalScript script;
+      KeepMessage(script, said);
+      EXPECT_FALSE(ImportYosouSettei(archive));
+      EXPECT_EQ(script.Pending(), 0u);
+    }
+    ASSERT_FALSE(said.empty());
+    EXPECT_EQ(said[0], "「" + std::string(c.member) + "」のファイルサイズが正しくなかったため");
+    EXPECT_TRUE(FilesBelow(TempDir).empty());
+    EXPECT_EQ(sys::ListFiles(YosouDir + "/UserMake"), (Names{"UM-Alpha.dat", "UMIndex.dat"}));
+  }
+}
+
+// Member names that are no text once all became the one file "UM-?.dat".
+TEST_F(SettingExchangeTest, SettingNamesThatAreNoTextAreRefused) {
+  MakeSettings({"Alpha"});
+  for (const std::string name : {std::string("\x80\x80"), std::string("\xFD"), std::string("\x85\x40")}) {
+    SCOPED_TRACE(sys::SjisToUtf8(name));
+    std::vector<std::string> said;
+    {
+      ut::ModalScript script;
+      KeepMessage(script, said);
+      EXPECT_FALSE(ImportYosouSettei(Pack("n.lzh", {{"UM-" + name + ".dat", SettingBytes("1.00")}})));
+    }
+    ASSERT_FALSE(said.empty());
+    EXPECT_NE(said[0].find("使えない名前"), std::string::npos);
+    EXPECT_EQ(IndexNames(), (Names{"Alpha"}));
+    EXPECT_EQ(sys::ListFiles(YosouDir + "/UserMake"), (Names{"UM-Alpha.dat", "UMIndex.dat"}));
+  }
+}
+
+// Exchange archives damaged at random (seeded): refused, or a setting file
+// of a setting's size stored under a name that is text; nothing is left in
+// the work folder.
+TEST_F(SettingExchangeTest, DamagedArchivesAreRefusedOrStoreASoundSetting) {
+  MakeSettings({"Alpha"});
+  const std::string archive = Pack("m.lzh", {{"UM-Beta.dat", SettingBytes("1.00")}});
+  const std::string original = *sys::ReadWholeFile(archive);
+  test::Mutator mutator(4);
+  for (int run = 0; run < 2000; ++run) {
+    SCOPED_TRACE(::testing::Message() << "run " << run);
+    test::PutNewFile(archive, mutator.Mutate(original));
+    {
+      ut::ModalScript script;
+      for (int i = 0; i < 3; ++i) script.Any([](ui::TForm& form) { form.UserClose(); });
+      ImportYosouSettei(archive);
+    }
+    ASSERT_TRUE(FilesBelow(TempDir).empty());
+    for (const std::string& name : IndexNames()) {
+      EXPECT_TRUE(sys::SjisRoundTrips(name)) << sys::SjisToUtf8(name);
+      EXPECT_EQ(sys::FileSize(YosouSetteiFilePath(name)), kYosouSetteiFileBytes);
+    }
   }
 }
 

@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -15,12 +17,15 @@
 #include "core/folders.h"
 #include "core/keibajou_codes.h"
 #include "store/race_index_entries.h"
+#include "store/record_checks.h"
+#include "store/store_error.h"
 #include "store/record.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
+#include "tests/mutations.h"
 #include "tests/sys/fixtures.h"
 
 namespace tavrin {
@@ -197,6 +202,142 @@ TEST_F(BackfillTest, AMissingIndexFileReadsAsNoEntriesAndIsNotMade) {
   EXPECT_FALSE(sys::DirectoryExists(Path("KSSE")));
   Append(path, E(Race("20240310"), "03") + "2024");
   EXPECT_EQ(ReadRaceIndexFile(path), E(Race("20240310"), "03")) << "a torn last entry is left out";
+}
+
+// A day file that is not whole runner records files nothing and says so:
+// once a stray line made the backfill file half the day's entries and junk
+// entries built from the bytes out of step, and report success.
+TEST_F(BackfillTest, ADayFileThatIsNotWholeRunnerRecordsFilesNothingAndIsReported) {
+  const std::string race = Race("20240310");
+  const std::string a = SERecord({race, 3}), b = SERecord({race, 5, "2020100002", "01002", "02001", "300002"});
+  std::string badKey = b;
+  badKey.replace(11, 8, "20241399");
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool filed;
+  };
+  const Case cases[] = {
+      {"whole records", a + b, true},
+      {"a torn last record", a + b + b.substr(0, 100), true},
+      {"a stray line between two records", a + "\r\n" + b, false},
+      {"a stray line at the end", a + b + "\r\n", false},
+      {"a record of zeros", a + std::string(b.size(), '0'), false},
+      {"a record with a date that is none", a + badKey, false},
+      {"a record of another type", a + "RA" + b.substr(2), false},
+      {"a record cut short inside the file", a.substr(0, 300) + b, false},
+  };
+  const std::string path = DayFilePath(JraDataDir, "SE", "20240310", "05");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::error_code ignored;
+    for (const char* folder : {"KSSE", "CHSE", "BNSE"}) std::filesystem::remove_all(sys::ToNativePath(Path(folder)), ignored);
+    ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
+    ASSERT_TRUE(sys::WriteWholeFile(path, c.bytes));
+    ClearStoreError();
+    EXPECT_EQ(IndexPersonDay(path), c.filed);
+    if (c.filed) {
+      EXPECT_EQ(Bytes("KSSE/KSSE01001.dat"), E(race, "03"));
+      EXPECT_EQ(Bytes("KSSE/KSSE01002.dat"), E(race, "05"));
+      continue;
+    }
+    EXPECT_EQ(LastStoreError().path, path);
+    EXPECT_EQ(LastStoreError().errorNumber, EBADMSG);
+    EXPECT_TRUE(IndexFiles().empty());
+    EXPECT_EQ(BackfillDays(IndexFamily::kPerson, "20240309", "20240312"), BackfillEnd::kFailed);
+    EXPECT_TRUE(IndexFiles().empty());
+  }
+}
+
+// Day files damaged at random (seeded): a day is filed whole or not at all.
+TEST_F(BackfillTest, DamagedDayFilesAreFiledWholeOrNotAtAll) {
+  const std::string race = Race("20240310");
+  std::string original;
+  for (int n = 1; n <= 4; ++n) original += SERecord({race, n, "202010000" + std::to_string(n)});
+  const std::string path = DayFilePath(JraDataDir, "SE", "20240310", "05");
+  ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
+  test::Mutator mutator(2);
+  for (int run = 0; run < 3000; ++run) {
+    const std::string bytes = mutator.Mutate(original);
+    SCOPED_TRACE(::testing::Message() << "run " << run);
+    test::PutNewFile(path, bytes);
+    IndexBackfill backfill(IndexFamily::kPerson);
+    ClearStoreError();
+    if (!backfill.IndexDayFile(path)) {
+      EXPECT_EQ(backfill.Filed(), 0u);
+      EXPECT_EQ(LastStoreError().errorNumber, EBADMSG);
+      EXPECT_EQ(LastStoreError().path, path);
+      continue;
+    }
+    // Filed: whole runner records, each of a race of the calendar, three
+    // index entries at most for each.
+    const std::size_t whole = bytes.size() / SE::kLength;
+    EXPECT_LE(backfill.Filed(), 3 * whole);
+    for (std::size_t at = 0; at + SE::kLength <= bytes.size(); at += SE::kLength) {
+      const std::string_view rec = std::string_view(bytes).substr(at, SE::kLength);
+      EXPECT_EQ(rec.substr(0, 2), "SE");
+      EXPECT_EQ(rec.substr(SE::kLength - 2), "\r\n");
+      EXPECT_TRUE(IsRaceKey(FieldText(rec, SE::RaceKey)));
+    }
+    const std::string_view tail = std::string_view(bytes).substr(whole * SE::kLength);
+    EXPECT_TRUE(tail.empty() || std::string_view("SE").starts_with(tail.substr(0, 2))) << tail;
+  }
+}
+
+TEST(RaceIndexDamage, WhatIsNoEntryIsFoundWhereItStands) {
+  const std::string e1 = "2024031005020811" "03", e2 = "2024031005020811" "05", e3 = "2024031705020811" "01";
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::size_t entry;  // 0: sound
+  };
+  const Case cases[] = {
+      {"sound", e1 + e2 + e3, 0},
+      {"no entries", "", 0},
+      {"a torn append", e1 + e2 + e3.substr(0, 7), 0},
+      {"an entry of zeros", e1 + std::string(18, '0') + e2, 2},
+      {"a stray line", e1 + "\r\n" + e2 + e3, 2},
+      {"out of order", e2 + e1 + e3, 2},
+      {"an entry twice", e1 + e1 + e2, 2},
+      {"a horse number of letters", e1 + e2.substr(0, 16) + "x5", 2},
+      {"a line break at the end", e1 + e2 + "\r\n", 3},
+      {"an unknown racecourse", e1 + "2024031099020811" "05", 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::optional<RaceIndexDamage> damage = FindRaceIndexDamage(c.bytes);
+    EXPECT_EQ(damage ? damage->entry : 0u, c.entry);
+    if (damage) EXPECT_FALSE(damage->reason.empty());
+  }
+}
+
+// Index files damaged at random (seeded): read as sound only when they are
+// sorted race entries; a damaged one gives no entries to count.
+TEST_F(BackfillTest, DamagedIndexFilesAreNeverTakenAsEntries) {
+  std::string original;
+  for (int day = 1; day <= 9; ++day)
+    for (const char* number : {"02", "07"}) original += Race("2024030" + std::to_string(day)) + number;
+  const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kJockey, "01001");
+  Append(path, "");
+  test::Mutator mutator(3);
+  for (int run = 0; run < 3000; ++run) {
+    const std::string bytes = mutator.Mutate(original);
+    SCOPED_TRACE(::testing::Message() << "run " << run);
+    test::PutNewFile(path, bytes);
+    const CheckedRaceIndex read = ReadCheckedRaceIndex(path);
+    ASSERT_NE(read.state, CheckedRaceIndex::kUnreadable);
+    if (read.state == CheckedRaceIndex::kDamaged) {
+      EXPECT_TRUE(read.entries.empty());
+      EXPECT_GE(read.damage.entry, 1u);
+      continue;
+    }
+    ASSERT_EQ(read.entries.size() % kRaceIndexEntrySize, 0u);
+    for (std::size_t at = 0; at < read.entries.size(); at += kRaceIndexEntrySize) {
+      const std::string_view entry = std::string_view(read.entries).substr(at, kRaceIndexEntrySize);
+      EXPECT_TRUE(IsRaceKey(entry.substr(0, kRaceIndexKeySize))) << entry;
+      if (at > 0) EXPECT_LT(std::string_view(read.entries).substr(at - kRaceIndexEntrySize, kRaceIndexEntrySize), entry);
+    }
+  }
 }
 
 // Runners over several days, the later days indexed already (as the import

@@ -87,6 +87,23 @@ TEST_F(SeisekiWindowTest, ARaceAnnouncingMoreRunnersThanTheTablesHoldShowsTheirS
   EXPECT_EQ(Cell(0, 3), "") << "a runner without record below the first row";
 }
 
+// Every runner has its row in finishing order, the last finisher on the
+// last row, and the row after it blank.
+TEST_F(SeisekiWindowTest, EveryFinisherHasARowInOrderDownToTheLast) {
+  WriteRace('7', 3, {{1, "01111", 3}, {2, "02222", 1}, {3, "03333", 2}});
+  Show(kKey);
+  ASSERT_EQ(SeiTousuu, 3);
+  const char* places[] = {"１着", "２着", "３着"};
+  const int horses[] = {2, 3, 1};
+  for (int row = 1; row <= 3; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(Cell(0, row), places[row - 1]);
+    EXPECT_NE(Cell(2, row).find("テストホース" + std::to_string(horses[row - 1])), std::string::npos) << Cell(2, row);
+  }
+  EXPECT_EQ(Cell(0, 4), " ");
+  EXPECT_EQ(Cell(2, 4), " ");
+}
+
 // What the user sees of race kKey when one of its race-day files is missing,
 // cut short, holds something other than whole records, or cannot be read.
 // A missing runner or payout file, or a payout file without the race (not

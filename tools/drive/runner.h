@@ -67,6 +67,7 @@ class Runner {
   Result Print(const Step&, ui::TComponent*);
   Result Expect(const Step&, ui::TComponent*);
   Result ExpectFocus(const Step&, ui::TComponent*);
+  Result ExpectRow(const Step&, ui::TComponent*);
   Result Screenshot(const Step&, ui::TComponent*);
   Result Click(const Step&, ui::TComponent*);
   Result Enter(const Step&, ui::TComponent*);

@@ -54,6 +54,46 @@ std::optional<std::int64_t> ClockStepSeconds(const std::string& text) {
   }
 }
 
+// text without the blanks at its ends, ASCII or ideographic (in UTF-8: the
+// driver's text is UTF-8, its literals are not).
+std::string WithoutBlanks(std::string_view text) {
+  constexpr std::string_view kWide = "\xE3\x80\x80";
+  while (true) {
+    if (text.starts_with(' ')) text.remove_prefix(1);
+    else if (text.starts_with(kWide)) text.remove_prefix(kWide.size());
+    else if (text.ends_with(' ')) text.remove_suffix(1);
+    else if (text.ends_with(kWide)) text.remove_suffix(kWide.size());
+    else return std::string(text);
+  }
+}
+
+// text split at sep.
+std::vector<std::string> Split(const std::string& text, char sep) {
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (true) {
+    const size_t end = text.find(sep, start);
+    parts.push_back(text.substr(start, end == std::string::npos ? end : end - start));
+    if (end == std::string::npos) return parts;
+    start = end + 1;
+  }
+}
+
+// The cells of a row split at sep, each without its blanks; empty cells at
+// the end left off (a blank row has none).
+std::vector<std::string> Cells(const std::string& row, char sep) {
+  std::vector<std::string> cells = Split(row, sep);
+  for (std::string& cell : cells) cell = WithoutBlanks(cell);
+  while (!cells.empty() && cells.back().empty()) cells.pop_back();
+  return cells;
+}
+
+std::string Joined(const std::vector<std::string>& cells) {
+  std::string out;
+  for (size_t i = 0; i < cells.size(); ++i) out += (i ? " | " : "") + cells[i];
+  return out;
+}
+
 }  // namespace
 
 struct Runner::Verb {
@@ -87,6 +127,7 @@ const Runner::Verb* Runner::FindVerb(const std::string& name) {
       {"expect-folder", kFile, &Runner::ExpectFolder},
       {"expect-line", kFile, &Runner::ExpectLine},
       {"expect-no-file", kFile, &Runner::ExpectFile},
+      {"expect-row", kReads, &Runner::ExpectRow},
       {"key", kActs, &Runner::Key},
       {"kill", kProgram, &Runner::Kill},
       {"mouse", kActs, &Runner::Mouse},
@@ -264,6 +305,24 @@ Runner::Result Runner::Expect(const Step& step, ui::TComponent* target) {
   if (!Read(step, *target, actual)) return Result::kFailed;
   if (actual != step.args[1])
     return Fail(step, "expected \"" + step.args[1] + "\" but " + step.args[0] + " shows \"" + actual + "\"");
+  return Result::kDone;
+}
+
+// Line N (from 1; -1 the last) of what print prints, its tab-separated
+// cells against TEXT's "|"-separated ones, blanks at the ends of each aside.
+Runner::Result Runner::ExpectRow(const Step& step, ui::TComponent* target) {
+  std::string text;
+  if (!Read(step, *target, text)) return Result::kFailed;
+  const std::vector<std::string> lines = Split(text, '\n');
+  const int n = std::atoi(step.args[1].c_str());
+  const int count = static_cast<int>(lines.size());
+  const int index = n < 0 ? count + n : n - 1;
+  if (n == 0 || index < 0 || index >= count)
+    return Fail(step, step.args[0] + " shows " + std::to_string(count) + " lines, not a line " + step.args[1]);
+  const std::vector<std::string> actual = Cells(lines[static_cast<size_t>(index)], '\t');
+  if (actual != Cells(step.args[2], '|'))
+    return Fail(step, "line " + step.args[1] + " of " + step.args[0] + " is \"" + Joined(actual) + "\", expected \"" +
+                          step.args[2] + "\"");
   return Result::kDone;
 }
 

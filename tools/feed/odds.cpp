@@ -71,15 +71,17 @@ int ComboIndex(BetType type, int a, int b, int c) {
   return static_cast<int>(it - combos.begin());
 }
 
-Market::Market(const Race& race, double progress) {
+Market::Market(const Race& race, double progress, bool beforeScratch) {
   const std::uint64_t seed = RaceSeed(race);
   double p[19] = {};
   double sum = 0;
+  const bool priceLateScratch = beforeScratch && race.lateScratch;
   for (const Runner& rn : race.runners) {
-    if (rn.scratched) continue;
+    if (rn.scratched && !priceLateScratch) continue;
     ++starters_;
     const double drift = (Hash01(seed ^ static_cast<std::uint64_t>(progress * 1000), rn.umaban) - 0.5) * (1 - progress);
-    p[rn.umaban] = rn.winShare * std::exp(drift);
+    const double share = rn.scratched ? 1.0 / static_cast<double>(race.runners.size()) : rn.winShare;
+    p[rn.umaban] = share * std::exp(drift);
     sum += p[rn.umaban];
   }
   for (double& x : p) x /= sum;

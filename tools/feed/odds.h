@@ -29,8 +29,10 @@ class Market {
  public:
   // The market of race at progress (0..1] of its selling: early markets
   // are smaller and their shares drift from the runners' closing win shares.
+  // With beforeScratch, a runner scratched on the race day (not announced
+  // yet) is priced too, at an even share of the field.
   // REQUIRES: the runners' win shares are set (SetMarket).
-  Market(const Race& race, double progress);
+  Market(const Race& race, double progress, bool beforeScratch = false);
 
   std::int64_t Votes(BetType type, int k) const { return votes_[type][k]; }
   std::int64_t Pool(BetType type) const { return pool_[type]; }

@@ -19,6 +19,11 @@ std::vector<int> OddsTimes(const Race& race) {
 
 namespace {
 
+// A runner scratched on the race day is announced after the morning's first
+// odds (09:00), which still price it: a card opened and bet on before meets
+// the scratch later.
+constexpr int kLateScratchMinute = 9 * 60 + 15;
+
 std::string Folder(const char* spec, const std::string& key) { return std::string("realtime/") + spec + "/" + key + "/"; }
 
 std::vector<std::string> OddsRecords(const Race& race, const Market& m, const OddsStamp& at) {
@@ -54,7 +59,7 @@ std::string BodyWeights(const World& w, const Race& race, int minute) {
 // The day's change records of race, with the minute each is announced.
 std::vector<std::pair<int, std::string>> Changes(const World& w, const Race& race) {
   std::vector<std::pair<int, std::string>> out;
-  const int announced = 8 * 60 + 30;
+  const int announced = kLateScratchMinute;
   for (const Runner& rn : race.runners) {
     if (race.lateScratch && rn.scratched) {
       RecordBuilder b("AV", '1');
@@ -140,7 +145,7 @@ std::vector<FeedFileOut> RealtimeFiles(const World& w) {
     // Odds through the day, then the final and the confirmed odds.
     for (int t : OddsTimes(race)) {
       const double progress = std::clamp(static_cast<double>(t - 8 * 60) / (race.postTime - 8 * 60), 0.05, 0.98);
-      const Market m(race, progress);
+      const Market m(race, progress, t < kLateScratchMinute);
       const OddsStamp at{'1', d, t, d};
       AddFile(files, Folder("0B30", key) + Stamp(d, t) + "-odds.dat", OddsRecords(race, m, at));
       AddFile(files, Folder("0B41", key) + Stamp(d, t) + "-odds.dat", {MakeO1(race, m, at)});

@@ -26,7 +26,7 @@ bool HeadlessHost::WaitForInput(std::optional<std::uint32_t>) {
     throw UnansweredModal("unanswered modal window: " + DescribeForm(form));
   ModalAnswer answer = std::move(ModalAnswers.front());
   ModalAnswers.pop_front();
-  if (answer.formClass != form.ClassName())
+  if (answer.formClass != kAnyModal && answer.formClass != form.ClassName())
     throw UnansweredModal("expected modal window " + answer.formClass + " but got: " +
                           DescribeForm(form));
   answer.action(form);

@@ -15,6 +15,9 @@ namespace ui {
 
 class TForm;
 
+// The class of a modal answer that takes a window of any class.
+inline constexpr const char* kAnyModal = "*";
+
 class HeadlessHost : public Host {
  public:
   std::uint32_t TickCount() override { return now_; }
@@ -43,7 +46,7 @@ class HeadlessHost : public Host {
   int ScreenHeight = 1080;
 
   struct ModalAnswer {
-    std::string formClass;
+    std::string formClass;  // kAnyModal answers a window of any class
     std::function<void(TForm&)> action;
   };
   // Answers for modal windows, in the order the windows come up.

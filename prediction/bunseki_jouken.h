@@ -85,6 +85,19 @@ struct BunsekiJouken {
   std::string KyoriBText = "全ての";
   std::string NalYosouText = "全";
   std::string NinYosouText = "全";
+  // The texts the custom-range combos show at their indexes (a relabelled
+  // last item reads the entered bound, "55.5㌔"), and the picker edits'
+  // texts: what the report names them by.
+  std::string KinryouAText = "全て";
+  std::string KinryouBText = "全て";
+  std::string TaijuuAText = "全て";
+  std::string TaijuuBText = "全て";
+  std::string OddsAText = "全て";
+  std::string OddsBText = "全て";
+  std::string KishuName = "（全騎手）";
+  std::string ChouName = "（全調教師）";
+  std::string KettouName = "（全種牡馬・繁殖牝馬）";
+  std::string ZKishuName = "（全騎手）";
 
   BunsekiPicks Picks;
 

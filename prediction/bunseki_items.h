@@ -29,6 +29,8 @@ struct BunsekiComboSpec {
 const std::vector<BunsekiComboSpec>& BunsekiComboSpecs();
 // The spec of the combo of that panel-1 name; null when there is none.
 const BunsekiComboSpec* FindBunsekiComboSpec(std::string_view name);
+// The text of item index of that combo; empty for an index or combo there is none of.
+std::string BunsekiComboItem(std::string_view combo, std::int32_t index);
 
 // The racecourse combo's item index as a racecourse code 1..10 (東京 5,
 // 中山 6, ...); 0 for "全ての" and any other index.

@@ -1,4 +1,4 @@
-#include "analysis/bunseki_items.h"
+#include "prediction/bunseki_items.h"
 
 #include <array>
 
@@ -158,6 +158,12 @@ const BunsekiComboSpec* FindBunsekiComboSpec(std::string_view name) {
   for (const BunsekiComboSpec& spec : BunsekiComboSpecs())
     if (name == spec.name) return &spec;
   return nullptr;
+}
+
+std::string BunsekiComboItem(std::string_view combo, std::int32_t index) {
+  const BunsekiComboSpec* spec = FindBunsekiComboSpec(combo);
+  if (!spec || index < 0 || index >= static_cast<std::int32_t>(spec->items.size())) return {};
+  return spec->items[static_cast<std::size_t>(index)];
 }
 
 int BKeibajouCode(int itemIndex) {

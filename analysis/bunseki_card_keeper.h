@@ -1,0 +1,42 @@
+// The user's race card while an analysis predicts past race days: each past
+// day is loaded quietly (no window, not among the recent race cards) and
+// predicted under the run's setting; afterwards the user's day, race and
+// selected setting come back, however the run ended.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tavrin {
+
+class BunsekiCardKeeper {
+ public:
+  // Notes the race card state and YosouSetteiNo; setting is the run's.
+  explicit BunsekiCardKeeper(std::int32_t setting);
+  ~BunsekiCardKeeper();
+  BunsekiCardKeeper(const BunsekiCardKeeper&) = delete;
+  BunsekiCardKeeper& operator=(const BunsekiCardKeeper&) = delete;
+
+  // Loads the past race day date (yyyymmdd) and predicts every race of it
+  // under the run's setting, the busy window saying "mm/ddのレースを予想中です".
+  void PredictDay(const std::string& date);
+
+  // Puts the race card state and YosouSetteiNo back. When a past day was
+  // loaded, the user's day is loaded again as it was (not noted among the
+  // recent race cards) and its race opened, or no day when none was
+  // loaded. Runs once; the destructor runs it when nobody did.
+  void Restore();
+
+  bool LoadedDays() const { return loaded_; }
+
+ private:
+  std::int32_t setting_;
+  std::string day_;
+  std::uint8_t kind_, zenjitsu_;
+  std::int32_t venue_, race_;
+  std::int32_t selectedSetting_;
+  bool loaded_ = false;
+  bool restored_ = false;
+};
+
+}  // namespace tavrin

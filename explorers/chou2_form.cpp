@@ -1,0 +1,7 @@
+#include "explorers/chou2_form.h"
+
+namespace tavrin {
+
+void ShowChou2() {}
+
+}  // namespace tavrin

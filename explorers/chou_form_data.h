@@ -1,0 +1,47 @@
+// The texts of the trainer window's two panels, made from one trainer record
+// (CH) of the store: profile, recent graded wins, career counts and rates,
+// and the counts of this year and last year in total and per racecourse.
+// Every text comes from its own field: a field that is missing (a short
+// record) or not what its layout says (a count or date that is no number)
+// leaves its text blank.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace tavrin {
+
+// Variants of the counts: 0 all races, 1 flat, 2 jump.
+struct ChouPaneTexts {
+  std::string Name, Reading, Age, Birth;
+  std::string IntaiNen;  // year of the licence revocation; empty while licensed
+  std::string Shozoku, Menkyo;
+  std::array<std::string, 3> JushouHiduke, JushouText;
+  std::array<std::string, 3> ZenText;
+  std::array<std::array<std::string, 3>, 3> ZenRate;  // [variant][win, top two, top three]
+  std::string KonHeader, SakuHeader;
+  std::array<std::string, 3> KonTotal, SakuTotal;
+  std::array<std::array<std::string, 10>, 3> KonVenue, SakuVenue;  // display order
+};
+
+// The panel (1 or 2) whose trainer the results explorer is opened for.
+inline std::uint8_t ChouExplorePane = 1;
+
+// The reference date of a record (yyyymmdd): its creation date, or 31
+// December of its this-year block when the record was made in a later year;
+// empty when the creation date is not a real date.
+std::string ChouReferenceDate(std::string_view rec);
+
+// The texts of a trainer record (3862 bytes, or fewer when cut short).
+ChouPaneTexts MakeChouPaneTexts(std::string_view rec);
+
+// Loads the panel's texts from the trainer record of its code as of
+// ChouAsOf. Nothing for an empty code. Without a record shows
+// "この調教師のデータは、登録されていません。", empties the panel's code and
+// keeps its texts; a file that cannot be read shows the file error and
+// keeps them too. UIReady is clear while it reads.
+void ReadChou(int panel, ChouPaneTexts& texts);
+
+}  // namespace tavrin

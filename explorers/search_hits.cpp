@@ -1,0 +1,201 @@
+#include "explorers/search_hits.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "core/dates.h"
+#include "core/folders.h"
+#include "core/keibajou_codes.h"
+#include "core/shared_files.h"
+#include "core/sjis_search.h"
+#include "core/text_routines.h"
+#include "store/layouts_master.h"
+#include "store/record.h"
+#include "store/store_layout.h"
+#include "sys/fs.h"
+#include "sys/text.h"
+#include "sys/whole_file.h"
+
+namespace tavrin {
+namespace {
+
+// Ends a scan: the limit was reached, or a file could not be read.
+enum class Scan { kGoOn, kStop };
+
+// text cut to width bytes on a character boundary and filled out with
+// half-width blanks to width.
+std::string Fixed(std::string_view text, std::size_t width) {
+  std::string s = sys::SjisSafeLeft(text, width);
+  s.resize(width, ' ');
+  return s;
+}
+
+bool BeginsWith(std::string_view name, std::string_view text) { return SjisFind(name, text) == 0; }
+
+// The whole records of length bytes in the file at path, or nothing after
+// the file error was shown. A file that does not exist holds none.
+std::optional<std::string> ReadRecords(const std::string& path) {
+  if (path.empty() || !sys::FileExists(path)) return std::string();
+  std::optional<std::string> bytes = sys::ReadWholeFile(path);
+  if (!bytes) ShowFileError(path, errno, FileOperation::kRead);
+  return bytes;
+}
+
+// Calls visit on each live record of bytes, the last one first when
+// backwards; stops when visit says so.
+template <class Visit>
+Scan EachRecord(const std::string& bytes, std::size_t length, bool backwards, Visit visit) {
+  const std::size_t count = bytes.size() / length;
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::size_t i = backwards ? count - 1 - k : k;
+    const std::string_view rec(bytes.data() + i * length, length);
+    if (DataKind(rec) == '0') continue;
+    if (visit(rec) == Scan::kStop) return Scan::kStop;
+  }
+  return Scan::kGoOn;
+}
+
+std::string YearText(std::int32_t year) { return year >= 1000 && year <= 9999 ? std::to_string(year) : ""; }
+
+// The smallest year folder under the store below `below`; 0 when none.
+std::int32_t OldestYearFolder(std::int32_t below) {
+  std::int32_t oldest = 0;
+  for (const std::string& name : sys::ListDirs(JraDataDir)) {
+    const std::int32_t year = ValInt(name);
+    if (year > 0 && year < below && (oldest == 0 || year < oldest)) oldest = year;
+  }
+  return oldest;
+}
+
+}  // namespace
+
+void SortKensakuTbl(std::vector<std::string>& entries) {
+  std::vector<std::pair<std::string, std::string>> keyed;
+  keyed.reserve(entries.size());
+  for (std::string& entry : entries) {
+    std::string key;
+    for (std::size_t i = 0; i < entry.size();) {
+      const int len = sys::SjisCharLength(entry, i);
+      if (entry.compare(i, static_cast<std::size_t>(len), "ヴ") == 0) key += "ウ";
+      key.append(entry, i, static_cast<std::size_t>(len));
+      i += static_cast<std::size_t>(len);
+    }
+    keyed.emplace_back(std::move(key), std::move(entry));
+  }
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (std::size_t i = 0; i < keyed.size(); ++i) entries[i] = std::move(keyed[i].second);
+}
+
+std::vector<std::int32_t> UmaKensakuYears(std::int32_t bareiIndex, std::int32_t year) {
+  std::int32_t newest = year - 2, oldest = year - 2;
+  switch (bareiIndex) {
+    case 0: break;
+    case 1: newest = oldest = year - 3; break;
+    case 2: newest = year - 4, oldest = year - 16; break;
+    case 3: oldest = year - 16; break;
+    default:
+      if (const std::int32_t found = OldestYearFolder(year - 2); found > 0) oldest = found;
+      break;
+  }
+  std::vector<std::int32_t> years;
+  for (std::int32_t y = newest; y >= oldest; --y) years.push_back(y);
+  return years;
+}
+
+KensakuResult GUmaInKensaku(const std::string& text, std::int32_t bareiIndex) {
+  KensakuResult result;
+  const std::string key = sys::SjisSafeLeft(text, 36);
+  if (key.empty()) return result;
+  const std::string bucket = KanaFileCode(key);
+  for (const std::int32_t year : UmaKensakuYears(bareiIndex, TodayYear)) {
+    const std::string yyyy = YearText(year);
+    if (yyyy.empty()) continue;
+    const std::optional<std::string> bytes = ReadRecords(UMFilePath(JraDataDir, yyyy, bucket));
+    if (!bytes) break;
+    const Scan scan = EachRecord(*bytes, UM::kLength, true, [&](std::string_view rec) {
+      const std::string_view name = FieldText(rec, UM::Bamei);
+      if (!BeginsWith(name, key)) return Scan::kGoOn;
+      if (result.entries.size() >= kUmaKensakuMax) {
+        result.tooMany = true;
+        return Scan::kStop;
+      }
+      result.entries.push_back(Fixed(name, kUmaEntryName) + std::string(FieldText(rec, UM::KettoNum)));
+      return Scan::kGoOn;
+    });
+    if (scan == Scan::kStop) break;
+  }
+  SortKensakuTbl(result.entries);
+  return result;
+}
+
+KensakuResult GShubobaInKensaku(const std::string& text, std::uint8_t kubun) {
+  KensakuResult result;
+  const std::string key = sys::SjisSafeLeft(text, 36);
+  if (key.empty()) return result;
+  std::vector<const char*> sexes;
+  if (kubun != 2) sexes.push_back("1");
+  if (kubun != 1) sexes.push_back("2");
+  bool stop = false;
+  for (const char* sex : sexes) {
+    for (int nn = 0; nn < 100 && !stop; ++nn) {
+      const std::string number = (nn < 10 ? "0" : "") + std::to_string(nn);
+      const std::optional<std::string> bytes = ReadRecords(HNFilePath(JraDataDir, sex, number));
+      if (!bytes) {
+        stop = true;
+        break;
+      }
+      stop = EachRecord(*bytes, HN::kLength, true, [&](std::string_view rec) {
+               const std::string_view name = FieldText(rec, HN::Bamei);
+               if (!BeginsWith(name, key)) return Scan::kGoOn;
+               if (result.entries.size() >= kPersonKensakuMax) {
+                 result.tooMany = true;
+                 return Scan::kStop;
+               }
+               result.entries.push_back(Fixed(name, kShubobaEntryName) +
+                                        std::string(FieldText(rec, HN::HansyokuNum)));
+               return Scan::kGoOn;
+             }) == Scan::kStop;
+    }
+    if (stop) break;
+  }
+  SortKensakuTbl(result.entries);
+  return result;
+}
+
+std::string PersonKensakuFile(PersonFile kind) {
+  const char* type = kind == PersonFile::kKishu ? "KS" : "CH";
+  for (const std::int32_t year : {static_cast<std::int32_t>(TodayYear), TodayYear - 1}) {
+    const std::string path = YearFilePath(JraDataDir, type, YearText(year));
+    if (!path.empty() && sys::FileExists(path)) return path;
+  }
+  return {};
+}
+
+KensakuResult GPersonInKensaku(PersonFile kind, const std::string& text, bool activeOnly) {
+  KensakuResult result;
+  const std::string key = sys::SjisSafeLeft(text, 20);
+  if (key.empty()) return result;
+  const bool kishu = kind == PersonFile::kKishu;
+  const std::optional<std::string> bytes = ReadRecords(PersonKensakuFile(kind));
+  if (!bytes) return result;
+  const std::size_t length = kishu ? KS::kLength : CH::kLength;
+  EachRecord(*bytes, length, false, [&](std::string_view rec) {
+    const std::string name = TrimRightZen(std::string(FieldText(rec, kishu ? KS::KisyuName : CH::ChokyosiName)));
+    if (!SjisHolds(name, key)) return Scan::kGoOn;
+    if (result.entries.size() >= kPersonKensakuMax) {
+      result.tooMany = true;
+      return Scan::kStop;
+    }
+    if (activeOnly && FieldText(rec, kishu ? KS::DelKubun : CH::DelKubun) == "1") return Scan::kGoOn;
+    result.entries.push_back(Fixed(name, kPersonEntryName) +
+                             std::string(FieldText(rec, kishu ? KS::KisyuCode : CH::ChokyosiCode)));
+    return Scan::kGoOn;
+  });
+  SortKensakuTbl(result.entries);
+  return result;
+}
+
+}  // namespace tavrin

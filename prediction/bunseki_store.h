@@ -1,0 +1,127 @@
+// The store's race days as the analysis reads them: each day's race (RA),
+// runner (SE) and payout (HR) files read whole once, their records parsed
+// into the fields the analysis tests and indexed by race, and the horses'
+// race index files (UMSE) and horse records (UM). What was read is kept
+// while the store does not change (StoreGeneration) and the store folder
+// stays the same, so a second run over the same days reads no file.
+// Files are opened for reading only: a missing file is no data.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "core/track_surface.h"
+
+namespace tavrin {
+
+// A number field that the strict conversion rejects.
+inline constexpr std::int32_t kBBadNumber = -1;
+
+// One payout entry: a horse number and its payout (yen per 100 yen).
+struct BPayout {
+  std::int32_t umaban = 0;
+  std::int64_t pay = 0;
+};
+
+// The fields of one race record.
+struct BRace {
+  char kind = '0';           // data kind
+  std::string key;           // 16-character race key
+  std::string meeting;       // year, racecourse code and meeting number
+  std::int32_t month = 0;    // strict; kBBadNumber when not a number
+  std::string name;          // main title, 60 bytes
+  std::string shortName;     // 3-character short name, 6 bytes
+  char grade = ' ';
+  std::int32_t raceType = 0;
+  std::int32_t symbol = 0;   // the race-symbol code's 2nd and 3rd characters
+  std::int32_t condition = 0;
+  std::int32_t distance = 0;    // strict; kBBadNumber when not a number
+  std::string track;            // 2 characters
+  TrackSurface surface = TrackSurface::kTurf;
+  std::string going;            // "良", "稍", "重" or "不", of the surface
+  std::int32_t registered = 0;  // strict; kBBadNumber when not a number
+  std::string startersText;     // 2 characters
+  std::int32_t starters = 0;
+  std::string pace;             // the pace class cut to its last 2 bytes ("明" when unknown)
+  std::int32_t runnerGroup = -1;  // its runners (BDay::groups), -1 none
+};
+
+// The fields of one runner record.
+struct BRunner {
+  std::int32_t umaban = 0;
+  std::string horseId;   // 10 digits
+  std::string name;      // horse name, 36 bytes
+  std::int32_t sex = 0;  // sex code
+  std::string trainer;   // 5
+  std::string jockey;    // 5
+  std::int32_t futan = 0;       // carried weight, tenths of a kilogram
+  std::int32_t bodyWeight = 0;  // kilograms; 0 without one
+  std::int32_t weightChange = 0;
+  std::int32_t abnormal = 0;
+  std::int32_t finish = 0;
+  std::int32_t corner3 = 0, corner4 = 0;
+  std::string style;  // "逃" .. "追", or empty, with its race's starters
+  std::int32_t odds = 0;  // tenths
+  std::int32_t ninki = 0;
+};
+
+// What a day holds of one race key besides its race records: its live
+// runner records in file order and its first live payout record.
+struct BRaceGroup {
+  std::string startersText;            // of its first live race record
+  std::vector<std::uint32_t> runners;  // indexes into BDay::runners
+  bool hasPayout = false;
+  std::array<BPayout, 3> win{};
+  std::array<BPayout, 5> place{};
+};
+
+// One stored race day of the central racecourses (or, for previous runs,
+// of the others: RAb and SEb).
+struct BDay {
+  bool hasRunners = false;  // its runner file exists
+  bool hasPayouts = false;  // its payout file exists
+  std::vector<BRace> races;      // every race record, in file order
+  std::vector<BRunner> runners;  // live runner records, in file order
+  std::vector<BRaceGroup> groups;
+
+  // The first live race record of a race (date, racecourse and race number
+  // compared); null when none.
+  const BRace* FindRace(std::string_view raceKey) const;
+  // The first live runner record of horseId on this day; null when none.
+  const BRunner* FindRunner(std::string_view horseId) const;
+
+  std::vector<std::pair<std::string, std::uint32_t>> raceIndex;    // sorted by 12-character key
+  std::vector<std::pair<std::string, std::uint32_t>> runnerIndex;  // sorted by horse id
+};
+
+// A file that exists but could not be read.
+struct BStoreFailure {
+  std::string path;
+  int error = 0;
+};
+
+// The day date (yyyymmdd): central when local is false, else the day files
+// of the other racecourses. A day without a race file has no races. Null
+// with failure set when a file could not be read.
+const BDay* BunsekiDay(const std::string& date, bool local, BStoreFailure& failure);
+
+// The race index entries of a horse (18 bytes each, ascending), empty when
+// it has none. Nullopt with failure set when the file could not be read.
+std::optional<std::string_view> BunsekiHorseRaces(const std::string& horseId, BStoreFailure& failure);
+
+// The 14 breeding numbers of a horse's pedigree (父, 母, 父父, 父母, 母父,
+// 母母, then the third generation), from its horse record found as
+// FindUMRecord finds it by the first characters of its name; empty when
+// there is none. Nullopt with failure set when the file could not be read.
+std::optional<std::vector<std::string>> BunsekiPedigree(const std::string& name, const std::string& horseId,
+                                                        BStoreFailure& failure);
+
+// Drops everything kept.
+void ClearBunsekiStore();
+
+}  // namespace tavrin
