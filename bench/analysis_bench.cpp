@@ -8,7 +8,8 @@
 //   neutral/sqlite, conditions/sqlite: the same two queries in SQLite over
 //     the same rows, loaded (untimed) into indexed tables of a database in
 //     memory; the answer is checked against the engine's.
-// Counter: seconds per runner row of the window (s/row).
+// Counter: seconds per runner row of the window (s/row), the same rows
+// for every case; tested: the rows the engine's query tested.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -84,6 +85,9 @@ void RunEngine(benchmark::State& state, const BunsekiJouken& j, bool warm) {
     state.SkipWithError("the analysis did not finish");
     return;
   }
+  // The rows of the window, as the SQLite cases count them, so that the
+  // two ways compare per the same row.
+  const std::int64_t windowRows = RunBunseki(NeutralQuery(), TodayStr, 0, {}).rows;
   std::int64_t runs = 0;
   for (auto _ : state) {
     if (!warm) ClearBunsekiStore();
@@ -91,7 +95,8 @@ void RunEngine(benchmark::State& state, const BunsekiJouken& j, bool warm) {
     benchmark::DoNotOptimize(result.totals.matched);
     ++runs;
   }
-  Report(state, first.rows, runs);
+  Report(state, windowRows, runs);
+  state.counters["tested"] = static_cast<double>(first.rows);
   state.counters["matched"] = first.totals.matched;
   ClearBunsekiStore();
 }

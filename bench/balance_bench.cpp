@@ -1,8 +1,10 @@
-// BM_Balance/year: the balance of a year with tickets on every settled race
-// of the default world: each of the eight breakdowns as the balance tab
+// BM_Balance: the balance of a year with tickets on every settled race of
+// the default world: each of the eight breakdowns as the balance tab
 // computes it (months, jockey, trainer, sire, dam's sire, sire's sire,
-// racecourses, bet type). Counters:
-// seconds per year and the races with tickets.
+// racecourses, bet type). year (cold): a year the tab has not broken down
+// since the program started, nothing of it kept; warm: the same year again
+// after a new ticket was saved to one race. Counters: seconds per year and
+// the races with tickets.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -16,6 +18,7 @@
 #include "core/settings.h"
 #include "prediction/kaime_payout.h"
 #include "prediction/kaime_payout_rows.h"
+#include "prediction/settled_tickets.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "sys/fs.h"
@@ -52,35 +55,85 @@ std::int64_t WriteTickets(const std::string& year) {
   return races;
 }
 
+// The eight breakdowns of year; the seconds they took.
+double BreakDown(const std::string& year) {
+  const double start = NowSeconds();
+  ShuushiLastHiduke = "00000000";
+  for (std::uint8_t kind = 0; kind <= 7; ++kind) benchmark::DoNotOptimize(CalcShuushiSummary(kind, year));
+  return NowSeconds() - start;
+}
+
+// The default world's store with tickets on every settled race of its year
+// in a ticket folder of its own while it lives.
+class OnTickets {
+ public:
+  OnTickets() : before_(YosouDir) {
+    YosouDir = yosou_.Path("Yosou");
+    races_ = store_.Ready() ? WriteTickets(Year()) : 0;
+  }
+  ~OnTickets() { YosouDir = before_; }
+  static std::string Year() { return std::string(kRaceDay).substr(0, 4); }
+  std::int64_t Races() const { return races_; }
+
+ private:
+  OnDefaultStore store_;
+  sys::test::TempDir yosou_;
+  std::string before_;
+  std::int64_t races_ = 0;
+};
+
+void Report(benchmark::State& state, double seconds, std::int64_t years, std::int64_t races) {
+  if (years == 0) return;
+  state.counters["s/year"] = seconds / static_cast<double>(years);
+  state.counters["races"] = static_cast<double>(races);
+  state.SetItemsProcessed(years);
+}
+
 void BM_Balance(benchmark::State& state) {
-  OnDefaultStore store;
-  sys::test::TempDir yosou;
-  const std::string before = YosouDir;
-  YosouDir = yosou.Path("Yosou");
-  const std::string year = std::string(kRaceDay).substr(0, 4);
-  const std::int64_t races = store.Ready() ? WriteTickets(year) : 0;
-  if (races == 0) {
-    YosouDir = before;
+  OnTickets tickets;
+  if (tickets.Races() == 0) {
     state.SkipWithError("the store or the tickets could not be set up");
     return;
   }
   std::int64_t years = 0;
   double seconds = 0;
   for (auto _ : state) {
-    const double start = NowSeconds();
-    ShuushiLastHiduke = "00000000";
     ClearShuushiSubjects();  // a year the tab has not broken down yet
-    for (std::uint8_t kind = 0; kind <= 7; ++kind) benchmark::DoNotOptimize(CalcShuushiSummary(kind, year));
-    seconds += NowSeconds() - start;
+    ForgetSettledTickets();
+    seconds += BreakDown(OnTickets::Year());
     ++years;
   }
-  YosouDir = before;
-  state.counters["s/year"] = seconds / static_cast<double>(years);
-  state.counters["races"] = static_cast<double>(races);
-  state.SetItemsProcessed(years);
+  Report(state, seconds, years, tickets.Races());
+}
+
+void BM_BalanceWarm(benchmark::State& state) {
+  OnTickets tickets;
+  if (tickets.Races() == 0) {
+    state.SkipWithError("the store or the tickets could not be set up");
+    return;
+  }
+  const std::string year = OnTickets::Year();
+  const std::string folder = YosouDir + "/" + year + "/NK";
+  const std::vector<std::string> names = sys::ListFiles(folder, "NK*.dat");
+  BreakDown(year);
+  std::int64_t years = 0;
+  double seconds = 0;
+  for (auto _ : state) {
+    // One more ticket on a race, as the ticket window saves it.
+    state.PauseTiming();
+    const std::string path = folder + "/" + names[static_cast<std::size_t>(years) % names.size()];
+    std::vector<std::string> lines = sys::ReadLines(path).value_or(std::vector<std::string>{});
+    lines.insert(lines.end(), {MakeKaimeTanFuku(KaimeBet::kFukusho, 3), "1", "○"});
+    sys::WriteLines(path, lines);
+    state.ResumeTiming();
+    seconds += BreakDown(year);
+    ++years;
+  }
+  Report(state, seconds, years, tickets.Races());
 }
 
 BENCHMARK(BM_Balance)->Name("BM_Balance/year")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BalanceWarm)->Name("BM_Balance/warm")->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavrin::bench

@@ -20,7 +20,7 @@
 #include "core/text_routines.h"
 #include "core/wait_form.h"
 #include "prediction/kaime_payout_rows.h"
-#include "sys/fs.h"
+#include "prediction/settled_tickets.h"
 
 namespace tavrin {
 
@@ -40,25 +40,17 @@ constexpr KaimeBet kShuruiOrder[] = {KaimeBet::kTansho,  KaimeBet::kFukusho, Kai
 
 std::string Two(std::int32_t n) { return KaimeNumberCode(n); }
 
-// Credits the tickets of one settled race.
-bool CreditRace(std::uint8_t kind, const std::string& path, const std::string& raceKey, const KaimeHRRecord& hr,
-                ShuushiRowIndex& index, std::vector<LineFault>& faults, std::string& error) {
-  std::vector<KaimeSound> tickets;
-  if (!ReadKaimeTickets(path, tickets, faults, error)) return false;
-  std::erase_if(tickets, [](const KaimeSound& t) { return !KaimeCounted(t.mark, ShuukeiMark != 0); });
-  KeepKaimeInField(tickets, hr, path, faults);
-  for (const KaimeSound& ticket : tickets) {
+// Credits the counted tickets of a settled race, each horse's share to the
+// row of its subject (the whole ticket to its bet type for kind 7).
+void CreditRace(std::uint8_t kind, const SettledFile& file, ShuushiRowIndex& index) {
+  for (const SettledTicket& ticket : file.tickets) {
     if (kind == kShuushiShurui) {
-      CalcKaimeLine(kind, raceKey, "01", ticket.parts, ticket.stake, hr, index);
+      CreditKaimeLine(kind, KaimeShurui(ticket.bet), ticket.whole, index);
       continue;
     }
-    // Bracket numbers stand for horse numbers only with at most 8 registered runners.
-    if (ticket.parts.bet == KaimeBet::kWakuren && hr.TorokuTosu() >= 9) continue;
-    const std::vector<KaimeCombo> combos = KaimeCombinations(ticket.parts);
-    for (std::int32_t horse : KaimeHorses(ticket.parts))
-      CalcKaimeLine(kind, raceKey, Two(horse), ticket.parts, combos, ticket.stake, hr, index);
+    for (const SettledShare& share : ticket.shares)
+      CreditKaimeLine(kind, index.Subject(kind, file.raceKey, Two(share.horse)), share.settlement, index);
   }
-  return true;
 }
 
 }  // namespace
@@ -75,40 +67,87 @@ bool CalcShuushiBreakdown(std::uint8_t kind, const std::string& year, std::strin
       ShuushiRows.push_back(row);
       index.Add(row.name, static_cast<std::int32_t>(i));
     }
-  const std::string folder = YosouDir + "/" + year + "/NK";
-  std::string message;
   std::vector<LineFault> found;
-  KaimeHRLookup payouts;
   std::int32_t files = 0;
-  for (const std::string& name : KaimeFileNames(folder, "NK" + year + "????????.dat")) {
+  for (const SettledFile& file : SettledTicketFiles(year)) {
     // Messages every few files: one file takes a few microseconds.
     if (files++ % 16 == 0) WaitPump();
-    const std::string raceKey = KaimeFileRaceKey(name);
-    const std::string rec = payouts.Record(raceKey, message);
-    if (rec.empty() && message.empty()) continue;
-    for (ShuushiRow& r : ShuushiRows) r.bought = r.hit = false;
-    if (rec.empty() || !CreditRace(kind, folder + "/" + name, raceKey, KaimeHRRecord(rec), index, found, message)) {
-      if (error) *error = message;
+    if (file.payout == SettledPayout::kFailed) {
+      if (error) *error = file.payoutError;
       return false;
     }
+    if (file.payout == SettledPayout::kUnsettled) continue;
+    if (!file.readError.empty()) {
+      if (error) *error = file.readError;
+      return false;
+    }
+    found.insert(found.end(), file.faults.begin(), file.faults.end());
+    for (ShuushiRow& r : ShuushiRows) r.bought = r.hit = false;
+    CreditRace(kind, file, index);
     for (ShuushiRow& r : ShuushiRows) {
       r.races += r.bought ? 1 : 0;
       r.hits += r.hit ? 1 : 0;
     }
-    const std::string date = raceKey.substr(0, 8);
+    const std::string date = file.raceKey.substr(0, 8);
     if (ValInt(date) > ValInt(ShuushiLastHiduke)) ShuushiLastHiduke = date;
   }
   if (faults) faults->insert(faults->end(), found.begin(), found.end());
   return true;
 }
 
+namespace {
+
+// The totals of the settled tickets of files into ShuushiTotals and their
+// faults into faults, as CalcKaimeShuushiFiles makes them of those files:
+// true when a ticket of a settled race was counted; on a failing file the
+// totals keep their values, error gets the message and faults stay as they
+// are.
+bool TotalSettledFiles(const std::vector<const SettledFile*>& files, std::string* error,
+                       std::vector<LineFault>* faults) {
+  std::int64_t units = 0, payout = 0;
+  std::int32_t races = 0, hits = 0;
+  bool settled = false;
+  std::string lastHiduke = ShuushiLastHiduke;
+  std::vector<LineFault> found;
+  for (const SettledFile* file : files) {
+    const std::string* fault = !file->readError.empty()                                         ? &file->readError
+                               : !file->tickets.empty() && file->payout == SettledPayout::kFailed ? &file->payoutError
+                                                                                                 : nullptr;
+    if (fault) {
+      if (error) *error = *fault;
+      return false;
+    }
+    found.insert(found.end(), file->faults.begin(), file->faults.end());
+    if (file->tickets.empty() || file->payout != SettledPayout::kSettled) continue;
+    bool hit = false;
+    for (const SettledTicket& ticket : file->tickets) {
+      units += ticket.whole.units;
+      payout += ticket.whole.payout;
+      hit = hit || ticket.whole.hit;
+    }
+    settled = true;
+    const std::string date = file->raceKey.substr(0, 8);
+    if (ValInt(date) > ValInt(lastHiduke)) lastHiduke = date;
+    ++races;
+    if (hit) ++hits;
+  }
+  if (faults) faults->insert(faults->end(), found.begin(), found.end());
+  ShuushiKounyuu = units * 100;
+  ShuushiHaraimodoshi = payout;
+  ShuushiRaceCount = races;
+  ShuushiHitCount = hits;
+  ShuushiLastHiduke = lastHiduke;
+  return settled;
+}
+
+}  // namespace
+
 bool CalcShuushiPeriods(std::uint8_t kind, const std::string& year, std::string* error,
                         std::vector<LineFault>* faults) {
   ShuushiRows.assign(kind == 0 ? 12 : 10, ShuushiRow{});
-  // The folder is listed once; each month or racecourse takes its names
-  // (NK + yyyymmdd + racecourse + race + ".dat").
-  const std::string folder = YosouDir + "/" + year + "/NK";
-  const std::vector<std::string> all = KaimeFileNames(folder, "NK" + year + "????????.dat");
+  // The folder is settled once; each month or racecourse takes its files by
+  // name (NK + yyyymmdd + racecourse + race + ".dat").
+  const std::vector<SettledFile>& all = SettledTicketFiles(year);
   for (std::int32_t i = 1; i <= static_cast<std::int32_t>(ShuushiRows.size()); ++i) {
     ShuushiRow& row = ShuushiRows[static_cast<size_t>(i - 1)];
     std::string part;
@@ -123,10 +162,10 @@ bool CalcShuushiPeriods(std::uint8_t kind, const std::string& year, std::string*
       at = 10;
     }
     row.sortText = Two(i);
-    std::vector<std::string> names;
-    for (const std::string& name : all)
-      if (name.compare(at, 2, part) == 0) names.push_back(name);
-    CalcKaimeShuushiFiles(folder, names, false, error, faults);
+    std::vector<const SettledFile*> files;
+    for (const SettledFile& file : all)
+      if (file.name.compare(at, 2, part) == 0) files.push_back(&file);
+    TotalSettledFiles(files, error, faults);
     if (error && !error->empty()) return false;
     row.purchase = ShuushiKounyuu;
     row.payout = ShuushiHaraimodoshi;

@@ -162,7 +162,14 @@ void EndWait() {
 
 void WaitPump() {
   if (!WaitForm->Visible) {
-    ui::Application->ProcessMessages();
+    // Without the busy window the same pace: input and timers at every
+    // call, the windows painted about ten times a second.
+    ui::Application->DeliverMessages();
+    const std::uint32_t t = ProgramTick();
+    if (static_cast<std::uint32_t>(t - WaitSelfRepaintTick) >= kWaitSelfRepaintMs) {
+      ui::Application->PaintWindows();
+      WaitSelfRepaintTick = t;
+    }
     return;
   }
   // Input and timers at every call; the windows are painted about ten times

@@ -99,7 +99,7 @@ class Scan {
  public:
   Scan(const BunsekiQuery& q, std::int32_t setting, const BunsekiHooks& hooks, std::int32_t limit,
        BunsekiResult& out)
-      : q_(q), setting_(setting), hooks_(hooks), limit_(limit), out_(out) {}
+      : q_(q), setting_(setting), hooks_(hooks), limit_(limit), out_(out), needsPrev_(q.NeedsPreviousRun()) {}
 
   void Run();
 
@@ -135,6 +135,7 @@ class Scan {
   const BunsekiHooks& hooks_;
   std::int32_t limit_;
   BunsekiResult& out_;
+  const bool needsPrev_;
   bool stop_ = false;
   std::string meeting_;
   std::string lastPredicted_;
@@ -290,28 +291,6 @@ std::optional<bool> Scan::RunnerPasses(const BRunner& u, const BRace& r, const s
   const std::int32_t age = ValInt(r.key.substr(0, 4)) - ValInt(u.horseId.substr(0, 4));
   if (!InRange(age, q_.ageFrom, q_.ageTo)) return false;
 
-  std::optional<PrevRun> prev;
-  bool prevLooked = false;
-  auto previous = [&]() -> const PrevRun* {
-    if (!prevLooked) {
-      prevLooked = true;
-      prev = FindPrevRun(u, r);
-    }
-    return prev ? &*prev : nullptr;
-  };
-  const bool needsPrev = q_.NeedsPreviousRun();
-  if (needsPrev && !previous()) return std::nullopt;
-  const PrevRun none;
-  const PrevRun& p = needsPrev ? *prev : none;
-
-  // Carried weight: the custom bounds, else the change since the previous run.
-  const std::int32_t futanChange = p.futan != 0 ? u.futan - p.futan : 0;
-  if (q_.kinryouLow != 0 ? u.futan < q_.kinryouLow
-                         : q_.kinryouChangeFrom != kBOpenChange && futanChange < q_.kinryouChangeFrom)
-    return false;
-  if (q_.kinryouHigh != 0 ? u.futan > q_.kinryouHigh
-                          : q_.kinryouChangeTo != kBOpenChange && futanChange > q_.kinryouChangeTo)
-    return false;
   // Body weight: the custom bounds in tenths, else the change; never a
   // runner without a body weight.
   if (q_.taijuuLow != 0 ? u.bodyWeight * 10 < q_.taijuuLow || u.bodyWeight == 0
@@ -321,6 +300,10 @@ std::optional<bool> Scan::RunnerPasses(const BRunner& u, const BRace& r, const s
   if (q_.taijuuHigh != 0 ? u.bodyWeight * 10 > q_.taijuuHigh || u.bodyWeight == 0
                          : q_.taijuuChangeTo != kBOpenChange && (u.weightChange > q_.taijuuChangeTo || u.bodyWeight == 0))
     return false;
+  // Carried weight, custom bounds; its change since the previous run is
+  // tested with the previous run below.
+  if (q_.kinryouLow != 0 && u.futan < q_.kinryouLow) return false;
+  if (q_.kinryouHigh != 0 && u.futan > q_.kinryouHigh) return false;
 
   const bool h = u.umaban >= 1 && u.umaban <= 18;
   if (q_.nalMark != "全") {
@@ -339,6 +322,20 @@ std::optional<bool> Scan::RunnerPasses(const BRunner& u, const BRace& r, const s
   if (!InRange(u.umaban, q_.umabanFrom, q_.umabanTo) || !InRange(u.ninki, q_.ninkiFrom, q_.ninkiTo)) return false;
   if (q_.oddsLow != 0 ? u.odds < q_.oddsLow : q_.oddsFrom != 0 && u.odds < q_.oddsFrom) return false;
   if (q_.oddsHigh != 0 ? u.odds > q_.oddsHigh : q_.oddsTo != 0 && u.odds > q_.oddsTo) return false;
+
+  // The previous run is looked up only for the runners still in: the
+  // lookup reads the horse's race index and a day, the tests above do not.
+  std::optional<PrevRun> prev;
+  const PrevRun none;
+  if (needsPrev_) {
+    prev = FindPrevRun(u, r);
+    if (!prev) return std::nullopt;
+  }
+  const PrevRun& p = prev ? *prev : none;
+
+  const std::int32_t futanChange = p.futan != 0 ? u.futan - p.futan : 0;
+  if (q_.kinryouLow == 0 && q_.kinryouChangeFrom != kBOpenChange && futanChange < q_.kinryouChangeFrom) return false;
+  if (q_.kinryouHigh == 0 && q_.kinryouChangeTo != kBOpenChange && futanChange > q_.kinryouChangeTo) return false;
 
   // Rotation: months and weeks since the previous run (-1 and 99 without
   // one). An interval counted in months is past every count of weeks.

@@ -153,6 +153,14 @@ void CalcKaimeLine(std::uint8_t kind, const std::string& raceKey, const std::str
                    const std::vector<KaimeCombo>& combos, std::int64_t stake, const KaimeHRRecord& hr,
                    ShuushiRowIndex& index) {
   const std::string key = kind == kShuushiShurui ? KaimeShurui(kaime.bet) : index.Subject(kind, raceKey, horse);
+  if (kind == kShuushiShurui && index.Find(key) < 0) return;
+  const KaimeSettlement s = kind == kShuushiShurui
+                                ? SettleKaime(hr, kaime, stake)
+                                : SettleCombos(hr, kaime.bet, KaimeCombosOfHorse(kaime, combos, ValInt(horse)), stake);
+  CreditKaimeLine(kind, key, s, index);
+}
+
+void CreditKaimeLine(std::uint8_t kind, const std::string& key, const KaimeSettlement& s, ShuushiRowIndex& index) {
   std::int32_t row = index.Find(key);
   const bool made = row < 0;
   if (made) {
@@ -160,9 +168,6 @@ void CalcKaimeLine(std::uint8_t kind, const std::string& raceKey, const std::str
     ShuushiRows.push_back(MakeShuushiRow(kind, key));
     row = static_cast<std::int32_t>(ShuushiRows.size()) - 1;
   }
-  const KaimeSettlement s = kind == kShuushiShurui
-                                ? SettleKaime(hr, kaime, stake)
-                                : SettleCombos(hr, kaime.bet, KaimeCombosOfHorse(kaime, combos, ValInt(horse)), stake);
   ShuushiRow& r = ShuushiRows[static_cast<size_t>(row)];
   r.payout += s.payout;
   r.hit = r.hit || s.hit;

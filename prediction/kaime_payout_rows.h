@@ -87,6 +87,11 @@ void CalcKaimeLine(std::uint8_t kind, const std::string& raceKey, const std::str
                    const std::vector<KaimeCombo>& combos, std::int64_t stake, const KaimeHRRecord& hr,
                    ShuushiRowIndex& index);
 
+// Credits the settlement s of a ticket, or of one horse's share of it, to
+// the row of key (a subject key, or the bet type's name for kind 7), made
+// when new as CalcKaimeLine makes it.
+void CreditKaimeLine(std::uint8_t kind, const std::string& key, const KaimeSettlement& s, ShuushiRowIndex& index);
+
 // The key and the new row of the subject of a runner (kinds 1 to 5).
 std::string ShuushiSubjectKey(std::uint8_t kind, const std::string& raceKey, const std::string& horse);
 ShuushiRow MakeShuushiRow(std::uint8_t kind, const std::string& key);

@@ -15,6 +15,7 @@
 #include "prediction/race_prediction.h"
 #include "prediction/reference_rates.h"
 #include "prediction/running_styles.h"
+#include "prediction/settled_tickets.h"
 #include "prediction/yosou_row_order.h"
 #include "prediction/yosou_settei.h"
 
@@ -22,6 +23,7 @@ namespace tavrin {
 
 void ResetPredictionSubsystem() {
   ResetKaimePayoutGlobals();
+  ForgetSettledTickets();
   IchinichiShown = IchinichiZumi = false;
   ClearDayTable();
   ShowDayTableRow = nullptr;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <fstream>
-#include <iterator>
+#include <unordered_map>
 
 #include "core/dates.h"
 #include "core/finishing_counts.h"
@@ -15,7 +15,9 @@
 #include "racecard/race_pace.h"
 #include "store/finders.h"
 #include "store/race_day_search.h"
+#include "store/store_files.h"
 #include "store/store_layout.h"
+#include "sys/whole_file.h"
 
 namespace tavrin {
 namespace {
@@ -40,10 +42,27 @@ std::int32_t Number(const std::string& text) {
   return n;
 }
 
-std::string ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+std::string ReadFile(const std::string& path) { return sys::ReadWholeFile(path).value_or(std::string()); }
+
+// What the lists of the open race's course kept: the races of each day and
+// each race's entry, while the store and the open race's course stay.
+struct KeptCourse {
+  std::string context;
+  std::unordered_map<std::string, std::vector<std::string>> days;
+  std::unordered_map<std::string, CourseRace> races;  // by race record
+};
+
+KeptCourse& Kept() {
+  static KeptCourse kept;
+  const std::string context = JraDataDir + '\n' + std::to_string(StoreGeneration) + '\n' + RaceJyoCD + '\n' +
+                              std::to_string(RaceKyori) + '\n' + RaceTrackCD + '\n' + RaceHiduke + '\n' + RaceNumStr +
+                              '\n' + RaceKeibajouName + '\n' + RaceShibaDa + '\n' + OpenRaceKey;
+  if (kept.context != context) {
+    kept.days.clear();
+    kept.races.clear();
+    kept.context = context;
+  }
+  return kept;
 }
 
 std::string YearOf(const std::string& date) { return date.substr(0, 4); }
@@ -161,7 +180,7 @@ void ReadRunners(CourseRace& e, const std::string& laps, std::int32_t registered
 }
 
 // Races of the course on day d (at most 15), highest race number first.
-std::vector<std::string> CourseRacesOfDay(const std::string& d) {
+std::vector<std::string> ReadCourseRacesOfDay(const std::string& d) {
   const std::string ra = ReadFile(DayFilePath(JraDataDir, "RA", d, RaceJyoCD));
   std::vector<std::string> races;
   const std::string kyori = [] {
@@ -179,7 +198,26 @@ std::vector<std::string> CourseRacesOfDay(const std::string& d) {
   return races;
 }
 
+const std::vector<std::string>& CourseRacesOfDay(KeptCourse& kept, const std::string& d) {
+  auto it = kept.days.find(d);
+  if (it == kept.days.end()) it = kept.days.emplace(d, ReadCourseRacesOfDay(d)).first;
+  return it->second;
+}
+
+const CourseRace& KeptCourseRace(KeptCourse& kept, const std::string& ra) {
+  auto it = kept.races.find(ra);
+  if (it == kept.races.end()) it = kept.races.emplace(ra, MakeCourseRace(ra)).first;
+  return it->second;
+}
+
 }  // namespace
+
+void ForgetCourseRaces() {
+  KeptCourse& kept = Kept();
+  kept.days.clear();
+  kept.races.clear();
+  kept.context.clear();
+}
 
 std::string BlankCorners(const std::string& corners) {
   std::string out = corners;
@@ -244,6 +282,7 @@ CourseScan CollectCourseRaces(int k) {
   const CoursePeriod period = CoursePeriodOf(k);
   const int raceYear = Number(YearOf(RaceHiduke));
   std::string day = DatePlusDays(period.end, 1);
+  KeptCourse& kept = Kept();
   while (static_cast<int>(CourseRaces.size()) < kCourseRaceMax) {
     WaitPump();
     const std::string d = FindPrevRaceDay(day, "", "");
@@ -259,11 +298,11 @@ CourseScan CollectCourseRaces(int k) {
     }
     if (scan.newest.empty()) scan.newest = d;
     scan.oldest = d;
-    for (const std::string& r : CourseRacesOfDay(d)) {
+    for (const std::string& r : CourseRacesOfDay(kept, d)) {
       const std::string kind = At(r, 3, 1);
       if (kind == "9" || kind == "0") continue;
       WaitPump();
-      CourseRaces.push_back(MakeCourseRace(r));
+      CourseRaces.push_back(KeptCourseRace(kept, r));
       if (static_cast<int>(CourseRaces.size()) >= kCourseRaceMax) break;
     }
     day = d;

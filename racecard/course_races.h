@@ -43,9 +43,15 @@ struct CourseScan {
   bool cutShort = false;       // the day search gave up before the period's start
 };
 // Fills CourseRaces with the races of period item k of the open race's
-// course, newest first. Pumps messages (WaitPump).
+// course, newest first, from what earlier lists kept where they can. Pumps
+// messages (WaitPump).
 // REQUIRES: the busy window exists; a race card open.
 CourseScan CollectCourseRaces(int k);
+
+// Drops what the lists keep between builds (each race's entry, the races of
+// each day); they are dropped by themselves when the store or the open
+// race's course changes.
+void ForgetCourseRaces();
 
 // One entry from a race record (1272 bytes) of the course.
 CourseRace MakeCourseRace(const std::string& ra);

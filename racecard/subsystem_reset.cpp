@@ -1,5 +1,6 @@
 #include "racecard/subsystem_reset.h"
 
+#include "racecard/course_races.h"
 #include "racecard/kako_trend.h"
 #include "racecard/nominee_ranking.h"
 #include "racecard/odds_state.h"
@@ -13,6 +14,7 @@ namespace tavrin {
 
 void ResetRaceCardSubsystem() {
   ResetKakoTrend();
+  ForgetCourseRaces();
   ResetRaceCardState();
   ResetOddsState();
   ResetTrainingState();

@@ -4,7 +4,10 @@
 #include <cerrno>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string_view>
+#include <unordered_map>
+#include <utility>
 
 #include "core/dates.h"
 #include "core/folders.h"
@@ -17,6 +20,7 @@
 #include "store/record_writer.h"
 #include "store/store_layout.h"
 #include "sys/byte_file.h"
+#include "sys/file_stamp.h"
 #include "sys/fs.h"
 #include "sys/text.h"
 
@@ -26,6 +30,8 @@ namespace {
 constexpr std::size_t kKindOffset = Head::DataKubun.pos - 1;
 constexpr int kMaxCourseRecords = 1000;
 constexpr std::size_t kCourseRecordTextMax = 51;
+// The bytes a scan reads at a time (whole records).
+constexpr std::uint64_t kScanBlockBytes = 1 << 20;
 
 // The race key's date and racecourse (the race finders compare these and
 // the race number, not the meeting and day).
@@ -63,11 +69,30 @@ bool VisitRecords(const std::string& path, int length, std::size_t headLength,
   const std::uint64_t maxCount =
       static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()) / length + 1;
   count = std::min(count, maxCount);
-  std::string head(headLength, '\0');
-  for (std::uint64_t i = 0; i < count; ++i) {
-    const std::uint64_t offset = i * static_cast<std::uint64_t>(length);
-    if (!file.Seek(offset) || file.Read(head.data(), headLength) != headLength) break;
-    if (!visit(head, static_cast<std::int32_t>(offset))) break;
+  // The records are read a block at a time, not a seek and read each: a
+  // scan of a day file is a few reads.
+  const std::uint64_t perBlock = std::max<std::uint64_t>(1, kScanBlockBytes / static_cast<std::uint64_t>(length));
+  std::string block;
+  for (std::uint64_t first = 0; first < count; first += perBlock) {
+    const std::uint64_t records = std::min(perBlock, count - first);
+    block.resize(static_cast<std::size_t>(records) * static_cast<std::size_t>(length));
+    if (!file.Seek(first * static_cast<std::uint64_t>(length))) break;
+    const std::size_t got = file.Read(block.data(), block.size());
+    const std::uint64_t whole = std::min<std::uint64_t>(records, got / static_cast<std::size_t>(length));
+    for (std::uint64_t i = 0; i < whole; ++i) {
+      const std::string_view head =
+          std::string_view(block).substr(static_cast<std::size_t>(i) * static_cast<std::size_t>(length), headLength);
+      if (!visit(head, static_cast<std::int32_t>((first + i) * static_cast<std::uint64_t>(length)))) return true;
+    }
+    if (whole < records) {
+      // A record cut short (the file shrank while read) ends the scan, as
+      // a short read of its head did; its head may still be whole.
+      const std::size_t rest = got - static_cast<std::size_t>(whole) * static_cast<std::size_t>(length);
+      if (rest >= headLength)
+        visit(std::string_view(block).substr(static_cast<std::size_t>(whole) * static_cast<std::size_t>(length), headLength),
+              static_cast<std::int32_t>((first + whole) * static_cast<std::uint64_t>(length)));
+      break;
+    }
   }
   return true;
 }
@@ -377,8 +402,35 @@ std::int32_t GetCourseRecord(const std::string& date, const std::string& jyoCD,
   return static_cast<std::int32_t>(entries.size());
 }
 
+namespace {
+
+// What FindFileInSubdirs answered for a path, with the stamps of the folders
+// that decided it (the folder, then its sub-folders up to the one that held
+// the file): the answer holds while none of them changes.
+struct SubdirAnswer {
+  std::string found;
+  std::vector<std::pair<std::string, sys::FileStamp>> folders;  // system paths
+};
+
+// The answers kept; a path asked again (the archive of the same day, looked
+// for at every card) costs a stat of each folder.
+std::unordered_map<std::string, SubdirAnswer>& SubdirAnswers() {
+  static std::unordered_map<std::string, SubdirAnswer> answers;
+  return answers;
+}
+constexpr std::size_t kMaxSubdirAnswers = 4096;
+
+bool StillHolds(const SubdirAnswer& answer) {
+  for (const auto& [native, stamp] : answer.folders) {
+    const std::optional<sys::FileStamp> now = sys::StampOfNative(native);
+    if (!now || !(*now == stamp)) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 std::string FindFileInSubdirs(const std::string& path) {
-  if (sys::FileExists(path)) return path;
   // A "\" may be the trail byte of a double-byte character: find the last
   // separator by characters.
   std::size_t separator = std::string::npos;
@@ -386,14 +438,42 @@ std::string FindFileInSubdirs(const std::string& path) {
        i += static_cast<std::size_t>(sys::SjisCharLength(path, i))) {
     if (path[i] == '/' || path[i] == '\\') separator = i;
   }
-  if (separator == std::string::npos) return "";
+  if (separator == std::string::npos) return sys::FileExists(path) ? path : "";
+  auto& answers = SubdirAnswers();
+  if (const auto it = answers.find(path); it != answers.end()) {
+    if (StillHolds(it->second)) return it->second.found;
+    answers.erase(it);
+  }
   const std::string folder = path.substr(0, separator);
   const std::string name = path.substr(separator + 1);
-  for (const std::string& sub : sys::ListDirs(folder)) {
-    const std::string candidate = folder + "/" + sub + "/" + name;
-    if (sys::FileExists(candidate)) return candidate;
+  // Each folder's stamp is taken before it is looked into; the answer is
+  // kept only when every stamp will move with the folder's next change.
+  SubdirAnswer answer;
+  bool firm = true;
+  auto stamp = [&](const std::string& dir) {
+    std::string native = sys::ToNativePath(dir);
+    const std::optional<sys::FileStamp> s = sys::StampOfNative(native);
+    firm = firm && s && sys::Settled(*s);
+    if (s) answer.folders.emplace_back(std::move(native), *s);
+  };
+  stamp(folder);
+  if (sys::FileExists(path)) {
+    answer.found = path;
+  } else {
+    for (const std::string& sub : sys::ListDirs(folder)) {
+      stamp(folder + "/" + sub);
+      const std::string candidate = folder + "/" + sub + "/" + name;
+      if (sys::FileExists(candidate)) {
+        answer.found = candidate;
+        break;
+      }
+    }
   }
-  return "";
+  if (firm) {
+    if (answers.size() >= kMaxSubdirAnswers) answers.clear();
+    answers[path] = answer;
+  }
+  return answer.found;
 }
 
 void ResetFinderGlobals() { CourseRecordList.clear(); }

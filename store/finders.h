@@ -74,7 +74,8 @@ std::int32_t GetCourseRecord(const std::string& date, const std::string& jyoCD,
 
 // path when it exists; else the same file name in the first sub-folder of
 // path's folder (byte order) that holds it, one level deep. Empty when there
-// is none.
+// is none. Unlike the finders it remembers its answer until one of the
+// folders that decided it changes.
 std::string FindFileInSubdirs(const std::string& path);
 
 // CourseRecordList back to empty.

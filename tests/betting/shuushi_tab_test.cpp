@@ -3,6 +3,8 @@
 // failures that must not leave the tab blocked.
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -257,6 +259,115 @@ TEST_F(ShuushiTabTest, ABreakdownAfterTheStoreChangedReadsTheRunnersAgain) {
   ShuushiKoushinBtnClick();
   ASSERT_EQ(ShuushiRows.size(), 1u);
   EXPECT_EQ(ShuushiRows[0].key, "00999");
+}
+
+// The breakdowns keep the settled tickets of a year; a ticket file that
+// changes afterwards, even to the same length with its time put back, or a
+// new file, is read again. The files' times lie in the past, so that what
+// was read is kept.
+TEST_F(ShuushiTabTest, ATicketSavedAfterABreakdownChangesTheNext) {
+  Race("20261213");
+  Race("20261220");
+  const std::string folder = YosouDir + "/2026/NK";
+  const std::string first = folder + "/NK202612130611.dat";
+  const std::time_t past = std::time(nullptr) - 3600;
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    const char* winPurchase;  // the bet-type row of 単勝 afterwards
+  } cases[] = {
+      {"a ticket added", [&] {
+         ASSERT_TRUE(sys::WriteLines(first, {"101", MakeKaimeTanFuku(KaimeBet::kTansho, 3), "1", "○",
+                                             MakeKaimeTanFuku(KaimeBet::kTansho, 5), "4", "○"}));
+       }, "       500円"},
+      {"a stake changed, same length and time", [&] {
+         ASSERT_TRUE(sys::WriteLines(first, {"101", MakeKaimeTanFuku(KaimeBet::kTansho, 3), "7", "○"}));
+         ASSERT_TRUE(sys::SetFileModifiedTime(first, past));
+       }, "       700円"},
+      {"a file of another race", [&] {
+         Tickets("202612200611", {"101", MakeKaimeTanFuku(KaimeBet::kTansho, 5), "2", "○"});
+       }, "       300円"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sys::DeleteFile(folder + "/NK202612200611.dat");
+    Tickets("202612130611", {"101", MakeKaimeTanFuku(KaimeBet::kTansho, 3), "1", "○"});
+    ASSERT_TRUE(sys::SetFileModifiedTime(first, past));
+    OpenShuushiPage();
+    ShuushiKoumoku = 7;
+    ShuushiKoushinBtnClick();
+    ASSERT_EQ(GridRow(1)[1], "       100円");
+    c.change();
+    ShuushiKoushinBtnClick();
+    EXPECT_EQ(GridRow(1)[1], c.winPurchase);
+    // The month totals see the same files.
+    ShuushiKoumoku = 0;
+    ShuushiKoushinBtnClick();
+    EXPECT_EQ(GridRow(12)[1], c.winPurchase);
+  }
+}
+
+// The breakdowns name the damaged lines of the settled races' files, and a
+// ticket beyond the field, each time, also from the files they keep; the
+// month totals name those of every file. Neither counts them.
+TEST_F(ShuushiTabTest, TheBreakdownsNameDamagedTicketLinesEachTime) {
+  Race("20261213");
+  const std::string win = MakeKaimeTanFuku(KaimeBet::kTansho, 3);
+  // Line 6: a stake that is no stake; line 8: horse 12 of 10 registered.
+  Tickets("202612130611", {"101", win, "1", "○", win, "-5", "○", MakeKaimeTanFuku(KaimeBet::kTansho, 12), "1", "○"});
+  // A race without payouts yet.
+  Tickets("202612200611", {"101", win, "x", "○"});
+  const std::string settled = YosouDir + "/2026/NK/NK202612130611.dat";
+  const std::string unsettled = YosouDir + "/2026/NK/NK202612200611.dat";
+  const std::time_t past = std::time(nullptr) - 3600;
+  ASSERT_TRUE(sys::SetFileModifiedTime(settled, past));
+  ASSERT_TRUE(sys::SetFileModifiedTime(unsettled, past));
+  MessageShownBy([] { OpenShuushiPage(); });
+  const struct {
+    std::int32_t kind;
+    std::vector<std::string> named;  // path, then the starts of its lines
+  } cases[] = {
+      {7, {ShownPath(settled), "　6行目", "　8行目"}},
+      {7, {ShownPath(settled), "　6行目", "　8行目"}},
+      {1, {ShownPath(settled), "　6行目", "　8行目"}},
+      {0, {ShownPath(settled), "　6行目", "　8行目", ShownPath(unsettled), "　3行目"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    ShuushiKoumoku = c.kind;
+    const std::vector<std::string> shown = MessageShownBy([] { ShuushiKoushinBtnClick(); });
+    ASSERT_EQ(shown.size(), 2 + c.named.size());
+    for (size_t i = 0; i < c.named.size(); ++i) EXPECT_EQ(shown[2 + i].rfind(c.named[i], 0), 0u) << shown[2 + i];
+    const std::string purchase = GridRow(c.kind == 0 ? 12 : 1)[1];
+    EXPECT_EQ(purchase, "       100円");
+  }
+  EXPECT_TRUE(UIReady);
+}
+
+// A ticket file that could not be read is read again by the next breakdown,
+// though it has not changed since.
+TEST_F(ShuushiTabTest, AFileThatCouldNotBeReadIsReadAgain) {
+  Race("20261213");
+  Tickets("202612130611", {"101", MakeKaimeTanFuku(KaimeBet::kTansho, 3), "1", "○"});
+  const std::string path = YosouDir + "/2026/NK/NK202612130611.dat";
+  ASSERT_TRUE(sys::SetFileModifiedTime(path, std::time(nullptr) - 3600));
+  OpenShuushiPage();
+  ShuushiKoumoku = 7;
+  {
+    test::OpenFault fault(test::ReadingFrom(path), EACCES);
+    std::vector<std::string> shown;
+    ut::ModalScript script;
+    script.Then("TMessageForm", [&](ui::TForm& form) {
+      for (const auto& line : static_cast<ui::TMessageForm&>(form).Lines) shown.push_back(line->Caption);
+      form.ModalResult = ui::mrOk;
+    });
+    ShuushiKoushinBtnClick();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), path);
+  }
+  ShuushiKoushinBtnClick();
+  EXPECT_EQ(GridRow(1)[1], "       100円");
+  EXPECT_TRUE(UIReady);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "racecard/race_card_state.h"
 #include "store/layouts_race.h"
 #include "store/record_builder.h"
+#include "store/store_files.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/core/core_fixture.h"
@@ -99,6 +100,28 @@ TEST_F(CourseRacesTest, ARaceWithoutARecordedWinnerCountsNoFirstPlace) {
   EXPECT_EQ(st.gates[1].second, 1);
   EXPECT_EQ(st.gates[2].third, 1);
   EXPECT_EQ(st.gates[3].other, 1);
+}
+
+// A list built again keeps nothing of the last that has changed since: a
+// race's results imported, or another course opened.
+TEST_F(CourseRacesTest, AListBuiltAgainFollowsTheStoreAndTheOpenRace) {
+  WaitScope wait("");
+  CollectCourseRaces(1);
+  ASSERT_EQ(CourseRaces.size(), 2u);
+  ASSERT_EQ(CourseRaces[1].placed[0], "00");
+
+  // The winner of 18 May arrives with a corrected runner file.
+  const std::string key = Key("20240518", 10);
+  Write("SE", "20240518", Runner(key, 1, 2) + Runner(key, 2, 3) + Runner(key, 3, 1));
+  ++StoreGeneration;
+  CollectCourseRaces(1);
+  ASSERT_EQ(CourseRaces.size(), 2u);
+  EXPECT_EQ(CourseRaces[1].placed[0], "03");
+
+  // The open race is now a 2000 m race: none of the stored races is of its course.
+  RaceKyori = 2000;
+  CollectCourseRaces(1);
+  EXPECT_TRUE(CourseRaces.empty());
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -360,6 +362,46 @@ TEST_F(FinderTest, FileInSubfoldersOneLevelDown) {
   EXPECT_EQ(FindFileInSubdirs(folder + "/2/x.lzh"), folder + "/2/x.lzh");
   EXPECT_EQ(FindFileInSubdirs(folder + "/y.lzh"), "");
   EXPECT_EQ(FindFileInSubdirs(folder + "/z.lzh"), "");
+}
+
+// The answers are remembered while the folders stay as they are; a file
+// that arrives, moves or goes is seen at the next look. The folders' times
+// lie in the past, so that the answers are kept.
+TEST_F(FinderTest, FileInSubfoldersIsFoundAfterTheFoldersChange) {
+  const std::string folder = temp_.Path("K");
+  const std::time_t past = std::time(nullptr) - 3600;
+  auto settle = [&] {
+    for (const std::string& dir : {folder, folder + "/a", folder + "/b"}) ASSERT_TRUE(sys::SetFileModifiedTime(dir, past));
+  };
+  sys::ForceDirectories(folder + "/a");
+  sys::ForceDirectories(folder + "/b");
+  settle();
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    std::string found;
+  } steps[] = {
+      {"none yet", [] {}, ""},
+      {"into the second sub-folder", [&] { AppendTo(folder + "/b/k.lzh", "k"); }, folder + "/b/k.lzh"},
+      {"into the first", [&] { AppendTo(folder + "/a/k.lzh", "k"); }, folder + "/a/k.lzh"},
+      {"into the folder itself", [&] { AppendTo(folder + "/k.lzh", "k"); }, folder + "/k.lzh"},
+      {"gone from the folder", [&] { sys::DeleteFile(folder + "/k.lzh"); }, folder + "/a/k.lzh"},
+      {"gone from the first", [&] { sys::DeleteFile(folder + "/a/k.lzh"); }, folder + "/b/k.lzh"},
+      {"a new first sub-folder holding it", [&] {
+         sys::ForceDirectories(folder + "/0");
+         AppendTo(folder + "/0/k.lzh", "k");
+       }, folder + "/0/k.lzh"},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.what);
+    step.change();
+    EXPECT_EQ(FindFileInSubdirs(folder + "/k.lzh"), step.found);
+    settle();
+    if (sys::DirectoryExists(folder + "/0")) {
+      ASSERT_TRUE(sys::SetFileModifiedTime(folder + "/0", past));
+    }
+    EXPECT_EQ(FindFileInSubdirs(folder + "/k.lzh"), step.found);
+  }
 }
 
 TEST_F(FinderTest, RealRecordsAreFoundAgain) {

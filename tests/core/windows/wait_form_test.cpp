@@ -1,3 +1,4 @@
+#include <functional>
 #include <string>
 
 #include "core/main_form.h"
@@ -119,6 +120,29 @@ TEST_F(WaitFormTest, PumpWithTheWindowHiddenOnlyDeliversMessages) {
   WaitPump();
   EXPECT_TRUE(delivered);
   EXPECT_EQ(WaitForm->Caption, caption);
+}
+
+// Work that pumps without the busy window (a day step of a look-up) paints
+// the windows at the same pace, not at every call.
+TEST_F(WaitFormTest, PumpWithTheWindowHiddenPaintsAboutTenTimesASecond) {
+  ASSERT_FALSE(WaitForm->Visible);
+  ASSERT_TRUE(MainForm->Visible);
+  int paints = 0;
+  const std::function<void()> own = MainForm->OnPaint;
+  MainForm->OnPaint = [&] {
+    ++paints;
+    if (own) own();
+  };
+  for (int ms = 0; ms < 2000; ++ms) {
+    for (int call = 0; call < 5; ++call) {
+      MainForm->Invalidate();
+      WaitPump();
+    }
+    host.SetTime(host.TickCount() + 1);
+  }
+  MainForm->OnPaint = own;
+  EXPECT_GE(paints, 18);
+  EXPECT_LE(paints, 24);
 }
 
 TEST_F(WaitFormTest, SixthBracketIsCountedWithoutAMessageOfItsOwn) {
