@@ -21,6 +21,7 @@
 #include "core/title_form.h"
 #include "core/wait_form.h"
 #include "core/web_pages.h"
+#include "core/welcome_form.h"
 #include "core/window_placement.h"
 #include "home/leading_pages.h"
 #include "home/rireki_box.h"
@@ -291,7 +292,8 @@ void MainFormActivate(TMainForm& form) {
 void ShowWelcomeIfPending() {
   if (!FirstActivateDone || !WelcomePending || welcomeHeld) return;
   WelcomePending = false;
-  ShowMessage({"「タヴリン」をご使用いただきありがとうございます。", "まずは、メニュー左上の「初めて使う方へ」をクリック",
+  // Modeless, so that the menu entry it points to takes a click.
+  ShowWelcome({"「タヴリン」をご使用いただきありがとうございます。", "まずは、メニュー左上の「初めて使う方へ」をクリック",
                "なさってください。", "表示された説明の手順で操作していただければ",
                "それほど難しくなく、利用していただけると思います。"});
 }

@@ -108,6 +108,13 @@ std::string Win5AmountText(std::int64_t man) {
   return Right8(std::to_string(man)) + "万";
 }
 
+std::string Win5EstimateText(Win5Product product) {
+  // A 100-yen ticket pays product / 1000 yen, rounded half up.
+  const Win5Product yen = (product + 500) / 1000;
+  if (product > 0 && yen < 10000) return Right8(std::to_string(static_cast<std::int64_t>(yen))) + "円";
+  return Win5AmountText(Win5Man(product));
+}
+
 std::string FormatWin5Line(const std::array<std::int32_t, kWin5Legs>& horses,
                            const std::array<std::int64_t, kWin5Legs>& odds) {
   std::string line;
@@ -115,7 +122,7 @@ std::string FormatWin5Line(const std::array<std::int32_t, kWin5Legs>& horses,
     if (n > 0) line += "－";
     line += ZenkakuBelow10(horses[n]);
   }
-  return line + " → " + Win5AmountText(Win5Man(Win5OddsProduct(odds)));
+  return line + " → " + Win5EstimateText(Win5OddsProduct(odds));
 }
 
 std::string FormatWin5Line(std::int32_t h1, std::int32_t h2, std::int32_t h3, std::int32_t h4, std::int32_t h5) {

@@ -30,7 +30,11 @@ std::int64_t Win5Man(Win5Product product);
 // Eight right-aligned bytes and one kanji: "     211万", " 1億1533万",
 // "       2億", and the cap " 9億9999万" from 10億 on.
 std::string Win5AmountText(std::int64_t man);
-// "１－２－３－４－15 →      211万".
+// The estimate of a combination: Win5AmountText, or, for a payout below
+// 10,000 yen, the yen in the same eight bytes and "円" ("    2951円");
+// "       0万" without odds.
+std::string Win5EstimateText(Win5Product product);
+// "１－２－３－４－15 →      211万" (the estimate by Win5EstimateText).
 std::string FormatWin5Line(const std::array<std::int32_t, kWin5Legs>& horses,
                            const std::array<std::int64_t, kWin5Legs>& odds);
 // The same with the planner's odds (Win5Odds).

@@ -83,37 +83,52 @@ void DrawCareerText(ui::TCanvas& canvas, int x, int y, const CareerLabel& label,
   canvas.TextRect(ui::Rect(left, top, left + label.Width, top + label.Height), left, top, text);
 }
 
+void DrawCareerLine(ui::TCanvas& canvas, int x, int y, const std::vector<CareerCell>& cells, int bodyWidth,
+                    ui::TColor ground) {
+  std::vector<LineText> texts;
+  for (const CareerCell& c : cells)
+    texts.push_back({c.label->Left + c.dx, c.label->Width, c.label->Font, c.text, c.fit});
+  // The body's grey frame takes its last pixel column.
+  const std::vector<PlacedText> placed = LayOutLine(texts, bodyWidth - 2);
+  for (std::size_t k = 0; k < cells.size(); ++k) {
+    const PlacedText& p = placed[k];
+    const CareerLabel& label = *cells[k].label;
+    DrawCareerText(canvas, x, y, CareerLabel{p.left, label.Top + p.dy, p.width, label.Height - p.dy, p.font}, 0,
+                   p.text, ground);
+  }
+}
+
 void DrawSenrekiTexts(ui::TCanvas& canvas, int hx, int bx, int y, const SenrekiTexts& x, ui::TColor head,
-                      ui::TColor body) {
+                      ui::TColor body, int bodyWidth) {
   const CareerRowTemplates& t = CareerTemplates();
   DrawCareerText(canvas, hx, y, t.SenmeLbl, x.senmeDx, x.senme, head);
   DrawCareerText(canvas, hx, y, t.SenmeLbl2, 0, x.senme2, head);
-  const auto text = [&](const CareerLabel& label, int dx, const std::string& s) {
-    DrawCareerText(canvas, bx, y, label, dx, s, body);
-  };
-  text(t.MKeibajouLbl, x.keibajouDx, x.keibajou);
-  text(t.MClassLbl, x.classDx, x.cls);
-  text(t.MCourseLbl, 0, x.course);
-  text(t.MChakuLbl, x.chakuDx, x.chaku);
-  text(t.MIchiLbl, 0, x.ichi);
-  text(t.MTimeLbl, 0, x.time);
-  text(t.MAgariLbl, 0, x.agari);
-  text(t.MTaijuLbl, 0, x.taiju);
-  text(t.MKishuLbl, 0, x.kishu);
-  text(t.MBlinkerLbl, 0, x.blinker);
-  text(t.MKakkoLbl, 0, x.kakko);
-  text(t.MKakko2Lbl, 0, x.kakko2);
-  text(t.MchakusaLbl, x.chakusaDx, x.chakusa);
-  text(t.M2ChakuLbl, x.aiteDx, x.aite);
-  text(t.MNinkiLbl, 0, x.ninki);
+  DrawCareerLine(canvas, bx, y,
+                 {{&t.MKeibajouLbl, x.keibajouDx, x.keibajou}, {&t.MClassLbl, x.classDx, x.cls},
+                  {&t.MCourseLbl, 0, x.course}},
+                 bodyWidth, body);
+  DrawCareerLine(canvas, bx, y,
+                 {{&t.MNinkiLbl, 0, x.ninki}, {&t.MTaijuLbl, 0, x.taiju}, {&t.MBlinkerLbl, 0, x.blinker},
+                  {&t.MKishuLbl, 0, x.kishu}, {&t.MIchiLbl, 0, x.ichi}},
+                 bodyWidth, body);
+  // The pace ends where "ペｰｽ" begins.
+  CareerLabel pace = t.MPaceLbl;
   if (!x.pace.empty()) {
-    canvas.Font = t.MPaceLbl.Font;
-    CareerLabel pace = t.MPaceLbl;
+    canvas.Font = pace.Font;
     pace.Width = canvas.TextWidth(x.pace);
     pace.Left = t.MPaceLbl2.Left - pace.Width;
-    text(pace, 0, x.pace);
-    text(t.MPaceLbl2, 0, "ペｰｽ");
   }
+  DrawCareerLine(canvas, bx, y,
+                 {{&t.MChakuLbl, x.chakuDx, x.chaku},
+                  {&t.MKakkoLbl, 0, x.kakko, LineFit::kMark},
+                  {&t.MchakusaLbl, x.chakusaDx, x.chakusa},
+                  {&t.M2ChakuLbl, x.aiteDx, x.aite},
+                  {&t.MKakko2Lbl, 0, x.kakko2, LineFit::kMark},
+                  {&t.MTimeLbl, 0, x.time},
+                  {&pace, 0, x.pace},
+                  {&t.MPaceLbl2, 0, x.pace.empty() ? "" : "ペｰｽ", LineFit::kJoined},
+                  {&t.MAgariLbl, 0, x.agari}},
+                 bodyWidth, body);
 }
 
 }  // namespace tavrin

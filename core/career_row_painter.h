@@ -5,7 +5,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
+#include "core/text_line_layout.h"
 #include "ui/graphics.h"
 
 namespace tavrin {
@@ -53,6 +55,21 @@ void DrawCareerFrame(ui::TCanvas& canvas, int headX, int bodyX, int y, ui::TColo
 void DrawCareerText(ui::TCanvas& canvas, int x, int y, const CareerLabel& label, int dx, const std::string& text,
                     ui::TColor ground);
 
+// One text of a row's line: its template label, an extra x offset, the
+// text, and how it is fitted (LineFit).
+struct CareerCell {
+  const CareerLabel* label = nullptr;
+  int dx = 0;
+  std::string text;
+  LineFit fit = LineFit::kFree;
+};
+
+// The texts of one line of a row whose body is at (x, y) and bodyWidth
+// wide, on ground, laid out by their measured widths (LayOutLine) so that
+// none runs into another or past the body's frame.
+void DrawCareerLine(ui::TCanvas& canvas, int x, int y, const std::vector<CareerCell>& cells, int bodyWidth,
+                    ui::TColor ground);
+
 // The texts of one career row with their x offsets: the headline box's
 // (senme, senme2) and the body's, one a template label of
 // CareerRowTemplates. The horse windows make them from a pane's career,
@@ -63,8 +80,9 @@ struct SenrekiTexts {
   int senmeDx = 0, keibajouDx = 0, classDx = 0, chakuDx = 0, chakusaDx = 0, aiteDx = 0;
 };
 // The texts of a row drawn with its headline box at (hx, y) and body at
-// (bx, y); the pace ends where "ペｰｽ" begins.
+// (bx, y), bodyWidth wide, each line laid out by DrawCareerLine; the pace
+// ends where "ペｰｽ" begins.
 void DrawSenrekiTexts(ui::TCanvas& canvas, int hx, int bx, int y, const SenrekiTexts& texts, ui::TColor head,
-                      ui::TColor body);
+                      ui::TColor body, int bodyWidth = kCareerBodyWidth);
 
 }  // namespace tavrin

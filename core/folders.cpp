@@ -7,6 +7,7 @@ namespace tavrin {
 
 bool SetUpFolders() {
   DesktopDir = sys::DesktopDir();
+  ExchangeDir = sys::DocumentsDir();
   ExeDir = sys::ExeDir();
   ExeDriveNo = 0;
   VirtualStoreDir = sys::VirtualStoreDir();
@@ -22,10 +23,17 @@ bool SetUpFolders() {
   return ok;
 }
 
+void RememberExchangeFolder(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  if (slash == std::string::npos) return;
+  ExchangeDir = slash == 0 ? "/" : path.substr(0, slash);
+}
+
 void ResetFolderGlobals() {
   ExeDir.clear();
   ExeDriveNo = 0;
   DesktopDir.clear();
+  ExchangeDir.clear();
   VirtualStoreDir.clear();
   for (std::string* s : {&TempDir, &JraDataDir, &KolDataDir, &YosouDir, &GameDir, &DreamDir, &IPatDir})
     s->clear();

@@ -5,6 +5,7 @@
 #include "core/help_forms.h"
 #include "core/shared_files.h"
 #include "core/sub_windows.h"
+#include "core/welcome_form.h"
 #include "sys/folders.h"
 #include "ui/strings.h"
 
@@ -27,6 +28,8 @@ void ShowHelpText(const std::string& title, const std::string& file) {
 }
 
 void ShowFirstStepsHelp() {
+  // The welcome box pointed here: its work is done.
+  CloseWelcome();
   if (HelpForm && HelpForm->Visible && HelpForm->HelpLbl.Caption == kFirstStepsTitle) {
     if (HelpForm->WindowState() == ui::wsMinimized) HelpForm->SetWindowState(ui::wsNormal);
     HelpForm->Show();

@@ -1,6 +1,7 @@
 #include "core/message_windows.h"
 
 #include "core/message_forms.h"
+#include "core/welcome_form.h"
 #include "ui/application.h"
 
 namespace tavrin {
@@ -73,6 +74,7 @@ void ResetMessageGlobals() {
   SelYesAnswer = SelNoAnswer = 0;
   KakuninHaiDefault = true;
   PrintShown = KakuninShown = SelectShown = false;
+  WelcomeForm = nullptr;
 }
 
 void ShowMessageText(const std::string& text) {

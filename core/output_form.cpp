@@ -7,6 +7,7 @@
 #include "core/message_windows.h"
 #include "core/run_state.h"
 #include "core/text_routines.h"
+#include "core/window_placement.h"
 #include "sys/whole_file.h"
 #include "ui/dialogs.h"
 
@@ -82,6 +83,9 @@ TOutputForm::TOutputForm() : ui::TForm("TOutputForm") {
   SetClientWidth(640);
   SetClientHeight(480);
   PreviewMemo.SetBounds(4, 4, 632, 436);
+  // Fixed pitch, so that the columns of the text lines line up.
+  PreviewMemo.Font.Name = "ＭＳ ゴシック";
+  PreviewMemo.Font.Height = 12;
   PreviewMemo.ReadOnly = true;
   PreviewMemo.WordWrap = false;
   PreviewMemo.ScrollBars = ui::ssBoth;
@@ -97,6 +101,7 @@ TOutputForm::TOutputForm() : ui::TForm("TOutputForm") {
   TextBtn.OnClick = [this] { TextBtnClick(); };
   CsvBtn.OnClick = [this] { CsvBtnClick(); };
   TojiruBtn.OnClick = [this] { TojiruBtnClick(); };
+  OnShow = [this] { CenterOnActiveWindow(*this); };
 }
 
 void TOutputForm::SetRows(std::vector<std::vector<std::string>> rows, bool amountsAsIs) {
@@ -120,9 +125,10 @@ void TOutputForm::Save(const std::vector<std::string>& lines, const char* ext, c
   dialog.DefaultExt = ext;
   dialog.Title = Caption + "（ファイルに保存）";
   dialog.Filter = filter;
-  dialog.InitialDir = DesktopDir;
-  dialog.FileName = DesktopDir + "/Tavrin-Shuushi." + ext;
+  dialog.InitialDir = ExchangeDir;
+  dialog.FileName = ExchangeDir + "/Tavrin-Shuushi." + ext;
   if (!dialog.Execute()) return;
+  RememberExchangeFolder(dialog.FileName);
   Update();
   if (sys::WriteLines(dialog.FileName, lines))
     ShowMessage({"ファイルに保存しました。", dialog.FileName});

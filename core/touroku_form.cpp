@@ -23,6 +23,9 @@ std::string ParentFolder(const std::string& folder) {
   return folder.substr(0, slash);
 }
 
+// A dot file or dot folder: kept out of sight, as file managers do.
+bool Hidden(const std::string& name) { return !name.empty() && name[0] == '.'; }
+
 std::string Joined(const std::string& folder, const std::string& name) {
   return !folder.empty() && (folder.back() == '/' || folder.back() == '\\') ? folder + name : folder + "/" + name;
 }
@@ -44,7 +47,8 @@ TFileListBox::TFileListBox(ui::TControl* parent, std::string name) : ui::TListBo
 void TFileListBox::ShowFolder(const std::string& folder) {
   folder_ = folder;
   Items.Clear();
-  for (const std::string& name : sys::ListFiles(folder, Mask)) Items.Add(name);
+  for (const std::string& name : sys::ListFiles(folder, Mask))
+    if (!Hidden(name)) Items.Add(name);
   selected_.assign(static_cast<size_t>(Items.Count()), false);
   anchor_ = -1;
   SetItemIndex(-1);
@@ -186,7 +190,8 @@ void TTourokuForm::SetDirectory(const std::string& folder) {
   DriveBox.SetItemIndex(drive);
   DirLst.Items.Clear();
   if (folder != "/") DirLst.Items.Add(kParentItem);
-  for (const std::string& name : sys::ListDirs(folder)) DirLst.Items.Add(name);
+  for (const std::string& name : sys::ListDirs(folder))
+    if (!Hidden(name)) DirLst.Items.Add(name);
   DirLst.SetItemIndex(-1);
   FileLst.ShowFolder(folder);
 }

@@ -1,6 +1,7 @@
 // The window "データの解凍登録": the user picks one or more archives for an
 // import. It only picks: the caller sets the filter and the start folder,
-// shows it modally and, on the OK result, imports the selected files.
+// shows it modally and, on the OK result, imports the selected files. Dot
+// files and dot folders are not listed.
 #pragma once
 
 #include <string>

@@ -86,7 +86,7 @@ ui::TPoint MainWindowScreenPoint(const ui::TControl& control) {
   for (const ui::TControl* c = control.Parent(); c && c->Parent(); c = c->Parent()) {
     x += c->Left;
     y += c->Top;
-    if (const auto* pages = dynamic_cast<const ui::TPageControl*>(c)) y += pages->TabHeight > 0 ? pages->TabHeight : 21;
+    if (const auto* pages = dynamic_cast<const ui::TPageControl*>(c)) y += pages->ShownTabHeight();
   }
   x += MainForm->Left + MainForm->FrameWidth() / 2;
   y += MainForm->Top + MainForm->FrameHeight() - MainForm->FrameWidth() / 2;

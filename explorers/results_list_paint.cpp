@@ -189,14 +189,15 @@ void DrawResultsRowText(ui::TCanvas& canvas, int r, const Kishu2RowTexts& x, ui:
   const int y = (9 - r) * kCareerRowHeight;
   DrawCareerText(canvas, 0, y, t.SenmeLbl, x.senmeDx, x.senme, head);
   DrawCareerText(canvas, 0, y, t.SenmeLbl2, 0, x.senme2, head);
-  const auto text = [&](const CareerLabel& label, int dx, const std::string& s) {
-    DrawCareerText(canvas, kBodyX, y, label, dx, s, body);
-  };
-  text(t.MKeibajouLbl, 0, x.keibajou);
-  text(t.MCourseLbl, 0, x.course);
-  text(t.MChakuLbl, x.chakuDx, x.chaku);
-  text(t.MIchiLbl, 0, x.ichi);
-  text(t.MKyakuLbl, 0, x.kyaku);
+  CareerLabel cls = t.MClassLbl;
+  if (!trainerCell) cls.Width = 169;
+  DrawCareerLine(canvas, kBodyX, y,
+                 {{&t.MKeibajouLbl, 0, x.keibajou}, {&cls, 0, x.cls}, {&t.MChouLbl, 0, trainerCell ? x.chou : ""}},
+                 kBodyWidth, body);
+  DrawCareerLine(canvas, kBodyX, y,
+                 {{&t.MCourseLbl, 0, x.course}, {&t.MNinkiLbl, 0, x.ninki}, {&t.MBameiLbl, 0, x.bamei},
+                  {&t.MKinryouLbl, x.kinryouDx, x.kinryou}},
+                 kBodyWidth, body);
   // The own pace and the race pace centred together in 56 pixels.
   CareerLabel own = t.MMyPaceLbl, race = t.MPaceLbl;
   canvas.Font = own.Font;
@@ -204,21 +205,19 @@ void DrawResultsRowText(ui::TCanvas& canvas, int r, const Kishu2RowTexts& x, ui:
   canvas.Font = race.Font;
   race.Width = x.pace.empty() ? 0 : canvas.TextWidth(x.pace);
   const int o = (56 - own.Width - race.Width) / 2;
-  text(own, o, x.myPace);
-  race.Left = own.Left;
-  const int adjust = x.pace == "Ｈ" ? 1 : x.pace.size() == 4 ? -1 : 0;
-  text(race, o + own.Width + adjust, x.pace);
-  CareerLabel cls = t.MClassLbl;
-  if (!trainerCell) cls.Width = 169;
-  text(cls, 0, x.cls);
-  if (trainerCell) text(t.MChouLbl, 0, x.chou);
-  text(t.MBameiLbl, 0, x.bamei);
-  text(t.MKinryouLbl, x.kinryouDx, x.kinryou);
-  text(t.MKakkoLbl, 0, x.kakko);
-  text(t.MKakko2Lbl, 0, x.kakko2);
-  text(t.MChakusaLbl, x.chakusaDx, x.chakusa);
-  text(t.M2ChakuLbl, x.aiteDx, x.aite);
-  text(t.MNinkiLbl, 0, x.ninki);
+  own.Left += o;
+  race.Left = own.Left + own.Width + (x.pace == "Ｈ" ? 1 : 0);
+  DrawCareerLine(canvas, kBodyX, y,
+                 {{&t.MChakuLbl, x.chakuDx, x.chaku},
+                  {&t.MKakkoLbl, 0, x.kakko, LineFit::kMark},
+                  {&t.MChakusaLbl, x.chakusaDx, x.chakusa},
+                  {&t.M2ChakuLbl, x.aiteDx, x.aite},
+                  {&t.MKakko2Lbl, 0, x.kakko2, LineFit::kMark},
+                  {&t.MIchiLbl, 0, x.ichi},
+                  {&t.MKyakuLbl, 0, x.kyaku},
+                  {&own, 0, x.myPace},
+                  {&race, 0, x.pace, LineFit::kJoined}},
+                 kBodyWidth, body);
 }
 
 }  // namespace tavrin

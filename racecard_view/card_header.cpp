@@ -42,9 +42,14 @@ void FitWidth(ui::TLabel& label, int maxWidth) {
 }
 
 // A prize in hundreds of yen as ten-thousands of yen: right-aligned in 7
-// characters, its first 5, and "万"; empty when there is none.
+// characters, its first 5, and "万"; from 1億 on "1億5000万" (a whole 億
+// as "2億"); empty when there is none.
 std::string ManYen(std::int32_t hundreds) {
   if (hundreds <= 0) return "";
+  if (hundreds >= 1000000) {
+    const std::int32_t man = hundreds / 100;
+    return std::to_string(man / 10000) + "億" + (man % 10000 > 0 ? std::to_string(man % 10000) + "万" : "");
+  }
   char buf[16];
   std::snprintf(buf, sizeof buf, "%7d", hundreds);
   return std::string(buf).substr(0, 5) + "万";
@@ -59,6 +64,21 @@ std::uint8_t GoingOf(const std::string& baba) {
 }
 
 TRaceCardHeader* Header() { return MainForm ? MainForm->CardHeader : nullptr; }
+
+// The prize line: the total prize after the first prize, the panel as wide
+// as both and ending where it was designed to end, growing to the left as
+// far as the course record leaves room.
+void LayOutPrizes(TRaceCardHeader& h) {
+  constexpr int kGap = 8;
+  const int right = TRaceCardHeader::kPrizeLeft + TRaceCardHeader::kPrizeWidth;
+  h.SouShoukin1Lbl.Left = h.Shoukin1Lbl.Left + h.Shoukin1Lbl.Width + kGap;
+  const int width = h.SouShoukin1Lbl.Caption.empty() ? h.Shoukin1Lbl.Width
+                                                     : h.SouShoukin1Lbl.Left + h.SouShoukin1Lbl.Width;
+  const int recordEnd = h.RecordLbl2.Caption.empty() ? h.RecordLbl1.Left + h.RecordLbl1.Width
+                                                     : h.RecordLbl2.Left + h.RecordLbl2.Width;
+  const int left = std::max(std::min(TRaceCardHeader::kPrizeLeft, right - width), recordEnd + kGap);
+  h.ShoukinPnl.SetBounds(left, h.ShoukinPnl.Top, right - left, h.ShoukinPnl.Height);
+}
 
 std::string CourseCaption() { return RaceShibaDa + std::to_string(RaceKyori) + "m"; }
 
@@ -197,6 +217,7 @@ void ShowCardHeader() {
   h.Shoukin1Lbl.SetCaption("１着本賞金" + ManYen(RaceHonShoukin[1]));
   h.SouShoukin1Lbl.SetCaption(RaceShoukinKei[1] == RaceHonShoukin[1] ? ""
                                                                        : "１着総賞金" + ManYen(RaceShoukinKei[1]));
+  LayOutPrizes(h);
   UpdateShimekiriLabel();
 }
 

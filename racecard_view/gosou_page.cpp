@@ -1,7 +1,10 @@
 #include "racecard_view/gosou_page.h"
 
+#include <vector>
+
 #include "core/keibajou_codes.h"
 #include "core/main_form.h"
+#include "core/text_line_layout.h"
 #include "core/text_routines.h"
 #include "prediction/mark_state.h"
 #include "prediction/prediction_file_state.h"
@@ -227,30 +230,55 @@ void PaintGosouCells(int row) {
   }
 }
 
+namespace {
+
+// A text of a past-run cell at the place of its template, moved by dx.
+struct GosouText {
+  const LabelTemplate* label;
+  int dx;
+  std::string text;
+};
+
+// The texts of one line of a past-run cell, laid out by their measured
+// widths so that none runs into the next or out of the cell.
+void DrawGosouLine(int row, int race, const std::vector<GosouText>& texts) {
+  std::vector<LineText> line;
+  for (const GosouText& t : texts) line.push_back({t.label->Left + t.dx, t.label->Width, t.label->Font, t.text});
+  // The cell's grey frame takes its last pixel column.
+  const std::vector<PlacedText> placed = LayOutLine(line, kSeisekiCellWidth - 2);
+  for (std::size_t k = 0; k < texts.size(); ++k) {
+    if (placed[k].text.empty()) continue;
+    LabelTemplate label = *texts[k].label;
+    label.Left = placed[k].left;
+    label.Top += placed[k].dy;
+    label.Width = placed[k].width;
+    label.Font = placed[k].font;
+    DrawGosouText(row, race, label, placed[k].text);
+  }
+}
+
+}  // namespace
+
 void PaintGosouText(int row) {
   if (!IsRow(row)) return;
   PageTemplates& t = CardTemplates;
   for (int n = 5; n >= 1; --n) {
     if (GosouKeibajou[row][n].empty()) continue;
     const GosouCellTexts texts = MakeGosouCellTexts(row, n, GosouMode);
-    DrawGosouText(row, n, t.KeibajouLbl, texts.keibajou);
-    DrawGosouText(row, n, t.HidukeLbl, texts.hiduke);
-    DrawGosouText(row, n, t.CourseLbl, texts.course);
-    if (texts.chakuShown) {
-      t.ChakuLbl.Font.Style = texts.chakuBold ? ui::TFontStyles{ui::fsBold} : ui::TFontStyles{0};
-      DrawGosouText(row, n, t.ChakuLbl, texts.chaku, texts.chakuDx);
-    }
+    t.ChakuLbl.Font.Style = texts.chakuBold ? ui::TFontStyles{ui::fsBold} : ui::TFontStyles{0};
+    const std::string chaku = texts.chakuShown ? texts.chaku : "";
     if (GosouMode == 1) {
-      DrawGosouText(row, n, t.ChakusaLbl, texts.chakusa);
       t.SKishuLbl.Font.Style = 0;
-      DrawGosouText(row, n, t.SKishuLbl, texts.kishu);
       t.TaijuLbl.Font.Style = 0;
-      DrawGosouText(row, n, t.TaijuLbl, texts.taiju);
-      DrawGosouText(row, n, t.JoukenLbl, texts.jouken);
+      DrawGosouLine(row, n,
+                    {{&t.KeibajouLbl, 0, texts.keibajou}, {&t.HidukeLbl, 0, texts.hiduke}, {&t.JoukenLbl, 0, texts.jouken},
+                     {&t.ChakusaLbl, 0, texts.chakusa}, {&t.ChakuLbl, texts.chakuDx, chaku}});
+      DrawGosouLine(row, n, {{&t.CourseLbl, 0, texts.course}, {&t.SKishuLbl, 0, texts.kishu}, {&t.TaijuLbl, 0, texts.taiju}});
     } else {
-      DrawGosouText(row, n, t.IchiLbl, texts.ichi);
-      DrawGosouText(row, n, t.TimeLbl, texts.time);
-      DrawGosouText(row, n, t.AgariLbl, texts.agari);
+      DrawGosouLine(row, n,
+                    {{&t.KeibajouLbl, 0, texts.keibajou}, {&t.HidukeLbl, 0, texts.hiduke}, {&t.IchiLbl, 0, texts.ichi},
+                     {&t.ChakuLbl, texts.chakuDx, chaku}});
+      DrawGosouLine(row, n, {{&t.CourseLbl, 0, texts.course}, {&t.TimeLbl, 0, texts.time}, {&t.AgariLbl, 0, texts.agari}});
     }
   }
 }

@@ -1,8 +1,10 @@
 // Painting the past-ten-years page on KakoImg: a header strip, then ten rows
 // of 45 pixels, the latest year at the bottom.
 #include <string>
+#include <vector>
 
 #include "core/main_form.h"
+#include "core/text_line_layout.h"
 #include "core/text_routines.h"
 #include "racecard/kako_trend.h"
 #include "racecard_view/kako_page.h"
@@ -73,12 +75,17 @@ void PaintFinishers(ui::TCanvas& canvas, TKakoPage& page, int row) {
     const KakoFinisher& f = data.finishers[line];
     const std::string texts[9] = {f.place, f.name.substr(0, 18), f.seirei, f.time, f.agari,
                                   f.kishu, f.ichi, f.ninki, f.taiju};
+    // The texts laid out by their measured widths: none runs into the next.
+    std::vector<LineText> texts9;
     for (std::size_t t = 0; t < templates.size(); ++t) {
       ui::TFont font = templates[t]->Font;
       font.Style = (t <= 1 && f.winner) ? ui::fsBold : 0;
       const int left = t == 0 && !f.winner ? 2 : templates[t]->Left;
-      Draw(canvas, kSeisekiCell, row, left, 3 + 14 * line, font, texts[t], ground);
+      texts9.push_back({left, templates[t]->Width, font, texts[t]});
     }
+    const std::vector<PlacedText> placed = LayOutLine(texts9, kSeisekiCell.width - 2);
+    for (const PlacedText& p : placed)
+      Draw(canvas, kSeisekiCell, row, p.left, 3 + 14 * line + p.dy, p.font, p.text, ground);
   }
 }
 

@@ -93,6 +93,7 @@ TOddsPage::TOddsPage(ui::TTabSheet* sheet) : sheet_(sheet) {
   OOddsLbl.OnClick = [] { OOddsLblClick(); };
   OddsKoushinBtn.OnClick = [] { OddsKoushinBtnClick(); };
   OddsBunsekiBtn.OnClick = [] { OddsBunsekiBtnClick(); };
+  OKaimeBtn.OnClick = [] { OKaimeBtnClick(); };
   KOLKoushinBtn.OnClick = [] { KOLKoushinBtnClick(); };
   HanroKoushinBtn.OnClick = [] { HanroKoushinBtnClick(); };
   ChoukyouJBtn.OnClick = [] { ChoukyouJBtnClick(); };

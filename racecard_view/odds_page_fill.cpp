@@ -76,6 +76,16 @@ void FillOddsGrid(ui::TStringGrid& grid) {
   }
 }
 
+// A bracket pair is sold unless both numbers name one bracket that holds a
+// single runner.
+bool BracketPairSold(int a, int b) {
+  if (a != b) return true;
+  int runners = 0;
+  for (int n = 1; n <= RunnerCount; ++n)
+    if (WakubanArr[n] == a) ++runners;
+  return runners >= 2;
+}
+
 void FillRenGrid(ui::TStringGrid& grid, int s) {
   const bool shown = s >= 1 && s <= RunnerCount && OddsKakutei;
   bool anyQuinella = false;
@@ -108,7 +118,7 @@ void FillRenGrid(ui::TStringGrid& grid, int s) {
       const int a = WakubanArr[std::min(s, r)];
       const int b = WakubanArr[std::max(s, r)];
       const std::string pair = std::to_string(a) + "-" + std::to_string(b);
-      if (pair != lastPair && a >= 1 && b >= a && b <= 8) {
+      if (pair != lastPair && a >= 1 && b >= a && b <= 8 && BracketPairSold(a, b)) {
         std::string figure = WakurenFigure((KakoOddsMode ? JkWakurenArr : WakurenArr)[WakurenIndex(a, b)]);
         if (CappedOdds() && figure == " 100") figure = "100-";
         bracketCell =

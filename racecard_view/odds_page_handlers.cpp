@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "betting/entry.h"
 #include "core/dates.h"
 #include "core/hour_glass.h"
 #include "core/main_form.h"
@@ -156,6 +157,11 @@ void OddsBunsekiBtnClick() {
   form.ShowModal();
   OddsBunsekiForm = nullptr;
   OddsBunsekiOpen = false;
+}
+
+void OKaimeBtnClick() {
+  if (MainForm) FocusIfVisible(MainForm->MainPage);
+  if (UIReady && CardOpen) CallLink(BettingEntry.ShowKaimeForm);
 }
 
 void KOLKoushinBtnClick() {

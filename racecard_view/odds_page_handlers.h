@@ -22,6 +22,8 @@ void OddsBtnClick();
 // "オッズ分析": the odds analysis window, after fetching the latest odds
 // unless they are of data kind "4" or "5".
 void OddsBunsekiBtnClick();
+// "買い目入力": the ticket window, as the prediction page's button opens it.
+void OKaimeBtnClick();
 // "競馬道更新": the odds, the KOL training and the comments loaded again.
 void KOLKoushinBtnClick();
 // "坂路更新": new slope-training records imported, the slope lines reloaded.

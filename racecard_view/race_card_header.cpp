@@ -37,7 +37,7 @@ TRaceCardHeader::TRaceCardHeader(ui::TTabSheet* sheet) : sheet_(sheet) {
   RaceNameLbl.AutoSize = false;
   RaceNameLbl.SetBounds(kNameLeft, 4, kGradeLeft - kNameLeft - 3, 16);
   ShimekiriLbl.Font.Style = ui::fsBold;
-  ShoukinPnl.SetBounds(440, 42, 170, 16);
+  ShoukinPnl.SetBounds(kPrizeLeft, 42, kPrizeWidth, 16);
   ShoukinPnl.Color = ui::clGreen;
   ShoukinPnl.BevelOuter = ui::bvNone;
   ShoukinPnl.OnMouseMove = [](ui::TShiftState, int, int) { ShoukinPnlMouseMove(); };

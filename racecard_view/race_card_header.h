@@ -27,6 +27,9 @@ class TRaceCardHeader {
   static constexpr int kGradeLeft = 286;
   static constexpr int kMawariLeft = 510;
   static constexpr int kTenkiLeft = 590;
+  // The prize panel as designed; it grows to the left for long prizes.
+  static constexpr int kPrizeLeft = 440;
+  static constexpr int kPrizeWidth = 170;
   // Left edges of the predicted pace inside the pace indicator.
   static constexpr int kPaceLeftChouS = 12;
   static constexpr int kPaceLeftM = 6;

@@ -123,8 +123,12 @@ TYosouPage::TYosouPage(ui::TTabSheet* sheet) : sheet_(sheet) {
   KaimeLbl1.Top = 2;
   KaimeLbl2.Top = 14;
   KaimeLbl3.Top = 27;
-  JishindoLbl.Left = 2;
-  JishindoLbl.Top = 24;
+  // The label shows the confidence in the box's text field, over the box's
+  // own text, so that one text shows there.
+  JishindoLbl.AutoSize = false;
+  JishindoLbl.SetBounds(5, 25, 36, 14);
+  JishindoLbl.Color = ui::clWhite;
+  JishindoLbl.Transparent = false;
   JishindoHenkouBox.SetBounds(2, 22, 60, 20);
   JishindoHenkouBox.Style = ui::csDropDownList;
   JishindoHenkouBox.Visible = false;
@@ -134,7 +138,8 @@ TYosouPage::TYosouPage(ui::TTabSheet* sheet) : sheet_(sheet) {
   KaimeKirikaeBtn.Caption = "切換";
   KaimeKirikaeBtn.SetBounds(0, 0, 50, 20);
   KaimeKirikaeBtn.Visible = false;
-  NiniKaimeMemo.SetBounds(64, 2, KaimePnl.Width - 122, 38);
+  // Two whole lines high; the scroll bar reaches the others.
+  NiniKaimeMemo.SetBounds(64, 5, KaimePnl.Width - 122, 32);
   NiniKaimeMemo.ReadOnly = true;
   NiniKaimeMemo.ScrollBars = ui::ssVertical;
   NiniKaimeMemo.Visible = false;

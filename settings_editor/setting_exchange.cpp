@@ -295,9 +295,10 @@ void MKExHozonBtnClick() {
   dialog.DefaultExt = "lzh";
   dialog.Title = "「予想設定」を圧縮して外部保存（ファイル名の「.lzh」は省略できます）";
   dialog.Filter = kArchiveFilter;
-  dialog.InitialDir = DesktopDir;
-  dialog.FileName = DesktopDir + "/Tavrin-" + name + ".lzh";
+  dialog.InitialDir = ExchangeDir;
+  dialog.FileName = ExchangeDir + "/Tavrin-" + name + ".lzh";
   if (!dialog.Execute()) return;
+  RememberExchangeFolder(dialog.FileName);
   if (MainForm) MainForm->Update();
   ArcFile->FileName = dialog.FileName;
   ArcFile->ArchiverType = sys::atLha;
@@ -316,10 +317,11 @@ void MKExYomikomiBtnClick() {
   }
   auto picker = std::make_unique<TTourokuForm>();
   picker->SetFilter(kArchiveFilter);
-  picker->SetDirectory(DesktopDir);
+  picker->SetDirectory(ExchangeDir);
   if (picker->ShowModal() != ui::mrOk) return;
   const std::vector<std::string> files = picker->FileLst.SelectedItems();
   const std::string folder = picker->Directory();
+  ExchangeDir = folder;
   UIReadyGuard busy;
   for (const std::string& file : files) ImportYosouSettei(folder + "/" + file);
 }

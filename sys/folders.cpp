@@ -40,22 +40,31 @@ std::string AbsoluteEnv(const char* name) {
   return value.starts_with('/') ? value : "";
 }
 
-// XDG_DESKTOP_DIR from the contents of user-dirs.dirs, "$HOME" expanded; "" when absent.
-std::string DesktopFromUserDirs(const std::string& contents, const std::string& home) {
-  constexpr std::string_view kKey = "XDG_DESKTOP_DIR=";
+// The folder of key (as "XDG_DESKTOP_DIR=") in the contents of
+// user-dirs.dirs, "$HOME" expanded; "" when absent.
+std::string FolderFromUserDirs(const std::string& contents, std::string_view key, const std::string& home) {
   size_t start = 0;
   while (start < contents.size()) {
     size_t end = contents.find('\n', start);
     if (end == std::string::npos) end = contents.size();
     std::string_view line(contents.data() + start, end - start);
     start = end + 1;
-    if (!line.starts_with(kKey)) continue;
-    line.remove_prefix(kKey.size());
+    if (!line.starts_with(key)) continue;
+    line.remove_prefix(key.size());
     if (line.size() >= 2 && line.front() == '"' && line.back() == '"') line = line.substr(1, line.size() - 2);
     if (line.starts_with("$HOME")) return home + std::string(line.substr(5));
     return line.starts_with('/') ? std::string(line) : "";
   }
   return "";
+}
+
+// The user's folder of key in user-dirs.dirs (UTF-8), "" when not named there.
+std::string UserDir(std::string_view key) {
+  const std::string home = NativeHomeDir();
+  const std::string configHome = AbsoluteEnv("XDG_CONFIG_HOME");
+  const std::string userDirs = (configHome.empty() ? home + "/.config" : configHome) + "/user-dirs.dirs";
+  const std::optional<std::string> contents = ReadWholeFile(Utf8ToSjis(userDirs));
+  return contents ? FolderFromUserDirs(*contents, key, home) : "";
 }
 
 }  // namespace
@@ -92,14 +101,16 @@ std::string ResourceDir() {
 std::string HomeDir() { return ProgramPath(NativeHomeDir()); }
 
 std::string DesktopDir() {
+  const std::string desktop = UserDir("XDG_DESKTOP_DIR=");
+  return ProgramPath(desktop.empty() ? NativeHomeDir() + "/Desktop" : desktop);
+}
+
+std::string DocumentsDir() {
   const std::string home = NativeHomeDir();
-  const std::string configHome = AbsoluteEnv("XDG_CONFIG_HOME");
-  const std::string userDirs = (configHome.empty() ? home + "/.config" : configHome) + "/user-dirs.dirs";
-  std::string desktop;
-  if (const std::optional<std::string> contents = ReadWholeFile(Utf8ToSjis(userDirs))) {
-    desktop = DesktopFromUserDirs(*contents, home);
+  for (const std::string& folder : {UserDir("XDG_DOCUMENTS_DIR="), home + "/Documents"}) {
+    if (!folder.empty() && DirectoryExists(Utf8ToSjis(folder))) return ProgramPath(folder);
   }
-  return ProgramPath(desktop.empty() ? home + "/Desktop" : desktop);
+  return ProgramPath(home);
 }
 
 std::string VirtualStoreDir() { return ""; }

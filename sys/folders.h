@@ -22,6 +22,10 @@ std::string HomeDir();
 // $XDG_CONFIG_HOME (or ~/.config), else ~/Desktop. Not created.
 std::string DesktopDir();
 
+// The user's documents: XDG_DOCUMENTS_DIR from user-dirs.dirs, else
+// ~/Documents, the first of them that exists; else the home folder.
+std::string DocumentsDir();
+
 // The folder Windows redirects writes under Program Files to. There is none
 // on Linux: always "".
 std::string VirtualStoreDir();

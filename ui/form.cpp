@@ -110,8 +110,22 @@ void TForm::Show() {
   Invalidate();
   if (OnShow) OnShow();
   if (!Visible) return;  // OnShow may hide it again
+  FitScreen();
   Application->host().FormShown(*this);
   DoActivate();
+}
+
+void TForm::FitScreen() {
+  if (windowState_ != wsNormal) return;
+  const int sw = Screen->Width(), sh = Screen->Height();
+  if (sw > 0 && Width > sw) {
+    Width = sw;
+    Left = 0;
+  }
+  if (sh > 0 && Height > sh) {
+    Height = sh;
+    Top = 0;
+  }
 }
 
 void TForm::Hide() {

@@ -58,7 +58,9 @@ class TForm : public TControl {
   TWindowState WindowState() const { return windowState_; }
   void SetWindowState(TWindowState state);
 
-  // Shows the window (modeless) and activates it.
+  // Shows the window (modeless) and activates it. A window wider or taller
+  // than the screen is cut to the screen's size and put at its edge, so
+  // that all of it shows; its client area scrolls over the rest.
   void Show();
   void Hide();
   // Asks OnCloseQuery, then OnClose; hides (or minimises, or frees) as the
@@ -128,6 +130,7 @@ class TForm : public TControl {
   bool CloseQuery();
   void LeaveModal();
   void FinishClose();
+  void FitScreen();
   std::string className_;
   int designClientWidth_ = 0, designClientHeight_ = 0;  // as SetClientWidth/Height set them
   TWindowState windowState_ = wsNormal;

@@ -36,7 +36,10 @@ class TPageControl : public TControl {
   void SetActivePage(TTabSheet* page);
   void SetActivePageIndex(int index);
   TTabSheet* FindPage(const std::string& caption) const;
+  // 0: the framework's own (kDefaultTabHeight high, as wide as the caption).
   int TabHeight = 0, TabWidth = 0;
+  static constexpr int kDefaultTabHeight = 21;
+  int ShownTabHeight() const { return TabHeight > 0 ? TabHeight : kDefaultTabHeight; }
   std::function<void(bool& allowChange)> OnChanging;
   std::function<void()> OnChange;
 

@@ -1,9 +1,12 @@
-// Scratches and jockey changes found in a result, written into the open
-// race card.
+// Scratches, jockey changes and the going found in a result, written into
+// the open race card.
+#include "core/links.h"
 #include "core/message_windows.h"
+#include "core/race_labels.h"
 #include "prediction/prediction_file_io.h"
 #include "racecard/jockey_stats.h"
 #include "racecard/race_card_state.h"
+#include "racecard_view/entry.h"
 #include "views/seiseki_form.h"
 #include "views/seiseki_loader_parts.h"
 #include "views/seiseki_state.h"
@@ -15,10 +18,22 @@ namespace {
 // codes and says nothing about the card.
 bool HasRecord(int i) { return SeiKettouNumArr[i] != "0000000000" && SeiKishuCodeArr[i] != "00000"; }
 
+// A going that came with the result (the going of the race day changed
+// after the card was made) becomes the card's, as the race-day changes
+// bring one.
+void PushGoing() {
+  if (SeiBaba.empty() || SeiBaba == RaceBaba) return;
+  const int going = BabaCode(SeiBaba.substr(0, 2));
+  if (going < 1) return;
+  CallLink(RaceCardViewEntry.ShowHeaderGoing, going);
+  CallLink(RaceCardViewEntry.ApplyBabaSelection);
+}
+
 }  // namespace
 
 bool PushSeisekiIntoCard(const std::string& key) {
   if (key != OpenRaceKey || MokuyouCard || SeiTousuu > 18) return false;
+  PushGoing();
   // Runner numbers not drawn yet: the runner index is not the card's row.
   if (SeiNoUmaban) return false;
   bool scratch = false, jockey = false;

@@ -89,6 +89,9 @@ std::string SeiMarginText(const std::string& code) {
   if (frac.size() == 2 && frac != "  ") {
     const std::string f = frac.substr(0, 1) + "/" + frac.substr(1, 1);
     if (f == "0/0") return "";
+    // Lengths and a fraction in the half-width form of the racing papers
+    // ("1 1/4"), narrow enough for the column to show them whole.
+    if (code[0] >= '1' && code[0] <= '9') return " " + code.substr(0, 1) + " " + f;
     text = (code[0] == ' ' ? std::string("　") : text) + f;
   }
   return text;

@@ -29,8 +29,8 @@ void FillSeisekiHeader(TSeisekiForm& f, SeiLoad& load);
 void ReadSeisekiRunners(SeiLoad& load);
 // The saved prediction's marks and the grid.
 void RenderSeisekiGrid(TSeisekiForm& f, SeiLoad& load);
-// Scratches and jockey changes of the result into the open race card; true
-// when a scratch was written (the result is loaded once more).
+// Scratches, jockey changes and the going of the result into the open race
+// card; true when a scratch was written (the result is loaded once more).
 bool PushSeisekiIntoCard(const std::string& key);
 
 }  // namespace tavrin

@@ -273,7 +273,7 @@ void TDogaishiInForm::PaintDogaishiRow(int k) {
   const int y0 = RowTop(k);
   const DogaishiRowTexts x = MakeDogaishiRowTexts(row_, k);
   const ui::TColor ground = Marks[k] ? kDogaishiColor : ui::clWhite;
-  DrawSenrekiTexts(c, kHeadingLeft, kResultLeft, y0, x.result, kHeadingColor, ground);
+  DrawSenrekiTexts(c, kHeadingLeft, kResultLeft, y0, x.result, kHeadingColor, ground, kResultWidth);
   const IndexTemplates& t = IndexLabels();
   CareerLabel rank = t.SSNaiyouLbl;
   rank.Font.Color = x.rank == "Ａ" || x.rank == "Ｓ" ? ui::RGB(255, 0, 0) : ui::RGB(128, 64, 0);

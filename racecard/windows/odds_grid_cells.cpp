@@ -105,7 +105,8 @@ std::string SanrentanFigure(const std::string& raw) { return ComboFigure(raw, 7,
 std::string WakurenFigure(const std::string& raw) {
   if (raw.size() < 5 || !sys::IsAllDigits(std::string_view(raw.data(), 5))) return "";
   const std::string_view v(raw.data(), 5);
-  if (v.substr(0, 2) != "00") return RightAligned(Rounded(v.substr(0, 4), v[4]), 4);
+  // The highest odds, 9999.9, round to four digits, not five.
+  if (v.substr(0, 2) != "00") return RightAligned(std::min<std::int64_t>(Rounded(v.substr(0, 4), v[4]), 9999), 4);
   return Tenths(v.substr(2, 2), v[4]);
 }
 

@@ -14,6 +14,7 @@
 #include "core/run_state.h"
 #include "core/settei_tab.h"
 #include "core/web_pages.h"
+#include "core/welcome_form.h"
 #include "store/import_messages.h"
 #include "sys/folders.h"
 #include "sys/fs.h"
@@ -119,11 +120,11 @@ TEST_F(MenuPointersTest, MessagesPointOnlyAtButtonsAndEntriesThatExist) {
   std::vector<std::string> welcome;
   ut::ModalScript script;
   TitleCloses(script);
-  script.Then("TPrintForm", [&](ui::TForm& form) {
-    for (int i = 1; i <= MsgCount; ++i) welcome.push_back(*MsgLine(i));
-    ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
-  });
   ASSERT_TRUE(Start());
+  ASSERT_NE(WelcomeForm, nullptr);
+  for (int i = 1; i <= WelcomeForm->LabelCount() && !WelcomeForm->Label(i)->Caption.empty(); ++i)
+    welcome.push_back(WelcomeForm->Label(i)->Caption);
+  ASSERT_FALSE(welcome.empty());
   std::vector<std::string> captions;
   CollectCaptions(*MainForm, captions);
   CollectCaptions(MainForm->Menu->Items, captions);

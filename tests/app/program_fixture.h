@@ -12,6 +12,7 @@
 #include "app/program.h"
 #include "app/program_state.h"
 #include "core/message_windows.h"
+#include "core/welcome_form.h"
 #include "core/web_pages.h"
 #include "store/import_state_machine.h"
 #include "store/windows/jv_download_form.h"
@@ -91,15 +92,16 @@ class ProgramTest : public ::testing::Test {
   std::vector<std::string> openedPages;
 };
 
-// The program started on a fresh folder, with the title window closed and
-// the welcome message answered.
+// The program started on a fresh folder, with the title window and the
+// welcome box closed.
 class StartedProgramTest : public ProgramTest {
  protected:
   void SetUp() override {
     ProgramTest::SetUp();
     ut::ModalScript script;
     TitleCloses(script);
-    script.Press("TPrintForm", "TojiruBtn");  // welcome
     ASSERT_TRUE(Start());
+    tavrin::CloseWelcome();
+    ui::Application->ProcessMessages();
   }
 };

@@ -33,7 +33,6 @@ class ServiceSettingsTest : public ProgramTest {
     StartClockAt(*ParseClockMoment("202612101000"));
     ut::ModalScript script;
     TitleCloses(script);
-    script.Press("TPrintForm", "TojiruBtn");  // welcome
     ASSERT_TRUE(Start());
     ASSERT_NE(JVLinkObj, nullptr);
     ut::Select(MainForm->MainPage, MainForm->SetteiSht);

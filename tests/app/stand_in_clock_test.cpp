@@ -47,7 +47,6 @@ TEST_F(StandInClockTest, StandInPublishesByTheProgramsClock) {
   tavrin::MoveClockOn(-14 * 86400);  // two weeks before the feed's day
   ut::ModalScript script;
   TitleCloses(script);
-  script.Press("TPrintForm", "TojiruBtn");  // welcome
   ASSERT_TRUE(Start());
   ASSERT_NE(JVLinkObj, nullptr);
   EXPECT_EQ(tavrin::TodayStr, "20261212");

@@ -12,6 +12,7 @@
 #include "app/startup.h"
 #include "core/dates.h"
 #include "core/folders.h"
+#include "core/help_forms.h"
 #include "core/main_form.h"
 #include "core/message_forms.h"
 #include "core/message_windows.h"
@@ -21,6 +22,7 @@
 #include "core/title_form.h"
 #include "core/window_placement.h"
 #include "core/web_pages.h"
+#include "core/welcome_form.h"
 #include "explorers/banushi_form.h"
 #include "racecard_view/jikkyou_form.h"
 #include "store/import_state_machine.h"
@@ -57,14 +59,19 @@ TEST_F(StartupTest, FirstStartCreatesFoldersAndDefaultSettingsCentresAndWelcomes
     order.push_back("title");
     ut::AdvanceTime(1600);
   });
-  script.Then("TPrintForm", [&](ui::TForm& f) {
-    order.push_back(ui::DescribeForm(f));
-    f.Find<ui::TButton>("TojiruBtn")->UserClick();
-  });
   ASSERT_TRUE(Start());
-  ASSERT_EQ(order.size(), 2u);
-  EXPECT_EQ(order[0], "title");
-  EXPECT_NE(order[1].find(Utf8(u8"「タヴリン」をご使用いただきありがとうございます。")), std::string::npos) << order[1];
+  EXPECT_EQ(order, std::vector<std::string>{"title"});
+  // The welcome box is up without holding the program: the menu entry it
+  // points to opens the first steps and closes it.
+  ASSERT_NE(tavrin::WelcomeForm, nullptr);
+  EXPECT_TRUE(tavrin::WelcomeForm->Visible);
+  EXPECT_FALSE(tavrin::WelcomeForm->Modal());
+  const std::string welcome = ui::DescribeForm(*tavrin::WelcomeForm);
+  EXPECT_NE(welcome.find(Utf8(u8"「タヴリン」をご使用いただきありがとうございます。")), std::string::npos) << welcome;
+  EXPECT_NE(welcome.find(Utf8(u8"まずは、メニュー左上の「初めて使う方へ」をクリック")), std::string::npos) << welcome;
+  ut::Click(*MainForm->Menu->Items.Find("HajimeteMenu"));
+  EXPECT_TRUE(tavrin::HelpForm && tavrin::HelpForm->Visible);
+  EXPECT_EQ(tavrin::WelcomeForm, nullptr);
   for (const char* folder : {"Temp", "JraData", "KolData", "Yosou", "Game", "Dream", "IPat"})
     EXPECT_TRUE(sys::DirectoryExists(Home() + "/" + folder)) << folder;
   EXPECT_EQ(Line(IniPath(), 1), "100");
@@ -75,9 +82,10 @@ TEST_F(StartupTest, FirstStartCreatesFoldersAndDefaultSettingsCentresAndWelcomes
   EXPECT_EQ(MainForm->Top, 1080 / 2 - MainForm->Height / 2);
   EXPECT_TRUE(tavrin::UIReady);
   EXPECT_TRUE(tavrin::FirstActivateDone);
-  // More paints show no second welcome (an unanswered one would throw).
+  // More paints show no second welcome.
   MainForm->Repaint();
   ui::Application->ProcessMessages();
+  EXPECT_EQ(tavrin::WelcomeForm, nullptr);
   EXPECT_EQ(script.Pending(), 0u);
 }
 
@@ -177,7 +185,6 @@ TEST_F(StartupTest, TemporaryFilesOfKilledSavesAreRemovedAtStart) {
   ASSERT_TRUE(sys::WriteWholeFile(Home() + "/JraData/RA" + stale, "half"));
   ut::ModalScript script;
   TitleCloses(script);
-  script.Press("TPrintForm", "TojiruBtn");  // welcome
   ASSERT_TRUE(Start());
   EXPECT_FALSE(sys::FileExists(Home() + stale));
   EXPECT_FALSE(sys::FileExists(Home() + "/JraData/RA" + stale));
@@ -241,13 +248,8 @@ class DamagedSettingsStartTest : public StartupTest {
       static_cast<ui::TMessageForm&>(f).OKBtn.UserClick();
     });
     TitleCloses(script);
-    if (!storeHoldsData) {
-      script.Then("TPrintForm", [&](ui::TForm& f) {
-        order.push_back("welcome");
-        f.Find<ui::TButton>("TojiruBtn")->UserClick();
-      });
-    }
     ASSERT_TRUE(Start());
+    if (tavrin::WelcomeForm && tavrin::WelcomeForm->Visible) order.push_back("welcome");
     EXPECT_EQ(script.Pending(), 0u);
     EXPECT_NE(message.find("Tavrin-ini.dat.damaged"), std::string::npos) << message;
     EXPECT_NE(message.find("・セットアップの状態"), std::string::npos) << message;
@@ -305,7 +307,6 @@ TEST_F(StartupTest, AWindowCutToASmallScreenIsCentredOnTheNextLargerOne) {
   host.ScreenHeight = 600;
   ut::ModalScript script;
   TitleCloses(script);
-  script.Press("TPrintForm", "TojiruBtn");  // welcome
   ASSERT_TRUE(Start());
   MainForm->Left = 10;
   ASSERT_TRUE(tavrin::SaveIniFile());
@@ -416,7 +417,6 @@ TEST_F(StartupTest, DamagedSettingsFileIsReportedAndDefaultsUsed) {
     f.UserClose();
   });
   TitleCloses(script);
-  script.Press("TPrintForm", "TojiruBtn");  // welcome: the set-up level is the default 0
   ASSERT_TRUE(Start());
   EXPECT_NE(shown.find("Tavrin-ini.dat"), std::string::npos) << shown;
   EXPECT_EQ(tavrin::JVSetupLevel, 0);
@@ -469,7 +469,6 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(StartupTest, ClosingAlwaysProceedsAndWritesTheSettingsFile) {
   ut::ModalScript script;
   TitleCloses(script);
-  script.Press("TPrintForm", "TojiruBtn");
   ASSERT_TRUE(Start());
   tavrin::VerCheckSkipNo = 123;
   MainForm->Left = 44;
@@ -482,7 +481,6 @@ TEST_F(StartupTest, ClosingAlwaysProceedsAndWritesTheSettingsFile) {
 TEST_F(StartupTest, SettingsWrittenDuringTheRunHoldTheLiveWindowPositions) {
   ut::ModalScript script;
   TitleCloses(script);
-  script.Press("TPrintForm", "TojiruBtn");
   ASSERT_TRUE(Start());
   const int recordedLeft = tavrin::MainPosLeft;
   MainForm->Left = recordedLeft + 50;
@@ -687,9 +685,9 @@ TEST_F(StartupUpdateTest, NothingIsAskedWhenTheStoreIsUpToDate) {
 TEST_F(StartupUpdateTest, NoSetUpMeansNoProbeButTheWelcome) {
   ut::ModalScript script;
   TitleCloses(script);
-  script.Press("TPrintForm", "TojiruBtn");  // the welcome
   ASSERT_TRUE(Start());
   EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_TRUE(tavrin::WelcomeForm && tavrin::WelcomeForm->Visible);
   EXPECT_FALSE(tavrin::NewJVDataFound);
   EXPECT_EQ(tavrin::ImportStamp[tavrin::kSpecRACE], "00000000000000");
 }

@@ -119,9 +119,9 @@ TEST_F(Win5FormTest, PicksListTheirCombinationsPageByPage) {
     EXPECT_EQ(Win5KaimeCount, 120);
     ASSERT_EQ(w.KaimeLst1.Items.Count(), 25);
     ASSERT_EQ(w.KaimeLst2.Items.Count(), 25);
-    // Odds 1.0 × 1.0 × 1.0 × 1.0 × 2.0 = 2.0: 0万.
-    EXPECT_EQ(w.KaimeLst1.Items[0], "１－１－１－１－２ →        0万");
-    EXPECT_EQ(w.KaimeLst1.Items[1], "１－１－１－１－10 →        0万");
+    // Odds 1.0 × 1.0 × 1.0 × 1.0 × 2.0 = 2.0: 200 yen, below 1万.
+    EXPECT_EQ(w.KaimeLst1.Items[0], "１－１－１－１－２ →      200円");
+    EXPECT_EQ(w.KaimeLst1.Items[1], "１－１－１－１－10 →     1000円");
     EXPECT_EQ(w.KaimePageLbl.Caption, "1/3");
     EXPECT_EQ(w.KaimePageLbl.Left + w.KaimePageLbl.Width, w.KaimeUpBtn.Left - 5);
     ut::Click(w.KaimeDownBtn);
@@ -162,12 +162,12 @@ TEST_F(Win5FormTest, OrdersListTheHighestOrLowestAndStopThePaging) {
     EXPECT_TRUE(w.KoujunBtn.Checked());
     EXPECT_FALSE(w.KaimeUpBtn.Enabled);
     EXPECT_FALSE(w.KaimeDownBtn.Enabled);
-    // Products 1, 2 and 3 (× 10^4) tenths: all 0万, highest first.
-    EXPECT_EQ(Lines(w.KaimeLst1), (std::vector<std::string>{"１－１－１－１－３ →        0万",
-                                                             "１－１－１－１－２ →        0万",
-                                                             "１－１－１－１－１ →        0万"}));
+    // Products 1, 2 and 3 (× 10^5) tenths: 100 to 300 yen, highest first.
+    EXPECT_EQ(Lines(w.KaimeLst1), (std::vector<std::string>{"１－１－１－１－３ →      300円",
+                                                             "１－１－１－１－２ →      200円",
+                                                             "１－１－１－１－１ →      100円"}));
     ut::MouseDown(w.TeijunBtn, 2, 2);
-    EXPECT_EQ(w.KaimeLst1.Items[0], "１－１－１－１－１ →        0万");
+    EXPECT_EQ(w.KaimeLst1.Items[0], "１－１－１－１－１ →      100円");
     ut::MouseDown(w.TsuujouLbl, 2, 2);
     EXPECT_TRUE(w.KaimeUpBtn.Enabled);
     EXPECT_EQ(Win5Narabi, kWin5Tsuujou);

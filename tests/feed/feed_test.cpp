@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "racecard/race_pace.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "sys/fs.h"
@@ -394,6 +395,95 @@ TEST_F(FeedTest, HorsesPlacingsByTrackGoingAndDistanceFollowTheirRuns) {
   for (int b : {1, 2, 4, 5}) EXPECT_GT(usedBlocks[b], 0) << "track block " << b;
 }
 
+// A jockey's record names the first ride and the first win of the jockey's
+// runs in the stored results, and a jockey's or trainer's record the three
+// latest graded wins, the newest first.
+TEST_F(FeedTest, PeoplesFirstRidesAndGradedWinsFollowTheirRuns) {
+  const int weekend = world_->weekendSat;
+  std::map<std::string, char> grades;  // race key: grade code
+  for (const std::string& ra : (*stored_)["RA"]) grades[std::string(FieldText(ra, RA::RaceKey))] = FieldText(ra, RA::GradeCD)[0];
+  struct Seen {
+    std::string firstRide, firstWin;
+    std::vector<std::string> graded;  // the keys of the graded wins, oldest first
+  };
+  std::map<std::string, Seen> jockeys, trainers;
+  std::vector<std::string> runs = (*stored_)["SE"];
+  std::sort(runs.begin(), runs.end(), [](const std::string& a, const std::string& b) {
+    return FieldText(a, SE::RaceKey) < FieldText(b, SE::RaceKey);
+  });
+  for (const std::string& se : runs) {
+    const std::string key(FieldText(se, SE::RaceKey));
+    if (DataKind(se) != '7' || FieldInt(se, SE::IJyoCD) != 0) continue;
+    if (*ParseDate(key.substr(0, 8)) >= weekend || !CentralCourse(key.substr(8, 2))) continue;
+    const bool win = FieldInt(se, SE::KakuteiJyuni) == 1;
+    const bool graded = grades[key] >= 'A' && grades[key] <= 'D';
+    for (Seen* seen : {&jockeys[std::string(FieldText(se, SE::KisyuCode))], &trainers[std::string(FieldText(se, SE::ChokyosiCode))]}) {
+      if (seen->firstRide.empty()) seen->firstRide = key;
+      if (win && seen->firstWin.empty()) seen->firstWin = key;
+      if (win && graded) seen->graded.push_back(key);
+    }
+  }
+  const auto latest = [](const std::vector<std::string>& graded, int k) {
+    return k < static_cast<int>(graded.size()) ? graded[graded.size() - 1 - k] : std::string(16, '0');
+  };
+  int withGraded = 0;
+  for (const std::string& ks : (*stored_)["KS"]) {
+    const auto it = jockeys.find(std::string(FieldText(ks, KS::KisyuCode)));
+    if (it == jockeys.end()) continue;
+    SCOPED_TRACE(std::string(FieldText(ks, KS::KisyuCode)));
+    EXPECT_EQ(FieldText(ks, KS::HatuKiJyoId.At(1)), it->second.firstRide);
+    EXPECT_EQ(FieldText(ks, KS::HatuSyoriId.At(1)), it->second.firstWin.empty() ? std::string(16, '0') : it->second.firstWin);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(FieldText(ks, KS::SaikinJyusyoId.At(k + 1)), latest(it->second.graded, k)) << k;
+    if (!it->second.graded.empty()) ++withGraded;
+  }
+  EXPECT_GT(withGraded, 0);
+  for (const std::string& ch : (*stored_)["CH"]) {
+    const auto it = trainers.find(std::string(FieldText(ch, CH::ChokyosiCode)));
+    if (it == trainers.end()) continue;
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(FieldText(ch, CH::SaikinJyusyoId.At(k + 1)), latest(it->second.graded, k)) << k;
+  }
+}
+
+// A horse runs mostly on one surface, as real horses do, so that its past
+// runs on the surface of the race it is entered in give its indices
+// something to work on.
+TEST_F(FeedTest, HorsesRunMostlyOnOneSurface) {
+  WorldOptions o = SmallWorld(11);
+  o.weeks = 30;
+  const World w = BuildWorld(o);
+  std::map<std::int64_t, std::array<int, 2>> runs;  // horse id: turf runs, dirt runs
+  for (const Race& race : w.races) {
+    for (const Runner& rn : race.runners)
+      if (!rn.scratched) ++runs[w.horses[rn.horse].kettoNum][race.Turf() ? 0 : 1];
+  }
+  double share = 0;
+  int horses = 0;
+  for (const auto& [id, r] : runs) {
+    if (r[0] + r[1] < 4) continue;
+    share += static_cast<double>(std::max(r[0], r[1])) / (r[0] + r[1]);
+    ++horses;
+  }
+  ASSERT_GT(horses, 100);
+  EXPECT_GT(share / horses, 0.8);
+}
+
+// Races are run at every pace: many at an even one, some slow early with a
+// quick finish, some fast early with a tiring one, so that the pace classes
+// the indices read from the laps all occur.
+TEST_F(FeedTest, RacesAreRunAtEveryPace) {
+  std::map<std::string, int> paces;
+  int races = 0;
+  for (const std::string& ra : (*stored_)["RA"]) {
+    if (DataKind(ra) != '7' || !CentralCourse(FieldText(ra, RA::JyoCD))) continue;
+    ++paces[GetRacePace(FieldInt(ra, RA::Kyori), std::string(FieldText(ra, RA::LapTime.Span())))];
+    ++races;
+  }
+  ASSERT_GT(races, 100);
+  EXPECT_EQ(paces["不明"], 0);
+  for (const char* pace : {"超Ｓ", "Ｈ"}) EXPECT_GT(paces[pace] * 10, races) << pace;
+  EXPECT_GT((paces["遅Ｍ"] + paces["Ｍ"] + paces["速Ｍ"]) * 3, races);
+}
+
 // Local and overseas runs come in DIFN, and the horse's counts of all races
 // hold them while its counts of central races do not.
 TEST_F(FeedTest, AwayRunsComeWithTheMastersAndCountInAllRaces) {
@@ -520,9 +610,10 @@ TEST_F(FeedTest, PayoutsFollowTheFinishAndTheOdds) {
     const std::string key(FieldText(hr, HR::RaceKey));
     SCOPED_TRACE(key);
     int byPlace[4] = {};
-    int winOdds = 0, winNinki = 0;
+    int winOdds = 0, winNinki = 0, starters = 0;
     for (const std::string& se : runners.at(key)) {
       const int p = FieldInt(se, SE::KakuteiJyuni);
+      if (p >= 1) ++starters;
       if (p >= 1 && p <= 3) byPlace[p] = FieldInt(se, SE::Umaban);
       if (p == 1) winOdds = FieldInt(se, SE::Odds), winNinki = FieldInt(se, SE::Ninki);
     }
@@ -535,7 +626,8 @@ TEST_F(FeedTest, PayoutsFollowTheFinishAndTheOdds) {
     const std::int64_t pool = FieldInt(o["H1"], H1::HyoTotal.At(1));
     const std::int64_t votes = std::stoll(std::string(FieldText(o["H1"], H1::HyoTansyoHyo.At(byPlace[1]))));
     EXPECT_EQ(winOdds, std::max<std::int64_t>(10, pool * 8 / votes));
-    for (int i = 1; i <= 3; ++i) {
+    // Fields of 7 or fewer pay two places.
+    for (int i = 1; i <= (starters <= 7 ? 2 : 3); ++i) {
       const int horse = FieldInt(hr, HR::PayFukusyoUmaban.At(i));
       const int pay = FieldInt(hr, HR::PayFukusyoPay.At(i));
       EXPECT_EQ(horse, byPlace[i]);

@@ -1,9 +1,14 @@
 // Native windows following their forms' window properties.
 #include <QApplication>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTest>
+#include <QTimer>
 #include <QWindow>
 
 #include "qt_fixture.h"
 #include "ui/form.h"
+#include "ui/pages.h"
 
 using namespace ui;
 
@@ -28,5 +33,160 @@ TEST_F(QtWindowTest, ATopmostChangeNeitherHidesNorActivatesTheWindow) {
     EXPECT_EQ(native->windowHandle()->flags().testFlag(Qt::WindowStaysOnTopHint), style == fsStayOnTop);
     EXPECT_NE(QApplication::activeWindow(), native) << "style " << style;
     EXPECT_EQ(Screen->ActiveForm(), &other);
+  }
+}
+
+// The tabs of a page control are as high as the program lays its pages out
+// for, so that nested pages (the race card's sub-pages) do not push what
+// lies at their bottom out of sight.
+TEST_F(QtWindowTest, PageTabsAreAsHighAsThePagesAreLaidOutFor) {
+  TForm form("TTestForm");
+  form.SetBounds(10, 10, 420, 320);
+  TPageControl outer(&form, "Outer");
+  outer.SetBounds(0, 0, 400, 300);
+  TTabSheet sheet(&outer, "Sheet");
+  sheet.Caption = "出馬表";
+  TPageControl inner(&sheet, "Inner");
+  inner.SetBounds(0, 0, 380, 250);
+  inner.TabHeight = 18;
+  TTabSheet page(&inner, "Page");
+  page.Caption = "予想";
+  form.Show();
+  Settle();
+  for (TPageControl* pages : {&outer, &inner}) {
+    SCOPED_TRACE(pages->Name);
+    QWidget* native = TestHost().NativeWidget(*pages);
+    ASSERT_NE(native, nullptr);
+    auto* bar = native->findChild<QTabBar*>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->height(), pages->ShownTabHeight());
+    QWidget* content = TestHost().NativeWidget(*pages->Pages(0));
+    ASSERT_NE(content, nullptr);
+    EXPECT_EQ(content->mapTo(native, QPoint(0, 0)).y(), pages->ShownTabHeight() + content->parentWidget()->contentsRect().top());
+  }
+  EXPECT_EQ(outer.ShownTabHeight(), 21);
+}
+
+// Qt's own dialogs (the file dialogs) speak Japanese, as the program does.
+TEST_F(QtWindowTest, QtsOwnDialogTextsAreJapanese) {
+  const struct {
+    const char* context;
+    const char* text;
+  } texts[] = {{"QFileDialog", "Look in:"}, {"QFileDialog", "File &name:"}, {"QPlatformTheme", "Save"},
+               {"QPlatformTheme", "Cancel"}};
+  for (const auto& t : texts) {
+    const QString shown = QCoreApplication::translate(t.context, t.text);
+    EXPECT_NE(shown, QString::fromLatin1(t.text)) << t.context << " " << t.text;
+    EXPECT_TRUE(shown.contains(QRegularExpression(QStringLiteral("[\\x{3040}-\\x{30ff}\\x{4e00}-\\x{9fff}]"))))
+        << shown.toStdString();
+  }
+}
+
+// Windows that come and go above the main window. Every window but the main
+// one gets an owner (its transient parent) and comes to the top when shown
+// again, also where no window manager stacks it. Only a real window system
+// keeps a stacking order: the order is checked on X (ctest runs this suite
+// again on Xvfb, with no window manager), the owners everywhere.
+class QtStackingTest : public QtHostTest {
+ protected:
+  void SetUp() override {
+    QtHostTest::SetUp();
+    main_ = Application->CreateForm<TForm>("TMainForm");
+    main_->SetBounds(0, 0, 640, 480);
+    main_->Show();
+    SettleWindows();
+  }
+
+  static bool StackingKnown() { return QGuiApplication::platformName() == QStringLiteral("xcb"); }
+  // Qt's events and the window system's replies to them.
+  static void SettleWindows() {
+    for (int i = 0; i < 10; ++i) {
+      Settle();
+      QTest::qWait(20);
+    }
+  }
+  static QWindow* Handle(const TForm& form) {
+    QWidget* w = TestHost().NativeWidget(form);
+    return w ? w->windowHandle() : nullptr;
+  }
+  // The form's window is the top one at its middle, as the window system stacks them.
+  static bool OnTop(const TForm& form) {
+    const QPoint middle(form.Left + form.ClientWidth() / 2, form.Top + form.ClientHeight() / 2);
+    return QApplication::topLevelAt(middle) == TestHost().NativeWidget(form);
+  }
+  // The main window raised over everything, as a click on it would.
+  void RaiseMain() {
+    main_->BringToFront();
+    SettleWindows();
+  }
+
+  TForm* main_ = nullptr;
+};
+
+TEST_F(QtStackingTest, AWindowShownAgainComesBackAboveTheMainWindow) {
+  // A modeless window (help, tickets, a horse), a window owned by a hidden
+  // window (the busy window), each shown, hidden, shown again.
+  TForm hidden("TDummyForm");
+  const struct {
+    const char* name;
+    TForm* owner;
+  } cases[] = {{"THelpForm", nullptr}, {"TWaitForm", &hidden}};
+  for (const auto& c : cases) {
+    TForm window(c.name);
+    window.OwnerWindow = c.owner;
+    window.SetBounds(100, 100, 300, 200);
+    for (int shown = 1; shown <= 2; ++shown) {
+      window.Show();
+      SettleWindows();
+      EXPECT_EQ(Handle(window)->transientParent(), Handle(*main_)) << c.name << " shown " << shown;
+      if (StackingKnown()) {
+        EXPECT_TRUE(OnTop(window)) << c.name << " shown " << shown;
+      }
+      window.Hide();
+      RaiseMain();
+    }
+  }
+}
+
+TEST_F(QtStackingTest, AQuestionAskedAgainComesAboveTheWindowItWasAskedFrom) {
+  // The yes/no window is owned by the hidden owner window and shown modally
+  // from another window (the horse window), twice.
+  TForm hidden("TDummyForm");
+  TForm from("TUmaForm");
+  from.SetBounds(50, 50, 400, 300);
+  TForm question("TKakuninForm");
+  question.OwnerWindow = &hidden;
+  question.SetBounds(120, 120, 240, 120);
+  for (int asked = 1; asked <= 2; ++asked) {
+    from.Show();
+    SettleWindows();
+    RaiseMain();
+    from.BringToFront();
+    SettleWindows();
+    QWindow* parent = nullptr;
+    bool onTop = false, returned = false;
+    QTimer look;
+    look.setSingleShot(true);
+    QObject::connect(&look, &QTimer::timeout, [&] {
+      SettleWindows();
+      parent = Handle(question) ? Handle(question)->transientParent() : nullptr;
+      onTop = OnTop(question);
+      question.ModalResult = mrOk;
+    });
+    Application->Post([&] {
+      look.start(20);
+      question.ShowModal();
+      returned = true;
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] { question.ModalResult = mrAbort; });
+    guard.start(5000);
+    while (!returned) Application->HandleMessage();
+    EXPECT_EQ(parent, Handle(from)) << "asked " << asked;
+    if (StackingKnown()) {
+      EXPECT_TRUE(onTop) << "asked " << asked;
+    }
+    from.Hide();
   }
 }

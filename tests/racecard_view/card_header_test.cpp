@@ -94,6 +94,8 @@ TEST_F(CardHeaderTest, HeaderLabelsFollowTheRace) {
       {"added money", [] { RaceShoukinKei[1] = 162000; }, &TRaceCardHeader::SouShoukin1Lbl,
        "１着総賞金 1620万"},
       {"no prize", [] { RaceHonShoukin[1] = 0; }, &TRaceCardHeader::Shoukin1Lbl, "１着本賞金"},
+      {"a prize of 億", [] { RaceHonShoukin[1] = 1500000; }, &TRaceCardHeader::Shoukin1Lbl, "１着本賞金1億5000万"},
+      {"a whole 億", [] { RaceHonShoukin[1] = 2000000; }, &TRaceCardHeader::Shoukin1Lbl, "１着本賞金2億"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -101,6 +103,35 @@ TEST_F(CardHeaderTest, HeaderLabelsFollowTheRace) {
     c.race();
     ShowCardHeader();
     EXPECT_EQ((Header().*c.label).Caption, c.caption);
+  }
+}
+
+// Both prizes show whole, one after the other, on the prize panel, which
+// grows to the left of its design for them and stays right of the course
+// record.
+TEST_F(CardHeaderTest, BothPrizesShowWholeSideBySide) {
+  RaceRecordText1 = "コースレコード";
+  RaceRecordText2 = "2分10秒9 シルバー57前田優 2026.01.04";
+  const struct {
+    const char* name;
+    std::int32_t first, total;
+  } cases[] = {{"first prize only", 1500000, 1500000},
+               {"both below 億", 150000, 162000},
+               {"both of 億", 1500000, 1620000}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RaceHonShoukin[1] = c.first;
+    RaceShoukinKei[1] = c.total;
+    ShowCardHeader();
+    TRaceCardHeader& h = Header();
+    const int right = TRaceCardHeader::kPrizeLeft + TRaceCardHeader::kPrizeWidth;
+    EXPECT_EQ(h.ShoukinPnl.Left + h.ShoukinPnl.Width, right);
+    EXPECT_GT(h.ShoukinPnl.Left, h.RecordLbl2.Left + h.RecordLbl2.Width);
+    EXPECT_LE(h.Shoukin1Lbl.Left + h.Shoukin1Lbl.Width, h.ShoukinPnl.Width);
+    if (c.first != c.total) {
+      EXPECT_GT(h.SouShoukin1Lbl.Left, h.Shoukin1Lbl.Left + h.Shoukin1Lbl.Width);
+      EXPECT_LE(h.SouShoukin1Lbl.Left + h.SouShoukin1Lbl.Width, h.ShoukinPnl.Width);
+    }
   }
 }
 

@@ -107,6 +107,28 @@ TEST_F(OddsPageTest, PairRowsShowTheFiguresOfTheSelectedRunnersPairs) {
   for (int r = RunnerCount + 1; r <= 19; ++r) EXPECT_EQ(Page().RenGrid.Cells(0, r), " ");
 }
 
+// The bracket pair of the selected runner's own bracket is shown only when
+// that bracket holds two runners: a bracket of one runner has no such pair
+// on sale, whatever figure the odds record holds for it.
+TEST_F(OddsPageTest, ABracketOfOneRunnerShowsNoPairOfItself) {
+  SetRunners(10);
+  const std::uint8_t brackets[11] = {0, 1, 2, 3, 4, 5, 6, 7, 7, 8, 8};
+  for (int n = 1; n <= 10; ++n) WakubanArr[n] = brackets[n];
+  OddsKakutei = true;
+  OddsSource = 1;
+  OddsTimeCode = "016305";
+  WakurenArr[WakurenIndex(1, 1)] = "00000";
+  WakurenArr[WakurenIndex(7, 7)] = "00123";
+  WakurenArr[WakurenIndex(1, 2)] = "00456";
+  OddsSelUma = 1;
+  ShowOddsGrids();
+  EXPECT_EQ(Page().RenGrid.Cells(4, 1), " 　　　      ");
+  EXPECT_EQ(Page().RenGrid.Cells(4, 2), "１-２(45.6)");
+  OddsSelUma = 7;
+  ShowOddsGrids();
+  EXPECT_EQ(Page().RenGrid.Cells(4, 7), "７-７(12.3)");
+}
+
 TEST_F(OddsPageTest, TriplesNeedTwoDifferentRunners) {
   OddsKakutei = true;
   OddsSelUma = 4;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "betting/entry.h"
 #include "core/dates.h"
 #include "core/main_form.h"
 #include "core/run_state.h"
@@ -334,6 +335,21 @@ TEST_F(OddsPageHandlersTest, TheFirstSlopeImportStartsTwoMonthsBackAndAsksAgainW
   }
   StoreWindowsEntry.HasNewJVData = probe;
   StoreWindowsEntry.ShowDownloadWindow = download;
+}
+
+// "買い目入力" opens the ticket window, as the prediction page's button
+// does; a busy program opens nothing.
+TEST_F(OddsPageHandlersTest, TheTicketButtonOpensTicketEntry) {
+  int opened = 0;
+  const auto show = BettingEntry.ShowKaimeForm;
+  BettingEntry.ShowKaimeForm = [&] { ++opened; };
+  ut::Click(Page().OKaimeBtn);
+  EXPECT_EQ(opened, 1);
+  UIReady = false;
+  ut::Click(Page().OKaimeBtn);
+  UIReady = true;
+  EXPECT_EQ(opened, 1);
+  BettingEntry.ShowKaimeForm = show;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -276,18 +277,28 @@ TEST_F(SettingExchangeTest, ArchivesOfOtherArchiversAreRefusedCleanly) {
 
 TEST_F(SettingExchangeTest, ThePickerImportsTheSelectedArchivesInListOrder) {
   MakeSettings({});
-  DesktopDir = dir_.Path() + "/desk";
-  sys::ForceDirectories(DesktopDir);
+  // The picker opens in the folder the file pickers remember.
+  const std::string desk = dir_.Path() + "/desk";
+  ExchangeDir = dir_.Path();
+  sys::ForceDirectories(desk);
   for (const char* name : {"Aa", "Bb", "Cc", "Dd"}) {
     const std::string archive = Pack(std::string(name) + ".lzh", {{std::string("UM-") + name + ".dat", SettingBytes(name)}});
-    ASSERT_TRUE(sys::MoveFile(archive, DesktopDir + "/" + name + ".lzh"));
+    ASSERT_TRUE(sys::MoveFile(archive, desk + "/" + name + ".lzh"));
   }
-  ASSERT_TRUE(sys::WriteWholeFile(DesktopDir + "/note.txt", "x"));
+  ASSERT_TRUE(sys::WriteWholeFile(desk + "/note.txt", "x"));
+  ASSERT_TRUE(sys::WriteWholeFile(desk + "/.hidden.lzh", "x"));
+  sys::ForceDirectories(dir_.Path() + "/.config");
   ut::Select(MainForm->MainPage, MainForm->YosouSakuseiSht);
   ut::ModalScript script;
-  script.Then("TTourokuForm", [](ui::TForm& form) {
+  script.Then("TTourokuForm", [&](ui::TForm& form) {
     auto& f = static_cast<TTourokuForm&>(form);
-    EXPECT_EQ(f.FileLst.Items.Count(), 4);  // the mask leaves the text file out
+    EXPECT_EQ(f.Directory(), dir_.Path());
+    std::vector<std::string> folders;
+    for (int i = 0; i < f.DirLst.Items.Count(); ++i) folders.push_back(f.DirLst.Items[i]);
+    EXPECT_EQ(std::count(folders.begin(), folders.end(), ".config"), 0);  // dot folders hidden
+    EXPECT_EQ(std::count(folders.begin(), folders.end(), "desk"), 1);
+    ut::Select(f.DirLst, static_cast<int>(std::find(folders.begin(), folders.end(), "desk") - folders.begin()));
+    EXPECT_EQ(f.FileLst.Items.Count(), 4);  // the mask leaves the text file out, the dot file is hidden
     ut::Click(f.JikkouBtn);                 // nothing selected: told, window stays
     ut::PressKey(f, 'A', ui::ssCtrl);
     ut::Click(f.JikkouBtn);  // four: asked first, declined
@@ -302,6 +313,8 @@ TEST_F(SettingExchangeTest, ThePickerImportsTheSelectedArchivesInListOrder) {
   EXPECT_EQ(script.Pending(), 0u);
   EXPECT_EQ(IndexNames(), (Names{"Aa", "Cc"}));
   EXPECT_TRUE(UIReady);
+  // The next picker opens where this one picked.
+  EXPECT_EQ(ExchangeDir, desk);
 }
 
 }  // namespace

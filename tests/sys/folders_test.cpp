@@ -72,5 +72,19 @@ TEST_F(FoldersTest, DesktopDirFromUserDirs) {
   EXPECT_EQ(DesktopDir(), "/srv/desk");
 }
 
+// The file pickers start in the documents folder: the one user-dirs.dirs
+// names when it exists, else ~/Documents when it exists, else the home.
+TEST_F(FoldersTest, DocumentsDirIsTheFirstOfTheUsersFoldersThatExists) {
+  EXPECT_EQ(DocumentsDir(), dir_.Path());
+  ASSERT_TRUE(ForceDirectories(dir_.Path("Documents")));
+  EXPECT_EQ(DocumentsDir(), dir_.Path("Documents"));
+  ASSERT_TRUE(ForceDirectories(dir_.Path(".config")));
+  ASSERT_TRUE(WriteWholeFile(dir_.Path(".config/user-dirs.dirs"),
+                             "XDG_DESKTOP_DIR=\"$HOME/Desktop\"\n" + Utf8(u8"XDG_DOCUMENTS_DIR=\"$HOME/文書\"\n")));
+  EXPECT_EQ(DocumentsDir(), dir_.Path("Documents"));  // named, but not made
+  ASSERT_TRUE(ForceDirectories(dir_.Path("文書")));
+  EXPECT_EQ(DocumentsDir(), dir_.Path("文書"));
+}
+
 }  // namespace
 }  // namespace sys

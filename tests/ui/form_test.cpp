@@ -226,6 +226,61 @@ TEST_F(FormTest, ClientSizeExcludesTheFrame) {
   EXPECT_GT(form.Width, 1008);
 }
 
+// A window larger than the screen shows whole: cut to the screen at its
+// edge, the client area scrolling over the rest; one that fits stays as it
+// is. The same for a modal window.
+TEST_F(FormTest, AWindowLargerThanTheScreenIsCutToItAndScrolls) {
+  host.ScreenWidth = 1024;
+  host.ScreenHeight = 600;
+  const struct {
+    const char* name;
+    int clientWidth, clientHeight, left, top;
+    bool modal;
+    int width, height, shownLeft, shownTop;  // 0: as designed
+  } cases[] = {
+      {"fits", 640, 480, 100, 50, false, 0, 0, 100, 50},
+      {"too tall", 937, 620, 40, -10, false, 0, 600, 40, 0},
+      {"too wide and tall", 1200, 700, 10, 20, false, 1024, 600, 0, 0},
+      {"too tall, modal", 937, 620, 40, 30, true, 0, 600, 40, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TOwnerForm form;
+    form.BorderStyle = bsSingle;
+    form.SetClientWidth(c.clientWidth);
+    form.SetClientHeight(c.clientHeight);
+    form.Left = c.left;
+    form.Top = c.top;
+    const int designWidth = form.Width, designHeight = form.Height;
+    int width = 0, height = 0, left = 0, top = 0;
+    TPoint extent{};
+    const auto look = [&] {
+      width = form.Width;
+      height = form.Height;
+      left = form.Left;
+      top = form.Top;
+      extent = form.ScrollExtent();
+    };
+    if (c.modal) {
+      ut::ModalScript script;
+      script.Then("TOwnerForm", [&](TForm& f) {
+        look();
+        f.ModalResult = mrOk;
+      });
+      form.ShowModal();
+    } else {
+      form.Show();
+      look();
+    }
+    EXPECT_EQ(width, c.width ? c.width : designWidth);
+    EXPECT_EQ(height, c.height ? c.height : designHeight);
+    EXPECT_EQ(left, c.shownLeft);
+    EXPECT_EQ(top, c.shownTop);
+    EXPECT_EQ(extent.X, c.clientWidth);
+    EXPECT_EQ(extent.Y, c.clientHeight);
+  }
+}
+
 TEST_F(FormTest, MessageBoxIsAnOrdinaryModalWindow) {
   Application->Title = "題";
   ut::ModalScript script;

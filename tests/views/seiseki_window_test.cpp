@@ -5,19 +5,24 @@
 
 #include <cerrno>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/folders.h"
+#include "core/main_form.h"
 #include "core/run_state.h"
 #include "core/wait_form.h"
 #include "racecard/race_card_state.h"
+#include "racecard_view/race_card_header.h"
 #include "store/layouts_race.h"
 #include "store/record_builder.h"
+#include "store/record_writer.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
+#include "ui/text_layout.h"
 #include "tests/app/program_fixture.h"
 #include "tests/core/open_faults.h"
 #include "views/seiseki_events.h"
@@ -37,6 +42,7 @@ struct Runner {
   int umaban;
   const char* jockey;
   int position;
+  const char* margin = "   ";  // margin code
 };
 
 class SeisekiWindowTest : public StartedProgramTest {
@@ -50,23 +56,23 @@ class SeisekiWindowTest : public StartedProgramTest {
   static void Write(const char* type, const std::string& bytes) {
     const std::string path = PathOf(type);
     ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.find_last_of('/'))));
+    ASSERT_TRUE(ForgetStoreFile(path));
     ASSERT_TRUE(sys::WriteWholeFile(path, bytes));
   }
   // Race kKey of kind kubun announcing `registered` runners, with runner records.
-  static void WriteRace(char kubun, int registered, const std::vector<Runner>& runners) {
-    Write("RA", RecordBuilder("RA", kubun)
-                    .Set(RA::RaceKey, kKey)
-                    .Set(RA::Kyori, 1600)
-                    .Set(RA::TrackCD, "11")
-                    .Set(RA::TorokuTosu, registered)
-                    .SetZen(RA::Hondai, "テスト特別")
-                    .Build());
+  static void WriteRace(char kubun, int registered, const std::vector<Runner>& runners, int going = 0) {
+    RecordBuilder ra("RA", kubun);
+    ra.Set(RA::RaceKey, kKey).Set(RA::Kyori, 1600).Set(RA::TrackCD, "11").Set(RA::TorokuTosu, registered);
+    ra.SetZen(RA::Hondai, "テスト特別");
+    if (going > 0) ra.Set(RA::SibaBabaCD, going);
+    Write("RA", ra.Build());
     std::string se;
     for (const Runner& r : runners) {
       RecordBuilder b("SE", kubun);
       b.Set(SE::RaceKey, kKey).Set(SE::Umaban, r.umaban).Set(SE::KettoNum, "20220000" + std::to_string(10 + r.umaban));
       b.SetZen(SE::Bamei, "テストホース" + std::to_string(r.umaban));
       b.Set(SE::KisyuCode, r.jockey).SetZen(SE::KisyuRyakusyo, "騎手").Set(SE::KakuteiJyuni, r.position);
+      b.Set(SE::ChakusaCD, r.margin);
       se += b.Build();
     }
     Write("SE", se);
@@ -85,6 +91,28 @@ TEST_F(SeisekiWindowTest, ARaceAnnouncingMoreRunnersThanTheTablesHoldShowsTheirS
   EXPECT_EQ(SeisekiForm->SeiGrid.RowCount(), kSeiMaxUma + 2);
   EXPECT_EQ(Cell(0, 1), "１着");
   EXPECT_EQ(Cell(0, 3), "") << "a runner without record below the first row";
+}
+
+// The margin column shows each margin whole, a fraction after lengths in
+// the half-width form of the racing papers.
+TEST_F(SeisekiWindowTest, TheMarginColumnShowsEveryMarginWhole) {
+  const struct {
+    const char* code;
+    const char* shown;
+  } margins[] = {{"114", " 1 1/4"}, {"112", " 1 1/2"}, {"212", " 2 1/2"}, {"334", " 3 3/4"},
+                 {" 34", "　3/4"},   {"T  ", " 大差"},   {"9  ", "  ９"},   {"D  ", " 同着"}};
+  std::vector<Runner> runners = {{1, "01111", 1}};
+  for (int k = 0; k < static_cast<int>(std::size(margins)); ++k) runners.push_back({k + 2, "02222", k + 2, margins[k].code});
+  WriteRace('7', static_cast<int>(runners.size()), runners);
+  Show(kKey);
+  const ui::TStringGrid& grid = SeisekiForm->SeiGrid;
+  for (int k = 0; k < static_cast<int>(std::size(margins)); ++k) {
+    SCOPED_TRACE(margins[k].code);
+    const std::string& cell = Cell(5, k + 2);
+    EXPECT_EQ(cell, margins[k].shown);
+    // The grid draws a cell's text 2 pixels in and cuts it at the cell's edge.
+    EXPECT_LE(2 + ui::MeasureText(grid.Font, cell).width, grid.ColWidths(5));
+  }
 }
 
 // Every runner has its row in finishing order, the last finisher on the
@@ -231,6 +259,27 @@ TEST_F(CardPushTest, RunnersWithoutRecordPushNoJockeyChange) {
   EXPECT_EQ(KishuCodeArr[2], "02222");
   EXPECT_EQ(KishuNameArr[2], "前騎手");
   EXPECT_EQ(HenkouArr[2], 0);
+}
+
+// A going that came with the result (the going of the race day changed
+// after the card was made) reaches the open card and its going box; the
+// card's own going stays when the result has none.
+TEST_F(CardPushTest, TheGoingOfTheResultReachesTheOpenCard) {
+  const struct {
+    const char* name;
+    int resultGoing;
+    const char* cardGoing;
+    int box;
+  } cases[] = {{"heavier", 4, "不良", 3}, {"lighter", 2, "稍重", 1}, {"none in the result", 0, "重", 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RaceBaba = "重";
+    MainForm->CardHeader->BabaBox.SetItemIndex(2);
+    WriteRace('7', 3, {{1, "01111", 1}, {2, "02222", 2}, {3, "03333", 3}}, c.resultGoing);
+    Show(kKey);
+    EXPECT_EQ(RaceBaba, c.cardGoing);
+    EXPECT_EQ(MainForm->CardHeader->BabaBox.ItemIndex(), c.box);
+  }
 }
 
 TEST_F(CardPushTest, ARaceWithoutDrawnNumbersPushesNothing) {

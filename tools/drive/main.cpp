@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<ui::QtHost> qt;
   int qtArgc = 1;
   char* qtArgv[] = {argv[0], nullptr};
-  std::function<bool(ui::TForm&, const std::string&)> screenshot;
+  std::function<bool(ui::TForm*, const std::string&)> screenshot;
   if (hostName == "headless") {
     headless = std::make_unique<ui::HeadlessHost>();
   } else {
@@ -90,8 +90,8 @@ int main(int argc, char** argv) {
     }
     qt = std::make_unique<ui::QtHost>(qtArgc, qtArgv);
     if (!screenConfig.empty()) unlink(screenConfig.c_str());
-    screenshot = [&qt](ui::TForm& form, const std::string& path) {
-      return qt->SaveScreenshot(form, path);
+    screenshot = [&qt](ui::TForm* form, const std::string& path) {
+      return form ? qt->SaveScreenshot(*form, path) : qt->SaveScreenScreenshot(path);
     };
   }
   ui::Host& host = headless ? static_cast<ui::Host&>(*headless) : static_cast<ui::Host&>(*qt);

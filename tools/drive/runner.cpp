@@ -19,7 +19,7 @@ constexpr std::uint32_t kPollMs = 10;
 }  // namespace
 
 Runner::Runner(std::vector<Step> steps, bool virtualClock,
-               std::function<bool(ui::TForm&, const std::string&)> screenshot)
+               std::function<bool(ui::TForm*, const std::string&)> screenshot)
     : steps_(std::move(steps)), virtualClock_(virtualClock), screenshot_(std::move(screenshot)) {
   for (size_t i = 0; i < steps_.size(); ++i)
     if (steps_[i].verb == "start") {

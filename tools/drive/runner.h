@@ -20,10 +20,11 @@ namespace drive {
 
 class Runner {
  public:
-  // screenshot saves a form as PNG (UTF-8 path); null on hosts without one.
+  // screenshot saves a form as PNG (UTF-8 path), or the whole screen for a
+  // null form; null on hosts without one.
   // virtualClock: waiting moves the headless clock instead of real time.
   Runner(std::vector<Step> steps, bool virtualClock,
-         std::function<bool(ui::TForm&, const std::string&)> screenshot);
+         std::function<bool(ui::TForm*, const std::string&)> screenshot);
 
   // Runs the steps before "start" (settings of the environment).
   bool RunPrelude();
@@ -69,6 +70,7 @@ class Runner {
   Result ExpectFocus(const Step&, ui::TComponent*);
   Result ExpectRow(const Step&, ui::TComponent*);
   Result Screenshot(const Step&, ui::TComponent*);
+  Result ScreenScreenshot(const Step&, ui::TComponent*);
   Result Click(const Step&, ui::TComponent*);
   Result Enter(const Step&, ui::TComponent*);
   Result Select(const Step&, ui::TComponent*);
@@ -89,7 +91,7 @@ class Runner {
   size_t pc_ = 0;
   int startIndex_ = -1;
   bool virtualClock_;
-  std::function<bool(ui::TForm&, const std::string&)> screenshot_;
+  std::function<bool(ui::TForm*, const std::string&)> screenshot_;
   bool failed_ = false;
   bool finished_ = false;
   std::string error_;

@@ -134,6 +134,7 @@ const Runner::Verb* Runner::FindVerb(const std::string& name) {
       {"print", kReads, &Runner::Print},
       {"print-file", kFile, &Runner::PrintFile},
       {"screenshot", kReads, &Runner::Screenshot},
+      {"screenshot-screen", kProgram, &Runner::ScreenScreenshot},
       {"select", kActs, &Runner::Select},
       {"set-line", kFile, &Runner::SetLine},
       {"start", kProgram, &Runner::Start},
@@ -336,8 +337,14 @@ Runner::Result Runner::Screenshot(const Step& step, ui::TComponent* target) {
   auto* ctl = dynamic_cast<ui::TControl*>(target);
   ui::TForm* form = ctl ? ctl->OwnerForm() : nullptr;
   if (!screenshot_) return Fail(step, "screenshots need --host offscreen or screen");
-  if (!form || !screenshot_(*form, ExpandEnv(step.args[1])))
+  if (!form || !screenshot_(form, ExpandEnv(step.args[1])))
     return Fail(step, "could not save " + step.args[1]);
+  return Result::kDone;
+}
+
+Runner::Result Runner::ScreenScreenshot(const Step& step, ui::TComponent*) {
+  if (!screenshot_) return Fail(step, "screenshots need --host offscreen or screen");
+  if (!screenshot_(nullptr, ExpandEnv(step.args[0]))) return Fail(step, "could not save " + step.args[0]);
   return Result::kDone;
 }
 

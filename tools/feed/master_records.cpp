@@ -59,6 +59,65 @@ struct PeopleStats {
   }
 };
 
+// A person's first ride, first win and latest graded wins, from the central
+// races before this weekend.
+struct Milestones {
+  const Race* firstRide = nullptr;
+  const Runner* firstRideRunner = nullptr;
+  const Race* firstWin = nullptr;
+  const Runner* firstWinRunner = nullptr;
+  std::vector<std::pair<const Race*, const Runner*>> graded;  // the newest first, at most 3
+};
+
+// The milestones of every jockey (of the runners' jockeys), or of every
+// trainer (of the runners' horses' trainers) with trainers set.
+std::vector<Milestones> CollectMilestones(const World& w, bool trainers) {
+  std::vector<Milestones> out(trainers ? w.trainers.size() : w.jockeys.size());
+  for (const Race& race : w.races) {
+    if (race.thisWeekend) continue;
+    for (const Runner& rn : race.runners) {
+      if (rn.scratched) continue;
+      Milestones& m = out[trainers ? w.horses[rn.horse].trainer : rn.jockey];
+      if (!m.firstRide) m.firstRide = &race, m.firstRideRunner = &rn;
+      if (rn.finish != 1) continue;
+      if (!m.firstWin) m.firstWin = &race, m.firstWinRunner = &rn;
+      if (race.grade >= 'A' && race.grade <= 'D') {
+        m.graded.insert(m.graded.begin(), {&race, &rn});
+        if (m.graded.size() > 3) m.graded.pop_back();
+      }
+    }
+  }
+  return out;
+}
+
+// The fields of the latest graded wins in a jockey's or trainer's record.
+struct GradedFields {
+  RepeatedField id, name, short10, short6, short3, grade, starters, horseId, horseName;
+};
+const GradedFields kJockeyGraded{KS::SaikinJyusyoId,         KS::SaikinJyusyoHondai,     KS::SaikinJyusyoRyakusyo10,
+                                 KS::SaikinJyusyoRyakusyo6,  KS::SaikinJyusyoRyakusyo3,  KS::SaikinJyusyoGradeCD,
+                                 KS::SaikinJyusyoSyussoTosu, KS::SaikinJyusyoKettoNum,   KS::SaikinJyusyoBamei};
+const GradedFields kTrainerGraded{CH::SaikinJyusyoId,         CH::SaikinJyusyoHondai,     CH::SaikinJyusyoRyakusyo10,
+                                  CH::SaikinJyusyoRyakusyo6,  CH::SaikinJyusyoRyakusyo3,  CH::SaikinJyusyoGradeCD,
+                                  CH::SaikinJyusyoSyussoTosu, CH::SaikinJyusyoKettoNum,   CH::SaikinJyusyoBamei};
+
+void SetGradedWins(RecordBuilder& b, const World& w, const Milestones& m, const GradedFields& f) {
+  for (std::size_t k = 0; k < m.graded.size(); ++k) {
+    const auto [race, rn] = m.graded[k];
+    const int block = static_cast<int>(k) + 1;
+    const Horse& h = w.horses[rn->horse];
+    b.Set(f.id.At(block), race->Key());
+    b.SetZen(f.name.At(block), race->name);
+    b.SetZen(f.short10.At(block), race->shortName6);
+    b.SetZen(f.short6.At(block), race->shortName6);
+    b.SetZen(f.short3.At(block), race->shortName3);
+    b.Set(f.grade.At(block), std::string(1, race->grade));
+    b.Set(f.starters.At(block), race->Starters());
+    b.Set(f.horseId.At(block), h.kettoNum);
+    b.SetZen(f.horseName.At(block), h.name);
+  }
+}
+
 RecordBuilder Start(std::string_view type, int made) {
   RecordBuilder b(type, '1');
   b.Set(Head::MakeDate, DateText(made));
@@ -143,6 +202,7 @@ struct BlockFields {
 
 std::vector<std::string> MakeKSRecords(const World& w, int made) {
   const PeopleStats stats(w);
+  const std::vector<Milestones> milestones = CollectMilestones(w, false);
   const int thisYear = YearOf(w.options.today);
   const BlockFields fields{KS::SetYear, KS::HonSyokinHeichi, KS::ChakuKaisuHeichi, KS::ChakuKaisuJyo};
   std::vector<std::string> out;
@@ -162,6 +222,24 @@ std::vector<std::string> MakeKSRecords(const World& w, int made) {
       b.Set(KS::ChokyosiCode, w.trainers[p.stable].code);
       b.SetZen(KS::ChokyosiRyakusyo, w.trainers[p.stable].shortName);
     }
+    // The flat block of the first ride and win; the world has no jump races.
+    const Milestones& m = milestones[i];
+    if (m.firstRide) {
+      const Horse& h = w.horses[m.firstRideRunner->horse];
+      b.Set(KS::HatuKiJyoId.At(1), m.firstRide->Key());
+      b.Set(KS::HatuKiJyoSyussoTosu.At(1), m.firstRide->Starters());
+      b.Set(KS::HatuKiJyoKettoNum.At(1), h.kettoNum);
+      b.SetZen(KS::HatuKiJyoBamei.At(1), h.name);
+      b.Set(KS::HatuKiJyoKakuteiJyuni.At(1), m.firstRideRunner->finish);
+    }
+    if (m.firstWin) {
+      const Horse& h = w.horses[m.firstWinRunner->horse];
+      b.Set(KS::HatuSyoriId.At(1), m.firstWin->Key());
+      b.Set(KS::HatuSyoriSyussoTosu.At(1), m.firstWin->Starters());
+      b.Set(KS::HatuSyoriKettoNum.At(1), h.kettoNum);
+      b.SetZen(KS::HatuSyoriBamei.At(1), h.name);
+    }
+    SetGradedWins(b, w, m, kJockeyGraded);
     SetBlocks(b, stats.jockeys[i], thisYear, fields);
     // No jump rides; the distance bands are not tallied.
     const std::string none(36, '0');
@@ -177,6 +255,7 @@ std::vector<std::string> MakeKSRecords(const World& w, int made) {
 
 std::vector<std::string> MakeCHRecords(const World& w, int made) {
   const PeopleStats stats(w);
+  const std::vector<Milestones> milestones = CollectMilestones(w, true);
   const int thisYear = YearOf(w.options.today);
   const BlockFields fields{CH::SetYear, CH::HonSyokinHeichi, CH::ChakuKaisuHeichi, CH::ChakuKaisuJyo};
   std::vector<std::string> out;
@@ -190,6 +269,7 @@ std::vector<std::string> MakeCHRecords(const World& w, int made) {
     b.Set(CH::ChokyosiNameKana, p.kana);
     b.SetZen(CH::ChokyosiRyakusyo, p.shortName);
     b.Set(CH::TozaiCD, p.tozai);
+    SetGradedWins(b, w, milestones[i], kTrainerGraded);
     SetBlocks(b, stats.trainers[i], thisYear, fields);
     out.push_back(b.Build());
   }

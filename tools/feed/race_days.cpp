@@ -103,6 +103,11 @@ bool Eligible(const Horse& h, int day, const Slot& s) {
   }
 }
 
+// Trainers enter a horse on the surface it runs well on: one with a clear
+// taste for the other surface stays out, so that a horse's runs lie mostly
+// on one surface, as its indices expect.
+bool SuitsSurface(const Horse& h, bool turf) { return turf ? h.turf > -0.5 : h.turf < 0.5; }
+
 // The race slots of a day by race number, for the month.
 std::vector<Slot> DaySlots(int month, Rng& rng) {
   const bool spring = month <= 5;
@@ -343,7 +348,7 @@ class DayBuilder {
       field.clear();
       const int want = rng_.Int(10, 16);
       for (int i : free) {
-        if (!entered[i] && Eligible(w_.horses[i], race.day, s)) {
+        if (!entered[i] && Eligible(w_.horses[i], race.day, s) && SuitsSurface(w_.horses[i], turf)) {
           field.push_back(i);
           if (static_cast<int>(field.size()) == want) break;
         }

@@ -43,17 +43,41 @@ double FurlongPace(const Race& race) {
   return base + goingSlow * (race.going - 1) + distance;
 }
 
+// How a race is run: most at an even pace, some slow early and quick over
+// the last furlongs, some fast early and tiring late. Taken from the race
+// itself, not from the world's random numbers, so that the rest of the
+// world stays as it is.
+enum class PaceShape { kEven, kSlowEarly, kFastEarly };
+
+PaceShape ShapeOf(const Race& race) {
+  unsigned mix = static_cast<unsigned>(race.day) * 2654435761u;
+  for (const char c : race.jyo) mix = mix * 31u + static_cast<unsigned char>(c);
+  mix ^= static_cast<unsigned>(race.raceNum) * 7919u;
+  mix *= 2246822519u;
+  mix ^= mix >> 15;
+  const unsigned pick = mix % 20;
+  if (pick < 5) return PaceShape::kSlowEarly;
+  if (pick < 9) return PaceShape::kFastEarly;
+  return PaceShape::kEven;
+}
+
 // Laps of 200 m (the first shorter when the distance is not a multiple of
 // 200) adding up to total tenths.
 std::vector<int> MakeLaps(const Race& race, int total, Rng& rng) {
   const int n = (race.kyori + 199) / 200;
   const int firstMetres = race.kyori % 200 == 0 ? 200 : race.kyori % 200;
+  const PaceShape shape = ShapeOf(race);
+  // Seconds a lap of the first three and of the last three furlongs gain or lose.
+  const double early = shape == PaceShape::kSlowEarly ? 0.6 : shape == PaceShape::kFastEarly ? -0.35 : 0.0;
+  const double late = shape == PaceShape::kSlowEarly ? -0.35 : shape == PaceShape::kFastEarly ? 0.45 : 0.0;
   std::vector<double> raw(n);
   for (int i = 0; i < n; ++i) {
     double lap = 11.8 + rng.Normal() * 0.25;
     if (i == 0) lap = 12.6 + rng.Uniform() * 0.5;
     if (i == 1) lap = 10.9 + rng.Uniform() * 0.6;
     if (i == n - 1) lap += 0.4;
+    if (i < 3) lap += early;
+    if (i >= n - 3) lap += late;
     raw[i] = i == 0 ? lap * firstMetres / 200 : lap;
   }
   const double sum = std::accumulate(raw.begin(), raw.end(), 0.0);
@@ -155,7 +179,9 @@ void RunRace(Race& race, const World& world, Rng& rng) {
   }
 
   // Laps of the leader, and each runner's last furlongs from how far it was
-  // behind at the last two corners.
+  // behind at the last two corners: a tenth of a second a place, so that a
+  // winner that was not far back often runs the fastest last furlongs, as
+  // winners do.
   race.laps = MakeLaps(race, winnerTenths, rng);
   const int nl = static_cast<int>(race.laps.size());
   const int last3 = race.laps[nl - 1] + race.laps[nl - 2] + race.laps[nl - 3];
@@ -163,8 +189,8 @@ void RunRace(Race& race, const World& world, Rng& rng) {
   for (int i : starters) {
     Runner& rn = race.runners[i];
     const int behind = rn.timeTenths - winnerTenths;
-    const int gap600 = (rn.corners[3] - 1) * 12 / 10;
-    const int gap800 = (rn.corners[2] - 1) * 12 / 10;
+    const int gap600 = rn.corners[3] - 1;
+    const int gap800 = rn.corners[2] - 1;
     rn.last3f = last3 + behind - gap600;
     rn.last4f = last4 + behind - gap800;
   }

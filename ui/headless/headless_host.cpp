@@ -58,6 +58,7 @@ void HeadlessHost::RunPopup(TPopupMenu& menu, int, int) {
 }
 
 std::optional<std::string> HeadlessHost::RunFileDialog(const FileDialogRequest& request) {
+  FileDialogs.push_back(request);
   if (DialogAnswers.empty())
     throw UnansweredModal(std::string("unanswered ") + (request.save ? "save" : "open") +
                           " dialog \"" + sys::SjisToUtf8(request.title) + "\"");

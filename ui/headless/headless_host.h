@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "ui/host.h"
 
@@ -55,6 +56,8 @@ class HeadlessHost : public Host {
   std::deque<std::string> PopupAnswers;
   // Answers of file and folder dialogs (nullopt = cancel).
   std::deque<std::optional<std::string>> DialogAnswers;
+  // The file dialogs asked for, in order.
+  std::vector<FileDialogRequest> FileDialogs;
 
  private:
   std::uint32_t now_ = 0;

@@ -1,10 +1,13 @@
 #include "ui/qt/qt_host.h"
 
 #include <QEventLoop>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMenu>
 #include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <QTranslator>
 
 #include <algorithm>
 #include <chrono>
@@ -50,6 +53,12 @@ QtHost::QtHost(int& argc, char** argv)
     : m_discarded(std::make_unique<Discarded>()), m_startMs(SteadyMs()) {
   m_app = std::make_unique<QtApplication>(argc, argv, *this);
   QApplication::setQuitOnLastWindowClosed(false);
+  // Qt's own windows (the file dialogs) speak the program's language.
+  QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
+  auto* translator = new QTranslator(m_app.get());
+  if (translator->load(QLocale(), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(translator);
   QObject::connect(m_app.get(), &QApplication::focusChanged, m_app.get(),
                    [this](QWidget*, QWidget* now) {
                      if (m_syncing || !now) return;
@@ -238,6 +247,15 @@ bool QtHost::SaveScreenshot(TForm& form, const std::string& utf8PngPath) {
   Sync();
   QCoreApplication::processEvents(QEventLoop::AllEvents);
   const QPixmap shot = window->grab();
+  return !shot.isNull() && shot.save(QString::fromStdString(utf8PngPath), "PNG");
+}
+
+bool QtHost::SaveScreenScreenshot(const std::string& utf8PngPath) {
+  Sync();
+  QCoreApplication::processEvents(QEventLoop::AllEvents);
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return false;
+  const QPixmap shot = screen->grabWindow(0);
   return !shot.isNull() && shot.save(QString::fromStdString(utf8PngPath), "PNG");
 }
 

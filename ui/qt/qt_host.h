@@ -59,6 +59,9 @@ class QtHost : public Host {
   // form's window to utf8PngPath. False when the form has no shown window or
   // the file cannot be written.
   bool SaveScreenshot(TForm& form, const std::string& utf8PngPath);
+  // The same for the whole screen as the window system shows it, every
+  // window in its place in the stacking order (a real display only).
+  bool SaveScreenScreenshot(const std::string& utf8PngPath);
   // The native widget of a control on a shown form (the window for a form);
   // null before the form was first shown. Owned by the host.
   QWidget* NativeWidget(const TControl& control) const;

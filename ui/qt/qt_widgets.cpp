@@ -337,9 +337,11 @@ void SyncPageControl(QtBinding& b) {
   const int index = pc.ActivePageIndex();
   if (index >= 0 && bar->currentIndex() != index) bar->setCurrentIndex(index);
   QString tabStyle;
-  if (pc.TabHeight > 0) tabStyle += QStringLiteral("height: %1px;").arg(pc.TabHeight);
+  // The tabs as high as the program lays its pages out for, so that what a
+  // page holds shows whole below them.
+  tabStyle += QStringLiteral("height: %1px;").arg(pc.ShownTabHeight());
   if (pc.TabWidth > 0) tabStyle += QStringLiteral("width: %1px;").arg(pc.TabWidth);
-  if (!tabStyle.isEmpty()) tabStyle = QStringLiteral("QTabBar::tab {") + tabStyle + '}';
+  tabStyle = QStringLiteral("QTabBar::tab {") + tabStyle + '}';
   if (bar->styleSheet() != tabStyle) bar->setStyleSheet(tabStyle);
   const int tabHeight = bar->sizeHint().height();
   const QRect barRect(0, 0, std::max(pc.Width, 0), tabHeight);

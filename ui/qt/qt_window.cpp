@@ -1,6 +1,7 @@
 #include "ui/qt/qt_window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -295,6 +296,28 @@ void QtFormWindow::syncFocus() {
   if (w->focusPolicy() != Qt::NoFocus) w->setFocus(Qt::OtherFocusReason);
 }
 
+QtFormWindow* QtFormWindow::ownerWindow() const {
+  if (!m_form || (Application && Application->MainForm() == m_form)) return nullptr;
+  // A candidate that is shown and does not itself stay above this window.
+  const auto usable = [this](TForm* candidate) -> QtFormWindow* {
+    QtFormWindow* w = candidate && candidate != m_form ? m_host.windowOf(*candidate) : nullptr;
+    if (!w || !w->isVisible() || !w->windowHandle()) return nullptr;
+    for (const QWindow* up = w->windowHandle(); up; up = up->transientParent())
+      if (windowHandle() && up == windowHandle()) return nullptr;
+    return w;
+  };
+  if (QtFormWindow* w = usable(m_form->OwnerWindow)) return w;
+  if (Screen) {
+    const auto& modal = Screen->ModalForms();
+    for (auto it = modal.rbegin(); it != modal.rend(); ++it)
+      if (QtFormWindow* w = usable(*it)) return w;
+    // A dialog belongs to the window it was opened from.
+    if (m_form->Modal())
+      if (QtFormWindow* w = usable(Screen->ActiveForm())) return w;
+  }
+  return Application ? usable(Application->MainForm()) : nullptr;
+}
+
 void QtFormWindow::present() {
   if (!m_form) return;
   const Qt::WindowModality modality = m_form->Modal() ? Qt::ApplicationModal : Qt::NonModal;
@@ -302,18 +325,16 @@ void QtFormWindow::present() {
     if (isVisible()) hide();
     setWindowModality(modality);
   }
-  const bool wasVisible = isVisible();
-  if (!wasVisible) {
-    TForm* owner = m_form->OwnerWindow;
-    if (!owner && m_form->Modal() && Screen) owner = Screen->ActiveForm();
-    // A window opened above a modal one belongs to it, so that it takes
-    // input while the modal window is up (Qt blocks every other window).
-    if (!owner && !m_form->Modal() && Screen && !Screen->ModalForms().empty()) owner = Screen->ModalForms().back();
-    QtFormWindow* ownerWindow = owner && owner != m_form ? m_host.windowOf(*owner) : nullptr;
-    if (ownerWindow && ownerWindow->isVisible()) {
-      winId();
-      windowHandle()->setTransientParent(ownerWindow->windowHandle());
-    }
+  if (!isVisible()) {
+    // Every window but the main one stays above its owner: a window opened
+    // above a modal one belongs to it (so that it takes input while the
+    // modal window is up), a dialog to the window it was opened from, any
+    // other window to the main window. A window owned by a hidden window
+    // (the hidden owner of the message and busy windows) is placed the same
+    // way.
+    QtFormWindow* owner = ownerWindow();
+    winId();
+    windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
   }
   switch (m_form->WindowState()) {
     case wsMinimized:
@@ -327,8 +348,12 @@ void QtFormWindow::present() {
       break;
   }
   if (m_form->WindowState() != wsMinimized) {
+    // Shown again, a window keeps its old place in the window system's
+    // stacking order, which may lie under windows raised since: it comes to
+    // the top, as a window shown for the first time does.
     m_host.expectActivation(this);
-    if (wasVisible) raise();
+    // Qt's offscreen platform keeps no stacking order (and says so).
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
     activateWindow();
   }
 }

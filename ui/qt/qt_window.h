@@ -41,6 +41,9 @@ class QtFormWindow : public QWidget {
   // Shows the window as the form's state says (normal, minimised,
   // maximised), modal when the form is, and raises it.
   void present();
+  // The shown window this one is to stay above (its transient parent) when
+  // it is shown; null for the main window or when none is shown.
+  QtFormWindow* ownerWindow() const;
 
   // Whether control still names the form or one of its controls.
   bool isLive(const TControl* control) const;

@@ -37,6 +37,7 @@ TEST(OddsFigures, FollowTheRulesOfEachBetType) {
       {"TrifectaMarked", SanrentanFigure, "*******", "----"},
       {"BracketWhole", WakurenFigure, "01234", " 123"},
       {"BracketThousand", WakurenFigure, "12345", "1235"},
+      {"BracketHighestStaysFourDigits", WakurenFigure, "99999", "9999"},
       {"BracketTenths", WakurenFigure, "00123", "12.3"},
       {"BracketTenthsLeadingZeroBlank", WakurenFigure, "00012", " 1.2"},
       {"BracketMarkedIsEmpty", WakurenFigure, "-----", ""},
