@@ -13,6 +13,7 @@
 #include "core/dates.h"
 #include "core/folders.h"
 #include "core/settings.h"
+#include "core/welcome_form.h"
 #include "store/download_request.h"
 #include "store/import_state_machine.h"
 #include "store/windows/jv_download_form.h"
@@ -219,9 +220,11 @@ Program::Program() {
   sys::CreateJVLink = [] { return std::make_unique<sys::StandInDataService>(); };
   ui::testing::ModalScript script;
   script.Then("TTitleForm", [](ui::TForm&) { ui::testing::AdvanceTime(1600); });
-  script.Press("TPrintForm", "TojiruBtn");  // welcome
   if (!StartProgram(lock)) return;
   ui::Application->MainForm()->Show();
+  ui::Application->ProcessMessages();
+  // The welcome box stands beside the main window; it is closed by its button.
+  CloseWelcome();
   ui::Application->ProcessMessages();
   started = script.Pending() == 0;
 }

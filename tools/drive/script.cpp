@@ -32,7 +32,7 @@ const std::map<std::string, Shape>& Verbs() {
       {"append-line", {1, true, false}},  {"expect-focus", {1, false, false}},
       {"answer-file", {1, true, false}},
       {"set-line", {2, true, false}},     {"screenshot-screen", {1, false, false}},
-      {"expect-row", {2, true, false}},
+      {"expect-row", {2, true, false}},   {"expect-checked", {2, false, false}},
   };
   return verbs;
 }
