@@ -26,6 +26,7 @@
 #include "home/leading_pages.h"
 #include "home/rireki_box.h"
 #include "home/uma_tab.h"
+#include "prediction/day_table.h"
 #include "prediction/kaime_file.h"
 #include "prediction/prediction_state.h"
 #include "racecard/windows/entry.h"
@@ -93,8 +94,7 @@ void LinkRaceCardView() {
   RaceCardViewEntry.PickRaceDay = HirakuBtnClick;
   RaceCardViewEntry.OpenRecentCardItem = RirekiBoxSelect;
   RaceCardViewEntry.KeibajouBoxCloseUp = KeibajouBoxCloseUp;
-  // The prediction page's result header and the newspaper page come with
-  // their windows.
+  // The newspaper page comes with its window.
   RaceCardViewEntry.OpenRaceCard = OpenRaceCard;
   RaceCardViewEntry.ShowCardHeader = ShowCardHeader;
   RaceCardViewEntry.ResetCardImages = ResetCardImages;
@@ -208,6 +208,7 @@ void LinkHome() {
   HomeEntry.OpenUmaWindow = OpenUmaWindow;
   HomeEntry.OpenKishuWindow = OpenKishuWindow;
   HomeEntry.OpenChouWindow = OpenChouWindow;
+  ShowDayTableRow = ShowDayGridRow;
   HomeEntry.RankAgeItems = [] {
     if (!MainForm || !MainForm->UmaTab) return std::vector<std::string>{};
     return MainForm->UmaTab->USeirekiBoxR.Items.Items();

@@ -58,11 +58,12 @@ BackfillEnd RunDays(IndexFamily family, const std::string& first, const std::str
   return end;
 }
 
-// The last 28 days up to today; start becomes today minus 27.
+// The last 28 days up to today, and the days after it that the store holds
+// (a weekend's announced races); start becomes today minus 27.
 void BuildRecent(IndexFamily family, const std::string& busy, std::string& start) {
   WaitScope wait(busy);
   const std::string first = DateMinusDays(TodayStr, kRecentDays - 1);
-  if (RunDays(family, first, DatePlusDays(TodayStr, 1), false) != BackfillEnd::kDone) return;
+  if (RunDays(family, first, IndexedDaysEnd(TodayStr), false) != BackfillEnd::kDone) return;
   start = first;
   SaveIniFile();
 }
@@ -74,8 +75,8 @@ bool Extend(IndexFamily family, const std::string& firstDay, const std::string& 
   DialogResult = AskYesNo(question);
   if (DialogResult != 1) return false;
   BeginWait(busy);
-  // "99999999" (no day indexed yet) ends at today.
-  const std::string stop = std::min(start, DatePlusDays(TodayStr, 1));
+  // "99999999" (no day indexed yet) ends where the recent build does.
+  const std::string stop = std::min(start, IndexedDaysEnd(TodayStr));
   const BackfillEnd end = RunDays(family, firstDay, stop, true);
   if (end != BackfillEnd::kDone || WaitCancel) {
     EndWait();
