@@ -34,7 +34,7 @@ TGameTab::TGameTab(ui::TTabSheet* sheet) : sheet_(sheet) {
   GFileNameLbl.Font.Style = ui::fsBold;
   GFileNameLbl.Left = 172;
   GFileNameLbl.Top = 6;
-  rulePnl_.SetBounds(172, 24, 340, 110);
+  rulePnl_.SetBounds(172, 24, 344, 110);
   ruleCap_.Left = 8;
   ruleCap_.Top = 6;
   ruleCap_.SetCaption("ゲームルール");
@@ -42,7 +42,7 @@ TGameTab::TGameTab(ui::TTabSheet* sheet) : sheet_(sheet) {
     ui::TRadioButton* radio;
     const char* caption;
     int left, width;
-  } rules[] = {{&GKachikuraChk, "勝ち鞍数勝負", 80, 94}, {&GShoukinChk, "総賞金勝負", 176, 80}, {&GOkiniChk, "お気に入り", 258, 78}};
+  } rules[] = {{&GKachikuraChk, "勝ち鞍数勝負", 84, 92}, {&GShoukinChk, "総賞金勝負", 178, 82}, {&GOkiniChk, "お気に入り", 262, 80}};
   for (const auto& r : rules) {
     r.radio->Caption = r.caption;
     r.radio->SetBounds(r.left, 4, r.width, 17);
@@ -93,13 +93,13 @@ void TGameTab::LayOutButtons() {
     auto caption = captions.begin();
     for (ui::TButton* b : buttons) {
       b->Caption = *caption++;
-      const int width = b->Caption.size() > 3 ? 40 : 24;
+      const int width = b->Caption.size() > 3 ? 40 : 22;
       b->SetBounds(left, top, width, 18);
       left += width + 2;
     }
   };
-  row({&GFileUpBtn, &GFileDownBtn, &GFileDelBtn}, {"↑", "↓", "消"}, 88, 29);
-  row({&GTeamAddBtn, &GTeamUpBtn, &GTeamDownBtn, &GTeamDelBtn}, {"追加", "↑", "↓", "消"}, 62, 223);
+  row({&GFileUpBtn, &GFileDownBtn, &GFileDelBtn}, {"↑", "↓", "消"}, 96, 29);
+  row({&GTeamAddBtn, &GTeamUpBtn, &GTeamDownBtn, &GTeamDelBtn}, {"追加", "↑", "↓", "消"}, 52, 223);
   row({&GUmaAddBtn, &GUmaUpBtn, &GUmaDownBtn, &GUmaDelBtn}, {"追加", "↑", "↓", "消"}, 226, 137);
   row({&GKishuAddBtn, &GKishuUpBtn, &GKishuDownBtn, &GKishuDelBtn}, {"追加", "↑", "↓", "消"}, 566, 3);
   row({&GChouAddBtn, &GChouUpBtn, &GChouDownBtn, &GChouDelBtn}, {"追加", "↑", "↓", "消"}, 566, 221);

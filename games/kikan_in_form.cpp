@@ -37,19 +37,22 @@ std::string Chosen(const ui::TComboBox& box) { return box.ItemIndex() >= 0 ? box
 TGKikanInForm::TGKikanInForm() : ui::TForm("TGKikanInForm") {
   Caption = "ゲームの集計（開催）期間を設定";
   Color = ui::clGreen;
-  SetClientWidth(420);
+  SetClientWidth(456);
   SetClientHeight(136);
   kikanGrp_.Caption = "集計期間";
-  kikanGrp_.SetBounds(8, 6, 404, 84);
+  kikanGrp_.SetBounds(8, 6, 440, 84);
+  kikanGrp_.Font.Color = ui::clWhite;
   headLbl_.SetCaption("ゲーム集計期間");
   headLbl_.SetBounds(12, 20, 120, 16);
+  headLbl_.Font.Color = ui::clWhite;
   karaLbl_.SetCaption("～");
-  karaLbl_.SetBounds(194, 48, 16, 16);
+  karaLbl_.SetBounds(216, 48, 16, 16);
+  karaLbl_.Font.Color = ui::clWhite;
   const struct {
     ui::TComboBox* box;
     int left, width;
-  } boxes[] = {{&SYearBox, 12, 70}, {&SMonthBox, 84, 50}, {&SDayBox, 136, 52},
-               {&EYearBox, 214, 70}, {&EMonthBox, 286, 50}, {&EDayBox, 338, 52}};
+  } boxes[] = {{&SYearBox, 12, 76}, {&SMonthBox, 90, 60}, {&SDayBox, 152, 60},
+               {&EYearBox, 236, 76}, {&EMonthBox, 314, 60}, {&EDayBox, 376, 60}};
   for (const auto& b : boxes) {
     b.box->Style = ui::csDropDownList;
     b.box->DropDownCount = 16;
@@ -58,13 +61,13 @@ TGKikanInForm::TGKikanInForm() : ui::TForm("TGKikanInForm") {
   }
   KetteiBtn.Caption = "決定";
   KetteiBtn.Default = true;
-  KetteiBtn.SetBounds(156, 100, 80, 26);
+  KetteiBtn.SetBounds(192, 100, 80, 26);
   ClearBtn.Caption = "消去";
-  ClearBtn.SetBounds(244, 100, 80, 26);
+  ClearBtn.SetBounds(280, 100, 80, 26);
   TojiruBtn.Caption = "閉じる";
   TojiruBtn.Cancel = true;
   TojiruBtn.ModalResult = ui::mrCancel;
-  TojiruBtn.SetBounds(332, 100, 80, 26);
+  TojiruBtn.SetBounds(368, 100, 80, 26);
   SMonthBox.OnSelect = [this] { SMonthBoxSelect(); };
   EMonthBox.OnSelect = [this] { EMonthBoxSelect(); };
   KetteiBtn.OnClick = [this] { KetteiBtnClick(); };
