@@ -46,7 +46,7 @@ bool LoadChouSeisekiRow(std::int32_t r, const std::string& raceKey, const std::s
   row.Umaban = umaban;
   row.ChouCode = FieldText(se, SE::ChokyosiCode);
   row.KishuCode = FieldText(se, SE::KisyuCode);
-  row.KishuName = JockeyShortByCode(std::string(FieldText(se, SE::KisyuRyakusyo)), row.KishuCode);
+  row.KishuName = JockeyShortByCode(FieldTrim(se, SE::KisyuRyakusyo), row.KishuCode);
   FillRunRunner(row, se, ra);
   const std::string horse(FieldText(se, SE::KettoNum));
   const std::optional<std::string> entries =
