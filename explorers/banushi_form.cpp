@@ -266,7 +266,7 @@ void DispBanushi() {
   }
 }
 
-void ShowBanushi(const std::string& code1, const std::string& code2, const std::string& asOf) {
+void ShowBanushi(std::string code1, std::string code2, std::string asOf) {
   TBanushiForm* f = BanushiForm;
   if (!f) return;
   BanushiPaneCode[1] = code1;

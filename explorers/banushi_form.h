@@ -64,8 +64,9 @@ inline std::array<std::string, 3> BanushiPaneCode;
 inline std::string BanushiAsOfDate;
 
 // Opens or refreshes the window: code1 in panel 1, code2 (may be empty) in
-// panel 2, records as of asOf (yyyymmdd).
-void ShowBanushi(const std::string& code1, const std::string& code2, const std::string& asOf);
+// panel 2, records as of asOf (yyyymmdd). Taken by value: a caller may
+// pass the window's own codes.
+void ShowBanushi(std::string code1, std::string code2, std::string asOf);
 // Loads panel 1 or 2 from the owner record of its code. Nothing for an
 // empty code; without a record "この馬主のデータは、登録されていません。",
 // the panel's code emptied and its texts kept.
