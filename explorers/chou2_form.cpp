@@ -201,8 +201,10 @@ void TChou2Form::Wire() {
       Chou2From.detail->Show();
     }
     if (Chou2From.detail == ChouForm && ChouForm) {
+      // The trainer window comes back on the explorer's course kind.
       ChouKubun = Chou2CourseKind;
       ChouForm->SetModeButtons();
+      DispChou();
     }
   };
 }
