@@ -13,6 +13,7 @@
 #include "core/dates.h"
 #include "core/folders.h"
 #include "core/settings.h"
+#include "core/welcome_form.h"
 #include "store/download_request.h"
 #include "store/import_state_machine.h"
 #include "store/windows/jv_download_form.h"
@@ -219,8 +220,9 @@ Program::Program() {
   sys::CreateJVLink = [] { return std::make_unique<sys::StandInDataService>(); };
   ui::testing::ModalScript script;
   script.Then("TTitleForm", [](ui::TForm&) { ui::testing::AdvanceTime(1600); });
-  script.Press("TPrintForm", "TojiruBtn");  // welcome
   if (!StartProgram(lock)) return;
+  // The welcome box is modeless: it is closed like any window.
+  if (WelcomeForm && WelcomeForm->Visible) WelcomeForm->Close();
   ui::Application->MainForm()->Show();
   ui::Application->ProcessMessages();
   started = script.Pending() == 0;
