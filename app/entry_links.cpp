@@ -10,6 +10,7 @@
 #include "betting/win5_state.h"
 #include "core/main_form.h"
 #include "exchange/entry.h"
+#include "exchange/old_jravan_form.h"
 #include "games/entry.h"
 #include "explorers/banushi_form.h"
 #include "explorers/entry.h"
@@ -221,8 +222,10 @@ void LinkHome() {
   };
 }
 
-// The old-format export window comes with its window.
-void LinkExchange() { ExchangeEntry = {}; }
+void LinkExchange() {
+  ExchangeEntry = {};
+  ExchangeEntry.ShowOldJravanForm = ShowOldJravanForm;
+}
 
 // The new-horse dialog comes with the paper-owner game's team entry.
 void LinkGames() { GamesEntry = {}; }

@@ -225,6 +225,9 @@ Program::Program() {
   if (WelcomeForm && WelcomeForm->Visible) WelcomeForm->Close();
   ui::Application->MainForm()->Show();
   ui::Application->ProcessMessages();
+  // The welcome box stands beside the main window; it is closed by its button.
+  CloseWelcome();
+  ui::Application->ProcessMessages();
   started = script.Pending() == 0;
 }
 

@@ -27,6 +27,7 @@
 #include "app/program_state.h"
 #include "bench/import_harness.h"
 #include "core/settings.h"
+#include "core/welcome_form.h"
 #include "sys/local_data_service.h"
 #include "tests/sys/fixtures.h"
 #include "ui/testing.h"
@@ -79,12 +80,13 @@ StartFigures StartAndQuit(const std::string& home) {
       titleClosed = NowSeconds();
     });
     // The first, untimed start on a folder without settings shows the
-    // welcome; it leaves the settings of a completed 10-year set-up.
+    // welcome beside the main window, closed by its button; it leaves the
+    // settings of a completed 10-year set-up.
     const bool first = !std::filesystem::exists(home + "/Tavrin-ini.dat");
-    if (first) script.Press("TPrintForm", "TojiruBtn");
     if (!StartProgram(locks)) return figures;
     ui::Application->MainForm()->Show();
     ui::Application->ProcessMessages();
+    if (first) CloseWelcome();
     figures.afterTitle = NowSeconds() - titleClosed;
     if (script.Pending() != 0) return figures;
     if (first) JVSetupLevel = 6;

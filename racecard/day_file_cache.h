@@ -7,11 +7,43 @@
 // Deleted records (data kind "0") are never returned.
 #pragma once
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 namespace tavrin {
+
+// Store files read whole at their first use and indexed by key, answering
+// as the finders of store/finders.h do. The card's cache below is one; a
+// long run over many days (the old-format export) keeps one of its own for
+// its length. Past 256 MB kept, everything is dropped before the next file.
+// Deleted records (data kind "0") are never returned.
+class StoreFileCache {
+ public:
+  StoreFileCache();
+  ~StoreFileCache();
+  StoreFileCache(const StoreFileCache&) = delete;
+  StoreFileCache& operator=(const StoreFileCache&) = delete;
+
+  std::string RARecord(const std::string& raceKey);
+  std::string SERecord(const std::string& raceKey, const std::string& horseId);
+  std::string SERecordByUmaban(const std::string& raceKey, const std::string& umaban);
+  std::string SERecordIf(const std::string& raceKey, const std::function<bool(std::string_view)>& accept);
+  std::string HRRecord(const std::string& raceKey);
+  std::string UMRecord(const std::string& horseName, const std::string& horseId);
+  std::string KSRecord(const std::string& date, const std::string& code);
+  std::string CHRecord(const std::string& date, const std::string& code);
+
+  // How many store files were read since the cache was made.
+  std::size_t FilesRead() const;
+  void Clear();
+
+ private:
+  struct Files;
+  std::unique_ptr<Files> files_;
+};
 
 // The race record of a 16-character race key: date, racecourse and race
 // number compared, as FindRARecord does. Empty when there is none.

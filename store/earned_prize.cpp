@@ -40,8 +40,14 @@ bool NewRulesIn2006(const std::string& syubetu) {
 
 // The prize of first (positions 770-777) or second place (778-785) of the
 // stored race as it stood before any change; prize when the race is not stored.
+// atHand: the race record a caller holds (read no file), or null.
 std::string StoredPrize(const std::string& raceKey, const std::string& chakujun,
-                        const std::string& prize) {
+                        const std::string& prize, const std::string* atHand) {
+  if (atHand != nullptr) {
+    if (atHand->size() < static_cast<std::size_t>(RA::kLength)) return prize;
+    const Field field = RA::HonsyokinBefore.At(chakujun == "01" ? 1 : 2);
+    return atHand->substr(field.pos - 1, field.width);
+  }
   std::string path;
   const std::int32_t offset = FindRARecord(raceKey, path);
   if (offset < 0) return prize;
@@ -63,10 +69,10 @@ std::string StoredPrize(const std::string& raceKey, const std::string& chakujun,
 // from the stored race from 2007 on.
 std::string HalfPrize(const std::string& raceKey, const std::string& syubetu,
                       const std::string& chakujun, const std::string& douchaku,
-                      const std::string& prize, std::int32_t year) {
+                      const std::string& prize, std::int32_t year, const std::string* atHand) {
   std::string prizeText = prize;
   if (douchaku != "0" && (year >= 2007 || (year == 2006 && NewRulesIn2006(syubetu)))) {
-    prizeText = StoredPrize(raceKey, chakujun, prize);
+    prizeText = StoredPrize(raceKey, chakujun, prize, atHand);
   }
   const std::int64_t half = ValInt(prizeText) / 2;
   std::string result = EightDigits(half);
@@ -154,13 +160,10 @@ std::string ExchangeAmount(std::int32_t y, std::int64_t m, bool band) {
   return y >= 2012 ? "00100000" : "00115000";
 }
 
-}  // namespace
-
-std::string CalcShuutokuShoukin(const std::string& raceKey, const std::string& syubetu,
-                                const std::string& kigo, const std::string& grade,
-                                const std::string& jouken, const std::string& chakujun,
-                                const std::string& douchaku, const std::string& prize,
-                                std::int32_t earnedBefore, bool band, const std::string& hondai) {
+std::string EarnedPrize(const std::string& raceKey, const std::string& syubetu, const std::string& kigo,
+                        const std::string& grade, const std::string& jouken, const std::string& chakujun,
+                        const std::string& douchaku, const std::string& prize, std::int32_t earnedBefore,
+                        bool band, const std::string& hondai, const std::string* atHand) {
   const std::string none = "00000000";
   if (raceKey.size() < 10) return none;
   const std::string date = raceKey.substr(0, 8);
@@ -174,16 +177,37 @@ std::string CalcShuutokuShoukin(const std::string& raceKey, const std::string& s
   if (chakujun != "01" && !(chakujun == "02" && GradeEarnsSecond(grade))) return none;
 
   if (exchange) {
-    if (GradeEarnsSecond(grade)) return HalfPrize(raceKey, syubetu, chakujun, douchaku, prize, y);
+    if (GradeEarnsSecond(grade)) return HalfPrize(raceKey, syubetu, chakujun, douchaku, prize, y, atHand);
     return ExchangeAmount(y, earnedBefore, band);
   }
   if (AmountFromPrize(y, jouken, grade, date)) {
     if (date >= "20190601" && syubetu == "11" && (grade == "C" || grade == "D")) {
       return chakujun == "01" ? "00160000" : "00060000";
     }
-    return HalfPrize(raceKey, syubetu, chakujun, douchaku, prize, y);
+    return HalfPrize(raceKey, syubetu, chakujun, douchaku, prize, y, atHand);
   }
   return FixedAmount(y, jouken, grade, syubetu, date, kigo);
+}
+
+}  // namespace
+
+std::string CalcShuutokuShoukin(const std::string& raceKey, const std::string& syubetu,
+                                const std::string& kigo, const std::string& grade,
+                                const std::string& jouken, const std::string& chakujun,
+                                const std::string& douchaku, const std::string& prize,
+                                std::int32_t earnedBefore, bool band, const std::string& hondai) {
+  return EarnedPrize(raceKey, syubetu, kigo, grade, jouken, chakujun, douchaku, prize, earnedBefore, band,
+                     hondai, nullptr);
+}
+
+std::string CalcShuutokuShoukinOf(const std::string& raceRecord, const std::string& raceKey,
+                                  const std::string& syubetu, const std::string& kigo,
+                                  const std::string& grade, const std::string& jouken,
+                                  const std::string& chakujun, const std::string& douchaku,
+                                  const std::string& prize, std::int32_t earnedBefore, bool band,
+                                  const std::string& hondai) {
+  return EarnedPrize(raceKey, syubetu, kigo, grade, jouken, chakujun, douchaku, prize, earnedBefore, band,
+                     hondai, &raceRecord);
 }
 
 }  // namespace tavrin

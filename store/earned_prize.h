@@ -23,4 +23,14 @@ std::string CalcShuutokuShoukin(const std::string& raceKey, const std::string& s
                                 const std::string& douchaku, const std::string& prize,
                                 std::int32_t earnedBefore, bool band, const std::string& hondai);
 
+// The same for a caller that holds the race's stored record (raceRecord,
+// empty when the race is not stored): the dead-heat prize is taken from it
+// and no file is read.
+std::string CalcShuutokuShoukinOf(const std::string& raceRecord, const std::string& raceKey,
+                                  const std::string& syubetu, const std::string& kigo,
+                                  const std::string& grade, const std::string& jouken,
+                                  const std::string& chakujun, const std::string& douchaku,
+                                  const std::string& prize, std::int32_t earnedBefore, bool band,
+                                  const std::string& hondai);
+
 }  // namespace tavrin

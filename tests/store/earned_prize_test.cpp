@@ -166,6 +166,15 @@ TEST(EarnedPrize, DeadHeatTakesThePrizeBeforeChangesFromTheStoredRace) {
   EXPECT_EQ(calc("2010061305030812", "01", "1"), "00175000");
   // Before 2007 the stored race is not read.
   EXPECT_EQ(calc("2005061305030811", "01", "1"), "00175000");
+
+  // A caller holding the race record: the prize comes from it, not from the
+  // file; without a record, as if the race were not stored.
+  const std::string held = RecordBuilder("RA", '7').Set(RA::RaceKey, key).Set(RA::HonsyokinBefore.At(1), 800000).Build();
+  const auto calcOf = [&](const std::string& record) {
+    return CalcShuutokuShoukinOf(record, key, "13", "000", "A", "999", "01", "1", "00350000", 0, false, "");
+  };
+  EXPECT_EQ(calcOf(held), "00400000");
+  EXPECT_EQ(calcOf(""), "00175000");
   ResetFolderGlobals();
 }
 

@@ -66,6 +66,7 @@ class Runner {
   Result Print(const Step&, ui::TComponent*);
   Result Expect(const Step&, ui::TComponent*);
   Result ExpectFocus(const Step&, ui::TComponent*);
+  Result ExpectChecked(const Step&, ui::TComponent*);
   Result ExpectRow(const Step&, ui::TComponent*);
   Result Screenshot(const Step&, ui::TComponent*);
   Result ScreenScreenshot(const Step&, ui::TComponent*);

@@ -119,6 +119,7 @@ const Runner::Verb* Runner::FindVerb(const std::string& name) {
       {"enter", kActs, &Runner::Enter},
       {"env", kFile, &Runner::Env},
       {"expect", kReads, &Runner::Expect},
+      {"expect-checked", kReads, &Runner::ExpectChecked},
       {"expect-clock", kFile, &Runner::ExpectClock},
       {"expect-file", kFile, &Runner::ExpectFile},
       {"expect-focus", kReads, &Runner::ExpectFocus},
@@ -283,6 +284,21 @@ Runner::Result Runner::ExpectRow(const Step& step, ui::TComponent* target) {
   if (actual != Cells(step.args[2], '|'))
     return Fail(step, "line " + step.args[1] + " of " + step.args[0] + " is \"" + Joined(actual) + "\", expected \"" +
                           step.args[2] + "\"");
+  return Result::kDone;
+}
+
+Runner::Result Runner::ExpectChecked(const Step& step, ui::TComponent* target) {
+  const std::string& want = step.args[1];
+  if (want != "yes" && want != "no") return Fail(step, "expect-checked takes yes or no, not " + want);
+  bool checked = false;
+  if (auto* box = dynamic_cast<ui::TCheckBox*>(target)) {
+    checked = box->Checked();
+  } else if (auto* radio = dynamic_cast<ui::TRadioButton*>(target)) {
+    checked = radio->Checked();
+  } else {
+    return Fail(step, step.args[0] + " is no check box or radio button");
+  }
+  if (checked != (want == "yes")) return Fail(step, step.args[0] + (checked ? " is checked" : " is not checked"));
   return Result::kDone;
 }
 

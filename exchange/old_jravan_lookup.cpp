@@ -1,0 +1,80 @@
+#include "exchange/old_jravan_lookup.h"
+
+#include "core/text_routines.h"
+#include "core/track_surface.h"
+#include "racecard/day_file_cache.h"
+#include "store/earned_prize.h"
+#include "store/record.h"
+#include "store/record_layouts.h"
+
+namespace tavrin {
+namespace {
+
+std::string GoingOf(char code) {
+  switch (code) {
+    case '1': return "良";
+    case '2': return "稍";
+    case '3': return "重";
+    case '4': return "不";
+    default: return {};
+  }
+}
+
+std::string PlacingOf(std::string_view runner) {
+  const std::string_view position = FieldText(runner, SE::KakuteiJyuni);
+  if (ValInt(std::string(position)) != 0) return std::string(position);
+  const std::string_view abnormal = FieldText(runner, SE::IJyoCD);
+  const char code = abnormal.empty() ? ' ' : abnormal[0];
+  switch (code) {
+    case '1': return "消";
+    case '2':
+    case '3': return "除";
+    case '4': return "止";
+    case '5': return "失";
+    default: return {};
+  }
+}
+
+}  // namespace
+
+bool TakesDirtGoing(std::int32_t trackCode) {
+  return TrackSurfaceOf(trackCode) == TrackSurface::kDirt || trackCode == 52;
+}
+
+OldJravanResult LookupOldJravanResult(StoreFileCache& files, const std::string& raceKey,
+                                      const std::string& horseId, std::int32_t flatEarned,
+                                      std::int32_t jumpEarned, bool band) {
+  OldJravanResult result;
+  result.raceDate = raceKey.substr(0, 8);
+  result.courseCode = raceKey.size() >= 10 ? raceKey.substr(8, 2) : std::string();
+  result.raceRecord = files.RARecord(raceKey);
+  const std::string& race = result.raceRecord;
+  if (race.empty()) return result;
+  result.raceKind = std::string(FieldText(race, RA::SyubetuCD));
+  result.distance = std::string(FieldText(race, RA::Kyori));
+  result.trackCode = std::string(FieldText(race, RA::TrackCD));
+  const std::int32_t track = ValInt(result.trackCode);
+  result.surface = TrackSurfaceText(TrackSurfaceOf(track));
+  const std::string_view going = FieldText(race, TakesDirtGoing(track) ? RA::DirtBabaCD : RA::SibaBabaCD);
+  result.going = GoingOf(going.empty() ? ' ' : going[0]);
+
+  result.runnerRecord = files.SERecord(raceKey, horseId);
+  const std::string& runner = result.runnerRecord;
+  if (runner.empty()) return result;
+  result.dataKind = DataKind(runner);
+  if (result.dataKind == '9' || result.dataKind == '0') return result;
+  if (FieldText(runner, SE::Umaban) == "00" && result.dataKind != 'B') return result;
+  result.placing = PlacingOf(runner);
+  result.prize = std::string(FieldText(runner, SE::Honsyokin));
+  result.earnedAdded = CalcShuutokuShoukinOf(
+      race, raceKey, result.raceKind, std::string(FieldText(race, RA::KigoCD)),
+      std::string(FieldText(race, RA::GradeCD)), std::string(FieldText(race, RA::JyokenCD.At(5))),
+      result.placing, std::string(FieldText(runner, SE::DochakuTosu)), result.prize,
+      result.surface == "障" ? jumpEarned : flatEarned, band, std::string(FieldText(race, RA::Hondai)));
+  result.addedPrize = std::string(FieldText(runner, SE::Fukasyokin));
+  const char kind = result.dataKind;
+  result.final = kind == '6' || kind == '7' || kind == 'A' || kind == 'B';
+  return result;
+}
+
+}  // namespace tavrin

@@ -1,0 +1,53 @@
+// The horse race-history record of the data service's older file layout:
+// 2881 bytes per horse, its master data, its career figures as they stood
+// before a race date, five detailed past runs and the keys of fifty older
+// runs, ending in CR LF. The export's race-card member holds one per runner.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+namespace tavrin {
+
+class StoreFileCache;
+
+inline constexpr std::size_t kOldJravanUmaRecordSize = 2881;
+
+// The 16-character keys of the local and overseas races met while records
+// were built, without separators, each once, in the order met; collected
+// while OJDataS6 is 1. The export clears it before each race-card stage and
+// turns it into the local-results archive.
+inline std::string OldJravanLocalRaceKeys;
+
+struct OldJravanUmaRequest {
+  std::string raceDate;  // yyyymmdd: runs on or after it are not counted nor listed
+  std::string raceKind;  // race-type code of the exported race; not written
+  std::string asOfDate;  // yyyymmdd written at offset 11
+  std::string trainer;   // 13: trainer code (5) and short name (8)
+  std::string horseId;   // 10
+  std::string nameHead;  // the first two bytes of the horse name: finds its file
+};
+
+struct OldJravanUmaRecord {
+  std::string bytes;             // kOldJravanUmaRecordSize bytes
+  std::int32_t missingRuns = 0;  // past runs the store lacks (0..55)
+  bool horseFound = false;       // false: the horse has no horse record
+  // A stored count that is no whole number; bytes are not to be used and
+  // the export ends.
+  bool countError = false;
+};
+
+// The record of one horse. A horse without a horse record gets a blank
+// record of its own (its id, the as-of date and the trainer; "0" in
+// numbers and codes, full-width spaces in names, blanks in the runs) and
+// missingRuns 5.
+OldJravanUmaRecord BuildOldJravanUmaRecord(StoreFileCache& files, const OldJravanUmaRequest& request);
+
+// The 215-byte detailed run of a race record and the horse's runner record
+// of that race (looked up in files for the rival's weight and the computed
+// starters of a non-central race).
+std::string OldJravanRunSlot(StoreFileCache& files, const std::string& raceKey, const std::string& race,
+                             const std::string& runner);
+
+}  // namespace tavrin
