@@ -221,8 +221,6 @@ Program::Program() {
   ui::testing::ModalScript script;
   script.Then("TTitleForm", [](ui::TForm&) { ui::testing::AdvanceTime(1600); });
   if (!StartProgram(lock)) return;
-  // The welcome box is modeless: it is closed like any window.
-  if (WelcomeForm && WelcomeForm->Visible) WelcomeForm->Close();
   ui::Application->MainForm()->Show();
   ui::Application->ProcessMessages();
   // The welcome box stands beside the main window; it is closed by its button.
