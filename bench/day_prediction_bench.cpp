@@ -59,7 +59,7 @@ bool LoadDay(const std::string& day) {
   ClearDayTable();
   ClearDayFileCache();
   IchinichiZumi = false;
-  CardOpen = false;
+  CardOpen = true;
   return true;
 }
 

@@ -9,6 +9,9 @@ namespace tavrin {
 
 namespace {
 
+// The length the point columns first grow to past the card's runners.
+constexpr std::size_t kFirstColumnLength = 256;
+
 // Every Opp* column of one card row, so that a row is walked in one place.
 template <class Visit>
 void ForEachPointColumn(std::int32_t row, Visit visit) {
@@ -31,8 +34,10 @@ void StartOpponentList() {
     OppIndex.emplace(KettouNumArr[i], i);
   }
   OppCount = n;
+  // Columns keep the length the last run grew them to, zeroed.
+  const std::size_t size = std::max(OppWinPts[1].size(), static_cast<std::size_t>(n) + 1);
   for (std::int32_t row = 1; row <= kMaxCardRows; ++row) {
-    ForEachPointColumn(row, [n](PointColumn& column) { column.assign(n + 1, 0); });
+    ForEachPointColumn(row, [size](PointColumn& column) { column.assign(size, 0); });
   }
   CardWinPts = {};
   CardLossPts = {};
@@ -49,9 +54,12 @@ std::int32_t AddOpponent(const std::string& horseId) {
   OppList.push_back(horseId);
   OppCount = static_cast<std::int32_t>(OppList.size()) - 1;
   OppIndex.emplace(horseId, OppCount);
-  const std::size_t size = OppList.size();
-  for (std::int32_t row = 1; row <= kMaxCardRows; ++row) {
-    ForEachPointColumn(row, [size](PointColumn& column) { column.resize(size, 0); });
+  // Every column grows at once, by doubling, rather than by one opponent.
+  if (const std::size_t size = OppList.size(); size > OppWinPts[1].size()) {
+    const std::size_t grown = std::max({size, 2 * OppWinPts[1].size(), kFirstColumnLength});
+    for (std::int32_t row = 1; row <= kMaxCardRows; ++row) {
+      ForEachPointColumn(row, [grown](PointColumn& column) { column.resize(grown, 0); });
+    }
   }
   return OppCount;
 }

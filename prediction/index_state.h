@@ -7,7 +7,9 @@
 // The opponent list numbers the card's runners 1..N in card order and every
 // other horse met from N+1 on, in the order first seen. It has no fixed
 // limit; a hash index finds a horse. Every opponent has a column in each
-// Opp* table: appending a horse gives it a zeroed column in all rows.
+// Opp* table: appending a horse gives it a zeroed column in all rows. The
+// columns may be longer than the list (they grow in steps); entries past
+// OppCount are zero.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +21,7 @@
 
 namespace tavrin {
 
-using PointColumn = std::vector<std::uint16_t>;  // [opponent 1..OppCount]
+using PointColumn = std::vector<std::uint16_t>;  // [opponent 1..OppCount], maybe longer
 
 // Horse ids of the opponent list, [1..OppCount]; OppIndex finds the number
 // of an id (the first entry when the card holds an id twice).
@@ -62,8 +64,8 @@ void StartOpponentList();
 // The number of horseId in the opponent list; 0 when it is not there.
 std::int32_t FindOpponent(const std::string& horseId);
 
-// The number of horseId, appending it with a zeroed column in every Opp*
-// table when it is not in the list yet.
+// The number of horseId, appending it when it is not in the list yet; its
+// column is zero in every Opp* table (all columns grow together, in steps).
 std::int32_t AddOpponent(const std::string& horseId);
 
 // Past race `race` of card row `row` is disregarded by the user

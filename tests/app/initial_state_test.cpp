@@ -111,7 +111,7 @@ TEST_F(InitialStateTest, GridsRestOnTheirStartRows) {
       {"URankGrid", 34, true},    {"KRankGrid", 34, true},       {"CRankGrid", 34, true},
       {"ShuushiGrid", 36, true},  {"Ren3Grid", 19, false},       {"ShussouGrid", 19, false},
       {"TaisenGrid", 19, false},  {"TaisenGrid2", 11, false},    {"AYosouGrid1", 13, false},
-      {"AYosouGrid2", 13, false}, {"AYosouGrid3", 13, false},    {"GUmaGrid", 13, false},
+      {"AYosouGrid2", 13, false}, {"AYosouGrid3", 13, false},    {"GUmaGrid", 28, false},
       {"GShubobaGrid", 6, false}, {"GKishuGrid", 11, false},     {"GChouGrid", 8, false},
   };
   for (const Case& c : cases) {
@@ -198,6 +198,9 @@ TEST_F(InitialStateTest, RaceCardAndGameStateArePutBack) {
   HassouHourTbl[1][11] = 15;
   GameRule = "1";
   GKikanStart = "20240101";
+  GameCount = 4;
+  TeamCount = 2;
+  GameFileVersion = 99;
   ASSERT_NO_FATAL_FAILURE(StartWith());
   EXPECT_FALSE(CardOpen);
   EXPECT_EQ(CardKind, 0);
@@ -215,6 +218,9 @@ TEST_F(InitialStateTest, RaceCardAndGameStateArePutBack) {
   EXPECT_EQ(GameRule + GUmaFlag + GKishuFlag + GChouFlag, "3100");
   EXPECT_EQ(GKikanStart, "00000000");
   EXPECT_EQ(GKikanEnd, "00000000");
+  EXPECT_EQ(GameCount, 0);
+  EXPECT_EQ(TeamCount, 0);
+  EXPECT_EQ(GameFileVersion, 120);
 }
 
 TEST_F(InitialStateTest, PastTenYearsLinesAreCopiesOfTheirTemplates) {

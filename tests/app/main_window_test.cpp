@@ -49,7 +49,11 @@ TEST_F(MainWindowTest, EveryTabCanBeSwitchedToAndBackWithUIReadyKept) {
   // A card is loaded, so the race-card tab shows it without the race-day picker.
   CardOpen = true;
   for (int i = 0; i < MainForm->MainPage.PageCount(); ++i) {
+    // The game tab without a game welcomes the user.
+    ut::ModalScript welcome;
+    if (MainForm->MainPage.Pages(i) == &MainForm->GameSht) welcome.Press("TPrintForm", "TojiruBtn");
     ut::Select(MainForm->MainPage, *MainForm->MainPage.Pages(i));
+    EXPECT_EQ(welcome.Pending(), 0u);
     EXPECT_EQ(MainForm->MainPage.ActivePageIndex(), i);
     EXPECT_TRUE(UIReady);
   }

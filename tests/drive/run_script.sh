@@ -18,6 +18,8 @@ export DRIVE_OUT="${DRIVE_OUT:-$work/out}"
 mkdir -p "$TAVRIN_LOCK_DIR" "$DRIVE_OUT"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 for script in "$@"; do
+  DRIVE_SCRIPTS=$(cd "$(dirname "$script")" && pwd)
+  export DRIVE_SCRIPTS
   host=$(sed -n 's/^# host: *//p' "$script" | head -n 1)
   if grep -q '^# world: demo' "$script"; then
     export TAVRIN_FEED="${DEMO_WORLD:?the demo world is not set}"

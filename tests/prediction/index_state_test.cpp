@@ -29,11 +29,11 @@ TEST_F(OpponentListTest, AHorseIsAppendedWithAZeroColumnInEveryTableAndRow) {
   const std::int32_t k = AddOpponent(HorseId(77));
   for (std::int32_t row = 1; row <= kMaxCardRows; ++row) {
     SCOPED_TRACE(row);
-    ASSERT_EQ(OppWinPts[row].size(), 4u);
+    ASSERT_GE(OppWinPts[row].size(), 4u);
     EXPECT_EQ(OppWinPts[row][k], 0);
     EXPECT_EQ(OppLossPts[row][k], 0);
     for (std::int32_t j = 1; j <= kGosouRuns; ++j) {
-      ASSERT_EQ(OppRaceWinPts[row][j].size(), 4u);
+      ASSERT_GE(OppRaceWinPts[row][j].size(), 4u);
       EXPECT_EQ(OppRaceWinPts[row][j][k], 0);
       EXPECT_EQ(OppRaceLossPts[row][j][k], 0);
     }
@@ -52,7 +52,8 @@ TEST_F(OpponentListTest, HoldsFarMoreHorsesThanEightThousandWithTheirNumbers) {
   EXPECT_EQ(FindOpponent(HorseId(100 + kHorses - 1)), 18 + kHorses);
   EXPECT_EQ(FindOpponent(HorseId(18)), 18);
   OppLossPts[18][18 + kHorses] = 6;
-  EXPECT_EQ(OppLossPts[18].size(), static_cast<std::size_t>(19 + kHorses));
+  EXPECT_GE(OppLossPts[18].size(), static_cast<std::size_t>(19 + kHorses));
+  EXPECT_EQ(OppLossPts[18][18 + kHorses], 6);
 }
 
 TEST_F(OpponentListTest, ANewRunStartsFromTheCardAloneWithEveryPointZero) {

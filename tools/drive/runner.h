@@ -80,6 +80,7 @@ class Runner {
   Result ExpectFolder(const Step&, ui::TComponent*);
   Result ExpectFile(const Step&, ui::TComponent*);
   Result AppendLine(const Step&, ui::TComponent*);
+  Result CopyFolder(const Step&, ui::TComponent*);
   Result SetLine(const Step&, ui::TComponent*);
   Result PrintFile(const Step&, ui::TComponent*);
   Result ExpectLine(const Step&, ui::TComponent*);

@@ -32,6 +32,7 @@ const std::map<std::string, Shape>& Verbs() {
       {"append-line", {1, true, false}},  {"expect-focus", {1, false, false}},
       {"set-line", {2, true, false}},     {"screenshot-screen", {1, false, false}},
       {"expect-row", {2, true, false}},   {"expect-checked", {2, false, false}},
+      {"copy-folder", {2, false, false}},
   };
   return verbs;
 }

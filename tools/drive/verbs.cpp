@@ -116,6 +116,7 @@ const Runner::Verb* Runner::FindVerb(const std::string& name) {
       {"click", kActs, &Runner::Click},
       {"clock", kFile, &Runner::SetClock},
       {"close", kActs, &Runner::Close},
+      {"copy-folder", kFile, &Runner::CopyFolder},
       {"enter", kActs, &Runner::Enter},
       {"env", kFile, &Runner::Env},
       {"expect", kReads, &Runner::Expect},
@@ -458,6 +459,17 @@ Runner::Result Runner::AppendLine(const Step& step, ui::TComponent*) {
   const std::size_t slash = path.rfind('/');
   if ((slash != std::string::npos && !sys::ForceDirectories(path.substr(0, slash))) || !sys::WriteLines(path, lines))
     return Fail(step, "cannot write " + step.args[0]);
+  return Result::kDone;
+}
+
+Runner::Result Runner::CopyFolder(const Step& step, ui::TComponent*) {
+  const std::string from = FilePath(step);
+  const std::string to = Sjis(ExpandEnv(step.args[1]));
+  if (!sys::DirectoryExists(from)) return Fail(step, step.args[0] + " is not a folder");
+  if (!sys::ForceDirectories(to)) return Fail(step, "cannot make " + step.args[1]);
+  for (const std::string& name : sys::ListFiles(from)) {
+    if (!sys::CopyFile(from + "/" + name, to + "/" + name, false)) return Fail(step, "cannot copy " + name);
+  }
   return Result::kDone;
 }
 

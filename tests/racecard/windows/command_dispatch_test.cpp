@@ -107,7 +107,9 @@ TEST_F(CommandDispatchTest, EveryTabLetterShowsItsTabFromAnyOther) {
     // Start on another tab and, for the sub-tabs, on another sub-tab.
     MainForm->MainPage.SetActivePage(c.tab == &TMainForm::GameSht ? &MainForm->SeisekiSht : &MainForm->GameSht);
     MainForm->ShutsuPage.SetActivePage(&MainForm->GosouSht);
-    Run(c.letter);
+    // The game tab without a game welcomes the user.
+    std::vector<std::string> welcome;
+    Run(c.letter, c.tab == &TMainForm::GameSht ? KeepMessage(welcome) : std::function<void(ut::ModalScript&)>{});
     EXPECT_EQ(Tab(), &(MainForm->*c.tab));
     if (c.subTab) {
       EXPECT_EQ(SubTab(), &(MainForm->*c.subTab));

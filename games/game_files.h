@@ -1,0 +1,112 @@
+// The game files in the game folder (GameDir): the list of games
+// "GameFileList.dat", and per game its settings "GameFile<nnn>.dat", its list
+// of teams "TeamList<nnn>.dat" and its team file "TeamFile<nnn>.dat"
+// (games/team_record.h). Plain reading and writing: each routine returns
+// what it read or the text of the error box for what failed, and leaves
+// the showing to the game page. Files are written whole (sys/whole_file.h).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tavrin {
+
+std::string GameFileListPath();
+std::string GameFilePath(const std::string& gameNumber);
+std::string TeamListPath(const std::string& gameNumber);
+std::string TeamFilePath(const std::string& gameNumber);
+
+// A list of games or of teams: 27-byte entries, the name padded with blanks
+// to 20 bytes, CR LF, the three-digit number, CR LF; read as text lines,
+// two per entry (an odd last line is no entry). A missing file is an empty
+// list.
+struct NameList {
+  std::vector<std::string> names;    // padding removed, at most 20 bytes
+  std::vector<std::string> numbers;  // three characters
+  std::string error;                 // the error box's text when unreadable
+};
+NameList ReadNameList(const std::string& path);
+
+// Lines 2-7 of a game file.
+struct GameSettings {
+  std::string rule = "3";
+  std::string uma = "1", kishu = "0", chou = "0";
+  std::string start = "00000000", end = "00000000";
+};
+
+// What a game file holds: its version (line 1) and settings.
+struct GameFileContents {
+  std::int32_t version = 0;
+  GameSettings settings;
+  std::string error;
+};
+// A file of fewer than seven lines, or whose first line is no whole number,
+// is damaged; an eighth line is passed over.
+GameFileContents ReadGameFile(const std::string& path);
+
+// The seven lines of a game file of the current version.
+std::vector<std::string> GameFileLines(const GameSettings& settings);
+// Writes them whole; the error box's text, or empty.
+std::string WriteGameFile(const std::string& path, const GameSettings& settings);
+
+// The offset in a team file's bytes of the first whole record whose number
+// is teamNumber; kTeamRecordMissing when no whole record carries it (a file
+// of its head only holds none).
+inline constexpr std::int32_t kTeamRecordMissing = -1;
+std::int32_t TeamRecordOffset(std::string_view teamFile, const std::string& teamNumber);
+
+// Where the selected team's record lies (TeamNumbers[SelTeam] in the loaded
+// game's team file): offset 0 when there is no game or no team; missing
+// when the file holds no record of that team (offset 0 then too).
+struct TeamRecordPlace {
+  std::int32_t offset = 0;
+  bool missing = false;
+  std::string error;
+};
+TeamRecordPlace FindTeamRecord();
+
+// An older team file brought to the current layout: the head line becomes
+// the current version; each record (its number line and four member lines,
+// each line known by its width) keeps its bytes, its horse line of 12
+// entries getting 15 empty ones. Horse lines of the current width stay as
+// they are, so a file upgraded once comes out the same. damage tells what
+// does not fit (nothing is to be written then).
+struct TeamFileUpgrade {
+  std::string bytes;
+  std::string damage;
+};
+TeamFileUpgrade UpgradeTeamFileBytes(std::string_view old);
+
+// The file part of loading the game numbered gameNumber: its teams, and its
+// settings as the file holds them. A game file of an older version has its
+// team file upgraded first, and is then written again with the current
+// version and its own settings; upgraded tells so.
+struct LoadedGame {
+  NameList teams;
+  GameSettings settings;
+  bool upgraded = false;
+  std::string error;
+};
+LoadedGame ReadGame(const std::string& gameNumber);
+
+// The game state from a loaded game: its teams (the first selected), its
+// rule and period, and its member-kind flags unless it is a favourites list
+// (rule "3"), which keeps those in memory as they are.
+void ApplyLoadedGame(const LoadedGame& game);
+
+// The list of games into the game state (GameCount, GameNames,
+// GameNumbers, SelGame 0); the error box's text when unreadable.
+std::string ReadGameList();
+
+// Rewrites the loaded game's file from the game state; nothing without a
+// game. With all three flags "0" the horse flag becomes "1" first
+// (horsesTicked tells so, for the page's box).
+struct GameSave {
+  bool horsesTicked = false;
+  std::string error;
+};
+GameSave WriteLoadedGameFile();
+
+}  // namespace tavrin

@@ -1,0 +1,326 @@
+#include "games/team_roster.h"
+
+#include <optional>
+#include <unordered_map>
+#include <vector>
+
+#include "core/dates.h"
+#include "core/folders.h"
+#include "core/text_routines.h"
+#include "games/day_results.h"
+#include "store/finders.h"
+#include "store/layouts_master.h"
+#include "store/layouts_race.h"
+#include "store/race_day_search.h"
+#include "store/race_index_entries.h"
+#include "store/record.h"
+#include "sys/text.h"
+
+namespace tavrin {
+namespace {
+
+constexpr std::string_view kZenSpace = "　";
+
+// A stored record found by a finder; nothing when it is missing or its file
+// failed (shown by the reader).
+std::optional<std::string> Stored(std::int32_t offset, const std::string& path, int length) {
+  std::string rec;
+  if (ReadStoredRecord(path, offset, length, rec) != ReadResult::kFound) return std::nullopt;
+  return rec;
+}
+
+std::optional<std::string> UmaRecord(const MemberEntry& horse) {
+  std::string path;
+  const std::int32_t at = FindUMRecord(horse.name, horse.code, path);
+  return Stored(at, path, UM::kLength);
+}
+
+std::optional<std::string> RunnerRecord(const std::string& raceKey, const std::string& horseId) {
+  std::string path;
+  const std::int32_t at = FindSERecordByUma(raceKey, horseId, path);
+  return Stored(at, path, SE::kLength);
+}
+
+std::int64_t Int64Field(std::string_view rec, Field f) { return ValInt64(std::string(FieldText(rec, f))); }
+
+// The race keys of a horse's race index file, oldest first.
+std::vector<std::string> RaceKeysOf(const std::string& horseId) {
+  std::vector<std::string> keys;
+  const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, horseId);
+  if (path.empty()) return keys;
+  const std::optional<std::string> entries = ReadRaceIndexFile(path);
+  if (!entries) return keys;
+  for (std::size_t at = 0; at + kRaceIndexEntrySize <= entries->size(); at += kRaceIndexEntrySize) {
+    keys.push_back(entries->substr(at, kRaceIndexKeySize));
+  }
+  return keys;
+}
+
+// A race of a period: a position "00" is a start unless the horse was
+// scratched or excluded; the prize counts in every case.
+void AddPeriodRace(MemberFigures& f, const DayResult& r) {
+  if (r.Chakujun() == "00") {
+    if (r.ijyo != '1' && r.ijyo != '2' && r.ijyo != '3') ++f.starts;
+  } else {
+    ++f.starts;
+    if (r.Chakujun() == "01") ++f.wins;
+  }
+  f.prize += r.prize;
+}
+
+// A race of a career from its runner record: without a position only a
+// fall ("4") or a disqualification ("5") is a start; a race that counts adds
+// its prize.
+void AddCareerRace(MemberFigures& f, std::string_view se) {
+  if (FieldInt(se, SE::KakuteiJyuni) == 0) {
+    const std::string_view ijyo = FieldText(se, SE::IJyoCD);
+    if (ijyo != "4" && ijyo != "5") return;
+    ++f.starts;
+  } else {
+    ++f.starts;
+    if (FieldText(se, SE::KakuteiJyuni) == "01") ++f.wins;
+  }
+  f.prize += static_cast<std::int64_t>(FieldInt(se, SE::Honsyokin)) + FieldInt(se, SE::Fukasyokin);
+}
+
+bool AwayFromCentral(const std::string& raceKey) {
+  const std::string jyo = raceKey.substr(8, 2);
+  return jyo < "01" || jyo > "10";
+}
+
+void AddHorseCareer(const MemberEntry& horse, std::string_view um, MemberFigures& f) {
+  for (int i = 0; i < 6; ++i) {
+    const std::int32_t n = ValInt(std::string(FieldText(um, UM::ChakuSogo).substr(static_cast<std::size_t>(i) * 3, 3)));
+    f.starts += n;
+    if (i == 0) f.wins += n;
+  }
+  for (Field total : {UM::RuikeiHonsyoHeiti, UM::RuikeiHonsyoSyogai, UM::RuikeiFukaHeichi, UM::RuikeiFukaSyogai}) {
+    f.prize += Int64Field(um, total);
+  }
+  const std::vector<std::string> keys = RaceKeysOf(horse.code);
+  for (std::size_t i = keys.size(); i-- > 0;) {
+    const bool newest = i + 1 == keys.size();
+    if (!newest && !AwayFromCentral(keys[i])) continue;
+    const std::optional<std::string> se = RunnerRecord(keys[i], horse.code);
+    if (!se) continue;
+    const char kind = DataKind(*se);
+    if (AwayFromCentral(keys[i]) || (kind >= '3' && kind <= '6')) AddCareerRace(f, *se);
+  }
+}
+
+// The statistics blocks of a jockey (KS) or trainer (CH) record.
+struct PersonBlocks {
+  RepeatedField year, counts[2], prizes[4];
+};
+constexpr PersonBlocks kKishuBlocks{KS::SetYear,
+                                    {KS::ChakuKaisuHeichi, KS::ChakuKaisuSyogai},
+                                    {KS::HonSyokinHeichi, KS::HonSyokinSyogai, KS::FukaSyokinHeichi,
+                                     KS::FukaSyokinSyogai}};
+constexpr PersonBlocks kChouBlocks{CH::SetYear,
+                                   {CH::ChakuKaisuHeichi, CH::ChakuKaisuSyogai},
+                                   {CH::HonSyokinHeichi, CH::HonSyokinSyogai, CH::FukaSyokinHeichi,
+                                    CH::FukaSyokinSyogai}};
+
+// This year's figures of a jockey or trainer record: the first statistics
+// block of today's year, else the second.
+void AddPersonYear(std::string_view rec, const PersonBlocks& blocks, MemberFigures& f) {
+  const std::string year = TodayStr.substr(0, 4);
+  int block = 0;
+  if (FieldText(rec, blocks.year.At(1)) == year) {
+    block = 1;
+  } else if (FieldText(rec, blocks.year.At(2)) == year) {
+    block = 2;
+  }
+  if (block == 0) return;
+  for (const RepeatedField& counts : blocks.counts) {
+    const std::string_view six = FieldText(rec, counts.At(block));
+    for (std::size_t i = 0; i + 6 <= six.size(); i += 6) {
+      const std::int32_t n = ValInt(std::string(six.substr(i, 6)));
+      f.starts += n;
+      if (i == 0) f.wins += n;
+    }
+  }
+  for (const RepeatedField& total : blocks.prizes) f.prize += Int64Field(rec, total.At(block));
+}
+
+bool BlankCode(const std::string& code) { return code.find_first_not_of(' ') == std::string::npos; }
+
+}  // namespace
+
+bool IsBlankMember(const MemberEntry& entry) { return IsBlankText(entry.name); }
+
+std::string UmaSeirei(const MemberEntry& horse, std::int32_t todayYear) {
+  std::string sex = horse.mark;
+  if (sex == "？") {
+    if (const std::optional<std::string> um = UmaRecord(horse)) {
+      const std::string_view code = FieldText(*um, UM::SexCD);
+      if (code == "1") sex = "牡";
+      if (code == "2") sex = "牝";
+      if (code == "3") sex = "ｾﾝ";
+    }
+  }
+  const std::string year = horse.code.substr(0, 4);
+  std::string age(kZenSpace);
+  if (!IsBlankText(year)) {
+    const std::int32_t n = todayYear - ValInt(year);
+    age = n < 10 ? ToZenkaku(std::to_string(n)) : std::to_string(n);
+  }
+  return sys::SjisSafeLeft(sex + age, 4);
+}
+
+void AddPeriodFigures(TeamRoster& roster, const std::string& start, const std::string& end) {
+  if (start == "00000000") return;
+  const TeamRecord& team = roster.team;
+  // Each member key to the first slot that carries it.
+  std::unordered_map<std::string, std::size_t> uma, kishu, chou;
+  for (std::size_t i = 0; i < team.uma.size(); ++i) {
+    if (!IsBlankMember(team.uma[i])) uma.emplace(team.uma[i].name + team.uma[i].code.substr(0, 4), i);
+  }
+  for (std::size_t i = 0; i < team.kishu.size(); ++i) {
+    if (!BlankCode(team.kishu[i].code)) kishu.emplace(team.kishu[i].code, i);
+  }
+  for (std::size_t i = 0; i < team.chou.size(); ++i) {
+    if (!BlankCode(team.chou[i].code)) chou.emplace(team.chou[i].code, i);
+  }
+  const std::int32_t last = ValInt(end);
+  std::string day = DateMinusDays(start, 1);
+  std::string key;
+  for (;;) {
+    const std::string next = FindNextRaceDay(day, "", "", false);
+    if (next.empty() || ValInt(next) > last) break;
+    const std::vector<DayResult>* results = DayResults(next, roster.error);
+    if (!results) break;
+    for (const DayResult& r : *results) {
+      key.assign(r.Uma());
+      if (auto it = uma.find(key); it != uma.end()) AddPeriodRace(roster.uma[it->second], r);
+      key.assign(r.Kishu());
+      if (auto it = kishu.find(key); it != kishu.end()) AddPeriodRace(roster.kishu[it->second], r);
+      key.assign(r.Chou());
+      if (auto it = chou.find(key); it != chou.end()) AddPeriodRace(roster.chou[it->second], r);
+    }
+    day = next;
+  }
+}
+
+void AddCareerFigures(TeamRoster& roster) {
+  const TeamRecord& team = roster.team;
+  for (std::size_t i = 0; i < team.uma.size(); ++i) {
+    if (IsBlankMember(team.uma[i])) continue;
+    if (const std::optional<std::string> um = UmaRecord(team.uma[i])) AddHorseCareer(team.uma[i], *um, roster.uma[i]);
+  }
+  for (std::size_t i = 0; i < team.kishu.size(); ++i) {
+    if (IsBlankMember(team.kishu[i]) || BlankCode(team.kishu[i].code)) continue;
+    std::string path;
+    const std::int32_t at = FindKSRecord(TodayStr, team.kishu[i].code, path);
+    if (const std::optional<std::string> ks = Stored(at, path, KS::kLength)) AddPersonYear(*ks, kKishuBlocks, roster.kishu[i]);
+  }
+  for (std::size_t i = 0; i < team.chou.size(); ++i) {
+    if (IsBlankMember(team.chou[i]) || BlankCode(team.chou[i].code)) continue;
+    std::string path;
+    const std::int32_t at = FindCHRecord(TodayStr, team.chou[i].code, path);
+    if (const std::optional<std::string> ch = Stored(at, path, CH::kLength)) AddPersonYear(*ch, kChouBlocks, roster.chou[i]);
+  }
+}
+
+void MarkEnteredHorses(TeamRoster& roster, bool favourites) {
+  const TeamRecord& team = roster.team;
+  for (std::size_t i = 0; i < team.uma.size(); ++i) {
+    const MemberEntry& horse = team.uma[i];
+    if (IsBlankMember(horse)) continue;
+    if (favourites && !UmaRecord(horse)) continue;
+    const std::vector<std::string> keys = RaceKeysOf(horse.code);
+    if (keys.empty()) continue;
+    const std::optional<std::string> se = RunnerRecord(keys.back(), horse.code);
+    if (!se) continue;
+    const char kind = DataKind(*se);
+    roster.entered[i] = kind == '1' || kind == '2';
+  }
+}
+
+TeamRoster StartTeamRoster(std::string_view rec) {
+  TeamRoster roster;
+  roster.team = ParseTeamRecord(rec);
+  for (std::size_t i = 0; i < roster.team.uma.size(); ++i) {
+    if (!IsBlankMember(roster.team.uma[i])) roster.umaSeirei[i] = UmaSeirei(roster.team.uma[i], TodayYear);
+  }
+  return roster;
+}
+
+void AddRosterFigures(TeamRoster& roster, const std::string& rule, const std::string& start,
+                      const std::string& end) {
+  const bool favourites = rule == "3";
+  if (favourites) {
+    AddCareerFigures(roster);
+  } else {
+    AddPeriodFigures(roster, start, end);
+  }
+  MarkEnteredHorses(roster, favourites);
+}
+
+TeamRoster ComputeTeamRoster(std::string_view rec, const std::string& rule, const std::string& start,
+                             const std::string& end) {
+  TeamRoster roster = StartTeamRoster(rec);
+  AddRosterFigures(roster, rule, start, end);
+  return roster;
+}
+
+std::string RosterCount(std::int64_t n, std::size_t width) {
+  const std::string text = std::string(width - 1, ' ') + std::to_string(n);
+  return text.substr(text.size() - width);
+}
+
+std::string RosterPrize(std::int64_t prize, std::size_t width) {
+  const std::int64_t q = prize / 10 + (prize % 10 >= 5 ? 1 : 0);
+  const std::string digits = std::to_string(q);
+  const std::string head = digits.size() > 1 ? digits.substr(0, digits.size() - 1) : "0";
+  const std::string t = head + "." + digits.back();
+  const std::string shown = t == "0.0" ? "0" : t;
+  return shown.size() >= width ? shown : std::string(width - shown.size(), ' ') + shown;
+}
+
+RosterCells RosterNameCells(const TeamRoster& roster) {
+  RosterCells cells;
+  const TeamRecord& team = roster.team;
+  for (std::size_t i = 0; i < team.uma.size(); ++i) {
+    cells.uma[i].fill(" ");
+    if (!IsBlankMember(team.uma[i])) {
+      cells.uma[i][0] = sys::SjisSafeLeft(team.uma[i].name + " " + roster.umaSeirei[i], 23);
+    }
+  }
+  for (std::size_t i = 0; i < team.shuboba.size(); ++i) cells.shuboba[i] = team.shuboba[i].name;
+  for (std::size_t i = 0; i < team.kishu.size(); ++i) {
+    cells.kishu[i].fill(" ");
+    cells.kishu[i][0] = team.kishu[i].name;
+  }
+  for (std::size_t i = 0; i < team.chou.size(); ++i) {
+    cells.chou[i].fill(" ");
+    cells.chou[i][0] = team.chou[i].name;
+  }
+  return cells;
+}
+
+RosterCells RosterGridCells(const TeamRoster& roster) {
+  RosterCells cells = RosterNameCells(roster);
+  const TeamRecord& team = roster.team;
+  for (std::size_t i = 0; i < team.uma.size(); ++i) {
+    if (IsBlankMember(team.uma[i])) continue;
+    const MemberFigures& f = roster.uma[i];
+    cells.uma[i][1] = RosterCount(f.starts, 3);
+    cells.uma[i][2] = RosterCount(f.wins, 3);
+    cells.uma[i][3] = RosterPrize(f.prize, 8);
+    cells.uma[i][4] = roster.entered[i] ? " ○" : " ";
+  }
+  const auto persons = [](const auto& entries, const auto& figures, auto& rows) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      if (IsBlankMember(entries[i])) continue;
+      rows[i][1] = RosterCount(figures[i].starts, 4);
+      rows[i][2] = RosterCount(figures[i].wins, 4);
+      rows[i][3] = RosterPrize(figures[i].prize, 9);
+    }
+  };
+  persons(team.kishu, roster.kishu, cells.kishu);
+  persons(team.chou, roster.chou, cells.chou);
+  return cells;
+}
+
+}  // namespace tavrin
