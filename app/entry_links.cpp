@@ -27,6 +27,7 @@
 #include "home/leading_pages.h"
 #include "home/rireki_box.h"
 #include "home/uma_tab.h"
+#include "prediction/day_table.h"
 #include "prediction/kaime_file.h"
 #include "prediction/prediction_state.h"
 #include "racecard/windows/entry.h"
@@ -96,8 +97,7 @@ void LinkRaceCardView() {
   RaceCardViewEntry.PickRaceDay = HirakuBtnClick;
   RaceCardViewEntry.OpenRecentCardItem = RirekiBoxSelect;
   RaceCardViewEntry.KeibajouBoxCloseUp = KeibajouBoxCloseUp;
-  // The prediction page's result header and the newspaper page come with
-  // their windows.
+  // The newspaper page comes with its window.
   RaceCardViewEntry.OpenRaceCard = OpenRaceCard;
   RaceCardViewEntry.ShowCardHeader = ShowCardHeader;
   RaceCardViewEntry.ResetCardImages = ResetCardImages;
@@ -159,6 +159,7 @@ void LinkViews() {
   ViewsEntry.ShowListRaceResult = ShowListRaceResult;
   ViewsEntry.ShowRunnerUmaForm = ShowRunnerUmaForm;
   ViewsEntry.ShowLatestUmaForm = ShowLatestUmaForm;
+  ViewsEntry.ShowLatestUmaFormAt = ShowLatestUmaFormAt;
   ViewsEntry.ShowPairUmaForm = ShowPairUmaForm;
   ViewsEntry.ShowPairRaceResult = ShowPairRaceResult;
   ViewsEntry.ShowFlaggedRaceResult = ShowFlaggedRaceResult;
@@ -216,6 +217,7 @@ void LinkHome() {
   HomeEntry.OpenUmaWindow = OpenUmaWindow;
   HomeEntry.OpenKishuWindow = OpenKishuWindow;
   HomeEntry.OpenChouWindow = OpenChouWindow;
+  ShowDayTableRow = ShowDayGridRow;
   HomeEntry.RankAgeItems = [] {
     if (!MainForm || !MainForm->UmaTab) return std::vector<std::string>{};
     return MainForm->UmaTab->USeirekiBoxR.Items.Items();

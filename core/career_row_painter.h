@@ -70,4 +70,19 @@ struct CareerCell {
 void DrawCareerLine(ui::TCanvas& canvas, int x, int y, const std::vector<CareerCell>& cells, int bodyWidth,
                     ui::TColor ground);
 
+// The texts of one career row with their x offsets: the headline box's
+// (senme, senme2) and the body's, one a template label of
+// CareerRowTemplates. The horse windows make them from a pane's career,
+// the disregard dialog from a runner's past runs.
+struct SenrekiTexts {
+  std::string senme, senme2, keibajou, cls, course, chaku, ichi, time, agari, pace, taiju, kishu, blinker,
+      kakko, kakko2, chakusa, aite, ninki;
+  int senmeDx = 0, keibajouDx = 0, classDx = 0, chakuDx = 0, chakusaDx = 0, aiteDx = 0;
+};
+// The texts of a row drawn with its headline box at (hx, y) and body at
+// (bx, y), bodyWidth wide, each line laid out by DrawCareerLine; the pace
+// ends where "ペｰｽ" begins.
+void DrawSenrekiTexts(ui::TCanvas& canvas, int hx, int bx, int y, const SenrekiTexts& texts, ui::TColor head,
+                      ui::TColor body, int bodyWidth = kCareerBodyWidth);
+
 }  // namespace tavrin

@@ -4,10 +4,19 @@
 #include "sys/fs.h"
 
 namespace tavrin {
+namespace {
+
+std::string exchangeFolder;
+
+}  // namespace
+
+const std::string& ExchangeFolder() { return exchangeFolder; }
+
+void SetExchangeFolder(const std::string& folder) { exchangeFolder = folder; }
 
 bool SetUpFolders() {
   DesktopDir = sys::DesktopDir();
-  ExchangeDir = sys::DocumentsDir();
+  exchangeFolder = sys::DocumentsDir();
   ExeDir = sys::ExeDir();
   ExeDriveNo = 0;
   VirtualStoreDir = sys::VirtualStoreDir();
@@ -26,14 +35,14 @@ bool SetUpFolders() {
 void RememberExchangeFolder(const std::string& path) {
   const size_t slash = path.find_last_of('/');
   if (slash == std::string::npos) return;
-  ExchangeDir = slash == 0 ? "/" : path.substr(0, slash);
+  exchangeFolder = slash == 0 ? "/" : path.substr(0, slash);
 }
 
 void ResetFolderGlobals() {
   ExeDir.clear();
   ExeDriveNo = 0;
   DesktopDir.clear();
-  ExchangeDir.clear();
+  exchangeFolder.clear();
   VirtualStoreDir.clear();
   for (std::string* s : {&TempDir, &JraDataDir, &KolDataDir, &YosouDir, &GameDir, &DreamDir, &IPatDir})
     s->clear();

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <iterator>
+#include <span>
 
 namespace tavrin {
 namespace {
@@ -120,9 +121,12 @@ int JouOrder(const std::string& code) {
   return 999;
 }
 
-int JouOrderFromName(const std::string& name) {
-  for (std::size_t i = 0; i < std::size(kCentralByOrder); ++i) {
-    if (name == FindByCode(kCentralByOrder[i])->name) return static_cast<int>(i) + 1;
+int JouOrderFromName(const std::string& name) { return JouOrderFromName(name, kCentralByOrder); }
+
+int JouOrderFromName(const std::string& name, std::span<const char* const> codesByOrder) {
+  for (std::size_t i = 0; i < codesByOrder.size(); ++i) {
+    const KeibajouRow* row = FindByCode(codesByOrder[i]);
+    if (row != nullptr && name == row->name) return static_cast<int>(i) + 1;
   }
   return 999;
 }

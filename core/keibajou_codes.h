@@ -6,6 +6,7 @@
 // Every lookup compares the whole text; unknown texts get the stated default.
 #pragma once
 
+#include <span>
 #include <string>
 
 namespace tavrin {
@@ -17,6 +18,9 @@ int JouOrder(const std::string& code);
 // The same display order from the 2-kanji name of a central racecourse; 999 for
 // any other text.
 int JouOrderFromName(const std::string& name);
+// The same over another list of codes in display order: a code that the
+// racecourse table does not hold has no name and matches nothing.
+int JouOrderFromName(const std::string& name, std::span<const char* const> codesByOrder);
 
 // The racecourse code of display order 1..10; "00" for any other number.
 std::string JouCodeFromOrder(int order);

@@ -125,8 +125,8 @@ void TOutputForm::Save(const std::vector<std::string>& lines, const char* ext, c
   dialog.DefaultExt = ext;
   dialog.Title = Caption + "（ファイルに保存）";
   dialog.Filter = filter;
-  dialog.InitialDir = ExchangeDir;
-  dialog.FileName = ExchangeDir + "/Tavrin-Shuushi." + ext;
+  dialog.InitialDir = ExchangeFolder();
+  dialog.FileName = ExchangeFolder() + "/Tavrin-Shuushi." + ext;
   if (!dialog.Execute()) return;
   RememberExchangeFolder(dialog.FileName);
   Update();

@@ -13,7 +13,9 @@ namespace tavrin {
 
 inline std::array<ui::TColor, 9> WakuColorTbl{};         // brackets 1..8
 inline std::array<std::string, 7> ShirushiKigouTbl;      // marks 1..6 in rank order
-inline std::array<std::string, 100> SeasonStartTbl;     // by year − 2000, 1..99
+// The summer class-change date of each year (KoukyuuHiduke), by year − 2000,
+// 1..99; "00000000" for 2001, "" past 2035 (before every date).
+inline std::array<std::string, 100> SeasonStartTbl;
 inline std::array<std::array<std::string, 13>, 11> ShibaKyoriTbl;  // [course 1..10][1..12]
 inline std::array<std::array<std::string, 10>, 11> DaKyoriTbl;     // [course 1..10][1..9]
 inline std::array<int, 11> ShibaKyoriCount{};

@@ -106,7 +106,7 @@ void ResetSettingsGlobals() {
   ShutsubaJouSel = 0;
   VerCheckSkipNo = 0;
   YosouSetteiNo = 0;
-  YosouSakusha = "名無しさん        ";
+  LastSakusha = "名無しさん        ";
   JikkyouStartLeft = -1;
   JikkyouStartTop = -1;
   JikkyouTate = 1;

@@ -100,7 +100,7 @@ inline std::int32_t ShutsubaJouSel = 0;  // 56: 0 関東, 1 関西, 2 他場
 inline std::int32_t VerCheckSkipNo = 0;  // 57: -1 check off, else the declined version (0 none)
 
 inline std::int32_t YosouSetteiNo = 0;  // 68: 0 the built-in standard setting
-inline std::string YosouSakusha = "名無しさん        ";  // 69: 18 characters
+inline std::string LastSakusha = "名無しさん        ";  // 69: the author last typed, 18 bytes
 
 // Live race panel.
 inline std::int32_t JikkyouStartLeft = -1;   // 71

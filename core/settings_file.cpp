@@ -143,7 +143,7 @@ constexpr std::array<IniLine, kIniLineCount> kIniLines = {{
     Stamp(&ImportStampBackup[kSpecRACE]),
     Stamp(&ImportStampBackup[kSpecSLOP]),
     Number(&YosouSetteiNo),
-    Text(&YosouSakusha, 18),
+    Text(&LastSakusha, 18),
     Text(&IniReserved70, 8),  // 70
     Number(&JikkyouStartLeft, "1.08"),
     Number(&JikkyouStartTop, "1.08"),

@@ -107,7 +107,6 @@ void PredictRaceOfDay(std::int32_t v, std::int32_t r) {
   // A race the store lacks blanks the card's images, as opening it does.
   PredictDayRace(v, r, v, DayGoing{DayPredictionGoing(v, false), DayPredictionGoing(v, true)},
                  [] { CallLink(RaceCardViewEntry.ResetCardImages); });
-  ShowDayGridRow(v, r);
   RepaintGrid(v);
 }
 

@@ -29,6 +29,13 @@ void OpenUmaWindow(const std::string& name, const std::string& id) {
   CallLink(ViewsEntry.ShowLatestUmaForm, horse);
 }
 
+void OpenUmaWindowAt(const std::string& name, const std::string& id, std::int32_t kyori, const std::string& shibaDa) {
+  UmaPaneData horse;
+  horse.Kettou = id;
+  horse.Name = name;
+  CallLink(ViewsEntry.ShowLatestUmaFormAt, horse, kyori, shibaDa);
+}
+
 void OpenKishuWindow(const std::string& code) {
   OpenPersonWindow(code, ExplorersEntry.KishuPaneCode, ExplorersEntry.ShowKishu);
 }

@@ -5,6 +5,7 @@
 // side.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 namespace tavrin {
@@ -14,6 +15,9 @@ namespace tavrin {
 // already. "この競走馬のデータは、登録されていません。" for a horse without a
 // horse record.
 void OpenUmaWindow(const std::string& name, const std::string& id);
+// The same with the distance (metres) and surface (芝 or ダ) the window
+// shows the horse's figures for.
+void OpenUmaWindowAt(const std::string& name, const std::string& id, std::int32_t kyori, const std::string& shibaDa);
 // The jockey window on the jockey as of today: a jockey already in the
 // first panel keeps both panels (reloaded); another one takes the first
 // panel and the previous first jockey the second.

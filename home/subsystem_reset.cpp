@@ -1,11 +1,13 @@
 #include "home/subsystem_reset.h"
 
 #include "home/day_prediction_page.h"
+#include "home/uma_rank_state.h"
 
 namespace tavrin {
 
 void ResetHomeSubsystem() {
   ResetDayPredictionPage();
+  ResetUmaRankState();
 }
 
 }  // namespace tavrin

@@ -19,6 +19,8 @@ namespace tavrin {
 // the race's own); a race predicted under it is saved with its own going
 // back afterwards. noRunners, when set, is called right after the build
 // of a race the store holds no runners of (the window blanks its card).
+// A race the one-day run has taken up gets its row filled and shown
+// (StoreRaceMarks).
 // REQUIRES: a regular race day loaded; CardOpen set, so that the
 // prediction is saved.
 void PredictDayRace(std::int32_t venue, std::int32_t race, std::int32_t mode, const DayGoing& going,

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace tavrin {
@@ -30,6 +31,11 @@ inline std::array<bool, kDayTableVenues + 1> IchinichiTarget{};
 // recomputes their indices.
 inline bool IchinichiRepredict = false;
 inline bool IchinichiRecompute = false;
+
+// Shows the row of venue and race on the one-day page's grid. The table
+// knows no grid: the program hands over the page's routine at start-up;
+// unset, nothing is shown.
+inline std::function<void(std::int32_t venue, std::int32_t race)> ShowDayTableRow;
 
 // True when venue and race have a row in the table.
 inline bool InDayTable(std::int32_t venue, std::int32_t race) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/links.h"
 #include "core/text_routines.h"
 #include "prediction/day_table.h"
 #include "prediction/mark_state.h"
@@ -98,6 +99,7 @@ void StoreRaceMarks(std::int32_t mode) {
     set(24, GetShoubudoText());
   }
   set(25, sys::FileExists(KaimeFilePath()) ? "買" : UserShirushiExists ? "印" : "　");
+  CallLink(ShowDayTableRow, v, r);
 }
 
 }  // namespace tavrin

@@ -44,8 +44,9 @@ inline std::uint8_t IchinichiScope = kIchinichiNone;
 // file-error box); the held prediction stays as it is.
 bool SaveRacePrediction();
 // Copies the open race's prediction into its row of the one-day table
-// when the current one-day run has taken the race up (IchinichiInRun);
-// kYosouModeDayFirst and kYosouModeForFile do nothing.
+// when the current one-day run has taken the race up (IchinichiInRun), and
+// shows the row (ShowDayTableRow); kYosouModeDayFirst and kYosouModeForFile
+// do nothing.
 void StoreRaceMarks(std::int32_t mode);
 
 // Resets the held prediction results of the open race.

@@ -26,6 +26,7 @@ void ResetPredictionSubsystem() {
   ForgetSettledTickets();
   IchinichiShown = IchinichiZumi = false;
   ClearDayTable();
+  ShowDayTableRow = nullptr;
   YosouCardKind = kCardNone;
   IchinichiScope = kIchinichiNone;
   YosouSorted = kSortCardOrder;

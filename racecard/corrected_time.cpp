@@ -34,9 +34,14 @@ std::string EarlyPaceFigure(std::string_view timeText, std::int32_t last3f, std:
   const std::optional<std::int32_t> time = TimeTenths(timeText);
   const std::int32_t before = distance - (jump ? 200 : 600);
   if (!time || last3f <= 0 || before <= 0 || *time <= last3f) return {};
-  std::int64_t v = static_cast<std::int64_t>(*time - last3f) * 10000 / before * 2;
-  if (const std::string text = std::to_string(v); text.size() >= 5 && text[4] >= '5') v += 10;
-  return std::to_string(v).substr(0, 4);
+  // v is the time per 200 m in thousandths of a second; the figure is it in
+  // hundredths, rounded at the thousandths (the fifth digit of a five-digit
+  // v), four digits with leading zeros also when v is shorter.
+  const std::int64_t v = static_cast<std::int64_t>(*time - last3f) * 10000 / before * 2;
+  const std::int64_t hundredths = (v + 5) / 10;
+  if (hundredths <= 0 || hundredths > 9999) return {};
+  std::string text = std::to_string(hundredths);
+  return std::string(4 - text.size(), '0') + text;
 }
 
 std::int32_t BlendedSixHundred(std::int32_t earlyPace, std::int32_t last3f, std::int32_t factor) {

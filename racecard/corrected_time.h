@@ -13,11 +13,12 @@ namespace tavrin {
 
 // The early-pace figure of a run: the time per 200 m before the last 600 m
 // (200 m for a jump race) in hundredths of a second as 4 digits ("1167" =
-// 11.67 s), rounded at its fifth digit. timeText is the finishing time as 4
-// digits (minutes, seconds, tenths), last3f the last 3 furlongs in tenths.
+// 11.67 s, "0500" = 5.00 s), rounded to the hundredth. timeText is the
+// finishing time as 4 digits (minutes, seconds, tenths), last3f the last 3
+// furlongs in tenths.
 // Empty (no figure) when timeText is not 4 digits, last3f is 0 or less, the
-// distance before the last furlongs is 0 or less, or the time is not longer
-// than last3f.
+// distance before the last furlongs is 0 or less, the time is not longer
+// than last3f, or the figure does not fit 4 digits (0.00 or 100 s and more).
 std::string EarlyPaceFigure(std::string_view timeText, std::int32_t last3f, std::int32_t distance,
                             bool jump);
 

@@ -1,6 +1,5 @@
-// What the main window and the race card build call of the race card model,
-// its odds and its training data. They come with their subsystems; until then
-// they do nothing.
+// What the main window and the race card build call of the race card's odds:
+// loading them, which racecard/race_odds.cpp does.
 #pragma once
 
 #include <cstdint>

@@ -14,8 +14,10 @@
 #include "racecard/race_day_state.h"
 #include "racecard/windows/race_day_tick.h"
 #include "racecard_view/card_hover_state.h"
+#include "racecard_view/course_page.h"
 #include "racecard_view/gosou_page.h"
 #include "racecard_view/jikkyou_form.h"
+#include "racecard_view/kako_page.h"
 #include "racecard_view/pace_labels.h"
 #include "racecard_view/race_card_header.h"
 #include "racecard_view/shisu_page.h"
@@ -223,7 +225,9 @@ void ResetCardImages() {
   if (!MainForm) return;
   ui::TImage* images[] = {MainForm->GosouPage ? &MainForm->GosouPage->GosouImg : nullptr,
                           MainForm->YosouPage ? &MainForm->YosouPage->YosouImg : nullptr,
-                          MainForm->ShisuPage ? &MainForm->ShisuPage->ShisuImg : nullptr};
+                          MainForm->ShisuPage ? &MainForm->ShisuPage->ShisuImg : nullptr,
+                          MainForm->CoursePage ? &MainForm->CoursePage->CourseImg : nullptr,
+                          MainForm->KakoPage ? &MainForm->KakoPage->KakoImg : nullptr};
   for (ui::TImage* image : images) {
     if (!image) continue;
     ui::TCanvas& canvas = image->Canvas();

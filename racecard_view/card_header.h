@@ -12,8 +12,9 @@ namespace tavrin {
 // the venue's going in the going box. Does nothing without the main window.
 void ShowCardHeader();
 
-// Fills each of the race card's five page images with green. The images
-// come with the painting of the sub-pages; until then it does nothing.
+// Fills each of the race card's five page images (past five runs,
+// prediction, indices, course, past ten years) with green over its whole
+// size. Does nothing without the main window.
 void ResetCardImages();
 
 // The card's view of no card: images blanked and repainted, the header's

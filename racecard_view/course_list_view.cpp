@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/button_hold.h"
 #include "core/keibajou_codes.h"
 #include "core/links.h"
 #include "core/main_form.h"
@@ -299,20 +300,36 @@ void Scrolled(int top) {
   CourseTop = std::clamp(top, 0, kTopMax);
   PaintCourseRaceList();
 }
+// A scroll button held down: step while it is held and step moves the list.
+void Hold(bool (*step)()) {
+  if (UIReady) RepeatWhileHeld(CourseRepeatHeld, step);
+}
+bool OneOlder() {
+  if (!CanGoOlder()) return false;
+  Scrolled(CourseTop + 1);
+  return true;
+}
+bool OneNewer() {
+  if (CourseTop == 0) return false;
+  Scrolled(CourseTop - 1);
+  return true;
+}
+bool PageOlder() {
+  if (!CanGoOlder()) return false;
+  Scrolled(std::min(CourseTop + kRows, Count() - kRows));
+  return true;
+}
+bool PageNewer() {
+  if (CourseTop == 0 || Count() <= kRows) return false;
+  Scrolled(std::max(CourseTop - kRows, 0));
+  return true;
+}
 }  // namespace
 
-void CSUpBtnMouseDown() {
-  if (UIReady && CanGoOlder()) Scrolled(CourseTop + 1);
-}
-void CSDownBtnMouseDown() {
-  if (UIReady && CourseTop != 0) Scrolled(CourseTop - 1);
-}
-void CSPageUpBtnMouseDown() {
-  if (UIReady && CanGoOlder()) Scrolled(std::min(CourseTop + kRows, Count() - kRows));
-}
-void CSPageDownBtnMouseDown() {
-  if (UIReady && CourseTop != 0 && Count() > kRows) Scrolled(std::max(CourseTop - kRows, 0));
-}
+void CSUpBtnMouseDown() { Hold(OneOlder); }
+void CSDownBtnMouseDown() { Hold(OneNewer); }
+void CSPageUpBtnMouseDown() { Hold(PageOlder); }
+void CSPageDownBtnMouseDown() { Hold(PageNewer); }
 void CSTopBtnClick() {
   if (UIReady && CourseTop != kTopMax && CourseTop != Count() - kRows) Scrolled(Count() - kRows);
 }

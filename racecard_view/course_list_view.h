@@ -12,6 +12,8 @@ namespace tavrin {
 inline int CourseTop = 0;
 inline int CourseHoverRow = -1;
 inline int CourseMouseX = 0, CourseMouseY = 0;
+// A repeating scroll button (▲ ▼ PU PD) is held down; its mouse-up clears it.
+inline bool CourseRepeatHeld = false;
 
 // Top of the lowest-but-nine row and the height of a row on CourseImg.
 inline constexpr int kCourseListTop = 49;
@@ -37,7 +39,8 @@ std::string CourseNinkiText(const std::string& tousuu, const std::string& umaban
 void ClearCourseHover();
 void CourseImgMouseMove(int x, int y);
 void CourseImgMouseDown();
-// Scroll buttons: one row or one page older / newer, the oldest or newest page.
+// Scroll buttons: one row or one page older / newer, the oldest or newest
+// page. The four of rows and pages repeat while held (RepeatWhileHeld).
 void CSUpBtnMouseDown();
 void CSDownBtnMouseDown();
 void CSPageUpBtnMouseDown();

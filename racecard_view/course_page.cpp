@@ -70,6 +70,8 @@ TCoursePage::TCoursePage(ui::TTabSheet* sheet) : sheet_(sheet) {
   CSDownBtn.OnMouseDown = press(CSDownBtnMouseDown);
   CSPageUpBtn.OnMouseDown = press(CSPageUpBtnMouseDown);
   CSPageDownBtn.OnMouseDown = press(CSPageDownBtnMouseDown);
+  for (ui::TSpeedButton* b : {&CSUpBtn, &CSDownBtn, &CSPageUpBtn, &CSPageDownBtn})
+    b->OnMouseUp = [](ui::TMouseButton, ui::TShiftState, int, int) { CourseRepeatHeld = false; };
   CSTopBtn.OnClick = [] { CSTopBtnClick(); };
   CSEndBtn.OnClick = [] { CSEndBtnClick(); };
   CourseImg.OnMouseMove = [](ui::TShiftState, int x, int y) { CourseImgMouseMove(x, y); };

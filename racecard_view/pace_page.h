@@ -1,6 +1,6 @@
 // The pace page of the race card as the main window creates it: the likely
 // leaders with the predicted pace, the runners by predicted position, and
-// the grid of the reasons per runner. Filling them comes with the race card.
+// the grid of the reasons per runner, filled by ShowPaceTab below.
 #pragma once
 
 #include <array>

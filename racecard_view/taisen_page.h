@@ -1,6 +1,6 @@
 // The head-to-head page of the race card as the main window creates it: the
 // grid of every pair of runners and the list of one pair's meetings under
-// the two horses' names. Filling them comes with the race card.
+// the two horses' names, filled by BuildTaisenPage below.
 #pragma once
 
 #include <array>

@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <string>
 
+#include "core/button_hold.h"
 #include "core/message_windows.h"
 #include "core/run_state.h"
 #include "core/settings.h"
@@ -54,6 +55,8 @@ TMKNarabikaeForm::TMKNarabikaeForm() : ui::TForm("TMKNarabikaeForm") {
   TojiruBtn.Cancel = true;
   UpBtn.OnMouseDown = [this](ui::TMouseButton, ui::TShiftState, int, int) { UpBtnMouseDown(); };
   DownBtn.OnMouseDown = [this](ui::TMouseButton, ui::TShiftState, int, int) { DownBtnMouseDown(); };
+  for (ui::TButton* b : {&UpBtn, &DownBtn})
+    b->OnMouseUp = [this](ui::TMouseButton, ui::TShiftState, int, int) { held_ = false; };
   UpBtn.OnClick = [this] { FocusIfVisible(YosouNameGrid); };
   DownBtn.OnClick = [this] { FocusIfVisible(YosouNameGrid); };
   SakujoBtn.OnClick = [this] { SakujoBtnClick(); };
@@ -88,17 +91,29 @@ bool TMKNarabikaeForm::MoveEntry(int a, int b) {
   return true;
 }
 
-void TMKNarabikaeForm::UpBtnMouseDown() {
+bool TMKNarabikaeForm::MoveUp() {
   const int r = YosouNameGrid.Row();
-  if (r >= YosouSetteiCount || r == 0) return;
-  if (MoveEntry(r, r + 1)) YosouNameGrid.SetRow(r - 1);
+  if (r >= YosouSetteiCount || r == 0 || !MoveEntry(r, r + 1)) return false;
+  YosouNameGrid.SetRow(r - 1);
+  return true;
+}
+
+bool TMKNarabikaeForm::MoveDown() {
+  const int r = YosouNameGrid.Row();
+  if (r >= YosouSetteiCount || r + 1 == YosouSetteiCount || !MoveEntry(r + 1, r + 2)) return false;
+  YosouNameGrid.SetRow(r + 1);
+  return true;
+}
+
+void TMKNarabikaeForm::UpBtnMouseDown() {
+  if (YosouNameGrid.Row() >= YosouSetteiCount) return;
+  RepeatWhileHeld(held_, [this] { return MoveUp(); });
   FocusIfVisible(YosouNameGrid);
 }
 
 void TMKNarabikaeForm::DownBtnMouseDown() {
-  const int r = YosouNameGrid.Row();
-  if (r >= YosouSetteiCount || r + 1 == YosouSetteiCount) return;
-  if (MoveEntry(r + 1, r + 2)) YosouNameGrid.SetRow(r + 1);
+  if (YosouNameGrid.Row() >= YosouSetteiCount) return;
+  RepeatWhileHeld(held_, [this] { return MoveDown(); });
   FocusIfVisible(YosouNameGrid);
 }
 

@@ -1,7 +1,7 @@
 // The dialog "削除・並替": the user's prediction settings in their order; ↑
-// and ↓ move the chosen setting, "削除" deletes it. Every change is written
-// to the index at once; a change whose file operation fails is undone and
-// reported.
+// and ↓ move the chosen setting (again and again while held), "削除"
+// deletes it. Every change is written to the index at once; a change whose
+// file operation fails is undone and reported.
 #pragma once
 
 #include "ui/controls.h"
@@ -29,6 +29,12 @@ class TMKNarabikaeForm : public ui::TForm {
   void ShowNames();
   // Swaps entries a and b (1-based) and writes the index; false, undone, on failure.
   bool MoveEntry(int a, int b);
+  // The chosen setting one place up (down), the selection with it; false
+  // when it moved nothing.
+  bool MoveUp();
+  bool MoveDown();
+  // ↑ or ↓ is held down; its mouse-up clears it.
+  bool held_ = false;
 };
 
 }  // namespace tavrin

@@ -295,8 +295,8 @@ void MKExHozonBtnClick() {
   dialog.DefaultExt = "lzh";
   dialog.Title = "「予想設定」を圧縮して外部保存（ファイル名の「.lzh」は省略できます）";
   dialog.Filter = kArchiveFilter;
-  dialog.InitialDir = ExchangeDir;
-  dialog.FileName = ExchangeDir + "/Tavrin-" + name + ".lzh";
+  dialog.InitialDir = ExchangeFolder();
+  dialog.FileName = ExchangeFolder() + "/Tavrin-" + name + ".lzh";
   if (!dialog.Execute()) return;
   RememberExchangeFolder(dialog.FileName);
   if (MainForm) MainForm->Update();
@@ -317,11 +317,11 @@ void MKExYomikomiBtnClick() {
   }
   auto picker = std::make_unique<TTourokuForm>();
   picker->SetFilter(kArchiveFilter);
-  picker->SetDirectory(ExchangeDir);
+  picker->SetDirectory(ExchangeFolder());
   if (picker->ShowModal() != ui::mrOk) return;
   const std::vector<std::string> files = picker->FileLst.SelectedItems();
   const std::string folder = picker->Directory();
-  ExchangeDir = folder;
+  SetExchangeFolder(folder);
   UIReadyGuard busy;
   for (const std::string& file : files) ImportYosouSettei(folder + "/" + file);
 }

@@ -80,6 +80,8 @@ void MKSakushaEditChange() {
   TMKSettingsBar* bar = Bar();
   if (!bar || bar->Filling()) return;
   YosouSetteiCur.Sakusha = FieldText(bar->MKSakushaEdit.Text(), kYosouSakushaBytes);
+  // The settings file keeps the author typed last (written with it).
+  if (YosouSetteiCur.Sakusha != YosouSetteiSnap.Sakusha) LastSakusha = YosouSetteiCur.Sakusha;
   CheckSettingsModified();
 }
 

@@ -13,6 +13,7 @@
 #include "core/versions.h"
 #include "store/layouts_master.h"
 #include "store/layouts_race.h"
+#include "store/rank_uma_file.h"
 #include "store/record.h"
 #include "store/store_error.h"
 #include "store/store_layout.h"
@@ -30,17 +31,6 @@ constexpr Field kTKDate{TK::RaceKey.pos, 8, FieldKind::kDigits};
 constexpr Field kHorseYear{UM::KettoNum.pos, 4, FieldKind::kDigits};
 // The part of the horse name the ranking rows are matched on.
 constexpr Field kRankedName{UM::Bamei.pos, 18, FieldKind::kZenText};
-
-// The horse ranking RankUma<yyyy>.dat: a header of three CR LF lines (the
-// ranking version, 3 digits; the index version, 3 digits; the row count,
-// 5 digits), then rows of 160 bytes that start with the first 18 bytes of
-// the horse name and hold the retired flag at row byte 54.
-constexpr size_t kRankHeaderBytes = 17;
-constexpr size_t kRankRankVersionAt = 0;
-constexpr size_t kRankShisuVersionAt = 5;
-constexpr size_t kRankRowBytes = 160;
-constexpr size_t kRankNameBytes = 18;
-constexpr size_t kRankRetiredAt = 54;
 
 // A special registration joins the stored week when its date lies this many
 // days or fewer from the stored one.
@@ -151,15 +141,6 @@ bool TKWeekGoesOn(const std::string& storedDate, const std::string& date, std::s
   return grade == "A" && storedDate > date;
 }
 
-// True when the ranking starts with the header of the versions this
-// program writes.
-bool IsCurrentRanking(std::string_view ranking) {
-  if (ranking.size() < kRankHeaderBytes) return false;
-  const std::optional<std::int32_t> rankVersion = StrToInt(std::string(ranking.substr(kRankRankVersionAt, 3)));
-  const std::optional<std::int32_t> shisuVersion = StrToInt(std::string(ranking.substr(kRankShisuVersionAt, 3)));
-  return rankVersion == RankUmaVersion && shisuVersion == ShisuVersion;
-}
-
 }  // namespace
 
 bool UpdateRaceDayList(std::string_view rec, const std::string& spec) {
@@ -230,20 +211,20 @@ bool MarkRetiredHorse(std::string_view rec) {
   const std::string year(FieldText(rec, kHorseYear));
   const std::string_view name = FieldText(rec, kRankedName);
   if (!IsYear(year) || name.empty()) return true;
-  const std::string path = JraDataDir + "/" + year + "/RankUma" + year + ".dat";
+  const std::string path = RankUmaFilePath(JraDataDir, year);
   if (!sys::FileExists(path)) return true;
   const std::optional<std::string> ranking = sys::ReadWholeFile(path);
   if (!ranking) return FailStore(path, FileOperation::kRead, errno);
   // A ranking of other versions is computed again later.
   if (!IsCurrentRanking(*ranking)) return DeleteIfExists(path);
 
-  const size_t rows = (ranking->size() - kRankHeaderBytes) / kRankRowBytes;
+  const size_t rows = RankRowsIn(*ranking);
   for (size_t i = 0; i < rows; ++i) {
     const size_t row = kRankHeaderBytes + kRankRowBytes * i;
-    if (std::string_view(*ranking).substr(row, kRankNameBytes) != name) continue;
+    if (FieldText(std::string_view(*ranking).substr(row, kRankRowText), RankRow::Bamei) != name) continue;
     sys::ByteFile file;
     if (!file.Open(path, sys::ByteFile::Mode::kOpenExisting)) return FailStore(path, FileOperation::kOpen, errno);
-    if (!file.Seek(row + kRankRetiredAt)) return FailStore(path, FileOperation::kSeek, errno);
+    if (!file.Seek(row + RankRow::Retired.pos - 1)) return FailStore(path, FileOperation::kSeek, errno);
     if (!file.Write("1", 1)) return FailStore(path, FileOperation::kWrite, errno);
     return true;
   }

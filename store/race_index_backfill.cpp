@@ -14,6 +14,7 @@
 #include "store/store_error.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
+#include "sys/text.h"
 #include "sys/whole_file.h"
 
 namespace tavrin {
@@ -87,6 +88,8 @@ bool IndexBackfill::FileBloodline(std::string_view entry, std::string_view rec) 
 }
 
 bool IndexBackfill::FileRunner(std::string_view rec) {
+  // A deleted runner is in no index, as the import files none.
+  if (DataKind(rec) == '0') return true;
   std::string entry;
   entry.reserve(kRaceIndexEntrySize);
   entry.append(FieldText(rec, SE::RaceKey)).append(FieldText(rec, SE::Umaban));
@@ -144,6 +147,21 @@ bool IndexBloodlineDay(const std::string& path) {
   IndexBackfill backfill(IndexFamily::kBloodline);
   const bool filed = backfill.IndexDayFile(path);
   return backfill.Flush() && filed;
+}
+
+std::string IndexedDaysEnd(const std::string& today) {
+  std::string newest = today;
+  for (const std::string& year : sys::ListDirs(JraDataDir, "????")) {
+    if (year < today.substr(0, 4)) continue;
+    for (const char* type : {"SE", "SEb"}) {
+      const std::string prefix = type;
+      for (const std::string& name : sys::ListFiles(JraDataDir + "/" + year + "/" + type, prefix + "*.dat")) {
+        const std::string date = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+        if (date.size() == 8 && sys::IsAllDigits(date) && date > newest) newest = date;
+      }
+    }
+  }
+  return DatePlusDays(newest, 1);
 }
 
 BackfillEnd BackfillDays(IndexFamily family, const std::string& first, const std::string& stop,

@@ -1,10 +1,17 @@
-// The backfill of the person and bloodline race indexes: whole past race
-// days, each runner record of their SE and SEb day files filed into the
-// indexes of its jockey, trainer and owner (person) or of its horse's sire,
-// dam and breeder (bloodline). Entries are held and written in batches, each
-// file as RaceIndexCache writes it (appended, or written whole to a
-// temporary file renamed over it), so an interruption leaves every file
-// whole, and the files end as if each entry had been inserted on its own.
+// The backfill of the person and bloodline race indexes: whole race days,
+// each runner record of their SE and SEb day files filed into the indexes
+// of its jockey, trainer and owner (person) or of its horse's sire, dam and
+// breeder (bloodline). It files what the import's forward indexing files
+// for the same records (race_index.h): a live runner record under the
+// people and bloodlines it names; a deleted one (data kind "0") is in no
+// index, by either way. (An entry the import filed for an earlier state of
+// a record stays: after a delete, or under the jockey named before a
+// jockey change. Readers pass it by, as the finders take live records only
+// and the rides check the person.) Entries are held and written in
+// batches, each file as RaceIndexCache writes it (appended, or written
+// whole to a temporary file renamed over it), so an interruption leaves
+// every file whole, and the files end as if each entry had been inserted
+// on its own.
 #pragma once
 
 #include <cstddef>
@@ -30,11 +37,12 @@ class IndexBackfill {
   IndexBackfill(const IndexBackfill&) = delete;
   IndexBackfill& operator=(const IndexBackfill&) = delete;
 
-  // Files every runner record of one day file (its data kind not looked
-  // at); a missing file adds nothing. Every record is checked first (type,
-  // length, race key and the fields that name index files): a file that is
-  // not whole runner records (a torn last record aside) files nothing and
-  // fails with EBADMSG. False on a file error (LastStoreError).
+  // Files every live runner record of one day file (a deleted one, data
+  // kind "0", is passed by); a missing file adds nothing. Every record is
+  // checked first (type, length, race key and the fields that name index
+  // files): a file that is not whole runner records (a torn last record
+  // aside) files nothing and fails with EBADMSG. False on a file error
+  // (LastStoreError).
   bool IndexDayFile(const std::string& path);
   // The SE day file of date, then its SEb day file.
   bool IndexDay(const std::string& date);
@@ -66,6 +74,12 @@ class IndexBackfill {
 // on a file error (LastStoreError).
 bool IndexPersonDay(const std::string& path);
 bool IndexBloodlineDay(const std::string& path);
+
+// The day after the last day the indexes are to cover from today on: the
+// newest race day whose runner file (SE or SEb) the store holds, a weekend's
+// announced races included; at least the day after today.
+// REQUIRES: JraDataDir is set; today is yyyymmdd.
+std::string IndexedDaysEnd(const std::string& today);
 
 enum class BackfillEnd { kDone, kStopped, kFailed };
 

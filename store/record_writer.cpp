@@ -225,6 +225,7 @@ void DropRecBatch() {
 }
 
 bool FlushStoreFiles() {
+  if (RecBatchCount > 0 && !FlushRecBatch()) return false;
   if (state.flushedAt == StoreGeneration) return true;
   if (!state.openFiles.FlushAll()) return false;
   state.flushedAt = StoreGeneration;

@@ -8,8 +8,10 @@
 // never spans two files or two kinds. Lookups go through the keys kept in
 // memory (store_files.h), and the batch counts as the end of its file: a
 // record matches a batched one just as it matches a written one. The open
-// store files hold small appends back too; FlushStoreFiles writes them, and
-// the download window calls it at the end of every time slice.
+// store files hold small appends back too; FlushStoreFiles writes them and
+// the batch, and the download window calls it at the end of every time
+// slice, so whoever files records, an import or not, has them on disk once
+// the store is flushed.
 // A horse has one live UM record at most: when a record of it arrives under
 // a name that chooses another UM file, its record in the old file becomes a
 // tombstone, and a delete record goes to the file where it is live
@@ -69,7 +71,7 @@ bool FlushRecBatch();
 // Empties the batch without writing it.
 void DropRecBatch();
 
-// Writes the records the open store files hold back (not the batch). False
+// Writes the batch and the records the open store files hold back. False
 // on a file error (LastStoreError). The finders call it before they search;
 // other code that reads a store file while an import runs calls it first.
 bool FlushStoreFiles();

@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "core/shared_files.h"
 #include "core/text_routines.h"
+#include "store/rank_uma_file.h"
 #include "sys/fs.h"
 
 namespace tavrin {
@@ -90,10 +91,10 @@ void DeleteRankFilesOf(const std::vector<std::string>& ageItems) {
     if (entry.size() < 3) continue;
     const int age = ValInt(ToHankaku(entry.substr(1, 2)));
     const std::string year = std::to_string(static_cast<int>(TodayYear) - age);
-    const std::string path = JraDataDir + "/" + year + "/RankUma" + year + ".dat";
+    const std::string path = RankUmaFilePath(JraDataDir, year);
     if (sys::FileExists(path) && !sys::DeleteFile(path)) ShowFileError(path, errno, FileOperation::kDelete);
   }
-  const std::string stamp = JraDataDir + "/RankUHiduke.dat";
+  const std::string stamp = RankUpdateStampPath(JraDataDir);
   if (sys::FileExists(stamp) && !sys::DeleteFile(stamp)) ShowFileError(stamp, errno, FileOperation::kDelete);
 }
 

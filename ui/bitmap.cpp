@@ -73,6 +73,8 @@ void TBitmap::SetSize(int width, int height) {
   }
   width_ = width;
   height_ = height;
+  // Texts cut off by the new size go.
+  std::erase_if(textRuns_, [this](const TTextRun& run) { return run.Box.Right > width_ || run.Box.Bottom > height_; });
   Touch();
 }
 
@@ -84,6 +86,7 @@ void TBitmap::Assign(const TBitmap& other) {
   solid_ = other.solid_;
   width_ = other.width_;
   height_ = other.height_;
+  textRuns_ = other.textRuns_;
   Touch();
 }
 

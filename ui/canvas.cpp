@@ -120,6 +120,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
   SetSourceColor(cr, Font.Color);
   layout.Show(cr, x, y);
   PenPos = TPoint{x + layout.Width(), y};
+  target_->NoteText(text, TRect{x, y, x + layout.Width(), y + layout.Height()});
 }
 
 void TCanvas::TextRect(const TRect& r, int x, int y, const std::string& text) {
@@ -132,6 +133,9 @@ void TCanvas::TextRect(const TRect& r, int x, int y, const std::string& text) {
   cairo_new_path(cr);
   SetSourceColor(cr, Font.Color);
   layout.Show(cr, x, y);
+  if (Brush.Style != bsClear) target_->CoverText(r);
+  target_->NoteText(text, TRect{std::max(x, r.Left), std::max(y, r.Top), std::min(x + layout.Width(), r.Right),
+                                std::min(y + layout.Height(), r.Bottom)});
 }
 
 int TCanvas::TextWidth(const std::string& text) { return MeasureText(Font, text).width; }
@@ -140,6 +144,7 @@ int TCanvas::TextHeight(const std::string& text) { return MeasureText(Font, text
 
 void TCanvas::FillRect(const TRect& r) {
   if (Brush.Style == bsClear || r.Width() <= 0 || r.Height() <= 0) return;
+  target_->CoverText(r);
   if (target_->FillWhole(r, Brush.Color)) return;
   Context ctx(target_);
   SetSourceColor(ctx.cr, Brush.Color);
@@ -162,6 +167,7 @@ void TCanvas::FrameRect(const TRect& r) {
 void TCanvas::Rectangle(int left, int top, int right, int bottom) {
   const TRect r = Normalized(left, top, right, bottom);
   if (r.Width() <= 0 || r.Height() <= 0) return;
+  if (Brush.Style != bsClear) target_->CoverText(r);
   Context ctx(target_);
   cairo_t* cr = ctx.cr;
   cairo_rectangle(cr, r.Left, r.Top, r.Width(), r.Height());
@@ -247,15 +253,20 @@ void TCanvas::Polygon(const std::vector<TPoint>& points) {
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) {
   const TRect all{0, 0, bitmap.Width(), bitmap.Height()};
-  StretchSurface(target_, TRect{x, y, x + all.Right, y + all.Bottom}, bitmap.Surface(), all);
+  const TRect dest{x, y, x + all.Right, y + all.Bottom};
+  StretchSurface(target_, dest, bitmap.Surface(), all);
+  target_->CopyTextRuns(bitmap, all, dest);
 }
 
 void TCanvas::StretchDraw(const TRect& dest, const TBitmap& bitmap) {
-  StretchSurface(target_, dest, bitmap.Surface(), TRect{0, 0, bitmap.Width(), bitmap.Height()});
+  const TRect all{0, 0, bitmap.Width(), bitmap.Height()};
+  StretchSurface(target_, dest, bitmap.Surface(), all);
+  target_->CopyTextRuns(bitmap, all, dest);
 }
 
 void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect) {
   StretchSurface(target_, dest, source.Target()->Surface(), sourceRect);
+  target_->CopyTextRuns(*source.Target(), sourceRect, dest);
 }
 
 TColor TCanvas::Pixel(int x, int y) const {

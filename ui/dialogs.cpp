@@ -3,10 +3,41 @@
 #include "ui/application.h"
 
 namespace ui {
+namespace {
+
+// The file dialog a script is to answer, and its answer once given.
+struct ScriptedDialog {
+  const FileDialogRequest* request = nullptr;
+  std::optional<std::optional<std::string>> answer;
+};
+ScriptedDialog* upNow = nullptr;
+
+// Runs the message loop until the script answers request; nullopt (cancel)
+// when the program ends or nothing can answer any more.
+std::optional<std::string> WaitForScript(const FileDialogRequest& request) {
+  ScriptedDialog dialog{&request, std::nullopt};
+  ScriptedDialog* outer = upNow;
+  upNow = &dialog;
+  while (!dialog.answer && !Application->Terminated()) {
+    if (!Application->HandleMessage() && !dialog.answer) break;
+  }
+  upNow = outer;
+  return dialog.answer.value_or(std::nullopt);
+}
+
+}  // namespace
+
+const FileDialogRequest* ScriptedFileDialogUp() { return upNow && !upNow->answer ? upNow->request : nullptr; }
+
+bool AnswerFileDialog(std::optional<std::string> fileName) {
+  if (!ScriptedFileDialogUp()) return false;
+  upNow->answer = std::move(fileName);
+  return true;
+}
 
 bool TOpenDialog::Execute() {
   FileDialogRequest request{save_, Title, InitialDir, FileName, Filter};
-  auto picked = Application->host().RunFileDialog(request);
+  auto picked = ScriptedFileDialogs ? WaitForScript(request) : Application->host().RunFileDialog(request);
   if (!picked) return false;
   FileName = *picked;
   if (!DefaultExt.empty() && FileName.find('.', FileName.find_last_of("/\\") + 1) == std::string::npos)

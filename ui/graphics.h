@@ -83,6 +83,21 @@ inline TRect Rect(int l, int t, int r, int b) { return TRect{l, t, r, b}; }
 
 class TBitmap;
 
+// A text drawn on a bitmap: the text and the box it covers (its extent at
+// the place it was drawn, cut to the clip rectangle of TextRect).
+struct TTextRun {
+  std::string Text;  // Shift-JIS
+  TRect Box;
+  bool operator==(const TTextRun&) const = default;
+};
+
+// While set, every bitmap keeps a record of the texts drawn on it (for the
+// driver and the tests, which read painted pages through it); off, nothing
+// is kept. Whatever paints over the middle of a text's box (a fill, another
+// text, a picture drawn or copied) drops the text from the record; a
+// picture drawn or copied brings the texts of its source along.
+inline bool RecordTextRuns = false;
+
 // Draws on the bitmap that owns it. Font, Brush and Pen are read at each call.
 class TCanvas {
  public:
@@ -163,8 +178,16 @@ class TBitmap {
   std::uint64_t Version() const { return version_; }
   void Touch() { ++version_; }
 
+  // The texts on the bitmap, oldest first, while RecordTextRuns is set.
+  const std::vector<TTextRun>& TextRuns() const { return textRuns_; }
+
  private:
   friend class TCanvas;
+  // The record of texts: a text drawn, an area painted over, the texts of
+  // source's area from copied to dest.
+  void NoteText(const std::string& text, const TRect& box);
+  void CoverText(const TRect& area);
+  void CopyTextRuns(const TBitmap& source, const TRect& from, const TRect& dest);
   // Fills the whole bitmap with color when it keeps no pixels and r covers
   // it; false (nothing done) otherwise.
   bool FillWhole(const TRect& r, TColor color);
@@ -174,6 +197,7 @@ class TBitmap {
   TColor solid_ = clWhite;
   TCanvas canvas_;
   std::uint64_t version_ = 0;
+  std::vector<TTextRun> textRuns_;
 };
 
 }  // namespace ui

@@ -68,9 +68,23 @@ class Host {
   virtual std::optional<std::string> RunFileDialog(const FileDialogRequest& request) = 0;
   virtual std::optional<std::string> RunFolderDialog(const std::string& title,
                                                      const std::string& initialDir) = 0;
+  // Keeps the machine from going to sleep or idling until ReleaseAwake is
+  // called with the returned hold (never 0). who names the program, why the
+  // work. Where the platform offers no such hold, nothing is held and the
+  // call still returns a hold.
+  virtual std::uint64_t HoldAwake(const std::string& who, const std::string& why) {
+    (void)who;
+    (void)why;
+    return ++lastAwakeHold_;
+  }
+  virtual void ReleaseAwake(std::uint64_t hold) { (void)hold; }
+
   // Called when the host is idle (no input, no timer due): the driver runs
   // its next script step here. Returns true when it did something.
   std::function<bool()> IdleHandler;
+
+ protected:
+  std::uint64_t lastAwakeHold_ = 0;
 };
 
 }  // namespace ui

@@ -116,7 +116,11 @@ void ShowRunnerUmaForm(const UmaPaneData& runner, std::int32_t kyori, const std:
   ShowUmaFormOn(runner, kyori, shibaDa, asOf, youbi, 0);
 }
 
-void ShowLatestUmaForm(const UmaPaneData& horse) { ShowUmaFormOn(horse, 1800, "芝", "00000000", "", 1); }
+void ShowLatestUmaForm(const UmaPaneData& horse) { ShowLatestUmaFormAt(horse, 1800, "芝"); }
+
+void ShowLatestUmaFormAt(const UmaPaneData& horse, std::int32_t kyori, const std::string& shibaDa) {
+  ShowUmaFormOn(horse, kyori, shibaDa, "00000000", "", 1);
+}
 
 void ShowPairUmaForm(const UmaPaneData& left, const UmaPaneData& right, std::int32_t kyori, const std::string& shibaDa,
                      const std::string& asOf, const std::string& youbi) {

@@ -40,5 +40,6 @@ void BringBackUmaForm();
 // The horse window on a horse with its latest data, as
 // ViewsEntries::ShowLatestUmaForm says.
 void ShowLatestUmaForm(const UmaPaneData& horse);
+void ShowLatestUmaFormAt(const UmaPaneData& horse, std::int32_t kyori, const std::string& shibaDa);
 
 }  // namespace tavrin

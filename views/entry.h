@@ -59,6 +59,9 @@ struct ViewsEntries {
   // as the progeny window's name label and the detail-window openers ask;
   // a result window with a history stays up beside it.
   std::function<void(const UmaPaneData& horse)> ShowLatestUmaForm;
+  // The same with the distance and surface (芝 or ダ) the window's figures
+  // are shown for, as the horse ranking asks.
+  std::function<void(const UmaPaneData& horse, std::int32_t kyori, const std::string& shibaDa)> ShowLatestUmaFormAt;
   // The horse window on two runners of a race, left and right, as a new
   // chain; the result window's history is cut to its current entry.
   // "この競走馬のデータは、登録されていません。" when left has no horse record.

@@ -6,6 +6,7 @@
 
 #include "core/dates.h"
 #include "core/finishing_counts.h"
+#include "core/program_tables.h"
 #include "core/race_labels.h"
 #include "core/text_routines.h"
 #include "views/uma_career.h"
@@ -84,7 +85,7 @@ bool ApplyRowRules(int pane, int row, CareerTally& t) {
   if (UmaMode == 0 && r.SenrekiHiduke > UmaHiduke) {
     SubtractSenrekiRace(pane, r.SenrekiJyoCD, r.SenrekiChakujun, r.SenrekiShoukin, r.SenrekiBaba, r.SenrekiShibaDa,
                         r.SenrekiTrackCD);
-    if (final && sameKind) t.deducted += increment;
+    if (final && sameKind) t.deductions.push_back({increment, r.SenrekiHiduke});
     r.SenrekiKeibajou.clear();
     return false;
   }
@@ -93,7 +94,7 @@ bool ApplyRowRules(int pane, int row, CareerTally& t) {
       SubtractSenrekiRace(pane, r.SenrekiJyoCD, r.SenrekiChakujun, r.SenrekiShoukin, r.SenrekiBaba, r.SenrekiShibaDa,
                           r.SenrekiTrackCD);
       if (sameKind) {
-        t.deducted += increment;
+        t.deductions.push_back({increment, r.SenrekiHiduke});
         t.running -= increment;
       }
     }
@@ -125,6 +126,33 @@ bool ApplyRowRules(int pane, int row, CareerTally& t) {
   return true;
 }
 
+std::int64_t ShuutokuAfterList(const CareerTally& t, bool asOfMode, const std::string& newest,
+                               std::int32_t birthYear) {
+  constexpr const char* kNoHalving = "20190601";
+  std::int64_t money = t.shuutoku;
+  const bool halved = t.finalSum / 2 >= money;
+  // The class change of year's summer; "" (before every date) outside the table.
+  const auto change = [](std::int32_t year) {
+    const std::int32_t i = std::max(year - 2000, 1);
+    return i < static_cast<std::int32_t>(SeasonStartTbl.size()) ? SeasonStartTbl[static_cast<std::size_t>(i)]
+                                                                  : std::string();
+  };
+  const auto before = [](const std::string& date, const std::string& entry) { return !entry.empty() && date < entry; };
+  for (const ShuutokuDeduction& d : t.deductions) {
+    const std::int32_t year = ValInt(d.date.substr(0, 4));
+    const std::int32_t age = year - birthYear;
+    const bool half = halved && d.date < kNoHalving &&
+                      (before(d.date, SeasonStartTbl[6]) || age <= 3 || (age == 4 && before(d.date, change(year))));
+    money -= half ? d.amount / 2 : d.amount;
+  }
+  const std::int32_t year = ValInt(newest.substr(0, std::min<std::size_t>(4, newest.size())));
+  if (halved && asOfMode && newest < kNoHalving && year != 0) {
+    const bool afterChange = year >= 2006 && year - birthYear >= 4 && !before(newest, change(year));
+    if (!afterChange) money *= 2;
+  }
+  return std::max<std::int64_t>(0, money);
+}
+
 std::string RentaiText(double starts, double rentai) {
   if (starts <= 0) return "0";
   const std::int64_t v = static_cast<std::int64_t>(std::trunc(rentai / starts * 1000 + 0.5));
@@ -137,8 +165,8 @@ std::string RentaiText(double starts, double rentai) {
 
 void FinishCareer(int pane, CareerTally& t) {
   UmaPane& p = UmaPanes[pane];
-  // Class-earning money: the races taken out give back what they added.
-  p.UmaPaneShuutoku = std::to_string(std::max<std::int64_t>(0, t.shuutoku - t.deducted));
+  p.UmaPaneShuutoku = std::to_string(ShuutokuAfterList(
+      t, UmaMode == 0, p.UmaPaneSenrekiCount >= 1 ? p.Senreki[1].SenrekiHiduke : std::string(), p.UmaPaneBirthYear));
   p.UmaPaneFusoku = static_cast<std::int32_t>(UmaWork.Starts) - static_cast<std::int32_t>(t.finals);
   if (p.UmaPaneFusoku < 0) {
     UmaWork.Starts = static_cast<double>(t.finals);

@@ -10,11 +10,17 @@
 
 namespace tavrin {
 
+// Class-earning money a race took out of the horse record's, with the race's date.
+struct ShuutokuDeduction {
+  std::int64_t amount = 0;
+  std::string date;  // yyyymmdd
+};
+
 struct CareerTally {
   std::int64_t shuutoku = 0;      // class-earning money of the horse record
   std::int64_t running = 0;       // the value passed to the next older race
   std::int64_t finalSum = 0;      // increments of the races with final results
-  std::int64_t deducted = 0;      // increments of the races taken out
+  std::vector<ShuutokuDeduction> deductions;  // increments of the races taken out
   std::int64_t wins = 0, seconds = 0, thirds = 0, others = 0, finals = 0;
 };
 
@@ -29,6 +35,18 @@ void SubtractSenrekiRace(int pane, const std::string& jyoCD, const std::string& 
 // Everything computed after the list: class-earning money, missing starts,
 // top-two rate, achievement text, intervals, after-break counts, aptitude.
 void FinishCareer(int pane, CareerTally& tally);
+
+// The class-earning money of a loaded list: the horse record's (tally's
+// shuutoku) less what the races taken out added. When the record's money
+// is at most half of what the final races added, it was halved at a
+// summer class change (KoukyuuHiduke, core's SeasonStartTbl): a race
+// before 1 June 2019 that the halving struck (run before the class change
+// of 2006, at three or younger, or at four before that year's change)
+// gives back half; and as of a date (asOfMode), money last earned before
+// the halving counts whole again (doubled). newest is the date of row 1
+// ("" without rows), birthYear the horse's. Never below 0.
+std::int64_t ShuutokuAfterList(const CareerTally& tally, bool asOfMode, const std::string& newest,
+                               std::int32_t birthYear);
 
 // The achievement text of a loaded pane: its best win and best placing.
 std::string JissekiText(int pane);

@@ -76,39 +76,6 @@ void DrawSenrekiNote(ui::TCanvas& canvas, int bodyX, int y, std::int32_t missing
   DrawCareerText(canvas, bodyX, y, wide, 0, "（※JRA-VAN成績データが" + count + "戦ぶん不足しています）", kCareerWhite);
 }
 
-void DrawSenrekiTexts(ui::TCanvas& canvas, int hx, int bx, int y, const SenrekiTexts& x, ui::TColor head,
-                      ui::TColor body) {
-  const CareerRowTemplates& t = CareerTemplates();
-  DrawCareerText(canvas, hx, y, t.SenmeLbl, x.senmeDx, x.senme, head);
-  DrawCareerText(canvas, hx, y, t.SenmeLbl2, 0, x.senme2, head);
-  DrawCareerLine(canvas, bx, y,
-                 {{&t.MKeibajouLbl, x.keibajouDx, x.keibajou}, {&t.MClassLbl, x.classDx, x.cls},
-                  {&t.MCourseLbl, 0, x.course}},
-                 kCareerBodyWidth, body);
-  DrawCareerLine(canvas, bx, y,
-                 {{&t.MNinkiLbl, 0, x.ninki}, {&t.MTaijuLbl, 0, x.taiju}, {&t.MBlinkerLbl, 0, x.blinker},
-                  {&t.MKishuLbl, 0, x.kishu}, {&t.MIchiLbl, 0, x.ichi}},
-                 kCareerBodyWidth, body);
-  // The pace ends where "ペｰｽ" begins.
-  CareerLabel pace = t.MPaceLbl;
-  if (!x.pace.empty()) {
-    canvas.Font = pace.Font;
-    pace.Width = canvas.TextWidth(x.pace);
-    pace.Left = t.MPaceLbl2.Left - pace.Width;
-  }
-  DrawCareerLine(canvas, bx, y,
-                 {{&t.MChakuLbl, x.chakuDx, x.chaku},
-                  {&t.MKakkoLbl, 0, x.kakko, LineFit::kMark},
-                  {&t.MchakusaLbl, x.chakusaDx, x.chakusa},
-                  {&t.M2ChakuLbl, x.aiteDx, x.aite},
-                  {&t.MKakko2Lbl, 0, x.kakko2, LineFit::kMark},
-                  {&t.MTimeLbl, 0, x.time},
-                  {&pace, 0, x.pace},
-                  {&t.MPaceLbl2, 0, x.pace.empty() ? "" : "ペｰｽ", LineFit::kJoined},
-                  {&t.MAgariLbl, 0, x.agari}},
-                 kCareerBodyWidth, body);
-}
-
 void PaintSenrekiPage(int pane) {
   if (!UmaForm) return;
   ui::TCanvas& canvas = UmaForm->SenrekiImg.Canvas();

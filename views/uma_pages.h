@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/career_row_painter.h"
 #include "ui/graphics.h"
 
 namespace tavrin {
@@ -19,18 +20,10 @@ inline int UmaHoverPane = 0;  // 0 = no highlighted row
 inline int UmaHoverRow = -1;
 inline bool UmaRepeatHeld = false;  // a repeating page button is held down
 
-// The texts of one row with their x offsets.
-struct SenrekiTexts {
-  std::string senme, senme2, keibajou, cls, course, chaku, ichi, time, agari, pace, taiju, kishu, blinker,
-      kakko, kakko2, chakusa, aite, ninki;
-  int senmeDx = 0, keibajouDx = 0, classDx = 0, chakuDx = 0, chakusaDx = 0, aiteDx = 0;
-};
-// The texts of career index i of pane.
+// The texts of career index i of pane (drawn by DrawSenrekiTexts,
+// core/career_row_painter.h).
 SenrekiTexts SenrekiRowTexts(int pane, int i);
-// The texts of a row drawn with its headline box at (hx, y) and body at
-// (bx, y); the note about missing starts in a body at (bx, y).
-void DrawSenrekiTexts(ui::TCanvas& canvas, int hx, int bx, int y, const SenrekiTexts& texts, ui::TColor head,
-                      ui::TColor body);
+// The note about missing starts in a body at (bx, y).
 void DrawSenrekiNote(ui::TCanvas& canvas, int bx, int y, std::int32_t missing);
 // The result text of a row in mode (0 as of the race day, 1 latest).
 std::string SenrekiChakuText(const SenrekiRow& row, std::uint8_t mode);

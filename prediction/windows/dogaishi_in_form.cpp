@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/career_row_painter.h"
 #include "core/keibajou_codes.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
@@ -34,6 +35,27 @@ constexpr ui::TColor kFrameColor = ui::RGB(128, 128, 128);
 
 int RowTop(int k) { return kRowsTop + (5 - k) * kRowHeight; }
 
+// The labels of the index column (UShisuPnl), in the column's coordinates.
+struct IndexTemplates {
+  CareerLabel SSNaiyouLbl, SSShisuLbl, SSShisuLbl2, SSShisuLbl3, SSSpeedLbl;
+};
+
+CareerLabel IndexLabel(int left, int top, int width, int height, int size, ui::TFontStyles style = 0) {
+  ui::TFont font;
+  font.Name = "ＭＳ ゴシック";
+  font.Height = size;
+  font.Style = style;
+  font.Color = ui::clBlack;
+  return CareerLabel{left, top, width, height, font};
+}
+
+const IndexTemplates& IndexLabels() {
+  static const IndexTemplates t{IndexLabel(3, 9, 13, 12, 12, ui::fsBold), IndexLabel(17, 8, 15, 14, 14),
+                                IndexLabel(33, 8, 7, 14, 14), IndexLabel(40, 8, 7, 14, 14),
+                                IndexLabel(14, 25, 33, 11, 11)};
+  return t;
+}
+
 std::string WithoutZenSpaces(const std::string& text) {
   std::string out;
   for (std::size_t pos = 0; pos < text.size();) {
@@ -50,6 +72,13 @@ std::string ShortNumber(const std::string& two) {
   return two;
 }
 
+bool IsDigits(const std::string& text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Nothing but half-width and full-width spaces.
+bool Blank(const std::string& text) { return WithoutZenSpaces(text).find_first_not_of(' ') == std::string::npos; }
+
 std::string FigureText(std::int32_t figure) {
   if (figure == 0) return "--";
   const std::string n = " " + std::to_string(static_cast<std::int32_t>(std::trunc(figure / 10.0 + 0.5)));
@@ -59,14 +88,19 @@ std::string FigureText(std::int32_t figure) {
 }  // namespace
 
 DogaishiRowTexts MakeDogaishiRowTexts(std::int32_t row, std::int32_t k) {
-  DogaishiRowTexts t;
-  if (row < 1 || row > kMaxCardRows || k < 1 || k > kGosouRuns || GosouKeibajou[row][k].empty()) return t;
+  DogaishiRowTexts x;
+  if (row < 1 || row > kMaxCardRows || k < 1 || k > kGosouRuns || GosouKeibajou[row][k].empty()) return x;
+  SenrekiTexts& t = x.result;
+  t.senme = ToZenkaku(std::to_string(k));
+  t.senme2 = "走前";
   const std::string& key = GosouRaceKey[row][k];
   const std::string& date = GosouHiduke[row][k];
   const std::string meeting = key.size() >= 12 ? key.substr(10, 2) : "";
-  t.meeting = (meeting.size() == 2 && meeting[0] == '0' ? meeting.substr(1) : meeting) + "回" +
-              GetKeibajouName(GosouJyoCD[row][k]) + (key.size() >= 14 ? key.substr(13, 1) : "") + "日 " +
-              (date.size() == 8 ? date.substr(2, 2) + "/" + date.substr(4, 2) + "/" + date.substr(6, 2) : "");
+  const bool twoDigitMeeting = meeting.size() == 2 && meeting[0] != '0';
+  t.keibajou = (twoDigitMeeting ? meeting : meeting.substr(std::min<std::size_t>(1, meeting.size()))) + "回" +
+               GetKeibajouName(GosouJyoCD[row][k]) + (key.size() >= 14 ? key.substr(13, 1) : "") + "日 " +
+               (date.size() == 8 ? date.substr(2, 2) + "/" + date.substr(4, 2) + "/" + date.substr(6, 2) : "");
+  t.keibajouDx = twoDigitMeeting ? -2 : 0;
   std::string cls = GosouClass[row][k];
   if (cls == "未勝") cls = "未勝利";
   if (cls == "未出") cls = "未出走";
@@ -75,39 +109,65 @@ DogaishiRowTexts MakeDogaishiRowTexts(std::int32_t row, std::int32_t k) {
     cls += "万";
   }
   const std::string name = WithoutZenSpaces(GosouRyaku3[row][k]);
-  t.race = ShortNumber(GosouRaceNum[row][k]) + "R " + (name.empty() ? cls : name + "（" + cls + "）");
+  t.cls = ShortNumber(GosouRaceNum[row][k]) + "R " + (name.empty() ? cls : name + "（" + cls + "）");
+  t.classDx = twoDigitMeeting ? 4 : 0;
   const std::int32_t kyori = GosouKyori[row][k];
+  const std::string& chaku = GosouChakujun[row][k];
+  const std::string& ijou = GosouIjou[row][k];
   if (kyori != 0) {
     std::string d = std::to_string(kyori);
     d.insert(0, d.size() < 4 ? 4 - d.size() : 0, ' ');
     t.course = GosouShibaDa[row][k] + d + "m" + GosouBaba[row][k];
-    const std::string& chaku = GosouChakujun[row][k];
-    const std::string& ijou = GosouIjou[row][k];
     if (GosouBaba[row][k] != "　") {
       if (chaku == "消") t.chaku = "取消";
       else if (chaku == "除") t.chaku = "除外";
       else if (chaku == "止") t.chaku = "中止";
       else if (chaku == "失") t.chaku = "失格";
       else if (!chaku.empty()) t.chaku = ShortNumber(chaku) + (ijou != chaku ? "入" : "着");
+      t.chakuDx = chaku.size() == 2 && chaku[0] != '0' && IsDigits(chaku) ? -2 : 0;
     }
   }
+  const std::string& corner = GosouCorner[row][k];
+  if (corner.size() >= 8 && corner.substr(2, 6) != "      ")
+    t.ichi = (corner.substr(2, 2) == "  " ? "   " : corner.substr(2, 2) + "-") + corner.substr(4, 2) + "-" +
+             corner.substr(6, 2);
   const std::string& time = GosouTime[row][k];
   if (time.size() == 4 && time != "0000" && time != "    ")
     t.time = time.substr(0, 1) + "分" + time.substr(1, 2) + "秒" + time.substr(3, 1);
   const std::string& agari = GosouAgari[row][k];
   if (agari.size() == 3 && agari != "000" && agari != "   ") t.agari = agari.substr(0, 2) + "秒" + agari.substr(2, 1);
+  if (!GosouPace[row][k].empty())
+    t.pace = GosouIchiPace[row][k].empty() ? GosouPace[row][k] : GosouIchiPace[row][k] + "/" + GosouPace[row][k];
+  const std::string& weight = GosouBataijuu[row][k];
+  if (!weight.empty() && weight != "000" && weight != "   ") t.taiju = weight + "㌔";
   t.kishu = GosouKishu[row][k];
+  if (GosouBlinker[row][k] == "1") t.blinker = "B";
+  if (!ijou.empty()) {
+    t.kakko = "（";
+    t.kakko2 = "）";
+  }
+  const std::string& aite = GosouAiteName[row][k];
+  const bool won = ijou == "01";
+  const bool placed = IsDigits(ijou) && ValInt(ijou) >= 1;
+  if (placed && GosouTousuu[row][k] != "00" && !Blank(aite)) t.chakusa = GosouTimeSa[row][k];
+  t.chakusaDx = won ? 0 : 78;
+  t.aite = aite;
+  t.aiteDx = !won || t.chakusa.empty() ? -19 : 0;
   const auto part = [](const std::string& n, const char* unit) {
     return n.empty() || n == "00" || n == "0" ? std::string() : ShortNumber(n) + unit;
   };
   t.ninki = part(GosouTousuu[row][k], "頭") + part(GosouUmaban[row][k], "番") + part(GosouNinki[row][k], "人");
   if (ShisuZumi) {
-    t.rank = GosouRank[row][k];
+    x.rank = GosouRank[row][k];
     const std::string sue = std::to_string(GosouSueShisu[row][k]);
-    if (sue.size() >= 3) t.sue = sue.substr(0, 2) + "." + sue.substr(2, 1);
+    if (sue.size() >= 3) {
+      x.sue = sue.substr(0, 2);
+      x.sueDot = ".";
+      x.sueTenth = sue.substr(2, 1);
+    }
   }
-  if (ShisuZumiPart) t.speed = "ｾ" + FigureText(GosouSenkouShisu[row][k]) + "s" + FigureText(GosouSPShisu[row][k]);
-  return t;
+  if (ShisuZumiPart) x.speed = "ｾ" + FigureText(GosouSenkouShisu[row][k]) + "s" + FigureText(GosouSPShisu[row][k]);
+  return x;
 }
 
 TDogaishiInForm::TDogaishiInForm(std::int32_t row) : ui::TForm("TDogaishiInForm"), row_(row) {
@@ -211,28 +271,24 @@ void TDogaishiInForm::PaintDogaishiRow(int k) {
   if (!HasRun(k)) return;
   ui::TCanvas& c = Canvas();
   const int y0 = RowTop(k);
-  const DogaishiRowTexts t = MakeDogaishiRowTexts(row_, k);
-  c.Font = Font;
-  c.Font.Color = ui::clBlack;
-  c.Brush.Color = kHeadingColor;
-  c.TextOut(kHeadingLeft + 7, y0 + 6, ToZenkaku(std::to_string(k)));
-  c.TextOut(kHeadingLeft + 2, y0 + 24, "走前");
-  c.Brush.Color = Marks[k] ? kDogaishiColor : ui::clWhite;
-  const auto text = [&](int x, int y, const std::string& s, int right) {
-    if (!s.empty()) c.TextRect(ui::TRect{x, y0 + y, right, y0 + y + 13}, x, y0 + y, s);
-  };
-  const int r = kResultLeft + kResultWidth - 2;
-  text(kResultLeft + 3, 2, t.meeting + "  " + t.race, r);
-  text(kResultLeft + 3, 15, t.course + "  " + t.chaku + "  " + t.time + "  " + t.agari, r);
-  text(kResultLeft + 3, 28, t.kishu + "  " + t.ninki, r);
-  const int ir = kIndexLeft + kIndexWidth - 2;
-  if (!t.rank.empty()) {
-    c.Font.Color = t.rank == "Ａ" || t.rank == "Ｓ" ? ui::RGB(255, 0, 0) : ui::RGB(128, 64, 0);
-    text(kIndexLeft + 2, 2, t.rank, ir);
-    c.Font.Color = ui::clBlack;
+  const DogaishiRowTexts x = MakeDogaishiRowTexts(row_, k);
+  const ui::TColor ground = Marks[k] ? kDogaishiColor : ui::clWhite;
+  DrawSenrekiTexts(c, kHeadingLeft, kResultLeft, y0, x.result, kHeadingColor, ground, kResultWidth);
+  const IndexTemplates& t = IndexLabels();
+  CareerLabel rank = t.SSNaiyouLbl;
+  rank.Font.Color = x.rank == "Ａ" || x.rank == "Ｓ" ? ui::RGB(255, 0, 0) : ui::RGB(128, 64, 0);
+  DrawCareerText(c, kIndexLeft, y0, rank, 0, x.rank, ground);
+  DrawCareerText(c, kIndexLeft, y0, t.SSShisuLbl, 0, x.sue, ground);
+  DrawCareerText(c, kIndexLeft, y0, t.SSShisuLbl2, 0, x.sueDot, ground);
+  DrawCareerText(c, kIndexLeft, y0, t.SSShisuLbl3, 0, x.sueTenth, ground);
+  if (!x.speed.empty()) {
+    // Ends at the right edge of the closing figure's tenth.
+    CareerLabel speed = t.SSSpeedLbl;
+    c.Font = speed.Font;
+    speed.Width = c.TextWidth(x.speed);
+    speed.Left = t.SSShisuLbl3.Left + t.SSShisuLbl3.Width - speed.Width;
+    DrawCareerText(c, kIndexLeft, y0, speed, 0, x.speed, ground);
   }
-  text(kIndexLeft + 18, 2, t.sue, ir);
-  text(kIndexLeft + 3, 28, t.speed, ir);
 }
 
 void TDogaishiInForm::FormPaint() {

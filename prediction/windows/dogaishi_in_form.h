@@ -9,25 +9,21 @@
 #include <cstdint>
 #include <string>
 
+#include "core/career_row_painter.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
 namespace tavrin {
 
-// What row k (1 = the latest past run) of the dialog shows; empty texts when
-// the runner has no such run.
+// What row k (1 = the latest past run) of the dialog shows: the result
+// column's texts as a career row has them (drawn by the career rows' own
+// routine, DrawSenrekiTexts), and the index column's. Empty texts when the
+// runner has no such run.
 struct DogaishiRowTexts {
-  std::string meeting;  // "1回札幌1日 99/12/12"
-  std::string race;     // "５R 有馬記念（ＧⅠ）"
-  std::string course;   // "芝1200m良"
-  std::string chaku;    // "３着", "取消"
-  std::string time;     // "1分11秒0"
-  std::string agari;    // "35秒2"
-  std::string kishu;    // weight and jockey
-  std::string ninki;    // "16頭10番15人"
-  std::string rank;     // grade letter, with the indices computed
-  std::string sue;      // "50.3"
-  std::string speed;    // "ｾ10s50"
+  SenrekiTexts result;       // heading ("１".."５" over "走前") and result
+  std::string rank;          // grade letter, with the indices computed
+  std::string sue, sueDot, sueTenth;  // closing figure "50", ".", "3"
+  std::string speed;         // "ｾ10s50"
 };
 DogaishiRowTexts MakeDogaishiRowTexts(std::int32_t row, std::int32_t k);
 

@@ -6,6 +6,7 @@
 
 #include "core/dates.h"
 #include "core/folders.h"
+#include "core/keep_awake.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
 #include "core/settei_tab.h"
@@ -70,11 +71,12 @@ BackfillEnd RunDays(IndexFamily family, const std::string& first, const std::str
   return end;
 }
 
-// The last 28 days up to today; start becomes today minus 27.
+// The last 28 days up to today, and the days after it that the store holds
+// (a weekend's announced races); start becomes today minus 27.
 void BuildRecent(IndexFamily family, const std::string& busy, std::string& start) {
   WaitScope wait(busy);
   const std::string first = DateMinusDays(TodayStr, kRecentDays - 1);
-  if (RunDays(family, first, DatePlusDays(TodayStr, 1), false) != BackfillEnd::kDone) return;
+  if (RunDays(family, first, IndexedDaysEnd(TodayStr), false) != BackfillEnd::kDone) return;
   start = first;
   SaveIniFile();
 }
@@ -86,8 +88,8 @@ bool Extend(IndexFamily family, const std::string& firstDay, const std::string& 
   DialogResult = AskYesNo(question);
   if (DialogResult != 1) return false;
   BeginWait(busy);
-  // "99999999" (no day indexed yet) ends at today.
-  const std::string stop = std::min(start, DatePlusDays(TodayStr, 1));
+  // "99999999" (no day indexed yet) ends where the recent build does.
+  const std::string stop = std::min(start, IndexedDaysEnd(TodayStr));
   const BackfillEnd end = RunDays(family, firstDay, stop, true);
   if (end != BackfillEnd::kDone || WaitCancel) {
     EndWait();
@@ -111,6 +113,7 @@ void BuildRecentPersonIndex(std::uint8_t kind) {
 
 bool ExtendPersonIndex(const std::string& firstDay, std::uint8_t kind) {
   const bool trainer = kind == 2;
+  KeepAwake awake(trainer ? "調教師・騎手のインデックスデータを作成しています" : "騎手・調教師のインデックスデータを作成しています");
   return Extend(IndexFamily::kPerson, firstDay, trainer ? kTrainerBusy : kJockeyBusy, PersonIndexStart,
                 {trainer ? "調教師・騎手のインデックスデータを作成します。" : "騎手・調教師のインデックスデータを作成します。",
                  "１年ぶんにつき、だいたい5～30分ほど掛かります。", "次回から同年の検索は、数秒～数十秒で検索できます。"});
@@ -140,6 +143,7 @@ void BuildRecentBloodlineIndex() {
 }
 
 bool ExtendBloodlineIndex(const std::string& firstDay) {
+  KeepAwake awake("種牡馬・繁殖牝馬のインデックスデータを作成しています");
   return Extend(IndexFamily::kBloodline, firstDay, kProgenyBusy, ShubobaIndexStart,
                 {"種牡馬・繁殖牝馬のインデックスデータを作成します。", "１年ぶんにつき、だいたい10～60分ほど掛かります。",
                  "次回から同年の検索は、数秒～数十秒で検索できます。"});

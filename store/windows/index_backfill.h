@@ -10,8 +10,9 @@
 namespace tavrin {
 
 // When PersonIndexStart is "00000000": indexes the 28 days up to today and
-// sets it to today minus 27. kind chooses the busy text: 1 jockeys, 2
-// trainers, any other owners.
+// the days after it that the store holds (IndexedDaysEnd), and sets it to
+// today minus 27. kind chooses the busy text: 1 jockeys, 2 trainers, any
+// other owners.
 void BuildRecentPersonIndex(std::uint8_t kind);
 // Asks, then indexes the days from firstDay up to the day before
 // PersonIndexStart, each day's busy message telling the date and the days
@@ -25,8 +26,8 @@ bool ExtendPersonIndex(const std::string& firstDay, std::uint8_t kind = 1);
 // True when the bloodline indexes are on, or the user has just switched
 // them on ("99999999", the settings tab's box ticked).
 bool OfferBloodlineSwitchOn();
-// Indexes the 28 days up to today and sets ShubobaIndexStart to today
-// minus 27.
+// Indexes the 28 days up to today and the days after it that the store
+// holds, and sets ShubobaIndexStart to today minus 27.
 void BuildRecentBloodlineIndex();
 // As ExtendPersonIndex, for the bloodline indexes, with the busy message
 // "産駒成績を集計しています".

@@ -203,6 +203,15 @@ TEST(KeibajouCodes, OrderOfAnythingElseIs999) {
   for (int order : {0, 11, -1, 999}) EXPECT_EQ(JouCodeFromOrder(order), "00") << order;
 }
 
+TEST(KeibajouCodes, AnOrderOfCodesTheNameTableLacksGivesNoOrderForThoseCodes) {
+  // The order lists a code the racecourse table does not hold; the names of
+  // the codes it does hold keep their places.
+  const char* const codes[] = {"05", "99", "06"};
+  EXPECT_EQ(JouOrderFromName("東京", codes), 1);
+  EXPECT_EQ(JouOrderFromName("中山", codes), 3);
+  for (const char* name : {"", "京都", "99"}) EXPECT_EQ(JouOrderFromName(name, codes), 999) << name;
+}
+
 TEST(KeibajouCodes, KolPlaceNumbers) {
   const TextCase cases[] = {
       {"kyoto", "00", "08"},     {"hanshin", "01", "09"}, {"chukyo", "02", "07"},

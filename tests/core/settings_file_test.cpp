@@ -132,7 +132,7 @@ std::vector<SettingCase> AllSettings() {
       Txt("ImportStampBackup RACE", 66, ImportStampBackup[kSpecRACE], "20230101000066"),
       Txt("ImportStampBackup SLOP", 67, ImportStampBackup[kSpecSLOP], "20230101000067"),
       Num<I>("YosouSetteiNo", 68, YosouSetteiNo, 12),
-      Txt("YosouSakusha", 69, YosouSakusha, "競馬太郎          "),
+      Txt("LastSakusha", 69, LastSakusha, "競馬太郎          "),
       Txt("IniReserved70", 70, IniReserved70, "12345678"),
       Num<I>("JikkyouStartLeft", 71, JikkyouStartLeft, 71),
       Num<I>("JikkyouStartTop", 72, JikkyouStartTop, 72),
@@ -249,7 +249,7 @@ TEST_F(SettingsFileTest, MissingFileGivesDefaults) {
   EXPECT_EQ(KolCardDir, KolDefaultDir());
   EXPECT_EQ(OJHozonRoot, sys::DesktopDir());
   EXPECT_EQ(JikkyouStartWidth, 442);
-  EXPECT_EQ(YosouSakusha, "名無しさん        ");
+  EXPECT_EQ(LastSakusha, "名無しさん        ");
   EXPECT_FALSE(sys::FileExists(IniFile())) << "reading writes nothing";
 }
 
@@ -417,7 +417,7 @@ TEST_F(SettingsFileTest, TextsAreCutToTheirFieldWidth) {
   EXPECT_EQ(IPatINetID[1], "ABCDEFGHIJ0123456789");
   EXPECT_EQ(KaimeTanka, "12345");
   EXPECT_EQ(OJLastKind, "S");
-  EXPECT_EQ(YosouSakusha, "a名無しさん名無し");
+  EXPECT_EQ(LastSakusha, "a名無しさん名無し");
   EXPECT_EQ(APatCode[1], "A1234567");
   EXPECT_EQ(ImportStamp[kSpecYSCH], "20240101000008");
   EXPECT_EQ(KolCardDir, longFolder);
@@ -621,7 +621,7 @@ TEST_F(SettingsFileTest, ANulByteCostsOnlyItsOwnLine) {
     EXPECT_EQ(damage.defaultedLines, c.defaulted);
     EXPECT_EQ(damage.restoredLines, c.restored);
     EXPECT_EQ(MainPosLeft, -8);
-    EXPECT_EQ(YosouSakusha, "競馬太郎          ");
+    EXPECT_EQ(LastSakusha, "競馬太郎          ");
     c.check();
   }
 }
@@ -703,7 +703,7 @@ TEST_F(SettingsFileTest, ReadsLinesEndingInLineFeedAlone) {
   ASSERT_TRUE(sys::WriteWholeFile(IniFile(), bytes));
   EXPECT_EQ(LoadIniFile(), IniFileStatus::kOk);
   EXPECT_EQ(JikkyouStartWidth, 300);
-  EXPECT_EQ(YosouSakusha, "競馬太郎          ");
+  EXPECT_EQ(LastSakusha, "競馬太郎          ");
 }
 
 // The quit saves the settings every time: a file that holds them already is

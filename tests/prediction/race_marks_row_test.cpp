@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "prediction/day_table.h"
@@ -50,6 +51,7 @@ class RaceMarksRowTest : public ::testing::Test {
   void TearDown() override {
     IchinichiZumi = false;
     ClearDayTable();
+    ShowDayTableRow = nullptr;
   }
   std::string Cell(int column) const { return IchinichiTbl[1][column][3]; }
 };
@@ -107,6 +109,18 @@ TEST_F(RaceMarksRowTest, FavouriteColumnTakesItsMarkAndCutOdds) {
     StoreRaceMarks(kYosouModeCard);
     EXPECT_EQ(Cell(21), c.expected);
   }
+}
+
+TEST_F(RaceMarksRowTest, AStoredRowIsShownAndOnlyThen) {
+  std::vector<std::pair<int, int>> shown;
+  ShowDayTableRow = [&shown](std::int32_t venue, std::int32_t race) { shown.emplace_back(venue, race); };
+  StoreRaceMarks(kYosouModeCard);
+  EXPECT_EQ(shown, (std::vector<std::pair<int, int>>{{1, 3}}));
+  // Nothing stored, nothing shown.
+  for (const std::int32_t mode : {kYosouModeDayFirst, kYosouModeForFile}) StoreRaceMarks(mode);
+  IchinichiInRun[1][3] = false;
+  StoreRaceMarks(kYosouModeCard);
+  EXPECT_EQ(shown.size(), 1u);
 }
 
 TEST_F(RaceMarksRowTest, RowsOutsideTheRunAreLeftAlone) {

@@ -21,8 +21,13 @@ TEST(EarlyPaceFigure, TimePer200MetresBeforeTheLastFurlongsRoundedAtTheFifthDigi
   } cases[] = {
       // (700 − 350) × 10000 div 600 × 2 = 11666: fifth digit 6 adds 10.
       {"rounded up", "1100", 350, 1200, false, "1167"},
-      // (695 − 345) × 10000 div 1400 × 2 = 5000: four digits stay as they are.
-      {"four digits", "1095", 345, 2000, false, "5000"},
+      // (695 − 345) × 10000 div 1400 × 2 = 5000 thousandths: 5.00 s, not 50.00.
+      {"below 10000 thousandths", "1095", 345, 2000, false, "0500"},
+      // (601 − 345) × 10000 div 1400 × 2 = 3656: the rounding digit is its last.
+      {"below 10000 rounded up", "1001", 345, 2000, false, "0366"},
+      // (6399 − 1) × 10000 div 200 × 2 = 639800: 639.80 s fits no four digits.
+      {"100 s and more per 200 m", "9999", 1, 800, false, ""},
+      {"distance below 600 m", "0400", 350, 400, false, ""},
       // (1100 − 360) × 10000 div 1400 × 2 = 10571: fifth digit 1 stays.
       {"rounded down", "1500", 360, 2000, false, "1057"},
       // A jump race counts the distance before the last 200 m:

@@ -5,12 +5,18 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/main_form.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
+#include "racecard_view/course_page.h"
+#include "racecard_view/gosou_page.h"
+#include "racecard_view/kako_page.h"
 #include "racecard_view/race_card_header.h"
+#include "racecard_view/shisu_page.h"
+#include "racecard_view/yosou_page.h"
 #include "tests/app/program_fixture.h"
 
 namespace tavrin {
@@ -222,6 +228,21 @@ TEST_F(CardHeaderTest, ClearingTheCardEmptiesTheBoxesAndTheOpenRace) {
   EXPECT_EQ(Header().KeibajouBox.Items.Count(), 0);
   EXPECT_EQ(Header().KeibajouBox.ItemIndex(), -1);
   EXPECT_EQ(Header().BabaBox.ItemIndex(), 0);
+}
+
+TEST_F(CardHeaderTest, OpeningARaceFillsTheFivePageImagesGreen) {
+  ui::TImage* images[] = {&MainForm->GosouPage->GosouImg, &MainForm->YosouPage->YosouImg,
+                          &MainForm->ShisuPage->ShisuImg, &MainForm->CoursePage->CourseImg,
+                          &MainForm->KakoPage->KakoImg};
+  for (ui::TImage* image : images) {
+    image->Canvas().Brush.Color = ui::clWhite;
+    image->Canvas().FillRect({0, 0, image->Width, image->Height});
+  }
+  ResetCardImages();
+  for (ui::TImage* image : images) {
+    for (const auto& [x, y] : {std::pair{0, 0}, std::pair{image->Width - 1, image->Height - 1}})
+      EXPECT_EQ(image->Canvas().Pixel(x, y), ui::clGreen) << image->Name << " " << x << "," << y;
+  }
 }
 
 }  // namespace

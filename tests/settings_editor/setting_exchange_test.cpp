@@ -279,7 +279,7 @@ TEST_F(SettingExchangeTest, ThePickerImportsTheSelectedArchivesInListOrder) {
   MakeSettings({});
   // The picker opens in the folder the file pickers remember.
   const std::string desk = dir_.Path() + "/desk";
-  ExchangeDir = dir_.Path();
+  SetExchangeFolder(dir_.Path());
   sys::ForceDirectories(desk);
   for (const char* name : {"Aa", "Bb", "Cc", "Dd"}) {
     const std::string archive = Pack(std::string(name) + ".lzh", {{std::string("UM-") + name + ".dat", SettingBytes(name)}});
@@ -314,7 +314,7 @@ TEST_F(SettingExchangeTest, ThePickerImportsTheSelectedArchivesInListOrder) {
   EXPECT_EQ(IndexNames(), (Names{"Aa", "Cc"}));
   EXPECT_TRUE(UIReady);
   // The next picker opens where this one picked.
-  EXPECT_EQ(ExchangeDir, desk);
+  EXPECT_EQ(ExchangeFolder(), desk);
 }
 
 }  // namespace

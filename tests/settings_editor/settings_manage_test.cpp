@@ -3,6 +3,7 @@
 
 #include "core/folders.h"
 #include "core/settings.h"
+#include "core/settings_file.h"
 #include "racecard/race_card_state.h"
 #include "settings_editor/yosou_name_in_form.h"
 #include "settings_editor/setting_selection.h"
@@ -64,6 +65,25 @@ TEST_F(SettingsEditorTest, LeavingTheEditorNamesAndWritesAnEditedNewSetting) {
   EXPECT_EQ(sys::ReadLines(YosouSetteiFilePath("Mine"))->at(1), sys::ReadLines(UMIndexFilePath())->at(1).substr(12));
   EXPECT_EQ(Items(CardBox()), (Names{"標準予想", "Mine"}));
   EXPECT_EQ(CardBox().ItemIndex(), 1);
+}
+
+TEST_F(SettingsEditorTest, TheAuthorLastTypedIsKeptForTheSettingsFile) {
+  MakeSettings({"Alpha"});
+  const std::string before = PadYosouField("前の作者", kYosouSakushaBytes);
+  const std::string typed = PadYosouField("競馬太郎", kYosouSakushaBytes);
+  LastSakusha = before;
+  ut::Select(MainForm->MainPage, MainForm->YosouSakuseiSht);
+  // Showing a setting's author is no typing.
+  ut::Select(Bar().MKYosouBox, 1);
+  EXPECT_EQ(Bar().MKSakushaEdit.Text(), "名無しさん");
+  EXPECT_EQ(LastSakusha, before);
+  ut::EnterText(Bar().MKSakushaEdit, "競馬太郎");
+  EXPECT_EQ(LastSakusha, typed);
+  // Typed back to the setting's own author: the author typed before stays.
+  ut::EnterText(Bar().MKSakushaEdit, "名無しさん");
+  EXPECT_EQ(LastSakusha, typed);
+  ASSERT_TRUE(SaveIniFile());
+  EXPECT_EQ(sys::ReadLines(IniPath())->at(68), typed);
 }
 
 TEST_F(SettingsEditorTest, ANewSettingLeftUnnamedIsDroppedOnlyWhenTheUserSaysSo) {
@@ -171,6 +191,36 @@ TEST_F(SettingsEditorTest, RenameMovesTheFileAndTheIndexTogetherOrNeither) {
   EXPECT_EQ(TrimRightBlanks(YosouSetteiName[1]), "Gamma");
   EXPECT_TRUE(FileSetting("Gamma"));
   EXPECT_EQ(*sys::ReadWholeFile(YosouSetteiFilePath("Delta")), "stray");
+}
+
+TEST_F(SettingsEditorTest, AHeldArrowMovesTheSettingAgainAfter400MsUntilTheListEnds) {
+  MakeSettings({"A", "B", "C", "D"});
+  ut::Select(MainForm->MainPage, MainForm->YosouSakuseiSht);
+  ut::ModalScript script;
+  script.Then("TMKNarabikaeForm", [](ui::TForm& f) {
+    auto& grid = *f.Find<ui::TStringGrid>("YosouNameGrid");
+    auto& up = *f.Find<ui::TButton>("UpBtn");
+    auto& down = *f.Find<ui::TButton>("DownBtn");
+    // ↑ held on D: one move, and one more once 400 ms have passed.
+    ut::Select(grid, 0, 3);
+    ui::Application->Post([] { ut::AdvanceTime(400); });
+    ut::MouseDown(up, 5, 5);
+    EXPECT_EQ(grid.Row(), 1);
+    EXPECT_EQ(grid.Cells(0, 1), "D");
+    // ↓ held on B, one place above the end: the repeat ends with the list.
+    ut::Select(grid, 0, 2);
+    ui::Application->Post([] { ut::AdvanceTime(400); });
+    ut::MouseDown(down, 5, 5);
+    EXPECT_EQ(grid.Row(), 3);
+    // Released before 400 ms: one move.
+    ui::Application->Post([&up] { up.UserMouseUp(ui::mbLeft, 0, 5, 5); });
+    ut::MouseDown(up, 5, 5);
+    EXPECT_EQ(grid.Row(), 2);
+    ut::Click(*f.Find<ui::TButton>("TojiruBtn"));
+  });
+  ut::Click(Bar().MKSakujoNarabiBtn);
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_EQ(IndexNames(), (Names{"A", "D", "B", "C"}));
 }
 
 TEST_F(SettingsEditorTest, ReorderAndDeleteKeepIndexFilesAndSelectionTogether) {

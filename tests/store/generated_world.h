@@ -2,6 +2,7 @@
 // a set-up does, for tests that need a store of real shape.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -26,13 +27,13 @@ inline bool WriteStoredFeed(const feed::World& world, const std::string& feedDir
 }
 
 // Imports specs of the feed at feedDir into JraDataDir with the set-up's
-// option, the service's clock at the end of time, running the import's
-// slices on host. The run's last outcome.
+// option (or another), the service's clock at the end of time, running the
+// import's slices on host. The run's last outcome.
 inline ImportOutcome ImportStoredFeed(const std::string& feedDir, const std::string& specs,
-                                      ui::HeadlessHost& host) {
+                                      ui::HeadlessHost& host, std::int32_t option = kJVOpenSetup) {
   JVLinkObj = std::make_unique<sys::LocalDataService>(feedDir, [] { return std::string("20991231235959"); });
   if (JVLinkObj->JVInit("Tavrin1.97") != 0) return ImportOutcome::kEnded;
-  JVOpenOption = kJVOpenSetup;
+  JVOpenOption = option;
   JVRealtimeSpec = specs;
   if (!StartJVRun()) return ImportOutcome::kEnded;
   ImportStep step = RunJVSlice();

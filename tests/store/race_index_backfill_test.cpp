@@ -159,14 +159,17 @@ TEST_F(BackfillTest, ABloodlineDayFilesEachRunnerUnderItsHorsesSireDamAndBreeder
   AddHorse(UMRecord("2020100001", "アイ", "1999999999", "1888888888", "00099999", '0'));
   AddHorse(UMRecord("2020100001", "アイ", "1234500001", "2234500007", "00012345"));
   AddHorse(UMRecord("2020100002", "アオ", "0000000000", "2234500010", "00012345"));
+  AddHorse(UMRecord("2020100004", "アカ", "1234500099", "2234500099", "00099999"));
   Runner a{race, 3, "2020100001"};
   Runner b{race, 5, "2020100002"};
   b.name = "アオ";
-  b.kind = '0';  // a deleted runner record is indexed like any other
   Runner notStored{race, 7, "2020100003"};
   notStored.name = "カキ";
+  Runner deleted{race, 9, "2020100004"};  // a deleted runner record is in no index
+  deleted.name = "アカ";
+  deleted.kind = '0';
   Runner open{Race("20240310", "05", "12"), 0, "2020100001"};
-  AddRunners({a, b, notStored, open});
+  AddRunners({a, b, notStored, deleted, open});
 
   ASSERT_TRUE(IndexBloodlineDay(Path("2024/SE/SE20240310.dat")));
   const std::string race12 = Race("20240310", "05", "12");

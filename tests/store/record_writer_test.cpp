@@ -13,6 +13,7 @@
 #include "core/folders.h"
 #include "core/settings.h"
 #include "store/download_request.h"
+#include "store/finders.h"
 #include "store/record.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
@@ -95,6 +96,12 @@ class RecordWriterTest : public ::testing::Test {
     const size_t length = RecordLength(RecordType(*bytes));
     for (size_t at = 0; at + length <= bytes->size(); at += length) out.push_back(bytes->substr(at, length));
     return out;
+  }
+  // The whole records a store file holds on disk now, nothing flushed first:
+  // what the batch has written out by itself.
+  std::size_t OnDisk(const std::string& relPath, std::size_t length) const {
+    const std::optional<std::string> bytes = sys::ReadWholeFile(JraDataDir + "/" + relPath);
+    return bytes ? bytes->size() / length : 0;
   }
 
   sys::test::TempDir dir_;
@@ -474,9 +481,9 @@ TEST_F(RecordWriterTest, RunnerBatchGoesOutAt648) {
     ASSERT_EQ(FileRecord(SE('1', kRaceA, 1, code), "RACE"), FileResult::kFiled);
   }
   EXPECT_EQ(RecBatchCount, 648);
-  EXPECT_TRUE(Records("2024/SE/SE20240526.dat").empty());
+  EXPECT_EQ(OnDisk("2024/SE/SE20240526.dat", SE::kLength), 0u);
   ASSERT_EQ(FileRecord(SE('1', kRaceA, 1, "2022000001"), "RACE"), FileResult::kFiled);
-  EXPECT_EQ(Records("2024/SE/SE20240526.dat").size(), 648u);
+  EXPECT_EQ(OnDisk("2024/SE/SE20240526.dat", SE::kLength), 648u);
   EXPECT_EQ(RecBatchCount, 1);
 }
 
@@ -486,7 +493,7 @@ TEST_F(RecordWriterTest, TrainingBatchGoesOutAt4000) {
     std::snprintf(code, sizeof code, "2021%06d", i + 1);
     ASSERT_EQ(FileRecord(HC('1', "20240522", 600, code), "SLOP"), FileResult::kFiled);
   }
-  EXPECT_EQ(Records("2024/HC/HC20240522.dat").size(), 4000u);
+  EXPECT_EQ(OnDisk("2024/HC/HC20240522.dat", HC::kLength), 4000u);
   EXPECT_EQ(RecBatchCount, 1);
 }
 
@@ -494,13 +501,40 @@ TEST_F(RecordWriterTest, BatchGoesOutWhenKindOrFileChanges) {
   ASSERT_EQ(FileRecord(RA('1', kRaceA), "RACE"), FileResult::kFiled);
   EXPECT_EQ(RecBatchCount, 1);
   ASSERT_EQ(FileRecord(RA('1', "2024052705020811"), "RACE"), FileResult::kFiled);  // next day's file
-  EXPECT_EQ(Records("2024/RA/RA20240526.dat").size(), 1u);
+  EXPECT_EQ(OnDisk("2024/RA/RA20240526.dat", RA::kLength), 1u);
+  EXPECT_EQ(OnDisk("2024/RA/RA20240527.dat", RA::kLength), 0u);
   ASSERT_EQ(FileRecord(SE('1', kRaceA, 1, "2021104321"), "RACE"), FileResult::kFiled);  // other kind
-  EXPECT_EQ(Records("2024/RA/RA20240527.dat").size(), 1u);
+  EXPECT_EQ(OnDisk("2024/RA/RA20240527.dat", RA::kLength), 1u);
   ASSERT_EQ(FileRecord(UM('1', "2021104321", "アイ"), "DIFN"), FileResult::kFiled);  // written at once
   EXPECT_EQ(Records("2024/SE/SE20240526.dat").size(), 1u);
   EXPECT_EQ(Records("2021/UM/UM2021AA.dat").size(), 1u);
   EXPECT_EQ(RecBatchCount, 0);
+}
+
+TEST_F(RecordWriterTest, RecordsFiledOutsideAnImportAreOnDiskOnceTheStoreIsFlushed) {
+  // Batched kinds (RA, SE) and a held-back one (UM), filed by a caller that
+  // is no import and never writes the batch itself.
+  ASSERT_EQ(FileRecord(UM('1', "2021104321", "アイ"), "DIFN"), FileResult::kFiled);
+  ASSERT_EQ(FileRecord(SE('1', kRaceA, 1, "2021104321"), "RACE"), FileResult::kFiled);
+  ASSERT_EQ(FileRecord(RA('1', kRaceA), "RACE"), FileResult::kFiled);
+  // The finders flush the store before they look.
+  std::string path;
+  EXPECT_EQ(FindRARecord(kRaceA, path), 0);
+  ASSERT_EQ(FileRecord(RA('1', kRaceB), "RACE"), FileResult::kFiled);
+  ASSERT_TRUE(FlushStoreFiles());
+  EXPECT_EQ(RecBatchCount, 0);
+  const struct {
+    const char* file;
+    std::size_t length;
+    std::size_t records;
+  } files[] = {{"2021/UM/UM2021AA.dat", UM::kLength, 1},
+               {"2024/SE/SE20240526.dat", SE::kLength, 1},
+               {"2024/RA/RA20240526.dat", RA::kLength, 2}};
+  for (const auto& f : files) EXPECT_EQ(OnDisk(f.file, f.length), f.records) << f.file;
+  // Read back from disk by a reader that knows nothing of the writer.
+  ResetRecordWriter();
+  ForgetStoreFile(JraDataDir + "/2024/RA/RA20240526.dat");
+  EXPECT_EQ(FindRARecord(kRaceB, path), static_cast<std::int32_t>(RA::kLength));
 }
 
 TEST_F(RecordWriterTest, DroppedBatchIsNotWritten) {

@@ -10,6 +10,7 @@
 
 #include "core/dates.h"
 #include "core/folders.h"
+#include "core/program_tables.h"
 #include "racecard/day_file_cache.h"
 #include "store/finders.h"
 #include "store/race_index_entries.h"
@@ -122,6 +123,7 @@ class UmaCareerStoreTest : public ::testing::Test {
 
   // A race of the horse: key date + "05" Tokyo + meeting 01, day 01, race 11.
   void StoreRun(const std::string& date, int position, char kind, int kyori, int prize) {
+    const std::string horse = horse_;
     const std::string key = date + "05010111";
     Store(RecordBuilder("RA", kind)
               .Set(RA::RaceKey, key)
@@ -136,7 +138,7 @@ class UmaCareerStoreTest : public ::testing::Test {
     Store(RecordBuilder("SE", kind)
               .Set(SE::RaceKey, key)
               .Set(SE::Umaban, 3)
-              .Set(SE::KettoNum, kHorse)
+              .Set(SE::KettoNum, horse)
               .Set(SE::NyusenJyuni, position)
               .Set(SE::KakuteiJyuni, position)
               .Set(SE::Time, "1345")
@@ -146,28 +148,30 @@ class UmaCareerStoreTest : public ::testing::Test {
     index_.push_back(key + "03");
   }
 
-  // counts: six 3-digit counts of all races (1st, 2nd, 3rd, 4th, 5th, other).
-  void StoreHorse(const std::string& counts) {
+  // counts: six 3-digit counts of all races (1st, 2nd, 3rd, 4th, 5th, other);
+  // shuutoku: the class-earning money of flat races, units of 100 yen.
+  void StoreHorse(const std::string& counts, std::int64_t shuutoku = 0) {
     Store(RecordBuilder("UM", '1')
-              .Set(UM::KettoNum, kHorse)
+              .Set(UM::KettoNum, horse_)
               .SetZen(UM::Bamei, kName)
               .Set(UM::BirthDate, "20190315")
               .Set(UM::SexCD, 1)
               .Set(UM::TozaiCD, 1)
               .Set(UM::ChakuSogo, counts)
               .Set(UM::RuikeiHonsyoHeiti, 10000)
+              .Set(UM::RuikeiSyutokuHeichi, shuutoku)
               .Build());
     std::sort(index_.begin(), index_.end());
     std::string bytes;
     for (const std::string& e : index_) bytes += e;
-    const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, kHorse);
+    const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, horse_);
     ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
     ASSERT_TRUE(sys::WriteWholeFile(path, bytes));
   }
 
   void Request(std::uint8_t mode, const std::string& asOf) {
     UmaPanes[1].UmaPaneName = kName;
-    UmaPanes[1].UmaPaneKettou = kHorse;
+    UmaPanes[1].UmaPaneKettou = horse_;
     UmaMode = mode;
     UmaHiduke = asOf;
     UmaShibaDa = "芝";
@@ -175,6 +179,7 @@ class UmaCareerStoreTest : public ::testing::Test {
 
   sys::test::TempDir temp_;
   std::vector<std::string> index_;
+  std::string horse_ = kHorse;
 };
 
 TEST_F(UmaCareerStoreTest, AsOfARaceDayTakesOutLaterRacesAndBlanksTheDaysRace) {
@@ -223,6 +228,77 @@ TEST_F(UmaCareerStoreTest, RacesOfNoOrShortDistanceLoadWithoutFigures) {
     EXPECT_EQ(p.Senreki[i].SenrekiZenhan, "0000");
     EXPECT_EQ(p.Senreki[i].SenrekiJibunPace, "");
   }
+}
+
+TEST_F(UmaCareerStoreTest, ClassEarningMoneyHalvedAtAClassChangeIsGivenBackAsOfADayBeforeIt) {
+  // Born 2013; three open-race wins of 12,000,000 yen class money each, at
+  // three and at four before the class change of 3 June 2017, which halved
+  // them: the horse record holds 18,000,000 yen.
+  FillSeasonStartTbl();
+  horse_ = "2013100001";
+  StoreRun("20160515", 1, '7', 1600, 0);
+  StoreRun("20161016", 1, '7', 1600, 0);
+  StoreRun("20170305", 1, '7', 1600, 0);
+  StoreHorse("003000000000000000", 180000);
+  struct Case {
+    const char* name;
+    std::uint8_t mode;
+    const char* asOf;
+    const char* shuutoku;
+  };
+  const Case cases[] = {
+      {"latest", 1, "00000000", "180000"},
+      {"a month after the last win, before the class change: nothing halved yet", 0, "20170401", "360000"},
+      {"the day of the last win: the two before it", 0, "20170305", "240000"},
+      {"the day of the second win: the first alone", 0, "20161016", "120000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetUmaPanes();
+    ClearDayFileCache();
+    Request(c.mode, c.asOf);
+    LoadUmaPane(1);
+    EXPECT_EQ(UmaPanes[1].UmaPaneShuutoku, c.shuutoku);
+  }
+  ResetProgramTables();
+}
+
+TEST(UmaCareerShuutoku, RacesTakenOutGiveBackHalfOnlyWhereTheHalvingStruck) {
+  FillSeasonStartTbl();
+  struct Case {
+    const char* name;
+    std::int64_t record, finalSum;
+    std::vector<ShuutokuDeduction> out;
+    bool asOf;
+    std::string newest;
+    std::int64_t expected;
+    std::int32_t born = 2013;
+  };
+  // A horse born 2013 (four in 2017, class change 2017-06-03) unless said.
+  const Case cases[] = {
+      {"not halved: every race in full", 150000, 200000, {{90000, "20170305"}}, true, "20170305", 60000},
+      {"halved, at four before the change: half", 100000, 200000, {{90000, "20170305"}}, false, "", 55000},
+      {"halved, at four after the change: whole", 100000, 200000, {{90000, "20170910"}}, false, "", 10000},
+      {"halved, at three: half", 100000, 200000, {{60000, "20161016"}}, false, "", 70000},
+      {"halved, from June 2019 on: whole", 100000, 200000, {{60000, "20190601"}}, false, "", 40000},
+      {"halved, at five before the change of 2006: half", 100000, 200000, {{60000, "20050910"}}, false, "", 70000,
+       2000},
+      {"halved, at five after it: whole", 100000, 200000, {{60000, "20060910"}}, false, "", 40000, 2001},
+      {"as of a day before the change: doubled", 100000, 200000, {}, true, "20170305", 200000},
+      {"as of a day after the change: as it is", 100000, 200000, {}, true, "20170910", 100000},
+      {"as of a day at three: doubled", 100000, 200000, {}, true, "20161016", 200000},
+      {"as of a day from June 2019 on: as it is", 100000, 200000, {}, true, "20190601", 100000},
+      {"never below 0", 0, 0, {{60000, "20240101"}}, true, "20240101", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CareerTally t;
+    t.shuutoku = c.record;
+    t.finalSum = c.finalSum;
+    t.deductions = c.out;
+    EXPECT_EQ(ShuutokuAfterList(t, c.asOf, c.newest, c.born), c.expected);
+  }
+  ResetProgramTables();
 }
 
 TEST(UmaCareerText, RentaiTextAndClassRank) {

@@ -14,6 +14,8 @@
 #include "tools/drive/runner.h"
 #include "tools/drive/script.h"
 #include "ui/application.h"
+#include "ui/dialogs.h"
+#include "ui/graphics.h"
 #include "ui/headless/headless_host.h"
 #include "ui/qt/qt_host.h"
 
@@ -100,6 +102,10 @@ int main(int argc, char** argv) {
   bool ok = runner.RunPrelude();
   if (ok && runner.HasStart()) {
     host.IdleHandler = [&runner] { return runner.Idle(); };
+    // print and expect read painted pages through the texts drawn on them;
+    // the script answers the open and save dialogs (answer-file).
+    ui::RecordTextRuns = true;
+    ui::ScriptedFileDialogs = true;
     ui::Init(host);
     try {
       tavrin::RunProgram();

@@ -63,6 +63,8 @@ class Runner {
   Result Kill(const Step&, ui::TComponent*);
   Result Wait(const Step&, ui::TComponent*);
   Result Answer(const Step&, ui::TComponent*);
+  Result AnswerFile(const Step&, ui::TComponent*);
+  bool Read(const Step& step, ui::TComponent& target, std::string& text);
   Result Print(const Step&, ui::TComponent*);
   Result Expect(const Step&, ui::TComponent*);
   Result ExpectFocus(const Step&, ui::TComponent*);

@@ -30,6 +30,7 @@ const std::map<std::string, Shape>& Verbs() {
       {"expect-clock", {1, false, false}}, {"kill", {0, false, false}},
       {"wait-file", {1, false, true}},   {"mouse", {3, false, false}},
       {"append-line", {1, true, false}},  {"expect-focus", {1, false, false}},
+      {"answer-file", {1, true, false}},
       {"set-line", {2, true, false}},     {"screenshot-screen", {1, false, false}},
       {"expect-row", {2, true, false}},   {"expect-checked", {2, false, false}},
       {"copy-folder", {2, false, false}},

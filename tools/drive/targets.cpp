@@ -1,15 +1,20 @@
 #include "tools/drive/targets.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <vector>
 
 #include "sys/text.h"
 #include "ui/application.h"
 #include "ui/controls.h"
+#include "ui/form.h"
 #include "ui/grid.h"
 #include "ui/lists.h"
 #include "ui/pages.h"
+#include "ui/pictures.h"
 
 namespace drive {
 
@@ -23,7 +28,8 @@ ui::TForm* FindForm(const std::string& name) {
   return hidden;
 }
 
-ui::TComponent* FindTarget(const std::string& path, std::string& error) {
+ui::TComponent* FindTarget(const std::string& fullPath, std::string& error) {
+  const std::string path = fullPath.substr(0, fullPath.find('@'));
   size_t dot = path.find('.');
   std::string formName = path.substr(0, dot);
   ui::TForm* form = FindForm(formName);
@@ -62,6 +68,56 @@ std::string Describe(ui::TComponent& c) {
   if (auto* m = dynamic_cast<TMenuItem*>(&c)) return utf8(m->Caption);
   if (auto* ctl = dynamic_cast<TControl*>(&c)) return utf8(ctl->Caption);
   return {};
+}
+
+std::optional<DrawnArea> DrawnAreaOf(const std::string& path, std::string& error) {
+  const size_t at = path.find('@');
+  if (at == std::string::npos) return std::nullopt;
+  DrawnArea area;
+  const std::string rest = path.substr(at + 1);
+  if (rest.empty()) return area;
+  char extra = 0;
+  if (std::sscanf(rest.c_str(), "%d,%d,%d,%d%c", &area.x, &area.y, &area.width, &area.height, &extra) != 4 ||
+      area.width <= 0 || area.height <= 0) {
+    error = "expected @X,Y,W,H, not @" + rest;
+    return std::nullopt;
+  }
+  area.all = false;
+  return area;
+}
+
+std::string DescribeDrawn(ui::TComponent& c, const DrawnArea& area, std::string& error) {
+  using namespace ui;
+  const TBitmap* picture = nullptr;
+  if (auto* f = dynamic_cast<TForm*>(&c)) picture = &f->Picture();
+  else if (auto* i = dynamic_cast<TImage*>(&c)) picture = &i->PictureNoResize();
+  else if (auto* b = dynamic_cast<TPaintBox*>(&c)) picture = &b->Picture();
+  if (!picture) {
+    error = "no drawn texts: not a form, an image or a paint box";
+    return {};
+  }
+  const TRect rect{area.x, area.y, area.x + area.width, area.y + area.height};
+  std::vector<TTextRun> runs;
+  for (TTextRun run : picture->TextRuns()) {
+    const int mx = (run.Box.Left + run.Box.Right) / 2, my = (run.Box.Top + run.Box.Bottom) / 2;
+    // Trailing blanks show nothing: they are dropped, and a blank text with them.
+    run.Text.erase(run.Text.find_last_not_of(' ') + 1);
+    if (!run.Text.empty() && (area.all || rect.Contains(mx, my))) runs.push_back(run);
+  }
+  std::stable_sort(runs.begin(), runs.end(), [](const TTextRun& a, const TTextRun& b) { return a.Box.Top < b.Box.Top; });
+  std::vector<std::vector<TTextRun>> lines;
+  for (const TTextRun& run : runs) {
+    const int my = (run.Box.Top + run.Box.Bottom) / 2;
+    if (lines.empty() || my >= lines.back().front().Box.Bottom) lines.emplace_back();
+    lines.back().push_back(run);
+  }
+  std::string out;
+  for (std::vector<TTextRun>& line : lines) {
+    std::stable_sort(line.begin(), line.end(), [](const TTextRun& a, const TTextRun& b) { return a.Box.Left < b.Box.Left; });
+    if (!out.empty()) out += "\n";
+    for (size_t k = 0; k < line.size(); ++k) out += (k ? "\t" : "") + sys::SjisToUtf8(line[k].Text);
+  }
+  return out;
 }
 
 bool ParseKey(const std::string& name, unsigned short& key, unsigned& shift) {

@@ -21,6 +21,7 @@
 #include "ui/application.h"
 #include "ui/control.h"
 #include "ui/controls.h"
+#include "ui/dialogs.h"
 #include "ui/form.h"
 #include "ui/grid.h"
 #include "ui/headless/headless_host.h"
@@ -112,6 +113,7 @@ const Runner::Verb* Runner::FindVerb(const std::string& name) {
   static constexpr auto kVerbs = std::to_array<Verb>({
       {"advance", kProgram, &Runner::Wait},
       {"answer", kProgram, &Runner::Answer},
+      {"answer-file", kProgram, &Runner::AnswerFile},
       {"append-line", kFile, &Runner::AppendLine},
       {"click", kActs, &Runner::Click},
       {"clock", kFile, &Runner::SetClock},
@@ -260,13 +262,50 @@ Runner::Result Runner::Answer(const Step& step, ui::TComponent*) {
   return Result::kDone;
 }
 
-Runner::Result Runner::Print(const Step&, ui::TComponent* target) {
-  std::cout << Describe(*target) << std::endl;
+// What print and expect read of the target: what it shows, or the texts
+// drawn on it ("@"); false with the step failed.
+bool Runner::Read(const Step& step, ui::TComponent& target, std::string& text) {
+  std::string error;
+  const std::optional<DrawnArea> area = DrawnAreaOf(step.args[0], error);
+  if (!error.empty()) {
+    Fail(step, error);
+    return false;
+  }
+  text = area ? DescribeDrawn(target, *area, error) : Describe(target);
+  if (!error.empty()) {
+    Fail(step, step.args[0] + ": " + error);
+    return false;
+  }
+  return true;
+}
+
+// answer-file save|open FILE: waits for an open or save dialog and answers
+// it with FILE, or cancels it when FILE is empty.
+Runner::Result Runner::AnswerFile(const Step& step, ui::TComponent*) {
+  const std::string& kind = step.args[0];
+  if (kind != "save" && kind != "open") return Fail(step, "expected save or open, not " + kind);
+  const ui::FileDialogRequest* up = ui::ScriptedFileDialogUp();
+  if (!up || up->save != (kind == "save")) {
+    waitReason_ = up ? std::string("the dialog up is an ") + (up->save ? "save" : "open") + " dialog"
+                     : "no " + kind + " dialog is up";
+    return Result::kWaiting;
+  }
+  const std::string file = ExpandEnv(step.args[1]);
+  Next();
+  ui::AnswerFileDialog(file.empty() ? std::nullopt : std::optional<std::string>(Sjis(file)));
+  return Result::kDone;
+}
+
+Runner::Result Runner::Print(const Step& step, ui::TComponent* target) {
+  std::string text;
+  if (!Read(step, *target, text)) return Result::kFailed;
+  std::cout << text << std::endl;
   return Result::kDone;
 }
 
 Runner::Result Runner::Expect(const Step& step, ui::TComponent* target) {
-  std::string actual = Describe(*target);
+  std::string actual;
+  if (!Read(step, *target, actual)) return Result::kFailed;
   if (actual != step.args[1])
     return Fail(step, "expected \"" + step.args[1] + "\" but " + step.args[0] + " shows \"" + actual + "\"");
   return Result::kDone;
@@ -275,7 +314,9 @@ Runner::Result Runner::Expect(const Step& step, ui::TComponent* target) {
 // Line N (from 1; -1 the last) of what print prints, its tab-separated
 // cells against TEXT's "|"-separated ones, blanks at the ends of each aside.
 Runner::Result Runner::ExpectRow(const Step& step, ui::TComponent* target) {
-  const std::vector<std::string> lines = Split(Describe(*target), '\n');
+  std::string text;
+  if (!Read(step, *target, text)) return Result::kFailed;
+  const std::vector<std::string> lines = Split(text, '\n');
   const int n = std::atoi(step.args[1].c_str());
   const int count = static_cast<int>(lines.size());
   const int index = n < 0 ? count + n : n - 1;

@@ -33,6 +33,23 @@ bool HeadlessHost::WaitForInput(std::optional<std::uint32_t>) {
   return true;
 }
 
+std::uint64_t HeadlessHost::HoldAwake(const std::string&, const std::string& why) {
+  AwakeHolds.push_back({++lastAwakeHold_, why, false});
+  return lastAwakeHold_;
+}
+
+void HeadlessHost::ReleaseAwake(std::uint64_t hold) {
+  for (AwakeHold& h : AwakeHolds)
+    if (h.id == hold) h.released = true;
+}
+
+std::size_t HeadlessHost::AwakeHeld() const {
+  std::size_t held = 0;
+  for (const AwakeHold& h : AwakeHolds)
+    if (!h.released) ++held;
+  return held;
+}
+
 void HeadlessHost::Advance(std::uint32_t ms) {
   std::uint32_t target = now_ + ms;
   while (true) {

@@ -59,6 +59,19 @@ class HeadlessHost : public Host {
   // The file dialogs asked for, in order.
   std::vector<FileDialogRequest> FileDialogs;
 
+  // Every keep-awake hold taken, in order: the reason, and whether it has
+  // been released.
+  struct AwakeHold {
+    std::uint64_t id = 0;
+    std::string why;
+    bool released = false;
+  };
+  std::vector<AwakeHold> AwakeHolds;
+  std::uint64_t HoldAwake(const std::string& who, const std::string& why) override;
+  void ReleaseAwake(std::uint64_t hold) override;
+  // How many holds are taken and not released.
+  std::size_t AwakeHeld() const;
+
  private:
   std::uint32_t now_ = 0;
   TCursor cursor_ = crDefault;

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ui/application.h"
+#include "ui/qt/qt_awake.h"
 #include "ui/qt/qt_input.h"
 #include "ui/qt/qt_menus.h"
 #include "ui/qt/qt_picture.h"

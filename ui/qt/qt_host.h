@@ -62,6 +62,11 @@ class QtHost : public Host {
   // The same for the whole screen as the window system shows it, every
   // window in its place in the stacking order (a real display only).
   bool SaveScreenScreenshot(const std::string& utf8PngPath);
+
+  // The login manager's sleep inhibitor over D-Bus, held by its descriptor;
+  // without the bus, the systemd-inhibit program; without either nothing.
+  std::uint64_t HoldAwake(const std::string& who, const std::string& why) override;
+  void ReleaseAwake(std::uint64_t hold) override;
   // The native widget of a control on a shown form (the window for a form);
   // null before the form was first shown. Owned by the host.
   QWidget* NativeWidget(const TControl& control) const;
@@ -90,6 +95,8 @@ class QtHost : public Host {
   bool userActivation(QtFormWindow* window);
 
   std::unique_ptr<QtApplication> m_app;
+  struct AwakeHolds;  // the descriptors and helper processes held
+  std::unique_ptr<AwakeHolds> m_awake;
   std::unordered_map<const TForm*, QtFormWindow*> m_windows;
   std::unique_ptr<Discarded> m_discarded;
   QtMenuTree* m_popup = nullptr;  // the popup menu being run

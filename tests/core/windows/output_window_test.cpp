@@ -51,7 +51,7 @@ TEST_F(OutputWindowTest, SavingStartsInTheRememberedFolderAndRemembersTheNewOne)
   const std::string first = Home() + "/first", second = Home() + "/second";
   ASSERT_TRUE(sys::ForceDirectories(first));
   ASSERT_TRUE(sys::ForceDirectories(second));
-  ExchangeDir = first;
+  SetExchangeFolder(first);
   TOutputForm form;
   form.SetRows(kRows, true);
   for (const std::string& expected : {first, second}) {
@@ -62,7 +62,7 @@ TEST_F(OutputWindowTest, SavingStartsInTheRememberedFolderAndRemembersTheNewOne)
     EXPECT_EQ(script.Pending(), 0u);
     ASSERT_FALSE(host.FileDialogs.empty());
     EXPECT_EQ(host.FileDialogs.back().initialDir, expected);
-    EXPECT_EQ(ExchangeDir, second);
+    EXPECT_EQ(ExchangeFolder(), second);
   }
   EXPECT_TRUE(sys::FileExists(second + "/out.txt"));
 }

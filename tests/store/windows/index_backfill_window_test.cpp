@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,12 +15,20 @@
 #include "core/settei_tab.h"
 #include "core/settings.h"
 #include "core/wait_form.h"
+#include "store/download_request.h"
+#include "store/import_state_machine.h"
+#include "store/race_index_entries.h"
+#include "store/record.h"
 #include "store/record_builder.h"
+#include "store/record_writer.h"
 #include "store/record_layouts.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
+#include "tests/store/generated_world.h"
+#include "tools/feed/calendar.h"
+#include "tools/feed/world.h"
 
 namespace tavrin {
 namespace {
@@ -183,6 +192,136 @@ TEST_F(IndexBackfillWindowTest, ExtendingBloodlinesThatHaveNoDayYetIndexesUpToTo
   EndWait();
   EXPECT_EQ(ShubobaIndexStart, "20240211");
   EXPECT_EQ(Days("HNSE1/HNSE11234500001.dat"), (std::vector<std::string>{"20240211", "20240212", "20240310"}));
+}
+
+TEST_F(IndexBackfillWindowTest, AnExtensionKeepsTheMachineAwakeUntilItEnds) {
+  PersonIndexStart = "20240212";
+  ShubobaIndexStart = "20240212";
+  const struct {
+    const char* name;
+    bool (*extend)(const std::string&);
+    const char* button;
+    bool result;
+  } cases[] = {
+      {"persons, declined", [](const std::string& d) { return ExtendPersonIndex(d); }, "IieBtn", false},
+      {"persons, built", [](const std::string& d) { return ExtendPersonIndex(d); }, "HaiBtn", true},
+      {"bloodlines, declined", ExtendBloodlineIndex, "IieBtn", false},
+      {"bloodlines, built", ExtendBloodlineIndex, "HaiBtn", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::size_t before = host.AwakeHolds.size();
+    std::size_t heldWhileAsked = 0;
+    ut::ModalScript script;
+    script.Then("TKakuninForm", [&](ui::TForm& form) {
+      heldWhileAsked = host.AwakeHeld();
+      ut::Click(*form.Find<ui::TButton>(c.button));
+    });
+    EXPECT_EQ(c.extend("20240201"), c.result);
+    if (c.result) EndWait();
+    EXPECT_EQ(heldWhileAsked, 1u);
+    EXPECT_EQ(host.AwakeHolds.size(), before + 1);
+    EXPECT_EQ(host.AwakeHeld(), 0u);
+  }
+}
+
+// The switch-on builds of both indexes on the store of a generated world of
+// three weeks, made for a Thursday: its weekend's entries are stored. The
+// same store's indexes as the import kept them while both were on.
+class IndexBackfillWorldTest : public StartedProgramTest {
+ protected:
+  // Every file of the person and bloodline indexes, by its path below the
+  // store; the files are removed when take is set.
+  std::map<std::string, std::string> IndexFiles(bool take) const {
+    std::map<std::string, std::string> files;
+    std::vector<std::string> folders = {"KSSE", "CHSE", "BNSE", "HNSE1", "BRSE"};
+    for (char digit = '0'; digit <= '9'; ++digit) folders.push_back(std::string("HNSE2/") + digit);
+    for (const std::string& folder : folders) {
+      const std::string dir = JraDataDir + "/" + folder;
+      for (const std::string& name : sys::ListFiles(dir)) {
+        files[folder + "/" + name] = sys::ReadWholeFile(dir + "/" + name).value_or("?");
+        if (take) EXPECT_TRUE(sys::DeleteFile(dir + "/" + name));
+      }
+    }
+    return files;
+  }
+  // The jockey of entry's live runner record in the store; empty when the
+  // store holds none.
+  static std::string LiveJockey(const std::string& entry) {
+    const std::string key = entry.substr(0, kRaceIndexKeySize), umaban = entry.substr(kRaceIndexKeySize);
+    const std::string all =
+        sys::ReadWholeFile(DayFilePath(JraDataDir, "SE", key.substr(0, 8), key.substr(8, 2))).value_or("");
+    for (std::size_t at = 0; at + SE::kLength <= all.size(); at += SE::kLength) {
+      const std::string_view rec = std::string_view(all).substr(at, SE::kLength);
+      if (DataKind(rec) != '0' && FieldText(rec, SE::RaceKey) == key && FieldText(rec, SE::Umaban) == umaban)
+        return std::string(FieldText(rec, SE::KisyuCode));
+    }
+    return "";
+  }
+  // The entries of races from first on; files left empty are dropped.
+  static std::map<std::string, std::string> From(const std::map<std::string, std::string>& files,
+                                                 const std::string& first) {
+    std::map<std::string, std::string> kept;
+    for (const auto& [file, entries] : files) {
+      std::string from;
+      for (std::size_t at = 0; at + 18 <= entries.size(); at += 18)
+        if (entries.substr(at, 8) >= first) from += entries.substr(at, 18);
+      if (!from.empty()) kept[file] = from;
+    }
+    return kept;
+  }
+};
+
+TEST_F(IndexBackfillWorldTest, TheSwitchOnBuildsFileWhatTheImportFilesForTheSameStore) {
+  feed::WorldOptions options;
+  options.today = *feed::ParseDate("20261210");
+  options.weeks = 3;
+  options.horsesPerCrop = 120;
+  const feed::World world = feed::BuildWorld(options);
+  const std::string feedDir = dir_.Path("feed");
+  ASSERT_TRUE(test::WriteStoredFeed(world, feedDir));
+  Clock = [] { return ClockTime{2026, 12, 10, 12, 0, 0, 0}; };
+  UpdateNowStamp();
+  PersonIndexStart = ShubobaIndexStart = "20261101";
+  ASSERT_EQ(test::ImportStoredFeed(feedDir, "DIFNRACE", host, kJVOpenUpdate), ImportOutcome::kDone);
+  ResetRecordWriter();
+  const std::map<std::string, std::string> forward = IndexFiles(true);
+  ASSERT_FALSE(forward.empty());
+  // The weekend's races are in them.
+  bool weekend = false;
+  for (const auto& [file, entries] : forward)
+    for (std::size_t at = 0; at + 18 <= entries.size(); at += 18) weekend = weekend || entries.substr(at, 8) > TodayStr;
+  EXPECT_TRUE(weekend);
+
+  PersonIndexStart = "00000000";
+  ShubobaIndexStart = "99999999";
+  BuildRecentPersonIndex(1);
+  BuildRecentBloodlineIndex();
+  EXPECT_EQ(PersonIndexStart, "20261113");
+  EXPECT_EQ(ShubobaIndexStart, "20261113");
+  // Compared over the days the build covers (the world's local and
+  // overseas races may lie before them).
+  const std::map<std::string, std::string> built = From(IndexFiles(false), PersonIndexStart);
+  // A jockey change announced after the entries: the import filed the
+  // runner under the jockey named first as well, whose rides pass the entry
+  // by, as its live record names another. The switch-on files the live
+  // jockey only.
+  std::map<std::string, std::string> filed;
+  int changed = 0;
+  for (const auto& [file, entries] : From(forward, PersonIndexStart)) {
+    std::string live;
+    for (std::size_t at = 0; at + kRaceIndexEntrySize <= entries.size(); at += kRaceIndexEntrySize) {
+      const std::string entry = entries.substr(at, kRaceIndexEntrySize);
+      if (file.starts_with("KSSE/") && LiveJockey(entry) != file.substr(9, 5))
+        ++changed;
+      else
+        live += entry;
+    }
+    if (!live.empty()) filed[file] = live;
+  }
+  EXPECT_GT(changed, 0);
+  EXPECT_EQ(built.size(), filed.size());
+  for (const auto& [file, entries] : filed) EXPECT_EQ(built.count(file) ? built.at(file) : "-", entries) << file;
 }
 
 }  // namespace

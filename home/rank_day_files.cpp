@@ -1,0 +1,78 @@
+#include "home/rank_day_files.h"
+
+#include <cerrno>
+#include <optional>
+#include <utility>
+
+#include "core/folders.h"
+#include "core/shared_files.h"
+#include "store/layouts_race.h"
+#include "store/record.h"
+#include "store/record_writer.h"
+#include "store/store_layout.h"
+#include "sys/fs.h"
+#include "sys/whole_file.h"
+
+namespace tavrin {
+namespace {
+
+constexpr std::size_t kMaxKeptBytes = std::size_t{256} << 20;
+
+// Date and racecourse (10) and race number (2) of a record and of a key.
+std::string RaceOfRecord(std::string_view rec) {
+  return std::string(FieldText(rec, Field{RA::RaceKey.pos, 10, FieldKind::kDigits})) +
+         std::string(FieldText(rec, RA::RaceNum));
+}
+std::string RaceOfKey(const std::string& raceKey) { return raceKey.substr(0, 10) + raceKey.substr(14, 2); }
+
+}  // namespace
+
+const RankDayFiles::Kept& RankDayFiles::File(const std::string& type, const std::string& raceKey) {
+  const std::string path = DayFilePath(JraDataDir, type, raceKey.substr(0, 8), raceKey.substr(8, 2));
+  if (auto it = files_.find(path); it != files_.end()) return it->second;
+  if (keptBytes_ > kMaxKeptBytes) {
+    files_.clear();
+    keptBytes_ = 0;
+  }
+  // Records an import still holds go to their files first.
+  if (files_.empty()) FlushStoreFiles();
+  Kept kept;
+  if (!path.empty() && sys::FileExists(path)) {
+    if (std::optional<std::string> bytes = sys::ReadWholeFile(path)) {
+      kept.bytes = std::move(*bytes);
+    } else {
+      ShowFileError(path, errno, FileOperation::kRead);
+    }
+  }
+  ++filesRead_;
+  const bool runners = type == "SE";
+  const std::size_t length = runners ? SE::kLength : RA::kLength;
+  const std::string_view all(kept.bytes);
+  for (std::size_t at = 0; at + length <= all.size(); at += length) {
+    const std::string_view rec = all.substr(at, length);
+    if (DataKind(rec) == '0') continue;
+    std::string key = RaceOfRecord(rec);
+    if (runners) key += FieldText(rec, SE::KettoNum);
+    kept.offsets.emplace(std::move(key), at);
+  }
+  keptBytes_ += kept.bytes.size();
+  return files_.emplace(path, std::move(kept)).first->second;
+}
+
+std::string RankDayFiles::Race(const std::string& raceKey) {
+  if (raceKey.size() < 16) return {};
+  const Kept& file = File("RA", raceKey);
+  const auto it = file.offsets.find(RaceOfKey(raceKey));
+  if (it == file.offsets.end()) return {};
+  return file.bytes.substr(it->second, RA::kLength);
+}
+
+std::string RankDayFiles::Runner(const std::string& raceKey, const std::string& horseId) {
+  if (raceKey.size() < 16 || horseId.size() != 10) return {};
+  const Kept& file = File("SE", raceKey);
+  const auto it = file.offsets.find(RaceOfKey(raceKey) + horseId);
+  if (it == file.offsets.end()) return {};
+  return file.bytes.substr(it->second, SE::kLength);
+}
+
+}  // namespace tavrin

@@ -1,0 +1,130 @@
+#include "home/uma_rank_assembly.h"
+
+#include <cerrno>
+#include <optional>
+
+#include "core/dates.h"
+#include "core/folders.h"
+#include "core/message_windows.h"
+#include "core/shared_files.h"
+#include "core/text_routines.h"
+#include "core/wait.h"
+#include "home/uma_rank_order.h"
+#include "home/uma_ranking.h"
+#include "store/store_layout.h"
+#include "sys/fs.h"
+
+namespace tavrin {
+namespace {
+
+bool DeleteRanking(const std::string& path) {
+  if (sys::DeleteFile(path)) return true;
+  ShowFileError(path, errno, FileOperation::kDelete);
+  return false;
+}
+
+bool HasHorseFiles(const std::string& year) {
+  for (const char* code : kUmaFileCodes)
+    if (sys::FileExists(UMFilePath(JraDataDir, year, code))) return true;
+  return false;
+}
+
+std::string YearOfAge(std::int32_t age) { return std::to_string(static_cast<std::int32_t>(TodayYear) - age); }
+
+}  // namespace
+
+CombinedItem CombinedItemOf(const std::string& item) {
+  const std::string key = item.size() >= 7 ? item.substr(1, 6) : std::string();
+  if (key == "2～6歳") return {6, 500};
+  if (key == "2～9歳") return {9, 300};
+  if (key == "全馬齢") return {99, 100};
+  return {};
+}
+
+std::string RankItemAgeText(const std::string& item) { return item.size() >= 3 ? item.substr(1, 2) : ""; }
+
+std::int32_t RankItemAge(const std::string& item) { return ValInt(ToHankaku(RankItemAgeText(item))); }
+
+UmaRanking OpenSingleRanking(const std::string& year, const std::string& ageText) {
+  const std::string path = RankUmaFilePath(JraDataDir, year);
+  RankFileRead read = ReadRankFile(path, ageText);
+  bool compute = true;
+  if (read.state == RankFileRead::kOutOfDate) {
+    DeleteRanking(path);
+    compute = AskYesNo({"バージョンアップにともない、旧バージョンで算出", "したランキングは削除されました。改めて算出します。",
+                        "（２～６分ほど時間を要します）"}) == 1;
+    read.state = RankFileRead::kMissing;
+  }
+  UmaRanking table;
+  if (read.state == RankFileRead::kDamaged) {
+    ShowErrorBox(read.error);
+    return table;
+  }
+  if (read.state == RankFileRead::kRead) {
+    table.entries = std::move(read.rows);
+    table.cut = read.cut;
+    table.latestDate = LoadRankAsOfDate(year).value_or("00000000");
+    return table;
+  }
+  if (!compute) return table;
+  if (std::optional<UmaRanking> computed = ComputeUmaRanking(year)) table = std::move(*computed);
+  return table;
+}
+
+UmaRanking OpenCombinedRanking(const CombinedItem& combined, const std::vector<std::string>& items, bool ask) {
+  UmaRanking table;
+  enum { kSkip, kAsk, kCompute } askState = kAsk;
+  bool versionMessage = true;
+  for (std::size_t i = 3; i < items.size(); ++i) {
+    const std::int32_t age = RankItemAge(items[i]);
+    if (age > combined.highestAge) break;
+    const std::string ageText = RankItemAgeText(items[i]);
+    const std::string year = YearOfAge(age);
+    const std::string path = RankUmaFilePath(JraDataDir, year);
+    std::string latest = "00000000";
+    RankFileRead read = ReadRankFile(path, ageText);
+    if (read.state == RankFileRead::kOutOfDate) {
+      DeleteRanking(path);
+      if (versionMessage) {
+        ShowMessage({"バージョンアップにともない、旧バージョンで算出", "したランキングは削除されました。",
+                     "お手数ですが、改めて算出してください。"});
+        versionMessage = false;
+      }
+      read.state = RankFileRead::kMissing;
+    }
+    if (read.state == RankFileRead::kDamaged) {
+      // The age is left out; the others are still taken.
+      ShowErrorBox(read.error);
+      continue;
+    }
+    if (read.state == RankFileRead::kRead) {
+      latest = LoadRankAsOfDate(year).value_or("00000000");
+    } else if (askState == kAsk && !(ageText == "２" && TodayMonth < 6) && HasHorseFiles(year)) {
+      const bool yes = !ask || AskYesNo({ageText + "歳馬のランキングは、まだ算出されていません。",
+                                         "算出しますか？（２～６分ほど時間を要します）"}) == 1;
+      askState = yes ? kCompute : kSkip;
+      if (yes) versionMessage = false;
+    }
+    if (askState == kCompute && read.state != RankFileRead::kRead) {
+      const std::optional<UmaRanking> computed = ComputeUmaRanking(year);
+      if (!computed) {
+        askState = kSkip;
+      } else {
+        latest = computed->latestDate;
+        read = ReadRankFile(path, ageText);
+      }
+    }
+    if (read.state != RankFileRead::kRead) continue;
+    for (UmaRankEntry& e : CombinedShare(read.rows, combined.perAge)) {
+      if (table.entries.size() == kRankMaxRows) {
+        table.cut = true;
+        break;
+      }
+      table.entries.push_back(std::move(e));
+    }
+    if (latest > table.latestDate) table.latestDate = latest;
+  }
+  return table;
+}
+
+}  // namespace tavrin
