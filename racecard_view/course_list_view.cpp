@@ -294,6 +294,7 @@ void CourseImgMouseDown() {
 }
 
 namespace {
+bool scrollHeld = false;
 int Count() { return static_cast<int>(CourseRaces.size()); }
 bool CanGoOlder() { return CourseTop != kTopMax && Count() > kRows && CourseTop != Count() - kRows; }
 void Scrolled(int top) {
@@ -302,7 +303,7 @@ void Scrolled(int top) {
 }
 // A scroll button held down: step while it is held and step moves the list.
 void Hold(bool (*step)()) {
-  if (UIReady) RepeatWhileHeld(CourseRepeatHeld, step);
+  if (UIReady) RepeatWhileHeld(scrollHeld, step);
 }
 bool OneOlder() {
   if (!CanGoOlder()) return false;
@@ -325,6 +326,10 @@ bool PageNewer() {
   return true;
 }
 }  // namespace
+
+bool CourseScrollButtonHeld() { return scrollHeld; }
+
+void ReleaseCourseScrollButton() { scrollHeld = false; }
 
 void CSUpBtnMouseDown() { Hold(OneOlder); }
 void CSDownBtnMouseDown() { Hold(OneNewer); }

@@ -12,8 +12,6 @@ namespace tavrin {
 inline int CourseTop = 0;
 inline int CourseHoverRow = -1;
 inline int CourseMouseX = 0, CourseMouseY = 0;
-// A repeating scroll button (▲ ▼ PU PD) is held down; its mouse-up clears it.
-inline bool CourseRepeatHeld = false;
 
 // Top of the lowest-but-nine row and the height of a row on CourseImg.
 inline constexpr int kCourseListTop = 49;
@@ -41,6 +39,9 @@ void CourseImgMouseMove(int x, int y);
 void CourseImgMouseDown();
 // Scroll buttons: one row or one page older / newer, the oldest or newest
 // page. The four of rows and pages repeat while held (RepeatWhileHeld).
+// Whether one of them is held down; a mouse-up on it lets it go.
+bool CourseScrollButtonHeld();
+void ReleaseCourseScrollButton();
 void CSUpBtnMouseDown();
 void CSDownBtnMouseDown();
 void CSPageUpBtnMouseDown();

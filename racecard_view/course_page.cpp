@@ -71,7 +71,7 @@ TCoursePage::TCoursePage(ui::TTabSheet* sheet) : sheet_(sheet) {
   CSPageUpBtn.OnMouseDown = press(CSPageUpBtnMouseDown);
   CSPageDownBtn.OnMouseDown = press(CSPageDownBtnMouseDown);
   for (ui::TSpeedButton* b : {&CSUpBtn, &CSDownBtn, &CSPageUpBtn, &CSPageDownBtn})
-    b->OnMouseUp = [](ui::TMouseButton, ui::TShiftState, int, int) { CourseRepeatHeld = false; };
+    b->OnMouseUp = [](ui::TMouseButton, ui::TShiftState, int, int) { ReleaseCourseScrollButton(); };
   CSTopBtn.OnClick = [] { CSTopBtnClick(); };
   CSEndBtn.OnClick = [] { CSEndBtnClick(); };
   CourseImg.OnMouseMove = [](ui::TShiftState, int x, int y) { CourseImgMouseMove(x, y); };

@@ -11,6 +11,7 @@ struct ScriptedDialog {
   std::optional<std::optional<std::string>> answer;
 };
 ScriptedDialog* upNow = nullptr;
+bool scripted = false;
 
 // Runs the message loop until the script answers request; nullopt (cancel)
 // when the program ends or nothing can answer any more.
@@ -27,6 +28,8 @@ std::optional<std::string> WaitForScript(const FileDialogRequest& request) {
 
 }  // namespace
 
+void ScriptFileDialogs(bool on) { scripted = on; }
+
 const FileDialogRequest* ScriptedFileDialogUp() { return upNow && !upNow->answer ? upNow->request : nullptr; }
 
 bool AnswerFileDialog(std::optional<std::string> fileName) {
@@ -37,7 +40,7 @@ bool AnswerFileDialog(std::optional<std::string> fileName) {
 
 bool TOpenDialog::Execute() {
   FileDialogRequest request{save_, Title, InitialDir, FileName, Filter};
-  auto picked = ScriptedFileDialogs ? WaitForScript(request) : Application->host().RunFileDialog(request);
+  auto picked = scripted ? WaitForScript(request) : Application->host().RunFileDialog(request);
   if (!picked) return false;
   FileName = *picked;
   if (!DefaultExt.empty() && FileName.find('.', FileName.find_last_of("/\\") + 1) == std::string::npos)

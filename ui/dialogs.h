@@ -25,10 +25,10 @@ class TSaveDialog : public TOpenDialog {
 };
 
 // Open and save dialogs answered by a script (the driver) instead of the
-// user: while ScriptedFileDialogs is set, Execute shows no dialog but runs
-// the message loop until AnswerFileDialog gives it a file name (Shift-JIS)
-// or nullopt (cancel); it cancels when the program ends first.
-inline bool ScriptedFileDialogs = false;
+// user: while they are scripted, Execute shows no dialog but runs the
+// message loop until AnswerFileDialog gives it a file name (Shift-JIS) or
+// nullopt (cancel); it cancels when the program ends first.
+void ScriptFileDialogs(bool scripted);
 // The dialog waiting for its answer; null when none is.
 const FileDialogRequest* ScriptedFileDialogUp();
 // Answers the waiting dialog; false when none is waiting.

@@ -91,12 +91,12 @@ struct TTextRun {
   bool operator==(const TTextRun&) const = default;
 };
 
-// While set, every bitmap keeps a record of the texts drawn on it (for the
+// While on, every bitmap keeps a record of the texts drawn on it (for the
 // driver and the tests, which read painted pages through it); off, nothing
 // is kept. Whatever paints over the middle of a text's box (a fill, another
 // text, a picture drawn or copied) drops the text from the record; a
 // picture drawn or copied brings the texts of its source along.
-inline bool RecordTextRuns = false;
+void RecordTextRuns(bool on);
 
 // Draws on the bitmap that owns it. Font, Brush and Pen are read at each call.
 class TCanvas {
@@ -178,7 +178,7 @@ class TBitmap {
   std::uint64_t Version() const { return version_; }
   void Touch() { ++version_; }
 
-  // The texts on the bitmap, oldest first, while RecordTextRuns is set.
+  // The texts on the bitmap, oldest first, while RecordTextRuns is on.
   const std::vector<TTextRun>& TextRuns() const { return textRuns_; }
 
  private:

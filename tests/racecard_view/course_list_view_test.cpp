@@ -90,13 +90,13 @@ TEST_F(CourseScrollTest, ScrollButtonsStepTheListAndRepeatWhileHeld) {
     CourseTop = c.top;
     if (c.held) {
       // Released before the first repeat.
-      ui::Application->Post([] { CourseRepeatHeld = false; });
+      ui::Application->Post([] { ReleaseCourseScrollButton(); });
       ut::MouseDown(*c.button, 5, 5);
     } else {
       ut::Click(*c.button);
     }
     EXPECT_EQ(CourseTop, c.after);
-    EXPECT_FALSE(CourseRepeatHeld);
+    EXPECT_FALSE(CourseScrollButtonHeld());
   }
   // Held: a step, and after 400 ms another; meanwhile other commands wait.
   SetRaces(25);
@@ -112,7 +112,7 @@ TEST_F(CourseScrollTest, ScrollButtonsStepTheListAndRepeatWhileHeld) {
   ui::Application->Post([] { ut::AdvanceTime(400); });
   ut::MouseDown(page.CSUpBtn, 5, 5);
   EXPECT_EQ(CourseTop, 15);
-  EXPECT_FALSE(CourseRepeatHeld);
+  EXPECT_FALSE(CourseScrollButtonHeld());
 }
 
 }  // namespace

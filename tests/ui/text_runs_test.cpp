@@ -11,8 +11,8 @@ namespace {
 
 class TextRunsTest : public ::testing::Test {
  protected:
-  void SetUp() override { RecordTextRuns = true; }
-  void TearDown() override { RecordTextRuns = false; }
+  void SetUp() override { RecordTextRuns(true); }
+  void TearDown() override { RecordTextRuns(false); }
 
   static std::vector<std::string> Texts(const TBitmap& bitmap) {
     std::vector<std::string> texts;
@@ -66,7 +66,7 @@ TEST_F(TextRunsTest, APictureDrawnOrCopiedBringsItsTextsAlong) {
 }
 
 TEST_F(TextRunsTest, NothingIsKeptWhileRecordingIsOff) {
-  RecordTextRuns = false;
+  RecordTextRuns(false);
   TBitmap bitmap(100, 40);
   bitmap.Canvas().TextOut(0, 0, "text");
   EXPECT_TRUE(bitmap.TextRuns().empty());

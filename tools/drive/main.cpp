@@ -104,8 +104,8 @@ int main(int argc, char** argv) {
     host.IdleHandler = [&runner] { return runner.Idle(); };
     // print and expect read painted pages through the texts drawn on them;
     // the script answers the open and save dialogs (answer-file).
-    ui::RecordTextRuns = true;
-    ui::ScriptedFileDialogs = true;
+    ui::RecordTextRuns(true);
+    ui::ScriptFileDialogs(true);
     ui::Init(host);
     try {
       tavrin::RunProgram();

@@ -46,7 +46,7 @@ class DogaishiRowTest : public StartedProgramTest {
     DogaishiFlags = {};
   }
   void TearDown() override {
-    ui::RecordTextRuns = false;
+    ui::RecordTextRuns(false);
     ShisuZumi = ShisuZumiPart = false;
     StartedProgramTest::TearDown();
   }
@@ -145,7 +145,7 @@ TEST_F(DogaishiRowTest, ARowCarriesEveryTextOfTheRunWithItsShift) {
 }
 
 TEST_F(DogaishiRowTest, TheDialogPaintsEachTextInsideItsRowAndColumn) {
-  ui::RecordTextRuns = true;
+  ui::RecordTextRuns(true);
   std::vector<ui::TTextRun> runs;
   ut::ModalScript script;
   script.Then("TDogaishiInForm", [&runs](ui::TForm& form) {
