@@ -25,6 +25,7 @@
 #include "exchange/old_jravan_uma_record.h"
 #include "racecard/day_file_cache.h"
 #include "racecard/race_day_lines.h"
+#include "store/record_layouts.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
@@ -47,7 +48,7 @@ BusiestDay FindBusiestDay() {
   for (const std::string& line : sys::ReadLines(RAListFilePath(year)).value_or(std::vector<std::string>{})) {
     if (line.size() < 8) continue;
     const std::string date = line.substr(0, 8);
-    const std::uint64_t runners = sys::FileSize(DayFilePath(JraDataDir, "SE", date, "01")).value_or(0) / 555;
+    const std::uint64_t runners = sys::FileSize(DayFilePath(JraDataDir, "SE", date, "01")).value_or(0) / SE::kLength;
     if (runners <= busiest.runners) continue;
     std::uint8_t venues = 0;
     for (std::size_t at = 12; at + 28 <= line.size(); at += 28) {
