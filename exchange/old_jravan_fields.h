@@ -10,11 +10,15 @@
 #include <string_view>
 #include <utility>
 
-#include "store/record_layout.h"
+#include "store/record_layouts.h"
 
 namespace tavrin {
 
 class StoreFileCache;
+
+// A runner's arrival order and finishing position, one run of bytes.
+inline constexpr Field kOldJravanArrivalAndPlace{SE::NyusenJyuni.pos, SE::NyusenJyuni.width + SE::KakuteiJyuni.width,
+                                                 FieldKind::kDigits};
 
 // text exactly width bytes: cut, or filled out with half-width blanks.
 std::string OldJravanWidth(std::string_view text, std::size_t width);

@@ -15,10 +15,6 @@ namespace {
 constexpr std::int32_t kSei1Entries = 18;
 constexpr std::int32_t kLastEntry = 28;
 
-// Arrival order and finishing position, one run of bytes.
-constexpr Field kArrivalAndPlace{SE::NyusenJyuni.pos, SE::NyusenJyuni.width + SE::KakuteiJyuni.width,
-                                 FieldKind::kDigits};
-
 // One payout slot of width bytes at pos (1-based) of the payout record:
 // numbers of numberWidth, a 9-digit payout of which the last payDigits are
 // kept, the popularity of popularityWidth. An empty slot ("00" or blanks
@@ -76,7 +72,7 @@ std::string OldJravanResultEntry(std::string_view runner, std::int32_t number) {
   entry += OldJravanNoNines(runner, SE::HaronTimeL3);
   entry += OldJravanField(runner, SE::Time);
   entry += OldJravanMargin(runner);
-  entry += OldJravanField(runner, kArrivalAndPlace);
+  entry += OldJravanField(runner, kOldJravanArrivalAndPlace);
   entry += OldJravanField(runner, SE::Ninki);
   entry += OldJravanField(runner, SE::Odds);
   entry += OldJravanFieldHead(runner, SE::Honsyokin, 7);

@@ -27,7 +27,6 @@ constexpr std::size_t kSlotSize = 215;
 constexpr std::size_t kSlots = 5;
 constexpr std::size_t kShortSize = 18;
 constexpr std::size_t kShorts = 50;
-constexpr std::string_view kZenSpace = "　";
 
 // Race-type, race-symbol and weight-rule codes as one run of bytes.
 constexpr Field kRaceCodes{RA::SyubetuCD.pos, RA::SyubetuCD.width + RA::KigoCD.width + RA::JyuryoCD.width,
@@ -35,10 +34,6 @@ constexpr Field kRaceCodes{RA::SyubetuCD.pos, RA::SyubetuCD.width + RA::KigoCD.w
 // Trainer code and short name of a runner, one run of bytes.
 constexpr Field kRunnerTrainer{SE::ChokyosiCode.pos, SE::ChokyosiCode.width + SE::ChokyosiRyakusyo.width,
                                FieldKind::kText};
-// Arrival order and finishing position, one run of bytes.
-constexpr Field kArrivalAndPlace{SE::NyusenJyuni.pos, SE::NyusenJyuni.width + SE::KakuteiJyuni.width,
-                                 FieldKind::kDigits};
-
 
 // The data kind of the horse record: "3" as "1", "4" and above as "0".
 std::string HorseKind(char kind) {
@@ -183,7 +178,7 @@ std::string OldJravanRunSlot(StoreFileCache& files, const std::string& raceKey, 
   slot += OldJravanNoNines(runner, SE::HaronTimeL3);
   slot += OldJravanField(runner, SE::Time);
   slot += OldJravanMargin(runner);
-  slot += OldJravanField(runner, kArrivalAndPlace);
+  slot += OldJravanField(runner, kOldJravanArrivalAndPlace);
   slot += OldJravanField(runner, SE::Ninki);
   slot += OldJravanField(runner, SE::Odds);
   slot += OldJravanField(runner, SE::Honsyokin).substr(0, 7);
