@@ -25,8 +25,6 @@ std::string YearOf(std::int32_t age) { return std::to_string(static_cast<std::in
 
 }  // namespace
 
-void OpenSeisekiPage() {}
-
 void OpenUmaRankPage() {
   TUmaTab* tab = Tab();
   if (!tab) return;

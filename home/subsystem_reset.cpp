@@ -1,6 +1,7 @@
 #include "home/subsystem_reset.h"
 
 #include "home/day_prediction_page.h"
+#include "home/seiseki_page.h"
 #include "home/uma_rank_state.h"
 
 namespace tavrin {
@@ -8,6 +9,7 @@ namespace tavrin {
 void ResetHomeSubsystem() {
   ResetDayPredictionPage();
   ResetUmaRankState();
+  ResetSeisekiPage();
 }
 
 }  // namespace tavrin
