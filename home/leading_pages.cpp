@@ -60,9 +60,6 @@ void OpenUmaRankPage() {
   FocusIfVisible(tab->UBameiEdit);
 }
 
-void OpenKishuPage() {}
-void OpenChouPage() {}
-
 void FillRankAgeBox() {
   TUmaTab* tab = Tab();
   if (!tab) return;

@@ -1,6 +1,7 @@
 #include "home/subsystem_reset.h"
 
 #include "home/day_prediction_page.h"
+#include "home/leading_page.h"
 #include "home/seiseki_page.h"
 #include "home/uma_rank_state.h"
 
@@ -10,6 +11,7 @@ void ResetHomeSubsystem() {
   ResetDayPredictionPage();
   ResetUmaRankState();
   ResetSeisekiPage();
+  ResetLeadingPages();
 }
 
 }  // namespace tavrin
