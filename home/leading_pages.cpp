@@ -78,6 +78,4 @@ void FillRankAgeBox() {
   }
 }
 
-void LoadNeraiumaPeriods(std::uint8_t) {}
-
 }  // namespace tavrin

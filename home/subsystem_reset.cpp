@@ -2,6 +2,8 @@
 
 #include "home/day_prediction_page.h"
 #include "home/leading_page.h"
+#include "home/neraiuma_list.h"
+#include "home/okiniiri_list.h"
 #include "home/seiseki_page.h"
 #include "home/uma_rank_state.h"
 
@@ -12,6 +14,8 @@ void ResetHomeSubsystem() {
   ResetUmaRankState();
   ResetSeisekiPage();
   ResetLeadingPages();
+  ResetNeraiumaList();
+  ResetOkiniiriList();
 }
 
 }  // namespace tavrin

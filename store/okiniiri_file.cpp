@@ -137,7 +137,9 @@ OkiniiriLists ParseOkiniiri(const std::string& bytes) {
 
 std::string OkiniiriName(OkiniiriList list, const std::string& picked) {
   const Block b = BlockOf(list);
+  // A pick padded with blanks by its list keeps its name alone.
   std::string name = picked;
+  while (!name.empty() && name.back() == ' ') name.pop_back();
   if (name.size() % 2) name += ' ';
   name += Zen(b.nameWidth);
   name = sys::SjisSafeLeft(name, static_cast<std::size_t>(b.nameWidth));

@@ -44,7 +44,8 @@ bool WriteOkiniiriFile(const std::string& path, const std::string& bytes);
 
 OkiniiriLists ParseOkiniiri(const std::string& bytes);
 
-// A picked name as an entry's name: one blank added to an odd length, then
+// A picked name as an entry's name: trailing blanks dropped, one blank
+// added to an odd length, then
 // padded with full-width spaces and cut to the list's width.
 std::string OkiniiriName(OkiniiriList list, const std::string& picked);
 
