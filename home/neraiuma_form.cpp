@@ -87,10 +87,9 @@ void TNeraiumaForm::KetteiBtnClick() {
   const int item = NeraidoBox.ItemIndex();
   r.rank = kRanks[item >= 0 && item <= 2 ? item : 3];
   r.comment = CommentEdit.Text() + std::string(60, ' ');
-  RegisterNeraiuma(r);
-  // Closed with result 1 also after a refusal, so that the opener's
-  // confirmation follows the message.
-  ModalResult = ui::mrOk;
+  // A refused or failed registration closes the dialog as cancelled, so
+  // that its opener does not confirm a registration that was not written.
+  ModalResult = RegisterNeraiuma(r) ? ui::mrOk : ui::mrCancel;
 }
 
 bool ShowNeraiumaForm(const NeraiumaCandidate& horse) {

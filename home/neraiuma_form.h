@@ -1,7 +1,9 @@
 // The dialog "狙い馬にコメントを付けて登録": the rank and comment of a horse
 // registered on the watch list. Its opener pre-fills it from an existing
 // registration; the register button writes the registration
-// (RegisterNeraiuma, home/neraiuma_list.h) and closes it with result 1.
+// (RegisterNeraiuma, home/neraiuma_list.h) and closes it with result 1, or
+// as cancelled when the registration was refused or failed, so that its
+// opener confirms only a registration that was written.
 #pragma once
 
 #include <string>

@@ -112,19 +112,20 @@ void OpenEntryRace(const std::string& raceKey) {
 
 }  // namespace
 
-void RegisterNeraiuma(const NeraiumaRecord& r) {
+bool RegisterNeraiuma(const NeraiumaRecord& r) {
   const NeraiumaWrite w = RegisterNeraiumaRecord(YosouDir, TodayYear, r);
   if (w.result == NeraiumaResult::kFull) {
     ShowMessage({"狙い馬の数は年間10000頭まで登録できます。", "不要な狙い馬を削除してからやり直してください。"});
-    return;
+    return false;
   }
   ReportWrite(w);
-  if (w.result != NeraiumaResult::kDone) return;
+  if (w.result != NeraiumaResult::kDone) return false;
   // A new registration of the last ten years marks the horse on the race
   // card at once.
   const std::int32_t slot = TodayYear - NeraiumaFileYear(r.raceKey, TodayYear) + 1;
   if (w.appended && slot >= 1 && slot <= kNeraiumaYears) NeraiumaIds[static_cast<std::size_t>(slot)].push_back(r.horseId);
   ShowNeraiumaList(true);
+  return true;
 }
 
 void ShowNeraiumaList(bool busy) {

@@ -19,8 +19,9 @@ inline std::int32_t NeraiSel = 0, KonSel = 0;
 inline std::int32_t GridMouseX = 0, GridMouseY = 0;
 
 // Writes r (a new registration or over the one of the same horse and
-// race); a full year file or a failed write is reported. Then the lists.
-void RegisterNeraiuma(const NeraiumaRecord& r);
+// race), then the lists. False, with the lists as they were, after a full
+// year file or a failed write (both reported).
+bool RegisterNeraiuma(const NeraiumaRecord& r);
 // Rebuilds both grids (busy: the hourglass and a repaint afterwards).
 void ShowNeraiumaList(bool busy);
 // Reloads the id table of the race card's marks, then the lists.

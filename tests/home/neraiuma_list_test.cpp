@@ -18,6 +18,8 @@
 #include "home/home_tab.h"
 #include "home/neraiuma_form.h"
 #include "sys/fs.h"
+#include "sys/whole_file.h"
+#include "tests/core/message_lines.h"
 #include "tests/app/program_fixture.h"
 #include "views/nr_kenkyu_watch.h"
 
@@ -73,6 +75,34 @@ TEST_F(NeraiumaListTest, ARegisteredHorseIsMarkedListedAndResearched) {
   EXPECT_EQ(tab.NeraiumaGrid.Cells(2, 1), "*Ｓ*");
   EXPECT_EQ(tab.NeraiumaGrid.Cells(0, 2), " ");
   EXPECT_EQ(NeraiumaIds[1], std::vector<std::string>{horse.horseId});
+}
+
+TEST_F(NeraiumaListTest, AFullYearIsRefusedAndNotConfirmed) {
+  std::string bytes = "100\r\n";
+  NeraiumaRecord r;
+  r.raceKey = "2026103108070112";
+  r.name = "ダミー";
+  r.sex = "牡";
+  r.rank = "Ｂ";
+  for (int i = 0; i < kNeraiumaYearLimit; ++i) {
+    r.horseId = std::to_string(2022000000 + i);
+    bytes += NeraiumaRecordBytes(r);
+  }
+  ASSERT_TRUE(sys::ForceDirectories(YosouDir + "/Neraiuma"));
+  ASSERT_TRUE(sys::WriteWholeFile(YosouDir + "/Neraiuma/Nerai2026.dat", bytes));
+  std::vector<std::string> shown;
+  ut::ModalScript script;
+  script.Press("TNeraiumaForm", "KetteiBtn");
+  script.Then("TPrintForm", [&](ui::TForm& form) {
+    shown = ShownLines();
+    ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
+  });
+  EXPECT_FALSE(CallLink(HomeEntry.RegisterNeraiuma, NeraiumaCandidate{r.raceKey, "2023100840", "スターフフ", "牝3", 12}));
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_EQ(shown, (std::vector<std::string>{"狙い馬の数は年間10000頭まで登録できます。",
+                                             "不要な狙い馬を削除してからやり直してください。"}));
+  EXPECT_EQ(sys::ReadWholeFile(YosouDir + "/Neraiuma/Nerai2026.dat").value_or(""), bytes);
+  EXPECT_FALSE(OnNeraiumaList("2023100840"));
 }
 
 }  // namespace

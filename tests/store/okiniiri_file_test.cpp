@@ -52,6 +52,14 @@ TEST_F(OkiniiriFileTest, BlankFileHasTheLayoutAndRoundTrips) {
   EXPECT_EQ(edited.substr(2694, 25), "武豊　　　　　　　　01234");
 }
 
+TEST_F(OkiniiriFileTest, AFailedWriteSaysSo) {
+  // The file's place taken by a folder: neither made nor replaced.
+  ASSERT_TRUE(sys::ForceDirectories(Path()));
+  EXPECT_FALSE(CreateOkiniiriFile(Path(), "001") && sys::ReadWholeFile(Path()).has_value());
+  EXPECT_FALSE(WriteOkiniiriFile(Path(), BlankOkiniiriBytes("001")));
+  EXPECT_FALSE(ReadOkiniiriBytes(Path()).has_value());
+}
+
 TEST_F(OkiniiriFileTest, AddMoveAndDelete) {
   struct Case {
     const char* name;

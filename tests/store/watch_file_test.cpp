@@ -163,6 +163,23 @@ TEST_F(WatchFileTest, AYearFileHoldsTenThousandRegistrations) {
   EXPECT_EQ(Bytes(2025), full);
 }
 
+TEST_F(WatchFileTest, AFailedWriteSaysSoAndLeavesTheFileWhole) {
+  Put(2025, {Rec("2025050405021011", "2021100001")});
+  const std::string before = Bytes(2025);
+  // The file's place taken by a folder: it cannot be replaced.
+  ASSERT_TRUE(sys::ForceDirectories(Path(2024)));
+  EXPECT_EQ(RegisterNeraiumaRecord(YosouDir, kYear, Rec("2024050405021011", "2021100001")).result,
+            NeraiumaResult::kFailed);
+  // A folder in the way of the watch folder: nothing can be created.
+  ASSERT_TRUE(sys::RemoveDir(Path(2024)));
+  EXPECT_EQ(Bytes(2025), before);
+  const std::string other = dir_.Path() + "/other";
+  ASSERT_TRUE(sys::ForceDirectories(other));
+  ASSERT_TRUE(sys::WriteWholeFile(other + "/Neraiuma", "not a folder"));
+  EXPECT_EQ(RegisterNeraiumaRecord(other, kYear, Rec("2025050405021011", "2021100001")).result,
+            NeraiumaResult::kFailed);
+}
+
 TEST_F(WatchFileTest, ARegistrationWithoutARaceIsListedWithThisYear) {
   const NeraiumaWrite w = RegisterNeraiumaRecord(YosouDir, kYear, Rec(kNeraiumaNoRace, "2023100001"));
   EXPECT_EQ(w.path, Path(kYear));
