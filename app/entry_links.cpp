@@ -12,6 +12,7 @@
 #include "exchange/entry.h"
 #include "exchange/old_jravan_form.h"
 #include "games/entry.h"
+#include "games/new_uma_in_form.h"
 #include "explorers/banushi_form.h"
 #include "explorers/entry.h"
 #include "explorers/kettou_form.h"
@@ -231,8 +232,10 @@ void LinkExchange() {
   ExchangeEntry.ShowOldJravanForm = ShowOldJravanForm;
 }
 
-// The new-horse dialog comes with the paper-owner game's team entry.
-void LinkGames() { GamesEntry = {}; }
+void LinkGames() {
+  GamesEntry = {};
+  GamesEntry.ShowNewUmaInForm = ShowNewUmaInForm;
+}
 
 void LinkSettingsEditor() {
   SettingsEditorEntry = {};
