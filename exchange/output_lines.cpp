@@ -182,7 +182,20 @@ std::string VenueLine(const OutputDayVenue& v) {
   return v.label + "競馬場　芝・" + v.turfGoing + "　ダ・" + v.dirtGoing;
 }
 
-std::string DayCell(const std::string& cell) { return ToHankaku(TrimBlanks(cell)); }
+// Full-width digits and letters made half-width, character by character.
+std::string HalfWidth(const std::string& text) {
+  std::string half;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto length = static_cast<std::size_t>(std::max(1, sys::SjisCharLength(text, i)));
+    const std::string ch = text.substr(i, length);
+    half += length == 2 ? ToHankaku(ch) : ch;
+    i += length;
+  }
+  return half;
+}
+
+// A cell of the one-day table without its padding, in half-width digits.
+std::string DayCell(const std::string& cell) { return HalfWidth(TrimBlanks(TrimRightZen(TrimBlanks(cell)))); }
 
 // --- the balance ---
 
@@ -309,8 +322,8 @@ std::vector<std::string> DayOutputCsvLines(const OutputDaySource& day) {
     lines.push_back(header);
     for (const auto& row : v.rows) {
       if (!HasPrediction(row)) continue;
-      std::vector<std::string> f{TrimBlanks(row[0]), ToHankaku(BytesOf(row[1], 3, 4))};
-      for (int c = 2; c <= 18; ++c) f.push_back(row[c] == " " ? std::string() : TrimBlanks(ToHankaku(BytesOf(row[c], 2, 3))));
+      std::vector<std::string> f{DayCell(row[0]), DayCell(BytesOf(row[1], 3, 4))};
+      for (int c = 2; c <= 18; ++c) f.push_back(row[c] == " " ? std::string() : DayCell(BytesOf(row[c], 2, 3)));
       for (int c = 19; c <= 25; ++c) f.push_back(DayCell(row[c]));
       lines.push_back(JoinCsv(f));
     }
