@@ -154,7 +154,8 @@ void ConvertUserMarkFile(const std::string& source, const std::string& targetFol
   if (file.blocks > kMaxUserMarkRaces)
     out.Report().skipped.push_back(shown + "（" + std::to_string(kMaxUserMarkRaces + 1) + "レース目から先）");
   // "SI" + the date and the racecourse + ".dat".
-  const std::string day = NameOf(source).substr(2, 10);
+  std::string day = NameOf(source).substr(2, 10);
+  for (char& c : day) c = (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
   for (const OldUserMarks& race : file.races) {
     const std::string number = (race.race < 10 ? "0" : "") + std::to_string(race.race);
     const std::string target = targetFolder + "/YO" + day + number + ".dat";
