@@ -28,6 +28,7 @@
 #include "home/detail_openers.h"
 #include "home/entry.h"
 #include "home/leading_pages.h"
+#include "home/neraiuma_form.h"
 #include "home/rireki_box.h"
 #include "home/uma_tab.h"
 #include "prediction/day_table.h"
@@ -217,6 +218,7 @@ void LinkHome() {
   HomeEntry = {};
   HomeEntry.LoadNeraiumaPeriods = LoadNeraiumaPeriods;
   HomeEntry.DayOutputSource = DayOutputSource;
+  HomeEntry.RegisterNeraiuma = ShowNeraiumaForm;
   HomeEntry.DayPredictionGoing = DayPredictionGoing;
   HomeEntry.BlankDayPredictionRaces = BlankDayPredictionRaces;
   HomeEntry.FillRirekiBox = FillRirekiBox;
