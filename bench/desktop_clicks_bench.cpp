@@ -3,8 +3,8 @@
 // default world's store (see bench/desktop_harness.h). Each iteration is a
 // fresh start of the program in a child process, so each click is the first
 // of its kind in that run, as a user meets it. Every case first opens the
-// world's last Sunday (36 races at three racecourses) from the home page's
-// race-day picker.
+// world's busiest race day (the most races) from the home page's race-day
+// picker.
 //
 // BM_DesktopClick/day_load: the day chosen in the picker until its first
 //   card shows. Counter: s/click.
@@ -37,8 +37,6 @@
 
 namespace tavrin::bench {
 namespace {
-
-constexpr char kDay[] = "20261206";
 
 // Slots of the figures.
 enum Slot { kClick, kDone, kAsked, kAnswered, kCount, kBefore };
@@ -80,7 +78,7 @@ void BM_DayLoad(benchmark::State& state) {
   RunCase(
       state,
       [](DesktopScript& script) {
-        PickRaceDay(script, kDay, kClick, kDone);
+        PickRaceDay(script, BusiestRaceDay(), kClick, kDone);
         CloseMainWindow(script, -1);
       },
       Taken);
@@ -91,7 +89,7 @@ void BM_DayPrediction(benchmark::State& state) {
   RunCase(
       state,
       [](DesktopScript& script) {
-        PickRaceDay(script, kDay);
+        PickRaceDay(script, BusiestRaceDay());
         script.Act([] { SelectPage(MainForm->MainPage, MainForm->AllYosouSht); });
         script.Settled(kBefore);
         script.Mark(kClick);
@@ -113,7 +111,7 @@ void BM_Win5Window(benchmark::State& state) {
   RunCase(
       state,
       [](DesktopScript& script) {
-        PickRaceDay(script, kDay);
+        PickRaceDay(script, BusiestRaceDay());
         script.Settled(kBefore);
         script.Mark(kClick);
         script.Act([] { ClickOn(*MainForm, "Win5WindowMenu"); });
@@ -133,7 +131,7 @@ void BM_ProgenyWindow(benchmark::State& state) {
   RunCase(
       state,
       [](DesktopScript& script) {
-        PickRaceDay(script, kDay);
+        PickRaceDay(script, BusiestRaceDay());
         script.Act([] { SelectPage(MainForm->ShutsuPage, MainForm->OddsSht); });
         script.Act([] {
           auto* grid = MainForm->Find<ui::TStringGrid>("OddsGrid");
@@ -165,7 +163,7 @@ void BM_Quit(benchmark::State& state) {
   RunCase(
       state,
       [](DesktopScript& script) {
-        PickRaceDay(script, kDay);
+        PickRaceDay(script, BusiestRaceDay());
         script.Settled(kBefore);
         CloseMainWindow(script, kClick);
       },

@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -92,8 +93,13 @@ std::string ScreenConfig() {
                            int quit) {
   setenv("TAVRIN_HOME", home.c_str(), 1);
   setenv("TAVRIN_LOCK_DIR", (home + "/lock").c_str(), 1);
-  const std::string screen = ScreenConfig();
-  setenv("QT_QPA_PLATFORM", screen.empty() ? "offscreen" : ("offscreen:configfile=" + screen).c_str(), 1);
+  // TAVRIN_BENCH_DISPLAY=1 runs on the display Qt finds (DISPLAY), as the
+  // desktop program does, for a look at what a window system adds.
+  const char* display = std::getenv("TAVRIN_BENCH_DISPLAY");
+  if (!display || std::string(display) != "1") {
+    const std::string screen = ScreenConfig();
+    setenv("QT_QPA_PLATFORM", screen.empty() ? "offscreen" : ("offscreen:configfile=" + screen).c_str(), 1);
+  }
   ResetProgramState();
   StartClockAt(kThursdayNoon);
   static int argc = 1;
@@ -216,6 +222,30 @@ bool DesktopScript::Idle() {
   const bool done = steps_[at]();
   if (done && next_ == at) ++next_;
   return done || next_ != at;
+}
+
+std::string BusiestRaceDay() {
+  static const std::string day = [] {
+    std::string busiest;
+    std::uintmax_t most = 0;
+    const std::string& store = DefaultWorldStore();
+    if (store.empty()) return busiest;
+    std::error_code error;
+    for (const fs::directory_entry& year : fs::directory_iterator(store, error)) {
+      if (!year.is_directory()) continue;
+      for (const fs::directory_entry& file : fs::directory_iterator(year.path() / "RA", error)) {
+        const std::string name = file.path().filename().string();
+        if (name.size() < 10 || name.compare(0, 2, "RA") != 0 || !std::isdigit(static_cast<unsigned char>(name[2])))
+          continue;
+        const std::uintmax_t size = file.file_size(error);
+        if (error || size <= most) continue;
+        most = size;
+        busiest = name.substr(2, 8);
+      }
+    }
+    return busiest;
+  }();
+  return day;
 }
 
 bool Showing(const ui::TForm* form) { return form && form->Visible; }

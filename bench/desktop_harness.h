@@ -67,6 +67,10 @@ class DesktopScript {
 // or the child failed otherwise.
 std::optional<DesktopFigures> RunOnDesktop(const std::function<void(DesktopScript&)>& make, int quit = -1);
 
+// The date (yyyymmdd) of the default world's day with the most races (its
+// largest race file); empty when there is no store.
+std::string BusiestRaceDay();
+
 // Steps most cases share.
 // Opens the race-day picker from the home page and picks the day (yyyymmdd)
 // at its first racecourse; the day is loaded when the step after it runs.
