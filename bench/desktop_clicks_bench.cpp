@@ -54,12 +54,12 @@ void SelectPage(ui::TPageControl& pages, ui::TTabSheet& sheet) { pages.UserSelec
 
 // Runs a case: each iteration a run made by make, whose click took
 // seconds(figures); nullopt skips the case.
-void RunCase(benchmark::State& state, const std::function<void(DesktopScript&)>& make,
+void RunCase(benchmark::State& state, const std::string& name, const std::function<void(DesktopScript&)>& make,
              const std::function<double(const DesktopFigures&)>& seconds, int quit = -1,
              double* count = nullptr) {
   double total = 0;
   for (auto _ : state) {
-    const std::optional<DesktopFigures> figures = RunOnDesktop(make, quit);
+    const std::optional<DesktopFigures> figures = RunOnDesktop(name, make, quit);
     if (!figures) {
       state.SkipWithError("the program did not start or a step did not come");
       return;
@@ -76,7 +76,7 @@ double Taken(const DesktopFigures& f) { return f[kDone] - f[kClick]; }
 
 void BM_DayLoad(benchmark::State& state) {
   RunCase(
-      state,
+      state, "BM_DesktopClick/day_load",
       [](DesktopScript& script) {
         PickRaceDay(script, BusiestRaceDay(), kClick, kDone);
         CloseMainWindow(script, -1);
@@ -87,7 +87,7 @@ void BM_DayLoad(benchmark::State& state) {
 void BM_DayPrediction(benchmark::State& state) {
   double races = 0;
   RunCase(
-      state,
+      state, "BM_DesktopClick/day_prediction",
       [](DesktopScript& script) {
         PickRaceDay(script, BusiestRaceDay());
         script.Act([] { SelectPage(MainForm->MainPage, MainForm->AllYosouSht); });
@@ -109,7 +109,7 @@ void BM_DayPrediction(benchmark::State& state) {
 
 void BM_Win5Window(benchmark::State& state) {
   RunCase(
-      state,
+      state, "BM_DesktopClick/win5_window",
       [](DesktopScript& script) {
         PickRaceDay(script, BusiestRaceDay());
         script.Settled(kBefore);
@@ -129,7 +129,7 @@ void BM_Win5Window(benchmark::State& state) {
 
 void BM_ProgenyWindow(benchmark::State& state) {
   RunCase(
-      state,
+      state, "BM_DesktopClick/progeny_window",
       [](DesktopScript& script) {
         PickRaceDay(script, BusiestRaceDay());
         script.Act([] { SelectPage(MainForm->ShutsuPage, MainForm->OddsSht); });
@@ -161,7 +161,7 @@ void BM_ProgenyWindow(benchmark::State& state) {
 
 void BM_Quit(benchmark::State& state) {
   RunCase(
-      state,
+      state, "BM_DesktopClick/quit",
       [](DesktopScript& script) {
         PickRaceDay(script, BusiestRaceDay());
         script.Settled(kBefore);

@@ -1,5 +1,6 @@
 #include "bench/desktop_harness.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -91,15 +92,7 @@ std::string ScreenConfig() {
 // by make run from the idle calls until the main window is closed. Exits.
 [[noreturn]] void RunChild(int out, const std::string& home, const std::function<void(DesktopScript&)>& make,
                            int quit) {
-  setenv("TAVRIN_HOME", home.c_str(), 1);
   setenv("TAVRIN_LOCK_DIR", (home + "/lock").c_str(), 1);
-  // TAVRIN_BENCH_DISPLAY=1 runs on the display Qt finds (DISPLAY), as the
-  // desktop program does, for a look at what a window system adds.
-  const char* display = std::getenv("TAVRIN_BENCH_DISPLAY");
-  if (!display || std::string(display) != "1") {
-    const std::string screen = ScreenConfig();
-    setenv("QT_QPA_PLATFORM", screen.empty() ? "offscreen" : ("offscreen:configfile=" + screen).c_str(), 1);
-  }
   ResetProgramState();
   StartClockAt(kThursdayNoon);
   static int argc = 1;
@@ -133,11 +126,18 @@ std::string ScreenConfig() {
   _exit(written ? 0 : 1);
 }
 
-// Runs RunChild in a child process; its figures, nullopt when it failed.
-std::optional<DesktopFigures> InChild(const std::string& home, const std::function<void(DesktopScript&)>& make,
-                                      int quit) {
+// Set in a child started by InChild: the descriptor its figures go to.
+constexpr char kChildOut[] = "TAVRIN_DESKTOP_OUT";
+
+// Runs RunChild in a fresh process: this program started again on the case
+// named caseName alone, which then runs make at once (RunOnDesktop), so
+// that the child pays what a started program pays (nothing shared with
+// this process's memory). Its figures, nullopt when it failed.
+std::optional<DesktopFigures> InChild(const std::string& caseName, const std::string& home, int quit,
+                                      bool first) {
   int fds[2];
   if (pipe(fds) != 0) return std::nullopt;
+  const std::string filter = "--benchmark_filter=^" + caseName + "(/|$)";
   const pid_t pid = fork();
   if (pid < 0) {
     close(fds[0]);
@@ -146,7 +146,25 @@ std::optional<DesktopFigures> InChild(const std::string& home, const std::functi
   }
   if (pid == 0) {
     close(fds[0]);
-    RunChild(fds[1], home, make, quit);
+    setenv(kChildOut, std::to_string(fds[1]).c_str(), 1);
+    setenv("TAVRIN_HOME", home.c_str(), 1);
+    setenv("TAVRIN_BENCH_DAY", BusiestRaceDay().c_str(), 1);
+    setenv("TAVRIN_BENCH_QUIT", std::to_string(quit).c_str(), 1);
+    if (first) setenv("TAVRIN_BENCH_FIRST", "1", 1);
+    // TAVRIN_BENCH_DISPLAY=1 runs on the display Qt finds (DISPLAY), as the
+    // desktop program does, for a look at what a window system adds.
+    const char* display = std::getenv("TAVRIN_BENCH_DISPLAY");
+    if (!display || std::string(display) != "1") {
+      const std::string screen = ScreenConfig();
+      setenv("QT_QPA_PLATFORM", screen.empty() ? "offscreen" : ("offscreen:configfile=" + screen).c_str(), 1);
+    }
+    const int null = open("/dev/null", O_WRONLY);
+    if (null >= 0) dup2(null, 1);
+    char self[] = "/proc/self/exe";
+    std::string arg0 = "tavrin_bench";
+    std::vector<char*> args{arg0.data(), const_cast<char*>(filter.c_str()), nullptr};
+    execv(self, args.data());
+    _exit(127);
   }
   close(fds[1]);
   DesktopFigures figures{};
@@ -160,25 +178,26 @@ std::optional<DesktopFigures> InChild(const std::string& home, const std::functi
 
 // The settings of a completed set-up, written by a first start on the
 // desktop host (its welcome box closed); empty when that failed.
-const std::string& PreparedSettings() {
-  static const std::string path = []() -> std::string {
+const std::string& PreparedSettings(const std::string& caseName) {
+  static const std::string path = [&caseName]() -> std::string {
     const std::string home = MakeProgramFolder("first", "");
     if (home.empty()) return "";
-    const auto figures = InChild(
-        home,
-        [](DesktopScript& script) {
-          script.Until([] { return Showing(WelcomeForm); });
-          script.Act([] {
-            CloseWelcome();
-            JVSetupLevel = 6;
-          });
-          CloseMainWindow(script, 0);
-        },
-        -1);
+    const auto figures = InChild(caseName, home, -1, true);
     const std::string settings = home + "/Tavrin-ini.dat";
     return figures && fs::exists(settings) ? settings : std::string();
   }();
   return path;
+}
+
+// The first start's script: the welcome box closed, the set-up noted as
+// complete.
+void FirstStart(DesktopScript& script) {
+  script.Until([] { return Showing(WelcomeForm); });
+  script.Act([] {
+    CloseWelcome();
+    JVSetupLevel = 6;
+  });
+  CloseMainWindow(script, -1);
 }
 
 }  // namespace
@@ -225,6 +244,7 @@ bool DesktopScript::Idle() {
 }
 
 std::string BusiestRaceDay() {
+  if (const char* given = std::getenv("TAVRIN_BENCH_DAY")) return given;
   static const std::string day = [] {
     std::string busiest;
     std::uintmax_t most = 0;
@@ -288,12 +308,19 @@ void CloseMainWindow(DesktopScript& script, int slot) {
   });
 }
 
-std::optional<DesktopFigures> RunOnDesktop(const std::function<void(DesktopScript&)>& make, int quit) {
-  const std::string& settings = PreparedSettings();
+std::optional<DesktopFigures> RunOnDesktop(const std::string& caseName,
+                                           const std::function<void(DesktopScript&)>& make, int quit) {
+  if (const char* out = std::getenv(kChildOut)) {
+    const bool first = std::getenv("TAVRIN_BENCH_FIRST") != nullptr;
+    const char* quitSlot = std::getenv("TAVRIN_BENCH_QUIT");
+    RunChild(std::atoi(out), std::getenv("TAVRIN_HOME"), first ? FirstStart : make,
+             quitSlot ? std::atoi(quitSlot) : -1);
+  }
+  const std::string& settings = PreparedSettings(caseName);
   if (settings.empty()) return std::nullopt;
   const std::string home = MakeProgramFolder("run", settings);
   if (home.empty()) return std::nullopt;
-  return InChild(home, make, quit);
+  return InChild(caseName, home, quit, false);
 }
 
 }  // namespace tavrin::bench

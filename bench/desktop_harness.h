@@ -60,12 +60,17 @@ class DesktopScript {
 
 // Runs the program in a child process on the offscreen desktop host, with
 // the script that make writes (in the child, after the program's start)
-// driving it. The script ends with the main window closed; the slot quit
-// of the figures, when not -1, gets the time when the host had let go of
-// every window, the application included. The child's figures; nullopt
-// when the program did not start, a step waited longer than two minutes,
-// or the child failed otherwise.
-std::optional<DesktopFigures> RunOnDesktop(const std::function<void(DesktopScript&)>& make, int quit = -1);
+// driving it. The child is this benchmark program started afresh on the
+// case caseName (the name the case is registered under), whose first call
+// of RunOnDesktop runs the script there and ends the process; so it pays
+// what a started program pays and shares no memory with this one. The
+// script ends with the main window closed; the slot quit of the figures,
+// when not -1, gets the time when the host had let go of every window, the
+// application included. The child's figures; nullopt when the program did
+// not start, a step waited longer than two minutes, or the child failed
+// otherwise.
+std::optional<DesktopFigures> RunOnDesktop(const std::string& caseName,
+                                           const std::function<void(DesktopScript&)>& make, int quit = -1);
 
 // The date (yyyymmdd) of the default world's day with the most races (its
 // largest race file); empty when there is no store.
