@@ -9,7 +9,7 @@
 // BM_DesktopClick/day_load: the day chosen in the picker until its first
 //   card shows. Counter: s/click.
 // BM_DesktopClick/day_prediction: "1日全Ｒ予想" on the one-day page until
-//   its grids show. Counters: s/click, races.
+//   its grids show. Counters: s/click, races, MB/click (file bytes read).
 // BM_DesktopClick/win5_window: the menu's WIN5 window until it shows.
 //   Counter: s/click.
 // BM_DesktopClick/progeny_window: the sire label of a runner's horse window
@@ -21,6 +21,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <optional>
 
@@ -31,6 +32,7 @@
 #include "core/main_form.h"
 #include "explorers/shuboba_form.h"
 #include "prediction/day_table.h"
+#include "sys/bytes_read.h"
 #include "ui/grid.h"
 #include "ui/pages.h"
 #include "views/uma_form.h"
@@ -39,7 +41,7 @@ namespace tavrin::bench {
 namespace {
 
 // Slots of the figures.
-enum Slot { kClick, kDone, kAsked, kAnswered, kCount, kBefore };
+enum Slot { kClick, kDone, kAsked, kAnswered, kCount, kBefore, kBytes };
 
 // A left click at (x, y) of the control, as the mouse gives it.
 void MouseClick(ui::TControl& control, int x, int y, bool twice = false) {
@@ -57,7 +59,7 @@ void SelectPage(ui::TPageControl& pages, ui::TTabSheet& sheet) { pages.UserSelec
 void RunCase(benchmark::State& state, const std::string& name, const std::function<void(DesktopScript&)>& make,
              const std::function<double(const DesktopFigures&)>& seconds, int quit = -1,
              double* count = nullptr) {
-  double total = 0;
+  double total = 0, bytes = 0;
   for (auto _ : state) {
     const std::optional<DesktopFigures> figures = RunOnDesktop(name, make, quit);
     if (!figures) {
@@ -67,9 +69,11 @@ void RunCase(benchmark::State& state, const std::string& name, const std::functi
     const double s = seconds(*figures);
     total += s;
     if (count) *count = (*figures)[kCount];
+    bytes += (*figures)[kBytes];
     state.SetIterationTime(s);
   }
   state.counters["s/click"] = total / static_cast<double>(state.iterations());
+  if (bytes > 0) state.counters["MB/click"] = bytes / 1e6 / static_cast<double>(state.iterations());
 }
 
 double Taken(const DesktopFigures& f) { return f[kDone] - f[kClick]; }
@@ -93,7 +97,11 @@ void BM_DayPrediction(benchmark::State& state) {
         script.Act([] { SelectPage(MainForm->MainPage, MainForm->AllYosouSht); });
         script.Settled(kBefore);
         script.Mark(kClick);
-        script.Act([] { ClickOn(*MainForm, "AllYosouBtn"); });
+        script.Act([&script] {
+          const std::uint64_t before = sys::FileBytesRead;
+          ClickOn(*MainForm, "AllYosouBtn");
+          script.figures[kBytes] = static_cast<double>(sys::FileBytesRead - before);
+        });
         script.Settled(kDone);
         script.Until([&script] {
           double n = 0;
