@@ -12,6 +12,7 @@
 #include "exchange/entry.h"
 #include "exchange/old_jravan_form.h"
 #include "games/entry.h"
+#include "explorers/banushi_form.h"
 #include "explorers/entry.h"
 #include "explorers/kettou_form.h"
 #include "explorers/person_windows.h"
@@ -24,6 +25,7 @@
 #include "home/detail_openers.h"
 #include "home/entry.h"
 #include "home/leading_pages.h"
+#include "home/neraiuma_form.h"
 #include "home/rireki_box.h"
 #include "home/uma_tab.h"
 #include "prediction/day_table.h"
@@ -74,7 +76,9 @@ void LinkStoreWindows() {
   StoreWindowsEntry.HasNewJVData = HasNewJVData;
   StoreWindowsEntry.ShowImportStampsWindow = ShowImportStampsWindow;
   StoreWindowsEntry.BuildRecentPersonIndex = BuildRecentPersonIndex;
-  StoreWindowsEntry.ExtendPersonIndex = ExtendPersonIndex;
+  StoreWindowsEntry.ExtendPersonIndex = [](const std::string& firstDay, std::uint8_t kind) {
+    return ExtendPersonIndex(firstDay, kind);
+  };
   StoreWindowsEntry.RebuildRaceIndex = RebuildRaceIndex;
   StoreWindowsEntry.OfferBloodlineSwitchOn = OfferBloodlineSwitchOn;
   StoreWindowsEntry.BuildRecentBloodlineIndex = BuildRecentBloodlineIndex;
@@ -188,6 +192,12 @@ void LinkExplorers() {
   };
   ExplorersEntry.KishuPaneCode = [](int pane) { return pane == 1 || pane == 2 ? KishuPaneCode[pane] : ""; };
   ExplorersEntry.ChouPaneCode = [](int pane) { return pane == 1 || pane == 2 ? ChouPaneCode[pane] : ""; };
+  ExplorersEntry.ShowBanushi = [](const std::string& c1, const std::string& c2, const std::string& asOf) {
+    ShowBanushi(c1, c2, asOf);
+  };
+  ExplorersEntry.BanushiPaneCode = [](int pane) {
+    return pane == 1 || pane == 2 ? BanushiPaneCode[static_cast<std::size_t>(pane)] : "";
+  };
   ExplorersEntry.PickUma = PickUmaWithDialog;
   ExplorersEntry.PickShuboba = PickShubobaWithDialog;
   ExplorersEntry.PickKishu = PickKishuWithDialog;
@@ -201,6 +211,7 @@ void LinkExplorers() {
 void LinkHome() {
   HomeEntry = {};
   HomeEntry.LoadNeraiumaPeriods = LoadNeraiumaPeriods;
+  HomeEntry.RegisterNeraiuma = ShowNeraiumaForm;
   HomeEntry.DayPredictionGoing = DayPredictionGoing;
   HomeEntry.BlankDayPredictionRaces = BlankDayPredictionRaces;
   HomeEntry.FillRirekiBox = FillRirekiBox;
