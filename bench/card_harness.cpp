@@ -14,6 +14,7 @@
 #include "store/race_day_search.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
+#include "store/shared_store_files.h"
 #include "store/store_layout.h"
 #include "sys/whole_file.h"
 #include "tests/racecard/day_tables.h"
@@ -23,6 +24,7 @@ namespace tavrin::bench {
 void ForgetStoreContents() {
   ClearDayFileCache();
   ResetIndexDayFiles();
+  ResetSharedStoreFiles();
   ClearRaceDayMemory();
 }
 

@@ -23,6 +23,7 @@
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_loading.h"
 #include "racecard/race_day_state.h"
+#include "store/shared_store_files.h"
 #include "sys/fs.h"
 
 namespace tavrin::bench {
@@ -58,6 +59,7 @@ bool LoadDay(const std::string& day) {
   ChooseDayRace();
   ClearDayTable();
   ClearDayFileCache();
+  ResetSharedStoreFiles();
   IchinichiZumi = false;
   CardOpen = true;
   return true;

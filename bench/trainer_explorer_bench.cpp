@@ -16,6 +16,7 @@
 #include "explorers/chou2_stats.h"
 #include "racecard/day_file_cache.h"
 #include "store/race_index_entries.h"
+#include "store/shared_store_files.h"
 
 namespace tavrin::bench {
 namespace {
@@ -39,6 +40,7 @@ void TrainerCollect(benchmark::State& state, bool cold) {
     if (cold) {
       state.PauseTiming();
       ClearDayFileCache();
+      ResetSharedStoreFiles();
       state.ResumeTiming();
     }
     ClearChou2Rows();
@@ -52,6 +54,7 @@ void TrainerCollect(benchmark::State& state, bool cold) {
   state.counters["rows"] = Chou2RowCount;
   ClearChou2Rows();
   ClearDayFileCache();
+  ResetSharedStoreFiles();
 }
 
 void BM_TrainerExplorerWarm(benchmark::State& state) { TrainerCollect(state, false); }

@@ -35,9 +35,11 @@ void Repaint() {
   if (MainForm) MainForm->Repaint();
 }
 
-// Only venue v's grid, after each of its races, so that progress shows.
+// Only venue v's grid, after each of its races, so that progress shows: it
+// is painted at the busy window's pace (WaitPump), not at once, so that a
+// run of many short races does not lay out the whole grid twice a race.
 void RepaintGrid(std::int32_t v) {
-  if (ui::TStringGrid* grid = DayGrid(v)) grid->Repaint();
+  if (ui::TStringGrid* grid = DayGrid(v)) grid->Invalidate();
 }
 
 // The user's race card, tabs and selections while a run builds other

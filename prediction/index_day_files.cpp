@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -12,6 +13,7 @@
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/record_writer.h"
+#include "store/shared_store_files.h"
 #include "store/store_files.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
@@ -22,11 +24,12 @@ namespace {
 
 constexpr std::size_t kMaxKeptBytes = std::size_t{256} << 20;
 
-// A day file read whole, with its live records by race (racecourse code and
-// race number, 4 characters) in file order. The views point into bytes,
-// which never moves once the file is kept.
+// A day file read whole (shared with the other readers of the store's
+// files), with its live records by race (racecourse code and race number, 4
+// characters) in file order. The views point into bytes, which never moves
+// once the file is kept.
 struct DayFile {
-  std::string bytes;
+  std::shared_ptr<const std::string> bytes;
   std::unordered_map<std::string, std::vector<std::string_view>> races;
 };
 
@@ -61,8 +64,17 @@ std::optional<std::string> ReadStoreFile(const std::string& path) {
 const DayFile& KeptDayFile(const std::string& path, int length, Field jyoCD, Field raceNum) {
   if (auto it = kept.dayFiles.find(path); it != kept.dayFiles.end()) return it->second;
   DayFile& file = kept.dayFiles[path];
-  if (std::optional<std::string> bytes = ReadStoreFile(path)) file.bytes = std::move(*bytes);
-  const std::string_view all(file.bytes);
+  if (!path.empty() && sys::FileExists(path)) {
+    SharedStoreFile read = ReadSharedStoreFile(path);
+    if (read.bytes) {
+      ++IndexFilesRead;
+      kept.keptBytes += read.bytes->size();
+      file.bytes = std::move(read.bytes);
+    } else {
+      ShowFileError(path, read.error);
+    }
+  }
+  const std::string_view all = file.bytes ? std::string_view(*file.bytes) : std::string_view();
   const std::size_t size = static_cast<std::size_t>(length);
   for (std::size_t at = 0; at + size <= all.size(); at += size) {
     const std::string_view rec = all.substr(at, size);

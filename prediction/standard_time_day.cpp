@@ -10,6 +10,7 @@
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/record_writer.h"
+#include "store/shared_store_files.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/text.h"
@@ -80,15 +81,15 @@ std::int32_t ClassAdjustment(std::int32_t raceType, std::int32_t condition, char
 
 }  // namespace
 
-std::optional<std::string> ReadStoredDayFile(std::string_view type, const std::string& date,
-                                             const std::string& jyoCD) {
+std::shared_ptr<const std::string> ReadStoredDayFile(std::string_view type, const std::string& date,
+                                                     const std::string& jyoCD) {
   // Records an import still holds go to their files first.
   FlushStoreFiles();
   const std::string path = DayFilePath(JraDataDir, type, date, jyoCD);
-  if (path.empty() || !sys::FileExists(path)) return std::nullopt;
-  std::optional<std::string> bytes = sys::ReadWholeFile(path);
-  if (!bytes) ShowFileError(path, errno, FileOperation::kRead);
-  return bytes;
+  if (path.empty() || !sys::FileExists(path)) return nullptr;
+  SharedStoreFile read = ReadSharedStoreFile(path);
+  if (!read.bytes) ShowFileError(path, read.error, FileOperation::kRead);
+  return std::move(read.bytes);
 }
 
 KijunVariant TrackVariant(std::string_view trackCD) {
@@ -110,10 +111,10 @@ std::optional<std::int32_t> KijunRaceValue(std::vector<std::int32_t> runnerValue
 
 std::optional<KijunTimeDay> ComputeKijunTimeDay(const std::string& date, const std::string& jyoCD,
                                                 KijunVariant variant) {
-  const std::optional<std::string> races = ReadStoredDayFile("RA", date, jyoCD);
+  const std::shared_ptr<const std::string> races = ReadStoredDayFile("RA", date, jyoCD);
   if (!races) return std::nullopt;
   const std::string dateJyo = date + jyoCD;
-  std::optional<std::string> runners;
+  std::shared_ptr<const std::string> runners;
   bool runnersRead = false;
 
   KijunTimeDay day;

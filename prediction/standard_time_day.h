@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -19,10 +20,10 @@ namespace tavrin {
 enum class KijunVariant { kAll, kInner, kOuter, kStraight };
 
 // The day file of type ("RA", "SE") of date at racecourse jyoCD, read
-// whole; nullopt when it is missing, or cannot be read (the file error is
-// shown then).
-std::optional<std::string> ReadStoredDayFile(std::string_view type, const std::string& date,
-                                             const std::string& jyoCD);
+// whole (shared with the other readers of the store's files); null when it
+// is missing, or cannot be read (the file error is shown then).
+std::shared_ptr<const std::string> ReadStoredDayFile(std::string_view type, const std::string& date,
+                                                     const std::string& jyoCD);
 
 // The variant of a race by its 2-digit track code: 内 for "11", "14", "15",
 // "17", "20", "21"; 直 for "10" and "29"; 外 for any other code.

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -13,6 +14,7 @@
 #include "core/shared_files.h"
 #include "racecard/race_day_state.h"
 #include "store/finders.h"
+#include "store/shared_store_files.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/record_writer.h"
@@ -27,11 +29,16 @@ namespace {
 // Past this many bytes kept, everything is dropped before the next file.
 constexpr std::size_t kMaxKeptBytes = std::size_t{256} << 20;
 
-// One store file read whole, with the offset of the first live record of
-// each key; a runner file instead with the offsets of each race's live
-// records, in file order.
+const std::shared_ptr<const std::string>& NoBytes() {
+  static const auto none = std::make_shared<const std::string>();
+  return none;
+}
+
+// One store file read whole (shared with the other readers of the store's
+// files), with the offset of the first live record of each key; a runner
+// file instead with the offsets of each race's live records, in file order.
 struct KeptFile {
-  std::string bytes;
+  std::shared_ptr<const std::string> bytes = NoBytes();
   std::unordered_map<std::string, std::size_t> offsets;
   std::unordered_map<std::string, std::vector<std::size_t>> races;
 };
@@ -52,7 +59,7 @@ std::string RaceKeyOfKey(const std::string& raceKey) {
 template <class Visit>
 void ForEachLive(const KeptFile& file, int length, Visit visit) {
   const std::size_t size = static_cast<std::size_t>(length);
-  const std::string_view all(file.bytes);
+  const std::string_view all(*file.bytes);
   for (std::size_t at = 0; at + size <= all.size(); at += size) {
     const std::string_view rec = all.substr(at, size);
     if (DataKind(rec) != '0') visit(rec, at);
@@ -62,7 +69,7 @@ void ForEachLive(const KeptFile& file, int length, Visit visit) {
 std::string RecordOf(const KeptFile& file, const std::string& key, int length) {
   const auto it = file.offsets.find(key);
   if (it == file.offsets.end()) return {};
-  return file.bytes.substr(it->second, length);
+  return file.bytes->substr(it->second, length);
 }
 
 }  // namespace
@@ -86,13 +93,14 @@ struct StoreFileCache::Files {
     FlushStoreFiles();
     if (!path.empty() && sys::FileExists(path)) {
       ++filesRead;
-      if (std::optional<std::string> bytes = sys::ReadWholeFile(path)) {
-        file.bytes = std::move(*bytes);
+      SharedStoreFile read = ReadSharedStoreFile(path);
+      if (read.bytes) {
+        file.bytes = std::move(read.bytes);
       } else {
-        ShowFileError(path, errno);
+        ShowFileError(path, read.error);
       }
     }
-    keptBytes += file.bytes.size();
+    keptBytes += file.bytes->size();
     return {byPath.emplace(path, std::move(file)).first->second, true};
   }
 
@@ -125,7 +133,7 @@ struct StoreFileCache::Files {
     const KeptFile& file = Runners(raceKey);
     const auto race = file.races.find(RaceKeyOfKey(raceKey));
     if (race == file.races.end()) return {};
-    const std::string_view all(file.bytes);
+    const std::string_view all(*file.bytes);
     for (const std::size_t at : race->second) {
       const std::string_view rec = all.substr(at, SE::kLength);
       if (accept(rec)) return std::string(rec);

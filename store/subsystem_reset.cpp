@@ -8,6 +8,7 @@
 #include "store/race_index.h"
 #include "store/realtime_passes.h"
 #include "store/record_writer.h"
+#include "store/shared_store_files.h"
 
 namespace tavrin {
 
@@ -20,6 +21,7 @@ void ResetStoreSubsystem() {
   ResetRealtimePassGlobals();
   ResetRecordWriter();
   ClearRaceDayMemory();
+  ResetSharedStoreFiles();
 }
 
 }  // namespace tavrin

@@ -15,19 +15,27 @@ namespace sys {
 std::optional<std::string> ReadWholeFile(const std::string& path) {
   const int fd = open(ToNativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return std::nullopt;
+  // Read straight into a string of the file's size, so that a large file is
+  // neither copied through a buffer nor moved as the string grows; a file
+  // that grows meanwhile is read on to its end.
+  struct stat info {};
   std::string bytes;
-  char buffer[65536];
+  std::size_t size = fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+  bytes.resize(size + 1);
+  std::size_t got = 0;
   for (;;) {
-    const ssize_t n = read(fd, buffer, sizeof buffer);
+    if (got == bytes.size()) bytes.resize(bytes.size() * 2);
+    const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       close(fd);
       return std::nullopt;
     }
     if (n == 0) break;
-    bytes.append(buffer, static_cast<size_t>(n));
+    got += static_cast<std::size_t>(n);
   }
   close(fd);
+  bytes.resize(got);
   FileBytesRead += bytes.size();
   return bytes;
 }

@@ -6,8 +6,11 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
+#include <thread>
 #include <string>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <vector>
 
 #include "sys/fs.h"
@@ -44,6 +47,22 @@ TEST_F(WholeFileTest, RoundTripsBytes) {
   ASSERT_TRUE(WriteWholeFile(path, ""));
   EXPECT_EQ(ReadWholeFile(path), "");
   EXPECT_EQ(Entries(), std::vector<std::string>{test::Utf8(u8"表.dat")});
+}
+
+// A pipe reports no size: the read goes on to its end whatever it holds.
+TEST_F(WholeFileTest, ReadsAFileThatReportsNoSizeToItsEnd) {
+  const std::string path = dir_.Path("pipe");
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  for (const size_t size : {size_t{0}, size_t{1}, size_t{65536}, size_t{300001}}) {
+    std::string bytes;
+    for (size_t i = 0; i < size; ++i) bytes += static_cast<char>('a' + i % 26);
+    std::thread writer([&] {
+      std::ofstream out(path, std::ios::binary);
+      out << bytes;
+    });
+    EXPECT_EQ(ReadWholeFile(path), bytes) << size;
+    writer.join();
+  }
 }
 
 TEST_F(WholeFileTest, ReadFailsForMissingFileOrFolder) {

@@ -1,0 +1,201 @@
+// What a click costs on the desktop, from the click until the program is
+// idle again with every window painted, on the offscreen Qt host with the
+// default world's store (see bench/desktop_harness.h). Each iteration is a
+// fresh start of the program in a child process, so each click is the first
+// of its kind in that run, as a user meets it. Every case first opens the
+// world's busiest race day (the most races) from the home page's race-day
+// picker.
+//
+// BM_DesktopClick/day_load: the day chosen in the picker until its first
+//   card shows. Counter: s/click.
+// BM_DesktopClick/day_prediction: "1日全Ｒ予想" on the one-day page until
+//   its grids show. Counters: s/click, races, MB/click (file bytes read).
+// BM_DesktopClick/win5_window: the menu's WIN5 window until it shows.
+//   Counter: s/click.
+// BM_DesktopClick/progeny_window: the sire label of a runner's horse window
+//   until the progeny window shows, the question whether to switch the
+//   bloodline indexes on answered at once (the time it stood is not
+//   counted), the recent index built. Counter: s/click.
+// BM_DesktopClick/quit: the main window closed by its title bar until the
+//   host has let go of the application. Counter: s/click.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "bench/desktop_harness.h"
+#include "bench/import_harness.h"
+#include "betting/win5_form.h"
+#include "core/message_forms.h"
+#include "core/main_form.h"
+#include "explorers/shuboba_form.h"
+#include "prediction/day_table.h"
+#include "sys/bytes_read.h"
+#include "ui/grid.h"
+#include "ui/pages.h"
+#include "views/uma_form.h"
+
+namespace tavrin::bench {
+namespace {
+
+// Slots of the figures.
+enum Slot { kClick, kDone, kAsked, kAnswered, kCount, kBefore, kBytes };
+
+// A left click at (x, y) of the control, as the mouse gives it.
+void MouseClick(ui::TControl& control, int x, int y, bool twice = false) {
+  control.UserMouseMove(0, x, y);
+  control.UserMouseDown(ui::mbLeft, 0, x, y);
+  control.UserMouseUp(ui::mbLeft, 0, x, y);
+  control.UserClick();
+  if (twice) control.UserDblClick();
+}
+
+void SelectPage(ui::TPageControl& pages, ui::TTabSheet& sheet) { pages.UserSelectPage(&sheet); }
+
+// Runs a case: each iteration a run made by make, whose click took
+// seconds(figures); nullopt skips the case.
+void RunCase(benchmark::State& state, const std::string& name, const std::function<void(DesktopScript&)>& make,
+             const std::function<double(const DesktopFigures&)>& seconds, int quit = -1,
+             double* count = nullptr) {
+  double total = 0, bytes = 0;
+  for (auto _ : state) {
+    const std::optional<DesktopFigures> figures = RunOnDesktop(name, make, quit);
+    if (!figures) {
+      state.SkipWithError("the program did not start or a step did not come");
+      return;
+    }
+    const double s = seconds(*figures);
+    total += s;
+    if (count) *count = (*figures)[kCount];
+    bytes += (*figures)[kBytes];
+    state.SetIterationTime(s);
+  }
+  state.counters["s/click"] = total / static_cast<double>(state.iterations());
+  if (bytes > 0) state.counters["MB/click"] = bytes / 1e6 / static_cast<double>(state.iterations());
+}
+
+double Taken(const DesktopFigures& f) { return f[kDone] - f[kClick]; }
+
+void BM_DayLoad(benchmark::State& state) {
+  RunCase(
+      state, "BM_DesktopClick/day_load",
+      [](DesktopScript& script) {
+        PickRaceDay(script, BusiestRaceDay(), kClick, kDone);
+        CloseMainWindow(script, -1);
+      },
+      Taken);
+}
+
+void BM_DayPrediction(benchmark::State& state) {
+  double races = 0;
+  RunCase(
+      state, "BM_DesktopClick/day_prediction",
+      [](DesktopScript& script) {
+        PickRaceDay(script, BusiestRaceDay());
+        script.Act([] { SelectPage(MainForm->MainPage, MainForm->AllYosouSht); });
+        script.Settled(kBefore);
+        script.Mark(kClick);
+        script.Act([&script] {
+          const std::uint64_t before = sys::FileBytesRead;
+          ClickOn(*MainForm, "AllYosouBtn");
+          script.figures[kBytes] = static_cast<double>(sys::FileBytesRead - before);
+        });
+        script.Settled(kDone);
+        script.Until([&script] {
+          double n = 0;
+          for (const auto& venue : IchinichiInRun) n += static_cast<double>(std::count(venue.begin(), venue.end(), true));
+          script.figures[kCount] = n;
+          return true;
+        });
+        CloseMainWindow(script, -1);
+      },
+      Taken, -1, &races);
+  state.counters["races"] = races;
+}
+
+void BM_Win5Window(benchmark::State& state) {
+  RunCase(
+      state, "BM_DesktopClick/win5_window",
+      [](DesktopScript& script) {
+        PickRaceDay(script, BusiestRaceDay());
+        script.Settled(kBefore);
+        script.Mark(kClick);
+        script.Act([] { ClickOn(*MainForm, "Win5WindowMenu"); });
+        script.Until([&script] {
+          if (!Showing(WIN5Form)) return false;
+          script.figures[kDone] = NowSeconds();
+          WIN5Form->UserClose();
+          return true;
+        });
+        script.Settled(kBefore);
+        CloseMainWindow(script, -1);
+      },
+      Taken);
+}
+
+void BM_ProgenyWindow(benchmark::State& state) {
+  RunCase(
+      state, "BM_DesktopClick/progeny_window",
+      [](DesktopScript& script) {
+        PickRaceDay(script, BusiestRaceDay());
+        script.Act([] { SelectPage(MainForm->ShutsuPage, MainForm->OddsSht); });
+        script.Act([] {
+          auto* grid = MainForm->Find<ui::TStringGrid>("OddsGrid");
+          if (!grid) return;
+          grid->UserClickCell(3, 3);
+          MouseClick(*grid, 150, 62, true);
+        });
+        script.Until([] { return Showing(UmaForm); });
+        script.Settled(kBefore);
+        script.Mark(kClick);
+        script.Act([] {
+          if (auto* label = UmaForm->Find<ui::TControl>("MChichiLbl")) MouseClick(*label, 3, 3);
+        });
+        script.Until([&script] {
+          if (!Showing(KakuninForm)) return false;
+          script.figures[kAsked] = NowSeconds();
+          ClickOn(*KakuninForm, "HaiBtn");
+          script.figures[kAnswered] = NowSeconds();
+          return true;
+        });
+        script.Settled(kDone);
+        script.Until([] { return Showing(ShubobaForm); });
+        CloseMainWindow(script, -1);
+      },
+      [](const DesktopFigures& f) { return (f[kAsked] - f[kClick]) + (f[kDone] - f[kAnswered]); });
+}
+
+void BM_Quit(benchmark::State& state) {
+  RunCase(
+      state, "BM_DesktopClick/quit",
+      [](DesktopScript& script) {
+        PickRaceDay(script, BusiestRaceDay());
+        script.Settled(kBefore);
+        CloseMainWindow(script, kClick);
+      },
+      Taken, kDone);
+}
+
+}  // namespace
+
+BENCHMARK(BM_DayLoad)->Name("BM_DesktopClick/day_load")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DayPrediction)
+    ->Name("BM_DesktopClick/day_prediction")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Win5Window)
+    ->Name("BM_DesktopClick/win5_window")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ProgenyWindow)
+    ->Name("BM_DesktopClick/progeny_window")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Quit)->Name("BM_DesktopClick/quit")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+}  // namespace tavrin::bench
