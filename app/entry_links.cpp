@@ -11,6 +11,7 @@
 #include "core/main_form.h"
 #include "exchange/entry.h"
 #include "exchange/old_jravan_form.h"
+#include "exchange/shinbun_form.h"
 #include "games/entry.h"
 #include "explorers/entry.h"
 #include "explorers/kettou_form.h"
@@ -121,6 +122,11 @@ void LinkRaceCardView() {
   };
   RaceCardViewEntry.ShowYUser = ShowYUser;
   RaceCardViewEntry.ShowYComment = ShowYComment;
+  RaceCardViewEntry.ShowShinbunPage = [] {
+    std::string setting;
+    if (MainForm && MainForm->CardHeader) setting = MainForm->CardHeader->YosouBox.Text();
+    ShowShinbunPage(setting);
+  };
   RaceCardViewEntry.YosouBoxItems = [] {
     if (!MainForm || !MainForm->CardHeader) return std::vector<std::string>{};
     return MainForm->CardHeader->YosouBox.Items.Items();
