@@ -13,6 +13,7 @@
 #include "exchange/old_jravan_form.h"
 #include "exchange/shinbun_form.h"
 #include "games/entry.h"
+#include "explorers/banushi_form.h"
 #include "explorers/entry.h"
 #include "explorers/kettou_form.h"
 #include "explorers/person_windows.h"
@@ -75,7 +76,9 @@ void LinkStoreWindows() {
   StoreWindowsEntry.HasNewJVData = HasNewJVData;
   StoreWindowsEntry.ShowImportStampsWindow = ShowImportStampsWindow;
   StoreWindowsEntry.BuildRecentPersonIndex = BuildRecentPersonIndex;
-  StoreWindowsEntry.ExtendPersonIndex = ExtendPersonIndex;
+  StoreWindowsEntry.ExtendPersonIndex = [](const std::string& firstDay, std::uint8_t kind) {
+    return ExtendPersonIndex(firstDay, kind);
+  };
   StoreWindowsEntry.RebuildRaceIndex = RebuildRaceIndex;
   StoreWindowsEntry.OfferBloodlineSwitchOn = OfferBloodlineSwitchOn;
   StoreWindowsEntry.BuildRecentBloodlineIndex = BuildRecentBloodlineIndex;
@@ -194,6 +197,12 @@ void LinkExplorers() {
   };
   ExplorersEntry.KishuPaneCode = [](int pane) { return pane == 1 || pane == 2 ? KishuPaneCode[pane] : ""; };
   ExplorersEntry.ChouPaneCode = [](int pane) { return pane == 1 || pane == 2 ? ChouPaneCode[pane] : ""; };
+  ExplorersEntry.ShowBanushi = [](const std::string& c1, const std::string& c2, const std::string& asOf) {
+    ShowBanushi(c1, c2, asOf);
+  };
+  ExplorersEntry.BanushiPaneCode = [](int pane) {
+    return pane == 1 || pane == 2 ? BanushiPaneCode[static_cast<std::size_t>(pane)] : "";
+  };
   ExplorersEntry.PickUma = PickUmaWithDialog;
   ExplorersEntry.PickShuboba = PickShubobaWithDialog;
   ExplorersEntry.PickKishu = PickKishuWithDialog;

@@ -88,6 +88,11 @@ struct ExplorersEntries {
   // windows (empty when none).
   std::function<std::string(int pane)> KishuPaneCode;
   std::function<std::string(int pane)> ChouPaneCode;
+  // The owner window with code1 (6 characters) in the right panel and code2
+  // (may be empty) in the left, records as of asOf (yyyymmdd); the codes it
+  // shows in either panel (empty when none).
+  std::function<void(const std::string& code1, const std::string& code2, const std::string& asOf)> ShowBanushi;
+  std::function<std::string(int pane)> BanushiPaneCode;
   // The progeny window for a sire (kind 1) or broodmare (kind 2): the breeding
   // horse's name (36 bytes) and breeding number (10).
   std::function<void(int kind, const std::string& name, const std::string& code)> ShowShuboba;

@@ -137,7 +137,7 @@ void SearchKishuSeiseki() {
       KishuPeriodOf(Kishu2Kikan, Kishu2Retired ? std::to_string(Kishu2RetireYear) : "", TodayStr);
   if (PersonIndexStart > period.ScanStart) {
     if (busy) EndWait();
-    busy = CallLink(StoreWindowsEntry.ExtendPersonIndex, period.ScanStart);
+    busy = CallLink(StoreWindowsEntry.ExtendPersonIndex, period.ScanStart, std::uint8_t{1});
     if (!busy) return;
   }
   std::string newest, oldest;

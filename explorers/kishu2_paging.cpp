@@ -8,64 +8,88 @@
 namespace tavrin {
 namespace {
 
-bool OfTrainer(std::int32_t i, const std::string& chou) { return Kishu2Rides[i].ChouCode == chou; }
+using Chosen = std::function<bool(std::int32_t)>;
 
-bool UpRefused() {
-  return Kishu2Pos == kKishu2LastPos || Kishu2RideCount <= 10 || Kishu2Pos == Kishu2RideCount - 9;
+void NextChosen(std::int32_t& top, std::int32_t count, const Chosen& chosen) {
+  std::int32_t at = std::max(top, 1);
+  while (at <= count && !chosen(at)) ++at;
+  if (at > count) return;
+  std::int32_t next = at + 1;
+  while (next <= count && !chosen(next)) ++next;
+  if (next > count) return;
+  int above = 0;
+  for (std::int32_t i = next + 1; i <= count && above < 9; ++i) above += chosen(i);
+  if (above >= 9) top = next;
 }
 
-std::int32_t Limited(std::int32_t pos) {
-  return std::min(std::max(std::min(pos, Kishu2RideCount - 9), 1), kKishu2LastPos);
+void PrevChosen(std::int32_t& top, std::int32_t count, const Chosen& chosen) {
+  std::int32_t at = std::min(top, count);
+  while (at >= 1 && !chosen(at)) --at;
+  if (at < 1) return;
+  std::int32_t prev = at - 1;
+  while (prev >= 1 && !chosen(prev)) --prev;
+  if (prev >= 1) top = prev;
+}
+
+Chosen KishuChouChosen() {
+  const std::string chou = Kishu2SelectedChou();
+  if (chou.empty()) return {};
+  return [chou](std::int32_t i) { return Kishu2Rides[i].ChouCode == chou; };
 }
 
 }  // namespace
 
 void Kishu2NextChouRide() {
-  const std::string chou = Kishu2SelectedChou();
-  std::int32_t at = std::max(Kishu2Pos, 1);
-  while (at <= Kishu2RideCount && !OfTrainer(at, chou)) ++at;
-  if (at > Kishu2RideCount) return;
-  std::int32_t next = at + 1;
-  while (next <= Kishu2RideCount && !OfTrainer(next, chou)) ++next;
-  if (next > Kishu2RideCount) return;
-  int above = 0;
-  for (std::int32_t i = next + 1; i <= Kishu2RideCount && above < 9; ++i) above += OfTrainer(i, chou);
-  if (above >= 9) Kishu2Pos = next;
+  if (const Chosen chosen = KishuChouChosen()) NextChosen(Kishu2Pos, Kishu2RideCount, chosen);
 }
 
 void Kishu2PrevChouRide() {
-  const std::string chou = Kishu2SelectedChou();
-  std::int32_t at = std::min(Kishu2Pos, Kishu2RideCount);
-  while (at >= 1 && !OfTrainer(at, chou)) --at;
-  if (at < 1) return;
-  std::int32_t prev = at - 1;
-  while (prev >= 1 && !OfTrainer(prev, chou)) --prev;
-  if (prev >= 1) Kishu2Pos = prev;
+  if (const Chosen chosen = KishuChouChosen()) PrevChosen(Kishu2Pos, Kishu2RideCount, chosen);
 }
 
 bool StepResultsList(Kishu2Step step, std::int32_t& top, std::int32_t count) {
+  return StepResultsListOf(step, top, count, {});
+}
+
+bool StepResultsListOf(Kishu2Step step, std::int32_t& top, std::int32_t count, const Chosen& chosen) {
   const std::int32_t before = top;
   const bool upRefused = top == kKishu2LastPos || count <= 10 || top == count - 9;
+  const auto limited = [&](std::int32_t pos) { return std::min(std::max(std::min(pos, count - 9), 1), kKishu2LastPos); };
+  const auto repeat = [&](int n, void (*move)(std::int32_t&, std::int32_t, const Chosen&)) {
+    for (int k = 0; k < n; ++k) move(top, count, chosen);
+  };
   switch (step) {
     case Kishu2Step::kUp:
       if (upRefused) return false;
-      ++top;
+      if (chosen) NextChosen(top, count, chosen);
+      else ++top;
       break;
     case Kishu2Step::kDown:
       if (top == 1) return false;
-      --top;
+      if (chosen) PrevChosen(top, count, chosen);
+      else --top;
       break;
     case Kishu2Step::kPageUp:
       if (upRefused) return false;
-      top = std::min(std::max(std::min(top + 10, count - 9), 1), kKishu2LastPos);
+      if (chosen) repeat(10, NextChosen);
+      else top += 10;
+      top = limited(top);
       break;
     case Kishu2Step::kPageDown:
       if (top == 1 || count <= 10) return false;
-      top = std::max(top - 10, 1);
+      if (chosen) repeat(10, PrevChosen);
+      else top -= 10;
+      top = std::max(top, 1);
       break;
     case Kishu2Step::kTop:
       if (top == kKishu2LastPos || top == count - 9) return false;
-      top = std::clamp(count - 9, 1, kKishu2LastPos);
+      if (chosen) {
+        top = count;
+        repeat(9, PrevChosen);
+      } else {
+        top = count - 9;
+      }
+      top = std::clamp(top, 1, kKishu2LastPos);
       break;
     case Kishu2Step::kEnd:
       top = 1;
@@ -74,43 +98,6 @@ bool StepResultsList(Kishu2Step step, std::int32_t& top, std::int32_t count) {
   return top != before;
 }
 
-bool StepKishu2(Kishu2Step step) {
-  if (Kishu2SelectedChou().empty()) return StepResultsList(step, Kishu2Pos, Kishu2RideCount);
-  // A trainer chosen: the steps go over that trainer's rides.
-  const std::int32_t before = Kishu2Pos;
-  const auto repeat = [](int n, void (*move)()) {
-    for (int k = 0; k < n; ++k) move();
-  };
-  switch (step) {
-    case Kishu2Step::kUp:
-      if (UpRefused()) return false;
-      Kishu2NextChouRide();
-      break;
-    case Kishu2Step::kDown:
-      if (Kishu2Pos == 1) return false;
-      Kishu2PrevChouRide();
-      break;
-    case Kishu2Step::kPageUp:
-      if (UpRefused()) return false;
-      repeat(10, Kishu2NextChouRide);
-      Kishu2Pos = Limited(Kishu2Pos);
-      break;
-    case Kishu2Step::kPageDown:
-      if (Kishu2Pos == 1 || Kishu2RideCount <= 10) return false;
-      repeat(10, Kishu2PrevChouRide);
-      Kishu2Pos = std::max(Kishu2Pos, 1);
-      break;
-    case Kishu2Step::kTop:
-      if (Kishu2Pos == kKishu2LastPos || Kishu2Pos == Kishu2RideCount - 9) return false;
-      Kishu2Pos = Kishu2RideCount;
-      repeat(9, Kishu2PrevChouRide);
-      Kishu2Pos = std::clamp(Kishu2Pos, 1, kKishu2LastPos);
-      break;
-    case Kishu2Step::kEnd:
-      Kishu2Pos = 1;
-      break;
-  }
-  return Kishu2Pos != before;
-}
+bool StepKishu2(Kishu2Step step) { return StepResultsListOf(step, Kishu2Pos, Kishu2RideCount, KishuChouChosen()); }
 
 }  // namespace tavrin

@@ -28,6 +28,8 @@ struct Kishu2Ride {
   std::string Umaban;       // [2]
   std::string ChouCode;     // [5]
   std::string ChouName;     // [8]
+  std::string KishuCode;    // [5]
+  std::string KishuName;    // [8]
   std::string Bamei;        // [36]
   std::string SexCD;        // [1]
   std::string Futan;        // "53.5", "５５" or empty
@@ -45,6 +47,9 @@ struct Kishu2Ride {
   std::int32_t TanHaitou = 0;
   std::int32_t FukuHaitou = 0;
   std::int32_t RenHaitou = 0;
+  std::int32_t Zougen = 999;    // size of the body-weight change in kg; 999 none
+  std::int32_t Rotation = -1;   // weeks since the previous run 0..7, 900 eight
+                                // or more, 901 a first run, -1 not known
 };
 
 }  // namespace tavrin

@@ -77,6 +77,8 @@ void BlankResult(Kishu2Ride& r, const std::string& se) {
   }
 }
 
+bool QuinellaSold(const std::string& hr);
+
 void FillPayouts(Kishu2Ride& r, const std::string& se) {
   if (r.Chakujun != "01" && r.Chakujun != "02" && r.Chakujun != "03") return;
   const std::string hr = CachedHRRecord(r.RaceKey);
@@ -84,14 +86,17 @@ void FillPayouts(Kishu2Ride& r, const std::string& se) {
   r.TanHaitou = PayoutOf(hr, HR::PayTansyoUmaban, HR::PayTansyoPay, r.Umaban);
   r.FukuHaitou = PayoutOf(hr, HR::PayFukusyoUmaban, HR::PayFukusyoPay, r.Umaban);
   if (r.Chakujun == "03") return;
-  for (int k = 1; k <= HR::PayUmarenKumi.count; ++k) {
-    const std::string_view kumi = FieldText(hr, HR::PayUmarenKumi.At(k));
-    if (kumi.size() == 4 && (kumi.substr(0, 2) == r.Umaban || kumi.substr(2, 2) == r.Umaban)) {
-      r.RenHaitou = FieldInt(hr, HR::PayUmarenPay.At(k));
-      break;
+  if (QuinellaSold(hr)) {
+    for (int k = 1; k <= HR::PayUmarenKumi.count; ++k) {
+      const std::string_view kumi = FieldText(hr, HR::PayUmarenKumi.At(k));
+      if (kumi.size() == 4 && (kumi.substr(0, 2) == r.Umaban || kumi.substr(2, 2) == r.Umaban)) {
+        r.RenHaitou = FieldInt(hr, HR::PayUmarenPay.At(k));
+        break;
+      }
     }
+    return;
   }
-  if (FieldText(se, SE::NyusenJyuni) != "00") return;
+  // Before the quinella was sold the bracket quinella was the "連" bet.
   const std::string_view waku = FieldText(se, SE::Wakuban);
   for (int k = 1; k <= HR::PayWakurenUmaban.count; ++k) {
     const std::string_view kumi = FieldText(hr, HR::PayWakurenUmaban.At(k));
@@ -100,6 +105,14 @@ void FillPayouts(Kishu2Ride& r, const std::string& se) {
       break;
     }
   }
+}
+
+// A payout record that lists a quinella combination: the quinella was sold.
+bool QuinellaSold(const std::string& hr) {
+  for (int k = 1; k <= HR::PayUmarenKumi.count; ++k) {
+    if (FieldInt(hr, HR::PayUmarenKumi.At(k)) > 0) return true;
+  }
+  return false;
 }
 
 std::string OwnPace(const std::string& ra, const Kishu2Ride& r) {
@@ -120,6 +133,8 @@ void FillResult(Kishu2Ride& r, const std::string& se, const std::string& ra) {
   for (int k = 1; k <= SE::Jyuni.count; ++k) r.Tsuuka += CornerColumn(FieldText(se, SE::Jyuni.At(k)));
   r.Kyakushitsu = GetKyakushitsu(r.Tsuuka, r.Tousuu);
   r.Ninki = FieldText(se, SE::Ninki);
+  const std::string zougen(FieldText(se, SE::ZogenSa));
+  r.Zougen = zougen.find_first_not_of(' ') == std::string::npos ? 999 : FieldInt(se, SE::ZogenSa);
   FillPayouts(r, se);
   r.Agari3F = FieldText(se, SE::HaronTimeL3);
   if (r.Agari3F == "999") r.Agari3F = "000";

@@ -97,6 +97,7 @@ std::string ChakudoCounts::Line() const {
 bool ResultsFilter::Passes(const Kishu2Ride& run) const {
   if (run.JyoName.empty()) return false;
   if (!chouCode.empty() && run.ChouCode != chouCode) return false;
+  if (!kishuCode.empty() && run.KishuCode != kishuCode) return false;
   if (!jyoName.empty() && run.JyoName != jyoName) return false;
   if (!surface1.empty() && run.ShibaDa != surface1 && run.ShibaDa != surface2) return false;
   return run.Kyori >= kyoriLow && run.Kyori <= kyoriHigh;

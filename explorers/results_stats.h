@@ -46,11 +46,12 @@ struct ChakudoCounts {
   std::string Line() const;
 };
 
-// Which runs a panel counts: trainer code and racecourse name when not
-// empty, surfaces (either passes) when surface1 is not empty, the distance
+// Which runs a panel counts: trainer code, jockey code and racecourse name
+// when not empty, surfaces (either passes) when surface1 is not empty, the distance
 // between the bounds (both included).
 struct ResultsFilter {
   std::string chouCode;
+  std::string kishuCode;
   std::string jyoName;
   std::string surface1, surface2;
   std::int32_t kyoriLow = 0, kyoriHigh = 99999;

@@ -2,6 +2,7 @@
 
 #include "explorers/banushi_form.h"
 #include "explorers/chou2_form.h"
+#include "explorers/chou2_rows.h"
 #include "explorers/chou_form.h"
 #include "explorers/kettou_form.h"
 #include "explorers/kishu2_form.h"
@@ -23,11 +24,24 @@ void ResetExplorersSubsystem() {
   KishuOpen = 0;
   ChouForm = nullptr;
   Chou2Form = nullptr;
+  ClearChou2Rows();
+  Chou2Kikan = 0;
+  Chou2KishuSel = 0;
+  Chou2Keibajou = Chou2Course = Chou2Kyori = 0;
+  Chou2CourseKind = 1;
+  Chou2ChakudoMode = 4;
+  Chou2Code.clear();
+  Chou2IsRetired = false;
+  Chou2RetireYear = 0;
+  Chou2RepeatHeld = false;
+  Chou2From = Chou2Source{};
   ChouOpen = 0;
   ShubobaForm = nullptr;
   ShubobaOpen = 0;
   BanushiForm = nullptr;
   BanushiOpen = 0;
+  BanushiPaneCode = {};
+  BanushiAsOfDate.clear();
 }
 
 }  // namespace tavrin

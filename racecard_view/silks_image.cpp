@@ -3,23 +3,11 @@
 #include <cstdint>
 
 #include "core/data_service.h"
+#include "core/silks_bitmap_check.h"
 #include "sys/silks_bitmap.h"
 
 namespace tavrin {
 namespace {
-
-std::uint32_t LittleEndian(const std::vector<char>& bytes, std::size_t at, int width) {
-  std::uint32_t value = 0;
-  for (int k = width - 1; k >= 0; --k) value = value << 8 | static_cast<std::uint8_t>(bytes[at + k]);
-  return value;
-}
-
-bool IsSilksBitmap(const std::vector<char>& bitmap) {
-  if (bitmap.size() < sys::kSilksPictureBytes) return false;
-  return bitmap[0] == 'B' && bitmap[1] == 'M' && LittleEndian(bitmap, 10, 4) == sys::kSilksHeaderBytes &&
-         LittleEndian(bitmap, 18, 4) == sys::kSilksWidth && LittleEndian(bitmap, 22, 4) == sys::kSilksHeight &&
-         LittleEndian(bitmap, 28, 2) == 24;
-}
 
 struct Bgr {
   int b, g, r;

@@ -18,8 +18,8 @@ using SilksPicture = std::array<std::array<ui::TColor, kSilksShownSize>, kSilksS
 // The shrunk picture of bitmap (a BMP file: "BM", a 54-byte header, 24-bit
 // pixels of 50 x 50, rows of 152 bytes from the bottom up): each pixel is the
 // rounded mean of a 2 x 2 block, black when a pixel of the block's upper
-// row is pure black, so that outlines survive. Nothing for a bitmap that is
-// shorter than its pixels or whose header says another picture.
+// row is pure black, so that outlines survive. Nothing for a bitmap that
+// IsSilksBitmap (core/silks_bitmap_check.h) refuses.
 std::optional<SilksPicture> ShrinkSilks(const std::vector<char>& bitmap);
 
 // Draws the silks of description (the runner's silks text) with its top-left

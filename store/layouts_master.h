@@ -30,6 +30,7 @@ inline constexpr Field Syotai{863, 20, kZenText};                      // invita
 inline constexpr Field BreederCode{883, 8, kDigits};                   // breeder code
 inline constexpr Field BreederName{891, 72, kZenText};                 // breeder name
 inline constexpr Field SanchiName{963, 20, kZenText};                  // birthplace
+inline constexpr Field BanusiCode{983, 6, kDigits};                    // owner code
 inline constexpr Field BanusiName{989, 64, kZenText};                  // owner name
 inline constexpr Field RuikeiHonsyoHeiti{1053, 9, kDigits};    // flat prize total, units of 100 yen
 inline constexpr Field RuikeiHonsyoSyogai{1062, 9, kDigits};   // jump prize total
@@ -65,6 +66,7 @@ inline constexpr FieldEntry kFields[] = {
     {"BreederCode", BreederCode},
     {"BreederName", BreederName},
     {"SanchiName", SanchiName},
+    {"BanusiCode", BanusiCode},
     {"BanusiName", BanusiName},
     {"RuikeiHonsyoHeiti", RuikeiHonsyoHeiti},
     {"RuikeiHonsyoSyogai", RuikeiHonsyoSyogai},

@@ -239,6 +239,7 @@ void TUma2Form::Wire() {
     if (UmaForm && UmaForm->PaneControls(Side()).MChichiLbl.OnClick) UmaForm->PaneControls(Side()).MChichiLbl.OnClick();
   };
   MSenseiLbl.OnClick = [] { OpenChouFromUma(Side()); };
+  MBanushiLbl.OnClick = [] { OpenBanushiFromUma(Side()); };
   down(ToujitsuBtn, [this] { ModeMouseDown(0); });
   down(ToujitsuLbl, [this] { ModeMouseDown(0); });
   down(SaishinBtn, [this] { ModeMouseDown(1); });

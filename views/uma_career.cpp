@@ -95,7 +95,7 @@ bool ReadHorseHeader(int pane, std::string& um) {
   }
   p.UmaPaneSeisanCode = FieldText(um, UM::BreederCode);
   p.UmaPaneSeisanName = ToHankaku(RemoveAll(RemoveAll(std::string(FieldText(um, UM::BreederName)), "　"), "  "));
-  p.UmaPaneUMBanushiCode = FieldText(um, Field{983, 6, FieldKind::kDigits});
+  p.UmaPaneUMBanushiCode = FieldText(um, UM::BanusiCode);
   p.UmaPaneBanushiName = ToHankaku(RemoveAll(FieldTrim(um, UM::BanusiName), "　"));
   p.UmaPaneShoukinKei = std::to_string(static_cast<std::int64_t>(FieldInt(um, UM::RuikeiHonsyoHeiti)) +
                                        FieldInt(um, UM::RuikeiHonsyoSyogai) + FieldInt(um, UM::RuikeiFukaHeichi) +

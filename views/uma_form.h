@@ -86,6 +86,9 @@ void ShowUmaForm(const UmaPaneData& pane1, const UmaPaneData& pane2, std::int32_
 // The trainer window on the pane's trainer: the one at the race in mode 0,
 // else the one of the horse record.
 void OpenChouFromUma(int pane);
+// The owner window on the pane's owner (chosen as the trainer is), the
+// owner shown before moved to its left panel.
+void OpenBanushiFromUma(int pane);
 // The pedigree window on the horse of pane, with the header texts of the
 // window that asks (its name and age labels).
 void ShowKettouForPane(int pane, const ui::TLabel& bamei, const ui::TLabel& seirei);

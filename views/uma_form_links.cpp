@@ -24,6 +24,7 @@ void TUmaForm::WireLinks() {
     UmaPaneControls& c = PaneControls(pane);
     c.KoushinBtn.OnClick = [this, pane] { KoushinBtnClick(pane); };
     c.MSenseiLbl.OnClick = [pane] { OpenChouFromUma(pane); };
+    c.MBanushiLbl.OnClick = [pane] { OpenBanushiFromUma(pane); };
     c.KettouBtn.OnClick = [this, pane] {
       if (!UIReady || (pane == 2 && UmaPanes[2].UmaPaneName.empty())) return;
       const UmaPaneControls& own = PaneControls(pane);
@@ -86,6 +87,22 @@ void OpenChouFromUma(int pane) {
   const std::string code = UmaMode == 1 || p.UmaPaneChouCode.empty() ? p.UmaPaneUMChouCode : p.UmaPaneChouCode;
   const std::string date = UmaHiduke == "00000000" ? TodayStr : UmaHiduke;
   CallLink(ExplorersEntry.ShowChouForRace, code, UmaShibaDa, date);
+}
+
+void OpenBanushiFromUma(int pane) {
+  if (!UIReady) return;
+  const UmaPane& p = UmaPanes[pane];
+  if (p.UmaPaneName.empty()) return;
+  const std::string code =
+      UmaMode == 1 || p.UmaPaneBanushiCode.empty() ? p.UmaPaneUMBanushiCode : p.UmaPaneBanushiCode;
+  const std::string date = UmaHiduke == "00000000" ? TodayStr : UmaHiduke;
+  const std::string first = CallLink(ExplorersEntry.BanushiPaneCode, 1);
+  const std::string second = CallLink(ExplorersEntry.BanushiPaneCode, 2);
+  if (code == first) {
+    CallLink(ExplorersEntry.ShowBanushi, first, second, date);
+  } else {
+    CallLink(ExplorersEntry.ShowBanushi, code, first, date);
+  }
 }
 
 }  // namespace tavrin

@@ -34,7 +34,7 @@ struct StoreWindowsEntries {
   std::function<int()> ShowImportStampsWindow;
   // The person and bloodline index backfill (store/windows/index_backfill.h).
   std::function<void(std::uint8_t kind)> BuildRecentPersonIndex;
-  std::function<bool(const std::string& firstDay)> ExtendPersonIndex;
+  std::function<bool(const std::string& firstDay, std::uint8_t kind)> ExtendPersonIndex;
   std::function<bool()> OfferBloodlineSwitchOn;
   std::function<void()> BuildRecentBloodlineIndex;
   std::function<bool(const std::string& firstDay)> ExtendBloodlineIndex;

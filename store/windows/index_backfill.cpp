@@ -26,13 +26,23 @@ constexpr const char* kNoDate = "00000000";
 constexpr const char* kNotBuilt = "99999999";
 constexpr int kRecentDays = 28;
 constexpr const char* kJockeyBusy = "騎手成績を集計しています";
+constexpr const char* kTrainerBusy = "調教師成績を集計しています";
 constexpr const char* kProgenyBusy = "産駒成績を集計しています";
 // A rebuilt index reaches this many days past today.
 constexpr int kRebuildDaysAhead = 15;
 
-// "yyyy/mm/ddのレースを参照中".
-std::string DayMessage(const std::string& day) {
-  return day.substr(0, 4) + "/" + day.substr(4, 2) + "/" + day.substr(6, 2) + "のレースを参照中";
+// "yyyy/mm/ddのレースを参照中", with "（done/total日）" when total is known.
+std::string DayMessage(const std::string& day, int done = 0, int total = 0) {
+  std::string text = day.substr(0, 4) + "/" + day.substr(4, 2) + "/" + day.substr(6, 2) + "のレースを参照中";
+  if (total > 0) text += "（" + std::to_string(done) + "/" + std::to_string(total) + "日）";
+  return text;
+}
+
+// The days from first up to the day before stop.
+int DaysBetween(const std::string& first, const std::string& stop) {
+  int n = 0;
+  for (std::string d = first; d < stop && IsRealDate(d); d = DatePlusDays(d, 1)) ++n;
+  return n;
 }
 
 void ShowBackfillError() {
@@ -46,9 +56,12 @@ void ShowBackfillError() {
 BackfillEnd RunDays(IndexFamily family, const std::string& first, const std::string& stop, bool cancellable,
                     const std::string& only = {}) {
   BackfillHooks hooks;
-  hooks.dayStarts = [cancellable](const std::string& day) {
+  // A cancellable walk is a long one: it tells how far it has come.
+  const int total = cancellable ? DaysBetween(first, stop) : 0;
+  int done = 0;
+  hooks.dayStarts = [cancellable, total, &done](const std::string& day) {
     if (cancellable && WaitCancel) return false;
-    BeginWait(DayMessage(day));
+    BeginWait(DayMessage(day, ++done, total));
     return true;
   };
   hooks.dayEnds = [] { EndWait(); };
@@ -93,16 +106,17 @@ void BuildRecentPersonIndex(std::uint8_t kind) {
   if (PersonIndexStart != kNoDate) return;
   BuildRecent(IndexFamily::kPerson,
               kind == 1   ? kJockeyBusy
-              : kind == 2 ? "調教師成績を集計しています"
+              : kind == 2 ? kTrainerBusy
                           : "馬主成績を集計しています",
               PersonIndexStart);
 }
 
-bool ExtendPersonIndex(const std::string& firstDay) {
-  KeepAwake awake("騎手・調教師のインデックスデータを作成しています");
-  return Extend(IndexFamily::kPerson, firstDay, kJockeyBusy, PersonIndexStart,
-                {"騎手・調教師のインデックスデータを作成します。", "１年ぶんにつき、だいたい5～30分ほど掛かります。",
-                 "次回から同年の検索は、数秒～数十秒で検索できます。"});
+bool ExtendPersonIndex(const std::string& firstDay, std::uint8_t kind) {
+  const bool trainer = kind == 2;
+  KeepAwake awake(trainer ? "調教師・騎手のインデックスデータを作成しています" : "騎手・調教師のインデックスデータを作成しています");
+  return Extend(IndexFamily::kPerson, firstDay, trainer ? kTrainerBusy : kJockeyBusy, PersonIndexStart,
+                {trainer ? "調教師・騎手のインデックスデータを作成します。" : "騎手・調教師のインデックスデータを作成します。",
+                 "１年ぶんにつき、だいたい5～30分ほど掛かります。", "次回から同年の検索は、数秒～数十秒で検索できます。"});
 }
 
 bool OfferBloodlineSwitchOn() {

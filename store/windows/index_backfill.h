@@ -15,10 +15,13 @@ namespace tavrin {
 // other owners.
 void BuildRecentPersonIndex(std::uint8_t kind);
 // Asks, then indexes the days from firstDay up to the day before
-// PersonIndexStart and sets it to firstDay. True when done, with the busy
-// message "騎手成績を集計しています" left up for the caller to end; false
-// when the user said no or cancelled (nothing left up).
-bool ExtendPersonIndex(const std::string& firstDay);
+// PersonIndexStart, each day's busy message telling the date and the days
+// done of all, and sets it to firstDay. True when done, with the busy
+// message of kind (1 "騎手成績を集計しています", 2
+// "調教師成績を集計しています") left up for the caller to end; false when
+// the user said no or cancelled (nothing left up; the days indexed before
+// the cancel stay in the files, the setting does not move).
+bool ExtendPersonIndex(const std::string& firstDay, std::uint8_t kind = 1);
 
 // True when the bloodline indexes are on, or the user has just switched
 // them on ("99999999", the settings tab's box ticked).

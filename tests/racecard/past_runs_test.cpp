@@ -563,3 +563,36 @@ TEST_F(PastRunsWorldTest, ARunnersPastRunsAndStatisticsMatchTheWorldOnTheRaceDat
 
 }  // namespace
 }  // namespace tavrin
+
+namespace tavrin {
+namespace {
+
+// Races of 600 m and less have too few laps for two 3-furlong times; longer
+// ones take the first three laps (with a share of the fourth) and the last
+// three.
+TEST(ThreeFurlongs, ShortRacesHaveNone) {
+  RecordBuilder b("RA", '7');
+  for (int k = 1; k <= RA::LapTime.count; ++k) b.Set(RA::LapTime.At(k), 100 + k);
+  const std::string ra = b.Build();
+  struct Case {
+    std::int32_t distance;
+    bool found;
+    std::int32_t first, last;
+  };
+  const Case cases[] = {
+      {0, false, 0, 0},    {200, false, 0, 0},  {400, false, 0, 0},   {500, false, 0, 0},
+      {600, false, 0, 0},  {800, true, 306, 309}, {1000, true, 306, 312},
+      // 1150 m: the first lap is 150 m, a quarter of the fourth lap is added.
+      {1150, true, 306 + (104 * 50 + 100) / 200, 315},
+  };
+  for (const Case& c : cases) {
+    std::int32_t first = 0, last = 0;
+    EXPECT_EQ(ThreeFurlongs(ra, c.distance, first, last), c.found) << c.distance;
+    if (!c.found) continue;
+    EXPECT_EQ(first, c.first) << c.distance;
+    EXPECT_EQ(last, c.last) << c.distance;
+  }
+}
+
+}  // namespace
+}  // namespace tavrin

@@ -164,6 +164,7 @@ std::vector<std::string> MakeUMRecords(const World& w, int made) {
     b.Set(UM::BreederCode, w.breeders[h.breeder].code);
     b.SetZen(UM::BreederName, w.breeders[h.breeder].name);
     b.SetZen(UM::SanchiName, "日高");
+    b.Set(UM::BanusiCode, w.owners[h.owner].code);
     b.SetZen(UM::BanusiName, w.owners[h.owner].name);
     b.Set(UM::RuikeiHonsyoHeiti, h.prize);
     b.Set(UM::RuikeiSyutokuHeichi, h.prize);

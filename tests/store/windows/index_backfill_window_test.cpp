@@ -203,8 +203,8 @@ TEST_F(IndexBackfillWindowTest, AnExtensionKeepsTheMachineAwakeUntilItEnds) {
     const char* button;
     bool result;
   } cases[] = {
-      {"persons, declined", ExtendPersonIndex, "IieBtn", false},
-      {"persons, built", ExtendPersonIndex, "HaiBtn", true},
+      {"persons, declined", [](const std::string& d) { return ExtendPersonIndex(d); }, "IieBtn", false},
+      {"persons, built", [](const std::string& d) { return ExtendPersonIndex(d); }, "HaiBtn", true},
       {"bloodlines, declined", ExtendBloodlineIndex, "IieBtn", false},
       {"bloodlines, built", ExtendBloodlineIndex, "HaiBtn", true},
   };
@@ -322,6 +322,28 @@ TEST_F(IndexBackfillWorldTest, TheSwitchOnBuildsFileWhatTheImportFilesForTheSame
   EXPECT_GT(changed, 0);
   EXPECT_EQ(built.size(), filed.size());
   for (const auto& [file, entries] : filed) EXPECT_EQ(built.count(file) ? built.at(file) : "-", entries) << file;
+}
+
+}  // namespace
+}  // namespace tavrin
+
+namespace tavrin {
+namespace {
+
+TEST_F(IndexBackfillWindowTest, TheTrainerExplorersExtensionNamesTrainers) {
+  BuildRecentPersonIndex(2);
+  ASSERT_EQ(PersonIndexStart, "20240212");
+  std::vector<std::string> asked;
+  ut::ModalScript script;
+  Answer(script, "HaiBtn", &asked);
+  EXPECT_TRUE(ExtendPersonIndex("20240101", 2));
+  ASSERT_FALSE(asked.empty());
+  EXPECT_EQ(asked[0], "調教師・騎手のインデックスデータを作成します。");
+  EXPECT_EQ(WaitDepth, 1);
+  EXPECT_EQ(WaitMsgStack[0], "調教師成績を集計しています");
+  EndWait();
+  EXPECT_EQ(PersonIndexStart, "20240101");
+  EXPECT_EQ(Days("CHSE/CHSE02001.dat"), (std::vector<std::string>{"20240201", "20240211", "20240212", "20240310"}));
 }
 
 }  // namespace
