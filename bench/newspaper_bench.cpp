@@ -60,18 +60,18 @@ bool LoadDay(const std::string& day) {
 }
 
 // Every race of the loaded day: its card built untimed, its page drawn and
-// saved timed. The races drawn.
-std::int64_t DrawDay(benchmark::State& state, const std::string& folder) {
+// saved timed (state null: nothing is timed). The races drawn.
+std::int64_t DrawDay(benchmark::State* state, const std::string& folder) {
   std::int64_t races = 0;
   ui::TBitmap page, image;
   for (std::int32_t v = 1; v <= KaisaiCount; ++v) {
     for (std::int32_t r = 1; r <= KaisaiRaceCount[v]; ++r) {
-      state.PauseTiming();
+      if (state) state->PauseTiming();
       CardKeibajou = v;
       CardRace = r;
       MakeShutsuba(kCardForDisplay);
       CardOpen = true;
-      state.ResumeTiming();
+      if (state) state->ResumeTiming();
       if (RunnerCount == 0) continue;
       DrawShinbunPage(page, "標準予想");
       MakeShinbunSaveImage(page, RunnerCount, image);
@@ -91,10 +91,10 @@ void BM_NewspaperDay(benchmark::State& state) {
   }
   const std::string folder = (std::filesystem::temp_directory_path() / "tavrin_newspaper_bench").string();
   sys::ForceDirectories(folder);
-  DrawDay(state, folder);  // warms the day's store files
+  DrawDay(nullptr, folder);  // warms the day's store files
   std::int64_t days = 0, races = 0;
   for (auto _ : state) {
-    races += DrawDay(state, folder);
+    races += DrawDay(&state, folder);
     ++days;
   }
   if (days > 0 && races > 0) {
