@@ -5,12 +5,12 @@
 
 #include "core/text_routines.h"
 #include "core/track_surface.h"
+#include "core/wait_form.h"
 #include "racecard/day_file_cache.h"
 #include "racecard/past_runs.h"
+#include "store/race_index_entries.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
-#include "store/race_index_entries.h"
-#include "ui/application.h"
 
 namespace tavrin {
 
@@ -57,7 +57,7 @@ ShinbunHistory CountShinbunHistory(const std::string& horseId, const ShinbunRace
   const std::int32_t raceDate = ValInt(race.date);
   std::int32_t taken = 0;
   for (auto entry = index->rbegin(); entry != index->rend() && taken < kShinbunHistoryMax; ++entry) {
-    if (ui::Application) ui::Application->ProcessMessages();
+    if (WaitForm) WaitPump();
     const std::optional<PastRace> past = LookUp(entry->substr(0, kRaceIndexKeySize), horseId, raceDate);
     if (!past) continue;
     ++taken;

@@ -4,10 +4,10 @@
 
 #include "core/race_labels.h"
 #include "core/text_routines.h"
+#include "core/wait_form.h"
 #include "exchange/shinbun_texts.h"
-#include "racecard/race_card_state.h"
 #include "prediction/pace_prediction.h"
-#include "ui/application.h"
+#include "racecard/race_card_state.h"
 
 namespace tavrin {
 
@@ -161,7 +161,7 @@ void DrawShinbunPage(ui::TBitmap& page, const std::string& settingName) {
   DrawShinbunHeader(canvas);
   DrawShinbunBrackets(canvas, n);
   for (std::int32_t r = 1; r <= n; ++r) {
-    if (ui::Application) ui::Application->ProcessMessages();
+    if (WaitForm) WaitPump();
     DrawShinbunRow(canvas, r);
   }
   const std::string footer = "予想設定［" + TrimBlanks(settingName) + "］　タヴリン";
