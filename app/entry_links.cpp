@@ -13,6 +13,7 @@
 #include "exchange/old_jravan_form.h"
 #include "exchange/shinbun_form.h"
 #include "games/entry.h"
+#include "games/new_uma_in_form.h"
 #include "explorers/banushi_form.h"
 #include "explorers/entry.h"
 #include "explorers/kettou_form.h"
@@ -26,6 +27,7 @@
 #include "home/detail_openers.h"
 #include "home/entry.h"
 #include "home/leading_pages.h"
+#include "home/neraiuma_form.h"
 #include "home/rireki_box.h"
 #include "home/uma_tab.h"
 #include "prediction/day_table.h"
@@ -216,6 +218,7 @@ void LinkExplorers() {
 void LinkHome() {
   HomeEntry = {};
   HomeEntry.LoadNeraiumaPeriods = LoadNeraiumaPeriods;
+  HomeEntry.RegisterNeraiuma = ShowNeraiumaForm;
   HomeEntry.DayPredictionGoing = DayPredictionGoing;
   HomeEntry.BlankDayPredictionRaces = BlankDayPredictionRaces;
   HomeEntry.FillRirekiBox = FillRirekiBox;
@@ -235,8 +238,10 @@ void LinkExchange() {
   ExchangeEntry.ShowOldJravanForm = ShowOldJravanForm;
 }
 
-// The new-horse dialog comes with the paper-owner game's team entry.
-void LinkGames() { GamesEntry = {}; }
+void LinkGames() {
+  GamesEntry = {};
+  GamesEntry.ShowNewUmaInForm = ShowNewUmaInForm;
+}
 
 void LinkSettingsEditor() {
   SettingsEditorEntry = {};

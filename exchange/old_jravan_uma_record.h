@@ -31,7 +31,9 @@ struct OldJravanUmaRequest {
 
 struct OldJravanUmaRecord {
   std::string bytes;             // kOldJravanUmaRecordSize bytes
-  std::int32_t missingRuns = 0;  // past runs the store lacks (0..55)
+  // Past runs the store lacks (0..55): the start count as of the race date
+  // less the runs before that date that the index lists and that count.
+  std::int32_t missingRuns = 0;
   bool horseFound = false;       // false: the horse has no horse record
   // A stored count that is no whole number; bytes are not to be used and
   // the export ends.
@@ -43,6 +45,12 @@ struct OldJravanUmaRecord {
 // numbers and codes, full-width spaces in names, blanks in the runs) and
 // missingRuns 5.
 OldJravanUmaRecord BuildOldJravanUmaRecord(StoreFileCache& files, const OldJravanUmaRequest& request);
+
+// The blank record of a horse whose record cannot be built (no horse
+// record, or stored counts that are no whole numbers): its id, the as-of
+// date and the trainer; "0" in numbers and codes, full-width spaces in
+// names, blanks in the runs; missingRuns 5, horseFound false.
+OldJravanUmaRecord BlankOldJravanUmaRecord(const OldJravanUmaRequest& request);
 
 // The 215-byte detailed run of a race record and the horse's runner record
 // of that race (looked up in files for the rival's weight and the computed

@@ -234,7 +234,11 @@ std::string CourseRecordExport(std::string_view rec, const std::string& trackCod
   }
   text += umaban;
   text += horseCode;
-  text += FieldText(rec, kRCBamei);
+  // The name's first 18 bytes, a double-byte character that does not fit
+  // left out.
+  std::string name = sys::SjisSafeLeft(FieldText(rec, RC::UmaBamei.At(1)), 18);
+  name.resize(18, ' ');
+  text += name;
   text += FieldText(rec, RC::UmaSexCD.At(1));
   text += FieldText(rec, kRCFutanKisyu);
   text += ExportName(FieldText(rec, RC::UmaKisyuName.At(1)));

@@ -233,9 +233,10 @@ TEST_F(OldJravanUmaRecordTest, RecordOfAHorseWithCentralLocalAndOverseasRunsByte
           .At(2879, "\r\n")
           .Done();
   ExpectSameRecord(record.bytes, expected);
-  // Eight starts stored, the win after the day out: 7; the index holds 5
-  // runs of which the card without result does not count.
-  EXPECT_EQ(record.missingRuns, 3);
+  // Eight starts stored, the win after the day out: 7; the index holds 4
+  // runs before the day, of which the card without result does not count
+  // (the win after the day counts neither way).
+  EXPECT_EQ(record.missingRuns, 4);
   EXPECT_EQ(OldJravanLocalRaceKeys, std::string(kLocal) + kOverseas);
 }
 

@@ -352,6 +352,18 @@ TEST_F(FinderTest, CourseRecordForTheOldFormatExport) {
   EXPECT_EQ(extra.size(), 84u);
 }
 
+TEST_F(FinderTest, CourseRecordForTheOldFormatExportCutsTheHolderWholeCharacters) {
+  // A half-width letter first: the name's 18th byte begins "ケ", which is
+  // left out whole and a blank keeps the width.
+  const std::string raceKey = "2023061905010308";
+  Store(CourseRecord(raceKey, "13", 1200, "24", "1075", "aアイウエオカキクケコ", 575, "Ｃ．ルメール"));
+  std::string title, newest, extra;
+  ASSERT_EQ(GetCourseRecord("20240619", "05", "24", 1200, "13", 3, title, newest, extra), 1);
+  ASSERT_EQ(extra.size(), 84u);
+  EXPECT_EQ(extra.substr(35, 18), "aアイウエオカキク ");
+  EXPECT_EQ(extra.substr(53, 4), "1575");
+}
+
 TEST_F(FinderTest, FileInSubfoldersOneLevelDown) {
   const std::string folder = temp_.Path("A");
   sys::ForceDirectories(folder + "/1");

@@ -1,0 +1,324 @@
+#include "exchange/old_jravan_day.h"
+
+#include <algorithm>
+#include <functional>
+#include <string_view>
+
+#include "core/dates.h"
+#include "core/folders.h"
+#include "core/settings.h"
+#include "core/wait.h"
+#include "exchange/old_jravan_archive.h"
+#include "exchange/old_jravan_card_members.h"
+#include "exchange/old_jravan_fields.h"
+#include "exchange/old_jravan_masshou.h"
+#include "exchange/old_jravan_overwrite.h"
+#include "exchange/old_jravan_person_members.h"
+#include "exchange/old_jravan_result_members.h"
+#include "exchange/old_jravan_special_member.h"
+#include "exchange/old_jravan_uma_record.h"
+#include "racecard/day_file_cache.h"
+#include "store/record.h"
+#include "store/record_layouts.h"
+#include "store/store_layout.h"
+#include "sys/fs.h"
+#include "sys/whole_file.h"
+
+namespace tavrin {
+namespace {
+
+constexpr char kCardKind[] = "(出馬表＋競走馬)";
+constexpr char kLocalKind[] = "(地方成績　　　)";
+constexpr char kResultKind[] = "(成績　　　　　)";
+constexpr char kJockeyKind[] = "(騎手[最新]　　)";
+constexpr char kTrainerKind[] = "(調教師[最新]　)";
+constexpr char kSpecialKind[] = "(特別登録出馬表)";
+constexpr char kSpecialHorsesKind[] = "(特別登録競走馬)";
+
+struct DayRun {
+  StoreFileCache& files;
+  const OldJravanDayRequest& request;
+  OldJravanDayOutcome out;
+};
+
+// The records of length bytes of a store file, in file order.
+std::vector<std::string> RecordsOf(const std::string& path, int length) {
+  std::vector<std::string> records;
+  const std::string bytes = path.empty() ? std::string() : sys::ReadWholeFile(path).value_or("");
+  const std::size_t size = static_cast<std::size_t>(length);
+  for (std::size_t at = 0; at + size <= bytes.size(); at += size) records.push_back(bytes.substr(at, size));
+  return records;
+}
+
+std::string ByVenueCount(std::uint8_t venues, const char* one, const char* two, const char* other) {
+  return venues == 1 ? one : venues == 2 ? two : other;
+}
+
+// Whether the archive at path is to be written, asking first when it
+// exists; closing the question without an answer stops the day.
+bool MayWrite(const std::string& path) {
+  std::int32_t answer = 2;
+  const bool write = AskOldJravanOverwrite(path, answer);
+  if (answer == 0) WaitCancel = true;
+  return write;
+}
+
+// Builds the members of archive name under the busy window and packs them.
+bool BuildAndPack(const std::string& name, const std::function<std::vector<OldJravanMember>()>& build) {
+  std::vector<OldJravanMember> members;
+  {
+    WaitScope wait(name + " を生成しています");
+    members = build();
+  }
+  WaitPump();
+  return PackOldJravanArchive(OJHozonDir + "/" + name, members);
+}
+
+// The horse record of a runner; the blank record when it cannot be built.
+OldJravanUmaRecord HorseRecord(StoreFileCache& files, const OldJravanUmaRequest& request) {
+  WaitPump();
+  OldJravanUmaRecord record = BuildOldJravanUmaRecord(files, request);
+  if (record.countError || record.bytes.size() != kOldJravanUmaRecordSize) return BlankOldJravanUmaRecord(request);
+  return record;
+}
+
+// The line of a card or horse archive: "…OK!", "…データN戦不足", or the
+// pack's failure.
+void AddHorsesLine(DayRun& run, const std::string& name, const char* kind, bool packed, std::int32_t missing) {
+  if (packed && missing > 0) {
+    run.out.lines.push_back(name + kind + "…データ" + std::to_string(missing) + "戦不足");
+    run.out.shortage = true;
+    return;
+  }
+  run.out.lines.push_back(OldJravanArchiveLine(name, kind, packed));
+}
+
+struct Venue {
+  std::string code;
+  int thursday = 0;
+  int fixed = 0;
+  int graded = 0;
+};
+
+// The day's venues (at most 3, a fourth taking the third place afresh)
+// with their Thursday-entry, fixed and graded races.
+std::vector<Venue> ClassifyDay(const std::vector<std::string>& races) {
+  std::vector<Venue> venues;
+  for (const std::string& race : races) {
+    const char kind = DataKind(race);
+    if (kind == '9' || kind == '0') continue;
+    const std::string code(FieldText(race, RA::JyoCD));
+    auto venue = std::find_if(venues.begin(), venues.end(), [&](const Venue& v) { return v.code == code; });
+    if (venue == venues.end()) {
+      if (venues.size() == 3) venues.pop_back();
+      venues.push_back({code});
+      venue = venues.end() - 1;
+    }
+    ++(kind == '1' ? venue->thursday : venue->fixed);
+    const std::string_view grade = FieldText(race, RA::GradeCD);
+    if (grade == "A" || grade == "B" || grade == "C" || grade == "D" || grade == "F") ++venue->graded;
+  }
+  return venues;
+}
+
+// The local and overseas results of the races met in the card's horse
+// records. A race the store does not hold is left out.
+void LocalResultsStage(DayRun& run) {
+  if (OldJravanLocalRaceKeys.empty()) return;
+  const std::string name = "s6" + run.request.date.substr(2) + ".lzh";
+  const bool packed = BuildAndPack(name, [&] {
+    std::string sei1;
+    for (std::size_t at = 0; at + 16 <= OldJravanLocalRaceKeys.size(); at += 16) {
+      WaitPump();
+      const std::string race = run.files.RARecord(OldJravanLocalRaceKeys.substr(at, 16));
+      if (!race.empty()) sei1 += BuildOldJravanLocalResult(run.files, race);
+    }
+    return std::vector<OldJravanMember>{{"JracSei1.dat", sei1}};
+  });
+  run.out.lines.push_back(OldJravanArchiveLine(name, kLocalKind, packed));
+  OldJravanLocalRaceKeys.clear();
+}
+
+// The card's members: one JracDen1 record per live fixed race (and JracDen2
+// past 18 registered), a horse record per runner placed.
+std::vector<OldJravanMember> CardMembers(DayRun& run, const std::vector<std::string>& races, const std::string& asOf,
+                                         std::int32_t& missing) {
+  OldJravanMember den1{"JracDen1.dat", {}}, den2{"JracDen2.dat", {}}, umaj{"JracUmaj.dat", {}};
+  for (const std::string& race : races) {
+    const char kind = DataKind(race);
+    if (kind == '1' || kind == '9' || kind == '0') continue;
+    WaitPump();
+    const OldJravanCardRecords card = BuildOldJravanCard(run.files, race);
+    den1.bytes += card.den1;
+    den2.bytes += card.den2;
+    const std::string key(FieldText(race, RA::RaceKey));
+    for (const OldJravanCardRunner& runner : card.runners) {
+      const OldJravanUmaRecord horse = HorseRecord(
+          run.files, {key.substr(0, 8), std::string(FieldText(race, RA::SyubetuCD)), asOf, runner.trainer,
+                      runner.horseId, runner.nameHead});
+      umaj.bytes += horse.bytes;
+      missing += horse.missingRuns;
+    }
+  }
+  std::vector<OldJravanMember> members{std::move(den1)};
+  if (!den2.bytes.empty()) members.push_back(std::move(den2));
+  members.push_back(std::move(umaj));
+  return members;
+}
+
+void CardStage(DayRun& run, const std::vector<std::string>& races) {
+  OldJravanLocalRaceKeys.clear();
+  const std::string& date = run.request.date;
+  const std::string yymmdd = date.substr(2);
+  const std::vector<Venue> venues = ClassifyDay(races);
+  const std::string regular = ByVenueCount(run.request.venueCount, "du", "dv", "dw");
+  if (venues.empty()) {
+    run.out.lines.push_back("d?" + yymmdd + ".lzh" + kCardKind + "…中止出馬表のため生成せず");
+    return;
+  }
+  const auto any = [&](auto test) { return std::any_of(venues.begin(), venues.end(), test); };
+  if (!any([](const Venue& v) { return v.fixed > 0; })) {
+    run.out.lines.push_back(regular + yymmdd + ".lzh" + kCardKind + "…木曜出馬表のため生成せず");
+    return;
+  }
+  const bool partial = !any([](const Venue& v) { return v.fixed >= 3 || v.thursday == 0; });
+  std::string prefix = regular;
+  if (partial) {
+    const auto graded = std::count_if(venues.begin(), venues.end(), [](const Venue& v) { return v.graded > 0; });
+    prefix = graded == 1 ? "dx" : graded == 2 ? "dy" : "dz";
+  } else {
+    run.out.result = 1;
+  }
+  const std::string name = prefix + yymmdd + ".lzh";
+  const std::string path = OJHozonDir + "/" + name;
+  const bool write = run.request.mode == '?' ? !sys::FileExists(path) : MayWrite(path);
+  if (write) {
+    const std::string asOf = DateMinusDays(date, partial ? 2 : 1);
+    std::int32_t missing = 0;
+    const bool packed = BuildAndPack(name, [&] { return CardMembers(run, races, asOf, missing); });
+    AddHorsesLine(run, name, kCardKind, packed, missing);
+  }
+  LocalResultsStage(run);
+}
+
+void ResultsStage(DayRun& run, const std::vector<std::string>& races) {
+  for (const std::string& race : races) {
+    const char kind = DataKind(race);
+    if (kind != '7' && kind != '9' && kind != '0') return;
+  }
+  run.out.result = 2;
+  const std::string name = ByVenueCount(run.request.venueCount, "s1", "s2", "s3") + run.request.date.substr(2) + ".lzh";
+  if (!MayWrite(OJHozonDir + "/" + name)) return;
+  const bool packed = BuildAndPack(name, [&] {
+    OldJravanMember sei1{"JracSei1.dat", {}}, sei2{"JracSei2.dat", {}}, seih{"JracSeih.dat", {}};
+    for (const std::string& race : races) {
+      const char kind = DataKind(race);
+      if (kind == '9' || kind == '0') continue;
+      WaitPump();
+      const OldJravanResultRecords records = BuildOldJravanResults(run.files, race);
+      sei1.bytes += records.sei1;
+      sei2.bytes += records.sei2;
+      seih.bytes += records.seih;
+    }
+    std::vector<OldJravanMember> members{std::move(sei1)};
+    if (!sei2.bytes.empty()) members.push_back(std::move(sei2));
+    if (!seih.bytes.empty()) members.push_back(std::move(seih));
+    return members;
+  });
+  run.out.lines.push_back(OldJravanArchiveLine(name, kResultKind, packed));
+}
+
+// The jockey ("kk") or trainer ("cc") archive of the year's person file,
+// named after the stage date.
+void PersonStage(DayRun& run, const char* prefix, const char* type, int length, const char* member, const char* kind,
+                 std::string (*build)(StoreFileCache&, std::string_view, const std::string&)) {
+  const std::string& date = run.request.date;
+  const std::string stageDate = run.out.result == 1 ? DateMinusDays(date, 1) : DatePlusDays(date, 1);
+  const std::string name = prefix + stageDate.substr(2) + ".lzh";
+  if (!MayWrite(OJHozonDir + "/" + name)) return;
+  const bool packed = BuildAndPack(name, [&] {
+    std::string bytes;
+    for (const std::string& person : RecordsOf(YearFilePath(JraDataDir, type, date.substr(0, 4)), length)) {
+      if (DataKind(person) == '0') continue;
+      WaitPump();
+      bytes += build(run.files, person, stageDate);
+    }
+    return std::vector<OldJravanMember>{{member, bytes}};
+  });
+  run.out.lines.push_back(OldJravanArchiveLine(name, kind, packed));
+}
+
+void SpecialRegistration(DayRun& run) {
+  const std::vector<std::string> records = RecordsOf(TKFilePath(JraDataDir), TK::kLength);
+  if (records.empty()) return;
+  std::string day(MakeDate(records.front()));
+  if (DataKind(records.front()) == '2') day = DateMinusDays(day, 1);
+  if (!IsOldJravanDate(day)) return;
+  const std::string cardName = "tt" + day.substr(2) + ".lzh";
+  const std::string horsesName = "u9" + day.substr(2) + ".lzh";
+  std::string tok1;
+  std::string umaj;
+  std::int32_t missing = 0;
+  {
+    WaitScope wait(cardName + " を生成しています");
+    for (const std::string& record : records) {
+      if (DataKind(record) == '0') continue;
+      WaitPump();
+      const OldJravanSpecialRecords special = BuildOldJravanSpecial(record);
+      for (const std::string& page : special.pages) tok1 += page;
+      const std::string raceDate(FieldText(record, TK::RaceKey).substr(0, 8));
+      const std::string raceKind(FieldText(record, TK::SyubetuCD));
+      for (const OldJravanCardRunner& horse : special.horses) {
+        const OldJravanUmaRecord uma =
+            HorseRecord(run.files, {raceDate, raceKind, day, horse.trainer, horse.horseId, horse.nameHead});
+        umaj += uma.bytes;
+        missing += uma.missingRuns;
+      }
+    }
+  }
+  WaitPump();
+  const bool cardPacked = PackOldJravanArchive(OJHozonDir + "/" + cardName, {{"JracTok1.dat", tok1}});
+  run.out.lines.push_back(OldJravanArchiveLine(cardName, kSpecialKind, cardPacked));
+  const bool horsesPacked = PackOldJravanArchive(OJHozonDir + "/" + horsesName, {{"JracUmaj.dat", umaj}});
+  AddHorsesLine(run, horsesName, kSpecialHorsesKind, horsesPacked, missing);
+}
+
+// A checkpoint between stages: true (the result 0) when the day is to stop.
+bool Cancelled(DayRun& run) {
+  if (!WaitCancel) return false;
+  run.out.result = 0;
+  return true;
+}
+
+}  // namespace
+
+OldJravanDayOutcome GenerateOldJravanDay(StoreFileCache& files, const OldJravanDayRequest& request) {
+  DayRun run{files, request, {}};
+  if (request.date == "00000000") {
+    if (OJDataTT == 1) SpecialRegistration(run);
+    run.out.result = 0;
+    return std::move(run.out);
+  }
+  if (!IsOldJravanDate(request.date)) return {};
+  const std::vector<std::string> races = RecordsOf(DayFilePath(JraDataDir, "RA", request.date, "01"), RA::kLength);
+  if (request.mode != 'D' && OJDataDw == 1) CardStage(run, races);
+  if (Cancelled(run)) return std::move(run.out);
+  if (OJDataS3 == 1) ResultsStage(run, races);
+  if (Cancelled(run)) return std::move(run.out);
+  const bool personsDue = (request.firstDayOfRun && run.out.result == 1) || (request.newestDay && run.out.result == 2);
+  if (OJDataKK == 1 && personsDue) {
+    PersonStage(run, "kk", "KS", KS::kLength, "JracKisi.dat", kJockeyKind, BuildOldJravanJockey);
+  }
+  if (Cancelled(run)) return std::move(run.out);
+  if (OJDataCC == 1 && personsDue) {
+    PersonStage(run, "cc", "CH", CH::kLength, "JracChok.dat", kTrainerKind, BuildOldJravanTrainer);
+  }
+  if (Cancelled(run)) return std::move(run.out);
+  if (OJDataM1 == 1 && request.newestDay && run.out.result == 2) {
+    for (std::string& line : GenerateMasshouArchive(request.date.substr(0, 4))) run.out.lines.push_back(std::move(line));
+  }
+  Cancelled(run);
+  return std::move(run.out);
+}
+
+}  // namespace tavrin

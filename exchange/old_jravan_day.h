@@ -1,0 +1,43 @@
+// The day generator of the old-format export: one race day of the store
+// turned into the archives of the data service's older file layout
+// ("旧JRA-VANデータ"), one per data kind switched on (OJDataDw .. OJDataM1)
+// that the state of the day's records allows, written into the export
+// folder OJHozonDir, with one result line per archive or skipped card.
+// Called with the date "00000000" it makes the special-registration card.
+// It asks before replacing an archive that exists (AskOldJravanOverwrite),
+// shows its work in the busy window and stops at the checkpoints between
+// stages when the busy window was closed (WaitCancel).
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tavrin {
+
+class StoreFileCache;
+
+struct OldJravanDayRequest {
+  std::string date;              // yyyymmdd, or "00000000" for the special-registration card
+  std::uint8_t venueCount = 0;   // venues of the day as listed: picks "du"/"dv"/"dw", "s1"/"s2"/"s3"
+  // 'D': no race-card stage (nor local results); '?': the race card only
+  // when its archive does not exist yet, without a question; else the
+  // question before replacing the race card.
+  char mode = '0';
+  bool firstDayOfRun = false;    // the earliest day of the newest run of consecutive race days
+  bool newestDay = false;        // the newest listed day
+};
+
+struct OldJravanDayOutcome {
+  // 0 neither; 1 the day has a regular race card; 2 its results are final.
+  // 0 whenever the call was cancelled.
+  std::uint8_t result = 0;
+  std::vector<std::string> lines;  // in the order the archives were handled
+  bool shortage = false;           // a "…データN戦不足" line was added
+};
+
+// The archives of one day. files answers the store's records; a run over
+// many days keeps one for its length.
+OldJravanDayOutcome GenerateOldJravanDay(StoreFileCache& files, const OldJravanDayRequest& request);
+
+}  // namespace tavrin
