@@ -13,6 +13,7 @@
 #include "exchange/entry.h"
 #include "exchange/old_jravan_form.h"
 #include "exchange/output_form.h"
+#include "exchange/shinbun_form.h"
 #include "games/entry.h"
 #include "games/new_uma_in_form.h"
 #include "explorers/banushi_form.h"
@@ -131,6 +132,11 @@ void LinkRaceCardView() {
   };
   RaceCardViewEntry.ShowYUser = ShowYUser;
   RaceCardViewEntry.ShowYComment = ShowYComment;
+  RaceCardViewEntry.ShowShinbunPage = [] {
+    std::string setting;
+    if (MainForm && MainForm->CardHeader) setting = MainForm->CardHeader->YosouBox.Text();
+    ShowShinbunPage(setting);
+  };
   RaceCardViewEntry.YosouBoxItems = [] {
     if (!MainForm || !MainForm->CardHeader) return std::vector<std::string>{};
     return MainForm->CardHeader->YosouBox.Items.Items();

@@ -16,6 +16,7 @@ TMainForm::TMainForm() : ui::TForm("TMainForm") {
   Font.Height = 12;
   ShowHint = true;
   KeyPreview = true;
+  PrintDlg.Options = ui::poWarning | ui::poHelp;
   SetClientWidth(1008);
   SetClientHeight(671);
 

@@ -11,6 +11,7 @@
 #include "ui/form.h"
 #include "ui/lists.h"
 #include "ui/pages.h"
+#include "ui/printers.h"
 #include "ui/timer.h"
 
 namespace tavrin {
@@ -119,6 +120,10 @@ class TMainForm : public ui::TForm {
   ui::TListBox BufferLst{this, "BufferLst"};
 
   ui::TTimer Timer{this, "Timer", 1000, true};
+
+  // The print dialog of every print-out: it warns when no printer is
+  // installed.
+  ui::TPrintDialog PrintDlg;
 
   void FormCreate();
   void FormShow();

@@ -3,6 +3,7 @@
 #include "exchange/old_jravan_form.h"
 #include "exchange/old_jravan_overwrite.h"
 #include "exchange/old_jravan_uma_record.h"
+#include "exchange/shinbun_form.h"
 
 namespace tavrin {
 
@@ -14,6 +15,7 @@ void ResetExchangeSubsystem() {
   OldJravanOverwriteAll = false;
   OldJravanSkipAll = false;
   OldJravanLocalRaceKeys.clear();
+  ShinbunForm = nullptr;
 }
 
 }  // namespace tavrin

@@ -77,6 +77,12 @@ inline RowArray<std::int32_t> JunbanWork{};
 // the body weight in that race, 0 none.
 inline RowArray<std::int32_t> RefRaceArr{};
 inline RowArray<std::int32_t> RefWeightArr{};
+// The same as the print-outs name them: the best run (which of the last
+// five, 1 the last race, 0 none) and the body weight in it (0 or less when
+// unknown). Set with them by the index computation and by the loading of
+// the race's prediction file.
+inline RowArray<std::int32_t>& BestZensouArr = RefRaceArr;
+inline RowArray<std::int32_t>& BestBataijuuArr = RefWeightArr;
 
 // Zeroes every index, value behind one, rank, order and reference race;
 // keeps the per-race figures.

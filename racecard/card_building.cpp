@@ -692,11 +692,8 @@ void FinishShutsuba(std::int32_t mode, const DayGoing& going, BuiltCard& card) {
     RaceBaba = Cut(oneDayGoing, 4);
   }
   card.goingKnown = !oneDayGoing.empty() || card.recordGoing != 0;
-
-  for (std::int32_t i = 1; i <= RunnerCount; ++i) {
-    const std::int32_t run = BataijuuIdxArr[i];
-    if (run >= 1 && run <= kGosouRuns) BataijuuZensouArr[i] = ValInt(GosouBataijuu[i][run]);
-  }
+  // The best run's body weight (BestBataijuuArr) is set by the prediction
+  // when it loads the race's prediction file or computes the indices.
 }
 
 }  // namespace tavrin

@@ -119,8 +119,6 @@ void ResetCardRows() {
   ChuuShuuArr = {};
   BataijuuMinArr = {};
   BataijuuMaxArr = {};
-  BataijuuZensouArr = {};
-  BataijuuIdxArr = {};
   ShirushiArr = {};
 }
 

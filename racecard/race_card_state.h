@@ -151,8 +151,6 @@ inline RowArray<std::int32_t> KankakuTsukiArr{};    // months of the interval, -
 inline RowArray<std::int32_t> ChuuShuuArr{};        // weeks of the interval
 inline RowArray<std::int32_t> BataijuuMinArr{};     // body weight range of past top-two runs
 inline RowArray<std::int32_t> BataijuuMaxArr{};
-inline RowArray<std::int32_t> BataijuuZensouArr{};  // body weight of past run BataijuuIdxArr
-inline RowArray<std::int32_t> BataijuuIdxArr{};
 inline RowArray<std::string> ShirushiArr;           // [2] program mark
 
 // Nominees of a special-registration card, and the user's marks and comments

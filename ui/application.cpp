@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "ui/message_box.h"
+#include "ui/printers.h"
 #include "ui/timer.h"
 
 namespace ui {
@@ -155,9 +156,11 @@ TForm* TScreen::FindForm(const std::string& className) const {
 void Init(Host& host) {
   Screen = new TScreen(host);
   Application = new TApplication(host);
+  ResetPrinter();
 }
 
 void Shutdown() {
+  ResetPrinter();
   delete Application;
   Application = nullptr;
   delete Screen;

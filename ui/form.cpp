@@ -255,6 +255,8 @@ TPoint TForm::ScrollExtent() const {
   if (!AutoScroll) return extent;
   extent.X = std::max(extent.X, designClientWidth_);
   extent.Y = std::max(extent.Y, designClientHeight_);
+  extent.X = std::max(extent.X, ContentExtent.X);
+  extent.Y = std::max(extent.Y, ContentExtent.Y);
   return extent;
 }
 

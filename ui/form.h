@@ -53,6 +53,9 @@ class TForm : public TControl {
   // screen): the area to scroll over, the design client size; the client
   // size itself when nothing was cut.
   bool AutoScroll = true;
+  // Content that reaches beyond the client area (a page larger than the
+  // window): with AutoScroll the area to scroll over covers it too.
+  TPoint ContentExtent;
   TPoint ScrollExtent() const;
 
   TWindowState WindowState() const { return windowState_; }

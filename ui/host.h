@@ -5,12 +5,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "ui/graphics.h"
+#include "ui/print_job.h"
 #include "ui/types.h"
 
 namespace ui {
@@ -68,6 +70,16 @@ class Host {
   virtual std::optional<std::string> RunFileDialog(const FileDialogRequest& request) = 0;
   virtual std::optional<std::string> RunFolderDialog(const std::string& title,
                                                      const std::string& initialDir) = 0;
+  // Printers: the system's default printer (nullopt when none is
+  // installed); the print dialog starting from current (nullopt when the
+  // user cancels); a job on a printer the dialog or DefaultPrinter gave,
+  // named title (throws EPrinter when it cannot start).
+  virtual std::optional<TPrinterSetup> DefaultPrinter() { return std::nullopt; }
+  virtual std::optional<TPrinterSetup> RunPrintDialog(const TPrinterSetup& current) {
+    (void)current;
+    return std::nullopt;
+  }
+  virtual std::unique_ptr<PrintJob> StartPrintJob(const TPrinterSetup& setup, const std::string& title);
   // Keeps the machine from going to sleep or idling until ReleaseAwake is
   // called with the returned hold (never 0). who names the program, why the
   // work. Where the platform offers no such hold, nothing is held and the

@@ -17,6 +17,7 @@
 #include "ui/dialogs.h"
 #include "ui/graphics.h"
 #include "ui/headless/headless_host.h"
+#include "ui/printers.h"
 #include "ui/qt/qt_host.h"
 
 namespace {
@@ -99,6 +100,9 @@ int main(int argc, char** argv) {
   // TAVRIN_NOW starts the clock; the script's "clock" steps come after it.
   tavrin::StartClockFromEnvironment();
   drive::Runner runner(std::move(*steps), headless != nullptr, screenshot);
+  // The script answers the print dialog (answer-print); until a printer
+  // step names a folder, no printer is installed.
+  ui::ScriptPrinting(true);
   bool ok = runner.RunPrelude();
   if (ok && runner.HasStart()) {
     host.IdleHandler = [&runner] { return runner.Idle(); };

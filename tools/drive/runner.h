@@ -64,6 +64,8 @@ class Runner {
   Result Wait(const Step&, ui::TComponent*);
   Result Answer(const Step&, ui::TComponent*);
   Result AnswerFile(const Step&, ui::TComponent*);
+  Result AnswerPrint(const Step&, ui::TComponent*);
+  Result SetPrinter(const Step&, ui::TComponent*);
   bool Read(const Step& step, ui::TComponent& target, std::string& text);
   Result Print(const Step&, ui::TComponent*);
   Result Expect(const Step&, ui::TComponent*);

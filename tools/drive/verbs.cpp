@@ -28,6 +28,7 @@
 #include "ui/lists.h"
 #include "ui/menus.h"
 #include "ui/pages.h"
+#include "ui/printers.h"
 #include "ui/strings.h"
 
 namespace drive {
@@ -114,6 +115,7 @@ const Runner::Verb* Runner::FindVerb(const std::string& name) {
       {"advance", kProgram, &Runner::Wait},
       {"answer", kProgram, &Runner::Answer},
       {"answer-file", kProgram, &Runner::AnswerFile},
+      {"answer-print", kProgram, &Runner::AnswerPrint},
       {"append-line", kFile, &Runner::AppendLine},
       {"click", kActs, &Runner::Click},
       {"clock", kFile, &Runner::SetClock},
@@ -136,6 +138,7 @@ const Runner::Verb* Runner::FindVerb(const std::string& name) {
       {"mouse", kActs, &Runner::Mouse},
       {"print", kReads, &Runner::Print},
       {"print-file", kFile, &Runner::PrintFile},
+      {"printer", kFile, &Runner::SetPrinter},
       {"screenshot", kReads, &Runner::Screenshot},
       {"screenshot-screen", kProgram, &Runner::ScreenScreenshot},
       {"select", kActs, &Runner::Select},
@@ -294,6 +297,30 @@ Runner::Result Runner::AnswerFile(const Step& step, ui::TComponent*) {
   const std::string file = ExpandEnv(step.args[1]);
   Next();
   ui::AnswerFileDialog(file.empty() ? std::nullopt : std::optional<std::string>(Sjis(file)));
+  return Result::kDone;
+}
+
+// answer-print ok|cancel: waits for the print dialog and confirms or
+// cancels it.
+Runner::Result Runner::AnswerPrint(const Step& step, ui::TComponent*) {
+  const std::string& answer = step.args[0];
+  if (answer != "ok" && answer != "cancel") return Fail(step, "expected ok or cancel, not " + answer);
+  if (!ui::PrintDialogWaiting()) {
+    waitReason_ = "no print dialog is up";
+    return Result::kWaiting;
+  }
+  Next();
+  ui::AnswerPrintDialog(answer == "ok");
+  return Result::kDone;
+}
+
+// printer FOLDER|none: print jobs go as PDF files (A4) into FOLDER; with
+// none, no printer is installed.
+Runner::Result Runner::SetPrinter(const Step& step, ui::TComponent*) {
+  if (step.args[0] == "none")
+    ui::ScriptPrinting(true);
+  else
+    ui::ScriptPrinting(true, FilePath(step));
   return Result::kDone;
 }
 

@@ -3,6 +3,7 @@
 #include "sys/text.h"
 #include "ui/application.h"
 #include "ui/controls.h"
+#include "ui/printers.h"
 #include "ui/timer.h"
 
 namespace ui {
@@ -82,6 +83,25 @@ std::optional<std::string> HeadlessHost::RunFileDialog(const FileDialogRequest& 
   auto answer = DialogAnswers.front();
   DialogAnswers.pop_front();
   return answer;
+}
+
+std::optional<TPrinterSetup> HeadlessHost::DefaultPrinter() {
+  if (!PrintFolder) return std::nullopt;
+  return WholePaperSetup("PDF", PrintPaper, 300);
+}
+
+std::optional<TPrinterSetup> HeadlessHost::RunPrintDialog(const TPrinterSetup& current) {
+  ++PrintDialogs;
+  if (PrintAnswers.empty()) throw UnansweredModal("unanswered print dialog");
+  const bool print = PrintAnswers.front();
+  PrintAnswers.pop_front();
+  if (!print) return std::nullopt;
+  return current;
+}
+
+std::unique_ptr<PrintJob> HeadlessHost::StartPrintJob(const TPrinterSetup& setup, const std::string&) {
+  if (!PrintFolder) throw EPrinter(NoPrinterText());
+  return StartPdfJob(*PrintFolder, setup);
 }
 
 std::optional<std::string> HeadlessHost::RunFolderDialog(const std::string& title,

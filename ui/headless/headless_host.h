@@ -37,6 +37,18 @@ class HeadlessHost : public Host {
   std::optional<std::string> RunFolderDialog(const std::string& title,
                                              const std::string& initialDir) override;
 
+  // Printing: with a folder, the printer installed writes each job as a PDF
+  // file there (StartPdfJob) on PrintPaper; without one, no printer is
+  // installed. The print dialog takes its answers from PrintAnswers (true =
+  // print) and counts how often it came up.
+  std::optional<TPrinterSetup> DefaultPrinter() override;
+  std::optional<TPrinterSetup> RunPrintDialog(const TPrinterSetup& current) override;
+  std::unique_ptr<PrintJob> StartPrintJob(const TPrinterSetup& setup, const std::string& title) override;
+  std::optional<std::string> PrintFolder;
+  TPaperSize PrintPaper{"A4", 210, 297};
+  std::deque<bool> PrintAnswers;
+  int PrintDialogs = 0;
+
   // Moves the clock by ms, firing due timers (and the messages they post)
   // in time order on the way.
   void Advance(std::uint32_t ms);

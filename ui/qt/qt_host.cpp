@@ -19,6 +19,7 @@
 #include "ui/qt/qt_input.h"
 #include "ui/qt/qt_menus.h"
 #include "ui/qt/qt_picture.h"
+#include "ui/qt/qt_print.h"
 #include "ui/qt/qt_window.h"
 
 namespace ui {

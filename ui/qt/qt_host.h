@@ -55,6 +55,12 @@ class QtHost : public Host {
   std::optional<std::string> RunFolderDialog(const std::string& title,
                                              const std::string& initialDir) override;
 
+  // The system's printers through Qt's print support; the printer the
+  // dialog set up is kept for the job that follows it.
+  std::optional<TPrinterSetup> DefaultPrinter() override;
+  std::optional<TPrinterSetup> RunPrintDialog(const TPrinterSetup& current) override;
+  std::unique_ptr<PrintJob> StartPrintJob(const TPrinterSetup& setup, const std::string& title) override;
+
   // Brings every window up to date, lets Qt paint, and writes a PNG of the
   // form's window to utf8PngPath. False when the form has no shown window or
   // the file cannot be written.
@@ -95,6 +101,8 @@ class QtHost : public Host {
   bool userActivation(QtFormWindow* window);
 
   std::unique_ptr<QtApplication> m_app;
+  struct Printers;  // the printer the print dialog set up
+  std::unique_ptr<Printers> m_printers;
   struct AwakeHolds;  // the descriptors and helper processes held
   std::unique_ptr<AwakeHolds> m_awake;
   std::unordered_map<const TForm*, QtFormWindow*> m_windows;

@@ -1,0 +1,116 @@
+// BM_Newspaper/day: the newspaper page of every race of the busiest race day
+// of the default world (the day with the most race records) drawn and saved
+// as a BMP file, as the newspaper window's save does. Each card is built
+// (and its saved prediction read) outside the timing; the timing covers the
+// page: its history counts over the store, the drawing and the file. warm:
+// the day's store files are kept in memory from the run before, as they
+// are while the user stays on one day. Counters: seconds per day and per
+// race.
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <system_error>
+
+#include "bench/import_harness.h"
+#include "core/folders.h"
+#include "exchange/shinbun_form.h"
+#include "exchange/shinbun_page.h"
+#include "racecard/card_building.h"
+#include "racecard/day_file_cache.h"
+#include "racecard/race_card_state.h"
+#include "racecard/race_day_loading.h"
+#include "racecard/race_day_state.h"
+#include "racecard/windows/card_making.h"
+#include "sys/fs.h"
+#include "ui/graphics.h"
+
+namespace tavrin::bench {
+namespace {
+
+// The date of the largest race file of the store's years.
+std::string BusiestDay() {
+  std::string day;
+  std::uintmax_t most = 0;
+  std::error_code ignored;
+  for (const std::string& year : sys::ListDirs(JraDataDir)) {
+    const std::string folder = JraDataDir + "/" + year + "/RA";
+    for (const std::string& name : sys::ListFiles(folder)) {
+      const std::uintmax_t size = std::filesystem::file_size(sys::ToNativePath(folder + "/" + name), ignored);
+      if (name.size() < 10 || ignored || size < most) continue;
+      most = size;
+      day = name.substr(2, 8);
+    }
+  }
+  return day;
+}
+
+bool LoadDay(const std::string& day) {
+  ResetRaceDayState();
+  CardHiduke = day;
+  CardKind = kCardRegular;
+  if (ReadDayRaces() != DayLoadStep::kDone || PlaceDayRaces() != DayLoadStep::kDone ||
+      ReadDayRunners() != DayLoadStep::kDone)
+    return false;
+  LabelDayRaces();
+  ChooseDayRace();
+  ClearDayFileCache();
+  return true;
+}
+
+// Every race of the loaded day: its card built untimed, its page drawn and
+// saved timed (state null: nothing is timed). The races drawn.
+std::int64_t DrawDay(benchmark::State* state, const std::string& folder) {
+  std::int64_t races = 0;
+  ui::TBitmap page, image;
+  for (std::int32_t v = 1; v <= KaisaiCount; ++v) {
+    for (std::int32_t r = 1; r <= KaisaiRaceCount[v]; ++r) {
+      if (state) state->PauseTiming();
+      CardKeibajou = v;
+      CardRace = r;
+      MakeShutsuba(kCardForDisplay);
+      CardOpen = true;
+      if (state) state->ResumeTiming();
+      if (RunnerCount == 0) continue;
+      DrawShinbunPage(page, "標準予想");
+      MakeShinbunSaveImage(page, RunnerCount, image);
+      image.SaveToFile(folder + "/" + std::to_string(v) + "-" + std::to_string(r) + ".bmp");
+      ++races;
+    }
+  }
+  return races;
+}
+
+void BM_NewspaperDay(benchmark::State& state) {
+  OnDefaultStore store;
+  const std::string day = store.Ready() ? BusiestDay() : std::string();
+  if (day.empty() || !LoadDay(day)) {
+    state.SkipWithError("the store or its busiest day could not be set up");
+    return;
+  }
+  const std::string folder = (std::filesystem::temp_directory_path() / "tavrin_newspaper_bench").string();
+  sys::ForceDirectories(folder);
+  DrawDay(nullptr, folder);  // warms the day's store files
+  std::int64_t days = 0, races = 0;
+  for (auto _ : state) {
+    races += DrawDay(&state, folder);
+    ++days;
+  }
+  if (days > 0 && races > 0) {
+    state.counters["s/day"] =
+        benchmark::Counter(static_cast<double>(days), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["s/race"] =
+        benchmark::Counter(static_cast<double>(races), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["races/day"] = static_cast<double>(races) / static_cast<double>(days);
+  }
+  std::error_code ignored;
+  std::filesystem::remove_all(folder, ignored);
+  ResetRaceDayState();
+  CardOpen = false;
+}
+
+BENCHMARK(BM_NewspaperDay)->Name("BM_Newspaper/day")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace tavrin::bench
