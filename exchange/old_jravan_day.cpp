@@ -58,9 +58,12 @@ std::string ByVenueCount(std::uint8_t venues, const char* one, const char* two, 
 // words without the parentheses and the padding.
 void Announce(const DayRun& run, const char* kind) {
   if (!run.request.onKind) return;
+  const std::string pad = "　";
   std::string words(kind);
   words = words.substr(1, words.size() - 2);
-  while (words.size() >= 3 && words.compare(words.size() - 3, 3, "　") == 0) words.resize(words.size() - 3);
+  while (words.size() >= pad.size() && words.compare(words.size() - pad.size(), pad.size(), pad) == 0) {
+    words.resize(words.size() - pad.size());
+  }
   run.request.onKind(words);
 }
 
