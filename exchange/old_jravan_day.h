@@ -29,7 +29,7 @@ struct OldJravanDayRequest {
   bool newestDay = false;        // the newest listed day
   // Told the kind of each archive before it is built (e.g. "成績"), for
   // the busy window; may be empty.
-  std::function<void(const std::string& kind)> onKind;
+  std::function<void(const std::string& kind)> onKind = nullptr;
 };
 
 struct OldJravanDayOutcome {
