@@ -25,6 +25,7 @@
 #include "home/detail_openers.h"
 #include "home/entry.h"
 #include "home/leading_pages.h"
+#include "home/neraiuma_form.h"
 #include "home/rireki_box.h"
 #include "home/uma_tab.h"
 #include "prediction/day_table.h"
@@ -210,6 +211,7 @@ void LinkExplorers() {
 void LinkHome() {
   HomeEntry = {};
   HomeEntry.LoadNeraiumaPeriods = LoadNeraiumaPeriods;
+  HomeEntry.RegisterNeraiuma = ShowNeraiumaForm;
   HomeEntry.DayPredictionGoing = DayPredictionGoing;
   HomeEntry.BlankDayPredictionRaces = BlankDayPredictionRaces;
   HomeEntry.FillRirekiBox = FillRirekiBox;

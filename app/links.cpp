@@ -6,6 +6,8 @@
 #include "app/sub_windows.h"
 #include "betting/ipat_form.h"
 #include "betting/win5_command.h"
+#include "core/dates.h"
+#include "core/folders.h"
 #include "core/main_menu.h"
 #include "core/program_clock.h"
 #include "core/service_settings_form.h"
@@ -20,6 +22,7 @@
 #include "racecard_view/odds_page_fill.h"
 #include "store/windows/data_counts_report.h"
 #include "store/windows/data_update.h"
+#include "store/watch_file.h"
 #include "store/windows/setup.h"
 #include "sys/local_data_service.h"
 
@@ -32,6 +35,8 @@ void LinkSubsystems() {
   LinkEntryRoutines();
   TitleStartupLoads = [] {
     FillRirekiBox();
+    // The race card's marks of watched horses, then the lists.
+    LoadNeraiumaIds(YosouDir, TodayYear);
     LoadNeraiumaPeriods(0);
     // With a completed set-up, the service is asked for new stored data.
     NewJVDataFound = JVSetupLevel >= 1 && JVSetupLevel <= 9 && HasNewJVData("YSCHTOKUBLDNHOSNDIFNRACE");

@@ -13,7 +13,23 @@
 
 namespace tavrin {
 
+// A horse the watch list's dialog registers: the registration race (16
+// zeros when none), the horse id, its name (as the store holds it), the
+// sex-and-age text (the sex in its first two bytes) and its finishing
+// position in that race (0 none).
+struct NeraiumaCandidate {
+  std::string raceKey;
+  std::string horseId;
+  std::string name;
+  std::string sexAge;
+  std::int32_t position = 0;
+};
+
 struct HomeEntries {
+  // The watch list's dialog on horse, pre-filled from its registration of
+  // that race; the register button writes it and rebuilds the lists. True
+  // when the user registered it.
+  std::function<bool(const NeraiumaCandidate& horse)> RegisterNeraiuma;
   // Reloads the watch lists of this and the nine previous years.
   std::function<void(std::uint8_t busyCursor)> LoadNeraiumaPeriods;
   // The one-day prediction tab's expected going of venue (1..3) on turf or

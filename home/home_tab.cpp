@@ -5,7 +5,10 @@
 
 #include "core/grid_layout.h"
 #include "core/run_state.h"
+#include "core/shared_files.h"
 #include "home/home_commands.h"
+#include "home/neraiuma_list.h"
+#include "home/okiniiri_list.h"
 #include "racecard_view/entry.h"
 #include "views/entry.h"
 
@@ -51,10 +54,13 @@ THomeTab::THomeTab(ui::TTabSheet* sheet) : sheet_(sheet) {
   NRAnnaiLbl.Transparent = true;
   NRAnnaiLbl.Left = 100;
   NRAnnaiLbl.Top = 37;
-  NRKenkyuBtn.Caption = "狙い馬を研究";
-  NRKenkyuBtn.Hint = "狙い馬のその後の成績を研究します。";
-  NRKenkyuBtn.SetBounds(894, 31, 100, 24);
-  NRKenkyuBtn.OnClick = [] { CallLink(ViewsEntry.ShowNRKenkyu); };
+  NRKenkyuBtn.Caption = "研究";
+  NRKenkyuBtn.Hint = "過去に狙った馬の活躍状況を検証します。";
+  NRKenkyuBtn.SetBounds(930, 31, 64, 24);
+  NRKenkyuBtn.OnClick = [this] {
+    FocusIfVisible(NeraiumaKonGrid);
+    CallLink(ViewsEntry.ShowNRKenkyu);
+  };
   for (ui::TControl* c : std::initializer_list<ui::TControl*>{&HMHirakuBtn, &HMRirekiBox, &HMKonshuuBtn, &Win5Btn,
                                                               &NRTourokuBtn, &NRKenkyuBtn})
     c->ShowHint = true;
@@ -66,6 +72,16 @@ THomeTab::THomeTab(ui::TTabSheet* sheet) : sheet_(sheet) {
   }
   NeraiumaGrid.SetBounds(4, 60, 492, 260);
   NeraiumaKonGrid.SetBounds(502, 60, 492, 260);
+  NeraiumaGrid.OnClick = [] { NeraiumaGridClick(); };
+  NeraiumaGrid.OnDblClick = [] { OpenNeraiumaRow(); };
+  NeraiumaKonGrid.OnClick = [] { NeraiumaKonGridClick(); };
+  NeraiumaKonGrid.OnDblClick = [] { OpenNeraiumaKonRow(); };
+  for (ui::TStringGrid* g : {&NeraiumaGrid, &NeraiumaKonGrid})
+    g->OnMouseMove = [](ui::TShiftState, int x, int y) {
+      GridMouseX = x;
+      GridMouseY = y;
+    };
+  LayOutWatchButtons();
   LayOutGrid(OKUmaGrid, {151, 31, 31}, 62);
   LayOutGrid(OKKishuGrid, {83, 31, 31}, 22);
   LayOutGrid(OKChouGrid, {83, 31, 31}, 22);
@@ -74,11 +90,92 @@ THomeTab::THomeTab(ui::TTabSheet* sheet) : sheet_(sheet) {
     g->Font.Name = "ＭＳ ゴシック";
     g->FixedColor = kFavouriteHeader;
   }
-  OKUmaGrid.SetBounds(4, 352, 238, 282);
-  OKKishuGrid.SetBounds(248, 352, 170, 282);
-  OKChouGrid.SetBounds(424, 352, 170, 282);
-  OKShubobaGrid.SetBounds(600, 352, 174, 282);
+  OKUmaGrid.SetBounds(4, 380, 238, 254);
+  OKKishuGrid.SetBounds(248, 380, 170, 254);
+  OKChouGrid.SetBounds(424, 380, 170, 254);
+  OKShubobaGrid.SetBounds(600, 380, 174, 254);
   OKShubobaGrid.Visible = false;
+  LayOutFavourites();
+}
+
+void THomeTab::LayOutWatchButtons() {
+  NRHyoujiBox.Style = ui::csDropDownList;
+  NRHyoujiBox.DropDownCount = 35;
+  NRHyoujiBox.Hint =
+      "「狙い馬一覧」に表示する範囲を選択します。（「今週出走予定の狙い馬」の表示範囲は「過去10年以内」に固定されています）";
+  NRHyoujiBox.SetBounds(4, 325, 120, 21);
+  NRHyoujiBox.OnSelect = [] { NRHyoujiBoxSelect(); };
+  NRHyoujiBox.OnCloseUp = [this] { FocusIfVisible(NeraiumaKonGrid); };
+  struct Button {
+    ui::TButton* button;
+    const char* caption;
+    const char* hint;
+    int left;
+    void (*click)();
+  };
+  const char* sakujoHint =
+      "「狙い馬一覧」から、選択した馬を削除します。狙った履歴を残したい場合は、右の停止ボタンをお使いください。";
+  const Button buttons[] = {
+      {&NRHelpBtn, "ヘルプ", "馬名検索をして「狙い馬」を登録します。", 272, NRHelpBtnClick},
+      {&NRTsuikaBtn, "登録", "馬名検索をして「狙い馬」を登録します。", 328, NRTsuikaBtnClick},
+      {&NRSakujoBtn, "削除", sakujoHint, 384, NRSakujoBtnClick},
+      {&NRTeishiBtn, "停止", "選択した馬の狙いを停止します。再度このボタンを使って「停止」を解除することもできます。", 440,
+       NRTeishiBtnClick},
+      {&NRKonSakujoBtn, "削除", sakujoHint, 882, NRKonSakujoBtnClick},
+      {&NRKonTeishiBtn, "停止",
+       "選択した馬の狙いを停止します。左側の「狙い馬一覧」で、再度「停止」ボタンを使うことで、「停止」を解除することもできます。",
+       938, NRKonTeishiBtnClick},
+  };
+  for (const Button& b : buttons) {
+    b.button->Caption = b.caption;
+    b.button->Hint = b.hint;
+    b.button->ShowHint = true;
+    b.button->SetBounds(b.left, 323, 54, 24);
+    b.button->OnClick = b.click;
+  }
+  NRHyoujiBox.ShowHint = true;
+}
+
+void THomeTab::LayOutFavourites() {
+  struct Heading {
+    ui::TLabel* label;
+    const char* caption;
+    int left;
+    OkiniiriList list;
+    ui::TStringGrid* grid;
+    ui::TButton* buttons[4];
+  };
+  const Heading headings[] = {
+      {&okUmaLbl_, "競走馬", 4, OkiniiriList::kUma, &OKUmaGrid,
+       {&OKUmaTsuikaBtn, &OKUmaUpBtn, &OKUmaDownBtn, &OKUmaDelBtn}},
+      {&okKishuLbl_, "騎手", 248, OkiniiriList::kKishu, &OKKishuGrid,
+       {&OKKishuTsuikaBtn, &OKKishuUpBtn, &OKKishuDownBtn, &OKKishuDelBtn}},
+      {&okChouLbl_, "調教師", 424, OkiniiriList::kChou, &OKChouGrid,
+       {&OKChouTsuikaBtn, &OKChouUpBtn, &OKChouDownBtn, &OKChouDelBtn}},
+  };
+  for (const Heading& h : headings) {
+    h.label->SetCaption(h.caption);
+    h.label->Font.Color = ui::clWhite;
+    h.label->Font.Style = ui::fsBold;
+    h.label->Transparent = true;
+    h.label->Left = h.left;
+    h.label->Top = 360;
+    const OkiniiriList list = h.list;
+    h.grid->OnClick = [list] { OkiniiriGridClick(list); };
+    h.grid->OnDblClick = [list] { OkiniiriGridDblClick(list); };
+    const char* captions[] = {"追加", "↑", "↓", "消"};
+    int left = h.left + (h.grid == &OKUmaGrid ? 238 : 170) - 4 * 28 - 14;
+    for (int i = 0; i < 4; ++i) {
+      ui::TButton* b = h.buttons[i];
+      b->Caption = captions[i];
+      b->SetBounds(left, 354, i == 0 ? 40 : 24, 24);
+      left += i == 0 ? 42 : 26;
+    }
+    h.buttons[0]->OnClick = [list] { OkiniiriAddClick(list); };
+    h.buttons[1]->OnClick = [list] { OkiniiriMoveClick(list, true); };
+    h.buttons[2]->OnClick = [list] { OkiniiriMoveClick(list, false); };
+    h.buttons[3]->OnClick = [list] { OkiniiriDeleteClick(list); };
+  }
 }
 
 void THomeTab::ParkWatchLists() {

@@ -2,8 +2,7 @@
 // (the race-day picker, this week's card, the recent cards), the WIN5 and
 // data-update buttons, the watch lists of horses (this week's entries beside
 // all registrations) and the favourites. Its handlers are in
-// home/home_commands.h; filling and handling the lists comes with the
-// watch-list and favourites code.
+// home/home_commands.h, home/neraiuma_list.h and home/okiniiri_list.h.
 #pragma once
 
 #include "ui/controls.h"
@@ -34,9 +33,31 @@ class THomeTab {
   ui::TButton NRKenkyuBtn{sheet_, "NRKenkyuBtn"};
   ui::TStringGrid NeraiumaGrid{sheet_, "NeraiumaGrid"};
   ui::TStringGrid NeraiumaKonGrid{sheet_, "NeraiumaKonGrid"};
+  // The period of the list of all registrations and its buttons.
+  ui::TComboBox NRHyoujiBox{sheet_, "NRHyoujiBox"};
+  ui::TButton NRHelpBtn{sheet_, "NRHelpBtn"};
+  ui::TButton NRTsuikaBtn{sheet_, "NRTsuikaBtn"};
+  ui::TButton NRSakujoBtn{sheet_, "NRSakujoBtn"};
+  ui::TButton NRTeishiBtn{sheet_, "NRTeishiBtn"};
+  // The buttons of this week's list.
+  ui::TButton NRKonSakujoBtn{sheet_, "NRKonSakujoBtn"};
+  ui::TButton NRKonTeishiBtn{sheet_, "NRKonTeishiBtn"};
   ui::TStringGrid OKUmaGrid{sheet_, "OKUmaGrid"};
   ui::TStringGrid OKKishuGrid{sheet_, "OKKishuGrid"};
   ui::TStringGrid OKChouGrid{sheet_, "OKChouGrid"};
+  // Beside each favourites heading: add, up, down, delete.
+  ui::TButton OKUmaTsuikaBtn{sheet_, "OKUmaTsuikaBtn"};
+  ui::TButton OKUmaUpBtn{sheet_, "OKUmaUpBtn"};
+  ui::TButton OKUmaDownBtn{sheet_, "OKUmaDownBtn"};
+  ui::TButton OKUmaDelBtn{sheet_, "OKUmaDelBtn"};
+  ui::TButton OKKishuTsuikaBtn{sheet_, "OKKishuTsuikaBtn"};
+  ui::TButton OKKishuUpBtn{sheet_, "OKKishuUpBtn"};
+  ui::TButton OKKishuDownBtn{sheet_, "OKKishuDownBtn"};
+  ui::TButton OKKishuDelBtn{sheet_, "OKKishuDelBtn"};
+  ui::TButton OKChouTsuikaBtn{sheet_, "OKChouTsuikaBtn"};
+  ui::TButton OKChouUpBtn{sheet_, "OKChouUpBtn"};
+  ui::TButton OKChouDownBtn{sheet_, "OKChouDownBtn"};
+  ui::TButton OKChouDelBtn{sheet_, "OKChouDelBtn"};
   // Sire favourites: kept in the favourites file, not shown on the tab.
   ui::TStringGrid OKShubobaGrid{sheet_, "OKShubobaGrid"};
 
@@ -48,6 +69,13 @@ class THomeTab {
   // Headers of the six grids; the favourites select their blank last rows
   // and show from row 1.
   void SetInitialState();
+
+ private:
+  ui::TLabel okUmaLbl_{sheet_, ""};
+  ui::TLabel okKishuLbl_{sheet_, ""};
+  ui::TLabel okChouLbl_{sheet_, ""};
+  void LayOutWatchButtons();
+  void LayOutFavourites();
 };
 
 }  // namespace tavrin

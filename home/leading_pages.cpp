@@ -25,8 +25,6 @@ std::string YearOf(std::int32_t age) { return std::to_string(static_cast<std::in
 
 }  // namespace
 
-void OpenSeisekiPage() {}
-
 void OpenUmaRankPage() {
   TUmaTab* tab = Tab();
   if (!tab) return;
@@ -62,9 +60,6 @@ void OpenUmaRankPage() {
   FocusIfVisible(tab->UBameiEdit);
 }
 
-void OpenKishuPage() {}
-void OpenChouPage() {}
-
 void FillRankAgeBox() {
   TUmaTab* tab = Tab();
   if (!tab) return;
@@ -82,7 +77,5 @@ void FillRankAgeBox() {
     box.SetItemIndex(std::min<std::int32_t>(UmaRankAge, box.Items.Count() - 1));
   }
 }
-
-void LoadNeraiumaPeriods(std::uint8_t) {}
 
 }  // namespace tavrin

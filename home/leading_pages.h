@@ -1,9 +1,10 @@
 // The results, horse, jockey and trainer tabs and the watch list, as the
-// main window uses them. They come with their subsystem; until then they do
-// nothing.
+// main window uses them.
 #pragma once
 
 #include <cstdint>
+
+#include "home/neraiuma_list.h"
 
 namespace tavrin {
 
@@ -12,6 +13,5 @@ void OpenUmaRankPage();
 void OpenKishuPage();
 void OpenChouPage();
 void FillRankAgeBox();
-void LoadNeraiumaPeriods(std::uint8_t BusyCursor);
 
 }  // namespace tavrin

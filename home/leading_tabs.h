@@ -1,6 +1,6 @@
 // The jockey and trainer tabs as the main window creates them: the twin
 // pages of a name search and a leading table with its region and JRA-only
-// filters. Searching and ranking come with the home subsystem.
+// filters. Searching and ranking are home/leading_page.h.
 #pragma once
 
 #include "ui/controls.h"
@@ -22,8 +22,19 @@ class TKishuTab {
   ui::TLabel KHidukeLbl{sheet_, "KHidukeLbl"};
   ui::TComboBox KSeirekiBoxR{sheet_, "KSeirekiBoxR"};
   ui::TRadioButton KZenkokuBtn{&regionPnl_, "KZenkokuBtn"};
+  ui::TRadioButton KKansaiBtn{&regionPnl_, "KKansaiBtn"};
+  ui::TRadioButton KKantouBtn{&regionPnl_, "KKantouBtn"};
   ui::TCheckBox KJraOnlyChk{sheet_, "KJraOnlyChk"};
   ui::TStringGrid KRankGrid{sheet_, "KRankGrid"};
+  ui::TLabel KRankHaniLbl{sheet_, "KRankHaniLbl"};
+  ui::TButton KKensakuBtn{sheet_, "KKensakuBtn"};
+  ui::TButton KClearBtn{sheet_, "KClearBtn"};
+  ui::TComboBox KSeirekiBox{sheet_, "KSeirekiBox"};
+  ui::TButton KTourokuBtn{sheet_, "KTourokuBtn"};
+  ui::TLabel rangeLbl_{sheet_, ""};
+  ui::TLabel listHintLbl1_{sheet_, ""};
+  ui::TLabel listHintLbl2_{sheet_, ""};
+  ui::TLabel targetLbl_{sheet_, ""};
 
   // Name field, list, year box and as-of date emptied; leading header, the
   // last row selected and shown from row 1; 全国 on, JRA-only off.
@@ -42,8 +53,19 @@ class TChouTab {
   ui::TLabel CHidukeLbl{sheet_, "CHidukeLbl"};
   ui::TComboBox CSeirekiBoxR{sheet_, "CSeirekiBoxR"};
   ui::TRadioButton CZenkokuBtn{&regionPnl_, "CZenkokuBtn"};
+  ui::TRadioButton CKansaiBtn{&regionPnl_, "CKansaiBtn"};
+  ui::TRadioButton CKantouBtn{&regionPnl_, "CKantouBtn"};
   ui::TCheckBox CJraOnlyChk{sheet_, "CJraOnlyChk"};
   ui::TStringGrid CRankGrid{sheet_, "CRankGrid"};
+  ui::TLabel CRankHaniLbl{sheet_, "CRankHaniLbl"};
+  ui::TButton CKensakuBtn{sheet_, "CKensakuBtn"};
+  ui::TButton CClearBtn{sheet_, "CClearBtn"};
+  ui::TComboBox CSeirekiBox{sheet_, "CSeirekiBox"};
+  ui::TButton CTourokuBtn{sheet_, "CTourokuBtn"};
+  ui::TLabel rangeLbl_{sheet_, ""};
+  ui::TLabel listHintLbl1_{sheet_, ""};
+  ui::TLabel listHintLbl2_{sheet_, ""};
+  ui::TLabel targetLbl_{sheet_, ""};
 
   // As the jockey tab, with the trainer's header.
   void SetInitialState();

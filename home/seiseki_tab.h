@@ -1,12 +1,13 @@
-// The results tab as the main window creates it: the race-day list and the
-// summary of the chosen race. Filling and handling them comes with the home
-// subsystem.
+// The results tab as the main window creates it: the year box, the
+// race-day list, the races of the chosen day and the summary of the chosen
+// race. Filled and handled by home/seiseki_page.h.
 #pragma once
 
 #include <array>
 
 #include "ui/controls.h"
 #include "ui/grid.h"
+#include "ui/lists.h"
 #include "ui/pages.h"
 
 namespace tavrin {
@@ -18,7 +19,10 @@ class TSeisekiTab {
  public:
   explicit TSeisekiTab(ui::TTabSheet* sheet);
 
+  ui::TComboBox SSeirekiBox{sheet_, "SSeirekiBox"};
+  ui::TButton STourokuBtn{sheet_, "STourokuBtn"};
   ui::TStringGrid SShutsuGrid{sheet_, "SShutsuGrid"};
+  ui::TStringGrid SRaceGrid{sheet_, "SRaceGrid"};
   ui::TLabel SHidukeLbl{&summaryPnl_, "SHidukeLbl"};
   ui::TLabel SRNameLbl{&summaryPnl_, "SRNameLbl"};
   ui::TLabel SRCourseLbl{&summaryPnl_, "SRCourseLbl"};
@@ -47,12 +51,17 @@ class TSeisekiTab {
   ui::TLabel SWideLbl1{&summaryPnl_, "SWideLbl1"};
   ui::TLabel SWideLbl2{&summaryPnl_, "SWideLbl2"};
   ui::TLabel SWideLbl3{&summaryPnl_, "SWideLbl3"};
+  ui::TLabel SSpeedLbl{&summaryPnl_, "SSpeedLbl"};
 
   // Header of the day list; the summary labels and the payout hints emptied.
   void SetInitialState();
 
  private:
-  std::array<ui::TLabel*, 27> SummaryLabels();
+  ui::TLabel dayHintLbl_{sheet_, ""};
+  ui::TLabel raceHintLbl_{sheet_, ""};
+
+ public:
+  std::array<ui::TLabel*, 28> SummaryLabels();
   std::array<ui::TLabel*, 6> PayoutLines();
 };
 

@@ -8,7 +8,9 @@
 #include "core/shared_files.h"
 #include "core/sub_windows.h"
 #include "core/wait_form.h"
+#include "core/text_routines.h"
 #include "explorers/entry.h"
+#include "home/entry.h"
 #include "store/finders.h"
 #include "ui/application.h"
 #include "views/card_requests.h"
@@ -189,7 +191,16 @@ void AddNeraiumaFromSeiseki() {
     ShowMessage({"中央競馬の成績からのみ、狙い馬の登録ができます。"});
     return;
   }
-  // The watched-horse dialog comes with the home tab's watch list.
+  if (!RunnerSelected() || SeisekiHistPos == 0) return;
+  const auto i = static_cast<std::size_t>(SeiSelUma);
+  NeraiumaCandidate horse;
+  horse.raceKey = SeisekiHistory[SeisekiHistPos].RaceKey;
+  horse.horseId = SeiKettouNumArr[i];
+  horse.name = SeiUmaNameArr[i];
+  horse.sexAge = SeiSeireiArr[i];
+  horse.position = SeiChakujunArr[i];
+  if (!CallLink(HomeEntry.RegisterNeraiuma, horse)) return;
+  ShowMessage({NormalizeName(horse.name) + "を狙い馬に登録しました。", "(ホーム画面に表示されます)"});
 }
 
 void ShumadoBtnClick() {

@@ -1,0 +1,42 @@
+// The results tab "成績": a year's race days, a day's races venue by venue
+// and the summary of the chosen race, which opens in the race-result
+// window. Its state lives for the whole run; the balance tab opens it on
+// one of its days through SeisekiYearIndex and SeisekiDayRow
+// (core/seiseki_position.h; the chosen day is SeisekiDayRow, the day list's
+// row minus 1).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "ui/types.h"
+
+namespace tavrin {
+
+inline std::int32_t SeisekiRaceCol = 1;  // chosen venue column, 1..3
+inline std::int32_t SeisekiRaceRow = 1;  // chosen race number, 1..12
+// Per venue column 1..3: racecourse code, name and race key with race "00".
+inline std::array<std::string, 4> SeisekiVenueCode, SeisekiVenueName, SeisekiRaceKeyBase;
+inline std::int32_t SeisekiMouseX = 0;  // pointer over the day list
+
+void FillSeisekiDays();
+void ShowDayRaces();
+void ShowSeisekiSummary();
+void OpenSeisekiRace();
+void OpenDayMainRace();
+
+void SSeirekiBoxSelect();
+void SShutsuGridClick();
+void SShutsuGridDblClick();
+void SRaceGridClick();
+void SRaceGridDblClick();
+void SShutsuGridKeyDown(ui::Word key);
+void SRaceGridKeyDown(ui::Word key);
+void STourokuBtnClick();
+void SeisekiShtMouseDown();
+
+// The page's state back to its start values.
+void ResetSeisekiPage();
+
+}  // namespace tavrin

@@ -1,0 +1,81 @@
+// The favourites file (お気に入り), <YosouDir>/Okiniiri/OKTeam001.dat: up to
+// 60 horses, 20 jockeys and 20 trainers in the user's order (layout OK in
+// store/layouts_user.h), kept contiguous from the first slot. Edits work on
+// the file's bytes and the caller writes them back whole
+// (WriteOkiniiriFile), so a kill never leaves half an entry. And the
+// counts the home tab shows beside each entry.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tavrin {
+
+enum class OkiniiriList { kUma, kKishu, kChou };
+
+struct OkiniiriEntry {
+  std::string name;  // as stored: 18 bytes (horses) or 20, full-width padded
+  std::string code;  // horse id (10) or person code (5), blanks when none
+  std::string sex;   // horses: 2 bytes
+  bool Empty() const { return name.size() < 2 || name.compare(0, 2, "　") == 0; }
+};
+
+struct OkiniiriLists {
+  std::vector<OkiniiriEntry> uma, kishu, chou;  // 60, 20, 20 slots
+};
+
+// <yosouDir>/Okiniiri/OKTeam001.dat
+std::string OkiniiriFilePath(const std::string& yosouDir);
+// Slots of a list: 60 or 20.
+std::int32_t OkiniiriSlots(OkiniiriList list);
+
+// The blank file of list name listName ("001"), 4702 bytes.
+std::string BlankOkiniiriBytes(const std::string& listName);
+// Writes the blank file when none exists at path, creating its folder.
+// False when it could not be written.
+bool CreateOkiniiriFile(const std::string& path, const std::string& listName);
+// The file's bytes, a file shorter than its layout completed from the
+// blank layout; nullopt when it is missing or cannot be read.
+std::optional<std::string> ReadOkiniiriBytes(const std::string& path);
+// Replaces the file with bytes atomically; false when it could not.
+bool WriteOkiniiriFile(const std::string& path, const std::string& bytes);
+
+OkiniiriLists ParseOkiniiri(const std::string& bytes);
+
+// A picked name as an entry's name: trailing blanks dropped, one blank
+// added to an odd length, then
+// padded with full-width spaces and cut to the list's width.
+std::string OkiniiriName(OkiniiriList list, const std::string& picked);
+
+// Puts an entry in the first free slot; false when the list is full.
+bool AddOkiniiriEntry(std::string& bytes, OkiniiriList list, const std::string& pickedName,
+                      const std::string& pickedCode, const std::string& pickedSex);
+// Exchanges entries slot and slot - 1 (up) or slot + 1 (down), slots from
+// 1; false, nothing changed, when the move is not allowed (an end, or an
+// empty entry on either side).
+bool MoveOkiniiriEntry(std::string& bytes, OkiniiriList list, std::int32_t slot, bool up);
+// Removes the entry of slot, moving the later ones up and emptying the
+// last; false when the slot is empty or out of range.
+bool DeleteOkiniiriEntry(std::string& bytes, OkiniiriList list, std::int32_t slot);
+
+struct RunsWins {
+  std::int32_t runs = 0;
+  std::int32_t wins = 0;
+};
+
+// A horse's runs and wins: its horse record's counts, plus its newest race
+// when that runner record holds a race-day result (data kind 3-6), plus
+// each race outside central racing; one race is counted once. Zero when
+// the horse record is not found.
+RunsWins OkiniiriUmaCounts(const std::string& name, const std::string& horseId);
+// A jockey's or trainer's runs and wins of currentYear from the year
+// block of its record; zero when the record or the block is missing.
+RunsWins OkiniiriPersonCounts(OkiniiriList list, const std::string& code, const std::string& today,
+                              std::int32_t currentYear);
+// The sex of a horse record's sex code ("1" 牡, "2" 牝, "3" ｾﾝ); "？" when
+// the record is not found or the code is another.
+std::string OkiniiriUmaSex(const std::string& name, const std::string& horseId);
+
+}  // namespace tavrin
