@@ -12,7 +12,8 @@
 // members ("build") and packing them ("pack": the same members packed again
 // the way the export packs them). BM_OldFormatExport/copy: the archives
 // that run wrote, copied the way the export writes a file (a temporary
-// file, flushed, renamed over the target). Seconds per year.
+// file, flushed, renamed over the target). Seconds per year, both on the
+// wall clock: the flushes wait for the disk.
 // BM_Masshou/year: the deleted-horses archive of the newest year, its 31
 // birth years of horse files scanned. Counter: seconds per year.
 #include <benchmark/benchmark.h>
@@ -302,8 +303,12 @@ void BM_OldFormatExportCopy(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_OldFormatExportYear)->Name("BM_OldFormatExport/year")->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_OldFormatExportCopy)->Name("BM_OldFormatExport/copy")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OldFormatExportYear)
+    ->Name("BM_OldFormatExport/year")
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OldFormatExportCopy)->Name("BM_OldFormatExport/copy")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OldFormatExportCold)->Name("BM_OldFormatExport/day/cold")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OldFormatExportWarm)->Name("BM_OldFormatExport/day/warm")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MasshouYear)->Name("BM_Masshou/year")->Unit(benchmark::kMillisecond);
