@@ -3,6 +3,7 @@
 #include "betting/bunpai_form.h"
 #include "betting/entry.h"
 #include "betting/kaime_form.h"
+#include "betting/shuushi_output.h"
 #include "betting/win5_command.h"
 #include "betting/win5_form.h"
 #include "betting/win5_selection.h"
@@ -11,7 +12,9 @@
 #include "core/main_form.h"
 #include "exchange/entry.h"
 #include "exchange/old_jravan_form.h"
+#include "exchange/output_form.h"
 #include "games/entry.h"
+#include "games/new_uma_in_form.h"
 #include "explorers/banushi_form.h"
 #include "explorers/entry.h"
 #include "explorers/kettou_form.h"
@@ -19,6 +22,7 @@
 #include "explorers/search_dialogs.h"
 #include "explorers/shuboba_form.h"
 #include "explorers/shuboba_rows.h"
+#include "home/day_output_source.h"
 #include "home/day_prediction_boxes.h"
 #include "home/day_prediction_page.h"
 #include "home/day_prediction_tab.h"
@@ -43,6 +47,7 @@
 #include "racecard_view/prediction_info.h"
 #include "racecard_view/race_card_header.h"
 #include "racecard_view/race_card_tab.h"
+#include "racecard_view/race_output_source.h"
 #include "racecard_view/sankou_kaime.h"
 #include "racecard_view/saved_kaime_memo.h"
 #include "racecard_view/user_marks.h"
@@ -100,6 +105,7 @@ void LinkRaceCardView() {
   RaceCardViewEntry.KeibajouBoxCloseUp = KeibajouBoxCloseUp;
   // The newspaper page comes with its window.
   RaceCardViewEntry.OpenRaceCard = OpenRaceCard;
+  RaceCardViewEntry.RaceOutputSource = RaceOutputSource;
   RaceCardViewEntry.ShowCardHeader = ShowCardHeader;
   RaceCardViewEntry.ResetCardImages = ResetCardImages;
   RaceCardViewEntry.ClearCardView = ClearCardView;
@@ -135,6 +141,7 @@ void LinkRaceCardView() {
 void LinkBetting() {
   BettingEntry = {};
   BettingEntry.CloseKaime = CloseKaime;
+  BettingEntry.BalanceOutputSource = ShuushiOutputSource;
   BettingEntry.ShowKaimeForm = ShowKaimeForm;
   BettingEntry.KaimeOpen = [] { return KaimeOpen != 0; };
   BettingEntry.ShowSankouKaime = ShowSankouKaime;
@@ -211,6 +218,7 @@ void LinkExplorers() {
 void LinkHome() {
   HomeEntry = {};
   HomeEntry.LoadNeraiumaPeriods = LoadNeraiumaPeriods;
+  HomeEntry.DayOutputSource = DayOutputSource;
   HomeEntry.RegisterNeraiuma = ShowNeraiumaForm;
   HomeEntry.DayPredictionGoing = DayPredictionGoing;
   HomeEntry.BlankDayPredictionRaces = BlankDayPredictionRaces;
@@ -229,10 +237,13 @@ void LinkHome() {
 void LinkExchange() {
   ExchangeEntry = {};
   ExchangeEntry.ShowOldJravanForm = ShowOldJravanForm;
+  ExchangeEntry.ShowOutputForm = ShowOutputForm;
 }
 
-// The new-horse dialog comes with the paper-owner game's team entry.
-void LinkGames() { GamesEntry = {}; }
+void LinkGames() {
+  GamesEntry = {};
+  GamesEntry.ShowNewUmaInForm = ShowNewUmaInForm;
+}
 
 void LinkSettingsEditor() {
   SettingsEditorEntry = {};

@@ -14,6 +14,7 @@
 #include "core/settei_tab.h"
 #include "core/settings.h"
 #include "core/title_form.h"
+#include "exchange/migration_form.h"
 #include "explorers/shuboba_form.h"
 #include "home/leading_pages.h"
 #include "home/rireki_box.h"
@@ -41,10 +42,10 @@ void LinkSubsystems() {
     // With a completed set-up, the service is asked for new stored data.
     NewJVDataFound = JVSetupLevel >= 1 && JVSetupLevel <= 9 && HasNewJVData("YSCHTOKUBLDNHOSNDIFNRACE");
   };
-  // The settings tab's and the main menu's calls into the subsystems; the
-  // ones left unset come with their windows.
+  // The settings tab's and the main menu's calls into the subsystems.
   SetteiLinks = {};
   SetteiLinks.RunJVSetup = RunJVSetup;
+  SetteiLinks.MigrateFromNalve3 = MigrateFromNalve3;
   SetteiLinks.CloseShubobaWindow = [] {
     if (ShubobaForm) ShubobaForm->Close();
   };

@@ -16,6 +16,7 @@
 
 #include "bench/card_harness.h"
 #include "bench/import_harness.h"
+#include "bench/team_harness.h"
 #include "core/dates.h"
 #include "core/folders.h"
 #include "games/day_results.h"
@@ -34,16 +35,7 @@ namespace {
 constexpr char kStart[] = "20251211";
 constexpr char kEnd[] = "20261210";
 
-void Put(std::string& rec, const MemberBlock& block, int slot, std::string_view name, std::string_view code,
-         std::string_view mark) {
-  std::string entry(name.substr(0, static_cast<std::size_t>(block.nameBytes)));
-  while (entry.size() + 2 <= static_cast<std::size_t>(block.nameBytes)) entry += "　";
-  entry.resize(static_cast<std::size_t>(block.nameBytes), ' ');
-  entry += std::string(code.substr(0, static_cast<std::size_t>(block.codeBytes)));
-  entry.resize(static_cast<std::size_t>(block.nameBytes + block.codeBytes), ' ');
-  entry += std::string(mark);
-  rec.replace(static_cast<std::size_t>(block.offset + (slot - 1) * block.EntrySize()), entry.size(), entry);
-}
+constexpr auto Put = PutTeamMember;
 
 // A full team of the members that ran most in the period's last days: the
 // horses of the newest results, the busiest jockeys and trainers, and five

@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "core/links.h"
+#include "core/output_sources.h"
 #include "ui/form.h"
 
 namespace tavrin {
@@ -37,6 +38,8 @@ struct BettingEntries {
   std::function<void()> ShowSankouKaime;
   std::function<void()> RefreshKaimeUmaLists;
   std::function<bool()> KaimeOpen;
+  // The balance breakdown as the export writes it.
+  std::function<OutputBalanceSource()> BalanceOutputSource;
 };
 inline BettingEntries BettingEntry;
 

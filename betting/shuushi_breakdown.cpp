@@ -7,7 +7,6 @@
 #include "betting/balance_tab.h"
 #include "betting/shuushi_days.h"
 #include "betting/shuushi_detail.h"
-#include "betting/shuushi_output.h"
 #include "betting/shuushi_text.h"
 #include "core/folders.h"
 #include "core/hour_glass.h"
@@ -348,7 +347,6 @@ void ResetShuushiBreakdownGlobals() {
   ShuushiGridRow = 0;
   ShuushiRows.clear();
   ClearShuushiSubjects();
-  ShuushiOutputAsIs = true;
 }
 
 }  // namespace tavrin

@@ -1,31 +1,41 @@
 #include "betting/shuushi_output.h"
 
-#include <memory>
-
 #include "betting/balance_tab.h"
 #include "betting/shuushi_breakdown.h"
+#include "core/dates.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
-#include "core/output_form.h"
 #include "core/run_state.h"
 #include "core/settings.h"
 #include "core/shared_files.h"
-#include "prediction/kaime_payout_rows.h"
+#include "exchange/entry.h"
 
 namespace tavrin {
+namespace {
 
-std::vector<std::vector<std::string>> ShuushiOutputRows() {
-  std::vector<std::vector<std::string>> rows;
-  if (!MainForm || !MainForm->ShuushiTab) return rows;
-  const ui::TStringGrid& g = MainForm->ShuushiTab->ShuushiGrid;
-  const bool total = ShuushiKoumoku == 0 || ShuushiKoumoku == 6 || ShuushiKoumoku == 7;
-  const int last = static_cast<int>(ShuushiRows.size()) + (total ? 1 : 0);
-  for (int r = 0; r <= last && r < g.RowCount(); ++r) {
+std::string ItemText(const ui::TComboBox& box) {
+  const int i = box.ItemIndex();
+  return i >= 0 && i < box.Items.Count() ? box.Items[i] : std::string();
+}
+
+}  // namespace
+
+OutputBalanceSource ShuushiOutputSource() {
+  OutputBalanceSource source;
+  source.koumoku = ShuushiKoumoku;
+  source.today = TodayStr;
+  if (!MainForm || !MainForm->ShuushiTab) return source;
+  const TShuushiTab& t = *MainForm->ShuushiTab;
+  source.yearItem = ItemText(t.ISeirekiBox);
+  source.koumokuItem = ItemText(t.IKoumokuBox);
+  source.koushinLabel = t.IKoushinHidukeLbl.Caption;
+  const ui::TStringGrid& g = t.ShuushiGrid;
+  for (int r = 0; r < g.RowCount(); ++r) {
     std::vector<std::string> cells;
     for (int c = 0; c < g.ColCount(); ++c) cells.push_back(g.Cells(c, r));
-    rows.push_back(std::move(cells));
+    source.cells.push_back(std::move(cells));
   }
-  return rows;
+  return source;
 }
 
 void IOutputBtnClick() {
@@ -41,11 +51,8 @@ void IOutputBtnClick() {
   SelCaption2 = "伏せ字で";
   const std::int32_t answer = AskChoice(1, 2, 1, 1, 0);
   if (answer == 0) return;
-  ShuushiOutputAsIs = answer == 1;
-  auto form = std::make_unique<TOutputForm>();
-  form->Caption = "年間収支集計結果の出力";
-  form->SetRows(ShuushiOutputRows(), ShuushiOutputAsIs);
-  form->ShowModal();
+  KingakuSonomama = answer == 1;
+  CallLink(ExchangeEntry.ShowOutputForm, std::string(kOutputBalanceCaption));
   MainForm->Repaint();
 }
 

@@ -1,18 +1,15 @@
-// The balance breakdown handed to the output window.
+// The balance breakdown handed to the export window.
 #pragma once
 
-#include <string>
-#include <vector>
+#include "core/output_sources.h"
 
 namespace tavrin {
 
-// The annual-balance output writes the amounts as they are (true) or masked.
-inline bool ShuushiOutputAsIs = true;
-
-// The summary grid's header, breakdown rows and total row.
-std::vector<std::vector<std::string>> ShuushiOutputRows();
-// Asks how to write the amounts, then shows the output window on the
-// breakdown on the screen.
+// The balance tab as the export writes it: the chosen year and breakdown,
+// the update date, every row of the summary grid.
+OutputBalanceSource ShuushiOutputSource();
+// Asks how to write the amounts (KingakuSonomama), then opens the export
+// window on the breakdown on the screen.
 void IOutputBtnClick();
 
 }  // namespace tavrin

@@ -68,7 +68,7 @@ int StepMonthLength(int month, int year) {
     case 1: case 3: case 5: case 7: case 8: case 10: case 12:
       return 31;
     case 2:
-      return year % 4 == 0 ? 29 : 28;
+      return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0 ? 29 : 28;
     default:
       return 30;
   }

@@ -47,11 +47,12 @@ void UpdateNowStamp();
 std::string GetYoubiByCode(const std::string& code);
 
 // Days of month (1..12) of year, as days are stepped: February has 29 days
-// in every year divisible by 4.
+// in leap years, as the calendar has them.
 int StepMonthLength(int month, int year);
 
 // The date n days before (after) date; date unchanged when n <= 0.
-// February has 29 days in every year divisible by 4.
+// February has 29 days in leap years (every fourth year, but not the
+// turn of a century unless it is divisible by 400).
 // Returns "" when the year, month or day is not a whole number.
 std::string DateMinusDays(const std::string& date, int n);
 std::string DatePlusDays(const std::string& date, int n);

@@ -17,6 +17,7 @@
 #include "core/shared_files.h"
 #include "core/sub_windows.h"
 #include "core/text_routines.h"
+#include "core/output_sources.h"
 #include "core/title_form.h"
 #include "core/wait_form.h"
 #include "core/watch_lists.h"
@@ -52,6 +53,7 @@ void ResetCoreSubsystem() {
   HelpOpen = 0;
   ActiveDetailWin = 0;
   NeraiumaIds = {};
+  KingakuSonomama = false;
 }
 
 }  // namespace tavrin

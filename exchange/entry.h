@@ -1,4 +1,5 @@
-// The entry routines of the exchange windows: the old-format export.
+// The entry routines of the exchange windows: the old-format export and the
+// export of the predictions and the balance.
 // app/ gives them their bodies at start-up (app/entry_links.cpp); unset, a
 // routine does nothing. Call them through CallLink (core/links.h).
 // This header includes nothing above core.

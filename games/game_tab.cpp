@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "core/grid_layout.h"
+#include "games/game_settings.h"
+#include "games/member_commands.h"
 #include "games/member_picks.h"
 
 namespace tavrin {
@@ -32,7 +34,7 @@ TGameTab::TGameTab(ui::TTabSheet* sheet) : sheet_(sheet) {
   GFileNameLbl.Font.Style = ui::fsBold;
   GFileNameLbl.Left = 172;
   GFileNameLbl.Top = 6;
-  rulePnl_.SetBounds(172, 24, 340, 110);
+  rulePnl_.SetBounds(172, 24, 344, 110);
   ruleCap_.Left = 8;
   ruleCap_.Top = 6;
   ruleCap_.SetCaption("ゲームルール");
@@ -40,7 +42,7 @@ TGameTab::TGameTab(ui::TTabSheet* sheet) : sheet_(sheet) {
     ui::TRadioButton* radio;
     const char* caption;
     int left, width;
-  } rules[] = {{&GKachikuraChk, "勝ち鞍数勝負", 80, 94}, {&GShoukinChk, "総賞金勝負", 176, 80}, {&GOkiniChk, "お気に入り", 258, 78}};
+  } rules[] = {{&GKachikuraChk, "勝ち鞍数勝負", 84, 92}, {&GShoukinChk, "総賞金勝負", 178, 82}, {&GOkiniChk, "お気に入り", 262, 80}};
   for (const auto& r : rules) {
     r.radio->Caption = r.caption;
     r.radio->SetBounds(r.left, 4, r.width, 17);
@@ -81,6 +83,30 @@ TGameTab::TGameTab(ui::TTabSheet* sheet) : sheet_(sheet) {
   GShubobaGrid.SetBounds(520, 412, 338, 114);
   for (ui::TStringGrid* g : {&GUmaGrid, &GShubobaGrid, &GKishuGrid, &GChouGrid})
     g->FixedColor = ui::RGB(176, 192, 255);
+  LayOutButtons();
+  BindHandlers();
+}
+
+void TGameTab::LayOutButtons() {
+  const auto row = [](std::initializer_list<ui::TButton*> buttons, std::initializer_list<const char*> captions, int left,
+                      int top) {
+    auto caption = captions.begin();
+    for (ui::TButton* b : buttons) {
+      b->Caption = *caption++;
+      const int width = b->Caption.size() > 3 ? 40 : 22;
+      b->SetBounds(left, top, width, 18);
+      left += width + 2;
+    }
+  };
+  row({&GFileUpBtn, &GFileDownBtn, &GFileDelBtn}, {"↑", "↓", "消"}, 96, 29);
+  row({&GTeamAddBtn, &GTeamUpBtn, &GTeamDownBtn, &GTeamDelBtn}, {"追加", "↑", "↓", "消"}, 52, 223);
+  row({&GUmaAddBtn, &GUmaUpBtn, &GUmaDownBtn, &GUmaDelBtn}, {"追加", "↑", "↓", "消"}, 226, 137);
+  row({&GKishuAddBtn, &GKishuUpBtn, &GKishuDownBtn, &GKishuDelBtn}, {"追加", "↑", "↓", "消"}, 566, 3);
+  row({&GChouAddBtn, &GChouUpBtn, &GChouDownBtn, &GChouDelBtn}, {"追加", "↑", "↓", "消"}, 566, 221);
+  row({&GShubobaAddBtn, &GShubobaUpBtn, &GShubobaDownBtn, &GShubobaDelBtn}, {"追加", "↑", "↓", "消"}, 566, 391);
+}
+
+void TGameTab::BindHandlers() {
   GUmaGrid.OnClick = [] { GUmaGridClick(); };
   GUmaGrid.OnDblClick = [] { GUmaGridDblClick(); };
   GShubobaGrid.OnClick = [] { GShubobaGridClick(); };
@@ -89,6 +115,40 @@ TGameTab::TGameTab(ui::TTabSheet* sheet) : sheet_(sheet) {
   GKishuGrid.OnDblClick = [] { GKishuGridDblClick(); };
   GChouGrid.OnClick = [] { GChouGridClick(); };
   GChouGrid.OnDblClick = [] { GChouGridDblClick(); };
+  const std::pair<ui::TButton*, void (*)()> buttons[] = {
+      {&NewGameBtn, NewGameBtnClick},         {&GFileUpBtn, GFileUpBtnClick},
+      {&GFileDownBtn, GFileDownBtnClick},     {&GFileDelBtn, GFileDelBtnClick},
+      {&GTeamAddBtn, GTeamAddBtnClick},       {&GTeamUpBtn, GTeamUpBtnClick},
+      {&GTeamDownBtn, GTeamDownBtnClick},     {&GTeamDelBtn, GTeamDelBtnClick},
+      {&GKikanBtn, GKikanBtnClick},           {&GRankingBtn, GRankingBtnClick},
+      {&GUmaAddBtn, GUmaAddBtnClick},         {&GUmaUpBtn, GUmaUpBtnClick},
+      {&GUmaDownBtn, GUmaDownBtnClick},       {&GUmaDelBtn, GUmaDelBtnClick},
+      {&GKishuAddBtn, GKishuAddBtnClick},     {&GKishuUpBtn, GKishuUpBtnClick},
+      {&GKishuDownBtn, GKishuDownBtnClick},   {&GKishuDelBtn, GKishuDelBtnClick},
+      {&GChouAddBtn, GChouAddBtnClick},       {&GChouUpBtn, GChouUpBtnClick},
+      {&GChouDownBtn, GChouDownBtnClick},     {&GChouDelBtn, GChouDelBtnClick},
+      {&GShubobaAddBtn, GShubobaAddBtnClick}, {&GShubobaUpBtn, GShubobaUpBtnClick},
+      {&GShubobaDownBtn, GShubobaDownBtnClick}, {&GShubobaDelBtn, GShubobaDelBtnClick},
+  };
+  for (const auto& [button, handler] : buttons) button->OnClick = handler;
+  const auto down = [](void (*handler)()) {
+    return [handler](ui::TMouseButton, ui::TShiftState, int, int) { handler(); };
+  };
+  GShoukinChk.OnMouseDown = down(GShoukinChkMouseDown);
+  GKachikuraChk.OnMouseDown = down(GKachikuraChkMouseDown);
+  GOkiniChk.OnMouseDown = down(GOkiniChkMouseDown);
+  for (ui::TRadioButton* r : {&GShoukinChk, &GKachikuraChk, &GOkiniChk}) r->OnClick = GShoukinChkClick;
+  GUmaChk.OnMouseDown = down(GUmaChkMouseDown);
+  GKishuChk.OnMouseDown = down(GKishuChkMouseDown);
+  GChouChk.OnMouseDown = down(GChouChkMouseDown);
+  GUmaChk.OnClick = GUmaChkClick;
+  GKishuChk.OnClick = GKishuChkClick;
+  GChouChk.OnClick = GChouChkClick;
+  GFileLst.OnClick = GFileLstClick;
+  GFileLst.OnDblClick = GFileLstDblClick;
+  GTeamLst.OnClick = GTeamLstClick;
+  GTeamLst.OnDblClick = GTeamLstDblClick;
+  sheet_->OnMouseDown = PogSht.OnMouseDown = down(GameShtMouseDown);
 }
 
 void TGameTab::SetInitialState() {

@@ -26,7 +26,14 @@ class TGameTab {
 
  public:
   ui::TListBox GFileLst{&PogSht, "GFileLst"};
+  ui::TButton GFileUpBtn{&PogSht, "GFileUpBtn"};
+  ui::TButton GFileDownBtn{&PogSht, "GFileDownBtn"};
+  ui::TButton GFileDelBtn{&PogSht, "GFileDelBtn"};
   ui::TListBox GTeamLst{&PogSht, "GTeamLst"};
+  ui::TButton GTeamAddBtn{&PogSht, "GTeamAddBtn"};
+  ui::TButton GTeamUpBtn{&PogSht, "GTeamUpBtn"};
+  ui::TButton GTeamDownBtn{&PogSht, "GTeamDownBtn"};
+  ui::TButton GTeamDelBtn{&PogSht, "GTeamDelBtn"};
   ui::TLabel GFileNameLbl{&PogSht, "GFileNameLbl"};
 
  private:
@@ -56,6 +63,24 @@ class TGameTab {
   ui::TStringGrid GKishuGrid{&PogSht, "GKishuGrid"};
   ui::TStringGrid GChouGrid{&PogSht, "GChouGrid"};
 
+  // The member buttons above each grid: add, up, down, remove.
+  ui::TButton GUmaAddBtn{&PogSht, "GUmaAddBtn"};
+  ui::TButton GUmaUpBtn{&PogSht, "GUmaUpBtn"};
+  ui::TButton GUmaDownBtn{&PogSht, "GUmaDownBtn"};
+  ui::TButton GUmaDelBtn{&PogSht, "GUmaDelBtn"};
+  ui::TButton GKishuAddBtn{&PogSht, "GKishuAddBtn"};
+  ui::TButton GKishuUpBtn{&PogSht, "GKishuUpBtn"};
+  ui::TButton GKishuDownBtn{&PogSht, "GKishuDownBtn"};
+  ui::TButton GKishuDelBtn{&PogSht, "GKishuDelBtn"};
+  ui::TButton GChouAddBtn{&PogSht, "GChouAddBtn"};
+  ui::TButton GChouUpBtn{&PogSht, "GChouUpBtn"};
+  ui::TButton GChouDownBtn{&PogSht, "GChouDownBtn"};
+  ui::TButton GChouDelBtn{&PogSht, "GChouDelBtn"};
+  ui::TButton GShubobaAddBtn{&PogSht, "GShubobaAddBtn"};
+  ui::TButton GShubobaUpBtn{&PogSht, "GShubobaUpBtn"};
+  ui::TButton GShubobaDownBtn{&PogSht, "GShubobaDownBtn"};
+  ui::TButton GShubobaDelBtn{&PogSht, "GShubobaDelBtn"};
+
   // Grid headers; the lists and the game's name emptied, the period label's
   // hint text; "お気に入り" on, only the horse box ticked; the grids on
   // their blank bottom rows 28, 6, 11 and 8 (horse, sire, jockey, trainer);
@@ -63,6 +88,9 @@ class TGameTab {
   void SetInitialState();
 
  private:
+  void LayOutButtons();
+  void BindHandlers();
+
   ui::TLabel ruleCap_{&rulePnl_, ""};
 };
 

@@ -56,18 +56,6 @@ std::vector<std::string> RaceKeysOf(const std::string& horseId) {
   return keys;
 }
 
-// A race of a period: a position "00" is a start unless the horse was
-// scratched or excluded; the prize counts in every case.
-void AddPeriodRace(MemberFigures& f, const DayResult& r) {
-  if (r.Chakujun() == "00") {
-    if (r.ijyo != '1' && r.ijyo != '2' && r.ijyo != '3') ++f.starts;
-  } else {
-    ++f.starts;
-    if (r.Chakujun() == "01") ++f.wins;
-  }
-  f.prize += r.prize;
-}
-
 // A race of a career from its runner record: without a position only a
 // fall ("4") or a disqualification ("5") is a start; a race that counts adds
 // its prize.
@@ -146,6 +134,16 @@ void AddPersonYear(std::string_view rec, const PersonBlocks& blocks, MemberFigur
 bool BlankCode(const std::string& code) { return code.find_first_not_of(' ') == std::string::npos; }
 
 }  // namespace
+
+void AddPeriodRace(MemberFigures& f, const DayResult& r) {
+  if (r.Chakujun() == "00") {
+    if (r.ijyo != '1' && r.ijyo != '2' && r.ijyo != '3') ++f.starts;
+  } else {
+    ++f.starts;
+    if (r.Chakujun() == "01") ++f.wins;
+  }
+  f.prize += r.prize;
+}
 
 bool IsBlankMember(const MemberEntry& entry) { return IsBlankText(entry.name); }
 

@@ -11,6 +11,7 @@
 #include <string>
 #include <string_view>
 
+#include "games/day_results.h"
 #include "games/team_record.h"
 
 namespace tavrin {
@@ -30,6 +31,11 @@ struct TeamRoster {
   std::array<MemberFigures, 7> chou;
   std::string error;  // the error box's text of a store file that failed
 };
+
+// Adds a race of a period to a member's figures: a position "00" is a start
+// unless the runner was scratched or excluded (abnormality "1" to "3"), any
+// other position a start and "01" a win; the prize counts in every case.
+void AddPeriodRace(MemberFigures& f, const DayResult& r);
 
 // Whether a member's name field is blank (no member in that slot).
 bool IsBlankMember(const MemberEntry& entry);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/links.h"
+#include "core/output_sources.h"
 
 namespace tavrin {
 
@@ -52,6 +53,8 @@ struct HomeEntries {
   std::function<void(const std::string& name, const std::string& id)> OpenUmaWindow;
   std::function<void(const std::string& code)> OpenKishuWindow;
   std::function<void(const std::string& code)> OpenChouWindow;
+  // The one-day table as the export writes it.
+  std::function<OutputDaySource()> DayOutputSource;
 };
 inline HomeEntries HomeEntry;
 

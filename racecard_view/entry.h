@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/links.h"
+#include "core/output_sources.h"
 #include "ui/form.h"
 
 namespace tavrin {
@@ -83,6 +84,9 @@ struct RaceCardViewEntries {
   // The items of the race-card tab's box of prediction settings
   // ("標準予想", then the user's settings); item k is setting k.
   std::function<std::vector<std::string>()> YosouBoxItems;
+  // The open race's prediction as the export writes it (the prediction page
+  // and its ticket panel).
+  std::function<OutputRaceSource()> RaceOutputSource;
 };
 inline RaceCardViewEntries RaceCardViewEntry;
 

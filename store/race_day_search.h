@@ -9,8 +9,8 @@
 namespace tavrin {
 
 // Steps back from date (yyyymmdd) one day at a time, at most 26 days, the
-// first day looked at being the day before date; February has 29 days in
-// years divisible by 4. A day is a race day when its race file
+// first day looked at being the day before date; the days are stepped as
+// DateMinusDays steps them (core/dates.h). A day is a race day when its race file
 // <yyyy>/RA/RA<date>.dat holds a race that is neither cancelled (data kind
 // "9") nor deleted ("0") and passes the filter: with meetingCode, the
 // racecourse code and meeting number must be jyoCD and the first 2

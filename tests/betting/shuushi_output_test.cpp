@@ -1,5 +1,5 @@
-// The balance breakdown handed to the output window: the question about the
-// amounts, the rows it gets, and saving them.
+// The balance breakdown handed to the export window: the question about the
+// amounts, the lines it writes, and a file that cannot be written.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,9 +9,11 @@
 #include "betting/balance_tab.h"
 #include "betting/shuushi_breakdown.h"
 #include "betting/shuushi_output.h"
+#include "core/dates.h"
 #include "core/main_form.h"
-#include "core/output_form.h"
+#include "core/output_sources.h"
 #include "core/settings.h"
+#include "exchange/output_form.h"
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
 #include "tests/betting/shuushi_fixture.h"
@@ -52,28 +54,34 @@ TEST_F(ShuushiOutputTest, WithoutABreakdownTheButtonSaysWhatItDoes) {
                                       "ファイルに保存したり、印刷することができます。"}));
 }
 
-TEST_F(ShuushiOutputTest, TheWindowGetsTheHeaderTheRowsAndTheTotal) {
+TEST_F(ShuushiOutputTest, TheWindowWritesTheBreakdownAsShownOrMasked) {
   ShowBetTypes();
   struct Case {
     const char* button;
     bool asIs;
-    std::string purchase;  // of the win row, as saved in CSV
+    std::string winRow;  // of the saved CSV
   };
-  const Case cases[] = {{"S1Btn", true, "200円"}, {"S2Btn", false, "*****円"}};
+  const Case cases[] = {{"S1Btn", true, "単勝　,200,900,450,1,1,100"}, {"S2Btn", false, "単勝　,???,???,450,1,1,100"}};
   for (const Case& c : cases) {
+    const std::string path = dir_.Path() + "/out" + std::to_string(c.asIs) + ".csv";
     std::string caption;
-    std::vector<std::vector<std::string>> rows;
     Output(c.button, [&](TOutputForm& form) {
       caption = form.Caption;
-      rows = form.Rows();
+      EXPECT_EQ(form.Route(), kRouteText);
+      ut::Click(form.HouhouCsvBtn);
+      ut::ModalScript script;
+      script.PickFile(path);
+      ut::Click(form.ShutsuryokuBtn);
+      EXPECT_EQ(host.FileDialogs.back().fileName, "収支" + TodayStr + "-8.csv");
     });
-    EXPECT_EQ(ShuushiOutputAsIs, c.asIs);
+    EXPECT_EQ(KingakuSonomama, c.asIs);
     EXPECT_EQ(caption, "年間収支集計結果の出力");
-    ASSERT_EQ(rows.size(), 10u);  // header, eight bet types, total
-    EXPECT_EQ(rows[0][0], " 馬券の種類");
-    EXPECT_EQ(rows[9][0], " 2026年合計");
-    EXPECT_EQ(OutputCsvLines(rows)[1].substr(0, std::string("単勝,").size() + c.purchase.size()),
-              "単勝," + c.purchase);
+    const auto saved = sys::ReadLines(path);
+    ASSERT_TRUE(saved.has_value());
+    ASSERT_GE(saved->size(), 12u);
+    EXPECT_EQ((*saved)[2], "馬券の種類,購入金額,払戻金額,回収率,購入Ｒ,的中Ｒ,的中率");
+    EXPECT_EQ((*saved)[3], c.winRow);
+    EXPECT_EQ((*saved)[11].substr(0, std::string("2026年合計,").size()), "2026年合計,");
   }
 }
 
@@ -85,26 +93,18 @@ TEST_F(ShuushiOutputTest, ClosingTheQuestionShowsNoWindow) {
   EXPECT_EQ(script.Pending(), 0u);
 }
 
-TEST_F(ShuushiOutputTest, SavingTellsWhetherTheFileWasWritten) {
+TEST_F(ShuushiOutputTest, AFileThatCannotBeWrittenIsToldAndTheWindowStays) {
   ShowBetTypes();
-  struct Case {
-    std::string path;
-    bool written;
-  };
-  const Case cases[] = {{dir_.Path() + "/out.csv", true}, {dir_.Path() + "/missing/folder/out.csv", false}};
-  for (const Case& c : cases) {
-    std::vector<std::string> said;
-    Output("S1Btn", [&](TOutputForm& form) {
-      ut::ModalScript script;
-      script.PickFile(c.path);
-      said = MessageShownBy([&] { ut::Click(form.CsvBtn); });
-    });
-    ASSERT_FALSE(said.empty());
-    EXPECT_EQ(said[0], c.written ? "ファイルに保存しました。" : "ファイルに保存できませんでした。") << c.path;
-    const auto saved = sys::ReadLines(c.path);
-    EXPECT_EQ(saved.has_value(), c.written);
-    if (saved) EXPECT_EQ((*saved)[0], "馬券の種類,購入金額,払い戻し金額,回収率,購入Ｒ数,的中Ｒ数,的中率");
-  }
+  const std::string path = dir_.Path() + "/missing/folder/out.txt";
+  std::vector<std::string> said;
+  Output("S1Btn", [&](TOutputForm& form) {
+    ut::ModalScript script;
+    script.PickFile(path);
+    said = MessageShownBy([&] { ut::Click(form.ShutsuryokuBtn); });
+    EXPECT_TRUE(form.Visible);
+  });
+  EXPECT_EQ(said, (std::vector<std::string>{"ファイルに保存できませんでした。", path}));
+  EXPECT_FALSE(sys::FileExists(path));
 }
 
 }  // namespace

@@ -12,9 +12,13 @@
 #include "games/day_results.h"
 #include "games/subsystem_reset.h"
 #include "games/team_record.h"
+#include "store/layouts_race.h"
 #include "store/race_day_search.h"
+#include "store/record_builder.h"
+#include "store/record_layouts.h"
 #include "sys/whole_file.h"
 #include "tests/core/core_fixture.h"
+#include "tests/store/stored_record.h"
 
 namespace tavrin::test_games {
 
@@ -44,6 +48,38 @@ inline std::string Read(const std::string& path) { return sys::ReadWholeFile(pat
 
 inline void Write(const std::string& path, const std::string& bytes) {
   ASSERT_TRUE(sys::WriteWholeFile(path, bytes)) << path;
+}
+
+// A race key on date at racecourse jyo (race 1, or race).
+inline std::string RaceKey(const std::string& date, const std::string& jyo = "05", const std::string& race = "01") {
+  return date + jyo + "0408" + race;
+}
+// The race's record, so that its day is a race day.
+inline void StoreRace(const std::string& key) {
+  test::Store(RecordBuilder("RA", '7').Set(RA::RaceKey, key).Set(RA::Kyori, 1600).Build());
+}
+// One runner of a race, its result of data kind `kind`.
+struct Run {
+  std::string key;
+  int umaban;
+  std::string id, name, chakujun;
+  std::int64_t prize = 0, added = 0;
+  std::string kishu = "09999", chou = "09999", ijyo = "0";
+  char kind = '7';
+};
+inline void StoreRunner(const Run& r) {
+  test::Store(RecordBuilder("SE", r.kind)
+                  .Set(SE::RaceKey, r.key)
+                  .Set(SE::Umaban, r.umaban)
+                  .Set(SE::KettoNum, r.id)
+                  .SetZen(SE::Bamei, r.name)
+                  .Set(SE::KisyuCode, r.kishu)
+                  .Set(SE::ChokyosiCode, r.chou)
+                  .Set(SE::KakuteiJyuni, r.chakujun)
+                  .Set(SE::IJyoCD, r.ijyo)
+                  .Set(SE::Honsyokin, r.prize)
+                  .Set(SE::Fukasyokin, r.added)
+                  .Build());
 }
 
 }  // namespace tavrin::test_games

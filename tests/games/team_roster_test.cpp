@@ -53,35 +53,12 @@ class RosterTest : public GameTest {
  protected:
   static void Store(const std::string& rec) { test::Store(rec); }
 
-  // A race on date at racecourse jyo (race 1, or race).
   static std::string Key(const std::string& date, const std::string& jyo = "05", const std::string& race = "01") {
-    return date + jyo + "0408" + race;
+    return test_games::RaceKey(date, jyo, race);
   }
-  static void Race(const std::string& key) {
-    Store(RecordBuilder("RA", '7').Set(RA::RaceKey, key).Set(RA::Kyori, 1600).Build());
-  }
-  struct Run {
-    std::string key;
-    int umaban;
-    std::string id, name, chakujun;
-    std::int64_t prize = 0, added = 0;
-    std::string kishu = "09999", chou = "09999", ijyo = "0";
-    char kind = '7';
-  };
-  static void Runner(const Run& r) {
-    Store(RecordBuilder("SE", r.kind)
-              .Set(SE::RaceKey, r.key)
-              .Set(SE::Umaban, r.umaban)
-              .Set(SE::KettoNum, r.id)
-              .SetZen(SE::Bamei, r.name)
-              .Set(SE::KisyuCode, r.kishu)
-              .Set(SE::ChokyosiCode, r.chou)
-              .Set(SE::KakuteiJyuni, r.chakujun)
-              .Set(SE::IJyoCD, r.ijyo)
-              .Set(SE::Honsyokin, r.prize)
-              .Set(SE::Fukasyokin, r.added)
-              .Build());
-  }
+  static void Race(const std::string& key) { test_games::StoreRace(key); }
+  using Run = test_games::Run;
+  static void Runner(const Run& r) { test_games::StoreRunner(r); }
   static void RaceList(const std::string& id, const std::vector<std::string>& keys) {
     std::string entries;
     for (const std::string& k : keys) entries += k + "01";

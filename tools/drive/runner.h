@@ -86,6 +86,7 @@ class Runner {
   Result SetLine(const Step&, ui::TComponent*);
   Result PrintFile(const Step&, ui::TComponent*);
   Result ExpectLine(const Step&, ui::TComponent*);
+  Result ExpectSameFile(const Step&, ui::TComponent*);
   Result SetClock(const Step&, ui::TComponent*);
   Result ExpectClock(const Step&, ui::TComponent*);
 

@@ -33,7 +33,7 @@ const std::map<std::string, Shape>& Verbs() {
       {"answer-file", {1, true, false}},
       {"set-line", {2, true, false}},     {"screenshot-screen", {1, false, false}},
       {"expect-row", {2, true, false}},   {"expect-checked", {2, false, false}},
-      {"copy-folder", {2, false, false}},
+      {"copy-folder", {2, false, false}}, {"expect-same-file", {2, false, false}},
   };
   return verbs;
 }

@@ -130,6 +130,7 @@ const Runner::Verb* Runner::FindVerb(const std::string& name) {
       {"expect-line", kFile, &Runner::ExpectLine},
       {"expect-no-file", kFile, &Runner::ExpectFile},
       {"expect-row", kReads, &Runner::ExpectRow},
+      {"expect-same-file", kFile, &Runner::ExpectSameFile},
       {"key", kActs, &Runner::Key},
       {"kill", kProgram, &Runner::Kill},
       {"mouse", kActs, &Runner::Mouse},
@@ -554,6 +555,23 @@ Runner::Result Runner::ExpectLine(const Step& step, ui::TComponent*) {
   if (actual != step.args[2])
     return Fail(step, "line " + step.args[1] + " is \"" + actual + "\", expected \"" + step.args[2] + "\"");
   return Result::kDone;
+}
+
+Runner::Result Runner::ExpectSameFile(const Step& step, ui::TComponent*) {
+  const auto lines = sys::ReadLines(FilePath(step));
+  if (!lines) return Fail(step, "cannot read " + step.args[0]);
+  const auto golden = sys::ReadLines(Sjis(ExpandEnv(step.args[1])));
+  if (!golden) return Fail(step, "cannot read " + step.args[1]);
+  const auto bytes = sys::ReadWholeFile(FilePath(step));
+  const auto goldenBytes = sys::ReadWholeFile(Sjis(ExpandEnv(step.args[1])));
+  if (bytes == goldenBytes) return Result::kDone;
+  for (size_t i = 0; i < std::max(lines->size(), golden->size()); ++i) {
+    const std::string actual = i < lines->size() ? sys::SjisToUtf8((*lines)[i]) : "(none)";
+    const std::string expected = i < golden->size() ? sys::SjisToUtf8((*golden)[i]) : "(none)";
+    if (actual != expected)
+      return Fail(step, "line " + std::to_string(i + 1) + " is \"" + actual + "\", expected \"" + expected + "\"");
+  }
+  return Fail(step, step.args[0] + " differs from " + step.args[1] + " in its line ends");
 }
 
 Runner::Result Runner::SetClock(const Step& step, ui::TComponent*) {

@@ -1,0 +1,46 @@
+// What the migration will bring in from the previous product's folder,
+// found before anything is written so that its progress can count the
+// files: the games, then per kind (hand-entered pedigree, race memos, saved
+// tickets, comments, user marks) every file of the expected name in every
+// year folder, and the list of what is skipped and why.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "exchange/migration_games.h"
+#include "exchange/migration_source.h"
+
+namespace tavrin {
+
+enum class MigrationKind { kPedigree, kMemo, kTicket, kComment, kUserMark };
+
+struct MigrationFile {
+  MigrationKind kind = MigrationKind::kPedigree;
+  std::string source;
+  // The file made here; for user marks the folder of the day's prediction
+  // files, the name being made per race.
+  std::string target;
+  std::string shown;  // the source as the lists show it
+};
+
+struct MigrationPlan {
+  OldGames games;
+  std::vector<MigrationFile> files;  // in the order of the kinds
+  std::vector<std::string> skipped;
+  // Every file the run goes through.
+  int Total() const { return games.files + static_cast<int>(files.size()); }
+};
+
+// The folders and files of old (the folder "Yosou" and "Game" found in any
+// letter case). Only year folders of four digits and files named as the
+// previous product named them are taken; other names that could be meant
+// (the kind's prefix), names that could reach past their folder, and
+// entries that lead out of old are skipped and listed. Hidden entries are
+// passed over.
+MigrationPlan PlanMigration(const OldFolder& old);
+
+// The busy window's message of a kind's step.
+std::string MigrationStepMessage(MigrationKind kind);
+
+}  // namespace tavrin

@@ -1,0 +1,43 @@
+#include "games/game_dates.h"
+
+#include <optional>
+
+#include "core/folders.h"
+#include "core/text_routines.h"
+#include "sys/text.h"
+#include "sys/whole_file.h"
+
+namespace tavrin {
+
+std::int32_t OldestStoredYear(std::int32_t fallback) {
+  const std::optional<std::vector<std::string>> lines = sys::ReadLines(JraDataDir + "/Seireki.dat");
+  if (!lines || lines->empty() || lines->back().size() < 5) return fallback;
+  const std::string year = lines->back().substr(1, 4);
+  return sys::IsAllDigits(year) ? ValInt(year) : fallback;
+}
+
+std::vector<std::string> KikanMonthItems() {
+  std::vector<std::string> items;
+  for (int m = 1; m <= 12; ++m) items.push_back((m < 10 ? ToZenkaku(std::to_string(m)) : std::to_string(m)) + "月");
+  return items;
+}
+
+std::int32_t KikanMonthDays(std::int32_t monthIndex) {
+  switch (monthIndex + 1) {
+    case 2: return 29;
+    case 4: case 6: case 9: case 11: return 30;
+    default: return 31;
+  }
+}
+
+std::vector<std::string> KikanDayItems(std::int32_t days) {
+  std::vector<std::string> items;
+  for (int d = 1; d <= days; ++d) items.push_back((d < 10 ? ToZenkaku(std::to_string(d)) : std::to_string(d)) + "日");
+  return items;
+}
+
+std::string KikanDate(const std::string& yearItem, const std::string& monthItem, const std::string& dayItem) {
+  return yearItem.substr(0, 4) + ZenDigitToCode(monthItem.substr(0, 2)) + ZenDigitToCode(dayItem.substr(0, 2));
+}
+
+}  // namespace tavrin
