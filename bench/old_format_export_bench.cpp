@@ -5,6 +5,15 @@
 // archive of an earlier iteration replaced without a question). cold: the
 // store's files read afresh; warm: with the files kept from the first
 // making. Counter: seconds per day.
+// BM_OldFormatExport/year: the command "全ての日のデータを生成" over the
+// newest year's race days (every row of the window's grid), every kind
+// switched on, into a new temporary folder; counters: seconds per year, the
+// days and archives, and the split of the time between building the
+// members ("build") and packing them ("pack": the same members packed again
+// the way the export packs them). BM_OldFormatExport/copy: the archives
+// that run wrote, copied the way the export writes a file (a temporary
+// file, flushed, renamed over the target). Seconds per year, both on the
+// wall clock: the flushes wait for the disk.
 // BM_Masshou/year: the deleted-horses archive of the newest year, its 31
 // birth years of horse files scanned. Counter: seconds per year.
 #include <benchmark/benchmark.h>
@@ -19,7 +28,9 @@
 #include "core/archiver.h"
 #include "core/folders.h"
 #include "core/settings.h"
+#include "exchange/old_jravan_commands_logic.h"
 #include "exchange/old_jravan_day.h"
+#include "exchange/old_jravan_days.h"
 #include "exchange/old_jravan_masshou.h"
 #include "exchange/old_jravan_overwrite.h"
 #include "exchange/old_jravan_uma_record.h"
@@ -27,7 +38,9 @@
 #include "racecard/race_day_lines.h"
 #include "store/record_layouts.h"
 #include "store/store_layout.h"
+#include "sys/atomic_file.h"
 #include "sys/fs.h"
+#include "sys/lha.h"
 #include "sys/whole_file.h"
 #include "tests/sys/fixtures.h"
 
@@ -143,8 +156,159 @@ void BM_MasshouYear(benchmark::State& state) {
   state.SetLabel(year);
 }
 
+// The window and the program as "全て" needs them, without windows: the
+// generator on one file cache for the run, every question answered yes.
+class BenchHost : public OldJravanCommandHost {
+ public:
+  std::vector<std::string> Years() override { return {}; }
+  OldJravanYearDays ShowYear(std::int32_t) override { return {}; }
+  std::string DayKinds(const std::string&) override { return {}; }
+  OldJravanDayOutcome Generate(const OldJravanDayRequest& request) override {
+    ++days;
+    return GenerateOldJravanDay(files_, request);
+  }
+  std::vector<std::string> Masshou(const std::string& year) override { return GenerateMasshouArchive(year); }
+  void Message(const std::vector<std::string>&) override {}
+  bool AskYesNo(const std::vector<std::string>&) override { return true; }
+  std::int32_t AskGap(const std::vector<std::string>&) override { return 1; }
+  void ArchiverMissing() override {}
+  void BeginRun() override {}
+  void EndRun() override {}
+  void Progress(const std::string&) override {}
+  void ShowResult() override {}
+  void SaveSettings() override {}
+  void FocusClose() override {}
+  std::int64_t days = 0;
+
+ private:
+  StoreFileCache files_;
+};
+
+// The window's rows of year: the header, then one row a shown line.
+std::vector<OldJravanGridRow> YearRows(const std::string& year) {
+  std::vector<OldJravanGridRow> rows(1);
+  for (const std::string& line : LoadOldJravanDays(year).shown) {
+    const auto cells = OldJravanDayCells(line);
+    rows.push_back({cells[0], cells[1], {cells[3], cells[4], cells[5]}});
+  }
+  return rows;
+}
+
+// The folder of the last year's export, kept for the copy.
+sys::test::TempDir& YearOutput() {
+  static sys::test::TempDir folder;
+  return folder;
+}
+
+// Exports year into the kept folder (emptied first); the days made.
+std::int64_t ExportYear(const std::string& year) {
+  for (const std::string& name : sys::ListFiles(YearOutput().Path())) sys::DeleteFile(YearOutput().Path() + "/" + name);
+  const std::string folder = OJHozonDir;
+  OJHozonDir = YearOutput().Path();
+  OldJravanLocalRaceKeys.clear();
+  BenchHost host;
+  const std::vector<OldJravanGridRow> rows = YearRows(year);
+  GenerateOldJravanRows(host, rows, year, static_cast<std::int32_t>(rows.size()) - 1, 1);
+  OJHozonDir = folder;
+  return host.days;
+}
+
+// Seconds spent packing the members of every archive of folder again, as
+// the export packs them (into another folder).
+double PackSeconds(const std::string& folder) {
+  sys::test::TempDir members;
+  sys::test::TempDir packed;
+  double seconds = 0;
+  for (const std::string& name : sys::ListFiles(folder)) {
+    sys::TArchiveFile archive;
+    archive.FileName = folder + "/" + name;
+    std::vector<std::string> names;
+    sys::ArcEntryInfo info;
+    if (!archive.CheckArchive() || !archive.OpenArchive()) continue;
+    for (int found = archive.FindFirst(info); found == 0; found = archive.FindNext(info)) names.push_back(info.FileName);
+    archive.CloseArchive();
+    const std::string work = members.Path() + "/" + name;
+    if (!sys::ForceDirectories(work) || !archive.ExtractMembers(work, names)) continue;
+    std::vector<std::string> paths;
+    for (const std::string& member : names) paths.push_back(work + "/" + member);
+    sys::TArchiveFile again;
+    again.FileName = packed.Path() + "/" + name;
+    again.ArchiverType = sys::atLha;
+    const double start = NowSeconds();
+    again.Pack(paths);
+    seconds += NowSeconds() - start;
+  }
+  return seconds;
+}
+
+void BM_OldFormatExportYear(benchmark::State& state) {
+  OnDefaultStore store;
+  if (!store.Ready()) {
+    state.SkipWithError("no default world");
+    return;
+  }
+  ExportSetting setting;
+  ForgetStoreContents();
+  const std::string year = std::string(kRaceDay).substr(0, 4);
+  std::int64_t years = 0;
+  std::int64_t days = 0;
+  for (auto _ : state) {
+    days = ExportYear(year);
+    ++years;
+  }
+  state.counters["s/year"] =
+      benchmark::Counter(static_cast<double>(years), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["days"] = static_cast<double>(days);
+  state.counters["archives"] = static_cast<double>(sys::ListFiles(YearOutput().Path()).size());
+  state.counters["pack_s"] = PackSeconds(YearOutput().Path());
+  state.SetLabel(year);
+}
+
+void BM_OldFormatExportCopy(benchmark::State& state) {
+  OnDefaultStore store;
+  if (!store.Ready()) {
+    state.SkipWithError("no default world");
+    return;
+  }
+  const std::string year = std::string(kRaceDay).substr(0, 4);
+  if (sys::ListFiles(YearOutput().Path()).empty()) {
+    ExportSetting setting;
+    ExportYear(year);
+  }
+  std::vector<std::pair<std::string, std::string>> archives;
+  std::uint64_t bytes = 0;
+  for (const std::string& name : sys::ListFiles(YearOutput().Path())) {
+    archives.emplace_back(name, sys::ReadWholeFile(YearOutput().Path() + "/" + name).value_or(""));
+    bytes += archives.back().second.size();
+  }
+  sys::test::TempDir copies;
+  std::int64_t years = 0;
+  for (auto _ : state) {
+    for (const auto& [name, contents] : archives) {
+      const std::string source = sys::ReadWholeFile(YearOutput().Path() + "/" + name).value_or("");
+      sys::AtomicFile file;
+      if (!file.Open(copies.Path() + "/" + name) || !file.Write(source) || !file.Commit()) {
+        state.SkipWithError("a copy failed");
+        return;
+      }
+    }
+    ++years;
+  }
+  state.counters["s/year"] =
+      benchmark::Counter(static_cast<double>(years), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["archives"] = static_cast<double>(archives.size());
+  state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+  state.SetLabel(year);
+}
+
 }  // namespace
 
+BENCHMARK(BM_OldFormatExportYear)
+    ->Name("BM_OldFormatExport/year")
+    ->Iterations(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OldFormatExportCopy)->Name("BM_OldFormatExport/copy")->UseRealTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OldFormatExportCold)->Name("BM_OldFormatExport/day/cold")->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OldFormatExportWarm)->Name("BM_OldFormatExport/day/warm")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MasshouYear)->Name("BM_Masshou/year")->Unit(benchmark::kMillisecond);

@@ -54,6 +54,19 @@ std::string ByVenueCount(std::uint8_t venues, const char* one, const char* two, 
   return venues == 1 ? one : venues == 2 ? two : other;
 }
 
+// Tells the caller the kind of the archive about to be built: the kind's
+// words without the parentheses and the padding.
+void Announce(const DayRun& run, const char* kind) {
+  if (!run.request.onKind) return;
+  const std::string pad = "　";
+  std::string words(kind);
+  words = words.substr(1, words.size() - 2);
+  while (words.size() >= pad.size() && words.compare(words.size() - pad.size(), pad.size(), pad) == 0) {
+    words.resize(words.size() - pad.size());
+  }
+  run.request.onKind(words);
+}
+
 // Whether the archive at path is to be written, asking first when it
 // exists; closing the question without an answer stops the day.
 bool MayWrite(const std::string& path) {
@@ -126,6 +139,7 @@ std::vector<Venue> ClassifyDay(const std::vector<std::string>& races) {
 void LocalResultsStage(DayRun& run) {
   if (OldJravanLocalRaceKeys.empty()) return;
   const std::string name = "s6" + run.request.date.substr(2) + ".lzh";
+  Announce(run, kLocalKind);
   const bool packed = BuildAndPack(name, [&] {
     std::string sei1;
     for (std::size_t at = 0; at + 16 <= OldJravanLocalRaceKeys.size(); at += 16) {
@@ -195,6 +209,7 @@ void CardStage(DayRun& run, const std::vector<std::string>& races) {
   if (write) {
     const std::string asOf = DateMinusDays(date, partial ? 2 : 1);
     std::int32_t missing = 0;
+    Announce(run, kCardKind);
     const bool packed = BuildAndPack(name, [&] { return CardMembers(run, races, asOf, missing); });
     AddHorsesLine(run, name, kCardKind, packed, missing);
   }
@@ -209,6 +224,7 @@ void ResultsStage(DayRun& run, const std::vector<std::string>& races) {
   run.out.result = 2;
   const std::string name = ByVenueCount(run.request.venueCount, "s1", "s2", "s3") + run.request.date.substr(2) + ".lzh";
   if (!MayWrite(OJHozonDir + "/" + name)) return;
+  Announce(run, kResultKind);
   const bool packed = BuildAndPack(name, [&] {
     OldJravanMember sei1{"JracSei1.dat", {}}, sei2{"JracSei2.dat", {}}, seih{"JracSeih.dat", {}};
     for (const std::string& race : races) {
@@ -236,6 +252,7 @@ void PersonStage(DayRun& run, const char* prefix, const char* type, int length, 
   const std::string stageDate = run.out.result == 1 ? DateMinusDays(date, 1) : DatePlusDays(date, 1);
   const std::string name = prefix + stageDate.substr(2) + ".lzh";
   if (!MayWrite(OJHozonDir + "/" + name)) return;
+  Announce(run, kind);
   const bool packed = BuildAndPack(name, [&] {
     std::string bytes;
     for (const std::string& person : RecordsOf(YearFilePath(JraDataDir, type, date.substr(0, 4)), length)) {
@@ -259,6 +276,7 @@ void SpecialRegistration(DayRun& run) {
   std::string tok1;
   std::string umaj;
   std::int32_t missing = 0;
+  Announce(run, kSpecialKind);
   {
     WaitScope wait(cardName + " を生成しています");
     for (const std::string& record : records) {
@@ -315,6 +333,7 @@ OldJravanDayOutcome GenerateOldJravanDay(StoreFileCache& files, const OldJravanD
   }
   if (Cancelled(run)) return std::move(run.out);
   if (OJDataM1 == 1 && request.newestDay && run.out.result == 2) {
+    Announce(run, "(抹消競走馬)");
     for (std::string& line : GenerateMasshouArchive(request.date.substr(0, 4))) run.out.lines.push_back(std::move(line));
   }
   Cancelled(run);

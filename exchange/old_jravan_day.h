@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,9 @@ struct OldJravanDayRequest {
   char mode = '0';
   bool firstDayOfRun = false;    // the earliest day of the newest run of consecutive race days
   bool newestDay = false;        // the newest listed day
+  // Told the kind of each archive before it is built (e.g. "成績"), for
+  // the busy window; may be empty.
+  std::function<void(const std::string& kind)> onKind = nullptr;
 };
 
 struct OldJravanDayOutcome {

@@ -157,6 +157,10 @@ TOldJravanForm::TOldJravanForm() : ui::TForm("TOldJravanForm") {
   KoushinBtn.OnClick = [this] { KoushinBtnClick(); };
   HenkouBtn.OnClick = [this] { HenkouBtnClick(); };
   TojiruBtn.OnClick = [this] { TojiruBtnClick(); };
+  KonshuuBtn.OnClick = [this] { KonshuuBtnClick(); };
+  SelectBtn.OnClick = [this] { SelectBtnClick(); };
+  AllBtn.OnClick = [this] { AllBtnClick(); };
+  MasshouBtn.OnClick = [this] { MasshouBtnClick(); };
   for (const OldJravanKind& kind : kinds) {
     const auto down = [this, kind](ui::TMouseButton, ui::TShiftState, int, int) { KindMouseDown(kind); };
     kind.box->OnMouseDown = down;

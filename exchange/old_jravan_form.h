@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/folder_dialog.h"
+#include "exchange/old_jravan_commands_logic.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/grid.h"
@@ -90,6 +91,16 @@ class TOldJravanForm : public ui::TForm {
   // A press on a kind's box or label: its setting flips once.
   void KindMouseDown(OldJravanKind kind);
   void TojiruBtnClick();
+
+  // The four commands (exchange/old_jravan_commands.cpp).
+  void KonshuuBtnClick();
+  void SelectBtnClick();
+  void AllBtnClick();
+  void MasshouBtnClick();
+  // The grid's rows as the commands read them (index 0 the header).
+  std::vector<OldJravanGridRow> GridRows() const;
+  // The year shown (4 digits), empty without one.
+  std::string ShownYear() const;
 
  private:
   void SetFolder(const std::string& folder);

@@ -2,6 +2,7 @@
 
 #include "exchange/old_jravan_form.h"
 #include "exchange/old_jravan_overwrite.h"
+#include "exchange/old_jravan_run.h"
 #include "exchange/old_jravan_uma_record.h"
 #include "exchange/shinbun_form.h"
 
@@ -15,6 +16,8 @@ void ResetExchangeSubsystem() {
   OldJravanOverwriteAll = false;
   OldJravanSkipAll = false;
   OldJravanLocalRaceKeys.clear();
+  OldJravanResultLines.clear();
+  OldJravanShortage = false;
   ShinbunForm = nullptr;
 }
 
