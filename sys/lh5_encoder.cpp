@@ -24,16 +24,17 @@ constexpr int kMaxChain = 128;
 
 class BitWriter {
  public:
-  // Appends the low count bits of value, most significant first.
+  // Appends the low count bits of value (count at most 32), most significant first.
   void Put(int count, unsigned value) {
-    for (int bit = count - 1; bit >= 0; --bit) {
-      acc_ = static_cast<std::uint8_t>((acc_ << 1) | ((value >> bit) & 1));
-      if (++filled_ == 8) {
-        out_ += static_cast<char>(acc_);
-        acc_ = 0;
-        filled_ = 0;
-      }
+    if (count <= 0) return;
+    const std::uint64_t bits = value & ((std::uint64_t{1} << count) - 1);
+    acc_ = (acc_ << count) | bits;
+    filled_ += count;
+    while (filled_ >= 8) {
+      filled_ -= 8;
+      out_ += static_cast<char>(static_cast<std::uint8_t>(acc_ >> filled_));
     }
+    acc_ &= (std::uint64_t{1} << filled_) - 1;
   }
   std::string Finish() {
     if (filled_ > 0) Put(8 - filled_, 0);
@@ -42,7 +43,7 @@ class BitWriter {
 
  private:
   std::string out_;
-  std::uint8_t acc_ = 0;
+  std::uint64_t acc_ = 0;
   int filled_ = 0;
 };
 
@@ -215,14 +216,16 @@ std::string Lh5Compress(std::string_view data) {
   const size_t size = data.size();
   constexpr unsigned kHashSize = 1 << 15;
   std::vector<int> head(kHashSize, -1);
-  std::vector<int> previous(size, -1);
+  // The chain links of the last window's positions, by position modulo the window:
+  // older links are never followed, as matches reach back one window at most.
+  std::vector<int> previous(kWindow, -1);
   auto hash = [&](size_t pos) {
     return ((bytes[pos] << 10) ^ (bytes[pos + 1] << 5) ^ bytes[pos + 2]) & (kHashSize - 1);
   };
   auto insert = [&](size_t pos) {
     if (pos + kMinMatch > size) return;
     const unsigned h = hash(pos);
-    previous[pos] = head[h];
+    previous[pos & (kWindow - 1)] = head[h];
     head[h] = static_cast<int>(pos);
   };
 
@@ -236,7 +239,9 @@ std::string Lh5Compress(std::string_view data) {
       const size_t limit = std::min<size_t>(kMaxMatch, size - pos);
       int chain = kMaxChain;
       for (int from = head[hash(pos)]; from >= 0 && pos - from < kWindow && chain-- > 0;
-           from = previous[from]) {
+           from = previous[from & (kWindow - 1)]) {
+        // A longer match must also agree at the best length's end: a cheap first look.
+        if (bestLength > 0 && bytes[from + bestLength] != bytes[pos + bestLength]) continue;
         int length = 0;
         while (static_cast<size_t>(length) < limit && bytes[from + length] == bytes[pos + length]) ++length;
         if (length > bestLength) {
