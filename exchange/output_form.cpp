@@ -10,12 +10,15 @@
 #include "core/shared_files.h"
 #include "core/window_placement.h"
 #include "exchange/output_lines.h"
+#include "exchange/output_print.h"
 #include "home/entry.h"
 #include "prediction/prediction_file_name.h"
 #include "racecard_view/entry.h"
 #include "sys/text.h"
 #include "sys/whole_file.h"
+#include "ui/application.h"
 #include "ui/dialogs.h"
+#include "ui/printers.h"
 
 namespace tavrin {
 namespace {
@@ -69,10 +72,6 @@ TOutputForm::TOutputForm() : ui::TForm("TOutputForm") {
     button->SetBounds(16, top, 320, 22);
     top += 24;
   }
-  // The printer route waits for printing.
-  HouhouPrinterBtn.Enabled = false;
-  HouhouPrinterBtn.Hint = "印刷は、まだできません。";
-  HouhouPrinterBtn.ShowHint = true;
   const std::pair<ui::TLabel*, const char*> notices[] = {
       {&ChuuiLbl1, "※出力したファイルは、個人で楽しむ範囲でご利用ください。"},
       {&ChuuiLbl2, "※商用での利用はご遠慮ください。"},
@@ -113,10 +112,7 @@ void TOutputForm::SetRoute(int route) {
 void TOutputForm::FormShow() {
   CenterOnActiveWindow(*this);
   KeepOnScreen(*this);
-  // The printer route would be the preset of the prediction sources; while
-  // it is not available they start on the text file too.
-  const bool balance = Caption == kOutputBalanceCaption;
-  SetRoute(balance || !HouhouPrinterBtn.Enabled ? kRouteText : kRoutePrinter);
+  SetRoute(Caption == kOutputBalanceCaption ? kRouteText : kRoutePrinter);
   FocusIfVisible(ShutsuryokuBtn);
 }
 
@@ -125,12 +121,31 @@ void TOutputForm::ShutsuryokuBtnClick() {
   switch (Route()) {
     case kRouteText: close = SaveOutputText(); break;
     case kRouteCsv: close = SaveOutputCsv(); break;
+    case kRoutePrinter: close = PrintOutput(); break;
     default: break;
   }
   if (close) ModalResult = ui::mrOk;
 }
 
 void TOutputForm::TojiruBtnClick() { ModalResult = ui::mrCancel; }
+
+bool TOutputForm::PrintOutput() {
+  ui::TPrintDialog standIn;
+  standIn.Options = ui::poWarning;
+  ui::TPrintDialog& dialog = MainForm ? MainForm->PrintDlg : standIn;
+  if (!dialog.Execute()) return true;
+  Repaint();
+  RepaintMainWindow();
+  ui::TPrinter& printer = ui::Printer();
+  printer.Title = Caption;
+  try {
+    PrintOutputLines(printer, MakeOutputLines(Caption));
+  } catch (const std::exception& e) {
+    ui::Application->ShowException(e.what());
+    return false;
+  }
+  return true;
+}
 
 bool TOutputForm::SaveOutputText() {
   return SaveOutput(*this, "txt", "テキストファイルで出力（ファイル名の「.txt」は省略できます）", MakeOutputLines);

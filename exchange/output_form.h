@@ -1,9 +1,8 @@
 // The export window: the open race's prediction, the predictions of the
-// loaded day or the annual balance written as a text file or as a CSV file
-// for spreadsheet programs. The opener sets the caption, which names the
-// source; the window holds no data of its own and asks the source's page for
-// its model when it writes. The printer route is offered but not yet
-// available: this program does not print yet.
+// loaded day or the annual balance printed, or written as a text file or as
+// a CSV file for spreadsheet programs. The opener sets the caption, which
+// names the source; the window holds no data of its own and asks the
+// source's page for its model when it prints or writes.
 #pragma once
 
 #include <string>
@@ -42,8 +41,9 @@ class TOutputForm : public ui::TForm {
   void ShutsuryokuBtnClick();
   void TojiruBtnClick();
 
-  // The two file routes; false when the file could not be written (the
+  // The three routes; false when the print-out or the file failed (the
   // window then stays open), true also when the dialog was cancelled.
+  bool PrintOutput();
   bool SaveOutputText();
   bool SaveOutputCsv();
 };

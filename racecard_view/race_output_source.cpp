@@ -45,6 +45,7 @@ OutputRunner Runner(int u) {
   r.bestSp = BestSPShisuArr[u];
   r.spSub = SouSPShisuArr[u];
   r.senkou = SenkouShisuArr[u];
+  r.bestWeight = BestBataijuuArr[u];
   r.sokodikaraRank = SokodikaraJuniArr[u];
   r.sueRank = SueJuniArr[u];
   r.spRank = SPJuniArr[u];

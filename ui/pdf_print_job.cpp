@@ -11,6 +11,7 @@ namespace ui {
 namespace {
 
 std::string lastPdfFile;
+std::vector<std::vector<TTextRun>> lastPdfTexts;
 
 constexpr double kPointsPerMm = 72.0 / 25.4;
 
@@ -47,12 +48,16 @@ class PdfJob : public PrintJob {
     cairo_paint(cr_);
     cairo_restore(cr_);
     cairo_show_page(cr_);
+    texts_.push_back(page.TextRuns());
     if (Failed()) throw EPrinter("PDFファイルに書き込めません: " + path_);
   }
 
   bool End() override {
     const bool ok = Close();
-    if (ok) lastPdfFile = path_;
+    if (ok) {
+      lastPdfFile = path_;
+      lastPdfTexts = std::move(texts_);
+    }
     return ok;
   }
 
@@ -75,6 +80,7 @@ class PdfJob : public PrintJob {
 
   std::string path_;
   TPrinterSetup setup_;
+  std::vector<std::vector<TTextRun>> texts_;
   cairo_surface_t* surface_ = nullptr;
   cairo_t* cr_ = nullptr;
 };
@@ -90,5 +96,7 @@ std::unique_ptr<PrintJob> StartPdfJob(const std::string& folder, const TPrinterS
 }
 
 std::string LastPdfJobFile() { return lastPdfFile; }
+
+const std::vector<std::vector<TTextRun>>& LastPdfJobTexts() { return lastPdfTexts; }
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "ui/graphics.h"
 
@@ -57,5 +58,9 @@ struct EPrinter : std::runtime_error {
 std::unique_ptr<PrintJob> StartPdfJob(const std::string& folder, const TPrinterSetup& setup);
 // The file the last PDF job wrote (empty before any); Shift-JIS.
 std::string LastPdfJobFile();
+// The texts on each page of the last finished PDF job, as recorded while
+// RecordTextRuns was on (empty pages otherwise): what the tests and the
+// driver read back from a print-out.
+const std::vector<std::vector<TTextRun>>& LastPdfJobTexts();
 
 }  // namespace ui

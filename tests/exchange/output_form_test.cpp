@@ -16,6 +16,9 @@
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
+#include "tests/ui/pdf_pages.h"
+#include "ui/message_box.h"
+#include "ui/printers.h"
 
 namespace tavrin {
 namespace {
@@ -39,12 +42,15 @@ class OutputFormTest : public StartedProgramTest {
   OutputRaceSource race_;
 };
 
-TEST_F(OutputFormTest, StartsOnTheTextFileWithThePrinterNotYetAvailable) {
-  for (const char* caption : {kOutputRaceCaption, kOutputDayCaption, kOutputBalanceCaption}) {
+TEST_F(OutputFormTest, StartsOnThePrinterForPredictionsAndOnTheTextFileForTheBalance) {
+  const std::pair<const char*, int> cases[] = {
+      {kOutputRaceCaption, kRoutePrinter}, {kOutputDayCaption, kRoutePrinter}, {kOutputBalanceCaption, kRouteText}};
+  for (const auto& [caption, route] : cases) {
     Open(caption, [&](TOutputForm& form) {
       EXPECT_EQ(form.Caption, caption);
-      EXPECT_EQ(form.Route(), kRouteText) << caption;
-      EXPECT_FALSE(form.HouhouPrinterBtn.Enabled);
+      EXPECT_EQ(form.Route(), route) << caption;
+      EXPECT_TRUE(form.HouhouPrinterBtn.Enabled);
+      EXPECT_TRUE(form.HouhouPrinterBtn.Hint.empty());
       EXPECT_EQ(form.ClientWidth(), 361);
       EXPECT_EQ(form.ClientHeight(), 228);
       // Centred over the main window.
@@ -99,11 +105,92 @@ TEST_F(OutputFormTest, SavesTheChosenFormAndRemembersTheFolder) {
   EXPECT_EQ(ExchangeFolder(), folder);
   // Cancelled: nothing written, the window closes.
   Open(kOutputRaceCaption, [&](TOutputForm& form) {
+    form.SetRoute(kRouteText);
     ut::ModalScript script;
     script.PickFile(std::nullopt);
     ut::Click(form.ShutsuryokuBtn);
     EXPECT_EQ(form.ModalResult, ui::mrOk);
   });
+}
+
+// The printer route: the text form on the printer, one empty line first and
+// one full-width space in front of every line, in 10-point type, on as many
+// pages as the lines need. A cancelled dialog prints nothing; a failing
+// printer is reported and keeps the window open.
+TEST_F(OutputFormTest, PrintsTheTextFormLineByLineOverSeveralPages) {
+  race_.raceName = race_.raceHondai = "カペラＳ";
+  race_.raceHiduke = "20261213";
+  race_.runners.resize(90);
+  for (std::size_t i = 0; i < race_.runners.size(); ++i) {
+    race_.runners[i].number = static_cast<int>(i + 1);
+    race_.runners[i].name = "ドウデュース";
+  }
+  const std::string folder = Home() + "/prints";
+  host.PrintFolder = folder;
+  host.PrintAnswers = {true, false};
+  ui::RecordTextRuns(true);
+  Open(kOutputRaceCaption, [&](TOutputForm& form) {
+    ASSERT_EQ(form.Route(), kRoutePrinter);
+    ut::Click(form.ShutsuryokuBtn);
+    EXPECT_EQ(form.ModalResult, ui::mrOk);
+  });
+  ui::RecordTextRuns(false);
+  ASSERT_EQ(ui::LastPdfJobFile(), folder + "/print-001.pdf");
+  const auto pages = pdf_test::ReadPdfPages(ui::LastPdfJobFile());
+  const auto& texts = ui::LastPdfJobTexts();
+  ASSERT_GE(pages.size(), 2u);
+  ASSERT_EQ(texts.size(), pages.size());
+
+  std::vector<std::string> expected;
+  for (const std::string& line : MakeOutputLines(kOutputRaceCaption)) expected.push_back("　" + line);
+  std::vector<std::string> printed;
+  const int tenPoints = 300 * 10 / 72;  // pixels at the PDF printer's 300 dpi
+  for (std::size_t p = 0; p < texts.size(); ++p) {
+    SCOPED_TRACE(p);
+    ASSERT_FALSE(texts[p].empty());
+    int previousTop = -1;
+    for (const ui::TTextRun& run : texts[p]) {
+      printed.push_back(run.Text);
+      EXPECT_EQ(run.Box.Left, texts[0][0].Box.Left);
+      EXPECT_GT(run.Box.Top, previousTop);
+      EXPECT_GE(run.Box.Height(), tenPoints * 8 / 10);
+      EXPECT_LE(run.Box.Height(), tenPoints * 16 / 10);
+      previousTop = run.Box.Top;
+    }
+    // Every page is filled before the next starts.
+    if (p + 1 < texts.size()) EXPECT_GT(texts[p].back().Box.Bottom, int(ui::Printer().PageHeight() * 8 / 10));
+  }
+  EXPECT_EQ(printed, expected);
+  // The first page starts with an empty line: its first text sits one line
+  // lower than the first text of the next page.
+  const int lineHeight = texts[0][1].Box.Top - texts[0][0].Box.Top;
+  EXPECT_EQ(texts[0][0].Box.Top - texts[1][0].Box.Top, lineHeight);
+
+  // Cancelled: no further job.
+  Open(kOutputRaceCaption, [&](TOutputForm& form) {
+    ut::Click(form.ShutsuryokuBtn);
+    EXPECT_EQ(form.ModalResult, ui::mrOk);
+  });
+  EXPECT_FALSE(sys::FileExists(folder + "/print-002.pdf"));
+  EXPECT_EQ(host.PrintDialogs, 2);
+
+  // A printer that cannot write: the error is shown and the window stays.
+  const std::string blocker = Home() + "/blocker";
+  ASSERT_TRUE(sys::WriteWholeFile(blocker, "x"));
+  host.PrintFolder = blocker + "/prints";
+  host.PrintAnswers = {true};
+  Open(kOutputRaceCaption, [&](TOutputForm& form) {
+    ut::ModalScript script;
+    std::string said;
+    script.Then("TMessageForm", [&](ui::TForm& box) {
+      said = static_cast<ui::TMessageForm&>(box).Lines[0]->Caption;
+      box.ModalResult = ui::mrOk;
+    });
+    ut::Click(form.ShutsuryokuBtn);
+    EXPECT_EQ(form.ModalResult, 0);
+    EXPECT_FALSE(said.empty());
+  });
+  EXPECT_FALSE(ui::Printer().Printing());
 }
 
 }  // namespace
