@@ -33,8 +33,8 @@ void TrainerCollect(benchmark::State& state, bool cold) {
     state.SkipWithError("no trainer index");
     return;
   }
-  std::string newest, oldest;
-  CollectChou2Rows(code, period, nullptr, newest, oldest);
+  Chou2Span span;
+  CollectChou2Rows(code, period, nullptr, span);
   std::int64_t collections = 0;
   for (auto _ : state) {
     if (cold) {
@@ -44,7 +44,7 @@ void TrainerCollect(benchmark::State& state, bool cold) {
       state.ResumeTiming();
     }
     ClearChou2Rows();
-    CollectChou2Rows(code, period, nullptr, newest, oldest);
+    CollectChou2Rows(code, period, nullptr, span);
     const Chou2StatsTexts stats = ComputeChou2Stats(Chou2Rows, Chou2RowCount, ResultsFilter{}, kChou2Rotation);
     benchmark::DoNotOptimize(stats.zen);
     ++collections;

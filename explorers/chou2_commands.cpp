@@ -34,6 +34,12 @@ std::string LongDate(const std::string& d) {
   return d.substr(0, 4) + "年" + d.substr(4, 2) + "月" + d.substr(6, 2) + "日";
 }
 
+// The retirement year of a retired trainer, empty for one still licensed.
+std::string RetiredIn(const Chou2Source& source) {
+  if (!Chou2Retired(source.intaiYear, source.shozoku)) return "";
+  return std::to_string(ValInt(source.intaiYear));
+}
+
 bool InList(int x, int y) { return x >= 454 && x <= 760 && y >= 52 && y <= 491; }
 
 void FillKishuBox(const std::string& remembered) {
@@ -124,31 +130,31 @@ void SearchChouSeiseki() {
   f.SensekiLbl.SetCaption((item >= 0 && item < f.KikanBox.Items.Count() ? f.KikanBox.Items[item] : "") +
                           "の戦績一覧");
   const KishuPeriod period =
-      KishuPeriodOf(Chou2Kikan, Chou2IsRetired ? std::to_string(Chou2RetireYear) : "", TodayStr);
+      KishuPeriodOf(Chou2Kikan, RetiredIn(f.From), TodayStr);
   if (PersonIndexStart > period.ScanStart) {
     if (busy) EndWait();
     busy = CallLink(StoreWindowsEntry.ExtendPersonIndex, period.ScanStart, std::uint8_t{2});
     if (!busy) return;
   }
-  std::string newest, oldest;
-  IndexCollection got = CollectChou2Rows(Chou2Code, period, WaitPump, newest, oldest);
+  Chou2Span span;
+  IndexCollection got = CollectChou2Rows(f.From.code, period, WaitPump, span);
   if (!got.Read()) {
     if (busy) EndWait();
     busy = false;
     hourglass.reset();
     if (AnswerIndexTrouble(got, false)) {
       hourglass.emplace();
-      got = CollectChou2Rows(Chou2Code, period, WaitPump, newest, oldest);
+      got = CollectChou2Rows(f.From.code, period, WaitPump, span);
     }
   }
   FillKishuBox(remembered);
   if (!got.Read()) {
     f.KikanLbl.SetCaption(kIndexUnreadLabel);
     f.KikanLbl2.SetCaption("");
-  } else if (!newest.empty()) {
-    f.KikanLbl.SetCaption(LongDate(oldest) + "～" + LongDate(newest));
+  } else if (!span.newest.empty()) {
+    f.KikanLbl.SetCaption(LongDate(span.oldest) + "～" + LongDate(span.newest));
     // A cut list says so: its figures are the newest 3000 runs only.
-    f.KikanLbl2.SetCaption(Chou2RowsCut ? "上記条件（新しい3000戦）" : "上記条件");
+    f.KikanLbl2.SetCaption(span.cut ? "上記条件（新しい3000戦）" : "上記条件");
   } else {
     f.KikanLbl.SetCaption("上記期間中の成績データが見つかりませんでした");
     f.KikanLbl2.SetCaption("");
@@ -165,10 +171,7 @@ void ShowChou2() { ShowChou2(Chou2SourceOfChouForm()); }
 void ShowChou2(const Chou2Source& source) {
   if (!Chou2Form || source.code.empty()) return;
   TChou2Form& f = *Chou2Form;
-  Chou2From = source;
-  Chou2Code = source.code;
-  Chou2IsRetired = Chou2Retired(source.intaiYear, source.shozoku);
-  Chou2RetireYear = ValInt(source.intaiYear);
+  f.From = source;
   if (ui::TForm* d = source.detail) {
     f.SetBounds(d->Left + d->Width / 2 - f.Width / 2, d->Top + d->Height / 2 - f.Height / 2, f.Width, f.Height);
   }
@@ -199,7 +202,7 @@ void ShowChou2(const Chou2Source& source) {
   if (source.detail) source.detail->Hide();
   f.Invalidate();
   for (const std::string& item :
-       Chou2KikanItems(Chou2IsRetired, Chou2RetireYear, source.CHatsuLbl, ValInt(TodayStr.substr(0, 4)))) {
+       Chou2KikanItems(Chou2Retired(source.intaiYear, source.shozoku), ValInt(source.intaiYear), source.CHatsuLbl, ValInt(TodayStr.substr(0, 4)))) {
     f.KikanBox.Items.Add(item);
   }
   f.KikanBox.SetItemIndex(0);
@@ -239,13 +242,13 @@ void TChou2Form::PageMouseDown(int which, bool repeating) {
   if (!repeating) return;
   // Other handlers stay out while the held button pumps messages.
   UIReadyGuard repeat;
-  Chou2RepeatHeld = true;
+  RepeatHeld = true;
   std::uint32_t wait = kFirstRepeatMs;
-  while (WaitHeld(Chou2RepeatHeld, wait) && StepChou2(step)) {
+  while (WaitHeld(RepeatHeld, wait) && StepChou2(step)) {
     PaintChou2List();
     wait = kRepeatMs;
   }
-  Chou2RepeatHeld = false;
+  RepeatHeld = false;
 }
 
 void TChou2Form::KikanBoxSelect() {
@@ -295,10 +298,10 @@ void TChou2Form::CourseMouseDown(std::uint8_t kind) {
     }
   }
   static const char* const kHeads[] = {"", "［総合］全", "［平地］全", "［障害］全"};
-  CZenLbl.SetCaption(kHeads[kind] + Chou2From.careerLine[kind]);
-  CShouritsuLbl.SetCaption(Chou2From.careerRates[kind][0] + "%");
-  CRenritsuLbl.SetCaption(Chou2From.careerRates[kind][1] + "%");
-  CFukuritsuLbl.SetCaption(Chou2From.careerRates[kind][2] + "%");
+  CZenLbl.SetCaption(kHeads[kind] + From.careerLine[kind]);
+  CShouritsuLbl.SetCaption(From.careerRates[kind][0] + "%");
+  CRenritsuLbl.SetCaption(From.careerRates[kind][1] + "%");
+  CFukuritsuLbl.SetCaption(From.careerRates[kind][2] + "%");
   DispChou2Chakudo();
 }
 

@@ -162,7 +162,7 @@ void TChou2Form::Wire() {
     button->OnMouseDown = [this, step](ui::TMouseButton b, ui::TShiftState, int, int) {
       if (b == ui::mbLeft) PageMouseDown(static_cast<int>(step), true);
     };
-    button->OnMouseUp = [](ui::TMouseButton, ui::TShiftState, int, int) { Chou2RepeatHeld = false; };
+    button->OnMouseUp = [this](ui::TMouseButton, ui::TShiftState, int, int) { RepeatHeld = false; };
   }
   KikanBox.OnSelect = [this] { KikanBoxSelect(); };
   KishuBox.OnSelect = [this] { KishuBoxSelect(); };
@@ -195,12 +195,12 @@ void TChou2Form::Wire() {
   };
   OnClose = [this](ui::TCloseAction&) {
     ChouOpen = 1;
-    if (Chou2From.detail) {
-      Chou2From.detail->SetBounds(Left, Top, Chou2From.detail->Width, Chou2From.detail->Height);
-      Chou2From.detail->SetWindowState(WindowState());
-      Chou2From.detail->Show();
+    if (From.detail) {
+      From.detail->SetBounds(Left, Top, From.detail->Width, From.detail->Height);
+      From.detail->SetWindowState(WindowState());
+      From.detail->Show();
     }
-    if (Chou2From.detail == ChouForm && ChouForm) {
+    if (From.detail == ChouForm && ChouForm) {
       // The trainer window comes back on the explorer's course kind.
       ChouKubun = Chou2CourseKind;
       ChouForm->SetModeButtons();

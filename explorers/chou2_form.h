@@ -91,6 +91,11 @@ class TChou2Form : public ui::TForm {
   void KoushinBtnClick();
   void KishuBtnClick();
 
+  // The panel handed over by the last opening: the trainer shown.
+  Chou2Source From;
+  // A held paging button; its release clears it.
+  bool RepeatHeld = false;
+
  private:
   void Layout();
   void LayoutStats();
@@ -98,10 +103,6 @@ class TChou2Form : public ui::TForm {
 };
 
 inline TChou2Form* Chou2Form = nullptr;
-// A held paging button; its release clears it.
-inline bool Chou2RepeatHeld = false;
-// The panel handed over by the last opening.
-inline Chou2Source Chou2From;
 
 // The panel of the trainer window whose "★" was pressed (ChouExplorePane).
 Chou2Source Chou2SourceOfChouForm();

@@ -27,7 +27,10 @@ void Flush() {
 
 // Whole years count the runs from the oldest ("戦目"), the recent periods
 // back from the newest ("鞍前").
-bool SenmeMode() { return (Chou2IsRetired && Chou2Kikan != 0) || Chou2Kikan > 3; }
+bool SenmeMode() {
+  const bool retired = Chou2Form && Chou2Retired(Chou2Form->From.intaiYear, Chou2Form->From.shozoku);
+  return (retired && Chou2Kikan != 0) || Chou2Kikan > 3;
+}
 
 void PaintSlot(int s) {
   ui::TCanvas* canvas = ListCanvas();

@@ -59,17 +59,14 @@ bool LoadChouSeisekiRow(std::int32_t r, const std::string& raceKey, const std::s
 void ClearChou2Rows() {
   for (std::int32_t i = 1; i <= Chou2RowCount; ++i) Chou2Rows[i] = Kishu2Ride{};
   Chou2RowCount = 0;
-  Chou2RowsCut = false;
   Chou2KishuCount = 0;
   Chou2TopRow = 1;
   Chou2HoverRow = -1;
 }
 
 IndexCollection CollectChou2Rows(const std::string& code, const KishuPeriod& period,
-                                 const std::function<void()>& pump, std::string& newest, std::string& oldest) {
-  newest.clear();
-  oldest.clear();
-  Chou2RowsCut = false;
+                                 const std::function<void()>& pump, Chou2Span& span) {
+  span = Chou2Span{};
   const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kTrainer, code);
   CheckedRaceIndex index = ReadCheckedRaceIndex(path);
   if (index.state != CheckedRaceIndex::kSound) return {index.state, path, std::move(index.damage)};
@@ -85,11 +82,11 @@ IndexCollection CollectChou2Rows(const std::string& code, const KishuPeriod& per
     if (date > period.Last) continue;
     if (r == kChou2MaxRows) {
       // A run of the period that the full list has no room for.
-      Chou2RowsCut = true;
+      span.cut = true;
       break;
     }
-    if (newest.empty()) newest = date;
-    oldest = date;
+    if (span.newest.empty()) span.newest = date;
+    span.oldest = date;
     const std::string umaban = entry.substr(kRaceIndexKeySize, 2);
     for (int attempt = 1; r < kChou2MaxRows; ++attempt) {
       if (!LoadChouSeisekiRow(r + 1, entry.substr(0, kRaceIndexKeySize), umaban, attempt, code)) break;

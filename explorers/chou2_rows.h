@@ -30,8 +30,6 @@ struct Chou2TallyEntry {
 // Rows 1..Chou2RowCount (index 0 unused).
 inline std::vector<Kishu2Ride> Chou2Rows(kChou2MaxRows + 1);
 inline std::int32_t Chou2RowCount = 0;
-// Set when the period held more runs than the list keeps.
-inline bool Chou2RowsCut = false;
 // Entries 1..Chou2KishuCount, most rides first after a collection.
 inline std::vector<Chou2TallyEntry> Chou2Tally(kChou2MaxJockeys + 1);
 inline std::int32_t Chou2KishuCount = 0;
@@ -53,11 +51,6 @@ inline std::array<ui::TColor, 10> Chou2RowColour{};
 inline std::array<ui::TColor, 10> Chou2HeadColour{};
 inline std::int32_t Chou2MouseX = 0, Chou2MouseY = 0;
 
-// The trainer shown: code, and whether retired (with the retirement year).
-inline std::string Chou2Code;
-inline bool Chou2IsRetired = false;
-inline std::int32_t Chou2RetireYear = 0;
-
 // Row r from index entry raceKey with horse number umaban of trainer code;
 // for "00" (a race entered but not drawn) the attempt-th runner of the
 // trainer in the race. False (row left absent) when the race is cancelled,
@@ -71,12 +64,17 @@ bool LoadChouSeisekiRow(std::int32_t r, const std::string& raceKey, const std::s
 // when raceKey is not among them.
 std::int32_t RotationFromEntries(const std::string& entries, const std::string& raceKey);
 
-// The runs of code in period, newest first, at most 3000 (Chou2RowsCut set
-// when more were there), and the jockey tally ordered by rides; pump runs
-// before every index entry. newest and oldest are the period's dates found
-// in the index (empty when none), entries without a row included.
+// What a collection found of its period: the newest and oldest dates in the
+// index (empty when none), entries without a row included, and whether the
+// period held more runs than the list keeps.
+struct Chou2Span {
+  std::string newest, oldest;
+  bool cut = false;
+};
+// The runs of code in period, newest first, at most 3000, and the jockey
+// tally ordered by rides; pump runs before every index entry.
 IndexCollection CollectChou2Rows(const std::string& code, const KishuPeriod& period,
-                                 const std::function<void()>& pump, std::string& newest, std::string& oldest);
+                                 const std::function<void()>& pump, Chou2Span& span);
 
 // Every row absent, counts 0, view state back to the newest page.
 void ClearChou2Rows();

@@ -30,11 +30,6 @@ void ResetExplorersSubsystem() {
   Chou2Keibajou = Chou2Course = Chou2Kyori = 0;
   Chou2CourseKind = 1;
   Chou2ChakudoMode = 4;
-  Chou2Code.clear();
-  Chou2IsRetired = false;
-  Chou2RetireYear = 0;
-  Chou2RepeatHeld = false;
-  Chou2From = Chou2Source{};
   ChouOpen = 0;
   ShubobaForm = nullptr;
   ShubobaOpen = 0;

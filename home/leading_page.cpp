@@ -19,7 +19,12 @@
 #include "sys/text.h"
 
 namespace tavrin {
+
 namespace {
+
+// What each leading tab shows; reset with the home subsystem.
+LeadingPageState KishuLeading;
+LeadingPageState ChouLeading;
 
 constexpr int kListRows = 35;
 const std::string kCareer = " 生涯成績 ";

@@ -28,9 +28,6 @@ struct LeadingPageState {
   std::vector<std::string> searchHits;  // ...SearchHits
 };
 
-inline LeadingPageState KishuLeading;
-inline LeadingPageState ChouLeading;
-
 void KishuLeadingForYear();
 void ComputeKishuLeading();
 void ShowKishuRanking();

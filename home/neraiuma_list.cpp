@@ -29,7 +29,12 @@
 #include "views/entry.h"
 
 namespace tavrin {
+
 namespace {
+
+// The rows behind NeraiumaGrid ([r - 1] for row r) and NeraiumaKonGrid.
+std::vector<NeraiumaRow> NeraiRows;
+std::vector<NeraiumaRow> KonRows;
 
 constexpr int kGridRows = 23;
 

@@ -13,8 +13,6 @@
 namespace tavrin {
 
 inline std::int32_t NeraiPeriodIndex = 1;  // the chosen item of NRHyoujiBox
-inline std::vector<NeraiumaRow> NeraiRows;  // the rows of NeraiumaGrid, [r - 1] for row r
-inline std::vector<NeraiumaRow> KonRows;    // the rows of NeraiumaKonGrid
 inline std::int32_t NeraiSel = 0, KonSel = 0;
 inline std::int32_t GridMouseX = 0, GridMouseY = 0;
 

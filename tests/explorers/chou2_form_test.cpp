@@ -230,7 +230,6 @@ TEST_F(Chou2FormTest, AListOfTheNewest3000RunsSaysItIsCut) {
   Index(RaceIndexKind::kTrainer, kTrainer, index);
   ShowChou2(Source());
   EXPECT_EQ(Chou2RowCount, 3000);
-  EXPECT_TRUE(Chou2RowsCut);
   EXPECT_EQ(Chou2Form->KikanLbl2.Caption, "上記条件（新しい3000戦）");
   // The newest kept, the oldest race left out.
   EXPECT_EQ(Chou2Rows[1].RaceKey, index.substr(3000 * 18, 16));
