@@ -41,18 +41,6 @@ class HourglassCursor {
   bool on_;
 };
 
-// PickedSex of a horse: from the sex code of its horse record, "？" without
-// one.
-std::string UmaSex(const std::string& name, const std::string& id) {
-  std::string path, rec;
-  const std::int32_t at = FindUMRecord(name, id, path);
-  if (ReadStoredRecord(path, at, UM::kLength, rec) != ReadResult::kFound) return "？";
-  const std::string_view code = FieldText(rec, UM::SexCD);
-  if (code == "1") return "牡";
-  if (code == "2") return "牝";
-  if (code == "3") return "ｾﾝ";
-  return "？";
-}
 
 }  // namespace
 
@@ -174,7 +162,7 @@ std::string TGUmaInForm::RowText(const std::string& entry) const { return entry.
 void TGUmaInForm::TakeEntry(const std::string& entry) {
   PickedName = entry.substr(0, kUmaEntryName);
   PickedCode = entry.substr(kUmaEntryName, 10);
-  PickedSex = UmaSex(PickedName, PickedCode);
+  PickedSex = UmaSexText(PickedName, PickedCode);
 }
 
 SearchPick NewUmaPick(const std::string& bamei, const std::string& seinenItem, const std::string& seibetsuItem,

@@ -6,6 +6,7 @@
 #include "core/folders.h"
 #include "core/shared_files.h"
 #include "core/text_routines.h"
+#include "games/game_edits.h"
 #include "games/game_state.h"
 #include "games/team_record.h"
 #include "sys/fs.h"
@@ -28,17 +29,6 @@ std::optional<std::vector<std::string>> ReadExistingLines(const std::string& pat
   std::optional<std::vector<std::string>> lines = sys::ReadLines(path);
   if (!lines) error = FileErrorText(path, errno != 0 ? errno : EIO, FileOperation::kRead);
   return lines;
-}
-
-std::optional<std::string> ReadExistingBytes(const std::string& path, std::string& error) {
-  if (!sys::FileExists(path)) {
-    error = FileErrorText(path, ENOENT, FileOperation::kOpen);
-    return std::nullopt;
-  }
-  errno = 0;
-  std::optional<std::string> bytes = sys::ReadWholeFile(path);
-  if (!bytes) error = FileErrorText(path, errno != 0 ? errno : EIO, FileOperation::kRead);
-  return bytes;
 }
 
 std::string WriteError(const std::string& path) {
@@ -131,7 +121,7 @@ TeamRecordPlace FindTeamRecord() {
     return place;
   }
   const std::optional<std::string> bytes =
-      ReadExistingBytes(TeamFilePath(GameNumbers[static_cast<std::size_t>(SelGame)]), place.error);
+      ReadFileBytes(TeamFilePath(GameNumbers[static_cast<std::size_t>(SelGame)]), place.error);
   if (!bytes) return place;
   const std::int32_t offset = TeamRecordOffset(*bytes, TeamNumbers[static_cast<std::size_t>(SelTeam)]);
   if (offset == kTeamRecordMissing) {
@@ -218,7 +208,7 @@ LoadedGame ReadGame(const std::string& gameNumber) {
   // settings, so that a stop between the two leaves a game that upgrades
   // again to the same bytes.
   const std::string teamPath = TeamFilePath(gameNumber);
-  const std::optional<std::string> old = ReadExistingBytes(teamPath, game.error);
+  const std::optional<std::string> old = ReadFileBytes(teamPath, game.error);
   if (!old) return game;
   const TeamFileUpgrade up = UpgradeTeamFileBytes(*old);
   if (!up.damage.empty()) {

@@ -14,6 +14,7 @@
 #include "explorers/entry.h"
 #include "home/detail_openers.h"
 #include "home/home_tab.h"
+#include "store/finders.h"
 
 namespace tavrin {
 namespace {
@@ -119,7 +120,7 @@ void ShowOkiniiri() {
     const OkiniiriEntry& e = lists.uma[static_cast<std::size_t>(s - 1)];
     if (e.Empty()) continue;
     std::string sex = e.sex;
-    if (sex == "？") sex = OkiniiriUmaSex(e.name, e.code);
+    if (sex == "？") sex = UmaSexText(e.name, e.code);
     const bool noId = e.code.find_first_not_of(' ') == std::string::npos;
     const auto i = static_cast<std::size_t>(s);
     OKUmaName[i] = e.name;

@@ -293,6 +293,17 @@ std::int32_t FindUMRecord(const std::string& horseName, const std::string& horse
   return Scan(path, UM::kLength, {{UM::KettoNum, horseCode}});
 }
 
+std::string UmaSexText(const std::string& horseName, const std::string& horseCode) {
+  std::string path, rec;
+  const std::int32_t at = FindUMRecord(horseName, horseCode, path);
+  if (ReadStoredRecord(path, at, UM::kLength, rec) != ReadResult::kFound) return "？";
+  const std::string_view code = FieldText(rec, UM::SexCD);
+  if (code == "1") return "牡";
+  if (code == "2") return "牝";
+  if (code == "3") return "ｾﾝ";
+  return "？";
+}
+
 std::int32_t FindHSRecord(const std::string& horseCode, std::string& path) {
   path = YearFilePath(JraDataDir, "HS", Part(horseCode, 0, 4));
   if (horseCode.size() != 10) return -1;

@@ -40,6 +40,9 @@ std::int32_t FindSERecordByUma(const std::string& key, const std::string& horseC
 // KanaFileCode of horseName.
 std::int32_t FindUMRecord(const std::string& horseName, const std::string& horseCode,
                           std::string& path);
+// The sex of the horse's record ("1" 牡, "2" 牝, "3" ｾﾝ); "？" when the record
+// is not found or its code is another.
+std::string UmaSexText(const std::string& horseName, const std::string& horseCode);
 
 // Sale (HS) of a horse: of its live records the one with the greatest sale
 // date, a later record winning a tie.

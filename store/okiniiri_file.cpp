@@ -188,16 +188,6 @@ bool DeleteOkiniiriEntry(std::string& bytes, OkiniiriList list, std::int32_t slo
   return true;
 }
 
-std::string OkiniiriUmaSex(const std::string& name, const std::string& horseId) {
-  std::string path, rec;
-  const std::int32_t at = FindUMRecord(name, horseId, path);
-  if (ReadStoredRecord(path, at, UM::kLength, rec) != ReadResult::kFound) return "？";
-  const std::string_view code = FieldText(rec, UM::SexCD);
-  if (code == "1") return "牡";
-  if (code == "2") return "牝";
-  if (code == "3") return "ｾﾝ";
-  return "？";
-}
 
 RunsWins OkiniiriUmaCounts(const std::string& name, const std::string& horseId) {
   RunsWins c;

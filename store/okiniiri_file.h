@@ -74,8 +74,5 @@ RunsWins OkiniiriUmaCounts(const std::string& name, const std::string& horseId);
 // block of its record; zero when the record or the block is missing.
 RunsWins OkiniiriPersonCounts(OkiniiriList list, const std::string& code, const std::string& today,
                               std::int32_t currentYear);
-// The sex of a horse record's sex code ("1" 牡, "2" 牝, "3" ｾﾝ); "？" when
-// the record is not found or the code is another.
-std::string OkiniiriUmaSex(const std::string& name, const std::string& horseId);
 
 }  // namespace tavrin

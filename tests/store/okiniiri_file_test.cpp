@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/folders.h"
+#include "store/finders.h"
 #include "store/layouts_master.h"
 #include "store/layouts_race.h"
 #include "store/record_builder.h"
@@ -141,7 +142,7 @@ TEST_F(OkiniiriFileTest, HorseCountsAddTheNewestResultAndRacesOutsideCentralRaci
   const RunsWins c = OkiniiriUmaCounts("アイウエオ", id);
   EXPECT_EQ(c.runs, 6 + 2);
   EXPECT_EQ(c.wins, 2 + 2);
-  EXPECT_EQ(OkiniiriUmaSex("アイウエオ", id), "牝");
+  EXPECT_EQ(UmaSexText("アイウエオ", id), "牝");
   EXPECT_EQ(OkiniiriUmaCounts("カキクケコ", "2020100002").runs, 0);
 }
 
