@@ -123,9 +123,9 @@ std::string EncodeBmp(const TBitmap& bitmap) {
   const std::uint32_t offBits = kFileHeaderSize + kInfoHeaderSize;
   const std::uint32_t imageSize = stride * height;
 
-  // Fields not set here (reserved words, resolution, colour counts) are 0.
-  std::string out(offBits, '\0');
-  out.reserve(offBits + imageSize);
+  // Fields not set here (reserved words, resolution, colour counts) are 0,
+  // and so are the pad bytes at the end of each row.
+  std::string out(std::size_t(offBits) + imageSize, '\0');
   out[0] = 'B';
   out[1] = 'M';
   PutU32(out, kFileSizeAt, offBits + imageSize);
@@ -142,12 +142,12 @@ std::string EncodeBmp(const TBitmap& bitmap) {
   cairo_surface_flush(surface);
   for (std::uint32_t row = 0; row < height; ++row) {
     const std::uint32_t* in = PixelRow(surface, int(height - 1 - row));
-    for (std::uint32_t x = 0; x < width; ++x) {
-      out.push_back(char(in[x] & 0xFF));
-      out.push_back(char((in[x] >> 8) & 0xFF));
-      out.push_back(char((in[x] >> 16) & 0xFF));
+    char* to = out.data() + offBits + std::size_t(row) * stride;
+    for (std::uint32_t x = 0; x < width; ++x, to += 3) {
+      to[0] = char(in[x] & 0xFF);
+      to[1] = char((in[x] >> 8) & 0xFF);
+      to[2] = char((in[x] >> 16) & 0xFF);
     }
-    out.append(stride - width * 3, '\0');
   }
   return out;
 }
