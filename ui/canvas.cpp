@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <numbers>
 #include <utility>
 
@@ -109,7 +110,8 @@ void StretchSurface(TBitmap* target, const TRect& dest, cairo_surface_t* source,
 }  // namespace
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
-  const TextLayout layout(Font, text);
+  const std::shared_ptr<const TextLayout> kept = LaidOutText(Font, text);
+  const TextLayout& layout = *kept;
   Context ctx(target_);
   cairo_t* cr = ctx.cr;
   if (Brush.Style != bsClear) {
@@ -124,7 +126,8 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
 }
 
 void TCanvas::TextRect(const TRect& r, int x, int y, const std::string& text) {
-  const TextLayout layout(Font, text);
+  const std::shared_ptr<const TextLayout> kept = LaidOutText(Font, text);
+  const TextLayout& layout = *kept;
   Context ctx(target_);
   cairo_t* cr = ctx.cr;
   cairo_rectangle(cr, r.Left, r.Top, std::max(r.Width(), 0), std::max(r.Height(), 0));

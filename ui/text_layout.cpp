@@ -80,29 +80,63 @@ TextLayout::TextLayout(const TFont& font, const std::string& sjisText)
 
 TextLayout::~TextLayout() { g_object_unref(layout_); }
 
+namespace {
+
+// What a layout reads of the font (family, height, style) and the text.
+struct LayoutKey {
+  std::string family;
+  int height;
+  TFontStyles style;
+  std::string text;
+  bool operator==(const LayoutKey&) const = default;
+};
+
+struct LayoutKeyHash {
+  size_t operator()(const LayoutKey& k) const {
+    return std::hash<std::string>{}(k.text) ^ std::hash<std::string>{}(k.family) * 31 ^
+           std::hash<int>{}(k.height) * 131 ^ std::hash<int>{}(int(k.style)) * 1031;
+  }
+};
+
+LayoutKey KeyOf(const TFont& font, const std::string& sjisText) {
+  return LayoutKey{FontFamilyFor(font.Name), std::max(font.Height, 1), font.Style, sjisText};
+}
+
+}  // namespace
+
+std::shared_ptr<const TextLayout> LaidOutText(const TFont& font, const std::string& sjisText) {
+  using Kept = std::unordered_map<LayoutKey, std::shared_ptr<const TextLayout>, LayoutKeyHash>;
+  // Two generations: a full current one becomes the older one, whose layouts
+  // asked for again move back to the current one. Each holds a few pages'
+  // texts (a layout of a short text takes a few kilobytes).
+  constexpr size_t kMaxKept = 8192;
+  static Kept current, older;
+  LayoutKey key = KeyOf(font, sjisText);
+  if (auto it = current.find(key); it != current.end()) return it->second;
+  std::shared_ptr<const TextLayout> layout;
+  if (auto it = older.find(key); it != older.end()) {
+    layout = std::move(it->second);
+    older.erase(it);
+  } else {
+    layout = std::make_shared<const TextLayout>(font, sjisText);
+  }
+  if (current.size() >= kMaxKept) {
+    older = std::move(current);
+    current = Kept();
+  }
+  current.emplace(std::move(key), layout);
+  return layout;
+}
+
 TextExtent MeasureText(const TFont& font, const std::string& sjisText) {
-  // Keyed by what the layout reads of the font: family, height, style.
-  struct Key {
-    std::string family;
-    int height;
-    TFontStyles style;
-    std::string text;
-    bool operator==(const Key&) const = default;
-  };
-  struct KeyHash {
-    size_t operator()(const Key& k) const {
-      return std::hash<std::string>{}(k.text) ^ std::hash<std::string>{}(k.family) * 31 ^
-             std::hash<int>{}(k.height) * 131 ^ std::hash<int>{}(int(k.style)) * 1031;
-    }
-  };
   // Enough for every caption of the windows; a full table starts afresh.
   constexpr size_t kMaxKept = 4096;
-  static std::unordered_map<Key, TextExtent, KeyHash> kept;
-  Key key{FontFamilyFor(font.Name), std::max(font.Height, 1), font.Style, sjisText};
+  static std::unordered_map<LayoutKey, TextExtent, LayoutKeyHash> kept;
+  LayoutKey key = KeyOf(font, sjisText);
   if (auto it = kept.find(key); it != kept.end()) return it->second;
-  const TextLayout layout(font, sjisText);
+  const std::shared_ptr<const TextLayout> layout = LaidOutText(font, sjisText);
   if (kept.size() >= kMaxKept) kept.clear();
-  const TextExtent extent{layout.Width(), layout.Height()};
+  const TextExtent extent{layout->Width(), layout->Height()};
   kept.emplace(std::move(key), extent);
   return extent;
 }

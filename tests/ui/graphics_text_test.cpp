@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
 #include <string>
+#include <vector>
 
 #include "ui/graphics.h"
 #include "ui/text_layout.h"
@@ -76,6 +79,66 @@ TEST(GraphicsText, MeasuredTextIsItsLayoutsExtentWhateverWasMeasuredBefore) {
         EXPECT_EQ(extent.height, layout.Height()) << f.name << " " << f.height << " " << text;
       }
     }
+  }
+}
+
+// The pixels of text drawn black on white at (2, 2) of a 160 x 24 bitmap,
+// through the canvas or through a new layout of its own.
+std::vector<TColor> Drawn(const TFont& font, const std::string& text, bool freshLayout) {
+  TBitmap bitmap(160, 24);
+  TCanvas& c = bitmap.Canvas();
+  c.Font = font;
+  c.Font.Color = clBlack;
+  if (freshLayout) {
+    const TextLayout layout(font, text);
+    cairo_t* cr = cairo_create(bitmap.Surface());
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);  // as the canvas draws lines
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    layout.Show(cr, 2, 2);
+    cairo_destroy(cr);
+  } else {
+    c.TextOut(2, 2, text);
+  }
+  std::vector<TColor> pixels;
+  for (int y = 0; y < bitmap.Height(); ++y)
+    for (int x = 0; x < bitmap.Width(); ++x) pixels.push_back(c.Pixel(x, y));
+  return pixels;
+}
+
+// Drawing keeps the layouts of texts drawn before; a text drawn again, in
+// fonts that differ only in what a layout reads of them (family, height,
+// weight, slant, underline, strike-out), and after enough other texts to
+// roll the kept ones over, still shows the pixels of a layout of its own.
+TEST(GraphicsText, DrawnTextShowsItsOwnLayoutWhateverWasDrawnBefore) {
+  struct Font {
+    const char* name;
+    int height;
+    TFontStyles style;
+  };
+  const Font fonts[] = {{"ＭＳ ゴシック", 16, 0},         {"ＭＳ Ｐゴシック", 16, 0},
+                        {"ＭＳ Ｐゴシック", 17, 0},       {"ＭＳ Ｐゴシック", 16, fsBold},
+                        {"ＭＳ Ｐゴシック", 16, fsItalic}, {"ＭＳ Ｐゴシック", 16, fsUnderline},
+                        {"ＭＳ Ｐゴシック", 16, fsStrikeOut}};
+  const std::string text = "1着 ﾀﾞｰﾋﾞｰ 東京";
+  std::vector<std::vector<TColor>> seen;
+  for (int round = 0; round < 2; ++round) {
+    for (const Font& f : fonts) {
+      TFont font;
+      font.Name = f.name;
+      font.Height = f.height;
+      font.Style = f.style;
+      SCOPED_TRACE(std::string(f.name) + " " + std::to_string(f.height) + " style " + std::to_string(f.style) +
+                   " round " + std::to_string(round));
+      const std::vector<TColor> drawn = Drawn(font, text, false);
+      EXPECT_EQ(drawn, Drawn(font, text, true));
+      if (round == 0) {
+        for (const std::vector<TColor>& other : seen) EXPECT_NE(drawn, other);
+        seen.push_back(drawn);
+      }
+    }
+    // Enough other texts to roll every kept layout over.
+    TBitmap scratch(40, 20);
+    for (int i = 0; i < 20000; ++i) scratch.Canvas().TextOut(0, 0, std::to_string(i));
   }
 }
 
