@@ -107,9 +107,10 @@ LayoutKey KeyOf(const TFont& font, const std::string& sjisText) {
 std::shared_ptr<const TextLayout> LaidOutText(const TFont& font, const std::string& sjisText) {
   using Kept = std::unordered_map<LayoutKey, std::shared_ptr<const TextLayout>, LayoutKeyHash>;
   // Two generations: a full current one becomes the older one, whose layouts
-  // asked for again move back to the current one. Each holds a few pages'
-  // texts (a layout of a short text takes a few kilobytes).
-  constexpr size_t kMaxKept = 8192;
+  // asked for again move back to the current one. A generation holds the
+  // texts of a race day's newspaper pages (some 3,600); a layout of a short
+  // text takes about 2.5 kB, so both together stay near 20 MB.
+  constexpr size_t kMaxKept = 4096;
   static Kept current, older;
   LayoutKey key = KeyOf(font, sjisText);
   if (auto it = current.find(key); it != current.end()) return it->second;
