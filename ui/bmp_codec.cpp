@@ -1,7 +1,9 @@
 #include <cairo.h>
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "ui/argb_pixels.h"
 #include "ui/image_codecs.h"
@@ -143,10 +145,18 @@ std::string EncodeBmp(const TBitmap& bitmap) {
   for (std::uint32_t row = 0; row < height; ++row) {
     const std::uint32_t* in = PixelRow(surface, int(height - 1 - row));
     char* to = out.data() + offBits + std::size_t(row) * stride;
-    for (std::uint32_t x = 0; x < width; ++x, to += 3) {
-      to[0] = char(in[x] & 0xFF);
-      to[1] = char((in[x] >> 8) & 0xFF);
-      to[2] = char((in[x] >> 16) & 0xFF);
+    if constexpr (std::endian::native == std::endian::little) {
+      // Blue, green and red are the first three bytes of a pixel word in
+      // memory: each pixel's four bytes are copied whole, the fourth
+      // overwritten by the next pixel's blue; the row's last pixel copies three.
+      for (std::uint32_t x = 0; x + 1 < width; ++x, to += 3) std::memcpy(to, &in[x], 4);
+      std::memcpy(to, &in[width - 1], 3);
+    } else {
+      for (std::uint32_t x = 0; x < width; ++x, to += 3) {
+        to[0] = char(in[x] & 0xFF);
+        to[1] = char((in[x] >> 8) & 0xFF);
+        to[2] = char((in[x] >> 16) & 0xFF);
+      }
     }
   }
   return out;
