@@ -105,27 +105,36 @@ LayoutKey KeyOf(const TFont& font, const std::string& sjisText) {
 }  // namespace
 
 std::shared_ptr<const TextLayout> LaidOutText(const TFont& font, const std::string& sjisText) {
-  using Kept = std::unordered_map<LayoutKey, std::shared_ptr<const TextLayout>, LayoutKeyHash>;
-  // Two generations: a full current one becomes the older one, whose layouts
-  // asked for again move back to the current one. A generation holds the
-  // texts of a race day's newspaper pages (some 3,600); a layout of a short
-  // text takes about 2.5 kB, so both together stay near 20 MB.
+  // Two generations of layouts: when the current one holds 4096 texts or
+  // 64 kB of text it becomes the older one, whose layouts asked for again
+  // move back to the current one; texts longer than 256 bytes are not kept.
+  // A generation holds the texts of a race day's newspaper pages (some 3,600
+  // short ones). A layout takes about 1 kB and some 40 bytes a byte of its
+  // text, so the two stay near 12 MB.
   constexpr size_t kMaxKept = 4096;
-  static Kept current, older;
+  constexpr size_t kMaxKeptBytes = 64 * 1024;
+  constexpr size_t kMaxKeptText = 256;
+  struct Generation {
+    std::unordered_map<LayoutKey, std::shared_ptr<const TextLayout>, LayoutKeyHash> layouts;
+    size_t bytes = 0;
+  };
+  static Generation current, older;
+  if (sjisText.size() > kMaxKeptText) return std::make_shared<const TextLayout>(font, sjisText);
   LayoutKey key = KeyOf(font, sjisText);
-  if (auto it = current.find(key); it != current.end()) return it->second;
+  if (auto it = current.layouts.find(key); it != current.layouts.end()) return it->second;
   std::shared_ptr<const TextLayout> layout;
-  if (auto it = older.find(key); it != older.end()) {
+  if (auto it = older.layouts.find(key); it != older.layouts.end()) {
     layout = std::move(it->second);
-    older.erase(it);
+    older.layouts.erase(it);
   } else {
     layout = std::make_shared<const TextLayout>(font, sjisText);
   }
-  if (current.size() >= kMaxKept) {
+  if (current.layouts.size() >= kMaxKept || current.bytes + sjisText.size() > kMaxKeptBytes) {
     older = std::move(current);
-    current = Kept();
+    current = Generation();
   }
-  current.emplace(std::move(key), layout);
+  current.bytes += sjisText.size();
+  current.layouts.emplace(std::move(key), layout);
   return layout;
 }
 

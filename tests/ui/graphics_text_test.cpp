@@ -140,6 +140,15 @@ TEST(GraphicsText, DrawnTextShowsItsOwnLayoutWhateverWasDrawnBefore) {
     TBitmap scratch(40, 20);
     for (int i = 0; i < 20000; ++i) scratch.Canvas().TextOut(0, 0, std::to_string(i));
   }
+  // A text too long to be kept, drawn in two fonts one after the other.
+  std::string longText;
+  while (longText.size() < 300) longText += "Wi東京";
+  for (const TFontStyles style : {TFontStyles(0), TFontStyles(fsBold)}) {
+    TFont font;
+    font.Height = 16;
+    font.Style = style;
+    EXPECT_EQ(Drawn(font, longText, false), Drawn(font, longText, true)) << "long text, style " << style;
+  }
 }
 
 TEST(GraphicsText, FontNamesMapToInstalledFamilies) {
