@@ -227,5 +227,39 @@ TEST_F(GraphicsTextOut, TextRectFillsAndClipsToItsRectangle) {
   EXPECT_GT(inside.fill, 0);
 }
 
+// Blank text in a rectangle (an empty grid cell) fills it and shows no
+// ink; underlined, its line shows.
+TEST_F(GraphicsTextOut, BlankTextRectFillsAndShowsOnlyItsLines) {
+  struct Case {
+    const char* name;
+    std::string text;
+    TFontStyles style;
+    bool ink;
+  } cases[] = {
+      {"empty", "", 0, false},
+      {"spaces", "    ", 0, false},
+      {"spaces underlined", "    ", fsUnderline, true},
+      {"a letter among spaces", "  W ", 0, true},
+  };
+  for (const Case& tc : cases) {
+    SCOPED_TRACE(tc.name);
+    TBitmap bitmap(60, 30);
+    TCanvas& c = bitmap.Canvas();
+    c.Brush.Color = clLime;
+    c.FillRect(Rect(0, 0, 60, 30));
+    c.Font.Name = "ＭＳ ゴシック";
+    c.Font.Height = 16;
+    c.Font.Color = clBlack;
+    c.Font.Style = tc.style;
+    c.Brush.Color = clWhite;
+    const TRect r = Rect(10, 5, 50, 25);
+    c.TextRect(r, 12, 6, tc.text);
+    const Tally inside = Count(c, r, clLime, clWhite);
+    EXPECT_EQ(inside.background, 0);
+    EXPECT_EQ(inside.ink > 0, tc.ink);
+    EXPECT_EQ(Count(c, Rect(0, 0, 60, 30), clLime, clWhite).background, 60 * 30 - 40 * 20);
+  }
+}
+
 }  // namespace
 }  // namespace ui
