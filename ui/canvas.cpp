@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 #include "ui/argb_pixels.h"
