@@ -6,10 +6,12 @@
 //
 // BM_RaceCard/first_of_process: the first card built in a fresh process -
 // this program started again on this case alone, which starts the program
-// on the headless host (untimed), loads the race day (untimed) and times
-// its first card, so that the card pays whatever a started program builds
-// at its first use. One child a card, the day's races in turn. Counter:
-// seconds per card.
+// on the headless host (untimed) in this process's program folder, loads
+// the race day (untimed) and times its first card, so that the card pays
+// whatever a started program builds at its first use. The day's cards were
+// built once in this process first (what the program keeps on disk is
+// there). One child a card, the day's races in turn. Counter: seconds per
+// card.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -87,6 +89,10 @@ void BM_RaceCardCold(benchmark::State& state) {
   }
   LoadCardDay(jyo);
   const std::vector<int> races = DayRaces();
+  // Each card built once first, untimed, as the program builds it on the
+  // store before: whatever it keeps on disk is there, as the yardstick's
+  // database and its indexes are.
+  for (int num : races) Build(num);
   std::int64_t cards = 0;
   std::uint64_t bytes = 0;
   for (auto _ : state) {
@@ -125,11 +131,13 @@ void BM_RaceCardWarm(benchmark::State& state) {
 }
 
 // Set in a child started by FirstCardInChild: the descriptor its seconds go
-// to, the store, the racecourse and the race number.
+// to, the store, the racecourse, the race number and the program folder
+// whose files the program keeps (ExeDir).
 constexpr char kChildOut[] = "TAVRIN_BENCH_CARD_OUT";
 constexpr char kChildStore[] = "TAVRIN_BENCH_CARD_STORE";
 constexpr char kChildJyo[] = "TAVRIN_BENCH_CARD_JYO";
 constexpr char kChildRace[] = "TAVRIN_BENCH_CARD_RACE";
+constexpr char kChildProgram[] = "TAVRIN_BENCH_CARD_PROGRAM";
 
 // In the child: the program started, the day loaded and the first card
 // built; its seconds go to the descriptor of kChildOut. Does not return.
@@ -137,6 +145,7 @@ constexpr char kChildRace[] = "TAVRIN_BENCH_CARD_RACE";
   const int out = std::atoi(std::getenv(kChildOut));
   double seconds = -1;
   if (TheProgram().started) {
+    ExeDir = std::getenv(kChildProgram);
     OnStoreFolder folder(std::getenv(kChildStore));
     Clock = [] { return ClockTime{2026, 12, 10, 12, 0, 0, 0}; };
     UpdateNowStamp();
@@ -167,6 +176,7 @@ std::optional<double> FirstCardInChild(const std::string& store, const std::stri
     setenv(kChildStore, store.c_str(), 1);
     setenv(kChildJyo, jyo.c_str(), 1);
     setenv(kChildRace, std::to_string(num).c_str(), 1);
+    setenv(kChildProgram, ExeDir.c_str(), 1);
     const int null = open("/dev/null", O_WRONLY);
     if (null >= 0) dup2(null, 1);
     char self[] = "/proc/self/exe";
@@ -196,6 +206,7 @@ void BM_RaceCardFirstOfProcess(benchmark::State& state) {
   }
   LoadCardDay(jyo);
   const std::vector<int> races = DayRaces();
+  for (int num : races) Build(num);
   std::int64_t cards = 0;
   double total = 0;
   for (auto _ : state) {
