@@ -3,10 +3,25 @@
 // build after its day was loaded (nothing of the store kept in memory); warm:
 // the day's cards were all built once before. Counters: seconds per card and the
 // file bytes read per card (through the store's read routines).
+//
+// BM_RaceCard/first_of_process: the first card built in a fresh process -
+// this program started again on this case alone, which starts the program
+// on the headless host (untimed) in this process's program folder, loads
+// the race day (untimed) and times its first card, so that the card pays
+// whatever a started program builds at its first use. The day's cards were
+// built once in this process first (what the program keeps on disk is
+// there). One child a card, the day's races in turn. Counter: seconds per
+// card.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +29,7 @@
 #include "bench/card_harness.h"
 #include "bench/import_harness.h"
 #include "core/data_service.h"
+#include "core/dates.h"
 #include "core/folders.h"
 #include "racecard/card_building.h"
 #include "racecard/day_file_cache.h"
@@ -73,6 +89,10 @@ void BM_RaceCardCold(benchmark::State& state) {
   }
   LoadCardDay(jyo);
   const std::vector<int> races = DayRaces();
+  // Each card built once first, untimed, as the program builds it on the
+  // store before: whatever it keeps on disk is there, as the yardstick's
+  // database and its indexes are.
+  for (int num : races) Build(num);
   std::int64_t cards = 0;
   std::uint64_t bytes = 0;
   for (auto _ : state) {
@@ -110,8 +130,106 @@ void BM_RaceCardWarm(benchmark::State& state) {
   Report(state, cards, sys::FileBytesRead - before);
 }
 
+// Set in a child started by FirstCardInChild: the descriptor its seconds go
+// to, the store, the racecourse, the race number and the program folder
+// whose files the program keeps (ExeDir).
+constexpr char kChildOut[] = "TAVRIN_BENCH_CARD_OUT";
+constexpr char kChildStore[] = "TAVRIN_BENCH_CARD_STORE";
+constexpr char kChildJyo[] = "TAVRIN_BENCH_CARD_JYO";
+constexpr char kChildRace[] = "TAVRIN_BENCH_CARD_RACE";
+constexpr char kChildProgram[] = "TAVRIN_BENCH_CARD_PROGRAM";
+
+// In the child: the program started, the day loaded and the first card
+// built; its seconds go to the descriptor of kChildOut. Does not return.
+[[noreturn]] void FirstCardOfChild() {
+  const int out = std::atoi(std::getenv(kChildOut));
+  double seconds = -1;
+  if (TheProgram().started) {
+    ExeDir = std::getenv(kChildProgram);
+    OnStoreFolder folder(std::getenv(kChildStore));
+    Clock = [] { return ClockTime{2026, 12, 10, 12, 0, 0, 0}; };
+    UpdateNowStamp();
+    LoadCardDay(std::getenv(kChildJyo));
+    const double start = NowSeconds();
+    Build(std::atoi(std::getenv(kChildRace)));
+    seconds = NowSeconds() - start;
+  }
+  const bool written = seconds >= 0 && write(out, &seconds, sizeof seconds) == static_cast<ssize_t>(sizeof seconds);
+  _exit(written ? 0 : 1);
+}
+
+// The seconds of the first card of race num at racecourse jyo on store,
+// built in a fresh process (this program started again on this case
+// alone); nullopt when the child failed.
+std::optional<double> FirstCardInChild(const std::string& store, const std::string& jyo, int num) {
+  int fds[2];
+  if (pipe(fds) != 0) return std::nullopt;
+  const pid_t pid = fork();
+  if (pid < 0) {
+    close(fds[0]);
+    close(fds[1]);
+    return std::nullopt;
+  }
+  if (pid == 0) {
+    close(fds[0]);
+    setenv(kChildOut, std::to_string(fds[1]).c_str(), 1);
+    setenv(kChildStore, store.c_str(), 1);
+    setenv(kChildJyo, jyo.c_str(), 1);
+    setenv(kChildRace, std::to_string(num).c_str(), 1);
+    setenv(kChildProgram, ExeDir.c_str(), 1);
+    const int null = open("/dev/null", O_WRONLY);
+    if (null >= 0) dup2(null, 1);
+    char self[] = "/proc/self/exe";
+    std::string arg0 = "tavrin_bench";
+    std::string filter = "--benchmark_filter=^BM_RaceCard/first_of_process(/|$)";
+    std::vector<char*> args{arg0.data(), filter.data(), nullptr};
+    execv(self, args.data());
+    _exit(127);
+  }
+  close(fds[1]);
+  double seconds = 0;
+  const bool read = ::read(fds[0], &seconds, sizeof seconds) == static_cast<ssize_t>(sizeof seconds);
+  close(fds[0]);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (!read || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  return seconds;
+}
+
+void BM_RaceCardFirstOfProcess(benchmark::State& state) {
+  if (std::getenv(kChildOut) != nullptr) FirstCardOfChild();
+  OnDefaultStore store;
+  const std::string jyo = store.Ready() ? DayJyo() : std::string();
+  if (jyo.empty()) {
+    state.SkipWithError("the store could not be set up");
+    return;
+  }
+  LoadCardDay(jyo);
+  const std::vector<int> races = DayRaces();
+  for (int num : races) Build(num);
+  std::int64_t cards = 0;
+  double total = 0;
+  for (auto _ : state) {
+    const std::optional<double> seconds =
+        FirstCardInChild(DefaultWorldStore(), jyo, races[static_cast<std::size_t>(cards) % races.size()]);
+    if (!seconds) {
+      state.SkipWithError("the child process failed");
+      return;
+    }
+    state.SetIterationTime(*seconds);
+    total += *seconds;
+    ++cards;
+  }
+  if (cards > 0) state.counters["s/card"] = total / static_cast<double>(cards);
+}
+
 BENCHMARK(BM_RaceCardCold)->Name("BM_RaceCard/cold")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RaceCardWarm)->Name("BM_RaceCard/warm")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RaceCardFirstOfProcess)
+    ->Name("BM_RaceCard/first_of_process")
+    ->UseManualTime()
+    ->Iterations(12)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tavrin::bench

@@ -1,5 +1,6 @@
 #include "racecard/day_file_cache.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <memory>
@@ -12,14 +13,17 @@
 #include "core/folders.h"
 #include "core/keibajou_codes.h"
 #include "core/shared_files.h"
+#include "racecard/past_runs.h"
 #include "racecard/race_day_state.h"
 #include "store/finders.h"
+#include "store/race_index_entries.h"
 #include "store/shared_store_files.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/record_writer.h"
 #include "store/store_files.h"
 #include "store/store_layout.h"
+#include "sys/byte_file.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 
@@ -34,17 +38,18 @@ const std::shared_ptr<const std::string>& NoBytes() {
   return none;
 }
 
-// One store file read whole (shared with the other readers of the store's
-// files), with the offset of the first live record of each key; a runner
-// file instead with the offsets of each race's live records, in file order.
+// One store file, with the offsets of the live records of each key in file
+// order. Read whole (shared with the other readers of the store's files), or
+// looked through in place, its records copied out as they are asked for.
 struct KeptFile {
   std::shared_ptr<const std::string> bytes = NoBytes();
-  std::unordered_map<std::string, std::size_t> offsets;
-  std::unordered_map<std::string, std::vector<std::size_t>> races;
+  bool whole = true;
+  std::unordered_map<std::string, std::vector<std::size_t>> byKey;
+  std::unordered_map<std::size_t, std::string> copied;  // by offset, when not whole
 };
 
-// Keys of a record: RA by date, racecourse and race number; SE the same and
-// the horse id; UM the horse id.
+// Keys of a record: RA and SE by date, racecourse and race number; UM by
+// the horse id; KS and CH by their code.
 constexpr Field kRaceDateJyo{RA::RaceKey.pos, 10, FieldKind::kDigits};
 
 std::string RaceKeyOfRecord(std::string_view rec) {
@@ -54,44 +59,90 @@ std::string RaceKeyOfKey(const std::string& raceKey) {
   return raceKey.substr(0, 10) + raceKey.substr(14, 2);
 }
 
-// Calls visit(rec, offset) for each live record of file, records of length
-// bytes.
-template <class Visit>
-void ForEachLive(const KeptFile& file, int length, Visit visit) {
+using RecordKeyOf = std::string (*)(std::string_view rec);
+
+std::string HorseKeyOf(std::string_view rec) { return std::string(FieldText(rec, UM::KettoNum)); }
+std::string JockeyKeyOf(std::string_view rec) { return std::string(FieldText(rec, KS::KisyuCode)); }
+std::string TrainerKeyOf(std::string_view rec) { return std::string(FieldText(rec, CH::ChokyosiCode)); }
+
+// The offsets of the live records of all (records of length bytes) by keyOf.
+std::unordered_map<std::string, std::vector<std::size_t>> IndexRecords(std::string_view all, int length, RecordKeyOf keyOf) {
+  std::unordered_map<std::string, std::vector<std::size_t>> byKey;
   const std::size_t size = static_cast<std::size_t>(length);
-  const std::string_view all(*file.bytes);
   for (std::size_t at = 0; at + size <= all.size(); at += size) {
     const std::string_view rec = all.substr(at, size);
-    if (DataKind(rec) != '0') visit(rec, at);
+    if (DataKind(rec) != '0') byKey[keyOf(rec)].push_back(at);
   }
+  return byKey;
 }
 
-std::string RecordOf(const KeptFile& file, const std::string& key, int length) {
-  const auto it = file.offsets.find(key);
-  if (it == file.offsets.end()) return {};
-  return file.bytes->substr(it->second, length);
-}
+// Records of a file read in place are copied out in spans of at most this
+// many bytes.
+constexpr std::size_t kMaxSpan = std::size_t{256} << 10;
 
 }  // namespace
 
 struct StoreFileCache::Files {
+  explicit Files(Reading how) : reading(how) {}
+
+  Reading reading;
+  std::string scratch;  // the file being looked through, its memory kept
   std::unordered_map<std::string, KeptFile> byPath;
+  std::unordered_map<std::string, std::optional<std::vector<std::string>>> horseRaces;
   std::size_t keptBytes = 0;
   std::size_t filesRead = 0;
 
-  // The kept file of path, read at its first use, and whether it was read
-  // just now (to be indexed). A missing or unreadable file is kept empty
-  // (the read error is shown once).
-  std::pair<KeptFile&, bool> Bytes(const std::string& path) {
-    if (auto it = byPath.find(path); it != byPath.end()) return {it->second, false};
+  // Copies the records of key out of all (the whole file looked through).
+  void CopyOut(KeptFile& file, std::string_view all, int length, const std::string& key) {
+    const auto it = file.byKey.find(key);
+    if (it == file.byKey.end()) return;
+    for (const std::size_t at : it->second) {
+      std::string& rec = file.copied[at];
+      if (rec.empty()) {
+        rec.assign(all.substr(at, static_cast<std::size_t>(length)));
+        keptBytes += rec.size();
+      }
+    }
+  }
+
+  // Looks through the file at path: its records indexed by keyOf and those
+  // of key copied out, the rest of it not kept. A missing file is left
+  // empty; one that cannot be read is left empty with its error shown.
+  void LookThrough(KeptFile& file, const std::string& path, int length, RecordKeyOf keyOf, const std::string& key) {
+    file.whole = false;
+    file.byKey.clear();
+    file.copied.clear();
+    ++filesRead;
+    std::size_t size = 0;
+    const int error = sys::ReadWholeFileInto(path, scratch, size);
+    if (error != 0) {
+      if (error != ENOENT) ShowFileError(path, error);
+      return;
+    }
+    const std::string_view all(scratch.data(), size);
+    file.byKey = IndexRecords(all, length, keyOf);
+    CopyOut(file, all, length, key);
+  }
+
+  // The kept file of path, records of length bytes indexed by keyOf, read at
+  // its first use (key: the key asked for then). A missing or unreadable
+  // file is kept empty (the read error is shown once).
+  KeptFile& Kept(const std::string& path, int length, RecordKeyOf keyOf, const std::string& key) {
+    if (auto it = byPath.find(path); it != byPath.end()) return it->second;
     if (keptBytes > kMaxKeptBytes) {
       byPath.clear();
+      horseRaces.clear();
       keptBytes = 0;
     }
-    KeptFile file;
+    KeptFile& file = byPath[path];
     // Records an import still holds go to their files first.
     FlushStoreFiles();
-    if (!path.empty() && sys::FileExists(path)) {
+    if (path.empty()) return file;
+    if (reading == Reading::kAskedRecords) {
+      LookThrough(file, path, length, keyOf, key);
+      return file;
+    }
+    if (sys::FileExists(path)) {
       ++filesRead;
       SharedStoreFile read = ReadSharedStoreFile(path);
       if (read.bytes) {
@@ -101,41 +152,81 @@ struct StoreFileCache::Files {
       }
     }
     keptBytes += file.bytes->size();
-    return {byPath.emplace(path, std::move(file)).first->second, true};
-  }
-
-  // The kept file of path, records of length bytes, indexed by keyOf at its
-  // first use.
-  template <class KeyOf>
-  const KeptFile& Kept(const std::string& path, int length, KeyOf keyOf) {
-    auto [file, fresh] = Bytes(path);
-    if (fresh) {
-      ForEachLive(file, length, [&](std::string_view rec, std::size_t at) { file.offsets.emplace(keyOf(rec), at); });
-    }
+    file.byKey = IndexRecords(*file.bytes, length, keyOf);
     return file;
   }
 
-  // The kept runner file of raceKey's day and racecourse, its records by
-  // race.
-  const KeptFile& Runners(const std::string& raceKey) {
+  // Reads the records at offsets from path in spans and copies them out;
+  // false when one cannot be read or no longer holds a live record of key.
+  bool ReadRecords(KeptFile& file, const std::string& path, int length, RecordKeyOf keyOf, const std::string& key,
+                   const std::vector<std::size_t>& offsets) {
+    const std::size_t size = static_cast<std::size_t>(length);
+    const auto missing = [&](std::size_t at) { return file.copied.count(at) == 0; };
+    if (std::none_of(offsets.begin(), offsets.end(), missing)) return true;
+    sys::ByteFile reader;
+    if (!reader.Open(path, sys::ByteFile::Mode::kReadOnly)) return false;
+    std::string span;
+    std::size_t spanAt = 0;
+    for (std::size_t i = 0; i < offsets.size(); ++i) {
+      const std::size_t at = offsets[i];
+      if (!missing(at)) continue;
+      if (at < spanAt || at + size > spanAt + span.size()) {
+        // A span from here over the following records it can hold.
+        std::size_t last = at;
+        for (std::size_t j = i + 1; j < offsets.size() && offsets[j] > last && offsets[j] + size - at <= kMaxSpan; ++j)
+          last = offsets[j];
+        span.assign(last + size - at, '\0');
+        if (!reader.Seek(at)) return false;
+        span.resize(reader.Read(span.data(), span.size()));
+        spanAt = at;
+        if (at + size > spanAt + span.size()) return false;
+      }
+      const std::string_view rec = std::string_view(span).substr(at - spanAt, size);
+      if (DataKind(rec) == '0' || keyOf(rec) != key) return false;
+      file.copied.emplace(at, std::string(rec));
+      keptBytes += size;
+    }
+    return true;
+  }
+
+  // The live records of key in file order; a file changed since it was
+  // indexed is looked through again.
+  std::vector<std::string_view> RecordsOf(const std::string& path, int length, RecordKeyOf keyOf, const std::string& key) {
+    KeptFile& file = Kept(path, length, keyOf, key);
+    auto it = file.byKey.find(key);
+    if (it == file.byKey.end()) return {};
+    std::vector<std::string_view> records;
+    if (file.whole) {
+      for (const std::size_t at : it->second) records.push_back(std::string_view(*file.bytes).substr(at, length));
+      return records;
+    }
+    if (!ReadRecords(file, path, length, keyOf, key, it->second)) {
+      LookThrough(file, path, length, keyOf, key);
+      it = file.byKey.find(key);
+      if (it == file.byKey.end()) return {};
+    }
+    for (const std::size_t at : it->second) {
+      if (const auto rec = file.copied.find(at); rec != file.copied.end()) records.push_back(rec->second);
+    }
+    return records;
+  }
+
+  // The first live record of key; empty when there is none.
+  std::string RecordOf(const std::string& path, int length, RecordKeyOf keyOf, const std::string& key) {
+    const std::vector<std::string_view> records = RecordsOf(path, length, keyOf, key);
+    return records.empty() ? std::string() : std::string(records.front());
+  }
+
+  // The live runner records of raceKey's race, in file order.
+  std::vector<std::string_view> Runners(const std::string& raceKey) {
     const std::string path = DayFilePath(JraDataDir, "SE", raceKey.substr(0, 8), raceKey.substr(8, 2));
-    auto [file, fresh] = Bytes(path);
-    if (fresh) {
-      ForEachLive(file, SE::kLength,
-                  [&](std::string_view rec, std::size_t at) { file.races[RaceKeyOfRecord(rec)].push_back(at); });
-    }
-    return file;
+    return RecordsOf(path, SE::kLength, RaceKeyOfRecord, RaceKeyOfKey(raceKey));
   }
 
   // The first live runner record of raceKey's race that accept takes.
   template <class Accept>
   std::string RunnerWhere(const std::string& raceKey, Accept accept) {
-    const KeptFile& file = Runners(raceKey);
-    const auto race = file.races.find(RaceKeyOfKey(raceKey));
-    if (race == file.races.end()) return {};
-    const std::string_view all(*file.bytes);
-    for (const std::size_t at : race->second) {
-      const std::string_view rec = all.substr(at, SE::kLength);
+    for (const std::string_view rec : Runners(raceKey)) {
       if (accept(rec)) return std::string(rec);
     }
     return {};
@@ -146,26 +237,24 @@ struct StoreFileCache::Files {
   }
 
   // The person record of code from the year files of type tried for date.
-  std::string PersonRecord(const char* type, int length, Field codeField, const std::string& date,
+  std::string PersonRecord(const char* type, int length, Field codeField, RecordKeyOf keyOf, const std::string& date,
                            const std::string& code) {
     if (code.size() != static_cast<std::size_t>(codeField.width)) return {};
-    const auto keyOf = [codeField](std::string_view rec) { return std::string(FieldText(rec, codeField)); };
     for (const std::string& year : PersonFileYears(date)) {
-      const std::string path = YearFilePath(JraDataDir, type, year);
-      std::string rec = RecordOf(Kept(path, length, keyOf), code, length);
+      std::string rec = RecordOf(YearFilePath(JraDataDir, type, year), length, keyOf, code);
       if (!rec.empty()) return rec;
     }
     return {};
   }
 };
 
-StoreFileCache::StoreFileCache() : files_(std::make_unique<Files>()) {}
+StoreFileCache::StoreFileCache(Reading reading) : files_(std::make_unique<Files>(reading)) {}
 StoreFileCache::~StoreFileCache() = default;
 
 std::string StoreFileCache::RARecord(const std::string& raceKey) {
   if (raceKey.size() < 16) return {};
   const std::string path = DayFilePath(JraDataDir, "RA", raceKey.substr(0, 8), raceKey.substr(8, 2));
-  return RecordOf(files_->Kept(path, RA::kLength, RaceKeyOfRecord), RaceKeyOfKey(raceKey), RA::kLength);
+  return files_->RecordOf(path, RA::kLength, RaceKeyOfRecord, RaceKeyOfKey(raceKey));
 }
 
 std::string StoreFileCache::SERecord(const std::string& raceKey, const std::string& horseId) {
@@ -184,31 +273,47 @@ std::string StoreFileCache::SERecordIf(const std::string& raceKey,
   return files_->RunnerWhere(raceKey, accept);
 }
 
+void StoreFileCache::ForEachSERecord(const std::string& raceKey, const std::function<void(std::string_view)>& visit) {
+  if (raceKey.size() < 16) return;
+  for (const std::string_view rec : files_->Runners(raceKey)) visit(rec);
+}
+
 std::string StoreFileCache::HRRecord(const std::string& raceKey) {
   if (raceKey.size() < 16) return {};
   const std::string path = DayFilePath(JraDataDir, "HR", raceKey.substr(0, 8), raceKey.substr(8, 2));
-  return RecordOf(files_->Kept(path, HR::kLength, RaceKeyOfRecord), RaceKeyOfKey(raceKey), HR::kLength);
+  return files_->RecordOf(path, HR::kLength, RaceKeyOfRecord, RaceKeyOfKey(raceKey));
 }
 
 std::string StoreFileCache::UMRecord(const std::string& horseName, const std::string& horseId) {
   if (horseId.size() != 10) return {};
   const std::string path = UMFilePath(JraDataDir, horseId.substr(0, 4), KanaFileCode(horseName));
-  const auto keyOf = [](std::string_view rec) { return std::string(FieldText(rec, UM::KettoNum)); };
-  return RecordOf(files_->Kept(path, UM::kLength, keyOf), horseId, UM::kLength);
+  return files_->RecordOf(path, UM::kLength, HorseKeyOf, horseId);
 }
 
 std::string StoreFileCache::KSRecord(const std::string& date, const std::string& code) {
-  return files_->PersonRecord("KS", KS::kLength, KS::KisyuCode, date, code);
+  return files_->PersonRecord("KS", KS::kLength, KS::KisyuCode, JockeyKeyOf, date, code);
 }
 
 std::string StoreFileCache::CHRecord(const std::string& date, const std::string& code) {
-  return files_->PersonRecord("CH", CH::kLength, CH::ChokyosiCode, date, code);
+  return files_->PersonRecord("CH", CH::kLength, CH::ChokyosiCode, TrainerKeyOf, date, code);
+}
+
+std::optional<std::vector<std::string>> StoreFileCache::HorseRaces(const std::string& horseId) {
+  // Kept by the index file's path, as the store's files are.
+  const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, horseId);
+  auto& kept = files_->horseRaces;
+  if (const auto it = kept.find(path); it != kept.end()) return it->second;
+  std::optional<std::vector<std::string>> entries = HorseRaceIndex(horseId);
+  if (entries) files_->keptBytes += entries->size() * kRaceIndexEntrySize;
+  kept.emplace(path, entries);
+  return entries;
 }
 
 std::size_t StoreFileCache::FilesRead() const { return files_->filesRead; }
 
 void StoreFileCache::Clear() {
   files_->byPath.clear();
+  files_->horseRaces.clear();
   files_->keptBytes = 0;
 }
 
@@ -217,7 +322,7 @@ namespace {
 // The card's files: kept while the same race day stays loaded and no store
 // file has changed.
 struct CardFiles {
-  StoreFileCache files;
+  StoreFileCache files{StoreFileCache::Reading::kAskedRecords};
   std::uint64_t generation = 0;
   std::string day;
   std::uint8_t kind = 0;
@@ -256,6 +361,10 @@ std::string CachedSERecordIf(const std::string& raceKey, const std::function<boo
   return Current().SERecordIf(raceKey, accept);
 }
 
+void ForEachCachedSERecord(const std::string& raceKey, const std::function<void(std::string_view)>& visit) {
+  Current().ForEachSERecord(raceKey, visit);
+}
+
 std::string CachedHRRecord(const std::string& raceKey) { return Current().HRRecord(raceKey); }
 
 std::string CachedUMRecord(const std::string& horseName, const std::string& horseId) {
@@ -268,6 +377,10 @@ std::string CachedKSRecord(const std::string& date, const std::string& code) {
 
 std::string CachedCHRecord(const std::string& date, const std::string& code) {
   return Current().CHRecord(date, code);
+}
+
+std::optional<std::vector<std::string>> CachedHorseRaces(const std::string& horseId) {
+  return Current().HorseRaces(horseId);
 }
 
 void ClearDayFileCache() { Card().files.Clear(); }

@@ -1,28 +1,43 @@
-// The store files a race card build reads, each read whole at its first use
-// and indexed by key: the race (RA) and runner (SE) files of past race days,
-// the horse (UM) files and the jockey (KS) and trainer (CH) year files. They answer as the finders of store/finders.h
-// do, without a scan of the file per lookup. The files are kept while the
-// same race day stays loaded (CardHiduke, CardKind) and no store file has
-// changed (StoreGeneration); a lookup after either changed reads afresh.
-// Deleted records (data kind "0") are never returned.
+// The store files a race card build reads, each indexed by key at its first
+// use: the race (RA) and runner (SE) files of past race days, the horse (UM)
+// files and the jockey (KS) and trainer (CH) year files, and the horses' race
+// indexes. They answer as the finders of store/finders.h do, without a scan
+// of the file per lookup; of the large day files only the records asked for
+// are copied and kept. The files are kept while the same race day stays
+// loaded (CardHiduke, CardKind) and no store file has changed
+// (StoreGeneration); a lookup after either changed reads afresh. Deleted
+// records (data kind "0") are never returned.
 #pragma once
 
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tavrin {
 
-// Store files read whole at their first use and indexed by key, answering
-// as the finders of store/finders.h do. The card's cache below is one; a
-// long run over many days (the old-format export) keeps one of its own for
-// its length. Past 256 MB kept, everything is dropped before the next file.
-// Deleted records (data kind "0") are never returned.
+// Store files indexed by key at their first use, answering as the finders
+// of store/finders.h do. The card's cache below is one; a long run over
+// many days (the old-format export) keeps one of its own for its length.
+// Past 256 MB kept, everything is dropped before the next file. Deleted
+// records (data kind "0") are never returned.
 class StoreFileCache {
  public:
-  StoreFileCache();
+  // How a file is read at its first use.
+  enum class Reading {
+    // Read whole and kept (shared with the store's other readers): for runs
+    // that take most records of the files they open.
+    kWholeFiles,
+    // Looked through in place, and only the records asked for copied out
+    // and kept (those of another key read when asked for): for readers that
+    // take a few records out of many large files, as a race card does.
+    kAskedRecords,
+  };
+
+  explicit StoreFileCache(Reading reading = Reading::kWholeFiles);
   ~StoreFileCache();
   StoreFileCache(const StoreFileCache&) = delete;
   StoreFileCache& operator=(const StoreFileCache&) = delete;
@@ -31,10 +46,15 @@ class StoreFileCache {
   std::string SERecord(const std::string& raceKey, const std::string& horseId);
   std::string SERecordByUmaban(const std::string& raceKey, const std::string& umaban);
   std::string SERecordIf(const std::string& raceKey, const std::function<bool(std::string_view)>& accept);
+  // Calls visit with each live runner record of the race of raceKey, in
+  // file order. visit must not keep the view.
+  void ForEachSERecord(const std::string& raceKey, const std::function<void(std::string_view)>& visit);
   std::string HRRecord(const std::string& raceKey);
   std::string UMRecord(const std::string& horseName, const std::string& horseId);
   std::string KSRecord(const std::string& date, const std::string& code);
   std::string CHRecord(const std::string& date, const std::string& code);
+  // The horse's race index as HorseRaceIndex (racecard/past_runs.h) reads it.
+  std::optional<std::vector<std::string>> HorseRaces(const std::string& horseId);
 
   // How many store files were read since the cache was made.
   std::size_t FilesRead() const;
@@ -61,6 +81,10 @@ std::string CachedSERecordByUmaban(const std::string& raceKey, const std::string
 // accept takes. Empty when there is none.
 std::string CachedSERecordIf(const std::string& raceKey, const std::function<bool(std::string_view)>& accept);
 
+// Calls visit with each live runner record of the race of raceKey, in file
+// order. visit must not keep the view.
+void ForEachCachedSERecord(const std::string& raceKey, const std::function<void(std::string_view)>& visit);
+
 // The payout record of the race of raceKey. Empty when there is none.
 std::string CachedHRRecord(const std::string& raceKey);
 
@@ -73,6 +97,10 @@ std::string CachedUMRecord(const std::string& horseName, const std::string& hors
 std::string CachedKSRecord(const std::string& date, const std::string& code);
 // The trainer record, the same way (FindCHRecord).
 std::string CachedCHRecord(const std::string& date, const std::string& code);
+
+// The entries of the horse's race index, as HorseRaceIndex
+// (racecard/past_runs.h) reads them.
+std::optional<std::vector<std::string>> CachedHorseRaces(const std::string& horseId);
 
 // Drops every kept file.
 void ClearDayFileCache();

@@ -1,6 +1,7 @@
 #include "racecard/past_runs.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -42,10 +43,6 @@ std::string RaceRecord(const std::string& raceKey) { return CachedRARecord(raceK
 
 std::string RunnerRecord(const std::string& raceKey, const std::string& horseId) {
   return CachedSERecord(raceKey, horseId);
-}
-
-std::string RunnerRecordByUmaban(const std::string& raceKey, const std::string& umaban) {
-  return CachedSERecordByUmaban(raceKey, umaban);
 }
 
 // The row's horse record; empty when the row has none.
@@ -397,16 +394,24 @@ std::uint8_t LoadGosouRace(std::int32_t row, std::int32_t slot, const std::strin
   // Fastest last three furlongs of the race.
   GosouAgariTop[row][slot] = a > 0 ? 1 : 0;
   if (a > 0) {
+    // The fastest of the race: every other registered number needs its
+    // runner record (the first of the number in file order).
     const std::int32_t ownNumber = ValInt(umaban);
     const std::int32_t registered = std::min(ValInt(GosouTourokuTousuu[row][slot]), 28);
+    std::array<bool, 29> found{};
+    std::array<std::int32_t, 29> agariOf{};
+    ForEachCachedSERecord(raceKey, [&](std::string_view other) {
+      const std::string_view number = FieldText(other, SE::Umaban);
+      if (number.size() != 2 || number[0] < '0' || number[0] > '9' || number[1] < '0' || number[1] > '9') return;
+      const int n = (number[0] - '0') * 10 + (number[1] - '0');
+      if (n < 1 || n > 28 || found[n]) return;
+      found[n] = true;
+      agariOf[n] = FieldInt(other, SE::HaronTimeL3);
+    });
     for (std::int32_t n = 1; n <= registered; ++n) {
       if (n == ownNumber) continue;
-      char number[8];
-      std::snprintf(number, sizeof number, "%02d", n);
-      const std::string other = RunnerRecordByUmaban(raceKey, number);
-      if (other.empty()) return 0;
-      const std::int32_t otherAgari = FieldInt(other, SE::HaronTimeL3);
-      if (otherAgari > 0 && otherAgari <= a) GosouAgariTop[row][slot] = 0;
+      if (!found[n]) return 0;
+      if (agariOf[n] > 0 && agariOf[n] <= a) GosouAgariTop[row][slot] = 0;
     }
   }
 
@@ -451,7 +456,7 @@ void LoadRunnerPastRuns(std::int32_t row) {
   const std::int64_t recordRuns = std::llround(SeisekiRunCount);
 
   const std::string& horseId = KettouNumArr[row];
-  const std::optional<std::vector<std::string>> index = HorseRaceIndex(horseId);
+  const std::optional<std::vector<std::string>> index = CachedHorseRaces(horseId);
   if (!index) {
     GosouMissingCount = static_cast<std::uint8_t>(std::clamp<std::int64_t>(recordRuns, 0, 5));
     RentaiRitsuArr[row] = RentaiRitsuText(SeisekiRunCount, SeisekiRentaiCount);

@@ -15,6 +15,12 @@ namespace sys {
 // The whole contents of a file; empty when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
+// Reads the whole file at path into the front of buffer, which keeps its
+// size (and memory) from call to call, so that reading many files costs no
+// new memory for each; the file's bytes are buffer's first length bytes.
+// Returns 0, or the error number of the failure (ENOENT: no such file).
+int ReadWholeFileInto(const std::string& path, std::string& buffer, std::size_t& length);
+
 // Replaces path with bytes atomically. False when the file cannot be written.
 bool WriteWholeFile(const std::string& path, const std::string& bytes,
                     FileAccess access = FileAccess::kDefault);
