@@ -33,6 +33,7 @@
 #include "exchange/old_jravan_days.h"
 #include "exchange/old_jravan_masshou.h"
 #include "exchange/old_jravan_overwrite.h"
+#include "exchange/old_jravan_run_files.h"
 #include "exchange/old_jravan_uma_record.h"
 #include "racecard/day_file_cache.h"
 #include "racecard/race_day_lines.h"
@@ -111,7 +112,7 @@ void RunDay(benchmark::State& state, bool warm) {
   }
   ExportSetting setting;
   ForgetStoreContents();
-  StoreFileCache kept;
+  OldJravanRunFiles kept;
   const OldJravanDayRequest request{day.date, day.venues, '0', true, true};
   std::size_t lines = 0;
   if (warm) lines = GenerateOldJravanDay(kept, request).lines.size();
@@ -121,7 +122,7 @@ void RunDay(benchmark::State& state, bool warm) {
     if (warm) {
       lines = GenerateOldJravanDay(kept, request).lines.size();
     } else {
-      StoreFileCache files;
+      OldJravanRunFiles files;
       lines = GenerateOldJravanDay(files, request).lines.size();
     }
     ++days;
@@ -181,7 +182,7 @@ class BenchHost : public OldJravanCommandHost {
   std::int64_t days = 0;
 
  private:
-  StoreFileCache files_;
+  OldJravanRunFiles files_;
 };
 
 // The window's rows of year: the header, then one row a shown line.

@@ -14,6 +14,7 @@
 #include "bench/card_harness.h"
 #include "bench/import_harness.h"
 #include "core/folders.h"
+#include "exchange/old_jravan_run_files.h"
 #include "exchange/old_jravan_uma_record.h"
 #include "racecard/day_file_cache.h"
 #include "racecard/race_day_lines.h"
@@ -54,7 +55,7 @@ std::vector<OldJravanUmaRequest> Runners(const std::string& day) {
   return requests;
 }
 
-std::size_t MakeDay(StoreFileCache& files, const std::vector<OldJravanUmaRequest>& requests) {
+std::size_t MakeDay(OldJravanRunFiles& files, const std::vector<OldJravanUmaRequest>& requests) {
   std::size_t bytes = 0;
   OldJravanLocalRaceKeys.clear();
   for (const OldJravanUmaRequest& request : requests) bytes += BuildOldJravanUmaRecord(files, request).bytes.size();
@@ -74,14 +75,14 @@ void Run(benchmark::State& state, bool warm) {
     return;
   }
   ForgetStoreContents();
-  StoreFileCache kept;
+  OldJravanRunFiles kept;
   if (warm) MakeDay(kept, requests);
   std::int64_t days = 0;
   for (auto _ : state) {
     if (warm) {
       benchmark::DoNotOptimize(MakeDay(kept, requests));
     } else {
-      StoreFileCache files;
+      OldJravanRunFiles files;
       benchmark::DoNotOptimize(MakeDay(files, requests));
     }
     ++days;

@@ -10,6 +10,7 @@
 #include "core/dates.h"
 #include "core/program_tables.h"
 #include "core/settings.h"
+#include "exchange/old_jravan_run_files.h"
 #include "racecard/day_file_cache.h"
 #include "tests/core/core_fixture.h"
 #include "tests/exchange/old_jravan_world.h"
@@ -80,7 +81,7 @@ const std::string kTrainer = "01234調教師Ａ";
 
 TEST_F(OldJravanUmaRecordTest, RecordOfAHorseWithCentralLocalAndOverseasRunsByteForByte) {
   StoreHorseA();
-  StoreFileCache files;
+  OldJravanRunFiles files;
   const OldJravanUmaRecord record = BuildOldJravanUmaRecord(files, Request(kHorseA, "テ"));
   ASSERT_TRUE(record.horseFound);
   EXPECT_FALSE(record.countError);
@@ -242,7 +243,7 @@ TEST_F(OldJravanUmaRecordTest, RecordOfAHorseWithCentralLocalAndOverseasRunsByte
 
 TEST_F(OldJravanUmaRecordTest, HorseWithoutHorseRecordGetsItsOwnBlankRecordNotThePreviousHorses) {
   StoreHorseA();
-  StoreFileCache files;
+  OldJravanRunFiles files;
   ASSERT_TRUE(BuildOldJravanUmaRecord(files, Request(kHorseA, "テ")).horseFound);
   WriteIndex(kHorseB, std::string(kCentral) + "06");
   const OldJravanUmaRecord record = BuildOldJravanUmaRecord(files, Request(kHorseB, "ナシ"));
@@ -285,7 +286,7 @@ TEST_F(OldJravanUmaRecordTest, HorseWithoutHorseRecordGetsItsOwnBlankRecordNotTh
 
 TEST_F(OldJravanUmaRecordTest, LocalRacesAreNotedOnceAndOnlyWhileLocalResultsAreMade) {
   StoreHorseA();
-  StoreFileCache files;
+  OldJravanRunFiles files;
   BuildOldJravanUmaRecord(files, Request(kHorseA, "テ"));
   BuildOldJravanUmaRecord(files, Request(kHorseA, "テ"));
   EXPECT_EQ(OldJravanLocalRaceKeys, std::string(kLocal) + kOverseas);
@@ -298,7 +299,7 @@ TEST_F(OldJravanUmaRecordTest, LocalRacesAreNotedOnceAndOnlyWhileLocalResultsAre
 
 TEST_F(OldJravanUmaRecordTest, EachStoreFileIsReadOnceForAHorse) {
   StoreHorseA();
-  StoreFileCache files;
+  OldJravanRunFiles files;
   BuildOldJravanUmaRecord(files, Request(kHorseA, "テ"));
   // UM, and per race day RA and SE: five days, the local and overseas ones
   // in their own folder.
@@ -347,7 +348,7 @@ TEST_F(OldJravanUmaRecordTest, FiftyFiveRunsFillEveryPlaceAndOnlyANewestEarlyRes
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StoreLongCareer(c.horseId, c.newestKind);
-    StoreFileCache files;
+    OldJravanRunFiles files;
     const OldJravanUmaRecord record = BuildOldJravanUmaRecord(files, Request(c.horseId, "ナ"));
     ASSERT_EQ(record.bytes.size(), 2881u);
     EXPECT_EQ(record.bytes.substr(616, 12), c.allCentral);

@@ -1,0 +1,98 @@
+#include "exchange/old_jravan_run_files.h"
+
+#include <utility>
+
+#include "core/folders.h"
+#include "exchange/old_jravan_card_members.h"
+#include "store/race_index_entries.h"
+#include "store/store_files.h"
+#include "sys/fs.h"
+
+namespace tavrin {
+namespace {
+
+// The horse's race index, newest first; nullopt when it has none.
+std::optional<std::vector<std::string>> ReadHorseIndex(const std::string& horseId) {
+  const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, horseId);
+  if (path.empty() || !sys::FileExists(path)) return std::nullopt;
+  const std::optional<std::string> bytes = ReadRaceIndexFile(path);
+  std::vector<std::string> entries;
+  if (!bytes) return entries;
+  entries.reserve(bytes->size() / kRaceIndexEntrySize);
+  for (std::size_t at = bytes->size(); at >= kRaceIndexEntrySize; at -= kRaceIndexEntrySize) {
+    entries.push_back(bytes->substr(at - kRaceIndexEntrySize, kRaceIndexEntrySize));
+  }
+  return entries;
+}
+
+}  // namespace
+
+OldJravanHorseHistory::OldJravanHorseHistory(std::string horseId, std::optional<std::vector<std::string>> entries)
+    : horseId_(std::move(horseId)), entries_(std::move(entries)) {
+  facts_.resize(Entries().size());
+  results_.resize(Entries().size());
+}
+
+const std::vector<std::string>& OldJravanHorseHistory::Entries() const {
+  static const std::vector<std::string> none;
+  return entries_ ? *entries_ : none;
+}
+
+const OldJravanRunFacts& OldJravanHorseHistory::Facts(StoreFileCache& files, std::size_t i) {
+  std::optional<OldJravanRunFacts>& facts = facts_[i];
+  if (!facts) {
+    OldJravanResult run = LookupOldJravanResult(files, (*entries_)[i].substr(0, 16), horseId_, 0, 0, false);
+    facts = OldJravanRunFacts{std::move(run.placing), run.final};
+  }
+  return *facts;
+}
+
+OldJravanResult OldJravanHorseHistory::Result(StoreFileCache& files, std::size_t i, std::int32_t flatEarned,
+                                              std::int32_t jumpEarned, bool band) {
+  std::unique_ptr<KeptResult>& kept = results_[i];
+  if (!kept || kept->flatEarned != flatEarned || kept->jumpEarned != jumpEarned || kept->band != band) {
+    OldJravanResult run = LookupOldJravanResult(files, (*entries_)[i].substr(0, 16), horseId_, flatEarned, jumpEarned, band);
+    run.raceRecord.clear();
+    run.raceRecord.shrink_to_fit();
+    run.runnerRecord.clear();
+    run.runnerRecord.shrink_to_fit();
+    kept = std::make_unique<KeptResult>(KeptResult{std::move(run), flatEarned, jumpEarned, band});
+  }
+  return kept->run;
+}
+
+std::size_t OldJravanHorseHistory::Find(const std::string& raceKey, std::size_t hint) const {
+  const std::vector<std::string>& entries = Entries();
+  for (std::size_t n = 0; n < entries.size(); ++n) {
+    const std::size_t i = (hint + n) % entries.size();
+    if (entries[i].compare(0, kRaceIndexKeySize, raceKey) == 0) return i;
+  }
+  return entries.size();
+}
+
+void OldJravanRunFiles::Check() {
+  if (generation_ == StoreGeneration && folder_ == JraDataDir) return;
+  generation_ = StoreGeneration;
+  folder_ = JraDataDir;
+  horses_.clear();
+  courseBlocks_.clear();
+}
+
+std::shared_ptr<OldJravanHorseHistory> OldJravanRunFiles::History(const std::string& horseId) {
+  Check();
+  std::shared_ptr<OldJravanHorseHistory>& history = horses_[horseId];
+  if (!history) history = std::make_shared<OldJravanHorseHistory>(horseId, ReadHorseIndex(horseId));
+  return history;
+}
+
+const std::string& OldJravanRunFiles::CourseBlock(const std::string& date, const std::string& courseCode,
+                                                  const std::string& trackCode, std::int32_t distance,
+                                                  const std::string& raceKind) {
+  Check();
+  const std::string key = date + "/" + courseCode + "/" + trackCode + "/" + std::to_string(distance) + "/" + raceKind;
+  const auto found = courseBlocks_.find(key);
+  if (found != courseBlocks_.end()) return found->second;
+  return courseBlocks_.emplace(key, OldJravanCourseBlock(date, courseCode, trackCode, distance, raceKind)).first->second;
+}
+
+}  // namespace tavrin
