@@ -5,6 +5,8 @@
 #include "core/folders.h"
 #include "exchange/old_jravan_card_members.h"
 #include "store/race_index_entries.h"
+#include "store/record.h"
+#include "store/record_layouts.h"
 #include "store/store_files.h"
 #include "sys/fs.h"
 
@@ -85,14 +87,16 @@ std::shared_ptr<OldJravanHorseHistory> OldJravanRunFiles::History(const std::str
   return history;
 }
 
-const std::string& OldJravanRunFiles::CourseBlock(const std::string& date, const std::string& courseCode,
-                                                  const std::string& trackCode, std::int32_t distance,
-                                                  const std::string& raceKind) {
+const std::string& OldJravanRunFiles::CourseBlockOf(std::string_view race) {
   Check();
-  const std::string key = date + "/" + courseCode + "/" + trackCode + "/" + std::to_string(distance) + "/" + raceKind;
+  std::string key(FieldText(race, RA::RaceKey).substr(0, 8));
+  for (const Field field : {RA::JyoCD, RA::TrackCD, RA::Kyori, RA::SyubetuCD}) {
+    key += '/';
+    key += FieldText(race, field);
+  }
   const auto found = courseBlocks_.find(key);
   if (found != courseBlocks_.end()) return found->second;
-  return courseBlocks_.emplace(key, OldJravanCourseBlock(date, courseCode, trackCode, distance, raceKind)).first->second;
+  return courseBlocks_.emplace(std::move(key), OldJravanCourseBlockOf(race)).first->second;
 }
 
 }  // namespace tavrin

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -70,10 +71,11 @@ class OldJravanRunFiles : public StoreFileCache {
   // The caller may keep it while the run forgets it.
   std::shared_ptr<OldJravanHorseHistory> History(const std::string& horseId);
 
-  // The course block of a race as OldJravanCourseBlock gives it, made once
-  // for its arguments.
-  const std::string& CourseBlock(const std::string& date, const std::string& courseCode, const std::string& trackCode,
-                                 std::int32_t distance, const std::string& raceKind);
+  // The course block of a race record as OldJravanCourseBlockOf gives it,
+  // made once for the race's date, racecourse, track, distance and race
+  // type (a race's card and its results, and races alike on one day, share
+  // it).
+  const std::string& CourseBlockOf(std::string_view race);
 
  private:
   // Forgets what was learned when the store or its folder has moved on.
