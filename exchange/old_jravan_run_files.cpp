@@ -4,6 +4,7 @@
 
 #include "core/folders.h"
 #include "exchange/old_jravan_card_members.h"
+#include "exchange/old_jravan_uma_record.h"
 #include "store/race_index_entries.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
@@ -33,6 +34,7 @@ OldJravanHorseHistory::OldJravanHorseHistory(std::string horseId, std::optional<
     : horseId_(std::move(horseId)), entries_(std::move(entries)) {
   facts_.resize(Entries().size());
   results_.resize(Entries().size());
+  slots_.resize(Entries().size());
 }
 
 const std::vector<std::string>& OldJravanHorseHistory::Entries() const {
@@ -44,7 +46,7 @@ const OldJravanRunFacts& OldJravanHorseHistory::Facts(StoreFileCache& files, std
   std::optional<OldJravanRunFacts>& facts = facts_[i];
   if (!facts) {
     OldJravanResult run = LookupOldJravanResult(files, (*entries_)[i].substr(0, 16), horseId_, 0, 0, false);
-    facts = OldJravanRunFacts{std::move(run.placing), run.final};
+    facts = OldJravanRunFacts{std::move(run.placing), run.dataKind, run.final};
   }
   return *facts;
 }
@@ -61,6 +63,16 @@ OldJravanResult OldJravanHorseHistory::Result(StoreFileCache& files, std::size_t
     kept = std::make_unique<KeptResult>(KeptResult{std::move(run), flatEarned, jumpEarned, band});
   }
   return kept->run;
+}
+
+const std::string& OldJravanHorseHistory::Slot(StoreFileCache& files, std::size_t i) {
+  std::string& slot = slots_[i];
+  if (slot.empty()) {
+    const std::string key = (*entries_)[i].substr(0, 16);
+    const OldJravanResult run = LookupOldJravanResult(files, key, horseId_, 0, 0, false);
+    slot = OldJravanRunSlot(files, key, run.raceRecord, run.runnerRecord);
+  }
+  return slot;
 }
 
 std::size_t OldJravanHorseHistory::Find(const std::string& raceKey, std::size_t hint) const {

@@ -24,6 +24,7 @@ namespace tavrin {
 // (the parts that do not hang on the horse's earned prize).
 struct OldJravanRunFacts {
   std::string placing;
+  char dataKind = '\0';
   bool final = false;
 };
 
@@ -44,6 +45,9 @@ class OldJravanHorseHistory {
   // rolled back the same way for each of its race dates).
   OldJravanResult Result(StoreFileCache& files, std::size_t i, std::int32_t flatEarned, std::int32_t jumpEarned,
                          bool band);
+  // The detailed run of entry i as OldJravanRunSlot writes it from the
+  // records found, made at the first call.
+  const std::string& Slot(StoreFileCache& files, std::size_t i);
   // The entry of raceKey, looked for from entry hint on; Entries().size()
   // when none.
   std::size_t Find(const std::string& raceKey, std::size_t hint) const;
@@ -60,6 +64,7 @@ class OldJravanHorseHistory {
   std::optional<std::vector<std::string>> entries_;
   std::vector<std::optional<OldJravanRunFacts>> facts_;
   std::vector<std::unique_ptr<KeptResult>> results_;
+  std::vector<std::string> slots_;
 };
 
 class OldJravanRunFiles : public StoreFileCache {

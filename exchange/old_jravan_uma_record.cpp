@@ -236,12 +236,13 @@ OldJravanUmaRecord BuildOldJravanUmaRecord(OldJravanRunFiles& files, const OldJr
         continue;
       }
       const std::string key = entries[cursor - 1].substr(0, 16);
-      const OldJravanResult run = LookupOldJravanResult(files, key, request.horseId,
-                                                        static_cast<std::int32_t>(stats.flatEarned),
-                                                        static_cast<std::int32_t>(stats.jumpEarned), false);
       // The newest listed run with early results still counts.
-      if (s == 1 && run.dataKind == '6') AddOldJravanRace(stats, run);
-      runs += OldJravanRunSlot(files, key, run.raceRecord, run.runnerRecord);
+      if (s == 1 && history->Facts(files, cursor - 1).dataKind == '6') {
+        AddOldJravanRace(stats, LookupOldJravanResult(files, key, request.horseId,
+                                                      static_cast<std::int32_t>(stats.flatEarned),
+                                                      static_cast<std::int32_t>(stats.jumpEarned), false));
+      }
+      runs += history->Slot(files, cursor - 1);
       NoteRaceKey(key);
     }
     out.missingRuns = 0;
