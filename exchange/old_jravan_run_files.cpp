@@ -1,5 +1,7 @@
 #include "exchange/old_jravan_run_files.h"
 
+#include <algorithm>
+#include <tuple>
 #include <utility>
 
 #include "core/folders.h"
@@ -42,12 +44,9 @@ const std::vector<std::string>& OldJravanHorseHistory::Entries() const {
   return entries_ ? *entries_ : none;
 }
 
-const OldJravanRunFacts& OldJravanHorseHistory::Facts(StoreFileCache& files, std::size_t i) {
+const OldJravanRunFacts& OldJravanHorseHistory::Facts(OldJravanRunFiles& run, std::size_t i) {
   std::optional<OldJravanRunFacts>& facts = facts_[i];
-  if (!facts) {
-    OldJravanResult run = LookupOldJravanResult(files, (*entries_)[i].substr(0, 16), horseId_, 0, 0, false);
-    facts = OldJravanRunFacts{std::move(run.placing), run.dataKind, run.final};
-  }
+  if (!facts) facts = run.RunFacts((*entries_)[i].substr(0, 16), horseId_);
   return *facts;
 }
 
@@ -89,6 +88,7 @@ void OldJravanRunFiles::Check() {
   generation_ = StoreGeneration;
   folder_ = JraDataDir;
   horses_.clear();
+  races_.clear();
   courseBlocks_.clear();
 }
 
@@ -97,6 +97,29 @@ std::shared_ptr<OldJravanHorseHistory> OldJravanRunFiles::History(const std::str
   std::shared_ptr<OldJravanHorseHistory>& history = horses_[horseId];
   if (!history) history = std::make_shared<OldJravanHorseHistory>(horseId, ReadHorseIndex(horseId));
   return history;
+}
+
+OldJravanRunFacts OldJravanRunFiles::RunFacts(const std::string& raceKey, const std::string& horseId) {
+  Check();
+  const auto [race, fresh] = races_.try_emplace(raceKey);
+  std::vector<RaceRunner>& runners = race->second;
+  if (fresh && !RARecord(raceKey).empty()) {
+    SERecordIf(raceKey, [&](std::string_view rec) {
+      const std::string_view id = FieldText(rec, SE::KettoNum);
+      if (id.size() != std::tuple_size_v<std::array<char, 10>>) return false;
+      const auto same = [&](const RaceRunner& r) { return id == std::string_view(r.horseId.data(), r.horseId.size()); };
+      if (std::none_of(runners.begin(), runners.end(), same)) {
+        RaceRunner runner{{}, OldJravanRunFactsOf(rec)};
+        std::copy(id.begin(), id.end(), runner.horseId.begin());
+        runners.push_back(std::move(runner));
+      }
+      return false;
+    });
+  }
+  for (const RaceRunner& runner : runners) {
+    if (horseId == std::string_view(runner.horseId.data(), runner.horseId.size())) return runner.facts;
+  }
+  return {};
 }
 
 const std::string& OldJravanRunFiles::CourseBlockOf(std::string_view race) {

@@ -6,6 +6,7 @@
 // moves; the files themselves are kept as StoreFileCache keeps them.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -20,15 +21,9 @@
 
 namespace tavrin {
 
-// What a listed race holds for the horse, as LookupOldJravanResult finds it
-// (the parts that do not hang on the horse's earned prize).
-struct OldJravanRunFacts {
-  std::string placing;
-  char dataKind = '\0';
-  bool final = false;
-};
-
 // One horse's race index and the facts of its entries met so far.
+class OldJravanRunFiles;
+
 class OldJravanHorseHistory {
  public:
   OldJravanHorseHistory(std::string horseId, std::optional<std::vector<std::string>> entries);
@@ -37,9 +32,9 @@ class OldJravanHorseHistory {
   bool Listed() const { return entries_.has_value(); }
   // The index entries, newest first (none when not listed).
   const std::vector<std::string>& Entries() const;
-  // The facts of entry i (i < Entries().size()), looked up in files at the
-  // first call.
-  const OldJravanRunFacts& Facts(StoreFileCache& files, std::size_t i);
+  // The facts of entry i (i < Entries().size()) as a lookup of its race
+  // finds them, asked of run at the first call.
+  const OldJravanRunFacts& Facts(OldJravanRunFiles& run, std::size_t i);
   // LookupOldJravanResult of entry i without the records found; kept for
   // the last earned-prize totals and band asked (the stats of a horse are
   // rolled back the same way for each of its race dates).
@@ -76,6 +71,11 @@ class OldJravanRunFiles : public StoreFileCache {
   // The caller may keep it while the run forgets it.
   std::shared_ptr<OldJravanHorseHistory> History(const std::string& horseId);
 
+  // The facts of the horse's run in the race of raceKey as LookupOldJravanResult
+  // finds them (blank when the race or the runner is not stored); each race's
+  // runners are read once for the run.
+  OldJravanRunFacts RunFacts(const std::string& raceKey, const std::string& horseId);
+
   // The course block of a race record as OldJravanCourseBlockOf gives it,
   // made once for the race's date, racecourse, track, distance and race
   // type (a race's card and its results, and races alike on one day, share
@@ -88,7 +88,13 @@ class OldJravanRunFiles : public StoreFileCache {
 
   std::uint64_t generation_ = 0;
   std::string folder_;
+  // A race's live runners, each horse's first record, in file order.
+  struct RaceRunner {
+    std::array<char, 10> horseId;
+    OldJravanRunFacts facts;
+  };
   std::unordered_map<std::string, std::shared_ptr<OldJravanHorseHistory>> horses_;
+  std::unordered_map<std::string, std::vector<RaceRunner>> races_;
   std::unordered_map<std::string, std::string> courseBlocks_;
 };
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/program_tables.h"
@@ -97,6 +98,28 @@ TEST_F(OldJravanRunFilesTest, EveryEntryAnswersAsTheLookupOfItsRace) {
   // The totals asked change what some race adds: a kept answer for other
   // totals would show.
   EXPECT_TRUE(earnedMoved);
+}
+
+// A race's runners are read once for every horse asked of it: each horse
+// gets the facts of its own record, one not in the race or a race not
+// stored the blank facts of a lookup that found nothing.
+TEST_F(OldJravanRunFilesTest, EachHorseOfARaceGetsTheFactsOfItsOwnRecord) {
+  StoreHorseA();
+  OldJravanRunFiles run;
+  const std::pair<const char*, const char*> asked[] = {
+      {kCentral, kHorseA}, {kCentral, kRival}, {kCentral, kHorseB}, {kAfter, kHorseA},
+      {kCentral, kHorseA}, {"2099010105010101", kHorseA}, {kCardOnly, kHorseA},
+  };
+  for (const auto& [race, horse] : asked) {
+    SCOPED_TRACE(std::string(race) + " " + horse);
+    StoreFileCache files;
+    const OldJravanResult want = LookupOldJravanResult(files, race, horse, 0, 0, false);
+    const OldJravanRunFacts facts = run.RunFacts(race, horse);
+    EXPECT_EQ(facts.placing, want.placing);
+    EXPECT_EQ(facts.dataKind, want.dataKind);
+    EXPECT_EQ(facts.final, want.final);
+  }
+  EXPECT_EQ(run.RunFacts(kCentral, kHorseA).placing, run.History(kHorseA)->Facts(run, 1).placing);
 }
 
 TEST_F(OldJravanRunFilesTest, EntriesAreFoundByRaceKeyFromAnyHint) {
