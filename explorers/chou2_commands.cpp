@@ -36,7 +36,7 @@ std::string LongDate(const std::string& d) {
 
 // The retirement year of a retired trainer, empty for one still licensed.
 std::string RetiredIn(const Chou2Source& source) {
-  if (!Chou2Retired(source.intaiYear, source.shozoku)) return "";
+  if (!RetiredHomePerson(source.intaiYear, source.shozoku)) return "";
   return std::to_string(ValInt(source.intaiYear));
 }
 
@@ -202,7 +202,7 @@ void ShowChou2(const Chou2Source& source) {
   if (source.detail) source.detail->Hide();
   f.Invalidate();
   for (const std::string& item :
-       Chou2KikanItems(Chou2Retired(source.intaiYear, source.shozoku), ValInt(source.intaiYear), source.CHatsuLbl, ValInt(TodayStr.substr(0, 4)))) {
+       Chou2KikanItems(RetiredHomePerson(source.intaiYear, source.shozoku), ValInt(source.intaiYear), source.CHatsuLbl, ValInt(TodayStr.substr(0, 4)))) {
     f.KikanBox.Items.Add(item);
   }
   f.KikanBox.SetItemIndex(0);

@@ -28,7 +28,7 @@ void Flush() {
 // Whole years count the runs from the oldest ("戦目"), the recent periods
 // back from the newest ("鞍前").
 bool SenmeMode() {
-  const bool retired = Chou2Form && Chou2Retired(Chou2Form->From.intaiYear, Chou2Form->From.shozoku);
+  const bool retired = Chou2Form && RetiredHomePerson(Chou2Form->From.intaiYear, Chou2Form->From.shozoku);
   return (retired && Chou2Kikan != 0) || Chou2Kikan > 3;
 }
 

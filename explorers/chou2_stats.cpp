@@ -129,11 +129,6 @@ std::int32_t Chou2RotationWeeks(const std::string& previous, const std::string& 
   return weeks >= 8 ? 900 : weeks;
 }
 
-bool Chou2Retired(const std::string& intaiYear, const std::string& shozoku) {
-  const std::string home = shozoku.substr(0, std::min<std::size_t>(4, shozoku.size()));
-  return !intaiYear.empty() && (home == "美浦" || home == "栗東");
-}
-
 std::vector<std::string> Chou2KikanItems(bool retired, std::int32_t retireYear, const std::string& hatsuText,
                                          std::int32_t thisYear) {
   std::vector<std::string> items{"最近４週"};

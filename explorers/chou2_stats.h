@@ -54,8 +54,6 @@ std::string Chou2RotationText(std::int32_t rotation);
 // days, never 29.
 std::int32_t Chou2RotationWeeks(const std::string& previous, const std::string& date);
 
-// A retired trainer: a retirement year and a home affiliation (美浦, 栗東).
-bool Chou2Retired(const std::string& intaiYear, const std::string& shozoku);
 // The items of the period box; hatsuText is the first-licence label
 // ("調教師初免許 1987年"), thisYear the current year.
 std::vector<std::string> Chou2KikanItems(bool retired, std::int32_t retireYear, const std::string& hatsuText,

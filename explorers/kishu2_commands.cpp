@@ -36,6 +36,12 @@ std::string LongDate(const std::string& d) {
   return d.substr(0, 4) + "年" + d.substr(4, 2) + "月" + d.substr(6, 2) + "日";
 }
 
+// The retirement year of a retired home jockey, empty for one still riding.
+std::string RetiredIn(const Kishu2Source& source) {
+  if (!RetiredHomePerson(source.intaiYear, source.shozoku)) return "";
+  return std::to_string(ValInt(source.intaiYear));
+}
+
 bool InList(int x, int y) { return x >= 454 && x <= 760 && y >= 52 && y <= 491; }
 
 void FillChouBox(const std::string& remembered) {
@@ -134,21 +140,21 @@ void SearchKishuSeiseki() {
   ClearKishu2Rides();
   PaintKishu2List();
   const KishuPeriod period =
-      KishuPeriodOf(Kishu2Kikan, Kishu2Retired ? std::to_string(Kishu2RetireYear) : "", TodayStr);
+      KishuPeriodOf(Kishu2Kikan, RetiredIn(f.From), TodayStr);
   if (PersonIndexStart > period.ScanStart) {
     if (busy) EndWait();
     busy = CallLink(StoreWindowsEntry.ExtendPersonIndex, period.ScanStart, std::uint8_t{1});
     if (!busy) return;
   }
   std::string newest, oldest;
-  IndexCollection got = CollectKishu2Rides(Kishu2Code, period, WaitPump, newest, oldest);
+  IndexCollection got = CollectKishu2Rides(f.From.code, period, WaitPump, newest, oldest);
   if (!got.Read()) {
     if (busy) EndWait();
     busy = false;
     hourglass.reset();
     if (AnswerIndexTrouble(got, false)) {
       hourglass.emplace();
-      got = CollectKishu2Rides(Kishu2Code, period, WaitPump, newest, oldest);
+      got = CollectKishu2Rides(f.From.code, period, WaitPump, newest, oldest);
     }
   }
   FillChouBox(remembered);
@@ -172,11 +178,7 @@ void SearchKishuSeiseki() {
 void ShowKishu2(const Kishu2Source& source) {
   if (!Kishu2Form) return;
   TKishu2Form& f = *Kishu2Form;
-  Kishu2From = source;
-  Kishu2Code = source.code;
-  const std::string home = source.shozoku.substr(0, std::min<std::size_t>(4, source.shozoku.size()));
-  Kishu2Retired = !source.intaiYear.empty() && (home == "美浦" || home == "栗東");
-  Kishu2RetireYear = ValInt(source.intaiYear);
+  f.From = source;
   if (ui::TForm* d = source.detail) {
     f.SetBounds(d->Left + d->Width / 2 - f.Width / 2, d->Top + d->Height / 2 - f.Height / 2, f.Width, f.Height);
   }
@@ -210,7 +212,7 @@ void ShowKishu2(const Kishu2Source& source) {
   if (source.detail) source.detail->Hide();
   f.Invalidate();
   for (const std::string& item :
-       Kishu2KikanItems(Kishu2Retired, Kishu2RetireYear, source.KHatsuLbl, ValInt(TodayStr.substr(0, 4)))) {
+       Kishu2KikanItems(RetiredHomePerson(source.intaiYear, source.shozoku), ValInt(source.intaiYear), source.KHatsuLbl, ValInt(TodayStr.substr(0, 4)))) {
     f.KikanBox.Items.Add(item);
   }
   f.KikanBox.SetItemIndex(0);
@@ -250,13 +252,13 @@ void TKishu2Form::PageMouseDown(int which, bool repeating) {
   if (!repeating) return;
   // Other handlers stay out while the held button pumps messages.
   UIReadyGuard repeat;
-  Kishu2RepeatHeld = true;
+  RepeatHeld = true;
   std::uint32_t wait = kFirstRepeatMs;
-  while (WaitHeld(Kishu2RepeatHeld, wait) && StepKishu2(step)) {
+  while (WaitHeld(RepeatHeld, wait) && StepKishu2(step)) {
     PaintKishu2List();
     wait = kRepeatMs;
   }
-  Kishu2RepeatHeld = false;
+  RepeatHeld = false;
 }
 
 void TKishu2Form::KikanBoxSelect() {
@@ -306,10 +308,10 @@ void TKishu2Form::CourseMouseDown(std::uint8_t course) {
     }
   }
   static const char* const kHeads[] = {"", "［総合］全", "［平地］全", "［障害］全"};
-  KZenLbl.SetCaption(kHeads[course] + Kishu2From.careerLine[course]);
-  KShouritsuLbl.SetCaption(Kishu2From.careerRates[course][0] + "%");
-  KRenritsuLbl.SetCaption(Kishu2From.careerRates[course][1] + "%");
-  KFukuritsuLbl.SetCaption(Kishu2From.careerRates[course][2] + "%");
+  KZenLbl.SetCaption(kHeads[course] + From.careerLine[course]);
+  KShouritsuLbl.SetCaption(From.careerRates[course][0] + "%");
+  KRenritsuLbl.SetCaption(From.careerRates[course][1] + "%");
+  KFukuritsuLbl.SetCaption(From.careerRates[course][2] + "%");
   ShowKishu2Stats();
 }
 

@@ -171,7 +171,7 @@ void TKishu2Form::Wire() {
     button->OnMouseDown = [this, step](ui::TMouseButton b, ui::TShiftState, int, int) {
       if (b == ui::mbLeft) PageMouseDown(static_cast<int>(step), true);
     };
-    button->OnMouseUp = [](ui::TMouseButton, ui::TShiftState, int, int) { Kishu2RepeatHeld = false; };
+    button->OnMouseUp = [this](ui::TMouseButton, ui::TShiftState, int, int) { RepeatHeld = false; };
   }
   KikanBox.OnSelect = [this] { KikanBoxSelect(); };
   ChouBox.OnSelect = [this] { ChouBoxSelect(); };
@@ -203,12 +203,12 @@ void TKishu2Form::Wire() {
   };
   OnClose = [this](ui::TCloseAction&) {
     KishuOpen = 1;
-    if (Kishu2From.detail) {
-      Kishu2From.detail->SetBounds(Left, Top, Kishu2From.detail->Width, Kishu2From.detail->Height);
-      Kishu2From.detail->SetWindowState(WindowState());
-      Kishu2From.detail->Show();
+    if (From.detail) {
+      From.detail->SetBounds(Left, Top, From.detail->Width, From.detail->Height);
+      From.detail->SetWindowState(WindowState());
+      From.detail->Show();
     }
-    if (Kishu2From.detail == KishuForm && KishuForm) {
+    if (From.detail == KishuForm && KishuForm) {
       for (int pane = 1; pane <= 2; ++pane) {
         KishuPanelControls& c = KishuForm->PanelControls(pane);
         (Kishu2Course == 1 ? c.AllBtn : Kishu2Course == 2 ? c.HirachiBtn : c.ShougaiBtn).SetChecked(true);

@@ -96,6 +96,11 @@ class TKishu2Form : public ui::TForm {
   void KoushinBtnClick();
   void ChouBtnClick();
 
+  // The pane handed over by the last opening: the jockey shown.
+  Kishu2Source From;
+  // A held paging button; its release clears it.
+  bool RepeatHeld = false;
+
  private:
   void Layout();
   void LayoutStats();
@@ -103,10 +108,6 @@ class TKishu2Form : public ui::TForm {
 };
 
 inline TKishu2Form* Kishu2Form = nullptr;
-// A held paging button; its release clears it.
-inline bool Kishu2RepeatHeld = false;
-// The pane handed over by the last opening.
-inline Kishu2Source Kishu2From;
 
 // The pane of the jockey window whose "★" was pressed (KishuTansakuPane).
 Kishu2Source Kishu2SourceOfKishuForm();

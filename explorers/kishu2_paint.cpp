@@ -5,6 +5,7 @@
 #include "core/career_row_painter.h"
 #include "explorers/kishu2_form.h"
 #include "explorers/kishu2_rides.h"
+#include "explorers/results_stats.h"
 
 namespace tavrin {
 namespace {
@@ -22,7 +23,10 @@ void Flush() {
   if (Kishu2Form) Kishu2Form->KSeisekiImg.Invalidate();
 }
 
-bool SenmeMode() { return (Kishu2Retired && Kishu2Kikan != 0) || Kishu2Kikan > 3; }
+bool SenmeMode() {
+  const bool retired = Kishu2Form && RetiredHomePerson(Kishu2Form->From.intaiYear, Kishu2Form->From.shozoku);
+  return (retired && Kishu2Kikan != 0) || Kishu2Kikan > 3;
+}
 
 }  // namespace
 

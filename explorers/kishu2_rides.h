@@ -50,12 +50,6 @@ inline std::array<ui::TColor, 10> Kishu2RowColor{};
 inline std::array<ui::TColor, 10> Kishu2HeadColor{};
 inline std::int32_t Kishu2MouseX = 0, Kishu2MouseY = 0;
 
-// The jockey shown: code, and whether a retired home jockey (with the
-// retirement year).
-inline std::string Kishu2Code;
-inline bool Kishu2Retired = false;
-inline std::int32_t Kishu2RetireYear = 0;
-
 // The items of the period box; hatsuText is the first-ride label
 // ("初騎乗　2015..."), thisYear the current year.
 std::vector<std::string> Kishu2KikanItems(bool retired, std::int32_t retireYear, const std::string& hatsuText,

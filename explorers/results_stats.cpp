@@ -249,4 +249,9 @@ ResultsStatsTexts ComputeResultsStats(std::span<const Kishu2Ride> runs, std::int
   return t;
 }
 
+bool RetiredHomePerson(const std::string& intaiYear, const std::string& shozoku) {
+  const std::string home = shozoku.substr(0, std::min<std::size_t>(4, shozoku.size()));
+  return !intaiYear.empty() && (home == "美浦" || home == "栗東");
+}
+
 }  // namespace tavrin

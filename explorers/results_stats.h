@@ -89,4 +89,8 @@ struct ResultsStatsTexts {
 ResultsStatsTexts ComputeResultsStats(std::span<const Kishu2Ride> runs, std::int32_t count,
                                       const ResultsFilter& filter, int breakdown);
 
+// A retired jockey or trainer: a retirement year and a home affiliation
+// (美浦, 栗東); a local one keeps the active lists.
+bool RetiredHomePerson(const std::string& intaiYear, const std::string& shozoku);
+
 }  // namespace tavrin

@@ -207,10 +207,10 @@ TEST(Chou2Rotation, WeeksBetweenRunsAndTheirText) {
 }
 
 TEST(Chou2Periods, ItemsAndDateRanges) {
-  EXPECT_TRUE(Chou2Retired("2019", "美浦"));
-  EXPECT_TRUE(Chou2Retired("2019", "栗東"));
-  EXPECT_FALSE(Chou2Retired("2019", "地方"));  // a local trainer keeps the active list
-  EXPECT_FALSE(Chou2Retired("", "美浦"));
+  EXPECT_TRUE(RetiredHomePerson("2019", "美浦"));
+  EXPECT_TRUE(RetiredHomePerson("2019", "栗東"));
+  EXPECT_FALSE(RetiredHomePerson("2019", "地方"));  // a local trainer keeps the active list
+  EXPECT_FALSE(RetiredHomePerson("", "美浦"));
 
   const std::vector<std::string> active = Chou2KikanItems(false, 0, "調教師初免許 2020年", 2025);
   EXPECT_EQ(active, (std::vector<std::string>{"最近４週", "最近１年", "最近２年", "最近３年", "今年度", "昨年度",

@@ -273,7 +273,7 @@ TEST_F(KishuFormTest, OneJockeyAloneAndJockeysWithoutARecord) {
   ut::Click(F().Panel1.TansakuBtn);
   EXPECT_EQ(KishuTansakuPane, 1);
   EXPECT_EQ(KishuOpen, 2);
-  EXPECT_EQ(Kishu2Code, "05339");
+  EXPECT_EQ(Kishu2Form->From.code, "05339");
   EXPECT_EQ(Kishu2Form->KishumeiLbl.Caption, "Ｃ．ルメール");
   EXPECT_FALSE(F().Visible);
   EXPECT_TRUE(UIReady);
