@@ -3,8 +3,8 @@
 // the newest year with the most runners), every kind switched on, the day
 // taken as the newest of its run, written into a temporary folder (an
 // archive of an earlier iteration replaced without a question). cold: the
-// store's files read afresh; warm: with the files kept from the first
-// making. Counter: seconds per day.
+// store's files read afresh; warm: with the run's files, and what they
+// told of each horse, kept from the first making. Counter: seconds per day.
 // BM_OldFormatExport/year: the command "全ての日のデータを生成" over the
 // newest year's race days (every row of the window's grid), every kind
 // switched on, into a new temporary folder; counters: seconds per year, the

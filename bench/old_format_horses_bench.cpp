@@ -3,7 +3,8 @@
 // day two years before the world's last Sunday, so that the runners' later
 // races are taken out of their figures and long careers are walked.
 // cold: the store's files read afresh for every day; warm: the day's
-// records made again with the files kept. Counter: seconds per day.
+// records made again with the run's files, and what they told of each
+// horse, kept. Counter: seconds per day.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
