@@ -9,7 +9,9 @@
 // BM_DesktopClick/day_load: the day chosen in the picker until its first
 //   card shows. Counter: s/click.
 // BM_DesktopClick/day_prediction: "1日全Ｒ予想" on the one-day page until
-//   its grids show. Counters: s/click, races, MB/click (file bytes read).
+//   its grids show. Counters: s/click, races, MB/click (file bytes read),
+//   cpu s/click (the processor time of the click's handler, which a busy
+//   machine moves less than the time on the clock).
 // BM_DesktopClick/win5_window: the menu's WIN5 window until it shows.
 //   Counter: s/click.
 // BM_DesktopClick/progeny_window: the sire label of a runner's horse window
@@ -22,6 +24,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <optional>
 
@@ -41,7 +44,7 @@ namespace tavrin::bench {
 namespace {
 
 // Slots of the figures.
-enum Slot { kClick, kDone, kAsked, kAnswered, kCount, kBefore, kBytes };
+enum Slot { kClick, kDone, kAsked, kAnswered, kCount, kBefore, kBytes, kCpu };
 
 // A left click at (x, y) of the control, as the mouse gives it.
 void MouseClick(ui::TControl& control, int x, int y, bool twice = false) {
@@ -54,12 +57,19 @@ void MouseClick(ui::TControl& control, int x, int y, bool twice = false) {
 
 void SelectPage(ui::TPageControl& pages, ui::TTabSheet& sheet) { pages.UserSelectPage(&sheet); }
 
+// The processor time this process has used, in seconds.
+double ProcessCpuSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 // Runs a case: each iteration a run made by make, whose click took
 // seconds(figures); nullopt skips the case.
 void RunCase(benchmark::State& state, const std::string& name, const std::function<void(DesktopScript&)>& make,
              const std::function<double(const DesktopFigures&)>& seconds, int quit = -1,
              double* count = nullptr) {
-  double total = 0, bytes = 0;
+  double total = 0, bytes = 0, cpu = 0;
   for (auto _ : state) {
     const std::optional<DesktopFigures> figures = RunOnDesktop(name, make, quit);
     if (!figures) {
@@ -70,10 +80,12 @@ void RunCase(benchmark::State& state, const std::string& name, const std::functi
     total += s;
     if (count) *count = (*figures)[kCount];
     bytes += (*figures)[kBytes];
+    cpu += (*figures)[kCpu];
     state.SetIterationTime(s);
   }
   state.counters["s/click"] = total / static_cast<double>(state.iterations());
   if (bytes > 0) state.counters["MB/click"] = bytes / 1e6 / static_cast<double>(state.iterations());
+  if (cpu > 0) state.counters["cpu s/click"] = cpu / static_cast<double>(state.iterations());
 }
 
 double Taken(const DesktopFigures& f) { return f[kDone] - f[kClick]; }
@@ -99,7 +111,9 @@ void BM_DayPrediction(benchmark::State& state) {
         script.Mark(kClick);
         script.Act([&script] {
           const std::uint64_t before = sys::FileBytesRead;
+          const double cpuBefore = ProcessCpuSeconds();
           ClickOn(*MainForm, "AllYosouBtn");
+          script.figures[kCpu] = ProcessCpuSeconds() - cpuBefore;
           script.figures[kBytes] = static_cast<double>(sys::FileBytesRead - before);
         });
         script.Settled(kDone);

@@ -4,8 +4,10 @@
 // (and its saved prediction read) outside the timing; the timing covers the
 // page: its history counts over the store, the drawing and the file. warm:
 // the day's store files are kept in memory from the run before, as they
-// are while the user stays on one day. Counters: seconds per day and per
-// race.
+// are while the user stays on one day, and so are the layouts of the
+// page's texts (the canvas keeps those of the texts drawn last; a day's
+// pages draw some 42,000 texts, 3,600 of them different). Counters:
+// seconds per day and per race.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

@@ -162,9 +162,10 @@ void EndWait() {
 
 void WaitPump() {
   if (!WaitForm->Visible) {
-    // Without the busy window the same pace: input and timers at every
-    // call, the windows painted about ten times a second.
-    ui::Application->DeliverMessages();
+    // Without the busy window the same pace: queued messages and timers at
+    // every call, the host's input every few milliseconds, the windows
+    // painted about ten times a second.
+    ui::Application->DeliverMessagesEvery(kWaitInputMs);
     const std::uint32_t t = ProgramTick();
     if (static_cast<std::uint32_t>(t - WaitSelfRepaintTick) >= kWaitSelfRepaintMs) {
       ui::Application->PaintWindows();
@@ -172,9 +173,10 @@ void WaitPump() {
     }
     return;
   }
-  // Input and timers at every call; the windows are painted about ten times
-  // a second, and when the busy window's caption moves on.
-  ui::Application->DeliverMessages();
+  // Queued messages and timers at every call, the host's input every few
+  // milliseconds; the windows are painted about ten times a second, and
+  // when the busy window's caption moves on.
+  ui::Application->DeliverMessagesEvery(kWaitInputMs);
   if (!WaitForm->Visible) return;
   std::uint32_t t = ProgramTick();
   if (t < WaitStartTick) WaitStartTick = t;

@@ -45,6 +45,10 @@ inline std::uint32_t WaitRepaintTick = 0;
 // kWaitSelfRepaintMs.
 inline std::uint32_t WaitSelfRepaintTick = 0;
 inline constexpr std::uint32_t kWaitSelfRepaintMs = 100;
+// WaitPump asks the host for the user's input at most every kWaitInputMs
+// (a click on the busy window is seen at once for the eye), and delivers
+// the program's own queued messages and due timers at every call.
+inline constexpr std::uint32_t kWaitInputMs = 10;
 inline bool WaitFullRepaint = false;
 // Brackets opened beyond the fifth level: counted, shown with no message of their own.
 inline std::uint32_t WaitOverflow = 0;

@@ -28,6 +28,7 @@ ShinbunBarLayout ShinbunBarFor(std::int32_t width, std::int32_t height, std::int
 void MakeShinbunSaveImage(const ui::TBitmap& page, std::int32_t n, ui::TBitmap& image) {
   const std::int32_t w = page.Width();
   const std::int32_t h = kShinbunBand * n + 70;
+  image.SetSize(0, 0);  // nothing of an earlier image is kept
   image.SetSize(w + 8, h + 8);
   ui::TCanvas& canvas = image.Canvas();
   canvas.Brush.Color = ui::clWhite;

@@ -17,6 +17,7 @@
 #include "prediction/day_race_prediction.h"
 #include "prediction/day_table.h"
 #include "prediction/race_prediction.h"
+#include "prediction/standard_times.h"
 #include "prediction/yosou_row_order.h"
 #include "racecard/card_building.h"
 #include "racecard/odds_state.h"
@@ -173,6 +174,8 @@ void PredictAllRaces(bool refreshFirst) {
     if (fetched != 1) WaitCancel = true;
   }
   IchinichiZumi = true;
+  // The day's races look up many standard times of the same meetings.
+  StandardTimeTables tables;
   const std::int32_t venues = std::min<std::int32_t>(KaisaiCount, kDayTableVenues);
   for (std::int32_t v = 1; v <= venues; ++v) {
     if (!IchinichiTarget[v]) continue;

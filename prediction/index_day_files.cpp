@@ -46,12 +46,15 @@ IndexDayFiles kept;
 const std::vector<std::string_view> kNoRecords;
 
 // The whole contents of path; nullopt when it does not exist, or cannot be
-// read (the error is shown).
+// read (the error is shown). A missing file shows in the failed open, so
+// that each horse's index costs no look before its read.
 std::optional<std::string> ReadStoreFile(const std::string& path) {
-  if (path.empty() || !sys::FileExists(path)) return std::nullopt;
+  if (path.empty()) return std::nullopt;
+  errno = 0;
   std::optional<std::string> bytes = sys::ReadWholeFile(path);
   if (!bytes) {
-    ShowFileError(path, errno);
+    const int error = errno;
+    if (error != ENOENT && error != ENOTDIR && error != EISDIR) ShowFileError(path, error != 0 ? error : EIO);
     return std::nullopt;
   }
   ++IndexFilesRead;

@@ -1,15 +1,19 @@
 #include "prediction/standard_times.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "core/dates.h"
+#include "core/folders.h"
 #include "core/wait.h"
 #include "prediction/standard_time_cache.h"
 #include "store/race_day_search.h"
+#include "store/store_files.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "sys/text.h"
@@ -131,6 +135,51 @@ void FillKijunTimeMeeting(const std::string& date, const std::string& jyoCD, con
   }
 }
 
+// The tables remembered while a StandardTimeTables lives, by table file,
+// day and variant, each with the count of writes of its file by then.
+struct RememberedTable {
+  KijunTimeTable table;
+  std::uint64_t writes = 0;
+};
+
+struct RememberedTables {
+  int scopes = 0;
+  std::unordered_map<std::string, RememberedTable> tables;
+  std::unordered_map<std::string, std::uint64_t> writes;  // by file: writes made here
+  std::uint64_t generation = 0;
+  std::string storeDir;
+  std::string today;
+};
+
+RememberedTables remembered;
+
+std::string RememberedKey(const std::string& path, const std::string& date, KijunVariant variant) {
+  return path + '\t' + date + '\t' + static_cast<char>('0' + static_cast<int>(variant));
+}
+
+// The remembered table of key, when it is still what a request would find;
+// nullptr otherwise. Forgets everything once the store, its folder or
+// today moved on.
+const KijunTimeTable* FindRememberedTable(const std::string& key, const std::string& path) {
+  if (remembered.scopes == 0) return nullptr;
+  if (remembered.generation != StoreGeneration || remembered.storeDir != JraDataDir || remembered.today != TodayStr) {
+    remembered.tables.clear();
+    remembered.writes.clear();
+    remembered.generation = StoreGeneration;
+    remembered.storeDir = JraDataDir;
+    remembered.today = TodayStr;
+    return nullptr;
+  }
+  const auto it = remembered.tables.find(key);
+  if (it == remembered.tables.end() || it->second.writes != remembered.writes[path]) return nullptr;
+  return &it->second.table;
+}
+
+void Remember(const std::string& key, const std::string& path, const KijunTimeTable& table) {
+  if (remembered.scopes == 0) return;
+  remembered.tables[key] = RememberedTable{table, remembered.writes[path]};
+}
+
 // The meeting's table with the lines of its final days: loaded from its
 // file, the missing days computed, and saved when it changed. Empty when
 // the date's meeting has no final day yet or the file cannot be read.
@@ -139,6 +188,8 @@ KijunTimeTable LoadKijunTimeTable(const std::string& date, const std::string& jy
   KijunTimeTable table;
   const std::string path = KijunTimeFilePath(date, jyoCD, kaiji, variant == KijunVariant::kInner);
   if (path.empty()) return table;
+  const std::string key = RememberedKey(path, date, variant);
+  if (const KijunTimeTable* kept = FindRememberedTable(key, path)) return *kept;
   const KijunFileRead read = ReadKijunTimeTable(path, table);
   if (read == KijunFileRead::kFailed) return table;
   const std::size_t stored = table.days.size();
@@ -153,8 +204,12 @@ KijunTimeTable LoadKijunTimeTable(const std::string& date, const std::string& jy
   }
   if (table.days.size() > stored || table.changed) {
     WaitPump();
-    WriteKijunTimeTable(path, table);
+    // A table whose file could not be written is not remembered: the next
+    // request tries again.
+    if (!WriteKijunTimeTable(path, table)) return table;
+    if (remembered.scopes > 0) ++remembered.writes[path];
   }
+  Remember(key, path, table);
   return table;
 }
 
@@ -261,5 +316,13 @@ std::int32_t GetStandardTime(const std::string& raceKey, const std::string& surf
   }
   return 0;
 }
+
+StandardTimeTables::StandardTimeTables() { ++remembered.scopes; }
+
+StandardTimeTables::~StandardTimeTables() {
+  if (--remembered.scopes <= 0) ResetStandardTimeTables();
+}
+
+void ResetStandardTimeTables() { remembered = RememberedTables{}; }
 
 }  // namespace tavrin

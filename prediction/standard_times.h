@@ -7,7 +7,8 @@
 // Tables are built lazily and kept per meeting in the table files of
 // standard_time_cache.h: a request loads its meeting's file, computes the
 // days it lacks that are final by now (standard_time_day.h) and saves the
-// file when it grew. Nothing stays in memory between requests.
+// file when it grew. Nothing stays in memory between requests, except
+// while a StandardTimeTables lives.
 #pragma once
 
 #include <cstdint>
@@ -39,5 +40,24 @@ std::int32_t GetStandardTime(const std::string& raceKey, const std::string& surf
 // digits, the busy window exists.
 std::int32_t GetDayStandardTime(const std::string& date, const std::string& jyoCD, const std::string& kaiji,
                                 const std::string& surface, const std::string& going, KijunVariant variant);
+
+// While one lives, a meeting's table as a request for a day of it loaded
+// and completed is remembered, and a later request for the same day and
+// table variant takes it from memory instead of reading the file and
+// looking for the meeting's missing days again: it would find the same.
+// What is remembered is given up when a request writes the table's file
+// again, or the store, its folder or today moves on; everything when the
+// outermost one ends. For work that asks for many standard times (a day's
+// predictions); they nest.
+class StandardTimeTables {
+ public:
+  StandardTimeTables();
+  ~StandardTimeTables();
+  StandardTimeTables(const StandardTimeTables&) = delete;
+  StandardTimeTables& operator=(const StandardTimeTables&) = delete;
+};
+
+// Forgets the remembered tables and any StandardTimeTables in force.
+void ResetStandardTimeTables();
 
 }  // namespace tavrin

@@ -16,6 +16,7 @@
 #include "prediction/reference_rates.h"
 #include "prediction/running_styles.h"
 #include "prediction/settled_tickets.h"
+#include "prediction/standard_times.h"
 #include "prediction/yosou_row_order.h"
 #include "prediction/yosou_settei.h"
 
@@ -44,6 +45,7 @@ void ResetPredictionSubsystem() {
   ResetReferenceRates();
   ResetIndexTableState();
   ClearBunsekiStore();
+  ResetStandardTimeTables();
 }
 
 }  // namespace tavrin

@@ -1,7 +1,6 @@
 #include "store/race_day_search.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -15,10 +14,10 @@
 #include "store/layouts_race.h"
 #include "store/record.h"
 #include "store/record_writer.h"
+#include "store/shared_store_files.h"
 #include "store/store_files.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
-#include "sys/whole_file.h"
 
 namespace tavrin {
 namespace {
@@ -70,12 +69,15 @@ const DayRaces* RacesOf(const std::string& date) {
       !sys::FileExists(path)) {
     return &memory.days.emplace(date, std::nullopt).first->second;
   }
-  const std::optional<std::string> bytes = sys::ReadWholeFile(path);
-  if (!bytes) {
-    ShowFileError(path, errno, FileOperation::kRead);
+  // Read through the shared copy: the other readers of the day's races
+  // (the race card, the indices) take the same bytes.
+  const SharedStoreFile read = ReadSharedStoreFile(path);
+  if (!read.bytes) {
+    if (read.error == 0) return &memory.days.emplace(date, std::nullopt).first->second;
+    ShowFileError(path, read.error, FileOperation::kRead);
     return nullptr;
   }
-  const std::string_view file = *bytes;
+  const std::string_view file = *read.bytes;
   std::string races;
   races.reserve(file.size() / RA::kLength * kRaceEntry);
   for (size_t at = 0; at + RA::kLength <= file.size(); at += RA::kLength) {

@@ -55,8 +55,12 @@ void TApplication::ProcessMessages() {
   PaintWindows();
 }
 
-void TApplication::DeliverMessages() {
+void TApplication::DeliverHostInput() {
+  inputTick_ = host_.TickCount();
   host_.DeliverPending();
+}
+
+void TApplication::DeliverQueued() {
   while (!queue_.empty()) {
     Message m = std::move(queue_.front());
     queue_.pop_front();
@@ -65,13 +69,23 @@ void TApplication::DeliverMessages() {
   FireDueTimers();
 }
 
+void TApplication::DeliverMessages() {
+  DeliverHostInput();
+  DeliverQueued();
+}
+
+void TApplication::DeliverMessagesEvery(std::uint32_t everyMs) {
+  if (static_cast<std::uint32_t>(host_.TickCount() - inputTick_) >= everyMs) DeliverHostInput();
+  DeliverQueued();
+}
+
 void TApplication::PaintWindows() {
   PaintPending();
   host_.Sync();
 }
 
 bool TApplication::HandleMessage() {
-  host_.DeliverPending();
+  DeliverHostInput();
   bool did = false;
   if (!queue_.empty()) {
     Message m = std::move(queue_.front());

@@ -54,6 +54,10 @@ class TApplication {
   // the paints of what needs them and the host's windows brought in step.
   void DeliverMessages();
   void PaintWindows();
+  // DeliverMessages for loops that call it many times a millisecond: the
+  // host is asked for its input only when everyMs have passed since it was
+  // last asked; queued messages and due timers are delivered at every call.
+  void DeliverMessagesEvery(std::uint32_t everyMs);
   // Delivers one message, waiting for it when none is pending. Returns false
   // when nothing can arrive any more.
   bool HandleMessage();
@@ -96,6 +100,10 @@ class TApplication {
   };
   std::deque<Message> queue_;
   bool terminated_ = false;
+  // When the host was last asked for its input.
+  std::uint32_t inputTick_ = 0;
+  void DeliverHostInput();
+  void DeliverQueued();
 };
 
 class TScreen {

@@ -62,9 +62,14 @@ void TBitmap::SetSize(int width, int height) {
   width = std::max(width, 0);
   height = std::max(height, 0);
   if (width == width_ && height == height_) return;
-  // Without pixels, the bitmap stays solid unless it grows into white.
+  // Without pixels, the bitmap stays solid unless it grows into white; an
+  // empty one keeps nothing, and grows white.
   const bool grows = width > width_ || height > height_;
-  if (surface_ || (grows && solid_ != clWhite && !Empty())) {
+  if (width == 0 || height == 0) {
+    if (surface_) cairo_surface_destroy(surface_);
+    surface_ = nullptr;
+    solid_ = clWhite;
+  } else if (surface_ || (grows && solid_ != clWhite && !Empty())) {
     cairo_surface_t* resized = CopyToNewSurface(Surface(), width, height);
     cairo_surface_destroy(surface_);
     surface_ = resized;

@@ -1,7 +1,9 @@
 #include <cairo.h>
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "ui/argb_pixels.h"
 #include "ui/image_codecs.h"
@@ -123,9 +125,9 @@ std::string EncodeBmp(const TBitmap& bitmap) {
   const std::uint32_t offBits = kFileHeaderSize + kInfoHeaderSize;
   const std::uint32_t imageSize = stride * height;
 
-  // Fields not set here (reserved words, resolution, colour counts) are 0.
-  std::string out(offBits, '\0');
-  out.reserve(offBits + imageSize);
+  // Fields not set here (reserved words, resolution, colour counts) are 0,
+  // and so are the pad bytes at the end of each row.
+  std::string out(std::size_t(offBits) + imageSize, '\0');
   out[0] = 'B';
   out[1] = 'M';
   PutU32(out, kFileSizeAt, offBits + imageSize);
@@ -142,12 +144,20 @@ std::string EncodeBmp(const TBitmap& bitmap) {
   cairo_surface_flush(surface);
   for (std::uint32_t row = 0; row < height; ++row) {
     const std::uint32_t* in = PixelRow(surface, int(height - 1 - row));
-    for (std::uint32_t x = 0; x < width; ++x) {
-      out.push_back(char(in[x] & 0xFF));
-      out.push_back(char((in[x] >> 8) & 0xFF));
-      out.push_back(char((in[x] >> 16) & 0xFF));
+    char* to = out.data() + offBits + std::size_t(row) * stride;
+    if constexpr (std::endian::native == std::endian::little) {
+      // Blue, green and red are the first three bytes of a pixel word in
+      // memory: each pixel's four bytes are copied whole, the fourth
+      // overwritten by the next pixel's blue; the row's last pixel copies three.
+      for (std::uint32_t x = 0; x + 1 < width; ++x, to += 3) std::memcpy(to, &in[x], 4);
+      std::memcpy(to, &in[width - 1], 3);
+    } else {
+      for (std::uint32_t x = 0; x < width; ++x, to += 3) {
+        to[0] = char(in[x] & 0xFF);
+        to[1] = char((in[x] >> 8) & 0xFF);
+        to[2] = char((in[x] >> 16) & 0xFF);
+      }
     }
-    out.append(stride - width * 3, '\0');
   }
   return out;
 }

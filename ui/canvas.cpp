@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 #include "ui/argb_pixels.h"
@@ -109,7 +111,8 @@ void StretchSurface(TBitmap* target, const TRect& dest, cairo_surface_t* source,
 }  // namespace
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
-  const TextLayout layout(Font, text);
+  const std::shared_ptr<const TextLayout> kept = LaidOutText(Font, text);
+  const TextLayout& layout = *kept;
   Context ctx(target_);
   cairo_t* cr = ctx.cr;
   if (Brush.Style != bsClear) {
@@ -124,18 +127,31 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
 }
 
 void TCanvas::TextRect(const TRect& r, int x, int y, const std::string& text) {
-  const TextLayout layout(Font, text);
+  // Blank text (the empty cells of a grid) shows no ink unless it is under-
+  // or struck through: it is not laid out, only measured.
+  const bool blank =
+      !(Font.Style & (fsUnderline | fsStrikeOut)) && text.find_first_not_of(' ') == std::string::npos;
+  std::shared_ptr<const TextLayout> layout;
+  TextExtent extent;
+  if (blank) {
+    extent = MeasureText(Font, text);
+  } else {
+    layout = LaidOutText(Font, text);
+    extent = {layout->Width(), layout->Height()};
+  }
   Context ctx(target_);
   cairo_t* cr = ctx.cr;
   cairo_rectangle(cr, r.Left, r.Top, std::max(r.Width(), 0), std::max(r.Height(), 0));
   cairo_clip_preserve(cr);
   FillWithBrush(cr, Brush);
   cairo_new_path(cr);
-  SetSourceColor(cr, Font.Color);
-  layout.Show(cr, x, y);
+  if (layout) {
+    SetSourceColor(cr, Font.Color);
+    layout->Show(cr, x, y);
+  }
   if (Brush.Style != bsClear) target_->CoverText(r);
-  target_->NoteText(text, TRect{std::max(x, r.Left), std::max(y, r.Top), std::min(x + layout.Width(), r.Right),
-                                std::min(y + layout.Height(), r.Bottom)});
+  target_->NoteText(text, TRect{std::max(x, r.Left), std::max(y, r.Top), std::min(x + extent.width, r.Right),
+                                std::min(y + extent.height, r.Bottom)});
 }
 
 int TCanvas::TextWidth(const std::string& text) { return MeasureText(Font, text).width; }

@@ -80,29 +80,73 @@ TextLayout::TextLayout(const TFont& font, const std::string& sjisText)
 
 TextLayout::~TextLayout() { g_object_unref(layout_); }
 
+namespace {
+
+// What a layout reads of the font (family, height, style) and the text.
+struct LayoutKey {
+  std::string family;
+  int height;
+  TFontStyles style;
+  std::string text;
+  bool operator==(const LayoutKey&) const = default;
+};
+
+struct LayoutKeyHash {
+  size_t operator()(const LayoutKey& k) const {
+    return std::hash<std::string>{}(k.text) ^ std::hash<std::string>{}(k.family) * 31 ^
+           std::hash<int>{}(k.height) * 131 ^ std::hash<int>{}(int(k.style)) * 1031;
+  }
+};
+
+LayoutKey KeyOf(const TFont& font, const std::string& sjisText) {
+  return LayoutKey{FontFamilyFor(font.Name), std::max(font.Height, 1), font.Style, sjisText};
+}
+
+}  // namespace
+
+std::shared_ptr<const TextLayout> LaidOutText(const TFont& font, const std::string& sjisText) {
+  // Two generations of layouts: when the current one holds 4096 texts or
+  // 64 kB of text it becomes the older one, whose layouts asked for again
+  // move back to the current one; texts longer than 256 bytes are not kept.
+  // A generation holds the texts of a race day's newspaper pages (some 3,600
+  // short ones). A layout takes about 1 kB and some 40 bytes a byte of its
+  // text, so the two stay near 12 MB.
+  constexpr size_t kMaxKept = 4096;
+  constexpr size_t kMaxKeptBytes = 64 * 1024;
+  constexpr size_t kMaxKeptText = 256;
+  struct Generation {
+    std::unordered_map<LayoutKey, std::shared_ptr<const TextLayout>, LayoutKeyHash> layouts;
+    size_t bytes = 0;
+  };
+  static Generation current, older;
+  if (sjisText.size() > kMaxKeptText) return std::make_shared<const TextLayout>(font, sjisText);
+  LayoutKey key = KeyOf(font, sjisText);
+  if (auto it = current.layouts.find(key); it != current.layouts.end()) return it->second;
+  std::shared_ptr<const TextLayout> layout;
+  if (auto it = older.layouts.find(key); it != older.layouts.end()) {
+    layout = std::move(it->second);
+    older.layouts.erase(it);
+  } else {
+    layout = std::make_shared<const TextLayout>(font, sjisText);
+  }
+  if (current.layouts.size() >= kMaxKept || current.bytes + sjisText.size() > kMaxKeptBytes) {
+    older = std::move(current);
+    current = Generation();
+  }
+  current.bytes += sjisText.size();
+  current.layouts.emplace(std::move(key), layout);
+  return layout;
+}
+
 TextExtent MeasureText(const TFont& font, const std::string& sjisText) {
-  // Keyed by what the layout reads of the font: family, height, style.
-  struct Key {
-    std::string family;
-    int height;
-    TFontStyles style;
-    std::string text;
-    bool operator==(const Key&) const = default;
-  };
-  struct KeyHash {
-    size_t operator()(const Key& k) const {
-      return std::hash<std::string>{}(k.text) ^ std::hash<std::string>{}(k.family) * 31 ^
-             std::hash<int>{}(k.height) * 131 ^ std::hash<int>{}(int(k.style)) * 1031;
-    }
-  };
   // Enough for every caption of the windows; a full table starts afresh.
   constexpr size_t kMaxKept = 4096;
-  static std::unordered_map<Key, TextExtent, KeyHash> kept;
-  Key key{FontFamilyFor(font.Name), std::max(font.Height, 1), font.Style, sjisText};
+  static std::unordered_map<LayoutKey, TextExtent, LayoutKeyHash> kept;
+  LayoutKey key = KeyOf(font, sjisText);
   if (auto it = kept.find(key); it != kept.end()) return it->second;
-  const TextLayout layout(font, sjisText);
+  const std::shared_ptr<const TextLayout> layout = LaidOutText(font, sjisText);
   if (kept.size() >= kMaxKept) kept.clear();
-  const TextExtent extent{layout.Width(), layout.Height()};
+  const TextExtent extent{layout->Width(), layout->Height()};
   kept.emplace(std::move(key), extent);
   return extent;
 }

@@ -3,6 +3,7 @@
 // half-width character is Height / 2 pixels wide and a full-width one Height.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "ui/graphics.h"
@@ -19,6 +20,15 @@ struct TextExtent {
 // TextLayout's extent of the text, kept for the texts measured last: labels
 // and canvases measure the same few captions over and over.
 TextExtent MeasureText(const TFont& font, const std::string& sjisText);
+
+class TextLayout;
+
+// The layout of the text in the font, kept for the texts laid out last:
+// pages draw the same labels, names and figures over and over, and laying a
+// text out (itemizing and shaping) costs more than drawing it. A kept layout
+// is the one a new TextLayout of the same family, height, style and text
+// would be, so it draws the same pixels.
+std::shared_ptr<const TextLayout> LaidOutText(const TFont& font, const std::string& sjisText);
 
 class TextLayout {
  public:

@@ -19,6 +19,7 @@
 #include "prediction/standard_time_cache.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
+#include "store/store_files.h"
 #include "store/store_layout.h"
 #include "sys/byte_file.h"
 #include "sys/fs.h"
@@ -166,6 +167,47 @@ TEST_F(StandardTimeMeetingTest, ADayWhoseRunnersWereMissingIsComputedOnceTheyAre
   ASSERT_TRUE(sys::RenameFile(runners + ".away", runners));
   EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良"), 3300);
   EXPECT_EQ(Table(), (std::vector<std::string>{"100", kLine3, kLine1, kLine4, kLine2}));
+}
+
+// While a run remembers the tables, a request takes the table its day had
+// from memory (an edit behind the program's back is not seen), until a
+// request writes that table's file again, the store moves on, or the run
+// ends.
+TEST_F(StandardTimeMeetingTest, ARememberedTableServesItsDayUntilItsFileIsWrittenOrTheStoreMoves) {
+  const std::string day4Runners = RunnerFile("20240310");
+  const auto editDay3 = [] {
+    std::vector<std::string> lines = Table();
+    ASSERT_GE(lines.size(), 2u);
+    lines[1] = DayLine("03", "20240309", {"13400", "", "", "", "", "13630"});
+    WriteTable("20240309", "06", "03", false, lines);
+  };
+  {
+    StandardTimeTables run;
+    ASSERT_TRUE(sys::RenameFile(day4Runners, day4Runners + ".away"));
+    EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良"), 3290);
+    EXPECT_EQ(Table(), (std::vector<std::string>{"100", kLine3, kLine2, kLine1}));
+    editDay3();
+    ASSERT_TRUE(sys::RenameFile(day4Runners + ".away", day4Runners));
+    EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良"), 3290);
+    EXPECT_EQ(GetStandardTime(kDay3Race, "ダ", "24", "稍"), 3610);
+
+    // Day 4's request adds its line to the file: day 3's table is read again.
+    EXPECT_EQ(GetStandardTime("2024031006030401", "芝", "11", "良"), 3350);
+    EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良"), 3350);
+
+    // The store moved on (an import): read again.
+    editDay3();
+    EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良"), 3350);
+    std::vector<std::string> lines = Table();
+    lines[1] = kLine3;
+    WriteTable("20240309", "06", "03", false, lines);
+    EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良"), 3350);
+    ++StoreGeneration;
+    EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良"), 3300);
+    editDay3();
+  }
+  // Without a run nothing is remembered.
+  EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良"), 3350);
 }
 
 TEST_F(StandardTimeMeetingTest, ADamagedTableIsMadeGood) {

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <ctime>
+
 #include <string>
 
 #include "core/dates.h"
@@ -11,6 +16,9 @@
 #include "store/layouts_race.h"
 #include "store/record_builder.h"
 #include "store/record_writer.h"
+#include "store/shared_store_files.h"
+#include "store/store_layout.h"
+#include "sys/bytes_read.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/core/core_fixture.h"
@@ -137,6 +145,21 @@ TEST_F(RaceDaySearchTest, WhatWasSearchedIsReadAgainOnceTheStoreOrItsFolderChang
   EXPECT_EQ(FindPrevRaceDay("20240527", "", ""), "");
   JraDataDir = first;
   EXPECT_EQ(FindPrevRaceDay("20240527", "", ""), "20240526");
+}
+
+// A day's race file is read once for the search and the other readers of
+// the store's files (the race card, the indices).
+TEST_F(RaceDaySearchTest, ADayFileTheSearchReadIsSharedWithTheOtherReaders) {
+  // The file has stood for an hour (a fresh one is read at every call).
+  const std::string path = DayFilePath(JraDataDir, "RA", "20240525", "08");
+  const timespec anHourBack[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), anHourBack, 0), 0);
+  ASSERT_EQ(FindPrevRaceDay("20240526", "08", ""), "20240525");
+  const std::uint64_t before = sys::FileBytesRead;
+  const SharedStoreFile shared = ReadSharedStoreFile(path);
+  ASSERT_TRUE(shared.bytes);
+  EXPECT_EQ(shared.bytes->size(), 2u * RA::kLength);
+  EXPECT_EQ(sys::FileBytesRead, before);
 }
 
 }  // namespace

@@ -275,6 +275,13 @@ TEST(GraphicsBitmap, AWholeFillKeepsNoPixelsYetEverythingSeesThem) {
          b.SetSize(2, 1);
        },
        {".."}, true},
+      {"DrawnOnCutToNothingAndGrown",
+       [](TBitmap& b) {
+         b.Canvas().SetPixel(1, 0, clBlue);
+         b.SetSize(0, 0);
+         b.SetSize(2, 1);
+       },
+       {".."}, true},
       {"DrawnOnAnother",
        [](TBitmap& b) {
          TBitmap other(4, 2);

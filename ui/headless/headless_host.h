@@ -22,7 +22,7 @@ inline constexpr const char* kAnyModal = "*";
 class HeadlessHost : public Host {
  public:
   std::uint32_t TickCount() override { return now_; }
-  void DeliverPending() override {}
+  void DeliverPending() override { ++InputPolls; }
   bool WaitForInput(std::optional<std::uint32_t> timeoutMs) override;
   void RemoveKeyboardInput() override {}
   void FormShown(TForm&) override {}
@@ -54,6 +54,9 @@ class HeadlessHost : public Host {
   void Advance(std::uint32_t ms);
   void SetTime(std::uint32_t now) { now_ = now; }
   TCursor Cursor() const { return cursor_; }
+
+  // How often the program asked for pending input (DeliverPending).
+  int InputPolls = 0;
 
   int ScreenWidth = 1920;
   int ScreenHeight = 1080;

@@ -112,6 +112,30 @@ TEST_F(WaitFormTest, PumpPaintsTheBusyWindowAboutTenTimesASecond) {
   EndWait();
 }
 
+// The host's input is asked for every few milliseconds however often the
+// loop pumps (asking costs the desktop a pass of its event loop), the
+// program's own messages at every call; with the busy window up or not.
+TEST_F(WaitFormTest, PumpAsksTheHostForInputEveryFewMillisecondsAndDeliversMessagesAtEveryCall) {
+  for (const bool busy : {true, false}) {
+    SCOPED_TRACE(busy ? "busy window up" : "no busy window");
+    if (busy) BeginWait("作業中");
+    const int polls = host.InputPolls;
+    int delivered = 0, posted = 0;
+    for (int ms = 0; ms < 200; ++ms) {
+      for (int call = 0; call < 5; ++call) {
+        ui::Application->Post([&] { ++delivered; });
+        ++posted;
+        WaitPump();
+        EXPECT_EQ(delivered, posted);
+      }
+      host.SetTime(host.TickCount() + 1);
+    }
+    EXPECT_GE(host.InputPolls - polls, 19);
+    EXPECT_LE(host.InputPolls - polls, 21);
+    if (busy) EndWait();
+  }
+}
+
 TEST_F(WaitFormTest, PumpWithTheWindowHiddenOnlyDeliversMessages) {
   bool delivered = false;
   ui::Application->Post([&] { delivered = true; });
