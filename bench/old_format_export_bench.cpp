@@ -3,8 +3,8 @@
 // the newest year with the most runners), every kind switched on, the day
 // taken as the newest of its run, written into a temporary folder (an
 // archive of an earlier iteration replaced without a question). cold: the
-// store's files read afresh; warm: with the files kept from the first
-// making. Counter: seconds per day.
+// store's files read afresh; warm: with the run's files, and what they
+// told of each horse, kept from the first making. Counter: seconds per day.
 // BM_OldFormatExport/year: the command "全ての日のデータを生成" over the
 // newest year's race days (every row of the window's grid), every kind
 // switched on, into a new temporary folder; counters: seconds per year, the
@@ -33,6 +33,7 @@
 #include "exchange/old_jravan_days.h"
 #include "exchange/old_jravan_masshou.h"
 #include "exchange/old_jravan_overwrite.h"
+#include "exchange/old_jravan_run_files.h"
 #include "exchange/old_jravan_uma_record.h"
 #include "racecard/day_file_cache.h"
 #include "racecard/race_day_lines.h"
@@ -111,7 +112,7 @@ void RunDay(benchmark::State& state, bool warm) {
   }
   ExportSetting setting;
   ForgetStoreContents();
-  StoreFileCache kept;
+  OldJravanRunFiles kept;
   const OldJravanDayRequest request{day.date, day.venues, '0', true, true};
   std::size_t lines = 0;
   if (warm) lines = GenerateOldJravanDay(kept, request).lines.size();
@@ -121,7 +122,7 @@ void RunDay(benchmark::State& state, bool warm) {
     if (warm) {
       lines = GenerateOldJravanDay(kept, request).lines.size();
     } else {
-      StoreFileCache files;
+      OldJravanRunFiles files;
       lines = GenerateOldJravanDay(files, request).lines.size();
     }
     ++days;
@@ -181,7 +182,7 @@ class BenchHost : public OldJravanCommandHost {
   std::int64_t days = 0;
 
  private:
-  StoreFileCache files_;
+  OldJravanRunFiles files_;
 };
 
 // The window's rows of year: the header, then one row a shown line.

@@ -3,7 +3,8 @@
 // day two years before the world's last Sunday, so that the runners' later
 // races are taken out of their figures and long careers are walked.
 // cold: the store's files read afresh for every day; warm: the day's
-// records made again with the files kept. Counter: seconds per day.
+// records made again with the run's files, and what they told of each
+// horse, kept. Counter: seconds per day.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -14,6 +15,7 @@
 #include "bench/card_harness.h"
 #include "bench/import_harness.h"
 #include "core/folders.h"
+#include "exchange/old_jravan_run_files.h"
 #include "exchange/old_jravan_uma_record.h"
 #include "racecard/day_file_cache.h"
 #include "racecard/race_day_lines.h"
@@ -54,7 +56,7 @@ std::vector<OldJravanUmaRequest> Runners(const std::string& day) {
   return requests;
 }
 
-std::size_t MakeDay(StoreFileCache& files, const std::vector<OldJravanUmaRequest>& requests) {
+std::size_t MakeDay(OldJravanRunFiles& files, const std::vector<OldJravanUmaRequest>& requests) {
   std::size_t bytes = 0;
   OldJravanLocalRaceKeys.clear();
   for (const OldJravanUmaRequest& request : requests) bytes += BuildOldJravanUmaRecord(files, request).bytes.size();
@@ -74,14 +76,14 @@ void Run(benchmark::State& state, bool warm) {
     return;
   }
   ForgetStoreContents();
-  StoreFileCache kept;
+  OldJravanRunFiles kept;
   if (warm) MakeDay(kept, requests);
   std::int64_t days = 0;
   for (auto _ : state) {
     if (warm) {
       benchmark::DoNotOptimize(MakeDay(kept, requests));
     } else {
-      StoreFileCache files;
+      OldJravanRunFiles files;
       benchmark::DoNotOptimize(MakeDay(files, requests));
     }
     ++days;

@@ -2,6 +2,7 @@
 
 #include "exchange/old_jravan_counts.h"
 #include "exchange/old_jravan_fields.h"
+#include "exchange/old_jravan_run_files.h"
 #include "racecard/day_file_cache.h"
 #include "store/finders.h"
 #include "store/record.h"
@@ -73,7 +74,7 @@ std::string OldJravanRaceHead(std::string_view race) {
   return head;
 }
 
-OldJravanCardRecords BuildOldJravanCard(StoreFileCache& files, std::string_view race) {
+OldJravanCardRecords BuildOldJravanCard(OldJravanRunFiles& files, std::string_view race) {
   OldJravanCardRecords out;
   const std::string key(FieldText(race, RA::RaceKey));
   const std::int32_t registered = FieldInt(race, RA::TorokuTosu);
@@ -87,7 +88,7 @@ OldJravanCardRecords BuildOldJravanCard(StoreFileCache& files, std::string_view 
   den1 += OldJravanZeros(14);
   for (int place = 1; place <= 3; ++place) den1 += OldJravanFieldHead(race, RA::Fukasyokin.At(place), 7);
   den1 += OldJravanZeros(14);
-  den1 += OldJravanCourseBlockOf(race);
+  den1 += files.CourseBlockOf(race);
   den1 += "000";
   den1 += OldJravanField(race, RA::HassoTime);
   den1 += OldJravanClassMark(race);

@@ -13,7 +13,7 @@
 
 namespace tavrin {
 
-class StoreFileCache;
+class OldJravanRunFiles;
 
 inline constexpr std::size_t kJracDen1Size = 1463;
 inline constexpr std::size_t kJracDen2Size = 648;
@@ -59,6 +59,6 @@ std::string OldJravanRaceHead(std::string_view race);
 
 // The card records of a race record; the runners are looked up in files by
 // the race key and horse number.
-OldJravanCardRecords BuildOldJravanCard(StoreFileCache& files, std::string_view race);
+OldJravanCardRecords BuildOldJravanCard(OldJravanRunFiles& files, std::string_view race);
 
 }  // namespace tavrin

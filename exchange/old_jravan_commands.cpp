@@ -14,6 +14,7 @@
 #include "exchange/oj_kekka_form.h"
 #include "exchange/old_jravan_form.h"
 #include "exchange/old_jravan_masshou.h"
+#include "exchange/old_jravan_run_files.h"
 #include "racecard/day_file_cache.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
@@ -82,7 +83,7 @@ class WindowHost : public OldJravanCommandHost {
  private:
   TOldJravanForm& form_;
   // The store's files read once for the whole run.
-  StoreFileCache files_;
+  OldJravanRunFiles files_;
   std::optional<KeepAwake> awake_;
 };
 

@@ -15,6 +15,7 @@
 #include "exchange/old_jravan_overwrite.h"
 #include "exchange/old_jravan_person_members.h"
 #include "exchange/old_jravan_result_members.h"
+#include "exchange/old_jravan_run_files.h"
 #include "exchange/old_jravan_special_member.h"
 #include "exchange/old_jravan_uma_record.h"
 #include "racecard/day_file_cache.h"
@@ -36,7 +37,7 @@ constexpr char kSpecialKind[] = "(特別登録出馬表)";
 constexpr char kSpecialHorsesKind[] = "(特別登録競走馬)";
 
 struct DayRun {
-  StoreFileCache& files;
+  OldJravanRunFiles& files;
   const OldJravanDayRequest& request;
   OldJravanDayOutcome out;
 };
@@ -88,7 +89,7 @@ bool BuildAndPack(const std::string& name, const std::function<std::vector<OldJr
 }
 
 // The horse record of a runner; the blank record when it cannot be built.
-OldJravanUmaRecord HorseRecord(StoreFileCache& files, const OldJravanUmaRequest& request) {
+OldJravanUmaRecord HorseRecord(OldJravanRunFiles& files, const OldJravanUmaRequest& request) {
   WaitPump();
   OldJravanUmaRecord record = BuildOldJravanUmaRecord(files, request);
   if (record.countError || record.bytes.size() != kOldJravanUmaRecordSize) return BlankOldJravanUmaRecord(request);
@@ -310,7 +311,7 @@ bool Cancelled(DayRun& run) {
 
 }  // namespace
 
-OldJravanDayOutcome GenerateOldJravanDay(StoreFileCache& files, const OldJravanDayRequest& request) {
+OldJravanDayOutcome GenerateOldJravanDay(OldJravanRunFiles& files, const OldJravanDayRequest& request) {
   DayRun run{files, request, {}};
   if (request.date == "00000000") {
     if (OJDataTT == 1) SpecialRegistration(run);

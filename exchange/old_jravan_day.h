@@ -16,7 +16,7 @@
 
 namespace tavrin {
 
-class StoreFileCache;
+class OldJravanRunFiles;
 
 struct OldJravanDayRequest {
   std::string date;              // yyyymmdd, or "00000000" for the special-registration card
@@ -42,6 +42,6 @@ struct OldJravanDayOutcome {
 
 // The archives of one day. files answers the store's records; a run over
 // many days keeps one for its length.
-OldJravanDayOutcome GenerateOldJravanDay(StoreFileCache& files, const OldJravanDayRequest& request);
+OldJravanDayOutcome GenerateOldJravanDay(OldJravanRunFiles& files, const OldJravanDayRequest& request);
 
 }  // namespace tavrin

@@ -1,5 +1,7 @@
 #include "exchange/old_jravan_lookup.h"
 
+#include <utility>
+
 #include "core/text_routines.h"
 #include "core/track_surface.h"
 #include "racecard/day_file_cache.h"
@@ -41,6 +43,18 @@ bool TakesDirtGoing(std::int32_t trackCode) {
   return TrackSurfaceOf(trackCode) == TrackSurface::kDirt || trackCode == 52;
 }
 
+OldJravanRunFacts OldJravanRunFactsOf(std::string_view runner) {
+  OldJravanRunFacts facts;
+  facts.dataKind = DataKind(runner);
+  if (facts.dataKind == '9' || facts.dataKind == '0') return facts;
+  if (FieldText(runner, SE::Umaban) == "00" && facts.dataKind != 'B') return facts;
+  facts.counted = true;
+  facts.placing = PlacingOf(runner);
+  const char kind = facts.dataKind;
+  facts.final = kind == '6' || kind == '7' || kind == 'A' || kind == 'B';
+  return facts;
+}
+
 OldJravanResult LookupOldJravanResult(StoreFileCache& files, const std::string& raceKey,
                                       const std::string& horseId, std::int32_t flatEarned,
                                       std::int32_t jumpEarned, bool band) {
@@ -61,10 +75,10 @@ OldJravanResult LookupOldJravanResult(StoreFileCache& files, const std::string& 
   result.runnerRecord = files.SERecord(raceKey, horseId);
   const std::string& runner = result.runnerRecord;
   if (runner.empty()) return result;
-  result.dataKind = DataKind(runner);
-  if (result.dataKind == '9' || result.dataKind == '0') return result;
-  if (FieldText(runner, SE::Umaban) == "00" && result.dataKind != 'B') return result;
-  result.placing = PlacingOf(runner);
+  OldJravanRunFacts facts = OldJravanRunFactsOf(runner);
+  result.dataKind = facts.dataKind;
+  if (!facts.counted) return result;
+  result.placing = std::move(facts.placing);
   result.prize = std::string(FieldText(runner, SE::Honsyokin));
   result.earnedAdded = CalcShuutokuShoukinOf(
       race, raceKey, result.raceKind, std::string(FieldText(race, RA::KigoCD)),
@@ -72,8 +86,7 @@ OldJravanResult LookupOldJravanResult(StoreFileCache& files, const std::string& 
       result.placing, std::string(FieldText(runner, SE::DochakuTosu)), result.prize,
       result.surface == "障" ? jumpEarned : flatEarned, band, std::string(FieldText(race, RA::Hondai)));
   result.addedPrize = std::string(FieldText(runner, SE::Fukasyokin));
-  const char kind = result.dataKind;
-  result.final = kind == '6' || kind == '7' || kind == 'A' || kind == 'B';
+  result.final = facts.final;
   return result;
 }
 

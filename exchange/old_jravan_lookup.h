@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tavrin {
 
@@ -37,6 +38,21 @@ struct OldJravanResult {
 // True for a track code whose going is the dirt going: the dirt codes of
 // TrackSurfaceOf, and 52 (a jump course ending on dirt).
 bool TakesDirtGoing(std::int32_t trackCode);
+
+// What a horse's runner record of a race tells of its run: its data kind;
+// for a run to count (not of data kind "9" or "0", and with a horse number
+// unless its results are final, "B") the placing and whether the results
+// are final; else counted false, no placing and not final.
+struct OldJravanRunFacts {
+  std::string placing;
+  char dataKind = '\0';
+  bool counted = false;
+  bool final = false;
+};
+
+// The facts of a runner record (not empty), as LookupOldJravanResult takes
+// them.
+OldJravanRunFacts OldJravanRunFactsOf(std::string_view runner);
 
 // Looks the race of raceKey (16 characters) up for horseId (10) in files.
 // flatEarned and jumpEarned are the horse's earned-prize totals before the

@@ -5,6 +5,7 @@
 #include "exchange/old_jravan_counts.h"
 #include "exchange/old_jravan_fields.h"
 #include "exchange/old_jravan_lookup.h"
+#include "exchange/old_jravan_run_files.h"
 #include "racecard/day_file_cache.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
@@ -103,14 +104,14 @@ std::string OldJravanExactaRecord(const std::string& raceKey, std::string_view p
   return record;
 }
 
-OldJravanResultRecords BuildOldJravanResults(StoreFileCache& files, std::string_view race) {
+OldJravanResultRecords BuildOldJravanResults(OldJravanRunFiles& files, std::string_view race) {
   OldJravanResultRecords out;
   const std::string key(FieldText(race, RA::RaceKey));
   const std::int32_t registered = FieldInt(race, RA::TorokuTosu);
   const std::string payout = files.HRRecord(key);
   std::string& sei1 = out.sei1;
   sei1 = ResultHead(race);
-  sei1 += OldJravanCourseBlockOf(race);
+  sei1 += files.CourseBlockOf(race);
   sei1 += "000";
   sei1 += OldJravanField(race, RA::HassoTime);
   sei1 += OldJravanClassMark(race);

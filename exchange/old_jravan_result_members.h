@@ -13,6 +13,7 @@
 
 namespace tavrin {
 
+class OldJravanRunFiles;
 class StoreFileCache;
 
 inline constexpr std::size_t kJracSei1Size = 3048;
@@ -41,7 +42,7 @@ std::string OldJravanExactaRecord(const std::string& raceKey, std::string_view p
 
 // The result records of a race record: runners and payouts looked up in
 // files by its race key.
-OldJravanResultRecords BuildOldJravanResults(StoreFileCache& files, std::string_view race);
+OldJravanResultRecords BuildOldJravanResults(OldJravanRunFiles& files, std::string_view race);
 
 // The local variant of JracSei1.dat for a race of the local and overseas
 // results: no course record, class mark "0", starters and finishers

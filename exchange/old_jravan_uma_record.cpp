@@ -1,7 +1,7 @@
 #include "exchange/old_jravan_uma_record.h"
 
 #include <algorithm>
-#include <optional>
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -14,11 +14,10 @@
 #include "exchange/old_jravan_fields.h"
 #include "exchange/old_jravan_horse_stats.h"
 #include "exchange/old_jravan_lookup.h"
+#include "exchange/old_jravan_run_files.h"
 #include "racecard/day_file_cache.h"
-#include "store/race_index_entries.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
-#include "sys/fs.h"
 
 namespace tavrin {
 namespace {
@@ -124,19 +123,6 @@ std::string BlankFigures() {
   return part;
 }
 
-// The horse's race index, newest first; nullopt when it has none.
-std::optional<std::vector<std::string>> HorseIndex(const std::string& horseId) {
-  const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, horseId);
-  if (path.empty() || !sys::FileExists(path)) return std::nullopt;
-  const std::optional<std::string> bytes = ReadRaceIndexFile(path);
-  std::vector<std::string> entries;
-  if (!bytes) return entries;
-  for (std::size_t at = bytes->size(); at >= kRaceIndexEntrySize; at -= kRaceIndexEntrySize) {
-    entries.push_back(bytes->substr(at - kRaceIndexEntrySize, kRaceIndexEntrySize));
-  }
-  return entries;
-}
-
 }  // namespace
 
 std::string OldJravanRunSlot(StoreFileCache& files, const std::string& raceKey, const std::string& race,
@@ -202,7 +188,7 @@ OldJravanUmaRecord BlankOldJravanUmaRecord(const OldJravanUmaRequest& request) {
   return out;
 }
 
-OldJravanUmaRecord BuildOldJravanUmaRecord(StoreFileCache& files, const OldJravanUmaRequest& request) {
+OldJravanUmaRecord BuildOldJravanUmaRecord(OldJravanRunFiles& files, const OldJravanUmaRequest& request) {
   OldJravanUmaRecord out;
   const std::string horse = files.UMRecord(request.nameHead, request.horseId);
   out.horseFound = !horse.empty();
@@ -210,15 +196,21 @@ OldJravanUmaRecord BuildOldJravanUmaRecord(StoreFileCache& files, const OldJrava
   std::string record = MasterPart(horse, request);
   OldJravanHorseStats stats = LoadOldJravanHorseStats(horse);
   std::string runs;
-  const std::optional<std::vector<std::string>> index = HorseIndex(request.horseId);
-  if (!index) {
+  const std::shared_ptr<OldJravanHorseHistory> history = files.History(request.horseId);
+  if (!history->Listed()) {
     runs = std::string(kSlots * kSlotSize + kShorts * kShortSize, ' ');
     out.missingRuns = std::clamp(stats.starts, 0, 5);
   } else {
-    const std::vector<std::string>& entries = *index;
+    const std::vector<std::string>& entries = history->Entries();
     const std::int32_t birthYear = ValInt(std::string(FieldText(horse, UM::BirthDate).substr(0, 4)));
+    // The roll-back asks for the entries in order: each is looked for
+    // from the one after the last asked.
+    std::size_t asked = 0;
     const OldJravanLookup lookup = [&](const std::string& key, std::int32_t flat, std::int32_t jump, bool band) {
-      return LookupOldJravanResult(files, key, request.horseId, flat, jump, band);
+      const std::size_t entry = history->Find(key, asked);
+      if (entry == entries.size()) return LookupOldJravanResult(files, key, request.horseId, flat, jump, band);
+      asked = entry + 1;
+      return history->Result(files, entry, flat, jump, band);
     };
     const OldJravanRollBack rolled =
         RollBackOldJravanStats(stats, entries, request.raceDate, birthYear, TodayYear, TodayMonth, lookup);
@@ -226,31 +218,31 @@ OldJravanUmaRecord BuildOldJravanUmaRecord(StoreFileCache& files, const OldJrava
     // Counted runs are those before the race date: the runs on or after it
     // are out of the start count, placed or not.
     std::int32_t counted = static_cast<std::int32_t>(entries.size() - rolled.cursor);
-    // Takes entries from the cursor until one is final; nullopt when the
+    // Takes entries from the cursor until one is final; false when the
     // index is used up first.
-    const auto nextFinal = [&](std::int32_t flat, std::int32_t jump) -> std::optional<OldJravanResult> {
+    const auto nextFinal = [&]() {
       while (cursor < entries.size()) {
         WaitPump();
-        OldJravanResult run = LookupOldJravanResult(files, entries[cursor].substr(0, 16), request.horseId, flat, jump, false);
+        const OldJravanRunFacts& run = history->Facts(files, cursor);
         ++cursor;
         if (!IsOldJravanFinish(run.placing)) --counted;
-        if (run.final) return run;
+        if (run.final) return true;
       }
-      return std::nullopt;
+      return false;
     };
     for (std::size_t s = 1; s <= kSlots; ++s) {
-      const std::optional<OldJravanResult> run =
-          cursor < entries.size()
-              ? nextFinal(static_cast<std::int32_t>(stats.flatEarned), static_cast<std::int32_t>(stats.jumpEarned))
-              : std::nullopt;
-      if (!run) {
+      if (cursor >= entries.size() || !nextFinal()) {
         runs += std::string(kSlotSize, ' ');
         continue;
       }
-      // The newest listed run with early results still counts.
-      if (s == 1 && run->dataKind == '6') AddOldJravanRace(stats, *run);
       const std::string key = entries[cursor - 1].substr(0, 16);
-      runs += OldJravanRunSlot(files, key, run->raceRecord, run->runnerRecord);
+      // The newest listed run with early results still counts.
+      if (s == 1 && history->Facts(files, cursor - 1).dataKind == '6') {
+        AddOldJravanRace(stats, LookupOldJravanResult(files, key, request.horseId,
+                                                      static_cast<std::int32_t>(stats.flatEarned),
+                                                      static_cast<std::int32_t>(stats.jumpEarned), false));
+      }
+      runs += history->Slot(files, cursor - 1);
       NoteRaceKey(key);
     }
     out.missingRuns = 0;
@@ -260,8 +252,7 @@ OldJravanUmaRecord BuildOldJravanUmaRecord(StoreFileCache& files, const OldJrava
         ended = true;
         out.missingRuns = std::clamp(stats.starts - counted, 0, static_cast<std::int32_t>(kShorts + 1 - k));
       }
-      const std::optional<OldJravanResult> run = ended ? std::nullopt : nextFinal(0, 0);
-      if (!run) {
+      if (ended || !nextFinal()) {
         runs += std::string(kShortSize, ' ');
         continue;
       }

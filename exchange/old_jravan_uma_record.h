@@ -10,6 +10,7 @@
 
 namespace tavrin {
 
+class OldJravanRunFiles;
 class StoreFileCache;
 
 inline constexpr std::size_t kOldJravanUmaRecordSize = 2881;
@@ -44,7 +45,7 @@ struct OldJravanUmaRecord {
 // record of its own (its id, the as-of date and the trainer; "0" in
 // numbers and codes, full-width spaces in names, blanks in the runs) and
 // missingRuns 5.
-OldJravanUmaRecord BuildOldJravanUmaRecord(StoreFileCache& files, const OldJravanUmaRequest& request);
+OldJravanUmaRecord BuildOldJravanUmaRecord(OldJravanRunFiles& files, const OldJravanUmaRequest& request);
 
 // The blank record of a horse whose record cannot be built (no horse
 // record, or stored counts that are no whole numbers): its id, the as-of

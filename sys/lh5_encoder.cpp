@@ -1,6 +1,8 @@
 #include "sys/lh5_encoder.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 #include <cstdint>
 #include <queue>
 #include <vector>
@@ -30,14 +32,24 @@ class BitWriter {
     const std::uint64_t bits = value & ((std::uint64_t{1} << count) - 1);
     acc_ = (acc_ << count) | bits;
     filled_ += count;
-    while (filled_ >= 8) {
+    // Whole 32-bit words go out at once; fewer than 32 bits stay behind.
+    if (filled_ >= 32) {
+      filled_ -= 32;
+      const auto word = static_cast<std::uint32_t>(acc_ >> filled_);
+      const char bytes[4] = {static_cast<char>(word >> 24), static_cast<char>(word >> 16),
+                             static_cast<char>(word >> 8), static_cast<char>(word)};
+      out_.append(bytes, sizeof bytes);
+      acc_ &= (std::uint64_t{1} << filled_) - 1;
+    }
+  }
+  // The bits so far, the last byte filled up with zeros.
+  std::string Finish() {
+    if (filled_ % 8 != 0) Put(8 - filled_ % 8, 0);
+    while (filled_ > 0) {
       filled_ -= 8;
       out_ += static_cast<char>(static_cast<std::uint8_t>(acc_ >> filled_));
     }
-    acc_ &= (std::uint64_t{1} << filled_) - 1;
-  }
-  std::string Finish() {
-    if (filled_ > 0) Put(8 - filled_, 0);
+    acc_ = 0;
     return std::move(out_);
   }
 
@@ -111,11 +123,7 @@ struct Code {
   std::uint16_t distance;  // match: offset back minus one
 };
 
-int BitLength(unsigned value) {
-  int bits = 0;
-  for (; value != 0; value >>= 1) ++bits;
-  return bits;
-}
+int BitLength(unsigned value) { return std::bit_width(value); }
 
 // Code-length codes of the literal/length lengths: 0 one zero, 1 a run of
 // 3-18 zeros (4 bits), 2 a run of 20 or more (9 bits), k+2 length k.
@@ -209,6 +217,30 @@ void WriteBlock(BitWriter& out, const std::vector<Code>& codes) {
   }
 }
 
+std::uint32_t Load32(const unsigned char* at) {
+  std::uint32_t word;
+  std::memcpy(&word, at, sizeof word);
+  return word;
+}
+
+// How many bytes from a and b agree, at most limit; a comes before b and b
+// has limit bytes.
+size_t MatchLength(const unsigned char* a, const unsigned char* b, size_t limit) {
+  size_t length = 0;
+  while (std::endian::native == std::endian::little && length + 8 <= limit) {
+    std::uint64_t x, y;
+    std::memcpy(&x, a + length, sizeof x);
+    std::memcpy(&y, b + length, sizeof y);
+    if (x != y) {
+      // The first differing byte: the lowest set byte of a little-endian word.
+      return length + static_cast<size_t>(std::countr_zero(x ^ y) / 8);
+    }
+    length += 8;
+  }
+  while (length < limit && a[length] == b[length]) ++length;
+  return length;
+}
+
 }  // namespace
 
 std::string Lh5Compress(std::string_view data) {
@@ -240,10 +272,14 @@ std::string Lh5Compress(std::string_view data) {
       int chain = kMaxChain;
       for (int from = head[hash(pos)]; from >= 0 && pos - from < kWindow && chain-- > 0;
            from = previous[from & (kWindow - 1)]) {
-        // A longer match must also agree at the best length's end: a cheap first look.
+        // A longer match must also agree at the best length's end and at
+        // its start: a cheap first look.
         if (bestLength > 0 && bytes[from + bestLength] != bytes[pos + bestLength]) continue;
-        int length = 0;
-        while (static_cast<size_t>(length) < limit && bytes[from + length] == bytes[pos + length]) ++length;
+        if (bestLength >= 4 && (Load32(bytes + from) != Load32(bytes + pos) ||
+                                Load32(bytes + from + bestLength - 3) != Load32(bytes + pos + bestLength - 3))) {
+          continue;
+        }
+        const int length = static_cast<int>(MatchLength(bytes + from, bytes + pos, limit));
         if (length > bestLength) {
           bestLength = length;
           bestFrom = from;

@@ -4,6 +4,7 @@
 
 #include "exchange/old_jravan_card_members.h"
 #include "exchange/old_jravan_result_members.h"
+#include "exchange/old_jravan_run_files.h"
 #include "racecard/day_file_cache.h"
 #include "tests/core/core_fixture.h"
 #include "tests/exchange/expected_record.h"
@@ -20,7 +21,7 @@ class OldJravanCardResultsTest : public CoreTest {
     CoreTest::SetUp();
     StoreDay();
   }
-  StoreFileCache files_;
+  OldJravanRunFiles files_;
 };
 
 // The runner entry of a runner stored by Runner() (race r, number n).

@@ -16,6 +16,7 @@
 #include "core/wait.h"
 #include "exchange/old_jravan_card_members.h"
 #include "exchange/old_jravan_overwrite.h"
+#include "exchange/old_jravan_run_files.h"
 #include "exchange/old_jravan_uma_record.h"
 #include "racecard/day_file_cache.h"
 #include "sys/fs.h"
@@ -80,7 +81,7 @@ class OldJravanDayTest : public CoreTest {
   // Nothing left behind in the work folder.
   void ExpectWorkFolderEmpty() const { EXPECT_TRUE(sys::ListDirs(TempDir).empty() && sys::ListFiles(TempDir).empty()); }
 
-  StoreFileCache files_;
+  OldJravanRunFiles files_;
 };
 
 void StorePeople() {
@@ -129,7 +130,7 @@ TEST_F(OldJravanDayTest, NewestFinishedDayMakesEveryKindAndTheArchivesReadBack) 
   sys::TArchiveFile archive;
   archive.FileName = Out("du240616.lzh");
   ASSERT_TRUE(archive.ExtractMembers(unpacked, {"JracDen1.dat", "JracUmaj.dat"}));
-  StoreFileCache files;
+  OldJravanRunFiles files;
   EXPECT_EQ(sys::ReadWholeFile(unpacked + "/JracDen1.dat").value_or(""),
             BuildOldJravanCard(files, Race18()).den1 + BuildOldJravanCard(files, Race28()).den1);
   const std::string umaj = sys::ReadWholeFile(unpacked + "/JracUmaj.dat").value_or("");

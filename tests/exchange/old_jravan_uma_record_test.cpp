@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 #include <utility>
@@ -10,7 +11,9 @@
 #include "core/dates.h"
 #include "core/program_tables.h"
 #include "core/settings.h"
+#include "exchange/old_jravan_run_files.h"
 #include "racecard/day_file_cache.h"
+#include "store/store_files.h"
 #include "tests/core/core_fixture.h"
 #include "tests/exchange/old_jravan_world.h"
 
@@ -80,7 +83,7 @@ const std::string kTrainer = "01234調教師Ａ";
 
 TEST_F(OldJravanUmaRecordTest, RecordOfAHorseWithCentralLocalAndOverseasRunsByteForByte) {
   StoreHorseA();
-  StoreFileCache files;
+  OldJravanRunFiles files;
   const OldJravanUmaRecord record = BuildOldJravanUmaRecord(files, Request(kHorseA, "テ"));
   ASSERT_TRUE(record.horseFound);
   EXPECT_FALSE(record.countError);
@@ -242,7 +245,7 @@ TEST_F(OldJravanUmaRecordTest, RecordOfAHorseWithCentralLocalAndOverseasRunsByte
 
 TEST_F(OldJravanUmaRecordTest, HorseWithoutHorseRecordGetsItsOwnBlankRecordNotThePreviousHorses) {
   StoreHorseA();
-  StoreFileCache files;
+  OldJravanRunFiles files;
   ASSERT_TRUE(BuildOldJravanUmaRecord(files, Request(kHorseA, "テ")).horseFound);
   WriteIndex(kHorseB, std::string(kCentral) + "06");
   const OldJravanUmaRecord record = BuildOldJravanUmaRecord(files, Request(kHorseB, "ナシ"));
@@ -285,7 +288,7 @@ TEST_F(OldJravanUmaRecordTest, HorseWithoutHorseRecordGetsItsOwnBlankRecordNotTh
 
 TEST_F(OldJravanUmaRecordTest, LocalRacesAreNotedOnceAndOnlyWhileLocalResultsAreMade) {
   StoreHorseA();
-  StoreFileCache files;
+  OldJravanRunFiles files;
   BuildOldJravanUmaRecord(files, Request(kHorseA, "テ"));
   BuildOldJravanUmaRecord(files, Request(kHorseA, "テ"));
   EXPECT_EQ(OldJravanLocalRaceKeys, std::string(kLocal) + kOverseas);
@@ -298,7 +301,7 @@ TEST_F(OldJravanUmaRecordTest, LocalRacesAreNotedOnceAndOnlyWhileLocalResultsAre
 
 TEST_F(OldJravanUmaRecordTest, EachStoreFileIsReadOnceForAHorse) {
   StoreHorseA();
-  StoreFileCache files;
+  OldJravanRunFiles files;
   BuildOldJravanUmaRecord(files, Request(kHorseA, "テ"));
   // UM, and per race day RA and SE: five days, the local and overseas ones
   // in their own folder.
@@ -347,7 +350,7 @@ TEST_F(OldJravanUmaRecordTest, FiftyFiveRunsFillEveryPlaceAndOnlyANewestEarlyRes
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     StoreLongCareer(c.horseId, c.newestKind);
-    StoreFileCache files;
+    OldJravanRunFiles files;
     const OldJravanUmaRecord record = BuildOldJravanUmaRecord(files, Request(c.horseId, "ナ"));
     ASSERT_EQ(record.bytes.size(), 2881u);
     EXPECT_EQ(record.bytes.substr(616, 12), c.allCentral);
@@ -357,6 +360,55 @@ TEST_F(OldJravanUmaRecordTest, FiftyFiveRunsFillEveryPlaceAndOnlyANewestEarlyRes
     EXPECT_EQ(record.bytes.substr(1979 + 18 * 49, 18), "202301030501010101");
     EXPECT_EQ(record.missingRuns, 0);
   }
+}
+
+// One run's files keep each horse's index and what its races hold: the
+// records of a horse for several race dates, in either order, are those
+// that files made afresh give; and after a store change the run reads the
+// horse's index again.
+TEST_F(OldJravanUmaRecordTest, RecordsOfOneRunAreThoseOfFreshFilesForEveryRaceDate) {
+  StoreHorseA();
+  StoreLongCareer("2019100005", '7');
+  struct Ask {
+    const char* horseId;
+    const char* nameHead;
+    const char* raceDate;
+  };
+  std::vector<Ask> asks = {
+      {kHorseA, "テ", "20240624"}, {kHorseA, "テ", "20240616"}, {kHorseA, "テ", "20240609"},
+      {kHorseA, "テ", "20240101"}, {kHorseA, "テ", "20231001"}, {"2019100005", "ナ", "20230302"},
+      {"2019100005", "ナ", "20230115"}, {"2019100005", "ナ", "20230201"}, {"2019100005", "ナ", "20220101"},
+  };
+  const auto request = [&](const Ask& ask) {
+    OldJravanUmaRequest r = Request(ask.horseId, ask.nameHead);
+    r.raceDate = ask.raceDate;
+    return r;
+  };
+  for (const bool reversed : {false, true}) {
+    SCOPED_TRACE(reversed ? "oldest first" : "newest first");
+    if (reversed) std::reverse(asks.begin(), asks.end());
+    OldJravanRunFiles run;
+    for (const Ask& ask : asks) {
+      SCOPED_TRACE(std::string(ask.horseId) + " " + ask.raceDate);
+      OldJravanRunFiles fresh;
+      const OldJravanUmaRecord expected = BuildOldJravanUmaRecord(fresh, request(ask));
+      const OldJravanUmaRecord record = BuildOldJravanUmaRecord(run, request(ask));
+      ExpectSameRecord(record.bytes, expected.bytes);
+      EXPECT_EQ(record.missingRuns, expected.missingRuns);
+    }
+  }
+
+  OldJravanRunFiles run;
+  const Ask ask{kHorseA, "テ", "20240616"};
+  const OldJravanUmaRecord before = BuildOldJravanUmaRecord(run, request(ask));
+  // The run after the day and the central run leave the index, and the
+  // store tells that its files changed, as every write through it does.
+  WriteIndex(kHorseA, std::string(kCardOnly) + "07" + kOverseas + "00" + kLocal + "01");
+  ++StoreGeneration;
+  OldJravanRunFiles fresh;
+  const OldJravanUmaRecord expected = BuildOldJravanUmaRecord(fresh, request(ask));
+  EXPECT_NE(expected.bytes, before.bytes);
+  ExpectSameRecord(BuildOldJravanUmaRecord(run, request(ask)).bytes, expected.bytes);
 }
 
 }  // namespace

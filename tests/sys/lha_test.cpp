@@ -473,6 +473,24 @@ TEST(LhaWriter, PackedArchivesReadBackByteForByte) {
   }
 }
 
+// The CRC of the archives' headers and members: its check value, and the
+// same value however the bytes are split between calls (the reader feeds
+// it a buffer at a time), long runs taking the eight-byte steps.
+TEST(Crc16, KnownValuesAndAnySplitAgree) {
+  EXPECT_EQ(Crc16(0, "123456789", 9), 0xBB3D);
+  EXPECT_EQ(Crc16(0, "", 0), 0);
+  const std::string bytes = RandomBytes(1000, 11);
+  const std::uint16_t whole = Crc16(0, bytes.data(), bytes.size());
+  std::uint16_t bytewise = 0;
+  for (const char c : bytes) bytewise = Crc16(bytewise, &c, 1);
+  EXPECT_EQ(whole, bytewise);
+  for (const size_t split : {1u, 7u, 8u, 9u, 500u, 999u}) {
+    SCOPED_TRACE(split);
+    const std::uint16_t first = Crc16(0, bytes.data(), split);
+    EXPECT_EQ(Crc16(first, bytes.data() + split, bytes.size() - split), whole);
+  }
+}
+
 TEST(LhaWriter, RepetitiveDataShrinks) {
   test::TempDir work;
   const std::string bytes = RepetitiveBytes(400000);

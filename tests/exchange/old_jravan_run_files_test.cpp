@@ -1,0 +1,146 @@
+#include "exchange/old_jravan_run_files.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/program_tables.h"
+#include "exchange/old_jravan_lookup.h"
+#include "exchange/old_jravan_uma_record.h"
+#include "store/record_builder.h"
+#include "store/record_layouts.h"
+#include "tests/core/core_fixture.h"
+#include "tests/exchange/old_jravan_world.h"
+#include "tests/store/stored_record.h"
+
+namespace tavrin {
+namespace {
+
+using namespace test;
+
+class OldJravanRunFilesTest : public CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    FillSeasonStartTbl();
+  }
+};
+
+void ExpectSameResult(const OldJravanResult& got, const OldJravanResult& want) {
+  EXPECT_EQ(got.raceDate, want.raceDate);
+  EXPECT_EQ(got.courseCode, want.courseCode);
+  EXPECT_EQ(got.raceKind, want.raceKind);
+  EXPECT_EQ(got.trackCode, want.trackCode);
+  EXPECT_EQ(got.surface, want.surface);
+  EXPECT_EQ(got.distance, want.distance);
+  EXPECT_EQ(got.going, want.going);
+  EXPECT_EQ(got.placing, want.placing);
+  EXPECT_EQ(got.dataKind, want.dataKind);
+  EXPECT_EQ(got.earnedAdded, want.earnedAdded);
+  EXPECT_EQ(got.prize, want.prize);
+  EXPECT_EQ(got.addedPrize, want.addedPrize);
+  EXPECT_EQ(got.final, want.final);
+}
+
+// What the run keeps of each entry of a horse's index answers as a lookup
+// of the entry's race does, whatever earned-prize totals and band are asked
+// in turn (a kept answer is for its own totals only).
+TEST_F(OldJravanRunFilesTest, EveryEntryAnswersAsTheLookupOfItsRace) {
+  StoreHorseA();
+  // An exchange race won: what it adds hangs on the totals asked.
+  constexpr char kExchange[] = "2024050145010111";
+  Store(RecordBuilder("RA", '7').Set(RA::RaceKey, kExchange).SetZen(RA::Hondai, "中央交流特別").Build());
+  Store(RecordBuilder("SE", '7')
+            .Set(SE::RaceKey, kExchange)
+            .Set(SE::Umaban, 1)
+            .Set(SE::KettoNum, kHorseA)
+            .Set(SE::KakuteiJyuni, 1)
+            .Build());
+  WriteIndex(kHorseA, std::string(kCardOnly) + "07" + kOverseas + "00" + kExchange + "01" + kLocal + "01" + kCentral +
+                          "05" + kAfter + "04");
+  OldJravanRunFiles run;
+  const std::shared_ptr<OldJravanHorseHistory> history = run.History(kHorseA);
+  ASSERT_TRUE(history->Listed());
+  const std::vector<std::string>& entries = history->Entries();
+  ASSERT_EQ(entries.size(), 6u);
+  EXPECT_EQ(entries.front(), std::string(kAfter) + "04");
+  EXPECT_EQ(entries.back(), std::string(kCardOnly) + "07");
+  struct Asked {
+    std::int32_t flat;
+    std::int32_t jump;
+    bool band;
+  };
+  const Asked asked[] = {{0, 0, false}, {300000, 0, true}, {2000, 0, true}, {300000, 0, true}, {0, 0, false}};
+  bool earnedMoved = false;
+  std::vector<std::string> firstEarned(entries.size());
+  for (const Asked& a : asked) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+      SCOPED_TRACE(entries[i] + " asked with " + std::to_string(a.flat) + (a.band ? " band" : ""));
+      const std::string key = entries[i].substr(0, 16);
+      StoreFileCache files;
+      const OldJravanResult want = LookupOldJravanResult(files, key, kHorseA, a.flat, a.jump, a.band);
+      ExpectSameResult(history->Result(run, i, a.flat, a.jump, a.band), want);
+      const OldJravanRunFacts& facts = history->Facts(run, i);
+      EXPECT_EQ(facts.placing, want.placing);
+      EXPECT_EQ(facts.dataKind, want.dataKind);
+      EXPECT_EQ(facts.final, want.final);
+      if (want.final) {
+        EXPECT_EQ(history->Slot(run, i), OldJravanRunSlot(files, key, want.raceRecord, want.runnerRecord));
+      }
+      if (firstEarned[i].empty()) firstEarned[i] = want.earnedAdded;
+      earnedMoved = earnedMoved || firstEarned[i] != want.earnedAdded;
+    }
+  }
+  // The totals asked change what some race adds: a kept answer for other
+  // totals would show.
+  EXPECT_TRUE(earnedMoved);
+}
+
+// A race's runners are read once for every horse asked of it: each horse
+// gets the facts of its own record, one not in the race or a race not
+// stored the blank facts of a lookup that found nothing.
+TEST_F(OldJravanRunFilesTest, EachHorseOfARaceGetsTheFactsOfItsOwnRecord) {
+  StoreHorseA();
+  OldJravanRunFiles run;
+  const std::pair<const char*, const char*> asked[] = {
+      {kCentral, kHorseA}, {kCentral, kRival}, {kCentral, kHorseB}, {kAfter, kHorseA},
+      {kCentral, kHorseA}, {"2099010105010101", kHorseA}, {kCardOnly, kHorseA},
+  };
+  for (const auto& [race, horse] : asked) {
+    SCOPED_TRACE(std::string(race) + " " + horse);
+    StoreFileCache files;
+    const OldJravanResult want = LookupOldJravanResult(files, race, horse, 0, 0, false);
+    const OldJravanRunFacts facts = run.RunFacts(race, horse);
+    EXPECT_EQ(facts.placing, want.placing);
+    EXPECT_EQ(facts.dataKind, want.dataKind);
+    EXPECT_EQ(facts.final, want.final);
+  }
+  EXPECT_EQ(run.RunFacts(kCentral, kHorseA).placing, run.History(kHorseA)->Facts(run, 1).placing);
+}
+
+TEST_F(OldJravanRunFilesTest, EntriesAreFoundByRaceKeyFromAnyHint) {
+  StoreHorseA();
+  OldJravanRunFiles run;
+  const std::shared_ptr<OldJravanHorseHistory> history = run.History(kHorseA);
+  const std::vector<std::string>& entries = history->Entries();
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    for (std::size_t hint = 0; hint < entries.size(); ++hint) {
+      EXPECT_EQ(history->Find(entries[i].substr(0, 16), hint), i) << entries[i] << " from " << hint;
+    }
+  }
+  EXPECT_EQ(history->Find("2099010105010101", 2), entries.size());
+
+  // A horse without an index file is not listed; one whose file is empty is.
+  EXPECT_FALSE(run.History(kHorseB)->Listed());
+  EXPECT_TRUE(run.History(kHorseB)->Entries().empty());
+  WriteIndex(kRival, "");
+  EXPECT_TRUE(run.History(kRival)->Listed());
+  EXPECT_TRUE(run.History(kRival)->Entries().empty());
+}
+
+}  // namespace
+}  // namespace tavrin
