@@ -29,23 +29,6 @@
 namespace tavrin::bench {
 namespace {
 
-// The date of the largest race file of the store's years.
-// REQUIRES: an OnDefaultStore lives.
-std::string BusiestDay() {
-  std::string day;
-  std::uintmax_t most = 0;
-  std::error_code ignored;
-  for (const std::string& year : sys::ListDirs(JraDataDir)) {
-    const std::string folder = JraDataDir + "/" + year + "/RA";
-    for (const std::string& name : sys::ListFiles(folder)) {
-      const std::uintmax_t size = std::filesystem::file_size(sys::ToNativePath(folder + "/" + name), ignored);
-      if (name.size() < 10 || ignored || size < most) continue;
-      most = size;
-      day = name.substr(2, 8);
-    }
-  }
-  return day;
-}
 
 // Loads the day as the race-day picker does; false when it has no card.
 bool LoadDay(const std::string& day) {

@@ -29,6 +29,22 @@
 
 namespace tavrin::bench {
 
+std::string BusiestDay() {
+  std::string day;
+  std::uintmax_t most = 0;
+  std::error_code ignored;
+  for (const std::string& year : sys::ListDirs(JraDataDir)) {
+    const std::string folder = JraDataDir + "/" + year + "/RA";
+    for (const std::string& name : sys::ListFiles(folder)) {
+      const std::uintmax_t size = std::filesystem::file_size(sys::ToNativePath(folder + "/" + name), ignored);
+      if (name.size() < 10 || ignored || size < most) continue;
+      most = size;
+      day = name.substr(2, 8);
+    }
+  }
+  return day;
+}
+
 bool LinkStoreYears(const std::string& store, const std::string& folder) {
   for (const std::string& year : sys::ListDirs(store)) {
     if (year.size() != 4 || year[0] < '1' || year[0] > '2') continue;

@@ -90,6 +90,10 @@ class OnDefaultStore {
   OnStoreFolder folder_;
 };
 
+// The date of the largest race file of the store's years (the last of equal
+// size), empty when none; JraDataDir is the store.
+std::string BusiestDay();
+
 // Makes the year folders of store appear in folder (as links), so that
 // folder has the store's race files and index folders of its own. False
 // when a link cannot be made.

@@ -31,22 +31,6 @@
 namespace tavrin::bench {
 namespace {
 
-// The date of the largest race file of the store's years.
-std::string BusiestDay() {
-  std::string day;
-  std::uintmax_t most = 0;
-  std::error_code ignored;
-  for (const std::string& year : sys::ListDirs(JraDataDir)) {
-    const std::string folder = JraDataDir + "/" + year + "/RA";
-    for (const std::string& name : sys::ListFiles(folder)) {
-      const std::uintmax_t size = std::filesystem::file_size(sys::ToNativePath(folder + "/" + name), ignored);
-      if (name.size() < 10 || ignored || size < most) continue;
-      most = size;
-      day = name.substr(2, 8);
-    }
-  }
-  return day;
-}
 
 bool LoadDay(const std::string& day) {
   ResetRaceDayState();

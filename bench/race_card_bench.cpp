@@ -71,6 +71,25 @@ void Build(int num) {
   MakeShutsuba(kCardForDisplay);
 }
 
+// The racecourse and races of the day's cards.
+struct CardDay {
+  std::string jyo;
+  std::vector<int> races;
+};
+
+// The day loaded and each of its cards built once, untimed, as the program
+// builds it on the store before: whatever it keeps on disk is there, as the
+// yardstick's database and its indexes are. nullopt when the store could not
+// be set up.
+std::optional<CardDay> ReadyCardDay(const OnDefaultStore& store) {
+  const std::string jyo = store.Ready() ? DayJyo() : std::string();
+  if (jyo.empty()) return std::nullopt;
+  LoadCardDay(jyo);
+  CardDay day{jyo, DayRaces()};
+  for (int num : day.races) Build(num);
+  return day;
+}
+
 void Report(benchmark::State& state, std::int64_t cards, std::uint64_t bytes) {
   if (cards == 0) return;
   // Seconds per card, shown with its unit prefix (m for milliseconds).
@@ -82,17 +101,13 @@ void Report(benchmark::State& state, std::int64_t cards, std::uint64_t bytes) {
 
 void BM_RaceCardCold(benchmark::State& state) {
   OnDefaultStore store;
-  const std::string jyo = store.Ready() ? DayJyo() : std::string();
-  if (jyo.empty()) {
+  const std::optional<CardDay> day = ReadyCardDay(store);
+  if (!day) {
     state.SkipWithError("the store could not be set up");
     return;
   }
-  LoadCardDay(jyo);
-  const std::vector<int> races = DayRaces();
-  // Each card built once first, untimed, as the program builds it on the
-  // store before: whatever it keeps on disk is there, as the yardstick's
-  // database and its indexes are.
-  for (int num : races) Build(num);
+  const std::string& jyo = day->jyo;
+  const std::vector<int>& races = day->races;
   std::int64_t cards = 0;
   std::uint64_t bytes = 0;
   for (auto _ : state) {
@@ -111,14 +126,12 @@ void BM_RaceCardCold(benchmark::State& state) {
 
 void BM_RaceCardWarm(benchmark::State& state) {
   OnDefaultStore store;
-  const std::string jyo = store.Ready() ? DayJyo() : std::string();
-  if (jyo.empty()) {
+  const std::optional<CardDay> day = ReadyCardDay(store);
+  if (!day) {
     state.SkipWithError("the store could not be set up");
     return;
   }
-  LoadCardDay(jyo);
-  const std::vector<int> races = DayRaces();
-  for (int num : races) Build(num);
+  const std::vector<int>& races = day->races;
   std::int64_t cards = 0;
   const std::uint64_t before = sys::FileBytesRead;
   for (auto _ : state) {
@@ -199,14 +212,13 @@ std::optional<double> FirstCardInChild(const std::string& store, const std::stri
 void BM_RaceCardFirstOfProcess(benchmark::State& state) {
   if (std::getenv(kChildOut) != nullptr) FirstCardOfChild();
   OnDefaultStore store;
-  const std::string jyo = store.Ready() ? DayJyo() : std::string();
-  if (jyo.empty()) {
+  const std::optional<CardDay> day = ReadyCardDay(store);
+  if (!day) {
     state.SkipWithError("the store could not be set up");
     return;
   }
-  LoadCardDay(jyo);
-  const std::vector<int> races = DayRaces();
-  for (int num : races) Build(num);
+  const std::string& jyo = day->jyo;
+  const std::vector<int>& races = day->races;
   std::int64_t cards = 0;
   double total = 0;
   for (auto _ : state) {

@@ -13,6 +13,16 @@ ui::TPoint CenteredOn(const ui::TForm& on, int width, int height) {
   return ui::TPoint{on.Left + on.Width / 2 - width / 2, on.Top + on.Height / 2 - height / 2};
 }
 
+void CenterOnWindowOrMain(ui::TForm& form, const ui::TForm* over) {
+  if (!over) {
+    CenterOnMainWindow(form);
+    return;
+  }
+  const ui::TPoint at = CenteredOn(*over, form.Width, form.Height);
+  form.SetBounds(at.X, at.Y, form.Width, form.Height);
+  KeepOnScreen(form);
+}
+
 void CenterOnActiveWindow(ui::TForm& form) {
   const ui::TForm* anchor = ui::Screen->ActiveForm();
   if (!anchor || anchor == &form) anchor = ui::Application->MainForm();

@@ -20,6 +20,10 @@ void KeepOnScreen(ui::TForm& form);
 // Centres the form on the main window (nothing before the main window exists).
 void CenterOnMainWindow(ui::TForm& form);
 
+// Centres the form on `over` and keeps it on the screen; on the main window
+// when `over` is null.
+void CenterOnWindowOrMain(ui::TForm& form, const ui::TForm* over);
+
 // Left and top of a window of the given size centred on `on` (halves
 // truncated toward zero).
 ui::TPoint CenteredOn(const ui::TForm& on, int width, int height);

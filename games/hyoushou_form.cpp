@@ -40,13 +40,7 @@ THyoushouForm::THyoushouForm() : ui::TForm("THyoushouForm") {
 }
 
 void THyoushouForm::FormShow() {
-  if (Over) {
-    const ui::TPoint at = CenteredOn(*Over, Width, Height);
-    SetBounds(at.X, at.Y, Width, Height);
-    KeepOnScreen(*this);
-  } else {
-    CenterOnMainWindow(*this);
-  }
+  CenterOnWindowOrMain(*this, Over);
   TeamLbl.SetCaption(RankTable.empty() ? "" : RankTable.front().name);
   TeamLbl.Left = (ClientWidth() - TeamLbl.Width) / 2;
   HidukeLbl.SetCaption(GKikanEnd.substr(0, 4) + "." + GKikanEnd.substr(4, 2) + "." + GKikanEnd.substr(6, 2));

@@ -70,13 +70,7 @@ TGNewUmaInForm::TGNewUmaInForm() : ui::TForm("TGNewUmaInForm") {
 }
 
 void TGNewUmaInForm::FormShow() {
-  if (Over) {
-    const ui::TPoint at = CenteredOn(*Over, Width, Height);
-    SetBounds(at.X, at.Y, Width, Height);
-    KeepOnScreen(*this);
-  } else {
-    CenterOnMainWindow(*this);
-  }
+  CenterOnWindowOrMain(*this, Over);
   BameiEdit.SetFocus();
   SeinenBox.Items.Clear();
   for (const std::string& item : SeinenItems(TodayYear)) SeinenBox.Items.Add(item);
