@@ -8,6 +8,7 @@
 #include "prediction/index_day_files.h"
 #include "racecard/card_building.h"
 #include "racecard/day_file_cache.h"
+#include "racecard/race_day_loading.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
 #include "racecard/windows/card_making.h"
@@ -31,6 +32,19 @@ void ForgetStoreContents() {
 void LoadCardDay(const std::string& jyoCD) {
   LoadDayTables(kRaceDay, jyoCD);
   ForgetStoreContents();
+}
+
+bool LoadWholeRaceDay(const std::string& day) {
+  ResetRaceDayState();
+  CardHiduke = day;
+  CardKind = kCardRegular;
+  if (ReadDayRaces() != DayLoadStep::kDone || PlaceDayRaces() != DayLoadStep::kDone ||
+      ReadDayRunners() != DayLoadStep::kDone)
+    return false;
+  LabelDayRaces();
+  ChooseDayRace();
+  ClearDayFileCache();
+  return true;
 }
 
 CardChoice FindLargestCard() {

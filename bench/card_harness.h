@@ -22,6 +22,11 @@ struct CardChoice {
 // REQUIRES: an OnDefaultStore lives.
 void LoadCardDay(const std::string& jyoCD);
 
+// Loads day (every racecourse) as the race-day picker does, its first race
+// chosen, with the card's day-file memory dropped; false when it has no
+// card. REQUIRES: an OnDefaultStore lives.
+bool LoadWholeRaceDay(const std::string& day);
+
 // Drops whatever the program keeps in memory of the store's files.
 void ForgetStoreContents();
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <system_error>
 
+#include "bench/card_harness.h"
 #include "bench/import_harness.h"
 #include "core/folders.h"
 #include "core/wait_form.h"
@@ -29,19 +30,10 @@
 namespace tavrin::bench {
 namespace {
 
-
 // Loads the day as the race-day picker does; false when it has no card.
 bool LoadDay(const std::string& day) {
-  ResetRaceDayState();
-  CardHiduke = day;
-  CardKind = kCardRegular;
-  if (ReadDayRaces() != DayLoadStep::kDone || PlaceDayRaces() != DayLoadStep::kDone ||
-      ReadDayRunners() != DayLoadStep::kDone)
-    return false;
-  LabelDayRaces();
-  ChooseDayRace();
+  if (!LoadWholeRaceDay(day)) return false;
   ClearDayTable();
-  ClearDayFileCache();
   ResetSharedStoreFiles();
   IchinichiZumi = false;
   CardOpen = true;

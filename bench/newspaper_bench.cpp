@@ -15,6 +15,7 @@
 #include <string>
 #include <system_error>
 
+#include "bench/card_harness.h"
 #include "bench/import_harness.h"
 #include "core/folders.h"
 #include "exchange/shinbun_form.h"
@@ -30,20 +31,6 @@
 
 namespace tavrin::bench {
 namespace {
-
-
-bool LoadDay(const std::string& day) {
-  ResetRaceDayState();
-  CardHiduke = day;
-  CardKind = kCardRegular;
-  if (ReadDayRaces() != DayLoadStep::kDone || PlaceDayRaces() != DayLoadStep::kDone ||
-      ReadDayRunners() != DayLoadStep::kDone)
-    return false;
-  LabelDayRaces();
-  ChooseDayRace();
-  ClearDayFileCache();
-  return true;
-}
 
 // Every race of the loaded day: its card built untimed, its page drawn and
 // saved timed (state null: nothing is timed). The races drawn.
@@ -71,7 +58,7 @@ std::int64_t DrawDay(benchmark::State* state, const std::string& folder) {
 void BM_NewspaperDay(benchmark::State& state) {
   OnDefaultStore store;
   const std::string day = store.Ready() ? BusiestDay() : std::string();
-  if (day.empty() || !LoadDay(day)) {
+  if (day.empty() || !LoadWholeRaceDay(day)) {
     state.SkipWithError("the store or its busiest day could not be set up");
     return;
   }
