@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <compare>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -49,14 +51,15 @@ struct SlotKey {
   auto operator<=>(const SlotKey&) const = default;
 };
 
-std::uint64_t BigEndian(const unsigned char* bytes) {
+std::uint64_t BigEndian(const char* bytes) {
   std::uint64_t value = 0;
-  for (int i = 0; i < 8; ++i) value = (value << 8) | bytes[i];
+  std::memcpy(&value, bytes, sizeof value);
+  if constexpr (std::endian::native == std::endian::little) value = __builtin_bswap64(value);
   return value;
 }
 
 SlotKey KeyOf(std::string_view text) {
-  std::array<unsigned char, 16> chars{};
+  std::array<char, 16> chars{};
   std::copy_n(text.begin(), std::min(text.size(), chars.size()), chars.begin());
   return SlotKey{BigEndian(chars.data()), BigEndian(chars.data() + 8)};
 }
@@ -87,19 +90,22 @@ struct KeptFile {
   }
 };
 
-// Keys of a record: RA and SE by date, racecourse and race number; UM by
-// the horse id; KS and CH by their code.
-constexpr Field kRaceDateJyo{RA::RaceKey.pos, 10, FieldKind::kDigits};
+// Keys of a record: RA and SE by date, racecourse and race number (the
+// race key without meeting and day); UM by the horse id; KS and CH by their
+// code.
+std::string DateJyoNum(std::string_view raceKey) {
+  return std::string(raceKey.substr(0, 10)).append(raceKey.substr(14, 2));
+}
 
 SlotKey RaceKeyOfRecord(std::string_view rec) {
-  char chars[12];
-  const std::string_view dateJyo = FieldText(rec, kRaceDateJyo);
-  const std::string_view num = FieldText(rec, RA::RaceNum);
-  std::copy_n(dateJyo.begin(), std::min<std::size_t>(dateJyo.size(), 10), chars);
-  std::copy_n(num.begin(), std::min<std::size_t>(num.size(), 2), chars + 10);
-  return KeyOf(std::string_view(chars, sizeof chars));
+  const std::string_view raceKey = FieldText(rec, RA::RaceKey);
+  if (raceKey.size() != 16) return KeyOf(raceKey);  // not a whole record
+  std::array<char, 12> chars;
+  std::copy_n(raceKey.begin(), 10, chars.begin());
+  std::copy_n(raceKey.begin() + 14, 2, chars.begin() + 10);
+  return KeyOf(std::string_view(chars.data(), chars.size()));
 }
-SlotKey RaceKeyOfKey(const std::string& raceKey) { return KeyOf(raceKey.substr(0, 10) + raceKey.substr(14, 2)); }
+SlotKey RaceKeyOfKey(const std::string& raceKey) { return KeyOf(DateJyoNum(raceKey)); }
 
 using RecordKeyOf = SlotKey (*)(std::string_view rec);
 
