@@ -400,6 +400,15 @@ std::string StoreFileCache::HRRecord(const std::string& raceKey) {
   return files_->RecordOf(path, HR::kLength, RaceKeyOfRecord, RaceKeyOfKey(raceKey));
 }
 
+std::optional<std::string> StoreFileCache::RaceDayRecord(const std::string& path, int length,
+                                                         const std::string& raceKey) {
+  if (raceKey.size() != 16 || length < RA::RaceKey.pos + RA::RaceKey.width) return std::nullopt;
+  for (const std::string_view rec : files_->RecordsOf(path, length, RaceKeyOfRecord, RaceKeyOfKey(raceKey))) {
+    if (FieldText(rec, RA::RaceKey) == raceKey) return std::string(rec);
+  }
+  return std::nullopt;
+}
+
 std::string StoreFileCache::UMRecord(const std::string& horseName, const std::string& horseId) {
   if (horseId.size() != 10) return {};
   const std::string path = UMFilePath(JraDataDir, horseId.substr(0, 4), KanaFileCode(horseName));
@@ -506,6 +515,10 @@ void ForEachCachedSERecord(const std::string& raceKey, const std::function<void(
 }
 
 std::string CachedHRRecord(const std::string& raceKey) { return Current().HRRecord(raceKey); }
+
+std::optional<std::string> CachedRaceDayRecord(const std::string& path, int length, const std::string& raceKey) {
+  return Current().RaceDayRecord(path, length, raceKey);
+}
 
 std::string CachedUMRecord(const std::string& horseName, const std::string& horseId) {
   return Current().UMRecord(horseName, horseId);
