@@ -129,6 +129,21 @@ TEST_F(DayFileCacheTest, AMissingFileAnswersNothing) {
   EXPECT_EQ(asked.SERecord(RaceKey(1), "2023100101"), Runner(1, 1));
 }
 
+// A race's record in a day file is the first live one of its whole race
+// key: one of another meeting day under the same date, course and number,
+// or a deleted one, is passed over.
+TEST_F(DayFileCacheTest, ARaceDayRecordIsTheFirstLiveOneOfItsWholeRaceKey) {
+  std::string otherDay = Runner(1, 1);
+  otherDay.replace(static_cast<std::size_t>(SE::RaceKey.pos - 1 + 12), 2, "07");
+  ASSERT_EQ(FieldText(otherDay, SE::RaceKey), std::string(kDate) + "05050701");
+  ASSERT_TRUE(sys::WriteWholeFile(path_, otherDay + Runner(1, 2, '0') + Runner(1, 3) + Runner(1, 4)));
+  StoreFileCache asked(StoreFileCache::Reading::kAskedRecords);
+  EXPECT_EQ(asked.RaceDayRecord(path_, SE::kLength, RaceKey(1)), Runner(1, 3));
+  EXPECT_EQ(asked.RaceDayRecord(path_, SE::kLength, std::string(kDate) + "05050701"), otherDay);
+  EXPECT_EQ(asked.RaceDayRecord(path_, SE::kLength, RaceKey(2)), std::nullopt);
+  EXPECT_EQ(asked.RaceDayRecord(path_ + ".missing", SE::kLength, RaceKey(1)), std::nullopt);
+}
+
 // What a card's build looked up is kept in its snapshot and answers its
 // next build (in a fresh cache, as after the day is loaded again) without
 // reading the store's files, while they stand still: a file that changed
