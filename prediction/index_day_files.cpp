@@ -1,8 +1,8 @@
 #include "prediction/index_day_files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
-#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -13,7 +13,6 @@
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/record_writer.h"
-#include "store/shared_store_files.h"
 #include "store/store_files.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
@@ -24,18 +23,16 @@ namespace {
 
 constexpr std::size_t kMaxKeptBytes = std::size_t{256} << 20;
 
-// A day file read whole (shared with the other readers of the store's
-// files), with its live records by race (racecourse code and race number, 4
-// characters) in file order. The views point into bytes, which never moves
-// once the file is kept.
-struct DayFile {
-  std::shared_ptr<const std::string> bytes;
-  std::unordered_map<std::string, std::vector<std::string_view>> races;
-};
+// A day file's live records by race (racecourse code and race number, 4
+// characters), in file order, as figures of kind T.
+template <typename T>
+using DayFile = std::unordered_map<std::string, std::vector<T>>;
 
 struct IndexDayFiles {
-  std::unordered_map<std::string, DayFile> dayFiles;  // by path
+  std::unordered_map<std::string, DayFile<DayRunner>> runnerFiles;  // by path
+  std::unordered_map<std::string, DayFile<DayRace>> raceFiles;      // by path
   std::unordered_map<std::string, std::optional<std::string>> horseIndexes;  // by horse id
+  std::string scratch;  // the buffer each day file is read into
   std::size_t keptBytes = 0;
   std::uint64_t generation = 0;
   std::string storeDir;
@@ -43,7 +40,10 @@ struct IndexDayFiles {
 
 IndexDayFiles kept;
 
-const std::vector<std::string_view> kNoRecords;
+const std::vector<DayRunner> kNoRunners;
+
+// True for a read error that only says the file is not there.
+bool Missing(int error) { return error == ENOENT || error == ENOTDIR || error == EISDIR; }
 
 // The whole contents of path; nullopt when it does not exist, or cannot be
 // read (the error is shown). A missing file shows in the failed open, so
@@ -54,7 +54,7 @@ std::optional<std::string> ReadStoreFile(const std::string& path) {
   std::optional<std::string> bytes = sys::ReadWholeFile(path);
   if (!bytes) {
     const int error = errno;
-    if (error != ENOENT && error != ENOTDIR && error != EISDIR) ShowFileError(path, error != 0 ? error : EIO);
+    if (!Missing(error)) ShowFileError(path, error != 0 ? error : EIO);
     return std::nullopt;
   }
   ++IndexFilesRead;
@@ -62,29 +62,61 @@ std::optional<std::string> ReadStoreFile(const std::string& path) {
   return bytes;
 }
 
-// The kept day file at path of records of length bytes, read and indexed at
-// its first use.
-const DayFile& KeptDayFile(const std::string& path, int length, Field jyoCD, Field raceNum) {
-  if (auto it = kept.dayFiles.find(path); it != kept.dayFiles.end()) return it->second;
-  DayFile& file = kept.dayFiles[path];
-  if (!path.empty() && sys::FileExists(path)) {
-    SharedStoreFile read = ReadSharedStoreFile(path);
-    if (read.bytes) {
-      ++IndexFilesRead;
-      kept.keptBytes += read.bytes->size();
-      file.bytes = std::move(read.bytes);
-    } else {
-      ShowFileError(path, read.error);
-    }
+template <std::size_t N>
+void CopyField(std::array<char, N>& to, std::string_view rec, Field f) {
+  const std::string_view text = FieldText(rec, f);
+  std::copy_n(text.begin(), std::min(text.size(), N), to.begin());
+}
+
+DayRunner RunnerOf(std::string_view rec) {
+  DayRunner runner;
+  CopyField(runner.horseId, rec, SE::KettoNum);
+  CopyField(runner.raceKey, rec, SE::RaceKey);
+  CopyField(runner.number, rec, SE::Umaban);
+  runner.kind = DataKind(rec);
+  runner.horseNumber = static_cast<std::int16_t>(FieldInt(rec, SE::Umaban));
+  runner.arrival = static_cast<std::int16_t>(FieldInt(rec, SE::NyusenJyuni));
+  runner.official = static_cast<std::int16_t>(FieldInt(rec, SE::KakuteiJyuni));
+  runner.time = static_cast<std::int16_t>(FieldInt(rec, SE::Time));
+  runner.last3f = static_cast<std::int16_t>(FieldInt(rec, SE::HaronTimeL3));
+  runner.corner4 = static_cast<std::int16_t>(FieldInt(rec, SE::Jyuni.At(4)));
+  return runner;
+}
+
+DayRace RaceOf(std::string_view rec) {
+  DayRace race;
+  race.distance = FieldInt(rec, RA::Kyori);
+  race.track = FieldInt(rec, RA::TrackCD);
+  race.registered = FieldInt(rec, RA::TorokuTosu);
+  race.turfGoing = FieldInt(rec, RA::SibaBabaCD);
+  race.dirtGoing = FieldInt(rec, RA::DirtBabaCD);
+  return race;
+}
+
+// The kept day file at path of records of length bytes, read and its live
+// records taken (figuresOf) at its first use. A missing file is kept
+// empty; one that cannot be read too, its error shown.
+template <typename T, typename FiguresOf>
+const DayFile<T>& KeptDayFile(std::unordered_map<std::string, DayFile<T>>& files, const std::string& path,
+                              int length, Field jyoCD, Field raceNum, FiguresOf figuresOf) {
+  if (auto it = files.find(path); it != files.end()) return it->second;
+  DayFile<T>& file = files[path];
+  std::size_t size = 0;
+  const int error = sys::ReadWholeFileInto(path, kept.scratch, size);
+  if (error != 0) {
+    if (!Missing(error)) ShowFileError(path, error);
+    return file;
   }
-  const std::string_view all = file.bytes ? std::string_view(*file.bytes) : std::string_view();
-  const std::size_t size = static_cast<std::size_t>(length);
-  for (std::size_t at = 0; at + size <= all.size(); at += size) {
-    const std::string_view rec = all.substr(at, size);
+  ++IndexFilesRead;
+  const std::string_view all(kept.scratch.data(), size);
+  const std::size_t step = static_cast<std::size_t>(length);
+  for (std::size_t at = 0; at + step <= all.size(); at += step) {
+    const std::string_view rec = all.substr(at, step);
     if (DataKind(rec) == '0') continue;
     std::string race(FieldText(rec, jyoCD));
     race += FieldText(rec, raceNum);
-    file.races[race].push_back(rec);
+    file[race].push_back(figuresOf(rec));
+    kept.keptBytes += sizeof(T);
   }
   return file;
 }
@@ -100,23 +132,23 @@ void BeginIndexDayFiles() {
   }
 }
 
-const std::vector<std::string_view>& DayRaceRunners(const std::string& date, const std::string& jyoCD,
-                                                     const std::string& raceNum) {
+const std::vector<DayRunner>& DayRaceRunners(const std::string& date, const std::string& jyoCD,
+                                             const std::string& raceNum) {
   const std::string path = DayFilePath(JraDataDir, "SE", date, jyoCD);
-  if (path.empty()) return kNoRecords;
-  const DayFile& file = KeptDayFile(path, SE::kLength, SE::JyoCD, SE::RaceNum);
-  const auto race = file.races.find(jyoCD + raceNum);
-  return race == file.races.end() ? kNoRecords : race->second;
+  if (path.empty()) return kNoRunners;
+  const DayFile<DayRunner>& file = KeptDayFile(kept.runnerFiles, path, SE::kLength, SE::JyoCD, SE::RaceNum, RunnerOf);
+  const auto race = file.find(jyoCD + raceNum);
+  return race == file.end() ? kNoRunners : race->second;
 }
 
-std::string_view DayRaceRecord(const std::string& raceKey) {
-  if (raceKey.size() < 16) return {};
+const DayRace* DayRaceRecord(const std::string& raceKey) {
+  if (raceKey.size() < 16) return nullptr;
   const std::string jyoCD = raceKey.substr(8, 2);
   const std::string path = DayFilePath(JraDataDir, "RA", raceKey.substr(0, 8), jyoCD);
-  if (path.empty()) return {};
-  const DayFile& file = KeptDayFile(path, RA::kLength, RA::JyoCD, RA::RaceNum);
-  const auto race = file.races.find(jyoCD + raceKey.substr(14, 2));
-  return race == file.races.end() ? std::string_view() : race->second.front();
+  if (path.empty()) return nullptr;
+  const DayFile<DayRace>& file = KeptDayFile(kept.raceFiles, path, RA::kLength, RA::JyoCD, RA::RaceNum, RaceOf);
+  const auto race = file.find(jyoCD + raceKey.substr(14, 2));
+  return race == file.end() ? nullptr : &race->second.front();
 }
 
 const std::string* HorseIndexEntries(const std::string& horseId) {
@@ -132,8 +164,10 @@ const std::string* HorseIndexEntries(const std::string& horseId) {
 }
 
 void ResetIndexDayFiles() {
-  kept.dayFiles.clear();
+  kept.runnerFiles.clear();
+  kept.raceFiles.clear();
   kept.horseIndexes.clear();
+  kept.scratch = std::string();
   kept.keptBytes = 0;
 }
 
