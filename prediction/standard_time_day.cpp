@@ -10,7 +10,6 @@
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/record_writer.h"
-#include "store/shared_store_files.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/text.h"
@@ -81,15 +80,35 @@ std::int32_t ClassAdjustment(std::int32_t raceType, std::int32_t condition, char
 
 }  // namespace
 
-std::shared_ptr<const std::string> ReadStoredDayFile(std::string_view type, const std::string& date,
-                                                     const std::string& jyoCD) {
+namespace {
+
+// The buffers given back, to be taken again.
+std::vector<std::string>& FreeDayFileBuffers() {
+  static std::vector<std::string> buffers;
+  return buffers;
+}
+
+}  // namespace
+
+DayFileBuffer::DayFileBuffer() {
+  std::vector<std::string>& free = FreeDayFileBuffers();
+  if (free.empty()) return;
+  buffer_ = std::move(free.back());
+  free.pop_back();
+}
+
+DayFileBuffer::~DayFileBuffer() { FreeDayFileBuffers().push_back(std::move(buffer_)); }
+
+bool ReadStoredDayFile(std::string_view type, const std::string& date, const std::string& jyoCD, DayFileBuffer& into) {
+  into.size_ = 0;
   // Records an import still holds go to their files first.
   FlushStoreFiles();
   const std::string path = DayFilePath(JraDataDir, type, date, jyoCD);
-  if (path.empty() || !sys::FileExists(path)) return nullptr;
-  SharedStoreFile read = ReadSharedStoreFile(path);
-  if (!read.bytes) ShowFileError(path, read.error, FileOperation::kRead);
-  return std::move(read.bytes);
+  if (path.empty()) return false;
+  const int error = sys::ReadWholeFileInto(path, into.buffer_, into.size_);
+  if (error == 0) return true;
+  if (error != ENOENT && error != ENOTDIR && error != EISDIR) ShowFileError(path, error, FileOperation::kRead);
+  return false;
 }
 
 KijunVariant TrackVariant(std::string_view trackCD) {
@@ -111,16 +130,17 @@ std::optional<std::int32_t> KijunRaceValue(std::vector<std::int32_t> runnerValue
 
 std::optional<KijunTimeDay> ComputeKijunTimeDay(const std::string& date, const std::string& jyoCD,
                                                 KijunVariant variant) {
-  const std::shared_ptr<const std::string> races = ReadStoredDayFile("RA", date, jyoCD);
-  if (!races) return std::nullopt;
+  DayFileBuffer raceFile;
+  if (!ReadStoredDayFile("RA", date, jyoCD, raceFile)) return std::nullopt;
+  const std::string_view races = raceFile.Bytes();
   const std::string dateJyo = date + jyoCD;
-  std::shared_ptr<const std::string> runners;
-  bool runnersRead = false;
+  DayFileBuffer runnerFile;
+  bool runnersRead = false, runnersThere = false;
 
   KijunTimeDay day;
   for (int num = 1; num <= kMaxRaces; ++num) {
     WaitPump();
-    const std::string_view ra = FindRace(*races, dateJyo, num);
+    const std::string_view ra = FindRace(races, dateJyo, num);
     if (ra.empty()) break;
     if (DataKind(ra) != '7') return std::nullopt;
     if (num == 1) {
@@ -162,16 +182,17 @@ std::optional<KijunTimeDay> ComputeKijunTimeDay(const std::string& date, const s
     // Its runners, in file order, at most as many as were registered. The
     // day is not computed until they are stored.
     if (!runnersRead) {
-      runners = ReadStoredDayFile("SE", date, jyoCD);
+      runnersThere = ReadStoredDayFile("SE", date, jyoCD, runnerFile);
       runnersRead = true;
     }
-    if (!runners) return std::nullopt;
+    if (!runnersThere) return std::nullopt;
+    const std::string_view runners = runnerFile.Bytes();
     const std::string_view raceKey = FieldText(ra, RA::RaceKey);
     const std::int32_t taken = std::min(*registered, kMaxRunners);
     std::int32_t found = 0;
     std::vector<std::int32_t> values;
-    for (std::size_t at = 0; at + SE::kLength <= runners->size() && found < taken; at += SE::kLength) {
-      const std::string_view se = std::string_view(*runners).substr(at, SE::kLength);
+    for (std::size_t at = 0; at + SE::kLength <= runners.size() && found < taken; at += SE::kLength) {
+      const std::string_view se = runners.substr(at, SE::kLength);
       if (DataKind(se) == '0' || FieldText(se, SE::RaceKey) != raceKey) continue;
       ++found;
       if (const std::optional<std::int32_t> value = RunnerValue(se, *distance)) values.push_back(*value);
