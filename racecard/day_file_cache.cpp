@@ -1,6 +1,8 @@
 #include "racecard/day_file_cache.h"
 
 #include <algorithm>
+#include <array>
+#include <compare>
 #include <cerrno>
 #include <cstdint>
 #include <memory>
@@ -38,46 +40,94 @@ const std::shared_ptr<const std::string>& NoBytes() {
   return none;
 }
 
-// One store file, with the offsets of the live records of each key in file
-// order. Read whole (shared with the other readers of the store's files), or
+// A record's key, at most 16 characters, the rest zeros, held as two
+// numbers that order as the characters do: compared and kept without
+// memory of its own.
+struct SlotKey {
+  std::uint64_t high = 0;
+  std::uint64_t low = 0;
+  auto operator<=>(const SlotKey&) const = default;
+};
+
+std::uint64_t BigEndian(const unsigned char* bytes) {
+  std::uint64_t value = 0;
+  for (int i = 0; i < 8; ++i) value = (value << 8) | bytes[i];
+  return value;
+}
+
+SlotKey KeyOf(std::string_view text) {
+  std::array<unsigned char, 16> chars{};
+  std::copy_n(text.begin(), std::min(text.size(), chars.size()), chars.begin());
+  return SlotKey{BigEndian(chars.data()), BigEndian(chars.data() + 8)};
+}
+
+// A live record: its key and its offset in the file.
+struct Slot {
+  SlotKey key;
+  std::size_t at = 0;
+};
+
+// One store file, with its live records sorted by key (in file order within
+// a key). Read whole (shared with the other readers of the store's files), or
 // looked through in place, its records copied out as they are asked for.
 struct KeptFile {
   std::shared_ptr<const std::string> bytes = NoBytes();
   bool whole = true;
-  std::unordered_map<std::string, std::vector<std::size_t>> byKey;
+  std::vector<Slot> slots;
   std::unordered_map<std::size_t, std::string> copied;  // by offset, when not whole
+
+  // The offsets of the live records of key, in file order.
+  std::vector<std::size_t> OffsetsOf(const SlotKey& key) const {
+    const auto less = [](const Slot& a, const Slot& b) { return a.key < b.key; };
+    const auto [first, last] = std::equal_range(slots.begin(), slots.end(), Slot{key, 0}, less);
+    std::vector<std::size_t> offsets;
+    offsets.reserve(static_cast<std::size_t>(last - first));
+    for (auto it = first; it != last; ++it) offsets.push_back(it->at);
+    return offsets;
+  }
 };
 
 // Keys of a record: RA and SE by date, racecourse and race number; UM by
 // the horse id; KS and CH by their code.
 constexpr Field kRaceDateJyo{RA::RaceKey.pos, 10, FieldKind::kDigits};
 
-std::string RaceKeyOfRecord(std::string_view rec) {
-  return std::string(FieldText(rec, kRaceDateJyo)) + std::string(FieldText(rec, RA::RaceNum));
+SlotKey RaceKeyOfRecord(std::string_view rec) {
+  char chars[12];
+  const std::string_view dateJyo = FieldText(rec, kRaceDateJyo);
+  const std::string_view num = FieldText(rec, RA::RaceNum);
+  std::copy_n(dateJyo.begin(), std::min<std::size_t>(dateJyo.size(), 10), chars);
+  std::copy_n(num.begin(), std::min<std::size_t>(num.size(), 2), chars + 10);
+  return KeyOf(std::string_view(chars, sizeof chars));
 }
-std::string RaceKeyOfKey(const std::string& raceKey) {
-  return raceKey.substr(0, 10) + raceKey.substr(14, 2);
-}
+SlotKey RaceKeyOfKey(const std::string& raceKey) { return KeyOf(raceKey.substr(0, 10) + raceKey.substr(14, 2)); }
 
-using RecordKeyOf = std::string (*)(std::string_view rec);
+using RecordKeyOf = SlotKey (*)(std::string_view rec);
 
-std::string HorseKeyOf(std::string_view rec) { return std::string(FieldText(rec, UM::KettoNum)); }
-std::string JockeyKeyOf(std::string_view rec) { return std::string(FieldText(rec, KS::KisyuCode)); }
-std::string TrainerKeyOf(std::string_view rec) { return std::string(FieldText(rec, CH::ChokyosiCode)); }
+SlotKey HorseKeyOf(std::string_view rec) { return KeyOf(FieldText(rec, UM::KettoNum)); }
+SlotKey JockeyKeyOf(std::string_view rec) { return KeyOf(FieldText(rec, KS::KisyuCode)); }
+SlotKey TrainerKeyOf(std::string_view rec) { return KeyOf(FieldText(rec, CH::ChokyosiCode)); }
 
-// The offsets of the live records of all (records of length bytes) by keyOf.
-std::unordered_map<std::string, std::vector<std::size_t>> IndexRecords(std::string_view all, int length, RecordKeyOf keyOf) {
-  std::unordered_map<std::string, std::vector<std::size_t>> byKey;
+// Adds the live records of part (records of length bytes at offset base of
+// their file) to slots, unsorted.
+void AddSlots(std::vector<Slot>& slots, std::string_view part, std::size_t base, int length, RecordKeyOf keyOf) {
   const std::size_t size = static_cast<std::size_t>(length);
-  for (std::size_t at = 0; at + size <= all.size(); at += size) {
-    const std::string_view rec = all.substr(at, size);
-    if (DataKind(rec) != '0') byKey[keyOf(rec)].push_back(at);
+  slots.reserve(slots.size() + part.size() / size);
+  for (std::size_t at = 0; at + size <= part.size(); at += size) {
+    const std::string_view rec = part.substr(at, size);
+    if (DataKind(rec) != '0') slots.push_back(Slot{keyOf(rec), base + at});
   }
-  return byKey;
 }
 
-// Records of a file read in place are copied out in spans of at most this
-// many bytes.
+// Sorts slots by key, in file order within a key (their offsets are
+// distinct). Files mostly hold their records grouped by key already.
+void SortSlots(std::vector<Slot>& slots) {
+  const auto before = [](const Slot& a, const Slot& b) { return a.key != b.key ? a.key < b.key : a.at < b.at; };
+  if (!std::is_sorted(slots.begin(), slots.end(), before)) std::sort(slots.begin(), slots.end(), before);
+}
+
+// A file looked through in place is read in pieces of about this many
+// bytes (whole records); its records are copied out in spans of at most
+// this many bytes.
 constexpr std::size_t kMaxSpan = std::size_t{256} << 10;
 
 }  // namespace
@@ -86,48 +136,45 @@ struct StoreFileCache::Files {
   explicit Files(Reading how) : reading(how) {}
 
   Reading reading;
-  std::string scratch;  // the file being looked through, its memory kept
+  std::string scratch;  // the piece of a file being looked through, its memory kept
   std::unordered_map<std::string, KeptFile> byPath;
   std::unordered_map<std::string, std::optional<std::vector<std::string>>> horseRaces;
   std::size_t keptBytes = 0;
   std::size_t filesRead = 0;
 
-  // Copies the records of key out of all (the whole file looked through).
-  void CopyOut(KeptFile& file, std::string_view all, int length, const std::string& key) {
-    const auto it = file.byKey.find(key);
-    if (it == file.byKey.end()) return;
-    for (const std::size_t at : it->second) {
-      std::string& rec = file.copied[at];
-      if (rec.empty()) {
-        rec.assign(all.substr(at, static_cast<std::size_t>(length)));
-        keptBytes += rec.size();
-      }
-    }
-  }
-
-  // Looks through the file at path: its records indexed by keyOf and those
-  // of key copied out, the rest of it not kept. A missing file is left
-  // empty; one that cannot be read is left empty with its error shown.
-  void LookThrough(KeptFile& file, const std::string& path, int length, RecordKeyOf keyOf, const std::string& key) {
+  // Looks through the file at path in pieces: its records indexed by keyOf
+  // and those of key copied out, the rest of it not kept. A missing file is
+  // left empty; one that cannot be read is left empty with its error shown.
+  void LookThrough(KeptFile& file, const std::string& path, int length, RecordKeyOf keyOf, const SlotKey& key) {
     file.whole = false;
-    file.byKey.clear();
+    file.slots.clear();
     file.copied.clear();
     ++filesRead;
-    std::size_t size = 0;
-    const int error = sys::ReadWholeFileInto(path, scratch, size);
+    const std::size_t size = static_cast<std::size_t>(length);
+    const std::size_t piece = std::max<std::size_t>(1, kMaxSpan / size) * size;
+    const int error = sys::ReadFileInPieces(path, scratch, piece, [&](std::string_view part, std::size_t base) {
+      const std::size_t before = file.slots.size();
+      AddSlots(file.slots, part, base, length, keyOf);
+      for (std::size_t i = before; i < file.slots.size(); ++i) {
+        const Slot& slot = file.slots[i];
+        if (slot.key != key) continue;
+        file.copied.emplace(slot.at, std::string(part.substr(slot.at - base, size)));
+        keptBytes += size;
+      }
+    });
     if (error != 0) {
+      file.slots.clear();
+      file.copied.clear();
       if (error != ENOENT) ShowFileError(path, error);
       return;
     }
-    const std::string_view all(scratch.data(), size);
-    file.byKey = IndexRecords(all, length, keyOf);
-    CopyOut(file, all, length, key);
+    SortSlots(file.slots);
   }
 
   // The kept file of path, records of length bytes indexed by keyOf, read at
   // its first use (key: the key asked for then). A missing or unreadable
   // file is kept empty (the read error is shown once).
-  KeptFile& Kept(const std::string& path, int length, RecordKeyOf keyOf, const std::string& key) {
+  KeptFile& Kept(const std::string& path, int length, RecordKeyOf keyOf, const SlotKey& key) {
     if (auto it = byPath.find(path); it != byPath.end()) return it->second;
     if (keptBytes > kMaxKeptBytes) {
       byPath.clear();
@@ -152,13 +199,14 @@ struct StoreFileCache::Files {
       }
     }
     keptBytes += file.bytes->size();
-    file.byKey = IndexRecords(*file.bytes, length, keyOf);
+    AddSlots(file.slots, *file.bytes, 0, length, keyOf);
+    SortSlots(file.slots);
     return file;
   }
 
   // Reads the records at offsets from path in spans and copies them out;
   // false when one cannot be read or no longer holds a live record of key.
-  bool ReadRecords(KeptFile& file, const std::string& path, int length, RecordKeyOf keyOf, const std::string& key,
+  bool ReadRecords(KeptFile& file, const std::string& path, int length, RecordKeyOf keyOf, const SlotKey& key,
                    const std::vector<std::size_t>& offsets) {
     const std::size_t size = static_cast<std::size_t>(length);
     const auto missing = [&](std::size_t at) { return file.copied.count(at) == 0; };
@@ -191,28 +239,27 @@ struct StoreFileCache::Files {
 
   // The live records of key in file order; a file changed since it was
   // indexed is looked through again.
-  std::vector<std::string_view> RecordsOf(const std::string& path, int length, RecordKeyOf keyOf, const std::string& key) {
+  std::vector<std::string_view> RecordsOf(const std::string& path, int length, RecordKeyOf keyOf, const SlotKey& key) {
     KeptFile& file = Kept(path, length, keyOf, key);
-    auto it = file.byKey.find(key);
-    if (it == file.byKey.end()) return {};
+    std::vector<std::size_t> offsets = file.OffsetsOf(key);
+    if (offsets.empty()) return {};
     std::vector<std::string_view> records;
     if (file.whole) {
-      for (const std::size_t at : it->second) records.push_back(std::string_view(*file.bytes).substr(at, length));
+      for (const std::size_t at : offsets) records.push_back(std::string_view(*file.bytes).substr(at, length));
       return records;
     }
-    if (!ReadRecords(file, path, length, keyOf, key, it->second)) {
+    if (!ReadRecords(file, path, length, keyOf, key, offsets)) {
       LookThrough(file, path, length, keyOf, key);
-      it = file.byKey.find(key);
-      if (it == file.byKey.end()) return {};
+      offsets = file.OffsetsOf(key);
     }
-    for (const std::size_t at : it->second) {
+    for (const std::size_t at : offsets) {
       if (const auto rec = file.copied.find(at); rec != file.copied.end()) records.push_back(rec->second);
     }
     return records;
   }
 
   // The first live record of key; empty when there is none.
-  std::string RecordOf(const std::string& path, int length, RecordKeyOf keyOf, const std::string& key) {
+  std::string RecordOf(const std::string& path, int length, RecordKeyOf keyOf, const SlotKey& key) {
     const std::vector<std::string_view> records = RecordsOf(path, length, keyOf, key);
     return records.empty() ? std::string() : std::string(records.front());
   }
@@ -241,7 +288,7 @@ struct StoreFileCache::Files {
                            const std::string& code) {
     if (code.size() != static_cast<std::size_t>(codeField.width)) return {};
     for (const std::string& year : PersonFileYears(date)) {
-      std::string rec = RecordOf(YearFilePath(JraDataDir, type, year), length, keyOf, code);
+      std::string rec = RecordOf(YearFilePath(JraDataDir, type, year), length, keyOf, KeyOf(code));
       if (!rec.empty()) return rec;
     }
     return {};
@@ -287,7 +334,7 @@ std::string StoreFileCache::HRRecord(const std::string& raceKey) {
 std::string StoreFileCache::UMRecord(const std::string& horseName, const std::string& horseId) {
   if (horseId.size() != 10) return {};
   const std::string path = UMFilePath(JraDataDir, horseId.substr(0, 4), KanaFileCode(horseName));
-  return files_->RecordOf(path, UM::kLength, HorseKeyOf, horseId);
+  return files_->RecordOf(path, UM::kLength, HorseKeyOf, KeyOf(horseId));
 }
 
 std::string StoreFileCache::KSRecord(const std::string& date, const std::string& code) {

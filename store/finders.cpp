@@ -435,9 +435,31 @@ std::unordered_map<std::string, SubdirAnswer>& SubdirAnswers() {
 }
 constexpr std::size_t kMaxSubdirAnswers = 4096;
 
+// The folder stamps taken while a FolderStampsHeld lives, and how many live.
+struct HeldStamps {
+  int holds = 0;
+  std::unordered_map<std::string, std::optional<sys::FileStamp>> byFolder;
+  std::unordered_map<std::string, std::string> answers;  // every answer given meanwhile
+};
+
+HeldStamps& Held() {
+  static HeldStamps held;
+  return held;
+}
+
+// The stamp of the folder at native (a system path), taken once while a
+// hold lives.
+std::optional<sys::FileStamp> FolderStamp(const std::string& native) {
+  HeldStamps& held = Held();
+  if (held.holds == 0) return sys::StampOfNative(native);
+  const auto it = held.byFolder.find(native);
+  if (it != held.byFolder.end()) return it->second;
+  return held.byFolder.emplace(native, sys::StampOfNative(native)).first->second;
+}
+
 bool StillHolds(const SubdirAnswer& answer) {
   for (const auto& [native, stamp] : answer.folders) {
-    const std::optional<sys::FileStamp> now = sys::StampOfNative(native);
+    const std::optional<sys::FileStamp> now = FolderStamp(native);
     if (!now || !(*now == stamp)) return false;
   }
   return true;
@@ -454,9 +476,16 @@ std::string FindFileInSubdirs(const std::string& path) {
     if (path[i] == '/' || path[i] == '\\') separator = i;
   }
   if (separator == std::string::npos) return sys::FileExists(path) ? path : "";
+  HeldStamps& held = Held();
+  if (held.holds > 0) {
+    if (const auto it = held.answers.find(path); it != held.answers.end()) return it->second;
+  }
   auto& answers = SubdirAnswers();
   if (const auto it = answers.find(path); it != answers.end()) {
-    if (StillHolds(it->second)) return it->second.found;
+    if (StillHolds(it->second)) {
+      if (held.holds > 0) held.answers[path] = it->second.found;
+      return it->second.found;
+    }
     answers.erase(it);
   }
   const std::string folder = path.substr(0, separator);
@@ -467,7 +496,7 @@ std::string FindFileInSubdirs(const std::string& path) {
   bool firm = true;
   auto stamp = [&](const std::string& dir) {
     std::string native = sys::ToNativePath(dir);
-    const std::optional<sys::FileStamp> s = sys::StampOfNative(native);
+    const std::optional<sys::FileStamp> s = FolderStamp(native);
     firm = firm && s && sys::Settled(*s);
     if (s) answer.folders.emplace_back(std::move(native), *s);
   };
@@ -488,7 +517,18 @@ std::string FindFileInSubdirs(const std::string& path) {
     if (answers.size() >= kMaxSubdirAnswers) answers.clear();
     answers[path] = answer;
   }
+  if (held.holds > 0) held.answers[path] = answer.found;
   return answer.found;
+}
+
+FolderStampsHeld::FolderStampsHeld() { ++Held().holds; }
+
+FolderStampsHeld::~FolderStampsHeld() {
+  HeldStamps& held = Held();
+  if (--held.holds == 0) {
+    held.byFolder.clear();
+    held.answers.clear();
+  }
 }
 
 void ResetFinderGlobals() { CourseRecordList.clear(); }

@@ -81,6 +81,18 @@ std::int32_t GetCourseRecord(const std::string& date, const std::string& jyoCD,
 // folders that decided it changes.
 std::string FindFileInSubdirs(const std::string& path);
 
+// While one lives, FindFileInSubdirs looks at each folder's stamp once: the
+// lookups of one piece of work (a race card's build, which looks for several
+// archives in the same folders) see the folders as they were at its first
+// look. Holds may nest; the outermost one decides.
+class FolderStampsHeld {
+ public:
+  FolderStampsHeld();
+  ~FolderStampsHeld();
+  FolderStampsHeld(const FolderStampsHeld&) = delete;
+  FolderStampsHeld& operator=(const FolderStampsHeld&) = delete;
+};
+
 // CourseRecordList back to empty.
 void ResetFinderGlobals();
 

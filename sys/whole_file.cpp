@@ -40,31 +40,33 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   return bytes;
 }
 
-int ReadWholeFileInto(const std::string& path, std::string& buffer, std::size_t& length) {
-  length = 0;
+int ReadFileInPieces(const std::string& path, std::string& buffer, std::size_t piece,
+                     const std::function<void(std::string_view bytes, std::size_t offset)>& visit) {
   const int fd = open(ToNativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return errno != 0 ? errno : EIO;
-  // One byte more than the file's size, so that its end is seen by a read
-  // that returns nothing rather than by a second pass over a full buffer.
-  struct stat info {};
-  const std::size_t size = fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
-  if (buffer.size() < size + 1) buffer.resize(size + 1);
+  if (buffer.size() < piece) buffer.resize(piece);
+  std::size_t offset = 0;
+  std::size_t got = 0;
+  int error = 0;
   for (;;) {
-    if (length == buffer.size()) buffer.resize(buffer.size() * 2);
-    const ssize_t n = read(fd, buffer.data() + length, buffer.size() - length);
+    const ssize_t n = read(fd, buffer.data() + got, piece - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
-      const int error = errno != 0 ? errno : EIO;
-      close(fd);
-      length = 0;
-      return error;
+      error = errno != 0 ? errno : EIO;
+      break;
+    }
+    got += static_cast<std::size_t>(n);
+    FileBytesRead += static_cast<std::size_t>(n);
+    // Each piece is handed on full, the last one at the file's end.
+    if (got == piece || (n == 0 && got > 0)) {
+      visit(std::string_view(buffer.data(), got), offset);
+      offset += got;
+      got = 0;
     }
     if (n == 0) break;
-    length += static_cast<std::size_t>(n);
   }
   close(fd);
-  FileBytesRead += length;
-  return 0;
+  return error;
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& bytes, FileAccess access) {

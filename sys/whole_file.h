@@ -3,8 +3,11 @@
 // the old file is unchanged. Paths are Shift-JIS as in sys/fs.h.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,11 +18,14 @@ namespace sys {
 // The whole contents of a file; empty when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
-// Reads the whole file at path into the front of buffer, which keeps its
-// size (and memory) from call to call, so that reading many files costs no
-// new memory for each; the file's bytes are buffer's first length bytes.
-// Returns 0, or the error number of the failure (ENOENT: no such file).
-int ReadWholeFileInto(const std::string& path, std::string& buffer, std::size_t& length);
+// Reads the file at path from its start in pieces of piece bytes (the last
+// may be shorter) through buffer, whose memory is kept from call to call,
+// and calls visit with each piece and its offset in the file; a file that
+// grows meanwhile is read on to its end. Returns 0, or the error number of
+// the failure (ENOENT: no such file; visit has seen the pieces before it).
+// REQUIRES: piece > 0.
+int ReadFileInPieces(const std::string& path, std::string& buffer, std::size_t piece,
+                     const std::function<void(std::string_view bytes, std::size_t offset)>& visit);
 
 // Replaces path with bytes atomically. False when the file cannot be written.
 bool WriteWholeFile(const std::string& path, const std::string& bytes,

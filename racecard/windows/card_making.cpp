@@ -5,6 +5,7 @@
 #include "prediction/card_prediction.h"
 #include "racecard/card_building.h"
 #include "racecard_view/entry.h"
+#include "store/finders.h"
 
 namespace tavrin {
 namespace {
@@ -18,6 +19,8 @@ DayGoing DayGoingOf(std::int32_t mode) {
 }  // namespace
 
 void MakeShutsuba(std::int32_t mode) {
+  // The card looks for several archives in the same folders.
+  const FolderStampsHeld folders;
   const BuiltCard card = MakePredictedCard(mode, DayGoingOf(mode));
   if (!card.rows) CallLink(RaceCardViewEntry.ResetCardImages);
   if (CardForDisplay(mode)) CallLink(RaceCardViewEntry.ShowCardHeader);

@@ -416,6 +416,31 @@ TEST_F(FinderTest, FileInSubfoldersIsFoundAfterTheFoldersChange) {
   }
 }
 
+// While a hold lives, each folder is looked at once and each answer stands,
+// even for folders too new to trust their stamps; the next look after the
+// hold sees what changed meanwhile.
+TEST_F(FinderTest, FileInSubfoldersIsLookedForOnceWhileTheFoldersAreHeld) {
+  const std::string folder = temp_.Path("H");
+  sys::ForceDirectories(folder + "/a");
+  sys::ForceDirectories(folder + "/b");
+  {
+    const FolderStampsHeld held;
+    EXPECT_EQ(FindFileInSubdirs(folder + "/k.lzh"), "");
+    AppendTo(folder + "/b/k.lzh", "k");
+    AppendTo(folder + "/a/m.lzh", "m");
+    {
+      const FolderStampsHeld inner;
+      EXPECT_EQ(FindFileInSubdirs(folder + "/k.lzh"), "");
+    }
+    EXPECT_EQ(FindFileInSubdirs(folder + "/k.lzh"), "");
+    // A name not asked for yet is looked for in the folders as they are.
+    EXPECT_EQ(FindFileInSubdirs(folder + "/m.lzh"), folder + "/a/m.lzh");
+  }
+  EXPECT_EQ(FindFileInSubdirs(folder + "/k.lzh"), folder + "/b/k.lzh");
+  sys::DeleteFile(folder + "/b/k.lzh");
+  EXPECT_EQ(FindFileInSubdirs(folder + "/k.lzh"), "");
+}
+
 TEST_F(FinderTest, RealRecordsAreFoundAgain) {
   REQUIRE_REFERENCE("jvdata", "layouts.tsv");
   const char* samples[] = {"RA", "SE", "HR", "H1", "H6", "O1", "O2", "O3", "O4",

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <thread>
 #include <string>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <vector>
@@ -63,6 +64,41 @@ TEST_F(WholeFileTest, ReadsAFileThatReportsNoSizeToItsEnd) {
     EXPECT_EQ(ReadWholeFile(path), bytes) << size;
     writer.join();
   }
+}
+
+// Pieces come full, whatever the reads return (a pipe hands its bytes on in
+// short reads), each with its offset; only the last may be shorter.
+TEST_F(WholeFileTest, ReadsAFileInFullPiecesToItsEnd) {
+  const std::string path = dir_.Path("pipe");
+  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  constexpr size_t kPiece = 555 * 7;
+  std::string buffer;
+  for (const size_t size : {size_t{0}, size_t{1}, kPiece - 1, kPiece, kPiece + 1, 3 * kPiece + 7, size_t{300001}}) {
+    std::string bytes;
+    for (size_t i = 0; i < size; ++i) bytes += static_cast<char>('a' + i % 26);
+    std::thread writer([&] {
+      std::ofstream out(path, std::ios::binary);
+      for (size_t at = 0; at < bytes.size(); at += 1000) {
+        out << bytes.substr(at, 1000);
+        out.flush();
+      }
+    });
+    std::string read;
+    std::vector<size_t> sizes;
+    const int error = ReadFileInPieces(path, buffer, kPiece, [&](std::string_view piece, size_t offset) {
+      EXPECT_EQ(offset, read.size()) << size;
+      read += piece;
+      sizes.push_back(piece.size());
+    });
+    writer.join();
+    EXPECT_EQ(error, 0) << size;
+    EXPECT_EQ(read, bytes) << size;
+    EXPECT_EQ(sizes.size(), (size + kPiece - 1) / kPiece) << size;
+    for (size_t i = 0; i + 1 < sizes.size(); ++i) EXPECT_EQ(sizes[i], kPiece) << size;
+  }
+  const auto none = [](std::string_view, size_t) { ADD_FAILURE() << "a piece of nothing"; };
+  EXPECT_EQ(ReadFileInPieces(dir_.Path("missing"), buffer, kPiece, none), ENOENT);
+  EXPECT_EQ(ReadFileInPieces(dir_.Path(), buffer, kPiece, none), EISDIR);
 }
 
 TEST_F(WholeFileTest, ReadFailsForMissingFileOrFolder) {
