@@ -22,6 +22,8 @@ namespace tavrin {
 namespace {
 
 constexpr std::size_t kMaxKeptBytes = std::size_t{256} << 20;
+// The most a day file is read in at a time.
+constexpr std::size_t kPiece = std::size_t{256} << 10;
 
 // A day file's live records by race (racecourse code and race number, 4
 // characters), in file order, as figures of kind T.
@@ -101,23 +103,26 @@ const DayFile<T>& KeptDayFile(std::unordered_map<std::string, DayFile<T>>& files
                               int length, Field jyoCD, Field raceNum, FiguresOf figuresOf) {
   if (auto it = files.find(path); it != files.end()) return it->second;
   DayFile<T>& file = files[path];
-  std::size_t size = 0;
-  const int error = sys::ReadWholeFileInto(path, kept.scratch, size);
+  const std::size_t step = static_cast<std::size_t>(length);
+  std::size_t taken = 0;
+  const int error = sys::ReadFileInPieces(
+      path, kept.scratch, std::max<std::size_t>(1, kPiece / step) * step, [&](std::string_view part, std::size_t) {
+        for (std::size_t at = 0; at + step <= part.size(); at += step) {
+          const std::string_view rec = part.substr(at, step);
+          if (DataKind(rec) == '0') continue;
+          std::string race(FieldText(rec, jyoCD));
+          race += FieldText(rec, raceNum);
+          file[race].push_back(figuresOf(rec));
+          ++taken;
+        }
+      });
   if (error != 0) {
+    file.clear();
     if (!Missing(error)) ShowFileError(path, error);
     return file;
   }
   ++IndexFilesRead;
-  const std::string_view all(kept.scratch.data(), size);
-  const std::size_t step = static_cast<std::size_t>(length);
-  for (std::size_t at = 0; at + step <= all.size(); at += step) {
-    const std::string_view rec = all.substr(at, step);
-    if (DataKind(rec) == '0') continue;
-    std::string race(FieldText(rec, jyoCD));
-    race += FieldText(rec, raceNum);
-    file[race].push_back(figuresOf(rec));
-    kept.keptBytes += sizeof(T);
-  }
+  kept.keptBytes += taken * sizeof(T);
   return file;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include "core/folders.h"
 #include "core/shared_files.h"
@@ -82,31 +83,37 @@ std::int32_t ClassAdjustment(std::int32_t raceType, std::int32_t condition, char
 
 namespace {
 
-// The buffers given back, to be taken again.
-std::vector<std::string>& FreeDayFileBuffers() {
-  static std::vector<std::string> buffers;
+// The most a day file is read in at a time.
+constexpr std::size_t kPiece = std::size_t{256} << 10;
+
+// The buffers given back, to be taken again: bytes and piece of each.
+std::vector<std::pair<std::string, std::string>>& FreeDayFileBuffers() {
+  static std::vector<std::pair<std::string, std::string>> buffers;
   return buffers;
 }
 
 }  // namespace
 
 DayFileBuffer::DayFileBuffer() {
-  std::vector<std::string>& free = FreeDayFileBuffers();
+  auto& free = FreeDayFileBuffers();
   if (free.empty()) return;
-  buffer_ = std::move(free.back());
+  bytes_ = std::move(free.back().first);
+  piece_ = std::move(free.back().second);
   free.pop_back();
 }
 
-DayFileBuffer::~DayFileBuffer() { FreeDayFileBuffers().push_back(std::move(buffer_)); }
+DayFileBuffer::~DayFileBuffer() { FreeDayFileBuffers().emplace_back(std::move(bytes_), std::move(piece_)); }
 
 bool ReadStoredDayFile(std::string_view type, const std::string& date, const std::string& jyoCD, DayFileBuffer& into) {
-  into.size_ = 0;
+  into.bytes_.clear();
   // Records an import still holds go to their files first.
   FlushStoreFiles();
   const std::string path = DayFilePath(JraDataDir, type, date, jyoCD);
   if (path.empty()) return false;
-  const int error = sys::ReadWholeFileInto(path, into.buffer_, into.size_);
+  const int error = sys::ReadFileInPieces(path, into.piece_, kPiece,
+                                          [&into](std::string_view part, std::size_t) { into.bytes_ += part; });
   if (error == 0) return true;
+  into.bytes_.clear();
   if (error != ENOENT && error != ENOTDIR && error != EISDIR) ShowFileError(path, error, FileOperation::kRead);
   return false;
 }

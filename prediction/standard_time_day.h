@@ -30,12 +30,12 @@ class DayFileBuffer {
   DayFileBuffer& operator=(const DayFileBuffer&) = delete;
 
   // The bytes of the file last read into it.
-  std::string_view Bytes() const { return {buffer_.data(), size_}; }
+  std::string_view Bytes() const { return bytes_; }
 
  private:
   friend bool ReadStoredDayFile(std::string_view, const std::string&, const std::string&, DayFileBuffer&);
-  std::string buffer_;
-  std::size_t size_ = 0;
+  std::string bytes_;
+  std::string piece_;  // what the file is read through
 };
 
 // Reads the day file of type ("RA", "SE") of date at racecourse jyoCD
