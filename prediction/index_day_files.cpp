@@ -25,14 +25,53 @@ constexpr std::size_t kMaxKeptBytes = std::size_t{256} << 20;
 // The most a day file is read in at a time.
 constexpr std::size_t kPiece = std::size_t{256} << 10;
 
-// A day file's live records by race (racecourse code and race number, 4
-// characters), in file order, as figures of kind T.
+// A race in a day file: its racecourse code and race number, 4 characters
+// packed into one number.
+using RaceCode = std::uint32_t;
+
+RaceCode CodeOf(std::string_view jyoCD, std::string_view raceNum) {
+  RaceCode code = 0;
+  for (const std::string_view part : {jyoCD, raceNum}) {
+    for (std::size_t i = 0; i < 2; ++i) code = code << 8 | static_cast<unsigned char>(i < part.size() ? part[i] : ' ');
+  }
+  return code;
+}
+
+// A day file's live records by race, in file order, as figures of kind T;
+// a file holds few races, so they are looked through in a row.
 template <typename T>
-using DayFile = std::unordered_map<std::string, std::vector<T>>;
+struct DayFile {
+  std::vector<std::pair<RaceCode, std::vector<T>>> races;
+
+  std::vector<T>& Race(RaceCode code) {
+    for (auto& race : races)
+      if (race.first == code) return race.second;
+    return races.emplace_back(code, std::vector<T>()).second;
+  }
+  const std::vector<T>* Find(RaceCode code) const {
+    for (const auto& race : races)
+      if (race.first == code) return &race.second;
+    return nullptr;
+  }
+};
+
+// The day files of one kind: each by its path, and found again by date
+// and racecourse (10 characters) without its path made each time (the
+// central racecourses of a date share one file).
+template <typename T>
+struct DayFiles {
+  std::unordered_map<std::string, DayFile<T>> byPath;
+  std::unordered_map<std::string, const DayFile<T>*> byDay;
+
+  void clear() {
+    byDay.clear();
+    byPath.clear();
+  }
+};
 
 struct IndexDayFiles {
-  std::unordered_map<std::string, DayFile<DayRunner>> runnerFiles;  // by path
-  std::unordered_map<std::string, DayFile<DayRace>> raceFiles;      // by path
+  DayFiles<DayRunner> runnerFiles;
+  DayFiles<DayRace> raceFiles;
   std::unordered_map<std::string, std::optional<std::string>> horseIndexes;  // by horse id
   std::string scratch;  // the buffer each day file is read into
   std::size_t keptBytes = 0;
@@ -95,14 +134,24 @@ DayRace RaceOf(std::string_view rec) {
   return race;
 }
 
-// The kept day file at path of records of length bytes, read and its live
-// records taken (figuresOf) at its first use. A missing file is kept
-// empty; one that cannot be read too, its error shown.
+// The kept day file of type of date (yyyymmdd) at racecourse jyoCD, of
+// records of length bytes, read and its live records taken (figuresOf) at
+// its first use; nullptr when the date or racecourse names no file. A
+// missing file is kept empty; one that cannot be read too, its error shown.
 template <typename T, typename FiguresOf>
-const DayFile<T>& KeptDayFile(std::unordered_map<std::string, DayFile<T>>& files, const std::string& path,
-                              int length, Field jyoCD, Field raceNum, FiguresOf figuresOf) {
-  if (auto it = files.find(path); it != files.end()) return it->second;
-  DayFile<T>& file = files[path];
+const DayFile<T>* KeptDayFile(DayFiles<T>& files, std::string_view type, std::string_view date,
+                              std::string_view jyoCD, int length, Field jyoField, Field raceField,
+                              FiguresOf figuresOf) {
+  std::string day(date);
+  day += jyoCD;
+  if (auto it = files.byDay.find(day); it != files.byDay.end()) return it->second;
+  const std::string path = DayFilePath(JraDataDir, type, date, jyoCD);
+  if (path.empty()) return files.byDay.emplace(day, nullptr).first->second;
+  if (auto it = files.byPath.find(path); it != files.byPath.end()) {
+    return files.byDay.emplace(day, &it->second).first->second;
+  }
+  DayFile<T>& file = files.byPath[path];
+  files.byDay.emplace(day, &file);
   const std::size_t step = static_cast<std::size_t>(length);
   std::size_t taken = 0;
   const int error = sys::ReadFileInPieces(
@@ -110,20 +159,18 @@ const DayFile<T>& KeptDayFile(std::unordered_map<std::string, DayFile<T>>& files
         for (std::size_t at = 0; at + step <= part.size(); at += step) {
           const std::string_view rec = part.substr(at, step);
           if (DataKind(rec) == '0') continue;
-          std::string race(FieldText(rec, jyoCD));
-          race += FieldText(rec, raceNum);
-          file[race].push_back(figuresOf(rec));
+          file.Race(CodeOf(FieldText(rec, jyoField), FieldText(rec, raceField))).push_back(figuresOf(rec));
           ++taken;
         }
       });
   if (error != 0) {
-    file.clear();
+    file.races.clear();
     if (!Missing(error)) ShowFileError(path, error);
-    return file;
+    return &file;
   }
   ++IndexFilesRead;
   kept.keptBytes += taken * sizeof(T);
-  return file;
+  return &file;
 }
 
 }  // namespace
@@ -139,29 +186,27 @@ void BeginIndexDayFiles() {
 
 const std::vector<DayRunner>& DayRaceRunners(const std::string& date, const std::string& jyoCD,
                                              const std::string& raceNum) {
-  const std::string path = DayFilePath(JraDataDir, "SE", date, jyoCD);
-  if (path.empty()) return kNoRunners;
-  const DayFile<DayRunner>& file = KeptDayFile(kept.runnerFiles, path, SE::kLength, SE::JyoCD, SE::RaceNum, RunnerOf);
-  const auto race = file.find(jyoCD + raceNum);
-  return race == file.end() ? kNoRunners : race->second;
+  const DayFile<DayRunner>* file =
+      KeptDayFile(kept.runnerFiles, "SE", date, jyoCD, SE::kLength, SE::JyoCD, SE::RaceNum, RunnerOf);
+  const std::vector<DayRunner>* race = file ? file->Find(CodeOf(jyoCD, raceNum)) : nullptr;
+  return race ? *race : kNoRunners;
 }
 
 const DayRace* DayRaceRecord(const std::string& raceKey) {
   if (raceKey.size() < 16) return nullptr;
-  const std::string jyoCD = raceKey.substr(8, 2);
-  const std::string path = DayFilePath(JraDataDir, "RA", raceKey.substr(0, 8), jyoCD);
-  if (path.empty()) return nullptr;
-  const DayFile<DayRace>& file = KeptDayFile(kept.raceFiles, path, RA::kLength, RA::JyoCD, RA::RaceNum, RaceOf);
-  const auto race = file.find(jyoCD + raceKey.substr(14, 2));
-  return race == file.end() ? nullptr : &race->second.front();
+  const std::string_view key = raceKey;
+  const std::string_view jyoCD = key.substr(8, 2);
+  const DayFile<DayRace>* file =
+      KeptDayFile(kept.raceFiles, "RA", key.substr(0, 8), jyoCD, RA::kLength, RA::JyoCD, RA::RaceNum, RaceOf);
+  const std::vector<DayRace>* race = file ? file->Find(CodeOf(jyoCD, key.substr(14, 2))) : nullptr;
+  return race ? &race->front() : nullptr;
 }
 
 const std::string* HorseIndexEntries(const std::string& horseId) {
-  const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, horseId);
-  if (path.empty()) return nullptr;
   auto it = kept.horseIndexes.find(horseId);
   if (it == kept.horseIndexes.end()) {
-    std::optional<std::string> entries = ReadStoreFile(path);
+    // A horse id that names no file is kept as having none.
+    std::optional<std::string> entries = ReadStoreFile(RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, horseId));
     if (entries) entries->resize(entries->size() / kRaceIndexEntrySize * kRaceIndexEntrySize);
     it = kept.horseIndexes.emplace(horseId, std::move(entries)).first;
   }
