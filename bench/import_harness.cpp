@@ -310,7 +310,25 @@ int WorldYears() {
   return years >= 1 && years <= 20 ? years : feed::WorldOptions{}.years;
 }
 
+// Seconds on the monotonic clock when the default world's store was written.
+double& StoreWrittenAt() {
+  static double at = 0;
+  return at;
+}
+
+double MonotonicSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+}
+
 }  // namespace
+
+void WaitUntilStoreSettles() {
+  // A little more than the program's own wait before it trusts a stamp.
+  const double wait = StoreWrittenAt() + 2.2 - MonotonicSeconds();
+  if (wait > 0) usleep(static_cast<useconds_t>(wait * 1e6));
+}
 
 const std::string& DefaultWorldStore() {
   static std::unique_ptr<sys::test::TempDir> dir;
@@ -344,6 +362,7 @@ const std::string& DefaultWorldStore() {
       done = step.outcome == ImportOutcome::kDone;
     }
     const std::string store = done ? JraDataDir : std::string();
+    StoreWrittenAt() = MonotonicSeconds();
     JraDataDir = programDir;
     ImportStamp = programStamps;
     return store;

@@ -61,6 +61,12 @@ std::unique_ptr<sys::test::TempDir> MakeFeed(const feed::WorldOptions& options);
 // when unset), for the cases on a larger store.
 const std::string& DefaultWorldStore();
 
+// Waits until the default world's store has stood still long enough that
+// the program trusts its files' stamps, as a store has some seconds after
+// its import: what the program keeps on disk about the store's files is
+// then kept, as it is for a user's store.
+void WaitUntilStoreSettles();
+
 // While it lives, JraDataDir is folder; the folder it was comes back
 // afterwards.
 class OnStoreFolder {

@@ -11,11 +11,11 @@ namespace tavrin {
 // A panel's picks and custom bounds at the click (the panel globals of
 // bunseki_state.h, copied).
 struct BunsekiPicks {
-  std::string KishuCode;   // 5 characters; empty = no jockey condition
-  std::string ChouCode;    // 5 characters; empty = none
-  std::string KettouCode;  // 10 characters; empty = none
-  std::string ZKishuCode;  // 5 characters; empty = none
-  std::string HidukeDate;  // yyyymmdd; counts while Year is 2
+  std::string KishuCode{};   // 5 characters; empty = no jockey condition
+  std::string ChouCode{};    // 5 characters; empty = none
+  std::string KettouCode{};  // 10 characters; empty = none
+  std::string ZKishuCode{};  // 5 characters; empty = none
+  std::string HidukeDate{};  // yyyymmdd; counts while Year is 2
   // Custom bounds in tenths (kilograms, odds); 0 = open side. They count
   // while the pair's combo shows its last item.
   std::int32_t KinryouLow = 0, KinryouHigh = 0;

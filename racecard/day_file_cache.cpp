@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <compare>
 #include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <map>
 #include <memory>
+#include <set>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -15,6 +19,7 @@
 #include "core/folders.h"
 #include "core/keibajou_codes.h"
 #include "core/shared_files.h"
+#include "racecard/card_files_snapshot.h"
 #include "racecard/past_runs.h"
 #include "racecard/race_day_state.h"
 #include "store/finders.h"
@@ -26,6 +31,7 @@
 #include "store/store_files.h"
 #include "store/store_layout.h"
 #include "sys/byte_file.h"
+#include "sys/file_stamp.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 
@@ -49,14 +55,15 @@ struct SlotKey {
   auto operator<=>(const SlotKey&) const = default;
 };
 
-std::uint64_t BigEndian(const unsigned char* bytes) {
+std::uint64_t BigEndian(const char* bytes) {
   std::uint64_t value = 0;
-  for (int i = 0; i < 8; ++i) value = (value << 8) | bytes[i];
+  std::memcpy(&value, bytes, sizeof value);
+  if constexpr (std::endian::native == std::endian::little) value = __builtin_bswap64(value);
   return value;
 }
 
 SlotKey KeyOf(std::string_view text) {
-  std::array<unsigned char, 16> chars{};
+  std::array<char, 16> chars{};
   std::copy_n(text.begin(), std::min(text.size(), chars.size()), chars.begin());
   return SlotKey{BigEndian(chars.data()), BigEndian(chars.data() + 8)};
 }
@@ -87,21 +94,36 @@ struct KeptFile {
   }
 };
 
-// Keys of a record: RA and SE by date, racecourse and race number; UM by
-// the horse id; KS and CH by their code.
-constexpr Field kRaceDateJyo{RA::RaceKey.pos, 10, FieldKind::kDigits};
+// Keys of a record: RA and SE by date, racecourse and race number (the
+// race key without meeting and day); UM by the horse id; KS and CH by their
+// code.
+std::string DateJyoNum(std::string_view raceKey) {
+  return std::string(raceKey.substr(0, 10)).append(raceKey.substr(14, 2));
+}
 
 SlotKey RaceKeyOfRecord(std::string_view rec) {
-  char chars[12];
-  const std::string_view dateJyo = FieldText(rec, kRaceDateJyo);
-  const std::string_view num = FieldText(rec, RA::RaceNum);
-  std::copy_n(dateJyo.begin(), std::min<std::size_t>(dateJyo.size(), 10), chars);
-  std::copy_n(num.begin(), std::min<std::size_t>(num.size(), 2), chars + 10);
-  return KeyOf(std::string_view(chars, sizeof chars));
+  const std::string_view raceKey = FieldText(rec, RA::RaceKey);
+  if (raceKey.size() != 16) return KeyOf(raceKey);  // not a whole record
+  std::array<char, 12> chars;
+  std::copy_n(raceKey.begin(), 10, chars.begin());
+  std::copy_n(raceKey.begin() + 14, 2, chars.begin() + 10);
+  return KeyOf(std::string_view(chars.data(), chars.size()));
 }
-SlotKey RaceKeyOfKey(const std::string& raceKey) { return KeyOf(raceKey.substr(0, 10) + raceKey.substr(14, 2)); }
+SlotKey RaceKeyOfKey(const std::string& raceKey) { return KeyOf(DateJyoNum(raceKey)); }
 
 using RecordKeyOf = SlotKey (*)(std::string_view rec);
+
+// The key a records lookup is noted under: "R" and the key's 16 bytes.
+std::string AnswerKeyOf(const SlotKey& key) {
+  std::string text(17, 'R');
+  for (int i = 0; i < 8; ++i) {
+    text[static_cast<std::size_t>(1 + i)] = static_cast<char>(key.high >> (56 - 8 * i));
+    text[static_cast<std::size_t>(9 + i)] = static_cast<char>(key.low >> (56 - 8 * i));
+  }
+  return text;
+}
+// The key a horse's race index is noted under: "H" and the horse id.
+std::string HorseAnswerKeyOf(const std::string& horseId) { return "H" + horseId; }
 
 SlotKey HorseKeyOf(std::string_view rec) { return KeyOf(FieldText(rec, UM::KettoNum)); }
 SlotKey JockeyKeyOf(std::string_view rec) { return KeyOf(FieldText(rec, KS::KisyuCode)); }
@@ -141,6 +163,105 @@ struct StoreFileCache::Files {
   std::unordered_map<std::string, std::optional<std::vector<std::string>>> horseRaces;
   std::size_t keptBytes = 0;
   std::size_t filesRead = 0;
+
+  // The stamp of each file looked through (or whose horse index was read),
+  // taken before it was read; a file read again under another stamp taints
+  // what was noted meanwhile.
+  std::unordered_map<std::string, std::optional<sys::FileStamp>> stamps;
+  // Answers by key of one file, with the file's stamp.
+  struct FileAnswers {
+    std::optional<sys::FileStamp> stamp;
+    std::map<std::string, std::optional<std::vector<std::string>>> answers;
+  };
+  // Answers taken from snapshots, by path.
+  std::unordered_map<std::string, FileAnswers> fromSnapshot;
+  // Snapshots read or written (by their path), with the lookups each holds.
+  std::unordered_map<std::string, std::set<std::string>> snapshotLookups;
+  // The lookups noted while a CardFilesNoted lives: by path, the file's
+  // stamp and the keys asked.
+  struct NotedFile {
+    std::optional<sys::FileStamp> stamp;
+    std::set<std::string> keys;
+  };
+  bool noting = false;
+  bool tainted = false;
+  std::map<std::string, NotedFile> noted;
+
+  // The answer to key of path kept from a snapshot; null when there is none.
+  const std::optional<std::vector<std::string>>* SnapshotAnswerOf(const std::string& path, const std::string& key) {
+    const auto file = fromSnapshot.find(path);
+    if (file == fromSnapshot.end()) return nullptr;
+    const auto answer = file->second.answers.find(key);
+    return answer == file->second.answers.end() ? nullptr : &answer->second;
+  }
+
+  // Notes a lookup of key in path while noting.
+  void Note(const std::string& path, const std::optional<sys::FileStamp>& stamp, const std::string& key) {
+    if (!noting) return;
+    NotedFile& file = noted[path];
+    file.stamp = stamp;
+    file.keys.insert(key);
+  }
+
+  // Notes a lookup answered from the file read here.
+  void NoteRead(const std::string& path, const std::string& key) {
+    if (!noting) return;
+    bool known = false;
+    const std::optional<sys::FileStamp> stamp = StampRead(path, known);
+    if (!known) tainted = true;
+    Note(path, stamp, key);
+  }
+
+  // The answer to a noted lookup as it stands in memory; false when it is
+  // no longer there.
+  bool AnswerInMemory(const std::string& path, const std::string& key, std::optional<std::vector<std::string>>& answer) {
+    if (const auto* kept = SnapshotAnswerOf(path, key)) {
+      answer = *kept;
+      return true;
+    }
+    if (!key.empty() && key[0] == 'H') {
+      const auto it = horseRaces.find(path);
+      if (it == horseRaces.end()) return false;
+      answer = it->second;
+      return true;
+    }
+    const auto file = byPath.find(path);
+    if (file == byPath.end() || key.size() != 17) return false;
+    SlotKey slotKey;
+    for (int i = 0; i < 8; ++i) {
+      slotKey.high = (slotKey.high << 8) | static_cast<unsigned char>(key[static_cast<std::size_t>(1 + i)]);
+      slotKey.low = (slotKey.low << 8) | static_cast<unsigned char>(key[static_cast<std::size_t>(9 + i)]);
+    }
+    if (file->second.whole) return false;  // never noted
+    answer.emplace();
+    for (const std::size_t at : file->second.OffsetsOf(slotKey)) {
+      const auto rec = file->second.copied.find(at);
+      if (rec == file->second.copied.end()) return false;
+      answer->push_back(rec->second);
+    }
+    return true;
+  }
+
+  // The stamp path had when it was read here; nullopt when not read here
+  // or missing (known: whether it was read here).
+  std::optional<sys::FileStamp> StampRead(const std::string& path, bool& known) const {
+    if (const auto it = stamps.find(path); it != stamps.end()) {
+      known = true;
+      return it->second;
+    }
+    known = false;
+    return std::nullopt;
+  }
+
+  // Takes path's stamp before it is read.
+  void StampBeforeRead(const std::string& path) {
+    std::optional<sys::FileStamp> stamp = sys::StampOf(path);
+    const auto [it, added] = stamps.try_emplace(path, stamp);
+    if (!added && it->second != stamp) {
+      tainted = true;
+      it->second = std::move(stamp);
+    }
+  }
 
   // Looks through the file at path in pieces: its records indexed by keyOf
   // and those of key copied out, the rest of it not kept. A missing file is
@@ -186,6 +307,7 @@ struct StoreFileCache::Files {
     FlushStoreFiles();
     if (path.empty()) return file;
     if (reading == Reading::kAskedRecords) {
+      StampBeforeRead(path);
       LookThrough(file, path, length, keyOf, key);
       return file;
     }
@@ -237,9 +359,24 @@ struct StoreFileCache::Files {
     return true;
   }
 
-  // The live records of key in file order; a file changed since it was
-  // indexed is looked through again.
+  // The live records of key in file order: from a snapshot, else from the
+  // file.
   std::vector<std::string_view> RecordsOf(const std::string& path, int length, RecordKeyOf keyOf, const SlotKey& key) {
+    const std::string answerKey = AnswerKeyOf(key);
+    if (const auto* kept = SnapshotAnswerOf(path, answerKey)) {
+      Note(path, fromSnapshot[path].stamp, answerKey);
+      if (!kept->has_value()) return {};
+      return std::vector<std::string_view>((*kept)->begin(), (*kept)->end());
+    }
+    std::vector<std::string_view> records = FileRecordsOf(path, length, keyOf, key);
+    NoteRead(path, answerKey);
+    return records;
+  }
+
+  // The live records of key in file order, from the file; a file changed
+  // since it was indexed is looked through again.
+  std::vector<std::string_view> FileRecordsOf(const std::string& path, int length, RecordKeyOf keyOf,
+                                              const SlotKey& key) {
     KeptFile& file = Kept(path, length, keyOf, key);
     std::vector<std::size_t> offsets = file.OffsetsOf(key);
     if (offsets.empty()) return {};
@@ -348,12 +485,80 @@ std::string StoreFileCache::CHRecord(const std::string& date, const std::string&
 std::optional<std::vector<std::string>> StoreFileCache::HorseRaces(const std::string& horseId) {
   // Kept by the index file's path, as the store's files are.
   const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, horseId);
-  auto& kept = files_->horseRaces;
-  if (const auto it = kept.find(path); it != kept.end()) return it->second;
-  std::optional<std::vector<std::string>> entries = HorseRaceIndex(horseId);
-  if (entries) files_->keptBytes += entries->size() * kRaceIndexEntrySize;
-  kept.emplace(path, entries);
-  return entries;
+  Files& files = *files_;
+  const std::string answerKey = HorseAnswerKeyOf(horseId);
+  if (const auto* kept = files.SnapshotAnswerOf(path, answerKey)) {
+    files.Note(path, files.fromSnapshot[path].stamp, answerKey);
+    return *kept;
+  }
+  auto& kept = files.horseRaces;
+  auto it = kept.find(path);
+  if (it == kept.end()) {
+    if (files.reading == Reading::kAskedRecords) files.StampBeforeRead(path);
+    std::optional<std::vector<std::string>> entries = HorseRaceIndex(horseId);
+    if (entries) files.keptBytes += entries->size() * kRaceIndexEntrySize;
+    it = kept.emplace(path, std::move(entries)).first;
+  }
+  files.NoteRead(path, answerKey);
+  return it->second;
+}
+
+void StoreFileCache::StartNoting(const std::string& snapshotPath) {
+  Files& files = *files_;
+  files.noted.clear();
+  files.tainted = false;
+  if (files.reading != Reading::kAskedRecords || snapshotPath.empty()) return;
+  files.noting = true;
+  if (files.snapshotLookups.count(snapshotPath) != 0) return;  // read before
+  std::optional<CardFilesSnapshot> snapshot = ReadCardFilesSnapshot(snapshotPath);
+  std::set<std::string>& lookups = files.snapshotLookups[snapshotPath];
+  if (!snapshot) return;
+  // Records an import still holds go to their files before their stamps count.
+  FlushStoreFiles();
+  for (SnapshotFile& file : StillValid(std::move(*snapshot))) {
+    if (files.stamps.count(file.path) != 0) continue;  // read here already
+    Files::FileAnswers& answers = files.fromSnapshot[file.path];
+    answers.stamp = file.stamp;
+    for (auto& [key, records] : file.answers) {
+      lookups.insert(file.path + '\n' + key);
+      answers.answers.emplace(key, std::move(records));
+    }
+  }
+}
+
+std::optional<CardFilesSnapshot> StoreFileCache::StopNoting(const std::string& snapshotPath) {
+  Files& files = *files_;
+  files.noting = false;
+  const std::map<std::string, Files::NotedFile> noted = std::move(files.noted);
+  files.noted.clear();
+  if (files.tainted || noted.empty() || snapshotPath.empty()) return std::nullopt;
+  std::set<std::string>& lookups = files.snapshotLookups[snapshotPath];
+  const bool known = std::all_of(noted.begin(), noted.end(), [&](const auto& file) {
+    return std::all_of(file.second.keys.begin(), file.second.keys.end(),
+                       [&](const std::string& key) { return lookups.count(file.first + '\n' + key) != 0; });
+  });
+  if (known) return std::nullopt;
+  // Kept only while every file stood still since it was read, and long
+  // enough before that a change would have moved its stamp.
+  for (const auto& [path, file] : noted) {
+    if (file.stamp && !sys::Settled(*file.stamp)) return std::nullopt;
+  }
+  CardFilesSnapshot snapshot;
+  for (const auto& [path, file] : noted) {
+    if (sys::StampOf(path) != file.stamp) return std::nullopt;
+    SnapshotFile kept{path, file.stamp, {}};
+    for (const std::string& key : file.keys) {
+      std::optional<std::vector<std::string>> answer;
+      if (!files.AnswerInMemory(path, key, answer)) return std::nullopt;
+      kept.answers.emplace_back(key, std::move(answer));
+    }
+    snapshot.push_back(std::move(kept));
+  }
+  lookups.clear();
+  for (const auto& [path, file] : noted) {
+    for (const std::string& key : file.keys) lookups.insert(path + '\n' + key);
+  }
+  return snapshot;
 }
 
 std::size_t StoreFileCache::FilesRead() const { return files_->filesRead; }
@@ -362,6 +567,11 @@ void StoreFileCache::Clear() {
   files_->byPath.clear();
   files_->horseRaces.clear();
   files_->keptBytes = 0;
+  files_->stamps.clear();
+  files_->fromSnapshot.clear();
+  files_->snapshotLookups.clear();
+  files_->noted.clear();
+  files_->tainted = true;  // a build noting across the change keeps nothing
 }
 
 namespace {
@@ -431,5 +641,14 @@ std::optional<std::vector<std::string>> CachedHorseRaces(const std::string& hors
 }
 
 void ClearDayFileCache() { Card().files.Clear(); }
+
+CardFilesNoted::CardFilesNoted(std::string snapshotPath) : path_(std::move(snapshotPath)) {
+  Current().StartNoting(path_);
+}
+
+CardFilesNoted::~CardFilesNoted() {
+  std::optional<CardFilesSnapshot> snapshot = Current().StopNoting(path_);
+  if (snapshot) WriteCardFilesSnapshot(path_, *snapshot);
+}
 
 }  // namespace tavrin

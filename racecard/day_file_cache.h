@@ -17,6 +17,8 @@
 #include <string_view>
 #include <vector>
 
+#include "racecard/card_files_snapshot.h"
+
 namespace tavrin {
 
 // Store files indexed by key at their first use, answering as the finders
@@ -55,6 +57,15 @@ class StoreFileCache {
   std::string CHRecord(const std::string& date, const std::string& code);
   // The horse's race index as HorseRaceIndex (racecard/past_runs.h) reads it.
   std::optional<std::vector<std::string>> HorseRaces(const std::string& horseId);
+
+  // Notes the lookups from here on; those noted by the card's earlier build
+  // in the snapshot at snapshotPath (read once while the cache lives) are
+  // answered from it while their files keep the stamps they had.
+  void StartNoting(const std::string& snapshotPath);
+  // Stops noting: the snapshot to keep at snapshotPath when the lookups
+  // noted are not all there already and every file they read still has
+  // the settled stamp it had when read; else nullopt.
+  std::optional<CardFilesSnapshot> StopNoting(const std::string& snapshotPath);
 
   // How many store files were read since the cache was made.
   std::size_t FilesRead() const;
@@ -104,5 +115,21 @@ std::optional<std::vector<std::string>> CachedHorseRaces(const std::string& hors
 
 // Drops every kept file.
 void ClearDayFileCache();
+
+// While one lives, the card's lookups are noted and, where the card's
+// earlier build noted them in the snapshot at snapshotPath
+// (CardFilesSnapshotPath), answered from there while their files stand
+// still; when it goes, the lookups are kept there for the next build if
+// they are not all there yet. For the build of a card shown.
+class CardFilesNoted {
+ public:
+  explicit CardFilesNoted(std::string snapshotPath);
+  ~CardFilesNoted();
+  CardFilesNoted(const CardFilesNoted&) = delete;
+  CardFilesNoted& operator=(const CardFilesNoted&) = delete;
+
+ private:
+  std::string path_;
+};
 
 }  // namespace tavrin

@@ -69,16 +69,20 @@ bool AtomicFile::Write(const void* data, size_t size) {
   return true;
 }
 
-bool AtomicFile::Commit() {
+bool AtomicFile::Commit() { return Finish(true); }
+
+bool AtomicFile::CommitUnsynced() { return Finish(false); }
+
+bool AtomicFile::Finish(bool durable) {
   if (fd_ < 0) return false;
-  bool ok = !failed_ && fsync(fd_) == 0;
+  bool ok = !failed_ && (!durable || fsync(fd_) == 0);
   ok = close(fd_) == 0 && ok;
   fd_ = -1;
   if (!ok || rename(tempPath_.c_str(), targetPath_.c_str()) != 0) {
     unlink(tempPath_.c_str());
     return false;
   }
-  SyncFolder(FolderOf(targetPath_));
+  if (durable) SyncFolder(FolderOf(targetPath_));
   return true;
 }
 

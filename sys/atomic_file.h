@@ -40,6 +40,10 @@ class AtomicFile {
   // Syncs the file and renames it over the target. On failure the temporary
   // file is removed and the target is unchanged. Closed afterwards either way.
   bool Commit();
+  // As Commit, without waiting for the disk: for files the program can make
+  // again (caches), which after a system crash may be found empty or torn
+  // and must be checked when read.
+  bool CommitUnsynced();
 
   // Removes the temporary file. Does nothing when not open.
   void Discard();
@@ -52,6 +56,9 @@ class AtomicFile {
   static std::vector<int> CommitAll(const std::vector<AtomicFile*>& files);
 
  private:
+  // Commit, waiting for the disk when durable.
+  bool Finish(bool durable);
+
   int fd_ = -1;
   bool failed_ = false;
   std::string tempPath_;    // UTF-8

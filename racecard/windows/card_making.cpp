@@ -1,9 +1,16 @@
 #include "racecard/windows/card_making.h"
 
+#include <optional>
+#include <string>
+
 #include "core/links.h"
 #include "home/entry.h"
 #include "prediction/card_prediction.h"
 #include "racecard/card_building.h"
+#include "racecard/card_files_snapshot.h"
+#include "racecard/day_file_cache.h"
+#include "racecard/race_card_state.h"
+#include "racecard/race_day_state.h"
 #include "racecard_view/entry.h"
 #include "store/finders.h"
 
@@ -16,11 +23,20 @@ DayGoing DayGoingOf(std::int32_t mode) {
   return {CallLink(HomeEntry.DayPredictionGoing, mode, false), CallLink(HomeEntry.DayPredictionGoing, mode, true)};
 }
 
+// Where the store lookups of the card shown are kept for its next build.
+std::string CardSnapshotPath() {
+  if (CardHiduke.empty()) return {};
+  return CardFilesSnapshotPath(CardHiduke + "-" + std::to_string(CardKind),
+                               std::to_string(CardKeibajou) + "-" + std::to_string(CardRace));
+}
+
 }  // namespace
 
 void MakeShutsuba(std::int32_t mode) {
   // The card looks for several archives in the same folders.
   const FolderStampsHeld folders;
+  std::optional<CardFilesNoted> noted;
+  if (CardForDisplay(mode)) noted.emplace(CardSnapshotPath());
   const BuiltCard card = MakePredictedCard(mode, DayGoingOf(mode));
   if (!card.rows) CallLink(RaceCardViewEntry.ResetCardImages);
   if (CardForDisplay(mode)) CallLink(RaceCardViewEntry.ShowCardHeader);

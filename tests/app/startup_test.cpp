@@ -240,7 +240,9 @@ class DamagedSettingsStartTest : public StartupTest {
   void StartOnDamagedSettings(bool storeHoldsData) {
     ASSERT_TRUE(sys::ForceDirectories(Home()));
     ASSERT_TRUE(sys::WriteWholeFile(IniPath(), kCut));
-    if (storeHoldsData) ASSERT_TRUE(sys::ForceDirectories(Home() + "/JraData/RA"));
+    if (storeHoldsData) {
+      ASSERT_TRUE(sys::ForceDirectories(Home() + "/JraData/RA"));
+    }
     ut::ModalScript script;
     script.Then("TMessageForm", [&](ui::TForm& f) {
       order.push_back("damage");

@@ -69,7 +69,9 @@ TEST_F(MigrationTest, BringsInEveryKindAndTouchesNothingOutsideTheProgramFolder)
   const auto after = TreeOf(dir_.Path());
   EXPECT_EQ(OutsideHome(after), OutsideHome(before));
   for (const auto& [path, what] : after)
-    if (!before.count(path)) EXPECT_TRUE(path.starts_with("home/Game/") || path.starts_with("home/Yosou/")) << path;
+    if (!before.count(path)) {
+      EXPECT_TRUE(path.starts_with("home/Game/") || path.starts_with("home/Yosou/")) << path;
+    }
 
   // Games: each under the lowest free number, with its teams, on top of the list.
   const auto list = sys::ReadLines(GameDir + "/GameFileList.dat").value_or(std::vector<std::string>{});

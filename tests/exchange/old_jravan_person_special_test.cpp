@@ -200,8 +200,8 @@ std::string SpecialRecord(int registered) {
 }
 
 std::string Nominee(int k) {
-  char number[4];
-  std::snprintf(number, sizeof number, "%03d", k);
+  char number[12];
+  std::snprintf(number, sizeof number, "%03d", k % 1000);
   return std::string(number) + std::to_string(2021200000 + k) + "トクベツトウロク" + Zen(1) +
          "2" + "550" + "01234" + "調教師" + Zen(1);
 }

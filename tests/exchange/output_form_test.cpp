@@ -158,7 +158,9 @@ TEST_F(OutputFormTest, PrintsTheTextFormLineByLineOverSeveralPages) {
       previousTop = run.Box.Top;
     }
     // Every page is filled before the next starts.
-    if (p + 1 < texts.size()) EXPECT_GT(texts[p].back().Box.Bottom, int(ui::Printer().PageHeight() * 8 / 10));
+    if (p + 1 < texts.size()) {
+      EXPECT_GT(texts[p].back().Box.Bottom, int(ui::Printer().PageHeight() * 8 / 10));
+    }
   }
   EXPECT_EQ(printed, expected);
   // The first page starts with an empty line: its first text sits one line

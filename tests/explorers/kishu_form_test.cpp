@@ -318,7 +318,9 @@ TEST_F(KishuFormTest, RetirementTexts) {
     test_jockeys::FileJockeys("2026", {b.Build()});
     ShowKishu("01001", "", "20261213");
     EXPECT_EQ(F().Panel1.IntaiLbl.Caption, c.text);
-    if (c.left >= 0) EXPECT_EQ(F().Panel1.IntaiLbl.Left, c.left);
+    if (c.left >= 0) {
+      EXPECT_EQ(F().Panel1.IntaiLbl.Left, c.left);
+    }
   }
 }
 

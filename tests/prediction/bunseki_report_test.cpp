@@ -35,7 +35,9 @@ void ExpectGolden(const std::vector<std::string>& lines, const std::string& name
   std::string text;
   for (const std::string& line : lines) text += sys::SjisToUtf8(line) + "\n";
   const std::string path = GoldenPath(name);
-  if (std::getenv("TAVRIN_UPDATE_GOLDEN")) ASSERT_TRUE(sys::WriteWholeFile(path, text));
+  if (std::getenv("TAVRIN_UPDATE_GOLDEN")) {
+    ASSERT_TRUE(sys::WriteWholeFile(path, text));
+  }
   const std::optional<std::string> golden = sys::ReadWholeFile(path);
   ASSERT_TRUE(golden) << path;
   EXPECT_EQ(text, *golden) << name;

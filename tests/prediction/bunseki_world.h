@@ -89,8 +89,8 @@ struct BRaceSpec {
   const char* hondai = "一般";
   const char* ryaku = "一般";
   int first3 = 0, last3 = 0;  // lap sums for the pace; 0: no laps
-  std::vector<BRun> runs;
-  std::vector<std::pair<int, int>> win, place;
+  std::vector<BRun> runs{};
+  std::vector<std::pair<int, int>> win{}, place{};
 };
 
 inline std::string BRecordOf(const BRaceSpec& r) {

@@ -3,14 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <ctime>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/folders.h"
+#include "racecard/card_files_snapshot.h"
+#include "store/race_index.h"
+#include "store/race_index_entries.h"
 #include "store/record.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
 #include "store/store_layout.h"
+#include "sys/bytes_read.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/sys/fixtures.h"
@@ -121,6 +127,99 @@ TEST_F(DayFileCacheTest, AMissingFileAnswersNothing) {
   EXPECT_TRUE(asked.SERecord(RaceKey(1), "2023100101").empty());
   asked.Clear();
   EXPECT_EQ(asked.SERecord(RaceKey(1), "2023100101"), Runner(1, 1));
+}
+
+// What a card's build looked up is kept in its snapshot and answers its
+// next build (in a fresh cache, as after the day is loaded again) without
+// reading the store's files, while they stand still: a file that changed
+// is read again, and so is a lookup the snapshot does not hold.
+class CardSnapshotTest : public DayFileCacheTest {
+ protected:
+  void SetUp() override {
+    DayFileCacheTest::SetUp();
+    ExeDir = temp_.Path("program");
+    snapshot_ = CardFilesSnapshotPath("20261206-1", "1-1");
+    index_ = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, kHorse);
+    ASSERT_TRUE(sys::WriteWholeFile(path_, Day()));
+    ASSERT_TRUE(InsertRaceIndexEntry(index_, RaceKey(1) + "01", false, false));
+    Settle();
+  }
+
+  // The store's files as they stand for a while.
+  void Settle() {
+    for (const std::string& file : {path_, index_}) ASSERT_TRUE(sys::SetFileModifiedTime(file, std::time(nullptr) - 60));
+  }
+
+  // One build's lookups, noted; the snapshot written when there is one to
+  // keep. Returns the answers.
+  std::vector<std::string> Build(StoreFileCache& files, bool& kept) {
+    files.StartNoting(snapshot_);
+    std::vector<std::string> answers{
+        files.SERecord(RaceKey(1), "2023100102"), files.SERecordByUmaban(RaceKey(2), "03"),
+        files.RARecord(RaceKey(1)),  // no race file: answered as missing
+        files.HorseRaces(kHorse).value_or(std::vector<std::string>{"none"}).front()};
+    files.ForEachSERecord(RaceKey(1), [&](std::string_view rec) { answers.back() += FieldText(rec, SE::Umaban); });
+    const std::optional<CardFilesSnapshot> snapshot = files.StopNoting(snapshot_);
+    kept = snapshot.has_value();
+    if (snapshot) EXPECT_TRUE(WriteCardFilesSnapshot(snapshot_, *snapshot));
+    return answers;
+  }
+
+  static constexpr char kHorse[] = "2023100101";
+  std::string snapshot_;
+  std::string index_;
+};
+
+TEST_F(CardSnapshotTest, TheNextBuildIsAnsweredFromTheSnapshotWhileTheFilesStandStill) {
+  bool kept = false;
+  StoreFileCache first(StoreFileCache::Reading::kAskedRecords);
+  const std::vector<std::string> expected = Build(first, kept);
+  ASSERT_TRUE(kept);
+  EXPECT_EQ(expected[0], Runner(1, 2));
+  EXPECT_EQ(expected[3], RaceKey(1) + "01" + "01020304");
+
+  StoreFileCache again(StoreFileCache::Reading::kAskedRecords);
+  const std::uint64_t before = sys::FileBytesRead;
+  EXPECT_EQ(Build(again, kept), expected);
+  EXPECT_FALSE(kept);  // nothing new to keep
+  EXPECT_EQ(again.FilesRead(), 0u);
+  // The snapshot alone was read.
+  EXPECT_EQ(sys::FileBytesRead - before, *sys::FileSize(snapshot_));
+
+  // A lookup it does not hold reads the file.
+  EXPECT_EQ(again.SERecordByUmaban(RaceKey(3), "04"), Runner(3, 4));
+  EXPECT_EQ(again.FilesRead(), 1u);
+}
+
+TEST_F(CardSnapshotTest, AFileThatChangedIsReadAgainAndKeptAnew) {
+  bool kept = false;
+  StoreFileCache first(StoreFileCache::Reading::kAskedRecords);
+  Build(first, kept);
+  ASSERT_TRUE(kept);
+  // Race 1 gains a runner; the file is back-dated as if long ago.
+  ASSERT_TRUE(sys::WriteWholeFile(path_, Day() + Runner(1, 5)));
+  Settle();
+
+  StoreFileCache again(StoreFileCache::Reading::kAskedRecords);
+  const std::vector<std::string> answers = Build(again, kept);
+  EXPECT_EQ(answers[3], RaceKey(1) + "01" + "0102030405");
+  EXPECT_EQ(again.FilesRead(), 1u);  // the runner file; the index stood still
+  EXPECT_TRUE(kept);
+
+  StoreFileCache third(StoreFileCache::Reading::kAskedRecords);
+  EXPECT_EQ(Build(third, kept), answers);
+  EXPECT_EQ(third.FilesRead(), 0u);
+}
+
+// A file changed a moment ago could change again within its stamp's clock
+// tick: nothing is kept of a build that read one.
+TEST_F(CardSnapshotTest, NothingIsKeptOfAFileChangedAMomentAgo) {
+  ASSERT_TRUE(sys::WriteWholeFile(path_, Day()));
+  bool kept = true;
+  StoreFileCache first(StoreFileCache::Reading::kAskedRecords);
+  Build(first, kept);
+  EXPECT_FALSE(kept);
+  EXPECT_FALSE(sys::FileExists(snapshot_));
 }
 
 }  // namespace
