@@ -7,9 +7,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
-#include <map>
 #include <memory>
-#include <set>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -20,6 +18,7 @@
 #include "core/keibajou_codes.h"
 #include "core/shared_files.h"
 #include "racecard/card_files_snapshot.h"
+#include "racecard/card_lookup_notes.h"
 #include "racecard/past_runs.h"
 #include "racecard/race_day_state.h"
 #include "store/finders.h"
@@ -31,7 +30,6 @@
 #include "store/store_files.h"
 #include "store/store_layout.h"
 #include "sys/byte_file.h"
-#include "sys/file_stamp.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 
@@ -122,6 +120,16 @@ std::string AnswerKeyOf(const SlotKey& key) {
   }
   return text;
 }
+// The key of a records lookup noted under text (AnswerKeyOf).
+// REQUIRES: text.size() == 17.
+SlotKey SlotKeyOfAnswer(std::string_view text) {
+  SlotKey key;
+  for (std::size_t i = 0; i < 8; ++i) {
+    key.high = (key.high << 8) | static_cast<unsigned char>(text[1 + i]);
+    key.low = (key.low << 8) | static_cast<unsigned char>(text[9 + i]);
+  }
+  return key;
+}
 // The key a horse's race index is noted under: "H" and the horse id.
 std::string HorseAnswerKeyOf(const std::string& horseId) { return "H" + horseId; }
 
@@ -164,61 +172,12 @@ struct StoreFileCache::Files {
   std::size_t keptBytes = 0;
   std::size_t filesRead = 0;
 
-  // The stamp of each file looked through (or whose horse index was read),
-  // taken before it was read; a file read again under another stamp taints
-  // what was noted meanwhile.
-  std::unordered_map<std::string, std::optional<sys::FileStamp>> stamps;
-  // Answers by key of one file, with the file's stamp.
-  struct FileAnswers {
-    std::optional<sys::FileStamp> stamp;
-    std::map<std::string, std::optional<std::vector<std::string>>> answers;
-  };
-  // Answers taken from snapshots, by path.
-  std::unordered_map<std::string, FileAnswers> fromSnapshot;
-  // Snapshots read or written (by their path), with the lookups each holds.
-  std::unordered_map<std::string, std::set<std::string>> snapshotLookups;
-  // The lookups noted while a CardFilesNoted lives: by path, the file's
-  // stamp and the keys asked.
-  struct NotedFile {
-    std::optional<sys::FileStamp> stamp;
-    std::set<std::string> keys;
-  };
-  bool noting = false;
-  bool tainted = false;
-  std::map<std::string, NotedFile> noted;
-
-  // The answer to key of path kept from a snapshot; null when there is none.
-  const std::optional<std::vector<std::string>>* SnapshotAnswerOf(const std::string& path, const std::string& key) {
-    const auto file = fromSnapshot.find(path);
-    if (file == fromSnapshot.end()) return nullptr;
-    const auto answer = file->second.answers.find(key);
-    return answer == file->second.answers.end() ? nullptr : &answer->second;
-  }
-
-  // Notes a lookup of key in path while noting.
-  void Note(const std::string& path, const std::optional<sys::FileStamp>& stamp, const std::string& key) {
-    if (!noting) return;
-    NotedFile& file = noted[path];
-    file.stamp = stamp;
-    file.keys.insert(key);
-  }
-
-  // Notes a lookup answered from the file read here.
-  void NoteRead(const std::string& path, const std::string& key) {
-    if (!noting) return;
-    bool known = false;
-    const std::optional<sys::FileStamp> stamp = StampRead(path, known);
-    if (!known) tainted = true;
-    Note(path, stamp, key);
-  }
+  // The lookups of a card's build, and the answers taken from its snapshot.
+  CardLookupNotes notes;
 
   // The answer to a noted lookup as it stands in memory; false when it is
   // no longer there.
-  bool AnswerInMemory(const std::string& path, const std::string& key, std::optional<std::vector<std::string>>& answer) {
-    if (const auto* kept = SnapshotAnswerOf(path, key)) {
-      answer = *kept;
-      return true;
-    }
+  bool AnswerInMemory(const std::string& path, const std::string& key, CardLookupNotes::Answer& answer) {
     if (!key.empty() && key[0] == 'H') {
       const auto it = horseRaces.find(path);
       if (it == horseRaces.end()) return false;
@@ -226,41 +185,14 @@ struct StoreFileCache::Files {
       return true;
     }
     const auto file = byPath.find(path);
-    if (file == byPath.end() || key.size() != 17) return false;
-    SlotKey slotKey;
-    for (int i = 0; i < 8; ++i) {
-      slotKey.high = (slotKey.high << 8) | static_cast<unsigned char>(key[static_cast<std::size_t>(1 + i)]);
-      slotKey.low = (slotKey.low << 8) | static_cast<unsigned char>(key[static_cast<std::size_t>(9 + i)]);
-    }
-    if (file->second.whole) return false;  // never noted
+    if (file == byPath.end() || file->second.whole || key.size() != 17) return false;  // whole: never noted
     answer.emplace();
-    for (const std::size_t at : file->second.OffsetsOf(slotKey)) {
+    for (const std::size_t at : file->second.OffsetsOf(SlotKeyOfAnswer(key))) {
       const auto rec = file->second.copied.find(at);
       if (rec == file->second.copied.end()) return false;
       answer->push_back(rec->second);
     }
     return true;
-  }
-
-  // The stamp path had when it was read here; nullopt when not read here
-  // or missing (known: whether it was read here).
-  std::optional<sys::FileStamp> StampRead(const std::string& path, bool& known) const {
-    if (const auto it = stamps.find(path); it != stamps.end()) {
-      known = true;
-      return it->second;
-    }
-    known = false;
-    return std::nullopt;
-  }
-
-  // Takes path's stamp before it is read.
-  void StampBeforeRead(const std::string& path) {
-    std::optional<sys::FileStamp> stamp = sys::StampOf(path);
-    const auto [it, added] = stamps.try_emplace(path, stamp);
-    if (!added && it->second != stamp) {
-      tainted = true;
-      it->second = std::move(stamp);
-    }
   }
 
   // Looks through the file at path in pieces: its records indexed by keyOf
@@ -307,7 +239,7 @@ struct StoreFileCache::Files {
     FlushStoreFiles();
     if (path.empty()) return file;
     if (reading == Reading::kAskedRecords) {
-      StampBeforeRead(path);
+      notes.StampBeforeRead(path);
       LookThrough(file, path, length, keyOf, key);
       return file;
     }
@@ -363,13 +295,13 @@ struct StoreFileCache::Files {
   // file.
   std::vector<std::string_view> RecordsOf(const std::string& path, int length, RecordKeyOf keyOf, const SlotKey& key) {
     const std::string answerKey = AnswerKeyOf(key);
-    if (const auto* kept = SnapshotAnswerOf(path, answerKey)) {
-      Note(path, fromSnapshot[path].stamp, answerKey);
+    if (const CardLookupNotes::Answer* kept = notes.FromSnapshot(path, answerKey)) {
+      notes.NoteFromSnapshot(path, answerKey);
       if (!kept->has_value()) return {};
       return std::vector<std::string_view>((*kept)->begin(), (*kept)->end());
     }
     std::vector<std::string_view> records = FileRecordsOf(path, length, keyOf, key);
-    NoteRead(path, answerKey);
+    notes.NoteRead(path, answerKey);
     return records;
   }
 
@@ -468,6 +400,15 @@ std::string StoreFileCache::HRRecord(const std::string& raceKey) {
   return files_->RecordOf(path, HR::kLength, RaceKeyOfRecord, RaceKeyOfKey(raceKey));
 }
 
+std::optional<std::string> StoreFileCache::RaceDayRecord(const std::string& path, int length,
+                                                         const std::string& raceKey) {
+  if (raceKey.size() != 16 || length < RA::RaceKey.pos + RA::RaceKey.width) return std::nullopt;
+  for (const std::string_view rec : files_->RecordsOf(path, length, RaceKeyOfRecord, RaceKeyOfKey(raceKey))) {
+    if (FieldText(rec, RA::RaceKey) == raceKey) return std::string(rec);
+  }
+  return std::nullopt;
+}
+
 std::string StoreFileCache::UMRecord(const std::string& horseName, const std::string& horseId) {
   if (horseId.size() != 10) return {};
   const std::string path = UMFilePath(JraDataDir, horseId.substr(0, 4), KanaFileCode(horseName));
@@ -487,78 +428,33 @@ std::optional<std::vector<std::string>> StoreFileCache::HorseRaces(const std::st
   const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, horseId);
   Files& files = *files_;
   const std::string answerKey = HorseAnswerKeyOf(horseId);
-  if (const auto* kept = files.SnapshotAnswerOf(path, answerKey)) {
-    files.Note(path, files.fromSnapshot[path].stamp, answerKey);
+  if (const CardLookupNotes::Answer* kept = files.notes.FromSnapshot(path, answerKey)) {
+    files.notes.NoteFromSnapshot(path, answerKey);
     return *kept;
   }
   auto& kept = files.horseRaces;
   auto it = kept.find(path);
   if (it == kept.end()) {
-    if (files.reading == Reading::kAskedRecords) files.StampBeforeRead(path);
+    if (files.reading == Reading::kAskedRecords) files.notes.StampBeforeRead(path);
     std::optional<std::vector<std::string>> entries = HorseRaceIndex(horseId);
     if (entries) files.keptBytes += entries->size() * kRaceIndexEntrySize;
     it = kept.emplace(path, std::move(entries)).first;
   }
-  files.NoteRead(path, answerKey);
+  files.notes.NoteRead(path, answerKey);
   return it->second;
 }
 
 void StoreFileCache::StartNoting(const std::string& snapshotPath) {
-  Files& files = *files_;
-  files.noted.clear();
-  files.tainted = false;
-  if (files.reading != Reading::kAskedRecords || snapshotPath.empty()) return;
-  files.noting = true;
-  if (files.snapshotLookups.count(snapshotPath) != 0) return;  // read before
-  std::optional<CardFilesSnapshot> snapshot = ReadCardFilesSnapshot(snapshotPath);
-  std::set<std::string>& lookups = files.snapshotLookups[snapshotPath];
-  if (!snapshot) return;
-  // Records an import still holds go to their files before their stamps count.
-  FlushStoreFiles();
-  for (SnapshotFile& file : StillValid(std::move(*snapshot))) {
-    if (files.stamps.count(file.path) != 0) continue;  // read here already
-    Files::FileAnswers& answers = files.fromSnapshot[file.path];
-    answers.stamp = file.stamp;
-    for (auto& [key, records] : file.answers) {
-      lookups.insert(file.path + '\n' + key);
-      answers.answers.emplace(key, std::move(records));
-    }
-  }
+  // Only a cache that reads files as they are asked for stamps them.
+  files_->notes.Start(files_->reading == Reading::kAskedRecords ? snapshotPath : std::string());
 }
 
 std::optional<CardFilesSnapshot> StoreFileCache::StopNoting(const std::string& snapshotPath) {
   Files& files = *files_;
-  files.noting = false;
-  const std::map<std::string, Files::NotedFile> noted = std::move(files.noted);
-  files.noted.clear();
-  if (files.tainted || noted.empty() || snapshotPath.empty()) return std::nullopt;
-  std::set<std::string>& lookups = files.snapshotLookups[snapshotPath];
-  const bool known = std::all_of(noted.begin(), noted.end(), [&](const auto& file) {
-    return std::all_of(file.second.keys.begin(), file.second.keys.end(),
-                       [&](const std::string& key) { return lookups.count(file.first + '\n' + key) != 0; });
+  return files.notes.Stop(snapshotPath, [&](const std::string& path, const std::string& key,
+                                            CardLookupNotes::Answer& answer) {
+    return files.AnswerInMemory(path, key, answer);
   });
-  if (known) return std::nullopt;
-  // Kept only while every file stood still since it was read, and long
-  // enough before that a change would have moved its stamp.
-  for (const auto& [path, file] : noted) {
-    if (file.stamp && !sys::Settled(*file.stamp)) return std::nullopt;
-  }
-  CardFilesSnapshot snapshot;
-  for (const auto& [path, file] : noted) {
-    if (sys::StampOf(path) != file.stamp) return std::nullopt;
-    SnapshotFile kept{path, file.stamp, {}};
-    for (const std::string& key : file.keys) {
-      std::optional<std::vector<std::string>> answer;
-      if (!files.AnswerInMemory(path, key, answer)) return std::nullopt;
-      kept.answers.emplace_back(key, std::move(answer));
-    }
-    snapshot.push_back(std::move(kept));
-  }
-  lookups.clear();
-  for (const auto& [path, file] : noted) {
-    for (const std::string& key : file.keys) lookups.insert(path + '\n' + key);
-  }
-  return snapshot;
 }
 
 std::size_t StoreFileCache::FilesRead() const { return files_->filesRead; }
@@ -567,11 +463,7 @@ void StoreFileCache::Clear() {
   files_->byPath.clear();
   files_->horseRaces.clear();
   files_->keptBytes = 0;
-  files_->stamps.clear();
-  files_->fromSnapshot.clear();
-  files_->snapshotLookups.clear();
-  files_->noted.clear();
-  files_->tainted = true;  // a build noting across the change keeps nothing
+  files_->notes.Clear();
 }
 
 namespace {
@@ -623,6 +515,10 @@ void ForEachCachedSERecord(const std::string& raceKey, const std::function<void(
 }
 
 std::string CachedHRRecord(const std::string& raceKey) { return Current().HRRecord(raceKey); }
+
+std::optional<std::string> CachedRaceDayRecord(const std::string& path, int length, const std::string& raceKey) {
+  return Current().RaceDayRecord(path, length, raceKey);
+}
 
 std::string CachedUMRecord(const std::string& horseName, const std::string& horseId) {
   return Current().UMRecord(horseName, horseId);

@@ -52,6 +52,10 @@ class StoreFileCache {
   // file order. visit must not keep the view.
   void ForEachSERecord(const std::string& raceKey, const std::function<void(std::string_view)>& visit);
   std::string HRRecord(const std::string& raceKey);
+  // The first live record of length bytes in the race day file at path
+  // whose race key is raceKey (16 characters), in file order; nullopt when
+  // there is none.
+  std::optional<std::string> RaceDayRecord(const std::string& path, int length, const std::string& raceKey);
   std::string UMRecord(const std::string& horseName, const std::string& horseId);
   std::string KSRecord(const std::string& date, const std::string& code);
   std::string CHRecord(const std::string& date, const std::string& code);
@@ -98,6 +102,11 @@ void ForEachCachedSERecord(const std::string& raceKey, const std::function<void(
 
 // The payout record of the race of raceKey. Empty when there is none.
 std::string CachedHRRecord(const std::string& raceKey);
+
+// The first live record of length bytes in the race day file at path whose
+// race key is raceKey, as FindOddsRecord finds the race's odds records;
+// nullopt when there is none.
+std::optional<std::string> CachedRaceDayRecord(const std::string& path, int length, const std::string& raceKey);
 
 // The horse record of the 10-digit horse id, from the file of its birth year
 // and KanaFileCode of horseName, as FindUMRecord looks. Empty when none.

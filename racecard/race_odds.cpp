@@ -10,6 +10,7 @@
 #include "core/dates.h"
 #include "core/folders.h"
 #include "core/text_routines.h"
+#include "racecard/day_file_cache.h"
 #include "racecard/odds_indexes.h"
 #include "racecard/odds_kol.h"
 #include "racecard/odds_records.h"
@@ -80,10 +81,10 @@ std::string GouseiWideBound(std::int64_t e) {
 
 std::string DayFile(std::string_view type) { return DayFilePath(JraDataDir, type, RaceHiduke, RaceJyoCD); }
 
-// The open race's record in the day file of type, found by its race key.
+// The open race's record in the day file of type, found by its race key
+// (through the card's files, as FindOddsRecord would find it).
 std::optional<std::string> RaceRecord(std::string_view type, int length) {
-  return FindOddsRecord(DayFile(type), length,
-                        [](std::string_view header) { return FieldText(header, O1::RaceKey) == OpenRaceKey; });
+  return CachedRaceDayRecord(DayFile(type), length, OpenRaceKey);
 }
 
 }  // namespace
