@@ -19,11 +19,13 @@
 #include "core/wait_form.h"
 #include "home/day_prediction_run.h"
 #include "prediction/day_table.h"
+#include "prediction/index_day_files.h"
 #include "prediction/race_prediction.h"
 #include "racecard/day_file_cache.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_loading.h"
 #include "racecard/race_day_state.h"
+#include "store/race_day_search.h"
 #include "store/shared_store_files.h"
 #include "sys/fs.h"
 
@@ -34,7 +36,11 @@ namespace {
 bool LoadDay(const std::string& day) {
   if (!LoadWholeRaceDay(day)) return false;
   ClearDayTable();
+  // What the computation kept of the store's files goes too: a cold day
+  // reads them from disk.
   ResetSharedStoreFiles();
+  ResetIndexDayFiles();
+  ClearRaceDayMemory();
   IchinichiZumi = false;
   CardOpen = true;
   return true;

@@ -43,13 +43,13 @@ struct Run {
   std::int32_t corner4 = 0;  // position at the fourth corner
 };
 
-Run RunOfRecord(std::string_view rec) {
+Run RunOfRecord(const DayRunner& rec) {
   Run run;
-  run.finish = FieldInt(rec, SE::NyusenJyuni);
-  if (run.finish == 0) run.finish = FieldInt(rec, SE::KakuteiJyuni);
-  run.time = FieldInt(rec, SE::Time);
-  run.last3f = FieldInt(rec, SE::HaronTimeL3);
-  run.corner4 = FieldInt(rec, SE::Jyuni.At(4));
+  run.finish = rec.arrival;
+  if (run.finish == 0) run.finish = rec.official;
+  run.time = rec.time;
+  run.last3f = rec.last3f;
+  run.corner4 = rec.corner4;
   return run;
 }
 
@@ -154,34 +154,32 @@ void CompareThroughOpponent(const PastRace& past, const std::string& opponentId,
   for (std::int32_t taken = 0; entry > 0 && taken < kDeeperRaces; --entry, ++taken) {
     WaitPump();
     const std::string key = keyAt(entry);
-    const std::string_view race = DayRaceRecord(key);
-    if (race.empty()) continue;
-    const std::int32_t distance = FieldInt(race, RA::Kyori);
-    const std::string surface = SurfaceText(FieldInt(race, RA::TrackCD));
-    const std::int32_t limit = FieldInt(race, RA::TorokuTosu);
-    const std::int32_t going = FieldInt(race, surface == "ダ" ? RA::DirtBabaCD : RA::SibaBabaCD);
+    const DayRace* race = DayRaceRecord(key);
+    if (!race) continue;
+    const std::int32_t distance = race->distance;
+    const std::string surface = SurfaceText(race->track);
+    const std::int32_t limit = race->registered;
+    const std::int32_t going = surface == "ダ" ? race->dirtGoing : race->turfGoing;
     if ((surface == "芝" && going == 4) || surface != GosouShibaDa[i][j] || distance < past.low ||
         distance > past.high) {
       continue;
     }
-    const std::vector<std::string_view>& runners =
-        DayRaceRunners(key.substr(0, 8), key.substr(8, 2), key.substr(14, 2));
-    const auto opponent = std::find_if(runners.begin(), runners.end(), [&](std::string_view rec) {
-      return FieldText(rec, SE::KettoNum) == opponentId;
-    });
+    const std::vector<DayRunner>& runners = DayRaceRunners(key.substr(0, 8), key.substr(8, 2), key.substr(14, 2));
+    const auto opponent = std::find_if(runners.begin(), runners.end(),
+                                       [&](const DayRunner& rec) { return rec.HorseId() == opponentId; });
     if (opponent == runners.end()) continue;
-    const std::int32_t opponentNumber = FieldInt(*opponent, SE::Umaban);
+    const std::int32_t opponentNumber = opponent->horseNumber;
     const Run o = RunOfRecord(*opponent);
     if (!PassesRunGate(o)) continue;
     const std::int32_t opponentPace = EarlyPaceValue(o.time, o.last3f, distance, surface);
 
     std::int32_t handled = 0;
-    for (const std::string_view rec : runners) {
+    for (const DayRunner& rec : runners) {
       if (handled >= limit) break;
-      const std::int32_t number = FieldInt(rec, SE::Umaban);
+      const std::int32_t number = rec.horseNumber;
       if (number == opponentNumber || number == 0) continue;
       ++handled;
-      const std::int32_t x = AddOpponent(std::string(FieldText(rec, SE::KettoNum)));
+      const std::int32_t x = AddOpponent(std::string(rec.HorseId()));
       if (x <= n && DisregardsRace(x, key)) continue;
       const Run other = RunOfRecord(rec);
       if (!PassesRunGate(other)) continue;
@@ -261,19 +259,18 @@ void CompareInPastRace(std::int32_t i, std::int32_t j, std::int32_t mode, bool c
   const std::int32_t n = std::clamp(RunnerCount, 0, kMaxCardRows);
   const std::int32_t limit = ValInt(GosouTourokuTousuu[i][j]);
   std::int32_t handled = 0;
-  for (const std::string_view rec : DayRaceRunners(GosouHiduke[i][j], GosouJyoCD[i][j], GosouRaceNum[i][j])) {
+  for (const DayRunner& rec : DayRaceRunners(GosouHiduke[i][j], GosouJyoCD[i][j], GosouRaceNum[i][j])) {
     if (handled >= limit) break;
-    const std::string_view number = FieldText(rec, SE::Umaban);
+    const std::string_view number = rec.Number();
     if (number == GosouUmaban[i][j]) {
-      const char kind = DataKind(rec);
-      if (kind >= '1' && kind <= '6') final = false;
+      if (rec.kind >= '1' && rec.kind <= '6') final = false;
       continue;
     }
     if (number == "00") continue;
     ++handled;
-    const std::string horseId(FieldText(rec, SE::KettoNum));
+    const std::string horseId(rec.HorseId());
     const std::int32_t k = AddOpponent(horseId);
-    if (k <= n && DisregardsRace(k, FieldText(rec, SE::RaceKey))) continue;
+    if (k <= n && DisregardsRace(k, rec.RaceKey())) continue;
     const Run other = RunOfRecord(rec);
     if (other.finish <= 0) continue;
     Points points;

@@ -1,8 +1,8 @@
 #include "prediction/index_day_files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstddef>
-#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -13,7 +13,6 @@
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/record_writer.h"
-#include "store/shared_store_files.h"
 #include "store/store_files.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
@@ -23,19 +22,58 @@ namespace tavrin {
 namespace {
 
 constexpr std::size_t kMaxKeptBytes = std::size_t{256} << 20;
+// The most a day file is read in at a time.
+constexpr std::size_t kPiece = std::size_t{256} << 10;
 
-// A day file read whole (shared with the other readers of the store's
-// files), with its live records by race (racecourse code and race number, 4
-// characters) in file order. The views point into bytes, which never moves
-// once the file is kept.
+// A race in a day file: its racecourse code and race number, 4 characters
+// packed into one number.
+using RaceCode = std::uint32_t;
+
+RaceCode CodeOf(std::string_view jyoCD, std::string_view raceNum) {
+  RaceCode code = 0;
+  for (const std::string_view part : {jyoCD, raceNum}) {
+    for (std::size_t i = 0; i < 2; ++i) code = code << 8 | static_cast<unsigned char>(i < part.size() ? part[i] : ' ');
+  }
+  return code;
+}
+
+// A day file's live records by race, in file order, as figures of kind T;
+// a file holds few races, so they are looked through in a row.
+template <typename T>
 struct DayFile {
-  std::shared_ptr<const std::string> bytes;
-  std::unordered_map<std::string, std::vector<std::string_view>> races;
+  std::vector<std::pair<RaceCode, std::vector<T>>> races;
+
+  std::vector<T>& Race(RaceCode code) {
+    for (auto& race : races)
+      if (race.first == code) return race.second;
+    return races.emplace_back(code, std::vector<T>()).second;
+  }
+  const std::vector<T>* Find(RaceCode code) const {
+    for (const auto& race : races)
+      if (race.first == code) return &race.second;
+    return nullptr;
+  }
+};
+
+// The day files of one kind: each by its path, and found again by date
+// and racecourse (10 characters) without its path made each time (the
+// central racecourses of a date share one file).
+template <typename T>
+struct DayFiles {
+  std::unordered_map<std::string, DayFile<T>> byPath;
+  std::unordered_map<std::string, const DayFile<T>*> byDay;
+
+  void clear() {
+    byDay.clear();
+    byPath.clear();
+  }
 };
 
 struct IndexDayFiles {
-  std::unordered_map<std::string, DayFile> dayFiles;  // by path
+  DayFiles<DayRunner> runnerFiles;
+  DayFiles<DayRace> raceFiles;
   std::unordered_map<std::string, std::optional<std::string>> horseIndexes;  // by horse id
+  std::string scratch;  // the buffer each day file is read into
   std::size_t keptBytes = 0;
   std::uint64_t generation = 0;
   std::string storeDir;
@@ -43,7 +81,10 @@ struct IndexDayFiles {
 
 IndexDayFiles kept;
 
-const std::vector<std::string_view> kNoRecords;
+const std::vector<DayRunner> kNoRunners;
+
+// True for a read error that only says the file is not there.
+bool Missing(int error) { return error == ENOENT || error == ENOTDIR || error == EISDIR; }
 
 // The whole contents of path; nullopt when it does not exist, or cannot be
 // read (the error is shown). A missing file shows in the failed open, so
@@ -54,7 +95,7 @@ std::optional<std::string> ReadStoreFile(const std::string& path) {
   std::optional<std::string> bytes = sys::ReadWholeFile(path);
   if (!bytes) {
     const int error = errno;
-    if (error != ENOENT && error != ENOTDIR && error != EISDIR) ShowFileError(path, error != 0 ? error : EIO);
+    if (!Missing(error)) ShowFileError(path, error != 0 ? error : EIO);
     return std::nullopt;
   }
   ++IndexFilesRead;
@@ -62,31 +103,74 @@ std::optional<std::string> ReadStoreFile(const std::string& path) {
   return bytes;
 }
 
-// The kept day file at path of records of length bytes, read and indexed at
-// its first use.
-const DayFile& KeptDayFile(const std::string& path, int length, Field jyoCD, Field raceNum) {
-  if (auto it = kept.dayFiles.find(path); it != kept.dayFiles.end()) return it->second;
-  DayFile& file = kept.dayFiles[path];
-  if (!path.empty() && sys::FileExists(path)) {
-    SharedStoreFile read = ReadSharedStoreFile(path);
-    if (read.bytes) {
-      ++IndexFilesRead;
-      kept.keptBytes += read.bytes->size();
-      file.bytes = std::move(read.bytes);
-    } else {
-      ShowFileError(path, read.error);
-    }
+template <std::size_t N>
+void CopyField(std::array<char, N>& to, std::string_view rec, Field f) {
+  const std::string_view text = FieldText(rec, f);
+  std::copy_n(text.begin(), std::min(text.size(), N), to.begin());
+}
+
+DayRunner RunnerOf(std::string_view rec) {
+  DayRunner runner;
+  CopyField(runner.horseId, rec, SE::KettoNum);
+  CopyField(runner.raceKey, rec, SE::RaceKey);
+  CopyField(runner.number, rec, SE::Umaban);
+  runner.kind = DataKind(rec);
+  runner.horseNumber = static_cast<std::int16_t>(FieldInt(rec, SE::Umaban));
+  runner.arrival = static_cast<std::int16_t>(FieldInt(rec, SE::NyusenJyuni));
+  runner.official = static_cast<std::int16_t>(FieldInt(rec, SE::KakuteiJyuni));
+  runner.time = static_cast<std::int16_t>(FieldInt(rec, SE::Time));
+  runner.last3f = static_cast<std::int16_t>(FieldInt(rec, SE::HaronTimeL3));
+  runner.corner4 = static_cast<std::int16_t>(FieldInt(rec, SE::Jyuni.At(4)));
+  return runner;
+}
+
+DayRace RaceOf(std::string_view rec) {
+  DayRace race;
+  race.distance = FieldInt(rec, RA::Kyori);
+  race.track = FieldInt(rec, RA::TrackCD);
+  race.registered = FieldInt(rec, RA::TorokuTosu);
+  race.turfGoing = FieldInt(rec, RA::SibaBabaCD);
+  race.dirtGoing = FieldInt(rec, RA::DirtBabaCD);
+  return race;
+}
+
+// The kept day file of type of date (yyyymmdd) at racecourse jyoCD, of
+// records of length bytes, read and its live records taken (figuresOf) at
+// its first use; nullptr when the date or racecourse names no file. A
+// missing file is kept empty; one that cannot be read too, its error shown.
+template <typename T, typename FiguresOf>
+const DayFile<T>* KeptDayFile(DayFiles<T>& files, std::string_view type, std::string_view date,
+                              std::string_view jyoCD, int length, Field jyoField, Field raceField,
+                              FiguresOf figuresOf) {
+  std::string day(date);
+  day += jyoCD;
+  if (auto it = files.byDay.find(day); it != files.byDay.end()) return it->second;
+  const std::string path = DayFilePath(JraDataDir, type, date, jyoCD);
+  if (path.empty()) return files.byDay.emplace(day, nullptr).first->second;
+  if (auto it = files.byPath.find(path); it != files.byPath.end()) {
+    return files.byDay.emplace(day, &it->second).first->second;
   }
-  const std::string_view all = file.bytes ? std::string_view(*file.bytes) : std::string_view();
-  const std::size_t size = static_cast<std::size_t>(length);
-  for (std::size_t at = 0; at + size <= all.size(); at += size) {
-    const std::string_view rec = all.substr(at, size);
-    if (DataKind(rec) == '0') continue;
-    std::string race(FieldText(rec, jyoCD));
-    race += FieldText(rec, raceNum);
-    file.races[race].push_back(rec);
+  DayFile<T>& file = files.byPath[path];
+  files.byDay.emplace(day, &file);
+  const std::size_t step = static_cast<std::size_t>(length);
+  std::size_t taken = 0;
+  const int error = sys::ReadFileInPieces(
+      path, kept.scratch, std::max<std::size_t>(1, kPiece / step) * step, [&](std::string_view part, std::size_t) {
+        for (std::size_t at = 0; at + step <= part.size(); at += step) {
+          const std::string_view rec = part.substr(at, step);
+          if (DataKind(rec) == '0') continue;
+          file.Race(CodeOf(FieldText(rec, jyoField), FieldText(rec, raceField))).push_back(figuresOf(rec));
+          ++taken;
+        }
+      });
+  if (error != 0) {
+    file.races.clear();
+    if (!Missing(error)) ShowFileError(path, error);
+    return &file;
   }
-  return file;
+  ++IndexFilesRead;
+  kept.keptBytes += taken * sizeof(T);
+  return &file;
 }
 
 }  // namespace
@@ -100,31 +184,29 @@ void BeginIndexDayFiles() {
   }
 }
 
-const std::vector<std::string_view>& DayRaceRunners(const std::string& date, const std::string& jyoCD,
-                                                     const std::string& raceNum) {
-  const std::string path = DayFilePath(JraDataDir, "SE", date, jyoCD);
-  if (path.empty()) return kNoRecords;
-  const DayFile& file = KeptDayFile(path, SE::kLength, SE::JyoCD, SE::RaceNum);
-  const auto race = file.races.find(jyoCD + raceNum);
-  return race == file.races.end() ? kNoRecords : race->second;
+const std::vector<DayRunner>& DayRaceRunners(const std::string& date, const std::string& jyoCD,
+                                             const std::string& raceNum) {
+  const DayFile<DayRunner>* file =
+      KeptDayFile(kept.runnerFiles, "SE", date, jyoCD, SE::kLength, SE::JyoCD, SE::RaceNum, RunnerOf);
+  const std::vector<DayRunner>* race = file ? file->Find(CodeOf(jyoCD, raceNum)) : nullptr;
+  return race ? *race : kNoRunners;
 }
 
-std::string_view DayRaceRecord(const std::string& raceKey) {
-  if (raceKey.size() < 16) return {};
-  const std::string jyoCD = raceKey.substr(8, 2);
-  const std::string path = DayFilePath(JraDataDir, "RA", raceKey.substr(0, 8), jyoCD);
-  if (path.empty()) return {};
-  const DayFile& file = KeptDayFile(path, RA::kLength, RA::JyoCD, RA::RaceNum);
-  const auto race = file.races.find(jyoCD + raceKey.substr(14, 2));
-  return race == file.races.end() ? std::string_view() : race->second.front();
+const DayRace* DayRaceRecord(const std::string& raceKey) {
+  if (raceKey.size() < 16) return nullptr;
+  const std::string_view key = raceKey;
+  const std::string_view jyoCD = key.substr(8, 2);
+  const DayFile<DayRace>* file =
+      KeptDayFile(kept.raceFiles, "RA", key.substr(0, 8), jyoCD, RA::kLength, RA::JyoCD, RA::RaceNum, RaceOf);
+  const std::vector<DayRace>* race = file ? file->Find(CodeOf(jyoCD, key.substr(14, 2))) : nullptr;
+  return race ? &race->front() : nullptr;
 }
 
 const std::string* HorseIndexEntries(const std::string& horseId) {
-  const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, horseId);
-  if (path.empty()) return nullptr;
   auto it = kept.horseIndexes.find(horseId);
   if (it == kept.horseIndexes.end()) {
-    std::optional<std::string> entries = ReadStoreFile(path);
+    // A horse id that names no file is kept as having none.
+    std::optional<std::string> entries = ReadStoreFile(RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, horseId));
     if (entries) entries->resize(entries->size() / kRaceIndexEntrySize * kRaceIndexEntrySize);
     it = kept.horseIndexes.emplace(horseId, std::move(entries)).first;
   }
@@ -132,8 +214,10 @@ const std::string* HorseIndexEntries(const std::string& horseId) {
 }
 
 void ResetIndexDayFiles() {
-  kept.dayFiles.clear();
+  kept.runnerFiles.clear();
+  kept.raceFiles.clear();
   kept.horseIndexes.clear();
+  kept.scratch = std::string();
   kept.keptBytes = 0;
 }
 

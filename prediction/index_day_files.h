@@ -1,13 +1,18 @@
-// The store files the index computation reads, each read whole at its first
-// use and kept: the runner (SE) and race (RA) day files, indexed by race,
-// and the horses' results indexes (UMSE). A file is read once however often
-// the computation looks into it. The files stay from one computation to the
-// next while the store folder and the store (StoreGeneration) are the same;
-// BeginIndexDayFiles drops them when either moved on, or when more than
-// 256 MB are kept. Nothing is dropped between two BeginIndexDayFiles, so the
-// views handed out stay valid until the next one.
+// The store files the index computation reads, each read at its first use:
+// the runner (SE) and race (RA) day files, kept as the few figures the
+// computation takes of each live record, by race, and the horses' results
+// indexes (UMSE) kept whole. A file is read once however often the
+// computation looks into it; a day file is read through one reused buffer,
+// so that the hundreds of day files a one-day prediction looks into cost
+// neither fresh memory nor more than their figures kept. The files stay
+// from one computation to the next while the store folder and the store
+// (StoreGeneration) are the same; BeginIndexDayFiles drops them when either
+// moved on, or when more than 256 MB are kept. Nothing is dropped between
+// two BeginIndexDayFiles, so the references handed out stay valid until the
+// next one.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,6 +23,34 @@ namespace tavrin {
 // Store files read by this cache since the start, for benchmarks.
 inline std::uint64_t IndexFilesRead = 0;
 
+// What the computation takes of one live runner record (SE), read by the
+// record's own field rules (FieldText, FieldInt).
+struct DayRunner {
+  std::array<char, 10> horseId{};  // KettoNum
+  std::array<char, 16> raceKey{};  // RaceKey
+  std::array<char, 2> number{};    // Umaban as its text
+  char kind = '\0';                // data kind
+  std::int16_t horseNumber = 0;    // Umaban
+  std::int16_t arrival = 0;        // NyusenJyuni
+  std::int16_t official = 0;       // KakuteiJyuni
+  std::int16_t time = 0;           // Time (m ss t)
+  std::int16_t last3f = 0;         // HaronTimeL3
+  std::int16_t corner4 = 0;        // Jyuni at the fourth corner
+
+  std::string_view HorseId() const { return {horseId.data(), horseId.size()}; }
+  std::string_view RaceKey() const { return {raceKey.data(), raceKey.size()}; }
+  std::string_view Number() const { return {number.data(), number.size()}; }
+};
+
+// What the computation takes of a race record (RA).
+struct DayRace {
+  std::int32_t distance = 0;    // Kyori
+  std::int32_t track = 0;       // TrackCD
+  std::int32_t registered = 0;  // TorokuTosu
+  std::int32_t turfGoing = 0;   // SibaBabaCD
+  std::int32_t dirtGoing = 0;   // DirtBabaCD
+};
+
 // Starts a computation: writes what an import holds back, and drops the
 // kept files when the store moved on or they take too much memory.
 void BeginIndexDayFiles();
@@ -26,12 +59,12 @@ void BeginIndexDayFiles();
 // from the runner day file of date (yyyymmdd) of racecourse jyoCD (the SEb
 // file outside "01".."10"); the race is racecourse code and race number
 // (2 digits each). Empty when the file or the race is not there.
-const std::vector<std::string_view>& DayRaceRunners(const std::string& date, const std::string& jyoCD,
-                                                     const std::string& raceNum);
+const std::vector<DayRunner>& DayRaceRunners(const std::string& date, const std::string& jyoCD,
+                                             const std::string& raceNum);
 
 // The first live race record of a 16-character race key (date, racecourse
-// and race number compared). Empty when there is none.
-std::string_view DayRaceRecord(const std::string& raceKey);
+// and race number compared). nullptr when there is none.
+const DayRace* DayRaceRecord(const std::string& raceKey);
 
 // The whole entries of the results index of a horse (18 bytes each, race
 // key and horse number, ascending). nullptr when horseId is not ten digits

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <utility>
 
 #include "core/folders.h"
 #include "core/shared_files.h"
@@ -10,7 +11,6 @@
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/record_writer.h"
-#include "store/shared_store_files.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/text.h"
@@ -81,15 +81,41 @@ std::int32_t ClassAdjustment(std::int32_t raceType, std::int32_t condition, char
 
 }  // namespace
 
-std::shared_ptr<const std::string> ReadStoredDayFile(std::string_view type, const std::string& date,
-                                                     const std::string& jyoCD) {
+namespace {
+
+// The most a day file is read in at a time.
+constexpr std::size_t kPiece = std::size_t{256} << 10;
+
+// The buffers given back, to be taken again: bytes and piece of each.
+std::vector<std::pair<std::string, std::string>>& FreeDayFileBuffers() {
+  static std::vector<std::pair<std::string, std::string>> buffers;
+  return buffers;
+}
+
+}  // namespace
+
+DayFileBuffer::DayFileBuffer() {
+  auto& free = FreeDayFileBuffers();
+  if (free.empty()) return;
+  bytes_ = std::move(free.back().first);
+  piece_ = std::move(free.back().second);
+  free.pop_back();
+}
+
+DayFileBuffer::~DayFileBuffer() { FreeDayFileBuffers().emplace_back(std::move(bytes_), std::move(piece_)); }
+
+bool ReadStoredDayFile(std::string_view type, const std::string& date, const std::string& jyoCD, DayFileBuffer& into) {
+  into.bytes_.clear();
   // Records an import still holds go to their files first.
   FlushStoreFiles();
   const std::string path = DayFilePath(JraDataDir, type, date, jyoCD);
-  if (path.empty() || !sys::FileExists(path)) return nullptr;
-  SharedStoreFile read = ReadSharedStoreFile(path);
-  if (!read.bytes) ShowFileError(path, read.error, FileOperation::kRead);
-  return std::move(read.bytes);
+  if (path.empty()) return false;
+  const int error = sys::ReadFileInPieces(path, into.piece_, kPiece,
+                                          [&into](std::string_view part, std::size_t) { into.bytes_ += part; });
+  if (error == 0) return true;
+  into.bytes_.clear();
+  if (error != ENOENT && error != ENOTDIR && error != EISDIR) ShowFileError(path, error, FileOperation::kRead);
+  return false;
 }
 
 KijunVariant TrackVariant(std::string_view trackCD) {
@@ -111,16 +137,17 @@ std::optional<std::int32_t> KijunRaceValue(std::vector<std::int32_t> runnerValue
 
 std::optional<KijunTimeDay> ComputeKijunTimeDay(const std::string& date, const std::string& jyoCD,
                                                 KijunVariant variant) {
-  const std::shared_ptr<const std::string> races = ReadStoredDayFile("RA", date, jyoCD);
-  if (!races) return std::nullopt;
+  DayFileBuffer raceFile;
+  if (!ReadStoredDayFile("RA", date, jyoCD, raceFile)) return std::nullopt;
+  const std::string_view races = raceFile.Bytes();
   const std::string dateJyo = date + jyoCD;
-  std::shared_ptr<const std::string> runners;
-  bool runnersRead = false;
+  DayFileBuffer runnerFile;
+  bool runnersRead = false, runnersThere = false;
 
   KijunTimeDay day;
   for (int num = 1; num <= kMaxRaces; ++num) {
     WaitPump();
-    const std::string_view ra = FindRace(*races, dateJyo, num);
+    const std::string_view ra = FindRace(races, dateJyo, num);
     if (ra.empty()) break;
     if (DataKind(ra) != '7') return std::nullopt;
     if (num == 1) {
@@ -162,16 +189,17 @@ std::optional<KijunTimeDay> ComputeKijunTimeDay(const std::string& date, const s
     // Its runners, in file order, at most as many as were registered. The
     // day is not computed until they are stored.
     if (!runnersRead) {
-      runners = ReadStoredDayFile("SE", date, jyoCD);
+      runnersThere = ReadStoredDayFile("SE", date, jyoCD, runnerFile);
       runnersRead = true;
     }
-    if (!runners) return std::nullopt;
+    if (!runnersThere) return std::nullopt;
+    const std::string_view runners = runnerFile.Bytes();
     const std::string_view raceKey = FieldText(ra, RA::RaceKey);
     const std::int32_t taken = std::min(*registered, kMaxRunners);
     std::int32_t found = 0;
     std::vector<std::int32_t> values;
-    for (std::size_t at = 0; at + SE::kLength <= runners->size() && found < taken; at += SE::kLength) {
-      const std::string_view se = std::string_view(*runners).substr(at, SE::kLength);
+    for (std::size_t at = 0; at + SE::kLength <= runners.size() && found < taken; at += SE::kLength) {
+      const std::string_view se = runners.substr(at, SE::kLength);
       if (DataKind(se) == '0' || FieldText(se, SE::RaceKey) != raceKey) continue;
       ++found;
       if (const std::optional<std::int32_t> value = RunnerValue(se, *distance)) values.push_back(*value);

@@ -19,11 +19,29 @@ namespace tavrin {
 // races; kInner has the "u" table.
 enum class KijunVariant { kAll, kInner, kOuter, kStraight };
 
-// The day file of type ("RA", "SE") of date at racecourse jyoCD, read
-// whole (shared with the other readers of the store's files); null when it
-// is missing, or cannot be read (the file error is shown then).
-std::shared_ptr<const std::string> ReadStoredDayFile(std::string_view type, const std::string& date,
-                                                     const std::string& jyoCD);
+// A buffer a day file is read into: taken from those the earlier reads
+// gave back and given back at its end, so that the many days a table is
+// built from cost no fresh memory each.
+class DayFileBuffer {
+ public:
+  DayFileBuffer();
+  ~DayFileBuffer();
+  DayFileBuffer(const DayFileBuffer&) = delete;
+  DayFileBuffer& operator=(const DayFileBuffer&) = delete;
+
+  // The bytes of the file last read into it.
+  std::string_view Bytes() const { return bytes_; }
+
+ private:
+  friend bool ReadStoredDayFile(std::string_view, const std::string&, const std::string&, DayFileBuffer&);
+  std::string bytes_;
+  std::string piece_;  // what the file is read through
+};
+
+// Reads the day file of type ("RA", "SE") of date at racecourse jyoCD
+// whole into into; false when it is missing, or cannot be read (the file
+// error is shown then).
+bool ReadStoredDayFile(std::string_view type, const std::string& date, const std::string& jyoCD, DayFileBuffer& into);
 
 // The variant of a race by its 2-digit track code: 内 for "11", "14", "15",
 // "17", "20", "21"; 直 for "10" and "29"; 外 for any other code.

@@ -1,6 +1,7 @@
 #include "store/race_day_search.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -14,15 +15,17 @@
 #include "store/layouts_race.h"
 #include "store/record.h"
 #include "store/record_writer.h"
-#include "store/shared_store_files.h"
 #include "store/store_files.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
+#include "sys/whole_file.h"
 
 namespace tavrin {
 namespace {
 
 constexpr int kSearchDays = 26;
+// Race records a race file is read in at a time.
+constexpr std::size_t kPieceRaces = 64;
 
 // The racecourse code and meeting number of a race record.
 constexpr Field kJyoKaiji{RA::JyoCD.pos, RA::JyoCD.width + RA::Kaiji.width, FieldKind::kDigits};
@@ -41,6 +44,7 @@ struct RaceDayMemory {
   std::unordered_map<std::string, std::vector<std::string>> yearFiles;
   std::uint64_t generation = 0;
   std::string storeDir;
+  std::string buffer;  // what the race files are read through
 };
 
 RaceDayMemory memory;
@@ -69,21 +73,22 @@ const DayRaces* RacesOf(const std::string& date) {
       !sys::FileExists(path)) {
     return &memory.days.emplace(date, std::nullopt).first->second;
   }
-  // Read through the shared copy: the other readers of the day's races
-  // (the race card, the indices) take the same bytes.
-  const SharedStoreFile read = ReadSharedStoreFile(path);
-  if (!read.bytes) {
-    if (read.error == 0) return &memory.days.emplace(date, std::nullopt).first->second;
-    ShowFileError(path, read.error, FileOperation::kRead);
-    return nullptr;
-  }
-  const std::string_view file = *read.bytes;
+  // Read in pieces through a kept buffer: only 5 bytes a race are kept.
   std::string races;
-  races.reserve(file.size() / RA::kLength * kRaceEntry);
-  for (size_t at = 0; at + RA::kLength <= file.size(); at += RA::kLength) {
-    const std::string_view rec = file.substr(at, RA::kLength);
-    races += DataKind(rec);
-    races += FieldText(rec, kJyoKaiji);
+  const int error = sys::ReadFileInPieces(path, memory.buffer, kPieceRaces * RA::kLength,
+                                          [&races](std::string_view part, std::size_t) {
+                                            for (size_t at = 0; at + RA::kLength <= part.size(); at += RA::kLength) {
+                                              const std::string_view rec = part.substr(at, RA::kLength);
+                                              races += DataKind(rec);
+                                              races += FieldText(rec, kJyoKaiji);
+                                            }
+                                          });
+  if (error == ENOENT || error == ENOTDIR || error == EISDIR) {
+    return &memory.days.emplace(date, std::nullopt).first->second;
+  }
+  if (error != 0) {
+    ShowFileError(path, error, FileOperation::kRead);
+    return nullptr;
   }
   return &memory.days.emplace(date, std::move(races)).first->second;
 }

@@ -427,6 +427,55 @@ TEST_F(IndexComputationTest, StoreFilesAreReadOncePerUnchangedStore) {
   EXPECT_EQ(IndexFilesRead - before, 8u);
 }
 
+// A day file's records are taken by race in file order, deleted records
+// (data kind 0) left out, each with its figures; the race record is the
+// first live one of its race; a file that is not there gives nothing.
+TEST_F(IndexComputationTest, DayFilesGiveEachRaceItsLiveRecordsInFileOrder) {
+  Race fifth{"20240302", "06", "05", 1200, "10", "良",
+             {{HorseId(1), 3, 1101, 351, 4, '7'}, {HorseId(2), 1, 1099, 342, 1, '0'}}};
+  Race sixth{"20240302", "06", "06", 1800, "23", "重", {{HorseId(3), 2, 1512, 380, 2}}};
+  const Race fifthLate{"20240302", "06", "05", 1600, "10", "良", {{}, {}, {HorseId(4), 0, 0, 0, 0, '2'}}};
+  Race deleted = fifth;
+  deleted.field = {{HorseId(5), 1, 1000, 330, 1, '0'}};
+  StoreRace(deleted);
+  StoreRace(fifth, true);
+  StoreRace(sixth, true);
+  // The later records of the fifth race: two without a horse, one preliminary.
+  StoreRace(fifthLate, true);
+
+  const std::vector<DayRunner>& runners = DayRaceRunners("20240302", "06", "05");
+  ASSERT_EQ(runners.size(), 4u);
+  EXPECT_EQ(runners[0].HorseId(), HorseId(1));
+  EXPECT_EQ(runners[0].RaceKey(), fifth.Key());
+  EXPECT_EQ(runners[0].Number(), "01");
+  EXPECT_EQ(runners[0].horseNumber, 1);
+  EXPECT_EQ(runners[0].kind, '7');
+  EXPECT_EQ(runners[0].arrival, 3);
+  EXPECT_EQ(runners[0].official, 3);
+  EXPECT_EQ(runners[0].time, 1101);
+  EXPECT_EQ(runners[0].last3f, 351);
+  EXPECT_EQ(runners[0].corner4, 4);
+  EXPECT_EQ(runners[3].HorseId(), HorseId(4));
+  EXPECT_EQ(runners[3].Number(), "03");
+  EXPECT_EQ(runners[3].kind, '2');
+  ASSERT_EQ(DayRaceRunners("20240302", "06", "06").size(), 1u);
+  EXPECT_EQ(DayRaceRunners("20240302", "06", "06")[0].HorseId(), HorseId(3));
+  EXPECT_TRUE(DayRaceRunners("20240302", "06", "07").empty());
+  EXPECT_TRUE(DayRaceRunners("20240303", "06", "05").empty());
+
+  const DayRace* race = DayRaceRecord(fifth.Key());
+  ASSERT_NE(race, nullptr);
+  EXPECT_EQ(race->distance, 1200);
+  EXPECT_EQ(race->track, 10);
+  EXPECT_EQ(race->registered, 2);
+  EXPECT_EQ(race->turfGoing, 1);
+  const DayRace* dirt = DayRaceRecord(sixth.Key());
+  ASSERT_NE(dirt, nullptr);
+  EXPECT_EQ(dirt->dirtGoing, 3);
+  EXPECT_EQ(DayRaceRecord("2024030206010107"), nullptr);
+  EXPECT_EQ(DayRaceRecord("2024030306010105"), nullptr);
+}
+
 TEST(EarlyPaceValue, Table) {
   struct Case {
     const char* name;

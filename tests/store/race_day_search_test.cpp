@@ -4,11 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-
-#include <ctime>
-
 #include <string>
 
 #include "core/dates.h"
@@ -16,7 +11,6 @@
 #include "store/layouts_race.h"
 #include "store/record_builder.h"
 #include "store/record_writer.h"
-#include "store/shared_store_files.h"
 #include "store/store_layout.h"
 #include "sys/bytes_read.h"
 #include "sys/fs.h"
@@ -147,18 +141,14 @@ TEST_F(RaceDaySearchTest, WhatWasSearchedIsReadAgainOnceTheStoreOrItsFolderChang
   EXPECT_EQ(FindPrevRaceDay("20240527", "", ""), "20240526");
 }
 
-// A day's race file is read once for the search and the other readers of
-// the store's files (the race card, the indices).
-TEST_F(RaceDaySearchTest, ADayFileTheSearchReadIsSharedWithTheOtherReaders) {
-  // The file has stood for an hour (a fresh one is read at every call).
-  const std::string path = DayFilePath(JraDataDir, "RA", "20240525", "08");
-  const timespec anHourBack[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
-  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), anHourBack, 0), 0);
+// A day's race file is read once while the store stays: searches over the
+// days already looked at read nothing, whichever filter they take.
+TEST_F(RaceDaySearchTest, ADayFileTheSearchReadIsNotReadAgain) {
   ASSERT_EQ(FindPrevRaceDay("20240526", "08", ""), "20240525");
   const std::uint64_t before = sys::FileBytesRead;
-  const SharedStoreFile shared = ReadSharedStoreFile(path);
-  ASSERT_TRUE(shared.bytes);
-  EXPECT_EQ(shared.bytes->size(), 2u * RA::kLength);
+  EXPECT_EQ(FindPrevRaceDay("20240526", "08", ""), "20240525");
+  EXPECT_EQ(FindPrevRaceDay("20240526", "", ""), "20240525");
+  EXPECT_EQ(RaceDayMeeting("20240525", "08"), RaceDayMeeting("20240525", "08"));
   EXPECT_EQ(sys::FileBytesRead, before);
 }
 
