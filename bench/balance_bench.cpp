@@ -4,8 +4,11 @@
 // racecourses, bet type). year (cold): a year the tab has not broken down
 // since the program started, nothing of it kept; warm: the same year again
 // after a new ticket was saved to one race. Counters: seconds per year and
-// the races with tickets.
+// the races with tickets. The tickets stand still for a moment after they
+// are written, as a user's have, before anything is timed.
 #include <benchmark/benchmark.h>
+
+#include <unistd.h>
 
 #include <cstdint>
 #include <string>
@@ -70,6 +73,9 @@ class OnTickets {
   OnTickets() : before_(YosouDir) {
     YosouDir = yosou_.Path("Yosou");
     races_ = store_.Ready() ? WriteTickets(Year()) : 0;
+    // A user's tickets were saved long before the balance is asked for:
+    // the program trusts their stamps only after a moment.
+    if (races_ > 0) usleep(2'200'000);
   }
   ~OnTickets() { YosouDir = before_; }
   static std::string Year() { return std::string(kRaceDay).substr(0, 4); }
