@@ -13,6 +13,7 @@
 
 #include "app/program.h"
 #include "app/program_state.h"
+#include "bench/case_in_child.h"
 #include "bench/import_harness.h"
 #include "core/main_form.h"
 #include "core/program_clock.h"
@@ -88,10 +89,13 @@ std::string ScreenConfig() {
   return path;
 }
 
+// Set in a child started by InChild: the descriptor its figures go to.
+constexpr char kChildOut[] = "TAVRIN_DESKTOP_OUT";
+
 // What the child does: the program on the Qt host in home, the script made
-// by make run from the idle calls until the main window is closed. Exits.
-[[noreturn]] void RunChild(int out, const std::string& home, const std::function<void(DesktopScript&)>& make,
-                           int quit) {
+// by make run from the idle calls until the main window is closed; its
+// figures go back to the parent. Exits.
+[[noreturn]] void RunChild(const std::string& home, const std::function<void(DesktopScript&)>& make, int quit) {
   setenv("TAVRIN_LOCK_DIR", (home + "/lock").c_str(), 1);
   ResetProgramState();
   StartClockAt(kThursdayNoon);
@@ -121,13 +125,9 @@ std::string ScreenConfig() {
   ui::Shutdown();
   host.reset();
   if (quit >= 0) script.figures[static_cast<size_t>(quit)] = NowSeconds();
-  const bool written =
-      ok && write(out, script.figures.data(), sizeof script.figures) == static_cast<ssize_t>(sizeof script.figures);
-  _exit(written ? 0 : 1);
+  if (!ok) _exit(1);
+  AnswerParent(kChildOut, script.figures.data(), sizeof script.figures);
 }
-
-// Set in a child started by InChild: the descriptor its figures go to.
-constexpr char kChildOut[] = "TAVRIN_DESKTOP_OUT";
 
 // Runs RunChild in a fresh process: this program started again on the case
 // named caseName alone, which then runs make at once (RunOnDesktop), so
@@ -135,44 +135,18 @@ constexpr char kChildOut[] = "TAVRIN_DESKTOP_OUT";
 // this process's memory). Its figures, nullopt when it failed.
 std::optional<DesktopFigures> InChild(const std::string& caseName, const std::string& home, int quit,
                                       bool first) {
-  int fds[2];
-  if (pipe(fds) != 0) return std::nullopt;
-  const std::string filter = "--benchmark_filter=^" + caseName + "(/|$)";
-  const pid_t pid = fork();
-  if (pid < 0) {
-    close(fds[0]);
-    close(fds[1]);
-    return std::nullopt;
+  std::vector<std::pair<std::string, std::string>> env{
+      {"TAVRIN_HOME", home}, {"TAVRIN_BENCH_DAY", BusiestRaceDay()}, {"TAVRIN_BENCH_QUIT", std::to_string(quit)}};
+  if (first) env.emplace_back("TAVRIN_BENCH_FIRST", "1");
+  // TAVRIN_BENCH_DISPLAY=1 runs on the display Qt finds (DISPLAY), as the
+  // desktop program does, for a look at what a window system adds.
+  const char* display = std::getenv("TAVRIN_BENCH_DISPLAY");
+  if (!display || std::string(display) != "1") {
+    const std::string screen = ScreenConfig();
+    env.emplace_back("QT_QPA_PLATFORM", screen.empty() ? "offscreen" : "offscreen:configfile=" + screen);
   }
-  if (pid == 0) {
-    close(fds[0]);
-    setenv(kChildOut, std::to_string(fds[1]).c_str(), 1);
-    setenv("TAVRIN_HOME", home.c_str(), 1);
-    setenv("TAVRIN_BENCH_DAY", BusiestRaceDay().c_str(), 1);
-    setenv("TAVRIN_BENCH_QUIT", std::to_string(quit).c_str(), 1);
-    if (first) setenv("TAVRIN_BENCH_FIRST", "1", 1);
-    // TAVRIN_BENCH_DISPLAY=1 runs on the display Qt finds (DISPLAY), as the
-    // desktop program does, for a look at what a window system adds.
-    const char* display = std::getenv("TAVRIN_BENCH_DISPLAY");
-    if (!display || std::string(display) != "1") {
-      const std::string screen = ScreenConfig();
-      setenv("QT_QPA_PLATFORM", screen.empty() ? "offscreen" : ("offscreen:configfile=" + screen).c_str(), 1);
-    }
-    const int null = open("/dev/null", O_WRONLY);
-    if (null >= 0) dup2(null, 1);
-    char self[] = "/proc/self/exe";
-    std::string arg0 = "tavrin_bench";
-    std::vector<char*> args{arg0.data(), const_cast<char*>(filter.c_str()), nullptr};
-    execv(self, args.data());
-    _exit(127);
-  }
-  close(fds[1]);
   DesktopFigures figures{};
-  const bool read = ::read(fds[0], figures.data(), sizeof figures) == static_cast<ssize_t>(sizeof figures);
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!read || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  if (!RunCaseInChild(caseName, env, kChildOut, figures.data(), sizeof figures)) return std::nullopt;
   return figures;
 }
 
@@ -310,11 +284,10 @@ void CloseMainWindow(DesktopScript& script, int slot) {
 
 std::optional<DesktopFigures> RunOnDesktop(const std::string& caseName,
                                            const std::function<void(DesktopScript&)>& make, int quit) {
-  if (const char* out = std::getenv(kChildOut)) {
+  if (std::getenv(kChildOut) != nullptr) {
     const bool first = std::getenv("TAVRIN_BENCH_FIRST") != nullptr;
     const char* quitSlot = std::getenv("TAVRIN_BENCH_QUIT");
-    RunChild(std::atoi(out), std::getenv("TAVRIN_HOME"), first ? FirstStart : make,
-             quitSlot ? std::atoi(quitSlot) : -1);
+    RunChild(std::getenv("TAVRIN_HOME"), first ? FirstStart : make, quitSlot ? std::atoi(quitSlot) : -1);
   }
   const std::string& settings = PreparedSettings(caseName);
   if (settings.empty()) return std::nullopt;

@@ -14,8 +14,6 @@
 // card.
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdint>
@@ -27,6 +25,7 @@
 #include <vector>
 
 #include "bench/card_harness.h"
+#include "bench/case_in_child.h"
 #include "bench/import_harness.h"
 #include "core/data_service.h"
 #include "core/dates.h"
@@ -154,9 +153,8 @@ constexpr char kChildRace[] = "TAVRIN_BENCH_CARD_RACE";
 constexpr char kChildProgram[] = "TAVRIN_BENCH_CARD_PROGRAM";
 
 // In the child: the program started, the day loaded and the first card
-// built; its seconds go to the descriptor of kChildOut. Does not return.
+// built; its seconds go back to the parent. Does not return.
 [[noreturn]] void FirstCardOfChild() {
-  const int out = std::atoi(std::getenv(kChildOut));
   double seconds = -1;
   if (TheProgram().started) {
     ExeDir = std::getenv(kChildProgram);
@@ -168,45 +166,20 @@ constexpr char kChildProgram[] = "TAVRIN_BENCH_CARD_PROGRAM";
     Build(std::atoi(std::getenv(kChildRace)));
     seconds = NowSeconds() - start;
   }
-  const bool written = seconds >= 0 && write(out, &seconds, sizeof seconds) == static_cast<ssize_t>(sizeof seconds);
-  _exit(written ? 0 : 1);
+  if (seconds < 0) _exit(1);
+  AnswerParent(kChildOut, &seconds, sizeof seconds);
 }
 
 // The seconds of the first card of race num at racecourse jyo on store,
 // built in a fresh process (this program started again on this case
 // alone); nullopt when the child failed.
 std::optional<double> FirstCardInChild(const std::string& store, const std::string& jyo, int num) {
-  int fds[2];
-  if (pipe(fds) != 0) return std::nullopt;
-  const pid_t pid = fork();
-  if (pid < 0) {
-    close(fds[0]);
-    close(fds[1]);
-    return std::nullopt;
-  }
-  if (pid == 0) {
-    close(fds[0]);
-    setenv(kChildOut, std::to_string(fds[1]).c_str(), 1);
-    setenv(kChildStore, store.c_str(), 1);
-    setenv(kChildJyo, jyo.c_str(), 1);
-    setenv(kChildRace, std::to_string(num).c_str(), 1);
-    setenv(kChildProgram, ExeDir.c_str(), 1);
-    const int null = open("/dev/null", O_WRONLY);
-    if (null >= 0) dup2(null, 1);
-    char self[] = "/proc/self/exe";
-    std::string arg0 = "tavrin_bench";
-    std::string filter = "--benchmark_filter=^BM_RaceCard/first_of_process(/|$)";
-    std::vector<char*> args{arg0.data(), filter.data(), nullptr};
-    execv(self, args.data());
-    _exit(127);
-  }
-  close(fds[1]);
   double seconds = 0;
-  const bool read = ::read(fds[0], &seconds, sizeof seconds) == static_cast<ssize_t>(sizeof seconds);
-  close(fds[0]);
-  int status = 0;
-  waitpid(pid, &status, 0);
-  if (!read || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  const bool ran = RunCaseInChild("BM_RaceCard/first_of_process",
+                                  {{kChildStore, store}, {kChildJyo, jyo}, {kChildRace, std::to_string(num)},
+                                   {kChildProgram, ExeDir}},
+                                  kChildOut, &seconds, sizeof seconds);
+  if (!ran) return std::nullopt;
   return seconds;
 }
 
