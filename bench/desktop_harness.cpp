@@ -1,7 +1,5 @@
 #include "bench/desktop_harness.h"
 
-#include <fcntl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <cctype>
