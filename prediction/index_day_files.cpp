@@ -83,9 +83,6 @@ IndexDayFiles kept;
 
 const std::vector<DayRunner> kNoRunners;
 
-// True for a read error that only says the file is not there.
-bool Missing(int error) { return error == ENOENT || error == ENOTDIR || error == EISDIR; }
-
 // The whole contents of path; nullopt when it does not exist, or cannot be
 // read (the error is shown). A missing file shows in the failed open, so
 // that each horse's index costs no look before its read.
@@ -95,7 +92,7 @@ std::optional<std::string> ReadStoreFile(const std::string& path) {
   std::optional<std::string> bytes = sys::ReadWholeFile(path);
   if (!bytes) {
     const int error = errno;
-    if (!Missing(error)) ShowFileError(path, error != 0 ? error : EIO);
+    if (!sys::IsNoFileError(error)) ShowFileError(path, error != 0 ? error : EIO);
     return std::nullopt;
   }
   ++IndexFilesRead;
@@ -165,7 +162,7 @@ const DayFile<T>* KeptDayFile(DayFiles<T>& files, std::string_view type, std::st
       });
   if (error != 0) {
     file.races.clear();
-    if (!Missing(error)) ShowFileError(path, error);
+    if (!sys::IsNoFileError(error)) ShowFileError(path, error);
     return &file;
   }
   ++IndexFilesRead;

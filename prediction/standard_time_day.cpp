@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <utility>
+#include <vector>
 
 #include "core/folders.h"
 #include "core/shared_files.h"
@@ -83,12 +84,9 @@ std::int32_t ClassAdjustment(std::int32_t raceType, std::int32_t condition, char
 
 namespace {
 
-// The most a day file is read in at a time.
-constexpr std::size_t kPiece = std::size_t{256} << 10;
-
-// The buffers given back, to be taken again: bytes and piece of each.
-std::vector<std::pair<std::string, std::string>>& FreeDayFileBuffers() {
-  static std::vector<std::pair<std::string, std::string>> buffers;
+// The buffers given back, to be taken again.
+std::vector<std::string>& FreeDayFileBuffers() {
+  static std::vector<std::string> buffers;
   return buffers;
 }
 
@@ -97,12 +95,11 @@ std::vector<std::pair<std::string, std::string>>& FreeDayFileBuffers() {
 DayFileBuffer::DayFileBuffer() {
   auto& free = FreeDayFileBuffers();
   if (free.empty()) return;
-  bytes_ = std::move(free.back().first);
-  piece_ = std::move(free.back().second);
+  bytes_ = std::move(free.back());
   free.pop_back();
 }
 
-DayFileBuffer::~DayFileBuffer() { FreeDayFileBuffers().emplace_back(std::move(bytes_), std::move(piece_)); }
+DayFileBuffer::~DayFileBuffer() { FreeDayFileBuffers().push_back(std::move(bytes_)); }
 
 bool ReadStoredDayFile(std::string_view type, const std::string& date, const std::string& jyoCD, DayFileBuffer& into) {
   into.bytes_.clear();
@@ -110,11 +107,9 @@ bool ReadStoredDayFile(std::string_view type, const std::string& date, const std
   FlushStoreFiles();
   const std::string path = DayFilePath(JraDataDir, type, date, jyoCD);
   if (path.empty()) return false;
-  const int error = sys::ReadFileInPieces(path, into.piece_, kPiece,
-                                          [&into](std::string_view part, std::size_t) { into.bytes_ += part; });
+  const int error = sys::ReadWholeFileInto(path, into.bytes_);
   if (error == 0) return true;
-  into.bytes_.clear();
-  if (error != ENOENT && error != ENOTDIR && error != EISDIR) ShowFileError(path, error, FileOperation::kRead);
+  if (!sys::IsNoFileError(error)) ShowFileError(path, error, FileOperation::kRead);
   return false;
 }
 

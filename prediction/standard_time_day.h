@@ -35,7 +35,6 @@ class DayFileBuffer {
  private:
   friend bool ReadStoredDayFile(std::string_view, const std::string&, const std::string&, DayFileBuffer&);
   std::string bytes_;
-  std::string piece_;  // what the file is read through
 };
 
 // Reads the day file of type ("RA", "SE") of date at racecourse jyoCD

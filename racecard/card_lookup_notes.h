@@ -26,6 +26,10 @@ class CardLookupNotes {
   // false when it is no longer there.
   using AnswerInMemory = std::function<bool(const std::string& path, const std::string& key, Answer& answer)>;
 
+  // Nothing is noted and no answer was taken from a snapshot: lookups
+  // need not be named.
+  bool Idle() const { return !noting_ && fromSnapshot_.empty(); }
+
   // The answer to key of path taken from a snapshot; null when there is none.
   const Answer* FromSnapshot(const std::string& path, const std::string& key) const;
 

@@ -294,6 +294,7 @@ struct StoreFileCache::Files {
   // The live records of key in file order: from a snapshot, else from the
   // file.
   std::vector<std::string_view> RecordsOf(const std::string& path, int length, RecordKeyOf keyOf, const SlotKey& key) {
+    if (notes.Idle()) return FileRecordsOf(path, length, keyOf, key);
     const std::string answerKey = AnswerKeyOf(key);
     if (const CardLookupNotes::Answer* kept = notes.FromSnapshot(path, answerKey)) {
       notes.NoteFromSnapshot(path, answerKey);

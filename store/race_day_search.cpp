@@ -83,7 +83,7 @@ const DayRaces* RacesOf(const std::string& date) {
                                               races += FieldText(rec, kJyoKaiji);
                                             }
                                           });
-  if (error == ENOENT || error == ENOTDIR || error == EISDIR) {
+  if (sys::IsNoFileError(error)) {
     return &memory.days.emplace(date, std::nullopt).first->second;
   }
   if (error != 0) {

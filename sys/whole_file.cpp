@@ -40,6 +40,37 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   return bytes;
 }
 
+int ReadWholeFileInto(const std::string& path, std::string& buffer) {
+  buffer.clear();
+  const int fd = open(ToNativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return errno != 0 ? errno : EIO;
+  // One byte more than the file's size, so that its end is seen by a read
+  // that returns nothing rather than by a second pass over a full buffer.
+  struct stat info {};
+  const std::size_t size = fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
+  buffer.resize(size + 1);
+  std::size_t length = 0;
+  for (;;) {
+    if (length == buffer.size()) buffer.resize(buffer.size() * 2);
+    const ssize_t n = read(fd, buffer.data() + length, buffer.size() - length);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      const int error = errno != 0 ? errno : EIO;
+      close(fd);
+      buffer.clear();
+      return error;
+    }
+    if (n == 0) break;
+    length += static_cast<std::size_t>(n);
+  }
+  close(fd);
+  buffer.resize(length);
+  FileBytesRead += length;
+  return 0;
+}
+
+bool IsNoFileError(int error) { return error == ENOENT || error == ENOTDIR || error == EISDIR; }
+
 int ReadFileInPieces(const std::string& path, std::string& buffer, std::size_t piece,
                      const std::function<void(std::string_view bytes, std::size_t offset)>& visit) {
   const int fd = open(ToNativePath(path).c_str(), O_RDONLY | O_CLOEXEC);

@@ -18,6 +18,17 @@ namespace sys {
 // The whole contents of a file; empty when it cannot be read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
 
+// Reads the whole file at path into buffer, which then holds exactly its
+// bytes and keeps its memory from call to call, so that reading many files
+// one after another costs no fresh memory each. Returns 0, or the error
+// number of the failure (buffer empty then).
+int ReadWholeFileInto(const std::string& path, std::string& buffer);
+
+// True for the error of a read that says only that there is no file to
+// read: none, a folder where the file should be, or a file where a folder
+// on its path should be.
+bool IsNoFileError(int error);
+
 // Reads the file at path from its start in pieces of piece bytes (the last
 // may be shorter) through buffer, whose memory is kept from call to call,
 // and calls visit with each piece and its offset in the file; a file that

@@ -101,6 +101,27 @@ TEST_F(WholeFileTest, ReadsAFileInFullPiecesToItsEnd) {
   EXPECT_EQ(ReadFileInPieces(dir_.Path(), buffer, kPiece, none), EISDIR);
 }
 
+// A kept buffer holds exactly the last file read, however large the one
+// before; a file that is not there leaves it empty with an error that says
+// so.
+TEST_F(WholeFileTest, ReadsWholeFilesInToAKeptBuffer) {
+  std::string buffer;
+  const std::string big = dir_.Path("big"), small = dir_.Path("small");
+  ASSERT_TRUE(WriteWholeFile(big, std::string(300001, 'b')));
+  ASSERT_TRUE(WriteWholeFile(small, "short"));
+  EXPECT_EQ(ReadWholeFileInto(big, buffer), 0);
+  EXPECT_EQ(buffer, std::string(300001, 'b'));
+  EXPECT_EQ(ReadWholeFileInto(small, buffer), 0);
+  EXPECT_EQ(buffer, "short");
+  for (const std::string& path : {dir_.Path("missing"), dir_.Path(), small + "/inside"}) {
+    const int error = ReadWholeFileInto(path, buffer);
+    EXPECT_TRUE(IsNoFileError(error)) << path << " " << error;
+    EXPECT_EQ(buffer, "") << path;
+  }
+  EXPECT_FALSE(IsNoFileError(0));
+  EXPECT_FALSE(IsNoFileError(EACCES));
+}
+
 TEST_F(WholeFileTest, ReadFailsForMissingFileOrFolder) {
   EXPECT_EQ(ReadWholeFile(dir_.Path("missing")), std::nullopt);
   EXPECT_EQ(ReadWholeFile(dir_.Path()), std::nullopt);
