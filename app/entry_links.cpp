@@ -104,7 +104,6 @@ void LinkRaceCardView() {
   RaceCardViewEntry.PickRaceDay = HirakuBtnClick;
   RaceCardViewEntry.OpenRecentCardItem = RirekiBoxSelect;
   RaceCardViewEntry.KeibajouBoxCloseUp = KeibajouBoxCloseUp;
-  // The newspaper page comes with its window.
   RaceCardViewEntry.OpenRaceCard = OpenRaceCard;
   RaceCardViewEntry.RaceOutputSource = RaceOutputSource;
   RaceCardViewEntry.ShowCardHeader = ShowCardHeader;

@@ -111,6 +111,38 @@ TEST_F(KettouFormTest, ShowsFiveGenerationsWithTheirCrossColouredAndListed) {
   EXPECT_EQ(CrossColoured(), crossed);
 }
 
+TEST_F(KettouFormTest, TwoHorsesOfOneNameAreNoCrossAndShowTheirYears) {
+  // The sire's sire's sire and the sire's dam's sire: two horses named alike,
+  // one born 1985, the other 1990; and the horse of the dam's sire's sire
+  // again as the dam's dam's sire, a cross.
+  PedigreeWorld world;
+  world.renamed[{3, 3}] = {"A3-1", "1990"};
+  world.same[{3, 7}] = {3, 5};
+  world.Store();
+  CallLink(ExplorersEntry.ShowKettou, Request(world));
+  const TKettouForm& f = *KettouForm;
+  EXPECT_EQ(f.SBPnl[3][1]->Caption, "A3-1(1985)");
+  EXPECT_EQ(f.SBPnl[3][2]->Caption, "A3-1(1990)");
+  EXPECT_EQ(f.SBPnl[3][3]->Caption, "A3-5");
+  EXPECT_EQ(f.SBPnl[3][4]->Caption, "A3-5");
+  EXPECT_EQ(f.CrossLbl[1]->Caption, "A3-5");
+  EXPECT_EQ(f.CrossLblB[1]->Caption, "25.00% ３x３");
+  EXPECT_EQ(f.CrossLbl[2]->Caption, "");
+  const std::set<std::pair<int, int>> crossed{{3, 3}, {4, 5}, {5, 9}, {5, 10}, {3, 4}, {4, 7}, {5, 13}, {5, 14}};
+  EXPECT_EQ(CrossColoured(), crossed);
+  // The same two with one birth year: still two horses, told apart by
+  // their breeding numbers.
+  PedigreeWorld sameYear;
+  sameYear.prefix = 5;
+  sameYear.renamed[{3, 3}] = {"A3-1", "1985"};
+  sameYear.Store();
+  CallLink(ExplorersEntry.ShowKettou, Request(sameYear));
+  EXPECT_EQ(f.CrossLbl[1]->Caption, "５代血統中にクロスは存在しません。（アウトブリード）");
+  EXPECT_EQ(f.SBPnl[3][1]->Caption, "A3-1(1985 " + sameYear.Number(3, 1) + ")");
+  EXPECT_EQ(f.SBPnl[3][2]->Caption, "A3-1(1985 " + sameYear.Number(3, 3) + ")");
+  EXPECT_TRUE(CrossColoured().empty());
+}
+
 TEST_F(KettouFormTest, EachRequestRebuildsNamesColoursAndTheCrossList) {
   PedigreeWorld crossed;
   crossed.same[{4, 5}] = {3, 1};

@@ -352,8 +352,7 @@ void QtFormWindow::present() {
     // stacking order, which may lie under windows raised since: it comes to
     // the top, as a window shown for the first time does.
     m_host.expectActivation(this);
-    // Qt's offscreen platform keeps no stacking order (and says so).
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
+    m_host.raiseWithOwned(this);
     activateWindow();
   }
 }
