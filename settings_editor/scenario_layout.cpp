@@ -17,7 +17,15 @@ constexpr int kRowHeight = 26;  // list boxes one below the other
 
 ScenarioControlDef Control(std::string rest, Kind kind, int group, int left, int top, int width, int height,
                            std::string caption = {}) {
-  ScenarioControlDef d{std::move(rest), kind, group, left, top, width, height, std::move(caption)};
+  ScenarioControlDef d;
+  d.rest = std::move(rest);
+  d.kind = kind;
+  d.group = group;
+  d.left = left;
+  d.top = top;
+  d.width = width;
+  d.height = height;
+  d.caption = std::move(caption);
   return d;
 }
 
