@@ -30,8 +30,6 @@ KettouTable FullTable() {
 }
 
 // Male entry k of generation g is table entry (g, 2k - 1).
-KettouEntry& Sire(KettouTable& t, int g, int k) { return t[g][2 * k - 1]; }
-
 using Place = std::pair<int, int>;  // generation, position or male entry
 
 std::set<Place> CrossedSires(const KettouCrosses& c) {

@@ -152,8 +152,9 @@ TEST_F(ScenarioPagesTest, CopiesOfSlotsTwoToFiveTakeOverTheLookOfSlotOne) {
                                        ? &tab->ScenarioSheet(slot)
                                        : tab->Scenario[static_cast<std::size_t>(slot - 1)][defs[i].group];
       EXPECT_EQ(copy.Parent(), parent);
-      if (auto* box = dynamic_cast<const ui::TComboBox*>(&one))
+      if (auto* box = dynamic_cast<const ui::TComboBox*>(&one)) {
         EXPECT_EQ(static_cast<const ui::TComboBox&>(copy).Items.Items(), box->Items.Items());
+      }
     }
   for (const char* hidden : {"NOmomiBtn", "MOmomiBtn", "KaikataGrp"})
     for (int slot = 1; slot <= kScenarioSlots; ++slot) EXPECT_FALSE(On<ui::TControl>(slot, hidden).Visible);
