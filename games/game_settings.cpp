@@ -52,7 +52,7 @@ void ChooseRule(const std::string& rule) {
 void ToggleKind(std::string& flag, ui::TCheckBox TGameTab::*box) {
   TGameTab* t = BeginOnMainPage();
   if (!t) return;
-  flag = flag == "0" ? "1" : "0";
+  flag.assign(1, flag == "0" ? '1' : '0');
   {
     UIReadyGuard ticking;
     (t->*box).SetChecked(flag == "1");

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -433,6 +434,9 @@ struct ControlCase {
   int lines;
   bool titleShown;
 };
+// A case prints as its name, so that the test's name stays the same from
+// build to build.
+void PrintTo(const ControlCase& c, std::ostream* os) { *os << c.name; }
 
 class ControlCheckTest : public ProgramTest, public ::testing::WithParamInterface<ControlCase> {};
 

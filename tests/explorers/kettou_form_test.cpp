@@ -51,7 +51,7 @@ class KettouFormTest : public StartedProgramTest {
   }
 
   KettouRequestData Request(const PedigreeWorld& w) const {
-    return KettouRequestData{"ウマ", "2019100001", "チチ", w.Number(1, 1), "ハハ", w.Number(1, 2)};
+    return KettouRequestData{"ウマ", "2019100001", "チチ", w.Number(1, 1), "ハハ", w.Number(1, 2), "", ""};
   }
 
   // The sire panels in the cross colour, as (generation, male entry).

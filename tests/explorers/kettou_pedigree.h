@@ -18,7 +18,7 @@
 namespace tavrin::test {
 
 struct HNHorse {
-  std::string number, name, year = "2000", colour = "03", sire, dam;
+  std::string number, name, year = "2000", colour = "03", sire{}, dam{};
   char kind = '1';  // data kind; "0" a deleted record
 };
 

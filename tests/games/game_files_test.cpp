@@ -152,7 +152,9 @@ TEST_F(GameTest, FindTeamRecordTellsWhereTheSelectedTeamLiesOrThatItIsMissing) {
     SCOPED_TRACE(c.name);
     ResetGameState();
     ASSERT_NO_FATAL_FAILURE(OneGame(kGameLines, "", c.teamFile.empty() ? "x" : c.teamFile));
-    if (c.teamFile.empty()) ASSERT_TRUE(sys::DeleteFile(TeamFilePath("000")));
+    if (c.teamFile.empty()) {
+      ASSERT_TRUE(sys::DeleteFile(TeamFilePath("000")));
+    }
     GameCount = c.games;
     TeamNumbers = c.teams;
     TeamNames.assign(c.teams.size(), "チーム");

@@ -217,7 +217,7 @@ TEST_F(SettingExchangeTest, MembersOfTheWrongDeclaredSizeAreRefusedBeforeAnythin
 // Member names that are no text once all became the one file "UM-?.dat".
 TEST_F(SettingExchangeTest, SettingNamesThatAreNoTextAreRefused) {
   MakeSettings({"Alpha"});
-  for (const std::string name : {std::string("\x80\x80"), std::string("\xFD"), std::string("\x85\x40")}) {
+  for (const std::string& name : {std::string("\x80\x80"), std::string("\xFD"), std::string("\x85\x40")}) {
     SCOPED_TRACE(sys::SjisToUtf8(name));
     std::vector<std::string> said;
     {
