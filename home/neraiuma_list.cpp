@@ -1,7 +1,8 @@
 #include "home/neraiuma_list.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <set>
+#include <string>
 
 #include "core/dates.h"
 #include "core/folders.h"
@@ -49,8 +50,27 @@ std::string RowName(const std::string& cell, bool stopped) {
   return name;
 }
 
+// The faults of the watch files told in this run, by their text: a
+// damaged file is told once, not at every rebuild of the lists.
+std::set<std::string> toldFaults;
+
+void TellFaults(const std::vector<FileStatus>& faults) {
+  for (const FileStatus& fault : faults) {
+    const std::string text = FileStatusText(fault);
+    if (toldFaults.insert(text).second) ShowErrorBox(text);
+  }
+}
+
+// What an edit of the watch files ran into: a damaged file kept before it
+// was written again (it may be told as damaged anew), and a failure.
 void ReportWrite(const NeraiumaWrite& w) {
-  if (w.result == NeraiumaResult::kFailed) ShowFileError(w.path, errno ? errno : EIO, FileOperation::kWrite);
+  for (const std::string& copy : w.keptCopies) {
+    const std::string file = copy.substr(0, copy.rfind(".damaged"));
+    std::erase_if(toldFaults, [&](const std::string& told) { return told.find(file) != std::string::npos; });
+    ShowErrorBox(DamagedFileText(file, "元のファイルは「" + copy.substr(copy.rfind('/') + 1) +
+                                           "」として残し、正しく読めた登録だけで書き直しました。"));
+  }
+  if (w.result == NeraiumaResult::kFailed) ShowErrorBox(FileStatusText(w.status));
 }
 
 // Fills grid's data rows from rows, at least kGridRows rows in all.
@@ -142,7 +162,8 @@ void ShowNeraiumaList(bool busy) {
   const std::vector<std::int32_t> years = NeraiumaItemYears(NeraiPeriodIndex, TodayYear, PeriodYears());
   NeraiumaRows main = MainNeraiumaRows(YosouDir, TodayYear, years);
   NeraiumaRows kon = KonNeraiumaRows(YosouDir, TodayYear, TodayStr);
-  for (const std::string& path : main.unreadable) ShowFileError(path, EIO, FileOperation::kRead);
+  TellFaults(main.faults);
+  TellFaults(kon.faults);
   NeraiRows = std::move(main.rows);
   KonRows = std::move(kon.rows);
   const std::int32_t height = main.recordCount >= kGridRows - 1 ? main.recordCount + 2 : kGridRows;
@@ -365,6 +386,7 @@ void ResetNeraiumaList() {
   NeraiPeriodIndex = 1;
   NeraiRows.clear();
   KonRows.clear();
+  toldFaults.clear();
   NeraiSel = KonSel = 0;
   GridMouseX = GridMouseY = 0;
 }
