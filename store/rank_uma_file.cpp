@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 
+#include "sys/text.h"
+
 #include "core/text_routines.h"
 #include "core/versions.h"
 
@@ -43,6 +45,25 @@ std::size_t RankRowsIn(std::string_view ranking) {
   if (ranking.size() < kRankHeaderBytes) return 0;
   const std::size_t rows = (ranking.size() - kRankHeaderBytes) / kRankRowBytes;
   return rows < kRankMaxRows ? rows : kRankMaxRows;
+}
+
+std::optional<std::string> RankFileDamage(std::string_view ranking) {
+  const auto lineEnd = [&](std::size_t at) { return at + 2 <= ranking.size() && ranking.substr(at, 2) == "\r\n"; };
+  if (ranking.size() < kRankHeaderBytes || !lineEnd(3) || !lineEnd(8) || !lineEnd(kRankHeaderBytes - 2) ||
+      !sys::IsAllDigits(ranking.substr(kRankCountAt, kRankCountDigits)))
+    return "見出しの行が正しくありません";
+  const std::string_view count = ranking.substr(kRankCountAt, kRankCountDigits);
+  const std::size_t counted = static_cast<std::size_t>(std::stoi(std::string(count)));
+  const std::size_t body = ranking.size() - kRankHeaderBytes;
+  const std::size_t whole = body / kRankRowBytes;
+  if (whole != counted || body % kRankRowBytes != 0) {
+    std::string text = "見出しでは" + std::to_string(counted) + "頭ですが、ファイルには" + std::to_string(whole) + "頭分";
+    if (whole < counted) return text + "しかありません" + (body % kRankRowBytes ? "（最後の行が途中で切れています）" : "");
+    return text + (body % kRankRowBytes ? "と途中で切れた行があります" : "あります");
+  }
+  for (std::size_t row = 0; row < whole; ++row)
+    if (!lineEnd(kRankHeaderBytes + kRankRowBytes * row + kRankRowText)) return std::to_string(row + 1) + "行目が正しくありません";
+  return std::nullopt;
 }
 
 }  // namespace tavrin

@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -66,5 +67,13 @@ std::string RankHeader(std::size_t rows);
 
 // How many whole rows follow the header, at most kRankMaxRows.
 std::size_t RankRowsIn(std::string_view ranking);
+
+// What is wrong with the layout of ranking (a whole file of the current
+// versions): a header whose lines do not end in CR LF or whose row count is
+// not five digits, a size that is not the header and the rows it counts (a
+// file cut inside a row, or rows past the count), a row that does not end
+// in CR LF. The text tells the user where; nullopt for a sound layout. The
+// rows' fields are the reader's to check.
+std::optional<std::string> RankFileDamage(std::string_view ranking);
 
 }  // namespace tavrin

@@ -14,6 +14,7 @@
 #include "core/message_forms.h"
 #include "core/wait.h"
 #include "home/rank_update.h"
+#include "home/uma_rank_assembly.h"
 #include "home/uma_rank_table.h"
 #include "store/layouts_master.h"
 #include "store/layouts_race.h"
@@ -23,6 +24,7 @@
 #include "tests/core/message_lines.h"
 #include "tests/core/open_faults.h"
 #include "tests/prediction/kijun_store.h"
+#include "ui/message_box.h"
 
 namespace tavrin {
 namespace {
@@ -237,6 +239,37 @@ TEST_F(UmaRankingTest, AYearWithoutAQualifyingHorseLeavesItsOlderFile) {
   EXPECT_FALSE(LoadUmaFigures("2022100009", "アイ", days, latest));
 }
 
+TEST_F(UmaRankingTest, ACutRankingIsToldNotShownAndComputedAgainWhenTheUserSaysSo) {
+  StoreYear();
+  ASSERT_TRUE(ComputeUmaRanking("2021"));
+  const std::string path = RankUmaFilePath(JraDataDir, "2021");
+  // The header counts more horses than the file holds: cut inside a row.
+  std::string cut = sys::ReadWholeFile(path).value_or("");
+  ASSERT_EQ(cut.size(), 17u + 160u);
+  cut = cut.substr(0, 10) + "01628\r\n" + cut.substr(17) + cut.substr(17, 80);
+  ASSERT_TRUE(sys::WriteWholeFile(path, cut));
+  for (const bool again : {false, true}) {
+    SCOPED_TRACE(again ? "computed again" : "left as it is");
+    std::vector<std::string> told;
+    ut::ModalScript script;
+    script.Then("TMessageForm", [&](ui::TForm& form) {
+      for (const auto& line : static_cast<ui::TMessageForm&>(form).Lines) told.push_back(line->Caption);
+      ut::Click(*form.Find<ui::TButton>("OKBtn"));
+    });
+    script.Press("TKakuninForm", again ? "HaiBtn" : "IieBtn");
+    const UmaRanking table = OpenSingleRanking("2021", "３");
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(told, (std::vector<std::string>{
+                        "ファイルが壊れています: " + path,
+                        "見出しでは1628頭ですが、ファイルには1頭分しかありません（最後の行が途中で切れています）"}));
+    EXPECT_EQ(table.entries.size(), again ? 1u : 0u);
+    if (!again) {
+      EXPECT_EQ(sys::ReadWholeFile(path).value_or(""), cut);
+    }
+  }
+  EXPECT_EQ(ReadRankFile(path, "３").state, RankFileRead::kRead);
+}
+
 // The update over the race day after the one computed: A runs again, a new
 // horse E runs for the first time.
 class RankUpdateTest : public UmaRankingTest {
@@ -310,6 +343,25 @@ TEST_F(RankUpdateTest, AStopBetweenDaysKeepsTheDaysDoneWhole) {
   EXPECT_FALSE(result.cancelled);
   EXPECT_EQ(processedUpTo(), "20240317");
   EXPECT_EQ(ReadRankFile(RankUmaFilePath(JraDataDir, "2021"), "３").rows[0].runs[0].date, "20240317");
+}
+
+TEST_F(RankUpdateTest, ACutRankingIsToldAndLeftAsItIs) {
+  const std::string path = RankUmaFilePath(JraDataDir, "2021");
+  std::string cut = sys::ReadWholeFile(path).value_or("");
+  cut = cut.substr(0, 10) + "00002\r\n" + cut.substr(17) + cut.substr(17, 80);
+  ASSERT_TRUE(sys::WriteWholeFile(path, cut));
+  std::vector<std::string> told;
+  ut::ModalScript script;
+  script.Press("TKakuninForm", "HaiBtn");
+  script.Then("TMessageForm", [&](ui::TForm& form) {
+    for (const auto& line : static_cast<ui::TMessageForm&>(form).Lines) told.push_back(line->Caption);
+    ut::Click(*form.Find<ui::TButton>("OKBtn"));
+  });
+  EXPECT_TRUE(UpdateRankings(Items()).ran);
+  EXPECT_EQ(script.Pending(), 0u);
+  ASSERT_EQ(told.size(), 3u);
+  EXPECT_EQ(told[1], "見出しでは2頭ですが、ファイルには1頭分しかありません（最後の行が途中で切れています）");
+  EXPECT_EQ(sys::ReadWholeFile(path).value_or(""), cut);
 }
 
 TEST_F(RankUpdateTest, NoQuestionWithoutARecordOfThisVersionOrANewDay) {
