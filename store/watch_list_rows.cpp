@@ -16,7 +16,6 @@
 #include "store/watch_file.h"
 #include "sys/fs.h"
 #include "sys/text.h"
-#include "sys/whole_file.h"
 
 namespace tavrin {
 namespace {
