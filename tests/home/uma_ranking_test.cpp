@@ -199,6 +199,22 @@ TEST_F(UmaRankingTest, AYearIsComputedIntoItsFilesWithTheKeepAwakeHeldThroughout
   EXPECT_TRUE(host_.AwakeHolds[0].released);
 }
 
+TEST_F(UmaRankingTest, TheNewestResultOfAYearIsTheNewestRunOfAnyHorse) {
+  // A's newest run, a week after every other run of the year: the ranking
+  // stands as of that week, not of the runs before it.
+  StoreYear();
+  Store({Race(Key(1, "20240316"), 23, 2000), Runner(Key(1, "20240316"), "2021100001", "アイウエオ", "2041", 380)});
+  Index("2021100001", {Key(1), Key(2), Key(3), Key(4), Key(5), Key(6), Key(7), Key(1, "20240316")});
+  const std::optional<UmaRanking> table = ComputeUmaRanking("2021");
+  ASSERT_TRUE(table);
+  ASSERT_EQ(table->entries.size(), 1u);
+  EXPECT_EQ(table->entries[0].runs[0].date, "20240316");
+  EXPECT_EQ(table->latestDate, "20240316");
+  EXPECT_EQ(table->asOfDate, "20240316");
+  EXPECT_EQ(sys::ReadLines(RankUHidukeFilePath(JraDataDir, "2021")),
+            (std::vector<std::string>{"20240316", "20240316"}));
+}
+
 TEST_F(UmaRankingTest, ACancelOrAFailureWritesNothingAndReleasesTheHold) {
   StoreYear();
   {
