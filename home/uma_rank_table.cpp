@@ -1,13 +1,11 @@
 #include "home/uma_rank_table.h"
 
 #include <algorithm>
-#include <iterator>
 
 #include "core/shared_files.h"
 #include "core/text_routines.h"
 #include "core/versions.h"
 #include "store/record.h"
-#include "store/record_checks.h"
 #include "sys/fs.h"
 #include "sys/text.h"
 #include "sys/whole_file.h"
@@ -29,15 +27,9 @@ std::string Fixed(const std::string& text, std::size_t width) {
   return out;
 }
 
-// A number field as RankRowText writes it: digits only.
 std::optional<std::int32_t> Strict(std::string_view row, Field f) {
-  const std::string_view text = FieldText(row, f);
-  if (!sys::IsAllDigits(text)) return std::nullopt;
-  return StrToInt(std::string(text));
+  return StrToInt(std::string(FieldText(row, f)));
 }
-
-const std::string kSexes[] = {"牡", "牝", "ｾﾝ", "？"};
-const std::string kSurfaces[] = {"芝", "ダ", "障", "　"};
 
 std::string DateLine(const std::vector<std::string>& lines, std::size_t i) {
   if (i >= lines.size() || lines[i].size() < 8) return "00000000";
@@ -64,18 +56,14 @@ std::string RankRowText(const UmaRankEntry& e) {
 }
 
 std::optional<UmaRankEntry> RankRowEntry(std::string_view row, const std::string& ageText) {
-  if (row.size() < kRankRowText) return std::nullopt;
+  if (row.size() < kRankRowText || !IsWholeRankRow(row.substr(0, kRankRowText))) return std::nullopt;
   UmaRankEntry e;
   e.name = std::string(FieldText(row, RankRow::Bamei));
   e.id = std::string(FieldText(row, RankRow::KettoNum));
   e.affiliation = std::string(FieldText(row, RankRow::TozaiCD));
-  const std::string sex(FieldText(row, RankRow::Sex));
-  e.sexAge = sex + ageText;
+  e.sexAge = std::string(FieldText(row, RankRow::Sex)) + ageText;
   e.trainer = std::string(FieldText(row, RankRow::ChokyosiCode));
   e.retired = std::string(FieldText(row, RankRow::Retired));
-  if (!IsSjisText(e.name) || !sys::IsAllDigits(e.id) || !IsSjisText(e.affiliation) || !IsSjisText(e.trainer) ||
-      std::find(std::begin(kSexes), std::end(kSexes), sex) == std::end(kSexes) || (e.retired != "0" && e.retired != "1"))
-    return std::nullopt;
   const std::optional<std::int32_t> total = Strict(row, RankRow::TotalPrize);
   const std::optional<std::int32_t> earned = Strict(row, RankRow::EarnedPrize);
   if (!total || !earned) return std::nullopt;
@@ -85,8 +73,6 @@ std::optional<UmaRankEntry> RankRowEntry(std::string_view row, const std::string
     UmaRankRun& run = e.runs[q - 1];
     run.date = std::string(FieldText(row, RankRow::RunDate.At(q)));
     const std::string surface(FieldText(row, RankRow::RunSurface.At(q)));
-    if (!sys::IsAllDigits(run.date) || std::find(std::begin(kSurfaces), std::end(kSurfaces), surface) == std::end(kSurfaces))
-      return std::nullopt;
     run.surface = surface == "　" ? "" : surface;
     const std::optional<std::int32_t> distance = Strict(row, RankRow::RunDistance.At(q));
     const std::optional<std::int32_t> figure = Strict(row, RankRow::RunFigure.At(q));

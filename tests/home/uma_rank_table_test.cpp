@@ -92,6 +92,16 @@ TEST_F(RankFileTest, ARowTheImportMarkedRetiredReadsBackRetired) {
   ASSERT_EQ(read.state, RankFileRead::kRead);
   EXPECT_EQ(read.rows[0].retired, "0");
   EXPECT_EQ(read.rows[1].retired, "1");
+  // A damaged ranking is left as it is: a header that counts a row more
+  // than the file holds, or a row whose figure is no number.
+  std::string sound = sys::ReadWholeFile(path).value_or("");
+  sound.replace(17 + 160 + 54, 1, "0");
+  for (const std::string& damaged :
+       {std::string(sound).replace(10, 5, "00003"), std::string(sound).replace(17 + 160 + 69, 1, "X")}) {
+    ASSERT_TRUE(sys::WriteWholeFile(path, damaged));
+    ASSERT_TRUE(MarkRetiredHorse(um));
+    EXPECT_EQ(sys::ReadWholeFile(path).value_or(""), damaged);
+  }
 }
 
 TEST_F(RankFileTest, AFileThatIsNotItsHeadersRowsIsDamagedAndReadingStopsAtTheTable) {
