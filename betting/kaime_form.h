@@ -44,7 +44,7 @@ class TKaimeForm : public ui::TForm {
   // Stake, method captions and the add and split buttons.
   ui::TEdit KakekinEdit{this, "KakekinEdit"};
   ui::TLabel EnLbl{this, "EnLbl"};
-  ui::TLabel BoxLbl2{this, "BoxLbl2"}, BoxLbl1{this, "BoxLbl1"};
+  ui::TLabel BoxLbl1{this, "BoxLbl1"};  // the buying method over the add button
   ui::TButton TsuikaBtn{this, "TsuikaBtn"};
   ui::TLabel TsuikaLbl{this, "TsuikaLbl"};
   ui::TButton BunpaiBtn{this, "BunpaiBtn"};

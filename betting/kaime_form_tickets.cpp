@@ -144,7 +144,8 @@ bool KaimeChange::Save() {
   return !saved.damaged;
 }
 
-bool AddKaimeTickets(TKaimeForm& form, const std::vector<std::string>& tickets, const std::string& stakeText) {
+bool AddKaimeTickets(TKaimeForm& form, const std::vector<std::string>& tickets, const std::string& stakeText,
+                     KaimeLineCheck lineCheck) {
   if (tickets.empty()) return true;
   std::vector<std::vector<std::string>> texts;
   std::int64_t adding = 0;
@@ -153,7 +154,7 @@ bool AddKaimeTickets(TKaimeForm& form, const std::vector<std::string>& tickets, 
     texts.push_back(KaimeDisplayLines(t));
     adding += static_cast<std::int64_t>(texts.back().size()) + 1;
   }
-  if (CheckKaimeLimit(form.KaimeLst.Items.Count(), adding)) return false;
+  if (lineCheck(form.KaimeLst.Items.Count(), adding)) return false;
   KaimeChange change(form);
   for (std::size_t i = 0; i < tickets.size(); ++i) {
     KaimeSaveLst.push_back(tickets[i]);
