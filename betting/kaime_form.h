@@ -94,6 +94,9 @@ class TKaimeForm : public ui::TForm {
   void AllClearBtnClick();
   void AllSumiBtnClick();
   void BunpaiBtnClick();
+  // Takes ticket k (from 1) out of the list, the working copy and the
+  // total; nothing is written.
+  void TakeOutKaime(std::int32_t k);
 
   // The header of list k (0-based) as the layout set it.
   const std::string& Header(std::int32_t k) const { return UmaGrids[k]->Caption; }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "betting/kaime_builder.h"
 #include "betting/kaime_checks.h"
 
 namespace tavrin {
@@ -15,6 +16,9 @@ class TKaimeForm;
 
 // The ticket-list lines of a ticket (without its stake line).
 std::vector<std::string> KaimeDisplayLines(const std::string& kaime);
+// The window's choice as "→" reads it: the bet type, the modes and the
+// horses selected in the lists that are enabled.
+KaimePick KaimePickOf(const TKaimeForm& form);
 // True (after its message) when the window's list is full or its stake field
 // may not be used; adding lines are counted with the list.
 bool CheckKaimeInput(const TKaimeForm& form, std::int64_t adding);
