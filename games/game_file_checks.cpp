@@ -1,5 +1,6 @@
 #include "games/game_file_checks.h"
 
+#include <optional>
 #include <set>
 
 #include "core/text_routines.h"

@@ -8,7 +8,6 @@
 #include "games/game_file_checks.h"
 #include "games/game_state.h"
 #include "games/team_record.h"
-#include "sys/fs.h"
 #include "sys/text.h"
 #include "sys/whole_file.h"
 

@@ -42,19 +42,30 @@ constexpr std::size_t kUMIndexRecordBytes = 31;
 bool UserMarkSet(const std::string& mark) { return !mark.empty() && mark != kZenSpace; }
 
 bool WriteYosouLines(const std::string& path, const YosouLines& lines) {
-  if (sys::WriteLines(path, lines)) {
-    // The held prediction's own file: what it holds now.
-    if (path == YosouFileKept.path) YosouFileKept.Note(path, lines);
-    return true;
+  if (const int error = sys::WriteLinesError(path, lines); error != 0) {
+    ShowFileError(path, error, FileOperation::kWrite);
+    return false;
   }
-  ShowFileError(path, errno, FileOperation::kWrite);
+  // The held prediction's own file: what it holds now.
+  if (path == YosouFileKept.path) YosouFileKept.Note(path, lines);
+  return true;
+}
+
+// Deletes path when it is there; false after the file error is shown.
+bool DeleteYosouFile(const std::string& path) {
+  const int error = sys::DeleteFileError(path);
+  if (error == 0 || error == ENOENT) return true;
+  ShowFileError(path, error, FileOperation::kDelete);
   return false;
 }
 
 // The lines of path, or nullopt when it cannot be read or is damaged; each
 // such file is reported once.
 std::optional<YosouLines> ReadYosouLines(const std::string& path, bool toku) {
-  std::optional<YosouLines> lines = sys::ReadLines(path);
+  YosouLines read;
+  const int readError = sys::ReadLinesInto(path, read);
+  std::optional<YosouLines> lines;
+  if (readError == 0) lines = std::move(read);
   std::string error;
   if (lines && CheckYosouLines(*lines, toku, error)) return lines;
   // The same damage of the same file is shown once.
@@ -64,7 +75,7 @@ std::optional<YosouLines> ReadYosouLines(const std::string& path, bool toku) {
   }
   if (ReportedYosouFiles.insert(path + "\n" + std::to_string(contents)).second) {
     if (!lines) {
-      ShowFileError(path, errno, FileOperation::kRead);
+      ShowFileError(path, readError, FileOperation::kRead);
     } else {
       ShowErrorBox("予想ファイルが壊れています: " + path + "\n" + error + "\n" +
                  "保存された予想は使いません。");
@@ -251,10 +262,7 @@ bool SaveRacePrediction() {
   // stays: the held prediction takes it and it is written back with it.
   const bool changed = YosouFileKept.ChangeOf(path).has_value();
   if (!worth && !changed) {
-    if (sys::FileExists(path) && !sys::DeleteFile(path)) {
-      ShowFileError(path, errno, FileOperation::kDelete);
-      return false;
-    }
+    if (!DeleteYosouFile(path)) return false;
     YosouFileKept.Note(path, BlankHeldLines());
     return true;
   }
@@ -284,8 +292,7 @@ bool SaveRacePrediction() {
   YosouFileKept.Note(path, back.lines);
   // The user data of the special-registration file now live in the normal file.
   if (!TokuFileToDelete.empty() && TokuFileToDelete != path) {
-    if (sys::FileExists(TokuFileToDelete) && !sys::DeleteFile(TokuFileToDelete))
-      ShowFileError(TokuFileToDelete, errno, FileOperation::kDelete);
+    DeleteYosouFile(TokuFileToDelete);
     TokuFileToDelete.clear();
   }
   return true;

@@ -59,8 +59,9 @@ std::string SeisekiMemoPath(const std::string& memoKey, char which) {
 
 bool WriteSeisekiMemoFile(const std::string& path, const std::vector<std::string>& lines) {
   if (lines.empty()) {
-    if (!sys::FileExists(path) || sys::DeleteFile(path)) return true;
-    ShowFileError(path, errno, FileOperation::kDelete);
+    const int error = sys::DeleteFileError(path);
+    if (error == 0 || error == ENOENT) return true;
+    ShowFileError(path, error, FileOperation::kDelete);
     return false;
   }
   const std::string folder = path.substr(0, path.find_last_of('/'));
@@ -68,9 +69,11 @@ bool WriteSeisekiMemoFile(const std::string& path, const std::vector<std::string
     ShowFileError(folder, errno, FileOperation::kCreateFolder);
     return false;
   }
-  if (sys::WriteLines(path, lines)) return true;
-  ShowFileError(path, errno, FileOperation::kWrite);
-  return false;
+  if (const int error = sys::WriteLinesError(path, lines); error != 0) {
+    ShowFileError(path, error, FileOperation::kWrite);
+    return false;
+  }
+  return true;
 }
 
 bool SaveSeisekiMemo() {
