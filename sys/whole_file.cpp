@@ -12,9 +12,9 @@
 
 namespace sys {
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
+IoResult<std::string> ReadWholeFile(const std::string& path) {
   const int fd = open(ToNativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) return IoResult<std::string>::Failed(errno);
   // Read straight into a string of the file's size, so that a large file is
   // neither copied through a buffer nor moved as the string grows; a file
   // that grows meanwhile is read on to its end.
@@ -28,8 +28,9 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
+      const int error = errno;
       close(fd);
-      return std::nullopt;
+      return IoResult<std::string>::Failed(error);
     }
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
@@ -37,7 +38,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   close(fd);
   bytes.resize(got);
   FileBytesRead += bytes.size();
-  return bytes;
+  return IoResult<std::string>(std::move(bytes));
 }
 
 int ReadWholeFileInto(const std::string& path, std::string& buffer) {
@@ -100,14 +101,17 @@ int ReadFileInPieces(const std::string& path, std::string& buffer, std::size_t p
   return error;
 }
 
-bool WriteWholeFile(const std::string& path, const std::string& bytes, FileAccess access) {
+IoStatus WriteWholeFile(const std::string& path, const std::string& bytes, FileAccess access) {
   AtomicFile file;
-  return file.Open(path, access) && file.Write(bytes) && file.Commit();
+  IoStatus status = file.Open(path, access);
+  if (status) status = file.Write(bytes);
+  if (status) status = file.Commit();
+  return status;
 }
 
-std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
-  const std::optional<std::string> bytes = ReadWholeFile(path);
-  if (!bytes) return std::nullopt;
+IoResult<std::vector<std::string>> ReadLines(const std::string& path) {
+  const IoResult<std::string> bytes = ReadWholeFile(path);
+  if (!bytes) return IoResult<std::vector<std::string>>::Failed(bytes.Error());
   std::vector<std::string> lines;
   size_t start = 0;
   while (start < bytes->size()) {
@@ -134,7 +138,7 @@ std::string LinesBytes(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-bool WriteLines(const std::string& path, const std::vector<std::string>& lines, FileAccess access) {
+IoStatus WriteLines(const std::string& path, const std::vector<std::string>& lines, FileAccess access) {
   return WriteWholeFile(path, LinesBytes(lines), access);
 }
 
@@ -145,9 +149,8 @@ std::vector<int> WriteFilesTogether(const std::vector<std::pair<std::string, std
   std::vector<size_t> writtenIndex;
   for (size_t i = 0; i < files.size(); ++i) {
     auto file = std::make_unique<AtomicFile>();
-    errno = 0;
-    if (!file->Open(files[i].first)) {
-      errors[i] = errno != 0 ? errno : EIO;
+    if (const IoStatus opened = file->Open(files[i].first); !opened) {
+      errors[i] = opened.Error();
       continue;
     }
     file->Write(files[i].second);
@@ -160,10 +163,11 @@ std::vector<int> WriteFilesTogether(const std::vector<std::pair<std::string, std
   return errors;
 }
 
-bool WriteLinesIfChanged(const std::string& path, const std::vector<std::string>& lines, FileAccess access) {
+IoStatus WriteLinesIfChanged(const std::string& path, const std::vector<std::string>& lines, FileAccess access) {
   const std::string bytes = LinesBytes(lines);
-  if (ReadWholeFile(path) == bytes) {
-    return access != FileAccess::kOwnerOnly || ::chmod(ToNativePath(path).c_str(), 0600) == 0;
+  if (const IoResult<std::string> held = ReadWholeFile(path); held && *held == bytes) {
+    if (access != FileAccess::kOwnerOnly || ::chmod(ToNativePath(path).c_str(), 0600) == 0) return IoStatus();
+    return IoStatus::Failed(errno);
   }
   return WriteWholeFile(path, bytes, access);
 }
