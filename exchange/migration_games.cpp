@@ -101,7 +101,8 @@ OldGames FindOldGames(const OldFolder& old, const std::string& gameFolder) {
   const auto listPath = OldFolder::FindFile(gameFolder, kListName);
   if (listPath) {
     used.insert("GAMEFILELIST.DAT");
-    const auto lines = old.Holds(*listPath) ? sys::ReadLines(*listPath) : std::nullopt;
+    const std::optional<std::vector<std::string>> lines =
+        old.Holds(*listPath) ? sys::ReadLines(*listPath) : std::optional<std::vector<std::string>>();
     if (!lines) found.skipped.push_back(old.Shown(*listPath) + "（読めない）");
     const auto entries = ListEntries(lines.value_or(std::vector<std::string>{}));
     for (const auto& [name, number] : entries) {

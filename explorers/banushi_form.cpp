@@ -202,8 +202,10 @@ void ReadBanushi(int panel) {
   }
   sys::ByteFile file;
   std::string rec(BN::kLength, '\0');
-  if (!file.Open(path, sys::ByteFile::Mode::kReadOnly) || !file.Seek(static_cast<std::uint64_t>(at))) {
-    ShowFileError(path, errno, FileOperation::kRead);
+  sys::IoStatus opened = file.Open(path, sys::ByteFile::Mode::kReadOnly);
+  if (opened) opened = file.Seek(static_cast<std::uint64_t>(at));
+  if (!opened) {
+    ShowFileError(path, opened.Error(), FileOperation::kRead);
     return;
   }
   rec.resize(file.Read(rec.data(), rec.size()));

@@ -42,15 +42,15 @@ constexpr std::size_t kUMIndexRecordBytes = 31;
 bool UserMarkSet(const std::string& mark) { return !mark.empty() && mark != kZenSpace; }
 
 bool WriteYosouLines(const std::string& path, const YosouLines& lines) {
-  if (sys::WriteLines(path, lines)) return true;
-  ShowFileError(path, errno, FileOperation::kWrite);
-  return false;
+  const sys::IoStatus written = sys::WriteLines(path, lines);
+  if (!written) ShowFileError(path, written.Error(), FileOperation::kWrite);
+  return written.ok();
 }
 
 // The lines of path, or nullopt when it cannot be read or is damaged; each
 // such file is reported once.
 std::optional<YosouLines> ReadYosouLines(const std::string& path, bool toku) {
-  std::optional<YosouLines> lines = sys::ReadLines(path);
+  sys::IoResult<YosouLines> lines = sys::ReadLines(path);
   std::string error;
   if (lines && CheckYosouLines(*lines, toku, error)) return lines;
   // The same damage of the same file is shown once.
@@ -60,7 +60,7 @@ std::optional<YosouLines> ReadYosouLines(const std::string& path, bool toku) {
   }
   if (ReportedYosouFiles.insert(path + "\n" + std::to_string(contents)).second) {
     if (!lines) {
-      ShowFileError(path, errno, FileOperation::kRead);
+      ShowFileError(path, lines.Error(), FileOperation::kRead);
     } else {
       ShowErrorBox("予想ファイルが壊れています: " + path + "\n" + error + "\n" +
                  "保存された予想は使いません。");
@@ -134,7 +134,7 @@ std::string NameKey(const std::string& name) {
 std::vector<std::string> ProvisionalRowKeys() {
   std::vector<std::string> keys;
   const std::string path = DayFilePath(JraDataDir, "SE", RaceHiduke, RaceJyoCD);
-  const std::optional<std::string> bytes = path.empty() ? std::nullopt : sys::ReadWholeFile(path);
+  const std::optional<std::string> bytes = path.empty() ? std::optional<std::string>() : sys::ReadWholeFile(path);
   if (!bytes) return keys;
   for (std::size_t offset = 0; offset + SE::kLength <= bytes->size(); offset += SE::kLength) {
     const std::string_view rec(bytes->data() + offset, SE::kLength);
@@ -217,14 +217,13 @@ bool SaveRacePrediction() {
   }
   const std::string path = YosouCardKind == kCardExpected ? TokuYosouFilePath() : YosouFilePath();
   if (!worth) {
-    if (sys::FileExists(path) && !sys::DeleteFile(path)) {
-      ShowFileError(path, errno, FileOperation::kDelete);
-      return false;
-    }
-    return true;
+    if (!sys::FileExists(path)) return true;
+    const sys::IoStatus deleted = sys::DeleteFile(path);
+    if (!deleted) ShowFileError(path, deleted.Error(), FileOperation::kDelete);
+    return deleted.ok();
   }
-  if (!sys::ForceDirectories(YosouFileFolder())) {
-    ShowFileError(YosouFileFolder(), errno, FileOperation::kCreateFolder);
+  if (const sys::IoStatus made = sys::ForceDirectories(YosouFileFolder()); !made) {
+    ShowFileError(YosouFileFolder(), made.Error(), FileOperation::kCreateFolder);
     return false;
   }
   YosouLines computed;
@@ -248,8 +247,10 @@ bool SaveRacePrediction() {
   if (!WriteYosouLines(path, YosouFileLines(computed))) return false;
   // The user data of the special-registration file now live in the normal file.
   if (!TokuFileToDelete.empty() && TokuFileToDelete != path) {
-    if (sys::FileExists(TokuFileToDelete) && !sys::DeleteFile(TokuFileToDelete))
-      ShowFileError(TokuFileToDelete, errno, FileOperation::kDelete);
+    if (sys::FileExists(TokuFileToDelete)) {
+      if (const sys::IoStatus deleted = sys::DeleteFile(TokuFileToDelete); !deleted)
+        ShowFileError(TokuFileToDelete, deleted.Error(), FileOperation::kDelete);
+    }
     TokuFileToDelete.clear();
   }
   return true;
