@@ -294,7 +294,8 @@ TEST(RaceIndexDamage, WhatIsNoEntryIsFoundWhereItStands) {
   const Case cases[] = {
       {"sound", e1 + e2 + e3, 0},
       {"no entries", "", 0},
-      {"a torn append", e1 + e2 + e3.substr(0, 7), 0},
+      {"cut inside an entry", e1 + e2 + e3.substr(0, 7), 3},
+      {"cut inside its only entry", e1.substr(0, 17), 1},
       {"an entry of zeros", e1 + std::string(18, '0') + e2, 2},
       {"a stray line", e1 + "\r\n" + e2 + e3, 2},
       {"out of order", e2 + e1 + e3, 2},
