@@ -1,9 +1,7 @@
 #include "store/day_records.h"
 
 #include <cerrno>
-#include <optional>
 
-#include "core/shared_files.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/record_writer.h"
@@ -27,22 +25,26 @@ DayRecords ReadDayRecords(const std::string& path, std::string_view type, int le
   DayRecords read;
   // Records an import still holds go to their files first.
   FlushStoreFiles();
-  if (path.empty() || !sys::FileExists(path)) return read;
-  std::optional<std::string> bytes = sys::ReadWholeFile(path);
+  if (path.empty()) return read;
+  sys::IoResult<std::string> bytes = sys::ReadWholeFile(path);
   if (!bytes) {
-    if (errno != ENOENT) read.error = FileErrorText(path, errno, FileOperation::kRead);
+    if (bytes.Error() != ENOENT) read.failure = FailedFile(path, FileOperation::kRead, bytes.Error());
+    return read;
+  }
+  if (bytes->empty()) {
+    read.failure = DamagedFile(path, "レコードが1件もありません");
     return read;
   }
   const std::size_t size = static_cast<std::size_t>(length);
   std::size_t at = 0;
   for (; at + size <= bytes->size(); at += size) {
     if (!IsWholeRecord(std::string_view(*bytes).substr(at, size), type)) {
-      read.error = DamagedFileText(path, std::to_string(at / size + 1) + "件目のレコードが正しくありません");
+      read.failure = DamagedFile(path, std::to_string(at / size + 1) + "件目のレコードが正しくありません");
       return read;
     }
   }
   if (at != bytes->size()) {
-    read.error = FileErrorText(path, 0, FileOperation::kRead);
+    read.failure = FailedFile(path, FileOperation::kRead, 0);
     return read;
   }
   read.found = true;
