@@ -6,7 +6,7 @@
 
 #include "analysis/bunseki_state.h"
 #include "core/dates.h"
-#include "core/file_failure.h"
+#include "core/file_fault.h"
 #include "core/folders.h"
 #include "core/line_faults.h"
 #include "core/links.h"
@@ -259,7 +259,7 @@ std::optional<std::pair<std::string, std::string>> ShowBOmosaForm(const std::str
 
 std::optional<BHidukeItems> ShowBHidukeForm(ui::TControl& under) {
   const YearList years = ReadYearList(JraDataDir, TodayYear + 1);
-  if (years.failure) ShowFileFailure(*years.failure);
+  if (years.failure) ShowFileFault(*years.failure);
   if (!years.faults.empty())
     ShowMessage(LineFaultMessage({"年度の一覧に、年として使えない行があります。", "その行は日付の入力に使いません。"},
                                  years.faults));

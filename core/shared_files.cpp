@@ -5,7 +5,6 @@
 #include <cstring>
 #include <vector>
 
-#include "core/file_failure.h"
 #include "core/shell_operation.h"
 #include "core/wait_form.h"
 #include "sys/fs.h"
@@ -59,12 +58,6 @@ std::string FileErrorText(const std::string& path, int errorNumber, FileOperatio
 std::string DamagedFileText(const std::string& path, const std::string& damage) {
   return "ファイルが壊れています: " + path + "\n" + damage;
 }
-
-std::string FileFailure::Text() const {
-  return damage.empty() ? FileErrorText(path, errorNumber, operation) : DamagedFileText(path, damage);
-}
-
-void ShowFileFailure(const FileFailure& failure) { ShowErrorBox(failure.Text()); }
 
 void ShowErrorBox(const std::string& text) {
   if (ui::Application) ui::Application->ShowException(text);

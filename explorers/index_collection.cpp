@@ -1,6 +1,6 @@
 #include "explorers/index_collection.h"
 
-#include "core/file_failure.h"
+#include "core/file_fault.h"
 #include "core/line_faults.h"
 #include "core/links.h"
 #include "core/message_windows.h"
@@ -11,7 +11,7 @@ namespace tavrin {
 
 bool AnswerIndexTrouble(const IndexCollection& got, bool bloodline) {
   if (got.state == CheckedRaceIndex::kUnreadable) {
-    ShowFileFailure(LastStoreError());
+    ShowFileFault(LastStoreError());
     return false;
   }
   if (got.state != CheckedRaceIndex::kDamaged) return false;

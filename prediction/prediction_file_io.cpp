@@ -42,9 +42,21 @@ constexpr std::size_t kUMIndexRecordBytes = 31;
 bool UserMarkSet(const std::string& mark) { return !mark.empty() && mark != kZenSpace; }
 
 bool WriteYosouLines(const std::string& path, const YosouLines& lines) {
-  const sys::IoStatus written = sys::WriteLines(path, lines);
-  if (!written) ShowFileError(path, written.Error(), FileOperation::kWrite);
-  return written.ok();
+  if (const sys::IoStatus written = sys::WriteLines(path, lines); !written) {
+    ShowFileError(path, written.Error(), FileOperation::kWrite);
+    return false;
+  }
+  // The held prediction's own file: what it holds now.
+  if (path == YosouFileKept.path) YosouFileKept.Note(path, lines);
+  return true;
+}
+
+// Deletes path when it is there; false after the file error is shown.
+bool DeleteYosouFile(const std::string& path) {
+  const sys::IoStatus deleted = sys::DeleteFile(path);
+  if (deleted || deleted.Error() == ENOENT) return true;
+  ShowFileError(path, deleted.Error(), FileOperation::kDelete);
+  return false;
 }
 
 // The lines of path, or nullopt when it cannot be read or is damaged; each
@@ -185,6 +197,33 @@ void ReorderProvisionalRows(const std::string& path, YosouLines& lines) {
   if (sameCount) ShirushiCount = ShirushiMainCount = 0;
 }
 
+// Lines 7-31 of a race whose indices have not been computed.
+YosouLines BlankComputed() {
+  YosouLines blank(kYosouHeadLines);
+  BlankComputedLines(blank);
+  return YosouLines(blank.begin() + 6, blank.end());
+}
+
+// The lines a save would write for the held prediction without indices:
+// what the held prediction stands for while the race has no file, so that
+// a file another writer makes meanwhile is told from it line by line.
+YosouLines BlankHeldLines() { return YosouFileLines(BlankComputed()); }
+
+// The file the held prediction is saved to.
+std::string HeldPredictionPath() { return YosouCardKind == kCardExpected ? TokuYosouFilePath() : YosouFilePath(); }
+
+// The user's marks, disregard flags, comments and confidence of a normal
+// file's lines (lines 32-69).
+void TakeUserLines(const YosouLines& lines) {
+  if (lines.size() < 69) return;
+  for (int r = 1; r <= kMaxCardRows; ++r) {
+    UserShirushiArr[r] = LineBytes(lines[31], 4 + 2 * (r - 1), 2);
+    SetFlags(r, lines[31 + r]);
+    YCommentArr[r] = lines[49 + r];
+  }
+  UserJishindo = ValInt(lines[68]);
+}
+
 }  // namespace
 
 void ClearPrediction() {
@@ -215,12 +254,14 @@ bool SaveRacePrediction() {
     worth = !YCommentArr[e].empty() || UserMarkSet(UserShirushiArr[e]) ||
             std::any_of(flags.begin() + 1, flags.end(), [](std::uint8_t f) { return f != 0; });
   }
-  const std::string path = YosouCardKind == kCardExpected ? TokuYosouFilePath() : YosouFilePath();
-  if (!worth) {
-    if (!sys::FileExists(path)) return true;
-    const sys::IoStatus deleted = sys::DeleteFile(path);
-    if (!deleted) ShowFileError(path, deleted.Error(), FileOperation::kDelete);
-    return deleted.ok();
+  const std::string path = HeldPredictionPath();
+  // What another writer put into the file since it was loaded or saved
+  // stays: the held prediction takes it and it is written back with it.
+  const bool changed = YosouFileKept.ChangeOf(path).has_value();
+  if (!worth && !changed) {
+    if (!DeleteYosouFile(path)) return false;
+    YosouFileKept.Note(path, BlankHeldLines());
+    return true;
   }
   if (const sys::IoStatus made = sys::ForceDirectories(YosouFileFolder()); !made) {
     ShowFileError(YosouFileFolder(), made.Error(), FileOperation::kCreateFolder);
@@ -240,17 +281,15 @@ bool SaveRacePrediction() {
     PredictRace(kYosouModeForFile);
     computed = ComputedLines(goodMarks, offMarks);
   } else {
-    YosouLines blank(kYosouHeadLines);
-    BlankComputedLines(blank);
-    computed.assign(blank.begin() + 6, blank.end());
+    computed = BlankComputed();
   }
-  if (!WriteYosouLines(path, YosouFileLines(computed))) return false;
+  const WriteBack back = WriteBackLines(YosouFileKept, path, YosouFileLines(computed));
+  if (back.merged && YosouCardKind != kCardExpected) TakeUserLines(back.lines);
+  if (!WriteYosouLines(path, back.lines)) return false;
+  YosouFileKept.Note(path, back.lines);
   // The user data of the special-registration file now live in the normal file.
   if (!TokuFileToDelete.empty() && TokuFileToDelete != path) {
-    if (sys::FileExists(TokuFileToDelete)) {
-      if (const sys::IoStatus deleted = sys::DeleteFile(TokuFileToDelete); !deleted)
-        ShowFileError(TokuFileToDelete, deleted.Error(), FileOperation::kDelete);
-    }
+    DeleteYosouFile(TokuFileToDelete);
     TokuFileToDelete.clear();
   }
   return true;
@@ -274,6 +313,7 @@ void ForgetHeldPrediction() {
   UserJishindo = 0;
   TokuFileToDelete.clear();
   TokuYosouRefused = false;
+  YosouFileKept.Forget();
 }
 
 // The race's normal file, else its special-registration file, read; nullopt
@@ -411,13 +451,7 @@ void TakeSpecialRegistrationData(LoadingFile& file) {
 // drops figures made before the final data and moves its rows onto a
 // confirmed card's horse numbers.
 void TakeUserData(LoadingFile& file) {
-  const YosouLines& lines = file.lines;
-  for (int r = 1; r <= kMaxCardRows; ++r) {
-    UserShirushiArr[r] = LineBytes(lines[31], 4 + 2 * (r - 1), 2);
-    SetFlags(r, lines[31 + r]);
-    YCommentArr[r] = lines[49 + r];
-  }
-  UserJishindo = ValInt(lines[68]);
+  TakeUserLines(file.lines);
   if (file.source == "木") {
     if (RaceDataKubun >= "2" && SeisekiSanshouRitsu != "100") {
       ClearPrediction();
@@ -459,9 +493,8 @@ void SetLoadedFlags(bool stale) {
   }
 }
 
-}  // namespace
-
-void LoadRacePrediction(std::int32_t mode, bool withGoing) {
+// LoadRacePrediction without noting the file.
+void LoadHeldPrediction(std::int32_t mode, bool withGoing) {
   ForgetHeldPrediction();
   std::optional<LoadingFile> file = OpenPredictionFile();
   if (!file) return;
@@ -491,6 +524,20 @@ void LoadRacePrediction(std::int32_t mode, bool withGoing) {
     SaveRacePrediction();
   }
   YosouSaveOK = true;
+}
+
+}  // namespace
+
+void LoadRacePrediction(std::int32_t mode, bool withGoing) {
+  LoadHeldPrediction(mode, withGoing);
+  // The held prediction is what the file now holds, or without a file what
+  // a save would write of it.
+  const std::string path = HeldPredictionPath();
+  if (sys::FileExists(path)) {
+    YosouFileKept.NoteNow(path);
+  } else {
+    YosouFileKept.Note(path, BlankHeldLines());
+  }
 }
 
 void ClearStoredMarks(bool repredict) {

@@ -1,7 +1,5 @@
 #include "store/day_records.h"
 
-#include <cerrno>
-
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/record_writer.h"
@@ -23,32 +21,39 @@ bool IsWholeRecord(std::string_view rec, std::string_view type) {
 
 DayRecords ReadDayRecords(const std::string& path, std::string_view type, int length) {
   DayRecords read;
+  read.status = {FileStatus::kMissing, path, 0, ""};
   // Records an import still holds go to their files first.
   FlushStoreFiles();
   if (path.empty()) return read;
-  sys::IoResult<std::string> bytes = sys::ReadWholeFile(path);
-  if (!bytes) {
-    if (bytes.Error() != ENOENT) read.failure = FailedFile(path, FileOperation::kRead, bytes.Error());
+  std::string bytes;
+  if (const int error = sys::ReadWholeFileInto(path, bytes); error != 0) {
+    if (!sys::IsNoFileError(error)) read.status = FileReadFailed(path, error);
+    read.error = FileStatusText(read.status);
     return read;
   }
-  if (bytes->empty()) {
-    read.failure = DamagedFile(path, "レコードが1件もありません");
+  // The store makes a file with its first record: an empty one is damaged.
+  if (bytes.empty()) {
+    read.status = FileDamaged(path, "レコードが1件もありません");
+    read.error = FileStatusText(read.status);
     return read;
   }
   const std::size_t size = static_cast<std::size_t>(length);
   std::size_t at = 0;
-  for (; at + size <= bytes->size(); at += size) {
-    if (!IsWholeRecord(std::string_view(*bytes).substr(at, size), type)) {
-      read.failure = DamagedFile(path, std::to_string(at / size + 1) + "件目のレコードが正しくありません");
+  for (; at + size <= bytes.size(); at += size) {
+    if (!IsWholeRecord(std::string_view(bytes).substr(at, size), type)) {
+      read.status = FileDamaged(path, std::to_string(at / size + 1) + "件目のレコードが正しくありません");
+      read.error = FileStatusText(read.status);
       return read;
     }
   }
-  if (at != bytes->size()) {
-    read.failure = FailedFile(path, FileOperation::kRead, 0);
+  if (at != bytes.size()) {
+    read.status = FileReadFailed(path, 0);
+    read.error = FileStatusText(read.status);
     return read;
   }
+  read.status.kind = FileStatus::kOk;
   read.found = true;
-  read.bytes = std::move(*bytes);
+  read.bytes = std::move(bytes);
   return read;
 }
 

@@ -7,29 +7,31 @@
 // bytes.
 //
 //   DayRecords ra = ReadDayRecords(path, "RA", RA::kLength);
-//   if (ra.failure) ... ShowFileFailure(*ra.failure), show nothing of the file
+//   if (!ra.error.empty()) ... report ra.error, show nothing of the file
 //   std::string_view rec = RaceRecordIn(ra.bytes, RA::kLength, raceKey);
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 
-#include "core/file_failure.h"
+#include "store/file_status.h"
 
 namespace tavrin {
 
 struct DayRecords {
   bool found = false;  // the file exists and holds whole records
   std::string bytes;   // its records when found
-  // What is wrong with the file when it exists but cannot be read or is
-  // damaged; none otherwise.
-  std::optional<FileFailure> failure;
+  // What failed when it exists but cannot be read (kReadFailed with the
+  // error number; 0 for a file that ends inside a record) or is damaged;
+  // kOk or kMissing otherwise.
+  FileStatus status;
+  // The error box's text of status, naming the file; empty when none failed.
+  std::string error;
 };
 
 // The records of type (positions 1-2) and length bytes in the file at path.
 // A missing file, or an empty path (a key that names no file), is not found
-// and no failure.
+// and no error.
 DayRecords ReadDayRecords(const std::string& path, std::string_view type, int length);
 
 // The first live record (data kind not "0") of records, whole records of

@@ -9,7 +9,7 @@
 
 #include "core/data_service.h"
 #include "core/folders.h"
-#include "core/file_failure.h"
+#include "core/file_fault.h"
 #include "store/download_request.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
@@ -39,7 +39,7 @@ bool WriteSnapshot(const std::string& path, std::string_view odds) {
   } else {
     return true;
   }
-  ShowFileFailure(LastStoreError());
+  ShowFileFault(LastStoreError());
   return false;
 }
 

@@ -10,11 +10,11 @@ StoreError lastError;
 const StoreError& LastStoreError() { return lastError; }
 
 bool FailStore(const std::string& path, FileOperation operation, int errorNumber) {
-  lastError = FailedFile(path, operation, errorNumber);
+  lastError = OperationFault(path, operation, errorNumber);
   return false;
 }
 
-bool FailStore(const FileFailure& failure) {
+bool FailStore(const FileFault& failure) {
   lastError = failure;
   return false;
 }

@@ -6,13 +6,13 @@
 
 #include <string>
 
-#include "core/file_failure.h"
+#include "core/file_fault.h"
 
 namespace tavrin {
 
 // The file, the call that failed and its errno (0 for a read that found
 // the file shorter than its records).
-using StoreError = FileFailure;
+using StoreError = FileFault;
 
 // The last failure recorded (empty path when none since ClearStoreError).
 const StoreError& LastStoreError();
@@ -22,7 +22,7 @@ const StoreError& LastStoreError();
 // `return FailStore(path, FileOperation::kWrite, written.Error());`.
 bool FailStore(const std::string& path, FileOperation operation, int errorNumber);
 // Records failure as it is; returns false.
-bool FailStore(const FileFailure& failure);
+bool FailStore(const FileFault& failure);
 
 void ClearStoreError();
 

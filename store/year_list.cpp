@@ -13,7 +13,7 @@ YearList ReadYearList(const std::string& jraDataDir, int lastYear) {
   const std::string path = jraDataDir + "/Seireki.dat";
   const sys::IoResult<std::vector<std::string>> lines = sys::ReadLines(path);
   if (!lines) {
-    if (lines.Error() != ENOENT) list.failure = FailedFile(path, FileOperation::kRead, lines.Error());
+    if (lines.Error() != ENOENT) list.failure = OperationFault(path, FileOperation::kRead, lines.Error());
     return list;
   }
   for (std::size_t i = 0; i < lines->size(); ++i) {

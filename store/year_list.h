@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "core/file_failure.h"
+#include "core/file_fault.h"
 #include "core/line_faults.h"
 
 namespace tavrin {
@@ -22,7 +22,7 @@ inline constexpr int kFirstStoreYear = 1986;
 struct YearList {
   std::vector<int> years;          // the years of the sound lines, in the file's order
   std::vector<LineFault> faults;   // the lines that hold no year of the range
-  std::optional<FileFailure> failure;  // the file exists but cannot be read
+  std::optional<FileFault> failure;  // the file exists but cannot be read
 };
 
 // The year list of the store under jraDataDir (none when it is missing),

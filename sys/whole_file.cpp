@@ -109,20 +109,24 @@ IoStatus WriteWholeFile(const std::string& path, const std::string& bytes, FileA
   return status;
 }
 
-IoResult<std::vector<std::string>> ReadLines(const std::string& path) {
-  const IoResult<std::string> bytes = ReadWholeFile(path);
-  if (!bytes) return IoResult<std::vector<std::string>>::Failed(bytes.Error());
+std::vector<std::string> SplitLines(std::string_view bytes) {
   std::vector<std::string> lines;
   size_t start = 0;
-  while (start < bytes->size()) {
-    size_t end = bytes->find('\n', start);
-    const size_t next = end == std::string::npos ? bytes->size() : end + 1;
-    if (end == std::string::npos) end = bytes->size();
-    if (end > start && (*bytes)[end - 1] == '\r' && end < bytes->size()) --end;
-    lines.push_back(bytes->substr(start, end - start));
+  while (start < bytes.size()) {
+    size_t end = bytes.find('\n', start);
+    const size_t next = end == std::string::npos ? bytes.size() : end + 1;
+    if (end == std::string::npos) end = bytes.size();
+    if (end > start && bytes[end - 1] == '\r' && end < bytes.size()) --end;
+    lines.emplace_back(bytes.substr(start, end - start));
     start = next;
   }
   return lines;
+}
+
+IoResult<std::vector<std::string>> ReadLines(const std::string& path) {
+  const IoResult<std::string> bytes = ReadWholeFile(path);
+  if (!bytes) return IoResult<std::vector<std::string>>::Failed(bytes.Error());
+  return SplitLines(*bytes);
 }
 
 namespace {

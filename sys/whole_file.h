@@ -49,6 +49,8 @@ IoStatus WriteWholeFile(const std::string& path, const std::string& bytes,
 // starts no further line. None when the file cannot be read, as with
 // ReadWholeFile.
 IoResult<std::vector<std::string>> ReadLines(const std::string& path);
+// The lines of bytes as ReadLines cuts a file's.
+std::vector<std::string> SplitLines(std::string_view bytes);
 
 // Replaces path atomically with lines, each ending in CRLF.
 IoStatus WriteLines(const std::string& path, const std::vector<std::string>& lines,

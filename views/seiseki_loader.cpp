@@ -1,10 +1,8 @@
 #include "views/seiseki_loader.h"
 
-#include <optional>
-
-#include "core/file_failure.h"
 #include "core/hour_glass.h"
 #include "core/keibajou_codes.h"
+#include "core/shared_files.h"
 #include "prediction/kaime_payout.h"
 #include "views/seiseki_form.h"
 #include "views/seiseki_loader_parts.h"
@@ -59,7 +57,7 @@ void LoadSeiseki(const std::string& raceKey, const std::string& name1, const std
   if (!SeisekiForm || raceKey.size() < 16) return;
   TSeisekiForm& f = *SeisekiForm;
   bool reload = false;
-  std::optional<FileFailure> failure;
+  std::string failure;
   {
     HourGlassCursor hourglass;
     SaveSeisekiMemo();
@@ -80,8 +78,8 @@ void LoadSeiseki(const std::string& raceKey, const std::string& name1, const std
     load.Name2 = name2;
     load.Mode = highlightMode;
     load.Records = ReadSeisekiRecords(raceKey);
-    failure = load.Records.Failure;
-    if (failure || load.Records.Ra.empty()) {
+    failure = load.Records.Error;
+    if (!failure.empty() || load.Records.Ra.empty()) {
       ForgetRunners(f);
     } else {
       ShowLoadedRace(f, load);
@@ -90,7 +88,7 @@ void LoadSeiseki(const std::string& raceKey, const std::string& name1, const std
   }
   // A file of the race that cannot be read ends the load in the error box,
   // with the window showing nothing of the race before.
-  if (failure) ShowFileFailure(*failure);
+  if (!failure.empty()) ShowErrorBox(failure);
   if (reload) LoadSeiseki(raceKey, name1, name2, highlightMode);
 }
 

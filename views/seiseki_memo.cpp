@@ -20,9 +20,19 @@ std::string MemoFolder(const std::string& memoKey) { return YosouDir + "/" + mem
 
 std::string ShownMemoKey() { return SeiHiduke + SeiJyoCD + "0000" + SeiRaceNum; }
 
-bool SaveMemo(const ui::TMemo& memo, char which) {
-  const std::vector<std::string>& lines = memo.Text().empty() ? std::vector<std::string>{} : memo.Lines.Items();
-  return WriteSeisekiMemoFile(SeisekiMemoPath(SeisekiMemoKey, which), lines);
+KeptFile& MemoKept(char which) { return SeisekiMemoKept[which == 'A' ? 0 : 1]; }
+
+bool SaveMemo(ui::TMemo& memo, char which) {
+  const std::string path = SeisekiMemoPath(SeisekiMemoKey, which);
+  const std::vector<std::string> ours = memo.Text().empty() ? std::vector<std::string>{} : memo.Lines.Items();
+  const WriteBack back = WriteBackLines(MemoKept(which), path, ours);
+  if (back.merged) {
+    memo.Lines.Clear();
+    for (const std::string& line : back.lines) memo.Lines.Add(line);
+  }
+  if (!WriteSeisekiMemoFile(path, back.lines)) return false;
+  MemoKept(which).Note(path, back.lines.empty() ? std::nullopt : std::optional(back.lines));
+  return true;
 }
 
 // The lines of memo file path, none when it is missing; nullopt when it
@@ -86,6 +96,8 @@ void LoadSeisekiMemo() {
   if (!before || !after) return;
   for (const std::string& line : *before) f.MemoMemo.Lines.Add(line);
   for (const std::string& line : *after) f.MemoMemo2.Lines.Add(line);
+  MemoKept('A').NoteNow(SeisekiMemoPath(key, 'A'));
+  MemoKept('B').NoteNow(SeisekiMemoPath(key, 'B'));
   SeisekiMemoKey = key;
 }
 

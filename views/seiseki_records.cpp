@@ -12,21 +12,21 @@ SeiRecords ReadSeisekiRecords(const std::string& raceKey) {
   if (raceKey.size() < 16) return records;
   const std::string date = raceKey.substr(0, 8), jyo = raceKey.substr(8, 2);
   const DayRecords ra = ReadDayRecords(DayFilePath(JraDataDir, "RA", date, jyo), "RA", RA::kLength);
-  if (ra.failure) {
-    records.Failure = ra.failure;
+  if (!ra.error.empty()) {
+    records.Error = ra.error;
     return records;
   }
   records.Ra = RaceRecordIn(ra.bytes, RA::kLength, raceKey);
   if (records.Ra.empty()) return records;
   const DayRecords hr = ReadDayRecords(DayFilePath(JraDataDir, "HR", date, jyo), "HR", HR::kLength);
-  if (hr.failure) {
-    records.Failure = hr.failure;
+  if (!hr.error.empty()) {
+    records.Error = hr.error;
     return records;
   }
   records.Hr = RaceRecordIn(hr.bytes, HR::kLength, raceKey);
   DayRecords se = ReadDayRecords(DayFilePath(JraDataDir, "SE", date, jyo), "SE", SE::kLength);
-  if (se.failure) {
-    records.Failure = se.failure;
+  if (!se.error.empty()) {
+    records.Error = se.error;
     return records;
   }
   records.HasRunnerFile = se.found;

@@ -2,10 +2,7 @@
 // window changes: the race record, its payouts and the day's runner records.
 #pragma once
 
-#include <optional>
 #include <string>
-
-#include "core/file_failure.h"
 
 namespace tavrin {
 
@@ -16,9 +13,9 @@ struct SeiRecords {
   // HasRunnerFile false when the day has no runner file.
   std::string Runners;
   bool HasRunnerFile = false;
-  // What is wrong with a file of the race that exists but cannot be read
-  // or is damaged; then nothing else is read.
-  std::optional<FileFailure> Failure;
+  // The error box's text, naming the file, when a file of the race exists
+  // but cannot be read or is damaged; then nothing else is read.
+  std::string Error;
 };
 
 // The records of race raceKey (16 characters). Without a race record the

@@ -45,7 +45,7 @@ int DaysBetween(const std::string& first, const std::string& stop) {
   return n;
 }
 
-void ShowBackfillError() { ShowFileFailure(LastStoreError()); }
+void ShowBackfillError() { ShowFileFault(LastStoreError()); }
 
 // The days from first up to the day before stop, each under its own busy
 // message; cancellable polls WaitCancel before each day. With only set, only

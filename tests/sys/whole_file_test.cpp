@@ -135,6 +135,11 @@ TEST_F(WholeFileTest, FailedWriteLeavesNothingBehind) {
   EXPECT_FALSE(WriteLines(dir_.Path("folder"), {"x"}));
   EXPECT_TRUE(DirectoryExists(dir_.Path("folder/inner")));
   EXPECT_EQ(Entries(), std::vector<std::string>{"folder"});
+  // The failures carry their error numbers.
+  EXPECT_EQ(WriteWholeFile(dir_.Path("missing/file"), "x").Error(), ENOENT);
+  EXPECT_EQ(WriteLines(dir_.Path("folder"), {"x"}).Error(), EISDIR);
+  EXPECT_EQ(ReadLines(dir_.Path("missing")).Error(), ENOENT);
+  EXPECT_EQ(Entries(), std::vector<std::string>{"folder"});
 }
 
 TEST_F(WholeFileTest, WriteFailingHalfwayKeepsOldFile) {
@@ -143,6 +148,7 @@ TEST_F(WholeFileTest, WriteFailingHalfwayKeepsOldFile) {
   {
     test::FileSizeLimit limit(64);
     EXPECT_FALSE(WriteWholeFile(path, std::string(1000, 'n')));
+    EXPECT_EQ(WriteWholeFile(path, std::string(1000, 'n')).Error(), EFBIG);
   }
   EXPECT_EQ(ReadWholeFile(path), "old\r\n");
   EXPECT_EQ(Entries(), std::vector<std::string>{"settings.dat"});
