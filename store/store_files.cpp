@@ -283,7 +283,7 @@ bool StoreFiles::Clear() {
   for (Entry& entry : lru_) {
     if (!entry.file->Flush() && !first) first = LastStoreError();
   }
-  if (first) FailStore(first->path, first->operation, first->errorNumber);
+  if (first) FailStore(*first);
   byPath_.clear();
   lru_.clear();
   return !first;
