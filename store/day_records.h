@@ -14,17 +14,17 @@
 #include <string>
 #include <string_view>
 
-#include "store/file_status.h"
+#include "core/file_fault.h"
 
 namespace tavrin {
 
 struct DayRecords {
   bool found = false;  // the file exists and holds whole records
   std::string bytes;   // its records when found
-  // What failed when it exists but cannot be read (kReadFailed with the
-  // error number; 0 for a file that ends inside a record) or is damaged;
-  // kOk or kMissing otherwise.
-  FileStatus status;
+  // What failed when it exists but cannot be read (kRead with the error
+  // number; 0 for a file that ends inside a record) or is damaged; kNone or
+  // kMissing otherwise.
+  FileFault status;
   // The error box's text of status, naming the file; empty when none failed.
   std::string error;
 };
