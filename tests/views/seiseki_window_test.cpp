@@ -191,9 +191,14 @@ TEST_F(SeisekiWindowTest, DamagedRaceDayFilesAreNamedAndLeaveNothingShown) {
     ASSERT_NE(Cell(2, 1).find("テストホース2"), std::string::npos);
     const std::string path = PathOf(c.type);
     const std::optional<std::string> damaged = c.damage(*sys::ReadWholeFile(path));
-    if (damaged) ASSERT_TRUE(sys::WriteWholeFile(path, *damaged));
-    else ASSERT_TRUE(sys::DeleteFile(path));
-    if (c.folder) ASSERT_TRUE(sys::CreateDir(path));
+    if (damaged) {
+      ASSERT_TRUE(sys::WriteWholeFile(path, *damaged));
+    } else {
+      ASSERT_TRUE(sys::DeleteFile(path));
+    }
+    if (c.folder) {
+      ASSERT_TRUE(sys::CreateDir(path));
+    }
     std::vector<std::string> shown;
     ut::ModalScript script;
     if (!c.box.empty()) {
@@ -226,7 +231,9 @@ TEST_F(SeisekiWindowTest, DamagedRaceDayFilesAreNamedAndLeaveNothingShown) {
     EXPECT_EQ(Cell(2, 1).find("テストホース2") != std::string::npos, runners);
     EXPECT_EQ(Cell(2, 2).find("テストホース1") != std::string::npos, runners);
     EXPECT_EQ(ui::Screen->Cursor(), ui::crDefault);
-    if (c.folder) ASSERT_TRUE(sys::RemoveDir(path));
+    if (c.folder) {
+      ASSERT_TRUE(sys::RemoveDir(path));
+    }
   }
 }
 
