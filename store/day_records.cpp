@@ -1,5 +1,7 @@
 #include "store/day_records.h"
 
+#include <cerrno>
+
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/record_writer.h"
@@ -27,7 +29,8 @@ DayRecords ReadDayRecords(const std::string& path, std::string_view type, int le
   if (path.empty()) return read;
   std::string bytes;
   if (const int error = sys::ReadWholeFileInto(path, bytes); error != 0) {
-    if (sys::IsNoFileError(error)) return read;
+    // A folder in the file's place is no missing file: it is told.
+    if (error == ENOENT || error == ENOTDIR) return read;
     read.status = OperationFault(path, FileOperation::kRead, error);
     read.error = read.status.Text();
     return read;
