@@ -28,8 +28,9 @@ YearList ReadYearList(const std::string& jraDataDir, int lastYear) {
     }
     const int year = (line[1] - '0') * 1000 + (line[2] - '0') * 100 + (line[3] - '0') * 10 + (line[4] - '0');
     if (year < kFirstStoreYear || year > lastYear) {
-      fault(std::to_string(year) + "年はデータのある年（" + std::to_string(kFirstStoreYear) + "～" +
-            std::to_string(lastYear) + "年）ではありません");
+      // Short enough for the message window's width, the year as written.
+      fault(std::string(line.substr(1, 4)) + "年は" + std::to_string(kFirstStoreYear) + "～" + std::to_string(lastYear) +
+            "年の範囲外です");
       continue;
     }
     list.years.push_back(year);

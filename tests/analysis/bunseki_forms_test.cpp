@@ -58,10 +58,10 @@ TEST_F(BHidukeYearItemsTest, TheDateDialogOffersOnlyStoredYearsAndTellsADamagedL
   const Case cases[] = {
       {"no year list", "", {std::to_string(y) + "年"}, nullptr},
       {"a sound list", sound, fromThreeYearsBack, nullptr},
-      {"a last line of year 1", sound + " 0001年 \r\n", fromThreeYearsBack, "4行目: "},
+      {"a last line of year 1", sound + " 0001年 \r\n", fromThreeYearsBack, "4行目: 0001年は1986～"},
       {"a last line of zeros", sound + std::string(8, '\0') + "\r\n", fromThreeYearsBack, "4行目: "},
       {"a year after the store's", line(y + 7) + sound, fromThreeYearsBack, "1行目: "},
-      {"a year before the data service's", sound + line(1985), fromThreeYearsBack, "4行目: "},
+      {"a year before the data service's", sound + line(1985), fromThreeYearsBack, "4行目: 1985年は1986～"},
   };
   const std::string path = JraDataDir + "/Seireki.dat";
   for (const Case& c : cases) {
