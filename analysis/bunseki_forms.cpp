@@ -1,13 +1,17 @@
 #include "analysis/bunseki_forms.h"
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
 #include "analysis/bunseki_state.h"
 #include "core/dates.h"
+#include "core/file_fault.h"
 #include "core/folders.h"
+#include "core/line_faults.h"
 #include "core/links.h"
 #include "core/main_form.h"
+#include "core/message_windows.h"
 #include "core/run_state.h"
 #include "core/settings.h"
 #include "core/shared_files.h"
@@ -15,8 +19,6 @@
 #include "core/window_placement.h"
 #include "prediction/yosou_settei.h"
 #include "racecard_view/entry.h"
-#include "sys/fs.h"
-#include "sys/whole_file.h"
 
 namespace tavrin {
 namespace {
@@ -100,16 +102,9 @@ void TBOmosaForm::FormShow() {
 
 void TBOmosaForm::FormKeyDown(ui::Word& key, ui::TShiftState) { EscCloses(*this, key); }
 
-std::vector<std::string> BHidukeYearItems(int thisYear) {
+std::vector<std::string> BHidukeYearItems(const YearList& years, int thisYear) {
   int oldest = thisYear;
-  const std::string path = JraDataDir + "/Seireki.dat";
-  if (sys::FileExists(path)) {
-    const std::optional<std::vector<std::string>> lines = sys::ReadLines(path);
-    if (lines && !lines->empty() && lines->back().size() >= 5) {
-      const std::optional<std::int32_t> year = StrToInt(lines->back().substr(1, 4));
-      if (year && *year > 0 && *year < thisYear) oldest = *year;
-    }
-  }
+  for (const int year : years.years) oldest = std::min(oldest, year);
   std::vector<std::string> items;
   for (int y = thisYear; y >= oldest; --y) items.push_back(std::to_string(y) + "年");
   return items;
@@ -160,7 +155,7 @@ void TBHidukeForm::FillDayBox() {
 void TBHidukeForm::FormShow() {
   PlaceBunsekiDialog(*this, WantedLeft, WantedTop);
   UIReady = false;
-  SetItems(YearBox, BHidukeYearItems(TodayYear));
+  SetItems(YearBox, YearItems.empty() ? BHidukeYearItems({}, TodayYear) : YearItems);
   const std::string& date = BHidukeDate[static_cast<std::size_t>(BHidukePanel == 2 ? 2 : 1)];
   if (date.size() == 8) {
     const int year = YearBox.Items.IndexOf(date.substr(0, 4) + "年");
@@ -263,7 +258,13 @@ std::optional<std::pair<std::string, std::string>> ShowBOmosaForm(const std::str
 }
 
 std::optional<BHidukeItems> ShowBHidukeForm(ui::TControl& under) {
+  const YearList years = ReadYearList(JraDataDir, TodayYear + 1);
+  if (years.failure) ShowFileFault(*years.failure);
+  if (!years.faults.empty())
+    ShowMessage(LineFaultMessage({"年度の一覧に、年として使えない行があります。", "その行は日付の入力に使いません。"},
+                                 years.faults));
   auto form = std::make_unique<TBHidukeForm>();
+  form->YearItems = BHidukeYearItems(years, TodayYear);
   const ui::TPoint at = Under(under);
   form->WantedLeft = at.X;
   form->WantedTop = at.Y;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "analysis/bunseki_dialogs.h"
+#include "store/year_list.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/lists.h"
@@ -53,12 +54,15 @@ class TBHidukeForm : public ui::TForm {
   ui::TButton KetteiBtn{this, "KetteiBtn"};
 
   int WantedLeft = 0, WantedTop = 0;
+  // The year box's items (BHidukeYearItems); this year alone when none are
+  // set.
+  std::vector<std::string> YearItems;
 
   // The days of the month chosen in MonthBox of the year chosen in
   // YearBox: "１日" .. "９日", "10日" .., as many as that month has.
   void FillDayBox();
 
-  // Placed, then the years from Seireki.dat, and the date of the panel in
+  // Placed, then the years of YearItems, and the date of the panel in
   // BHidukePanel (today when it has none) chosen; UIReady is clear until
   // the end.
   void FormShow();
@@ -88,16 +92,18 @@ class TBYosouForm : public ui::TForm {
 };
 
 // The items of the date dialog's year box: this year down to the oldest
-// year of Seireki.dat (its last line), each written "2026年"; this year
-// alone without the file.
-std::vector<std::string> BHidukeYearItems(int thisYear);
+// year of the store's year list, each written "2026年"; this year alone
+// without a year before it.
+std::vector<std::string> BHidukeYearItems(const YearList& years, int thisYear);
 // The items of its day box for a year and month: "１日" .. as many as the
 // month has (29 February only in leap years).
 std::vector<std::string> BHidukeDayItems(int year, int month);
 
 // The dialogs as BunsekiDialogs offers them, each shown under the control
-// that asked for it. BunsekiYosouForm fills its setting box from the
-// race-card tab's box and chooses the setting in use.
+// that asked for it. The date dialog's years come from the store's year
+// list, whose lines that hold no year (or a file that cannot be read) are
+// told first. BunsekiYosouForm fills its setting box from the race-card
+// tab's box and chooses the setting in use.
 std::optional<std::pair<std::string, std::string>> ShowBOmosaForm(const std::string& caption, const std::string& unit,
                                                                   ui::TControl& under);
 std::optional<BHidukeItems> ShowBHidukeForm(ui::TControl& under);

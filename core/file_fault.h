@@ -1,19 +1,28 @@
 // A failure of a file, handed back by the routine that met it instead of
 // shown there: what could not be done with which file and the system's
 // error number, or what is wrong in a file that was read. The window that
-// called the routine shows Text() in the error box.
+// called the routine shows Text() in the error box (ShowFileFault).
+//
+//   std::optional<FileFault> failed = SaveSomething(...);
+//   if (failed) ShowFileFault(*failed);
 #pragma once
 
 #include <string>
 #include <vector>
 
+#include "core/shared_files.h"
+
 namespace tavrin {
 
 struct FileFault {
-  enum class Kind { kNone, kMissing, kRead, kWrite, kDelete, kCreateFolder, kDamaged };
+  // kMissing: there is no such file. kOpen .. kCreateFolder: that call
+  // failed (as the FileOperation of the same name). kDamaged: the file was
+  // read but holds what it must not.
+  enum class Kind { kNone, kMissing, kOpen, kSize, kSeek, kRead, kWrite, kRename, kDelete, kCreateFolder, kDamaged };
   Kind kind = Kind::kNone;
   std::string path;
-  int error = 0;       // the errno of the call that failed
+  int error = 0;       // the errno of the call that failed; 0 for a read
+                       // that found the file shorter than its records
   std::string damage;  // kDamaged: what the file holds that it must not
 
   bool Failed() const { return kind != Kind::kNone; }
@@ -22,7 +31,13 @@ struct FileFault {
   std::string Text() const;
 };
 
+// The framework's error box with fault.Text().
+void ShowFileFault(const FileFault& fault);
+
 FileFault MissingFault(const std::string& path);
+// The fault of operation on path that failed with error (0: a read that
+// found the file shorter than its records).
+FileFault OperationFault(const std::string& path, FileOperation operation, int error);
 FileFault DamagedFault(const std::string& path, const std::string& damage);
 // The fault of a call on path that failed with error: kMissing for an error
 // that says there is no file (sys::IsNoFileError), else kind.

@@ -1,7 +1,5 @@
 #include "core/help_texts.h"
 
-#include <cerrno>
-
 #include "core/help_forms.h"
 #include "core/shared_files.h"
 #include "core/sub_windows.h"
@@ -15,9 +13,8 @@ void ShowHelpText(const std::string& title, const std::string& file) {
   if (!HelpForm) return;
   const std::string path = sys::ResourceDir() + file;
   ui::TStrings lines;
-  errno = 0;
-  if (!lines.LoadFromFile(path)) {
-    ShowFileError(path, errno != 0 ? errno : ENOENT);
+  if (const sys::IoStatus loaded = lines.LoadFromFile(path); !loaded) {
+    ShowFileError(path, loaded.Error());
     return;
   }
   HelpForm->HelpLbl.SetCaption(title);

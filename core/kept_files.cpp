@@ -11,11 +11,10 @@ namespace {
 // The file's lines now; nullopt when it is missing; error set when it
 // cannot be read.
 std::optional<std::vector<std::string>> LinesNow(const std::string& path, int& error) {
-  std::vector<std::string> lines;
-  error = sys::ReadLinesInto(path, lines);
-  if (error == 0) return lines;
+  sys::IoResult<std::vector<std::string>> lines = sys::ReadLines(path);
+  error = lines.Error();
   if (sys::IsNoFileError(error)) error = 0;
-  return std::nullopt;
+  return lines;
 }
 
 }  // namespace

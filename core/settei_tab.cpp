@@ -1,6 +1,5 @@
 #include "core/settei_tab.h"
 
-#include <cerrno>
 #include <utility>
 
 #include "core/companion_windows.h"
@@ -64,7 +63,9 @@ void RemoveProgenyFiles() {
     DeleteFolderFiles(hnse2, false);
     for (char digit = '0'; digit <= '9'; ++digit) {
       const std::string sub = hnse2 + "/" + digit;
-      if (!sys::DirectoryExists(sub) && !sys::CreateDir(sub)) ShowFileError(sub, errno, FileOperation::kCreateFolder);
+      if (sys::DirectoryExists(sub)) continue;
+      if (const sys::IoStatus made = sys::CreateDir(sub); !made)
+        ShowFileError(sub, made.Error(), FileOperation::kCreateFolder);
     }
   }
   EndWait();

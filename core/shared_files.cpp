@@ -17,15 +17,15 @@ namespace tavrin {
 namespace {
 
 bool OpenRecordFile(sys::ByteFile& file, const std::string& path) {
-  if (file.Open(path, sys::ByteFile::Mode::kOpenOrCreate)) return true;
-  ShowFileError(path, errno);
-  return false;
+  const sys::IoStatus opened = file.Open(path, sys::ByteFile::Mode::kOpenOrCreate);
+  if (!opened) ShowFileError(path, opened.Error());
+  return opened.ok();
 }
 
 bool OpenText(TextFile& file, const std::string& path) {
-  if (sys::FileExists(path) ? file.Reset(path) : file.Rewrite(path)) return true;
-  ShowFileError(path, errno);
-  return false;
+  const sys::IoStatus opened = sys::FileExists(path) ? file.Reset(path) : file.Rewrite(path);
+  if (!opened) ShowFileError(path, opened.Error());
+  return opened.ok();
 }
 
 }  // namespace
@@ -91,8 +91,8 @@ std::string SystemErrorText(int errorNumber) {
 
 std::optional<std::vector<std::string>> ReadListFile(const std::string& path) {
   if (!sys::FileExists(path)) return std::vector<std::string>();
-  std::optional<std::vector<std::string>> lines = sys::ReadLines(path);
-  if (!lines) ShowFileError(path, errno, FileOperation::kRead);
+  sys::IoResult<std::vector<std::string>> lines = sys::ReadLines(path);
+  if (!lines) ShowFileError(path, lines.Error(), FileOperation::kRead);
   return lines;
 }
 

@@ -37,30 +37,29 @@ std::string FreeName(const std::string& target) {
 // existing target is kept (a free name is taken) with renameOnCollision,
 // replaced with replace, else the source is not done. A replaced target is
 // put aside first and comes back when the operation fails.
-bool CopyOrMove(bool copy, const std::string& source, std::string target, bool renameOnCollision,
-                bool replace) {
+sys::IoStatus CopyOrMove(bool copy, const std::string& source, std::string target, bool renameOnCollision,
+                         bool replace) {
   const size_t folderEnd = NameStart(target);
-  if (folderEnd > 1 && !sys::ForceDirectories(target.substr(0, folderEnd - 1))) return false;
+  if (folderEnd > 1) {
+    if (const sys::IoStatus made = sys::ForceDirectories(target.substr(0, folderEnd - 1)); !made) return made;
+  }
   const bool exists = sys::FileExists(target) || sys::DirectoryExists(target);
   std::string aside;
   if (exists && renameOnCollision) {
     target = FreeName(target);
   } else if (exists && !replace) {
-    errno = EEXIST;
-    return false;
+    return sys::IoStatus::Failed(EEXIST);
   } else if (exists) {
     aside = FreeName(target + ".old");
-    if (!sys::MovePath(target, aside)) return false;
+    if (const sys::IoStatus moved = sys::MovePath(target, aside); !moved) return moved;
   }
-  const bool done = copy ? sys::CopyPath(source, target) : sys::MovePath(source, target);
+  const sys::IoStatus done = copy ? sys::CopyPath(source, target) : sys::MovePath(source, target);
   if (!aside.empty()) {
-    const int error = errno;
     if (done) {
       sys::DeletePath(aside);
     } else {
       sys::MovePath(aside, target);
     }
-    errno = error;
   }
   return done;
 }
@@ -90,8 +89,7 @@ int TShfOperation::Execute() {
   int result = 0;
   for (int i = 0; i < FromFFList.Count(); ++i) {
     const std::string& source = FromFFList[i];
-    bool done = false;
-    errno = 0;
+    sys::IoStatus done;
     if (OperationF == foDELETE) {
       done = sys::DeletePath(source);
     } else {
@@ -105,14 +103,11 @@ int TShfOperation::Execute() {
       } else if (!ToFolder.empty() && NameStart(source) < source.size()) {
         target = ToFolder + "/" + source.substr(NameStart(source));
       }
-      if (target.empty()) {
-        errno = EINVAL;
-      } else {
-        done = CopyOrMove(OperationF == foCOPY, source, target, Options.RENAMEONCOLLISION,
-                          Options.NOCONFIRMATION);
-      }
+      done = target.empty() ? sys::IoStatus::Failed(EINVAL)
+                            : CopyOrMove(OperationF == foCOPY, source, target, Options.RENAMEONCOLLISION,
+                                         Options.NOCONFIRMATION);
     }
-    if (!done && result == 0) result = errno != 0 ? errno : EIO;
+    if (!done && result == 0) result = done.Error();
   }
   return result;
 }

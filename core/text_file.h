@@ -6,6 +6,9 @@
 #include <string>
 #include <string_view>
 
+#include "sys/byte_file.h"
+#include "sys/io_status.h"
+
 namespace tavrin {
 
 // Open for reading (the whole file is read at Reset) or for writing (lines
@@ -18,26 +21,26 @@ class TextFile {
   TextFile& operator=(const TextFile&) = delete;
 
   // Opens an existing file for reading, closing any file open before.
-  // False when it cannot be read; errno says why and the file stays closed.
-  bool Reset(const std::string& path);
-  // Creates the file, or empties it when it exists, for writing. False when
-  // it cannot be created; errno says why and the file stays closed.
-  bool Rewrite(const std::string& path);
+  // Fails when it cannot be read; the file stays closed then.
+  sys::IoStatus Reset(const std::string& path);
+  // Creates the file, or empties it when it exists, for writing. Fails when
+  // it cannot be created; the file stays closed then.
+  sys::IoStatus Rewrite(const std::string& path);
 
-  bool IsOpen() const { return reading_ || fd_ >= 0; }
+  bool IsOpen() const { return reading_ || out_.IsOpen(); }
   // True when no line is left to read; always true unless open for reading.
   bool Eof() const;
   // The next line without its break (CRLF or LF). False at the end, or when
   // the file is not open for reading.
   bool ReadLn(std::string& line);
-  // Writes line and CRLF. False when the file is not open for writing or the
-  // write fails.
-  bool WriteLn(std::string_view line);
+  // Writes line and CRLF. Fails when the file is not open for writing
+  // (EBADF) or the write fails.
+  sys::IoStatus WriteLn(std::string_view line);
 
   void Close();
 
  private:
-  int fd_ = -1;          // open for writing
+  sys::ByteFile out_;      // open for writing
   bool reading_ = false;  // open for reading: contents_ from position_
   std::string contents_;
   size_t position_ = 0;

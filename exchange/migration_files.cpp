@@ -156,11 +156,12 @@ std::string TicketDamage(const std::string& source, const std::string&) {
 void ConvertCommentFile(const std::string& source, const std::string& target, const std::string& shown,
                         MigrationWriter& out) {
   WaitPump();
-  std::vector<std::string> lines;
-  if (const int error = sys::ReadLinesInto(source, lines); error != 0) {
-    out.Report().skipped.push_back(shown + "（読めない：" + SystemErrorText(error) + "）");
+  const sys::IoResult<std::vector<std::string>> read = sys::ReadLines(source);
+  if (!read) {
+    out.Report().skipped.push_back(shown + "（読めない：" + SystemErrorText(read.Error()) + "）");
     return;
   }
+  const std::vector<std::string>& lines = *read;
   OldFileVerdict verdict;
   const auto old = ReadOldComments(lines, &verdict);
   if (!old) {
@@ -181,11 +182,12 @@ void ConvertCommentFile(const std::string& source, const std::string& target, co
 void ConvertUserMarkFile(const std::string& source, const std::string& targetFolder, const std::string& shown,
                          MigrationWriter& out) {
   WaitPump();
-  std::vector<std::string> lines;
-  if (const int error = sys::ReadLinesInto(source, lines); error != 0) {
-    out.Report().skipped.push_back(shown + "（読めない：" + SystemErrorText(error) + "）");
+  const sys::IoResult<std::vector<std::string>> read = sys::ReadLines(source);
+  if (!read) {
+    out.Report().skipped.push_back(shown + "（読めない：" + SystemErrorText(read.Error()) + "）");
     return;
   }
+  const std::vector<std::string>& lines = *read;
   const OldUserMarkFile file = ReadOldUserMarks(lines);
   if (!file.damage.empty()) {
     out.Report().refused.push_back(shown + "（" + file.damage + "）");

@@ -163,8 +163,10 @@ void ReadChou(int panel, ChouPaneTexts& texts) {
   sys::ByteFile file;
   std::string rec(CH::kLength, '\0');
   size_t read = 0;
-  if (!file.Open(path, sys::ByteFile::Mode::kReadOnly) || !file.Seek(static_cast<std::uint64_t>(at))) {
-    ShowFileError(path, errno, FileOperation::kRead);
+  sys::IoStatus opened = file.Open(path, sys::ByteFile::Mode::kReadOnly);
+  if (opened) opened = file.Seek(static_cast<std::uint64_t>(at));
+  if (!opened) {
+    ShowFileError(path, opened.Error(), FileOperation::kRead);
     return;
   }
   read = file.Read(rec.data(), rec.size());

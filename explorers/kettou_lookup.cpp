@@ -48,19 +48,20 @@ std::string KettouHNFile(int kind, const std::string& number) {
 HNScan ScanHNFile(const std::string& path, const std::string& number, KettouHorse& horse, int* errorNumber) {
   if (!sys::FileExists(path)) return HNScan::kNotFound;
   sys::ByteFile file;
-  const auto fail = [&] {
-    if (errorNumber) *errorNumber = errno;
+  const auto fail = [&](int error) {
+    if (errorNumber) *errorNumber = error;
     return HNScan::kReadError;
   };
-  if (!file.Open(path, sys::ByteFile::Mode::kReadOnly)) return fail();
-  const std::optional<std::uint64_t> size = file.Size();
-  if (!size) return fail();
+  if (const sys::IoStatus opened = file.Open(path, sys::ByteFile::Mode::kReadOnly); !opened)
+    return fail(opened.Error());
+  const sys::IoResult<std::uint64_t> size = file.Size();
+  if (!size) return fail(size.Error());
   const std::uint64_t records = *size / kRecord;
   std::string rec(kRecord, '\0');
   for (std::uint64_t i = 0; i < records; ++i) {
     if (WaitForm) WaitPump();
-    errno = 0;
-    if (!file.Seek(i * kRecord) || file.Read(rec.data(), kRecord) != kRecord) return fail();
+    file.Seek(i * kRecord);
+    if (file.Read(rec.data(), kRecord) != kRecord) return fail(file.ReadError());
     if (FieldText(rec, HN::HansyokuNum) == number) {
       TakeRecord(rec, number, horse);
       return HNScan::kFound;

@@ -159,9 +159,14 @@ bool ReadKishu(int panel) {
   }
   sys::ByteFile file;
   std::string rec(KS::kLength, '\0');
-  if (!file.Open(path, sys::ByteFile::Mode::kReadOnly) || !file.Seek(static_cast<std::uint64_t>(at)) ||
-      file.Read(rec.data(), rec.size()) != rec.size()) {
-    ShowFileError(path, errno, FileOperation::kRead);
+  sys::IoStatus opened = file.Open(path, sys::ByteFile::Mode::kReadOnly);
+  if (opened) opened = file.Seek(static_cast<std::uint64_t>(at));
+  if (!opened) {
+    ShowFileError(path, opened.Error(), FileOperation::kRead);
+    return false;
+  }
+  if (file.Read(rec.data(), rec.size()) != rec.size()) {
+    ShowFileError(path, file.ReadError(), FileOperation::kRead);
     return false;
   }
   if (!MakeKishuPaneTexts(rec, KishuPanes[panel])) {

@@ -39,8 +39,8 @@ bool BeginsWith(std::string_view name, std::string_view text) { return SjisFind(
 // the file error was shown. A file that does not exist holds none.
 std::optional<std::string> ReadRecords(const std::string& path) {
   if (path.empty() || !sys::FileExists(path)) return std::string();
-  std::optional<std::string> bytes = sys::ReadWholeFile(path);
-  if (!bytes) ShowFileError(path, errno, FileOperation::kRead);
+  sys::IoResult<std::string> bytes = sys::ReadWholeFile(path);
+  if (!bytes) ShowFileError(path, bytes.Error(), FileOperation::kRead);
   return bytes;
 }
 

@@ -35,7 +35,7 @@ std::optional<bool> PayoutsPresent(std::int32_t races) {
   const std::optional<std::int64_t> payouts = DayPayoutCount();
   if (!payouts) {
     const StoreError& error = LastStoreError();
-    ShowFileError(error.path, error.errorNumber, error.operation);
+    ShowFileFault(error);
     return std::nullopt;
   }
   return *payouts >= races;

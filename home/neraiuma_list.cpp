@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/dates.h"
+#include "core/file_fault.h"
 #include "core/folders.h"
 #include "core/hour_glass.h"
 #include "core/main_form.h"
@@ -22,7 +23,6 @@
 #include "racecard/race_day_state.h"
 #include "racecard/windows/race_day_loading.h"
 #include "store/day_records.h"
-#include "store/file_status.h"
 #include "store/layouts_race.h"
 #include "store/race_index_entries.h"
 #include "store/store_layout.h"
@@ -54,9 +54,9 @@ std::string RowName(const std::string& cell, bool stopped) {
 // damaged file is told once, not at every rebuild of the lists.
 std::set<std::string> toldFaults;
 
-void TellFaults(const std::vector<FileStatus>& faults) {
-  for (const FileStatus& fault : faults) {
-    const std::string text = FileStatusText(fault);
+void TellFaults(const std::vector<FileFault>& faults) {
+  for (const FileFault& fault : faults) {
+    const std::string text = fault.Text();
     if (toldFaults.insert(text).second) ShowErrorBox(text);
   }
 }
@@ -70,7 +70,7 @@ void ReportWrite(const NeraiumaWrite& w) {
     ShowErrorBox(DamagedFileText(file, "元のファイルは「" + copy.substr(copy.rfind('/') + 1) +
                                            "」として残し、正しく読めた登録だけで書き直しました。"));
   }
-  if (w.result == NeraiumaResult::kFailed) ShowErrorBox(FileStatusText(w.status));
+  if (w.result == NeraiumaResult::kFailed) ShowErrorBox(w.status.Text());
 }
 
 // Fills grid's data rows from rows, at least kGridRows rows in all.
@@ -106,8 +106,8 @@ void NoHorseToStop() {
 void OpenEntryRace(const std::string& raceKey) {
   const std::string date = raceKey.substr(0, 8);
   const DayRecords races = ReadDayRecords(DayFilePath(JraDataDir, "RA", date, "01"), "RA", RA::kLength);
-  if (races.status.Failed()) {
-    ShowErrorBox(FileStatusText(races.status));
+  if (!races.error.empty()) {
+    ShowErrorBox(races.status.Text());
     return;
   }
   CardKind = kCardRegular;

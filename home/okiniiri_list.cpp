@@ -1,6 +1,5 @@
 #include "home/okiniiri_list.h"
 
-#include <cerrno>
 #include <optional>
 
 #include "core/dates.h"
@@ -67,18 +66,19 @@ std::string Path() { return OkiniiriFilePath(YosouDir); }
 // The file's bytes, created first when missing; nullopt after a failure
 // (shown).
 std::optional<std::string> FileBytes() {
-  if (!CreateOkiniiriFile(Path(), "001")) {
-    ShowFileError(Path(), errno ? errno : EIO, FileOperation::kWrite);
+  if (const sys::IoStatus made = CreateOkiniiriFile(Path(), "001"); !made) {
+    ShowFileError(Path(), made.Error(), FileOperation::kWrite);
     return std::nullopt;
   }
-  auto bytes = ReadOkiniiriBytes(Path());
-  if (!bytes) ShowFileError(Path(), errno ? errno : EIO, FileOperation::kRead);
+  sys::IoResult<std::string> bytes = ReadOkiniiriBytes(Path());
+  if (!bytes) ShowFileError(Path(), bytes.Error(), FileOperation::kRead);
   return bytes;
 }
 
 bool Write(const std::string& bytes) {
-  if (WriteOkiniiriFile(Path(), bytes)) return true;
-  ShowFileError(Path(), errno ? errno : EIO, FileOperation::kWrite);
+  const sys::IoStatus written = WriteOkiniiriFile(Path(), bytes);
+  if (written) return true;
+  ShowFileError(Path(), written.Error(), FileOperation::kWrite);
   return false;
 }
 

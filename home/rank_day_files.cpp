@@ -1,6 +1,5 @@
 #include "home/rank_day_files.h"
 
-#include <cerrno>
 #include <optional>
 #include <utility>
 
@@ -38,10 +37,10 @@ const RankDayFiles::Kept& RankDayFiles::File(const std::string& type, const std:
   if (files_.empty()) FlushStoreFiles();
   Kept kept;
   if (!path.empty() && sys::FileExists(path)) {
-    if (std::optional<std::string> bytes = sys::ReadWholeFile(path)) {
+    if (sys::IoResult<std::string> bytes = sys::ReadWholeFile(path)) {
       kept.bytes = std::move(*bytes);
     } else {
-      ShowFileError(path, errno, FileOperation::kRead);
+      ShowFileError(path, bytes.Error(), FileOperation::kRead);
     }
   }
   ++filesRead_;

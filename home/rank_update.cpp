@@ -1,7 +1,6 @@
 #include "home/rank_update.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <optional>
 #include <set>
 #include <string_view>
@@ -112,13 +111,14 @@ struct UpdateNotes {
 bool UpdateYear(const TargetYear& target, RankDayFiles& days, DayDates& dates, UpdateNotes& notes) {
   const std::string path = RankUmaFilePath(JraDataDir, target.year);
   if (!sys::FileExists(path)) return false;
-  std::optional<std::string> bytes = sys::ReadWholeFile(path);
+  sys::IoResult<std::string> bytes = sys::ReadWholeFile(path);
   if (!bytes) {
-    ShowFileError(path, errno, FileOperation::kRead);
+    ShowFileError(path, bytes.Error(), FileOperation::kRead);
     return false;
   }
   if (!IsCurrentRanking(*bytes)) {
-    if (!sys::DeleteFile(path)) ShowFileError(path, errno, FileOperation::kDelete);
+    if (const sys::IoStatus deleted = sys::DeleteFile(path); !deleted)
+      ShowFileError(path, deleted.Error(), FileOperation::kDelete);
     if (!notes.toldVersion) {
       ShowMessage({"バージョンアップにともない、旧バージョンで算出", "したランキングは削除されました。",
                    "お手数ですが、改めて算出してください。"});
@@ -183,8 +183,8 @@ bool UpdateYear(const TargetYear& target, RankDayFiles& days, DayDates& dates, U
   if (modified) {
     const std::string count = RankHeader(rows).substr(kRankCountAt, kRankCountDigits);
     bytes->replace(kRankCountAt, kRankCountDigits, count);
-    if (!sys::WriteWholeFile(path, *bytes)) {
-      ShowFileError(path, errno, FileOperation::kWrite);
+    if (const sys::IoStatus written = sys::WriteWholeFile(path, *bytes); !written) {
+      ShowFileError(path, written.Error(), FileOperation::kWrite);
       return false;
     }
   }
@@ -193,7 +193,8 @@ bool UpdateYear(const TargetYear& target, RankDayFiles& days, DayDates& dates, U
   if (ValInt(dates.latest) > ValInt(stored.latest) || ValInt(dates.asOf) > ValInt(stored.asOf)) {
     stored.latest = Later(stored.latest, dates.latest);
     stored.asOf = Later(stored.asOf, dates.asOf);
-    if (!WriteRankDates(datePath, stored)) ShowFileError(datePath, errno, FileOperation::kWrite);
+    if (const sys::IoStatus written = WriteRankDates(datePath, stored); !written)
+      ShowFileError(datePath, written.Error(), FileOperation::kWrite);
   }
   return true;
 }
@@ -280,7 +281,8 @@ RankUpdateResult UpdateRankings(const std::vector<std::string>& ageItems) {
     const bool processed = UpdateDay(n, k, ageItems, s1, s2, notes);
     result.days = k;
     if (ValInt(s1) > ValInt(d1) || ValInt(s2) > ValInt(d2)) {
-      if (!WriteRankStamp(stampPath, s1, s2)) ShowFileError(stampPath, errno, FileOperation::kWrite);
+      if (const sys::IoStatus written = WriteRankStamp(stampPath, s1, s2); !written)
+        ShowFileError(stampPath, written.Error(), FileOperation::kWrite);
       d1 = s1;
       d2 = s2;
     }

@@ -16,8 +16,6 @@
 #include "sys/text.h"
 #include "sys/whole_file.h"
 
-#include <cerrno>
-
 namespace tavrin {
 namespace {
 
@@ -66,9 +64,9 @@ UmaSearchResult SearchUmaNames(const std::string& rawKey, std::int32_t range) {
     WaitPump();
     const std::string path = UMFilePath(JraDataDir, std::to_string(y), code);
     if (!sys::FileExists(path)) continue;
-    const std::optional<std::string> bytes = sys::ReadWholeFile(path);
+    const sys::IoResult<std::string> bytes = sys::ReadWholeFile(path);
     if (!bytes) {
-      ShowFileError(path, errno, FileOperation::kRead);
+      ShowFileError(path, bytes.Error(), FileOperation::kRead);
       break;
     }
     const std::size_t records = bytes->size() / UM::kLength;

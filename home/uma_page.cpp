@@ -1,7 +1,6 @@
 #include "home/uma_page.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <string>
 
 #include "core/dates.h"
@@ -214,7 +213,9 @@ void UKoushinBtnClick() {
     if (AskYesNo({text + "のランキングを算出し直します。", "１馬齢ずつ算出するため、少し時間を要します。"}) != 1) return;
     for (std::int32_t a = 2; a <= combined.highestAge; ++a) {
       const std::string path = RankUmaFilePath(JraDataDir, std::to_string(static_cast<std::int32_t>(TodayYear) - a));
-      if (sys::FileExists(path) && !sys::DeleteFile(path)) ShowFileError(path, errno, FileOperation::kDelete);
+      if (!sys::FileExists(path)) continue;
+      if (const sys::IoStatus deleted = sys::DeleteFile(path); !deleted)
+        ShowFileError(path, deleted.Error(), FileOperation::kDelete);
     }
     OpenUmaRanking(false);
     return;
@@ -224,7 +225,8 @@ void UKoushinBtnClick() {
   if (sys::FileExists(path)) {
     if (AskYesNo({"その馬齢のランキングは、すでに算出されています。", "再計算しますか？（少し時間を要します）"}) != 1)
       return;
-    if (!sys::DeleteFile(path)) ShowFileError(path, errno, FileOperation::kDelete);
+    if (const sys::IoStatus deleted = sys::DeleteFile(path); !deleted)
+      ShowFileError(path, deleted.Error(), FileOperation::kDelete);
   } else if (AskComputeRanking() != 1) {
     return;
   }

@@ -1,9 +1,9 @@
 #include "home/uma_rank_assembly.h"
 
-#include <cerrno>
 #include <optional>
 
 #include "core/dates.h"
+#include "core/file_fault.h"
 #include "core/folders.h"
 #include "core/message_windows.h"
 #include "core/shared_files.h"
@@ -11,7 +11,6 @@
 #include "core/wait.h"
 #include "home/uma_rank_order.h"
 #include "home/uma_ranking.h"
-#include "store/file_status.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
 
@@ -19,8 +18,9 @@ namespace tavrin {
 namespace {
 
 bool DeleteRanking(const std::string& path) {
-  if (sys::DeleteFile(path)) return true;
-  ShowFileError(path, errno, FileOperation::kDelete);
+  const sys::IoStatus deleted = sys::DeleteFile(path);
+  if (deleted) return true;
+  ShowFileError(path, deleted.Error(), FileOperation::kDelete);
   return false;
 }
 
@@ -36,7 +36,7 @@ std::string YearOfAge(std::int32_t age) { return std::to_string(static_cast<std:
 // what failed; a damaged one comes with the offer to compute it again
 // (true: the user wants it computed; the new file replaces the damaged one).
 bool TellUnreadRanking(const RankFileRead& read) {
-  ShowErrorBox(FileStatusText(read.status));
+  ShowErrorBox(read.status.Text());
   return read.state == RankFileRead::kDamaged &&
          AskYesNo({"このランキングを算出し直しますか？", "（算出し直すまで、この馬齢のランキングは表示されません）"}) == 1;
 }

@@ -90,15 +90,15 @@ std::optional<UmaRankEntry> RankRowEntry(std::string_view row, const std::string
 
 RankFileRead ReadRankFile(const std::string& path, const std::string& ageText) {
   RankFileRead read;
-  read.status = {FileStatus::kMissing, path, 0, ""};
+  read.status = MissingFault(path);
   std::string bytes;
   if (const int error = sys::ReadWholeFileInto(path, bytes); error != 0) {
     if (sys::IsNoFileError(error)) return read;
     read.state = RankFileRead::kUnreadable;
-    read.status = FileReadFailed(path, error);
+    read.status = OperationFault(path, FileOperation::kRead, error);
     return read;
   }
-  read.status.kind = FileStatus::kOk;
+  read.status.kind = FileFault::Kind::kNone;
   if (!IsCurrentRanking(bytes)) {
     read.state = RankFileRead::kOutOfDate;
     return read;
@@ -106,7 +106,7 @@ RankFileRead ReadRankFile(const std::string& path, const std::string& ageText) {
   const auto damaged = [&](const std::string& damage) {
     read.state = RankFileRead::kDamaged;
     read.rows.clear();
-    read.status = FileDamaged(path, damage);
+    read.status = DamagedFault(path, damage);
     return read;
   };
   if (const std::optional<std::string> damage = RankFileDamage(bytes)) return damaged(*damage);
@@ -123,7 +123,7 @@ RankFileRead ReadRankFile(const std::string& path, const std::string& ageText) {
   return read;
 }
 
-bool WriteRankFile(const std::string& path, const std::vector<UmaRankEntry>& entries) {
+sys::IoStatus WriteRankFile(const std::string& path, const std::vector<UmaRankEntry>& entries) {
   const std::size_t rows = std::min(entries.size(), kRankMaxRows);
   std::string bytes = RankHeader(rows);
   bytes.reserve(kRankHeaderBytes + rows * kRankRowBytes);
@@ -138,7 +138,7 @@ std::optional<RankDates> ReadRankDates(const std::string& path) {
   return RankDates{DateLine(*lines, 0), DateLine(*lines, 1)};
 }
 
-bool WriteRankDates(const std::string& path, const RankDates& dates) {
+sys::IoStatus WriteRankDates(const std::string& path, const RankDates& dates) {
   return sys::WriteLines(path, {dates.latest, dates.asOf});
 }
 
@@ -153,7 +153,7 @@ std::optional<RankStamp> ReadRankStamp(const std::string& path) {
   return stamp;
 }
 
-bool WriteRankStamp(const std::string& path, const std::string& processed, const std::string& asOf) {
+sys::IoStatus WriteRankStamp(const std::string& path, const std::string& processed, const std::string& asOf) {
   return sys::WriteLines(path, {Digits(RankUmaVersion, 3), processed, asOf});
 }
 

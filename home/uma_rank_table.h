@@ -10,8 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "store/file_status.h"
+#include "core/file_fault.h"
 #include "store/rank_uma_file.h"
+#include "sys/io_status.h"
 
 namespace tavrin {
 
@@ -72,13 +73,13 @@ struct RankFileRead {
   enum State { kMissing, kUnreadable, kOutOfDate, kDamaged, kRead } state = kMissing;
   std::vector<UmaRankEntry> rows;
   bool cut = false;
-  FileStatus status;
+  FileFault status;
 };
 RankFileRead ReadRankFile(const std::string& path, const std::string& ageText);
 
 // Writes the ranking file of entries (at most kRankMaxRows) whole and
-// atomically. False on a failure, the old file unchanged.
-bool WriteRankFile(const std::string& path, const std::vector<UmaRankEntry>& entries);
+// atomically. On a failure its error number, the old file unchanged.
+sys::IoStatus WriteRankFile(const std::string& path, const std::vector<UmaRankEntry>& entries);
 
 // The two dates of a year's date file: newest result and as-of date.
 struct RankDates {
@@ -86,7 +87,7 @@ struct RankDates {
   std::string asOf = "00000000";
 };
 std::optional<RankDates> ReadRankDates(const std::string& path);
-bool WriteRankDates(const std::string& path, const RankDates& dates);
+sys::IoStatus WriteRankDates(const std::string& path, const RankDates& dates);
 
 // The update record: its version line as a number (nullopt when it is no
 // whole number), the date processed up to and its as-of date.
@@ -96,6 +97,6 @@ struct RankStamp {
   std::string asOf = "00000000";
 };
 std::optional<RankStamp> ReadRankStamp(const std::string& path);
-bool WriteRankStamp(const std::string& path, const std::string& processed, const std::string& asOf);
+sys::IoStatus WriteRankStamp(const std::string& path, const std::string& processed, const std::string& asOf);
 
 }  // namespace tavrin

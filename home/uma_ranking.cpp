@@ -1,7 +1,6 @@
 #include "home/uma_ranking.h"
 
 #include <algorithm>
-#include <cerrno>
 
 #include "core/dates.h"
 #include "core/finishing_counts.h"
@@ -71,32 +70,33 @@ std::string SexText(std::string_view code) {
 bool SaveRanking(const std::string& year, const UmaRanking& table) {
   WaitScope wait("ランキングを保存しています");
   const std::string folder = JraDataDir + "/" + year;
-  if (!sys::ForceDirectories(folder)) {
-    ShowFileError(folder, errno, FileOperation::kWrite);
+  if (const sys::IoStatus made = sys::ForceDirectories(folder); !made) {
+    ShowFileError(folder, made.Error(), FileOperation::kWrite);
     return false;
   }
   const std::string rankPath = RankUmaFilePath(JraDataDir, year);
-  if (!WriteRankFile(rankPath, table.entries)) {
-    ShowFileError(rankPath, errno, FileOperation::kWrite);
+  if (const sys::IoStatus written = WriteRankFile(rankPath, table.entries); !written) {
+    ShowFileError(rankPath, written.Error(), FileOperation::kWrite);
     return false;
   }
   WaitPump();
   const std::string datePath = RankUHidukeFilePath(JraDataDir, year);
-  if (!WriteRankDates(datePath, {table.latestDate, table.asOfDate})) {
-    ShowFileError(datePath, errno, FileOperation::kWrite);
+  if (const sys::IoStatus written = WriteRankDates(datePath, {table.latestDate, table.asOfDate}); !written) {
+    ShowFileError(datePath, written.Error(), FileOperation::kWrite);
     return false;
   }
   WaitPump();
   const std::string stampPath = RankUpdateStampPath(JraDataDir);
-  if (const std::optional<RankStamp> stamp = ReadRankStamp(stampPath);
-      stamp && stamp->version != RankUmaVersion && !sys::DeleteFile(stampPath)) {
-    ShowFileError(stampPath, errno, FileOperation::kDelete);
-    return false;
+  if (const std::optional<RankStamp> stamp = ReadRankStamp(stampPath); stamp && stamp->version != RankUmaVersion) {
+    if (const sys::IoStatus deleted = sys::DeleteFile(stampPath); !deleted) {
+      ShowFileError(stampPath, deleted.Error(), FileOperation::kDelete);
+      return false;
+    }
   }
   if (!sys::FileExists(stampPath)) {
     const std::string from = ReadKTHiduke();
-    if (!WriteRankStamp(stampPath, from, from)) {
-      ShowFileError(stampPath, errno, FileOperation::kWrite);
+    if (const sys::IoStatus written = WriteRankStamp(stampPath, from, from); !written) {
+      ShowFileError(stampPath, written.Error(), FileOperation::kWrite);
       return false;
     }
   }
@@ -212,9 +212,9 @@ std::optional<UmaRanking> ComputeUmaRanking(const std::string& year) {
       if (!sys::FileExists(path)) continue;
       WaitPump();
       if (WaitForm) WaitForm->SetProgress(std::to_string(n + 1) + " / 99");
-      const std::optional<std::string> bytes = sys::ReadWholeFile(path);
+      const sys::IoResult<std::string> bytes = sys::ReadWholeFile(path);
       if (!bytes) {
-        ShowFileError(path, errno, FileOperation::kRead);
+        ShowFileError(path, bytes.Error(), FileOperation::kRead);
         return std::nullopt;
       }
       const std::string_view all(*bytes);

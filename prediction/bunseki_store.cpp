@@ -50,8 +50,8 @@ void CheckCurrent() {
 // for one that cannot be read.
 std::optional<std::string> ReadFile(const std::string& path, BStoreFailure& failure) {
   if (path.empty() || !sys::FileExists(path)) return std::string();
-  std::optional<std::string> bytes = sys::ReadWholeFile(path);
-  if (!bytes) failure = {path, errno};
+  sys::IoResult<std::string> bytes = sys::ReadWholeFile(path);
+  if (!bytes) failure = {path, bytes.Error()};
   return bytes;
 }
 

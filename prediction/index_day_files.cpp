@@ -88,11 +88,9 @@ const std::vector<DayRunner> kNoRunners;
 // that each horse's index costs no look before its read.
 std::optional<std::string> ReadStoreFile(const std::string& path) {
   if (path.empty()) return std::nullopt;
-  errno = 0;
-  std::optional<std::string> bytes = sys::ReadWholeFile(path);
+  sys::IoResult<std::string> bytes = sys::ReadWholeFile(path);
   if (!bytes) {
-    const int error = errno;
-    if (!sys::IsNoFileError(error)) ShowFileError(path, error != 0 ? error : EIO);
+    if (!sys::IsNoFileError(bytes.Error())) ShowFileError(path, bytes.Error());
     return std::nullopt;
   }
   ++IndexFilesRead;

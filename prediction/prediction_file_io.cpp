@@ -42,8 +42,8 @@ constexpr std::size_t kUMIndexRecordBytes = 31;
 bool UserMarkSet(const std::string& mark) { return !mark.empty() && mark != kZenSpace; }
 
 bool WriteYosouLines(const std::string& path, const YosouLines& lines) {
-  if (const int error = sys::WriteLinesError(path, lines); error != 0) {
-    ShowFileError(path, error, FileOperation::kWrite);
+  if (const sys::IoStatus written = sys::WriteLines(path, lines); !written) {
+    ShowFileError(path, written.Error(), FileOperation::kWrite);
     return false;
   }
   // The held prediction's own file: what it holds now.
@@ -53,19 +53,16 @@ bool WriteYosouLines(const std::string& path, const YosouLines& lines) {
 
 // Deletes path when it is there; false after the file error is shown.
 bool DeleteYosouFile(const std::string& path) {
-  const int error = sys::DeleteFileError(path);
-  if (error == 0 || error == ENOENT) return true;
-  ShowFileError(path, error, FileOperation::kDelete);
+  const sys::IoStatus deleted = sys::DeleteFile(path);
+  if (deleted || deleted.Error() == ENOENT) return true;
+  ShowFileError(path, deleted.Error(), FileOperation::kDelete);
   return false;
 }
 
 // The lines of path, or nullopt when it cannot be read or is damaged; each
 // such file is reported once.
 std::optional<YosouLines> ReadYosouLines(const std::string& path, bool toku) {
-  YosouLines read;
-  const int readError = sys::ReadLinesInto(path, read);
-  std::optional<YosouLines> lines;
-  if (readError == 0) lines = std::move(read);
+  sys::IoResult<YosouLines> lines = sys::ReadLines(path);
   std::string error;
   if (lines && CheckYosouLines(*lines, toku, error)) return lines;
   // The same damage of the same file is shown once.
@@ -75,7 +72,7 @@ std::optional<YosouLines> ReadYosouLines(const std::string& path, bool toku) {
   }
   if (ReportedYosouFiles.insert(path + "\n" + std::to_string(contents)).second) {
     if (!lines) {
-      ShowFileError(path, readError, FileOperation::kRead);
+      ShowFileError(path, lines.Error(), FileOperation::kRead);
     } else {
       ShowErrorBox("予想ファイルが壊れています: " + path + "\n" + error + "\n" +
                  "保存された予想は使いません。");
@@ -149,7 +146,7 @@ std::string NameKey(const std::string& name) {
 std::vector<std::string> ProvisionalRowKeys() {
   std::vector<std::string> keys;
   const std::string path = DayFilePath(JraDataDir, "SE", RaceHiduke, RaceJyoCD);
-  const std::optional<std::string> bytes = path.empty() ? std::nullopt : sys::ReadWholeFile(path);
+  const std::optional<std::string> bytes = path.empty() ? std::optional<std::string>() : sys::ReadWholeFile(path);
   if (!bytes) return keys;
   for (std::size_t offset = 0; offset + SE::kLength <= bytes->size(); offset += SE::kLength) {
     const std::string_view rec(bytes->data() + offset, SE::kLength);
@@ -266,8 +263,8 @@ bool SaveRacePrediction() {
     YosouFileKept.Note(path, BlankHeldLines());
     return true;
   }
-  if (!sys::ForceDirectories(YosouFileFolder())) {
-    ShowFileError(YosouFileFolder(), errno, FileOperation::kCreateFolder);
+  if (const sys::IoStatus made = sys::ForceDirectories(YosouFileFolder()); !made) {
+    ShowFileError(YosouFileFolder(), made.Error(), FileOperation::kCreateFolder);
     return false;
   }
   YosouLines computed;

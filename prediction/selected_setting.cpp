@@ -32,9 +32,9 @@ void LoadYosouSettings() {
   }
   const std::string path = YosouSetteiFilePath(YosouSetteiName[YosouSetteiNo]);
   if (!sys::FileExists(path)) return;
-  const std::optional<std::vector<std::string>> lines = sys::ReadLines(path);
+  const sys::IoResult<std::vector<std::string>> lines = sys::ReadLines(path);
   if (!lines) {
-    ShowFileError(path, errno, FileOperation::kRead);
+    ShowFileError(path, lines.Error(), FileOperation::kRead);
     return;
   }
   std::string error;

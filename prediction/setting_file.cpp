@@ -188,12 +188,12 @@ std::optional<YosouSettei> DecodeYosouSetteiLines(const std::vector<std::string>
 
 bool WriteYosouSetteiFile(const std::string& path, const YosouSettei& setting, const std::string& stamp) {
   const std::string folder = path.substr(0, path.rfind('/'));
-  if (!sys::ForceDirectories(folder)) {
-    ShowFileError(folder, errno, FileOperation::kCreateFolder);
+  if (const sys::IoStatus made = sys::ForceDirectories(folder); !made) {
+    ShowFileError(folder, made.Error(), FileOperation::kCreateFolder);
     return false;
   }
-  if (!sys::WriteLines(path, YosouSetteiFileLines(setting, stamp))) {
-    ShowFileError(path, errno, FileOperation::kWrite);
+  if (const sys::IoStatus written = sys::WriteLines(path, YosouSetteiFileLines(setting, stamp)); !written) {
+    ShowFileError(path, written.Error(), FileOperation::kWrite);
     return false;
   }
   return true;

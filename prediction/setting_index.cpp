@@ -85,12 +85,12 @@ std::vector<std::string> YosouIndexLines() {
 bool SaveYosouIndex() {
   const std::string path = UMIndexFilePath();
   const std::string folder = path.substr(0, path.rfind('/'));
-  if (!sys::ForceDirectories(folder)) {
-    ShowFileError(folder, errno, FileOperation::kCreateFolder);
+  if (const sys::IoStatus made = sys::ForceDirectories(folder); !made) {
+    ShowFileError(folder, made.Error(), FileOperation::kCreateFolder);
     return false;
   }
-  if (!sys::WriteLines(path, YosouIndexLines())) {
-    ShowFileError(path, errno, FileOperation::kWrite);
+  if (const sys::IoStatus written = sys::WriteLines(path, YosouIndexLines()); !written) {
+    ShowFileError(path, written.Error(), FileOperation::kWrite);
     return false;
   }
   return true;
@@ -100,9 +100,9 @@ bool ReadYosouIndex(std::string& error) {
   YosouSetteiCount = 0;
   const std::string path = UMIndexFilePath();
   if (!sys::FileExists(path)) return true;
-  const std::optional<std::string> bytes = sys::ReadWholeFile(path);
+  const sys::IoResult<std::string> bytes = sys::ReadWholeFile(path);
   if (!bytes) {
-    error = path + ": " + SystemErrorText(errno);
+    error = path + ": " + SystemErrorText(bytes.Error());
     return false;
   }
   const std::string countText = bytes->substr(0, kCountBytes);

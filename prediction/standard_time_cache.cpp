@@ -60,9 +60,9 @@ std::string TableBytes(const KijunTimeTable& table) {
 // it cannot be.
 bool MakeFolderOf(const std::string& path) {
   const std::string folder = path.substr(0, path.rfind('/'));
-  if (sys::ForceDirectories(folder)) return true;
-  ShowFileError(folder, errno, FileOperation::kCreateFolder);
-  return false;
+  const sys::IoStatus made = sys::ForceDirectories(folder);
+  if (!made) ShowFileError(folder, made.Error(), FileOperation::kCreateFolder);
+  return made.ok();
 }
 
 }  // namespace
@@ -151,16 +151,16 @@ KijunFileRead ReadKijunTimeTable(const std::string& path, KijunTimeTable& table)
     return KijunFileRead::kLoaded;
   }
   if (path.empty() || !sys::FileExists(path)) return KijunFileRead::kMissing;
-  const std::optional<std::vector<std::string>> lines = sys::ReadLines(path);
+  const sys::IoResult<std::vector<std::string>> lines = sys::ReadLines(path);
   if (!lines) {
-    ShowFileError(path, errno, FileOperation::kRead);
+    ShowFileError(path, lines.Error(), FileOperation::kRead);
     return KijunFileRead::kFailed;
   }
   // Another version, or no version line at all: the file is made afresh.
   const std::optional<std::int32_t> version = lines->empty() ? std::nullopt : StrToInt(lines->front());
   if (!version || *version != ShisuVersion) {
-    if (!sys::DeleteFile(path)) {
-      ShowFileError(path, errno, FileOperation::kDelete);
+    if (const sys::IoStatus deleted = sys::DeleteFile(path); !deleted) {
+      ShowFileError(path, deleted.Error(), FileOperation::kDelete);
       return KijunFileRead::kFailed;
     }
     return KijunFileRead::kMissing;
@@ -184,8 +184,8 @@ bool WriteKijunTimeTable(const std::string& path, const KijunTimeTable& table) {
     return true;
   }
   if (!MakeFolderOf(path)) return false;
-  if (!sys::WriteLines(path, TableLines(table))) {
-    ShowFileError(path, errno, FileOperation::kWrite);
+  if (const sys::IoStatus written = sys::WriteLines(path, TableLines(table)); !written) {
+    ShowFileError(path, written.Error(), FileOperation::kWrite);
     return false;
   }
   return true;
@@ -197,8 +197,8 @@ std::string ReadKTHiduke() {
   if (held.kthiduke) return *held.kthiduke;
   const std::string path = KTHidukePath();
   if (!sys::FileExists(path)) return kNoDate;
-  const std::optional<std::string> bytes = sys::ReadWholeFile(path);
-  if (!bytes) ShowFileError(path, errno, FileOperation::kRead);
+  const sys::IoResult<std::string> bytes = sys::ReadWholeFile(path);
+  if (!bytes) ShowFileError(path, bytes.Error(), FileOperation::kRead);
   if (!bytes || !IsDigitsOf(*bytes, 8)) return kNoDate;
   return *bytes;
 }
@@ -209,8 +209,8 @@ bool AdvanceKTHiduke(const std::string& date) {
     held.kthiduke = date;
     return true;
   }
-  if (!sys::WriteWholeFile(KTHidukePath(), date)) {
-    ShowFileError(KTHidukePath(), errno, FileOperation::kWrite);
+  if (const sys::IoStatus written = sys::WriteWholeFile(KTHidukePath(), date); !written) {
+    ShowFileError(KTHidukePath(), written.Error(), FileOperation::kWrite);
     return false;
   }
   return true;

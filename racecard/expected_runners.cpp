@@ -76,9 +76,9 @@ bool LoadExpectedRunners(const std::vector<std::string_view>& keptRecords, std::
   // The stored blocks by race key.
   std::map<std::string, std::string> stored;
   if (sys::FileExists(path)) {
-    const std::optional<std::vector<std::string>> lines = sys::ReadLines(path);
+    const sys::IoResult<std::vector<std::string>> lines = sys::ReadLines(path);
     if (!lines) {
-      ShowFileError(path, errno, FileOperation::kRead);
+      ShowFileError(path, lines.Error(), FileOperation::kRead);
       return false;
     }
     const std::size_t blocks = lines->size() / (kExpectedRunners + 1);
@@ -121,12 +121,12 @@ bool SaveExpectedRunners(const std::vector<std::string_view>& keptRecords, const
     lines.push_back(text.substr(at, kExpectedNameBytes));
   for (std::string_view rec : keptRecords) lines.emplace_back(FieldText(rec, TK::RaceKey));
   const std::string path = TKSouteiFilePath(JraDataDir);
-  if (!sys::ForceDirectories(path.substr(0, path.rfind('/')))) {
-    ShowFileError(path, errno, FileOperation::kCreateFolder);
+  if (const sys::IoStatus made = sys::ForceDirectories(path.substr(0, path.rfind('/'))); !made) {
+    ShowFileError(path, made.Error(), FileOperation::kCreateFolder);
     return false;
   }
-  if (!sys::WriteLines(path, lines)) {
-    ShowFileError(path, errno, FileOperation::kWrite);
+  if (const sys::IoStatus written = sys::WriteLines(path, lines); !written) {
+    ShowFileError(path, written.Error(), FileOperation::kWrite);
     return false;
   }
   return true;

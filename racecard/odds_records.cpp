@@ -19,13 +19,13 @@ std::optional<std::string> FindFixedRecord(const std::string& path, int length, 
     return std::nullopt;
   }
   sys::ByteFile file;
-  if (!file.Open(path, sys::ByteFile::Mode::kReadOnly)) {
-    ShowFileError(path, errno);
+  if (const sys::IoStatus opened = file.Open(path, sys::ByteFile::Mode::kReadOnly); !opened) {
+    ShowFileError(path, opened.Error());
     return std::nullopt;
   }
-  const std::optional<std::uint64_t> size = file.Size();
+  const sys::IoResult<std::uint64_t> size = file.Size();
   if (!size) {
-    ShowFileError(path, errno, FileOperation::kSize);
+    ShowFileError(path, size.Error(), FileOperation::kSize);
     return std::nullopt;
   }
   // Whole records only: a torn tail is no record.
@@ -33,15 +33,17 @@ std::optional<std::string> FindFixedRecord(const std::string& path, int length, 
   std::string header(headerBytes, ' ');
   for (std::uint64_t r = 0; r < records; ++r) {
     const std::uint64_t at = r * static_cast<std::uint64_t>(length);
-    errno = 0;
-    if (!file.Seek(at) || file.Read(header.data(), header.size()) != header.size()) {
-      ShowFileError(path, errno, FileOperation::kRead);
+    // Seeks within an open file do not fail.
+    file.Seek(at);
+    if (file.Read(header.data(), header.size()) != header.size()) {
+      ShowFileError(path, file.ReadError(), FileOperation::kRead);
       return std::nullopt;
     }
     if (!match(header)) continue;
     std::string rec(static_cast<std::size_t>(length), ' ');
-    if (!file.Seek(at) || file.Read(rec.data(), rec.size()) != rec.size()) {
-      ShowFileError(path, errno, FileOperation::kRead);
+    file.Seek(at);
+    if (file.Read(rec.data(), rec.size()) != rec.size()) {
+      ShowFileError(path, file.ReadError(), FileOperation::kRead);
       return std::nullopt;
     }
     return rec;

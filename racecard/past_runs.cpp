@@ -190,9 +190,9 @@ void SetNoHorseStats(std::int32_t row) {
 std::optional<std::vector<std::string>> HorseRaceIndex(const std::string& horseId) {
   const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, horseId);
   if (path.empty() || !sys::FileExists(path)) return std::nullopt;
-  const std::optional<std::string> bytes = sys::ReadWholeFile(path);
+  const sys::IoResult<std::string> bytes = sys::ReadWholeFile(path);
   if (!bytes) {
-    ShowFileError(path, errno, FileOperation::kRead);
+    ShowFileError(path, bytes.Error(), FileOperation::kRead);
     return std::nullopt;
   }
   std::vector<std::string> entries;

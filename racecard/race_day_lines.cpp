@@ -192,9 +192,9 @@ std::string MakeRAListLine(const std::string& date) {
 bool MakeTKList(std::string& line) {
   const std::string listPath = TKListFilePath(JraDataDir);
   if (sys::FileExists(listPath)) {
-    const std::optional<std::vector<std::string>> lines = sys::ReadLines(listPath);
+    const sys::IoResult<std::vector<std::string>> lines = sys::ReadLines(listPath);
     if (!lines) {
-      ShowFileError(listPath, errno);
+      ShowFileError(listPath, lines.Error(), FileOperation::kRead);
       return false;
     }
     // An empty list file is built again.
@@ -207,9 +207,9 @@ bool MakeTKList(std::string& line) {
   if (!sys::FileExists(tkPath)) return false;
 
   const HourGlassCursor hourGlass;
-  const std::optional<std::string> bytes = sys::ReadWholeFile(tkPath);
+  const sys::IoResult<std::string> bytes = sys::ReadWholeFile(tkPath);
   if (!bytes) {
-    ShowFileError(tkPath, errno);
+    ShowFileError(tkPath, bytes.Error(), FileOperation::kRead);
     return false;
   }
   const std::string_view file = *bytes;
@@ -241,7 +241,8 @@ bool MakeTKList(std::string& line) {
   for (const Venue<TKRace>& venue : venues)
     InsertBlock(blocks, venue.jyoCD, venue.races[TKFeatureRace(venue.races)].entry);
   line = earliest + "特" + (handicap ? "H0" : "00") + Joined(blocks);
-  if (!sys::WriteLines(listPath, {line})) ShowFileError(listPath, errno);
+  if (const sys::IoStatus written = sys::WriteLines(listPath, {line}); !written)
+    ShowFileError(listPath, written.Error(), FileOperation::kWrite);
   return true;
 }
 

@@ -45,9 +45,11 @@ RaceDayList CompleteRaceDayList(const std::string& year) {
     if (!building) building.emplace();
     line = MakeRAListLine(line);
   }
-  if (building && list.faults.empty() && !sys::WriteLines(path, list.lines)) {
-    ShowFileError(path, errno, FileOperation::kWrite);
-    list.saveFailed = true;
+  if (building && list.faults.empty()) {
+    if (const sys::IoStatus written = sys::WriteLines(path, list.lines); !written) {
+      ShowFileError(path, written.Error(), FileOperation::kWrite);
+      list.saveFailed = true;
+    }
   }
   return list;
 }

@@ -37,8 +37,8 @@ constexpr std::int32_t kLastRaceNum = 12;
 // error (shown).
 std::optional<std::string> ReadDayFile(const std::string& path) {
   if (path.empty() || !sys::FileExists(path)) return std::string();
-  std::optional<std::string> bytes = sys::ReadWholeFile(path);
-  if (!bytes) ShowFileError(path, errno, FileOperation::kRead);
+  sys::IoResult<std::string> bytes = sys::ReadWholeFile(path);
+  if (!bytes) ShowFileError(path, bytes.Error(), FileOperation::kRead);
   return bytes;
 }
 
@@ -62,15 +62,15 @@ void KeepRecords(const std::string& bytes, int length, std::string& kept, bool& 
 bool CutRaceDayList(const std::string& year) {
   const std::string path = RAListFilePath(year);
   if (!sys::FileExists(path)) return true;
-  std::optional<std::vector<std::string>> lines = sys::ReadLines(path);
+  sys::IoResult<std::vector<std::string>> lines = sys::ReadLines(path);
   if (!lines) {
-    ShowFileError(path, errno, FileOperation::kRead);
+    ShowFileError(path, lines.Error(), FileOperation::kRead);
     return false;
   }
   for (std::string& line : *lines) line = line.substr(0, std::min<std::size_t>(line.size(), 8));
-  if (sys::WriteLines(path, *lines)) return true;
-  ShowFileError(path, errno, FileOperation::kWrite);
-  return false;
+  const sys::IoStatus written = sys::WriteLines(path, *lines);
+  if (!written) ShowFileError(path, written.Error(), FileOperation::kWrite);
+  return written.ok();
 }
 
 std::string_view Rec(const std::string& text, std::int32_t offset, int length) {

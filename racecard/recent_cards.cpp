@@ -39,9 +39,9 @@ bool SameDay(const std::string& a, const std::string& b) {
 }
 
 bool WriteListFile(const std::string& path, const std::vector<std::string>& lines) {
-  if (sys::WriteLines(path, lines)) return true;
-  ShowFileError(path, errno, FileOperation::kWrite);
-  return false;
+  const sys::IoStatus written = sys::WriteLines(path, lines);
+  if (!written) ShowFileError(path, written.Error(), FileOperation::kWrite);
+  return written.ok();
 }
 
 // The day's summary (from character 9 of its race-day line); empty when the

@@ -127,9 +127,11 @@ void TMKNarabikaeForm::SakujoBtnClick() {
   // The file steps aside until the index without the setting is written.
   const std::string path = YosouSetteiFilePath(YosouSetteiName[n]);
   const bool hadFile = sys::FileExists(path);
-  if (hadFile && !sys::RenameFile(path, DeletedPath(path))) {
-    ShowFileError(path, errno, FileOperation::kDelete);
-    return;
+  if (hadFile) {
+    if (const sys::IoStatus aside = sys::RenameFile(path, DeletedPath(path)); !aside) {
+      ShowFileError(path, aside.Error(), FileOperation::kDelete);
+      return;
+    }
   }
   const auto names = YosouSetteiName;
   const auto stamps = YosouSetteiStamp;

@@ -171,9 +171,8 @@ bool StoreImported(const std::string& name, std::int32_t p, const std::string& b
   const std::string oldStamp = YosouSetteiStamp[p];
   YosouSetteiStamp[p] = bytes.substr(kStampOffset, kYosouStampBytes);
   sys::ForceDirectories(YosouDir + "/UserMake");
-  errno = 0;
-  if (!sys::WriteWholeFile(destination, bytes)) {
-    ShowFileError(destination, errno != 0 ? errno : EIO, FileOperation::kWrite);
+  if (const sys::IoStatus written = sys::WriteWholeFile(destination, bytes); !written) {
+    ShowFileError(destination, written.Error(), FileOperation::kWrite);
     if (added) {
       YosouSetteiName[p].clear();
       YosouSetteiStamp[p].clear();

@@ -55,8 +55,8 @@ bool RenameSettingFile(const std::string& oldName, const std::string& newName) {
     ShowMessage({"予想設定の名称を変更できませんでした。", "同じ名前のファイルがすでにあります: " + to});
     return false;
   }
-  if (!sys::RenameFile(from, to)) {
-    ShowFileError(from, errno, FileOperation::kRename);
+  if (const sys::IoStatus renamed = sys::RenameFile(from, to); !renamed) {
+    ShowFileError(from, renamed.Error(), FileOperation::kRename);
     return false;
   }
   return true;

@@ -31,8 +31,8 @@ constexpr Field kRADayKey{RA::RaceKey.pos, WE::DayKey.width, kDigits};
 // The short name of a jockey the store does not hold.
 constexpr std::string_view kUnknownJockeyName = "　　　　";
 
-FileResult Fail(const std::string& path, FileOperation operation) {
-  FailStore(path, operation, errno);
+FileResult Fail(const std::string& path, FileOperation operation, int error) {
+  FailStore(path, operation, error);
   return FileResult::kFileError;
 }
 
@@ -66,8 +66,10 @@ bool WriteChange(sys::ByteFile& file, const std::string& path, std::uint64_t off
   while (first < end && stored[first] == patched[first]) ++first;
   if (first == end) return true;
   while (stored[end - 1] == patched[end - 1]) --end;
-  if (!file.Seek(offset + first)) return FailStore(path, FileOperation::kSeek, errno);
-  if (!file.Write(patched.data() + first, end - first)) return FailStore(path, FileOperation::kWrite, errno);
+  if (const sys::IoStatus moved = file.Seek(offset + first); !moved)
+    return FailStore(path, FileOperation::kSeek, moved.Error());
+  if (const sys::IoStatus written = file.Write(patched.data() + first, end - first); !written)
+    return FailStore(path, FileOperation::kWrite, written.Error());
   return true;
 }
 
@@ -88,15 +90,17 @@ FileResult VisitDayFile(std::string_view type, int length, std::string_view rec,
   if (!sys::FileExists(path)) return FileResult::kFiled;
 
   sys::ByteFile file;
-  if (!file.Open(path, sys::ByteFile::Mode::kOpenExisting)) return Fail(path, FileOperation::kOpen);
-  const std::optional<std::uint64_t> size = file.Size();
-  if (!size) return Fail(path, FileOperation::kSize);
+  if (const sys::IoStatus opened = file.Open(path, sys::ByteFile::Mode::kOpenExisting); !opened)
+    return Fail(path, FileOperation::kOpen, opened.Error());
+  const sys::IoResult<std::uint64_t> size = file.Size();
+  if (!size) return Fail(path, FileOperation::kSize, size.Error());
   const std::uint64_t count = *size / static_cast<std::uint64_t>(length);
   std::string stored(static_cast<size_t>(length), '\0'), patched;
   for (std::uint64_t i = 0; i < count; ++i) {
     const std::uint64_t offset = i * static_cast<std::uint64_t>(length);
-    if (!file.Seek(offset)) return Fail(path, FileOperation::kSeek);
-    if (file.Read(stored.data(), stored.size()) != stored.size()) return Fail(path, FileOperation::kRead);
+    if (const sys::IoStatus moved = file.Seek(offset); !moved) return Fail(path, FileOperation::kSeek, moved.Error());
+    if (file.Read(stored.data(), stored.size()) != stored.size())
+      return Fail(path, FileOperation::kRead, file.ReadError());
     patched = stored;
     const Visit next = visit(patched);
     if (next == Visit::kFailed) return FileResult::kFileError;
@@ -118,10 +122,12 @@ bool JockeyShortName(std::string_view date, std::string_view code, std::string& 
   }
   name.assign(static_cast<size_t>(KS::KisyuRyakusyo.width), '\0');
   sys::ByteFile file;
-  if (!file.Open(path, sys::ByteFile::Mode::kReadOnly)) return FailStore(path, FileOperation::kOpen, errno);
-  if (!file.Seek(static_cast<std::uint64_t>(offset) + KS::KisyuRyakusyo.pos - 1))
-    return FailStore(path, FileOperation::kSeek, errno);
-  if (file.Read(name.data(), name.size()) != name.size()) return FailStore(path, FileOperation::kRead, errno);
+  if (const sys::IoStatus opened = file.Open(path, sys::ByteFile::Mode::kReadOnly); !opened)
+    return FailStore(path, FileOperation::kOpen, opened.Error());
+  if (const sys::IoStatus moved = file.Seek(static_cast<std::uint64_t>(offset) + KS::KisyuRyakusyo.pos - 1); !moved)
+    return FailStore(path, FileOperation::kSeek, moved.Error());
+  if (file.Read(name.data(), name.size()) != name.size())
+    return FailStore(path, FileOperation::kRead, file.ReadError());
   return true;
 }
 

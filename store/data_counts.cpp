@@ -31,13 +31,13 @@ using KindCounts = std::array<std::int64_t, 256>;
 // Empty when the file cannot be read (LastStoreError).
 std::optional<KindCounts> CountDataKinds(const std::string& path, size_t length) {
   sys::ByteFile file;
-  if (!file.Open(path, sys::ByteFile::Mode::kReadOnly)) {
-    FailStore(path, FileOperation::kOpen, errno);
+  if (const sys::IoStatus opened = file.Open(path, sys::ByteFile::Mode::kReadOnly); !opened) {
+    FailStore(path, FileOperation::kOpen, opened.Error());
     return std::nullopt;
   }
-  const std::optional<std::uint64_t> size = file.Size();
+  const sys::IoResult<std::uint64_t> size = file.Size();
   if (!size) {
-    FailStore(path, FileOperation::kSize, errno);
+    FailStore(path, FileOperation::kSize, size.Error());
     return std::nullopt;
   }
   const std::uint64_t records = *size / length;
@@ -46,9 +46,8 @@ std::optional<KindCounts> CountDataKinds(const std::string& path, size_t length)
   KindCounts kinds{};
   for (std::uint64_t done = 0; done < records;) {
     const size_t n = static_cast<size_t>(std::min<std::uint64_t>(perBlock, records - done));
-    errno = 0;
     if (file.Read(block.data(), n * length) != n * length) {
-      FailStore(path, FileOperation::kRead, errno);
+      FailStore(path, FileOperation::kRead, file.ReadError());
       return std::nullopt;
     }
     const std::string_view view = block;
@@ -103,8 +102,8 @@ CountOutcome SumFiles(const std::string& folder, const std::string& pattern,
 bool LoadYearList(std::vector<YearCounts>& years) {
   const std::string path = JraDataDir + "/Seireki.dat";
   if (!sys::FileExists(path)) return true;
-  const std::optional<std::vector<std::string>> lines = sys::ReadLines(path);
-  if (!lines) return FailStore(path, FileOperation::kRead, errno);
+  const sys::IoResult<std::vector<std::string>> lines = sys::ReadLines(path);
+  if (!lines) return FailStore(path, FileOperation::kRead, lines.Error());
   for (const std::string& line : *lines) {
     if (line.size() < 5 || !sys::IsAllDigits(std::string_view(line).substr(1, 4))) continue;
     years.emplace_back().year = line.substr(1, 4);

@@ -21,8 +21,8 @@ namespace {
 // exists but cannot be read (shown in the file-error box).
 std::optional<std::string> StoreFileBytes(const std::string& path) {
   if (path.empty() || !sys::FileExists(path)) return std::string();
-  std::optional<std::string> bytes = sys::ReadWholeFile(path);
-  if (!bytes) ShowFileError(path, errno, FileOperation::kRead);
+  sys::IoResult<std::string> bytes = sys::ReadWholeFile(path);
+  if (!bytes) ShowFileError(path, bytes.Error(), FileOperation::kRead);
   return bytes;
 }
 

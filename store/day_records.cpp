@@ -1,5 +1,7 @@
 #include "store/day_records.h"
 
+#include <cerrno>
+
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/record_writer.h"
@@ -21,31 +23,39 @@ bool IsWholeRecord(std::string_view rec, std::string_view type) {
 
 DayRecords ReadDayRecords(const std::string& path, std::string_view type, int length) {
   DayRecords read;
-  read.status = {FileStatus::kMissing, path, 0, ""};
+  read.status = MissingFault(path);
   // Records an import still holds go to their files first.
   FlushStoreFiles();
   if (path.empty()) return read;
   std::string bytes;
   if (const int error = sys::ReadWholeFileInto(path, bytes); error != 0) {
-    if (!sys::IsNoFileError(error)) read.status = FileReadFailed(path, error);
-    read.error = FileStatusText(read.status);
+    // A folder in the file's place is no missing file: it is told.
+    if (error == ENOENT || error == ENOTDIR) return read;
+    read.status = OperationFault(path, FileOperation::kRead, error);
+    read.error = read.status.Text();
+    return read;
+  }
+  // The store makes a file with its first record: an empty one is damaged.
+  if (bytes.empty()) {
+    read.status = DamagedFault(path, "レコードが1件もありません");
+    read.error = read.status.Text();
     return read;
   }
   const std::size_t size = static_cast<std::size_t>(length);
   std::size_t at = 0;
   for (; at + size <= bytes.size(); at += size) {
     if (!IsWholeRecord(std::string_view(bytes).substr(at, size), type)) {
-      read.status = FileDamaged(path, std::to_string(at / size + 1) + "件目のレコードが正しくありません");
-      read.error = FileStatusText(read.status);
+      read.status = DamagedFault(path, std::to_string(at / size + 1) + "件目のレコードが正しくありません");
+      read.error = read.status.Text();
       return read;
     }
   }
   if (at != bytes.size()) {
-    read.status = FileReadFailed(path, 0);
-    read.error = FileStatusText(read.status);
+    read.status = OperationFault(path, FileOperation::kRead, 0);
+    read.error = read.status.Text();
     return read;
   }
-  read.status.kind = FileStatus::kOk;
+  read.status.kind = FileFault::Kind::kNone;
   read.found = true;
   read.bytes = std::move(bytes);
   return read;

@@ -1,8 +1,10 @@
 // A record file of a race day (RA, SE, HR ...) read whole by a reader that
 // must tell a damaged file from a missing one. A file holds whole records of
-// its type, each ending in CR LF; a file that cannot be read, ends inside a
-// record or holds anything else is damaged, and the reader reports it
-// instead of showing what it could make of the bytes.
+// its type, each ending in CR LF, at least one (the store makes a file with
+// its first record); a file that cannot be read (also a folder in its
+// place), is empty, ends inside a record or holds anything else is damaged,
+// and the reader reports it instead of showing what it could make of the
+// bytes.
 //
 //   DayRecords ra = ReadDayRecords(path, "RA", RA::kLength);
 //   if (!ra.error.empty()) ... report ra.error, show nothing of the file
@@ -12,17 +14,17 @@
 #include <string>
 #include <string_view>
 
-#include "store/file_status.h"
+#include "core/file_fault.h"
 
 namespace tavrin {
 
 struct DayRecords {
   bool found = false;  // the file exists and holds whole records
   std::string bytes;   // its records when found
-  // What failed when it exists but cannot be read (kReadFailed with the
-  // error number; 0 for a file that ends inside a record) or is damaged;
-  // kOk or kMissing otherwise.
-  FileStatus status;
+  // What failed when it exists but cannot be read (kRead with the error
+  // number; 0 for a file that ends inside a record) or is damaged; kNone or
+  // kMissing otherwise.
+  FileFault status;
   // The error box's text of status, naming the file; empty when none failed.
   std::string error;
 };

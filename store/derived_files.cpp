@@ -55,9 +55,9 @@ HeldList* Held(const std::string& path) {
   if (auto it = heldLists.find(path); it != heldLists.end()) return &it->second;
   HeldList list;
   if (sys::FileExists(path)) {
-    std::optional<std::vector<std::string>> read = sys::ReadLines(path);
+    sys::IoResult<std::vector<std::string>> read = sys::ReadLines(path);
     if (!read) {
-      FailStore(path, FileOperation::kRead, errno);
+      FailStore(path, FileOperation::kRead, read.Error());
       return nullptr;
     }
     list.lines = std::move(*read);
@@ -68,9 +68,10 @@ HeldList* Held(const std::string& path) {
 // Replaces the text file at path with lines through a temporary file, its
 // folder created when missing. False on a file error (LastStoreError).
 bool SaveLines(const std::string& path, const std::vector<std::string>& lines) {
-  if (!sys::ForceDirectories(path.substr(0, path.rfind('/'))))
-    return FailStore(path, FileOperation::kCreateFolder, errno);
-  if (!sys::WriteLines(path, lines)) return FailStore(path, FileOperation::kWrite, errno);
+  if (const sys::IoStatus made = sys::ForceDirectories(path.substr(0, path.rfind('/'))); !made)
+    return FailStore(path, FileOperation::kCreateFolder, made.Error());
+  if (const sys::IoStatus written = sys::WriteLines(path, lines); !written)
+    return FailStore(path, FileOperation::kWrite, written.Error());
   return true;
 }
 
@@ -96,8 +97,9 @@ bool HoldSeirekiYear(const std::string& year) {
 // Deletes path when it exists. False when it could not be deleted
 // (LastStoreError).
 bool DeleteIfExists(const std::string& path) {
-  if (sys::FileExists(path) && !sys::DeleteFile(path)) return FailStore(path, FileOperation::kDelete, errno);
-  return true;
+  if (!sys::FileExists(path)) return true;
+  const sys::IoStatus deleted = sys::DeleteFile(path);
+  return deleted || FailStore(path, FileOperation::kDelete, deleted.Error());
 }
 
 // The race-day list rec belongs to: RAList of the year for a central race
@@ -120,13 +122,16 @@ bool ReadStoredTKDate(const std::string& path, std::optional<std::string>& store
   storedDate.reset();
   if (!sys::FileExists(path)) return true;
   sys::ByteFile file;
-  if (!file.Open(path, sys::ByteFile::Mode::kReadOnly)) return FailStore(path, FileOperation::kOpen, errno);
-  const std::optional<std::uint64_t> size = file.Size();
-  if (!size) return FailStore(path, FileOperation::kSize, errno);
+  if (const sys::IoStatus opened = file.Open(path, sys::ByteFile::Mode::kReadOnly); !opened)
+    return FailStore(path, FileOperation::kOpen, opened.Error());
+  const sys::IoResult<std::uint64_t> size = file.Size();
+  if (!size) return FailStore(path, FileOperation::kSize, size.Error());
   if (*size < static_cast<std::uint64_t>(TK::kLength)) return true;
   std::string date(kTKDate.width, ' ');
-  if (!file.Seek(kTKDate.pos - 1)) return FailStore(path, FileOperation::kSeek, errno);
-  if (file.Read(date.data(), date.size()) != date.size()) return FailStore(path, FileOperation::kRead, errno);
+  if (const sys::IoStatus moved = file.Seek(kTKDate.pos - 1); !moved)
+    return FailStore(path, FileOperation::kSeek, moved.Error());
+  if (file.Read(date.data(), date.size()) != date.size())
+    return FailStore(path, FileOperation::kRead, file.ReadError());
   storedDate = date;
   return true;
 }
@@ -213,8 +218,8 @@ bool MarkRetiredHorse(std::string_view rec) {
   if (!IsYear(year) || name.empty()) return true;
   const std::string path = RankUmaFilePath(JraDataDir, year);
   if (!sys::FileExists(path)) return true;
-  const std::optional<std::string> ranking = sys::ReadWholeFile(path);
-  if (!ranking) return FailStore(path, FileOperation::kRead, errno);
+  const sys::IoResult<std::string> ranking = sys::ReadWholeFile(path);
+  if (!ranking) return FailStore(path, FileOperation::kRead, ranking.Error());
   // A ranking of other versions is computed again later; a damaged one is
   // left as it is, for the horse tab to tell and offer to compute again.
   if (!IsCurrentRanking(*ranking)) return DeleteIfExists(path);
@@ -225,10 +230,12 @@ bool MarkRetiredHorse(std::string_view rec) {
     const size_t row = kRankHeaderBytes + kRankRowBytes * i;
     if (FieldText(std::string_view(*ranking).substr(row, kRankRowText), RankRow::Bamei) != name) continue;
     sys::ByteFile file;
-    if (!file.Open(path, sys::ByteFile::Mode::kOpenExisting)) return FailStore(path, FileOperation::kOpen, errno);
-    if (!file.Seek(row + RankRow::Retired.pos - 1)) return FailStore(path, FileOperation::kSeek, errno);
-    if (!file.Write("1", 1)) return FailStore(path, FileOperation::kWrite, errno);
-    return true;
+    if (const sys::IoStatus opened = file.Open(path, sys::ByteFile::Mode::kOpenExisting); !opened)
+      return FailStore(path, FileOperation::kOpen, opened.Error());
+    if (const sys::IoStatus moved = file.Seek(row + RankRow::Retired.pos - 1); !moved)
+      return FailStore(path, FileOperation::kSeek, moved.Error());
+    const sys::IoStatus written = file.Write("1", 1);
+    return written || FailStore(path, FileOperation::kWrite, written.Error());
   }
   return true;
 }

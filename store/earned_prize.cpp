@@ -52,8 +52,8 @@ std::string StoredPrize(const std::string& raceKey, const std::string& chakujun,
   const std::int32_t offset = FindRARecord(raceKey, path);
   if (offset < 0) return prize;
   sys::ByteFile file;
-  if (!file.Open(path, sys::ByteFile::Mode::kOpenExisting)) {
-    ShowFileError(path, errno);
+  if (const sys::IoStatus opened = file.Open(path, sys::ByteFile::Mode::kOpenExisting); !opened) {
+    ShowFileError(path, opened.Error());
     return prize;
   }
   std::string bytes(8, ' ');

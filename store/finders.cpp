@@ -59,8 +59,8 @@ bool VisitRecords(const std::string& path, int length, std::size_t headLength,
   FlushStoreFiles();
   if (path.empty() || !sys::FileExists(path)) return false;
   sys::ByteFile file;
-  if (!file.Open(path, sys::ByteFile::Mode::kReadOnly)) {
-    ShowFileError(path, errno);
+  if (const sys::IoStatus opened = file.Open(path, sys::ByteFile::Mode::kReadOnly); !opened) {
+    ShowFileError(path, opened.Error());
     return false;
   }
   const std::uint64_t size = file.Size().value_or(0);
@@ -536,20 +536,19 @@ void ResetFinderGlobals() { CourseRecordList.clear(); }
 ReadResult ReadStoredRecord(const std::string& path, std::int32_t offset, int length, std::string& rec) {
   if (offset < 0) return ReadResult::kMissing;
   sys::ByteFile file;
-  if (!file.Open(path, sys::ByteFile::Mode::kReadOnly)) {
-    ShowFileError(path, errno);
+  if (const sys::IoStatus opened = file.Open(path, sys::ByteFile::Mode::kReadOnly); !opened) {
+    ShowFileError(path, opened.Error());
     return ReadResult::kFailed;
   }
   rec.assign(static_cast<std::size_t>(length), ' ');
-  errno = 0;
-  if (!file.Seek(static_cast<std::uint64_t>(offset))) {
-    ShowFileError(path, errno, FileOperation::kRead);
+  if (const sys::IoStatus moved = file.Seek(static_cast<std::uint64_t>(offset)); !moved) {
+    ShowFileError(path, moved.Error(), FileOperation::kRead);
     return ReadResult::kFailed;
   }
   const std::size_t got = file.Read(rec.data(), rec.size());
   if (got == rec.size()) return ReadResult::kFound;
-  if (errno != 0) {
-    ShowFileError(path, errno, FileOperation::kRead);
+  if (file.ReadError() != 0) {
+    ShowFileError(path, file.ReadError(), FileOperation::kRead);
     return ReadResult::kFailed;
   }
   return ReadResult::kMissing;

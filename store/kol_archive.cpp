@@ -96,19 +96,21 @@ KolArchiveResult ImportKolArchive(const std::string& folder, const KolArchiveRul
   for (const std::string& listed : unpacked) {
     // Members are compared by their whole name, so a copied one has no folder.
     const std::string work = TempDir + "/" + listed;
-    contents[listed] = sys::ReadWholeFile(work);
-    if (!contents[listed]) ShowFileError(work, errno, FileOperation::kRead);
+    sys::IoResult<std::string> read = sys::ReadWholeFile(work);
+    if (!read) ShowFileError(work, read.Error(), FileOperation::kRead);
+    contents[listed] = std::move(read);
     sys::DeleteFile(work);
   }
   for (const KolMemberCopy& copy : rule.copies) {
     const std::string listed = ListedName(names, copy.member);
     if (listed.empty() || !contents[listed]) continue;
     // The day file is replaced atomically: a failed copy keeps the old one.
-    if (!sys::ForceDirectories(FolderOf(copy.dayFile))) {
-      ShowFileError(FolderOf(copy.dayFile), errno, FileOperation::kCreateFolder);
+    if (const sys::IoStatus made = sys::ForceDirectories(FolderOf(copy.dayFile)); !made) {
+      ShowFileError(FolderOf(copy.dayFile), made.Error(), FileOperation::kCreateFolder);
       continue;
     }
-    if (!sys::WriteWholeFile(copy.dayFile, *contents[listed])) ShowFileError(copy.dayFile, errno, FileOperation::kWrite);
+    if (const sys::IoStatus written = sys::WriteWholeFile(copy.dayFile, *contents[listed]); !written)
+      ShowFileError(copy.dayFile, written.Error(), FileOperation::kWrite);
   }
   return KolArchiveResult::Imported;
 }

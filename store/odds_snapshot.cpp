@@ -3,14 +3,13 @@
 #include <time.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <optional>
 #include <string_view>
 #include <vector>
 
 #include "core/data_service.h"
 #include "core/folders.h"
-#include "core/shared_files.h"
+#include "core/file_fault.h"
 #include "store/download_request.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
@@ -30,18 +29,17 @@ constexpr int kSnapshotRetries = 4;
 bool WriteSnapshot(const std::string& path, std::string_view odds) {
   const std::string folder = path.substr(0, path.find_last_of('/'));
   sys::AtomicFile file;
-  errno = 0;
-  if (!sys::ForceDirectories(folder)) {
-    FailStore(folder, FileOperation::kCreateFolder, errno != 0 ? errno : ENOTDIR);
-  } else if (!file.Open(path)) {
-    FailStore(path, FileOperation::kOpen, errno);
-  } else if (!file.Write(odds) || !file.Commit()) {
-    FailStore(path, FileOperation::kWrite, errno);
+  sys::IoStatus status = sys::ForceDirectories(folder);
+  if (!status) {
+    FailStore(folder, FileOperation::kCreateFolder, status.Error());
+  } else if (!(status = file.Open(path))) {
+    FailStore(path, FileOperation::kOpen, status.Error());
+  } else if (!(status = file.Write(odds)) || !(status = file.Commit())) {
+    FailStore(path, FileOperation::kWrite, status.Error());
   } else {
     return true;
   }
-  const StoreError& error = LastStoreError();
-  ShowFileError(error.path, error.errorNumber, error.operation);
+  ShowFileFault(LastStoreError());
   return false;
 }
 
@@ -55,7 +53,9 @@ std::string OddsSnapshotFilePath(const std::string& jraDataDir, const std::strin
 
 void BlockFor(std::uint32_t ms) {
   timespec left{static_cast<time_t>(ms / 1000), static_cast<long>(ms % 1000) * 1000000};
-  while (nanosleep(&left, &left) != 0 && errno == EINTR) {
+  // A valid time fails only when a signal cuts the sleep short: the rest is
+  // in left.
+  while (nanosleep(&left, &left) != 0) {
   }
 }
 

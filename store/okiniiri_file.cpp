@@ -100,17 +100,14 @@ std::string BlankOkiniiriBytes(const std::string& listName) {
   return bytes;
 }
 
-bool CreateOkiniiriFile(const std::string& path, const std::string& listName) {
-  if (sys::FileExists(path)) return true;
-  const std::string folder = path.substr(0, path.find_last_of('/'));
-  if (!sys::DirectoryExists(folder) && !sys::ForceDirectories(folder)) return false;
-  return sys::WriteWholeFile(path, BlankOkiniiriBytes(listName));
+sys::IoStatus CreateOkiniiriFile(const std::string& path, const std::string& listName) {
+  if (sys::FileExists(path)) return {};
+  return WriteOkiniiriFile(path, BlankOkiniiriBytes(listName));
 }
 
-std::optional<std::string> ReadOkiniiriBytes(const std::string& path) {
-  if (!sys::FileExists(path)) return std::nullopt;
-  auto bytes = sys::ReadWholeFile(path);
-  if (!bytes) return std::nullopt;
+sys::IoResult<std::string> ReadOkiniiriBytes(const std::string& path) {
+  sys::IoResult<std::string> bytes = sys::ReadWholeFile(path);
+  if (!bytes) return bytes;
   if (bytes->size() < static_cast<std::size_t>(OK::kLength)) {
     const std::string blank = BlankOkiniiriBytes("001");
     *bytes += blank.substr(bytes->size());
@@ -118,9 +115,11 @@ std::optional<std::string> ReadOkiniiriBytes(const std::string& path) {
   return bytes;
 }
 
-bool WriteOkiniiriFile(const std::string& path, const std::string& bytes) {
+sys::IoStatus WriteOkiniiriFile(const std::string& path, const std::string& bytes) {
   const std::string folder = path.substr(0, path.find_last_of('/'));
-  if (!sys::DirectoryExists(folder) && !sys::ForceDirectories(folder)) return false;
+  if (!sys::DirectoryExists(folder)) {
+    if (const sys::IoStatus made = sys::ForceDirectories(folder); !made) return made;
+  }
   return sys::WriteWholeFile(path, bytes);
 }
 

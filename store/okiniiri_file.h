@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "sys/io_status.h"
+
 namespace tavrin {
 
 enum class OkiniiriList { kUma, kKishu, kChou };
@@ -34,13 +36,15 @@ std::int32_t OkiniiriSlots(OkiniiriList list);
 // The blank file of list name listName ("001"), 4702 bytes.
 std::string BlankOkiniiriBytes(const std::string& listName);
 // Writes the blank file when none exists at path, creating its folder.
-// False when it could not be written.
-bool CreateOkiniiriFile(const std::string& path, const std::string& listName);
+// On a failure the error number of the call that failed.
+sys::IoStatus CreateOkiniiriFile(const std::string& path, const std::string& listName);
 // The file's bytes, a file shorter than its layout completed from the
-// blank layout; nullopt when it is missing or cannot be read.
-std::optional<std::string> ReadOkiniiriBytes(const std::string& path);
-// Replaces the file with bytes atomically; false when it could not.
-bool WriteOkiniiriFile(const std::string& path, const std::string& bytes);
+// blank layout; none when it is missing (ENOENT) or cannot be read (the
+// error number of the read).
+sys::IoResult<std::string> ReadOkiniiriBytes(const std::string& path);
+// Replaces the file with bytes atomically; on a failure the error number of
+// the call that failed.
+sys::IoStatus WriteOkiniiriFile(const std::string& path, const std::string& bytes);
 
 OkiniiriLists ParseOkiniiri(const std::string& bytes);
 

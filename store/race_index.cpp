@@ -97,9 +97,10 @@ ImportStep HNIndexPassStep() {
     const std::string_view horse = item.substr(kRaceIndexEntrySize, 10);
     const std::string name(item.substr(kRaceIndexEntrySize + 10, 2));
     const std::string path = UMFilePath(JraDataDir, horse.substr(0, 4), KanaFileCode(name));
-    const std::optional<std::string> horses = path.empty() ? std::nullopt : sys::ReadWholeFile(path);
-    if (!path.empty() && !horses && errno != ENOENT) {
-      FailStore(path, FileOperation::kRead, errno);
+    const sys::IoResult<std::string> horses =
+        path.empty() ? sys::IoResult<std::string>::Failed(ENOENT) : sys::ReadWholeFile(path);
+    if (!horses && horses.Error() != ENOENT) {
+      FailStore(path, FileOperation::kRead, horses.Error());
       return HaltedStep();
     }
     const std::string_view file = horses ? std::string_view(*horses) : std::string_view();

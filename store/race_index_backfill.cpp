@@ -27,12 +27,11 @@ constexpr size_t kDamSize = 10;
 // (LastStoreError).
 std::optional<std::string> ReadIfThere(const std::string& path) {
   if (!sys::FileExists(path)) return std::string();
-  std::optional<std::string> bytes = sys::ReadWholeFile(path);
-  if (!bytes && errno != ENOENT) {
-    FailStore(path, FileOperation::kRead, errno);
-    return std::nullopt;
-  }
-  return bytes ? std::move(bytes) : std::string();
+  sys::IoResult<std::string> bytes = sys::ReadWholeFile(path);
+  if (bytes) return std::move(*bytes);
+  if (bytes.Error() == ENOENT) return std::string();
+  FailStore(path, FileOperation::kRead, bytes.Error());
+  return std::nullopt;
 }
 
 }  // namespace

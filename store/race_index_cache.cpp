@@ -20,15 +20,11 @@ constexpr size_t kInsertSize = kRaceIndexEntrySize + 1;
 constexpr size_t kHeldOverhead = 96;
 
 // Opens path for reading and writing, created (with its folder) when missing.
-bool OpenOrCreate(const std::string& path, sys::ByteFile& file) {
-  if (file.Open(path, sys::ByteFile::Mode::kOpenOrCreate)) return true;
-  if (errno != ENOENT) return false;
-  const int missing = errno;
+sys::IoStatus OpenOrCreate(const std::string& path, sys::ByteFile& file) {
+  const sys::IoStatus opened = file.Open(path, sys::ByteFile::Mode::kOpenOrCreate);
+  if (opened || opened.Error() != ENOENT) return opened;
   const size_t slash = path.rfind('/');
-  if (slash == std::string::npos || !sys::ForceDirectories(path.substr(0, slash))) {
-    errno = missing;
-    return false;
-  }
+  if (slash == std::string::npos || !sys::ForceDirectories(path.substr(0, slash))) return opened;
   return file.Open(path, sys::ByteFile::Mode::kOpenOrCreate);
 }
 
@@ -40,19 +36,18 @@ bool OpenOrCreate(const std::string& path, sys::ByteFile& file) {
 bool ReplaceFile(const std::string& path, const std::string& entries) {
   const std::string temp = path.substr(0, path.rfind('/') + 1) + sys::TempFileName();
   sys::ByteFile file;
-  if (!file.Open(temp, sys::ByteFile::Mode::kCreate)) return FailStore(temp, FileOperation::kOpen, errno);
-  bool done = file.Write(entries.data(), entries.size());
-  int error = errno;
+  if (const sys::IoStatus opened = file.Open(temp, sys::ByteFile::Mode::kCreate); !opened)
+    return FailStore(temp, FileOperation::kOpen, opened.Error());
+  sys::IoStatus done = file.Write(entries.data(), entries.size());
   FileOperation operation = FileOperation::kWrite;
   file.Close();
   if (done) {
-    done = std::rename(sys::ToNativePath(temp).c_str(), sys::ToNativePath(path).c_str()) == 0;
-    error = errno;
+    done = sys::ReplaceFile(temp, path);
     operation = FileOperation::kRename;
   }
   if (done) return true;
   sys::DeleteFile(temp);
-  return FailStore(path, operation, error);
+  return FailStore(path, operation, done.Error());
 }
 
 }  // namespace
@@ -75,16 +70,17 @@ bool RaceIndexCache::WriteFile(const std::string& path, std::string_view inserts
   if (file.Open(path, sys::ByteFile::Mode::kCreateNew)) {
     size = 0;
   } else {
-    if (!OpenOrCreate(path, file)) return FailStore(path, FileOperation::kOpen, errno);
-    size = file.Size();
-    if (!size) return FailStore(path, FileOperation::kSize, errno);
+    if (const sys::IoStatus opened = OpenOrCreate(path, file); !opened)
+      return FailStore(path, FileOperation::kOpen, opened.Error());
+    const sys::IoResult<std::uint64_t> measured = file.Size();
+    if (!measured) return FailStore(path, FileOperation::kSize, measured.Error());
+    size = *measured;
   }
   // The whole entries; a torn last one is left out.
   const std::uint64_t whole = *size - *size % kRaceIndexEntrySize;
   std::string entries(whole, '\0');
-  if (whole > 0 && !file.Seek(0)) return FailStore(path, FileOperation::kSeek, errno);
-  errno = 0;
-  if (whole > 0 && file.Read(entries.data(), whole) != whole) return FailStore(path, FileOperation::kRead, errno);
+  if (whole > 0 && file.Read(entries.data(), whole) != whole)
+    return FailStore(path, FileOperation::kRead, file.ReadError());
 
   size_t firstChange = std::string::npos;
   for (size_t at = 0; at + kInsertSize <= inserts.size(); at += kInsertSize) {
@@ -92,21 +88,24 @@ bool RaceIndexCache::WriteFile(const std::string& path, std::string_view inserts
         InsertIndexEntry(entries, inserts.substr(at, kRaceIndexEntrySize), inserts[at + kRaceIndexEntrySize] == '1');
     firstChange = std::min(firstChange, changed);
   }
-  if (firstChange == std::string::npos)
-    return whole == *size || file.Truncate(whole) || FailStore(path, FileOperation::kWrite, errno);
+  if (firstChange == std::string::npos) {
+    if (whole == *size) return true;
+    const sys::IoStatus cut = file.Truncate(whole);
+    return cut || FailStore(path, FileOperation::kWrite, cut.Error());
+  }
   if (firstChange < whole) return ReplaceFile(path, entries);
 
   // Only new entries after the listed ones: one write at the end of the
   // whole entries, over a torn part if there is one.
   const std::string_view added = std::string_view(entries).substr(whole);
-  if (!file.Seek(whole)) return FailStore(path, FileOperation::kSeek, errno);
-  if (file.Write(added.data(), added.size())) return true;
-  const int error = errno;
+  if (const sys::IoStatus moved = file.Seek(whole); !moved) return FailStore(path, FileOperation::kSeek, moved.Error());
+  const sys::IoStatus written = file.Write(added.data(), added.size());
+  if (written) return true;
   file.Truncate(whole);
   file.Close();
   // A file that had no entries is no file.
   if (whole == 0) sys::DeleteFile(path);
-  return FailStore(path, FileOperation::kWrite, error);
+  return FailStore(path, FileOperation::kWrite, written.Error());
 }
 
 bool RaceIndexCache::Write(const std::string& path) {

@@ -87,15 +87,14 @@ size_t InsertIndexEntry(std::string& entries, std::string_view entry, bool force
 }
 
 std::optional<std::string> ReadRaceIndexFile(const std::string& path) {
-  if (!sys::FileExists(path)) return std::string();
-  std::optional<std::string> bytes = sys::ReadWholeFile(path);
+  sys::IoResult<std::string> bytes = sys::ReadWholeFile(path);
   if (!bytes) {
-    if (errno == ENOENT) return std::string();
-    FailStore(path, FileOperation::kRead, errno);
+    if (sys::IsNoFileError(bytes.Error())) return std::string();
+    FailStore(path, FileOperation::kRead, bytes.Error());
     return std::nullopt;
   }
   bytes->resize(bytes->size() - bytes->size() % kRaceIndexEntrySize);
-  return bytes;
+  return std::move(*bytes);
 }
 
 std::optional<RaceIndexDamage> FindRaceIndexDamage(std::string_view bytes) {
@@ -111,18 +110,23 @@ std::optional<RaceIndexDamage> FindRaceIndexDamage(std::string_view bytes) {
     if (!before.empty() && entry <= before) return RaceIndexDamage{i + 1, "並び順が崩れています"};
     before = entry;
   }
-  if (!digits(bytes.substr(whole * kRaceIndexEntrySize)))
-    return RaceIndexDamage{whole + 1, "末尾がレースの記録ではありません"};
+  // A file cut inside an entry may have lost any number of entries after
+  // it: what is left is no person's whole record.
+  if (whole * kRaceIndexEntrySize != bytes.size()) return RaceIndexDamage{whole + 1, "途中で切れています"};
   return std::nullopt;
 }
 
 CheckedRaceIndex ReadCheckedRaceIndex(const std::string& path) {
   CheckedRaceIndex read;
-  if (!sys::FileExists(path)) return read;
-  std::optional<std::string> bytes = sys::ReadWholeFile(path);
+  sys::IoResult<std::string> bytes = sys::ReadWholeFile(path);
+  if (!bytes && bytes.Error() == ENOENT) return read;
+  if (!bytes && bytes.Error() == EISDIR) {
+    read.state = CheckedRaceIndex::kDamaged;
+    read.damage = RaceIndexDamage{0, "ファイルの代わりにフォルダがあります"};
+    return read;
+  }
   if (!bytes) {
-    if (errno == ENOENT) return read;
-    FailStore(path, FileOperation::kRead, errno);
+    FailStore(path, FileOperation::kRead, bytes.Error());
     read.state = CheckedRaceIndex::kUnreadable;
     return read;
   }
@@ -131,7 +135,6 @@ CheckedRaceIndex ReadCheckedRaceIndex(const std::string& path) {
     read.damage = std::move(*damage);
     return read;
   }
-  bytes->resize(bytes->size() - bytes->size() % kRaceIndexEntrySize);
   read.entries = std::move(*bytes);
   return read;
 }

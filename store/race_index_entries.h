@@ -38,24 +38,25 @@ std::string RaceIndexPath(const std::string& jraDataDir, RaceIndexKind kind, std
 size_t InsertIndexEntry(std::string& entries, std::string_view entry, bool force);
 
 // The whole entries of the index file at path (a torn last entry left out);
-// a missing file reads as no entries and is not made. nullopt when the file
-// cannot be read (LastStoreError).
+// a missing file (or a folder in its place) reads as no entries and is not
+// made. nullopt when the file cannot be read (LastStoreError).
 std::optional<std::string> ReadRaceIndexFile(const std::string& path);
 
 // The first place where bytes (a whole index file) stop being entries: an
 // entry that is no race key and a two-digit horse number, one that does not
-// come after the entry before it, or a tail shorter than an entry that is
-// not the digits a torn append leaves. entry counts from 1 (the tail is the
-// entry after the last whole one). nullopt for sound bytes.
+// come after the entry before it, or a tail shorter than an entry (a file
+// cut inside an entry). entry counts from 1 (the tail is the entry after
+// the last whole one). nullopt for sound bytes.
 struct RaceIndexDamage {
-  size_t entry = 0;
+  size_t entry = 0;  // 0: the damage is no entry's (a folder has the file's name)
   std::string reason;
 };
 std::optional<RaceIndexDamage> FindRaceIndexDamage(std::string_view bytes);
 
 // An index file read for a reader that counts its entries: kSound with the
-// whole entries (none for a missing file), kUnreadable (LastStoreError) or
-// kDamaged with where and why; a damaged file is never taken as entries.
+// entries (none for a missing file), kUnreadable (LastStoreError) or
+// kDamaged with where and why (also a folder in the file's place); a
+// damaged file is never taken as entries.
 struct CheckedRaceIndex {
   enum State { kSound, kUnreadable, kDamaged } state = kSound;
   std::string entries;

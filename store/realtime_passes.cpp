@@ -121,12 +121,13 @@ bool WriteCornerPositions(std::string_view entry) {
   if (!ForgetStoreFile(path)) return false;
   if (!sys::FileExists(path)) return true;
   sys::ByteFile file;
-  std::optional<std::uint64_t> size;
-  if (!file.Open(path, sys::ByteFile::Mode::kOpenExisting)) return FailStore(path, FileOperation::kOpen, errno);
-  if (!(size = file.Size())) return FailStore(path, FileOperation::kSize, errno);
+  if (const sys::IoStatus opened = file.Open(path, sys::ByteFile::Mode::kOpenExisting); !opened)
+    return FailStore(path, FileOperation::kOpen, opened.Error());
+  const sys::IoResult<std::uint64_t> size = file.Size();
+  if (!size) return FailStore(path, FileOperation::kSize, size.Error());
   std::string bytes(*size, '\0');
   if (!bytes.empty() && file.Read(bytes.data(), bytes.size()) != bytes.size())
-    return FailStore(path, FileOperation::kRead, errno);
+    return FailStore(path, FileOperation::kRead, file.ReadError());
 
   const std::int32_t registered = ValInt(std::string(entry.substr(kRaceKeySize, 2)));
   std::int32_t written = 0;
@@ -138,8 +139,10 @@ bool WriteCornerPositions(std::string_view entry) {
     const int n = (umaban[0] - '0') * 10 + (umaban[1] - '0');
     const size_t from = static_cast<size_t>(8 * n + 10);
     if (n < 1 || n > kCornerHorses || from + kCornerPositions.width > entry.size()) continue;
-    if (!file.Seek(at + kCornerPositions.pos - 1)) return FailStore(path, FileOperation::kSeek, errno);
-    if (!file.Write(entry.data() + from, kCornerPositions.width)) return FailStore(path, FileOperation::kWrite, errno);
+    if (const sys::IoStatus moved = file.Seek(at + kCornerPositions.pos - 1); !moved)
+      return FailStore(path, FileOperation::kSeek, moved.Error());
+    if (const sys::IoStatus put = file.Write(entry.data() + from, kCornerPositions.width); !put)
+      return FailStore(path, FileOperation::kWrite, put.Error());
     if (++written == registered) break;
   }
   return true;

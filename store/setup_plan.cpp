@@ -85,6 +85,17 @@ void SetFromTimes(int kind, bool wiped, int doneKind) {
     ImportStamp[kSpecBLDN] = kAllData;
 }
 
+namespace {
+
+// Deletes path when it is there; a file that stays is shown in the error box.
+void DeleteShowingError(const std::string& path) {
+  if (!sys::FileExists(path)) return;
+  if (const sys::IoStatus deleted = sys::DeleteFile(path); !deleted)
+    ShowFileError(path, deleted.Error(), FileOperation::kDelete);
+}
+
+}  // namespace
+
 void DeleteRankFilesOf(const std::vector<std::string>& ageItems) {
   for (size_t i = 3; i < ageItems.size(); ++i) {
     const std::string& entry = ageItems[i];
@@ -92,10 +103,9 @@ void DeleteRankFilesOf(const std::vector<std::string>& ageItems) {
     const int age = ValInt(ToHankaku(entry.substr(1, 2)));
     const std::string year = std::to_string(static_cast<int>(TodayYear) - age);
     const std::string path = RankUmaFilePath(JraDataDir, year);
-    if (sys::FileExists(path) && !sys::DeleteFile(path)) ShowFileError(path, errno, FileOperation::kDelete);
+    DeleteShowingError(path);
   }
-  const std::string stamp = RankUpdateStampPath(JraDataDir);
-  if (sys::FileExists(stamp) && !sys::DeleteFile(stamp)) ShowFileError(stamp, errno, FileOperation::kDelete);
+  DeleteShowingError(RankUpdateStampPath(JraDataDir));
 }
 
 }  // namespace tavrin

@@ -56,9 +56,9 @@ SharedStoreFile ReadSharedStoreFile(const std::string& path) {
     shared.bytes -= it->second.bytes->size();
     shared.byPath.erase(it);
   }
-  std::optional<std::string> bytes = sys::ReadWholeFile(path);
+  sys::IoResult<std::string> bytes = sys::ReadWholeFile(path);
   // A failed read is not kept: the next call tries again.
-  if (!bytes) return {nullptr, errno != 0 ? errno : EIO};
+  if (!bytes) return {nullptr, bytes.Error()};
   auto kept = std::make_shared<const std::string>(std::move(*bytes));
   shared.bytes += kept->size();
   shared.byPath.emplace(path, SharedFile{kept, *stamp});

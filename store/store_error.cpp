@@ -10,7 +10,12 @@ StoreError lastError;
 const StoreError& LastStoreError() { return lastError; }
 
 bool FailStore(const std::string& path, FileOperation operation, int errorNumber) {
-  lastError = {path, operation, errorNumber};
+  lastError = OperationFault(path, operation, errorNumber);
+  return false;
+}
+
+bool FailStore(const FileFault& failure) {
+  lastError = failure;
   return false;
 }
 

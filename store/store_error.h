@@ -6,23 +6,23 @@
 
 #include <string>
 
-#include "core/shared_files.h"
+#include "core/file_fault.h"
 
 namespace tavrin {
 
-struct StoreError {
-  std::string path;
-  FileOperation operation = FileOperation::kOpen;  // the call that failed
-  int errorNumber = 0;  // its errno; 0 for a read that found the file shorter than its records
-};
+// The file, the call that failed and its errno (0 for a read that found
+// the file shorter than its records).
+using StoreError = FileFault;
 
 // The last failure recorded (empty path when none since ClearStoreError).
 const StoreError& LastStoreError();
 
-// Records a failure of operation on path with errorNumber (errno of the
-// failed call); returns false, so a caller can
-// `return FailStore(path, FileOperation::kWrite, errno);`.
+// Records a failure of operation on path with errorNumber (the error
+// number a sys call handed back); returns false, so a caller can
+// `return FailStore(path, FileOperation::kWrite, written.Error());`.
 bool FailStore(const std::string& path, FileOperation operation, int errorNumber);
+// Records failure as it is; returns false.
+bool FailStore(const FileFault& failure);
 
 void ClearStoreError();
 

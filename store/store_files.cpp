@@ -32,10 +32,8 @@ constexpr std::uint64_t kScanBytes = 1 << 20;
 bool CreateFolderOf(const std::string& path) {
   const std::string folder = FolderOf(path);
   if (folder.empty() || sys::DirectoryExists(folder)) return true;
-  errno = 0;
-  if (sys::ForceDirectories(folder)) return true;
-  // A file where a folder should be may leave no errno behind.
-  return FailStore(folder, FileOperation::kCreateFolder, errno != 0 ? errno : ENOTDIR);
+  const sys::IoStatus made = sys::ForceDirectories(folder);
+  return made || FailStore(folder, FileOperation::kCreateFolder, made.Error());
 }
 
 }  // namespace
@@ -66,13 +64,13 @@ StoreFile::StoreFile(std::string path, sys::ByteFile file, int length, std::uint
       freeDescriptor_(std::move(freeDescriptor)),
       buffers_(buffers) {}
 
-bool StoreFile::Fail(FileOperation operation) { return FailStore(path_, operation, errno); }
+bool StoreFile::Fail(FileOperation operation, int error) { return FailStore(path_, operation, error); }
 
 bool StoreFile::Create() {
   if (file_.IsOpen()) return true;
   if (!CreateFolderOf(path_)) return false;
-  while (!file_.Open(path_, sys::ByteFile::Mode::kOpenOrCreate)) {
-    const int error = errno;
+  for (sys::IoStatus opened; !(opened = file_.Open(path_, sys::ByteFile::Mode::kOpenOrCreate));) {
+    const int error = opened.Error();
     if ((error != EMFILE && error != ENFILE) || !freeDescriptor_ || !freeDescriptor_(this))
       return FailStore(path_, FileOperation::kOpen, error);
   }
@@ -104,10 +102,9 @@ bool StoreFile::Scan(KeyMap* map) {
   for (std::uint64_t slot = 0; slot < written_;) {
     std::uint64_t n = std::min(perChunk, written_ - slot);
     chunk.resize(n * length_);
-    if (!file_.Seek(slot * length_)) return Fail(FileOperation::kSeek);
+    if (const sys::IoStatus moved = file_.Seek(slot * length_); !moved) return Fail(FileOperation::kSeek, moved.Error());
     // A short read without a system error: the file was cut behind our back.
-    errno = 0;
-    if (file_.Read(chunk.data(), chunk.size()) != chunk.size()) return Fail(FileOperation::kRead);
+    if (file_.Read(chunk.data(), chunk.size()) != chunk.size()) return Fail(FileOperation::kRead, file_.ReadError());
     for (std::uint64_t i = 0; i < n; ++i) take(std::string_view(chunk).substr(i * length_, length_));
     slot += n;
   }
@@ -150,10 +147,10 @@ bool StoreFile::Replace(std::uint64_t slot, std::string_view rec) {
   ++StoreGeneration;
   if (slot >= written_) {
     held_.replace((slot - written_) * length_, rec.size(), rec);
-  } else if (!file_.Seek(slot * length_)) {
-    return Fail(FileOperation::kSeek);
-  } else if (!file_.Write(rec.data(), rec.size())) {
-    return Fail(FileOperation::kWrite);
+  } else if (const sys::IoStatus moved = file_.Seek(slot * length_); !moved) {
+    return Fail(FileOperation::kSeek, moved.Error());
+  } else if (const sys::IoStatus written = file_.Write(rec.data(), rec.size()); !written) {
+    return Fail(FileOperation::kWrite, written.Error());
   }
   if (kindsLoaded_) kinds_[slot] = rec[2];
   for (auto& map : maps_) {
@@ -171,10 +168,10 @@ bool StoreFile::SetKind(std::uint64_t slot, char kind) {
   ++StoreGeneration;
   if (slot >= written_) {
     held_[(slot - written_) * length_ + 2] = kind;
-  } else if (!file_.Seek(slot * length_ + 2)) {
-    return Fail(FileOperation::kSeek);
-  } else if (!file_.Write(&kind, 1)) {
-    return Fail(FileOperation::kWrite);
+  } else if (const sys::IoStatus moved = file_.Seek(slot * length_ + 2); !moved) {
+    return Fail(FileOperation::kSeek, moved.Error());
+  } else if (const sys::IoStatus written = file_.Write(&kind, 1); !written) {
+    return Fail(FileOperation::kWrite, written.Error());
   }
   if (kindsLoaded_) kinds_[slot] = kind;
   return true;
@@ -186,8 +183,9 @@ bool StoreFile::Append(std::string_view records, bool hold) {
   if (!hold || records.size() >= kHoldBytes) {
     // A block as big as a flush goes straight to the file.
     if (!Flush() || !Create()) return false;
-    if (!file_.Seek(written_ * length_)) return Fail(FileOperation::kSeek);
-    if (!file_.Write(records.data(), records.size())) return Fail(FileOperation::kWrite);
+    if (const sys::IoStatus moved = file_.Seek(written_ * length_); !moved) return Fail(FileOperation::kSeek, moved.Error());
+    if (const sys::IoStatus put = file_.Write(records.data(), records.size()); !put)
+      return Fail(FileOperation::kWrite, put.Error());
     written_ += n;
   } else {
     if (held_.capacity() == 0 && buffers_) held_ = buffers_->Take();
@@ -205,8 +203,9 @@ bool StoreFile::Append(std::string_view records, bool hold) {
 bool StoreFile::Flush() {
   if (held_.empty()) return true;
   if (!Create()) return false;
-  if (!file_.Seek(written_ * length_)) return Fail(FileOperation::kSeek);
-  if (!file_.Write(held_.data(), held_.size())) return Fail(FileOperation::kWrite);
+  if (const sys::IoStatus moved = file_.Seek(written_ * length_); !moved) return Fail(FileOperation::kSeek, moved.Error());
+  if (const sys::IoStatus put = file_.Write(held_.data(), held_.size()); !put)
+    return Fail(FileOperation::kWrite, put.Error());
   written_ = count_;
   // The room goes too, hundreds of files may be open: back to the buffers
   // kept for the next file, or freed.
@@ -224,9 +223,9 @@ StoreFile* StoreFiles::Open(const std::string& path, int length) {
   }
   if (!CreateFolderOf(path)) return nullptr;
   sys::ByteFile file;
-  while (!file.Open(path, sys::ByteFile::Mode::kOpenExisting) && errno != ENOENT) {
+  for (sys::IoStatus opened; !(opened = file.Open(path, sys::ByteFile::Mode::kOpenExisting)) && opened.Error() != ENOENT;) {
     // Out of file descriptors: give up the file used longest ago and retry.
-    const int error = errno;
+    const int error = opened.Error();
     const Freed freed = error == EMFILE || error == ENFILE ? CloseOldestWithDescriptor(nullptr) : Freed::kNone;
     if (freed == Freed::kWriteError) return nullptr;
     if (freed == Freed::kNone) {
@@ -236,16 +235,18 @@ StoreFile* StoreFiles::Open(const std::string& path, int length) {
   }
   std::uint64_t count = 0;
   if (file.IsOpen()) {
-    std::optional<std::uint64_t> size = file.Size();
+    const sys::IoResult<std::uint64_t> size = file.Size();
     if (!size) {
-      FailStore(path, FileOperation::kSize, errno);
+      FailStore(path, FileOperation::kSize, size.Error());
       return nullptr;
     }
     count = *size / length;
     // A record cut off by a crash is no record: the next one goes in its place.
-    if (*size % length != 0 && !file.Truncate(count * length)) {
-      FailStore(path, FileOperation::kWrite, errno);
-      return nullptr;
+    if (*size % length != 0) {
+      if (const sys::IoStatus cut = file.Truncate(count * length); !cut) {
+        FailStore(path, FileOperation::kWrite, cut.Error());
+        return nullptr;
+      }
     }
   }
   if (lru_.size() >= OpenLimit() && !CloseOldest()) return nullptr;
@@ -303,7 +304,7 @@ bool StoreFiles::Clear() {
   for (Entry& entry : lru_) {
     if (!entry.file->Flush() && !first) first = LastStoreError();
   }
-  if (first) FailStore(first->path, first->operation, first->errorNumber);
+  if (first) FailStore(*first);
   byPath_.clear();
   lru_.clear();
   return !first;

@@ -57,7 +57,7 @@ class HoldBuffers {
 // One open record file of fixed-length records. Its keys and data kinds are
 // read at the first lookup and kept in step with its writes. A call that
 // fails records the failure (LastStoreError, store_error.h) with this
-// file's path, the call and its errno.
+// file's path, the call and its error number.
 class StoreFile {
  public:
   // Frees a file descriptor by closing another file than the one given;
@@ -116,8 +116,9 @@ class StoreFile {
   bool Scan(KeyMap* map);
   // Adds the key of rec, the record of the next slot.
   void AddKeys(KeyMap& map, std::string_view rec);
-  // Records the failure of operation on this file; returns false.
-  bool Fail(FileOperation operation);
+  // Records the failure of operation on this file with the reason error;
+  // returns false.
+  bool Fail(FileOperation operation, int error);
   // Creates the file when it does not exist yet. False on failure (LastStoreError).
   bool Create();
 

@@ -1,7 +1,5 @@
 #include "store/store_space.h"
 
-#include <sys/statvfs.h>
-
 #include <filesystem>
 #include <system_error>
 
@@ -9,15 +7,7 @@
 
 namespace tavrin {
 
-std::optional<std::uint64_t> MeasureFreeBytes(const std::string& folder) {
-  std::filesystem::path path = sys::ToNativePath(folder);
-  std::error_code error;
-  while (path.has_parent_path() && path != path.parent_path() && !std::filesystem::exists(path, error))
-    path = path.parent_path();
-  struct statvfs fs;
-  if (statvfs(path.c_str(), &fs) != 0) return std::nullopt;
-  return static_cast<std::uint64_t>(fs.f_bavail) * fs.f_frsize;
-}
+sys::IoResult<std::uint64_t> MeasureFreeBytes(const std::string& folder) { return sys::FreeSpace(folder); }
 
 std::uint64_t FolderBytes(const std::string& folder) {
   std::uint64_t total = 0;

@@ -4,18 +4,19 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
+
+#include "sys/io_status.h"
 
 namespace tavrin {
 
 // Bytes a user may still write on the file system that holds folder (or its
-// nearest existing parent). nullopt, with errno set, when it cannot be
+// nearest existing parent); none, with the reason, when it cannot be
 // measured.
-std::optional<std::uint64_t> MeasureFreeBytes(const std::string& folder);
+sys::IoResult<std::uint64_t> MeasureFreeBytes(const std::string& folder);
 
 // Where the set-up reads the free space; tests replace it.
-inline std::function<std::optional<std::uint64_t>(const std::string&)> FreeBytes = MeasureFreeBytes;
+inline std::function<sys::IoResult<std::uint64_t>(const std::string&)> FreeBytes = MeasureFreeBytes;
 
 // Bytes of the files under folder, sub-folders included; 0 for a missing
 // folder. Entries that cannot be read count as 0.

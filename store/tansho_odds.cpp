@@ -49,7 +49,7 @@ std::string StoredNinkiText(const std::string& raw) {
 // The stored win odds of the race, when a live O1 record of it exists.
 bool FromStoredOdds(const std::string& key, int umaban, TanshoOdds& out) {
   const std::string path = DayFilePath(JraDataDir, "O1", key.substr(0, 8), key.substr(8, 2));
-  const std::optional<std::string> bytes = path.empty() ? std::nullopt : sys::ReadWholeFile(path);
+  const std::optional<std::string> bytes = path.empty() ? std::optional<std::string>() : sys::ReadWholeFile(path);
   if (!bytes) return false;
   const std::string_view all = *bytes;
   for (size_t at = 0; at + O1::kLength <= all.size(); at += O1::kLength) {

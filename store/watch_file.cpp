@@ -78,23 +78,23 @@ void WriteYear(const NeraiumaYear& file, const std::vector<NeraiumaRecord>& reco
   w.path = path;
   const auto fail = [&](const std::string& where, int error) {
     w.result = NeraiumaResult::kFailed;
-    w.status = FileWriteFailed(where, error != 0 ? error : EIO);
+    w.status = OperationFault(where, FileOperation::kWrite, error != 0 ? error : EIO);
   };
-  if (file.status.kind == FileStatus::kDamaged) {
+  if (file.status.kind == FileFault::Kind::kDamaged) {
     const std::optional<std::string> copy = FreeCopyName(path);
     if (!copy) return fail(path + ".damaged", EEXIST);
-    errno = 0;
-    if (!sys::CopyFile(path, *copy, true)) return fail(*copy, errno);
+    if (const sys::IoStatus copied = sys::CopyFile(path, *copy, true); !copied) return fail(*copy, copied.Error());
     w.keptCopies.push_back(*copy);
   }
   if (records.empty()) {
-    errno = 0;
-    if (sys::FileExists(path) && !sys::DeleteFile(path)) fail(path, errno);
+    if (!sys::FileExists(path)) return;
+    if (const sys::IoStatus deleted = sys::DeleteFile(path); !deleted) fail(path, deleted.Error());
     return;
   }
   const std::string folder = path.substr(0, path.find_last_of('/'));
-  errno = 0;
-  if (!sys::DirectoryExists(folder) && !sys::ForceDirectories(folder)) return fail(folder, errno);
+  if (!sys::DirectoryExists(folder)) {
+    if (const sys::IoStatus made = sys::ForceDirectories(folder); !made) return fail(folder, made.Error());
+  }
   const int error = sys::WriteFilesTogether({{path, Bytes(records)}}).front();
   if (error != 0) fail(path, error);
 }
@@ -105,14 +105,14 @@ void WriteYear(const NeraiumaYear& file, const std::vector<NeraiumaRecord>& reco
 bool ReadForEdit(const std::string& yosouDir, std::int32_t year, NeraiumaYear& file, NeraiumaWrite& w) {
   file = ReadNeraiumaYear(yosouDir, year);
   w.path = file.status.path;
-  if (file.status.kind == FileStatus::kReadFailed) {
+  if (file.status.kind == FileFault::Kind::kRead) {
     w.result = NeraiumaResult::kFailed;
     w.status = file.status;
     return false;
   }
   if (file.cut) {
     w.result = NeraiumaResult::kFailed;
-    w.status = FileDamaged(w.path, "登録が" + std::to_string(kNeraiumaYearLimit) + "件を超えています");
+    w.status = DamagedFault(w.path, "登録が" + std::to_string(kNeraiumaYearLimit) + "件を超えています");
     return false;
   }
   return true;
@@ -191,7 +191,7 @@ NeraiumaYear ParseNeraiumaYear(std::string_view bytes, const std::string& path, 
     ++places;
     at = NextRecordStart(bytes, at);
   }
-  if (places > 0) y.status = FileDamaged(path, DamageText(header, firstBad, places, y.records.size()));
+  if (places > 0) y.status = DamagedFault(path, DamageText(header, firstBad, places, y.records.size()));
   return y;
 }
 
@@ -202,7 +202,7 @@ NeraiumaYear ReadNeraiumaYear(const std::string& yosouDir, std::int32_t year) {
   if (error != 0) {
     NeraiumaYear y;
     y.year = year;
-    y.status = sys::IsNoFileError(error) ? FileStatus{FileStatus::kMissing, path, 0, ""} : FileReadFailed(path, error);
+    y.status = sys::IsNoFileError(error) ? MissingFault(path) : OperationFault(path, FileOperation::kRead, error);
     return y;
   }
   return ParseNeraiumaYear(bytes, path, year);
@@ -309,13 +309,13 @@ std::optional<NeraiumaRecord> FindNeraiumaRecord(const std::string& yosouDir, st
   return std::nullopt;
 }
 
-std::vector<FileStatus> LoadNeraiumaIds(const std::string& yosouDir, std::int32_t currentYear) {
-  std::vector<FileStatus> faults;
+std::vector<FileFault> LoadNeraiumaIds(const std::string& yosouDir, std::int32_t currentYear) {
+  std::vector<FileFault> faults;
   for (int k = 1; k <= kNeraiumaYears; ++k) {
     std::vector<std::string>& slot = NeraiumaIds[static_cast<std::size_t>(k)];
     slot.clear();
     const NeraiumaYear file = ReadNeraiumaYear(yosouDir, currentYear - k + 1);
-    if (file.status.Failed()) faults.push_back(file.status);
+    if (file.Faulty()) faults.push_back(file.status);
     for (const NeraiumaRecord& r : file.records) slot.push_back(r.Watched() ? r.horseId : kNeraiumaStopped);
   }
   return faults;

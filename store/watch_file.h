@@ -24,7 +24,7 @@
 #include <string_view>
 #include <vector>
 
-#include "store/file_status.h"
+#include "core/file_fault.h"
 
 namespace tavrin {
 
@@ -66,12 +66,14 @@ bool IsWholeNeraiumaRecord(std::string_view rec);
 struct NeraiumaYear {
   std::int32_t year = 0;
   std::vector<NeraiumaRecord> records;  // the whole records, file order
-  // kOk, kMissing (no records), kReadFailed (none) or kDamaged (records:
-  // the whole ones; damage names the first record that is not).
-  FileStatus status;
+  // kNone, kMissing (no records), kRead (none) or kDamaged (records: the
+  // whole ones; damage names the first record that is not).
+  FileFault status;
   bool cut = false;  // more than the limit of records: the rest left out
 
-  bool Exists() const { return status.kind != FileStatus::kMissing; }
+  bool Exists() const { return status.kind != FileFault::Kind::kMissing; }
+  // There, but unreadable or damaged: a fault to tell the user of.
+  bool Faulty() const { return Exists() && status.Failed(); }
 };
 
 // The records of one year file, as read from bytes (the whole file).
@@ -87,7 +89,7 @@ struct NeraiumaWrite {
   bool appended = false;  // a new registration, not an overwrite
   // kFailed: the call that failed (read, write) or the damage that stopped
   // the edit (a file of more records than a year holds).
-  FileStatus status;
+  FileFault status;
   // A damaged file edited: where it was kept as it was before the whole
   // records were written back (one a file edited).
   std::vector<std::string> keptCopies;
@@ -120,6 +122,6 @@ std::optional<NeraiumaRecord> FindNeraiumaRecord(const std::string& yosouDir, st
 // order, for each whole record of the file of currentYear - k + 1 the horse
 // id, or kNeraiumaStopped for a stopped record. Returns the files that
 // could not be read or are damaged.
-std::vector<FileStatus> LoadNeraiumaIds(const std::string& yosouDir, std::int32_t currentYear);
+std::vector<FileFault> LoadNeraiumaIds(const std::string& yosouDir, std::int32_t currentYear);
 
 }  // namespace tavrin

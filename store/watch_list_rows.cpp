@@ -103,7 +103,7 @@ NeraiumaRows MainNeraiumaRows(const std::string& yosouDir, std::int32_t currentY
   NeraiumaRows out;
   for (std::int32_t year : years) {
     const NeraiumaYear file = ReadNeraiumaYear(yosouDir, year);
-    if (file.status.Failed()) out.faults.push_back(file.status);
+    if (file.Faulty()) out.faults.push_back(file.status);
     out.cut = out.cut || file.cut;
     out.recordCount += static_cast<std::int32_t>(file.records.size());
     std::vector<std::size_t> order(file.records.size());
@@ -132,7 +132,7 @@ NeraiumaRows KonNeraiumaRows(const std::string& yosouDir, std::int32_t currentYe
   std::map<std::string, std::vector<NeraiumaRecord>> watched;
   for (std::int32_t y = currentYear; y > currentYear - kNeraiumaYears; --y) {
     const NeraiumaYear file = ReadNeraiumaYear(yosouDir, y);
-    if (file.status.Failed()) out.faults.push_back(file.status);
+    if (file.Faulty()) out.faults.push_back(file.status);
     for (const NeraiumaRecord& r : file.records)
       if (r.Watched() && r.raceKey != kNeraiumaNoRace) watched[r.horseId].push_back(r);
   }
@@ -142,7 +142,7 @@ NeraiumaRows KonNeraiumaRows(const std::string& yosouDir, std::int32_t currentYe
     const std::string path = DayFilePath(JraDataDir, "SE", day, "01");
     if (!sys::FileExists(path)) continue;
     const DayRecords runners = ReadDayRecords(path, "SE", SE::kLength);
-    if (runners.status.Failed()) {
+    if (!runners.error.empty()) {
       out.faults.push_back(runners.status);
       continue;
     }

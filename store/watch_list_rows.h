@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "store/file_status.h"
+#include "core/file_fault.h"
 
 namespace tavrin {
 
@@ -32,7 +32,7 @@ struct NeraiumaRows {
   bool cut = false;              // more than the rows a list holds: the rest left out
   // The files that could not be read or are damaged (of a damaged watch
   // file its whole records are listed).
-  std::vector<FileStatus> faults;
+  std::vector<FileFault> faults;
 };
 
 // The years of the period box after its two fixed items: from currentYear

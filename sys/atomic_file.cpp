@@ -33,94 +33,75 @@ void SyncFolder(const std::string& folder) {
 
 AtomicFile::~AtomicFile() { Discard(); }
 
-void AtomicFile::Fail() {
-  failed_ = true;
-  if (error_ == 0) error_ = errno != 0 ? errno : EIO;
-}
-
-bool AtomicFile::Open(const std::string& path, FileAccess access) {
+IoStatus AtomicFile::Open(const std::string& path, FileAccess access) {
   targetPath_ = ToNativePath(path);
-  error_ = 0;
   const std::string folder = FolderOf(targetPath_);
+  int error = EEXIST;
   for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
     tempPath_ = folder + "/" + TempFileName();
     fd_ = open(tempPath_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                access == FileAccess::kOwnerOnly ? 0600 : 0666);
-    if (fd_ < 0 && errno != EEXIST) break;
+    if (fd_ < 0) error = errno;
+    if (fd_ < 0 && error != EEXIST) break;
   }
-  if (fd_ < 0) {
-    error_ = errno != 0 ? errno : EIO;
-    return false;
-  }
-  failed_ = false;
+  if (fd_ < 0) return IoStatus::Failed(error);
+  writeError_ = 0;
   struct stat st;
   if (access == FileAccess::kOwnerOnly) {
     fchmod(fd_, 0600);
   } else if (stat(targetPath_.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
     fchmod(fd_, st.st_mode & 07777);
   }
-  return true;
+  return IoStatus();
 }
 
-bool AtomicFile::Write(const void* data, size_t size) {
-  if (fd_ < 0 || failed_) return false;
+IoStatus AtomicFile::Write(const void* data, size_t size) {
+  if (fd_ < 0) return IoStatus::Failed(EBADF);
+  if (writeError_ != 0) return IoStatus::Failed(writeError_);
   const char* p = static_cast<const char*>(data);
   while (size > 0) {
     const ssize_t n = write(fd_, p, size);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      if (n == 0) errno = EIO;
-      Fail();
-      return false;
+      // A write that takes nothing without a reason: the disk is full.
+      writeError_ = n < 0 && errno != 0 ? errno : ENOSPC;
+      return IoStatus::Failed(writeError_);
     }
     p += n;
     size -= static_cast<size_t>(n);
   }
-  return true;
+  return IoStatus();
 }
 
-bool AtomicFile::Commit() { return Finish(true); }
+IoStatus AtomicFile::Commit() { return Finish(true); }
 
-bool AtomicFile::CommitUnsynced() { return Finish(false); }
+IoStatus AtomicFile::CommitUnsynced() { return Finish(false); }
 
-bool AtomicFile::Finish(bool durable) {
-  if (fd_ < 0) {
-    if (error_ == 0) error_ = EBADF;
-    return false;
-  }
-  errno = 0;
-  bool ok = !failed_;
-  if (ok && durable && fsync(fd_) != 0) {
-    Fail();
-    ok = false;
-  }
-  if (close(fd_) != 0 && ok) {
-    Fail();
-    ok = false;
-  }
+IoStatus AtomicFile::Finish(bool durable) {
+  if (fd_ < 0) return IoStatus::Failed(EBADF);
+  int error = writeError_;
+  if (error == 0 && durable && fsync(fd_) != 0) error = errno;
+  if (close(fd_) != 0 && error == 0) error = errno;
   fd_ = -1;
-  if (ok && rename(tempPath_.c_str(), targetPath_.c_str()) != 0) {
-    Fail();
-    ok = false;
-  }
-  if (!ok) {
+  if (error == 0 && rename(tempPath_.c_str(), targetPath_.c_str()) != 0) error = errno;
+  if (error != 0) {
     unlink(tempPath_.c_str());
-    return false;
+    return IoStatus::Failed(error);
   }
   if (durable) SyncFolder(FolderOf(targetPath_));
-  return true;
+  return IoStatus();
 }
 
 std::vector<int> AtomicFile::CommitAll(const std::vector<AtomicFile*>& files) {
   for (AtomicFile* file : files) {
-    if (file->fd_ >= 0 && !file->failed_) sync_file_range(file->fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
+    if (file->fd_ >= 0 && file->writeError_ == 0) sync_file_range(file->fd_, 0, 0, SYNC_FILE_RANGE_WRITE);
   }
   std::vector<int> errors;
   std::vector<std::string> folders;
   for (AtomicFile* file : files) {
     errno = 0;
-    if (file->fd_ < 0 || file->failed_) {
-      const int error = file->fd_ < 0 ? EBADF : EIO;
+    if (file->fd_ < 0 || file->writeError_ != 0) {
+      const int error = file->fd_ < 0 ? EBADF : file->writeError_;
       file->Discard();
       errors.push_back(error);
       continue;

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "sys/io_status.h"
 #include "sys/temp_files.h"
 
 namespace sys {
@@ -28,29 +29,26 @@ class AtomicFile {
   AtomicFile& operator=(const AtomicFile&) = delete;
 
   // Creates an empty temporary file in the folder of path (Shift-JIS), with
-  // the mode that access gives from the start. False when the folder is
+  // the mode that access gives from the start. Fails when the folder is
   // missing or cannot take a file.
   // REQUIRES: not open.
-  bool Open(const std::string& path, FileAccess access = FileAccess::kDefault);
+  IoStatus Open(const std::string& path, FileAccess access = FileAccess::kDefault);
 
-  // Appends bytes. False on a write error; Commit() then fails too.
-  bool Write(const void* data, size_t size);
-  bool Write(std::string_view bytes) { return Write(bytes.data(), bytes.size()); }
+  // Appends bytes. Fails on a write error; Commit() then fails too, with the
+  // same reason.
+  IoStatus Write(const void* data, size_t size);
+  IoStatus Write(std::string_view bytes) { return Write(bytes.data(), bytes.size()); }
 
   // Syncs the file and renames it over the target. On failure the temporary
   // file is removed and the target is unchanged. Closed afterwards either way.
-  bool Commit();
+  IoStatus Commit();
   // As Commit, without waiting for the disk: for files the program can make
   // again (caches), which after a system crash may be found empty or torn
   // and must be checked when read.
-  bool CommitUnsynced();
+  IoStatus CommitUnsynced();
 
   // Removes the temporary file. Does nothing when not open.
   void Discard();
-
-  // The error number of the call that made Open, Write or Commit fail; 0
-  // while nothing failed.
-  int Error() const { return error_; }
 
   // Commits files as Commit does each, but waits for the disk once for them
   // all rather than once a file: the write-back of every file starts before
@@ -61,14 +59,10 @@ class AtomicFile {
 
  private:
   // Commit, waiting for the disk when durable.
-  bool Finish(bool durable);
-
-  // Keeps errno (EIO when it says nothing) as the error of the failure.
-  void Fail();
+  IoStatus Finish(bool durable);
 
   int fd_ = -1;
-  bool failed_ = false;
-  int error_ = 0;
+  int writeError_ = 0;  // the errno of a write that failed; Commit fails then
   std::string tempPath_;    // UTF-8
   std::string targetPath_;  // UTF-8
 };

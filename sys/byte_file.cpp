@@ -14,47 +14,58 @@ namespace sys {
 ByteFile::~ByteFile() { Close(); }
 
 ByteFile::ByteFile(ByteFile&& other) noexcept
-    : fd_(std::exchange(other.fd_, -1)), position_(std::exchange(other.position_, 0)) {}
+    : fd_(std::exchange(other.fd_, -1)),
+      position_(std::exchange(other.position_, 0)),
+      readError_(std::exchange(other.readError_, 0)) {}
 
 ByteFile& ByteFile::operator=(ByteFile&& other) noexcept {
   if (this != &other) {
     Close();
     fd_ = std::exchange(other.fd_, -1);
     position_ = std::exchange(other.position_, 0);
+    readError_ = std::exchange(other.readError_, 0);
   }
   return *this;
 }
 
-bool ByteFile::Open(const std::string& path, Mode mode) {
+IoStatus ByteFile::Open(const std::string& path, Mode mode) {
   Close();
   int flags = (mode == Mode::kReadOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC;
   if (mode == Mode::kCreate) flags |= O_CREAT | O_TRUNC;
   if (mode == Mode::kOpenOrCreate) flags |= O_CREAT;
   if (mode == Mode::kCreateNew) flags |= O_CREAT | O_EXCL;
   fd_ = open(ToNativePath(path).c_str(), flags, 0666);
-  return fd_ >= 0;
+  return fd_ >= 0 ? IoStatus() : IoStatus::Failed(errno);
 }
 
-bool ByteFile::Seek(std::uint64_t offset) {
-  if (fd_ < 0) return false;
+IoStatus ByteFile::Seek(std::uint64_t offset) {
+  if (fd_ < 0) return IoStatus::Failed(EBADF);
   position_ = offset;
-  return true;
+  return IoStatus();
 }
 
-std::optional<std::uint64_t> ByteFile::Size() const {
+IoResult<std::uint64_t> ByteFile::Size() const {
   struct stat st;
-  if (fd_ < 0 || fstat(fd_, &st) != 0) return std::nullopt;
+  if (fd_ < 0) return IoResult<std::uint64_t>::Failed(EBADF);
+  if (fstat(fd_, &st) != 0) return IoResult<std::uint64_t>::Failed(errno);
   return static_cast<std::uint64_t>(st.st_size);
 }
 
 size_t ByteFile::Read(void* buffer, size_t size) {
-  if (fd_ < 0) return 0;
+  readError_ = 0;
+  if (fd_ < 0) {
+    readError_ = EBADF;
+    return 0;
+  }
   char* p = static_cast<char*>(buffer);
   size_t done = 0;
   while (done < size) {
     const ssize_t n = pread(fd_, p + done, size - done, static_cast<off_t>(position_ + done));
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0) return 0;
+    if (n < 0) {
+      readError_ = errno != 0 ? errno : EIO;
+      return 0;
+    }
     if (n == 0) break;
     done += static_cast<size_t>(n);
   }
@@ -63,22 +74,28 @@ size_t ByteFile::Read(void* buffer, size_t size) {
   return done;
 }
 
-bool ByteFile::Write(const void* data, size_t size) {
-  if (fd_ < 0) return false;
+IoStatus ByteFile::Write(const void* data, size_t size) {
+  if (fd_ < 0) return IoStatus::Failed(EBADF);
   const char* p = static_cast<const char*>(data);
   size_t done = 0;
+  IoStatus status;
   while (done < size) {
     const ssize_t n = pwrite(fd_, p + done, size - done, static_cast<off_t>(position_ + done));
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
+    if (n <= 0) {
+      // A write that takes nothing without a reason: the disk is full.
+      status = IoStatus::Failed(n < 0 ? errno : ENOSPC);
+      break;
+    }
     done += static_cast<size_t>(n);
   }
   position_ += done;
-  return done == size;
+  return status;
 }
 
-bool ByteFile::Truncate(std::uint64_t size) {
-  return fd_ >= 0 && ftruncate(fd_, static_cast<off_t>(size)) == 0;
+IoStatus ByteFile::Truncate(std::uint64_t size) {
+  if (fd_ < 0) return IoStatus::Failed(EBADF);
+  return ftruncate(fd_, static_cast<off_t>(size)) == 0 ? IoStatus() : IoStatus::Failed(errno);
 }
 
 void ByteFile::Close() {

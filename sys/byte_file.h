@@ -7,6 +7,8 @@
 #include <optional>
 #include <string>
 
+#include "sys/io_status.h"
+
 namespace sys {
 
 // Owns one open file descriptor, closed by Close() or the destructor.
@@ -29,34 +31,38 @@ class ByteFile {
   ByteFile& operator=(const ByteFile&) = delete;
 
   // Opens path for reading and writing at position 0, closing any file open
-  // before. False when it cannot be opened (missing, a folder, no access).
-  bool Open(const std::string& path, Mode mode);
+  // before. Fails when it cannot be opened (missing, a folder, no access).
+  IoStatus Open(const std::string& path, Mode mode);
   bool IsOpen() const { return fd_ >= 0; }
 
   // Moves the position; past the end is allowed (a write there fills the gap
   // with zero bytes).
-  bool Seek(std::uint64_t offset);
+  IoStatus Seek(std::uint64_t offset);
   std::uint64_t Position() const { return position_; }
 
-  // Current size in bytes; empty when closed.
-  std::optional<std::uint64_t> Size() const;
+  // Current size in bytes; none when closed (EBADF).
+  IoResult<std::uint64_t> Size() const;
 
   // Reads up to size bytes at the position and moves past them. Returns the
   // bytes read: fewer than size at the end of the file, 0 on an error.
   size_t Read(void* buffer, size_t size);
+  // The errno of the last Read that failed; 0 when it read all it was asked
+  // for or stopped at the end of the file (a file shorter than expected).
+  int ReadError() const { return readError_; }
 
-  // Writes size bytes at the position and moves past them. False when not
+  // Writes size bytes at the position and moves past them. Fails when not
   // all were written.
-  bool Write(const void* data, size_t size);
+  IoStatus Write(const void* data, size_t size);
 
   // Cuts or extends the file to size bytes; the position stays.
-  bool Truncate(std::uint64_t size);
+  IoStatus Truncate(std::uint64_t size);
 
   void Close();
 
  private:
   int fd_ = -1;
   std::uint64_t position_ = 0;
+  int readError_ = 0;
 };
 
 }  // namespace sys

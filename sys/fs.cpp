@@ -7,9 +7,12 @@
 #include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <system_error>
 #include <unistd.h>
 
 #include "sys/atomic_file.h"
@@ -104,25 +107,26 @@ bool DirectoryExists(const std::string& path) {
   return StatNative(ToNativePath(path), &st) && S_ISDIR(st.st_mode);
 }
 
-bool CreateDir(const std::string& path) { return mkdir(ToNativePath(path).c_str(), 0777) == 0; }
+IoStatus CreateDir(const std::string& path) {
+  return mkdir(ToNativePath(path).c_str(), 0777) == 0 ? IoStatus() : IoStatus::Failed(errno);
+}
 
-bool ForceDirectories(const std::string& path) {
+IoStatus ForceDirectories(const std::string& path) {
   const std::string native = ToNativePath(path);
   for (size_t slash = native.find('/', 1); slash != std::string::npos;
        slash = native.find('/', slash + 1)) {
     mkdir(native.substr(0, slash).c_str(), 0777);
   }
-  mkdir(native.c_str(), 0777);
+  if (mkdir(native.c_str(), 0777) == 0) return IoStatus();
+  // EEXIST: the folder is there, or a file has its name.
+  const int error = errno;
   struct stat st;
-  return StatNative(native, &st) && S_ISDIR(st.st_mode);
+  if (StatNative(native, &st) && S_ISDIR(st.st_mode)) return IoStatus();
+  return IoStatus::Failed(error);
 }
 
 int FolderWriteError(const std::string& folder) {
-  if (!ForceDirectories(folder)) {
-    // mkdir's own reason: retry the last step to read it.
-    const std::string native = ToNativePath(folder);
-    return mkdir(native.c_str(), 0777) == 0 || errno == EEXIST ? ENOTDIR : errno;
-  }
+  if (const IoStatus made = ForceDirectories(folder); !made) return made.Error();
   const std::string probe = ToNativePath(folder) + "/" + TempFileName();
   const int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
   if (fd < 0) return errno;
@@ -134,13 +138,13 @@ int FolderWriteError(const std::string& folder) {
   return error;
 }
 
-bool DeleteFile(const std::string& path) { return unlink(ToNativePath(path).c_str()) == 0; }
-
-int DeleteFileError(const std::string& path) {
-  return unlink(ToNativePath(path).c_str()) == 0 ? 0 : (errno != 0 ? errno : EIO);
+IoStatus DeleteFile(const std::string& path) {
+  return unlink(ToNativePath(path).c_str()) == 0 ? IoStatus() : IoStatus::Failed(errno);
 }
 
-bool RemoveDir(const std::string& path) { return rmdir(ToNativePath(path).c_str()) == 0; }
+IoStatus RemoveDir(const std::string& path) {
+  return rmdir(ToNativePath(path).c_str()) == 0 ? IoStatus() : IoStatus::Failed(errno);
+}
 
 std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern) {
   return List(folder, pattern, false);
@@ -150,61 +154,84 @@ std::vector<std::string> ListDirs(const std::string& folder, const std::string& 
   return List(folder, pattern, true);
 }
 
-bool CopyFile(const std::string& src, const std::string& dst, bool failIfExists) {
-  if (failIfExists && (FileExists(dst) || DirectoryExists(dst))) return false;
+IoStatus CopyFile(const std::string& src, const std::string& dst, bool failIfExists) {
+  if (failIfExists && (FileExists(dst) || DirectoryExists(dst))) return IoStatus::Failed(EEXIST);
   const int in = open(ToNativePath(src).c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) return false;
+  if (in < 0) return IoStatus::Failed(errno);
   struct stat st;
   AtomicFile out;
-  bool ok = fstat(in, &st) == 0 && !S_ISDIR(st.st_mode) && out.Open(dst);
+  IoStatus status;
+  if (fstat(in, &st) != 0) status = IoStatus::Failed(errno);
+  else if (S_ISDIR(st.st_mode)) status = IoStatus::Failed(EISDIR);
+  else status = out.Open(dst);
   char buffer[65536];
-  while (ok) {
+  while (status) {
     const ssize_t n = read(in, buffer, sizeof buffer);
     if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      ok = n == 0;
-      break;
-    }
-    ok = out.Write(buffer, static_cast<size_t>(n));
+    if (n < 0) status = IoStatus::Failed(errno);
+    if (n <= 0) break;
+    status = out.Write(buffer, static_cast<size_t>(n));
   }
   close(in);
-  if (!ok || !out.Commit()) return false;
+  if (status) status = out.Commit();
+  if (!status) return status;
   const timespec times[2] = {st.st_atim, st.st_mtim};
   utimensat(AT_FDCWD, ToNativePath(dst).c_str(), times, 0);
-  return true;
+  return IoStatus();
 }
 
-bool MoveFile(const std::string& src, const std::string& dst) {
+IoStatus MoveFile(const std::string& src, const std::string& dst) {
   const std::string from = ToNativePath(src);
   const std::string to = ToNativePath(dst);
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno == EINVAL || errno == ENOSYS) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return IoStatus();
+  const int error = errno;
+  if (error == EINVAL || error == ENOSYS) {
     // This file system cannot rename without replacing: check, then rename.
     struct stat st;
-    return lstat(to.c_str(), &st) != 0 && rename(from.c_str(), to.c_str()) == 0;
+    if (lstat(to.c_str(), &st) == 0) return IoStatus::Failed(EEXIST);
+    return rename(from.c_str(), to.c_str()) == 0 ? IoStatus() : IoStatus::Failed(errno);
   }
-  if (errno != EXDEV || !FileExists(src)) return false;
-  if (!CopyFile(src, dst, true)) return false;
-  if (DeleteFile(src)) return true;
-  DeleteFile(dst);
-  return false;
+  if (error != EXDEV || !FileExists(src)) return IoStatus::Failed(error);
+  if (const IoStatus copied = CopyFile(src, dst, true); !copied) return copied;
+  const IoStatus deleted = DeleteFile(src);
+  if (!deleted) DeleteFile(dst);
+  return deleted;
 }
 
-std::optional<std::uint64_t> FileSize(const std::string& path) {
+IoStatus ReplaceFile(const std::string& from, const std::string& to) {
+  return rename(ToNativePath(from).c_str(), ToNativePath(to).c_str()) == 0 ? IoStatus() : IoStatus::Failed(errno);
+}
+
+IoResult<std::uint64_t> FreeSpace(const std::string& folder) {
+  std::filesystem::path path = ToNativePath(folder);
+  std::error_code error;
+  while (path.has_parent_path() && path != path.parent_path() && !std::filesystem::exists(path, error))
+    path = path.parent_path();
+  struct statvfs fs;
+  if (statvfs(path.c_str(), &fs) != 0) return IoResult<std::uint64_t>::Failed(errno);
+  return static_cast<std::uint64_t>(fs.f_bavail) * fs.f_frsize;
+}
+
+IoResult<std::uint64_t> FileSize(const std::string& path) {
   struct stat st;
-  if (!StatNative(ToNativePath(path), &st) || S_ISDIR(st.st_mode)) return std::nullopt;
+  const std::string native = ToNativePath(path);
+  if (native.empty()) return IoResult<std::uint64_t>::Failed(ENOENT);
+  if (stat(native.c_str(), &st) != 0) return IoResult<std::uint64_t>::Failed(errno);
+  if (S_ISDIR(st.st_mode)) return IoResult<std::uint64_t>::Failed(EISDIR);
   return static_cast<std::uint64_t>(st.st_size);
 }
 
-std::optional<std::time_t> FileModifiedTime(const std::string& path) {
+IoResult<std::time_t> FileModifiedTime(const std::string& path) {
   struct stat st;
-  if (!StatNative(ToNativePath(path), &st)) return std::nullopt;
+  const std::string native = ToNativePath(path);
+  if (native.empty()) return IoResult<std::time_t>::Failed(ENOENT);
+  if (stat(native.c_str(), &st) != 0) return IoResult<std::time_t>::Failed(errno);
   return st.st_mtime;
 }
 
-bool SetFileModifiedTime(const std::string& path, std::time_t time) {
+IoStatus SetFileModifiedTime(const std::string& path, std::time_t time) {
   const timespec times[2] = {{time, 0}, {time, 0}};
-  return utimensat(AT_FDCWD, ToNativePath(path).c_str(), times, 0) == 0;
+  return utimensat(AT_FDCWD, ToNativePath(path).c_str(), times, 0) == 0 ? IoStatus() : IoStatus::Failed(errno);
 }
 
 std::optional<std::string> ResolvedPath(const std::string& path) {

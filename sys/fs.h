@@ -1,7 +1,7 @@
 // Files and folders by Shift-JIS path. Every path is the program's text: it is
 // converted to UTF-8 first, then '\' is taken as '/', so a trail byte 0x5C
-// (as in "表") is never a separator. Nothing here throws; failures come back
-// as false, an empty list or an empty optional.
+// (as in "表") is never a separator. Nothing here throws; a call that can
+// fail hands back its errno in an IoStatus or IoResult (sys/io_status.h).
 #pragma once
 
 #include <cstdint>
@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "sys/io_status.h"
 
 namespace sys {
 
@@ -22,25 +24,26 @@ bool FileExists(const std::string& path);
 // True when path names a folder (following links).
 bool DirectoryExists(const std::string& path);
 
-// Creates one folder. False when it exists already or its parent is missing.
-bool CreateDir(const std::string& path);
+// Creates one folder. Fails when it exists already (EEXIST) or its parent
+// is missing.
+IoStatus CreateDir(const std::string& path);
 
-// Creates a folder and any missing parents. True when the folder exists
-// afterwards, also when it existed before.
-bool ForceDirectories(const std::string& path);
+// Creates a folder and any missing parents. Done when the folder exists
+// afterwards, also when it existed before; else the reason of the step that
+// failed (EEXIST for a file of the folder's name, ENOTDIR for one on its
+// path).
+IoStatus ForceDirectories(const std::string& path);
 
 // Whether a file can be written in folder (made when missing): a small file
 // is made, written, synced and removed. 0 when it can, else the errno of the
 // step that failed (EACCES, EROFS, ENOSPC, ...).
 int FolderWriteError(const std::string& folder);
 
-// Deletes a file. False when it is missing or a folder.
-bool DeleteFile(const std::string& path);
-// The same; 0, or the error number of the failure (ENOENT when missing).
-int DeleteFileError(const std::string& path);
+// Deletes a file. Fails when it is missing (ENOENT) or a folder.
+IoStatus DeleteFile(const std::string& path);
 
 // Removes an empty folder.
-bool RemoveDir(const std::string& path);
+IoStatus RemoveDir(const std::string& path);
 
 // Names (Shift-JIS, without folder) of the files (ListFiles) or sub-folders
 // (ListDirs) of folder that match pattern, sorted by byte order; characters
@@ -55,25 +58,33 @@ bool NameMatches(std::string_view name, std::string_view pattern);
 std::vector<std::string> ListDirs(const std::string& folder, const std::string& pattern = "*");
 
 // Copies the file src to dst with its modification time, replacing dst
-// atomically (see AtomicFile). With failIfExists, fails when dst exists.
-// On failure dst is unchanged.
-bool CopyFile(const std::string& src, const std::string& dst, bool failIfExists);
+// atomically (see AtomicFile). With failIfExists, fails (EEXIST) when dst
+// exists. On failure dst is unchanged.
+IoStatus CopyFile(const std::string& src, const std::string& dst, bool failIfExists);
 
-// Moves or renames a file or folder. Fails when dst exists. A file is copied
-// and deleted when dst is on another file system.
-bool MoveFile(const std::string& src, const std::string& dst);
-inline bool RenameFile(const std::string& oldPath, const std::string& newPath) {
+// Moves or renames a file or folder. Fails (EEXIST) when dst exists. A file
+// is copied and deleted when dst is on another file system.
+IoStatus MoveFile(const std::string& src, const std::string& dst);
+inline IoStatus RenameFile(const std::string& oldPath, const std::string& newPath) {
   return MoveFile(oldPath, newPath);
 }
 
-// Size in bytes of a file; empty when it is missing or a folder.
-std::optional<std::uint64_t> FileSize(const std::string& path);
+// Renames the file from to to in one step, replacing a file to names.
+// Both must lie on one file system.
+IoStatus ReplaceFile(const std::string& from, const std::string& to);
 
-// Last modification time; empty when path is missing.
-std::optional<std::time_t> FileModifiedTime(const std::string& path);
+// Bytes a user may still write on the file system that holds folder, or
+// its nearest existing parent.
+IoResult<std::uint64_t> FreeSpace(const std::string& folder);
+
+// Size in bytes of a file; none when it is missing or a folder (EISDIR).
+IoResult<std::uint64_t> FileSize(const std::string& path);
+
+// Last modification time; none when path is missing.
+IoResult<std::time_t> FileModifiedTime(const std::string& path);
 
 // Sets the last modification (and access) time of path.
-bool SetFileModifiedTime(const std::string& path, std::time_t time);
+IoStatus SetFileModifiedTime(const std::string& path, std::time_t time);
 
 // The absolute path of what path names, with every link, "." and ".."
 // resolved; empty when it does not exist.

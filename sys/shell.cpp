@@ -38,10 +38,7 @@ bool Exists(const std::string& native) {
   return lstat(native.c_str(), &st) == 0;
 }
 
-bool Fail(const std::error_code& error) {
-  errno = error.value() != 0 ? error.value() : EIO;
-  return false;
-}
+IoStatus Fail(const std::error_code& error) { return IoStatus::Failed(error.value()); }
 
 }  // namespace
 
@@ -66,47 +63,43 @@ bool ShellOpen(const std::string& target) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-bool DeletePath(const std::string& path) {
+IoStatus DeletePath(const std::string& path) {
   const std::string native = ToNativePath(path);
-  if (!Exists(native)) return false;
+  if (!Exists(native)) return IoStatus::Failed(ENOENT);
   std::error_code error;
   fs::remove_all(native, error);
-  return !error || Fail(error);
+  return error ? Fail(error) : IoStatus();
 }
 
-bool CopyPath(const std::string& src, const std::string& dst) {
+IoStatus CopyPath(const std::string& src, const std::string& dst) {
   const std::string from = ToNativePath(src);
   const std::string to = ToNativePath(dst);
   struct stat st;
-  if (lstat(from.c_str(), &st) != 0) return false;
-  if (Exists(to)) {
-    errno = EEXIST;
-    return false;
-  }
+  if (lstat(from.c_str(), &st) != 0) return IoStatus::Failed(errno);
+  if (Exists(to)) return IoStatus::Failed(EEXIST);
   if (S_ISREG(st.st_mode)) return CopyFile(src, dst, true);
   std::error_code error;
   fs::copy(from, to, fs::copy_options::recursive | fs::copy_options::copy_symlinks, error);
-  if (!error) return true;
+  if (!error) return IoStatus();
   // Leave nothing half-copied behind.
   std::error_code ignored;
   fs::remove_all(to, ignored);
   return Fail(error);
 }
 
-bool MovePath(const std::string& src, const std::string& dst) {
+IoStatus MovePath(const std::string& src, const std::string& dst) {
   const std::string from = ToNativePath(src);
   const std::string to = ToNativePath(dst);
-  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-  if (errno == EINVAL || errno == ENOSYS) {
+  if (renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return IoStatus();
+  const int error = errno;
+  if (error == EINVAL || error == ENOSYS) {
     // This file system cannot rename without replacing: check, then rename.
-    if (Exists(to)) {
-      errno = EEXIST;
-      return false;
-    }
-    return rename(from.c_str(), to.c_str()) == 0;
+    if (Exists(to)) return IoStatus::Failed(EEXIST);
+    return rename(from.c_str(), to.c_str()) == 0 ? IoStatus() : IoStatus::Failed(errno);
   }
-  if (errno != EXDEV) return false;
-  return CopyPath(src, dst) && DeletePath(src);
+  if (error != EXDEV) return IoStatus::Failed(error);
+  if (const IoStatus copied = CopyPath(src, dst); !copied) return copied;
+  return DeletePath(src);
 }
 
 }  // namespace sys

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "sys/io_status.h"
+
 namespace sys {
 
 // Opens a file or a web address ("scheme://...") with the desktop's default
@@ -15,18 +17,17 @@ namespace sys {
 // False when target is empty or xdg-open could not be started.
 bool ShellOpen(const std::string& target);
 
-// The operations below set errno when they fail.
-
 // Deletes a file, a link (not what it points to) or a folder with
-// everything in it. False when path is missing or something in it stays.
-bool DeletePath(const std::string& path);
+// everything in it. Fails when path is missing (ENOENT) or something in it
+// stays.
+IoStatus DeletePath(const std::string& path);
 
 // Copies a file or a folder with everything in it to dst. Links are copied
-// as links. Fails when dst exists.
-bool CopyPath(const std::string& src, const std::string& dst);
+// as links. Fails (EEXIST) when dst exists.
+IoStatus CopyPath(const std::string& src, const std::string& dst);
 
-// Moves a file or folder to dst, also to another file system. Fails when
-// dst exists.
-bool MovePath(const std::string& src, const std::string& dst);
+// Moves a file or folder to dst, also to another file system. Fails
+// (EEXIST) when dst exists.
+IoStatus MovePath(const std::string& src, const std::string& dst);
 
 }  // namespace sys

@@ -12,9 +12,9 @@
 
 namespace sys {
 
-std::optional<std::string> ReadWholeFile(const std::string& path) {
+IoResult<std::string> ReadWholeFile(const std::string& path) {
   const int fd = open(ToNativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) return IoResult<std::string>::Failed(errno);
   // Read straight into a string of the file's size, so that a large file is
   // neither copied through a buffer nor moved as the string grows; a file
   // that grows meanwhile is read on to its end.
@@ -28,8 +28,9 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
+      const int error = errno;
       close(fd);
-      return std::nullopt;
+      return IoResult<std::string>::Failed(error);
     }
     if (n == 0) break;
     got += static_cast<std::size_t>(n);
@@ -37,7 +38,7 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
   close(fd);
   bytes.resize(got);
   FileBytesRead += bytes.size();
-  return bytes;
+  return IoResult<std::string>(std::move(bytes));
 }
 
 int ReadWholeFileInto(const std::string& path, std::string& buffer) {
@@ -100,17 +101,12 @@ int ReadFileInPieces(const std::string& path, std::string& buffer, std::size_t p
   return error;
 }
 
-bool WriteWholeFile(const std::string& path, const std::string& bytes, FileAccess access) {
-  return WriteWholeFileError(path, bytes, access) == 0;
-}
-
-int WriteWholeFileError(const std::string& path, const std::string& bytes, FileAccess access) {
+IoStatus WriteWholeFile(const std::string& path, const std::string& bytes, FileAccess access) {
   AtomicFile file;
-  if (file.Open(path, access) && file.Write(bytes) && file.Commit()) return 0;
-  const int error = file.Error() != 0 ? file.Error() : EIO;
-  file.Discard();
-  errno = error;
-  return error;
+  IoStatus status = file.Open(path, access);
+  if (status) status = file.Write(bytes);
+  if (status) status = file.Commit();
+  return status;
 }
 
 std::vector<std::string> SplitLines(std::string_view bytes) {
@@ -127,18 +123,10 @@ std::vector<std::string> SplitLines(std::string_view bytes) {
   return lines;
 }
 
-std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
-  const std::optional<std::string> bytes = ReadWholeFile(path);
-  if (!bytes) return std::nullopt;
+IoResult<std::vector<std::string>> ReadLines(const std::string& path) {
+  const IoResult<std::string> bytes = ReadWholeFile(path);
+  if (!bytes) return IoResult<std::vector<std::string>>::Failed(bytes.Error());
   return SplitLines(*bytes);
-}
-
-int ReadLinesInto(const std::string& path, std::vector<std::string>& lines) {
-  lines.clear();
-  std::string bytes;
-  const int error = ReadWholeFileInto(path, bytes);
-  if (error == 0) lines = SplitLines(bytes);
-  return error;
 }
 
 namespace {
@@ -154,12 +142,8 @@ std::string LinesBytes(const std::vector<std::string>& lines) {
 
 }  // namespace
 
-bool WriteLines(const std::string& path, const std::vector<std::string>& lines, FileAccess access) {
+IoStatus WriteLines(const std::string& path, const std::vector<std::string>& lines, FileAccess access) {
   return WriteWholeFile(path, LinesBytes(lines), access);
-}
-
-int WriteLinesError(const std::string& path, const std::vector<std::string>& lines, FileAccess access) {
-  return WriteWholeFileError(path, LinesBytes(lines), access);
 }
 
 std::vector<int> WriteFilesTogether(const std::vector<std::pair<std::string, std::string>>& files) {
@@ -169,9 +153,8 @@ std::vector<int> WriteFilesTogether(const std::vector<std::pair<std::string, std
   std::vector<size_t> writtenIndex;
   for (size_t i = 0; i < files.size(); ++i) {
     auto file = std::make_unique<AtomicFile>();
-    errno = 0;
-    if (!file->Open(files[i].first)) {
-      errors[i] = errno != 0 ? errno : EIO;
+    if (const IoStatus opened = file->Open(files[i].first); !opened) {
+      errors[i] = opened.Error();
       continue;
     }
     file->Write(files[i].second);
@@ -184,10 +167,11 @@ std::vector<int> WriteFilesTogether(const std::vector<std::pair<std::string, std
   return errors;
 }
 
-bool WriteLinesIfChanged(const std::string& path, const std::vector<std::string>& lines, FileAccess access) {
+IoStatus WriteLinesIfChanged(const std::string& path, const std::vector<std::string>& lines, FileAccess access) {
   const std::string bytes = LinesBytes(lines);
-  if (ReadWholeFile(path) == bytes) {
-    return access != FileAccess::kOwnerOnly || ::chmod(ToNativePath(path).c_str(), 0600) == 0;
+  if (const IoResult<std::string> held = ReadWholeFile(path); held && *held == bytes) {
+    if (access != FileAccess::kOwnerOnly || ::chmod(ToNativePath(path).c_str(), 0600) == 0) return IoStatus();
+    return IoStatus::Failed(errno);
   }
   return WriteWholeFile(path, bytes, access);
 }

@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "sys/atomic_file.h"
+#include "sys/io_status.h"
 
 namespace sys {
 
-// The whole contents of a file; empty when it cannot be read.
-std::optional<std::string> ReadWholeFile(const std::string& path);
+// The whole contents of a file; none when it cannot be read (ENOENT: there
+// is no such file; EISDIR: a folder has its name).
+IoResult<std::string> ReadWholeFile(const std::string& path);
 
 // Reads the whole file at path into buffer, which then holds exactly its
 // bytes and keeps its memory from call to call, so that reading many files
@@ -38,26 +40,20 @@ bool IsNoFileError(int error);
 int ReadFileInPieces(const std::string& path, std::string& buffer, std::size_t piece,
                      const std::function<void(std::string_view bytes, std::size_t offset)>& visit);
 
-// Replaces path with bytes atomically. False when the file cannot be written.
-bool WriteWholeFile(const std::string& path, const std::string& bytes,
-                    FileAccess access = FileAccess::kDefault);
-// The same; 0, or the error number of the failure (the old file unchanged).
-int WriteWholeFileError(const std::string& path, const std::string& bytes,
+// Replaces path with bytes atomically. Fails when the file cannot be
+// written (the old file unchanged).
+IoStatus WriteWholeFile(const std::string& path, const std::string& bytes,
                         FileAccess access = FileAccess::kDefault);
 
 // Lines of a text file without their breaks (CRLF or LF). A break at the end
-// starts no further line. Empty when the file cannot be read.
-std::optional<std::vector<std::string>> ReadLines(const std::string& path);
-// The same into lines; 0, or the error number of the failure (lines empty).
-int ReadLinesInto(const std::string& path, std::vector<std::string>& lines);
+// starts no further line. None when the file cannot be read, as with
+// ReadWholeFile.
+IoResult<std::vector<std::string>> ReadLines(const std::string& path);
 // The lines of bytes as ReadLines cuts a file's.
 std::vector<std::string> SplitLines(std::string_view bytes);
 
 // Replaces path atomically with lines, each ending in CRLF.
-bool WriteLines(const std::string& path, const std::vector<std::string>& lines,
-                FileAccess access = FileAccess::kDefault);
-// The same; 0, or the error number of the failure.
-int WriteLinesError(const std::string& path, const std::vector<std::string>& lines,
+IoStatus WriteLines(const std::string& path, const std::vector<std::string>& lines,
                     FileAccess access = FileAccess::kDefault);
 
 // Replaces each file of files (path, bytes) as WriteWholeFile does, but
@@ -69,7 +65,7 @@ std::vector<int> WriteFilesTogether(const std::vector<std::pair<std::string, std
 // As WriteLines, unless path holds exactly those bytes already: then the file
 // is left as it is, with nothing written and no wait for the disk (with
 // kOwnerOnly its mode is still made 0600).
-bool WriteLinesIfChanged(const std::string& path, const std::vector<std::string>& lines,
-                         FileAccess access = FileAccess::kDefault);
+IoStatus WriteLinesIfChanged(const std::string& path, const std::vector<std::string>& lines,
+                             FileAccess access = FileAccess::kDefault);
 
 }  // namespace sys

@@ -88,14 +88,14 @@ void TStrings::SetText(const std::string& text) {
   Changed();
 }
 
-bool TStrings::LoadFromFile(const std::string& path) {
-  auto bytes = sys::ReadWholeFile(path);
-  if (!bytes) return false;
+sys::IoStatus TStrings::LoadFromFile(const std::string& path) {
+  const sys::IoResult<std::string> bytes = sys::ReadWholeFile(path);
+  if (!bytes) return bytes.Status();
   SetText(*bytes);
-  return true;
+  return {};
 }
 
-bool TStrings::SaveToFile(const std::string& path) const {
+sys::IoStatus TStrings::SaveToFile(const std::string& path) const {
   return sys::WriteWholeFile(path, Text());
 }
 

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "sys/io_status.h"
+
 namespace ui {
 
 class TStrings {
@@ -30,10 +32,10 @@ class TStrings {
   // Splits on CRLF, LF or CR.
   void SetText(const std::string& text);
 
-  // Shift-JIS path. Load returns false on a missing or unreadable file and
-  // leaves the list unchanged; Save writes CRLF lines atomically.
-  bool LoadFromFile(const std::string& path);
-  bool SaveToFile(const std::string& path) const;
+  // Shift-JIS path. Load fails on a missing or unreadable file and leaves
+  // the list unchanged; Save writes CRLF lines atomically.
+  sys::IoStatus LoadFromFile(const std::string& path);
+  sys::IoStatus SaveToFile(const std::string& path) const;
 
   // Called after every change; bumps Version() too.
   std::function<void()> OnChange;

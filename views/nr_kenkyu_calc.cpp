@@ -9,6 +9,7 @@
 #include "store/layouts_race.h"
 #include "store/race_index_entries.h"
 #include "store/record.h"
+#include "store/store_error.h"
 #include "sys/text.h"
 
 namespace tavrin {
@@ -109,7 +110,7 @@ NRResult FillNRKenkyu(const std::vector<NRWatchRow>& rows, std::int32_t sel, con
     if (path.empty()) continue;
     const auto entries = ReadRaceIndexFile(path);
     if (!entries) {
-      r.failedPath = path;
+      r.failure = LastStoreError();
       break;
     }
     for (std::size_t at = entries->size(); at >= kRaceIndexEntrySize; at -= kRaceIndexEntrySize) {

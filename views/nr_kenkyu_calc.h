@@ -4,8 +4,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "core/file_fault.h"
 
 namespace tavrin {
 
@@ -29,7 +32,7 @@ struct NRResult {
   std::int64_t winSum = 0, placeSum = 0;
   std::string latest = "00000000";
   bool noWatchRows = false;
-  std::string failedPath;  // an index file that could not be read
+  std::optional<FileFault> failure;  // an index file that could not be read
 };
 
 inline constexpr std::int32_t kNRAllRanks = 3;

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/file_fault.h"
 #include "core/folders.h"
 #include "core/run_state.h"
 #include "core/shared_files.h"
@@ -107,7 +108,7 @@ void TNRKenkyuForm::FillNRKenkyu() {
   NRRaceCount = static_cast<std::int32_t>(NRRaceKeys.size());
   ChakudoLbl.SetCaption(NRLabelText(r));
   ChakudoEdit.SetText(NRSummaryText(r));
-  if (!r.failedPath.empty()) ShowFileError(r.failedPath, 0);
+  if (r.failure) ShowFileFault(*r.failure);
 }
 
 void ShowNRKenkyuRace() {

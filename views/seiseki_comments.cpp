@@ -102,9 +102,9 @@ bool LoadSeisekiComments() {
   if (path.empty() || !sys::FileExists(path)) return false;
   HourGlassCursor busy;
   SeisekiCommentRecSize = KolDayFileVersion(path) == 3 ? 3010 : 2050;
-  const std::optional<std::string> file = sys::ReadWholeFile(path);
+  const sys::IoResult<std::string> file = sys::ReadWholeFile(path);
   if (!file) {
-    ShowFileError(path, errno, FileOperation::kRead);
+    ShowFileError(path, file.Error(), FileOperation::kRead);
     return false;
   }
   std::vector<std::string> names;

@@ -59,21 +59,19 @@ std::string SeisekiMemoPath(const std::string& memoKey, char which) {
 
 bool WriteSeisekiMemoFile(const std::string& path, const std::vector<std::string>& lines) {
   if (lines.empty()) {
-    const int error = sys::DeleteFileError(path);
-    if (error == 0 || error == ENOENT) return true;
-    ShowFileError(path, error, FileOperation::kDelete);
-    return false;
+    if (!sys::FileExists(path)) return true;
+    const sys::IoStatus deleted = sys::DeleteFile(path);
+    if (!deleted) ShowFileError(path, deleted.Error(), FileOperation::kDelete);
+    return deleted.ok();
   }
   const std::string folder = path.substr(0, path.find_last_of('/'));
-  if (!sys::ForceDirectories(folder)) {
-    ShowFileError(folder, errno, FileOperation::kCreateFolder);
+  if (const sys::IoStatus made = sys::ForceDirectories(folder); !made) {
+    ShowFileError(folder, made.Error(), FileOperation::kCreateFolder);
     return false;
   }
-  if (const int error = sys::WriteLinesError(path, lines); error != 0) {
-    ShowFileError(path, error, FileOperation::kWrite);
-    return false;
-  }
-  return true;
+  const sys::IoStatus written = sys::WriteLines(path, lines);
+  if (!written) ShowFileError(path, written.Error(), FileOperation::kWrite);
+  return written.ok();
 }
 
 bool SaveSeisekiMemo() {

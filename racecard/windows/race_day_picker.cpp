@@ -59,8 +59,8 @@ bool LoadRaceDayLines(const std::string& year, ui::TStrings& stored, ui::TString
   }
   if (removed > 0) {
     const std::string path = RAListFilePath(year);
-    if (!sys::WriteLines(path, stored.Items())) {
-      ShowFileError(path, errno, FileOperation::kWrite);
+    if (const sys::IoStatus written = sys::WriteLines(path, stored.Items()); !written) {
+      ShowFileError(path, written.Error(), FileOperation::kWrite);
       return false;
     }
   }

@@ -294,10 +294,14 @@ void TShutsubaForm::ShuuseiBtnClick() {
     ui::TStrings dates;
     if (dates.LoadFromFile(path)) {
       for (int i = 0; i < dates.Count(); ++i) dates.Set(i, dates[i].substr(0, 8));
-      if (!dates.SaveToFile(path)) ShowFileError(path, errno, FileOperation::kWrite);
+      if (const sys::IoStatus saved = dates.SaveToFile(path); !saved)
+        ShowFileError(path, saved.Error(), FileOperation::kWrite);
     }
     const std::string tkList = TKListFilePath(JraDataDir);
-    if (sys::FileExists(tkList) && !sys::DeleteFile(tkList)) ShowFileError(tkList, errno, FileOperation::kDelete);
+    if (sys::FileExists(tkList)) {
+      if (const sys::IoStatus deleted = sys::DeleteFile(tkList); !deleted)
+        ShowFileError(tkList, deleted.Error(), FileOperation::kDelete);
+    }
   }
   ShutsubaSelRow = 0;
   ShutsubaYearIndex = 0;

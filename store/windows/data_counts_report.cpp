@@ -30,7 +30,7 @@ void ShowJVDataCounts() {
   EndWait();
   if (outcome == CountOutcome::kFileError) {
     const StoreError& error = LastStoreError();
-    ShowFileError(error.path, error.errorNumber, error.operation);
+    ShowFileFault(error);
     return;
   }
   if (outcome == CountOutcome::kCancelled) return;

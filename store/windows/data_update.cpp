@@ -49,12 +49,15 @@ void HourGlass() { ui::Screen->SetCursor(ui::crHourGlass); }
 // written: nothing is imported then).
 int ShowUpdateDownload() {
   const std::string mark = JVUpdateMarkPath();
-  if (!sys::ForceDirectories(JraDataDir) || !sys::WriteWholeFile(mark, NowStamp)) {
-    ShowFileError(mark, errno, FileOperation::kWrite);
+  sys::IoStatus written = sys::ForceDirectories(JraDataDir);
+  if (written) written = sys::WriteWholeFile(mark, NowStamp);
+  if (!written) {
+    ShowFileError(mark, written.Error(), FileOperation::kWrite);
     return ui::mrCancel;
   }
   const int result = ShowJVDownload();
-  if (!sys::DeleteFile(mark)) ShowFileError(mark, errno, FileOperation::kDelete);
+  if (const sys::IoStatus deleted = sys::DeleteFile(mark); !deleted)
+    ShowFileError(mark, deleted.Error(), FileOperation::kDelete);
   return result;
 }
 
@@ -282,7 +285,9 @@ void ResumeJVUpdate() {
   ShowMessage({"前回のJRA-VANデータの更新が途中で中断されました。", "続きを取り込みます。"});
   if (RunUpdate(0).failed) return;
   const std::string mark = JVUpdateMarkPath();
-  if (sys::FileExists(mark) && !sys::DeleteFile(mark)) ShowFileError(mark, errno, FileOperation::kDelete);
+  if (!sys::FileExists(mark)) return;
+  if (const sys::IoStatus deleted = sys::DeleteFile(mark); !deleted)
+    ShowFileError(mark, deleted.Error(), FileOperation::kDelete);
 }
 
 }  // namespace tavrin

@@ -45,10 +45,7 @@ int DaysBetween(const std::string& first, const std::string& stop) {
   return n;
 }
 
-void ShowBackfillError() {
-  const StoreError& error = LastStoreError();
-  ShowFileError(error.path, error.errorNumber, error.operation);
-}
+void ShowBackfillError() { ShowFileFault(LastStoreError()); }
 
 // The days from first up to the day before stop, each under its own busy
 // message; cancellable polls WaitCancel before each day. With only set, only
@@ -134,8 +131,9 @@ bool OfferBloodlineSwitchOn() {
 void BuildRecentBloodlineIndex() {
   for (char digit = '0'; digit <= '9'; ++digit) {
     const std::string folder = JraDataDir + "/HNSE2/" + digit;
-    if (!sys::DirectoryExists(folder) && !sys::ForceDirectories(folder)) {
-      ShowFileError(folder, errno, FileOperation::kCreateFolder);
+    if (sys::DirectoryExists(folder)) continue;
+    if (const sys::IoStatus made = sys::ForceDirectories(folder); !made) {
+      ShowFileError(folder, made.Error(), FileOperation::kCreateFolder);
       return;
     }
   }
@@ -153,12 +151,14 @@ bool RebuildRaceIndex(const std::string& path, bool bloodline) {
   const std::string kept = path + ".damaged";
   const std::string& start = bloodline ? ShubobaIndexStart : PersonIndexStart;
   WaitScope wait("インデックスを作り直しています");
-  if (sys::FileExists(kept) && !sys::DeleteFile(kept)) {
-    ShowFileError(kept, errno, FileOperation::kDelete);
-    return false;
+  if (sys::FileExists(kept)) {
+    if (const sys::IoStatus deleted = sys::DeleteFile(kept); !deleted) {
+      ShowFileError(kept, deleted.Error(), FileOperation::kDelete);
+      return false;
+    }
   }
-  if (!sys::RenameFile(path, kept)) {
-    ShowFileError(path, errno, FileOperation::kRename);
+  if (const sys::IoStatus moved = sys::RenameFile(path, kept); !moved) {
+    ShowFileError(path, moved.Error(), FileOperation::kRename);
     return false;
   }
   // Races already entered for the coming days are in the index too.
@@ -168,8 +168,14 @@ bool RebuildRaceIndex(const std::string& path, bool bloodline) {
                                             : BackfillEnd::kDone;
   if (end == BackfillEnd::kDone && !WaitCancel) return true;
   // Not complete: the damaged file goes back, so that nothing reads a part.
-  if (sys::FileExists(path) && !sys::DeleteFile(path)) ShowFileError(path, errno, FileOperation::kDelete);
-  else if (!sys::RenameFile(kept, path)) ShowFileError(kept, errno, FileOperation::kRename);
+  if (sys::FileExists(path)) {
+    if (const sys::IoStatus deleted = sys::DeleteFile(path); !deleted) {
+      ShowFileError(path, deleted.Error(), FileOperation::kDelete);
+      return false;
+    }
+  }
+  if (const sys::IoStatus moved = sys::RenameFile(kept, path); !moved)
+    ShowFileError(kept, moved.Error(), FileOperation::kRename);
   return false;
 }
 

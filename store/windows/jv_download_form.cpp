@@ -147,8 +147,8 @@ void TJVDownloadForm::ShowStep(const ImportStep& step) {
   if (DrawProgress(step.progress)) Repaint();
   const bool asks = step.outcome == ImportOutcome::kAskDiscard;
   if (step.outcome == ImportOutcome::kEnded || asks) ui::Screen->SetCursor(ui::crDefault);
-  const bool diskFull = step.fileError && IsDiskFull(step.fileError->errorNumber);
-  if (step.fileError && !diskFull) ShowFileError(step.fileError->path, step.fileError->errorNumber, step.fileError->operation);
+  const bool diskFull = step.fileError && IsDiskFull(step.fileError->error);
+  if (step.fileError && !diskFull) ShowFileFault(*step.fileError);
   // On a full disk the settings file cannot be written either; the box of
   // the full disk says what to do about both.
   if (step.settingsNotSaved && !diskFull && !diskFullTold_) ReportIniWriteFailure();
@@ -334,10 +334,10 @@ void TJVDownloadForm::FormClose(ui::TCloseAction&) {
   // the box the run showed already, or the first one.
   if (!ResetRecordWriter()) {
     const StoreError& error = LastStoreError();
-    if (IsDiskFull(error.errorNumber)) {
+    if (IsDiskFull(error.error)) {
       TellDiskFull(error.path);
     } else {
-      ShowFileError(error.path, error.errorNumber, error.operation);
+      ShowFileFault(error);
     }
   }
   if (ui::TForm* main = ui::Application->MainForm(); main && !CallLink(RaceCardViewEntry.LivePanelOpen))

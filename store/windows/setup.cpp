@@ -62,9 +62,9 @@ std::string YearsBack(int years) { return SetupFromTime(years).substr(0, 8); }
 // Whether the space for plan is there: the free space, plus what a wipe
 // frees. Tells the user when it is not, or when it cannot be measured.
 bool EnoughSpace(const SetupPlan& plan) {
-  const std::optional<std::uint64_t> free = FreeBytes(JraDataDir);
+  const sys::IoResult<std::uint64_t> free = FreeBytes(JraDataDir);
   if (!free) {
-    ShowFileError(JraDataDir, errno, FileOperation::kSize);
+    ShowFileError(JraDataDir, free.Error(), FileOperation::kSize);
     return false;
   }
   const std::uint64_t available = *free + (plan.wipe ? FolderBytes(JraDataDir) : 0);
@@ -89,15 +89,17 @@ bool WipeStore() {
   // An entry that stayed is tried once more for the reason it stays.
   for (const std::string& name : sys::ListFiles(JraDataDir)) {
     const std::string path = JraDataDir + "/" + name;
-    if (!name.starts_with(".") && !sys::DeleteFile(path)) {
-      ShowFileError(path, errno, FileOperation::kDelete);
+    if (name.starts_with(".")) continue;
+    if (const sys::IoStatus deleted = sys::DeleteFile(path); !deleted) {
+      ShowFileError(path, deleted.Error(), FileOperation::kDelete);
       return false;
     }
   }
   for (const std::string& name : sys::ListDirs(JraDataDir)) {
     const std::string path = JraDataDir + "/" + name;
-    if (!name.starts_with(".") && !sys::RemoveDir(path)) {
-      ShowFileError(path, errno, FileOperation::kDelete);
+    if (name.starts_with(".")) continue;
+    if (const sys::IoStatus removed = sys::RemoveDir(path); !removed) {
+      ShowFileError(path, removed.Error(), FileOperation::kDelete);
       return false;
     }
   }

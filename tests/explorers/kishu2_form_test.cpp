@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -400,6 +402,58 @@ TEST_F(Kishu2FormTest, ADamagedIndexIsBuiltAgainFromTheDayFilesOnRequest) {
   EXPECT_EQ(sys::ReadWholeFile(path), sound);
   EXPECT_EQ(sys::ReadWholeFile(path + ".damaged"), damaged);
   EXPECT_TRUE(UIReady);
+}
+
+// An index cut inside an entry once showed the rides before the cut as the
+// jockey's whole record, and a folder in the file's place showed no rides:
+// both are damage, named in the question, and built again on request.
+TEST_F(Kishu2FormTest, AnIndexCutInsideAnEntryOrAFolderInItsPlaceIsBuiltAgain) {
+  Rides(11);
+  PersonIndexStart = "20241101";
+  const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kJockey, "01234");
+  const std::string sound = *sys::ReadWholeFile(path);
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"cut inside its sixth entry", [&] { ASSERT_TRUE(sys::WriteWholeFile(path, sound.substr(0, 5 * 18 + 9))); },
+       "（6件目: 途中で切れています）"},
+      {"cut inside its last entry", [&] { ASSERT_TRUE(sys::WriteWholeFile(path, sound.substr(0, sound.size() - 1))); },
+       "（11件目: 途中で切れています）"},
+      {"a folder in its place",
+       [&] {
+         ASSERT_TRUE(sys::DeleteFile(path));
+         ASSERT_TRUE(sys::CreateDir(path));
+       },
+       "（ファイルの代わりにフォルダがあります）"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The busy window of a rebuild sets the day from the clock.
+    TodayStr = "20241205";
+    std::filesystem::remove_all(sys::ToNativePath(path + ".damaged"));
+    c.damage();
+    std::vector<std::string> asked;
+    std::int32_t ridesWhenAsked = -1;
+    ut::ModalScript script;
+    script.Then("TKakuninForm", [&](ui::TForm& form) {
+      asked = ShownLines();
+      ridesWhenAsked = Kishu2RideCount;
+      ut::Click(*form.Find<ui::TButton>("HaiBtn"));
+    });
+    ShowKishu2(Source());
+    EXPECT_EQ(script.Pending(), 0u);
+    ASSERT_GE(asked.size(), 3u);
+    EXPECT_EQ(asked[1], "JraData/KSSE/KSSE01234.dat");
+    EXPECT_EQ(asked[2], c.told);
+    EXPECT_EQ(ridesWhenAsked, 0) << "no part of the record is shown as the jockey's";
+    EXPECT_EQ(Kishu2RideCount, 11);
+    EXPECT_EQ(sys::ReadWholeFile(path), sound);
+    EXPECT_TRUE(sys::FileExists(path + ".damaged") || sys::DirectoryExists(path + ".damaged"));
+    EXPECT_TRUE(UIReady);
+  }
 }
 
 TEST_F(Kishu2FormTest, AnIndexThatCannotBeReadRaisesTheErrorBox) {

@@ -184,10 +184,10 @@ void WatchRound(Run& run, Rng& rng) {
     again += rec;
     if (!IsWholeNeraiumaRecord(rec) || bytes.find(rec) == std::string::npos) run.Fail("watch: a record given that is not in the file whole", bytes);
   }
-  if (year.status.kind == FileStatus::kOk) {
+  if (year.status.kind == FileFault::Kind::kNone) {
     ++run.readAsSound;
     if (again != bytes) run.Fail("watch: read as sound, but not its records", bytes);
-  } else if (year.status.kind == FileStatus::kDamaged) {
+  } else if (year.status.kind == FileFault::Kind::kDamaged) {
     ++run.damagedTold;
     if (year.status.damage.empty()) run.Fail("watch: damaged without saying where", bytes);
   } else {
@@ -199,12 +199,12 @@ void WatchRound(Run& run, Rng& rng) {
     NeraiumaRecord added = WatchRecord(rng, 2026);
     added.raceKey = "2026123105010112";
     const NeraiumaWrite w = RegisterNeraiumaRecord(yosou, 2026, added);
-    const bool damaged = year.status.kind == FileStatus::kDamaged;
+    const bool damaged = year.status.kind == FileFault::Kind::kDamaged;
     if (w.result == NeraiumaResult::kFailed) run.Fail("watch: the edit failed", bytes);
     if (damaged != (w.keptCopies.size() == 1)) run.Fail("watch: a damaged file not kept, or a sound one kept", bytes);
     if (damaged && sys::ReadWholeFile(path + ".damaged") != bytes) run.Fail("watch: the kept copy is not the file", bytes);
     const NeraiumaYear after = ReadNeraiumaYear(yosou, 2026);
-    if (after.status.kind != FileStatus::kOk || after.records.size() != year.records.size() + 1)
+    if (after.status.kind != FileFault::Kind::kNone || after.records.size() != year.records.size() + 1)
       run.Fail("watch: the file written is not the whole records and the edit", bytes);
   }
   for (const std::string& file : FilesBelow(run.root))

@@ -121,7 +121,7 @@ TEST_F(NeraiumaListTest, ADamagedYearIsToldOnceListedByItsWholeRecordsAndKeptBef
   EXPECT_EQ(told[1], "元のファイルは「Nerai2026.dat.damaged」として残し、正しく読めた登録だけで書き直しました。");
   EXPECT_EQ(sys::ReadWholeFile(path + ".damaged").value_or(""), damaged);
   EXPECT_EQ(tab.NeraiumaGrid.Cells(1, 3), "2026/10/31");
-  EXPECT_EQ(ReadNeraiumaYear(YosouDir, 2026).status.kind, FileStatus::kOk);
+  EXPECT_EQ(ReadNeraiumaYear(YosouDir, 2026).status.kind, FileFault::Kind::kNone);
 }
 
 TEST_F(NeraiumaListTest, AFullYearIsRefusedAndNotConfirmed) {

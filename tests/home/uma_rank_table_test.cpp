@@ -149,15 +149,15 @@ TEST_F(RankFileTest, AFileThatIsNotItsHeadersRowsIsDamagedAndReadingStopsAtTheTa
     EXPECT_FALSE(read.cut);
     EXPECT_EQ(read.status.damage, c.damage);
     if (!c.damage.empty()) {
-      EXPECT_EQ(FileStatusText(read.status), "ファイルが壊れています: " + path + "\n" + c.damage);
+      EXPECT_EQ(read.status.Text(), "ファイルが壊れています: " + path + "\n" + c.damage);
     }
   }
   {
     test::OpenFault fault(test::ReadingFrom(path), EACCES);
     const RankFileRead read = ReadRankFile(path, "３");
     EXPECT_EQ(read.state, RankFileRead::kUnreadable);
-    EXPECT_EQ(read.status.kind, FileStatus::kReadFailed);
-    EXPECT_EQ(read.status.errorNumber, EACCES);
+    EXPECT_EQ(read.status.kind, FileFault::Kind::kRead);
+    EXPECT_EQ(read.status.error, EACCES);
   }
   // 5001 rows: the readers hold 5000 and say the rest was cut; the writer
   // writes no more than 5000.

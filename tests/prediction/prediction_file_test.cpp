@@ -165,7 +165,8 @@ TEST_F(PredictionFileTest, RoundTripKeepsEveryByte) {
   const RowArray<std::string> marks = ShirushiArr;
   const std::uint8_t honmei = ShirushiOrder[1];
   const std::int32_t confidence = Shinraido;
-  const std::optional<YosouLines> lines = sys::ReadLines(YosouFilePath());
+  const sys::IoResult<YosouLines> lines = sys::ReadLines(YosouFilePath());
+  ASSERT_TRUE(lines);
   ASSERT_EQ(lines->size(), static_cast<std::size_t>(kYosouNormalLines));
   EXPECT_EQ((*lines)[0], "確");
   EXPECT_EQ((*lines)[3].size(), 33u);

@@ -317,8 +317,10 @@ TEST_F(RaceDayLinesTest, ALineThatCannotBeKeptIsShownAndStillReturned) {
   }
   EXPECT_EQ(line, "20240601特00" + Block("東京", "(テスト特別・ＯＰ)"));
   EXPECT_EQ(script.Pending(), 0u);
-  ASSERT_FALSE(errorLines.empty());
-  EXPECT_NE(errorLines[0].find("TKList.dat"), std::string::npos);
+  // A write that failed is told as one, with its reason (it once read as
+  // a file that could not be opened).
+  EXPECT_EQ(errorLines, (std::vector<std::string>{"ファイルに書き込めません: " + TKListFilePath(JraDataDir),
+                                                  "ファイルが大きすぎます"}));
   EXPECT_FALSE(sys::FileExists(TKListFilePath(JraDataDir)));
 }
 

@@ -445,7 +445,7 @@ TEST_F(ChangeRecordsTest, FileErrorIsReported) {
     EXPECT_EQ(FileRecord(WH(kRace, {{1, 482, "+", 12}, {2, 466, "-", 4}}), "0B11"), FileResult::kFileError);
   }
   EXPECT_NE(LastStoreError().path.find("SE20240526.dat"), std::string::npos);
-  EXPECT_EQ(LastStoreError().errorNumber, EFBIG);
+  EXPECT_EQ(LastStoreError().error, EFBIG);
 }
 
 TEST_F(ChangeRecordsTest, JockeyChangeIndexesTheNewJockey) {

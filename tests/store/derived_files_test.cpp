@@ -280,7 +280,7 @@ TEST_F(DerivedFilesTest, RetiredHorsesAreFlaggedInTheirRanking) {
     JraDataDir = dir.Path("JraData");
     if (c.before) WriteBytes(kRank, *c.before);
     ASSERT_TRUE(MarkRetiredHorse(c.horse));
-    EXPECT_EQ(sys::ReadWholeFile(PathOf(kRank)), c.after);
+    EXPECT_EQ(std::optional<std::string>(sys::ReadWholeFile(PathOf(kRank))), c.after);
   }
 }
 
@@ -320,7 +320,7 @@ TEST_F(DerivedFilesTest, FileErrorsAreReported) {
     ClearStoreError();
     EXPECT_FALSE(c.run());
     EXPECT_EQ(LastStoreError().path, PathOf(c.path));
-    EXPECT_EQ(LastStoreError().errorNumber, EFBIG);
+    EXPECT_EQ(LastStoreError().error, EFBIG);
   }
   EXPECT_FALSE(sys::FileExists(PathOf("Seireki.dat")));
 }

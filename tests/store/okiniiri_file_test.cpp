@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -57,8 +58,9 @@ TEST_F(OkiniiriFileTest, AFailedWriteSaysSo) {
   // The file's place taken by a folder: neither made nor replaced.
   ASSERT_TRUE(sys::ForceDirectories(Path()));
   EXPECT_FALSE(CreateOkiniiriFile(Path(), "001") && sys::ReadWholeFile(Path()).has_value());
-  EXPECT_FALSE(WriteOkiniiriFile(Path(), BlankOkiniiriBytes("001")));
-  EXPECT_FALSE(ReadOkiniiriBytes(Path()).has_value());
+  // Each failure carries the error number of its call.
+  EXPECT_NE(WriteOkiniiriFile(Path(), BlankOkiniiriBytes("001")).Error(), 0);
+  EXPECT_EQ(ReadOkiniiriBytes(Path()).Error(), EISDIR);
 }
 
 TEST_F(OkiniiriFileTest, AddMoveAndDelete) {

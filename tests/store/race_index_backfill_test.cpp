@@ -242,7 +242,7 @@ TEST_F(BackfillTest, ADayFileThatIsNotWholeRunnerRecordsFilesNothingAndIsReporte
       continue;
     }
     EXPECT_EQ(LastStoreError().path, path);
-    EXPECT_EQ(LastStoreError().errorNumber, EBADMSG);
+    EXPECT_EQ(LastStoreError().error, EBADMSG);
     EXPECT_TRUE(IndexFiles().empty());
     EXPECT_EQ(BackfillDays(IndexFamily::kPerson, "20240309", "20240312"), BackfillEnd::kFailed);
     EXPECT_TRUE(IndexFiles().empty());
@@ -265,7 +265,7 @@ TEST_F(BackfillTest, DamagedDayFilesAreFiledWholeOrNotAtAll) {
     ClearStoreError();
     if (!backfill.IndexDayFile(path)) {
       EXPECT_EQ(backfill.Filed(), 0u);
-      EXPECT_EQ(LastStoreError().errorNumber, EBADMSG);
+      EXPECT_EQ(LastStoreError().error, EBADMSG);
       EXPECT_EQ(LastStoreError().path, path);
       continue;
     }
@@ -294,7 +294,8 @@ TEST(RaceIndexDamage, WhatIsNoEntryIsFoundWhereItStands) {
   const Case cases[] = {
       {"sound", e1 + e2 + e3, 0},
       {"no entries", "", 0},
-      {"a torn append", e1 + e2 + e3.substr(0, 7), 0},
+      {"cut inside an entry", e1 + e2 + e3.substr(0, 7), 3},
+      {"cut inside its only entry", e1.substr(0, 17), 1},
       {"an entry of zeros", e1 + std::string(18, '0') + e2, 2},
       {"a stray line", e1 + "\r\n" + e2 + e3, 2},
       {"out of order", e2 + e1 + e3, 2},

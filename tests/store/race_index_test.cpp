@@ -210,7 +210,7 @@ TEST_F(RaceIndexTest, AnInterruptedWriteLeavesTheOldFile) {
       }
       EXPECT_FALSE(written);
       EXPECT_EQ(LastStoreError().path, path);
-      EXPECT_EQ(LastStoreError().errorNumber, EFBIG);
+      EXPECT_EQ(LastStoreError().error, EFBIG);
       EXPECT_EQ(Bytes(path), c.file);
       EXPECT_EQ(sys::ListFiles(folder).size(), c.file ? 1u : 0u) << "no temporary file is left";
       // What could not be written is dropped; the next insert starts from the file.

@@ -552,8 +552,8 @@ TEST_F(RecordWriterTest, ResetDropsTheBatchAndClosesTheFilesWhenAWriteFails) {
     EXPECT_FALSE(ResetRecordWriter());
   }
   EXPECT_NE(LastStoreError().path.find("UM2021AA.dat"), std::string::npos);
-  EXPECT_EQ(LastStoreError().operation, FileOperation::kWrite);
-  EXPECT_EQ(LastStoreError().errorNumber, EFBIG);
+  EXPECT_EQ(LastStoreError().kind, FileFault::Kind::kWrite);
+  EXPECT_EQ(LastStoreError().error, EFBIG);
   EXPECT_EQ(RecBatchCount, 0);
   // Closed: the held record went with its file and is not written later.
   EXPECT_TRUE(Records("2021/UM/UM2021AA.dat").empty());
@@ -567,8 +567,8 @@ TEST_F(RecordWriterTest, UnwritableStoreIsAFileErrorOfTheFolder) {
   errno = 0;
   EXPECT_EQ(FileRecord(UM('1', "2021104321", "アイ"), "DIFN"), FileResult::kFileError);
   EXPECT_EQ(LastStoreError().path, JraDataDir + "/2021/UM");
-  EXPECT_EQ(LastStoreError().operation, FileOperation::kCreateFolder);
-  EXPECT_NE(LastStoreError().errorNumber, 0);
+  EXPECT_EQ(LastStoreError().kind, FileFault::Kind::kCreateFolder);
+  EXPECT_NE(LastStoreError().error, 0);
 }
 
 TEST_F(RecordWriterTest, StoredRecordWithANulDataKindIsReplacedLikeAnyOther) {

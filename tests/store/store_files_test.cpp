@@ -221,8 +221,8 @@ TEST_F(StoreFilesTest, FailedFlushIsReportedAndKeepsTheRecords) {
     ASSERT_TRUE(file->Append(Rec('1', "01") + Rec('1', "02")));
     EXPECT_FALSE(files.FlushAll());
     EXPECT_EQ(LastStoreError().path, path);
-    EXPECT_EQ(LastStoreError().operation, FileOperation::kWrite);
-    EXPECT_EQ(LastStoreError().errorNumber, EFBIG);
+    EXPECT_EQ(LastStoreError().kind, FileFault::Kind::kWrite);
+    EXPECT_EQ(LastStoreError().error, EFBIG);
   }
   ASSERT_TRUE(files.FlushAll());
   EXPECT_EQ(sys::ReadWholeFile(path).value_or("").substr(kLength), Rec('1', "02"));
@@ -254,8 +254,8 @@ TEST_F(StoreFilesTest, DataKindsAreThoseStoredAndAFileCutShortIsAReadError) {
   EXPECT_EQ(file->Find(kKey, "02"), -2);
   EXPECT_EQ(file->StoredKind(1), std::nullopt);
   EXPECT_EQ(LastStoreError().path, cut);
-  EXPECT_EQ(LastStoreError().operation, FileOperation::kRead);
-  EXPECT_EQ(LastStoreError().errorNumber, 0);
+  EXPECT_EQ(LastStoreError().kind, FileFault::Kind::kRead);
+  EXPECT_EQ(LastStoreError().error, 0);
 }
 
 TEST_F(StoreFilesTest, WriterReportsAHeldWriteThatFails) {
@@ -266,8 +266,8 @@ TEST_F(StoreFilesTest, WriterReportsAHeldWriteThatFails) {
     EXPECT_FALSE(FlushStoreFiles());
   }
   EXPECT_NE(LastStoreError().path.find("UM2021AA.dat"), std::string::npos);
-  EXPECT_EQ(LastStoreError().operation, FileOperation::kWrite);
-  EXPECT_EQ(LastStoreError().errorNumber, EFBIG);
+  EXPECT_EQ(LastStoreError().kind, FileFault::Kind::kWrite);
+  EXPECT_EQ(LastStoreError().error, EFBIG);
   // Still held: the next flush writes it.
   EXPECT_TRUE(FlushStoreFiles());
   EXPECT_EQ(sys::ReadWholeFile(JraDataDir + "/2021/UM/UM2021AA.dat").value_or(""), um);

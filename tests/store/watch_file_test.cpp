@@ -172,9 +172,9 @@ TEST_F(WatchFileTest, AFailedWriteSaysSoAndLeavesTheFileWhole) {
   ASSERT_TRUE(sys::ForceDirectories(Path(2024)));
   const NeraiumaWrite w = RegisterNeraiumaRecord(YosouDir, kYear, Rec("2024050405021011", "2021100001"));
   EXPECT_EQ(w.result, NeraiumaResult::kFailed);
-  EXPECT_EQ(w.status.kind, FileStatus::kWriteFailed);
+  EXPECT_EQ(w.status.kind, FileFault::Kind::kWrite);
   EXPECT_EQ(w.status.path, Path(2024));
-  EXPECT_NE(w.status.errorNumber, 0);
+  EXPECT_NE(w.status.error, 0);
   // A folder in the way of the watch folder: nothing can be created.
   ASSERT_TRUE(sys::RemoveDir(Path(2024)));
   EXPECT_EQ(Bytes(2025), before);
@@ -225,7 +225,7 @@ TEST_F(WatchFileTest, ADamagedFileGivesItsWholeRecordsAndSaysWhere) {
     std::vector<std::string> ids;
     for (const NeraiumaRecord& r : y.records) ids.push_back(r.horseId);
     EXPECT_EQ(ids, c.ids);
-    EXPECT_EQ(y.status.kind, c.damage.empty() ? FileStatus::kOk : FileStatus::kDamaged);
+    EXPECT_EQ(y.status.kind, c.damage.empty() ? FileFault::Kind::kNone : FileFault::Kind::kDamaged);
     EXPECT_EQ(y.status.damage.substr(0, c.damage.size()), c.damage);
     if (!c.damage.empty()) {
       EXPECT_NE(y.status.damage.find("正しく読めた" + std::to_string(c.ids.size()) + "件の登録だけを使います"),
@@ -240,7 +240,7 @@ TEST_F(WatchFileTest, AnEditOfADamagedFileKeepsItFirstAndWritesTheWholeRecords) 
   ASSERT_TRUE(sys::ForceDirectories(YosouDir + "/Neraiuma"));
   ASSERT_TRUE(sys::WriteWholeFile(Path(2025), damaged));
   // Reading leaves it as it is.
-  EXPECT_EQ(ReadNeraiumaYear(YosouDir, 2025).status.kind, FileStatus::kDamaged);
+  EXPECT_EQ(ReadNeraiumaYear(YosouDir, 2025).status.kind, FileFault::Kind::kDamaged);
   EXPECT_EQ(Bytes(2025), damaged);
   const NeraiumaRecord c = Rec("2025070105021011", "2021100003", "Ｓ");
   const NeraiumaWrite w = RegisterNeraiumaRecord(YosouDir, kYear, c);
@@ -248,7 +248,7 @@ TEST_F(WatchFileTest, AnEditOfADamagedFileKeepsItFirstAndWritesTheWholeRecords) 
   EXPECT_EQ(w.keptCopies, std::vector<std::string>{Path(2025) + ".damaged"});
   EXPECT_EQ(sys::ReadWholeFile(Path(2025) + ".damaged"), damaged);
   EXPECT_EQ(Bytes(2025), "100\r\n" + NeraiumaRecordBytes(a) + NeraiumaRecordBytes(b) + NeraiumaRecordBytes(c));
-  EXPECT_EQ(ReadNeraiumaYear(YosouDir, 2025).status.kind, FileStatus::kOk);
+  EXPECT_EQ(ReadNeraiumaYear(YosouDir, 2025).status.kind, FileFault::Kind::kNone);
   // Damaged again later: the first copy stays, the second goes beside it.
   ASSERT_TRUE(sys::WriteWholeFile(Path(2025), damaged));
   const NeraiumaWrite again = SetNeraiumaStop(YosouDir, kYear, 2025, "2021100002", "20260301", false);
@@ -263,14 +263,14 @@ TEST_F(WatchFileTest, AFileThatCannotBeReadIsToldAsARead) {
   {
     test::OpenFault fault(test::ReadingFrom(Path(2025)), EIO);
     const NeraiumaYear y = ReadNeraiumaYear(YosouDir, 2025);
-    EXPECT_EQ(y.status.kind, FileStatus::kReadFailed);
-    EXPECT_EQ(y.status.errorNumber, EIO);
+    EXPECT_EQ(y.status.kind, FileFault::Kind::kRead);
+    EXPECT_EQ(y.status.error, EIO);
     EXPECT_TRUE(y.records.empty());
     for (const NeraiumaWrite& w : {RegisterNeraiumaRecord(YosouDir, kYear, Rec("2025060105021011", "2021100002")),
                                    DeleteNeraiumaRecord(YosouDir, 2025, "2021100001", "20250504")}) {
       EXPECT_EQ(w.result, NeraiumaResult::kFailed);
-      EXPECT_EQ(w.status.kind, FileStatus::kReadFailed);
-      EXPECT_EQ(w.status.errorNumber, EIO);
+      EXPECT_EQ(w.status.kind, FileFault::Kind::kRead);
+      EXPECT_EQ(w.status.error, EIO);
     }
     EXPECT_EQ(LoadNeraiumaIds(YosouDir, kYear).size(), 1u);
   }

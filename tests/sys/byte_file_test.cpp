@@ -66,8 +66,7 @@ TEST_F(ByteFileTest, OpenModes) {
   ASSERT_TRUE(file.Open(path_, Mode::kOpenOrCreate));
   EXPECT_EQ(file.Size(), 3u);
   EXPECT_EQ(file.Position(), 0u);
-  EXPECT_FALSE(file.Open(path_, Mode::kCreateNew));
-  EXPECT_EQ(errno, EEXIST);
+  EXPECT_EQ(file.Open(path_, Mode::kCreateNew).Error(), EEXIST);
   EXPECT_EQ(ReadWholeFile(path_), "old");
   ASSERT_TRUE(file.Open(path_, Mode::kCreate));
   EXPECT_EQ(file.Size(), 0u);

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "sys/byte_file.h"
 #include "sys/whole_file.h"
 #include "tests/sys/fixtures.h"
 
@@ -59,6 +62,64 @@ TEST_F(FsTest, CreatesAndRemovesFolders) {
   EXPECT_FALSE(DeleteFile(dir_.Path("a/b/c/f")));
   EXPECT_TRUE(RemoveDir(dir_.Path("a/b/c")));
   EXPECT_FALSE(DirectoryExists(dir_.Path("a/b/c")));
+}
+
+// A call that fails hands back the reason of the system call that failed,
+// whatever the calls after it did to errno.
+TEST_F(FsTest, EveryFailedCallHandsBackItsReason) {
+  Write("file", "12345");
+  ASSERT_TRUE(CreateDir(dir_.Path("folder")));
+  struct Case {
+    const char* name;
+    std::function<int()> call;
+    int error;
+  };
+  const Case cases[] = {
+      {"a folder made twice", [&] { return CreateDir(dir_.Path("folder")).Error(); }, EEXIST},
+      {"a folder in a missing one", [&] { return CreateDir(dir_.Path("missing/a")).Error(); }, ENOENT},
+      {"folders below a file", [&] { return ForceDirectories(dir_.Path("file/a/b")).Error(); }, ENOTDIR},
+      {"folders where a file is", [&] { return ForceDirectories(dir_.Path("file")).Error(); }, EEXIST},
+      {"a missing file deleted", [&] { return DeleteFile(dir_.Path("missing")).Error(); }, ENOENT},
+      {"a folder deleted as a file", [&] { return DeleteFile(dir_.Path("folder")).Error(); }, EISDIR},
+      {"a move onto a file", [&] { return MoveFile(dir_.Path("folder"), dir_.Path("file")).Error(); }, EEXIST},
+      {"a move of a missing file", [&] { return MoveFile(dir_.Path("missing"), dir_.Path("b")).Error(); }, ENOENT},
+      {"a copy onto a file", [&] { return CopyFile(dir_.Path("folder"), dir_.Path("file"), true).Error(); }, EEXIST},
+      {"a copy of a folder", [&] { return CopyFile(dir_.Path("folder"), dir_.Path("b"), false).Error(); }, EISDIR},
+      {"the size of a folder", [&] { return FileSize(dir_.Path("folder")).Error(); }, EISDIR},
+      {"the size of a missing file", [&] { return FileSize(dir_.Path("missing")).Error(); }, ENOENT},
+      {"a folder read as a file", [&] { return ReadWholeFile(dir_.Path("folder")).Error(); }, EISDIR},
+      {"lines of a missing file", [&] { return ReadLines(dir_.Path("missing")).Error(); }, ENOENT},
+      {"a file written into a missing folder", [&] { return WriteWholeFile(dir_.Path("missing/f"), "x").Error(); },
+       ENOENT},
+      {"a file written past the size limit",
+       [&] {
+         test::FileSizeLimit limit(2);
+         return WriteWholeFile(dir_.Path("big"), "12345").Error();
+       },
+       EFBIG},
+      {"a missing file opened", [&] {
+         ByteFile file;
+         return file.Open(dir_.Path("missing"), ByteFile::Mode::kOpenExisting).Error();
+       }, ENOENT},
+      {"a record read past the end", [&] {
+         ByteFile file;
+         char record[8];
+         if (!file.Open(dir_.Path("file"), ByteFile::Mode::kReadOnly)) return -1;
+         return file.Read(record, sizeof record) == 5 ? file.ReadError() : -1;
+       }, 0},
+      {"a closed file read", [&] {
+         ByteFile file;
+         char record[8];
+         return file.Read(record, sizeof record) == 0 ? file.ReadError() : -1;
+       }, EBADF},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    errno = 0;
+    EXPECT_EQ(c.call(), c.error);
+  }
+  EXPECT_EQ(Read("file"), "12345");
+  EXPECT_FALSE(FileExists(dir_.Path("big")));
 }
 
 struct PatternCase {

@@ -106,9 +106,9 @@ TEST_F(FileOperationsTest, DeletePathRemovesFilesAndTreesButNotWhatLinksPointTo)
   EXPECT_TRUE(DeletePath(dir.Path("tree")));
   EXPECT_FALSE(DirectoryExists(dir.Path("tree")));
   EXPECT_EQ(Read("outside/keep"), "k");
-  errno = 0;
-  EXPECT_FALSE(DeletePath(dir.Path("tree")));
-  EXPECT_EQ(errno, ENOENT);
+  const IoStatus again = DeletePath(dir.Path("tree"));
+  EXPECT_FALSE(again);
+  EXPECT_EQ(again.Error(), ENOENT);
 }
 
 TEST_F(FileOperationsTest, CopyPathCopiesTreesAndLinksAsLinks) {
@@ -123,9 +123,9 @@ TEST_F(FileOperationsTest, CopyPathCopiesTreesAndLinksAsLinks) {
 
 TEST_F(FileOperationsTest, CopyAndMoveNeverReplaceATarget) {
   ASSERT_TRUE(WriteWholeFile(dir.Path("other"), "o"));
-  errno = 0;
-  EXPECT_FALSE(CopyPath(dir.Path("a.txt"), dir.Path("other")));
-  EXPECT_EQ(errno, EEXIST);
+  const IoStatus copied = CopyPath(dir.Path("a.txt"), dir.Path("other"));
+  EXPECT_FALSE(copied);
+  EXPECT_EQ(copied.Error(), EEXIST);
   EXPECT_FALSE(CopyPath(dir.Path("tree"), dir.Path("outside")));
   EXPECT_FALSE(MovePath(dir.Path("a.txt"), dir.Path("other")));
   EXPECT_FALSE(MovePath(dir.Path("tree"), dir.Path("outside")));

@@ -136,11 +136,9 @@ TEST_F(WholeFileTest, FailedWriteLeavesNothingBehind) {
   EXPECT_TRUE(DirectoryExists(dir_.Path("folder/inner")));
   EXPECT_EQ(Entries(), std::vector<std::string>{"folder"});
   // The failures carry their error numbers.
-  EXPECT_EQ(WriteWholeFileError(dir_.Path("missing/file"), "x"), ENOENT);
-  EXPECT_EQ(WriteLinesError(dir_.Path("folder"), {"x"}), EISDIR);
-  std::vector<std::string> lines{"stale"};
-  EXPECT_EQ(ReadLinesInto(dir_.Path("missing"), lines), ENOENT);
-  EXPECT_TRUE(lines.empty());
+  EXPECT_EQ(WriteWholeFile(dir_.Path("missing/file"), "x").Error(), ENOENT);
+  EXPECT_EQ(WriteLines(dir_.Path("folder"), {"x"}).Error(), EISDIR);
+  EXPECT_EQ(ReadLines(dir_.Path("missing")).Error(), ENOENT);
   EXPECT_EQ(Entries(), std::vector<std::string>{"folder"});
 }
 
@@ -150,7 +148,7 @@ TEST_F(WholeFileTest, WriteFailingHalfwayKeepsOldFile) {
   {
     test::FileSizeLimit limit(64);
     EXPECT_FALSE(WriteWholeFile(path, std::string(1000, 'n')));
-    EXPECT_EQ(WriteWholeFileError(path, std::string(1000, 'n')), EFBIG);
+    EXPECT_EQ(WriteWholeFile(path, std::string(1000, 'n')).Error(), EFBIG);
   }
   EXPECT_EQ(ReadWholeFile(path), "old\r\n");
   EXPECT_EQ(Entries(), std::vector<std::string>{"settings.dat"});

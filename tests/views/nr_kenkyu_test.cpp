@@ -2,6 +2,7 @@
 // registration, what a missing index leaves, and when the window computes.
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,8 @@
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
+#include "tests/core/open_faults.h"
+#include "ui/message_box.h"
 #include "views/nr_kenkyu_calc.h"
 #include "views/nr_kenkyu_form.h"
 
@@ -97,11 +100,36 @@ TEST_F(NRKenkyuTest, AMissingIndexIsAnEmptyResultAndMakesNothing) {
   ASSERT_FALSE(sys::DirectoryExists(folder));
   const NRResult r = FillNRKenkyu({Row("20261101", "Ａ")}, kNRAllRanks, JraDataDir, {});
   EXPECT_TRUE(r.runs.empty());
-  EXPECT_TRUE(r.failedPath.empty());
+  EXPECT_FALSE(r.failure);
   EXPECT_EQ(NRSummaryText(r), "全0戦 0.0.0.0   単率0% 連率0% 複率0%  単期0円 複期0円");
   EXPECT_FALSE(sys::DirectoryExists(folder));
   EXPECT_FALSE(sys::FileExists(path));
   EXPECT_EQ(NRSummaryText(FillNRKenkyu({}, kNRAllRanks, JraDataDir, {})), "狙い馬が登録されていません。");
+}
+
+// An index that cannot be read is named in the error box with the reason of
+// the read that failed (it once said that the file was cut short).
+TEST_F(NRKenkyuTest, AnIndexThatCannotBeReadIsToldWithItsReason) {
+  WriteRuns({{"20261108", 2}});
+  const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, kHorse);
+  TNRKenkyuForm form;
+  NRKenkyuForm = &form;
+  form.Rows = {Row("20261101", "Ａ")};
+  NRNeraidoSel = kNRAllRanks;
+  std::vector<std::string> shown;
+  ut::ModalScript script;
+  script.Then("TMessageForm", [&](ui::TForm& box) {
+    for (const auto& line : static_cast<ui::TMessageForm&>(box).Lines) shown.push_back(line->Caption);
+    box.ModalResult = ui::mrOk;
+  });
+  {
+    test::OpenFault fault(test::ReadingFrom(path), EIO);
+    form.FormShow();
+  }
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_EQ(shown, (std::vector<std::string>{"ファイルを読み込めません: " + path, "ディスクの読み書きに失敗しました"}));
+  EXPECT_EQ(form.SeisekiList.Items.Count(), 0);
+  NRKenkyuForm = nullptr;
 }
 
 TEST_F(NRKenkyuTest, TheWindowComputesOnOpeningAndOnTheFilterOnly) {

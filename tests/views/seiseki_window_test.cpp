@@ -133,10 +133,11 @@ TEST_F(SeisekiWindowTest, EveryFinisherHasARowInOrderDownToTheLast) {
 }
 
 // What the user sees of race kKey when one of its race-day files is missing,
-// cut short, holds something other than whole records, or cannot be read.
-// A missing runner or payout file, or a payout file without the race (not
-// run yet), is no damage; a damaged file is named in the error box, and
-// nothing of the race shown before stays in the window.
+// cut short, empty, holds something other than whole records, cannot be
+// read, or is a folder. A missing runner or payout file, or a payout file
+// without the race (not run yet), is no damage; a damaged file is named in
+// the error box, and nothing of the race shown before stays in the window
+// (an empty or unreadable runner file once showed rows of 不明).
 TEST_F(SeisekiWindowTest, DamagedRaceDayFilesAreNamedAndLeaveNothingShown) {
   using Damage = std::function<std::optional<std::string>(std::string)>;  // nullopt: no file
   struct Case {
@@ -147,6 +148,7 @@ TEST_F(SeisekiWindowTest, DamagedRaceDayFilesAreNamedAndLeaveNothingShown) {
     std::vector<std::string> box;  // the error box's lines, the file's path after the first; none when empty
     const char* firstRow;          // what the first grid row then shows in its first column
     const char* payout;            // the payout pane's first payout line; nullptr for an empty pane
+    bool folder = false;           // a folder takes the file's place (damage unused)
   };
   const Damage cut = [](std::string b) { return b.substr(0, b.size() - 100); };
   const Damage stray = [](std::string b) { return b.insert(SE::kLength, "\r\n"); };
@@ -154,8 +156,10 @@ TEST_F(SeisekiWindowTest, DamagedRaceDayFilesAreNamedAndLeaveNothingShown) {
   const Damage otherRace = [](std::string b) { return b.replace(HR::RaceNum.pos - 1, 2, "12"); };
   const Damage same = [](std::string b) { return b; };
   const Damage gone = [](std::string) { return std::nullopt; };
+  const Damage emptied = [](std::string) { return std::string(); };
   const std::string cutShort = "ファイルが途中で切れています", denied = "アクセスする権限がありません";
   const std::string unreadable = "ファイルを読み込めません: ", broken = "ファイルが壊れています: ";
+  const std::string noRecord = "レコードが1件もありません", folder = "同じ名前のフォルダがあります";
   const Case cases[] = {
       {"no runner file", "SE", gone, false, {}, "不明", " 単勝 (２番)320円   複勝 発売なし"},
       {"no payout file", "HR", gone, false, {}, "１着", " (配当不明)"},
@@ -169,6 +173,11 @@ TEST_F(SeisekiWindowTest, DamagedRaceDayFilesAreNamedAndLeaveNothingShown) {
       {"race file that cannot be read", "RA", same, true, {unreadable, denied}, "", nullptr},
       {"runner file that cannot be read", "SE", same, true, {unreadable, denied}, "", nullptr},
       {"payout file that cannot be read", "HR", same, true, {unreadable, denied}, "", nullptr},
+      {"empty runner file", "SE", emptied, false, {broken, noRecord}, "", nullptr},
+      {"empty race file", "RA", emptied, false, {broken, noRecord}, "", nullptr},
+      {"empty payout file", "HR", emptied, false, {broken, noRecord}, "", nullptr},
+      {"a folder in place of the runner file", "SE", gone, false, {unreadable, folder}, "", nullptr, true},
+      {"a folder in place of the race file", "RA", gone, false, {unreadable, folder}, "", nullptr, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -182,8 +191,14 @@ TEST_F(SeisekiWindowTest, DamagedRaceDayFilesAreNamedAndLeaveNothingShown) {
     ASSERT_NE(Cell(2, 1).find("テストホース2"), std::string::npos);
     const std::string path = PathOf(c.type);
     const std::optional<std::string> damaged = c.damage(*sys::ReadWholeFile(path));
-    if (damaged) ASSERT_TRUE(sys::WriteWholeFile(path, *damaged));
-    else ASSERT_TRUE(sys::DeleteFile(path));
+    if (damaged) {
+      ASSERT_TRUE(sys::WriteWholeFile(path, *damaged));
+    } else {
+      ASSERT_TRUE(sys::DeleteFile(path));
+    }
+    if (c.folder) {
+      ASSERT_TRUE(sys::CreateDir(path));
+    }
     std::vector<std::string> shown;
     ut::ModalScript script;
     if (!c.box.empty()) {
@@ -216,6 +231,9 @@ TEST_F(SeisekiWindowTest, DamagedRaceDayFilesAreNamedAndLeaveNothingShown) {
     EXPECT_EQ(Cell(2, 1).find("テストホース2") != std::string::npos, runners);
     EXPECT_EQ(Cell(2, 2).find("テストホース1") != std::string::npos, runners);
     EXPECT_EQ(ui::Screen->Cursor(), ui::crDefault);
+    if (c.folder) {
+      ASSERT_TRUE(sys::RemoveDir(path));
+    }
   }
 }
 

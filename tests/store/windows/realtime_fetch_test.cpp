@@ -419,7 +419,7 @@ TEST_F(OddsSnapshotTest, FileThatCannotBeWrittenIsShownAndFails) {
   script.Press("TMessageForm", "OKBtn");
   EXPECT_EQ(FetchOddsSnapshot(70), SnapshotResult::kFailed);
   EXPECT_EQ(script.Pending(), 0u);
-  EXPECT_EQ(LastStoreError().operation, FileOperation::kCreateFolder);
+  EXPECT_EQ(LastStoreError().kind, FileFault::Kind::kCreateFolder);
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ class SetupResumeTest : public StartedProgramTest {
     StartedProgramTest::SetUp();
     Clock = [] { return ClockTime{2024, 5, 26, 10, 0, 0, 0}; };
     UpdateNowStamp();
-    FreeBytes = [](const std::string&) -> std::optional<std::uint64_t> { return std::uint64_t{1} << 40; };
+    FreeBytes = [](const std::string&) -> sys::IoResult<std::uint64_t> { return std::uint64_t{1} << 40; };
     settingsBefore_ = sys::ReadWholeFile(IniPath()).value_or("");
   }
   void TearDown() override {

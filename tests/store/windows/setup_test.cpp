@@ -55,7 +55,7 @@ class SetupTest : public StartedProgramTest {
     StartedProgramTest::SetUp();
     Clock = [] { return ClockTime{2024, 5, 26, 10, 0, 0, 0}; };
     UpdateNowStamp();
-    FreeBytes = [this](const std::string&) -> std::optional<std::uint64_t> { return freeMB_ * kMB; };
+    FreeBytes = [this](const std::string&) -> sys::IoResult<std::uint64_t> { return freeMB_ * kMB; };
     Connect();
   }
   void TearDown() override {
@@ -274,10 +274,7 @@ TEST_F(SetupTest, UnmeasurableSpaceIsReportedAndDeletesNothing) {
   CompletedSetup(5);
   ASSERT_TRUE(sys::ForceDirectories(StoreFile("2023/RA")));
   ASSERT_TRUE(sys::WriteWholeFile(StoreFile("2023/RA/RA20230527.dat"), "x"));
-  FreeBytes = [](const std::string&) -> std::optional<std::uint64_t> {
-    errno = EIO;
-    return std::nullopt;
-  };
+  FreeBytes = [](const std::string&) { return sys::IoResult<std::uint64_t>::Failed(EIO); };
   std::string shown;
   ut::ModalScript script;
   script.Press("TJVSetupForm", "SaishouBtn");

@@ -1,0 +1,41 @@
+#include "store/year_list.h"
+
+#include <cerrno>
+#include <string_view>
+
+#include "sys/text.h"
+#include "sys/whole_file.h"
+
+namespace tavrin {
+
+YearList ReadYearList(const std::string& jraDataDir, int lastYear) {
+  YearList list;
+  const std::string path = jraDataDir + "/Seireki.dat";
+  const sys::IoResult<std::vector<std::string>> lines = sys::ReadLines(path);
+  if (!lines) {
+    if (lines.Error() != ENOENT) list.failure = OperationFault(path, FileOperation::kRead, lines.Error());
+    return list;
+  }
+  for (std::size_t i = 0; i < lines->size(); ++i) {
+    const std::string_view line = (*lines)[i];
+    const auto fault = [&](std::string reason) {
+      list.faults.push_back({path, static_cast<std::int32_t>(i + 1), std::move(reason)});
+    };
+    // Characters 2 to 5 are the year.
+    if (line.size() < 5 || !sys::IsAllDigits(line.substr(1, 4))) {
+      fault("年が書かれていません");
+      continue;
+    }
+    const int year = (line[1] - '0') * 1000 + (line[2] - '0') * 100 + (line[3] - '0') * 10 + (line[4] - '0');
+    if (year < kFirstStoreYear || year > lastYear) {
+      // Short enough for the message window's width, the year as written.
+      fault(std::string(line.substr(1, 4)) + "年は" + std::to_string(kFirstStoreYear) + "～" + std::to_string(lastYear) +
+            "年の範囲外です");
+      continue;
+    }
+    list.years.push_back(year);
+  }
+  return list;
+}
+
+}  // namespace tavrin
