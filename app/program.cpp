@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -130,6 +132,11 @@ int RunProgram() {
   ProgramLocks locks;
   if (StartProgram(locks)) ui::Application->Run();
   return 0;
+}
+
+void EndProgramProcess(int code) {
+  std::fflush(nullptr);
+  std::_Exit(code);
 }
 
 }  // namespace tavrin
