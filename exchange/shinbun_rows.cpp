@@ -95,7 +95,7 @@ void HorseColumn(ui::TCanvas& c, std::int32_t r, std::int32_t v) {
   const std::size_t space = SjisFind(name, "　");
   if (space != std::string::npos) name = name.substr(0, space);
   const bool proportional = name.size() > 20;
-  const ui::TFontStyles nameStyle = kBold | (Scratched(r) ? ui::fsStrikeOut : 0);
+  const ui::TFontStyles nameStyle = Scratched(r) ? kBold | ui::fsStrikeOut : kBold;
   CellText(c, ui::Rect(45, v + 1, 196, v + 14), proportional ? 46 : 45, v + 1, proportional ? P : G, 10, nameStyle,
            name);
 
