@@ -1,5 +1,7 @@
 #include "app/program.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -152,6 +154,11 @@ int RunProgram() {
   ProgramLocks locks;
   if (StartProgram(locks)) ui::Application->Run();
   return 0;
+}
+
+void EndProgramProcess(int code) {
+  std::fflush(nullptr);
+  std::_Exit(code);
 }
 
 }  // namespace tavrin

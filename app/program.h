@@ -18,6 +18,14 @@ struct ProgramLocks {
 // Runs the program to its end; returns the process exit code.
 int RunProgram();
 
+// Ends the process of a program whose run has ended (RunProgram returned)
+// and whose host has let go of the window system: the main window's close
+// has written all the user keeps, so the process ends at once with code, its
+// standard streams flushed, without tearing down the forms or freeing what
+// the run holds (the caches of a long run take long to free, and the program
+// would stay there meanwhile, its lock held).
+[[noreturn]] void EndProgramProcess(int code);
+
 // The start before the message loop: takes the single-instance locks (held
 // by locks until the run ends) and creates the windows that live for the
 // whole run. A lock folder that is missing or unusable is passed over (the

@@ -116,7 +116,6 @@ void ReplaceFormerSetup(TMainForm& form) {
   NewJVDataFound = false;
   welcomeHeld = false;
   if (AskYesNo({"旧セットアップデータの削除が完了しました。", "続いて新しい仕様のデータでセットアップを行います。",
-                "（最小セットアップでPC性能により２～８時間程要します）",
                 "［はい」を押すとセットアップ選択に移ります。"}) == 1)
     RunJVSetup();
 }
@@ -279,9 +278,7 @@ void MainFormActivate(TMainForm& form) {
   // New data found by the title window's probe is offered for import.
   if (NewJVDataFound) {
     if (AskYesNo({"新しいJRA-VANデータが登録されています。", "ダウンロードして取り込みます。"}) == 1) {
-      UIReady = false;
-      CheckJVUpdate(0);
-      UIReady = true;
+      ImportFoundJVData();
     } else {
       SetMainWindowNormal(form);
       form.Show();

@@ -5,11 +5,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <ctime>
 
 namespace tavrin::bench {
 
 bool RunCaseInChild(const std::string& caseName, const std::vector<std::pair<std::string, std::string>>& env,
-                    const char* outVariable, void* figures, std::size_t size) {
+                    const char* outVariable, void* figures, std::size_t size, double* endedAt) {
   int fds[2];
   if (pipe(fds) != 0) return false;
   const std::string filter = "--benchmark_filter=^" + caseName + "(/|$)";
@@ -36,13 +37,21 @@ bool RunCaseInChild(const std::string& caseName, const std::vector<std::pair<std
   close(fds[0]);
   int status = 0;
   waitpid(pid, &status, 0);
+  if (endedAt) {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    *endedAt = static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9;
+  }
   return read && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void AnswerParent(const char* outVariable, const void* figures, std::size_t size) {
+bool TellParent(const char* outVariable, const void* figures, std::size_t size) {
   const char* out = std::getenv(outVariable);
-  const bool written = out && write(std::atoi(out), figures, size) == static_cast<ssize_t>(size);
-  _exit(written ? 0 : 1);
+  return out && write(std::atoi(out), figures, size) == static_cast<ssize_t>(size);
+}
+
+void AnswerParent(const char* outVariable, const void* figures, std::size_t size) {
+  _exit(TellParent(outVariable, figures, size) ? 0 : 1);
 }
 
 }  // namespace tavrin::bench

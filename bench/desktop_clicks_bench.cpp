@@ -19,14 +19,23 @@
 //   bloodline indexes on answered at once (the time it stood is not
 //   counted), the recent index built. Counter: s/click.
 // BM_DesktopClick/quit: the main window closed by its title bar until the
-//   host has let go of the application. Counter: s/click.
+//   program's process has ended. Counter: s/click.
+// BM_DesktopClick/quit_after_weekend: the same after what a race weekend
+//   opens: the store's last two race days, every race of a day's first
+//   venue on the card's pages with its indices computed and a horse window
+//   opened and closed from its odds page, then the live panel, the WIN5
+//   window and the one-day prediction, the live panel left open. Counters:
+//   s/click, races (the cards shown).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "bench/desktop_harness.h"
 #include "bench/import_harness.h"
@@ -35,8 +44,11 @@
 #include "core/main_form.h"
 #include "explorers/shuboba_form.h"
 #include "prediction/day_table.h"
+#include "racecard_view/jikkyou_form.h"
 #include "sys/bytes_read.h"
+#include "sys/whole_file.h"
 #include "ui/grid.h"
+#include "ui/lists.h"
 #include "ui/pages.h"
 #include "views/uma_form.h"
 
@@ -192,6 +204,76 @@ void BM_Quit(benchmark::State& state) {
       Taken, kDone);
 }
 
+// The last two race days up to the world's Thursday (yyyymmdd, newest
+// first) that the store of the run's program folder lists; fewer when it
+// lists fewer.
+std::vector<std::string> LastRaceDays() {
+  std::vector<std::string> days;
+  const char* home = std::getenv("TAVRIN_HOME");
+  const std::string list = std::string(home ? home : "") + "/JraData/2026/RA/RAList2026.dat";
+  for (const std::string& line : sys::ReadLines(list).value_or(std::vector<std::string>{})) {
+    if (line.size() >= 8 && line.substr(0, 8) <= "20261210") days.push_back(line.substr(0, 8));
+    if (days.size() == 2) break;
+  }
+  return days;
+}
+
+// Picks item index of the main window's combo box of that name.
+void PickItem(const std::string& name, int index) {
+  auto* box = MainForm->Find<ui::TComboBox>(name);
+  if (box && index < box->Items.Count()) box->UserSelect(index);
+}
+
+void BM_QuitAfterWeekend(benchmark::State& state) {
+  constexpr int kRaces = 12;
+  double races = 0;
+  RunCase(
+      state, "BM_DesktopClick/quit_after_weekend",
+      [](DesktopScript& script) {
+        for (const std::string& day : LastRaceDays()) {
+          // The day is picked from the home tab, as at the start.
+          script.Act([] { SelectPage(MainForm->MainPage, MainForm->HomeSht); });
+          PickRaceDay(script, day);
+          for (int r = 0; r < kRaces; ++r) {
+            script.Act([r, &script] {
+              script.figures[kCount] += 1;
+              PickItem("KeibajouBox", 0);
+              PickItem("RaceBox", r);
+              for (ui::TTabSheet* sheet : {&MainForm->YosouSht, &MainForm->ShisuSht, &MainForm->TenkaiSht,
+                                           &MainForm->CourseSht, &MainForm->GosouSht})
+                SelectPage(MainForm->ShutsuPage, *sheet);
+              SelectPage(MainForm->ShutsuPage, MainForm->YosouSht);
+              ClickOn(*MainForm, "YShisuBtn");
+              SelectPage(MainForm->ShutsuPage, MainForm->OddsSht);
+              if (auto* grid = MainForm->Find<ui::TStringGrid>("OddsGrid")) {
+                grid->UserClickCell(3, 3);
+                MouseClick(*grid, 150, 62, true);
+              }
+              if (Showing(UmaForm)) UmaForm->UserClose();
+            });
+          }
+        }
+        script.Act([] { ClickOn(*MainForm, "JikkyouBtn"); });
+        script.Until([] { return Showing(JikkyouForm); });
+        script.Act([] { ClickOn(*MainForm, "Win5WindowMenu"); });
+        script.Until([] {
+          // A day without WIN5 data asks whether to open the window all the same.
+          if (Showing(KakuninForm)) ClickOn(*KakuninForm, "HaiBtn");
+          if (!Showing(WIN5Form)) return false;
+          WIN5Form->UserClose();
+          return true;
+        });
+        script.Act([] {
+          SelectPage(MainForm->MainPage, MainForm->AllYosouSht);
+          ClickOn(*MainForm, "AllYosouBtn");
+        });
+        script.Settled(kBefore);
+        CloseMainWindow(script, kClick);
+      },
+      Taken, kDone, &races);
+  state.counters["races"] = races;
+}
+
 }  // namespace
 
 BENCHMARK(BM_DayLoad)->Name("BM_DesktopClick/day_load")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
@@ -211,5 +293,10 @@ BENCHMARK(BM_ProgenyWindow)
     ->Iterations(3)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Quit)->Name("BM_DesktopClick/quit")->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuitAfterWeekend)
+    ->Name("BM_DesktopClick/quit_after_weekend")
+    ->UseManualTime()
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace tavrin::bench

@@ -92,8 +92,9 @@ constexpr char kChildOut[] = "TAVRIN_DESKTOP_OUT";
 
 // What the child does: the program on the Qt host in home, the script made
 // by make run from the idle calls until the main window is closed; its
-// figures go back to the parent. Exits.
-[[noreturn]] void RunChild(const std::string& home, const std::function<void(DesktopScript&)>& make, int quit) {
+// figures go back to the parent, and the process ends as the desktop
+// program's does (app/main.cpp).
+[[noreturn]] void RunChild(const std::string& home, const std::function<void(DesktopScript&)>& make) {
   setenv("TAVRIN_LOCK_DIR", (home + "/lock").c_str(), 1);
   ResetProgramState();
   StartClockAt(kThursdayNoon);
@@ -120,11 +121,8 @@ constexpr char kChildOut[] = "TAVRIN_DESKTOP_OUT";
   if (ok) ui::Application->Run();
   ok = ok && !late && script.Done();
   host->IdleHandler = nullptr;
-  ui::Shutdown();
   host.reset();
-  if (quit >= 0) script.figures[static_cast<size_t>(quit)] = NowSeconds();
-  if (!ok) _exit(1);
-  AnswerParent(kChildOut, script.figures.data(), sizeof script.figures);
+  EndProgramProcess(ok && TellParent(kChildOut, script.figures.data(), sizeof script.figures) ? 0 : 1);
 }
 
 // Runs RunChild in a fresh process: this program started again on the case
@@ -133,8 +131,7 @@ constexpr char kChildOut[] = "TAVRIN_DESKTOP_OUT";
 // this process's memory). Its figures, nullopt when it failed.
 std::optional<DesktopFigures> InChild(const std::string& caseName, const std::string& home, int quit,
                                       bool first) {
-  std::vector<std::pair<std::string, std::string>> env{
-      {"TAVRIN_HOME", home}, {"TAVRIN_BENCH_DAY", BusiestRaceDay()}, {"TAVRIN_BENCH_QUIT", std::to_string(quit)}};
+  std::vector<std::pair<std::string, std::string>> env{{"TAVRIN_HOME", home}, {"TAVRIN_BENCH_DAY", BusiestRaceDay()}};
   if (first) env.emplace_back("TAVRIN_BENCH_FIRST", "1");
   // TAVRIN_BENCH_DISPLAY=1 runs on the display Qt finds (DISPLAY), as the
   // desktop program does, for a look at what a window system adds.
@@ -144,7 +141,9 @@ std::optional<DesktopFigures> InChild(const std::string& caseName, const std::st
     env.emplace_back("QT_QPA_PLATFORM", screen.empty() ? "offscreen" : "offscreen:configfile=" + screen);
   }
   DesktopFigures figures{};
-  if (!RunCaseInChild(caseName, env, kChildOut, figures.data(), sizeof figures)) return std::nullopt;
+  double ended = 0;
+  if (!RunCaseInChild(caseName, env, kChildOut, figures.data(), sizeof figures, &ended)) return std::nullopt;
+  if (quit >= 0) figures[static_cast<size_t>(quit)] = ended;
   return figures;
 }
 
@@ -284,8 +283,7 @@ std::optional<DesktopFigures> RunOnDesktop(const std::string& caseName,
                                            const std::function<void(DesktopScript&)>& make, int quit) {
   if (std::getenv(kChildOut) != nullptr) {
     const bool first = std::getenv("TAVRIN_BENCH_FIRST") != nullptr;
-    const char* quitSlot = std::getenv("TAVRIN_BENCH_QUIT");
-    RunChild(std::getenv("TAVRIN_HOME"), first ? FirstStart : make, quitSlot ? std::atoi(quitSlot) : -1);
+    RunChild(std::getenv("TAVRIN_HOME"), first ? FirstStart : make);
   }
   const std::string& settings = PreparedSettings(caseName);
   if (settings.empty()) return std::nullopt;

@@ -62,12 +62,12 @@ class DesktopScript {
 // the script that make writes (in the child, after the program's start)
 // driving it. The child is this benchmark program started afresh on the
 // case caseName (the name the case is registered under), whose first call
-// of RunOnDesktop runs the script there and ends the process; so it pays
-// what a started program pays and shares no memory with this one. The
-// script ends with the main window closed; the slot quit of the figures,
-// when not -1, gets the time when the host had let go of every window, the
-// application included. The child's figures; nullopt when the program did
-// not start, a step waited longer than two minutes, or the child failed
+// of RunOnDesktop runs the script there and ends the process as the desktop
+// program ends its own; so it pays what a started program pays and shares
+// no memory with this one. The script ends with the main window closed; the
+// slot quit of the figures, when not -1, gets the time when the child
+// process had ended. The child's figures; nullopt when the program did not
+// start, a step waited longer than two minutes, or the child failed
 // otherwise.
 std::optional<DesktopFigures> RunOnDesktop(const std::string& caseName,
                                            const std::function<void(DesktopScript&)>& make, int quit = -1);

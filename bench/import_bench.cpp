@@ -78,7 +78,6 @@ void BM_SetUpImport(benchmark::State& state) {
     JVRealtimeKey.clear();
     JVOpenOption = kJVOpenSetup;
     JVDownloadMode = kJVDownloadRequested;
-    JVMinShowMs = 0;  // the finished window closes at once
 
     sync();  // both timed parts start with no dirty pages to write back
     program.host.RunInRealTime(true);

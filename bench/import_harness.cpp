@@ -12,11 +12,13 @@
 #include "core/data_service.h"
 #include "core/dates.h"
 #include "core/folders.h"
+#include "core/program_clock.h"
 #include "core/settings.h"
 #include "core/welcome_form.h"
 #include "store/download_request.h"
 #include "store/import_state_machine.h"
 #include "store/windows/jv_download_form.h"
+#include "store/windows/setup.h"
 #include "sys/byte_file.h"
 #include "sys/feed_files.h"
 #include "sys/fs.h"
@@ -252,6 +254,30 @@ Program& TheProgram() {
   return program;
 }
 
+std::string RunMinimalSetup(const ClockTime& moment) {
+  Program& program = TheProgram();
+  StartClockAt(moment);
+  RemoveFolder(JraDataDir);
+  if (!sys::ForceDirectories(JraDataDir)) return "the store folder could not be made";
+  JVSetupLevel = 0;
+  ui::testing::ModalScript script;
+  script.Press("TJVSetupForm", "SaishouBtn");
+  script.Press("TKakuninForm", "HaiBtn");
+  script.Press("TPrintForm", "TojiruBtn");  // what to mind during the set-up
+  script.Press("TPrintForm", "TojiruBtn");  // completed
+  sync();  // the import starts with no dirty pages to write back
+  program.host.RunInRealTime(true);
+  std::string failure;
+  try {
+    RunJVSetup();
+  } catch (const ui::UnansweredModal& e) {
+    failure = e.what();
+  }
+  program.host.RunInRealTime(false);
+  if (failure.empty() && (script.Pending() != 0 || JVSetupLevel != 4)) failure = "the set-up did not complete";
+  return failure;
+}
+
 std::vector<std::pair<std::string, std::uint64_t>> FilesUnder(const std::string& folder) {
   std::vector<std::pair<std::string, std::uint64_t>> files;
   const std::filesystem::path root = sys::ToNativePath(folder);
@@ -330,23 +356,29 @@ void WaitUntilStoreSettles() {
   if (wait > 0) usleep(static_cast<useconds_t>(wait * 1e6));
 }
 
+const std::string& DefaultWorldFeed() {
+  static std::unique_ptr<sys::test::TempDir> dir;
+  static const std::string feedDir = [] {
+    feed::WorldOptions options;
+    options.today = *feed::ParseDate("20261210");
+    options.years = WorldYears();
+    dir = MakeFeed(options);
+    return dir ? dir->Path() : std::string();
+  }();
+  return feedDir;
+}
+
 const std::string& DefaultWorldStore() {
   static std::unique_ptr<sys::test::TempDir> dir;
   static const std::string storeDir = [] {
-    static std::unique_ptr<sys::test::TempDir> feedDir = [] {
-      feed::WorldOptions options;
-      options.today = *feed::ParseDate("20261210");
-      options.years = WorldYears();
-      return MakeFeed(options);
-    }();
-    if (!feedDir || !TheProgram().started) return std::string();
+    const std::string& feedDir = DefaultWorldFeed();
+    if (feedDir.empty() || !TheProgram().started) return std::string();
     dir = std::make_unique<sys::test::TempDir>();
     const std::string programDir = JraDataDir;
     const auto programStamps = ImportStamp;
     JraDataDir = dir->Path("JraData");
     ImportStamp.fill("00000000000000");
-    JVLinkObj = std::make_unique<sys::LocalDataService>(feedDir->Path(),
-                                                        [] { return std::string("20991231235959"); });
+    JVLinkObj = std::make_unique<sys::LocalDataService>(feedDir, [] { return std::string("20991231235959"); });
     bool done = JVLinkObj->JVInit("Tavrin1.97") == 0 && sys::ForceDirectories(JraDataDir);
     if (done) {
       JVOpenOption = 4;

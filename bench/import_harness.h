@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/program.h"
+#include "core/dates.h"
 #include "sys/local_data_service.h"
 #include "tests/sys/fixtures.h"
 #include "tools/feed/world.h"
@@ -52,6 +53,11 @@ class RealTimeHost : public ui::HeadlessHost {
 // download complete at the first status call (StatusSteps=1); null when it
 // cannot be written.
 std::unique_ptr<sys::test::TempDir> MakeFeed(const feed::WorldOptions& options);
+
+// The feed folder of the default world (made for Thursday 10 December 2026,
+// its years as DefaultWorldStore says), written once; empty when it cannot
+// be written.
+const std::string& DefaultWorldFeed();
 
 // The store of the default world (made for Thursday 10 December 2026), set
 // up once by the import of DIFN and RACE into a folder of its own; empty
@@ -155,6 +161,12 @@ struct Program {
 };
 
 Program& TheProgram();
+
+// Runs the minimal set-up through RunJVSetup into an empty store at
+// JraDataDir, its windows answered, the download window in real time, with
+// the clock started at moment. Empty when it completed, else what went
+// wrong.
+std::string RunMinimalSetup(const ClockTime& moment);
 
 // Relative path and size of every file under folder.
 std::vector<std::pair<std::string, std::uint64_t>> FilesUnder(const std::string& folder);

@@ -37,7 +37,6 @@
 #include "store/windows/jv_download_form.h"
 #include "store/windows/setup.h"
 #include "sys/fs.h"
-#include "tools/feed/calendar.h"
 #include "ui/testing.h"
 
 namespace tavrin::bench {
@@ -46,57 +45,19 @@ namespace {
 constexpr ClockTime kFridayNoon{2026, 12, 11, 12, 0, 0, 0};
 constexpr std::int64_t kWeekSeconds = 7 * 24 * 3600;
 
-// The default world's feed; null when it cannot be written.
-sys::test::TempDir* DefaultFeed() {
-  static const std::unique_ptr<sys::test::TempDir> feed = [] {
-    feed::WorldOptions options;
-    options.today = *feed::ParseDate("20261210");
-    return MakeFeed(options);
-  }();
-  return feed.get();
-}
-
 // The started program on the default world's service, which reads the
 // program's clock; null, with the error given to state, when there is none.
 CountingService* ConnectDefaultWorld(benchmark::State& state) {
-  sys::test::TempDir* feed = DefaultFeed();
-  if (!feed || !TheProgram().started) {
-    state.SkipWithError(!feed ? "the feed could not be written" : "the program did not start");
+  const std::string& feed = DefaultWorldFeed();
+  if (feed.empty() || !TheProgram().started) {
+    state.SkipWithError(feed.empty() ? "the feed could not be written" : "the program did not start");
     return nullptr;
   }
-  auto service = std::make_unique<CountingService>(feed->Path(), [] { return sys::ServiceClock(); });
+  auto service = std::make_unique<CountingService>(feed, [] { return sys::ServiceClock(); });
   CountingService* counts = service.get();
   service->JVInit("Tavrin1.97");
   JVLinkObj = std::move(service);
   return counts;
-}
-
-// Runs the minimal set-up into an empty store, answering its windows, with
-// the clock at the Friday noon. Empty when it completed, else what went
-// wrong.
-std::string RunMinimalSetup() {
-  Program& program = TheProgram();
-  StartClockAt(kFridayNoon);
-  RemoveFolder(JraDataDir);
-  if (!sys::ForceDirectories(JraDataDir)) return "the store folder could not be made";
-  JVSetupLevel = 0;
-  JVMinShowMs = 0;  // the finished window closes at once
-  ui::testing::ModalScript script;
-  script.Press("TJVSetupForm", "SaishouBtn");
-  script.Press("TKakuninForm", "HaiBtn");
-  script.Press("TPrintForm", "TojiruBtn");  // what to mind during the set-up
-  script.Press("TPrintForm", "TojiruBtn");  // completed
-  sync();  // the import starts with no dirty pages to write back
-  program.host.RunInRealTime(true);
-  std::string failure;
-  try {
-    RunJVSetup();
-  } catch (const ui::UnansweredModal& e) {
-    failure = e.what();
-  }
-  program.host.RunInRealTime(false);
-  if (failure.empty() && (script.Pending() != 0 || JVSetupLevel != 4)) failure = "the set-up did not complete";
-  return failure;
 }
 
 // Puts the program's clock back on the machine's clock.
@@ -117,7 +78,7 @@ void BM_SetUp(benchmark::State& state) {
     counts->Clear();
     host.downloadSeconds = 0;
     host.downloadShows = 0;
-    const std::string failure = RunMinimalSetup();
+    const std::string failure = RunMinimalSetup(kFridayNoon);
     if (!failure.empty() || host.downloadShows != 1) {
       state.SkipWithError(failure.empty() ? "the download window did not show once" : failure.c_str());
       break;
@@ -154,7 +115,7 @@ void BM_WeeklyUpdate(benchmark::State& state) {
   int realtimeFiles = 0, windows = 0;
   for (auto _ : state) {
     RemoveFolder(copyFolder);
-    const std::string setupFailure = RunMinimalSetup();
+    const std::string setupFailure = RunMinimalSetup(kFridayNoon);
     if (!setupFailure.empty()) {
       state.SkipWithError(setupFailure.c_str());
       break;
@@ -162,7 +123,6 @@ void BM_WeeklyUpdate(benchmark::State& state) {
     MoveClockOn(kWeekSeconds);
     counts->Clear();
     host.downloadShows = 0;
-    JVMinShowMs = 0;
 
     sync();
     host.RunInRealTime(true);

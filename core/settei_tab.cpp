@@ -122,7 +122,7 @@ void TSetteiTab::LayOutDataServices() {
   JVTorikomiBtn.SetBounds(26, 196, 160, 25);
   PlaceMemo(JVTorikomiMemo, 26, 224, 586,
             {"初めて「タヴリン」をお使いの場合、最初にこのボタンを押して、JRA-VANデータの取り込み（セットアップ）を",
-             "おこなってください。お使いのパソコン環境によりますが、最小セットアップ時で３～９時間ほどかかります。",
+             "おこなってください。取り込みの時間は、データの量とお使いのパソコン環境によります。",
              "このボタンは、1度だけ実行すればOKです。以後、新しいデータは、起動時と必要時に自動で更新されます。"});
   for (ui::TLabel* label : {&JVSetteiLbl, &JVSetupLbl}) label->Font.Style = ui::fsBold;
 }

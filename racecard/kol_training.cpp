@@ -1,6 +1,7 @@
 #include "racecard/kol_training.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,9 +15,9 @@
 #include "store/kol_day_files.h"
 #include "store/kol_layouts.h"
 #include "store/record.h"
+#include "store/shared_store_files.h"
 #include "store/training_terms.h"
 #include "sys/fs.h"
-#include "sys/whole_file.h"
 
 namespace tavrin {
 namespace {
@@ -189,8 +190,10 @@ void LoadChoukyouKOL() {
   if (!sys::FileExists(path)) return;
   const int version = KolDayFileVersion(path);
   const KOL::TrainingLayout& layout = LayoutOf(results, version);
-  const std::string file = sys::ReadWholeFile(path).value_or("");
-  const std::string_view records(file);
+  // The day's file serves every race of the day: one read while it stays.
+  const std::shared_ptr<const std::string> file = ReadSharedStoreFile(path).bytes;
+  if (!file) return;
+  const std::string_view records(*file);
   const std::size_t length = layout.length;
 
   const auto sameRace = [&](std::string_view rec) {

@@ -192,8 +192,8 @@ void HanroKoushinBtnClick() {
   std::string& from = ImportStamp[kSpecSLOP];
   const bool first = from == kNeverImported;
   if (first) {
-    if (AskYesNo({"初めて、坂路調教データを取得します。", "約２ヶ月前のデータから取得しますので、10分～60分ほど",
-                  "時間がかかります。", "次回からの更新は短時間で終わります。"}) != 1)
+    if (AskYesNo({"初めて、坂路調教データを取得します。", "約２ヶ月前のデータから取得します。",
+                  "次回からの更新は短時間で終わります。"}) != 1)
       return;
     from = DateMinusDays(TodayStr, 63) + "000000";
   }

@@ -307,6 +307,7 @@ ImportStep ReadStep() {
         if (!settle()) return HaltedStep();
         return BrokenFile(link, JVRun.readFile);
       }
+      if (filed == FileResult::kFiled) JVRun.tally.Note(rec);
       if (filed == FileResult::kSkipFile || (!IsRealtime(JVRun.JVCurSpec) && !IsListedType(RecordType(rec)))) {
         SkipFile(link);
       } else {
@@ -421,6 +422,7 @@ int ImportSpecIndex(const std::string& spec) {
 
 bool StartJVRun() {
   JVRun.progress = ImportProgress{};
+  JVRun.tally = ImportTally{};
   JVRun.discardOffered = false;
   return BeginRun();
 }

@@ -16,6 +16,7 @@
 
 #include "store/import_progress.h"
 #include "store/import_step.h"
+#include "store/import_tally.h"
 #include "sys/jvlink.h"
 
 namespace tavrin {
@@ -82,6 +83,8 @@ struct ImportRun {
   // name labels at the end of the slice without a copy.
   std::array<std::vector<char>, 2> readBuffers;
   ImportProgress progress;
+  // What the request has filed so far, from its start.
+  ImportTally tally;
   // Set by the window while it is up: lets the host deliver pending input,
   // paints and timers, and draws the progress. JVDownloadPump calls them.
   std::function<void()> processMessages;
@@ -113,7 +116,7 @@ std::string JVSpecName(const std::string& spec);
 int ImportSpecIndex(const std::string& spec);
 
 // Starts a request from its first spec (kJVOpen): the progress at its
-// start, no retry waiting, the discard not offered yet, the record writer
+// start, nothing tallied, no retry waiting, the discard not offered yet, the record writer
 // reset, WaitStartTick now. False when the writer could not be reset
 // (LastStoreError): JVState is then kJVIdle and the run has ended.
 // REQUIRES: JVRealtimeSpec and JVRealtimeKey hold the request; JraDataDir is set.

@@ -200,7 +200,9 @@ ImportStep FetchPassStep(const std::string& spec, std::string& list, std::int32_
     if (result == 0) break;
     if (result == -1) continue;
     const std::string_view rec(buffer.data(), std::min<size_t>(result, buffer.size()));
-    if (StoreFetched(rec, spec) == FileResult::kFileError) return HaltedStep();
+    const FileResult filed = StoreFetched(rec, spec);
+    if (filed == FileResult::kFileError) return HaltedStep();
+    if (filed == FileResult::kFiled) JVRun.tally.Note(rec);
   }
   if (!FlushStoreFiles()) return HaltedStep();
   link->JVClose();

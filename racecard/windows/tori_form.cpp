@@ -80,7 +80,9 @@ void TToriForm::FormShow() {
   UIReady = false;
   BlankRows(ShussouGrid);
   BlankRows(HenkouGrid);
+  bool anyChange = false;
   for (std::int32_t i = 1; i <= std::min(RunnerCount, kMaxCardRows); ++i) {
+    anyChange |= HenkouArr[i] != 0 || IjouArr[i] != 0;
     ShussouGrid.SetCells(0, i, ZenkakuBelow10(i));
     const std::string name = sys::SjisSafeLeft(UmaNameArr[i], kNameBytes);
     ShussouGrid.SetCells(1, i, IjouArr[i] != 0 ? "(" + name + ")" : " " + name);
@@ -98,6 +100,8 @@ void TToriForm::FormShow() {
       HenkouGrid.SetCells(1, i, IjouArr[i] == 1 ? "【取消】" : "【除外】");
     }
   }
+  // Nothing scratched or changed: the column says so rather than stay blank.
+  if (!anyChange && RunnerCount > 0) HenkouGrid.SetCells(0, 1, "なし");
   ClearSelection();
   UIReady = true;
 }

@@ -21,6 +21,7 @@
 #include "store/download_request.h"
 #include "store/import_messages.h"
 #include "store/import_state_machine.h"
+#include "store/import_tally.h"
 #include "store/setup_plan.h"
 #include "store/store_layout.h"
 #include "store/windows/jv_download_form.h"
@@ -42,20 +43,32 @@ constexpr int kWalkGapDays = 3;
 
 enum class ProbeResult { kNew, kNothing, kFailed };
 
+// How an update, or an import of it, ended.
+struct WalkEnd {
+  bool changed = false;
+  bool failed = false;  // a failure of the service or of a store file was told
+  bool setUp = false;   // a set-up ran in place of the import (it told its own end)
+  ImportTally tally;    // what came in
+};
+
 void HourGlass() { ui::Screen->SetCursor(ui::crHourGlass); }
 
 // Shows the download window for the request as it stands, the update mark
-// on disk while it is up; its modal result (cancel when the mark cannot be
+// on disk while it is up, and notes in end what it filed and whether it
+// told of a failure; its modal result (cancel when the mark cannot be
 // written: nothing is imported then).
-int ShowUpdateDownload() {
+int ShowUpdateDownload(WalkEnd& end) {
   const std::string mark = JVUpdateMarkPath();
   sys::IoStatus written = sys::ForceDirectories(JraDataDir);
   if (written) written = sys::WriteWholeFile(mark, NowStamp);
   if (!written) {
     ShowFileError(mark, written.Error(), FileOperation::kWrite);
+    end.failed = true;
     return ui::mrCancel;
   }
   const int result = ShowJVDownload();
+  end.tally.Add(JVRun.tally);
+  end.failed |= JVDownloadFailed;
   if (const sys::IoStatus deleted = sys::DeleteFile(mark); !deleted)
     ShowFileError(mark, deleted.Error(), FileOperation::kDelete);
   return result;
@@ -132,12 +145,6 @@ ProbeResult ProbeDay(const std::string& spec, const std::string& date) {
   return ProbeResult::kFailed;
 }
 
-// How the walk over the race days ended.
-struct WalkEnd {
-  bool changed = false;
-  bool failed = false;  // a failure of the service or of a store file was told
-};
-
 // The realtime fetches of one race day; false when the walk ends here.
 bool FetchDay(const std::string& date, WalkEnd& end) {
   const std::optional<DayNeeds> needs = NeedsOfDay(date);
@@ -149,7 +156,7 @@ bool FetchDay(const std::string& date, WalkEnd& end) {
     end.changed = true;
     JVRealtimeSpec = "0B30";
     JVRealtimeKey = needs->oddsKeys;
-    DialogResult = ShowUpdateDownload();
+    DialogResult = ShowUpdateDownload(end);
     RepaintAfterDownload();
     if (DialogResult != 1) return false;
     const ProbeResult changes = ProbeDay("0B11", date);
@@ -158,7 +165,7 @@ bool FetchDay(const std::string& date, WalkEnd& end) {
       return false;
     }
     if (changes == ProbeResult::kNew) {
-      DialogResult = ShowUpdateDownload();
+      DialogResult = ShowUpdateDownload(end);
       RepaintAfterDownload();
       CallLink(RaceCardWindowsEntry.RefreshRaceChanges, 0, true);
       if (DialogResult != 1) return false;
@@ -172,7 +179,7 @@ bool FetchDay(const std::string& date, WalkEnd& end) {
     }
     if (results == ProbeResult::kNew) {
       end.changed = true;
-      DialogResult = ShowUpdateDownload();
+      DialogResult = ShowUpdateDownload(end);
       RepaintAfterDownload();
       CallLink(RaceCardWindowsEntry.RefreshRaceChanges, 0, false);
       if (DialogResult != 1) return false;
@@ -184,14 +191,13 @@ bool FetchDay(const std::string& date, WalkEnd& end) {
 // The walk over the latest race days, newest first: this year's list, then
 // the end of last year's, so that an update early in January still reaches
 // the last days of December.
-WalkEnd WalkRaceDays() {
-  WalkEnd end;
+void WalkRaceDays(WalkEnd& end) {
   std::vector<std::string> days;
   for (int year : {static_cast<int>(TodayYear), static_cast<int>(TodayYear) - 1}) {
     std::optional<std::vector<std::string>> lines = RaceDayList(year);
     if (!lines) {
       end.failed = true;
-      return end;
+      return;
     }
     for (const std::string& line : *lines) {
       if (line.size() >= 8 && sys::IsAllDigits(std::string_view(line).substr(0, 8))) days.push_back(line.substr(0, 8));
@@ -202,7 +208,41 @@ WalkEnd WalkRaceDays() {
     if (!FetchDay(days[j], end)) break;
     if (j + 1 < days.size() && days[j + 1] < DateMinusDays(days[j], kWalkGapDays)) break;
   }
-  return end;
+}
+
+// CheckJVUpdate, noting in end what came in, a failure told and a set-up
+// run in place of the import.
+bool ImportUpdateSpecs(std::uint8_t probe, WalkEnd& end) {
+  UpdateNowStamp();
+  const std::string yearBack = SetupFromTime(1).substr(0, 8);
+  if (ImportStamp[kSpecRACE].substr(0, 8) <= yearBack) {
+    DialogResult = AskYesNo({"前回のデータ更新から１年以上、間が空きました", "ため、データの再セットアップが必要です。",
+                             "この処理には時間が掛かります。", "お時間がない場合、最小セットアップを選択", "してください。"});
+    if (DialogResult != 1) return false;
+    end.setUp = true;
+    RunJVSetup();
+    return true;
+  }
+  for (ImportSpec spec : kUpdateStamps) ImportStampBackup[spec] = ImportStamp[spec];
+  JVOpenOption = kJVOpenUpdate;
+  if (probe != 0 && !HasNewJVData(kUpdateSpecs)) return false;
+  JVRealtimeKey.clear();
+  ShowUpdateDownload(end);
+  RepaintLivePanel();
+  if (MainForm) MainForm->Repaint();
+  for (ImportSpec spec : kUpdateStamps) {
+    if (ImportStamp[spec] == ImportStampBackup[spec]) continue;
+    CallLink(HomeEntry.LoadNeraiumaPeriods, std::uint8_t{0});
+    return true;
+  }
+  return false;
+}
+
+// Tells what the update or import of end brought in, or that nothing new
+// came; nothing after a failure that was told or a set-up run instead.
+void TellWhatCameIn(const WalkEnd& end) {
+  if (end.failed || end.setUp) return;
+  ShowMessage(end.tally.Empty() ? NothingNewLines() : ImportTallyLines(end.tally));
 }
 
 // The update with what it ran into.
@@ -218,7 +258,7 @@ WalkEnd RunUpdate(std::uint8_t report) {
   if (probe == ProbeResult::kNew) {
     end.changed = true;
     UIReady = false;
-    CheckJVUpdate(0);
+    ImportUpdateSpecs(0, end);
     HourGlass();
     UIReady = true;
     // A full disk was told with what to do: nothing more is fetched.
@@ -229,12 +269,9 @@ WalkEnd RunUpdate(std::uint8_t report) {
     }
   }
   UpdateNowStamp();
-  const WalkEnd walk = WalkRaceDays();
-  end.changed |= walk.changed;
-  end.failed |= walk.failed;
+  WalkRaceDays(end);
   ui::Screen->SetCursor(ui::crDefault);
-  if (!end.changed && !end.failed && report == 1)
-    ShowMessage({"新しいJRA-VANデータは見つかりませんでした。", "現在で、最新の状態です。"});
+  if (report == 1) TellWhatCameIn(end);
   return end;
 }
 
@@ -243,28 +280,16 @@ WalkEnd RunUpdate(std::uint8_t report) {
 bool HasNewJVData(const std::string& specs) { return ProbeJVData(specs) == ProbeResult::kNew; }
 
 bool CheckJVUpdate(std::uint8_t probe) {
-  UpdateNowStamp();
-  const std::string yearBack = SetupFromTime(1).substr(0, 8);
-  if (ImportStamp[kSpecRACE].substr(0, 8) <= yearBack) {
-    DialogResult = AskYesNo({"前回のデータ更新から１年以上、間が空きました", "ため、データの再セットアップが必要です。",
-                             "この処理には時間が掛かります。", "お時間がない場合、最小セットアップを選択", "してください。"});
-    if (DialogResult != 1) return false;
-    RunJVSetup();
-    return true;
-  }
-  for (ImportSpec spec : kUpdateStamps) ImportStampBackup[spec] = ImportStamp[spec];
-  JVOpenOption = kJVOpenUpdate;
-  if (probe != 0 && !HasNewJVData(kUpdateSpecs)) return false;
-  JVRealtimeKey.clear();
-  ShowUpdateDownload();
-  RepaintLivePanel();
-  if (MainForm) MainForm->Repaint();
-  for (ImportSpec spec : kUpdateStamps) {
-    if (ImportStamp[spec] == ImportStampBackup[spec]) continue;
-    CallLink(HomeEntry.LoadNeraiumaPeriods, std::uint8_t{0});
-    return true;
-  }
-  return false;
+  WalkEnd end;
+  return ImportUpdateSpecs(probe, end);
+}
+
+void ImportFoundJVData() {
+  WalkEnd end;
+  UIReady = false;
+  ImportUpdateSpecs(0, end);
+  UIReady = true;
+  TellWhatCameIn(end);
 }
 
 bool UpdateJVData(std::uint8_t report) {

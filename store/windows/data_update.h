@@ -15,12 +15,20 @@
 
 namespace tavrin {
 
-// The update command behind every data-update button. report 1 tells the
-// user when nothing was new. True when anything was imported or fetched.
+// The update command behind every data-update button. report 1 ends
+// telling the user what came in (as ImportFoundJVData does), or that
+// nothing was new. True when anything was imported or fetched.
 bool UpdateJVData(std::uint8_t report);
 // One import of the update specs; probe 0: the caller has probed (and
 // filled JVRealtimeSpec). True when a set-up was started or a stamp moved.
 bool CheckJVUpdate(std::uint8_t probe);
+// The start-up import of the new data the title window's probe found
+// (CheckJVUpdate with the probe done, UIReady clear around it), which ends
+// telling what came in: the races whose entries, results and odds came and
+// the other records, or that nothing new came. Nothing more is told after a
+// failure that the download window told, or after a new set-up that ran in
+// place of the import (it tells its own end).
+void ImportFoundJVData();
 // Whether the service has something new for any of specs (4 characters
 // each), from their import stamps. A failing probe is told to the user and
 // gives false.

@@ -42,8 +42,6 @@ void WhiteBold(ui::TLabel& label, int left, int top) {
   label.Font.Style = ui::fsBold;
 }
 
-std::uint32_t Tick() { return ProgramTick(); }
-
 bool IsDiskFull(int errorNumber) { return errorNumber == ENOSPC || errorNumber == EDQUOT; }
 
 // About how many more megabytes the import needs: what a set-up under way
@@ -202,7 +200,6 @@ void TJVDownloadForm::TellDiskFull(const std::string& path) {
 
 void TJVDownloadForm::FormCreate() {
   JVRun.JVReadSize = sys::kJVReadSize;
-  JVMinShowMs = 1000;
   DropRecBatch();
 }
 
@@ -222,7 +219,6 @@ void TJVDownloadForm::FormShow() {
     sys::ForceDirectories(JraDataDir + folder);
   for (char d = '0'; d <= '9'; ++d) sys::ForceDirectories(JraDataDir + "/HNSE2/" + d);
   JVActivated = false;
-  closePending_ = false;
   JVRun.processMessages = [] { ui::Application->ProcessMessages(); };
   JVRun.drawProgress = [this](const ImportProgress& progress) {
     DrawProgress(progress);
@@ -254,7 +250,6 @@ void TJVDownloadForm::FormActivate() {
     sys::RemoveDir(path);
     ui::Screen->SetCursor(ui::crDefault);
   }
-  JVActivateTick = Tick();
   JVActivated = true;
   JVDownloadMode = kJVDownloadActive;
   ui::Screen->SetCursor(ui::crHourGlass);
@@ -270,15 +265,6 @@ void TJVDownloadForm::FormActivate() {
 void TJVDownloadForm::JVTimerTimer() {
   JVTimer.SetEnabled(false);
   JVDownloadPump();
-  if (closePending_) {
-    if (Tick() - JVActivateTick >= static_cast<std::uint32_t>(JVMinShowMs)) {
-      closePending_ = false;
-      ModalResult = closeResult_;
-    } else {
-      JVTimer.SetEnabled(true);
-    }
-    return;
-  }
   ShowStep(RunJVSlice());
 }
 
@@ -307,19 +293,9 @@ void TJVDownloadForm::FormCloseQuery(bool& canClose) {
       ShowMessage({"JRA-VANデータの取り込みを中止しました。", "「タヴリン」を使用するには、全てのJRA-VANデータの",
                    "取り込みが必要です。", "初回は１度だけ時間がかかってしまいますので",
                    "就寝前などにおこなうと便利です。お手数お掛けします。"});
-  } else {
-    // A finished window stays up for JVMinShowMs after its activation; the
-    // timer closes it then, so nothing waits here.
-    std::uint32_t now = Tick();
-    if (now < JVActivateTick) JVActivateTick = now;
-    if (now - JVActivateTick < static_cast<std::uint32_t>(JVMinShowMs)) {
-      closePending_ = true;
-      closeResult_ = ModalResult == ui::mrNone ? ui::mrCancel : ModalResult;
-      JVTimer.SetEnabled(true);
-      canClose = false;
-      return;
-    }
   }
+  // A finished window closes at once: the service here serves files on this
+  // machine, so there is no download the user should see come to its end.
   UpdateNowStamp();
   ui::Screen->SetCursor(savedCursor_);
   if (WaitDepth > 0 && WaitForm) WaitForm->Show();
@@ -368,9 +344,7 @@ void ResetDownloadWindowGlobals() {
   JVDownloadShown = false;
   JVDownloadFailed = false;
   JVDownloadResizeGuard = false;
-  JVMinShowMs = 1000;
   JVActivated = false;
-  JVActivateTick = 0;
 }
 
 int ShowJVDownload() {

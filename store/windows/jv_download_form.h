@@ -72,10 +72,6 @@ class TJVDownloadForm : public ui::TForm {
   bool wasMinimized_ = false;
   bool diskFullTold_ = false;
   ui::TCursor savedCursor_ = ui::crDefault;
-  // A close was refused until JVMinShowMs had passed since the activation:
-  // the timer closes the window then, with closeResult_.
-  bool closePending_ = false;
-  ui::TModalResult closeResult_ = ui::mrNone;
 };
 
 inline TJVDownloadForm* JVDownloadForm = nullptr;
@@ -86,11 +82,8 @@ inline bool JVDownloadShown = false;
 inline bool JVDownloadFailed = false;
 // Set around the window's own minimise/restore so its resize handler ignores them.
 inline bool JVDownloadResizeGuard = false;
-// A finished window closes no earlier than this after its activation.
-inline std::int32_t JVMinShowMs = 1000;
-// The window's first activation has run (it starts the run), and when.
+// The window's first activation has run (it starts the run).
 inline bool JVActivated = false;
-inline std::uint32_t JVActivateTick = 0;
 
 // The window's globals above back at their start (JVDownloadForm stays).
 void ResetDownloadWindowGlobals();

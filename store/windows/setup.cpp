@@ -36,18 +36,12 @@ constexpr std::uint64_t kMB = 1048576;
 constexpr std::array<const char*, 3> kResumeTitle = {"最小セットアップ（過去２年のJRA-VANデータの取り込み）",
                                                      "フルセットアップ（全てのJRA-VANデータの取り込み）",
                                                      "10年セットアップ（過去10年のJRA-VANデータの取り込み）"};
-constexpr std::array<const char*, 3> kResumeHours = {"だいたい２～８時間かかります。お手数お掛けします。",
-                                                     "だいたい２０～８０時間かかります。お手数お掛けします。",
-                                                     "だいたい７～３０時間かかります。お手数お掛けします。"};
 constexpr std::array<const char*, 3> kDiskLine = {"ハードディスクの空き容量は、２Ｇバイト以上必要です。",
                                                   "ハードディスクの空き容量は、８Ｇバイト以上必要です。",
                                                   "ハードディスクの空き容量は、４Ｇバイト以上必要です。"};
 constexpr std::array<const char*, 3> kStartWhat = {"只今から、過去２年のJRA-VANデータの取り込みを",
                                                    "只今から、全てのJRA-VANデータの取り込みを",
                                                    "只今から、過去10年のJRA-VANデータの取り込みを"};
-constexpr std::array<const char*, 3> kStartHours = {"おこないます。環境によりますが、だいたい２～８時間",
-                                                    "おこないます。環境によりますが、だいたい２０～８０時間",
-                                                    "おこないます。環境によりますが、だいたい７～３０時間"};
 
 // Writes the settings file; a failure is told, unless the download window
 // has told of a full disk already (the file then keeps the state that the
@@ -120,8 +114,8 @@ void MoveIndexStarts() {
 // The resume offer for an interrupted set-up of kind; true on "はい".
 bool OfferResume(int kind) {
   const size_t i = static_cast<size_t>(kind - kSetupMinimal);
-  return AskYesNo({kResumeTitle[i], "を前回中断した続きからおこないます。", "環境によりますが、前回掛かった時間との合計で",
-                   kResumeHours[i], kDiskLine[i], "時間と容量ぶん以上に楽しめるソフトに仕上げましたので",
+  return AskYesNo({kResumeTitle[i], "を前回中断した続きからおこないます。", "お手数お掛けします。", kDiskLine[i],
+                   "時間と容量ぶん以上に楽しめるソフトに仕上げましたので",
                    "どうぞお楽しみいただけると幸いです。", "続きからでなく、最初からセットアップする場合は「いいえ」",
                    "を押してください。"}) == 1;
 }
@@ -134,7 +128,7 @@ bool ChooseSetup() {
   ui::Application->ReleaseForm(form);
   if (result != 1 || SetupKind < kSetupMinimal || SetupKind > kSetupTenYear) return false;
   const size_t i = static_cast<size_t>(SetupKind - kSetupMinimal);
-  DialogResult = AskYesNo({kStartWhat[i], kStartHours[i], "ほどかかります。お手数お掛けします。",
+  DialogResult = AskYesNo({kStartWhat[i], "おこないます。取り込みの時間は、データの量と", "お使いのパソコン環境によります。",
                            "独自の取り込み処理をおこなうため、他の一般的なソフト", "よりも若干時間はかかりますが、そのぶん取り込み完了後",
                            "は、より高速に動作いたします。", kDiskLine[i], "時間と容量ぶん以上に楽しめるソフトに仕上げましたので",
                            "どうぞお楽しみいただけると幸いです。"});

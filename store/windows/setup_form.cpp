@@ -52,14 +52,14 @@ TJVSetupForm::TJVSetupForm() : ui::TForm("TJVSetupForm") {
                       {JuunenBtn, JuunenLbl, JuunenMemo, "１０年セットアップ", &TJVSetupForm::JuunenBtnClick},
                       {FullBtn, FullLbl, FullMemo, "フルセットアップ", &TJVSetupForm::FullBtnClick}};
   Fill(SaishouMemo, {"予想に必要な過去２年ぶんのデータを取得します。今後の予想をおこなうには充分なデータ量です。",
-                     "お使いのパソコン環境によりますが、２～８時間ほどかかります。（血統表画面は10年セットアップ以上で利用可）",
+                     "取り込みの時間は、データの量とお使いのパソコン環境によります。（血統表画面は10年セットアップ以上で利用可）",
                      "ハードディスクの空き容量は２Ｇバイト以上必要です。あとから、１０年・フルセットアップへ移行することもできます。"});
   Fill(JuunenMemo, {"過去10年ぶんのデータを取得します。過去５年程の予想は、フルセットアップと同等の予想が可能です。",
-                    "お使いのパソコン環境によりますが、７～３０時間ほどかかります。迷った場合、このセットアップをお薦めします。",
+                    "迷った場合、このセットアップをお薦めします。",
                     "ハードディスクの空き容量は４Ｇバイト以上必要です。あとからフルセットアップへ移行することもできます。"});
   Fill(FullMemo, {"1986年以降の全てのデータを取得します。時間はかかりますが１度だけおこなえばOKですので",
                   "お時間のある場合、こちらを推奨します。過去レースの検証、懐かしの馬たちのデータ閲覧も全て可能です。",
-                  "お使いのパソコンにより２０～８０時間ほどかかります。", "ハードディスクの空き容量は８Ｇバイト以上必要です。"});
+                  "ハードディスクの空き容量は８Ｇバイト以上必要です。"});
   Fill(SugoshiMemo, {"セットアップには時間がかかります。お手数お掛けします。",
                      "「Ｅｓｃ」キーを押すと、いつでもセットアップを「一時停止」できます。パソコンのパワーを他のことに使いたいときには、",
                      "「一時停止」をして他の作業が終わったら、再開なさってください。"});
@@ -83,7 +83,11 @@ TJVSetupForm::TJVSetupForm() : ui::TForm("TJVSetupForm") {
   top += SugoshiGrp.Height + 6;
   EscLbl.SetBounds(kButtonLeft, top, 300, 15);
   EscLbl.SetCaption("「Esc」キーを利用してください");
-  SetClientHeight(top + 15 + 20);
+  // Closing without a choice; Esc does the same (FormKeyDown).
+  CancelBtn.Caption = "キャンセル";
+  CancelBtn.ModalResult = ui::mrCancel;
+  CancelBtn.SetBounds(kWidth - kButtonLeft - 100, top, 100, 25);
+  SetClientHeight(top + 25 + 12);
   OnShow = [this] { FormShow(); };
   OnActivate = [this] { FormActivate(); };
   OnKeyDown = [this](ui::Word& key, ui::TShiftState shift) { FormKeyDown(key, shift); };

@@ -1,8 +1,8 @@
 // The set-up window "JRA-VAN初期データ全取り込み（セットアップ）": the three
-// sizes of set-up, each a button with what it fetches, how long it takes and
-// the disk space it needs. A button sets SetupKind and closes the window with
-// modal result 1; Esc or the close box close it without a choice. Created
-// for one choice and released afterwards (RunJVSetup).
+// sizes of set-up, each a button with what it fetches and the disk space it
+// needs. A button sets SetupKind and closes the window with modal result 1;
+// "キャンセル", Esc or the close box close it without a choice. Created for
+// one choice and released afterwards (RunJVSetup).
 #pragma once
 
 #include "ui/controls.h"
@@ -26,6 +26,7 @@ class TJVSetupForm : public ui::TForm {
   ui::TGroupBox SugoshiGrp{this, "SugoshiGrp"};
   ui::TMemo SugoshiMemo{&SugoshiGrp, "SugoshiMemo"};
   ui::TLabel EscLbl{this, "EscLbl"};
+  ui::TButton CancelBtn{this, "CancelBtn"};
 
   // Centred on the active window and kept on the screen; the focus on
   // JuunenBtn after a completed minimal or 10-year set-up, else SaishouBtn.

@@ -24,9 +24,8 @@
 #include "ui/testing.h"
 
 // Runs the shown download window until its run has ended and the window
-// may close (it stays up JVMinShowMs after its activation).
+// closes.
 inline void RunToTheEnd(ui::TForm& form) {
-  ut::AdvanceTime(static_cast<std::uint32_t>(tavrin::JVMinShowMs));
   for (int t = 0; t < 6000 && form.ModalResult == ui::mrNone; ++t) ut::AdvanceTime(100);
 }
 

@@ -698,11 +698,12 @@ TEST_F(LostSetupStateTest, AFileOfNulBytesLosesNoSetUpAndTheUpdateGoesOnFromTheS
 // stored data, and the main window offers to import what it found.
 using StartupUpdateTest = InterruptedRunTest;
 
-TEST_F(StartupUpdateTest, NewDataFoundByTheTitleIsImportedOnYes) {
+TEST_F(StartupUpdateTest, NewDataFoundByTheTitleIsImportedOnYesAndWhatCameInIsTold) {
   tavrin::JVSetupLevel = 4;
   tavrin::ImportStamp.fill("20240520180000");
   WriteSettings();
   std::string asked;
+  std::vector<std::string> told;
   ut::ModalScript script;
   TitleCloses(script);
   script.Then("TKakuninForm", [&](ui::TForm& form) {
@@ -710,9 +711,14 @@ TEST_F(StartupUpdateTest, NewDataFoundByTheTitleIsImportedOnYes) {
     ut::Click(*form.Find<ui::TButton>("HaiBtn"));
   });
   script.Then("TJVDownloadForm", RunToTheEnd);
+  script.Then("TPrintForm", [&](ui::TForm& form) {
+    told = ShownLines();
+    ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
+  });
   ASSERT_TRUE(Start());
   EXPECT_EQ(script.Pending(), 0u);
   EXPECT_EQ(asked, "新しいJRA-VANデータが登録されています。");
+  EXPECT_EQ(told, (std::vector<std::string>{"JRA-VANデータを取り込みました。", "出馬表…1レース"}));
   EXPECT_EQ(tavrin::ImportStamp[tavrin::kSpecRACE], "20240526180000");
   EXPECT_TRUE(tavrin::UIReady);
 }

@@ -118,9 +118,11 @@ int main(int argc, char** argv) {
       ok = false;
     }
     host.IdleHandler = nullptr;
-    ui::Shutdown();
     ok = ok && !runner.Failed() && runner.RunEpilogue();
   }
   if (runner.Failed()) std::cerr << "tavrin-drive: " << scriptPath << ": " << runner.Error() << "\n";
-  return ok && !runner.Failed() ? 0 : 1;
+  // The run ends as the desktop program's does: the host lets go of the
+  // window system and the process ends without tearing the program down.
+  qt.reset();
+  tavrin::EndProgramProcess(ok && !runner.Failed() ? 0 : 1);
 }

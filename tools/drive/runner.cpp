@@ -1,6 +1,7 @@
 #include "tools/drive/runner.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -15,6 +16,26 @@ namespace {
 
 constexpr std::uint32_t kDefaultTimeoutMs = 10000;
 constexpr std::uint32_t kPollMs = 10;
+
+double MonotonicSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_MONOTONIC, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) / 1e9;
+}
+
+// With TAVRIN_DRIVE_TIMES naming a file, each step that ran while the
+// program ran is added to it as a line: the script's line, the verb, and
+// when the step was first tried and when it was done (ms on the monotonic
+// clock). A step that opens a modal window is done when that window closes.
+void NoteStepTime(const Step& step, double started) {
+  static const char* path = std::getenv("TAVRIN_DRIVE_TIMES");
+  if (!path || !*path) return;
+  if (std::FILE* f = std::fopen(path, "a")) {
+    std::fprintf(f, "%d\t%s\t%.1f\t%.1f\n", step.line, step.verb.c_str(), started * 1000,
+                 MonotonicSeconds() * 1000);
+    std::fclose(f);
+  }
+}
 
 }  // namespace
 
@@ -83,9 +104,11 @@ bool Runner::Idle() {
   }
   const size_t here = pc_;
   const Step step = steps_[here];
+  const double started = waitingPc_ == here ? waitStartSeconds_ : MonotonicSeconds();
   Result r = Execute(step);
   if (r == Result::kFailed) return true;
   if (r == Result::kDone) {
+    NoteStepTime(step, started);
     if (pc_ == here) ++pc_;
     waitingPc_ = static_cast<size_t>(-1);
     waitReason_.clear();
@@ -99,6 +122,7 @@ bool Runner::Idle() {
   if (waitingPc_ != here) {
     waitingPc_ = here;
     waitStart_ = Now();
+    waitStartSeconds_ = started;
   }
   if (Now() - waitStart_ >= timeout) {
     Fail(step, "timed out after " + std::to_string(timeout) + " ms" +

@@ -103,6 +103,8 @@ class Runner {
   // The step being waited for and when the wait started.
   size_t waitingPc_ = static_cast<size_t>(-1);
   std::uint32_t waitStart_ = 0;
+  // When the waited step was first tried (seconds on the monotonic clock).
+  double waitStartSeconds_ = 0;
   // What the waiting step waits for, for the time-out message.
   std::string waitReason_;
 };

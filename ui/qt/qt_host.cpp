@@ -81,7 +81,13 @@ QtHost::QtHost(int& argc, char** argv)
 }
 
 QtHost::~QtHost() {
-  for (auto& [form, window] : m_windows) delete window;
+  // A host may go while its forms live on (a program that ends without
+  // tearing them down): the windows forget them first, so that nothing Qt
+  // reports on the way down reaches a form.
+  for (auto& [form, window] : m_windows) {
+    window->forget();
+    delete window;
+  }
   m_windows.clear();
   for (QPointer<QObject>& object : m_discarded->objects) delete object.data();
   m_discarded->objects.clear();

@@ -83,6 +83,21 @@ TEST_F(ToriFormTest, ShowsEveryRunnerWithItsChangesBesideIt) {
             2);
 }
 
+TEST_F(ToriFormTest, NothingScratchedOrChangedSaysSo) {
+  Show([](TToriForm& form) {
+    EXPECT_EQ(form.HenkouGrid.Cells(0, 1), "なし");
+    EXPECT_EQ(form.HenkouGrid.Cells(1, 1), "");
+    for (int row = 2; row <= 18; ++row) EXPECT_EQ(form.HenkouGrid.Cells(0, row) + form.HenkouGrid.Cells(1, row), "");
+    EXPECT_EQ(form.ShussouGrid.Cells(3, 1), "武豊");
+  });
+  // One change is the whole story: no "なし" beside it.
+  IjouArr[9] = 1;
+  Show([](TToriForm& form) {
+    EXPECT_EQ(form.HenkouGrid.Cells(0, 1), "");
+    EXPECT_EQ(form.HenkouGrid.Cells(1, 9), "【取消】");
+  });
+}
+
 TEST_F(ToriFormTest, AClickOnTheWindowTakesTheSelectionOffTheRows) {
   Show([](TToriForm& form) {
     form.ShussouGrid.SetRow(3);

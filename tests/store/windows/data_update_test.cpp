@@ -118,7 +118,7 @@ class UpdateTest : public StartedProgramTest {
   RecordingService* service_ = nullptr;
 };
 
-TEST_F(UpdateTest, NewStoredDataIsImportedAndNothingNewIsToldOnlyWhenAsked) {
+TEST_F(UpdateTest, NewStoredDataIsImportedAndTheEndIsToldOnlyWhenAsked) {
   // Nothing new: told with report 1, silent with report 0.
   std::vector<std::string> told;
   ut::ModalScript quiet;
@@ -132,19 +132,32 @@ TEST_F(UpdateTest, NewStoredDataIsImportedAndNothingNewIsToldOnlyWhenAsked) {
   EXPECT_EQ(quiet.Pending(), 0u);
 
   // New race data: imported, the stamp moved, the old one kept as backup,
-  // no mark of a running update left.
-  feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA)});
+  // no mark of a running update left; what came in is told.
+  feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA), RaRecord(kRaceB)});
   ut::ModalScript script;
   script.Then("TJVDownloadForm", [this](ui::TForm& form) {
     EXPECT_EQ(JVRealtimeSpec, "YSCHTOKUBLDNHOSNDIFNDIFNRACE");
     EXPECT_TRUE(JVUpdateInterrupted());
     RunToTheEnd(form);
   });
+  script.Then("TPrintForm", [&](ui::TForm& form) {
+    told = ShownLines();
+    ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
+  });
   EXPECT_TRUE(UpdateJVData(1));
   EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_EQ(told, (std::vector<std::string>{"JRA-VANデータを取り込みました。", "出馬表…2レース"}));
   EXPECT_EQ(ImportStamp[kSpecRACE], "20240526180000");
   EXPECT_EQ(ImportStampBackup[kSpecRACE], kRecent);
   EXPECT_FALSE(JVUpdateInterrupted());
+
+  // Asked not to tell (report 0): the results are imported in silence.
+  feed_.Stored("RACE", "20240527180000-RA2.dat", {RaRecord(kRaceA, '7')});
+  ut::ModalScript silent;
+  silent.Then("TJVDownloadForm", RunToTheEnd);
+  EXPECT_TRUE(UpdateJVData(0));
+  EXPECT_EQ(silent.Pending(), 0u);
+  EXPECT_EQ(ImportStamp[kSpecRACE], "20240527180000");
 }
 
 TEST_F(UpdateTest, WithoutACompletedSetupTheUpdateExplainsItself) {
@@ -327,11 +340,31 @@ TEST_F(UpdateTest, RaceWeekendAndAWeekLaterOnAGeneratedWorld) {
   ImportStamp.fill("20240101000000");
 
   StartClockAt({2024, 5, 26, 16, 0, 0, 0});
+  std::vector<std::string> told;
+  auto tell = [&told](ui::TForm& form) {
+    told = ShownLines();
+    ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
+  };
   {
+    // The download windows, as many as the walk needs, then what came in.
     ut::ModalScript sunday;
-    for (int i = 0; i < 8; ++i) sunday.Then("TJVDownloadForm", RunToTheEnd);
+    for (int i = 0; i < 12; ++i)
+      sunday.Any([&](ui::TForm& form) {
+        if (form.ClassName() == "TPrintForm")
+          tell(form);
+        else
+          RunToTheEnd(form);
+      });
     EXPECT_TRUE(UpdateJVData(1));
   }
+  // The weekend's cards, the results of the races run by 16:00 and the odds
+  // are told by the races they came for.
+  ASSERT_GE(told.size(), 4u);
+  EXPECT_EQ(told[0], "JRA-VANデータを取り込みました。");
+  for (const char* kind : {"出馬表…", "成績…", "オッズ…"})
+    EXPECT_NE(std::find_if(told.begin(), told.end(), [kind](const std::string& l) { return l.starts_with(kind); }),
+              told.end())
+        << kind;
   EXPECT_GT(recorded.storedFiles["RACE"], 0);
   // Both race days of the weekend, not the week before.
   for (const char* fetch : {"0B11:20240526", "0B12:20240526", "0B12:20240525"})
@@ -345,8 +378,13 @@ TEST_F(UpdateTest, RaceWeekendAndAWeekLaterOnAGeneratedWorld) {
   recorded.storedFiles.clear();
   ut::ModalScript friday;
   friday.Then("TJVDownloadForm", RunToTheEnd);
+  friday.Then("TPrintForm", tell);
   EXPECT_TRUE(UpdateJVData(1));
   EXPECT_EQ(friday.Pending(), 0u);
+  // The weekend's final results came (with their final odds and votes), no cards.
+  ASSERT_GE(told.size(), 2u);
+  EXPECT_TRUE(told[1].starts_with("成績…")) << told[1];
+  for (const std::string& line : told) EXPECT_FALSE(line.starts_with("出馬表…")) << line;
   // Monday's final results are the only new files; nothing else is fetched.
   int mondayFiles = 0;
   for (const auto& entry : std::filesystem::directory_iterator(world + "/stored/RACE"))

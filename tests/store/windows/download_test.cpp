@@ -263,24 +263,17 @@ TEST_F(DownloadTest, CancelInTheMiddleLeavesTheStamp) {
   EXPECT_FALSE(JVDownloadShown);
 }
 
-TEST_F(DownloadTest, FinishedWindowStaysUpItsMinimumTime) {
+TEST_F(DownloadTest, FinishedWindowClosesInTheTickThatEndsTheRun) {
   feed_.StatusSteps(1);
   Connect();
   feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA)});
   JVRealtimeSpec = "RACE";
   JVDownloadMode = kJVDownloadRequested;
   ut::ModalScript script;
-  script.Then("TJVDownloadForm", [](ui::TForm&) {
+  script.Then("TJVDownloadForm", [](ui::TForm& form) {
     ut::AdvanceTime(1);
     EXPECT_EQ(JVRun.JVState, kJVIdle);  // done in the first tick
-  });
-  // The close is put off until JVMinShowMs after the activation.
-  script.Then("TJVDownloadForm", [](ui::TForm& form) {
-    EXPECT_TRUE(JVDownloadShown);
-    ut::AdvanceTime(JVMinShowMs - 10);
-    EXPECT_EQ(form.ModalResult, ui::mrNone);
-    ut::AdvanceTime(20);
-    EXPECT_EQ(form.ModalResult, 1);
+    EXPECT_EQ(form.ModalResult, 1);     // and the window closes with it
   });
   EXPECT_EQ(JVDownloadForm->ShowModal(), 1);
   EXPECT_EQ(script.Pending(), 0u);
@@ -326,7 +319,7 @@ TEST_F(DownloadTest, WriterThatCannotBeResetEndsTheRunWithTheFileError) {
     limit.reset();
     ut::Click(*form.Find<ui::TButton>("OKBtn"));
   });
-  script.Then("TJVDownloadForm", [](ui::TForm&) { ut::AdvanceTime(60000); });
+  // The window closes by itself once the error is told.
   EXPECT_EQ(JVDownloadForm->ShowModal(), ui::mrCancel);
   EXPECT_EQ(script.Pending(), 0u);
   EXPECT_NE(shown.find("UM2021AA.dat"), std::string::npos) << shown;

@@ -50,6 +50,11 @@ TEST_F(SetupChoiceWindowTest, EachDescriptionShowsItsWholeTextAndTheBoxesDoNotOv
   EXPECT_LE(form->SugoshiMemo.Top + form->SugoshiMemo.Height, form->SugoshiGrp.Height);
   EXPECT_GE(form->EscLbl.Top, form->SugoshiGrp.Top + form->SugoshiGrp.Height);
   EXPECT_LE(form->EscLbl.Top + form->EscLbl.Height, form->ClientHeight());
+  // The cancel button below the group, beside the Esc line, inside the window.
+  EXPECT_GE(form->CancelBtn.Top, form->SugoshiGrp.Top + form->SugoshiGrp.Height);
+  EXPECT_GE(form->CancelBtn.Left, form->EscLbl.Left + form->EscLbl.Width);
+  EXPECT_LE(form->CancelBtn.Left + form->CancelBtn.Width, form->ClientWidth());
+  EXPECT_LE(form->CancelBtn.Top + form->CancelBtn.Height, form->ClientHeight());
 }
 
 }  // namespace

@@ -410,6 +410,21 @@ TEST_F(SetupTest, SetupWindowFocusesTheNextSizeAndEscChoosesNothing) {
   }
 }
 
+TEST_F(SetupTest, CancelInTheSetupWindowEndsTheSetUpWithNothingChanged) {
+  CompletedSetup(4);
+  const auto stamps = ImportStamp;
+  ut::ModalScript script;  // no question, no message, no download follows
+  script.Then("TJVSetupForm", [](ui::TForm& form) {
+    auto& setup = dynamic_cast<TJVSetupForm&>(form);
+    EXPECT_EQ(setup.CancelBtn.Caption, "キャンセル");
+    ut::Click(setup.CancelBtn);
+  });
+  RunJVSetup();
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_EQ(JVSetupLevel, 4);
+  EXPECT_EQ(ImportStamp, stamps);
+}
+
 TEST_F(SetupTest, DeleteRankFilesDeletesTheListedAgesAndTheDateFile) {
   ui::TStrings& ages = MainForm->UmaTab->USeirekiBoxR.Items;
   ages.Clear();

@@ -1,0 +1,57 @@
+#include "store/import_tally.h"
+
+#include "store/layouts_odds.h"
+#include "store/layouts_race.h"
+#include "store/record.h"
+
+namespace tavrin {
+namespace {
+
+bool IsOdds(std::string_view type) { return type.size() == 2 && type[0] == 'O' && type[1] >= '1' && type[1] <= '6'; }
+
+}  // namespace
+
+void ImportTally::Note(std::string_view rec) {
+  const std::string_view type = RecordType(rec);
+  const char kind = DataKind(rec);
+  // Every race record kind holds its race key in the same place.
+  static_assert(RA::RaceKey.pos == SE::RaceKey.pos && RA::RaceKey.pos == HR::RaceKey.pos &&
+                RA::RaceKey.pos == O1::RaceKey.pos);
+  const std::string_view key = FieldText(rec, RA::RaceKey);
+  std::set<std::string>* races = nullptr;
+  if (type == "RA" || type == "SE") {
+    if (kind == '1' || kind == '2') races = &cards;
+    if (kind >= '3' && kind <= '7') races = &results;
+  } else if (type == "HR") {
+    if (kind != '0') races = &results;
+  } else if (IsOdds(type)) {
+    if (kind != '0') races = &odds;
+  }
+  if (races && !key.empty())
+    races->emplace(key);
+  else
+    ++others;
+}
+
+void ImportTally::Add(const ImportTally& other) {
+  cards.insert(other.cards.begin(), other.cards.end());
+  results.insert(other.results.begin(), other.results.end());
+  odds.insert(other.odds.begin(), other.odds.end());
+  others += other.others;
+}
+
+std::vector<std::string> ImportTallyLines(const ImportTally& tally) {
+  std::vector<std::string> lines{"JRA-VANデータを取り込みました。"};
+  const std::pair<const char*, const std::set<std::string>*> races[] = {
+      {"出馬表…", &tally.cards}, {"成績…", &tally.results}, {"オッズ…", &tally.odds}};
+  for (const auto& [label, keys] : races)
+    if (!keys->empty()) lines.push_back(label + std::to_string(keys->size()) + "レース");
+  if (tally.others > 0) lines.push_back("その他のデータ…" + std::to_string(tally.others) + "件");
+  return lines;
+}
+
+std::vector<std::string> NothingNewLines() {
+  return {"新しいJRA-VANデータは見つかりませんでした。", "現在で、最新の状態です。"};
+}
+
+}  // namespace tavrin
