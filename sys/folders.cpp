@@ -67,16 +67,6 @@ std::string UserDir(std::string_view key) {
   return contents ? FolderFromUserDirs(*contents, key, home) : "";
 }
 
-// The folder that user-dirs.dirs names for key, else ~/fallback, the first
-// of them that exists; else the home folder. Never a folder that is not there.
-std::string ExistingUserDir(std::string_view key, const char* fallback) {
-  const std::string home = NativeHomeDir();
-  for (const std::string& folder : {UserDir(key), home + "/" + fallback}) {
-    if (!folder.empty() && DirectoryExists(Utf8ToSjis(folder))) return ProgramPath(folder);
-  }
-  return ProgramPath(home);
-}
-
 }  // namespace
 
 std::string ExeDir() {
@@ -110,9 +100,20 @@ std::string ResourceDir() {
 
 std::string HomeDir() { return ProgramPath(NativeHomeDir()); }
 
-std::string DesktopDir() { return ExistingUserDir("XDG_DESKTOP_DIR=", "Desktop"); }
+std::string DesktopDir() {
+  const std::string home = NativeHomeDir();
+  const std::string named = UserDir("XDG_DESKTOP_DIR=");
+  const std::string desktop = named.empty() ? home + "/Desktop" : named;
+  return ProgramPath(DirectoryExists(Utf8ToSjis(desktop)) ? desktop : home);
+}
 
-std::string DocumentsDir() { return ExistingUserDir("XDG_DOCUMENTS_DIR=", "Documents"); }
+std::string DocumentsDir() {
+  const std::string home = NativeHomeDir();
+  for (const std::string& folder : {UserDir("XDG_DOCUMENTS_DIR="), home + "/Documents"}) {
+    if (!folder.empty() && DirectoryExists(Utf8ToSjis(folder))) return ProgramPath(folder);
+  }
+  return ProgramPath(home);
+}
 
 std::string VirtualStoreDir() { return ""; }
 

@@ -19,8 +19,8 @@ std::string ResourceDir();
 std::string HomeDir();
 
 // The user's desktop as the desktop's own settings name it: XDG_DESKTOP_DIR
-// from user-dirs.dirs in $XDG_CONFIG_HOME (or ~/.config), else ~/Desktop,
-// the first of them that exists; else the home folder. Nothing is created.
+// from user-dirs.dirs in $XDG_CONFIG_HOME (or ~/.config), else ~/Desktop;
+// the home folder when that folder does not exist. Nothing is created.
 std::string DesktopDir();
 
 // The user's documents: XDG_DOCUMENTS_DIR from user-dirs.dirs, else

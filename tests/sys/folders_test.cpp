@@ -56,9 +56,9 @@ TEST_F(FoldersTest, ResourceDir) {
   EXPECT_TRUE(ResourceDir().ends_with("/resources"));
 }
 
-// The desktop is the folder the desktop's own settings name (user-dirs.dirs)
-// when it exists, else ~/Desktop when it exists, else the home folder: never
-// a folder that is not there (a new user's first export wrote nothing).
+// The desktop is the folder the desktop's own settings name (user-dirs.dirs),
+// else ~/Desktop; the home folder when that one does not exist: never a
+// folder that is not there (a new user's first export wrote nothing).
 TEST_F(FoldersTest, DesktopDirIsTheUsersDesktopThatExistsElseTheHome) {
   EXPECT_EQ(DesktopDir(), dir_.Path());
   ASSERT_TRUE(ForceDirectories(dir_.Path("Desktop")));
@@ -68,7 +68,7 @@ TEST_F(FoldersTest, DesktopDirIsTheUsersDesktopThatExistsElseTheHome) {
                              "# XDG_DESKTOP_DIR=\"$HOME/Wrong\"\n"
                              "XDG_DOWNLOAD_DIR=\"$HOME/Downloads\"\n" +
                                  Utf8(u8"XDG_DESKTOP_DIR=\"$HOME/デスクトップ\"\n")));
-  EXPECT_EQ(DesktopDir(), dir_.Path("Desktop"));  // named, but not made
+  EXPECT_EQ(DesktopDir(), dir_.Path());  // named, but not made
   ASSERT_TRUE(ForceDirectories(dir_.Path("デスクトップ")));
   EXPECT_EQ(DesktopDir(), dir_.Path("デスクトップ"));
 
@@ -77,7 +77,7 @@ TEST_F(FoldersTest, DesktopDirIsTheUsersDesktopThatExistsElseTheHome) {
   ASSERT_TRUE(ForceDirectories(config));
   const std::string desk = dir_.Path("desk");
   ASSERT_TRUE(WriteWholeFile(config + "/user-dirs.dirs", "XDG_DESKTOP_DIR=\"" + desk + "\"\n"));
-  EXPECT_EQ(DesktopDir(), dir_.Path("Desktop"));
+  EXPECT_EQ(DesktopDir(), dir_.Path());
   ASSERT_TRUE(ForceDirectories(desk));
   EXPECT_EQ(DesktopDir(), desk);
   ASSERT_TRUE(WriteWholeFile(config + "/user-dirs.dirs", "XDG_DESKTOP_DIR=\"$HOME\"\n"));
