@@ -84,8 +84,8 @@ void TOJKekkaForm::KekkaLblMouseDown() {
   const std::vector<std::string> unwritten = OldJravanUnwritten(OldJravanResultLines);
   if (!unwritten.empty()) {
     ShowMessage({"保存場所に書き込めなかったファイルがありました。", OJHozonDir + "/" + unwritten.front(),
-                 "保存場所のフォルダがあるか、書き込みできるかをお確かめのうえ、", "もう一度生成してください。",
-                 "（「今週のデータを生成」は、書き込めなかった日から生成し直します）"});
+                 "保存場所のフォルダがあるか、書き込めるかを", "お確かめのうえ、もう一度生成してください。",
+                 "（「今週のデータを生成」は、書き込めなかった日から", "　もう一度生成します）"});
   } else if (OldJravanShortage) {
     ShowMessage({"データ不足のレースがありました。", "大きな問題にはなりませんが、そのレースにつきましては",
                  "データが不足した状態で生成されています。", "JRA-VAN DataLab.を「フルセットアップ」することで",

@@ -68,7 +68,7 @@ TEST_F(OldJravanResultTest, TheBottomLineAndItsExplanationFollowTheListTheUnwrit
       {"lines and no shortage", {"s1240616.lzh(成績　　　　　)…OK!"}, false, {"s1240616.lzh(成績　　　　　)…OK!"},
        kOJKekkaDone, "データ不足のレースがあった場合ここでお知らせします。", fullSetUp, 5},
       {"one archive not written", {unwritten}, false, {unwritten}, "【書き込めなかったファイル：１件（du240616.lzh）】",
-       "保存場所に書き込めなかったファイルがありました。", OJHozonDir + "/du240616.lzh", 5},
+       "保存場所に書き込めなかったファイルがありました。", OJHozonDir + "/du240616.lzh", 6},
       {"three not written, before them a card lacking data: the failure is told",
        {"dw240615.lzh(出馬表＋競走馬)…データ5戦不足", unwritten, "s1240616.lzh(成績　　　　　)…書き込めませんでした",
         "kk240617.lzh(騎手[最新]　　)…書き込めませんでした"},
@@ -76,7 +76,7 @@ TEST_F(OldJravanResultTest, TheBottomLineAndItsExplanationFollowTheListTheUnwrit
        {"dw240615.lzh(出馬表＋競走馬)…データ5戦不足", unwritten, "s1240616.lzh(成績　　　　　)…書き込めませんでした",
         "kk240617.lzh(騎手[最新]　　)…書き込めませんでした"},
        "【書き込めなかったファイル：３件（du240616.lzh など）】", "保存場所に書き込めなかったファイルがありました。",
-       OJHozonDir + "/du240616.lzh", 5},
+       OJHozonDir + "/du240616.lzh", 6},
   };
   for (const ResultCase& c : cases) {
     SCOPED_TRACE(c.name);
