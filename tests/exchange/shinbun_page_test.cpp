@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 
 #include "core/folders.h"
@@ -15,11 +16,16 @@
 #include "racecard/race_card_state.h"
 #include "sys/fs.h"
 #include "tests/core/core_fixture.h"
+#include "tests/core/open_faults.h"
 #include "tests/ui/pdf_pages.h"
+#include "ui/message_box.h"
 #include "ui/printers.h"
+#include "ui/testing.h"
 
 namespace tavrin {
 namespace {
+
+namespace ut = ui::testing;
 
 constexpr int W = kShinbunWidth;
 
@@ -262,6 +268,38 @@ TEST_F(ShinbunPageTest, WindowSavesAndPrints) {
   const pdf_test::PageBox b5 = pdf_test::PaperPoints(182, 257);
   EXPECT_NEAR(pages[0].width, b5.width, 0.01);
   EXPECT_NEAR(pages[0].height, b5.height, 0.01);
+}
+
+// A folder that cannot be written (read-only, for root too): the error box
+// names the file, nothing is left, the window stays; the next save into a
+// folder that can be written keeps the picture.
+TEST_F(ShinbunPageTest, ASaveThatCannotBeWrittenIsToldAndTheNextOneWrites) {
+  SetCard(16);
+  DesktopDir = dir_.Path("desktop");
+  const std::string other = dir_.Path("other");
+  ASSERT_TRUE(sys::ForceDirectories(DesktopDir) && sys::ForceDirectories(other));
+  TShinbunForm form;
+  DrawShinbunPage(form.ShinbunImg.Picture(), "");
+  {
+    test::OpenFault readOnly(test::CreatingIn(DesktopDir), EACCES);
+    ut::ModalScript script;
+    script.PickFile(DesktopDir + "/page");
+    script.Then("TMessageForm", [&](ui::TForm& box) {
+      auto& message = static_cast<ui::TMessageForm&>(box);
+      ASSERT_FALSE(message.Lines.empty());
+      EXPECT_EQ(message.Lines[0]->Caption, "ファイルに書き込めません: " + DesktopDir + "/page.bmp");
+      ut::Click(message.OKBtn);
+    });
+    form.HozonBtnClick();
+    EXPECT_EQ(script.Pending(), 0u);
+  }
+  EXPECT_TRUE(sys::ListFiles(DesktopDir, "*").empty());
+  ut::ModalScript script;
+  script.PickFile(other + "/page");
+  form.HozonBtnClick();
+  ui::TBitmap saved;
+  ASSERT_TRUE(saved.LoadFromFile(other + "/page.bmp"));
+  EXPECT_EQ(saved.Height(), 958);
 }
 
 // Maximised or restored, the bar keeps to the bottom and its buttons to
