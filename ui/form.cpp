@@ -118,11 +118,24 @@ void TForm::Show() {
 void TForm::FitScreen() {
   if (windowState_ != wsNormal) return;
   const int sw = Screen->Width(), sh = Screen->Height();
-  if (sw > 0 && Width > sw) {
+  const bool wide = sw > 0 && Width > sw, tall = sh > 0 && Height > sh;
+  // Cut in one direction only, the window makes room for that direction's
+  // scroll bar where the screen has it, so that nothing of its design hides
+  // under the bar.
+  const int bar = AutoScroll ? Application->host().ScrollBarWidth() : 0;
+  if (tall && !wide && bar > 0) {
+    Width = std::min(Width + bar, sw);
+    if (Left + Width > sw) Left = std::max(sw - Width, 0);
+  }
+  if (wide && !tall && bar > 0) {
+    Height = std::min(Height + bar, sh);
+    if (Top + Height > sh) Top = std::max(sh - Height, 0);
+  }
+  if (wide) {
     Width = sw;
     Left = 0;
   }
-  if (sh > 0 && Height > sh) {
+  if (tall) {
     Height = sh;
     Top = 0;
   }

@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QStyle>
 #include <QMenu>
 #include <QPixmap>
 #include <QScreen>
@@ -220,6 +221,8 @@ void QtHost::SetCursor(TCursor cursor) {
     m_cursorOverridden = true;
   }
 }
+
+int QtHost::ScrollBarWidth() { return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent); }
 
 TRect QtHost::ScreenRect() {
   const QScreen* screen = QGuiApplication::primaryScreen();
