@@ -123,6 +123,7 @@ void TForm::FitScreen() {
   // scroll bar where the screen has it, so that nothing of its design hides
   // under the bar.
   const int bar = AutoScroll ? Application->host().ScrollBarWidth() : 0;
+  const int width = Width, height = Height;
   if (tall && !wide && bar > 0) {
     Width = std::min(Width + bar, sw);
     if (Left + Width > sw) Left = std::max(sw - Width, 0);
@@ -139,6 +140,9 @@ void TForm::FitScreen() {
     Height = sh;
     Top = 0;
   }
+  // The window hears of its new size as of a resize by the user, so that
+  // what it keeps at its edges (a button bar) follows.
+  if (Width != width || Height != height) DoResize();
 }
 
 void TForm::Hide() {

@@ -230,7 +230,8 @@ TEST_F(FormTest, ClientSizeExcludesTheFrame) {
 // edge, the client area scrolling over the rest; cut in one direction only,
 // it grows in the other by the scroll bar's width where the screen has
 // room (moved in when that takes it past the edge), so that the bar covers
-// nothing of it. One that fits stays as it is. The same for a modal window.
+// nothing of it; it hears of its new size as of a resize. One that fits
+// stays as it is. The same for a modal window.
 TEST_F(FormTest, AWindowLargerThanTheScreenIsCutToItAndScrolls) {
   host.ScreenWidth = 1024;
   host.ScreenHeight = 600;
@@ -259,6 +260,8 @@ TEST_F(FormTest, AWindowLargerThanTheScreenIsCutToItAndScrolls) {
     form.Left = c.left;
     form.Top = c.top;
     const int designWidth = form.Width, designHeight = form.Height;
+    int resizedTo = 0;  // the client height OnResize saw
+    form.OnResize = [&] { resizedTo = form.ClientHeight(); };
     int width = 0, height = 0, left = 0, top = 0;
     TPoint extent{};
     const auto look = [&] {
@@ -285,6 +288,8 @@ TEST_F(FormTest, AWindowLargerThanTheScreenIsCutToItAndScrolls) {
     EXPECT_EQ(top, c.shownTop);
     EXPECT_EQ(extent.X, std::max(c.clientWidth, width - form.FrameWidth()));
     EXPECT_EQ(extent.Y, std::max(c.clientHeight, height - form.FrameHeight()));
+    const bool cut = width != designWidth || height != designHeight;
+    EXPECT_EQ(resizedTo, cut ? height - form.FrameHeight() : 0);
   }
 }
 
