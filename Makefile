@@ -28,7 +28,11 @@ configure: deps $(BUILD)/build.ninja
 build: configure
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+# The first start waits for the program alone: the tests build with `make test`.
+RUN_TARGETS := tavrin tavrin-feed tavrin-drive
+
+run: configure
+	cmake --build $(BUILD) -j $(JOBS) --target $(RUN_TARGETS)
 	$(BUILD)/tavrin-feed --ensure-default
 	$(BUILD)/tavrin
 

@@ -15,6 +15,7 @@
 #include "exchange/output_form.h"
 #include "exchange/shinbun_form.h"
 #include "games/entry.h"
+#include "games/game_file_checks.h"
 #include "games/new_uma_in_form.h"
 #include "explorers/banushi_form.h"
 #include "explorers/entry.h"
@@ -104,7 +105,6 @@ void LinkRaceCardView() {
   RaceCardViewEntry.PickRaceDay = HirakuBtnClick;
   RaceCardViewEntry.OpenRecentCardItem = RirekiBoxSelect;
   RaceCardViewEntry.KeibajouBoxCloseUp = KeibajouBoxCloseUp;
-  // The newspaper page comes with its window.
   RaceCardViewEntry.OpenRaceCard = OpenRaceCard;
   RaceCardViewEntry.RaceOutputSource = RaceOutputSource;
   RaceCardViewEntry.ShowCardHeader = ShowCardHeader;
@@ -249,6 +249,7 @@ void LinkExchange() {
 void LinkGames() {
   GamesEntry = {};
   GamesEntry.ShowNewUmaInForm = ShowNewUmaInForm;
+  GamesEntry.CheckGameFolderFile = CheckGameFolderFile;
 }
 
 void LinkSettingsEditor() {

@@ -26,7 +26,7 @@ void BM_ProgenyLongest(benchmark::State& state) {
     return;
   }
   const KishuPeriod& period = world.Period;
-  ShubobaKind = "1";
+  ShubobaKind.assign(1, '1');
   ShubobaCode = LargestIndexCode("HNSE1", "HNSE1", 10);
   if (ShubobaCode.empty()) {
     state.SkipWithError("no sire index");

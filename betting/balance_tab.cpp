@@ -29,6 +29,7 @@ TShuushiTab::TShuushiTab(ui::TTabSheet* sheet) : sheet_(sheet) {
   ISeirekiBox.Hint = "収支を集計したい年度を選択します。";
   ISeirekiBox.ShowHint = true;
   ISeirekiBox.OnSelect = [] { ISeirekiBoxSelect(); };
+  ISeirekiBox.OnCloseUp = [] { ISeirekiBoxCloseUp(); };
   ISeisekiTourokuBtn.SetBounds(88, 5, 68, 21);
   ISeisekiTourokuBtn.Caption = "データ更新";
   ISeisekiTourokuBtn.Hint = "新しいJRA-VANデータが登録されているかどうかをチェックし、最新のデータに更新します。";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 
 #include "betting/entry.h"
@@ -56,6 +57,30 @@ BunpaiPick PickOf(const TKaimeForm& form, const std::array<std::vector<std::int3
     std::ranges::sort(p.rows[k]);
   }
   return p;
+}
+
+// The tickets "→" makes of the window's selection, the exacta axis being
+// the plan's; none where it refuses the selection.
+std::vector<std::string> SourceTicketsOf(const TKaimeForm& form, std::int32_t axis) {
+  const KaimeBuild built = BuildKaime(KaimePickOf(form), [axis] { return axis == 2 ? 1 : 2; });
+  return built.refused ? std::vector<std::string>{} : built.tickets;
+}
+
+// Where the source tickets stand among the first `count` tickets of the
+// working copy: for each, its last place not marked (a voted ticket stays);
+// the places in descending order.
+std::vector<std::int32_t> SourcePlaces(std::int32_t count) {
+  std::vector<std::int32_t> places;
+  for (const std::string& source : BunpaiSourceTickets) {
+    for (std::int32_t k = count; k >= 1; --k) {
+      const KaimeTicket t = KaimeTicketAt(KaimeSaveLst, k);
+      if (t.kaime != source || !t.mark.empty() || std::ranges::find(places, k) != places.end()) continue;
+      places.push_back(k);
+      break;
+    }
+  }
+  std::ranges::sort(places, std::greater<>());
+  return places;
 }
 
 }  // namespace
@@ -113,19 +138,27 @@ void TBunpaiForm::NyuuryokuBtnClick() {
   if (!KaimeForm) return;
   TKaimeForm& k = *KaimeForm;
   KaimeChange change(k);
-  bool entered = false;
+  const std::int32_t before = KaimeTicketCount(KaimeSaveLst);
+  bool entered = false, whole = true;
   for (std::int32_t at : BunpaiEnterOrder(BunpaiKeikaku)) {
     // A combination the budget did not reach is no ticket.
     const std::int32_t stake = at < std::ssize(BunpaiKakekin) ? BunpaiKakekin[at] : 0;
     if (stake <= 0) continue;
     const std::string ticket = BunpaiTicket(BunpaiKeikaku.bet, BunpaiKeikaku.combos[at]);
-    if (RefuseKaime(ticket)) break;
     const std::vector<std::string> lines = KaimeDisplayLines(ticket);
-    if (CheckKaimeLimit(k.KaimeLst.Items.Count(), std::ssize(lines) + 1)) break;
+    if (RefuseKaime(ticket) || CheckKaimeLimit(k.KaimeLst.Items.Count(), std::ssize(lines) + 1)) {
+      whole = false;
+      break;
+    }
     KaimeSaveLst.push_back(ticket);
     for (const std::string& line : lines) k.KaimeLst.Items.Add(line);
     k.AddKaimeLine(ticket, std::to_string(stake));
     entered = true;
+  }
+  // The whole plan takes the place of the tickets it was made from, so
+  // that the total counts the budget once.
+  if (entered && whole) {
+    for (std::int32_t place : SourcePlaces(before)) k.TakeOutKaime(place);
   }
   k.KakekinEdit.SetText("");
   k.Repaint();
@@ -178,6 +211,7 @@ bool BunpaiKeisan(std::uint8_t refresh) {
   for (int k = 0; k < 3; ++k) BunpaiUmaCount[k] = static_cast<std::uint8_t>(plan.cols[k].size());
   BunpaiJiku = static_cast<std::uint8_t>(plan.axis);
   for (const std::string& line : BunpaiMemoLines(plan, alloc, *budget)) BunpaiForm->BunpaiMemo.Lines.Add(line);
+  if (refresh == 0) BunpaiSourceTickets = SourceTicketsOf(*KaimeForm, plan.axis);
   BunpaiKeikaku = std::move(plan);
   return true;
 }
@@ -185,6 +219,14 @@ bool BunpaiKeisan(std::uint8_t refresh) {
 void TKaimeForm::BunpaiBtnClick() {
   FocusIfVisible(KakekinEdit);
   if (!UIReady || CheckKaimeInput(*this, 0)) return;
+  // An empty field is no budget the user gave: it gets the default budget,
+  // selected, for the user to keep (a second press) or type over.
+  if (KaimeStakeBlank(KakekinEdit.Text())) {
+    KakekinEdit.SetText(std::to_string(kBunpaiDefaultBudget));
+    KakekinEdit.SelectAll();
+    Repaint();
+    return;
+  }
   auto window = std::make_unique<TBunpaiForm>();
   BunpaiForm = window.get();
   if (BunpaiKeisan(0)) DialogResult = BunpaiForm->ShowModal();

@@ -54,4 +54,11 @@ bool CheckKaimeLimit(std::int64_t lines, std::int64_t adding) {
   return false;
 }
 
+bool CheckWakurenLimit(std::int64_t lines, std::int64_t /*adding*/) {
+  if (lines < kWakurenLineLimit) return false;
+  ShowMessage({"すでに30000通りの買い目が入力されています。", "１つのレースに、これ以上は入力できません。",
+               "流しやボックスをご利用ください。"});
+  return true;
+}
+
 }  // namespace tavrin

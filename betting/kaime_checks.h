@@ -12,6 +12,9 @@ namespace tavrin {
 
 // The most lines the ticket list of one race holds, counted after adding.
 inline constexpr std::int32_t kKaimeLineLimit = 30000;
+// The bracket-quinella dialog counts tickets of two lines: it adds no more
+// once the list holds this many lines (30000 of its tickets).
+inline constexpr std::int32_t kWakurenLineLimit = 60000;
 
 // A stake field's value: a whole number from 1 to kKaimeStakeMax written in
 // half-width digits only (blanks around it allowed); empty for anything else.
@@ -27,5 +30,8 @@ bool CheckKaimeStake(const std::string& text);
 // True (after the message) when `lines` ticket-list lines plus `adding` more
 // would pass kKaimeLineLimit, or the list is already full.
 bool CheckKaimeLimit(std::int64_t lines, std::int64_t adding);
+// True (after the message) when the list already holds kWakurenLineLimit
+// lines or more; adding is not counted.
+bool CheckWakurenLimit(std::int64_t lines, std::int64_t adding);
 
 }  // namespace tavrin

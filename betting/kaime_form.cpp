@@ -78,8 +78,7 @@ void TKaimeForm::PlaceControls() {
   KakekinEdit.MaxLength = 5;
   KakekinEdit.ImeMode = ui::imClose;
   PlaceLabel(EnLbl, 494, 44, "00円");
-  PlaceLabel(BoxLbl2, 431, 78, "", ui::clYellow);
-  PlaceLabel(BoxLbl1, 431, 94, "", ui::clYellow);
+  PlaceLabel(BoxLbl1, 431, 70, "", ui::clYellow);
   TsuikaBtn.Caption = "→";
   TsuikaBtn.Default = true;
   TsuikaBtn.SetBounds(434, 112, 48, 36);

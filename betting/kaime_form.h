@@ -44,7 +44,7 @@ class TKaimeForm : public ui::TForm {
   // Stake, method captions and the add and split buttons.
   ui::TEdit KakekinEdit{this, "KakekinEdit"};
   ui::TLabel EnLbl{this, "EnLbl"};
-  ui::TLabel BoxLbl2{this, "BoxLbl2"}, BoxLbl1{this, "BoxLbl1"};
+  ui::TLabel BoxLbl1{this, "BoxLbl1"};  // the buying method over the add button
   ui::TButton TsuikaBtn{this, "TsuikaBtn"};
   ui::TLabel TsuikaLbl{this, "TsuikaLbl"};
   ui::TButton BunpaiBtn{this, "BunpaiBtn"};
@@ -94,6 +94,9 @@ class TKaimeForm : public ui::TForm {
   void AllClearBtnClick();
   void AllSumiBtnClick();
   void BunpaiBtnClick();
+  // Takes ticket k (from 1) out of the list, the working copy and the
+  // total; nothing is written.
+  void TakeOutKaime(std::int32_t k);
 
   // The header of list k (0-based) as the layout set it.
   const std::string& Header(std::int32_t k) const { return UmaGrids[k]->Caption; }

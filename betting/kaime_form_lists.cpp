@@ -1,6 +1,7 @@
 // The ticket window's horse lists: their rows, the layout of each bet type
 // and mode, and the handlers of the lists, their buttons and the mode boxes.
 #include <algorithm>
+#include <array>
 
 #include "betting/kaime_builder.h"
 #include "betting/kaime_form.h"
@@ -58,7 +59,6 @@ void TKaimeForm::FormShow() {
             (RaceHondai.empty() ? std::string() : RaceName);
   RestoreKaimeShurui();
   BoxLbl1.SetCaption("");
-  BoxLbl2.SetCaption("");
   MultiChk.SetChecked(KaimeMulti == 1);
   BoxChk.SetChecked(KaimeBox == 1);
   FormationChk.SetChecked(KaimeFormation == 1);
@@ -100,7 +100,8 @@ void TKaimeForm::LayoutKaimeForm() {
   if (kind == kTansho) m = {"１着馬", "", "", false, false, false, ""};
   else if (kind == kFukusho) m = {RunnerCount >= 8 ? "３着以内馬" : "２着以内馬", "", "", false, false, false, ""};
   else if (Formation())
-    m = {"１着馬", "２着馬", kind == kSanrenpuku || kind == kSanrentan ? "３着馬" : "", true, true, true, "フォーメー"};
+    m = {"１着馬", "２着馬", kind == kSanrenpuku || kind == kSanrentan ? "３着馬" : "", true, true, true,
+         "フォーメーション"};
   else if (Box()) m = {"ボックス(18頭まで)", "", "", true, false, false, "ボックス"};
   else if (kind == kUmaren || kind == kWide) m = {"軸馬(複数可)", "相手馬", "", false, true, false, "流し"};
   else if (kind == kUmatan) m = {"１着馬(軸or相手)", "２着馬(軸or相手)", "", true, true, true, wheel};
@@ -125,23 +126,10 @@ void TKaimeForm::LayoutKaimeForm() {
     const auto rows = UmaLst2.SelectedRows();
     for (std::size_t i = 1; i < rows.size(); ++i) UmaLst2.SetSelected(rows[i], false);
   }
-  if (Formation()) {
-    if (UmaLst2.Enabled && UmaLst2.SelCount() == 0)
-      for (std::int32_t r : UmaLst1.SelectedRows()) UmaLst2.SetSelected(r, true);
-    if (UmaLst3.Enabled && UmaLst3.SelCount() == 0)
-      for (std::int32_t r : UmaLst2.SelectedRows()) UmaLst3.SetSelected(r, true);
-  }
-  BoxLbl1.SetCaption("");
-  BoxLbl2.SetCaption("");
-  if (m.caption == "フォーメー") {
-    BoxLbl2.Left = 431;
-    BoxLbl2.SetCaption("フォーメー");
-    BoxLbl1.Left = 467;
-    BoxLbl1.SetCaption("ション");
-  } else if (!m.caption.empty()) {
-    BoxLbl1.Left = m.caption == "ボックス" ? 431 : m.caption == "マルチ" ? 433 : 437;
-    BoxLbl1.SetCaption(m.caption);
-  }
+  // The caption on one line, so that a message window over the middle of
+  // the window leaves it in sight.
+  BoxLbl1.Left = m.caption == "ボックス" || m.caption == "フォーメーション" ? 431 : m.caption == "マルチ" ? 433 : 437;
+  BoxLbl1.SetCaption(m.caption);
   KaimeLst.SetItemIndex(-1);
   FocusIfVisible(KakekinEdit);
   Repaint();
@@ -149,8 +137,14 @@ void TKaimeForm::LayoutKaimeForm() {
 
 void TKaimeForm::ShuruiMouseDown(std::int32_t kind) {
   ShuruiBtns[kind - 1]->SetChecked(true);
+  const std::array<std::string, 3> before = {Header(0), Header(1), Header(2)};
   KaimeShuruiSel = static_cast<std::uint8_t>(kind);
   LayoutKaimeForm();
+  // A list under a new heading starts empty: a pick of the last bet type
+  // left in it would be taken off by the next click on that horse.
+  for (int k = 0; k < 3; ++k) {
+    if (Header(k) != before[static_cast<std::size_t>(k)]) UmaLsts[k]->ClearSelection();
+  }
   SaveIniFile();
 }
 
@@ -207,11 +201,6 @@ void TKaimeForm::UmaLstToggle(std::int32_t list, std::int32_t row) {
     l.SetSelected(row, false);
     return;
   }
-  if (Formation() && l.Selected(row)) {
-    for (std::int32_t k = list + 1; k < 3; ++k) {
-      if (UmaLsts[k]->Enabled) UmaLsts[k]->SetSelected(row, true);
-    }
-  }
   if (list == 1 && Header(1) == "軸馬２(空…軸１頭)") {
     auto rows = l.SelectedRows();
     for (auto it = rows.rbegin(); it != rows.rend() && l.SelCount() > 1; ++it) {
@@ -237,14 +226,6 @@ void TKaimeForm::SounagashiBtnClick(std::int32_t list) {
       if (list == 2) take = !UmaLst1.Selected(r) && !UmaLst2.Selected(r);
     }
     l.SetSelected(r, take);
-  }
-  if (Formation()) {
-    for (std::int32_t k = list + 1; k < 3; ++k) {
-      if (!UmaLsts[k]->Enabled) continue;
-      for (std::int32_t r = 0; r < UmaLsts[k]->Count(); ++r) {
-        if (!Out(r + 1)) UmaLsts[k]->SetSelected(r, true);
-      }
-    }
   }
 }
 

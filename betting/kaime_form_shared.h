@@ -7,20 +7,30 @@
 #include <string>
 #include <vector>
 
+#include "betting/kaime_builder.h"
+#include "betting/kaime_checks.h"
+
 namespace tavrin {
 
 class TKaimeForm;
 
 // The ticket-list lines of a ticket (without its stake line).
 std::vector<std::string> KaimeDisplayLines(const std::string& kaime);
+// The window's choice as "→" reads it: the bet type, the modes and the
+// horses selected in the lists that are enabled.
+KaimePick KaimePickOf(const TKaimeForm& form);
 // True (after its message) when the window's list is full or its stake field
 // may not be used; adding lines are counted with the list.
 bool CheckKaimeInput(const TKaimeForm& form, std::int64_t adding);
+// A line limit of the ticket list: true (after its message) when `adding`
+// more lines may not join `lines` (CheckKaimeLimit, CheckWakurenLimit).
+using KaimeLineCheck = bool (*)(std::int64_t lines, std::int64_t adding);
 // Adds tickets with the stake text to the open race's list and file, unless
 // a ticket breaks a rule of the open race (prediction/kaime_rules.h) or
-// they would pass the line limit (then false, after the message). No
+// the list's line limit refuses them (then false, after the message). No
 // ticket: nothing is written. A file that fails to load keeps them out.
-bool AddKaimeTickets(TKaimeForm& form, const std::vector<std::string>& tickets, const std::string& stakeText);
+bool AddKaimeTickets(TKaimeForm& form, const std::vector<std::string>& tickets, const std::string& stakeText,
+                     KaimeLineCheck lineCheck = CheckKaimeLimit);
 // True (after its message) when ticket is no ticket of the open race.
 bool RefuseKaime(const std::string& ticket);
 

@@ -33,8 +33,9 @@ std::string Thousands(std::int64_t value) {
   return digits;
 }
 
-// The window's choice as the builder reads it.
-KaimePick PickOf(const TKaimeForm& form) {
+}  // namespace
+
+KaimePick KaimePickOf(const TKaimeForm& form) {
   KaimePick p;
   p.kind = std::clamp<std::int32_t>(KaimeShuruiSel, 1, 7);
   p.formation = KaimeFormation == 1;
@@ -48,8 +49,6 @@ KaimePick PickOf(const TKaimeForm& form) {
   }
   return p;
 }
-
-}  // namespace
 
 std::int32_t AskExactaAxis() {
   MsgLine1 = "１着馬，２着馬のどちらを軸にしますか？";
@@ -85,6 +84,7 @@ void TKaimeForm::LoadKaimeList() {
   KaimeSaveLst.clear();
   std::vector<std::string> memo;
   const KaimeMemoResult read = LoadKaimeMemo(KaimeFilePath(), KaimeSaveLst, memo);
+  NoteKaimeSaveLst();
   if (KaimeSaveLst.empty()) KaimeSaveLst.push_back(KaimeFileVersion);
   const std::int32_t n = KaimeTicketCount(KaimeSaveLst);
   for (std::int32_t k = 1; k <= n; ++k) {
@@ -131,6 +131,11 @@ KaimeChange::KaimeChange(TKaimeForm& form)
 
 bool KaimeChange::Save() {
   const KaimeFileResult saved = SaveKaimeList();
+  if (saved.merged && saved.ok) {
+    // Tickets another writer saved meanwhile are in the list now.
+    form_.KaimeLst.Items.Clear();
+    form_.LoadKaimeList();
+  }
   if (saved.damaged) {
     KaimeSaveLst = saveLst_;
     form_.KaimeLst.Items.Clear();
@@ -144,7 +149,8 @@ bool KaimeChange::Save() {
   return !saved.damaged;
 }
 
-bool AddKaimeTickets(TKaimeForm& form, const std::vector<std::string>& tickets, const std::string& stakeText) {
+bool AddKaimeTickets(TKaimeForm& form, const std::vector<std::string>& tickets, const std::string& stakeText,
+                     KaimeLineCheck lineCheck) {
   if (tickets.empty()) return true;
   std::vector<std::vector<std::string>> texts;
   std::int64_t adding = 0;
@@ -153,7 +159,7 @@ bool AddKaimeTickets(TKaimeForm& form, const std::vector<std::string>& tickets, 
     texts.push_back(KaimeDisplayLines(t));
     adding += static_cast<std::int64_t>(texts.back().size()) + 1;
   }
-  if (CheckKaimeLimit(form.KaimeLst.Items.Count(), adding)) return false;
+  if (lineCheck(form.KaimeLst.Items.Count(), adding)) return false;
   KaimeChange change(form);
   for (std::size_t i = 0; i < tickets.size(); ++i) {
     KaimeSaveLst.push_back(tickets[i]);
@@ -171,7 +177,7 @@ bool AddKaimeTickets(TKaimeForm& form, const std::vector<std::string>& tickets, 
 void TKaimeForm::TsuikaBtnClick() {
   FocusIfVisible(KakekinEdit);
   if (!UIReady || CheckKaimeInput(*this, 0)) return;
-  const KaimeBuild built = BuildKaime(PickOf(*this), AskExactaAxis);
+  const KaimeBuild built = BuildKaime(KaimePickOf(*this), AskExactaAxis);
   if (built.refused) {
     if (!built.refusal.empty()) ShowMessage(built.refusal);
     return;

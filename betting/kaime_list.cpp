@@ -164,6 +164,18 @@ void TKaimeForm::DeleteBtnClick() {
   Repaint();
 }
 
+void TKaimeForm::TakeOutKaime(std::int32_t k) {
+  if (k < 1 || k > KaimeTicketCount(KaimeSaveLst)) return;
+  const int amount = AmountLineOf(KaimeLst, k);
+  const int head = k == 1 ? 0 : AmountLineOf(KaimeLst, k - 1) + 1;
+  if (amount < 0 || head > amount) return;
+  for (int i = amount; i >= head; --i) KaimeLst.Items.Delete(i);
+  KaimeGoukei -= KaimeTicketUnits(KaimeTicketAt(KaimeSaveLst, k));
+  KaimeSaveLst.erase(KaimeSaveLst.begin() + 3 * k - 2, KaimeSaveLst.begin() + 3 * k + 1);
+  KaimeLst.SetItemIndex(-1);
+  ShowKaimeGoukei();
+}
+
 void TKaimeForm::AllClearBtnClick() {
   FocusIfVisible(KakekinEdit);
   if (!UIReady) return;

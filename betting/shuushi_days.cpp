@@ -174,6 +174,10 @@ void ISeirekiBoxSelect() {
   FillShuushiDays();
 }
 
+void ISeirekiBoxCloseUp() {
+  if (TShuushiTab* t = Tab()) FocusIfVisible(t->IShutsuGrid);
+}
+
 void IShutsuGridClick() {
   TShuushiTab* t = Tab();
   if (!t) return;

@@ -27,6 +27,8 @@ void ResetShuushiTotals();
 
 // Handlers of the day list.
 void ISeirekiBoxSelect();
+// The year list closed: the focus goes to the day grid.
+void ISeirekiBoxCloseUp();
 // A click selects a day; a click on the day already selected, or a double
 // click, opens the results tab at it.
 void IShutsuGridClick();

@@ -211,7 +211,7 @@ std::vector<std::int32_t> TWakurenForm::Brackets(const PickList& list) {
 void TWakurenForm::TsuikaBtnClick() {
   FocusIfVisible(KakekinEdit);
   if (!UIReady) return;
-  if (CheckKaimeLimit(owner_.KaimeLst.Items.Count(), 0) || CheckKaimeStake(KakekinEdit.Text())) return;
+  if (CheckWakurenLimit(owner_.KaimeLst.Items.Count(), 0) || CheckKaimeStake(KakekinEdit.Text())) return;
   const bool box = KaimeBox == 1;
   const KaimeBuild built = BuildWakuren(RunnerCount, box, Brackets(WakuLst1), box ? std::vector<std::int32_t>{}
                                                                                    : Brackets(WakuLst2));
@@ -219,7 +219,7 @@ void TWakurenForm::TsuikaBtnClick() {
     ShowMessage(built.refusal);
     return;
   }
-  if (!AddKaimeTickets(owner_, built.tickets, KakekinEdit.Text())) return;
+  if (!AddKaimeTickets(owner_, built.tickets, KakekinEdit.Text(), CheckWakurenLimit)) return;
   owner_.ScrollKaimeLstToEnd();
   ModalResult = ui::mrOk;
 }

@@ -70,6 +70,7 @@ std::string ShownMark(const std::string& mark) {
 void ClearLegData(std::int32_t leg) {
   for (int k = 0; k <= kWin5Horses; ++k) {
     Win5Odds[leg][k] = 0;
+    Win5OddsShownAs[leg][k].clear();
     Win5Ijou[leg][k] = 0;
     Win5Shirushi[leg][k].clear();
     Win5UserShirushi[leg][k].clear();
@@ -102,8 +103,10 @@ bool OddsFromO1(std::int32_t leg, std::string_view ra, const std::string& date) 
   for (std::size_t at = 0; at + O1::kLength <= bytes->size(); at += O1::kLength) {
     const std::string_view rec = std::string_view(*bytes).substr(at, O1::kLength);
     if (FieldText(rec, O1::RaceKey) != key) continue;
-    for (int k = 1; k <= Win5Tousuu[leg]; ++k)
+    for (int k = 1; k <= Win5Tousuu[leg]; ++k) {
       Win5Odds[leg][k] = Win5OddsFactor(ValInt(std::string(FieldText(rec, O1::TansyoOdds.At(k)))));
+      Win5OddsShownAs[leg][k].clear();
+    }
     return true;
   }
   return false;
@@ -119,7 +122,12 @@ bool OddsFromKol(std::int32_t leg, std::string_view ra, const std::string& date)
   for (std::size_t at = 0; at + KolJ31::kLength <= bytes->size(); at += KolJ31::kLength) {
     const std::string_view rec = std::string_view(*bytes).substr(at, KolJ31::kLength);
     if (!IsKolOddsRecordOf(rec, date, jyo, num)) continue;
-    for (int k = 1; k <= Win5Tousuu[leg]; ++k) Win5Odds[leg][k] = Win5KolOdds(FieldText(rec, KolJ31::TanOdds.At(k)));
+    for (int k = 1; k <= Win5Tousuu[leg]; ++k) {
+      const std::string_view field = FieldText(rec, KolJ31::TanOdds.At(k));
+      Win5Odds[leg][k] = Win5KolOdds(field);
+      // A capped value reads as the race card shows it, not as 50.0.
+      Win5OddsShownAs[leg][k] = !field.empty() && field[0] == '*' ? ReadKolWinOdds(field).shown : std::string();
+    }
     return true;
   }
   return false;
@@ -298,7 +306,9 @@ std::vector<std::string> Win5UmaRows(std::int32_t leg, bool hideOwn) {
     const std::string_view se = DayRecord(DaySEText, Win5LegSEOffset[leg][k], SE::kLength);
     std::string name = sys::SjisSafeLeft(se.empty() ? std::string_view() : se.substr(40, 18), 18);
     name.resize(18, ' ');
-    row += name + " " + (Win5Ijou[leg][k] != 0 ? std::string("取消") : Win5OddsText(Win5Odds[leg][k]));
+    const std::string& shownAs = Win5OddsShownAs[leg][k];
+    row += name + " " +
+           (Win5Ijou[leg][k] != 0 ? std::string("取消") : !shownAs.empty() ? shownAs : Win5OddsText(Win5Odds[leg][k]));
     rows.push_back(row);
   }
   return rows;

@@ -54,7 +54,8 @@ std::string Win5MarkAt(const std::string& line, std::size_t pos);
 std::int64_t Win5KolOdds(std::string_view field);
 
 // The runner rows of leg n: program mark (unless hideOwn), user mark (when
-// the leg has any), horse number, 18 bytes of name and the odds or "取消".
+// the leg has any), horse number, 18 bytes of name and the odds (as the
+// race card shows a capped KOL value) or "取消".
 std::vector<std::string> Win5UmaRows(std::int32_t leg, bool hideOwn);
 // " 1.2", "12.3", " 150".
 std::string Win5OddsText(std::int64_t odds);

@@ -11,6 +11,7 @@ void ResetWin5State() {
   Win5LegName = {};
   Win5Tousuu = {};
   Win5Odds = {};
+  Win5OddsShownAs = {};
   Win5Ijou = {};
   Win5Shirushi = {};
   Win5UserShirushi = {};

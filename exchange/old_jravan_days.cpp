@@ -26,7 +26,7 @@ OldJravanDays LoadOldJravanDays(const std::string& year) {
 std::array<std::string, 6> OldJravanDayCells(const std::string& line) {
   std::array<std::string, 6> cells = RaceDayCells(line);
   for (std::string& cell : cells) {
-    if (cell.empty()) cell = " ";
+    if (cell.empty()) cell.push_back(' ');
   }
   return cells;
 }

@@ -13,7 +13,6 @@
 #include "core/window_placement.h"
 #include "store/finders.h"
 #include "store/record_layouts.h"
-#include "sys/byte_file.h"
 
 namespace tavrin {
 namespace {
@@ -191,6 +190,10 @@ void ReadBanushi(int panel) {
   if (!BanushiForm) return;
   std::string& code = BanushiPaneCode[static_cast<std::size_t>(panel)];
   if (code.empty()) return;
+  BanushiPane& pane = BanushiForm->Panes[static_cast<std::size_t>(panel)];
+  // Whatever stops the load, the panel shows nobody rather than the owner
+  // it showed before.
+  pane = {};
   UIReadyGuard reading;
   std::string path;
   const std::int32_t at = FindBNRecord(BanushiAsOfDate, code, path);
@@ -200,20 +203,19 @@ void ReadBanushi(int panel) {
     code.clear();
     return;
   }
-  sys::ByteFile file;
-  std::string rec(BN::kLength, '\0');
-  if (!file.Open(path, sys::ByteFile::Mode::kReadOnly) || !file.Seek(static_cast<std::uint64_t>(at))) {
-    ShowFileError(path, errno, FileOperation::kRead);
+  std::string rec;
+  const ReadResult read = ReadStoredRecord(path, at, BN::kLength, rec);
+  std::optional<BanushiPane> loaded;
+  if (read == ReadResult::kFound) loaded = MakeBanushiPane(rec);
+  if (!loaded) {
+    // The file error was shown by the reader; a record cut short or with a
+    // count or prize that is no number is a damaged file.
+    if (read != ReadResult::kFailed)
+      ShowFileError(path, read == ReadResult::kFound ? EBADMSG : 0, FileOperation::kRead);
+    code.clear();
     return;
   }
-  rec.resize(file.Read(rec.data(), rec.size()));
-  const std::optional<BanushiPane> pane = MakeBanushiPane(rec);
-  if (!pane) {
-    // A count or prize that is no number: the record is not read.
-    ShowFileError(path, EINVAL, FileOperation::kRead);
-    return;
-  }
-  BanushiForm->Panes[static_cast<std::size_t>(panel)] = *pane;
+  pane = *loaded;
 }
 
 namespace {
@@ -258,11 +260,12 @@ void ShowPanel(int panel) {
 
 void DispBanushi() {
   if (!BanushiForm) return;
-  ShowPanel(1);
-  if (BanushiPaneCode[2].empty()) {
-    BanushiForm->ClearPanel(2);
-  } else {
-    ShowPanel(2);
+  for (int panel = 1; panel <= 2; ++panel) {
+    if (BanushiPaneCode[static_cast<std::size_t>(panel)].empty()) {
+      BanushiForm->ClearPanel(panel);
+    } else {
+      ShowPanel(panel);
+    }
   }
 }
 

@@ -68,11 +68,12 @@ inline std::string BanushiAsOfDate;
 // pass the window's own codes.
 void ShowBanushi(std::string code1, std::string code2, std::string asOf);
 // Loads panel 1 or 2 from the owner record of its code. Nothing for an
-// empty code; without a record "この馬主のデータは、登録されていません。",
-// the panel's code emptied and its texts kept.
+// empty code. Without a record "この馬主のデータは、登録されていません。";
+// a file that cannot be read or holds a damaged record is named in the
+// error box; either way the panel's code and texts are emptied.
 void ReadBanushi(int panel);
-// Both panels' labels and silks from the loaded texts; panel 2 emptied when
-// its code is.
+// Both panels' labels and silks from the loaded texts; a panel whose code
+// is empty is emptied.
 void DispBanushi();
 
 }  // namespace tavrin

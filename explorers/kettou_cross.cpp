@@ -24,6 +24,10 @@ void MarkSireLine(int g, int k, Marks& crossed, Marks& done) {
   }
 }
 
+// One horse: the same breeding number. An entry without one (a parent
+// whose record is missing) is nobody else.
+bool SameHorse(const KettouEntry& a, const KettouEntry& b) { return !a.Number.empty() && a.Number == b.Number; }
+
 }  // namespace
 
 std::string KettouCrossPercent(double sum, int count) {
@@ -48,7 +52,7 @@ KettouCrosses FindKettouCrosses(const KettouTable& table) {
         for (int mk = 1; mk <= MalesIn(mg); ++mk) {
           if (mg == g && mk == k) continue;
           const KettouEntry& m = Male(table, mg, mk);
-          if (m.Name != e.Name || m.BirthYear != e.BirthYear) continue;
+          if (!SameHorse(m, e)) continue;
           ++count;
           sum += Weight(mg);
           pattern += "x" + ToZenkaku(std::to_string(mg));
@@ -64,6 +68,31 @@ KettouCrosses FindKettouCrosses(const KettouTable& table) {
     }
   }
   return out;
+}
+
+KettouCaptions KettouPanelCaptions(const KettouTable& table) {
+  const auto each = [&table](auto visit) {
+    for (int g = 1; g <= kKettouGenerations; ++g)
+      for (int p = 1; p <= (2 << (g - 1)); ++p) visit(g, p, table[g][p]);
+  };
+  KettouCaptions captions;
+  each([&](int g, int p, const KettouEntry& e) {
+    // Other horses of this name, and whether one of them was born the same year.
+    bool namesake = false, sameYear = false;
+    each([&](int, int, const KettouEntry& o) {
+      if (&o == &e || e.Name.empty() || o.Name != e.Name || SameHorse(o, e)) return;
+      namesake = true;
+      sameYear = sameYear || o.BirthYear == e.BirthYear;
+    });
+    std::string caption = e.Name;
+    if (namesake && e.BirthYear != "0000") {
+      caption += "(" + e.BirthYear;
+      if (sameYear && !e.Number.empty()) caption += " " + e.Number;
+      caption += ")";
+    }
+    captions[g][p] = caption;
+  });
+  return captions;
 }
 
 }  // namespace tavrin

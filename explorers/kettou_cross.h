@@ -1,6 +1,6 @@
 // The inbreeding crosses of a five-generation pedigree: horses that occur
-// more than once among the male ancestors (same name and birth year).
-// Touches no control.
+// more than once among the male ancestors, one horse being one breeding
+// number (two horses may share a name). Touches no control.
 #pragma once
 
 #include <array>
@@ -27,6 +27,14 @@ struct KettouCrosses {
 };
 
 KettouCrosses FindKettouCrosses(const KettouTable& table);
+
+// What each ancestor panel shows, index [g][p] as the table: the entry's
+// name; where another entry has the same name but is another horse, the
+// name and its birth year, "ノーザンダンサー(1961)" (and its breeding number
+// when a namesake was born the same year too), so that namesakes do not
+// look like a cross.
+using KettouCaptions = std::array<std::array<std::string, 33>, kKettouGenerations + 1>;
+KettouCaptions KettouPanelCaptions(const KettouTable& table);
 
 // The mean blood share of sum over count occurrences as the list writes it:
 // hundredths of a per cent, "18.75", " 9.38", " 0.50".

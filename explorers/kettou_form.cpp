@@ -80,10 +80,11 @@ void ResetKettouState() {
 void DrawKettou() {
   if (!KettouForm) return;
   TKettouForm& f = *KettouForm;
+  const KettouCaptions captions = KettouPanelCaptions(KettouAncestors);
   for (int g = 1; g <= kKettouGenerations; ++g) {
     for (int k = 1; k <= (1 << (g - 1)); ++k) {
-      f.SBPnl[g][k]->Caption = KettouAncestors[g][2 * k - 1].Name;
-      f.HDPnl[g][k]->Caption = KettouAncestors[g][2 * k].Name;
+      f.SBPnl[g][k]->Caption = captions[g][2 * k - 1];
+      f.HDPnl[g][k]->Caption = captions[g][2 * k];
       f.SBPnl[g][k]->Color = KettouSireColor[g][k];
       f.SBPnl[g][k]->Invalidate();
       f.HDPnl[g][k]->Invalidate();

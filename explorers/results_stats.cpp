@@ -68,7 +68,7 @@ std::string FormatChakudoLine(std::int32_t wins, std::int32_t seconds, std::int3
   };
   text += "　単" + RightAligned(rate(wins), 3) + "% 連" + RightAligned(rate(wins + seconds), 3) + "% 複" +
           RightAligned(rate(wins + seconds + thirds), 3) + "%";
-  text += " 単期" + RightAligned(back(winPayouts), 4) + "円 複期" + RightAligned(back(placePayouts), 4) + "円";
+  text += " 単期" + RightAligned(back(winPayouts), 5) + "円 複期" + RightAligned(back(placePayouts), 5) + "円";
   return text;
 }
 

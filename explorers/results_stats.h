@@ -12,9 +12,10 @@
 
 namespace tavrin {
 
-// "  3.  1.  0.  12　単 19% 連 25% 複 25% 単期  85円 複期  60円": counts (3,
-// 3, 3, 4 wide, last digits kept), rates rounded half up, expected returns
-// in yen per 100 yen on every counted run, at most 9999.
+// "  3.  1.  0.  12　単 19% 連 25% 複 25% 単期   85円 複期   60円": counts
+// (3, 3, 3, 4 wide, last digits kept), rates rounded half up, expected
+// returns in yen per 100 yen on every counted run, at most 9999, 5 wide so
+// that four digits stand apart from "単期" and "複期".
 std::string FormatChakudoLine(std::int32_t wins, std::int32_t seconds, std::int32_t thirds, std::int32_t others,
                               std::int64_t winPayouts, std::int64_t placePayouts);
 

@@ -1,5 +1,6 @@
 #include "explorers/search_dialogs.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "core/dates.h"
@@ -86,20 +87,26 @@ void TKensakuForm::Kensaku() {
   KensakuRow = -1;
   NameLst.SetItemIndex(-1);
   KensakuTbl.clear();
+  KensakuDetails.clear();
   const std::string text = sys::SjisSafeLeft(NameEdit.Text(), textBytes_);
-  if (text.empty()) {
-    FillBlankRows(kListRows);
-    return;
-  }
   KensakuResult found;
-  {
+  if (!text.empty()) {
     HourglassCursor busy(ReadsManyFiles());
     found = Search(text);
   }
   if (found.tooMany) TellTooMany();
   KensakuTbl = std::move(found.entries);
+  KensakuDetails = std::move(found.details);
   for (const std::string& entry : KensakuTbl) NameLst.Items.Add(RowText(entry));
-  for (int i = static_cast<int>(KensakuTbl.size()); i < kListRows; ++i) NameLst.Items.Add(kBlankRow);
+  // A search that lists nothing says what to type; these rows pick nothing.
+  if (KensakuTbl.empty())
+    for (const std::string& line : text.empty() ? EmptyTextHint() : NoHitHint()) NameLst.Items.Add(line);
+  while (NameLst.Items.Count() < kListRows) NameLst.Items.Add(kBlankRow);
+}
+
+std::string TKensakuForm::DetailOf(const std::string& entry, std::size_t at) const {
+  const auto it = KensakuDetails.find(entry.substr(std::min(at, entry.size())));
+  return it == KensakuDetails.end() ? std::string() : it->second;
 }
 
 void TKensakuForm::ClearBtnClick() {
@@ -157,7 +164,19 @@ void TGUmaInForm::TellTooMany() {
   ShowMessage({"該当馬が多すぎて全馬の表示はできません。", "キーワードをお絞りください。"});
 }
 
-std::string TGUmaInForm::RowText(const std::string& entry) const { return entry.substr(0, kUmaEntryName); }
+std::string TGUmaInForm::RowText(const std::string& entry) const {
+  return entry.substr(0, kUmaEntryName) + " " + DetailOf(entry, kUmaEntryName);
+}
+
+std::vector<std::string> TGUmaInForm::EmptyTextHint() const {
+  return {"馬名（最初の何文字かでもＯＫです）を入れて、", "「検索」ボタンをお押しください。"};
+}
+
+std::vector<std::string> TGUmaInForm::NoHitHint() const {
+  std::vector<std::string> lines{"該当する馬は見つかりませんでした。", "馬名は最初の文字から入力してください。"};
+  if (Barei != 4) lines.push_back("「全馬（全馬齢）」から検索すると見つかるかもしれません。");
+  return lines;
+}
 
 void TGUmaInForm::TakeEntry(const std::string& entry) {
   PickedName = entry.substr(0, kUmaEntryName);
@@ -200,7 +219,17 @@ void TGShubobaInForm::TellTooMany() {
   ShowMessage({"該当馬が多すぎて全馬の表示はできません。", "キーワードをお絞りください。"});
 }
 
-std::string TGShubobaInForm::RowText(const std::string& entry) const { return sys::SjisSafeLeft(entry, 26); }
+std::string TGShubobaInForm::RowText(const std::string& entry) const {
+  return sys::SjisSafeLeft(entry, 26) + " " + DetailOf(entry, kShubobaEntryName);
+}
+
+std::vector<std::string> TGShubobaInForm::EmptyTextHint() const {
+  return {"馬名（最初の何文字かでもＯＫです）を入れて、", "「検索」ボタンをお押しください。"};
+}
+
+std::vector<std::string> TGShubobaInForm::NoHitHint() const {
+  return {"該当する馬は見つかりませんでした。", "馬名は最初の文字から入力してください。"};
+}
 
 void TGShubobaInForm::TakeEntry(const std::string& entry) {
   PickedName = entry.substr(0, kShubobaEntryName);
@@ -228,6 +257,20 @@ void TPersonInForm::TellTooMany() {
 }
 
 std::string TPersonInForm::RowText(const std::string& entry) const { return sys::SjisSafeLeft(entry, 18); }
+
+std::vector<std::string> TPersonInForm::EmptyTextHint() const {
+  return {std::string(kind_ == PersonFile::kKishu ? "騎手名" : "調教師名") + "（苗字か名前。一部でもＯＫです）を入れて、",
+          "「検索」ボタンをお押しください。"};
+}
+
+std::vector<std::string> TPersonInForm::NoHitHint() const {
+  const bool kishu = kind_ == PersonFile::kKishu;
+  std::vector<std::string> lines{std::string("該当する") + (kishu ? "騎手" : "調教師") + "は見つかりませんでした。",
+                                 "苗字のみ、もしくは名前のみで検索してください。"};
+  if (Seireki == 0)
+    lines.push_back(std::string("「") + (kishu ? "全騎手" : "全調教師") + "」から検索すると見つかるかもしれません。");
+  return lines;
+}
 
 void TPersonInForm::TakeEntry(const std::string& entry) {
   PickedName = entry.substr(0, kPersonEntryName);

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "explorers/entry.h"
@@ -43,9 +44,10 @@ class TKensakuForm : public ui::TForm {
   ui::TListBox NameLst;
   ui::TButton TojiruBtn{this, "TojiruBtn"};
 
-  // The hits of the last search in list order, and the list row clicked
-  // last (-1 = none).
+  // The hits of the last search in list order, what tells hits of one name
+  // apart (by code), and the list row clicked last (-1 = none).
   std::vector<std::string> KensakuTbl;
+  std::unordered_map<std::string, std::string> KensakuDetails;
   int KensakuRow = -1;
 
   void FormShow();
@@ -65,6 +67,10 @@ class TKensakuForm : public ui::TForm {
   virtual void TellTooMany() = 0;
   // The part of an entry a list row shows.
   virtual std::string RowText(const std::string& entry) const = 0;
+  // The lines the list shows, instead of hits, after a search with no text
+  // and after one that found nothing.
+  virtual std::vector<std::string> EmptyTextHint() const = 0;
+  virtual std::vector<std::string> NoHitHint() const = 0;
   // The pick variables from entry.
   virtual void TakeEntry(const std::string& entry) = 0;
   // The choice box back to its opening item.
@@ -76,6 +82,8 @@ class TKensakuForm : public ui::TForm {
 
   // The list emptied and filled with blank rows up to rows.
   void FillBlankRows(int rows);
+  // The detail of the entry whose code starts at byte at; empty when none.
+  std::string DetailOf(const std::string& entry, std::size_t at) const;
   // Wires the common handlers; each dialog calls it once its parts exist.
   void WireCommon();
 
@@ -106,6 +114,8 @@ class TGUmaInForm : public TKensakuForm {
   KensakuResult Search(const std::string& text) override;
   void TellTooMany() override;
   std::string RowText(const std::string& entry) const override;
+  std::vector<std::string> EmptyTextHint() const override;
+  std::vector<std::string> NoHitHint() const override;
   void TakeEntry(const std::string& entry) override;
   void ResetChoice() override;
   bool ReadsManyFiles() const override { return true; }
@@ -122,6 +132,8 @@ class TGShubobaInForm : public TKensakuForm {
   KensakuResult Search(const std::string& text) override;
   void TellTooMany() override;
   std::string RowText(const std::string& entry) const override;
+  std::vector<std::string> EmptyTextHint() const override;
+  std::vector<std::string> NoHitHint() const override;
   void TakeEntry(const std::string& entry) override;
   bool ReadsManyFiles() const override { return true; }
   bool ClearsAlways() const override { return true; }
@@ -144,6 +156,8 @@ class TPersonInForm : public TKensakuForm {
   KensakuResult Search(const std::string& text) override;
   void TellTooMany() override;
   std::string RowText(const std::string& entry) const override;
+  std::vector<std::string> EmptyTextHint() const override;
+  std::vector<std::string> NoHitHint() const override;
   void TakeEntry(const std::string& entry) override;
   void ResetChoice() override;
 

@@ -58,6 +58,29 @@ Scan EachRecord(const std::string& bytes, std::size_t length, bool backwards, Vi
   return Scan::kGoOn;
 }
 
+// "1986年生", or "生年不明" for a year that is no year.
+std::string BornText(std::string_view year) {
+  const std::int32_t y = ValInt(std::string(year));
+  return y >= 1000 && y <= 9999 ? std::to_string(y) + "年生" : "生年不明";
+}
+
+// "2019年生 牝 池田健一" of a horse record: birth year (from the horse id),
+// sex, trainer (none for a horse without a stable).
+std::string UmaDetail(std::string_view rec) {
+  const std::string_view sex = FieldText(rec, UM::SexCD);
+  std::string detail = BornText(FieldText(rec, UM::KettoNum).substr(0, 4)) + " " +
+                       (sex == "1" ? "牡" : sex == "2" ? "牝" : sex == "3" ? "ｾﾝ" : "？");
+  const std::string trainer = TrimRightZen(std::string(FieldText(rec, UM::ChokyosiRyakusyo)));
+  if (!trainer.empty()) detail += " " + trainer;
+  return detail;
+}
+
+// "1986年生 牡" of a breeding-horse record.
+std::string HansyokuDetail(std::string_view rec) {
+  const std::string_view sex = FieldText(rec, HN::SexCD);
+  return BornText(FieldText(rec, HN::BirthYear)) + " " + (sex == "1" ? "牡" : sex == "2" ? "牝" : "？");
+}
+
 std::string YearText(std::int32_t year) { return year >= 1000 && year <= 9999 ? std::to_string(year) : ""; }
 
 // The smallest year folder under the store below `below`; 0 when none.
@@ -122,7 +145,9 @@ KensakuResult GUmaInKensaku(const std::string& text, std::int32_t bareiIndex) {
         result.tooMany = true;
         return Scan::kStop;
       }
-      result.entries.push_back(Fixed(name, kUmaEntryName) + std::string(FieldText(rec, UM::KettoNum)));
+      const std::string id(FieldText(rec, UM::KettoNum));
+      result.entries.push_back(Fixed(name, kUmaEntryName) + id);
+      result.details[id] = UmaDetail(rec);
       return Scan::kGoOn;
     });
     if (scan == Scan::kStop) break;
@@ -154,8 +179,9 @@ KensakuResult GShubobaInKensaku(const std::string& text, std::uint8_t kubun) {
                  result.tooMany = true;
                  return Scan::kStop;
                }
-               result.entries.push_back(Fixed(name, kShubobaEntryName) +
-                                        std::string(FieldText(rec, HN::HansyokuNum)));
+               const std::string number(FieldText(rec, HN::HansyokuNum));
+               result.entries.push_back(Fixed(name, kShubobaEntryName) + number);
+               result.details[number] = HansyokuDetail(rec);
                return Scan::kGoOn;
              }) == Scan::kStop;
     }

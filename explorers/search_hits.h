@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace tavrin {
@@ -25,6 +26,10 @@ inline constexpr std::size_t kPersonEntryName = 20;   // + the 5-character code
 // the scan short (more names matched than are listed).
 struct KensakuResult {
   std::vector<std::string> entries;
+  // What tells hits of one name apart, by the code of their entry: a
+  // horse's birth year, sex and trainer ("2019年生 牝 池田健一"), a breeding
+  // horse's birth year and sex ("1986年生 牡"). None for persons.
+  std::unordered_map<std::string, std::string> details;
   bool tooMany = false;
 };
 
@@ -40,12 +45,12 @@ std::vector<std::int32_t> UmaKensakuYears(std::int32_t bareiIndex, std::int32_t 
 
 // Horses of those birth years whose name begins with text (cut to 36
 // bytes), from the file of text's first character; entry: the name's first
-// 18 bytes and the horse id. Empty text: no hits.
+// 18 bytes and the horse id; details by horse id. Empty text: no hits.
 KensakuResult GUmaInKensaku(const std::string& text, std::int32_t bareiIndex);
 
 // Breeding horses whose name begins with text: kubun 1 the male files, 2 the
 // female files, 0 both (male first); entry: the 36-byte name and the
-// breeding number.
+// breeding number; details by breeding number.
 KensakuResult GShubobaInKensaku(const std::string& text, std::uint8_t kubun);
 
 // Jockeys (KS) or trainers (CH) of this year's file, or last year's when

@@ -1,6 +1,7 @@
 #include "home/home_tab.h"
 
 #include <initializer_list>
+#include <tuple>
 #include <utility>
 
 #include "core/grid_layout.h"
@@ -70,8 +71,18 @@ THomeTab::THomeTab(ui::TTabSheet* sheet) : sheet_(sheet) {
     LayOutGrid(*g, {151, 70, 28, 218}, 23);
     g->Font.Name = "ＭＳ ゴシック";
   }
-  NeraiumaGrid.SetBounds(4, 60, 492, 260);
-  NeraiumaKonGrid.SetBounds(502, 60, 492, 260);
+  // Each watch list under its heading, as the favourites below.
+  for (const auto& [label, caption, left] :
+       {std::tuple{&neraiumaLbl_, "狙い馬一覧", 4}, std::tuple{&neraiumaKonLbl_, "「今週出走予定」の狙い馬", 502}}) {
+    label->SetCaption(caption);
+    label->Font.Color = ui::clWhite;
+    label->Font.Style = ui::fsBold;
+    label->Transparent = true;
+    label->Left = left;
+    label->Top = 62;
+  }
+  NeraiumaGrid.SetBounds(4, 80, 492, 240);
+  NeraiumaKonGrid.SetBounds(502, 80, 492, 240);
   NeraiumaGrid.OnClick = [] { NeraiumaGridClick(); };
   NeraiumaGrid.OnDblClick = [] { OpenNeraiumaRow(); };
   NeraiumaKonGrid.OnClick = [] { NeraiumaKonGridClick(); };

@@ -71,6 +71,8 @@ class THomeTab {
   void SetInitialState();
 
  private:
+  ui::TLabel neraiumaLbl_{sheet_, ""};
+  ui::TLabel neraiumaKonLbl_{sheet_, ""};
   ui::TLabel okUmaLbl_{sheet_, ""};
   ui::TLabel okKishuLbl_{sheet_, ""};
   ui::TLabel okChouLbl_{sheet_, ""};

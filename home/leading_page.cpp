@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/dates.h"
+#include "core/grid_layout.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
 #include "core/run_state.h"
@@ -40,6 +41,7 @@ struct Page {
   ui::TRadioButton* regionBtns[3];
   ui::TCheckBox& jraOnlyChk;
   ui::TStringGrid& rankGrid;
+  ui::TScrollBar& rankBar;
   ui::TLabel& rankHaniLbl;
   ui::TComboBox& rangeBox;
   const char* titles[3];
@@ -53,7 +55,8 @@ std::optional<Page> PageOf(LeadingKind kind) {
     if (!MainForm->KishuTab) return std::nullopt;
     TKishuTab& t = *MainForm->KishuTab;
     return Page{kind, KishuLeading, t.KKishumeiEdit, t.KKishumeiLst, t.KHidukeLbl, t.KSeirekiBoxR,
-                {&t.KZenkokuBtn, &t.KKansaiBtn, &t.KKantouBtn}, t.KJraOnlyChk, t.KRankGrid, t.KRankHaniLbl,
+                {&t.KZenkokuBtn, &t.KKansaiBtn, &t.KKantouBtn}, t.KJraOnlyChk, t.KRankGrid, t.KRankScrollBar,
+                t.KRankHaniLbl,
                 t.KSeirekiBox,
                 {"中央競馬･全国リーディングジョッキー", "中央競馬･関西リーディングジョッキー",
                  "中央競馬･関東リーディングジョッキー"},
@@ -62,7 +65,8 @@ std::optional<Page> PageOf(LeadingKind kind) {
   if (!MainForm->ChouTab) return std::nullopt;
   TChouTab& t = *MainForm->ChouTab;
   return Page{kind, ChouLeading, t.CChoumeiEdit, t.CChoumeiLst, t.CHidukeLbl, t.CSeirekiBoxR,
-              {&t.CZenkokuBtn, &t.CKansaiBtn, &t.CKantouBtn}, t.CJraOnlyChk, t.CRankGrid, t.CRankHaniLbl,
+              {&t.CZenkokuBtn, &t.CKansaiBtn, &t.CKantouBtn}, t.CJraOnlyChk, t.CRankGrid, t.CRankScrollBar,
+              t.CRankHaniLbl,
               t.CSeirekiBox,
               {"中央競馬･全国リーディングトレーナー", "中央競馬･関西リーディングトレーナー",
                "中央競馬･関東リーディングトレーナー"},
@@ -94,6 +98,7 @@ void ShowRanking(Page& p) {
   // The blank last row is selected, so that no person looks chosen.
   g.SetRow(g.RowCount() - 1);
   g.SetTopRow(1);
+  SyncGridScrollBar(g, p.rankBar);
   s.sel = 0;
   s.rows = n;
   MainForm->Repaint();

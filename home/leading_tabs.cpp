@@ -22,6 +22,7 @@ struct LeadingControls {
   ui::TRadioButton& kantouBtn;
   ui::TCheckBox& jraOnlyChk;
   ui::TStringGrid& rankGrid;
+  ui::TScrollBar& rankBar;
   ui::TLabel& rankHaniLbl;
   ui::TButton& kensakuBtn;
   ui::TButton& clearBtn;
@@ -107,7 +108,9 @@ void LayOut(const LeadingControls& c, const LeadingTexts& t) {
   LayOutGrid(c.rankGrid, {31, 114, 31, 31, 31, 37, 31, 31, 31, 112}, 35);
   c.rankGrid.FixedColor = ui::RGB(176, 192, 255);
   c.rankGrid.Font.Name = "ＭＳ ゴシック";
-  c.rankGrid.SetBounds(240, 58, 520, 562);
+  c.rankGrid.SetBounds(240, 58, 503, 562);
+  c.rankBar.SetBounds(743, 58, 17, 562);
+  AttachGridScrollBar(c.rankGrid, c.rankBar);
   for (ui::TControl* ctl : std::initializer_list<ui::TControl*>{&c.rangeBox, &c.nameEdit, &c.kensakuBtn, &c.clearBtn,
                                                                 &c.tourokuBtn, &c.yearBox})
     ctl->ShowHint = true;
@@ -121,6 +124,7 @@ void SetStartState(const LeadingControls& c, const char* nameHeader) {
   SetGridHeader(c.rankGrid, {"順位", nameHeader, "１着", "２着", "３着", "着外", "単率", "連率", "複率", " 所属"});
   c.rankGrid.SetRow(c.rankGrid.RowCount() - 1);
   c.rankGrid.SetTopRow(1);
+  SyncGridScrollBar(c.rankGrid, c.rankBar);
   c.zenkokuBtn.SetChecked(true);
   c.jraOnlyChk.SetChecked(false);
 }
@@ -153,12 +157,12 @@ void Wire(const LeadingControls& c, LeadingKind kind, ui::TTabSheet* sheet) {
 
 #define KISHU_CONTROLS                                                                                           \
   {KKishumeiEdit, KKishumeiLst, KHidukeLbl, KSeirekiBoxR, regionPnl_, KZenkokuBtn, KKansaiBtn, KKantouBtn,        \
-   KJraOnlyChk,   KRankGrid,    KRankHaniLbl, KKensakuBtn, KClearBtn, KSeirekiBox, KTourokuBtn, rangeLbl_,        \
-   listHintLbl1_, listHintLbl2_, targetLbl_}
+   KJraOnlyChk,   KRankGrid,    KRankScrollBar, KRankHaniLbl, KKensakuBtn, KClearBtn, KSeirekiBox, KTourokuBtn,  \
+   rangeLbl_,     listHintLbl1_, listHintLbl2_, targetLbl_}
 #define CHOU_CONTROLS                                                                                            \
   {CChoumeiEdit, CChoumeiLst, CHidukeLbl, CSeirekiBoxR, regionPnl_, CZenkokuBtn, CKansaiBtn, CKantouBtn,          \
-   CJraOnlyChk,  CRankGrid,   CRankHaniLbl, CKensakuBtn, CClearBtn, CSeirekiBox, CTourokuBtn, rangeLbl_,          \
-   listHintLbl1_, listHintLbl2_, targetLbl_}
+   CJraOnlyChk,  CRankGrid,   CRankScrollBar, CRankHaniLbl, CKensakuBtn, CClearBtn, CSeirekiBox, CTourokuBtn,    \
+   rangeLbl_,    listHintLbl1_, listHintLbl2_, targetLbl_}
 
 TKishuTab::TKishuTab(ui::TTabSheet* sheet) : sheet_(sheet) {
   const LeadingControls c KISHU_CONTROLS;

@@ -26,6 +26,7 @@ class TKishuTab {
   ui::TRadioButton KKantouBtn{&regionPnl_, "KKantouBtn"};
   ui::TCheckBox KJraOnlyChk{sheet_, "KJraOnlyChk"};
   ui::TStringGrid KRankGrid{sheet_, "KRankGrid"};
+  ui::TScrollBar KRankScrollBar{sheet_, "KRankScrollBar"};  // beside the grid
   ui::TLabel KRankHaniLbl{sheet_, "KRankHaniLbl"};
   ui::TButton KKensakuBtn{sheet_, "KKensakuBtn"};
   ui::TButton KClearBtn{sheet_, "KClearBtn"};
@@ -57,6 +58,7 @@ class TChouTab {
   ui::TRadioButton CKantouBtn{&regionPnl_, "CKantouBtn"};
   ui::TCheckBox CJraOnlyChk{sheet_, "CJraOnlyChk"};
   ui::TStringGrid CRankGrid{sheet_, "CRankGrid"};
+  ui::TScrollBar CRankScrollBar{sheet_, "CRankScrollBar"};
   ui::TLabel CRankHaniLbl{sheet_, "CRankHaniLbl"};
   ui::TButton CKensakuBtn{sheet_, "CKensakuBtn"};
   ui::TButton CClearBtn{sheet_, "CClearBtn"};

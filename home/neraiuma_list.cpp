@@ -1,12 +1,12 @@
 #include "home/neraiuma_list.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <set>
+#include <string>
 
 #include "core/dates.h"
 #include "core/folders.h"
 #include "core/hour_glass.h"
-#include "core/keibajou_codes.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
 #include "core/run_state.h"
@@ -18,14 +18,15 @@
 #include "home/home_tab.h"
 #include "home/neraiuma_form.h"
 #include "home/okiniiri_list.h"
+#include "racecard/race_day_loading.h"
 #include "racecard/race_day_state.h"
 #include "racecard/windows/race_day_loading.h"
+#include "store/day_records.h"
+#include "store/file_status.h"
 #include "store/layouts_race.h"
 #include "store/race_index_entries.h"
-#include "store/record.h"
 #include "store/store_layout.h"
 #include "sys/text.h"
-#include "sys/whole_file.h"
 #include "views/entry.h"
 
 namespace tavrin {
@@ -49,8 +50,27 @@ std::string RowName(const std::string& cell, bool stopped) {
   return name;
 }
 
+// The faults of the watch files told in this run, by their text: a
+// damaged file is told once, not at every rebuild of the lists.
+std::set<std::string> toldFaults;
+
+void TellFaults(const std::vector<FileStatus>& faults) {
+  for (const FileStatus& fault : faults) {
+    const std::string text = FileStatusText(fault);
+    if (toldFaults.insert(text).second) ShowErrorBox(text);
+  }
+}
+
+// What an edit of the watch files ran into: a damaged file kept before it
+// was written again (it may be told as damaged anew), and a failure.
 void ReportWrite(const NeraiumaWrite& w) {
-  if (w.result == NeraiumaResult::kFailed) ShowFileError(w.path, errno ? errno : EIO, FileOperation::kWrite);
+  for (const std::string& copy : w.keptCopies) {
+    const std::string file = copy.substr(0, copy.rfind(".damaged"));
+    std::erase_if(toldFaults, [&](const std::string& told) { return told.find(file) != std::string::npos; });
+    ShowErrorBox(DamagedFileText(file, "元のファイルは「" + copy.substr(copy.rfind('/') + 1) +
+                                           "」として残し、正しく読めた登録だけで書き直しました。"));
+  }
+  if (w.result == NeraiumaResult::kFailed) ShowErrorBox(FileStatusText(w.status));
 }
 
 // Fills grid's data rows from rows, at least kGridRows rows in all.
@@ -80,33 +100,21 @@ void NoHorseToStop() {
                "停止後、もう一度このボタンを使うことで", "その馬の狙いを再開することもできます。"});
 }
 
-// Opens the race card of the day and race of raceKey on its past-runs page.
+// Opens the race card of the day and race of raceKey on its past-runs page:
+// the venue where the day's load puts its racecourse, the race by its
+// number. A day's race file that cannot be read is told, and nothing opens.
 void OpenEntryRace(const std::string& raceKey) {
   const std::string date = raceKey.substr(0, 8);
+  const DayRecords races = ReadDayRecords(DayFilePath(JraDataDir, "RA", date, "01"), "RA", RA::kLength);
+  if (races.status.Failed()) {
+    ShowErrorBox(FileStatusText(races.status));
+    return;
+  }
   CardKind = kCardRegular;
   CardZenjitsu = 0;
   CardHiduke = date;
-  std::vector<std::pair<std::string, int>> venues;  // code, races
-  if (const auto bytes = sys::ReadWholeFile(DayFilePath(JraDataDir, "RA", date, "01"))) {
-    for (std::size_t at = 0; at + RA::kLength <= bytes->size(); at += RA::kLength) {
-      const std::string code(FieldText(std::string_view(*bytes).substr(at, RA::kLength), RA::JyoCD));
-      if (!IsCentralJyo(code)) continue;
-      auto it = std::find_if(venues.begin(), venues.end(), [&](const auto& v) { return v.first == code; });
-      if (it == venues.end()) {
-        if (venues.size() == 4) break;
-        venues.emplace_back(code, 0);
-        it = venues.end() - 1;
-      }
-      it->second = std::min(it->second + 1, 15);
-    }
-  }
-  std::stable_sort(venues.begin(), venues.end(),
-                   [](const auto& a, const auto& b) { return JouOrder(a.first) < JouOrder(b.first); });
-  const std::string code = raceKey.substr(8, 2);
-  const auto at = std::find_if(venues.begin(), venues.end(), [&](const auto& v) { return v.first == code; });
-  SelKeibajou = at == venues.end() ? 1 : static_cast<std::int32_t>(at - venues.begin()) + 1;
+  SelKeibajou = DayVenueOfRace(races.bytes, raceKey.substr(8, 2)).value_or(1);
   SelRace = ValInt(raceKey.substr(14, 2));
-  if (at != venues.end()) SelRace = std::min(SelRace, at->second);
   UIReadyGuard loading;
   LoadWeekRaces(0);
   if (!MainForm) return;
@@ -142,7 +150,8 @@ void ShowNeraiumaList(bool busy) {
   const std::vector<std::int32_t> years = NeraiumaItemYears(NeraiPeriodIndex, TodayYear, PeriodYears());
   NeraiumaRows main = MainNeraiumaRows(YosouDir, TodayYear, years);
   NeraiumaRows kon = KonNeraiumaRows(YosouDir, TodayYear, TodayStr);
-  for (const std::string& path : main.unreadable) ShowFileError(path, EIO, FileOperation::kRead);
+  TellFaults(main.faults);
+  TellFaults(kon.faults);
   NeraiRows = std::move(main.rows);
   KonRows = std::move(kon.rows);
   const std::int32_t height = main.recordCount >= kGridRows - 1 ? main.recordCount + 2 : kGridRows;
@@ -365,6 +374,7 @@ void ResetNeraiumaList() {
   NeraiPeriodIndex = 1;
   NeraiRows.clear();
   KonRows.clear();
+  toldFaults.clear();
   NeraiSel = KonSel = 0;
   GridMouseX = GridMouseY = 0;
 }

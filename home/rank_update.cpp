@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <optional>
+#include <set>
 #include <string_view>
 
 #include "core/dates.h"
@@ -96,10 +97,19 @@ struct DayDates {
   std::string asOf;
 };
 
+// What one update has told: the deletion of rankings of another version
+// (once), and each damaged ranking file (once a file).
+struct UpdateNotes {
+  bool toldVersion = false;
+  std::set<std::string> toldDamaged;
+};
+
 // Folds the day's runners of one birth year into its ranking file, written
 // whole when anything changed. False when the year has no ranking (it is
-// skipped), or its file could not be read or written (shown).
-bool UpdateYear(const TargetYear& target, RankDayFiles& days, DayDates& dates, bool& toldVersion) {
+// skipped), or its file could not be read or written (shown), or is
+// damaged: told once, and left as it is for the horse tab to offer its
+// computation again.
+bool UpdateYear(const TargetYear& target, RankDayFiles& days, DayDates& dates, UpdateNotes& notes) {
   const std::string path = RankUmaFilePath(JraDataDir, target.year);
   if (!sys::FileExists(path)) return false;
   std::optional<std::string> bytes = sys::ReadWholeFile(path);
@@ -109,16 +119,20 @@ bool UpdateYear(const TargetYear& target, RankDayFiles& days, DayDates& dates, b
   }
   if (!IsCurrentRanking(*bytes)) {
     if (!sys::DeleteFile(path)) ShowFileError(path, errno, FileOperation::kDelete);
-    if (!toldVersion) {
+    if (!notes.toldVersion) {
       ShowMessage({"バージョンアップにともない、旧バージョンで算出", "したランキングは削除されました。",
                    "お手数ですが、改めて算出してください。"});
-      toldVersion = true;
+      notes.toldVersion = true;
     }
     return false;
   }
-  // Rows past the count (a torn append) are dropped; never more than the
-  // readers hold.
-  std::size_t rows = std::min<std::size_t>(ValInt(bytes->substr(kRankCountAt, kRankCountDigits)), RankRowsIn(*bytes));
+  if (const std::optional<std::string> damage = RankFileDamage(*bytes)) {
+    if (notes.toldDamaged.insert(path).second)
+      ShowErrorBox(DamagedFileText(path, *damage + "\nこの馬齢のランキングは更新しません。"));
+    return false;
+  }
+  // Never more rows than the readers hold.
+  std::size_t rows = RankRowsIn(*bytes);
   bytes->resize(kRankHeaderBytes + rows * kRankRowBytes);
   bool modified = false;
   for (const std::string& se : target.runners) {
@@ -198,7 +212,7 @@ std::vector<TargetYear> TargetYears(const std::vector<std::string>& ageItems) {
 
 // Processes race day n: true when a birth year's ranking took its runners.
 bool UpdateDay(const std::string& n, std::int32_t k, const std::vector<std::string>& ageItems, std::string& s1,
-               std::string& s2, bool& toldVersion) {
+               std::string& s2, UpdateNotes& notes) {
   const std::string races = DayRaces(n);
   if (races.size() < RA::kLength) return false;
   const char kind = DataKind(std::string_view(races).substr(0, RA::kLength));
@@ -220,7 +234,7 @@ bool UpdateDay(const std::string& n, std::int32_t k, const std::vector<std::stri
     if (t.runners.empty()) continue;
     WaitPump();
     WaitScope wait(ToZenkaku(std::to_string(k)) + "日目の" + t.ageText + "歳馬を更新中です");
-    if (!UpdateYear(t, days, dates, toldVersion)) continue;
+    if (!UpdateYear(t, days, dates, notes)) continue;
     s1 = Later(s1, dates.latest);
     s2 = Later(s2, dates.asOf);
     processed = true;
@@ -260,10 +274,10 @@ RankUpdateResult UpdateRankings(const std::vector<std::string>& ageItems) {
   KeepAwake awake("競走馬のランキングを更新しています");
   KijunTimeWrites tableWrites;
   WaitScope wait("ランキングを更新しています");
-  bool toldVersion = false;
+  UpdateNotes notes;
   for (std::int32_t k = 1;; ++k) {
     if (WaitForm) WaitForm->SetProgress(std::to_string(k) + "日目 " + n.substr(0, 4) + "/" + n.substr(4, 2) + "/" + n.substr(6, 2));
-    const bool processed = UpdateDay(n, k, ageItems, s1, s2, toldVersion);
+    const bool processed = UpdateDay(n, k, ageItems, s1, s2, notes);
     result.days = k;
     if (ValInt(s1) > ValInt(d1) || ValInt(s2) > ValInt(d2)) {
       if (!WriteRankStamp(stampPath, s1, s2)) ShowFileError(stampPath, errno, FileOperation::kWrite);

@@ -69,6 +69,12 @@ void PadSearchList(TUmaTab& tab) {
   while (tab.UBameiLst.Items.Count() < kBlankRows) tab.UBameiLst.Items.Add(" ");
 }
 
+// Asks before a single age's ranking is first computed.
+std::int32_t AskComputeRanking() {
+  return AskYesNo({"競走馬データのランキング算出には、少し時間を", "要します。次回から（同馬齢のランキング）は、素早く",
+                   "表示できます。"});
+}
+
 bool IsBlankItem(const ui::TListBox& list, int i) {
   return i < 0 || i >= list.Items.Count() || list.Items[i] == " ";
 }
@@ -205,7 +211,7 @@ void UKoushinBtnClick() {
   const std::string text = item.size() >= 7 ? item.substr(1, 6) : item;
   const CombinedItem combined = CombinedItemOf(item);
   if (combined.highestAge > 0) {
-    if (AskYesNo({text + "のランキングを算出し直します。", "１馬齢の算出あたり２～６分ほどの時間を要します。"}) != 1) return;
+    if (AskYesNo({text + "のランキングを算出し直します。", "１馬齢ずつ算出するため、少し時間を要します。"}) != 1) return;
     for (std::int32_t a = 2; a <= combined.highestAge; ++a) {
       const std::string path = RankUmaFilePath(JraDataDir, std::to_string(static_cast<std::int32_t>(TodayYear) - a));
       if (sys::FileExists(path) && !sys::DeleteFile(path)) ShowFileError(path, errno, FileOperation::kDelete);
@@ -216,11 +222,10 @@ void UKoushinBtnClick() {
   const std::string path =
       RankUmaFilePath(JraDataDir, std::to_string(static_cast<std::int32_t>(TodayYear) - RankItemAge(item)));
   if (sys::FileExists(path)) {
-    if (AskYesNo({"その馬齢のランキングは、すでに算出されています。", "再計算しますか？（２～６分ほど時間を要します）"}) != 1)
+    if (AskYesNo({"その馬齢のランキングは、すでに算出されています。", "再計算しますか？（少し時間を要します）"}) != 1)
       return;
     if (!sys::DeleteFile(path)) ShowFileError(path, errno, FileOperation::kDelete);
-  } else if (AskYesNo({"競走馬データのランキング算出には、２～６分ほどの時間", "を要します。次回から（同馬齢のランキング）は、素早く",
-                       "表示できます。"}) != 1) {
+  } else if (AskComputeRanking() != 1) {
     return;
   }
   OpenUmaRanking(false);
@@ -236,7 +241,7 @@ void USeirekiBoxRSelect() {
   const auto back = [&] { tab->USeirekiBoxR.SetItemIndex(UmaRankAge == -1 ? 3 : UmaRankAge); };
   const CombinedItem combined = CombinedItemOf(item);
   if (combined.highestAge == 99) {
-    if (AskYesNo({"全馬齢のランキング算出には", "少し（１～２分以上）時間を要します。"}) == 1)
+    if (AskYesNo({"全馬齢のランキング算出には", "少し時間を要します。"}) == 1)
       OpenUmaRanking(true);
     else
       tab->USeirekiBoxR.SetItemIndex(UmaRankAge);
@@ -248,8 +253,7 @@ void USeirekiBoxRSelect() {
   }
   const std::string path =
       RankUmaFilePath(JraDataDir, std::to_string(static_cast<std::int32_t>(TodayYear) - RankItemAge(item)));
-  if (sys::FileExists(path) || AskYesNo({"競走馬データのランキング算出には、２～６分ほどの時間",
-                                          "を要します。次回から（同馬齢のランキング）は、素早く", "表示できます。"}) == 1) {
+  if (sys::FileExists(path) || AskComputeRanking() == 1) {
     OpenUmaRanking(true);
     return;
   }

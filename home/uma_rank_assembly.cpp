@@ -11,6 +11,7 @@
 #include "core/wait.h"
 #include "home/uma_rank_order.h"
 #include "home/uma_ranking.h"
+#include "store/file_status.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
 
@@ -30,6 +31,15 @@ bool HasHorseFiles(const std::string& year) {
 }
 
 std::string YearOfAge(std::int32_t age) { return std::to_string(static_cast<std::int32_t>(TodayYear) - age); }
+
+// A ranking file that is there but gives no ranking is told by name and
+// what failed; a damaged one comes with the offer to compute it again
+// (true: the user wants it computed; the new file replaces the damaged one).
+bool TellUnreadRanking(const RankFileRead& read) {
+  ShowErrorBox(FileStatusText(read.status));
+  return read.state == RankFileRead::kDamaged &&
+         AskYesNo({"このランキングを算出し直しますか？", "（算出し直すまで、この馬齢のランキングは表示されません）"}) == 1;
+}
 
 }  // namespace
 
@@ -52,14 +62,11 @@ UmaRanking OpenSingleRanking(const std::string& year, const std::string& ageText
   if (read.state == RankFileRead::kOutOfDate) {
     DeleteRanking(path);
     compute = AskYesNo({"バージョンアップにともない、旧バージョンで算出", "したランキングは削除されました。改めて算出します。",
-                        "（２～６分ほど時間を要します）"}) == 1;
+                        "（少し時間を要します）"}) == 1;
     read.state = RankFileRead::kMissing;
   }
   UmaRanking table;
-  if (read.state == RankFileRead::kDamaged) {
-    ShowErrorBox(read.error);
-    return table;
-  }
+  if (read.state == RankFileRead::kDamaged || read.state == RankFileRead::kUnreadable) compute = TellUnreadRanking(read);
   if (read.state == RankFileRead::kRead) {
     table.entries = std::move(read.rows);
     table.cut = read.cut;
@@ -92,16 +99,23 @@ UmaRanking OpenCombinedRanking(const CombinedItem& combined, const std::vector<s
       }
       read.state = RankFileRead::kMissing;
     }
-    if (read.state == RankFileRead::kDamaged) {
-      // The age is left out; the others are still taken.
-      ShowErrorBox(read.error);
-      continue;
-    }
-    if (read.state == RankFileRead::kRead) {
+    if (read.state == RankFileRead::kDamaged || read.state == RankFileRead::kUnreadable) {
+      // Unless it is computed again now, the age is left out; the others
+      // are still taken.
+      if (!TellUnreadRanking(read)) continue;
+      const std::optional<UmaRanking> computed = ComputeUmaRanking(year);
+      if (!computed) {
+        askState = kSkip;
+        continue;
+      }
+      latest = computed->latestDate;
+      read = ReadRankFile(path, ageText);
+      if (read.state != RankFileRead::kRead) continue;
+    } else if (read.state == RankFileRead::kRead) {
       latest = LoadRankAsOfDate(year).value_or("00000000");
     } else if (askState == kAsk && !(ageText == "２" && TodayMonth < 6) && HasHorseFiles(year)) {
       const bool yes = !ask || AskYesNo({ageText + "歳馬のランキングは、まだ算出されていません。",
-                                         "算出しますか？（２～６分ほど時間を要します）"}) == 1;
+                                         "算出しますか？（少し時間を要します）"}) == 1;
       askState = yes ? kCompute : kSkip;
       if (yes) versionMessage = false;
     }

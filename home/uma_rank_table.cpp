@@ -1,13 +1,13 @@
 #include "home/uma_rank_table.h"
 
 #include <algorithm>
-#include <cerrno>
 
 #include "core/shared_files.h"
 #include "core/text_routines.h"
 #include "core/versions.h"
 #include "store/record.h"
 #include "sys/fs.h"
+#include "sys/text.h"
 #include "sys/whole_file.h"
 
 namespace tavrin {
@@ -41,7 +41,8 @@ std::string DateLine(const std::vector<std::string>& lines, std::size_t i) {
 std::string RankAgeText(std::int32_t age) { return ZenkakuBelow10(age); }
 
 std::string RankRowText(const UmaRankEntry& e) {
-  std::string row = Fixed(e.name, 18) + Fixed(e.id, 10) + Fixed(e.affiliation, 1) + Fixed(e.sexAge, 2) +
+  // The name never ends in half a character, so the row reads back whole.
+  std::string row = Fixed(sys::SjisSafeLeft(e.name, 18), 18) + Fixed(e.id, 10) + Fixed(e.affiliation, 1) + Fixed(e.sexAge, 2) +
                     Digits(e.totalPrize, 9) + Digits(e.earnedPrize, 9) + Fixed(e.trainer, 5) +
                     Fixed(e.retired, 1);
   for (const UmaRankRun& run : e.runs) {
@@ -55,7 +56,7 @@ std::string RankRowText(const UmaRankEntry& e) {
 }
 
 std::optional<UmaRankEntry> RankRowEntry(std::string_view row, const std::string& ageText) {
-  if (row.size() < kRankRowText) return std::nullopt;
+  if (row.size() < kRankRowText || !IsWholeRankRow(row.substr(0, kRankRowText))) return std::nullopt;
   UmaRankEntry e;
   e.name = std::string(FieldText(row, RankRow::Bamei));
   e.id = std::string(FieldText(row, RankRow::KettoNum));
@@ -89,37 +90,33 @@ std::optional<UmaRankEntry> RankRowEntry(std::string_view row, const std::string
 
 RankFileRead ReadRankFile(const std::string& path, const std::string& ageText) {
   RankFileRead read;
-  if (!sys::FileExists(path)) return read;
-  const std::optional<std::string> bytes = sys::ReadWholeFile(path);
-  if (!bytes) {
-    read.state = RankFileRead::kDamaged;
-    read.error = FileErrorText(path, errno, FileOperation::kRead);
+  read.status = {FileStatus::kMissing, path, 0, ""};
+  std::string bytes;
+  if (const int error = sys::ReadWholeFileInto(path, bytes); error != 0) {
+    if (sys::IsNoFileError(error)) return read;
+    read.state = RankFileRead::kUnreadable;
+    read.status = FileReadFailed(path, error);
     return read;
   }
-  if (!IsCurrentRanking(*bytes)) {
+  read.status.kind = FileStatus::kOk;
+  if (!IsCurrentRanking(bytes)) {
     read.state = RankFileRead::kOutOfDate;
     return read;
   }
-  const std::optional<std::int32_t> count =
-      StrToInt(bytes->substr(kRankCountAt, kRankCountDigits));
-  if (!count || *count < 0) {
+  const auto damaged = [&](const std::string& damage) {
     read.state = RankFileRead::kDamaged;
-    read.error = DamagedFileText(path, "行数が正しくありません");
+    read.rows.clear();
+    read.status = FileDamaged(path, damage);
     return read;
-  }
-  // Never past the rows the file holds, nor past the table.
-  std::size_t rows = std::min<std::size_t>(static_cast<std::size_t>(*count), RankRowsIn(*bytes));
-  read.cut = static_cast<std::size_t>(*count) > kRankMaxRows;
-  read.rows.reserve(rows);
-  for (std::size_t i = 0; i < rows; ++i) {
-    const std::string_view row = std::string_view(*bytes).substr(kRankHeaderBytes + kRankRowBytes * i, kRankRowText);
+  };
+  if (const std::optional<std::string> damage = RankFileDamage(bytes)) return damaged(*damage);
+  const std::size_t count = RankRowsIn(bytes);
+  read.cut = (bytes.size() - kRankHeaderBytes) / kRankRowBytes > kRankMaxRows;
+  read.rows.reserve(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::string_view row = std::string_view(bytes).substr(kRankHeaderBytes + kRankRowBytes * i, kRankRowText);
     std::optional<UmaRankEntry> entry = RankRowEntry(row, ageText);
-    if (!entry) {
-      read.state = RankFileRead::kDamaged;
-      read.rows.clear();
-      read.error = DamagedFileText(path, std::to_string(i + 1) + "行目が正しくありません");
-      return read;
-    }
+    if (!entry) return damaged(std::to_string(i + 1) + "行目が正しくありません");
     read.rows.push_back(std::move(*entry));
   }
   read.state = RankFileRead::kRead;

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "store/file_status.h"
 #include "store/rank_uma_file.h"
 
 namespace tavrin {
@@ -56,18 +57,22 @@ std::string RankAgeText(std::int32_t age);
 // width from the right.
 std::string RankRowText(const UmaRankEntry& entry);
 
-// The entry of a row; its sex-and-age text takes ageText. nullopt when a
-// number field is not a whole number.
+// The entry of a row (kRankRowText bytes); its sex-and-age text takes
+// ageText. nullopt when a field is not as RankRowText writes it: a number
+// of other than digits, a sex or surface it never writes, text that is not
+// whole Shift-JIS.
 std::optional<UmaRankEntry> RankRowEntry(std::string_view row, const std::string& ageText);
 
-// A ranking file read: kMissing, kOutOfDate (another version's header),
-// kDamaged (a number that does not read; error says where) or kRead with
-// its rows (at most kRankMaxRows; cut when the file held more).
+// A ranking file read: kMissing, kUnreadable (status: the read's error
+// number), kOutOfDate (another version's header), kDamaged (status says
+// where: a header, a size that is not the rows its header counts, a row
+// that does not read) or kRead with its rows (at most kRankMaxRows; cut
+// when the file held more). A damaged file gives no rows.
 struct RankFileRead {
-  enum State { kMissing, kOutOfDate, kDamaged, kRead } state = kMissing;
+  enum State { kMissing, kUnreadable, kOutOfDate, kDamaged, kRead } state = kMissing;
   std::vector<UmaRankEntry> rows;
   bool cut = false;
-  std::string error;
+  FileStatus status;
 };
 RankFileRead ReadRankFile(const std::string& path, const std::string& ageText);
 

@@ -85,6 +85,9 @@ TUmaTab::TUmaTab(ui::TTabSheet* sheet) : sheet_(sheet) {
   rankNoteLbl2_.SetBounds(762, 206, 190, 14);
   for (ui::TLabel* l : {&rankNoteLbl1_, &rankNoteLbl2_}) l->Font.Color = ui::clWhite;
   LayOutGrid(URankGrid, {32, 159, 62, 25, 25, 43, 55, 40, 40}, 35);
+  // Fixed pitch: the names are padded to 18 bytes, so the sex and age stand
+  // in one column whatever the name.
+  URankGrid.Font.Name = "ＭＳ ゴシック";
   URankGrid.FixedColor = ui::RGB(176, 192, 255);
   URankGrid.SetBounds(240, 58, 510, 562);
   WireUmaTab(*this);

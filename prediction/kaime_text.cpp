@@ -72,7 +72,9 @@ std::string WheelText(const KaimeParts& p) {
   const std::string& m = p.method;
   const std::string partners = List(p.numbers) + "へ";
   const std::string points = "[" + Num(KaimePoints(p)) + "点]";
-  if (m == kKaimeMulti) return Num(p.axis1) + "[ﾏﾙﾁ流し]" + partners;
+  // An exacta multi wheel buys each pair both ways: its points are told,
+  // as with every other wheel whose points are not its partner count.
+  if (m == kKaimeMulti) return Num(p.axis1) + "[ﾏﾙﾁ流し]" + partners + points;
   if (m == kKaimeM2) return Num(p.axis1) + "," + Num(p.axis2) + "[ﾏﾙﾁ流し]" + partners + points;
   if (m == kKaimeF1) return Num(p.axis1) + "流し" + partners + points;
   if (m == kKaimeT1) return Num(p.axis1) + "[１着流し]" + partners + points;

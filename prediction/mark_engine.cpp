@@ -470,10 +470,9 @@ std::int32_t PastFourthCorner(std::int32_t row, std::int32_t slot) { return Corn
 
 void ScoreForMark(std::int32_t kind, std::int32_t slot) {
   const std::int32_t runners = Runners();
-  const bool validSlot = slot >= 1 && slot <= kScenarioSlots;
   if (kind == kScoreOrder) {
     for (std::int32_t r = 1; r <= runners; ++r) MarkScoreArr[r] = 37 - SueJuniArr[r] - SPJuniArr[r];
-  } else if ((kind == kScoreHonmei || kind == kScoreTaikou) && validSlot) {
+  } else if (kind == kScoreHonmei || kind == kScoreTaikou) {
     const YosouSlot& rules = SlotRules(slot);
     const bool honmei = kind == kScoreHonmei;
     const ShisuFlags& flags = honmei ? rules.NShisu : rules.MShisu;

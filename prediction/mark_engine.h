@@ -24,9 +24,11 @@ enum MarkGroup { kGroupHonmei = 1, kGroupTaikou, kGroupTanana, kGroupRenshita, k
 void AssignMarks();
 
 // Fills MarkScoreArr, MarkScoreJuniArr and MarkScoreJunbanArr for kind
-// (kScoreOrder, kScoreHonmei, kScoreTaikou) with the rules of slot 1..5. A
-// ◎/○ mode other than 1 or 2, or a slot outside 1..5, leaves the scores as
-// they are and only ranks them again.
+// (kScoreOrder, kScoreHonmei, kScoreTaikou); ◎ and ○ with the rules of slot.
+// A ◎/○ mode other than 1 or 2 leaves the scores as they are and only ranks
+// them again.
+// REQUIRES: slot 1..5 for kScoreHonmei and kScoreTaikou (kScoreOrder reads
+// no slot).
 void ScoreForMark(std::int32_t kind, std::int32_t slot);
 
 // Whether row passes the style, last-race, second-last-race and rotation

@@ -332,7 +332,13 @@ void FillHeader(std::string_view rec, bool toku) {
 
   RaceHonShoukin = {};
   RaceShoukinKei = {};
-  if (!toku) FillPrizes(rec);
+  if (!toku) {
+    FillPrizes(rec);
+  } else if (const std::string race = CachedRARecord(OpenRaceKey); !race.empty()) {
+    // A special registration holds no prizes; the race's own record holds
+    // them once the entries are out (on Thursday).
+    FillPrizes(race);
+  }
 }
 
 // The rows of a special-registration card: every nominee, then the expected

@@ -228,9 +228,36 @@ std::vector<std::string_view> KeptRecords(int length) {
 
 int DayRecordLength() { return CardKind == kCardExpected ? TK::kLength : RA::kLength; }
 
-// The venues of the kept records, at most kMaxVenues with at most
-// kMaxVenueRaces races each, in racecourse order; the races that found no
-// place are returned.
+// A venue of the kept records and the races it counts.
+struct VenueCount {
+  std::string jyoCD;
+  std::uint8_t races = 0;
+};
+
+// The venues of the kept records in the order of the records, at most
+// kMaxVenues with at most kMaxVenueRaces races each, then put in racecourse
+// order; the races that found no place go to cut.
+std::vector<VenueCount> CountDayVenues(const std::vector<std::string_view>& kept, std::vector<CutRaces>& cut) {
+  std::vector<VenueCount> venues;
+  for (std::string_view rec : kept) {
+    const std::string jyo(FieldText(rec, RA::JyoCD));
+    auto v = std::find_if(venues.begin(), venues.end(), [&](const VenueCount& c) { return c.jyoCD == jyo; });
+    if (v == venues.end() && venues.size() < kMaxVenues) v = venues.insert(venues.end(), VenueCount{jyo, 0});
+    if (v != venues.end() && v->races < kMaxVenueRaces) {
+      ++v->races;
+      continue;
+    }
+    auto it = std::find_if(cut.begin(), cut.end(), [&](const CutRaces& c) { return c.jyoCD == jyo; });
+    if (it == cut.end()) it = cut.insert(cut.end(), CutRaces{jyo, 0});
+    ++it->races;
+  }
+  std::stable_sort(venues.begin(), venues.end(),
+                   [](const VenueCount& a, const VenueCount& b) { return JouOrder(a.jyoCD) < JouOrder(b.jyoCD); });
+  return venues;
+}
+
+// The venues of the kept records into the day tables (CountDayVenues); the
+// races that found no place are returned.
 std::vector<CutRaces> CountVenues(const std::vector<std::string_view>& kept) {
   KaisaiCount = 0;
   for (int v = 1; v <= kMaxVenues; ++v) {
@@ -240,29 +267,19 @@ std::vector<CutRaces> CountVenues(const std::vector<std::string_view>& kept) {
     KaisaiBaba[v] = 1;
   }
   std::vector<CutRaces> cut;
-  for (std::string_view rec : kept) {
-    const std::string jyo(FieldText(rec, RA::JyoCD));
-    int v = 1;
-    while (v <= KaisaiCount && KaisaiJyoCD[v] != jyo) ++v;
-    if (v > KaisaiCount && KaisaiCount < kMaxVenues) {
-      KaisaiJyoCD[v] = jyo;
-      KaisaiCount = static_cast<std::uint8_t>(v);
-    }
-    if (v <= KaisaiCount && KaisaiRaceCount[v] < kMaxVenueRaces) {
-      ++KaisaiRaceCount[v];
-      continue;
-    }
-    auto it = std::find_if(cut.begin(), cut.end(), [&](const CutRaces& c) { return c.jyoCD == jyo; });
-    if (it == cut.end()) it = cut.insert(cut.end(), CutRaces{jyo, 0});
-    ++it->races;
+  for (const VenueCount& venue : CountDayVenues(kept, cut)) {
+    ++KaisaiCount;
+    KaisaiJyoCD[KaisaiCount] = venue.jyoCD;
+    KaisaiRaceCount[KaisaiCount] = venue.races;
   }
-  for (int pass = 1; pass < KaisaiCount; ++pass)
-    for (int v = 1; v < KaisaiCount; ++v)
-      if (JouOrder(KaisaiJyoCD[v]) > JouOrder(KaisaiJyoCD[v + 1])) {
-        std::swap(KaisaiJyoCD[v], KaisaiJyoCD[v + 1]);
-        std::swap(KaisaiRaceCount[v], KaisaiRaceCount[v + 1]);
-      }
   return cut;
+}
+
+// True when the race record rec of a regular day gets a slot of the day
+// tables: PlaceRaceOffsets takes race numbers 1 to kMaxVenueRaces.
+bool TakesSlot(std::string_view rec) {
+  const std::int32_t num = FieldInt(rec, RA::RaceNum);
+  return num >= 1 && num <= kMaxVenueRaces;
 }
 
 // The race offsets of each venue: a regular day's races in race-number
@@ -420,6 +437,25 @@ void ChooseDayRace() {
     SelRace -= firstNum - 1;
   }
   SelRace = std::clamp<std::int32_t>(SelRace, 1, KaisaiRaceCount[SelKeibajou]);
+}
+
+std::optional<std::int32_t> DayVenueOfRace(std::string_view dayRecords, std::string_view jyoCD) {
+  std::vector<std::string_view> kept;
+  for (std::size_t at = 0; at + RA::kLength <= dayRecords.size(); at += RA::kLength) {
+    const std::string_view rec = dayRecords.substr(at, RA::kLength);
+    if (DataKind(rec) != '0' && IsCentralJyo(FieldText(rec, RA::JyoCD))) kept.push_back(rec);
+  }
+  std::vector<CutRaces> cut;
+  std::vector<VenueCount> venues = CountDayVenues(kept, cut);
+  // A venue without a race that takes a slot is dropped, as the load drops it.
+  std::erase_if(venues, [&](const VenueCount& venue) {
+    return std::none_of(kept.begin(), kept.end(), [&](std::string_view rec) {
+      return FieldText(rec, RA::JyoCD) == venue.jyoCD && TakesSlot(rec);
+    });
+  });
+  const auto it = std::find_if(venues.begin(), venues.end(), [&](const VenueCount& v) { return v.jyoCD == jyoCD; });
+  if (it == venues.end()) return std::nullopt;
+  return static_cast<std::int32_t>(it - venues.begin()) + 1;
 }
 
 }  // namespace tavrin

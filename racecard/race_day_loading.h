@@ -6,7 +6,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tavrin {
@@ -47,5 +49,13 @@ void LabelDayRaces();
 // race) and SelRace (0: its default race; a regular day's race number
 // otherwise), kept within the day.
 void ChooseDayRace();
+
+// The venue (1..) that racecourse jyoCD becomes when a regular day of the
+// race records dayRecords (the day's race file, whole RA records) is
+// loaded, by the rules of ReadDayRaces and PlaceDayRaces: central live
+// records, at most kMaxVenues venues in racecourse order, a venue without
+// a race numbered 1 to kMaxVenueRaces dropped. nullopt when the racecourse
+// is none of the day's venues.
+std::optional<std::int32_t> DayVenueOfRace(std::string_view dayRecords, std::string_view jyoCD);
 
 }  // namespace tavrin

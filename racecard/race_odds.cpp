@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <functional>
+#include <climits>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -31,27 +32,71 @@ constexpr std::int32_t kNoOddsValue = 100000;
 constexpr int kGouseiUnits = 100;
 
 // Raw odds in tenths of a combination; 0 when empty or not all digits.
-std::int64_t RawValue(const std::string& raw) {
-  return sys::IsAllDigits(raw) ? std::stoll(raw) : 0;
+std::int64_t RawValue(std::string_view raw) {
+  if (raw.empty()) return 0;
+  std::int64_t value = 0;
+  for (const char c : raw) {
+    if (c < '0' || c > '9' || value > (INT64_MAX - 9) / 10) return 0;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+// The multiples k*v (k >= 0) of the values at or below t, counted; 0 below 0.
+std::int64_t MultiplesUpTo(const std::int64_t* values, int count, std::int64_t t) {
+  if (t < 0) return 0;
+  std::int64_t multiples = 0;
+  for (int i = 0; i < count; ++i) multiples += t / values[i] + 1;
+  return multiples;
+}
+
+// The lowest payout after units are handed out one at a time, each to the
+// partner whose payout is lowest so far (a partner's payout is its value times
+// the units it holds). Handing out that way takes the multiples k*v (k >= 0) of
+// the partners' values in rising order, so the lowest payout at the end is the
+// next multiple: the (units+1)-th smallest. It is found by counting the
+// multiples below an estimate and taking the few above it in order, instead of
+// handing out every unit. 0 when a partner's value is 0 (it would take every
+// unit and pay nothing).
+std::int64_t LowestPayout(const std::int64_t* values, int count, int units) {
+  if (count == 0) return 0;
+  double perPayout = 0;  // multiples per unit of payout, summed over the partners
+  for (int i = 0; i < count; ++i) {
+    if (values[i] <= 0) return 0;
+    perPayout += 1.0 / static_cast<double>(values[i]);
+  }
+  const std::int64_t wanted = units + 1;
+  // At or below t lie more than t*perPayout multiples and at most count more:
+  // the answer is at least (wanted - count) / perPayout. The estimate is
+  // lowered until the count says so, whatever the rounding.
+  std::int64_t from = std::max<std::int64_t>(0, static_cast<std::int64_t>((wanted - count) / perPayout));
+  while (from > 0 && MultiplesUpTo(values, count, from - 1) >= wanted) from /= 2;
+  std::int64_t taken = MultiplesUpTo(values, count, from - 1);
+  std::int64_t next[kMaxCardRows];
+  for (int i = 0; i < count; ++i) next[i] = (from + values[i] - 1) / values[i] * values[i];
+  for (;;) {
+    int lowest = 0;
+    for (int i = 1; i < count; ++i) {
+      if (next[i] < next[lowest]) lowest = i;
+    }
+    if (++taken == wanted) return next[lowest];
+    next[lowest] += values[lowest];
+  }
 }
 
 // The synthetic odds of runner r in tenths, rounded half up: 100 units
 // spread over the unscratched partners so that the lowest payout is as high
 // as it can be. rawOf(i) is the raw odds of the combination of r with i.
 // 0 when r has no unscratched partner.
-std::int64_t GouseiTenths(std::int32_t r, const std::function<const std::string&(std::int32_t)>& rawOf) {
-  std::vector<std::int64_t> values;
-  for (std::int32_t i = 1; i <= OddsRunners(); ++i) {
-    if (i != r && IjouArr[i] == 0) values.push_back(RawValue(rawOf(i)) * 10);
+template <typename RawOf>
+std::int64_t GouseiTenths(std::int32_t r, const RawOf& rawOf) {
+  std::int64_t values[kMaxCardRows];
+  int count = 0;
+  const std::int32_t runners = std::min<std::int32_t>(OddsRunners(), kMaxCardRows);
+  for (std::int32_t i = 1; i <= runners; ++i) {
+    if (i != r && IjouArr[i] == 0) values[count++] = RawValue(rawOf(i)) * 10;
   }
-  if (values.empty()) return 0;
-  std::vector<std::int64_t> payouts(values.size(), 0);
-  for (int unit = 0; unit < kGouseiUnits; ++unit) {
-    const auto lowest = std::min_element(payouts.begin(), payouts.end());
-    *lowest += values[static_cast<std::size_t>(lowest - payouts.begin())];
-  }
-  const std::int64_t lowest = *std::min_element(payouts.begin(), payouts.end());
-  return (lowest + 500) / 1000;
+  return (LowestPayout(values, count, kGouseiUnits) + 500) / 1000;
 }
 
 // Four characters: " 0.4", " 4.5", "12.3", " 123"; "999-" from 1000.0 on.

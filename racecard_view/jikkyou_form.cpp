@@ -118,8 +118,10 @@ TJikkyouForm::TJikkyouForm() : ui::TForm("TJikkyouForm") {
   BorderIcons = ui::biSystemMenu | ui::biMinimize;
   Color = ui::clGreen;
   KeyPreview = true;
-  // A window of its own beside the main window.
-  OwnerWindow = nullptr;
+  // Owned by the main window, so that a click on the race card does not
+  // bury it: it stays above the card, and on top of every window while it
+  // is the active one.
+  OwnerWindow = MainForm;
   KeibajouBox.Style = ui::csDropDownList;
   RaceBox.Style = ui::csDropDownList;
   PanelTemplates = DesignJikkyouTemplates();

@@ -79,7 +79,7 @@ void PaintFinishers(ui::TCanvas& canvas, TKakoPage& page, int row) {
     std::vector<LineText> texts9;
     for (std::size_t t = 0; t < templates.size(); ++t) {
       ui::TFont font = templates[t]->Font;
-      font.Style = (t <= 1 && f.winner) ? ui::fsBold : 0;
+      font.Style = (t <= 1 && f.winner) ? ui::TFontStyles{ui::fsBold} : 0;
       const int left = t == 0 && !f.winner ? 2 : templates[t]->Left;
       texts9.push_back({left, templates[t]->Width, font, texts[t]});
     }

@@ -33,9 +33,10 @@ std::int32_t Lap(const std::string& record, int lap) {
   return value;
 }
 
+// The last three digits of a positive index as "dd.d" (123 gives "12.3").
 std::string Figure(std::int32_t f) {
   char digits[4];
-  std::snprintf(digits, sizeof digits, "%03d", static_cast<int>(f % 1000));
+  std::snprintf(digits, sizeof digits, "%03u", static_cast<unsigned>(f) % 1000u);
   const std::string text = digits;
   return text.substr(0, 2) + "." + text.substr(2);
 }

@@ -11,6 +11,7 @@
 #include "prediction/mark_state.h"
 #include "prediction/prediction_file_name.h"
 #include "racecard/race_card_state.h"
+#include "racecard_view/page_layout.h"
 #include "racecard_view/sankou_kaime_text.h"
 #include "racecard_view/yosou_page.h"
 
@@ -27,10 +28,23 @@ void FillMemo(ui::TMemo& memo, const std::vector<std::string>& lines) {
 void ShowParts(TYosouPage& page, bool user) {
   page.NiniKaimeMemo.Visible = user;
   page.JishindoHenkouBox.Visible = user;
+  page.JishindoHenkouLbl.Visible = user;
+  page.JishindoHenkouLbl2.Visible = user;
   page.JishindoLbl.Visible = user;
   page.KaimeKirikaeBtn.Visible = !user;
   page.KaimeKirikaeBtnPnl.Visible = !user;
   page.YInfoLbl.Visible = !user;
+}
+
+// The ticket panel as high as the memo's lines want, up to the ground left
+// free below the last row: with fewer runners than the page holds more
+// tickets show at once.
+void FitUserPanel(TYosouPage& page) {
+  constexpr int kLinePitch = 14, kMemoChrome = 14;  // a memo line; frame, margins and the panel's border
+  const int rows = std::clamp(RunnerCount, 0, kMaxCardRows);
+  const int room = kYosouImgHeight + 2 + kKaimePnlHeight - (WakuPnl.RowTop(rows + 1) + 2);
+  const int wanted = page.NiniKaimeMemo.Lines.Count() * kLinePitch + kMemoChrome;
+  page.PlaceKaimePnl(std::min(wanted, room));
 }
 
 void ShowUserKaime(TYosouPage& page) {
@@ -39,6 +53,7 @@ void ShowUserKaime(TYosouPage& page) {
     FillMemo(page.NiniKaimeMemo, {"(枠順が確定した出馬表で、左の「入力」ボタンを押すと、任意の買い目を入力できます)",
                                   "(入力した買い目で、ＩＰＡＴ投票することもできます)"});
     page.NKaimeNyuryokuBtn.Enabled = false;
+    FitUserPanel(page);
     return;
   }
   page.NKaimeNyuryokuBtn.Enabled = true;
@@ -48,16 +63,21 @@ void ShowUserKaime(TYosouPage& page) {
   std::vector<std::string> memo;
   const KaimeMemoResult read = LoadKaimeMemo(KaimeFilePath(), list, memo);
   KaimeExists = read.found;
-  if (!CallLink(BettingEntry.KaimeOpen)) KaimeSaveLst = std::move(list);
+  if (!CallLink(BettingEntry.KaimeOpen)) {
+    KaimeSaveLst = std::move(list);
+    NoteKaimeSaveLst();
+  }
   if (!read.found) {
     memo.push_back("(左の「入力」ボタンを押すと、任意の買い目を入力できます)");
     memo.push_back("(入力した買い目で、ＩＰＡＴ投票することもできます)");
   }
   FillMemo(page.NiniKaimeMemo, memo);
+  FitUserPanel(page);
 }
 
 void ShowSuggestions(TYosouPage& page) {
   ShowParts(page, false);
+  page.PlaceKaimePnl(kKaimePnlHeight);
   page.NKaimeNyuryokuBtn.Enabled = !MokuyouCard;
   if (!YosouZumi) {
     page.KaimeLbl1.SetCaption("(右下の「指数計算」ボタンを押すと、参考買い目が表示されます)");

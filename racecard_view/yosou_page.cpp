@@ -1,5 +1,7 @@
 #include "racecard_view/yosou_page.h"
 
+#include <algorithm>
+
 #include "core/main_form.h"
 #include "core/settings.h"
 #include "racecard/race_card_state.h"
@@ -109,7 +111,6 @@ TYosouPage::TYosouPage(ui::TTabSheet* sheet) : sheet_(sheet) {
   KaimeNLbl.Top = 23;
   KaimeNLbl.SetCaption("User");
   KaimeMBtn.SetChecked(true);
-  KaimePnl.SetBounds(254, kBelowRows, kYosouImgWidth - 256, 42);
   KaimePnl.Color = ui::clWhite;
   KaimePnl.BevelOuter = ui::bvLowered;
   // The info line at the foot, the switch button above it.
@@ -123,23 +124,23 @@ TYosouPage::TYosouPage(ui::TTabSheet* sheet) : sheet_(sheet) {
   KaimeLbl1.Top = 2;
   KaimeLbl2.Top = 14;
   KaimeLbl3.Top = 27;
+  JishindoHenkouLbl.SetCaption("自信度");
+  JishindoHenkouLbl2.SetCaption("の変更");
+  for (ui::TLabel* label : {&JishindoHenkouLbl, &JishindoHenkouLbl2}) label->Visible = false;
   // The label shows the confidence in the box's text field, over the box's
   // own text, so that one text shows there.
   JishindoLbl.AutoSize = false;
-  JishindoLbl.SetBounds(5, 25, 36, 14);
   JishindoLbl.Color = ui::clWhite;
   JishindoLbl.Transparent = false;
-  JishindoHenkouBox.SetBounds(2, 22, 60, 20);
   JishindoHenkouBox.Style = ui::csDropDownList;
   JishindoHenkouBox.Visible = false;
   for (const char* item : {"普通", "*Ｓ*", "*Ａ*", "+Ｂ+"}) JishindoHenkouBox.Items.Add(item);
+  PlaceKaimePnl(kKaimePnlHeight);
   KaimeKirikaeBtnPnl.SetBounds(KaimePnl.Width - 54, 2, 50, 20);
   KaimeKirikaeBtnPnl.Visible = false;
   KaimeKirikaeBtn.Caption = "切換";
   KaimeKirikaeBtn.SetBounds(0, 0, 50, 20);
   KaimeKirikaeBtn.Visible = false;
-  // Two whole lines high; the scroll bar reaches the others.
-  NiniKaimeMemo.SetBounds(64, 5, KaimePnl.Width - 122, 32);
   NiniKaimeMemo.ReadOnly = true;
   NiniKaimeMemo.ScrollBars = ui::ssVertical;
   NiniKaimeMemo.Visible = false;
@@ -168,6 +169,18 @@ TYosouPage::TYosouPage(ui::TTabSheet* sheet) : sheet_(sheet) {
     c->OnMouseDown = [](ui::TMouseButton, ui::TShiftState, int, int) { KaimeMBtnMouseDown(); };
   for (ui::TControl* c : std::array<ui::TControl*, 2>{&KaimeNBtn, &KaimeNLbl})
     c->OnMouseDown = [](ui::TMouseButton, ui::TShiftState, int, int) { KaimeNBtnMouseDown(); };
+}
+
+void TYosouPage::PlaceKaimePnl(int height) {
+  const int h = std::max(height, kKaimePnlHeight);
+  KaimePnl.SetBounds(254, kBelowRows + kKaimePnlHeight - h, kYosouImgWidth - 256, h);
+  // "自信度" "の変更" over the box, at the panel's foot.
+  JishindoHenkouLbl.Left = 4;
+  JishindoHenkouLbl2.Left = 40;
+  for (ui::TLabel* label : {&JishindoHenkouLbl, &JishindoHenkouLbl2}) label->Top = h - 38;
+  JishindoHenkouBox.SetBounds(2, h - 22, 74, 20);
+  JishindoLbl.SetBounds(5, h - 19, 50, 14);
+  NiniKaimeMemo.SetBounds(80, 3, KaimePnl.Width - 84, h - 6);
 }
 
 std::array<ui::TPanel*, 10> TYosouPage::SortHeadings() {

@@ -16,6 +16,9 @@
 
 namespace tavrin {
 
+// The ticket panel's height beside the buttons below the rows.
+inline constexpr int kKaimePnlHeight = 42;
+
 class TYosouPage {
   ui::TTabSheet* sheet_;
 
@@ -64,13 +67,20 @@ class TYosouPage {
   // The suggested tickets: the quinella or exacta (two lines when long) and
   // the quinella place, win and place or the trio and trifecta.
   ui::TLabel KaimeLbl1{&KaimePnl, "KaimeLbl1"}, KaimeLbl2{&KaimePnl, "KaimeLbl2"}, KaimeLbl3{&KaimePnl, "KaimeLbl3"};
-  // The user's confidence ("普通", "*Ｓ*", "*Ａ*", "+Ｂ+"); JishindoLbl shows it.
+  // The user's confidence ("普通", "*Ｓ*", "*Ａ*", "+Ｂ+") under its caption
+  // "自信度" "の変更"; JishindoLbl shows it.
   ui::TComboBox JishindoHenkouBox{&KaimePnl, "JishindoHenkouBox"};
+  ui::TLabel JishindoHenkouLbl{&KaimePnl, "JishindoHenkouLbl"}, JishindoHenkouLbl2{&KaimePnl, "JishindoHenkouLbl2"};
   ui::TLabel JishindoLbl{&KaimePnl, "JishindoLbl"};
   ui::TPanel KaimeKirikaeBtnPnl{&KaimePnl, "KaimeKirikaeBtnPnl"};
   ui::TButton KaimeKirikaeBtn{&KaimeKirikaeBtnPnl, "KaimeKirikaeBtn"};  // "切換"
   // The saved tickets of the open race, one display block a ticket.
   ui::TMemo NiniKaimeMemo{&KaimePnl, "NiniKaimeMemo"};
+
+  // The ticket panel `height` pixels high (at least kKaimePnlHeight), its
+  // foot on the line of the buttons beside it: the confidence controls at
+  // its foot on the left, the memo over the rest of it.
+  void PlaceKaimePnl(int height);
 
   // The last column's caption for YCommentMode: 1 comments, otherwise the
   // leading index, place odds and body weight.

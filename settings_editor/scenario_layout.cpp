@@ -17,7 +17,15 @@ constexpr int kRowHeight = 26;  // list boxes one below the other
 
 ScenarioControlDef Control(std::string rest, Kind kind, int group, int left, int top, int width, int height,
                            std::string caption = {}) {
-  ScenarioControlDef d{std::move(rest), kind, group, left, top, width, height, std::move(caption)};
+  ScenarioControlDef d;
+  d.rest = std::move(rest);
+  d.kind = kind;
+  d.group = group;
+  d.left = left;
+  d.top = top;
+  d.width = width;
+  d.height = height;
+  d.caption = std::move(caption);
   return d;
 }
 
@@ -169,6 +177,7 @@ void AddKaikataGroup(Defs& defs) {
 void AddPaste(Defs& defs) {
   ScenarioControlDef paste = Control("PasteBtn", Kind::kButton, -1, 904, 7, 75, 23, "ペースト");
   paste.button = ScenarioButton::kPaste;
+  paste.hint = "他の展開時の予想設定を取り込みます。他の「予想設定」の設定からも取り込めます。";
   defs.push_back(std::move(paste));
   AddLabels(defs, "Paste", -1, {{902, 34}, {902, 48}, {902, 62}}, {"↑他の展開時", "の予想設定を", "取り込めます。"});
 }

@@ -20,10 +20,11 @@ enum class ScenarioButton { kNone, kAllStyles, kPaste };
 
 struct ScenarioControlDef {
   std::string rest;  // the name after "S<slot>", e.g. "NPowerChk"
-  ScenarioControlKind kind;
-  int group;  // index of its group box in the list; -1 on the tab itself
-  int left, top, width, height;
+  ScenarioControlKind kind = ScenarioControlKind::kLabel;
+  int group = -1;  // index of its group box in the list; -1 on the tab itself
+  int left = 0, top = 0, width = 0, height = 0;
   std::string caption;
+  std::string hint;  // slot 1's control only: copies take over no hint
   bool hidden = false;
   // Flag boxes: the flag of the slot's rules.
   std::function<bool&(YosouSlot&)> flag;

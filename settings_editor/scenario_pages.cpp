@@ -35,6 +35,10 @@ void Design(ui::TControl& c, const ScenarioControlDef& d) {
   c.SetBounds(d.left, d.top, d.width, d.height);
   c.Caption = d.caption;
   c.Visible = !d.hidden;
+  if (!d.hint.empty()) {
+    c.Hint = d.hint;
+    c.ShowHint = true;
+  }
   if (auto* label = dynamic_cast<ui::TLabel*>(&c)) label->SetCaption(d.caption);
   if (auto* radio = dynamic_cast<ui::TRadioButton*>(&c)) radio->TabStop = true;
   if (auto* box = dynamic_cast<ui::TComboBox*>(&c)) {

@@ -1,9 +1,5 @@
 #include "store/day_records.h"
 
-#include <cerrno>
-#include <optional>
-
-#include "core/shared_files.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/record_writer.h"
@@ -25,28 +21,33 @@ bool IsWholeRecord(std::string_view rec, std::string_view type) {
 
 DayRecords ReadDayRecords(const std::string& path, std::string_view type, int length) {
   DayRecords read;
+  read.status = {FileStatus::kMissing, path, 0, ""};
   // Records an import still holds go to their files first.
   FlushStoreFiles();
-  if (path.empty() || !sys::FileExists(path)) return read;
-  std::optional<std::string> bytes = sys::ReadWholeFile(path);
-  if (!bytes) {
-    if (errno != ENOENT) read.error = FileErrorText(path, errno, FileOperation::kRead);
+  if (path.empty()) return read;
+  std::string bytes;
+  if (const int error = sys::ReadWholeFileInto(path, bytes); error != 0) {
+    if (!sys::IsNoFileError(error)) read.status = FileReadFailed(path, error);
+    read.error = FileStatusText(read.status);
     return read;
   }
   const std::size_t size = static_cast<std::size_t>(length);
   std::size_t at = 0;
-  for (; at + size <= bytes->size(); at += size) {
-    if (!IsWholeRecord(std::string_view(*bytes).substr(at, size), type)) {
-      read.error = DamagedFileText(path, std::to_string(at / size + 1) + "件目のレコードが正しくありません");
+  for (; at + size <= bytes.size(); at += size) {
+    if (!IsWholeRecord(std::string_view(bytes).substr(at, size), type)) {
+      read.status = FileDamaged(path, std::to_string(at / size + 1) + "件目のレコードが正しくありません");
+      read.error = FileStatusText(read.status);
       return read;
     }
   }
-  if (at != bytes->size()) {
-    read.error = FileErrorText(path, 0, FileOperation::kRead);
+  if (at != bytes.size()) {
+    read.status = FileReadFailed(path, 0);
+    read.error = FileStatusText(read.status);
     return read;
   }
+  read.status.kind = FileStatus::kOk;
   read.found = true;
-  read.bytes = std::move(*bytes);
+  read.bytes = std::move(bytes);
   return read;
 }
 

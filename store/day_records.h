@@ -12,13 +12,18 @@
 #include <string>
 #include <string_view>
 
+#include "store/file_status.h"
+
 namespace tavrin {
 
 struct DayRecords {
   bool found = false;  // the file exists and holds whole records
   std::string bytes;   // its records when found
-  // The error box's text, naming the file, when it exists but cannot be
-  // read or is damaged; empty otherwise.
+  // What failed when it exists but cannot be read (kReadFailed with the
+  // error number; 0 for a file that ends inside a record) or is damaged;
+  // kOk or kMissing otherwise.
+  FileStatus status;
+  // The error box's text of status, naming the file; empty when none failed.
   std::string error;
 };
 

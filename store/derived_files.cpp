@@ -215,8 +215,10 @@ bool MarkRetiredHorse(std::string_view rec) {
   if (!sys::FileExists(path)) return true;
   const std::optional<std::string> ranking = sys::ReadWholeFile(path);
   if (!ranking) return FailStore(path, FileOperation::kRead, errno);
-  // A ranking of other versions is computed again later.
+  // A ranking of other versions is computed again later; a damaged one is
+  // left as it is, for the horse tab to tell and offer to compute again.
   if (!IsCurrentRanking(*ranking)) return DeleteIfExists(path);
+  if (RankFileDamage(*ranking)) return true;
 
   const size_t rows = RankRowsIn(*ranking);
   for (size_t i = 0; i < rows; ++i) {

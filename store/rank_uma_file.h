@@ -12,6 +12,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -66,5 +67,17 @@ std::string RankHeader(std::size_t rows);
 
 // How many whole rows follow the header, at most kRankMaxRows.
 std::size_t RankRowsIn(std::string_view ranking);
+
+// True when row (kRankRowText bytes) is a row as the writer writes one:
+// digits in the number and date fields, a sex and a surface it writes,
+// whole Shift-JIS text without control bytes elsewhere, "0" or "1" retired.
+bool IsWholeRankRow(std::string_view row);
+
+// What is wrong with ranking (a whole file of the current versions): a
+// header whose lines do not end in CR LF or whose row count is not five
+// digits, a size that is not the header and the rows it counts (a file cut
+// inside a row, or rows past the count), a row that does not end in CR LF
+// or is not whole. The text tells the user where; nullopt for a sound file.
+std::optional<std::string> RankFileDamage(std::string_view ranking);
 
 }  // namespace tavrin

@@ -2,6 +2,7 @@
 
 #include "store/record.h"
 #include "store/record_layouts.h"
+#include "sys/text.h"
 
 namespace tavrin {
 namespace {
@@ -131,6 +132,18 @@ bool IsRealDate(std::string_view date) {
 }
 
 bool IsRaceKey(std::string_view key) { return key.size() == 16 && IsRaceKeyText(key); }
+
+bool IsSjisText(std::string_view text) {
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x20 || c == 0x7F || c == 0x80 || c == 0xA0 || c >= 0xFD) return false;
+    if (!sys::IsSjisLeadByte(c)) continue;
+    if (++i == text.size()) return false;
+    const auto trail = static_cast<unsigned char>(text[i]);
+    if (trail < 0x40 || trail == 0x7F || trail > 0xFC) return false;
+  }
+  return true;
+}
 
 std::string_view AllowedDataKinds(std::string_view type) {
   const TypeRules* rules = FindRules(type);

@@ -33,4 +33,9 @@ bool IsRealDate(std::string_view date);
 // True for a race key of 16 characters by the rule above.
 bool IsRaceKey(std::string_view key);
 
+// True when text is Shift-JIS text as a text field holds it: no control
+// bytes, every double-byte character whole (its lead byte not the last
+// byte), no byte that begins no character.
+bool IsSjisText(std::string_view text);
+
 }  // namespace tavrin

@@ -1,10 +1,14 @@
 #include "store/watch_file.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <optional>
+#include <utility>
 
 #include "core/watch_lists.h"
 #include "store/layouts_user.h"
 #include "store/record.h"
+#include "store/record_checks.h"
 #include "sys/fs.h"
 #include "sys/text.h"
 #include "sys/whole_file.h"
@@ -14,6 +18,9 @@ namespace {
 
 const std::string kHeader = "100\r\n";
 const std::string kZenSpace = "　";
+const std::string kRanks[] = {"Ｓ", "Ａ", "Ｂ", "Ｃ"};
+// The copies of damaged files kept beside them: .damaged, .damaged2, ...
+constexpr int kKeptCopies = 99;
 
 // text cut to width bytes at a character boundary, then padded with pad
 // (full-width spaces, a blank for an odd byte left) to width.
@@ -32,16 +39,83 @@ std::string Bytes(const std::vector<NeraiumaRecord>& records) {
   return bytes;
 }
 
-// Replaces year's file with records, or deletes it when there are none.
-bool WriteYear(const std::string& path, const std::vector<NeraiumaRecord>& records) {
-  if (records.empty()) return !sys::FileExists(path) || sys::DeleteFile(path);
-  const std::string folder = path.substr(0, path.find_last_of('/'));
-  if (!sys::DirectoryExists(folder) && !sys::ForceDirectories(folder)) return false;
-  return sys::WriteWholeFile(path, Bytes(records));
+// The start of the first whole record at or after from. A record ends in
+// CR LF, so the places looked at are the 118 bytes that end at each line
+// break from there on. bytes.size() when there is none.
+std::size_t NextRecordStart(std::string_view bytes, std::size_t from) {
+  const std::size_t length = NR::kLength;
+  for (std::size_t br = bytes.find("\r\n", from); br != std::string_view::npos; br = bytes.find("\r\n", br + 1)) {
+    if (br + 2 < from + length) continue;
+    const std::size_t at = br + 2 - length;
+    if (IsWholeNeraiumaRecord(bytes.substr(at, length))) return at;
+  }
+  return bytes.size();
 }
 
-NeraiumaWrite Written(const std::string& path, bool ok) {
-  return {ok ? NeraiumaResult::kDone : NeraiumaResult::kFailed, path, false};
+// What a damaged file is told to hold wrong: the header, or the first
+// record by its place, and how many places more; and what is used of it.
+std::string DamageText(bool header, std::size_t firstRecord, int places, std::size_t whole) {
+  std::string text = header ? "先頭の行が「100」ではありません"
+                            : std::to_string(firstRecord) + "件目の登録が正しくありません";
+  if (places > 1) text += "（ほか" + std::to_string(places - 1) + "か所）";
+  return text + "。\nファイルはそのまま残し、正しく読めた" + std::to_string(whole) + "件の登録だけを使います。";
+}
+
+// A name beside path that holds no file yet, for the damaged file's copy.
+std::optional<std::string> FreeCopyName(const std::string& path) {
+  for (int n = 1; n <= kKeptCopies; ++n) {
+    const std::string name = path + ".damaged" + (n == 1 ? std::string() : std::to_string(n));
+    if (!sys::FileExists(name) && !sys::DirectoryExists(name)) return name;
+  }
+  return std::nullopt;
+}
+
+// Replaces the file of file.year with records, or deletes it when there
+// are none. A damaged file is first copied beside it, the copy's name
+// added to w.keptCopies. On failure w says what failed.
+void WriteYear(const NeraiumaYear& file, const std::vector<NeraiumaRecord>& records, NeraiumaWrite& w) {
+  const std::string& path = file.status.path;
+  w.path = path;
+  const auto fail = [&](const std::string& where, int error) {
+    w.result = NeraiumaResult::kFailed;
+    w.status = FileWriteFailed(where, error != 0 ? error : EIO);
+  };
+  if (file.status.kind == FileStatus::kDamaged) {
+    const std::optional<std::string> copy = FreeCopyName(path);
+    if (!copy) return fail(path + ".damaged", EEXIST);
+    errno = 0;
+    if (!sys::CopyFile(path, *copy, true)) return fail(*copy, errno);
+    w.keptCopies.push_back(*copy);
+  }
+  if (records.empty()) {
+    errno = 0;
+    if (sys::FileExists(path) && !sys::DeleteFile(path)) fail(path, errno);
+    return;
+  }
+  const std::string folder = path.substr(0, path.find_last_of('/'));
+  errno = 0;
+  if (!sys::DirectoryExists(folder) && !sys::ForceDirectories(folder)) return fail(folder, errno);
+  const int error = sys::WriteFilesTogether({{path, Bytes(records)}}).front();
+  if (error != 0) fail(path, error);
+}
+
+// The year file read for an edit; false, with w saying why, when it cannot
+// be edited: unreadable, or more records than a year holds (they would be
+// lost by a rewrite).
+bool ReadForEdit(const std::string& yosouDir, std::int32_t year, NeraiumaYear& file, NeraiumaWrite& w) {
+  file = ReadNeraiumaYear(yosouDir, year);
+  w.path = file.status.path;
+  if (file.status.kind == FileStatus::kReadFailed) {
+    w.result = NeraiumaResult::kFailed;
+    w.status = file.status;
+    return false;
+  }
+  if (file.cut) {
+    w.result = NeraiumaResult::kFailed;
+    w.status = FileDamaged(w.path, "登録が" + std::to_string(kNeraiumaYearLimit) + "件を超えています");
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -84,35 +158,68 @@ NeraiumaRecord ParseNeraiumaRecord(const std::string& rec) {
   return r;
 }
 
-NeraiumaYear ReadNeraiumaYear(const std::string& yosouDir, std::int32_t year) {
+bool IsWholeNeraiumaRecord(std::string_view rec) {
+  if (rec.size() != static_cast<std::size_t>(NR::kLength) || rec.substr(NR::kLength - 2) != "\r\n") return false;
+  const std::string_view key = FieldText(rec, NR::RaceKey);
+  const std::string_view stop = FieldText(rec, NR::StopDate);
+  const std::string_view rank = FieldText(rec, NR::Rank);
+  return (key == kNeraiumaNoRace || IsRaceKey(key)) && (stop == kNeraiumaWatched || IsRealDate(stop)) &&
+         sys::IsAllDigits(FieldText(rec, NR::KettoNum)) && IsSjisText(FieldText(rec, NR::Bamei)) &&
+         IsSjisText(FieldText(rec, NR::Sex)) && std::find(std::begin(kRanks), std::end(kRanks), rank) != std::end(kRanks) &&
+         IsSjisText(FieldText(rec, NR::Comment));
+}
+
+NeraiumaYear ParseNeraiumaYear(std::string_view bytes, const std::string& path, std::int32_t year) {
   NeraiumaYear y;
   y.year = year;
+  y.status.path = path;
+  const bool header = bytes.substr(0, kHeader.size()) != kHeader;
+  std::size_t at = header ? NextRecordStart(bytes, 0) : kHeader.size();
+  std::size_t firstBad = 0;  // the place (from 1) of the first record that is not whole
+  int places = header ? 1 : 0;
+  while (at < bytes.size()) {
+    if (at + NR::kLength <= bytes.size() && IsWholeNeraiumaRecord(bytes.substr(at, NR::kLength))) {
+      if (static_cast<std::int32_t>(y.records.size()) == kNeraiumaYearLimit) {
+        y.cut = true;
+        break;
+      }
+      y.records.push_back(ParseNeraiumaRecord(std::string(bytes.substr(at, NR::kLength))));
+      at += NR::kLength;
+      continue;
+    }
+    if (places == 0) firstBad = (at - std::min(at, kHeader.size())) / NR::kLength + 1;
+    ++places;
+    at = NextRecordStart(bytes, at);
+  }
+  if (places > 0) y.status = FileDamaged(path, DamageText(header, firstBad, places, y.records.size()));
+  return y;
+}
+
+NeraiumaYear ReadNeraiumaYear(const std::string& yosouDir, std::int32_t year) {
   const std::string path = NeraiumaFilePath(yosouDir, year);
-  if (!sys::FileExists(path)) return y;
-  y.exists = true;
-  const auto bytes = sys::ReadWholeFile(path);
-  if (!bytes) {
-    y.readFailed = true;
+  std::string bytes;
+  const int error = sys::ReadWholeFileInto(path, bytes);
+  if (error != 0) {
+    NeraiumaYear y;
+    y.year = year;
+    y.status = sys::IsNoFileError(error) ? FileStatus{FileStatus::kMissing, path, 0, ""} : FileReadFailed(path, error);
     return y;
   }
-  for (std::size_t at = NR::kHeaderLength; at + NR::kLength <= bytes->size(); at += NR::kLength) {
-    if (static_cast<std::int32_t>(y.records.size()) == kNeraiumaYearLimit) {
-      y.cut = true;
-      break;
-    }
-    y.records.push_back(ParseNeraiumaRecord(bytes->substr(at, NR::kLength)));
-  }
-  return y;
+  return ParseNeraiumaYear(bytes, path, year);
 }
 
 NeraiumaWrite RegisterNeraiumaRecord(const std::string& yosouDir, std::int32_t currentYear,
                                      const NeraiumaRecord& r) {
-  const std::int32_t year = NeraiumaFileYear(r.raceKey, currentYear);
-  NeraiumaYear file = ReadNeraiumaYear(yosouDir, year);
-  const std::string path = NeraiumaFilePath(yosouDir, year);
-  if (file.readFailed) return {NeraiumaResult::kFailed, path, false};
-  if (file.cut || static_cast<std::int32_t>(file.records.size()) >= kNeraiumaYearLimit)
-    return {NeraiumaResult::kFull, path, false};
+  NeraiumaWrite w;
+  NeraiumaYear file;
+  if (!ReadForEdit(yosouDir, NeraiumaFileYear(r.raceKey, currentYear), file, w)) {
+    if (file.cut) w = {NeraiumaResult::kFull, w.path, false, {}, {}};
+    return w;
+  }
+  if (static_cast<std::int32_t>(file.records.size()) >= kNeraiumaYearLimit) {
+    w.result = NeraiumaResult::kFull;
+    return w;
+  }
   NeraiumaRecord fitted = ParseNeraiumaRecord(NeraiumaRecordBytes(r));
   auto same = std::find_if(file.records.begin(), file.records.end(), [&](const NeraiumaRecord& o) {
     return o.horseId == fitted.horseId && o.raceKey == fitted.raceKey;
@@ -122,34 +229,44 @@ NeraiumaWrite RegisterNeraiumaRecord(const std::string& yosouDir, std::int32_t c
     file.records.push_back(fitted);
   else
     *same = fitted;
-  NeraiumaWrite w = Written(path, WriteYear(path, file.records));
+  WriteYear(file, file.records, w);
   w.appended = appended && w.result == NeraiumaResult::kDone;
   return w;
 }
 
 NeraiumaWrite DeleteNeraiumaRecord(const std::string& yosouDir, std::int32_t year, const std::string& horseId,
                                    const std::string& raceDate) {
-  NeraiumaYear file = ReadNeraiumaYear(yosouDir, year);
-  const std::string path = NeraiumaFilePath(yosouDir, year);
-  if (file.readFailed || file.cut) return {NeraiumaResult::kFailed, path, false};
+  NeraiumaWrite w;
+  NeraiumaYear file;
+  if (!ReadForEdit(yosouDir, year, file, w)) return w;
   auto it = std::find_if(file.records.begin(), file.records.end(), [&](const NeraiumaRecord& o) {
     return o.horseId == horseId && o.RaceDate() == raceDate;
   });
-  if (it == file.records.end()) return {NeraiumaResult::kNotFound, path, false};
+  if (it == file.records.end()) {
+    w.result = NeraiumaResult::kNotFound;
+    return w;
+  }
   file.records.erase(it);
-  return Written(path, WriteYear(path, file.records));
+  WriteYear(file, file.records, w);
+  return w;
 }
 
 NeraiumaWrite DeleteNeraiumaHorse(const std::string& yosouDir, std::int32_t currentYear, const std::string& horseId) {
-  NeraiumaWrite w{NeraiumaResult::kNotFound, "", false};
+  NeraiumaWrite w;
+  w.result = NeraiumaResult::kNotFound;
   for (std::int32_t year = currentYear; year > currentYear - kNeraiumaYears; --year) {
-    NeraiumaYear file = ReadNeraiumaYear(yosouDir, year);
-    const std::string path = NeraiumaFilePath(yosouDir, year);
-    if (file.readFailed || file.cut) return {NeraiumaResult::kFailed, path, false};
+    NeraiumaYear file;
+    NeraiumaWrite step;
+    if (!ReadForEdit(yosouDir, year, file, step)) {
+      step.keptCopies = std::move(w.keptCopies);
+      return step;
+    }
     const auto before = file.records.size();
     std::erase_if(file.records, [&](const NeraiumaRecord& o) { return o.horseId == horseId; });
     if (file.records.size() == before) continue;
-    w = Written(path, WriteYear(path, file.records));
+    step.keptCopies = std::move(w.keptCopies);
+    WriteYear(file, file.records, step);
+    w = std::move(step);
     if (w.result != NeraiumaResult::kDone) return w;
   }
   return w;
@@ -157,13 +274,17 @@ NeraiumaWrite DeleteNeraiumaHorse(const std::string& yosouDir, std::int32_t curr
 
 NeraiumaWrite SetNeraiumaStop(const std::string& yosouDir, std::int32_t currentYear, std::int32_t year,
                               const std::string& horseId, const std::string& stopDate, bool allYears) {
-  NeraiumaWrite w{NeraiumaResult::kNotFound, "", false};
+  NeraiumaWrite w;
+  w.result = NeraiumaResult::kNotFound;
   const std::int32_t first = allYears ? currentYear : year;
   const std::int32_t last = allYears ? currentYear - kNeraiumaYears + 1 : year;
   for (std::int32_t y = first; y >= last; --y) {
-    NeraiumaYear file = ReadNeraiumaYear(yosouDir, y);
-    const std::string path = NeraiumaFilePath(yosouDir, y);
-    if (file.readFailed || file.cut) return {NeraiumaResult::kFailed, path, false};
+    NeraiumaYear file;
+    NeraiumaWrite step;
+    if (!ReadForEdit(yosouDir, y, file, step)) {
+      step.keptCopies = std::move(w.keptCopies);
+      return step;
+    }
     bool changed = false;
     for (NeraiumaRecord& r : file.records) {
       if (r.horseId != horseId) continue;
@@ -172,7 +293,9 @@ NeraiumaWrite SetNeraiumaStop(const std::string& yosouDir, std::int32_t currentY
       if (!allYears) break;
     }
     if (!changed) continue;
-    w = Written(path, WriteYear(path, file.records));
+    step.keptCopies = std::move(w.keptCopies);
+    WriteYear(file, file.records, step);
+    w = std::move(step);
     if (w.result != NeraiumaResult::kDone) return w;
   }
   return w;
@@ -186,13 +309,16 @@ std::optional<NeraiumaRecord> FindNeraiumaRecord(const std::string& yosouDir, st
   return std::nullopt;
 }
 
-void LoadNeraiumaIds(const std::string& yosouDir, std::int32_t currentYear) {
+std::vector<FileStatus> LoadNeraiumaIds(const std::string& yosouDir, std::int32_t currentYear) {
+  std::vector<FileStatus> faults;
   for (int k = 1; k <= kNeraiumaYears; ++k) {
     std::vector<std::string>& slot = NeraiumaIds[static_cast<std::size_t>(k)];
     slot.clear();
-    for (const NeraiumaRecord& r : ReadNeraiumaYear(yosouDir, currentYear - k + 1).records)
-      slot.push_back(r.Watched() ? r.horseId : kNeraiumaStopped);
+    const NeraiumaYear file = ReadNeraiumaYear(yosouDir, currentYear - k + 1);
+    if (file.status.Failed()) faults.push_back(file.status);
+    for (const NeraiumaRecord& r : file.records) slot.push_back(r.Watched() ? r.horseId : kNeraiumaStopped);
   }
+  return faults;
 }
 
 }  // namespace tavrin

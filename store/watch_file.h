@@ -7,12 +7,24 @@
 // here. Files are read whole and replaced whole (sys/whole_file.h), so a
 // kill never leaves half a record; a missing file is no registration and is
 // never created by reading.
+//
+// A file is read record by record, each checked for the shape the writer
+// gives it (digits where digits stand, a known rank, whole Shift-JIS text,
+// CR LF at its end). A file that is not all whole records is damaged: the
+// reader says where, and hands back only the records that are whole (after
+// a stray or lost byte the records behind it are found again at their line
+// breaks), so that nothing garbled is ever shown or written back. An edit of
+// a damaged file first keeps the file as it was beside it
+// (Nerai<yyyy>.dat.damaged), then writes the whole records with the edit.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "store/file_status.h"
 
 namespace tavrin {
 
@@ -48,15 +60,22 @@ std::int32_t NeraiumaFileYear(const std::string& raceKey, std::int32_t currentYe
 std::string NeraiumaRecordBytes(const NeraiumaRecord& r);
 // A record from its bytes; fields beyond a short text are empty.
 NeraiumaRecord ParseNeraiumaRecord(const std::string& rec);
+// True when rec (118 bytes) is a record as the writer writes one.
+bool IsWholeNeraiumaRecord(std::string_view rec);
 
 struct NeraiumaYear {
   std::int32_t year = 0;
-  std::vector<NeraiumaRecord> records;  // file order
-  bool exists = false;
-  bool readFailed = false;  // the file exists but could not be read
-  bool cut = false;         // more than the limit of records: the rest left out
+  std::vector<NeraiumaRecord> records;  // the whole records, file order
+  // kOk, kMissing (no records), kReadFailed (none) or kDamaged (records:
+  // the whole ones; damage names the first record that is not).
+  FileStatus status;
+  bool cut = false;  // more than the limit of records: the rest left out
+
+  bool Exists() const { return status.kind != FileStatus::kMissing; }
 };
 
+// The records of one year file, as read from bytes (the whole file).
+NeraiumaYear ParseNeraiumaYear(std::string_view bytes, const std::string& path, std::int32_t year);
 // The records of one year file; none when it is missing.
 NeraiumaYear ReadNeraiumaYear(const std::string& yosouDir, std::int32_t year);
 
@@ -66,6 +85,12 @@ struct NeraiumaWrite {
   NeraiumaResult result = NeraiumaResult::kDone;
   std::string path;  // the file written or refused
   bool appended = false;  // a new registration, not an overwrite
+  // kFailed: the call that failed (read, write) or the damage that stopped
+  // the edit (a file of more records than a year holds).
+  FileStatus status;
+  // A damaged file edited: where it was kept as it was before the whole
+  // records were written back (one a file edited).
+  std::vector<std::string> keptCopies;
 };
 
 // Registers r: overwrites the first record of the same horse id and race
@@ -92,8 +117,9 @@ std::optional<NeraiumaRecord> FindNeraiumaRecord(const std::string& yosouDir, st
                                                  const std::string& horseId, const std::string& raceKey);
 
 // Fills NeraiumaIds (core/watch_lists.h): slot k (1..10) lists, in file
-// order, for each record of the file of currentYear - k + 1 the horse id,
-// or kNeraiumaStopped for a stopped record.
-void LoadNeraiumaIds(const std::string& yosouDir, std::int32_t currentYear);
+// order, for each whole record of the file of currentYear - k + 1 the horse
+// id, or kNeraiumaStopped for a stopped record. Returns the files that
+// could not be read or are damaged.
+std::vector<FileStatus> LoadNeraiumaIds(const std::string& yosouDir, std::int32_t currentYear);
 
 }  // namespace tavrin

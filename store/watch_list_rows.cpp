@@ -8,6 +8,7 @@
 #include "core/keibajou_codes.h"
 #include "core/text_routines.h"
 #include "core/watch_lists.h"
+#include "store/day_records.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
 #include "store/race_day_search.h"
@@ -15,7 +16,6 @@
 #include "store/watch_file.h"
 #include "sys/fs.h"
 #include "sys/text.h"
-#include "sys/whole_file.h"
 
 namespace tavrin {
 namespace {
@@ -103,7 +103,7 @@ NeraiumaRows MainNeraiumaRows(const std::string& yosouDir, std::int32_t currentY
   NeraiumaRows out;
   for (std::int32_t year : years) {
     const NeraiumaYear file = ReadNeraiumaYear(yosouDir, year);
-    if (file.readFailed) out.unreadable.push_back(NeraiumaFilePath(yosouDir, year));
+    if (file.status.Failed()) out.faults.push_back(file.status);
     out.cut = out.cut || file.cut;
     out.recordCount += static_cast<std::int32_t>(file.records.size());
     std::vector<std::size_t> order(file.records.size());
@@ -132,7 +132,7 @@ NeraiumaRows KonNeraiumaRows(const std::string& yosouDir, std::int32_t currentYe
   std::map<std::string, std::vector<NeraiumaRecord>> watched;
   for (std::int32_t y = currentYear; y > currentYear - kNeraiumaYears; --y) {
     const NeraiumaYear file = ReadNeraiumaYear(yosouDir, y);
-    if (file.readFailed) out.unreadable.push_back(NeraiumaFilePath(yosouDir, y));
+    if (file.status.Failed()) out.faults.push_back(file.status);
     for (const NeraiumaRecord& r : file.records)
       if (r.Watched() && r.raceKey != kNeraiumaNoRace) watched[r.horseId].push_back(r);
   }
@@ -141,13 +141,14 @@ NeraiumaRows KonNeraiumaRows(const std::string& yosouDir, std::int32_t currentYe
        day = FindNextRaceDay(day, "", "", true)) {
     const std::string path = DayFilePath(JraDataDir, "SE", day, "01");
     if (!sys::FileExists(path)) continue;
-    const auto bytes = sys::ReadWholeFile(path);
-    if (!bytes) {
-      out.unreadable.push_back(path);
+    const DayRecords runners = ReadDayRecords(path, "SE", SE::kLength);
+    if (runners.status.Failed()) {
+      out.faults.push_back(runners.status);
       continue;
     }
-    for (std::size_t at = 0; at + SE::kLength <= bytes->size(); at += SE::kLength) {
-      const std::string_view rec = std::string_view(*bytes).substr(at, SE::kLength);
+    const std::string_view bytes(runners.bytes);
+    for (std::size_t at = 0; at + SE::kLength <= bytes.size(); at += SE::kLength) {
+      const std::string_view rec = bytes.substr(at, SE::kLength);
       const auto it = watched.find(std::string(FieldText(rec, SE::KettoNum)));
       if (it == watched.end()) continue;
       const NeraiumaRecord* best = nullptr;

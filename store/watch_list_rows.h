@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "store/file_status.h"
+
 namespace tavrin {
 
 inline constexpr std::int32_t kNeraiumaRowLimit = 10000;    // rows of the main list
@@ -28,7 +30,9 @@ struct NeraiumaRows {
   std::vector<NeraiumaRow> rows;
   std::int32_t recordCount = 0;  // registrations of the period, for the grids' height
   bool cut = false;              // more than the rows a list holds: the rest left out
-  std::vector<std::string> unreadable;  // year files that exist but could not be read
+  // The files that could not be read or are damaged (of a damaged watch
+  // file its whole records are listed).
+  std::vector<FileStatus> faults;
 };
 
 // The years of the period box after its two fixed items: from currentYear

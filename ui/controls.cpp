@@ -91,6 +91,7 @@ TEdit::TEdit(TControl* parent, std::string name) : TControl(parent, std::move(na
 
 void TEdit::SetText(const std::string& text) {
   if (text == text_) return;
+  allSelected_ = false;
   text_ = text;
   Invalidate();
   if (OnChange) OnChange();
@@ -104,11 +105,22 @@ void TEdit::UserSetText(const std::string& text) {
   SetText(t);
 }
 
+void TEdit::SelectAll() {
+  allSelected_ = !text_.empty();
+  ++selectAllCount_;
+  Invalidate();
+}
+
 void TEdit::UserChar(char ch) {
   if (!Accepts()) return;
   char c = ch;
   if (OnKeyPress) OnKeyPress(c);
   if (c == 0 || ReadOnly) return;
+  if (allSelected_ && (c == '\b' || static_cast<unsigned char>(c) >= 0x20)) {
+    // The selected text goes; a typed character takes its place.
+    SetText(c == '\b' ? std::string() : std::string(1, c));
+    return;
+  }
   if (c == '\b') {
     if (!text_.empty()) SetText(text_.substr(0, text_.size() - 1));
     return;

@@ -71,6 +71,12 @@ class TEdit : public TControl {
   // method (a password); Text() stays the text typed.
   char PasswordChar = 0;
   std::function<void()> OnChange;
+  // Selects the whole text, so that what the user types next replaces it;
+  // any change of the text ends the selection.
+  void SelectAll();
+  bool AllSelected() const { return allSelected_; }
+  // How often SelectAll was called (the desktop host follows it).
+  std::uint64_t SelectAllCount() const { return selectAllCount_; }
   // The user types the text over the old one (MaxLength applies).
   void UserSetText(const std::string& text);
   void UserChar(char ch) override;
@@ -78,6 +84,8 @@ class TEdit : public TControl {
 
  private:
   std::string text_;
+  bool allSelected_ = false;
+  std::uint64_t selectAllCount_ = 0;
 };
 
 class TMemo : public TControl {

@@ -261,6 +261,23 @@ void TStringGrid::PaintNow() {
 }
 
 void TStringGrid::UserClickCell(int col, int row, TMouseButton button, TShiftState shift) {
+  // The user scrolls a cell out of view into view first.
+  if (row >= fixedRows_ && row < rowCount_) {
+    const int visible = std::max(VisibleRowCount(), 1);
+    if (row < topRow_) {
+      UserScrollTo(row);
+    } else if (row >= topRow_ + visible) {
+      UserScrollTo(row - visible + 1);
+    }
+  }
+  if (col >= fixedCols_ && col < colCount_) {
+    const int visible = std::max(VisibleColCount(), 1);
+    if (col < leftCol_) {
+      SetLeftCol(col);
+    } else if (col >= leftCol_ + visible) {
+      SetLeftCol(col - visible + 1);
+    }
+  }
   TRect r = CellRect(col, row);
   if (r.Width() <= 0) return;
   UserMouseDown(button, shift, r.Left + r.Width() / 2, r.Top + r.Height() / 2);

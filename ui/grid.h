@@ -88,7 +88,8 @@ class TStringGrid : public TControl {
   std::function<void()> OnTopLeftChanged;
 
   // The user clicks a cell: OnMouseDown, the selection (OnSelectCell, OnClick)
-  // unless the cell is fixed.
+  // unless the cell is fixed. A cell scrolled out of view is scrolled into
+  // view first (OnTopLeftChanged), as the user would before clicking it.
   void UserClickCell(int col, int row, TMouseButton button = mbLeft, TShiftState shift = 0);
   void UserMouseDown(TMouseButton button, TShiftState shift, int x, int y) override;
   bool UserKey(Word key, TShiftState shift) override;

@@ -20,7 +20,6 @@ bool NoRun(const std::string& r) { return r.empty() || r == "消" || r == "除";
 bool Central(const std::string& jyo) { return jyo >= "01" && jyo <= "10"; }
 bool IsJumpTrack(const std::string& track) { return ValInt(track) > 50; }
 bool WindowJump() { return UmaShibaDa == "障"; }
-bool IsNumber(const std::string& r) { return !r.empty() && r[0] >= '0' && r[0] <= '9' && ValInt(r) > 0; }
 
 std::string* GoingText(UmaPane& p, const std::string& shibaDa, const std::string& baba) {
   const bool firm = baba == "良" || baba == "稍";

@@ -56,11 +56,9 @@ void TUmaForm::KoushinBtnClick(int pane) {
 
 void ShowKettouForPane(int pane, const ui::TLabel& bamei, const ui::TLabel& seirei) {
   const UmaPane& p = UmaPanes[pane];
-  KettouRequestData request{p.UmaPaneName,     p.UmaPaneKettou,   p.UmaPaneChichiName,
-                            p.UmaPaneChichiCode, p.UmaPaneHahaName, p.UmaPaneHahaCode};
-  request.Bamei = bamei.Caption;
-  request.Seirei = seirei.Caption + p.UmaPaneKeiro;
-  request.SeireiLeft = seirei.Left;
+  const KettouRequestData request{p.UmaPaneName,       p.UmaPaneKettou,   p.UmaPaneChichiName,
+                                  p.UmaPaneChichiCode, p.UmaPaneHahaName, p.UmaPaneHahaCode,
+                                  bamei.Caption,       seirei.Caption + p.UmaPaneKeiro, seirei.Left};
   CallLink(ExplorersEntry.ShowKettou, request);
 }
 

@@ -256,7 +256,7 @@ void TDogaishiInForm::PaintDogaishiRowFrame(int k) {
   c.Brush.Color = kHeadingColor;
   c.FillRect(ui::TRect{kHeadingLeft + 1, y0 + 1, kHeadingLeft + 27, y0 + 43});
   const ui::TColor rowColor = HasRun(k) && Marks[k] ? kDogaishiColor : ui::clWhite;
-  for (const auto [left, width] : {std::pair{kResultLeft, kResultWidth}, std::pair{kIndexLeft, kIndexWidth}}) {
+  for (const auto& [left, width] : {std::pair{kResultLeft, kResultWidth}, std::pair{kIndexLeft, kIndexWidth}}) {
     c.Brush.Color = rowColor;
     c.FillRect(ui::TRect{left, y0, left + width - 1, y0 + 43});
     c.Pen.Color = kFrameColor;

@@ -1,6 +1,7 @@
 #include <array>
 #include <functional>
 #include <stdexcept>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -287,6 +288,9 @@ struct SettingsCase {
   std::function<void()> set;
   std::function<void()> check;
 };
+// A case prints as its name, so that the test's name stays the same from
+// build to build.
+void PrintTo(const SettingsCase& c, std::ostream* os) { *os << c.name; }
 
 class InitialSettingsTest : public InitialStateTest, public ::testing::WithParamInterface<SettingsCase> {};
 

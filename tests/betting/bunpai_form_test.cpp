@@ -7,6 +7,7 @@
 #include "racecard/odds_indexes.h"
 #include "racecard/odds_state.h"
 #include "sys/fs.h"
+#include "sys/whole_file.h"
 #include "tests/betting/kaime_form_fixture.h"
 
 namespace tavrin {
@@ -74,6 +75,45 @@ TEST_F(BunpaiFormTest, ThePlanIsEnteredAsSingleTicketsWithTheirStakes) {
   EXPECT_TRUE(KaimeExists);
 }
 
+// The plan of a box entered with "→" went in beside the box, and the total
+// counted the budget twice: the plan takes the box's place, unless the box
+// is marked as voted.
+TEST_F(BunpaiFormTest, TheEnteredPlanTakesThePlaceOfTheTicketsItWasMadeFrom) {
+  for (const bool voted : {false, true}) {
+    SCOPED_TRACE(voted ? "voted" : "not voted");
+    Form().Close();
+    sys::DeleteFile(KaimeFilePath());
+    ShowForm();
+    PickKind(kTansho);
+    Click(0, {7});
+    Add("3");  // another ticket stays
+    PickKind(kUmaren);
+    Click(0, {1, 2, 3});
+    Add("");
+    ASSERT_EQ(ListLines().size(), 4u);
+    EXPECT_EQ(ListLines()[2], "馬連:ボックス１,２,３[３頭３点]");
+    if (voted) {
+      Form().KaimeLst.SetItemIndex(2);
+      ut::ModalScript script;
+      script.Press("TKakuninForm", "HaiBtn");
+      ut::Click(Form().SumiBtn);
+    }
+    InWindow("4", [&](TBunpaiForm& w) { ut::Click(w.NyuuryokuBtn); });
+    std::vector<std::string> saved = {"101", "単勝　07", "3", ""};
+    std::vector<std::string> shown = {"単勝:７ウマ7", "↑300円"};
+    if (voted) {
+      saved.insert(saved.end(), {"馬連　ボ03010203", "1", "○"});
+      shown.insert(shown.end(), {"馬連:ボックス１,２,３[３頭３点]", "↑各100円【投票済み】"});
+    }
+    saved.insert(saved.end(), {"馬連　普0102", "2", "", "馬連　普0103", "1", "", "馬連　普0203", "1", ""});
+    shown.insert(shown.end(), {"馬連:１－２", "↑200円", "馬連:１－３", "↑100円", "馬連:２－３", "↑100円"});
+    EXPECT_EQ(KaimeSaveLst, saved);
+    EXPECT_EQ(ListLines(), shown);
+    EXPECT_EQ(Form().GoukeiLbl.Caption, voted ? "金額合計…1,000円" : "金額合計…700円");
+    EXPECT_EQ(*sys::ReadLines(KaimeFilePath()), saved);
+  }
+}
+
 // Combinations the budget did not reach once went in with the default stake.
 TEST_F(BunpaiFormTest, CombinationsTheBudgetDidNotReachAreNotEntered) {
   KaimeTanka = "5";
@@ -86,8 +126,29 @@ TEST_F(BunpaiFormTest, CombinationsTheBudgetDidNotReachAreNotEntered) {
   KaimeTanka = "1";
 }
 
+// An empty budget field was taken for 3000 yen without a word: the press
+// puts the default budget into the field, selected, and plans nothing.
+TEST_F(BunpaiFormTest, AnEmptyBudgetFieldIsFilledWithTheDefaultBudgetToConfirm) {
+  for (const char* typed : {"", "5"}) {
+    SCOPED_TRACE(typed);
+    ut::EnterText(Form().KakekinEdit, "");
+    ut::Click(Form().BunpaiBtn);  // no window: an unanswered one would fail the test
+    EXPECT_EQ(Form().KakekinEdit.Text(), "30");
+    EXPECT_TRUE(Form().KakekinEdit.AllSelected());
+    EXPECT_EQ(Form().ActiveControl, &Form().KakekinEdit);
+    if (*typed) ut::TypeChar(Form(), *typed);  // typed over the selection
+    ut::ModalScript script;
+    script.Then("TBunpaiForm", [&](ui::TForm& f) {
+      EXPECT_EQ(MemoLines(static_cast<TBunpaiForm&>(f))[0], *typed ? "資金 500円" : "資金 3000円");
+      ut::PressKey(f, ui::VK_ESCAPE);
+    });
+    ut::Click(Form().BunpaiBtn);
+    EXPECT_EQ(script.Pending(), 0u);
+  }
+}
+
 TEST_F(BunpaiFormTest, ClosingEntersNothing) {
-  InWindow("", [&](TBunpaiForm& w) {
+  InWindow("30", [&](TBunpaiForm& w) {
     EXPECT_EQ(MemoLines(w)[0], "資金 3000円");
     ut::PressKey(w, ui::VK_ESCAPE);
   });

@@ -66,19 +66,24 @@ void FillList(TKaimeForm& form, int lines) {
   while (form.KaimeLst.Items.Count() < lines) form.KaimeLst.Items.Add("x");
 }
 
-TEST_F(KaimeFormTest, OneLineLimitCountsTheLinesAfterTheAddition) {
+// The window counts its lines after the addition; the bracket dialog counts
+// tickets of two lines and refuses only once the list is full.
+TEST_F(KaimeFormTest, LineLimitsOfTheWindowAndTheBracketDialog) {
   OpenRace(12);
+  const char* const kWindowFull = "すでに30000行以上の買い目が入力されています。";
+  const char* const kWindowPast = "この買い目を加えると30000行を超えます。";
+  const char* const kDialogFull = "すでに30000通りの買い目が入力されています。";
   const struct {
     const char* name;
     bool dialog;
-    int lines;  // before; a ticket adds two
-    bool added;
-  } cases[] = {{"window, room for one", false, kKaimeLineLimit - 2, true},
-               {"window, one line short", false, kKaimeLineLimit - 1, false},
-               {"window, full", false, kKaimeLineLimit, false},
-               {"dialog, room for one", true, kKaimeLineLimit - 2, true},
-               {"dialog, one line short", true, kKaimeLineLimit - 1, false},
-               {"dialog, full", true, kKaimeLineLimit, false}};
+    int lines;            // before; a ticket adds two
+    const char* refusal;  // first message line; nullptr: added
+  } cases[] = {{"window, room for one", false, kKaimeLineLimit - 2, nullptr},
+               {"window, one line short", false, kKaimeLineLimit - 1, kWindowPast},
+               {"window, full", false, kKaimeLineLimit, kWindowFull},
+               {"dialog, past the window's limit", true, kKaimeLineLimit, nullptr},
+               {"dialog, one line short", true, kWakurenLineLimit - 1, nullptr},
+               {"dialog, full", true, kWakurenLineLimit, kDialogFull}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     KaimeBox = 0;
@@ -92,7 +97,7 @@ TEST_F(KaimeFormTest, OneLineLimitCountsTheLinesAfterTheAddition) {
         auto& w = static_cast<TWakurenForm&>(f);
         ut::Select(w.WakuLst1, 2);
         ut::Select(w.WakuLst2, 4);
-        if (c.added) {
+        if (!c.refusal) {
           ut::Click(w.TsuikaBtn);
         } else {
           shown = MessageShownBy([&] { ut::Click(w.TsuikaBtn); });
@@ -104,14 +109,15 @@ TEST_F(KaimeFormTest, OneLineLimitCountsTheLinesAfterTheAddition) {
       PickKind(kTansho);
       Form().UmaLst1.ClearSelection();
       Click(0, {4});
-      if (c.added) ut::Click(Form().TsuikaBtn);
+      if (!c.refusal) ut::Click(Form().TsuikaBtn);
       else shown = MessageShownBy([&] { ut::Click(Form().TsuikaBtn); });
     }
-    EXPECT_EQ(KaimeSaveLst.size(), saved + (c.added ? 3 : 0));
-    EXPECT_LE(Form().KaimeLst.Items.Count(), kKaimeLineLimit);
-    if (!c.added) {
-      ASSERT_FALSE(shown.empty());
-      EXPECT_EQ(shown.back(), "流しやボックスをご利用ください。");
+    EXPECT_EQ(KaimeSaveLst.size(), saved + (c.refusal ? 0 : 3));
+    EXPECT_EQ(Form().KaimeLst.Items.Count(), c.lines + (c.refusal ? 0 : 2));
+    if (c.refusal) {
+      ASSERT_EQ(shown.size(), 3u);
+      EXPECT_EQ(shown[0], c.refusal);
+      EXPECT_EQ(shown[2], "流しやボックスをご利用ください。");
     }
     Form().Close();
     sys::DeleteFile(KaimeFilePath());
@@ -126,8 +132,8 @@ TEST_F(KaimeFormTest, HeadersFollowTheBetTypeAndMode) {
       {kTansho, 0, 0, 0, 10, "１着馬", "", "", ""},
       {kFukusho, 0, 0, 0, 8, "３着以内馬", "", "", ""},
       {kFukusho, 0, 0, 0, 7, "２着以内馬", "", "", ""},
-      {kUmaren, 1, 0, 0, 10, "１着馬", "２着馬", "", "ション"},
-      {kSanrentan, 1, 0, 0, 10, "１着馬", "２着馬", "３着馬", "ション"},
+      {kUmaren, 1, 0, 0, 10, "１着馬", "２着馬", "", "フォーメーション"},
+      {kSanrentan, 1, 0, 0, 10, "１着馬", "２着馬", "３着馬", "フォーメーション"},
       {kWide, 0, 1, 0, 10, "ボックス(18頭まで)", "", "", "ボックス"},
       {kUmaren, 0, 0, 0, 10, "軸馬(複数可)", "相手馬", "", "流し"},
       {kUmatan, 0, 0, 1, 10, "１着馬(軸or相手)", "２着馬(軸or相手)", "", "マルチ"},
@@ -165,7 +171,11 @@ TEST_F(KaimeFormTest, ScratchedRowsAndOtherListsAreLeftOutOfSelections) {
   EXPECT_EQ(Selected(1), std::vector<int>{3});
   ut::Click(Form().SounagashiBtn3);
   EXPECT_EQ(Selected(2), (std::vector<int>{2, 5, 7, 8, 9, 10}));
-  PickKind(kUmaren);
+  PickKind(kUmaren);  // new headings: the lists start empty
+  EXPECT_TRUE(Selected(0).empty());
+  EXPECT_TRUE(Selected(1).empty());
+  Click(0, {1});
+  Click(1, {3});
   KaimeFormation = 0;
   ut::MouseDown(Form().FormationLbl, 2, 2);  // formation on copies list 1 into list 2
   EXPECT_EQ(KaimeFormation, 1);
@@ -175,6 +185,66 @@ TEST_F(KaimeFormTest, ScratchedRowsAndOtherListsAreLeftOutOfSelections) {
   EXPECT_TRUE(Form().BoxChk.Checked());
   EXPECT_TRUE(Selected(1).empty());
   EXPECT_EQ(Selected(0), std::vector<int>{1});
+}
+
+// A list keeps its picks across bet types only while its heading stays.
+TEST_F(KaimeFormTest, ABetTypeUnderOtherHeadingsStartsWithEmptyLists) {
+  const struct {
+    const char* name;
+    int from, to, formation;
+    std::vector<int> picks[3];
+    std::vector<int> kept[3];
+  } cases[] = {
+      {"win to quinella", kTansho, kUmaren, 0, {{3}, {}, {}}, {{}, {}, {}}},
+      {"win to place", kTansho, kFukusho, 0, {{3}, {}, {}}, {{}, {}, {}}},
+      {"quinella to quinella place", kUmaren, kWide, 0, {{1}, {3, 4}, {}}, {{1}, {3, 4}, {}}},
+      {"exacta to trifecta", kUmatan, kSanrentan, 0, {{1}, {2}, {}}, {{}, {}, {}}},
+      {"exacta formation to trifecta formation", kUmatan, kSanrentan, 1, {{1}, {2, 3}, {}}, {{1}, {2, 3}, {}}},
+      {"trio formation to trifecta formation", kSanrenpuku, kSanrentan, 1, {{1}, {2}, {4}}, {{1}, {2}, {4}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    KaimeFormation = static_cast<std::uint8_t>(c.formation);
+    KaimeBox = 0;
+    KaimeMulti = 0;
+    ShowForm();
+    PickKind(c.from);
+    for (int k = 0; k < 3; ++k) {
+      Form().UmaLsts[k]->ClearSelection();
+      for (int h : c.picks[k]) Click(k, {h});
+    }
+    PickKind(c.to);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(Selected(k), c.kept[k]) << "list " << k + 1;
+    // A click on a horse now selects it.
+    Click(0, {3});
+    EXPECT_TRUE(Form().UmaLst1.Selected(2));
+    Form().Close();
+  }
+}
+
+// In a formation each column holds the user's own picks: a pick or "全通り"
+// in one column selects nothing in the later ones, so that the clicks meant
+// for a later column are not taken as clicks on picks already there.
+TEST_F(KaimeFormTest, AFormationColumnHoldsOnlyItsOwnPicks) {
+  KaimeFormation = 1;
+  ShowForm();
+  PickKind(kSanrentan);
+  Click(0, {1});
+  Click(1, {2, 3});
+  Click(2, {2, 3, 4, 5});
+  EXPECT_EQ(Selected(0), std::vector<int>{1});
+  EXPECT_EQ(Selected(1), (std::vector<int>{2, 3}));
+  EXPECT_EQ(Selected(2), (std::vector<int>{2, 3, 4, 5}));
+  Add("");
+  ASSERT_GE(KaimeSaveLst.size(), 2u);
+  EXPECT_EQ(KaimeSaveLst[1], "３連単フ01020401020302030405");
+  EXPECT_EQ(ListLines()[0], "３連単:ﾌｫｰﾒｰｼｮﾝ[１着]１[２着]２,３[３着]２,３,４,５[6点]");
+  ut::Click(Form().UmaClearBtn2);
+  ut::Click(Form().UmaClearBtn3);
+  ut::Click(Form().SounagashiBtn1);
+  EXPECT_EQ(Selected(0).size(), 10u);
+  EXPECT_TRUE(Selected(1).empty());
+  EXPECT_TRUE(Selected(2).empty());
 }
 
 TEST_F(KaimeFormTest, HidingTheProgramsMarksKeepsTheSelections) {
@@ -200,8 +270,7 @@ TEST_F(KaimeFormTest, TicketsAreSavedAndShownAgainOnTheNextOpening) {
   Click(0, {3, 5});
   Click(1, {7});
   Add("2");
-  PickKind(kTansho);  // list 1 keeps 3 and 5
-  ut::Click(Form().UmaClearBtn1);
+  PickKind(kTansho);  // a new heading: list 1 starts empty
   Click(0, {1});
   Add("10");
   const std::vector<std::string> shown = {"馬連:３流し５,７へ", "↑各200円", "馬連:５流し７へ", "↑各200円",

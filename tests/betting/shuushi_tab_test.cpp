@@ -58,6 +58,23 @@ TEST(ShuushiDaysTest, TheMainRaceIsTheBlockOfTheHighestClass) {
   }
 }
 
+// The year list closing hands the focus to the day grid, also while a
+// handler is busy.
+TEST_F(ShuushiTabTest, PickingAYearLeavesTheFocusOnTheDays) {
+  Race("20261213");
+  ut::Select(MainForm->MainPage, MainForm->ShuushiSht);
+  TShuushiTab& t = Tab();
+  ASSERT_EQ(t.ISeirekiBox.Items.Count(), 2);
+  for (const bool ready : {true, false}) {
+    SCOPED_TRACE(ready);
+    t.ISeirekiBox.SetFocus();
+    UIReady = ready;
+    ut::Select(t.ISeirekiBox, 1);
+    UIReady = true;
+    EXPECT_EQ(MainForm->ActiveControl, &t.IShutsuGrid);
+  }
+}
+
 TEST_F(ShuushiTabTest, TheDaysOfTheYearAndTheTotalsOfTheSelectedDay) {
   Race("20261213");
   Tickets("202612130611", {"101", MakeKaimeTanFuku(KaimeBet::kTansho, 3), "2", "○",

@@ -6,6 +6,7 @@
 #include "betting/win5_legs.h"
 #include "core/folders.h"
 #include "prediction/prediction_file_state.h"
+#include "store/kol_odds.h"
 #include "store/layouts_odds.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
@@ -287,6 +288,40 @@ TEST_F(Win5DayTest, MissingOddsComeFromTheOddsDayFile) {
   // A leg whose odds are all there reads nothing else.
   LoadWin5LegData(2, "20240526");
   EXPECT_EQ(Win5Odds[2][4], 40);
+}
+
+// A capped value of the KOL predicted odds read "50.0" in the runner rows,
+// which looks like real odds: it reads "50～", as on the race card, and
+// still counts as 50.0 in the estimates.
+TEST_F(Win5DayTest, MissingOddsFromTheKolFileReadAsOnTheRaceCard) {
+  KolDataDir = dir_.Path() + "/KolData";
+  LoadDay("20240526", {Races("05", 12, 11)}, [](RecordBuilder& s, int, int num, int k) {
+    if (num == 11 && k >= 5) s.Set(SE::Odds, 0);
+  });
+  SetWin5Leg(1, {1, 11});
+  std::string rec(KolJ31::kLength, ' ');
+  const auto put = [&rec](Field f, const std::string& text) { rec.replace(f.pos - 1, text.size(), text); };
+  put(KolJ31::Place, "04");  // 東京
+  put(KolJ31::RaceNum, "11");
+  put(KolJ31::Date, "20240526");
+  for (int k = 1; k <= 12; ++k) put(KolJ31::TanOdds.At(k), k == 5 ? "*    " : "00123");
+  ASSERT_TRUE(sys::ForceDirectories(KolDataDir + "/2024/J"));
+  ASSERT_TRUE(sys::WriteWholeFile(KolDataDir + "/2024/J/J3120240526.dat", rec));
+  LoadWin5LegData(1, "20240526");
+  EXPECT_EQ(Win5Odds[1][5], 500);
+  EXPECT_EQ(Win5Odds[1][6], 123);
+  const std::vector<std::string> rows = Win5UmaRows(1, true);
+  ASSERT_EQ(rows.size(), 12u);
+  EXPECT_EQ(rows[4], "５ウマ５　　　　　　 50～");
+  EXPECT_EQ(rows[5], "６ウマ６　　　　　　 12.3");
+  // Odds from the odds day file read as figures again.
+  RecordBuilder o1("O1");
+  o1.Set(O1::RaceKey, Key("20240526", "05", 11));
+  for (int k = 1; k <= 12; ++k) o1.Set(O1::TansyoOdds.At(k), 700);
+  ASSERT_TRUE(sys::ForceDirectories(JraDataDir + "/2024/O1"));
+  ASSERT_TRUE(sys::WriteWholeFile(JraDataDir + "/2024/O1/O120240526.dat", o1.Build()));
+  LoadWin5LegData(1, "20240526");
+  EXPECT_EQ(Win5UmaRows(1, true)[4], "５ウマ５　　　　　　 70.0");
 }
 
 TEST(Win5Kol, WinValues) {

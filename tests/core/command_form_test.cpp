@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <stdexcept>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -62,6 +63,9 @@ struct LetterCase {
   char letter;
   const char* button;
 };
+// A case prints as its name, so that the test's name stays the same from
+// build to build.
+void PrintTo(const LetterCase& c, std::ostream* os) { *os << c.name; }
 
 const LetterCase kLetters[] = {
     {"H", 'H', "NeraiumaBtn"}, {"O", 'O', "OpenBtn"},      {"A", 'A', "AllYosouBtn"},

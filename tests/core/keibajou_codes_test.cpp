@@ -112,7 +112,9 @@ TEST(KeibajouCodes, TheOneCharacterFormIsTheFirstCharacterUnlessTaken) {
     }
     EXPECT_EQ(KeibajouShort(name), other->second);
     // Taken: another racecourse shows this one's first character.
-    if (code != "C7" && code != "F2" && code != "L0") EXPECT_TRUE(shown.count(first)) << first;
+    if (code != "C7" && code != "F2" && code != "L0") {
+      EXPECT_TRUE(shown.count(first)) << first;
+    }
   }
 }
 

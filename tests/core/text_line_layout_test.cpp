@@ -86,7 +86,9 @@ TEST(TextLineLayout, TextsKeepTheirPlaceRunOnShrinkAndAreCutLast) {
     ExpectNoOverlap(c.texts, placed, c.right);
     for (std::size_t k = 0; k < c.texts.size(); ++k) {
       SCOPED_TRACE(c.texts[k].text);
-      if (!c.shown[k].empty()) EXPECT_EQ(placed[k].text, c.shown[k]);
+      if (!c.shown[k].empty()) {
+        EXPECT_EQ(placed[k].text, c.shown[k]);
+      }
       EXPECT_EQ(placed[k].font.Height < c.texts[k].font.Height, c.shrunk[k]);
       EXPECT_GE(placed[k].font.Height, kMinLineFontHeight);
     }
@@ -124,7 +126,9 @@ TEST(TextLineLayout, ACareerRowsTextsStayApart) {
     ExpectNoOverlap(texts, placed, right);
     // Dates, goings and times are never cut.
     for (std::size_t k = 0; k < texts.size(); ++k)
-      if (texts[k].left != t.M2ChakuLbl.Left) EXPECT_EQ(placed[k].text, texts[k].text);
+      if (texts[k].left != t.M2ChakuLbl.Left) {
+        EXPECT_EQ(placed[k].text, texts[k].text);
+      }
   }
 }
 

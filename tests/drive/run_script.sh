@@ -5,6 +5,8 @@
 #   "# host: NAME"       picks the host (default offscreen);
 #   "# env: NAME=VALUE"  sets the environment the driver starts with;
 #   "# world: demo"      serves the demo world ($DEMO_WORLD) as the feed;
+#   "# home: demo"       (first script) starts the program folder as a copy
+#                        of the demo world's set-up store ($DEMO_HOME);
 #   "# ends: killed"     says the run ends killed (exit status 137).
 set -euo pipefail
 drive=$1
@@ -17,6 +19,9 @@ export XDG_RUNTIME_DIR="$work/run"
 export DRIVE_OUT="${DRIVE_OUT:-$work/out}"
 mkdir -p "$TAVRIN_LOCK_DIR" "$DRIVE_OUT"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+if grep -q '^# home: demo' "$1"; then
+  cp -a "${DEMO_HOME:?the demo home is not set}" "$TAVRIN_HOME"
+fi
 for script in "$@"; do
   DRIVE_SCRIPTS=$(cd "$(dirname "$script")" && pwd)
   export DRIVE_SCRIPTS

@@ -18,7 +18,9 @@ std::string Golden(const std::string& name) { return std::string(TAVRIN_TESTS_DI
 // Compares lines with a golden file (Shift-JIS, CR LF); with
 // TAVRIN_WRITE_GOLDEN set, writes the file instead.
 void ExpectGolden(const std::vector<std::string>& lines, const std::string& name) {
-  if (std::getenv("TAVRIN_WRITE_GOLDEN")) ASSERT_TRUE(sys::WriteLines(Golden(name), lines));
+  if (std::getenv("TAVRIN_WRITE_GOLDEN")) {
+    ASSERT_TRUE(sys::WriteLines(Golden(name), lines));
+  }
   const auto golden = sys::ReadLines(Golden(name));
   ASSERT_TRUE(golden.has_value()) << name;
   EXPECT_EQ(lines, *golden) << name;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <string>
+#include <vector>
 
 #include "core/folders.h"
 #include "exchange/shinbun_form.h"
@@ -270,6 +271,41 @@ TEST_F(ShinbunPageTest, PastRaceCellsKeepEveryFieldApartInsideTheCell) {
       }
     }
   }
+}
+
+// The past-race cells: the last run in the column beside the weights, the
+// earlier ones to its left, 112 pixels apart; a runner with one run has it
+// in the last-run column and the others empty. Each cell's top line reads
+// the racecourse and the finish.
+TEST_F(ShinbunPageTest, PastRaceCellsStandInTheirColumns) {
+  SetCard(2);
+  struct Run {
+    int row, k;
+    const char* keibajou;
+    const char* finish;
+    const char* shownKeibajou;
+    const char* shownFinish;
+  } runs[] = {{1, 1, "中山", "01", "中", "１"}, {1, 2, "東京", "03", "東", "３"}, {1, 3, "京都", "12", "京", "12"},
+              {1, 4, "阪神", "05", "阪", "５"}, {1, 5, "札幌", "02", "札", "２"}, {2, 1, "新潟", "07", "新", "７"}};
+  for (const Run& run : runs) {
+    GosouKeibajou[run.row][run.k] = run.keibajou;
+    GosouIjou[run.row][run.k] = GosouChakujun[run.row][run.k] = run.finish;
+  }
+  DrawShinbunPage(page, "");
+  // The texts whose boxes start on the cell's top line, from the left.
+  const auto topLine = [&](int row, int k) {
+    const int left = 1013 - 112 * k, top = 55 * row + 4 + 1;
+    std::vector<std::string> texts;
+    for (const ui::TTextRun& run : page.TextRuns())
+      if (run.Box.Top == top && run.Box.Left >= left && run.Box.Left < left + 112 && !run.Text.empty())
+        texts.push_back(run.Text);
+    return texts;
+  };
+  for (const Run& run : runs) {
+    SCOPED_TRACE(std::to_string(run.row) + "-" + std::to_string(run.k));
+    EXPECT_EQ(topLine(run.row, run.k), (std::vector<std::string>{run.shownKeibajou, run.shownFinish}));
+  }
+  for (int k = 2; k <= 5; ++k) EXPECT_EQ(topLine(2, k), std::vector<std::string>{}) << k;
 }
 
 // The saved picture is the framed page and its footer inside a white border

@@ -14,13 +14,16 @@
 #include "explorers/entry.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
+#include "store/record_writer.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/jvlink.h"
 #include "sys/silks_bitmap.h"
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
+#include "tests/core/open_faults.h"
 #include "tests/core/message_lines.h"
+#include "ui/message_box.h"
 #include "ui/testing.h"
 
 namespace tavrin {
@@ -152,11 +155,74 @@ TEST_F(BanushiFormTest, AShortOrMissingSilksPictureHidesTheImage) {
 }
 
 TEST_F(BanushiFormTest, AnOwnerWithoutARecordIsSaidAndDropped) {
+  // The owner shown before must not stay in the right panel under the message.
+  ShowBanushi("300002", "", "20241205");
+  ASSERT_EQ(BanushiForm->Panel1.BanushiLbl.Caption, "ニ");
   EXPECT_EQ(MessageShownBy([] { ShowBanushi("399999", "300001", "20241205"); }),
             std::vector<std::string>{"この馬主のデータは、登録されていません。"});
   EXPECT_EQ(BanushiPaneCode[1], "");
+  for (const ui::TLabel* label : {&BanushiForm->Panel1.BanushiLbl, &BanushiForm->Panel1.BZenshouLbl,
+                                  &BanushiForm->Panel1.BZenLbl, &BanushiForm->Panel1.BShoukinLbl}) {
+    EXPECT_EQ(label->Caption, "") << label->Name;
+  }
+  EXPECT_FALSE(BanushiForm->Panel1.BFukuImg.Visible);
   EXPECT_EQ(BanushiForm->Panel2.BanushiLbl.Caption, "イチ");
   EXPECT_TRUE(UIReady);
+}
+
+// The error box's lines while act runs.
+template <class Act>
+std::vector<std::string> ErrorBoxShownBy(Act act) {
+  std::vector<std::string> shown;
+  ut::ModalScript script;
+  script.Then("TMessageForm", [&](ui::TForm& form) {
+    for (const auto& line : static_cast<ui::TMessageForm&>(form).Lines) shown.push_back(line->Caption);
+    form.ModalResult = ui::mrOk;
+  });
+  act();
+  EXPECT_EQ(script.Pending(), 0u);
+  return shown;
+}
+
+TEST_F(BanushiFormTest, AnOwnerRecordThatCannotBeReadIsNamedAndNotShown) {
+  const std::string path = YearFilePath(JraDataDir, "BN", "2024");
+  const std::string sound = *sys::ReadWholeFile(path);
+  std::string badCount = sound;
+  badCount[BN::ChakuKaisu.At(2).pos - 1] = 'x';  // the first owner's career wins
+  std::string badPrize = sound;
+  badPrize[BN::HonSyokinTotal.At(2).pos] = '-';
+  const struct {
+    const char* name;
+    std::string bytes;
+    bool unreadable;  // the record's read fails (after the finder found it)
+  } cases[] = {{"a count that is no number", badCount, false},
+               {"a prize that is no number", badPrize, false},
+               {"a file that cannot be read", sound, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(sys::WriteWholeFile(path, sound));
+    ForgetStoreFile(path);
+    ShowBanushi("300002", "", "20241205");
+    ASSERT_EQ(BanushiForm->Panel1.BanushiLbl.Caption, "ニ");
+    ASSERT_TRUE(sys::WriteWholeFile(path, c.bytes));
+    ForgetStoreFile(path);
+    std::vector<std::string> shown;
+    {
+      int opens = 0;
+      const test::OpenFault::Match read = test::ReadingFrom(path);
+      test::OpenFault fault(
+          [&](const std::string& p, int flags) { return c.unreadable && read(p, flags) && ++opens > 1; }, EIO);
+      shown = ErrorBoxShownBy([] { ShowBanushi("300001", "", "20241205"); });
+    }
+    ASSERT_FALSE(shown.empty());
+    EXPECT_NE(shown[0].find(path), std::string::npos) << shown[0];
+    EXPECT_EQ(BanushiPaneCode[1], "");
+    EXPECT_EQ(BanushiForm->Panel1.BanushiLbl.Caption, "");
+    EXPECT_EQ(BanushiForm->Panel1.BZenLbl.Caption, "");
+    EXPECT_TRUE(UIReady);
+    // The damaged file is kept as it is.
+    EXPECT_EQ(sys::ReadWholeFile(path), c.bytes);
+  }
 }
 
 TEST_F(BanushiFormTest, TheEntryOpensTheOwnerOfTheHorseWindowsLabel) {

@@ -51,7 +51,7 @@ class KettouFormTest : public StartedProgramTest {
   }
 
   KettouRequestData Request(const PedigreeWorld& w) const {
-    return KettouRequestData{"ウマ", "2019100001", "チチ", w.Number(1, 1), "ハハ", w.Number(1, 2)};
+    return KettouRequestData{"ウマ", "2019100001", "チチ", w.Number(1, 1), "ハハ", w.Number(1, 2), "", ""};
   }
 
   // The sire panels in the cross colour, as (generation, male entry).
@@ -109,6 +109,38 @@ TEST_F(KettouFormTest, ShowsFiveGenerationsWithTheirCrossColouredAndListed) {
   EXPECT_EQ(f.KuuranLbl2.Caption, "");
   const std::set<std::pair<int, int>> crossed{{3, 1}, {4, 1}, {5, 1}, {5, 2}, {4, 3}, {5, 5}};
   EXPECT_EQ(CrossColoured(), crossed);
+}
+
+TEST_F(KettouFormTest, TwoHorsesOfOneNameAreNoCrossAndShowTheirYears) {
+  // The sire's sire's sire and the sire's dam's sire: two horses named alike,
+  // one born 1985, the other 1990; and the horse of the dam's sire's sire
+  // again as the dam's dam's sire, a cross.
+  PedigreeWorld world;
+  world.renamed[{3, 3}] = {"A3-1", "1990"};
+  world.same[{3, 7}] = {3, 5};
+  world.Store();
+  CallLink(ExplorersEntry.ShowKettou, Request(world));
+  const TKettouForm& f = *KettouForm;
+  EXPECT_EQ(f.SBPnl[3][1]->Caption, "A3-1(1985)");
+  EXPECT_EQ(f.SBPnl[3][2]->Caption, "A3-1(1990)");
+  EXPECT_EQ(f.SBPnl[3][3]->Caption, "A3-5");
+  EXPECT_EQ(f.SBPnl[3][4]->Caption, "A3-5");
+  EXPECT_EQ(f.CrossLbl[1]->Caption, "A3-5");
+  EXPECT_EQ(f.CrossLblB[1]->Caption, "25.00% ３x３");
+  EXPECT_EQ(f.CrossLbl[2]->Caption, "");
+  const std::set<std::pair<int, int>> crossed{{3, 3}, {4, 5}, {5, 9}, {5, 10}, {3, 4}, {4, 7}, {5, 13}, {5, 14}};
+  EXPECT_EQ(CrossColoured(), crossed);
+  // The same two with one birth year: still two horses, told apart by
+  // their breeding numbers.
+  PedigreeWorld sameYear;
+  sameYear.prefix = 5;
+  sameYear.renamed[{3, 3}] = {"A3-1", "1985"};
+  sameYear.Store();
+  CallLink(ExplorersEntry.ShowKettou, Request(sameYear));
+  EXPECT_EQ(f.CrossLbl[1]->Caption, "５代血統中にクロスは存在しません。（アウトブリード）");
+  EXPECT_EQ(f.SBPnl[3][1]->Caption, "A3-1(1985 " + sameYear.Number(3, 1) + ")");
+  EXPECT_EQ(f.SBPnl[3][2]->Caption, "A3-1(1985 " + sameYear.Number(3, 3) + ")");
+  EXPECT_TRUE(CrossColoured().empty());
 }
 
 TEST_F(KettouFormTest, EachRequestRebuildsNamesColoursAndTheCrossList) {

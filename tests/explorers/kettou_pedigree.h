@@ -6,6 +6,7 @@
 
 #include <map>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include "explorers/kettou_lookup.h"
@@ -17,7 +18,7 @@
 namespace tavrin::test {
 
 struct HNHorse {
-  std::string number, name, year = "2000", colour = "03", sire, dam;
+  std::string number, name, year = "2000", colour = "03", sire{}, dam{};
   char kind = '1';  // data kind; "0" a deleted record
 };
 
@@ -47,6 +48,9 @@ class PedigreeWorld {
  public:
   // (g, p) -> the position whose horse stands there as well.
   std::map<std::pair<int, int>, std::pair<int, int>> same;
+  // (g, p) -> another horse's name and birth year for the horse there (a
+  // namesake of a horse elsewhere).
+  std::map<std::pair<int, int>, std::pair<std::string, std::string>> renamed;
   // The first digit of the breeding numbers, to keep two worlds apart.
   int prefix = 3;
 
@@ -65,6 +69,7 @@ class PedigreeWorld {
       for (int p = 1; p <= (1 << g); ++p) {
         if (same.count({g, p})) continue;
         HNHorse h{Number(g, p), Name(g, p), std::to_string(2000 - 5 * g)};
+        if (auto it = renamed.find({g, p}); it != renamed.end()) std::tie(h.name, h.year) = it->second;
         if (g < 5) {
           h.sire = Number(g + 1, 2 * p - 1);
           h.dam = Number(g + 1, 2 * p);

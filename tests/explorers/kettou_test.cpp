@@ -20,17 +20,16 @@ using test::HNHorse;
 using test::PedigreeWorld;
 using test::StoreHN;
 
-// Every entry named after its place, all born in 2000.
+// Every entry a horse of its own named after its place, all born in 2000.
 KettouTable FullTable() {
   KettouTable t;
+  const PedigreeWorld numbers;
   for (int g = 1; g <= 5; ++g) {
-    for (int p = 1; p <= (1 << g); ++p) t[g][p] = KettouEntry{PedigreeWorld::Name(g, p), "", "2000", "03"};
+    for (int p = 1; p <= (1 << g); ++p)
+      t[g][p] = KettouEntry{PedigreeWorld::Name(g, p), numbers.Number(g, p), "2000", "03"};
   }
   return t;
 }
-
-// Male entry k of generation g is table entry (g, 2k - 1).
-KettouEntry& Sire(KettouTable& t, int g, int k) { return t[g][2 * k - 1]; }
 
 using Place = std::pair<int, int>;  // generation, position or male entry
 
@@ -48,9 +47,10 @@ TEST(KettouCrosses, BloodShareGenerationsAndColouredSires) {
   struct Case {
     const char* name;
     // Table places (generation, position) that hold the horse of the
-    // group's first place.
+    // group's first place, or with namesake another horse of its name.
     std::vector<std::vector<Place>> groups;
     const char* otherYear;  // the birth year of the later places, when not the first's
+    bool namesake;
     std::vector<KettouCrossRow> rows;
     std::set<Place> crossed;  // (generation, male entry)
   };
@@ -58,22 +58,26 @@ TEST(KettouCrosses, BloodShareGenerationsAndColouredSires) {
       {"3x4; the crossed horse's sire at 4 and 5 is no cross of its own",
        {{{3, 1}, {4, 5}}, {{4, 1}, {5, 9}}},
        nullptr,
+       false,
        {{"A3-1", "18.75% ３x４"}},
        {{3, 1}, {4, 1}, {5, 1}, {5, 2}, {4, 3}, {5, 5}}},
-      {"4x4", {{{4, 1}, {4, 9}}}, nullptr, {{"A4-1", "12.50% ４x４"}}, {{4, 1}, {5, 1}, {4, 5}, {5, 9}}},
-      {"5x5", {{{5, 3}, {5, 31}}}, nullptr, {{"A5-3", " 6.25% ５x５"}}, {{5, 2}, {5, 16}}},
+      {"4x4", {{{4, 1}, {4, 9}}}, nullptr, false, {{"A4-1", "12.50% ４x４"}}, {{4, 1}, {5, 1}, {4, 5}, {5, 9}}},
+      {"5x5", {{{5, 3}, {5, 31}}}, nullptr, false, {{"A5-3", " 6.25% ５x５"}}, {{5, 2}, {5, 16}}},
       {"3x4x5: the mean of three shares",
        {{{3, 1}, {4, 5}, {5, 17}}},
        nullptr,
+       false,
        {{"A3-1", "14.58% ３x４x５"}},
        {{3, 1}, {4, 1}, {5, 1}, {5, 2}, {4, 3}, {5, 5}, {5, 9}}},
-      {"one name, other birth years: two horses", {{{3, 1}, {4, 5}}}, "1999", {}, {}},
-      {"two dams of one name and year", {{{3, 2}, {4, 6}}}, nullptr, {}, {}},
-      {"a sire and a dam of one name and year", {{{3, 1}, {4, 6}}}, nullptr, {}, {}},
+      {"one name, other birth years: two horses", {{{3, 1}, {4, 5}}}, "1999", true, {}, {}},
+      {"one name and birth year, other breeding numbers: two horses", {{{3, 1}, {3, 3}}}, nullptr, true, {}, {}},
+      {"one dam twice", {{{3, 2}, {4, 6}}}, nullptr, false, {}, {}},
+      {"a sire's number at a dam's place", {{{3, 1}, {4, 6}}}, nullptr, false, {}, {}},
       {"six crosses: five listed, all coloured",
        {{{5, 1}, {5, 3}}, {{5, 5}, {5, 7}}, {{5, 9}, {5, 11}}, {{5, 13}, {5, 15}}, {{5, 17}, {5, 19}},
         {{5, 21}, {5, 23}}},
        nullptr,
+       false,
        {{"A5-1", " 6.25% ５x５"},
         {"A5-5", " 6.25% ５x５"},
         {"A5-9", " 6.25% ５x５"},
@@ -90,6 +94,7 @@ TEST(KettouCrosses, BloodShareGenerationsAndColouredSires) {
         KettouEntry& e = t[group[i].first][group[i].second];
         e.Name = first.Name;
         e.BirthYear = c.otherYear ? c.otherYear : first.BirthYear;
+        if (!c.namesake) e.Number = first.Number;
       }
     }
     const KettouCrosses found = FindKettouCrosses(t);
@@ -108,6 +113,26 @@ TEST(KettouCrosses, UnknownSiresFormNoCross) {
   const KettouCrosses found = FindKettouCrosses(t);
   EXPECT_TRUE(found.Rows.empty());
   EXPECT_TRUE(CrossedSires(found).empty());
+}
+
+TEST(KettouCrosses, NamesakesShowTheirBirthYears) {
+  KettouTable t = FullTable();
+  // Another horse of the name of the sire's sire's sire, born later, in the
+  // same generation; the dam's sire's sire's dam the same horse twice.
+  t[3][3] = KettouEntry{"A3-1", "9999000033", "2003", "01"};
+  t[4][14] = t[3][6];
+  // A parent without its record shares a name with a known horse.
+  t[1][2] = KettouEntry{"A5-32", "", "0000", "00"};
+  const KettouCaptions captions = KettouPanelCaptions(t);
+  EXPECT_EQ(captions[3][1], "A3-1(2000)");
+  EXPECT_EQ(captions[3][3], "A3-1(2003)");
+  EXPECT_EQ(captions[3][6], "A3-6");
+  EXPECT_EQ(captions[4][14], "A3-6");
+  EXPECT_EQ(captions[1][2], "A5-32");
+  EXPECT_EQ(captions[5][32], "A5-32(2000)");
+  EXPECT_EQ(captions[2][1], "A2-1");
+  t[2][1] = KettouEntry{};
+  EXPECT_EQ(KettouPanelCaptions(t)[2][1], "");
 }
 
 TEST(KettouCrosses, PercentInHundredthsRightAligned) {

@@ -265,7 +265,7 @@ TEST_F(Kishu2FormTest, OpeningCollectsTheRidesOfTheLastFourWeeks) {
   ASSERT_EQ(f.ChouBox.Items.Count(), 3);
   EXPECT_EQ(f.ChouBox.Items[1], "ニ");
   EXPECT_EQ(f.ChouBox.Items[2], "イチ");
-  EXPECT_EQ(f.KChakudoLblZ.Caption, "全　  3.  2.  2.   4　単 27% 連 45% 複 64% 単期   0円 複期   0円");
+  EXPECT_EQ(f.KChakudoLblZ.Caption, "全　  3.  2.  2.   4　単 27% 連 45% 複 64% 単期    0円 複期    0円");
   // One step up, a second is refused.
   ut::MouseDown(f.UpBtn, 5, 5);
   EXPECT_EQ(Kishu2Pos, 2);
@@ -277,7 +277,7 @@ TEST_F(Kishu2FormTest, OpeningCollectsTheRidesOfTheLastFourWeeks) {
   ut::Select(f.ChouBox, 2);
   EXPECT_EQ(Kishu2RideCount, 11);
   EXPECT_EQ(Kishu2SelectedChou(), "00001");
-  EXPECT_EQ(f.KChakudoLblZ.Caption, "全　  1.  1.  0.   2　単 25% 連 50% 複 50% 単期   0円 複期   0円");
+  EXPECT_EQ(f.KChakudoLblZ.Caption, "全　  1.  1.  0.   2　単 25% 連 50% 複 50% 単期    0円 複期    0円");
   ut::Click(f.TojiruBtn);
   EXPECT_FALSE(f.Visible);
 }

@@ -326,6 +326,130 @@ TEST_F(SearchTest, TheHorseDialogGivesTheSexAndTheBreedingDialogItsKind) {
   }
 }
 
+TEST_F(SearchTest, HorsesOfOneNameAreToldApartByBirthYearSexAndTrainer) {
+  // Three horses named ファイン (a filly, a colt, a gelding of other years
+  // and stables) and one whose name only begins so; two sires of one name.
+  const auto fine = [](const std::string& id, char sex, const std::string& trainer) {
+    return RecordBuilder("UM").Set(UM::KettoNum, id).SetZen(UM::Bamei, "ファイン").Set(UM::SexCD, std::string(1, sex))
+        .SetZen(UM::ChokyosiRyakusyo, trainer).Build();
+  };
+  test::Store(fine("2024101001", '2', "池田健一"));
+  test::Store(fine("2019101002", '1', "藤沢"));
+  test::Store(fine("2012101003", '3', ""));
+  test::Store(Uma("2023101004", "ファインモーション"));
+  for (const auto& [number, year] : {std::pair<const char*, const char*>{"1000000011", "1986"}, {"1000000012", "2005"}})
+    test::Store(RecordBuilder("HN").Set(HN::HansyokuNum, number).SetZen(HN::Bamei, "サンデーサイレンス")
+                    .Set(HN::SexCD, "1").Set(HN::BirthYear, year).Build());
+  struct Case {
+    const char* name;
+    std::function<std::optional<SearchPick>()> show;
+    const char* formClass;
+    const char* text;
+    std::size_t nameWidth;  // of the name the rows show before the details
+    std::vector<std::pair<std::string, std::string>> rows;  // name, details
+    const char* pickedCode;  // of the second row
+  };
+  const Case cases[] = {
+      {"horses",
+       [] { return PickUmaWithDialog({}); },
+       "TGUmaInForm",
+       "ファイン",
+       18,
+       {{"ファイン", "2012年生 ｾﾝ"},
+        {"ファイン", "2019年生 牡 藤沢"},
+        {"ファイン", "2024年生 牝 池田健一"},
+        {"ファインモーション", "2023年生 牡"}},
+       "2019101002"},
+      {"breeding horses (one born in a year not known)",
+       [] { return PickShubobaWithDialog({}, 1); },
+       "TGShubobaInForm",
+       "サンデーサイレンス",
+       26,
+       {{"サンデーサイレンス", "生年不明 牡"}, {"サンデーサイレンス", "1986年生 牡"}, {"サンデーサイレンス", "2005年生 牡"}},
+       "1000000011"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::pair<std::string, std::string>> rows;
+    ut::ModalScript script;
+    script.Then(c.formClass, [&](ui::TForm& form) {
+      auto& f = static_cast<TKensakuForm&>(form);
+      ut::EnterText(f.NameEdit, c.text);
+      ut::Click(f.KensakuBtn);
+      for (int i = 0; i < static_cast<int>(f.KensakuTbl.size()); ++i) {
+        const std::string& row = f.NameLst.Items[i];
+        rows.emplace_back(Trimmed(row.substr(0, c.nameWidth)), row.substr(c.nameWidth + 1));
+      }
+      ut::Select(f.NameLst, 1);
+      ut::Select(f.NameLst, 1);
+    });
+    const std::optional<SearchPick> pick = c.show();
+    EXPECT_EQ(rows, c.rows);
+    ASSERT_TRUE(pick.has_value());
+    EXPECT_EQ(pick->Code, c.pickedCode);
+  }
+}
+
+TEST_F(SearchTest, ASearchThatListsNothingSaysWhatToType) {
+  struct Case {
+    const char* name;
+    std::function<std::optional<SearchPick>()> show;
+    const char* formClass;
+    std::function<void(TKensakuForm&)> search;
+    std::vector<std::string> lines;  // UTF-8
+  };
+  const auto typed = [](const char* text) {
+    return [text](TKensakuForm& f) {
+      ut::EnterText(f.NameEdit, text);
+      ut::Click(f.KensakuBtn);
+    };
+  };
+  const Case cases[] = {
+      {"a horse search without a text", [] { return PickUmaWithDialog({}); }, "TGUmaInForm", typed(""),
+       {"馬名（最初の何文字かでもＯＫです）を入れて、", "「検索」ボタンをお押しください。"}},
+      {"a horse from the middle of its name", [] { return PickUmaWithDialog({}); }, "TGUmaInForm", typed("イング"),
+       {"該当する馬は見つかりませんでした。", "馬名は最初の文字から入力してください。"}},
+      {"a horse among the two-year-olds only", [] { return PickUmaWithDialog({}); }, "TGUmaInForm",
+       [](TKensakuForm& f) {
+         ut::EnterText(f.NameEdit, "ウイングスリー");
+         ut::Select(static_cast<TGUmaInForm&>(f).BareiBox, 0);
+       },
+       {"該当する馬は見つかりませんでした。", "馬名は最初の文字から入力してください。",
+        "「全馬（全馬齢）」から検索すると見つかるかもしれません。"}},
+      {"a breeding horse", [] { return PickShubobaWithDialog({}, 2); }, "TGShubobaInForm", typed("サンデーサ"),
+       {"該当する馬は見つかりませんでした。", "馬名は最初の文字から入力してください。"}},
+      {"a trainer without a text", [] { return PickChouWithDialog({}); }, "TGChouInForm", typed(""),
+       {"調教師名（苗字か名前。一部でもＯＫです）を入れて、", "「検索」ボタンをお押しください。"}},
+      {"a withdrawn jockey among the active ones", [] { return PickKishuWithDialog({}); }, "TGKishuInForm",
+       [](TKensakuForm& f) {
+         ut::EnterText(f.NameEdit, "幸四郎");
+         ut::Select(static_cast<TGKishuInForm&>(f).SeirekiBox, 0);
+       },
+       {"該当する騎手は見つかりませんでした。", "苗字のみ、もしくは名前のみで検索してください。",
+        "「全騎手」から検索すると見つかるかもしれません。"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ut::ModalScript script;
+    script.Then(c.formClass, [&](ui::TForm& form) {
+      auto& f = static_cast<TKensakuForm&>(form);
+      c.search(f);
+      EXPECT_TRUE(f.KensakuTbl.empty());
+      ASSERT_GE(f.NameLst.Items.Count(), 29);
+      for (std::size_t i = 0; i < c.lines.size(); ++i) EXPECT_EQ(f.NameLst.Items[static_cast<int>(i)], c.lines[i]);
+      EXPECT_EQ(f.NameLst.Items[static_cast<int>(c.lines.size())], " ");
+      // The hint's rows pick nothing.
+      ut::Select(f.NameLst, 0);
+      ut::Select(f.NameLst, 0);
+      ut::DblClick(f.NameLst);
+      EXPECT_TRUE(f.Visible);
+      ut::CloseByTitleBar(f);
+    });
+    EXPECT_FALSE(c.show().has_value());
+    EXPECT_EQ(script.Pending(), 0u);
+  }
+}
+
 TEST_F(SearchTest, TheCallersLookDressesTheDialog) {
   SearchDialogLook look;
   look.Caption = "種牡馬を選択";

@@ -44,7 +44,9 @@ class GameCommandsTest : public StartedProgramTest {
                      bool close = false) {
     script.Then(cls, [=](ui::TForm& form) {
       auto& f = static_cast<TNameInForm&>(form);
-      if (preset) EXPECT_EQ(f.NameEdit.Text(), preset) << cls;
+      if (preset) {
+        EXPECT_EQ(f.NameEdit.Text(), preset) << cls;
+      }
       ut::EnterText(f.NameEdit, text);
       ut::Click(close ? f.TojiruBtn : f.KetteiBtn);
     });

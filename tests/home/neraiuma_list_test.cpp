@@ -20,6 +20,7 @@
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/core/message_lines.h"
+#include "ui/message_box.h"
 #include "tests/app/program_fixture.h"
 #include "views/nr_kenkyu_watch.h"
 
@@ -75,6 +76,52 @@ TEST_F(NeraiumaListTest, ARegisteredHorseIsMarkedListedAndResearched) {
   EXPECT_EQ(tab.NeraiumaGrid.Cells(2, 1), "*Ｓ*");
   EXPECT_EQ(tab.NeraiumaGrid.Cells(0, 2), " ");
   EXPECT_EQ(NeraiumaIds[1], std::vector<std::string>{horse.horseId});
+}
+
+TEST_F(NeraiumaListTest, ADamagedYearIsToldOnceListedByItsWholeRecordsAndKeptBeforeARegistration) {
+  NeraiumaRecord r;
+  r.raceKey = "2026103108070112";
+  r.horseId = "2023100001";
+  r.name = "テスト";
+  r.sex = "牡";
+  r.rank = "Ｂ";
+  const std::string first = NeraiumaRecordBytes(r);
+  r.raceKey = "2026110108070112";
+  r.horseId = "2023100002";
+  // One stray byte before the second record.
+  const std::string damaged = "100\r\n" + first + "X" + NeraiumaRecordBytes(r);
+  const std::string path = YosouDir + "/Neraiuma/Nerai2026.dat";
+  ASSERT_TRUE(sys::ForceDirectories(YosouDir + "/Neraiuma"));
+  ASSERT_TRUE(sys::WriteWholeFile(path, damaged));
+  std::vector<std::string> told;
+  ut::ModalScript script;
+  const auto tell = [&](ui::TForm& form) {
+    for (const auto& line : static_cast<ui::TMessageForm&>(form).Lines) told.push_back(line->Caption);
+    ut::Click(*form.Find<ui::TButton>("OKBtn"));
+  };
+  script.Then("TMessageForm", tell);
+  ShowNeraiumaList(false);
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_EQ(told, (std::vector<std::string>{"ファイルが壊れています: " + path, "2件目の登録が正しくありません。",
+                                            "ファイルはそのまま残し、正しく読めた2件の登録だけを使います。"}));
+  THomeTab& tab = *MainForm->HomeTab;
+  EXPECT_EQ(tab.NeraiumaGrid.Cells(1, 1), "2026/11/01");
+  EXPECT_EQ(tab.NeraiumaGrid.Cells(1, 2), "2026/10/31");
+  EXPECT_EQ(tab.NeraiumaGrid.Cells(0, 3), " ");
+  // Told once a run: the next rebuild says nothing, and reading wrote nothing.
+  ShowNeraiumaList(false);
+  EXPECT_EQ(sys::ReadWholeFile(path).value_or(""), damaged);
+  // A registration keeps the damaged file first and says where.
+  told.clear();
+  script.Press("TNeraiumaForm", "KetteiBtn");
+  script.Then("TMessageForm", tell);
+  EXPECT_TRUE(CallLink(HomeEntry.RegisterNeraiuma, NeraiumaCandidate{"2026112208070112", "2023100840", "スターフフ", "牝3", 1}));
+  EXPECT_EQ(script.Pending(), 0u);
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_EQ(told[1], "元のファイルは「Nerai2026.dat.damaged」として残し、正しく読めた登録だけで書き直しました。");
+  EXPECT_EQ(sys::ReadWholeFile(path + ".damaged").value_or(""), damaged);
+  EXPECT_EQ(tab.NeraiumaGrid.Cells(1, 3), "2026/10/31");
+  EXPECT_EQ(ReadNeraiumaYear(YosouDir, 2026).status.kind, FileStatus::kOk);
 }
 
 TEST_F(NeraiumaListTest, AFullYearIsRefusedAndNotConfirmed) {

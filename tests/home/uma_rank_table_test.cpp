@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,7 @@
 #include "store/record_builder.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
+#include "tests/core/open_faults.h"
 #include "tests/sys/fixtures.h"
 
 namespace tavrin {
@@ -90,24 +92,53 @@ TEST_F(RankFileTest, ARowTheImportMarkedRetiredReadsBackRetired) {
   ASSERT_EQ(read.state, RankFileRead::kRead);
   EXPECT_EQ(read.rows[0].retired, "0");
   EXPECT_EQ(read.rows[1].retired, "1");
+  // A damaged ranking is left as it is: a header that counts a row more
+  // than the file holds, or a row whose figure is no number.
+  std::string sound = sys::ReadWholeFile(path).value_or("");
+  sound.replace(17 + 160 + 54, 1, "0");
+  for (const std::string& damaged :
+       {std::string(sound).replace(10, 5, "00003"), std::string(sound).replace(17 + 160 + 69, 1, "X")}) {
+    ASSERT_TRUE(sys::WriteWholeFile(path, damaged));
+    ASSERT_TRUE(MarkRetiredHorse(um));
+    EXPECT_EQ(sys::ReadWholeFile(path).value_or(""), damaged);
+  }
 }
 
-TEST_F(RankFileTest, ReadingStopsAtTheRowsTheFileHoldsAndAtTheTable) {
+TEST_F(RankFileTest, AFileThatIsNotItsHeadersRowsIsDamagedAndReadingStopsAtTheTable) {
   const std::string path = RankUmaFilePath(JraDataDir, "2021");
   const std::string row = RankRowText(Horse("2021100001", "アイウ")) + "\r\n";
+  const auto with = [&](std::size_t at, const std::string& bytes) {
+    return std::string(row).replace(at, bytes.size(), bytes);
+  };
   struct Case {
     const char* name;
     std::string bytes;
     RankFileRead::State state;
     std::size_t rows;
-    bool cut;
+    std::string damage;  // what is told of a damaged file
   } cases[] = {
-      {"a count above the rows written (a torn append)", "102\r\n100\r\n00003\r\n" + row + row.substr(0, 80),
-       RankFileRead::kRead, 1, false},
-      {"another version", "101\r\n100\r\n00001\r\n" + row, RankFileRead::kOutOfDate, 0, false},
-      {"a count that is no number", "102\r\n100\r\n0x001\r\n" + row, RankFileRead::kDamaged, 0, false},
-      {"a figure that is no number", "102\r\n100\r\n00001\r\n" + row.substr(0, 69) + "9A9" + row.substr(72),
-       RankFileRead::kDamaged, 0, false},
+      {"sound", "102\r\n100\r\n00002\r\n" + row + row, RankFileRead::kRead, 2, ""},
+      {"cut inside a row: fewer rows than the header counts", "102\r\n100\r\n01628\r\n" + row + row + row + row.substr(0, 80),
+       RankFileRead::kDamaged, 0, "見出しでは1628頭ですが、ファイルには3頭分しかありません（最後の行が途中で切れています）"},
+      {"cut at a row's end", "102\r\n100\r\n00003\r\n" + row, RankFileRead::kDamaged, 0,
+       "見出しでは3頭ですが、ファイルには1頭分しかありません"},
+      {"rows past the count", "102\r\n100\r\n00001\r\n" + row + row, RankFileRead::kDamaged, 0,
+       "見出しでは1頭ですが、ファイルには2頭分あります"},
+      {"another version", "101\r\n100\r\n00001\r\n" + row, RankFileRead::kOutOfDate, 0, ""},
+      {"a count that is no number", "102\r\n100\r\n0x001\r\n" + row, RankFileRead::kDamaged, 0,
+       "見出しの行が正しくありません"},
+      {"a header line without its line break", "102\r\n100\r\n00001\r" + row + "\n", RankFileRead::kDamaged, 0,
+       "見出しの行が正しくありません"},
+      {"a row without its line break", "102\r\n100\r\n00002\r\n" + row + with(158, "XX") , RankFileRead::kDamaged, 0,
+       "2行目が正しくありません"},
+      {"a figure that is no number", "102\r\n100\r\n00001\r\n" + with(69, "9A9"), RankFileRead::kDamaged, 0,
+       "1行目が正しくありません"},
+      {"a prize with a blank", "102\r\n100\r\n00001\r\n" + with(31, " "), RankFileRead::kDamaged, 0,
+       "1行目が正しくありません"},
+      {"a sex never written", "102\r\n100\r\n00001\r\n" + with(29, "XX"), RankFileRead::kDamaged, 0,
+       "1行目が正しくありません"},
+      {"a surface never written", "102\r\n100\r\n00001\r\n" + with(63, "XX"), RankFileRead::kDamaged, 0,
+       "1行目が正しくありません"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -115,7 +146,18 @@ TEST_F(RankFileTest, ReadingStopsAtTheRowsTheFileHoldsAndAtTheTable) {
     const RankFileRead read = ReadRankFile(path, "３");
     EXPECT_EQ(read.state, c.state);
     EXPECT_EQ(read.rows.size(), c.rows);
-    EXPECT_EQ(read.cut, c.cut);
+    EXPECT_FALSE(read.cut);
+    EXPECT_EQ(read.status.damage, c.damage);
+    if (!c.damage.empty()) {
+      EXPECT_EQ(FileStatusText(read.status), "ファイルが壊れています: " + path + "\n" + c.damage);
+    }
+  }
+  {
+    test::OpenFault fault(test::ReadingFrom(path), EACCES);
+    const RankFileRead read = ReadRankFile(path, "３");
+    EXPECT_EQ(read.state, RankFileRead::kUnreadable);
+    EXPECT_EQ(read.status.kind, FileStatus::kReadFailed);
+    EXPECT_EQ(read.status.errorNumber, EACCES);
   }
   // 5001 rows: the readers hold 5000 and say the rest was cut; the writer
   // writes no more than 5000.

@@ -14,6 +14,7 @@
 #include "core/message_forms.h"
 #include "core/wait.h"
 #include "home/rank_update.h"
+#include "home/uma_rank_assembly.h"
 #include "home/uma_rank_table.h"
 #include "store/layouts_master.h"
 #include "store/layouts_race.h"
@@ -23,6 +24,7 @@
 #include "tests/core/message_lines.h"
 #include "tests/core/open_faults.h"
 #include "tests/prediction/kijun_store.h"
+#include "ui/message_box.h"
 
 namespace tavrin {
 namespace {
@@ -197,6 +199,22 @@ TEST_F(UmaRankingTest, AYearIsComputedIntoItsFilesWithTheKeepAwakeHeldThroughout
   EXPECT_TRUE(host_.AwakeHolds[0].released);
 }
 
+TEST_F(UmaRankingTest, TheNewestResultOfAYearIsTheNewestRunOfAnyHorse) {
+  // A's newest run, a week after every other run of the year: the ranking
+  // stands as of that week, not of the runs before it.
+  StoreYear();
+  Store({Race(Key(1, "20240316"), 23, 2000), Runner(Key(1, "20240316"), "2021100001", "アイウエオ", "2041", 380)});
+  Index("2021100001", {Key(1), Key(2), Key(3), Key(4), Key(5), Key(6), Key(7), Key(1, "20240316")});
+  const std::optional<UmaRanking> table = ComputeUmaRanking("2021");
+  ASSERT_TRUE(table);
+  ASSERT_EQ(table->entries.size(), 1u);
+  EXPECT_EQ(table->entries[0].runs[0].date, "20240316");
+  EXPECT_EQ(table->latestDate, "20240316");
+  EXPECT_EQ(table->asOfDate, "20240316");
+  EXPECT_EQ(sys::ReadLines(RankUHidukeFilePath(JraDataDir, "2021")),
+            (std::vector<std::string>{"20240316", "20240316"}));
+}
+
 TEST_F(UmaRankingTest, ACancelOrAFailureWritesNothingAndReleasesTheHold) {
   StoreYear();
   {
@@ -235,6 +253,37 @@ TEST_F(UmaRankingTest, AYearWithoutAQualifyingHorseLeavesItsOlderFile) {
   RankDayFiles days;
   WaitScope wait("");
   EXPECT_FALSE(LoadUmaFigures("2022100009", "アイ", days, latest));
+}
+
+TEST_F(UmaRankingTest, ACutRankingIsToldNotShownAndComputedAgainWhenTheUserSaysSo) {
+  StoreYear();
+  ASSERT_TRUE(ComputeUmaRanking("2021"));
+  const std::string path = RankUmaFilePath(JraDataDir, "2021");
+  // The header counts more horses than the file holds: cut inside a row.
+  std::string cut = sys::ReadWholeFile(path).value_or("");
+  ASSERT_EQ(cut.size(), 17u + 160u);
+  cut = cut.substr(0, 10) + "01628\r\n" + cut.substr(17) + cut.substr(17, 80);
+  ASSERT_TRUE(sys::WriteWholeFile(path, cut));
+  for (const bool again : {false, true}) {
+    SCOPED_TRACE(again ? "computed again" : "left as it is");
+    std::vector<std::string> told;
+    ut::ModalScript script;
+    script.Then("TMessageForm", [&](ui::TForm& form) {
+      for (const auto& line : static_cast<ui::TMessageForm&>(form).Lines) told.push_back(line->Caption);
+      ut::Click(*form.Find<ui::TButton>("OKBtn"));
+    });
+    script.Press("TKakuninForm", again ? "HaiBtn" : "IieBtn");
+    const UmaRanking table = OpenSingleRanking("2021", "３");
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(told, (std::vector<std::string>{
+                        "ファイルが壊れています: " + path,
+                        "見出しでは1628頭ですが、ファイルには1頭分しかありません（最後の行が途中で切れています）"}));
+    EXPECT_EQ(table.entries.size(), again ? 1u : 0u);
+    if (!again) {
+      EXPECT_EQ(sys::ReadWholeFile(path).value_or(""), cut);
+    }
+  }
+  EXPECT_EQ(ReadRankFile(path, "３").state, RankFileRead::kRead);
 }
 
 // The update over the race day after the one computed: A runs again, a new
@@ -310,6 +359,25 @@ TEST_F(RankUpdateTest, AStopBetweenDaysKeepsTheDaysDoneWhole) {
   EXPECT_FALSE(result.cancelled);
   EXPECT_EQ(processedUpTo(), "20240317");
   EXPECT_EQ(ReadRankFile(RankUmaFilePath(JraDataDir, "2021"), "３").rows[0].runs[0].date, "20240317");
+}
+
+TEST_F(RankUpdateTest, ACutRankingIsToldAndLeftAsItIs) {
+  const std::string path = RankUmaFilePath(JraDataDir, "2021");
+  std::string cut = sys::ReadWholeFile(path).value_or("");
+  cut = cut.substr(0, 10) + "00002\r\n" + cut.substr(17) + cut.substr(17, 80);
+  ASSERT_TRUE(sys::WriteWholeFile(path, cut));
+  std::vector<std::string> told;
+  ut::ModalScript script;
+  script.Press("TKakuninForm", "HaiBtn");
+  script.Then("TMessageForm", [&](ui::TForm& form) {
+    for (const auto& line : static_cast<ui::TMessageForm&>(form).Lines) told.push_back(line->Caption);
+    ut::Click(*form.Find<ui::TButton>("OKBtn"));
+  });
+  EXPECT_TRUE(UpdateRankings(Items()).ran);
+  EXPECT_EQ(script.Pending(), 0u);
+  ASSERT_EQ(told.size(), 3u);
+  EXPECT_EQ(told[1], "見出しでは2頭ですが、ファイルには1頭分しかありません（最後の行が途中で切れています）");
+  EXPECT_EQ(sys::ReadWholeFile(path).value_or(""), cut);
 }
 
 TEST_F(RankUpdateTest, NoQuestionWithoutARecordOfThisVersionOrANewDay) {

@@ -190,3 +190,54 @@ TEST_F(QtStackingTest, AQuestionAskedAgainComesAboveTheWindowItWasAskedFrom) {
     from.Hide();
   }
 }
+
+TEST_F(QtStackingTest, WindowsStayAboveTheMainWindowWhenItIsRaised) {
+  // The busy window (owned by the hidden owner window), a result window (no
+  // owner of its own) and the live panel (owned by the main window), shown
+  // side by side over the main window; then the main window is shown again,
+  // as the program does when it brings the race card back.
+  TForm hidden("TDummyForm");
+  TForm wait("TWaitForm"), result("TSeisekiForm"), panel("TJikkyouForm");
+  wait.OwnerWindow = &hidden;
+  panel.OwnerWindow = main_;
+  const struct {
+    TForm* form;
+    int left;
+  } windows[] = {{&wait, 20}, {&result, 220}, {&panel, 420}};
+  for (const auto& w : windows) {
+    w.form->SetBounds(w.left, 100, 180, 120);
+    w.form->Show();
+    SettleWindows();
+  }
+  for (int raised = 1; raised <= 2; ++raised) {
+    RaiseMain();
+    for (const auto& w : windows) {
+      EXPECT_EQ(Handle(*w.form)->transientParent(), Handle(*main_)) << w.form->ClassName();
+      if (StackingKnown()) {
+        EXPECT_TRUE(OnTop(*w.form)) << w.form->ClassName() << " raised " << raised;
+      }
+    }
+  }
+}
+
+TEST_F(QtStackingTest, AWindowWhoseOwnerGoesBelongsToTheMainWindow) {
+  // A window that stayed above another (a horse window) while that one was
+  // up: once it is hidden, the window stays above the main window.
+  TForm from("TUmaForm");
+  from.SetBounds(50, 50, 400, 300);
+  from.Show();
+  SettleWindows();
+  TForm window("TSeisekiForm");
+  window.OwnerWindow = &from;
+  window.SetBounds(100, 100, 200, 120);
+  window.Show();
+  SettleWindows();
+  ASSERT_EQ(Handle(window)->transientParent(), Handle(from));
+  from.Hide();
+  SettleWindows();
+  EXPECT_EQ(Handle(window)->transientParent(), Handle(*main_));
+  RaiseMain();
+  if (StackingKnown()) {
+    EXPECT_TRUE(OnTop(window));
+  }
+}

@@ -176,7 +176,9 @@ class CardSnapshotTest : public DayFileCacheTest {
     files.ForEachSERecord(RaceKey(1), [&](std::string_view rec) { answers.back() += FieldText(rec, SE::Umaban); });
     const std::optional<CardFilesSnapshot> snapshot = files.StopNoting(snapshot_);
     kept = snapshot.has_value();
-    if (snapshot) EXPECT_TRUE(WriteCardFilesSnapshot(snapshot_, *snapshot));
+    if (snapshot) {
+      EXPECT_TRUE(WriteCardFilesSnapshot(snapshot_, *snapshot));
+    }
     return answers;
   }
 

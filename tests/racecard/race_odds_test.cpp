@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -414,6 +416,62 @@ TEST_F(RaceOddsTest, SyntheticOddsSpreadOneHundredUnitsOverTheUnscratchedPartner
     }
     EXPECT_EQ(GouseiUmarenOdds(1, umaren), c.shown);
     EXPECT_EQ(GouseiUmatanOdds(1, umatan), c.shown);
+  }
+}
+
+// The synthetic odds handed out unit by unit, as a bettor would spread 100
+// units: each to the partner paying least so far. The lowest payout in
+// tenths of odds, rounded half up.
+std::int64_t HandedOutTenths(const std::vector<std::int64_t>& partners) {
+  if (partners.empty()) return 0;
+  std::vector<std::int64_t> payouts(partners.size(), 0);
+  for (int unit = 0; unit < 100; ++unit) {
+    std::size_t lowest = 0;
+    for (std::size_t i = 1; i < payouts.size(); ++i) {
+      if (payouts[i] < payouts[lowest]) lowest = i;
+    }
+    payouts[lowest] += partners[lowest] * 10;
+  }
+  std::int64_t lowest = payouts[0];
+  for (const std::int64_t p : payouts) lowest = std::min(lowest, p);
+  return (lowest + 500) / 1000;
+}
+
+// Whether the four shown characters stand for tenths: exact below 100.0,
+// whole from there, "999-" from 1000.0.
+bool ShowsTenths(const std::string& shown, std::int64_t tenths) {
+  if (shown == "999-") return tenths >= 10000;
+  if (shown.find('.') != std::string::npos) return std::stoll(shown) * 10 + (shown.back() - '0') == tenths;
+  return tenths >= 1000 && std::stoll(shown) == tenths / 10;
+}
+
+TEST_F(RaceOddsTest, SyntheticOddsOfWholeFieldsAreThoseOfHandingOutUnitByUnit) {
+  // Fields of every size with odds drawn from narrow and wide ranges, so
+  // that ties, equal odds and a partner holding most units all occur.
+  std::uint64_t seed = 12345;
+  const auto draw = [&seed](std::int64_t below) {
+    seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+    return static_cast<std::int64_t>((seed >> 33) % static_cast<std::uint64_t>(below));
+  };
+  const std::int64_t ranges[] = {5, 40, 400, 5000, 999999};
+  for (int round = 0; round < 300; ++round) {
+    const int runners = 2 + static_cast<int>(draw(17));
+    const std::int64_t range = ranges[round % 5];
+    OpenRace(kKey, runners);
+    ComboArray<kUmarenCount> umaren{};
+    for (int i = 1; i <= runners; ++i) {
+      for (int j = i + 1; j <= runners; ++j) umaren[UmarenIndex(i, j)] = Digits(1 + draw(range), 6);
+    }
+    if (round % 7 == 0) IjouArr[1 + static_cast<int>(draw(runners))] = 1;
+    for (int r = 1; r <= runners; ++r) {
+      std::vector<std::int64_t> partners;
+      for (int i = 1; i <= runners; ++i) {
+        if (i != r && IjouArr[i] == 0) partners.push_back(std::stoll(umaren[UmarenIndex(std::min(r, i), std::max(r, i))]));
+      }
+      const std::string shown = GouseiUmarenOdds(r, umaren);
+      ASSERT_TRUE(ShowsTenths(shown, HandedOutTenths(partners)))
+          << "round " << round << " runner " << r << " shows " << shown << " for " << HandedOutTenths(partners);
+    }
   }
 }
 

@@ -111,9 +111,10 @@ TEST_F(RecentCardsStoreTest, OnlyAHistoryLineOfAStoredDayIsTaken) {
     const char* name;
     int item;
     RecentCardPick pick;
-    std::uint8_t kind, zenjitsu;
-    const char* date;
-    std::int32_t venue, race;
+    // A taken line's card:
+    std::uint8_t kind = 0, zenjitsu = 0;
+    const char* date = "";
+    std::int32_t venue = 0, race = 0;
   } cases[] = {
       {"the hint item", 0, RecentCardPick::kNothing},
       {"a regular day", 1, RecentCardPick::kTaken, 1, 0, "20261206", 2, 4},

@@ -123,11 +123,11 @@ class JikkyouPanelTest : public StartedProgramTest {
   static bool Brownish(ui::TColor c) { return int(c & 0xFF) > int((c >> 16) & 0xFF) + 40; }
 };
 
-TEST_F(JikkyouPanelTest, ItStaysOnTopOnlyWhileItIsTheActiveWindowAndHasNoOwner) {
+TEST_F(JikkyouPanelTest, ItStaysOnTopOnlyWhileItIsTheActiveWindowAndBelongsToTheMainWindow) {
   JikkyouBtnClick();
   ASSERT_TRUE(JikkyouForm->Visible);
   EXPECT_TRUE(JikkyouOpen);
-  EXPECT_EQ(JikkyouForm->OwnerWindow, nullptr);
+  EXPECT_EQ(JikkyouForm->OwnerWindow, MainForm);
   EXPECT_TRUE(JikkyouForm->Active());
   EXPECT_EQ(JikkyouForm->FormStyle, ui::fsStayOnTop);
   MainForm->BringToFront();

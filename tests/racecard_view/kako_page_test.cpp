@@ -110,7 +110,9 @@ TEST_F(KakoPageTest, FoundRowsLightUpAndOpenTheirResult) {
     KakoImgMouseMove(300, c.y);
     EXPECT_EQ(KakoHoverRow, c.hover) << c.y;
     EXPECT_EQ(Kako().Cursor, c.cursor) << c.y;
-    if (c.hover == 0) EXPECT_GT(CountColor(Kako(), JoukenCell(0), ui::RGB(255, 255, 192)), 1000);
+    if (c.hover == 0) {
+      EXPECT_GT(CountColor(Kako(), JoukenCell(0), ui::RGB(255, 255, 192)), 1000);
+    }
     KakoImgClick();
     EXPECT_EQ(opened, c.opened) << c.y;
   }

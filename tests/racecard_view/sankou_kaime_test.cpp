@@ -70,6 +70,8 @@ TEST_F(SankouKaimeTest, TheProgramsViewShowsHintsOrTheSuggestions) {
     ShowSankouKaime();
     EXPECT_EQ(Labels(), c.labels);
     EXPECT_FALSE(Page().NiniKaimeMemo.Visible);
+    EXPECT_FALSE(Page().JishindoHenkouLbl.Visible);
+    EXPECT_FALSE(Page().JishindoHenkouLbl2.Visible);
     EXPECT_TRUE(Page().KaimeKirikaeBtn.Visible);
     EXPECT_TRUE(Page().YInfoLbl.Visible);
     EXPECT_TRUE(Page().NKaimeNyuryokuBtn.Enabled);
@@ -84,6 +86,10 @@ TEST_F(SankouKaimeTest, TheUsersViewShowsTheSavedTicketsOrItsHints) {
   ShowSankouKaime();
   EXPECT_EQ(Labels(), (std::vector<std::string>{"", "", ""}));
   EXPECT_TRUE(Page().NiniKaimeMemo.Visible);
+  EXPECT_TRUE(Page().JishindoHenkouBox.Visible);
+  EXPECT_TRUE(Page().JishindoHenkouLbl.Visible);
+  EXPECT_TRUE(Page().JishindoHenkouLbl2.Visible);
+  EXPECT_EQ(Page().JishindoHenkouLbl.Caption + Page().JishindoHenkouLbl2.Caption, "自信度の変更");
   EXPECT_FALSE(Page().KaimeKirikaeBtn.Visible);
   EXPECT_FALSE(Page().YInfoLbl.Visible);
   EXPECT_FALSE(KaimeExists);
@@ -97,6 +103,39 @@ TEST_F(SankouKaimeTest, TheUsersViewShowsTheSavedTicketsOrItsHints) {
   EXPECT_TRUE(KaimeExists);
   EXPECT_EQ(KaimeSaveLst, (std::vector<std::string>{"101", "馬連　普0307", "10", "○"}));
   EXPECT_EQ(Page().NiniKaimeMemo.Lines.Items(), std::vector<std::string>{"馬連:３－７ ←1,000円【投票済み】"});
+}
+
+// The memo of the user's tickets was two lines high whatever the race: it
+// takes the ground left below the last row, as far as its lines want.
+// The panel's foot stays on the buttons' line.
+TEST_F(SankouKaimeTest, TheUsersTicketsTakeTheGroundBelowTheRows) {
+  std::vector<std::string> file = {"101"};
+  for (int h = 1; h <= 8; ++h) file.insert(file.end(), {"単勝　0" + std::to_string(h), "1", ""});
+  const std::string path = KaimeFilePath();
+  ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
+  ASSERT_TRUE(sys::WriteLines(path, file));
+  const int foot = Page().KaimePnl.Top + Page().KaimePnl.Height;
+  const struct {
+    const char* name;
+    std::uint8_t source;
+    std::int32_t runners;
+    int height;
+  } cases[] = {
+      {"eight tickets, eight runners", kKaimeUser, 8, 8 * 14 + 14},
+      {"sixteen runners leave two rows", kKaimeUser, 16, 2 * 27 + 43},
+      {"a full field", kKaimeUser, 18, 43},
+      {"the program's view", kKaimeTavrin, 8, kKaimePnlHeight},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunnerCount = c.runners;
+    KaimeSource = c.source;
+    ShowSankouKaime();
+    EXPECT_EQ(Page().KaimePnl.Height, c.height);
+    EXPECT_EQ(Page().KaimePnl.Top + Page().KaimePnl.Height, foot);
+    EXPECT_EQ(Page().NiniKaimeMemo.Height, c.height - 6);
+    EXPECT_EQ(Page().JishindoHenkouBox.Top + Page().JishindoHenkouBox.Height, c.height - 2);
+  }
 }
 
 TEST_F(SankouKaimeTest, AProvisionalCardShowsItsHintOnceAndNoEntry) {

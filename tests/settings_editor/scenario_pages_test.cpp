@@ -136,7 +136,7 @@ class ScenarioPagesTest : public StartedProgramTest {
 TEST_F(ScenarioPagesTest, CopiesOfSlotsTwoToFiveTakeOverTheLookOfSlotOne) {
   const auto& defs = ScenarioControlDefs();
   ASSERT_EQ(defs.size(), 135u);
-  for (int slot = 2; slot <= kScenarioSlots; ++slot)
+  for (int slot = 2; slot <= kScenarioSlots; ++slot) {
     for (std::size_t i = 0; i < defs.size(); ++i) {
       SCOPED_TRACE("S" + std::to_string(slot) + defs[i].rest);
       const ui::TControl& one = *tab->Scenario[0][i];
@@ -152,11 +152,18 @@ TEST_F(ScenarioPagesTest, CopiesOfSlotsTwoToFiveTakeOverTheLookOfSlotOne) {
                                        ? &tab->ScenarioSheet(slot)
                                        : tab->Scenario[static_cast<std::size_t>(slot - 1)][defs[i].group];
       EXPECT_EQ(copy.Parent(), parent);
-      if (auto* box = dynamic_cast<const ui::TComboBox*>(&one))
+      if (auto* box = dynamic_cast<const ui::TComboBox*>(&one)) {
         EXPECT_EQ(static_cast<const ui::TComboBox&>(copy).Items.Items(), box->Items.Items());
+      }
     }
+  }
   for (const char* hidden : {"NOmomiBtn", "MOmomiBtn", "KaikataGrp"})
     for (int slot = 1; slot <= kScenarioSlots; ++slot) EXPECT_FALSE(On<ui::TControl>(slot, hidden).Visible);
+  // The paste button of slot 1 tells what it does; the copies take over no hint.
+  const ui::TControl& paste = On<ui::TControl>(1, "PasteBtn");
+  EXPECT_EQ(paste.Hint, "他の展開時の予想設定を取り込みます。他の「予想設定」の設定からも取り込めます。");
+  EXPECT_TRUE(paste.ShowHint);
+  for (int slot = 2; slot <= kScenarioSlots; ++slot) EXPECT_EQ(On<ui::TControl>(slot, "PasteBtn").Hint, "");
 }
 
 TEST_F(ScenarioPagesTest, EveryFlagBoxOfEveryPageFlipsItsOwnFlagOnAPress) {

@@ -230,14 +230,19 @@ TEST_F(DerivedFilesTest, SpecialRegistrationsReplaceByRaceAndDropTheWeeksLine) {
   EXPECT_TRUE(sys::FileExists(PathOf("TK/TKSoutei.dat")));
 }
 
-// A ranking file: the header of the given versions, then one row per name
-// (the first 18 bytes of the name field), retired flag "0".
+// A ranking file: the header of the given versions, then one row per horse
+// (the first 18 bytes of its name field and its id), retired flag "0", no
+// runs, counts or prizes.
 std::string Ranking(const char* rankVersion, const char* shisuVersion, const std::vector<std::string>& horses) {
-  std::string bytes = std::string(rankVersion) + "\r\n" + shisuVersion + "\r\n" + "00003\r\n";
+  const std::string count = std::to_string(horses.size());
+  std::string bytes = std::string(rankVersion) + "\r\n" + shisuVersion + "\r\n" + std::string(5 - count.size(), '0') +
+                      count + "\r\n";
   for (const std::string& horse : horses) {
     std::string row(FieldText(horse, Field{UM::Bamei.pos, 18, FieldKind::kZenText}));
-    row += std::string(160 - row.size(), '0');
-    bytes += row;
+    row += std::string(FieldText(horse, UM::KettoNum)) + "1" + "牡" + std::string(9 + 9 + 5 + 1, '0');
+    for (int run = 0; run < 5; ++run) row += "00000000" + std::string("　") + "0000000";
+    row += std::string(18, '0');
+    bytes += row + "\r\n";
   }
   return bytes;
 }
@@ -260,7 +265,7 @@ TEST_F(DerivedFilesTest, RetiredHorsesAreFlaggedInTheirRanking) {
       {"name not ranked", rows, Horse("2019100004", "ナニヌネノ"), rows},
       {"matched on the first 18 bytes", Ranking("102", "100", {second, Horse("2019100005", "アイウエオカキクケサ")}),
        first, [&] {
-         std::string flagged = Ranking("102", "100", {second, first});
+         std::string flagged = Ranking("102", "100", {second, Horse("2019100005", "アイウエオカキクケサ")});
          flagged[17 + 160 + 54] = '1';
          return flagged;
        }()},

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@ struct Person {
   const char* birth = "19900615";
   int lastYearWins = 0;
   const char* del = "0";
+  std::array<int, 4> jump{};  // the own-year block of jump races
 };
 
 std::string Counts(int a, int b, int c, int d) {
@@ -40,7 +42,7 @@ std::string Ks(const Person& p) {
       .SetZen(KS::ChokyosiRyakusyo, std::string(p.tozai) == "2" ? "矢作" : "")
       .SetZen(KS::Syotai, std::string(p.tozai) == "4" ? "フランス" : "")
       .Set(KS::ChakuKaisuHeichi.At(1), Counts(p.wins, p.seconds, p.thirds, p.others))
-      .Set(KS::ChakuKaisuSyogai.At(1), Counts(0, 0, 0, 0))
+      .Set(KS::ChakuKaisuSyogai.At(1), Counts(p.jump[0], p.jump[1], p.jump[2], p.jump[3]))
       .Set(KS::ChakuKaisuHeichi.At(2), Counts(p.lastYearWins, 0, 0, 1))
       .Build();
 }
@@ -132,6 +134,29 @@ TEST_F(LeadingTableTest, RatesAndAges) {
   EXPECT_EQ(t.entries[1].age, "？");
   EXPECT_EQ(t.entries[0].winRate, "01250");
   EXPECT_EQ(t.entries[0].fukuRate, "03750");
+}
+
+// Wins and placings over jumps count with those on the flat: the rank, the
+// wins and the three rates of a jockey who rides both.
+TEST_F(LeadingTableTest, JumpPlacingsCountWithFlatOnes) {
+  Person both{"00001", "障害兼騎手", "1", 3, 1, 0, 4};
+  both.jump = {2, 1, 1, 0};
+  File(2025, {{"00002", "平地専騎手", "1", 4, 0, 0, 8}, both});
+  const LeadingTable t = ComputeLeading(LeadingKind::kKishu, false, 2025, "20260110");
+  ASSERT_EQ(t.entries.size(), 2u);
+  const LeadingEntry& e = t.entries[0];
+  EXPECT_EQ(e.code, "00001");  // 5 wins ahead of 4
+  EXPECT_EQ(e.wins, 5);
+  EXPECT_EQ(e.seconds, 2);
+  EXPECT_EQ(e.thirds, 1);
+  EXPECT_EQ(e.others, 4);
+  EXPECT_EQ(e.winRate, "04167");     // 5 of 12
+  EXPECT_EQ(e.rentaiRate, "05833");  // 7 of 12
+  EXPECT_EQ(e.fukuRate, "06667");    // 8 of 12
+  const std::vector<LeadingRow> rows = LeadingRows(t, 1, false);
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].cells[0], "  １");
+  EXPECT_EQ(rows[1].code, "00002");
 }
 
 TEST_F(LeadingTableTest, TableIsBoundedAndSaysSo) {

@@ -307,7 +307,9 @@ TEST(RaceIndexDamage, WhatIsNoEntryIsFoundWhereItStands) {
     SCOPED_TRACE(c.name);
     const std::optional<RaceIndexDamage> damage = FindRaceIndexDamage(c.bytes);
     EXPECT_EQ(damage ? damage->entry : 0u, c.entry);
-    if (damage) EXPECT_FALSE(damage->reason.empty());
+    if (damage) {
+      EXPECT_FALSE(damage->reason.empty());
+    }
   }
 }
 
@@ -335,7 +337,9 @@ TEST_F(BackfillTest, DamagedIndexFilesAreNeverTakenAsEntries) {
     for (std::size_t at = 0; at < read.entries.size(); at += kRaceIndexEntrySize) {
       const std::string_view entry = std::string_view(read.entries).substr(at, kRaceIndexEntrySize);
       EXPECT_TRUE(IsRaceKey(entry.substr(0, kRaceIndexKeySize))) << entry;
-      if (at > 0) EXPECT_LT(std::string_view(read.entries).substr(at - kRaceIndexEntrySize, kRaceIndexEntrySize), entry);
+      if (at > 0) {
+        EXPECT_LT(std::string_view(read.entries).substr(at - kRaceIndexEntrySize, kRaceIndexEntrySize), entry);
+      }
     }
   }
 }
@@ -420,7 +424,9 @@ TEST_F(BatchTest, BatchesWriteTheBytesOfInsertingEachEntryOnItsOwn) {
       EXPECT_EQ(IndexFiles(), expected) << hold;
       for (const auto& [file, bytes] : before) ASSERT_TRUE(sys::WriteWholeFile(Path(file), bytes));
       for (const auto& [file, bytes] : IndexFiles())
-        if (!before.count(file)) ASSERT_TRUE(sys::DeleteFile(Path(file)));
+        if (!before.count(file)) {
+          ASSERT_TRUE(sys::DeleteFile(Path(file)));
+        }
     }
   }
 }

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/core/core_fixture.h"
+#include "tests/core/open_faults.h"
 
 namespace tavrin {
 namespace {
@@ -168,8 +170,11 @@ TEST_F(WatchFileTest, AFailedWriteSaysSoAndLeavesTheFileWhole) {
   const std::string before = Bytes(2025);
   // The file's place taken by a folder: it cannot be replaced.
   ASSERT_TRUE(sys::ForceDirectories(Path(2024)));
-  EXPECT_EQ(RegisterNeraiumaRecord(YosouDir, kYear, Rec("2024050405021011", "2021100001")).result,
-            NeraiumaResult::kFailed);
+  const NeraiumaWrite w = RegisterNeraiumaRecord(YosouDir, kYear, Rec("2024050405021011", "2021100001"));
+  EXPECT_EQ(w.result, NeraiumaResult::kFailed);
+  EXPECT_EQ(w.status.kind, FileStatus::kWriteFailed);
+  EXPECT_EQ(w.status.path, Path(2024));
+  EXPECT_NE(w.status.errorNumber, 0);
   // A folder in the way of the watch folder: nothing can be created.
   ASSERT_TRUE(sys::RemoveDir(Path(2024)));
   EXPECT_EQ(Bytes(2025), before);
@@ -178,6 +183,98 @@ TEST_F(WatchFileTest, AFailedWriteSaysSoAndLeavesTheFileWhole) {
   ASSERT_TRUE(sys::WriteWholeFile(other + "/Neraiuma", "not a folder"));
   EXPECT_EQ(RegisterNeraiumaRecord(other, kYear, Rec("2025050405021011", "2021100001")).result,
             NeraiumaResult::kFailed);
+}
+
+TEST_F(WatchFileTest, ADamagedFileGivesItsWholeRecordsAndSaysWhere) {
+  const std::string r1 = NeraiumaRecordBytes(Rec("2026050405021011", "2022100001", "Ａ", "末脚"));
+  const std::string r2 = NeraiumaRecordBytes(Rec("2026061205021011", "2022100002", "Ｂ", "先行"));
+  const std::string r3 = NeraiumaRecordBytes(Rec("2026062005021011", "2022100003", "Ｃ"));
+  const auto with = [](std::string rec, std::size_t at, const std::string& bytes) { return rec.replace(at, 1, bytes); };
+  struct Case {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> ids;  // the records handed back
+    std::string damage;            // the start of what is told; empty: sound
+  };
+  const Case cases[] = {
+      {"sound", "100\r\n" + r1 + r2 + r3, {"2022100001", "2022100002", "2022100003"}, ""},
+      // The records behind a stray byte are found again at their line breaks.
+      {"a stray byte before the second record", "100\r\n" + r1 + "X" + r2 + r3, {"2022100001", "2022100002", "2022100003"},
+       "2件目の登録が正しくありません。"},
+      {"a stray byte inside the first record", "100\r\n" + with(r1, 20, "99") + r2 + r3,
+       {"2022100002", "2022100003"}, "1件目の登録が正しくありません。"},
+      {"a byte lost in the second record", "100\r\n" + r1 + with(r2, 40, "") + r3, {"2022100001", "2022100003"},
+       "2件目の登録が正しくありません。"},
+      {"a header of another version", "101\r\n" + r1 + r2, {"2022100001", "2022100002"},
+       "先頭の行が「100」ではありません。"},
+      {"a letter in a race key", "100\r\n" + with(r1, 3, "X") + r2, {"2022100002"}, "1件目の登録が正しくありません。"},
+      {"a month 13 in a stop date", "100\r\n" + r1 + with(r2, 20, "3") + r3, {"2022100001", "2022100003"},
+       "2件目の登録が正しくありません。"},
+      {"a NUL in a comment", "100\r\n" + r1 + with(r2, 60, std::string(1, '\0')), {"2022100001"},
+       "2件目の登録が正しくありません。"},
+      {"a half character at the end of a name", "100\r\n" + with(with(r1, 50, " "), 51, "\x83"), {},
+       "1件目の登録が正しくありません。"},
+      {"a rank no dialog gives", "100\r\n" + with(with(r1, 54, "Ｄ"), 56, ""), {}, "1件目の登録が正しくありません。"},
+      {"a torn last record", "100\r\n" + r1 + r2.substr(0, 50), {"2022100001"}, "2件目の登録が正しくありません。"},
+      {"two damaged places", "100\r\n" + r1.substr(1) + r2 + "?" + r3, {"2022100002", "2022100003"},
+       "1件目の登録が正しくありません（ほか1か所）。"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const NeraiumaYear y = ParseNeraiumaYear(c.bytes, "Nerai2026.dat", 2026);
+    std::vector<std::string> ids;
+    for (const NeraiumaRecord& r : y.records) ids.push_back(r.horseId);
+    EXPECT_EQ(ids, c.ids);
+    EXPECT_EQ(y.status.kind, c.damage.empty() ? FileStatus::kOk : FileStatus::kDamaged);
+    EXPECT_EQ(y.status.damage.substr(0, c.damage.size()), c.damage);
+    if (!c.damage.empty()) {
+      EXPECT_NE(y.status.damage.find("正しく読めた" + std::to_string(c.ids.size()) + "件の登録だけを使います"),
+                std::string::npos);
+    }
+  }
+}
+
+TEST_F(WatchFileTest, AnEditOfADamagedFileKeepsItFirstAndWritesTheWholeRecords) {
+  const NeraiumaRecord a = Rec("2025050405021011", "2021100001", "Ａ"), b = Rec("2025061205021011", "2021100002");
+  const std::string damaged = "100\r\n" + NeraiumaRecordBytes(a) + "X" + NeraiumaRecordBytes(b);
+  ASSERT_TRUE(sys::ForceDirectories(YosouDir + "/Neraiuma"));
+  ASSERT_TRUE(sys::WriteWholeFile(Path(2025), damaged));
+  // Reading leaves it as it is.
+  EXPECT_EQ(ReadNeraiumaYear(YosouDir, 2025).status.kind, FileStatus::kDamaged);
+  EXPECT_EQ(Bytes(2025), damaged);
+  const NeraiumaRecord c = Rec("2025070105021011", "2021100003", "Ｓ");
+  const NeraiumaWrite w = RegisterNeraiumaRecord(YosouDir, kYear, c);
+  EXPECT_EQ(w.result, NeraiumaResult::kDone);
+  EXPECT_EQ(w.keptCopies, std::vector<std::string>{Path(2025) + ".damaged"});
+  EXPECT_EQ(sys::ReadWholeFile(Path(2025) + ".damaged"), damaged);
+  EXPECT_EQ(Bytes(2025), "100\r\n" + NeraiumaRecordBytes(a) + NeraiumaRecordBytes(b) + NeraiumaRecordBytes(c));
+  EXPECT_EQ(ReadNeraiumaYear(YosouDir, 2025).status.kind, FileStatus::kOk);
+  // Damaged again later: the first copy stays, the second goes beside it.
+  ASSERT_TRUE(sys::WriteWholeFile(Path(2025), damaged));
+  const NeraiumaWrite again = SetNeraiumaStop(YosouDir, kYear, 2025, "2021100002", "20260301", false);
+  EXPECT_EQ(again.keptCopies, std::vector<std::string>{Path(2025) + ".damaged2"});
+  EXPECT_EQ(sys::ReadWholeFile(Path(2025) + ".damaged"), damaged);
+  EXPECT_EQ(Summary(2025), (std::vector<std::string>{"20250504 2021100001 Ａ 00000000", "20250612 2021100002 Ｂ 20260301"}));
+}
+
+TEST_F(WatchFileTest, AFileThatCannotBeReadIsToldAsARead) {
+  Put(2025, {Rec("2025050405021011", "2021100001")});
+  const std::string before = Bytes(2025);
+  {
+    test::OpenFault fault(test::ReadingFrom(Path(2025)), EIO);
+    const NeraiumaYear y = ReadNeraiumaYear(YosouDir, 2025);
+    EXPECT_EQ(y.status.kind, FileStatus::kReadFailed);
+    EXPECT_EQ(y.status.errorNumber, EIO);
+    EXPECT_TRUE(y.records.empty());
+    for (const NeraiumaWrite& w : {RegisterNeraiumaRecord(YosouDir, kYear, Rec("2025060105021011", "2021100002")),
+                                   DeleteNeraiumaRecord(YosouDir, 2025, "2021100001", "20250504")}) {
+      EXPECT_EQ(w.result, NeraiumaResult::kFailed);
+      EXPECT_EQ(w.status.kind, FileStatus::kReadFailed);
+      EXPECT_EQ(w.status.errorNumber, EIO);
+    }
+    EXPECT_EQ(LoadNeraiumaIds(YosouDir, kYear).size(), 1u);
+  }
+  EXPECT_EQ(Bytes(2025), before);
 }
 
 TEST_F(WatchFileTest, ARegistrationWithoutARaceIsListedWithThisYear) {

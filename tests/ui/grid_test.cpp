@@ -98,6 +98,29 @@ TEST_F(GridTest, MouseToCellAndUserClickOnFixedCellDoesNotSelect) {
   EXPECT_EQ(g.Row(), 3);
 }
 
+TEST_F(GridTest, AUserClickOnACellOutOfViewScrollsToItFirst) {
+  TStringGrid& g = form->Grid;
+  int clicks = 0, scrolls = 0;
+  g.OnClick = [&] { ++clicks; };
+  g.OnTopLeftChanged = [&] { ++scrolls; };
+  // Row 15 lies below the three rows shown, column 8 right of the four.
+  ut::Select(g, 8, 15);
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(g.Row(), 15);
+  EXPECT_EQ(g.Col(), 8);
+  EXPECT_EQ(g.TopRow(), 13);
+  EXPECT_GE(scrolls, 1);
+  // Clicked again, the same cell clicks again without moving.
+  ut::Select(g, 8, 15);
+  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(g.TopRow(), 13);
+  // Back above the rows shown.
+  ut::Select(g, 2, 1);
+  EXPECT_EQ(g.TopRow(), 1);
+  EXPECT_EQ(g.Row(), 1);
+  EXPECT_EQ(clicks, 3);
+}
+
 TEST_F(GridTest, ResizingKeepsCells) {
   TStringGrid& g = form->Grid;
   g.SetCells(2, 3, "馬");

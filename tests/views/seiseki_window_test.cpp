@@ -199,7 +199,9 @@ TEST_F(SeisekiWindowTest, DamagedRaceDayFilesAreNamedAndLeaveNothingShown) {
       ShowSeisekiForm(kKey, "", "", 0, 0);
     }
     EXPECT_EQ(script.Pending(), 0u);
-    if (!c.box.empty()) EXPECT_EQ(shown, (std::vector<std::string>{c.box[0] + path, c.box[1]}));
+    if (!c.box.empty()) {
+      EXPECT_EQ(shown, (std::vector<std::string>{c.box[0] + path, c.box[1]}));
+    }
     EXPECT_EQ(Cell(0, 1), c.firstRow);
     if (c.payout) {
       ASSERT_GE(SeisekiForm->HaitouMemo.Lines.Count(), 4);

@@ -1,6 +1,7 @@
 #include "ui/qt/qt_host.h"
 
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStyle>
@@ -9,6 +10,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QTranslator>
+#include <QWindow>
 
 #include <algorithm>
 #include <chrono>
@@ -145,7 +147,10 @@ void QtHost::FormShown(TForm& form) {
 }
 
 void QtHost::FormHidden(TForm& form) {
-  if (QtFormWindow* window = windowOf(form)) window->hide();
+  QtFormWindow* window = windowOf(form);
+  if (!window) return;
+  window->hide();
+  adoptOwnedOf(window);
 }
 
 void QtHost::FormDestroyed(TForm& form) {
@@ -153,7 +158,9 @@ void QtHost::FormDestroyed(TForm& form) {
   if (it == m_windows.end()) return;
   QtFormWindow* window = it->second;
   m_windows.erase(it);
+  m_raised.erase(std::remove(m_raised.begin(), m_raised.end(), window), m_raised.end());
   if (m_expectedActive == window) m_expectedActive = nullptr;
+  adoptOwnedOf(window);
   window->forget();
   discard(window);
 }
@@ -167,7 +174,10 @@ void QtHost::Sync() {
     for (auto& [form, window] : m_windows) {
       if (!window->form()) continue;
       if (!form->Visible) {
-        if (window->isVisible()) window->hide();
+        if (window->isVisible()) {
+          window->hide();
+          adoptOwnedOf(window);
+        }
         continue;
       }
       try {
@@ -188,8 +198,47 @@ void QtHost::Activate(TForm& form) {
   if (!window || !window->isVisible()) return;
   FlagGuard syncing(m_syncing);
   expectActivation(window);
-  window->raise();
+  raiseWithOwned(window);
   window->activateWindow();
+}
+
+void QtHost::raiseWithOwned(QtFormWindow* window) {
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+  const auto above = [window](const QtFormWindow* w) {
+    if (w == window || !w->isVisible() || w->isMinimized() || !w->windowHandle()) return false;
+    for (const QWindow* up = w->windowHandle()->transientParent(); up; up = up->transientParent())
+      if (up == window->windowHandle()) return true;
+    return false;
+  };
+  std::vector<QtFormWindow*> order = m_raised;
+  order.erase(std::remove(order.begin(), order.end(), window), order.end());
+  order.insert(order.begin(), window);
+  for (auto& [form, w] : m_windows)
+    if (std::find(order.begin(), order.end(), w) == order.end()) order.push_back(w);
+  std::vector<QtFormWindow*> raised;
+  for (QtFormWindow* w : order) {
+    if (w != window && !above(w)) continue;
+    w->raise();
+    raised.push_back(w);
+  }
+  // The windows raised now lie on top, in this order.
+  m_raised.erase(std::remove_if(m_raised.begin(), m_raised.end(),
+                                [&raised](QtFormWindow* w) {
+                                  return std::find(raised.begin(), raised.end(), w) != raised.end();
+                                }),
+                 m_raised.end());
+  m_raised.insert(m_raised.end(), raised.begin(), raised.end());
+}
+
+void QtHost::adoptOwnedOf(const QtFormWindow* window) {
+  const QWindow* gone = window->windowHandle();
+  if (!gone) return;
+  for (auto& [form, w] : m_windows) {
+    if (w == window || !w->isVisible() || !w->windowHandle() || w->windowHandle()->transientParent() != gone)
+      continue;
+    QtFormWindow* owner = w->ownerWindow();
+    w->windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
+  }
 }
 
 void QtHost::expectActivation(QtFormWindow* window) {

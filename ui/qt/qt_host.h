@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "ui/host.h"
 
@@ -100,6 +101,15 @@ class QtHost : public Host {
   void expectActivation(QtFormWindow* window);
   // Whether a native activation of the window is the user's.
   bool userActivation(QtFormWindow* window);
+  // Raises the window, then every shown window that stays above it (its
+  // transient parent is the window, or such a window), in the order they
+  // were raised before: owned windows stay over their owner also where no
+  // window manager keeps them there. Nothing on the offscreen platform,
+  // which keeps no stacking order.
+  void raiseWithOwned(QtFormWindow* window);
+  // The shown windows that stayed above window, now hidden or gone, get the
+  // owner they would get if shown now (the main window when no other).
+  void adoptOwnedOf(const QtFormWindow* window);
 
   std::unique_ptr<QtApplication> m_app;
   struct Printers;  // the printer the print dialog set up
@@ -107,6 +117,7 @@ class QtHost : public Host {
   struct AwakeHolds;  // the descriptors and helper processes held
   std::unique_ptr<AwakeHolds> m_awake;
   std::unordered_map<const TForm*, QtFormWindow*> m_windows;
+  std::vector<QtFormWindow*> m_raised;  // the windows, the one raised last at the end
   std::unique_ptr<Discarded> m_discarded;
   QtMenuTree* m_popup = nullptr;  // the popup menu being run
   const QtFormWindow* m_expectedActive = nullptr;

@@ -218,6 +218,8 @@ void SyncEdit(QtBinding& b) {
   auto& e = static_cast<TEdit&>(*b.control);
   auto* q = static_cast<QLineEdit*>(b.widget.data());
   SetText(b, e.Text(), [q](const QString& t) { q->setText(t); });
+  if (b.selectAll && *b.selectAll != e.SelectAllCount() && e.AllSelected()) q->selectAll();
+  b.selectAll = e.SelectAllCount();
   if (q->isReadOnly() != e.ReadOnly) q->setReadOnly(e.ReadOnly);
   const auto echo = e.PasswordChar ? QLineEdit::Password : QLineEdit::Normal;
   if (q->echoMode() != echo) q->setEchoMode(echo);

@@ -49,6 +49,7 @@ struct QtBinding {
   std::optional<std::uint64_t> items;    // TStrings::Version of the items shown
   std::optional<std::uint64_t> picture;  // glyph version (speed buttons)
   std::optional<int> topIndex;
+  std::optional<std::uint64_t> selectAll;  // edits: TEdit::SelectAllCount applied
   int textWidth = -1;  // labels: native width of the caption; -1 = to measure
   std::vector<std::pair<std::string, bool>> tabs;  // page captions and TabVisible
 };

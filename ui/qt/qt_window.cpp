@@ -6,6 +6,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QWindow>
 
 #include <algorithm>
@@ -121,6 +122,15 @@ void QtFormWindow::userFocused(QtBinding& binding) {
 
 int QtFormWindow::menuBarHeight() const { return m_menuBar ? m_menuBar->sizeHint().height() : 0; }
 
+int QtFormWindow::scrollBarAllowance() const {
+  const TForm& form = *m_form;
+  const TPoint extent = form.ScrollExtent();
+  if (extent.Y <= form.ClientHeight() || extent.X > form.ClientWidth() || isMaximized()) return 0;
+  const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, m_scroll);
+  // The client area and the bar fit; the frame may reach past the edges.
+  return Screen && form.ClientWidth() + bar <= Screen->Width() ? bar : 0;
+}
+
 void QtFormWindow::layoutChildren() {
   const int top = menuBarHeight();
   if (m_menuBar) m_menuBar->setGeometry(0, 0, width(), top);
@@ -157,7 +167,7 @@ QWidget* QtFormWindow::bottomBarClient() {
 
 void QtFormWindow::syncExtent() {
   // The client widget covers the viewport and whatever the controls span beyond it.
-  const QSize viewport(width(), std::max(height() - menuBarHeight(), 0));
+  const QSize viewport(width() - m_allowance, std::max(height() - menuBarHeight(), 0));
   const QSize size = viewport.expandedTo(m_extent);
   if (m_client->size() != size) m_client->resize(size);
 }
@@ -230,11 +240,16 @@ void QtFormWindow::syncFrame() {
   }
   if (m_menu) m_menu->sync();
   const bool fixed = !Sizeable(form);
-  const QRect frame(form.Left, form.Top, std::max(form.ClientWidth(), 1),
+  const int allowance = scrollBarAllowance();
+  // A window widened by the bar moves left as far as the screen needs.
+  const int left =
+      allowance ? std::max(std::min(form.Left, Screen->Width() - form.ClientWidth() - allowance), 0) : form.Left;
+  const QRect frame(left, form.Top, std::max(form.ClientWidth(), 1) + allowance,
                     std::max(form.ClientHeight(), 1) + menuBarHeight());
   if (m_frame != frame || m_fixedSize != fixed) {
     m_frame = frame;
     m_fixedSize = fixed;
+    m_allowance = allowance;
     if (fixed) {
       setFixedSize(frame.size());
     } else {
@@ -392,8 +407,7 @@ void QtFormWindow::present() {
     // stacking order, which may lie under windows raised since: it comes to
     // the top, as a window shown for the first time does.
     m_host.expectActivation(this);
-    // Qt's offscreen platform keeps no stacking order (and says so).
-    if (QGuiApplication::platformName() != QLatin1String("offscreen")) raise();
+    m_host.raiseWithOwned(this);
     activateWindow();
   }
 }
@@ -431,7 +445,7 @@ void QtFormWindow::resizeEvent(QResizeEvent* event) {
   layoutChildren();
   TForm* form = m_form;
   if (!form || m_host.m_syncing || !isVisible() || isMinimized()) return;
-  const int clientWidth = width(), clientHeight = height() - menuBarHeight();
+  const int clientWidth = width() - m_allowance, clientHeight = height() - menuBarHeight();
   if (clientWidth == form->ClientWidth() && clientHeight == form->ClientHeight()) return;
   if (m_frame) m_frame->setSize(size());
   userAction(form, [form, clientWidth, clientHeight] {

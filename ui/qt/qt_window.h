@@ -79,6 +79,11 @@ class QtFormWindow : public QWidget {
   void prune();
   void syncFocus();
   int menuBarHeight() const;
+  // The width the window takes beyond its client area for the vertical
+  // scroll bar of a client area cut shorter than what it shows (a window
+  // taller than the screen), so that the bar covers none of it; 0 when
+  // none is needed or the screen has no room beside the window.
+  int scrollBarAllowance() const;
   void layoutChildren();
   void syncExtent();
   // The client top (model coordinates) of the form's own controls aligned
@@ -110,6 +115,7 @@ class QtFormWindow : public QWidget {
   std::optional<QRect> m_frame;  // Left, Top, client width, client height shown
   std::optional<Qt::WindowFlags> m_flags;
   std::optional<bool> m_fixedSize;
+  int m_allowance = 0;  // scrollBarAllowance() of the frame shown
 };
 
 }  // namespace ui

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -63,6 +64,9 @@ struct VersionCase {
   std::int32_t found;      // NewVersionNo after the title window
   const char* announced;   // the announcement's second line; nullptr for none
 };
+// A case prints as its name, so that the test's name stays the same from
+// build to build.
+void PrintTo(const VersionCase& c, std::ostream* os) { *os << c.name; }
 
 class TitleVersionTest : public TitleFormTest, public ::testing::WithParamInterface<VersionCase> {};
 
@@ -149,6 +153,7 @@ struct CloseCase {
   std::uint32_t openFor;  // after the window shows, still open this long
   std::uint32_t closedBy; // and closed this much later
 };
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.name; }
 
 class TitleCloseTest : public TitleFormTest, public ::testing::WithParamInterface<CloseCase> {};
 
@@ -182,6 +187,7 @@ struct BodyCase {
   const char* html;
   const char* body;
 };
+void PrintTo(const BodyCase& c, std::ostream* os) { *os << c.name; }
 
 class BodyHtmlTest : public ::testing::TestWithParam<BodyCase> {};
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -19,6 +21,7 @@
 #include "core/wait_form.h"
 #include "prediction/pace_prediction.h"
 #include "prediction/pace_scenario.h"
+#include "racecard/day_file_cache.h"
 #include "racecard/jockey_stats.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
@@ -26,6 +29,7 @@
 #include "store/import_state_machine.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
+#include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/local_data_service.h"
 #include "sys/whole_file.h"
@@ -534,17 +538,25 @@ TEST(TrackCodeTest, SurfaceAndGoingOfTrackCodes) {
   }
 }
 
-// A special-registration week of one race with 300 nominees and no store.
+// A special-registration week of one race with 300 nominees; the store
+// (empty unless a test writes to it) in a folder of its own.
 class SpecialRegistrationCardTest : public ::testing::Test {
  protected:
+  static constexpr char kRaceKey[] = "2024060205030211";
+
   void SetUp() override {
     ui::Init(host_);
     ResetRaceDayState();
     ResetRaceCardState();
     waitForm_ = std::make_unique<TWaitForm>();
     WaitForm = waitForm_.get();
+    savedJraDataDir_ = JraDataDir;
+    JraDataDir = store_.Path();
+    ClearDayFileCache();
   }
   void TearDown() override {
+    ClearDayFileCache();
+    JraDataDir = savedJraDataDir_;
     ResetRaceDayState();
     ResetRaceCardState();
     WaitForm = nullptr;
@@ -557,34 +569,41 @@ class SpecialRegistrationCardTest : public ::testing::Test {
     return RecordBuilder("TK").SetZen(TK::UmaBamei.At(1), name).Build().substr(
         TK::UmaBamei.At(1).pos - 1, 36);
   }
+  // The week's one special registration, of the race kRaceKey, as the
+  // loaded day's records; the card shows it.
+  static void LoadRegistration() {
+    RecordBuilder b("TK", '1');
+    b.Set(TK::RaceKey, kRaceKey).Set(TK::Kyori, 2000).Set(TK::TrackCD, "11");
+    b.Set(TK::TorokuTosu, 300);
+    for (int n = 1; n <= 300; ++n) {
+      b.Set(TK::UmaNum.At(n), n)
+          .Set(TK::UmaKettoNum.At(n), "2021" + Digits(n, 6))
+          .SetZen(TK::UmaBamei.At(n), Name(n))
+          .Set(TK::UmaSexCD.At(n), 1)
+          .Set(TK::UmaTozaiCD.At(n), 1)
+          .Set(TK::UmaFutan.At(n), 570);
+    }
+    CardKind = kCardExpected;
+    CardHiduke = "20240602";
+    DayRAText = b.Build();
+    ASSERT_EQ(DayRAText.size(), static_cast<std::size_t>(TK::kLength));
+    RAOffsetTbl[1][1] = 0;
+    CardKeibajou = 1;
+    CardRace = 1;
+  }
 
   ui::HeadlessHost host_;
   std::unique_ptr<TWaitForm> waitForm_;
+  sys::test::TempDir store_;
+  std::string savedJraDataDir_;
 };
 
 TEST_F(SpecialRegistrationCardTest, NomineesFillAllButTheExpectedRunnersAtMostEighteenRows) {
-  RecordBuilder b("TK", '1');
-  b.Set(TK::RaceKey, "2024060205030211").Set(TK::Kyori, 2000).Set(TK::TrackCD, "11");
-  b.Set(TK::TorokuTosu, 300);
-  for (int n = 1; n <= 300; ++n) {
-    b.Set(TK::UmaNum.At(n), n)
-        .Set(TK::UmaKettoNum.At(n), "2021" + Digits(n, 6))
-        .SetZen(TK::UmaBamei.At(n), Name(n))
-        .Set(TK::UmaSexCD.At(n), 1)
-        .Set(TK::UmaTozaiCD.At(n), 1)
-        .Set(TK::UmaFutan.At(n), 570);
-  }
-  CardKind = kCardExpected;
-  CardHiduke = "20240602";
-  DayRAText = b.Build();
-  ASSERT_EQ(DayRAText.size(), static_cast<std::size_t>(TK::kLength));
-  RAOffsetTbl[1][1] = 0;
+  ASSERT_NO_FATAL_FAILURE(LoadRegistration());
   // Eighteen expected names: one names no nominee and is skipped.
   for (int line = 0; line < 18; ++line) {
     TKSouteiText += Padded(line == 3 ? "イナイウマ" : Name(300 - line));
   }
-  CardKeibajou = 1;
-  CardRace = 1;
   MakeShutsuba(kCardForDisplay);
 
   EXPECT_EQ(EntryCount, 300);
@@ -605,6 +624,29 @@ TEST_F(SpecialRegistrationCardTest, NomineesFillAllButTheExpectedRunnersAtMostEi
   EXPECT_EQ(RaceHassou, "００００");
   EXPECT_EQ(UmaKigouText1Arr[4], "［？］");
   EXPECT_EQ(CardUMOffset[4], -1);
+  // Before the entries are out the store has no record of the race: no prizes.
+  EXPECT_EQ(RaceHonShoukin, (std::array<std::int32_t, 6>{}));
+  EXPECT_EQ(RaceShoukinKei, (std::array<std::int32_t, 6>{}));
+}
+
+TEST_F(SpecialRegistrationCardTest, TheRacesOwnRecordGivesThePrizesOnceTheEntriesAreOut) {
+  // Thursday's entries: the race record of the registered race, with its
+  // prizes (one of them changed since), and another race of the day.
+  RecordBuilder race("RA", '1');
+  race.Set(RA::RaceKey, kRaceKey);
+  for (int i = 1; i <= 5; ++i) race.Set(RA::Honsyokin.At(i), 10000 * (6 - i));
+  race.Set(RA::HonsyokinBefore.At(2), 45000);
+  for (int i = 1; i <= 3; ++i) race.Set(RA::Fukasyokin.At(i), 100 * i);
+  RecordBuilder other("RA", '1');
+  other.Set(RA::RaceKey, "2024060205030210").Set(RA::Honsyokin.At(1), 999);
+  const std::string path = DayFilePath(JraDataDir, "RA", "20240602", "05");
+  ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
+  ASSERT_TRUE(sys::WriteWholeFile(path, other.Build() + race.Build()));
+  ASSERT_NO_FATAL_FAILURE(LoadRegistration());
+  MakeShutsuba(kCardForDisplay);
+  EXPECT_EQ(EntryCount, 300);
+  EXPECT_EQ(RaceHonShoukin, (std::array<std::int32_t, 6>{0, 50000, 45000, 30000, 20000, 10000}));
+  EXPECT_EQ(RaceShoukinKei, (std::array<std::int32_t, 6>{0, 50100, 45200, 30300, 20000, 10000}));
 }
 
 }  // namespace

@@ -346,6 +346,14 @@ TEST_F(RaceDayLoadingTest, VenuesAndRacesOfARegularDayFollowTheirLimitsAndDefaul
        {"05", "06", "08", "01"}, {2, 1, 1, 1}, {1, 1, 1, 1},
        {"読み込めるのは４場、１場につき３６レース", "までのため、次のレースは出馬表に入りませんでした。",
         "　阪神　１レース", "　函館　１レース"}},
+      {"a venue whose races were all deleted is none, nor a local racecourse",
+       [&] {
+         std::vector<std::string> r = {RA_(date, "01", 1, 0, 1, '0'), RA_(date, "01", 2, 0, 1, '0'), RA_(date, "30", 1, 0)};
+         for (const char* jyo : {"06", "05"})
+           for (int n = 1; n <= 16; ++n) r.push_back(RA_(date, jyo, n, 0));
+         return r;
+       }(),
+       {"05", "06"}, {16, 16}, {15, 15}, {}},
       {"a venue with 37 races keeps 36", races("05", 37, 1000), {"05"}, {36}, {12},
        {"読み込めるのは４場、１場につき３６レース", "までのため、次のレースは出馬表に入りませんでした。",
         "　東京　１レース"}},
@@ -367,6 +375,15 @@ TEST_F(RaceDayLoadingTest, VenuesAndRacesOfARegularDayFollowTheirLimitsAndDefaul
       EXPECT_EQ(KaisaiJyoCD[v], c.venues[v - 1]);
       EXPECT_EQ(KaisaiRaceCount[v], c.counts[v - 1]);
       EXPECT_EQ(KaisaiDefRace[v], c.defaults[v - 1]);
+    }
+    // Where a load puts a racecourse is told without loading the day.
+    const std::string day = sys::ReadWholeFile(DayFilePath(JraDataDir, "RA", date, "01")).value_or("");
+    for (const std::string& rec : c.records) {
+      const std::string jyo(FieldText(rec, RA::JyoCD));
+      const auto at = std::find(c.venues.begin(), c.venues.end(), jyo);
+      EXPECT_EQ(DayVenueOfRace(day, jyo),
+                at == c.venues.end() ? std::nullopt : std::optional<std::int32_t>(at - c.venues.begin() + 1))
+          << jyo;
     }
   }
 }

@@ -240,7 +240,9 @@ class IndexBackfillWorldTest : public StartedProgramTest {
       const std::string dir = JraDataDir + "/" + folder;
       for (const std::string& name : sys::ListFiles(dir)) {
         files[folder + "/" + name] = sys::ReadWholeFile(dir + "/" + name).value_or("?");
-        if (take) EXPECT_TRUE(sys::DeleteFile(dir + "/" + name));
+        if (take) {
+          EXPECT_TRUE(sys::DeleteFile(dir + "/" + name));
+        }
       }
     }
     return files;
