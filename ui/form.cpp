@@ -119,19 +119,7 @@ void TForm::FitScreen() {
   if (windowState_ != wsNormal) return;
   const int sw = Screen->Width(), sh = Screen->Height();
   const bool wide = sw > 0 && Width > sw, tall = sh > 0 && Height > sh;
-  // Cut in one direction only, the window makes room for that direction's
-  // scroll bar where the screen has it, so that nothing of its design hides
-  // under the bar.
-  const int bar = AutoScroll ? Application->host().ScrollBarWidth() : 0;
   const int width = Width, height = Height;
-  if (tall && !wide && bar > 0) {
-    Width = std::min(Width + bar, sw);
-    if (Left + Width > sw) Left = std::max(sw - Width, 0);
-  }
-  if (wide && !tall && bar > 0) {
-    Height = std::min(Height + bar, sh);
-    if (Top + Height > sh) Top = std::max(sh - Height, 0);
-  }
   if (wide) {
     Width = sw;
     Left = 0;

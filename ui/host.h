@@ -62,9 +62,6 @@ class Host {
 
   virtual void SetCursor(TCursor cursor) = 0;
   virtual TRect ScreenRect() = 0;
-  // The width of a window's vertical scroll bar (the height of a horizontal
-  // one), in pixels.
-  virtual int ScrollBarWidth() { return 17; }
 
   // Runs a popup menu at a screen point until the user picks an item or
   // dismisses it; fires the picked item.

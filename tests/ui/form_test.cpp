@@ -227,29 +227,21 @@ TEST_F(FormTest, ClientSizeExcludesTheFrame) {
 }
 
 // A window larger than the screen shows whole: cut to the screen at its
-// edge, the client area scrolling over the rest; cut in one direction only,
-// it grows in the other by the scroll bar's width where the screen has
-// room (moved in when that takes it past the edge), so that the bar covers
-// nothing of it; it hears of its new size as of a resize. One that fits
-// stays as it is. The same for a modal window.
+// edge, the client area scrolling over the rest; it hears of its new size
+// as of a resize. One that fits stays as it is. The same for a modal window.
 TEST_F(FormTest, AWindowLargerThanTheScreenIsCutToItAndScrolls) {
   host.ScreenWidth = 1024;
   host.ScreenHeight = 600;
-  const int bar = host.ScrollBarWidth();
   const struct {
     const char* name;
     int clientWidth, clientHeight, left, top;
     bool modal;
-    int width, height;  // cut to; 0: as designed plus the gain
-    int widthGain, heightGain, shownLeft, shownTop;
+    int width, height, shownLeft, shownTop;  // 0: as designed
   } cases[] = {
-      {"fits", 640, 480, 100, 50, false, 0, 0, 0, 0, 100, 50},
-      {"too tall: room for the bar beside it", 791, 593, 40, -10, false, 0, 600, bar, 0, 40, 0},
-      {"too tall near the right edge: moved in", 791, 593, 230, 30, false, 0, 600, bar, 0, 1024 - 797 - bar, 0},
-      {"too tall, nearly as wide as the screen: as wide as it", 1010, 620, 0, 0, false, 1024, 600, 0, 0, 0, 0},
-      {"too wide: room for the bar below it", 1200, 500, 10, 20, false, 1024, 0, 0, bar, 0, 20},
-      {"too wide and tall", 1200, 700, 10, 20, false, 1024, 600, 0, 0, 0, 0},
-      {"too tall, modal", 791, 593, 40, 30, true, 0, 600, bar, 0, 40, 0},
+      {"fits", 640, 480, 100, 50, false, 0, 0, 100, 50},
+      {"too tall", 937, 620, 40, -10, false, 0, 600, 40, 0},
+      {"too wide and tall", 1200, 700, 10, 20, false, 1024, 600, 0, 0},
+      {"too tall, modal", 937, 620, 40, 30, true, 0, 600, 40, 0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -282,14 +274,13 @@ TEST_F(FormTest, AWindowLargerThanTheScreenIsCutToItAndScrolls) {
       form.Show();
       look();
     }
-    EXPECT_EQ(width, c.width ? c.width : designWidth + c.widthGain);
-    EXPECT_EQ(height, c.height ? c.height : designHeight + c.heightGain);
+    EXPECT_EQ(width, c.width ? c.width : designWidth);
+    EXPECT_EQ(height, c.height ? c.height : designHeight);
     EXPECT_EQ(left, c.shownLeft);
     EXPECT_EQ(top, c.shownTop);
-    EXPECT_EQ(extent.X, std::max(c.clientWidth, width - form.FrameWidth()));
-    EXPECT_EQ(extent.Y, std::max(c.clientHeight, height - form.FrameHeight()));
-    const bool cut = width != designWidth || height != designHeight;
-    EXPECT_EQ(resizedTo, cut ? height - form.FrameHeight() : 0);
+    EXPECT_EQ(extent.X, c.clientWidth);
+    EXPECT_EQ(extent.Y, c.clientHeight);
+    EXPECT_EQ(resizedTo, c.height ? c.height - form.FrameHeight() : 0);
   }
 }
 

@@ -4,7 +4,6 @@
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QStyle>
 #include <QMenu>
 #include <QPixmap>
 #include <QScreen>
@@ -270,8 +269,6 @@ void QtHost::SetCursor(TCursor cursor) {
     m_cursorOverridden = true;
   }
 }
-
-int QtHost::ScrollBarWidth() { return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent); }
 
 TRect QtHost::ScreenRect() {
   const QScreen* screen = QGuiApplication::primaryScreen();

@@ -51,7 +51,6 @@ class QtHost : public Host {
   void Activate(TForm& form) override;
   void SetCursor(TCursor cursor) override;
   TRect ScreenRect() override;
-  int ScrollBarWidth() override;
   void RunPopup(TPopupMenu& menu, int x, int y) override;
   std::optional<std::string> RunFileDialog(const FileDialogRequest& request) override;
   std::optional<std::string> RunFolderDialog(const std::string& title,

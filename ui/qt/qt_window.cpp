@@ -167,7 +167,9 @@ QWidget* QtFormWindow::bottomBarClient() {
 
 void QtFormWindow::syncExtent() {
   // The client widget covers the viewport and whatever the controls span beyond it.
-  const QSize viewport(width() - m_allowance, std::max(height() - menuBarHeight(), 0));
+  // A bar aligned to the bottom takes its height off the scrolled area.
+  const int bar = m_barStrip && !m_barStrip->isHidden() ? m_barStrip->height() : 0;
+  const QSize viewport(width() - m_allowance, std::max(height() - menuBarHeight() - bar, 0));
   const QSize size = viewport.expandedTo(m_extent);
   if (m_client->size() != size) m_client->resize(size);
 }
