@@ -1,5 +1,7 @@
 #include "core/folder_dialog.h"
 
+#include "core/folders.h"
+#include "sys/folders.h"
 #include "ui/dialogs.h"
 #include "ui/form.h"
 
@@ -16,7 +18,9 @@ TFolderDlg::~TFolderDlg() {
 
 bool TFolderDlg::Execute() {
   std::string folder;
-  if (!ui::SelectDirectory(Title, Root, folder)) {
+  // Without a folder of its own the picker starts at the desktop.
+  const std::string start = !Root.empty() ? Root : !DesktopDir.empty() ? DesktopDir : sys::DesktopDir();
+  if (!ui::SelectDirectory(Title, start, folder)) {
     FolderName.clear();
     return false;
   }

@@ -20,7 +20,7 @@ class TFolderDlg : public ui::TComponent {
   ~TFolderDlg() override;
 
   std::string Title;       // shown above the folder tree
-  std::string Root;        // selected when the picker opens; "" = none
+  std::string Root;        // selected when the picker opens; "" = the desktop folder
   std::string FolderName;  // the chosen folder after Execute
 
   // Shows the folder picker. True with FolderName set when the user chose a

@@ -19,8 +19,7 @@ std::string DefaultKolNaviPath() {
 std::string KolDefaultDir() {
   const std::string demo = sys::FeedDir() + "/KOL";
   if (sys::DirectoryExists(demo)) return demo;
-  const std::string desktop = sys::DesktopDir();
-  return sys::DirectoryExists(desktop) ? desktop : sys::HomeDir();
+  return sys::DesktopDir();
 }
 
 namespace {

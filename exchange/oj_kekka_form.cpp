@@ -1,6 +1,8 @@
 #include "exchange/oj_kekka_form.h"
 
 #include "core/message_windows.h"
+#include "core/settings.h"
+#include "core/text_routines.h"
 #include "core/shared_files.h"
 #include "core/window_placement.h"
 #include "exchange/old_jravan_form.h"
@@ -46,12 +48,21 @@ TOJKekkaForm::TOJKekkaForm() : ui::TForm("TOJKekkaForm") {
   TojiruBtn.OnClick = [this] { TojiruBtnClick(); };
 }
 
+std::string OJKekkaUnwrittenLine(const std::vector<std::string>& unwritten) {
+  if (unwritten.empty()) return {};
+  return "【書き込めなかったファイル：" + ToZenkaku(std::to_string(unwritten.size())) + "件（" + unwritten.front() +
+         (unwritten.size() > 1 ? " など）】" : "）】");
+}
+
 void TOJKekkaForm::ShowLines() {
   KekkaMemo.Lines.Clear();
   for (const std::string& line : OldJravanResultLines) KekkaMemo.Lines.Add(line);
+  const std::vector<std::string> unwritten = OldJravanUnwritten(OldJravanResultLines);
   if (KekkaMemo.Lines.Count() == 0) {
     KekkaMemo.Lines.Add("(生成するデータはウィンドウ右側でチェックできます)");
     KekkaLbl.SetCaption(kOJKekkaNone);
+  } else if (!unwritten.empty()) {
+    KekkaLbl.SetCaption(OJKekkaUnwrittenLine(unwritten));
   } else {
     KekkaLbl.SetCaption(OldJravanShortage ? kOJKekkaShort : kOJKekkaDone);
   }
@@ -70,7 +81,12 @@ void TOJKekkaForm::FormShow() {
 void TOJKekkaForm::FormActivate() { Repaint(); }
 
 void TOJKekkaForm::KekkaLblMouseDown() {
-  if (OldJravanShortage) {
+  const std::vector<std::string> unwritten = OldJravanUnwritten(OldJravanResultLines);
+  if (!unwritten.empty()) {
+    ShowMessage({"保存場所に書き込めなかったファイルがありました。", OJHozonDir + "/" + unwritten.front(),
+                 "保存場所のフォルダがあるか、書き込めるかを", "お確かめのうえ、もう一度生成してください。",
+                 "（「今週のデータを生成」は、書き込めなかった日から", "　もう一度生成します）"});
+  } else if (OldJravanShortage) {
     ShowMessage({"データ不足のレースがありました。", "大きな問題にはなりませんが、そのレースにつきましては",
                  "データが不足した状態で生成されています。", "JRA-VAN DataLab.を「フルセットアップ」することで",
                  "このデータ不足は、ほぼ全てなくなります。", "フルセットアップは、メイン画面右上のほうにあります",

@@ -1,10 +1,12 @@
 // The result list of an old-format export run, "旧JRA-VANデータ生成結果":
 // the archives the run wrote or skipped, one line each, and at the bottom
+// how many archives could not be written and the first of them, else
 // whether a race card was made with missing data; a press on that line
-// explains what missing data means.
+// explains it.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -32,6 +34,10 @@ class TOJKekkaForm : public ui::TForm {
 inline constexpr char kOJKekkaNone[] = "【生成対象のデータがありませんでした】";
 inline constexpr char kOJKekkaShort[] = "【データ不足のレースがありました（詳細はここをクリック）】";
 inline constexpr char kOJKekkaDone[] = "【上記のデータが全てデータ不足なく生成完了できました】";
+
+// The bottom line of a run with archives that could not be written: their
+// count and the first of them.
+std::string OJKekkaUnwrittenLine(const std::vector<std::string>& unwritten);
 
 // Creates the result window on the current run's lines, shows it modally,
 // repaints the export window and releases the result window.

@@ -23,9 +23,13 @@ void BeginResults() {
   OldJravanSkipAll = false;
 }
 
-void TakeOutcome(OldJravanDayOutcome& outcome) {
+// Adds a day's lines to the run's list; true when all its archives were
+// written.
+bool TakeOutcome(OldJravanDayOutcome& outcome) {
+  const bool written = OldJravanUnwritten(outcome.lines).empty();
   for (std::string& line : outcome.lines) OldJravanResultLines.push_back(std::move(line));
   if (outcome.shortage) OldJravanShortage = true;
+  return written;
 }
 
 std::string Slashed(const std::string& date) {
@@ -82,6 +86,7 @@ enum class PassEnd { kNext, kStop };
 
 PassEnd RunPass(OldJravanCommandHost& host, std::int32_t index, const std::string& year, const std::string& startYear) {
   const OldJravanYearDays days = host.ShowYear(index);
+  const std::string markerDate = OJLastDate, markerKind = OJLastKind;
   if (year != startYear && OJLastKind == "S") {
     OJLastDate = year + "0000";
     OJLastKind = "S";
@@ -113,6 +118,10 @@ PassEnd RunPass(OldJravanCommandHost& host, std::int32_t index, const std::strin
   host.BeginRun();
   BeginResults();
   bool cancelled = false;
+  // A day with an archive that could not be written ends the run, and the
+  // marker stays before it: the next run makes that day again.
+  bool failed = false;
+  bool moved = false;
   if (start.n >= 0 && count > 0) {
     std::vector<std::string> dates;
     for (const std::string& line : lines) dates.push_back(Date(line));
@@ -122,8 +131,14 @@ PassEnd RunPass(OldJravanCommandHost& host, std::int32_t index, const std::strin
       const std::string& line = lines[static_cast<std::size_t>(i)];
       const OldJravanDayRequest request{Date(line), VenuesOfLine(line), start.mode, i == runOldest, i == 0};
       OldJravanDayOutcome outcome = host.Generate(WithProgress(host, request, total - i, total));
-      TakeOutcome(outcome);
-      if (OldJravanMarkerAfterDay(request.date, outcome.result)) host.SaveSettings();
+      if (!TakeOutcome(outcome)) {
+        failed = true;
+        break;
+      }
+      if (OldJravanMarkerAfterDay(request.date, outcome.result)) {
+        host.SaveSettings();
+        moved = true;
+      }
       if (WaitCancel) {
         cancelled = true;
         break;
@@ -131,12 +146,19 @@ PassEnd RunPass(OldJravanCommandHost& host, std::int32_t index, const std::strin
       if (start.mode == 'D') start.mode = '?';
     }
   }
-  if (!cancelled && newest && days.specialFirst) {
+  if (!cancelled && !failed && newest && days.specialFirst) {
     OldJravanDayOutcome outcome = host.Generate(WithProgress(host, {"00000000", 0, '0', false, false}, 1, 1));
-    TakeOutcome(outcome);
+    failed = !TakeOutcome(outcome);
     cancelled = WaitCancel;
   }
   host.EndRun();
+  // A pass that wrote no day leaves the marker as it found it: the year begun
+  // on a first run would make the next run start at the year's first day.
+  if (failed && !moved && (OJLastDate != markerDate || OJLastKind != markerKind)) {
+    OJLastDate = markerDate;
+    OJLastKind = markerKind;
+    host.SaveSettings();
+  }
 
   const bool nothing = !cancelled && OJDataDw == 1 && OJDataS3 == 1 && OldJravanResultLines.empty();
   if (newest) {
@@ -146,11 +168,15 @@ PassEnd RunPass(OldJravanCommandHost& host, std::int32_t index, const std::strin
       host.ShowResult();
     }
   } else if (!nothing) {
-    if (!cancelled) {
+    if (!cancelled && !failed) {
       OldJravanResultLines.emplace_back();
       OldJravanResultLines.emplace_back("続いて次の年のデータを生成します。");
     }
     host.ShowResult();
+  }
+  if (failed) {
+    host.FocusClose();
+    return PassEnd::kStop;
   }
   if (cancelled) return PassEnd::kStop;
   if (newest) host.FocusClose();
@@ -236,6 +262,7 @@ void GenerateOldJravanRows(OldJravanCommandHost& host, const std::vector<OldJrav
     if (at > q) runOldest = at;
   }
   bool stopped = false;
+  bool failed = false;  // a day with an archive that could not be written ends the run
   const std::int32_t bottom = std::min(bottomRow, rowCount - 1);
   const std::int32_t top = std::max(topRow, 1);
   const std::int32_t total = std::max(bottom - top + 1, 0);
@@ -253,15 +280,16 @@ void GenerateOldJravanRows(OldJravanCommandHost& host, const std::vector<OldJrav
         OJDataTT = 1;
         OldJravanDayOutcome outcome = host.Generate(WithProgress(host, {"00000000", 0, '0', false, false}, done, total));
         OJDataTT = saved;
-        TakeOutcome(outcome);
+        failed = !TakeOutcome(outcome);
       }
     } else if (row.weekday != " ") {
       std::uint8_t venues = 0;
       for (const std::string& cell : row.venues) venues += cell != " " && cell != "0" ? 1 : 0;
       const OldJravanDayRequest request{OldJravanRowDate(row, year), venues, '0', r == runOldest, r == q};
       OldJravanDayOutcome outcome = host.Generate(WithProgress(host, request, done, total));
-      TakeOutcome(outcome);
+      failed = !TakeOutcome(outcome);
     }
+    if (failed) break;
     if (WaitCancel) {
       stopped = true;
       break;

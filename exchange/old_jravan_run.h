@@ -12,4 +12,9 @@ namespace tavrin {
 inline std::vector<std::string> OldJravanResultLines;
 inline bool OldJravanShortage = false;
 
+// The archives that a run's result lines tell could not be written (their
+// line ends in "…書き込めませんでした"), by file name, in the order of the
+// lines. Every archive that failed has such a line.
+std::vector<std::string> OldJravanUnwritten(const std::vector<std::string>& lines);
+
 }  // namespace tavrin

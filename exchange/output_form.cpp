@@ -133,10 +133,12 @@ bool TOutputForm::PrintOutput() {
   ui::TPrintDialog standIn;
   standIn.Options = ui::poWarning;
   ui::TPrintDialog& dialog = MainForm ? MainForm->PrintDlg : standIn;
-  if (!dialog.Execute()) return true;
+  ui::TPrinter& printer = ui::Printer();
+  // Without a printer the dialog only warns: the window stays, so that a
+  // file route can be chosen.
+  if (!dialog.Execute()) return printer.Installed();
   Repaint();
   RepaintMainWindow();
-  ui::TPrinter& printer = ui::Printer();
   printer.Title = Caption;
   try {
     PrintOutputLines(printer, MakeOutputLines(Caption));

@@ -41,8 +41,9 @@ class TOutputForm : public ui::TForm {
   void ShutsuryokuBtnClick();
   void TojiruBtnClick();
 
-  // The three routes; false when the print-out or the file failed (the
-  // window then stays open), true also when the dialog was cancelled.
+  // The three routes; false when the print-out or the file failed, or no
+  // printer is installed (the window then stays open), true also when the
+  // dialog was cancelled.
   bool PrintOutput();
   bool SaveOutputText();
   bool SaveOutputCsv();

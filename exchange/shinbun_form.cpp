@@ -52,6 +52,8 @@ TShinbunForm::TShinbunForm() : ui::TForm("TShinbunForm") {
   ButtonPnl.SetBounds(0, 650, 1010, 32);
   ButtonPnl.Color = ui::clGreen;
   ButtonPnl.BevelOuter = ui::bvNone;
+  // The page scrolls; the buttons stay in view below it.
+  ButtonPnl.Align = ui::alBottom;
   const std::pair<ui::TButton*, const char*> buttons[] = {
       {&TojiruBtn, "閉じる"}, {&HozonBtn, "画像保存"}, {&InsatsuBtn, "印刷"}};
   std::int32_t left = 788;

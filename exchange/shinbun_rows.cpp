@@ -246,52 +246,163 @@ std::string PastCorners(const std::string& corner) {
   return c2 + "." + c3 + "." + c4;
 }
 
+// One line of a past-race cell laid out by the widths of its texts, so
+// that each field stands apart: texts from the left end, texts from the
+// right end and one text in the space between them (at its left or in its
+// middle). When they do not fit, the whole line is set a point smaller, down
+// to 7 points; what is between is clipped when even that is too wide.
+class PastLine {
+ public:
+  PastLine(std::int32_t left, std::int32_t right, std::int32_t y) : left_(left), right_(right), y_(y) {}
+
+  // dy: below the line's top; gap: before it, after the text at its left.
+  void Left(const char* face, std::int32_t pt, const std::string& s, ui::TFontStyles style = 0, std::int32_t dy = 0,
+            std::int32_t gap = kGap) {
+    if (!s.empty()) lefts_.push_back({face, pt, style, dy, gap, s});
+  }
+  // Right ends in order from the cell's right end.
+  void Right(const char* face, std::int32_t pt, const std::string& s, ui::TFontStyles style = 0) {
+    if (!s.empty()) rights_.push_back({face, pt, style, 0, kGap, s});
+  }
+  void Between(const char* face, std::int32_t pt, const std::string& s, bool middle, std::int32_t dy = 0) {
+    if (s.empty()) return;
+    between_ = Piece{face, pt, 0, dy, kGap, s};
+    middle_ = middle;
+  }
+
+  void Draw(ui::TCanvas& c) {
+    std::int32_t smaller = 0;
+    while (Width(c, smaller, true) > right_ - left_ && smaller < kMostSmaller) ++smaller;
+    std::int32_t x = left_;
+    for (std::size_t i = 0; i < lefts_.size(); ++i) {
+      const Piece& p = lefts_[i];
+      if (i > 0) x += p.gap;
+      Text(c, x, y_ + p.dy, p.face, p.pt - smaller, p.text, p.style);
+      x += ShinbunWidth(c, p.face, p.pt - smaller, p.style, p.text);
+    }
+    std::int32_t end = right_;
+    for (std::size_t i = 0; i < rights_.size(); ++i) {
+      const Piece& p = rights_[i];
+      if (i > 0) end -= p.gap;
+      end -= ShinbunWidth(c, p.face, p.pt - smaller, p.style, p.text);
+      Text(c, end, y_ + p.dy, p.face, p.pt - smaller, p.text, p.style);
+    }
+    if (between_.text.empty()) return;
+    const std::int32_t from = lefts_.empty() ? left_ : x + kGap;
+    const std::int32_t to = rights_.empty() ? right_ : end - kGap;
+    const std::int32_t pt = between_.pt - smaller;
+    const std::int32_t width = ShinbunWidth(c, between_.face, pt, 0, between_.text);
+    if (width <= to - from) {
+      Text(c, middle_ ? from + (to - from - width) / 2 : from, y_ + between_.dy, between_.face, pt, between_.text);
+    } else if (to > from) {
+      const std::int32_t top = y_ + between_.dy;
+      CellText(c, ui::Rect(from, top, to, top + kLineHeight), from, top, between_.face, pt, 0, between_.text);
+    }
+  }
+
+ private:
+  struct Piece {
+    const char* face;
+    std::int32_t pt;
+    ui::TFontStyles style;
+    std::int32_t dy, gap;
+    std::string text;
+  };
+  static constexpr std::int32_t kGap = 3;
+  static constexpr std::int32_t kLineHeight = 12;
+  static constexpr std::int32_t kMostSmaller = 2;
+
+  // The width the line takes with its sizes smaller by smaller points.
+  std::int32_t Width(ui::TCanvas& c, std::int32_t smaller, bool withBetween) const {
+    std::int32_t width = 0;
+    for (const std::vector<Piece>* side : {&lefts_, &rights_}) {
+      for (std::size_t i = 0; i < side->size(); ++i) {
+        const Piece& p = (*side)[i];
+        width += (i > 0 ? p.gap : 0) + ShinbunWidth(c, p.face, p.pt - smaller, p.style, p.text);
+      }
+    }
+    if (withBetween && !between_.text.empty()) {
+      const std::int32_t gaps = (lefts_.empty() ? 0 : kGap) + (rights_.empty() ? 0 : kGap);
+      width += gaps + ShinbunWidth(c, between_.face, between_.pt - smaller, 0, between_.text);
+    } else if (!lefts_.empty() && !rights_.empty()) {
+      width += kGap;
+    }
+    return width;
+  }
+
+  std::int32_t left_, right_, y_;
+  std::vector<Piece> lefts_, rights_;
+  Piece between_{P, 9, 0, 0, 0, {}};
+  bool middle_ = false;
+};
+
 void PastRaceCell(ui::TCanvas& c, std::int32_t r, std::int32_t k, std::int32_t v) {
   if (GosouKeibajou[r][k].empty()) return;
   const std::int32_t g = 1013 - 112 * k;
+  // The cell lies between the dividers at g - 2 and g + 110.
+  const std::int32_t left = g + 1, right = g + 108;
   std::string finish = GosouIjou[r][k];
   std::int32_t f = ValInt(finish);
   if (f > ValInt(GosouChakujun[r][k])) {
     finish = "降";
     f = 0;
   }
-  Text(c, g + 2, v + 1, P, 9, KeibajouShort(GosouKeibajou[r][k]));
-  Text(c, g + 41, v + 1, P, 9, GosouClass[r][k]);
+  std::string shown;
+  ui::TFontStyles finishStyle = kBold;
   if (finish != "00") {
-    std::int32_t o = 0;
-    ui::TFontStyles style = kBold;
-    std::string shown = finish;
-    if (f >= 1 && f <= 9) shown = ToZenkaku(Bytes(finish, 1, 1));
-    if (f >= 10) o = -5;
-    if (f == 0 && (finish == "消" || finish == "除" || finish == "止" || finish == "失" || finish == "降")) {
-      style = 0;
-      o = -2;
-    }
-    Text(c, g + 97 + o, v + 1, P, 9, shown, style);
+    shown = f >= 1 && f <= 9 ? ToZenkaku(Bytes(finish, 1, 1)) : finish;
+    if (f == 0 && (finish == "消" || finish == "除" || finish == "止" || finish == "失" || finish == "降")) finishStyle = 0;
   }
   if (finish == "降") f = ValInt(GosouIjou[r][k]);
-  if (f != 0) Text(c, g + 74, v + 1, P, 9, GosouTimeSa[r][k]);
-  Text(c, g + 14, v + 3, P, 8, PastDate(GosouHiduke[r][k]));
 
+  // Figures are set in the fixed-pitch face, whose digits are the narrow
+  // ones; names in the proportional one.
+  // Racecourse and date, the class; the margin and the finish at the right.
+  PastLine first(left, right, v + 1);
+  first.Left(P, 9, KeibajouShort(GosouKeibajou[r][k]));
+  first.Left(G, 8, PastDate(GosouHiduke[r][k]), 0, 2, 2);
+  first.Right(f >= 10 ? G : P, 9, shown, finishStyle);
+  if (f != 0) first.Right(G, 9, GosouTimeSa[r][k]);
+  first.Between(P, 9, GosouClass[r][k], false);
+  first.Draw(c);
+
+  // Surface, distance and going; the jockey; the body weight at the right.
   const std::string& track = GosouTrackCD[r][k];
   const std::string surface = track.empty() ? GosouShibaDa[r][k] : TrackSurfaceText(TrackSurfaceOf(ValInt(track)));
   const std::int32_t kyori = GosouKyori[r][k];
-  std::string metres = kyori == 0 ? "  " : (kyori < 1000 ? "0" : "") + std::to_string(kyori);
-  Text(c, g + 2, v + 14, P, 9, surface + metres.substr(0, 2) + GosouBaba[r][k]);
-  Text(c, g + 42, v + 14, P, 9, Bytes(GosouKishu[r][k], 0, 8));
-  Text(c, g + 89, v + 14, P, 9, GosouBataijuu[r][k]);
+  const std::string metres = kyori == 0 ? "  " : (kyori < 1000 ? "0" : "") + std::to_string(kyori);
+  PastLine second(left, right, v + 14);
+  second.Left(P, 9, surface + metres.substr(0, 2) + GosouBaba[r][k]);
+  second.Right(G, 9, GosouBataijuu[r][k]);
+  second.Between(P, 9, Bytes(GosouKishu[r][k], 0, 8), false);
+  second.Draw(c);
+
+  // Field size; the corners in the middle; the time at the right.
   const std::string& field = GosouTousuu[r][k];
-  if (!field.empty() && field != "  ")
-    Text(c, g + 2, v + 27, P, 9, (field.starts_with("0") ? ToZenkaku(field.substr(1)) : field) + "頭");
-  Text(c, g + 32, v + 27, P, 9, PastCorners(GosouCorner[r][k]));
   const std::string& time = GosouTime[r][k];
+  PastLine third(left, right, v + 27);
+  if (!field.empty() && field != "  ")
+    third.Left(P, 9, (field.starts_with("0") ? ToZenkaku(field.substr(1)) : field) + "頭");
   if (f != 0 && time.size() >= 4)
-    Text(c, g + 79, v + 27, P, 9, time.substr(0, 1) + "." + time.substr(1, 2) + "." + time.substr(3, 1));
-  if (ShisuZumiPart) Text(c, g + 1, v + 39, P, 9, ShinbunRunFigure(GosouSPShisu[r][k]));
+    third.Right(G, 9, time.substr(0, 1) + "." + time.substr(1, 2) + "." + time.substr(3, 1));
+  third.Between(G, 9, PastCorners(GosouCorner[r][k]), true);
+  third.Draw(c);
+
+  // The run's figure and the race's short name; the pace and the last three
+  // furlongs at the right.
   const std::string& agari = GosouAgari[r][k];
-  if (ValInt(agari) != 0 && agari.size() >= 3) Text(c, g + 87, v + 39, P, 9, agari.substr(0, 2) + "." + agari.substr(2, 1));
-  TextEnding(c, g + 86, v + 39, P, 9, GosouPace[r][k]);
-  Text(c, g + 28, v + 40, P, 8, GosouRyaku3[r][k]);
+  PastLine fourth(left, right, v + 39);
+  if (ShisuZumiPart) fourth.Left(P, 9, ShinbunRunFigure(GosouSPShisu[r][k]));
+  if (ValInt(agari) != 0 && agari.size() >= 3) fourth.Right(G, 9, agari.substr(0, 2) + "." + agari.substr(2, 1));
+  fourth.Right(P, 9, GosouPace[r][k]);
+  fourth.Between(P, 8, GosouRyaku3[r][k], false, 1);
+  fourth.Draw(c);
+}
+
+// Where "㌔" goes after a weight drawn at x 1040: at 1058, or right after
+// a weight that reaches further.
+std::int32_t UnitLeft(ui::TCanvas& c, const std::string& weight) {
+  return std::max(1058, 1040 + ShinbunWidth(c, P, 9, 0, weight) + 1);
 }
 
 void WeightColumn(ui::TCanvas& c, std::int32_t r, std::int32_t v) {
@@ -301,15 +412,16 @@ void WeightColumn(ui::TCanvas& c, std::int32_t r, std::int32_t v) {
     if (BestZensouArr[r] == 0) {
       Text(c, 1040, v + 2, P, 9, "なし");
     } else {
-      Text(c, 1040, v + 2, P, 9, std::to_string(BestBataijuuArr[r]));
-      Text(c, 1058, v + 5, P, 8, "㌔");
+      const std::string best = std::to_string(BestBataijuuArr[r]);
+      Text(c, 1040, v + 2, P, 9, best);
+      Text(c, UnitLeft(c, best), v + 5, P, 8, "㌔");
       Text(c, 1032, v + 14, P, 8, "（" + ToZenkaku(std::to_string(BestZensouArr[r])) + "走前）");
     }
   }
   const std::string& weight = BataijuuArr[r];
   if (weight.empty()) return;
   Text(c, 1040, v + 27, P, 9, weight.substr(0, 3));
-  Text(c, 1058, v + 30, P, 8, "㌔");
+  Text(c, UnitLeft(c, weight.substr(0, 3)), v + 30, P, 8, "㌔");
   const ShinbunIndexText change = ShinbunWeightChange(weight, KankakuTsukiArr[r], ChuuShuuArr[r]);
   Text(c, 1037 + change.shift, v + 39, P, 9, change.text);
 }

@@ -101,8 +101,10 @@ std::string ResourceDir() {
 std::string HomeDir() { return ProgramPath(NativeHomeDir()); }
 
 std::string DesktopDir() {
-  const std::string desktop = UserDir("XDG_DESKTOP_DIR=");
-  return ProgramPath(desktop.empty() ? NativeHomeDir() + "/Desktop" : desktop);
+  const std::string home = NativeHomeDir();
+  const std::string named = UserDir("XDG_DESKTOP_DIR=");
+  const std::string desktop = named.empty() ? home + "/Desktop" : named;
+  return ProgramPath(DirectoryExists(Utf8ToSjis(desktop)) ? desktop : home);
 }
 
 std::string DocumentsDir() {

@@ -18,8 +18,9 @@ std::string ResourceDir();
 // The user's home folder: $HOME, else the home folder of the account entry.
 std::string HomeDir();
 
-// The user's desktop: XDG_DESKTOP_DIR from user-dirs.dirs in
-// $XDG_CONFIG_HOME (or ~/.config), else ~/Desktop. Not created.
+// The user's desktop as the desktop's own settings name it: XDG_DESKTOP_DIR
+// from user-dirs.dirs in $XDG_CONFIG_HOME (or ~/.config), else ~/Desktop;
+// the home folder when that folder does not exist. Nothing is created.
 std::string DesktopDir();
 
 // The user's documents: XDG_DOCUMENTS_DIR from user-dirs.dirs, else

@@ -66,6 +66,10 @@ class TControl : public TComponent {
   std::string Hint;
   bool ShowHint = false;
   bool TabStop = false;
+  // alBottom on a form's own control (a button bar under a page): the
+  // desktop host keeps it in view where it lies, out of the area that
+  // scrolls when the form's content is larger than the window. The control
+  // keeps its bounds; the other values change nothing.
   TAlign Align = alNone;
   TCursor Cursor = crDefault;
 

@@ -42,6 +42,15 @@ bool TOpenDialog::Execute() {
   FileDialogRequest request{save_, Title, InitialDir, FileName, Filter};
   auto picked = scripted ? WaitForScript(request) : Application->host().RunFileDialog(request);
   if (!picked) return false;
+  // A bare name (as a script may answer) lies in the folder the dialog
+  // showed, as a name typed into the dialog does.
+  if (!picked->empty() && picked->front() != '/') {
+    const size_t slash = FileName.find_last_of('/');
+    const std::string folder = !InitialDir.empty() ? InitialDir
+                               : slash != std::string::npos ? FileName.substr(0, slash)
+                                                            : std::string();
+    if (!folder.empty()) *picked = folder + "/" + *picked;
+  }
   FileName = *picked;
   if (!DefaultExt.empty() && FileName.find('.', FileName.find_last_of("/\\") + 1) == std::string::npos)
     FileName += "." + DefaultExt;

@@ -12,7 +12,9 @@ namespace ui {
 class TOpenDialog {
  public:
   std::string Title, InitialDir, FileName, Filter, DefaultExt;
-  // Runs the dialog; true with FileName set when the user picked a file.
+  // Runs the dialog; true with FileName set when the user picked a file: a
+  // full path, a bare name taken to lie in InitialDir (else in the folder
+  // of the FileName given), a missing extension DefaultExt.
   bool Execute();
 
  protected:

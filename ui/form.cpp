@@ -118,14 +118,19 @@ void TForm::Show() {
 void TForm::FitScreen() {
   if (windowState_ != wsNormal) return;
   const int sw = Screen->Width(), sh = Screen->Height();
-  if (sw > 0 && Width > sw) {
+  const bool wide = sw > 0 && Width > sw, tall = sh > 0 && Height > sh;
+  const int width = Width, height = Height;
+  if (wide) {
     Width = sw;
     Left = 0;
   }
-  if (sh > 0 && Height > sh) {
+  if (tall) {
     Height = sh;
     Top = 0;
   }
+  // The window hears of its new size as of a resize by the user, so that
+  // what it keeps at its edges (a button bar) follows.
+  if (Width != width || Height != height) DoResize();
 }
 
 void TForm::Hide() {

@@ -63,7 +63,8 @@ class TForm : public TControl {
 
   // Shows the window (modeless) and activates it. A window wider or taller
   // than the screen is cut to the screen's size and put at its edge, so
-  // that all of it shows; its client area scrolls over the rest.
+  // that all of it shows; its client area scrolls over the rest. A window
+  // so cut gets OnResize.
   void Show();
   void Hide();
   // Asks OnCloseQuery, then OnClose; hides (or minimises, or frees) as the

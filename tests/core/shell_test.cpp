@@ -215,6 +215,8 @@ TEST_F(ShellTest, SpecialFolders) {
   const std::string exeDir = dir.Path("apps/タヴリン");
   ScopedEnv tavrinHome("TAVRIN_HOME", sys::ToNativePath(exeDir).c_str());
   EXPECT_EQ(GetSpecialFolderPath(kCsidlLocalAppData), dir.Path("apps"));
+  EXPECT_EQ(GetSpecialFolderPath(kCsidlDesktopDirectory), dir.Path());  // no desktop folder: the home
+  ASSERT_TRUE(sys::ForceDirectories(dir.Path("Desktop")));
   EXPECT_EQ(GetSpecialFolderPath(kCsidlDesktopDirectory), dir.Path("Desktop"));
   EXPECT_EQ(GetSpecialFolderPath(5), "");
 }

@@ -15,6 +15,7 @@
 #include "core/run_state.h"
 #include "core/settings.h"
 #include "core/wait.h"
+#include "exchange/old_jravan_archive.h"
 #include "exchange/old_jravan_run.h"
 #include "sys/lha.h"
 #include "tests/core/core_fixture.h"
@@ -29,6 +30,9 @@ std::string DayLine(const std::string& date) {
   return date + "土" + "24" + std::string(28, 'a') + std::string(28, 'b');
 }
 
+// The result line of an archive of date that could not be written.
+std::string Unwritten(const std::string& date) { return date + "(成績)…" + std::string(kOldJravanPackFailed); }
+
 // The window and the generator as a script: each call is written to the
 // log; a day's result is 2 unless the case says otherwise; a day's line is
 // its date.
@@ -39,6 +43,7 @@ class ScriptHost : public OldJravanCommandHost {
   std::map<std::string, std::uint8_t> results;
   std::map<std::string, std::string> kinds;
   std::string cancelOn;
+  std::string failOn;  // the day whose archive cannot be written
   std::int32_t gapAnswer = 1;
   bool yes = true;
   Log log;
@@ -71,6 +76,7 @@ class ScriptHost : public OldJravanCommandHost {
     if (r.onKind) r.onKind("成績");
     if (r.date == cancelOn) WaitCancel = true;
     const std::uint8_t result = Result(r.date);
+    if (r.date == failOn) return {result, {r.date, Unwritten(r.date)}, false};
     if (result == 0) return {};
     return {result, {r.date}, r.date == "20261205"};
   }
@@ -338,6 +344,58 @@ TEST_F(OldJravanCommandsTest, TheRowsCommandMakesOldestFirstSkipsBlankRowsAndNev
     EXPECT_EQ(OJLastDate, "20261122");
     EXPECT_EQ(OJLastKind, "D");
   }
+}
+
+// A day with an archive that could not be written (a folder that is
+// read-only or gone) ends the run with its list shown, and the marker stays
+// before that day: the next run makes it again. A first run that wrote no
+// day is a first run again.
+TEST_F(OldJravanCommandsTest, ADayThatCouldNotBeWrittenEndsTheRunAndTheMarkerStaysBeforeIt) {
+  const std::vector<std::string> twoDays{"20261213", "20261212"};
+  struct Case {
+    const char* name;
+    std::string markerDate;
+    std::vector<std::pair<std::string, std::vector<std::string>>> years;
+    std::string failOn;
+    Log log;
+    std::string endDate;
+  } cases[] = {
+      {"first run ever, Saturday unwritten: a first run again", "00000000", {{"2026", k2026}}, "20261212",
+       {"year:2026", "save:20260000S", "gen:20261212 0 f-", "save:00000000S",
+        "result:20261212|" + Unwritten("20261212") + "|", "focus"},
+       "00000000"},
+      {"Saturday written, Sunday unwritten: the marker on Saturday", "20261206", {{"2026", k2026}}, "20261213",
+       {"year:2026", "gen:20261212 ? f-", "save:20261212S", "gen:20261213 ? -n",
+        "result:20261212|20261213|" + Unwritten("20261213") + "|", "focus"},
+       "20261212"},
+      {"unwritten in last year's pass: no continuation, the new year not begun", "20251221",
+       {{"2026", twoDays}, {"2025", k2025}}, "20251227",
+       {"year:2025", "gen:20251227 ? f-", "result:20251227|" + Unwritten("20251227") + "|", "focus"}, "20251221"},
+      {"unwritten on the new year's first day: the marker back on last year's last day", "20251221",
+       {{"2026", twoDays}, {"2025", k2025}}, "20261212",
+       {"year:2025", "gen:20251227 ? f-", "save:20251227S", "gen:20251228 ? -n", "save:20251228S",
+        "result:20251227|20251228||続いて次の年のデータを生成します。|", "year:2026", "save:20260000S",
+        "gen:20261212 ? f-", "save:20251228S", "result:20261212|" + Unwritten("20261212") + "|", "focus"},
+       "20251228"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    OJLastDate = c.markerDate;
+    OJLastKind = "S";
+    ScriptHost host;
+    host.years = c.years;
+    host.failOn = c.failOn;
+    RunOldJravanKonshuu(host);
+    EXPECT_EQ(host.log, c.log);
+    EXPECT_EQ(OJLastDate, c.endDate);
+    EXPECT_EQ(OJLastKind, "S");
+  }
+  // The rows command stops there too, its list shown.
+  ScriptHost host;
+  host.failOn = "20261206";
+  GenerateOldJravanRows(host, Grid(false), "2026", 5, 1);
+  EXPECT_EQ(host.log, (Log{"gen:20261205 0 --", "gen:20261206 0 --",
+                           "result:20261205|20261206|" + Unwritten("20261206") + "|short", "focus"}));
 }
 
 TEST_F(OldJravanCommandsTest, AllDaysAndDeletedHorsesAskFirstAndLeaveTheMarker) {

@@ -213,6 +213,7 @@ TEST_F(OldJravanFormTest, FolderIsChosenSavedAndKeptWhileAnExportRuns) {
     EXPECT_EQ(host.DialogAnswers.size(), 1u);
     UIReady = true;
     ut::Click(form.HenkouBtn);
+    EXPECT_EQ(host.FolderDialogStarts, std::vector<std::string>{dir_.Path("out")});
     EXPECT_EQ(form.HozonEdit.Text(), chosen);
     EXPECT_EQ(IniLine(45), chosen);
     EXPECT_EQ(IniLine(55), chosen);
@@ -227,13 +228,18 @@ TEST_F(OldJravanFormTest, FolderIsChosenSavedAndKeptWhileAnExportRuns) {
   EXPECT_EQ(script.Pending(), 0u);
 }
 
+// A folder that is gone falls back to the desktop folder, where the picker
+// then starts.
 TEST_F(OldJravanFormTest, AMissingFolderFallsBackToTheDesktopWithAMessage) {
   OJHozonDir = dir_.Path("gone");
   ut::ModalScript script;
   script.Press("TPrintForm", "TojiruBtn");
-  script.Then("TOldJravanForm", [](ui::TForm& f) {
+  script.Then("TOldJravanForm", [&](ui::TForm& f) {
     auto& form = static_cast<TOldJravanForm&>(f);
     EXPECT_EQ(form.HozonEdit.Text(), DesktopDir);
+    host.DialogAnswers.push_back(std::nullopt);
+    ut::Click(form.HenkouBtn);
+    EXPECT_EQ(host.FolderDialogStarts, std::vector<std::string>{DesktopDir});
     ut::Click(form.TojiruBtn);
   });
   ShowOldJravanForm();

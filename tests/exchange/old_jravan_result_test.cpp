@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,6 +25,7 @@
 #include "sys/lha.h"
 #include "sys/whole_file.h"
 #include "tests/core/core_fixture.h"
+#include "tests/core/open_faults.h"
 #include "tests/exchange/old_jravan_day_world.h"
 #include "ui/testing.h"
 
@@ -46,20 +49,34 @@ struct ResultCase {
   std::vector<std::string> lines;
   bool shortage;
   std::vector<std::string> shown;
-  const char* bottom;
-  const char* explanationFirst;
+  std::string bottom;
+  std::string explanationFirst;
+  std::string explanationSecond;
   std::int32_t explanationLines;
 };
 
-TEST_F(OldJravanResultTest, TheBottomLineAndItsExplanationFollowTheListAndTheShortage) {
+TEST_F(OldJravanResultTest, TheBottomLineAndItsExplanationFollowTheListTheUnwrittenAndTheShortage) {
+  OJHozonDir = dir_.Path("out");
+  const std::string fullSetUp = "JRA-VAN DataLab.を「フルセットアップ」することで";
+  const std::string unwritten = "du240616.lzh(出馬表＋競走馬)…書き込めませんでした";
   const ResultCase cases[] = {
       {"an empty list", {}, false, {"(生成するデータはウィンドウ右側でチェックできます)"}, kOJKekkaNone,
-       "データ不足のレースがあった場合ここでお知らせします。", 5},
+       "データ不足のレースがあった場合ここでお知らせします。", fullSetUp, 5},
       {"one card lacking data", {"du240616.lzh(出馬表＋競走馬)…データ5戦不足", "s1240616.lzh(成績　　　　　)…OK!"}, true,
        {"du240616.lzh(出馬表＋競走馬)…データ5戦不足", "s1240616.lzh(成績　　　　　)…OK!"}, kOJKekkaShort,
-       "データ不足のレースがありました。", 10},
+       "データ不足のレースがありました。", "大きな問題にはなりませんが、そのレースにつきましては", 10},
       {"lines and no shortage", {"s1240616.lzh(成績　　　　　)…OK!"}, false, {"s1240616.lzh(成績　　　　　)…OK!"},
-       kOJKekkaDone, "データ不足のレースがあった場合ここでお知らせします。", 5},
+       kOJKekkaDone, "データ不足のレースがあった場合ここでお知らせします。", fullSetUp, 5},
+      {"one archive not written", {unwritten}, false, {unwritten}, "【書き込めなかったファイル：１件（du240616.lzh）】",
+       "保存場所に書き込めなかったファイルがありました。", OJHozonDir + "/du240616.lzh", 6},
+      {"three not written, before them a card lacking data: the failure is told",
+       {"dw240615.lzh(出馬表＋競走馬)…データ5戦不足", unwritten, "s1240616.lzh(成績　　　　　)…書き込めませんでした",
+        "kk240617.lzh(騎手[最新]　　)…書き込めませんでした"},
+       true,
+       {"dw240615.lzh(出馬表＋競走馬)…データ5戦不足", unwritten, "s1240616.lzh(成績　　　　　)…書き込めませんでした",
+        "kk240617.lzh(騎手[最新]　　)…書き込めませんでした"},
+       "【書き込めなかったファイル：３件（du240616.lzh など）】", "保存場所に書き込めなかったファイルがありました。",
+       OJHozonDir + "/du240616.lzh", 6},
   };
   for (const ResultCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -80,6 +97,7 @@ TEST_F(OldJravanResultTest, TheBottomLineAndItsExplanationFollowTheListAndTheSho
     });
     script.Then("TPrintForm", [&](ui::TForm& f) {
       EXPECT_EQ(MsgLine1, c.explanationFirst);
+      EXPECT_EQ(MsgLine2, c.explanationSecond);
       EXPECT_EQ(MsgCount, c.explanationLines);
       f.Close();
     });
@@ -161,6 +179,56 @@ TEST_F(OldJravanWindowRunTest, ThisWeeksExportShowsTheDayAndKindUnderwayHoldsThe
   ASSERT_EQ(host.AwakeHolds.size(), 1u);
   EXPECT_TRUE(host.AwakeHolds[0].released);
   EXPECT_NE(sys::ReadWholeFile(OJHozonDir + "/s1240616.lzh").value_or("old"), "old");
+}
+
+// "今週のデータを生成" into a folder that cannot be written (read-only): the
+// list tells each archive of the day as not written and the bottom line
+// their count and the first; the marker stays before the day. Into a
+// folder that can be written, the next run makes the day whole.
+TEST_F(OldJravanWindowRunTest, AFolderThatCannotBeWrittenIsToldAndTheNextRunMakesTheDay) {
+  const auto run = [&](const std::function<void(TOJKekkaForm&)>& look) {
+    ut::ModalScript script;
+    script.Then("TOldJravanForm", [](ui::TForm& f) {
+      auto& form = static_cast<TOldJravanForm&>(f);
+      ut::Click(form.KonshuuBtn);
+      ut::Click(form.TojiruBtn);
+    });
+    script.Then("TOJKekkaForm", [&](ui::TForm& f) {
+      look(static_cast<TOJKekkaForm&>(f));
+      ut::PressKey(f, ui::VK_ESCAPE);
+    });
+    ShowOldJravanForm();
+    EXPECT_EQ(script.Pending(), 0u);
+  };
+  const auto shown = [](const TOJKekkaForm& form) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < form.KekkaMemo.Lines.Count(); ++i) lines.push_back(form.KekkaMemo.Lines[i]);
+    return lines;
+  };
+  {
+    OpenFault readOnly(CreatingIn(OJHozonDir), EACCES);
+    run([&](TOJKekkaForm& form) {
+      EXPECT_EQ(shown(form), (std::vector<std::string>{"du240616.lzh(出馬表＋競走馬)…書き込めませんでした",
+                                                       "s1240616.lzh(成績　　　　　)…書き込めませんでした",
+                                                       "kk240617.lzh(騎手[最新]　　)…書き込めませんでした",
+                                                       "cc240617.lzh(調教師[最新]　)…書き込めませんでした"}));
+      EXPECT_EQ(form.KekkaLbl.Caption, "【書き込めなかったファイル：４件（du240616.lzh など）】");
+    });
+  }
+  EXPECT_EQ(OJLastDate, "20240609");
+  EXPECT_EQ(OJLastKind, "S");
+  EXPECT_TRUE(sys::ListFiles(OJHozonDir, "*").empty());
+
+  run([&](TOJKekkaForm& form) {
+    EXPECT_EQ(shown(form), (std::vector<std::string>{"du240616.lzh(出馬表＋競走馬)…データ100戦不足",
+                                                     "s1240616.lzh(成績　　　　　)…OK!", "kk240617.lzh(騎手[最新]　　)…OK!",
+                                                     "cc240617.lzh(調教師[最新]　)…OK!"}));
+    EXPECT_EQ(form.KekkaLbl.Caption, kOJKekkaShort);
+  });
+  EXPECT_EQ(OJLastDate, kDay);
+  for (const char* name : {"du240616.lzh", "s1240616.lzh", "kk240617.lzh", "cc240617.lzh"}) {
+    EXPECT_TRUE(sys::FileExists(OJHozonDir + "/" + name)) << name;
+  }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -10,12 +11,14 @@
 #include "betting/entry.h"
 #include "core/folders.h"
 #include "core/main_form.h"
+#include "core/message_windows.h"
 #include "core/output_sources.h"
 #include "exchange/entry.h"
 #include "racecard_view/entry.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
+#include "tests/core/open_faults.h"
 #include "tests/ui/pdf_pages.h"
 #include "ui/message_box.h"
 #include "ui/printers.h"
@@ -193,6 +196,60 @@ TEST_F(OutputFormTest, PrintsTheTextFormLineByLineOverSeveralPages) {
     EXPECT_FALSE(said.empty());
   });
   EXPECT_FALSE(ui::Printer().Printing());
+}
+
+// No printer installed: the warning's OK leaves the window open, so that a
+// file route can be chosen (the one-day export as the user met it).
+TEST_F(OutputFormTest, WithoutAPrinterTheWarningLeavesTheWindowOpen) {
+  host.PrintFolder.reset();
+  const std::string folder = Home() + "/out";
+  ASSERT_TRUE(sys::ForceDirectories(folder));
+  Open(kOutputDayCaption, [&](TOutputForm& form) {
+    ASSERT_EQ(form.Route(), kRoutePrinter);
+    ut::ModalScript script;
+    std::string said;
+    script.Then("TMessageForm", [&](ui::TForm& box) {
+      said = static_cast<ui::TMessageForm&>(box).Lines[0]->Caption;
+      ut::Click(static_cast<ui::TMessageForm&>(box).OKBtn);
+    });
+    ut::Click(form.ShutsuryokuBtn);
+    EXPECT_EQ(said, ui::NoPrinterText());
+    EXPECT_EQ(form.ModalResult, 0);
+    EXPECT_TRUE(form.Visible);
+    form.SetRoute(kRouteText);
+    script.PickFile(folder + "/day.txt");
+    ut::Click(form.ShutsuryokuBtn);
+    EXPECT_EQ(form.ModalResult, ui::mrOk);
+  });
+  EXPECT_TRUE(sys::FileExists(folder + "/day.txt"));
+}
+
+// A file that cannot be written (a read-only folder, for root too): told
+// with its name, and the window stays for another try, which writes.
+TEST_F(OutputFormTest, ASaveThatCannotBeWrittenIsToldAndTheWindowStays) {
+  const std::string readOnly = Home() + "/ro", other = Home() + "/other";
+  ASSERT_TRUE(sys::ForceDirectories(readOnly) && sys::ForceDirectories(other));
+  Open(kOutputBalanceCaption, [&](TOutputForm& form) {
+    ASSERT_EQ(form.Route(), kRouteText);
+    ut::ModalScript script;
+    std::vector<std::string> said;
+    script.PickFile(readOnly + "/balance");
+    script.Then("TPrintForm", [&](ui::TForm& box) {
+      said = {MsgLine1, MsgLine2};
+      box.Close();
+    });
+    {
+      test::OpenFault fault(test::CreatingIn(readOnly), EACCES);
+      ut::Click(form.ShutsuryokuBtn);
+    }
+    EXPECT_EQ(said, (std::vector<std::string>{"ファイルに保存できませんでした。", readOnly + "/balance.txt"}));
+    EXPECT_EQ(form.ModalResult, 0);
+    EXPECT_TRUE(sys::ListFiles(readOnly, "*").empty());
+    script.PickFile(other + "/balance");
+    ut::Click(form.ShutsuryokuBtn);
+    EXPECT_EQ(form.ModalResult, ui::mrOk);
+  });
+  EXPECT_TRUE(sys::FileExists(other + "/balance.txt"));
 }
 
 }  // namespace

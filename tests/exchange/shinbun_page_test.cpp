@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <string>
 #include <vector>
 
@@ -16,11 +18,16 @@
 #include "racecard/race_card_state.h"
 #include "sys/fs.h"
 #include "tests/core/core_fixture.h"
+#include "tests/core/open_faults.h"
 #include "tests/ui/pdf_pages.h"
+#include "ui/message_box.h"
 #include "ui/printers.h"
+#include "ui/testing.h"
 
 namespace tavrin {
 namespace {
+
+namespace ut = ui::testing;
 
 constexpr int W = kShinbunWidth;
 
@@ -207,6 +214,65 @@ TEST_F(ShinbunPageTest, BestRunAndWeightToday) {
   EXPECT_EQ(BoxOf(page, "（初出）").Top, v3 + 39);
 }
 
+// A past-race cell shows each of its fields apart, as a printed racing
+// paper does, whatever their widths: every text whole inside the cell
+// (between the dividers at g - 2 and g + 110), none touching another.
+TEST_F(ShinbunPageTest, PastRaceCellsKeepEveryFieldApartInsideTheCell) {
+  SetCard(2);
+  ShisuZumiPart = true;
+  for (int r = 1; r <= 2; ++r) {
+    for (int k = 1; k <= kGosouRuns; ++k) {
+      GosouKeibajou[r][k] = "中山";
+      GosouHiduke[r][k] = "20261228";
+      GosouClass[r][k] = r == 1 ? "ＧⅢ" : "３勝";
+      GosouIjou[r][k] = GosouChakujun[r][k] = r == 1 ? "12" : "01";
+      GosouTimeSa[r][k] = r == 1 ? "1.2" : "-0.3";
+      GosouShibaDa[r][k] = "ダ";
+      GosouKyori[r][k] = 1800;
+      GosouBaba[r][k] = "稍";
+      GosouKishu[r][k] = "５８ルメール";
+      GosouBataijuu[r][k] = "512";
+      GosouTousuu[r][k] = "18";
+      GosouCorner[r][k] = "12121212";
+      GosouTime[r][k] = "2015";
+      GosouSPShisu[r][k] = 623;
+      GosouAgari[r][k] = "345";
+      GosouPace[r][k] = "超Ｓ";
+      GosouRyaku3[r][k] = "有馬記念";
+    }
+  }
+  DrawShinbunPage(page, "");
+  for (int r = 1; r <= 2; ++r) {
+    const std::vector<std::string> fields = {"中", "12.28", r == 1 ? "ＧⅢ" : "３勝", r == 1 ? "1.2" : "-0.3",
+                                             r == 1 ? "12" : "１", "ダ18稍", "５８ルメ", "512", "18頭",
+                                             "12.12.12", "2.01.5", "《62》", "34.5", "超Ｓ", "有馬記念"};
+    const int v = 55 * r + 4;
+    for (int k = 1; k <= kGosouRuns; ++k) {
+      SCOPED_TRACE("row " + std::to_string(r) + ", " + std::to_string(k) + " races back");
+      const int g = 1013 - 112 * k;
+      std::vector<ui::TTextRun> cell;
+      for (const ui::TTextRun& run : page.TextRuns()) {
+        const int x = (run.Box.Left + run.Box.Right) / 2, y = (run.Box.Top + run.Box.Bottom) / 2;
+        if (x > g - 2 && x < g + 110 && y > v && y < v + 54) cell.push_back(run);
+      }
+      for (const std::string& field : fields) {
+        const auto found = std::find_if(cell.begin(), cell.end(), [&](const ui::TTextRun& run) { return run.Text == field; });
+        ASSERT_NE(found, cell.end()) << field;
+        EXPECT_GT(found->Box.Left, g - 2) << field;
+        EXPECT_LT(found->Box.Right, g + 110) << field;
+      }
+      for (std::size_t i = 0; i < cell.size(); ++i) {
+        for (std::size_t j = i + 1; j < cell.size(); ++j) {
+          const ui::TRect& a = cell[i].Box;
+          const ui::TRect& b = cell[j].Box;
+          const bool sameLine = a.Top < b.Bottom && b.Top < a.Bottom;
+          EXPECT_FALSE(sameLine && a.Left < b.Right + 2 && b.Left < a.Right + 2) << cell[i].Text << " / " << cell[j].Text;
+        }
+      }
+    }
+  }
+}
+
 // The past-race cells: the last run in the column beside the weights, the
 // earlier ones to its left, 112 pixels apart; a runner with one run has it
 // in the last-run column and the others empty. Each cell's top line reads
@@ -298,6 +364,38 @@ TEST_F(ShinbunPageTest, WindowSavesAndPrints) {
   const pdf_test::PageBox b5 = pdf_test::PaperPoints(182, 257);
   EXPECT_NEAR(pages[0].width, b5.width, 0.01);
   EXPECT_NEAR(pages[0].height, b5.height, 0.01);
+}
+
+// A folder that cannot be written (read-only, for root too): the error box
+// names the file, nothing is left, the window stays; the next save into a
+// folder that can be written keeps the picture.
+TEST_F(ShinbunPageTest, ASaveThatCannotBeWrittenIsToldAndTheNextOneWrites) {
+  SetCard(16);
+  DesktopDir = dir_.Path("desktop");
+  const std::string other = dir_.Path("other");
+  ASSERT_TRUE(sys::ForceDirectories(DesktopDir) && sys::ForceDirectories(other));
+  TShinbunForm form;
+  DrawShinbunPage(form.ShinbunImg.Picture(), "");
+  {
+    test::OpenFault readOnly(test::CreatingIn(DesktopDir), EACCES);
+    ut::ModalScript script;
+    script.PickFile(DesktopDir + "/page");
+    script.Then("TMessageForm", [&](ui::TForm& box) {
+      auto& message = static_cast<ui::TMessageForm&>(box);
+      ASSERT_FALSE(message.Lines.empty());
+      EXPECT_EQ(message.Lines[0]->Caption, "ファイルに書き込めません: " + DesktopDir + "/page.bmp");
+      ut::Click(message.OKBtn);
+    });
+    form.HozonBtnClick();
+    EXPECT_EQ(script.Pending(), 0u);
+  }
+  EXPECT_TRUE(sys::ListFiles(DesktopDir, "*").empty());
+  ut::ModalScript script;
+  script.PickFile(other + "/page");
+  form.HozonBtnClick();
+  ui::TBitmap saved;
+  ASSERT_TRUE(saved.LoadFromFile(other + "/page.bmp"));
+  EXPECT_EQ(saved.Height(), 958);
 }
 
 // Maximised or restored, the bar keeps to the bottom and its buttons to

@@ -38,6 +38,7 @@ TEST_F(QtMenuTest, MenuBarFollowsTheItemsAndClicksThem) {
   ASSERT_EQ(actions.size(), 3);
   EXPECT_EQ(actions[0]->text(), QStringLiteral("Open\tCtrl+O"));
   EXPECT_TRUE(actions[1]->isSeparator());
+  EXPECT_TRUE(actions[1]->text().isEmpty());  // the style would draw a "-" before the line
 
   // Opening a submenu clicks its item first, so that the handler can set the items up.
   emit fileMenu->aboutToShow();

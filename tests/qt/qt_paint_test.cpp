@@ -209,3 +209,49 @@ TEST_F(QtPaintTest, AWindowCutBelowItsDesignScrollsOverIt) {
   EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
   EXPECT_FALSE(area->verticalScrollBar()->isVisible());
 }
+
+// A page larger than its window scrolls, while the button bar aligned to
+// the bottom stays in view where it lies: no scroll bar covers it, and
+// scrolling does not move it.
+TEST_F(QtPaintTest, ABarAlignedToTheBottomStaysOutOfTheScrolledPage) {
+  TForm form("TTestForm");
+  form.BorderStyle = bsSingle;
+  form.Color = clWhite;
+  form.SetClientWidth(400);
+  form.SetClientHeight(300);
+  form.ContentExtent = TPoint{600, 800};
+  TPanel bar(&form, "ButtonPnl");
+  bar.SetBounds(0, 270, 400, 30);
+  bar.Color = clGreen;
+  bar.Align = alBottom;
+  TButton close(&bar, "TojiruBtn");
+  close.SetBounds(320, 3, 72, 25);
+  form.Show();
+  Settle();
+  QWidget* window = TestHost().NativeWidget(form);
+  auto* area = window->findChild<QScrollArea*>();
+  ASSERT_NE(area, nullptr);
+  QWidget* button = Native<QPushButton>(close);
+  ASSERT_NE(button, nullptr);
+  EXPECT_FALSE(area->isAncestorOf(button));
+  EXPECT_EQ(area->geometry().bottom() + 1, 270);  // the page and its scroll bars end above the bar
+  EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+  const QPoint at = button->mapTo(window, QPoint(0, 0));
+  EXPECT_EQ(at, QPoint(320, 273));
+  area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+  area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->maximum());
+  Settle();
+  EXPECT_EQ(button->mapTo(window, QPoint(0, 0)), at);
+  const QImage shot = window->grab().toImage();
+  EXPECT_EQ(shot.pixelColor(5, 285), Rgb(clGreen));
+
+  // The bar follows its place: moved up, the page ends above it; moved
+  // below the client area, the page has the whole of it.
+  bar.Top = 250;
+  Settle();
+  EXPECT_EQ(area->geometry().bottom() + 1, 250);
+  EXPECT_EQ(button->mapTo(window, QPoint(0, 0)), QPoint(320, 253));
+  bar.Top = 400;
+  Settle();
+  EXPECT_EQ(area->geometry().bottom() + 1, 300);
+}

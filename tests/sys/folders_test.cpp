@@ -56,20 +56,32 @@ TEST_F(FoldersTest, ResourceDir) {
   EXPECT_TRUE(ResourceDir().ends_with("/resources"));
 }
 
-TEST_F(FoldersTest, DesktopDirFromUserDirs) {
+// The desktop is the folder the desktop's own settings name (user-dirs.dirs),
+// else ~/Desktop; the home folder when that one does not exist: never a
+// folder that is not there (a new user's first export wrote nothing).
+TEST_F(FoldersTest, DesktopDirIsTheUsersDesktopThatExistsElseTheHome) {
+  EXPECT_EQ(DesktopDir(), dir_.Path());
+  ASSERT_TRUE(ForceDirectories(dir_.Path("Desktop")));
   EXPECT_EQ(DesktopDir(), dir_.Path("Desktop"));
   ASSERT_TRUE(ForceDirectories(dir_.Path(".config")));
   ASSERT_TRUE(WriteWholeFile(dir_.Path(".config/user-dirs.dirs"),
                              "# XDG_DESKTOP_DIR=\"$HOME/Wrong\"\n"
                              "XDG_DOWNLOAD_DIR=\"$HOME/Downloads\"\n" +
                                  Utf8(u8"XDG_DESKTOP_DIR=\"$HOME/デスクトップ\"\n")));
+  EXPECT_EQ(DesktopDir(), dir_.Path());  // named, but not made
+  ASSERT_TRUE(ForceDirectories(dir_.Path("デスクトップ")));
   EXPECT_EQ(DesktopDir(), dir_.Path("デスクトップ"));
 
   const std::string config = dir_.Path("config");
   ScopedEnv env("XDG_CONFIG_HOME", config.c_str());
   ASSERT_TRUE(ForceDirectories(config));
-  ASSERT_TRUE(WriteWholeFile(config + "/user-dirs.dirs", "XDG_DESKTOP_DIR=\"/srv/desk\"\n"));
-  EXPECT_EQ(DesktopDir(), "/srv/desk");
+  const std::string desk = dir_.Path("desk");
+  ASSERT_TRUE(WriteWholeFile(config + "/user-dirs.dirs", "XDG_DESKTOP_DIR=\"" + desk + "\"\n"));
+  EXPECT_EQ(DesktopDir(), dir_.Path());
+  ASSERT_TRUE(ForceDirectories(desk));
+  EXPECT_EQ(DesktopDir(), desk);
+  ASSERT_TRUE(WriteWholeFile(config + "/user-dirs.dirs", "XDG_DESKTOP_DIR=\"$HOME\"\n"));
+  EXPECT_EQ(DesktopDir(), dir_.Path());
 }
 
 // The file pickers start in the documents folder: the one user-dirs.dirs

@@ -227,8 +227,8 @@ TEST_F(FormTest, ClientSizeExcludesTheFrame) {
 }
 
 // A window larger than the screen shows whole: cut to the screen at its
-// edge, the client area scrolling over the rest; one that fits stays as it
-// is. The same for a modal window.
+// edge, the client area scrolling over the rest; it hears of its new size
+// as of a resize. One that fits stays as it is. The same for a modal window.
 TEST_F(FormTest, AWindowLargerThanTheScreenIsCutToItAndScrolls) {
   host.ScreenWidth = 1024;
   host.ScreenHeight = 600;
@@ -252,6 +252,8 @@ TEST_F(FormTest, AWindowLargerThanTheScreenIsCutToItAndScrolls) {
     form.Left = c.left;
     form.Top = c.top;
     const int designWidth = form.Width, designHeight = form.Height;
+    int resizedTo = 0;  // the client height OnResize saw
+    form.OnResize = [&] { resizedTo = form.ClientHeight(); };
     int width = 0, height = 0, left = 0, top = 0;
     TPoint extent{};
     const auto look = [&] {
@@ -278,6 +280,7 @@ TEST_F(FormTest, AWindowLargerThanTheScreenIsCutToItAndScrolls) {
     EXPECT_EQ(top, c.shownTop);
     EXPECT_EQ(extent.X, c.clientWidth);
     EXPECT_EQ(extent.Y, c.clientHeight);
+    EXPECT_EQ(resizedTo, c.height ? c.height - form.FrameHeight() : 0);
   }
 }
 

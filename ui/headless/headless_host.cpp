@@ -105,7 +105,8 @@ std::unique_ptr<PrintJob> HeadlessHost::StartPrintJob(const TPrinterSetup& setup
 }
 
 std::optional<std::string> HeadlessHost::RunFolderDialog(const std::string& title,
-                                                         const std::string&) {
+                                                         const std::string& initialDir) {
+  FolderDialogStarts.push_back(initialDir);
   if (DialogAnswers.empty())
     throw UnansweredModal("unanswered folder dialog \"" + sys::SjisToUtf8(title) + "\"");
   auto answer = DialogAnswers.front();

@@ -73,6 +73,8 @@ class HeadlessHost : public Host {
   std::deque<std::optional<std::string>> DialogAnswers;
   // The file dialogs asked for, in order.
   std::vector<FileDialogRequest> FileDialogs;
+  // The folders the folder dialogs asked for started in, in order.
+  std::vector<std::string> FolderDialogStarts;
 
   // Every keep-awake hold taken, in order: the reason, and whether it has
   // been released.

@@ -1,5 +1,11 @@
+#include <QDateTime>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QStringList>
+#include <QTreeView>
 
 #include "sys/text.h"
 #include "ui/qt/qt_host.h"
@@ -30,6 +36,53 @@ std::optional<std::string> SjisResult(const QString& picked) {
   return sys::Utf8ToSjis(picked.toStdString());
 }
 
+// The dialog's file list as a Japanese user reads it: the time of change as
+// "2026/12/10 14:05" (the file model writes it in the system's locale,
+// English without one), a folder's kind as "フォルダ".
+class JapaneseFileList : public QIdentityProxyModel {
+ public:
+  using QIdentityProxyModel::QIdentityProxyModel;
+  static constexpr int kKindColumn = 2;
+  static constexpr int kChangedColumn = 3;
+
+  static QString Changed(const QDateTime& time) {
+    return QLocale(QLocale::Japanese, QLocale::Japan).toString(time, QStringLiteral("yyyy/MM/dd HH:mm"));
+  }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+    if (files && role == Qt::DisplayRole) {
+      const QModelIndex source = mapToSource(index);
+      if (index.column() == kChangedColumn) return Changed(files->lastModified(source));
+      if (index.column() == kKindColumn && files->isDir(source)) return QStringLiteral("フォルダ");
+    }
+    return QIdentityProxyModel::data(index, role);
+  }
+};
+
+// Shows the Japanese file list, its time column wide enough for its heading
+// and a time, the dialog widened by what that column gained.
+void ShowJapaneseFileList(QFileDialog& dialog) {
+  dialog.setProxyModel(new JapaneseFileList(&dialog));
+  auto* view = dialog.findChild<QTreeView*>();
+  if (!view) return;
+  QHeaderView* header = view->header();
+  const int column = JapaneseFileList::kChangedColumn;
+  if (column >= header->count()) return;
+  const QFontMetrics text(view->font());
+  const QFontMetrics heading(header->font());
+  const QString sample = JapaneseFileList::Changed(QDateTime(QDate(2026, 12, 31), QTime(23, 59)));
+  const int padding = 2 * view->style()->pixelMetric(QStyle::PM_HeaderMargin) + text.averageCharWidth() * 2;
+  const int wanted = std::max(text.horizontalAdvance(sample),
+                              heading.horizontalAdvance(dialog.proxyModel()->headerData(column, Qt::Horizontal).toString()) +
+                                  view->style()->pixelMetric(QStyle::PM_HeaderMarkSize)) +
+                     padding;
+  const int gain = wanted - header->sectionSize(column);
+  if (gain <= 0) return;
+  header->resizeSection(column, wanted);
+  dialog.resize(dialog.width() + gain, dialog.height());
+}
+
 }  // namespace
 
 std::optional<std::string> QtHost::RunFileDialog(const FileDialogRequest& request) {
@@ -39,17 +92,26 @@ std::optional<std::string> QtHost::RunFileDialog(const FileDialogRequest& reques
     start = name.isEmpty() ? start : name;
   else if (!name.isEmpty())
     start += QLatin1Char('/') + name;
-  const QString title = QString::fromStdString(sys::SjisToUtf8(request.title));
-  const QString filter = QtFilter(request.filter);
-  QWidget* parent = activeWindow();
-  return SjisResult(request.save ? QFileDialog::getSaveFileName(parent, title, start, filter)
-                                 : QFileDialog::getOpenFileName(parent, title, start, filter));
+  QFileDialog dialog(activeWindow(), QString::fromStdString(sys::SjisToUtf8(request.title)), start,
+                     QtFilter(request.filter));
+  if (request.save) {
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+  } else {
+    dialog.setFileMode(QFileDialog::ExistingFile);
+  }
+  ShowJapaneseFileList(dialog);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return SjisResult(dialog.selectedFiles().value(0));
 }
 
 std::optional<std::string> QtHost::RunFolderDialog(const std::string& title,
                                                    const std::string& initialDir) {
-  return SjisResult(QFileDialog::getExistingDirectory(
-      activeWindow(), QString::fromStdString(sys::SjisToUtf8(title)), Utf8Path(initialDir)));
+  QFileDialog dialog(activeWindow(), QString::fromStdString(sys::SjisToUtf8(title)), Utf8Path(initialDir));
+  dialog.setFileMode(QFileDialog::Directory);
+  dialog.setOption(QFileDialog::ShowDirsOnly);
+  ShowJapaneseFileList(dialog);
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return SjisResult(dialog.selectedFiles().value(0));
 }
 
 }  // namespace ui

@@ -109,10 +109,13 @@ void QtMenuTree::syncNode(Node& node) {
   if (node.caption != item.Caption || node.shortCut != item.ShortCut) {
     node.caption = item.Caption;
     node.shortCut = item.ShortCut;
-    action.setSeparator(item.Caption == "-");
-    QString text = QString::fromStdString(sys::SjisToUtf8(item.Caption));
+    const bool separator = item.Caption == "-";
+    action.setSeparator(separator);
+    // A separator's caption only says what it is: styles draw the text of
+    // a separator before its line.
+    QString text = separator ? QString() : QString::fromStdString(sys::SjisToUtf8(item.Caption));
     const QString keys = ShortCutText(item.ShortCut);
-    if (!keys.isEmpty()) text += QLatin1Char('\t') + keys;
+    if (!keys.isEmpty() && !separator) text += QLatin1Char('\t') + keys;
     action.setText(text);
   }
   if (action.isEnabled() != item.Enabled) action.setEnabled(item.Enabled);

@@ -134,13 +134,42 @@ int QtFormWindow::scrollBarAllowance() const {
 void QtFormWindow::layoutChildren() {
   const int top = menuBarHeight();
   if (m_menuBar) m_menuBar->setGeometry(0, 0, width(), top);
-  m_scroll->setGeometry(0, top, width(), std::max(height() - top, 0));
+  int scrollBottom = height();
+  if (m_barTop >= 0 && m_barStrip) {
+    scrollBottom = std::clamp(top + m_barTop, top, height());
+    m_barStrip->setGeometry(0, scrollBottom, width(), height() - scrollBottom);
+    m_barClient->setGeometry(0, -m_barTop, std::max(width(), m_extent.width()), m_barTop + height() - scrollBottom);
+    m_barStrip->show();
+  } else if (m_barStrip) {
+    m_barStrip->hide();
+  }
+  m_scroll->setGeometry(0, top, width(), std::max(scrollBottom - top, 0));
   syncExtent();
+}
+
+int QtFormWindow::bottomBarTop() const {
+  int barTop = -1;
+  for (TControl* c : m_form->Controls()) {
+    if (c->Align != alBottom || !c->Visible) continue;
+    barTop = barTop < 0 ? c->Top : std::min(barTop, c->Top);
+  }
+  return barTop;
+}
+
+QWidget* QtFormWindow::bottomBarClient() {
+  if (!m_barStrip) {
+    m_barStrip = new QWidget(this);
+    m_barClient = new QWidget(m_barStrip);
+    m_barClient->setAutoFillBackground(true);
+  }
+  return m_barClient;
 }
 
 void QtFormWindow::syncExtent() {
   // The client widget covers the viewport and whatever the controls span beyond it.
-  const QSize viewport(width() - m_allowance, std::max(height() - menuBarHeight(), 0));
+  // A bar aligned to the bottom takes its height off the scrolled area.
+  const int bar = m_barStrip && !m_barStrip->isHidden() ? m_barStrip->height() : 0;
+  const QSize viewport(width() - m_allowance, std::max(height() - menuBarHeight() - bar, 0));
   const QSize size = viewport.expandedTo(m_extent);
   if (m_client->size() != size) m_client->resize(size);
 }
@@ -160,6 +189,17 @@ void QtFormWindow::sync() {
   if (m_extent != QSize(extent.X, extent.Y)) {
     m_extent = QSize(extent.X, extent.Y);
     syncExtent();
+  }
+  const int barTop = bottomBarTop();
+  if (barTop != m_barTop) {
+    m_barTop = barTop;
+    if (barTop >= 0) bottomBarClient();
+    layoutChildren();
+  }
+  if (m_barClient && m_barClient->palette().color(QPalette::Window) != QtColorOf(m_form->Color)) {
+    QPalette palette = m_barClient->palette();
+    palette.setColor(QPalette::Window, QtColorOf(m_form->Color));
+    m_barClient->setPalette(palette);
   }
   syncChildren(*m_form, m_client);
   prune();
@@ -238,7 +278,9 @@ void QtFormWindow::syncChildren(TControl& parent, QWidget* container) {
       markSeen(*c);
       continue;
     }
-    QtBinding& b = bindingFor(*c, container);
+    // The form's own controls aligned to the bottom stay out of the scroll.
+    QWidget* where = &parent == m_form && c->Align == alBottom ? bottomBarClient() : container;
+    QtBinding& b = bindingFor(*c, where);
     b.seen = m_generation;
     {
       const QSignalBlocker blocker(b.widget);

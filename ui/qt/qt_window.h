@@ -86,6 +86,11 @@ class QtFormWindow : public QWidget {
   int scrollBarAllowance() const;
   void layoutChildren();
   void syncExtent();
+  // The client top (model coordinates) of the form's own controls aligned
+  // to the bottom that show, the highest of them; -1 when none does.
+  int bottomBarTop() const;
+  // Where the widgets of the form's controls aligned to the bottom go.
+  QWidget* bottomBarClient();
 
   QtHost& m_host;
   TForm* m_form;
@@ -94,6 +99,12 @@ class QtFormWindow : public QWidget {
   QScrollArea* m_scroll;
   QtPictureWidget* m_client;
   QSize m_extent;
+  // The form's controls aligned to the bottom stay out of the scrolled area:
+  // their widgets lie on an area of the client's coordinates (m_barClient)
+  // seen through a strip under the scroll area (m_barStrip) from m_barTop on.
+  QWidget* m_barStrip = nullptr;
+  QWidget* m_barClient = nullptr;
+  int m_barTop = -1;
   QMenuBar* m_menuBar = nullptr;
   std::unique_ptr<QtMenuTree> m_menu;
   std::unordered_map<const TControl*, QtBinding> m_bindings;
