@@ -15,6 +15,7 @@
 #include "exchange/output_form.h"
 #include "exchange/shinbun_form.h"
 #include "games/entry.h"
+#include "games/game_file_checks.h"
 #include "games/new_uma_in_form.h"
 #include "explorers/banushi_form.h"
 #include "explorers/entry.h"
@@ -248,6 +249,7 @@ void LinkExchange() {
 void LinkGames() {
   GamesEntry = {};
   GamesEntry.ShowNewUmaInForm = ShowNewUmaInForm;
+  GamesEntry.CheckGameFolderFile = CheckGameFolderFile;
 }
 
 void LinkSettingsEditor() {

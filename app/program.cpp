@@ -30,6 +30,8 @@
 #include "store/windows/jv_download_form.h"
 #include "sys/folders.h"
 #include "sys/fs.h"
+#include "sys/instance.h"
+#include "sys/text.h"
 #include "ui/application.h"
 #include "views/seiseki_form.h"
 #include "views/uma2_form.h"
@@ -55,17 +57,41 @@ void ShowSecondInstanceMessage() {
                     "複数起動をすることはできません。", "（将来のバージョンで対応できればと考えています）"});
 }
 
-// Takes the program folder's lock, on the folder itself: a lock file could
-// be deleted while the program runs. A folder that cannot be made or locked
-// is left to the start-up's own checks.
-bool TakeFolderLock(sys::InstanceLock& lock) {
+// Says that another program runs on this folder when its lock is held.
+// The folder's lock is on the folder itself: a lock file could be deleted
+// while the program runs. A folder that cannot be made or locked is left
+// to the start-up's own checks (result kNoFile).
+sys::LockResult TakeFolderLock(sys::InstanceLock& lock) {
   const std::string folder = sys::ExeDir();
   sys::ForceDirectories(folder);
-  if (lock.TryAcquireFolder(folder) != sys::LockResult::kHeld) return true;
-  ShowStartMessage({"別の「タヴリン」がこのフォルダですでに起動しています。", folder,
-                    "現バージョンでは、データ登録処理時の問題があるため、",
-                    "複数起動をすることはできません。"});
-  return false;
+  const sys::LockResult result = lock.TryAcquireFolder(folder);
+  if (result == sys::LockResult::kHeld)
+    ShowStartMessage({"別の「タヴリン」がこのフォルダですでに起動しています。", folder,
+                      "現バージョンでは、データ登録処理時の問題があるため、",
+                      "複数起動をすることはできません。"});
+  return result;
+}
+
+// Takes the program's locks: the user's, in the lock folder, and the
+// program folder's. A lock folder that is missing or unusable is no second
+// program: the folder's lock alone keeps a second one out then. Only when
+// neither can be taken does the program say so, with both reasons, and
+// not start.
+bool TakeLocks(ProgramLocks& locks) {
+  const sys::LockResult user = locks.user.TryAcquireName("TavrinOfNalve");
+  if (user == sys::LockResult::kHeld) {
+    ShowSecondInstanceMessage();
+    return false;
+  }
+  const sys::LockResult folder = TakeFolderLock(locks.folder);
+  if (folder == sys::LockResult::kHeld) return false;
+  if (user == sys::LockResult::kNoFile && folder == sys::LockResult::kNoFile) {
+    ShowStartMessage({"複数起動を防ぐためのロックが取れないため、「タヴリン」を終了します。",
+                      sys::Utf8ToSjis(sys::LockFolder()), "理由：" + SystemErrorText(locks.user.Error()),
+                      sys::ExeDir(), "理由：" + SystemErrorText(locks.folder.Error())});
+    return false;
+  }
+  return true;
 }
 
 template <class T>
@@ -87,11 +113,7 @@ bool FolderCanBeWritten() {
 }
 
 bool StartProgram(ProgramLocks& locks) {
-  if (!locks.user.TryAcquire("TavrinOfNalve")) {
-    ShowSecondInstanceMessage();
-    return false;
-  }
-  if (!TakeFolderLock(locks.folder) || !FolderCanBeWritten()) {
+  if (!TakeLocks(locks) || !FolderCanBeWritten()) {
     locks.folder.Release();
     locks.user.Release();
     return false;

@@ -20,8 +20,10 @@ int RunProgram();
 
 // The start before the message loop: takes the single-instance locks (held
 // by locks until the run ends) and creates the windows that live for the
-// whole run. False, after its message, when another run holds a lock or the
-// program folder cannot be written; no window is created then.
+// whole run. A lock folder that is missing or unusable is passed over (the
+// folder's lock stands for it). False, after its message, when another run
+// holds a lock, neither lock can be taken, or the program folder cannot be
+// written; no window is created then.
 bool StartProgram(ProgramLocks& locks);
 
 }  // namespace tavrin

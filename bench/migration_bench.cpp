@@ -16,6 +16,9 @@
 #include "core/folders.h"
 #include "exchange/migration_files.h"
 #include "exchange/migration_plan.h"
+#include "games/entry.h"
+#include "games/game_file_checks.h"
+#include "games/team_record.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/sys/fixtures.h"
@@ -69,12 +72,14 @@ struct OldYear {
       const std::string n = "00" + std::to_string(g);
       list += "ゲーム" + std::to_string(g) + std::string(13, ' ') + "\r\n" + n + "\r\n";
       ok = ok && Put("Game/GameFile" + n + ".dat", "120\r\n1\r\n1\r\n0\r\n0\r\n20250101\r\n20251231\r\n");
-      ok = ok && Put("Game/TeamList" + n + ".dat", "チーム                \r\n000\r\n");
-      ok = ok && Put("Game/TeamFile" + n + ".dat", "120\r\n" + std::string(1468, 'x'));
+      ok = ok && Put("Game/TeamList" + n + ".dat", "チーム              \r\n000\r\n");
+      ok = ok && Put("Game/TeamFile" + n + ".dat", "120\r\n" + EmptyTeamRecord("000"));
     }
     ok = ok && Put("Game/GameFileList.dat", list);
     for (const char* kind : {"1EE", "225", "324"}) ok = ok && Put(std::string("Yosou/HNe/HNe") + kind + ".dat", std::string(245 * 40, 'h'));
     const std::string comment = CommentBytes(1), marks = UserMarkBytes();
+    std::string tickets = "101\r\n";
+    for (int t = 0; t < 20; ++t) tickets += "馬連　普0307\r\n1\r\n\r\n";
     for (int day = 0; day < kDays && ok; ++day) {
       const std::string date = "2025" + Two(1 + day / 6) + Two(1 + day % 6 * 5);
       for (const char* course : kCourses) {
@@ -82,7 +87,7 @@ struct OldYear {
         for (int race = 1; race <= kRaces && ok; ++race) {
           const std::string key = date + course + Two(race);
           ok = Put("Yosou/2025/YO/YO" + key + ".dat", comment);
-          if (race % 2 == 0) ok = ok && Put("Yosou/2025/NK/NK" + key + ".dat", "101\r\n" + std::string(300, '1') + "\r\n");
+          if (race % 2 == 0) ok = ok && Put("Yosou/2025/NK/NK" + key + ".dat", tickets);
           if (race % 4 == 0) ok = ok && Put("Yosou/2025/MM/MM" + key + "1.dat", "メモ\r\n");
         }
       }
@@ -137,8 +142,9 @@ void RunMigration(benchmark::State& state, bool copyOnly) {
           state.SkipWithError("a file was not copied");
       }
     } else {
+      GamesEntry.CheckGameFolderFile = CheckGameFolderFile;
       const MigrationReport report = MigrateFolderFiles(PlanMigration(OldFolder(old.scratch.Path("Nalve3"))), {});
-      if (report.broughtIn.empty()) state.SkipWithError("nothing was brought in");
+      if (report.broughtIn.empty() || !report.refused.empty()) state.SkipWithError("the year was not brought in whole");
     }
     seconds += NowSeconds() - start;
     ++years;

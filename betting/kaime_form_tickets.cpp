@@ -84,6 +84,7 @@ void TKaimeForm::LoadKaimeList() {
   KaimeSaveLst.clear();
   std::vector<std::string> memo;
   const KaimeMemoResult read = LoadKaimeMemo(KaimeFilePath(), KaimeSaveLst, memo);
+  NoteKaimeSaveLst();
   if (KaimeSaveLst.empty()) KaimeSaveLst.push_back(KaimeFileVersion);
   const std::int32_t n = KaimeTicketCount(KaimeSaveLst);
   for (std::int32_t k = 1; k <= n; ++k) {
@@ -130,6 +131,11 @@ KaimeChange::KaimeChange(TKaimeForm& form)
 
 bool KaimeChange::Save() {
   const KaimeFileResult saved = SaveKaimeList();
+  if (saved.merged && saved.ok) {
+    // Tickets another writer saved meanwhile are in the list now.
+    form_.KaimeLst.Items.Clear();
+    form_.LoadKaimeList();
+  }
   if (saved.damaged) {
     KaimeSaveLst = saveLst_;
     form_.KaimeLst.Items.Clear();

@@ -24,13 +24,26 @@ const std::string& LineAt(const std::vector<std::string>& lines, int n) {
   return n >= 1 && n <= static_cast<int>(lines.size()) ? lines[static_cast<std::size_t>(n - 1)] : kEmpty;
 }
 
-// Bytes pos..pos+1 (1-based) of line as one full-width character, or a
-// full-width space when they are not one.
-std::string FullWidthCell(const std::string& line, std::size_t pos) {
-  if (line.size() < pos + 1) return kZenSpace;
-  const std::string cell = line.substr(pos - 1, 2);
-  return sys::IsSjisLeadByte(static_cast<unsigned char>(cell[0])) ? cell : std::string(kZenSpace);
+// The 18 user marks of a block's last line (bytes 22-57) into marks: each
+// a full-width character, "　" for none; a line that ends before a mark
+// has none there. False when a mark is no full-width character.
+bool TakeUserMarks(const std::string& line, std::string& marks) {
+  marks.clear();
+  for (std::size_t i = 0; i < kUserMarkBytes; i += 2) {
+    const std::size_t at = 21 + i;
+    if (at >= line.size()) {
+      marks += kZenSpace;
+      continue;
+    }
+    const std::string cell = line.substr(at, 2);
+    if (cell.size() != 2 || !sys::IsSjisLeadByte(static_cast<unsigned char>(cell[0])) || !sys::IsPrintableSjis(cell))
+      return false;
+    marks += cell;
+  }
+  return true;
 }
+
+bool IsCardMark(const std::string& mark) { return mark == "確" || mark == "木"; }
 
 std::string NoUserMarks() {
   std::string marks;
@@ -55,23 +68,38 @@ bool Toku(const YosouLines& lines) { return !lines.empty() && lines[0] == "特";
 
 }  // namespace
 
-std::optional<OldComments> ReadOldComments(const std::vector<std::string>& lines) {
-  if (LineAt(lines, 1) == "特") return std::nullopt;
+std::optional<OldComments> ReadOldComments(const std::vector<std::string>& lines, OldFileVerdict* verdict) {
+  OldFileVerdict local;
+  OldFileVerdict& v = verdict ? *verdict : local;
+  v = {};
+  const auto damaged = [&](int line, const std::string& why) {
+    v = {true, std::to_string(line) + "行目" + why};
+    return std::nullopt;
+  };
+  if (LineAt(lines, 1) == "特") {
+    v.why = "特別登録の出馬表の予想";
+    return std::nullopt;
+  }
   OldComments old;
   old.mark = sys::SjisSafeLeft(LineAt(lines, 1), 2);
+  if (!IsCardMark(old.mark)) return damaged(1, "が出馬表の種類（確・木）ではない");
   bool holds = false;
   for (int i = 0; i < kOldCommentRunners; ++i) {
     const std::string& read = LineAt(lines, 2 + i);
+    if (read.find_first_not_of("01") != std::string::npos) return damaged(2 + i, "の消しの印が0と1ではない");
     const std::string flags = read.size() < kFlagBytes ? kNoFlags : read;
     holds = holds || flags != kNoFlags;
-    std::string kept = sys::SjisSafeLeft(flags, kFlagBytes);
-    kept.append(kFlagBytes - kept.size(), '0');
-    old.flags[static_cast<std::size_t>(i)] = kept;
-    std::string comment = sys::SjisSafeLeft(LineAt(lines, 20 + i), kOldCommentBytes);
-    holds = holds || !comment.empty();
-    old.comments[static_cast<std::size_t>(i)] = std::move(comment);
+    old.flags[static_cast<std::size_t>(i)] = flags.substr(0, kFlagBytes);
+    const std::string& comment = LineAt(lines, 20 + i);
+    if (!sys::IsPrintableSjis(comment)) return damaged(20 + i, "のコメントにシフトJISでない文字がある");
+    std::string kept = sys::SjisSafeLeft(comment, kOldCommentBytes);
+    holds = holds || !kept.empty();
+    old.comments[static_cast<std::size_t>(i)] = std::move(kept);
   }
-  if (!holds) return std::nullopt;
+  if (!holds) {
+    v.why = "入力されたデータがない";
+    return std::nullopt;
+  }
   return old;
 }
 
@@ -84,13 +112,27 @@ OldUserMarkFile ReadOldUserMarks(const std::vector<std::string>& lines) {
     const int first = kUserMarkHeadLines + (race - 1) * kUserMarkBlockLines + 1;
     const std::string& head = LineAt(lines, first);
     const std::string& marksLine = LineAt(lines, first + kUserMarkBlockLines - 1);
+    const std::string where = std::to_string(race) + "レース目（" + std::to_string(first) + "行目から）";
     OldUserMarks old;
     old.race = race;
-    old.mark = sys::SjisSafeLeft(head, 2);
-    old.going = FullWidthCell(head, 3);
-    for (std::size_t i = 0; i < kUserMarkBytes; i += 2) old.userMarks += FullWidthCell(marksLine, 22 + i);
-    if (old.userMarks != none) file.races.push_back(std::move(old));
+    if (!TakeUserMarks(marksLine, old.userMarks)) {
+      file.damage = where + "の印が全角の文字ではない";
+      break;
+    }
+    if (old.userMarks == none) continue;
+    old.mark = head.substr(0, std::min<std::size_t>(head.size(), 2));
+    old.going = head.size() >= 4 ? head.substr(2, 2) : "";
+    if (!IsCardMark(old.mark)) {
+      file.damage = where + "の出馬表の種類が確・木ではない";
+      break;
+    }
+    if (old.going != "良" && old.going != "稍" && old.going != "重" && old.going != "不") {
+      file.damage = where + "の馬場状態が良・稍・重・不ではない";
+      break;
+    }
+    file.races.push_back(std::move(old));
   }
+  if (!file.damage.empty()) file.races.clear();
   return file;
 }
 

@@ -26,10 +26,21 @@ struct OldComments {
   std::array<std::string, kOldCommentRunners> comments;  // cut to whole characters
 };
 
+// Why an old file gives nothing to bring in: it holds nothing for this
+// program, or it is damaged (what it must hold is checked before anything
+// is made of it).
+struct OldFileVerdict {
+  bool damaged = false;
+  std::string why;
+};
+
 // The comment file's lines read; nullopt when line 1 is exactly "特" or the
-// file holds nothing (every flag line "00000", every comment empty). Lines
-// past the end of a short file count as empty.
-std::optional<OldComments> ReadOldComments(const std::vector<std::string>& lines);
+// file holds nothing (every flag line "00000", every comment empty), and
+// when it is damaged: line 1 not a card-source mark ("確", "木"), a flag
+// line of other characters than "0" and "1", or a comment that is not
+// printable Shift-JIS (a stray byte, a control character). verdict, when
+// given, tells which. Lines past the end of a short file count as empty.
+std::optional<OldComments> ReadOldComments(const std::vector<std::string>& lines, OldFileVerdict* verdict = nullptr);
 
 // One race of an old user-mark file.
 struct OldUserMarks {
@@ -40,10 +51,14 @@ struct OldUserMarks {
 };
 
 // The races of a user-mark file that hold marks (at most kMaxUserMarkRaces
-// blocks are read); blocks tells how many the file has in all.
+// blocks are read); blocks tells how many the file has in all. A block's
+// marks are full-width characters or "　"; a block that holds marks has a
+// card-source mark "確" or "木" and a going 良, 稍, 重 or 不. Any other
+// block makes the file damaged: damage tells where, and no race is taken.
 struct OldUserMarkFile {
   std::vector<OldUserMarks> races;
   int blocks = 0;
+  std::string damage;
 };
 OldUserMarkFile ReadOldUserMarks(const std::vector<std::string>& lines);
 

@@ -2,9 +2,13 @@
 
 #include <utility>
 
+#include "core/line_faults.h"
+#include "core/shared_files.h"
 #include "core/wait.h"
 #include "exchange/migration_convert.h"
+#include "prediction/kaime_file.h"
 #include "sys/fs.h"
+#include "sys/text.h"
 #include "sys/whole_file.h"
 
 namespace tavrin {
@@ -48,6 +52,13 @@ std::optional<YosouLines> ExistingYosou(const MigrationWriter& out, const std::s
 void Complete(const std::string& target, YosouFill fill, const YosouLines& lines, const YosouLines& fresh,
               const std::string& shown, MigrationWriter& out) {
   const std::string where = shown + " → " + NameOf(target);
+  // What is written must load as a prediction file.
+  std::string error;
+  if ((fill == YosouFill::kReplace || fill == YosouFill::kFilled) &&
+      !CheckYosouLines(fill == YosouFill::kReplace ? fresh : lines, false, error)) {
+    out.Report().refused.push_back(where + "（作った予想ファイルが正しくない：" + error + "）");
+    return;
+  }
   switch (fill) {
     case YosouFill::kReplace: out.Write(target, LinesBytes(fresh), where); return;
     case YosouFill::kFilled: {
@@ -107,30 +118,55 @@ void MigrationWriter::Flush() {
 }
 
 void CopyIfAbsent(const std::string& source, const std::string& target, const std::string& shown,
-                  MigrationWriter& out) {
+                  MigrationWriter& out, const CopyCheck& check) {
   WaitPump();
   if (out.Exists(target)) {
     out.Report().skipped.push_back(shown + "（すでにある）");
     return;
   }
-  auto bytes = sys::ReadWholeFile(source);
-  if (!bytes) {
-    out.Report().skipped.push_back(shown + "（読めない）");
+  std::string bytes;
+  if (const int error = sys::ReadWholeFileInto(source, bytes); error != 0) {
+    out.Report().skipped.push_back(shown + "（読めない：" + SystemErrorText(error) + "）");
     return;
   }
-  out.Write(target, std::move(*bytes), shown, sys::FileModifiedTime(source));
+  if (check) {
+    if (const std::string damage = check(source, bytes); !damage.empty()) {
+      out.Report().refused.push_back(shown + "（" + damage + "）");
+      return;
+    }
+  }
+  out.Write(target, std::move(bytes), shown, sys::FileModifiedTime(source));
+}
+
+std::string MemoDamage(const std::string&, const std::string& bytes) {
+  const std::vector<std::string> lines = sys::SplitLines(bytes);
+  for (std::size_t i = 0; i < lines.size(); ++i)
+    if (!sys::IsPrintableSjis(lines[i], true)) return std::to_string(i + 1) + "行目にシフトJISでない文字がある";
+  return "";
+}
+
+std::string TicketDamage(const std::string& source, const std::string&) {
+  const KaimeFileRead read = ReadKaimeFile(source);
+  if (!read.readable) return "読めない";
+  if (read.faults.empty()) return "";
+  const LineFault& fault = read.faults.front();
+  return std::to_string(fault.line) + "行目：" + fault.reason;
 }
 
 void ConvertCommentFile(const std::string& source, const std::string& target, const std::string& shown,
                         MigrationWriter& out) {
   WaitPump();
-  const auto lines = sys::ReadLines(source);
-  if (!lines) {
-    out.Report().skipped.push_back(shown + "（読めない）");
+  std::vector<std::string> lines;
+  if (const int error = sys::ReadLinesInto(source, lines); error != 0) {
+    out.Report().skipped.push_back(shown + "（読めない：" + SystemErrorText(error) + "）");
     return;
   }
-  const auto old = ReadOldComments(*lines);
-  if (!old) return;
+  OldFileVerdict verdict;
+  const auto old = ReadOldComments(lines, &verdict);
+  if (!old) {
+    (verdict.damaged ? out.Report().refused : out.Report().skipped).push_back(shown + "（" + verdict.why + "）");
+    return;
+  }
   const YosouLines fresh = YosouLinesFromComments(*old);
   bool unreadable = false;
   auto existing = ExistingYosou(out, target, unreadable);
@@ -145,12 +181,20 @@ void ConvertCommentFile(const std::string& source, const std::string& target, co
 void ConvertUserMarkFile(const std::string& source, const std::string& targetFolder, const std::string& shown,
                          MigrationWriter& out) {
   WaitPump();
-  const auto lines = sys::ReadLines(source);
-  if (!lines) {
-    out.Report().skipped.push_back(shown + "（読めない）");
+  std::vector<std::string> lines;
+  if (const int error = sys::ReadLinesInto(source, lines); error != 0) {
+    out.Report().skipped.push_back(shown + "（読めない：" + SystemErrorText(error) + "）");
     return;
   }
-  const OldUserMarkFile file = ReadOldUserMarks(*lines);
+  const OldUserMarkFile file = ReadOldUserMarks(lines);
+  if (!file.damage.empty()) {
+    out.Report().refused.push_back(shown + "（" + file.damage + "）");
+    return;
+  }
+  if (file.races.empty()) {
+    out.Report().skipped.push_back(shown + "（入力された印がない）");
+    return;
+  }
   if (file.blocks > kMaxUserMarkRaces)
     out.Report().skipped.push_back(shown + "（" + std::to_string(kMaxUserMarkRaces + 1) + "レース目から先）");
   // "SI" + the date and the racecourse + ".dat".
@@ -172,16 +216,17 @@ void ConvertUserMarkFile(const std::string& source, const std::string& targetFol
 }
 
 MigrationReport MigrateFolderFiles(const MigrationPlan& plan, const std::function<void(int, int)>& progress) {
-  MigrationReport report = {{}, plan.skipped};
+  MigrationReport report = {{}, plan.skipped, plan.refused};
   const int all = plan.Total();
   int done = 0;
   const auto tell = [&](int files) {
     done += files;
     if (progress) progress(done, all);
   };
-  if (!plan.games.games.empty() || !plan.games.skipped.empty()) {
+  if (!plan.games.games.empty() || !plan.games.skipped.empty() || !plan.games.refused.empty()) {
     WaitScope step("「ゲームデータ」を移行しています");
     report.skipped.insert(report.skipped.end(), plan.games.skipped.begin(), plan.games.skipped.end());
+    report.refused.insert(report.refused.end(), plan.games.refused.begin(), plan.games.refused.end());
     for (const OldGame& game : plan.games.games) {
       WaitPump();
       const GameBroughtIn result = BringInGame(game);
@@ -203,7 +248,9 @@ MigrationReport MigrateFolderFiles(const MigrationPlan& plan, const std::functio
       switch (kind) {
         case MigrationKind::kComment: ConvertCommentFile(file.source, file.target, file.shown, out); break;
         case MigrationKind::kUserMark: ConvertUserMarkFile(file.source, file.target, file.shown, out); break;
-        default: CopyIfAbsent(file.source, file.target, file.shown, out); break;
+        case MigrationKind::kMemo: CopyIfAbsent(file.source, file.target, file.shown, out, MemoDamage); break;
+        case MigrationKind::kTicket: CopyIfAbsent(file.source, file.target, file.shown, out, TicketDamage); break;
+        case MigrationKind::kPedigree: CopyIfAbsent(file.source, file.target, file.shown, out); break;
       }
       tell(1);
     }

@@ -17,10 +17,13 @@
 
 namespace tavrin {
 
-// What a run brought in and what it skipped, one line each.
+// What a run brought in, what it skipped and why, and the files it refused
+// as damaged, one line each: every file of the old folder's data folders
+// is in one of the three.
 struct MigrationReport {
   std::vector<std::string> broughtIn;
   std::vector<std::string> skipped;
+  std::vector<std::string> refused;
 };
 
 // The files a run writes, held until Flush (also when it goes away); a file
@@ -54,9 +57,18 @@ class MigrationWriter {
   std::set<std::string> pendingPaths_;
 };
 
-// Copies source to target unless target exists.
+// What is wrong with a file to be copied, "" when it may be copied.
+using CopyCheck = std::function<std::string(const std::string& source, const std::string& bytes)>;
+
+// Copies source to target unless target exists; a source that check finds
+// damaged is refused.
 void CopyIfAbsent(const std::string& source, const std::string& target, const std::string& shown,
-                  MigrationWriter& out);
+                  MigrationWriter& out, const CopyCheck& check = {});
+
+// The checks of the copied kinds: a race memo is printable Shift-JIS (tabs
+// allowed); a ticket file loads as the ticket window loads one.
+std::string MemoDamage(const std::string& source, const std::string& bytes);
+std::string TicketDamage(const std::string& source, const std::string& bytes);
 
 // An old comment file into the prediction file target.
 void ConvertCommentFile(const std::string& source, const std::string& target, const std::string& shown,

@@ -76,12 +76,16 @@ std::vector<std::string> MigrationListLines(const MigrationReport& report) {
   lines.push_back("");
   lines.push_back("■移行しなかったもの（" + std::to_string(report.skipped.size()) + "件）");
   for (const std::string& line : report.skipped) lines.push_back("　" + line);
+  lines.push_back("");
+  lines.push_back("■壊れているため移行しなかったもの（" + std::to_string(report.refused.size()) + "件）");
+  for (const std::string& line : report.refused) lines.push_back("　" + line);
   return lines;
 }
 
 void TMigrationListForm::ShowReport(const MigrationReport& report) {
   KekkaLbl.SetCaption("移行したもの " + std::to_string(report.broughtIn.size()) + "件、移行しなかったもの " +
-                      std::to_string(report.skipped.size()) + "件");
+                      std::to_string(report.skipped.size()) + "件、壊れていたもの " +
+                      std::to_string(report.refused.size()) + "件");
   KekkaMemo.Lines.Clear();
   for (const std::string& line : MigrationListLines(report)) KekkaMemo.Lines.Add(line);
 }

@@ -2,7 +2,7 @@
 // button and the main menu start it: the question, the previous product's
 // folder (beside the program's folder, else picked by the user), the run
 // under the busy window with its count of files, and the list of what was
-// brought in and what was skipped.
+// brought in, skipped or refused.
 #pragma once
 
 #include "exchange/migration_files.h"
@@ -11,7 +11,8 @@
 
 namespace tavrin {
 
-// The list that ends a migration: what was brought in, then what was not.
+// The list that ends a migration: what was brought in, what was not and
+// why, and what was refused as damaged.
 class TMigrationListForm : public ui::TForm {
  public:
   TMigrationListForm();

@@ -4,9 +4,13 @@
 #include <optional>
 #include <set>
 
+#include "core/file_fault.h"
 #include "core/folders.h"
+#include "core/links.h"
+#include "core/shared_files.h"
 #include "core/text_routines.h"
 #include "exchange/migration_names.h"
+#include "games/entry.h"
 #include "sys/fs.h"
 #include "sys/text.h"
 #include "sys/whole_file.h"
@@ -83,12 +87,19 @@ std::string ListEntryBytes(const std::string& name, const std::string& number) {
 
 OldGames FindOldGames(const OldFolder& old, const std::string& gameFolder) {
   OldGames found;
-  // The game and team files by their names in upper case.
+  // The files by their names in upper case.
   std::map<std::string, std::string> files;
   for (const std::string& name : sys::ListFiles(gameFolder)) {
-    if (!IsHiddenName(name)) files.emplace(Upper(name), name);
+    const std::string path = gameFolder + "/" + name;
+    found.seen.insert(path);
+    if (IsHiddenName(name))
+      found.skipped.push_back(old.Shown(path) + "（隠しファイル）");
+    else
+      files.emplace(Upper(name), name);
   }
   std::set<std::string> used;
+  // The fault of a file of the game folder; none when it is sound.
+  const auto check = [&](const std::string& path) { return CallLink(GamesEntry.CheckGameFolderFile, path); };
   const auto take = [&](const std::string& kind, const std::string& number) -> std::string {
     const auto it = files.find(Upper(kind + number + ".dat"));
     if (it == files.end()) return "";
@@ -98,13 +109,38 @@ OldGames FindOldGames(const OldFolder& old, const std::string& gameFolder) {
     found.skipped.push_back(old.Shown(path) + "（フォルダの外を指している）");
     return "";
   };
+  // Why a game is not brought in: the first of its files that fails.
+  const auto gameFault = [&](const OldGame& game) -> std::optional<std::pair<bool, std::string>> {
+    for (const std::string* path : {&game.gameFile, &game.teamList, &game.teamFile}) {
+      if (path->empty()) continue;
+      const FileFault fault = check(*path);
+      if (!fault.Failed()) continue;
+      const std::string name = path->substr(path->find_last_of('/') + 1);
+      if (fault.kind == FileFault::Kind::kDamaged) return std::make_pair(true, name + "：" + fault.damage);
+      return std::make_pair(false, name + "が読めない：" + SystemErrorText(fault.error));
+    }
+    return std::nullopt;
+  };
+  std::string unlisted = "（ゲーム一覧にないファイル）";
   const auto listPath = OldFolder::FindFile(gameFolder, kListName);
   if (listPath) {
-    used.insert("GAMEFILELIST.DAT");
-    const auto lines = old.Holds(*listPath) ? sys::ReadLines(*listPath) : std::nullopt;
-    if (!lines) found.skipped.push_back(old.Shown(*listPath) + "（読めない）");
-    const auto entries = ListEntries(lines.value_or(std::vector<std::string>{}));
-    for (const auto& [name, number] : entries) {
+    used.insert(Upper(kListName));
+    std::vector<std::string> lines;
+    const FileFault fault = old.Holds(*listPath) ? ReadLinesOf(*listPath, lines) : MissingFault(*listPath);
+    if (fault.Failed()) {
+      found.skipped.push_back(old.Shown(*listPath) + "（読めない）");
+      unlisted = "（ゲーム一覧が読めない）";
+    } else if (lines.size() < 2) {
+      found.skipped.push_back(old.Shown(*listPath) + "（ゲームが載っていない）");
+    }
+    for (std::size_t i = 0; i + 1 < lines.size(); i += 2) {
+      const std::string where = old.Shown(*listPath) + "の" + std::to_string(i / 2 + 1) + "番目";
+      if (!sys::IsPrintableSjis(lines[i])) {
+        found.refused.push_back(where + "（名前がシフトJISの文字ではない）");
+        continue;
+      }
+      const std::string name = sys::SjisSafeLeft(TrimNamePad(lines[i]), kGameNameBytes);
+      const std::string& number = lines[i + 1];
       if (!IsThreeDigits(number)) {
         found.skipped.push_back("ゲーム「" + name + "」（番号が想定外）");
         continue;
@@ -114,14 +150,19 @@ OldGames FindOldGames(const OldFolder& old, const std::string& gameFolder) {
         found.skipped.push_back("ゲーム「" + name + "」（ゲームファイルがない）");
         continue;
       }
+      if (const auto why = gameFault(game)) {
+        (why->first ? found.refused : found.skipped).push_back("ゲーム「" + name + "」（" + why->second + "）");
+        continue;
+      }
       found.files += 1 + !game.teamList.empty() + !game.teamFile.empty();
       found.games.push_back(std::move(game));
     }
   }
   for (const auto& [upper, name] : files) {
     if (used.count(upper)) continue;
-    if (StartsWithNoCase(name, "GameFile") || StartsWithNoCase(name, "Team") || IsHostileName(name))
-      found.skipped.push_back(old.Shown(gameFolder + "/" + name) + "（ゲーム一覧にないファイル）");
+    const bool gameFile = StartsWithNoCase(name, "GameFile") || StartsWithNoCase(name, "Team");
+    found.skipped.push_back(old.Shown(gameFolder + "/" + name) +
+                            (gameFile ? unlisted : std::string("（移行の対象ではないファイル）")));
   }
   return found;
 }

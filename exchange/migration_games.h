@@ -5,6 +5,7 @@
 // bytes in every file) is not brought in again.
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -24,12 +25,17 @@ struct OldGame {
 struct OldGames {
   std::vector<OldGame> games;
   std::vector<std::string> skipped;  // the lines of the skipped list
+  std::vector<std::string> refused;  // the lines of the damaged ones
+  std::set<std::string> seen;        // every file of the folder looked at
   int files = 0;                     // the files of games
 };
 
 // The games of the old folder "Game" (found in any letter case): those of
-// its list whose game file is there. The other game and team files, and
-// entries without a file or with a number of another form, are skipped.
+// its list whose game file is there, each of its files checked as the game
+// page checks it (GamesEntry.CheckGameFolderFile); a game with a damaged
+// file is refused whole, and so is an entry of the list whose name is no
+// printable Shift-JIS. Every other file of the folder, and entries without
+// a file or with a number of another form, are skipped.
 OldGames FindOldGames(const OldFolder& old, const std::string& gameFolder);
 
 // What bringing one game in did.

@@ -1,6 +1,7 @@
 #include "exchange/migration_plan.h"
 
 #include <optional>
+#include <set>
 
 #include "core/folders.h"
 #include "exchange/migration_names.h"
@@ -23,6 +24,11 @@ constexpr YearKind kYearKinds[] = {
     {MigrationKind::kUserMark, "SI", 6, "YO"},
 };
 
+std::string SizeText(std::uint64_t bytes) {
+  if (bytes >= 1024 * 1024) return std::to_string(bytes / (1024 * 1024)) + "MB";
+  return std::to_string((bytes + 1023) / 1024) + "KB";
+}
+
 class Planner {
  public:
   explicit Planner(const OldFolder& old) : old_(old) {}
@@ -31,18 +37,26 @@ class Planner {
   void TakeFiles(MigrationKind kind, const std::string& folder, const std::string& prefix,
                  const std::string& year, std::size_t count, const std::string& targetFolder, bool perRace) {
     for (const std::string& name : sys::ListFiles(folder)) {
-      if (IsHiddenName(name)) continue;
       const std::string path = folder + "/" + name;
+      if (IsHiddenName(name)) {
+        Skip(path, "隠しファイル");
+        continue;
+      }
       const auto canonical = OldFileName(name, prefix, year, count);
       if (!canonical) {
-        if (StartsWithNoCase(name, prefix) || IsHostileName(name))
-          plan_.skipped.push_back(old_.Shown(path) + "（名前が想定外）");
+        Skip(path, "名前が想定外");
         continue;
       }
       if (!old_.Holds(path)) {
-        plan_.skipped.push_back(old_.Shown(path) + "（フォルダの外を指している）");
+        Skip(path, "フォルダの外を指している");
         continue;
       }
+      const std::uint64_t size = sys::FileSize(path).value_or(0);
+      if (size > kMaxOldTextFileBytes) {
+        Skip(path, "大きすぎる：" + SizeText(size) + "、" + SizeText(kMaxOldTextFileBytes) + "まで");
+        continue;
+      }
+      seen_.insert(path);
       plan_.files.push_back({kind, path, perRace ? targetFolder : targetFolder + "/" + *canonical, old_.Shown(path)});
     }
   }
@@ -53,27 +67,31 @@ class Planner {
     for (const std::string& name : sys::ListDirs(yosou)) {
       if (IsHiddenName(name) || (StartsWithNoCase(name, "HNe") && name.size() == 3)) continue;
       const std::string path = yosou + "/" + name;
-      if (!IsYearFolderName(name))
-        plan_.skipped.push_back(old_.Shown(path) + "（年のフォルダではない）");
-      else if (!old_.HoldsDir(path))
-        plan_.skipped.push_back(old_.Shown(path) + "（フォルダの外を指している）");
-      else
+      if (!IsYearFolderName(name)) {
+        SkipFolder(path, "年のフォルダではない");
+      } else if (!old_.HoldsDir(path)) {
+        SkipFolder(path, "フォルダの外を指している");
+      } else {
         years.push_back(name);
+      }
     }
     return years;
   }
 
   MigrationPlan Plan() {
     if (const auto game = OldFolder::FindDir(old_.Root(), "Game")) {
-      if (old_.HoldsDir(*game))
+      if (old_.HoldsDir(*game)) {
         plan_.games = FindOldGames(old_, *game);
-      else
-        plan_.skipped.push_back(old_.Shown(*game) + "（フォルダの外を指している）");
+        seen_.insert(plan_.games.seen.begin(), plan_.games.seen.end());
+        ListTheRest(*game);
+      } else {
+        SkipFolder(*game, "フォルダの外を指している");
+      }
     }
     const auto yosou = OldFolder::FindDir(old_.Root(), "Yosou");
     if (!yosou) return std::move(plan_);
     if (!old_.HoldsDir(*yosou)) {
-      plan_.skipped.push_back(old_.Shown(*yosou) + "（フォルダの外を指している）");
+      SkipFolder(*yosou, "フォルダの外を指している");
       return std::move(plan_);
     }
     if (const auto hne = OldFolder::FindDir(*yosou, "HNe"))
@@ -87,12 +105,47 @@ class Planner {
                   YosouDir + "/" + year + "/" + kind.target, kind.kind == MigrationKind::kUserMark);
       }
     }
+    ListTheRest(*yosou);
     return std::move(plan_);
   }
 
  private:
+  void Skip(const std::string& path, const std::string& why) {
+    seen_.insert(path);
+    plan_.skipped.push_back(old_.Shown(path) + "（" + why + "）");
+  }
+  // A folder skipped with all it holds.
+  void SkipFolder(const std::string& path, const std::string& why) {
+    seenFolders_.insert(path);
+    plan_.skipped.push_back(old_.Shown(path) + "（" + why + "）");
+  }
+
+  // Lists every file below folder that nothing took or listed: none of
+  // them is of a kind the migration brings in. Folders already skipped,
+  // hidden folders and folders that lead out of old are not gone into.
+  void ListTheRest(const std::string& folder) {
+    const std::optional<std::string> real = sys::ResolvedPath(folder);
+    if (!real || !walked_.insert(*real).second) return;
+    for (const std::string& name : sys::ListFiles(folder)) {
+      const std::string path = folder + "/" + name;
+      if (!seen_.count(path)) Skip(path, IsHiddenName(name) ? "隠しファイル" : "移行の対象ではないファイル");
+    }
+    for (const std::string& name : sys::ListDirs(folder)) {
+      const std::string path = folder + "/" + name;
+      if (IsHiddenName(name) || seenFolders_.count(path)) continue;
+      if (!old_.HoldsDir(path)) {
+        SkipFolder(path, "フォルダの外を指している");
+        continue;
+      }
+      ListTheRest(path);
+    }
+  }
+
   const OldFolder& old_;
   MigrationPlan plan_;
+  std::set<std::string> seen_;         // files taken or listed
+  std::set<std::string> seenFolders_;  // folders listed as skipped
+  std::set<std::string> walked_;       // folders gone through, by their real place
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 // year folder, and the list of what is skipped and why.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,16 +29,23 @@ struct MigrationPlan {
   OldGames games;
   std::vector<MigrationFile> files;  // in the order of the kinds
   std::vector<std::string> skipped;
+  std::vector<std::string> refused;
   // Every file the run goes through.
   int Total() const { return games.files + static_cast<int>(files.size()); }
 };
 
+// The most bytes of a file of a kind that is text by nature (memos,
+// tickets, comments, user marks, hand-entered pedigree): a larger one is
+// no such file of the previous product, and is skipped unread.
+inline constexpr std::uint64_t kMaxOldTextFileBytes = 1024 * 1024;
+
 // The folders and files of old (the folder "Yosou" and "Game" found in any
 // letter case). Only year folders of four digits and files named as the
-// previous product named them are taken; other names that could be meant
-// (the kind's prefix), names that could reach past their folder, and
-// entries that lead out of old are skipped and listed. Hidden entries are
-// passed over.
+// previous product named them, of at most kMaxOldTextFileBytes, are taken;
+// every other file below "Game" and "Yosou" is listed as skipped with the
+// reason (a name of another form, one that could reach past its folder, an
+// entry that leads out of old, a hidden file, a file too large, a file of
+// no kind the migration brings in). Hidden folders are passed over.
 MigrationPlan PlanMigration(const OldFolder& old);
 
 // The busy window's message of a kind's step.

@@ -1,19 +1,17 @@
 #include "games/day_results.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <optional>
 #include <unordered_map>
 
+#include "core/file_fault.h"
 #include "core/folders.h"
-#include "core/shared_files.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
 #include "store/record_writer.h"
 #include "store/store_files.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
-#include "sys/whole_file.h"
 
 namespace tavrin {
 namespace {
@@ -64,13 +62,12 @@ const std::vector<DayResult>* DayResults(const std::string& date, std::string& e
   // Records an import still holds go to their files first.
   FlushStoreFiles();
   if (!path.empty() && sys::FileExists(path)) {
-    errno = 0;
-    const std::optional<std::string> bytes = sys::ReadWholeFile(path);
-    if (!bytes) {
-      error = FileErrorText(path, errno != 0 ? errno : EIO, FileOperation::kRead);
+    std::string bytes;
+    if (const FileFault fault = ReadFileInto(path, bytes); fault.Failed()) {
+      error = fault.Text();
       return nullptr;
     }
-    const std::string_view file = *bytes;
+    const std::string_view file = bytes;
     for (std::size_t at = 0; at + SE::kLength <= file.size(); at += SE::kLength) {
       const std::string_view rec = file.substr(at, SE::kLength);
       const char kind = DataKind(rec);

@@ -31,9 +31,9 @@ bool HasTeam() { return TeamCount > 0 && SelTeam >= 0 && SelTeam < static_cast<s
 const std::string& LoadedNumber() { return GameNumbers[static_cast<std::size_t>(SelGame)]; }
 
 // Shows the error box of a step that failed; true when there was one.
-bool Failed(const std::string& error) {
-  if (error.empty()) return false;
-  ShowErrorBox(error);
+bool Failed(const FileFault& fault) {
+  if (!fault.Failed()) return false;
+  ShowErrorBox(fault.Text());
   return true;
 }
 
@@ -133,10 +133,9 @@ void NewTeam() {
   DialogResult = answer.result;
   const std::string name = TakenName(answer.text);
   if (answer.result != 1 || name.empty()) return;
-  std::string error;
-  const std::optional<std::string> file = ReadFileBytes(TeamFilePath(LoadedNumber()), error);
-  if (Failed(error)) return;
-  const std::string number = FreeTeamNumber(*file);
+  std::string file;
+  if (Failed(ReadFileBytes(TeamFilePath(LoadedNumber()), file))) return;
+  const std::string number = FreeTeamNumber(file);
   if (number.empty()) {
     ShowMessage({"これ以上チームを作成できません。", "不要なチームを削除してください。"});
     return;

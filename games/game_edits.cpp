@@ -1,12 +1,7 @@
 #include "games/game_edits.h"
 
-#include <cerrno>
-
-#include "core/shared_files.h"
 #include "core/text_routines.h"
-#include "sys/fs.h"
 #include "sys/text.h"
-#include "sys/whole_file.h"
 
 namespace tavrin {
 namespace {
@@ -161,42 +156,23 @@ std::string WithMemberRemoved(std::string_view teamFile, std::int32_t offset, co
   return out;
 }
 
-std::optional<std::string> ReadFileBytes(const std::string& path, std::string& error) {
-  if (!sys::FileExists(path)) {
-    error = FileErrorText(path, ENOENT, FileOperation::kOpen);
-    return std::nullopt;
-  }
-  errno = 0;
-  std::optional<std::string> bytes = sys::ReadWholeFile(path);
-  if (!bytes) error = FileErrorText(path, errno != 0 ? errno : EIO, FileOperation::kRead);
-  return bytes;
-}
+FileFault ReadFileBytes(const std::string& path, std::string& bytes) { return ReadFileInto(path, bytes); }
 
-std::string WriteFileBytes(const std::string& path, const std::string& bytes) {
-  errno = 0;
-  if (sys::WriteWholeFile(path, bytes)) return "";
-  return FileErrorText(path, errno != 0 ? errno : EIO, FileOperation::kWrite);
-}
+FileFault WriteFileBytes(const std::string& path, const std::string& bytes) { return WriteFileWhole(path, bytes); }
 
-std::string DeleteGameFile(const std::string& path) {
-  if (!sys::FileExists(path)) return "";
-  errno = 0;
-  if (sys::DeleteFile(path)) return "";
-  return FileErrorText(path, errno != 0 ? errno : EIO, FileOperation::kDelete);
-}
+FileFault DeleteGameFile(const std::string& path) { return DeleteIfThere(path); }
 
-std::string ApplyFileEdit(const std::string& path, bool missingIsEmpty, bool deleteWhenEmpty,
-                          const std::function<std::string(std::string_view)>& edit) {
+FileFault ApplyFileEdit(const std::string& path, bool missingIsEmpty, bool deleteWhenEmpty,
+                        const std::function<std::string(std::string_view)>& edit) {
   std::string old;
-  if (!missingIsEmpty || sys::FileExists(path)) {
-    std::string error;
-    std::optional<std::string> bytes = ReadFileBytes(path, error);
-    if (!bytes) return error;
-    old = std::move(*bytes);
+  bool exists = true;
+  if (FileFault fault = ReadFileBytes(path, old); fault.Failed()) {
+    if (!missingIsEmpty || fault.kind != FileFault::Kind::kMissing) return fault;
+    exists = false;
   }
   const std::string bytes = edit(old);
   if (bytes.empty() && deleteWhenEmpty) return DeleteGameFile(path);
-  if (bytes == old && sys::FileExists(path)) return "";
+  if (bytes == old && exists) return {};
   return WriteFileBytes(path, bytes);
 }
 

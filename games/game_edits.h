@@ -8,10 +8,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/file_fault.h"
 #include "games/team_record.h"
 
 namespace tavrin {
@@ -69,17 +69,17 @@ std::string WithMemberRemoved(std::string_view teamFile, std::int32_t offset, co
                               std::int32_t slot);
 
 // Reads path (a missing file reads as empty when missingIsEmpty, else it is
-// an error), transforms its bytes and writes them whole. When the new bytes
+// a fault), transforms its bytes and writes them whole. When the new bytes
 // are empty and deleteWhenEmpty is set, the file is deleted instead. The
-// error box's text, or empty.
-std::string ApplyFileEdit(const std::string& path, bool missingIsEmpty, bool deleteWhenEmpty,
-                          const std::function<std::string(std::string_view)>& edit);
+// fault of the read, write or delete; none when all went well.
+FileFault ApplyFileEdit(const std::string& path, bool missingIsEmpty, bool deleteWhenEmpty,
+                        const std::function<std::string(std::string_view)>& edit);
 
-// Writes bytes whole; the error box's text, or empty.
-std::string WriteFileBytes(const std::string& path, const std::string& bytes);
-// Deletes path when it exists; the error box's text, or empty.
-std::string DeleteGameFile(const std::string& path);
-// The bytes of path; nothing (error set) when missing or unreadable.
-std::optional<std::string> ReadFileBytes(const std::string& path, std::string& error);
+// Writes bytes whole.
+FileFault WriteFileBytes(const std::string& path, const std::string& bytes);
+// Deletes path when it exists.
+FileFault DeleteGameFile(const std::string& path);
+// The bytes of path into bytes; a missing file is a fault.
+FileFault ReadFileBytes(const std::string& path, std::string& bytes);
 
 }  // namespace tavrin

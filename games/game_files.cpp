@@ -1,15 +1,13 @@
 #include "games/game_files.h"
 
-#include <cerrno>
 #include <optional>
 
 #include "core/folders.h"
-#include "core/shared_files.h"
 #include "core/text_routines.h"
 #include "games/game_edits.h"
+#include "games/game_file_checks.h"
 #include "games/game_state.h"
 #include "games/team_record.h"
-#include "sys/fs.h"
 #include "sys/text.h"
 #include "sys/whole_file.h"
 
@@ -18,22 +16,6 @@ namespace {
 
 constexpr std::size_t kListNameBytes = 20;
 constexpr std::string_view kCrLf = "\r\n";
-
-// The lines of a file that must exist; the error box's text otherwise.
-std::optional<std::vector<std::string>> ReadExistingLines(const std::string& path, std::string& error) {
-  if (!sys::FileExists(path)) {
-    error = FileErrorText(path, ENOENT, FileOperation::kOpen);
-    return std::nullopt;
-  }
-  errno = 0;
-  std::optional<std::vector<std::string>> lines = sys::ReadLines(path);
-  if (!lines) error = FileErrorText(path, errno != 0 ? errno : EIO, FileOperation::kRead);
-  return lines;
-}
-
-std::string WriteError(const std::string& path) {
-  return FileErrorText(path, errno != 0 ? errno : EIO, FileOperation::kWrite);
-}
 
 // The file's lines cut at CR LF; bytes after the last break make a last line.
 std::vector<std::string_view> CrLfLines(std::string_view bytes) {
@@ -64,33 +46,35 @@ std::string TeamFilePath(const std::string& gameNumber) { return GameDir + "/Tea
 
 NameList ReadNameList(const std::string& path) {
   NameList list;
-  if (!sys::FileExists(path)) return list;
-  std::optional<std::vector<std::string>> lines = ReadExistingLines(path, list.error);
-  if (!lines) return list;
-  for (std::size_t i = 0; i + 1 < lines->size(); i += 2) {
-    list.names.push_back(sys::SjisSafeLeft(TrimNamePad((*lines)[i]), kListNameBytes));
-    list.numbers.push_back((*lines)[i + 1].substr(0, 3));
+  std::string bytes;
+  if (FileFault fault = ReadFileBytes(path, bytes); fault.Failed()) {
+    if (fault.kind != FileFault::Kind::kMissing) list.fault = fault;
+    return list;
+  }
+  if (const std::string damage = NameListDamage(bytes); !damage.empty()) {
+    list.fault = DamagedFault(path, damage);
+    return list;
+  }
+  const std::vector<std::string> lines = sys::SplitLines(bytes);
+  for (std::size_t i = 0; i + 1 < lines.size(); i += 2) {
+    list.names.push_back(sys::SjisSafeLeft(TrimNamePad(lines[i]), kListNameBytes));
+    list.numbers.push_back(lines[i + 1].substr(0, 3));
   }
   return list;
 }
 
 GameFileContents ReadGameFile(const std::string& path) {
   GameFileContents game;
-  std::optional<std::vector<std::string>> lines = ReadExistingLines(path, game.error);
-  if (!lines) return game;
-  const std::optional<std::int32_t> version = lines->empty() ? std::nullopt : StrToInt((*lines)[0]);
-  if (!version) {
-    game.error = DamagedFileText(path, "1行目が版の数字ではありません");
+  std::vector<std::string> lines;
+  game.fault = ReadLinesOf(path, lines);
+  if (game.fault.Failed()) return game;
+  GameFileCheck check = CheckGameFileLines(lines);
+  if (!check.damage.empty()) {
+    game.fault = DamagedFault(path, check.damage);
     return game;
   }
-  if (lines->size() < 7) {
-    game.error = DamagedFileText(path, std::to_string(lines->size()) + "行しかありません（7行必要です）");
-    return game;
-  }
-  game.version = *version;
-  const std::vector<std::string>& l = *lines;
-  game.settings = {l[1].substr(0, 1), l[2].substr(0, 1), l[3].substr(0, 1), l[4].substr(0, 1),
-                   l[5].substr(0, 8), l[6].substr(0, 8)};
+  game.version = check.version;
+  game.settings = std::move(check.settings);
   return game;
 }
 
@@ -98,10 +82,8 @@ std::vector<std::string> GameFileLines(const GameSettings& s) {
   return {std::to_string(GameFileVersion), s.rule, s.uma, s.kishu, s.chou, s.start, s.end};
 }
 
-std::string WriteGameFile(const std::string& path, const GameSettings& settings) {
-  errno = 0;
-  if (!sys::WriteLines(path, GameFileLines(settings))) return WriteError(path);
-  return "";
+FileFault WriteGameFile(const std::string& path, const GameSettings& settings) {
+  return WriteLinesWhole(path, GameFileLines(settings));
 }
 
 std::int32_t TeamRecordOffset(std::string_view teamFile, const std::string& teamNumber) {
@@ -120,10 +102,10 @@ TeamRecordPlace FindTeamRecord() {
     place.missing = true;
     return place;
   }
-  const std::optional<std::string> bytes =
-      ReadFileBytes(TeamFilePath(GameNumbers[static_cast<std::size_t>(SelGame)]), place.error);
-  if (!bytes) return place;
-  const std::int32_t offset = TeamRecordOffset(*bytes, TeamNumbers[static_cast<std::size_t>(SelTeam)]);
+  std::string bytes;
+  place.fault = ReadFileBytes(TeamFilePath(GameNumbers[static_cast<std::size_t>(SelGame)]), bytes);
+  if (place.fault.Failed()) return place;
+  const std::int32_t offset = TeamRecordOffset(bytes, TeamNumbers[static_cast<std::size_t>(SelTeam)]);
   if (offset == kTeamRecordMissing) {
     place.missing = true;
   } else {
@@ -192,36 +174,38 @@ TeamFileUpgrade UpgradeTeamFileBytes(std::string_view old) {
 LoadedGame ReadGame(const std::string& gameNumber) {
   LoadedGame game;
   game.teams = ReadNameList(TeamListPath(gameNumber));
-  if (!game.teams.error.empty()) {
-    game.error = game.teams.error;
+  if (game.teams.fault.Failed()) {
+    game.fault = game.teams.fault;
     return game;
   }
   const std::string gamePath = GameFilePath(gameNumber);
   GameFileContents file = ReadGameFile(gamePath);
-  if (!file.error.empty()) {
-    game.error = file.error;
+  if (file.fault.Failed()) {
+    game.fault = file.fault;
     return game;
   }
   game.settings = file.settings;
-  if (file.version >= GameFileVersion) return game;
+  const std::string teamPath = TeamFilePath(gameNumber);
+  std::string teams;
+  game.fault = ReadFileBytes(teamPath, teams);
+  if (game.fault.Failed()) return game;
+  if (file.version >= GameFileVersion) {
+    if (const std::string damage = TeamFileDamage(teams); !damage.empty()) game.fault = DamagedFault(teamPath, damage);
+    return game;
+  }
   // An older game: its team file first, then its game file with its own
   // settings, so that a stop between the two leaves a game that upgrades
   // again to the same bytes.
-  const std::string teamPath = TeamFilePath(gameNumber);
-  const std::optional<std::string> old = ReadFileBytes(teamPath, game.error);
-  if (!old) return game;
-  const TeamFileUpgrade up = UpgradeTeamFileBytes(*old);
+  TeamFileUpgrade up = UpgradeTeamFileBytes(teams);
+  if (up.damage.empty()) up.damage = TeamFileDamage(up.bytes);
   if (!up.damage.empty()) {
-    game.error = DamagedFileText(teamPath, up.damage);
+    game.fault = DamagedFault(teamPath, up.damage);
     return game;
   }
-  errno = 0;
-  if (!sys::WriteWholeFile(teamPath, up.bytes)) {
-    game.error = WriteError(teamPath);
-    return game;
-  }
-  game.error = WriteGameFile(gamePath, game.settings);
-  game.upgraded = game.error.empty();
+  game.fault = WriteFileBytes(teamPath, up.bytes);
+  if (game.fault.Failed()) return game;
+  game.fault = WriteGameFile(gamePath, game.settings);
+  game.upgraded = !game.fault.Failed();
   return game;
 }
 
@@ -240,13 +224,13 @@ void ApplyLoadedGame(const LoadedGame& game) {
   GKikanEnd = game.settings.end;
 }
 
-std::string ReadGameList() {
+FileFault ReadGameList() {
   NameList list = ReadNameList(GameFileListPath());
   GameNames = std::move(list.names);
   GameNumbers = std::move(list.numbers);
   GameCount = static_cast<std::int32_t>(GameNames.size());
   SelGame = 0;
-  return list.error;
+  return list.fault;
 }
 
 GameSave WriteLoadedGameFile() {
@@ -256,7 +240,7 @@ GameSave WriteLoadedGameFile() {
     GUmaFlag = "1";
     save.horsesTicked = true;
   }
-  save.error = WriteGameFile(GameFilePath(GameNumbers[static_cast<std::size_t>(SelGame)]),
+  save.fault = WriteGameFile(GameFilePath(GameNumbers[static_cast<std::size_t>(SelGame)]),
                              {GameRule, GUmaFlag, GKishuFlag, GChouFlag, GKikanStart, GKikanEnd});
   return save;
 }

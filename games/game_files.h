@@ -2,14 +2,18 @@
 // "GameFileList.dat", and per game its settings "GameFile<nnn>.dat", its list
 // of teams "TeamList<nnn>.dat" and its team file "TeamFile<nnn>.dat"
 // (games/team_record.h). Plain reading and writing: each routine returns
-// what it read or the text of the error box for what failed, and leaves
-// the showing to the game page. Files are written whole (sys/whole_file.h).
+// what it read, or the fault of what failed (core/file_fault.h), and
+// leaves the showing to the game page. A file that does not hold what it
+// must (games/game_file_checks.h) is damaged and is taken for nothing.
+// Files are written whole (sys/whole_file.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/file_fault.h"
 
 namespace tavrin {
 
@@ -21,11 +25,11 @@ std::string TeamFilePath(const std::string& gameNumber);
 // A list of games or of teams: 27-byte entries, the name padded with blanks
 // to 20 bytes, CR LF, the three-digit number, CR LF; read as text lines,
 // two per entry (an odd last line is no entry). A missing file is an empty
-// list.
+// list; an unreadable or damaged one is a fault and no list.
 struct NameList {
   std::vector<std::string> names;    // padding removed, at most 20 bytes
   std::vector<std::string> numbers;  // three characters
-  std::string error;                 // the error box's text when unreadable
+  FileFault fault;
 };
 NameList ReadNameList(const std::string& path);
 
@@ -40,16 +44,15 @@ struct GameSettings {
 struct GameFileContents {
   std::int32_t version = 0;
   GameSettings settings;
-  std::string error;
+  FileFault fault;
 };
-// A file of fewer than seven lines, or whose first line is no whole number,
-// is damaged; an eighth line is passed over.
+// A missing file is a fault; one that fails CheckGameFileLines is damaged.
 GameFileContents ReadGameFile(const std::string& path);
 
 // The seven lines of a game file of the current version.
 std::vector<std::string> GameFileLines(const GameSettings& settings);
-// Writes them whole; the error box's text, or empty.
-std::string WriteGameFile(const std::string& path, const GameSettings& settings);
+// Writes them whole.
+FileFault WriteGameFile(const std::string& path, const GameSettings& settings);
 
 // The offset in a team file's bytes of the first whole record whose number
 // is teamNumber; kTeamRecordMissing when no whole record carries it (a file
@@ -63,7 +66,7 @@ std::int32_t TeamRecordOffset(std::string_view teamFile, const std::string& team
 struct TeamRecordPlace {
   std::int32_t offset = 0;
   bool missing = false;
-  std::string error;
+  FileFault fault;
 };
 TeamRecordPlace FindTeamRecord();
 
@@ -82,12 +85,14 @@ TeamFileUpgrade UpgradeTeamFileBytes(std::string_view old);
 // The file part of loading the game numbered gameNumber: its teams, and its
 // settings as the file holds them. A game file of an older version has its
 // team file upgraded first, and is then written again with the current
-// version and its own settings; upgraded tells so.
+// version and its own settings; upgraded tells so. The game's team file
+// must be there and sound (TeamFileDamage); a fault of any of its three
+// files stops the loading and writes nothing.
 struct LoadedGame {
   NameList teams;
   GameSettings settings;
   bool upgraded = false;
-  std::string error;
+  FileFault fault;
 };
 LoadedGame ReadGame(const std::string& gameNumber);
 
@@ -97,15 +102,16 @@ LoadedGame ReadGame(const std::string& gameNumber);
 void ApplyLoadedGame(const LoadedGame& game);
 
 // The list of games into the game state (GameCount, GameNames,
-// GameNumbers, SelGame 0); the error box's text when unreadable.
-std::string ReadGameList();
+// GameNumbers, SelGame 0); a list that cannot be read or is damaged leaves
+// no game.
+FileFault ReadGameList();
 
 // Rewrites the loaded game's file from the game state; nothing without a
 // game. With all three flags "0" the horse flag becomes "1" first
 // (horsesTicked tells so, for the page's box).
 struct GameSave {
   bool horsesTicked = false;
-  std::string error;
+  FileFault fault;
 };
 GameSave WriteLoadedGameFile();
 

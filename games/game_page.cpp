@@ -91,8 +91,8 @@ void GamePageChanged() {
 void LoadGameList() {
   TGameTab* t = Tab();
   if (t) t->GFileLst.Items.Clear();
-  const std::string error = ReadGameList();
-  if (!error.empty()) ShowErrorBox(error);
+  const FileFault fault = ReadGameList();
+  if (fault.Failed()) ShowErrorBox(fault.Text());
   if (!t) return;
   for (const std::string& name : GameNames) t->GFileLst.Items.Add(name);
   if (GameCount > 0) t->GFileLst.SetItemIndex(0);
@@ -110,8 +110,10 @@ void LoadGame() {
   }
   t->GFileNameLbl.SetCaption(GameNames[static_cast<std::size_t>(SelGame)]);
   const LoadedGame game = ReadGame(GameNumbers[static_cast<std::size_t>(SelGame)]);
-  if (!game.error.empty()) {
-    ShowErrorBox(game.error);
+  if (game.fault.Failed()) {
+    // Nothing of a game that cannot be read whole is shown.
+    ShowErrorBox(game.fault.Text());
+    DisableGameRules();
     ShowTeamRoster();
     return;
   }
@@ -129,14 +131,14 @@ void SaveGameFile() {
       t->GUmaChk.SetChecked(true);
     }
   }
-  if (!save.error.empty()) ShowErrorBox(save.error);
+  if (save.fault.Failed()) ShowErrorBox(save.fault.Text());
 }
 
 void FindSelectedTeam() {
   const TeamRecordPlace place = FindTeamRecord();
   TeamRecOffset = place.offset;
-  if (!place.error.empty()) {
-    ShowErrorBox(place.error);
+  if (place.fault.Failed()) {
+    ShowErrorBox(place.fault.Text());
   } else if (place.missing) {
     const std::string name =
         SelTeam >= 0 && SelTeam < static_cast<std::int32_t>(TeamNames.size()) ? TeamNames[static_cast<std::size_t>(SelTeam)] : "";

@@ -74,10 +74,10 @@ void RetickKind(const std::string& flag, ui::TCheckBox TGameTab::*box) {
 void MoveListEntry(const std::string& path, std::vector<std::string>& names, std::vector<std::string>& numbers,
                    ui::TListBox& box, std::int32_t& sel, std::int32_t j) {
   const std::int32_t i = sel;
-  const std::string error =
+  const FileFault fault =
       ApplyFileEdit(path, false, false, [&](std::string_view list) { return ListWithSwap(list, i, j); });
-  if (!error.empty()) {
-    ShowErrorBox(error);
+  if (fault.Failed()) {
+    ShowErrorBox(fault.Text());
     return;
   }
   std::swap(names[static_cast<std::size_t>(i)], names[static_cast<std::size_t>(j)]);

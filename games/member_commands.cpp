@@ -13,6 +13,7 @@
 #include "core/text_routines.h"
 #include "explorers/entry.h"
 #include "games/game_edits.h"
+#include "games/game_file_checks.h"
 #include "games/game_files.h"
 #include "games/game_page.h"
 #include "games/game_state.h"
@@ -105,24 +106,24 @@ bool EditSelectedRecord(Edit edit) {
   if (TeamRecOffset <= 0 || SelGame < 0 || SelGame >= GameCount || SelTeam < 0 || SelTeam >= TeamCount) return false;
   const std::string path = TeamFilePath(GameNumbers[static_cast<std::size_t>(SelGame)]);
   const std::string& number = TeamNumbers[static_cast<std::size_t>(SelTeam)];
-  std::string error;
-  const std::optional<std::string> file = ReadFileBytes(path, error);
-  if (!file) {
-    ShowErrorBox(error);
+  std::string file;
+  FileFault fault = ReadSoundTeamFile(path, file);
+  if (fault.Failed()) {
+    ShowErrorBox(fault.Text());
     return false;
   }
   std::int32_t offset = TeamRecOffset;
-  if (static_cast<std::size_t>(offset) + kTeamRecordSize > file->size() ||
-      file->compare(static_cast<std::size_t>(offset), kTeamNumberSize, number) != 0) {
-    offset = TeamRecordOffset(*file, number);
+  if (static_cast<std::size_t>(offset) + kTeamRecordSize > file.size() ||
+      file.compare(static_cast<std::size_t>(offset), kTeamNumberSize, number) != 0) {
+    offset = TeamRecordOffset(file, number);
     if (offset == kTeamRecordMissing) return false;
     TeamRecOffset = offset;
   }
-  const std::optional<std::string> bytes = edit(std::string_view(*file), offset);
+  const std::optional<std::string> bytes = edit(std::string_view(file), offset);
   if (!bytes) return false;
-  error = WriteFileBytes(path, *bytes);
-  if (!error.empty()) {
-    ShowErrorBox(error);
+  fault = WriteFileBytes(path, *bytes);
+  if (fault.Failed()) {
+    ShowErrorBox(fault.Text());
     return false;
   }
   return true;

@@ -13,6 +13,7 @@
 #include "core/wait.h"
 #include "core/window_placement.h"
 #include "games/game_edits.h"
+#include "games/game_file_checks.h"
 #include "games/game_files.h"
 #include "games/game_state.h"
 #include "games/game_tab.h"
@@ -28,13 +29,12 @@ constexpr int kShownRows = 27;
 std::optional<RankingGame> LoadedRankingGame() {
   if (GameCount <= 0 || SelGame < 0 || SelGame >= static_cast<std::int32_t>(GameNumbers.size())) return std::nullopt;
   RankingGame game;
-  std::string error;
-  const std::optional<std::string> file = ReadFileBytes(TeamFilePath(GameNumbers[static_cast<std::size_t>(SelGame)]), error);
-  if (!file) {
-    ShowErrorBox(error);
+  const std::string path = TeamFilePath(GameNumbers[static_cast<std::size_t>(SelGame)]);
+  const FileFault fault = ReadSoundTeamFile(path, game.teamFile);
+  if (fault.Failed()) {
+    ShowErrorBox(fault.Text());
     return std::nullopt;
   }
-  game.teamFile = *file;
   const std::size_t count = static_cast<std::size_t>(std::max(TeamCount, 0));
   game.names.assign(TeamNames.begin(), TeamNames.begin() + static_cast<std::ptrdiff_t>(std::min(count, TeamNames.size())));
   game.numbers.assign(TeamNumbers.begin(),

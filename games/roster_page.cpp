@@ -1,6 +1,5 @@
 // ShowTeamRoster: the selected team's members and figures into the game
 // page's four grids.
-#include <cerrno>
 #include <optional>
 #include <string>
 
@@ -8,13 +7,13 @@
 #include "core/main_form.h"
 #include "core/run_state.h"
 #include "core/shared_files.h"
+#include "games/game_file_checks.h"
 #include "games/game_files.h"
 #include "games/game_page.h"
 #include "games/game_state.h"
 #include "games/game_tab.h"
 #include "games/team_record.h"
 #include "games/team_roster.h"
-#include "sys/whole_file.h"
 
 namespace tavrin {
 namespace {
@@ -47,7 +46,7 @@ void ClearRoster(TGameTab& t) {
 // The selected team's record, read afresh at TeamRecOffset; looked up once
 // more when the record there is not the team's (the file changed under the
 // page). Nothing when it is not found (reported, TeamRecOffset 0) or the
-// file failed.
+// file failed or is damaged (shown in the error box).
 std::optional<std::string> SelectedRecord() {
   const std::string path = TeamFilePath(GameNumbers[static_cast<std::size_t>(SelGame)]);
   for (int look = 0; look < 2 && TeamRecOffset > 0; ++look) {
@@ -55,16 +54,16 @@ std::optional<std::string> SelectedRecord() {
       FindSelectedTeam();
       if (TeamRecOffset <= 0) return std::nullopt;
     }
-    errno = 0;
-    const std::optional<std::string> bytes = sys::ReadWholeFile(path);
-    if (!bytes) {
-      ShowErrorBox(FileErrorText(path, errno != 0 ? errno : ENOENT, FileOperation::kRead));
+    std::string bytes;
+    if (const FileFault fault = ReadSoundTeamFile(path, bytes); fault.Failed()) {
+      ShowErrorBox(fault.Text());
+      TeamRecOffset = 0;
       return std::nullopt;
     }
     const std::size_t at = static_cast<std::size_t>(TeamRecOffset);
-    if (at + kTeamRecordSize <= bytes->size() &&
-        bytes->compare(at, kTeamNumberSize, TeamNumbers[static_cast<std::size_t>(SelTeam)]) == 0) {
-      return bytes->substr(at, kTeamRecordSize);
+    if (at + kTeamRecordSize <= bytes.size() &&
+        bytes.compare(at, kTeamNumberSize, TeamNumbers[static_cast<std::size_t>(SelTeam)]) == 0) {
+      return bytes.substr(at, kTeamRecordSize);
     }
   }
   TeamRecOffset = 0;

@@ -95,30 +95,6 @@ void WriteHeaders(ui::TStringGrid& grid) {
 
 }  // namespace
 
-ui::TStringGrid* DayGrid(std::int32_t venue) {
-  TAllYosouTab* tab = Tab();
-  if (!tab || venue < 1 || venue > kDayTableVenues) return nullptr;
-  ui::TStringGrid* grids[] = {&tab->AYosouGrid1, &tab->AYosouGrid2, &tab->AYosouGrid3};
-  return grids[venue - 1];
-}
-
-void ParkDayGrids() {
-  UIReadyGuard ready;
-  for (std::int32_t v = 1; v <= kDayTableVenues; ++v) {
-    if (ui::TStringGrid* grid = DayGrid(v)) grid->SetRow(kDayGridNoRow);
-    AYosouRow[v] = kDayGridNoRow;
-  }
-}
-
-void ShowDayGridRow(std::int32_t venue, std::int32_t race) {
-  ui::TStringGrid* grid = DayGrid(venue);
-  if (!grid || !InDayTable(venue, race)) return;
-  for (int c = 1; c <= kDayTableColumns; ++c) {
-    const bool spaced = c == 1 || c == 19 || c >= 21;
-    grid->SetCells(c, race, (spaced ? " " : "") + IchinichiTbl[venue][c][race]);
-  }
-}
-
 void ShowDayPredictionGrids() {
   TAllYosouTab* tab = Tab();
   if (!tab) return;

@@ -1,19 +1,14 @@
 // The one-day prediction tab's page work: setting the page up for the
-// loaded day, showing a race's row of the one-day table, and the handlers
-// of its buttons, going boxes and grids.
+// loaded day and the handlers of its buttons, going boxes and grids (the
+// grids themselves are in day_prediction_grids.h).
 #pragma once
 
-#include <array>
 #include <cstdint>
 
-#include "ui/grid.h"
+#include "home/day_prediction_grids.h"
 
 namespace tavrin {
 
-// The grids' parking row, selected when none of a grid's races is.
-inline constexpr int kDayGridNoRow = 13;
-// The row clicked last in each grid (1..3); kDayGridNoRow for none.
-inline std::array<std::int32_t, 4> AYosouRow{0, kDayGridNoRow, kDayGridNoRow, kDayGridNoRow};
 // The button that started work last: it gets the focus when the page is set
 // up again.
 inline constexpr std::int32_t kAYAllYosouBtn = 0;
@@ -22,18 +17,10 @@ inline constexpr std::int32_t kAYOutputBtn = 2;
 inline constexpr std::int32_t kAYIPatYosouBtn = 3;
 inline std::int32_t AYLastBtn = kAYAllYosouBtn;
 
-// The grid of venue 1..3; null outside them or without the tab.
-ui::TStringGrid* DayGrid(std::int32_t venue);
-
 // Sets the page up once per loaded day (IchinichiShown): date, venue names,
 // headers and race labels; without a card it runs the race-day picker
 // first, and refuses a special-registration card.
 void ShowDayPredictionGrids();
-// Row `race` of venue `venue`'s grid from the one-day table; nothing
-// outside the table.
-void ShowDayGridRow(std::int32_t venue, std::int32_t race);
-// Every grid rests on its parking row.
-void ParkDayGrids();
 
 // The handlers.
 void AllYosouBtnClick();

@@ -13,7 +13,7 @@
 #include "core/text_routines.h"
 #include "core/wait_form.h"
 #include "home/day_prediction_boxes.h"
-#include "home/day_prediction_page.h"
+#include "home/day_prediction_grids.h"
 #include "prediction/day_race_prediction.h"
 #include "prediction/day_table.h"
 #include "prediction/race_prediction.h"

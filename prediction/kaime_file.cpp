@@ -145,9 +145,54 @@ KaimeFileResult SaveKaimeLines(const std::vector<std::string>& lines, const std:
   return {};
 }
 
+void NoteKaimeSaveLst() { KaimeSaveKept.NoteNow(KaimeFilePath()); }
+
+std::vector<std::string> MergeKaimeLists(std::vector<std::string> base, const std::vector<std::string>& ours,
+                                         std::vector<std::string> theirs) {
+  const auto tickets = [](std::vector<std::string>& lines) {
+    std::vector<std::vector<std::string>> list;
+    if (MigrateKaimeList(lines) == KaimeListForm::kDamaged) return list;
+    for (std::size_t at = 1; at + 3 <= lines.size(); at += 3) list.push_back({lines[at], lines[at + 1], lines[at + 2]});
+    return list;
+  };
+  std::vector<std::string> held = ours;
+  std::vector<std::vector<std::string>> before = tickets(base), now = tickets(theirs), mine = tickets(held);
+  // Taken one for one, so that two equal tickets count twice.
+  const auto take = [](std::vector<std::vector<std::string>>& list, const std::vector<std::string>& t) {
+    const auto it = std::find(list.begin(), list.end(), t);
+    if (it == list.end()) return false;
+    list.erase(it);
+    return true;
+  };
+  std::vector<std::string> merged{KaimeFileVersion};
+  std::vector<std::vector<std::string>> keptBefore = before;
+  for (const std::vector<std::string>& t : mine) {
+    const bool wasThere = take(keptBefore, t);
+    const bool stillThere = take(now, t);
+    if (wasThere && !stillThere) continue;  // removed by the other writer
+    merged.insert(merged.end(), t.begin(), t.end());
+  }
+  for (const std::vector<std::string>& t : now) {
+    if (take(before, t)) continue;  // there before: ours kept or removed it
+    merged.insert(merged.end(), t.begin(), t.end());
+  }
+  return merged;
+}
+
 KaimeFileResult SaveKaimeList() {
-  KaimeFileResult result = SaveKaimeLines(KaimeSaveLst, KaimeFilePath());
-  if (result.ok) CallLink(KaimeListSaved);
+  const std::string path = KaimeFilePath();
+  bool merged = false;
+  if (std::optional<std::vector<std::string>> now = KaimeSaveKept.ChangeOf(path)) {
+    KaimeSaveLst = MergeKaimeLists(KaimeSaveKept.lines.value_or(std::vector<std::string>{KaimeFileVersion}),
+                                   KaimeSaveLst, std::move(*now));
+    merged = true;
+  }
+  KaimeFileResult result = SaveKaimeLines(KaimeSaveLst, path);
+  result.merged = merged;
+  if (result.ok) {
+    NoteKaimeSaveLst();
+    CallLink(KaimeListSaved);
+  }
   return result;
 }
 

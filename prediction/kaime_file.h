@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/kept_files.h"
 #include "core/line_faults.h"
 #include "prediction/kaime_string.h"
 
@@ -25,6 +26,12 @@ inline constexpr const char* kKaimeTooLate = "締";
 
 // The open race's tickets: the version line, then three lines a ticket.
 inline std::vector<std::string> KaimeSaveLst{KaimeFileVersion};
+
+// What the open race's ticket file held when KaimeSaveLst was read from it
+// or last saved (NoteKaimeSaveLst, SaveKaimeList).
+inline KeptFile KaimeSaveKept;
+// Notes the open race's ticket file as KaimeSaveLst was just read from it.
+void NoteKaimeSaveLst();
 
 // Called after SaveKaimeList wrote the file (app/ hands it the refresh of the
 // prediction page's ticket display).
@@ -68,13 +75,24 @@ struct KaimeFileResult {
   bool ok = true;
   std::string message;
   bool damaged = false;
+  bool merged = false;  // KaimeSaveLst took tickets another writer saved
 };
 
 // Writes KaimeSaveLst to the open race's ticket file atomically, making its
 // folder; with no ticket left the file is deleted instead. A file that
 // fails to load (ReadKaimeFile: unreadable or damaged) is never replaced.
-// Calls KaimeListSaved after a change.
+// When another writer changed the file since KaimeSaveKept noted it,
+// KaimeSaveLst first takes its changes (MergeKaimeLists) and merged tells
+// so. Calls KaimeListSaved after a change.
 KaimeFileResult SaveKaimeList();
+
+// The tickets of ours with the changes theirs made to base: a ticket of
+// ours that base held and theirs no longer holds goes, a ticket theirs
+// holds that base did not comes after ours. Each list is taken in the
+// current layout (MigrateKaimeList); tickets are compared whole (text,
+// stake, mark).
+std::vector<std::string> MergeKaimeLists(std::vector<std::string> base, const std::vector<std::string>& ours,
+                                         std::vector<std::string> theirs);
 
 // Writes lines to path as SaveKaimeList does.
 KaimeFileResult SaveKaimeLines(const std::vector<std::string>& lines, const std::string& path);

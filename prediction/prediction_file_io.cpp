@@ -42,15 +42,30 @@ constexpr std::size_t kUMIndexRecordBytes = 31;
 bool UserMarkSet(const std::string& mark) { return !mark.empty() && mark != kZenSpace; }
 
 bool WriteYosouLines(const std::string& path, const YosouLines& lines) {
-  if (sys::WriteLines(path, lines)) return true;
-  ShowFileError(path, errno, FileOperation::kWrite);
+  if (const int error = sys::WriteLinesError(path, lines); error != 0) {
+    ShowFileError(path, error, FileOperation::kWrite);
+    return false;
+  }
+  // The held prediction's own file: what it holds now.
+  if (path == YosouFileKept.path) YosouFileKept.Note(path, lines);
+  return true;
+}
+
+// Deletes path when it is there; false after the file error is shown.
+bool DeleteYosouFile(const std::string& path) {
+  const int error = sys::DeleteFileError(path);
+  if (error == 0 || error == ENOENT) return true;
+  ShowFileError(path, error, FileOperation::kDelete);
   return false;
 }
 
 // The lines of path, or nullopt when it cannot be read or is damaged; each
 // such file is reported once.
 std::optional<YosouLines> ReadYosouLines(const std::string& path, bool toku) {
-  std::optional<YosouLines> lines = sys::ReadLines(path);
+  YosouLines read;
+  const int readError = sys::ReadLinesInto(path, read);
+  std::optional<YosouLines> lines;
+  if (readError == 0) lines = std::move(read);
   std::string error;
   if (lines && CheckYosouLines(*lines, toku, error)) return lines;
   // The same damage of the same file is shown once.
@@ -60,7 +75,7 @@ std::optional<YosouLines> ReadYosouLines(const std::string& path, bool toku) {
   }
   if (ReportedYosouFiles.insert(path + "\n" + std::to_string(contents)).second) {
     if (!lines) {
-      ShowFileError(path, errno, FileOperation::kRead);
+      ShowFileError(path, readError, FileOperation::kRead);
     } else {
       ShowErrorBox("予想ファイルが壊れています: " + path + "\n" + error + "\n" +
                  "保存された予想は使いません。");
@@ -185,6 +200,33 @@ void ReorderProvisionalRows(const std::string& path, YosouLines& lines) {
   if (sameCount) ShirushiCount = ShirushiMainCount = 0;
 }
 
+// Lines 7-31 of a race whose indices have not been computed.
+YosouLines BlankComputed() {
+  YosouLines blank(kYosouHeadLines);
+  BlankComputedLines(blank);
+  return YosouLines(blank.begin() + 6, blank.end());
+}
+
+// The lines a save would write for the held prediction without indices:
+// what the held prediction stands for while the race has no file, so that
+// a file another writer makes meanwhile is told from it line by line.
+YosouLines BlankHeldLines() { return YosouFileLines(BlankComputed()); }
+
+// The file the held prediction is saved to.
+std::string HeldPredictionPath() { return YosouCardKind == kCardExpected ? TokuYosouFilePath() : YosouFilePath(); }
+
+// The user's marks, disregard flags, comments and confidence of a normal
+// file's lines (lines 32-69).
+void TakeUserLines(const YosouLines& lines) {
+  if (lines.size() < 69) return;
+  for (int r = 1; r <= kMaxCardRows; ++r) {
+    UserShirushiArr[r] = LineBytes(lines[31], 4 + 2 * (r - 1), 2);
+    SetFlags(r, lines[31 + r]);
+    YCommentArr[r] = lines[49 + r];
+  }
+  UserJishindo = ValInt(lines[68]);
+}
+
 }  // namespace
 
 void ClearPrediction() {
@@ -215,12 +257,13 @@ bool SaveRacePrediction() {
     worth = !YCommentArr[e].empty() || UserMarkSet(UserShirushiArr[e]) ||
             std::any_of(flags.begin() + 1, flags.end(), [](std::uint8_t f) { return f != 0; });
   }
-  const std::string path = YosouCardKind == kCardExpected ? TokuYosouFilePath() : YosouFilePath();
-  if (!worth) {
-    if (sys::FileExists(path) && !sys::DeleteFile(path)) {
-      ShowFileError(path, errno, FileOperation::kDelete);
-      return false;
-    }
+  const std::string path = HeldPredictionPath();
+  // What another writer put into the file since it was loaded or saved
+  // stays: the held prediction takes it and it is written back with it.
+  const bool changed = YosouFileKept.ChangeOf(path).has_value();
+  if (!worth && !changed) {
+    if (!DeleteYosouFile(path)) return false;
+    YosouFileKept.Note(path, BlankHeldLines());
     return true;
   }
   if (!sys::ForceDirectories(YosouFileFolder())) {
@@ -241,15 +284,15 @@ bool SaveRacePrediction() {
     PredictRace(kYosouModeForFile);
     computed = ComputedLines(goodMarks, offMarks);
   } else {
-    YosouLines blank(kYosouHeadLines);
-    BlankComputedLines(blank);
-    computed.assign(blank.begin() + 6, blank.end());
+    computed = BlankComputed();
   }
-  if (!WriteYosouLines(path, YosouFileLines(computed))) return false;
+  const WriteBack back = WriteBackLines(YosouFileKept, path, YosouFileLines(computed));
+  if (back.merged && YosouCardKind != kCardExpected) TakeUserLines(back.lines);
+  if (!WriteYosouLines(path, back.lines)) return false;
+  YosouFileKept.Note(path, back.lines);
   // The user data of the special-registration file now live in the normal file.
   if (!TokuFileToDelete.empty() && TokuFileToDelete != path) {
-    if (sys::FileExists(TokuFileToDelete) && !sys::DeleteFile(TokuFileToDelete))
-      ShowFileError(TokuFileToDelete, errno, FileOperation::kDelete);
+    DeleteYosouFile(TokuFileToDelete);
     TokuFileToDelete.clear();
   }
   return true;
@@ -273,6 +316,7 @@ void ForgetHeldPrediction() {
   UserJishindo = 0;
   TokuFileToDelete.clear();
   TokuYosouRefused = false;
+  YosouFileKept.Forget();
 }
 
 // The race's normal file, else its special-registration file, read; nullopt
@@ -410,13 +454,7 @@ void TakeSpecialRegistrationData(LoadingFile& file) {
 // drops figures made before the final data and moves its rows onto a
 // confirmed card's horse numbers.
 void TakeUserData(LoadingFile& file) {
-  const YosouLines& lines = file.lines;
-  for (int r = 1; r <= kMaxCardRows; ++r) {
-    UserShirushiArr[r] = LineBytes(lines[31], 4 + 2 * (r - 1), 2);
-    SetFlags(r, lines[31 + r]);
-    YCommentArr[r] = lines[49 + r];
-  }
-  UserJishindo = ValInt(lines[68]);
+  TakeUserLines(file.lines);
   if (file.source == "木") {
     if (RaceDataKubun >= "2" && SeisekiSanshouRitsu != "100") {
       ClearPrediction();
@@ -458,9 +496,8 @@ void SetLoadedFlags(bool stale) {
   }
 }
 
-}  // namespace
-
-void LoadRacePrediction(std::int32_t mode, bool withGoing) {
+// LoadRacePrediction without noting the file.
+void LoadHeldPrediction(std::int32_t mode, bool withGoing) {
   ForgetHeldPrediction();
   std::optional<LoadingFile> file = OpenPredictionFile();
   if (!file) return;
@@ -490,6 +527,20 @@ void LoadRacePrediction(std::int32_t mode, bool withGoing) {
     SaveRacePrediction();
   }
   YosouSaveOK = true;
+}
+
+}  // namespace
+
+void LoadRacePrediction(std::int32_t mode, bool withGoing) {
+  LoadHeldPrediction(mode, withGoing);
+  // The held prediction is what the file now holds, or without a file what
+  // a save would write of it.
+  const std::string path = HeldPredictionPath();
+  if (sys::FileExists(path)) {
+    YosouFileKept.NoteNow(path);
+  } else {
+    YosouFileKept.Note(path, BlankHeldLines());
+  }
 }
 
 void ClearStoredMarks(bool repredict) {

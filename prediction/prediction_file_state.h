@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "core/kept_files.h"
 #include "prediction/mark_state.h"
 #include "racecard/race_card_state.h"
 
@@ -28,6 +29,10 @@ inline std::set<std::string> ReportedYosouFiles;
 // special-registration card and loaded nothing; the card's window tells the
 // user (prediction/windows/special_card_refusal.h).
 inline bool TokuYosouRefused = false;
+// What the open race's prediction file held when the held prediction was
+// loaded or last saved, so that a save keeps what another writer (the
+// migration, another window) put into it meanwhile.
+inline KeptFile YosouFileKept;
 
 inline void ResetPredictionFileState() {
   YosouSaveOK = false;
@@ -38,6 +43,7 @@ inline void ResetPredictionFileState() {
   TokuFileToDelete.clear();
   ReportedYosouFiles.clear();
   TokuYosouRefused = false;
+  YosouFileKept.Forget();
 }
 
 }  // namespace tavrin

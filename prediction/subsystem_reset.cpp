@@ -39,6 +39,7 @@ void ResetPredictionSubsystem() {
   ResetPaceScenario();
   ResetMarkState();
   KaimeSaveLst.assign(1, KaimeFileVersion);
+  KaimeSaveKept.Forget();
   ResetYosouRowOrder();
   ResetIndexState();
   ResetIndexDayFiles();

@@ -63,7 +63,10 @@ void ShowUserKaime(TYosouPage& page) {
   std::vector<std::string> memo;
   const KaimeMemoResult read = LoadKaimeMemo(KaimeFilePath(), list, memo);
   KaimeExists = read.found;
-  if (!CallLink(BettingEntry.KaimeOpen)) KaimeSaveLst = std::move(list);
+  if (!CallLink(BettingEntry.KaimeOpen)) {
+    KaimeSaveLst = std::move(list);
+    NoteKaimeSaveLst();
+  }
   if (!read.found) {
     memo.push_back("(左の「入力」ボタンを押すと、任意の買い目を入力できます)");
     memo.push_back("(入力した買い目で、ＩＰＡＴ投票することもできます)");

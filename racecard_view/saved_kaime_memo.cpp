@@ -31,12 +31,14 @@ void ReportKaimeMessage(const std::string& message) { ShowMessageText(message); 
 void ForgetOpenRaceKaime() {
   KaimeExists = false;
   KaimeSaveLst.assign(1, KaimeFileVersion);
+  KaimeSaveKept.Forget();
   FillMemo({});
 }
 
 void LoadOpenRaceKaime() {
   std::vector<std::string> memo;
   const KaimeMemoResult loaded = LoadKaimeMemo(KaimeFilePath(), KaimeSaveLst, memo);
+  NoteKaimeSaveLst();
   KaimeExists = loaded.found;
   FillMemo(memo);
   KaimeSource = UserShirushiExists || KaimeExists ? kKaimeUser : kKaimeTavrin;

@@ -39,6 +39,11 @@ namespace {
 constexpr const char* kArchiveFilter = "「予想設定データ」圧縮ファイル (*.lzh)|*.lzh";
 constexpr std::size_t kStampOffset = 5;  // after line 1, "100" CR LF
 
+// A setting's name as a message shows it: without its padding, cut on a
+// character boundary (a name cut inside a character would swallow the
+// closing bracket).
+std::string ShownName(const std::string& name) { return sys::SjisWholeChars(TrimRightBlanks(name)); }
+
 void FocusScenarioPages() {
   if (MainForm && MainForm->YosouSakuseiTab) FocusIfVisible(MainForm->YosouSakuseiTab->MKShirushiPage);
 }
@@ -257,11 +262,11 @@ bool ImportYosouSettei(const std::string& path) {
                problem == YosouNameProblem::kBadText ||
                (problem == YosouNameProblem::kDuplicate && p == 0 &&
                 !sys::FileExists(YosouSetteiFilePath(name)))) {
-      ShowMessage({"予想設定名「" + TrimRightBlanks(name) + "」は使えない名前のため", "取り込むことができませんでした。"});
+      ShowMessage({"予想設定名「" + ShownName(name) + "」は使えない名前のため", "取り込むことができませんでした。"});
     } else {
       bool replace = true;
       if (p != 0 || sys::FileExists(YosouSetteiFilePath(name))) {
-        DialogResult = AskYesNo({"予想設定名「" + TrimRightBlanks(name) + "」はすでに存在しています。",
+        DialogResult = AskYesNo({"予想設定名「" + ShownName(name) + "」はすでに存在しています。",
                                  "上書きしてもよろしいですか？"});
         replace = DialogResult == 1;
       }

@@ -33,8 +33,14 @@ void SyncFolder(const std::string& folder) {
 
 AtomicFile::~AtomicFile() { Discard(); }
 
+void AtomicFile::Fail() {
+  failed_ = true;
+  if (error_ == 0) error_ = errno != 0 ? errno : EIO;
+}
+
 bool AtomicFile::Open(const std::string& path, FileAccess access) {
   targetPath_ = ToNativePath(path);
+  error_ = 0;
   const std::string folder = FolderOf(targetPath_);
   for (int attempt = 0; attempt < 100 && fd_ < 0; ++attempt) {
     tempPath_ = folder + "/" + TempFileName();
@@ -42,7 +48,10 @@ bool AtomicFile::Open(const std::string& path, FileAccess access) {
                access == FileAccess::kOwnerOnly ? 0600 : 0666);
     if (fd_ < 0 && errno != EEXIST) break;
   }
-  if (fd_ < 0) return false;
+  if (fd_ < 0) {
+    error_ = errno != 0 ? errno : EIO;
+    return false;
+  }
   failed_ = false;
   struct stat st;
   if (access == FileAccess::kOwnerOnly) {
@@ -60,7 +69,8 @@ bool AtomicFile::Write(const void* data, size_t size) {
     const ssize_t n = write(fd_, p, size);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      failed_ = true;
+      if (n == 0) errno = EIO;
+      Fail();
       return false;
     }
     p += n;
@@ -74,11 +84,26 @@ bool AtomicFile::Commit() { return Finish(true); }
 bool AtomicFile::CommitUnsynced() { return Finish(false); }
 
 bool AtomicFile::Finish(bool durable) {
-  if (fd_ < 0) return false;
-  bool ok = !failed_ && (!durable || fsync(fd_) == 0);
-  ok = close(fd_) == 0 && ok;
+  if (fd_ < 0) {
+    if (error_ == 0) error_ = EBADF;
+    return false;
+  }
+  errno = 0;
+  bool ok = !failed_;
+  if (ok && durable && fsync(fd_) != 0) {
+    Fail();
+    ok = false;
+  }
+  if (close(fd_) != 0 && ok) {
+    Fail();
+    ok = false;
+  }
   fd_ = -1;
-  if (!ok || rename(tempPath_.c_str(), targetPath_.c_str()) != 0) {
+  if (ok && rename(tempPath_.c_str(), targetPath_.c_str()) != 0) {
+    Fail();
+    ok = false;
+  }
+  if (!ok) {
     unlink(tempPath_.c_str());
     return false;
   }

@@ -48,6 +48,10 @@ class AtomicFile {
   // Removes the temporary file. Does nothing when not open.
   void Discard();
 
+  // The error number of the call that made Open, Write or Commit fail; 0
+  // while nothing failed.
+  int Error() const { return error_; }
+
   // Commits files as Commit does each, but waits for the disk once for them
   // all rather than once a file: the write-back of every file starts before
   // any is synced, and each folder is synced once after the renames. For
@@ -59,8 +63,12 @@ class AtomicFile {
   // Commit, waiting for the disk when durable.
   bool Finish(bool durable);
 
+  // Keeps errno (EIO when it says nothing) as the error of the failure.
+  void Fail();
+
   int fd_ = -1;
   bool failed_ = false;
+  int error_ = 0;
   std::string tempPath_;    // UTF-8
   std::string targetPath_;  // UTF-8
 };

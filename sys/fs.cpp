@@ -136,6 +136,10 @@ int FolderWriteError(const std::string& folder) {
 
 bool DeleteFile(const std::string& path) { return unlink(ToNativePath(path).c_str()) == 0; }
 
+int DeleteFileError(const std::string& path) {
+  return unlink(ToNativePath(path).c_str()) == 0 ? 0 : (errno != 0 ? errno : EIO);
+}
+
 bool RemoveDir(const std::string& path) { return rmdir(ToNativePath(path).c_str()) == 0; }
 
 std::vector<std::string> ListFiles(const std::string& folder, const std::string& pattern) {

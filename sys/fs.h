@@ -36,6 +36,8 @@ int FolderWriteError(const std::string& folder);
 
 // Deletes a file. False when it is missing or a folder.
 bool DeleteFile(const std::string& path);
+// The same; 0, or the error number of the failure (ENOENT when missing).
+int DeleteFileError(const std::string& path);
 
 // Removes an empty folder.
 bool RemoveDir(const std::string& path);

@@ -1,6 +1,7 @@
 #include "sys/instance.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -12,9 +13,7 @@
 #include "sys/text.h"
 
 namespace sys {
-namespace {
 
-// The folder for lock files (UTF-8), created when it is our fallback.
 std::string LockFolder() {
   for (const char* name : {"TAVRIN_LOCK_DIR", "XDG_RUNTIME_DIR"}) {
     const char* value = std::getenv(name);
@@ -24,8 +23,6 @@ std::string LockFolder() {
   mkdir(folder.c_str(), 0700);
   return folder;
 }
-
-}  // namespace
 
 InstanceLock::~InstanceLock() { Release(); }
 
@@ -39,11 +36,11 @@ InstanceLock& InstanceLock::operator=(InstanceLock&& other) noexcept {
   return *this;
 }
 
-bool InstanceLock::TryAcquire(const std::string& name) {
+LockResult InstanceLock::TryAcquireName(const std::string& name) {
   std::string fileName = SjisToUtf8(name);
   std::replace(fileName.begin(), fileName.end(), '/', '_');
   std::replace(fileName.begin(), fileName.end(), '\\', '_');
-  return LockNative(LockFolder() + "/" + fileName + ".lock") == LockResult::kTaken;
+  return LockNative(LockFolder() + "/" + fileName + ".lock");
 }
 
 LockResult InstanceLock::TryAcquireAt(const std::string& path) { return LockNative(ToNativePath(path)); }
@@ -52,12 +49,21 @@ LockResult InstanceLock::TryAcquireFolder(const std::string& path) { return Lock
 
 LockResult InstanceLock::LockNative(const std::string& path, bool folder) {
   Release();
+  error_ = 0;
   fd_ = folder ? open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)
                : open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd_ < 0) return LockResult::kNoFile;
+  if (fd_ < 0) {
+    error_ = errno != 0 ? errno : EIO;
+    return LockResult::kNoFile;
+  }
   if (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+    // Only a lock someone holds is another holder; a file system without
+    // locks (ENOLCK) or any other failure is no lock at all.
+    const int error = errno;
     Release();
-    return LockResult::kHeld;
+    if (error == EWOULDBLOCK) return LockResult::kHeld;
+    error_ = error != 0 ? error : EIO;
+    return LockResult::kNoFile;
   }
   return LockResult::kTaken;
 }

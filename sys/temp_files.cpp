@@ -104,13 +104,35 @@ std::optional<long long> WrittenAt(const fs::path& path) {
   return static_cast<long long>(st.st_mtim.tv_sec);
 }
 
+// The command name of process pid (as /proc keeps it, cut to 15 bytes);
+// empty when it cannot be read.
+std::string CommandName(const std::string& pid) {
+  std::ifstream in("/proc/" + pid + "/comm");
+  std::string name;
+  std::getline(in, name);
+  return name;
+}
+
+// True when process pid may be one of the program's (the program, its
+// driver, a test or benchmark of it: this process's own name, or a name
+// starting with "tavrin"), or when its name cannot be read.
+bool MayBeOurs(pid_t pid) {
+  static const std::string own = CommandName("self");
+  const std::string name = CommandName(std::to_string(pid));
+  return name.empty() || own.empty() || name == own || name.starts_with("tavrin");
+}
+
 // A name of an earlier form, with a pid only, is another's when a process
 // of that pid runs that started before the file was last written (with a
-// second's grace for the clocks' grain).
+// second's grace for the clocks' grain), or, for a file last written before
+// this process began, when that process is none of the program's: a
+// program's file it cannot be (pid 1 always runs, and so may any other
+// that took the pid of a program ended long ago).
 bool OldFormIsStale(pid_t pid, const fs::path& path) {
   if (!ProcessRuns(pid)) return true;
-  const std::optional<long long> started = StartSeconds(pid);
   const std::optional<long long> written = WrittenAt(path);
+  if (written && *written + 1 < kLoadedAt && !MayBeOurs(pid)) return true;
+  const std::optional<long long> started = StartSeconds(pid);
   return started && written && *written + 1 < *started;
 }
 

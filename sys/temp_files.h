@@ -23,7 +23,9 @@ std::string TempFileName();
 // time is another process. Names of the rule's earlier forms count too
 // (".tavrin-<pid>-<n>.tmp", ".tavrin-probe-<pid>"): having no start time,
 // such a file is left when a process of its pid runs that started before the
-// file was last written. Below rewrites (Shift-JIS; empty for none), the
+// file was last written, unless the file was last written before this
+// process began and the process of its pid is none of the program's (pid 1,
+// which always runs, for one). Below rewrites (Shift-JIS; empty for none), the
 // "<name>.tmp" files of earlier rewrites that wrote beside a file "<name>"
 // and were cut off go too: those last written before this process started.
 // The files of running processes stay; links are not followed. Returns how

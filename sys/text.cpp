@@ -92,6 +92,14 @@ std::string Utf8ToSjis(std::string_view utf8) {
 
 bool SjisRoundTrips(std::string_view s) { return Utf8ToSjis(SjisToUtf8(s)) == s; }
 
+bool IsPrintableSjis(std::string_view s, bool allowTab) {
+  for (const char c : s) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && !(allowTab && c == '\t')) || byte == 0x7F) return false;
+  }
+  return SjisRoundTrips(s);
+}
+
 bool IsSjisLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
 bool IsHalfWidthKana(unsigned char c) { return c >= 0xA1 && c <= 0xDF; }
@@ -122,6 +130,16 @@ std::string SjisSafeLeft(std::string_view s, size_t maxBytes) {
   while (end < s.size()) {
     const size_t next = end + SjisCharLength(s, end);
     if (next > maxBytes) break;
+    end = next;
+  }
+  return std::string(s.substr(0, end));
+}
+
+std::string SjisWholeChars(std::string_view s) {
+  size_t end = 0;
+  while (end < s.size()) {
+    const size_t next = end + SjisCharLength(s, end);
+    if (next == s.size() && next - end == 1 && IsSjisLeadByte(static_cast<unsigned char>(s[end]))) break;
     end = next;
   }
   return std::string(s.substr(0, end));

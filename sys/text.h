@@ -22,6 +22,11 @@ std::string Utf8ToSjis(std::string_view utf8);
 // different texts of which this holds never give one file name.
 bool SjisRoundTrips(std::string_view s);
 
+// True when s round-trips (SjisRoundTrips) and holds no control character
+// (a byte below 0x20, or 0x7F): text as a user typed it, with no cut
+// character and no stray byte. allowTab lets a tab pass.
+bool IsPrintableSjis(std::string_view s, bool allowTab = false);
+
 // True for the first byte of a double-byte character (0x81-0x9F, 0xE0-0xFC).
 bool IsSjisLeadByte(unsigned char c);
 
@@ -44,6 +49,11 @@ bool IsFullWidthAt(std::string_view s, size_t pos);
 // The longest prefix of s of at most maxBytes bytes that does not split a
 // double-byte character.
 std::string SjisSafeLeft(std::string_view s, size_t maxBytes);
+
+// s cut on a character boundary: without a last lead byte whose trail byte
+// was cut off (a lone lead byte at the end would take the next text's first
+// byte as its trail when shown).
+std::string SjisWholeChars(std::string_view s);
 
 // True when s is not empty and holds ASCII digits only.
 bool IsAllDigits(std::string_view s);

@@ -101,24 +101,44 @@ int ReadFileInPieces(const std::string& path, std::string& buffer, std::size_t p
 }
 
 bool WriteWholeFile(const std::string& path, const std::string& bytes, FileAccess access) {
+  return WriteWholeFileError(path, bytes, access) == 0;
+}
+
+int WriteWholeFileError(const std::string& path, const std::string& bytes, FileAccess access) {
   AtomicFile file;
-  return file.Open(path, access) && file.Write(bytes) && file.Commit();
+  if (file.Open(path, access) && file.Write(bytes) && file.Commit()) return 0;
+  const int error = file.Error() != 0 ? file.Error() : EIO;
+  file.Discard();
+  errno = error;
+  return error;
+}
+
+std::vector<std::string> SplitLines(std::string_view bytes) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < bytes.size()) {
+    size_t end = bytes.find('\n', start);
+    const size_t next = end == std::string::npos ? bytes.size() : end + 1;
+    if (end == std::string::npos) end = bytes.size();
+    if (end > start && bytes[end - 1] == '\r' && end < bytes.size()) --end;
+    lines.emplace_back(bytes.substr(start, end - start));
+    start = next;
+  }
+  return lines;
 }
 
 std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
   const std::optional<std::string> bytes = ReadWholeFile(path);
   if (!bytes) return std::nullopt;
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < bytes->size()) {
-    size_t end = bytes->find('\n', start);
-    const size_t next = end == std::string::npos ? bytes->size() : end + 1;
-    if (end == std::string::npos) end = bytes->size();
-    if (end > start && (*bytes)[end - 1] == '\r' && end < bytes->size()) --end;
-    lines.push_back(bytes->substr(start, end - start));
-    start = next;
-  }
-  return lines;
+  return SplitLines(*bytes);
+}
+
+int ReadLinesInto(const std::string& path, std::vector<std::string>& lines) {
+  lines.clear();
+  std::string bytes;
+  const int error = ReadWholeFileInto(path, bytes);
+  if (error == 0) lines = SplitLines(bytes);
+  return error;
 }
 
 namespace {
@@ -136,6 +156,10 @@ std::string LinesBytes(const std::vector<std::string>& lines) {
 
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines, FileAccess access) {
   return WriteWholeFile(path, LinesBytes(lines), access);
+}
+
+int WriteLinesError(const std::string& path, const std::vector<std::string>& lines, FileAccess access) {
+  return WriteWholeFileError(path, LinesBytes(lines), access);
 }
 
 std::vector<int> WriteFilesTogether(const std::vector<std::pair<std::string, std::string>>& files) {

@@ -41,14 +41,24 @@ int ReadFileInPieces(const std::string& path, std::string& buffer, std::size_t p
 // Replaces path with bytes atomically. False when the file cannot be written.
 bool WriteWholeFile(const std::string& path, const std::string& bytes,
                     FileAccess access = FileAccess::kDefault);
+// The same; 0, or the error number of the failure (the old file unchanged).
+int WriteWholeFileError(const std::string& path, const std::string& bytes,
+                        FileAccess access = FileAccess::kDefault);
 
 // Lines of a text file without their breaks (CRLF or LF). A break at the end
 // starts no further line. Empty when the file cannot be read.
 std::optional<std::vector<std::string>> ReadLines(const std::string& path);
+// The same into lines; 0, or the error number of the failure (lines empty).
+int ReadLinesInto(const std::string& path, std::vector<std::string>& lines);
+// The lines of bytes as ReadLines cuts a file's.
+std::vector<std::string> SplitLines(std::string_view bytes);
 
 // Replaces path atomically with lines, each ending in CRLF.
 bool WriteLines(const std::string& path, const std::vector<std::string>& lines,
                 FileAccess access = FileAccess::kDefault);
+// The same; 0, or the error number of the failure.
+int WriteLinesError(const std::string& path, const std::vector<std::string>& lines,
+                    FileAccess access = FileAccess::kDefault);
 
 // Replaces each file of files (path, bytes) as WriteWholeFile does, but
 // waits for the disk once for them all rather than once a file. For each

@@ -20,9 +20,19 @@ std::string MemoFolder(const std::string& memoKey) { return YosouDir + "/" + mem
 
 std::string ShownMemoKey() { return SeiHiduke + SeiJyoCD + "0000" + SeiRaceNum; }
 
-bool SaveMemo(const ui::TMemo& memo, char which) {
-  const std::vector<std::string>& lines = memo.Text().empty() ? std::vector<std::string>{} : memo.Lines.Items();
-  return WriteSeisekiMemoFile(SeisekiMemoPath(SeisekiMemoKey, which), lines);
+KeptFile& MemoKept(char which) { return SeisekiMemoKept[which == 'A' ? 0 : 1]; }
+
+bool SaveMemo(ui::TMemo& memo, char which) {
+  const std::string path = SeisekiMemoPath(SeisekiMemoKey, which);
+  const std::vector<std::string> ours = memo.Text().empty() ? std::vector<std::string>{} : memo.Lines.Items();
+  const WriteBack back = WriteBackLines(MemoKept(which), path, ours);
+  if (back.merged) {
+    memo.Lines.Clear();
+    for (const std::string& line : back.lines) memo.Lines.Add(line);
+  }
+  if (!WriteSeisekiMemoFile(path, back.lines)) return false;
+  MemoKept(which).Note(path, back.lines.empty() ? std::nullopt : std::optional(back.lines));
+  return true;
 }
 
 // The lines of memo file path, none when it is missing; nullopt when it
@@ -49,8 +59,9 @@ std::string SeisekiMemoPath(const std::string& memoKey, char which) {
 
 bool WriteSeisekiMemoFile(const std::string& path, const std::vector<std::string>& lines) {
   if (lines.empty()) {
-    if (!sys::FileExists(path) || sys::DeleteFile(path)) return true;
-    ShowFileError(path, errno, FileOperation::kDelete);
+    const int error = sys::DeleteFileError(path);
+    if (error == 0 || error == ENOENT) return true;
+    ShowFileError(path, error, FileOperation::kDelete);
     return false;
   }
   const std::string folder = path.substr(0, path.find_last_of('/'));
@@ -58,9 +69,11 @@ bool WriteSeisekiMemoFile(const std::string& path, const std::vector<std::string
     ShowFileError(folder, errno, FileOperation::kCreateFolder);
     return false;
   }
-  if (sys::WriteLines(path, lines)) return true;
-  ShowFileError(path, errno, FileOperation::kWrite);
-  return false;
+  if (const int error = sys::WriteLinesError(path, lines); error != 0) {
+    ShowFileError(path, error, FileOperation::kWrite);
+    return false;
+  }
+  return true;
 }
 
 bool SaveSeisekiMemo() {
@@ -85,6 +98,8 @@ void LoadSeisekiMemo() {
   if (!before || !after) return;
   for (const std::string& line : *before) f.MemoMemo.Lines.Add(line);
   for (const std::string& line : *after) f.MemoMemo2.Lines.Add(line);
+  MemoKept('A').NoteNow(SeisekiMemoPath(key, 'A'));
+  MemoKept('B').NoteNow(SeisekiMemoPath(key, 'B'));
   SeisekiMemoKey = key;
 }
 

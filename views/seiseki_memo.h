@@ -3,8 +3,11 @@
 // comments (views/seiseki_comments.h).
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
+
+#include "core/kept_files.h"
 
 #include "views/seiseki_comments.h"
 
@@ -16,6 +19,10 @@ inline std::string SeisekiMemoKey;
 // The last save of those memos failed: they stay in the window, under their
 // key, until a save succeeds.
 inline bool SeisekiMemoUnsaved = false;
+// What the two memo files held when the memos were read or last saved, so
+// that a save keeps what another writer (the migration) put into them
+// meanwhile.
+inline std::array<KeptFile, 2> SeisekiMemoKept;
 
 // The memo file of memoKey (as SeisekiMemoKey): which is 'A' (before the
 // race) or 'B' (after it).
@@ -26,9 +33,11 @@ std::string SeisekiMemoPath(const std::string& memoKey, char which);
 // that fails (the old file stays).
 bool WriteSeisekiMemoFile(const std::string& path, const std::vector<std::string>& lines);
 
-// Saves the two memos of the race in SeisekiMemoKey, if any. False when a
-// file could not be written or deleted (the error was shown); the memos
-// then stay in the window and SeisekiMemoUnsaved is set.
+// Saves the two memos of the race in SeisekiMemoKey, if any. A memo file
+// that another writer changed since it was read keeps the lines the memo
+// did not change (core/kept_files.h), and the memo shows what was saved.
+// False when a file could not be written or deleted (the error was shown);
+// the memos then stay in the window and SeisekiMemoUnsaved is set.
 bool SaveSeisekiMemo();
 // Sets the memo headings and reads the shown race's two memos into MemoMemo
 // and MemoMemo2 unless memos are loaded already. A memo file that cannot be

@@ -2,6 +2,7 @@
 
 #include "views/ay_kenkyu_form.h"
 #include "views/seiseki_form.h"
+#include "views/seiseki_memo.h"
 #include "views/seiseki_state.h"
 #include "views/uma2_form.h"
 #include "views/uma_form.h"
@@ -17,6 +18,9 @@ void ResetViewsSubsystem() {
   SeisekiForm = nullptr;
   SeisekiHistPos = 0;
   ResetSeisekiState();
+  SeisekiMemoKey.clear();
+  SeisekiMemoUnsaved = false;
+  for (KeptFile& kept : SeisekiMemoKept) kept.Forget();
   ResetWindowHistories();
   AYKenkyuForm = nullptr;
   AYKenkyuMode = NRKenkyuMode = false;

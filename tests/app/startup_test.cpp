@@ -135,6 +135,46 @@ TEST_F(StartupTest, ASecondProgramOnTheSameFolderRefusesWhateverItsRuntimeFolder
   EXPECT_TRUE(lock.user.TryAcquire("TavrinOfNalve"));
 }
 
+TEST_F(StartupTest, AMissingLockFolderIsNoSecondProgramAndTheFoldersLockStandsForIt) {
+  // The runtime folder the environment names does not exist.
+  ScopedEnv missing("TAVRIN_LOCK_DIR", dir_.Path("no/such/folder").c_str());
+  ut::ModalScript script;
+  ASSERT_TRUE(tavrin::StartProgram(lock));
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_FALSE(lock.user.Held());
+  EXPECT_TRUE(lock.folder.Held());
+  EXPECT_FALSE(sys::DirectoryExists(dir_.Path("no/such/folder")));
+  // A second program on the same folder is still kept out.
+  tavrin::ProgramLocks second;
+  std::string shown;
+  script.Then("TPrintForm", [&](ui::TForm& f) {
+    shown = f.Find<ui::TLabel>("M1Lbl")->Caption;
+    f.Find<ui::TButton>("TojiruBtn")->UserClick();
+  });
+  EXPECT_FALSE(tavrin::StartProgram(second));
+  EXPECT_EQ(shown, "別の「タヴリン」がこのフォルダですでに起動しています。");
+}
+
+TEST_F(StartupTest, NoLockAtAllIsToldWithBothReasonsAndTheProgramCloses) {
+  ScopedEnv missing("TAVRIN_LOCK_DIR", dir_.Path("no/such/folder").c_str());
+  // A file where the program folder's parent should be: no folder to lock.
+  ASSERT_TRUE(sys::WriteWholeFile(dir_.Path("blocked"), "a file"));
+  const std::string folder = dir_.Path("blocked/home");
+  ScopedEnv home("TAVRIN_HOME", folder.c_str());
+  std::vector<std::string> shown;
+  ut::ModalScript script;
+  script.Then("TPrintForm", [&](ui::TForm& f) {
+    for (int i = 1; i <= 5; ++i) shown.push_back(f.Find<ui::TLabel>("M" + std::to_string(i) + "Lbl")->Caption);
+    f.Find<ui::TButton>("TojiruBtn")->UserClick();
+  });
+  EXPECT_FALSE(tavrin::StartProgram(lock));
+  EXPECT_EQ(shown, (std::vector<std::string>{"複数起動を防ぐためのロックが取れないため、「タヴリン」を終了します。",
+                                             dir_.Path("no/such/folder"), "理由：ファイルまたはフォルダが見つかりません",
+                                             folder, "理由：パスの途中にフォルダでないものがあります"}));
+  EXPECT_EQ(ui::Screen->Forms().size(), 0u);
+  EXPECT_EQ(script.Pending(), 0u);
+}
+
 TEST_F(StartupTest, TidyingTheProgramFolderWhileAProgramRunsLetsNoSecondOneStart) {
   tavrin::ProgramLocks first;
   ASSERT_TRUE(tavrin::StartProgram(first));

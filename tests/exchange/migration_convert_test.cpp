@@ -181,10 +181,15 @@ TEST(OldUserMarkFiles, ReadAtMostFifteenRacesAndNoHalfCharacters) {
   EXPECT_EQ(many.blocks, 17);
   ASSERT_EQ(many.races.size(), 15u);
   EXPECT_EQ(many.races.back().race, 15);
-  // Marks cut short, or not of whole characters, count as no mark.
+  // Marks cut short count as no mark; marks that are not whole
+  // characters make the file damaged, and no race is taken.
+  const auto cut = ReadOldUserMarks(UserMarkFile({"◎" + Zen(2)}));
+  ASSERT_EQ(cut.races.size(), 1u);
+  EXPECT_EQ(cut.races[0].userMarks, "◎" + Zen(17));
+  EXPECT_EQ(cut.damage, "");
   const auto odd = ReadOldUserMarks(UserMarkFile({"ab◎" + Zen(2)}));
-  ASSERT_EQ(odd.races.size(), 1u);
-  EXPECT_EQ(odd.races[0].userMarks, "　◎" + Zen(16));
+  EXPECT_TRUE(odd.races.empty());
+  EXPECT_EQ(odd.damage, "1レース目（3行目から）の印が全角の文字ではない");
 }
 
 TEST(OldUserMarkFiles, FillAnExistingFileOnlyWithoutMarks) {

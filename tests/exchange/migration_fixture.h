@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "games/team_record.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 
@@ -76,15 +77,15 @@ inline void MakeOldProductFolder(const std::string& root) {
           GameListBytes({{"ＰＯＧ２００９", "000"}, {"お気に入り", "001"}, {"抜け道", "..1"}}));
   PutFile(old, "Game/GameFile000.dat", Lines({"120", "1", "1", "0", "0", "20090601", "20100531"}));
   PutFile(old, "Game/TeamList000.dat", GameListBytes({{"チームA", "000"}}));
-  PutFile(old, "Game/TeamFile000.dat", "120\r\n000\r\n" + std::string(1463, 'x'));
+  PutFile(old, "Game/TeamFile000.dat", "120\r\n" + EmptyTeamRecord("000"));
   PutFile(old, "Game/gamefile001.dat", Lines({"120", "3", "1", "0", "0", "00000000", "00000000"}));
   PutFile(old, "Game/GameFile005.dat", Lines({"120", "3"}));  // in no list
   PutFile(old, "Game/TeamFile..\\..\\..\\evil.dat", "evil");
   PutFile(old, "Yosou/HNe/HNe1EE.dat", std::string(245, 'h'));
   PutFile(old, "Yosou/HNe/HNe1EE.dat.bak", "backup");
   PutFile(old, "Yosou/2024/mm/mm202401060110a.dat", "memo");
-  PutFile(old, "Yosou/2024/NK/NK202401060601.dat", "tickets 1");
-  PutFile(old, "Yosou/2024/NK/NK202401060603.dat", "tickets 3");
+  PutFile(old, "Yosou/2024/NK/NK202401060601.dat", Lines({"101", "馬連　普0307", "10", ""}));
+  PutFile(old, "Yosou/2024/NK/NK202401060603.dat", Lines({"101", "単勝　07", "1", ""}));
   PutFile(old, "Yosou/2024/NK/NK2024..\\..\\..\\..\\..\\x.dat", "evil");
   PutFile(old, "Yosou/2024/NK/.NK202401060604.dat", "hidden");
   PutFile(old, "Yosou/2024/YO/YO202401060601.dat", OldCommentBytes("確", "逃げ切り"));

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -10,6 +12,9 @@
 #include "exchange/migration_files.h"
 #include "exchange/migration_form.h"
 #include "exchange/migration_plan.h"
+#include "games/entry.h"
+#include "games/game_file_checks.h"
+#include "sys/text.h"
 #include "sys/whole_file.h"
 #include "tests/core/core_fixture.h"
 #include "tests/exchange/migration_fixture.h"
@@ -38,6 +43,7 @@ class MigrationTest : public CoreTest {
  protected:
   void SetUp() override {
     CoreTest::SetUp();
+    GamesEntry.CheckGameFolderFile = CheckGameFolderFile;
     test::MakeOldProductFolder(dir_.Path());
     // This program has a game of its own under number 000 and tickets of
     // the race whose old tickets are to come.
@@ -94,7 +100,7 @@ TEST_F(MigrationTest, BringsInEveryKindAndTouchesNothingOutsideTheProgramFolder)
   // a ticket file of this program's own stays.
   EXPECT_EQ(sys::ReadWholeFile(YosouDir + "/HNe/HNe1EE.dat"), std::string(245, 'h'));
   EXPECT_EQ(sys::ReadWholeFile(YosouDir + "/2024/MM/MM202401060110A.dat"), "memo");
-  EXPECT_EQ(sys::ReadWholeFile(YosouDir + "/2024/NK/NK202401060601.dat"), "tickets 1");
+  EXPECT_EQ(sys::ReadWholeFile(YosouDir + "/2024/NK/NK202401060601.dat"), Lines({"101", "馬連　普0307", "10", ""}));
   EXPECT_EQ(sys::ReadWholeFile(YosouDir + "/2024/NK/NK202401060603.dat"), "my tickets");
 
   // Race 1: the comment file's prediction file, its user marks filled in after.
@@ -145,6 +151,72 @@ TEST_F(MigrationTest, ASpecialRegistrationFileHereIsMadeAnewAndAShortOneIsLeft) 
   EXPECT_EQ(Yosou("YO202401060601.dat").at(50), "逃げ切り");
   EXPECT_EQ(Yosou("YO202401060603.dat").size(), 3u);
   EXPECT_TRUE(Holds(report.skipped, "YO202401060603.dat → YO202401060603.dat（予想ファイルが壊れている"));
+}
+
+// Every file below the old folder's "Game" and "Yosou" that is no link: its
+// path as the lists show it.
+std::vector<std::string> OldDataFiles(const std::string& old) {
+  namespace fs = std::filesystem;
+  std::vector<std::string> files;
+  for (const char* folder : {"Game", "Yosou"})
+    for (const auto& entry : fs::recursive_directory_iterator(fs::path(old) / folder))
+      if (entry.is_regular_file() && !entry.is_symlink()) files.push_back(sys::Utf8ToSjis(fs::relative(entry.path(), old).string()));
+  return files;
+}
+
+TEST_F(MigrationTest, DamagedFilesAreRefusedLargeOnesSkippedAndEveryFileIsListed) {
+  const std::string old = dir_.Path("Nalve3");
+  // A comment file of NUL bytes and stray lead bytes, a user-mark file of
+  // random bytes, a ticket file that holds no ticket, a memo of 200 MB (a
+  // sparse file), a game whose team file is damaged, a file of no kind.
+  std::string garbage = test::OldCommentBytes("確", "よい");
+  garbage.replace(0, 3, std::string("\0\0\r", 3));
+  test::PutFile(old, "Yosou/2024/YO/YO202401060604.dat", garbage);
+  std::string stray = test::OldCommentBytes("確", "よい\x81");
+  test::PutFile(old, "Yosou/2024/YO/YO202401060605.dat", stray);
+  std::string random;
+  for (unsigned x = 12345, i = 0; i < 4000; ++i) random += static_cast<char>((x = x * 1103515245u + 12345u) >> 16);
+  test::PutFile(old, "Yosou/2024/SI/SI2024010608.dat", random);
+  test::PutFile(old, "Yosou/2024/NK/NK202401060605.dat", "tickets 5");
+  test::PutFile(old, "Yosou/2024/MM/MM202401060510A.dat", "");
+  std::filesystem::resize_file(std::filesystem::path(old) / "Yosou/2024/MM/MM202401060510A.dat", 200u << 20);
+  test::PutFile(old, "Game/GameFileList.dat",
+                test::GameListBytes({{"ＰＯＧ２００９", "000"}, {"お気に入り", "001"}, {"こわれた", "002"}}));
+  test::PutFile(old, "Game/GameFile002.dat", Lines({"120", "1", "1", "0", "0", "20090601", "20100531"}));
+  test::PutFile(old, "Game/TeamFile002.dat", "120\r\n000\r\n" + std::string(1463, 'x'));
+  test::PutFile(old, "Yosou/2024/readme.txt", "notes");
+
+  const MigrationReport report = Run();
+  for (const char* part : {"YO202401060604.dat（1行目が出馬表の種類（確・木）ではない）",
+                           "YO202401060605.dat（20行目のコメントにシフトJISでない文字がある）",
+                           "SI2024010608.dat（", "NK202401060605.dat（1行目：", "ゲーム「こわれた」（TeamFile002.dat："})
+    EXPECT_TRUE(Holds(report.refused, part)) << part;
+  for (const char* part : {"MM202401060510A.dat（大きすぎる：200MB、1MBまで）",
+                           "readme.txt（移行の対象ではないファイル）"})
+    EXPECT_TRUE(Holds(report.skipped, part)) << part;
+  // Nothing was made of them.
+  for (const char* made : {"2024/YO/YO202401060604.dat", "2024/YO/YO202401060605.dat", "2024/YO/YO202401060801.dat",
+                           "2024/NK/NK202401060605.dat", "2024/MM/MM202401060510A.dat"})
+    EXPECT_FALSE(sys::FileExists(YosouDir + "/" + made)) << made;
+  EXPECT_FALSE(sys::FileExists(GameDir + "/TeamFile003.dat"));
+  // Every file of the data folders is in one of the lists (a game's files
+  // in the line of its game).
+  std::vector<std::string> all = report.broughtIn;
+  all.insert(all.end(), report.skipped.begin(), report.skipped.end());
+  all.insert(all.end(), report.refused.begin(), report.refused.end());
+  for (const std::string& file : OldDataFiles(old)) {
+    std::string upper = file;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (upper.starts_with("GAME/GAMEFILE00") || upper.starts_with("GAME/TEAMFILE00") ||
+        upper.starts_with("GAME/TEAMLIST00") || upper == "GAME/GAMEFILELIST.DAT")
+      continue;
+    // The file itself, or a folder above it that was skipped whole.
+    bool listed = Holds(all, file);
+    for (std::size_t slash = file.find('/'); !listed && slash != std::string::npos; slash = file.find('/', slash + 1))
+      listed = Holds(all, file.substr(0, slash) + "（");
+    EXPECT_TRUE(listed) << file;
+  }
+  EXPECT_TRUE(Holds(report.broughtIn, "「ＰＯＧ２００９」"));
 }
 
 // The routine the settings tab's button and the menu call.

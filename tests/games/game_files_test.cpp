@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/folders.h"
+#include "games/game_file_checks.h"
 #include "games/game_state.h"
 #include "games/team_record.h"
 #include "sys/fs.h"
@@ -28,14 +29,14 @@ TEST_F(GameTest, ListFilesGiveNamesAndNumbersInListOrder) {
   const std::string twenty = "ＰＯＧ２０２６年度版";  // exactly 20 bytes, no padding
   ASSERT_EQ(twenty.size(), 20u);
   Write(GameFileListPath(), ListEntry("新しい", "004") + ListEntry(twenty, "000") + "お気に入り\r\n");
-  EXPECT_EQ(ReadGameList(), "");
+  EXPECT_FALSE(ReadGameList().Failed());
   EXPECT_EQ(GameCount, 2);  // the odd last line is no game
   EXPECT_EQ(GameNames, (std::vector<std::string>{"新しい", twenty}));
   EXPECT_EQ(GameNumbers, (std::vector<std::string>{"004", "000"}));
   EXPECT_EQ(SelGame, 0);
   // No list file: no game, and none is made.
   ASSERT_TRUE(sys::DeleteFile(GameFileListPath()));
-  EXPECT_EQ(ReadGameList(), "");
+  EXPECT_FALSE(ReadGameList().Failed());
   EXPECT_EQ(GameCount, 0);
   EXPECT_FALSE(sys::FileExists(GameFileListPath()));
 }
@@ -46,7 +47,7 @@ void OneGame(const std::string& gameLines, const std::string& teamList, const st
   Write(GameFilePath("000"), gameLines);
   if (!teamList.empty()) Write(TeamListPath("000"), teamList);
   Write(TeamFilePath("000"), teamFile);
-  ASSERT_EQ(ReadGameList(), "");
+  ASSERT_FALSE(ReadGameList().Failed());
 }
 
 TEST_F(GameTest, GameFileSettingsReadAndWrittenBackByteForByte) {
@@ -62,14 +63,14 @@ TEST_F(GameTest, GameFileSettingsReadAndWrittenBackByteForByte) {
     ResetGameState();
     ASSERT_NO_FATAL_FAILURE(OneGame(c.file, "", "120\r\n"));
     const LoadedGame game = ReadGame("000");
-    ASSERT_EQ(game.error, "");
+    ASSERT_FALSE(game.fault.Failed()) << game.fault.Text();
     EXPECT_FALSE(game.upgraded);
     ApplyLoadedGame(game);
     EXPECT_EQ(GameRule + GUmaFlag + GKishuFlag + GChouFlag, "1101");
     EXPECT_EQ(GKikanStart + GKikanEnd, "2026010520261227");
     EXPECT_EQ(TeamCount, 0);
     const GameSave save = WriteLoadedGameFile();
-    EXPECT_EQ(save.error, "");
+    EXPECT_FALSE(save.fault.Failed()) << save.fault.Text();
     EXPECT_FALSE(save.horsesTicked);
     EXPECT_EQ(Read(GameFilePath("000")), kGameLines);
   }
@@ -81,7 +82,7 @@ TEST_F(GameTest, FavouritesGameKeepsTheFlagsInMemoryAndItsOwnInTheFile) {
   GKishuFlag = "0";
   GChouFlag = "0";
   const LoadedGame game = ReadGame("000");
-  ASSERT_EQ(game.error, "");
+  ASSERT_FALSE(game.fault.Failed()) << game.fault.Text();
   ApplyLoadedGame(game);
   EXPECT_EQ(GameRule + GUmaFlag + GKishuFlag + GChouFlag, "3100");
   EXPECT_EQ(game.settings.uma + game.settings.kishu + game.settings.chou, "011");
@@ -98,7 +99,7 @@ TEST_F(GameTest, SavingWithNoKindCountingCountsHorses) {
   // Without a game nothing is written.
   GameCount = 0;
   ASSERT_TRUE(sys::DeleteFile(GameFilePath("000")));
-  EXPECT_EQ(WriteLoadedGameFile().error, "");
+  EXPECT_FALSE(WriteLoadedGameFile().fault.Failed());
   EXPECT_FALSE(sys::FileExists(GameFilePath("000")));
 }
 
@@ -120,7 +121,7 @@ TEST_F(GameTest, DamagedOrMissingGameFilesStopTheLoadAndWriteNothing) {
       Write(GameFilePath("000"), c.file);
     }
     const LoadedGame game = ReadGame("000");
-    EXPECT_NE(game.error, "");
+    EXPECT_TRUE(game.fault.Failed());
     EXPECT_EQ(Read(GameFilePath("000")), c.file.empty() ? "<missing>" : c.file);
   }
 }
@@ -163,7 +164,7 @@ TEST_F(GameTest, FindTeamRecordTellsWhereTheSelectedTeamLiesOrThatItIsMissing) {
     const TeamRecordPlace place = FindTeamRecord();
     EXPECT_EQ(place.offset, c.offset);
     EXPECT_EQ(place.missing, c.missing);
-    EXPECT_EQ(!place.error.empty(), c.error);
+    EXPECT_EQ(place.fault.Failed(), c.error);
   }
 }
 
@@ -199,7 +200,7 @@ TEST_F(GameTest, OlderTeamFileOfThreeTeamsIsUpgradedWithTheGamesOwnSettings) {
   GUmaFlag = "1";
   GKishuFlag = GChouFlag = "0";
   const LoadedGame game = ReadGame("000");
-  ASSERT_EQ(game.error, "");
+  ASSERT_FALSE(game.fault.Failed()) << game.fault.Text();
   EXPECT_TRUE(game.upgraded);
   EXPECT_EQ(Read(TeamFilePath("000")), "120\r\n" + teams[0] + teams[1] + teams[2]);
   EXPECT_EQ(Read(GameFilePath("000")), "120\r\n1\r\n1\r\n1\r\n0\r\n20260301\r\n20261130\r\n");
@@ -240,7 +241,7 @@ TEST_F(GameTest, OlderTeamFileThatDoesNotFitTheLayoutIsLeftAsItIs) {
     const std::string oldGame = "100\r\n2\r\n1\r\n0\r\n0\r\n00000000\r\n00000000\r\n";
     ASSERT_NO_FATAL_FAILURE(OneGame(oldGame, ListEntry("赤", "000"), c.file));
     const LoadedGame game = ReadGame("000");
-    EXPECT_NE(game.error, "");
+    EXPECT_TRUE(game.fault.Failed());
     EXPECT_FALSE(game.upgraded);
     EXPECT_EQ(Read(TeamFilePath("000")), c.file);
     EXPECT_EQ(Read(GameFilePath("000")), oldGame);
@@ -248,12 +249,45 @@ TEST_F(GameTest, OlderTeamFileThatDoesNotFitTheLayoutIsLeftAsItIs) {
 }
 
 TEST_F(GameTest, CurrentGameLeavesItsTeamFileUntouched) {
-  const std::string teamFile = "120\r\n" + EmptyTeamRecord("000") + "tail";
-  ASSERT_NO_FATAL_FAILURE(OneGame(kGameLines, ListEntry("赤", "000"), teamFile));
-  const LoadedGame game = ReadGame("000");
-  EXPECT_EQ(game.error, "");
-  EXPECT_FALSE(game.upgraded);
-  EXPECT_EQ(Read(TeamFilePath("000")), teamFile);
+  // Sound, it is read; with bytes after its last whole record it is damaged
+  // and refused; either way it stays as it is.
+  for (const std::string& tail : {std::string(), std::string("tail")}) {
+    SCOPED_TRACE(tail);
+    const std::string teamFile = "120\r\n" + EmptyTeamRecord("000") + tail;
+    ASSERT_NO_FATAL_FAILURE(OneGame(kGameLines, ListEntry("赤", "000"), teamFile));
+    const LoadedGame game = ReadGame("000");
+    EXPECT_EQ(game.fault.kind, tail.empty() ? FileFault::Kind::kNone : FileFault::Kind::kDamaged) << game.fault.Text();
+    EXPECT_FALSE(game.upgraded);
+    EXPECT_EQ(Read(TeamFilePath("000")), teamFile);
+  }
+}
+
+TEST_F(GameTest, GameFileLinesAreTakenOnlyAsTheProgramWritesThem) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> lines;
+    const char* damage;  // "" when taken
+  } cases[] = {
+      {"seven lines", {"120", "1", "1", "0", "1", "20260105", "20261227"}, ""},
+      {"eight of a new game", {"120", "3", "1", "0", "0", "00000000", "00000000", "000"}, ""},
+      {"a period of one day", {"120", "2", "1", "1", "1", "20240229", "20240229"}, ""},
+      {"an older version", {"110", "2", "1", "0", "0", "00000000", "00000000"}, ""},
+      {"a newer version", {"121", "2", "1", "0", "0", "00000000", "00000000"}, "このプログラムより新しい版（121）のファイルです"},
+      {"a version with a sign", {"+120", "2", "1", "0", "0", "00000000", "00000000"}, "1行目が版の数字ではありません"},
+      {"nine lines", {"120", "2", "1", "0", "0", "00000000", "00000000", "000", "x"}, "9行あります（8行までです）"},
+      {"a rule with a blank after it", {"120", "1 ", "1", "0", "0", "00000000", "00000000"},
+       "2行目のゲームルールが正しくありません「1 」"},
+      {"a flag of NUL", {"120", "1", std::string(1, '\0'), "0", "0", "00000000", "00000000"},
+       "3行目の集計対象が正しくありません"},
+      {"a 29 February of no leap year", {"120", "1", "1", "0", "0", "20250229", "20250301"},
+       "6行目の集計期間の日付が正しくありません「20250229」"},
+      {"an end without a start", {"120", "1", "1", "0", "0", "00000000", "20250301"},
+       "集計期間の始めと終わりの一方しかありません"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(CheckGameFileLines(c.lines).damage, c.damage);
+  }
 }
 
 }  // namespace

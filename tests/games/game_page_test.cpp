@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +28,7 @@
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
 #include "tests/app/program_fixture.h"
+#include "tests/core/open_faults.h"
 #include "tests/games/game_fixture.h"
 #include "tests/store/stored_record.h"
 
@@ -101,8 +104,6 @@ TEST_F(GamePageTest, TheTopGameIsLoadedWithItsRuleControls) {
        "2026年11月01日～2026年11月30日"},
       {"wins without a period", "2\r\n0\r\n1\r\n0\r\n00000000\r\n00000000\r\n", "GKachikuraChk", true, "010",
        "（右の設定ボタンで設定できます）"},
-      {"a rule the program does not know", "7\r\n1\r\n1\r\n1\r\n20260101\r\n20260102\r\n", "GKachikuraChk", true,
-       "111", "2026年01月01日～2026年01月02日"},
       {"favourites, its flags set", "3\r\n1\r\n1\r\n1\r\n20261101\r\n20261130\r\n", "GOkiniChk", false, "000",
        "（右の設定ボタンで設定できます）"},
   };
@@ -174,6 +175,78 @@ TEST_F(GamePageTest, ATeamWithoutItsRecordIsReportedAndShowsNoOtherTeam) {
   EXPECT_EQ(TeamRecOffset, 0);
   EXPECT_EQ(Tab().GUmaGrid.Cells(0, 1), " ");
   EXPECT_TRUE(NormalizeName(TeamUmaName[1]).empty());
+}
+
+// A game file, team file or list that does not hold what it must is
+// refused by name, shown as nothing, and kept as it is.
+TEST_F(GamePageTest, DamagedGameFilesAreRefusedByNameAndShownAsNothing) {
+  const std::string sound = "1\r\n1\r\n0\r\n0\r\n20260105\r\n20261227\r\n";
+  std::string rec = EmptyTeamRecord("005");
+  PutMember(rec, kUmaBlock, 1, "アカイウマ", "2023104512", "牡");
+  std::string noText = rec;
+  noText.replace(kUmaBlock.offset, 4, "\x82\x82\x82\x7F");  // "??" today
+  std::string badMark = rec;
+  PutMember(badMark, kUmaBlock, 1, "アカイウマ", "2023104512", "XX");
+  const std::string broken = "ファイルが壊れています: ";
+  struct Case {
+    const char* name;
+    std::string settings;  // lines 2-7 of game 000's file
+    std::string record;    // its team's record
+    std::string list;      // the list of games ("" the sound one)
+    bool unreadable;
+    std::vector<std::string> box;
+  };
+  const Case cases[] = {
+      {"a period of no dates", "1\r\n1\r\n0\r\n0\r\nabcdefgh\r\n99999999\r\n", rec, "", false,
+       {broken + GameFilePath("000"), "6行目の集計期間の日付が正しくありません「abcdefgh」"}},
+      {"a period of days no calendar has", "1\r\n1\r\n0\r\n0\r\n20261301\r\n20260931\r\n", rec, "", false,
+       {broken + GameFilePath("000"), "6行目の集計期間の日付が正しくありません「20261301」"}},
+      {"a period that ends before it starts", "1\r\n1\r\n0\r\n0\r\n20261227\r\n20260105\r\n", rec, "", false,
+       {broken + GameFilePath("000"), "集計期間の始め（20261227）が終わり（20260105）より後です"}},
+      {"a rule no game has", "9\r\n1\r\n0\r\n0\r\n20260105\r\n20261227\r\n", rec, "", false,
+       {broken + GameFilePath("000"), "2行目のゲームルールが正しくありません「9」"}},
+      {"a member kind flag of 2", "1\r\n2\r\n0\r\n0\r\n20260105\r\n20261227\r\n", rec, "", false,
+       {broken + GameFilePath("000"), "3行目の集計対象が正しくありません「2」"}},
+      {"a member name that is no Shift-JIS", sound, noText, "", false,
+       {broken + TeamFilePath("000"), "チーム005の競走馬1人目の名前がシフトJISの文字ではありません"}},
+      {"a sex mark no horse has", sound, badMark, "", false,
+       {broken + TeamFilePath("000"), "チーム005の競走馬1人目の性別が正しくありません"}},
+      {"a record cut short", sound, rec.substr(0, 1000), "", false,
+       {broken + TeamFilePath("000"), "チームのデータが途中で切れています"}},
+      {"a game name that is no Shift-JIS", sound, rec, ListEntry("\x81", "000"), false,
+       {broken + GameFileListPath(), "1番目の名前がシフトJISの文字ではありません"}},
+      {"a game file that cannot be read", sound, rec, "", true,
+       {"ファイルを読み込めません: " + GameFilePath("000"), "アクセスする権限がありません"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ResetGameState();
+    ASSERT_NO_FATAL_FAILURE(TwoGames(c.settings, c.record));
+    if (!c.list.empty()) Write(GameFileListPath(), c.list);
+    const std::string gameFile = test_games::Read(GameFilePath("000"));
+    const std::string teamFile = test_games::Read(TeamFilePath("000"));
+    std::vector<std::string> shown;
+    ut::ModalScript script;
+    script.Then("TMessageForm", [&](ui::TForm& form) {
+      for (int i = 1; auto* label = form.Find<ui::TLabel>("Line" + std::to_string(i)); ++i) shown.push_back(label->Caption);
+      ut::Click(*form.Find<ui::TButton>("OKBtn"));
+    });
+    {
+      std::optional<test::OpenFault> fault;
+      if (c.unreadable) fault.emplace(test::ReadingFrom(sys::ToNativePath(GameFilePath("000"))), EACCES);
+      GamePageChanged();
+    }
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(shown, c.box);
+    // Nothing of the game is shown: no period, no rule controls, no member.
+    EXPECT_EQ(Tab().GKikanLbl.Caption, "（右の設定ボタンで設定できます）");
+    EXPECT_FALSE(RuleControlsEnabled());
+    EXPECT_EQ(Tab().GUmaGrid.Cells(0, 1), " ");
+    EXPECT_EQ(TeamCount, 0);
+    // And the files are kept as they are.
+    EXPECT_EQ(test_games::Read(GameFilePath("000")), gameFile);
+    EXPECT_EQ(test_games::Read(TeamFilePath("000")), teamFile);
+  }
 }
 
 TEST_F(GamePageTest, MemberCommandsNeedAGameAndATeam) {

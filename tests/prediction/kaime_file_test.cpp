@@ -238,6 +238,54 @@ TEST_F(KaimeFileTest, SaveReplacesTheFileAndNeverWritesIntoIt) {
   EXPECT_EQ(sys::ReadWholeFile(dir.Path("reader")), "101\r\n馬連　普0307\r\n5\r\n\r\n");
 }
 
+// Tickets another writer (the migration, another window) saved while the
+// open race's list was held are kept by the next save, and the held list
+// takes them.
+TEST_F(KaimeFileTest, TicketsSavedMeanwhileByAnotherWriterAreKept) {
+  PutFile("101\r\n馬連　普0307\r\n5\r\n\r\n単勝　07\r\n1\r\n\r\n");
+  std::vector<std::string> memo;
+  LoadKaimeMemo(Path(), KaimeSaveLst, memo);
+  NoteKaimeSaveLst();
+  // Meanwhile the file gets a ticket more and loses one.
+  PutFile("101\r\n馬連　普0307\r\n5\r\n\r\n馬単　普0102\r\n3\r\n○\r\n");
+  // The held list adds one.
+  KaimeSaveLst.insert(KaimeSaveLst.end(), {"ワイド　普0405", "2", ""});
+  const KaimeFileResult result = SaveKaimeList();
+  ASSERT_TRUE(result.ok) << result.message;
+  EXPECT_TRUE(result.merged);
+  EXPECT_EQ(FileBytes(), "101\r\n馬連　普0307\r\n5\r\n\r\nワイド　普0405\r\n2\r\n\r\n馬単　普0102\r\n3\r\n○\r\n");
+  EXPECT_EQ(KaimeSaveLst, sys::ReadLines(Path()).value());
+  // Saved again with nothing changed meanwhile: no merge.
+  EXPECT_FALSE(SaveKaimeList().merged);
+}
+
+TEST_F(KaimeFileTest, MergedListsKeepEachSidesChanges) {
+  const std::vector<std::string> a{"馬連　普0307", "5", ""}, b{"単勝　07", "1", ""}, c{"馬単　普0102", "3", ""},
+      bVoted{"単勝　07", "1", "○"};
+  const auto list = [](std::initializer_list<std::vector<std::string>> tickets) {
+    std::vector<std::string> lines{"101"};
+    for (const auto& t : tickets) lines.insert(lines.end(), t.begin(), t.end());
+    return lines;
+  };
+  struct Case {
+    const char* name;
+    std::vector<std::string> base, ours, theirs, merged;
+  } cases[] = {
+      {"theirs added one", list({a}), list({a}), list({a, b}), list({a, b})},
+      {"both added", list({a}), list({a, c}), list({a, b}), list({a, c, b})},
+      {"both added the same", list({a}), list({a, b}), list({a, b}), list({a, b})},
+      {"theirs removed one", list({a, b}), list({a, b}), list({a}), list({a})},
+      {"ours removed one", list({a, b}), list({a}), list({a, b}), list({a})},
+      {"theirs voted one", list({a, b}), list({a, b}), list({a, bVoted}), list({a, bVoted})},
+      {"no file before", std::vector<std::string>{"101"}, list({c}), list({a}), list({c, a})},
+      {"theirs of the older layout", list({a}), list({a}), {"1", "馬連　普0307", "5", "単勝　07", "1"}, list({a, b})},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    EXPECT_EQ(MergeKaimeLists(k.base, k.ours, k.theirs), k.merged);
+  }
+}
+
 TEST_F(KaimeFileTest, ListTotalIsSixtyFourBit) {
   const std::string box18 = "３連単ボ18010203040506070809101112131415161718";
   const std::vector<std::string> lines{"101", box18, "99999", "", box18, "99999", "", box18, "2147483647", ""};

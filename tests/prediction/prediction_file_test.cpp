@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <functional>
 #include <optional>
@@ -217,6 +218,7 @@ TEST_F(PredictionFileTest, FileIsKeptOnlyWhenItHoldsSomething) {
     // A file saved before must go when nothing is left worth keeping.
     ASSERT_TRUE(sys::ForceDirectories(YosouFileFolder()));
     ASSERT_TRUE(sys::WriteWholeFile(YosouFilePath(), "old"));
+    YosouFileKept.Note(YosouFilePath(), std::vector<std::string>{"old"});
     UserShirushiArr = {};
     YCommentArr = {};
     DogaishiFlags = {};
@@ -228,6 +230,63 @@ TEST_F(PredictionFileTest, FileIsKeptOnlyWhenItHoldsSomething) {
       EXPECT_NE(Bytes(YosouFilePath()), "old");
     }
   }
+}
+
+// What another writer (the migration) put into the open race's prediction
+// file while the card held it survives the card's save (as at closing),
+// and the held prediction takes it; what the user changed meanwhile stays.
+TEST_F(PredictionFileTest, LinesAnotherWriterPutInMeanwhileSurviveTheSave) {
+  SetRunners({"アーモンド", "イクイノックス"});
+  const auto brought = [](const std::string& path, int line, const std::string& text) {
+    std::vector<std::string> lines = sys::ReadLines(path).value_or(std::vector<std::string>{});
+    lines.resize(std::max<std::size_t>(lines.size(), 73));
+    lines[static_cast<std::size_t>(line - 1)] = text;
+    ASSERT_TRUE(sys::ForceDirectories(YosouFileFolder()));
+    ASSERT_TRUE(sys::WriteLines(path, lines));
+  };
+  // No file while the card is open: the migration makes one.
+  Load();
+  ASSERT_FALSE(sys::FileExists(YosouFilePath()));
+  YosouLines made(73);
+  made[0] = "確";
+  made[1] = "105";
+  made[2] = "100";
+  made[3] = made[4] = kYosouLine5;
+  made[5] = "良不";
+  BlankComputedLines(made);
+  made[31] = "000◎";
+  for (int i = 1; i < 18; ++i) made[31] += "　";
+  for (int i = 32; i < 50; ++i) made[static_cast<std::size_t>(i)] = "00000";
+  made[50] = "外枠から逃げる";
+  ASSERT_TRUE(sys::ForceDirectories(YosouFileFolder()));
+  ASSERT_TRUE(sys::WriteLines(YosouFilePath(), made));
+  SaveRacePrediction();
+  auto lines = sys::ReadLines(YosouFilePath()).value_or(std::vector<std::string>{});
+  ASSERT_GE(lines.size(), 69u);
+  EXPECT_EQ(lines[50], "外枠から逃げる");
+  EXPECT_EQ(lines[31], made[31]);
+  EXPECT_EQ(YCommentArr[1], "外枠から逃げる");
+  EXPECT_EQ(UserShirushiArr[1], "◎");
+
+  // A file the card loaded: the user comments on runner 2 while another
+  // writer comments on runner 1.
+  Load();
+  YCommentArr[1].clear();
+  YCommentArr[2] = "今回は買い";
+  ASSERT_NO_FATAL_FAILURE(brought(YosouFilePath(), 51, "逃げ切りを狙う"));
+  SaveRacePrediction();
+  lines = sys::ReadLines(YosouFilePath()).value_or(std::vector<std::string>{});
+  ASSERT_GE(lines.size(), 69u);
+  EXPECT_EQ(lines[50], "");  // the user cleared it after the load: the user's change stands
+  EXPECT_EQ(lines[51], "今回は買い");
+  // Once more, runner 1's line untouched by the user this time.
+  Load();
+  ASSERT_NO_FATAL_FAILURE(brought(YosouFilePath(), 51, "逃げ切りを狙う"));
+  SaveRacePrediction();
+  lines = sys::ReadLines(YosouFilePath()).value_or(std::vector<std::string>{});
+  EXPECT_EQ(lines.at(50), "逃げ切りを狙う");
+  EXPECT_EQ(lines.at(51), "今回は買い");
+  EXPECT_EQ(YCommentArr[1], "逃げ切りを狙う");
 }
 
 // A regular race's file that cannot be written again is reported and keeps

@@ -230,6 +230,16 @@ TEST_F(SettingExchangeTest, SettingNamesThatAreNoTextAreRefused) {
     EXPECT_EQ(IndexNames(), (Names{"Alpha"}));
     EXPECT_EQ(sys::ListFiles(YosouDir + "/UserMake"), (Names{"UM-Alpha.dat", "UMIndex.dat"}));
   }
+  // A name whose last character lost its trail byte is shown cut before it,
+  // so that the closing bracket stays itself.
+  std::vector<std::string> said;
+  {
+    ut::ModalScript script;
+    KeepMessage(script, said);
+    EXPECT_FALSE(ImportYosouSettei(Pack("c.lzh", {{"UM-Alph\x81.dat", SettingBytes("1.00")}})));
+  }
+  ASSERT_FALSE(said.empty());
+  EXPECT_EQ(said[0], "予想設定名「Alph」は使えない名前のため");
 }
 
 // Exchange archives damaged at random (seeded): refused, or a setting file

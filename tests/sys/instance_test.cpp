@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
@@ -31,6 +32,21 @@ TEST_F(InstanceLockTest, SecondHolderFailsUntilRelease) {
   first.Release();
   EXPECT_TRUE(second.TryAcquire("TavrinOfNalve"));
   EXPECT_FALSE(first.TryAcquire("TavrinOfNalve"));
+}
+
+TEST_F(InstanceLockTest, AMissingFolderIsNoOtherHolder) {
+  const std::string missing = dir_.Path("gone/away");
+  test::ScopedEnv lockDir{"TAVRIN_LOCK_DIR", missing.c_str()};
+  InstanceLock lock;
+  EXPECT_EQ(lock.TryAcquireName("TavrinOfNalve"), LockResult::kNoFile);
+  EXPECT_EQ(lock.Error(), ENOENT);
+  EXPECT_FALSE(lock.Held());
+  EXPECT_FALSE(std::filesystem::exists(missing));
+  EXPECT_EQ(lock.TryAcquireFolder(missing), LockResult::kNoFile);
+  EXPECT_EQ(lock.Error(), ENOENT);
+  // A folder that is there: taken, and no error left.
+  EXPECT_EQ(lock.TryAcquireFolder(dir_.Path()), LockResult::kTaken);
+  EXPECT_EQ(lock.Error(), 0);
 }
 
 TEST_F(InstanceLockTest, EndOfLifeReleases) {

@@ -38,11 +38,25 @@ std::string OwnStart() {
   return name.substr(second, name.find('-', second) - second);
 }
 
-// Makes path a file last written long before any process now running began.
-void WrittenLongAgo(const std::string& path) {
+// Makes path a file last written at time (seconds of the epoch).
+void WrittenAt(const std::string& path, time_t time) {
   ASSERT_TRUE(WriteWholeFile(path, "left"));
-  const struct utimbuf times{946684800, 946684800};  // 2000-01-01
+  const struct utimbuf times{time, time};
   ASSERT_EQ(utime(ToNativePath(path).c_str(), &times), 0);
+}
+
+// Makes path a file last written long before any process now running began.
+void WrittenLongAgo(const std::string& path) { WrittenAt(path, 946684800); }  // 2000-01-01
+
+// Makes path a file last written a few seconds before this process began
+// (after the machine's first process, pid 1, began).
+void WrittenBeforeThisProcess(const std::string& path) {
+  std::ifstream stat("/proc/stat");
+  std::string key;
+  long long boot = 0;
+  while (stat >> key && !(key == "btime" && stat >> boot)) stat.ignore(1 << 20, '\n');
+  const long long started = boot + std::stoll(OwnStart()) / sysconf(_SC_CLK_TCK);
+  WrittenAt(path, static_cast<time_t>(started - 3));
 }
 
 TEST(TempFiles, EveryNameOfTheRuleIsUniqueAndNamesItsProcess) {
@@ -57,36 +71,44 @@ TEST(TempFiles, EveryNameOfTheRuleIsUniqueAndNamesItsProcess) {
 TEST(TempFiles, LeftoversWhoseOwnerIsGoneAreRemovedAndLiveOnesStay) {
   const std::string dead = std::to_string(EndedPid());
   const std::string own = std::to_string(getpid());
+  // When the file was last written: now, before this process began (and
+  // after pid 1 began), before every running process began.
+  enum Written { kNow, kBeforeThis, kLongAgo };
   struct Case {
     const char* what;
     std::string name;
-    bool longAgo;  // last written before every running process began
+    Written written;
     bool removed;
   };
   const std::vector<Case> cases = {
-      {"a save of an ended process", ".tavrin-" + dead + "-" + OwnStart() + "-3.tmp", false, true},
-      {"a save of a process whose pid another runs under now", ".tavrin-" + own + "-1-3.tmp", false, true},
-      {"a save of the first process, pid 1, of another start", ".tavrin-1-999999999999-0.tmp", false, true},
-      {"a save of this process", ".tavrin-" + own + "-" + OwnStart() + "-3.tmp", false, false},
-      {"an earlier form of an ended process", ".tavrin-" + dead + "-3.tmp", false, true},
-      {"an earlier form older than the process of its pid", ".tavrin-" + own + "-3.tmp", true, true},
-      {"an earlier form of this process", ".tavrin-" + own + "-3.tmp", false, false},
-      {"the earlier probe of an ended process", ".tavrin-probe-" + dead, false, true},
-      {"the earlier probe older than the process of its pid", ".tavrin-probe-" + own, true, true},
-      {"the earlier probe of this process", ".tavrin-probe-" + own, false, false},
-      {"no number", ".tavrin-x-1.tmp", true, false},
-      {"one number", ".tavrin-12.tmp", true, false},
-      {"four numbers", ".tavrin-" + dead + "-1-2-3.tmp", true, false},
-      {"no dot", "tavrin-" + dead + "-1.tmp", true, false},
-      {"another end", ".tavrin-" + dead + "-1.tmpx", true, false},
+      {"a save of an ended process", ".tavrin-" + dead + "-" + OwnStart() + "-3.tmp", kNow, true},
+      {"a save of a process whose pid another runs under now", ".tavrin-" + own + "-1-3.tmp", kNow, true},
+      {"a save of the first process, pid 1, of another start", ".tavrin-1-999999999999-0.tmp", kNow, true},
+      {"a save of this process", ".tavrin-" + own + "-" + OwnStart() + "-3.tmp", kNow, false},
+      {"an earlier form of an ended process", ".tavrin-" + dead + "-3.tmp", kNow, true},
+      {"an earlier form older than the process of its pid", ".tavrin-" + own + "-3.tmp", kLongAgo, true},
+      {"an earlier form of this process", ".tavrin-" + own + "-3.tmp", kNow, false},
+      {"an earlier form of pid 1, no program of ours, from before this start", ".tavrin-1-1.tmp", kBeforeThis, true},
+      {"an earlier form of pid 1 written since this start", ".tavrin-1-1.tmp", kNow, false},
+      {"an earlier form of this pid from before this start", ".tavrin-" + own + "-4.tmp", kBeforeThis, true},
+      {"the earlier probe of an ended process", ".tavrin-probe-" + dead, kNow, true},
+      {"the earlier probe older than the process of its pid", ".tavrin-probe-" + own, kLongAgo, true},
+      {"the earlier probe of this process", ".tavrin-probe-" + own, kNow, false},
+      {"no number", ".tavrin-x-1.tmp", kLongAgo, false},
+      {"one number", ".tavrin-12.tmp", kLongAgo, false},
+      {"four numbers", ".tavrin-" + dead + "-1-2-3.tmp", kLongAgo, false},
+      {"no dot", "tavrin-" + dead + "-1.tmp", kLongAgo, false},
+      {"another end", ".tavrin-" + dead + "-1.tmpx", kLongAgo, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     test::TempDir dir;
     ASSERT_TRUE(ForceDirectories(dir.Path("JraData/RA")));
     const std::string path = dir.Path("JraData/RA/" + c.name);
-    if (c.longAgo) {
+    if (c.written == kLongAgo) {
       WrittenLongAgo(path);
+    } else if (c.written == kBeforeThis) {
+      WrittenBeforeThisProcess(path);
     } else {
       ASSERT_TRUE(WriteWholeFile(path, "left"));
     }

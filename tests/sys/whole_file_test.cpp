@@ -135,6 +135,13 @@ TEST_F(WholeFileTest, FailedWriteLeavesNothingBehind) {
   EXPECT_FALSE(WriteLines(dir_.Path("folder"), {"x"}));
   EXPECT_TRUE(DirectoryExists(dir_.Path("folder/inner")));
   EXPECT_EQ(Entries(), std::vector<std::string>{"folder"});
+  // The failures carry their error numbers.
+  EXPECT_EQ(WriteWholeFileError(dir_.Path("missing/file"), "x"), ENOENT);
+  EXPECT_EQ(WriteLinesError(dir_.Path("folder"), {"x"}), EISDIR);
+  std::vector<std::string> lines{"stale"};
+  EXPECT_EQ(ReadLinesInto(dir_.Path("missing"), lines), ENOENT);
+  EXPECT_TRUE(lines.empty());
+  EXPECT_EQ(Entries(), std::vector<std::string>{"folder"});
 }
 
 TEST_F(WholeFileTest, WriteFailingHalfwayKeepsOldFile) {
@@ -143,6 +150,7 @@ TEST_F(WholeFileTest, WriteFailingHalfwayKeepsOldFile) {
   {
     test::FileSizeLimit limit(64);
     EXPECT_FALSE(WriteWholeFile(path, std::string(1000, 'n')));
+    EXPECT_EQ(WriteWholeFileError(path, std::string(1000, 'n')), EFBIG);
   }
   EXPECT_EQ(ReadWholeFile(path), "old\r\n");
   EXPECT_EQ(Entries(), std::vector<std::string>{"settings.dat"});

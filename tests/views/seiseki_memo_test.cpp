@@ -95,6 +95,24 @@ TEST_F(SeisekiMemoTest, TheMemosOfTheShownRaceAreReadOnceSoEditsSurvive) {
   EXPECT_EQ(Before().Lines.Items(), std::vector<std::string>{"書きかけ"});
 }
 
+// A memo that another writer (the migration) put in while the window held
+// the race's memos is kept by the next save, and the window shows it; a
+// line typed meanwhile stays as typed.
+TEST_F(SeisekiMemoTest, AMemoWrittenMeanwhileByAnotherWriterIsKeptBySave) {
+  LoadSeisekiMemo();
+  After().UserSetText("直線で不利");
+  ASSERT_TRUE(sys::ForceDirectories(YosouDir + "/2024/MM"));
+  ASSERT_TRUE(sys::WriteLines(MemoFile("MM202405260511A.dat"), {"移行したメモ", "二行目"}));
+  ASSERT_TRUE(SaveSeisekiMemo());
+  EXPECT_EQ(sys::ReadWholeFile(MemoFile("MM202405260511A.dat")), "移行したメモ\r\n二行目\r\n");
+  EXPECT_EQ(Before().Lines.Items(), (std::vector<std::string>{"移行したメモ", "二行目"}));
+  EXPECT_EQ(sys::ReadWholeFile(MemoFile("MM202405260511B.dat")), "直線で不利\r\n");
+  // Cleared afterwards by the user, it goes.
+  Before().Lines.Clear();
+  ASSERT_TRUE(SaveSeisekiMemo());
+  EXPECT_FALSE(sys::FileExists(MemoFile("MM202405260511A.dat")));
+}
+
 TEST_F(SeisekiMemoTest, AClearedMemoDeletesItsFileAtTheNextSave) {
   ASSERT_TRUE(sys::ForceDirectories(YosouDir + "/2024/MM"));
   ASSERT_TRUE(sys::WriteLines(MemoFile("MM202405260511A.dat"), {"消す"}));
@@ -135,9 +153,9 @@ TEST_F(SeisekiMemoTest, AFailedSaveIsReportedAndTheMemosStayInTheWindow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
     Show("20240526", "05", "11");
-    LoadSeisekiMemo();
     ASSERT_TRUE(sys::ForceDirectories(YosouDir + "/2024/MM"));
     ASSERT_TRUE(sys::WriteLines(MemoFile("MM202405260511A.dat"), {"前の版"}));
+    LoadSeisekiMemo();
     Before().UserSetText("新しいメモ");
     After().UserSetText("反省");
     {
