@@ -9,18 +9,24 @@
 // newest year's race days (every row of the window's grid), every kind
 // switched on, into a new temporary folder; counters: seconds per year, the
 // days and archives, and the split of the time between building the
-// members ("build") and packing them ("pack": the same members packed again
-// the way the export packs them). BM_OldFormatExport/copy: the archives
-// that run wrote, copied the way the export writes a file (a temporary
-// file, flushed, renamed over the target). Seconds per year, both on the
+// members ("build_s": the rest of the time) and packing them ("pack_s": the
+// same members packed again from memory the way the export packs them).
+// BM_OldFormatExport/copy: the archives that run wrote, copied the way the
+// export writes a file (a temporary file, flushed, renamed over the target). Seconds per year, both on the
 // wall clock: the flushes wait for the disk.
+// BM_OldFormatExport/pack: the members of that run's archives packed in
+// memory by our -lh5- packer (zlib6:0), and deflated by zlib at level 6
+// (zlib6:1), the yardstick of the same kind of work. Counters: member MB/s,
+// seconds per year, packed bytes per member byte.
 // BM_Masshou/year: the deleted-horses archive of the newest year, its 31
 // birth years of horse files scanned. Counter: seconds per year.
 #include <benchmark/benchmark.h>
+#include <zlib.h>
 
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/card_harness.h"
@@ -41,6 +47,7 @@
 #include "store/store_layout.h"
 #include "sys/atomic_file.h"
 #include "sys/fs.h"
+#include "sys/lh5_encoder.h"
 #include "sys/lha.h"
 #include "sys/whole_file.h"
 #include "tests/sys/fixtures.h"
@@ -214,32 +221,59 @@ std::int64_t ExportYear(const std::string& year) {
   return host.days;
 }
 
-// Seconds spent packing the members of every archive of folder again, as
-// the export packs them (into another folder).
-double PackSeconds(const std::string& folder) {
-  sys::test::TempDir members;
-  sys::test::TempDir packed;
-  double seconds = 0;
+// The members of every archive of folder, in archive order: each archive's
+// name and its members' names and bytes.
+struct ArchiveMembers {
+  std::string archive;
+  std::vector<std::string> names;
+  std::vector<std::string> bytes;
+};
+
+std::vector<ArchiveMembers> MembersOf(const std::string& folder) {
+  sys::test::TempDir work;
+  std::vector<ArchiveMembers> all;
   for (const std::string& name : sys::ListFiles(folder)) {
     sys::TArchiveFile archive;
     archive.FileName = folder + "/" + name;
-    std::vector<std::string> names;
+    ArchiveMembers members{name, {}, {}};
     sys::ArcEntryInfo info;
     if (!archive.CheckArchive() || !archive.OpenArchive()) continue;
-    for (int found = archive.FindFirst(info); found == 0; found = archive.FindNext(info)) names.push_back(info.FileName);
+    for (int found = archive.FindFirst(info); found == 0; found = archive.FindNext(info)) {
+      members.names.push_back(info.FileName);
+    }
     archive.CloseArchive();
-    const std::string work = members.Path() + "/" + name;
-    if (!sys::ForceDirectories(work) || !archive.ExtractMembers(work, names)) continue;
-    std::vector<std::string> paths;
-    for (const std::string& member : names) paths.push_back(work + "/" + member);
-    sys::TArchiveFile again;
-    again.FileName = packed.Path() + "/" + name;
-    again.ArchiverType = sys::atLha;
-    const double start = NowSeconds();
-    again.Pack(paths);
-    seconds += NowSeconds() - start;
+    const std::string out = work.Path(name);
+    if (!sys::ForceDirectories(out) || !archive.ExtractMembers(out, members.names)) continue;
+    for (const std::string& member : members.names) {
+      members.bytes.push_back(sys::ReadWholeFile(out + "/" + member).value_or(""));
+    }
+    all.push_back(std::move(members));
   }
-  return seconds;
+  return all;
+}
+
+// Packs archives' members from memory as the export packs them, into
+// folder; false when an archive could not be written.
+bool PackFromMemory(const std::vector<ArchiveMembers>& archives, const std::string& folder) {
+  for (const ArchiveMembers& members : archives) {
+    std::vector<sys::ArcMemberData> data;
+    for (std::size_t i = 0; i < members.names.size(); ++i) data.push_back({members.names[i], members.bytes[i], 0});
+    sys::TArchiveFile again;
+    again.FileName = folder + "/" + members.archive;
+    again.ArchiverType = sys::atLha;
+    if (!again.PackData(data)) return false;
+  }
+  return true;
+}
+
+// Seconds spent packing the members of every archive of folder again, as
+// the export packs them (into another folder).
+double PackSeconds(const std::string& folder) {
+  const std::vector<ArchiveMembers> archives = MembersOf(folder);
+  sys::test::TempDir packed;
+  const double start = NowSeconds();
+  PackFromMemory(archives, packed.Path());
+  return NowSeconds() - start;
 }
 
 void BM_OldFormatExportYear(benchmark::State& state) {
@@ -253,15 +287,20 @@ void BM_OldFormatExportYear(benchmark::State& state) {
   const std::string year = std::string(kRaceDay).substr(0, 4);
   std::int64_t years = 0;
   std::int64_t days = 0;
+  double seconds = 0;
   for (auto _ : state) {
+    const double start = NowSeconds();
     days = ExportYear(year);
+    seconds += NowSeconds() - start;
     ++years;
   }
   state.counters["s/year"] =
       benchmark::Counter(static_cast<double>(years), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   state.counters["days"] = static_cast<double>(days);
   state.counters["archives"] = static_cast<double>(sys::ListFiles(YearOutput().Path()).size());
-  state.counters["pack_s"] = PackSeconds(YearOutput().Path());
+  const double pack = PackSeconds(YearOutput().Path());
+  state.counters["pack_s"] = pack;
+  if (years > 0) state.counters["build_s"] = seconds / static_cast<double>(years) - pack;
   state.SetLabel(year);
 }
 
@@ -302,8 +341,76 @@ void BM_OldFormatExportCopy(benchmark::State& state) {
   state.SetLabel(year);
 }
 
+// The members of the year's archives (the year exported when no case did
+// yet), kept for the packing cases.
+const std::vector<ArchiveMembers>& YearMembers() {
+  static const std::vector<ArchiveMembers> members = [] {
+    if (sys::ListFiles(YearOutput().Path()).empty()) {
+      ExportSetting setting;
+      ExportYear(std::string(kRaceDay).substr(0, 4));
+    }
+    return MembersOf(YearOutput().Path());
+  }();
+  return members;
+}
+
+// Arg 0: our -lh5- packer on each member; arg 1: zlib's deflate at level 6
+// on the same bytes, the yardstick of the same kind of work. In memory.
+void BM_OldFormatExportPack(benchmark::State& state) {
+  const bool zlib = state.range(0) == 1;
+  OnDefaultStore store;
+  if (!store.Ready()) {
+    state.SkipWithError("no default world");
+    return;
+  }
+  std::vector<std::string_view> members;
+  std::uint64_t bytes = 0;
+  for (const ArchiveMembers& archive : YearMembers()) {
+    for (const std::string& member : archive.bytes) {
+      members.push_back(member);
+      bytes += member.size();
+    }
+  }
+  if (bytes == 0) {
+    state.SkipWithError("no members");
+    return;
+  }
+  std::vector<Bytef> buffer;
+  std::uint64_t packed = 0;
+  double seconds = 0;
+  for (auto _ : state) {
+    packed = 0;
+    const double start = NowSeconds();
+    for (const std::string_view member : members) {
+      if (zlib) {
+        uLongf size = compressBound(static_cast<uLong>(member.size()));
+        buffer.resize(size);
+        compress2(buffer.data(), &size, reinterpret_cast<const Bytef*>(member.data()), static_cast<uLong>(member.size()),
+                  6);
+        packed += size;
+      } else {
+        packed += sys::Lh5Compress(member).size();
+      }
+    }
+    seconds += NowSeconds() - start;
+  }
+  const double runs = static_cast<double>(state.iterations());
+  state.counters["MB/s"] = static_cast<double>(bytes) * runs / seconds / 1e6;
+  state.counters["s/year"] = seconds / runs;
+  state.counters["ratio"] = static_cast<double>(packed) / static_cast<double>(bytes);
+  state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+  state.SetLabel(zlib ? "zlib deflate level 6" : "lh5");
+}
+
 }  // namespace
 
+BENCHMARK(BM_OldFormatExportPack)
+    ->Name("BM_OldFormatExport/pack")
+    ->ArgName("zlib6")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OldFormatExportYear)
     ->Name("BM_OldFormatExport/year")
     ->Iterations(1)

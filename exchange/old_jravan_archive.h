@@ -1,8 +1,7 @@
-// Packing the members of one old-format archive: the members are written
-// as files into a folder of their own under the work folder, packed into
-// the archive through the program's archiver (each under its bare name) and
-// removed with their folder, whether the pack worked or not. A pack writes
-// the archive anew; when it fails the archive that was there stays.
+// Packing the members of one old-format archive: the members are packed
+// from memory into the archive through the program's archiver (each under
+// its bare name, with the time of the pack). A pack writes the archive
+// anew; when it fails the archive that was there stays.
 #pragma once
 
 #include <string>
@@ -16,8 +15,7 @@ struct OldJravanMember {
 };
 
 // Packs members, in this order, into the archive at archivePath. False when
-// the archiver is missing, a member could not be written or the archive
-// could not be written.
+// the archiver is missing or the archive could not be written.
 bool PackOldJravanArchive(const std::string& archivePath, const std::vector<OldJravanMember>& members);
 
 // The result line of an archive: its file name, the kind in parentheses

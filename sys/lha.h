@@ -6,8 +6,10 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sys {
@@ -26,6 +28,14 @@ struct ArcEntryInfo {
 };
 
 enum TArchiverType { atLha };
+
+// One member to pack from memory: its name in the archive (without folder),
+// its bytes and its modification time.
+struct ArcMemberData {
+  std::string Name;
+  std::string_view Bytes;
+  std::time_t Modified = 0;
+};
 
 // The archiver the program drives: set FileName, then call an operation.
 // An archive is broken when lhasa cannot read it, or reads only part of it
@@ -95,6 +105,11 @@ class TArchiveFile {
   // without folder, -lh5- compressed, with its modification time. False, with
   // FileName unchanged, when a file cannot be read or the archive written.
   bool Pack(const std::vector<std::string>& files) const;
+
+  // Writes FileName anew (atomically) holding members in this order, as
+  // Pack does with files of these names, bytes and times, without files.
+  // False, with FileName unchanged, when the archive cannot be written.
+  bool PackData(const std::vector<ArcMemberData>& members) const;
 
  private:
   std::vector<ArcEntryInfo> entries_;

@@ -1,4 +1,4 @@
-// Packing: one level-2 header and -lh5- data per file, then a zero byte.
+// Packing: one level-2 header and -lh5- data per member, then a zero byte.
 #include <ctime>
 #include <optional>
 
@@ -41,7 +41,7 @@ std::string BaseName(const std::string& path) {
   return path.substr(start);
 }
 
-std::string Header(const std::string& name, const std::string& data, size_t packedSize, std::time_t modified) {
+std::string Header(const std::string& name, std::string_view data, size_t packedSize, std::time_t modified) {
   const size_t commonSize = 1 + 2 + 2;
   const size_t nameSize = 1 + name.size() + 2;
   size_t total = kFixedSize + commonSize + nameSize;
@@ -76,14 +76,25 @@ std::string Header(const std::string& name, const std::string& data, size_t pack
 }  // namespace
 
 bool TArchiveFile::Pack(const std::vector<std::string>& files) const {
-  AtomicFile archive;
-  if (!archive.Open(FileName)) return false;
+  std::vector<std::string> contents;
+  std::vector<ArcMemberData> members;
+  contents.reserve(files.size());
   for (const std::string& path : files) {
-    const std::optional<std::string> data = ReadWholeFile(path);
+    std::optional<std::string> data = ReadWholeFile(path);
     const std::optional<std::time_t> modified = FileModifiedTime(path);
     if (!data || !modified) return false;
-    const std::string packed = Lh5Compress(*data);
-    if (!archive.Write(Header(BaseName(path), *data, packed.size(), *modified)) || !archive.Write(packed)) {
+    contents.push_back(std::move(*data));
+    members.push_back({BaseName(path), contents.back(), *modified});
+  }
+  return PackData(members);
+}
+
+bool TArchiveFile::PackData(const std::vector<ArcMemberData>& members) const {
+  AtomicFile archive;
+  if (!archive.Open(FileName)) return false;
+  for (const ArcMemberData& member : members) {
+    const std::string packed = Lh5Compress(member.Bytes);
+    if (!archive.Write(Header(member.Name, member.Bytes, packed.size(), member.Modified)) || !archive.Write(packed)) {
       return false;
     }
   }

@@ -457,6 +457,15 @@ TEST(LhaWriter, PackedArchivesReadBackByteForByte) {
     arc.FileName = work.Path("packed.lzh");
     ASSERT_TRUE(arc.Pack(paths));
     EXPECT_TRUE(arc.CheckArchive());
+    // Packed from memory with the files' names and times: the same bytes.
+    std::vector<ArcMemberData> members;
+    for (size_t i = 0; i < c.files.size(); ++i) {
+      members.push_back({c.files[i].name, c.files[i].bytes, FileModifiedTime(paths[i]).value_or(0)});
+    }
+    TArchiveFile fromMemory;
+    fromMemory.FileName = work.Path("memory.lzh");
+    ASSERT_TRUE(fromMemory.PackData(members));
+    EXPECT_EQ(ReadWholeFile(fromMemory.FileName), ReadWholeFile(arc.FileName));
 
     const std::vector<ArcEntryInfo> entries = List(arc.FileName);
     ASSERT_EQ(entries.size(), c.files.size());
