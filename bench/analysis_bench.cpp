@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <set>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -127,7 +128,7 @@ class Insert {
   ~Insert() { sqlite3_finalize(s_); }
   Insert(const Insert&) = delete;
   Insert& operator=(const Insert&) = delete;
-  Insert& Text(int at, const std::string& v) {
+  Insert& Text(int at, std::string_view v) {
     sqlite3_bind_text(s_, at, v.data(), static_cast<int>(v.size()), SQLITE_TRANSIENT);
     return *this;
   }
@@ -174,20 +175,20 @@ bool LoadDb(Db& db, const BunsekiQuery& q, std::int64_t& rows) {
     window = window && d->hasRunners && d->hasPayouts;
     for (const BRace& r : d->races) {
       if (r.kind == '0' || r.runnerGroup < 0) continue;
-      race.Text(1, r.key).Text(2, date).Text(3, r.key.substr(8, 2)).Text(4, std::string(1, r.kind));
+      race.Text(1, r.key).Text(2, date).Text(3, r.key.substr(8, 2)).Text(4, std::string_view(&r.kind, 1));
       race.Int(5, r.distance).Int(6, window ? 1 : 0).Run();
     }
     for (const BRaceGroup& g : d->groups) {
-      for (const std::uint32_t at : g.runners) {
+      for (const std::uint32_t at : d->RunnersOf(g)) {
         const BRunner& u = d->runners[at];
-        if (window) horses.insert(u.horseId);
+        if (window) horses.insert(std::string(u.horseId));
       }
     }
     for (const BRace& r : d->races) {
       if (r.kind == '0' || r.runnerGroup < 0) continue;
       const BRaceGroup& g = d->groups[static_cast<std::size_t>(r.runnerGroup)];
       if (&r != d->FindRace(r.key)) continue;  // a second record of the key
-      for (const std::uint32_t at : g.runners) {
+      for (const std::uint32_t at : d->RunnersOf(g)) {
         const BRunner& u = d->runners[at];
         runner.Text(1, r.key).Int(2, u.umaban).Text(3, u.horseId).Int(4, u.finish).Int(5, u.abnormal);
         runner.Int(6, u.ninki).Run();

@@ -4,6 +4,14 @@
 // the day's cards were all built once before. Counters: seconds per card and the
 // file bytes read per card (through the store's read routines).
 //
+// BM_RaceCard/rows_cold, rows_warm: the card's rows alone (BuildShutsuba,
+// under the same held folder stamps and noted lookups as the card shown):
+// the race, its runners, their horse, trainer and jockey records and their
+// last five runs with their races - the rows BM_RaceCard/sqlite_cold and
+// sqlite_warm fetch - without the odds, the training data and the
+// prediction, which the yardstick does not compute. cold and warm as for
+// the whole card.
+//
 // BM_RaceCard/first_of_process: the first card built in a fresh process -
 // this program started again on this case alone, which starts the program
 // on the headless host (untimed) in this process's program folder, loads
@@ -31,11 +39,13 @@
 #include "core/dates.h"
 #include "core/folders.h"
 #include "racecard/card_building.h"
+#include "racecard/card_files_snapshot.h"
 #include "racecard/day_file_cache.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
 #include "racecard/windows/card_making.h"
 #include "store/download_request.h"
+#include "store/finders.h"
 #include "store/import_state_machine.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
@@ -68,6 +78,17 @@ void Build(int num) {
   CardKeibajou = 1;
   CardRace = num;
   MakeShutsuba(kCardForDisplay);
+}
+
+// The rows of race num's card as the card shown builds them: its lookups
+// answered from the snapshot the card's own builds keep (the path
+// racecard/windows/card_making.cpp names).
+void BuildRows(int num) {
+  CardKeibajou = 1;
+  CardRace = num;
+  const FolderStampsHeld folders;
+  const CardFilesNoted noted(CardFilesSnapshotPath(CardHiduke + "-" + std::to_string(CardKind), "1-" + std::to_string(num)));
+  benchmark::DoNotOptimize(BuildShutsuba().rows);
 }
 
 // The racecourse and races of the day's cards.
@@ -122,6 +143,48 @@ void BM_RaceCardCold(benchmark::State& state) {
     }
   }
   Report(state, cards, bytes);
+}
+
+void BM_RaceCardRowsCold(benchmark::State& state) {
+  OnDefaultStore store;
+  const std::optional<CardDay> day = ReadyCardDay(store);
+  if (!day) {
+    state.SkipWithError("the store could not be set up");
+    return;
+  }
+  std::int64_t cards = 0;
+  std::uint64_t bytes = 0;
+  for (auto _ : state) {
+    for (int num : day->races) {
+      state.PauseTiming();
+      LoadCardDay(day->jyo);
+      const std::uint64_t before = sys::FileBytesRead;
+      state.ResumeTiming();
+      BuildRows(num);
+      bytes += sys::FileBytesRead - before;
+      ++cards;
+    }
+  }
+  Report(state, cards, bytes);
+}
+
+void BM_RaceCardRowsWarm(benchmark::State& state) {
+  OnDefaultStore store;
+  const std::optional<CardDay> day = ReadyCardDay(store);
+  if (!day) {
+    state.SkipWithError("the store could not be set up");
+    return;
+  }
+  for (int num : day->races) BuildRows(num);
+  std::int64_t cards = 0;
+  const std::uint64_t before = sys::FileBytesRead;
+  for (auto _ : state) {
+    for (int num : day->races) {
+      BuildRows(num);
+      ++cards;
+    }
+  }
+  Report(state, cards, sys::FileBytesRead - before);
 }
 
 void BM_RaceCardWarm(benchmark::State& state) {
@@ -211,6 +274,8 @@ void BM_RaceCardFirstOfProcess(benchmark::State& state) {
 
 BENCHMARK(BM_RaceCardCold)->Name("BM_RaceCard/cold")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RaceCardWarm)->Name("BM_RaceCard/warm")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RaceCardRowsCold)->Name("BM_RaceCard/rows_cold")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RaceCardRowsWarm)->Name("BM_RaceCard/rows_warm")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RaceCardFirstOfProcess)
     ->Name("BM_RaceCard/first_of_process")
     ->UseManualTime()

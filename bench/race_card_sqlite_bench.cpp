@@ -1,8 +1,9 @@
-// BM_RaceCard/sqlite_cold and sqlite_warm: the yardstick of BM_RaceCard. The
-// same rows the race card reads - the runners of each race of the race day
-// and the last five runs of each runner with their races - loaded from the
-// default world's store into an SQLite database with an index for each
-// query, and fetched by two prepared queries a card. cold: a new connection
+// BM_RaceCard/sqlite_cold and sqlite_warm: the yardstick of the card's rows
+// (BM_RaceCard/rows_cold and rows_warm). The same rows the race card reads -
+// the runners of each race of the race day with their horse, trainer and
+// jockey records, and the last five runs of each runner with their races -
+// loaded from the default world's store into an SQLite database with an
+// index for each query, and fetched by two prepared queries a card. cold: a new connection
 // for each card (nothing of the database in its cache; the system's file
 // cache holds it, as it holds the store's files for BM_RaceCard/cold);
 // warm: one connection and its statements for every card. Counters: seconds
@@ -31,11 +32,17 @@ namespace tavrin::bench {
 namespace {
 
 constexpr char kSchema[] =
-    "CREATE TABLE runs(horse TEXT, race TEXT, date TEXT, umaban TEXT, rec BLOB);"
+    "CREATE TABLE runs(horse TEXT, race TEXT, date TEXT, umaban TEXT, trainer TEXT, jockey TEXT, rec BLOB);"
     "CREATE TABLE races(race TEXT PRIMARY KEY, rec BLOB) WITHOUT ROWID;"
+    "CREATE TABLE horses(horse TEXT PRIMARY KEY, rec BLOB) WITHOUT ROWID;"
+    "CREATE TABLE trainers(code TEXT PRIMARY KEY, rec BLOB) WITHOUT ROWID;"
+    "CREATE TABLE jockeys(code TEXT PRIMARY KEY, rec BLOB) WITHOUT ROWID;"
     "CREATE INDEX runs_of_race ON runs(race, umaban);"
     "CREATE INDEX runs_of_horse ON runs(horse, date);";
-constexpr char kRunnersQuery[] = "SELECT horse, date FROM runs WHERE race = ?1 ORDER BY umaban";
+constexpr char kRunnersQuery[] =
+    "SELECT runs.horse, runs.date, horses.rec, trainers.rec, jockeys.rec FROM runs "
+    "LEFT JOIN horses ON horses.horse = runs.horse LEFT JOIN trainers ON trainers.code = runs.trainer "
+    "LEFT JOIN jockeys ON jockeys.code = runs.jockey WHERE runs.race = ?1 ORDER BY runs.umaban";
 constexpr char kPastRunsQuery[] =
     "SELECT runs.rec, races.rec FROM runs LEFT JOIN races ON races.race = runs.race "
     "WHERE runs.horse = ?1 AND runs.date < ?2 ORDER BY runs.date DESC LIMIT 5";
@@ -69,17 +76,52 @@ void Bind(sqlite3_stmt* statement, int at, std::string_view text) {
   sqlite3_bind_text(statement, at, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
 }
 
-// Every live runner and race record of the store's day files into the
-// database at path; false when it cannot be written.
+// The live records of length in the files of folder whose names match
+// pattern, each bound to statement s by bind and inserted; false when one
+// cannot be.
+template <class Bind>
+bool LoadRecords(sqlite3* db, const char* sql, const std::string& folder, const std::string& pattern,
+                 std::size_t length, Bind bind) {
+  Statement s = Prepare(db, sql);
+  if (!s) return false;
+  for (const std::string& name : sys::ListFiles(folder, pattern)) {
+    const std::string bytes = sys::ReadWholeFile(folder + "/" + name).value_or("");
+    for (std::size_t at = 0; at + length <= bytes.size(); at += length) {
+      const std::string_view rec = std::string_view(bytes).substr(at, length);
+      if (DataKind(rec) == '0') continue;
+      bind(s.get(), rec);
+      sqlite3_bind_blob(s.get(), 2, rec.data(), static_cast<int>(rec.size()), SQLITE_TRANSIENT);
+      if (sqlite3_step(s.get()) != SQLITE_DONE) return false;
+      sqlite3_reset(s.get());
+    }
+  }
+  return true;
+}
+
+// The horse, trainer and jockey records of the store's year folders.
+bool LoadMasters(sqlite3* db, const std::string& year) {
+  const std::string folder = JraDataDir + "/" + year;
+  return LoadRecords(db, "INSERT OR REPLACE INTO horses VALUES(?1, ?2)", folder + "/UM", "UM*.dat", UM::kLength,
+                     [](sqlite3_stmt* s, std::string_view rec) { Bind(s, 1, FieldText(rec, UM::KettoNum)); }) &&
+         LoadRecords(db, "INSERT OR REPLACE INTO trainers VALUES(?1, ?2)", folder, "CH????.dat", CH::kLength,
+                     [](sqlite3_stmt* s, std::string_view rec) { Bind(s, 1, FieldText(rec, CH::ChokyosiCode)); }) &&
+         LoadRecords(db, "INSERT OR REPLACE INTO jockeys VALUES(?1, ?2)", folder, "KS????.dat", KS::kLength,
+                     [](sqlite3_stmt* s, std::string_view rec) { Bind(s, 1, FieldText(rec, KS::KisyuCode)); });
+}
+
+// Every live runner and race record of the store's day files, and the
+// horse, trainer and jockey records, into the database at path; false when
+// it cannot be written.
 bool LoadStore(const std::string& path) {
   Db db = Open(path);
   if (!db || sqlite3_exec(db.get(), kSchema, nullptr, nullptr, nullptr) != SQLITE_OK ||
       sqlite3_exec(db.get(), "BEGIN", nullptr, nullptr, nullptr) != SQLITE_OK)
     return false;
-  Statement run = Prepare(db.get(), "INSERT INTO runs VALUES(?1, ?2, ?3, ?4, ?5)");
+  Statement run = Prepare(db.get(), "INSERT INTO runs VALUES(?1, ?2, ?3, ?4, ?5, ?6, ?7)");
   Statement race = Prepare(db.get(), "INSERT OR REPLACE INTO races VALUES(?1, ?2)");
   if (!run || !race) return false;
   for (const std::string& year : sys::ListDirs(JraDataDir)) {
+    if (!LoadMasters(db.get(), year)) return false;
     for (const char* type : {"SE", "RA"}) {
       const bool runners = type[0] == 'S';
       const std::size_t length = runners ? SE::kLength : RA::kLength;
@@ -96,7 +138,9 @@ bool LoadStore(const std::string& path) {
             Bind(s, 2, RaceOf(rec));
             Bind(s, 3, FieldText(rec, SE::RaceKey).substr(0, 8));
             Bind(s, 4, FieldText(rec, SE::Umaban));
-            sqlite3_bind_blob(s, 5, rec.data(), static_cast<int>(rec.size()), SQLITE_TRANSIENT);
+            Bind(s, 5, FieldText(rec, SE::ChokyosiCode));
+            Bind(s, 6, FieldText(rec, SE::KisyuCode));
+            sqlite3_bind_blob(s, 7, rec.data(), static_cast<int>(rec.size()), SQLITE_TRANSIENT);
           } else {
             Bind(s, 1, RaceOf(rec));
             sqlite3_bind_blob(s, 2, rec.data(), static_cast<int>(rec.size()), SQLITE_TRANSIENT);
@@ -124,8 +168,15 @@ std::vector<std::string> DayRaceKeys() {
   return keys;
 }
 
-// One card: its runners, then each runner's last five runs with their
-// races, every row copied out as the card copies its records. The rows.
+// A blob column copied out as the card copies its records.
+std::string Copied(sqlite3_stmt* s, int column) {
+  return std::string(static_cast<const char*>(sqlite3_column_blob(s, column)),
+                     static_cast<std::size_t>(sqlite3_column_bytes(s, column)));
+}
+
+// One card: its runners with their horse, trainer and jockey records, then
+// each runner's last five runs with their races, every row copied out as
+// the card copies its records. The rows.
 std::int64_t FetchCard(sqlite3_stmt* runners, sqlite3_stmt* pastRuns, const std::string& race) {
   std::int64_t rows = 0;
   std::vector<std::pair<std::string, std::string>> horses;
@@ -133,6 +184,10 @@ std::int64_t FetchCard(sqlite3_stmt* runners, sqlite3_stmt* pastRuns, const std:
   while (sqlite3_step(runners) == SQLITE_ROW) {
     horses.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(runners, 0)),
                         reinterpret_cast<const char*>(sqlite3_column_text(runners, 1)));
+    for (int column = 2; column <= 4; ++column) {
+      const std::string rec = Copied(runners, column);
+      benchmark::DoNotOptimize(rec);
+    }
     ++rows;
   }
   sqlite3_reset(runners);
@@ -140,10 +195,8 @@ std::int64_t FetchCard(sqlite3_stmt* runners, sqlite3_stmt* pastRuns, const std:
     Bind(pastRuns, 1, horse);
     Bind(pastRuns, 2, date);
     while (sqlite3_step(pastRuns) == SQLITE_ROW) {
-      std::string run(static_cast<const char*>(sqlite3_column_blob(pastRuns, 0)),
-                      static_cast<std::size_t>(sqlite3_column_bytes(pastRuns, 0)));
-      std::string raceRec(static_cast<const char*>(sqlite3_column_blob(pastRuns, 1)),
-                          static_cast<std::size_t>(sqlite3_column_bytes(pastRuns, 1)));
+      const std::string run = Copied(pastRuns, 0);
+      const std::string raceRec = Copied(pastRuns, 1);
       benchmark::DoNotOptimize(run);
       benchmark::DoNotOptimize(raceRec);
       ++rows;

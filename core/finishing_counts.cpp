@@ -127,7 +127,7 @@ std::int32_t CornerGap(const std::string& corner, std::int32_t p) {
   return 2 * count;
 }
 
-std::string GetKyakushitsu(const std::string& corners, const std::string& tousuu) {
+std::string GetKyakushitsu(std::string_view corners, std::string_view tousuu) {
   const std::int32_t n = ValInt(tousuu);
   if (n == 0) return "";
   std::int32_t bucket = n;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace tavrin {
 
@@ -37,7 +38,7 @@ std::int32_t CornerGap(const std::string& corner, std::int32_t p);
 // Running style from the corner positions (4 × 2 characters) and the field
 // size: "逃", "先", "好", "差" or "追"; empty when the field size is 0 or the
 // last corner is 0 or blank.
-std::string GetKyakushitsu(const std::string& corners, const std::string& tousuu);
+std::string GetKyakushitsu(std::string_view corners, std::string_view tousuu);
 
 // A number right-aligned in width: its last width digits after width - 1
 // blanks ("   3" in 4; 12345 in 4 gives "2345").

@@ -141,13 +141,13 @@ std::string CutAtBlank(const std::string& s) { return s.substr(0, s.find(' ')); 
 
 }  // namespace
 
-std::int32_t ValInt(const std::string& text) {
+std::int32_t ValInt(std::string_view text) {
   const NumberScan scan = ScanNumber(text);
   ValCode = scan.complete ? 0 : static_cast<std::int32_t>(scan.stop + 1);
   return scan.value;
 }
 
-std::int64_t ValInt64(const std::string& text) {
+std::int64_t ValInt64(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && text[i] == ' ') ++i;
   bool negative = false;
@@ -162,7 +162,7 @@ std::int64_t ValInt64(const std::string& text) {
   return negative ? -value : value;
 }
 
-std::optional<std::int32_t> StrToInt(const std::string& text) {
+std::optional<std::int32_t> StrToInt(std::string_view text) {
   const NumberScan scan = ScanNumber(text);
   if (!scan.complete) return std::nullopt;
   return scan.value;

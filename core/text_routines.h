@@ -22,16 +22,16 @@ inline std::int32_t ValCode = 0;
 // value read so far (0 when no digit was read) and puts the stop position in
 // ValCode; a text without any digit gives a ValCode past its last character
 // read, never 0. A digit that would overflow std::int32_t stops the reading.
-std::int32_t ValInt(const std::string& text);
+std::int32_t ValInt(std::string_view text);
 
 // The tolerant conversion into 64 bits, for counts and amounts of more
 // than nine digits; ValCode is left alone.
-std::int64_t ValInt64(const std::string& text);
+std::int64_t ValInt64(std::string_view text);
 
 // The strict conversion: leading half-width blanks, an optional sign and at
 // least one digit, nothing else, within std::int32_t. Empty for any other
 // text; the caller reports the conversion error.
-std::optional<std::int32_t> StrToInt(const std::string& text);
+std::optional<std::int32_t> StrToInt(std::string_view text);
 
 // Half-width to full-width: letters, digits and + - . & , ' become their
 // full-width forms, every other single-byte character (blank, other signs,

@@ -69,7 +69,7 @@ bool ClassPasses(const BRaceClassCondition& c, const BRace& r) {
 
 // The list line of a matched race: "2002/01/05 東京10Ｒ(３/18頭)".
 std::string ListLine(const BRace& r, std::int32_t matched) {
-  const std::string& k = r.key;
+  const std::string k(r.key);
   return k.substr(0, 4) + "/" + k.substr(4, 2) + "/" + k.substr(6, 2) + " " + GetKeibajouName(k.substr(8, 2)) +
          ZenkakuBelow10(ValInt(k.substr(14, 2))) + "Ｒ(" + ZenkakuBelow10(matched) + "/" +
          ZenkakuBelow10(r.registered) + "頭)";
@@ -136,6 +136,7 @@ class Scan {
   std::int32_t limit_;
   BunsekiResult& out_;
   const bool needsPrev_;
+  const PrevRun noPrevRun_;  // a runner's when the query needs none
   bool stop_ = false;
   std::string meeting_;
   std::string lastPredicted_;
@@ -223,7 +224,7 @@ bool Scan::RaceFieldsPass(const BRace& r) const {
 const BYosou& Scan::Prediction(const BRace& r, const std::string& day, bool mayPredict) {
   RacePrediction& p = prediction_;
   if (!p.read) {
-    p.yosou = ReadBunsekiYosou(r.key, setting_);
+    p.yosou = ReadBunsekiYosou(std::string(r.key), setting_);
     p.read = true;
   }
   const bool usable = p.yosou.current && (q_.nalMark == "全" || p.yosou.programMarks);
@@ -232,7 +233,7 @@ const BYosou& Scan::Prediction(const BRace& r, const std::string& day, bool mayP
     out_.predictedDays = true;
     lastPredicted_ = day;
     if (!WaitCancel) {
-      p.yosou = ReadBunsekiYosou(r.key, setting_);
+      p.yosou = ReadBunsekiYosou(std::string(r.key), setting_);
       // Made just now under the run's setting: read as it stands.
       p.predicted = p.yosou.present;
     }
@@ -261,7 +262,7 @@ bool Scan::RunRace(const BDay& d, const BRace& r, const std::string& day) {
   raceMatched_ = 0;
   if (r.runnerGroup >= 0) {
     const BRaceGroup& g = d.groups[static_cast<std::size_t>(r.runnerGroup)];
-    for (const std::uint32_t at : g.runners) {
+    for (const std::uint32_t at : d.RunnersOf(g)) {
       const BRunner& u = d.runners[at];
       ++out_.rows;
       const std::optional<bool> passes = RunnerPasses(u, r, day);
@@ -279,7 +280,7 @@ bool Scan::RunRace(const BDay& d, const BRace& r, const std::string& day) {
     return false;
   }
   ++t.matchedRaces;
-  out_.races.push_back({r.key, flags_, ListLine(r, raceMatched_)});
+  out_.races.push_back({std::string(r.key), flags_, ListLine(r, raceMatched_)});
   return true;
 }
 
@@ -288,7 +289,7 @@ std::optional<bool> Scan::RunnerPasses(const BRunner& u, const BRace& r, const s
   if (u.umaban == 0 || (u.abnormal >= 1 && u.abnormal <= 3)) return false;
   if (q_.sex != 3 && u.sex - 1 != q_.sex) return false;
   // The horse's age in the race's year.
-  const std::int32_t age = ValInt(r.key.substr(0, 4)) - ValInt(u.horseId.substr(0, 4));
+  const std::int32_t age = r.year - u.birthYear;
   if (!InRange(age, q_.ageFrom, q_.ageTo)) return false;
 
   // Body weight: the custom bounds in tenths, else the change; never a
@@ -326,12 +327,11 @@ std::optional<bool> Scan::RunnerPasses(const BRunner& u, const BRace& r, const s
   // The previous run is looked up only for the runners still in: the
   // lookup reads the horse's race index and a day, the tests above do not.
   std::optional<PrevRun> prev;
-  const PrevRun none;
   if (needsPrev_) {
     prev = FindPrevRun(u, r);
     if (!prev) return std::nullopt;
   }
-  const PrevRun& p = prev ? *prev : none;
+  const PrevRun& p = prev ? *prev : noPrevRun_;
 
   const std::int32_t futanChange = p.futan != 0 ? u.futan - p.futan : 0;
   if (q_.kinryouLow == 0 && q_.kinryouChangeFrom != kBOpenChange && futanChange < q_.kinryouChangeFrom) return false;
@@ -364,7 +364,7 @@ std::optional<bool> Scan::RunnerPasses(const BRunner& u, const BRace& r, const s
   if (!q_.chouCode.empty() && u.trainer != q_.chouCode) return false;
   if (!q_.kettouCode.empty()) {
     BStoreFailure failure;
-    const std::optional<std::vector<std::string>> pedigree = BunsekiPedigree(u.name, u.horseId, failure);
+    const std::optional<std::vector<std::string>> pedigree = BunsekiPedigree(std::string(u.name), std::string(u.horseId), failure);
     if (!pedigree) {
       Fail(failure);
       return std::nullopt;
@@ -393,7 +393,7 @@ bool Scan::PrevRunPasses(const PrevRun& p) const {
 std::optional<PrevRun> Scan::FindPrevRun(const BRunner& u, const BRace& r) {
   PrevRun p;
   BStoreFailure failure;
-  const std::optional<std::string_view> entries = BunsekiHorseRaces(u.horseId, failure);
+  const std::optional<std::string_view> entries = BunsekiHorseRaces(std::string(u.horseId), failure);
   if (!entries) {
     Fail(failure);
     return std::nullopt;

@@ -14,7 +14,7 @@ constexpr char kUnknown[] = "不明";
 
 // Lap i (1-based) by the strict conversion; empty when the field lies outside
 // the string or the 25 fields, or is not a lap time.
-std::optional<std::int32_t> Lap(const std::string& laps, std::int32_t i) {
+std::optional<std::int32_t> Lap(std::string_view laps, std::int32_t i) {
   if (i < 1 || i > kLapFields) return std::nullopt;
   const std::size_t start = static_cast<std::size_t>(i - 1) * kLapWidth;
   if (start + kLapWidth > laps.size()) return std::nullopt;
@@ -24,7 +24,7 @@ std::optional<std::int32_t> Lap(const std::string& laps, std::int32_t i) {
 }
 
 // The sum of laps from..from+2; empty when one of them is missing.
-std::optional<std::int32_t> ThreeLaps(const std::string& laps, std::int32_t from) {
+std::optional<std::int32_t> ThreeLaps(std::string_view laps, std::int32_t from) {
   std::int32_t sum = 0;
   for (std::int32_t i = from; i < from + 3; ++i) {
     const std::optional<std::int32_t> lap = Lap(laps, i);
@@ -48,7 +48,7 @@ std::string GetPaceClass(std::int32_t first3f, std::int32_t last3f) {
   return pace;
 }
 
-std::string GetRacePace(std::int32_t distance, const std::string& laps) {
+std::string GetRacePace(std::int32_t distance, std::string_view laps) {
   const std::optional<std::int32_t> firstLaps = ThreeLaps(laps, 1);
   if (!firstLaps || *firstLaps == 0) return kUnknown;
   std::int32_t first = *firstLaps;

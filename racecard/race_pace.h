@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace tavrin {
 
@@ -19,6 +20,6 @@ std::string GetPaceClass(std::int32_t first3f, std::int32_t last3f);
 // of 200). Returns "不明" when the first three laps sum to 0, when a lap that
 // is read is not a number or is negative, or when the distance needs a lap
 // outside the string's fields.
-std::string GetRacePace(std::int32_t distance, const std::string& laps);
+std::string GetRacePace(std::int32_t distance, std::string_view laps);
 
 }  // namespace tavrin

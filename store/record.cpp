@@ -24,7 +24,7 @@ std::string FieldTrim(std::string_view rec, Field f) {
 }
 
 std::int32_t FieldInt(std::string_view rec, Field f) {
-  return ValInt(std::string(FieldText(rec, f)));
+  return ValInt(FieldText(rec, f));
 }
 
 std::string_view RecordType(std::string_view rec) { return FieldText(rec, Head::RecordSpec); }

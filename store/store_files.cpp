@@ -40,14 +40,31 @@ bool CreateFolderOf(const std::string& path) {
 
 }  // namespace
 
+std::string HoldBuffers::Take() {
+  if (kept_.empty()) return {};
+  std::string buffer = std::move(kept_.back());
+  kept_.pop_back();
+  keptBytes_ -= buffer.capacity();
+  return buffer;
+}
+
+void HoldBuffers::Give(std::string buffer) {
+  // A small buffer is as cheap to grow again.
+  if (buffer.capacity() < 4096 || keptBytes_ + buffer.capacity() > kKeptBytes) return;
+  buffer.clear();
+  keptBytes_ += buffer.capacity();
+  kept_.push_back(std::move(buffer));
+}
+
 StoreFile::StoreFile(std::string path, sys::ByteFile file, int length, std::uint64_t count,
-                     FreeDescriptor freeDescriptor)
+                     FreeDescriptor freeDescriptor, HoldBuffers* buffers)
     : path_(std::move(path)),
       file_(std::move(file)),
       length_(length),
       count_(count),
       written_(count),
-      freeDescriptor_(std::move(freeDescriptor)) {}
+      freeDescriptor_(std::move(freeDescriptor)),
+      buffers_(buffers) {}
 
 bool StoreFile::Fail(FileOperation operation) { return FailStore(path_, operation, errno); }
 
@@ -173,6 +190,7 @@ bool StoreFile::Append(std::string_view records, bool hold) {
     if (!file_.Write(records.data(), records.size())) return Fail(FileOperation::kWrite);
     written_ += n;
   } else {
+    if (held_.capacity() == 0 && buffers_) held_ = buffers_->Take();
     held_.append(records);
   }
   for (std::uint64_t i = 0; i < n; ++i) {
@@ -190,7 +208,9 @@ bool StoreFile::Flush() {
   if (!file_.Seek(written_ * length_)) return Fail(FileOperation::kSeek);
   if (!file_.Write(held_.data(), held_.size())) return Fail(FileOperation::kWrite);
   written_ = count_;
-  // The room goes too: hundreds of files may be open.
+  // The room goes too, hundreds of files may be open: back to the buffers
+  // kept for the next file, or freed.
+  if (buffers_) buffers_->Give(std::move(held_));
   std::string().swap(held_);
   return true;
 }
@@ -230,7 +250,8 @@ StoreFile* StoreFiles::Open(const std::string& path, int length) {
   }
   if (lru_.size() >= OpenLimit() && !CloseOldest()) return nullptr;
   auto freeDescriptor = [this](const StoreFile* except) { return CloseOldestWithDescriptor(except) == Freed::kOne; };
-  lru_.push_front(Entry{path, std::make_unique<StoreFile>(path, std::move(file), length, count, freeDescriptor)});
+  lru_.push_front(
+      Entry{path, std::make_unique<StoreFile>(path, std::move(file), length, count, freeDescriptor, &buffers_)});
   byPath_[path] = lru_.begin();
   return lru_.front().file.get();
 }

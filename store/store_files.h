@@ -36,6 +36,24 @@ namespace tavrin {
 // has moved on.
 inline std::uint64_t StoreGeneration = 0;
 
+// Buffers of held records that were written out, kept for the next file
+// that holds records back: a buffer grown afresh after every write costs more
+// than the bytes it holds, as new memory is mapped in page by page. What is
+// kept stays under kKeptBytes of room.
+class HoldBuffers {
+ public:
+  // An empty buffer, with the room of a kept one when there is one.
+  std::string Take();
+  // Keeps buffer (emptied) while the room kept stays under kKeptBytes.
+  void Give(std::string buffer);
+
+  static constexpr size_t kKeptBytes = 16 << 20;
+
+ private:
+  std::vector<std::string> kept_;
+  size_t keptBytes_ = 0;
+};
+
 // One open record file of fixed-length records. Its keys and data kinds are
 // read at the first lookup and kept in step with its writes. A call that
 // fails records the failure (LastStoreError, store_error.h) with this
@@ -49,9 +67,10 @@ class StoreFile {
   // file: the open file of count whole records, or a closed one when the
   // file does not exist yet (count 0): it is created, with its folder, by
   // the first write. freeDescriptor is called when that creation finds the
-  // process out of file descriptors.
+  // process out of file descriptors. buffers, when given, lends the room for
+  // held records and gets it back once they are written.
   StoreFile(std::string path, sys::ByteFile file, int length, std::uint64_t count,
-            FreeDescriptor freeDescriptor = nullptr);
+            FreeDescriptor freeDescriptor = nullptr, HoldBuffers* buffers = nullptr);
 
   int Length() const { return length_; }
   // Records in the file (size div length: a cut-off last record is not one).
@@ -112,6 +131,7 @@ class StoreFile {
   bool kindsLoaded_ = false;
   std::string kinds_;  // the data kind of each slot, once loaded
   FreeDescriptor freeDescriptor_;
+  HoldBuffers* buffers_;
 };
 
 template <class Visit>
@@ -161,6 +181,7 @@ class StoreFiles {
     std::string path;
     std::unique_ptr<StoreFile> file;
   };
+  HoldBuffers buffers_;   // before lru_: its files give their buffers back
   std::list<Entry> lru_;  // most recently used first
   std::unordered_map<std::string, std::list<Entry>::iterator> byPath_;
 };

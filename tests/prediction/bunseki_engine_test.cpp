@@ -8,12 +8,15 @@
 
 #include <cerrno>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "prediction/bunseki_store.h"
 #include "prediction/bunseki_yosou.h"
 #include "core/folders.h"
 #include "core/wait.h"
+#include "store/layouts_race.h"
+#include "store/record.h"
 #include "store/record_writer.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
@@ -370,6 +373,31 @@ TEST_F(BunsekiEngineTest, StoredDaysAreReadOnceWhileTheStoreStaysTheSame) {
   // A store file that changed: the days are read again.
   ForgetStoreFile(runners);
   EXPECT_EQ(Run(BJouken({kAllDays, kAllCourses})).outcome, BunsekiOutcome::kFailed);
+}
+
+TEST_F(BunsekiEngineTest, RunnerRecordApartFromItsRaceStaysWithIt) {
+  const BunsekiJouken j = BJouken({kAllDays, kAllCourses, {"BSubBox", "脚質別"}, {"BSubChakuBox", "３着"}});
+  const BunsekiResult before = Run(j);
+  // A1's first runner record moved to the end of the day's file, behind
+  // the other races' runners.
+  const std::string path = DayFilePath(JraDataDir, "SE", "20260104", "05");
+  std::string bytes = sys::ReadWholeFile(path).value_or("");
+  std::size_t at = 0;
+  while (at + SE::kLength <= bytes.size() &&
+         FieldText(std::string_view(bytes).substr(at, SE::kLength), SE::RaceKey) != test::kBRaces.at("A1"))
+    at += SE::kLength;
+  ASSERT_LT(at + SE::kLength, bytes.size());
+  const std::string moved = bytes.substr(at, SE::kLength);
+  bytes.erase(at, SE::kLength);
+  ASSERT_TRUE(sys::WriteWholeFile(path, bytes + moved));
+  ForgetStoreFile(path);
+
+  const BunsekiResult after = Run(j);
+  EXPECT_EQ(Matched(after), Matched(before));
+  EXPECT_EQ(after.rows, before.rows);
+  EXPECT_EQ(after.totals.runners, before.totals.runners);
+  EXPECT_EQ(after.totals.placeSum, before.totals.placeSum);
+  EXPECT_EQ(after.totals.byStyle, before.totals.byStyle);
 }
 
 TEST_F(BunsekiEngineTest, MissingFilesStayMissing) {

@@ -175,6 +175,42 @@ TEST_F(StoreFilesTest, HeldBytesGoOutAtTheLimitAndBigBlocksAtOnce) {
   EXPECT_EQ(file->Find(kKey, "03"), static_cast<std::int64_t>(perLimit + 1));
 }
 
+// The room of a file's written records serves the next file that holds
+// records back: only that file's own records reach it, a replace in the held
+// records included.
+TEST_F(StoreFilesTest, TheRoomOfWrittenRecordsServesTheNextFileAlone) {
+  const std::string first = dir_.Path("first.dat"), second = dir_.Path("second.dat");
+  StoreFiles files;
+  StoreFile* a = files.Open(first, kLength);
+  ASSERT_NE(a, nullptr);
+  std::string block;
+  for (int i = 0; i < 1000; ++i) block += Rec('1', "01", 'a');  // room enough to be kept
+  ASSERT_TRUE(a->Append(block));
+  ASSERT_TRUE(files.FlushAll());
+  StoreFile* b = files.Open(second, kLength);
+  ASSERT_NE(b, nullptr);
+  ASSERT_TRUE(b->Append(Rec('1', "01", 'b') + Rec('1', "02", 'b')));
+  ASSERT_TRUE(b->Replace(1, Rec('2', "02", 'c')));
+  ASSERT_TRUE(a->Append(Rec('1', "03", 'd')));
+  ASSERT_TRUE(files.FlushAll());
+  EXPECT_EQ(sys::ReadWholeFile(second).value_or(""), Rec('1', "01", 'b') + Rec('2', "02", 'c'));
+  EXPECT_EQ(sys::ReadWholeFile(first).value_or(""), block + Rec('1', "03", 'd'));
+}
+
+TEST(HoldBuffersTest, KeepsEmptiedRoomUpToItsLimit) {
+  HoldBuffers buffers;
+  EXPECT_EQ(buffers.Take().capacity(), std::string().capacity());  // nothing kept yet
+  std::string big(HoldBuffers::kKeptBytes / 2 + 1, 'x');
+  const size_t room = big.capacity();
+  buffers.Give(std::move(big));
+  buffers.Give(std::string(HoldBuffers::kKeptBytes / 2 + 1, 'y'));  // over the limit: freed
+  buffers.Give(std::string(100, 'z'));                             // too small to keep
+  const std::string taken = buffers.Take();
+  EXPECT_TRUE(taken.empty());
+  EXPECT_EQ(taken.capacity(), room);
+  EXPECT_EQ(buffers.Take().capacity(), std::string().capacity());
+}
+
 TEST_F(StoreFilesTest, FailedFlushIsReportedAndKeepsTheRecords) {
   const std::string path = dir_.Path("held.dat");
   StoreFiles files;
