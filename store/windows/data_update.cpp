@@ -1,6 +1,5 @@
 #include "store/windows/data_update.h"
 
-#include <cerrno>
 #include <optional>
 #include <string_view>
 #include <vector>
