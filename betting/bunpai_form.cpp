@@ -66,12 +66,12 @@ std::vector<std::string> SourceTicketsOf(const TKaimeForm& form, std::int32_t ax
   return built.refused ? std::vector<std::string>{} : built.tickets;
 }
 
-// Where the source tickets stand among the first `count` tickets of the
-// working copy: for each, its last place not marked (a voted ticket stays);
-// the places in descending order.
-std::vector<std::int32_t> SourcePlaces(std::int32_t count) {
+// Where the sources stand among the first `count` tickets of the working
+// copy: for each, its last place not marked (a voted ticket stays); the
+// places in descending order.
+std::vector<std::int32_t> SourcePlaces(const std::vector<std::string>& sources, std::int32_t count) {
   std::vector<std::int32_t> places;
-  for (const std::string& source : BunpaiSourceTickets) {
+  for (const std::string& source : sources) {
     for (std::int32_t k = count; k >= 1; --k) {
       const KaimeTicket t = KaimeTicketAt(KaimeSaveLst, k);
       if (t.kaime != source || !t.mark.empty() || std::ranges::find(places, k) != places.end()) continue;
@@ -158,7 +158,7 @@ void TBunpaiForm::NyuuryokuBtnClick() {
   // The whole plan takes the place of the tickets it was made from, so
   // that the total counts the budget once.
   if (entered && whole) {
-    for (std::int32_t place : SourcePlaces(before)) k.TakeOutKaime(place);
+    for (std::int32_t place : SourcePlaces(SourceTickets, before)) k.TakeOutKaime(place);
   }
   k.KakekinEdit.SetText("");
   k.Repaint();
@@ -211,7 +211,7 @@ bool BunpaiKeisan(std::uint8_t refresh) {
   for (int k = 0; k < 3; ++k) BunpaiUmaCount[k] = static_cast<std::uint8_t>(plan.cols[k].size());
   BunpaiJiku = static_cast<std::uint8_t>(plan.axis);
   for (const std::string& line : BunpaiMemoLines(plan, alloc, *budget)) BunpaiForm->BunpaiMemo.Lines.Add(line);
-  if (refresh == 0) BunpaiSourceTickets = SourceTicketsOf(*KaimeForm, plan.axis);
+  if (refresh == 0) BunpaiForm->SourceTickets = SourceTicketsOf(*KaimeForm, plan.axis);
   BunpaiKeikaku = std::move(plan);
   return true;
 }

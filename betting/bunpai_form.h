@@ -23,6 +23,10 @@ class TBunpaiForm : public ui::TForm {
   ui::TButton OddsKoushinBtn{this, "OddsKoushinBtn"};
   ui::TButton NyuuryokuBtn{this, "NyuuryokuBtn"};
 
+  // The tickets that "→" makes of the selection the plan was made from: the
+  // entered plan takes their place in the list.
+  std::vector<std::string> SourceTickets;
+
   void FormShow();
   void FormClose();
   void NyuuryokuBtnClick();
@@ -40,9 +44,6 @@ inline std::array<std::uint8_t, 3> BunpaiUmaCount{};
 inline std::uint8_t BunpaiJiku = 1;
 inline std::vector<std::int32_t> BunpaiKakekin;
 inline BunpaiPlan BunpaiKeikaku;
-// The tickets that "→" makes of the selection the plan was made from: the
-// entered plan takes their place in the list.
-inline std::vector<std::string> BunpaiSourceTickets;
 
 // Splits the ticket window's budget over its selection and writes the plan
 // into the window's memo; refresh 1 keeps the axis of the last plan. False

@@ -17,7 +17,6 @@ void ResetBettingSubsystem() {
   KaimeOpen = 0;
   BunpaiForm = nullptr;
   BunpaiOpen = false;
-  BunpaiSourceTickets.clear();
   KaimeSource = kKaimeTavrin;
   KaimeStyle = 1;
   KaimeExists = false;

@@ -22,6 +22,11 @@
 namespace tavrin {
 namespace {
 
+// What the race card shows for odds that are no figure: "50～" for the KOL
+// file's capped value, which counts as 50.0 in Win5Odds; empty otherwise.
+// Loaded and cleared with the leg's other data.
+Win5HorseTable<std::string> Win5OddsShownAs;
+
 constexpr std::size_t kLegNameBytes = 66;
 
 std::string_view LegRA(std::int32_t leg) { return DayRecord(DayRAText, Win5LegRAOffset[leg], RA::kLength); }
@@ -253,6 +258,8 @@ std::string Win5MarkAt(const std::string& line, std::size_t pos) {
   if (pos < 1 || pos + 1 > line.size()) return {};
   return line.substr(pos - 1, 2);
 }
+
+void ForgetWin5OddsShownAs() { Win5OddsShownAs = {}; }
 
 std::int64_t Win5KolOdds(std::string_view field) {
   if (!field.empty() && field[0] == '*') return 500;

@@ -52,6 +52,8 @@ void LoadWin5LegData(std::int32_t leg, const std::string& date);
 std::string Win5MarkAt(const std::string& line, std::size_t pos);
 // The KOL win value of one horse in tenths: a first "*" counts as 500.
 std::int64_t Win5KolOdds(std::string_view field);
+// Forgets what the legs' rows show for odds that are no figure ("50～").
+void ForgetWin5OddsShownAs();
 
 // The runner rows of leg n: program mark (unless hideOwn), user mark (when
 // the leg has any), horse number, 18 bytes of name and the odds (as the

@@ -1,5 +1,7 @@
 #include "betting/win5_state.h"
 
+#include "betting/win5_legs.h"
+
 namespace tavrin {
 
 void ResetWin5State() {
@@ -11,7 +13,7 @@ void ResetWin5State() {
   Win5LegName = {};
   Win5Tousuu = {};
   Win5Odds = {};
-  Win5OddsShownAs = {};
+  ForgetWin5OddsShownAs();
   Win5Ijou = {};
   Win5Shirushi = {};
   Win5UserShirushi = {};

@@ -42,9 +42,6 @@ inline Win5LegTable<std::string> Win5LegName;
 inline Win5LegTable<std::int32_t> Win5Tousuu{};
 // Win odds in tenths (12 = 1.2).
 inline Win5HorseTable<std::int64_t> Win5Odds{};
-// What the race card shows for odds that are no figure: "50～" for the KOL
-// file's capped value, which counts as 50.0 in Win5Odds; empty otherwise.
-inline Win5HorseTable<std::string> Win5OddsShownAs;
 // 1 scratched, 2 and 3 excluded, else 0.
 inline Win5HorseTable<std::uint8_t> Win5Ijou{};
 inline Win5HorseTable<std::string> Win5Shirushi;

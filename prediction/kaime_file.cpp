@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/kept_files.h"
 #include "core/links.h"
 #include "core/text_routines.h"
 #include "prediction/kaime_rules.h"
@@ -12,6 +13,10 @@
 namespace tavrin {
 
 namespace {
+
+// What the open race's ticket file held when KaimeSaveLst was read from it
+// or last saved (NoteKaimeSaveLst, SaveKaimeList).
+KeptFile KaimeSaveKept;
 
 std::string FolderOf(const std::string& path) {
   const size_t slash = path.rfind('/');
@@ -146,6 +151,11 @@ KaimeFileResult SaveKaimeLines(const std::vector<std::string>& lines, const std:
 }
 
 void NoteKaimeSaveLst() { KaimeSaveKept.NoteNow(KaimeFilePath()); }
+
+void ForgetKaimeSaveLst() {
+  KaimeSaveLst.assign(1, KaimeFileVersion);
+  KaimeSaveKept.Forget();
+}
 
 std::vector<std::string> MergeKaimeLists(std::vector<std::string> base, const std::vector<std::string>& ours,
                                          std::vector<std::string> theirs) {

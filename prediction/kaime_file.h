@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "core/kept_files.h"
 #include "core/line_faults.h"
 #include "prediction/kaime_string.h"
 
@@ -27,11 +26,11 @@ inline constexpr const char* kKaimeTooLate = "締";
 // The open race's tickets: the version line, then three lines a ticket.
 inline std::vector<std::string> KaimeSaveLst{KaimeFileVersion};
 
-// What the open race's ticket file held when KaimeSaveLst was read from it
-// or last saved (NoteKaimeSaveLst, SaveKaimeList).
-inline KeptFile KaimeSaveKept;
-// Notes the open race's ticket file as KaimeSaveLst was just read from it.
+// Notes the open race's ticket file as KaimeSaveLst was just read from it,
+// so that a save keeps what another writer put into the file meanwhile.
 void NoteKaimeSaveLst();
+// Empties KaimeSaveLst (its version line only), with nothing noted of a file.
+void ForgetKaimeSaveLst();
 
 // Called after SaveKaimeList wrote the file (app/ hands it the refresh of the
 // prediction page's ticket display).
@@ -81,7 +80,7 @@ struct KaimeFileResult {
 // Writes KaimeSaveLst to the open race's ticket file atomically, making its
 // folder; with no ticket left the file is deleted instead. A file that
 // fails to load (ReadKaimeFile: unreadable or damaged) is never replaced.
-// When another writer changed the file since KaimeSaveKept noted it,
+// When another writer changed the file since NoteKaimeSaveLst noted it,
 // KaimeSaveLst first takes its changes (MergeKaimeLists) and merged tells
 // so. Calls KaimeListSaved after a change.
 KaimeFileResult SaveKaimeList();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/folders.h"
+#include "core/kept_files.h"
 #include "core/settings.h"
 #include "core/shared_files.h"
 #include "core/text_routines.h"
@@ -38,6 +39,11 @@ namespace tavrin {
 namespace {
 
 constexpr std::size_t kUMIndexRecordBytes = 31;
+
+// What the open race's prediction file held when the held prediction was
+// loaded or last saved, so that a save keeps what another writer (the
+// migration, another window) put into it meanwhile.
+KeptFile YosouFileKept;
 
 bool UserMarkSet(const std::string& mark) { return !mark.empty() && mark != kZenSpace; }
 
@@ -530,14 +536,28 @@ void LoadHeldPrediction(std::int32_t mode, bool withGoing) {
 
 void LoadRacePrediction(std::int32_t mode, bool withGoing) {
   LoadHeldPrediction(mode, withGoing);
-  // The held prediction is what the file now holds, or without a file what
-  // a save would write of it.
+  NoteHeldPredictionFile();
+}
+
+void NoteHeldPredictionFile() {
   const std::string path = HeldPredictionPath();
   if (sys::FileExists(path)) {
     YosouFileKept.NoteNow(path);
   } else {
     YosouFileKept.Note(path, BlankHeldLines());
   }
+}
+
+void ResetPredictionFileState() {
+  YosouSaveOK = false;
+  YosouStamp = std::string(17, '0');
+  RaceBabaKijun = "不良";
+  UserJishindo = 0;
+  UserShirushiExists = false;
+  TokuFileToDelete.clear();
+  ReportedYosouFiles.clear();
+  TokuYosouRefused = false;
+  YosouFileKept.Forget();
 }
 
 void ClearStoredMarks(bool repredict) {

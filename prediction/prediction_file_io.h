@@ -18,4 +18,9 @@ void BlankRacePrediction(const std::string& path, YosouLines& lines);
 // repredict, a predicted race with indices is predicted again.
 void ClearStoredMarks(bool repredict);
 
+// Notes the held prediction as what the open race's file holds now, or
+// without a file as what a save would write of it (LoadRacePrediction does
+// so), so that a later save tells another writer's change from its own.
+void NoteHeldPredictionFile();
+
 }  // namespace tavrin

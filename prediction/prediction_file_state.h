@@ -7,7 +7,6 @@
 #include <set>
 #include <string>
 
-#include "core/kept_files.h"
 #include "prediction/mark_state.h"
 #include "racecard/race_card_state.h"
 
@@ -29,21 +28,8 @@ inline std::set<std::string> ReportedYosouFiles;
 // special-registration card and loaded nothing; the card's window tells the
 // user (prediction/windows/special_card_refusal.h).
 inline bool TokuYosouRefused = false;
-// What the open race's prediction file held when the held prediction was
-// loaded or last saved, so that a save keeps what another writer (the
-// migration, another window) put into it meanwhile.
-inline KeptFile YosouFileKept;
-
-inline void ResetPredictionFileState() {
-  YosouSaveOK = false;
-  YosouStamp = std::string(17, '0');
-  RaceBabaKijun = "不良";
-  UserJishindo = 0;
-  UserShirushiExists = false;
-  TokuFileToDelete.clear();
-  ReportedYosouFiles.clear();
-  TokuYosouRefused = false;
-  YosouFileKept.Forget();
-}
+// Back to the state of a program just started, with nothing noted of the
+// open race's file (prediction_file_io.cpp).
+void ResetPredictionFileState();
 
 }  // namespace tavrin

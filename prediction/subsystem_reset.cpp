@@ -38,8 +38,7 @@ void ResetPredictionSubsystem() {
   ResetPacePrediction();
   ResetPaceScenario();
   ResetMarkState();
-  KaimeSaveLst.assign(1, KaimeFileVersion);
-  KaimeSaveKept.Forget();
+  ForgetKaimeSaveLst();
   ResetYosouRowOrder();
   ResetIndexState();
   ResetIndexDayFiles();

@@ -30,8 +30,7 @@ void ReportKaimeMessage(const std::string& message) { ShowMessageText(message); 
 
 void ForgetOpenRaceKaime() {
   KaimeExists = false;
-  KaimeSaveLst.assign(1, KaimeFileVersion);
-  KaimeSaveKept.Forget();
+  ForgetKaimeSaveLst();
   FillMemo({});
 }
 

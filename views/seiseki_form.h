@@ -5,9 +5,11 @@
 // and records the request in SeisekiHistory (views/window_histories.h).
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 
+#include "core/kept_files.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/grid.h"
@@ -74,6 +76,10 @@ class TSeisekiForm : public ui::TForm {
   ui::TMemo CommentMemo2{this, "CommentMemo2"};
   ui::TMemo MemoMemo{this, "MemoMemo"};
   ui::TMemo MemoMemo2{this, "MemoMemo2"};
+  // What the two memo files held when the memos were read or last saved,
+  // so that a save keeps what another writer (the migration) put into them
+  // meanwhile.
+  std::array<KeptFile, 2> MemoKept;
   ui::TMemo HaitouMemo{this, "HaitouMemo"};
   ui::TMemo KaimeMemo{this, "KaimeMemo"};
   ui::TPanel MemoUePnl2{this, "MemoUePnl2"};

@@ -1,9 +1,9 @@
 #include "views/seiseki_memo.h"
 
-#include <cerrno>
 #include <optional>
 
 #include "core/folders.h"
+#include "core/kept_files.h"
 #include "core/message_windows.h"
 #include "core/run_state.h"
 #include "core/shared_files.h"
@@ -20,18 +20,18 @@ std::string MemoFolder(const std::string& memoKey) { return YosouDir + "/" + mem
 
 std::string ShownMemoKey() { return SeiHiduke + SeiJyoCD + "0000" + SeiRaceNum; }
 
-KeptFile& MemoKept(char which) { return SeisekiMemoKept[which == 'A' ? 0 : 1]; }
+KeptFile& MemoKept(TSeisekiForm& f, char which) { return f.MemoKept[which == 'A' ? 0 : 1]; }
 
-bool SaveMemo(ui::TMemo& memo, char which) {
+bool SaveMemo(TSeisekiForm& f, ui::TMemo& memo, char which) {
   const std::string path = SeisekiMemoPath(SeisekiMemoKey, which);
   const std::vector<std::string> ours = memo.Text().empty() ? std::vector<std::string>{} : memo.Lines.Items();
-  const WriteBack back = WriteBackLines(MemoKept(which), path, ours);
+  const WriteBack back = WriteBackLines(MemoKept(f, which), path, ours);
   if (back.merged) {
     memo.Lines.Clear();
     for (const std::string& line : back.lines) memo.Lines.Add(line);
   }
   if (!WriteSeisekiMemoFile(path, back.lines)) return false;
-  MemoKept(which).Note(path, back.lines.empty() ? std::nullopt : std::optional(back.lines));
+  MemoKept(f, which).Note(path, back.lines.empty() ? std::nullopt : std::optional(back.lines));
   return true;
 }
 
@@ -77,7 +77,7 @@ bool WriteSeisekiMemoFile(const std::string& path, const std::vector<std::string
 bool SaveSeisekiMemo() {
   if (SeisekiMemoKey.size() != 16 || !SeisekiForm) return true;
   // One error box is enough: both memos stay for the next save anyway.
-  SeisekiMemoUnsaved = !(SaveMemo(SeisekiForm->MemoMemo, 'A') && SaveMemo(SeisekiForm->MemoMemo2, 'B'));
+  SeisekiMemoUnsaved = !(SaveMemo(*SeisekiForm, SeisekiForm->MemoMemo, 'A') && SaveMemo(*SeisekiForm, SeisekiForm->MemoMemo2, 'B'));
   return !SeisekiMemoUnsaved;
 }
 
@@ -96,8 +96,8 @@ void LoadSeisekiMemo() {
   if (!before || !after) return;
   for (const std::string& line : *before) f.MemoMemo.Lines.Add(line);
   for (const std::string& line : *after) f.MemoMemo2.Lines.Add(line);
-  MemoKept('A').NoteNow(SeisekiMemoPath(key, 'A'));
-  MemoKept('B').NoteNow(SeisekiMemoPath(key, 'B'));
+  MemoKept(f, 'A').NoteNow(SeisekiMemoPath(key, 'A'));
+  MemoKept(f, 'B').NoteNow(SeisekiMemoPath(key, 'B'));
   SeisekiMemoKey = key;
 }
 

@@ -3,11 +3,8 @@
 // comments (views/seiseki_comments.h).
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
-
-#include "core/kept_files.h"
 
 #include "views/seiseki_comments.h"
 
@@ -19,10 +16,6 @@ inline std::string SeisekiMemoKey;
 // The last save of those memos failed: they stay in the window, under their
 // key, until a save succeeds.
 inline bool SeisekiMemoUnsaved = false;
-// What the two memo files held when the memos were read or last saved, so
-// that a save keeps what another writer (the migration) put into them
-// meanwhile.
-inline std::array<KeptFile, 2> SeisekiMemoKept;
 
 // The memo file of memoKey (as SeisekiMemoKey): which is 'A' (before the
 // race) or 'B' (after it).

@@ -20,7 +20,6 @@ void ResetViewsSubsystem() {
   ResetSeisekiState();
   SeisekiMemoKey.clear();
   SeisekiMemoUnsaved = false;
-  for (KeptFile& kept : SeisekiMemoKept) kept.Forget();
   ResetWindowHistories();
   AYKenkyuForm = nullptr;
   AYKenkyuMode = NRKenkyuMode = false;

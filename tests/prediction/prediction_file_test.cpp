@@ -219,7 +219,7 @@ TEST_F(PredictionFileTest, FileIsKeptOnlyWhenItHoldsSomething) {
     // A file saved before must go when nothing is left worth keeping.
     ASSERT_TRUE(sys::ForceDirectories(YosouFileFolder()));
     ASSERT_TRUE(sys::WriteWholeFile(YosouFilePath(), "old"));
-    YosouFileKept.Note(YosouFilePath(), std::vector<std::string>{"old"});
+    NoteHeldPredictionFile();
     UserShirushiArr = {};
     YCommentArr = {};
     DogaishiFlags = {};
