@@ -3,8 +3,8 @@
 // error number, or what is wrong in a file that was read. The window that
 // called the routine shows Text() in the error box (ShowFileFault).
 //
-//   std::optional<FileFault> failed = SaveSomething(...);
-//   if (failed) ShowFileFault(*failed);
+//   const FileFault fault = SaveSomething(...);
+//   if (fault.Failed()) ShowFileFault(fault);
 #pragma once
 
 #include <string>

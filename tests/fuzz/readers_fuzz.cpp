@@ -1,12 +1,12 @@
-// The fuzz driver of the readers of the game files and of the migration's
-// inputs: each round damages sound files at random (seeded, so a round can
+// The fuzz driver of the readers of the game files, the migration's inputs,
+// the watch files and the horse rankings: each round damages sound files at random (seeded, so a round can
 // be run again) and hands them to the reader, which must not crash, must
 // not take a damaged file as right figures, must keep a refused file as it
 // is and must write nothing outside its folder. Run it in a build with the
 // sanitizers (cmake -DTAVRIN_SANITIZE=ON) for its checks of memory and
 // undefined behaviour:
 //
-//   tavrin_fuzz_readers game|team|list|migration|all ROUNDS [SEED]
+//   tavrin_fuzz_readers game|team|list|migration|watch|rank|all ROUNDS [SEED]
 //
 // It prints, per reader, how many damaged files were taken (as sound ones,
 // which the checks then held to what a sound file holds) and refused, and
@@ -40,6 +40,8 @@
 #include "sys/fs.h"
 #include "sys/text.h"
 #include "sys/whole_file.h"
+#include "tests/fuzz/fuzz_damage.h"
+#include "tests/fuzz/store_file_rounds.h"
 #include "ui/application.h"
 #include "ui/headless/headless_host.h"
 
@@ -47,61 +49,6 @@ namespace tavrin {
 namespace {
 
 namespace fs = std::filesystem;
-using Rng = std::mt19937_64;
-
-// What one reader's rounds came to.
-struct Tally {
-  long taken = 0;    // damaged files the reader took
-  long refused = 0;  // damaged files it refused
-  long same = 0;     // rounds whose damage left the file as it was
-  std::vector<std::string> faults;
-};
-
-void Fault(Tally& tally, std::uint64_t seed, const std::string& what) {
-  if (tally.faults.size() < 20) tally.faults.push_back("seed " + std::to_string(seed) + ": " + what);
-}
-
-// --- Damage ----------------------------------------------------------------
-
-// bytes damaged by one to four random edits: a byte changed (at random or to
-// one that readers trip over), bytes cut, put in or doubled, the file cut
-// short, a line break put in, two lines exchanged.
-std::string Damaged(std::string bytes, Rng& rng) {
-  static const char kTricky[] = {'\0', '\r', '\n', '\x81', '\x82', '\x9f', '\xe0', '\xfc', '\xff',
-                                 '\x7f', ' ', '0', '9', '1', '\x40', '-', '?', '\\', '/'};
-  const auto pick = [&](std::size_t n) { return n == 0 ? 0 : static_cast<std::size_t>(rng() % n); };
-  const int edits = 1 + static_cast<int>(rng() % 4);
-  for (int e = 0; e < edits; ++e) {
-    const std::size_t at = pick(bytes.size() + 1);
-    switch (rng() % 8) {
-      case 0:
-        if (at < bytes.size()) bytes[at] = static_cast<char>(rng());
-        break;
-      case 1:
-        if (at < bytes.size()) bytes[at] = kTricky[pick(sizeof kTricky)];
-        break;
-      case 2: bytes.erase(at, 1 + pick(16)); break;
-      case 3: {
-        std::string put(1 + pick(8), '\0');
-        for (char& c : put) c = static_cast<char>(rng());
-        bytes.insert(at, put);
-        break;
-      }
-      case 4: bytes.insert(at, bytes.substr(at, 1 + pick(64))); break;
-      case 5: bytes.resize(at); break;
-      case 6: bytes.insert(at, "\r\n"); break;
-      case 7: {
-        std::vector<std::string> lines = sys::SplitLines(bytes);
-        if (lines.size() < 2) break;
-        std::swap(lines[pick(lines.size())], lines[pick(lines.size())]);
-        bytes.clear();
-        for (const std::string& line : lines) bytes += line + "\r\n";
-        break;
-      }
-    }
-  }
-  return bytes;
-}
 
 // --- What a sound file holds, told apart from the readers' own checks -----
 
@@ -208,8 +155,8 @@ std::string SoundTeams() {
 }
 
 // One round of a game-folder file damaged: which is "game", "team" or "list".
-void GameRound(const std::string& which, std::uint64_t seed, Tally& tally) {
-  Rng rng(seed);
+void GameRound(const std::string& which, std::uint64_t seed, FuzzTally& tally) {
+  FuzzRng rng(seed);
   const std::string soundList = "ゲーム              \r\n000\r\n";
   const std::string sound = which == "game" ? kGameFile : which == "team" ? SoundTeams() : soundList;
   std::string list = soundList;
@@ -232,9 +179,9 @@ void GameRound(const std::string& which, std::uint64_t seed, Tally& tally) {
       ++tally.refused;
     } else {
       ++tally.taken;
-      if (!SoundList(damaged, read)) Fault(tally, seed, "a damaged list taken with other names");
+      if (!SoundList(damaged, read)) FuzzFault(tally, seed, "a damaged list taken with other names");
     }
-    if (sys::ReadWholeFile(GameFileListPath()) != damaged) Fault(tally, seed, "the list was changed");
+    if (sys::ReadWholeFile(GameFileListPath()) != damaged) FuzzFault(tally, seed, "the list was changed");
     return;
   }
   const LoadedGame game = ReadGame("000");
@@ -242,18 +189,18 @@ void GameRound(const std::string& which, std::uint64_t seed, Tally& tally) {
   const std::string teamNow = sys::ReadWholeFile(TeamFilePath("000")).value_or("");
   if (game.fault.Failed()) {
     ++tally.refused;
-    if (gameNow != files[0] || teamNow != files[2]) Fault(tally, seed, "a refused game's files were changed");
+    if (gameNow != files[0] || teamNow != files[2]) FuzzFault(tally, seed, "a refused game's files were changed");
     return;
   }
   ++tally.taken;
-  if (!SoundSettings(game.settings)) Fault(tally, seed, "damaged settings taken");
-  if (!SoundTeamFile(teamNow)) Fault(tally, seed, "a damaged team file taken");
+  if (!SoundSettings(game.settings)) FuzzFault(tally, seed, "damaged settings taken");
+  if (!SoundTeamFile(teamNow)) FuzzFault(tally, seed, "a damaged team file taken");
   // Taken settings are what the file says, written as the program writes them.
   const std::vector<std::string> lines = sys::SplitLines(files[0]);
   const std::vector<std::string> settings = GameFileLines(game.settings);
   for (std::size_t i = 1; i < settings.size(); ++i)
-    if (i >= lines.size() || lines[i] != settings[i]) Fault(tally, seed, "settings taken other than the file says");
-  if (!game.upgraded && teamNow != files[2]) Fault(tally, seed, "a current team file was rewritten");
+    if (i >= lines.size() || lines[i] != settings[i]) FuzzFault(tally, seed, "settings taken other than the file says");
+  if (!game.upgraded && teamNow != files[2]) FuzzFault(tally, seed, "a current team file was rewritten");
 }
 
 // --- The migration ----------------------------------------------------------
@@ -320,8 +267,8 @@ bool SoundYosou(const std::string& bytes) {
   return true;
 }
 
-void MigrationRound(std::uint64_t seed, const fs::path& sandbox, Tally& tally) {
-  Rng rng(seed);
+void MigrationRound(std::uint64_t seed, const fs::path& sandbox, FuzzTally& tally) {
+  FuzzRng rng(seed);
   std::map<std::string, std::string> seeds = OldSeeds();
   fs::remove_all(sandbox);
   const fs::path old = sandbox / "Nalve3";
@@ -355,24 +302,24 @@ void MigrationRound(std::uint64_t seed, const fs::path& sandbox, Tally& tally) {
   for (const auto& [path, bytes] : after) {
     const auto it = before.find(path);
     if (it != before.end() && it->second == bytes) continue;
-    if (!path.starts_with("home/Game/") && !path.starts_with("home/Yosou/")) Fault(tally, seed, "wrote " + path);
+    if (!path.starts_with("home/Game/") && !path.starts_with("home/Yosou/")) FuzzFault(tally, seed, "wrote " + path);
   }
   for (const auto& [path, bytes] : before)
-    if (!after.count(path)) Fault(tally, seed, "removed " + path);
+    if (!after.count(path)) FuzzFault(tally, seed, "removed " + path);
   // Each file brought in holds what a sound file holds.
   for (const auto& [path, bytes] : after) {
     if (before.count(path)) continue;
     const std::string name = path.substr(path.find_last_of('/') + 1);
     const std::string full = sys::Utf8ToSjis((sandbox / path).string());
     if (path.starts_with("home/Game/")) {
-      if (CheckGameFolderFile(full).Failed()) Fault(tally, seed, "a damaged game file brought in: " + name);
+      if (CheckGameFolderFile(full).Failed()) FuzzFault(tally, seed, "a damaged game file brought in: " + name);
     } else if (name.starts_with("YO")) {
-      if (!SoundYosou(bytes)) Fault(tally, seed, "a damaged prediction file made: " + name);
+      if (!SoundYosou(bytes)) FuzzFault(tally, seed, "a damaged prediction file made: " + name);
     } else if (name.starts_with("NK")) {
-      if (ReadKaimeFile(full).Failed()) Fault(tally, seed, "a damaged ticket file brought in: " + name);
+      if (ReadKaimeFile(full).Failed()) FuzzFault(tally, seed, "a damaged ticket file brought in: " + name);
     } else if (name.starts_with("MM")) {
       for (const std::string& line : sys::SplitLines(bytes))
-        if (!sys::IsPrintableSjis(line, true)) Fault(tally, seed, "a damaged memo brought in: " + name);
+        if (!sys::IsPrintableSjis(line, true)) FuzzFault(tally, seed, "a damaged memo brought in: " + name);
     }
   }
   // Every damaged file is listed, and counted taken or refused.
@@ -388,7 +335,7 @@ void MigrationRound(std::uint64_t seed, const fs::path& sandbox, Tally& tally) {
     } else if (holds(report.broughtIn) || holds(report.skipped)) {
       ++tally.taken;
     } else {
-      Fault(tally, seed, "not listed: " + name);
+      FuzzFault(tally, seed, "not listed: " + name);
     }
   }
 }
@@ -406,14 +353,18 @@ int Run(const std::vector<std::string>& readers, long rounds, std::uint64_t firs
     std::fprintf(stderr, "the program did not start\n");
     return 2;
   }
-  const std::string gameDir = GameDir, yosouDir = YosouDir;
+  const std::string gameDir = GameDir, yosouDir = YosouDir, jraDataDir = JraDataDir;
   int status = 0;
   for (const std::string& reader : readers) {
-    Tally tally;
+    FuzzTally tally;
     for (long round = 0; round < rounds; ++round) {
       const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(round);
       if (reader == "migration") {
         MigrationRound(seed, work / "sandbox", tally);
+      } else if (reader == "watch") {
+        WatchRound(seed, (work / "sandbox").string(), tally);
+      } else if (reader == "rank") {
+        RankRound(seed, (work / "sandbox").string(), tally);
       } else {
         GameDir = gameDir;
         GameRound(reader, seed, tally);
@@ -421,6 +372,7 @@ int Run(const std::vector<std::string>& readers, long rounds, std::uint64_t firs
     }
     GameDir = gameDir;
     YosouDir = yosouDir;
+    JraDataDir = jraDataDir;
     std::printf("%-9s %ld rounds: %ld damaged files taken, %ld refused, %ld left as they were; %zu faults\n",
                 reader.c_str(), rounds, tally.taken, tally.refused, tally.same, tally.faults.size());
     for (const std::string& fault : tally.faults) std::printf("  %s\n", fault.c_str());
@@ -437,11 +389,11 @@ int Run(const std::vector<std::string>& readers, long rounds, std::uint64_t firs
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s game|team|list|migration|all ROUNDS [SEED]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s game|team|list|migration|watch|rank|all ROUNDS [SEED]\n", argv[0]);
     return 2;
   }
   const std::string which = argv[1];
   std::vector<std::string> readers{which};
-  if (which == "all") readers = {"game", "team", "list", "migration"};
+  if (which == "all") readers = {"game", "team", "list", "migration", "watch", "rank"};
   return tavrin::Run(readers, std::atol(argv[2]), argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1);
 }
