@@ -55,10 +55,21 @@ class IoResult : public std::optional<T> {
   int error_ = 0;
 };
 
-// Two results are equal when they hold equal values or both hold none.
+// Two results are equal when they hold equal values or both hold none; so
+// are a result and an optional (without this, the optional's comparison
+// with a value would take the result for a value, and two empty ones would
+// differ).
 template <class T>
 bool operator==(const IoResult<T>& a, const IoResult<T>& b) {
   return static_cast<const std::optional<T>&>(a) == static_cast<const std::optional<T>&>(b);
+}
+template <class T>
+bool operator==(const IoResult<T>& a, const std::optional<T>& b) {
+  return static_cast<const std::optional<T>&>(a) == b;
+}
+template <class T>
+bool operator==(const std::optional<T>& a, const IoResult<T>& b) {
+  return b == a;
 }
 
 }  // namespace sys

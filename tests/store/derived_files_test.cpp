@@ -280,7 +280,7 @@ TEST_F(DerivedFilesTest, RetiredHorsesAreFlaggedInTheirRanking) {
     JraDataDir = dir.Path("JraData");
     if (c.before) WriteBytes(kRank, *c.before);
     ASSERT_TRUE(MarkRetiredHorse(c.horse));
-    EXPECT_EQ(std::optional<std::string>(sys::ReadWholeFile(PathOf(kRank))), c.after);
+    EXPECT_EQ(sys::ReadWholeFile(PathOf(kRank)), c.after);
   }
 }
 

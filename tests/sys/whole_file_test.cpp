@@ -7,6 +7,7 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <thread>
 #include <string>
 #include <string_view>
@@ -36,6 +37,19 @@ class WholeFileTest : public ::testing::Test {
 
   test::TempDir dir_;
 };
+
+// A read compares with an optional as the optional it is: two without a
+// value are equal whatever error the read carries.
+TEST(IoResultTest, AReadComparesWithAnOptionalByItsValue) {
+  const IoResult<std::string> none = IoResult<std::string>::Failed(ENOENT);
+  const IoResult<std::string> bytes(std::string("abc"));
+  EXPECT_TRUE(none == std::optional<std::string>());
+  EXPECT_TRUE(std::optional<std::string>() == none);
+  EXPECT_FALSE(none == std::optional<std::string>("abc"));
+  EXPECT_TRUE(bytes == std::optional<std::string>("abc"));
+  EXPECT_FALSE(bytes == std::optional<std::string>());
+  EXPECT_FALSE(std::optional<std::string>("abd") == bytes);
+}
 
 TEST_F(WholeFileTest, RoundTripsBytes) {
   std::string bytes;
