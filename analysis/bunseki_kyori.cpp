@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "prediction/bunseki_items.h"
+#include "analysis/bunseki_items.h"
 #include "core/program_tables.h"
 
 namespace tavrin {

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "prediction/bunseki_jouken.h"
+#include "analysis/bunseki_jouken.h"
 
 namespace tavrin {
 

@@ -1,4 +1,5 @@
-// Puts the analysis tab's state back to its start.
+// Puts the analysis engine's program-wide variables back to their start:
+// the panel's conditions and the loaded race days.
 #pragma once
 
 namespace tavrin {

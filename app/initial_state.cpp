@@ -2,19 +2,19 @@
 
 #include <string>
 
-#include "analysis/bunseki_tab.h"
-#include "betting/balance_tab.h"
+#include "analysis/windows/bunseki_tab.h"
+#include "betting/windows/balance_tab.h"
 #include "core/main_form.h"
 #include "core/program_tables.h"
 #include "core/settei_tab.h"
 #include "games/game_state.h"
-#include "games/game_tab.h"
-#include "home/day_prediction_tab.h"
-#include "home/home_tab.h"
-#include "home/leading_pages.h"
-#include "home/leading_tabs.h"
-#include "home/seiseki_tab.h"
-#include "home/uma_tab.h"
+#include "games/windows/game_tab.h"
+#include "home/windows/day_prediction_tab.h"
+#include "home/windows/home_tab.h"
+#include "home/windows/leading_pages.h"
+#include "home/windows/leading_tabs.h"
+#include "home/windows/seiseki_tab.h"
+#include "home/windows/uma_tab.h"
 #include "prediction/selected_setting.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
@@ -30,7 +30,7 @@
 #include "racecard_view/yosou_page.h"
 #include "settings_editor/settings_editor.h"
 #include "settings_editor/settings_editor_tab.h"
-#include "views/ay_kenkyu_form.h"
+#include "views/windows/ay_kenkyu_form.h"
 
 namespace tavrin {
 

@@ -7,7 +7,7 @@
 
 
 #include "app/links.h"
-#include "betting/kaime_form.h"
+#include "betting/windows/kaime_form.h"
 #include "core/dt_message_form.h"
 #include "core/dummy_form.h"
 #include "core/help_forms.h"
@@ -20,13 +20,13 @@
 #include "core/wait_form.h"
 #include "core/web_form.h"
 #include "core/window_placement.h"
-#include "explorers/banushi_form.h"
-#include "explorers/chou2_form.h"
-#include "explorers/chou_form.h"
-#include "explorers/kettou_form.h"
-#include "explorers/kishu2_form.h"
-#include "explorers/kishu_form.h"
-#include "explorers/shuboba_form.h"
+#include "explorers/windows/banushi_form.h"
+#include "explorers/windows/chou2_form.h"
+#include "explorers/windows/chou_form.h"
+#include "explorers/windows/kettou_form.h"
+#include "explorers/windows/kishu2_form.h"
+#include "explorers/windows/kishu_form.h"
+#include "explorers/windows/shuboba_form.h"
 #include "racecard_view/jikkyou_form.h"
 #include "racecard_view/race_select_form.h"
 #include "store/windows/jv_download_form.h"
@@ -35,9 +35,9 @@
 #include "sys/instance.h"
 #include "sys/text.h"
 #include "ui/application.h"
-#include "views/seiseki_form.h"
-#include "views/uma2_form.h"
-#include "views/uma_form.h"
+#include "views/windows/seiseki_form.h"
+#include "views/windows/uma2_form.h"
+#include "views/windows/uma_form.h"
 
 namespace tavrin {
 

@@ -3,11 +3,15 @@
 #include "analysis/subsystem_reset.h"
 #include "app/links.h"
 #include "betting/subsystem_reset.h"
+#include "betting/windows/subsystem_reset.h"
 #include "core/subsystem_reset.h"
 #include "exchange/subsystem_reset.h"
-#include "explorers/subsystem_reset.h"
+#include "exchange/windows/subsystem_reset.h"
+#include "explorers/windows/subsystem_reset.h"
 #include "games/subsystem_reset.h"
+#include "games/windows/subsystem_reset.h"
 #include "home/subsystem_reset.h"
+#include "home/windows/subsystem_reset.h"
 #include "prediction/subsystem_reset.h"
 #include "prediction/windows/subsystem_reset.h"
 #include "racecard/subsystem_reset.h"
@@ -17,6 +21,7 @@
 #include "store/subsystem_reset.h"
 #include "store/windows/subsystem_reset.h"
 #include "views/subsystem_reset.h"
+#include "views/windows/subsystem_reset.h"
 
 namespace tavrin {
 
@@ -33,11 +38,16 @@ void ResetProgramState() {
   ResetSettingsEditorSubsystem();
   ResetBettingSubsystem();
   ResetViewsSubsystem();
-  ResetExplorersSubsystem();
   ResetAnalysisSubsystem();
   ResetHomeSubsystem();
   ResetGamesSubsystem();
   ResetExchangeSubsystem();
+  ResetBettingWindows();
+  ResetViewsWindows();
+  ResetExplorersWindows();
+  ResetHomeWindows();
+  ResetGamesWindows();
+  ResetExchangeWindows();
 }
 
 }  // namespace tavrin

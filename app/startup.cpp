@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "analysis/analysis_tab.h"
+#include "analysis/windows/analysis_tab.h"
 #include "app/initial_state.h"
 #include "betting/ipat_account.h"
 #include "core/data_service.h"
@@ -23,8 +23,8 @@
 #include "core/web_pages.h"
 #include "core/welcome_form.h"
 #include "core/window_placement.h"
-#include "home/leading_pages.h"
-#include "home/rireki_box.h"
+#include "home/windows/leading_pages.h"
+#include "home/windows/rireki_box.h"
 #include "prediction/race_prediction.h"
 #include "racecard/race_card_services.h"
 #include "racecard_view/card_header.h"
@@ -37,9 +37,9 @@
 #include "sys/fs.h"
 #include "ui/application.h"
 #include "ui/message_box.h"
-#include "views/seiseki_form.h"
-#include "views/seiseki_memo.h"
-#include "views/uma_form.h"
+#include "views/windows/seiseki_form.h"
+#include "views/windows/seiseki_memo.h"
+#include "views/windows/uma_form.h"
 
 namespace tavrin {
 

@@ -17,7 +17,7 @@
 #include "bench/import_harness.h"
 #include "core/folders.h"
 #include "core/wait_form.h"
-#include "home/day_prediction_run.h"
+#include "home/windows/day_prediction_run.h"
 #include "prediction/day_table.h"
 #include "prediction/index_day_files.h"
 #include "prediction/race_prediction.h"

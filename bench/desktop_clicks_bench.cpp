@@ -39,10 +39,10 @@
 
 #include "bench/desktop_harness.h"
 #include "bench/import_harness.h"
-#include "betting/win5_form.h"
+#include "betting/windows/win5_form.h"
 #include "core/message_forms.h"
 #include "core/main_form.h"
-#include "explorers/shuboba_form.h"
+#include "explorers/windows/shuboba_form.h"
 #include "prediction/day_table.h"
 #include "racecard_view/jikkyou_form.h"
 #include "sys/bytes_read.h"
@@ -50,7 +50,7 @@
 #include "ui/grid.h"
 #include "ui/lists.h"
 #include "ui/pages.h"
-#include "views/uma_form.h"
+#include "views/windows/uma_form.h"
 
 namespace tavrin::bench {
 namespace {

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "bench/index_harness.h"
-#include "explorers/kishu2_rides.h"
+#include "explorers/windows/kishu2_rides.h"
 #include "explorers/results_stats.h"
 #include "store/race_index_entries.h"
 

@@ -14,9 +14,9 @@
 
 #include "bench/import_harness.h"
 #include "core/folders.h"
-#include "exchange/migration_files.h"
-#include "exchange/migration_plan.h"
-#include "games/entry.h"
+#include "exchange/windows/migration_files.h"
+#include "exchange/windows/migration_plan.h"
+#include "games/windows/entry.h"
 #include "games/game_file_checks.h"
 #include "games/team_record.h"
 #include "sys/fs.h"

@@ -36,7 +36,7 @@
 #include "core/settings.h"
 #include "exchange/old_jravan_commands_logic.h"
 #include "exchange/old_jravan_day.h"
-#include "exchange/old_jravan_days.h"
+#include "exchange/windows/old_jravan_days.h"
 #include "exchange/old_jravan_masshou.h"
 #include "exchange/old_jravan_overwrite.h"
 #include "exchange/old_jravan_run_files.h"

@@ -13,7 +13,7 @@
 
 #include "bench/index_harness.h"
 #include "explorers/results_stats.h"
-#include "explorers/shuboba_rows.h"
+#include "explorers/windows/shuboba_rows.h"
 #include "explorers/shuboba_stats.h"
 
 namespace tavrin::bench {

@@ -17,8 +17,8 @@
 #include "store/record_layouts.h"
 #include "store/store_layout.h"
 #include "sys/whole_file.h"
-#include "views/seiseki_form.h"
-#include "views/seiseki_loader.h"
+#include "views/windows/seiseki_form.h"
+#include "views/windows/seiseki_loader.h"
 #include "views/seiseki_state.h"
 
 namespace tavrin::bench {

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "bench/index_harness.h"
-#include "explorers/chou2_rows.h"
+#include "explorers/windows/chou2_rows.h"
 #include "explorers/chou2_stats.h"
 #include "racecard/day_file_cache.h"
 #include "store/race_index_entries.h"

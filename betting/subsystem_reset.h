@@ -1,5 +1,5 @@
-// Puts the betting windows' state back to its start: the ticket and split
-// windows, the ticket source, the balance, WIN5.
+// Puts the betting engine's program-wide variables back to their start:
+// the WIN5 selection and rows.
 #pragma once
 
 namespace tavrin {

@@ -3,7 +3,7 @@
 // marker of the last day handled by "今週のデータを生成" (OJLastDate /
 // OJLastKind of the settings), the refusals and questions, and when the
 // result list is shown. The window answers through OldJravanCommandHost
-// (exchange/old_jravan_commands.cpp); tests answer with a table.
+// (exchange/windows/old_jravan_commands.cpp); tests answer with a table.
 #pragma once
 
 #include <array>

@@ -1,4 +1,5 @@
-// Puts the exchange windows' state back to their start.
+// Puts the exchange engine's program-wide variables back to their start:
+// the old-format export's run.
 #pragma once
 
 namespace tavrin {

@@ -1,4 +1,5 @@
-// Puts the game's state back to its start.
+// Puts the games engine's program-wide variables back to their start:
+// the open game and its day results.
 #pragma once
 
 namespace tavrin {

@@ -1,4 +1,5 @@
-// Puts the browse tabs' state back to its start.
+// Puts the home engine's program-wide variables back to their start:
+// the horse ranking.
 #pragma once
 
 namespace tavrin {

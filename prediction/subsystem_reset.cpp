@@ -1,6 +1,5 @@
 #include "prediction/subsystem_reset.h"
 
-#include "prediction/bunseki_store.h"
 #include "prediction/day_table.h"
 #include "prediction/index_day_files.h"
 #include "prediction/index_state.h"
@@ -44,7 +43,6 @@ void ResetPredictionSubsystem() {
   ResetIndexDayFiles();
   ResetReferenceRates();
   ResetIndexTableState();
-  ClearBunsekiStore();
   ResetStandardTimeTables();
 }
 

@@ -1,6 +1,6 @@
 // The recent race cards: the history file Rireki.dat of the race days last
 // opened, newest first, and the items of the home tab's box that offers them
-// again (home/rireki_box.h).
+// again (home/windows/rireki_box.h).
 //
 // A line: the card kind ("1" regular day, "3" special-registration week),
 // "1"/"0" for the previous-day mark, the date yyyymmdd, the venue (one digit)

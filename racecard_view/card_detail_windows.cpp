@@ -6,14 +6,14 @@
 #include "core/main_form.h"
 #include "core/message_windows.h"
 #include "core/shared_files.h"
-#include "explorers/entry.h"
+#include "explorers/windows/entry.h"
 #include "racecard/race_card_state.h"
 #include "racecard_view/card_hover.h"
 #include "racecard_view/card_hover_state.h"
 #include "racecard_view/gosou_page.h"
 #include "racecard_view/past_race_marking.h"
 #include "racecard_view/yosou_page.h"
-#include "views/entry.h"
+#include "views/windows/entry.h"
 
 namespace tavrin {
 namespace {

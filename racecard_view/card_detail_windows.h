@@ -6,7 +6,7 @@
 // afterwards.
 #pragma once
 
-#include "views/entry.h"
+#include "views/windows/entry.h"
 
 namespace tavrin {
 

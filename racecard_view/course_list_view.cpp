@@ -16,7 +16,7 @@
 #include "racecard_view/course_page.h"
 #include "racecard_view/page_cells.h"
 #include "ui/pictures.h"
-#include "views/entry.h"
+#include "views/windows/entry.h"
 
 namespace tavrin {
 namespace {

@@ -14,7 +14,7 @@
 #include "racecard_view/jikkyou_panel.h"
 #include "store/windows/entry.h"
 #include "ui/application.h"
-#include "views/entry.h"
+#include "views/windows/entry.h"
 
 namespace tavrin {
 namespace {

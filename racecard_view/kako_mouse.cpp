@@ -9,7 +9,7 @@
 #include "racecard/kako_trend.h"
 #include "racecard_view/card_hover_state.h"
 #include "racecard_view/kako_page.h"
-#include "views/entry.h"
+#include "views/windows/entry.h"
 
 namespace tavrin {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "betting/entry.h"
+#include "betting/windows/entry.h"
 #include "core/dates.h"
 #include "core/hour_glass.h"
 #include "core/main_form.h"

@@ -6,7 +6,7 @@
 #include "core/run_state.h"
 #include "core/shared_files.h"
 #include "core/text_routines.h"
-#include "explorers/entry.h"
+#include "explorers/windows/entry.h"
 #include "racecard/race_card_state.h"
 #include "racecard_view/card_detail_windows.h"
 #include "racecard_view/pace_page.h"

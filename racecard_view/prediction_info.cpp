@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "betting/entry.h"
+#include "betting/windows/entry.h"
 #include "core/links.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
 #include "core/shared_files.h"
 #include "core/run_state.h"
 #include "core/text_routines.h"
-#include "home/entry.h"
+#include "home/windows/entry.h"
 #include "prediction/compute_dispatch.h"
 #include "prediction/mark_state.h"
 #include "prediction/prediction_file_state.h"

@@ -18,7 +18,7 @@
 #include "store/layouts_race.h"
 #include "store/record.h"
 #include "store/windows/entry.h"
-#include "views/entry.h"
+#include "views/windows/entry.h"
 
 namespace tavrin {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "betting/entry.h"
+#include "betting/windows/entry.h"
 #include "core/links.h"
 #include "core/main_form.h"
 #include "prediction/kaime_file.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "betting/entry.h"
+#include "betting/windows/entry.h"
 #include "core/links.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"

@@ -15,7 +15,7 @@
 #include "racecard/taisen_tables.h"
 #include "racecard_view/card_detail_windows.h"
 #include "sys/text.h"
-#include "views/entry.h"
+#include "views/windows/entry.h"
 
 namespace tavrin {
 namespace {

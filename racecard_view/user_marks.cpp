@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "betting/entry.h"
+#include "betting/windows/entry.h"
 #include "core/links.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
@@ -11,7 +11,7 @@
 #include "core/settings.h"
 #include "core/shared_files.h"
 #include "core/window_placement.h"
-#include "home/entry.h"
+#include "home/windows/entry.h"
 #include "prediction/day_table.h"
 #include "prediction/prediction_file_state.h"
 #include "prediction/race_prediction.h"

@@ -4,14 +4,14 @@
 #include <string>
 #include <vector>
 
-#include "betting/entry.h"
+#include "betting/windows/entry.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
 #include "core/run_state.h"
 #include "core/settings.h"
 #include "core/shared_files.h"
 #include "core/text_routines.h"
-#include "exchange/entry.h"
+#include "exchange/windows/entry.h"
 #include "prediction/mark_state.h"
 #include "prediction/prediction_state.h"
 #include "prediction/race_confidence.h"

@@ -7,16 +7,19 @@
 #
 # The order, low to high (a part includes its own files and lower parts):
 #   0 sys   1 ui (then its desktop host, ui/qt)   2 core   3 store   4 racecard   5 prediction
+#   5.5 the engines of the other subsystems: betting views explorers analysis
+#       games (apart: none includes another), then 5.7 home exchange (they
+#       gather the others' figures)
 #   6 the window parts of the engine folders: store/windows, racecard/windows,
 #     prediction/windows
-#   7 the window folders: racecard_view settings_editor betting views explorers
-#     analysis home games exchange
+#   7 the window parts of the other subsystems (FOLDER/windows) and the window
+#     folders racecard_view settings_editor
 #   8 app
-# The build keeps the libraries apart (core, the engine 3-5, the windows 6-7);
+# The build keeps the libraries apart (core, the engine 3-5.7, the windows 6-7);
 # this check keeps what the build cannot see:
 # - A program include is written "folder/file.h" from the top of the tree:
 #   never in angle brackets, never with "../" or a path from its own folder.
-# - The engine folders (3-5, outside their windows/) include from ui/ and
+# - The engine folders (3-5.7, outside their windows/) include from ui/ and
 #   core/ only the headers that tools/engine_includes.txt names.
 # - A window part (6 and 7) reaches a window part of its own rank or higher
 #   only through that part's entry header (PART/entry.h), which includes
@@ -26,8 +29,8 @@ set -uo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root" || exit 2
 
-folders="sys ui core store racecard prediction racecard_view settings_editor betting views
-         explorers analysis home games exchange app"
+folders="sys ui core store racecard prediction betting views explorers analysis games home
+         exchange racecard_view settings_editor app"
 existing=()
 for f in $folders; do [ -d "$f" ] && existing+=("$f"); done
 allowList=tools/engine_includes.txt
@@ -41,7 +44,7 @@ allowList=tools/engine_includes.txt
 } |
 awk -v allowList="$allowList" '
 function part(path) {
-  if (path ~ /^(store|racecard|prediction)\/windows\//) { sub(/\/windows\/.*/, "/windows", path); return path }
+  if (path ~ /^[a-z_]+\/windows\//) { sub(/\/windows\/.*/, "/windows", path); return path }
   if (path ~ /^ui\/qt\//) return "ui/qt"
   sub(/\/.*/, "", path)
   return path
@@ -55,8 +58,10 @@ function rank(p) {
   if (p == "store") return 30
   if (p == "racecard") return 40
   if (p == "prediction") return 50
-  if (p ~ /\/windows$/) return 60
-  if (p ~ /^(racecard_view|settings_editor|betting|views|explorers|analysis|home|games|exchange)$/) return 70
+  if (p ~ /^(betting|views|explorers|analysis|games)$/) return 55
+  if (p ~ /^(home|exchange)$/) return 57
+  if (p ~ /^(store|racecard|prediction)\/windows$/) return 60
+  if (p ~ /\/windows$/ || p ~ /^(racecard_view|settings_editor)$/) return 70
   if (p == "app") return 80
   return -1
 }
@@ -87,7 +92,7 @@ BEGIN {
   else if (tp == "ui/qt" && sp != "ui/qt" && sp != "app") why = "only app includes the desktop host"
   else if (sp == tp) why = ""
   else if (tr < sr) {
-    if (sr >= 30 && sr <= 50 && (tr == 10 || tr == 20) && !(target in open))
+    if (sr >= 30 && sr <= 57 && (tr == 10 || tr == 20) && !(target in open))
       why = "engine code includes from ui and core only what " allowList " names"
   } else if (sr >= 60 && tr >= 60 && tr <= 70) {
     if (target != tp "/entry.h") why = sp " reaches " tp " through " tp "/entry.h only"

@@ -1,5 +1,5 @@
-// Puts the result and horse windows' state back to its start: the windows,
-// their histories, the research windows.
+// Puts the views engine's program-wide variables back to their start:
+// the result window's loaded race.
 #pragma once
 
 namespace tavrin {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/links.h"
-#include "home/entry.h"
+#include "home/windows/entry.h"
 #include "prediction/card_prediction.h"
 #include "racecard/card_building.h"
 #include "racecard/card_files_snapshot.h"

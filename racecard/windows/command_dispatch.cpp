@@ -14,7 +14,7 @@
 #include "core/settings.h"
 #include "core/sub_windows.h"
 #include "core/web_pages.h"
-#include "exchange/entry.h"
+#include "exchange/windows/entry.h"
 #include "racecard/card_building.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"

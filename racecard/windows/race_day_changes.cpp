@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "betting/entry.h"
+#include "betting/windows/entry.h"
 #include "core/links.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"

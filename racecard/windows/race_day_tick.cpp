@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "betting/entry.h"
+#include "betting/windows/entry.h"
 #include "core/links.h"
 #include "core/main_form.h"
 #include "racecard/race_day_tick.h"

@@ -14,7 +14,7 @@
 #include "core/settings.h"
 #include "core/shared_files.h"
 #include "core/web_pages.h"
-#include "home/entry.h"
+#include "home/windows/entry.h"
 #include "racecard/windows/entry.h"
 #include "store/day_needs.h"
 #include "store/download_request.h"

@@ -15,7 +15,7 @@
 #include "core/settings_file.h"
 #include "core/shared_files.h"
 #include "core/wait_form.h"
-#include "home/entry.h"
+#include "home/windows/entry.h"
 #include "racecard_view/entry.h"
 #include "store/download_request.h"
 #include "store/setup_plan.h"

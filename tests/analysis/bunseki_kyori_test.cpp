@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "prediction/bunseki_items.h"
+#include "analysis/bunseki_items.h"
 #include "core/program_tables.h"
 #include "sys/text.h"
 

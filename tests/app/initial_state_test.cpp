@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "betting/balance_tab.h"
+#include "betting/windows/balance_tab.h"
 #include "core/main_form.h"
 #include "core/settings.h"
 #include "core/settings_file.h"

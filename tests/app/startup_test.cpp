@@ -24,7 +24,7 @@
 #include "core/window_placement.h"
 #include "core/web_pages.h"
 #include "core/welcome_form.h"
-#include "explorers/banushi_form.h"
+#include "explorers/windows/banushi_form.h"
 #include "racecard_view/jikkyou_form.h"
 #include "store/import_state_machine.h"
 #include "store/layouts_race.h"
@@ -38,7 +38,7 @@
 #include "tests/store/import_feed.h"
 #include "ui/headless/headless_host.h"
 #include "ui/message_box.h"
-#include "views/uma_form.h"
+#include "views/windows/uma_form.h"
 
 using tavrin::MainForm;
 

@@ -6,15 +6,15 @@
 #include "core/run_state.h"
 #include "core/settings.h"
 #include "core/sub_windows.h"
-#include "explorers/banushi_form.h"
-#include "explorers/chou2_form.h"
-#include "explorers/chou_form.h"
-#include "explorers/kishu2_form.h"
-#include "explorers/kishu_form.h"
+#include "explorers/windows/banushi_form.h"
+#include "explorers/windows/chou2_form.h"
+#include "explorers/windows/chou_form.h"
+#include "explorers/windows/kishu2_form.h"
+#include "explorers/windows/kishu_form.h"
 #include "tests/app/program_fixture.h"
-#include "views/seiseki_form.h"
-#include "views/uma2_form.h"
-#include "views/uma_form.h"
+#include "views/windows/seiseki_form.h"
+#include "views/windows/uma2_form.h"
+#include "views/windows/uma_form.h"
 
 using namespace tavrin;
 

@@ -32,11 +32,11 @@ make_file sys/text.h '#pragma once'
 make_file core/dates.h '#pragma once' '#include "sys/text.h"' '#include <string>' '#include <sys/stat.h>'
 make_file store/record.h '#pragma once' '#include "core/dates.h"' '#include "ui/graphics.h"'
 make_file racecard/windows/picker.cpp '#include "racecard/windows/picker.h"' '#include "store/record.h"' \
-  '#include "views/entry.h"'
-make_file views/entry.h '#pragma once' '#include "core/links.h"' '#include "ui/form.h"'
-make_file views/uma_form.cpp '#include "views/entry.h"' '#include "racecard_view/entry.h"' \
+  '#include "views/windows/entry.h"'
+make_file views/windows/entry.h '#pragma once' '#include "core/links.h"' '#include "ui/form.h"'
+make_file views/windows/uma_form.cpp '#include "views/windows/entry.h"' '#include "racecard_view/entry.h"' \
   '#include "racecard/windows/picker.h"' '#include "prediction/marks.h"'
-make_file app/main.cpp '#include "ui/qt/qt_host.h"' '#include "views/uma_form.h"'
+make_file app/main.cpp '#include "ui/qt/qt_host.h"' '#include "views/windows/uma_form.h"'
 if ! "$check" "$work/tree" >"$work/out"; then
   echo "FAIL: a tree in order was refused:"
   cat "$work/out"
@@ -47,8 +47,9 @@ fi
 make_file store/update.cpp '#include "store/record.h"' '' '#include "racecard/race_day.h"'
 make_file racecard/card.cpp '#include "core/main_form.h"'
 make_file prediction/marks.cpp '#include "ui/controls.h"' '#include "racecard/windows/picker.h"'
-make_file views/seiseki.cpp '#include "explorers/kishu_form.h"'
-make_file home/entry.h '#pragma once' '#include "racecard/race_day.h"'
+make_file views/windows/seiseki.cpp '#include "explorers/windows/kishu_form.h"'
+make_file betting/balance.cpp '#include "views/career.h"' '#include "home/ranking.h"' '#include "core/main_form.h"'
+make_file home/windows/entry.h '#pragma once' '#include "racecard/race_day.h"'
 make_file core/settings.cpp '#include "ui/qt/qt_host.h"'
 make_file racecard_view/tab.cpp '#include "app/links.h"'
 make_file store/stamps.cpp '#include "core/settings_form.h"' '#include <core/dates.h>' '#include <sys/text.h>'
@@ -62,8 +63,11 @@ expect_fault store/update.cpp:3 "store includes the higher racecard"
 expect_fault racecard/card.cpp:1 "engine code includes from ui and core only what"
 expect_fault prediction/marks.cpp:1 "engine code includes from ui and core only what"
 expect_fault prediction/marks.cpp:2 "prediction includes the higher racecard/windows"
-expect_fault views/seiseki.cpp:1 "views reaches explorers through explorers/entry.h only"
-expect_fault home/entry.h:2 "an entry header includes nothing above core"
+expect_fault views/windows/seiseki.cpp:1 "views/windows reaches explorers/windows through explorers/windows/entry.h only"
+expect_fault betting/balance.cpp:1 "betting includes the higher views"
+expect_fault betting/balance.cpp:2 "betting includes the higher home"
+expect_fault betting/balance.cpp:3 "engine code includes from ui and core only what"
+expect_fault home/windows/entry.h:2 "an entry header includes nothing above core"
 expect_fault core/settings.cpp:1 "only app includes the desktop host"
 expect_fault racecard_view/tab.cpp:1 "racecard_view includes the higher app"
 expect_fault store/stamps.cpp:1 "engine code includes from ui and core only what"
@@ -71,7 +75,7 @@ expect_fault store/stamps.cpp:2 "a program include is written in quotes"
 expect_fault store/stamps.cpp:3 "a program include is written in quotes"
 expect_fault store/update2.cpp:1 "names its file from the top, not from its own folder"
 expect_fault store/update2.cpp:2 "names its file from the top, without ../"
-if [ "$(grep -c '^[a-z_/0-9]*\.\(h\|cpp\):[0-9]*: ' "$work/out")" -ne 13 ]; then
+if [ "$(grep -c '^[a-z_/0-9]*\.\(h\|cpp\):[0-9]*: ' "$work/out")" -ne 16 ]; then
   echo "FAIL: the check named other faults too:"
   cat "$work/out"
   failed=1

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/main_form.h"
-#include "explorers/kettou_form.h"
-#include "explorers/kishu_form.h"
-#include "explorers/person_windows.h"
+#include "explorers/windows/kettou_form.h"
+#include "explorers/windows/kishu_form.h"
+#include "explorers/windows/person_windows.h"
 #include "racecard_view/card_hover_state.h"
 #include "racecard_view/card_mouse.h"
 #include "racecard_view/gosou_page.h"
@@ -21,10 +21,10 @@
 #include "tests/explorers/jockey_records.h"
 #include "tests/explorers/trainer_records.h"
 #include "tests/racecard_view/card_page_fixture.h"
-#include "views/seiseki_form.h"
-#include "views/uma2_form.h"
-#include "views/uma_form.h"
-#include "views/window_histories.h"
+#include "views/windows/seiseki_form.h"
+#include "views/windows/uma2_form.h"
+#include "views/windows/uma_form.h"
+#include "views/windows/window_histories.h"
 
 namespace tavrin {
 namespace {

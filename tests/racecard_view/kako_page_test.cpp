@@ -11,7 +11,7 @@
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
-#include "views/entry.h"
+#include "views/windows/entry.h"
 #include "tests/racecard_view/card_page_fixture.h"
 
 namespace tavrin {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "betting/entry.h"
+#include "betting/windows/entry.h"
 #include "core/dates.h"
 #include "core/main_form.h"
 #include "core/run_state.h"
@@ -23,7 +23,7 @@
 #include "racecard_view/race_card_header.h"
 #include "store/kol_layouts.h"
 #include "store/windows/entry.h"
-#include "views/entry.h"
+#include "views/windows/entry.h"
 #include "tests/app/program_fixture.h"
 
 namespace tavrin {

@@ -10,7 +10,7 @@
 
 #include "core/main_form.h"
 #include "core/run_state.h"
-#include "explorers/person_windows.h"
+#include "explorers/windows/person_windows.h"
 #include "prediction/index_table_state.h"
 #include "prediction/pace_scenario.h"
 #include "prediction/prediction_state.h"

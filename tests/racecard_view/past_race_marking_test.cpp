@@ -9,8 +9,8 @@
 #include "racecard_view/card_hover_state.h"
 #include "racecard_view/card_mouse.h"
 #include "tests/racecard_view/card_page_fixture.h"
-#include "views/seiseki_form.h"
-#include "views/window_histories.h"
+#include "views/windows/seiseki_form.h"
+#include "views/windows/window_histories.h"
 
 namespace tavrin {
 namespace {

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "betting/entry.h"
-#include "betting/kaime_form.h"
+#include "betting/windows/entry.h"
+#include "betting/windows/kaime_form.h"
 #include "core/data_service.h"
 #include "core/main_form.h"
 #include "core/run_state.h"
@@ -32,9 +32,9 @@
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
 #include "tests/store/import_feed.h"
-#include "views/entry.h"
-#include "views/seiseki_form.h"
-#include "views/window_histories.h"
+#include "views/windows/entry.h"
+#include "views/windows/seiseki_form.h"
+#include "views/windows/window_histories.h"
 
 namespace tavrin {
 namespace {

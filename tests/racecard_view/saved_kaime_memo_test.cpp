@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "betting/entry.h"
+#include "betting/windows/entry.h"
 #include "core/main_form.h"
 #include "core/run_state.h"
 #include "prediction/kaime_file.h"

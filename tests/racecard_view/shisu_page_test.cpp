@@ -24,8 +24,8 @@
 #include "racecard_view/shisu_templates.h"
 #include "racecard_view/shisu_texts.h"
 #include "tests/racecard_view/card_page_fixture.h"
-#include "explorers/entry.h"
-#include "views/entry.h"
+#include "explorers/windows/entry.h"
+#include "views/windows/entry.h"
 
 namespace tavrin {
 namespace {

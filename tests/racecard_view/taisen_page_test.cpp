@@ -14,7 +14,7 @@
 #include "store/record_layouts.h"
 #include "store/record_writer.h"
 #include "tests/racecard_view/card_page_fixture.h"
-#include "views/entry.h"
+#include "views/windows/entry.h"
 
 namespace tavrin {
 namespace {

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "betting/entry.h"
+#include "betting/windows/entry.h"
 #include "core/main_form.h"
 #include "core/program_tables.h"
 #include "core/run_state.h"
 #include "core/settings.h"
 #include "core/watch_lists.h"
-#include "exchange/entry.h"
+#include "exchange/windows/entry.h"
 #include "prediction/index_table_state.h"
 #include "prediction/mark_state.h"
 #include "prediction/prediction_state.h"

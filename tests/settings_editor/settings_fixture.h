@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/main_form.h"
-#include "home/day_prediction_tab.h"
+#include "home/windows/day_prediction_tab.h"
 #include "prediction/setting_file.h"
 #include "prediction/setting_index.h"
 #include "prediction/standard_setting.h"

@@ -14,7 +14,7 @@
 #include "core/main_form.h"
 #include "core/run_state.h"
 #include "core/settings.h"
-#include "exchange/entry.h"
+#include "exchange/windows/entry.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
 #include "racecard_view/entry.h"

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "betting/entry.h"
+#include "betting/windows/entry.h"
 #include "core/data_service.h"
 #include "core/folders.h"
 #include "core/main_form.h"

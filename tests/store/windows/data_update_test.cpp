@@ -18,7 +18,7 @@
 #include "core/message_windows.h"
 #include "core/program_clock.h"
 #include "core/settings.h"
-#include "exchange/old_jravan_form.h"
+#include "exchange/windows/old_jravan_form.h"
 #include "racecard/windows/shutsuba_form.h"
 #include "store/download_request.h"
 #include "store/import_messages.h"

@@ -21,7 +21,7 @@
 #include "core/settei_tab.h"
 #include "core/settings.h"
 #include "core/settings_file.h"
-#include "home/uma_tab.h"
+#include "home/windows/uma_tab.h"
 #include "store/download_request.h"
 #include "store/import_state_machine.h"
 #include "store/layouts_race.h"

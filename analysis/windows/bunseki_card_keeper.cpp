@@ -1,0 +1,59 @@
+#include "analysis/windows/bunseki_card_keeper.h"
+
+#include "core/settings.h"
+#include "core/wait.h"
+#include "prediction/day_race_prediction.h"
+#include "prediction/race_prediction.h"
+#include "racecard/card_building.h"
+#include "racecard/race_card_state.h"
+#include "racecard/race_day_state.h"
+#include "racecard/windows/race_day_loading.h"
+
+namespace tavrin {
+
+BunsekiCardKeeper::BunsekiCardKeeper(std::int32_t setting)
+    : setting_(setting),
+      day_(CardHiduke),
+      kind_(CardKind),
+      zenjitsu_(CardZenjitsu),
+      venue_(SelKeibajou),
+      race_(SelRace),
+      selectedSetting_(YosouSetteiNo) {}
+
+BunsekiCardKeeper::~BunsekiCardKeeper() {
+  try {
+    Restore();
+  } catch (...) {
+    // A card that cannot be rebuilt stays as the store gives it; the run's
+    // own failure is what the user is told.
+  }
+}
+
+void BunsekiCardKeeper::PredictDay(const std::string& date) {
+  loaded_ = true;
+  WaitScope wait(date.substr(4, 2) + "/" + date.substr(6, 2) + "のレースを予想中です");
+  YosouSetteiNo = setting_;
+  PredictStoredDay(date);
+}
+
+void BunsekiCardKeeper::Restore() {
+  if (restored_) return;
+  restored_ = true;
+  YosouSetteiNo = selectedSetting_;
+  if (!loaded_) return;
+  CardHiduke = day_;
+  CardKind = kind_;
+  CardZenjitsu = zenjitsu_;
+  SelKeibajou = venue_;
+  SelRace = race_;
+  IchinichiShown = IchinichiZumi = false;
+  if (kind_ == kCardNone || day_.empty()) {
+    ResetRaceDayState();
+    ClearOpenRace();
+    return;
+  }
+  WaitPump();
+  LoadWeekRaces(kCardForDisplay, false);
+}
+
+}  // namespace tavrin

@@ -1,0 +1,27 @@
+// The custom range of a carried-weight, body-weight or win-odds pair: asked
+// through the range dialog when one of the pair's combos lands on its last
+// item, and shown on that item.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "analysis/windows/bunseki_panel.h"
+#include "analysis/windows/bunseki_panel_events.h"
+
+namespace tavrin {
+
+// A bound as the range dialog's edit holds it, in tenths: the decimal
+// number at the start of text (point as decimal sign) times ten, rounded
+// half up and truncated toward zero; 0 for an empty or non-numeric text.
+std::int32_t BunsekiBoundTenths(const std::string& text);
+
+// Opens the range dialog of pair under its lower combo. On "決定" the
+// panel's low and high bounds take the entered values (a bound below 1,
+// zero or negative, is none: 0); a side with a bound
+// shows it on its last item (the typed text and the unit, pink), a side
+// without one shows "全て" (white); BSelectSkip is set. Closed: both combos
+// show "全て" (white) and the bounds stay as they were.
+void AskBunsekiRange(TBunsekiPanel& p, BRangePair pair);
+
+}  // namespace tavrin

@@ -1,0 +1,228 @@
+#include "games/windows/game_page.h"
+
+#include <string>
+#include <vector>
+
+#include "core/folders.h"
+#include "core/main_form.h"
+#include "core/message_windows.h"
+#include "core/run_state.h"
+#include "core/shared_files.h"
+#include "core/text_routines.h"
+#include "explorers/windows/entry.h"
+#include "games/game_files.h"
+#include "games/game_state.h"
+#include "games/windows/game_tab.h"
+#include "games/stallion_number.h"
+#include "home/windows/entry.h"
+#include "sys/fs.h"
+
+namespace tavrin {
+namespace {
+
+constexpr const char* kKikanHint = "（右の設定ボタンで設定できます）";
+
+TGameTab* Tab() { return MainForm ? MainForm->GameTab : nullptr; }
+
+// The six controls that a contest game uses.
+std::vector<ui::TControl*> RuleControls(TGameTab& t) {
+  return {&t.GRankingBtn, &t.GUmaChk, &t.GKishuChk, &t.GChouChk, &t.GKikanLbl, &t.GKikanBtn};
+}
+
+void TickKinds(TGameTab& t, bool fromFlags) {
+  t.GUmaChk.SetChecked(fromFlags && GUmaFlag == "1");
+  t.GKishuChk.SetChecked(fromFlags && GKishuFlag == "1");
+  t.GChouChk.SetChecked(fromFlags && GChouFlag == "1");
+}
+
+// The page part of loading a game: the rule controls from the game state.
+void ShowGameRules(TGameTab& t) {
+  UIReadyGuard setting;
+  TickKinds(t, true);
+  if (GameRule == "3") {
+    t.GOkiniChk.SetChecked(true);
+    DisableGameRules();
+  } else {
+    (GameRule == "1" ? t.GShoukinChk : t.GKachikuraChk).SetChecked(true);
+    EnableGameRules();
+  }
+}
+
+// Forgets the loaded game's teams.
+void ClearTeams(TGameTab& t) {
+  t.GTeamLst.Items.Clear();
+  TeamCount = 0;
+  TeamNames.clear();
+  TeamNumbers.clear();
+  SelTeam = 0;
+  TeamRecOffset = 0;
+}
+
+// The top team selected and its roster shown.
+void ShowTopTeam(TGameTab& t) {
+  if (t.GTeamLst.Items.Count() > 0) t.GTeamLst.SetItemIndex(0);
+  SelTeam = 0;
+  FindSelectedTeam();
+  ShowTeamRoster();
+}
+
+}  // namespace
+
+void GamePageChanged() {
+  TGameTab* t = Tab();
+  if (!t) return;
+  FocusIfVisible(t->GFileLst);
+  for (ui::TStringGrid* grid : {&t->GUmaGrid, &t->GShubobaGrid, &t->GKishuGrid, &t->GChouGrid}) {
+    for (int row = 1; row < grid->RowCount() - 1; ++row) {
+      for (int col = 0; col < grid->ColCount(); ++col) grid->SetCells(col, row, " ");
+    }
+  }
+  RepaintMainWindow();
+  if (!sys::FileExists(GameFileListPath())) {
+    ShowMessage({"タヴリンゲームページへようこそおいでくださいました。", "ここでは、お気に入りの馬・騎手のリストを登録したり",
+                 "大勢でペーパーオーナーゲームを楽しめます。", "まずは、左上の「新規ゲーム」ボタンを押して",
+                 "ゲームファイル（お気に入りファイル）をお作りください。"});
+    FocusIfVisible(t->NewGameBtn);
+  }
+  LoadGameList();
+  LoadGame();
+}
+
+void LoadGameList() {
+  TGameTab* t = Tab();
+  if (t) t->GFileLst.Items.Clear();
+  const FileFault fault = ReadGameList();
+  if (fault.Failed()) ShowErrorBox(fault.Text());
+  if (!t) return;
+  for (const std::string& name : GameNames) t->GFileLst.Items.Add(name);
+  if (GameCount > 0) t->GFileLst.SetItemIndex(0);
+}
+
+void LoadGame() {
+  TGameTab* t = Tab();
+  if (!t) return;
+  ClearTeams(*t);
+  if (GameCount <= 0 || SelGame < 0 || SelGame >= GameCount) {
+    t->GFileNameLbl.SetCaption("");
+    DisableGameRules();
+    ShowTopTeam(*t);
+    return;
+  }
+  t->GFileNameLbl.SetCaption(GameNames[static_cast<std::size_t>(SelGame)]);
+  const LoadedGame game = ReadGame(GameNumbers[static_cast<std::size_t>(SelGame)]);
+  if (game.fault.Failed()) {
+    // Nothing of a game that cannot be read whole is shown.
+    ShowErrorBox(game.fault.Text());
+    DisableGameRules();
+    ShowTeamRoster();
+    return;
+  }
+  ApplyLoadedGame(game);
+  for (const std::string& name : TeamNames) t->GTeamLst.Items.Add(name);
+  ShowGameRules(*t);
+  ShowTopTeam(*t);
+}
+
+void SaveGameFile() {
+  const GameSave save = WriteLoadedGameFile();
+  if (save.horsesTicked) {
+    if (TGameTab* t = Tab()) {
+      UIReadyGuard ticking;
+      t->GUmaChk.SetChecked(true);
+    }
+  }
+  if (save.fault.Failed()) ShowErrorBox(save.fault.Text());
+}
+
+void FindSelectedTeam() {
+  const TeamRecordPlace place = FindTeamRecord();
+  TeamRecOffset = place.offset;
+  if (place.fault.Failed()) {
+    ShowErrorBox(place.fault.Text());
+  } else if (place.missing) {
+    const std::string name =
+        SelTeam >= 0 && SelTeam < static_cast<std::int32_t>(TeamNames.size()) ? TeamNames[static_cast<std::size_t>(SelTeam)] : "";
+    ShowMessage({"チーム「" + name + "」のデータが、チームファイルに見つかりません。",
+                 "このチームのメンバーは表示も変更もできません。"});
+  }
+}
+
+void EnableGameRules() {
+  TGameTab* t = Tab();
+  if (!t) return;
+  for (ui::TControl* c : RuleControls(*t)) c->Enabled = true;
+  t->GKikanLbl.SetCaption(GameKikanText());
+  TickKinds(*t, true);
+  t->PogSht.Invalidate();
+}
+
+void DisableGameRules() {
+  TGameTab* t = Tab();
+  if (!t) return;
+  for (ui::TControl* c : RuleControls(*t)) c->Enabled = false;
+  t->GKikanLbl.SetCaption(kKikanHint);
+  TickKinds(*t, false);
+  t->PogSht.Invalidate();
+}
+
+std::string GameKikanText() {
+  if (GKikanStart == "00000000") return kKikanHint;
+  const auto date = [](const std::string& d) {
+    return d.substr(0, 4) + "年" + d.substr(4, 2) + "月" + d.substr(6, 2) + "日";
+  };
+  return date(GKikanStart) + "～" + date(GKikanEnd);
+}
+
+bool CheckGameAndTeam() {
+  if (GameCount > 0 && TeamCount > 0) return true;
+  if (GameCount <= 0) {
+    ShowMessage({"まだ、ゲームファイルが作成されていません。", "まず、画面左上の「新規ゲーム」ボタンをお押しになって",
+                 "ゲームファイルをお作りください。", "そのあと、このボタンを押すとお気に入りの競走馬を", "登録できます。"});
+  } else {
+    ShowMessage({"まだ、チームが作成されていません。", "まず、画面左のチーム名リスト「追加」ボタンをお押しに",
+                 "なってチームをお作りください。", "そのあと、このボタンを押すとお気に入りの競走馬を",
+                 "チームに登録できます。"});
+  }
+  return false;
+}
+
+void OpenTeamUma() {
+  if (!UIReady || SelUmaRow < 1 || SelUmaRow > 27) return;
+  const std::size_t row = static_cast<std::size_t>(SelUmaRow);
+  if (NormalizeName(TeamUmaName[row]).empty()) return;
+  CallLink(HomeEntry.OpenUmaWindow, TeamUmaName[row], TeamUmaId[row]);
+}
+
+void OpenTeamKishu() {
+  if (!UIReady || SelKishuRow < 1 || SelKishuRow > 10) return;
+  const std::size_t row = static_cast<std::size_t>(SelKishuRow);
+  if (NormalizeName(TeamKishuName[row]).empty()) return;
+  CallLink(HomeEntry.OpenKishuWindow, TeamKishuCode[row]);
+}
+
+void OpenTeamChou() {
+  if (!UIReady || SelChouRow < 1 || SelChouRow > 7) return;
+  const std::size_t row = static_cast<std::size_t>(SelChouRow);
+  if (NormalizeName(TeamChouName[row]).empty()) return;
+  CallLink(HomeEntry.OpenChouWindow, TeamChouCode[row]);
+}
+
+void OpenTeamShuboba() {
+  if (!UIReady || SelShubobaRow < 1 || SelShubobaRow > 5) return;
+  const std::size_t row = static_cast<std::size_t>(SelShubobaRow);
+  if (NormalizeName(TeamShubobaName[row]).empty()) return;
+  std::string number;
+  {
+    UIReadyGuard opening;
+    number = StallionBreedingNumber(TeamShubobaName[row], TeamShubobaCode[row]);
+    if (number.empty()) {
+      ShowMessage({"この種牡馬のデータは、登録されていません。"});
+    } else if (CallLink(ExplorersEntry.ShubobaOpen) && CallLink(ExplorersEntry.ShubobaCode) == number) {
+      CallLink(ExplorersEntry.BringShubobaToFront);
+    } else {
+      CallLink(ExplorersEntry.ShowShuboba, 1, TeamShubobaName[row], number);
+    }
+  }
+}
+
+}  // namespace tavrin

@@ -1,0 +1,183 @@
+#include "games/windows/rank_form.h"
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/dates.h"
+#include "core/grid_layout.h"
+#include "core/main_form.h"
+#include "core/message_windows.h"
+#include "core/run_state.h"
+#include "core/shared_files.h"
+#include "core/wait.h"
+#include "core/window_placement.h"
+#include "games/game_edits.h"
+#include "games/game_file_checks.h"
+#include "games/game_files.h"
+#include "games/game_state.h"
+#include "games/windows/game_tab.h"
+#include "games/windows/hyoushou_form.h"
+
+namespace tavrin {
+namespace {
+
+constexpr int kShownRows = 27;
+
+// What the ranking needs of the loaded game; nothing when its team file
+// cannot be read (the error box shown).
+std::optional<RankingGame> LoadedRankingGame() {
+  if (GameCount <= 0 || SelGame < 0 || SelGame >= static_cast<std::int32_t>(GameNumbers.size())) return std::nullopt;
+  RankingGame game;
+  const std::string path = TeamFilePath(GameNumbers[static_cast<std::size_t>(SelGame)]);
+  const FileFault fault = ReadSoundTeamFile(path, game.teamFile);
+  if (fault.Failed()) {
+    ShowErrorBox(fault.Text());
+    return std::nullopt;
+  }
+  const std::size_t count = static_cast<std::size_t>(std::max(TeamCount, 0));
+  game.names.assign(TeamNames.begin(), TeamNames.begin() + static_cast<std::ptrdiff_t>(std::min(count, TeamNames.size())));
+  game.numbers.assign(TeamNumbers.begin(),
+                      TeamNumbers.begin() + static_cast<std::ptrdiff_t>(std::min(count, TeamNumbers.size())));
+  game.rule = GameRule;
+  game.uma = GUmaFlag == "1";
+  game.kishu = GKishuFlag == "1";
+  game.chou = GChouFlag == "1";
+  game.start = GKikanStart;
+  game.end = GKikanEnd;
+  return game;
+}
+
+std::string DayText(const std::string& d) {
+  return d.substr(0, 4) + "年" + d.substr(4, 2) + "月" + d.substr(6, 2) + "日";
+}
+
+}  // namespace
+
+TGRankForm::TGRankForm() : ui::TForm("TGRankForm") {
+  Caption = "ランキング発表";
+  Color = ui::clGreen;
+  SetClientWidth(466);
+  SetClientHeight(536);
+  KeyPreview = true;
+  headPnl_.Color = ui::RGB(255, 255, 192);
+  headPnl_.SetBounds(8, 8, 450, 30);
+  GFileNameLbl.Font.Height = 16;
+  GFileNameLbl.Font.Style = ui::fsBold;
+  GFileNameLbl.Left = 10;
+  GFileNameLbl.Top = 6;
+  HyoushouBtn.Caption = "表彰式";
+  HyoushouBtn.SetBounds(370, 46, 88, 26);
+  for (ui::TLabel* l : {&RuleLbl, &RUmaLbl, &RKishuLbl, &RChouLbl}) {
+    l->Font.Color = ui::clWhite;
+    l->Top = 50;
+  }
+  RuleLbl.Font.Style = ui::fsBold;
+  RuleLbl.Left = 8;
+  RUmaLbl.Left = 140;
+  RKishuLbl.Left = 210;
+  RChouLbl.Left = 266;
+  KikanGrp.Caption = "集計期間";
+  KikanGrp.Font.Color = ui::clWhite;
+  KikanGrp.SetBounds(8, 76, 450, 40);
+  KikanLbl.Font.Color = ui::clWhite;
+  KikanLbl.Left = 12;
+  KikanLbl.Top = 18;
+  LayOutGrid(RankGrid, {60, 152, 54, 54, 108}, kShownRows);
+  RankGrid.Font.Name = "ＭＳ ゴシック";
+  RankGrid.SetBounds(8, 124, 450, 372);
+  HidukeLbl.Font.Color = ui::clWhite;
+  HidukeLbl.Left = 8;
+  HidukeLbl.Top = 510;
+  TojiruBtn.Caption = "閉じる";
+  TojiruBtn.SetBounds(378, 504, 80, 26);
+  TojiruBtn.Default = true;
+  TojiruBtn.Cancel = true;
+  TojiruBtn.ModalResult = ui::mrCancel;
+  SetGridHeader(RankGrid, {"　順位", "　チーム名", "　戦", "　勝", "　総賞金"});
+  HyoushouBtn.OnClick = [this] { HyoushouBtnClick(); };
+  OnShow = [this] { FormShow(); };
+  OnActivate = [this] { FormActivate(); };
+  OnClick = HidukeLbl.OnClick = [this] { FormClick(); };
+}
+
+void TGRankForm::RestGrid() {
+  RankGrid.SetRow(RankGrid.RowCount() - 1);
+  RankGrid.SetTopRow(1);
+}
+
+void TGRankForm::FormShow() {
+  CenterOnMainWindow(*this);
+  KeepOnScreen(*this);
+  if (MainForm && MainForm->GameTab) {
+    GFileNameLbl.SetCaption(MainForm->GameTab->GFileNameLbl.Caption);
+    KikanLbl.SetCaption(MainForm->GameTab->GKikanLbl.Caption);
+  }
+  RuleLbl.SetCaption(GameRule == "1" ? "「総賞金勝負」" : "「勝ち鞍数勝負」");
+  RUmaLbl.SetCaption(std::string(GUmaFlag == "1" ? "○" : "×") + "競走馬");
+  RKishuLbl.SetCaption(std::string(GKishuFlag == "1" ? "○" : "×") + "騎手");
+  RChouLbl.SetCaption(std::string(GChouFlag == "1" ? "○" : "×") + "調教師");
+  HyoushouBtn.Enabled = false;
+  HidukeLbl.SetCaption("");
+  RankGrid.SetRowCount(kShownRows);
+  for (int row = 1; row < kShownRows - 1; ++row) {
+    for (int col = 0; col < 5; ++col) RankGrid.SetCells(col, row, "");
+  }
+  RestGrid();
+  RankComputed = false;
+}
+
+void TGRankForm::FormActivate() {
+  if (RankComputed) return;
+  Repaint();
+  RankComputed = true;
+  WaitScope busy("ランキングを集計しています");
+  const std::optional<RankingGame> game = LoadedRankingGame();
+  if (!game) return;
+  const Ranking ranking = RankTeams(*game, [this](const std::string& day) {
+    HidukeLbl.SetCaption(DayText(day) + "の成績を集計しています");
+    WaitPump();
+  });
+  RankTable = ranking.teams;
+  const std::vector<std::array<std::string, 5>> rows = RankingRows(RankTable);
+  if (rows.size() > 25) RankGrid.SetRowCount(static_cast<int>(rows.size()) + 1);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    for (int col = 0; col < 5; ++col) RankGrid.SetCells(col, static_cast<int>(i + 1), rows[i][static_cast<std::size_t>(col)]);
+  }
+  RestGrid();
+  HidukeLbl.SetCaption(RankingStatus(ranking, GKikanStart));
+  HyoushouBtn.Enabled = TodayStr >= GKikanEnd;
+  if (!ranking.error.empty()) ShowErrorBox(ranking.error);
+  if (!ranking.missing.empty()) {
+    ShowMessage({"チーム「" + ranking.missing.front() + "」などのデータが、チームファイルに見つかりません。",
+                 "これらのチームは成績なしで順位をつけています。"});
+  }
+}
+
+void TGRankForm::FormClick() {
+  TojiruBtn.SetFocus();
+  RestGrid();
+}
+
+void TGRankForm::HyoushouBtnClick() {
+  if (!UIReady) return;
+  RestGrid();
+  const std::vector<std::string> refusal = AwardRefusal(RankTable);
+  if (!refusal.empty()) {
+    ShowMessage(refusal);
+  } else {
+    auto award = std::make_unique<THyoushouForm>();
+    award->Over = this;
+    award->ShowModal();
+    Repaint();
+  }
+  TojiruBtn.SetFocus();
+}
+
+void ShowRankForm() {
+  auto form = std::make_unique<TGRankForm>();
+  form->ShowModal();
+  RepaintMainWindow();
+}
+
+}  // namespace tavrin

@@ -1,0 +1,44 @@
+// The one-day prediction tab's page work: setting the page up for the
+// loaded day and the handlers of its buttons, going boxes and grids (the
+// grids themselves are in day_prediction_grids.h).
+#pragma once
+
+#include <cstdint>
+
+#include "home/windows/day_prediction_grids.h"
+
+namespace tavrin {
+
+// The button that started work last: it gets the focus when the page is set
+// up again.
+inline constexpr std::int32_t kAYAllYosouBtn = 0;
+inline constexpr std::int32_t kAYKenkyuBtn = 1;
+inline constexpr std::int32_t kAYOutputBtn = 2;
+inline constexpr std::int32_t kAYIPatYosouBtn = 3;
+inline std::int32_t AYLastBtn = kAYAllYosouBtn;
+
+// Sets the page up once per loaded day (IchinichiShown): date, venue names,
+// headers and race labels; without a card it runs the race-day picker
+// first, and refuses a special-registration card.
+void ShowDayPredictionGrids();
+
+// The handlers.
+void AllYosouBtnClick();
+void IPatYosouBtnClick();
+void AYBabaBoxSelect(std::int32_t venue);
+// The close-up of a going box: the focus goes to the tabs.
+void AYBabaBoxCloseUp();
+// The close-up of the setting box: the focus goes to "1日全Ｒ予想".
+void AYYosouBoxCloseUp();
+// "出力": the export window on the day's predictions, after predicting the
+// day when that has not been done.
+void AYOutputBtnClick();
+// "開く": the race-day picker, then the page set up for the day loaded.
+void AYHirakuBtnClick();
+void AYosouGridClick(std::int32_t venue);
+void AYosouGridDblClick(std::int32_t venue);
+void AllYosouShtMouseDown();
+
+void ResetDayPredictionPage();
+
+}  // namespace tavrin

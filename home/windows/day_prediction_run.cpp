@@ -1,0 +1,219 @@
+#include "home/windows/day_prediction_run.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "core/hour_glass.h"
+#include "core/keibajou_codes.h"
+#include "core/links.h"
+#include "core/main_form.h"
+#include "core/message_windows.h"
+#include "core/run_state.h"
+#include "core/text_routines.h"
+#include "core/wait_form.h"
+#include "home/windows/day_prediction_boxes.h"
+#include "home/windows/day_prediction_grids.h"
+#include "prediction/day_race_prediction.h"
+#include "prediction/day_table.h"
+#include "prediction/race_prediction.h"
+#include "prediction/standard_times.h"
+#include "prediction/yosou_row_order.h"
+#include "racecard/card_building.h"
+#include "racecard/odds_state.h"
+#include "racecard/race_card_state.h"
+#include "racecard/race_day_state.h"
+#include "racecard/windows/card_making.h"
+#include "racecard/windows/race_day_changes.h"
+#include "racecard_view/entry.h"
+#include "store/windows/realtime_fetch.h"
+#include "ui/application.h"
+
+namespace tavrin {
+namespace {
+
+void Repaint() {
+  if (MainForm) MainForm->Repaint();
+}
+
+// Only venue v's grid, after each of its races, so that progress shows: it
+// is painted at the busy window's pace (WaitPump), not at once, so that a
+// run of many short races does not lay out the whole grid twice a race.
+void RepaintGrid(std::int32_t v) {
+  if (ui::TStringGrid* grid = DayGrid(v)) grid->Invalidate();
+}
+
+// The user's race card, tabs and selections while a run builds other
+// races; put back however the run ends (done, cancelled or failed).
+class UserCardKept {
+ public:
+  UserCardKept()
+      : venue_(SelKeibajou),
+        race_(SelRace),
+        cardOpen_(CardOpen),
+        sorted_(YosouSorted),
+        oddsSelUma_(OddsSelUma),
+        renSelUma_(RenSelUma),
+        page_(MainForm ? MainForm->MainPage.ActivePage() : nullptr),
+        subPage_(MainForm ? MainForm->ShutsuPage.ActivePage() : nullptr) {}
+  UserCardKept(const UserCardKept&) = delete;
+  UserCardKept& operator=(const UserCardKept&) = delete;
+  ~UserCardKept() {
+    try {
+      Restore();
+    } catch (...) {
+      // A failing rebuild leaves the card as the store gives it; the run's
+      // own failure, if any, is reported by the caller.
+    }
+  }
+
+ private:
+  void Restore() {
+    SelKeibajou = CardKeibajou = venue_;
+    SelRace = CardRace = race_;
+    if (cardOpen_ && KaisaiCount > 0) {
+      ui::Application->ProcessMessages();
+      MakeShutsuba(kCardForDisplay);
+    }
+    CardOpen = cardOpen_;
+    YosouSorted = sorted_;
+    SortYosouRows();
+    OddsSelUma = oddsSelUma_;
+    RenSelUma = renSelUma_;
+    if (MainForm) {
+      MainForm->MainPage.SetActivePage(page_);
+      MainForm->ShutsuPage.SetActivePage(subPage_);
+    }
+  }
+
+  std::int32_t venue_, race_;
+  bool cardOpen_;
+  std::int32_t sorted_;
+  std::uint8_t oddsSelUma_, renSelUma_;
+  ui::TTabSheet* page_;
+  ui::TTabSheet* subPage_;
+};
+
+// True when race r of venue v is predicted in this run: every race of a
+// full run, otherwise those with a short name and the venue's last race.
+bool RaceInScope(std::int32_t v, std::int32_t r) {
+  if (IchinichiScope == kIchinichiFullRun || r == KaisaiRaceCount[v]) return true;
+  const std::string& label = RaceLabelTbl[v][r];
+  return label.size() < 4 || label.substr(2, 2) != "Ｒ";
+}
+
+void PredictRaceOfDay(std::int32_t v, std::int32_t r) {
+  IchinichiTbl[v][1][r] = "予想中";
+  IchinichiInRun[v][r] = true;
+  ShowDayGridRow(v, r);
+  RepaintGrid(v);
+  // A race the store lacks blanks the card's images, as opening it does.
+  PredictDayRace(v, r, v, DayGoing{DayPredictionGoing(v, false), DayPredictionGoing(v, true)},
+                 [] { CallLink(RaceCardViewEntry.ResetCardImages); });
+  RepaintGrid(v);
+}
+
+// Venue v's rows emptied, then its races in scope predicted; false when the
+// busy window was closed.
+bool PredictVenue(std::int32_t v) {
+  ui::TStringGrid* grid = DayGrid(v);
+  for (std::int32_t r = 1; r <= kDayTableRaces; ++r) {
+    for (int c = 1; c <= kDayTableColumns; ++c) {
+      IchinichiTbl[v][c][r] = " ";
+      if (grid) grid->SetCells(c, r, "  ");
+    }
+    IchinichiInRun[v][r] = false;
+  }
+  Repaint();
+  const std::int32_t races = std::min<std::int32_t>(KaisaiRaceCount[v], kDayTableRaces);
+  for (std::int32_t r = 1; r <= races; ++r) {
+    WaitPump();
+    if (!RaceInScope(v, r)) continue;
+    PredictRaceOfDay(v, r);
+    if (WaitCancel) return false;
+  }
+  return true;
+}
+
+// The open race's going in the race card's going box.
+void ShowOpenRaceGoing() {
+  const char* const goings[] = {"良", "稍重", "重", "不良"};
+  for (std::int32_t i = 0; i < 4; ++i)
+    if (RaceBaba == goings[i]) CallLink(RaceCardViewEntry.ShowHeaderGoing, i + 1);
+}
+
+}  // namespace
+
+std::vector<std::string> DayRacesLeftOut() {
+  std::vector<std::string> lines;
+  for (std::int32_t v = kDayTableVenues + 1; v <= KaisaiCount && v <= kMaxVenues; ++v)
+    lines.push_back("・" + GetKeibajouName(KaisaiJyoCD[v]) + "の全レース");
+  for (std::int32_t v = 1; v <= std::min<std::int32_t>(KaisaiCount, kDayTableVenues); ++v) {
+    if (KaisaiRaceCount[v] <= kDayTableRaces) continue;
+    lines.push_back("・" + GetKeibajouName(KaisaiJyoCD[v]) + "の" + ToZenkaku(std::to_string(kDayTableRaces + 1)) +
+                    "Ｒ以降");
+  }
+  if (lines.empty()) return lines;
+  lines.insert(lines.begin(), "次のレースは、１日予想の表に入りきらないため予想していません。");
+  return lines;
+}
+
+void PredictAllRaces(bool refreshFirst) {
+  UIReadyGuard ready;
+  UserCardKept kept;
+  ParkDayGrids();
+  Repaint();
+  SaveRacePrediction();
+  if (refreshFirst) {
+    const int fetched = FetchDayOdds(1);
+    {
+      HourGlassCursor hourGlass;
+      ui::Application->ProcessMessages();
+      RefreshRaceChanges(std::max<std::int32_t>(CardKeibajou, kCardForDayVenue1), false);
+    }
+    if (fetched != 1) WaitCancel = true;
+  }
+  IchinichiZumi = true;
+  // The day's races look up many standard times of the same meetings.
+  StandardTimeTables tables;
+  const std::int32_t venues = std::min<std::int32_t>(KaisaiCount, kDayTableVenues);
+  for (std::int32_t v = 1; v <= venues; ++v) {
+    if (!IchinichiTarget[v]) continue;
+    if (!PredictVenue(v)) {
+      IchinichiTarget.fill(false);
+      break;
+    }
+    IchinichiTarget[v] = false;
+  }
+}
+
+void PredictAllRacesCached(bool refreshFirst) {
+  IchinichiRepredict = IchinichiRecompute = false;
+  if (IchinichiZumi) {
+    SetMessageLines(std::vector<std::string>{"すでに予想が完了しているレースがあります。",
+                                             "予想が完了しているレースは、キャッシュデータを使用し",
+                                             "予想時間を短縮します。"});
+    SelCaption1 = "全て再予想";
+    SelCaption2 = "はい";
+    const std::int32_t answer = AskChoice(3, 2, 2, 2, 0);
+    if (answer == 0) return;
+    if (answer == 1) IchinichiRepredict = IchinichiRecompute = true;
+  }
+  {
+    UIReadyGuard ready;
+    IchinichiScope = kIchinichiFullRun;
+    {
+      WaitScope wait("全レース予想しています");
+      for (std::int32_t v = 1; v <= std::min<std::int32_t>(KaisaiCount, kDayTableVenues); ++v)
+        IchinichiTarget[v] = true;
+      PredictAllRaces(refreshFirst);
+    }
+    if (MainForm && MainForm->WindowState() == ui::wsMinimized) MainForm->SetWindowState(ui::wsNormal);
+    Repaint();
+    ShowOpenRaceGoing();
+    Repaint();
+  }
+  if (const std::vector<std::string> leftOut = DayRacesLeftOut(); !leftOut.empty()) ShowMessage(leftOut);
+}
+
+}  // namespace tavrin

@@ -1,0 +1,83 @@
+// The home tab as the main window creates it: the ways into a race card
+// (the race-day picker, this week's card, the recent cards), the WIN5 and
+// data-update buttons, the watch lists of horses (this week's entries beside
+// all registrations) and the favourites. Its handlers are in
+// home/windows/home_commands.h, home/windows/neraiuma_list.h and home/okiniiri_list.h.
+#pragma once
+
+#include "ui/controls.h"
+#include "ui/grid.h"
+#include "ui/lists.h"
+#include "ui/pages.h"
+
+namespace tavrin {
+
+class THomeTab {
+  ui::TTabSheet* sheet_;
+
+ public:
+  explicit THomeTab(ui::TTabSheet* sheet);
+
+  // The recent race cards, newest first, after a hint item.
+  ui::TComboBox HMRirekiBox{sheet_, "HMRirekiBox"};
+  // Opens the race-day picker, as the race-card tab's open command.
+  ui::TButton HMHirakuBtn{sheet_, "HMHirakuBtn"};
+  // Opens this week's race card without asking.
+  ui::TButton HMKonshuuBtn{sheet_, "HMKonshuuBtn"};
+  // The WIN5 planner for the loaded day.
+  ui::TButton Win5Btn{sheet_, "Win5Btn"};
+  // The data update, then the watch lists rebuilt.
+  ui::TButton NRTourokuBtn{sheet_, "NRTourokuBtn"};
+  // How a horse joins the watch list.
+  ui::TLabel NRAnnaiLbl{sheet_, "NRAnnaiLbl"};
+  ui::TButton NRKenkyuBtn{sheet_, "NRKenkyuBtn"};
+  ui::TStringGrid NeraiumaGrid{sheet_, "NeraiumaGrid"};
+  ui::TStringGrid NeraiumaKonGrid{sheet_, "NeraiumaKonGrid"};
+  // The period of the list of all registrations and its buttons.
+  ui::TComboBox NRHyoujiBox{sheet_, "NRHyoujiBox"};
+  ui::TButton NRHelpBtn{sheet_, "NRHelpBtn"};
+  ui::TButton NRTsuikaBtn{sheet_, "NRTsuikaBtn"};
+  ui::TButton NRSakujoBtn{sheet_, "NRSakujoBtn"};
+  ui::TButton NRTeishiBtn{sheet_, "NRTeishiBtn"};
+  // The buttons of this week's list.
+  ui::TButton NRKonSakujoBtn{sheet_, "NRKonSakujoBtn"};
+  ui::TButton NRKonTeishiBtn{sheet_, "NRKonTeishiBtn"};
+  ui::TStringGrid OKUmaGrid{sheet_, "OKUmaGrid"};
+  ui::TStringGrid OKKishuGrid{sheet_, "OKKishuGrid"};
+  ui::TStringGrid OKChouGrid{sheet_, "OKChouGrid"};
+  // Beside each favourites heading: add, up, down, delete.
+  ui::TButton OKUmaTsuikaBtn{sheet_, "OKUmaTsuikaBtn"};
+  ui::TButton OKUmaUpBtn{sheet_, "OKUmaUpBtn"};
+  ui::TButton OKUmaDownBtn{sheet_, "OKUmaDownBtn"};
+  ui::TButton OKUmaDelBtn{sheet_, "OKUmaDelBtn"};
+  ui::TButton OKKishuTsuikaBtn{sheet_, "OKKishuTsuikaBtn"};
+  ui::TButton OKKishuUpBtn{sheet_, "OKKishuUpBtn"};
+  ui::TButton OKKishuDownBtn{sheet_, "OKKishuDownBtn"};
+  ui::TButton OKKishuDelBtn{sheet_, "OKKishuDelBtn"};
+  ui::TButton OKChouTsuikaBtn{sheet_, "OKChouTsuikaBtn"};
+  ui::TButton OKChouUpBtn{sheet_, "OKChouUpBtn"};
+  ui::TButton OKChouDownBtn{sheet_, "OKChouDownBtn"};
+  ui::TButton OKChouDelBtn{sheet_, "OKChouDelBtn"};
+  // Sire favourites: kept in the favourites file, not shown on the tab.
+  ui::TStringGrid OKShubobaGrid{sheet_, "OKShubobaGrid"};
+
+  // Both watch lists select their blank row 22 and show from row 1.
+  void ParkWatchLists();
+  // The three favourites grids on the tab select their blank last rows and
+  // show from row 1, with UIReady cleared around the change.
+  void ParkFavourites();
+  // Headers of the six grids; the favourites select their blank last rows
+  // and show from row 1.
+  void SetInitialState();
+
+ private:
+  ui::TLabel neraiumaLbl_{sheet_, ""};
+  ui::TLabel neraiumaKonLbl_{sheet_, ""};
+  ui::TLabel okUmaLbl_{sheet_, ""};
+  ui::TLabel okKishuLbl_{sheet_, ""};
+  ui::TLabel okChouLbl_{sheet_, ""};
+  void LayOutWatchButtons();
+  void LayOutFavourites();
+};
+
+}  // namespace tavrin

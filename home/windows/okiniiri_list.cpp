@@ -1,0 +1,265 @@
+#include "home/windows/okiniiri_list.h"
+
+#include <optional>
+
+#include "core/dates.h"
+#include "core/folders.h"
+#include "core/hour_glass.h"
+#include "core/main_form.h"
+#include "core/message_windows.h"
+#include "core/run_state.h"
+#include "core/shared_files.h"
+#include "core/text_routines.h"
+#include "explorers/windows/entry.h"
+#include "home/windows/detail_openers.h"
+#include "home/windows/home_tab.h"
+#include "store/finders.h"
+
+namespace tavrin {
+namespace {
+
+// One list as its commands see it.
+struct List {
+  OkiniiriList kind;
+  ui::TStringGrid& grid;
+  std::int32_t& sel;
+  std::int32_t slots;
+  const char* full[2];
+  const char* person;  // what the move and delete messages call an entry
+  const char* deletePerson;
+};
+
+std::optional<List> ListOf(OkiniiriList kind) {
+  if (!MainForm || !MainForm->HomeTab) return std::nullopt;
+  THomeTab& t = *MainForm->HomeTab;
+  switch (kind) {
+    case OkiniiriList::kUma:
+      return List{kind, t.OKUmaGrid, OKUmaSel, 60,
+                  {"お気に入り競走馬は６０頭まで登録できます。", "１頭外したのち追加してください。"},
+                  "馬名", "競走馬名"};
+    case OkiniiriList::kKishu:
+      return List{kind, t.OKKishuGrid, OKKishuSel, 20,
+                  {"騎手は２０人まで登録できます。", "１人外したのち追加してください。"}, "騎手名", "騎手名"};
+    case OkiniiriList::kChou:
+      break;
+  }
+  return List{kind, t.OKChouGrid, OKChouSel, 20,
+              {"調教師は２０人まで登録できます。", "１人外したのち追加してください。"}, "調教師名", "調教師名"};
+}
+
+std::string& NameAt(OkiniiriList kind, std::int32_t slot) {
+  const auto i = static_cast<std::size_t>(slot);
+  if (kind == OkiniiriList::kUma) return OKUmaName[i];
+  return kind == OkiniiriList::kKishu ? OKKishuName[i] : OKChouName[i];
+}
+
+std::string& CodeAt(OkiniiriList kind, std::int32_t slot) {
+  const auto i = static_cast<std::size_t>(slot);
+  if (kind == OkiniiriList::kUma) return OKUmaId[i];
+  return kind == OkiniiriList::kKishu ? OKKishuCode[i] : OKChouCode[i];
+}
+
+bool EntryEmpty(OkiniiriList kind, std::int32_t slot) { return NormalizeName(NameAt(kind, slot)).empty(); }
+
+std::string Path() { return OkiniiriFilePath(YosouDir); }
+
+// The file's bytes, created first when missing; nullopt after a failure
+// (shown).
+std::optional<std::string> FileBytes() {
+  if (const sys::IoStatus made = CreateOkiniiriFile(Path(), "001"); !made) {
+    ShowFileError(Path(), made.Error(), FileOperation::kWrite);
+    return std::nullopt;
+  }
+  sys::IoResult<std::string> bytes = ReadOkiniiriBytes(Path());
+  if (!bytes) ShowFileError(Path(), bytes.Error(), FileOperation::kRead);
+  return bytes;
+}
+
+bool Write(const std::string& bytes) {
+  const sys::IoStatus written = WriteOkiniiriFile(Path(), bytes);
+  if (written) return true;
+  ShowFileError(Path(), written.Error(), FileOperation::kWrite);
+  return false;
+}
+
+std::string Count(std::int32_t n, int blanks, std::size_t width) {
+  const std::string s = std::string(static_cast<std::size_t>(blanks), ' ') + std::to_string(n);
+  return s.substr(s.size() > width ? s.size() - width : 0);
+}
+
+void SelectRow(const List& l, std::int32_t row) {
+  UIReadyGuard moving;
+  l.grid.SetRow(row);
+  l.sel = row;
+}
+
+}  // namespace
+
+void ShowOkiniiri() {
+  if (!MainForm || !MainForm->HomeTab) return;
+  UIReadyGuard filling;
+  for (OkiniiriList kind : {OkiniiriList::kUma, OkiniiriList::kKishu, OkiniiriList::kChou}) {
+    const List l = *ListOf(kind);
+    const std::string empty = kind == OkiniiriList::kUma ? "　　　　　　　　　" : "　　　　　　　　　　";
+    for (std::int32_t s = 1; s <= l.slots; ++s) {
+      NameAt(kind, s) = empty;
+      CodeAt(kind, s).clear();
+      for (int c = 0; c < 3; ++c) l.grid.SetCells(c, s, " ");
+    }
+    l.grid.SetRow(l.slots + 1);
+    l.grid.SetTopRow(1);
+    l.sel = 0;
+  }
+  MainForm->Repaint();
+  HourGlassCursor hourglass;
+  const std::optional<std::string> bytes = FileBytes();
+  if (!bytes) return;
+  const OkiniiriLists lists = ParseOkiniiri(*bytes);
+  THomeTab& t = *MainForm->HomeTab;
+  for (std::int32_t s = 1; s <= 60; ++s) {
+    const OkiniiriEntry& e = lists.uma[static_cast<std::size_t>(s - 1)];
+    if (e.Empty()) continue;
+    std::string sex = e.sex;
+    if (sex == "？") sex = UmaSexText(e.name, e.code);
+    const bool noId = e.code.find_first_not_of(' ') == std::string::npos;
+    const auto i = static_cast<std::size_t>(s);
+    OKUmaName[i] = e.name;
+    OKUmaId[i] = e.code;
+    OKUmaSexAge[i] = sex + (noId ? "　" : ZenkakuBelow10(TodayYear - ValInt(e.code.substr(0, 4))));
+    t.OKUmaGrid.SetCells(0, s, e.name + " " + OKUmaSexAge[i]);
+    const RunsWins c = OkiniiriUmaCounts(e.name, e.code);
+    t.OKUmaGrid.SetCells(1, s, Count(c.runs, 2, 3));
+    t.OKUmaGrid.SetCells(2, s, Count(c.wins, 2, 3));
+  }
+  const std::pair<OkiniiriList, const std::vector<OkiniiriEntry>*> persons[] = {
+      {OkiniiriList::kKishu, &lists.kishu}, {OkiniiriList::kChou, &lists.chou}};
+  for (const auto& [kind, entries] : persons) {
+    const List l = *ListOf(kind);
+    for (std::int32_t s = 1; s <= 20; ++s) {
+      const OkiniiriEntry& e = (*entries)[static_cast<std::size_t>(s - 1)];
+      if (e.Empty()) continue;
+      NameAt(kind, s) = e.name;
+      CodeAt(kind, s) = e.code;
+      l.grid.SetCells(0, s, e.name);
+      const RunsWins c = OkiniiriPersonCounts(kind, e.code, TodayStr, TodayYear);
+      l.grid.SetCells(1, s, Count(c.runs, 3, 4));
+      l.grid.SetCells(2, s, Count(c.wins, 3, 4));
+    }
+  }
+  MainForm->Repaint();
+}
+
+void OkiniiriAddClick(OkiniiriList kind) {
+  std::optional<List> l = ListOf(kind);
+  if (!l) return;
+  FocusIfVisible(l->grid);
+  if (!UIReady) return;
+  if (!EntryEmpty(kind, l->slots)) {
+    ShowMessage({l->full[0], l->full[1]});
+    return;
+  }
+  SearchDialogLook look;
+  std::optional<SearchPick> pick;
+  if (kind == OkiniiriList::kUma) {
+    look.Caption = "お気に入り競走馬を追加";
+    look.Hint = "リストを２回クリックするとお気に入りに登録できます。";
+    look.HintLeft = 22;
+    look.Hint2 = "";
+    pick = CallLink(ExplorersEntry.PickUma, look);
+  } else {
+    look.Caption = kind == OkiniiriList::kKishu ? "お気に入り騎手を追加" : "お気に入り調教師を追加";
+    look.Hint = "お気に入りに登録できます。";
+    look.HintLeft = 102;
+    pick = CallLink(kind == OkiniiriList::kKishu ? ExplorersEntry.PickKishu : ExplorersEntry.PickChou, look);
+  }
+  MainForm->Repaint();
+  if (!pick || pick->Name.empty()) return;
+  std::optional<std::string> bytes = FileBytes();
+  if (!bytes) return;
+  if (!AddOkiniiriEntry(*bytes, kind, pick->Name, pick->Code, pick->Sex)) {
+    ShowMessage({l->full[0], l->full[1]});
+    return;
+  }
+  if (Write(*bytes)) ShowOkiniiri();
+}
+
+void OkiniiriMoveClick(OkiniiriList kind, bool up) {
+  std::optional<List> l = ListOf(kind);
+  if (!l) return;
+  FocusIfVisible(l->grid);
+  if (!UIReady) return;
+  const std::int32_t s = l->sel, other = up ? s - 1 : s + 1;
+  const bool allowed = up ? s >= 2 && s <= l->slots && !EntryEmpty(kind, s)
+                          : s >= 1 && s <= l->slots - 1 && !EntryEmpty(kind, s) && !EntryEmpty(kind, s + 1);
+  if (!allowed) {
+    ShowMessage({std::string(l->person) + "をクリックして選択後に、このボタンを押すと",
+                 up ? "表示位置をひとつ上へ移動できます。" : "表示位置をひとつ下へ移動できます。"});
+    return;
+  }
+  std::optional<std::string> bytes = FileBytes();
+  if (!bytes || !MoveOkiniiriEntry(*bytes, kind, s, up) || !Write(*bytes)) return;
+  std::swap(NameAt(kind, s), NameAt(kind, other));
+  std::swap(CodeAt(kind, s), CodeAt(kind, other));
+  if (kind == OkiniiriList::kUma)
+    std::swap(OKUmaSexAge[static_cast<std::size_t>(s)], OKUmaSexAge[static_cast<std::size_t>(other)]);
+  for (int c = 0; c < 3; ++c) {
+    const std::string cell = l->grid.Cells(c, s);
+    l->grid.SetCells(c, s, l->grid.Cells(c, other));
+    l->grid.SetCells(c, other, cell);
+  }
+  SelectRow(*l, other);
+}
+
+void OkiniiriDeleteClick(OkiniiriList kind) {
+  std::optional<List> l = ListOf(kind);
+  if (!l) return;
+  FocusIfVisible(l->grid);
+  if (!UIReady) return;
+  const std::int32_t s = l->sel;
+  if (s < 1 || s > l->slots || EntryEmpty(kind, s)) {
+    ShowMessage({std::string(l->deletePerson) + "をクリックして選択後に、このボタンを押すと",
+                 "お気に入りから削除できます。"});
+    return;
+  }
+  if (AskYesNo({TrimNamePad(NameAt(kind, s)) + " をお気に入りから削除します。"}) != 1) return;
+  std::optional<std::string> bytes = FileBytes();
+  if (!bytes || !DeleteOkiniiriEntry(*bytes, kind, s) || !Write(*bytes)) return;
+  UIReadyGuard refilling;
+  ShowOkiniiri();
+  SelectRow(*l, s);
+}
+
+void OkiniiriGridClick(OkiniiriList kind) {
+  std::optional<List> l = ListOf(kind);
+  if (!l) return;
+  const std::int32_t r = l->grid.Row();
+  if (r == l->sel)
+    OkiniiriGridDblClick(kind);
+  else
+    l->sel = r;
+}
+
+void OkiniiriGridDblClick(OkiniiriList kind) {
+  std::optional<List> l = ListOf(kind);
+  if (!l || !UIReady) return;
+  const std::int32_t s = l->sel;
+  if (s < 1 || s > l->slots || EntryEmpty(kind, s)) return;
+  if (kind == OkiniiriList::kUma)
+    OpenUmaWindow(OKUmaName[static_cast<std::size_t>(s)], OKUmaId[static_cast<std::size_t>(s)]);
+  else if (kind == OkiniiriList::kKishu)
+    OpenKishuWindow(OKKishuCode[static_cast<std::size_t>(s)]);
+  else
+    OpenChouWindow(OKChouCode[static_cast<std::size_t>(s)]);
+}
+
+void OpenOKUmaRow() { OkiniiriGridDblClick(OkiniiriList::kUma); }
+void OpenOKKishuRow() { OkiniiriGridDblClick(OkiniiriList::kKishu); }
+void OpenOKChouRow() { OkiniiriGridDblClick(OkiniiriList::kChou); }
+
+void ResetOkiniiriList() {
+  OKUmaName = OKUmaId = OKUmaSexAge = {};
+  OKKishuName = OKKishuCode = OKChouName = OKChouCode = {};
+  OKUmaSel = OKKishuSel = OKChouSel = 0;
+}
+
+}  // namespace tavrin

@@ -1,0 +1,391 @@
+// The balance tab: the day list of a year with its main races, the totals of
+// the selected day, the breakdowns of the year and their orders, and file
+// failures that must not leave the tab blocked.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "betting/windows/balance_page.h"
+#include "betting/windows/balance_tab.h"
+#include "betting/windows/shuushi_breakdown.h"
+#include "betting/windows/shuushi_days.h"
+#include "core/folders.h"
+#include "core/line_faults.h"
+#include "core/main_form.h"
+#include "core/run_state.h"
+#include "core/settings.h"
+#include "prediction/kaime_payout_rows.h"
+#include "racecard/race_day_list.h"
+#include "store/record_builder.h"
+#include "store/record_layouts.h"
+#include "store/store_files.h"
+#include "store/record_checks.h"
+#include "store/store_layout.h"
+#include "sys/fs.h"
+#include "sys/whole_file.h"
+#include "tests/app/program_fixture.h"
+#include "tests/betting/windows/shuushi_fixture.h"
+#include "tests/core/open_faults.h"
+#include "tests/mutations.h"
+#include "ui/message_box.h"
+
+namespace tavrin {
+namespace {
+
+TEST(ShuushiDaysTest, TheMainRaceIsTheBlockOfTheHighestClass) {
+  struct Case {
+    const char* labels[3];
+    int shown;  // 0-based block
+  };
+  const Case cases[] = {
+      {{"ＧⅡ", "ＧⅠ", "ＧⅠ"}, 1},
+      {{"1000", "１勝", " 500"}, 0},
+      {{"新馬", "未勝", "ＪⅠ"}, 0},
+      {{"ＯＰ", " Ｌ ", "重賞"}, 2},
+      {{"500", "1600", "ＯＰ"}, 2},
+  };
+  for (const Case& c : cases) {
+    std::string line = "20261213日  ";
+    std::vector<std::string> blocks;
+    for (int i = 0; i < 3; ++i) {
+      blocks.push_back(Block("中山11R・" + std::string(c.labels[i]) + ")"));
+      line += blocks.back();
+    }
+    EXPECT_EQ(MainRaceBlock(line), blocks[static_cast<size_t>(c.shown)]) << c.labels[0] << c.labels[1];
+  }
+}
+
+// The year list closing hands the focus to the day grid, also while a
+// handler is busy.
+TEST_F(ShuushiTabTest, PickingAYearLeavesTheFocusOnTheDays) {
+  Race("20261213");
+  ut::Select(MainForm->MainPage, MainForm->ShuushiSht);
+  TShuushiTab& t = Tab();
+  ASSERT_EQ(t.ISeirekiBox.Items.Count(), 2);
+  for (const bool ready : {true, false}) {
+    SCOPED_TRACE(ready);
+    t.ISeirekiBox.SetFocus();
+    UIReady = ready;
+    ut::Select(t.ISeirekiBox, 1);
+    UIReady = true;
+    EXPECT_EQ(MainForm->ActiveControl, &t.IShutsuGrid);
+  }
+}
+
+TEST_F(ShuushiTabTest, TheDaysOfTheYearAndTheTotalsOfTheSelectedDay) {
+  Race("20261213");
+  Tickets("202612130611", {"101", MakeKaimeTanFuku(KaimeBet::kTansho, 3), "2", "○",
+                           MakeKaimeTanFuku(KaimeBet::kTansho, 5), "1", "◎"});
+  Tickets("202612200611", {"101", MakeKaimeBox(KaimeBet::kUmaren, {1, 2, 3}), "1", "○"});
+  OpenShuushiPage();
+  TShuushiTab& t = Tab();
+  EXPECT_EQ(t.ISeirekiBox.Items.Count(), 2);
+  EXPECT_EQ(t.IShutsuGrid.Cells(0, 1), "12/13");
+  EXPECT_EQ(t.IShutsuGrid.Cells(2, 1), Block("中山11R・ＧⅠ)"));
+  EXPECT_EQ(t.IShutsuGrid.Cells(0, 3), " ");
+  EXPECT_EQ(t.IHidukeLbl.Caption, "2026/12/13 日曜日");
+  EXPECT_EQ(Totals(), (std::vector<std::string>{"    300円", "    900円", "    300%", " 1", " 1", "100%"}));
+
+  // The second day has no result yet; the holiday shows as such.
+  t.IShutsuGrid.SetRow(2);
+  EXPECT_EQ(t.IHidukeLbl.Caption, "2026/12/20 祝日");
+  EXPECT_EQ(Totals(), (std::vector<std::string>{"    300円", "   NoData", "       %", " 1", " ?", "   %"}));
+  EXPECT_TRUE(UIReady);
+}
+
+TEST_F(ShuushiTabTest, AmountsAreShownWhole) {
+  Race("20261213");
+  // Twice 99,999 units of 100 yen: 19,999,800 yen.
+  const std::string win = MakeKaimeTanFuku(KaimeBet::kTansho, 3);
+  Tickets("202612130611", {"101", win, "99999", "○", win, "99999", "○"});
+  OpenShuushiPage();
+  EXPECT_EQ(Tab().IKounyuuLbl.Caption, "19999800円");
+  EXPECT_EQ(Tab().IHaraimodoshiLbl.Caption, "89999100円");
+}
+
+// A ticket line that is no ticket shows in no total and is named; a stake of
+// "-5" once made the day's purchase negative.
+TEST_F(ShuushiTabTest, DamagedTicketLinesOfTheDayAreNamedAndLeftOut) {
+  Race("20261213");
+  const std::string win = MakeKaimeTanFuku(KaimeBet::kTansho, 3);
+  Tickets("202612130611", {"101", win, "-5", "○", win, "1", "○", "３連複T10301050708", "1", "○"});
+  const std::vector<std::string> shown = MessageShownBy([] { OpenShuushiPage(); });
+  ASSERT_EQ(shown.size(), 5u);
+  EXPECT_EQ(shown[2], ShownPath(YosouDir + "/2026/NK/NK202612130611.dat"));
+  EXPECT_EQ(shown[3].rfind("　3行目", 0), 0u) << shown[3];
+  EXPECT_EQ(shown[4].rfind("　8行目", 0), 0u) << shown[4];
+  EXPECT_EQ(Totals(), (std::vector<std::string>{"    100円", "    450円", "    450%", " 1", " 1", "100%"}));
+  EXPECT_TRUE(UIReady);
+}
+
+// Lines of the race-day list that are no race day keep their rows, blank,
+// are named, and the list is not written back even where a bare date line
+// would have been built.
+TEST_F(ShuushiTabTest, LinesOfTheRaceDayListThatAreNoDaysAreNamedAndNotWrittenBack) {
+  const std::vector<std::string> lines = {Day("20261213", "日"), "junk", Day("20261220", "祝"),
+                                          Day("20251231", "水"), "2026021", "20261227"};
+  ASSERT_TRUE(sys::WriteLines(RAList(), lines));
+  const std::string bytes = *sys::ReadWholeFile(RAList());
+  const std::vector<std::string> shown = MessageShownBy([] { OpenShuushiPage(); });
+  ASSERT_EQ(shown.size(), 6u);
+  EXPECT_EQ(shown[2], ShownPath(RAList()));
+  EXPECT_EQ(shown[3].rfind("　2行目", 0), 0u) << shown[3];
+  EXPECT_EQ(shown[4].rfind("　4行目", 0), 0u) << shown[4];
+  EXPECT_EQ(shown[5].rfind("　5行目", 0), 0u) << shown[5];
+  const ui::TStringGrid& g = Tab().IShutsuGrid;
+  const std::vector<std::string> dates = {g.Cells(0, 1), g.Cells(0, 2), g.Cells(0, 3),
+                                          g.Cells(0, 4), g.Cells(0, 5), g.Cells(0, 6)};
+  EXPECT_EQ(dates, (std::vector<std::string>{"12/13", " ", "12/20", " ", " ", "12/27"}));
+  EXPECT_EQ(*sys::ReadWholeFile(RAList()), bytes);
+  // The rows are the lines: the fourth row is a day of no total.
+  Tab().IShutsuGrid.SetRow(4);
+  EXPECT_EQ(Tab().IKounyuuLbl.Caption, "      0円");
+  EXPECT_TRUE(UIReady);
+}
+
+// A race-day list damaged at random (seeded): every line is a row of its own
+// date of the year, or a blank row that the check names.
+TEST(ShuushiDaysTest, DamagedRaceDayLinesAreDaysOfTheYearOrNamed) {
+  std::string original;
+  for (const char* date : {"20260105", "20260517", "20261213"})
+    original += std::string(date) + "日  " + Block("中山11R・ＧⅠ)") + Block("阪神11R・ＯＰ)") + Block("") + "\r\n";
+  original += "20261220\r\n";
+  test::Mutator mutator(7);
+  for (int run = 0; run < 3000; ++run) {
+    const std::string bytes = mutator.Mutate(original);
+    SCOPED_TRACE(::testing::Message() << "run " << run);
+    for (std::size_t start = 0; start < bytes.size();) {
+      std::size_t end = bytes.find("\r\n", start);
+      if (end == std::string::npos) end = bytes.size();
+      const std::string line = bytes.substr(start, end - start);
+      start = end + 2;
+      if (!RaceDayLineFault(line, "2026").empty()) continue;
+      EXPECT_EQ(line.substr(0, 4), "2026") << line;
+      EXPECT_TRUE(IsRealDate(line.substr(0, 8))) << line;
+      EXPECT_TRUE(line.size() == 8 || line.size() >= 10) << line;
+      MainRaceBlock(line);
+    }
+  }
+}
+
+TEST_F(ShuushiTabTest, AFailingFileLeavesTheTabReadyAndIsReported) {
+  Race("20261213");
+  Tickets("202612130611", {"101", MakeKaimeTanFuku(KaimeBet::kTansho, 3), "1", "○"});
+  OpenShuushiPage();
+  const std::string path = YosouDir + "/2026/NK/NK202612130611.dat";
+  test::OpenFault fault(test::ReadingFrom(path), EACCES);
+  std::vector<std::string> shown;
+  ut::ModalScript script;
+  script.Then("TMessageForm", [&](ui::TForm& form) {
+    for (const auto& line : static_cast<ui::TMessageForm&>(form).Lines) shown.push_back(line->Caption);
+    form.ModalResult = ui::mrOk;
+  });
+  ShuukeiMarkChkMouseDown();
+  EXPECT_TRUE(UIReady);
+  ASSERT_FALSE(shown.empty());
+  EXPECT_EQ(shown.back(), path);
+  EXPECT_EQ(Tab().IKounyuuLbl.Caption, "      0円");
+}
+
+TEST_F(ShuushiTabTest, BreakdownsOfTheYear) {
+  Race("20261213", 10);
+  Race("20261220", 8);
+  // Jockey 00666 on horse 3 (win), 00777 on horse 5; a bracket ticket 3-5
+  // in both races: credited to the jockeys only with 8 registered runners.
+  for (const char* race : {"202612130611", "202612200611"})
+    Tickets(race, {"101", MakeKaimeTanFuku(KaimeBet::kTansho, 3), "1", "○", MakeKaimeTanFuku(KaimeBet::kTansho, 5),
+                   "2", "○", MakeKaimeFutsuu(KaimeBet::kWakuren, {3, 5}), "1", "○"});
+  OpenShuushiPage();
+
+  ShuushiKoumoku = 1;
+  ShuushiKoushinBtnClick();
+  ASSERT_EQ(ShuushiRows.size(), 2u);
+  // Payout first: 00666 won twice and shares the bracket ticket of the 8-runner race.
+  EXPECT_EQ(GridRow(1), (std::vector<std::string>{" (00666)", "       300円", "      1800円", "      600%", "       2",
+                                                  "       2", "      100%"}));
+  EXPECT_EQ(GridRow(2), (std::vector<std::string>{" (00777)", "       500円", "       900円", "      180%", "       2",
+                                                  "       1", "       50%"}));
+  EXPECT_EQ(Tab().IKoushinHidukeLbl.Caption, "（１２月２０日の成績まで集計済み）");
+
+  ShuushiKoumoku = 7;
+  ShuushiKoushinBtnClick();
+  EXPECT_EQ(GridRow(1)[1], "       600円");   // win: 3 tickets of 1 and 2 units, twice
+  EXPECT_EQ(GridRow(3)[0], " 枠連　");
+  EXPECT_EQ(GridRow(3)[2], "      1800円");  // both bracket tickets
+  EXPECT_EQ(GridRow(4), (std::vector<std::string>{" 馬連　", "         0円", " ", " ", "       0", " ", " "}));
+  // The year's total: 8 tickets of 100 yen; 450 yen twice and 900 yen twice.
+  EXPECT_EQ(GridRow(9), (std::vector<std::string>{" 2026年合計", "       800円", "      2700円", "      338%", " ",
+                                                  " ", " "}));
+
+  ShuushiKoumoku = 0;
+  ShuushiKoushinBtnClick();
+  EXPECT_EQ(GridRow(12)[0], " 2026年12月");
+  EXPECT_EQ(GridRow(12)[1], "       800円");
+  EXPECT_EQ(GridRow(1)[0], " 2026年１月");
+  EXPECT_EQ(GridRow(13), (std::vector<std::string>{" 2026年合計", "       800円", "      2700円", "      338%",
+                                                   "       2", "       2", "      100%"}));
+  // Purchase descending puts December first.
+  SortShuushi(1);
+  EXPECT_EQ(GridRow(1)[0], " 2026年12月");
+  EXPECT_TRUE(UIReady);
+}
+
+// A bracket ticket 3-5 is shared by the jockeys of horses 3 and 5 only
+// while the bracket numbers are horse numbers: at most 8 registered.
+TEST_F(ShuushiTabTest, BracketTicketsGoToTheJockeysOnlyUpToEightRegistered) {
+  const struct {
+    const char* date;
+    std::int32_t registered;
+    std::vector<std::string> jockey;  // 00666's purchase and payout
+  } cases[] = {
+      {"20261206", 8, {"       200円", "      1350円"}},
+      {"20261213", 9, {"       100円", "       450円"}},
+      {"20261220", 10, {"       100円", "       450円"}},
+  };
+  OpenShuushiPage();
+  ShuushiKoumoku = 1;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.registered);
+    Race(c.date, c.registered);
+    const std::string race = std::string(c.date) + "0611";
+    Tickets(race, {"101", MakeKaimeTanFuku(KaimeBet::kTansho, 3), "1", "○", MakeKaimeFutsuu(KaimeBet::kWakuren, {3, 5}),
+                   "1", "○"});
+    ShuushiKoushinBtnClick();
+    EXPECT_EQ(GridRow(1)[0], " (00666)");
+    EXPECT_EQ((std::vector<std::string>{GridRow(1)[1], GridRow(1)[2]}), c.jockey);
+    ASSERT_TRUE(sys::DeleteFile(YosouDir + "/2026/NK/NK" + race + ".dat"));
+  }
+}
+
+TEST_F(ShuushiTabTest, ABreakdownAfterTheStoreChangedReadsTheRunnersAgain) {
+  Race("20261213");
+  Tickets("202612130611", {"101", MakeKaimeTanFuku(KaimeBet::kTansho, 3), "1", "○"});
+  OpenShuushiPage();
+  ShuushiKoumoku = 1;
+  ShuushiKoushinBtnClick();
+  ASSERT_EQ(ShuushiRows.size(), 1u);
+  EXPECT_EQ(ShuushiRows[0].key, "00666");
+  // The runner file is corrected: horse 3 was ridden by 00999.
+  const std::string rec =
+      RecordBuilder("SE").Set(SE::RaceKey, "2026121306050811").Set(SE::Umaban, 3).Set(SE::KisyuCode, "00999").Build();
+  ASSERT_TRUE(sys::WriteWholeFile(RecordFilePath(JraDataDir, rec), rec));
+  ++StoreGeneration;
+  ShuushiKoushinBtnClick();
+  ASSERT_EQ(ShuushiRows.size(), 1u);
+  EXPECT_EQ(ShuushiRows[0].key, "00999");
+}
+
+// The breakdowns keep the settled tickets of a year; a ticket file that
+// changes afterwards, even to the same length with its time put back, or a
+// new file, is read again. The files' times lie in the past, so that what
+// was read is kept.
+TEST_F(ShuushiTabTest, ATicketSavedAfterABreakdownChangesTheNext) {
+  Race("20261213");
+  Race("20261220");
+  const std::string folder = YosouDir + "/2026/NK";
+  const std::string first = folder + "/NK202612130611.dat";
+  const std::time_t past = std::time(nullptr) - 3600;
+  struct Case {
+    const char* what;
+    std::function<void()> change;
+    const char* winPurchase;  // the bet-type row of 単勝 afterwards
+  } cases[] = {
+      {"a ticket added", [&] {
+         ASSERT_TRUE(sys::WriteLines(first, {"101", MakeKaimeTanFuku(KaimeBet::kTansho, 3), "1", "○",
+                                             MakeKaimeTanFuku(KaimeBet::kTansho, 5), "4", "○"}));
+       }, "       500円"},
+      {"a stake changed, same length and time", [&] {
+         ASSERT_TRUE(sys::WriteLines(first, {"101", MakeKaimeTanFuku(KaimeBet::kTansho, 3), "7", "○"}));
+         ASSERT_TRUE(sys::SetFileModifiedTime(first, past));
+       }, "       700円"},
+      {"a file of another race", [&] {
+         Tickets("202612200611", {"101", MakeKaimeTanFuku(KaimeBet::kTansho, 5), "2", "○"});
+       }, "       300円"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sys::DeleteFile(folder + "/NK202612200611.dat");
+    Tickets("202612130611", {"101", MakeKaimeTanFuku(KaimeBet::kTansho, 3), "1", "○"});
+    ASSERT_TRUE(sys::SetFileModifiedTime(first, past));
+    OpenShuushiPage();
+    ShuushiKoumoku = 7;
+    ShuushiKoushinBtnClick();
+    ASSERT_EQ(GridRow(1)[1], "       100円");
+    c.change();
+    ShuushiKoushinBtnClick();
+    EXPECT_EQ(GridRow(1)[1], c.winPurchase);
+    // The month totals see the same files.
+    ShuushiKoumoku = 0;
+    ShuushiKoushinBtnClick();
+    EXPECT_EQ(GridRow(12)[1], c.winPurchase);
+  }
+}
+
+// The breakdowns name the damaged lines of the settled races' files, and a
+// ticket beyond the field, each time, also from the files they keep; the
+// month totals name those of every file. Neither counts them.
+TEST_F(ShuushiTabTest, TheBreakdownsNameDamagedTicketLinesEachTime) {
+  Race("20261213");
+  const std::string win = MakeKaimeTanFuku(KaimeBet::kTansho, 3);
+  // Line 6: a stake that is no stake; line 8: horse 12 of 10 registered.
+  Tickets("202612130611", {"101", win, "1", "○", win, "-5", "○", MakeKaimeTanFuku(KaimeBet::kTansho, 12), "1", "○"});
+  // A race without payouts yet.
+  Tickets("202612200611", {"101", win, "x", "○"});
+  const std::string settled = YosouDir + "/2026/NK/NK202612130611.dat";
+  const std::string unsettled = YosouDir + "/2026/NK/NK202612200611.dat";
+  const std::time_t past = std::time(nullptr) - 3600;
+  ASSERT_TRUE(sys::SetFileModifiedTime(settled, past));
+  ASSERT_TRUE(sys::SetFileModifiedTime(unsettled, past));
+  MessageShownBy([] { OpenShuushiPage(); });
+  const struct {
+    std::int32_t kind;
+    std::vector<std::string> named;  // path, then the starts of its lines
+  } cases[] = {
+      {7, {ShownPath(settled), "　6行目", "　8行目"}},
+      {7, {ShownPath(settled), "　6行目", "　8行目"}},
+      {1, {ShownPath(settled), "　6行目", "　8行目"}},
+      {0, {ShownPath(settled), "　6行目", "　8行目", ShownPath(unsettled), "　3行目"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.kind);
+    ShuushiKoumoku = c.kind;
+    const std::vector<std::string> shown = MessageShownBy([] { ShuushiKoushinBtnClick(); });
+    ASSERT_EQ(shown.size(), 2 + c.named.size());
+    for (size_t i = 0; i < c.named.size(); ++i) EXPECT_EQ(shown[2 + i].rfind(c.named[i], 0), 0u) << shown[2 + i];
+    const std::string purchase = GridRow(c.kind == 0 ? 12 : 1)[1];
+    EXPECT_EQ(purchase, "       100円");
+  }
+  EXPECT_TRUE(UIReady);
+}
+
+// A ticket file that could not be read is read again by the next breakdown,
+// though it has not changed since.
+TEST_F(ShuushiTabTest, AFileThatCouldNotBeReadIsReadAgain) {
+  Race("20261213");
+  Tickets("202612130611", {"101", MakeKaimeTanFuku(KaimeBet::kTansho, 3), "1", "○"});
+  const std::string path = YosouDir + "/2026/NK/NK202612130611.dat";
+  ASSERT_TRUE(sys::SetFileModifiedTime(path, std::time(nullptr) - 3600));
+  OpenShuushiPage();
+  ShuushiKoumoku = 7;
+  {
+    test::OpenFault fault(test::ReadingFrom(path), EACCES);
+    std::vector<std::string> shown;
+    ut::ModalScript script;
+    script.Then("TMessageForm", [&](ui::TForm& form) {
+      for (const auto& line : static_cast<ui::TMessageForm&>(form).Lines) shown.push_back(line->Caption);
+      form.ModalResult = ui::mrOk;
+    });
+    ShuushiKoushinBtnClick();
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), path);
+  }
+  ShuushiKoushinBtnClick();
+  EXPECT_EQ(GridRow(1)[1], "       100円");
+  EXPECT_TRUE(UIReady);
+}
+
+}  // namespace
+}  // namespace tavrin

@@ -1,0 +1,148 @@
+// The bracket-quinella dialog: the ticket of a selection, its refusals, and
+// the dialog opened from the ticket window.
+#include <gtest/gtest.h>
+
+#include "betting/kaime_builder.h"
+#include "betting/windows/wakuren_form.h"
+#include "sys/fs.h"
+#include "tests/betting/windows/kaime_form_fixture.h"
+
+namespace tavrin {
+namespace {
+
+using Col = std::vector<std::int32_t>;
+
+TEST(WakurenBuild, SelectionsMakeOneTicketOrAreRefused) {
+  const struct {
+    const char* name;
+    int runners;
+    bool box;
+    Col left, right;
+    const char* ticket;   // or
+    const char* refusal;  // the first message line
+  } cases[] = {
+      {"pair, smaller first", 12, false, {5}, {3}, "枠連　普0305", nullptr},
+      {"wheel", 12, false, {5}, {1, 3}, "枠連　流05020103", nullptr},
+      {"box", 12, true, {1, 4, 7}, {}, "枠連　ボ03010407", nullptr},
+      {"double of a two-horse bracket", 15, false, {2}, {2}, "枠連　普0202", nullptr},
+      {"double of a single bracket, 12 runners", 12, false, {2}, {2}, nullptr,
+       "単枠（１頭の枠）のゾロ目が選択されています。"},
+      {"double of a single bracket, 14 runners", 14, false, {2}, {2, 5}, nullptr,
+       "単枠（１頭の枠）のゾロ目が選択されています。"},
+      {"wheel to itself when bracket 8 holds two", 9, false, {8}, {1, 8}, "枠連　流08020108", nullptr},
+      {"box of one", 12, true, {3}, {}, nullptr, "枠が選択されていません。"},
+      {"no axis", 12, false, {}, {3}, nullptr, "軸枠が選択されていません。"},
+      {"no partner", 12, false, {3}, {}, nullptr, "相手枠が選択されていません。"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const KaimeBuild b = BuildWakuren(c.runners, c.box, c.left, c.right);
+    if (c.ticket) {
+      EXPECT_FALSE(b.refused);
+      EXPECT_EQ(b.tickets, std::vector<std::string>{c.ticket});
+    } else {
+      EXPECT_TRUE(b.refused);
+      EXPECT_TRUE(b.tickets.empty());
+      ASSERT_FALSE(b.refusal.empty());
+      EXPECT_EQ(b.refusal[0], c.refusal);
+    }
+  }
+}
+
+class WakurenFormTest : public KaimeFormTest {
+ protected:
+  // Opens the dialog from the ticket window and runs act in it.
+  void InDialog(std::function<void(TWakurenForm&)> act) {
+    ut::ModalScript script;
+    script.Then("TWakurenForm", [&](ui::TForm& f) { act(static_cast<TWakurenForm&>(f)); });
+    ut::Click(Form().WakuBtn);
+    EXPECT_EQ(script.Pending(), 0u);
+  }
+  static std::vector<int> Rows(const PickList& l) {
+    std::vector<int> out;
+    for (int r : l.SelectedRows()) out.push_back(r + 1);
+    return out;
+  }
+};
+
+TEST_F(WakurenFormTest, EightRunnersHaveNoBracketQuinella) {
+  OpenRace(8);
+  ShowForm();
+  EXPECT_EQ(MessageShownBy([&] { ut::Click(Form().WakuBtn); }),
+            (std::vector<std::string>{"８頭立て以下のレースのため、枠連の発売はありません。",
+                                      "馬連で購入なさってください。"}));
+}
+
+TEST_F(WakurenFormTest, AllPartnersLeaveOutASingleAxisBracket) {
+  const struct {
+    int runners, axis;
+    std::vector<int> partners;
+  } cases[] = {{9, 3, {1, 2, 4, 5, 6, 7, 8}}, {9, 8, {1, 2, 3, 4, 5, 6, 7, 8}}, {18, 1, {1, 2, 3, 4, 5, 6, 7, 8}}};
+  for (const auto& c : cases) {
+    OpenRace(c.runners);
+    KaimeBox = 0;
+    ShowForm();
+    InDialog([&](TWakurenForm& w) {
+      ut::Select(w.WakuLst1, c.axis - 1);
+      ut::Click(w.SounagashiBtn2);
+      EXPECT_EQ(Rows(w.WakuLst2), c.partners) << c.runners << " runners, axis " << c.axis;
+      const int other = c.axis == 1 ? 2 : 1;
+      ut::Select(w.WakuLst1, other - 1);  // a second axis moves the axis
+      EXPECT_EQ(Rows(w.WakuLst1), std::vector<int>{other});
+      ut::PressKey(w, ui::VK_ESCAPE);
+    });
+    Form().Close();
+  }
+  EXPECT_EQ(KaimeSaveLst, std::vector<std::string>{"101"});
+}
+
+TEST_F(WakurenFormTest, TheBoxSwitchSetsTheTicketWindowToo) {
+  OpenRace(12);
+  KaimeBox = 0;
+  KaimeFormation = 1;
+  ShowForm();
+  PickKind(kUmaren);
+  InDialog([&](TWakurenForm& w) {
+    ut::Select(w.WakuLst2, 3);
+    ut::MouseDown(w.BoxChkLbl, 2, 2);
+    EXPECT_EQ(KaimeBox, 1);
+    EXPECT_EQ(w.WakuGrid1.Caption, "ﾎﾞｯｸｽ");
+    EXPECT_FALSE(w.WakuLst2.Enabled);
+    EXPECT_TRUE(Rows(w.WakuLst2).empty());
+    EXPECT_EQ(w.BoxLbl.Caption, "ボックス");
+    ut::CloseByTitleBar(w);
+  });
+  EXPECT_TRUE(Form().BoxChk.Checked());
+  EXPECT_EQ(KaimeFormation, 0);
+  EXPECT_FALSE(Form().FormationChk.Checked());
+  EXPECT_EQ(Form().Header(0), "ボックス(18頭まで)");
+}
+
+TEST_F(WakurenFormTest, AnAddedTicketJoinsTheWindowsListAndClosesTheDialog) {
+  OpenRace(12);
+  KaimeBox = 0;
+  ShowForm();
+  ui::TModalResult result = ui::mrNone;
+  InDialog([&](TWakurenForm& w) {
+    EXPECT_EQ(w.WakuLst1.Items[4], " ５枠");
+    ut::Select(w.WakuLst1, 4);
+    ut::Select(w.WakuLst2, 0);
+    ut::Select(w.WakuLst2, 2);
+    EXPECT_EQ(MessageShownBy([&] {
+                ut::EnterText(w.KakekinEdit, "abc");
+                ut::Click(w.TsuikaBtn);
+              }).front(),
+              "金額欄が「0」か、数字以外の文字が");
+    ut::EnterText(w.KakekinEdit, "12");
+    ut::Click(w.TsuikaBtn);
+    result = w.ModalResult;
+  });
+  EXPECT_EQ(result, ui::mrOk);
+  EXPECT_EQ(ListLines(), (std::vector<std::string>{"枠連:５流し１,３へ", "↑各1,200円"}));
+  EXPECT_EQ(KaimeSaveLst, (std::vector<std::string>{"101", "枠連　流05020103", "12", ""}));
+  EXPECT_EQ(Form().GoukeiLbl.Caption, "金額合計…2,400円");
+  EXPECT_TRUE(sys::FileExists(KaimeFilePath()));
+}
+
+}  // namespace
+}  // namespace tavrin

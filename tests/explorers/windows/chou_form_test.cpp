@@ -1,0 +1,373 @@
+// The trainer window: the texts of a trainer record (reference date, age,
+// licence, graded wins, career and rate lines, and what a short or damaged
+// record leaves blank), two trainers side by side, the 総 平 障 buttons of
+// both panels, one trainer alone, and trainers without a record.
+#include "explorers/windows/chou_form.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/dates.h"
+#include "core/finishing_counts.h"
+#include "core/run_state.h"
+#include "explorers/windows/chou_form_data.h"
+#include "explorers/windows/person_windows.h"
+#include "store/store_layout.h"
+#include "sys/fs.h"
+#include "sys/text.h"
+#include "tests/app/program_fixture.h"
+#include "tests/explorers/jockey_records.h"
+#include "tests/explorers/trainer_records.h"
+
+namespace tavrin {
+namespace {
+
+using test_jockeys::CountSet;
+using test_trainers::Trainer;
+
+TEST(ChouPaneTexts, ReferenceDateAgeAndLicence) {
+  struct Case {
+    const char* name;
+    std::function<void(RecordBuilder&)> set;
+    const char* age;
+    const char* licence;
+    const char* konHeader;
+    const char* sakuHeader;
+  };
+  const Case cases[] = {
+      {"a record of this year", [](RecordBuilder&) {}, "７５", "1993年（34年目）", "2026年 ～12月10日", "2025年"},
+      {"made in January with last year's figures: the last day of that year",
+       [](RecordBuilder& b) { b.Set(Head::MakeDate, "20270108"); }, "７５", "1993年（34年目）", "2026年 ～12月31日",
+       "2025年"},
+      {"before the birthday", [](RecordBuilder& b) { b.Set(CH::BirthDate, "19511215"); }, "７４", "1993年（34年目）",
+       "2026年 ～12月10日", "2025年"},
+      {"licensed below ten years ago", [](RecordBuilder& b) { b.Set(CH::IssueDate, "20200401"); }, "７５",
+       "2020年（７年目）", "2026年 ～12月10日", "2025年"},
+      {"made in a month below 10", [](RecordBuilder& b) { b.Set(Head::MakeDate, "20260305"); }, "７４",
+       "1993年（34年目）", "2026年 ～３月５日", "2025年"},
+      {"no birth date", [](RecordBuilder& b) { b.Set(CH::BirthDate, "00000000"); }, "？", "1993年（34年目）",
+       "2026年 ～12月10日", "2025年"},
+      {"a birth date that is no day of the calendar", [](RecordBuilder& b) { b.Set(CH::BirthDate, "19510231"); },
+       "？", "1993年（34年目）", "2026年 ～12月10日", "2025年"},
+      {"a creation date that is no day of the calendar", [](RecordBuilder& b) { b.Set(Head::MakeDate, "20260230"); },
+       "？", "", "", ""},
+      {"a damaged creation date", [](RecordBuilder& b) { b.Set(Head::MakeDate, "2026ab10"); }, "？", "", "", ""},
+      {"a damaged licence date", [](RecordBuilder& b) { b.Set(CH::IssueDate, "1993xx01"); }, "７５", "",
+       "2026年 ～12月10日", "2025年"},
+      {"a licence after the reference date", [](RecordBuilder& b) { b.Set(CH::IssueDate, "20270101"); }, "７５", "",
+       "2026年 ～12月10日", "2025年"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordBuilder b = Trainer("01001", "藤沢　和雄");
+    c.set(b);
+    const ChouPaneTexts t = MakeChouPaneTexts(b.Build());
+    EXPECT_EQ(t.Age, c.age);
+    EXPECT_EQ(t.Menkyo, c.licence);
+    EXPECT_EQ(t.KonHeader, c.konHeader);
+    EXPECT_EQ(t.SakuHeader, c.sakuHeader);
+  }
+}
+
+TEST(ChouPaneTexts, ProfileAndGradedWins) {
+  struct Case {
+    const char* name;
+    std::function<void(RecordBuilder&)> set;
+    std::function<std::string(const ChouPaneTexts&)> field;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"birth text", [](RecordBuilder&) {}, [](const ChouPaneTexts& t) { return t.Birth; }, "1951年３月15日"},
+      {"no birth date", [](RecordBuilder& b) { b.Set(CH::BirthDate, "00000000"); },
+       [](const ChouPaneTexts& t) { return t.Birth; }, "0000年０月０日"},
+      {"name and reading", [](RecordBuilder&) {}, [](const ChouPaneTexts& t) { return t.Name + " " + t.Reading; },
+       "藤沢　和雄 ﾌｼﾞｻﾜ･ｶｽﾞｵ"},
+      {"美浦", [](RecordBuilder&) {}, [](const ChouPaneTexts& t) { return t.Shozoku; }, "美浦"},
+      {"栗東", [](RecordBuilder& b) { b.Set(CH::TozaiCD, "2"); }, [](const ChouPaneTexts& t) { return t.Shozoku; },
+       "栗東"},
+      {"a local trainer with the region", [](RecordBuilder& b) { b.Set(CH::TozaiCD, "3").SetZen(CH::Syotai, "大井"); },
+       [](const ChouPaneTexts& t) { return t.Shozoku; }, "地方 大井　　　　　　　　"},
+      {"an unknown affiliation", [](RecordBuilder& b) { b.Set(CH::TozaiCD, "9"); },
+       [](const ChouPaneTexts& t) { return t.Shozoku; }, "　　"},
+      {"licence revoked in a year", [](RecordBuilder& b) { b.Set(CH::DelKubun, "1").Set(CH::DelDate, "20220228"); },
+       [](const ChouPaneTexts& t) { return t.IntaiNen; }, "2022"},
+      {"licensed", [](RecordBuilder&) {}, [](const ChouPaneTexts& t) { return t.IntaiNen; }, ""},
+      {"a GI win of a horse of the stable",
+       [](RecordBuilder& b) {
+         b.Set(CH::SaikinJyusyoId.At(1), "2025122806050811").SetZen(CH::SaikinJyusyoRyakusyo6.At(1), "有馬記念");
+         b.Set(CH::SaikinJyusyoGradeCD.At(1), "A").SetZen(CH::SaikinJyusyoBamei.At(1), "レイデオロ");
+       },
+       [](const ChouPaneTexts& t) { return t.JushouHiduke[0] + " " + t.JushouText[0]; },
+       "2025.12.28 レイデオロ出走 有馬記念（ＧⅠ）勝利"},
+      {"a jump graded win in the third block",
+       [](RecordBuilder& b) {
+         b.Set(CH::SaikinJyusyoId.At(3), "2024041306030811").SetZen(CH::SaikinJyusyoRyakusyo6.At(3), "中山ＧＪ");
+         b.Set(CH::SaikinJyusyoGradeCD.At(3), "F").SetZen(CH::SaikinJyusyoBamei.At(3), "オジュウ　チョウサン");
+       },
+       [](const ChouPaneTexts& t) { return t.JushouText[2]; }, "オジュウ出走 中山ＧＪ（JGⅠ）勝利"},
+      {"a block of year 0000 is empty", [](RecordBuilder&) {},
+       [](const ChouPaneTexts& t) { return t.JushouHiduke[1] + t.JushouText[1]; }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordBuilder b = Trainer("01001", "藤沢　和雄");
+    c.set(b);
+    EXPECT_EQ(c.field(MakeChouPaneTexts(b.Build())), c.expected);
+  }
+}
+
+TEST(ChouPaneTexts, CareerAndRateLines) {
+  struct Case {
+    const char* name;
+    std::vector<int> flat, jump;
+    int variant;
+    const char* line;
+    std::array<std::string, 3> rates;
+  } cases[] = {
+      {"all races add both", {3, 1, 0, 4, 4, 4}, {1, 0, 0, 0, 0, 1}, 0, "4.1.0.13 （18戦，4勝）", {" 22", " 28", " 28"}},
+      {"flat: 3 wins, 1 second and 12 others", {3, 1, 0, 4, 4, 4}, {1, 0, 0, 0, 0, 1}, 1, "3.1.0.12 （16戦，3勝）",
+       {" 19", " 25", " 25"}},
+      {"jump", {3, 1, 0, 4, 4, 4}, {1, 0, 0, 0, 0, 1}, 2, "1.0.0.1 （2戦，1勝）", {" 50", " 50", " 50"}},
+      {"no runs", {}, {}, 0, "0.0.0.0 （0戦，0勝）", {" 0", " 0", " 0"}},
+      {"every run won", {}, {4}, 2, "4.0.0.0 （4戦，4勝）", {"100", "100", "100"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordBuilder b = Trainer("01001", "藤沢　和雄");
+    b.Set(CH::ChakuKaisuHeichi.At(3), CountSet(c.flat)).Set(CH::ChakuKaisuSyogai.At(3), CountSet(c.jump));
+    const ChouPaneTexts t = MakeChouPaneTexts(b.Build());
+    EXPECT_EQ(t.ZenText[c.variant], c.line);
+    EXPECT_EQ(t.ZenRate[c.variant], c.rates);
+  }
+  // This year's totals and venue rows: 東京 flat 3.1.0 with 12 others, one
+  // jump win at 中山; last year none.
+  RecordBuilder b = Trainer("01001", "藤沢　和雄");
+  const std::string tokyoFlat = CountSet({3, 1, 0, 4, 4, 4}), nakayamaJump = CountSet({1});
+  b.Set(CH::ChakuKaisuHeichi.At(1), tokyoFlat).Set(CH::ChakuKaisuSyogai.At(1), nakayamaJump);
+  b.Set(CH::ChakuKaisuJyo.At(1, 9), tokyoFlat).Set(CH::ChakuKaisuJyo.At(1, 12), nakayamaJump);
+  const ChouPaneTexts t = MakeChouPaneTexts(b.Build());
+  EXPECT_EQ(t.KonTotal[0], "全　" + *FormatChakuRate(tokyoFlat, nakayamaJump));
+  EXPECT_EQ(t.KonTotal[1], "全　" + *FormatChakuRate(tokyoFlat, ""));
+  EXPECT_EQ(t.KonVenue[1][0], "東京" + *FormatChakuRate(tokyoFlat, ""));
+  EXPECT_EQ(t.KonVenue[2][1], "中山" + *FormatChakuRate(nakayamaJump, ""));
+  EXPECT_EQ(t.SakuVenue[0][9], "函館" + *FormatChakuRate(CountSet({}), CountSet({})));
+}
+
+TEST(ChouPaneTexts, AShortOrDamagedRecordLeavesItsTextsBlank) {
+  RecordBuilder b = Trainer("01001", "藤沢　和雄");
+  b.Set(CH::ChakuKaisuHeichi.At(3), std::string(36, ' '));
+  b.Set(CH::ChakuKaisuJyo.At(1, 9), "00000A" + std::string(30, '0'));
+  const ChouPaneTexts damaged = MakeChouPaneTexts(b.Build());
+  EXPECT_EQ(damaged.ZenText[0], "");
+  EXPECT_EQ(damaged.ZenText[1], "");
+  EXPECT_EQ(damaged.ZenRate[1][0], "");
+  EXPECT_EQ(damaged.ZenText[2], "0.0.0.0 （0戦，0勝）");
+  EXPECT_EQ(damaged.KonVenue[0][0], "");
+  EXPECT_EQ(damaged.KonVenue[0][1].substr(0, 4), "中山");
+  EXPECT_NE(damaged.KonTotal[0], "");
+
+  // Cut after the reading: what lies beyond is blank, never another field.
+  const std::string whole = Trainer("01001", "藤沢　和雄").Build();
+  const ChouPaneTexts cut = MakeChouPaneTexts(std::string_view(whole).substr(0, 120));
+  EXPECT_EQ(cut.Name, "藤沢　和雄");
+  EXPECT_EQ(cut.Shozoku, "　　");
+  EXPECT_EQ(cut.JushouText[0], "");
+  EXPECT_EQ(cut.ZenText[0], "");
+  EXPECT_EQ(cut.KonTotal[0], "");
+  EXPECT_EQ(cut.SakuVenue[2][9], "");
+}
+
+// The program on 13 December 2026 with two trainers in this year's file,
+// one of them in last year's under another name.
+class ChouFormTest : public StartedProgramTest {
+ protected:
+  void SetUp() override {
+    StartedProgramTest::SetUp();
+    Clock = [] { return ClockTime{2026, 12, 13, 10, 0, 0, 0}; };
+    UpdateNowStamp();
+    UIReady = true;
+    RecordBuilder fujisawa = Trainer("01001", "藤沢　和雄");
+    fujisawa.Set(CH::ChakuKaisuHeichi.At(3), CountSet({1500, 1200, 1000, 900, 800, 4000}));
+    fujisawa.Set(CH::ChakuKaisuSyogai.At(3), CountSet({10, 5, 5, 0, 0, 20}));
+    fujisawa.Set(CH::ChakuKaisuHeichi.At(1), CountSet({30, 20, 10, 5, 5, 30}));
+    fujisawa.Set(CH::ChakuKaisuJyo.At(1, 9), CountSet({3, 2, 1, 0, 0, 4}));   // 東京, flat
+    fujisawa.Set(CH::ChakuKaisuJyo.At(1, 10), CountSet({1, 0, 0, 0, 0, 0}));  // 東京, jump
+    fujisawa.Set(CH::SaikinJyusyoId.At(1), "2025122806050811").SetZen(CH::SaikinJyusyoRyakusyo6.At(1), "有馬記念");
+    fujisawa.Set(CH::SaikinJyusyoGradeCD.At(1), "A").SetZen(CH::SaikinJyusyoBamei.At(1), "レイデオロ");
+    RecordBuilder yahagi = Trainer("01002", "矢作　芳人");
+    yahagi.Set(CH::TozaiCD, "2").Set(CH::ChokyosiNameKana, "ﾔﾊｷﾞ ﾖｼﾄ").Set(CH::BirthDate, "19610320");
+    thisYear_ = {fujisawa.Build(), yahagi.Build()};
+    FileThisYear();
+    test_trainers::FileTrainers("2025", {Trainer("01001", "昔の藤沢", 2025, "20251231").Build()});
+  }
+  void FileThisYear() { test_trainers::FileTrainers("2026", thisYear_); }
+  std::vector<std::string> thisYear_;
+  TChouForm& F() { return *ChouForm; }
+  static std::string Head(const ui::TLabel& label, const char* text) {
+    return label.Caption.substr(0, std::string(text).size());
+  }
+};
+
+TEST_F(ChouFormTest, TwoTrainersSideBySide) {
+  struct Case {
+    const char* name;
+    const char* code1;
+    const char* code2;
+    const char* asOf;
+    const char* right;
+    const char* left;
+  } cases[] = {
+      {"this year's records", "01001", "01002", "20261213", "藤沢　和雄", "矢作　芳人"},
+      {"last year's file for a date of last year", "01001", "01002", "20250601", "昔の藤沢", "矢作　芳人"},
+      {"a year without a file falls back to this year", "01002", "01001", "20231213", "矢作　芳人", "藤沢　和雄"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ShowChou(c.code1, c.code2, c.asOf);
+    EXPECT_TRUE(F().Visible);
+    EXPECT_EQ(ChouOpen, 1);
+    EXPECT_EQ(F().Panel1.ChoumeiLbl.Caption, c.right);
+    EXPECT_EQ(F().Panel2.ChoumeiLbl.Caption, c.left);
+    EXPECT_EQ(F().Panel2.CShouritsuLbl0.Caption, "単勝率");
+  }
+  ShowChou("01001", "01002", "20261213");
+  const ChouPanelControls& p = F().Panel1;
+  EXPECT_EQ(p.CNenreiLbl.Caption, "（ﾌｼﾞｻﾜ･ｶｽﾞｵ　７５歳）");
+  EXPECT_EQ(p.CNenreiLbl.Left, p.ChoumeiLbl.Left + p.ChoumeiLbl.Width + 5);
+  EXPECT_EQ(p.CUmareLbl.Caption, "1951年３月15日生まれ");
+  EXPECT_EQ(p.CShozokuLbl.Caption, "美浦");
+  EXPECT_EQ(p.CHatsuLbl.Caption, "調教師初免許 1993年（34年目）");
+  EXPECT_EQ(p.JushouLbl.Caption, "最近の重賞勝利");
+  EXPECT_EQ(p.JHidukeLbl[0]->Caption, "2025.12.28");
+  EXPECT_EQ(p.JRaceLbl[0]->Caption, "レイデオロ出走 有馬記念（ＧⅠ）勝利");
+  EXPECT_EQ(p.CZenLbl.Caption, "［総合］全1510.1205.1005.5720 （9440戦，1510勝）");
+  EXPECT_EQ(p.CShouritsuLbl.Caption, " 16%");
+  EXPECT_EQ(p.CKonnendoLbl.Caption, "今年度（2026年 ～12月10日）");
+  EXPECT_EQ(p.CSakunendoLbl.Caption, "昨年度（2025年）");
+  EXPECT_EQ(Head(p.CZenKLbl, "全"), "全");
+  EXPECT_EQ(p.KonRows[0]->Caption,
+            "東京" + *FormatChakuRate(CountSet({3, 2, 1, 0, 0, 4}), CountSet({1, 0, 0, 0, 0, 0})));
+  EXPECT_EQ(Head(*p.SakuRows[9], "函館"), "函館");
+  EXPECT_EQ(F().Panel2.CShozokuLbl.Caption, "栗東");
+  EXPECT_EQ(F().Panel2.CNenreiLbl.Caption, "（ﾔﾊｷﾞ･ﾖｼﾄ　６５歳）");
+}
+
+TEST_F(ChouFormTest, TheCourseButtonsSwitchBothPanelsWithoutReadingAgain) {
+  struct Case {
+    const char* name;
+    std::function<ui::TRadioButton&(TChouForm&)> press;  // none: as opened
+    std::uint8_t kubun;
+    const char* zen;
+  } cases[] = {
+      {"all races as opened", nullptr, 1, "［総合］全"},
+      {"flat, pressed in the left panel", [](TChouForm& f) -> ui::TRadioButton& { return f.Panel2.HirachiBtn; }, 2,
+       "［平地］全"},
+      {"jump, pressed in the right panel", [](TChouForm& f) -> ui::TRadioButton& { return f.Panel1.ShougaiBtn; }, 3,
+       "［障害］全"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FileThisYear();
+    ShowChou("01001", "01002", "20261213");
+    // The store's file is gone: a switch shows what the panels read.
+    ASSERT_TRUE(sys::DeleteFile(YearFilePath(JraDataDir, "CH", "2026")));
+    if (c.press) ut::MouseDown(c.press(F()), 2, 2);
+    EXPECT_EQ(ChouKubun, c.kubun);
+    for (ChouPanelControls* p : {&F().Panel1, &F().Panel2}) {
+      EXPECT_EQ(Head(p->CZenLbl, c.zen), c.zen);
+      ui::TRadioButton* buttons[] = {&p->AllBtn, &p->HirachiBtn, &p->ShougaiBtn};
+      for (int m = 1; m <= 3; ++m) EXPECT_EQ(buttons[m - 1]->Checked(), m == c.kubun) << m;
+    }
+    EXPECT_NE(F().Panel1.ChoumeiLbl.Caption, "");
+    F().Close();
+    EXPECT_EQ(ChouKubun, 1);
+    EXPECT_EQ(ChouOpen, 0);
+  }
+  // Flat in both panels: 東京's flat counts alone.
+  FileThisYear();
+  ShowChou("01001", "", "20261213");
+  ut::MouseDown(F().Panel1.HirachiBtn, 2, 2);
+  EXPECT_EQ(F().Panel1.KonRows[0]->Caption, "東京" + *FormatChakuRate(CountSet({3, 2, 1, 0, 0, 4}), ""));
+  EXPECT_EQ(F().Panel1.CZenLbl.Caption, "［平地］全1500.1200.1000.5700 （9400戦，1500勝）");
+  // A race's jump card opens the window on jump races.
+  F().Close();
+  ShowChouForRace("01002", "障", "20261213");
+  EXPECT_TRUE(F().Panel1.ShougaiBtn.Checked());
+  EXPECT_TRUE(F().Panel2.ShougaiBtn.Checked());
+  EXPECT_EQ(Head(F().Panel1.CZenLbl, "［障害］全"), "［障害］全");
+}
+
+TEST_F(ChouFormTest, OneTrainerAloneAndTrainersWithoutARecord) {
+  ShowChou("01001", "", "20261213");
+  EXPECT_EQ(F().Panel2.ChoumeiLbl.Caption, "");
+  EXPECT_EQ(F().Panel2.CShouritsuLbl0.Caption, "");
+  EXPECT_EQ(F().Panel2.KonRows[0]->Caption, "");
+  ut::Click(F().HitoriBtn);
+  EXPECT_EQ(F().Panel1.ChoumeiLbl.Caption, "藤沢　和雄");
+
+  ShowChou("01002", "01001", "20261213");
+  ut::Click(F().HitoriBtn);
+  EXPECT_EQ(ChouPaneCode[2], "");
+  EXPECT_EQ(F().Panel2.ChoumeiLbl.Caption, "");
+  EXPECT_EQ(F().Panel1.ChoumeiLbl.Caption, "矢作　芳人");
+
+  // A left trainer without a record: told, and the right one shown alone.
+  EXPECT_EQ(MessageShownBy([] { ShowChou("01001", "09999", "20261213"); }),
+            std::vector<std::string>{"この調教師のデータは、登録されていません。"});
+  EXPECT_EQ(ChouPaneCode[2], "");
+  EXPECT_TRUE(F().Visible);
+  EXPECT_EQ(F().Panel1.ChoumeiLbl.Caption, "藤沢　和雄");
+  EXPECT_EQ(F().Panel2.ChoumeiLbl.Caption, "");
+  // A right trainer without a record: told; that panel shows nobody.
+  EXPECT_EQ(MessageShownBy([] { ShowChou("09999", "01001", "20261213"); }),
+            std::vector<std::string>{"この調教師のデータは、登録されていません。"});
+  EXPECT_EQ(ChouPaneCode[1], "");
+  EXPECT_TRUE(F().Visible);
+  EXPECT_EQ(F().Panel1.ChoumeiLbl.Caption, "");
+  EXPECT_EQ(F().Panel1.KonRows[0]->Caption, "");
+  EXPECT_EQ(F().Panel2.ChoumeiLbl.Caption, "藤沢　和雄");
+  EXPECT_TRUE(UIReady);
+
+  // "★" names the panel for the explorer; without a trainer it does nothing.
+  ChouExplorePane = 0;
+  ut::Click(F().Panel1.AdviceBtn);
+  EXPECT_EQ(ChouExplorePane, 0);
+  ut::Click(F().Panel2.AdviceBtn);
+  EXPECT_EQ(ChouExplorePane, 2);
+  EXPECT_TRUE(UIReady);
+}
+
+TEST_F(ChouFormTest, RetirementTexts) {
+  struct Case {
+    const char* name;
+    const char* tozai;
+    const char* del;
+    const char* date;
+    const char* text;
+    int left;
+  } cases[] = {
+      {"revoked in a year", "1", "1", "20190301", "2019年引退", 316},
+      {"revoked without a year", "2", "1", "00000000", "引退", 357},
+      {"licensed", "1", "0", "00000000", "", -1},
+      {"a local trainer never retires here", "3", "1", "20190301", "", -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RecordBuilder b = Trainer("01001", "藤沢　和雄");
+    b.Set(CH::TozaiCD, c.tozai).Set(CH::DelKubun, c.del).Set(CH::DelDate, c.date);
+    test_trainers::FileTrainers("2026", {b.Build()});
+    ShowChou("01001", "", "20261213");
+    EXPECT_EQ(F().Panel1.IntaiLbl.Caption, c.text);
+    if (c.left >= 0) {
+      EXPECT_EQ(F().Panel1.IntaiLbl.Left, c.left);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tavrin

@@ -1,0 +1,225 @@
+// The team roster's figures: over the scoring period from each race day's
+// results, over the career under the favourites rule, the entered mark, the
+// sex and age, and how the cells show counts and prizes.
+#include "games/team_roster.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/folders.h"
+#include "games/team_record.h"
+#include "store/layouts_master.h"
+#include "store/layouts_race.h"
+#include "store/race_index_entries.h"
+#include "store/record_builder.h"
+#include "store/record_layouts.h"
+#include "sys/fs.h"
+#include "sys/whole_file.h"
+#include "tests/explorers/jockey_records.h"
+#include "tests/explorers/trainer_records.h"
+#include "tests/games/windows/game_fixture.h"
+#include "tests/store/stored_record.h"
+
+namespace tavrin {
+namespace {
+
+using test_games::PutMember;
+
+TEST(RosterCells, CountsAndPrizesAsTheGridsShowThem) {
+  struct Case {
+    std::int64_t prize;
+    const char* horse;   // 8 characters
+    const char* person;  // 9 characters
+  } prizes[] = {
+      {12345, "   123.5", "    123.5"}, {4, "       0", "        0"}, {5, "     0.1", "      0.1"},
+      {0, "       0", "        0"},     {95, "     1.0", "      1.0"}, {1234565, " 12345.7", "  12345.7"},
+      {123456785, "1234567.9", "1234567.9"},  // wider than a horse cell: kept whole
+  };
+  for (const auto& c : prizes) {
+    EXPECT_EQ(RosterPrize(c.prize, 8), c.horse) << c.prize;
+    EXPECT_EQ(RosterPrize(c.prize, 9), c.person) << c.prize;
+  }
+  EXPECT_EQ(RosterCount(0, 3), "  0");
+  EXPECT_EQ(RosterCount(27, 3), " 27");
+  EXPECT_EQ(RosterCount(1234, 3), "234");
+  EXPECT_EQ(RosterCount(1234, 4), "1234");
+  EXPECT_EQ(RosterCount(7, 4), "   7");
+}
+
+// Today 10 December 2026.
+class RosterTest : public GameTest {
+ protected:
+  static void Store(const std::string& rec) { test::Store(rec); }
+
+  static std::string Key(const std::string& date, const std::string& jyo = "05", const std::string& race = "01") {
+    return test_games::RaceKey(date, jyo, race);
+  }
+  static void Race(const std::string& key) { test_games::StoreRace(key); }
+  using Run = test_games::Run;
+  static void Runner(const Run& r) { test_games::StoreRunner(r); }
+  static void RaceList(const std::string& id, const std::vector<std::string>& keys) {
+    std::string entries;
+    for (const std::string& k : keys) entries += k + "01";
+    const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, id);
+    ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
+    ASSERT_TRUE(sys::WriteWholeFile(path, entries));
+  }
+};
+
+TEST_F(RosterTest, PeriodFiguresFromEachRaceDayOfThePeriod) {
+  const std::string a = "2023104512", b = "2022100001";
+  // A day before the period and one after it, both won by A.
+  for (const std::string day : {"20261025", "20261206"}) {
+    Race(Key(day));
+    Runner({Key(day), 1, a, "アカイウマ", "01", 90000, 0, "01126", "01061"});
+  }
+  // Day 1: A wins for jockey 01126 and trainer 01061; the jockey's ride in a
+  // race without a result yet does not count.
+  Race(Key("20261101"));
+  Race(Key("20261101", "05", "02"));
+  Runner({Key("20261101"), 1, a, "アカイウマ", "01", 12000, 345, "01126", "01061"});
+  Runner({Key("20261101", "05", "02"), 3, "2021100003", "クロイウマ", "00", 0, 0, "01126", "09999", "0", '2'});
+  // Day 2: A third; B, entered before the store knew it, second at 500 yen.
+  Race(Key("20261108"));
+  Runner({Key("20261108"), 1, a, "アカイウマ", "03", 3000, 0, "09998", "01061"});
+  Runner({Key("20261108"), 2, b, "アオイウマ", "02", 5, 0, "01126", "09999"});
+  // Day 3: A scratched (no start, its trainer neither), the jockey's fall a
+  // start; a horse without an id in the team never scores.
+  Race(Key("20261115"));
+  Runner({Key("20261115"), 1, a, "アカイウマ", "00", 0, 0, "09998", "01061", "1"});
+  Runner({Key("20261115"), 2, "2021100004", "チャイロウマ", "00", 0, 0, "01126", "09999", "4"});
+  Runner({Key("20261115"), 3, "2022100005", "シロイウマ", "01", 7000, 0, "09998", "09999"});
+
+  std::string rec = EmptyTeamRecord("000");
+  PutMember(rec, kUmaBlock, 1, "アカイウマ", a, "牡");
+  PutMember(rec, kUmaBlock, 2, "アオイウマ", "2022", "？");
+  PutMember(rec, kUmaBlock, 3, "アカイウマ", a, "牡");  // listed twice
+  PutMember(rec, kUmaBlock, 4, "シロイウマ", "", "牝");
+  PutMember(rec, kKishuBlock, 2, "ヨコヤマ", "01126");
+  PutMember(rec, kChouBlock, 1, "フジサワ", "01061");
+  for (const char* rule : {"1", "2"}) {
+    SCOPED_TRACE(rule);
+    const TeamRoster roster = ComputeTeamRoster(rec, rule, "20261101", "20261130");
+    ASSERT_EQ(roster.error, "");
+    const RosterCells cells = RosterGridCells(roster);
+    const std::vector<std::vector<std::string>> horses = {
+        {"アカイウマ　　　　 牡３", "  2", "  1", "   153.5", " "},
+        {"アオイウマ　　　　 ？４", "  1", "  0", "     0.1", " "},
+        {"アカイウマ　　　　 牡３", "  0", "  0", "       0", " "},
+        {"シロイウマ　　　　 牝　", "  0", "  0", "       0", " "},
+        {" ", " ", " ", " ", " "},
+    };
+    for (std::size_t i = 0; i < horses.size(); ++i) {
+      EXPECT_EQ(std::vector<std::string>(cells.uma[i].begin(), cells.uma[i].end()), horses[i]) << "horse " << i + 1;
+    }
+    EXPECT_EQ(cells.kishu[1][1] + cells.kishu[1][2] + cells.kishu[1][3], "   3   1    123.5");
+    EXPECT_EQ(cells.kishu[0][1], " ");
+    EXPECT_EQ(cells.chou[0][1] + cells.chou[0][2] + cells.chou[0][3], "   2   1    153.5");
+  }
+  // No period, or one that starts after it ends: no figures.
+  for (const auto& [start, end] : {std::pair{"00000000", "00000000"}, std::pair{"20261130", "20261101"}}) {
+    const TeamRoster roster = ComputeTeamRoster(rec, "1", start, end);
+    EXPECT_EQ(roster.uma[0].starts + roster.kishu[1].starts + roster.chou[0].starts, 0) << start;
+  }
+}
+
+TEST_F(RosterTest, FavouritesShowCareerAndThisYearsFigures) {
+  const std::string f = "2022104001", g = "2022104002";
+  // F: the totals of its record, an older race away from the central
+  // racecourses and its newest race, also away and not final yet (once).
+  Store(RecordBuilder("UM", '1')
+            .Set(UM::KettoNum, f)
+            .SetZen(UM::Bamei, "カリアゲ")
+            .Set(UM::BirthDate, "20220401")
+            .Set(UM::SexCD, "1")
+            .Set(UM::ChakuSogo, "003002001000000004")
+            .Set(UM::RuikeiHonsyoHeiti, 100000)
+            .Set(UM::RuikeiFukaHeichi, 2345)
+            .Build());
+  Runner({Key("20260105"), 1, f, "カリアゲ", "01", 50000, 0});
+  Runner({Key("20260301", "30"), 1, f, "カリアゲ", "01", 1000, 0});
+  Runner({Key("20261202", "30"), 2, f, "カリアゲ", "02", 500, 0, "09999", "09999", "0", '6'});
+  ASSERT_NO_FATAL_FAILURE(RaceList(f, {Key("20260105"), Key("20260301", "30"), Key("20261202", "30")}));
+  // G: its newest race at a central racecourse, a fall not final yet.
+  Store(RecordBuilder("UM", '1').Set(UM::KettoNum, g).SetZen(UM::Bamei, "キリサメ").Set(UM::SexCD, "2").Build());
+  Runner({Key("20261206"), 4, g, "キリサメ", "00", 0, 0, "09999", "09999", "4", '5'});
+  ASSERT_NO_FATAL_FAILURE(RaceList(g, {Key("20261206")}));
+  // H: no horse record; entered for a coming race, which shows only while
+  // the rule is a contest.
+  Runner({Key("20261213"), 7, "2023104003", "ハヤテ", "00", 0, 0, "09999", "09999", "0", '2'});
+  ASSERT_NO_FATAL_FAILURE(RaceList("2023104003", {Key("20261213")}));
+
+  using test_jockeys::CountSet;
+  RecordBuilder thisYear = test_jockeys::Jockey("01126", "ヨコヤマ", 2026);
+  thisYear.Set(KS::ChakuKaisuHeichi.At(1), CountSet({5, 3, 2, 1, 0, 10}))
+      .Set(KS::ChakuKaisuSyogai.At(1), CountSet({1, 0, 0, 0, 0, 2}))
+      .Set(KS::HonSyokinHeichi.At(1), 50000)
+      .Set(KS::FukaSyokinHeichi.At(1), 1234);
+  RecordBuilder secondBlock = test_jockeys::Jockey("01127", "タケ", 2026);
+  secondBlock.Set(KS::SetYear.At(1), 2025).Set(KS::SetYear.At(2), 2026);
+  secondBlock.Set(KS::ChakuKaisuHeichi.At(2), CountSet({2, 0, 0, 0, 0, 1})).Set(KS::HonSyokinSyogai.At(2), 9999);
+  RecordBuilder oldYears = test_jockeys::Jockey("01128", "オカベ", 2025);
+  oldYears.Set(KS::ChakuKaisuHeichi.At(1), CountSet({9, 9, 9, 9, 9, 9}));
+  ASSERT_NO_FATAL_FAILURE(test_jockeys::FileJockeys("2026", {thisYear.Build(), secondBlock.Build(), oldYears.Build()}));
+  RecordBuilder trainer = test_trainers::Trainer("01061", "フジサワ", 2026);
+  trainer.Set(CH::ChakuKaisuHeichi.At(1), CountSet({4, 0, 0, 0, 0, 6})).Set(CH::FukaSyokinSyogai.At(1), 7);
+  ASSERT_NO_FATAL_FAILURE(test_trainers::FileTrainers("2026", {trainer.Build()}));
+
+  std::string rec = EmptyTeamRecord("000");
+  PutMember(rec, kUmaBlock, 1, "カリアゲ", f, "牡");
+  PutMember(rec, kUmaBlock, 2, "キリサメ", g, "？");
+  PutMember(rec, kUmaBlock, 3, "ハヤテ", "2023104003", "牡");
+  PutMember(rec, kKishuBlock, 1, "ヨコヤマ", "01126");
+  PutMember(rec, kKishuBlock, 2, "タケ", "01127");
+  PutMember(rec, kKishuBlock, 3, "オカベ", "01128");
+  PutMember(rec, kChouBlock, 1, "フジサワ", "01061");
+  const TeamRoster roster = ComputeTeamRoster(rec, "3", "20261101", "20261130");
+  ASSERT_EQ(roster.error, "");
+  const RosterCells cells = RosterGridCells(roster);
+  const auto row = [](const auto& cellsOfRow) {
+    std::string s;
+    for (std::size_t c = 1; c < cellsOfRow.size(); ++c) s += cellsOfRow[c] + "|";
+    return s;
+  };
+  // 10 + 1 + 1 starts, 3 + 1 wins, 102,345 + 1,000 + 500 in hundreds of yen.
+  EXPECT_EQ(row(cells.uma[0]), " 12|  4|  1038.5| |");
+  EXPECT_EQ(cells.uma[1][0], "キリサメ　　　　　 牝４");
+  EXPECT_EQ(row(cells.uma[1]), "  1|  0|       0| |");
+  EXPECT_EQ(row(cells.uma[2]), "  0|  0|       0| |");
+  EXPECT_EQ(row(cells.kishu[0]), "  24|   6|    512.3|");
+  EXPECT_EQ(row(cells.kishu[1]), "   3|   2|    100.0|");
+  EXPECT_EQ(row(cells.kishu[2]), "   0|   0|        0|");
+  EXPECT_EQ(row(cells.chou[0]), "  10|   4|      0.1|");
+  // Under a contest rule the horse without a record is marked as entered.
+  const TeamRoster contest = ComputeTeamRoster(rec, "1", "00000000", "00000000");
+  EXPECT_EQ(RosterGridCells(contest).uma[2][4], " ○");
+  EXPECT_EQ(RosterGridCells(contest).uma[0][4], " ");
+}
+
+TEST_F(RosterTest, SexAndAgeOfAHorseEntry) {
+  Store(RecordBuilder("UM", '1').Set(UM::KettoNum, "2024100001").SetZen(UM::Bamei, "ミライ").Set(UM::SexCD, "3").Build());
+  struct Case {
+    const char* name;
+    const char* id;
+    const char* mark;
+    const char* seirei;
+  } cases[] = {
+      {"ミライ", "2024100001", "？", "ｾﾝ２"},  // the store knows it now
+      {"ミカン", "2024100009", "？", "？２"},  // still unknown
+      {"ミライ", "2024100001", "牝", "牝２"},  // a stored mark is kept
+      {"フルイ", "2014100001", "牡", "牡12"},
+      {"フルイ", "1926100001", "牡", "牡10"},
+      {"イマ", "2026      ", "？", "？０"},
+      {"ナシ", "          ", "？", "？　"},
+  };
+  for (const Case& c : cases) {
+    std::string rec = EmptyTeamRecord("000");
+    PutMember(rec, kUmaBlock, 1, c.name, c.id, c.mark);
+    EXPECT_EQ(UmaSeirei(ParseTeamRecord(rec).uma[0], 2026), c.seirei) << c.name << " " << c.id;
+  }
+}
+
+}  // namespace
+}  // namespace tavrin

@@ -1,0 +1,367 @@
+// The race-result window on a small store: what a load leaves behind, the
+// push of race-day changes into the open card, the history walked back by
+// the close button, and the handlers' guards.
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/folders.h"
+#include "core/main_form.h"
+#include "core/run_state.h"
+#include "core/wait_form.h"
+#include "racecard/race_card_state.h"
+#include "racecard_view/race_card_header.h"
+#include "store/layouts_race.h"
+#include "store/record_builder.h"
+#include "store/record_writer.h"
+#include "store/store_layout.h"
+#include "sys/fs.h"
+#include "sys/whole_file.h"
+#include "ui/text_layout.h"
+#include "tests/app/program_fixture.h"
+#include "tests/core/open_faults.h"
+#include "views/windows/seiseki_events.h"
+#include "views/windows/seiseki_form.h"
+#include "views/windows/seiseki_loader.h"
+#include "views/seiseki_state.h"
+#include "views/windows/window_histories.h"
+
+namespace tavrin {
+namespace {
+
+constexpr const char* kDate = "20261213";
+constexpr const char* kKey = "2026121305050811";
+constexpr const char* kMissingKey = "2026121305050812";
+
+struct Runner {
+  int umaban;
+  const char* jockey;
+  int position;
+  const char* margin = "   ";  // margin code
+};
+
+class SeisekiWindowTest : public StartedProgramTest {
+ protected:
+  void SetUp() override {
+    StartedProgramTest::SetUp();
+    UIReady = true;
+  }
+
+  static std::string PathOf(const char* type) { return DayFilePath(JraDataDir, type, kDate, "05"); }
+  static void Write(const char* type, const std::string& bytes) {
+    const std::string path = PathOf(type);
+    ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.find_last_of('/'))));
+    ASSERT_TRUE(ForgetStoreFile(path));
+    ASSERT_TRUE(sys::WriteWholeFile(path, bytes));
+  }
+  // Race kKey of kind kubun announcing `registered` runners, with runner records.
+  static void WriteRace(char kubun, int registered, const std::vector<Runner>& runners, int going = 0) {
+    RecordBuilder ra("RA", kubun);
+    ra.Set(RA::RaceKey, kKey).Set(RA::Kyori, 1600).Set(RA::TrackCD, "11").Set(RA::TorokuTosu, registered);
+    ra.SetZen(RA::Hondai, "テスト特別");
+    if (going > 0) ra.Set(RA::SibaBabaCD, going);
+    Write("RA", ra.Build());
+    std::string se;
+    for (const Runner& r : runners) {
+      RecordBuilder b("SE", kubun);
+      b.Set(SE::RaceKey, kKey).Set(SE::Umaban, r.umaban).Set(SE::KettoNum, "20220000" + std::to_string(10 + r.umaban));
+      b.SetZen(SE::Bamei, "テストホース" + std::to_string(r.umaban));
+      b.Set(SE::KisyuCode, r.jockey).SetZen(SE::KisyuRyakusyo, "騎手").Set(SE::KakuteiJyuni, r.position);
+      b.Set(SE::ChakusaCD, r.margin);
+      se += b.Build();
+    }
+    Write("SE", se);
+  }
+  static void Show(const std::string& key) {
+    SeisekiHistPos = 0;
+    ShowSeisekiForm(key, "", "", 0, 0);
+  }
+  static const std::string& Cell(int col, int row) { return SeisekiForm->SeiGrid.Cells(col, row); }
+};
+
+TEST_F(SeisekiWindowTest, ARaceAnnouncingMoreRunnersThanTheTablesHoldShowsTheirSize) {
+  WriteRace('7', 30, {{1, "01111", 1}, {2, "02222", 2}});
+  Show(kKey);
+  EXPECT_EQ(SeiTousuu, kSeiMaxUma);
+  EXPECT_EQ(SeisekiForm->SeiGrid.RowCount(), kSeiMaxUma + 2);
+  EXPECT_EQ(Cell(0, 1), "１着");
+  EXPECT_EQ(Cell(0, 3), "") << "a runner without record below the first row";
+}
+
+// The margin column shows each margin whole, a fraction after lengths in
+// the half-width form of the racing papers.
+TEST_F(SeisekiWindowTest, TheMarginColumnShowsEveryMarginWhole) {
+  const struct {
+    const char* code;
+    const char* shown;
+  } margins[] = {{"114", " 1 1/4"}, {"112", " 1 1/2"}, {"212", " 2 1/2"}, {"334", " 3 3/4"},
+                 {" 34", "　3/4"},   {"T  ", " 大差"},   {"9  ", "  ９"},   {"D  ", " 同着"}};
+  std::vector<Runner> runners = {{1, "01111", 1}};
+  for (int k = 0; k < static_cast<int>(std::size(margins)); ++k) runners.push_back({k + 2, "02222", k + 2, margins[k].code});
+  WriteRace('7', static_cast<int>(runners.size()), runners);
+  Show(kKey);
+  const ui::TStringGrid& grid = SeisekiForm->SeiGrid;
+  for (int k = 0; k < static_cast<int>(std::size(margins)); ++k) {
+    SCOPED_TRACE(margins[k].code);
+    const std::string& cell = Cell(5, k + 2);
+    EXPECT_EQ(cell, margins[k].shown);
+    // The grid draws a cell's text 2 pixels in and cuts it at the cell's edge.
+    EXPECT_LE(2 + ui::MeasureText(grid.Font, cell).width, grid.ColWidths(5));
+  }
+}
+
+// Every runner has its row in finishing order, the last finisher on the
+// last row, and the row after it blank.
+TEST_F(SeisekiWindowTest, EveryFinisherHasARowInOrderDownToTheLast) {
+  WriteRace('7', 3, {{1, "01111", 3}, {2, "02222", 1}, {3, "03333", 2}});
+  Show(kKey);
+  ASSERT_EQ(SeiTousuu, 3);
+  const char* places[] = {"１着", "２着", "３着"};
+  const int horses[] = {2, 3, 1};
+  for (int row = 1; row <= 3; ++row) {
+    SCOPED_TRACE(row);
+    EXPECT_EQ(Cell(0, row), places[row - 1]);
+    EXPECT_NE(Cell(2, row).find("テストホース" + std::to_string(horses[row - 1])), std::string::npos) << Cell(2, row);
+  }
+  EXPECT_EQ(Cell(0, 4), " ");
+  EXPECT_EQ(Cell(2, 4), " ");
+}
+
+// What the user sees of race kKey when one of its race-day files is missing,
+// cut short, empty, holds something other than whole records, cannot be
+// read, or is a folder. A missing runner or payout file, or a payout file
+// without the race (not run yet), is no damage; a damaged file is named in
+// the error box, and nothing of the race shown before stays in the window
+// (an empty or unreadable runner file once showed rows of 不明).
+TEST_F(SeisekiWindowTest, DamagedRaceDayFilesAreNamedAndLeaveNothingShown) {
+  using Damage = std::function<std::optional<std::string>(std::string)>;  // nullopt: no file
+  struct Case {
+    const char* name;
+    const char* type;  // the file of kKey's day that is damaged
+    Damage damage;
+    bool unreadable;
+    std::vector<std::string> box;  // the error box's lines, the file's path after the first; none when empty
+    const char* firstRow;          // what the first grid row then shows in its first column
+    const char* payout;            // the payout pane's first payout line; nullptr for an empty pane
+    bool folder = false;           // a folder takes the file's place (damage unused)
+  };
+  const Damage cut = [](std::string b) { return b.substr(0, b.size() - 100); };
+  const Damage stray = [](std::string b) { return b.insert(SE::kLength, "\r\n"); };
+  const Damage retyped = [](std::string b) { return b.replace(0, 2, "XX"); };
+  const Damage otherRace = [](std::string b) { return b.replace(HR::RaceNum.pos - 1, 2, "12"); };
+  const Damage same = [](std::string b) { return b; };
+  const Damage gone = [](std::string) { return std::nullopt; };
+  const Damage emptied = [](std::string) { return std::string(); };
+  const std::string cutShort = "ファイルが途中で切れています", denied = "アクセスする権限がありません";
+  const std::string unreadable = "ファイルを読み込めません: ", broken = "ファイルが壊れています: ";
+  const std::string noRecord = "レコードが1件もありません", folder = "同じ名前のフォルダがあります";
+  const Case cases[] = {
+      {"no runner file", "SE", gone, false, {}, "不明", " 単勝 (２番)320円   複勝 発売なし"},
+      {"no payout file", "HR", gone, false, {}, "１着", " (配当不明)"},
+      {"payout file without the race", "HR", otherRace, false, {}, "１着", " (配当不明)"},
+      {"race file cut inside its record", "RA", cut, false, {unreadable, cutShort}, "", nullptr},
+      {"runner file cut inside its last record", "SE", cut, false, {unreadable, cutShort}, "", nullptr},
+      {"payout file cut inside its record", "HR", cut, false, {unreadable, cutShort}, "", nullptr},
+      {"runner file with a stray line", "SE", stray, false, {broken, "2件目のレコードが正しくありません"}, "", nullptr},
+      {"race file of other records", "RA", retyped, false, {broken, "1件目のレコードが正しくありません"}, "", nullptr},
+      {"payout file of other records", "HR", retyped, false, {broken, "1件目のレコードが正しくありません"}, "", nullptr},
+      {"race file that cannot be read", "RA", same, true, {unreadable, denied}, "", nullptr},
+      {"runner file that cannot be read", "SE", same, true, {unreadable, denied}, "", nullptr},
+      {"payout file that cannot be read", "HR", same, true, {unreadable, denied}, "", nullptr},
+      {"empty runner file", "SE", emptied, false, {broken, noRecord}, "", nullptr},
+      {"empty race file", "RA", emptied, false, {broken, noRecord}, "", nullptr},
+      {"empty payout file", "HR", emptied, false, {broken, noRecord}, "", nullptr},
+      {"a folder in place of the runner file", "SE", gone, false, {unreadable, folder}, "", nullptr, true},
+      {"a folder in place of the race file", "RA", gone, false, {unreadable, folder}, "", nullptr, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteRace('7', 2, {{1, "01111", 2}, {2, "02222", 1}});
+    Write("HR", RecordBuilder("HR", '2')
+                    .Set(HR::RaceKey, kKey)
+                    .Set(HR::PayTansyoUmaban.At(1), 2)
+                    .Set(HR::PayTansyoPay.At(1), 320)
+                    .Build());
+    Show(kKey);
+    ASSERT_NE(Cell(2, 1).find("テストホース2"), std::string::npos);
+    const std::string path = PathOf(c.type);
+    const std::optional<std::string> damaged = c.damage(*sys::ReadWholeFile(path));
+    if (damaged) {
+      ASSERT_TRUE(sys::WriteWholeFile(path, *damaged));
+    } else {
+      ASSERT_TRUE(sys::DeleteFile(path));
+    }
+    if (c.folder) {
+      ASSERT_TRUE(sys::CreateDir(path));
+    }
+    std::vector<std::string> shown;
+    ut::ModalScript script;
+    if (!c.box.empty()) {
+      script.Then("TMessageForm", [&](ui::TForm& form) {
+        for (int i = 1; auto* label = form.Find<ui::TLabel>("Line" + std::to_string(i)); ++i)
+          shown.push_back(label->Caption);
+        ut::Click(*form.Find<ui::TButton>("OKBtn"));
+      });
+    }
+    {
+      std::optional<test::OpenFault> fault;
+      if (c.unreadable) fault.emplace(test::ReadingFrom(path), EACCES);
+      ShowSeisekiForm(kKey, "", "", 0, 0);
+    }
+    EXPECT_EQ(script.Pending(), 0u);
+    if (!c.box.empty()) {
+      EXPECT_EQ(shown, (std::vector<std::string>{c.box[0] + path, c.box[1]}));
+    }
+    EXPECT_EQ(Cell(0, 1), c.firstRow);
+    if (c.payout) {
+      ASSERT_GE(SeisekiForm->HaitouMemo.Lines.Count(), 4);
+      EXPECT_EQ(SeisekiForm->HaitouMemo.Lines[3], c.payout);
+    } else {
+      EXPECT_EQ(SeisekiForm->HaitouMemo.Lines.Count(), 0);
+      EXPECT_EQ(SeisekiForm->RaceLbl.Caption, "");
+      EXPECT_EQ(SeiTousuu, 0);
+    }
+    // Runners only from the race's own runner file.
+    const bool runners = std::string(c.firstRow) == "１着";
+    EXPECT_EQ(Cell(2, 1).find("テストホース2") != std::string::npos, runners);
+    EXPECT_EQ(Cell(2, 2).find("テストホース1") != std::string::npos, runners);
+    EXPECT_EQ(ui::Screen->Cursor(), ui::crDefault);
+    if (c.folder) {
+      ASSERT_TRUE(sys::RemoveDir(path));
+    }
+  }
+}
+
+TEST_F(SeisekiWindowTest, AMissingRaceLeavesNoRunnerOfTheRaceBefore) {
+  WriteRace('7', 2, {{1, "01111", 2}, {2, "02222", 1}});
+  Show(kKey);
+  ASSERT_EQ(SeiTousuu, 2);
+  ASSERT_EQ(SeiRowUma[1], 2);
+  ASSERT_NE(Cell(2, 1).find("テストホース2"), std::string::npos);
+  ShowSeisekiForm(kMissingKey, "", "", 0, 0);
+  EXPECT_EQ(SeisekiHistory[SeisekiHistPos].RaceKey, kMissingKey);
+  EXPECT_EQ(SeiRaceNum, "12");
+  EXPECT_EQ(SeiTousuu, 0);
+  EXPECT_EQ(SeiRowUma[1], 0);
+  EXPECT_EQ(Cell(2, 1), "");
+  EXPECT_EQ(SeisekiForm->RaceLbl.Caption, "");
+  // A click on the first row selects no runner of the race before.
+  SeisekiForm->SeiGrid.SetRow(1);
+  EXPECT_EQ(SeiSelUma, 99);
+}
+
+class CardPushTest : public SeisekiWindowTest {
+ protected:
+  void SetUp() override {
+    SeisekiWindowTest::SetUp();
+    CardOpen = true;
+    MokuyouCard = false;
+    OpenRaceKey = kKey;
+    for (int i = 1; i <= 3; ++i) {
+      KishuCodeArr[i] = "0" + std::string(4, static_cast<char>('0' + i));
+      KishuNameArr[i] = "前騎手";
+      HenkouArr[i] = 0;
+      IjouArr[i] = 0;
+    }
+  }
+};
+
+TEST_F(CardPushTest, RunnersWithoutRecordPushNoJockeyChange) {
+  // Runners 1 and 3 as on the card; runner 2 has no record.
+  WriteRace('7', 3, {{1, "01111", 1}, {3, "03333", 2}});
+  Show(kKey);
+  ASSERT_EQ(SeiKishuCodeArr[2], "00000");
+  EXPECT_EQ(KishuCodeArr[2], "02222");
+  EXPECT_EQ(KishuNameArr[2], "前騎手");
+  EXPECT_EQ(HenkouArr[2], 0);
+}
+
+// A going that came with the result (the going of the race day changed
+// after the card was made) reaches the open card and its going box; the
+// card's own going stays when the result has none.
+TEST_F(CardPushTest, TheGoingOfTheResultReachesTheOpenCard) {
+  const struct {
+    const char* name;
+    int resultGoing;
+    const char* cardGoing;
+    int box;
+  } cases[] = {{"heavier", 4, "不良", 3}, {"lighter", 2, "稍重", 1}, {"none in the result", 0, "重", 2}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    RaceBaba = "重";
+    MainForm->CardHeader->BabaBox.SetItemIndex(2);
+    WriteRace('7', 3, {{1, "01111", 1}, {2, "02222", 2}, {3, "03333", 3}}, c.resultGoing);
+    Show(kKey);
+    EXPECT_EQ(RaceBaba, c.cardGoing);
+    EXPECT_EQ(MainForm->CardHeader->BabaBox.ItemIndex(), c.box);
+  }
+}
+
+TEST_F(CardPushTest, ARaceWithoutDrawnNumbersPushesNothing) {
+  // Entries only, no horse numbers: the runner index is no row of the card.
+  WriteRace('1', 3, {{0, "04444", 0}, {0, "05555", 0}, {0, "06666", 0}});
+  Show(kKey);
+  ASSERT_TRUE(SeiNoUmaban);
+  for (int i = 1; i <= 3; ++i) {
+    EXPECT_EQ(KishuCodeArr[i], "0" + std::string(4, static_cast<char>('0' + i))) << i;
+    EXPECT_EQ(HenkouArr[i], 0) << i;
+  }
+  EXPECT_EQ(Cell(1, 1), "　");
+}
+
+TEST_F(SeisekiWindowTest, CloseWalksBackThroughTheHistory) {
+  const std::vector<std::string> keys = {"2026121305050801", "2026121305050802", "2026121305050803",
+                                         "2026121305050804", "2026121305050805", "2026121305050806"};
+  SeisekiHistPos = 0;
+  for (const std::string& key : keys) ShowSeisekiForm(key, "", "", 0, 0);
+  ASSERT_EQ(SeisekiHistPos, 5);
+  EXPECT_EQ(SeisekiHistory[1].RaceKey, keys[1]);
+  for (int press = 1; press <= 4; ++press) {
+    ut::Click(SeisekiForm->TojiruBtn);
+    EXPECT_TRUE(SeisekiForm->Visible) << press;
+    EXPECT_EQ(SeisekiHistPos, 5 - press);
+    EXPECT_EQ(SeiRaceNum, keys[5 - press].substr(14, 2));
+  }
+  ut::Click(SeisekiForm->TojiruBtn);
+  EXPECT_FALSE(SeisekiForm->Visible);
+  EXPECT_EQ(SeisekiHistPos, 0);
+}
+
+TEST_F(SeisekiWindowTest, HandlersPutBackTheirGuardsOnEveryWayOut) {
+  WriteRace('3', 2, {{1, "01111", 0}, {2, "02222", 0}});
+  Show(kKey);
+  struct Case {
+    const char* name;
+    void (*act)();
+  };
+  const Case cases[] = {
+      {"flash update of a race gone from the store",
+       [] {
+         ASSERT_TRUE(sys::DeleteFile(DayFilePath(JraDataDir, "RA", kDate, "05")));
+         SeiDataKubun = "3";
+         KoushinBtnClick();
+       }},
+      {"race step without races", [] { SeisekiRaceUpBtnClick(); }},
+      {"venue step without races", [] { SeisekiJouDownBtnClick(); }},
+      {"key T", [] { ui::Word k = 'T'; SeisekiFormKeyDown(k, 0); }},
+      {"key K", [] { ui::Word k = 'K'; SeisekiFormKeyDown(k, 0); }},
+      {"key F12", [] { ui::Word k = ui::VK_F12; SeisekiFormKeyDown(k, 0); }},
+      {"ticket pane", [] { KaimeBtnMouseDown(); }},
+      {"payout pane", [] { HaitouBtnMouseDown(); }},
+  };
+  for (const Case& c : cases) {
+    UIReady = true;
+    c.act();
+    EXPECT_TRUE(UIReady) << c.name;
+    EXPECT_EQ(ui::Screen->Cursor(), ui::crDefault) << c.name;
+    EXPECT_EQ(WaitDepth, 0) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace tavrin

@@ -1,0 +1,231 @@
+// The horse window: its history of five requests, its career pages (texts,
+// colours, paging), the repeating page buttons and a race opened from a row.
+#include "views/windows/uma_form.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "core/career_row_painter.h"
+#include "core/dates.h"
+#include "core/folders.h"
+#include "core/run_state.h"
+#include "core/sub_windows.h"
+#include "racecard/day_file_cache.h"
+#include "store/race_index_entries.h"
+#include "store/record_builder.h"
+#include "store/record_layouts.h"
+#include "store/store_layout.h"
+#include "sys/byte_file.h"
+#include "sys/fs.h"
+#include "sys/whole_file.h"
+#include "tests/app/program_fixture.h"
+#include "tests/views/windows/uma_horses.h"
+#include "views/windows/seiseki_form.h"
+#include "views/windows/uma_career.h"
+#include "views/windows/uma_pages.h"
+#include "views/windows/window_histories.h"
+
+namespace tavrin {
+namespace {
+
+using test::Horse;
+
+TEST(UmaPaging, PageStepsKeepTheTopWithinTheCareer) {
+  using B = PageButton;
+  struct Case {
+    const char* name;
+    B button;
+    std::int32_t count, top, fusoku, after;
+  };
+  const Case cases[] = {
+      {"8 races: TP", B::kTop, 8, 1, 0, 1},
+      {"8 races: PU", B::kPageUp, 8, 1, 0, 1},
+      {"8 races: up", B::kUp, 8, 1, 0, 1},
+      {"8 races: PD", B::kPageDown, 8, 1, 0, 1},
+      {"8 races and a note: PU", B::kPageUp, 8, 1, 3, 2},
+      {"8 races and a note: up", B::kUp, 8, 1, 3, 2},
+      {"8 races and a note: TP", B::kTop, 8, 1, 3, 2},
+      {"8 races and a note: PD does nothing", B::kPageDown, 8, 2, 3, 2},
+      {"8 races and a note: down", B::kDown, 8, 2, 3, 1},
+      {"8 races and a note: ED", B::kEnd, 8, 2, 3, 1},
+      {"30 races: PU steps 7", B::kPageUp, 30, 1, 0, 8},
+      {"30 races: PU stops at the highest", B::kPageUp, 30, 20, 0, 23},
+      {"30 races: PD stops at 1", B::kPageDown, 30, 5, 0, 1},
+      {"no races and a note: TP", B::kTop, 0, 1, 2, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(PageTopAfter(c.button, c.count, c.top, c.fusoku), c.after);
+  }
+}
+
+// A horse that arrived first and was placed third, in a race of the 10th
+// meeting over 800 m.
+class UmaRowTextTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetUmaPanes();
+    UmaPane& p = UmaPanes[1];
+    p.UmaPaneName = "ウマ";
+    p.UmaPaneSenrekiCount = 1;
+    SenrekiRow& r = p.Senreki[1];
+    r.SenrekiKeibajou = "東京";
+    r.SenrekiRaceKey = "2024060105100311";
+    r.SenrekiHiduke = "20240601";
+    r.SenrekiJyoCD = "05";
+    r.SenrekiRaceNum = "11";
+    r.SenrekiShibaDa = "芝";
+    r.SenrekiKyori = 800;
+    r.SenrekiBaba = "良";
+    r.SenrekiNyuusen = "01";
+    r.SenrekiChakujun = "03";
+    r.SenrekiTousuu = "16";
+    r.SenrekiUmaban = "03";
+    r.SenrekiNinki = "01";
+    r.SenrekiTime = "0475";
+    r.SenrekiAgari = "338";
+    r.SenrekiTimeSa = "0.2";
+    r.SenrekiAiteName = "ﾗｲﾊﾞﾙ";
+    r.SenrekiCorner = "  010203";
+  }
+  void TearDown() override { ResetUmaPanes(); }
+};
+
+TEST_F(UmaRowTextTest, APlacingChangedByTheStewardsShowsBothWays) {
+  ui::TColor body, head;
+  UmaMode = 1;
+  EXPECT_EQ(SenrekiRowTexts(1, 1).chaku, "３降");
+  SenrekiRowColors(1, 0, body, head);
+  EXPECT_EQ(body, kCareerWhite);
+  UmaMode = 0;
+  EXPECT_EQ(SenrekiRowTexts(1, 1).chaku, "１入");
+  SenrekiRowColors(1, 0, body, head);
+  EXPECT_EQ(body, kCareerWin);
+  EXPECT_EQ(head, kCareerHeadData);
+}
+
+TEST_F(UmaRowTextTest, MeetingDistanceAndRunnersAreShownInShortForm) {
+  const SenrekiTexts t = SenrekiRowTexts(1, 1);
+  EXPECT_EQ(t.keibajou, "10回東京3日 24/06/01");
+  EXPECT_EQ(t.keibajouDx, -2);
+  EXPECT_EQ(t.classDx, 4);
+  EXPECT_EQ(t.course, "芝 800m良");
+  EXPECT_EQ(t.ninki, "16頭３番１人");
+  EXPECT_EQ(t.time, "0分47秒5");
+  EXPECT_EQ(t.agari, "33秒8");
+  EXPECT_EQ(t.ichi, "01-02-03");
+  EXPECT_EQ(t.senme, "１");
+  EXPECT_EQ(t.senme2, "走前");
+}
+
+TEST_F(UmaRowTextTest, TheRaceOfTheDayHasNoResult) {
+  UmaPane& p = UmaPanes[1];
+  p.UmaPaneMikakutei = 1;
+  p.UmaPaneSenmeBase = 5;
+  p.Senreki[1].SenrekiBaba = "　";
+  BlankSenrekiResult(p.Senreki[1]);
+  UmaMode = 0;
+  const SenrekiTexts t = SenrekiRowTexts(1, 1);
+  EXPECT_EQ(t.senme + t.senme2, "５戦目");
+  EXPECT_EQ(t.chaku, "");
+  EXPECT_EQ(t.time, "");
+  EXPECT_EQ(t.chakusa, "");
+  EXPECT_EQ(t.kakko, "");
+  ui::TColor body, head;
+  SenrekiRowColors(1, 0, body, head);
+  EXPECT_EQ(body, kCareerPending);
+}
+
+// The started program with horses that have a horse record and a career of
+// `races` races each.
+class UmaFormTest : public StartedProgramTest {
+ protected:
+  void SetUp() override {
+    StartedProgramTest::SetUp();
+    ClearDayFileCache();
+    TodayStr = "20241231";
+    UIReady = true;
+  }
+  void TearDown() override {
+    ClearDayFileCache();
+    StartedProgramTest::TearDown();
+  }
+};
+
+TEST_F(UmaFormTest, TheCloseButtonStepsBackThroughTheLastFiveRequests) {
+  std::vector<UmaPaneData> horses;
+  for (int n = 1; n <= 6; ++n) horses.push_back(Horse(n, 2));
+  UmaHistPos = 0;
+  for (int n = 0; n < 6; ++n) {
+    ShowUmaForm(horses[n], n > 0 ? horses[n - 1] : UmaPaneData{}, 1600, "芝", "2023123" + std::to_string(n),
+                "日", static_cast<std::uint8_t>(n % 2));
+  }
+  ASSERT_EQ(UmaHistPos, 5);
+  EXPECT_EQ(UmaPanes[1].UmaPaneKettou, horses[5].Kettou);
+  EXPECT_EQ(UmaPanes[2].UmaPaneKettou, horses[4].Kettou);
+  EXPECT_EQ(UmaPanes[1].UmaPaneSenrekiCount, 2);
+  ut::Click(UmaForm->TojiruBtn);
+  EXPECT_EQ(UmaPanes[1].UmaPaneKettou, horses[4].Kettou);
+  EXPECT_EQ(UmaHiduke, "20231234");
+  EXPECT_EQ(UmaMode, 0);
+  EXPECT_TRUE(UmaForm->Pane1.ToujitsuBtn.Checked());
+  for (int step = 0; step < 3; ++step) ut::Click(UmaForm->TojiruBtn);
+  EXPECT_TRUE(UmaForm->Visible);
+  EXPECT_EQ(UmaPanes[1].UmaPaneKettou, horses[1].Kettou);
+  ut::Click(UmaForm->TojiruBtn);
+  EXPECT_FALSE(UmaForm->Visible);
+  EXPECT_EQ(UmaHistPos, 0);
+}
+
+TEST_F(UmaFormTest, TheOneHorseViewChangesOnlyTheCurrentEntry) {
+  const UmaPaneData a = Horse(1, 3), b = Horse(2, 3), c = Horse(3, 3);
+  UmaHistPos = 0;
+  ShowUmaForm(a, b, 1600, "芝", "20240101", "日", 1);
+  ShowUmaForm(c, a, 1600, "芝", "20240101", "日", 1);
+  ut::Click(UmaForm->IttouBtn);
+  EXPECT_EQ(UmaPanes[2].UmaPaneName, "");
+  EXPECT_EQ(UmaForm->Pane2.UBameiLbl.Caption, "　　　　　　　　　");
+  ut::Click(UmaForm->TojiruBtn);
+  EXPECT_EQ(UmaPanes[2].UmaPaneKettou, b.Kettou);
+}
+
+TEST_F(UmaFormTest, AHeldPageButtonRepeatsAndKeepsOtherHandlersOut) {
+  const UmaPaneData a = Horse(1, 30);
+  UmaHistPos = 0;
+  ShowUmaForm(a, UmaPaneData{}, 1600, "芝", "00000000", "", 1);
+  ASSERT_EQ(UmaPanes[1].UmaPaneSenrekiCount, 30);
+  // While the button is held: a click on the close button, then 400 ms.
+  ut::PostClick(UmaForm->TojiruBtn);
+  ui::Application->Post([] { ut::AdvanceTime(400); });
+  ut::MouseDown(UmaForm->Pane1.UpBtn, 5, 5);
+  EXPECT_EQ(UmaPageTop[1], 3);  // the first step and one repeat
+  EXPECT_EQ(UmaHistPos, 1);
+  EXPECT_TRUE(UmaForm->Visible);
+  EXPECT_TRUE(UIReady);
+  EXPECT_FALSE(UmaRepeatHeld);
+}
+
+TEST_F(UmaFormTest, AClickOnARowOpensItsRaceInTheResultWindow) {
+  const UmaPaneData a = Horse(1, 4);
+  UmaHistPos = 0;
+  SeisekiHistPos = 0;
+  ShowUmaForm(a, UmaPaneData{}, 1600, "芝", "00000000", "", 1);
+  // No row highlighted: nothing opens.
+  UmaMouseX = 500;
+  UmaMouseY = 500;
+  UmaForm->FormClick();
+  EXPECT_EQ(SeisekiHistPos, 0);
+  // The bottom row of pane 1 is the newest race.
+  ut::MouseMove(UmaForm->SenrekiImg, 500, 7 * kCareerRowHeight + 10);
+  ut::Click(UmaForm->SenrekiImg);
+  ASSERT_EQ(SeisekiHistPos, 1);
+  EXPECT_EQ(SeisekiHistory[1].RaceKey, UmaPanes[1].Senreki[1].SenrekiRaceKey);
+  EXPECT_EQ(SeisekiHistory[1].Name1, a.Name);
+}
+
+}  // namespace
+}  // namespace tavrin

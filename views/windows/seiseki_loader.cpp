@@ -1,0 +1,95 @@
+#include "views/windows/seiseki_loader.h"
+
+#include "core/hour_glass.h"
+#include "core/keibajou_codes.h"
+#include "core/shared_files.h"
+#include "prediction/kaime_payout.h"
+#include "views/windows/seiseki_form.h"
+#include "views/seiseki_loader_parts.h"
+#include "views/windows/seiseki_memo.h"
+#include "views/seiseki_records.h"
+#include "views/seiseki_review.h"
+#include "views/seiseki_state.h"
+
+namespace tavrin {
+namespace {
+
+std::string KaisaiText(const std::string& key) {
+  return SeiShortNum(key.substr(10, 2)) + "回" + GetKeibajouName(key.substr(8, 2)) + SeiShortNum(key.substr(12, 2)) +
+         "日";
+}
+
+// A race that could not be shown: no runner of an earlier race stays
+// reachable under the new key.
+void ForgetRunners(TSeisekiForm& f) {
+  SeiTousuu = 0;
+  SeiDataKubun.clear();
+  SeiRowUma = {};
+  SeiSelUma = 0;
+  SeiCornerTsuuka = {};
+  for (int r = 1; r < f.SeiGrid.RowCount(); ++r)
+    for (int c = 0; c < TSeisekiForm::kGridCols; ++c) f.SeiGrid.SetCells(c, r, "");
+  for (ui::TMemo* m : {&f.HaitouMemo, &f.KaimeMemo, &f.CommentMemo, &f.CommentMemo2, &f.BunsekiMemo}) m->Lines.Clear();
+  for (ui::TLabel* l : {&f.RaceLbl, &f.JoukenLbl, &f.CourseLbl, &f.RecordMidashiLbl, &f.RecordLbl, &f.YosouSelectLbl})
+    l->SetCaption("");
+}
+
+void RefreshActivePane(TSeisekiForm& f) {
+  if (f.KaimeBtn.Checked()) LoadSeisekiKaime();
+  else if (f.TenkaiBtn.Checked()) FillTenkaiMemo();
+  else if (f.CommentBtn.Checked()) ShowSeisekiComments();
+  else if (f.MemoBtn.Checked()) LoadSeisekiMemo();
+}
+
+// Steps after the caption, from the race's records read whole.
+void ShowLoadedRace(TSeisekiForm& f, SeiLoad& load) {
+  FillSeisekiHeader(f, load);
+  ReadSeisekiRunners(load);
+  RenderSeisekiGrid(f, load);
+  RefreshActivePane(f);
+  BuildSeisekiReview();
+}
+
+}  // namespace
+
+void LoadSeiseki(const std::string& raceKey, const std::string& name1, const std::string& name2,
+                 std::uint8_t highlightMode) {
+  if (!SeisekiForm || raceKey.size() < 16) return;
+  TSeisekiForm& f = *SeisekiForm;
+  bool reload = false;
+  std::string failure;
+  {
+    HourGlassCursor hourglass;
+    SaveSeisekiMemo();
+    ForgetSeisekiMemoKey();
+    DiscardSeisekiComments();
+    SeiHiduke = raceKey.substr(0, 8);
+    SeiRaceNum = raceKey.substr(14, 2);
+    SeiJyoCD = raceKey.substr(8, 2);
+    SeiKeibajouName = GetKeibajouNameEx(SeiJyoCD);
+    f.Caption = "競走成績詳細・騎手厩舎コメント";
+    if (CalcKaimeShuushi(raceKey.substr(0, 10) + raceKey.substr(14, 2), true) && ShuushiHaraimodoshi > 0)
+      f.Caption += "【的中おめでとうございます!!】";
+    f.KaisaiLbl.SetCaption(KaisaiText(raceKey));
+    f.HidukeLbl.SetCaption(raceKey.substr(2, 2) + "/" + raceKey.substr(4, 2) + "/" + raceKey.substr(6, 2));
+    SeiLoad load;
+    load.Key = raceKey;
+    load.Name1 = name1;
+    load.Name2 = name2;
+    load.Mode = highlightMode;
+    load.Records = ReadSeisekiRecords(raceKey);
+    failure = load.Records.Error;
+    if (!failure.empty() || load.Records.Ra.empty()) {
+      ForgetRunners(f);
+    } else {
+      ShowLoadedRace(f, load);
+      reload = PushSeisekiIntoCard(raceKey);
+    }
+  }
+  // A file of the race that cannot be read ends the load in the error box,
+  // with the window showing nothing of the race before.
+  if (!failure.empty()) ShowErrorBox(failure);
+  if (reload) LoadSeiseki(raceKey, name1, name2, highlightMode);
+}
+
+}  // namespace tavrin

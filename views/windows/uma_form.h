@@ -1,0 +1,103 @@
+// The horse-detail window "競走馬詳細": two horses side by side (pane 1 the
+// right half, pane 2 the left half), each with its header, finishing
+// counts, distance-aptitude table and career pages; a five-entry history
+// that the close button steps back through.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "ui/controls.h"
+#include "ui/form.h"
+#include "ui/pictures.h"
+#include "views/windows/window_histories.h"
+
+namespace tavrin {
+
+// The controls of one pane; pane 2's names end in "2" and lie 393 px left.
+struct UmaPaneControls {
+  UmaPaneControls(ui::TForm* form, int pane);
+  ui::TPanel UmaPnl;
+  ui::TLabel UBameiLbl, USeireiLbl;
+  ui::TButton KettouBtn, TansakuBtn;
+  ui::TPanel HeaderPnl;
+  ui::TLabel MShoukinLbl, MChichiLbl, MIntaiLbl, MHahaLbl, MToresenLbl, MSenseiLbl, MBanushiLbl, MShikaLbl;
+  ui::TPanel CountPnl;
+  ui::TLabel MZenLbl, MRentaiLbl, MSensekiLbl, MJissekiLbl, MShibaRyouLbl, MShibaOmoLbl, MDartRyouLbl,
+      MDartOmoLbl, MMigiLbl, MHidariLbl, MShougaiLbl;
+  ui::TPanel KyoriseiPnl;
+  ui::TRadioButton ShibaBtn, DartBtn;
+  ui::TCheckBox TankyoriBtn, ChoukyoriBtn;
+  std::array<ui::TLabel*, 6> KyoriHead{}, KyoriCount{};
+  std::array<std::array<ui::TLabel*, 4>, 6> KyoriTime{};
+  ui::TButton TopBtn, PageUpBtn, UpBtn, DownBtn, PageDownBtn, EndBtn;
+  ui::TPanel NewPnl;
+  ui::TRadioButton ToujitsuBtn, SaishinBtn;
+  ui::TLabel ToujitsuLbl, SaishinLbl;
+  ui::TButton KoushinBtn;
+};
+
+class TUmaForm : public ui::TForm {
+ public:
+  TUmaForm();
+
+  // The career rows of both panes are painted here (client y 189..541).
+  ui::TImage SenrekiImg{this, "SenrekiImg"};
+  UmaPaneControls Pane1{this, 1};
+  UmaPaneControls Pane2{this, 2};
+  ui::TButton ShumadoBtn{this, "ShumadoBtn"};
+  ui::TButton IttouBtn{this, "IttouBtn"};
+  ui::TButton TojiruBtn{this, "TojiruBtn"};
+
+  UmaPaneControls& PaneControls(int pane) { return pane == 1 ? Pane1 : Pane2; }
+
+  void TojiruBtnClick();
+  void IttouBtnClick();
+  void ModeMouseDown(int pane, std::uint8_t mode);
+  void CourseMouseDown(std::uint8_t kind);
+  void KyoriBoxMouseDown(std::uint8_t kind);
+  void FormMouseMove(int x, int y);
+  void FormClick();
+  // One step back through the history; the window hides after its first entry.
+  void StepBack();
+
+  void KoushinBtnClick(int pane);
+
+ private:
+  void WirePane(int pane);
+  void WireLinks();
+};
+
+inline TUmaForm* UmaForm = nullptr;
+inline std::uint8_t UmaHistPos = 0;
+inline std::uint8_t UmaTansakuSide = 1;
+inline int UmaMouseX = 0, UmaMouseY = 0;
+
+// Shows a request: pane 1 (right) and pane 2 (left), the race's distance,
+// surface, the as-of date (yyyymmdd, "00000000" for none), its weekday and
+// the mode (0 as of the race day, 1 latest). Adds it to UmaHistory (the
+// oldest of five dropped) and loads both panes.
+void ShowUmaForm(const UmaPaneData& pane1, const UmaPaneData& pane2, std::int32_t kyori,
+                 const std::string& shibaDa, const std::string& asOf, const std::string& youbi,
+                 std::uint8_t mode);
+
+// The trainer window on the pane's trainer: the one at the race in mode 0,
+// else the one of the horse record.
+void OpenChouFromUma(int pane);
+// The owner window on the pane's owner (chosen as the trainer is), the
+// owner shown before moved to its left panel.
+void OpenBanushiFromUma(int pane);
+// The pedigree window on the horse of pane, with the header texts of the
+// window that asks (its name and age labels).
+void ShowKettouForPane(int pane, const ui::TLabel& bamei, const ui::TLabel& seirei);
+// The progeny window on the sire of pane (1 or 2).
+void OpenShubobaFromUma(int pane);
+// Page tops to 1, both panes loaded (first pane first), labels and pages.
+void ReloadUmaPanes(int firstPane);
+// The header labels and the distance table of both panes.
+void FillUmaLabels();
+void ShowKyoriTable();
+
+}  // namespace tavrin
