@@ -11,8 +11,8 @@
 //
 // BM_WeeklyUpdate: after a minimal set-up (untimed), the clock moves on a
 // week and UpdateJVData(1) runs: the import of what is new, then the walk
-// over the latest race days with their realtime fetches. Timed: the whole
-// update. Counters: records, MB and files the service handed out
+// over the latest race days with their realtime fetches, and the box that
+// tells what came in (answered at once). Timed: the whole update. Counters: records, MB and files the service handed out
 // (realtime_files of them realtime), windows (download windows shown), and
 // the copy baseline over the same bytes (each file's bytes into a file of
 // its own).
@@ -130,6 +130,8 @@ void BM_WeeklyUpdate(benchmark::State& state) {
     bool changed = false;
     std::string failure;
     try {
+      ui::testing::ModalScript told;  // the box that tells what came in
+      told.Press("TPrintForm", "TojiruBtn");
       changed = UpdateJVData(1);
     } catch (const ui::UnansweredModal& e) {
       failure = e.what();
