@@ -8,6 +8,7 @@
 #include "analysis/bunseki_yosou.h"
 #include "core/dates.h"
 #include "core/keibajou_codes.h"
+#include "core/race_key.h"
 #include "core/sjis_search.h"
 #include "core/text_routines.h"
 #include "core/folders.h"
@@ -69,9 +70,9 @@ bool ClassPasses(const BRaceClassCondition& c, const BRace& r) {
 
 // The list line of a matched race: "2002/01/05 東京10Ｒ(３/18頭)".
 std::string ListLine(const BRace& r, std::int32_t matched) {
-  const std::string k(r.key);
-  return k.substr(0, 4) + "/" + k.substr(4, 2) + "/" + k.substr(6, 2) + " " + GetKeibajouName(k.substr(8, 2)) +
-         ZenkakuBelow10(ValInt(k.substr(14, 2))) + "Ｒ(" + ZenkakuBelow10(matched) + "/" +
+  const RaceKey k(r.key);
+  return k.Year() + "/" + k.Month() + "/" + k.Day() + " " + GetKeibajouName(k.JyoCD()) +
+         ZenkakuBelow10(ValInt(k.RaceNum())) + "Ｒ(" + ZenkakuBelow10(matched) + "/" +
          ZenkakuBelow10(r.registered) + "頭)";
 }
 
@@ -185,7 +186,7 @@ bool Scan::ScanDay(const std::string& day, bool& passed) {
     }
     const BRace& r = *it;
     if (r.kind != '6' && r.kind != '7') continue;
-    if (q_.jyoCD != "00" && r.key.compare(8, 2, q_.jyoCD) != 0) continue;
+    if (q_.jyoCD != "00" && RaceKey(r.key).JyoCD() != q_.jyoCD) continue;
     if (meeting_.empty()) meeting_ = r.meeting;
     if (q_.dayLimit == kBUntilMeetingChanges && r.meeting != meeting_) return false;
     if (q_.dayLimit == kBUntilStartDate && day < q_.startDate) return false;
@@ -401,11 +402,12 @@ std::optional<PrevRun> Scan::FindPrevRun(const BRunner& u, const BRace& r) {
   // The last entry of this race, and the one before it.
   const std::size_t count = entries->size() / kBIndexEntry;
   std::size_t at = count;
-  while (at > 0 && entries->compare((at - 1) * kBIndexEntry, 16, r.key) > 0) --at;
-  if (at < 2 || entries->compare((at - 1) * kBIndexEntry, 16, r.key) != 0) return p;
-  const std::string key(entries->substr((at - 2) * kBIndexEntry, 16));
-  const std::string day = key.substr(0, 8);
-  const bool local = !IsCentralJyo(key.substr(8, 2));
+  while (at > 0 && entries->compare((at - 1) * kBIndexEntry, RaceKey::kSize, r.key) > 0) --at;
+  if (at < 2 || entries->compare((at - 1) * kBIndexEntry, RaceKey::kSize, r.key) != 0) return p;
+  const RaceKey before(entries->substr((at - 2) * kBIndexEntry));
+  const std::string key = before.Text();
+  const std::string day = before.Hiduke();
+  const bool local = !IsCentralJyo(before.JyoCD());
   const BDay* d = BunsekiDay(day, local, failure);
   if (!d) {
     Fail(failure);

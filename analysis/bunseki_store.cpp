@@ -9,6 +9,7 @@
 #include "core/finishing_counts.h"
 #include "core/folders.h"
 #include "core/keibajou_codes.h"
+#include "core/race_key.h"
 #include "core/text_routines.h"
 #include "racecard/race_pace.h"
 #include "store/record.h"
@@ -103,13 +104,14 @@ BRace ParseRace(std::string_view rec, std::string& texts) {
   r.kind = DataKind(rec);
   const std::string_view key = FieldText(rec, RA::RaceKey);
   r.key = Keep(texts, key);
+  const RaceKey parts(key);
   if (key.size() == 16) {
     const std::size_t at = texts.size();
-    texts.append(key.substr(0, 4)).append(key.substr(8, 4));
+    texts.append(parts.Year()).append(parts.JyoCD()).append(parts.Kaiji());
     r.meeting = std::string_view(texts).substr(at, 8);
-    r.month = StrToInt(key.substr(4, 2)).value_or(kBBadNumber);
+    r.month = StrToInt(parts.Month()).value_or(kBBadNumber);
   }
-  r.year = ValInt(key.substr(0, 4));
+  r.year = ValInt(parts.Year());
   r.name = Keep(texts, FieldText(rec, RA::Hondai));
   r.shortName = Keep(texts, FieldText(rec, RA::Ryakusyo3));
   const std::string_view grade = FieldText(rec, RA::GradeCD);
@@ -170,12 +172,9 @@ void ForEachRecord(std::string_view all, int length, Visit visit) {
   for (std::size_t at = 0; at + size <= all.size(); at += size) visit(all.substr(at, size));
 }
 
-// Race keys compared as the finders compare them: date and racecourse,
-// then race number (meeting and day left out).
-int CompareKey12(std::string_view a, std::string_view b) {
-  if (const int c = a.substr(0, 10).compare(b.substr(0, 10)); c != 0) return c;
-  return a.substr(14, 2).compare(b.substr(14, 2));
-}
+// Race keys compared as the finders compare them: by their file keys (date,
+// racecourse and race number; meeting and day left out).
+int CompareKey12(std::string_view a, std::string_view b) { return RaceKey(a).FileKey().compare(RaceKey(b).FileKey()); }
 
 // The day's race groups by race key; the last one found is looked at
 // first, since a file holds a race's records side by side.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/folders.h"
+#include "core/race_key.h"
 #include "core/text_routines.h"
 #include "core/versions.h"
 #include "prediction/yosou_settei.h"
@@ -64,7 +65,8 @@ std::string ExpectedStamp(std::int32_t setting, std::string_view ownStamp) {
 
 std::string BunsekiYosouPath(const std::string& raceKey) {
   if (raceKey.size() < 16) return {};
-  return YosouDir + "/" + raceKey.substr(0, 4) + "/YO/YO" + raceKey.substr(0, 10) + raceKey.substr(14, 2) + ".dat";
+  const RaceKey key(raceKey);
+  return YosouDir + "/" + key.Year() + "/YO/YO" + key.FileKey() + ".dat";
 }
 
 BYosou ReadBunsekiYosou(const std::string& raceKey, std::int32_t setting) {

@@ -27,6 +27,7 @@
 #include "analysis/bunseki_items.h"
 #include "analysis/bunseki_query.h"
 #include "analysis/bunseki_store.h"
+#include "core/race_key.h"
 #include "store/race_day_search.h"
 #include "store/store_layout.h"
 
@@ -175,7 +176,7 @@ bool LoadDb(Db& db, const BunsekiQuery& q, std::int64_t& rows) {
     window = window && d->hasRunners && d->hasPayouts;
     for (const BRace& r : d->races) {
       if (r.kind == '0' || r.runnerGroup < 0) continue;
-      race.Text(1, r.key).Text(2, date).Text(3, r.key.substr(8, 2)).Text(4, std::string_view(&r.kind, 1));
+      race.Text(1, r.key).Text(2, date).Text(3, RaceKey(r.key).JyoCD()).Text(4, std::string_view(&r.kind, 1));
       race.Int(5, r.distance).Int(6, window ? 1 : 0).Run();
     }
     for (const BRaceGroup& g : d->groups) {
@@ -213,9 +214,9 @@ bool LoadDb(Db& db, const BunsekiQuery& q, std::int64_t& rows) {
     const std::optional<std::string_view> entries = BunsekiHorseRaces(horse, failure);
     if (!entries) return false;
     for (std::size_t at = 0; at + 18 <= entries->size(); at += 18) {
-      const std::string key(entries->substr(at, 16));
-      entry.Text(1, horse).Int(2, static_cast<std::int64_t>(at / 18)).Text(3, key).Run();
-      if (!loadDay(key.substr(0, 8), !IsCentralJyo(key.substr(8, 2)), false)) return false;
+      const RaceKey key(entries->substr(at));
+      entry.Text(1, horse).Int(2, static_cast<std::int64_t>(at / 18)).Text(3, key.Text()).Run();
+      if (!loadDay(key.Hiduke(), !IsCentralJyo(key.JyoCD()), false)) return false;
     }
   }
   return db.Exec("COMMIT") && db.Exec(kIndexes);

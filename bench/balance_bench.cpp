@@ -18,6 +18,7 @@
 #include "bench/import_harness.h"
 #include "betting/windows/shuushi_breakdown.h"
 #include "core/folders.h"
+#include "core/race_key.h"
 #include "core/settings.h"
 #include "prediction/kaime_payout.h"
 #include "prediction/kaime_payout_rows.h"
@@ -51,7 +52,7 @@ std::int64_t WriteTickets(const std::string& year) {
     const std::string file = sys::ReadWholeFile(hrFolder + "/" + name).value_or("");
     for (std::size_t at = 0; at + HR::kLength <= file.size(); at += HR::kLength) {
       const std::string key(FieldText(std::string_view(file).substr(at, HR::kLength), HR::RaceKey));
-      if (!sys::WriteLines(folder + "/NK" + key.substr(0, 10) + key.substr(14, 2) + ".dat", tickets)) return 0;
+      if (!sys::WriteLines(folder + "/NK" + RaceKey(key).FileKey() + ".dat", tickets)) return 0;
       ++races;
     }
   }

@@ -12,6 +12,7 @@
 #include "bench/card_harness.h"
 #include "bench/import_harness.h"
 #include "core/folders.h"
+#include "core/race_key.h"
 #include "core/text_routines.h"
 #include "racecard/kako_trend.h"
 #include "racecard/race_card_state.h"
@@ -55,7 +56,7 @@ int BuildTrend(const NamedRace& race) {
     KakoRow found = ReadKakoRace(ra, year);
     ReadKakoFinishers(found);
     ReadKakoPayouts(found, sums);
-    month = ValInt(found.raceKey.substr(4, 2));
+    month = ValInt(RaceKey(found.raceKey).Month());
     benchmark::DoNotOptimize(found);
     ++rows;
   }

@@ -15,6 +15,7 @@
 #include "bench/card_harness.h"
 #include "bench/import_harness.h"
 #include "core/dates.h"
+#include "core/race_key.h"
 #include "prediction/seiseki_summary.h"
 #include "store/leading_table.h"
 #include "store/race_day_search.h"
@@ -59,7 +60,7 @@ void Day(benchmark::State& state, bool warm) {
     for (std::size_t k = 0; k < 3; ++k)
       for (int r = 1; r <= 12; ++r) {
         if (day.cells[k][static_cast<std::size_t>(r)] == " ") continue;
-        const std::string key = day.keyBase[k].substr(0, 14) + (r < 10 ? "0" : "") + std::to_string(r);
+        const std::string key = RaceKey::OfDay(day.keyBase[k], r).Text();
         SummarizeSeisekiRace(key, day.venueName[k] + day.cells[k][static_cast<std::size_t>(r)]);
         ++races;
       }

@@ -20,6 +20,7 @@
 #include "bench/card_harness.h"
 #include "bench/import_harness.h"
 #include "core/folders.h"
+#include "core/race_key.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/store_layout.h"
@@ -49,10 +50,7 @@ constexpr char kPastRunsQuery[] =
 
 // The race of a record (RA or SE) as one key: date, racecourse, race number
 // (the finders' key, without meeting and day).
-std::string RaceOf(std::string_view rec) {
-  const std::string_view key = FieldText(rec, RA::RaceKey);
-  return std::string(key.substr(0, 10)) + std::string(key.substr(14, 2));
-}
+std::string RaceOf(std::string_view rec) { return RaceKey(FieldText(rec, RA::RaceKey)).FileKey(); }
 
 using Db = std::unique_ptr<sqlite3, decltype(&sqlite3_close)>;
 using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
@@ -136,7 +134,7 @@ bool LoadStore(const std::string& path) {
           if (runners) {
             Bind(s, 1, FieldText(rec, SE::KettoNum));
             Bind(s, 2, RaceOf(rec));
-            Bind(s, 3, FieldText(rec, SE::RaceKey).substr(0, 8));
+            Bind(s, 3, RaceKey(FieldText(rec, SE::RaceKey)).Hiduke());
             Bind(s, 4, FieldText(rec, SE::Umaban));
             Bind(s, 5, FieldText(rec, SE::ChokyosiCode));
             Bind(s, 6, FieldText(rec, SE::KisyuCode));

@@ -16,6 +16,7 @@
 
 #include "bench/import_harness.h"
 #include "core/folders.h"
+#include "core/race_key.h"
 #include "racecard/odds_indexes.h"
 #include "racecard/odds_state.h"
 #include "racecard/race_card_services.h"
@@ -37,7 +38,7 @@ constexpr int kRaces = 36;
 constexpr int kRunners = 18;
 const char* const kTypes[] = {"O1", "O2", "O3", "O4", "O5", "O6"};
 
-std::string RaceKey(int race) {
+std::string KeyOfRace(int race) {
   const std::string jyo = race <= 12 ? "05" : race <= 24 ? "06" : "07";
   const int num = (race - 1) % 12 + 1;
   return std::string(kDate) + jyo + "0508" + (num < 10 ? "0" : "") + std::to_string(num);
@@ -46,7 +47,7 @@ std::string RaceKey(int race) {
 // Odds of every combination of 18 horses, in tenths, for race.
 std::string Record(const char* type, int race) {
   RecordBuilder b(type, '5');
-  b.Set(O1::RaceKey, RaceKey(race));
+  b.Set(O1::RaceKey, KeyOfRace(race));
   const std::string t = type;
   const int base = 10 + race;
   if (t == "O1") {
@@ -92,10 +93,10 @@ void OpenLastRace() {
   ResetRaceCardState();
   ResetOddsState();
   CardKind = kCardRegular;
-  OpenRaceKey = RaceKey(kRaces);
+  OpenRaceKey = KeyOfRace(kRaces);
   RaceHiduke = kDate;
-  RaceJyoCD = OpenRaceKey.substr(8, 2);
-  RaceNumStr = OpenRaceKey.substr(14, 2);
+  RaceJyoCD = RaceKey(OpenRaceKey).JyoCD();
+  RaceNumStr = RaceKey(OpenRaceKey).RaceNum();
   RunnerCount = kRunners;
   for (int n = 1; n <= kRunners; ++n) WakubanArr[n] = static_cast<std::uint8_t>(n <= 12 ? (n + 1) / 2 : 7 + (n > 15));
 }

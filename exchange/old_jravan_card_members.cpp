@@ -1,5 +1,6 @@
 #include "exchange/old_jravan_card_members.h"
 
+#include "core/race_key.h"
 #include "exchange/old_jravan_counts.h"
 #include "exchange/old_jravan_fields.h"
 #include "exchange/old_jravan_run_files.h"
@@ -42,8 +43,8 @@ std::string OldJravanCourseBlock(const std::string& date, const std::string& cou
 }
 
 std::string OldJravanCourseBlockOf(std::string_view race) {
-  const std::string key(FieldText(race, RA::RaceKey));
-  return OldJravanCourseBlock(key.substr(0, 8), std::string(FieldText(race, RA::JyoCD)),
+  const RaceKey key(FieldText(race, RA::RaceKey));
+  return OldJravanCourseBlock(key.Hiduke(), std::string(FieldText(race, RA::JyoCD)),
                               std::string(FieldText(race, RA::TrackCD)), FieldInt(race, RA::Kyori),
                               std::string(FieldText(race, RA::SyubetuCD)));
 }

@@ -6,6 +6,7 @@
 
 #include "core/dates.h"
 #include "core/folders.h"
+#include "core/race_key.h"
 #include "core/settings.h"
 #include "core/wait.h"
 #include "exchange/old_jravan_archive.h"
@@ -143,9 +144,9 @@ void LocalResultsStage(DayRun& run) {
   Announce(run, kLocalKind);
   const bool packed = BuildAndPack(name, [&] {
     std::string sei1;
-    for (std::size_t at = 0; at + 16 <= OldJravanLocalRaceKeys.size(); at += 16) {
+    for (std::size_t at = 0; at + RaceKey::kSize <= OldJravanLocalRaceKeys.size(); at += RaceKey::kSize) {
       WaitPump();
-      const std::string race = run.files.RARecord(OldJravanLocalRaceKeys.substr(at, 16));
+      const std::string race = run.files.RARecord(OldJravanLocalRaceKeys.substr(at, RaceKey::kSize));
       if (!race.empty()) sei1 += BuildOldJravanLocalResult(run.files, race);
     }
     return std::vector<OldJravanMember>{{"JracSei1.dat", sei1}};
@@ -166,10 +167,10 @@ std::vector<OldJravanMember> CardMembers(DayRun& run, const std::vector<std::str
     const OldJravanCardRecords card = BuildOldJravanCard(run.files, race);
     den1.bytes += card.den1;
     den2.bytes += card.den2;
-    const std::string key(FieldText(race, RA::RaceKey));
+    const RaceKey key(FieldText(race, RA::RaceKey));
     for (const OldJravanCardRunner& runner : card.runners) {
       const OldJravanUmaRecord horse = HorseRecord(
-          run.files, {key.substr(0, 8), std::string(FieldText(race, RA::SyubetuCD)), asOf, runner.trainer,
+          run.files, {key.Hiduke(), std::string(FieldText(race, RA::SyubetuCD)), asOf, runner.trainer,
                       runner.horseId, runner.nameHead});
       umaj.bytes += horse.bytes;
       missing += horse.missingRuns;
@@ -285,7 +286,7 @@ void SpecialRegistration(DayRun& run) {
       WaitPump();
       const OldJravanSpecialRecords special = BuildOldJravanSpecial(record);
       for (const std::string& page : special.pages) tok1 += page;
-      const std::string raceDate(FieldText(record, TK::RaceKey).substr(0, 8));
+      const std::string raceDate = RaceKey(FieldText(record, TK::RaceKey)).Hiduke();
       const std::string raceKind(FieldText(record, TK::SyubetuCD));
       for (const OldJravanCardRunner& horse : special.horses) {
         const OldJravanUmaRecord uma =

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "core/program_tables.h"
+#include "core/race_key.h"
 #include "core/text_routines.h"
 #include "core/track_surface.h"
 #include "core/wait.h"
@@ -190,9 +191,10 @@ OldJravanRollBack RollBackOldJravanStats(OldJravanHorseStats& stats, const std::
   const auto toInt = [](std::int64_t v) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())); };
   for (; outcome.cursor < entries.size(); ++outcome.cursor) {
     const std::string& entry = entries[outcome.cursor];
-    if (ValInt(entry.substr(0, 8)) < raceDay) break;
+    const RaceKey key(entry);
+    if (ValInt(key.Hiduke()) < raceDay) break;
     WaitPump();
-    const OldJravanResult run = lookup(entry.substr(0, 16), toInt(workFlat), toInt(workJump), true);
+    const OldJravanResult run = lookup(key.Text(), toInt(workFlat), toInt(workJump), true);
     if (outcome.cursor == 0) {
       newestKind = run.raceKind;
       newestDate = run.raceDate;
@@ -213,7 +215,7 @@ OldJravanRollBack RollBackOldJravanStats(OldJravanHorseStats& stats, const std::
   for (std::size_t h = 0; putBack > 0 && h < outcome.cursor; ++h) {
     WaitPump();
     const OldJravanResult run =
-        lookup(entries[h].substr(0, 16), toInt(stats.flatEarned), toInt(stats.jumpEarned), true);
+        lookup(RaceKey(entries[h]).Text(), toInt(stats.flatEarned), toInt(stats.jumpEarned), true);
     if (!run.final || !TakenOutKind(run.dataKind)) continue;
     const auto keptRun = std::find_if(kept.begin(), kept.end(), [&](const OldJravanKeptRun& k) { return k.position == h + 1; });
     if (keptRun == kept.end()) continue;

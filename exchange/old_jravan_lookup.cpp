@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/race_key.h"
 #include "core/text_routines.h"
 #include "core/track_surface.h"
 #include "racecard/day_file_cache.h"
@@ -59,8 +60,9 @@ OldJravanResult LookupOldJravanResult(StoreFileCache& files, const std::string& 
                                       const std::string& horseId, std::int32_t flatEarned,
                                       std::int32_t jumpEarned, bool band) {
   OldJravanResult result;
-  result.raceDate = raceKey.substr(0, 8);
-  result.courseCode = raceKey.size() >= 10 ? raceKey.substr(8, 2) : std::string();
+  const RaceKey key(raceKey);
+  result.raceDate = key.Hiduke();
+  result.courseCode = raceKey.size() >= 10 ? key.JyoCD() : std::string();
   result.raceRecord = files.RARecord(raceKey);
   const std::string& race = result.raceRecord;
   if (race.empty()) return result;

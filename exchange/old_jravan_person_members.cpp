@@ -1,5 +1,6 @@
 #include "exchange/old_jravan_person_members.h"
 
+#include "core/race_key.h"
 #include "core/sjis_search.h"
 #include "core/text_routines.h"
 #include "exchange/old_jravan_counts.h"
@@ -45,7 +46,7 @@ constexpr PersonLayout kTrainer{
 // it is run over jumps (track code 51 or above), else "0"; race is the race
 // record found (empty when none).
 std::string JumpFlag(StoreFileCache& files, const std::string& raceKey, std::string& race) {
-  race = IsOldJravanDate(std::string_view(raceKey).substr(0, 8)) ? files.RARecord(raceKey) : std::string();
+  race = IsOldJravanDate(RaceKey(raceKey).Hiduke()) ? files.RARecord(raceKey) : std::string();
   return !race.empty() && FieldInt(race, RA::TrackCD) >= 51 ? "1" : "0";
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/folders.h"
+#include "core/race_key.h"
 #include "exchange/old_jravan_card_members.h"
 #include "exchange/old_jravan_uma_record.h"
 #include "store/race_index_entries.h"
@@ -46,7 +47,7 @@ const std::vector<std::string>& OldJravanHorseHistory::Entries() const {
 
 const OldJravanRunFacts& OldJravanHorseHistory::Facts(OldJravanRunFiles& run, std::size_t i) {
   std::optional<OldJravanRunFacts>& facts = facts_[i];
-  if (!facts) facts = run.RunFacts((*entries_)[i].substr(0, 16), horseId_);
+  if (!facts) facts = run.RunFacts(RaceKey((*entries_)[i]).Text(), horseId_);
   return *facts;
 }
 
@@ -54,7 +55,8 @@ OldJravanResult OldJravanHorseHistory::Result(StoreFileCache& files, std::size_t
                                               std::int32_t jumpEarned, bool band) {
   std::unique_ptr<KeptResult>& kept = results_[i];
   if (!kept || kept->flatEarned != flatEarned || kept->jumpEarned != jumpEarned || kept->band != band) {
-    OldJravanResult run = LookupOldJravanResult(files, (*entries_)[i].substr(0, 16), horseId_, flatEarned, jumpEarned, band);
+    OldJravanResult run =
+        LookupOldJravanResult(files, RaceKey((*entries_)[i]).Text(), horseId_, flatEarned, jumpEarned, band);
     run.raceRecord.clear();
     run.raceRecord.shrink_to_fit();
     run.runnerRecord.clear();
@@ -67,7 +69,7 @@ OldJravanResult OldJravanHorseHistory::Result(StoreFileCache& files, std::size_t
 const std::string& OldJravanHorseHistory::Slot(StoreFileCache& files, std::size_t i) {
   std::string& slot = slots_[i];
   if (slot.empty()) {
-    const std::string key = (*entries_)[i].substr(0, 16);
+    const std::string key = RaceKey((*entries_)[i]).Text();
     const OldJravanResult run = LookupOldJravanResult(files, key, horseId_, 0, 0, false);
     slot = OldJravanRunSlot(files, key, run.raceRecord, run.runnerRecord);
   }
@@ -124,7 +126,7 @@ OldJravanRunFacts OldJravanRunFiles::RunFacts(const std::string& raceKey, const 
 
 const std::string& OldJravanRunFiles::CourseBlockOf(std::string_view race) {
   Check();
-  std::string key(FieldText(race, RA::RaceKey).substr(0, 8));
+  std::string key = RaceKey(FieldText(race, RA::RaceKey)).Hiduke();
   for (const Field field : {RA::JyoCD, RA::TrackCD, RA::Kyori, RA::SyubetuCD}) {
     key += '/';
     key += FieldText(race, field);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/race_key.h"
 #include "exchange/old_jravan_counts.h"
 #include "exchange/old_jravan_fields.h"
 #include "store/record.h"
@@ -29,7 +30,7 @@ std::string Header(std::string_view record) {
   head += OldJravanField(record, TK::Kyori);
   head += OldJravanField(record, TK::TrackCD);
   head += OldJravanZeros(94);
-  head += OldJravanCourseBlock(key.substr(0, 8), std::string(FieldText(record, TK::JyoCD)),
+  head += OldJravanCourseBlock(RaceKey(key).Hiduke(), std::string(FieldText(record, TK::JyoCD)),
                                std::string(FieldText(record, TK::TrackCD)), FieldInt(record, TK::Kyori),
                                std::string(FieldText(record, TK::SyubetuCD)));
   head += OldJravanField(record, TK::HandiDate);

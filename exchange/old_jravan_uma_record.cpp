@@ -7,6 +7,7 @@
 
 #include "core/dates.h"
 #include "core/folders.h"
+#include "core/race_key.h"
 #include "core/settings.h"
 #include "core/text_routines.h"
 #include "core/wait.h"
@@ -62,9 +63,9 @@ std::string TimeDifference(std::string_view runner) {
 // Notes a race key met in a history: a non-central one enters the local
 // keys once while local results are exported.
 void NoteRaceKey(const std::string& raceKey) {
-  if (OJDataS6 != 1 || IsOldJravanCentral(raceKey.substr(8, 2))) return;
-  for (std::size_t at = 0; at + 16 <= OldJravanLocalRaceKeys.size(); at += 16) {
-    if (OldJravanLocalRaceKeys.compare(at, 16, raceKey) == 0) return;
+  if (OJDataS6 != 1 || IsOldJravanCentral(RaceKey(raceKey).JyoCD())) return;
+  for (std::size_t at = 0; at + RaceKey::kSize <= OldJravanLocalRaceKeys.size(); at += RaceKey::kSize) {
+    if (OldJravanLocalRaceKeys.compare(at, RaceKey::kSize, raceKey) == 0) return;
   }
   OldJravanLocalRaceKeys += raceKey;
 }
@@ -139,7 +140,7 @@ std::string OldJravanRunSlot(StoreFileCache& files, const std::string& raceKey, 
   slot += OldJravanField(race, RA::TrackCD);
   slot += OldJravanZeros(10);
   slot += OldJravanField(race, RA::TorokuTosu);
-  if (IsOldJravanCentral(raceKey.substr(8, 2))) {
+  if (IsOldJravanCentral(RaceKey(raceKey).JyoCD())) {
     slot += OldJravanField(race, RA::SyussoTosu) + OldJravanField(race, RA::NyusenTosu);
   } else {
     const auto [starters, finishers] = OldJravanCountedStarters(files, raceKey, race);
@@ -235,7 +236,7 @@ OldJravanUmaRecord BuildOldJravanUmaRecord(OldJravanRunFiles& files, const OldJr
         runs += std::string(kSlotSize, ' ');
         continue;
       }
-      const std::string key = entries[cursor - 1].substr(0, 16);
+      const std::string key = RaceKey(entries[cursor - 1]).Text();
       // The newest listed run with early results still counts.
       if (s == 1 && history->Facts(files, cursor - 1).dataKind == '6') {
         AddOldJravanRace(stats, LookupOldJravanResult(files, key, request.horseId,
@@ -257,7 +258,7 @@ OldJravanUmaRecord BuildOldJravanUmaRecord(OldJravanRunFiles& files, const OldJr
         continue;
       }
       runs += entries[cursor - 1];
-      NoteRaceKey(entries[cursor - 1].substr(0, 16));
+      NoteRaceKey(RaceKey(entries[cursor - 1]).Text());
     }
   }
   out.countError = stats.countError;

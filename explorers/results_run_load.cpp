@@ -8,6 +8,7 @@
 #include "core/dates.h"
 #include "core/finishing_counts.h"
 #include "core/keibajou_codes.h"
+#include "core/race_key.h"
 #include "core/race_labels.h"
 #include "core/text_routines.h"
 #include "racecard/day_file_cache.h"
@@ -32,11 +33,12 @@ std::int32_t PayoutOf(const std::string& hr, RepeatedField umabans, RepeatedFiel
 }
 
 void FillRaceOf(Kishu2Ride& r, const std::string& ra, const std::string& key) {
-  r.RaceKey = key.substr(0, 16);
-  r.Hiduke = key.substr(0, 8);
-  r.JyoCD = key.substr(8, 2);
+  const RaceKey race(key);
+  r.RaceKey = race.Text();
+  r.Hiduke = race.Hiduke();
+  r.JyoCD = race.JyoCD();
   r.JyoName = GetKeibajouName(r.JyoCD);
-  r.RaceNum = key.substr(14, 2);
+  r.RaceNum = race.RaceNum();
   r.RaceRyaku3 = FieldText(ra, RA::Ryakusyo3);
   r.GradeCD = FieldText(ra, RA::GradeCD);
   r.ClassLabel = GetClassLabel(std::string(FieldText(ra, RA::JyokenCD.At(5))), r.GradeCD, r.JyoCD);

@@ -6,6 +6,7 @@
 
 #include "core/dates.h"
 #include "core/folders.h"
+#include "core/race_key.h"
 #include "core/text_routines.h"
 #include "games/day_results.h"
 #include "store/finders.h"
@@ -72,7 +73,7 @@ void AddCareerRace(MemberFigures& f, std::string_view se) {
 }
 
 bool AwayFromCentral(const std::string& raceKey) {
-  const std::string jyo = raceKey.substr(8, 2);
+  const std::string jyo = RaceKey(raceKey).JyoCD();
   return jyo < "01" || jyo > "10";
 }
 

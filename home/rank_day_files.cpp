@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/folders.h"
+#include "core/race_key.h"
 #include "core/shared_files.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
@@ -17,17 +18,14 @@ namespace {
 
 constexpr std::size_t kMaxKeptBytes = std::size_t{256} << 20;
 
-// Date and racecourse (10) and race number (2) of a record and of a key.
-std::string RaceOfRecord(std::string_view rec) {
-  return std::string(FieldText(rec, Field{RA::RaceKey.pos, 10, FieldKind::kDigits})) +
-         std::string(FieldText(rec, RA::RaceNum));
-}
-std::string RaceOfKey(const std::string& raceKey) { return raceKey.substr(0, 10) + raceKey.substr(14, 2); }
+// The race's file key (date, racecourse and race number) of a record and of a key.
+std::string RaceOfRecord(std::string_view rec) { return RaceKey(FieldText(rec, RA::RaceKey)).FileKey(); }
+std::string RaceOfKey(const std::string& raceKey) { return RaceKey(raceKey).FileKey(); }
 
 }  // namespace
 
 const RankDayFiles::Kept& RankDayFiles::File(const std::string& type, const std::string& raceKey) {
-  const std::string path = DayFilePath(JraDataDir, type, raceKey.substr(0, 8), raceKey.substr(8, 2));
+  const std::string path = RaceDayFilePath(JraDataDir, type, RaceKey(raceKey));
   if (auto it = files_.find(path); it != files_.end()) return it->second;
   if (keptBytes_ > kMaxKeptBytes) {
     files_.clear();

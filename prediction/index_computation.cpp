@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/race_key.h"
 #include "core/race_labels.h"
 #include "core/text_routines.h"
 #include "core/wait.h"
@@ -149,7 +150,7 @@ void CompareThroughOpponent(const PastRace& past, const std::string& opponentId,
     return entries->substr((entry - 1) * kRaceIndexEntrySize, kRaceIndexKeySize);
   };
   std::size_t entry = entries->size() / kRaceIndexEntrySize;
-  while (entry > 0 && ValInt(keyAt(entry).substr(0, 8)) >= pastDate) --entry;
+  while (entry > 0 && ValInt(RaceKey(keyAt(entry)).Hiduke()) >= pastDate) --entry;
 
   for (std::int32_t taken = 0; entry > 0 && taken < kDeeperRaces; --entry, ++taken) {
     WaitPump();
@@ -164,7 +165,8 @@ void CompareThroughOpponent(const PastRace& past, const std::string& opponentId,
         distance > past.high) {
       continue;
     }
-    const std::vector<DayRunner>& runners = DayRaceRunners(key.substr(0, 8), key.substr(8, 2), key.substr(14, 2));
+    const RaceKey parts(key);
+    const std::vector<DayRunner>& runners = DayRaceRunners(parts.Hiduke(), parts.JyoCD(), parts.RaceNum());
     const auto opponent = std::find_if(runners.begin(), runners.end(),
                                        [&](const DayRunner& rec) { return rec.HorseId() == opponentId; });
     if (opponent == runners.end()) continue;

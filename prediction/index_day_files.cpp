@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "core/folders.h"
+#include "core/race_key.h"
 #include "core/shared_files.h"
 #include "store/race_index_entries.h"
 #include "store/record.h"
@@ -189,11 +190,11 @@ const std::vector<DayRunner>& DayRaceRunners(const std::string& date, const std:
 
 const DayRace* DayRaceRecord(const std::string& raceKey) {
   if (raceKey.size() < 16) return nullptr;
-  const std::string_view key = raceKey;
-  const std::string_view jyoCD = key.substr(8, 2);
+  const RaceKey key(raceKey);
+  const std::string jyoCD = key.JyoCD();
   const DayFile<DayRace>* file =
-      KeptDayFile(kept.raceFiles, "RA", key.substr(0, 8), jyoCD, RA::kLength, RA::JyoCD, RA::RaceNum, RaceOf);
-  const std::vector<DayRace>* race = file ? file->Find(CodeOf(jyoCD, key.substr(14, 2))) : nullptr;
+      KeptDayFile(kept.raceFiles, "RA", key.Hiduke(), jyoCD, RA::kLength, RA::JyoCD, RA::RaceNum, RaceOf);
+  const std::vector<DayRace>* race = file ? file->Find(CodeOf(jyoCD, key.RaceNum())) : nullptr;
   return race ? &race->front() : nullptr;
 }
 

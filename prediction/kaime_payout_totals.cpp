@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "core/folders.h"
+#include "core/race_key.h"
 #include "core/settings.h"
 #include "core/text_routines.h"
 #include "prediction/kaime_file.h"
@@ -17,7 +18,7 @@ namespace tavrin {
 
 std::string KaimeFileRaceKey(const std::string& fileName) {
   if (fileName.size() < 14) return "";
-  return fileName.substr(2, 8) + fileName.substr(10, 2) + "0000" + fileName.substr(12, 2);
+  return RaceKey::FromFileKey(fileName.substr(2, RaceKey::kFileKeySize)).Text();
 }
 
 namespace {
@@ -81,7 +82,8 @@ std::vector<std::string> KaimeFileNames(const std::string& folder, const std::st
 
 std::string KaimeHRLookup::Record(const std::string& raceKey, std::string& error) {
   if (raceKey.size() < 16) return "";
-  const std::string path = DayFilePath(JraDataDir, "HR", raceKey.substr(0, 8), raceKey.substr(8, 2));
+  const RaceKey race(raceKey);
+  const std::string path = RaceDayFilePath(JraDataDir, "HR", race);
   if (path != path_ || !bytes_) {
     path_ = path;
     bytes_ = DayBytes(path);
@@ -91,13 +93,12 @@ std::string KaimeHRLookup::Record(const std::string& raceKey, std::string& error
       return "";
     }
   }
+  const std::string fileKey = race.FileKey();
   const std::string_view all(*bytes_);
   for (size_t at = 0; at + HR::kLength <= all.size(); at += HR::kLength) {
     const std::string_view rec = all.substr(at, HR::kLength);
     if (DataKind(rec) == '0' || RecordType(rec) != "HR") continue;
-    const std::string_view key = FieldText(rec, HR::RaceKey);
-    if (key.substr(0, 10) == std::string_view(raceKey).substr(0, 10) && key.substr(14, 2) == std::string_view(raceKey).substr(14, 2))
-      return std::string(rec);
+    if (RaceKey(FieldText(rec, HR::RaceKey)).FileKey() == fileKey) return std::string(rec);
   }
   return "";
 }
@@ -189,7 +190,7 @@ bool TotalFile(const std::string& folder, const std::string& name, bool withUnse
       hit = hit || s.hit;
     }
     bought = t.settled = true;
-    const std::string date = raceKey.substr(0, 8);
+    const std::string date = RaceKey(raceKey).Hiduke();
     if (ValInt(date) > ValInt(t.lastHiduke)) t.lastHiduke = date;
   }
   if (bought) ++t.races;
@@ -201,7 +202,7 @@ bool TotalFile(const std::string& folder, const std::string& name, bool withUnse
 
 bool CalcKaimeShuushi(const std::string& pattern, bool withUnsettled, std::string* error,
                       std::vector<LineFault>* faults) {
-  const std::string folder = YosouDir + "/" + pattern.substr(0, 4) + "/NK";
+  const std::string folder = YosouDir + "/" + RaceKey(pattern).Year() + "/NK";
   return CalcKaimeShuushiFiles(folder, KaimeFileNames(folder, "NK" + pattern + ".dat"), withUnsettled, error, faults);
 }
 

@@ -6,6 +6,7 @@
 #include "core/finishing_counts.h"
 #include "core/folders.h"
 #include "core/keibajou_codes.h"
+#include "core/race_key.h"
 #include "core/race_names.h"
 #include "core/text_routines.h"
 #include "core/track_surface.h"
@@ -77,7 +78,7 @@ SeisekiDay ReadSeisekiDay(const std::string& date) {
     if (std::find(day.venueCode.begin(), day.venueCode.begin() + used, code) != day.venueCode.begin() + used) continue;
     if (used == 3) continue;
     day.venueCode[used] = code;
-    day.keyBase[used] = std::string(FieldText(record(i), RA::RaceKey)).substr(0, 14) + "00";
+    day.keyBase[used] = RaceKey::OfDay(FieldText(record(i), RA::RaceKey), 0).Text();
     ++used;
   }
   auto order = [](const std::string& code) { return code.empty() ? 999 : JouOrder(code); };
@@ -147,7 +148,7 @@ SeisekiSummary SummarizeSeisekiRace(const std::string& raceKey, const std::strin
   std::string winnerTime, winnerCorners;
   std::int32_t winnerLast3f = 0;
   bool winnerFound = false;
-  const auto se = sys::ReadWholeFile(DayFilePath(JraDataDir, "SE", raceKey.substr(0, 8), "01"));
+  const auto se = sys::ReadWholeFile(DayFilePath(JraDataDir, "SE", RaceKey(raceKey).Hiduke(), "01"));
   const std::int32_t wanted = std::min(FieldInt(ra, RA::TorokuTosu), kMaxRunners);
   if (se) {
     const std::string_view all(*se);

@@ -30,7 +30,7 @@ std::string_view FindRace(std::string_view races, std::string_view dateJyo, int 
   for (std::size_t at = 0; at + RA::kLength <= races.size(); at += RA::kLength) {
     const std::string_view rec = races.substr(at, RA::kLength);
     if (DataKind(rec) == '0' || FieldText(rec, RA::RaceNum) != number) continue;
-    if (FieldText(rec, RA::RaceKey).substr(0, dateJyo.size()) == dateJyo) return rec;
+    if (FieldText(rec, RA::RaceKey).starts_with(dateJyo)) return rec;
   }
   return {};
 }

@@ -10,6 +10,7 @@
 
 #include "core/dates.h"
 #include "core/folders.h"
+#include "core/race_key.h"
 #include "core/wait.h"
 #include "prediction/standard_time_cache.h"
 #include "store/race_day_search.h"
@@ -290,10 +291,11 @@ std::int32_t GetDayStandardTime(const std::string& date, const std::string& jyoC
 std::int32_t GetStandardTime(const std::string& raceKey, const std::string& surface, const std::string& trackCD,
                              const std::string& going) {
   if (surface == "障" || raceKey.size() < 14) return 0;
-  const std::string date = raceKey.substr(0, 8);
-  const std::string jyoCD = raceKey.substr(8, 2);
-  const std::string kaiji = raceKey.substr(10, 2);
-  if (!sys::IsAllDigits(raceKey.substr(0, 14)) || jyoCD < "01" || jyoCD > "10") return 0;
+  const RaceKey key(raceKey);
+  const std::string date = key.Hiduke();
+  const std::string jyoCD = key.JyoCD();
+  const std::string kaiji = key.Kaiji();
+  if (!sys::IsAllDigits(key.DayKey()) || jyoCD < "01" || jyoCD > "10") return 0;
 
   const KijunVariant variant = IsInnerCourse(jyoCD) ? TrackVariant(trackCD) : KijunVariant::kAll;
   const std::int32_t r = GetDayStandardTime(date, jyoCD, kaiji, surface, going, variant);

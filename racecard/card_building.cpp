@@ -9,6 +9,7 @@
 #include "core/code_tables.h"
 #include "core/dates.h"
 #include "core/keibajou_codes.h"
+#include "core/race_key.h"
 #include "core/race_labels.h"
 #include "core/race_names.h"
 #include "core/sjis_search.h"
@@ -291,10 +292,10 @@ void FillHeader(std::string_view rec, bool toku) {
   RaceDataKubun = std::string(1, DataKind(rec));
   RaceNumStr = std::string(FieldText(rec, RA::RaceNum));
   RaceNum = FieldInt(rec, RA::RaceNum);
-  const std::string_view key = FieldText(rec, RA::RaceKey);
-  OpenRaceKey = std::string(key);
-  RaceHiduke = std::string(key.substr(0, std::min<std::size_t>(8, key.size())));
-  RaceYear = RaceHiduke.substr(0, 4);
+  const RaceKey key(FieldText(rec, RA::RaceKey));
+  OpenRaceKey = key.Text();
+  RaceHiduke = key.Hiduke();
+  RaceYear = key.Year();
 
   RaceHassou = toku ? "００００" : ToZenkaku(std::string(FieldText(rec, RA::HassoTime)));
   RaceYoubi = Cut(GetYoubiByCode(std::string(FieldText(rec, RA::YoubiCD))), 2);

@@ -8,6 +8,7 @@
 #include "core/dates.h"
 #include "core/finishing_counts.h"
 #include "core/folders.h"
+#include "core/race_key.h"
 #include "core/race_labels.h"
 #include "core/text_routines.h"
 #include "core/wait.h"
@@ -238,8 +239,8 @@ CourseRace MakeCourseRace(const std::string& ra) {
   e.shibaDa = RaceShibaDa;
   e.kyori = RaceKyori;
   e.key = At(ra, 12, 16);
-  e.date = e.key.substr(0, 8);
-  e.raceNum = At(e.key, 15, 2);
+  e.date = RaceKey(e.key).Hiduke();
+  e.raceNum = RaceKey(e.key).RaceNum();
   e.ryakushou = At(ra, 605, 6);
   e.classLabel = GetClassLabel(At(ra, 635, 3), At(ra, 615, 1), e.jyoCD);
   const std::string kind = At(ra, 3, 1);

@@ -16,6 +16,7 @@
 
 #include "core/folders.h"
 #include "core/keibajou_codes.h"
+#include "core/race_key.h"
 #include "core/shared_files.h"
 #include "racecard/card_files_snapshot.h"
 #include "racecard/card_lookup_notes.h"
@@ -92,22 +93,15 @@ struct KeptFile {
   }
 };
 
-// Keys of a record: RA and SE by date, racecourse and race number (the
-// race key without meeting and day); UM by the horse id; KS and CH by their
-// code.
-std::string DateJyoNum(std::string_view raceKey) {
-  return std::string(raceKey.substr(0, 10)).append(raceKey.substr(14, 2));
-}
-
+// Keys of a record: RA and SE by the race's file key (date, racecourse and
+// race number: the race key without meeting and day); UM by the horse id;
+// KS and CH by their code.
 SlotKey RaceKeyOfRecord(std::string_view rec) {
   const std::string_view raceKey = FieldText(rec, RA::RaceKey);
-  if (raceKey.size() != 16) return KeyOf(raceKey);  // not a whole record
-  std::array<char, 12> chars;
-  std::copy_n(raceKey.begin(), 10, chars.begin());
-  std::copy_n(raceKey.begin() + 14, 2, chars.begin() + 10);
-  return KeyOf(std::string_view(chars.data(), chars.size()));
+  if (raceKey.size() != RaceKey::kSize) return KeyOf(raceKey);  // not a whole record
+  return KeyOf(RaceKey(raceKey).FileKey());
 }
-SlotKey RaceKeyOfKey(const std::string& raceKey) { return KeyOf(DateJyoNum(raceKey)); }
+SlotKey RaceKeyOfKey(const std::string& raceKey) { return KeyOf(RaceKey(raceKey).FileKey()); }
 
 using RecordKeyOf = SlotKey (*)(std::string_view rec);
 
@@ -336,7 +330,7 @@ struct StoreFileCache::Files {
 
   // The live runner records of raceKey's race, in file order.
   std::vector<std::string_view> Runners(const std::string& raceKey) {
-    const std::string path = DayFilePath(JraDataDir, "SE", raceKey.substr(0, 8), raceKey.substr(8, 2));
+    const std::string path = RaceDayFilePath(JraDataDir, "SE", RaceKey(raceKey));
     return RecordsOf(path, SE::kLength, RaceKeyOfRecord, RaceKeyOfKey(raceKey));
   }
 
@@ -370,7 +364,7 @@ StoreFileCache::~StoreFileCache() = default;
 
 std::string StoreFileCache::RARecord(const std::string& raceKey) {
   if (raceKey.size() < 16) return {};
-  const std::string path = DayFilePath(JraDataDir, "RA", raceKey.substr(0, 8), raceKey.substr(8, 2));
+  const std::string path = RaceDayFilePath(JraDataDir, "RA", RaceKey(raceKey));
   return files_->RecordOf(path, RA::kLength, RaceKeyOfRecord, RaceKeyOfKey(raceKey));
 }
 
@@ -397,7 +391,7 @@ void StoreFileCache::ForEachSERecord(const std::string& raceKey, const std::func
 
 std::string StoreFileCache::HRRecord(const std::string& raceKey) {
   if (raceKey.size() < 16) return {};
-  const std::string path = DayFilePath(JraDataDir, "HR", raceKey.substr(0, 8), raceKey.substr(8, 2));
+  const std::string path = RaceDayFilePath(JraDataDir, "HR", RaceKey(raceKey));
   return files_->RecordOf(path, HR::kLength, RaceKeyOfRecord, RaceKeyOfKey(raceKey));
 }
 

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/folders.h"
+#include "core/race_key.h"
 #include "core/shared_files.h"
 #include "core/wait.h"
 #include "racecard/day_file_cache.h"
@@ -35,7 +36,7 @@ const std::string& FreeExpectedName() {
 }
 
 std::vector<std::string> RankNominees(std::string_view tkRec) {
-  const std::string date(FieldText(tkRec, TK::RaceKey).substr(0, 8));
+  const std::string date = RaceKey(FieldText(tkRec, TK::RaceKey)).Hiduke();
   const std::string grade(FieldText(tkRec, TK::GradeCD));
   const std::string syubetu(FieldText(tkRec, TK::SyubetuCD));
   const std::string youngest(FieldText(tkRec, TK::JyokenCD.At(5)));

@@ -7,6 +7,7 @@
 #include "core/finishing_counts.h"
 #include "core/folders.h"
 #include "core/keibajou_codes.h"
+#include "core/race_key.h"
 #include "core/race_labels.h"
 #include "core/text_routines.h"
 #include "racecard/corrected_time.h"
@@ -31,10 +32,11 @@ std::string TwoDigits(const std::string& text) {
 }
 
 std::string ClassText(std::string_view ra, const std::string& key) {
-  std::string label = GetClassLabel(Text(ra, RA::JyokenCD.At(5)), Text(ra, RA::GradeCD), key.substr(8, 2));
+  const RaceKey race(key);
+  std::string label = GetClassLabel(Text(ra, RA::JyokenCD.At(5)), Text(ra, RA::GradeCD), race.JyoCD());
   if (label.find("00") != std::string::npos) {
     if (!label.empty() && label[0] == ' ') label.erase(0, 1);
-    if (key.substr(0, 8) < "20190601") return label + "万";
+    if (race.Hiduke() < "20190601") return label + "万";
     if (label == "500") return "１勝ｸﾗｽ";
     if (label == "1000") return "２勝ｸﾗｽ";
     if (label == "1600") return "３勝ｸﾗｽ";
@@ -156,9 +158,10 @@ KakoRow ReadKakoRace(std::string_view ra, int year) {
   row.raceKey = Text(ra, RA::RaceKey);
   row.dataKind = std::string(1, DataKind(ra));
   if (row.raceKey.size() != 16) return row;
-  row.date = row.raceKey.substr(4, 2) + "/" + row.raceKey.substr(6, 2);
-  row.jyoCD = row.raceKey.substr(8, 2);
-  row.raceNum = row.raceKey.substr(14, 2);
+  const RaceKey key(row.raceKey);
+  row.date = key.Month() + "/" + key.Day();
+  row.jyoCD = key.JyoCD();
+  row.raceNum = key.RaceNum();
   row.raceLine = GetKeibajouName(row.jyoCD) + " " + Text(ra, RA::Ryakusyo3) + "（" + ClassText(ra, row.raceKey) + "）";
   const std::string rule = Text(ra, RA::JyuryoCD);
   row.joukenLine = "［" + AgeText(Text(ra, RA::SyubetuCD)) + "，" + WeightRule(rule.empty() ? ' ' : rule[0]) + "］";
@@ -184,7 +187,7 @@ KakoRow ReadKakoRace(std::string_view ra, int year) {
 void ReadKakoFinishers(KakoRow& row) {
   row.finisherCount = 0;
   if (row.dataKind != "7" || row.raceKey.size() != 16) return;
-  const std::string date = row.raceKey.substr(0, 8);
+  const std::string date = RaceKey(row.raceKey).Hiduke();
   const std::optional<std::string> runners =
       sys::ReadWholeFile(DayFilePath(JraDataDir, "SE", date, row.jyoCD));
   if (!runners) return;

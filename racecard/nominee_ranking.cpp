@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "core/race_key.h"
 #include "core/text_routines.h"
 #include "core/wait.h"
 #include "racecard/day_file_cache.h"
@@ -81,7 +82,7 @@ NomineeRank RankOne(const NomineeRace& race, const NomineeInput& nominee, const 
   // The latest finished race before the race: its finish and margin, its
   // provisional prize, and the priority of a trial.
   for (const std::string& key : keys) {
-    const std::string runDate = key.substr(0, kDateBytes);
+    const std::string runDate = RaceKey(key).Hiduke();
     if (runDate >= race.date) continue;
     const std::optional<PastRun> run = FinishedRun(key, nominee.horseId);
     if (!run) continue;
@@ -116,7 +117,7 @@ NomineeRank RankOne(const NomineeRace& race, const NomineeInput& nominee, const 
     // The earned prize before each race, walking back in time.
     std::int64_t running = rank.earned;
     for (const std::string& key : keys) {
-      const std::string runDate = key.substr(0, kDateBytes);
+      const std::string runDate = RaceKey(key).Hiduke();
       if (runDate < twoYearsBefore) break;
       if (runDate >= race.date) continue;
       const std::optional<PastRun> run = FinishedRun(key, nominee.horseId);

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string_view>
 
+#include "core/race_key.h"
 #include "racecard/odds_indexes.h"
 #include "racecard/odds_records.h"
 #include "racecard/odds_state.h"
@@ -40,12 +41,12 @@ std::string RawUmatan(std::string_view value) {
   return {};
 }
 
-// The first record of the race whose key is date + racecourse code + race
-// number. J31 and J32 records start alike.
+// The first record of the race whose file key (date + racecourse code + race
+// number) is key. J31 and J32 records start alike.
 std::optional<std::string> FindKolRecord(const std::string& path, int length, const std::string& key) {
-  const auto match = [&](std::string_view header) {
-    return IsKolOddsRecordOf(header, key.substr(0, 8), key.substr(8, 2), key.substr(10, 2));
-  };
+  const RaceKey race = RaceKey::FromFileKey(key);
+  const std::string date = race.Hiduke(), jyoCD = race.JyoCD(), raceNum = race.RaceNum();
+  const auto match = [&](std::string_view header) { return IsKolOddsRecordOf(header, date, jyoCD, raceNum); };
   const std::size_t headerBytes = KolJ31::Date.pos + KolJ31::Date.width - 1;
   return FindFixedRecord(path, length, headerBytes, match);
 }

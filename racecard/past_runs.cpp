@@ -11,6 +11,7 @@
 #include "core/finishing_counts.h"
 #include "core/folders.h"
 #include "core/keibajou_codes.h"
+#include "core/race_key.h"
 #include "core/race_labels.h"
 #include "core/shared_files.h"
 #include "core/text_routines.h"
@@ -288,11 +289,12 @@ std::uint8_t LoadGosouRace(std::int32_t row, std::int32_t slot, const std::strin
   GosouShuutokuText = "00000000";
   GosouShoukinText = "00000000";
   if (raceKey.size() < 16) return 0;
-  GosouRaceKey[row][slot] = raceKey.substr(0, 16);
-  GosouHiduke[row][slot] = raceKey.substr(0, 8);
-  GosouJyoCD[row][slot] = raceKey.substr(8, 2);
+  const RaceKey key(raceKey);
+  GosouRaceKey[row][slot] = key.Text();
+  GosouHiduke[row][slot] = key.Hiduke();
+  GosouJyoCD[row][slot] = key.JyoCD();
   GosouKeibajou[row][slot] = GetKeibajouName(GosouJyoCD[row][slot]);
-  GosouRaceNum[row][slot] = raceKey.substr(14, 2);
+  GosouRaceNum[row][slot] = key.RaceNum();
 
   // The race.
   const std::string ra = RaceRecord(raceKey);
@@ -368,7 +370,7 @@ std::uint8_t LoadGosouRace(std::int32_t row, std::int32_t slot, const std::strin
   // Earned prize; from 2007 (2006 for some race types) a changed prize of
   // the first two places counts as it stood before the change.
   std::string prize(FieldText(se, SE::Honsyokin));
-  const std::int32_t year = ValInt(raceKey.substr(0, 4));
+  const std::int32_t year = ValInt(RaceKey(raceKey).Year());
   const std::string& shubetsu = GosouShubetsuCD[row][slot];
   if (year >= 2007 || (year == 2006 && (shubetsu == "11" || shubetsu == "13" || shubetsu == "18" ||
                                         shubetsu == "21" || shubetsu == "23"))) {
@@ -476,7 +478,7 @@ void LoadRunnerPastRuns(std::int32_t row) {
   std::int64_t working = Amount(ShuutokuArr[row]);
   std::int64_t overCounted = 0;
   std::size_t k = 1;
-  for (; k <= n && ValInt(entry(k).substr(0, 8)) >= cardDate; ++k) {
+  for (; k <= n && ValInt(RaceKey(entry(k)).Hiduke()) >= cardDate; ++k) {
     const std::uint8_t counted = LoadGosouRace(row, 1, entryKey(k), horseId, working, true);
     const PastRaceStats race = SlotStats(row, 1);
     if (counted && IsResultKind(GosouDataKubun[row][1])) {

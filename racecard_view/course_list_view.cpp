@@ -7,6 +7,7 @@
 #include "core/keibajou_codes.h"
 #include "core/links.h"
 #include "core/main_form.h"
+#include "core/race_key.h"
 #include "core/run_state.h"
 #include "core/shared_files.h"
 #include "core/text_routines.h"
@@ -217,9 +218,9 @@ void PaintCourseRow(int row) {
     DrawCourseRowHeadText(row, t.CSSenmeLbl, ZenkakuBelow10(count - n + 1), 1);
     DrawCourseRowHeadText(row, t.CSSenmeLbl2, "鞍目");
   }
-  const std::string& k = e->key;
+  const RaceKey k(e->key);
   DrawCourseRowText(row, t.CSKeibajouLbl,
-                    k.substr(11, 1) + "回" + GetKeibajouName(e->jyoCD) + k.substr(13, 1) + "日 " +
+                    k.KaijiOnes() + "回" + GetKeibajouName(e->jyoCD) + k.NichijiOnes() + "日 " +
                         e->date.substr(2, 2) + "/" + e->date.substr(4, 2) + "/" + e->date.substr(6, 2));
   DrawCourseRowText(row, t.CSCourseLbl,
                     e->shibaDa + (e->kyori < 1000 ? " " : "") + std::to_string(e->kyori) + "m" + e->baba);

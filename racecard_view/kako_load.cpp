@@ -1,5 +1,6 @@
 // Building the past-ten-years rows of the open race.
 #include "core/main_form.h"
+#include "core/race_key.h"
 #include "core/text_routines.h"
 #include "core/wait_form.h"
 #include "prediction/standard_times.h"
@@ -65,7 +66,7 @@ void LoadKakoTrend() {
     PaintKakoRow(row);
     PaintKakoRowText(row);
     Refresh();
-    month = ValInt(found.raceKey.substr(4, 2));
+    month = ValInt(RaceKey(found.raceKey).Month());
   }
   if (sums.tanCount > 0) {
     page->KKHeikinTanLbl.SetCaption(KakoAverageText("平均単勝配当", sums.tanSum, sums.tanCount));

@@ -8,6 +8,7 @@
 #include "core/code_tables.h"
 #include "core/keibajou_codes.h"
 #include "core/main_form.h"
+#include "core/race_key.h"
 #include "core/text_routines.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
@@ -202,12 +203,13 @@ PastRaceBoxTexts MakePastRaceBoxTexts(int u, int n) {
   if (GosouKeibajou[u][n].empty()) return texts;
   texts.heading = ZenkakuBelow10(n) + "走前";
 
-  std::string key = GosouRaceKey[u][n];
-  key.resize(16, ' ');
+  std::string padded = GosouRaceKey[u][n];
+  padded.resize(RaceKey::kSize, ' ');
+  const RaceKey key(padded);
   const std::string& hiduke = GosouHiduke[u][n];
-  const bool twoDigits = key[10] != '0';
-  texts.meeting = (twoDigits ? key.substr(10, 2) : key.substr(11, 1)) + "回" +
-                  GetKeibajouName(GosouJyoCD[u][n]) + key.substr(13, 1) + "日 ";
+  const bool twoDigits = key.Kaiji()[0] != '0';
+  texts.meeting = (twoDigits ? key.Kaiji() : key.KaijiOnes()) + "回" + GetKeibajouName(GosouJyoCD[u][n]) +
+                  key.NichijiOnes() + "日 ";
   if (hiduke.size() >= 8)
     texts.meeting += hiduke.substr(2, 2) + "/" + hiduke.substr(4, 2) + "/" + hiduke.substr(6, 2);
   texts.meetingDx = twoDigits ? -2 : 0;

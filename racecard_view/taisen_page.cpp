@@ -7,6 +7,7 @@
 #include "core/grid_layout.h"
 #include "core/keibajou_codes.h"
 #include "core/main_form.h"
+#include "core/race_key.h"
 #include "core/run_state.h"
 #include "core/shared_files.h"
 #include "core/text_routines.h"
@@ -55,10 +56,10 @@ std::string Versus(std::int32_t mine, std::int32_t theirs) {
 }
 
 std::string RaceText(const TaisenMeeting& m) {
-  const std::string& k = m.Key;
-  const std::string num = k.substr(14, 2);
-  std::string text = " " + k.substr(2, 2) + "/" + k.substr(4, 2) + "/" + k.substr(6, 2) + " " +
-                     GetKeibajouName(k.substr(8, 2)) + (num[0] == '0' ? ToZenkaku(num.substr(1)) : num) + "Ｒ";
+  const RaceKey k(m.Key);
+  const std::string num = k.RaceNum();
+  std::string text = " " + k.Year().substr(2) + "/" + k.Month() + "/" + k.Day() + " " +
+                     GetKeibajouName(k.JyoCD()) + (num[0] == '0' ? ToZenkaku(num.substr(1)) : num) + "Ｒ";
   const std::string name = TrimRightZen(m.RaceName);
   if (!IsBlankText(name)) text += " " + name;
   return text + "（" + TrimRightZen(m.Class) + "）";
@@ -156,7 +157,7 @@ void ShowTaisenDetail() {
   for (const TaisenMeeting& m : TaisenMeetings[B][A]) list.push_back({m, m.Opp, m.Own});
   for (const TaisenMeeting& m : TaisenMeetings[A][B]) list.push_back({m, m.Own, m.Opp});
   std::stable_sort(list.begin(), list.end(), [](const Listed& x, const Listed& y) {
-    return x.meeting.Key.substr(0, 8) < y.meeting.Key.substr(0, 8);
+    return RaceKey(x.meeting.Key).Hiduke() < RaceKey(y.meeting.Key).Hiduke();
   });
   for (int r = 1; r <= std::min<int>(kDetailRows, static_cast<int>(list.size())); ++r) {
     const Listed& l = list[r - 1];

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "core/folders.h"
+#include "core/race_key.h"
 #include "core/shared_files.h"
 #include "store/layouts_odds.h"
 #include "store/layouts_race.h"
@@ -40,7 +41,7 @@ std::optional<DayNeeds> NeedsOfDay(const std::string& date) {
     if (kind < '2' || kind > '6') continue;
     const std::string_view key = FieldText(rec, RA::RaceKey);
     if (key.size() != 16) continue;
-    const std::string oddsPath = DayFilePath(JraDataDir, "O1", key.substr(0, 8), "");
+    const std::string oddsPath = DayFilePath(JraDataDir, "O1", RaceKey(key).Hiduke(), "");
     auto odds = oddsFiles.find(oddsPath);
     if (odds == oddsFiles.end()) {
       std::optional<std::string> bytes = StoreFileBytes(oddsPath);

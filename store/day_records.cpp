@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "core/race_key.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/record_writer.h"
@@ -63,8 +64,8 @@ DayRecords ReadDayRecords(const std::string& path, std::string_view type, int le
 
 std::string_view RaceRecordIn(std::string_view records, int length, const std::string& raceKey) {
   if (raceKey.size() < 16 || length <= 0) return {};
-  const std::string_view key(raceKey);
-  const std::string_view dateJyo = key.substr(0, 10), raceNum = key.substr(14, 2);
+  const RaceKey key(raceKey);
+  const std::string dateJyo = key.DateJyo(), raceNum = key.RaceNum();
   const std::size_t size = static_cast<std::size_t>(length);
   for (std::size_t at = 0; at + size <= records.size(); at += size) {
     const std::string_view rec = records.substr(at, size);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <initializer_list>
 
+#include "core/race_key.h"
 #include "core/shared_files.h"
 #include "core/sjis_search.h"
 #include "core/text_routines.h"
@@ -166,8 +167,9 @@ std::string EarnedPrize(const std::string& raceKey, const std::string& syubetu, 
                         bool band, const std::string& hondai, const std::string* atHand) {
   const std::string none = "00000000";
   if (raceKey.size() < 10) return none;
-  const std::string date = raceKey.substr(0, 8);
-  const std::string jyo = raceKey.substr(8, 2);
+  const RaceKey key(raceKey);
+  const std::string date = key.Hiduke();
+  const std::string jyo = key.JyoCD();
   const bool central = jyo >= "01" && jyo <= "10";
   const bool exchange = jyo[0] >= '3' && jyo[0] <= '9' && SjisHolds(hondai, "中央交流");
   if (!central && !exchange) return none;

@@ -12,6 +12,7 @@
 #include "core/dates.h"
 #include "core/folders.h"
 #include "core/keibajou_codes.h"
+#include "core/race_key.h"
 #include "core/shared_files.h"
 #include "core/sjis_search.h"
 #include "core/text_routines.h"
@@ -126,17 +127,14 @@ std::string_view Part(const std::string& text, std::size_t pos, std::size_t coun
   return std::string_view(text).substr(pos, count);
 }
 
-// Race key parts: date (characters 1-8), racecourse (9-10).
-std::string_view KeyDate(const std::string& key) { return Part(key, 0, 8); }
-std::string_view KeyJyo(const std::string& key) { return Part(key, 8, 2); }
-
-// The first live record of a race key's date, racecourse and race number
-// (characters 15-16), and horse number when umaban is not empty.
+// The first live record of a race key's date, racecourse and race number,
+// and horse number when umaban is not empty.
 std::int32_t ScanRace(const std::string& path, int length, const std::string& key,
                       std::string_view umaban) {
   if (key.size() < 16) return -1;
-  const std::string_view dateJyo = Part(key, 0, 10);
-  const std::string_view raceNum = Part(key, 14, 2);
+  const RaceKey race(key);
+  const std::string dateJyo = race.DateJyo();
+  const std::string raceNum = race.RaceNum();
   if (umaban.empty()) return Scan(path, length, {{kRaceDateJyo, dateJyo}, {RA::RaceNum, raceNum}});
   return Scan(path, length,
               {{kRaceDateJyo, dateJyo}, {RA::RaceNum, raceNum}, {SE::Umaban, umaban}});
@@ -263,25 +261,25 @@ int AgeClass(std::string_view type) { return type.size() > 1 && type[1] == '1' ?
 }  // namespace
 
 std::int32_t FindRARecord(const std::string& key, std::string& path) {
-  path = DayFilePath(JraDataDir, "RA", KeyDate(key), KeyJyo(key));
+  path = RaceDayFilePath(JraDataDir, "RA", RaceKey(key));
   return ScanRace(path, RA::kLength, key, {});
 }
 
 std::int32_t FindHRRecord(const std::string& key, std::string& path) {
-  path = DayFilePath(JraDataDir, "HR", KeyDate(key), KeyJyo(key));
+  path = RaceDayFilePath(JraDataDir, "HR", RaceKey(key));
   return ScanRace(path, HR::kLength, key, {});
 }
 
 std::int32_t FindSERecordByUmaban(const std::string& key, const std::string& umaban,
                                   std::string& path) {
-  path = DayFilePath(JraDataDir, "SE", KeyDate(key), KeyJyo(key));
+  path = RaceDayFilePath(JraDataDir, "SE", RaceKey(key));
   if (umaban.size() != 2) return -1;
   return ScanRace(path, SE::kLength, key, umaban);
 }
 
 std::int32_t FindSERecordByUma(const std::string& key, const std::string& horseCode,
                                std::string& path) {
-  path = DayFilePath(JraDataDir, "SE", KeyDate(key), KeyJyo(key));
+  path = RaceDayFilePath(JraDataDir, "SE", RaceKey(key));
   if (horseCode.size() != 10) return -1;
   return Scan(path, SE::kLength, {{SE::KettoNum, horseCode}});
 }

@@ -7,6 +7,7 @@
 
 #include "core/data_service.h"
 #include "core/program_clock.h"
+#include "core/race_key.h"
 #include "core/settings.h"
 #include "core/settings_file.h"
 #include "core/shared_files.h"
@@ -123,9 +124,9 @@ ImportStep BrokenFile(sys::JVLink& link, const std::string& fileName) {
 
 // The key of slot j of JVRealtimeKey; blanks when the request has none.
 std::string KeyAt(int j) {
-  const size_t at = static_cast<size_t>(j - 1) * 16;
-  if (j < 1 || at + 16 > JVRealtimeKey.size()) return std::string(16, ' ');
-  return JVRealtimeKey.substr(at, 16);
+  const size_t at = static_cast<size_t>(j - 1) * RaceKey::kSize;
+  if (j < 1 || at + RaceKey::kSize > JVRealtimeKey.size()) return std::string(RaceKey::kSize, ' ');
+  return JVRealtimeKey.substr(at, RaceKey::kSize);
 }
 
 // kJVOpen.
@@ -155,8 +156,9 @@ ImportStep OpenStep() {
         return NextJVStep();
       }
       const bool dateOnly = JVRun.JVCurSpec == "0B14" || JVRun.JVCurSpec == "0B51" ||
-                            ((JVRun.JVCurSpec == "0B11" || JVRun.JVCurSpec == "0B12") && key.substr(8) == "        ");
-      JVRun.JVCurKey = dateOnly ? key.substr(0, 8) : key;
+                            ((JVRun.JVCurSpec == "0B11" || JVRun.JVCurSpec == "0B12") &&
+                             RaceKey(key).RaceOfDay() == "        ");
+      JVRun.JVCurKey = dateOnly ? RaceKey(key).Hiduke() : key;
     } else {
       const int k = ImportSpecIndex(JVRun.JVCurSpec);
       JVRun.JVCurFromTime = k >= 0 ? ImportStamp[k] : "00000000000000";

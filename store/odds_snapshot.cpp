@@ -10,6 +10,7 @@
 #include "core/data_service.h"
 #include "core/folders.h"
 #include "core/file_fault.h"
+#include "core/race_key.h"
 #include "store/download_request.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
@@ -47,8 +48,8 @@ bool WriteSnapshot(const std::string& path, std::string_view odds) {
 
 std::string OddsSnapshotFilePath(const std::string& jraDataDir, const std::string& raceKey, int n) {
   if (raceKey.size() != 16 || !sys::IsAllDigits(raceKey)) return "";
-  const std::string raceFileKey = raceKey.substr(0, 10) + raceKey.substr(14, 2);
-  return jraDataDir + "/" + raceKey.substr(0, 4) + "/Osp/Osp" + raceFileKey + std::to_string(n) + ".dat";
+  const RaceKey key(raceKey);
+  return jraDataDir + "/" + key.Year() + "/Osp/Osp" + key.FileKey() + std::to_string(n) + ".dat";
 }
 
 void BlockFor(std::uint32_t ms) {
@@ -61,7 +62,7 @@ void BlockFor(std::uint32_t ms) {
 
 SnapshotResult FetchOddsSnapshot(int n) {
   sys::JVLink* link = DataService();
-  const std::string key = JVRealtimeKey.substr(0, 16);
+  const std::string key = RaceKey(JVRealtimeKey).Text();
   const std::string path = OddsSnapshotFilePath(JraDataDir, key, n);
   if (!link || path.empty()) return SnapshotResult::kFailed;
 

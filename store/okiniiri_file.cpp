@@ -1,5 +1,6 @@
 #include "store/okiniiri_file.h"
 
+#include "core/race_key.h"
 #include "core/text_routines.h"
 #include "store/finders.h"
 #include "store/layouts_master.h"
@@ -201,7 +202,7 @@ RunsWins OkiniiriUmaCounts(const std::string& name, const std::string& horseId) 
   const std::size_t n = entries->size() / kRaceIndexEntrySize;
   for (std::size_t i = n; i-- > 0;) {
     const std::string key = entries->substr(i * kRaceIndexEntrySize, kRaceIndexKeySize);
-    const bool outside = !IsCentralJyo(std::string_view(key).substr(8, 2));
+    const bool outside = !IsCentralJyo(RaceKey(key).JyoCD());
     const bool newest = i + 1 == n;
     if (!outside && !newest) continue;
     std::string se;

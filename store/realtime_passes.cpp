@@ -12,6 +12,7 @@
 #include "core/folders.h"
 #include "core/keibajou_codes.h"
 #include "core/program_clock.h"
+#include "core/race_key.h"
 #include "core/settings.h"
 #include "core/text_routines.h"
 #include "store/corner_position.h"
@@ -30,7 +31,7 @@
 namespace tavrin {
 namespace {
 
-constexpr size_t kRaceKeySize = 16;
+constexpr size_t kRaceKeySize = RaceKey::kSize;
 constexpr int kCornerCount = 4;
 constexpr int kCornerHorses = 18;
 // The race date (12-19) and the time-series key: race key and announcement
@@ -113,8 +114,9 @@ bool IsFinalOdds(char kind) { return kind == '4' || kind == '5'; }
 // race in the SE day file, until the registered runners are written. False
 // on a file error (LastStoreError).
 bool WriteCornerPositions(std::string_view entry) {
-  const std::string_view key = entry.substr(0, kRaceKeySize);
-  const std::string path = DayFilePath(JraDataDir, "SE", key.substr(0, 8), key.substr(8, 2));
+  const RaceKey race(entry);
+  const std::string key = race.Text();
+  const std::string path = RaceDayFilePath(JraDataDir, "SE", race);
   if (path.empty()) return true;
   // The writer may hold records of the file back (a new file is made by
   // their write): they go out before the file is changed behind its back.
@@ -238,7 +240,7 @@ void QueueOddsPass(std::string_view rec) {
   const std::string_view key = FieldText(rec, HR::RaceKey);
   if (key.size() != kRaceKeySize) return;
   // Odds that cannot be looked at are fetched: the fetch never replaces final odds.
-  const std::optional<std::string> o1File = ReadStoreFile(DayFilePath(JraDataDir, "O1", key.substr(0, 8), ""));
+  const std::optional<std::string> o1File = ReadStoreFile(DayFilePath(JraDataDir, "O1", RaceKey(key).Hiduke(), ""));
   if (o1File && IsFinalOdds(StoredOddsKind(*o1File, key))) return;
   OddsPassList.append(key);
 }

@@ -1,5 +1,6 @@
 #include "store/record_checks.h"
 
+#include "core/race_key.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "sys/text.h"
@@ -103,7 +104,9 @@ int Number(std::string_view digits) {
 // The date, racecourse and the digits after them of a race key (16) or of
 // a day key (14).
 bool IsRaceKeyText(std::string_view key) {
-  return IsRealDate(key.substr(0, 8)) && IsKnownJyo(key.substr(8, 2)) && AllDigits(key.substr(10));
+  const RaceKey parts(key);
+  return IsRealDate(parts.Hiduke()) && IsKnownJyo(parts.JyoCD()) &&
+         AllDigits(parts.Kaiji() + parts.Nichiji() + parts.RaceNum());
 }
 
 bool Passes(std::string_view rec, const KeyField& key) {

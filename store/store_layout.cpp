@@ -129,6 +129,10 @@ std::string DayFilePath(const std::string& jraDataDir, std::string_view type, st
   return Join(jraDataDir, {"/", year, "/", folder, "/", folder, date, ".dat"});
 }
 
+std::string RaceDayFilePath(const std::string& jraDataDir, std::string_view type, const RaceKey& key) {
+  return DayFilePath(jraDataDir, type, key.Hiduke(), key.JyoCD());
+}
+
 std::string TimeSeriesFilePath(const std::string& jraDataDir, std::string_view type, std::string_view date) {
   if ((type != "O1" && type != "O2") || date.size() != 8 || !sys::IsAllDigits(date)) return "";
   const std::string_view folder = type == "O1" ? "JO1" : "JO2";

@@ -16,6 +16,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/race_key.h"
 #include "store/record_layout.h"
 
 namespace tavrin {
@@ -96,6 +97,9 @@ bool IsKnownJyo(std::string_view jyoCD);
 // date is yyyymmdd; jyoCD matters only for RA and SE.
 std::string DayFilePath(const std::string& jraDataDir, std::string_view type, std::string_view date,
                         std::string_view jyoCD);
+// The day file of type that holds the race of key: DayFilePath of its date
+// and course.
+std::string RaceDayFilePath(const std::string& jraDataDir, std::string_view type, const RaceKey& key);
 // Time-series odds of a day: <yyyy>/JO1/JO1<date>.dat for the O1 records,
 // <yyyy>/JO2/JO2<date>.dat for O2; empty for another type or a bad date.
 std::string TimeSeriesFilePath(const std::string& jraDataDir, std::string_view type, std::string_view date);

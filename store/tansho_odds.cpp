@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/folders.h"
+#include "core/race_key.h"
 #include "core/text_routines.h"
 #include "store/kol_day_files.h"
 #include "store/kol_odds.h"
@@ -48,7 +49,7 @@ std::string StoredNinkiText(const std::string& raw) {
 
 // The stored win odds of the race, when a live O1 record of it exists.
 bool FromStoredOdds(const std::string& key, int umaban, TanshoOdds& out) {
-  const std::string path = DayFilePath(JraDataDir, "O1", key.substr(0, 8), key.substr(8, 2));
+  const std::string path = RaceDayFilePath(JraDataDir, "O1", RaceKey(key));
   const std::optional<std::string> bytes = path.empty() ? std::optional<std::string>() : sys::ReadWholeFile(path);
   if (!bytes) return false;
   const std::string_view all = *bytes;
@@ -72,7 +73,8 @@ int KolRankValue(std::string_view field) {
 // The KOL predicted odds of the race, from the day file of the race day or
 // of the day before.
 bool FromKolOdds(const std::string& key, int umaban, TanshoOdds& out) {
-  const std::string path = FindKOLOddsFile(key.substr(0, 8));
+  const RaceKey race(key);
+  const std::string path = FindKOLOddsFile(race.Hiduke());
   if (path.empty()) return false;
   const std::optional<std::string> bytes = sys::ReadWholeFile(path);
   if (!bytes) return false;
@@ -80,7 +82,7 @@ bool FromKolOdds(const std::string& key, int umaban, TanshoOdds& out) {
   const std::string_view all = *bytes;
   for (size_t at = 0; at + KolJ31::kLength <= all.size(); at += KolJ31::kLength) {
     const std::string_view rec = all.substr(at, KolJ31::kLength);
-    if (!IsKolOddsRecordOf(rec, key.substr(0, 8), key.substr(8, 2), key.substr(14, 2))) continue;
+    if (!IsKolOddsRecordOf(rec, race.Hiduke(), race.JyoCD(), race.RaceNum())) continue;
     const int count = std::clamp(FieldInt(rec, tosu), 0, KolJ31::TanOdds.count);
     const std::string_view own = FieldText(rec, KolJ31::TanOdds.At(umaban));
     out.Odds = ReadKolWinOdds(own).shown;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "core/race_key.h"
 #include "core/watch_lists.h"
 #include "store/layouts_user.h"
 #include "store/record.h"
@@ -127,9 +128,9 @@ std::string NeraiumaFilePath(const std::string& yosouDir, std::int32_t year) {
 }
 
 std::int32_t NeraiumaFileYear(const std::string& raceKey, std::int32_t currentYear) {
-  if (raceKey.size() < 8 || !sys::IsAllDigits(raceKey.substr(0, 8)) || raceKey.substr(0, 4) == "0000")
-    return currentYear;
-  return std::stoi(raceKey.substr(0, 4));
+  const RaceKey key(raceKey);
+  if (raceKey.size() < 8 || !sys::IsAllDigits(key.Hiduke()) || key.Year() == "0000") return currentYear;
+  return std::stoi(key.Year());
 }
 
 std::string NeraiumaRecordBytes(const NeraiumaRecord& r) {

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "core/file_fault.h"
+#include "core/race_key.h"
 
 namespace tavrin {
 
@@ -44,7 +45,7 @@ struct NeraiumaRecord {
   std::string comment;                      // 60 bytes, blank padded
 
   bool Watched() const { return stopDate == kNeraiumaWatched; }
-  std::string RaceDate() const { return raceKey.substr(0, 8); }
+  std::string RaceDate() const { return RaceKey(raceKey).Hiduke(); }
 };
 
 // <yosouDir>/Neraiuma/Nerai<year>.dat

@@ -6,6 +6,7 @@
 #include "core/dates.h"
 #include "core/folders.h"
 #include "core/keibajou_codes.h"
+#include "core/race_key.h"
 #include "core/text_routines.h"
 #include "core/watch_lists.h"
 #include "store/day_records.h"
@@ -35,7 +36,8 @@ std::string Weekday(const std::string& date) {
 
 std::string DateCell(const std::string& raceKey) {
   if (raceKey == kNeraiumaNoRace || raceKey.size() < 8) return "(未出走)";
-  return raceKey.substr(0, 4) + "/" + raceKey.substr(4, 2) + "/" + raceKey.substr(6, 2);
+  const RaceKey key(raceKey);
+  return key.Year() + "/" + key.Month() + "/" + key.Day();
 }
 
 NeraiumaRow RowOf(const NeraiumaRecord& r, std::int32_t currentYear) {
@@ -52,8 +54,9 @@ NeraiumaRow RowOf(const NeraiumaRecord& r, std::int32_t currentYear) {
 
 // "日曜 東１R": weekday, the venue's one-character name and the race number.
 std::string EntryCell(const std::string& day, const std::string& raceKey) {
-  const std::int32_t race = ValInt(raceKey.substr(14, 2));
-  return Weekday(day) + " " + KeibajouShort(GetKeibajouName(raceKey.substr(8, 2))) + ZenkakuBelow10(race) + "R";
+  const RaceKey key(raceKey);
+  const std::int32_t race = ValInt(key.RaceNum());
+  return Weekday(day) + " " + KeibajouShort(GetKeibajouName(key.JyoCD())) + ZenkakuBelow10(race) + "R";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/keibajou_codes.h"
+#include "core/race_key.h"
 #include "core/text_routines.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
@@ -265,7 +266,7 @@ AYColumn FillAYKenkyuColumn(const std::vector<std::string>& payouts, std::int32_
     if (budget <= 4) Win(r, col);
     if (budget == 1) Place(r, marks.horses[0], col);
     if (budget != kFullBudget) continue;
-    const std::string key = date + std::string(FieldText(rec, HR::RaceKey)).substr(8);
+    const std::string key = date + RaceKey(FieldText(rec, HR::RaceKey)).RaceOfDay();
     for (std::size_t l = 0; l < texts.size(); ++l) {
       if (!texts[l].empty()) col.hitLists[l].push_back({key, "♪" + RaceLabel(jyo, race) + " " + texts[l]});
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/keibajou_codes.h"
+#include "core/race_key.h"
 #include "core/text_routines.h"
 #include "store/finders.h"
 #include "store/layouts_race.h"
@@ -53,7 +54,8 @@ bool CountRun(const std::string& key, const NRWatchRow& row, NRResult& r) {
   const std::int32_t p = ValInt(Text(se, SE::KakuteiJyuni));
   const std::string ijyo = Text(se, SE::IJyoCD);
   if (p == 0 && ijyo >= "1" && ijyo <= "3") return false;
-  const std::string date = key.substr(0, 8);
+  const RaceKey race(key);
+  const std::string date = race.Hiduke();
   if (date > r.latest) r.latest = date;
   (p == 1 ? r.first : p == 2 ? r.second : p == 3 ? r.third : r.outside) += 1;
   std::int64_t win = 0, place = 0;
@@ -67,8 +69,8 @@ bool CountRun(const std::string& key, const NRWatchRow& row, NRResult& r) {
   }
   r.winSum += win;
   r.placeSum += place;
-  std::string line = ListName(row.name) + " " + SlashDate(date) + " " + GetKeibajouName(key.substr(8, 2)) +
-                     ShortNumber(key.substr(14, 2)) + "Ｒ" + " " + PositionText(p) + "着";
+  std::string line = ListName(row.name) + " " + SlashDate(date) + " " + GetKeibajouName(race.JyoCD()) +
+                     ShortNumber(race.RaceNum()) + "Ｒ" + " " + PositionText(p) + "着";
   const std::string ninki = Text(se, SE::Ninki);
   if (ninki != "00") line += " (" + ShortNumber(ninki) + "人気)";
   if (win > 0) line += "  単勝" + std::to_string(win) + "円";
@@ -116,7 +118,7 @@ NRResult FillNRKenkyu(const std::vector<NRWatchRow>& rows, std::int32_t sel, con
     for (std::size_t at = entries->size(); at >= kRaceIndexEntrySize; at -= kRaceIndexEntrySize) {
       if (pump) pump();
       const std::string key = entries->substr(at - kRaceIndexEntrySize, kRaceIndexKeySize);
-      const std::string date = key.substr(0, 8);
+      const std::string date = RaceKey(key).Hiduke();
       if (date <= row.date || date > until) continue;
       if (row.stopDate != "00000000" && date >= row.stopDate) continue;
       CountRun(key, row, r);

@@ -1,6 +1,7 @@
 #include "views/seiseki_records.h"
 
 #include "core/folders.h"
+#include "core/race_key.h"
 #include "store/day_records.h"
 #include "store/layouts_race.h"
 #include "store/store_layout.h"
@@ -10,7 +11,8 @@ namespace tavrin {
 SeiRecords ReadSeisekiRecords(const std::string& raceKey) {
   SeiRecords records;
   if (raceKey.size() < 16) return records;
-  const std::string date = raceKey.substr(0, 8), jyo = raceKey.substr(8, 2);
+  const RaceKey key(raceKey);
+  const std::string date = key.Hiduke(), jyo = key.JyoCD();
   const DayRecords ra = ReadDayRecords(DayFilePath(JraDataDir, "RA", date, jyo), "RA", RA::kLength);
   if (!ra.error.empty()) {
     records.Error = ra.error;

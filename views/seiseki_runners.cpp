@@ -5,6 +5,7 @@
 
 #include "core/code_tables.h"
 #include "core/finishing_counts.h"
+#include "core/race_key.h"
 #include "core/text_routines.h"
 #include "racecard/corrected_time.h"
 #include "racecard/race_pace.h"
@@ -191,7 +192,7 @@ void ReadSeisekiRunners(SeiLoad& load) {
     for (int i = 1; i <= n; ++i) ClearSeiRunner(i);
   } else {
     const std::string_view file = load.Records.Runners;
-    const std::string race = load.Key.substr(8, 8);
+    const std::string race = RaceKey(load.Key).RaceOfDay();
     const std::size_t length = SE::kLength;
     std::vector<std::string_view> records;  // this race's records in file order
     std::map<int, std::string_view> byUmaban;

@@ -13,6 +13,7 @@
 #include "core/keibajou_codes.h"
 #include "core/main_form.h"
 #include "core/program_tables.h"
+#include "core/race_key.h"
 #include "core/run_state.h"
 #include "core/settings.h"
 #include "core/shared_files.h"
@@ -87,7 +88,7 @@ bool CalcShuushiBreakdown(std::uint8_t kind, const std::string& year, std::strin
       r.races += r.bought ? 1 : 0;
       r.hits += r.hit ? 1 : 0;
     }
-    const std::string date = file.raceKey.substr(0, 8);
+    const std::string date = RaceKey(file.raceKey).Hiduke();
     if (ValInt(date) > ValInt(ShuushiLastHiduke)) ShuushiLastHiduke = date;
   }
   if (faults) faults->insert(faults->end(), found.begin(), found.end());
@@ -125,7 +126,7 @@ bool TotalSettledFiles(const std::vector<const SettledFile*>& files, std::string
       hit = hit || ticket.whole.hit;
     }
     settled = true;
-    const std::string date = file->raceKey.substr(0, 8);
+    const std::string date = RaceKey(file->raceKey).Hiduke();
     if (ValInt(date) > ValInt(lastHiduke)) lastHiduke = date;
     ++races;
     if (hit) ++hits;
@@ -145,25 +146,24 @@ bool CalcShuushiPeriods(std::uint8_t kind, const std::string& year, std::string*
                         std::vector<LineFault>* faults) {
   ShuushiRows.assign(kind == 0 ? 12 : 10, ShuushiRow{});
   // The folder is settled once; each month or racecourse takes its files by
-  // name (NK + yyyymmdd + racecourse + race + ".dat").
+  // the race key of their names (NK + yyyymmdd + racecourse + race + ".dat").
   const std::vector<SettledFile>& all = SettledTicketFiles(year);
   for (std::int32_t i = 1; i <= static_cast<std::int32_t>(ShuushiRows.size()); ++i) {
     ShuushiRow& row = ShuushiRows[static_cast<size_t>(i - 1)];
     std::string part;
-    size_t at = 0;
     if (kind == 0) {
       row.name = year + "年" + ZenkakuBelow10(i) + "月";
       part = Two(i);
-      at = 6;
     } else {
       part = JouCodeFromOrder(i);
       row.name = GetKeibajouName(part) + "競馬場";
-      at = 10;
     }
     row.sortText = Two(i);
     std::vector<const SettledFile*> files;
-    for (const SettledFile& file : all)
-      if (file.name.compare(at, 2, part) == 0) files.push_back(&file);
+    for (const SettledFile& file : all) {
+      const RaceKey key(file.raceKey);
+      if ((kind == 0 ? key.Month() : key.JyoCD()) == part) files.push_back(&file);
+    }
     TotalSettledFiles(files, error, faults);
     if (error && !error->empty()) return false;
     row.purchase = ShuushiKounyuu;

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/race_key.h"
 #include "core/text_routines.h"
 #include "core/track_surface.h"
 #include "core/wait_form.h"
@@ -27,13 +28,13 @@ struct PastRace {
 
 // The race of an index entry, or nothing when it is left out.
 std::optional<PastRace> LookUp(const std::string& key, const std::string& horseId, std::int32_t raceDate) {
-  if (ValInt(key.substr(0, 8)) >= raceDate) return std::nullopt;
+  if (ValInt(RaceKey(key).Hiduke()) >= raceDate) return std::nullopt;
   const std::string ra = CachedRARecord(key);
   if (ra.empty()) return std::nullopt;
   const char raceKind = DataKind(ra);
   if (raceKind == '9' || raceKind == '0') return std::nullopt;
   PastRace race;
-  race.courseCode = key.substr(8, 2);
+  race.courseCode = RaceKey(key).JyoCD();
   race.distance = ValInt(std::string(FieldText(ra, RA::Kyori)));
   race.trackCode = std::string(FieldText(ra, RA::TrackCD));
   race.surface = TrackSurfaceText(TrackSurfaceOf(ValInt(race.trackCode)));

@@ -5,6 +5,7 @@
 #include "core/code_tables.h"
 #include "core/dates.h"
 #include "core/folders.h"
+#include "core/race_key.h"
 #include "explorers/chou2_stats.h"
 #include "explorers/results_run_load.h"
 #include "racecard/day_file_cache.h"
@@ -19,7 +20,8 @@ std::int32_t RotationFromEntries(const std::string& entries, const std::string& 
   for (std::size_t k = n; k-- > 0;) {
     if (entries.compare(k * kRaceIndexEntrySize, kRaceIndexKeySize, raceKey, 0, kRaceIndexKeySize) != 0) continue;
     if (k == 0) return 901;
-    return Chou2RotationWeeks(entries.substr((k - 1) * kRaceIndexEntrySize, 8), raceKey.substr(0, 8));
+    const RaceKey before(std::string_view(entries).substr((k - 1) * kRaceIndexEntrySize));
+    return Chou2RotationWeeks(before.Hiduke(), RaceKey(raceKey).Hiduke());
   }
   return -1;
 }
@@ -33,7 +35,7 @@ bool LoadChouSeisekiRow(std::int32_t r, const std::string& raceKey, const std::s
   const std::string kubun(FieldText(ra, Head::DataKubun));
   if (kubun == "9" || kubun == "0") return false;
   const bool undrawn = umaban == "00";
-  if (undrawn && kubun != "B" && raceKey.substr(0, 8) <= TodayStr) return false;
+  if (undrawn && kubun != "B" && RaceKey(raceKey).Hiduke() <= TodayStr) return false;
   Kishu2Ride row;
   row.DataKubun = kubun;
   FillRunRace(row, ra, raceKey);
@@ -77,7 +79,7 @@ IndexCollection CollectChou2Rows(const std::string& code, const KishuPeriod& per
     if (pump) pump();
     --left;
     const std::string entry = entries.substr(left * kRaceIndexEntrySize, kRaceIndexEntrySize);
-    const std::string date = entry.substr(0, 8);
+    const std::string date = RaceKey(entry).Hiduke();
     if (date <= period.After) break;
     if (date > period.Last) continue;
     if (r == kChou2MaxRows) {

@@ -7,6 +7,7 @@
 #include "core/finishing_counts.h"
 #include "core/folders.h"
 #include "core/keibajou_codes.h"
+#include "core/race_key.h"
 #include "core/race_labels.h"
 #include "core/text_routines.h"
 #include "explorers/results_run_load.h"
@@ -84,7 +85,7 @@ IndexCollection CollectKishu2Rides(const std::string& code, const KishuPeriod& p
     if (left == 0) break;
     --left;
     const std::string entry = entries.substr(left * kRaceIndexEntrySize, kRaceIndexEntrySize);
-    const std::string date = entry.substr(0, 8);
+    const std::string date = RaceKey(entry).Hiduke();
     if (date <= period.After) break;
     if (date > period.Last) continue;
     if (newest.empty()) newest = date;

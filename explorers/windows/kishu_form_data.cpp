@@ -6,6 +6,7 @@
 #include "core/finishing_counts.h"
 #include "core/keibajou_codes.h"
 #include "core/message_windows.h"
+#include "core/race_key.h"
 #include "core/run_state.h"
 #include "core/shared_files.h"
 #include "core/text_routines.h"
@@ -31,9 +32,10 @@ bool NoYear(const std::string& date) { return date.substr(0, 4) == "0000" || IsB
 
 // "2024年４月６日 中山１１Ｒ ..." of a first ride or win.
 std::string FirstRaceText(const std::string& key, const std::string& horse) {
-  if (NoYear(key)) return {};
-  std::string t = DateKanji(key.substr(0, 8)) + " " + GetKeibajouName(key.substr(8, 2));
-  const std::string race = ShortDayNumber(key.substr(14, 2));
+  const RaceKey raceKey(key);
+  if (NoYear(raceKey.Hiduke())) return {};
+  std::string t = DateKanji(raceKey.Hiduke()) + " " + GetKeibajouName(raceKey.JyoCD());
+  const std::string race = ShortDayNumber(raceKey.RaceNum());
   if (race != "０") t += race + "Ｒ ";
   return t + UpToZenSpace(horse);
 }

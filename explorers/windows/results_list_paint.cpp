@@ -6,6 +6,7 @@
 
 #include "core/career_row_painter.h"
 #include "core/code_tables.h"
+#include "core/race_key.h"
 #include "core/text_routines.h"
 #include "sys/text.h"
 
@@ -139,8 +140,8 @@ Kishu2RowTexts MakeKishu2RowTexts(const Kishu2Ride& r, std::int32_t i, std::int3
   x.senme = ZenkakuBelow10(n);
   x.senmeDx = x.senme.size() <= 4 ? 1 : 0;
   x.senme2 = senmeMode ? "戦目" : "鞍前";
-  x.keibajou = (r.RaceKey.size() >= 14 ? r.RaceKey.substr(11, 1) + "回" + r.JyoName + r.RaceKey.substr(13, 1) + "日 "
-                                       : std::string()) +
+  const RaceKey key(r.RaceKey);
+  x.keibajou = (key.Size() >= 14 ? key.KaijiOnes() + "回" + r.JyoName + key.NichijiOnes() + "日 " : std::string()) +
                (r.Hiduke.size() == 8 ? r.Hiduke.substr(2, 2) + "/" + r.Hiduke.substr(4, 2) + "/" + r.Hiduke.substr(6, 2)
                                      : std::string());
   if (r.Kyori != 0) x.course = r.ShibaDa + (r.Kyori < 1000 ? " " : "") + std::to_string(r.Kyori) + "m" + r.Baba;

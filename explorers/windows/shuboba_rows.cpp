@@ -2,6 +2,7 @@
 
 #include "core/dates.h"
 #include "core/folders.h"
+#include "core/race_key.h"
 #include "core/text_routines.h"
 #include "explorers/results_run_load.h"
 #include "racecard/day_file_cache.h"
@@ -50,7 +51,7 @@ bool LoadShubobaRow(std::int32_t n, const std::string& raceKey, const std::strin
   if (kubun == "9" || kubun == "0") return false;
   // A numberless entry stands only for an overseas race or one still to come.
   const bool numberless = umaban == "00";
-  if (numberless && kubun != "B" && raceKey.substr(0, 8) <= TodayStr) return false;
+  if (numberless && kubun != "B" && RaceKey(raceKey).Hiduke() <= TodayStr) return false;
   Kishu2Ride run;
   run.DataKubun = kubun;
   FillRunRace(run, ra, raceKey);
@@ -89,7 +90,7 @@ IndexCollection CollectShubobaRows(const KishuPeriod& period, const std::functio
     if (pump) pump();
     --left;
     const std::string_view entry(entries.data() + left * kRaceIndexEntrySize, kRaceIndexEntrySize);
-    const std::string date(entry.substr(0, 8));
+    const std::string date = RaceKey(entry).Hiduke();
     if (date <= period.After) break;
     if (date > period.Last) continue;
     if (newest.empty()) newest = date;

@@ -10,6 +10,7 @@
 #include "core/hour_glass.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
+#include "core/race_key.h"
 #include "core/run_state.h"
 #include "core/shared_files.h"
 #include "core/text_routines.h"
@@ -104,7 +105,8 @@ void NoHorseToStop() {
 // the venue where the day's load puts its racecourse, the race by its
 // number. A day's race file that cannot be read is told, and nothing opens.
 void OpenEntryRace(const std::string& raceKey) {
-  const std::string date = raceKey.substr(0, 8);
+  const RaceKey key(raceKey);
+  const std::string date = key.Hiduke();
   const DayRecords races = ReadDayRecords(DayFilePath(JraDataDir, "RA", date, "01"), "RA", RA::kLength);
   if (!races.error.empty()) {
     ShowErrorBox(races.status.Text());
@@ -113,8 +115,8 @@ void OpenEntryRace(const std::string& raceKey) {
   CardKind = kCardRegular;
   CardZenjitsu = 0;
   CardHiduke = date;
-  SelKeibajou = DayVenueOfRace(races.bytes, raceKey.substr(8, 2)).value_or(1);
-  SelRace = ValInt(raceKey.substr(14, 2));
+  SelKeibajou = DayVenueOfRace(races.bytes, key.JyoCD()).value_or(1);
+  SelRace = ValInt(key.RaceNum());
   UIReadyGuard loading;
   LoadWeekRaces(0);
   if (!MainForm) return;
@@ -275,7 +277,7 @@ void NRSakujoBtnClick() {
   const NeraiumaRow chosen = *row;
   {
     HourGlassCursor hourglass;
-    ReportWrite(DeleteNeraiumaRecord(YosouDir, chosen.fileYear, chosen.horseId, chosen.raceKey.substr(0, 8)));
+    ReportWrite(DeleteNeraiumaRecord(YosouDir, chosen.fileYear, chosen.horseId, RaceKey(chosen.raceKey).Hiduke()));
   }
   LoadNeraiumaIds();
 }

@@ -9,6 +9,7 @@
 #include "core/folders.h"
 #include "core/keep_awake.h"
 #include "core/message_windows.h"
+#include "core/race_key.h"
 #include "core/shared_files.h"
 #include "core/text_routines.h"
 #include "core/versions.h"
@@ -72,7 +73,7 @@ void AddRun(UmaRankEntry& e, const std::string& raceKey, std::string_view ra, st
   e.sexAge = SexText(FieldText(se, SE::SexCD)) + ageText;
   std::rotate(e.runs.rbegin(), e.runs.rbegin() + 1, e.runs.rend());
   UmaRankRun& run = e.runs[0];
-  run.date = raceKey.substr(0, 8);
+  run.date = RaceKey(raceKey).Hiduke();
   run.surface = RaceSurfaceText(ra);
   run.distance = FieldInt(ra, RA::Kyori);
   run.figure = figure;
@@ -140,7 +141,7 @@ bool UpdateYear(const TargetYear& target, RankDayFiles& days, DayDates& dates, U
     const std::string raceKey(FieldText(se, SE::RaceKey));
     const std::string ra = days.Race(raceKey);
     if (ra.empty() || DataKind(ra) != '7') continue;
-    const std::string date = raceKey.substr(0, 8);
+    const std::string date = RaceKey(raceKey).Hiduke();
     if (ValInt(date) > ValInt(dates.latest)) dates.latest = date;
     const std::string id(FieldText(se, SE::KettoNum));
     const std::string name(FieldText(se, kRunnerName));

@@ -6,6 +6,7 @@
 #include "core/main_form.h"
 #include "core/message_windows.h"
 #include "core/hour_glass.h"
+#include "core/race_key.h"
 #include "core/run_state.h"
 #include "core/seiseki_position.h"
 #include "core/shared_files.h"
@@ -36,10 +37,8 @@ std::string ChosenYear(TSeisekiTab& t) {
   return Mid(t.SSeirekiBox.Items[i], 2, 4);
 }
 
-std::string TwoDigits(std::int32_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
 std::string ChosenRaceKey() {
-  return SeisekiRaceKeyBase[static_cast<std::size_t>(SeisekiRaceCol)].substr(0, 14) + TwoDigits(SeisekiRaceRow);
+  return RaceKey::OfDay(SeisekiRaceKeyBase[static_cast<std::size_t>(SeisekiRaceCol)], SeisekiRaceRow).Text();
 }
 
 void ClearSummary(TSeisekiTab& t) {
@@ -74,7 +73,7 @@ void ShowPayouts(TSeisekiTab& t, const PayoutTexts& p) {
 // Opens race number race of venue column col in the result window as a new
 // chain of results.
 void OpenRace(std::int32_t col, std::int32_t race) {
-  const std::string key = SeisekiRaceKeyBase[static_cast<std::size_t>(col)].substr(0, 14) + TwoDigits(race);
+  const std::string key = RaceKey::OfDay(SeisekiRaceKeyBase[static_cast<std::size_t>(col)], race).Text();
   CallLink(ViewsEntry.ShowRaceResult, key);
 }
 
@@ -224,9 +223,9 @@ void OpenDayMainRace() {
   if (base.size() < 16) return;
   // MakeRAListLine tells which of the venue's races, in race-number order,
   // is its main race.
-  MainRaceJyoCD = base.substr(8, 2);
+  MainRaceJyoCD = RaceKey(base).JyoCD();
   MainRaceIndex = 0;
-  MakeRAListLine(base.substr(0, 8));
+  MakeRAListLine(RaceKey(base).Hiduke());
   const std::int32_t position = MainRaceIndex;
   MainRaceJyoCD.clear();
   std::int32_t seen = 0;

@@ -7,6 +7,7 @@
 #include "core/folders.h"
 #include "core/keep_awake.h"
 #include "core/message_windows.h"
+#include "core/race_key.h"
 #include "core/shared_files.h"
 #include "core/text_routines.h"
 #include "core/track_surface.h"
@@ -155,12 +156,13 @@ UmaRankEntry HorseRankEntry(std::string_view um, RankDayFiles& days, std::string
   if (!index) return e;
   int slot = 0;
   for (auto it = index->rbegin(); it != index->rend() && slot < kRankRuns; ++it) {
-    const std::string raceKey = it->substr(0, 16);
-    if (!IsCentral(std::string_view(raceKey).substr(8, 2))) continue;
+    const RaceKey key(*it);
+    const std::string raceKey = key.Text();
+    if (!IsCentral(key.JyoCD())) continue;
     const std::string ra = days.Race(raceKey);
     if (ra.empty() || DataKind(ra) != '7') continue;
     UmaRankRun& run = e.runs[slot];
-    run.date = raceKey.substr(0, 8);
+    run.date = key.Hiduke();
     run.distance = FieldInt(ra, RA::Kyori);
     run.surface = RaceSurfaceText(ra);
     if (slot == 0 && run.date > latestDate) latestDate = run.date;

@@ -8,6 +8,7 @@
 #include "core/keibajou_codes.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
+#include "core/race_key.h"
 #include "core/run_state.h"
 #include "core/shared_files.h"
 #include "core/text_routines.h"
@@ -93,12 +94,12 @@ DogaishiRowTexts MakeDogaishiRowTexts(std::int32_t row, std::int32_t k) {
   SenrekiTexts& t = x.result;
   t.senme = ToZenkaku(std::to_string(k));
   t.senme2 = "走前";
-  const std::string& key = GosouRaceKey[row][k];
+  const RaceKey key(GosouRaceKey[row][k]);
   const std::string& date = GosouHiduke[row][k];
-  const std::string meeting = key.size() >= 12 ? key.substr(10, 2) : "";
+  const std::string meeting = key.Size() >= 12 ? key.Kaiji() : "";
   const bool twoDigitMeeting = meeting.size() == 2 && meeting[0] != '0';
   t.keibajou = (twoDigitMeeting ? meeting : meeting.substr(std::min<std::size_t>(1, meeting.size()))) + "回" +
-               GetKeibajouName(GosouJyoCD[row][k]) + (key.size() >= 14 ? key.substr(13, 1) : "") + "日 " +
+               GetKeibajouName(GosouJyoCD[row][k]) + key.NichijiOnes() + "日 " +
                (date.size() == 8 ? date.substr(2, 2) + "/" + date.substr(4, 2) + "/" + date.substr(6, 2) : "");
   t.keibajouDx = twoDigitMeeting ? -2 : 0;
   std::string cls = GosouClass[row][k];

@@ -7,6 +7,7 @@
 #include "betting/windows/entry.h"
 #include "core/data_service.h"
 #include "core/message_windows.h"
+#include "core/race_key.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
 #include "racecard/windows/entry.h"
@@ -21,8 +22,6 @@ namespace tavrin {
 namespace {
 
 constexpr size_t kMaxSpecs = 252;
-constexpr size_t kKeySize = 16;
-constexpr size_t kDateSize = 8;
 
 bool IsOneOf(const std::string& spec, std::initializer_list<const char*> specs) {
   for (const char* s : specs)
@@ -73,7 +72,7 @@ RealtimeProbe OpenJVRealtimeProbe(const std::string& specs, const std::string& k
   JVRealtimeKey = key;
   sys::JVLink* link = DataService();
   if (!link) return {RealtimeProbe::Outcome::kFailed, sys::kJVNotInitialised};
-  const std::string date = key.substr(0, kDateSize);
+  const std::string date = RaceKey(key).Hiduke();
   for (size_t at = 0; at + 4 <= JVRealtimeSpec.size(); at += 4) {
     const std::string spec = JVRealtimeSpec.substr(at, 4);
     std::string specKey = JVRealtimeKey;
@@ -81,7 +80,7 @@ RealtimeProbe OpenJVRealtimeProbe(const std::string& specs, const std::string& k
       specKey = date;
     } else if (padKey && IsOneOf(spec, {"0B11", "0B12", "0B41", "0B42"})) {
       // The download window opens the spec with the same key.
-      JVRealtimeKey = date + std::string(kKeySize - date.size(), ' ');
+      JVRealtimeKey = date + std::string(RaceKey::kSize - date.size(), ' ');
       specKey = JVRealtimeKey;
     }
     const int result = link->JVRTOpen(spec, specKey);

@@ -1,3 +1,4 @@
+#include "core/race_key.h"
 #include "exchange/old_jravan_run_files.h"
 
 #include <gtest/gtest.h>
@@ -80,7 +81,7 @@ TEST_F(OldJravanRunFilesTest, EveryEntryAnswersAsTheLookupOfItsRace) {
   for (const Asked& a : asked) {
     for (std::size_t i = 0; i < entries.size(); ++i) {
       SCOPED_TRACE(entries[i] + " asked with " + std::to_string(a.flat) + (a.band ? " band" : ""));
-      const std::string key = entries[i].substr(0, 16);
+      const std::string key = RaceKey(entries[i]).Text();
       StoreFileCache files;
       const OldJravanResult want = LookupOldJravanResult(files, key, kHorseA, a.flat, a.jump, a.band);
       ExpectSameResult(history->Result(run, i, a.flat, a.jump, a.band), want);
@@ -129,7 +130,7 @@ TEST_F(OldJravanRunFilesTest, EntriesAreFoundByRaceKeyFromAnyHint) {
   const std::vector<std::string>& entries = history->Entries();
   for (std::size_t i = 0; i < entries.size(); ++i) {
     for (std::size_t hint = 0; hint < entries.size(); ++hint) {
-      EXPECT_EQ(history->Find(entries[i].substr(0, 16), hint), i) << entries[i] << " from " << hint;
+      EXPECT_EQ(history->Find(RaceKey(entries[i]).Text(), hint), i) << entries[i] << " from " << hint;
     }
   }
   EXPECT_EQ(history->Find("2099010105010101", 2), entries.size());

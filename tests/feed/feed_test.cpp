@@ -12,6 +12,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/race_key.h"
 #include "racecard/race_pace.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
@@ -294,7 +295,7 @@ TEST_F(FeedTest, HorsesCareersCountTheirRuns) {
   const int weekend = world_->weekendSat;
   for (const std::string& se : (*stored_)["SE"]) {
     if (DataKind(se) != '7' || FieldInt(se, SE::IJyoCD) == 1) continue;
-    if (*ParseDate(std::string(FieldText(se, SE::RaceKey).substr(0, 8))) >= weekend) continue;
+    if (*ParseDate(RaceKey(FieldText(se, SE::RaceKey)).Hiduke()) >= weekend) continue;
     auto& r = runs[std::string(FieldText(se, SE::KettoNum))];
     ++r[0];
     if (FieldInt(se, SE::KakuteiJyuni) == 1) ++r[1];
@@ -346,8 +347,8 @@ TEST_F(FeedTest, HorsesPlacingsByTrackGoingAndDistanceFollowTheirRuns) {
   for (const std::string& se : (*stored_)["SE"]) {
     const std::string key(FieldText(se, SE::RaceKey));
     const int place = FieldInt(se, SE::KakuteiJyuni);
-    if (DataKind(se) != '7' || place == 0 || !CentralCourse(key.substr(8, 2))) continue;
-    if (*ParseDate(key.substr(0, 8)) >= weekend || !races.count(key)) continue;
+    if (DataKind(se) != '7' || place == 0 || !CentralCourse(RaceKey(key).JyoCD())) continue;
+    if (*ParseDate(RaceKey(key).Hiduke()) >= weekend || !races.count(key)) continue;
     ++fromRuns[std::string(FieldText(se, SE::KettoNum))][trackBlock(FieldInt(races[key], RA::TrackCD))]
               [std::min(place, 6) - 1];
   }
@@ -414,7 +415,7 @@ TEST_F(FeedTest, PeoplesFirstRidesAndGradedWinsFollowTheirRuns) {
   for (const std::string& se : runs) {
     const std::string key(FieldText(se, SE::RaceKey));
     if (DataKind(se) != '7' || FieldInt(se, SE::IJyoCD) != 0) continue;
-    if (*ParseDate(key.substr(0, 8)) >= weekend || !CentralCourse(key.substr(8, 2))) continue;
+    if (*ParseDate(RaceKey(key).Hiduke()) >= weekend || !CentralCourse(RaceKey(key).JyoCD())) continue;
     const bool win = FieldInt(se, SE::KakuteiJyuni) == 1;
     const bool graded = grades[key] >= 'A' && grades[key] <= 'D';
     for (Seen* seen : {&jockeys[std::string(FieldText(se, SE::KisyuCode))], &trainers[std::string(FieldText(se, SE::ChokyosiCode))]}) {
@@ -506,7 +507,7 @@ TEST_F(FeedTest, AwayRunsComeWithTheMastersAndCountInAllRaces) {
         if (r.starts_with("UM")) um[std::string(FieldText(r, UM::KettoNum))] = r;
         if (f.path.find("-RAb") != std::string::npos) CheckRecord(r, f.path);  // overseas codes too
         if (!r.starts_with("SE") || DataKind(r) != '7' || FieldInt(r, SE::IJyoCD) == 1) continue;
-        if (*ParseDate(std::string(FieldText(r, SE::RaceKey).substr(0, 8))) >= w.weekendSat) continue;
+        if (*ParseDate(RaceKey(FieldText(r, SE::RaceKey)).Hiduke()) >= w.weekendSat) continue;
         const std::string_view jyo = FieldText(r, SE::JyoCD);
         const bool central = CentralCourse(jyo);
         if (!central) {
@@ -539,8 +540,8 @@ TEST_F(FeedTest, RunnersTrainOnTheSlopeBeforeTheirRaces) {
   for (const std::string& se : (*stored_)["SE"]) {
     if (DataKind(se) != '2' && DataKind(se) != '7') continue;
     const std::string key(FieldText(se, SE::RaceKey));
-    if (!CentralCourse(key.substr(8, 2))) continue;
-    const int raceDay = *ParseDate(key.substr(0, 8));
+    if (!CentralCourse(RaceKey(key).JyoCD())) continue;
+    const int raceDay = *ParseDate(RaceKey(key).Hiduke());
     ++runners;
     int lastWeek = 0, twoWeeks = 0;
     for (const std::string* hc : byHorse[std::string(FieldText(se, SE::KettoNum))]) {
@@ -575,12 +576,13 @@ TEST_F(FeedTest, ScheduleListsTheMeetingDaysAndTheirGradedRaces) {
   for (const std::string& r : (*stored_)["YS"]) ys[std::string(FieldText(r, YS::DayKey))] = r;
   for (const std::string& ra : (*stored_)["RA"]) {
     const std::string key(FieldText(ra, RA::RaceKey));
-    if (!CentralCourse(key.substr(8, 2)) || YearOf(*ParseDate(key.substr(0, 8))) != YearOf(world_->options.today)) continue;
+    const RaceKey race(key);
+    if (!CentralCourse(race.JyoCD()) || YearOf(*ParseDate(race.Hiduke())) != YearOf(world_->options.today)) continue;
     SCOPED_TRACE(key);
-    ASSERT_TRUE(ys.count(key.substr(0, 14)));
+    ASSERT_TRUE(ys.count(race.DayKey()));
     const std::string grade(FieldText(ra, RA::GradeCD));
     if (grade < "A" || grade > "D") continue;
-    const std::string& day = ys[key.substr(0, 14)];
+    const std::string& day = ys[race.DayKey()];
     bool listed = false;
     for (int i = 1; i <= 3; ++i) {
       listed |= FieldText(day, YS::Hondai.At(i)) == FieldText(ra, RA::Hondai) &&
@@ -590,7 +592,7 @@ TEST_F(FeedTest, ScheduleListsTheMeetingDaysAndTheirGradedRaces) {
   }
   int toCome = 0, gradedToCome = 0;
   for (const auto& [key, r] : ys) {
-    if (*ParseDate(key.substr(0, 8)) <= world_->weekendSat + 1) continue;
+    if (*ParseDate(RaceKey(key).Hiduke()) <= world_->weekendSat + 1) continue;
     ++toCome;
     EXPECT_EQ(DataKind(r), '1');
     if (FieldTrim(r, YS::Hondai.At(1)) != "") ++gradedToCome;
@@ -798,7 +800,7 @@ TEST_F(FeedTest, RaceDayChangesTurnTheCardsIntoTheRacesRun) {
   std::map<std::string, std::string> cards, finals;  // race key: RA record
   for (const std::string& r : (*stored_)["RA"]) {
     const std::string key(FieldText(r, RA::RaceKey));
-    if (*ParseDate(key.substr(0, 8)) < world_->weekendSat) continue;
+    if (*ParseDate(RaceKey(key).Hiduke()) < world_->weekendSat) continue;
     (DataKind(r) == '2' ? cards : finals)[key] = r;
   }
   ASSERT_FALSE(cards.empty());
@@ -903,10 +905,11 @@ TEST_F(FeedTest, CourseRecordsAreTheFastestResults) {
   std::map<std::string, Group> groups;  // race key: its group
   for (const std::string& ra : (*stored_)["RA"]) {
     const std::string key(FieldText(ra, RA::RaceKey));
-    if (DataKind(ra) != '7' || !CentralCourse(key.substr(8, 2)) || *ParseDate(key.substr(0, 8)) >= world_->weekendSat) {
+    const RaceKey race(key);
+    if (DataKind(ra) != '7' || !CentralCourse(race.JyoCD()) || *ParseDate(race.Hiduke()) >= world_->weekendSat) {
       continue;
     }
-    groups[key] = {key.substr(8, 2), FieldInt(ra, RA::Kyori), FieldInt(ra, RA::TrackCD), FieldInt(ra, RA::SyubetuCD) == 11};
+    groups[key] = {race.JyoCD(), FieldInt(ra, RA::Kyori), FieldInt(ra, RA::TrackCD), FieldInt(ra, RA::SyubetuCD) == 11};
   }
   std::map<Group, int> fastest;                            // group: time digits
   std::map<std::string, std::map<std::int64_t, int>> times;  // race key: horse: time digits

@@ -1,6 +1,7 @@
 // Settling tickets against payout records: every bet type and buying method,
 // refunds of scratched horses (the first and the last numbers too) and
 // brackets, dead heats; then the totals over ticket files of the store.
+#include "core/race_key.h"
 #include "prediction/kaime_payout.h"
 
 #include <gtest/gtest.h>
@@ -173,7 +174,7 @@ class KaimeTotalsTest : public ::testing::Test {
     ASSERT_TRUE(sys::WriteWholeFile(path, bytes + rec));
   }
   void Tickets(const std::string& raceFileKey, const std::vector<std::string>& lines) {
-    const std::string folder = YosouDir + "/" + raceFileKey.substr(0, 4) + "/NK";
+    const std::string folder = YosouDir + "/" + RaceKey::FromFileKey(raceFileKey).Year() + "/NK";
     sys::ForceDirectories(folder);
     ASSERT_TRUE(sys::WriteLines(folder + "/NK" + raceFileKey + ".dat", lines));
   }

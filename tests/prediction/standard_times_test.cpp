@@ -1,6 +1,7 @@
 // The stages of a standard-time lookup over hand-written tables: the day and
 // its neighbours, older days, other goings, the other table of a
 // racecourse, and the earlier meeting.
+#include "core/race_key.h"
 #include "prediction/standard_times.h"
 
 #include <gtest/gtest.h>
@@ -120,8 +121,8 @@ class EarlierMeetingTest : public StandardTimesTest {
   }
   // The meeting of key has a day line without data.
   static void NoDataOn(const std::string& key) {
-    WriteTable(key.substr(0, 8), key.substr(8, 2), key.substr(10, 2), false,
-               {"100", DayLine(key.substr(12, 2), key.substr(0, 8), {})});
+    const RaceKey race(key);
+    WriteTable(race.Hiduke(), race.JyoCD(), race.Kaiji(), false, {"100", DayLine(race.Nichiji(), race.Hiduke(), {})});
   }
 };
 
@@ -156,12 +157,12 @@ TEST_F(EarlierMeetingTest, TheSearchEndsAYearBackAndAtTheRebuiltRacecourses) {
     std::error_code ignored;
     std::filesystem::remove_all(JraDataDir, ignored);
     const std::string key = c.key;
-    const std::string jyo = key.substr(8, 2);
+    const std::string jyo = RaceKey(key).JyoCD();
     NoDataOn(key);
     // Race days of another racecourse in between, as the search steps
     // from race day to race day.
     for (int back = 20;; back += 20) {
-      const std::string date = DateMinusDays(key.substr(0, 8), back);
+      const std::string date = DateMinusDays(RaceKey(key).Hiduke(), back);
       if (date <= c.earlier) break;
       RaceDay(date, "10", "01");
     }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/folders.h"
+#include "core/race_key.h"
 #include "racecard/odds_state.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
@@ -48,9 +49,9 @@ class OddsTest : public ::testing::Test {
   // service draws them for that count, none scratched.
   static void OpenRace(const std::string& key, int runners) {
     OpenRaceKey = key;
-    RaceHiduke = key.substr(0, 8);
-    RaceJyoCD = key.substr(8, 2);
-    RaceNumStr = key.substr(14, 2);
+    RaceHiduke = RaceKey(key).Hiduke();
+    RaceJyoCD = RaceKey(key).JyoCD();
+    RaceNumStr = RaceKey(key).RaceNum();
     RunnerCount = runners;
     // Up to 8 runners one a bracket; else each bracket holds runners / 8
     // horses, the last runners % 8 brackets one more.

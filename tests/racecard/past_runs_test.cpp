@@ -1,3 +1,4 @@
+#include "core/race_key.h"
 #include "racecard/past_runs.h"
 
 #include <gtest/gtest.h>
@@ -469,7 +470,7 @@ struct WorldRun {
 // compares them with the world's runs of the horse.
 void CheckCard(const feed::Race& card, const feed::Horse& horse, const std::vector<WorldRun>& horseRuns) {
   ResetRaceCardState();
-  RaceHiduke = card.Key().substr(0, 8);
+  RaceHiduke = RaceKey(card.Key()).Hiduke();
   char track[8];
   std::snprintf(track, sizeof track, "%02d", card.track);
   RaceTrackCD = track;

@@ -1,6 +1,7 @@
 // The head-to-head page on a card of four runners whose past races are in
 // the store: the balance of every pair, the meetings of a selected pair and
 // the windows opened from the page.
+#include "core/race_key.h"
 #include "racecard_view/taisen_page.h"
 
 #include <gtest/gtest.h>
@@ -80,8 +81,8 @@ class TaisenPageTest : public CardPageTest {
   }
   static void PastRun(int n, int k, const std::string& key, const char* position) {
     GosouRaceKey[n][k] = key;
-    GosouHiduke[n][k] = key.substr(0, 8);
-    GosouJyoCD[n][k] = key.substr(8, 2);
+    GosouHiduke[n][k] = RaceKey(key).Hiduke();
+    GosouJyoCD[n][k] = RaceKey(key).JyoCD();
     GosouKeibajou[n][k] = "東京";
     GosouChakujun[n][k] = position;
     GosouTourokuTousuu[n][k] = "16";

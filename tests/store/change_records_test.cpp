@@ -1,3 +1,4 @@
+#include "core/race_key.h"
 #include "store/change_records.h"
 
 #include <gtest/gtest.h>
@@ -131,7 +132,7 @@ std::string CC(const char* key, int distance, int track, int distanceBefore, int
 
 // One change record of each kind for the race key (and its day).
 std::vector<std::string> EveryChange(const char* key) {
-  const std::string day = std::string(key).substr(0, 14);
+  const std::string day = RaceKey(key).DayKey();
   return {WH(key, {{1, 480, "+", 10}}), WE(day.c_str(), "1", 2, 3, 3), AV('1', key, 1),
           JC(key, 1, "01001", "01002"),  TC(key, "1550", "1540"),     CC(key, 1800, 24, 2000, 11)};
 }

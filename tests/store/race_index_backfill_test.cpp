@@ -1,3 +1,4 @@
+#include "core/race_key.h"
 #include "store/race_index_backfill.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +84,7 @@ class BackfillTest : public ::testing::Test {
   void AddRunners(const std::vector<Runner>& runners) {
     std::map<std::string, std::string> files;
     for (const Runner& r : runners)
-      files[DayFilePath(JraDataDir, "SE", r.race.substr(0, 8), r.race.substr(8, 2))] += SERecord(r);
+      files[RaceDayFilePath(JraDataDir, "SE", RaceKey(r.race))] += SERecord(r);
     for (const auto& [path, bytes] : files) Append(path, bytes);
   }
   void AddHorse(const std::string& um) {
@@ -382,12 +383,13 @@ class BatchTest : public BackfillTest {
     std::map<std::string, std::string> files = IndexFiles();
     std::vector<Runner> byDay = runners_;
     std::stable_sort(byDay.begin(), byDay.end(), [](const Runner& a, const Runner& b) {
-      const std::string ka = a.race.substr(0, 8) + (IsCentralJyo(a.race.substr(8, 2)) ? "0" : "1");
-      const std::string kb = b.race.substr(0, 8) + (IsCentralJyo(b.race.substr(8, 2)) ? "0" : "1");
+      const RaceKey ra(a.race), rb(b.race);
+      const std::string ka = ra.Hiduke() + (IsCentralJyo(ra.JyoCD()) ? "0" : "1");
+      const std::string kb = rb.Hiduke() + (IsCentralJyo(rb.JyoCD()) ? "0" : "1");
       return ka < kb;
     });
     for (const Runner& r : byDay) {
-      if (r.race.substr(0, 8) >= stop) continue;
+      if (RaceKey(r.race).Hiduke() >= stop) continue;
       const std::string entry = r.race + (r.umaban < 10 ? "0" : "") + std::to_string(r.umaban);
       auto insert = [&](RaceIndexKind kind, const std::string& code, bool force) {
         const std::string path = RaceIndexPath(JraDataDir, kind, code);

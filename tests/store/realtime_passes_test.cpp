@@ -1,6 +1,7 @@
 // The queue steps, the time-series odds files and the follow-up passes of
 // the import: the queue steps and the passes called one by one, and whole
 // realtime imports worked as the window's timer would, over a feed folder.
+#include "core/race_key.h"
 #include "store/realtime_passes.h"
 
 #include <gtest/gtest.h>
@@ -183,7 +184,7 @@ TEST_F(RealtimePassesTest, UnreadablePassingOrderLeavesTheRaceOutAndTheImportGoe
     EXPECT_EQ(FileRecord(Race(kRaceA, '6', 3, c.corners), "0B12"), FileResult::kFiled);
     EXPECT_EQ(FileRecord(Race(kRaceB, '6', 3, kCorners), "0B12"), FileResult::kFiled);
     ASSERT_EQ(CornerPassList.size(), kCornerEntrySize);
-    EXPECT_EQ(CornerPassList.substr(0, 16), kRaceB);
+    EXPECT_EQ(RaceKey(CornerPassList).Text(), kRaceB);
     ASSERT_TRUE(FlushRecBatch());
     EXPECT_EQ(Stored("2024/RA/RA20240526.dat", RA::kLength).size(), 2u);
     ResetRecordWriter();

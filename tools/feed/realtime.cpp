@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "core/race_key.h"
+#include "store/layouts_changes.h"
+#include "store/record.h"
 #include "store/record_builder.h"
 #include "tools/feed/calendar.h"
 #include "tools/feed/odds.h"
@@ -185,8 +188,8 @@ std::vector<FeedFileOut> RealtimeFiles(const World& w) {
     }
   }
   for (const auto& [minute, record] : Weather(w)) {
-    const std::string dayKey = record.substr(11, 14);
-    const std::string date = dayKey.substr(0, 8);
+    const std::string dayKey(FieldText(record, WE::DayKey));
+    const std::string date = RaceKey(dayKey).Hiduke();
     const int d = *ParseDate(date);
     AddFile(files, Folder("0B14", date) + Stamp(d, minute) + "-WE-" + dayKey + ".dat", {record});
     AddFile(files, Folder("0B11", date) + Stamp(d, minute) + "-WE-" + dayKey + ".dat", {record});

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "core/race_key.h"
 #include "core/run_state.h"
 #include "core/shared_files.h"
 #include "core/sub_windows.h"
@@ -73,7 +74,7 @@ void ShowSeisekiForm(const std::string& raceKey, const std::string& name1, const
   ReanchorSubWindows();
   ActiveDetailWin = 2;
   entry = SeisekiHistEntry{};
-  entry.RaceKey = raceKey.substr(0, 16);
+  entry.RaceKey = RaceKey(raceKey).Text();
   entry.Name1 = sys::SjisSafeLeft(name1, 36);
   entry.Name2 = sys::SjisSafeLeft(name2, 36);
   entry.HighlightMode = highlightMode;

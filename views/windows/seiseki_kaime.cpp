@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "core/folders.h"
+#include "core/race_key.h"
 #include "core/text_routines.h"
 #include "prediction/kaime_file.h"
 #include "views/windows/seiseki_form.h"
@@ -13,7 +14,8 @@ namespace tavrin {
 namespace {
 
 std::string SeisekiKaimeFile(const std::string& key) {
-  return YosouDir + "/" + key.substr(0, 4) + "/NK/NK" + key.substr(0, 10) + key.substr(14, 2) + ".dat";
+  const RaceKey race(key);
+  return YosouDir + "/" + race.Year() + "/NK/NK" + race.FileKey() + ".dat";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "core/hour_glass.h"
 #include "core/keibajou_codes.h"
+#include "core/race_key.h"
 #include "core/shared_files.h"
 #include "prediction/kaime_payout.h"
 #include "views/windows/seiseki_form.h"
@@ -14,9 +15,8 @@
 namespace tavrin {
 namespace {
 
-std::string KaisaiText(const std::string& key) {
-  return SeiShortNum(key.substr(10, 2)) + "回" + GetKeibajouName(key.substr(8, 2)) + SeiShortNum(key.substr(12, 2)) +
-         "日";
+std::string KaisaiText(const RaceKey& key) {
+  return SeiShortNum(key.Kaiji()) + "回" + GetKeibajouName(key.JyoCD()) + SeiShortNum(key.Nichiji()) + "日";
 }
 
 // A race that could not be shown: no runner of an earlier race stays
@@ -63,15 +63,16 @@ void LoadSeiseki(const std::string& raceKey, const std::string& name1, const std
     SaveSeisekiMemo();
     ForgetSeisekiMemoKey();
     DiscardSeisekiComments();
-    SeiHiduke = raceKey.substr(0, 8);
-    SeiRaceNum = raceKey.substr(14, 2);
-    SeiJyoCD = raceKey.substr(8, 2);
+    const RaceKey key(raceKey);
+    SeiHiduke = key.Hiduke();
+    SeiRaceNum = key.RaceNum();
+    SeiJyoCD = key.JyoCD();
     SeiKeibajouName = GetKeibajouNameEx(SeiJyoCD);
     f.Caption = "競走成績詳細・騎手厩舎コメント";
-    if (CalcKaimeShuushi(raceKey.substr(0, 10) + raceKey.substr(14, 2), true) && ShuushiHaraimodoshi > 0)
+    if (CalcKaimeShuushi(key.FileKey(), true) && ShuushiHaraimodoshi > 0)
       f.Caption += "【的中おめでとうございます!!】";
-    f.KaisaiLbl.SetCaption(KaisaiText(raceKey));
-    f.HidukeLbl.SetCaption(raceKey.substr(2, 2) + "/" + raceKey.substr(4, 2) + "/" + raceKey.substr(6, 2));
+    f.KaisaiLbl.SetCaption(KaisaiText(key));
+    f.HidukeLbl.SetCaption(key.Year().substr(2) + "/" + key.Month() + "/" + key.Day());
     SeiLoad load;
     load.Key = raceKey;
     load.Name1 = name1;

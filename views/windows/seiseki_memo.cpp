@@ -5,6 +5,7 @@
 #include "core/folders.h"
 #include "core/kept_files.h"
 #include "core/message_windows.h"
+#include "core/race_key.h"
 #include "core/run_state.h"
 #include "core/shared_files.h"
 #include "sys/fs.h"
@@ -16,7 +17,7 @@ namespace tavrin {
 
 namespace {
 
-std::string MemoFolder(const std::string& memoKey) { return YosouDir + "/" + memoKey.substr(0, 4) + "/MM"; }
+std::string MemoFolder(const std::string& memoKey) { return YosouDir + "/" + RaceKey(memoKey).Year() + "/MM"; }
 
 std::string ShownMemoKey() { return SeiHiduke + SeiJyoCD + "0000" + SeiRaceNum; }
 
@@ -54,7 +55,7 @@ void AskToClear(const char* line, ui::TMemo& memo) {
 }  // namespace
 
 std::string SeisekiMemoPath(const std::string& memoKey, char which) {
-  return MemoFolder(memoKey) + "/MM" + memoKey.substr(0, 10) + memoKey.substr(14, 2) + which + ".dat";
+  return MemoFolder(memoKey) + "/MM" + RaceKey(memoKey).FileKey() + which + ".dat";
 }
 
 bool WriteSeisekiMemoFile(const std::string& path, const std::vector<std::string>& lines) {

@@ -9,6 +9,7 @@
 #include "core/keibajou_codes.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
+#include "core/race_key.h"
 #include "core/run_state.h"
 #include "core/shared_files.h"
 #include "prediction/compute_dispatch.h"
@@ -151,13 +152,14 @@ void CardButton(bool predict) {
 
 void SeisekiRaceStep(int step) {
   const std::string key = CurrentKey();
-  if (key.size() < 16 || !CentralJyo(key.substr(8, 2))) return;
-  int n = std::stoi(key.substr(14, 2));
+  const RaceKey race(key);
+  if (key.size() < 16 || !CentralJyo(race.JyoCD())) return;
+  int n = std::stoi(race.RaceNum());
   for (int tries = 0; tries < 12; ++tries) {
     n += step;
     if (n <= 0) n = 12;
     if (n >= 13) n = 1;
-    const std::string next = key.substr(0, 14) + TwoDigits(n);
+    const std::string next = RaceKey::OfDay(key, n).Text();
     if (RaceExists(next)) {
       ShowSteppedRace(next);
       return;
@@ -167,12 +169,13 @@ void SeisekiRaceStep(int step) {
 
 void SeisekiJouStep(int step) {
   const std::string key = CurrentKey();
-  if (key.size() < 16 || !CentralJyo(key.substr(8, 2))) return;
-  const std::vector<Venue> venues = DayVenues(key.substr(0, 8));
-  const auto shown = std::find_if(venues.begin(), venues.end(), [&](const Venue& v) { return v.Code == key.substr(8, 2); });
+  const RaceKey race(key);
+  if (key.size() < 16 || !CentralJyo(race.JyoCD())) return;
+  const std::vector<Venue> venues = DayVenues(race.Hiduke());
+  const auto shown = std::find_if(venues.begin(), venues.end(), [&](const Venue& v) { return v.Code == race.JyoCD(); });
   if (shown == venues.end()) return;
   const int count = static_cast<int>(venues.size());
-  const int behind = shown->Races - std::stoi(key.substr(14, 2));
+  const int behind = shown->Races - std::stoi(race.RaceNum());
   int v = static_cast<int>(shown - venues.begin()) + step;
   if (v < 0) v = count - 1;
   if (v >= count) v = 0;
@@ -192,7 +195,7 @@ bool OpenSeisekiAsShutsuba() {
   CardHiduke = SeiHiduke;
   const std::vector<Venue> venues = DayVenues(SeiHiduke);
   const std::string key = CurrentKey();
-  const std::string jyo = key.size() >= 10 ? key.substr(8, 2) : SeiJyoCD;
+  const std::string jyo = key.size() >= 10 ? RaceKey(key).JyoCD() : SeiJyoCD;
   SelKeibajou = 1;
   int races = venues.empty() ? 12 : venues[0].Races;
   for (size_t v = 0; v < venues.size(); ++v)

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/folders.h"
+#include "core/race_key.h"
 #include "core/race_labels.h"
 #include "core/text_routines.h"
 #include "prediction/prediction_file.h"
@@ -27,7 +28,8 @@ int GoingRank(const std::string& going) { return BabaCode(going.substr(0, 2)); }
 Marks ReadMarks(TSeisekiForm& f, const std::string& key) {
   Marks marks;
   f.YosouSelectLbl.SetCaption("");
-  const std::string path = YosouDir + "/" + key.substr(0, 4) + "/YO/YO" + key.substr(0, 10) + key.substr(14, 2) + ".dat";
+  const RaceKey race(key);
+  const std::string path = YosouDir + "/" + race.Year() + "/YO/YO" + race.FileKey() + ".dat";
   const auto lines = sys::ReadLines(path);
   if (!lines || lines->size() < 32 || (*lines)[0] != "確") return marks;
   auto line = [&](int n) -> const std::string& { return (*lines)[n - 1]; };

@@ -11,6 +11,7 @@
 #include "core/dates.h"
 #include "core/finishing_counts.h"
 #include "core/hour_glass.h"
+#include "core/race_key.h"
 #include "core/race_labels.h"
 #include "core/run_state.h"
 #include "core/text_routines.h"
@@ -163,7 +164,7 @@ void LoadUmaPane(int pane) {
     int row = 0;
     for (auto it = index->rbegin(); it != index->rend() && row < kSenrekiMax; ++it) {
       ++row;
-      const std::string key = it->substr(0, 16);
+      const std::string key = RaceKey(*it).Text();
       if (!LoadSenrekiRow(pane, row, key, tally.running)) {
         p.Senreki[row].SenrekiKeibajou.clear();
         --row;

@@ -6,6 +6,7 @@
 #include "core/dates.h"
 #include "core/finishing_counts.h"
 #include "core/keibajou_codes.h"
+#include "core/race_key.h"
 #include "core/race_labels.h"
 #include "core/code_tables.h"
 #include "core/text_routines.h"
@@ -37,10 +38,11 @@ std::int64_t PayoutOf(const std::string& hr, RepeatedField umabans, RepeatedFiel
 }
 
 void FillRaceFields(SenrekiRow& r, const std::string& ra, const std::string& raceKey) {
-  r.SenrekiHiduke = raceKey.substr(0, 8);
-  r.SenrekiJyoCD = raceKey.substr(8, 2);
+  const RaceKey key(raceKey);
+  r.SenrekiHiduke = key.Hiduke();
+  r.SenrekiJyoCD = key.JyoCD();
   r.SenrekiKeibajou = GetKeibajouName(r.SenrekiJyoCD);
-  r.SenrekiRaceNum = raceKey.substr(14, 2);
+  r.SenrekiRaceNum = key.RaceNum();
   r.SenrekiYoubi = GetYoubiByCode(std::string(FieldText(ra, RA::YoubiCD)));
   r.SenrekiRyaku3 = FieldText(ra, RA::Ryakusyo3);
   r.SenrekiGradeCD = FieldText(ra, RA::GradeCD);
@@ -150,7 +152,7 @@ bool LoadSenrekiRow(int pane, int row, const std::string& raceKey, std::int64_t 
   UmaWork.DataKubun = FieldText(ra, Head::DataKubun);
   if (UmaWork.DataKubun == "9" || UmaWork.DataKubun == "0") return false;
   r = SenrekiRow{};
-  r.SenrekiRaceKey = raceKey.substr(0, 16);
+  r.SenrekiRaceKey = RaceKey(raceKey).Text();
   FillRaceFields(r, ra, raceKey);
 
   const std::string se = CachedSERecord(raceKey, p.UmaPaneKettou);

@@ -5,6 +5,7 @@
 
 #include "core/career_row_painter.h"
 #include "core/keibajou_codes.h"
+#include "core/race_key.h"
 #include "core/text_routines.h"
 #include "views/windows/uma_career.h"
 #include "views/windows/uma_career_stats.h"
@@ -67,12 +68,12 @@ SenrekiTexts SenrekiRowTexts(int pane, int i) {
   t.senme = Short(n);
   t.senmeDx = n >= 100 ? -2 : 0;
 
-  const std::string& key = r.SenrekiRaceKey;
-  std::string kai = key.size() >= 16 ? key.substr(10, 2) : "";
+  const RaceKey key(r.SenrekiRaceKey);
+  std::string kai = key.IsWhole() ? key.Kaiji() : "";
   if (!kai.empty() && kai[0] == '0') kai = kai.substr(1);
   const bool twoDigitKai = kai.size() == 2;
   const std::string& d = r.SenrekiHiduke;
-  t.keibajou = kai + "回" + GetKeibajouName(r.SenrekiJyoCD) + (key.size() >= 16 ? key.substr(13, 1) : "") + "日 " +
+  t.keibajou = kai + "回" + GetKeibajouName(r.SenrekiJyoCD) + (key.IsWhole() ? key.NichijiOnes() : "") + "日 " +
                (d.size() == 8 ? d.substr(2, 2) + "/" + d.substr(4, 2) + "/" + d.substr(6, 2) : "");
   t.keibajouDx = twoDigitKai ? -2 : 0;
   const std::int32_t raceNum = ValInt(r.SenrekiRaceNum);

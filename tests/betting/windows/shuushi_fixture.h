@@ -11,6 +11,7 @@
 #include "betting/windows/balance_tab.h"
 #include "core/folders.h"
 #include "core/main_form.h"
+#include "core/race_key.h"
 #include "core/run_state.h"
 #include "prediction/kaime_file.h"
 #include "prediction/kaime_string.h"
@@ -67,7 +68,7 @@ class ShuushiTabTest : public StartedProgramTest {
     ASSERT_TRUE(sys::WriteWholeFile(path, sys::ReadWholeFile(path).value_or("") + rec));
   }
   void Tickets(const std::string& raceFileKey, const std::vector<std::string>& lines) {
-    const std::string folder = YosouDir + "/" + raceFileKey.substr(0, 4) + "/NK";
+    const std::string folder = YosouDir + "/" + RaceKey::FromFileKey(raceFileKey).Year() + "/NK";
     sys::ForceDirectories(folder);
     ASSERT_TRUE(sys::WriteLines(folder + "/NK" + raceFileKey + ".dat", lines));
   }

@@ -1,5 +1,6 @@
 // The disregard dialog's rows: every text of a past run, made and painted
 // where the row's columns put it.
+#include "core/race_key.h"
 #include "prediction/windows/dogaishi_in_form.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ class DogaishiRowTest : public StartedProgramTest {
     GosouHiduke[2][k] = date;
     GosouJyoCD[2][k] = jyo;
     GosouKeibajou[2][k] = name;
-    GosouRaceNum[2][k] = std::string(key).substr(14, 2);
+    GosouRaceNum[2][k] = RaceKey(key).RaceNum();
     GosouRyaku3[2][k] = ryaku;
     GosouClass[2][k] = cls;
     GosouKyori[2][k] = 1800;

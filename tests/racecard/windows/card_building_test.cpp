@@ -1,3 +1,4 @@
+#include "core/race_key.h"
 #include "racecard/card_building.h"
 
 #include <gtest/gtest.h>
@@ -299,7 +300,7 @@ feed::Race* CardBuildingWorldTest::firstRace_ = nullptr;
 TEST_F(CardBuildingWorldTest, EveryRowCarriesItsRunnerAsTheWorldRanIt) {
   const std::vector<const feed::Race*> races = PastVenueRaces();
   ASSERT_FALSE(races.empty());
-  const std::string date = races.front()->Key().substr(0, 8);
+  const std::string date = RaceKey(races.front()->Key()).Hiduke();
   LoadDayTables(date, races.front()->jyo);
   for (const feed::Race* race : races) {
     SCOPED_TRACE(race->Key());
@@ -355,7 +356,7 @@ TEST_F(CardBuildingWorldTest, RowsCarryTheSireTheIntervalTheWinningWeightsAndThe
   for (const feed::Race* race : PastVenueRaces()) races.push_back(race);
   for (const feed::Race* race : races) {
     SCOPED_TRACE(race->Key());
-    LoadDayTables(race->Key().substr(0, 8), race->jyo);
+    LoadDayTables(RaceKey(race->Key()).Hiduke(), race->jyo);
     OpenRace(race->raceNum);
     for (const feed::Runner& rn : race->runners) {
       const int i = rn.umaban;
@@ -419,7 +420,7 @@ TEST_F(CardBuildingWorldTest, RowsCarryTheSireTheIntervalTheWinningWeightsAndThe
 
 TEST_F(CardBuildingWorldTest, MoreThanEighteenRegisteredGiveEighteenRows) {
   const std::vector<const feed::Race*> races = PastVenueRaces();
-  LoadDayTables(races.front()->Key().substr(0, 8), races.front()->jyo);
+  LoadDayTables(RaceKey(races.front()->Key()).Hiduke(), races.front()->jyo);
   const int num = races.front()->raceNum;
   DayRAText.replace(RAOffsetTbl[1][num] + RA::TorokuTosu.pos - 1, 2, "22");
   OpenRace(num);
@@ -432,7 +433,7 @@ TEST_F(CardBuildingWorldTest, MoreThanEighteenRegisteredGiveEighteenRows) {
 
 TEST_F(CardBuildingWorldTest, PastRunsDecideTheStylesThePaceAndTheScenario) {
   const std::vector<const feed::Race*> races = PastVenueRaces();
-  LoadDayTables(races.front()->Key().substr(0, 8), races.front()->jyo);
+  LoadDayTables(RaceKey(races.front()->Key()).Hiduke(), races.front()->jyo);
   for (std::size_t d = 0; d < decidedRaces_->size(); ++d) {
     const feed::Race* race = nullptr;
     for (const feed::Race* r : races) {
@@ -472,7 +473,7 @@ TEST_F(CardBuildingWorldTest, PastRunsDecideTheStylesThePaceAndTheScenario) {
 
 TEST_F(CardBuildingWorldTest, TheOneDayGoingOfTheRacesSurfaceCountsOnlyForAOneDayVenue) {
   const std::vector<const feed::Race*> races = PastVenueRaces();
-  LoadDayTables(races.front()->Key().substr(0, 8), races.front()->jyo);
+  LoadDayTables(RaceKey(races.front()->Key()).Hiduke(), races.front()->jyo);
   struct Case {
     const char* name;
     std::int32_t mode;
@@ -503,7 +504,7 @@ TEST_F(CardBuildingWorldTest, TheOneDayGoingOfTheRacesSurfaceCountsOnlyForAOneDa
 
 TEST_F(CardBuildingWorldTest, ARaceOutsideTheDayOrWithoutAllItsRunnersGetsNoRows) {
   const std::vector<const feed::Race*> races = PastVenueRaces();
-  LoadDayTables(races.front()->Key().substr(0, 8), races.front()->jyo);
+  LoadDayTables(RaceKey(races.front()->Key()).Hiduke(), races.front()->jyo);
   const int num = races.front()->raceNum;
   CardKeibajou = 1;
   CardRace = kMaxVenueRaces + 1;

@@ -17,6 +17,7 @@
 #include "core/folders.h"
 #include "core/message_windows.h"
 #include "core/program_clock.h"
+#include "core/race_key.h"
 #include "core/settings.h"
 #include "exchange/windows/old_jravan_form.h"
 #include "racecard/windows/shutsuba_form.h"
@@ -102,7 +103,7 @@ class UpdateTest : public StartedProgramTest {
   // The races and their odds in the store's day files.
   void StoreRaces(const std::vector<StoredRace>& races) const {
     for (const StoredRace& race : races) {
-      const std::string date = std::string(race.key).substr(0, 8);
+      const std::string date = RaceKey(race.key).Hiduke();
       Append(DayFilePath(JraDataDir, "RA", date, "05"), RaRecord(race.key, race.kind));
       if (race.oddsKind != '\0')
         Append(DayFilePath(JraDataDir, "O1", date, ""),

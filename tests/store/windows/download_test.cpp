@@ -15,6 +15,7 @@
 #include "core/dates.h"
 #include "core/folders.h"
 #include "core/message_windows.h"
+#include "core/race_key.h"
 #include "core/settings.h"
 #include "store/download_request.h"
 #include "store/import_messages.h"
@@ -212,7 +213,7 @@ TEST_F(DownloadTest, BrokenFileOffersToDiscardTheDownloadOncePerRequest) {
 // goes on from there. The stamp stays, so the run resumes.
 TEST_F(DownloadTest, AFullDiskIsToldAndTheRunStopsToResumeLater) {
   feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA)});
-  const std::string full = DayFilePath(JraDataDir, "RA", "20240526", std::string(kRaceA).substr(8, 2));
+  const std::string full = DayFilePath(JraDataDir, "RA", "20240526", RaceKey(kRaceA).JyoCD());
   ASSERT_TRUE(sys::ForceDirectories(full.substr(0, full.rfind('/'))));
   ASSERT_EQ(symlink("/dev/full", sys::ToNativePath(full).c_str()), 0);
   std::vector<std::string> told;

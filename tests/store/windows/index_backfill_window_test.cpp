@@ -1,3 +1,4 @@
+#include "core/race_key.h"
 #include "store/windows/index_backfill.h"
 
 #include <gtest/gtest.h>
@@ -252,7 +253,7 @@ class IndexBackfillWorldTest : public StartedProgramTest {
   static std::string LiveJockey(const std::string& entry) {
     const std::string key = entry.substr(0, kRaceIndexKeySize), umaban = entry.substr(kRaceIndexKeySize);
     const std::string all =
-        sys::ReadWholeFile(DayFilePath(JraDataDir, "SE", key.substr(0, 8), key.substr(8, 2))).value_or("");
+        sys::ReadWholeFile(RaceDayFilePath(JraDataDir, "SE", RaceKey(key))).value_or("");
     for (std::size_t at = 0; at + SE::kLength <= all.size(); at += SE::kLength) {
       const std::string_view rec = std::string_view(all).substr(at, SE::kLength);
       if (DataKind(rec) != '0' && FieldText(rec, SE::RaceKey) == key && FieldText(rec, SE::Umaban) == umaban)
@@ -267,7 +268,7 @@ class IndexBackfillWorldTest : public StartedProgramTest {
     for (const auto& [file, entries] : files) {
       std::string from;
       for (std::size_t at = 0; at + 18 <= entries.size(); at += 18)
-        if (entries.substr(at, 8) >= first) from += entries.substr(at, 18);
+        if (RaceKey(entries.substr(at, 18)).Hiduke() >= first) from += entries.substr(at, 18);
       if (!from.empty()) kept[file] = from;
     }
     return kept;
@@ -292,7 +293,8 @@ TEST_F(IndexBackfillWorldTest, TheSwitchOnBuildsFileWhatTheImportFilesForTheSame
   // The weekend's races are in them.
   bool weekend = false;
   for (const auto& [file, entries] : forward)
-    for (std::size_t at = 0; at + 18 <= entries.size(); at += 18) weekend = weekend || entries.substr(at, 8) > TodayStr;
+    for (std::size_t at = 0; at + 18 <= entries.size(); at += 18)
+      weekend = weekend || RaceKey(entries.substr(at, 18)).Hiduke() > TodayStr;
   EXPECT_TRUE(weekend);
 
   PersonIndexStart = "00000000";

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/folders.h"
+#include "core/race_key.h"
 #include "core/run_state.h"
 #include "store/layouts_race.h"
 #include "store/race_index_entries.h"
@@ -63,7 +64,7 @@ class NRKenkyuTest : public StartedProgramTest {
   }
   static std::vector<std::string> Dates(const NRResult& r) {
     std::vector<std::string> d;
-    for (const NRRun& run : r.runs) d.push_back(run.key.substr(0, 8));
+    for (const NRRun& run : r.runs) d.push_back(RaceKey(run.key).Hiduke());
     return d;
   }
 };

@@ -12,6 +12,7 @@
 
 #include "core/folders.h"
 #include "core/main_form.h"
+#include "core/race_key.h"
 #include "core/run_state.h"
 #include "core/wait_form.h"
 #include "racecard/race_card_state.h"
@@ -325,7 +326,7 @@ TEST_F(SeisekiWindowTest, CloseWalksBackThroughTheHistory) {
     ut::Click(SeisekiForm->TojiruBtn);
     EXPECT_TRUE(SeisekiForm->Visible) << press;
     EXPECT_EQ(SeisekiHistPos, 5 - press);
-    EXPECT_EQ(SeiRaceNum, keys[5 - press].substr(14, 2));
+    EXPECT_EQ(SeiRaceNum, RaceKey(keys[5 - press]).RaceNum());
   }
   ut::Click(SeisekiForm->TojiruBtn);
   EXPECT_FALSE(SeisekiForm->Visible);

@@ -10,6 +10,7 @@
 
 #include "core/dates.h"
 #include "core/folders.h"
+#include "core/race_key.h"
 #include "racecard/day_file_cache.h"
 #include "store/finders.h"
 #include "store/import_state_machine.h"
@@ -123,7 +124,7 @@ TEST_F(UmaCareerWorldTest, CareersAsOfEachRaceDayAndAsOfTheLatestDataMatchTheWor
     for (std::size_t k = 0; k <= at; ++k) {
       if (!mine[k].runner->scratched) --counts[std::min(mine[k].runner->finish, 6) - 1];
     }
-    LoadHorse(horse, 0, card.race->Key().substr(0, 8));
+    LoadHorse(horse, 0, RaceKey(card.race->Key()).Hiduke());
     const UmaPane& p = UmaPanes[1];
     EXPECT_EQ(p.UmaPaneZen, CountText(counts));
     EXPECT_EQ(p.UmaPaneRentai, RentaiText(counts[0] + counts[1] + counts[2] + counts[3] + counts[4] + counts[5],
