@@ -10,6 +10,7 @@
 #include "betting/windows/win5_shimekiri.h"
 #include "betting/win5_state.h"
 #include "core/main_form.h"
+#include "exchange/shinbun_card.h"
 #include "exchange/windows/entry.h"
 #include "exchange/windows/old_jravan_form.h"
 #include "exchange/windows/output_form.h"
@@ -135,7 +136,7 @@ void LinkRaceCardView() {
   RaceCardViewEntry.ShowShinbunPage = [] {
     std::string setting;
     if (MainForm && MainForm->CardHeader) setting = MainForm->CardHeader->YosouBox.Text();
-    ShowShinbunPage(setting);
+    ShowShinbunPage(OpenShinbunCard(), setting);
   };
   RaceCardViewEntry.YosouBoxItems = [] {
     if (!MainForm || !MainForm->CardHeader) return std::vector<std::string>{};
@@ -249,7 +250,6 @@ void LinkExchange() {
 void LinkGames() {
   GamesEntry = {};
   GamesEntry.ShowNewUmaInForm = ShowNewUmaInForm;
-  GamesEntry.CheckGameFolderFile = CheckGameFolderFile;
 }
 
 void LinkSettingsEditor() {

@@ -14,8 +14,8 @@
 
 #include "bench/import_harness.h"
 #include "core/folders.h"
-#include "exchange/windows/migration_files.h"
-#include "exchange/windows/migration_plan.h"
+#include "exchange/migration_files.h"
+#include "exchange/migration_plan.h"
 #include "games/windows/entry.h"
 #include "games/game_file_checks.h"
 #include "games/team_record.h"
@@ -142,7 +142,6 @@ void RunMigration(benchmark::State& state, bool copyOnly) {
           state.SkipWithError("a file was not copied");
       }
     } else {
-      GamesEntry.CheckGameFolderFile = CheckGameFolderFile;
       const MigrationReport report = MigrateFolderFiles(PlanMigration(OldFolder(old.scratch.Path("Nalve3"))), {});
       if (report.broughtIn.empty() || !report.refused.empty()) state.SkipWithError("the year was not brought in whole");
     }

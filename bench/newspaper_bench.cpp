@@ -18,8 +18,8 @@
 #include "bench/card_harness.h"
 #include "bench/import_harness.h"
 #include "core/folders.h"
-#include "exchange/windows/shinbun_form.h"
-#include "exchange/windows/shinbun_page.h"
+#include "exchange/shinbun_card.h"
+#include "exchange/shinbun_page.h"
 #include "racecard/card_building.h"
 #include "racecard/day_file_cache.h"
 #include "racecard/race_card_state.h"
@@ -46,7 +46,7 @@ std::int64_t DrawDay(benchmark::State* state, const std::string& folder) {
       CardOpen = true;
       if (state) state->ResumeTiming();
       if (RunnerCount == 0) continue;
-      DrawShinbunPage(page, "標準予想");
+      DrawShinbunPage(page, OpenShinbunCard(), "標準予想");
       MakeShinbunSaveImage(page, RunnerCount, image);
       image.SaveToFile(folder + "/" + std::to_string(v) + "-" + std::to_string(r) + ".bmp");
       ++races;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/archiver.h"
+#include "core/folders.h"
 #include "core/dates.h"
 #include "core/run_state.h"
 #include "core/settings.h"
@@ -10,6 +11,10 @@
 #include "core/wait.h"
 #include "exchange/old_jravan_overwrite.h"
 #include "exchange/old_jravan_run.h"
+#include "store/record.h"
+#include "store/record_layouts.h"
+#include "store/store_layout.h"
+#include "sys/whole_file.h"
 
 namespace tavrin {
 namespace {
@@ -204,6 +209,16 @@ std::int32_t OldJravanNewestRunOldest(const std::vector<std::string>& dates) {
   std::size_t at = 0;
   while (at + 1 < dates.size() && dates[at].size() == 8 && dates[at + 1] == DateMinusDays(dates[at], 1)) ++at;
   return static_cast<std::int32_t>(at);
+}
+
+std::string OldJravanDayKinds(const std::string& date) {
+  const std::string bytes = sys::ReadWholeFile(DayFilePath(JraDataDir, "RA", date, "01")).value_or("");
+  std::string kinds;
+  const std::size_t length = static_cast<std::size_t>(RA::kLength);
+  for (std::size_t at = 0; at + length <= bytes.size(); at += length) {
+    kinds += DataKind(std::string_view(bytes).substr(at, length));
+  }
+  return kinds;
 }
 
 std::string OldJravanRowDate(const OldJravanGridRow& row, const std::string& year) {

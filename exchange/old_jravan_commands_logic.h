@@ -72,6 +72,10 @@ bool OldJravanMarkerAfterDay(const std::string& date, std::uint8_t result);
 // races); -1 for an empty list.
 std::int32_t OldJravanNewestRunOldest(const std::vector<std::string>& dates);
 
+// The data kinds of the race records of the day date (yyyymmdd) in the
+// store, one character per record; empty when the day has no race file.
+std::string OldJravanDayKinds(const std::string& date);
+
 // The date (yyyymmdd) of a grid row of year; empty when the row has none.
 std::string OldJravanRowDate(const OldJravanGridRow& row, const std::string& year);
 

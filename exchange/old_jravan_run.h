@@ -17,4 +17,18 @@ inline bool OldJravanShortage = false;
 // lines. Every archive that failed has such a line.
 std::vector<std::string> OldJravanUnwritten(const std::vector<std::string>& lines);
 
+// The result window's bottom line: no lines, archives not written, races
+// made with missing past runs, or all made.
+inline constexpr char kOJKekkaNone[] = "【生成対象のデータがありませんでした】";
+inline constexpr char kOJKekkaShort[] = "【データ不足のレースがありました（詳細はここをクリック）】";
+inline constexpr char kOJKekkaDone[] = "【上記のデータが全てデータ不足なく生成完了できました】";
+
+// The bottom line of a run with archives that could not be written: their
+// count and the first of them.
+std::string OJKekkaUnwrittenLine(const std::vector<std::string>& unwritten);
+
+// The bottom line of a run's result lines and shortage, in that order of
+// precedence: none, unwritten, short, done.
+std::string OJKekkaLine(const std::vector<std::string>& lines, bool shortage);
+
 }  // namespace tavrin

@@ -11,23 +11,10 @@
 #include <cstdint>
 #include <string>
 
+#include "racecard/card_tables.h"
 #include "ui/graphics.h"
 
 namespace tavrin {
-
-inline constexpr int kMaxCardRows = 18;
-inline constexpr int kMaxNominees = 300;
-inline constexpr int kGosouRuns = 5;  // past runs shown per row
-
-template <class T>
-using RowArray = std::array<T, kMaxCardRows + 1>;
-template <class T>
-using NomineeArray = std::array<T, kMaxNominees + 1>;
-// [card row 1..18][past run 1..5], 1 the most recent.
-template <class T>
-using GosouTable = std::array<std::array<T, kGosouRuns + 1>, kMaxCardRows + 1>;
-template <class T>
-using PlaceArray = std::array<T, 6>;  // places 1..5
 
 // Venue (1..4) and race index (1..15) of the loaded day that the card shows.
 inline std::int32_t CardKeibajou = 0;

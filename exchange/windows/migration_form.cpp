@@ -10,7 +10,7 @@
 #include "core/wait.h"
 #include "core/wait_form.h"
 #include "core/window_placement.h"
-#include "exchange/windows/migration_plan.h"
+#include "exchange/migration_plan.h"
 #include "exchange/migration_source.h"
 #include "sys/fs.h"
 

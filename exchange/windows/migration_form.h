@@ -5,7 +5,7 @@
 // brought in, skipped or refused.
 #pragma once
 
-#include "exchange/windows/migration_files.h"
+#include "exchange/migration_files.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 

@@ -2,7 +2,6 @@
 
 #include "core/message_windows.h"
 #include "core/settings.h"
-#include "core/text_routines.h"
 #include "core/shared_files.h"
 #include "core/window_placement.h"
 #include "exchange/windows/old_jravan_form.h"
@@ -48,24 +47,11 @@ TOJKekkaForm::TOJKekkaForm() : ui::TForm("TOJKekkaForm") {
   TojiruBtn.OnClick = [this] { TojiruBtnClick(); };
 }
 
-std::string OJKekkaUnwrittenLine(const std::vector<std::string>& unwritten) {
-  if (unwritten.empty()) return {};
-  return "【書き込めなかったファイル：" + ToZenkaku(std::to_string(unwritten.size())) + "件（" + unwritten.front() +
-         (unwritten.size() > 1 ? " など）】" : "）】");
-}
-
 void TOJKekkaForm::ShowLines() {
   KekkaMemo.Lines.Clear();
   for (const std::string& line : OldJravanResultLines) KekkaMemo.Lines.Add(line);
-  const std::vector<std::string> unwritten = OldJravanUnwritten(OldJravanResultLines);
-  if (KekkaMemo.Lines.Count() == 0) {
-    KekkaMemo.Lines.Add("(生成するデータはウィンドウ右側でチェックできます)");
-    KekkaLbl.SetCaption(kOJKekkaNone);
-  } else if (!unwritten.empty()) {
-    KekkaLbl.SetCaption(OJKekkaUnwrittenLine(unwritten));
-  } else {
-    KekkaLbl.SetCaption(OldJravanShortage ? kOJKekkaShort : kOJKekkaDone);
-  }
+  if (OldJravanResultLines.empty()) KekkaMemo.Lines.Add("(生成するデータはウィンドウ右側でチェックできます)");
+  KekkaLbl.SetCaption(OJKekkaLine(OldJravanResultLines, OldJravanShortage));
 }
 
 void TOJKekkaForm::FormShow() {

@@ -5,9 +5,6 @@
 // explains it.
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -30,14 +27,6 @@ class TOJKekkaForm : public ui::TForm {
   void KekkaLblMouseDown();
   void TojiruBtnClick();
 };
-
-inline constexpr char kOJKekkaNone[] = "【生成対象のデータがありませんでした】";
-inline constexpr char kOJKekkaShort[] = "【データ不足のレースがありました（詳細はここをクリック）】";
-inline constexpr char kOJKekkaDone[] = "【上記のデータが全てデータ不足なく生成完了できました】";
-
-// The bottom line of a run with archives that could not be written: their
-// count and the first of them.
-std::string OJKekkaUnwrittenLine(const std::vector<std::string>& unwritten);
 
 // Creates the result window on the current run's lines, shows it modally,
 // repaints the export window and releases the result window.

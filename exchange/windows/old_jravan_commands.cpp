@@ -2,7 +2,6 @@
 // OldJravanCommandHost, around the logic of exchange/old_jravan_commands_logic.
 #include <optional>
 
-#include "core/folders.h"
 #include "core/keep_awake.h"
 #include "core/lha_prompt.h"
 #include "core/message_windows.h"
@@ -15,11 +14,6 @@
 #include "exchange/windows/old_jravan_form.h"
 #include "exchange/old_jravan_masshou.h"
 #include "exchange/old_jravan_run_files.h"
-#include "racecard/day_file_cache.h"
-#include "store/record.h"
-#include "store/record_layouts.h"
-#include "store/store_layout.h"
-#include "sys/whole_file.h"
 
 namespace tavrin {
 namespace {
@@ -42,15 +36,7 @@ class WindowHost : public OldJravanCommandHost {
     const std::vector<OldJravanGridRow> rows = form_.GridRows();
     return {form_.FileLines, rows.size() > 1 && rows[1].weekday == "特"};
   }
-  std::string DayKinds(const std::string& date) override {
-    const std::string bytes = sys::ReadWholeFile(DayFilePath(JraDataDir, "RA", date, "01")).value_or("");
-    std::string kinds;
-    const std::size_t length = static_cast<std::size_t>(RA::kLength);
-    for (std::size_t at = 0; at + length <= bytes.size(); at += length) {
-      kinds += DataKind(std::string_view(bytes).substr(at, length));
-    }
-    return kinds;
-  }
+  std::string DayKinds(const std::string& date) override { return OldJravanDayKinds(date); }
   OldJravanDayOutcome Generate(const OldJravanDayRequest& request) override {
     return GenerateOldJravanDay(files_, request);
   }

@@ -14,7 +14,8 @@
 #include "core/sub_windows.h"
 #include "core/wait_form.h"
 #include "core/window_placement.h"
-#include "exchange/windows/old_jravan_days.h"
+#include "exchange/old_jravan_days.h"
+#include "racecard/windows/race_day_picker.h"
 #include "store/windows/entry.h"
 #include "sys/fs.h"
 #include "ui/application.h"
@@ -317,6 +318,14 @@ void ShowOldJravanForm() {
   form.ShowModal();
   OldJravanForm = nullptr;
   OldJravanOpen = false;
+}
+
+std::array<std::string, 6> OldJravanDayCells(const std::string& line) {
+  std::array<std::string, 6> cells = RaceDayCells(line);
+  for (std::string& cell : cells) {
+    if (cell.empty()) cell.push_back(' ');
+  }
+  return cells;
 }
 
 }  // namespace tavrin

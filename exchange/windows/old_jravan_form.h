@@ -112,4 +112,8 @@ inline bool OldJravanOpen = false;
 // Creates the window, shows it modally and releases it.
 void ShowOldJravanForm();
 
+// The six grid cells of a shown race-day line (exchange/old_jravan_days.h);
+// a cell without text holds " ".
+std::array<std::string, 6> OldJravanDayCells(const std::string& line);
+
 }  // namespace tavrin

@@ -9,7 +9,7 @@
 #include "core/run_state.h"
 #include "core/shared_files.h"
 #include "core/window_placement.h"
-#include "exchange/windows/output_lines.h"
+#include "exchange/output_lines.h"
 #include "exchange/windows/output_print.h"
 #include "home/windows/entry.h"
 #include "prediction/prediction_file_name.h"
@@ -141,7 +141,7 @@ bool TOutputForm::PrintOutput() {
   RepaintMainWindow();
   printer.Title = Caption;
   try {
-    PrintOutputLines(printer, MakeOutputLines(Caption));
+    PrintOutputLines(printer, OutputPrintedLines(MakeOutputLines(Caption)));
   } catch (const std::exception& e) {
     ui::Application->ShowException(e.what());
     return false;

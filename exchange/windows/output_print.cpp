@@ -21,8 +21,6 @@ void SetOutputFont(ui::TCanvas& canvas, int dpi) {
 }  // namespace
 
 void PrintOutputLines(ui::TPrinter& printer, const std::vector<std::string>& lines) {
-  std::vector<std::string> page{""};
-  page.insert(page.end(), lines.begin(), lines.end());
   try {
     printer.BeginDoc();
     const int dpi = printer.Setup().Dpi;
@@ -31,14 +29,13 @@ void PrintOutputLines(ui::TPrinter& printer, const std::vector<std::string>& lin
     const int lineHeight = std::max(1, printer.Canvas().TextHeight("　"));
     const int perPage = std::max(1, (printer.PageHeight() - 2 * margin) / lineHeight);
     int row = 0;
-    for (std::size_t i = 0; i < page.size(); ++i) {
+    for (const std::string& text : lines) {
       if (row == perPage) {
         printer.NewPage();
         SetOutputFont(printer.Canvas(), dpi);
         row = 0;
       }
       // An empty line still takes its row; only text is drawn.
-      const std::string text = i == 0 ? std::string() : "　" + page[i];
       if (!text.empty()) printer.Canvas().TextOut(margin, margin + row * lineHeight, text);
       ++row;
     }

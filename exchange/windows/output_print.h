@@ -1,6 +1,7 @@
 // The text print-out of the export window: its lines on the printer in the
-// fixed-pitch face at 10 points, one full-width space in front of each, a
-// new page whenever a page is full.
+// fixed-pitch face at 10 points, a new page whenever a page is full. The
+// lines come as the print-out sets them (OutputPrintedLines,
+// exchange/output_lines.h).
 #pragma once
 
 #include <string>
@@ -10,7 +11,7 @@
 
 namespace tavrin {
 
-// Prints one empty line, then the lines, as one job on printer. Throws
+// Prints the lines, one a row, as one job on printer. Throws
 // ui::EPrinter when the job cannot start or be finished (the job is then
 // dropped).
 void PrintOutputLines(ui::TPrinter& printer, const std::vector<std::string>& lines);

@@ -5,10 +5,11 @@
 #include "core/folders.h"
 #include "core/main_form.h"
 #include "core/shared_files.h"
+#include "core/wait.h"
+#include "core/wait_form.h"
 #include "core/window_placement.h"
-#include "exchange/windows/shinbun_page.h"
+#include "exchange/shinbun_page.h"
 #include "exchange/shinbun_texts.h"
-#include "racecard/race_card_state.h"
 #include "ui/application.h"
 #include "ui/printers.h"
 
@@ -23,18 +24,6 @@ ShinbunBarLayout ShinbunBarFor(std::int32_t width, std::int32_t height, std::int
   bar.insatsuLeft = bar.hozonLeft + 73;
   bar.barTop = height - frameHeight - 31;
   return bar;
-}
-
-void MakeShinbunSaveImage(const ui::TBitmap& page, std::int32_t n, ui::TBitmap& image) {
-  const std::int32_t w = page.Width();
-  const std::int32_t h = kShinbunBand * n + 70;
-  image.SetSize(0, 0);  // nothing of an earlier image is kept
-  image.SetSize(w + 8, h + 8);
-  ui::TCanvas& canvas = image.Canvas();
-  canvas.Brush.Color = ui::clWhite;
-  canvas.Brush.Style = ui::bsSolid;
-  canvas.FillRect(ui::Rect(0, 0, w + 8, h + 8));
-  canvas.CopyRect(ui::Rect(4, 4, w + 4, h + 4), page.Canvas(), ui::Rect(0, 0, w, h));
 }
 
 TShinbunForm::TShinbunForm() : ui::TForm("TShinbunForm") {
@@ -77,6 +66,14 @@ TShinbunForm::TShinbunForm() : ui::TForm("TShinbunForm") {
   InsatsuBtn.OnClick = [this] { InsatsuBtnClick(); };
 }
 
+void TShinbunForm::DrawPage(const ShinbunCard& card, const std::string& settingName) {
+  DrawShinbunPage(ShinbunImg.Picture(), card, settingName, [] {
+    if (WaitForm) WaitPump();
+  });
+  saveName_ = ShinbunFileName(card.RaceHiduke, card.RaceName);
+  runners_ = card.RunnerCount;
+}
+
 void TShinbunForm::FormShow() {
   CenterOnMainWindow(*this);
   KeepOnScreen(*this);
@@ -106,11 +103,11 @@ void TShinbunForm::InsatsuBtnClick() {
 
 void TShinbunForm::HozonBtnClick() {
   SaveDlg.InitialDir = DesktopDir;
-  SaveDlg.FileName = DesktopDir + "/" + ShinbunFileName(RaceHiduke, RaceName);
+  SaveDlg.FileName = DesktopDir + "/" + saveName_;
   if (!SaveDlg.Execute()) return;
   Repaint();
   RepaintMainWindow();
-  MakeShinbunSaveImage(ShinbunImg.Picture(), RunnerCount, HozonImg.Picture());
+  MakeShinbunSaveImage(ShinbunImg.Picture(), runners_, HozonImg.Picture());
   if (!HozonImg.Picture().SaveToFile(SaveDlg.FileName)) {
     ui::Application->ShowException("ファイルに書き込めません: " + SaveDlg.FileName);
     return;
@@ -130,12 +127,12 @@ bool TShinbunForm::FormCanResize(std::int32_t newWidth, std::int32_t newHeight) 
   return true;
 }
 
-void ShowShinbunPage(const std::string& settingName) {
+void ShowShinbunPage(const ShinbunCard& card, const std::string& settingName) {
   TShinbunForm form;
   form.DoCreate();
   ShinbunForm = &form;
   try {
-    DrawShinbunPage(form.ShinbunImg.Picture(), settingName);
+    form.DrawPage(card, settingName);
   } catch (...) {
     ShinbunForm = nullptr;
     throw;

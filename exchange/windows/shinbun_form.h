@@ -1,12 +1,13 @@
-// The newspaper window "競馬新聞の印刷": shows the newspaper page of the
-// open race card and prints it or saves it as a BMP file. The newspaper
-// command creates it, has the page drawn into ShinbunImg, shows it modally
-// and releases it; the window itself computes nothing.
+// The newspaper window "競馬新聞の印刷": shows the newspaper page of a race
+// card and prints it or saves it as a BMP file. The newspaper command
+// creates it with the open race's card, has the page drawn into ShinbunImg
+// (exchange/shinbun_page.h), shows it modally and releases it.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "exchange/shinbun_card.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/form.h"
@@ -23,10 +24,6 @@ struct ShinbunBarLayout {
 ShinbunBarLayout ShinbunBarFor(std::int32_t width, std::int32_t height, std::int32_t frameWidth,
                                std::int32_t frameHeight);
 
-// The saved picture of a page of n runners: the framed page and its footer
-// line inside a white border of 4 pixels.
-void MakeShinbunSaveImage(const ui::TBitmap& page, std::int32_t n, ui::TBitmap& image);
-
 class TShinbunForm : public ui::TForm {
  public:
   TShinbunForm();
@@ -39,6 +36,10 @@ class TShinbunForm : public ui::TForm {
   ui::TButton InsatsuBtn{&ButtonPnl, "InsatsuBtn"};
   ui::TSaveDialog SaveDlg;
 
+  // Draws the page of card into ShinbunImg and notes what its save needs:
+  // the name it proposes and the card's runner count.
+  void DrawPage(const ShinbunCard& card, const std::string& settingName);
+
   void FormShow();
   void FormActivate();
   void InsatsuBtnClick();
@@ -47,14 +48,18 @@ class TShinbunForm : public ui::TForm {
   // Keeps the bar at the bottom and its buttons at its right for a window
   // of the new outer size; always allowed.
   bool FormCanResize(std::int32_t newWidth, std::int32_t newHeight);
+
+ private:
+  std::string saveName_;
+  std::int32_t runners_ = 0;
 };
 
 inline TShinbunForm* ShinbunForm = nullptr;
 
-// The newspaper page of the open race card: creates the window, draws the
-// page (settingName: the selected prediction setting), shows it modally,
+// The newspaper page of card: creates the window, draws the page
+// (settingName: the selected prediction setting), shows it modally,
 // repaints the main window and releases the window. A store error while
 // drawing passes to the caller; the window is then not shown.
-void ShowShinbunPage(const std::string& settingName);
+void ShowShinbunPage(const ShinbunCard& card, const std::string& settingName);
 
 }  // namespace tavrin

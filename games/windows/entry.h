@@ -7,7 +7,6 @@
 #include <functional>
 #include <string>
 
-#include "core/file_fault.h"
 #include "core/links.h"
 
 namespace ui {
@@ -30,11 +29,6 @@ struct GamesEntries {
   // を追加", modal, centred on `over` (the horse search dialog), its name
   // edit holding bamei; made and released here.
   std::function<NewUmaInput(const std::string& bamei, ui::TForm& over)> ShowNewUmaInForm;
-  // Reads the file at path, named as the game folder names its files
-  // ("GameFileList.dat", "GameFile000.dat", "TeamList000.dat",
-  // "TeamFile000.dat"), and checks that it holds what such a file must: the
-  // fault of the read or the damage found, none for a sound file.
-  std::function<FileFault(const std::string& path)> CheckGameFolderFile;
 };
 inline GamesEntries GamesEntry;
 

@@ -1,6 +1,7 @@
 // A copy of the previous product's folder, "Nalve3" beside the program's
 // folder, with its games, hand-entered pedigree, memos, tickets, comment and
-// user-mark files, and among them names that try to reach out of it.
+// user-mark files, and among them names that try to reach out of it; the
+// fixture that migrates it.
 #pragma once
 
 #include <filesystem>
@@ -11,9 +12,13 @@
 
 #include <gtest/gtest.h>
 
+#include "core/folders.h"
+#include "exchange/migration_files.h"
+#include "exchange/migration_plan.h"
 #include "games/team_record.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
+#include "tests/core/core_fixture.h"
 
 namespace tavrin::test {
 
@@ -117,3 +122,36 @@ inline std::map<std::string, std::string> TreeOf(const std::string& root) {
 }
 
 }  // namespace tavrin::test
+
+// The old folder beside a program folder that has a game of its own and
+// tickets of a race whose old tickets are to come.
+class MigrationTest : public CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    namespace t = tavrin::test;
+    t::MakeOldProductFolder(dir_.Path());
+    t::PutFile(tavrin::GameDir, "GameFileList.dat", t::GameListBytes({{"わたしのゲーム", "000"}}));
+    t::PutFile(tavrin::GameDir, "GameFile000.dat", t::Lines({"120", "3", "1", "0", "0", "00000000", "00000000"}));
+    t::PutFile(tavrin::YosouDir, "2024/NK/NK202401060603.dat", "my tickets");
+  }
+
+  // Migrates the old folder, checking that the progress climbs to its end.
+  tavrin::MigrationReport Run() {
+    const tavrin::OldFolder old(dir_.Path("Nalve3"));
+    std::vector<std::pair<int, int>> steps;
+    tavrin::MigrationReport report = tavrin::MigrateFolderFiles(
+        tavrin::PlanMigration(old), [&](int done, int all) { steps.emplace_back(done, all); });
+    EXPECT_FALSE(steps.empty());
+    if (!steps.empty()) {
+      EXPECT_EQ(steps.back().first, steps.back().second);
+      for (std::size_t i = 1; i < steps.size(); ++i) EXPECT_GT(steps[i].first, steps[i - 1].first);
+    }
+    return report;
+  }
+
+  // The lines of a prediction file of 2024 here.
+  std::vector<std::string> Yosou(const std::string& name) {
+    return sys::ReadLines(tavrin::YosouDir + "/2024/YO/" + name).value_or(std::vector<std::string>{});
+  }
+};

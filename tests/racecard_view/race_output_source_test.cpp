@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/settings.h"
-#include "exchange/windows/output_lines.h"
+#include "exchange/output_lines.h"
 #include "prediction/index_table_state.h"
 #include "racecard/race_card_state.h"
 #include "tests/racecard_view/card_page_fixture.h"

@@ -1,10 +1,11 @@
 // The lines of the prediction and balance exports, from small models of the
 // three pages; the balance of a year as golden files.
-#include "exchange/windows/output_lines.h"
+#include "exchange/output_lines.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,9 @@
 namespace tavrin {
 namespace {
 
-std::string Golden(const std::string& name) { return std::string(TAVRIN_TESTS_DIR) + "/exchange/golden/" + name; }
+std::string Golden(const std::string& name) {
+  return (std::filesystem::path(__FILE__).parent_path() / "golden" / name).string();
+}
 
 // Compares lines with a golden file (Shift-JIS, CR LF); with
 // TAVRIN_WRITE_GOLDEN set, writes the file instead.

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange/windows/migration_plan.h"
+#include "exchange/migration_plan.h"
 
 namespace tavrin {
 

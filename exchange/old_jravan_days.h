@@ -1,9 +1,9 @@
 // The race days the old-format export window lists for a year: the year's
 // race-day list completed and written back (CompleteRaceDayList), and the
-// lines shown, which add the special-registration line of that year.
+// lines shown, which add the special-registration line of that year. The
+// window makes its grid cells of the shown lines (OldJravanDayCells).
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
@@ -22,8 +22,5 @@ OldJravanDays LoadOldJravanDays(const std::string& year);
 // Inserts special into shown as LoadOldJravanDays does, when its year is
 // year.
 void InsertOldJravanSpecialLine(std::vector<std::string>& shown, const std::string& special, const std::string& year);
-
-// The six grid cells of a shown line; a cell without text holds " ".
-std::array<std::string, 6> OldJravanDayCells(const std::string& line);
 
 }  // namespace tavrin

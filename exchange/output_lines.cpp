@@ -1,4 +1,4 @@
-#include "exchange/windows/output_lines.h"
+#include "exchange/output_lines.h"
 
 #include <algorithm>
 
@@ -257,6 +257,12 @@ std::string BalanceCellNumber(const std::string& cell) {
 std::vector<std::string> OutputClosingLines() {
   return {"", "※このデータは個人で楽しむためのものです。商用の利用、ホームページなどへの転載はご遠慮ください。",
           "Tavrin -Tavrin of Nalve-"};
+}
+
+std::vector<std::string> OutputPrintedLines(const std::vector<std::string>& lines) {
+  std::vector<std::string> printed{""};
+  for (const std::string& line : lines) printed.push_back(kZenSpace + line);
+  return printed;
 }
 
 std::vector<std::string> RaceOutputLines(const OutputRaceSource& race) {

@@ -1,7 +1,7 @@
 // The lines of the prediction and balance exports: the text form (as the
 // print-out and the .txt file take it) and the CSV form of each source,
 // built from the sources' models (core/output_sources.h). Plain functions;
-// the export window writes what they return. A CSV field that holds a comma
+// the export window writes or prints what they return. A CSV field that holds a comma
 // or a double quote is quoted (a quote doubled inside), so that no name or
 // comment shifts the columns.
 #pragma once
@@ -23,6 +23,10 @@ std::vector<std::string> BalanceOutputCsvLines(const OutputBalanceSource& balanc
 
 // The lines that close every export.
 std::vector<std::string> OutputClosingLines();
+
+// The lines as the print-out sets them, one a row: an empty line first,
+// then each line after a full-width space.
+std::vector<std::string> OutputPrintedLines(const std::vector<std::string>& lines);
 
 // A CSV field: as it is, or quoted when it holds a comma or a quote.
 std::string CsvField(const std::string& text);

@@ -1,8 +1,7 @@
-#include "exchange/windows/old_jravan_days.h"
+#include "exchange/old_jravan_days.h"
 
 #include "racecard/race_day_lines.h"
 #include "racecard/race_day_list.h"
-#include "racecard/windows/race_day_picker.h"
 
 namespace tavrin {
 
@@ -21,14 +20,6 @@ OldJravanDays LoadOldJravanDays(const std::string& year) {
   std::string special;
   if (MakeTKList(special)) InsertOldJravanSpecialLine(days.shown, special, year);
   return days;
-}
-
-std::array<std::string, 6> OldJravanDayCells(const std::string& line) {
-  std::array<std::string, 6> cells = RaceDayCells(line);
-  for (std::string& cell : cells) {
-    if (cell.empty()) cell.push_back(' ');
-  }
-  return cells;
 }
 
 }  // namespace tavrin

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace tavrin {
@@ -37,7 +38,9 @@ inline constexpr std::int32_t kShinbunHistoryMax = 500;
 // (outside data kind "B") or not before the race is left out; a race
 // without a finish (scratched, excluded, stopped, disqualified) counts in
 // neither tally. No index file gives zero tallies. The surface follows the
-// track code (TrackSurfaceOf).
-ShinbunHistory CountShinbunHistory(const std::string& horseId, const ShinbunRace& race);
+// track code (TrackSurfaceOf). pump, when given, is called before each race
+// of the index is looked at (the caller keeps the windows painted).
+ShinbunHistory CountShinbunHistory(const std::string& horseId, const ShinbunRace& race,
+                                   const std::function<void()>& pump = {});
 
 }  // namespace tavrin

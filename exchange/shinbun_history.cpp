@@ -1,4 +1,4 @@
-#include "exchange/windows/shinbun_history.h"
+#include "exchange/shinbun_history.h"
 
 #include <optional>
 #include <vector>
@@ -6,7 +6,6 @@
 #include "core/race_key.h"
 #include "core/text_routines.h"
 #include "core/track_surface.h"
-#include "core/wait_form.h"
 #include "racecard/day_file_cache.h"
 #include "racecard/past_runs.h"
 #include "store/race_index_entries.h"
@@ -51,14 +50,15 @@ void Add(ShinbunTally& tally, std::int32_t finish) {
 
 }  // namespace
 
-ShinbunHistory CountShinbunHistory(const std::string& horseId, const ShinbunRace& race) {
+ShinbunHistory CountShinbunHistory(const std::string& horseId, const ShinbunRace& race,
+                                   const std::function<void()>& pump) {
   ShinbunHistory history;
   const std::optional<std::vector<std::string>> index = HorseRaceIndex(horseId);
   if (!index) return history;
   const std::int32_t raceDate = ValInt(race.date);
   std::int32_t taken = 0;
   for (auto entry = index->rbegin(); entry != index->rend() && taken < kShinbunHistoryMax; ++entry) {
-    if (WaitForm) WaitPump();
+    if (pump) pump();
     const std::optional<PastRace> past = LookUp(entry->substr(0, kRaceIndexKeySize), horseId, raceDate);
     if (!past) continue;
     ++taken;

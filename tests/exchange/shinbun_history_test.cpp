@@ -1,6 +1,6 @@
 // The newspaper page's record of a runner at the race's distance and on its
 // course, counted from the runner's race index and the stored races.
-#include "exchange/windows/shinbun_history.h"
+#include "exchange/shinbun_history.h"
 
 #include <gtest/gtest.h>
 

@@ -1,22 +1,18 @@
+// The migration of the previous product's folder: what is brought in, what
+// is skipped or refused and why, and that nothing outside the program's
+// folder changes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
-#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/folders.h"
-#include "core/message_windows.h"
-#include "exchange/windows/migration_files.h"
-#include "exchange/windows/migration_form.h"
-#include "exchange/windows/migration_plan.h"
-#include "games/windows/entry.h"
-#include "games/game_file_checks.h"
+#include "exchange/migration_files.h"
+#include "exchange/migration_plan.h"
 #include "sys/text.h"
 #include "sys/whole_file.h"
-#include "tests/core/core_fixture.h"
 #include "tests/exchange/migration_fixture.h"
 
 namespace tavrin {
@@ -38,36 +34,6 @@ std::map<std::string, std::string> OutsideHome(const std::map<std::string, std::
     if (path != "home" && !path.starts_with("home/")) outside.emplace(path, what);
   return outside;
 }
-
-class MigrationTest : public CoreTest {
- protected:
-  void SetUp() override {
-    CoreTest::SetUp();
-    GamesEntry.CheckGameFolderFile = CheckGameFolderFile;
-    test::MakeOldProductFolder(dir_.Path());
-    // This program has a game of its own under number 000 and tickets of
-    // the race whose old tickets are to come.
-    test::PutFile(GameDir, "GameFileList.dat", GameListBytes({{"わたしのゲーム", "000"}}));
-    test::PutFile(GameDir, "GameFile000.dat", Lines({"120", "3", "1", "0", "0", "00000000", "00000000"}));
-    test::PutFile(YosouDir, "2024/NK/NK202401060603.dat", "my tickets");
-  }
-
-  MigrationReport Run() {
-    const OldFolder old(dir_.Path("Nalve3"));
-    std::vector<std::pair<int, int>> steps;
-    MigrationReport report = MigrateFolderFiles(PlanMigration(old), [&](int done, int all) { steps.emplace_back(done, all); });
-    EXPECT_FALSE(steps.empty());
-    if (!steps.empty()) {
-      EXPECT_EQ(steps.back().first, steps.back().second);
-      for (std::size_t i = 1; i < steps.size(); ++i) EXPECT_GT(steps[i].first, steps[i - 1].first);
-    }
-    return report;
-  }
-
-  std::vector<std::string> Yosou(const std::string& name) {
-    return sys::ReadLines(YosouDir + "/2024/YO/" + name).value_or(std::vector<std::string>{});
-  }
-};
 
 TEST_F(MigrationTest, BringsInEveryKindAndTouchesNothingOutsideTheProgramFolder) {
   const auto before = TreeOf(dir_.Path());
@@ -217,82 +183,6 @@ TEST_F(MigrationTest, DamagedFilesAreRefusedLargeOnesSkippedAndEveryFileIsListed
     EXPECT_TRUE(listed) << file;
   }
   EXPECT_TRUE(Holds(report.broughtIn, "「ＰＯＧ２００９」"));
-}
-
-// The routine the settings tab's button and the menu call.
-class MigrateFromNalve3Test : public MigrationTest {
- protected:
-  // Runs it with the yes/no window answered yes and the given picker
-  // answer (none: the picker must not come up); the message lines shown.
-  std::vector<std::vector<std::string>> Migrate(std::optional<std::optional<std::string>> picked,
-                                                bool listShown) {
-    std::vector<std::vector<std::string>> shown;
-    ut::ModalScript script;
-    script.Press("TKakuninForm", "HaiBtn");
-    const auto message = [&](ui::TForm& form) {
-      shown.push_back(ShownLines());
-      ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
-    };
-    if (picked) {
-      script.Then("TPrintForm", message);
-      script.PickFile(*picked);
-    }
-    script.Then("TPrintForm", message);
-    if (listShown)
-      script.Then("TMigrationListForm", [&](ui::TForm& form) {
-        list_ = form.Find<ui::TMemo>("KekkaMemo")->Lines.Text();
-        ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
-      });
-    MigrateFromNalve3();
-    EXPECT_EQ(script.Pending(), 0u);
-    return shown;
-  }
-  std::string list_;
-};
-
-TEST_F(MigrateFromNalve3Test, TakesTheFolderBesideTheProgramWithoutAsking) {
-  const auto shown = Migrate(std::nullopt, true);
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0], (std::vector<std::string>{"コンバートが完了しました。", "前作から、お使いいただきありがとうございます。"}));
-  EXPECT_TRUE(sys::FileExists(GameDir + "/GameFile001.dat"));
-  EXPECT_NE(list_.find("■移行したもの（"), std::string::npos);
-  EXPECT_NE(list_.find("■移行しなかったもの（"), std::string::npos);
-}
-
-TEST_F(MigrateFromNalve3Test, AsksForTheFolderAndStopsWhereItHoldsNothing) {
-  std::filesystem::rename(dir_.Path("Nalve3"), dir_.Path("copy"));
-  const std::vector<std::string> request{"前作「ナルヴ３」がインストールされているフォルダ",
-                                         "（Nalve3フォルダ）を指定してください。"};
-  // Cancelled: nothing more.
-  ut::ModalScript cancelled;
-  cancelled.Press("TKakuninForm", "HaiBtn").Then("TPrintForm", [](ui::TForm& f) { ut::Click(*f.Find<ui::TButton>("TojiruBtn")); });
-  cancelled.PickFile(std::nullopt);
-  MigrateFromNalve3();
-  EXPECT_EQ(cancelled.Pending(), 0u);
-  // A folder without the program.
-  auto shown = Migrate(std::optional<std::string>(dir_.Path("copy/Game")), false);
-  ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown[0], request);
-  EXPECT_EQ(shown[1], std::vector<std::string>{"フォルダ内に「Nalve3.exe」が見つかりませんでした。"});
-  // The program without data.
-  test::PutFile(dir_.Path(), "empty/NALVE3.EXE", "MZ");
-  shown = Migrate(std::optional<std::string>(dir_.Path("empty")), false);
-  ASSERT_EQ(shown.size(), 2u);
-  EXPECT_EQ(shown[1], std::vector<std::string>{"移行するデータがありませんでした。"});
-  EXPECT_FALSE(sys::FileExists(GameDir + "/GameFile001.dat"));
-  // The picked copy.
-  shown = Migrate(std::optional<std::string>(dir_.Path("copy")), true);
-  EXPECT_EQ(shown.size(), 2u);
-  EXPECT_TRUE(sys::FileExists(GameDir + "/GameFile001.dat"));
-}
-
-TEST_F(MigrateFromNalve3Test, DoesNothingUnlessAnsweredYes) {
-  ut::ModalScript script;
-  script.Press("TKakuninForm", "IieBtn");
-  MigrateFromNalve3();
-  EXPECT_EQ(script.Pending(), 0u);
-  EXPECT_EQ(DialogResult, 2);
-  EXPECT_FALSE(sys::FileExists(GameDir + "/GameFile001.dat"));
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ struct OldGames {
 
 // The games of the old folder "Game" (found in any letter case): those of
 // its list whose game file is there, each of its files checked as the game
-// page checks it (GamesEntry.CheckGameFolderFile); a game with a damaged
+// page checks it (CheckGameFolderFile); a game with a damaged
 // file is refused whole, and so is an entry of the list whose name is no
 // printable Shift-JIS. Every other file of the folder, and entries without
 // a file or with a number of another form, are skipped.

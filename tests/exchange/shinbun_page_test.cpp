@@ -1,87 +1,29 @@
 // The newspaper page drawn from a small race card: the frame, the bands,
 // the bracket column and the runner bands probed by their pixels and by
-// the boxes of their texts; the saved bitmap and the printed page.
-#include "exchange/windows/shinbun_page.h"
+// the boxes of their texts; the saved bitmap.
+#include "exchange/shinbun_page.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <string>
 #include <vector>
 
-#include "core/folders.h"
-#include "exchange/windows/shinbun_form.h"
+#include "exchange/shinbun_card.h"
 #include "prediction/index_table_state.h"
 #include "prediction/mark_state.h"
 #include "prediction/prediction_state.h"
 #include "racecard/race_card_state.h"
-#include "sys/fs.h"
-#include "tests/core/core_fixture.h"
-#include "tests/core/open_faults.h"
-#include "tests/ui/pdf_pages.h"
-#include "ui/message_box.h"
-#include "ui/printers.h"
-#include "ui/testing.h"
+#include "tests/exchange/shinbun_fixture.h"
+#include "ui/graphics.h"
 
 namespace tavrin {
 namespace {
 
-namespace ut = ui::testing;
-
-constexpr int W = kShinbunWidth;
-
-// A card of n runners without store data behind it.
-void SetCard(int n) {
-  RunnerCount = n;
-  RaceHiduke = "20241222";
-  RaceHassou = "１５４０";
-  RaceYoubi = "日";
-  RaceKeibajouName = "中山";
-  RaceNum = 11;
-  RaceJuushouKai = "69";
-  RaceTitle = "有馬記念";
-  RaceName = "有馬記念";
-  RaceGrade = "[ＧⅠ]";
-  RaceShibaDa = "芝";
-  RaceKyori = 2500;
-  RaceMawari = "右";
-  RaceJyoCD = "06";
-  RaceTrackCD = "17";
-  RaceHonShoukin[1] = 5000;
-  RaceShoukinKei[1] = 5000;
-  for (int r = 1; r <= n; ++r) {
-    UmaNameArr[r] = "テストホース" + std::to_string(r) + "　　";
-    KettouNumArr[r] = "20200000" + std::string(r < 10 ? "0" : "") + std::to_string(r);
-    KishuNameArr[r] = "騎手";
-    FutanArr[r] = "57.0";
-    CardOrder[r] = r;
-    CardUMOffset[r] = -1;
-    BataijuuArr[r] = "480(＋4)";
-  }
-}
-
-class ShinbunPageTest : public CoreTest {
- protected:
-  void SetUp() override {
-    CoreTest::SetUp();
-    ui::RecordTextRuns(true);
-  }
-  void TearDown() override {
-    ui::RecordTextRuns(false);
-    CoreTest::TearDown();
-  }
-  // The box of the first text run that reads text; an empty box when none.
-  static ui::TRect BoxOf(const ui::TBitmap& page, const std::string& text) {
-    for (const ui::TTextRun& run : page.TextRuns())
-      if (run.Text == text) return run.Box;
-    return {};
-  }
-  ui::TBitmap page;
-};
-
-bool Black(const ui::TBitmap& page, int x, int y) { return page.Canvas().Pixel(x, y) == ui::clBlack; }
-bool White(const ui::TBitmap& page, int x, int y) { return page.Canvas().Pixel(x, y) == ui::clWhite; }
+using test_shinbun::Black;
+using test_shinbun::SetCard;
+using test_shinbun::W;
+using test_shinbun::White;
 
 // The double frame, the header rule and the column dividers bound 55 × n +
 // 58 pixels; below the frame only the footer line is drawn.
@@ -89,7 +31,7 @@ TEST_F(ShinbunPageTest, FrameAndBandsFollowTheRunnerCount) {
   for (int n : {5, 9, 16, 18}) {
     SCOPED_TRACE(n);
     SetCard(n);
-    DrawShinbunPage(page, "標準予想");
+    DrawShinbunPage(page, OpenShinbunCard(), "標準予想");
     ASSERT_EQ(page.Width(), W);
     ASSERT_EQ(page.Height(), kShinbunHeight);
     const int h = ShinbunFrameHeight(n);
@@ -135,7 +77,7 @@ TEST_F(ShinbunPageTest, BracketColumn) {
     SCOPED_TRACE(std::to_string(c.n) + (c.provisional ? " provisional" : ""));
     SetCard(c.n);
     MokuyouCard = c.provisional;
-    DrawShinbunPage(page, "");
+    DrawShinbunPage(page, OpenShinbunCard(), "");
     const int h = ShinbunFrameHeight(c.n);
     if (c.provisional) {
       for (int y = 59; y < h - 2; ++y)
@@ -176,7 +118,7 @@ TEST_F(ShinbunPageTest, BracketColumn) {
 TEST_F(ShinbunPageTest, HeaderPlaces) {
   SetCard(8);
   RaceNum = 9;
-  DrawShinbunPage(page, "");
+  DrawShinbunPage(page, OpenShinbunCard(), "");
   EXPECT_EQ(BoxOf(page, "9R").Left, 76);
   EXPECT_EQ(BoxOf(page, "１着本賞金   50万").Left, 905);
   EXPECT_EQ(BoxOf(page, "１着総賞金   50万"), ui::TRect{});  // equal to the first prize: no line
@@ -185,7 +127,7 @@ TEST_F(ShinbunPageTest, HeaderPlaces) {
   RaceJuushouKai = "0";
   RaceTitle = std::string(60, 'W');
   RaceShoukinKei[1] = 6000;
-  DrawShinbunPage(page, "");
+  DrawShinbunPage(page, OpenShinbunCard(), "");
   EXPECT_EQ(BoxOf(page, "11R").Left, 71);
   const ui::TRect title = BoxOf(page, RaceTitle);
   EXPECT_EQ(title.Left, 108);
@@ -202,10 +144,10 @@ TEST_F(ShinbunPageTest, BestRunAndWeightToday) {
   BestBataijuuArr[1] = 476;
   BestZensouArr[2] = 0;
   BataijuuArr[3] = "480(---)";
-  DrawShinbunPage(page, "");
+  DrawShinbunPage(page, OpenShinbunCard(), "");
   EXPECT_EQ(BoxOf(page, "476"), ui::TRect{});  // nothing before the prediction
   YosouZumi = true;
-  DrawShinbunPage(page, "");
+  DrawShinbunPage(page, OpenShinbunCard(), "");
   const int v1 = 55 + 4, v2 = 110 + 4, v3 = 165 + 4;
   EXPECT_EQ(BoxOf(page, "476").Top, v1 + 2);
   EXPECT_EQ(BoxOf(page, "（２走前）").Top, v1 + 14);
@@ -241,7 +183,7 @@ TEST_F(ShinbunPageTest, PastRaceCellsKeepEveryFieldApartInsideTheCell) {
       GosouRyaku3[r][k] = "有馬記念";
     }
   }
-  DrawShinbunPage(page, "");
+  DrawShinbunPage(page, OpenShinbunCard(), "");
   for (int r = 1; r <= 2; ++r) {
     const std::vector<std::string> fields = {"中", "12.28", r == 1 ? "ＧⅢ" : "３勝", r == 1 ? "1.2" : "-0.3",
                                              r == 1 ? "12" : "１", "ダ18稍", "５８ルメ", "512", "18頭",
@@ -291,7 +233,7 @@ TEST_F(ShinbunPageTest, PastRaceCellsStandInTheirColumns) {
     GosouKeibajou[run.row][run.k] = run.keibajou;
     GosouIjou[run.row][run.k] = GosouChakujun[run.row][run.k] = run.finish;
   }
-  DrawShinbunPage(page, "");
+  DrawShinbunPage(page, OpenShinbunCard(), "");
   // The texts whose boxes start on the cell's top line, from the left.
   const auto topLine = [&](int row, int k) {
     const int left = 1013 - 112 * k, top = 55 * row + 4 + 1;
@@ -313,7 +255,7 @@ TEST_F(ShinbunPageTest, PastRaceCellsStandInTheirColumns) {
 TEST_F(ShinbunPageTest, SavedBitmapReadsBackIdentical) {
   for (int n : {16, 18}) {
     SetCard(n);
-    DrawShinbunPage(page, "標準予想");
+    DrawShinbunPage(page, OpenShinbunCard(), "標準予想");
     ui::TBitmap image;
     MakeShinbunSaveImage(page, n, image);
     EXPECT_EQ(image.Width(), 1086);
@@ -330,89 +272,6 @@ TEST_F(ShinbunPageTest, SavedBitmapReadsBackIdentical) {
     for (int y = 0; y < image.Height(); ++y)
       for (int x = 0; x < image.Width(); ++x)
         ASSERT_EQ(back.Canvas().Pixel(x, y), image.Canvas().Pixel(x, y)) << x << "," << y;
-  }
-}
-
-// The window: saving asks for a name made from the year and the race name
-// on the desktop; printing puts the whole page on one page of the chosen
-// paper; a cancelled dialog prints nothing.
-TEST_F(ShinbunPageTest, WindowSavesAndPrints) {
-  SetCard(16);
-  RaceName = "有馬/記念";
-  DesktopDir = dir_.Path("desktop");
-  ASSERT_TRUE(sys::ForceDirectories(DesktopDir));
-  TShinbunForm form;
-  DrawShinbunPage(form.ShinbunImg.Picture(), "");
-
-  host.DialogAnswers.push_back(DesktopDir + "/saved");
-  form.HozonBtnClick();
-  ASSERT_EQ(host.FileDialogs.size(), 1u);
-  EXPECT_EQ(host.FileDialogs[0].fileName, DesktopDir + "/2024有馬_記念.bmp");
-  ui::TBitmap saved;
-  ASSERT_TRUE(saved.LoadFromFile(DesktopDir + "/saved.bmp"));
-  EXPECT_EQ(saved.Width(), 1086);
-  EXPECT_EQ(saved.Height(), 958);
-
-  host.PrintFolder = dir_.Path("prints");
-  host.PrintPaper = ui::TPaperSize{"B5", 182, 257};
-  host.PrintAnswers = {false, true};
-  form.InsatsuBtnClick();
-  EXPECT_FALSE(sys::FileExists(*host.PrintFolder + "/print-001.pdf"));
-  form.InsatsuBtnClick();
-  const auto pages = pdf_test::ReadPdfPages(*host.PrintFolder + "/print-001.pdf");
-  ASSERT_EQ(pages.size(), 1u);
-  const pdf_test::PageBox b5 = pdf_test::PaperPoints(182, 257);
-  EXPECT_NEAR(pages[0].width, b5.width, 0.01);
-  EXPECT_NEAR(pages[0].height, b5.height, 0.01);
-}
-
-// A folder that cannot be written (read-only, for root too): the error box
-// names the file, nothing is left, the window stays; the next save into a
-// folder that can be written keeps the picture.
-TEST_F(ShinbunPageTest, ASaveThatCannotBeWrittenIsToldAndTheNextOneWrites) {
-  SetCard(16);
-  DesktopDir = dir_.Path("desktop");
-  const std::string other = dir_.Path("other");
-  ASSERT_TRUE(sys::ForceDirectories(DesktopDir) && sys::ForceDirectories(other));
-  TShinbunForm form;
-  DrawShinbunPage(form.ShinbunImg.Picture(), "");
-  {
-    test::OpenFault readOnly(test::CreatingIn(DesktopDir), EACCES);
-    ut::ModalScript script;
-    script.PickFile(DesktopDir + "/page");
-    script.Then("TMessageForm", [&](ui::TForm& box) {
-      auto& message = static_cast<ui::TMessageForm&>(box);
-      ASSERT_FALSE(message.Lines.empty());
-      EXPECT_EQ(message.Lines[0]->Caption, "ファイルに書き込めません: " + DesktopDir + "/page.bmp");
-      ut::Click(message.OKBtn);
-    });
-    form.HozonBtnClick();
-    EXPECT_EQ(script.Pending(), 0u);
-  }
-  EXPECT_TRUE(sys::ListFiles(DesktopDir, "*").empty());
-  ut::ModalScript script;
-  script.PickFile(other + "/page");
-  form.HozonBtnClick();
-  ui::TBitmap saved;
-  ASSERT_TRUE(saved.LoadFromFile(other + "/page.bmp"));
-  EXPECT_EQ(saved.Height(), 958);
-}
-
-// Maximised or restored, the bar keeps to the bottom and its buttons to
-// its right.
-TEST_F(ShinbunPageTest, BarFollowsTheWindowSize) {
-  struct Case {
-    int width, height;
-  } cases[] = {{1016, 710}, {1920, 1040}};
-  TShinbunForm form;
-  for (const Case& c : cases) {
-    EXPECT_TRUE(form.FormCanResize(c.width, c.height));
-    const int clientWidth = c.width - form.FrameWidth(), clientHeight = c.height - form.FrameHeight();
-    EXPECT_EQ(form.ButtonPnl.Width, clientWidth);
-    EXPECT_EQ(form.ButtonPnl.Top, clientHeight - 31);
-    EXPECT_EQ(form.TojiruBtn.Left, clientWidth - 220);
-    EXPECT_EQ(form.HozonBtn.Left, clientWidth - 147);
-    EXPECT_EQ(form.InsatsuBtn.Left, clientWidth - 74);
   }
 }
 

@@ -1,5 +1,6 @@
 // The runner bands of the newspaper page, column by column.
 #include <algorithm>
+#include <functional>
 
 #include "core/code_tables.h"
 #include "core/folders.h"
@@ -7,16 +8,9 @@
 #include "core/sjis_search.h"
 #include "core/text_routines.h"
 #include "core/track_surface.h"
-#include "exchange/windows/shinbun_history.h"
-#include "exchange/windows/shinbun_page.h"
+#include "exchange/shinbun_history.h"
+#include "exchange/shinbun_page.h"
 #include "exchange/shinbun_texts.h"
-#include "prediction/index_table_state.h"
-#include "prediction/mark_state.h"
-#include "prediction/prediction_state.h"
-#include "prediction/running_styles.h"
-#include "racecard/race_card_state.h"
-#include "racecard/race_day_state.h"
-#include "racecard/training.h"
 #include "sys/text.h"
 
 namespace tavrin {
@@ -55,11 +49,11 @@ std::string Bytes(const std::string& s, std::size_t from, std::size_t count) {
   return from < s.size() ? s.substr(from, count) : std::string();
 }
 
-bool Scratched(std::int32_t r) { return IjouArr[r] > 0; }
+bool Scratched(const ShinbunCard& card, std::int32_t r) { return card.IjouArr[r] > 0; }
 
-std::string ScratchNote(std::int32_t r) {
-  if (IjouArr[r] == 1) return "(取消)";
-  if (IjouArr[r] == 2 || IjouArr[r] == 3) return "(除外)";
+std::string ScratchNote(const ShinbunCard& card, std::int32_t r) {
+  if (card.IjouArr[r] == 1) return "(取消)";
+  if (card.IjouArr[r] == 2 || card.IjouArr[r] == 3) return "(除外)";
   return {};
 }
 
@@ -69,8 +63,8 @@ struct SireText {
   const char* face = P;
 };
 
-SireText Sire(ui::TCanvas& c, std::int32_t r) {
-  std::string name = TrimBlanks(ToHankaku(NormalizeName(FuNameArr[r])));
+SireText Sire(ui::TCanvas& c, const ShinbunCard& card, std::int32_t r) {
+  std::string name = TrimBlanks(ToHankaku(NormalizeName(card.FuNameArr[r])));
   if (name.empty()) return {"(データ未登録)", P};
   if (name == "スウェプトオーヴァーボード") name = "スウェプトオｰヴァｰボｰド";
   if (name == "デクラレーションオブウォー") name = "デクラレｰションオブウォｰ";
@@ -86,63 +80,67 @@ void DrawTally(ui::TCanvas& c, std::int32_t y, const ShinbunTally& t) {
        "." + std::to_string(t[1]) + "." + std::to_string(t[2]) + "." + std::to_string(t[3]));
 }
 
-void HorseColumn(ui::TCanvas& c, std::int32_t r, std::int32_t v) {
-  Text(c, 24, v + 3, P, 8, UmaKigouText1Arr[r]);
-  Text(c, 24, v + 15, P, 8, UmaKigouText2Arr[r]);
-  Text(c, 45, v + 15, P, 8, UmaKigouText3Arr[r]);
+void HorseColumn(ui::TCanvas& c, const ShinbunCard& card, std::int32_t r, std::int32_t v,
+                 const std::function<void()>& pump) {
+  Text(c, 24, v + 3, P, 8, card.UmaKigouText1Arr[r]);
+  Text(c, 24, v + 15, P, 8, card.UmaKigouText2Arr[r]);
+  Text(c, 45, v + 15, P, 8, card.UmaKigouText3Arr[r]);
 
-  std::string name = UmaNameArr[r];
+  std::string name = card.UmaNameArr[r];
   const std::size_t space = SjisFind(name, "　");
   if (space != std::string::npos) name = name.substr(0, space);
   const bool proportional = name.size() > 20;
-  const ui::TFontStyles nameStyle = Scratched(r) ? kBold | ui::fsStrikeOut : kBold;
+  const ui::TFontStyles nameStyle = Scratched(card, r) ? kBold | ui::fsStrikeOut : kBold;
   CellText(c, ui::Rect(45, v + 1, 196, v + 14), proportional ? 46 : 45, v + 1, proportional ? P : G, 10, nameStyle,
            name);
 
-  const std::string seirei = SeireiArr[r].empty() ? "不明" : SeireiArr[r];
+  const std::string seirei = card.SeireiArr[r].empty() ? "不明" : card.SeireiArr[r];
   Text(c, seirei == "不明" || seirei.starts_with("ｾﾝ") ? 66 : 68, v + 14, P, 9, seirei);
 
-  const SireText sire = Sire(c, r);
+  const SireText sire = Sire(c, card, r);
   const std::int32_t dx = sire.text == "(データ未登録)" ? -2 : 0;
   CellText(c, ui::Rect(95 + dx, v + 15, 198 + dx, v + 26), 95 + dx, v + 15, sire.face, 8, 0, sire.text);
-  const std::int32_t at = CardUMOffset[r];
-  if (at >= 0 && static_cast<std::size_t>(at) + 204 <= CardUMText.size())
-    Text(c, 71, v + 28, sire.face, 8, GetKeiroName(CardUMText.substr(at + 202, 2)));
-  std::string earned = ShuutokuArr[r].size() > 2 ? ShuutokuArr[r].substr(0, ShuutokuArr[r].size() - 2) : "0";
+  const std::int32_t at = card.CardUMOffset[r];
+  if (at >= 0 && static_cast<std::size_t>(at) + 204 <= card.CardUMText.size())
+    Text(c, 71, v + 28, sire.face, 8, GetKeiroName(card.CardUMText.substr(at + 202, 2)));
+  const std::string& shuutoku = card.ShuutokuArr[r];
+  std::string earned = shuutoku.size() > 2 ? shuutoku.substr(0, shuutoku.size() - 2) : "0";
   Text(c, 72, v + 40, sire.face, 8, earned + "万");
 
-  const ShinbunRace race{RaceHiduke, RaceKyori, RaceShibaDa, RaceJyoCD, RaceTrackCD};
-  const ShinbunHistory history = CountShinbunHistory(KettouNumArr[r], race);
+  const ShinbunRace race{card.RaceHiduke, card.RaceKyori, card.RaceShibaDa, card.RaceJyoCD, card.RaceTrackCD};
+  const ShinbunHistory history = CountShinbunHistory(card.KettouNumArr[r], race, pump);
   const std::int32_t s = history.distance[0] >= 10 ? -2 : 0;
-  Text(c, 118 + s, v + 29, P, 8, RaceShibaDa);
-  Text(c, 129 + s, v + 29, G, 8, std::to_string(RaceKyori));
-  std::string courseName = RaceKeibajouName;
-  if (RaceShibaDa == "芝" && (courseName.starts_with("京都") || courseName.starts_with("新潟") ||
+  Text(c, 118 + s, v + 29, P, 8, card.RaceShibaDa);
+  Text(c, 129 + s, v + 29, G, 8, std::to_string(card.RaceKyori));
+  std::string courseName = card.RaceKeibajouName;
+  if (card.RaceShibaDa == "芝" && (courseName.starts_with("京都") || courseName.starts_with("新潟") ||
                               courseName.starts_with("阪神")))
-    courseName = courseName.substr(0, 2) + Bytes(RaceMawari, 4, 2);
-  Text(c, 118 + s, v + 41, P, 8, RaceShibaDa);
+    courseName = courseName.substr(0, 2) + Bytes(card.RaceMawari, 4, 2);
+  Text(c, 118 + s, v + 41, P, 8, card.RaceShibaDa);
   Text(c, 130 + s, v + 41, P, 8, courseName);
   DrawTally(c, v + 28, history.distance);
   DrawTally(c, v + 40, history.course);
 }
 
-ShinbunIndexInput IndexInput(std::int32_t r, const RowArray<std::int32_t>& values, std::int32_t place,
-                             const RowArray<std::uint8_t>& order, std::int32_t substitute = 0) {
+ShinbunIndexInput IndexInput(const ShinbunCard& card, std::int32_t r, const RowArray<std::int32_t>& values,
+                             std::int32_t place, const RowArray<std::uint8_t>& order, std::int32_t substitute = 0) {
   const std::int32_t second = order[2] >= 1 && order[2] <= kMaxCardRows ? values[order[2]] : 0;
-  return {values[r], place, second, substitute, Scratched(r)};
+  return {values[r], place, second, substitute, Scratched(card, r)};
 }
 
-ShinbunIndexText SenkouText(std::int32_t r) {
-  return ShinbunSpeedText(IndexInput(r, SenkouShisuArr, SenkouJuniArr[r], SenkouJunbanArr, SouSenkouShisuArr[r]), 10);
+ShinbunIndexText SenkouText(const ShinbunCard& card, std::int32_t r) {
+  return ShinbunSpeedText(IndexInput(card, r, card.SenkouShisuArr, card.SenkouJuniArr[r], card.SenkouJunbanArr,
+                                     card.SouSenkouShisuArr[r]),
+                          10);
 }
 
-void JockeyColumn(ui::TCanvas& c, std::int32_t r, std::int32_t v) {
-  const bool undecided = KishuNameArr[r] == "(未定)";
-  if (!undecided) Text(c, 203, v + 2, P, 9, Bytes(KishuNameArr[r], 0, 8), kBold);
-  if (BlinkerArr[r] == "1" && !Scratched(r) && !undecided) Text(c, 220, v + 15, P, 8, "B", kBold);
+void JockeyColumn(ui::TCanvas& c, const ShinbunCard& card, std::int32_t r, std::int32_t v) {
+  const bool undecided = card.KishuNameArr[r] == "(未定)";
+  if (!undecided) Text(c, 203, v + 2, P, 9, Bytes(card.KishuNameArr[r], 0, 8), kBold);
+  if (card.BlinkerArr[r] == "1" && !Scratched(card, r) && !undecided) Text(c, 220, v + 15, P, 8, "B", kBold);
   std::int32_t s = 0;
-  std::int32_t t = KishuNameArr[r].empty() ? -6 : 0;
-  std::string weight = ScratchNote(r);
+  std::int32_t t = card.KishuNameArr[r].empty() ? -6 : 0;
+  std::string weight = ScratchNote(card, r);
   if (!weight.empty()) {
     s = -10;
   } else if (undecided) {
@@ -150,55 +148,55 @@ void JockeyColumn(ui::TCanvas& c, std::int32_t r, std::int32_t v) {
     s = -10;
     t = -6;
   } else {
-    weight = FutanArr[r];
-    s = Bytes(FutanArr[r], 2, 2) == ".5" ? 0 : 3;
+    weight = card.FutanArr[r];
+    s = Bytes(card.FutanArr[r], 2, 2) == ".5" ? 0 : 3;
   }
   Text(c, 230 + s, v + 14 + t, P, 9, weight, kBold);
-  Text(c, 233, v + 28, P, 9, KyakushitsuArr[r]);
-  Text(c, 245, v + 30, P, 8, SenkouKeikenArr[r]);
-  if (ShisuZumiPart) {
-    const ShinbunIndexText senkou = SenkouText(r);
+  Text(c, 233, v + 28, P, 9, card.KyakushitsuArr[r]);
+  Text(c, 245, v + 30, P, 8, card.SenkouKeikenArr[r]);
+  if (card.ShisuZumiPart) {
+    const ShinbunIndexText senkou = SenkouText(card, r);
     Text(c, 224 + senkou.shift, v + 40, P, 9, senkou.text);
   }
 }
 
-void TrainerColumn(ui::TCanvas& c, std::int32_t r, std::int32_t v) {
-  Text(c, 263, v + 2, P, 9, Bytes(ChouNameArr[r], 0, 8), kBold);
-  if (ChouNameArr[r].empty()) {
+void TrainerColumn(ui::TCanvas& c, const ShinbunCard& card, std::int32_t r, std::int32_t v) {
+  Text(c, 263, v + 2, P, 9, Bytes(card.ChouNameArr[r], 0, 8), kBold);
+  if (card.ChouNameArr[r].empty()) {
     const std::string unknown = "(不明)";
     Text(c, 287 - ShinbunWidth(c, P, 9, 0, unknown) / 2, v + 8, P, 9, unknown);
   } else {
-    const std::string affiliation = "(" + ShozokuArr[r] + ")";
+    const std::string affiliation = "(" + card.ShozokuArr[r] + ")";
     Text(c, 289 - ShinbunWidth(c, P, 9, 0, affiliation) / 2, v + 14, P, 9, affiliation);
   }
-  std::string rotation = RotationArr[r];
+  std::string rotation = card.RotationArr[r];
   if (rotation.size() == 10) rotation = ToHankaku(rotation.substr(0, 4)) + rotation.substr(4);
   TextEnding(c, 315, v + 28, P, 9, rotation);
-  std::string term = ChoukyouTermArr[r];
+  std::string term = card.ChoukyouTermArr[r];
   if (Bytes(term, 4, 2) == "　") term = term.substr(0, 4);
   TextEnding(c, term == "馬なり" ? 305 : 306, v + 41, P, 8, term);
-  const std::string& grade = ChoukyouHyoukaArr[r];
+  const std::string& grade = card.ChoukyouHyoukaArr[r];
   if (grade != "　" && grade != "－") TextEnding(c, grade == "Ｂ" ? 316 : 315, v + 41, P, 8, grade);
 }
 
-void PredictionColumn(ui::TCanvas& c, std::int32_t r, std::int32_t v) {
-  if (Scratched(r)) {
-    Text(c, 344, v + 2, P, 10, ScratchNote(r), kBold);
+void PredictionColumn(ui::TCanvas& c, const ShinbunCard& card, std::int32_t r, std::int32_t v) {
+  if (Scratched(card, r)) {
+    Text(c, 344, v + 2, P, 10, ScratchNote(card, r), kBold);
     return;
   }
-  if (ShirushiArr[r] == "注")
-    Text(c, 323, v + 4, G, 8, ShirushiArr[r]);
+  if (card.ShirushiArr[r] == "注")
+    Text(c, 323, v + 4, G, 8, card.ShirushiArr[r]);
   else
-    Text(c, 322, v + 2, G, 10, ShirushiArr[r]);
-  const std::string& odds = TanOddsDispArr[r];
+    Text(c, 322, v + 2, G, 10, card.ShirushiArr[r]);
+  const std::string& odds = card.TanOddsDispArr[r];
   if (!odds.empty()) {
     Text(c, odds == " － " ? 340 : 338, v + 1, G, 11, odds, kBold);
     Text(c, 375, v + 5, P, 8, "倍");
-    if (!NinkiArr[r].empty())
-      Text(c, ValInt(NinkiArr[r]) > 0 ? 341 : 345, v + 16, P, 8, "（" + NinkiArr[r] + "人気）");
+    if (!card.NinkiArr[r].empty())
+      Text(c, ValInt(card.NinkiArr[r]) > 0 ? 341 : 345, v + 16, P, 8, "（" + card.NinkiArr[r] + "人気）");
   }
-  const std::int32_t order = CardOrder[r];
-  const std::string mark = order >= 1 && order <= kMaxNominees ? UserShirushiArr[order] : std::string();
+  const std::int32_t order = card.CardOrder[r];
+  const std::string mark = order >= 1 && order <= kMaxNominees ? card.UserShirushiArr[order] : std::string();
   if (mark.empty() || mark == "　") return;
   Text(c, 352, v + 40, P, 8, "User");
   if (mark == "注" || mark == "消" || mark == "無")
@@ -207,24 +205,27 @@ void PredictionColumn(ui::TCanvas& c, std::int32_t r, std::int32_t v) {
     Text(c, 375, v + 39, G, 9, mark, kBold);
 }
 
-void IndexColumn(ui::TCanvas& c, std::int32_t r, std::int32_t v) {
-  if (ShisuZumi) {
+void IndexColumn(ui::TCanvas& c, const ShinbunCard& card, std::int32_t r, std::int32_t v) {
+  if (card.ShisuZumi) {
     Text(c, 395, v + 2, P, 8, "底力");
     Text(c, 395, v + 15, P, 8, "末脚");
     const ShinbunIndexText power =
-        ShinbunPowerText(IndexInput(r, SokodikaraArr, SokodikaraJuniArr[r], SokodikaraJunbanArr));
-    const ShinbunIndexText closing = ShinbunClosingText(IndexInput(r, SueShisuArr, SueJuniArr[r], SueJunbanArr));
+        ShinbunPowerText(IndexInput(card, r, card.SokodikaraArr, card.SokodikaraJuniArr[r], card.SokodikaraJunbanArr));
+    const ShinbunIndexText closing =
+        ShinbunClosingText(IndexInput(card, r, card.SueShisuArr, card.SueJuniArr[r], card.SueJunbanArr));
     Text(c, 416 + power.shift, v + 1, P, 9, power.text);
     Text(c, 416 + closing.shift, v + 14, P, 9, closing.text);
   }
-  if (ShisuZumiPart) {
-    const std::int32_t y0 = ShisuZumi ? 0 : -12;
+  if (card.ShisuZumiPart) {
+    const std::int32_t y0 = card.ShisuZumi ? 0 : -12;
     Text(c, 400, v + 28 + y0, P, 8, "ＳＰ");
     Text(c, 400, v + 41 + y0, P, 8, "ＳＢ");
     const ShinbunIndexText sp =
-        ShinbunSpeedText(IndexInput(r, SPShisuArr, SPJuniArr[r], SPJunbanArr, SouSPShisuArr[r]), 0);
+        ShinbunSpeedText(IndexInput(card, r, card.SPShisuArr, card.SPJuniArr[r], card.SPJunbanArr,
+                                    card.SouSPShisuArr[r]),
+                         0);
     const ShinbunIndexText sb =
-        ShinbunBestSpeedText(IndexInput(r, BestSPShisuArr, BestSPJuniArr[r], BestSPJunbanArr));
+        ShinbunBestSpeedText(IndexInput(card, r, card.BestSPShisuArr, card.BestSPJuniArr[r], card.BestSPJunbanArr));
     Text(c, 416 + sp.shift, v + 28 + y0, P, 8, sp.text);
     Text(c, 416 + sb.shift, v + 41 + y0, P, 8, sb.text);
   }
@@ -336,14 +337,15 @@ class PastLine {
   bool middle_ = false;
 };
 
-void PastRaceCell(ui::TCanvas& c, std::int32_t r, std::int32_t k, std::int32_t v) {
-  if (GosouKeibajou[r][k].empty()) return;
+void PastRaceCell(ui::TCanvas& c, const ShinbunCard& card, std::int32_t r, std::int32_t k,
+                  std::int32_t v) {
+  if (card.GosouKeibajou[r][k].empty()) return;
   const std::int32_t g = 1013 - 112 * k;
   // The cell lies between the dividers at g - 2 and g + 110.
   const std::int32_t left = g + 1, right = g + 108;
-  std::string finish = GosouIjou[r][k];
+  std::string finish = card.GosouIjou[r][k];
   std::int32_t f = ValInt(finish);
-  if (f > ValInt(GosouChakujun[r][k])) {
+  if (f > ValInt(card.GosouChakujun[r][k])) {
     finish = "降";
     f = 0;
   }
@@ -353,49 +355,49 @@ void PastRaceCell(ui::TCanvas& c, std::int32_t r, std::int32_t k, std::int32_t v
     shown = f >= 1 && f <= 9 ? ToZenkaku(Bytes(finish, 1, 1)) : finish;
     if (f == 0 && (finish == "消" || finish == "除" || finish == "止" || finish == "失" || finish == "降")) finishStyle = 0;
   }
-  if (finish == "降") f = ValInt(GosouIjou[r][k]);
+  if (finish == "降") f = ValInt(card.GosouIjou[r][k]);
 
   // Figures are set in the fixed-pitch face, whose digits are the narrow
   // ones; names in the proportional one.
   // Racecourse and date, the class; the margin and the finish at the right.
   PastLine first(left, right, v + 1);
-  first.Left(P, 9, KeibajouShort(GosouKeibajou[r][k]));
-  first.Left(G, 8, PastDate(GosouHiduke[r][k]), 0, 2, 2);
+  first.Left(P, 9, KeibajouShort(card.GosouKeibajou[r][k]));
+  first.Left(G, 8, PastDate(card.GosouHiduke[r][k]), 0, 2, 2);
   first.Right(f >= 10 ? G : P, 9, shown, finishStyle);
-  if (f != 0) first.Right(G, 9, GosouTimeSa[r][k]);
-  first.Between(P, 9, GosouClass[r][k], false);
+  if (f != 0) first.Right(G, 9, card.GosouTimeSa[r][k]);
+  first.Between(P, 9, card.GosouClass[r][k], false);
   first.Draw(c);
 
   // Surface, distance and going; the jockey; the body weight at the right.
-  const std::string& track = GosouTrackCD[r][k];
-  const std::string surface = track.empty() ? GosouShibaDa[r][k] : TrackSurfaceText(TrackSurfaceOf(ValInt(track)));
-  const std::int32_t kyori = GosouKyori[r][k];
+  const std::string& track = card.GosouTrackCD[r][k];
+  const std::string surface = track.empty() ? card.GosouShibaDa[r][k] : TrackSurfaceText(TrackSurfaceOf(ValInt(track)));
+  const std::int32_t kyori = card.GosouKyori[r][k];
   const std::string metres = kyori == 0 ? "  " : (kyori < 1000 ? "0" : "") + std::to_string(kyori);
   PastLine second(left, right, v + 14);
-  second.Left(P, 9, surface + metres.substr(0, 2) + GosouBaba[r][k]);
-  second.Right(G, 9, GosouBataijuu[r][k]);
-  second.Between(P, 9, Bytes(GosouKishu[r][k], 0, 8), false);
+  second.Left(P, 9, surface + metres.substr(0, 2) + card.GosouBaba[r][k]);
+  second.Right(G, 9, card.GosouBataijuu[r][k]);
+  second.Between(P, 9, Bytes(card.GosouKishu[r][k], 0, 8), false);
   second.Draw(c);
 
   // Field size; the corners in the middle; the time at the right.
-  const std::string& field = GosouTousuu[r][k];
-  const std::string& time = GosouTime[r][k];
+  const std::string& field = card.GosouTousuu[r][k];
+  const std::string& time = card.GosouTime[r][k];
   PastLine third(left, right, v + 27);
   if (!field.empty() && field != "  ")
     third.Left(P, 9, (field.starts_with("0") ? ToZenkaku(field.substr(1)) : field) + "頭");
   if (f != 0 && time.size() >= 4)
     third.Right(G, 9, time.substr(0, 1) + "." + time.substr(1, 2) + "." + time.substr(3, 1));
-  third.Between(G, 9, PastCorners(GosouCorner[r][k]), true);
+  third.Between(G, 9, PastCorners(card.GosouCorner[r][k]), true);
   third.Draw(c);
 
   // The run's figure and the race's short name; the pace and the last three
   // furlongs at the right.
-  const std::string& agari = GosouAgari[r][k];
+  const std::string& agari = card.GosouAgari[r][k];
   PastLine fourth(left, right, v + 39);
-  if (ShisuZumiPart) fourth.Left(P, 9, ShinbunRunFigure(GosouSPShisu[r][k]));
+  if (card.ShisuZumiPart) fourth.Left(P, 9, ShinbunRunFigure(card.GosouSPShisu[r][k]));
   if (ValInt(agari) != 0 && agari.size() >= 3) fourth.Right(G, 9, agari.substr(0, 2) + "." + agari.substr(2, 1));
-  fourth.Right(P, 9, GosouPace[r][k]);
-  fourth.Between(P, 8, GosouRyaku3[r][k], false, 1);
+  fourth.Right(P, 9, card.GosouPace[r][k]);
+  fourth.Between(P, 8, card.GosouRyaku3[r][k], false, 1);
   fourth.Draw(c);
 }
 
@@ -405,38 +407,39 @@ std::int32_t UnitLeft(ui::TCanvas& c, const std::string& weight) {
   return std::max(1058, 1040 + ShinbunWidth(c, P, 9, 0, weight) + 1);
 }
 
-void WeightColumn(ui::TCanvas& c, std::int32_t r, std::int32_t v) {
+void WeightColumn(ui::TCanvas& c, const ShinbunCard& card, std::int32_t r, std::int32_t v) {
   Text(c, 1016, v + 2, P, 8, "Best");
   Text(c, 1017, v + 28, P, 8, "今回");
-  if (YosouZumi || ShisuZumi || ShisuZumiPart) {
-    if (BestZensouArr[r] == 0) {
+  if (card.YosouZumi || card.ShisuZumi || card.ShisuZumiPart) {
+    if (card.BestZensouArr[r] == 0) {
       Text(c, 1040, v + 2, P, 9, "なし");
     } else {
-      const std::string best = std::to_string(BestBataijuuArr[r]);
+      const std::string best = std::to_string(card.BestBataijuuArr[r]);
       Text(c, 1040, v + 2, P, 9, best);
       Text(c, UnitLeft(c, best), v + 5, P, 8, "㌔");
-      Text(c, 1032, v + 14, P, 8, "（" + ToZenkaku(std::to_string(BestZensouArr[r])) + "走前）");
+      Text(c, 1032, v + 14, P, 8, "（" + ToZenkaku(std::to_string(card.BestZensouArr[r])) + "走前）");
     }
   }
-  const std::string& weight = BataijuuArr[r];
+  const std::string& weight = card.BataijuuArr[r];
   if (weight.empty()) return;
   Text(c, 1040, v + 27, P, 9, weight.substr(0, 3));
   Text(c, UnitLeft(c, weight.substr(0, 3)), v + 30, P, 8, "㌔");
-  const ShinbunIndexText change = ShinbunWeightChange(weight, KankakuTsukiArr[r], ChuuShuuArr[r]);
+  const ShinbunIndexText change = ShinbunWeightChange(weight, card.KankakuTsukiArr[r], card.ChuuShuuArr[r]);
   Text(c, 1037 + change.shift, v + 39, P, 9, change.text);
 }
 
 }  // namespace
 
-void DrawShinbunRow(ui::TCanvas& canvas, std::int32_t r) {
+void DrawShinbunRow(ui::TCanvas& canvas, const ShinbunCard& card, std::int32_t r,
+                    const std::function<void()>& pump) {
   const std::int32_t v = 55 * r + 4;
-  HorseColumn(canvas, r, v);
-  JockeyColumn(canvas, r, v);
-  TrainerColumn(canvas, r, v);
-  PredictionColumn(canvas, r, v);
-  IndexColumn(canvas, r, v);
-  for (std::int32_t k = 5; k >= 1; --k) PastRaceCell(canvas, r, k, v);
-  WeightColumn(canvas, r, v);
+  HorseColumn(canvas, card, r, v, pump);
+  JockeyColumn(canvas, card, r, v);
+  TrainerColumn(canvas, card, r, v);
+  PredictionColumn(canvas, card, r, v);
+  IndexColumn(canvas, card, r, v);
+  for (std::int32_t k = 5; k >= 1; --k) PastRaceCell(canvas, card, r, k, v);
+  WeightColumn(canvas, card, r, v);
 }
 
 }  // namespace tavrin

@@ -1,4 +1,4 @@
-#include "exchange/windows/migration_files.h"
+#include "exchange/migration_files.h"
 
 #include <utility>
 

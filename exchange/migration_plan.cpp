@@ -1,4 +1,4 @@
-#include "exchange/windows/migration_plan.h"
+#include "exchange/migration_plan.h"
 
 #include <optional>
 #include <set>

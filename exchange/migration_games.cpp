@@ -1,4 +1,4 @@
-#include "exchange/windows/migration_games.h"
+#include "exchange/migration_games.h"
 
 #include <map>
 #include <optional>
@@ -6,11 +6,10 @@
 
 #include "core/file_fault.h"
 #include "core/folders.h"
-#include "core/links.h"
 #include "core/shared_files.h"
 #include "core/text_routines.h"
 #include "exchange/migration_names.h"
-#include "games/windows/entry.h"
+#include "games/game_file_checks.h"
 #include "sys/fs.h"
 #include "sys/text.h"
 #include "sys/whole_file.h"
@@ -99,7 +98,7 @@ OldGames FindOldGames(const OldFolder& old, const std::string& gameFolder) {
   }
   std::set<std::string> used;
   // The fault of a file of the game folder; none when it is sound.
-  const auto check = [&](const std::string& path) { return CallLink(GamesEntry.CheckGameFolderFile, path); };
+  const auto check = [](const std::string& path) { return CheckGameFolderFile(path); };
   const auto take = [&](const std::string& kind, const std::string& number) -> std::string {
     const auto it = files.find(Upper(kind + number + ".dat"));
     if (it == files.end()) return "";

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "exchange/windows/migration_games.h"
+#include "exchange/migration_games.h"
 #include "exchange/migration_source.h"
 
 namespace tavrin {
