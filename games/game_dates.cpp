@@ -40,4 +40,12 @@ std::string KikanDate(const std::string& yearItem, const std::string& monthItem,
   return yearItem.substr(0, 4) + ZenDigitToCode(monthItem.substr(0, 2)) + ZenDigitToCode(dayItem.substr(0, 2));
 }
 
+std::string GameKikanText(const std::string& start, const std::string& end) {
+  if (start == "00000000") return kKikanHint;
+  const auto date = [](const std::string& d) {
+    return d.substr(0, 4) + "年" + d.substr(4, 2) + "月" + d.substr(6, 2) + "日";
+  };
+  return date(start) + "～" + date(end);
+}
+
 }  // namespace tavrin

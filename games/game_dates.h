@@ -21,6 +21,12 @@ std::vector<std::string> KikanMonthItems();
 std::int32_t KikanMonthDays(std::int32_t monthIndex);
 // "１日" .. "９日", "10日" .. up to days.
 std::vector<std::string> KikanDayItems(std::int32_t days);
+// What the page shows of a game without a scoring period.
+inline constexpr const char* kKikanHint = "（右の設定ボタンで設定できます）";
+// The period start..end (yyyymmdd) as the page shows it
+// ("2002年05月05日～2002年06月30日"); the hint without a start.
+std::string GameKikanText(const std::string& start, const std::string& end);
+
 // yyyymmdd from the chosen items: the year item's first four characters,
 // the month's and the day's first two characters as two digits.
 std::string KikanDate(const std::string& yearItem, const std::string& monthItem, const std::string& dayItem);

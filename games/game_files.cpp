@@ -8,6 +8,7 @@
 #include "games/game_file_checks.h"
 #include "games/game_state.h"
 #include "games/team_record.h"
+#include "sys/fs.h"
 #include "sys/text.h"
 #include "sys/whole_file.h"
 
@@ -86,6 +87,15 @@ FileFault WriteGameFile(const std::string& path, const GameSettings& settings) {
   return WriteLinesWhole(path, GameFileLines(settings));
 }
 
+std::string FreeGameNumber() {
+  for (int n = 0; n < 1000; ++n) {
+    std::string number = std::to_string(n);
+    number = std::string(3 - number.size(), '0') + number;
+    if (!sys::FileExists(GameFilePath(number))) return number;
+  }
+  return "";
+}
+
 std::int32_t TeamRecordOffset(std::string_view teamFile, const std::string& teamNumber) {
   const std::size_t size = teamFile.size();
   for (std::size_t at = kTeamFileHead; at + kTeamRecordSize <= size; at += kTeamRecordSize) {
@@ -94,18 +104,13 @@ std::int32_t TeamRecordOffset(std::string_view teamFile, const std::string& team
   return kTeamRecordMissing;
 }
 
-TeamRecordPlace FindTeamRecord() {
+TeamRecordPlace FindTeamRecord(const GameChoice& game, const TeamChoice& team) {
   TeamRecordPlace place;
-  if (GameCount <= 0 || TeamCount <= 0) return place;
-  if (SelGame < 0 || SelGame >= static_cast<std::int32_t>(GameNumbers.size()) || SelTeam < 0 ||
-      SelTeam >= static_cast<std::int32_t>(TeamNumbers.size())) {
-    place.missing = true;
-    return place;
-  }
+  if (!game.Chosen() || !team.Chosen()) return place;
   std::string bytes;
-  place.fault = ReadFileBytes(TeamFilePath(GameNumbers[static_cast<std::size_t>(SelGame)]), bytes);
+  place.fault = ReadFileBytes(TeamFilePath(game.number), bytes);
   if (place.fault.Failed()) return place;
-  const std::int32_t offset = TeamRecordOffset(bytes, TeamNumbers[static_cast<std::size_t>(SelTeam)]);
+  const std::int32_t offset = TeamRecordOffset(bytes, team.number);
   if (offset == kTeamRecordMissing) {
     place.missing = true;
   } else {
@@ -233,15 +238,14 @@ FileFault ReadGameList() {
   return list.fault;
 }
 
-GameSave WriteLoadedGameFile() {
+GameSave WriteLoadedGameFile(const GameChoice& game) {
   GameSave save;
-  if (GameCount <= 0 || SelGame < 0 || SelGame >= static_cast<std::int32_t>(GameNumbers.size())) return save;
+  if (!game.Chosen()) return save;
   if (GUmaFlag == "0" && GKishuFlag == "0" && GChouFlag == "0") {
     GUmaFlag = "1";
     save.horsesTicked = true;
   }
-  save.fault = WriteGameFile(GameFilePath(GameNumbers[static_cast<std::size_t>(SelGame)]),
-                             {GameRule, GUmaFlag, GKishuFlag, GChouFlag, GKikanStart, GKikanEnd});
+  save.fault = WriteGameFile(GameFilePath(game.number), {GameRule, GUmaFlag, GKishuFlag, GChouFlag, GKikanStart, GKikanEnd});
   return save;
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/file_fault.h"
+#include "games/game_choice.h"
 
 namespace tavrin {
 
@@ -21,6 +22,10 @@ std::string GameFileListPath();
 std::string GameFilePath(const std::string& gameNumber);
 std::string TeamListPath(const std::string& gameNumber);
 std::string TeamFilePath(const std::string& gameNumber);
+
+// The lowest game number "000".."999" whose game file does not exist;
+// empty when all are taken.
+std::string FreeGameNumber();
 
 // A list of games or of teams: 27-byte entries, the name padded with blanks
 // to 20 bytes, CR LF, the three-digit number, CR LF; read as text lines,
@@ -60,15 +65,15 @@ FileFault WriteGameFile(const std::string& path, const GameSettings& settings);
 inline constexpr std::int32_t kTeamRecordMissing = -1;
 std::int32_t TeamRecordOffset(std::string_view teamFile, const std::string& teamNumber);
 
-// Where the selected team's record lies (TeamNumbers[SelTeam] in the loaded
-// game's team file): offset 0 when there is no game or no team; missing
-// when the file holds no record of that team (offset 0 then too).
+// Where team's record lies in game's team file: offset 0 when no game or
+// no team is chosen; missing when the file holds no record of that team
+// (offset 0 then too).
 struct TeamRecordPlace {
   std::int32_t offset = 0;
   bool missing = false;
   FileFault fault;
 };
-TeamRecordPlace FindTeamRecord();
+TeamRecordPlace FindTeamRecord(const GameChoice& game, const TeamChoice& team);
 
 // An older team file brought to the current layout: the head line becomes
 // the current version; each record (its number line and four member lines,
@@ -106,13 +111,13 @@ void ApplyLoadedGame(const LoadedGame& game);
 // no game.
 FileFault ReadGameList();
 
-// Rewrites the loaded game's file from the game state; nothing without a
-// game. With all three flags "0" the horse flag becomes "1" first
-// (horsesTicked tells so, for the page's box).
+// Rewrites the file of game, the loaded one, from the game state; nothing
+// when no game is chosen. With all three flags "0" the horse flag becomes
+// "1" first (horsesTicked tells so, for the page's box).
 struct GameSave {
   bool horsesTicked = false;
   FileFault fault;
 };
-GameSave WriteLoadedGameFile();
+GameSave WriteLoadedGameFile(const GameChoice& game);
 
 }  // namespace tavrin

@@ -7,6 +7,7 @@
 #include "core/text_routines.h"
 #include "games/day_results.h"
 #include "games/game_files.h"
+#include "games/game_state.h"
 #include "games/team_record.h"
 #include "store/race_day_search.h"
 
@@ -29,6 +30,22 @@ bool Equal(const MemberFigures& a, const MemberFigures& b) {
 }
 
 }  // namespace
+
+RankingGame LoadedRankingGame(std::string teamFile) {
+  RankingGame game;
+  game.teamFile = std::move(teamFile);
+  const std::size_t count = static_cast<std::size_t>(std::max(TeamCount, 0));
+  game.names.assign(TeamNames.begin(), TeamNames.begin() + static_cast<std::ptrdiff_t>(std::min(count, TeamNames.size())));
+  game.numbers.assign(TeamNumbers.begin(),
+                      TeamNumbers.begin() + static_cast<std::ptrdiff_t>(std::min(count, TeamNumbers.size())));
+  game.rule = GameRule;
+  game.uma = GUmaFlag == "1";
+  game.kishu = GKishuFlag == "1";
+  game.chou = GChouFlag == "1";
+  game.start = GKikanStart;
+  game.end = GKikanEnd;
+  return game;
+}
 
 Ranking RankTeams(const RankingGame& game, const std::function<void(const std::string& day)>& progress) {
   Ranking ranking;

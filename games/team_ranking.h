@@ -42,6 +42,11 @@ struct Ranking {
   std::string error;  // the error box's text of a day file that failed
 };
 
+// The loaded game as the ranking takes it: the bytes of its team file, and
+// its teams (TeamNames and TeamNumbers up to TeamCount), rule, member-kind
+// flags and period from the game state.
+RankingGame LoadedRankingGame(std::string teamFile);
+
 // Counts every team over the period, reading each race day once for all
 // teams, and orders them: under rule "1" by prize, then wins (both
 // descending), then starts (ascending); under any other rule by wins, then

@@ -25,10 +25,6 @@ constexpr const char* kNewTeamName = "新しいチーム";
 
 TGameTab* Tab() { return MainForm ? MainForm->GameTab : nullptr; }
 
-bool HasGame() { return GameCount > 0 && SelGame >= 0 && SelGame < static_cast<std::int32_t>(GameNumbers.size()); }
-bool HasTeam() { return TeamCount > 0 && SelTeam >= 0 && SelTeam < static_cast<std::int32_t>(TeamNumbers.size()); }
-
-const std::string& LoadedNumber() { return GameNumbers[static_cast<std::size_t>(SelGame)]; }
 
 // Shows the error box of a step that failed; true when there was one.
 bool Failed(const FileFault& fault) {
@@ -47,8 +43,8 @@ void ShowTeamAt(std::int32_t pos) {
     UIReadyGuard selecting;
     t->GTeamLst.SetItemIndex(pos);
   }
-  FindSelectedTeam();
-  ShowTeamRoster();
+  const GameChoice game = ChosenGame();
+  ShowTeamRoster(game, FindSelectedTeam(game, ChosenTeam()));
 }
 
 // The game at list position pos loaded onto the page.
@@ -62,31 +58,21 @@ void LoadGameAt(std::int32_t pos) {
     }
   }
   UIReadyGuard loading;
-  LoadGame();
+  LoadGame(ChosenGame());
 }
 
-// Adds a team record numbered number named name to the loaded game: its
-// record at the end of the team file, its entry on top of the team list.
-bool AddTeamFiles(const std::string& name, const std::string& number) {
-  const std::string game = LoadedNumber();
-  if (Failed(ApplyFileEdit(TeamFilePath(game), false, false,
+// Adds a team record numbered number named name to game: its record at the
+// end of the team file, its entry on top of the team list.
+bool AddTeamFiles(const GameChoice& game, const std::string& name, const std::string& number) {
+  if (Failed(ApplyFileEdit(TeamFilePath(game.number), false, false,
                            [&](std::string_view file) { return TeamFileWithNewRecord(file, number); })))
     return false;
-  return !Failed(ApplyFileEdit(TeamListPath(game), true, false, [&](std::string_view list) {
+  return !Failed(ApplyFileEdit(TeamListPath(game.number), true, false, [&](std::string_view list) {
     return ListWithTopEntry(list, name, number);
   }));
 }
 
 }  // namespace
-
-std::string FreeGameNumber() {
-  for (int n = 0; n < 1000; ++n) {
-    std::string number = std::to_string(n);
-    number = std::string(3 - number.size(), '0') + number;
-    if (!sys::FileExists(GameFilePath(number))) return number;
-  }
-  return "";
-}
 
 void NewGame() {
   GameInName = sys::FileExists(GameFileListPath()) ? "" : kOkiniiri;
@@ -121,32 +107,35 @@ void NewGame() {
   const NameInAnswer team = AskTeamName();
   DialogResult = team.result;
   const std::string teamName = TakenName(team.text);
-  if (team.result != 1 || teamName.empty() || !HasGame()) return;
-  if (!AddTeamFiles(teamName, "000")) return;
+  const GameChoice game = ChosenGame();
+  if (team.result != 1 || teamName.empty() || !game.Chosen()) return;
+  if (!AddTeamFiles(game, teamName, "000")) return;
   LoadGameAt(SelGame);
 }
 
 void NewTeam() {
-  if (!HasGame()) return;
+  const GameChoice game = ChosenGame();
+  if (!game.Chosen()) return;
   TeamInName = kNewTeamName;
   const NameInAnswer answer = AskTeamName();
   DialogResult = answer.result;
   const std::string name = TakenName(answer.text);
   if (answer.result != 1 || name.empty()) return;
   std::string file;
-  if (Failed(ReadFileBytes(TeamFilePath(LoadedNumber()), file))) return;
+  if (Failed(ReadFileBytes(TeamFilePath(game.number), file))) return;
   const std::string number = FreeTeamNumber(file);
   if (number.empty()) {
     ShowMessage({"これ以上チームを作成できません。", "不要なチームを削除してください。"});
     return;
   }
-  if (!AddTeamFiles(name, number)) return;
+  if (!AddTeamFiles(game, name, number)) return;
   LoadGameAt(SelGame);
 }
 
 void RenameGame() {
-  if (!UIReady || !HasGame()) return;
-  GameInName = GameNames[static_cast<std::size_t>(SelGame)];
+  const GameChoice game = ChosenGame();
+  if (!UIReady || !game.Chosen()) return;
+  GameInName = game.name;
   const NameInAnswer answer = AskGameName();
   DialogResult = answer.result;
   if (answer.result != 1) return;
@@ -169,8 +158,10 @@ void RenameGame() {
 }
 
 void RenameTeam() {
-  if (!UIReady || !HasGame() || !HasTeam()) return;
-  TeamInName = TeamNames[static_cast<std::size_t>(SelTeam)];
+  const GameChoice game = ChosenGame();
+  const TeamChoice team = ChosenTeam();
+  if (!UIReady || !game.Chosen() || !team.Chosen()) return;
+  TeamInName = team.name;
   const NameInAnswer answer = AskTeamName();
   DialogResult = answer.result;
   if (answer.result != 1) return;
@@ -180,27 +171,26 @@ void RenameTeam() {
     return;
   }
   const std::int32_t pos = SelTeam;
-  if (Failed(ApplyFileEdit(TeamListPath(LoadedNumber()), false, false,
+  if (Failed(ApplyFileEdit(TeamListPath(game.number), false, false,
                            [&](std::string_view list) { return ListWithRename(list, pos, name); })))
     return;
   {
     UIReadyGuard loading;
-    LoadGame();
+    LoadGame(game);
   }
   ShowTeamAt(pos);
 }
 
 void DeleteGame() {
-  if (!HasGame()) return;
-  if (AskYesNo({"ゲームファイル " + GameNames[static_cast<std::size_t>(SelGame)], "を削除します。よろしいですか？"}) != 1)
-    return;
-  const std::string game = LoadedNumber();
+  const GameChoice game = ChosenGame();
+  if (!game.Chosen()) return;
+  if (AskYesNo({"ゲームファイル " + game.name, "を削除します。よろしいですか？"}) != 1) return;
   const std::int32_t pos = SelGame;
   // The list first, so that no listed game is left without its files.
   if (Failed(ApplyFileEdit(GameFileListPath(), false, true,
                            [&](std::string_view list) { return ListWithout(list, pos); })))
     return;
-  for (const std::string& path : {GameFilePath(game), TeamListPath(game), TeamFilePath(game)}) {
+  for (const std::string& path : {GameFilePath(game.number), TeamListPath(game.number), TeamFilePath(game.number)}) {
     if (Failed(DeleteGameFile(path))) break;
   }
   const std::int32_t left = GameCount - 1;
@@ -208,22 +198,21 @@ void DeleteGame() {
 }
 
 void DeleteTeam() {
-  if (!HasGame() || !HasTeam()) return;
-  if (AskYesNo({"チーム " + TeamNames[static_cast<std::size_t>(SelTeam)], "を削除します。よろしいですか？"}) != 1)
-    return;
-  const std::string game = LoadedNumber();
-  const std::string number = TeamNumbers[static_cast<std::size_t>(SelTeam)];
+  const GameChoice game = ChosenGame();
+  const TeamChoice team = ChosenTeam();
+  if (!game.Chosen() || !team.Chosen()) return;
+  if (AskYesNo({"チーム " + team.name, "を削除します。よろしいですか？"}) != 1) return;
   const std::int32_t pos = SelTeam;
-  if (Failed(ApplyFileEdit(TeamListPath(game), false, true,
+  if (Failed(ApplyFileEdit(TeamListPath(game.number), false, true,
                            [&](std::string_view list) { return ListWithout(list, pos); })))
     return;
-  if (Failed(ApplyFileEdit(TeamFilePath(game), false, false,
-                           [&](std::string_view file) { return TeamFileWithout(file, number); })))
+  if (Failed(ApplyFileEdit(TeamFilePath(game.number), false, false,
+                           [&](std::string_view file) { return TeamFileWithout(file, team.number); })))
     return;
   const std::int32_t left = TeamCount - 1;
   {
     UIReadyGuard loading;
-    LoadGame();
+    LoadGame(game);
   }
   if (left > 0) ShowTeamAt(pos >= left ? left - 1 : pos);
 }

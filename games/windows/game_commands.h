@@ -21,8 +21,4 @@ void RenameTeam();
 void DeleteGame();
 void DeleteTeam();
 
-// The lowest game number "000".."999" whose game file does not exist;
-// empty when all are taken.
-std::string FreeGameNumber();
-
 }  // namespace tavrin

@@ -10,6 +10,7 @@
 #include "core/shared_files.h"
 #include "core/text_routines.h"
 #include "explorers/windows/entry.h"
+#include "games/game_dates.h"
 #include "games/game_files.h"
 #include "games/game_state.h"
 #include "games/windows/game_tab.h"
@@ -19,8 +20,6 @@
 
 namespace tavrin {
 namespace {
-
-constexpr const char* kKikanHint = "（右の設定ボタンで設定できます）";
 
 TGameTab* Tab() { return MainForm ? MainForm->GameTab : nullptr; }
 
@@ -58,12 +57,11 @@ void ClearTeams(TGameTab& t) {
   TeamRecOffset = 0;
 }
 
-// The top team selected and its roster shown.
-void ShowTopTeam(TGameTab& t) {
+// The top team of game selected and its roster shown.
+void ShowTopTeam(TGameTab& t, const GameChoice& game) {
   if (t.GTeamLst.Items.Count() > 0) t.GTeamLst.SetItemIndex(0);
   SelTeam = 0;
-  FindSelectedTeam();
-  ShowTeamRoster();
+  ShowTeamRoster(game, FindSelectedTeam(game, ChosenTeam()));
 }
 
 }  // namespace
@@ -85,7 +83,7 @@ void GamePageChanged() {
     FocusIfVisible(t->NewGameBtn);
   }
   LoadGameList();
-  LoadGame();
+  LoadGame(ChosenGame());
 }
 
 void LoadGameList() {
@@ -98,33 +96,33 @@ void LoadGameList() {
   if (GameCount > 0) t->GFileLst.SetItemIndex(0);
 }
 
-void LoadGame() {
+void LoadGame(const GameChoice& game) {
   TGameTab* t = Tab();
   if (!t) return;
   ClearTeams(*t);
-  if (GameCount <= 0 || SelGame < 0 || SelGame >= GameCount) {
+  if (!game.Chosen()) {
     t->GFileNameLbl.SetCaption("");
     DisableGameRules();
-    ShowTopTeam(*t);
+    ShowTopTeam(*t, game);
     return;
   }
-  t->GFileNameLbl.SetCaption(GameNames[static_cast<std::size_t>(SelGame)]);
-  const LoadedGame game = ReadGame(GameNumbers[static_cast<std::size_t>(SelGame)]);
-  if (game.fault.Failed()) {
+  t->GFileNameLbl.SetCaption(game.name);
+  const LoadedGame loaded = ReadGame(game.number);
+  if (loaded.fault.Failed()) {
     // Nothing of a game that cannot be read whole is shown.
-    ShowErrorBox(game.fault.Text());
+    ShowErrorBox(loaded.fault.Text());
     DisableGameRules();
-    ShowTeamRoster();
+    ShowTeamRoster(game, ChosenTeam());
     return;
   }
-  ApplyLoadedGame(game);
+  ApplyLoadedGame(loaded);
   for (const std::string& name : TeamNames) t->GTeamLst.Items.Add(name);
   ShowGameRules(*t);
-  ShowTopTeam(*t);
+  ShowTopTeam(*t, game);
 }
 
-void SaveGameFile() {
-  const GameSave save = WriteLoadedGameFile();
+void SaveGameFile(const GameChoice& game) {
+  const GameSave save = WriteLoadedGameFile(game);
   if (save.horsesTicked) {
     if (TGameTab* t = Tab()) {
       UIReadyGuard ticking;
@@ -134,24 +132,23 @@ void SaveGameFile() {
   if (save.fault.Failed()) ShowErrorBox(save.fault.Text());
 }
 
-void FindSelectedTeam() {
-  const TeamRecordPlace place = FindTeamRecord();
-  TeamRecOffset = place.offset;
+TeamChoice FindSelectedTeam(const GameChoice& game, TeamChoice team) {
+  const TeamRecordPlace place = FindTeamRecord(game, team);
+  TeamRecOffset = team.recordOffset = place.offset;
   if (place.fault.Failed()) {
     ShowErrorBox(place.fault.Text());
   } else if (place.missing) {
-    const std::string name =
-        SelTeam >= 0 && SelTeam < static_cast<std::int32_t>(TeamNames.size()) ? TeamNames[static_cast<std::size_t>(SelTeam)] : "";
-    ShowMessage({"チーム「" + name + "」のデータが、チームファイルに見つかりません。",
+    ShowMessage({"チーム「" + team.name + "」のデータが、チームファイルに見つかりません。",
                  "このチームのメンバーは表示も変更もできません。"});
   }
+  return team;
 }
 
 void EnableGameRules() {
   TGameTab* t = Tab();
   if (!t) return;
   for (ui::TControl* c : RuleControls(*t)) c->Enabled = true;
-  t->GKikanLbl.SetCaption(GameKikanText());
+  t->GKikanLbl.SetCaption(GameKikanText(GKikanStart, GKikanEnd));
   TickKinds(*t, true);
   t->PogSht.Invalidate();
 }
@@ -165,17 +162,9 @@ void DisableGameRules() {
   t->PogSht.Invalidate();
 }
 
-std::string GameKikanText() {
-  if (GKikanStart == "00000000") return kKikanHint;
-  const auto date = [](const std::string& d) {
-    return d.substr(0, 4) + "年" + d.substr(4, 2) + "月" + d.substr(6, 2) + "日";
-  };
-  return date(GKikanStart) + "～" + date(GKikanEnd);
-}
-
-bool CheckGameAndTeam() {
-  if (GameCount > 0 && TeamCount > 0) return true;
-  if (GameCount <= 0) {
+bool CheckGameAndTeam(const GameChoice& game, const TeamChoice& team) {
+  if (game.Chosen() && team.Chosen()) return true;
+  if (!game.Chosen()) {
     ShowMessage({"まだ、ゲームファイルが作成されていません。", "まず、画面左上の「新規ゲーム」ボタンをお押しになって",
                  "ゲームファイルをお作りください。", "そのあと、このボタンを押すとお気に入りの競走馬を", "登録できます。"});
   } else {

@@ -11,6 +11,7 @@
 #include "core/run_state.h"
 #include "core/shared_files.h"
 #include "games/windows/game_commands.h"
+#include "games/game_dates.h"
 #include "games/game_edits.h"
 #include "games/game_files.h"
 #include "games/windows/game_page.h"
@@ -40,13 +41,14 @@ void ChooseRule(const std::string& rule) {
     UIReadyGuard checking;
     (rule == "1" ? t->GShoukinChk : rule == "2" ? t->GKachikuraChk : t->GOkiniChk).SetChecked(true);
   }
-  SaveGameFile();
+  const GameChoice game = ChosenGame();
+  SaveGameFile(game);
   if (rule == "3") {
     DisableGameRules();
   } else {
     EnableGameRules();
   }
-  ShowTeamRoster();
+  ShowTeamRoster(game, ChosenTeam());
 }
 
 void ToggleKind(std::string& flag, ui::TCheckBox TGameTab::*box) {
@@ -57,7 +59,7 @@ void ToggleKind(std::string& flag, ui::TCheckBox TGameTab::*box) {
     UIReadyGuard ticking;
     (t->*box).SetChecked(flag == "1");
   }
-  SaveGameFile();
+  SaveGameFile(ChosenGame());
 }
 
 void RetickKind(const std::string& flag, ui::TCheckBox TGameTab::*box) {
@@ -104,9 +106,9 @@ void MoveTeam(std::int32_t step) {
   if (!t) return;
   FocusIfVisible(t->GTeamLst);
   const std::int32_t j = SelTeam + step;
-  if (!UIReady || GameCount <= 0 || TeamCount <= 0 || j < 0 || j >= TeamCount) return;
-  MoveListEntry(TeamListPath(GameNumbers[static_cast<std::size_t>(SelGame)]), TeamNames, TeamNumbers, t->GTeamLst,
-                SelTeam, j);
+  const GameChoice game = ChosenGame();
+  if (!UIReady || !game.Chosen() || TeamCount <= 0 || j < 0 || j >= TeamCount) return;
+  MoveListEntry(TeamListPath(game.number), TeamNames, TeamNumbers, t->GTeamLst, SelTeam, j);
 }
 
 }  // namespace
@@ -142,9 +144,10 @@ void GKikanBtnClick() {
   if (DialogResult != 1) return;
   GKikanStart = GKikanInStart;
   GKikanEnd = GKikanInEnd;
-  t->GKikanLbl.SetCaption(GameKikanText());
-  SaveGameFile();
-  ShowTeamRoster();
+  t->GKikanLbl.SetCaption(GameKikanText(GKikanStart, GKikanEnd));
+  const GameChoice game = ChosenGame();
+  SaveGameFile(game);
+  ShowTeamRoster(game, ChosenTeam());
 }
 
 void GRankingBtnClick() {
@@ -161,7 +164,7 @@ void GRankingBtnClick() {
   const std::pair<ui::TStringGrid*, int> rows[] = {
       {&t->GUmaGrid, 28}, {&t->GShubobaGrid, 6}, {&t->GKishuGrid, 11}, {&t->GChouGrid, 8}};
   for (const auto& [grid, row] : rows) grid->SetRow(row);
-  ShowRankForm();
+  ShowRankForm(ChosenGame());
 }
 
 void GFileLstClick() {
@@ -180,7 +183,7 @@ void GFileLstClick() {
   }
   SelGame = picked;
   UIReadyGuard loading;
-  LoadGame();
+  LoadGame(ChosenGame());
 }
 
 void GFileLstDblClick() {
@@ -202,8 +205,8 @@ void GTeamLstClick() {
     return;
   }
   SelTeam = picked;
-  FindSelectedTeam();
-  ShowTeamRoster();
+  const GameChoice game = ChosenGame();
+  ShowTeamRoster(game, FindSelectedTeam(game, ChosenTeam()));
 }
 
 void GTeamLstDblClick() {

@@ -13,12 +13,12 @@
 #include "core/text_routines.h"
 #include "explorers/windows/entry.h"
 #include "games/game_edits.h"
-#include "games/game_file_checks.h"
-#include "games/game_files.h"
+#include "games/game_choice.h"
 #include "games/windows/game_page.h"
 #include "games/game_state.h"
 #include "games/windows/game_tab.h"
 #include "games/team_record.h"
+#include "games/team_record_file.h"
 
 namespace tavrin {
 namespace {
@@ -97,41 +97,19 @@ bool EmptyRow(const Kind& kind, std::int32_t r) {
   return kind.names[r] == EmptyMemberEntry({0, 1, kind.block.nameBytes, 0, 0});
 }
 
-// Applies edit to the selected team's record in the loaded game's team
-// file, written whole. The record is looked for again when the one at
-// TeamRecOffset is not the team's (the file changed meanwhile). False when
-// nothing was written.
-template <typename Edit>
-bool EditSelectedRecord(Edit edit) {
-  if (TeamRecOffset <= 0 || SelGame < 0 || SelGame >= GameCount || SelTeam < 0 || SelTeam >= TeamCount) return false;
-  const std::string path = TeamFilePath(GameNumbers[static_cast<std::size_t>(SelGame)]);
-  const std::string& number = TeamNumbers[static_cast<std::size_t>(SelTeam)];
-  std::string file;
-  FileFault fault = ReadSoundTeamFile(path, file);
-  if (fault.Failed()) {
-    ShowErrorBox(fault.Text());
-    return false;
-  }
-  std::int32_t offset = TeamRecOffset;
-  if (static_cast<std::size_t>(offset) + kTeamRecordSize > file.size() ||
-      file.compare(static_cast<std::size_t>(offset), kTeamNumberSize, number) != 0) {
-    offset = TeamRecordOffset(file, number);
-    if (offset == kTeamRecordMissing) return false;
-    TeamRecOffset = offset;
-  }
-  const std::optional<std::string> bytes = edit(std::string_view(file), offset);
-  if (!bytes) return false;
-  fault = WriteFileBytes(path, *bytes);
-  if (fault.Failed()) {
-    ShowErrorBox(fault.Text());
-    return false;
-  }
-  return true;
+// Applies edit to the chosen team's record in the chosen game's team file
+// (EditTeamRecord), keeping where the record was found (TeamRecOffset) and
+// showing a fault. False when nothing was written.
+bool EditSelectedRecord(const TeamFileEdit& edit) {
+  const TeamRecordEdit done = EditTeamRecord(ChosenGame(), ChosenTeam(), edit);
+  if (done.offset > 0) TeamRecOffset = done.offset;
+  if (done.fault.Failed()) ShowErrorBox(done.fault.Text());
+  return done.written;
 }
 
 void Add(const Kind& kind) {
   TGameTab* t = Begin(kind);
-  if (!t || !CheckGameAndTeam()) return;
+  if (!t || !CheckGameAndTeam(ChosenGame(), ChosenTeam())) return;
   const auto full = [&] { ShowMessage({kind.full1, kind.full2}); };
   if (!NormalizeName((t->*kind.grid).Cells(0, kind.block.count)).empty()) {
     full();
@@ -152,7 +130,7 @@ void Add(const Kind& kind) {
                       kind.block.markBytes > 0 ? pick->Sex : "");
   });
   if (wasFull) full();
-  ShowTeamRoster();
+  ShowTeamRoster(ChosenGame(), ChosenTeam());
 }
 
 // Exchanges rows r and r + 1 of the kind in the file, in memory and on the
@@ -203,7 +181,7 @@ void Del(const Kind& kind) {
       }))
     return;
   UIReadyGuard removing;
-  ShowTeamRoster();
+  ShowTeamRoster(ChosenGame(), ChosenTeam());
   (t->*kind.grid).SetRow(r);
   kind.picked = r;
 }

@@ -24,28 +24,17 @@ namespace {
 
 constexpr int kShownRows = 27;
 
-// What the ranking needs of the loaded game; nothing when its team file
-// cannot be read (the error box shown).
-std::optional<RankingGame> LoadedRankingGame() {
-  if (GameCount <= 0 || SelGame < 0 || SelGame >= static_cast<std::int32_t>(GameNumbers.size())) return std::nullopt;
-  RankingGame game;
-  const std::string path = TeamFilePath(GameNumbers[static_cast<std::size_t>(SelGame)]);
-  const FileFault fault = ReadSoundTeamFile(path, game.teamFile);
+// What the ranking needs of game, the loaded one; nothing when no game is
+// chosen or its team file cannot be read (the error box shown).
+std::optional<RankingGame> ReadRankingGame(const GameChoice& game) {
+  if (!game.Chosen()) return std::nullopt;
+  std::string teamFile;
+  const FileFault fault = ReadSoundTeamFile(TeamFilePath(game.number), teamFile);
   if (fault.Failed()) {
     ShowErrorBox(fault.Text());
     return std::nullopt;
   }
-  const std::size_t count = static_cast<std::size_t>(std::max(TeamCount, 0));
-  game.names.assign(TeamNames.begin(), TeamNames.begin() + static_cast<std::ptrdiff_t>(std::min(count, TeamNames.size())));
-  game.numbers.assign(TeamNumbers.begin(),
-                      TeamNumbers.begin() + static_cast<std::ptrdiff_t>(std::min(count, TeamNumbers.size())));
-  game.rule = GameRule;
-  game.uma = GUmaFlag == "1";
-  game.kishu = GKishuFlag == "1";
-  game.chou = GChouFlag == "1";
-  game.start = GKikanStart;
-  game.end = GKikanEnd;
-  return game;
+  return LoadedRankingGame(std::move(teamFile));
 }
 
 std::string DayText(const std::string& d) {
@@ -132,7 +121,7 @@ void TGRankForm::FormActivate() {
   Repaint();
   RankComputed = true;
   WaitScope busy("ランキングを集計しています");
-  const std::optional<RankingGame> game = LoadedRankingGame();
+  const std::optional<RankingGame> game = ReadRankingGame(Game);
   if (!game) return;
   const Ranking ranking = RankTeams(*game, [this](const std::string& day) {
     HidukeLbl.SetCaption(DayText(day) + "の成績を集計しています");
@@ -174,8 +163,9 @@ void TGRankForm::HyoushouBtnClick() {
   TojiruBtn.SetFocus();
 }
 
-void ShowRankForm() {
+void ShowRankForm(const GameChoice& game) {
   auto form = std::make_unique<TGRankForm>();
+  form->Game = game;
   form->ShowModal();
   RepaintMainWindow();
 }

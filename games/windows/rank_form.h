@@ -6,6 +6,7 @@
 
 #include <vector>
 
+#include "games/game_choice.h"
 #include "games/team_ranking.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -38,6 +39,9 @@ class TGRankForm : public ui::TForm {
   ui::TLabel HidukeLbl{this, "HidukeLbl"};
   ui::TButton TojiruBtn{this, "TojiruBtn"};
 
+  // The game ranked: the loaded one, as the game tab chose it.
+  GameChoice Game;
+
   void FormShow();
   void FormActivate();
   void FormClick();
@@ -50,7 +54,8 @@ class TGRankForm : public ui::TForm {
   void Compute();
 };
 
-// Opens the ranking window modally for the loaded game and releases it.
-void ShowRankForm();
+// Opens the ranking window modally for game, the loaded one, and releases
+// it.
+void ShowRankForm(const GameChoice& game);
 
 }  // namespace tavrin

@@ -7,12 +7,12 @@
 #include "core/main_form.h"
 #include "core/run_state.h"
 #include "core/shared_files.h"
-#include "games/game_file_checks.h"
-#include "games/game_files.h"
+#include "games/game_choice.h"
 #include "games/windows/game_page.h"
 #include "games/game_state.h"
 #include "games/windows/game_tab.h"
 #include "games/team_record.h"
+#include "games/team_record_file.h"
 #include "games/team_roster.h"
 
 namespace tavrin {
@@ -43,28 +43,23 @@ void ClearRoster(TGameTab& t) {
   SelUmaRow = SelShubobaRow = SelKishuRow = SelChouRow = 0;
 }
 
-// The selected team's record, read afresh at TeamRecOffset; looked up once
-// more when the record there is not the team's (the file changed under the
-// page). Nothing when it is not found (reported, TeamRecOffset 0) or the
-// file failed or is damaged (shown in the error box).
-std::optional<std::string> SelectedRecord() {
-  const std::string path = TeamFilePath(GameNumbers[static_cast<std::size_t>(SelGame)]);
-  for (int look = 0; look < 2 && TeamRecOffset > 0; ++look) {
+// The record of team, read afresh at its offset; looked up once more when
+// the record there is not the team's (the file changed under the page).
+// Nothing when it is not found (reported, TeamRecOffset 0) or the file
+// failed or is damaged (shown in the error box).
+std::optional<std::string> SelectedRecord(const GameChoice& game, TeamChoice team) {
+  for (int look = 0; look < 2 && team.recordOffset > 0; ++look) {
     if (look > 0) {
-      FindSelectedTeam();
-      if (TeamRecOffset <= 0) return std::nullopt;
+      team = FindSelectedTeam(game, team);
+      if (team.recordOffset <= 0) return std::nullopt;
     }
-    std::string bytes;
-    if (const FileFault fault = ReadSoundTeamFile(path, bytes); fault.Failed()) {
-      ShowErrorBox(fault.Text());
+    const TeamRecordRead read = ReadTeamRecordAt(game, team);
+    if (read.fault.Failed()) {
+      ShowErrorBox(read.fault.Text());
       TeamRecOffset = 0;
       return std::nullopt;
     }
-    const std::size_t at = static_cast<std::size_t>(TeamRecOffset);
-    if (at + kTeamRecordSize <= bytes.size() &&
-        bytes.compare(at, kTeamNumberSize, TeamNumbers[static_cast<std::size_t>(SelTeam)]) == 0) {
-      return bytes.substr(at, kTeamRecordSize);
-    }
+    if (read.record) return read.record;
   }
   TeamRecOffset = 0;
   return std::nullopt;
@@ -107,15 +102,15 @@ void WriteCells(TGameTab& t, const RosterCells& cells) {
 
 }  // namespace
 
-void ShowTeamRoster() {
+void ShowTeamRoster(const GameChoice& game, const TeamChoice& team) {
   TGameTab* t = MainForm ? MainForm->GameTab : nullptr;
   if (!t) return;
   UIReadyGuard drawing;
   ClearRoster(*t);
   RepaintMainWindow();
-  if (TeamCount <= 0 || TeamRecOffset <= 0 || SelGame < 0 || SelGame >= GameCount) return;
+  if (!team.Chosen() || team.recordOffset <= 0 || !game.Chosen()) return;
   HourGlassCursor hourglass;
-  const std::optional<std::string> rec = SelectedRecord();
+  const std::optional<std::string> rec = SelectedRecord(game, team);
   if (!rec) return;
   TeamRoster roster = StartTeamRoster(*rec);
   KeepMembers(roster);

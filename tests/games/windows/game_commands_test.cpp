@@ -19,7 +19,7 @@
 #include "games/team_record.h"
 #include "sys/fs.h"
 #include "tests/app/program_fixture.h"
-#include "tests/games/windows/game_fixture.h"
+#include "tests/games/game_fixture.h"
 
 namespace tavrin {
 namespace {
@@ -134,7 +134,7 @@ TEST_F(GameCommandsTest, NewTeamsTakeTheLowestFreeNumberAndGoOnTop) {
   Write(TeamListPath("000"), ListEntry("ニ", "002") + ListEntry("ゼロ", "000"));
   Write(TeamFilePath("000"), kHead + EmptyTeamRecord("000") + EmptyTeamRecord("002"));
   LoadGameList();
-  LoadGame();
+  LoadGame(ChosenGame());
   {
     ut::ModalScript script;
     Answer(script, "TTeamInForm", "イチ　", "新しいチーム");
@@ -161,7 +161,7 @@ TEST_F(GameCommandsTest, RenamingKeepsThePlaceAndAnEmptyNameAsksToDelete) {
   ThreeGames();
   LoadGameList();
   SelGame = 1;
-  LoadGame();
+  LoadGame(ChosenGame());
   {
     ut::ModalScript script;
     Answer(script, "TGameInForm", "ビー", "Ｂ");
@@ -204,7 +204,7 @@ TEST_F(GameCommandsTest, DeletingGamesAndTeamsLeavesTheNextOneSelected) {
   ThreeGames();
   LoadGameList();
   SelGame = 1;
-  LoadGame();
+  LoadGame(ChosenGame());
   {
     ut::ModalScript script;
     AnswerYes(script, true);
@@ -249,7 +249,7 @@ TEST_F(GameCommandsTest, DeletingGamesAndTeamsLeavesTheNextOneSelected) {
   // Of three teams the middle one: the following record moves down.
   Write(TeamListPath("000"), ListEntry("イ", "004") + ListEntry("ロ", "000") + ListEntry("ハ", "007"));
   Write(TeamFilePath("000"), kHead + EmptyTeamRecord("000") + EmptyTeamRecord("004") + EmptyTeamRecord("007"));
-  LoadGame();
+  LoadGame(ChosenGame());
   SelTeam = 1;
   {
     ut::ModalScript script;

@@ -29,7 +29,7 @@
 #include "store/record_layouts.h"
 #include "tests/app/program_fixture.h"
 #include "tests/core/open_faults.h"
-#include "tests/games/windows/game_fixture.h"
+#include "tests/games/game_fixture.h"
 #include "tests/store/stored_record.h"
 
 namespace tavrin {
@@ -250,11 +250,16 @@ TEST_F(GamePageTest, DamagedGameFilesAreRefusedByNameAndShownAsNothing) {
 }
 
 TEST_F(GamePageTest, MemberCommandsNeedAGameAndATeam) {
-  EXPECT_EQ(MessageShownBy([] { EXPECT_FALSE(CheckGameAndTeam()); }).front(), "まだ、ゲームファイルが作成されていません。");
+  const auto check = [] { EXPECT_FALSE(CheckGameAndTeam(ChosenGame(), ChosenTeam())); };
+  EXPECT_EQ(MessageShownBy(check).front(), "まだ、ゲームファイルが作成されていません。");
+  GameNames = {"ゲーム"};
+  GameNumbers = {"000"};
   GameCount = 1;
-  EXPECT_EQ(MessageShownBy([] { EXPECT_FALSE(CheckGameAndTeam()); }).front(), "まだ、チームが作成されていません。");
+  EXPECT_EQ(MessageShownBy(check).front(), "まだ、チームが作成されていません。");
+  TeamNames = {"チーム"};
+  TeamNumbers = {"000"};
   TeamCount = 1;
-  EXPECT_TRUE(CheckGameAndTeam());
+  EXPECT_TRUE(CheckGameAndTeam(ChosenGame(), ChosenTeam()));
 }
 
 TEST_F(GamePageTest, APickedMemberOpensItsDetailWindow) {

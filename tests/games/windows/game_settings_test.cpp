@@ -13,6 +13,7 @@
 #include "core/folders.h"
 #include "core/main_form.h"
 #include "core/run_state.h"
+#include "games/game_dates.h"
 #include "games/game_files.h"
 #include "games/windows/game_page.h"
 #include "games/game_state.h"
@@ -24,7 +25,7 @@
 #include "games/team_record.h"
 #include "sys/fs.h"
 #include "tests/app/program_fixture.h"
-#include "tests/games/windows/game_fixture.h"
+#include "tests/games/game_fixture.h"
 
 namespace tavrin {
 namespace {
@@ -164,7 +165,7 @@ TEST_F(GameSettingsTest, ThePeriodDialogTakesOnlyRealDates) {
     EXPECT_EQ(script.Pending(), 0u);
     EXPECT_EQ(shown, c.message);
     EXPECT_EQ(Read(GameFilePath("000")).substr(17), std::string(c.period) + "\r\n");
-    EXPECT_EQ(Tab().GKikanLbl.Caption, GameKikanText());
+    EXPECT_EQ(Tab().GKikanLbl.Caption, GameKikanText(GKikanStart, GKikanEnd));
   }
 
   // A day its month does not have is refused and the dialog stays open;
@@ -172,7 +173,7 @@ TEST_F(GameSettingsTest, ThePeriodDialogTakesOnlyRealDates) {
   // without choosing the month again (a stored April period shows 31 days).
   GKikanStart = "20260401";
   GKikanEnd = "20260430";
-  SaveGameFile();
+  SaveGameFile(ChosenGame());
   const std::string before = Read(GameFilePath("000"));
   const struct {
     const char* year;

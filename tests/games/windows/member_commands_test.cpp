@@ -25,7 +25,7 @@
 #include "games/team_record.h"
 #include "sys/fs.h"
 #include "tests/app/program_fixture.h"
-#include "tests/games/windows/game_fixture.h"
+#include "tests/games/game_fixture.h"
 
 namespace tavrin {
 namespace {
@@ -55,7 +55,7 @@ class MemberCommandsTest : public StartedProgramTest {
     Write(TeamListPath("000"), ListEntry("チーム", "003") + ListEntry("べつ", "000"));
     Write(TeamFilePath("000"), kHead + EmptyTeamRecord("000") + rec);
     LoadGameList();
-    LoadGame();
+    LoadGame(ChosenGame());
     ASSERT_EQ(TeamRecOffset, 5 + 1468);
   }
   static std::string File() { return Read(TeamFilePath("000")); }

@@ -12,7 +12,7 @@
 #include "games/game_state.h"
 #include "games/team_record.h"
 #include "sys/fs.h"
-#include "tests/games/windows/game_fixture.h"
+#include "tests/games/game_fixture.h"
 
 namespace tavrin {
 namespace {
@@ -69,7 +69,7 @@ TEST_F(GameTest, GameFileSettingsReadAndWrittenBackByteForByte) {
     EXPECT_EQ(GameRule + GUmaFlag + GKishuFlag + GChouFlag, "1101");
     EXPECT_EQ(GKikanStart + GKikanEnd, "2026010520261227");
     EXPECT_EQ(TeamCount, 0);
-    const GameSave save = WriteLoadedGameFile();
+    const GameSave save = WriteLoadedGameFile(ChosenGame());
     EXPECT_FALSE(save.fault.Failed()) << save.fault.Text();
     EXPECT_FALSE(save.horsesTicked);
     EXPECT_EQ(Read(GameFilePath("000")), kGameLines);
@@ -92,14 +92,14 @@ TEST_F(GameTest, SavingWithNoKindCountingCountsHorses) {
   ASSERT_NO_FATAL_FAILURE(OneGame(kGameLines, "", "120\r\n"));
   GameRule = "2";
   GUmaFlag = GKishuFlag = GChouFlag = "0";
-  const GameSave save = WriteLoadedGameFile();
+  const GameSave save = WriteLoadedGameFile(ChosenGame());
   EXPECT_TRUE(save.horsesTicked);
   EXPECT_EQ(GUmaFlag, "1");
   EXPECT_EQ(Read(GameFilePath("000")), "120\r\n2\r\n1\r\n0\r\n0\r\n00000000\r\n00000000\r\n");
   // Without a game nothing is written.
   GameCount = 0;
   ASSERT_TRUE(sys::DeleteFile(GameFilePath("000")));
-  EXPECT_FALSE(WriteLoadedGameFile().fault.Failed());
+  EXPECT_FALSE(WriteLoadedGameFile(ChosenGame()).fault.Failed());
   EXPECT_FALSE(sys::FileExists(GameFilePath("000")));
 }
 
@@ -161,7 +161,7 @@ TEST_F(GameTest, FindTeamRecordTellsWhereTheSelectedTeamLiesOrThatItIsMissing) {
     TeamNames.assign(c.teams.size(), "チーム");
     TeamCount = static_cast<std::int32_t>(c.teams.size());
     SelTeam = c.selected;
-    const TeamRecordPlace place = FindTeamRecord();
+    const TeamRecordPlace place = FindTeamRecord(ChosenGame(), ChosenTeam());
     EXPECT_EQ(place.offset, c.offset);
     EXPECT_EQ(place.missing, c.missing);
     EXPECT_EQ(place.fault.Failed(), c.error);
@@ -209,7 +209,7 @@ TEST_F(GameTest, OlderTeamFileOfThreeTeamsIsUpgradedWithTheGamesOwnSettings) {
   EXPECT_EQ(TeamNumbers, (std::vector<std::string>{"000", "002", "001"}));
   // The third team is found where its record now lies, with its members.
   SelTeam = 2;
-  const TeamRecordPlace place = FindTeamRecord();
+  const TeamRecordPlace place = FindTeamRecord(ChosenGame(), ChosenTeam());
   ASSERT_EQ(place.offset, 5 + 2 * 1468);
   const TeamRecord third = ParseTeamRecord(Read(TeamFilePath("000")).substr(static_cast<std::size_t>(place.offset)));
   EXPECT_EQ(third.uma[11].name, Padded("キイロウマ２", 18, "　"));

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "games/team_record.h"
-#include "tests/games/windows/game_fixture.h"
+#include "tests/games/game_fixture.h"
 
 namespace tavrin {
 namespace {

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "games/team_record.h"
-#include "tests/games/windows/game_fixture.h"
+#include "tests/games/game_fixture.h"
 
 namespace tavrin {
 namespace {

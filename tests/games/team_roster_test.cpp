@@ -19,7 +19,7 @@
 #include "sys/whole_file.h"
 #include "tests/explorers/jockey_records.h"
 #include "tests/explorers/trainer_records.h"
-#include "tests/games/windows/game_fixture.h"
+#include "tests/games/game_fixture.h"
 #include "tests/store/stored_record.h"
 
 namespace tavrin {

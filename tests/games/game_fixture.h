@@ -11,7 +11,6 @@
 #include "core/folders.h"
 #include "games/day_results.h"
 #include "games/subsystem_reset.h"
-#include "games/windows/subsystem_reset.h"
 #include "games/team_record.h"
 #include "store/layouts_race.h"
 #include "store/race_day_search.h"
@@ -90,7 +89,6 @@ class GameTest : public CoreTest {
   void SetUp() override {
     CoreTest::SetUp();
     tavrin::ResetGamesSubsystem();
-    tavrin::ResetGamesWindows();
     tavrin::ClearDayResults();
     tavrin::ClearRaceDayMemory();
     tavrin::TodayStr = "20261210";
@@ -98,7 +96,6 @@ class GameTest : public CoreTest {
   }
   void TearDown() override {
     tavrin::ResetGamesSubsystem();
-    tavrin::ResetGamesWindows();
     tavrin::ClearDayResults();
     tavrin::ClearRaceDayMemory();
     CoreTest::TearDown();
