@@ -16,7 +16,7 @@
 
 #include "bench/card_harness.h"
 #include "bench/import_harness.h"
-#include "betting/windows/shuushi_breakdown.h"
+#include "betting/shuushi_figures.h"
 #include "core/folders.h"
 #include "core/race_key.h"
 #include "core/settings.h"

@@ -228,4 +228,34 @@ KaimeBuild BuildKaime(const KaimePick& pick, const KaimeAxisQuestion& askAxis) {
   }
 }
 
+bool SingleHorseWaku(std::int32_t runners, std::int32_t waku) { return runners + waku < 17; }
+
+KaimeBuild BuildWakuren(std::int32_t runners, bool box, const std::vector<std::int32_t>& left,
+                        const std::vector<std::int32_t>& right) {
+  for (std::int32_t w : left) {
+    if (std::ranges::find(right, w) != right.end()) {
+      if (SingleHorseWaku(runners, w)) {
+        return Refuse({"単枠（１頭の枠）のゾロ目が選択されています。", "修正後、もう一度ボタンをお押しください。"});
+      }
+      break;
+    }
+  }
+  KaimeBuild b;
+  if (box) {
+    if (left.size() < 2) return Refuse({"枠が選択されていません。", "２つ以上、枠を選択してください。"});
+    b.tickets.push_back(MakeKaimeBox(KaimeBet::kWakuren, left));
+    return b;
+  }
+  if (left.empty()) return Refuse({"軸枠が選択されていません。", "１つ、枠を選択してください。"});
+  if (right.empty()) return Refuse({"相手枠が選択されていません。", "１つ以上、枠を選択してください。"});
+  const std::int32_t axis = left[0];
+  if (right.size() == 1) {
+    b.tickets.push_back(
+        MakeKaimeFutsuu(KaimeBet::kWakuren, {std::min(axis, right[0]), std::max(axis, right[0])}));
+  } else {
+    b.tickets.push_back(MakeKaimeWheel(KaimeBet::kWakuren, kKaimeNagashi, axis, right));
+  }
+  return b;
+}
+
 }  // namespace tavrin

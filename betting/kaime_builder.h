@@ -44,4 +44,12 @@ KaimeBuild BuildKaime(const KaimePick& pick, const KaimeAxisQuestion& askAxis);
 // The bet of a window bet type.
 KaimeBet KaimeBetOfKind(std::int32_t kind);
 
+// A bracket holds one horse when runners + bracket is below 17.
+bool SingleHorseWaku(std::int32_t runners, std::int32_t waku);
+
+// The bracket-quinella ticket of a selection (brackets ascending, 1..8), or
+// the refusal of the bracket dialog's selection checks.
+KaimeBuild BuildWakuren(std::int32_t runners, bool box, const std::vector<std::int32_t>& left,
+                        const std::vector<std::int32_t>& right);
+
 }  // namespace tavrin

@@ -1,11 +1,15 @@
 #include "betting/win5_result.h"
 
+#include "betting/win5_state.h"
+
 #include "core/folders.h"
 #include "core/text_routines.h"
+#include "racecard/race_day_state.h"
 #include "store/finders.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
 #include "store/store_layout.h"
+#include "sys/fs.h"
 
 namespace tavrin {
 namespace {
@@ -31,6 +35,26 @@ std::string KumibanText(std::string_view numbers) {
 }  // namespace
 
 std::string Win5DayFile(const std::string& win5Day) { return DayFilePath(JraDataDir, "WF", win5Day, ""); }
+
+Win5DayRecord ReadWin5DayRecord(const std::string& win5Day) {
+  Win5DayRecord day;
+  const std::string path = Win5DayFile(win5Day);
+  if (path.empty() || !sys::FileExists(path)) return day;
+  const ReadResult read = ReadStoredRecord(path, 0, WF::kLength, day.wf);
+  if (read == ReadResult::kFailed) {
+    day.state = Win5DayRecord::State::kFailed;
+  } else if (read == ReadResult::kFound) {
+    day.state = Win5DayRecord::State::kFound;
+  }
+  return day;
+}
+
+std::array<std::string, 5> Win5LegRaceKeys() {
+  std::array<std::string, kWin5Legs> keys;
+  for (int n = 1; n <= kWin5Legs; ++n)
+    keys[n - 1] = std::string(FieldText(DayRecord(DayRAText, Win5LegRAOffset[n], RA::kLength), RA::RaceKey));
+  return keys;
+}
 
 Win5Kekka ReadWin5Kekka(std::string_view wf) {
   Win5Kekka kekka;

@@ -23,6 +23,20 @@ struct Win5Kekka {
   std::int64_t alive = 0;   // kInterim: the tickets alive after it
 };
 
+// The first WIN5 record of the day (yyyymmdd): none when the day has no
+// WIN5 file or the file no whole record; failed when the file cannot be
+// read (the store's failure is recorded where the store records it).
+struct Win5DayRecord {
+  enum class State { kNone, kFailed, kFound };
+  State state = State::kNone;
+  std::string wf;
+};
+Win5DayRecord ReadWin5DayRecord(const std::string& win5Day);
+
+// The race keys of the five legs of the loaded day (Win5LegRAOffset into
+// DayRAText); empty for a leg without a race.
+std::array<std::string, 5> Win5LegRaceKeys();
+
 // The result held in the first WIN5 record wf: no winner when its flag is
 // "1", else paid when the first payout is not 0, else interim after the
 // last leg with valid votes, else not yet settled.

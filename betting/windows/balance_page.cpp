@@ -6,7 +6,7 @@
 
 #include "betting/windows/balance_tab.h"
 #include "betting/windows/shuushi_days.h"
-#include "betting/windows/shuushi_text.h"
+#include "betting/windows/shuushi_reports.h"
 #include "core/folders.h"
 #include "core/main_form.h"
 #include "core/shared_files.h"

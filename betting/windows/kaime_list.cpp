@@ -7,13 +7,13 @@
 #include "betting/windows/kaime_form.h"
 #include "betting/kaime_form_shared.h"
 #include "betting/kaime_list_lines.h"
+#include "betting/kaime_save_edits.h"
 #include "core/message_windows.h"
 #include "core/run_state.h"
 #include "core/shared_files.h"
 #include "core/text_routines.h"
 #include "core/window_placement.h"
 #include "prediction/kaime_file.h"
-#include "sys/text.h"
 
 namespace tavrin {
 namespace {
@@ -24,14 +24,8 @@ std::vector<std::string> LinesOf(const ui::TListBox& list) {
   return lines;
 }
 
-// Index in KaimeSaveLst of the mark line of ticket k.
-std::size_t MarkLine(std::int32_t k) { return 3 * static_cast<std::size_t>(k); }
-
 // The first character of ticket k's mark line.
-std::string MarkOf(std::int32_t k) {
-  const std::string& line = KaimeSaveLst[MarkLine(k)];
-  return line.substr(0, static_cast<std::size_t>(sys::SjisCharLength(line, 0)));
-}
+std::string MarkOf(std::int32_t k) { return KaimeMarkOf(KaimeSaveLst, k); }
 
 // The amount line of ticket k (1-based) in the window's list, -1 without.
 int AmountLineOf(const ui::TListBox& list, std::int32_t k) {
@@ -56,7 +50,7 @@ void ForgetKaimeFile(KaimeChange& change) {
 }
 
 void SetMark(ui::TListBox& list, std::int32_t k, const std::string& mark) {
-  KaimeSaveLst[MarkLine(k)] = mark;
+  SetKaimeMarkLine(KaimeSaveLst, k, mark);
   const int amount = AmountLineOf(list, k);
   if (amount < 0) return;
   const std::string bare = KaimeAmountWithoutMark(list.Items[amount]);
@@ -128,8 +122,7 @@ void TKaimeForm::MoveKaime(bool up) {
   block.insert(block.end(), lines.begin() + first, lines.begin() + mid);
   for (int i = first; i <= last; ++i) KaimeLst.Items.Set(i, block[static_cast<std::size_t>(i - first)]);
   const std::int32_t upper = up ? span.k - 1 : span.k;
-  std::swap_ranges(KaimeSaveLst.begin() + 3 * upper - 2, KaimeSaveLst.begin() + 3 * upper + 1,
-                   KaimeSaveLst.begin() + 3 * upper + 1);
+  SwapKaimeTickets(KaimeSaveLst, upper);
   if (!change.Save()) return;
   KaimeLst.SetItemIndex(up ? first : first + (last - mid + 1));
   Repaint();
@@ -150,7 +143,7 @@ void TKaimeForm::DeleteBtnClick() {
   if (span.k <= KaimeTicketCount(KaimeSaveLst)) {
     const KaimeTicket ticket = KaimeTicketAt(KaimeSaveLst, span.k);
     KaimeGoukei -= KaimeTicketUnits(ticket);
-    KaimeSaveLst.erase(KaimeSaveLst.begin() + 3 * span.k - 2, KaimeSaveLst.begin() + 3 * span.k + 1);
+    EraseKaimeTicket(KaimeSaveLst, span.k);
   }
   ShowKaimeGoukei();
   if (KaimeLst.Items.Count() == 0) {
@@ -171,7 +164,7 @@ void TKaimeForm::TakeOutKaime(std::int32_t k) {
   if (amount < 0 || head > amount) return;
   for (int i = amount; i >= head; --i) KaimeLst.Items.Delete(i);
   KaimeGoukei -= KaimeTicketUnits(KaimeTicketAt(KaimeSaveLst, k));
-  KaimeSaveLst.erase(KaimeSaveLst.begin() + 3 * k - 2, KaimeSaveLst.begin() + 3 * k + 1);
+  EraseKaimeTicket(KaimeSaveLst, k);
   KaimeLst.SetItemIndex(-1);
   ShowKaimeGoukei();
 }

@@ -4,7 +4,9 @@
 
 #include "betting/windows/balance_tab.h"
 #include "betting/windows/shuushi_breakdown.h"
-#include "betting/windows/shuushi_text.h"
+#include "betting/shuushi_main_race.h"
+#include "betting/shuushi_text.h"
+#include "betting/windows/shuushi_reports.h"
 #include "core/folders.h"
 #include "core/hour_glass.h"
 #include "core/line_faults.h"
@@ -26,48 +28,12 @@ namespace {
 
 TShuushiTab* Tab() { return MainForm ? MainForm->ShuushiTab : nullptr; }
 
-// The part of s from 1-based character from, count bytes ("" past its end).
-std::string Mid(const std::string& s, size_t from, size_t count) {
-  return from - 1 < s.size() ? s.substr(from - 1, count) : "";
-}
-
-// The text between the first "・" and the first ")" of a venue block.
-std::string ClassLabel(const std::string& block) {
-  const size_t close = block.find(')');
-  if (close == std::string::npos) return "";
-  const size_t dot = block.find("・");
-  const size_t from = dot == std::string::npos ? 1 : dot + std::string("・").size();
-  return from < close ? block.substr(from, close - from) : "";
-}
-
 std::string ChosenYear(const TShuushiTab& t) {
   if (ShuushiYearIndex < 0 || ShuushiYearIndex >= t.ISeirekiBox.Items.Count()) return "";
-  return Mid(t.ISeirekiBox.Items[ShuushiYearIndex], 2, 4);
+  return RaceDayLinePart(t.ISeirekiBox.Items[ShuushiYearIndex], 2, 4);
 }
 
 }  // namespace
-
-std::int32_t MainRaceRank(const std::string& label) {
-  static const std::pair<const char*, std::int32_t> kRanks[] = {
-      {"ＧⅠ", 10010}, {"ＧⅡ", 10009}, {"ＧⅢ", 10008}, {"重賞", 10007}, {" Ｌ ", 10001}, {"ＯＰ", 10000}};
-  for (const auto& [text, rank] : kRanks)
-    if (label == text) return rank;
-  return ValInt(label);
-}
-
-std::string MainRaceBlock(const std::string& line) {
-  std::string best;
-  std::int32_t bestRank = 0;
-  for (size_t from : {13u, 41u, 69u}) {
-    const std::string block = Mid(line, from, 28);
-    const std::int32_t rank = MainRaceRank(ClassLabel(block));
-    if (from == 13 || rank > bestRank) {
-      best = block;
-      bestRank = rank;
-    }
-  }
-  return best;
-}
 
 void FillShuushiDays() {
   TShuushiTab* t = Tab();
@@ -94,8 +60,8 @@ void FillShuushiDays() {
       continue;
     }
     const std::string& line = lines[static_cast<size_t>(i - 1)];
-    g.SetCells(0, i, Mid(line, 5, 2) + "/" + Mid(line, 7, 2));
-    g.SetCells(1, i, Mid(line, 9, 2));
+    g.SetCells(0, i, RaceDayLinePart(line, 5, 2) + "/" + RaceDayLinePart(line, 7, 2));
+    g.SetCells(1, i, RaceDayLinePart(line, 9, 2));
     g.SetCells(2, i, MainRaceBlock(line));
   }
   if (!list.faults.empty())

@@ -15,11 +15,6 @@ inline std::int32_t ShuushiDayRow = 0;
 // Fills the day grid of the chosen year (CompleteRaceDayList; lines that are
 // no race day are named and left blank), then shows the selected day.
 void FillShuushiDays();
-// The rank by which a day's main race is chosen from its class label.
-std::int32_t MainRaceRank(const std::string& label);
-// The venue block (28 bytes) of a race-day line whose feature race ranks
-// highest; the earlier block on equal ranks.
-std::string MainRaceBlock(const std::string& line);
 // The date label and the totals of the selected day.
 void ShowShuushiDay();
 // The six value labels back to their zero texts.

@@ -16,14 +16,6 @@ namespace tavrin {
 
 class TKaimeForm;
 
-// A bracket holds one horse when runners + bracket is below 17.
-bool SingleHorseWaku(std::int32_t runners, std::int32_t waku);
-
-// The ticket of a selection (brackets ascending, 1..8), or the refusal of the
-// dialog's selection checks.
-KaimeBuild BuildWakuren(std::int32_t runners, bool box, const std::vector<std::int32_t>& left,
-                        const std::vector<std::int32_t>& right);
-
 class TWakurenForm : public ui::TForm {
  public:
   explicit TWakurenForm(TKaimeForm& owner);

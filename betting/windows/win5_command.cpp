@@ -57,7 +57,7 @@ void OpenWin5Window() {
       return;
   }
   SaveRacePrediction();
-  const Win5Choice choice = OpenWin5Form();
+  const Win5Choice choice = OpenWin5Form(RaceHiduke);
   DialogResult = choice.modalResult;
   if (choice.modalResult == 1) OpenChosenRace(choice);
   if (MainForm) MainForm->Repaint();

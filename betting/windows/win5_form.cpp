@@ -18,7 +18,6 @@
 #include "core/shared_files.h"
 #include "core/window_placement.h"
 #include "racecard/odds_state.h"
-#include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
 #include "racecard/windows/entry.h"
 #include "store/layouts_race.h"
@@ -214,8 +213,8 @@ void TWIN5Form::SetNarabiButtons() {
 void TWIN5Form::FormShow() {
   CenterOnMainWindow(*this);
   KeepOnScreen(*this);
-  Caption = Win5WindowCaption(RaceHiduke);
-  const Win5LegPlaces legs = ChooseWin5Legs(RaceHiduke);
+  Caption = Win5WindowCaption(Day);
+  const Win5LegPlaces legs = ChooseWin5Legs(Day);
   for (int n = 1; n <= kWin5Legs; ++n) SetWin5Leg(n, legs[n]);
   LoadWin5Legs();
   Win5Narabi = kWin5Tsuujou;
@@ -227,7 +226,7 @@ void TWIN5Form::FormShow() {
     for (std::int32_t k = 1; k <= Win5Tousuu[n + 1]; ++k)
       if (Win5Ijou[n + 1][k] == 0) UmaLsts[n]->SetSelected(k - 1, Win5SelTbl[n + 1][k] != 0);
   BuildWin5Kaime();
-  ReadWin5Rireki();
+  ReadWin5Rireki(Day);
   FillWin5Rireki();
   FocusIfVisible(TojiruBtn);
   Win5Open = true;
@@ -243,7 +242,7 @@ void TWIN5Form::FormClose() {
 
 void TWIN5Form::LoadWin5Legs() {
   Win5DataKubun = std::string(FieldText(DayRecord(DayRAText, Win5LegRAOffset[1], RA::kLength), Head::DataKubun));
-  for (int n = 1; n <= kWin5Legs; ++n) LoadWin5LegData(n, RaceHiduke);
+  for (int n = 1; n <= kWin5Legs; ++n) LoadWin5LegData(n, Day);
   HassouJikokuLbl2.SetCaption(Win5FirstPostText());
   HassouJikokuLbl1.Hint = HassouJikokuLbl2.Hint = Win5PostTimesHint();
   UpdateWin5Shimekiri();
@@ -391,7 +390,7 @@ void TWIN5Form::KaimeLstMouseDown(std::int32_t list) {
 
 void TWIN5Form::KekkaBtnClick() {
   if (!Preamble()) return;
-  CheckWin5Kekka();
+  CheckWin5Kekka(Day);
 }
 
 void TWIN5Form::RirekiLstMouseDown() {
@@ -405,8 +404,9 @@ void TWIN5Form::FormMouseDown() {
   Repaint();
 }
 
-Win5Choice OpenWin5Form() {
+Win5Choice OpenWin5Form(const std::string& win5Day) {
   auto window = std::make_unique<TWIN5Form>();
+  window->Day = win5Day;
   WIN5Form = window.get();
   Win5Choice choice;
   choice.modalResult = WIN5Form->ShowModal();

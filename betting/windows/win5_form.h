@@ -77,6 +77,10 @@ class TWIN5Form : public ui::TForm {
   void RirekiLstMouseDown();
   void FormMouseDown();
 
+  // The planner's race day (yyyymmdd): the open card's, as the command
+  // opened the planner.
+  std::string Day;
+
   // The venue and race a leg header chose (with modal result 1).
   std::int32_t JumpKeibajou = 0;
   std::int32_t JumpRace = 0;
@@ -104,7 +108,8 @@ struct Win5Choice {
   std::int32_t race = 0;
 };
 
-// Makes the planner, shows it modally and releases it.
-Win5Choice OpenWin5Form();
+// Makes the planner of the race day win5Day (yyyymmdd), shows it modally
+// and releases it.
+Win5Choice OpenWin5Form(const std::string& win5Day);
 
 }  // namespace tavrin

@@ -3,10 +3,12 @@
 // yet, in one message line.
 #pragma once
 
+#include <string>
+
 namespace tavrin {
 
-// Checks the result of the planner's day. A leg without a payout record
-// has its results fetched when the service offers them.
-void CheckWin5Kekka();
+// Checks the result of the planner's day win5Day (yyyymmdd). A leg without
+// a payout record has its results fetched when the service offers them.
+void CheckWin5Kekka(const std::string& win5Day);
 
 }  // namespace tavrin

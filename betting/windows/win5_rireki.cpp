@@ -10,7 +10,6 @@
 #include "betting/win5_rireki_file.h"
 #include "betting/win5_state.h"
 #include "core/message_windows.h"
-#include "racecard/race_card_state.h"
 
 namespace tavrin {
 namespace {
@@ -20,10 +19,10 @@ std::vector<std::string> RirekiLines;
 
 }  // namespace
 
-void ReadWin5Rireki() {
+void ReadWin5Rireki(const std::string& win5Day) {
   RirekiLines.clear();
-  if (auto lines = ReadWin5RirekiLines(RaceHiduke)) RirekiLines = std::move(*lines);
-  const std::vector<LineFault> faults = Win5RirekiFaults(RirekiLines, Win5RirekiFile(RaceHiduke));
+  if (auto lines = ReadWin5RirekiLines(win5Day)) RirekiLines = std::move(*lines);
+  const std::vector<LineFault> faults = Win5RirekiFaults(RirekiLines, Win5RirekiFile(win5Day));
   if (!faults.empty())
     ShowMessage(LineFaultMessage(
         {"投票履歴の次の行は読めないため、", "一覧と合計に含めていません（ファイルはそのまま残します）。"}, faults));

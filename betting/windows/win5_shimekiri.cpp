@@ -5,7 +5,6 @@
 #include "betting/windows/win5_form.h"
 #include "betting/win5_shimekiri_text.h"
 #include "betting/win5_state.h"
-#include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
 #include "store/layouts_race.h"
 
@@ -13,9 +12,9 @@ namespace tavrin {
 
 void UpdateWin5Shimekiri() {
   UpdateNowStamp();
-  const std::string text = Win5ShimekiriText(RaceHiduke, DayRecord(DayRAText, Win5LegRAOffset[1], RA::kLength),
-                                             Win5DataKubun, NowFromStamp());
-  if (WIN5Form) WIN5Form->ShimekiriLbl.SetCaption(text);
+  if (!WIN5Form) return;
+  WIN5Form->ShimekiriLbl.SetCaption(Win5ShimekiriText(
+      WIN5Form->Day, DayRecord(DayRAText, Win5LegRAOffset[1], RA::kLength), Win5DataKubun, NowFromStamp()));
 }
 
 }  // namespace tavrin

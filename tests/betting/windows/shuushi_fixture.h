@@ -21,11 +21,9 @@
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
+#include "tests/betting/race_day_blocks.h"
 
 namespace tavrin {
-
-// A venue block of a race-day line: 28 bytes.
-inline std::string Block(const std::string& text) { return text + std::string(28 - text.size(), ' '); }
 
 class ShuushiTabTest : public StartedProgramTest {
  protected:

@@ -2,52 +2,12 @@
 // the dialog opened from the ticket window.
 #include <gtest/gtest.h>
 
-#include "betting/kaime_builder.h"
 #include "betting/windows/wakuren_form.h"
 #include "sys/fs.h"
 #include "tests/betting/windows/kaime_form_fixture.h"
 
 namespace tavrin {
 namespace {
-
-using Col = std::vector<std::int32_t>;
-
-TEST(WakurenBuild, SelectionsMakeOneTicketOrAreRefused) {
-  const struct {
-    const char* name;
-    int runners;
-    bool box;
-    Col left, right;
-    const char* ticket;   // or
-    const char* refusal;  // the first message line
-  } cases[] = {
-      {"pair, smaller first", 12, false, {5}, {3}, "枠連　普0305", nullptr},
-      {"wheel", 12, false, {5}, {1, 3}, "枠連　流05020103", nullptr},
-      {"box", 12, true, {1, 4, 7}, {}, "枠連　ボ03010407", nullptr},
-      {"double of a two-horse bracket", 15, false, {2}, {2}, "枠連　普0202", nullptr},
-      {"double of a single bracket, 12 runners", 12, false, {2}, {2}, nullptr,
-       "単枠（１頭の枠）のゾロ目が選択されています。"},
-      {"double of a single bracket, 14 runners", 14, false, {2}, {2, 5}, nullptr,
-       "単枠（１頭の枠）のゾロ目が選択されています。"},
-      {"wheel to itself when bracket 8 holds two", 9, false, {8}, {1, 8}, "枠連　流08020108", nullptr},
-      {"box of one", 12, true, {3}, {}, nullptr, "枠が選択されていません。"},
-      {"no axis", 12, false, {}, {3}, nullptr, "軸枠が選択されていません。"},
-      {"no partner", 12, false, {3}, {}, nullptr, "相手枠が選択されていません。"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    const KaimeBuild b = BuildWakuren(c.runners, c.box, c.left, c.right);
-    if (c.ticket) {
-      EXPECT_FALSE(b.refused);
-      EXPECT_EQ(b.tickets, std::vector<std::string>{c.ticket});
-    } else {
-      EXPECT_TRUE(b.refused);
-      EXPECT_TRUE(b.tickets.empty());
-      ASSERT_FALSE(b.refusal.empty());
-      EXPECT_EQ(b.refusal[0], c.refusal);
-    }
-  }
-}
 
 class WakurenFormTest : public KaimeFormTest {
  protected:

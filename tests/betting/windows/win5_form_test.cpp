@@ -56,7 +56,7 @@ class Win5FormTest : public StartedProgramTest {
       act(w);
       if (w.ModalResult == ui::mrNone) ut::Click(w.TojiruBtn);
     });
-    const Win5Choice choice = OpenWin5Form();
+    const Win5Choice choice = OpenWin5Form(RaceHiduke);
     EXPECT_EQ(script.Pending(), 0u);
     return choice;
   }
@@ -256,7 +256,7 @@ TEST_F(Win5FormTest, RefreshIsRefusedOnFinalOddsAndDropsNewScratches) {
 TEST_F(Win5FormTest, EscapeCloses) {
   ut::ModalScript script;
   script.Key("TWIN5Form", ui::VK_ESCAPE);
-  EXPECT_NE(OpenWin5Form().modalResult, 1);
+  EXPECT_NE(OpenWin5Form(RaceHiduke).modalResult, 1);
   EXPECT_EQ(script.Pending(), 0u);
   EXPECT_FALSE(Win5Open);
   EXPECT_EQ(WIN5Form, nullptr);

@@ -89,7 +89,7 @@ class Win5WindowTest : public StartedProgramTest {
       act(static_cast<TWIN5Form&>(form));
       ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
     });
-    OpenWin5Form();
+    OpenWin5Form(RaceHiduke);
     EXPECT_EQ(script.Pending(), 0u);
   }
 
@@ -167,7 +167,7 @@ TEST_F(Win5WindowTest, DamagedHistoryLinesAreNamedAndLeftOutOfTheListAndTotal) {
     EXPECT_EQ(f.GoukeiLbl.Caption, "金額合計…300円");
     ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
   });
-  OpenWin5Form();
+  OpenWin5Form(RaceHiduke);
   EXPECT_EQ(script.Pending(), 0u);
   ASSERT_EQ(told.size(), 5u);
   EXPECT_EQ(told[2], ShownPath(path));

@@ -2,7 +2,6 @@
 // scratches, odds and runner rows, on a race day put into the day tables.
 #include <gtest/gtest.h>
 
-#include "app/program_state.h"
 #include "betting/win5_legs.h"
 #include "core/folders.h"
 #include "prediction/prediction_file_state.h"
@@ -11,6 +10,7 @@
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/betting/win5_fixture.h"
+#include "tests/core/engine_reset.h"
 #include "tests/sys/fixtures.h"
 
 namespace tavrin {
@@ -36,11 +36,11 @@ std::string Wf(std::vector<std::pair<std::string, int>> legs) {
 class Win5DayTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ResetProgramState();
+    ResetEngineState();
     JraDataDir = dir_.Path() + "/JraData";
     YosouDir = dir_.Path() + "/Yosou";
   }
-  void TearDown() override { ResetProgramState(); }
+  void TearDown() override { ResetEngineState(); }
   sys::test::TempDir dir_;
 };
 
