@@ -41,12 +41,6 @@ int ItemOfCode(const ui::TComboBox& box, const std::string& code) {
   return -1;
 }
 
-int DaysOfMonth(int year, int month) {
-  if (month == 2) return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0 ? 29 : 28;
-  if (month == 4 || month == 6 || month == 9 || month == 11) return 30;
-  return 31;
-}
-
 // The screen point just under control's bottom left corner.
 ui::TPoint Under(const ui::TControl& control) {
   if (!MainForm) return {0, 0};
@@ -101,20 +95,6 @@ void TBOmosaForm::FormShow() {
 }
 
 void TBOmosaForm::FormKeyDown(ui::Word& key, ui::TShiftState) { EscCloses(*this, key); }
-
-std::vector<std::string> BHidukeYearItems(const YearList& years, int thisYear) {
-  int oldest = thisYear;
-  for (const int year : years.years) oldest = std::min(oldest, year);
-  std::vector<std::string> items;
-  for (int y = thisYear; y >= oldest; --y) items.push_back(std::to_string(y) + "年");
-  return items;
-}
-
-std::vector<std::string> BHidukeDayItems(int year, int month) {
-  std::vector<std::string> items;
-  for (int d = 1; d <= DaysOfMonth(year, month); ++d) items.push_back(ZenkakuBelow10(d) + "日");
-  return items;
-}
 
 TBHidukeForm::TBHidukeForm() : ui::TForm("TBHidukeForm") {
   Caption = "日付の入力";

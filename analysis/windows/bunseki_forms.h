@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "analysis/bunseki_inputs.h"
 #include "analysis/windows/bunseki_dialogs.h"
 #include "store/year_list.h"
 #include "ui/controls.h"
@@ -90,14 +91,6 @@ class TBYosouForm : public ui::TForm {
   // BunsekiYosouIndex takes the setting chosen.
   void JikkouBtnClick();
 };
-
-// The items of the date dialog's year box: this year down to the oldest
-// year of the store's year list, each written "2026年"; this year alone
-// without a year before it.
-std::vector<std::string> BHidukeYearItems(const YearList& years, int thisYear);
-// The items of its day box for a year and month: "１日" .. as many as the
-// month has (29 February only in leap years).
-std::vector<std::string> BHidukeDayItems(int year, int month);
 
 // The dialogs as BunsekiDialogs offers them, each shown under the control
 // that asked for it. The date dialog's years come from the store's year

@@ -4,14 +4,12 @@
 #include <string>
 
 #include "analysis/windows/bunseki_panel_events.h"
+#include "analysis/bunseki_inputs.h"
 #include "analysis/bunseki_state.h"
 #include "core/dates.h"
 #include "core/message_windows.h"
 #include "core/text_routines.h"
 #include "explorers/windows/entry.h"
-#include "store/finders.h"
-#include "store/layouts_master.h"
-#include "store/record.h"
 
 namespace tavrin {
 namespace {
@@ -21,15 +19,6 @@ size_t At(const TBunsekiPanel& p) { return static_cast<size_t>(p.Panel); }
 void Paint(ui::TControl& control, ui::TColor color) {
   control.Color = color;
   control.Repaint();
-}
-
-// The short name of a jockey (KS) or trainer (CH) as of today: "（不明）"
-// without a readable record.
-std::string PersonShortName(const std::string& code, bool kishu) {
-  std::string path, rec;
-  const std::int32_t at = kishu ? FindKSRecord(TodayStr, code, path) : FindCHRecord(TodayStr, code, path);
-  if (ReadStoredRecord(path, at, kishu ? KS::kLength : CH::kLength, rec) != ReadResult::kFound) return "（不明）";
-  return std::string(FieldText(rec, kishu ? KS::KisyuRyakusyo : CH::ChokyosiRyakusyo));
 }
 
 struct PickerParts {
@@ -99,7 +88,7 @@ void BPickerBtnClick(TBunsekiPanel& p, BPicker picker) {
       name = pick->Name;
     } else {
       parts.code = pick->Code.substr(0, 5);
-      name = PersonShortName(parts.code, picker != BPicker::kChou);
+      name = BunsekiPersonShortName(parts.code, picker != BPicker::kChou, TodayStr);
     }
     parts.edit.SetText(NormalizeName(name));
     Paint(parts.edit, kBSetColor);

@@ -4,6 +4,7 @@
 
 #include "analysis/windows/bunseki_dialogs.h"
 #include "analysis/windows/bunseki_forms.h"
+#include "analysis/bunseki_inputs.h"
 #include "analysis/bunseki_items.h"
 #include "analysis/bunseki_state.h"
 #include "core/main_form.h"
@@ -42,31 +43,6 @@ void ShowSide(ui::TComboBox& combo, std::int32_t bound, const std::string& text,
 }
 
 }  // namespace
-
-std::int32_t BunsekiBoundTenths(const std::string& text) {
-  // Read in decimal, so that 2.95 gives 30 as written, not the 29 of a
-  // binary fraction just below it. Digits past the thousandths cannot move
-  // the result.
-  size_t i = 0;
-  const bool negative = i < text.size() && text[i] == '-';
-  if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
-  auto digit = [&text](size_t at) { return at < text.size() && text[at] >= '0' && text[at] <= '9'; };
-  std::int64_t thousandths = 0;
-  bool digits = false;
-  for (; digit(i); ++i, digits = true) {
-    thousandths = thousandths * 10 + (text[i] - '0');
-    if (thousandths > 100000000) return 0;
-  }
-  thousandths *= 1000;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    for (std::int64_t scale = 100; scale > 0 && digit(i); ++i, scale /= 10, digits = true)
-      thousandths += (text[i] - '0') * scale;
-  }
-  if (!digits) return 0;
-  // Ten times the number, plus 0.5, truncated toward zero.
-  return static_cast<std::int32_t>(((negative ? -thousandths : thousandths) + 50) / 100);
-}
 
 void AskBunsekiRange(TBunsekiPanel& p, BRangePair pair) {
   const RangeUse use = UseOf(pair);

@@ -11,11 +11,6 @@
 
 namespace tavrin {
 
-// A bound as the range dialog's edit holds it, in tenths: the decimal
-// number at the start of text (point as decimal sign) times ten, rounded
-// half up and truncated toward zero; 0 for an empty or non-numeric text.
-std::int32_t BunsekiBoundTenths(const std::string& text);
-
 // Opens the range dialog of pair under its lower combo. On "決定" the
 // panel's low and high bounds take the entered values (a bound below 1,
 // zero or negative, is none: 0); a side with a bound

@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "analysis/windows/bunseki_card_keeper.h"
+#include "analysis/bunseki_card_keeper.h"
 #include "analysis/windows/bunseki_dialogs.h"
 #include "analysis/bunseki_engine.h"
 #include "analysis/windows/bunseki_forms.h"
 #include "analysis/bunseki_report.h"
+#include "analysis/bunseki_run_result.h"
 #include "analysis/bunseki_state.h"
 #include "core/dates.h"
 #include "core/links.h"
@@ -18,6 +19,8 @@
 #include "core/shared_files.h"
 #include "core/wait_form.h"
 #include "prediction/selected_setting.h"
+#include "racecard/card_building.h"
+#include "racecard/windows/race_day_loading.h"
 #include "views/windows/entry.h"
 
 namespace tavrin {
@@ -29,31 +32,14 @@ constexpr int kBRaceLstRows = 12;
 std::size_t At(const TBunsekiPanel& p) { return static_cast<std::size_t>(p.Panel); }
 
 void ShowProgress(const BunsekiProgress& progress) {
-  if (!WaitForm) return;
-  const std::string& d = progress.day;
-  WaitForm->SetProgress(d.substr(0, 4) + "/" + d.substr(4, 2) + "/" + d.substr(6, 2) + "まで " +
-                        std::to_string(progress.days) + "日開催 該当" + std::to_string(progress.races) + "レース");
+  if (WaitForm) WaitForm->SetProgress(BunsekiProgressText(progress));
 }
 
 // The run's races into the panel's list and tables; with the run done or
 // cancelled its report into the memo.
 void ShowResult(TBunsekiPanel& p, const BunsekiJouken& j, const BunsekiResult& result) {
-  const std::size_t at = At(p);
-  // Custom bounds whose combo no longer shows its custom item are dropped.
-  BKinryouLow[at] = result.query.kinryouLow;
-  BKinryouHigh[at] = result.query.kinryouHigh;
-  BTaijuuLow[at] = result.query.taijuuLow;
-  BTaijuuHigh[at] = result.query.taijuuHigh;
-  BOddsLow[at] = result.query.oddsLow;
-  BOddsHigh[at] = result.query.oddsHigh;
-  BRaceKey[at].clear();
-  BRaceUmaFlags[at].clear();
-  for (const BunsekiMatch& race : result.races) {
-    BRaceKey[at].push_back(race.key);
-    BRaceUmaFlags[at].push_back(race.flags);
-    p.BRaceLst.Items.Add(race.line);
-  }
-  BRaceCount[at] = static_cast<std::int32_t>(result.races.size());
+  KeepBunsekiResult(At(p), result);
+  for (const BunsekiMatch& race : result.races) p.BRaceLst.Items.Add(race.line);
   if (result.outcome == BunsekiOutcome::kLimit) return;
   while (p.BRaceLst.Items.Count() < kBRaceLstRows) p.BRaceLst.Items.Add(" ");
   for (const std::string& line :
@@ -102,7 +88,7 @@ void AnalyseBunsekiPanel(TBunsekiPanel& p, std::int32_t limit) {
   {
     WaitScope wait("データを分析しています");
     p.BKekkaMemo.Lines.Add("");
-    BunsekiCardKeeper card(BunsekiYosouIndex);
+    BunsekiCardKeeper card(BunsekiYosouIndex, [] { LoadWeekRaces(kCardForDisplay, false); });
     BunsekiHooks hooks;
     hooks.progress = ShowProgress;
     hooks.predictDay = [&card](const std::string& date) { card.PredictDay(date); };

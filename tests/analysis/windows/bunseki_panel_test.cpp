@@ -359,16 +359,6 @@ TEST_F(BunsekiPanelTest, CustomRangesAskOnceAndShowTheBoundsOnTheirLastItems) {
   }
 }
 
-TEST(BunsekiBoundTenths, ReadsTheLeadingDecimalNumber) {
-  const struct {
-    const char* text;
-    std::int32_t tenths;
-  } cases[] = {{"55.5", 555}, {"57", 570}, {"1.5", 15}, {"0", 0}, {"", 0},   {"abc", 0},
-               {".5", 5},     {"4", 40},   {"2.95", 30}, {"480kg", 4800}, {"1.04", 10},
-               {"0.05", 1},   {"12.34", 123}, {"99999999999", 0}};
-  for (const auto& c : cases) EXPECT_EQ(BunsekiBoundTenths(c.text), c.tenths) << c.text;
-}
-
 TEST_F(BunsekiPanelTest, YearCombosSetTheDateWindow) {
   struct Case {
     const char* name;

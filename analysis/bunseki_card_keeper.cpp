@@ -1,4 +1,6 @@
-#include "analysis/windows/bunseki_card_keeper.h"
+#include "analysis/bunseki_card_keeper.h"
+
+#include <utility>
 
 #include "core/settings.h"
 #include "core/wait.h"
@@ -7,12 +9,12 @@
 #include "racecard/card_building.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
-#include "racecard/windows/race_day_loading.h"
 
 namespace tavrin {
 
-BunsekiCardKeeper::BunsekiCardKeeper(std::int32_t setting)
+BunsekiCardKeeper::BunsekiCardKeeper(std::int32_t setting, std::function<void()> reloadDay)
     : setting_(setting),
+      reloadDay_(std::move(reloadDay)),
       day_(CardHiduke),
       kind_(CardKind),
       zenjitsu_(CardZenjitsu),
@@ -53,7 +55,7 @@ void BunsekiCardKeeper::Restore() {
     return;
   }
   WaitPump();
-  LoadWeekRaces(kCardForDisplay, false);
+  if (reloadDay_) reloadDay_();
 }
 
 }  // namespace tavrin

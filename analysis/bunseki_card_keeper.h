@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace tavrin {
@@ -12,7 +13,10 @@ namespace tavrin {
 class BunsekiCardKeeper {
  public:
   // Notes the race card state and YosouSetteiNo; setting is the run's.
-  explicit BunsekiCardKeeper(std::int32_t setting);
+  // reloadDay loads the noted day again onto the race-card tab (its race
+  // opened, not noted among the recent race cards), as the window that runs
+  // the analysis loads a day.
+  BunsekiCardKeeper(std::int32_t setting, std::function<void()> reloadDay);
   ~BunsekiCardKeeper();
   BunsekiCardKeeper(const BunsekiCardKeeper&) = delete;
   BunsekiCardKeeper& operator=(const BunsekiCardKeeper&) = delete;
@@ -22,15 +26,16 @@ class BunsekiCardKeeper {
   void PredictDay(const std::string& date);
 
   // Puts the race card state and YosouSetteiNo back. When a past day was
-  // loaded, the user's day is loaded again as it was (not noted among the
-  // recent race cards) and its race opened, or no day when none was
-  // loaded. Runs once; the destructor runs it when nobody did.
+  // loaded, the user's day is loaded again as it was (reloadDay), or no day
+  // when none was loaded. Runs once; the destructor runs it when nobody
+  // did.
   void Restore();
 
   bool LoadedDays() const { return loaded_; }
 
  private:
   std::int32_t setting_;
+  std::function<void()> reloadDay_;
   std::string day_;
   std::uint8_t kind_, zenjitsu_;
   std::int32_t venue_, race_;
