@@ -7,6 +7,7 @@
 #include "core/subsystem_reset.h"
 #include "exchange/subsystem_reset.h"
 #include "exchange/windows/subsystem_reset.h"
+#include "explorers/subsystem_reset.h"
 #include "explorers/windows/subsystem_reset.h"
 #include "games/subsystem_reset.h"
 #include "games/windows/subsystem_reset.h"
@@ -38,6 +39,7 @@ void ResetProgramState() {
   ResetSettingsEditorSubsystem();
   ResetBettingSubsystem();
   ResetViewsSubsystem();
+  ResetExplorersSubsystem();
   ResetAnalysisSubsystem();
   ResetHomeSubsystem();
   ResetGamesSubsystem();

@@ -8,7 +8,7 @@
 #include "core/wait_form.h"
 #include "core/window_placement.h"
 #include "explorers/windows/chou2_form.h"
-#include "explorers/windows/chou_form_data.h"
+#include "explorers/chou_texts.h"
 #include "explorers/person_texts.h"
 #include "explorers/windows/person_windows.h"
 

@@ -9,7 +9,8 @@
 #include <array>
 #include <cstdint>
 
-#include "explorers/windows/chou_form_data.h"
+#include "explorers/chou_texts.h"
+#include "explorers/windows/person_windows.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -49,7 +50,9 @@ class TChouForm : public ui::TForm {
   // The texts of panels 1 (right) and 2 (left); entry 0 unused.
   std::array<ChouPaneTexts, 3> Panes;
   // Reads panel's texts from the trainer record of its code.
-  void ReadPanel(int panel) { ReadChou(panel, Panes[static_cast<std::size_t>(panel)]); }
+  void ReadPanel(int panel) {
+    ReadChou(ChouPaneCode[static_cast<std::size_t>(panel)], ChouAsOf, Panes[static_cast<std::size_t>(panel)]);
+  }
 
   void TojiruBtnClick();
   void ShumadoBtnClick();

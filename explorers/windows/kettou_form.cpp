@@ -11,7 +11,7 @@
 #include "core/text_routines.h"
 #include "core/wait_form.h"
 #include "core/window_placement.h"
-#include "explorers/windows/kettou_cross.h"
+#include "explorers/kettou_cross.h"
 #include "ui/application.h"
 #include "views/windows/entry.h"
 
@@ -71,9 +71,6 @@ const KettouEntry* ChildOf(int g, int p) { return g == 1 ? nullptr : &KettouAnce
 
 void ResetKettouState() {
   KettouRequest = KettouRequestData{};
-  KettouAncestors = KettouTable{};
-  KettouLookup = KettouHorse{};
-  KettouReadFailed = false;
   for (auto& row : KettouSireColor) row.fill(kKettouSireColor);
 }
 
@@ -111,8 +108,11 @@ void ShowKettou(const KettouRequestData& request) {
   // The lookups pump messages: no other action may start meanwhile.
   UIReadyGuard building;
   HourGlassCursor hourglass;
-  const bool read = BuildKettouHalf(KettouAncestors, 1, request.SireName, request.SireCode) &&
-                    BuildKettouHalf(KettouAncestors, 2, request.DamName, request.DamCode);
+  const KettouPump pump = [] {
+    if (WaitForm) WaitPump();
+  };
+  const bool read = BuildKettouHalf(KettouAncestors, 1, request.SireName, request.SireCode, pump) &&
+                    BuildKettouHalf(KettouAncestors, 2, request.DamName, request.DamCode, pump);
   if (read) {
     const bool complete = KettouComplete(KettouAncestors);
     f.KuuranLbl1.SetCaption(complete ? "" : "（空欄が");

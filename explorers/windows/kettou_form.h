@@ -11,7 +11,7 @@
 #include <string>
 
 #include "explorers/windows/entry.h"
-#include "explorers/windows/kettou_lookup.h"
+#include "explorers/kettou_lookup.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 

@@ -17,7 +17,7 @@
 #include "explorers/windows/kishu2_paint.h"
 #include "explorers/windows/kishu2_rides.h"
 #include "explorers/windows/kishu_form.h"
-#include "explorers/windows/kishu_form_data.h"
+#include "explorers/kishu_texts.h"
 #include "explorers/windows/kishu_ranking_form.h"
 #include "explorers/windows/person_windows.h"
 #include "explorers/results_stats.h"
@@ -71,7 +71,7 @@ Kishu2Source Kishu2SourceOfKishuForm() {
   if (!KishuForm) return s;
   const int pane = KishuTansakuPane == 2 ? 2 : 1;
   const KishuPanelControls& c = KishuForm->PanelControls(pane);
-  const KishuPaneTexts& t = KishuPanes[pane];
+  const KishuPaneTexts& t = KishuForm->Panes[pane];
   s.code = KishuPaneCode[pane];
   s.shozoku = t.KishuShozoku;
   s.intaiYear = t.KishuIntaiNen;

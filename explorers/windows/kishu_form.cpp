@@ -8,7 +8,7 @@
 #include "core/wait_form.h"
 #include "core/window_placement.h"
 #include "explorers/windows/kishu2_form.h"
-#include "explorers/windows/kishu_form_data.h"
+#include "explorers/kishu_texts.h"
 #include "explorers/person_texts.h"
 #include "explorers/windows/person_windows.h"
 #include "sys/text.h"
@@ -58,7 +58,7 @@ void ShowRows(std::array<ui::TLabel*, 10>& rows, const std::array<std::array<std
 
 void DispPanel(int panel) {
   KishuPanelControls& c = KishuForm->PanelControls(panel);
-  const KishuPaneTexts& t = KishuPanes[panel];
+  const KishuPaneTexts& t = KishuForm->Panes[panel];
   c.KishumeiLbl.SetCaption(t.Name);
   SetNenrei(c, t.Reading, t.Age);
   if (c.KNenreiLbl.Left + c.KNenreiLbl.Width >= c.KishuPnl.Width)
@@ -145,8 +145,8 @@ void OpenKishuForm() {
   }
   f->Repaint();
   FocusIfVisible(f->TojiruBtn);
-  ReadKishu(2);
-  if (!ReadKishu(1)) {
+  f->ReadPanel(2);
+  if (!f->ReadPanel(1)) {
     f->Close();
     return;
   }
@@ -179,8 +179,8 @@ void TKishuForm::ChakudoMouseDown(std::uint8_t mode) {
 void TKishuForm::HitoriBtnClick() {
   if (!UIReady || KishuPaneCode[2].empty()) return;
   KishuPaneCode[2].clear();
-  ReadKishu(2);
-  if (!ReadKishu(1)) {
+  ReadPanel(2);
+  if (!ReadPanel(1)) {
     Close();
     return;
   }

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "explorers/kishu_texts.h"
+#include "explorers/windows/person_windows.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -44,6 +46,11 @@ class TKishuForm : public ui::TForm {
   ui::TButton ShumadoBtn{this, "ShumadoBtn"};
 
   KishuPanelControls& PanelControls(int panel) { return panel == 1 ? Panel1 : Panel2; }
+  // The texts of panels 1 (right) and 2 (left); entry 0 unused.
+  std::array<KishuPaneTexts, 3> Panes;
+  // Reads panel's texts from the jockey record of its code; false when it
+  // has none or it cannot be read.
+  bool ReadPanel(int panel) { return ReadKishu(KishuPaneCode[panel], KishuAsOf, Panes[panel]); }
 
   void TojiruBtnClick();
   void HitoriBtnClick();

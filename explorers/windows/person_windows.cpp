@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "explorers/windows/chou_form.h"
-#include "explorers/windows/chou_form_data.h"
+#include "explorers/chou_texts.h"
 #include "explorers/windows/kishu_form.h"
-#include "explorers/windows/kishu_form_data.h"
+#include "explorers/kishu_texts.h"
 
 namespace tavrin {
 
@@ -48,7 +48,6 @@ void ResetPersonWindows() {
   KishuKubun = ChouKubun = 1;
   KishuChakudoMode = 1;
   KishuTansakuPane = 1;
-  KishuPanes = {};
   ChouExplorePane = 1;
   KishuPaneCode = {};
   ChouPaneCode = {};

@@ -18,6 +18,11 @@ inline std::array<std::string, 3> ChouPaneCode;
 // [8] yyyymmdd.
 inline std::string KishuAsOf;
 inline std::string ChouAsOf;
+// The panel (1 or 2) whose "★" was pressed, for the results explorers.
+inline std::uint8_t KishuTansakuPane = 1;
+inline std::uint8_t ChouExplorePane = 1;
+// The jockey window's rows: 1 場 per racecourse, 2 距 per distance band.
+inline std::uint8_t KishuChakudoMode = 1;
 
 // The jockey window with code1 in its first pane and code2 in its second,
 // statistics as of asOf; the window is shown when it exists. The codes

@@ -6,6 +6,7 @@
 #include "betting/subsystem_reset.h"
 #include "core/subsystem_reset.h"
 #include "exchange/subsystem_reset.h"
+#include "explorers/subsystem_reset.h"
 #include "games/subsystem_reset.h"
 #include "home/subsystem_reset.h"
 #include "prediction/subsystem_reset.h"
@@ -20,6 +21,7 @@ inline void ResetEngineState() {
   tavrin::ResetPredictionSubsystem();
   tavrin::ResetBettingSubsystem();
   tavrin::ResetViewsSubsystem();
+  tavrin::ResetExplorersSubsystem();
   tavrin::ResetAnalysisSubsystem();
   tavrin::ResetHomeSubsystem();
   tavrin::ResetGamesSubsystem();

@@ -16,7 +16,7 @@
 #include "explorers/windows/entry.h"
 #include "racecard/day_file_cache.h"
 #include "tests/app/program_fixture.h"
-#include "tests/explorers/windows/kettou_pedigree.h"
+#include "tests/explorers/kettou_pedigree.h"
 #include "tests/views/windows/uma_horses.h"
 #include "views/windows/entry.h"
 #include "views/windows/uma2_form.h"

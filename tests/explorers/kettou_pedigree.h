@@ -9,7 +9,7 @@
 #include <tuple>
 #include <utility>
 
-#include "explorers/windows/kettou_lookup.h"
+#include "explorers/kettou_lookup.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
 #include "sys/byte_file.h"

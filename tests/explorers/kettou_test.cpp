@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "core/folders.h"
-#include "explorers/windows/kettou_cross.h"
-#include "explorers/windows/kettou_lookup.h"
-#include "tests/explorers/windows/kettou_pedigree.h"
+#include "explorers/kettou_cross.h"
+#include "explorers/kettou_lookup.h"
+#include "tests/explorers/kettou_pedigree.h"
 #include "tests/sys/fixtures.h"
 
 namespace tavrin {

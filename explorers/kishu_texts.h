@@ -24,23 +24,16 @@ struct KishuPaneTexts {
   std::array<std::string, 6> KonKyori, SakuKyori;
 };
 
-// Panels 1 (right) and 2 (left); entry 0 unused.
-inline std::array<KishuPaneTexts, 3> KishuPanes;
-// The panel whose "★" was pressed (1 or 2), for the results explorer.
-inline std::uint8_t KishuTansakuPane = 1;
-// 1 場 (rows per racecourse), 2 距 (rows per distance band).
-inline std::uint8_t KishuChakudoMode = 1;
-
 // The texts of a 4173-byte jockey record. False (texts untouched) when a
 // count or year field is not a whole number.
 bool MakeKishuPaneTexts(std::string_view rec, KishuPaneTexts& out);
 
-// Loads the panel's texts from the jockey record of its code as of
-// KishuAsOf. True for an empty code (nothing read). Without a record shows
-// "この騎手のデータは、登録されていません。", empties the panel's code and
-// returns false. A record that cannot be read, or whose counts are not
-// numbers, shows the file error and returns false too. UIReady is clear
-// while it reads.
-bool ReadKishu(int panel);
+// Loads texts from the jockey record of code as of asOf (yyyymmdd). True
+// for an empty code (nothing read). Without a record shows
+// "この騎手のデータは、登録されていません。", empties code and returns false.
+// A record that cannot be read, or whose counts are not numbers, shows the
+// file error and returns false too; texts are then left as they were.
+// UIReady is clear while it reads.
+bool ReadKishu(std::string& code, const std::string& asOf, KishuPaneTexts& texts);
 
 }  // namespace tavrin

@@ -1,4 +1,4 @@
-#include "explorers/windows/kettou_cross.h"
+#include "explorers/kettou_cross.h"
 
 #include "core/text_routines.h"
 

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace tavrin {
@@ -30,19 +31,24 @@ std::string KettouHNFile(int kind, const std::string& number);
 
 enum class HNScan { kFound, kNotFound, kReadError };
 
+// What the lookups call once per record they read, so that the windows stay
+// painted; may be empty.
+using KettouPump = std::function<void()>;
+
 // Scans path record by record from the start for number (data kind not
-// consulted; the first match wins), pumping messages once per record.
+// consulted; the first match wins), calling pump once per record.
 // Found: into horse. A file that cannot be read gives kReadError, with the
 // reason in *errorNumber.
-HNScan ScanHNFile(const std::string& path, const std::string& number, KettouHorse& horse, int* errorNumber);
+HNScan ScanHNFile(const std::string& path, const std::string& number, KettouHorse& horse, int* errorNumber,
+                  const KettouPump& pump = {});
 
 // ScanHNFile into KettouLookup; a read error shows the file-error box and
 // gives false.
-bool ScanHNFileForHorse(const std::string& path, const std::string& number);
+bool ScanHNFileForHorse(const std::string& path, const std::string& number, const KettouPump& pump = {});
 
 // Clears KettouLookup, then looks number up in the files of kind. An empty
 // number gives false at once.
-bool LookupKettouHorse(int kind, const std::string& number);
+bool LookupKettouHorse(int kind, const std::string& number, const KettouPump& pump = {});
 
 // One ancestor of the table; empty name and number when unknown.
 struct KettouEntry {
@@ -64,7 +70,8 @@ inline KettouTable KettouAncestors;
 // the dam's side from (1, 2). The generation-1 entry keeps the normalised
 // name when its record is not found. False when an HN file could not be read
 // (the file-error box has been shown); the half then stays as far as it got.
-bool BuildKettouHalf(KettouTable& table, int half, const std::string& name, const std::string& number);
+bool BuildKettouHalf(KettouTable& table, int half, const std::string& name, const std::string& number,
+                     const KettouPump& pump = {});
 
 // Whether all sixteen fifth-generation sires have a name.
 bool KettouComplete(const KettouTable& table);

@@ -1,4 +1,4 @@
-#include "explorers/windows/chou_form_data.h"
+#include "explorers/chou_texts.h"
 
 #include <cerrno>
 #include <optional>
@@ -10,7 +10,6 @@
 #include "core/shared_files.h"
 #include "core/text_routines.h"
 #include "explorers/person_texts.h"
-#include "explorers/windows/person_windows.h"
 #include "store/finders.h"
 #include "store/layouts_master.h"
 #include "store/record.h"
@@ -148,12 +147,11 @@ ChouPaneTexts MakeChouPaneTexts(std::string_view rec) {
   return p;
 }
 
-void ReadChou(int panel, ChouPaneTexts& texts) {
-  std::string& code = ChouPaneCode[static_cast<size_t>(panel)];
+void ReadChou(std::string& code, const std::string& asOf, ChouPaneTexts& texts) {
   if (code.empty()) return;
   UIReadyGuard reading;
   std::string path;
-  const std::int32_t at = FindCHRecord(ChouAsOf, code, path);
+  const std::int32_t at = FindCHRecord(asOf, code, path);
   if (at < 0) {
     UIReady = true;
     ShowMessage({"この調教師のデータは、登録されていません。"});

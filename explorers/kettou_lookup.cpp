@@ -1,4 +1,4 @@
-#include "explorers/windows/kettou_lookup.h"
+#include "explorers/kettou_lookup.h"
 
 #include <cerrno>
 #include <cstring>
@@ -6,7 +6,6 @@
 #include "core/folders.h"
 #include "core/shared_files.h"
 #include "core/text_routines.h"
-#include "core/wait_form.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/store_layout.h"
@@ -29,13 +28,13 @@ void TakeRecord(std::string_view rec, const std::string& number, KettouHorse& ho
 
 // Looks one ancestor up and, when found, fills entry (g, p) and goes on
 // with its parents while g < 5. False on a read error.
-bool FillAncestor(KettouTable& table, int g, int p, int kind, const std::string& number) {
-  if (!LookupKettouHorse(kind, number)) return !KettouReadFailed;
+bool FillAncestor(KettouTable& table, int g, int p, int kind, const std::string& number, const KettouPump& pump) {
+  if (!LookupKettouHorse(kind, number, pump)) return !KettouReadFailed;
   const KettouHorse found = KettouLookup;
   table[g][p] = KettouEntry{found.Name, found.Number, found.BirthYear, found.ColorCode};
   if (g == kKettouGenerations) return true;
-  return FillAncestor(table, g + 1, 2 * p - 1, 1, found.SireNumber) &&
-         FillAncestor(table, g + 1, 2 * p, 2, found.DamNumber);
+  return FillAncestor(table, g + 1, 2 * p - 1, 1, found.SireNumber, pump) &&
+         FillAncestor(table, g + 1, 2 * p, 2, found.DamNumber, pump);
 }
 
 }  // namespace
@@ -45,7 +44,8 @@ std::string KettouHNFile(int kind, const std::string& number) {
   return HNFilePath(JraDataDir, std::to_string(kind), nn);
 }
 
-HNScan ScanHNFile(const std::string& path, const std::string& number, KettouHorse& horse, int* errorNumber) {
+HNScan ScanHNFile(const std::string& path, const std::string& number, KettouHorse& horse, int* errorNumber,
+                  const KettouPump& pump) {
   if (!sys::FileExists(path)) return HNScan::kNotFound;
   sys::ByteFile file;
   const auto fail = [&](int error) {
@@ -59,7 +59,7 @@ HNScan ScanHNFile(const std::string& path, const std::string& number, KettouHors
   const std::uint64_t records = *size / kRecord;
   std::string rec(kRecord, '\0');
   for (std::uint64_t i = 0; i < records; ++i) {
-    if (WaitForm) WaitPump();
+    if (pump) pump();
     file.Seek(i * kRecord);
     if (file.Read(rec.data(), kRecord) != kRecord) return fail(file.ReadError());
     if (FieldText(rec, HN::HansyokuNum) == number) {
@@ -70,10 +70,10 @@ HNScan ScanHNFile(const std::string& path, const std::string& number, KettouHors
   return HNScan::kNotFound;
 }
 
-bool ScanHNFileForHorse(const std::string& path, const std::string& number) {
+bool ScanHNFileForHorse(const std::string& path, const std::string& number, const KettouPump& pump) {
   int error = 0;
   KettouReadFailed = false;
-  switch (ScanHNFile(path, number, KettouLookup, &error)) {
+  switch (ScanHNFile(path, number, KettouLookup, &error, pump)) {
     case HNScan::kFound:
       return true;
     case HNScan::kNotFound:
@@ -86,14 +86,15 @@ bool ScanHNFileForHorse(const std::string& path, const std::string& number) {
   return false;
 }
 
-bool LookupKettouHorse(int kind, const std::string& number) {
+bool LookupKettouHorse(int kind, const std::string& number, const KettouPump& pump) {
   KettouLookup = KettouHorse{};
   KettouReadFailed = false;
   if (number.empty()) return false;
-  return ScanHNFileForHorse(KettouHNFile(kind, number), number);
+  return ScanHNFileForHorse(KettouHNFile(kind, number), number, pump);
 }
 
-bool BuildKettouHalf(KettouTable& table, int half, const std::string& name, const std::string& number) {
+bool BuildKettouHalf(KettouTable& table, int half, const std::string& name, const std::string& number,
+                     const KettouPump& pump) {
   const int kind = half == 1 ? 1 : 2;
   // Reset the half: entry (g, p) belongs to it when p lies in the first or
   // second half of generation g.
@@ -102,7 +103,7 @@ bool BuildKettouHalf(KettouTable& table, int half, const std::string& name, cons
     for (int p = 1 + (kind - 1) * width; p <= kind * width; ++p) table[g][p] = KettouEntry{};
   }
   table[1][kind].Name = NormalizeName(name);
-  return FillAncestor(table, 1, kind, kind, number);
+  return FillAncestor(table, 1, kind, kind, number, pump);
 }
 
 bool KettouComplete(const KettouTable& table) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "explorers/windows/kettou_lookup.h"
+#include "explorers/kettou_lookup.h"
 
 namespace tavrin {
 

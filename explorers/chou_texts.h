@@ -26,9 +26,6 @@ struct ChouPaneTexts {
   std::array<std::array<std::string, 10>, 3> KonVenue, SakuVenue;  // display order
 };
 
-// The panel (1 or 2) whose trainer the results explorer is opened for.
-inline std::uint8_t ChouExplorePane = 1;
-
 // The reference date of a record (yyyymmdd): its creation date, or 31
 // December of its this-year block when the record was made in a later year;
 // empty when the creation date is not a real date.
@@ -37,11 +34,12 @@ std::string ChouReferenceDate(std::string_view rec);
 // The texts of a trainer record (3862 bytes, or fewer when cut short).
 ChouPaneTexts MakeChouPaneTexts(std::string_view rec);
 
-// Loads the panel's texts from the trainer record of its code as of
-// ChouAsOf. Nothing for an empty code. Without a record shows
-// "この調教師のデータは、登録されていません。", empties the panel's code and
-// keeps its texts; a file that cannot be read shows the file error and
-// keeps them too. UIReady is clear while it reads.
-void ReadChou(int panel, ChouPaneTexts& texts);
+// Loads texts from the trainer record of code as of asOf (yyyymmdd).
+// Nothing for an empty code. Without a record shows
+// "この調教師のデータは、登録されていません。", empties code and keeps the
+// texts; a file that cannot be read shows the file error and keeps them
+// too. A record cut short gives the texts of the fields it holds. UIReady
+// is clear while it reads.
+void ReadChou(std::string& code, const std::string& asOf, ChouPaneTexts& texts);
 
 }  // namespace tavrin

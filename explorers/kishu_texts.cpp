@@ -1,4 +1,4 @@
-#include "explorers/windows/kishu_form_data.h"
+#include "explorers/kishu_texts.h"
 
 #include <cerrno>
 #include <optional>
@@ -11,7 +11,6 @@
 #include "core/shared_files.h"
 #include "core/text_routines.h"
 #include "explorers/person_texts.h"
-#include "explorers/windows/person_windows.h"
 #include "store/finders.h"
 #include "store/layouts_master.h"
 #include "store/record.h"
@@ -147,12 +146,11 @@ bool MakeKishuPaneTexts(std::string_view rec, KishuPaneTexts& out) {
   return true;
 }
 
-bool ReadKishu(int panel) {
-  std::string& code = KishuPaneCode[panel];
+bool ReadKishu(std::string& code, const std::string& asOf, KishuPaneTexts& texts) {
   if (code.empty()) return true;
   UIReadyGuard reading;
   std::string path;
-  const std::int32_t at = FindKSRecord(KishuAsOf, code, path);
+  const std::int32_t at = FindKSRecord(asOf, code, path);
   if (at < 0) {
     UIReady = true;
     ShowMessage({"この騎手のデータは、登録されていません。"});
@@ -171,7 +169,7 @@ bool ReadKishu(int panel) {
     ShowFileError(path, file.ReadError(), FileOperation::kRead);
     return false;
   }
-  if (!MakeKishuPaneTexts(rec, KishuPanes[panel])) {
+  if (!MakeKishuPaneTexts(rec, texts)) {
     ShowFileError(path, 0, FileOperation::kRead);
     return false;
   }
