@@ -15,7 +15,7 @@
 #include "core/settings.h"
 #include "core/title_form.h"
 #include "exchange/windows/migration_form.h"
-#include "explorers/windows/shuboba_form.h"
+#include "explorers/windows/results_form.h"
 #include "home/windows/leading_pages.h"
 #include "home/windows/rireki_box.h"
 #include "racecard/windows/command_dispatch.h"

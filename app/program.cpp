@@ -21,12 +21,11 @@
 #include "core/web_form.h"
 #include "core/window_placement.h"
 #include "explorers/windows/banushi_form.h"
-#include "explorers/windows/chou2_form.h"
 #include "explorers/windows/chou_form.h"
 #include "explorers/windows/kettou_form.h"
-#include "explorers/windows/kishu2_form.h"
 #include "explorers/windows/kishu_form.h"
-#include "explorers/windows/shuboba_form.h"
+#include "explorers/windows/progeny_results.h"
+#include "explorers/windows/results_form.h"
 #include "racecard_view/jikkyou_form.h"
 #include "racecard_view/race_select_form.h"
 #include "store/windows/jv_download_form.h"
@@ -96,9 +95,9 @@ bool TakeLocks(ProgramLocks& locks) {
   return true;
 }
 
-template <class T>
-T* Create(T*& global) {
-  global = ui::Application->CreateForm<T>();
+template <class T, class... Args>
+T* Create(T*& global, const Args&... args) {
+  global = ui::Application->CreateForm<T>(args...);
   return global;
 }
 
@@ -129,14 +128,14 @@ bool StartProgram(ProgramLocks& locks) {
   Create(KakuninForm);
   Create(KettouForm);
   PlaceFloatingWindow(*Create(KishuForm), KishuStartLeft, KishuStartTop);
-  Create(Kishu2Form);
+  Create(Kishu2Form, kJockeyExplorer);
   PlaceFloatingWindow(*Create(ChouForm), ChouStartLeft, ChouStartTop);
-  Create(Chou2Form);
+  Create(Chou2Form, kTrainerExplorer);
   Create(PrintForm);
   Create(PrintMemoForm);
   PlaceFloatingWindow(*Create(SeisekiForm), SeisekiStartLeft, SeisekiStartTop);
   Create(SelectForm);
-  PlaceFloatingWindow(*Create(ShubobaForm), ShubobaStartLeft, ShubobaStartTop);
+  PlaceFloatingWindow(*Create(ShubobaForm, kProgenyExplorer), ShubobaStartLeft, ShubobaStartTop);
   Create(TitleForm);
   PlaceFloatingWindow(*Create(UmaForm), UmaStartLeft, UmaStartTop);
   Create(Uma2Form);

@@ -42,7 +42,7 @@
 #include "betting/windows/win5_form.h"
 #include "core/message_forms.h"
 #include "core/main_form.h"
-#include "explorers/windows/shuboba_form.h"
+#include "explorers/windows/results_form.h"
 #include "prediction/day_table.h"
 #include "racecard_view/jikkyou_form.h"
 #include "sys/bytes_read.h"

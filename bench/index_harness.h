@@ -7,7 +7,7 @@
 #include <string>
 
 #include "bench/import_harness.h"
-#include "explorers/kishu_ranking_periods.h"
+#include "explorers/results_periods.h"
 #include "store/race_index_backfill.h"
 #include "tests/sys/fixtures.h"
 

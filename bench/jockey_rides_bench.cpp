@@ -11,7 +11,7 @@
 #include <string>
 
 #include "bench/index_harness.h"
-#include "explorers/windows/kishu2_rides.h"
+#include "explorers/results_list.h"
 #include "explorers/results_stats.h"
 #include "store/race_index_entries.h"
 
@@ -30,21 +30,20 @@ void BM_JockeyRidesLongest(benchmark::State& state) {
     state.SkipWithError("no jockey index");
     return;
   }
-  std::string newest, oldest;
-  CollectKishu2Rides(code, period, nullptr, newest, oldest);
+  ResultsList list;
+  ResultsSpan span;
+  CollectResults(list, kJockeyRuns, code, period, nullptr, span);
   std::int64_t collections = 0;
   for (auto _ : state) {
-    ClearKishu2Rides();
-    CollectKishu2Rides(code, period, nullptr, newest, oldest);
-    const ResultsStatsTexts stats =
-        ComputeResultsStats(Kishu2Rides, Kishu2RideCount, MakeResultsFilter("", 0, 1, 0, 0), 1);
+    ClearResultsList(list);
+    CollectResults(list, kJockeyRuns, code, period, nullptr, span);
+    const ResultsStatsTexts stats = ComputeResultsStats(list.runs, list.count, MakeResultsFilter("", 0, 1, 0, 0), 1);
     benchmark::DoNotOptimize(stats.zen);
     ++collections;
   }
   state.counters["s/collection"] = benchmark::Counter(static_cast<double>(collections),
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["rides"] = Kishu2RideCount;
-  ClearKishu2Rides();
+  state.counters["rides"] = list.count;
 }
 
 }  // namespace

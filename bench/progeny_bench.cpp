@@ -12,8 +12,8 @@
 #include <string>
 
 #include "bench/index_harness.h"
+#include "explorers/results_list.h"
 #include "explorers/results_stats.h"
-#include "explorers/windows/shuboba_rows.h"
 #include "explorers/shuboba_stats.h"
 
 namespace tavrin::bench {
@@ -26,27 +26,26 @@ void BM_ProgenyLongest(benchmark::State& state) {
     return;
   }
   const KishuPeriod& period = world.Period;
-  ShubobaKind.assign(1, '1');
-  ShubobaCode = LargestIndexCode("HNSE1", "HNSE1", 10);
-  if (ShubobaCode.empty()) {
+  const std::string code = LargestIndexCode("HNSE1", "HNSE1", 10);
+  if (code.empty()) {
     state.SkipWithError("no sire index");
     return;
   }
-  std::string newest, oldest;
-  CollectShubobaRows(period, nullptr, newest, oldest);
+  ResultsList list;
+  ResultsSpan span;
+  CollectResults(list, kSireRuns, code, period, nullptr, span);
   std::int64_t collections = 0;
   for (auto _ : state) {
-    ClearShubobaRows();
-    CollectShubobaRows(period, nullptr, newest, oldest);
+    ClearResultsList(list);
+    CollectResults(list, kSireRuns, code, period, nullptr, span);
     const ShubobaStatsTexts stats =
-        ComputeShubobaStats(ShubobaRows, ShubobaRowCount, MakeResultsFilter("", 0, 1, 0, 0), 1);
+        ComputeShubobaStats(list.runs, list.count, MakeResultsFilter("", 0, 1, 0, 0), 1);
     benchmark::DoNotOptimize(stats.zen);
     ++collections;
   }
   state.counters["s/collect"] = benchmark::Counter(static_cast<double>(collections),
                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["rows"] = ShubobaRowCount;
-  ClearShubobaRows();
+  state.counters["rows"] = list.count;
 }
 
 }  // namespace

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "bench/index_harness.h"
-#include "explorers/windows/chou2_rows.h"
 #include "explorers/chou2_stats.h"
+#include "explorers/results_list.h"
 #include "racecard/day_file_cache.h"
 #include "store/race_index_entries.h"
 #include "store/shared_store_files.h"
@@ -33,8 +33,9 @@ void TrainerCollect(benchmark::State& state, bool cold) {
     state.SkipWithError("no trainer index");
     return;
   }
-  Chou2Span span;
-  CollectChou2Rows(code, period, nullptr, span);
+  ResultsList list;
+  ResultsSpan span;
+  CollectResults(list, kTrainerRuns, code, period, nullptr, span);
   std::int64_t collections = 0;
   for (auto _ : state) {
     if (cold) {
@@ -43,16 +44,15 @@ void TrainerCollect(benchmark::State& state, bool cold) {
       ResetSharedStoreFiles();
       state.ResumeTiming();
     }
-    ClearChou2Rows();
-    CollectChou2Rows(code, period, nullptr, span);
-    const Chou2StatsTexts stats = ComputeChou2Stats(Chou2Rows, Chou2RowCount, ResultsFilter{}, kChou2Rotation);
+    ClearResultsList(list);
+    CollectResults(list, kTrainerRuns, code, period, nullptr, span);
+    const Chou2StatsTexts stats = ComputeChou2Stats(list.runs, list.count, ResultsFilter{}, kChou2Rotation);
     benchmark::DoNotOptimize(stats.zen);
     ++collections;
   }
   state.counters["s/collection"] = benchmark::Counter(static_cast<double>(collections),
                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
-  state.counters["rows"] = Chou2RowCount;
-  ClearChou2Rows();
+  state.counters["rows"] = list.count;
   ClearDayFileCache();
   ResetSharedStoreFiles();
 }

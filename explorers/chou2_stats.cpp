@@ -16,8 +16,8 @@ constexpr ResultsBand kBands[] = {{"10m-", 1000, 1200}, {"12m-", 1200, 1400}, {"
 constexpr std::int32_t kRotations[] = {0, 1, 2, 3, 4, 5, 6, 7, 900, 901};
 constexpr const char* kRotationTexts[] = {"連闘", "中１", "中２", "中３", "中４", "中５", "中６", "中７", "休明", "初出"};
 
-std::string Line(std::span<const Kishu2Ride> runs, std::int32_t count, const ResultsFilter& filter,
-                 const std::function<bool(const Kishu2Ride&)>& key) {
+std::string Line(std::span<const ResultsRun> runs, std::int32_t count, const ResultsFilter& filter,
+                 const std::function<bool(const ResultsRun&)>& key) {
   ChakudoCounts c;
   for (std::int32_t i = 1; i <= count && i < static_cast<std::int32_t>(runs.size()); ++i) {
     if (filter.Passes(runs[i]) && key(runs[i])) c.Add(runs[i]);
@@ -32,24 +32,24 @@ std::int32_t MonthDays(std::int32_t month) {
 
 }  // namespace
 
-std::string ChakudoByKyakushitsu(std::span<const Kishu2Ride> runs, std::int32_t count, const ResultsFilter& filter,
+std::string ChakudoByKyakushitsu(std::span<const ResultsRun> runs, std::int32_t count, const ResultsFilter& filter,
                                  const std::string& style) {
-  return Line(runs, count, filter, [&](const Kishu2Ride& r) { return r.Kyakushitsu == style; });
+  return Line(runs, count, filter, [&](const ResultsRun& r) { return r.Kyakushitsu == style; });
 }
 
-std::string ChakudoByKeibajou(std::span<const Kishu2Ride> runs, std::int32_t count, const ResultsFilter& filter,
+std::string ChakudoByKeibajou(std::span<const ResultsRun> runs, std::int32_t count, const ResultsFilter& filter,
                               const std::string& jyoName) {
-  return Line(runs, count, filter, [&](const Kishu2Ride& r) { return r.JyoName == jyoName; });
+  return Line(runs, count, filter, [&](const ResultsRun& r) { return r.JyoName == jyoName; });
 }
 
-std::string ChakudoByKyori(std::span<const Kishu2Ride> runs, std::int32_t count, const ResultsFilter& filter,
+std::string ChakudoByKyori(std::span<const ResultsRun> runs, std::int32_t count, const ResultsFilter& filter,
                            std::int32_t low, std::int32_t high) {
-  return Line(runs, count, filter, [&](const Kishu2Ride& r) { return r.Kyori >= low && r.Kyori < high; });
+  return Line(runs, count, filter, [&](const ResultsRun& r) { return r.Kyori >= low && r.Kyori < high; });
 }
 
-std::string ChakudoByRotation(std::span<const Kishu2Ride> runs, std::int32_t count, const ResultsFilter& filter,
+std::string ChakudoByRotation(std::span<const ResultsRun> runs, std::int32_t count, const ResultsFilter& filter,
                               std::int32_t rotation) {
-  return Line(runs, count, filter, [&](const Kishu2Ride& r) { return r.Rotation == rotation; });
+  return Line(runs, count, filter, [&](const ResultsRun& r) { return r.Rotation == rotation; });
 }
 
 std::string Chou2ZougenAverage(std::int64_t sum, std::int32_t count) {
@@ -61,7 +61,7 @@ std::string Chou2ZougenAverage(std::int64_t sum, std::int32_t count) {
   return text[0] == '0' ? " ±" + text.substr(1) : "±" + text;
 }
 
-Chou2StatsTexts ComputeChou2Stats(std::span<const Kishu2Ride> runs, std::int32_t count, const ResultsFilter& filter,
+Chou2StatsTexts ComputeChou2Stats(std::span<const ResultsRun> runs, std::int32_t count, const ResultsFilter& filter,
                                   int breakdown) {
   // The class and sex lines and the averages are the other explorers'.
   const ResultsStatsTexts base = ComputeResultsStats(runs, count, filter, breakdown == kChou2Normal ? 1 : 0);
@@ -127,20 +127,6 @@ std::int32_t Chou2RotationWeeks(const std::string& previous, const std::string& 
   }
   const std::int32_t weeks = std::max((days + 3) / 7 - 1, 0);
   return weeks >= 8 ? 900 : weeks;
-}
-
-std::vector<std::string> Chou2KikanItems(bool retired, std::int32_t retireYear, const std::string& hatsuText,
-                                         std::int32_t thisYear) {
-  std::vector<std::string> items{"最近４週"};
-  std::int32_t from = retireYear;
-  if (!retired) {
-    items.insert(items.end(), {"最近１年", "最近２年", "最近３年", "今年度", "昨年度"});
-    from = thisYear - 2;
-  }
-  // "調教師初免許 1987年": the year is bytes 14 to 17.
-  const std::int32_t first = hatsuText.size() >= 17 ? ValInt(hatsuText.substr(13, 4)) : 0;
-  for (std::int32_t y = from; first > 0 && y >= first; --y) items.push_back(std::to_string(y) + "年度");
-  return items;
 }
 
 }  // namespace tavrin

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "explorers/results_ride.h"
+#include "explorers/results_run.h"
 #include "explorers/results_stats.h"
 
 namespace tavrin {
@@ -21,13 +21,13 @@ inline constexpr int kChou2Normal = 1, kChou2Keibajou = 2, kChou2Kyori = 3, kCho
 // One statistics line over runs 1..count (runs[0] unused) passing filter
 // and the line's own condition: running style equal, racecourse name equal,
 // low <= distance < high, rotation equal.
-std::string ChakudoByKyakushitsu(std::span<const Kishu2Ride> runs, std::int32_t count, const ResultsFilter& filter,
+std::string ChakudoByKyakushitsu(std::span<const ResultsRun> runs, std::int32_t count, const ResultsFilter& filter,
                                  const std::string& style);
-std::string ChakudoByKeibajou(std::span<const Kishu2Ride> runs, std::int32_t count, const ResultsFilter& filter,
+std::string ChakudoByKeibajou(std::span<const ResultsRun> runs, std::int32_t count, const ResultsFilter& filter,
                               const std::string& jyoName);
-std::string ChakudoByKyori(std::span<const Kishu2Ride> runs, std::int32_t count, const ResultsFilter& filter,
+std::string ChakudoByKyori(std::span<const ResultsRun> runs, std::int32_t count, const ResultsFilter& filter,
                            std::int32_t low, std::int32_t high);
-std::string ChakudoByRotation(std::span<const Kishu2Ride> runs, std::int32_t count, const ResultsFilter& filter,
+std::string ChakudoByRotation(std::span<const ResultsRun> runs, std::int32_t count, const ResultsFilter& filter,
                               std::int32_t rotation);
 
 struct Chou2StatsTexts {
@@ -40,7 +40,7 @@ struct Chou2StatsTexts {
 };
 
 // The whole panel under filter with the ten lines of breakdown.
-Chou2StatsTexts ComputeChou2Stats(std::span<const Kishu2Ride> runs, std::int32_t count, const ResultsFilter& filter,
+Chou2StatsTexts ComputeChou2Stats(std::span<const ResultsRun> runs, std::int32_t count, const ResultsFilter& filter,
                                   int breakdown);
 
 // The mean body-weight change times 100 as "±4.25" (" ±0.50" below ten
@@ -53,10 +53,5 @@ std::string Chou2RotationText(std::int32_t rotation);
 // eight weeks or more (or three months apart); months count 28, 30 or 31
 // days, never 29.
 std::int32_t Chou2RotationWeeks(const std::string& previous, const std::string& date);
-
-// The items of the period box; hatsuText is the first-licence label
-// ("調教師初免許 1987年"), thisYear the current year.
-std::vector<std::string> Chou2KikanItems(bool retired, std::int32_t retireYear, const std::string& hatsuText,
-                                         std::int32_t thisYear);
 
 }  // namespace tavrin

@@ -32,7 +32,7 @@ std::int32_t PayoutOf(const std::string& hr, RepeatedField umabans, RepeatedFiel
   return 0;
 }
 
-void FillRaceOf(Kishu2Ride& r, const std::string& ra, const std::string& key) {
+void FillRaceOf(ResultsRun& r, const std::string& ra, const std::string& key) {
   const RaceKey race(key);
   r.RaceKey = race.Text();
   r.Hiduke = race.Hiduke();
@@ -62,7 +62,7 @@ void FillRaceOf(Kishu2Ride& r, const std::string& ra, const std::string& key) {
   }
 }
 
-void BlankResult(Kishu2Ride& r, const std::string& se) {
+void BlankResult(ResultsRun& r, const std::string& se) {
   r.Nyusen.clear();
   r.Chakujun.clear();
   r.Kyakushitsu.clear();
@@ -81,7 +81,7 @@ void BlankResult(Kishu2Ride& r, const std::string& se) {
 
 bool QuinellaSold(const std::string& hr);
 
-void FillPayouts(Kishu2Ride& r, const std::string& se) {
+void FillPayouts(ResultsRun& r, const std::string& se) {
   if (r.Chakujun != "01" && r.Chakujun != "02" && r.Chakujun != "03") return;
   const std::string hr = CachedHRRecord(r.RaceKey);
   if (hr.empty()) return;
@@ -117,7 +117,7 @@ bool QuinellaSold(const std::string& hr) {
   return false;
 }
 
-std::string OwnPace(const std::string& ra, const Kishu2Ride& r) {
+std::string OwnPace(const std::string& ra, const ResultsRun& r) {
   const std::int32_t agari = ValInt(r.Agari3F);
   const std::int32_t place = PlaceInPassingOrder(r.CornerText, std::to_string(ValInt(r.Umaban)));
   std::int32_t first = 0, last = 0;
@@ -125,7 +125,7 @@ std::string OwnPace(const std::string& ra, const Kishu2Ride& r) {
   return GetPaceClass(first + CornerGap(r.CornerText, place), (last + agari) / 2);
 }
 
-void FillResult(Kishu2Ride& r, const std::string& se, const std::string& ra) {
+void FillResult(ResultsRun& r, const std::string& se, const std::string& ra) {
   const std::string nyusen(FieldText(se, SE::NyusenJyuni));
   const std::string kakutei(FieldText(se, SE::KakuteiJyuni));
   r.Chakujun = kakutei != "00" ? kakutei : IjouMark(FieldInt(se, SE::IJyoCD));
@@ -149,9 +149,9 @@ void FillResult(Kishu2Ride& r, const std::string& se, const std::string& ra) {
 
 }  // namespace
 
-void FillRunRace(Kishu2Ride& run, const std::string& ra, const std::string& raceKey) { FillRaceOf(run, ra, raceKey); }
+void FillRunRace(ResultsRun& run, const std::string& ra, const std::string& raceKey) { FillRaceOf(run, ra, raceKey); }
 
-void FillRunRunner(Kishu2Ride& run, const std::string& se, const std::string& ra) {
+void FillRunRunner(ResultsRun& run, const std::string& se, const std::string& ra) {
   run.Bamei = FieldTrim(se, SE::Bamei);
   run.SexCD = FieldText(se, SE::SexCD);
   run.Futan = FutanText(FieldText(se, SE::Futan));

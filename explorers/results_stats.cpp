@@ -72,7 +72,7 @@ std::string FormatChakudoLine(std::int32_t wins, std::int32_t seconds, std::int3
   return text;
 }
 
-void ChakudoCounts::Add(const Kishu2Ride& run) {
+void ChakudoCounts::Add(const ResultsRun& run) {
   const std::string& c = run.Chakujun;
   if (c == "01") {
     ++wins;
@@ -94,7 +94,7 @@ std::string ChakudoCounts::Line() const {
   return FormatChakudoLine(wins, seconds, thirds, others, winPayouts, placePayouts);
 }
 
-bool ResultsFilter::Passes(const Kishu2Ride& run) const {
+bool ResultsFilter::Passes(const ResultsRun& run) const {
   if (run.JyoName.empty()) return false;
   if (!chouCode.empty() && run.ChouCode != chouCode) return false;
   if (!kishuCode.empty() && run.KishuCode != kishuCode) return false;
@@ -147,39 +147,39 @@ ResultsFilter MakeResultsFilter(const std::string& chouCode, int jyo, int course
   return f;
 }
 
-ResultsStatsTexts ComputeResultsStats(std::span<const Kishu2Ride> runs, std::int32_t count,
+ResultsStatsTexts ComputeResultsStats(std::span<const ResultsRun> runs, std::int32_t count,
                                       const ResultsFilter& filter, int breakdown) {
-  std::vector<const Kishu2Ride*> kept;
+  std::vector<const ResultsRun*> kept;
   for (std::int32_t i = 1; i <= count && i < static_cast<std::int32_t>(runs.size()); ++i) {
     if (filter.Passes(runs[i])) kept.push_back(&runs[i]);
   }
-  const auto line = [&](const std::function<bool(const Kishu2Ride&)>& key) {
+  const auto line = [&](const std::function<bool(const ResultsRun&)>& key) {
     ChakudoCounts c;
-    for (const Kishu2Ride* r : kept) {
+    for (const ResultsRun* r : kept) {
       if (key(*r)) c.Add(*r);
     }
     return c.Line();
   };
   ResultsStatsTexts t;
-  t.zen = "全　" + line([](const Kishu2Ride&) { return true; });
+  t.zen = "全　" + line([](const ResultsRun&) { return true; });
   t.linesSet = breakdown >= 1 && breakdown <= 3;
   if (breakdown == 1) {
-    t.lines[0] = "１人" + line([](const Kishu2Ride& r) { return r.Ninki == "01"; });
-    t.lines[1] = "重賞" + line([](const Kishu2Ride& r) { return OneOf(r.GradeCD, {"A", "B", "C", "D", "F", "G", "H"}); });
-    t.lines[2] = "特別" + line([](const Kishu2Ride& r) { return !r.GradeCD.empty() && r.GradeCD != " "; });
-    t.lines[3] = "牡馬" + line([](const Kishu2Ride& r) { return r.SexCD == "1" || r.SexCD == "3"; });
-    t.lines[4] = "牝馬" + line([](const Kishu2Ride& r) { return r.SexCD == "2"; });
+    t.lines[0] = "１人" + line([](const ResultsRun& r) { return r.Ninki == "01"; });
+    t.lines[1] = "重賞" + line([](const ResultsRun& r) { return OneOf(r.GradeCD, {"A", "B", "C", "D", "F", "G", "H"}); });
+    t.lines[2] = "特別" + line([](const ResultsRun& r) { return !r.GradeCD.empty() && r.GradeCD != " "; });
+    t.lines[3] = "牡馬" + line([](const ResultsRun& r) { return r.SexCD == "1" || r.SexCD == "3"; });
+    t.lines[4] = "牝馬" + line([](const ResultsRun& r) { return r.SexCD == "2"; });
     for (int s = 0; s < 5; ++s) {
-      t.lines[5 + s] = kResultsStyleNames[s] + line([&](const Kishu2Ride& r) { return r.Kyakushitsu == kResultsStyles[s]; });
+      t.lines[5 + s] = kResultsStyleNames[s] + line([&](const ResultsRun& r) { return r.Kyakushitsu == kResultsStyles[s]; });
     }
   } else if (breakdown == 2) {
     for (int j = 0; j < 10; ++j) {
-      t.lines[j] = kResultsJyoNames[j] + line([&](const Kishu2Ride& r) { return r.JyoName == kResultsJyoNames[j]; });
+      t.lines[j] = kResultsJyoNames[j] + line([&](const ResultsRun& r) { return r.JyoName == kResultsJyoNames[j]; });
     }
   } else if (breakdown == 3) {
     for (int b = 0; b < 10; ++b) {
       const ResultsBand& band = kBands[b];
-      t.lines[b] = band.text + line([&](const Kishu2Ride& r) { return r.Kyori >= band.low && r.Kyori < band.high; });
+      t.lines[b] = band.text + line([&](const ResultsRun& r) { return r.Kyori >= band.low && r.Kyori < band.high; });
     }
   }
 
@@ -189,7 +189,7 @@ ResultsStatsTexts ComputeResultsStats(std::span<const Kishu2Ride> runs, std::int
   std::int32_t chakuCount = 0, tanCount = 0, renCount = 0, fukuCount = 0;
   std::int32_t defeats = 0, overPace = 0, slow = 0, styled = 0;
   std::array<std::array<std::int32_t, 5>, 5> styles{};
-  for (const Kishu2Ride* r : kept) {
+  for (const ResultsRun* r : kept) {
     const std::int32_t ninki = ValInt(r->Ninki);
     const std::int32_t place = IsPosition(r->Chakujun) ? ValInt(r->Chakujun) : 0;
     if (!r->Chakujun.empty() && ninki > 0) {

@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "explorers/results_ride.h"
+#include "explorers/results_run.h"
 
 namespace tavrin {
 
@@ -43,7 +43,7 @@ struct ResultsBand {
 struct ChakudoCounts {
   std::int32_t wins = 0, seconds = 0, thirds = 0, others = 0;
   std::int64_t winPayouts = 0, placePayouts = 0;
-  void Add(const Kishu2Ride& run);
+  void Add(const ResultsRun& run);
   std::string Line() const;
 };
 
@@ -56,7 +56,7 @@ struct ResultsFilter {
   std::string jyoName;
   std::string surface1, surface2;
   std::int32_t kyoriLow = 0, kyoriHigh = 99999;
-  bool Passes(const Kishu2Ride& run) const;
+  bool Passes(const ResultsRun& run) const;
 };
 
 // The racecourse of KeibajouBox item index (1 東京 .. 10 函館); empty for 0
@@ -87,7 +87,7 @@ struct ResultsStatsTexts {
 
 // The panel over runs 1..count of runs (runs[0] unused) under filter, the
 // ten lines by breakdown (1 普, 2 場, 3 距).
-ResultsStatsTexts ComputeResultsStats(std::span<const Kishu2Ride> runs, std::int32_t count,
+ResultsStatsTexts ComputeResultsStats(std::span<const ResultsRun> runs, std::int32_t count,
                                       const ResultsFilter& filter, int breakdown);
 
 // A retired jockey or trainer: a retirement year and a home affiliation

@@ -9,7 +9,7 @@
 #include <span>
 #include <string>
 
-#include "explorers/results_ride.h"
+#include "explorers/results_run.h"
 #include "explorers/results_stats.h"
 
 namespace tavrin {
@@ -29,7 +29,7 @@ std::string ShubobaPaceClass(const std::string& pace);
 
 // The panel over rows 1..count (rows[0] unused) under filter, the twelve
 // middle lines by mode (1 distance bands, 2 other lines).
-ShubobaStatsTexts ComputeShubobaStats(std::span<const Kishu2Ride> rows, std::int32_t count,
+ShubobaStatsTexts ComputeShubobaStats(std::span<const ResultsRun> rows, std::int32_t count,
                                       const ResultsFilter& filter, int mode);
 
 }  // namespace tavrin

@@ -7,7 +7,8 @@
 #include "core/sub_windows.h"
 #include "core/wait_form.h"
 #include "core/window_placement.h"
-#include "explorers/windows/chou2_form.h"
+#include "core/text_routines.h"
+#include "explorers/windows/person_results.h"
 #include "explorers/chou_texts.h"
 #include "explorers/person_texts.h"
 #include "explorers/windows/person_windows.h"
@@ -148,8 +149,43 @@ void TChouForm::AdviceBtnClick(int panel) {
   if (!UIReady || ChouPaneCode[static_cast<size_t>(panel)].empty()) return;
   UIReadyGuard opening;
   ChouExplorePane = static_cast<std::uint8_t>(panel);
-  if (Chou2Form) Chou2Form->SetWindowState(ui::wsNormal);
-  ShowChou2();
+  if (!Chou2Form) return;
+  Chou2Form->SetWindowState(ui::wsNormal);
+  ShowPersonResults(*Chou2Form, ChouExplorerSource());
+}
+
+PersonSource ChouExplorerSource() {
+  PersonSource s;
+  if (!ChouForm) return s;
+  const int pane = ChouExplorePane == 2 ? 2 : 1;
+  const ChouPanelControls& c = ChouForm->PanelControls(pane);
+  const ChouPaneTexts& t = ChouForm->Panes[static_cast<std::size_t>(pane)];
+  s.code = ChouPaneCode[static_cast<std::size_t>(pane)];
+  s.shozoku = t.Shozoku;
+  s.intaiYear = t.IntaiNen;
+  s.firstYear = t.Menkyo.size() >= 4 ? ValInt(t.Menkyo.substr(0, 4)) : 0;
+  s.name = c.ChoumeiLbl.Caption;
+  s.nenrei = c.CNenreiLbl.Caption;
+  s.umare = c.CUmareLbl.Caption;
+  s.shozokuText = c.CShozokuLbl.Caption;
+  s.hatsu = c.CHatsuLbl.Caption;
+  s.intai = c.IntaiLbl.Caption;
+  s.intaiLeft = c.IntaiLbl.Left;
+  s.zen = c.CZenLbl.Caption;
+  s.rates = {c.CShouritsuLbl.Caption, c.CRenritsuLbl.Caption, c.CFukuritsuLbl.Caption};
+  for (int kind = 1; kind <= 3; ++kind) {
+    s.careerLine[kind] = t.ZenText[kind - 1];
+    s.careerRates[kind] = t.ZenRate[kind - 1];
+  }
+  s.detail = ChouForm;
+  // The trainer window comes back on the explorer's course kind.
+  s.back = [](std::uint8_t course) {
+    if (!ChouForm) return;
+    ChouKubun = course;
+    ChouForm->SetModeButtons();
+    DispChou();
+  };
+  return s;
 }
 
 void TChouForm::ShumadoBtnClick() {

@@ -11,6 +11,7 @@
 
 #include "explorers/chou_texts.h"
 #include "explorers/windows/person_windows.h"
+#include "explorers/windows/person_results.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -81,5 +82,8 @@ void DispChou();
 // ShowChou after it stored the codes and the date: the window emptied,
 // shown, both panels read (panel 2 first) and shown.
 void OpenChouForm();
+// What the explorer shows of the panel whose "★" was pressed
+// (ChouExplorePane).
+PersonSource ChouExplorerSource();
 
 }  // namespace tavrin

@@ -7,7 +7,8 @@
 #include "core/sub_windows.h"
 #include "core/wait_form.h"
 #include "core/window_placement.h"
-#include "explorers/windows/kishu2_form.h"
+#include "core/text_routines.h"
+#include "explorers/windows/person_results.h"
 #include "explorers/kishu_texts.h"
 #include "explorers/person_texts.h"
 #include "explorers/windows/person_windows.h"
@@ -192,8 +193,45 @@ void TKishuForm::TansakuBtnClick(int panel) {
   if (!UIReady || KishuPaneCode[panel].empty()) return;
   UIReadyGuard opening;
   KishuTansakuPane = static_cast<std::uint8_t>(panel);
-  if (Kishu2Form) Kishu2Form->SetWindowState(ui::wsNormal);
-  ShowKishu2(Kishu2SourceOfKishuForm());
+  if (!Kishu2Form) return;
+  Kishu2Form->SetWindowState(ui::wsNormal);
+  ShowPersonResults(*Kishu2Form, KishuExplorerSource());
+}
+
+PersonSource KishuExplorerSource() {
+  PersonSource s;
+  if (!KishuForm) return s;
+  const int pane = KishuTansakuPane == 2 ? 2 : 1;
+  const KishuPanelControls& c = KishuForm->PanelControls(pane);
+  const KishuPaneTexts& t = KishuForm->Panes[pane];
+  s.code = KishuPaneCode[pane];
+  s.shozoku = t.KishuShozoku;
+  s.intaiYear = t.KishuIntaiNen;
+  s.firstYear = t.Hatsu.size() >= 4 ? ValInt(t.Hatsu.substr(0, 4)) : 0;
+  s.name = c.KishumeiLbl.Caption;
+  s.nenrei = c.KNenreiLbl.Caption;
+  s.umare = c.KUmareLbl.Caption;
+  s.shozokuText = c.KShozokuLbl.Caption;
+  s.hatsu = c.KHatsuLbl.Caption;
+  s.hatsuWin = c.KHatsuWinLbl.Caption;
+  s.intai = c.IntaiLbl.Caption;
+  s.intaiLeft = c.IntaiLbl.Left;
+  s.zen = c.KZenLbl.Caption;
+  s.rates = {c.KShouritsuLbl.Caption, c.KRenritsuLbl.Caption, c.KFukuritsuLbl.Caption};
+  for (int course = 1; course <= 3; ++course) {
+    s.careerLine[course] = t.KishuZenText[course - 1];
+    s.careerRates[course] = t.KishuZenRate[course - 1];
+  }
+  s.detail = KishuForm;
+  // The jockey window comes back with the explorer's course checked.
+  s.back = [](std::uint8_t course) {
+    if (!KishuForm) return;
+    for (int pane = 1; pane <= 2; ++pane) {
+      KishuPanelControls& p = KishuForm->PanelControls(pane);
+      (course == 1 ? p.AllBtn : course == 2 ? p.HirachiBtn : p.ShougaiBtn).SetChecked(true);
+    }
+  };
+  return s;
 }
 
 void TKishuForm::ShumadoBtnClick() {

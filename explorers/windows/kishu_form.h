@@ -10,6 +10,7 @@
 
 #include "explorers/kishu_texts.h"
 #include "explorers/windows/person_windows.h"
+#include "explorers/windows/person_results.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 
@@ -80,5 +81,8 @@ void DispKishu();
 // brought back from the explorer), both panels read and shown; the window
 // closes when panel 1 has no record.
 void OpenKishuForm();
+// What the explorer shows of the panel whose "★" was pressed
+// (KishuTansakuPane).
+PersonSource KishuExplorerSource();
 
 }  // namespace tavrin

@@ -9,8 +9,6 @@
 #include "core/sjis_search.h"
 #include "core/wait_form.h"
 #include "core/window_placement.h"
-#include "explorers/windows/kishu2_form.h"
-#include "explorers/windows/kishu2_rides.h"
 
 namespace tavrin {
 namespace {
@@ -20,9 +18,9 @@ constexpr int kMinRows = 25;
 
 }  // namespace
 
-TNoruKyuushaForm::TNoruKyuushaForm(NoruKyuushaSource source)
-    : ui::TForm("TNoruKyuushaForm"), source_(std::move(source)) {
-  Caption = "よく乗る厩舎";
+TNoruKyuushaForm::TNoruKyuushaForm(NoruKyuushaSource source, const RankingLook& look)
+    : ui::TForm(look.formName), Look(look), Grid(this, look.grid), source_(std::move(source)) {
+  Caption = look.caption;
   BorderStyle = ui::bsSingle;
   BorderIcons = ui::biSystemMenu;
   Color = ui::clGreen;
@@ -35,27 +33,28 @@ TNoruKyuushaForm::TNoruKyuushaForm(NoruKyuushaSource source)
   KikanLbl.Font.Color = ui::clWhite;
   KikanLbl.Font.Style = ui::fsBold;
   KikanLbl.Transparent = true;
+  if (look.kikanHint) KikanLbl.Hint = look.kikanHint;
   NameLbl.SetBounds(9, 55, 10, 16);
   NameLbl.Font.Height = 15;
   NameLbl.Font.Style = ui::fsBold;
   NameLbl.Font.Color = ui::RGB(255, 255, 128);
   NameLbl.Transparent = true;
-  ChouGrid.SetBounds(13, 72, 544, 368);
-  ChouGrid.SetColCount(kNoruKyuushaCols);
-  ChouGrid.SetFixedCols(0);
-  ChouGrid.SetFixedRows(1);
-  for (int c = 0; c < kNoruKyuushaCols; ++c) ChouGrid.SetColWidths(c, kColWidths[c]);
-  ChouGrid.SetDefaultRowHeight(15);
-  ChouGrid.FixedColor = ui::RGB(176, 192, 255);
-  ChouGrid.Font.Name = "ＭＳ ゴシック";
-  ChouGrid.Font.Height = 12;
-  ChouGrid.Color = ui::clWhite;
-  ChouGrid.Options |= ui::goRowSelect;
-  ChouGrid.SetRowCount(kMinRows);
+  Grid.SetBounds(13, 72, 544, 368);
+  Grid.SetColCount(kNoruKyuushaCols);
+  Grid.SetFixedCols(0);
+  Grid.SetFixedRows(1);
+  for (int c = 0; c < kNoruKyuushaCols; ++c) Grid.SetColWidths(c, kColWidths[c]);
+  Grid.SetDefaultRowHeight(15);
+  Grid.FixedColor = ui::RGB(176, 192, 255);
+  Grid.Font.Name = "ＭＳ ゴシック";
+  Grid.Font.Height = 12;
+  Grid.Color = ui::clWhite;
+  Grid.Options |= ui::goRowSelect;
+  Grid.SetRowCount(kMinRows);
   Label9.SetBounds(9, 444, 10, 13);
   Label9.Font.Color = ui::clWhite;
   Label9.Transparent = true;
-  Label9.SetCaption("※厩舎（調教師）名を２回クリックすると、その厩舎の馬に乗った戦績の詳細が見られます。");
+  Label9.SetCaption(look.note);
   TojiruBtn.SetBounds(494, 449, 65, 25);
   TojiruBtn.Caption = "閉じる";
   TojiruBtn.Cancel = true;
@@ -64,8 +63,8 @@ TNoruKyuushaForm::TNoruKyuushaForm(NoruKyuushaSource source)
 
   KikanBox.OnSelect = [this] { KikanBoxSelect(); };
   KikanBox.OnCloseUp = [this] { FocusIfVisible(TojiruBtn); };
-  ChouGrid.OnClick = [this] { ChouGridClick(); };
-  ChouGrid.OnDblClick = [this] { ChouGridDblClick(); };
+  Grid.OnClick = [this] { GridClick(); };
+  Grid.OnDblClick = [this] { GridDblClick(); };
   OnMouseDown = [this](ui::TMouseButton, ui::TShiftState, int, int) { FocusIfVisible(TojiruBtn); };
   OnShow = [this] { FormShow(); };
   OnActivate = [this] {
@@ -81,8 +80,9 @@ void TNoruKyuushaForm::FormShow() {
   }
   KeepOnScreen(*this);
   FocusIfVisible(TojiruBtn);
-  const NoruKyuushaRow header = NoruKyuushaHeader();
-  for (int c = 0; c < kNoruKyuushaCols; ++c) ChouGrid.SetCells(c, 0, header[c]);
+  NoruKyuushaRow header = NoruKyuushaHeader();
+  header[1] = Look.nameHeader;
+  for (int c = 0; c < kNoruKyuushaCols; ++c) Grid.SetCells(c, 0, header[c]);
   DispNoruKyuusha();
 }
 
@@ -91,20 +91,20 @@ void TNoruKyuushaForm::DispNoruKyuusha() {
   const std::vector<NoruKyuushaTrainer> tally = source_.Tally ? source_.Tally() : std::vector<NoruKyuushaTrainer>{};
   const std::vector<NoruKyuushaRide> rides = source_.Rides ? source_.Rides() : std::vector<NoruKyuushaRide>{};
   const std::vector<NoruKyuushaRow> rows = NoruKyuushaRows(tally, rides);
-  trainers_ = static_cast<int>(rows.size());
-  ChouGrid.SetRowCount(std::max(trainers_ + 2, kMinRows));
-  for (int r = 1; r < ChouGrid.RowCount(); ++r)
+  persons_ = static_cast<int>(rows.size());
+  Grid.SetRowCount(std::max(persons_ + 2, kMinRows));
+  for (int r = 1; r < Grid.RowCount(); ++r)
     for (int c = 0; c < kNoruKyuushaCols; ++c)
-      ChouGrid.SetCells(c, r, r <= trainers_ ? rows[r - 1][c] : " ");
-  ChouGrid.SetRow(ChouGrid.RowCount() - 1);
+      Grid.SetCells(c, r, r <= persons_ ? rows[r - 1][c] : " ");
+  Grid.SetRow(Grid.RowCount() - 1);
   NoruKyuushaLastRow = 0;
-  ChouGrid.SetTopRow(1);
-  ChouGrid.Repaint();
+  Grid.SetTopRow(1);
+  Grid.Repaint();
 }
 
 void TNoruKyuushaForm::SelectNoruKyuusha() {
   const int row = NoruKyuushaLastRow;
-  if (row < 1 || row > trainers_) return;
+  if (row < 1 || row > persons_) return;
   {
     UIReadyGuard boxes;
     if (source_.SetChou) source_.SetChou(row);
@@ -125,34 +125,34 @@ void TNoruKyuushaForm::KikanBoxSelect() {
   DispNoruKyuusha();
 }
 
-void TNoruKyuushaForm::ChouGridClick() {
-  ChouGrid.Repaint();
+void TNoruKyuushaForm::GridClick() {
+  Grid.Repaint();
   if (!UIReady) return;
-  const int row = ChouGrid.Row();
+  const int row = Grid.Row();
   if (row == NoruKyuushaLastRow) {
     SelectNoruKyuusha();
     return;
   }
-  NoruKyuushaLastRow = row <= trainers_ ? row : 0;
+  NoruKyuushaLastRow = row <= persons_ ? row : 0;
 }
 
-void TNoruKyuushaForm::ChouGridDblClick() {
+void TNoruKyuushaForm::GridDblClick() {
   if (UIReady) SelectNoruKyuusha();
 }
 
-std::string NoruKyuushaHeading(const std::string& jockeyName) {
-  std::string name = jockeyName;
-  const size_t at = SjisFind(name, "　");
-  if (at != std::string::npos) name.erase(at, 2);
-  return "「" + name + "」騎手 よく依頼される厩舎・鞍数順";
+std::string NoruKyuushaHeading(const std::string& name, const RankingLook& look) {
+  std::string shown = name;
+  const size_t at = SjisFind(shown, "　");
+  if (at != std::string::npos) shown.erase(at, 2);
+  return "「" + shown + "」" + look.heading;
 }
 
-void ShowNoruKyuusha(const NoruKyuushaSource& source, const ui::TComboBox& periods,
-                     const std::string& jockeyName, const ui::TForm* explorer) {
-  TNoruKyuushaForm form(source);
+void ShowNoruKyuusha(const NoruKyuushaSource& source, const ui::TComboBox& periods, const std::string& name,
+                     const ui::TForm* explorer, const RankingLook& look) {
+  TNoruKyuushaForm form(source, look);
   form.KikanBox.Items.Assign(periods.Items);
   form.KikanBox.SetItemIndex(periods.ItemIndex());
-  form.NameLbl.SetCaption(NoruKyuushaHeading(jockeyName));
+  form.NameLbl.SetCaption(NoruKyuushaHeading(name, look));
   if (explorer) {
     form.ExplorerLeft = explorer->Left;
     form.ExplorerTop = explorer->Top;

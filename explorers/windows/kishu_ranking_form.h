@@ -1,12 +1,15 @@
-// The modal window of the trainers-for-jockey ranking: a grid of the
-// explorer's trainers; its period box re-runs the explorer's collection and
-// a chosen trainer becomes the explorer's trainer filter.
+// The modal ranking window of a person explorer: a grid of the persons of
+// the explorer's runs ("よく乗る厩舎": the trainers of a jockey's rides, "よく頼む
+// 騎手": the jockeys of a trainer's runs) with their finishing counts,
+// rates, expected returns and averages; its period box re-runs the
+// explorer's collection and a chosen person becomes the explorer's filter.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
 #include "explorers/kishu_ranking.h"
+#include "explorers/windows/results_kinds.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/grid.h"
@@ -16,22 +19,23 @@ namespace tavrin {
 
 class TNoruKyuushaForm : public ui::TForm {
  public:
-  explicit TNoruKyuushaForm(NoruKyuushaSource source);
+  explicit TNoruKyuushaForm(NoruKyuushaSource source, const RankingLook& look = kTrainersOfJockey);
 
+  const RankingLook& Look;
   ui::TComboBox KikanBox{this, "KikanBox"};
   ui::TLabel KikanLbl{this, "KikanLbl"};
   ui::TLabel NameLbl{this, "NameLbl"};
-  ui::TStringGrid ChouGrid{this, "ChouGrid"};
+  ui::TStringGrid Grid;  // ChouGrid, KishuGrid
   ui::TLabel Label9{this, "Label9"};
   ui::TButton TojiruBtn{this, "TojiruBtn"};
 
   // Fills the grid from the explorer's tally and rides.
   void DispNoruKyuusha();
-  // Hands the trainer of the last clicked row to the explorer and closes.
+  // Hands the person of the last clicked row to the explorer and closes.
   void SelectNoruKyuusha();
   void KikanBoxSelect();
-  void ChouGridClick();
-  void ChouGridDblClick();
+  void GridClick();
+  void GridDblClick();
   // Centres on the explorer (its bounds), header, grid.
   void FormShow();
 
@@ -42,15 +46,16 @@ class TNoruKyuushaForm : public ui::TForm {
 
  private:
   NoruKyuushaSource source_;
-  int trainers_ = 0;
+  int persons_ = 0;
 };
 
-// The heading of the window for a jockey's name.
-std::string NoruKyuushaHeading(const std::string& jockeyName);
+// The heading of the window for the explorer's person's name: the name
+// without its first full-width space in 「」, then whose ranking it is.
+std::string NoruKyuushaHeading(const std::string& name, const RankingLook& look = kTrainersOfJockey);
 
-// The explorer's "よく乗る厩舎": the window created on source, its period box
-// a copy of periods, shown modally over explorer and released.
-void ShowNoruKyuusha(const NoruKyuushaSource& source, const ui::TComboBox& periods,
-                     const std::string& jockeyName, const ui::TForm* explorer);
+// The explorer's ranking: the window created on source, its period box a
+// copy of periods, shown modally over explorer and released.
+void ShowNoruKyuusha(const NoruKyuushaSource& source, const ui::TComboBox& periods, const std::string& name,
+                     const ui::TForm* explorer, const RankingLook& look = kTrainersOfJockey);
 
 }  // namespace tavrin

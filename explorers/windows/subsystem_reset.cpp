@@ -1,15 +1,13 @@
 #include "explorers/windows/subsystem_reset.h"
 
 #include "explorers/windows/banushi_form.h"
-#include "explorers/windows/chou2_form.h"
-#include "explorers/windows/chou2_rows.h"
 #include "explorers/windows/chou_form.h"
 #include "explorers/windows/kettou_form.h"
-#include "explorers/windows/kishu2_form.h"
 #include "explorers/windows/kishu_form.h"
 #include "explorers/windows/person_windows.h"
+#include "explorers/windows/progeny_results.h"
+#include "explorers/windows/results_form.h"
 #include "explorers/windows/search_dialogs.h"
-#include "explorers/windows/shuboba_form.h"
 
 namespace tavrin {
 
@@ -24,15 +22,9 @@ void ResetExplorersWindows() {
   KishuOpen = 0;
   ChouForm = nullptr;
   Chou2Form = nullptr;
-  ClearChou2Rows();
-  Chou2Kikan = 0;
-  Chou2KishuSel = 0;
-  Chou2Keibajou = Chou2Course = Chou2Kyori = 0;
-  Chou2CourseKind = 1;
-  Chou2ChakudoMode = 4;
   ChouOpen = 0;
   ShubobaForm = nullptr;
-  ShubobaOpen = 0;
+  ResetShubobaState();
   BanushiForm = nullptr;
   BanushiOpen = 0;
   BanushiPaneCode = {};

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "explorers/banushi_texts.h"
-#include "explorers/kishu_ranking_periods.h"
+#include "explorers/results_periods.h"
 
 namespace tavrin {
 namespace {
@@ -30,7 +30,7 @@ struct RunSpec {
 // apart: finishes first to third, others, stopped, scratched, excluded and
 // not yet run; two jockeys; turf, dirt and jumps; four racecourses; every
 // band edge; every rotation; weights known and unknown.
-std::vector<Kishu2Ride> Twenty() {
+std::vector<ResultsRun> Twenty() {
   const RunSpec specs[] = {
       {"東京", "芝", 1600, "01", "01", "K1", "先", 2, 4, 300, 140, 900, "A", "1"},
       {"東京", "芝", 2400, "02", "03", "K1", "差", 900, 10, 0, 210, 900, " ", "2"},
@@ -53,9 +53,9 @@ std::vector<Kishu2Ride> Twenty() {
       {"阪神", "障", 3200, "02", "01", "K1", "", 900, 6, 0, 110, 450, " ", "1"},
       {"京都", "芝", 2100, "01", "02", "K1", "差", 0, 10, 420, 150, 1200, "C", "2"},
   };
-  std::vector<Kishu2Ride> runs(1);
+  std::vector<ResultsRun> runs(1);
   for (const RunSpec& s : specs) {
-    Kishu2Ride r;
+    ResultsRun r;
     r.JyoName = s.jyo;
     r.ShibaDa = s.shibaDa;
     r.Kyori = s.kyori;
@@ -84,7 +84,7 @@ std::string L(std::int32_t w, std::int32_t s, std::int32_t t, std::int32_t o, st
 }
 
 TEST(Chou2Stats, EveryBreakdownOverTwentyRuns) {
-  const std::vector<Kishu2Ride> runs = Twenty();
+  const std::vector<ResultsRun> runs = Twenty();
   const ResultsFilter all;
   // Counted: 01 x4, 02 x3, 03 x2, others 04 05 06 07 10 12 止 失 = 8; 消 除 and
   // the race not yet run count nowhere.
@@ -148,7 +148,7 @@ TEST(Chou2Stats, EveryBreakdownOverTwentyRuns) {
 }
 
 TEST(Chou2Stats, FiltersNarrowEveryFigure) {
-  const std::vector<Kishu2Ride> runs = Twenty();
+  const std::vector<ResultsRun> runs = Twenty();
   ResultsFilter f;
   f.kishuCode = "K2";
   // K2 rode: 03 中山ダ, 01 阪神芝, 消, 10, 07, 失, 06.
@@ -212,13 +212,13 @@ TEST(Chou2Periods, ItemsAndDateRanges) {
   EXPECT_FALSE(RetiredHomePerson("2019", "地方"));  // a local trainer keeps the active list
   EXPECT_FALSE(RetiredHomePerson("", "美浦"));
 
-  const std::vector<std::string> active = Chou2KikanItems(false, 0, "調教師初免許 2020年", 2025);
+  const std::vector<std::string> active = PersonKikanItems(false, 0, 2020, 2025);
   EXPECT_EQ(active, (std::vector<std::string>{"最近４週", "最近１年", "最近２年", "最近３年", "今年度", "昨年度",
                                               "2023年度", "2022年度", "2021年度", "2020年度"}));
-  EXPECT_EQ(Chou2KikanItems(true, 2019, "調教師初免許 2017年", 2025),
+  EXPECT_EQ(PersonKikanItems(true, 2019, 2017, 2025),
             (std::vector<std::string>{"最近４週", "2019年度", "2018年度", "2017年度"}));
-  EXPECT_EQ(Chou2KikanItems(false, 0, "調教師初免許 ", 2025).size(), 6u);
-  EXPECT_EQ(Chou2KikanItems(false, 0, "調教師初免許 2024年", 2025).size(), 6u);
+  EXPECT_EQ(PersonKikanItems(false, 0, 0, 2025).size(), 6u);
+  EXPECT_EQ(PersonKikanItems(false, 0, 2024, 2025).size(), 6u);
 
   struct Case {
     int index;

@@ -29,9 +29,9 @@ TEST(FormatChakudoLine, CountsRatesAndReturns) {
   }
 }
 
-Kishu2Ride Ride(const char* jyo, const char* shibaDa, std::int32_t kyori, const char* chakujun, const char* ninki,
+ResultsRun Ride(const char* jyo, const char* shibaDa, std::int32_t kyori, const char* chakujun, const char* ninki,
                 const char* chou) {
-  Kishu2Ride r;
+  ResultsRun r;
   r.JyoName = jyo;
   r.ShibaDa = shibaDa;
   r.Kyori = kyori;
@@ -49,8 +49,8 @@ Kishu2Ride Ride(const char* jyo, const char* shibaDa, std::int32_t kyori, const 
 
 // Six rides: a win, a beaten favourite on dirt, a jump race not finished, a
 // scratching, a race not yet run and a third place beaten by the pace.
-std::vector<Kishu2Ride> Fixture() {
-  std::vector<Kishu2Ride> rides(7);
+std::vector<ResultsRun> Fixture() {
+  std::vector<ResultsRun> rides(7);
   rides[1] = Ride("東京", "芝", 1600, "01", "02", "00001");
   rides[1].TanHaitou = 350, rides[1].FukuHaitou = 150, rides[1].RenHaitou = 800;
   rides[1].Kyakushitsu = "先", rides[1].Pace = "Ｍ";
@@ -66,7 +66,7 @@ std::vector<Kishu2Ride> Fixture() {
 }
 
 TEST(ResultsStats, OverallLineUnderEveryFilter) {
-  const std::vector<Kishu2Ride> rides = Fixture();
+  const std::vector<ResultsRun> rides = Fixture();
   struct Case {
     const char* what;
     const char* chou;
@@ -94,7 +94,7 @@ TEST(ResultsStats, OverallLineUnderEveryFilter) {
 }
 
 TEST(ResultsStats, BreakdownLines) {
-  const std::vector<Kishu2Ride> rides = Fixture();
+  const std::vector<ResultsRun> rides = Fixture();
   const ResultsFilter all = MakeResultsFilter("", 0, 1, 0, 0);
   struct Case {
     int breakdown, line;
@@ -118,7 +118,7 @@ TEST(ResultsStats, BreakdownLines) {
 }
 
 TEST(ResultsStats, DistanceBandEdges) {
-  std::vector<Kishu2Ride> rides(3);
+  std::vector<ResultsRun> rides(3);
   rides[1] = Ride("東京", "芝", 3600, "04", "01", "");
   rides[2] = Ride("東京", "芝", 2450, "04", "01", "");
   const ResultsStatsTexts t = ComputeResultsStats(rides, 2, MakeResultsFilter("", 0, 1, 0, 0), 3);
@@ -127,7 +127,7 @@ TEST(ResultsStats, DistanceBandEdges) {
 }
 
 TEST(ResultsStats, AveragesCausesAndStyles) {
-  const std::vector<Kishu2Ride> rides = Fixture();
+  const std::vector<ResultsRun> rides = Fixture();
   const ResultsStatsTexts t = ComputeResultsStats(rides, 6, MakeResultsFilter("", 0, 1, 0, 0), 1);
   EXPECT_EQ(t.heikinNinki[0], "平均人気　　　 2.25");
   EXPECT_EQ(t.heikinNinki[1], "１着時平均人気 2.00");
@@ -147,7 +147,7 @@ TEST(ResultsStats, AveragesCausesAndStyles) {
 }
 
 TEST(ResultsStats, NoRidesShowZeros) {
-  const std::vector<Kishu2Ride> rides(1);
+  const std::vector<ResultsRun> rides(1);
   const ResultsStatsTexts t = ComputeResultsStats(rides, 0, MakeResultsFilter("", 0, 1, 0, 0), 1);
   EXPECT_EQ(t.zen, "全　  0.  0.  0.   0　単  0% 連  0% 複  0% 単期    0円 複期    0円");
   EXPECT_EQ(t.lines[0], "１人  0.  0.  0.   0　単  0% 連  0% 複  0% 単期    0円 複期    0円");

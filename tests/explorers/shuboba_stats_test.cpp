@@ -10,9 +10,9 @@
 namespace tavrin {
 namespace {
 
-Kishu2Ride Run(const char* jyo, const char* shibaDa, std::int32_t kyori, const char* chakujun, const char* sex,
+ResultsRun Run(const char* jyo, const char* shibaDa, std::int32_t kyori, const char* chakujun, const char* sex,
                const char* style, const char* pace, const char* ninki) {
-  Kishu2Ride r;
+  ResultsRun r;
   r.JyoName = jyo;
   r.ShibaDa = shibaDa;
   r.Kyori = kyori;
@@ -27,8 +27,8 @@ Kishu2Ride Run(const char* jyo, const char* shibaDa, std::int32_t kyori, const c
 // Rows 1..8 (index 0 unused): one win paying 560 / 200 / 1200, finishes
 // 05, 止, 04 (800 m, under no band) and 失, and 消, 除 and a race not yet
 // run, which count nowhere.
-std::vector<Kishu2Ride> Rows() {
-  std::vector<Kishu2Ride> rows(1);
+std::vector<ResultsRun> Rows() {
+  std::vector<ResultsRun> rows(1);
   rows.push_back(Run("東京", "芝", 2400, "01", "3", "逃", "遅Ｍ", "02"));
   rows.back().TanHaitou = 560, rows.back().FukuHaitou = 200, rows.back().RenHaitou = 1200;
   rows.push_back(Run("中山", "ダ", 1000, "05", "2", "差", "Ｈ", "08"));
@@ -47,7 +47,7 @@ std::string Line(std::int32_t w, std::int32_t s, std::int32_t t, std::int32_t o,
 }
 
 TEST(ShubobaStats, LinesCountTheFilteredRows) {
-  const std::vector<Kishu2Ride> rows = Rows();
+  const std::vector<ResultsRun> rows = Rows();
   const std::string win = Line(1, 0, 0, 0, 560, 200);
   const std::string none = Line(0, 0, 0, 0);
   struct Case {
@@ -106,7 +106,7 @@ TEST(ShubobaStats, LinesCountTheFilteredRows) {
 }
 
 TEST(ShubobaStats, AveragesAndStyles) {
-  const std::vector<Kishu2Ride> rows = Rows();
+  const std::vector<ResultsRun> rows = Rows();
   struct Case {
     const char* name;
     std::int32_t count;

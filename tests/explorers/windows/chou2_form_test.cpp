@@ -1,4 +1,9 @@
-#include "explorers/windows/chou2_form.h"
+// The trainer's results explorer "調教師をより探索" in the started program:
+// the runs of his horses with their jockeys and weeks between runs, the
+// ranking of the jockeys and the filter it hands back, paging, the
+// quinella's payout, a list cut at its limit, and an index extension
+// declined.
+#include "explorers/windows/results_form.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +14,9 @@
 #include "core/folders.h"
 #include "core/run_state.h"
 #include "core/settings.h"
-#include "explorers/windows/chou2_rows.h"
-#include "explorers/windows/noseru_kishu_form.h"
+#include "explorers/results_list.h"
+#include "explorers/windows/kishu_ranking_form.h"
+#include "explorers/windows/person_results.h"
 #include "racecard/day_file_cache.h"
 #include "store/race_index_entries.h"
 #include "store/record_builder.h"
@@ -41,7 +47,6 @@ class Chou2FormTest : public StartedProgramTest {
   }
   void TearDown() override {
     ClearDayFileCache();
-    ClearChou2Rows();
     StartedProgramTest::TearDown();
   }
 
@@ -99,46 +104,51 @@ class Chou2FormTest : public StartedProgramTest {
     Index(RaceIndexKind::kHorse, "2019100002", horseB);
   }
 
-  static Chou2Source Source() {
-    Chou2Source s;
+  static PersonSource Source() {
+    PersonSource s;
     s.code = kTrainer;
     s.shozoku = "美浦";
-    s.ChoumeiLbl = "調教　太郎";
-    s.CHatsuLbl = "調教師初免許 2020年";
+    s.name = "調教　太郎";
+    s.hatsu = "調教師初免許 2020年";
+    s.firstYear = 2020;
     s.careerLine = {"", " 10. 5. 3. 40", "  9. 5. 3. 30", "  1. 0. 0. 10"};
     return s;
   }
+  static void ShowChou2(const PersonSource& source) { ShowPersonResults(*Chou2Form, source); }
+  static ui::TComboBox& KishuBox() { return Chou2Form->PersonFilter->FilterBox; }
+  static const ResultsRun& Row(std::int32_t i) { return Chou2Form->List.runs[i]; }
 };
 
 TEST_F(Chou2FormTest, OpeningCollectsTheRunsTheJockeysAndTheWeeksBetweenRuns) {
   Runs();
   ShowChou2(Source());
-  TChou2Form& f = *Chou2Form;
+  TResultsForm& f = *Chou2Form;
   EXPECT_TRUE(f.Visible);
   EXPECT_TRUE(UIReady);
   // The undrawn race gives one row per runner of the trainer, in file order.
-  ASSERT_EQ(Chou2RowCount, 14);
-  EXPECT_EQ(Chou2Rows[1].Hiduke, "20241210");
-  EXPECT_EQ(Chou2Rows[1].KishuCode, "00044");
-  EXPECT_EQ(Chou2Rows[2].KishuCode, "00055");
-  EXPECT_EQ(Chou2Rows[1].Chakujun, "");
-  EXPECT_EQ(Chou2Rows[3].Hiduke, "20241204");
-  EXPECT_EQ(Chou2Rows[3].Zougen, 4);
+  ASSERT_EQ(f.List.count, 14);
+  EXPECT_EQ(Row(1).Hiduke, "20241210");
+  EXPECT_EQ(Row(1).KishuCode, "00044");
+  EXPECT_EQ(Row(2).KishuCode, "00055");
+  EXPECT_EQ(Row(1).Chakujun, "");
+  EXPECT_EQ(Row(3).Hiduke, "20241204");
+  EXPECT_EQ(Row(3).Zougen, 4);
   // Each horse's first run in its index, then two days apart.
-  EXPECT_EQ(Chou2Rows[14].Rotation, 901);
-  EXPECT_EQ(Chou2Rows[13].Rotation, 901);
-  EXPECT_EQ(Chou2Rows[3].Rotation, 0);
+  EXPECT_EQ(Row(14).Rotation, 901);
+  EXPECT_EQ(Row(13).Rotation, 901);
+  EXPECT_EQ(Row(3).Rotation, 0);
   EXPECT_EQ(f.SensekiLbl.Caption, "最近４週の戦績一覧");
   EXPECT_EQ(f.KikanLbl.Caption, "2024年11月23日～2024年12月10日");
   EXPECT_EQ(f.KikanLbl2.Caption, "上記条件");
-  ASSERT_EQ(f.KishuBox.Items.Count(), 6);
-  EXPECT_EQ(f.KishuBox.Items[0], "（全騎手）");
-  EXPECT_EQ(f.KishuBox.Items[1], "イチ");
+  ASSERT_EQ(KishuBox().Items.Count(), 6);
+  EXPECT_EQ(KishuBox().Items[0], "（全騎手）");
+  EXPECT_EQ(KishuBox().Items[1], "イチ");
   // The panel opens on the weeks between runs.
-  EXPECT_EQ(f.KChakudoLbl[9]->Caption.substr(0, 4), "初出");
+  EXPECT_EQ(f.Find<ui::TLabel>("KChakudoLbl10")->Caption.substr(0, 4), "初出");
 
   // The jockeys with equal rides share the rank of the first of them.
-  const std::vector<NoruKyuushaRow> ranks = NoseruKishuRows();
+  const NoruKyuushaSource source = RankingSourceOf(f);
+  const std::vector<NoruKyuushaRow> ranks = NoruKyuushaRows(source.Tally(), source.Rides());
   ASSERT_EQ(ranks.size(), 5u);
   EXPECT_EQ(ranks[0][0], "  １");
   EXPECT_EQ(ranks[1][0], "  １");
@@ -150,41 +160,42 @@ TEST_F(Chou2FormTest, OpeningCollectsTheRunsTheJockeysAndTheWeeksBetweenRuns) {
 
   // A picked jockey becomes the explorer's jockey filter.
   {
-    TNoseruKishuForm dialog;
-    FillNoseruKishuGrid(dialog);
-    EXPECT_EQ(dialog.KishuGrid.RowCount(), 25);
-    dialog.NoseruKishuLastRow = 2;
-    PickNoseruKishu(dialog);
+    TNoruKyuushaForm dialog(source, kJockeysOfTrainer);
+    dialog.DispNoruKyuusha();
+    EXPECT_EQ(dialog.Grid.Name, "KishuGrid");
+    EXPECT_EQ(dialog.Grid.RowCount(), 25);
+    dialog.NoruKyuushaLastRow = 2;
+    dialog.SelectNoruKyuusha();
   }
-  EXPECT_EQ(Chou2SelectedKishu(), "00022");
-  EXPECT_EQ(f.KishuBox.ItemIndex(), 2);
-  EXPECT_EQ(Chou2RowCount, 14);
-  EXPECT_EQ(Chou2SlotRow(0), 4);
-  EXPECT_EQ(Chou2SlotRow(3), 13);
-  EXPECT_EQ(Chou2SlotRow(4), 0);
-  EXPECT_EQ(f.KChakudoLblZ.Caption.substr(0, 20), "全　  1.  1.  1.   1");
+  EXPECT_EQ(ChosenPerson(f.List), "00022");
+  EXPECT_EQ(KishuBox().ItemIndex(), 2);
+  EXPECT_EQ(f.List.count, 14);
+  EXPECT_EQ(RunOfRow(f.List, kTrainerRuns, 0), 4);
+  EXPECT_EQ(RunOfRow(f.List, kTrainerRuns, 3), 13);
+  EXPECT_EQ(RunOfRow(f.List, kTrainerRuns, 4), 0);
+  EXPECT_EQ(f.ChakudoLblZ.Caption.substr(0, 20), "全　  1.  1.  1.   1");
   EXPECT_TRUE(UIReady);
 }
 
 TEST_F(Chou2FormTest, TheLinkOfTheRowUnderThePointerAndPagingWhileHeld) {
   Runs();
   ShowChou2(Source());
-  TChou2Form& f = *Chou2Form;
+  TResultsForm& f = *Chou2Form;
   std::vector<std::string> opened;
   ViewsEntry.ShowListRaceResult = [&](const std::string& key, const std::string&) { opened.push_back(key); };
-  ut::MouseMove(f.CSeisekiImg, 100, 400);
-  EXPECT_EQ(Chou2HoverRow, 0);
-  ut::Click(f.CSeisekiImg);
-  EXPECT_EQ(opened, std::vector<std::string>{Chou2Rows[1].RaceKey});
+  ut::MouseMove(f.SeisekiImg, 100, 400);
+  EXPECT_EQ(f.Hover, 0);
+  ut::Click(f.SeisekiImg);
+  EXPECT_EQ(opened, std::vector<std::string>{Row(1).RaceKey});
   // ▲ moves one row at once; a second is refused at the oldest page.
   ut::MouseDown(f.UpBtn, 5, 5);
-  EXPECT_EQ(Chou2TopRow, 2);
+  EXPECT_EQ(f.List.top, 2);
   ut::MouseDown(f.PageUpBtn, 5, 5);
-  EXPECT_EQ(Chou2TopRow, 5);
+  EXPECT_EQ(f.List.top, 5);
   ut::MouseDown(f.UpBtn, 5, 5);
-  EXPECT_EQ(Chou2TopRow, 5);
+  EXPECT_EQ(f.List.top, 5);
   ut::Click(f.EndBtn);
-  EXPECT_EQ(Chou2TopRow, 1);
+  EXPECT_EQ(f.List.top, 1);
 }
 
 TEST_F(Chou2FormTest, TheQuinellaFallsBackToTheBracketOnlyWhenNoneWasSold) {
@@ -200,11 +211,11 @@ TEST_F(Chou2FormTest, TheQuinellaFallsBackToTheBracketOnlyWhenNoneWasSold) {
       .Set(HR::PayWakurenUmaban.At(1), "35").Set(HR::PayWakurenPay.At(1), 700);
   Store(hr5.Build());
   ShowChou2(Source());
-  ASSERT_EQ(Chou2Rows[3].Hiduke, "20241204");
-  EXPECT_EQ(Chou2Rows[3].TanHaitou, 350);
-  EXPECT_EQ(Chou2Rows[3].RenHaitou, 1200);
-  ASSERT_EQ(Chou2Rows[8].Hiduke, "20241129");
-  EXPECT_EQ(Chou2Rows[8].RenHaitou, 900);
+  ASSERT_EQ(Row(3).Hiduke, "20241204");
+  EXPECT_EQ(Row(3).TanHaitou, 350);
+  EXPECT_EQ(Row(3).RenHaitou, 1200);
+  ASSERT_EQ(Row(8).Hiduke, "20241129");
+  EXPECT_EQ(Row(8).RenHaitou, 900);
 }
 
 TEST_F(Chou2FormTest, AListOfTheNewest3000RunsSaysItIsCut) {
@@ -229,14 +240,14 @@ TEST_F(Chou2FormTest, AListOfTheNewest3000RunsSaysItIsCut) {
   }
   Index(RaceIndexKind::kTrainer, kTrainer, index);
   ShowChou2(Source());
-  EXPECT_EQ(Chou2RowCount, 3000);
+  EXPECT_EQ(Chou2Form->List.count, 3000);
   EXPECT_EQ(Chou2Form->KikanLbl2.Caption, "上記条件（新しい3000戦）");
   // The newest kept, the oldest race left out.
-  EXPECT_EQ(Chou2Rows[1].RaceKey, index.substr(3000 * 18, 16));
-  EXPECT_EQ(Chou2Rows[3000].RaceKey, index.substr(18, 16));
+  EXPECT_EQ(Row(1).RaceKey, index.substr(3000 * 18, 16));
+  EXPECT_EQ(Row(3000).RaceKey, index.substr(18, 16));
   // TP shows rows 2991 to 3000.
   ut::Click(Chou2Form->TopBtn);
-  EXPECT_EQ(Chou2TopRow, 2991);
+  EXPECT_EQ(Chou2Form->List.top, 2991);
 }
 
 TEST_F(Chou2FormTest, ACompletionDeclinedLeavesTheListEmpty) {
@@ -249,7 +260,7 @@ TEST_F(Chou2FormTest, ACompletionDeclinedLeavesTheListEmpty) {
   };
   ShowChou2(Source());
   EXPECT_EQ(asked, std::vector<std::string>{"20241108/2"});
-  EXPECT_EQ(Chou2RowCount, 0);
+  EXPECT_EQ(Chou2Form->List.count, 0);
   EXPECT_TRUE(UIReady);
 }
 

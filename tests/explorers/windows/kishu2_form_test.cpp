@@ -1,4 +1,7 @@
-#include "explorers/windows/kishu2_form.h"
+// The jockey's results explorer "騎手をより探索" in the started program: its
+// collection, filter, paging and rows, the jockey window's "★", and an
+// index that cannot be read or is damaged.
+#include "explorers/windows/results_form.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +14,9 @@
 #include "core/folders.h"
 #include "core/run_state.h"
 #include "core/settings.h"
-#include "explorers/windows/kishu2_paging.h"
-#include "explorers/windows/kishu2_paint.h"
-#include "explorers/windows/kishu2_rides.h"
+#include "explorers/results_list.h"
+#include "explorers/windows/person_results.h"
+#include "explorers/windows/results_list_paint.h"
 #include "racecard/day_file_cache.h"
 #include "store/race_index_entries.h"
 #include "store/record_builder.h"
@@ -33,173 +36,6 @@
 
 namespace tavrin {
 namespace {
-
-// count rides present; trainer "00001" on the rides in trainerRides, "00002"
-// on the others.
-void SetRides(std::int32_t count, const std::vector<std::int32_t>& trainerRides = {}) {
-  ClearKishu2Rides();
-  for (std::int32_t i = 1; i <= count; ++i) {
-    Kishu2Rides[i] = Kishu2Ride{};
-    Kishu2Rides[i].JyoName = "東京";
-    Kishu2Rides[i].ChouCode = "00002";
-  }
-  for (std::int32_t i : trainerRides) Kishu2Rides[i].ChouCode = "00001";
-  Kishu2RideCount = count;
-  Kishu2Tally[1] = Kishu2TallyEntry{"00001", "ア", 0};
-  Kishu2TallyCount = 1;
-  Kishu2ChouIndex = trainerRides.empty() ? 0 : 1;
-}
-
-TEST(Kishu2Paging, StepsStopAtTheEdgesOfTheList) {
-  using S = Kishu2Step;
-  struct Case {
-    const char* name;
-    S step;
-    std::int32_t count, pos, after;
-  };
-  const Case cases[] = {
-      {"10 rides: up", S::kUp, 10, 1, 1},
-      {"10 rides: PU", S::kPageUp, 10, 1, 1},
-      {"10 rides: TP", S::kTop, 10, 1, 1},
-      {"10 rides: PD", S::kPageDown, 10, 1, 1},
-      {"11 rides: up", S::kUp, 11, 1, 2},
-      {"11 rides: a second up", S::kUp, 11, 2, 2},
-      {"11 rides: PU", S::kPageUp, 11, 1, 2},
-      {"11 rides: TP", S::kTop, 11, 1, 2},
-      {"11 rides: down", S::kDown, 11, 2, 1},
-      {"newest page: down", S::kDown, 30, 1, 1},
-      {"30 rides: PU", S::kPageUp, 30, 1, 11},
-      {"30 rides: PU stops at the oldest page", S::kPageUp, 30, 15, 21},
-      {"30 rides: PD stops at 1", S::kPageDown, 30, 5, 1},
-      {"30 rides: TP", S::kTop, 30, 4, 21},
-      {"30 rides: ED", S::kEnd, 30, 17, 1},
-      {"3000 rides: up at the last page", S::kUp, 3000, 2991, 2991},
-      {"5 rides: TP", S::kTop, 5, 1, 1},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    SetRides(c.count);
-    Kishu2Pos = c.pos;
-    EXPECT_EQ(StepKishu2(c.step), c.after != c.pos);
-    EXPECT_EQ(Kishu2Pos, c.after);
-  }
-  ClearKishu2Rides();
-}
-
-TEST(Kishu2Paging, ATrainerPagesOverItsOwnRides) {
-  // The trainer's rides are every other ride from 2 on.
-  const auto every = [](int n) {
-    std::vector<std::int32_t> v;
-    for (int k = 0; k < n; ++k) v.push_back(2 + 2 * k);
-    return v;
-  };
-  SetRides(30, every(10));
-  Kishu2Pos = 1;
-  EXPECT_FALSE(StepKishu2(Kishu2Step::kUp));
-  SetRides(30, every(11));
-  Kishu2Pos = 1;
-  EXPECT_TRUE(StepKishu2(Kishu2Step::kUp));
-  EXPECT_EQ(Kishu2RowRide(0), 4);   // the second of its rides
-  EXPECT_EQ(Kishu2RowRide(9), 22);  // the eleventh
-  EXPECT_FALSE(StepKishu2(Kishu2Step::kUp));
-  // TP: its ten oldest rides, the oldest at the top.
-  SetRides(30, every(13));
-  Kishu2Pos = 1;
-  EXPECT_TRUE(StepKishu2(Kishu2Step::kTop));
-  EXPECT_EQ(Kishu2RowRide(0), 8);
-  EXPECT_EQ(Kishu2RowRide(9), 26);
-  EXPECT_TRUE(StepKishu2(Kishu2Step::kDown));
-  EXPECT_EQ(Kishu2RowRide(0), 6);
-  // Three rides of the trainer: rows 0 to 2, the rest empty.
-  SetRides(30, {5, 9, 20});
-  Kishu2Pos = 1;
-  EXPECT_EQ(Kishu2RowRide(0), 5);
-  EXPECT_EQ(Kishu2RowRide(2), 20);
-  EXPECT_EQ(Kishu2RowRide(3), 0);
-  ClearKishu2Rides();
-  Kishu2ChouIndex = 0;
-}
-
-TEST(Kishu2Periods, RelativePeriodsStartOnDaysThatExist) {
-  struct Case {
-    const char* today;
-    int kikan;
-    bool retired;
-    const char* after;
-    const char* last;
-    const char* scan;
-  };
-  const Case cases[] = {
-      {"20280229", 0, false, "20280201", "99999999", "20280202"},
-      {"20280229", 1, false, "20270228", "99999999", "20270301"},
-      {"20280229", 2, false, "20260228", "99999999", "20260301"},
-      {"20280229", 3, false, "20250228", "99999999", "20250301"},
-      {"20320229", 3, false, "20290228", "99999999", "20290301"},
-      {"20241115", 1, false, "20231115", "99999999", "20231116"},
-      {"20241115", 4, false, "20240000", "20241115", "20240101"},
-      {"20241115", 5, false, "20230000", "20231231", "20230101"},
-      {"20241115", 7, false, "20210000", "20211231", "20210101"},
-      {"20241115", 0, true, "20241107", "99999999", "20241108"},
-      {"20241115", 1, true, "20200000", "20201231", "20200101"},
-      {"20241115", 2, true, "20190000", "20191231", "20190101"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.today) + " " + std::to_string(c.kikan));
-    const KishuPeriod p = KishuPeriodOf(c.kikan, c.retired ? "2020" : "", c.today);
-    EXPECT_EQ(p.After, c.after);
-    EXPECT_EQ(p.Last, c.last);
-    EXPECT_EQ(p.ScanStart, c.scan);
-  }
-}
-
-TEST(Kishu2Periods, TheBoxListsTheYearsBackToTheFirstRide) {
-  const std::vector<std::string> active = Kishu2KikanItems(false, 0, "初騎乗　2020年03月01日", 2024);
-  const std::vector<std::string> want = {"最近４週", "最近１年", "最近２年", "最近３年", "今年度",
-                                         "昨年度",   "2022年度", "2021年度", "2020年度"};
-  EXPECT_EQ(active, want);
-  const std::vector<std::string> retired = Kishu2KikanItems(true, 2019, "初騎乗　2018年03月01日", 2024);
-  EXPECT_EQ(retired, (std::vector<std::string>{"最近４週", "2019年度", "2018年度"}));
-  EXPECT_EQ(Kishu2KikanItems(false, 0, "", 2024).size(), 6u);
-}
-
-TEST(Kishu2RowTexts, ClassNumbersAndResults) {
-  Kishu2Ride r;
-  r.RaceKey = "2019060105030511";
-  r.Hiduke = "20190601";
-  r.JyoName = "東京";
-  r.RaceNum = "05";
-  r.ClassLabel = "1000";
-  r.Kyori = 1600;
-  r.ShibaDa = "芝";
-  r.Baba = "良";
-  r.Tousuu = "16";
-  r.Umaban = "03";
-  r.Ninki = "12";
-  r.Chakujun = "03";
-  r.Nyusen = "01";
-  r.Chakusa = "  ";
-  r.Tsuuka = "  010203";
-  Kishu2RowTexts x = MakeKishu2RowTexts(r, 3, 40, false);
-  EXPECT_EQ(x.cls, "５R ２勝ｸﾗｽ");
-  EXPECT_EQ(x.keibajou, "3回東京5日 19/06/01");
-  EXPECT_EQ(x.course, "芝1600m良");
-  EXPECT_EQ(x.chaku, "３降");
-  EXPECT_EQ(x.ichi, "01-02-03");
-  EXPECT_EQ(x.ninki, "16頭３番12人");
-  EXPECT_EQ(x.senme + x.senme2, "３鞍前");
-  EXPECT_EQ(MakeKishu2RowTexts(r, 3, 40, true).senme, "38");
-  r.Hiduke = "20190531";
-  r.RaceNum = "11";
-  r.RaceRyaku3 = "ダ　ビ";
-  EXPECT_EQ(Kishu2ClassText(r), "11R ダビ（1000万）");
-  // A race not yet run: no finish, no brackets, no margin.
-  r.Chakujun = r.Nyusen = "";
-  r.Baba = "　";
-  x = MakeKishu2RowTexts(r, 1, 1, false);
-  EXPECT_EQ(x.chaku, "");
-  EXPECT_EQ(x.kakko, "");
-  EXPECT_EQ(x.chakusa, "");
-}
 
 // The started program with a jockey whose rides are in the store.
 class Kishu2FormTest : public StartedProgramTest {
@@ -241,45 +77,48 @@ class Kishu2FormTest : public StartedProgramTest {
     ASSERT_TRUE(sys::WriteWholeFile(path, index));
   }
 
-  static Kishu2Source Source() {
-    Kishu2Source s;
+  static PersonSource Source() {
+    PersonSource s;
     s.code = "01234";
     s.shozoku = "美浦";
-    s.KishumeiLbl = "騎手　太郎";
-    s.KHatsuLbl = "初騎乗　2020年03月01日";
+    s.name = "騎手　太郎";
+    s.hatsu = "初騎乗　2020年03月01日";
+    s.firstYear = 2020;
     s.careerLine = {"", " 10. 5. 3. 40", "  9. 5. 3. 30", "  1. 0. 0. 10"};
     return s;
   }
+  static void ShowKishu2(const PersonSource& source) { ShowPersonResults(*Kishu2Form, source); }
+  static ui::TComboBox& ChouBox() { return Kishu2Form->PersonFilter->FilterBox; }
 };
 
 TEST_F(Kishu2FormTest, OpeningCollectsTheRidesOfTheLastFourWeeks) {
   Rides(11);
   ShowKishu2(Source());
-  TKishu2Form& f = *Kishu2Form;
+  TResultsForm& f = *Kishu2Form;
   EXPECT_TRUE(f.Visible);
-  ASSERT_EQ(Kishu2RideCount, 11);
-  EXPECT_EQ(Kishu2Rides[1].Hiduke, "20241204");
-  EXPECT_EQ(Kishu2Rides[11].Hiduke, "20241124");
+  ASSERT_EQ(f.List.count, 11);
+  EXPECT_EQ(f.List.runs[1].Hiduke, "20241204");
+  EXPECT_EQ(f.List.runs[11].Hiduke, "20241124");
   EXPECT_EQ(f.SensekiLbl.Caption, "最近４週の戦績一覧");
   EXPECT_EQ(f.KikanLbl.Caption, "2024年11月24日～2024年12月04日");
   EXPECT_EQ(f.KikanLbl2.Caption, "上記条件");
   // Trainer 00002 rode 7 of them, 00001 4.
-  ASSERT_EQ(f.ChouBox.Items.Count(), 3);
-  EXPECT_EQ(f.ChouBox.Items[1], "ニ");
-  EXPECT_EQ(f.ChouBox.Items[2], "イチ");
-  EXPECT_EQ(f.KChakudoLblZ.Caption, "全　  3.  2.  2.   4　単 27% 連 45% 複 64% 単期    0円 複期    0円");
+  ASSERT_EQ(ChouBox().Items.Count(), 3);
+  EXPECT_EQ(ChouBox().Items[1], "ニ");
+  EXPECT_EQ(ChouBox().Items[2], "イチ");
+  EXPECT_EQ(f.ChakudoLblZ.Caption, "全　  3.  2.  2.   4　単 27% 連 45% 複 64% 単期    0円 複期    0円");
   // One step up, a second is refused.
   ut::MouseDown(f.UpBtn, 5, 5);
-  EXPECT_EQ(Kishu2Pos, 2);
+  EXPECT_EQ(f.List.top, 2);
   ut::MouseDown(f.UpBtn, 5, 5);
-  EXPECT_EQ(Kishu2Pos, 2);
+  EXPECT_EQ(f.List.top, 2);
   ut::Click(f.EndBtn);
-  EXPECT_EQ(Kishu2Pos, 1);
+  EXPECT_EQ(f.List.top, 1);
   // The trainer filter narrows the statistics, not the rides.
-  ut::Select(f.ChouBox, 2);
-  EXPECT_EQ(Kishu2RideCount, 11);
-  EXPECT_EQ(Kishu2SelectedChou(), "00001");
-  EXPECT_EQ(f.KChakudoLblZ.Caption, "全　  1.  1.  0.   2　単 25% 連 50% 複 50% 単期    0円 複期    0円");
+  ut::Select(ChouBox(), 2);
+  EXPECT_EQ(f.List.count, 11);
+  EXPECT_EQ(ChosenPerson(f.List), "00001");
+  EXPECT_EQ(f.ChakudoLblZ.Caption, "全　  1.  1.  0.   2　単 25% 連 50% 複 50% 単期    0円 複期    0円");
   ut::Click(f.TojiruBtn);
   EXPECT_FALSE(f.Visible);
 }
@@ -287,7 +126,7 @@ TEST_F(Kishu2FormTest, OpeningCollectsTheRidesOfTheLastFourWeeks) {
 TEST_F(Kishu2FormTest, TheRowUnderThePointerIsTheOneThatOpens) {
   Rides(11);
   ShowKishu2(Source());
-  TKishu2Form& f = *Kishu2Form;
+  TResultsForm& f = *Kishu2Form;
   std::vector<std::string> opened;
   ViewsEntry.ShowListRaceResult = [&](const std::string& key, const std::string&) { opened.push_back(key); };
   struct Case {
@@ -304,14 +143,14 @@ TEST_F(Kishu2FormTest, TheRowUnderThePointerIsTheOneThatOpens) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ClearKishu2Hover();
+    ClearResultsHover(f);
     opened.clear();
-    ut::MouseMove(f.KSeisekiImg, 100, c.y);
-    EXPECT_EQ(Kishu2Hover, c.slot);
-    ut::Click(f.KSeisekiImg);
-    const std::int32_t ride = Kishu2RowRide(c.slot);
+    ut::MouseMove(f.SeisekiImg, 100, c.y);
+    EXPECT_EQ(f.Hover, c.slot);
+    ut::Click(f.SeisekiImg);
+    const std::int32_t ride = RunOfRow(f.List, kJockeyRuns, c.slot);
     ASSERT_GT(ride, 0);
-    EXPECT_EQ(opened, std::vector<std::string>{Kishu2Rides[ride].RaceKey});
+    EXPECT_EQ(opened, std::vector<std::string>{f.List.runs[ride].RaceKey});
   }
 }
 
@@ -321,14 +160,14 @@ TEST_F(Kishu2FormTest, TheJockeyWindowsStarOpensItInItsPlace) {
   ShowKishu("01234", "", "20241205");
   ASSERT_TRUE(KishuForm->Visible);
   ut::Click(KishuForm->Panel1.TansakuBtn);
-  TKishu2Form& f = *Kishu2Form;
+  TResultsForm& f = *Kishu2Form;
   EXPECT_TRUE(f.Visible);
   EXPECT_FALSE(KishuForm->Visible);
   EXPECT_EQ(KishuOpen, 2);
-  EXPECT_EQ(f.KishumeiLbl.Caption, "騎手　太郎");
-  EXPECT_EQ(f.KZenLbl.Caption, KishuForm->Panel1.KZenLbl.Caption);
-  EXPECT_EQ(f.KShouritsuLbl.Caption, KishuForm->Panel1.KShouritsuLbl.Caption);
-  EXPECT_EQ(Kishu2RideCount, 11);
+  EXPECT_EQ(f.Person->NameLbl.Caption, "騎手　太郎");
+  EXPECT_EQ(f.Person->ZenLbl.Caption, KishuForm->Panel1.KZenLbl.Caption);
+  EXPECT_EQ(f.Person->Rates[0]->Caption, KishuForm->Panel1.KShouritsuLbl.Caption);
+  EXPECT_EQ(f.List.count, 11);
   EXPECT_TRUE(UIReady);
   f.SetBounds(30, 40, f.Width, f.Height);
   ut::Click(f.TojiruBtn);
@@ -340,9 +179,9 @@ TEST_F(Kishu2FormTest, TheJockeyWindowsStarOpensItInItsPlace) {
 
 TEST_F(Kishu2FormTest, AJockeyWithoutAnIndexHasNoRides) {
   ShowKishu2(Source());
-  EXPECT_EQ(Kishu2RideCount, 0);
+  EXPECT_EQ(Kishu2Form->List.count, 0);
   EXPECT_EQ(Kishu2Form->KikanLbl.Caption, "上記期間中の成績データが見つかりませんでした");
-  EXPECT_EQ(Kishu2Form->ChouBox.Items.Count(), 1);
+  EXPECT_EQ(ChouBox().Items.Count(), 1);
 }
 
 // An index that holds something that is no entry is no record of rides: it
@@ -379,7 +218,7 @@ TEST_F(Kishu2FormTest, ADamagedIndexIsNamedInsteadOfShownAsFewerRides) {
     ASSERT_GE(asked.size(), 4u);
     EXPECT_EQ(asked[1], "JraData/KSSE/KSSE01234.dat");
     EXPECT_EQ(asked[2].rfind(c.where, 0), 0u) << asked[2];
-    EXPECT_EQ(Kishu2RideCount, 0);
+    EXPECT_EQ(Kishu2Form->List.count, 0);
     EXPECT_EQ(Kishu2Form->KikanLbl.Caption, kIndexUnreadLabel);
     EXPECT_EQ(*sys::ReadWholeFile(path), c.bytes);
     EXPECT_TRUE(UIReady);
@@ -397,7 +236,7 @@ TEST_F(Kishu2FormTest, ADamagedIndexIsBuiltAgainFromTheDayFilesOnRequest) {
   script.Press("TKakuninForm", "HaiBtn");
   ShowKishu2(Source());
   EXPECT_EQ(script.Pending(), 0u);
-  EXPECT_EQ(Kishu2RideCount, 11);
+  EXPECT_EQ(Kishu2Form->List.count, 11);
   EXPECT_EQ(Kishu2Form->KikanLbl.Caption, "2024年11月24日～2024年12月04日");
   EXPECT_EQ(sys::ReadWholeFile(path), sound);
   EXPECT_EQ(sys::ReadWholeFile(path + ".damaged"), damaged);
@@ -440,7 +279,7 @@ TEST_F(Kishu2FormTest, AnIndexCutInsideAnEntryOrAFolderInItsPlaceIsBuiltAgain) {
     ut::ModalScript script;
     script.Then("TKakuninForm", [&](ui::TForm& form) {
       asked = ShownLines();
-      ridesWhenAsked = Kishu2RideCount;
+      ridesWhenAsked = Kishu2Form->List.count;
       ut::Click(*form.Find<ui::TButton>("HaiBtn"));
     });
     ShowKishu2(Source());
@@ -449,7 +288,7 @@ TEST_F(Kishu2FormTest, AnIndexCutInsideAnEntryOrAFolderInItsPlaceIsBuiltAgain) {
     EXPECT_EQ(asked[1], "JraData/KSSE/KSSE01234.dat");
     EXPECT_EQ(asked[2], c.told);
     EXPECT_EQ(ridesWhenAsked, 0) << "no part of the record is shown as the jockey's";
-    EXPECT_EQ(Kishu2RideCount, 11);
+    EXPECT_EQ(Kishu2Form->List.count, 11);
     EXPECT_EQ(sys::ReadWholeFile(path), sound);
     EXPECT_TRUE(sys::FileExists(path + ".damaged") || sys::DirectoryExists(path + ".damaged"));
     EXPECT_TRUE(UIReady);
@@ -470,7 +309,7 @@ TEST_F(Kishu2FormTest, AnIndexThatCannotBeReadRaisesTheErrorBox) {
   EXPECT_EQ(script.Pending(), 0u);
   ASSERT_FALSE(shown.empty());
   EXPECT_NE(shown[0].find(path), std::string::npos) << shown[0];
-  EXPECT_EQ(Kishu2RideCount, 0);
+  EXPECT_EQ(Kishu2Form->List.count, 0);
   EXPECT_EQ(Kishu2Form->KikanLbl.Caption, kIndexUnreadLabel);
   EXPECT_TRUE(UIReady);
 }
@@ -478,11 +317,11 @@ TEST_F(Kishu2FormTest, AnIndexThatCannotBeReadRaisesTheErrorBox) {
 TEST_F(Kishu2FormTest, TheCollectionKeepsOtherCommandsOut) {
   Rides(3);
   ShowKishu2(Source());
-  ASSERT_EQ(Kishu2RideCount, 3);
+  ASSERT_EQ(Kishu2Form->List.count, 3);
   // A choice of another period made while the collection runs.
   ui::Application->Post([] { ut::Select(Kishu2Form->KikanBox, 1); });
-  SearchKishuSeiseki();
-  EXPECT_EQ(Kishu2Kikan, 0);
+  SearchResults(*Kishu2Form);
+  EXPECT_EQ(Kishu2Form->Kikan, 0);
   EXPECT_EQ(Kishu2Form->SensekiLbl.Caption, "最近４週の戦績一覧");
   EXPECT_TRUE(UIReady);
 }
@@ -490,11 +329,11 @@ TEST_F(Kishu2FormTest, TheCollectionKeepsOtherCommandsOut) {
 TEST_F(Kishu2FormTest, AHeldPageButtonKeepsOtherCommandsOut) {
   Rides(25);
   ShowKishu2(Source());
-  ASSERT_EQ(Kishu2RideCount, 25);
+  ASSERT_EQ(Kishu2Form->List.count, 25);
   ut::PostClick(Kishu2Form->TojiruBtn);
   ui::Application->Post([] { ut::AdvanceTime(400); });
   ut::MouseDown(Kishu2Form->UpBtn, 5, 5);
-  EXPECT_EQ(Kishu2Pos, 3);  // the first step and one repeat
+  EXPECT_EQ(Kishu2Form->List.top, 3);  // the first step and one repeat
   EXPECT_TRUE(Kishu2Form->Visible);
   EXPECT_TRUE(UIReady);
 }

@@ -10,8 +10,7 @@
 #include "core/dates.h"
 #include "core/finishing_counts.h"
 #include "core/run_state.h"
-#include "explorers/windows/kishu2_form.h"
-#include "explorers/windows/kishu2_rides.h"
+#include "explorers/windows/results_form.h"
 #include "explorers/kishu_texts.h"
 #include "explorers/windows/person_windows.h"
 #include "tests/app/program_fixture.h"
@@ -164,8 +163,8 @@ TEST_F(KishuFormTest, OneJockeyAloneAndJockeysWithoutARecord) {
   ut::Click(F().Panel1.TansakuBtn);
   EXPECT_EQ(KishuTansakuPane, 1);
   EXPECT_EQ(KishuOpen, 2);
-  EXPECT_EQ(Kishu2Form->From.code, "05339");
-  EXPECT_EQ(Kishu2Form->KishumeiLbl.Caption, "Ｃ．ルメール");
+  EXPECT_EQ(Kishu2Form->Person->From.code, "05339");
+  EXPECT_EQ(Kishu2Form->Person->NameLbl.Caption, "Ｃ．ルメール");
   EXPECT_FALSE(F().Visible);
   EXPECT_TRUE(UIReady);
   ShowKishu("01001", "05339", "20261213");

@@ -1,5 +1,6 @@
-// The trainers-for-jockey ranking: its rows from the explorer's tally and
-// rides, choosing a trainer by clicks and keys, and a new period.
+// The rankings of a person explorer (the jockey's trainers, the trainer's
+// jockeys): their rows from the explorer's tally and rides, choosing a
+// person by clicks and keys, a new period, and their headings.
 #include "explorers/kishu_ranking.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +13,10 @@
 #include "core/message_windows.h"
 #include "core/run_state.h"
 #include "core/settings.h"
-#include "explorers/windows/kishu2_form.h"
-#include "explorers/windows/kishu2_rides.h"
+#include "explorers/results_list.h"
 #include "explorers/windows/kishu_ranking_form.h"
+#include "explorers/windows/person_results.h"
+#include "explorers/windows/results_form.h"
 #include "racecard/day_file_cache.h"
 #include "store/race_index_entries.h"
 #include "store/record_builder.h"
@@ -133,7 +135,7 @@ class NoruKyuushaFormTest : public ProgramTest {
     form->Show();
     return form;
   }
-  static void ClickRow(TNoruKyuushaForm& f, int row) { ut::Select(f.ChouGrid, 1, row); }
+  static void ClickRow(TNoruKyuushaForm& f, int row) { ut::Select(f.Grid, 1, row); }
 
   std::vector<NoruKyuushaTrainer> tally;
   std::vector<NoruKyuushaRide> rides;
@@ -150,14 +152,14 @@ TEST_F(NoruKyuushaFormTest, AnExplorerWithoutRidesShowsTheHeaderAndBlankRows) {
   tally.clear();
   rides.clear();
   auto f = Open();
-  EXPECT_EQ(f->ChouGrid.RowCount(), 25);
-  EXPECT_EQ(f->ChouGrid.Cells(0, 0), "順位");
-  EXPECT_EQ(f->ChouGrid.Cells(12, 0), "平着順");
-  for (int r = 1; r < 25; ++r) EXPECT_EQ(f->ChouGrid.Cells(1, r), " ") << r;
+  EXPECT_EQ(f->Grid.RowCount(), 25);
+  EXPECT_EQ(f->Grid.Cells(0, 0), "順位");
+  EXPECT_EQ(f->Grid.Cells(12, 0), "平着順");
+  for (int r = 1; r < 25; ++r) EXPECT_EQ(f->Grid.Cells(1, r), " ") << r;
   EXPECT_EQ(f->KikanLbl.Caption, kikanText);
   ClickRow(*f, 1);
   ClickRow(*f, 1);
-  ut::DblClick(f->ChouGrid);
+  ut::DblClick(f->Grid);
   EXPECT_TRUE(chosen.empty());
   EXPECT_EQ(collections, 0);
 }
@@ -183,7 +185,7 @@ TEST_F(NoruKyuushaFormTest, ATrainerIsChosenByASecondClickOrADoubleClick) {
     collections = 0;
     auto f = Open();
     for (int row : c.clicks) ClickRow(*f, row);
-    if (c.dblClick) ut::DblClick(f->ChouGrid);
+    if (c.dblClick) ut::DblClick(f->Grid);
     EXPECT_EQ(chosen, c.chosen);
     EXPECT_EQ(collections, c.chosen.empty() ? 0 : 1);
     EXPECT_EQ(f->ModalResult, c.chosen.empty() ? ui::mrNone : ui::mrCancel);
@@ -209,11 +211,11 @@ TEST_F(NoruKyuushaFormTest, SteppingWithTheKeysStopsAtTheEdges) {
     chosen.clear();
     auto f = Open();
     ClickRow(*f, c.start);
-    for (ui::Word key : c.keys) f->ChouGrid.UserKey(key, 0);
+    for (ui::Word key : c.keys) f->Grid.UserKey(key, 0);
     EXPECT_EQ(f->NoruKyuushaLastRow, c.mark);
     EXPECT_TRUE(chosen.empty());
     // A click on the marked row chooses it; elsewhere it only marks.
-    const int row = f->ChouGrid.Row();
+    const int row = f->Grid.Row();
     ClickRow(*f, row);
     EXPECT_EQ(chosen, c.mark ? std::vector<int>{row} : std::vector<int>{});
   }
@@ -221,7 +223,7 @@ TEST_F(NoruKyuushaFormTest, SteppingWithTheKeysStopsAtTheEdges) {
 
 TEST_F(NoruKyuushaFormTest, ANewPeriodCollectsAgainAndRefillsTheGrid) {
   auto f = Open();
-  EXPECT_EQ(f->ChouGrid.Cells(1, 1), " 甲");
+  EXPECT_EQ(f->Grid.Cells(1, 1), " 甲");
   ClickRow(*f, 2);
   duringCollection = [this] {
     tally = {{"01002", "乙", 1}};
@@ -233,9 +235,9 @@ TEST_F(NoruKyuushaFormTest, ANewPeriodCollectsAgainAndRefillsTheGrid) {
   EXPECT_FALSE(kikanSetWithUIReady);
   EXPECT_EQ(collections, 1);
   EXPECT_EQ(f->KikanLbl.Caption, "2025年12月14日～2026年12月13日");
-  EXPECT_EQ(f->ChouGrid.Cells(1, 1), " 乙");
-  EXPECT_EQ(f->ChouGrid.Cells(3, 1), "   1");
-  EXPECT_EQ(f->ChouGrid.Cells(1, 2), " ");
+  EXPECT_EQ(f->Grid.Cells(1, 1), " 乙");
+  EXPECT_EQ(f->Grid.Cells(3, 1), "   1");
+  EXPECT_EQ(f->Grid.Cells(1, 2), " ");
   EXPECT_EQ(f->NoruKyuushaLastRow, 0);
   EXPECT_TRUE(UIReady);
 }
@@ -248,7 +250,7 @@ TEST_F(NoruKyuushaFormTest, NothingElseRunsWhileACollectionPumps) {
     ClickRow(*f, 1);
     TNoruKyuushaForm* form = f.get();
     duringCollection = [form] {
-      ut::PostClick(form->ChouGrid);
+      ut::PostClick(form->Grid);
       ui::Application->ProcessMessages();
     };
     ut::Select(f->KikanBox, 2);
@@ -271,7 +273,7 @@ TEST_F(NoruKyuushaFormTest, NothingElseRunsWhileACollectionPumps) {
     duringCollection = [&f, &posted] {
       if (posted) return;
       posted = true;
-      ui::Application->Post([&f] { f.ChouGrid.UserDblClick(); });
+      ui::Application->Post([&f] { f.Grid.UserDblClick(); });
       ui::Application->ProcessMessages();
     };
     ClickRow(f, 2);
@@ -308,11 +310,11 @@ class ExplorerRankingTest : public StartedProgramTest {
     const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kJockey, "01234");
     ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
     ASSERT_TRUE(sys::WriteWholeFile(path, index));
-    Kishu2Source source;
+    PersonSource source;
     source.code = "01234";
     source.shozoku = "美浦";
-    source.KishumeiLbl = "騎手　太郎";
-    ShowKishu2(source);
+    source.name = "騎手　太郎";
+    ShowPersonResults(*Kishu2Form, source);
   }
   void TearDown() override {
     ClearDayFileCache();
@@ -329,8 +331,8 @@ class ExplorerRankingTest : public StartedProgramTest {
 };
 
 TEST_F(ExplorerRankingTest, TheRankingShowsTheExplorersTrainersAndHandsOneBack) {
-  TKishu2Form& explorer = *Kishu2Form;
-  ASSERT_EQ(Kishu2RideCount, 5);
+  TResultsForm& explorer = *Kishu2Form;
+  ASSERT_EQ(explorer.List.count, 5);
   ut::ModalScript script;
   script.Then("TNoruKyuushaForm", [&](ui::TForm& form) {
     auto& f = static_cast<TNoruKyuushaForm&>(form);
@@ -344,18 +346,18 @@ TEST_F(ExplorerRankingTest, TheRankingShowsTheExplorersTrainersAndHandsOneBack) 
     const NoruKyuushaRow ichi = {"  ２", " イチ", "   0", "   0", "   0", "    2", "  0%", "  0%", "  0%",
                                  "    0円", "    0円", "  4.00", "  6.00"};
     for (int c = 0; c < kNoruKyuushaCols; ++c) {
-      EXPECT_EQ(f.ChouGrid.Cells(c, 1), ni[c]) << c;
-      EXPECT_EQ(f.ChouGrid.Cells(c, 2), ichi[c]) << c;
+      EXPECT_EQ(f.Grid.Cells(c, 1), ni[c]) << c;
+      EXPECT_EQ(f.Grid.Cells(c, 2), ichi[c]) << c;
     }
-    ut::Select(f.ChouGrid, 1, 2);
-    ut::Select(f.ChouGrid, 1, 2);
+    ut::Select(f.Grid, 1, 2);
+    ut::Select(f.Grid, 1, 2);
   });
-  ut::Click(explorer.ChouBtn);
+  ut::Click(explorer.PersonFilter->RankingBtn);
   EXPECT_EQ(script.Pending(), 0u);
   EXPECT_EQ(DialogResult, ui::mrCancel);
-  EXPECT_EQ(Kishu2SelectedChou(), "00001");
-  EXPECT_EQ(explorer.ChouBox.ItemIndex(), 2);
-  EXPECT_EQ(Kishu2RideCount, 5);
+  EXPECT_EQ(ChosenPerson(explorer.List), "00001");
+  EXPECT_EQ(explorer.PersonFilter->FilterBox.ItemIndex(), 2);
+  EXPECT_EQ(explorer.List.count, 5);
   EXPECT_TRUE(UIReady);
 
   // A new period chosen in the ranking becomes the explorer's.
@@ -366,9 +368,9 @@ TEST_F(ExplorerRankingTest, TheRankingShowsTheExplorersTrainersAndHandsOneBack) 
     EXPECT_EQ(f.KikanLbl.Caption, explorer.KikanLbl.Caption);
     ut::Click(f.TojiruBtn);
   });
-  ut::Click(explorer.ChouBtn);
+  ut::Click(explorer.PersonFilter->RankingBtn);
   EXPECT_EQ(again.Pending(), 0u);
-  EXPECT_EQ(Kishu2Kikan, 1);
+  EXPECT_EQ(explorer.Kikan, 1);
   EXPECT_EQ(explorer.KikanBox.ItemIndex(), 1);
   EXPECT_EQ(explorer.SensekiLbl.Caption, explorer.KikanBox.Items[1] + "の戦績一覧");
 }
@@ -377,6 +379,7 @@ TEST(NoruKyuushaHeading, TheNameLosesItsFirstFullWidthSpace) {
   EXPECT_EQ(NoruKyuushaHeading("武　豊"), "「武豊」騎手 よく依頼される厩舎・鞍数順");
   EXPECT_EQ(NoruKyuushaHeading("Ｃ．ルメール　"), "「Ｃ．ルメール」騎手 よく依頼される厩舎・鞍数順");
   EXPECT_EQ(NoruKyuushaHeading("横山　典弘　"), "「横山典弘　」騎手 よく依頼される厩舎・鞍数順");
+  EXPECT_EQ(NoruKyuushaHeading("藤沢　和雄", kJockeysOfTrainer), "「藤沢和雄」調教師 よく依頼する騎手・鞍数順");
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
-#include "explorers/windows/shuboba_form.h"
+// The progeny explorer "種牡馬詳細" / "繁殖牝馬詳細" in the started program:
+// the offspring's runs of a sire and of a broodmare, its periods, paging,
+// rows opened in the result window, the name label and the pedigree
+// button, and the horse window's sire labels that open it.
+#include "explorers/windows/progeny_results.h"
 
 #include <gtest/gtest.h>
 
@@ -12,8 +16,9 @@
 #include "core/run_state.h"
 #include "core/settings.h"
 #include "explorers/windows/entry.h"
+#include "explorers/results_list.h"
+#include "explorers/results_periods.h"
 #include "explorers/results_stats.h"
-#include "explorers/windows/shuboba_rows.h"
 #include "racecard/day_file_cache.h"
 #include "store/layouts_master.h"
 #include "store/race_index_entries.h"
@@ -39,15 +44,19 @@ constexpr char kDam[] = "2200054321";
 
 // count rows present, row i of race key i.
 void SetRows(std::int32_t count) {
-  ClearShubobaRows();
+  ResultsList& list = ShubobaForm->List;
+  ClearResultsList(list);
   for (std::int32_t i = 1; i <= count; ++i) {
-    ShubobaRows[i] = Kishu2Ride{};
-    ShubobaRows[i].JyoName = "東京";
-    ShubobaRows[i].RaceKey = "2024120105050" + std::to_string(100 + i).substr(1);
-    ShubobaRows[i].Bamei = "ウマ" + std::to_string(i);
+    list.runs[i] = ResultsRun{};
+    list.runs[i].JyoName = "東京";
+    list.runs[i].RaceKey = "2024120105050" + std::to_string(100 + i).substr(1);
+    list.runs[i].Bamei = "ウマ" + std::to_string(i);
   }
-  ShubobaRowCount = count;
+  list.count = count;
 }
+
+std::int32_t RowCount() { return ShubobaForm->List.count; }
+const ResultsRun& Row(std::int32_t i) { return ShubobaForm->List.runs[i]; }
 
 // The started program; today 5 December 2024, the bloodline indexes on.
 class ShubobaFormTest : public StartedProgramTest {
@@ -61,7 +70,6 @@ class ShubobaFormTest : public StartedProgramTest {
     UIReady = true;
   }
   void TearDown() override {
-    ClearShubobaRows();
     ClearDayFileCache();
     StartedProgramTest::TearDown();
   }
@@ -124,24 +132,24 @@ class ShubobaFormTest : public StartedProgramTest {
 TEST_F(ShubobaFormTest, OpeningCollectsTheOffspringsRunsOfTheLastFourWeeks) {
   World();
   ShowShuboba(1, "チチ", kSire);
-  TShubobaForm& f = *ShubobaForm;
+  TResultsForm& f = *ShubobaForm;
   EXPECT_TRUE(f.Visible);
   EXPECT_EQ(ShubobaOpen, 1);
   EXPECT_EQ(f.Caption, "種牡馬詳細");
-  EXPECT_EQ(f.SeinenLbl.Caption, "（2005" + GetKeiroName("03") + "）");
+  EXPECT_EQ(f.Progeny->SeinenLbl.Caption, "（2005" + GetKeiroName("03") + "）");
   EXPECT_EQ(ShubobaKettou, "2005100099");
   EXPECT_EQ(f.SensekiLbl.Caption, "最近４週の産駒成績一覧");
   // Next Sunday's race gives one row per offspring of the sire, then the
   // win and the overseas run.
-  ASSERT_EQ(ShubobaRowCount, 4);
-  EXPECT_EQ(ShubobaRows[1].Bamei, "アア");
-  EXPECT_EQ(ShubobaRows[2].Bamei, "イイ");
-  EXPECT_EQ(ShubobaRows[1].Umaban, "00");
-  EXPECT_EQ(ShubobaRows[1].Chakujun, "");
-  EXPECT_EQ(ShubobaRows[3].RaceKey, "2024120105050311");
-  EXPECT_EQ(ShubobaRows[3].Chakujun, "01");
-  EXPECT_EQ(ShubobaRows[4].Bamei, "イイ");
-  EXPECT_EQ(ShubobaRows[4].Chakujun, "03");
+  ASSERT_EQ(RowCount(), 4);
+  EXPECT_EQ(Row(1).Bamei, "アア");
+  EXPECT_EQ(Row(2).Bamei, "イイ");
+  EXPECT_EQ(Row(1).Umaban, "00");
+  EXPECT_EQ(Row(1).Chakujun, "");
+  EXPECT_EQ(Row(3).RaceKey, "2024120105050311");
+  EXPECT_EQ(Row(3).Chakujun, "01");
+  EXPECT_EQ(Row(4).Bamei, "イイ");
+  EXPECT_EQ(Row(4).Chakujun, "03");
   EXPECT_EQ(f.KikanLbl.Caption, "2024年11月24日～2024年12月08日");
   EXPECT_EQ(f.KikanLbl2.Caption, "上記条件");
   EXPECT_EQ(f.ChakudoLblZ.Caption, "全　" + FormatChakudoLine(1, 0, 1, 0, 0, 0));
@@ -155,17 +163,17 @@ TEST_F(ShubobaFormTest, ABroodmareTakesHerOwnOffspringFromARaceWithoutNumbers) {
   ShowShuboba(2, "ハハ", kDam);
   EXPECT_EQ(ShubobaForm->Caption, "繁殖牝馬詳細");
   // Her foals アア and ウウ, whatever their sires.
-  ASSERT_EQ(ShubobaRowCount, 2);
-  EXPECT_EQ(ShubobaRows[1].Bamei, "アア");
-  EXPECT_EQ(ShubobaRows[2].Bamei, "ウウ");
+  ASSERT_EQ(RowCount(), 2);
+  EXPECT_EQ(Row(1).Bamei, "アア");
+  EXPECT_EQ(Row(2).Bamei, "ウウ");
   // No breeding record: no birth year, no pedigree.
-  EXPECT_EQ(ShubobaForm->SeinenLbl.Caption, "");
+  EXPECT_EQ(ShubobaForm->Progeny->SeinenLbl.Caption, "");
   EXPECT_EQ(ShubobaKettou, "0000000000");
 }
 
 TEST_F(ShubobaFormTest, ASireWithoutAnIndexHasNoRows) {
   ShowShuboba(1, "チチ", "1100077777");
-  EXPECT_EQ(ShubobaRowCount, 0);
+  EXPECT_EQ(RowCount(), 0);
   EXPECT_EQ(ShubobaForm->KikanLbl.Caption, "上記期間中の成績データが見つかりませんでした");
   EXPECT_EQ(ShubobaForm->KikanLbl2.Caption, "");
 }
@@ -189,7 +197,7 @@ TEST_F(ShubobaFormTest, ADamagedIndexIsNamedInsteadOfShownAsFewerRuns) {
   ASSERT_GE(asked.size(), 3u);
   EXPECT_EQ(asked[1], ShownPath(path));
   EXPECT_EQ(asked[2].rfind("（4件目: ", 0), 0u) << asked[2];
-  EXPECT_EQ(ShubobaRowCount, 0);
+  EXPECT_EQ(RowCount(), 0);
   EXPECT_EQ(ShubobaForm->KikanLbl.Caption, kIndexUnreadLabel);
   EXPECT_EQ(*sys::ReadWholeFile(path), bytes);
   EXPECT_TRUE(UIReady);
@@ -199,19 +207,19 @@ TEST_F(ShubobaFormTest, ThePeriodBoxListsTheStoresYears) {
   ASSERT_TRUE(sys::WriteWholeFile(JraDataDir + "/Seireki.dat", " 2024年 \r\n 2023年 \r\n 2020年 \r\n"));
   World();
   ShowShuboba(1, "チチ", kSire);
-  TShubobaForm& f = *ShubobaForm;
+  TResultsForm& f = *ShubobaForm;
   const std::vector<std::string> want = {"最近４週", "最近１年", "最近２年", "最近３年", "今年度",
                                          "昨年度",   "2022年度", "2021年度", "2020年度"};
   EXPECT_EQ(f.KikanBox.Items.Items(), want);
   // This year: from 1 January up to today, the coming race left out.
   ut::Select(f.KikanBox, 4);
-  EXPECT_EQ(ShubobaKikan, 4);
+  EXPECT_EQ(ShubobaForm->Kikan, 4);
   EXPECT_EQ(f.SensekiLbl.Caption, "今年度の産駒成績一覧");
-  ASSERT_EQ(ShubobaRowCount, 2);
-  EXPECT_EQ(ShubobaRows[1].RaceKey, "2024120105050311");
+  ASSERT_EQ(RowCount(), 2);
+  EXPECT_EQ(Row(1).RaceKey, "2024120105050311");
   EXPECT_EQ(f.KikanLbl.Caption, "2024年11月24日～2024年12月01日");
   ut::Select(f.KikanBox, 5);
-  EXPECT_EQ(ShubobaRowCount, 0);
+  EXPECT_EQ(RowCount(), 0);
   EXPECT_EQ(f.KikanLbl.Caption, "上記期間中の成績データが見つかりませんでした");
   EXPECT_EQ(ShubobaKikanItems(2024, 0).size(), 6u);
 }
@@ -238,17 +246,17 @@ TEST_F(ShubobaFormTest, RelativePeriodsStartOnDaysThatExist) {
     SCOPED_TRACE(std::string(c.today) + " " + std::to_string(c.kikan));
     TodayStr = c.today;
     asked.clear();
-    ShubobaKikan = static_cast<std::uint8_t>(c.kikan);
-    SearchShubobaSeiseki();
+    ShubobaForm->Kikan = static_cast<std::uint8_t>(c.kikan);
+    SearchResults(*ShubobaForm);
     EXPECT_EQ(asked, std::vector<std::string>{c.firstDay});
-    EXPECT_EQ(ShubobaRowCount, 0);
+    EXPECT_EQ(RowCount(), 0);
   }
 }
 
 TEST_F(ShubobaFormTest, PagingStopsAtTheEndsOfTheList) {
   World();
   ShowShuboba(1, "チチ", kSire);
-  TShubobaForm& f = *ShubobaForm;
+  TResultsForm& f = *ShubobaForm;
   struct Case {
     const char* name;
     ui::TButton* button;
@@ -273,23 +281,23 @@ TEST_F(ShubobaFormTest, PagingStopsAtTheEndsOfTheList) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetRows(c.count);
-    ShubobaTop = c.top;
+    ShubobaForm->List.top = c.top;
     if (c.held) {
       // Released before the first repeat.
-      ui::Application->Post([] { ShubobaRepeatHeld = false; });
+      ui::Application->Post([] { ShubobaForm->RepeatHeld = false; });
       ut::MouseDown(*c.button, 5, 5);
     } else {
       ut::Click(*c.button);
     }
-    EXPECT_EQ(ShubobaTop, c.after);
+    EXPECT_EQ(ShubobaForm->List.top, c.after);
   }
   // Held: a step, a repeat after 400 ms; other commands wait.
   SetRows(30);
-  ShubobaTop = 21;
+  ShubobaForm->List.top = 21;
   ui::Application->Post([] { ut::AdvanceTime(400); });
   ut::PostClick(f.TojiruBtn);
   ut::MouseDown(f.DownBtn, 5, 5);
-  EXPECT_EQ(ShubobaTop, 19);
+  EXPECT_EQ(ShubobaForm->List.top, 19);
   EXPECT_TRUE(f.Visible);
   EXPECT_TRUE(UIReady);
 }
@@ -301,21 +309,21 @@ TEST_F(ShubobaFormTest, ARowClickOpensItsRaceInTheResultWindow) {
   ViewsEntry.ShowListRaceResult = [&](const std::string& key, const std::string& name) {
     opened.push_back(key + " " + name);
   };
-  TShubobaForm& f = *ShubobaForm;
+  TResultsForm& f = *ShubobaForm;
   SetRows(25);
-  ShubobaTop = 3;
+  ShubobaForm->List.top = 3;
   struct Case {
     const char* name;
     int x, y;  // on the list image
     std::string opens;
   };
   const Case cases[] = {
-      {"the top slot", 50, 0, ShubobaRows[12].RaceKey + " ウマ12"},
-      {"the second slot from the top", 50, 44, ShubobaRows[11].RaceKey + " ウマ11"},
-      {"the bottom slot", 300, 400, ShubobaRows[3].RaceKey + " ウマ3"},
+      {"the top slot", 50, 0, Row(12).RaceKey + " ウマ12"},
+      {"the second slot from the top", 50, 44, Row(11).RaceKey + " ウマ11"},
+      {"the bottom slot", 300, 400, Row(3).RaceKey + " ウマ3"},
       // The last pixel rows of a slot belong to it.
-      {"the top slot's last row", 50, 43, ShubobaRows[12].RaceKey + " ウマ12"},
-      {"the bottom slot's last row", 50, 439, ShubobaRows[3].RaceKey + " ウマ3"},
+      {"the top slot's last row", 50, 43, Row(12).RaceKey + " ウマ12"},
+      {"the bottom slot's last row", 50, 439, Row(3).RaceKey + " ウマ3"},
       {"the number box", 10, 100, ""},
   };
   for (const Case& c : cases) {
@@ -328,9 +336,9 @@ TEST_F(ShubobaFormTest, ARowClickOpensItsRaceInTheResultWindow) {
   }
   // Moving over the statistics panel puts the lit slot out.
   ut::MouseMove(f.SeisekiImg, 50, 100);
-  EXPECT_EQ(ShubobaHover, 7);
-  ut::MouseMove(f.SBChakudoPnl, 50, 100);
-  EXPECT_EQ(ShubobaHover, -1);
+  EXPECT_EQ(f.Hover, 7);
+  ut::MouseMove(f.StatsPnl, 50, 100);
+  EXPECT_EQ(f.Hover, -1);
   // No row under the slot: nothing opens.
   SetRows(2);
   opened.clear();
@@ -346,14 +354,14 @@ TEST_F(ShubobaFormTest, TheCollectionKeepsOtherCommandsOut) {
   ViewsEntry.ShowLatestUmaForm = [&](const UmaPaneData&) { ++umaWindows; };
   // A period chosen and the name label pressed while the collection runs.
   ui::Application->Post([] { ut::Select(ShubobaForm->KikanBox, 1); });
-  ui::Application->Post([] { ut::MouseDown(ShubobaForm->BameiLbl, 2, 2); });
-  SearchShubobaSeiseki();
-  EXPECT_EQ(ShubobaKikan, 0);
+  ui::Application->Post([] { ut::MouseDown(ShubobaForm->Progeny->BameiLbl, 2, 2); });
+  SearchResults(*ShubobaForm);
+  EXPECT_EQ(ShubobaForm->Kikan, 0);
   EXPECT_EQ(ShubobaForm->SensekiLbl.Caption, "最近４週の産駒成績一覧");
   EXPECT_EQ(umaWindows, 0);
   EXPECT_TRUE(UIReady);
   // Afterwards the label works.
-  ut::MouseDown(ShubobaForm->BameiLbl, 2, 2);
+  ut::MouseDown(ShubobaForm->Progeny->BameiLbl, 2, 2);
   EXPECT_EQ(umaWindows, 1);
 }
 
@@ -361,11 +369,11 @@ TEST_F(ShubobaFormTest, TheNameLabelOpensTheHorseWindowOnTheSire) {
   World();
   ShowShuboba(1, "チチ", kSire);
   // Without a horse record of the sire: the message only.
-  EXPECT_EQ(MessageShownBy([] { ut::MouseDown(ShubobaForm->BameiLbl, 2, 2); }),
+  EXPECT_EQ(MessageShownBy([] { ut::MouseDown(ShubobaForm->Progeny->BameiLbl, 2, 2); }),
             std::vector<std::string>{"この競走馬のデータは、登録されていません。"});
   EXPECT_FALSE(UmaForm->Visible);
   Horse("2005100099", "チチ", "1100000001", "2200000002");
-  ut::MouseDown(ShubobaForm->BameiLbl, 2, 2);
+  ut::MouseDown(ShubobaForm->Progeny->BameiLbl, 2, 2);
   ASSERT_TRUE(UmaForm->Visible);
   EXPECT_EQ(UmaPanes[1].UmaPaneKettou, "2005100099");
   EXPECT_EQ(UmaMode, 1);
@@ -378,7 +386,7 @@ TEST_F(ShubobaFormTest, ThePedigreeButtonAsksForTheSiresPedigree) {
   std::vector<KettouRequestData> asked;
   ExplorersEntry.ShowKettou = [&](const KettouRequestData& r) { asked.push_back(r); };
   ShowShuboba(1, "チチ", kSire);
-  ut::Click(ShubobaForm->KettouBtn);
+  ut::Click(ShubobaForm->Progeny->KettouBtn);
   ASSERT_EQ(asked.size(), 1u);
   EXPECT_EQ(asked[0].HorseName, "チチ");
   EXPECT_EQ(asked[0].HorseCode, "2005100099");
@@ -386,7 +394,7 @@ TEST_F(ShubobaFormTest, ThePedigreeButtonAsksForTheSiresPedigree) {
   EXPECT_EQ(asked[0].DamCode, "2200000002");
   // Without a breeding record nothing happens.
   ShowShuboba(2, "ハハ", kDam);
-  ut::Click(ShubobaForm->KettouBtn);
+  ut::Click(ShubobaForm->Progeny->KettouBtn);
   EXPECT_EQ(asked.size(), 1u);
 }
 
@@ -410,14 +418,14 @@ TEST_F(ShubobaFormTest, TheHorseWindowsSireLabelsOpenTheExplorer) {
     ut::Click(label);
     ASSERT_TRUE(ShubobaForm->Visible);
     EXPECT_EQ(ShubobaCode, kSire);
-    EXPECT_EQ(ShubobaRowCount, 4);
+    EXPECT_EQ(RowCount(), 4);
     EXPECT_TRUE(UIReady);
     // Shown already: it only comes back, the period kept.
-    ShubobaKikan = 4;
+    ShubobaForm->Kikan = 4;
     ShubobaForm->SetWindowState(ui::wsMinimized);
     ut::Click(label);
     EXPECT_EQ(ShubobaForm->WindowState(), ui::wsNormal);
-    EXPECT_EQ(ShubobaKikan, 4);
+    EXPECT_EQ(ShubobaForm->Kikan, 4);
     window.Hide();
   }
   // A sire without a breeding number: the message, no explorer.

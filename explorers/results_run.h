@@ -8,7 +8,7 @@
 
 namespace tavrin {
 
-struct Kishu2Ride {
+struct ResultsRun {
   std::string RaceKey;      // [16]
   std::string Hiduke;       // [8] yyyymmdd
   std::string JyoCD;        // [2]

@@ -1,9 +1,6 @@
-#include "explorers/windows/kishu2_paging.h"
+#include "explorers/results_paging.h"
 
 #include <algorithm>
-#include <string>
-
-#include "explorers/windows/kishu2_rides.h"
 
 namespace tavrin {
 namespace {
@@ -31,73 +28,57 @@ void PrevChosen(std::int32_t& top, std::int32_t count, const Chosen& chosen) {
   if (prev >= 1) top = prev;
 }
 
-Chosen KishuChouChosen() {
-  const std::string chou = Kishu2SelectedChou();
-  if (chou.empty()) return {};
-  return [chou](std::int32_t i) { return Kishu2Rides[i].ChouCode == chou; };
-}
-
 }  // namespace
 
-void Kishu2NextChouRide() {
-  if (const Chosen chosen = KishuChouChosen()) NextChosen(Kishu2Pos, Kishu2RideCount, chosen);
-}
-
-void Kishu2PrevChouRide() {
-  if (const Chosen chosen = KishuChouChosen()) PrevChosen(Kishu2Pos, Kishu2RideCount, chosen);
-}
-
-bool StepResultsList(Kishu2Step step, std::int32_t& top, std::int32_t count) {
+bool StepResultsList(ResultsStep step, std::int32_t& top, std::int32_t count) {
   return StepResultsListOf(step, top, count, {});
 }
 
-bool StepResultsListOf(Kishu2Step step, std::int32_t& top, std::int32_t count, const Chosen& chosen) {
+bool StepResultsListOf(ResultsStep step, std::int32_t& top, std::int32_t count, const Chosen& chosen) {
   const std::int32_t before = top;
-  const bool upRefused = top == kKishu2LastPos || count <= 10 || top == count - 9;
-  const auto limited = [&](std::int32_t pos) { return std::min(std::max(std::min(pos, count - 9), 1), kKishu2LastPos); };
+  const bool upRefused = top == kResultsLastTop || count <= 10 || top == count - 9;
+  const auto limited = [&](std::int32_t pos) { return std::min(std::max(std::min(pos, count - 9), 1), kResultsLastTop); };
   const auto repeat = [&](int n, void (*move)(std::int32_t&, std::int32_t, const Chosen&)) {
     for (int k = 0; k < n; ++k) move(top, count, chosen);
   };
   switch (step) {
-    case Kishu2Step::kUp:
+    case ResultsStep::kUp:
       if (upRefused) return false;
       if (chosen) NextChosen(top, count, chosen);
       else ++top;
       break;
-    case Kishu2Step::kDown:
+    case ResultsStep::kDown:
       if (top == 1) return false;
       if (chosen) PrevChosen(top, count, chosen);
       else --top;
       break;
-    case Kishu2Step::kPageUp:
+    case ResultsStep::kPageUp:
       if (upRefused) return false;
       if (chosen) repeat(10, NextChosen);
       else top += 10;
       top = limited(top);
       break;
-    case Kishu2Step::kPageDown:
+    case ResultsStep::kPageDown:
       if (top == 1 || count <= 10) return false;
       if (chosen) repeat(10, PrevChosen);
       else top -= 10;
       top = std::max(top, 1);
       break;
-    case Kishu2Step::kTop:
-      if (top == kKishu2LastPos || top == count - 9) return false;
+    case ResultsStep::kTop:
+      if (top == kResultsLastTop || top == count - 9) return false;
       if (chosen) {
         top = count;
         repeat(9, PrevChosen);
       } else {
         top = count - 9;
       }
-      top = std::clamp(top, 1, kKishu2LastPos);
+      top = std::clamp(top, 1, kResultsLastTop);
       break;
-    case Kishu2Step::kEnd:
+    case ResultsStep::kEnd:
       top = 1;
       break;
   }
   return top != before;
 }
-
-bool StepKishu2(Kishu2Step step) { return StepResultsListOf(step, Kishu2Pos, Kishu2RideCount, KishuChouChosen()); }
 
 }  // namespace tavrin

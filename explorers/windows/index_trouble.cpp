@@ -1,4 +1,4 @@
-#include "explorers/windows/index_collection.h"
+#include "explorers/windows/index_trouble.h"
 
 #include "core/file_fault.h"
 #include "core/line_faults.h"

@@ -1,0 +1,26 @@
+// The breeding horse of the progeny explorer: its breeding record (HN) and
+// the oldest year of the store, which ends the explorer's period list.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace tavrin {
+
+// What the breeding record of a breeding horse gives the explorer.
+struct ShubobaBreedingRecord {
+  bool found = false;
+  std::string kettou = "0000000000";  // its own horse id
+  std::string birthYear, keiro;       // [4], coat-colour code [2]
+  std::string sireCode, damCode;      // its parents' breeding numbers
+};
+
+// The record of the breeding horse of kind ("1" sire, "2" broodmare) and
+// breeding number code; not found when the store has none.
+ShubobaBreedingRecord ReadShubobaBreeding(const std::string& kind, const std::string& code);
+
+// The oldest year of the store: characters 2-5 of the last line of
+// Seireki.dat in the data folder; 0 when the file is missing.
+std::int32_t ShubobaOldestYear();
+
+}  // namespace tavrin
