@@ -1,8 +1,14 @@
 #include "explorers/banushi_texts.h"
 
+#include <cerrno>
+
 #include "core/finishing_counts.h"
+#include "core/message_windows.h"
+#include "core/run_state.h"
+#include "core/shared_files.h"
 #include "core/text_routines.h"
 #include "explorers/person_texts.h"
+#include "store/finders.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 
@@ -55,6 +61,33 @@ std::optional<BanushiPane> MakeBanushiPane(std::string_view rec) {
                   ShortDayNumber(date.substr(6, 2)) + "日";
   }
   return p;
+}
+
+void ReadBanushiPane(std::string& code, const std::string& asOf, BanushiPane& pane) {
+  if (code.empty()) return;
+  pane = {};
+  UIReadyGuard reading;
+  std::string path;
+  const std::int32_t at = FindBNRecord(asOf, code, path);
+  if (at < 0) {
+    UIReady = true;
+    ShowMessage({"この馬主のデータは、登録されていません。"});
+    code.clear();
+    return;
+  }
+  std::string rec;
+  const ReadResult read = ReadStoredRecord(path, at, BN::kLength, rec);
+  std::optional<BanushiPane> loaded;
+  if (read == ReadResult::kFound) loaded = MakeBanushiPane(rec);
+  if (!loaded) {
+    // The file error was shown by the reader; a record cut short or with a
+    // count or prize that is no number is a damaged file.
+    if (read != ReadResult::kFailed)
+      ShowFileError(path, read == ReadResult::kFound ? EBADMSG : 0, FileOperation::kRead);
+    code.clear();
+    return;
+  }
+  pane = *loaded;
 }
 
 std::string BanushiPrizeText(std::int64_t stored) {

@@ -10,8 +10,8 @@
 #include <cstdint>
 #include <string>
 
-#include "explorers/windows/entry.h"
 #include "explorers/kettou_lookup.h"
+#include "explorers/windows/entry.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 

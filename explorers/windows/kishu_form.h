@@ -9,65 +9,45 @@
 #include <string>
 
 #include "explorers/kishu_texts.h"
-#include "explorers/windows/person_windows.h"
+#include "explorers/windows/person_form.h"
+#include "explorers/windows/person_panel.h"
 #include "explorers/windows/person_results.h"
+#include "explorers/windows/person_windows.h"
 #include "ui/controls.h"
-#include "ui/form.h"
 
 namespace tavrin {
 
-// The controls of one panel; panel 2's names end in "2" and lie 393 px left.
-struct KishuPanelControls {
+// A jockey's panel: the first win besides the first ride, and the 場 距
+// buttons of the rows.
+struct KishuPanelControls : LicensedPanel {
   KishuPanelControls(ui::TForm* form, int panel);
-  ui::TPanel KishuPnl;
-  ui::TLabel KishumeiLbl, KNenreiLbl;
-  ui::TPanel HeaderPnl;
-  ui::TLabel KUmareLbl, KShozokuLbl, IntaiLbl, KHatsuLbl, KHatsuWinLbl, JushouLbl;
-  std::array<ui::TLabel*, 3> JHidukeLbl{}, JRaceLbl{};
-  ui::TPanel KChakudoPnl;
-  ui::TLabel KZenLbl, KShouritsuLbl0, KRenritsuLbl0, KFukuritsuLbl0, KShouritsuLbl, KRenritsuLbl,
-      KFukuritsuLbl, KKonnendoLbl, KZenKLbl, KSakunendoLbl, KZenSLbl;
-  // Rows 0..9 of this year and of last year.
-  std::array<ui::TLabel*, 10> KonRows{}, SakuRows{};
-  ui::TPanel CoursePnl;
-  ui::TRadioButton AllBtn, HirachiBtn, ShougaiBtn;
-  ui::TPanel ChakudoPnl;
+  ui::TLabel KHatsuWinLbl;
+  ui::TPanel ChakudoPnl;  // ChakudoLbl2 in panel 2
   ui::TRadioButton KeibajouBtn, KyoriBtn;
-  ui::TButton TansakuBtn;
 };
 
-class TKishuForm : public ui::TForm {
+class TKishuForm : public TPersonForm<KishuPanelControls> {
  public:
   TKishuForm();
 
-  KishuPanelControls Panel1{this, 1};
-  KishuPanelControls Panel2{this, 2};
-  ui::TButton TojiruBtn{this, "TojiruBtn"};
-  ui::TButton HitoriBtn{this, "HitoriBtn"};
-  ui::TButton ShumadoBtn{this, "ShumadoBtn"};
-
-  KishuPanelControls& PanelControls(int panel) { return panel == 1 ? Panel1 : Panel2; }
   // The texts of panels 1 (right) and 2 (left); entry 0 unused.
   std::array<KishuPaneTexts, 3> Panes;
-  // Reads panel's texts from the jockey record of its code; false when it
-  // has none or it cannot be read.
-  bool ReadPanel(int panel) { return ReadKishu(KishuPaneCode[panel], KishuAsOf, Panes[panel]); }
 
-  void TojiruBtnClick();
-  void HitoriBtnClick();
-  void ShumadoBtnClick();
   void TansakuBtnClick(int panel);
   // The 総 平 障 buttons (course 1..3) and the 場 距 buttons (1..2).
   void CourseMouseDown(std::uint8_t mode);
   void ChakudoMouseDown(std::uint8_t mode);
 
-  // Every text of both panels and the 40 rows emptied, the radio buttons unchecked.
-  void ClearTexts();
-  // The radio buttons of both panels checked and enabled after the modes.
-  void SetModeButtons();
+  void ClearTexts() override;
+  void SetModeButtons() override;
 
- private:
-  void WireHandlers();
+ protected:
+  std::string& Code(int panel) override { return KishuPaneCode[panel]; }
+  // False when the jockey has no record or it cannot be read.
+  bool ReadPanel(int panel) override { return ReadKishu(KishuPaneCode[panel], KishuAsOf, Panes[panel]); }
+  void Disp() override;
+  void BeforeShow() override;
+  void Closed() override;
 };
 
 inline TKishuForm* KishuForm = nullptr;

@@ -230,6 +230,20 @@ NoruKyuushaSource RankingSourceOf(TResultsForm& form) {
   return source;
 }
 
+PersonSource PersonSourceOf(const LicensedPanel& c) {
+  PersonSource s;
+  s.name = c.NameLbl.Caption;
+  s.nenrei = c.NenreiLbl.Caption;
+  s.umare = c.UmareLbl.Caption;
+  s.shozokuText = c.ShozokuLbl.Caption;
+  s.hatsu = c.HatsuLbl.Caption;
+  s.intai = c.IntaiLbl.Caption;
+  s.intaiLeft = c.IntaiLbl.Left;
+  s.zen = c.ZenLbl.Caption;
+  s.rates = {c.ShouritsuLbl.Caption, c.RenritsuLbl.Caption, c.FukuritsuLbl.Caption};
+  return s;
+}
+
 void ShowPersonResults(TResultsForm& form, const PersonSource& source) {
   if (source.code.empty()) return;
   TResultsForm& f = form;

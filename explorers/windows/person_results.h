@@ -12,6 +12,7 @@
 #include <string>
 
 #include "explorers/kishu_ranking.h"
+#include "explorers/windows/person_panel.h"
 #include "explorers/windows/results_form.h"
 #include "ui/controls.h"
 #include "ui/lists.h"
@@ -39,6 +40,10 @@ struct PersonSource {
   ui::TForm* detail = nullptr;
   std::function<void(std::uint8_t course)> back;
 };
+
+// What the explorer shows of a detail window's panel: its labels' texts;
+// the detail window adds the person, his career lines and itself.
+PersonSource PersonSourceOf(const LicensedPanel& panel);
 
 // The person's header over the statistics: the name panel, the profile
 // panel, and in the statistics panel the career line with its rates and

@@ -1,11 +1,7 @@
 #include "explorers/windows/person_windows.h"
 
-#include <utility>
-
 #include "explorers/windows/chou_form.h"
-#include "explorers/chou_texts.h"
 #include "explorers/windows/kishu_form.h"
-#include "explorers/kishu_texts.h"
 
 namespace tavrin {
 

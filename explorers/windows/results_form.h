@@ -8,10 +8,8 @@
 // (progeny_results.h).
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
 #include "explorers/results_list.h"

@@ -10,9 +10,7 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <string>
 
 #include "explorers/results_records.h"
 #include "explorers/results_row_texts.h"

@@ -4,7 +4,6 @@
 
 #include "core/career_row_painter.h"
 #include "explorers/results_list.h"
-#include "explorers/results_stats.h"
 #include "explorers/windows/person_results.h"
 #include "explorers/windows/results_form.h"
 

@@ -1,3 +1,6 @@
+// The owner window in the started program: two owners side by side, the
+// one-owner view, the silks, and owners without a record or whose record
+// cannot be read.
 #include "explorers/windows/banushi_form.h"
 
 #include <gtest/gtest.h>
@@ -21,71 +24,16 @@
 #include "sys/silks_bitmap.h"
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
-#include "tests/core/open_faults.h"
 #include "tests/core/message_lines.h"
+#include "tests/core/open_faults.h"
+#include "tests/explorers/owner_records.h"
 #include "ui/message_box.h"
 #include "ui/testing.h"
 
 namespace tavrin {
 namespace {
 
-std::string Counts(const std::vector<int>& n) {
-  std::string s;
-  for (std::size_t k = 0; k < 6; ++k) {
-    const std::string t = std::to_string(k < n.size() ? n[k] : 0);
-    s += std::string(6 - t.size(), '0') + t;
-  }
-  return s;
-}
-
-// An owner record: this year's block (year kon) and the career block.
-std::string Owner(const std::string& code, const std::string& name, const std::vector<int>& career,
-                  std::int64_t careerPrize, const std::vector<int>& thisYear, std::int64_t konPrize,
-                  const std::string& made = "20241205", int kon = 2024) {
-  RecordBuilder b("BN");
-  b.Set(Head::MakeDate, made).Set(BN::BanusiCode, code).SetZen(BN::BanusiName, name)
-      .Set(BN::BanusiNameKana, "ｶﾌﾞｼｷｶﾞｲｼﾔ ﾃｽﾄ").SetZen(BN::Fukusyoku, "白，赤袖");
-  const auto prize = [](std::int64_t v) {
-    const std::string t = std::to_string(v);
-    return std::string(10 - t.size(), '0') + t;
-  };
-  b.Set(BN::SetYear.At(1), kon).Set(BN::HonSyokinTotal.At(1), prize(konPrize)).Set(BN::FukaSyokin.At(1), prize(0));
-  b.Set(BN::ChakuKaisu.At(1), Counts(thisYear));
-  // The career prize split into the main and the added money.
-  const std::int64_t added = careerPrize >= 100 ? 100 : 0;
-  b.Set(BN::SetYear.At(2), 0).Set(BN::HonSyokinTotal.At(2), prize(careerPrize - added))
-      .Set(BN::FukaSyokin.At(2), prize(added));
-  b.Set(BN::ChakuKaisu.At(2), Counts(career));
-  return b.Build();
-}
-
-TEST(BanushiPane, TextsOfAnOwnerRecord) {
-  const std::optional<BanushiPane> p =
-      MakeBanushiPane(Owner("300001", "テスト", {3, 2, 1, 1, 1, 2}, 123456789, {1, 0, 0, 0, 0, 3}, 500000));
-  ASSERT_TRUE(p);
-  EXPECT_EQ(p->Name, "テスト");
-  EXPECT_EQ(p->FullName.size(), 64u);  // as stored, its full-width padding kept
-  EXPECT_EQ(p->Reading, "ｶﾌﾞｼｷｶﾞｲｼﾔ ﾃｽﾄ");
-  EXPECT_EQ(p->CareerLine, "3.2.1.4 （10戦，3勝）");
-  EXPECT_EQ(p->CareerRates, (std::array<std::string, 3>{" 30", " 50", " 60"}));
-  EXPECT_EQ(BanushiPrizeText(p->CareerPrize), "123億4567万8900円");
-  EXPECT_EQ(BanushiPrizeText(p->KonPrize), "5000万円");
-  EXPECT_EQ(p->KonHeader, "2024年 ～12月５日");
-  // The counts and the rates apart by a full-width space.
-  EXPECT_EQ(BanushiKonText(p->KonLine), "全  1.  0.  0.  3 　単 25% 連 25% 複 25% ");
-
-  // Without runs: zero counts, " 0" rates, 0円.
-  const std::optional<BanushiPane> none = MakeBanushiPane(Owner("300002", "ナシ", {}, 0, {}, 0));
-  ASSERT_TRUE(none);
-  EXPECT_EQ(none->CareerLine, "0.0.0.0 （0戦，0勝）");
-  EXPECT_EQ(none->CareerRates, (std::array<std::string, 3>{" 0", " 0", " 0"}));
-  // Made in a later year than its this-year block: the end of that year.
-  EXPECT_EQ(MakeBanushiPane(Owner("300003", "ア", {}, 0, {}, 0, "20250110", 2024))->KonHeader, "2024年 ～12月31日");
-  // A count that is no number: the record is not taken.
-  std::string bad = Owner("300004", "イ", {1}, 0, {}, 0);
-  bad[BN::ChakuKaisu.At(2).pos - 1] = 'x';
-  EXPECT_FALSE(MakeBanushiPane(bad));
-}
+using test_owners::Owner;
 
 // A data service whose silks call gives a set answer.
 class SilksService : public sys::StandInDataService {
@@ -124,21 +72,21 @@ TEST_F(BanushiFormTest, TwoOwnersSideBySideAndTheOneOwnerView) {
   TBanushiForm& f = *BanushiForm;
   EXPECT_TRUE(f.Visible);
   EXPECT_EQ(BanushiOpen, 1);
-  EXPECT_EQ(f.Panel1.BanushiLbl.Caption, "イチ");
+  EXPECT_EQ(f.Panel1.NameLbl.Caption, "イチ");
   EXPECT_EQ(f.Panel1.BShoukinLbl.Caption, "1万円");
   EXPECT_TRUE(f.Panel1.BFukuImg.Visible);
-  EXPECT_EQ(f.Panel2.BanushiLbl.Caption, "");
+  EXPECT_EQ(f.Panel2.NameLbl.Caption, "");
   EXPECT_FALSE(f.Panel2.BFukuImg.Visible);
   // The second owner on the right, the first moved to the left.
   ShowBanushi("300002", BanushiPaneCode[1], "20241205");
-  EXPECT_EQ(f.Panel1.BanushiLbl.Caption, "ニ");
+  EXPECT_EQ(f.Panel1.NameLbl.Caption, "ニ");
   EXPECT_EQ(f.Panel1.BShoukinLbl.Caption, "1億円");
-  EXPECT_EQ(f.Panel2.BanushiLbl.Caption, "イチ");
-  EXPECT_EQ(f.Panel2.BZenLbl.Caption, "［平地・障害］全1.0.0.1 （2戦，1勝）");
+  EXPECT_EQ(f.Panel2.NameLbl.Caption, "イチ");
+  EXPECT_EQ(f.Panel2.ZenLbl.Caption, "［平地・障害］全1.0.0.1 （2戦，1勝）");
   ut::Click(f.HitoriBtn);
   EXPECT_EQ(BanushiPaneCode[2], "");
-  EXPECT_EQ(f.Panel2.BanushiLbl.Caption, "");
-  EXPECT_EQ(f.Panel1.BanushiLbl.Caption, "ニ");
+  EXPECT_EQ(f.Panel2.NameLbl.Caption, "");
+  EXPECT_EQ(f.Panel1.NameLbl.Caption, "ニ");
 }
 
 TEST_F(BanushiFormTest, AShortOrMissingSilksPictureHidesTheImage) {
@@ -147,7 +95,7 @@ TEST_F(BanushiFormTest, AShortOrMissingSilksPictureHidesTheImage) {
     JVLinkObj = std::make_unique<SilksService>(std::vector<char>(silks.begin(), silks.begin() + size));
     ShowBanushi("300001", "", "20241205");
     EXPECT_FALSE(BanushiForm->Panel1.BFukuImg.Visible) << size;
-    EXPECT_EQ(BanushiForm->Panel1.BanushiLbl.Caption, "イチ") << size;
+    EXPECT_EQ(BanushiForm->Panel1.NameLbl.Caption, "イチ") << size;
   }
   JVLinkObj = std::make_unique<SilksService>(std::vector<char>(silks.begin(), silks.begin() + sys::kSilksPictureBytes));
   ShowBanushi("300001", "", "20241205");
@@ -157,16 +105,16 @@ TEST_F(BanushiFormTest, AShortOrMissingSilksPictureHidesTheImage) {
 TEST_F(BanushiFormTest, AnOwnerWithoutARecordIsSaidAndDropped) {
   // The owner shown before must not stay in the right panel under the message.
   ShowBanushi("300002", "", "20241205");
-  ASSERT_EQ(BanushiForm->Panel1.BanushiLbl.Caption, "ニ");
+  ASSERT_EQ(BanushiForm->Panel1.NameLbl.Caption, "ニ");
   EXPECT_EQ(MessageShownBy([] { ShowBanushi("399999", "300001", "20241205"); }),
             std::vector<std::string>{"この馬主のデータは、登録されていません。"});
   EXPECT_EQ(BanushiPaneCode[1], "");
-  for (const ui::TLabel* label : {&BanushiForm->Panel1.BanushiLbl, &BanushiForm->Panel1.BZenshouLbl,
-                                  &BanushiForm->Panel1.BZenLbl, &BanushiForm->Panel1.BShoukinLbl}) {
+  for (const ui::TLabel* label : {&BanushiForm->Panel1.NameLbl, &BanushiForm->Panel1.BZenshouLbl,
+                                  &BanushiForm->Panel1.ZenLbl, &BanushiForm->Panel1.BShoukinLbl}) {
     EXPECT_EQ(label->Caption, "") << label->Name;
   }
   EXPECT_FALSE(BanushiForm->Panel1.BFukuImg.Visible);
-  EXPECT_EQ(BanushiForm->Panel2.BanushiLbl.Caption, "イチ");
+  EXPECT_EQ(BanushiForm->Panel2.NameLbl.Caption, "イチ");
   EXPECT_TRUE(UIReady);
 }
 
@@ -203,7 +151,7 @@ TEST_F(BanushiFormTest, AnOwnerRecordThatCannotBeReadIsNamedAndNotShown) {
     ASSERT_TRUE(sys::WriteWholeFile(path, sound));
     ForgetStoreFile(path);
     ShowBanushi("300002", "", "20241205");
-    ASSERT_EQ(BanushiForm->Panel1.BanushiLbl.Caption, "ニ");
+    ASSERT_EQ(BanushiForm->Panel1.NameLbl.Caption, "ニ");
     ASSERT_TRUE(sys::WriteWholeFile(path, c.bytes));
     ForgetStoreFile(path);
     std::vector<std::string> shown;
@@ -217,8 +165,8 @@ TEST_F(BanushiFormTest, AnOwnerRecordThatCannotBeReadIsNamedAndNotShown) {
     ASSERT_FALSE(shown.empty());
     EXPECT_NE(shown[0].find(path), std::string::npos) << shown[0];
     EXPECT_EQ(BanushiPaneCode[1], "");
-    EXPECT_EQ(BanushiForm->Panel1.BanushiLbl.Caption, "");
-    EXPECT_EQ(BanushiForm->Panel1.BZenLbl.Caption, "");
+    EXPECT_EQ(BanushiForm->Panel1.NameLbl.Caption, "");
+    EXPECT_EQ(BanushiForm->Panel1.ZenLbl.Caption, "");
     EXPECT_TRUE(UIReady);
     // The damaged file is kept as it is.
     EXPECT_EQ(sys::ReadWholeFile(path), c.bytes);

@@ -25,7 +25,7 @@
 #include "store/windows/entry.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
-#include "tests/app/program_fixture.h"
+#include "tests/explorers/windows/results_fixture.h"
 #include "tests/store/stored_record.h"
 #include "ui/testing.h"
 #include "views/windows/entry.h"
@@ -36,22 +36,8 @@ namespace {
 constexpr char kTrainer[] = "00001";
 
 // The started program with a trainer whose runs are in the store.
-class Chou2FormTest : public StartedProgramTest {
+class Chou2FormTest : public test::ResultsExplorerTest {
  protected:
-  void SetUp() override {
-    StartedProgramTest::SetUp();
-    ClearDayFileCache();
-    TodayStr = "20241205";
-    PersonIndexStart = "20000101";
-    UIReady = true;
-  }
-  void TearDown() override {
-    ClearDayFileCache();
-    StartedProgramTest::TearDown();
-  }
-
-  static void Store(const std::string& rec) { test::Store(rec); }
-
   static std::string Key(const std::string& date, int race = 1) {
     return date + "050101" + std::string(race < 10 ? "0" : "") + std::to_string(race);
   }
@@ -70,12 +56,6 @@ class Chou2FormTest : public StartedProgramTest {
         .Set(SE::ChokyosiCode, trainer).Set(SE::Ninki, 2).Set(SE::ZogenSa, 4);
     if (finish > 0) b.Set(SE::NyusenJyuni, finish).Set(SE::KakuteiJyuni, finish);
     return b;
-  }
-
-  static void Index(RaceIndexKind kind, const std::string& code, const std::string& entries) {
-    const std::string path = RaceIndexPath(JraDataDir, kind, code);
-    ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
-    ASSERT_TRUE(sys::WriteWholeFile(path, entries));
   }
 
   // twelve runs of the trainer, one a day back from 4 December 2024 (run k

@@ -77,30 +77,30 @@ TEST_F(ChouFormTest, TwoTrainersSideBySide) {
     ShowChou(c.code1, c.code2, c.asOf);
     EXPECT_TRUE(F().Visible);
     EXPECT_EQ(ChouOpen, 1);
-    EXPECT_EQ(F().Panel1.ChoumeiLbl.Caption, c.right);
-    EXPECT_EQ(F().Panel2.ChoumeiLbl.Caption, c.left);
-    EXPECT_EQ(F().Panel2.CShouritsuLbl0.Caption, "単勝率");
+    EXPECT_EQ(F().Panel1.NameLbl.Caption, c.right);
+    EXPECT_EQ(F().Panel2.NameLbl.Caption, c.left);
+    EXPECT_EQ(F().Panel2.ShouritsuLbl0.Caption, "単勝率");
   }
   ShowChou("01001", "01002", "20261213");
   const ChouPanelControls& p = F().Panel1;
-  EXPECT_EQ(p.CNenreiLbl.Caption, "（ﾌｼﾞｻﾜ･ｶｽﾞｵ　７５歳）");
-  EXPECT_EQ(p.CNenreiLbl.Left, p.ChoumeiLbl.Left + p.ChoumeiLbl.Width + 5);
-  EXPECT_EQ(p.CUmareLbl.Caption, "1951年３月15日生まれ");
-  EXPECT_EQ(p.CShozokuLbl.Caption, "美浦");
-  EXPECT_EQ(p.CHatsuLbl.Caption, "調教師初免許 1993年（34年目）");
+  EXPECT_EQ(p.NenreiLbl.Caption, "（ﾌｼﾞｻﾜ･ｶｽﾞｵ　７５歳）");
+  EXPECT_EQ(p.NenreiLbl.Left, p.NameLbl.Left + p.NameLbl.Width + 5);
+  EXPECT_EQ(p.UmareLbl.Caption, "1951年３月15日生まれ");
+  EXPECT_EQ(p.ShozokuLbl.Caption, "美浦");
+  EXPECT_EQ(p.HatsuLbl.Caption, "調教師初免許 1993年（34年目）");
   EXPECT_EQ(p.JushouLbl.Caption, "最近の重賞勝利");
   EXPECT_EQ(p.JHidukeLbl[0]->Caption, "2025.12.28");
   EXPECT_EQ(p.JRaceLbl[0]->Caption, "レイデオロ出走 有馬記念（ＧⅠ）勝利");
-  EXPECT_EQ(p.CZenLbl.Caption, "［総合］全1510.1205.1005.5720 （9440戦，1510勝）");
-  EXPECT_EQ(p.CShouritsuLbl.Caption, " 16%");
-  EXPECT_EQ(p.CKonnendoLbl.Caption, "今年度（2026年 ～12月10日）");
-  EXPECT_EQ(p.CSakunendoLbl.Caption, "昨年度（2025年）");
-  EXPECT_EQ(Head(p.CZenKLbl, "全"), "全");
+  EXPECT_EQ(p.ZenLbl.Caption, "［総合］全1510.1205.1005.5720 （9440戦，1510勝）");
+  EXPECT_EQ(p.ShouritsuLbl.Caption, " 16%");
+  EXPECT_EQ(p.KonnendoLbl.Caption, "今年度（2026年 ～12月10日）");
+  EXPECT_EQ(p.SakunendoLbl.Caption, "昨年度（2025年）");
+  EXPECT_EQ(Head(p.ZenKLbl, "全"), "全");
   EXPECT_EQ(p.KonRows[0]->Caption,
             "東京" + *FormatChakuRate(CountSet({3, 2, 1, 0, 0, 4}), CountSet({1, 0, 0, 0, 0, 0})));
   EXPECT_EQ(Head(*p.SakuRows[9], "函館"), "函館");
-  EXPECT_EQ(F().Panel2.CShozokuLbl.Caption, "栗東");
-  EXPECT_EQ(F().Panel2.CNenreiLbl.Caption, "（ﾔﾊｷﾞ･ﾖｼﾄ　６５歳）");
+  EXPECT_EQ(F().Panel2.ShozokuLbl.Caption, "栗東");
+  EXPECT_EQ(F().Panel2.NenreiLbl.Caption, "（ﾔﾊｷﾞ･ﾖｼﾄ　６５歳）");
 }
 
 TEST_F(ChouFormTest, TheCourseButtonsSwitchBothPanelsWithoutReadingAgain) {
@@ -125,11 +125,11 @@ TEST_F(ChouFormTest, TheCourseButtonsSwitchBothPanelsWithoutReadingAgain) {
     if (c.press) ut::MouseDown(c.press(F()), 2, 2);
     EXPECT_EQ(ChouKubun, c.kubun);
     for (ChouPanelControls* p : {&F().Panel1, &F().Panel2}) {
-      EXPECT_EQ(Head(p->CZenLbl, c.zen), c.zen);
+      EXPECT_EQ(Head(p->ZenLbl, c.zen), c.zen);
       ui::TRadioButton* buttons[] = {&p->AllBtn, &p->HirachiBtn, &p->ShougaiBtn};
       for (int m = 1; m <= 3; ++m) EXPECT_EQ(buttons[m - 1]->Checked(), m == c.kubun) << m;
     }
-    EXPECT_NE(F().Panel1.ChoumeiLbl.Caption, "");
+    EXPECT_NE(F().Panel1.NameLbl.Caption, "");
     F().Close();
     EXPECT_EQ(ChouKubun, 1);
     EXPECT_EQ(ChouOpen, 0);
@@ -139,51 +139,51 @@ TEST_F(ChouFormTest, TheCourseButtonsSwitchBothPanelsWithoutReadingAgain) {
   ShowChou("01001", "", "20261213");
   ut::MouseDown(F().Panel1.HirachiBtn, 2, 2);
   EXPECT_EQ(F().Panel1.KonRows[0]->Caption, "東京" + *FormatChakuRate(CountSet({3, 2, 1, 0, 0, 4}), ""));
-  EXPECT_EQ(F().Panel1.CZenLbl.Caption, "［平地］全1500.1200.1000.5700 （9400戦，1500勝）");
+  EXPECT_EQ(F().Panel1.ZenLbl.Caption, "［平地］全1500.1200.1000.5700 （9400戦，1500勝）");
   // A race's jump card opens the window on jump races.
   F().Close();
   ShowChouForRace("01002", "障", "20261213");
   EXPECT_TRUE(F().Panel1.ShougaiBtn.Checked());
   EXPECT_TRUE(F().Panel2.ShougaiBtn.Checked());
-  EXPECT_EQ(Head(F().Panel1.CZenLbl, "［障害］全"), "［障害］全");
+  EXPECT_EQ(Head(F().Panel1.ZenLbl, "［障害］全"), "［障害］全");
 }
 
 TEST_F(ChouFormTest, OneTrainerAloneAndTrainersWithoutARecord) {
   ShowChou("01001", "", "20261213");
-  EXPECT_EQ(F().Panel2.ChoumeiLbl.Caption, "");
-  EXPECT_EQ(F().Panel2.CShouritsuLbl0.Caption, "");
+  EXPECT_EQ(F().Panel2.NameLbl.Caption, "");
+  EXPECT_EQ(F().Panel2.ShouritsuLbl0.Caption, "");
   EXPECT_EQ(F().Panel2.KonRows[0]->Caption, "");
   ut::Click(F().HitoriBtn);
-  EXPECT_EQ(F().Panel1.ChoumeiLbl.Caption, "藤沢　和雄");
+  EXPECT_EQ(F().Panel1.NameLbl.Caption, "藤沢　和雄");
 
   ShowChou("01002", "01001", "20261213");
   ut::Click(F().HitoriBtn);
   EXPECT_EQ(ChouPaneCode[2], "");
-  EXPECT_EQ(F().Panel2.ChoumeiLbl.Caption, "");
-  EXPECT_EQ(F().Panel1.ChoumeiLbl.Caption, "矢作　芳人");
+  EXPECT_EQ(F().Panel2.NameLbl.Caption, "");
+  EXPECT_EQ(F().Panel1.NameLbl.Caption, "矢作　芳人");
 
   // A left trainer without a record: told, and the right one shown alone.
   EXPECT_EQ(MessageShownBy([] { ShowChou("01001", "09999", "20261213"); }),
             std::vector<std::string>{"この調教師のデータは、登録されていません。"});
   EXPECT_EQ(ChouPaneCode[2], "");
   EXPECT_TRUE(F().Visible);
-  EXPECT_EQ(F().Panel1.ChoumeiLbl.Caption, "藤沢　和雄");
-  EXPECT_EQ(F().Panel2.ChoumeiLbl.Caption, "");
+  EXPECT_EQ(F().Panel1.NameLbl.Caption, "藤沢　和雄");
+  EXPECT_EQ(F().Panel2.NameLbl.Caption, "");
   // A right trainer without a record: told; that panel shows nobody.
   EXPECT_EQ(MessageShownBy([] { ShowChou("09999", "01001", "20261213"); }),
             std::vector<std::string>{"この調教師のデータは、登録されていません。"});
   EXPECT_EQ(ChouPaneCode[1], "");
   EXPECT_TRUE(F().Visible);
-  EXPECT_EQ(F().Panel1.ChoumeiLbl.Caption, "");
+  EXPECT_EQ(F().Panel1.NameLbl.Caption, "");
   EXPECT_EQ(F().Panel1.KonRows[0]->Caption, "");
-  EXPECT_EQ(F().Panel2.ChoumeiLbl.Caption, "藤沢　和雄");
+  EXPECT_EQ(F().Panel2.NameLbl.Caption, "藤沢　和雄");
   EXPECT_TRUE(UIReady);
 
   // "★" names the panel for the explorer; without a trainer it does nothing.
   ChouExplorePane = 0;
-  ut::Click(F().Panel1.AdviceBtn);
+  ut::Click(F().Panel1.StarBtn);
   EXPECT_EQ(ChouExplorePane, 0);
-  ut::Click(F().Panel2.AdviceBtn);
+  ut::Click(F().Panel2.StarBtn);
   EXPECT_EQ(ChouExplorePane, 2);
   EXPECT_TRUE(UIReady);
 }

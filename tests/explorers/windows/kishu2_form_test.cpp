@@ -15,7 +15,9 @@
 #include "core/run_state.h"
 #include "core/settings.h"
 #include "explorers/results_list.h"
+#include "explorers/windows/kishu_form.h"
 #include "explorers/windows/person_results.h"
+#include "explorers/windows/person_windows.h"
 #include "explorers/windows/results_list_paint.h"
 #include "racecard/day_file_cache.h"
 #include "store/race_index_entries.h"
@@ -25,35 +27,19 @@
 #include "sys/byte_file.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
-#include "ui/message_box.h"
-#include "explorers/windows/kishu_form.h"
-#include "explorers/windows/person_windows.h"
-#include "tests/app/program_fixture.h"
 #include "tests/core/open_faults.h"
 #include "tests/explorers/jockey_records.h"
+#include "tests/explorers/windows/results_fixture.h"
 #include "tests/store/stored_record.h"
+#include "ui/message_box.h"
 #include "views/windows/entry.h"
 
 namespace tavrin {
 namespace {
 
 // The started program with a jockey whose rides are in the store.
-class Kishu2FormTest : public StartedProgramTest {
+class Kishu2FormTest : public test::ResultsExplorerTest {
  protected:
-  void SetUp() override {
-    StartedProgramTest::SetUp();
-    ClearDayFileCache();
-    TodayStr = "20241205";
-    PersonIndexStart = "20000101";
-    UIReady = true;
-  }
-  void TearDown() override {
-    ClearDayFileCache();
-    StartedProgramTest::TearDown();
-  }
-
-  static void Store(const std::string& rec) { test::Store(rec); }
-
   // count rides of jockey 01234, one a day back from 4 December 2024, the
   // newest first; every third by trainer 00001, the others by 00002; ride k
   // finishes 1 + k % 5.
@@ -72,9 +58,7 @@ class Kishu2FormTest : public StartedProgramTest {
     }
     std::string index;
     for (const std::string& key : keys) index += key + "05";
-    const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kJockey, "01234");
-    ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
-    ASSERT_TRUE(sys::WriteWholeFile(path, index));
+    Index(RaceIndexKind::kJockey, "01234", index);
   }
 
   static PersonSource Source() {
@@ -159,14 +143,14 @@ TEST_F(Kishu2FormTest, TheJockeyWindowsStarOpensItInItsPlace) {
   test_jockeys::FileJockeys("2024", {test_jockeys::Jockey("01234", "騎手　太郎", 2024, "20241205").Build()});
   ShowKishu("01234", "", "20241205");
   ASSERT_TRUE(KishuForm->Visible);
-  ut::Click(KishuForm->Panel1.TansakuBtn);
+  ut::Click(KishuForm->Panel1.StarBtn);
   TResultsForm& f = *Kishu2Form;
   EXPECT_TRUE(f.Visible);
   EXPECT_FALSE(KishuForm->Visible);
   EXPECT_EQ(KishuOpen, 2);
   EXPECT_EQ(f.Person->NameLbl.Caption, "騎手　太郎");
-  EXPECT_EQ(f.Person->ZenLbl.Caption, KishuForm->Panel1.KZenLbl.Caption);
-  EXPECT_EQ(f.Person->Rates[0]->Caption, KishuForm->Panel1.KShouritsuLbl.Caption);
+  EXPECT_EQ(f.Person->ZenLbl.Caption, KishuForm->Panel1.ZenLbl.Caption);
+  EXPECT_EQ(f.Person->Rates[0]->Caption, KishuForm->Panel1.ShouritsuLbl.Caption);
   EXPECT_EQ(f.List.count, 11);
   EXPECT_TRUE(UIReady);
   f.SetBounds(30, 40, f.Width, f.Height);

@@ -10,9 +10,9 @@
 #include "core/dates.h"
 #include "core/finishing_counts.h"
 #include "core/run_state.h"
-#include "explorers/windows/results_form.h"
 #include "explorers/kishu_texts.h"
 #include "explorers/windows/person_windows.h"
+#include "explorers/windows/results_form.h"
 #include "tests/app/program_fixture.h"
 #include "tests/explorers/jockey_records.h"
 
@@ -64,25 +64,25 @@ TEST_F(KishuFormTest, TwoJockeysComparedAsOfADate) {
     ShowKishu(c.code1, c.code2, c.asOf);
     EXPECT_TRUE(F().Visible);
     EXPECT_EQ(KishuOpen, 1);
-    EXPECT_EQ(F().Panel1.KishumeiLbl.Caption, c.right);
-    EXPECT_EQ(F().Panel2.KishumeiLbl.Caption, c.left);
-    EXPECT_EQ(F().Panel2.KShouritsuLbl0.Caption, "単勝率");
+    EXPECT_EQ(F().Panel1.NameLbl.Caption, c.right);
+    EXPECT_EQ(F().Panel2.NameLbl.Caption, c.left);
+    EXPECT_EQ(F().Panel2.ShouritsuLbl0.Caption, "単勝率");
   }
   ShowKishu("01001", "05339", "20261213");
   const KishuPanelControls& p = F().Panel1;
-  EXPECT_EQ(p.KNenreiLbl.Caption, "（ﾀｹ･ﾕﾀｶ　５７歳）");
-  EXPECT_EQ(p.KNenreiLbl.Left, p.KishumeiLbl.Left + p.KishumeiLbl.Width + 5);
-  EXPECT_EQ(p.KUmareLbl.Caption, "1969年３月15日生まれ");
-  EXPECT_EQ(p.KShozokuLbl.Caption, "美浦 フリー");
-  EXPECT_EQ(p.KHatsuLbl.Caption, "初騎乗　");
+  EXPECT_EQ(p.NenreiLbl.Caption, "（ﾀｹ･ﾕﾀｶ　５７歳）");
+  EXPECT_EQ(p.NenreiLbl.Left, p.NameLbl.Left + p.NameLbl.Width + 5);
+  EXPECT_EQ(p.UmareLbl.Caption, "1969年３月15日生まれ");
+  EXPECT_EQ(p.ShozokuLbl.Caption, "美浦 フリー");
+  EXPECT_EQ(p.HatsuLbl.Caption, "初騎乗　");
   EXPECT_EQ(p.JushouLbl.Caption, "最近の重賞勝利");
-  EXPECT_EQ(p.KZenLbl.Caption, "［総合］全4010.3000.2000.11010 （20020戦，4010勝）");
-  EXPECT_EQ(p.KShouritsuLbl.Caption, " 20%");
-  EXPECT_EQ(p.KKonnendoLbl.Caption, "今年度（2026年 ～12月10日）");
-  EXPECT_EQ(p.KSakunendoLbl.Caption, "昨年度（2025年）");
-  EXPECT_EQ(p.KZenKLbl.Caption.substr(0, 2), "全");
+  EXPECT_EQ(p.ZenLbl.Caption, "［総合］全4010.3000.2000.11010 （20020戦，4010勝）");
+  EXPECT_EQ(p.ShouritsuLbl.Caption, " 20%");
+  EXPECT_EQ(p.KonnendoLbl.Caption, "今年度（2026年 ～12月10日）");
+  EXPECT_EQ(p.SakunendoLbl.Caption, "昨年度（2025年）");
+  EXPECT_EQ(p.ZenKLbl.Caption.substr(0, 2), "全");
   EXPECT_EQ(p.KonRows[0]->Caption.substr(0, 4), "東京");
-  EXPECT_EQ(F().Panel2.KShozokuLbl.Caption, "栗東 フリー");
+  EXPECT_EQ(F().Panel2.ShozokuLbl.Caption, "栗東 フリー");
 }
 
 TEST_F(KishuFormTest, CourseAndBreakdownViews) {
@@ -107,7 +107,7 @@ TEST_F(KishuFormTest, CourseAndBreakdownViews) {
     if (c.course) ut::MouseDown(c.course == 2 ? F().Panel2.HirachiBtn : F().Panel1.ShougaiBtn, 2, 2);
     if (c.chakudo) ut::MouseDown(F().Panel1.KyoriBtn, 2, 2);
     for (KishuPanelControls* p : {&F().Panel1, &F().Panel2}) {
-      EXPECT_EQ(p->KZenLbl.Caption.substr(0, std::string(c.zen).size()), c.zen);
+      EXPECT_EQ(p->ZenLbl.Caption.substr(0, std::string(c.zen).size()), c.zen);
       EXPECT_EQ(p->KonRows[0]->Caption.substr(0, 4), c.row1);
       EXPECT_EQ(p->KonRows[3]->Caption.substr(0, std::string(c.row4).size()), c.row4);
       EXPECT_EQ(p->KyoriBtn.Enabled, c.kyoriEnabled);
@@ -138,29 +138,29 @@ TEST_F(KishuFormTest, AJumpRaceWhileTheDistanceViewIsKeptChecksBoth) {
     EXPECT_TRUE(p->KyoriBtn.Checked());
     EXPECT_FALSE(p->ShougaiBtn.Enabled);
     EXPECT_FALSE(p->KyoriBtn.Enabled);
-    EXPECT_EQ(p->KZenLbl.Caption.substr(0, std::string("［障害］全").size()), "［障害］全");
+    EXPECT_EQ(p->ZenLbl.Caption.substr(0, std::string("［障害］全").size()), "［障害］全");
     EXPECT_EQ(p->KonRows[0]->Caption.substr(0, 4), "芝短");
   }
 }
 
 TEST_F(KishuFormTest, OneJockeyAloneAndJockeysWithoutARecord) {
   ShowKishu("01001", "", "20261213");
-  EXPECT_EQ(F().Panel2.KishumeiLbl.Caption, "");
-  EXPECT_EQ(F().Panel2.KShouritsuLbl0.Caption, "");
+  EXPECT_EQ(F().Panel2.NameLbl.Caption, "");
+  EXPECT_EQ(F().Panel2.ShouritsuLbl0.Caption, "");
   EXPECT_EQ(F().Panel2.KonRows[0]->Caption, "");
   ut::Click(F().HitoriBtn);
-  ut::Click(F().Panel2.TansakuBtn);
+  ut::Click(F().Panel2.StarBtn);
   EXPECT_EQ(KishuOpen, 1);
-  EXPECT_EQ(F().Panel1.KishumeiLbl.Caption, "武　豊");
+  EXPECT_EQ(F().Panel1.NameLbl.Caption, "武　豊");
 
   ShowKishu("05339", "01001", "20261213");
   ut::Click(F().HitoriBtn);
   EXPECT_EQ(KishuPaneCode[2], "");
-  EXPECT_EQ(F().Panel2.KishumeiLbl.Caption, "");
-  EXPECT_EQ(F().Panel1.KishumeiLbl.Caption, "Ｃ．ルメール");
+  EXPECT_EQ(F().Panel2.NameLbl.Caption, "");
+  EXPECT_EQ(F().Panel1.NameLbl.Caption, "Ｃ．ルメール");
   // The right "★" hands its jockey to the explorer, which stands in for
   // the window until it closes.
-  ut::Click(F().Panel1.TansakuBtn);
+  ut::Click(F().Panel1.StarBtn);
   EXPECT_EQ(KishuTansakuPane, 1);
   EXPECT_EQ(KishuOpen, 2);
   EXPECT_EQ(Kishu2Form->Person->From.code, "05339");
@@ -177,8 +177,8 @@ TEST_F(KishuFormTest, OneJockeyAloneAndJockeysWithoutARecord) {
             std::vector<std::string>{"この騎手のデータは、登録されていません。"});
   EXPECT_EQ(KishuPaneCode[2], "");
   EXPECT_TRUE(F().Visible);
-  EXPECT_EQ(F().Panel1.KishumeiLbl.Caption, "武　豊");
-  EXPECT_EQ(F().Panel2.KishumeiLbl.Caption, "");
+  EXPECT_EQ(F().Panel1.NameLbl.Caption, "武　豊");
+  EXPECT_EQ(F().Panel2.NameLbl.Caption, "");
   // A right jockey without a record: told, and the window closes.
   EXPECT_EQ(MessageShownBy([] { ShowKishu("09999", "01001", "20261213"); }),
             std::vector<std::string>{"この騎手のデータは、登録されていません。"});
@@ -221,10 +221,10 @@ TEST_F(KishuFormTest, ATooLongReadingKeepsItsOwnHalf) {
   c.Set(KS::KisyuNameKana, "ﾅｶﾞｲﾅｶﾞｲﾅﾏｴｷｼｭｼ");
   test_jockeys::FileJockeys("2026", {b.Build(), c.Build()});
   ShowKishu("01001", "01001", "20261213");
-  EXPECT_EQ(F().Panel1.KNenreiLbl.Caption, "（ｷｼｭｼﾞｭｳﾛｳ　５７歳）");
-  EXPECT_EQ(F().Panel2.KNenreiLbl.Caption, "（ﾅｶﾞｲﾅｶﾞｲﾅﾏｴ　５７歳）");
+  EXPECT_EQ(F().Panel1.NenreiLbl.Caption, "（ｷｼｭｼﾞｭｳﾛｳ　５７歳）");
+  EXPECT_EQ(F().Panel2.NenreiLbl.Caption, "（ﾅｶﾞｲﾅｶﾞｲﾅﾏｴ　５７歳）");
   ShowKishu("01002", "", "20261213");
-  EXPECT_EQ(F().Panel1.KNenreiLbl.Caption, "（５７歳）");
+  EXPECT_EQ(F().Panel1.NenreiLbl.Caption, "（５７歳）");
 }
 
 }  // namespace

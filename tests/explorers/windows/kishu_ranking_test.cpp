@@ -26,6 +26,7 @@
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
+#include "tests/explorers/windows/results_fixture.h"
 #include "ui/types.h"
 
 namespace tavrin {
@@ -287,14 +288,10 @@ TEST_F(NoruKyuushaFormTest, NothingElseRunsWhileACollectionPumps) {
 
 // The explorer's "よく乗る厩舎" on five rides of the last four weeks: three
 // for trainer ニ, two for イチ.
-class ExplorerRankingTest : public StartedProgramTest {
+class ExplorerRankingTest : public test::ResultsExplorerTest {
  protected:
   void SetUp() override {
-    StartedProgramTest::SetUp();
-    ClearDayFileCache();
-    TodayStr = "20241205";
-    PersonIndexStart = "20000101";
-    UIReady = true;
+    ResultsExplorerTest::SetUp();
     std::string index;
     for (int k = 4; k >= 0; --k) {
       const std::string key = DateMinusDays("20241204", k) + "05010101";
@@ -307,26 +304,12 @@ class ExplorerRankingTest : public StartedProgramTest {
                 .Set(SE::NyusenJyuni, 4 + k).Set(SE::KakuteiJyuni, 4 + k).Set(SE::Ninki, 2 + k).Build());
       index += key + "05";
     }
-    const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kJockey, "01234");
-    ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
-    ASSERT_TRUE(sys::WriteWholeFile(path, index));
+    Index(RaceIndexKind::kJockey, "01234", index);
     PersonSource source;
     source.code = "01234";
     source.shozoku = "美浦";
     source.name = "騎手　太郎";
     ShowPersonResults(*Kishu2Form, source);
-  }
-  void TearDown() override {
-    ClearDayFileCache();
-    StartedProgramTest::TearDown();
-  }
-  static void Store(const std::string& rec) {
-    const std::string path = RecordFilePath(JraDataDir, rec);
-    ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
-    sys::ByteFile file;
-    ASSERT_TRUE(file.Open(path, sys::ByteFile::Mode::kOpenOrCreate));
-    ASSERT_TRUE(file.Seek(file.Size().value_or(0)));
-    ASSERT_TRUE(file.Write(rec.data(), rec.size()));
   }
 };
 

@@ -138,10 +138,10 @@ TEST_F(OpenerTest, PersonsTakeTheFirstPanelAndTheSameOneReloadsAsOfToday) {
   const Kind kinds[] = {
       {"jockeys", OpenKishuWindow,
        [](const std::string& code, const std::string& shibaDa) { ShowKishuForRace(code, shibaDa, "20250601"); },
-       KishuPaneCode, KishuAsOf, KishuKubun, [] { return KishuForm->Panel1.KishumeiLbl.Caption; }},
+       KishuPaneCode, KishuAsOf, KishuKubun, [] { return KishuForm->Panel1.NameLbl.Caption; }},
       {"trainers", OpenChouWindow,
        [](const std::string& code, const std::string& shibaDa) { ShowChouForRace(code, shibaDa, "20250601"); },
-       ChouPaneCode, ChouAsOf, ChouKubun, [] { return ChouForm->Panel1.ChoumeiLbl.Caption; }},
+       ChouPaneCode, ChouAsOf, ChouKubun, [] { return ChouForm->Panel1.NameLbl.Caption; }},
   };
   for (const Kind& k : kinds) {
     const std::vector<Step> steps = {
