@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "explorers/results_run.h"
 #include "explorers/results_stats.h"

@@ -1,5 +1,5 @@
-// Layout helpers of the results explorers (jockey and progeny): labels and
-// boxes placed the way both windows place them.
+// Layout helpers of the results explorers: labels and boxes placed the way
+// every explorer places them.
 #pragma once
 
 #include "ui/controls.h"
