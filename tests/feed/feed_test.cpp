@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -466,6 +467,93 @@ TEST_F(FeedTest, HorsesRunMostlyOnOneSurface) {
   }
   ASSERT_GT(horses, 100);
   EXPECT_GT(share / horses, 0.8);
+}
+
+// Rules every world keeps, whatever its seed: no two runners of a race
+// share a name; a parent is older than its foals by three years at least; a
+// graded race comes back at its season; a horse keeps to one surface and to
+// a band of distances (the race whose course changed on the race day
+// aside); an owner's reading is a name.
+TEST(FeedWorldRulesTest, EverySeedKeepsTheWorldsRules) {
+  for (const std::uint64_t seed : {3u, 17u, 29u}) {
+    SCOPED_TRACE(seed);
+    WorldOptions o;
+    o.today = *ParseDate("20250206");  // a year and a bit: each graded race comes twice
+    o.weeks = 60;
+    o.seed = seed;
+    o.horsesPerCrop = 300;
+    const World w = BuildWorld(o);
+
+    std::vector<const Race*> races;
+    for (const Race& r : w.races) races.push_back(&r);
+    for (const Race& r : w.awayRaces) races.push_back(&r);
+    for (const Race* race : races) {
+      std::set<std::string> names;
+      for (const Runner& rn : race->runners) EXPECT_TRUE(names.insert(w.horses[rn.horse].name).second) << race->Key();
+    }
+
+    const auto olderByThree = [&](int parent, int birthYear, const std::string& child) {
+      if (parent < 0) return;
+      EXPECT_LE(w.parents[parent].birthYear + 3, birthYear) << child << " " << w.parents[parent].name;
+    };
+    for (const Horse& h : w.horses) {
+      olderByThree(h.sire, YearOf(h.birthDay), h.name);
+      olderByThree(h.dam, YearOf(h.birthDay), h.name);
+    }
+    for (const Parent& p : w.parents) {
+      olderByThree(p.sire, p.birthYear, p.name);
+      olderByThree(p.dam, p.birthYear, p.name);
+    }
+
+    // Days of the year (from 0) on which each graded name is run, this
+    // weekend's and the meeting days' to come included.
+    std::map<std::string, std::vector<int>> gradedDays;
+    const auto addGraded = [&](const Race& r) {
+      if (r.grade >= 'A' && r.grade <= 'D' && r.Central()) {
+        gradedDays[r.name].push_back(r.day - DayNumber(YearOf(r.day), 1, 1));
+      }
+    };
+    for (const Race& r : w.races) addGraded(r);
+    for (const MeetingDay& m : w.schedule)
+      for (const Race& r : m.graded) addGraded(r);
+    int comeBack = 0;
+    for (const auto& [name, days] : gradedDays) {
+      comeBack += days.size() >= 2;
+      for (int a : days) {
+        for (int b : days) {
+          const int apart = std::abs(a - b);
+          EXPECT_LE(std::min(apart, 366 - apart), 14) << name;
+        }
+      }
+    }
+    EXPECT_GT(comeBack, 10);
+
+    std::map<int, std::vector<const Race*>> runsOf;  // horse: the races it ran
+    for (const Race* race : races) {
+      if (race->trackBefore != 0) continue;
+      for (const Runner& rn : race->runners)
+        if (!rn.scratched) runsOf[rn.horse].push_back(race);
+    }
+    int severalRuns = 0;
+    for (const auto& [horse, runs] : runsOf) {
+      std::set<bool> surfaces;
+      int shortest = 9999, longest = 0;
+      for (const Race* r : runs) {
+        surfaces.insert(r->Turf());
+        shortest = std::min(shortest, r->kyori);
+        longest = std::max(longest, r->kyori);
+      }
+      severalRuns += runs.size() >= 4;
+      EXPECT_EQ(surfaces.size(), 1u) << w.horses[horse].name;
+      EXPECT_LE(longest - shortest, 2 * kDistanceBand) << w.horses[horse].name;
+    }
+    EXPECT_GT(severalRuns, 300);
+
+    for (const Owner& owner : w.owners) {
+      EXPECT_FALSE(owner.kana.empty()) << owner.name;
+      EXPECT_EQ(owner.kana.find_first_of("0123456789"), std::string::npos) << owner.kana;
+    }
+  }
 }
 
 // Races are run at every pace: many at an even one, some slow early with a

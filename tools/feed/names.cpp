@@ -12,14 +12,18 @@ const char* const kSyllables[] = {
     "モ", "ヤ", "ユ", "ヨ", "ラ", "リ", "ル", "レ", "ロ", "ワ", "ン", "ガ", "ギ", "グ", "ゲ", "ゴ", "ザ",
     "ジ", "ズ", "ゼ", "ゾ", "ダ", "デ", "ド", "バ", "ビ", "ブ", "ベ", "ボ", "パ", "ピ", "プ", "ポ", "ー"};
 
-const char* const kWords[] = {"スター", "ゴールド", "シルバー", "ブレイブ", "ライト", "ウインド", "サンデー",
-                              "キング", "クイーン", "ドリーム", "ファイン", "ロード", "ビクトリー", "ミラクル",
-                              "エース", "ハート", "ブルー", "レッド", "メジロ", "フォース", "グランド"};
-
 struct NamePair {
   const char* kanji;
   const char* kana;
 };
+
+// Words of horse and company names, with their half-width readings.
+const NamePair kWords[] = {
+    {"スター", "ｽﾀｰ"},     {"ゴールド", "ｺﾞｰﾙﾄﾞ"}, {"シルバー", "ｼﾙﾊﾞｰ"}, {"ブレイブ", "ﾌﾞﾚｲﾌﾞ"},   {"ライト", "ﾗｲﾄ"},
+    {"ウインド", "ｳｲﾝﾄﾞ"}, {"サンデー", "ｻﾝﾃﾞｰ"},   {"キング", "ｷﾝｸﾞ"},   {"クイーン", "ｸｲｰﾝ"},     {"ドリーム", "ﾄﾞﾘｰﾑ"},
+    {"ファイン", "ﾌｧｲﾝ"},  {"ロード", "ﾛｰﾄﾞ"},     {"ビクトリー", "ﾋﾞｸﾄﾘｰ"}, {"ミラクル", "ﾐﾗｸﾙ"}, {"エース", "ｴｰｽ"},
+    {"ハート", "ﾊｰﾄ"},     {"ブルー", "ﾌﾞﾙｰ"},     {"レッド", "ﾚｯﾄﾞ"},   {"メジロ", "ﾒｼﾞﾛ"},       {"フォース", "ﾌｫｰｽ"},
+    {"グランド", "ｸﾞﾗﾝﾄﾞ"}};
 
 const NamePair kFamilies[] = {
     {"田中", "ﾀﾅｶ"},   {"佐藤", "ｻﾄｳ"},   {"鈴木", "ｽｽﾞｷ"}, {"高橋", "ﾀｶﾊｼ"}, {"伊藤", "ｲﾄｳ"},
@@ -35,7 +39,8 @@ const NamePair kGiven[] = {
     {"優", "ﾕｳ"},    {"明", "ｱｷﾗ"},    {"修", "ｵｻﾑ"},    {"康弘", "ﾔｽﾋﾛ"}, {"亮", "ﾘｮｳ"},
     {"直樹", "ﾅｵｷ"}, {"和也", "ｶｽﾞﾔ"}, {"聡", "ｻﾄｼ"},    {"勇気", "ﾕｳｷ"},   {"陽介", "ﾖｳｽｹ"}};
 
-const char* const kPlaces[] = {"日高", "浦河", "新冠", "静内", "平取", "門別", "三石", "千歳", "早来", "様似"};
+const NamePair kPlaces[] = {{"日高", "ﾋﾀﾞｶ"},   {"浦河", "ｳﾗｶﾜ"}, {"新冠", "ﾆｲｶｯﾌﾟ"}, {"静内", "ｼｽﾞﾅｲ"}, {"平取", "ﾋﾞﾗﾄﾘ"},
+                            {"門別", "ﾓﾝﾍﾞﾂ"}, {"三石", "ﾐﾂｲｼ"}, {"千歳", "ﾁﾄｾ"},     {"早来", "ﾊﾔｷﾀ"},   {"様似", "ｻﾏﾆ"}};
 const char* const kColours[] = {"白", "黒", "赤", "青", "黄", "緑", "紫", "桃", "水色", "茶", "橙", "灰", "紺"};
 const char* const kPatterns[] = {"十字襷", "襷", "縦縞", "横縞", "一本輪", "二本輪", "元禄", "星散", "菱"};
 
@@ -50,7 +55,7 @@ std::string HorseName(Rng& rng) {
   std::string name;
   int length = 0;
   if (rng.Chance(0.4)) {
-    const std::string word = Pick(rng, kWords);
+    const std::string word = Pick(rng, kWords).kanji;
     name = word;
     length = static_cast<int>(word.size() / 2);
   }
@@ -70,13 +75,19 @@ PersonName MakePersonName(Rng& rng) {
   return {f.kanji, g.kanji, std::string(f.kana) + " " + g.kana};
 }
 
-std::string CompanyName(Rng& rng, bool farm) {
-  if (farm) return std::string(Pick(rng, kPlaces)) + Pick(rng, kFamilies).kanji + "牧場";
+CompanyNameText CompanyName(Rng& rng, bool farm) {
+  if (farm) {
+    const NamePair& place = Pick(rng, kPlaces);
+    const NamePair& family = Pick(rng, kFamilies);
+    return {std::string(place.kanji) + family.kanji + "牧場", std::string(place.kana) + family.kana + "ﾎﾞｸｼﾞｮｳ"};
+  }
   if (rng.Chance(0.5)) {
     const PersonName p = MakePersonName(rng);
-    return p.family + p.given;
+    return {p.family + p.given, p.kana};
   }
-  return "（株）" + std::string(Pick(rng, kWords)) + std::string(Pick(rng, kWords));
+  const NamePair& first = Pick(rng, kWords);
+  const NamePair& second = Pick(rng, kWords);
+  return {"（株）" + std::string(first.kanji) + second.kanji, std::string(first.kana) + second.kana};
 }
 
 std::string SilksText(Rng& rng) {

@@ -18,8 +18,13 @@ struct PersonName {
 };
 PersonName MakePersonName(Rng& rng);
 
-// An owner's or breeder's name: a person or a company.
-std::string CompanyName(Rng& rng, bool farm);
+// An owner's or breeder's name, a person or a company, with its reading in
+// half-width katakana ("ﾀﾅｶ ﾀﾛｳ", "ｽﾀｰｺﾞｰﾙﾄﾞ").
+struct CompanyNameText {
+  std::string name;
+  std::string kana;
+};
+CompanyNameText CompanyName(Rng& rng, bool farm);
 
 // A silks description such as "青，白襷，赤袖".
 std::string SilksText(Rng& rng);

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "core/race_names.h"
 #include "tools/feed/calendar.h"
 #include "tools/feed/odds.h"
 #include "tools/feed/results.h"
@@ -26,20 +27,89 @@ constexpr int kShinba = 701, kMisyori = 703, kOneWin = 5, kTwoWins = 10, kThreeW
 
 const int kPostTimes[12] = {590, 620, 650, 680, 735, 765, 795, 825, 860, 895, 930, 970};
 
-struct GradedName {
-  const char* name;
-  const char* short6;
-  const char* short3;
+// The graded races of a weekend by the week of the year of its Saturday
+// (the last week of December takes in the days after it), so that a race
+// comes back at its season every year: the Saturday's G3, then the
+// Sunday's race, a G1 where the name is one.
+struct GradedWeek {
+  const char* saturday;
+  const char* sunday;
+  bool sundayG1;
 };
-const GradedName kGraded[] = {
-    {"金杯", "金杯", "金杯"}, {"新春ステークス", "新春Ｓ", "新春Ｓ"}, {"京成杯", "京成杯", "京成杯"},
-    {"白梅賞", "白梅賞", "白梅賞"}, {"春雷ステークス", "春雷Ｓ", "春雷Ｓ"}, {"弥生賞", "弥生賞", "弥生賞"},
-    {"皐月賞", "皐月賞", "皐月賞"}, {"天皇賞（春）", "天皇賞春", "天皇春"}, {"青葉賞", "青葉賞", "青葉賞"},
-    {"ダービー", "ダービー", "ダビ"}, {"宝塚記念", "宝塚記念", "宝塚記"}, {"七夕賞", "七夕賞", "七夕賞"},
-    {"関屋記念", "関屋記念", "関屋記"}, {"北九州記念", "北九州記念", "北九州"}, {"セントウルＳ", "セントウルＳ", "セント"},
-    {"毎日王冠", "毎日王冠", "毎日王"}, {"菊花賞", "菊花賞", "菊花賞"}, {"天皇賞（秋）", "天皇賞秋", "天皇秋"},
-    {"エリザベス杯", "エリザベス杯", "エリ杯"}, {"ジャパンＣ", "ジャパンＣ", "ＪＣ"}, {"有馬記念", "有馬記念", "有馬記"},
-    {"紫苑ステークス", "紫苑Ｓ", "紫苑Ｓ"}, {"富士ステークス", "富士Ｓ", "富士Ｓ"}, {"京都大賞典", "京都大賞典", "京都大"}};
+const GradedWeek kGraded[] = {
+    {"京都金杯", "中山金杯", false},
+    {"フェアリーステークス", "シンザン記念", false},
+    {"愛知杯", "日経新春杯", false},
+    {"京成杯", "アメリカジョッキークラブカップ", false},
+    {"東海ステークス", "根岸ステークス", false},
+    {"シルクロードステークス", "東京新聞杯", false},
+    {"きさらぎ賞", "共同通信杯", false},
+    {"京都牝馬ステークス", "フェブラリーステークス", true},
+    {"阪急杯", "中山記念", false},
+    {"オーシャンステークス", "弥生賞", false},
+    {"中山牝馬ステークス", "金鯱賞", false},
+    {"フィリーズレビュー", "阪神大賞典", false},
+    {"毎日杯", "高松宮記念", true},
+    {"ダービー卿チャレンジトロフィー", "大阪杯", true},
+    {"ニュージーランドトロフィー", "桜花賞", true},
+    {"アーリントンカップ", "皐月賞", true},
+    {"福島牝馬ステークス", "フローラステークス", false},
+    {"青葉賞", "天皇賞（春）", true},
+    {"京都新聞杯", "ＮＨＫマイルカップ", true},
+    {"京王杯スプリングカップ", "ヴィクトリアマイル", true},
+    {"平安ステークス", "オークス", true},
+    {"目黒記念", "日本ダービー", true},
+    {"鳴尾記念", "安田記念", true},
+    {"函館スプリントステークス", "エプソムカップ", false},
+    {"マーメイドステークス", "ユニコーンステークス", false},
+    {"ラジオＮＩＫＫＥＩ賞", "宝塚記念", true},
+    {"ＣＢＣ賞", "七夕賞", false},
+    {"プロキオンステークス", "函館記念", false},
+    {"函館２歳ステークス", "中京記念", false},
+    {"クイーンステークス", "アイビスサマーダッシュ", false},
+    {"レパードステークス", "小倉記念", false},
+    {"エルムステークス", "関屋記念", false},
+    {"北九州記念", "札幌記念", false},
+    {"新潟２歳ステークス", "キーンランドカップ", false},
+    {"小倉２歳ステークス", "新潟記念", false},
+    {"京成杯オータムハンデキャップ", "セントウルステークス", false},
+    {"紫苑ステークス", "セントライト記念", false},
+    {"ローズステークス", "神戸新聞杯", false},
+    {"シリウスステークス", "スプリンターズステークス", true},
+    {"サウジアラビアロイヤルカップ", "毎日王冠", false},
+    {"京都大賞典", "秋華賞", true},
+    {"府中牝馬ステークス", "菊花賞", true},
+    {"富士ステークス", "天皇賞（秋）", true},
+    {"アルテミスステークス", "アルゼンチン共和国杯", false},
+    {"京王杯２歳ステークス", "エリザベス女王杯", true},
+    {"武蔵野ステークス", "マイルチャンピオンシップ", true},
+    {"東京スポーツ杯２歳ステークス", "ジャパンカップ", true},
+    {"京阪杯", "チャンピオンズカップ", true},
+    {"ステイヤーズステークス", "阪神ジュベナイルフィリーズ", true},
+    {"中日新聞杯", "朝日杯フューチュリティステークス", true},
+    {"ターコイズステークス", "有馬記念", true},
+    {"阪神カップ", "ホープフルステークス", true}};
+
+// The graded races run on dirt; the others are run on turf.
+bool DirtGraded(const std::string& name) {
+  static const char* const kDirt[] = {"東海ステークス",     "根岸ステークス",       "フェブラリーステークス",
+                                      "平安ステークス",     "ユニコーンステークス", "プロキオンステークス",
+                                      "エルムステークス",   "レパードステークス",   "シリウスステークス",
+                                      "武蔵野ステークス",   "チャンピオンズカップ"};
+  return std::find(std::begin(kDirt), std::end(kDirt), name) != std::end(kDirt);
+}
+
+// The first `chars` full-width characters of a race's name as the program
+// shortens it, without brackets ("天皇賞（春）": "天皇賞春").
+std::string ShortRaceName(const std::string& name, std::size_t chars) {
+  const std::string abbreviated = AbbrevRaceName(name);
+  std::string shortName;
+  for (std::size_t at = 0; at + 1 < abbreviated.size() && shortName.size() < 2 * chars; at += 2) {
+    const std::string ch = abbreviated.substr(at, 2);
+    if (ch != "（" && ch != "）") shortName += ch;
+  }
+  return shortName;
+}
 
 const char* const kSpecialWords[] = {"若葉", "桜草", "菖蒲", "紫陽花", "向日葵", "秋桜", "紅葉", "銀杏", "椿", "水仙",
                                      "白樺", "朱鷺", "八甲田", "阿蘇", "浅間", "筑波", "六甲", "比叡", "伊吹", "鳥海"};
@@ -68,13 +138,15 @@ const Meeting& StepMeeting(std::map<std::string, Meeting>& meetings, const std::
 
 // The week's graded race of the first venue: a G3 on Saturday, a G1 or G2
 // on Sunday.
-void NameGraded(Race& race, int firstDay) {
-  const int week = (race.day - firstDay) / 7;
-  const GradedName& g = kGraded[(week * 2 + (Weekday(race.day) == 0 ? 1 : 0)) % std::size(kGraded)];
-  race.name = g.name;
-  race.shortName6 = g.short6;
-  race.shortName3 = g.short3;
-  race.grade = Weekday(race.day) == 0 ? (week % 4 == 0 ? 'A' : 'B') : 'C';
+void NameGraded(Race& race) {
+  const bool sunday = Weekday(race.day) == 0;
+  const int saturday = sunday ? race.day - 1 : race.day;
+  const int weekOfYear = (saturday - DayNumber(YearOf(saturday), 1, 1)) / 7;
+  const GradedWeek& g = kGraded[std::min<std::size_t>(weekOfYear, std::size(kGraded) - 1)];
+  race.name = sunday ? g.sunday : g.saturday;
+  race.shortName6 = ShortRaceName(race.name, 6);
+  race.shortName3 = ShortRaceName(race.name, 3);
+  race.grade = sunday ? (g.sundayG1 ? 'A' : 'B') : 'C';
   race.nkai = YearOf(race.day) - 1950;
   race.jyuryo = race.grade == 'A' ? 4 : 2;
 }
@@ -103,10 +175,9 @@ bool Eligible(const Horse& h, int day, const Slot& s) {
   }
 }
 
-// Trainers enter a horse on the surface it runs well on: one with a clear
-// taste for the other surface stays out, so that a horse's runs lie mostly
-// on one surface, as its indices expect.
-bool SuitsSurface(const Horse& h, bool turf) { return turf ? h.turf > -0.5 : h.turf < 0.5; }
+// Trainers enter a horse on its own surface at a distance it stays, so
+// that its past runs tell its indices how it runs at a race like this.
+bool Suits(const Horse& h, bool turf, int kyori) { return RunsOnTurf(h) == turf && FitsDistance(h, kyori); }
 
 // The race slots of a day by race number, for the month.
 std::vector<Slot> DaySlots(int month, Rng& rng) {
@@ -265,7 +336,7 @@ class DayBuilder {
       const Horse& h = w_.horses[i];
       const int age = AgeOn(h, day);
       if (h.retired || entered[i] || day - h.lastRun < 14 || age < 3 || age > 7 || h.wins < 2) continue;
-      if (!overseas && h.turf > 0) continue;
+      if (!Suits(h, a.turf, a.kyori)) continue;
       field.push_back(i);
     }
     if (overseas) {
@@ -327,6 +398,12 @@ class DayBuilder {
  private:
   bool FillRace(Race& race, Slot slot, int venue, std::vector<int>& free, std::vector<bool>& entered) {
     bool turf = race.raceNum >= 9 ? rng_.Chance(0.65) : rng_.Chance(0.45);
+    const bool gradedSlot = slot.cls == kOpen && race.raceNum == 11 && venue == 0;
+    if (gradedSlot) {
+      Race named = race;
+      NameGraded(named);
+      turf = !DirtGraded(named.name);
+    }
     // This weekend: Sunday's eighth race at the second venue moves from turf to dirt.
     const bool courseChange = race.thisWeekend && Weekday(race.day) == 0 && venue == 1 && race.raceNum == 8;
     if (courseChange) turf = true;
@@ -340,18 +417,26 @@ class DayBuilder {
       race.track = TrackCode(race.jyo, false, rng_);
     }
 
-    // Fields: the slot's class, or the next class that has horses.
+    // Fields: the slot's class, or the next class that has horses. The
+    // graded race of the day takes the open horses that won the most prize
+    // money, as the winners of the big races meet again in the next ones.
     const Slot fallbacks[] = {slot, {slot.syubetu, kMisyori}, {slot.syubetu == 11 ? 11 : 13, kOneWin},
                               {13, kTwoWins}, {13, kOpen}, {13, kMisyori}, {slot.syubetu, 0}};
     std::vector<int> field;
     for (const Slot& s : fallbacks) {
       field.clear();
       const int want = rng_.Int(10, 16);
+      const bool best = gradedSlot && s.cls == kOpen;
       for (int i : free) {
-        if (!entered[i] && Eligible(w_.horses[i], race.day, s) && SuitsSurface(w_.horses[i], turf)) {
+        if (!entered[i] && Eligible(w_.horses[i], race.day, s) && Suits(w_.horses[i], turf, race.kyori)) {
           field.push_back(i);
-          if (static_cast<int>(field.size()) == want) break;
+          if (!best && static_cast<int>(field.size()) == want) break;
         }
+      }
+      if (best) {
+        std::stable_sort(field.begin(), field.end(),
+                         [&](int a, int b) { return w_.horses[a].winnings > w_.horses[b].winnings; });
+        field.resize(std::min<std::size_t>(field.size(), want));
       }
       slot = s;
       if (field.size() >= 9) break;
@@ -366,7 +451,7 @@ class DayBuilder {
     race.jyoken[4] = slot.cls;
     race.jyuryo = slot.cls == kOpen ? 2 : 3;
     if (slot.cls == kOpen && race.raceNum == 11 && venue == 0) {
-      NameGraded(race, w_.firstDay);
+      NameGraded(race);
     } else if (race.raceNum >= 9 && slot.cls != kMisyori && slot.cls != kShinba) {
       const std::string word = kSpecialWords[rng_.Int(0, static_cast<int>(std::size(kSpecialWords)) - 1)];
       race.name = slot.cls == kOpen ? word + "ステークス" : word + "特別";
@@ -440,7 +525,10 @@ void RecordCareers(World& w, const Race& race) {
       continue;
     }
     CountCentralRun(h, place, race.track, race.going, race.kyori);
-    if (rn.finish == 1) ++h.wins;
+    if (rn.finish == 1) {
+      ++h.wins;
+      h.winnings += rn.prize;
+    }
     h.prize += rn.prize;
     h.lastRun = race.day;
     h.bodyWeight = rn.bodyWeight;
@@ -506,11 +594,12 @@ void SimulateRaceDays(World& w, Rng& rng, const Progress& progress) {
           g.kaiji = m.kaiji;
           g.nichiji = m.nichiji;
           g.raceNum = 11;
-          NameGraded(g, w.firstDay);
+          NameGraded(g);
           g.syubetu = 13;
           g.jyoken = {0, kOpen, kOpen, kOpen, kOpen};
-          g.kyori = 2000;
-          g.track = TrackCode(jyo, true, rng);
+          const bool dirt = DirtGraded(g.name);
+          g.kyori = dirt ? 1800 : 2000;
+          g.track = TrackCode(jyo, !dirt, rng);
           md.graded.push_back(std::move(g));
         }
         w.schedule.push_back(std::move(md));

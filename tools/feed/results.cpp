@@ -164,7 +164,7 @@ void RunRace(Race& race, const World& world, Rng& rng) {
     earlyRank[byEarly[k]] = k;
     finishRank[order[k]] = k;
   }
-  const double weights[4] = {0.0, 0.15, 0.35, 0.6};
+  const double weights[4] = {0.0, 0.25, 0.55, 0.8};
   for (int c = fourCorners ? 0 : 2; c < 4; ++c) {
     std::vector<double> score(race.runners.size(), 0);
     for (int i : starters) score[i] = (1 - weights[c]) * earlyRank[i] + weights[c] * finishRank[i] + rng.Normal() * 0.4;

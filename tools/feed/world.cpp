@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <unordered_set>
 
 #include "tools/feed/calendar.h"
 #include "tools/feed/names.h"
@@ -67,10 +69,18 @@ void MakePeople(World& w, Rng& rng, int thisYear) {
     w.jockeys.push_back(j);
   }
   for (int i = 0; i < kOwners; ++i) {
-    w.owners.push_back({100001 + i, CompanyName(rng, false), "", SilksText(rng)});
-    w.owners.back().kana = "ｵｰﾅｰ" + std::to_string(i + 1);
+    CompanyNameText owner = CompanyName(rng, false);
+    w.owners.push_back({100001 + i, std::move(owner.name), std::move(owner.kana), SilksText(rng)});
   }
-  for (int i = 0; i < kBreeders; ++i) w.breeders.push_back({100001 + i, CompanyName(rng, true)});
+  for (int i = 0; i < kBreeders; ++i) w.breeders.push_back({100001 + i, CompanyName(rng, true).name});
+}
+
+// A horse name no horse of the world bears yet: a racehorse's name is its
+// own, so that no card or pedigree shows two horses under one name.
+std::string NewHorseName(Rng& rng, std::unordered_set<std::string>& taken) {
+  std::string name = HorseName(rng);
+  while (!taken.insert(name).second) name = HorseName(rng);
+  return name;
 }
 
 // Three older generations above the grandparents, so that a racehorse's
@@ -80,7 +90,7 @@ void MakePeople(World& w, Rng& rng, int thisYear) {
 // parents' generation has no parents, which leaves some pedigrees with
 // blanks. Drawn from a generator of their own, so that the rest of the world
 // stays as it was.
-void MakeAncestry(World& w, int grand, int thisYear) {
+void MakeAncestry(World& w, int grand, int firstCrop, std::unordered_set<std::string>& taken) {
   Rng rng(w.options.seed ^ 0x6A09E667F3BCC908ULL);
   constexpr int kLayers = 3;
   constexpr int kPools[kLayers] = {48, 64, 80};
@@ -91,10 +101,11 @@ void MakeAncestry(World& w, int grand, int thisYear) {
     for (int i = 0; i < kPools[layer]; ++i) {
       Parent p;
       p.sex = i % 2 == 0 ? 1 : 2;
-      p.birthYear = thisYear - 30 - 8 * layer - rng.Int(0, 6);
+      // Each generation at least three years older than the one below it.
+      p.birthYear = firstCrop - 31 - 8 * layer - rng.Int(0, 4);
       p.hansyokuNum = (p.sex == 1 ? 1100000000LL : 1200000000LL) + 70000 + serial;
       p.kettoNum = static_cast<std::int64_t>(p.birthYear) * 1000000 + 700000 + serial;
-      p.name = HorseName(rng);
+      p.name = NewHorseName(rng, taken);
       p.keiro = rng.Int(1, 7);
       w.parents.push_back(p);
       ++serial;
@@ -116,26 +127,28 @@ void MakeAncestry(World& w, int grand, int thisYear) {
   }
 }
 
-void MakeParents(World& w, Rng& rng, int thisYear) {
+// Parents older than every foal of the world by three years at least:
+// firstCrop is the birth year of the oldest racehorses.
+void MakeParents(World& w, Rng& rng, int firstCrop, std::unordered_set<std::string>& taken) {
   // Grandparents first (not breeding in the world), then sires and mares.
   const int grand = 40;
   for (int i = 0; i < grand; ++i) {
     Parent p;
     p.sex = i % 2 == 0 ? 1 : 2;
-    p.birthYear = thisYear - rng.Int(22, 30);
+    p.birthYear = firstCrop - rng.Int(20, 28);
     p.hansyokuNum = (p.sex == 1 ? 1100000000LL : 1200000000LL) + 90000 + i;
     p.kettoNum = static_cast<std::int64_t>(p.birthYear) * 1000000 + 900000 + i;
-    p.name = HorseName(rng);
+    p.name = NewHorseName(rng, taken);
     p.keiro = rng.Int(1, 7);
     w.parents.push_back(p);
   }
   auto add = [&](int sex, int i) {
     Parent p;
     p.sex = sex;
-    p.birthYear = thisYear - (sex == 1 ? rng.Int(8, 22) : rng.Int(7, 18));
+    p.birthYear = firstCrop - (sex == 1 ? rng.Int(3, 17) : rng.Int(3, 14));
     p.hansyokuNum = (sex == 1 ? 1100000000LL : 1200000000LL) + i + 1;
     p.kettoNum = static_cast<std::int64_t>(p.birthYear) * 1000000 + 800000 + (sex == 1 ? 0 : 100000) + i;
-    p.name = HorseName(rng);
+    p.name = NewHorseName(rng, taken);
     p.keiro = rng.Int(1, 7);
     p.merit = rng.Normal() * (sex == 1 ? 0.5 : 0.3);
     p.sire = 2 * rng.Int(0, grand / 2 - 1);
@@ -144,18 +157,18 @@ void MakeParents(World& w, Rng& rng, int thisYear) {
   };
   for (int i = 0; i < kSires; ++i) add(1, i);
   for (int i = 0; i < kMares; ++i) add(2, i);
-  MakeAncestry(w, grand, thisYear);
+  MakeAncestry(w, grand, firstCrop, taken);
 }
 
 // A crop of foals of birthYear; horses older than 2 on the first race day
 // get a career before it.
-void MakeCrop(World& w, Rng& rng, int birthYear, int count) {
+void MakeCrop(World& w, Rng& rng, int birthYear, int count, std::unordered_set<std::string>& taken) {
   const int grand = 40;
   const int startYear = YearOf(w.firstDay);
   for (int i = 0; i < count; ++i) {
     Horse h;
     h.kettoNum = static_cast<std::int64_t>(birthYear) * 1000000 + 100001 + i;
-    h.name = HorseName(rng);
+    h.name = NewHorseName(rng, taken);
     h.birthDay = DayNumber(birthYear, rng.Int(2, 5), rng.Int(1, 28));
     const double s = rng.Uniform();
     h.sex = s < 0.47 ? 1 : (s < 0.92 ? 2 : 3);
@@ -167,7 +180,10 @@ void MakeCrop(World& w, Rng& rng, int birthYear, int count) {
     h.breeder = rng.Int(0, kBreeders - 1);
     h.ability = rng.Normal() + w.parents[h.sire].merit + w.parents[h.dam].merit;
     h.turf = rng.Normal() + 0.3;
-    h.bestDistance = 1000 + 200 * rng.Int(0, 8);
+    // Its distances, among those of its surface: a turf horse from sprints
+    // to 2400 m, a dirt horse from 1000 m to 2000 m.
+    const int step = rng.Int(0, 8);
+    h.bestDistance = RunsOnTurf(h) ? 1200 + 200 * (step * 6 / 8) : 1000 + 200 * (step * 5 / 8);
     h.early = rng.Normal();
     h.bodyWeight = 2 * rng.Int(200, 260) - (h.sex == 2 ? 20 : 0);
     const int ageAtStart = startYear - birthYear;
@@ -188,9 +204,10 @@ void MakeCrop(World& w, Rng& rng, int birthYear, int count) {
       for (int p = 0; p < 6; ++p) {
         const int n = h.placings[p];
         h.placings[p] = 0;
-        for (int i = 0; i < n; ++i) CountCentralRun(h, p, h.turf > 0 ? 17 : 24, 1, h.bestDistance);
+        for (int i = 0; i < n; ++i) CountCentralRun(h, p, RunsOnTurf(h) ? 17 : 24, 1, h.bestDistance);
       }
       h.prize = h.wins * 60000LL + (h.runs - h.placings[5] - h.wins) * 15000LL;
+      h.winnings = h.wins * 60000LL;
       if (h.wins == 0 && ageAtStart >= 4) {
         h.retired = true;
         h.retireDay = DayNumber(startYear - 1, 10, 1);
@@ -201,6 +218,10 @@ void MakeCrop(World& w, Rng& rng, int birthYear, int count) {
 }
 
 }  // namespace
+
+bool RunsOnTurf(const Horse& h) { return h.turf > 0; }
+
+bool FitsDistance(const Horse& h, int kyori) { return std::abs(kyori - h.bestDistance) <= kDistanceBand; }
 
 void CountCentralRun(Horse& h, int place, int track, int going, int distance) {
   ++h.placings[place];
@@ -228,9 +249,10 @@ World BuildWorld(const WorldOptions& options, const Progress& progress) {
   w.firstDay = first;
   const int thisYear = YearOf(today);
   MakePeople(w, rng, thisYear);
-  MakeParents(w, rng, thisYear);
-  const int startYear = YearOf(first);
-  for (int y = startYear - 6; y <= YearOf(w.weekendSat + 1) - 2; ++y) MakeCrop(w, rng, y, options.horsesPerCrop);
+  const int firstCrop = YearOf(first) - 6;
+  std::unordered_set<std::string> taken;
+  MakeParents(w, rng, firstCrop, taken);
+  for (int y = firstCrop; y <= YearOf(w.weekendSat + 1) - 2; ++y) MakeCrop(w, rng, y, options.horsesPerCrop, taken);
   SimulateRaceDays(w, rng, progress);
   return w;
 }

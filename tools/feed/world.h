@@ -87,10 +87,18 @@ struct Horse {
   std::array<std::array<int, 6>, 12> byGoing{};
   std::array<std::array<int, 6>, 6> byDistance{};
   std::int64_t prize = 0;          // units of 100 yen
+  std::int64_t winnings = 0;       // the first prizes of its central wins, units of 100 yen
   int lastRun = -1000;             // serial day of the last run
   bool retired = false;
   int retireDay = 0;
 };
+
+// A horse keeps to one surface and to the distances within kDistanceBand
+// metres of its best one through its career, as real horses do, so that
+// its past runs at a race's surface and distance tell something of it.
+inline constexpr int kDistanceBand = 400;
+bool RunsOnTurf(const Horse& h);
+bool FitsDistance(const Horse& h, int kyori);
 
 // Counts a central run of a horse that finished place (0-based, 5 for sixth
 // and below) on track (a track code), going (1 good .. 4 heavy) and

@@ -178,7 +178,8 @@ TEST_F(RaceDayLoadingTest, EveryDayOfAGeneratedWorldLoadsItsVenuesRacesPostTimes
           }
         }
         const int count = KaisaiRaceCount[v];
-        EXPECT_EQ(KaisaiDefRace[v], feature == 0 || feature == 1 ? count - 1 : feature);
+        // The race before the last, or the first of a venue that runs one.
+        EXPECT_EQ(KaisaiDefRace[v], feature == 0 || feature == 1 ? std::max(count - 1, 1) : feature);
       }
       EXPECT_GE(SelKeibajou, 1);
       EXPECT_LE(SelKeibajou, KaisaiCount);
