@@ -13,7 +13,7 @@
 #include "store/store_layout.h"
 #include "views/windows/seiseki_form.h"
 #include "views/windows/uma_form.h"
-#include "views/windows/window_histories.h"
+#include "views/window_histories.h"
 
 namespace tavrin {
 namespace {

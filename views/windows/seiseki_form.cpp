@@ -7,13 +7,14 @@
 #include "core/shared_files.h"
 #include "core/sub_windows.h"
 #include "sys/text.h"
+#include "views/windows/seiseki_comment_pane.h"
 #include "views/windows/seiseki_events.h"
 #include "views/windows/seiseki_layout.h"
 #include "views/windows/seiseki_loader.h"
 #include "views/windows/seiseki_memo.h"
 #include "views/seiseki_review.h"
 #include "views/seiseki_state.h"
-#include "views/windows/window_histories.h"
+#include "views/window_histories.h"
 
 namespace tavrin {
 namespace {

@@ -2,7 +2,7 @@
 // grid and a lower pane that shows the laps and payouts, the saved tickets,
 // the corner passing orders, the post-race comments or the two memos. Made
 // at start-up, it lives for the whole run; ShowSeisekiForm opens it on a race
-// and records the request in SeisekiHistory (views/windows/window_histories.h).
+// and records the request in SeisekiHistory (views/window_histories.h).
 #pragma once
 
 #include <array>
@@ -105,7 +105,6 @@ class TSeisekiForm : public ui::TForm {
 };
 
 inline TSeisekiForm* SeisekiForm = nullptr;
-inline std::uint8_t SeisekiHistPos = 0;
 // The going of the race the window loaded last (SeiBaba after the load).
 inline std::string SeisekiBaba;
 

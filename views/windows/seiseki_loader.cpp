@@ -5,6 +5,8 @@
 #include "core/race_key.h"
 #include "core/shared_files.h"
 #include "prediction/kaime_payout.h"
+#include "views/seiseki_comments.h"
+#include "views/windows/seiseki_comment_pane.h"
 #include "views/windows/seiseki_form.h"
 #include "views/seiseki_loader_parts.h"
 #include "views/windows/seiseki_memo.h"

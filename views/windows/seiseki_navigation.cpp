@@ -34,7 +34,7 @@
 #include "views/seiseki_state.h"
 #include "views/windows/uma2_form.h"
 #include "views/windows/uma_form.h"
-#include "views/windows/window_histories.h"
+#include "views/window_histories.h"
 
 namespace tavrin {
 namespace {

@@ -12,7 +12,7 @@
 #include "views/windows/seiseki_form.h"
 #include "views/seiseki_loader_parts.h"
 #include "views/seiseki_state.h"
-#include "views/windows/window_histories.h"
+#include "views/window_histories.h"
 
 namespace tavrin {
 namespace {

@@ -11,9 +11,9 @@
 #include "prediction/standard_time_cache.h"
 #include "store/windows/entry.h"
 #include "ui/application.h"
-#include "views/windows/uma2_graph.h"
-#include "views/windows/uma2_stats.h"
-#include "views/windows/uma_career.h"
+#include "views/windows/uma2_graph_paint.h"
+#include "views/uma2_stats.h"
+#include "views/uma_career.h"
 #include "views/windows/uma_form.h"
 
 namespace tavrin {

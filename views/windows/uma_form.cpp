@@ -2,11 +2,11 @@
 
 #include "core/run_state.h"
 #include "core/sub_windows.h"
+#include "ui/application.h"
 #include "views/windows/seiseki_form.h"
 #include "views/windows/uma2_form.h"
-#include "views/windows/uma_career.h"
+#include "views/uma_career.h"
 #include "views/windows/uma_pages.h"
-#include "views/windows/window_histories.h"
 
 namespace tavrin {
 namespace {
@@ -31,8 +31,8 @@ UmaPaneData PaneRequest(int pane) {
 void StoreEntry() {
   UmaHistEntry& e = UmaHistory[UmaHistPos];
   e = UmaHistEntry{};
-  e.SetPane(1, PaneRequest(1));
-  e.SetPane(2, PaneRequest(2));
+  SetUmaHistPane(e, 1, PaneRequest(1));
+  SetUmaHistPane(e, 2, PaneRequest(2));
   e.UmaHistView = {UmaCourseKind, UmaKyoriKind};
   e.UmaHistHiduke = UmaHiduke;
   e.UmaHistYoubi = UmaYoubi;
@@ -43,8 +43,8 @@ void StoreEntry() {
 
 void RestoreEntry() {
   const UmaHistEntry& e = UmaHistory[UmaHistPos];
-  SetPaneRequest(1, e.Pane(1));
-  SetPaneRequest(2, e.Pane(2));
+  SetPaneRequest(1, UmaHistPane(e, 1));
+  SetPaneRequest(2, UmaHistPane(e, 2));
   UmaCourseKind = static_cast<std::uint8_t>(e.UmaHistView[0]);
   UmaKyoriKind = static_cast<std::uint8_t>(e.UmaHistView[1]);
   UmaHiduke = e.UmaHistHiduke;
@@ -64,14 +64,33 @@ void ClearCareer() {
 }
 
 void LoadBoth() {
-  LoadUmaPane(2);
-  LoadUmaPane(1);
+  const auto pump = [] {
+    if (ui::Application) ui::Application->ProcessMessages();
+  };
+  LoadUmaPane(2, pump);
+  LoadUmaPane(1, pump);
   FillUmaLabels();
   PaintSenrekiPage(2);
   PaintSenrekiPage(1);
 }
 
 }  // namespace
+
+UmaPaneData UmaHistPane(const UmaHistEntry& e, int pane) {
+  return UmaPaneData{e.UmaPaneKettou[pane],      e.UmaPaneName[pane],        e.UmaPaneChouCode[pane],
+                     e.UmaPaneChouName[pane],    e.UmaPaneBanushiCode[pane], e.UmaPaneBanushiName[pane],
+                     e.UmaPaneKigou[pane]};
+}
+
+void SetUmaHistPane(UmaHistEntry& e, int pane, const UmaPaneData& data) {
+  e.UmaPaneKettou[pane] = data.Kettou;
+  e.UmaPaneName[pane] = data.Name;
+  e.UmaPaneChouCode[pane] = data.ChouCode;
+  e.UmaPaneChouName[pane] = data.ChouName;
+  e.UmaPaneBanushiCode[pane] = data.BanushiCode;
+  e.UmaPaneBanushiName[pane] = data.BanushiName;
+  e.UmaPaneKigou[pane] = data.Kigou;
+}
 
 void ShowUmaForm(const UmaPaneData& pane1, const UmaPaneData& pane2, std::int32_t kyori,
                  const std::string& shibaDa, const std::string& asOf, const std::string& youbi,
@@ -93,8 +112,8 @@ void ShowUmaForm(const UmaPaneData& pane1, const UmaPaneData& pane2, std::int32_
   PushHistoryEntry(UmaHistory, UmaHistPos);
   StoreEntry();
   // The entry keeps what the caller passed, owner names included.
-  UmaHistory[UmaHistPos].SetPane(1, pane1);
-  UmaHistory[UmaHistPos].SetPane(2, pane2);
+  SetUmaHistPane(UmaHistory[UmaHistPos], 1, pane1);
+  SetUmaHistPane(UmaHistory[UmaHistPos], 2, pane2);
   ClearCareer();
   if (!UmaForm) return;
   if (Uma2Open) {
@@ -148,7 +167,7 @@ void TUmaForm::IttouBtnClick() {
   if (!UIReady || UmaPanes[2].UmaPaneName.empty()) return;
   SetPaneRequest(2, UmaPaneData{});
   UmaPanes[2].UmaPaneBanushiName.clear();
-  if (UmaHistPos > 0) UmaHistory[UmaHistPos].SetPane(2, UmaPaneData{});
+  if (UmaHistPos > 0) SetUmaHistPane(UmaHistory[UmaHistPos], 2, UmaPaneData{});
   LoadUmaPane(2);
   FillUmaLabels();
   PaintSenrekiPage(2);

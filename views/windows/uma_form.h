@@ -12,7 +12,8 @@
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/pictures.h"
-#include "views/windows/window_histories.h"
+#include "views/window_histories.h"
+#include "views/windows/entry.h"
 
 namespace tavrin {
 
@@ -71,9 +72,12 @@ class TUmaForm : public ui::TForm {
 };
 
 inline TUmaForm* UmaForm = nullptr;
-inline std::uint8_t UmaHistPos = 0;
 inline std::uint8_t UmaTansakuSide = 1;
 inline int UmaMouseX = 0, UmaMouseY = 0;
+
+// Pane 1 or 2 of a history entry as the windows pass a horse, and back.
+UmaPaneData UmaHistPane(const UmaHistEntry& entry, int pane);
+void SetUmaHistPane(UmaHistEntry& entry, int pane, const UmaPaneData& data);
 
 // Shows a request: pane 1 (right) and pane 2 (left), the race's distance,
 // surface, the as-of date (yyyymmdd, "00000000" for none), its weekday and

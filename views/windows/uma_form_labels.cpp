@@ -4,7 +4,7 @@
 #include "core/keibajou_codes.h"
 #include "core/run_state.h"
 #include "core/text_routines.h"
-#include "views/windows/uma_career.h"
+#include "views/uma_career.h"
 #include "views/windows/uma_form.h"
 
 namespace tavrin {

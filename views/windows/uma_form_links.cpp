@@ -10,7 +10,7 @@
 #include "store/windows/entry.h"
 #include "ui/application.h"
 #include "views/windows/uma2_form.h"
-#include "views/windows/uma_career.h"
+#include "views/uma_career.h"
 #include "views/windows/uma_form.h"
 
 namespace tavrin {

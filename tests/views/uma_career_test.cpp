@@ -1,5 +1,5 @@
-#include "views/windows/uma_career.h"
-#include "views/windows/uma_career_stats.h"
+#include "views/uma_career.h"
+#include "views/uma_career_stats.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "views/windows/uma_career.h"
+#include "views/uma_career.h"
 
 namespace tavrin::test {
 

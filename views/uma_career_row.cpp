@@ -21,7 +21,7 @@
 #include "store/record_layouts.h"
 #include "store/tansho_odds.h"
 #include "sys/text.h"
-#include "views/windows/uma_career.h"
+#include "views/uma_career.h"
 #include "views/uma_career_work.h"
 
 namespace tavrin {

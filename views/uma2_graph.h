@@ -1,14 +1,13 @@
 // The speed-figure graph of the horse explorer: the last five runs of the
 // explored horse (the race ahead skipped), the mean of the two best figures
-// per surface, the captions and the painting of the points.
+// per surface and the captions. The window paints the points
+// (views/windows/uma2_graph_paint.h).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
-
-#include "ui/graphics.h"
 
 namespace tavrin {
 
@@ -21,7 +20,6 @@ struct Uma2GraphData {
   std::array<std::string, 6> Uma2GraphShibaDa{};  // 芝, ダ, 障 or empty
   std::int32_t Uma2ShibaShisu = 0, Uma2DartShisu = 0;
 };
-inline Uma2GraphData Uma2Graph;
 
 // The speed figure of a run, 0 when it has none.
 using Uma2FigureOf = std::function<std::int32_t(const SenrekiRow&)>;
@@ -43,8 +41,5 @@ std::string Uma2SummaryText(std::int32_t figure, int& left);
 std::string Uma2PointText(std::int32_t figure);
 // The surface caption of a point ("芝", "－" for none).
 std::string Uma2SurfaceText(const std::string& shibaDa);
-
-// Paints the graph on a 305 x 48 canvas.
-void PaintUma2Graph(ui::TCanvas& canvas, const Uma2GraphData& g);
 
 }  // namespace tavrin

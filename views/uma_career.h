@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace tavrin {
@@ -71,9 +72,9 @@ inline constexpr std::int32_t kKyoriSlots[2][12] = {
     {0, 1000, 1200, 1400, 1600, 1700, 1800, 2000, 2100, 2300, 0, 0}};
 
 // Fills pane (1 or 2) from its request and the store; an empty name only
-// clears the rows. UIReady is clear meanwhile and messages are pumped once
-// per race.
-void LoadUmaPane(int pane);
+// clears the rows. UIReady is clear meanwhile; pump, when set, is called
+// once per race (the window that asked keeps its messages going).
+void LoadUmaPane(int pane, const std::function<void()>& pump = {});
 
 // Loads race raceKey of the pane's horse into row; shuutoku is the horse's
 // class-earning money before the race. False when the race or the runner is

@@ -21,8 +21,8 @@
 #include "tests/sys/fixtures.h"
 #include "tools/feed/world.h"
 #include "ui/application.h"
-#include "views/windows/uma_career.h"
-#include "views/windows/uma_career_stats.h"
+#include "views/uma_career.h"
+#include "views/uma_career_stats.h"
 
 namespace tavrin {
 namespace {

@@ -9,8 +9,6 @@
 #include <cstdint>
 #include <string>
 
-#include "views/windows/entry.h"
-
 namespace tavrin {
 
 inline constexpr int kHistoryDepth = 5;
@@ -26,9 +24,6 @@ struct UmaHistEntry {
   std::uint8_t UmaHistMode = 0;               // 0 from the race card
   std::int32_t UmaHistKyori = 0;              // the race's distance
   std::string UmaHistShibaDa;                 // [2] the race's surface
-
-  UmaPaneData Pane(int pane) const;
-  void SetPane(int pane, const UmaPaneData& data);
 };
 
 // A request of the race-result window.
@@ -45,6 +40,8 @@ struct SeisekiHistEntry {
 
 inline std::array<UmaHistEntry, kHistoryDepth + 1> UmaHistory;
 inline std::array<SeisekiHistEntry, kHistoryDepth + 1> SeisekiHistory;
+inline std::uint8_t UmaHistPos = 0;
+inline std::uint8_t SeisekiHistPos = 0;
 
 // The entry after position pos, which becomes the position; with all five
 // entries in use the oldest is dropped and the last entry is the new one.
@@ -66,8 +63,7 @@ Entry& PushHistoryEntry(std::array<Entry, kHistoryDepth + 1>& history, std::uint
 void ResetUmaHistory();
 void ResetSeisekiHistory();
 
-// Both histories empty, their positions 0, and no going of a loaded result
-// (SeisekiBaba).
+// Both histories empty and their positions 0.
 void ResetWindowHistories();
 
 }  // namespace tavrin

@@ -1,4 +1,4 @@
-#include "views/windows/uma_career_stats.h"
+#include "views/uma_career_stats.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "core/program_tables.h"
 #include "core/race_labels.h"
 #include "core/text_routines.h"
-#include "views/windows/uma_career.h"
+#include "views/uma_career.h"
 #include "views/uma_career_work.h"
 
 namespace tavrin {

@@ -1,8 +1,9 @@
-#include "views/windows/uma_career.h"
+#include "views/uma_career.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -20,8 +21,7 @@
 #include "store/finders.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
-#include "ui/application.h"
-#include "views/windows/uma_career_stats.h"
+#include "views/uma_career_stats.h"
 #include "views/uma_career_work.h"
 
 namespace tavrin {
@@ -132,7 +132,7 @@ std::string ShikaText(const std::string& hsRecord) {
   return std::to_string(yen / 10000) + "万";
 }
 
-void LoadUmaPane(int pane) {
+void LoadUmaPane(int pane, const std::function<void()>& pump) {
   UmaPane& p = UmaPanes[pane];
   for (SenrekiRow& r : p.Senreki) r.SenrekiKeibajou.clear();
   if (p.UmaPaneName.empty()) return;
@@ -171,7 +171,7 @@ void LoadUmaPane(int pane) {
         continue;
       }
       if (!ApplyRowRules(pane, row, tally)) --row;
-      if (ui::Application) ui::Application->ProcessMessages();
+      if (pump) pump();
     }
     p.UmaPaneSenrekiCount = row;
   }

@@ -1,12 +1,15 @@
 // The race-result window's post-race comments of jockeys, stables and a
 // racing newspaper, read from the 競馬道OnLine comment day file of the
-// shown race's date (store/seiseki_comment_file.h).
+// shown race's date (store/seiseki_comment_file.h). The window shows them
+// (views/windows/seiseki_comment_pane.h).
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "core/file_fault.h"
 
 namespace tavrin {
 
@@ -44,14 +47,10 @@ SeisekiCommentView FormatSeisekiComments(std::string_view buf, std::int32_t coun
                                          const std::string& name);
 
 // Reads the records of the shown race's runners into SeisekiCommentBuf;
-// true when the race's comment file was read.
-bool LoadSeisekiComments();
+// true when the race's comment file was read. A file that is there but
+// cannot be read gives false and its fault (for the window to show).
+bool LoadSeisekiComments(FileFault& fault);
 // Drops the comment records read for the race shown so far.
 void DiscardSeisekiComments();
-// The comment pane: a runner selected (the winner when none is) and its
-// comments in CommentMemo and CommentMemo2.
-void ShowSeisekiComments();
-// The comment memos of the selected runner (a runner click in comment mode).
-void ShowSeisekiRunnerComments();
 
 }  // namespace tavrin

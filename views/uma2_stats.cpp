@@ -1,4 +1,4 @@
-#include "views/windows/uma2_stats.h"
+#include "views/uma2_stats.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +7,8 @@
 #include "core/dates.h"
 #include "core/finishing_counts.h"
 #include "core/text_routines.h"
-#include "views/windows/uma_career.h"
-#include "views/windows/uma_career_stats.h"
+#include "views/uma_career.h"
+#include "views/uma_career_stats.h"
 
 namespace tavrin {
 namespace {

@@ -1,11 +1,11 @@
 // The horse explorer's figures: finish classes, the count and finish-count
 // lines, running styles, the rotation, the career record panel and the
 // statistics panel under its filters and breakdowns.
-#include "views/windows/uma2_stats.h"
+#include "views/uma2_stats.h"
 
 #include <gtest/gtest.h>
 
-#include "tests/views/windows/uma2_fixture.h"
+#include "tests/views/uma2_fixture.h"
 
 namespace tavrin {
 namespace {

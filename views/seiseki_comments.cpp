@@ -1,11 +1,6 @@
-#include "views/windows/seiseki_comments.h"
-
-#include <cerrno>
-#include <optional>
+#include "views/seiseki_comments.h"
 
 #include "core/hour_glass.h"
-#include "core/run_state.h"
-#include "core/shared_files.h"
 #include "core/text_routines.h"
 #include "racecard/comment_wrap.h"
 #include "store/kol_day_files.h"
@@ -14,7 +9,6 @@
 #include "store/seiseki_comment_file.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
-#include "views/windows/seiseki_form.h"
 #include "views/seiseki_state.h"
 
 namespace tavrin {
@@ -27,11 +21,6 @@ const std::vector<std::string> kNoComment = {"", "(コメントなし)"};
 const std::vector<std::string> kNoData = {"", "(データ未登録)"};
 
 std::string NameOfRecord(std::string_view record) { return KolCommentName(FieldText(record, KOL::Comment::Bamei)); }
-
-void Fill(ui::TMemo& memo, const std::vector<std::string>& lines) {
-  memo.Lines.Clear();
-  for (const std::string& line : lines) memo.Lines.Add(line);
-}
 
 bool IsCentral(const std::string& jyo) {
   const std::int32_t code = ValInt(jyo);
@@ -94,7 +83,7 @@ SeisekiCommentView FormatSeisekiComments(std::string_view buf, std::int32_t coun
   return view;
 }
 
-bool LoadSeisekiComments() {
+bool LoadSeisekiComments(FileFault& fault) {
   SeisekiCommentCount = 0;
   SeisekiCommentBuf.clear();
   if (!IsCentral(SeiJyoCD)) return false;
@@ -104,7 +93,7 @@ bool LoadSeisekiComments() {
   SeisekiCommentRecSize = KolDayFileVersion(path) == 3 ? 3010 : 2050;
   const sys::IoResult<std::string> file = sys::ReadWholeFile(path);
   if (!file) {
-    ShowFileError(path, file.Error(), FileOperation::kRead);
+    fault = OperationFault(path, FileOperation::kRead, file.Error());
     return false;
   }
   std::vector<std::string> names;
@@ -119,29 +108,5 @@ void DiscardSeisekiComments() {
   SeisekiCommentBuf.clear();
   SeisekiCommentCount = 0;
 }
-
-void ShowSeisekiComments() {
-  if (!SeisekiForm) return;
-  TSeisekiForm& f = *SeisekiForm;
-  f.CommentLbl.Caption = "レース終了後の騎手･厩舎コメント";
-  f.CommentLbl2.Caption = "レース終了後の競馬ブック紙コメント";
-  f.CommentMemo.Lines.Clear();
-  f.CommentMemo2.Lines.Clear();
-  if (!SeisekiCommentLoaded) SeisekiCommentLoaded = LoadSeisekiComments();
-  if (SeiSelUma > SeiTousuu) return;
-  if (SeiSelUma == 0) {
-    UIReadyGuard guard;
-    SeiSelUma = SeiRowUma[1];
-    SetSeiGridRow(1);
-  }
-  const std::string name = SeiSelUma >= 1 && SeiSelUma <= kSeiMaxUma ? SeiUmaNameArr[SeiSelUma].substr(0, 18) : "";
-  const SeisekiCommentView view =
-      FormatSeisekiComments(SeisekiCommentBuf, SeisekiCommentCount, SeisekiCommentRecSize, name);
-  f.CommentLbl.Caption = view.heading;
-  Fill(f.CommentMemo, view.left);
-  Fill(f.CommentMemo2, view.right);
-}
-
-void ShowSeisekiRunnerComments() { ShowSeisekiComments(); }
 
 }  // namespace tavrin
