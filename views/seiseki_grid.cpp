@@ -1,5 +1,6 @@
-// The result grid and the saved prediction's marks.
+// The result grid's rows and the saved prediction's marks.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "core/folders.h"
@@ -9,7 +10,6 @@
 #include "prediction/prediction_file.h"
 #include "prediction/setting_file.h"
 #include "sys/whole_file.h"
-#include "views/windows/seiseki_form.h"
 #include "views/seiseki_loader_parts.h"
 #include "views/seiseki_state.h"
 #include "views/window_histories.h"
@@ -20,14 +20,14 @@ namespace {
 struct Marks {
   std::array<std::string, 19> Program, User;
   bool UserPresent = false;
+  std::optional<std::string> Setting;  // the prediction's setting name
 };
 
 // The going's rank from 1 (良) to 4 (不良) by its first character.
 int GoingRank(const std::string& going) { return BabaCode(going.substr(0, 2)); }
 
-Marks ReadMarks(TSeisekiForm& f, const std::string& key) {
+Marks ReadMarks(const std::string& key) {
   Marks marks;
-  f.YosouSelectLbl.SetCaption("");
   const RaceKey race(key);
   const std::string path = YosouDir + "/" + race.Year() + "/YO/YO" + race.FileKey() + ".dat";
   const auto lines = sys::ReadLines(path);
@@ -39,8 +39,7 @@ Marks ReadMarks(TSeisekiForm& f, const std::string& key) {
     const std::string& programLine = line(good ? 11 : 12);
     for (int k = 1; k <= 18; ++k) marks.Program[k] = LineBytes(programLine, 63 + 2 * (k - 1), 2);
   }
-  f.YosouSelectLbl.SetCaption(TrimRightBlanks(LineBytes(line(4), 5, 12)));
-  f.YosouSelectLbl.Left = 770 - f.YosouSelectLbl.Width;
+  marks.Setting = TrimRightBlanks(LineBytes(line(4), 5, 12));
   for (int k = 1; k <= 18; ++k) {
     marks.User[k] = LineBytes(line(32), 4 + 2 * (k - 1), 2);
     if (k <= SeiTousuu && !marks.User[k].empty() && marks.User[k] != "　" && marks.User[k] != "  ")
@@ -97,18 +96,18 @@ std::string MarginText(int i, const SeiLoad& load) {
 
 }  // namespace
 
-void RenderSeisekiGrid(TSeisekiForm& f, SeiLoad& load) {
-  const Marks marks = ReadMarks(f, load.Key);
+SeiGridRows MakeSeisekiGrid(const SeiLoad& load, SeisekiHistEntry* entry) {
+  const Marks marks = ReadMarks(load.Key);
+  SeiGridRows grid;
+  grid.YosouSetting = marks.Setting;
   const int n = SeiTousuu;
-  const int r = n <= 18 ? 19 : n + 1;
-  ui::TStringGrid& g = f.SeiGrid;
-  g.SetRowCount(r + 1);
-  SeisekiHistEntry* entry = SeisekiHistPos >= 1 && SeisekiHistPos <= kHistoryDepth ? &SeisekiHistory[SeisekiHistPos]
-                                                                                     : nullptr;
   const int first = SeiRowUma[1];
   for (int k = 1; k <= n; ++k) {
     const int i = SeiRowUma[k];
-    if (i < 1) continue;
+    if (i < 1) {
+      grid.Rows.emplace_back();
+      continue;
+    }
     if (entry && load.Mode == 0) {
       if (!load.Name1.empty() && SeiUmaNameArr[i] == load.Name1) entry->HighlightIndex1 = static_cast<std::uint8_t>(i);
       if (!load.Name2.empty() && SeiUmaNameArr[i] == load.Name2) entry->HighlightIndex2 = static_cast<std::uint8_t>(i);
@@ -125,7 +124,7 @@ void RenderSeisekiGrid(TSeisekiForm& f, SeiLoad& load) {
       const std::string pm = m <= 18 && !marks.Program[m].empty() ? marks.Program[m] : "　";
       mark = " " + pm + (marks.UserPresent ? marks.User[m] : " ");
     }
-    const std::string cells[TSeisekiForm::kGridCols] = {
+    grid.Rows.push_back(std::array<std::string, kSeiGridCols>{
         RowLabel(i, k),
         SeiNoUmaban ? "　" : ZenkakuBelow10(i),
         Highlight(i, load) + SeiUmaNameArr[i].substr(0, 18) + "（" + SeiSeireiArr[i] + "）",
@@ -144,15 +143,9 @@ void RenderSeisekiGrid(TSeisekiForm& f, SeiLoad& load) {
         " " + SeiPaceArr[i],
         ToZenkaku(SeiSPArr[i]),
         mark,
-    };
-    for (int c = 0; c < TSeisekiForm::kGridCols; ++c) g.SetCells(c, k, cells[c]);
+    });
   }
-  for (int k = n + 1; k <= r; ++k)
-    for (int c = 0; c < TSeisekiForm::kGridCols; ++c) g.SetCells(c, k, " ");
-  SetSeiGridRow(r);
-  g.SetTopRow(1);
-  SeiSelUma = 0;
-  SeisekiBaba = SeiBaba;
+  return grid;
 }
 
 }  // namespace tavrin

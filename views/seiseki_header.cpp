@@ -8,11 +8,9 @@
 #include "core/sjis_search.h"
 #include "core/text_routines.h"
 #include "prediction/standard_times.h"
-#include "racecard/race_card_state.h"
 #include "store/finders.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
-#include "views/windows/seiseki_form.h"
 #include "views/seiseki_loader_parts.h"
 #include "views/seiseki_state.h"
 
@@ -43,17 +41,16 @@ std::string Mawari(const std::string& track) {
   return "（外）";
 }
 
-void FillLabels(TSeisekiForm& f, SeiLoad& load) {
+void ReadLabels(SeiLoad& load, SeiHeader& h) {
   const std::string_view ra = load.Records.Ra;
-  f.RaceLbl.SetCaption(RaceLabel(ra));
-  f.JoukenLbl.Left = f.RaceLbl.Left + f.RaceLbl.Width + 3;
+  h.RaceText = RaceLabel(ra);
   const std::string jouken = GetJoukenText(Text(ra, RA::SyubetuCD), Text(ra, RA::KigoCD), Text(ra, RA::JyuryoCD),
                                            Text(ra, RA::JyokenCD.At(5)), SeiHiduke, SeiJyoCD);
   std::string grade = GradeLabel(Text(ra, RA::GradeCD));
   if (grade.size() >= 4 && grade.substr(2, 2) == "Ｇ" &&
       IsJpnGrade(SeiHiduke, Text(ra, RA::Ryakusyo3), jouken, FieldInt(ra, RA::Nkai)))
     grade = "（Jpn" + grade.substr(4);
-  f.JoukenLbl.SetCaption(grade + "（" + jouken + "）");
+  h.JoukenText = grade + "（" + jouken + "）";
   SeiKyori = FieldInt(ra, RA::Kyori);
   SeiTrackCD = Text(ra, RA::TrackCD);
   const std::int32_t track = ValInt(SeiTrackCD);
@@ -62,47 +59,42 @@ void FillLabels(TSeisekiForm& f, SeiLoad& load) {
   if (SeiShibaDa == "芝" && (SeiKeibajouName == "京都" || SeiKeibajouName == "新潟" || SeiKeibajouName == "阪神"))
     course += Mawari(SeiTrackCD);
   const std::string post = Text(ra, RA::HassoTime);
-  const std::string postText = post == "0000" ? "" : post.substr(0, 2) + ":" + post.substr(2, 2);
-  f.HidukeLbl.SetCaption(f.HidukeLbl.Caption + " " + postText);
+  h.PostTime = post == "0000" ? "" : post.substr(0, 2) + ":" + post.substr(2, 2);
   SeiTousuu = FieldInt(ra, RA::TorokuTosu);
   SeiShussouTousuu = Text(ra, RA::SyussoTosu);
   if (SeiTousuu == 0) SeiTousuu = ValInt(SeiShussouTousuu);
   // The tables hold kSeiMaxUma runners.
   SeiTousuu = std::clamp(SeiTousuu, 0, kSeiMaxUma);
   SeiBaba = BabaText(FieldInt(ra, DirtGoingTrack(track) ? RA::DirtBabaCD : RA::SibaBabaCD));
-  if (SeiBaba.empty() && load.Key == OpenRaceKey) SeiBaba = RaceBaba;
+  if (SeiBaba.empty()) SeiBaba = load.CardBaba;
   const std::string weather = WeatherText(FieldText(ra, RA::TenkoCD));
-  f.CourseLbl.SetCaption(course + (weather.empty() ? "" : " " + weather) + (SeiBaba.empty() ? "" : " " + SeiBaba));
-  f.CourseLbl.Left = SeiShibaDa == "ダ" ? 8 : 7;
+  h.CourseText = course + (weather.empty() ? "" : " " + weather) + (SeiBaba.empty() ? "" : " " + SeiBaba);
   std::string title, newest, time;
   GetCourseRecord(SeiHiduke, SeiJyoCD, SeiTrackCD, SeiKyori, Text(ra, RA::SyubetuCD), 2, title, newest, time);
   if (newest.empty() && !title.empty()) title = TrimBlanks(title) + "未定";
   load.RecordTime = newest.empty() ? "" : time;
-  f.RecordMidashiLbl.SetCaption(title);
-  f.RecordMidashiLbl.Left = f.CourseLbl.Left + f.CourseLbl.Width + 8;
-  f.RecordLbl.SetCaption(newest);
-  f.RecordLbl.Left = f.RecordMidashiLbl.Left + f.RecordMidashiLbl.Width + 1;
-  f.SeiGrid.SetCells(6, 0, SeiShibaDa == "障" ? " １Ｆ" : " ３Ｆ");
+  h.RecordTitle = title;
+  h.RecordText = newest;
+  h.FurlongHeading = SeiShibaDa == "障" ? " １Ｆ" : " ３Ｆ";
 }
 
 }  // namespace
 
-void FillSeisekiHeader(TSeisekiForm& f, SeiLoad& load) {
+SeiHeader ReadSeisekiHeader(SeiLoad& load) {
   const std::string_view ra = load.Records.Ra;
+  SeiHeader h;
   SeiDataKubun = Text(ra, Head::DataKubun);
   SeiYoubi = GetYoubiByCode(Text(ra, RA::YoubiCD));
-  FillLabels(f, load);
+  ReadLabels(load, h);
   load.Laps = MakeSeiLaps(SeiKyori, Text(ra, RA::LapTime.Span()), SeiDataKubun);
   SeiPace = load.Laps.Pace;
   SeiLapSummary = load.Laps.Summary;
-  f.HaitouMemo.Lines.Clear();
-  f.HaitouMemo.Lines.Add(" " + load.Laps.Summary);
-  f.HaitouMemo.Lines.Add(" " + load.Laps.LapLine);
-  f.HaitouMemo.Lines.Add(" ");
+  h.HaitouLines = {" " + load.Laps.Summary, " " + load.Laps.LapLine, " "};
   for (int k = 1; k <= RA::CornerInfo.count; ++k) SeiCornerTsuuka[k] = Text(ra, RA::CornerInfo.At(k));
-  for (const std::string& line : SeiPayoutLines(load.Records.Hr)) f.HaitouMemo.Lines.Add(line);
+  for (const std::string& line : SeiPayoutLines(load.Records.Hr)) h.HaitouLines.push_back(line);
   const std::string initial = SeiBaba.empty() ? "良" : SeiBaba.substr(0, 2);
   load.StandardTime = GetStandardTime(load.Key, SeiShibaDa, SeiTrackCD, initial);
+  return h;
 }
 
 }  // namespace tavrin
