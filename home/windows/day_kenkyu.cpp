@@ -92,7 +92,7 @@ void AYKenkyuBtnClick() {
   if (!DayPredicted()) return;
   TAllYosouTab* tab = MainForm ? MainForm->AllYosouTab : nullptr;
   if (!tab) return;
-  CallLink(ViewsEntry.ShowAYKenkyu, tab->AYHidukeLbl.Caption,
+  CallLink(ViewsEntry.ShowAYKenkyu, RaceHiduke, tab->AYHidukeLbl.Caption,
            std::array<std::string, 3>{tab->AYJouLbl1.Caption, tab->AYJouLbl2.Caption, tab->AYJouLbl3.Caption});
 }
 

@@ -299,7 +299,9 @@ TEST_F(DayPredictionTest, ResearchOpensOnlyWithAPayoutForEveryRaceRun) {
     WritePayouts(c.payouts, c.deleted);
     IchinichiZumi = c.predicted;
     int opened = 0;
-    ViewsEntry.ShowAYKenkyu = [&opened](const std::string&, const std::array<std::string, 3>&) { ++opened; };
+    ViewsEntry.ShowAYKenkyu = [&opened](const std::string&, const std::string&, const std::array<std::string, 3>&) {
+      ++opened;
+    };
     StoreWindowsEntry.UpdateJVData = [&c](std::uint8_t report) {
       EXPECT_EQ(report, 0);
       if (c.broughtByUpdate < 0) return false;
@@ -350,7 +352,7 @@ TEST_F(DayPredictionTest, OutputPredictsAnUnpredictedDayFirst) {
 
 TEST_F(DayPredictionTest, PageSetUpAgainFocusesTheButtonThatStartedWorkLast) {
   TAllYosouTab& tab = *MainForm->AllYosouTab;
-  ViewsEntry.ShowAYKenkyu = [](const std::string&, const std::array<std::string, 3>&) {};
+  ViewsEntry.ShowAYKenkyu = [](const std::string&, const std::string&, const std::array<std::string, 3>&) {};
   ExchangeEntry.ShowOutputForm = [](const std::string&) {};
   const struct {
     const char* name;
