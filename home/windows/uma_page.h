@@ -3,6 +3,8 @@
 // opening the horse window from the list or the ranking.
 #pragma once
 
+#include <string>
+
 namespace tavrin {
 
 class TUmaTab;
@@ -19,6 +21,10 @@ void SortUmaRanking();
 // sets the as-of label and shows it ordered. ask: whether a missing age of a
 // combined ranking is asked for before it is computed.
 void OpenUmaRanking(bool ask);
+
+// The progress line of the busy window while a ranking is computed or
+// updated (RankProgress).
+void ShowRankProgress(const std::string& text);
 
 void SearchUmaName();
 void OpenUmaFromList();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -43,11 +44,15 @@ std::string UpdateRankAsOfDate(const std::string& latestDate);
 // nullopt when the file is missing.
 std::optional<std::string> LoadRankAsOfDate(const std::string& year);
 
+// How far a ranking's computation or update has come, as the busy window's
+// progress line shows it ("12 / 99", "3日目 2024/03/09").
+using RankProgress = std::function<void(const std::string& text)>;
+
 // The ranking of a birth year computed from its horse files under the busy
 // window, written to its ranking files when it has an entry; nullopt when
 // the user closed the busy window (nothing written). A failed write is shown
-// and the table still comes back.
-std::optional<UmaRanking> ComputeUmaRanking(const std::string& year);
+// and the table still comes back. progress is told before each horse file.
+std::optional<UmaRanking> ComputeUmaRanking(const std::string& year, const RankProgress& progress = {});
 
 // The 99 horse-file codes in the order a birth year is scanned.
 extern const char* const kUmaFileCodes[99];

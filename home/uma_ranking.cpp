@@ -1,4 +1,4 @@
-#include "home/windows/uma_ranking.h"
+#include "home/uma_ranking.h"
 
 #include <algorithm>
 
@@ -13,7 +13,6 @@
 #include "core/track_surface.h"
 #include "core/versions.h"
 #include "core/wait.h"
-#include "core/wait_form.h"
 #include "prediction/standard_time_cache.h"
 #include "prediction/standard_times.h"
 #include "racecard/corrected_time.h"
@@ -200,7 +199,7 @@ std::optional<std::string> LoadRankAsOfDate(const std::string& year) {
   return dates->asOf;
 }
 
-std::optional<UmaRanking> ComputeUmaRanking(const std::string& year) {
+std::optional<UmaRanking> ComputeUmaRanking(const std::string& year, const RankProgress& progress) {
   KeepAwake awake("競走馬のランキングを算出しています");
   KijunTimeWrites tableWrites;
   UmaRanking table;
@@ -213,7 +212,7 @@ std::optional<UmaRanking> ComputeUmaRanking(const std::string& year) {
       const std::string path = UMFilePath(JraDataDir, year, kUmaFileCodes[n]);
       if (!sys::FileExists(path)) continue;
       WaitPump();
-      if (WaitForm) WaitForm->SetProgress(std::to_string(n + 1) + " / 99");
+      if (progress) progress(std::to_string(n + 1) + " / 99");
       const sys::IoResult<std::string> bytes = sys::ReadWholeFile(path);
       if (!bytes) {
         ShowFileError(path, bytes.Error(), FileOperation::kRead);

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "home/uma_ranking.h"
+
 namespace tavrin {
 
 struct RankUpdateResult {
@@ -23,7 +25,7 @@ struct RankUpdateResult {
 // the birth years of the single-age items of ageItems (the horse tab's age
 // box, single ages from index 3 on). Asks before it starts; nothing is asked
 // or changed without an update record of this version, a race day after it
-// or final results on that day.
-RankUpdateResult UpdateRankings(const std::vector<std::string>& ageItems);
+// or final results on that day. progress is told before each race day.
+RankUpdateResult UpdateRankings(const std::vector<std::string>& ageItems, const RankProgress& progress = {});
 
 }  // namespace tavrin

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "home/uma_rank_table.h"
+#include "home/uma_ranking.h"
 
 namespace tavrin {
 
@@ -28,12 +29,14 @@ std::string RankItemAgeText(const std::string& item);
 // is none (or it was of another version, which is deleted after a
 // question), computed; empty after a cancel or a "no". latestDate is the
 // stored as-of date of a read ranking, the newest result of a computed one.
-UmaRanking OpenSingleRanking(const std::string& year, const std::string& ageText);
+// progress follows a computation (ComputeUmaRanking).
+UmaRanking OpenSingleRanking(const std::string& year, const std::string& ageText, const RankProgress& progress = {});
 
 // The combined ranking of a combined item over the single-age items of
 // items (from index 3 on). ask: whether a missing age is asked for before
 // it is computed (else it is computed). At most kRankMaxRows entries (cut
-// set when an age's share did not fit).
-UmaRanking OpenCombinedRanking(const CombinedItem& combined, const std::vector<std::string>& items, bool ask);
+// set when an age's share did not fit). progress follows each computation.
+UmaRanking OpenCombinedRanking(const CombinedItem& combined, const std::vector<std::string>& items, bool ask,
+                               const RankProgress& progress = {});
 
 }  // namespace tavrin

@@ -1,4 +1,4 @@
-#include "home/windows/uma_rank_assembly.h"
+#include "home/uma_rank_assembly.h"
 
 #include <optional>
 
@@ -10,7 +10,7 @@
 #include "core/text_routines.h"
 #include "core/wait.h"
 #include "home/uma_rank_order.h"
-#include "home/windows/uma_ranking.h"
+#include "home/uma_ranking.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
 
@@ -55,7 +55,7 @@ std::string RankItemAgeText(const std::string& item) { return item.size() >= 3 ?
 
 std::int32_t RankItemAge(const std::string& item) { return ValInt(ToHankaku(RankItemAgeText(item))); }
 
-UmaRanking OpenSingleRanking(const std::string& year, const std::string& ageText) {
+UmaRanking OpenSingleRanking(const std::string& year, const std::string& ageText, const RankProgress& progress) {
   const std::string path = RankUmaFilePath(JraDataDir, year);
   RankFileRead read = ReadRankFile(path, ageText);
   bool compute = true;
@@ -74,11 +74,12 @@ UmaRanking OpenSingleRanking(const std::string& year, const std::string& ageText
     return table;
   }
   if (!compute) return table;
-  if (std::optional<UmaRanking> computed = ComputeUmaRanking(year)) table = std::move(*computed);
+  if (std::optional<UmaRanking> computed = ComputeUmaRanking(year, progress)) table = std::move(*computed);
   return table;
 }
 
-UmaRanking OpenCombinedRanking(const CombinedItem& combined, const std::vector<std::string>& items, bool ask) {
+UmaRanking OpenCombinedRanking(const CombinedItem& combined, const std::vector<std::string>& items, bool ask,
+                               const RankProgress& progress) {
   UmaRanking table;
   enum { kSkip, kAsk, kCompute } askState = kAsk;
   bool versionMessage = true;
@@ -103,7 +104,7 @@ UmaRanking OpenCombinedRanking(const CombinedItem& combined, const std::vector<s
       // Unless it is computed again now, the age is left out; the others
       // are still taken.
       if (!TellUnreadRanking(read)) continue;
-      const std::optional<UmaRanking> computed = ComputeUmaRanking(year);
+      const std::optional<UmaRanking> computed = ComputeUmaRanking(year, progress);
       if (!computed) {
         askState = kSkip;
         continue;
@@ -120,7 +121,7 @@ UmaRanking OpenCombinedRanking(const CombinedItem& combined, const std::vector<s
       if (yes) versionMessage = false;
     }
     if (askState == kCompute && read.state != RankFileRead::kRead) {
-      const std::optional<UmaRanking> computed = ComputeUmaRanking(year);
+      const std::optional<UmaRanking> computed = ComputeUmaRanking(year, progress);
       if (!computed) {
         askState = kSkip;
       } else {

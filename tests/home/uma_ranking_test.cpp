@@ -1,7 +1,7 @@
 // The ranking of a birth year computed from a small store: the figure of a
 // run, the runs a horse's entry takes, the files written, the keep-awake
 // hold, a cancel; and the update that folds a new race day in.
-#include "home/windows/uma_ranking.h"
+#include "home/uma_ranking.h"
 
 #include <gtest/gtest.h>
 
@@ -13,8 +13,8 @@
 
 #include "core/message_forms.h"
 #include "core/wait.h"
-#include "home/windows/rank_update.h"
-#include "home/windows/uma_rank_assembly.h"
+#include "home/rank_update.h"
+#include "home/uma_rank_assembly.h"
 #include "home/uma_rank_table.h"
 #include "store/layouts_master.h"
 #include "store/layouts_race.h"
@@ -164,8 +164,13 @@ TEST_F(UmaRankingTest, AYearIsComputedIntoItsFilesWithTheKeepAwakeHeldThroughout
   Store({Race(Key(1, "20240310"), 23, 1800, '1')});
   ASSERT_TRUE(sys::WriteLines(RankUpdateStampPath(JraDataDir), {"101", "20200101", "20200101"}));
 
-  const std::optional<UmaRanking> table = ComputeUmaRanking("2021");
+  std::vector<std::string> progress;
+  const std::optional<UmaRanking> table =
+      ComputeUmaRanking("2021", [&progress](const std::string& text) { progress.push_back(text); });
   ASSERT_TRUE(table);
+  // One line for each horse file of the year that is there, by its place
+  // among the 99.
+  EXPECT_EQ(progress, (std::vector<std::string>{"2 / 99", "3 / 99"}));
   ASSERT_EQ(table->entries.size(), 1u);  // B and C have no figure, D is deleted
   const UmaRankEntry& a = table->entries[0];
   EXPECT_EQ(a.name, "アイウエオ　　　　");
@@ -305,16 +310,19 @@ class RankUpdateTest : public UmaRankingTest {
     static const std::vector<std::string> items = {" 2～6歳 ", " 2～9歳 ", " 全馬齢 ", " ２歳馬 ", " ３歳馬 "};
     return items;
   }
-  RankUpdateResult RunAnsweringYes() {
+  RankUpdateResult RunAnsweringYes(const RankProgress& progress = {}) {
     ut::ModalScript script;
     script.Press("TKakuninForm", "HaiBtn");
-    return UpdateRankings(Items());
+    return UpdateRankings(Items(), progress);
   }
 };
 
 TEST_F(RankUpdateTest, ARunIsFoldedInAndANewHorseAppendedOnceEvenWhenTheDayComesTwice) {
-  const RankUpdateResult first = RunAnsweringYes();
+  std::vector<std::string> progress;
+  const RankUpdateResult first = RunAnsweringYes([&progress](const std::string& text) { progress.push_back(text); });
   EXPECT_TRUE(first.ran);
+  // One line for each race day folded in.
+  EXPECT_EQ(progress, (std::vector<std::string>{"1日目 2024/03/16"}));
   const std::string path = RankUmaFilePath(JraDataDir, "2021");
   const std::string afterOnce = sys::ReadWholeFile(path).value_or("");
   const RankFileRead read = ReadRankFile(path, "３");

@@ -1,4 +1,4 @@
-#include "home/windows/rank_update.h"
+#include "home/rank_update.h"
 
 #include <algorithm>
 #include <optional>
@@ -14,11 +14,10 @@
 #include "core/text_routines.h"
 #include "core/versions.h"
 #include "core/wait.h"
-#include "core/wait_form.h"
 #include "home/rank_day_files.h"
-#include "home/windows/uma_rank_assembly.h"
+#include "home/uma_rank_assembly.h"
 #include "home/uma_rank_table.h"
-#include "home/windows/uma_ranking.h"
+#include "home/uma_ranking.h"
 #include "prediction/standard_time_cache.h"
 #include "store/earned_prize.h"
 #include "store/layouts_race.h"
@@ -246,7 +245,7 @@ bool UpdateDay(const std::string& n, std::int32_t k, const std::vector<std::stri
 
 }  // namespace
 
-RankUpdateResult UpdateRankings(const std::vector<std::string>& ageItems) {
+RankUpdateResult UpdateRankings(const std::vector<std::string>& ageItems, const RankProgress& progress) {
   RankUpdateResult result;
   const std::string stampPath = RankUpdateStampPath(JraDataDir);
   const std::optional<RankStamp> stamp = ReadRankStamp(stampPath);
@@ -278,7 +277,7 @@ RankUpdateResult UpdateRankings(const std::vector<std::string>& ageItems) {
   WaitScope wait("ランキングを更新しています");
   UpdateNotes notes;
   for (std::int32_t k = 1;; ++k) {
-    if (WaitForm) WaitForm->SetProgress(std::to_string(k) + "日目 " + n.substr(0, 4) + "/" + n.substr(4, 2) + "/" + n.substr(6, 2));
+    if (progress) progress(std::to_string(k) + "日目 " + n.substr(0, 4) + "/" + n.substr(4, 2) + "/" + n.substr(6, 2));
     const bool processed = UpdateDay(n, k, ageItems, s1, s2, notes);
     result.days = k;
     if (ValInt(s1) > ValInt(d1) || ValInt(s2) > ValInt(d2)) {
