@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "home/windows/day_prediction_grids.h"
+#include "home/windows/day_prediction_run.h"
 
 namespace tavrin {
 
@@ -21,6 +22,13 @@ inline std::int32_t AYLastBtn = kAYAllYosouBtn;
 // headers and race labels; without a card it runs the race-day picker
 // first, and refuses a special-registration card.
 void ShowDayPredictionGrids();
+
+// The page's grids and going boxes as a run over the day's races follows
+// and reads them.
+DayRunView DayPageRunView();
+// The full run over the day's races (PredictAllRacesCached) followed on the
+// page; then what its grids could not hold is told.
+void PredictDayOnPage(bool refreshFirst);
 
 // The handlers.
 void AllYosouBtnClick();
