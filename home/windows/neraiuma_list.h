@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "home/windows/entry.h"
 #include "store/watch_file.h"
 #include "store/watch_list_rows.h"
 
@@ -20,6 +21,9 @@ inline std::int32_t GridMouseX = 0, GridMouseY = 0;
 // race), then the lists. False, with the lists as they were, after a full
 // year file or a failed write (both reported).
 bool RegisterNeraiuma(const NeraiumaRecord& r);
+// The registration dialog on horse, registering what it is closed with;
+// true when a registration was written.
+bool RegisterNeraiumaHorse(const NeraiumaCandidate& horse);
 // Rebuilds both grids (busy: the hourglass and a repaint afterwards).
 void ShowNeraiumaList(bool busy);
 // Reloads the id table of the race card's marks, then the lists.
