@@ -2,7 +2,7 @@
 
 #include "views/seiseki_comments.h"
 #include "views/seiseki_state.h"
-#include "views/uma_career.h"
+#include "views/uma_panes.h"
 #include "views/window_histories.h"
 
 namespace tavrin {

@@ -6,7 +6,7 @@
 #include "core/text_routines.h"
 #include "prediction/standard_times.h"
 #include "racecard/corrected_time.h"
-#include "views/uma_career.h"
+#include "views/uma_panes.h"
 
 namespace tavrin {
 namespace {

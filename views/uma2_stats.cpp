@@ -7,7 +7,7 @@
 #include "core/dates.h"
 #include "core/finishing_counts.h"
 #include "core/text_routines.h"
-#include "views/uma_career.h"
+#include "views/uma_panes.h"
 #include "views/uma_career_stats.h"
 
 namespace tavrin {

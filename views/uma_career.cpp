@@ -21,6 +21,7 @@
 #include "store/finders.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
+#include "views/uma_career_row.h"
 #include "views/uma_career_stats.h"
 #include "views/uma_career_work.h"
 
@@ -176,17 +177,6 @@ void LoadUmaPane(int pane, const std::function<void()>& pump) {
     p.UmaPaneSenrekiCount = row;
   }
   FinishCareer(pane, tally);
-}
-
-void ResetUmaPanes() {
-  for (UmaPane& p : UmaPanes) p = UmaPane{};
-  UmaKyori = 0;
-  UmaShibaDa.clear();
-  UmaHiduke = "00000000";
-  UmaYoubi.clear();
-  UmaMode = 0;
-  UmaCourseKind = 0;
-  UmaKyoriKind = 2;
 }
 
 }  // namespace tavrin

@@ -1,5 +1,5 @@
-// One past race of a pane's horse (LoadSenrekiRow) and the figures made
-// from a race record's times.
+#include "views/uma_career_row.h"
+
 #include <algorithm>
 #include <cstdlib>
 
@@ -21,7 +21,6 @@
 #include "store/record_layouts.h"
 #include "store/tansho_odds.h"
 #include "sys/text.h"
-#include "views/uma_career.h"
 #include "views/uma_career_work.h"
 
 namespace tavrin {

@@ -9,7 +9,8 @@
 #include "core/program_tables.h"
 #include "core/race_labels.h"
 #include "core/text_routines.h"
-#include "views/uma_career.h"
+#include "views/uma_career_row.h"
+#include "views/uma_panes.h"
 #include "views/uma_career_work.h"
 
 namespace tavrin {

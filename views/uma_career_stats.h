@@ -55,6 +55,9 @@ std::string JissekiText(int pane);
 void FillIntervals(int pane);
 // The aptitude table: counts and the four best times per surface and slot.
 void FillAptitude(int pane);
+// Rank of a class label for choosing the best result (ＧⅠ 1008 .. 未勝 1).
+std::int32_t ClassRank(const std::string& label);
+
 // The class of a row as shown ("未勝利", "３勝ｸﾗｽ", "1600万" ...).
 std::string DisplayClass(const std::string& label, const std::string& date);
 // The race text: short name and display class.

@@ -4,8 +4,8 @@
 #include "core/dates.h"
 #include "core/race_labels.h"
 #include "core/text_routines.h"
-#include "views/uma_career.h"
 #include "views/uma_career_stats.h"
+#include "views/uma_panes.h"
 
 namespace tavrin {
 namespace {

@@ -1,5 +1,4 @@
 #include "views/uma_career.h"
-#include "views/uma_career_stats.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +21,8 @@
 #include "sys/whole_file.h"
 #include "tests/reference_data.h"
 #include "tests/sys/fixtures.h"
+#include "views/uma_career_row.h"
+#include "views/uma_career_stats.h"
 
 namespace tavrin {
 namespace {

@@ -26,6 +26,7 @@
 #include "tests/views/windows/uma_horses.h"
 #include "views/windows/seiseki_form.h"
 #include "views/uma_career.h"
+#include "views/uma_career_row.h"
 #include "views/windows/uma_pages.h"
 #include "views/window_histories.h"
 
