@@ -63,12 +63,14 @@ void ClearCareer() {
   UmaHoverRow = -1;
 }
 
+// Keeps the windows alive while a pane loads, once a race.
+void PumpMessages() {
+  if (ui::Application) ui::Application->ProcessMessages();
+}
+
 void LoadBoth() {
-  const auto pump = [] {
-    if (ui::Application) ui::Application->ProcessMessages();
-  };
-  LoadUmaPane(2, pump);
-  LoadUmaPane(1, pump);
+  LoadUmaPane(2, PumpMessages);
+  LoadUmaPane(1, PumpMessages);
   FillUmaLabels();
   PaintSenrekiPage(2);
   PaintSenrekiPage(1);
@@ -128,8 +130,8 @@ void ShowUmaForm(const UmaPaneData& pane1, const UmaPaneData& pane2, std::int32_
 
 void ReloadUmaPanes(int firstPane) {
   UmaPageTop = {1, 1, 1};
-  LoadUmaPane(firstPane);
-  LoadUmaPane(3 - firstPane);
+  LoadUmaPane(firstPane, PumpMessages);
+  LoadUmaPane(3 - firstPane, PumpMessages);
   FillUmaLabels();
   PaintSenrekiPage(2);
   PaintSenrekiPage(1);
@@ -168,7 +170,7 @@ void TUmaForm::IttouBtnClick() {
   SetPaneRequest(2, UmaPaneData{});
   UmaPanes[2].UmaPaneBanushiName.clear();
   if (UmaHistPos > 0) SetUmaHistPane(UmaHistory[UmaHistPos], 2, UmaPaneData{});
-  LoadUmaPane(2);
+  LoadUmaPane(2, PumpMessages);
   FillUmaLabels();
   PaintSenrekiPage(2);
 }
