@@ -196,15 +196,6 @@ void THomeTab::ParkWatchLists() {
   }
 }
 
-void THomeTab::ParkFavourites() {
-  UIReadyGuard parking;
-  const std::pair<ui::TStringGrid*, int> blankRows[] = {{&OKUmaGrid, 61}, {&OKKishuGrid, 21}, {&OKChouGrid, 21}};
-  for (const auto& [grid, row] : blankRows) {
-    grid->SetRow(row);
-    grid->SetTopRow(1);
-  }
-}
-
 void THomeTab::SetInitialState() {
   SetGridHeader(NeraiumaGrid, {"馬名", "登録日", "狙度", " コメント"});
   SetGridHeader(NeraiumaKonGrid, {"馬名", "出走予定", "狙度", " コメント"});

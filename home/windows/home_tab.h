@@ -2,9 +2,13 @@
 // (the race-day picker, this week's card, the recent cards), the WIN5 and
 // data-update buttons, the watch lists of horses (this week's entries beside
 // all registrations) and the favourites. Its handlers are in
-// home/windows/home_commands.h, home/windows/neraiuma_list.h and home/okiniiri_list.h.
+// home/windows/home_commands.h, home/windows/neraiuma_list.h and
+// home/windows/okiniiri_list.h.
 #pragma once
 
+#include <utility>
+
+#include "core/run_state.h"
 #include "ui/controls.h"
 #include "ui/grid.h"
 #include "ui/lists.h"
@@ -65,7 +69,14 @@ class THomeTab {
   void ParkWatchLists();
   // The three favourites grids on the tab select their blank last rows and
   // show from row 1, with UIReady cleared around the change.
-  void ParkFavourites();
+  void ParkFavourites() {
+    UIReadyGuard parking;
+    const std::pair<ui::TStringGrid*, int> blankRows[] = {{&OKUmaGrid, 61}, {&OKKishuGrid, 21}, {&OKChouGrid, 21}};
+    for (const auto& [grid, row] : blankRows) {
+      grid->SetRow(row);
+      grid->SetTopRow(1);
+    }
+  }
   // Headers of the six grids; the favourites select their blank last rows
   // and show from row 1.
   void SetInitialState();

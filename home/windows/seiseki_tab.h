@@ -61,8 +61,16 @@ class TSeisekiTab {
   ui::TLabel raceHintLbl_{sheet_, ""};
 
  public:
-  std::array<ui::TLabel*, 28> SummaryLabels();
-  std::array<ui::TLabel*, 6> PayoutLines();
+  // Every label of the summary, and its six payout lines.
+  std::array<ui::TLabel*, 28> SummaryLabels() {
+    return {&SHidukeLbl, &SRNameLbl,  &SRCourseLbl, &SChakuLbl1, &SChakuLbl2, &SChakuLbl3, &SChakuLbl4,
+            &SChakuLbl5, &SBanLbl1,   &SBanLbl2,    &SBanLbl3,   &SBanLbl4,   &SBanLbl5,   &STanLbl,
+            &STanLbl2,   &STanLbl3,   &SFukuLbl1,   &SFukuLbl2,  &SFukuLbl3,  &SFukuLbl4,  &SFukuLbl5,
+            &SUmarenLbl, &SWakurenLbl, &S3renLbl,   &SWideLbl1,  &SWideLbl2,  &SWideLbl3,  &SSpeedLbl};
+  }
+  std::array<ui::TLabel*, 6> PayoutLines() {
+    return {&SUmarenLbl, &SWakurenLbl, &S3renLbl, &SWideLbl1, &SWideLbl2, &SWideLbl3};
+  }
 };
 
 }  // namespace tavrin

@@ -22,6 +22,7 @@
 #include "tests/explorers/trainer_records.h"
 #include "tests/racecard_view/card_page_fixture.h"
 #include "views/windows/seiseki_form.h"
+#include "views/windows/seiseki_open.h"
 #include "views/windows/uma2_form.h"
 #include "views/windows/uma_form.h"
 #include "views/window_histories.h"

@@ -10,7 +10,7 @@
 #include "prediction/day_table.h"
 #include "racecard/race_day_state.h"
 #include "store/store_layout.h"
-#include "views/windows/seiseki_form.h"
+#include "views/windows/seiseki_open.h"
 #include "views/windows/uma_form.h"
 #include "views/window_histories.h"
 

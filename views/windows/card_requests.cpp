@@ -8,6 +8,8 @@
 #include "ui/form.h"
 #include "views/windows/seiseki_form.h"
 #include "views/seiseki_state.h"
+#include "views/windows/seiseki_modes.h"
+#include "views/windows/seiseki_open.h"
 #include "views/windows/uma2_form.h"
 #include "views/windows/uma_form.h"
 #include "views/window_histories.h"

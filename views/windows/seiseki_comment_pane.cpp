@@ -8,6 +8,7 @@
 #include "views/seiseki_comments.h"
 #include "views/seiseki_state.h"
 #include "views/windows/seiseki_form.h"
+#include "views/windows/seiseki_grid_select.h"
 
 namespace tavrin {
 namespace {

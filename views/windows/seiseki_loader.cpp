@@ -14,6 +14,7 @@
 #include "views/windows/seiseki_card_push.h"
 #include "views/windows/seiseki_comment_pane.h"
 #include "views/windows/seiseki_form.h"
+#include "views/windows/seiseki_grid_select.h"
 #include "views/windows/seiseki_memo.h"
 
 namespace tavrin {

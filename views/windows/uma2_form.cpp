@@ -15,6 +15,8 @@
 #include "views/uma2_stats.h"
 #include "views/uma_career.h"
 #include "views/windows/uma_form.h"
+#include "views/windows/uma_pane_loading.h"
+#include "views/windows/uma_pane_openers.h"
 
 namespace tavrin {
 namespace {

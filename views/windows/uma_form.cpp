@@ -2,11 +2,11 @@
 
 #include "core/run_state.h"
 #include "core/sub_windows.h"
-#include "ui/application.h"
 #include "views/windows/seiseki_form.h"
 #include "views/windows/uma2_form.h"
 #include "views/uma_career.h"
 #include "views/windows/uma_pages.h"
+#include "views/windows/uma_pane_loading.h"
 
 namespace tavrin {
 namespace {
@@ -63,14 +63,9 @@ void ClearCareer() {
   UmaHoverRow = -1;
 }
 
-// Keeps the windows alive while a pane loads, once a race.
-void PumpMessages() {
-  if (ui::Application) ui::Application->ProcessMessages();
-}
-
 void LoadBoth() {
-  LoadUmaPane(2, PumpMessages);
-  LoadUmaPane(1, PumpMessages);
+  LoadUmaPaneWithMessages(2);
+  LoadUmaPaneWithMessages(1);
   FillUmaLabels();
   PaintSenrekiPage(2);
   PaintSenrekiPage(1);
@@ -128,15 +123,6 @@ void ShowUmaForm(const UmaPaneData& pane1, const UmaPaneData& pane2, std::int32_
   LoadBoth();
 }
 
-void ReloadUmaPanes(int firstPane) {
-  UmaPageTop = {1, 1, 1};
-  LoadUmaPane(firstPane, PumpMessages);
-  LoadUmaPane(3 - firstPane, PumpMessages);
-  FillUmaLabels();
-  PaintSenrekiPage(2);
-  PaintSenrekiPage(1);
-}
-
 void TUmaForm::StepBack() {
   if (UmaHistPos == 0) {
     Hide();
@@ -170,7 +156,7 @@ void TUmaForm::IttouBtnClick() {
   SetPaneRequest(2, UmaPaneData{});
   UmaPanes[2].UmaPaneBanushiName.clear();
   if (UmaHistPos > 0) SetUmaHistPane(UmaHistory[UmaHistPos], 2, UmaPaneData{});
-  LoadUmaPane(2, PumpMessages);
+  LoadUmaPaneWithMessages(2);
   FillUmaLabels();
   PaintSenrekiPage(2);
 }

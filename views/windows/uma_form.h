@@ -87,19 +87,6 @@ void ShowUmaForm(const UmaPaneData& pane1, const UmaPaneData& pane2, std::int32_
                  const std::string& shibaDa, const std::string& asOf, const std::string& youbi,
                  std::uint8_t mode);
 
-// The trainer window on the pane's trainer: the one at the race in mode 0,
-// else the one of the horse record.
-void OpenChouFromUma(int pane);
-// The owner window on the pane's owner (chosen as the trainer is), the
-// owner shown before moved to its left panel.
-void OpenBanushiFromUma(int pane);
-// The pedigree window on the horse of pane, with the header texts of the
-// window that asks (its name and age labels).
-void ShowKettouForPane(int pane, const ui::TLabel& bamei, const ui::TLabel& seirei);
-// The progeny window on the sire of pane (1 or 2).
-void OpenShubobaFromUma(int pane);
-// Page tops to 1, both panes loaded (first pane first), labels and pages.
-void ReloadUmaPanes(int firstPane);
 // The header labels and the distance table of both panes.
 void FillUmaLabels();
 void ShowKyoriTable();

@@ -8,6 +8,7 @@
 
 #include "app/program_state.h"
 #include "views/windows/seiseki_form.h"
+#include "views/windows/seiseki_open.h"
 #include "views/windows/uma_form.h"
 
 namespace tavrin {
