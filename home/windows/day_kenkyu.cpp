@@ -1,5 +1,5 @@
-#include "home/windows/day_kenkyu.h"
-
+// The one-day tab's research button (AYKenkyuBtnClick,
+// home/windows/day_prediction_tab.h).
 #include <array>
 #include <cstdint>
 #include <optional>

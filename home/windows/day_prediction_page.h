@@ -30,23 +30,6 @@ DayRunView DayPageRunView();
 // page; then what its grids could not hold is told.
 void PredictDayOnPage(bool refreshFirst);
 
-// The handlers.
-void AllYosouBtnClick();
-void IPatYosouBtnClick();
-void AYBabaBoxSelect(std::int32_t venue);
-// The close-up of a going box: the focus goes to the tabs.
-void AYBabaBoxCloseUp();
-// The close-up of the setting box: the focus goes to "1日全Ｒ予想".
-void AYYosouBoxCloseUp();
-// "出力": the export window on the day's predictions, after predicting the
-// day when that has not been done.
-void AYOutputBtnClick();
-// "開く": the race-day picker, then the page set up for the day loaded.
-void AYHirakuBtnClick();
-void AYosouGridClick(std::int32_t venue);
-void AYosouGridDblClick(std::int32_t venue);
-void AllYosouShtMouseDown();
-
 void ResetDayPredictionPage();
 
 }  // namespace tavrin

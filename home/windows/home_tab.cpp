@@ -7,9 +7,6 @@
 #include "core/grid_layout.h"
 #include "core/run_state.h"
 #include "core/shared_files.h"
-#include "home/windows/home_commands.h"
-#include "home/windows/neraiuma_list.h"
-#include "home/windows/okiniiri_list.h"
 #include "racecard_view/entry.h"
 #include "views/windows/entry.h"
 

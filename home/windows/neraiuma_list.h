@@ -15,7 +15,6 @@ namespace tavrin {
 
 inline std::int32_t NeraiPeriodIndex = 1;  // the chosen item of NRHyoujiBox
 inline std::int32_t NeraiSel = 0, KonSel = 0;
-inline std::int32_t GridMouseX = 0, GridMouseY = 0;
 
 // Writes r (a new registration or over the one of the same horse and
 // race), then the lists. False, with the lists as they were, after a full
@@ -30,18 +29,6 @@ void ShowNeraiumaList(bool busy);
 void LoadNeraiumaIds();
 // Refills the period box, then the lists and the favourites.
 void LoadNeraiumaPeriods(std::uint8_t busy);
-void OpenNeraiumaRow();
-void OpenNeraiumaKonRow();
-
-void NRHyoujiBoxSelect();
-void NRTsuikaBtnClick();
-void NRSakujoBtnClick();
-void NRTeishiBtnClick();
-void NRKonSakujoBtnClick();
-void NRKonTeishiBtnClick();
-void NRHelpBtnClick();
-void NeraiumaGridClick();
-void NeraiumaKonGridClick();
 
 void ResetNeraiumaList();
 

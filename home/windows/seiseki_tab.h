@@ -1,14 +1,16 @@
 // The results tab as the main window creates it: the year box, the
 // race-day list, the races of the chosen day and the summary of the chosen
-// race. Filled and handled by home/seiseki_page.h.
+// race. Filled and handled by its page (home/windows/seiseki_page.h).
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "ui/controls.h"
 #include "ui/grid.h"
 #include "ui/lists.h"
 #include "ui/pages.h"
+#include "ui/types.h"
 
 namespace tavrin {
 
@@ -72,5 +74,19 @@ class TSeisekiTab {
     return {&SUmarenLbl, &SWakurenLbl, &S3renLbl, &SWideLbl1, &SWideLbl2, &SWideLbl3};
   }
 };
+
+// The tab's handlers and the pointer over the day list, kept by its page
+// (home/windows/seiseki_page.cpp).
+inline std::int32_t SeisekiMouseX = 0;  // pointer over the day list
+
+void SSeirekiBoxSelect();
+void SShutsuGridClick();
+void SShutsuGridDblClick();
+void SRaceGridClick();
+void SRaceGridDblClick();
+void SShutsuGridKeyDown(ui::Word key);
+void SRaceGridKeyDown(ui::Word key);
+void STourokuBtnClick();
+void SeisekiShtMouseDown();
 
 }  // namespace tavrin

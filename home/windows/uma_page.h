@@ -7,11 +7,6 @@
 
 namespace tavrin {
 
-class TUmaTab;
-
-// Gives the tab's controls their handlers.
-void WireUmaTab(TUmaTab& tab);
-
 // Fills the grid from UmaRankTable under the page's category and filters
 // (only the title while no ranking is loaded).
 void ShowUmaRanking();

@@ -18,7 +18,6 @@
 #include "core/folders.h"
 #include "core/wait_form.h"
 #include "exchange/windows/entry.h"
-#include "home/windows/day_kenkyu.h"
 #include "home/windows/day_prediction_page.h"
 #include "home/windows/day_prediction_tab.h"
 #include "prediction/day_table.h"
