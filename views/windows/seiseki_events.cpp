@@ -25,6 +25,8 @@
 #include "views/windows/uma2_form.h"
 #include "views/windows/uma_form.h"
 #include "views/window_histories.h"
+#include "views/windows/uma_open.h"
+#include "views/windows/uma_pane_loading.h"
 
 namespace tavrin {
 namespace {

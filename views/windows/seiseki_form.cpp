@@ -1,10 +1,5 @@
 #include "views/windows/seiseki_form.h"
 
-#include "views/seiseki_review.h"
-#include "views/windows/seiseki_events.h"
-#include "views/windows/seiseki_layout.h"
-#include "views/windows/seiseki_modes.h"
-
 namespace tavrin {
 
 TSeisekiForm::TSeisekiForm() : ui::TForm("TSeisekiForm") {

@@ -113,4 +113,15 @@ inline std::string SeisekiBaba;
 void LoadSeisekiKaime();
 void FillTenkaiMemo();
 
+// The window's parts that its constructor and its creation call, each in
+// its own file: the controls placed, coloured and captioned
+// (seiseki_layout.cpp); the events bound to their handlers
+// (seiseki_events.cpp); the review band's button, caption and hints
+// (seiseki_review_panel.cpp); and FormCreate: the start place, the payout
+// pane, the grid's headers, an empty history (seiseki_modes.cpp).
+void LayOutSeisekiForm(TSeisekiForm& form);
+void WireSeisekiForm(TSeisekiForm& form);
+void WireSeisekiReview(TSeisekiForm& form);
+void SeisekiFormCreate(TSeisekiForm& form);
+
 }  // namespace tavrin

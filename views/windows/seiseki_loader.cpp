@@ -8,7 +8,6 @@
 #include "views/seiseki_comments.h"
 #include "views/seiseki_loader_parts.h"
 #include "views/seiseki_records.h"
-#include "views/seiseki_review.h"
 #include "views/seiseki_state.h"
 #include "views/window_histories.h"
 #include "views/windows/seiseki_card_push.h"
@@ -16,6 +15,7 @@
 #include "views/windows/seiseki_form.h"
 #include "views/windows/seiseki_grid_select.h"
 #include "views/windows/seiseki_memo.h"
+#include "views/windows/seiseki_review_panel.h"
 
 namespace tavrin {
 namespace {

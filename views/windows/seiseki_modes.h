@@ -1,15 +1,10 @@
 // The race-result window's lower pane: what it shows (payouts, tickets,
 // the race's development, comments or memos), switched by its radio
-// buttons; and the window's start state.
+// buttons. The window's start state (SeisekiFormCreate) is here too; it is
+// declared with the window.
 #pragma once
 
 namespace tavrin {
-
-class TSeisekiForm;
-
-// FormCreate: the start place, the payout pane, the grid's headers, an
-// empty history.
-void SeisekiFormCreate(TSeisekiForm& form);
 
 // The lower pane's contents.
 void ShowHaitouMode();

@@ -75,20 +75,4 @@ inline TUmaForm* UmaForm = nullptr;
 inline std::uint8_t UmaTansakuSide = 1;
 inline int UmaMouseX = 0, UmaMouseY = 0;
 
-// Pane 1 or 2 of a history entry as the windows pass a horse, and back.
-UmaPaneData UmaHistPane(const UmaHistEntry& entry, int pane);
-void SetUmaHistPane(UmaHistEntry& entry, int pane, const UmaPaneData& data);
-
-// Shows a request: pane 1 (right) and pane 2 (left), the race's distance,
-// surface, the as-of date (yyyymmdd, "00000000" for none), its weekday and
-// the mode (0 as of the race day, 1 latest). Adds it to UmaHistory (the
-// oldest of five dropped) and loads both panes.
-void ShowUmaForm(const UmaPaneData& pane1, const UmaPaneData& pane2, std::int32_t kyori,
-                 const std::string& shibaDa, const std::string& asOf, const std::string& youbi,
-                 std::uint8_t mode);
-
-// The header labels and the distance table of both panes.
-void FillUmaLabels();
-void ShowKyoriTable();
-
 }  // namespace tavrin

@@ -1,4 +1,5 @@
-// The header labels and the distance table of the horse window.
+#include "views/windows/uma_form_labels.h"
+
 #include <cstdlib>
 
 #include "core/keibajou_codes.h"

@@ -22,6 +22,7 @@
 #include "views/windows/uma2_form.h"
 #include "views/uma_career.h"
 #include "views/windows/uma_form.h"
+#include "views/windows/uma_open.h"
 
 namespace tavrin {
 namespace {

@@ -25,6 +25,7 @@
 #include "views/windows/seiseki_form.h"
 #include "views/windows/uma_form.h"
 #include "views/window_histories.h"
+#include "views/windows/uma_open.h"
 
 namespace tavrin {
 namespace {

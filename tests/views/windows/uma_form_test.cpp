@@ -27,6 +27,7 @@
 #include "views/windows/seiseki_form.h"
 #include "views/uma_career.h"
 #include "views/uma_career_row.h"
+#include "views/windows/uma_open.h"
 #include "views/windows/uma_pages.h"
 #include "views/window_histories.h"
 

@@ -10,6 +10,8 @@
 #include "views/windows/seiseki_form.h"
 #include "views/windows/seiseki_open.h"
 #include "views/windows/uma_form.h"
+#include "views/windows/uma_open.h"
+#include "views/windows/uma_pane_loading.h"
 
 namespace tavrin {
 namespace {
