@@ -31,7 +31,7 @@
 #include "home/windows/detail_openers.h"
 #include "home/windows/entry.h"
 #include "home/windows/leading_pages.h"
-#include "home/windows/neraiuma_form.h"
+#include "home/windows/neraiuma_list.h"
 #include "home/windows/rireki_box.h"
 #include "home/windows/uma_tab.h"
 #include "prediction/day_table.h"
@@ -225,7 +225,7 @@ void LinkHome() {
   HomeEntry = {};
   HomeEntry.LoadNeraiumaPeriods = LoadNeraiumaPeriods;
   HomeEntry.DayOutputSource = DayOutputSource;
-  HomeEntry.RegisterNeraiuma = ShowNeraiumaForm;
+  HomeEntry.RegisterNeraiuma = RegisterNeraiumaHorse;
   HomeEntry.DayPredictionGoing = DayPredictionGoing;
   HomeEntry.BlankDayPredictionRaces = BlankDayPredictionRaces;
   HomeEntry.FillRirekiBox = FillRirekiBox;

@@ -17,7 +17,7 @@
 #include "bench/import_harness.h"
 #include "core/folders.h"
 #include "core/wait_form.h"
-#include "home/windows/day_prediction_run.h"
+#include "home/windows/day_prediction_page.h"
 #include "prediction/day_table.h"
 #include "prediction/index_day_files.h"
 #include "prediction/race_prediction.h"
@@ -52,7 +52,7 @@ std::int64_t PredictDay() {
   WaitScope wait("全レース予想しています");
   IchinichiScope = kIchinichiFullRun;
   for (int v = 1; v <= std::min<int>(KaisaiCount, kDayTableVenues); ++v) IchinichiTarget[v] = true;
-  PredictAllRaces(false);
+  PredictAllRaces(false, DayPageRunView());
   std::int64_t races = 0;
   for (const auto& venue : IchinichiInRun) races += std::count(venue.begin(), venue.end(), true);
   return races;

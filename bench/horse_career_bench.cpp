@@ -18,7 +18,7 @@
 #include "store/record_layouts.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
-#include "views/windows/uma_career.h"
+#include "views/uma_career.h"
 
 namespace tavrin::bench {
 namespace {

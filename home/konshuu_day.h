@@ -1,7 +1,8 @@
 // Which race day the home tab's "今週の出馬表を開く" opens: a choice made
 // from the stored years, the year's race-day list, the special
 // registrations and the clock, without touching a control. The button's
-// handler (home/windows/home_commands.h) reads the files and loads what it returns.
+// handler (HMKonshuuBtnClick, home/windows/home_tab.h) reads the files and
+// loads what it returns.
 #pragma once
 
 #include <cstdint>

@@ -5,6 +5,7 @@
 #include "core/finishing_counts.h"
 #include "core/text_routines.h"
 #include "racecard/comment_wrap.h"
+#include "views/seiseki_state.h"
 
 namespace tavrin {
 
@@ -223,6 +224,25 @@ std::vector<std::string> MakeBunsekiText(const BunsekiInput& in) {
   memo.push_back("");
   memo.push_back("以上、zizuがお届けしました。");
   return memo;
+}
+
+BunsekiInput ShownBunsekiInput() {
+  BunsekiInput in;
+  in.SeiShibaDa = SeiShibaDa;
+  in.SeiDataKubun = SeiDataKubun;
+  in.SeiShussouTousuu = SeiShussouTousuu;
+  in.SeiPace = SeiPace;
+  in.SeiKyori = SeiKyori;
+  in.SeiTousuu = SeiTousuu;
+  in.SeiRowUma = SeiRowUma;
+  in.SeiUmaNameArr = SeiUmaNameArr;
+  in.SeiCornerArr = SeiCornerArr;
+  in.SeiAgariArr = SeiAgariArr;
+  in.SeiChakujunArr = SeiChakujunArr;
+  in.SeiNyuusenArr = SeiNyuusenArr;
+  in.SeiNinkiArr = SeiNinkiArr;
+  in.SeiKishuNameArr = SeiKishuNameArr;
+  return in;
 }
 
 }  // namespace tavrin

@@ -10,8 +10,6 @@
 
 namespace tavrin {
 
-class TSeisekiForm;
-
 // The shown result as the review reads it. Runner tables are indexed by the
 // runner index 1..28 (entry 0 unused); SeiRowUma by grid row 1..28.
 struct BunsekiInput {
@@ -52,11 +50,5 @@ void AddBunsekiLine(std::vector<std::string>& memo, const std::string& text);
 
 // The shown race (views/seiseki_state.h) as the review reads it.
 BunsekiInput ShownBunsekiInput();
-// Writes the review of the shown race into BunsekiMemo.
-void BuildSeisekiReview();
-// BunsekiBtn: shows or hides the review band.
-void BunsekiBtnClick();
-// Binds BunsekiBtn and gives the band its caption and hints.
-void WireSeisekiReview(TSeisekiForm& form);
 
 }  // namespace tavrin

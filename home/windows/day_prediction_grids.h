@@ -1,6 +1,6 @@
 // The one-day prediction tab's three grids, one a venue: which grid, the row
-// each rests on, and a race's row shown from the one-day table. Both the
-// page and the run over the day's races fill them.
+// each rests on, and a race's row shown from the one-day table. The page
+// fills them, also while a run over the day's races goes (DayPageRunView).
 #pragma once
 
 #include <array>

@@ -4,15 +4,15 @@
 #include <string>
 
 #include "core/keibajou_codes.h"
-#include "exchange/windows/entry.h"
 #include "core/links.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
 #include "core/run_state.h"
 #include "core/shared_files.h"
-#include "core/text_routines.h"
 #include "core/wait_form.h"
-#include "home/windows/day_prediction_run.h"
+#include "exchange/windows/entry.h"
+#include "home/day_prediction_scope.h"
+#include "home/windows/day_prediction_boxes.h"
 #include "home/windows/day_prediction_tab.h"
 #include "prediction/day_table.h"
 #include "prediction/race_prediction.h"
@@ -76,24 +76,34 @@ class NormalWindowAtEnd {
   }
 };
 
-// "２０２６年１２月６日（日曜日）" from the open race's date.
-std::string DateLabelText() {
-  if (RaceHiduke.size() < 8) return std::string();
-  const std::string month = std::to_string(ValInt(RaceHiduke.substr(4, 2)));
-  const std::string day = std::to_string(ValInt(RaceHiduke.substr(6, 2)));
-  const std::string weekday = RaceYoubi + (RaceYoubi == "祝" ? "日" : "曜日");
-  return ToZenkaku(RaceYear) + "年" + ToZenkaku(month) + "月" + ToZenkaku(day) + "日（" + weekday + "）";
-}
-
 void WriteHeaders(ui::TStringGrid& grid) {
-  static const char* const kHeaders[] = {"レース", "  ◎",   " ○",    " ▲",    " △",    " △",    " ×",
-                                         " ×",     " ×",    " ×",    " ×",    " ×",    " ×",    " ×",
-                                         " ×",     " ×",    " ×",    " ×",    " ×",    "コース", "ﾍﾟｰｽ",
-                                         "１人気", "◎単勝", "◎突出", "勝負度", "User"};
-  for (int c = 0; c <= kDayTableColumns; ++c) grid.SetCells(c, 0, kHeaders[c]);
+  for (int c = 0; c <= kDayTableColumns; ++c) grid.SetCells(c, 0, kDayGridHeadings[static_cast<std::size_t>(c)]);
 }
 
 }  // namespace
+
+DayRunView DayPageRunView() {
+  DayRunView view;
+  view.park = ParkDayGrids;
+  view.clearVenue = [](std::int32_t venue) {
+    if (ui::TStringGrid* grid = DayGrid(venue))
+      for (std::int32_t r = 1; r <= kDayTableRaces; ++r)
+        for (int c = 1; c <= kDayTableColumns; ++c) grid->SetCells(c, r, "  ");
+  };
+  view.showRow = ShowDayGridRow;
+  view.paintVenue = [](std::int32_t venue) {
+    if (ui::TStringGrid* grid = DayGrid(venue)) grid->Invalidate();
+  };
+  view.going = [](std::int32_t venue) {
+    return DayGoing{DayPredictionGoing(venue, false), DayPredictionGoing(venue, true)};
+  };
+  return view;
+}
+
+void PredictDayOnPage(bool refreshFirst) {
+  const DayRunResult result = PredictAllRacesCached(refreshFirst, DayPageRunView());
+  if (result.ran && !result.leftOut.empty()) ShowMessage(result.leftOut);
+}
 
 void ShowDayPredictionGrids() {
   TAllYosouTab* tab = Tab();
@@ -130,7 +140,7 @@ void ShowDayPredictionGrids() {
     return;
   }
   const std::int32_t venues = std::min<std::int32_t>(KaisaiCount, kDayTableVenues);
-  tab->AYHidukeLbl.SetCaption(DateLabelText());
+  tab->AYHidukeLbl.SetCaption(DayDateLabel(RaceHiduke, RaceYear, RaceYoubi));
   for (std::int32_t v = 1; v <= venues; ++v) {
     ui::TStringGrid& grid = *DayGrid(v);
     WriteHeaders(grid);
@@ -145,13 +155,13 @@ void ShowDayPredictionGrids() {
 void AllYosouBtnClick() {
   if (!UIReady) return;
   AYLastBtn = kAYAllYosouBtn;
-  PredictAllRacesCached(false);
+  PredictDayOnPage(false);
 }
 
 void IPatYosouBtnClick() {
   if (!UIReady) return;
   AYLastBtn = kAYIPatYosouBtn;
-  PredictAllRacesCached(true);
+  PredictDayOnPage(true);
 }
 
 void AYBabaBoxSelect(std::int32_t venue) {
@@ -160,7 +170,7 @@ void AYBabaBoxSelect(std::int32_t venue) {
   WaitScope wait("予想を更新しています");
   IchinichiRepredict = IchinichiRecompute = false;
   IchinichiTarget[venue] = true;
-  PredictAllRaces(false);
+  PredictAllRaces(false, DayPageRunView());
 }
 
 void AYBabaBoxCloseUp() { FocusTabs(); }
@@ -174,7 +184,7 @@ void AYOutputBtnClick() {
   if (!UIReady) return;
   AYLastBtn = kAYOutputBtn;
   if (!IchinichiZumi) {
-    PredictAllRacesCached(false);
+    PredictDayOnPage(false);
     if (!IchinichiZumi) return;
   }
   CallLink(ExchangeEntry.ShowOutputForm, std::string("１日全レース予想の出力"));

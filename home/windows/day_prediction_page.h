@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "home/windows/day_prediction_grids.h"
+#include "home/windows/day_prediction_run.h"
 
 namespace tavrin {
 
@@ -22,22 +23,12 @@ inline std::int32_t AYLastBtn = kAYAllYosouBtn;
 // first, and refuses a special-registration card.
 void ShowDayPredictionGrids();
 
-// The handlers.
-void AllYosouBtnClick();
-void IPatYosouBtnClick();
-void AYBabaBoxSelect(std::int32_t venue);
-// The close-up of a going box: the focus goes to the tabs.
-void AYBabaBoxCloseUp();
-// The close-up of the setting box: the focus goes to "1日全Ｒ予想".
-void AYYosouBoxCloseUp();
-// "出力": the export window on the day's predictions, after predicting the
-// day when that has not been done.
-void AYOutputBtnClick();
-// "開く": the race-day picker, then the page set up for the day loaded.
-void AYHirakuBtnClick();
-void AYosouGridClick(std::int32_t venue);
-void AYosouGridDblClick(std::int32_t venue);
-void AllYosouShtMouseDown();
+// The page's grids and going boxes as a run over the day's races follows
+// and reads them.
+DayRunView DayPageRunView();
+// The full run over the day's races (PredictAllRacesCached) followed on the
+// page; then what its grids could not hold is told.
+void PredictDayOnPage(bool refreshFirst);
 
 void ResetDayPredictionPage();
 

@@ -5,15 +5,12 @@
 #include <string>
 
 #include "core/hour_glass.h"
-#include "core/keibajou_codes.h"
 #include "core/links.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
 #include "core/run_state.h"
-#include "core/text_routines.h"
 #include "core/wait_form.h"
-#include "home/windows/day_prediction_boxes.h"
-#include "home/windows/day_prediction_grids.h"
+#include "home/day_prediction_scope.h"
 #include "prediction/day_race_prediction.h"
 #include "prediction/day_table.h"
 #include "prediction/race_prediction.h"
@@ -34,13 +31,6 @@ namespace {
 
 void Repaint() {
   if (MainForm) MainForm->Repaint();
-}
-
-// Only venue v's grid, after each of its races, so that progress shows: it
-// is painted at the busy window's pace (WaitPump), not at once, so that a
-// run of many short races does not lay out the whole grid twice a race.
-void RepaintGrid(std::int32_t v) {
-  if (ui::TStringGrid* grid = DayGrid(v)) grid->Invalidate();
 }
 
 // The user's race card, tabs and selections while a run builds other
@@ -94,42 +84,30 @@ class UserCardKept {
   ui::TTabSheet* subPage_;
 };
 
-// True when race r of venue v is predicted in this run: every race of a
-// full run, otherwise those with a short name and the venue's last race.
-bool RaceInScope(std::int32_t v, std::int32_t r) {
-  if (IchinichiScope == kIchinichiFullRun || r == KaisaiRaceCount[v]) return true;
-  const std::string& label = RaceLabelTbl[v][r];
-  return label.size() < 4 || label.substr(2, 2) != "Ｒ";
-}
-
-void PredictRaceOfDay(std::int32_t v, std::int32_t r) {
+void PredictRaceOfDay(std::int32_t v, std::int32_t r, const DayRunView& view) {
   IchinichiTbl[v][1][r] = "予想中";
   IchinichiInRun[v][r] = true;
-  ShowDayGridRow(v, r);
-  RepaintGrid(v);
+  CallLink(view.showRow, v, r);
+  CallLink(view.paintVenue, v);
   // A race the store lacks blanks the card's images, as opening it does.
-  PredictDayRace(v, r, v, DayGoing{DayPredictionGoing(v, false), DayPredictionGoing(v, true)},
-                 [] { CallLink(RaceCardViewEntry.ResetCardImages); });
-  RepaintGrid(v);
+  PredictDayRace(v, r, v, CallLink(view.going, v), [] { CallLink(RaceCardViewEntry.ResetCardImages); });
+  CallLink(view.paintVenue, v);
 }
 
 // Venue v's rows emptied, then its races in scope predicted; false when the
 // busy window was closed.
-bool PredictVenue(std::int32_t v) {
-  ui::TStringGrid* grid = DayGrid(v);
+bool PredictVenue(std::int32_t v, const DayRunView& view) {
   for (std::int32_t r = 1; r <= kDayTableRaces; ++r) {
-    for (int c = 1; c <= kDayTableColumns; ++c) {
-      IchinichiTbl[v][c][r] = " ";
-      if (grid) grid->SetCells(c, r, "  ");
-    }
+    for (int c = 1; c <= kDayTableColumns; ++c) IchinichiTbl[v][c][r] = " ";
     IchinichiInRun[v][r] = false;
   }
+  CallLink(view.clearVenue, v);
   Repaint();
   const std::int32_t races = std::min<std::int32_t>(KaisaiRaceCount[v], kDayTableRaces);
   for (std::int32_t r = 1; r <= races; ++r) {
     WaitPump();
-    if (!RaceInScope(v, r)) continue;
-    PredictRaceOfDay(v, r);
+    if (!DayRaceInScope(v, r)) continue;
+    PredictRaceOfDay(v, r, view);
     if (WaitCancel) return false;
   }
   return true;
@@ -144,24 +122,10 @@ void ShowOpenRaceGoing() {
 
 }  // namespace
 
-std::vector<std::string> DayRacesLeftOut() {
-  std::vector<std::string> lines;
-  for (std::int32_t v = kDayTableVenues + 1; v <= KaisaiCount && v <= kMaxVenues; ++v)
-    lines.push_back("・" + GetKeibajouName(KaisaiJyoCD[v]) + "の全レース");
-  for (std::int32_t v = 1; v <= std::min<std::int32_t>(KaisaiCount, kDayTableVenues); ++v) {
-    if (KaisaiRaceCount[v] <= kDayTableRaces) continue;
-    lines.push_back("・" + GetKeibajouName(KaisaiJyoCD[v]) + "の" + ToZenkaku(std::to_string(kDayTableRaces + 1)) +
-                    "Ｒ以降");
-  }
-  if (lines.empty()) return lines;
-  lines.insert(lines.begin(), "次のレースは、１日予想の表に入りきらないため予想していません。");
-  return lines;
-}
-
-void PredictAllRaces(bool refreshFirst) {
+void PredictAllRaces(bool refreshFirst, const DayRunView& view) {
   UIReadyGuard ready;
   UserCardKept kept;
-  ParkDayGrids();
+  CallLink(view.park);
   Repaint();
   SaveRacePrediction();
   if (refreshFirst) {
@@ -179,7 +143,7 @@ void PredictAllRaces(bool refreshFirst) {
   const std::int32_t venues = std::min<std::int32_t>(KaisaiCount, kDayTableVenues);
   for (std::int32_t v = 1; v <= venues; ++v) {
     if (!IchinichiTarget[v]) continue;
-    if (!PredictVenue(v)) {
+    if (!PredictVenue(v, view)) {
       IchinichiTarget.fill(false);
       break;
     }
@@ -187,7 +151,8 @@ void PredictAllRaces(bool refreshFirst) {
   }
 }
 
-void PredictAllRacesCached(bool refreshFirst) {
+DayRunResult PredictAllRacesCached(bool refreshFirst, const DayRunView& view) {
+  DayRunResult result;
   IchinichiRepredict = IchinichiRecompute = false;
   if (IchinichiZumi) {
     SetMessageLines(std::vector<std::string>{"すでに予想が完了しているレースがあります。",
@@ -196,7 +161,7 @@ void PredictAllRacesCached(bool refreshFirst) {
     SelCaption1 = "全て再予想";
     SelCaption2 = "はい";
     const std::int32_t answer = AskChoice(3, 2, 2, 2, 0);
-    if (answer == 0) return;
+    if (answer == 0) return result;
     if (answer == 1) IchinichiRepredict = IchinichiRecompute = true;
   }
   {
@@ -206,14 +171,16 @@ void PredictAllRacesCached(bool refreshFirst) {
       WaitScope wait("全レース予想しています");
       for (std::int32_t v = 1; v <= std::min<std::int32_t>(KaisaiCount, kDayTableVenues); ++v)
         IchinichiTarget[v] = true;
-      PredictAllRaces(refreshFirst);
+      PredictAllRaces(refreshFirst, view);
     }
     if (MainForm && MainForm->WindowState() == ui::wsMinimized) MainForm->SetWindowState(ui::wsNormal);
     Repaint();
     ShowOpenRaceGoing();
     Repaint();
   }
-  if (const std::vector<std::string> leftOut = DayRacesLeftOut(); !leftOut.empty()) ShowMessage(leftOut);
+  result.ran = true;
+  result.leftOut = DayRacesLeftOut();
+  return result;
 }
 
 }  // namespace tavrin

@@ -3,9 +3,6 @@
 #include <utility>
 
 #include "core/grid_layout.h"
-#include "home/windows/day_prediction_page.h"
-#include "home/windows/day_kenkyu.h"
-#include "home/windows/day_setting_box.h"
 
 namespace tavrin {
 

@@ -2,8 +2,10 @@
 // day's date and the buttons, the note on the reference tickets under it and
 // the fixed notes beside them, and per venue a panel with its name and the
 // expected-going boxes for turf and dirt beside a grid of the venue's races.
-// Its handlers are in day_prediction_page.h and day_kenkyu.h.
+// Its handlers are declared below.
 #pragma once
+
+#include <cstdint>
 
 #include "ui/controls.h"
 #include "ui/grid.h"
@@ -53,5 +55,36 @@ class TAllYosouTab {
   ui::TLabel shibaLbl2_{&JouPnl2, ""}, daLbl2_{&JouPnl2, ""};
   ui::TLabel shibaLbl3_{&JouPnl3, ""}, daLbl3_{&JouPnl3, ""};
 };
+
+// The tab's handlers, kept by its page (home/windows/day_prediction_page.cpp)
+// but for the two below.
+void AllYosouBtnClick();
+void IPatYosouBtnClick();
+void AYBabaBoxSelect(std::int32_t venue);
+// The close-up of a going box: the focus goes to the tabs.
+void AYBabaBoxCloseUp();
+// The close-up of the setting box: the focus goes to "1日全Ｒ予想".
+void AYYosouBoxCloseUp();
+// "出力": the export window on the day's predictions, after predicting the
+// day when that has not been done.
+void AYOutputBtnClick();
+// "開く": the race-day picker, then the page set up for the day loaded.
+void AYHirakuBtnClick();
+void AYosouGridClick(std::int32_t venue);
+void AYosouGridDblClick(std::int32_t venue);
+void AllYosouShtMouseDown();
+
+// The research button (home/windows/day_kenkyu.cpp): the research window on
+// the day's hit rates and returns, once the day's payouts are stored for
+// every race that was run and the day has been predicted. With payouts
+// missing it offers the update, after an update that brought them it
+// predicts the day again (the grade needs the final going and odds), and it
+// predicts a day not yet predicted.
+void AYKenkyuBtnClick();
+
+// The setting box AYYosouBox (home/windows/day_setting_box.cpp): the chosen
+// item becomes the selected setting in all three setting boxes, is applied
+// to the open race and the day's predictions are made again.
+void AYYosouBoxSelect();
 
 }  // namespace tavrin

@@ -1,5 +1,5 @@
-#include "home/windows/day_setting_box.h"
-
+// The one-day tab's setting box (AYYosouBoxSelect,
+// home/windows/day_prediction_tab.h).
 #include "core/links.h"
 #include "core/main_form.h"
 #include "core/run_state.h"

@@ -1,5 +1,4 @@
-#include "home/windows/home_commands.h"
-
+// The home tab's own handlers (home/windows/home_tab.h).
 #include <cstdint>
 #include <optional>
 #include <string>

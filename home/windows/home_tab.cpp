@@ -7,9 +7,6 @@
 #include "core/grid_layout.h"
 #include "core/run_state.h"
 #include "core/shared_files.h"
-#include "home/windows/home_commands.h"
-#include "home/windows/neraiuma_list.h"
-#include "home/windows/okiniiri_list.h"
 #include "racecard_view/entry.h"
 #include "views/windows/entry.h"
 
@@ -193,15 +190,6 @@ void THomeTab::ParkWatchLists() {
   for (ui::TStringGrid* g : {&NeraiumaGrid, &NeraiumaKonGrid}) {
     g->SetRow(22);
     g->SetTopRow(1);
-  }
-}
-
-void THomeTab::ParkFavourites() {
-  UIReadyGuard parking;
-  const std::pair<ui::TStringGrid*, int> blankRows[] = {{&OKUmaGrid, 61}, {&OKKishuGrid, 21}, {&OKChouGrid, 21}};
-  for (const auto& [grid, row] : blankRows) {
-    grid->SetRow(row);
-    grid->SetTopRow(1);
   }
 }
 

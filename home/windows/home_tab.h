@@ -1,10 +1,16 @@
 // The home tab as the main window creates it: the ways into a race card
 // (the race-day picker, this week's card, the recent cards), the WIN5 and
 // data-update buttons, the watch lists of horses (this week's entries beside
-// all registrations) and the favourites. Its handlers are in
-// home/windows/home_commands.h, home/windows/neraiuma_list.h and home/okiniiri_list.h.
+// all registrations) and the favourites. Its handlers are declared below;
+// the lists' work is home/windows/neraiuma_list.h and
+// home/windows/okiniiri_list.h.
 #pragma once
 
+#include <cstdint>
+#include <utility>
+
+#include "core/run_state.h"
+#include "store/okiniiri_file.h"
 #include "ui/controls.h"
 #include "ui/grid.h"
 #include "ui/lists.h"
@@ -65,7 +71,14 @@ class THomeTab {
   void ParkWatchLists();
   // The three favourites grids on the tab select their blank last rows and
   // show from row 1, with UIReady cleared around the change.
-  void ParkFavourites();
+  void ParkFavourites() {
+    UIReadyGuard parking;
+    const std::pair<ui::TStringGrid*, int> blankRows[] = {{&OKUmaGrid, 61}, {&OKKishuGrid, 21}, {&OKChouGrid, 21}};
+    for (const auto& [grid, row] : blankRows) {
+      grid->SetRow(row);
+      grid->SetTopRow(1);
+    }
+  }
   // Headers of the six grids; the favourites select their blank last rows
   // and show from row 1.
   void SetInitialState();
@@ -79,5 +92,50 @@ class THomeTab {
   void LayOutWatchButtons();
   void LayOutFavourites();
 };
+
+// The tab's own handlers (home/windows/home_commands.cpp): this week's race
+// card, the WIN5 planner, the data update and a press on the tab. Each but
+// HomeShtMouseDown returns at once while UIReady is clear.
+
+// "今週の出馬表を開く": without a completed set-up a message; otherwise the
+// year's race-day list completed, this week's day chosen (ChooseKonshuuDay,
+// home/konshuu_day.h) from it, the special registrations and the clock,
+// loaded and shown on the race-card tab. With nothing to open, the race-day
+// picker instead.
+void HMKonshuuBtnClick();
+// "WIN5": without an open card the race-day picker first; refused with a
+// message when still none is open or the card is of expected runners;
+// otherwise the race-card tab to the front and the WIN5 planner.
+void Win5BtnClick();
+// "データ更新": the data update, telling the user when nothing is new; the
+// watch lists rebuilt when anything was imported.
+void NRTourokuBtnClick();
+// A press on the tab's free area: the focus to the main page control and
+// the favourites grids back on their blank last rows.
+void HomeShtMouseDown();
+
+// The watch lists' handlers and the pointer over their grids
+// (home/windows/neraiuma_list.cpp).
+inline std::int32_t GridMouseX = 0, GridMouseY = 0;
+
+void OpenNeraiumaRow();
+void OpenNeraiumaKonRow();
+void NRHyoujiBoxSelect();
+void NRTsuikaBtnClick();
+void NRSakujoBtnClick();
+void NRTeishiBtnClick();
+void NRKonSakujoBtnClick();
+void NRKonTeishiBtnClick();
+void NRHelpBtnClick();
+void NeraiumaGridClick();
+void NeraiumaKonGridClick();
+
+// The favourites' handlers (home/windows/okiniiri_list.cpp): the buttons and
+// the grids of the three lists.
+void OkiniiriAddClick(OkiniiriList list);
+void OkiniiriMoveClick(OkiniiriList list, bool up);
+void OkiniiriDeleteClick(OkiniiriList list);
+void OkiniiriGridClick(OkiniiriList list);
+void OkiniiriGridDblClick(OkiniiriList list);
 
 }  // namespace tavrin

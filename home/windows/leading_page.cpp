@@ -1,7 +1,6 @@
 #include "home/windows/leading_page.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <optional>
 
 #include "core/dates.h"
@@ -12,11 +11,11 @@
 #include "core/shared_files.h"
 #include "core/wait.h"
 #include "explorers/windows/entry.h"
-#include "store/windows/entry.h"
+#include "home/leading_choice.h"
 #include "home/windows/detail_openers.h"
 #include "home/windows/leading_pages.h"
 #include "home/windows/leading_tabs.h"
-#include "sys/fs.h"
+#include "store/windows/entry.h"
 #include "sys/text.h"
 
 namespace tavrin {
@@ -28,7 +27,6 @@ LeadingPageState KishuLeading;
 LeadingPageState ChouLeading;
 
 constexpr int kListRows = 35;
-const std::string kCareer = " 生涯成績 ";
 
 // One tab as its routines see it.
 struct Page {
@@ -44,9 +42,7 @@ struct Page {
   ui::TScrollBar& rankBar;
   ui::TLabel& rankHaniLbl;
   ui::TComboBox& rangeBox;
-  const char* titles[3];
   const char* tooMany;
-  const char* person;  // 騎手 or 調教師, for the cut-table message
 };
 
 std::optional<Page> PageOf(LeadingKind kind) {
@@ -56,21 +52,13 @@ std::optional<Page> PageOf(LeadingKind kind) {
     TKishuTab& t = *MainForm->KishuTab;
     return Page{kind, KishuLeading, t.KKishumeiEdit, t.KKishumeiLst, t.KHidukeLbl, t.KSeirekiBoxR,
                 {&t.KZenkokuBtn, &t.KKansaiBtn, &t.KKantouBtn}, t.KJraOnlyChk, t.KRankGrid, t.KRankScrollBar,
-                t.KRankHaniLbl,
-                t.KSeirekiBox,
-                {"中央競馬･全国リーディングジョッキー", "中央競馬･関西リーディングジョッキー",
-                 "中央競馬･関東リーディングジョッキー"},
-                "該当騎手が多すぎて表示できません。キーワードを絞ってください。", "騎手"};
+                t.KRankHaniLbl, t.KSeirekiBox, "該当騎手が多すぎて表示できません。キーワードを絞ってください。"};
   }
   if (!MainForm->ChouTab) return std::nullopt;
   TChouTab& t = *MainForm->ChouTab;
   return Page{kind, ChouLeading, t.CChoumeiEdit, t.CChoumeiLst, t.CHidukeLbl, t.CSeirekiBoxR,
               {&t.CZenkokuBtn, &t.CKansaiBtn, &t.CKantouBtn}, t.CJraOnlyChk, t.CRankGrid, t.CRankScrollBar,
-              t.CRankHaniLbl,
-              t.CSeirekiBox,
-              {"中央競馬･全国リーディングトレーナー", "中央競馬･関西リーディングトレーナー",
-               "中央競馬･関東リーディングトレーナー"},
-              "該当調教師が多すぎて表示できません。キーワードを絞ってください。", "調教師"};
+              t.CRankHaniLbl, t.CSeirekiBox, "該当調教師が多すぎて表示できません。キーワードを絞ってください。"};
 }
 
 void BlankNameList(Page& p) {
@@ -83,7 +71,7 @@ void BlankNameList(Page& p) {
 void ShowRanking(Page& p) {
   LeadingPageState& s = p.state;
   const std::int32_t region = std::clamp(s.region, 1, 3);
-  p.rankHaniLbl.SetCaption(p.titles[region - 1]);
+  p.rankHaniLbl.SetCaption(LeadingTitle(p.kind, region));
   const std::vector<LeadingRow> rows = LeadingRows(s.table, region, s.jraOnly);
   const int n = static_cast<int>(rows.size());
   ui::TStringGrid& g = p.rankGrid;
@@ -104,32 +92,19 @@ void ShowRanking(Page& p) {
   MainForm->Repaint();
 }
 
-// The year a career leading reads: this year's file, or last year's when
-// this year's is missing.
-std::int32_t CareerYear(LeadingKind kind) {
-  return sys::FileExists(LeadingFilePath(kind, TodayYear)) ? TodayYear : TodayYear - 1;
-}
-
 void Compute(Page& p) {
   WaitScope wait("ランキングを算出しています");
-  const int choice = p.yearBox.ItemIndex();
-  const bool career = choice <= 0;
-  const std::int32_t year =
-      career ? CareerYear(p.kind) : std::atoi(p.yearBox.Items[choice].substr(1, 4).c_str());
-  LeadingTable table = ComputeLeading(p.kind, career, year, TodayStr);
+  LeadingTable table = ComputeLeadingChoice(p.kind, p.yearBox.ItemIndex(), p.yearBox.Items.Items());
   if (table.entries.empty()) return;
   p.state.table = std::move(table);
   p.hidukeLbl.SetCaption(LeadingAsOfLabel(p.state.table.asOf));
   ShowRanking(p);
-  if (p.state.table.cut)
-    ShowMessage({std::string(p.person) + "が" + std::to_string(kLeadingLimit) + "人を超えるため、",
-                 "最初の" + std::to_string(kLeadingLimit) + "人でランキングしています。"});
+  if (p.state.table.cut) ShowMessage(LeadingCutMessage(p.kind));
 }
 
 void ForYear(Page& p) {
   p.yearBox.Items.Clear();
-  p.yearBox.Items.Add(kCareer);
-  for (std::int32_t y : LeadingYears(p.kind, TodayYear)) p.yearBox.Items.Add(" " + std::to_string(y) + "年度 ");
+  for (const std::string& item : LeadingYearItems(p.kind)) p.yearBox.Items.Add(item);
   p.yearBox.SetItemIndex(p.yearBox.Items.Count() >= 2 ? 1 : 0);
   Compute(p);
 }
@@ -163,8 +138,7 @@ void OpenFromList(Page& p) {
 void OpenFromRanking(Page& p) {
   const LeadingPageState& s = p.state;
   if (s.sel <= 0 || s.sel > s.rows) return;
-  const int choice = p.yearBox.ItemIndex();
-  const std::string asOf = choice <= 0 ? TodayStr : p.yearBox.Items[choice].substr(1, 4) + "0101";
+  const std::string asOf = LeadingChoiceAsOf(p.yearBox.ItemIndex(), p.yearBox.Items.Items());
   const std::string code = s.rowCodes[static_cast<std::size_t>(s.sel)];
   const bool kishu = p.kind == LeadingKind::kKishu;
   const std::string first = CallLink(kishu ? ExplorersEntry.KishuPaneCode : ExplorersEntry.ChouPaneCode, 1);

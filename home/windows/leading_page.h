@@ -43,23 +43,6 @@ void OpenChouFromRanking();
 void KishuShtMouseDown();
 void ChouShtMouseDown();
 
-// The handlers of both tabs, by kind.
-void LeadingKensakuBtnClick(LeadingKind kind);
-void LeadingClearBtnClick(LeadingKind kind);
-void LeadingNameLstClick(LeadingKind kind);
-void LeadingNameLstDblClick(LeadingKind kind);
-void LeadingRangeBoxSelect(LeadingKind kind);
-void LeadingRangeBoxCloseUp(LeadingKind kind);
-void LeadingYearBoxSelect(LeadingKind kind);
-void LeadingYearBoxCloseUp();
-void LeadingRankGridClick(LeadingKind kind);
-void LeadingRankGridDblClick(LeadingKind kind);
-void LeadingRegionMouseDown(LeadingKind kind, std::int32_t region);
-void LeadingJraOnlyMouseDown(LeadingKind kind);
-void LeadingJraOnlyClick(LeadingKind kind);
-void LeadingTourokuBtnClick(LeadingKind kind);
-void LeadingShtMouseDown(LeadingKind kind);
-
 void ResetLeadingPages();
 
 }  // namespace tavrin

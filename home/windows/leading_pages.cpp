@@ -7,9 +7,9 @@
 #include "core/main_form.h"
 #include "core/shared_files.h"
 #include "core/text_routines.h"
-#include "home/windows/rank_update.h"
+#include "home/rank_update.h"
 #include "home/windows/uma_page.h"
-#include "home/windows/uma_rank_assembly.h"
+#include "home/uma_rank_assembly.h"
 #include "home/uma_rank_state.h"
 #include "home/uma_rank_table.h"
 #include "home/windows/uma_tab.h"
@@ -38,7 +38,7 @@ void OpenUmaRankPage() {
   UmaSearchSel = -1;
   FillRankAgeBox();
   MainForm->Repaint();
-  if (UpdateRankings(tab->USeirekiBoxR.Items.Items()).ran) UmaRankAge = -1;
+  if (UpdateRankings(tab->USeirekiBoxR.Items.Items(), ShowRankProgress).ran) UmaRankAge = -1;
   if (UmaRankAge == -1 && tab->USeirekiBoxR.ItemIndex() >= 0) {
     const std::string item = tab->USeirekiBoxR.Items[tab->USeirekiBoxR.ItemIndex()];
     if (CombinedItemOf(item).highestAge > 0) {

@@ -4,7 +4,6 @@
 
 #include "core/grid_layout.h"
 #include "core/shared_files.h"
-#include "home/windows/leading_page.h"
 
 namespace tavrin {
 

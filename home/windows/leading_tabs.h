@@ -1,8 +1,11 @@
 // The jockey and trainer tabs as the main window creates them: the twin
 // pages of a name search and a leading table with its region and JRA-only
-// filters. Searching and ranking are home/leading_page.h.
+// filters. Searching and ranking are home/windows/leading_page.h.
 #pragma once
 
+#include <cstdint>
+
+#include "store/leading_table.h"
 #include "ui/controls.h"
 #include "ui/grid.h"
 #include "ui/lists.h"
@@ -72,5 +75,23 @@ class TChouTab {
   // As the jockey tab, with the trainer's header.
   void SetInitialState();
 };
+
+// The handlers of both tabs, by kind (their page,
+// home/windows/leading_page.cpp).
+void LeadingKensakuBtnClick(LeadingKind kind);
+void LeadingClearBtnClick(LeadingKind kind);
+void LeadingNameLstClick(LeadingKind kind);
+void LeadingNameLstDblClick(LeadingKind kind);
+void LeadingRangeBoxSelect(LeadingKind kind);
+void LeadingRangeBoxCloseUp(LeadingKind kind);
+void LeadingYearBoxSelect(LeadingKind kind);
+void LeadingYearBoxCloseUp();
+void LeadingRankGridClick(LeadingKind kind);
+void LeadingRankGridDblClick(LeadingKind kind);
+void LeadingRegionMouseDown(LeadingKind kind, std::int32_t region);
+void LeadingJraOnlyMouseDown(LeadingKind kind);
+void LeadingJraOnlyClick(LeadingKind kind);
+void LeadingTourokuBtnClick(LeadingKind kind);
+void LeadingShtMouseDown(LeadingKind kind);
 
 }  // namespace tavrin

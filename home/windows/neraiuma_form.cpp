@@ -7,7 +7,6 @@
 #include "core/shared_files.h"
 #include "core/text_routines.h"
 #include "core/window_placement.h"
-#include "home/windows/neraiuma_list.h"
 #include "store/watch_file.h"
 #include "sys/text.h"
 
@@ -89,12 +88,14 @@ void TNeraiumaForm::KetteiBtnClick() {
   r.comment = CommentEdit.Text() + std::string(60, ' ');
   // A refused or failed registration closes the dialog as cancelled, so
   // that its opener does not confirm a registration that was not written.
-  ModalResult = RegisterNeraiuma(r) ? ui::mrOk : ui::mrCancel;
+  ModalResult = Register && Register(r) ? ui::mrOk : ui::mrCancel;
 }
 
-bool ShowNeraiumaForm(const NeraiumaCandidate& horse) {
+bool ShowNeraiumaForm(const NeraiumaCandidate& horse,
+                      const std::function<bool(const NeraiumaRecord&)>& registerRecord) {
   auto form = std::make_unique<TNeraiumaForm>();
   form->Horse = horse;
+  form->Register = registerRecord;
   if (const auto existing = FindNeraiumaRecord(YosouDir, TodayYear, horse.horseId, horse.raceKey)) {
     form->CommentEdit.SetText(TrimBlanksRight(existing->comment));
     form->NeraidoBox.SetItemIndex(RankItem(existing->rank));

@@ -1,14 +1,16 @@
 // The dialog "狙い馬にコメントを付けて登録": the rank and comment of a horse
 // registered on the watch list. Its opener pre-fills it from an existing
-// registration; the register button writes the registration
-// (RegisterNeraiuma, home/windows/neraiuma_list.h) and closes it with result 1, or
-// as cancelled when the registration was refused or failed, so that its
-// opener confirms only a registration that was written.
+// registration; the register button hands the registration to the
+// opener's register routine and closes it with result 1, or as cancelled
+// when the registration was refused or failed, so that its opener confirms
+// only a registration that was written.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "home/windows/entry.h"
+#include "store/watch_file.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/lists.h"
@@ -25,8 +27,10 @@ class TNeraiumaForm : public ui::TForm {
   ui::TButton TojiruBtn{this, "TojiruBtn"};
   ui::TButton KetteiBtn{this, "KetteiBtn"};
 
-  // The horse the register button writes.
+  // The horse the register button writes, and what writes it (true: the
+  // registration was written).
   NeraiumaCandidate Horse;
+  std::function<bool(const NeraiumaRecord&)> Register;
 
   void KetteiBtnClick();
 
@@ -35,7 +39,8 @@ class TNeraiumaForm : public ui::TForm {
 };
 
 // Shows the dialog for horse; true when it was closed by the register
-// button.
-bool ShowNeraiumaForm(const NeraiumaCandidate& horse);
+// button and registerRecord wrote the registration.
+bool ShowNeraiumaForm(const NeraiumaCandidate& horse,
+                      const std::function<bool(const NeraiumaRecord&)>& registerRecord);
 
 }  // namespace tavrin

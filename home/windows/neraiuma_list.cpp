@@ -12,22 +12,18 @@
 #include "core/message_windows.h"
 #include "core/race_key.h"
 #include "core/run_state.h"
-#include "core/shared_files.h"
 #include "core/text_routines.h"
 #include "core/watch_lists.h"
 #include "explorers/windows/entry.h"
+#include "home/neraiuma_lists.h"
 #include "home/windows/detail_openers.h"
 #include "home/windows/home_tab.h"
 #include "home/windows/neraiuma_form.h"
 #include "home/windows/okiniiri_list.h"
-#include "racecard/race_day_loading.h"
 #include "racecard/race_day_state.h"
 #include "racecard/windows/race_day_loading.h"
-#include "store/day_records.h"
-#include "store/layouts_race.h"
 #include "store/race_index_entries.h"
 #include "store/store_layout.h"
-#include "sys/text.h"
 #include "views/windows/entry.h"
 
 namespace tavrin {
@@ -43,13 +39,6 @@ constexpr int kGridRows = 23;
 THomeTab* Tab() { return MainForm ? MainForm->HomeTab : nullptr; }
 
 bool Blank(const std::string& cell) { return cell.empty() || cell == " "; }
-
-// The 18-byte name of a row's name cell: bytes 2-19 of a stopped row.
-std::string RowName(const std::string& cell, bool stopped) {
-  std::string name = stopped ? cell.substr(std::min<std::size_t>(1, cell.size())) : cell;
-  name = sys::SjisSafeLeft(name + "　　　　　　　　　", 18);
-  return name;
-}
 
 // The faults of the watch files told in this run, by their text: a
 // damaged file is told once, not at every rebuild of the lists.
@@ -83,8 +72,6 @@ void FillGrid(ui::TStringGrid& g, const std::vector<NeraiumaRow>& rows, std::int
   }
 }
 
-std::vector<std::int32_t> PeriodYears() { return NeraiumaPeriodYears(YosouDir, TodayYear); }
-
 // The row selected in grid, or null for a row without a horse, or the last
 // row of the unscrolled grid.
 const NeraiumaRow* Selected(ui::TStringGrid& g, const std::vector<NeraiumaRow>& rows) {
@@ -105,18 +92,17 @@ void NoHorseToStop() {
 // the venue where the day's load puts its racecourse, the race by its
 // number. A day's race file that cannot be read is told, and nothing opens.
 void OpenEntryRace(const std::string& raceKey) {
-  const RaceKey key(raceKey);
-  const std::string date = key.Hiduke();
-  const DayRecords races = ReadDayRecords(DayFilePath(JraDataDir, "RA", date, "01"), "RA", RA::kLength);
-  if (!races.error.empty()) {
-    ShowErrorBox(races.status.Text());
+  FileFault fault;
+  const std::optional<EntryRace> race = FindEntryRace(raceKey, fault);
+  if (!race) {
+    ShowErrorBox(fault.Text());
     return;
   }
   CardKind = kCardRegular;
   CardZenjitsu = 0;
-  CardHiduke = date;
-  SelKeibajou = DayVenueOfRace(races.bytes, key.JyoCD()).value_or(1);
-  SelRace = ValInt(key.RaceNum());
+  CardHiduke = race->date;
+  SelKeibajou = race->venue;
+  SelRace = race->race;
   UIReadyGuard loading;
   LoadWeekRaces(0);
   if (!MainForm) return;
@@ -143,15 +129,18 @@ bool RegisterNeraiuma(const NeraiumaRecord& r) {
   return true;
 }
 
+bool RegisterNeraiumaHorse(const NeraiumaCandidate& horse) { return ShowNeraiumaForm(horse, RegisterNeraiuma); }
+
 void ShowNeraiumaList(bool busy) {
   THomeTab* t = Tab();
   if (!t) return;
   UIReadyGuard filling;
   std::optional<HourGlassCursor> hourglass;
   if (busy) hourglass.emplace();
-  const std::vector<std::int32_t> years = NeraiumaItemYears(NeraiPeriodIndex, TodayYear, PeriodYears());
-  NeraiumaRows main = MainNeraiumaRows(YosouDir, TodayYear, years);
-  NeraiumaRows kon = KonNeraiumaRows(YosouDir, TodayYear, TodayStr);
+  NeraiumaLists lists = ReadNeraiumaLists(NeraiPeriodIndex);
+  const std::vector<std::string> cut = NeraiumaCutMessage(lists);
+  NeraiumaRows& main = lists.main;
+  NeraiumaRows& kon = lists.kon;
   TellFaults(main.faults);
   TellFaults(kon.faults);
   NeraiRows = std::move(main.rows);
@@ -165,9 +154,7 @@ void ShowNeraiumaList(bool busy) {
   t->NeraiumaKonGrid.SetRow(KonSel);
   t->NeraiumaGrid.SetTopRow(1);
   t->NeraiumaKonGrid.SetTopRow(1);
-  if (main.cut || kon.cut)
-    ShowMessage({"狙い馬が多すぎるため、一覧には", "最初の" + std::to_string(main.cut ? kNeraiumaRowLimit : kNeraiumaKonRowLimit) +
-                                                     "頭までを表示しています。"});
+  if (!cut.empty()) ShowMessage(cut);
   if (busy) MainForm->Repaint();
 }
 
@@ -186,7 +173,7 @@ void LoadNeraiumaPeriods(std::uint8_t busy) {
   t->NRHyoujiBox.Items.Clear();
   t->NRHyoujiBox.Items.Add("過去１年以内");
   t->NRHyoujiBox.Items.Add("過去10年以内");
-  for (std::int32_t y : PeriodYears()) t->NRHyoujiBox.Items.Add(std::to_string(y) + "年登録");
+  for (std::int32_t y : NeraiumaBoxYears()) t->NRHyoujiBox.Items.Add(std::to_string(y) + "年登録");
   if (NeraiPeriodIndex > t->NRHyoujiBox.Items.Count() - 1) NeraiPeriodIndex = 1;
   t->NRHyoujiBox.SetItemIndex(NeraiPeriodIndex);
   ShowNeraiumaList(busy != 0);
@@ -206,10 +193,10 @@ void OpenNeraiumaRow() {
       ShowMessage({"手動で登録した未出走の馬です。"});
       return;
     }
-    CallLink(ViewsEntry.ShowListRaceResult, row.raceKey, RowName(cell, stopped));
+    CallLink(ViewsEntry.ShowListRaceResult, row.raceKey, NeraiumaRowName(cell, stopped));
     return;
   }
-  OpenUmaWindow(RowName(cell, stopped), row.horseId);
+  OpenUmaWindow(NeraiumaRowName(cell, stopped), row.horseId);
 }
 
 void OpenNeraiumaKonRow() {
@@ -220,7 +207,7 @@ void OpenNeraiumaKonRow() {
   if (Blank(cell)) return;
   const NeraiumaRow& row = KonRows[static_cast<std::size_t>(KonSel - 1)];
   if (GridMouseX <= t->NeraiumaKonGrid.ColWidths(0)) {
-    OpenUmaWindow(RowName(cell, false), row.horseId);
+    OpenUmaWindow(NeraiumaRowName(cell, false), row.horseId);
     return;
   }
   OpenEntryRace(row.raceKey);
@@ -258,7 +245,7 @@ void NRTsuikaBtnClick() {
   horse.horseId = pick->Code;
   horse.name = pick->Name;
   horse.sexAge = pick->Sex;
-  ShowNeraiumaForm(horse);
+  RegisterNeraiumaHorse(horse);
 }
 
 void NRSakujoBtnClick() {
@@ -271,7 +258,7 @@ void NRSakujoBtnClick() {
     return;
   }
   const bool stopped = row->stopDate != kNeraiumaWatched;
-  const std::string name = NormalizeName(RowName(t->NeraiumaGrid.Cells(0, t->NeraiumaGrid.Row()), stopped));
+  const std::string name = NormalizeName(NeraiumaRowName(t->NeraiumaGrid.Cells(0, t->NeraiumaGrid.Row()), stopped));
   if (AskYesNo({"「" + row->cells[1] + "に狙い登録した" + name + "」", " を狙い馬から削除します。よろしいですか？"}) != 1)
     return;
   const NeraiumaRow chosen = *row;
@@ -291,7 +278,7 @@ void NRKonSakujoBtnClick() {
     NoHorseToRemove();
     return;
   }
-  const std::string name = NormalizeName(RowName(t->NeraiumaKonGrid.Cells(0, t->NeraiumaKonGrid.Row()), false));
+  const std::string name = NormalizeName(NeraiumaRowName(t->NeraiumaKonGrid.Cells(0, t->NeraiumaKonGrid.Row()), false));
   if (AskYesNo({name, "を狙い馬から削除します。よろしいですか？"}) != 1) return;
   const std::string id = row->horseId;
   {
@@ -311,7 +298,7 @@ void NRTeishiBtnClick() {
     return;
   }
   const bool stopped = row->stopDate != kNeraiumaWatched;
-  const std::string name = NormalizeName(RowName(t->NeraiumaGrid.Cells(0, t->NeraiumaGrid.Row()), stopped));
+  const std::string name = NormalizeName(NeraiumaRowName(t->NeraiumaGrid.Cells(0, t->NeraiumaGrid.Row()), stopped));
   const std::int32_t answer =
       stopped ? AskYesNo({name, "の狙いを再開します。よろしいですか？"})
               : AskYesNo({name, "の狙いを停止します。よろしいですか？", "(再度の停止ボタン実行で、再開もできます)"});
@@ -335,7 +322,7 @@ void NRKonTeishiBtnClick() {
     NoHorseToStop();
     return;
   }
-  const std::string name = NormalizeName(RowName(t->NeraiumaKonGrid.Cells(0, t->NeraiumaKonGrid.Row()), false));
+  const std::string name = NormalizeName(NeraiumaRowName(t->NeraiumaKonGrid.Cells(0, t->NeraiumaKonGrid.Row()), false));
   if (AskYesNo({name, "の狙いを停止します。よろしいですか？", "(再度の停止ボタン実行で、再開もできます)"}) != 1) return;
   const std::string id = row->horseId;
   {

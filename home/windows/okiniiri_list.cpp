@@ -2,18 +2,16 @@
 
 #include <optional>
 
-#include "core/dates.h"
-#include "core/folders.h"
+#include "core/file_fault.h"
 #include "core/hour_glass.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
 #include "core/run_state.h"
-#include "core/shared_files.h"
 #include "core/text_routines.h"
 #include "explorers/windows/entry.h"
+#include "home/okiniiri_rows.h"
 #include "home/windows/detail_openers.h"
 #include "home/windows/home_tab.h"
-#include "store/finders.h"
 
 namespace tavrin {
 namespace {
@@ -61,30 +59,21 @@ std::string& CodeAt(OkiniiriList kind, std::int32_t slot) {
 
 bool EntryEmpty(OkiniiriList kind, std::int32_t slot) { return NormalizeName(NameAt(kind, slot)).empty(); }
 
-std::string Path() { return OkiniiriFilePath(YosouDir); }
-
 // The file's bytes, created first when missing; nullopt after a failure
 // (shown).
 std::optional<std::string> FileBytes() {
-  if (const sys::IoStatus made = CreateOkiniiriFile(Path(), "001"); !made) {
-    ShowFileError(Path(), made.Error(), FileOperation::kWrite);
+  std::string bytes;
+  if (const FileFault fault = ReadOkiniiriFile(bytes); fault.Failed()) {
+    ShowFileFault(fault);
     return std::nullopt;
   }
-  sys::IoResult<std::string> bytes = ReadOkiniiriBytes(Path());
-  if (!bytes) ShowFileError(Path(), bytes.Error(), FileOperation::kRead);
   return bytes;
 }
 
 bool Write(const std::string& bytes) {
-  const sys::IoStatus written = WriteOkiniiriFile(Path(), bytes);
-  if (written) return true;
-  ShowFileError(Path(), written.Error(), FileOperation::kWrite);
-  return false;
-}
-
-std::string Count(std::int32_t n, int blanks, std::size_t width) {
-  const std::string s = std::string(static_cast<std::size_t>(blanks), ' ') + std::to_string(n);
-  return s.substr(s.size() > width ? s.size() - width : 0);
+  const FileFault fault = WriteOkiniiri(bytes);
+  if (fault.Failed()) ShowFileFault(fault);
+  return !fault.Failed();
 }
 
 void SelectRow(const List& l, std::int32_t row) {
@@ -115,35 +104,16 @@ void ShowOkiniiri() {
   const std::optional<std::string> bytes = FileBytes();
   if (!bytes) return;
   const OkiniiriLists lists = ParseOkiniiri(*bytes);
-  THomeTab& t = *MainForm->HomeTab;
-  for (std::int32_t s = 1; s <= 60; ++s) {
-    const OkiniiriEntry& e = lists.uma[static_cast<std::size_t>(s - 1)];
-    if (e.Empty()) continue;
-    std::string sex = e.sex;
-    if (sex == "？") sex = UmaSexText(e.name, e.code);
-    const bool noId = e.code.find_first_not_of(' ') == std::string::npos;
-    const auto i = static_cast<std::size_t>(s);
-    OKUmaName[i] = e.name;
-    OKUmaId[i] = e.code;
-    OKUmaSexAge[i] = sex + (noId ? "　" : ZenkakuBelow10(TodayYear - ValInt(e.code.substr(0, 4))));
-    t.OKUmaGrid.SetCells(0, s, e.name + " " + OKUmaSexAge[i]);
-    const RunsWins c = OkiniiriUmaCounts(e.name, e.code);
-    t.OKUmaGrid.SetCells(1, s, Count(c.runs, 2, 3));
-    t.OKUmaGrid.SetCells(2, s, Count(c.wins, 2, 3));
-  }
-  const std::pair<OkiniiriList, const std::vector<OkiniiriEntry>*> persons[] = {
-      {OkiniiriList::kKishu, &lists.kishu}, {OkiniiriList::kChou, &lists.chou}};
-  for (const auto& [kind, entries] : persons) {
+  for (OkiniiriList kind : {OkiniiriList::kUma, OkiniiriList::kKishu, OkiniiriList::kChou}) {
     const List l = *ListOf(kind);
-    for (std::int32_t s = 1; s <= 20; ++s) {
-      const OkiniiriEntry& e = (*entries)[static_cast<std::size_t>(s - 1)];
-      if (e.Empty()) continue;
-      NameAt(kind, s) = e.name;
-      CodeAt(kind, s) = e.code;
-      l.grid.SetCells(0, s, e.name);
-      const RunsWins c = OkiniiriPersonCounts(kind, e.code, TodayStr, TodayYear);
-      l.grid.SetCells(1, s, Count(c.runs, 3, 4));
-      l.grid.SetCells(2, s, Count(c.wins, 3, 4));
+    const OkiniiriRows rows = MakeOkiniiriRows(kind, lists);
+    for (std::int32_t s = 1; s <= l.slots && s <= static_cast<std::int32_t>(rows.size()); ++s) {
+      const std::optional<OkiniiriRow>& row = rows[static_cast<std::size_t>(s - 1)];
+      if (!row) continue;
+      NameAt(kind, s) = row->name;
+      CodeAt(kind, s) = row->code;
+      if (kind == OkiniiriList::kUma) OKUmaSexAge[static_cast<std::size_t>(s)] = row->sexAge;
+      for (int c = 0; c < 3; ++c) l.grid.SetCells(c, s, row->cells[static_cast<std::size_t>(c)]);
     }
   }
   MainForm->Repaint();

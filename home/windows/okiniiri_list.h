@@ -23,13 +23,6 @@ void OpenOKUmaRow();
 void OpenOKKishuRow();
 void OpenOKChouRow();
 
-// The buttons of the three lists.
-void OkiniiriAddClick(OkiniiriList list);
-void OkiniiriMoveClick(OkiniiriList list, bool up);
-void OkiniiriDeleteClick(OkiniiriList list);
-void OkiniiriGridClick(OkiniiriList list);
-void OkiniiriGridDblClick(OkiniiriList list);
-
 void ResetOkiniiriList();
 
 }  // namespace tavrin

@@ -11,13 +11,12 @@
 #include "core/seiseki_position.h"
 #include "core/shared_files.h"
 #include "core/text_routines.h"
+#include "home/seiseki_days.h"
 #include "home/windows/leading_pages.h"
 #include "home/windows/seiseki_tab.h"
 #include "prediction/seiseki_summary.h"
-#include "racecard/race_day_lines.h"
 #include "racecard/race_day_list.h"
 #include "store/windows/entry.h"
-#include "sys/fs.h"
 #include "views/windows/entry.h"
 
 namespace tavrin {
@@ -27,14 +26,10 @@ constexpr int kDayRows = 23;
 
 TSeisekiTab* Tab() { return MainForm ? MainForm->SeisekiTab : nullptr; }
 
-std::string Mid(const std::string& s, std::size_t pos1, std::size_t n) {
-  return pos1 - 1 < s.size() ? s.substr(pos1 - 1, n) : "";
-}
-
 std::string ChosenYear(TSeisekiTab& t) {
   const int i = t.SSeirekiBox.ItemIndex();
   if (i < 0 || i >= t.SSeirekiBox.Items.Count()) return "";
-  return Mid(t.SSeirekiBox.Items[i], 2, 4);
+  return SeisekiItemYear(t.SSeirekiBox.Items[i]);
 }
 
 std::string ChosenRaceKey() {
@@ -83,10 +78,7 @@ void OpenSeisekiPage() {
   TSeisekiTab* t = Tab();
   if (!t) return;
   t->SSeirekiBox.Items.Clear();
-  const std::string yearList = JraDataDir + "/Seireki.dat";
-  if (sys::FileExists(yearList))
-    for (const std::string& line : ReadListFile(yearList).value_or(std::vector<std::string>{}))
-      t->SSeirekiBox.Items.Add(line);
+  for (const std::string& item : SeisekiYearItems()) t->SSeirekiBox.Items.Add(item);
   if (SeisekiYearIndex == -1 && t->SSeirekiBox.Items.Count() > 0) SeisekiYearIndex = 0;
   if (SeisekiYearIndex >= t->SSeirekiBox.Items.Count()) SeisekiYearIndex = t->SSeirekiBox.Items.Count() - 1;
   t->SSeirekiBox.SetItemIndex(SeisekiYearIndex);
@@ -116,24 +108,13 @@ void FillSeisekiDays() {
   if (year.empty()) return;
   HourGlassCursor hourglass;
   const RaceDayList list = CompleteRaceDayList(year);
-  const int n = static_cast<int>(list.lines.size());
+  const std::vector<SeisekiDayCells> rows = SeisekiDayRows(list);
+  const int n = static_cast<int>(rows.size());
   if (n > kDayRows - 1) g.SetRowCount(n + 1);
-  std::size_t nextFault = 0;
   for (int i = 1; i <= n; ++i) {
-    // A line that is no race day keeps its row, blank.
-    if (nextFault < list.faults.size() && list.faults[nextFault].line == i) {
-      ++nextFault;
-      continue;
-    }
-    const std::string& line = list.lines[static_cast<std::size_t>(i - 1)];
-    g.SetCells(0, i, Mid(line, 5, 2) + "/" + Mid(line, 7, 2));
-    g.SetCells(1, i, Mid(line, 9, 2));
-    const std::string count = Mid(line, 11, 2);
-    g.SetCells(2, i, " " + count + (count == "  " ? "" : "R"));
-    for (int v = 0; v < 3; ++v) {
-      const std::string block = Mid(line, 13 + 28 * static_cast<std::size_t>(v), 28);
-      g.SetCells(3 + v, i, block.empty() ? " " : block);
-    }
+    const SeisekiDayCells& row = rows[static_cast<std::size_t>(i - 1)];
+    if (!row) continue;
+    for (int c = 0; c < 6; ++c) g.SetCells(c, i, (*row)[static_cast<std::size_t>(c)]);
   }
   if (!list.faults.empty())
     ShowMessage(LineFaultMessage({"レース日ファイルの次の行はレース日ではないため、",
@@ -221,13 +202,7 @@ void OpenDayMainRace() {
   FocusIfVisible(t->SRaceGrid);
   const std::string& base = SeisekiRaceKeyBase[static_cast<std::size_t>(k)];
   if (base.size() < 16) return;
-  // MakeRAListLine tells which of the venue's races, in race-number order,
-  // is its main race.
-  MainRaceJyoCD = RaceKey(base).JyoCD();
-  MainRaceIndex = 0;
-  MakeRAListLine(RaceKey(base).Hiduke());
-  const std::int32_t position = MainRaceIndex;
-  MainRaceJyoCD.clear();
+  const std::int32_t position = DayMainRacePosition(base);
   std::int32_t seen = 0;
   for (int r = 1; r <= 12; ++r) {
     if (t->SRaceGrid.Cells(k - 1, r) == " ") continue;

@@ -10,31 +10,18 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/types.h"
-
 namespace tavrin {
 
 inline std::int32_t SeisekiRaceCol = 1;  // chosen venue column, 1..3
 inline std::int32_t SeisekiRaceRow = 1;  // chosen race number, 1..12
 // Per venue column 1..3: racecourse code, name and race key with race "00".
 inline std::array<std::string, 4> SeisekiVenueCode, SeisekiVenueName, SeisekiRaceKeyBase;
-inline std::int32_t SeisekiMouseX = 0;  // pointer over the day list
 
 void FillSeisekiDays();
 void ShowDayRaces();
 void ShowSeisekiSummary();
 void OpenSeisekiRace();
 void OpenDayMainRace();
-
-void SSeirekiBoxSelect();
-void SShutsuGridClick();
-void SShutsuGridDblClick();
-void SRaceGridClick();
-void SRaceGridDblClick();
-void SShutsuGridKeyDown(ui::Word key);
-void SRaceGridKeyDown(ui::Word key);
-void STourokuBtnClick();
-void SeisekiShtMouseDown();
 
 // The page's state back to its start values.
 void ResetSeisekiPage();

@@ -4,7 +4,6 @@
 
 #include "core/grid_layout.h"
 #include "core/shared_files.h"
-#include "home/windows/seiseki_page.h"
 
 namespace tavrin {
 
@@ -80,17 +79,6 @@ TSeisekiTab::TSeisekiTab(ui::TTabSheet* sheet) : sheet_(sheet) {
   SRaceGrid.OnDblClick = [] { SRaceGridDblClick(); };
   SRaceGrid.OnKeyDown = [](ui::Word& key, ui::TShiftState) { SRaceGridKeyDown(key); };
   sheet_->OnMouseDown = [](ui::TMouseButton, ui::TShiftState, int, int) { SeisekiShtMouseDown(); };
-}
-
-std::array<ui::TLabel*, 28> TSeisekiTab::SummaryLabels() {
-  return {&SHidukeLbl, &SRNameLbl,  &SRCourseLbl, &SChakuLbl1, &SChakuLbl2, &SChakuLbl3, &SChakuLbl4,
-          &SChakuLbl5, &SBanLbl1,   &SBanLbl2,    &SBanLbl3,   &SBanLbl4,   &SBanLbl5,   &STanLbl,
-          &STanLbl2,   &STanLbl3,   &SFukuLbl1,   &SFukuLbl2,  &SFukuLbl3,  &SFukuLbl4,  &SFukuLbl5,
-          &SUmarenLbl, &SWakurenLbl, &S3renLbl,   &SWideLbl1,  &SWideLbl2,  &SWideLbl3,  &SSpeedLbl};
-}
-
-std::array<ui::TLabel*, 6> TSeisekiTab::PayoutLines() {
-  return {&SUmarenLbl, &SWakurenLbl, &S3renLbl, &SWideLbl1, &SWideLbl2, &SWideLbl3};
 }
 
 void TSeisekiTab::SetInitialState() {

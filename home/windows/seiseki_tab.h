@@ -1,14 +1,16 @@
 // The results tab as the main window creates it: the year box, the
 // race-day list, the races of the chosen day and the summary of the chosen
-// race. Filled and handled by home/seiseki_page.h.
+// race. Filled and handled by its page (home/windows/seiseki_page.h).
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "ui/controls.h"
 #include "ui/grid.h"
 #include "ui/lists.h"
 #include "ui/pages.h"
+#include "ui/types.h"
 
 namespace tavrin {
 
@@ -61,8 +63,30 @@ class TSeisekiTab {
   ui::TLabel raceHintLbl_{sheet_, ""};
 
  public:
-  std::array<ui::TLabel*, 28> SummaryLabels();
-  std::array<ui::TLabel*, 6> PayoutLines();
+  // Every label of the summary, and its six payout lines.
+  std::array<ui::TLabel*, 28> SummaryLabels() {
+    return {&SHidukeLbl, &SRNameLbl,  &SRCourseLbl, &SChakuLbl1, &SChakuLbl2, &SChakuLbl3, &SChakuLbl4,
+            &SChakuLbl5, &SBanLbl1,   &SBanLbl2,    &SBanLbl3,   &SBanLbl4,   &SBanLbl5,   &STanLbl,
+            &STanLbl2,   &STanLbl3,   &SFukuLbl1,   &SFukuLbl2,  &SFukuLbl3,  &SFukuLbl4,  &SFukuLbl5,
+            &SUmarenLbl, &SWakurenLbl, &S3renLbl,   &SWideLbl1,  &SWideLbl2,  &SWideLbl3,  &SSpeedLbl};
+  }
+  std::array<ui::TLabel*, 6> PayoutLines() {
+    return {&SUmarenLbl, &SWakurenLbl, &S3renLbl, &SWideLbl1, &SWideLbl2, &SWideLbl3};
+  }
 };
+
+// The tab's handlers and the pointer over the day list, kept by its page
+// (home/windows/seiseki_page.cpp).
+inline std::int32_t SeisekiMouseX = 0;  // pointer over the day list
+
+void SSeirekiBoxSelect();
+void SShutsuGridClick();
+void SShutsuGridDblClick();
+void SRaceGridClick();
+void SRaceGridDblClick();
+void SShutsuGridKeyDown(ui::Word key);
+void SRaceGridKeyDown(ui::Word key);
+void STourokuBtnClick();
+void SeisekiShtMouseDown();
 
 }  // namespace tavrin

@@ -12,10 +12,10 @@
 #include "core/run_state.h"
 #include "core/shared_files.h"
 #include "core/text_routines.h"
-#include "core/wait.h"
+#include "core/wait_form.h"
 #include "home/windows/detail_openers.h"
 #include "home/uma_name_search.h"
-#include "home/windows/uma_rank_assembly.h"
+#include "home/uma_rank_assembly.h"
 #include "home/uma_rank_order.h"
 #include "home/uma_rank_rows.h"
 #include "home/uma_rank_state.h"
@@ -146,6 +146,10 @@ void SortUmaRanking() {
   ShowUmaRanking();
 }
 
+void ShowRankProgress(const std::string& text) {
+  if (WaitForm) WaitForm->SetProgress(text);
+}
+
 void OpenUmaRanking(bool ask) {
   TUmaTab* tab = Tab();
   if (!tab) return;
@@ -155,10 +159,10 @@ void OpenUmaRanking(bool ask) {
     WaitScope wait("ランキングを設定しています");
     const CombinedItem combined = CombinedItemOf(item);
     if (combined.highestAge > 0) {
-      UmaRankTable = OpenCombinedRanking(combined, tab->USeirekiBoxR.Items.Items(), ask);
+      UmaRankTable = OpenCombinedRanking(combined, tab->USeirekiBoxR.Items.Items(), ask, ShowRankProgress);
     } else {
       const std::string year = std::to_string(static_cast<std::int32_t>(TodayYear) - RankItemAge(item));
-      UmaRankTable = OpenSingleRanking(year, RankItemAgeText(item));
+      UmaRankTable = OpenSingleRanking(year, RankItemAgeText(item), ShowRankProgress);
     }
     WaitPump();
     if (UmaRankTable.latestDate != "00000000") tab->UHidukeLbl.SetCaption(AsOfText(UmaRankTable.latestDate));

@@ -3,12 +3,9 @@
 // opening the horse window from the list or the ranking.
 #pragma once
 
+#include <string>
+
 namespace tavrin {
-
-class TUmaTab;
-
-// Gives the tab's controls their handlers.
-void WireUmaTab(TUmaTab& tab);
 
 // Fills the grid from UmaRankTable under the page's category and filters
 // (only the title while no ranking is loaded).
@@ -19,6 +16,10 @@ void SortUmaRanking();
 // sets the as-of label and shows it ordered. ask: whether a missing age of a
 // combined ranking is asked for before it is computed.
 void OpenUmaRanking(bool ask);
+
+// The progress line of the busy window while a ranking is computed or
+// updated (RankProgress).
+void ShowRankProgress(const std::string& text);
 
 void SearchUmaName();
 void OpenUmaFromList();

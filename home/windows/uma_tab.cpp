@@ -1,7 +1,6 @@
 #include "home/windows/uma_tab.h"
 
 #include "core/grid_layout.h"
-#include "home/windows/uma_page.h"
 #include "home/uma_rank_state.h"
 
 namespace tavrin {

@@ -52,4 +52,8 @@ class TUmaTab {
   void SetInitialState();
 };
 
+// Gives the tab's controls their handlers (its page,
+// home/windows/uma_page.cpp).
+void WireUmaTab(TUmaTab& tab);
+
 }  // namespace tavrin

@@ -22,9 +22,12 @@
 #include "tests/explorers/trainer_records.h"
 #include "tests/racecard_view/card_page_fixture.h"
 #include "views/windows/seiseki_form.h"
+#include "views/windows/seiseki_open.h"
 #include "views/windows/uma2_form.h"
 #include "views/windows/uma_form.h"
-#include "views/windows/window_histories.h"
+#include "views/window_histories.h"
+#include "views/windows/uma_open.h"
+#include "views/windows/uma_pane_loading.h"
 
 namespace tavrin {
 namespace {
@@ -134,8 +137,8 @@ TEST_F(CardDetailTest, ANewHorseMovesTheLeftPaneToTheRight) {
   // A new chain: the request is entry 1 again.
   ASSERT_EQ(UmaHistPos, 1);
   EXPECT_EQ(ShownHorse().UmaPaneKettou[1], "2019100012");
-  EXPECT_EQ(ShownHorse().Pane(2).Kettou, "2019100011");
-  EXPECT_EQ(ShownHorse().Pane(2).ChouName, "調教師1");
+  EXPECT_EQ(UmaHistPane(ShownHorse(), 2).Kettou, "2019100011");
+  EXPECT_EQ(UmaHistPane(ShownHorse(), 2).ChouName, "調教師1");
 
   // The same horse on another day keeps the right pane.
   RaceHiduke = "20241222";

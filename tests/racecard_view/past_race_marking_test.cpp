@@ -10,7 +10,7 @@
 #include "racecard_view/card_mouse.h"
 #include "tests/racecard_view/card_page_fixture.h"
 #include "views/windows/seiseki_form.h"
-#include "views/windows/window_histories.h"
+#include "views/window_histories.h"
 
 namespace tavrin {
 namespace {

@@ -34,7 +34,7 @@
 #include "tests/store/import_feed.h"
 #include "views/windows/entry.h"
 #include "views/windows/seiseki_form.h"
-#include "views/windows/window_histories.h"
+#include "views/window_histories.h"
 
 namespace tavrin {
 namespace {

@@ -8,12 +8,11 @@
 #include "core/text_routines.h"
 #include "core/window_placement.h"
 #include "prediction/day_table.h"
-#include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
 #include "store/store_layout.h"
-#include "views/windows/seiseki_form.h"
+#include "views/windows/seiseki_open.h"
 #include "views/windows/uma_form.h"
-#include "views/windows/window_histories.h"
+#include "views/window_histories.h"
 
 namespace tavrin {
 namespace {
@@ -160,10 +159,10 @@ void TAYKenkyuForm::FormMouseDown() {
 
 void TAYKenkyuForm::FillAYKenkyuColumn(int k, int budget) {
   bool readError = false;
-  const auto payouts = ReadAYPayouts(DayFilePath(JraDataDir, "HR", RaceHiduke, ""), readError);
+  const auto payouts = ReadAYPayouts(DayFilePath(JraDataDir, "HR", RaceDate, ""), readError);
   std::vector<std::string> venues;
   for (int v = 1; v <= KaisaiCount; ++v) venues.push_back(KaisaiJyoCD[v]);
-  const AYColumn col = tavrin::FillAYKenkyuColumn(payouts, budget, venues, RaceHiduke, TableMarks);
+  const AYColumn col = tavrin::FillAYKenkyuColumn(payouts, budget, venues, RaceDate, TableMarks);
   for (int r = 1; r <= 4; ++r) UmarenAGrid.SetCells(k, r, AYCellText(col.umarenVenue[r]));
   for (int r = 1; r <= 3; ++r) {
     UmarenSGrid.SetCells(k, r, AYCellText(col.umarenGrade[r]));

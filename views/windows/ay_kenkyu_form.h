@@ -33,8 +33,9 @@ class TAYKenkyuForm : public ui::TForm {
   ui::TListBox Tekichu3TanLst{this, "Tekichu3TanLst"};
   ui::TButton TojiruBtn{this, "TojiruBtn"};
 
-  // What the opener gives: the one-day date label's caption and the venue
-  // labels' captions.
+  // What the opener gives: the day's date (yyyymmdd), the one-day date
+  // label's caption and the venue labels' captions.
+  std::string RaceDate;
   std::string HidukeCaption;
   std::array<std::string, 3> JouNames;
 

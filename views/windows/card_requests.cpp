@@ -8,9 +8,13 @@
 #include "ui/form.h"
 #include "views/windows/seiseki_form.h"
 #include "views/seiseki_state.h"
+#include "views/windows/seiseki_modes.h"
+#include "views/windows/seiseki_open.h"
 #include "views/windows/uma2_form.h"
 #include "views/windows/uma_form.h"
-#include "views/windows/window_histories.h"
+#include "views/window_histories.h"
+#include "views/windows/uma_open.h"
+#include "views/windows/uma_pane_loading.h"
 
 namespace tavrin {
 namespace {
@@ -62,7 +66,7 @@ void ShowUmaFormOn(const UmaPaneData& runner, std::int32_t kyori, const std::str
     // horse window.
     if (mode == 1 && SeisekiForm) SeisekiForm->Show();
   }
-  ShowUmaForm(runner, sameHorse ? current.Pane(2) : current.Pane(1), kyori, shibaDa, asOf, youbi, mode);
+  ShowUmaForm(runner, sameHorse ? UmaHistPane(current, 2) : UmaHistPane(current, 1), kyori, shibaDa, asOf, youbi, mode);
 }
 
 }  // namespace

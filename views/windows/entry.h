@@ -79,9 +79,12 @@ struct ViewsEntries {
   // Whether one of the two research windows' modes is on (the race card is
   // then shown from there).
   std::function<bool()> ResearchModeOn;
-  // The one-day research window on the loaded day, given the one-day tab's
-  // date caption and venue captions; the watched-horse research window.
-  std::function<void(const std::string& hidukeCaption, const std::array<std::string, 3>& jouNames)> ShowAYKenkyu;
+  // The one-day research window on the loaded day (raceDate yyyymmdd, the
+  // open race's), given the one-day tab's date caption and venue captions;
+  // the watched-horse research window.
+  std::function<void(const std::string& raceDate, const std::string& hidukeCaption,
+                     const std::array<std::string, 3>& jouNames)>
+      ShowAYKenkyu;
   std::function<void()> ShowNRKenkyu;
   // The window the pedigree window stands in for: the horse explorer while
   // it is open, else the horse window; and whether that window comes back

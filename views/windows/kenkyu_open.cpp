@@ -21,11 +21,13 @@ void ActOnResult(int result) {
 
 }  // namespace
 
-void RunAYKenkyu(const std::string& hidukeCaption, const std::array<std::string, 3>& jouNames) {
+void RunAYKenkyu(const std::string& raceDate, const std::string& hidukeCaption,
+                 const std::array<std::string, 3>& jouNames) {
   if (!UIReady) return;
   HideSubWindows();
   AYKenkyuMode = true;
   auto form = std::make_unique<TAYKenkyuForm>();
+  form->RaceDate = raceDate;
   form->HidukeCaption = hidukeCaption;
   form->JouNames = jouNames;
   AYKenkyuForm = form.get();

@@ -9,10 +9,12 @@
 
 namespace tavrin {
 
-// The one-day research of the loaded day; hidukeCaption and jouNames are the
-// one-day tab's date and venue captions. The caller has checked that the
-// day's payouts are stored and the day predicted.
-void RunAYKenkyu(const std::string& hidukeCaption, const std::array<std::string, 3>& jouNames);
+// The one-day research of the loaded day of raceDate (yyyymmdd);
+// hidukeCaption and jouNames are the one-day tab's date and venue captions.
+// The caller has checked that the day's payouts are stored and the day
+// predicted.
+void RunAYKenkyu(const std::string& raceDate, const std::string& hidukeCaption,
+                 const std::array<std::string, 3>& jouNames);
 
 // The watched-horse research on this year's and the nine previous years'
 // watch lists.

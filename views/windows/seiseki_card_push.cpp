@@ -1,5 +1,5 @@
-// Scratches, jockey changes and the going found in a result, written into
-// the open race card.
+#include "views/windows/seiseki_card_push.h"
+
 #include "core/links.h"
 #include "core/message_windows.h"
 #include "core/race_labels.h"
@@ -8,7 +8,6 @@
 #include "racecard/race_card_state.h"
 #include "racecard_view/entry.h"
 #include "views/windows/seiseki_form.h"
-#include "views/seiseki_loader_parts.h"
 #include "views/seiseki_state.h"
 
 namespace tavrin {
@@ -30,6 +29,8 @@ void PushGoing() {
 }
 
 }  // namespace
+
+std::string OpenCardGoingOf(const std::string& key) { return key == OpenRaceKey ? RaceBaba : std::string(); }
 
 bool PushSeisekiIntoCard(const std::string& key) {
   if (key != OpenRaceKey || MokuyouCard || SeiTousuu > 18) return false;

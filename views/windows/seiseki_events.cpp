@@ -14,14 +14,19 @@
 #include "store/finders.h"
 #include "ui/application.h"
 #include "views/windows/card_requests.h"
+#include "views/windows/seiseki_comment_pane.h"
 #include "views/windows/seiseki_form.h"
+#include "views/windows/seiseki_grid_select.h"
 #include "views/windows/seiseki_loader.h"
 #include "views/windows/seiseki_memo.h"
 #include "views/seiseki_review.h"
 #include "views/seiseki_state.h"
+#include "views/windows/seiseki_modes.h"
 #include "views/windows/uma2_form.h"
 #include "views/windows/uma_form.h"
-#include "views/windows/window_histories.h"
+#include "views/window_histories.h"
+#include "views/windows/uma_open.h"
+#include "views/windows/uma_pane_loading.h"
 
 namespace tavrin {
 namespace {
@@ -72,7 +77,7 @@ void OpenRunnerUma(int s) {
   const std::uint8_t mode = entry && entry->HighlightMode == 0 ? 1 : 0;
   UmaPaneData pane2;
   if (!single && h1 >= 1 && h1 <= kSeiMaxUma) pane2 = RunnerPane(h1);
-  else if (uma) pane2 = uma->Pane(samePane1 ? 2 : 1);
+  else if (uma) pane2 = UmaHistPane(*uma, samePane1 ? 2 : 1);
   ShowUmaForm(RunnerPane(s), pane2, SeiKyori, SeiShibaDa, SeiHiduke, SeiYoubi, mode);
 }
 

@@ -10,15 +10,10 @@
 
 namespace tavrin {
 
-class TSeisekiForm;
-
 // Last pointer position over SeiGrid (the grid's client coordinates).
 inline std::int32_t SeisekiMouseX = 0, SeisekiMouseY = 0;
 // Set when the window is shown; while set, a close request closes at once.
 inline bool SeisekiFullClose = false;
-
-// Binds the window's events to the handlers below.
-void WireSeisekiForm(TSeisekiForm& form);
 
 void SeiGridEnter();
 void SeiGridMouseMove(int x, int y);

@@ -2,7 +2,7 @@
 // grid and a lower pane that shows the laps and payouts, the saved tickets,
 // the corner passing orders, the post-race comments or the two memos. Made
 // at start-up, it lives for the whole run; ShowSeisekiForm opens it on a race
-// and records the request in SeisekiHistory (views/windows/window_histories.h).
+// and records the request in SeisekiHistory (views/window_histories.h).
 #pragma once
 
 #include <array>
@@ -105,44 +105,23 @@ class TSeisekiForm : public ui::TForm {
 };
 
 inline TSeisekiForm* SeisekiForm = nullptr;
-inline std::uint8_t SeisekiHistPos = 0;
 // The going of the race the window loaded last (SeiBaba after the load).
 inline std::string SeisekiBaba;
 
-// Opens the window on race raceKey (16 characters): the request goes in
-// after SeisekiHistPos (the oldest of five dropped), the window is loaded
-// and brought to the front. name1 and name2 are horse names to highlight
-// (empty for none); highlightMode 0 highlights by name, 1 by
-// SeisekiHighlightFlags; memoFocus 0 none, 1 the pre-race memo, 2 the
-// post-race memo. A caller starting a new chain sets SeisekiHistPos to 0
-// first; one replacing the race shown lowers it by one.
-void ShowSeisekiForm(const std::string& raceKey, const std::string& name1, const std::string& name2,
-                     std::uint8_t highlightMode, std::uint8_t memoFocus);
-
-// FormCreate: the start place, the payout pane, the grid's headers, an
-// empty history.
-void SeisekiFormCreate(TSeisekiForm& form);
-
-// The grid's current row below the runners and no runner selected.
-void DeselectSeisekiRow();
-// Moves the grid's current row without the grid's click handler.
-void SetSeiGridRow(int row);
-// The lower pane's contents.
-void ShowHaitouMode();
-void ShowKaimeMode();
-void ShowTenkaiMode();
-void ShowCommentMode();
-// Does not read the memos: callers read them first (LoadSeisekiMemo).
-void ShowMemoMode();
 // KaimeMemo: the saved tickets of the current history entry's race, or the
 // corner passing orders of the shown race.
 void LoadSeisekiKaime();
 void FillTenkaiMemo();
 
-// The pane radio buttons and their labels.
-void KaimeBtnMouseDown();
-void TenkaiBtnMouseDown();
-void CommentBtnMouseDown();
-void MemoBtnMouseDown();
+// The window's parts that its constructor and its creation call, each in
+// its own file: the controls placed, coloured and captioned
+// (seiseki_layout.cpp); the events bound to their handlers
+// (seiseki_events.cpp); the review band's button, caption and hints
+// (seiseki_review_panel.cpp); and FormCreate: the start place, the payout
+// pane, the grid's headers, an empty history (seiseki_modes.cpp).
+void LayOutSeisekiForm(TSeisekiForm& form);
+void WireSeisekiForm(TSeisekiForm& form);
+void WireSeisekiReview(TSeisekiForm& form);
+void SeisekiFormCreate(TSeisekiForm& form);
 
 }  // namespace tavrin

@@ -8,7 +8,7 @@
 #include "views/windows/seiseki_form.h"
 #include "views/seiseki_format.h"
 #include "views/seiseki_state.h"
-#include "views/windows/window_histories.h"
+#include "views/window_histories.h"
 
 namespace tavrin {
 namespace {

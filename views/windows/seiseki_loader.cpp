@@ -5,15 +5,23 @@
 #include "core/race_key.h"
 #include "core/shared_files.h"
 #include "prediction/kaime_payout.h"
-#include "views/windows/seiseki_form.h"
+#include "views/seiseki_comments.h"
 #include "views/seiseki_loader_parts.h"
-#include "views/windows/seiseki_memo.h"
 #include "views/seiseki_records.h"
-#include "views/seiseki_review.h"
 #include "views/seiseki_state.h"
+#include "views/window_histories.h"
+#include "views/windows/seiseki_card_push.h"
+#include "views/windows/seiseki_comment_pane.h"
+#include "views/windows/seiseki_form.h"
+#include "views/windows/seiseki_grid_select.h"
+#include "views/windows/seiseki_memo.h"
+#include "views/windows/seiseki_review_panel.h"
 
 namespace tavrin {
 namespace {
+
+// The grid the rows are made for.
+static_assert(TSeisekiForm::kGridCols == kSeiGridCols);
 
 std::string KaisaiText(const RaceKey& key) {
   return SeiShortNum(key.Kaiji()) + "回" + GetKeibajouName(key.JyoCD()) + SeiShortNum(key.Nichiji()) + "日";
@@ -28,7 +36,7 @@ void ForgetRunners(TSeisekiForm& f) {
   SeiSelUma = 0;
   SeiCornerTsuuka = {};
   for (int r = 1; r < f.SeiGrid.RowCount(); ++r)
-    for (int c = 0; c < TSeisekiForm::kGridCols; ++c) f.SeiGrid.SetCells(c, r, "");
+    for (int c = 0; c < kSeiGridCols; ++c) f.SeiGrid.SetCells(c, r, "");
   for (ui::TMemo* m : {&f.HaitouMemo, &f.KaimeMemo, &f.CommentMemo, &f.CommentMemo2, &f.BunsekiMemo}) m->Lines.Clear();
   for (ui::TLabel* l : {&f.RaceLbl, &f.JoukenLbl, &f.CourseLbl, &f.RecordMidashiLbl, &f.RecordLbl, &f.YosouSelectLbl})
     l->SetCaption("");
@@ -41,11 +49,53 @@ void RefreshActivePane(TSeisekiForm& f) {
   else if (f.MemoBtn.Checked()) LoadSeisekiMemo();
 }
 
+void ShowHeader(TSeisekiForm& f, const SeiHeader& h) {
+  f.RaceLbl.SetCaption(h.RaceText);
+  f.JoukenLbl.Left = f.RaceLbl.Left + f.RaceLbl.Width + 3;
+  f.JoukenLbl.SetCaption(h.JoukenText);
+  f.HidukeLbl.SetCaption(f.HidukeLbl.Caption + " " + h.PostTime);
+  f.CourseLbl.SetCaption(h.CourseText);
+  f.CourseLbl.Left = SeiShibaDa == "ダ" ? 8 : 7;
+  f.RecordMidashiLbl.SetCaption(h.RecordTitle);
+  f.RecordMidashiLbl.Left = f.CourseLbl.Left + f.CourseLbl.Width + 8;
+  f.RecordLbl.SetCaption(h.RecordText);
+  f.RecordLbl.Left = f.RecordMidashiLbl.Left + f.RecordMidashiLbl.Width + 1;
+  f.SeiGrid.SetCells(6, 0, h.FurlongHeading);
+  f.HaitouMemo.Lines.Clear();
+  for (const std::string& line : h.HaitouLines) f.HaitouMemo.Lines.Add(line);
+}
+
+// The grid's rows, at least 19, the last selected.
+void ShowGrid(TSeisekiForm& f, const SeiGridRows& grid) {
+  f.YosouSelectLbl.SetCaption("");
+  if (grid.YosouSetting) {
+    f.YosouSelectLbl.SetCaption(*grid.YosouSetting);
+    f.YosouSelectLbl.Left = 770 - f.YosouSelectLbl.Width;
+  }
+  const int n = SeiTousuu;
+  const int r = n <= 18 ? 19 : n + 1;
+  ui::TStringGrid& g = f.SeiGrid;
+  g.SetRowCount(r + 1);
+  for (int k = 1; k <= n; ++k) {
+    const auto& row = grid.Rows[static_cast<std::size_t>(k - 1)];
+    if (!row) continue;
+    for (int c = 0; c < kSeiGridCols; ++c) g.SetCells(c, k, (*row)[static_cast<std::size_t>(c)]);
+  }
+  for (int k = n + 1; k <= r; ++k)
+    for (int c = 0; c < kSeiGridCols; ++c) g.SetCells(c, k, " ");
+  SetSeiGridRow(r);
+  g.SetTopRow(1);
+  SeiSelUma = 0;
+  SeisekiBaba = SeiBaba;
+}
+
 // Steps after the caption, from the race's records read whole.
 void ShowLoadedRace(TSeisekiForm& f, SeiLoad& load) {
-  FillSeisekiHeader(f, load);
+  ShowHeader(f, ReadSeisekiHeader(load));
   ReadSeisekiRunners(load);
-  RenderSeisekiGrid(f, load);
+  SeisekiHistEntry* entry =
+      SeisekiHistPos >= 1 && SeisekiHistPos <= kHistoryDepth ? &SeisekiHistory[SeisekiHistPos] : nullptr;
+  ShowGrid(f, MakeSeisekiGrid(load, entry));
   RefreshActivePane(f);
   BuildSeisekiReview();
 }
@@ -79,6 +129,7 @@ void LoadSeiseki(const std::string& raceKey, const std::string& name1, const std
     load.Name2 = name2;
     load.Mode = highlightMode;
     load.Records = ReadSeisekiRecords(raceKey);
+    load.CardBaba = OpenCardGoingOf(raceKey);
     failure = load.Records.Error;
     if (!failure.empty() || load.Records.Ra.empty()) {
       ForgetRunners(f);

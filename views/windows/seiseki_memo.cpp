@@ -1,23 +1,19 @@
 #include "views/windows/seiseki_memo.h"
 
 #include <optional>
+#include <vector>
 
-#include "core/folders.h"
+#include "core/file_fault.h"
 #include "core/kept_files.h"
 #include "core/message_windows.h"
-#include "core/race_key.h"
 #include "core/run_state.h"
-#include "core/shared_files.h"
-#include "sys/fs.h"
-#include "sys/whole_file.h"
-#include "views/windows/seiseki_form.h"
+#include "views/seiseki_memo_file.h"
 #include "views/seiseki_state.h"
+#include "views/windows/seiseki_form.h"
 
 namespace tavrin {
 
 namespace {
-
-std::string MemoFolder(const std::string& memoKey) { return YosouDir + "/" + RaceKey(memoKey).Year() + "/MM"; }
 
 std::string ShownMemoKey() { return SeiHiduke + SeiJyoCD + "0000" + SeiRaceNum; }
 
@@ -31,7 +27,10 @@ bool SaveMemo(TSeisekiForm& f, ui::TMemo& memo, char which) {
     memo.Lines.Clear();
     for (const std::string& line : back.lines) memo.Lines.Add(line);
   }
-  if (!WriteSeisekiMemoFile(path, back.lines)) return false;
+  if (const FileFault fault = WriteSeisekiMemoFile(path, back.lines); fault.Failed()) {
+    ShowFileFault(fault);
+    return false;
+  }
   MemoKept(f, which).Note(path, back.lines.empty() ? std::nullopt : std::optional(back.lines));
   return true;
 }
@@ -39,8 +38,12 @@ bool SaveMemo(TSeisekiForm& f, ui::TMemo& memo, char which) {
 // The lines of memo file path, none when it is missing; nullopt when it
 // cannot be read (shown).
 std::optional<std::vector<std::string>> ReadMemo(const std::string& path) {
-  if (!sys::FileExists(path)) return std::vector<std::string>{};
-  return ReadListFile(path);
+  std::vector<std::string> lines;
+  if (const FileFault fault = ReadSeisekiMemoFile(path, lines); fault.Failed()) {
+    ShowFileFault(fault);
+    return std::nullopt;
+  }
+  return lines;
 }
 
 void AskToClear(const char* line, ui::TMemo& memo) {
@@ -53,27 +56,6 @@ void AskToClear(const char* line, ui::TMemo& memo) {
 }
 
 }  // namespace
-
-std::string SeisekiMemoPath(const std::string& memoKey, char which) {
-  return MemoFolder(memoKey) + "/MM" + RaceKey(memoKey).FileKey() + which + ".dat";
-}
-
-bool WriteSeisekiMemoFile(const std::string& path, const std::vector<std::string>& lines) {
-  if (lines.empty()) {
-    if (!sys::FileExists(path)) return true;
-    const sys::IoStatus deleted = sys::DeleteFile(path);
-    if (!deleted) ShowFileError(path, deleted.Error(), FileOperation::kDelete);
-    return deleted.ok();
-  }
-  const std::string folder = path.substr(0, path.find_last_of('/'));
-  if (const sys::IoStatus made = sys::ForceDirectories(folder); !made) {
-    ShowFileError(folder, made.Error(), FileOperation::kCreateFolder);
-    return false;
-  }
-  const sys::IoStatus written = sys::WriteLines(path, lines);
-  if (!written) ShowFileError(path, written.Error(), FileOperation::kWrite);
-  return written.ok();
-}
 
 bool SaveSeisekiMemo() {
   if (SeisekiMemoKey.size() != 16 || !SeisekiForm) return true;

@@ -1,12 +1,8 @@
 // The race-result window's two memos per race ("A" before the race, "B"
-// after it), kept as text files under YosouDir/<yyyy>/MM, and its post-race
-// comments (views/windows/seiseki_comments.h).
+// after it), kept in their files (views/seiseki_memo_file.h).
 #pragma once
 
 #include <string>
-#include <vector>
-
-#include "views/windows/seiseki_comments.h"
 
 namespace tavrin {
 
@@ -16,15 +12,6 @@ inline std::string SeisekiMemoKey;
 // The last save of those memos failed: they stay in the window, under their
 // key, until a save succeeds.
 inline bool SeisekiMemoUnsaved = false;
-
-// The memo file of memoKey (as SeisekiMemoKey): which is 'A' (before the
-// race) or 'B' (after it).
-std::string SeisekiMemoPath(const std::string& memoKey, char which);
-
-// Writes lines to the memo file path atomically, creating its folder; no
-// lines delete the file instead. False, after the file error is shown, when
-// that fails (the old file stays).
-bool WriteSeisekiMemoFile(const std::string& path, const std::vector<std::string>& lines);
 
 // Saves the two memos of the race in SeisekiMemoKey, if any. A memo file
 // that another writer changed since it was read keeps the lines the memo

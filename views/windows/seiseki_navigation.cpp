@@ -32,9 +32,10 @@
 #include "views/windows/seiseki_form.h"
 #include "views/windows/seiseki_loader.h"
 #include "views/seiseki_state.h"
+#include "views/windows/seiseki_open.h"
 #include "views/windows/uma2_form.h"
 #include "views/windows/uma_form.h"
-#include "views/windows/window_histories.h"
+#include "views/window_histories.h"
 
 namespace tavrin {
 namespace {

@@ -1,30 +1,10 @@
-// The review band of the race-result window: the text of the shown race and
-// the button that shows or hides the band.
+#include "views/windows/seiseki_review_panel.h"
+
 #include "core/run_state.h"
-#include "views/windows/seiseki_form.h"
 #include "views/seiseki_review.h"
-#include "views/seiseki_state.h"
+#include "views/windows/seiseki_form.h"
 
 namespace tavrin {
-
-BunsekiInput ShownBunsekiInput() {
-  BunsekiInput in;
-  in.SeiShibaDa = SeiShibaDa;
-  in.SeiDataKubun = SeiDataKubun;
-  in.SeiShussouTousuu = SeiShussouTousuu;
-  in.SeiPace = SeiPace;
-  in.SeiKyori = SeiKyori;
-  in.SeiTousuu = SeiTousuu;
-  in.SeiRowUma = SeiRowUma;
-  in.SeiUmaNameArr = SeiUmaNameArr;
-  in.SeiCornerArr = SeiCornerArr;
-  in.SeiAgariArr = SeiAgariArr;
-  in.SeiChakujunArr = SeiChakujunArr;
-  in.SeiNyuusenArr = SeiNyuusenArr;
-  in.SeiNinkiArr = SeiNinkiArr;
-  in.SeiKishuNameArr = SeiKishuNameArr;
-  return in;
-}
 
 void BuildSeisekiReview() {
   if (!SeisekiForm) return;

@@ -5,20 +5,19 @@
 #include "views/windows/seiseki_memo.h"
 #include "views/windows/uma2_form.h"
 #include "views/windows/uma_form.h"
-#include "views/windows/window_histories.h"
+#include "views/windows/uma2_graph_paint.h"
 
 namespace tavrin {
 
 void ResetViewsWindows() {
   UmaForm = nullptr;
-  UmaHistPos = 0;
   Uma2Form = nullptr;
   Uma2Open = 0;
+  Uma2Graph = {};
   SeisekiForm = nullptr;
-  SeisekiHistPos = 0;
+  SeisekiBaba.clear();
   SeisekiMemoKey.clear();
   SeisekiMemoUnsaved = false;
-  ResetWindowHistories();
   AYKenkyuForm = nullptr;
   AYKenkyuMode = NRKenkyuMode = false;
 }

@@ -11,10 +11,12 @@
 #include "prediction/standard_time_cache.h"
 #include "store/windows/entry.h"
 #include "ui/application.h"
-#include "views/windows/uma2_graph.h"
-#include "views/windows/uma2_stats.h"
-#include "views/windows/uma_career.h"
+#include "views/windows/uma2_graph_paint.h"
+#include "views/uma2_stats.h"
+#include "views/uma_career.h"
 #include "views/windows/uma_form.h"
+#include "views/windows/uma_pane_loading.h"
+#include "views/windows/uma_pane_openers.h"
 
 namespace tavrin {
 namespace {

@@ -7,11 +7,11 @@
 #include "core/shared_files.h"
 #include "core/sub_windows.h"
 #include "ui/application.h"
-#include "views/windows/seiseki_form.h"
+#include "views/windows/seiseki_open.h"
 #include "views/windows/uma2_form.h"
-#include "views/windows/uma_career.h"
+#include "views/uma_career.h"
 #include "views/windows/uma_form.h"
-#include "views/windows/window_histories.h"
+#include "views/window_histories.h"
 
 namespace tavrin {
 namespace {

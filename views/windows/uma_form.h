@@ -12,7 +12,8 @@
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/pictures.h"
-#include "views/windows/window_histories.h"
+#include "views/window_histories.h"
+#include "views/windows/entry.h"
 
 namespace tavrin {
 
@@ -71,33 +72,7 @@ class TUmaForm : public ui::TForm {
 };
 
 inline TUmaForm* UmaForm = nullptr;
-inline std::uint8_t UmaHistPos = 0;
 inline std::uint8_t UmaTansakuSide = 1;
 inline int UmaMouseX = 0, UmaMouseY = 0;
-
-// Shows a request: pane 1 (right) and pane 2 (left), the race's distance,
-// surface, the as-of date (yyyymmdd, "00000000" for none), its weekday and
-// the mode (0 as of the race day, 1 latest). Adds it to UmaHistory (the
-// oldest of five dropped) and loads both panes.
-void ShowUmaForm(const UmaPaneData& pane1, const UmaPaneData& pane2, std::int32_t kyori,
-                 const std::string& shibaDa, const std::string& asOf, const std::string& youbi,
-                 std::uint8_t mode);
-
-// The trainer window on the pane's trainer: the one at the race in mode 0,
-// else the one of the horse record.
-void OpenChouFromUma(int pane);
-// The owner window on the pane's owner (chosen as the trainer is), the
-// owner shown before moved to its left panel.
-void OpenBanushiFromUma(int pane);
-// The pedigree window on the horse of pane, with the header texts of the
-// window that asks (its name and age labels).
-void ShowKettouForPane(int pane, const ui::TLabel& bamei, const ui::TLabel& seirei);
-// The progeny window on the sire of pane (1 or 2).
-void OpenShubobaFromUma(int pane);
-// Page tops to 1, both panes loaded (first pane first), labels and pages.
-void ReloadUmaPanes(int firstPane);
-// The header labels and the distance table of both panes.
-void FillUmaLabels();
-void ShowKyoriTable();
 
 }  // namespace tavrin

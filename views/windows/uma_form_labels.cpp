@@ -1,10 +1,11 @@
-// The header labels and the distance table of the horse window.
+#include "views/windows/uma_form_labels.h"
+
 #include <cstdlib>
 
 #include "core/keibajou_codes.h"
 #include "core/run_state.h"
 #include "core/text_routines.h"
-#include "views/windows/uma_career.h"
+#include "views/uma_career.h"
 #include "views/windows/uma_form.h"
 
 namespace tavrin {

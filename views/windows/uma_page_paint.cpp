@@ -6,11 +6,11 @@
 #include "core/sub_windows.h"
 #include "core/text_routines.h"
 #include "ui/application.h"
-#include "views/windows/seiseki_form.h"
-#include "views/windows/uma_career.h"
+#include "views/uma_career.h"
+#include "views/windows/seiseki_open.h"
 #include "views/windows/uma_form.h"
 #include "views/windows/uma_pages.h"
-#include "views/windows/window_histories.h"
+#include "views/window_histories.h"
 
 namespace tavrin {
 namespace {

@@ -7,8 +7,8 @@
 #include "core/keibajou_codes.h"
 #include "core/race_key.h"
 #include "core/text_routines.h"
-#include "views/windows/uma_career.h"
-#include "views/windows/uma_career_stats.h"
+#include "views/uma_career.h"
+#include "views/uma_career_stats.h"
 
 namespace tavrin {
 namespace {

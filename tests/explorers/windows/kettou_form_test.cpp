@@ -20,8 +20,9 @@
 #include "tests/views/windows/uma_horses.h"
 #include "views/windows/entry.h"
 #include "views/windows/uma2_form.h"
-#include "views/windows/uma_career.h"
+#include "views/uma_career.h"
 #include "views/windows/uma_form.h"
+#include "views/windows/uma_open.h"
 
 namespace tavrin {
 namespace {

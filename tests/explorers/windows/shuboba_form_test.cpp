@@ -33,7 +33,7 @@
 #include "tests/store/stored_record.h"
 #include "views/windows/entry.h"
 #include "views/windows/uma2_form.h"
-#include "views/windows/uma_career.h"
+#include "views/uma_career.h"
 #include "views/windows/uma_form.h"
 
 namespace tavrin {

@@ -18,7 +18,6 @@
 #include "core/folders.h"
 #include "core/wait_form.h"
 #include "exchange/windows/entry.h"
-#include "home/windows/day_kenkyu.h"
 #include "home/windows/day_prediction_page.h"
 #include "home/windows/day_prediction_tab.h"
 #include "prediction/day_table.h"
@@ -94,7 +93,7 @@ class DayPredictionTest : public StartedProgramTest {
 };
 
 TEST_F(DayPredictionTest, FullRunFillsEveryRaceOfEveryVenueAndShowsItsRow) {
-  PredictAllRacesCached(false);
+  PredictDayOnPage(false);
   EXPECT_TRUE(IchinichiZumi);
   EXPECT_EQ(IchinichiScope, kIchinichiFullRun);
   for (int v = 1; v <= 2; ++v) {
@@ -125,9 +124,9 @@ TEST_F(DayPredictionTest, DayLargerThanTheGridsIsToldWhatWasLeftOut) {
     LoadDay(c.races);
     std::vector<std::string> shown;
     if (c.lines.empty()) {
-      PredictAllRacesCached(false);
+      PredictDayOnPage(false);
     } else {
-      shown = MessageShownBy([] { PredictAllRacesCached(false); });
+      shown = MessageShownBy([] { PredictDayOnPage(false); });
     }
     EXPECT_EQ(shown, c.lines);
     EXPECT_TRUE(Predicted(1, 12));
@@ -162,9 +161,9 @@ TEST_F(DayPredictionTest, CancelledOrFailedRunPutsTheUsersCardBack) {
       WaitCancel = true;
     };
     if (c.fails) {
-      EXPECT_THROW(PredictAllRacesCached(false), std::runtime_error);
+      EXPECT_THROW(PredictDayOnPage(false), std::runtime_error);
     } else {
-      PredictAllRacesCached(false);
+      PredictDayOnPage(false);
       EXPECT_TRUE(Predicted(1, 3));
       EXPECT_FALSE(Predicted(1, 4));
       EXPECT_FALSE(Predicted(2, 1));
@@ -176,7 +175,7 @@ TEST_F(DayPredictionTest, CancelledOrFailedRunPutsTheUsersCardBack) {
 }
 
 TEST_F(DayPredictionTest, SecondRunAsksWhetherToReuseSavedPredictions) {
-  PredictAllRacesCached(false);
+  PredictDayOnPage(false);
   struct Case {
     const char* name;
     int button;  // 0: the window closed
@@ -195,7 +194,7 @@ TEST_F(DayPredictionTest, SecondRunAsksWhetherToReuseSavedPredictions) {
       if (c.button == 0) ut::CloseByTitleBar(form);
       else form.Find<ui::TButton>(c.button == 1 ? "S1Btn" : "S2Btn")->UserClick();
     });
-    PredictAllRacesCached(false);
+    PredictDayOnPage(false);
     EXPECT_EQ(lines.size(), 3u);
     EXPECT_EQ(IchinichiTbl[1][19][1] != "old", c.runs);
     EXPECT_EQ(IchinichiRepredict, c.repredict);
@@ -299,7 +298,9 @@ TEST_F(DayPredictionTest, ResearchOpensOnlyWithAPayoutForEveryRaceRun) {
     WritePayouts(c.payouts, c.deleted);
     IchinichiZumi = c.predicted;
     int opened = 0;
-    ViewsEntry.ShowAYKenkyu = [&opened](const std::string&, const std::array<std::string, 3>&) { ++opened; };
+    ViewsEntry.ShowAYKenkyu = [&opened](const std::string&, const std::string&, const std::array<std::string, 3>&) {
+      ++opened;
+    };
     StoreWindowsEntry.UpdateJVData = [&c](std::uint8_t report) {
       EXPECT_EQ(report, 0);
       if (c.broughtByUpdate < 0) return false;
@@ -350,7 +351,7 @@ TEST_F(DayPredictionTest, OutputPredictsAnUnpredictedDayFirst) {
 
 TEST_F(DayPredictionTest, PageSetUpAgainFocusesTheButtonThatStartedWorkLast) {
   TAllYosouTab& tab = *MainForm->AllYosouTab;
-  ViewsEntry.ShowAYKenkyu = [](const std::string&, const std::array<std::string, 3>&) {};
+  ViewsEntry.ShowAYKenkyu = [](const std::string&, const std::string&, const std::array<std::string, 3>&) {};
   ExchangeEntry.ShowOutputForm = [](const std::string&) {};
   const struct {
     const char* name;

@@ -24,7 +24,8 @@
 #include "tests/views/windows/uma_horses.h"
 #include "views/windows/seiseki_form.h"
 #include "views/windows/uma_form.h"
-#include "views/windows/window_histories.h"
+#include "views/window_histories.h"
+#include "views/windows/uma_open.h"
 
 namespace tavrin {
 namespace {

@@ -1,7 +1,7 @@
 // The home tab's own handlers on the started program: this week's card on
 // the test clock over a small store, the WIN5 button's refusals and its way
 // to the planner, the data update, and a press on the tab.
-#include "home/windows/home_commands.h"
+#include "home/windows/home_tab.h"
 
 #include <gtest/gtest.h>
 

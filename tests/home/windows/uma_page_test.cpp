@@ -24,7 +24,7 @@
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
-#include "views/windows/uma_career.h"
+#include "views/uma_career.h"
 #include "views/windows/uma_form.h"
 
 namespace tavrin {

@@ -19,6 +19,7 @@
 #include "views/windows/seiseki_events.h"
 #include "views/windows/seiseki_form.h"
 #include "views/seiseki_state.h"
+#include "views/windows/seiseki_modes.h"
 
 namespace tavrin {
 namespace {

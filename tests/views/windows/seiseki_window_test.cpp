@@ -30,7 +30,9 @@
 #include "views/windows/seiseki_form.h"
 #include "views/windows/seiseki_loader.h"
 #include "views/seiseki_state.h"
-#include "views/windows/window_histories.h"
+#include "views/window_histories.h"
+#include "views/windows/seiseki_modes.h"
+#include "views/windows/seiseki_open.h"
 
 namespace tavrin {
 namespace {

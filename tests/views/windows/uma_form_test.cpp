@@ -25,9 +25,11 @@
 #include "tests/app/program_fixture.h"
 #include "tests/views/windows/uma_horses.h"
 #include "views/windows/seiseki_form.h"
-#include "views/windows/uma_career.h"
+#include "views/uma_career.h"
+#include "views/uma_career_row.h"
+#include "views/windows/uma_open.h"
 #include "views/windows/uma_pages.h"
-#include "views/windows/window_histories.h"
+#include "views/window_histories.h"
 
 namespace tavrin {
 namespace {

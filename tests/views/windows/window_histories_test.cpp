@@ -1,6 +1,6 @@
 // The histories of the horse and result windows: requests pushed, the oldest
 // dropped, and the cut down to the current entry.
-#include "views/windows/window_histories.h"
+#include "views/window_histories.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,10 @@
 
 #include "app/program_state.h"
 #include "views/windows/seiseki_form.h"
+#include "views/windows/seiseki_open.h"
 #include "views/windows/uma_form.h"
+#include "views/windows/uma_open.h"
+#include "views/windows/uma_pane_loading.h"
 
 namespace tavrin {
 namespace {
@@ -32,11 +35,11 @@ TEST_F(WindowHistoryTest, ResetUmaHistoryCopiesTheCurrentEntryOntoTheFirst) {
   ResetUmaHistory();
   EXPECT_EQ(UmaHistPos, 1);
   const UmaHistEntry& first = UmaHistory[1];
-  EXPECT_EQ(first.Pane(1).Kettou, "5");
-  EXPECT_EQ(first.Pane(1).Name, "ウマ5");
-  EXPECT_EQ(first.Pane(2).Kettou, "6");
-  EXPECT_EQ(first.Pane(2).BanushiCode, "123456");
-  EXPECT_EQ(first.Pane(2).Kigou, "03");
+  EXPECT_EQ(UmaHistPane(first, 1).Kettou, "5");
+  EXPECT_EQ(UmaHistPane(first, 1).Name, "ウマ5");
+  EXPECT_EQ(UmaHistPane(first, 2).Kettou, "6");
+  EXPECT_EQ(UmaHistPane(first, 2).BanushiCode, "123456");
+  EXPECT_EQ(UmaHistPane(first, 2).Kigou, "03");
   EXPECT_EQ(first.UmaHistHiduke, "20240303");
   EXPECT_EQ(first.UmaHistYoubi, "水");
   EXPECT_EQ(first.UmaHistMode, 2);
@@ -47,7 +50,7 @@ TEST_F(WindowHistoryTest, ResetUmaHistoryCopiesTheCurrentEntryOntoTheFirst) {
   // At the first entry only the position is set.
   ResetUmaHistory();
   EXPECT_EQ(UmaHistPos, 1);
-  EXPECT_EQ(UmaHistory[1].Pane(1).Kettou, "5");
+  EXPECT_EQ(UmaHistPane(UmaHistory[1], 1).Kettou, "5");
 }
 
 TEST_F(WindowHistoryTest, ResetSeisekiHistoryCopiesTheCurrentEntryOntoTheFirst) {
