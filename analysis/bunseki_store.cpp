@@ -174,7 +174,7 @@ void ForEachRecord(std::string_view all, int length, Visit visit) {
 
 // Race keys compared as the finders compare them: by their file keys (date,
 // racecourse and race number; meeting and day left out).
-int CompareKey12(std::string_view a, std::string_view b) { return RaceKey(a).FileKey().compare(RaceKey(b).FileKey()); }
+int CompareKey12(std::string_view a, std::string_view b) { return RaceKey::CompareFileKeys(a, b); }
 
 // The day's race groups by race key; the last one found is looked at
 // first, since a file holds a race's records side by side.

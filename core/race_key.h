@@ -67,6 +67,11 @@ class RaceKey {
   std::string DayKey() const { return Part(0, kDayKeySize); }     // yyyymmdd JJ KK NN
   std::string FileKey() const { return DateJyo() + RaceNum(); }   // yyyymmdd JJ RR
 
+  // The order of the file keys of two key texts (date, racecourse, race
+  // number; meeting and day left out), as FileKey().compare would give,
+  // without making a text of either.
+  static int CompareFileKeys(std::string_view a, std::string_view b);
+
   // Byte order of the texts, as the store sorts keys.
   friend bool operator==(const RaceKey& a, const RaceKey& b) { return a.View() == b.View(); }
   friend std::strong_ordering operator<=>(const RaceKey& a, const RaceKey& b) { return a.View() <=> b.View(); }

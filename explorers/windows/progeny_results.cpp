@@ -102,10 +102,10 @@ void ShowShuboba(int kind, const std::string& name, const std::string& code) {
   f.Invalidate();
   for (const std::string& text : ShubobaKikanItems(TodayYear, ShubobaOldestYear())) f.KikanBox.Items.Add(text);
   f.KikanBox.SetItemIndex(0);
-  ShubobaBreeding = ReadShubobaBreeding(ShubobaKind, ShubobaCode);
-  ShubobaKettou = ShubobaBreeding.kettou;
-  if (!ShubobaBreeding.birthYear.empty()) {
-    head.SeinenLbl.SetCaption("（" + ShubobaBreeding.birthYear + GetKeiroName(ShubobaBreeding.keiro) + "）");
+  head.breeding = ReadShubobaBreeding(ShubobaKind, ShubobaCode);
+  ShubobaKettou = head.breeding.kettou;
+  if (!head.breeding.birthYear.empty()) {
+    head.SeinenLbl.SetCaption("（" + head.breeding.birthYear + GetKeiroName(head.breeding.keiro) + "）");
   }
   f.Update();
   f.Kikan = 0;
@@ -119,13 +119,13 @@ void BringShubobaToFront() {
 }
 
 void KettouBtnClick(TResultsForm& form) {
-  if (!UIReady || !ShubobaBreeding.found) return;
   const ProgenyHead& head = *form.Progeny;
+  if (!UIReady || !head.breeding.found) return;
   KettouRequestData request;
   request.HorseName = ShubobaName;
   request.HorseCode = ShubobaKettou;
-  request.SireCode = ShubobaBreeding.sireCode;
-  request.DamCode = ShubobaBreeding.damCode;
+  request.SireCode = head.breeding.sireCode;
+  request.DamCode = head.breeding.damCode;
   request.Bamei = head.BameiLbl.Caption;
   request.Seirei = head.SeinenLbl.Caption;
   request.SeireiLeft = head.SeinenLbl.Left;
@@ -148,7 +148,6 @@ void ResetShubobaState() {
   ShubobaName.clear();
   ShubobaCode.clear();
   ShubobaKettou = "0000000000";
-  ShubobaBreeding = ShubobaBreedingRecord{};
 }
 
 }  // namespace tavrin

@@ -21,6 +21,8 @@ struct ProgenyHead {
   ui::TPanel ShubobaPnl;
   ui::TLabel BameiLbl, SeinenLbl;
   ui::TButton KettouBtn;
+  // The breeding record of the horse shown, read when it opens.
+  ShubobaBreedingRecord breeding;
 };
 
 // The rules around the list.
@@ -33,12 +35,11 @@ inline std::uint8_t ShubobaOpen = 0;
 
 // The breeding horse shown: kind "1" sire, "2" broodmare; name (36 bytes),
 // breeding number (10), its own horse id ("0000000000" when unknown) and
-// its breeding record, read by ShowShuboba.
+// the header holds its breeding record.
 inline std::string ShubobaKind = "1";
 inline std::string ShubobaName;
 inline std::string ShubobaCode;
 inline std::string ShubobaKettou = "0000000000";
-inline ShubobaBreedingRecord ShubobaBreeding;
 
 // Opens or refreshes the explorer on a sire (kind 1) or broodmare (kind 2)
 // of name (36 bytes) and breeding number code; nothing when the user

@@ -120,5 +120,20 @@ TEST(RaceKey, ComparesAsTheStoreSortsKeys) {
   EXPECT_EQ(RaceKey(), RaceKey(""));
 }
 
+// Two key texts by their file keys: meeting and day count for nothing, and
+// the order is the one of the file keys as texts, short keys included.
+TEST(RaceKey, ComparesFileKeysAsTheirTexts) {
+  const char* keys[] = {"2024052505021009", "2024052505990909", "2024052505021010", "2024052506021001",
+                        "20240525050210",   "202405250502101",  "2024052505",       "20240525", ""};
+  const auto sign = [](int c) { return (c > 0) - (c < 0); };
+  for (const char* a : keys) {
+    for (const char* b : keys) {
+      SCOPED_TRACE(std::string(a) + " ~ " + b);
+      EXPECT_EQ(sign(RaceKey::CompareFileKeys(a, b)), sign(RaceKey(a).FileKey().compare(RaceKey(b).FileKey())));
+    }
+  }
+  EXPECT_EQ(RaceKey::CompareFileKeys("2024052505021009", "2024052505990909"), 0);
+}
+
 }  // namespace
 }  // namespace tavrin

@@ -13,7 +13,6 @@ void ResetViewsWindows() {
   UmaForm = nullptr;
   Uma2Form = nullptr;
   Uma2Open = 0;
-  Uma2Graph = {};
   SeisekiForm = nullptr;
   SeisekiBaba.clear();
   SeisekiMemoKey.clear();

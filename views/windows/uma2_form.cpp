@@ -41,13 +41,12 @@ void CopyHeader(TUma2Form& f, UmaPaneControls& c, const UmaPane& p) {
 void ClearStatsAndGraph(TUma2Form& f) {
   for (ui::TLabel* l : {&f.KikanLbl, &f.KikanLbl2, &f.ChakudoLblZ}) l->SetCaption("");
   for (ui::TLabel* l : f.ChakudoLbl) l->SetCaption("");
-  Uma2Graph = Uma2GraphData{};
   for (ui::TLabel* l : {&f.GMidashiLbl, &f.GHokouLbl1, &f.GHokouLbl1B, &f.GHokouLbl2, &f.GHokouLbl2B}) l->SetCaption("");
   for (int k = 1; k <= 5; ++k) {
     f.GDataLbl[k]->SetCaption("");
     f.GDataLblB[k]->SetCaption("");
   }
-  PaintUma2Graph(f.GraphImg.Canvas(), Uma2Graph);
+  PaintUma2Graph(f.GraphImg.Canvas(), Uma2GraphData{});
 }
 
 }  // namespace
@@ -86,26 +85,26 @@ void ShowUma2Stats() {
 void ShowUma2Graph() {
   if (!Uma2Form) return;
   TUma2Form& f = *Uma2Form;
-  {
+  const Uma2GraphData graph = [] {
     // The standard-time tables the lookups build go to disk together.
     KijunTimeWrites writes;
-    Uma2Graph = ComputeUma2Graph(UmaPanes[Side()], Uma2SpeedFigure);
-  }
+    return ComputeUma2Graph(UmaPanes[Side()], Uma2SpeedFigure);
+  }();
   f.GMidashiLbl.SetCaption("スピード指数");
   f.GHokouLbl1B.SetCaption("芝");
   f.GHokouLbl2B.SetCaption("ダ");
   int left = 0;
-  f.GHokouLbl1.SetCaption(Uma2SummaryText(Uma2Graph.Uma2ShibaShisu, left));
+  f.GHokouLbl1.SetCaption(Uma2SummaryText(graph.Uma2ShibaShisu, left));
   f.GHokouLbl1.Left = left;
-  f.GHokouLbl2.SetCaption(Uma2SummaryText(Uma2Graph.Uma2DartShisu, left));
+  f.GHokouLbl2.SetCaption(Uma2SummaryText(graph.Uma2DartShisu, left));
   f.GHokouLbl2.Left = left;
   static constexpr int kLefts[] = {0, 348, 285, 222, 159, 96};
   for (int k = 1; k <= 5; ++k) {
-    f.GDataLblB[k]->SetCaption(Uma2SurfaceText(Uma2Graph.Uma2GraphShibaDa[k]));
+    f.GDataLblB[k]->SetCaption(Uma2SurfaceText(graph.Uma2GraphShibaDa[k]));
     f.GDataLbl[k]->Left = kLefts[k];
-    f.GDataLbl[k]->SetCaption(Uma2PointText(Uma2Graph.Uma2GraphShisu[k]));
+    f.GDataLbl[k]->SetCaption(Uma2PointText(graph.Uma2GraphShisu[k]));
   }
-  PaintUma2Graph(f.GraphImg.Canvas(), Uma2Graph);
+  PaintUma2Graph(f.GraphImg.Canvas(), graph);
 }
 
 void ShowUma2() {

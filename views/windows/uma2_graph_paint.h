@@ -7,8 +7,6 @@
 
 namespace tavrin {
 
-inline Uma2GraphData Uma2Graph;
-
 // Paints the graph on a 305 x 48 canvas.
 void PaintUma2Graph(ui::TCanvas& canvas, const Uma2GraphData& g);
 
