@@ -7,7 +7,6 @@
 #include "betting/windows/win5_command.h"
 #include "betting/windows/win5_form.h"
 #include "betting/win5_selection.h"
-#include "betting/windows/win5_shimekiri.h"
 #include "betting/win5_state.h"
 #include "core/main_form.h"
 #include "exchange/shinbun_card.h"

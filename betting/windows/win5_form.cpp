@@ -7,7 +7,7 @@
 #include "betting/win5_legs.h"
 #include "betting/windows/win5_rireki.h"
 #include "betting/win5_selection.h"
-#include "betting/windows/win5_shimekiri.h"
+#include "betting/win5_shimekiri_text.h"
 #include "betting/win5_state.h"
 #include "core/hour_glass.h"
 #include "core/main_form.h"
@@ -227,7 +227,7 @@ void TWIN5Form::FormShow() {
       if (Win5Ijou[n + 1][k] == 0) UmaLsts[n]->SetSelected(k - 1, Win5SelTbl[n + 1][k] != 0);
   BuildWin5Kaime();
   ReadWin5Rireki(Day);
-  FillWin5Rireki();
+  FillWin5Rireki(RirekiLst, GoukeiLbl);
   FocusIfVisible(TojiruBtn);
   Win5Open = true;
 }
@@ -300,7 +300,7 @@ void TWIN5Form::RefreshWin5() {
   BuildWin5Kaime();
   if (sel1 >= 0 && sel1 < KaimeLst1.Items.Count()) KaimeLst1.SetItemIndex(sel1);
   if (sel2 >= 0 && sel2 < KaimeLst2.Items.Count()) KaimeLst2.SetItemIndex(sel2);
-  FillWin5Rireki();
+  FillWin5Rireki(RirekiLst, GoukeiLbl);
 }
 
 void TWIN5Form::JumpToWin5Leg(std::int32_t leg) {
@@ -390,7 +390,7 @@ void TWIN5Form::KaimeLstMouseDown(std::int32_t list) {
 
 void TWIN5Form::KekkaBtnClick() {
   if (!Preamble()) return;
-  CheckWin5Kekka(Day);
+  CheckWin5Kekka(Day, *this);
 }
 
 void TWIN5Form::RirekiLstMouseDown() {
@@ -402,6 +402,13 @@ void TWIN5Form::FormMouseDown() {
   RirekiLst.SetItemIndex(-1);
   FocusIfVisible(TojiruBtn);
   Repaint();
+}
+
+void UpdateWin5Shimekiri() {
+  UpdateNowStamp();
+  if (!WIN5Form) return;
+  WIN5Form->ShimekiriLbl.SetCaption(Win5ShimekiriText(
+      WIN5Form->Day, DayRecord(DayRAText, Win5LegRAOffset[1], RA::kLength), Win5DataKubun, NowFromStamp()));
 }
 
 Win5Choice OpenWin5Form(const std::string& win5Day) {

@@ -100,6 +100,10 @@ class TWIN5Form : public ui::TForm {
 // The window while it exists.
 inline TWIN5Form* WIN5Form = nullptr;
 
+// Sets the planner's deadline label, while the planner exists, from leg 1's
+// post time on the planner's day and the clock.
+void UpdateWin5Shimekiri();
+
 // What the planner was closed with: modal result 1 when a leg header chose a
 // race to open (venue 1..4 of the loaded day and race index), else another.
 struct Win5Choice {

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "betting/windows/win5_form.h"
 #include "betting/win5_result.h"
 #include "core/message_windows.h"
 #include "core/run_state.h"
@@ -15,18 +14,18 @@ namespace {
 
 // The race's results and payouts through the download window, when the
 // service offers them; true when the window ran.
-bool FetchLegResults(const std::string& key) {
+bool FetchLegResults(const std::string& key, ui::TForm& planner) {
   if (OpenJVRealtimeProbe("0B12", key, false).outcome != RealtimeProbe::Outcome::kData) return false;
   JVRealtimeSpec = "0B12";
   JVRealtimeKey = key;
   DialogResult = ShowJVDownload();
-  if (WIN5Form) WIN5Form->Repaint();
+  planner.Repaint();
   return true;
 }
 
 }  // namespace
 
-void CheckWin5Kekka(const std::string& win5Day) {
+void CheckWin5Kekka(const std::string& win5Day, ui::TForm& planner) {
   UIReadyGuard busy;
   FetchWin5Data();
   const Win5DayRecord day = ReadWin5DayRecord(win5Day);
@@ -37,7 +36,10 @@ void CheckWin5Kekka(const std::string& win5Day) {
   }
   const Win5Kekka kekka = ReadWin5Kekka(day.wf);
   std::string interim;
-  if (kekka.kind == Win5Kekka::Kind::kInterim) interim = Win5InterimText(Win5LegRaceKeys(), FetchLegResults);
+  if (kekka.kind == Win5Kekka::Kind::kInterim) {
+    interim = Win5InterimText(Win5LegRaceKeys(),
+                              [&planner](const std::string& key) { return FetchLegResults(key, planner); });
+  }
   ShowMessage({Win5KekkaMessage(kekka, interim)});
 }
 

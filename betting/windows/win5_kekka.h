@@ -5,10 +5,13 @@
 
 #include <string>
 
+#include "ui/form.h"
+
 namespace tavrin {
 
 // Checks the result of the planner's day win5Day (yyyymmdd). A leg without
-// a payout record has its results fetched when the service offers them.
-void CheckWin5Kekka(const std::string& win5Day);
+// a payout record has its results fetched when the service offers them;
+// planner is repainted after each fetch.
+void CheckWin5Kekka(const std::string& win5Day, ui::TForm& planner);
 
 }  // namespace tavrin

@@ -5,7 +5,6 @@
 #include <utility>
 #include <vector>
 
-#include "betting/windows/win5_form.h"
 #include "betting/win5_kaime.h"
 #include "betting/win5_rireki_file.h"
 #include "betting/win5_state.h"
@@ -28,9 +27,7 @@ void ReadWin5Rireki(const std::string& win5Day) {
         {"投票履歴の次の行は読めないため、", "一覧と合計に含めていません（ファイルはそのまま残します）。"}, faults));
 }
 
-void FillWin5Rireki() {
-  if (!WIN5Form) return;
-  ui::TListBox& list = WIN5Form->RirekiLst;
+void FillWin5Rireki(ui::TListBox& list, ui::TLabel& goukei) {
   list.Items.Clear();
   std::array<int, kWin5Legs> tousuu{};
   for (int n = 1; n <= kWin5Legs; ++n) tousuu[n - 1] = Win5Tousuu[n];
@@ -40,7 +37,7 @@ void FillWin5Rireki() {
     list.Items.Add(FormatWin5Line(h[0], h[1], h[2], h[3], h[4]) + " x " + std::to_string(row.stake));
   }
   list.Invalidate();
-  WIN5Form->GoukeiLbl.SetCaption(Win5GoukeiText(rireki));
+  goukei.SetCaption(Win5GoukeiText(rireki));
 }
 
 }  // namespace tavrin
