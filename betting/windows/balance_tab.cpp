@@ -3,10 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "betting/windows/shuushi_breakdown.h"
-#include "betting/windows/shuushi_days.h"
-#include "betting/windows/shuushi_detail.h"
-#include "betting/windows/shuushi_output.h"
 #include "core/grid_layout.h"
 #include "core/program_tables.h"
 #include "core/settings.h"

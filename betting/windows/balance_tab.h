@@ -1,6 +1,9 @@
 // The balance tab as the main window creates it: the day list with the
-// chosen day's totals on the left, the breakdown of the year on the right.
+// chosen day's totals on the left, the breakdown of the year on the right;
+// what the tab has chosen, and the handlers its controls are bound to.
 #pragma once
+
+#include <cstdint>
 
 #include "ui/controls.h"
 #include "ui/grid.h"
@@ -48,5 +51,44 @@ class TShuushiTab {
   ui::TLabel kounyuuCap_{&ShuushiPnl, ""}, haraimodoshiCap_{&ShuushiPnl, ""}, kaishuuCap_{&ShuushiPnl, ""};
   ui::TLabel raceNCap_{&ShuushiPnl, ""}, tekichuuNCap_{&ShuushiPnl, ""}, tekichuuCap_{&ShuushiPnl, ""};
 };
+
+// Item of the chosen year in ISeirekiBox, -1 before a year list was loaded;
+// the selected day as a 0-based line of the race-day list.
+inline std::int32_t ShuushiYearIndex = -1;
+inline std::int32_t ShuushiDayRow = 0;
+// The breakdown grid holds a computed breakdown; its selected row (0 = none).
+inline bool ShuushiShown = false;
+inline std::int32_t ShuushiGridRow = 0;
+
+// The handlers of the day list (shuushi_days.cpp).
+void ISeirekiBoxSelect();
+// The year list closed: the focus goes to the day grid.
+void ISeirekiBoxCloseUp();
+// A click selects a day; a click on the day already selected, or a double
+// click, opens the results tab at it.
+void IShutsuGridClick();
+void IShutsuGridDblClick();
+// The store's update; with new data the day list is filled again from its
+// first line and the breakdown emptied.
+void ISeisekiTourokuBtnClick();
+void ShuukeiMarkChkMouseDown();
+
+// The handlers of the breakdown (shuushi_breakdown.cpp).
+void ShuushiKoushinBtnClick();
+void IKoumokuBoxSelect();
+void ShuushiGridMouseDown(int x, int y);
+
+// The handlers of the breakdown's rows (shuushi_detail.cpp).
+// A click selects a row; a second click on the selected row opens its detail.
+void ShuushiGridClick();
+void ShuushiGridDblClick();
+// The hand over the header row (which sorts), the arrow elsewhere.
+void ShuushiGridMouseMove(int y);
+// Drops the summary selection and hands the focus to the day grid.
+void ShuushiShtMouseDown();
+
+// Asks how to write the amounts (KingakuSonomama), then opens the export
+// window on the breakdown on the screen (shuushi_output.cpp).
+void IOutputBtnClick();
 
 }  // namespace tavrin

@@ -2,11 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "betting/windows/balance_tab.h"
-#include "betting/windows/shuushi_days.h"
-#include "betting/windows/shuushi_detail.h"
 #include "betting/shuushi_figures.h"
 #include "betting/windows/shuushi_reports.h"
 #include "core/folders.h"
@@ -51,6 +51,16 @@ void FillShuushiGrid() {
   SetShuushiGridRow(g.RowCount() - 1);
   ShuushiGridRow = 0;
   g.SetTopRow(1);
+}
+
+void SetShuushiGridRow(int row) {
+  TShuushiTab* t = Tab();
+  if (!t) return;
+  ui::TStringGrid& g = t->ShuushiGrid;
+  std::function<void()> click = std::move(g.OnClick);
+  g.OnClick = nullptr;
+  g.SetRow(row);
+  g.OnClick = std::move(click);
 }
 
 void SortShuushi(std::int32_t column) {

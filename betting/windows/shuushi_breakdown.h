@@ -11,10 +11,6 @@
 
 namespace tavrin {
 
-// The grid holds a computed breakdown; the selected summary row (0 = none).
-inline bool ShuushiShown = false;
-inline std::int32_t ShuushiGridRow = 0;
-
 // Computes and shows the breakdown of ShuushiKoumoku for the chosen year.
 void ShowShuushiSummary();
 // Sizes the grid for the rows and applies the kind's first order.
@@ -25,11 +21,8 @@ void SortShuushi(std::int32_t column);
 void FillShuushiGrid();
 // Empties the summary grid.
 void ClearShuushiGrid();
-
-// Handlers of the breakdown.
-void ShuushiKoushinBtnClick();
-void IKoumokuBoxSelect();
-void ShuushiGridMouseDown(int x, int y);
+// Moves the summary grid's selection from code, firing no click.
+void SetShuushiGridRow(int row);
 
 void ResetShuushiBreakdownGlobals();
 

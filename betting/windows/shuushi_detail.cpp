@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <string>
-#include <utility>
 
 #include "betting/windows/balance_tab.h"
 #include "betting/windows/shuushi_breakdown.h"
@@ -53,16 +52,6 @@ void ShowSire(const ShuushiRow& row) {
 }
 
 }  // namespace
-
-void SetShuushiGridRow(int row) {
-  TShuushiTab* t = Tab();
-  if (!t) return;
-  ui::TStringGrid& g = t->ShuushiGrid;
-  std::function<void()> click = std::move(g.OnClick);
-  g.OnClick = nullptr;
-  g.SetRow(row);
-  g.OnClick = std::move(click);
-}
 
 void ShuushiGridClick() {
   TShuushiTab* t = Tab();

@@ -1,7 +1,6 @@
 #include "betting/windows/shuushi_output.h"
 
 #include "betting/windows/balance_tab.h"
-#include "betting/windows/shuushi_breakdown.h"
 #include "core/dates.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"

@@ -8,8 +8,5 @@ namespace tavrin {
 // The balance tab as the export writes it: the chosen year and breakdown,
 // the update date, every row of the summary grid.
 OutputBalanceSource ShuushiOutputSource();
-// Asks how to write the amounts (KingakuSonomama), then opens the export
-// window on the breakdown on the screen.
-void IOutputBtnClick();
 
 }  // namespace tavrin
