@@ -3,9 +3,6 @@
 #include <utility>
 
 #include "core/grid_layout.h"
-#include "games/windows/game_settings.h"
-#include "games/windows/member_commands.h"
-#include "games/windows/member_picks.h"
 
 namespace tavrin {
 
@@ -104,51 +101,6 @@ void TGameTab::LayOutButtons() {
   row({&GKishuAddBtn, &GKishuUpBtn, &GKishuDownBtn, &GKishuDelBtn}, {"追加", "↑", "↓", "消"}, 566, 3);
   row({&GChouAddBtn, &GChouUpBtn, &GChouDownBtn, &GChouDelBtn}, {"追加", "↑", "↓", "消"}, 566, 221);
   row({&GShubobaAddBtn, &GShubobaUpBtn, &GShubobaDownBtn, &GShubobaDelBtn}, {"追加", "↑", "↓", "消"}, 566, 391);
-}
-
-void TGameTab::BindHandlers() {
-  GUmaGrid.OnClick = [] { GUmaGridClick(); };
-  GUmaGrid.OnDblClick = [] { GUmaGridDblClick(); };
-  GShubobaGrid.OnClick = [] { GShubobaGridClick(); };
-  GShubobaGrid.OnDblClick = [] { GShubobaGridDblClick(); };
-  GKishuGrid.OnClick = [] { GKishuGridClick(); };
-  GKishuGrid.OnDblClick = [] { GKishuGridDblClick(); };
-  GChouGrid.OnClick = [] { GChouGridClick(); };
-  GChouGrid.OnDblClick = [] { GChouGridDblClick(); };
-  const std::pair<ui::TButton*, void (*)()> buttons[] = {
-      {&NewGameBtn, NewGameBtnClick},         {&GFileUpBtn, GFileUpBtnClick},
-      {&GFileDownBtn, GFileDownBtnClick},     {&GFileDelBtn, GFileDelBtnClick},
-      {&GTeamAddBtn, GTeamAddBtnClick},       {&GTeamUpBtn, GTeamUpBtnClick},
-      {&GTeamDownBtn, GTeamDownBtnClick},     {&GTeamDelBtn, GTeamDelBtnClick},
-      {&GKikanBtn, GKikanBtnClick},           {&GRankingBtn, GRankingBtnClick},
-      {&GUmaAddBtn, GUmaAddBtnClick},         {&GUmaUpBtn, GUmaUpBtnClick},
-      {&GUmaDownBtn, GUmaDownBtnClick},       {&GUmaDelBtn, GUmaDelBtnClick},
-      {&GKishuAddBtn, GKishuAddBtnClick},     {&GKishuUpBtn, GKishuUpBtnClick},
-      {&GKishuDownBtn, GKishuDownBtnClick},   {&GKishuDelBtn, GKishuDelBtnClick},
-      {&GChouAddBtn, GChouAddBtnClick},       {&GChouUpBtn, GChouUpBtnClick},
-      {&GChouDownBtn, GChouDownBtnClick},     {&GChouDelBtn, GChouDelBtnClick},
-      {&GShubobaAddBtn, GShubobaAddBtnClick}, {&GShubobaUpBtn, GShubobaUpBtnClick},
-      {&GShubobaDownBtn, GShubobaDownBtnClick}, {&GShubobaDelBtn, GShubobaDelBtnClick},
-  };
-  for (const auto& [button, handler] : buttons) button->OnClick = handler;
-  const auto down = [](void (*handler)()) {
-    return [handler](ui::TMouseButton, ui::TShiftState, int, int) { handler(); };
-  };
-  GShoukinChk.OnMouseDown = down(GShoukinChkMouseDown);
-  GKachikuraChk.OnMouseDown = down(GKachikuraChkMouseDown);
-  GOkiniChk.OnMouseDown = down(GOkiniChkMouseDown);
-  for (ui::TRadioButton* r : {&GShoukinChk, &GKachikuraChk, &GOkiniChk}) r->OnClick = GShoukinChkClick;
-  GUmaChk.OnMouseDown = down(GUmaChkMouseDown);
-  GKishuChk.OnMouseDown = down(GKishuChkMouseDown);
-  GChouChk.OnMouseDown = down(GChouChkMouseDown);
-  GUmaChk.OnClick = GUmaChkClick;
-  GKishuChk.OnClick = GKishuChkClick;
-  GChouChk.OnClick = GChouChkClick;
-  GFileLst.OnClick = GFileLstClick;
-  GFileLst.OnDblClick = GFileLstDblClick;
-  GTeamLst.OnClick = GTeamLstClick;
-  GTeamLst.OnDblClick = GTeamLstDblClick;
-  sheet_->OnMouseDown = PogSht.OnMouseDown = down(GameShtMouseDown);
 }
 
 void TGameTab::SetInitialState() {

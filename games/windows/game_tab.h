@@ -89,6 +89,7 @@ class TGameTab {
 
  private:
   void LayOutButtons();
+  // Every control bound to its handler (game_tab_bindings.cpp).
   void BindHandlers();
 
   ui::TLabel ruleCap_{&rulePnl_, ""};

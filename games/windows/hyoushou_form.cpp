@@ -2,7 +2,6 @@
 
 #include "core/window_placement.h"
 #include "games/game_state.h"
-#include "games/windows/rank_form.h"
 #include "sys/folders.h"
 
 namespace tavrin {
@@ -41,7 +40,7 @@ THyoushouForm::THyoushouForm() : ui::TForm("THyoushouForm") {
 
 void THyoushouForm::FormShow() {
   CenterOnWindowOrMain(*this, Over);
-  TeamLbl.SetCaption(RankTable.empty() ? "" : RankTable.front().name);
+  TeamLbl.SetCaption(Team);
   TeamLbl.Left = (ClientWidth() - TeamLbl.Width) / 2;
   HidukeLbl.SetCaption(GKikanEnd.substr(0, 4) + "." + GKikanEnd.substr(4, 2) + "." + GKikanEnd.substr(6, 2));
 }

@@ -25,6 +25,8 @@ class THyoushouForm : public ui::TForm {
 
   // The window it is centred on; none centres it on the main window.
   ui::TForm* Over = nullptr;
+  // The winning team's name.
+  std::string Team;
 
   void FormShow();
 };

@@ -157,6 +157,7 @@ void TGRankForm::HyoushouBtnClick() {
   } else {
     auto award = std::make_unique<THyoushouForm>();
     award->Over = this;
+    award->Team = RankTable.empty() ? "" : RankTable.front().name;
     award->ShowModal();
     Repaint();
   }
