@@ -7,7 +7,6 @@
 #include "core/shared_files.h"
 #include "core/text_routines.h"
 #include "settings_editor/setting_lists.h"
-#include "settings_editor/setting_selection.h"
 #include "settings_editor/settings_editor.h"
 
 namespace tavrin {

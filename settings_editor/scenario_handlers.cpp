@@ -9,7 +9,6 @@
 #include "settings_editor/pace_settings_page.h"
 #include "settings_editor/scenario_layout.h"
 #include "settings_editor/settings_editor.h"
-#include "settings_editor/setting_selection.h"
 #include "settings_editor/settings_editor_tab.h"
 
 namespace tavrin {

@@ -1,6 +1,8 @@
 #include "settings_editor/scenario_pages.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "settings_editor/scenario_handlers.h"
 #include "settings_editor/scenario_layout.h"

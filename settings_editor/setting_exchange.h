@@ -12,7 +12,4 @@ namespace tavrin {
 // unpacked into a folder of its own under TempDir and removed again.
 bool ImportYosouSettei(const std::string& path);
 
-void MKExHozonBtnClick();
-void MKExYomikomiBtnClick();
-
 }  // namespace tavrin

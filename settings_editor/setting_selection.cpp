@@ -69,8 +69,6 @@ void SelectYosouSetting() {
   UIReady = true;
 }
 
-void CheckSettingsModified() { YosouSetteiHenkou = !(YosouSetteiCur == YosouSetteiSnap); }
-
 void ShowSelectedSetting() { SelectSettingInBoxes(); }
 
 }  // namespace tavrin

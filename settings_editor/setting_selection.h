@@ -1,5 +1,5 @@
-// Choosing the prediction setting on the settings page, reloading the page
-// and the check that tells an edited setting from its snapshot.
+// Choosing the prediction setting on the settings page and reloading the
+// page.
 #pragma once
 
 namespace tavrin {
@@ -8,9 +8,6 @@ namespace tavrin {
 // item of MKYosouBox the selected setting in all three boxes, loads it,
 // predicts the open race again and shows the setting on the page.
 void SelectYosouSetting();
-
-// YosouSetteiHenkou := the working setting differs from its snapshot.
-void CheckSettingsModified();
 
 // A choice in the race-card or one-day box: the settings page's box shows it too.
 void ShowSelectedSetting();

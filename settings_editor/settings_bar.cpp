@@ -2,8 +2,6 @@
 
 #include "prediction/setting_file.h"
 #include "prediction/yosou_settei.h"
-#include "settings_editor/setting_exchange.h"
-#include "settings_editor/settings_manage.h"
 
 namespace tavrin {
 

@@ -1,6 +1,7 @@
 // The row above the scenario pages of the "予想作成" tab: the setting box,
 // the buttons that save, rename, reorder and delete settings, the help
-// button, and the version and author edits of the setting.
+// button, and the version and author edits of the setting; the handlers its
+// controls are bound to.
 #pragma once
 
 #include "ui/controls.h"
@@ -36,5 +37,20 @@ class TMKSettingsBar {
  private:
   bool filling_ = false;
 };
+
+// Choosing the setting, its version and author, and the buttons "新規保存",
+// "名称変更", "削除・並替" and "ヘルプ" (settings_manage.cpp).
+void MKYosouBoxSelect();
+void MKVersionEditChange();
+void MKSakushaEditChange();
+void MKHozonBtnClick();
+void MKRenameBtnClick();
+void MKSakujoNarabiBtnClick();
+void MKHelpBtnClick();
+
+// "外部保存" packs the selected setting's file, "外部読込" imports picked
+// archives (setting_exchange.cpp).
+void MKExHozonBtnClick();
+void MKExYomikomiBtnClick();
 
 }  // namespace tavrin

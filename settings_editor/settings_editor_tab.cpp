@@ -4,8 +4,6 @@
 
 #include "core/shared_files.h"
 
-#include "settings_editor/scenario_pages.h"
-
 namespace tavrin {
 
 TYosouSakuseiTab::TYosouSakuseiTab(ui::TTabSheet* sheet) : sheet_(sheet) {

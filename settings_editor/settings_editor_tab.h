@@ -55,4 +55,8 @@ class TYosouSakuseiTab {
   std::vector<std::unique_ptr<ui::TControl>> designed_;
 };
 
+// Makes the controls of slot 1 on their tab, named "S1" + rest, and binds
+// their handlers; owned holds them (scenario_pages.cpp).
+void DesignScenarioPage(TYosouSakuseiTab& tab, std::vector<std::unique_ptr<ui::TControl>>& owned);
+
 }  // namespace tavrin

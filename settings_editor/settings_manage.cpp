@@ -1,5 +1,6 @@
-#include "settings_editor/settings_manage.h"
-
+// The handlers of the row above the scenario pages (settings_bar.h):
+// choosing the setting, its version and author, and the buttons "新規保存",
+// "名称変更", "削除・並替" and "ヘルプ".
 #include <cerrno>
 #include <memory>
 #include <string>
