@@ -26,6 +26,7 @@
 #include "explorers/windows/kishu_form.h"
 #include "explorers/windows/progeny_results.h"
 #include "explorers/windows/results_form.h"
+#include "explorers/windows/results_kinds.h"
 #include "racecard_view/jikkyou_form.h"
 #include "racecard_view/race_select_form.h"
 #include "store/windows/jv_download_form.h"

@@ -2,6 +2,7 @@
 
 #include "core/run_state.h"
 #include "core/text_routines.h"
+#include "explorers/windows/person_results.h"
 #include "explorers/windows/results_form.h"
 
 namespace tavrin {
@@ -55,6 +56,21 @@ void TChouForm::ClearTexts() {
 void TChouForm::SetModeButtons() {
   if (ChouKubun < 1 || ChouKubun > 3) return;
   for (ChouPanelControls* c : {&Panel1, &Panel2}) c->CourseButton(ChouKubun).SetChecked(true);
+}
+
+void ShowChou(std::string code1, std::string code2, const std::string& asOf) {
+  ChouPaneCode[1] = code1.substr(0, 5);
+  ChouPaneCode[2] = code2.substr(0, 5);
+  ChouAsOf = asOf.substr(0, 8);
+  OpenChouForm();
+}
+
+void ShowChouForRace(const std::string& code, const std::string& shibaDa, const std::string& asOf) {
+  ChouKubun = shibaDa == "障" ? 3 : 2;
+  if (ChouPaneCode[1] == code)
+    ShowChou(ChouPaneCode[1], ChouPaneCode[2], asOf);
+  else
+    ShowChou(code, ChouPaneCode[1], asOf);
 }
 
 void OpenChouForm() {

@@ -13,7 +13,7 @@
 #include "explorers/chou_texts.h"
 #include "explorers/windows/person_form.h"
 #include "explorers/windows/person_panel.h"
-#include "explorers/windows/person_results.h"
+#include "explorers/windows/person_source.h"
 #include "explorers/windows/person_windows.h"
 #include "ui/controls.h"
 
@@ -65,6 +65,16 @@ void DispChou();
 // ShowChou after it stored the codes and the date: the window emptied,
 // shown, both panels read (panel 2 first) and shown.
 void OpenChouForm();
+
+// The trainer window with code1 in its first pane and code2 in its second,
+// statistics as of asOf; the window is shown when it exists. The codes
+// are taken by value: callers pass the panes' own codes.
+void ShowChou(std::string code1, std::string code2, const std::string& asOf);
+// The trainer window on code as of the race date asOf, ChouKubun 3 (jump
+// races) for a race on shibaDa "障" and 2 (flat) otherwise: a code already
+// in pane 1 keeps both panes; otherwise code takes pane 1 and the previous
+// pane 1 moves to pane 2.
+void ShowChouForRace(const std::string& code, const std::string& shibaDa, const std::string& asOf);
 // What the explorer shows of the panel whose "★" was pressed
 // (ChouExplorePane).
 PersonSource ChouExplorerSource();

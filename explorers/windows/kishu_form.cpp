@@ -2,6 +2,7 @@
 
 #include "core/run_state.h"
 #include "core/text_routines.h"
+#include "explorers/windows/person_results.h"
 #include "explorers/windows/results_form.h"
 
 namespace tavrin {
@@ -97,6 +98,27 @@ void TKishuForm::Closed() {
 
 void OpenKishuForm() {
   if (KishuForm) KishuForm->Open();
+}
+
+void ShowKishu(std::string code1, std::string code2, const std::string& asOf) {
+  KishuPaneCode[1] = code1.substr(0, 5);
+  KishuPaneCode[2] = code2.substr(0, 5);
+  KishuAsOf = asOf.substr(0, 8);
+  OpenKishuForm();
+}
+
+void ShowKishuForRace(const std::string& code, const std::string& shibaDa, const std::string& asOf) {
+  KishuKubun = shibaDa == "障" ? 3 : 2;
+  if (KishuPaneCode[1] == code)
+    ShowKishu(KishuPaneCode[1], KishuPaneCode[2], asOf);
+  else
+    ShowKishu(code, KishuPaneCode[1], asOf);
+}
+
+void ShowKishuPairForRace(const std::string& code1, const std::string& code2, const std::string& shibaDa,
+                          const std::string& asOf) {
+  KishuKubun = shibaDa == "障" ? 3 : 2;
+  ShowKishu(code1, code2, asOf);
 }
 
 void TKishuForm::CourseMouseDown(std::uint8_t mode) {

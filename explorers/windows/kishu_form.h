@@ -11,7 +11,7 @@
 #include "explorers/kishu_texts.h"
 #include "explorers/windows/person_form.h"
 #include "explorers/windows/person_panel.h"
-#include "explorers/windows/person_results.h"
+#include "explorers/windows/person_source.h"
 #include "explorers/windows/person_windows.h"
 #include "ui/controls.h"
 
@@ -61,6 +61,19 @@ void DispKishu();
 // brought back from the explorer), both panels read and shown; the window
 // closes when panel 1 has no record.
 void OpenKishuForm();
+
+// The jockey window with code1 in its first pane and code2 in its second,
+// statistics as of asOf; the window is shown when it exists. The codes
+// are taken by value: callers pass the panes' own codes.
+void ShowKishu(std::string code1, std::string code2, const std::string& asOf);
+// The jockey window on code as of the race date asOf, KishuKubun 3 (jump
+// races) for a race on shibaDa "障" and 2 (flat) otherwise: a code already
+// in pane 1 keeps both panes; otherwise code takes pane 1 and the previous
+// pane 1 moves to pane 2.
+void ShowKishuForRace(const std::string& code, const std::string& shibaDa, const std::string& asOf);
+// The jockey window on code1 and code2 as of asOf, filtered as above.
+void ShowKishuPairForRace(const std::string& code1, const std::string& code2, const std::string& shibaDa,
+                          const std::string& asOf);
 // What the explorer shows of the panel whose "★" was pressed
 // (KishuTansakuPane).
 PersonSource KishuExplorerSource();

@@ -9,13 +9,36 @@
 #include <string>
 
 #include "explorers/kishu_ranking.h"
-#include "explorers/windows/results_kinds.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/grid.h"
 #include "ui/lists.h"
 
 namespace tavrin {
+
+// The ranking of the persons of an explorer's runs ("よく乗る厩舎",
+// "よく頼む騎手"): its window's names and texts.
+struct RankingLook {
+  const char* formName;
+  const char* caption;
+  const char* grid;
+  const char* note;        // Label9, below the grid
+  const char* nameHeader;  // the name column's heading
+  const char* heading;     // after "「name」": whose ranking it is
+  const char* kikanHint;   // KikanLbl's hint; nullptr none
+};
+
+// The jockey explorer's ranking of trainers and the trainer explorer's
+// ranking of jockeys.
+inline constexpr RankingLook kTrainersOfJockey{
+    "TNoruKyuushaForm", "よく乗る厩舎", "ChouGrid",
+    "※厩舎（調教師）名を２回クリックすると、その厩舎の馬に乗った戦績の詳細が見られます。", " 調教師名",
+    "騎手 よく依頼される厩舎・鞍数順", nullptr};
+
+inline constexpr RankingLook kJockeysOfTrainer{
+    "TNoseruKishuForm", "よく頼む騎手", "KishuGrid",
+    "※騎手名を２回クリックすると、その騎手に依頼した時の戦績の詳細が見られます。", " 騎手名",
+    "調教師 よく依頼する騎手・鞍数順", "中央・地方・海外全てを含めた成績で集計されます。"};
 
 class TNoruKyuushaForm : public ui::TForm {
  public:

@@ -10,7 +10,6 @@
 #include "explorers/results_stats.h"
 #include "explorers/windows/kishu_ranking_form.h"
 #include "explorers/windows/results_layout.h"
-#include "explorers/windows/results_list_paint.h"
 #include "store/windows/entry.h"
 
 namespace tavrin {
@@ -192,11 +191,6 @@ void FillPersonFilter(TResultsForm& form, const std::string& remembered) {
   box.SetItemIndex(list.chosen);
 }
 
-std::string PersonRetiredIn(const PersonSource& source) {
-  if (!RetiredHomePerson(source.intaiYear, source.shozoku)) return "";
-  return std::to_string(ValInt(source.intaiYear));
-}
-
 NoruKyuushaSource RankingSourceOf(TResultsForm& form) {
   TResultsForm* f = &form;
   NoruKyuushaSource source;
@@ -228,20 +222,6 @@ NoruKyuushaSource RankingSourceOf(TResultsForm& form) {
   source.Collect = [f] { SearchResults(*f); };
   source.Repaint = [f] { PaintResultsList(*f); };
   return source;
-}
-
-PersonSource PersonSourceOf(const LicensedPanel& c) {
-  PersonSource s;
-  s.name = c.NameLbl.Caption;
-  s.nenrei = c.NenreiLbl.Caption;
-  s.umare = c.UmareLbl.Caption;
-  s.shozokuText = c.ShozokuLbl.Caption;
-  s.hatsu = c.HatsuLbl.Caption;
-  s.intai = c.IntaiLbl.Caption;
-  s.intaiLeft = c.IntaiLbl.Left;
-  s.zen = c.ZenLbl.Caption;
-  s.rates = {c.ShouritsuLbl.Caption, c.RenritsuLbl.Caption, c.FukuritsuLbl.Caption};
-  return s;
 }
 
 void ShowPersonResults(TResultsForm& form, const PersonSource& source) {

@@ -12,7 +12,6 @@
 #include "explorers/results_periods.h"
 #include "explorers/windows/entry.h"
 #include "explorers/windows/results_layout.h"
-#include "explorers/windows/results_list_paint.h"
 #include "store/windows/entry.h"
 #include "sys/text.h"
 #include "views/windows/entry.h"

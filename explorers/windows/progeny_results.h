@@ -7,29 +7,9 @@
 #include <cstdint>
 #include <string>
 
-#include "explorers/progeny.h"
 #include "explorers/windows/results_form.h"
-#include "ui/controls.h"
 
 namespace tavrin {
-
-// The breeding horse's header: its name (a click opens its horse window),
-// birth year and coat colour, and the pedigree button.
-struct ProgenyHead {
-  explicit ProgenyHead(TResultsForm& form);
-  ui::TPanel Panel6;
-  ui::TPanel ShubobaPnl;
-  ui::TLabel BameiLbl, SeinenLbl;
-  ui::TButton KettouBtn;
-  // The breeding record of the horse shown, read when it opens.
-  ShubobaBreedingRecord breeding;
-};
-
-// The rules around the list.
-struct ProgenyFoot {
-  explicit ProgenyFoot(TResultsForm& form);
-  ui::TPanel SeisekiBouPnl1, SeisekiBouPnl2, SeisekiShitaPnl;
-};
 
 inline std::uint8_t ShubobaOpen = 0;
 
@@ -47,10 +27,6 @@ inline std::string ShubobaKettou = "0000000000";
 void ShowShuboba(int kind, const std::string& name, const std::string& code);
 // Shows the explorer again as it stands.
 void BringShubobaToFront();
-
-// The handlers of the header and what the window does when it shows,
-// comes to the front, paints and closes.
-void WireProgenyResults(TResultsForm& form);
 
 // The handlers of the header.
 void KettouBtnClick(TResultsForm& form);

@@ -10,10 +10,7 @@
 #include "core/run_state.h"
 #include "core/sub_windows.h"
 #include "explorers/results_stats.h"
-#include "explorers/windows/person_results.h"
-#include "explorers/windows/progeny_results.h"
 #include "explorers/windows/results_layout.h"
-#include "explorers/windows/results_list_paint.h"
 #include "store/windows/entry.h"
 
 namespace tavrin {

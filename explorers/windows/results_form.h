@@ -5,15 +5,20 @@
 // progeny explorers is the row of results_kinds.h its window is made with;
 // an explorer of a person adds the person's header and filter
 // (person_results.h), the progeny explorer the breeding horse's header
-// (progeny_results.h).
+// (progeny_results.h). This header holds the window's controls, the parts
+// of each kind and the routines its constructor and handlers call, each
+// defined in the file named beside it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "explorers/progeny.h"
 #include "explorers/results_list.h"
-#include "explorers/windows/results_kinds.h"
+#include "explorers/windows/person_source.h"
+#include "explorers/windows/results_explorer_kind.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/lists.h"
@@ -104,6 +109,7 @@ inline TResultsForm* Kishu2Form = nullptr;
 inline TResultsForm* Chou2Form = nullptr;
 inline TResultsForm* ShubobaForm = nullptr;
 
+// The collection and the statistics (results_search.cpp).
 // The statistics panel from the runs.
 void ShowResultsStats(TResultsForm& form);
 // Collects the runs of the period form.Kikan and shows them.
@@ -113,5 +119,70 @@ void SearchResults(TResultsForm& form);
 void ClearResultsTexts(TResultsForm& form);
 // The race of the lit row in the race-result window.
 void OpenResultsRow(TResultsForm& form);
+
+// The painted list (results_list_paint.cpp).
+// The window's list: every slot and the texts of its runs.
+void PaintResultsList(TResultsForm& form);
+// The lit slot put out; the slot under the mouse lit.
+void ClearResultsHover(TResultsForm& form);
+void SetResultsHover(TResultsForm& form);
+
+// The parts of an explorer of a person (person_results.cpp).
+// The person's header over the statistics: the name panel, the profile
+// panel, and in the statistics panel the career line with its rates and
+// the 総 平 障 buttons.
+struct PersonHead {
+  PersonHead(TResultsForm& form, const PersonExplorerLook& look);
+  ui::TPanel KishuPnl;
+  ui::TLabel NameLbl, NenreiLbl;
+  ui::TPanel Panel1;
+  ui::TLabel UmareLbl, ShozokuLbl, IntaiLbl, HatsuLbl;
+  std::unique_ptr<ui::TLabel> HatsuWinLbl;  // the jockey's first win
+  ui::TLabel ZenLbl;
+  std::array<ui::TLabel*, 3> RateCaptions{}, Rates{};
+  ui::TPanel CoursePnl;
+  ui::TRadioButton AllBtn, HirachiBtn, ShougaiBtn;
+  // The panel handed over by the last opening: the person shown.
+  PersonSource From;
+};
+
+// The filter box below the list and the ranking button beside it.
+struct PersonFoot {
+  PersonFoot(TResultsForm& form, const PersonExplorerLook& look);
+  ui::TComboBox FilterBox;
+  ui::TButton RankingBtn;
+};
+
+// The handlers of the person's parts and what the window does when it shows
+// and closes.
+void WirePersonResults(TResultsForm& form);
+// The course mode the explorer opens on: the detail window's, its button
+// checked.
+void StartPersonCourse(TResultsForm& form);
+// A breakdown button pressed: the boxes it locks.
+void PersonChakudoMouseDown(TResultsForm& form, std::uint8_t breakdown);
+
+// The parts of the progeny explorer (progeny_results.cpp).
+// The breeding horse's header: its name (a click opens its horse window),
+// birth year and coat colour, and the pedigree button.
+struct ProgenyHead {
+  explicit ProgenyHead(TResultsForm& form);
+  ui::TPanel Panel6;
+  ui::TPanel ShubobaPnl;
+  ui::TLabel BameiLbl, SeinenLbl;
+  ui::TButton KettouBtn;
+  // The breeding record of the horse shown, read when it opens.
+  ShubobaBreedingRecord breeding;
+};
+
+// The rules around the list.
+struct ProgenyFoot {
+  explicit ProgenyFoot(TResultsForm& form);
+  ui::TPanel SeisekiBouPnl1, SeisekiBouPnl2, SeisekiShitaPnl;
+};
+
+// The handlers of the breeding horse's header and what the window does when
+// it shows, comes to the front, paints and closes.
+void WireProgenyResults(TResultsForm& form);
 
 }  // namespace tavrin

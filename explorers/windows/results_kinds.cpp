@@ -2,6 +2,7 @@
 
 #include "explorers/windows/chou_form.h"
 #include "explorers/windows/kishu_form.h"
+#include "explorers/windows/kishu_ranking_form.h"
 #include "explorers/windows/person_windows.h"
 #include "explorers/windows/results_stats_panels.h"
 
@@ -30,16 +31,6 @@ const PersonExplorerLook kTrainerPerson{
     &ChouKubun, &ChouOpen, 2};
 
 }  // namespace
-
-const RankingLook kTrainersOfJockey{
-    "TNoruKyuushaForm", "よく乗る厩舎", "ChouGrid",
-    "※厩舎（調教師）名を２回クリックすると、その厩舎の馬に乗った戦績の詳細が見られます。", " 調教師名",
-    "騎手 よく依頼される厩舎・鞍数順", nullptr};
-
-const RankingLook kJockeysOfTrainer{
-    "TNoseruKishuForm", "よく頼む騎手", "KishuGrid",
-    "※騎手名を２回クリックすると、その騎手に依頼した時の戦績の詳細が見られます。", " 騎手名",
-    "調教師 よく依頼する騎手・鞍数順", "中央・地方・海外全てを含めた成績で集計されます。"};
 
 const ResultsExplorerKind kJockeyExplorer{
     "TKishu2Form", "騎手をより探索", "KSeisekiImg", "騎手成績を集計しています", "の戦績一覧", "上記条件",

@@ -4,7 +4,7 @@
 
 #include "core/career_row_painter.h"
 #include "explorers/results_list.h"
-#include "explorers/windows/person_results.h"
+#include "explorers/windows/person_source.h"
 #include "explorers/windows/results_form.h"
 
 namespace tavrin {

@@ -1,7 +1,8 @@
 // The painted list of a results explorer: ten 44-pixel slots on the list
 // image, the newest run of a page in the bottom slot (slot 0), a 44-pixel
 // number box at x 0 and a 307-pixel row box at x 44, each text at the
-// place of a template label; the slot under the mouse is lit.
+// place of a template label; the slot under the mouse is lit. A window's
+// list is painted by PaintResultsList (results_form.h).
 #pragma once
 
 #include "explorers/results_row_texts.h"
@@ -9,8 +10,6 @@
 #include "ui/graphics.h"
 
 namespace tavrin {
-
-class TResultsForm;
 
 // The fill of a slot's row box and number box: white without a run, else
 // by the run's finish.
@@ -23,11 +22,5 @@ void DrawResultsSlot(ui::TCanvas& canvas, int r, ui::TColor head, ui::TColor bod
 // takes the person cell's place.
 void DrawResultsRowText(ui::TCanvas& canvas, int r, const ResultsRowTexts& x, ui::TColor head, ui::TColor body,
                         bool personCell);
-
-// The window's list: every slot and the texts of its runs.
-void PaintResultsList(TResultsForm& form);
-// The lit slot put out; the slot under the mouse lit.
-void ClearResultsHover(TResultsForm& form);
-void SetResultsHover(TResultsForm& form);
 
 }  // namespace tavrin
