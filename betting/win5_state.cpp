@@ -1,7 +1,5 @@
 #include "betting/win5_state.h"
 
-#include "betting/win5_legs.h"
-
 namespace tavrin {
 
 void ResetWin5State() {
@@ -13,7 +11,6 @@ void ResetWin5State() {
   Win5LegName = {};
   Win5Tousuu = {};
   Win5Odds = {};
-  ForgetWin5OddsShownAs();
   Win5Ijou = {};
   Win5Shirushi = {};
   Win5UserShirushi = {};

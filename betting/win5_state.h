@@ -54,7 +54,9 @@ inline std::int64_t Win5KaimeCount = 0;
 // Data kind of leg 1's race record; "9" is a cancelled meeting.
 inline std::string Win5DataKubun;
 
-// Clears the legs, odds and marks (not the picks).
+// Clears the legs, odds and marks (not the picks). What the legs' rows show
+// for odds that are no figure is forgotten apart (ForgetWin5OddsShownAs,
+// betting/win5_legs.h).
 void ResetWin5State();
 
 }  // namespace tavrin

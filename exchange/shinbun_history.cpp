@@ -7,7 +7,7 @@
 #include "core/text_routines.h"
 #include "core/track_surface.h"
 #include "racecard/day_file_cache.h"
-#include "racecard/past_runs.h"
+#include "racecard/horse_race_index.h"
 #include "store/race_index_entries.h"
 #include "store/record.h"
 #include "store/record_layouts.h"

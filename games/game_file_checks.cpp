@@ -6,6 +6,7 @@
 #include "core/text_routines.h"
 #include "games/game_edits.h"
 #include "games/game_state.h"
+#include "games/team_file_upgrade.h"
 #include "store/record_checks.h"
 #include "sys/fs.h"
 #include "sys/text.h"

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/file_fault.h"
-#include "games/game_files.h"
+#include "games/game_file_settings.h"
 #include "games/team_record.h"
 
 namespace tavrin {

@@ -15,6 +15,7 @@
 
 #include "core/file_fault.h"
 #include "games/game_choice.h"
+#include "games/game_file_settings.h"
 
 namespace tavrin {
 
@@ -37,13 +38,6 @@ struct NameList {
   FileFault fault;
 };
 NameList ReadNameList(const std::string& path);
-
-// Lines 2-7 of a game file.
-struct GameSettings {
-  std::string rule = "3";
-  std::string uma = "1", kishu = "0", chou = "0";
-  std::string start = "00000000", end = "00000000";
-};
 
 // What a game file holds: its version (line 1) and settings.
 struct GameFileContents {
@@ -74,18 +68,6 @@ struct TeamRecordPlace {
   FileFault fault;
 };
 TeamRecordPlace FindTeamRecord(const GameChoice& game, const TeamChoice& team);
-
-// An older team file brought to the current layout: the head line becomes
-// the current version; each record (its number line and four member lines,
-// each line known by its width) keeps its bytes, its horse line of 12
-// entries getting 15 empty ones. Horse lines of the current width stay as
-// they are, so a file upgraded once comes out the same. damage tells what
-// does not fit (nothing is to be written then).
-struct TeamFileUpgrade {
-  std::string bytes;
-  std::string damage;
-};
-TeamFileUpgrade UpgradeTeamFileBytes(std::string_view old);
 
 // The file part of loading the game numbered gameNumber: its teams, and its
 // settings as the file holds them. A game file of an older version has its

@@ -16,6 +16,7 @@
 #include "prediction/standard_time_cache.h"
 #include "prediction/standard_times.h"
 #include "racecard/corrected_time.h"
+#include "racecard/horse_race_index.h"
 #include "racecard/past_runs.h"
 #include "store/finders.h"
 #include "store/layouts_master.h"

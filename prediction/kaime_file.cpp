@@ -5,6 +5,7 @@
 #include "core/kept_files.h"
 #include "core/links.h"
 #include "core/text_routines.h"
+#include "prediction/kaime_parse.h"
 #include "prediction/kaime_rules.h"
 #include "prediction/prediction_file_name.h"
 #include "sys/fs.h"

@@ -6,6 +6,7 @@
 #include "core/settings.h"
 #include "core/text_routines.h"
 #include "prediction/kaime_file.h"
+#include "prediction/kaime_parse.h"
 #include "prediction/kaime_payout.h"
 #include "prediction/kaime_rules.h"
 #include "store/record.h"

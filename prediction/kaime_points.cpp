@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "prediction/kaime_parse.h"
 #include "prediction/kaime_string.h"
 
 namespace tavrin {

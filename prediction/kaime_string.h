@@ -1,13 +1,13 @@
 // A betting ticket as one KaimeString: the bet type in bytes 1-6, the buying
 // method in bytes 7-8 (none for win and place), then two-digit numbers and
-// counts. The routines here read, build, count and show it; they touch no
-// control and no file.
+// counts. The routines here name, build, count and show it (ParseKaime,
+// prediction/kaime_parse.h, reads it back); they touch no control and no
+// file.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,7 +77,7 @@ std::string MakeKaimeTwoAxisWheel(KaimeBet bet, const std::string& method, std::
 // "フ": the columns (the third empty for two-number bets).
 std::string MakeKaimeFormation(KaimeBet bet, const std::array<std::vector<std::int32_t>, 3>& columns);
 
-// A KaimeString taken apart.
+// A KaimeString taken apart (ParseKaime, prediction/kaime_parse.h).
 struct KaimeParts {
   KaimeBet bet = KaimeBet::kNone;
   std::string method;       // bytes 7-8; "" for win and place
@@ -87,13 +87,6 @@ struct KaimeParts {
   std::vector<std::int32_t> numbers;  // "普" numbers, partners, box numbers
   std::array<std::vector<std::int32_t>, 3> columns;  // "フ" columns
 };
-
-// Reads a KaimeString of a race of runners runners (18 when unknown); empty
-// with error set when a count or number field is not two digits, the text
-// is shorter or longer than its fields, or it breaks a rule of
-// KaimeRuleFault (prediction/kaime_rules.h).
-std::optional<KaimeParts> ParseKaime(const std::string& kaime, std::string* error = nullptr,
-                                     std::int32_t runners = 18);
 
 // The points (combinations) of a ticket read by ParseKaime.
 std::int64_t KaimePoints(const KaimeParts& parts);

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "core/text_routines.h"
+#include "prediction/kaime_parse.h"
 #include "prediction/kaime_string.h"
 #include "racecard/race_card_state.h"
 

@@ -4,8 +4,8 @@
 #include <array>
 
 #include "prediction/pace_prediction.h"
-#include "prediction/race_prediction.h"
 #include "prediction/running_styles.h"
+#include "prediction/yosou_mode.h"
 
 namespace tavrin {
 

@@ -26,7 +26,7 @@ inline RowArray<std::uint8_t> StyleGroupArr{};
 inline std::optional<std::string> PaceToShow;
 
 // Predicts the pace (PredictPace), chooses it for the pace indicator
-// (PaceToShow) when mode <= kYosouModeCard (race_prediction.h) and returns
+// (PaceToShow) when mode <= kYosouModeCard (yosou_mode.h) and returns
 // the scenario: on turf and dirt "逃げ先行断然" for a predicted 超Ｓ or Ｓ,
 // "差し追込有利" for Ｈ, otherwise "展開不問"; on turf a "不良" going always
 // gives "逃げ先行断然"; any other surface "展開不問".

@@ -1,25 +1,15 @@
 // The prediction of the open race and of a whole day, as the main window
-// and the race card build use them.
+// and the race card build use them; who asks for it is the mode of
+// prediction/yosou_mode.h.
 #pragma once
 
 #include <cstdint>
 #include <string>
 
+#include "prediction/yosou_mode.h"
 #include "racecard/race_day_state.h"
 
 namespace tavrin {
-
-// The mode of the prediction routines, which the card build passes on to
-// them (and ChoosePaceScenario, ComputeIndices and ReloadSettingsAndPredict
-// take): who asks for the prediction.
-// The race card on screen: its pace indicator is to show the pace.
-inline constexpr std::int32_t kYosouModeCard = 0;
-// 1..3: a race of the one-day prediction, under the going of that column of
-// its table.
-inline constexpr std::int32_t kYosouModeDayFirst = 1;
-inline constexpr std::int32_t kYosouModeDayLast = 3;
-// The marks for the prediction file's going lines: nothing is shown or kept.
-inline constexpr std::int32_t kYosouModeForFile = 99;
 
 // withGoing of LoadRacePrediction.
 inline constexpr bool kWithFileGoing = false;

@@ -87,4 +87,13 @@ YosouSettei StandardYosouSettei() {
   return s;
 }
 
+void ResetYosouSettei() {
+  YosouSetteiCur = StandardYosouSettei();
+  YosouSetteiSnap = YosouSetteiCur;
+  YosouSetteiCount = 0;
+  YosouSetteiName.fill({});
+  YosouSetteiStamp.fill({});
+  YosouShinkiName.clear();
+}
+
 }  // namespace tavrin

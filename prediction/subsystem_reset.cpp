@@ -15,9 +15,9 @@
 #include "prediction/reference_rates.h"
 #include "prediction/running_styles.h"
 #include "prediction/settled_tickets.h"
+#include "prediction/standard_setting.h"
 #include "prediction/standard_times.h"
 #include "prediction/yosou_row_order.h"
-#include "prediction/yosou_settei.h"
 
 namespace tavrin {
 

@@ -127,6 +127,8 @@ struct YosouSettei {
 };
 
 // The working setting, and its copy at the last reload of the settings page.
+// These and the user table below are put back by ResetYosouSettei
+// (prediction/standard_setting.h).
 inline YosouSettei YosouSetteiCur;
 inline YosouSettei YosouSetteiSnap;
 // The user's saved settings: count, and per number 1..count its name
@@ -136,9 +138,5 @@ inline std::array<std::string, kMaxYosouSettei + 1> YosouSetteiName{};
 inline std::array<std::string, kMaxYosouSettei + 1> YosouSetteiStamp{};
 // The name last accepted by the name dialog, blank-padded to 12 bytes.
 inline std::string YosouShinkiName;
-
-// The working setting and its snapshot back to the standard setting, the
-// user table emptied.
-void ResetYosouSettei();
 
 }  // namespace tavrin

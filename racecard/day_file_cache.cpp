@@ -20,7 +20,7 @@
 #include "core/shared_files.h"
 #include "racecard/card_files_snapshot.h"
 #include "racecard/card_lookup_notes.h"
-#include "racecard/past_runs.h"
+#include "racecard/horse_race_index.h"
 #include "racecard/race_day_state.h"
 #include "store/finders.h"
 #include "store/race_index_entries.h"

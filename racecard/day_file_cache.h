@@ -59,7 +59,7 @@ class StoreFileCache {
   std::string UMRecord(const std::string& horseName, const std::string& horseId);
   std::string KSRecord(const std::string& date, const std::string& code);
   std::string CHRecord(const std::string& date, const std::string& code);
-  // The horse's race index as HorseRaceIndex (racecard/past_runs.h) reads it.
+  // The horse's race index as HorseRaceIndex (racecard/horse_race_index.h) reads it.
   std::optional<std::vector<std::string>> HorseRaces(const std::string& horseId);
 
   // Notes the lookups from here on; those noted by the card's earlier build
@@ -119,7 +119,7 @@ std::string CachedKSRecord(const std::string& date, const std::string& code);
 std::string CachedCHRecord(const std::string& date, const std::string& code);
 
 // The entries of the horse's race index, as HorseRaceIndex
-// (racecard/past_runs.h) reads them.
+// (racecard/horse_race_index.h) reads them.
 std::optional<std::vector<std::string>> CachedHorseRaces(const std::string& horseId);
 
 // Drops every kept file.

@@ -1,23 +1,14 @@
 #include "racecard/kol_training.h"
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "core/dates.h"
-#include "core/keibajou_codes.h"
 #include "core/text_routines.h"
-#include "racecard/race_card_state.h"
-#include "racecard/race_day_state.h"
-#include "racecard/training.h"
-#include "store/kol_day_files.h"
 #include "store/kol_layouts.h"
 #include "store/record.h"
-#include "store/shared_store_files.h"
 #include "store/training_terms.h"
-#include "sys/fs.h"
 
 namespace tavrin {
 namespace {
@@ -167,71 +158,32 @@ std::vector<std::string> KOLWorkoutLines(std::string_view part) {
   return lines;
 }
 
-void LoadChoukyouKOL() {
-  KOLChoukyouText.clear();
-  for (std::int32_t n = 1; n <= kMaxCardRows; ++n) {
-    ChoukyouHyoukaArr[n] = std::string(kZenSpace);
-    ChoukyouTermArr[n] = "　　　";
-    BookShirushiArr[n] = std::string(kZenSpace);
-  }
-  KOLChoukyouFound = false;
-  if (CardKind == kCardExpected || MokuyouCard) return;
+int KOLTrainingRecordLength(bool results, int version) { return LayoutOf(results, version).length; }
 
-  // The card file of the day, of the day before for a graded race, else the results.
-  bool results = false;
-  std::string path = GetKOLShutsubaFile(CardHiduke, false);
-  if (!sys::FileExists(path) && !RaceGrade.empty() && RaceGrade != "[ Ｌ ]") {
-    path = GetKOLShutsubaFile(DateMinusDays(CardHiduke, 1), true);
+KOLRunnerTraining KOLRunnerTrainingOf(std::string_view rec, bool results, int version) {
+  KOLRunnerTraining runner;
+  runner.part = KOLChoukyouPart(rec, results, version);
+  std::string_view grade = FieldText(rec, KOL::SeisekiGrade);
+  if (!results) {
+    grade = " ";
+    for (int b = 3; b >= 1 && grade == " "; --b) grade = FieldText(PartBlock(runner.part, b), KOL::Block::Grade);
   }
-  if (!sys::FileExists(path)) {
-    path = GetKOLSeisekiFile(CardHiduke);
-    results = true;
-  }
-  if (!sys::FileExists(path)) return;
-  const int version = KolDayFileVersion(path);
-  const KOL::TrainingLayout& layout = LayoutOf(results, version);
-  // The day's file serves every race of the day: one read while it stays.
-  const std::shared_ptr<const std::string> file = ReadSharedStoreFile(path).bytes;
-  if (!file) return;
-  const std::string_view records(*file);
-  const std::size_t length = layout.length;
+  runner.grade = KOLGradeText(grade);
 
-  const auto sameRace = [&](std::string_view rec) {
-    return FieldInt(rec, KOL::RaceNum) == RaceNum && FieldText(rec, KOL::Date) == RaceHiduke &&
-           KOLJouToJVJou(std::string(FieldText(rec, KOL::JouCD))) == RaceJyoCD;
-  };
-  std::size_t at = 0;
-  while (at + length <= records.size() && !sameRace(records.substr(at, length))) at += length;
-  if (at + length > records.size()) return;
-  KOLChoukyouFound = true;
-
-  // The runners follow in horse-number order; a record of another race ends them.
-  for (std::int32_t n = 1; n <= RunnerCount && at + length <= records.size(); ++n, at += length) {
-    const std::string_view rec = records.substr(at, length);
-    if (!sameRace(rec)) break;
-    const std::string part = KOLChoukyouPart(rec, results, version);
-    std::string_view grade = FieldText(rec, KOL::SeisekiGrade);
-    if (!results) {
-      grade = " ";
-      for (int b = 3; b >= 1 && grade == " "; --b) grade = FieldText(PartBlock(part, b), KOL::Block::Grade);
+  std::int32_t best = 0;
+  for (int b = 1; b <= 3; ++b) {
+    const std::string_view block = PartBlock(runner.part, b);
+    const std::string_view term = FieldText(block, KOL::Block::Term);
+    if (FieldText(block, KOL::Block::Kind) == "0" || term == kNoTerm) continue;
+    const std::string padded = PaddedTerm(term);
+    const std::int32_t rank = ChoukyouTermRank(padded);
+    if (rank > best) {
+      best = rank;
+      runner.term = padded;
     }
-    ChoukyouHyoukaArr[n] = KOLGradeText(grade);
-    KOLChoukyouText += part;
-
-    std::int32_t best = 0;
-    for (int b = 1; b <= 3; ++b) {
-      const std::string_view block = PartBlock(part, b);
-      const std::string_view term = FieldText(block, KOL::Block::Term);
-      if (FieldText(block, KOL::Block::Kind) == "0" || term == kNoTerm) continue;
-      const std::string padded = PaddedTerm(term);
-      const std::int32_t rank = ChoukyouTermRank(padded);
-      if (rank > best) {
-        best = rank;
-        ChoukyouTermArr[n] = padded;
-      }
-    }
-    BookShirushiArr[n] = BookShirushi(FieldText(part, LayoutOf(false, version).hyouka));
   }
+  runner.mark = BookShirushi(FieldText(runner.part, LayoutOf(false, version).hyouka));
+  return runner;
 }
 
 }  // namespace tavrin

@@ -1,7 +1,7 @@
 // The workouts of the 競馬道OnLine card and results files: how a runner's
 // record is kept in KOLChoukyouText, its grade, term and mark, and the memo
 // lines of its workouts. LoadChoukyouKOL (racecard/training.h) fills the
-// card's arrays with these.
+// card's arrays with these; nothing here reads a file or the card.
 #pragma once
 
 #include <string>
@@ -37,5 +37,21 @@ std::string KOLChoukyouPart(std::string_view rec, bool results, int version);
 // rider, and after block 2 or 3 the note on it when the part has one. Empty
 // when no block has a rider or the part is shorter than 1000 bytes.
 std::vector<std::string> KOLWorkoutLines(std::string_view part);
+
+// The length of a record of the card file (results false) or the results
+// file of version (3 or 2).
+int KOLTrainingRecordLength(bool results, int version);
+
+// What the card keeps of one runner's record: its part of KOLChoukyouText
+// (KOLChoukyouPart), its grade (the results record's, else that of the last
+// card block with one), its strongest training term padded to 6 bytes
+// ("　　　" when no block has a ranked term) and its evaluation mark.
+struct KOLRunnerTraining {
+  std::string part;
+  std::string grade;
+  std::string term = "　　　";
+  std::string mark;
+};
+KOLRunnerTraining KOLRunnerTrainingOf(std::string_view rec, bool results, int version);
 
 }  // namespace tavrin

@@ -7,7 +7,7 @@
 #include "core/text_routines.h"
 #include "core/wait.h"
 #include "racecard/day_file_cache.h"
-#include "racecard/past_runs.h"
+#include "racecard/horse_race_index.h"
 #include "racecard/race_day_state.h"
 #include "racecard/trial_priority.h"
 #include "store/earned_prize.h"

@@ -9,11 +9,9 @@
 #include <vector>
 
 #include "core/finishing_counts.h"
-#include "core/folders.h"
 #include "core/keibajou_codes.h"
 #include "core/race_key.h"
 #include "core/race_labels.h"
-#include "core/shared_files.h"
 #include "core/text_routines.h"
 #include "racecard/corrected_time.h"
 #include "racecard/day_file_cache.h"
@@ -26,9 +24,6 @@
 #include "store/race_index_entries.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
-#include "sys/byte_file.h"
-#include "sys/fs.h"
-#include "sys/whole_file.h"
 
 namespace tavrin {
 namespace {
@@ -185,23 +180,6 @@ void SetNoHorseStats(std::int32_t row) {
 }
 
 }  // namespace
-
-// The entries of the horse's race index, oldest first; empty when the file
-// is missing (nullopt) or cannot be read (shown). A torn last entry is left out.
-std::optional<std::vector<std::string>> HorseRaceIndex(const std::string& horseId) {
-  const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, horseId);
-  if (path.empty() || !sys::FileExists(path)) return std::nullopt;
-  const sys::IoResult<std::string> bytes = sys::ReadWholeFile(path);
-  if (!bytes) {
-    ShowFileError(path, bytes.Error(), FileOperation::kRead);
-    return std::nullopt;
-  }
-  std::vector<std::string> entries;
-  for (std::size_t at = 0; at + kRaceIndexEntrySize <= bytes->size(); at += kRaceIndexEntrySize) {
-    entries.push_back(bytes->substr(at, kRaceIndexEntrySize));
-  }
-  return entries;
-}
 
 std::string FutanText(std::string_view stored) {
   if (stored.size() != 3 || !std::all_of(stored.begin(), stored.end(), [](char c) { return c >= '0' && c <= '9'; })) {

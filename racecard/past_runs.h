@@ -14,16 +14,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "store/record_layout.h"
 
 namespace tavrin {
-
-// The entries of the horse's race index (UMSE<id>.dat), oldest first; a
-// torn last entry is left out. nullopt when the file is missing or cannot be
-// read (shown as the file error).
-std::optional<std::vector<std::string>> HorseRaceIndex(const std::string& horseId);
 
 // The jockey name of a past run: the short name without full-width spaces,
 // everything up to a "．" removed, at most 8 bytes.

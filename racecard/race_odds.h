@@ -1,7 +1,7 @@
-// The odds of the open race: LoadRaceOdds (declared in race_card_services.h)
-// fills the odds model of odds_state.h from the store's O1..O6 day files,
-// else from the KOL predicted odds, and derives the synthetic odds and the
-// popularity ranks. The rules below serve the time-series odds too.
+// The rules of the open race's odds: the popularity ranks, the synthetic
+// odds and the odds' time point. LoadRaceOdds (race_card_services.h) fills
+// the odds model of odds_state.h with them, and the time-series odds
+// (odds_time_series.h) use them too.
 // Every routine reads RunnerCount and works on runners 1..RunnerCount.
 #pragma once
 

@@ -1,17 +1,26 @@
 #include "racecard/training.h"
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string_view>
+#include <utility>
 
 #include "core/dates.h"
+#include "core/hour_glass.h"
+#include "core/keibajou_codes.h"
 #include "core/settings.h"
 #include "core/sjis_search.h"
 #include "core/text_routines.h"
-#include "core/hour_glass.h"
 #include "racecard/kol_training.h"
 #include "racecard/odds_state.h"
+#include "racecard/race_day_state.h"
 #include "racecard/slope_training.h"
+#include "store/kol_day_files.h"
 #include "store/kol_layouts.h"
+#include "store/record.h"
+#include "store/shared_store_files.h"
+#include "sys/fs.h"
 #include "sys/text.h"
 
 namespace tavrin {
@@ -46,6 +55,55 @@ void LoadHanroForCard() {
         MakeHanroText(DatePlusDays(RaceHiduke, 1), DateMinusDays(RaceHiduke, 6), KettouNumArr[n], days);
   }
   HanroLoaded = true;
+}
+
+void LoadChoukyouKOL() {
+  KOLChoukyouText.clear();
+  for (std::int32_t n = 1; n <= kMaxCardRows; ++n) {
+    ChoukyouHyoukaArr[n] = "　";
+    ChoukyouTermArr[n] = "　　　";
+    BookShirushiArr[n] = "　";
+  }
+  KOLChoukyouFound = false;
+  if (CardKind == kCardExpected || MokuyouCard) return;
+
+  // The card file of the day, of the day before for a graded race, else the results.
+  bool results = false;
+  std::string path = GetKOLShutsubaFile(CardHiduke, false);
+  if (!sys::FileExists(path) && !RaceGrade.empty() && RaceGrade != "[ Ｌ ]") {
+    path = GetKOLShutsubaFile(DateMinusDays(CardHiduke, 1), true);
+  }
+  if (!sys::FileExists(path)) {
+    path = GetKOLSeisekiFile(CardHiduke);
+    results = true;
+  }
+  if (!sys::FileExists(path)) return;
+  const int version = KolDayFileVersion(path);
+  // The day's file serves every race of the day: one read while it stays.
+  const std::shared_ptr<const std::string> file = ReadSharedStoreFile(path).bytes;
+  if (!file) return;
+  const std::string_view records(*file);
+  const std::size_t length = static_cast<std::size_t>(KOLTrainingRecordLength(results, version));
+
+  const auto sameRace = [&](std::string_view rec) {
+    return FieldInt(rec, KOL::RaceNum) == RaceNum && FieldText(rec, KOL::Date) == RaceHiduke &&
+           KOLJouToJVJou(std::string(FieldText(rec, KOL::JouCD))) == RaceJyoCD;
+  };
+  std::size_t at = 0;
+  while (at + length <= records.size() && !sameRace(records.substr(at, length))) at += length;
+  if (at + length > records.size()) return;
+  KOLChoukyouFound = true;
+
+  // The runners follow in horse-number order; a record of another race ends them.
+  for (std::int32_t n = 1; n <= RunnerCount && at + length <= records.size(); ++n, at += length) {
+    const std::string_view rec = records.substr(at, length);
+    if (!sameRace(rec)) break;
+    KOLRunnerTraining runner = KOLRunnerTrainingOf(rec, results, version);
+    ChoukyouHyoukaArr[n] = std::move(runner.grade);
+    KOLChoukyouText += runner.part;
+    ChoukyouTermArr[n] = std::move(runner.term);
+    BookShirushiArr[n] = std::move(runner.mark);
+  }
 }
 
 std::vector<std::string> ChoukyouLines() {

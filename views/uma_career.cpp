@@ -17,7 +17,7 @@
 #include "core/run_state.h"
 #include "core/text_routines.h"
 #include "racecard/day_file_cache.h"
-#include "racecard/past_runs.h"
+#include "racecard/horse_race_index.h"
 #include "store/finders.h"
 #include "store/record.h"
 #include "store/record_layouts.h"

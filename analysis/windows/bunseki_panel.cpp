@@ -1,6 +1,5 @@
 #include "analysis/windows/bunseki_panel.h"
 
-#include "analysis/windows/bunseki_panel_events.h"
 #include "analysis/bunseki_state.h"
 
 namespace tavrin {

@@ -19,6 +19,11 @@
 
 namespace tavrin {
 
+// Colour states of a condition control.
+inline constexpr ui::TColor kBNeutralColor = ui::RGB(255, 255, 255);
+inline constexpr ui::TColor kBSetColor = ui::RGB(255, 208, 208);
+inline constexpr ui::TColor kBDroppedColor = ui::RGB(255, 224, 224);
+
 class TBunsekiPanel {
   ui::TTabSheet* sheet_;
   std::string suffix_;  // "" or "2"
@@ -149,5 +154,9 @@ class TBunsekiPanel {
   void LayOut(int top);
   void SetDesignState();
 };
+
+// Binds every control of the panel to its handler (bunseki_panel_events.h);
+// the panel's constructor does it.
+void BindBunsekiPanel(TBunsekiPanel& p);
 
 }  // namespace tavrin

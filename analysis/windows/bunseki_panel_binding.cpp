@@ -1,8 +1,9 @@
 // Which handler each control of an analysis panel calls.
-#include "analysis/windows/bunseki_panel_events.h"
+#include "analysis/windows/bunseki_panel.h"
 
 #include <functional>
 
+#include "analysis/windows/bunseki_panel_events.h"
 #include "analysis/windows/bunseki_pickers.h"
 #include "analysis/windows/bunseki_run.h"
 #include "analysis/bunseki_state.h"

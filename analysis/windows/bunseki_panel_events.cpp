@@ -123,24 +123,6 @@ void BZChakuBoxBSelect(TBunsekiPanel& p) {
   FocusBunsekiBtn(p);
 }
 
-ui::TComboBox& BRangeLower(TBunsekiPanel& p, BRangePair pair) {
-  switch (pair) {
-    case BRangePair::kKinryou: return p.BKinryouBoxA;
-    case BRangePair::kTaijuu: return p.BTaijuuBoxA;
-    case BRangePair::kOdds: break;
-  }
-  return p.BOddsBoxA;
-}
-
-ui::TComboBox& BRangeUpper(TBunsekiPanel& p, BRangePair pair) {
-  switch (pair) {
-    case BRangePair::kKinryou: return p.BKinryouBoxB;
-    case BRangePair::kTaijuu: return p.BTaijuuBoxB;
-    case BRangePair::kOdds: break;
-  }
-  return p.BOddsBoxB;
-}
-
 void BRangeLowerSelect(TBunsekiPanel& p, BRangePair pair) {
   ui::TComboBox& lower = BRangeLower(p, pair);
   ui::TComboBox& upper = BRangeUpper(p, pair);

@@ -8,16 +8,9 @@
 #pragma once
 
 #include "analysis/windows/bunseki_panel.h"
+#include "analysis/windows/bunseki_range.h"
 
 namespace tavrin {
-
-// Colour states of a condition control.
-inline constexpr ui::TColor kBNeutralColor = ui::RGB(255, 255, 255);
-inline constexpr ui::TColor kBSetColor = ui::RGB(255, 208, 208);
-inline constexpr ui::TColor kBDroppedColor = ui::RGB(255, 224, 224);
-
-// Binds every control of the panel to its handler.
-void BindBunsekiPanel(TBunsekiPanel& p);
 
 // Paints combo white on its neutral item, pink otherwise, at once.
 void PaintBunsekiCondition(TBunsekiPanel& p, ui::TComboBox& combo);
@@ -42,16 +35,12 @@ void BRotationBoxBSelect(TBunsekiPanel& p);
 void BZChakuBoxASelect(TBunsekiPanel& p);
 void BZChakuBoxBSelect(TBunsekiPanel& p);
 
-// The custom-range pairs: carried weight and body weight (which also follow
-// the linked-bound rule) and win odds.
-enum class BRangePair { kKinryou, kTaijuu, kOdds };
+// The custom-range pairs (BRangePair, bunseki_range.h): carried weight and
+// body weight (which also follow the linked-bound rule) and win odds.
 void BRangeLowerSelect(TBunsekiPanel& p, BRangePair pair);
 void BRangeUpperSelect(TBunsekiPanel& p, BRangePair pair);
 // Opening either list of a pair that holds a custom range drops the range.
 void BRangeDropDown(TBunsekiPanel& p, BRangePair pair, bool upper);
-// The lower and upper combo of a pair.
-ui::TComboBox& BRangeLower(TBunsekiPanel& p, BRangePair pair);
-ui::TComboBox& BRangeUpper(TBunsekiPanel& p, BRangePair pair);
 
 // The racecourse and the course combo: recolour, then rebuild the distance
 // lists keeping the distances shown.

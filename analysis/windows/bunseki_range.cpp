@@ -44,6 +44,24 @@ void ShowSide(ui::TComboBox& combo, std::int32_t bound, const std::string& text,
 
 }  // namespace
 
+ui::TComboBox& BRangeLower(TBunsekiPanel& p, BRangePair pair) {
+  switch (pair) {
+    case BRangePair::kKinryou: return p.BKinryouBoxA;
+    case BRangePair::kTaijuu: return p.BTaijuuBoxA;
+    case BRangePair::kOdds: break;
+  }
+  return p.BOddsBoxA;
+}
+
+ui::TComboBox& BRangeUpper(TBunsekiPanel& p, BRangePair pair) {
+  switch (pair) {
+    case BRangePair::kKinryou: return p.BKinryouBoxB;
+    case BRangePair::kTaijuu: return p.BTaijuuBoxB;
+    case BRangePair::kOdds: break;
+  }
+  return p.BOddsBoxB;
+}
+
 void AskBunsekiRange(TBunsekiPanel& p, BRangePair pair) {
   const RangeUse use = UseOf(pair);
   ui::TComboBox& lower = BRangeLower(p, pair);

@@ -7,9 +7,15 @@
 #include <string>
 
 #include "analysis/windows/bunseki_panel.h"
-#include "analysis/windows/bunseki_panel_events.h"
 
 namespace tavrin {
+
+// The custom-range pairs: carried weight, body weight and win odds.
+enum class BRangePair { kKinryou, kTaijuu, kOdds };
+
+// The lower and upper combo of a pair.
+ui::TComboBox& BRangeLower(TBunsekiPanel& p, BRangePair pair);
+ui::TComboBox& BRangeUpper(TBunsekiPanel& p, BRangePair pair);
 
 // Opens the range dialog of pair under its lower combo. On "決定" the
 // panel's low and high bounds take the entered values (a bound below 1,

@@ -1,6 +1,6 @@
 #include "analysis/windows/bunseki_tab.h"
 
-#include "analysis/windows/analysis_tab.h"
+#include "analysis/windows/bunseki_panel_events.h"
 #include "analysis/windows/bunseki_pickers.h"
 #include "analysis/bunseki_state.h"
 #include "core/main_form.h"
@@ -30,8 +30,8 @@ void TBunsekiTab::SetInitialState() {
     p->BKekkaMemo.Lines.Clear();
     p->BRaceLst.Items.Clear();
   }
-  FillBKyoriBox(-1, -1);
-  FillBKyoriBox2(-1, -1);
+  FillBKyoriBoxes(Panel1, -1, -1);
+  FillBKyoriBoxes(Panel2, -1, -1);
   for (TBunsekiPanel* p : {&Panel1, &Panel2}) {
     const auto at = static_cast<size_t>(p->Panel);
     BPrevIndexes& prev = BPrevIndex[at];

@@ -16,6 +16,7 @@
 #include "home/windows/entry.h"
 #include "prediction/day_table.h"
 #include "prediction/kaime_file.h"
+#include "prediction/kaime_parse.h"
 #include "prediction/prediction_file_name.h"
 #include "prediction/prediction_file_state.h"
 #include "prediction/race_prediction.h"

@@ -10,6 +10,7 @@
 #include "core/folders.h"
 #include "games/game_file_checks.h"
 #include "games/game_state.h"
+#include "games/team_file_upgrade.h"
 #include "games/team_record.h"
 #include "sys/fs.h"
 #include "tests/games/game_fixture.h"

@@ -10,6 +10,7 @@
 #include "core/folders.h"
 #include "core/settings.h"
 #include "prediction/kaime_file.h"
+#include "prediction/kaime_parse.h"
 #include "prediction/kaime_payout.h"
 #include "prediction/kaime_rules.h"
 #include "store/record_builder.h"

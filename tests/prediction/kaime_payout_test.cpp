@@ -12,6 +12,7 @@
 
 #include "core/folders.h"
 #include "core/settings.h"
+#include "prediction/kaime_parse.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
 #include "store/store_layout.h"

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "prediction/kaime_parse.h"
 #include "prediction/kaime_string.h"
 
 namespace tavrin {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "prediction/kaime_parse.h"
 #include "racecard/race_card_state.h"
 #include "tests/core/engine_reset.h"
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "prediction/standard_setting.h"
 #include "prediction/yosou_settei.h"
 #include "sys/fs.h"
 #include "sys/text.h"
