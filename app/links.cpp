@@ -20,6 +20,7 @@
 #include "home/windows/rireki_box.h"
 #include "racecard/windows/command_dispatch.h"
 #include "racecard_view/jikkyou_form.h"
+#include "racecard_view/jikkyou_panel.h"
 #include "racecard_view/odds_page_fill.h"
 #include "store/windows/data_counts_report.h"
 #include "store/windows/data_update.h"

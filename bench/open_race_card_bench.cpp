@@ -20,7 +20,7 @@
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
 #include "racecard/windows/card_making.h"
-#include "racecard_view/race_card_tab.h"
+#include "racecard_view/yosou_rows.h"
 #include "sys/bytes_read.h"
 
 namespace tavrin::bench {

@@ -7,11 +7,15 @@
 #include "racecard_view/card_detail_windows.h"
 #include "racecard_view/card_hover.h"
 #include "racecard_view/card_hover_state.h"
+#include "racecard_view/gosou_cells.h"
 #include "racecard_view/gosou_page.h"
 #include "racecard_view/micro_boxes.h"
+#include "racecard_view/name_column_windows.h"
 #include "racecard_view/page_cells.h"
 #include "racecard_view/page_layout.h"
 #include "racecard_view/past_race_marking.h"
+#include "racecard_view/race_card_header.h"
+#include "racecard_view/row_highlight.h"
 #include "ui/pictures.h"
 
 namespace tavrin {

@@ -20,11 +20,7 @@ void GosouImgMouseMove(int x, int y);
 void GosouImgMouseDown(ui::TMouseButton button, int x, int y);
 void GosouImgClick();
 void GosouImgDblClick();
-// The heading panel of the past races: a right press switches the layout.
-void ZensouMidashiPnlMouseDown(ui::TMouseButton button);
 // A click on the main window outside the controls.
 void FormClick();
-// The race header's prize panel: the prize box.
-void ShoukinPnlMouseMove();
 
 }  // namespace tavrin

@@ -35,18 +35,11 @@ std::string CourseNinkiText(const std::string& tousuu, const std::string& umaban
                             bool results);
 
 void ClearCourseHover();
-void CourseImgMouseMove(int x, int y);
-void CourseImgMouseDown();
-// Scroll buttons: one row or one page older / newer, the oldest or newest
-// page. The four of rows and pages repeat while held (RepeatWhileHeld).
-// Whether one of them is held down; a mouse-up on it lets it go.
+// The mouse over the list and the scroll buttons are the page's handlers
+// (course_page.h): one row or one page older / newer, the oldest or newest
+// page; the four of rows and pages repeat while held (RepeatWhileHeld).
+// Whether one of them is held down; a mouse-up on it lets it go
+// (ReleaseCourseScrollButton).
 bool CourseScrollButtonHeld();
-void ReleaseCourseScrollButton();
-void CSUpBtnMouseDown();
-void CSDownBtnMouseDown();
-void CSPageUpBtnMouseDown();
-void CSPageDownBtnMouseDown();
-void CSTopBtnClick();
-void CSEndBtnClick();
 
 }  // namespace tavrin

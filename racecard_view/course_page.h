@@ -1,6 +1,7 @@
-// The course page of the race card: the course description, the period and
-// going boxes, the list of the races run over the course (CourseImg, painted
-// by course_list_view) and the statistics of the listed races.
+// The course page of the race card as the main window creates it: the course
+// description, the period and going boxes, the list of the races run over
+// the course (CourseImg, painted by course_list_view.h) and the statistics
+// of the listed races (filled by course_page_fill.h).
 #pragma once
 
 #include <array>
@@ -75,24 +76,18 @@ class TCoursePage {
   std::array<std::array<std::unique_ptr<ui::TLabel>, 5>, 5> senpouLbls_;
 };
 
-// Prepares the page for the open race (description, boxes, list and
-// statistics) unless CoursePageBuilt is set.
-// REQUIRES: a race card open.
-void ShowCoursePage();
-// Collects the races of the chosen period, paints the list and shows the
-// statistics, under the busy window.
-void BuildCourseRaceList();
-// The statistics of the listed races under the going filter CourseBabaIdx.
-void ShowCourseStats();
-// The description texts of the open race's course.
-std::string CourseHeading();
-std::string CourseChokusenText();
-std::string CourseSakaText();
-// Sets CSBabaBox and CourseBabaIdx from RaceBaba: "良稍" for 良 and 稍重, else "重不".
-void SetCourseBabaFromRace();
-
-// Handlers of the period and going boxes.
+// The page's handlers: the period and going boxes (course_page_fill.cpp);
+// the list's scroll buttons and the mouse over the list (course_list_view.cpp).
 void CSKikanBoxSelect();
 void CSBabaBoxSelect();
+void CSUpBtnMouseDown();
+void CSDownBtnMouseDown();
+void CSPageUpBtnMouseDown();
+void CSPageDownBtnMouseDown();
+void ReleaseCourseScrollButton();
+void CSTopBtnClick();
+void CSEndBtnClick();
+void CourseImgMouseMove(int x, int y);
+void CourseImgMouseDown();
 
 }  // namespace tavrin

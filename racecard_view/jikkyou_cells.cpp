@@ -11,6 +11,7 @@
 #include "prediction/prediction_file_state.h"
 #include "racecard/race_card_state.h"
 #include "racecard_view/jikkyou_form.h"
+#include "racecard_view/jikkyou_templates.h"
 #include "racecard_view/page_cells.h"
 #include "racecard_view/silks_image.h"
 #include "sys/text.h"

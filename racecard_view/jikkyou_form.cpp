@@ -1,27 +1,11 @@
 #include "racecard_view/jikkyou_form.h"
 
-#include "core/hour_glass.h"
-#include "core/links.h"
 #include "core/main_form.h"
-#include "core/message_windows.h"
-#include "core/run_state.h"
-#include "core/settings.h"
 #include "core/shared_files.h"
-#include "core/sub_windows.h"
-#include "racecard/odds_state.h"
-#include "racecard/race_card_state.h"
-#include "racecard_view/jikkyou_cells.h"
-#include "racecard_view/jikkyou_panel.h"
-#include "store/windows/entry.h"
-#include "ui/application.h"
-#include "views/windows/entry.h"
+#include "racecard_view/jikkyou_templates.h"
 
 namespace tavrin {
 namespace {
-
-void FocusDummy() {
-  if (JikkyouForm) FocusIfVisible(JikkyouForm->DummyBtn);
-}
 
 void SetCaptions(TJikkyouForm& f) {
   f.Caption = "実況 15:40発走";
@@ -86,18 +70,18 @@ void Wire(TJikkyouForm& f) {
   f.OnDeactivate = JikkyouFormDeactivate;
   f.OnClose = [](ui::TCloseAction&) { JikkyouFormClose(); };
   f.OnKeyDown = JikkyouFormKeyDown;
-  f.OnMouseDown = [](ui::TMouseButton, ui::TShiftState, int, int) { FocusDummy(); };
+  f.OnMouseDown = [](ui::TMouseButton, ui::TShiftState, int, int) { FocusJikkyouDummy(); };
   f.ShimekiriLbl.OnMouseDown = f.OnMouseDown;
   f.DummyBtn.OnClick = [] {
     if (JikkyouForm) JikkyouForm->Close();
   };
-  f.KeibajouBox.OnCloseUp = FocusDummy;
-  f.RaceBox.OnCloseUp = FocusDummy;
+  f.KeibajouBox.OnCloseUp = FocusJikkyouDummy;
+  f.RaceBox.OnCloseUp = FocusJikkyouDummy;
   f.KeibajouBox.OnSelect = JikkyouKeibajouBoxSelect;
   f.RaceBox.OnSelect = JikkyouRaceBoxSelect;
   const auto stepper = [](void (*step)()) {
     return [step] {
-      FocusDummy();
+      FocusJikkyouDummy();
       step();
     };
   };
@@ -130,99 +114,12 @@ TJikkyouForm::TJikkyouForm() : ui::TForm("TJikkyouForm") {
   Wire(*this);
 }
 
+void FocusJikkyouDummy() {
+  if (JikkyouForm) FocusIfVisible(JikkyouForm->DummyBtn);
+}
+
 void SetJikkyouShimekiri(const std::string& text) {
   if (JikkyouForm) JikkyouForm->ShimekiriLbl.SetCaption(text);
-}
-
-void JikkyouBtnClick() {
-  if (MainForm) FocusIfVisible(MainForm->MainPage);
-  if (!UIReady || !JikkyouForm) return;
-  if (!CardOpen) {
-    ShowMessage({"出馬表を読み込んだ後、このボタンを押すと", "実況ウィンドウを表示することができます。"});
-    return;
-  }
-  if (MokuyouCard) {
-    ShowMessage({"この出馬表は枠順が確定していません。", "枠順が確定した出馬表では、実況ウィンドウを表示する",
-                 "ことができます。"});
-    return;
-  }
-  JikkyouForm->SetWindowState(ui::wsNormal);
-  JikkyouForm->Show();
-}
-
-void JikkyouFormCreate(TJikkyouForm& f) {
-  const int sw = ui::Screen ? ui::Screen->Width() : 0, sh = ui::Screen ? ui::Screen->Height() : 0;
-  if (JikkyouStartLeft < 0 || JikkyouStartLeft >= sw || JikkyouStartTop < 0 || JikkyouStartTop >= sh) {
-    if (ui::TForm* main = ui::Application ? ui::Application->MainForm() : nullptr; main && main != &f) {
-      JikkyouStartLeft = main->Left + main->Width / 2 - f.Width / 2;
-      JikkyouStartTop = main->Top + main->Height / 2 - f.Height / 2;
-    }
-  }
-  f.Left = JikkyouStartLeft;
-  f.Top = JikkyouStartTop;
-  if (JikkyouStartWidth > 0) f.Width = JikkyouStartWidth;
-}
-
-void JikkyouFormShow() {
-  JikkyouOpen = true;
-  RefreshJikkyouPanel();
-}
-
-void JikkyouFormActivate() {
-  if (!JikkyouForm) return;
-  JikkyouForm->FormStyle = ui::fsStayOnTop;
-  JikkyouForm->Invalidate();
-}
-
-void JikkyouFormDeactivate() {
-  if (JikkyouForm) JikkyouForm->FormStyle = ui::fsNormal;
-}
-
-void JikkyouFormClose() {
-  JikkyouOpen = false;
-  if (JikkyouForm) JikkyouForm->FormStyle = ui::fsNormal;
-  if (CallLink(ViewsEntry.ResearchModeOn) || !MainForm) return;
-  MainForm->SetWindowState(ui::wsNormal);
-  MainForm->Show();
-}
-
-void JikkyouKoushinBtnClick() {
-  FocusDummy();
-  if (!UIReady) return;
-  if (OddsKakutei && OddsKubun == "5") {
-    ShowMessage({"すでに最終確定オッズを取得しています。"});
-    return;
-  }
-  {
-    HourGlassCursor wait;
-    CallLink(StoreWindowsEntry.FetchRaceOdds, std::uint8_t{1});
-  }
-  if (JikkyouOpen && JikkyouForm) JikkyouForm->FormStyle = ui::fsStayOnTop;
-}
-
-void JikkyouTateYokoBtnClick() {
-  FocusDummy();
-  if (!UIReady) return;
-  if (JikkyouTate == 1 && JikkyouKoteiSide == 1) SizeJikkyouWindow(false, true);
-  JikkyouTate = JikkyouTate == 1 ? 0 : 1;
-  RefreshJikkyouPanel();
-}
-
-void JikkyouPacePnlClick() {
-  if (!UIReady) return;
-  ShowRaceCardWindow();
-  FocusDummy();
-}
-
-void JikkyouFormKeyDown(ui::Word& key, ui::TShiftState shift) {
-  if (!UIReady || (key != ui::VK_F11 && key != ui::VK_F12)) return;
-  FocusDummy();
-  const bool ctrl = (shift & ui::ssCtrl) != 0;
-  if (key == ui::VK_F11)
-    ctrl ? JikkyouPrevKeibajou() : JikkyouPrevRace();
-  else
-    ctrl ? JikkyouNextKeibajou() : JikkyouNextRace();
-  key = 0;
 }
 
 }  // namespace tavrin

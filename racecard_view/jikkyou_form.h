@@ -48,24 +48,21 @@ class TJikkyouForm : public ui::TForm {
   ui::TLabel PaceLbl2{&PacePnl, "PaceLbl2"};
   ui::TLabel PaceLbl{&PacePnl, "PaceLbl"};
   ui::TLabel PaceLbl3{&PacePnl, "PaceLbl3"};
-  // The runners' strip, painted by RefreshJikkyouPanel.
+  // The runners' strip, painted by RefreshJikkyouPanel (jikkyou_panel.h).
   ui::TImage BachuuImg{this, "BachuuImg"};
 };
 
 inline TJikkyouForm* JikkyouForm = nullptr;
 inline bool JikkyouOpen = false;
 
-// Lays out and repaints the whole panel from the open race. Callers call it
-// only while JikkyouOpen is set.
-void RefreshJikkyouPanel();
 // Writes the countdown text into the panel's ShimekiriLbl.
 void SetJikkyouShimekiri(const std::string& text);
+// The focus to the panel's DummyBtn, as after every action on the panel.
+void FocusJikkyouDummy();
 
-// "実況" on the race-card tab: shows the panel for an open card whose
-// brackets are drawn; explains otherwise.
-void JikkyouBtnClick();
+// The panel's handlers (jikkyou_handlers.cpp; the stepping ones
+// jikkyou_stepping.cpp).
 
-// The panel's handlers.
 // Places the panel: its recorded left, top and width, centred on the main
 // window when the recorded place lies off the screen.
 void JikkyouFormCreate(TJikkyouForm& form);

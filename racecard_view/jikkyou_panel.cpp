@@ -1,4 +1,5 @@
-// RefreshJikkyouPanel: the panel's size, header and painted strip.
+#include "racecard_view/jikkyou_panel.h"
+
 #include <algorithm>
 #include <string>
 
@@ -12,7 +13,7 @@
 #include "racecard/windows/race_day_tick.h"
 #include "racecard_view/jikkyou_cells.h"
 #include "racecard_view/jikkyou_form.h"
-#include "racecard_view/jikkyou_panel.h"
+#include "racecard_view/jikkyou_templates.h"
 #include "racecard_view/page_cells.h"
 #include "racecard_view/race_card_header.h"
 #include "ui/application.h"

@@ -1,4 +1,5 @@
-// Parts of the live panel's refresh that its handlers and tests use.
+// The live panel's refresh: its size, header and painted strip from the open
+// race.
 #pragma once
 
 #include <string>
@@ -6,6 +7,10 @@
 #include "racecard_view/jikkyou_cells.h"
 
 namespace tavrin {
+
+// Lays out and repaints the whole panel from the open race. Callers call it
+// only while JikkyouOpen is set.
+void RefreshJikkyouPanel();
 
 // The panel's caption: "実況 ", the weekday and "曜" when the race is not
 // today, the post time h:mm from RaceHassou, "発走".

@@ -9,6 +9,7 @@
 #include "racecard/race_day_state.h"
 #include "racecard_view/card_header.h"
 #include "racecard_view/jikkyou_form.h"
+#include "racecard_view/jikkyou_panel.h"
 #include "racecard_view/race_card_header.h"
 #include "racecard_view/race_card_tab.h"
 
@@ -75,7 +76,7 @@ void JikkyouPrevKeibajou() { StepKeibajou(-1); }
 void JikkyouNextKeibajou() { StepKeibajou(+1); }
 
 void JikkyouKeibajouBoxSelect() {
-  if (JikkyouForm) FocusIfVisible(JikkyouForm->DummyBtn);
+  FocusJikkyouDummy();
   if (!UIReady || !CardOpen || !JikkyouForm) return;
   UIReadyGuard busy;
   const std::int32_t old = SelKeibajou;
@@ -87,7 +88,7 @@ void JikkyouKeibajouBoxSelect() {
 }
 
 void JikkyouRaceBoxSelect() {
-  if (JikkyouForm) FocusIfVisible(JikkyouForm->DummyBtn);
+  FocusJikkyouDummy();
   if (!UIReady || !CardOpen || !JikkyouForm) return;
   UIReadyGuard busy;
   SelRace = JikkyouForm->RaceBox.ItemIndex() + 1;

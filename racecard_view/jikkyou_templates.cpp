@@ -1,4 +1,4 @@
-#include "racecard_view/jikkyou_cells.h"
+#include "racecard_view/jikkyou_templates.h"
 
 #include "racecard_view/page_cells.h"
 

@@ -7,7 +7,6 @@
 #include "racecard/kako_trend.h"
 #include "racecard/race_card_state.h"
 #include "racecard_view/kako_page.h"
-#include "racecard_view/race_card_tab.h"
 #include "ui/application.h"
 
 namespace tavrin {

@@ -1,7 +1,7 @@
 // The past-ten-years page of the race card as the main window creates it:
 // the template labels of a row's result cell, their run-time copies for the
-// three finisher lines, and the average payouts. The rows are painted by
-// the race card.
+// three finisher lines, and the average payouts; the painters of its rows
+// and the mouse over them.
 #pragma once
 
 #include <array>
@@ -55,6 +55,9 @@ class TKakoPage {
 // Builds the past-ten-years rows of the open race once per opened race,
 // painting them as it goes.
 void LoadKakoTrend();
+// Paints the whole past-ten-years image: the header strip, the ten rows and
+// the texts of the rows searched.
+void PaintKakoPage();
 // Frame and ground of row 0..9 (row 0 the previous year, at the bottom).
 void PaintKakoRow(int row);
 // The row's texts; nothing beyond the rows searched.

@@ -9,7 +9,6 @@
 #include "racecard/kako_trend.h"
 #include "racecard_view/kako_page.h"
 #include "racecard_view/page_cells.h"
-#include "racecard_view/race_card_tab.h"
 #include "ui/pictures.h"
 
 namespace tavrin {

@@ -11,13 +11,17 @@
 #include "core/race_key.h"
 #include "core/text_routines.h"
 #include "racecard/race_card_state.h"
+#include "prediction/prediction_state.h"
 #include "racecard/race_day_state.h"
+#include "racecard/training.h"
 #include "racecard_view/card_hover_state.h"
-#include "racecard_view/gosou_page.h"
+#include "racecard_view/gosou_texts.h"
 #include "racecard_view/page_cells.h"
 #include "racecard_view/page_layout.h"
 #include "racecard_view/page_templates.h"
 #include "racecard_view/shisu_graph.h"
+#include "racecard_view/shisu_templates.h"
+#include "racecard_view/shisu_texts.h"
 #include "store/layouts_master.h"
 #include "store/record.h"
 #include "sys/text.h"
@@ -362,6 +366,27 @@ void ShowMicroKettou() {
   DrawMicroUText(*image, t.MSenseiLbl, ChouNameArr[u]);
   DrawMicroUText(*image, t.MBanushiLbl, texts.banushi);
 }
+
+void ShowMicroGraph() {
+  ClearMicroPanels();
+  ui::TImage* image = BoxImage();
+  const int u = SelUma;
+  if (!image || image != ShisuImage() || u < 1 || u > RunnerCount || u > kMaxCardRows) return;
+  if (UmaNameArr[u].empty() || CardUMOffset[u] == -1) return;
+  ShisuPageTemplates& t = ShisuTemplates;
+  DrawRunnerHeading(*image, u);
+  for (int k = 1; k <= kGosouRuns; ++k) DrawMicroUText(*image, t.MGraphLbl[k], t.MGraphLbl[k].Caption);
+  if (ShisuZumiPart) {
+    const int x0 = CardTemplates.MicroGPnl.Left;
+    const int y0 = MicroBoxTop(image->Picture().Height());
+    DrawSpeedGraph(image->Canvas(), x0, y0, SpeedGraphPoints(u));
+  }
+  DrawMicroUText(*image, t.MGChoukyouLbl, ChoukyouHyoukaArr[u]);
+  DrawMicroUText(*image, t.MGChoukyouLbl2, t.MGChoukyouLbl2.Caption);
+  DrawMicroUText(*image, t.MGTaijuLbl, GraphWeightChangeText(u));
+  DrawMicroUText(*image, t.MGTaijuLbl2, t.MGTaijuLbl2.Caption);
+}
+
 
 void ShowMicroSeiseki() {
   ClearMicroPanels();

@@ -1,6 +1,7 @@
 // The hover detail boxes of the race card's past-five-runs and index pages,
 // painted onto the page image just below the last runner row: the race's
-// prizes, a runner's record, a horse's profile, one past race of a runner.
+// prizes, a runner's record, a horse's profile, the index page's graph box,
+// one past race of a runner.
 // On the index page the past-race heading and box sit 83 pixels further
 // left. The texts are built by the plain functions below; the Show routines
 // draw them. Nothing is drawn on another image or without an open card.
@@ -35,6 +36,11 @@ void ShowMicroUma();
 // The profile box of runner SelUma (nothing but cleared boxes without a
 // horse record).
 void ShowMicroKettou();
+// The index page's graph box of runner SelUma (micro boxes cleared first;
+// nothing more without a name or a horse record, or off the index image):
+// the runner's heading, the speed graph once the speed figures exist
+// (ShisuZumiPart), the training grade and the body-weight change.
+void ShowMicroGraph();
 // The box of past race HoverCol of runner SelUma (on the index page, when
 // MicroUmaRedraw is set, the graph box of the runner first).
 void ShowMicroSeiseki();

@@ -2,7 +2,6 @@
 
 #include "core/grid_layout.h"
 #include "core/settings.h"
-#include "racecard_view/odds_page_handlers.h"
 
 namespace tavrin {
 namespace {

@@ -2,8 +2,8 @@
 // it: the win, pair and triple odds grids, the odds time, the synthetic
 // odds of the selected runner, the vote totals, the odds buttons, and below
 // them the training memo (with the training-source radio buttons) and the
-// two comment memos on a small page control of their own. Filling it is
-// racecard_view/odds_page_fill.h; its clicks go to race_card_tab.h.
+// two comment memos on a small page control of their own, and the page's
+// handlers. Filling it is racecard_view/odds_page_fill.h.
 #pragma once
 
 #include <array>
@@ -67,5 +67,35 @@ class TOddsPage {
  private:
   std::array<ui::TLabel*, 11> Labels();
 };
+
+// The page's handlers (odds_page_handlers.cpp): grid clicks, the caption's
+// past-time picker, the refresh buttons and the training source.
+// A row of OddsGrid becomes OddsSelUma (grids and memos refreshed), a row of
+// RenGrid RenSelUma (grids refreshed).
+// A second click on the selected row of OddsGrid, or a double click, opens
+// the horse window on that runner (OpenOddsUmaWindow).
+void OddsGridClick();
+void OddsGridDblClick();
+void OpenOddsUmaWindow();
+void RenGridClick();
+// The caption: the past-time picker; a time chosen there is shown.
+void OOddsLblClick();
+// "オッズ更新": back to the current odds from past-time odds, else the
+// latest odds fetched (unless the final odds are loaded). The tab header's
+// OddsBtnClick does the same (race_card_header.h).
+void OddsKoushinBtnClick();
+// "オッズ分析": the odds analysis window, after fetching the latest odds
+// unless they are of data kind "4" or "5".
+void OddsBunsekiBtnClick();
+// "買い目入力": the ticket window, as the prediction page's button opens it.
+void OKaimeBtnClick();
+// "競馬道更新": the odds, the KOL training and the comments loaded again.
+void KOLKoushinBtnClick();
+// "坂路更新": new slope-training records imported, the slope lines reloaded.
+void HanroKoushinBtnClick();
+// The training source: "JRA-VAN" (1) or "競馬道OnLine" (2), written to the
+// settings file at once.
+void ChoukyouJBtnClick();
+void ChoukyouKBtnClick();
 
 }  // namespace tavrin

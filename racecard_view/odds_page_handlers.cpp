@@ -1,5 +1,5 @@
-#include "racecard_view/odds_page_handlers.h"
-
+// The handlers of the race card's odds and training page (declared with its
+// controls in odds_page.h) and the tab header's "オッズ更新".
 #include <algorithm>
 
 #include "betting/windows/entry.h"
@@ -23,6 +23,7 @@
 #include "racecard_view/card_detail_windows.h"
 #include "racecard_view/odds_page.h"
 #include "racecard_view/odds_page_fill.h"
+#include "racecard_view/race_card_header.h"
 #include "store/download_request.h"
 #include "store/windows/entry.h"
 

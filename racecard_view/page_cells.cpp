@@ -144,6 +144,8 @@ int RunnerOfRow(int row) {
   return runner >= 1 && runner <= kMaxCardRows ? runner : row;
 }
 
+bool IsCardRow(int row) { return row >= 1 && row <= RunnerCount && row <= kMaxCardRows; }
+
 ui::TColor HoverCellColor(ui::TColor color) {
   if (color == ui::clWhite) return kHoverYellow;
   if (color == kPink) return ui::RGB(255, 224, 224);

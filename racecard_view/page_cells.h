@@ -41,6 +41,9 @@ ui::TImage* ShisuImage();
 ui::TImage* TargetImage();
 // The runner shown in a row of the target page.
 int RunnerOfRow(int row);
+// Row lies within the open card's runner rows (1..RunnerCount, at most
+// kMaxCardRows).
+bool IsCardRow(int row);
 
 // The hovered form of a past-race cell colour: white, pink, light blue and
 // light green become lighter shades of the same hue; others stay.

@@ -9,9 +9,9 @@
 #include "core/text_routines.h"
 #include "racecard/race_card_state.h"
 #include "racecard_view/card_detail_windows.h"
-#include "racecard_view/card_hover.h"
 #include "racecard_view/card_hover_state.h"
-#include "racecard_view/gosou_page.h"
+#include "racecard_view/gosou_cells.h"
+#include "racecard_view/row_highlight.h"
 
 namespace tavrin {
 namespace {

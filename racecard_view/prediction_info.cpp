@@ -21,8 +21,8 @@
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
 #include "racecard_view/jikkyou_form.h"
+#include "racecard_view/jikkyou_panel.h"
 #include "racecard_view/pace_page.h"
-#include "racecard_view/race_card_tab.h"
 #include "racecard_view/yosou_page.h"
 
 namespace tavrin {
@@ -58,6 +58,8 @@ void ShowPredictionInfo() {
   CallLink(BettingEntry.ShowSankouKaime);
   if (CallLink(BettingEntry.KaimeOpen)) CallLink(BettingEntry.RefreshKaimeUmaLists);
 }
+
+void RefreshKaimePanel() { ShowPredictionInfo(); }
 
 void ComputeIndicesAndRefresh(bool interactive) {
   if (interactive && ShisuZumi) {

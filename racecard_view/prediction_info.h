@@ -15,6 +15,9 @@ std::string PredictionInfoText();
 // shows the user's confidence (UserJishindo) and fills the ticket panel
 // again (and the ticket window's horse lists while it is open).
 void ShowPredictionInfo();
+// The ticket panel of the prediction page filled for the open race
+// (ShowPredictionInfo).
+void RefreshKaimePanel();
 
 // The index button: with interactive and the indices computed already, asks
 // before computing them again (a "no" changes and refreshes nothing); then

@@ -6,6 +6,7 @@
 #include "racecard/windows/command_dispatch.h"
 #include "racecard/windows/recent_cards.h"
 #include "racecard/windows/shutsuba_form.h"
+#include "racecard_view/race_card_header.h"
 #include "racecard_view/race_card_tab.h"
 #include "racecard_view/race_select_form.h"
 

@@ -6,10 +6,6 @@
 
 #include "core/settings.h"
 #include "prediction/yosou_settei.h"
-#include "racecard_view/card_mouse.h"
-#include "racecard_view/jikkyou_form.h"
-#include "racecard_view/odds_page_handlers.h"
-#include "racecard_view/race_card_tab.h"
 
 namespace tavrin {
 

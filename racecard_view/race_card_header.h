@@ -2,7 +2,8 @@
 // that describe the open race, the prize panel, the countdown, the pace
 // indicator, the venue, race, going and setting boxes with their steppers,
 // and the buttons that open the race-day picker, the result, the race memo,
-// the newspaper, the scratches and the live race panel.
+// the newspaper, the scratches and the live race panel; the handlers those
+// controls call.
 #pragma once
 
 #include <array>
@@ -10,6 +11,7 @@
 #include "ui/controls.h"
 #include "ui/lists.h"
 #include "ui/pages.h"
+#include "ui/types.h"
 
 namespace tavrin {
 
@@ -84,5 +86,44 @@ class TRaceCardHeader {
  private:
   std::array<ui::TLabel*, 22> Labels();
 };
+
+// The header's handlers (race_card_navigation.cpp, race_card_buttons.cpp,
+// race_card_result_buttons.cpp; "実況" jikkyou_handlers.cpp, "オッズ更新"
+// odds_page_handlers.cpp, the prize panel card_mouse.cpp). They move the
+// focus to the tabs, return at once while UIReady is clear and clear it
+// while they work.
+
+// ▲/▼ of races and venues, the venue, race, going and setting boxes.
+void RaceUpBtnClick();
+void RaceDownBtnClick();
+void JouUpBtnClick();
+void JouDownBtnClick();
+void KeibajouBoxSelect();
+void KeibajouBoxCloseUp();
+void RaceBoxSelect();
+void BabaBoxSelect();
+void YosouBoxSelect();
+
+// "開く": the race-day picker; a loaded day shows the race-card tab with the
+// main window restored.
+void HirakuBtnClick();
+// A release of the right button on "開く" or on a venue or race stepper, and
+// the context-menu request on the venue or race box (taken, so no menu
+// shows): the graphic race picker, while UIReady is set.
+void HirakuBtnMouseUp(ui::TMouseButton button);
+void KeibajouBoxContextPopup(bool& handled);
+// "新聞印刷", "取り消し馬", "レース結果", "レースメモ".
+void InsatsuBtnClick();
+void TorikeshiBtnClick();
+void KekkaBtnClick();
+void MemoBtnClick();
+
+// "実況": shows the live race panel for an open card whose brackets are
+// drawn; explains otherwise.
+void JikkyouBtnClick();
+// "オッズ更新": the odds page's OddsKoushinBtnClick, once a card is open.
+void OddsBtnClick();
+// The prize panel: the prize box on the past-runs page.
+void ShoukinPnlMouseMove();
 
 }  // namespace tavrin

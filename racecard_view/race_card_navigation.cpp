@@ -17,8 +17,8 @@
 #include "prediction/windows/special_card_refusal.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
-#include "racecard_view/course_page.h"
 #include "racecard_view/card_header.h"
+#include "racecard_view/course_page_fill.h"
 #include "racecard_view/micro_boxes.h"
 #include "racecard_view/odds_page_fill.h"
 #include "racecard_view/pace_labels.h"
@@ -26,8 +26,9 @@
 #include "racecard_view/prediction_info.h"
 #include "racecard_view/race_card_header.h"
 #include "racecard_view/race_card_tab.h"
+#include "racecard_view/shisu_cells.h"
 #include "racecard_view/taisen_page.h"
-#include "racecard_view/yosou_page.h"
+#include "racecard_view/yosou_rows.h"
 #include "settings_editor/entry.h"
 
 namespace tavrin {

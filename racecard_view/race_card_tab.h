@@ -1,13 +1,12 @@
 // The race-card tab as the main window uses it: opening the race card,
-// bringing its sub-pages up to date, stepping through races and venues, the
-// going and setting boxes and the header buttons that hand over to other
-// windows. The handlers move the focus to the tabs, return at once while
-// UIReady is clear and clear it while they work.
+// bringing its sub-pages up to date, stepping through races and venues and
+// applying the venue and going chosen in the header (the header's handlers
+// are declared with its controls in race_card_header.h). The handlers move
+// the focus to the tabs, return at once while UIReady is clear and clear it
+// while they work.
 #pragma once
 
 #include <cstdint>
-
-#include "ui/types.h"
 
 namespace tavrin {
 
@@ -41,11 +40,6 @@ bool ConfirmedPredictionRefused();
 void ShutsuPageChange();
 bool ShutsuPageChanging();
 
-void PaintYosouPage();
-void PaintShisuPage();
-void PaintCourseRaceList();
-void PaintKakoPage();
-
 // The previous / next race of the venue, wrapping round, opened as the card.
 // Nothing without an open card or with a single race.
 void SelectPrevRace();
@@ -64,33 +58,8 @@ void ApplyBabaSelection();
 // The restored and shown main window.
 void RestoreMainWindow();
 
-// Header handlers: ▲/▼ of races and venues, the venue, race, going and
-// setting boxes.
-void RaceUpBtnClick();
-void RaceDownBtnClick();
-void JouUpBtnClick();
-void JouDownBtnClick();
-void KeibajouBoxSelect();
-void KeibajouBoxCloseUp();
-void RaceBoxSelect();
-void BabaBoxSelect();
-void YosouBoxSelect();
-
-// "開く": the race-day picker; a loaded day shows the race-card tab with the
-// main window restored.
-void HirakuBtnClick();
 // The home tab's recent-card box picked item (1-based after its hint): that
 // day loaded and its card shown on the race-card tab.
 void RirekiBoxSelect(int item);
-// A release of the right button on "開く" or on a venue or race stepper, and
-// the context-menu request on the venue or race box (taken, so no menu
-// shows): the graphic race picker, while UIReady is set.
-void HirakuBtnMouseUp(ui::TMouseButton button);
-void KeibajouBoxContextPopup(bool& handled);
-// "新聞印刷", "取り消し馬", "レース結果", "レースメモ".
-void InsatsuBtnClick();
-void TorikeshiBtnClick();
-void KekkaBtnClick();
-void MemoBtnClick();
 
 }  // namespace tavrin

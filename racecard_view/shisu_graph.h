@@ -1,10 +1,11 @@
-// The graph box of the index page: below the rows, beside the runner's
-// heading, the speed figures of the runner's last five runs as points
-// joined by lines (the oldest leftmost), the training grade and the
-// body-weight change.
+// The speed graph of the index page's graph box (micro_boxes.h): the speed
+// figures of a runner's last five runs as points joined by lines, the oldest
+// leftmost.
 #pragma once
 
 #include <vector>
+
+#include "ui/graphics.h"
 
 namespace tavrin {
 
@@ -20,9 +21,9 @@ struct GraphPoint {
 // and 1 lower per 10 points below it, at most 23.
 std::vector<GraphPoint> SpeedGraphPoints(int u);
 
-// The graph box of runner SelUma (the boxes are cleared first; nothing more
-// without a name or a horse record, or off the index image). The graph only
-// once the speed figures exist (ShisuZumiPart).
-void ShowMicroGraph();
+// Draws points on canvas with the box's top-left corner at (x0, y0): red
+// circles joined from the last run back by blue lines, each earlier point
+// drawn again over the line that reaches it.
+void DrawSpeedGraph(ui::TCanvas& canvas, int x0, int y0, const std::vector<GraphPoint>& points);
 
 }  // namespace tavrin

@@ -9,9 +9,9 @@
 #include "racecard_view/card_hover.h"
 #include "racecard_view/card_hover_state.h"
 #include "racecard_view/card_mouse.h"
-#include "racecard_view/gosou_page.h"
 #include "racecard_view/micro_boxes.h"
 #include "racecard_view/page_cells.h"
+#include "racecard_view/row_highlight.h"
 #include "racecard_view/shisu_templates.h"
 #include "ui/pictures.h"
 

@@ -1,14 +1,9 @@
-// The index page of the race card: the image ShisuImg on which the page is
-// painted, one row per runner (row r shows runner r), below the visible
-// header panels; the painters of its own columns: the program mark, this
-// race's and the overall indices, the figures of the five past runs with
-// the best runs coloured, and the disregarded runs. Every painter does
-// nothing while the main window has no pages.
+// The index page of the race card as the main window creates it: the image
+// ShisuImg on which the page is painted, one row per runner (row r shows
+// runner r; shisu_cells.h), below the visible header panels.
 #pragma once
 
-#include "racecard/race_card_state.h"
 #include "ui/controls.h"
-#include "ui/graphics.h"
 #include "ui/pages.h"
 #include "ui/pictures.h"
 
@@ -37,24 +32,5 @@ class TShisuPage {
   ui::TPanel SZensou1Pnl{sheet_, "SZensou1Pnl"};
   ui::TPanel SDogaishiMidashiPnl{sheet_, "SDogaishiMidashiPnl"};
 };
-
-// The ground of each past-run cell as last painted: pink for the run with
-// the runner's best speed figure, light blue for its best closing figure
-// above 500, white otherwise (ties colour every run that reaches the best).
-inline GosouTable<ui::TColor> ShisuCellColor{};
-
-// The colour a past-run cell of row takes (not hovered) from the figures.
-ui::TColor ShisuRunColor(int row, int race);
-
-// One row's painters (on ShisuImg).
-void PaintSSNalveMarkText(int row);
-void PaintKonkaiText(int row);
-void PaintSougouText(int row);
-void PaintShisuCells(int row);
-void PaintShisuGosouText(int row);
-void PaintSSDogaishiText(int row);
-// Every column of the index page right of the shared left columns, for one
-// row (HighlightRow and ClearRowHighlight on the index page).
-void PaintShisuRowCells(int row);
 
 }  // namespace tavrin

@@ -20,10 +20,11 @@
 #include "racecard/race_day_state.h"
 #include "racecard_view/card_hover_state.h"
 #include "racecard_view/jikkyou_form.h"
+#include "racecard_view/jikkyou_panel.h"
 #include "racecard_view/page_layout.h"
 #include "racecard_view/prediction_info.h"
-#include "racecard_view/race_card_tab.h"
 #include "racecard_view/yosou_page.h"
+#include "racecard_view/yosou_rows.h"
 #include "sys/text.h"
 #include "ui/application.h"
 

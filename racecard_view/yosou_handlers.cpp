@@ -1,5 +1,5 @@
-#include "racecard_view/yosou_handlers.h"
-
+// The handlers of the race card's prediction page (declared with its controls
+// in yosou_page.h).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,13 +17,13 @@
 #include "prediction/race_confidence.h"
 #include "prediction/yosou_row_order.h"
 #include "racecard/race_card_state.h"
-#include "racecard_view/card_detail_windows.h"
 #include "racecard_view/card_hover.h"
 #include "racecard_view/card_hover_state.h"
 #include "racecard_view/entry.h"
-#include "racecard_view/gosou_page.h"
+#include "racecard_view/name_column_windows.h"
 #include "racecard_view/page_layout.h"
 #include "racecard_view/race_card_tab.h"
+#include "racecard_view/row_highlight.h"
 #include "racecard_view/yosou_page.h"
 #include "racecard_view/yosou_templates.h"
 #include "ui/pictures.h"
@@ -208,10 +208,6 @@ void KaimeMBtnMouseDown() {
 void KaimeNBtnMouseDown() {
   FocusMainPage();
   if (UIReady) ShowKaimeSource(2);
-}
-
-void ShowResultHeader() {
-  if (TYosouPage* page = Page()) page->YMNinkiLbl.SetCaption(ResultAri ? "着順" : "人気");
 }
 
 }  // namespace tavrin

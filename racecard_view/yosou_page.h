@@ -2,8 +2,8 @@
 // image YosouImg on which the rows are painted, the header panels over it
 // (a click sorts the rows by that column, a right click switches the last
 // column), and below the rows the index and export buttons and the ticket
-// panel with its source switch. Its handlers are racecard_view/
-// yosou_handlers.h.
+// panel with its source switch; the page's handlers. The rows are painted by
+// yosou_rows.h.
 #pragma once
 
 #include <array>
@@ -13,6 +13,7 @@
 #include "ui/lists.h"
 #include "ui/pages.h"
 #include "ui/pictures.h"
+#include "ui/types.h"
 
 namespace tavrin {
 
@@ -89,17 +90,57 @@ class TYosouPage {
   std::array<ui::TPanel*, 10> SortHeadings();
 };
 
-// Paints the whole prediction image (nothing without an open card): the
-// shared left columns, the page's own columns and green below the rows; the
-// headings show the sort column.
-void PaintYosouPage();
-// The page's own cells of one row, after the shared left columns.
-void PaintYosouRow(int row);
 // The headings light blue, the sort column's pale blue (YMWakuPnl keeps its
 // colour).
 void ColorYosouHeadings();
+// The popularity heading: "着順" once the race has results, else "人気".
+void ShowResultHeader();
 
-// The ticket panel of the prediction page filled for the open race.
-void RefreshKaimePanel();
+// The page's handlers (yosou_handlers.cpp). Every handler but
+// JishindoLblMouseDown returns at once while UIReady is clear; the long ones
+// clear it while they work and set it again on every way out.
+
+// The sort headings "枠" .. "人気": a right press switches the last column;
+// any other press sorts the rows by that column, and a second press on the
+// column already chosen puts them back in horse-number order.
+void YMWakuPnlMouseDown(ui::TMouseButton button);
+void YMKyakuPnlMouseDown(ui::TMouseButton button);
+void YMPowerPnlMouseDown(ui::TMouseButton button);
+void YMShisuPnlMouseDown(ui::TMouseButton button);
+void YMSpeedPnlMouseDown(ui::TMouseButton button);
+void YMBestSPPnlMouseDown(ui::TMouseButton button);
+void YMNalvePnlMouseDown(ui::TMouseButton button);
+void YMUserPnlMouseDown(ui::TMouseButton button);
+void YMTOddsPnlMouseDown(ui::TMouseButton button);
+void YMNinkiPnlMouseDown(ui::TMouseButton button);
+
+// The last column between the user's comments ("コメント") and the leading
+// index, place odds and body weights; "切換" does the same.
+void ToggleYCommentMode();
+void YKirikaeBtnClick();
+
+// The mouse over the rows lights the hovered row; a click opens, by column,
+// the comment or user-mark dialog, the trainer, jockey or horse window of
+// the runner shown in that row; a right press switches the last column.
+void YosouImgMouseMove(int x, int y);
+void YosouImgMouseDown(ui::TMouseButton button);
+void YosouImgClick();
+
+// "指数計算": the indices computed (asking before existing ones are
+// recomputed) and the views refreshed.
+void YShisuBtnClick();
+// "出力": offers to compute the indices first, then the export window.
+void OutputBtnClick();
+// "入力": the ticket window.
+void NKaimeNyuryokuBtnClick();
+// The info line: the ◎ standout figures and the ◎'s weak points.
+void YInfoLblClick();
+// The ticket panel's source: the confidence label flips it, the radio
+// buttons choose it; a right press on the panel flips the kind of the
+// suggested tickets while its switch button shows.
+void JishindoLblMouseDown();
+void KaimePnlMouseDown(ui::TMouseButton button);
+void KaimeMBtnMouseDown();
+void KaimeNBtnMouseDown();
 
 }  // namespace tavrin

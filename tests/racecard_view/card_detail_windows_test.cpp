@@ -14,6 +14,7 @@
 #include "racecard_view/card_hover_state.h"
 #include "racecard_view/card_mouse.h"
 #include "racecard_view/gosou_page.h"
+#include "racecard_view/name_column_windows.h"
 #include "racecard_view/yosou_page.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"

@@ -10,8 +10,11 @@
 #include "core/program_tables.h"
 #include "racecard/race_card_state.h"
 #include "racecard_view/card_hover_state.h"
+#include "racecard_view/gosou_cells.h"
+#include "racecard_view/gosou_texts.h"
 #include "racecard_view/page_cells.h"
 #include "racecard_view/page_layout.h"
+#include "racecard_view/row_highlight.h"
 #include "tests/racecard_view/card_page_fixture.h"
 
 namespace tavrin {

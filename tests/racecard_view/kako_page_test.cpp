@@ -5,7 +5,6 @@
 #include "core/folders.h"
 #include "racecard/kako_trend.h"
 #include "racecard_view/kako_page.h"
-#include "racecard_view/race_card_tab.h"
 #include "store/layouts_race.h"
 #include "store/record_builder.h"
 #include "store/store_layout.h"

@@ -9,6 +9,7 @@
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
 #include "racecard_view/card_hover_state.h"
+#include "racecard_view/gosou_cells.h"
 #include "racecard_view/page_cells.h"
 #include "racecard_view/page_layout.h"
 #include "racecard_view/page_templates.h"

@@ -1,7 +1,7 @@
 // The odds page's handlers on an open card: the selected rows, the odds
 // refresh, the refusals on a card whose runners are not final, the odds
 // analysis and past-time pickers, and the training source.
-#include "racecard_view/odds_page_handlers.h"
+#include "racecard_view/odds_page.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +19,6 @@
 #include "racecard/race_card_state.h"
 #include "racecard/runner_comments.h"
 #include "racecard/training.h"
-#include "racecard_view/odds_page.h"
 #include "racecard_view/race_card_header.h"
 #include "store/kol_layouts.h"
 #include "store/windows/entry.h"

@@ -18,7 +18,6 @@
 #include "racecard/day_file_cache.h"
 #include "racecard/race_card_state.h"
 #include "racecard_view/pace_grid.h"
-#include "racecard_view/pace_handlers.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
 #include "store/record_writer.h"

@@ -18,7 +18,7 @@
 #include "racecard_view/card_hover_state.h"
 #include "racecard_view/micro_boxes.h"
 #include "racecard_view/page_cells.h"
-#include "racecard_view/race_card_tab.h"
+#include "racecard_view/shisu_cells.h"
 #include "racecard_view/shisu_graph.h"
 #include "racecard_view/shisu_mouse.h"
 #include "racecard_view/shisu_templates.h"

@@ -24,7 +24,6 @@
 #include "racecard/race_day_state.h"
 #include "racecard_view/card_hover_state.h"
 #include "racecard_view/prediction_info.h"
-#include "racecard_view/yosou_handlers.h"
 #include "racecard_view/yosou_page.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"

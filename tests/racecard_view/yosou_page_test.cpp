@@ -22,10 +22,10 @@
 #include "racecard/training.h"
 #include "racecard_view/card_hover_state.h"
 #include "racecard_view/entry.h"
-#include "racecard_view/gosou_page.h"
 #include "racecard_view/page_cells.h"
+#include "racecard_view/row_highlight.h"
 #include "racecard_view/yosou_cells.h"
-#include "racecard_view/yosou_handlers.h"
+#include "racecard_view/yosou_rows.h"
 #include "racecard_view/yosou_templates.h"
 #include "tests/racecard_view/card_page_fixture.h"
 
