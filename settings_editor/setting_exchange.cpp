@@ -23,7 +23,6 @@
 #include "prediction/yosou_settei.h"
 #include "settings_editor/setting_boxes.h"
 #include "settings_editor/setting_save.h"
-#include "settings_editor/setting_selection.h"
 #include "settings_editor/settings_bar.h"
 #include "settings_editor/settings_editor.h"
 #include "settings_editor/settings_editor_tab.h"

@@ -1,16 +1,19 @@
 #include <string>
 
 #include "core/dates.h"
+#include "core/links.h"
 #include "core/message_windows.h"
 #include "core/run_state.h"
 #include "core/settings.h"
 #include "core/settings_file.h"
 #include "prediction/setting_file.h"
 #include "prediction/setting_index.h"
+#include "prediction/selected_setting.h"
+#include "prediction/yosou_mode.h"
 #include "prediction/yosou_settei.h"
+#include "racecard_view/entry.h"
 #include "settings_editor/setting_boxes.h"
 #include "settings_editor/setting_save.h"
-#include "settings_editor/setting_selection.h"
 #include "settings_editor/settings_editor.h"
 #include "settings_editor/yosou_name_in_form.h"
 #include "sys/fs.h"
@@ -60,6 +63,13 @@ void DropLastYosouEntry(std::int32_t selectNo) {
   YosouSetteiStamp[YosouSetteiCount].clear();
   --YosouSetteiCount;
   SelectNumber(selectNo);
+}
+
+void ReloadAndPredict() {
+  ReloadSettingsAndPredict(kYosouModeCard, [](std::int32_t) {
+    CallLink(RaceCardViewEntry.ComputeIndicesAndRefresh, 0);
+  });
+  CallLink(RaceCardViewEntry.ShowPaceLabels);
 }
 
 bool SaveYosouSettings() {

@@ -16,4 +16,8 @@ std::int32_t AddYosouEntry(const std::string& name);
 // Removes the last entry again and selects selectNo.
 void DropLastYosouEntry(std::int32_t selectNo);
 
+// Loads the selected setting into the working setting, applies it to the
+// open race and predicts again (without a question).
+void ReloadAndPredict();
+
 }  // namespace tavrin

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "core/links.h"
 #include "core/main_form.h"
 #include "core/run_state.h"
 #include "core/settings.h"
@@ -12,8 +11,8 @@
 #include "prediction/selected_setting.h"
 #include "prediction/setting_index.h"
 #include "prediction/yosou_settei.h"
-#include "racecard_view/entry.h"
 #include "settings_editor/setting_boxes.h"
+#include "settings_editor/setting_save.h"
 #include "settings_editor/scenario_handlers.h"
 #include "settings_editor/settings_bar.h"
 #include "settings_editor/settings_editor.h"
@@ -28,13 +27,6 @@ void LoadYosouIndex() {
   }
   if (YosouSetteiNo < 0 || YosouSetteiNo > YosouSetteiCount) YosouSetteiNo = 0;
   FillSettingBoxes();
-}
-
-void ReloadAndPredict() {
-  ReloadSettingsAndPredict(kYosouModeCard, [](std::int32_t) {
-    CallLink(RaceCardViewEntry.ComputeIndicesAndRefresh, 0);
-  });
-  CallLink(RaceCardViewEntry.ShowPaceLabels);
 }
 
 void ReloadSettingsPage() {

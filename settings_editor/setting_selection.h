@@ -12,8 +12,4 @@ void SelectYosouSetting();
 // A choice in the race-card or one-day box: the settings page's box shows it too.
 void ShowSelectedSetting();
 
-// Loads the selected setting into the working setting, applies it to the
-// open race and predicts again (without a question).
-void ReloadAndPredict();
-
 }  // namespace tavrin
