@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "sys/fs.h"
+#include "sys/native_path.h"
 #include "sys/temp_files.h"
 
 namespace sys {

@@ -91,12 +91,6 @@ bool NameMatches(std::string_view name, std::string_view pattern) {
   return pattern.ends_with(".*") && Wildcard(name, pattern.substr(0, pattern.size() - 2));
 }
 
-std::string ToNativePath(const std::string& sjisPath) {
-  std::string path = SjisToUtf8(sjisPath);
-  std::replace(path.begin(), path.end(), '\\', '/');
-  return path;
-}
-
 bool FileExists(const std::string& path) {
   struct stat st;
   return StatNative(ToNativePath(path), &st) && !S_ISDIR(st.st_mode);

@@ -1,7 +1,7 @@
-// Files and folders by Shift-JIS path. Every path is the program's text: it is
-// converted to UTF-8 first, then '\' is taken as '/', so a trail byte 0x5C
-// (as in "表") is never a separator. Nothing here throws; a call that can
-// fail hands back its errno in an IoStatus or IoResult (sys/io_status.h).
+// Files and folders by Shift-JIS path. Every path is the program's text,
+// handed to the system as ToNativePath (sys/native_path.h) makes it.
+// Nothing here throws; a call that can fail hands back its errno in an
+// IoStatus or IoResult (sys/io_status.h).
 #pragma once
 
 #include <cstdint>
@@ -12,11 +12,9 @@
 #include <vector>
 
 #include "sys/io_status.h"
+#include "sys/native_path.h"
 
 namespace sys {
-
-// The UTF-8 path Linux calls take for a Shift-JIS path, '\' mapped to '/'.
-std::string ToNativePath(const std::string& sjisPath);
 
 // True when path names something that is not a folder (following links).
 bool FileExists(const std::string& path);

@@ -15,7 +15,7 @@
 #include <unistd.h>
 #include <vector>
 
-#include "sys/fs.h"
+#include "sys/native_path.h"
 
 namespace sys {
 namespace {
