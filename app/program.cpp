@@ -8,6 +8,7 @@
 
 #include "app/links.h"
 #include "betting/windows/kaime_form.h"
+#include "core/dialog_return.h"
 #include "core/dt_message_form.h"
 #include "core/dummy_form.h"
 #include "core/help_forms.h"
@@ -123,7 +124,7 @@ bool StartProgram(ProgramLocks& locks) {
   LinkSubsystems();
   ui::Application->Title = "タヴリン -Tavrin of Nalve-";
   ui::Application->CreateForm<TMainForm>();
-  Create(DummyForm);
+  Create(DummyForm, BringBackDialogs);
   Create(HelpForm);
   PlaceFloatingWindow(*Create(KaimeForm), KaimeStartLeft, KaimeStartTop);
   Create(KakuninForm);

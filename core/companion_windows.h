@@ -20,7 +20,7 @@ struct CompanionWindowLinks {
   // Every open companion of the main window (floating windows and modeless
   // dialogs): the busy window repaints them.
   std::function<std::vector<ui::TForm*>()> OpenCompanions;
-  // MinimizeAllForms and RestoreAllForms (wait_form.h).
+  // MinimizeAllForms and RestoreAllForms (all_forms.h).
   std::function<void(bool keepDownload)> MinimizeAll;
   std::function<void(bool keepDownload)> RestoreAll;
   // The download window while it is up; nullptr otherwise.

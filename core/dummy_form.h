@@ -1,7 +1,11 @@
 // The hidden owner window of the message, yes/no, choice, busy and download
-// windows: never shown; brings them back when the program becomes the
-// active application again.
+// windows: never shown. When the program becomes the active application
+// again it runs the work it was made with, which brings those windows back
+// (BringBackDialogs, core/dialog_return.h).
 #pragma once
+
+#include <cstddef>
+#include <functional>
 
 #include "ui/form.h"
 
@@ -9,11 +13,12 @@ namespace tavrin {
 
 class TDummyForm : public ui::TForm {
  public:
-  TDummyForm();
+  explicit TDummyForm(std::function<void()> onAppActivate);
   ~TDummyForm() override;
   void ApplicationEventsActivate();
 
  private:
+  std::function<void()> onAppActivate_;
   size_t handlerIndex_;
 };
 

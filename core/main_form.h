@@ -146,6 +146,11 @@ inline TMainForm* MainForm = nullptr;
 inline void RepaintMainWindow() {
   if (MainForm) MainForm->Repaint();
 }
+// Stops or starts the main window's one-second timer; nothing before the
+// main window exists.
+inline void SetMainTimerEnabled(bool enabled) {
+  if (MainForm) MainForm->Timer.SetEnabled(enabled);
+}
 // The last key pressed on the main window and its shift state (1 Shift, 2 Alt, 4 Ctrl).
 inline std::uint16_t LastKeyCode = 0;
 inline std::uint8_t LastKeyShift = 0;

@@ -1,9 +1,9 @@
 #include "core/message_forms.h"
 
+#include "core/all_forms.h"
 #include "core/dummy_form.h"
-#include "core/message_windows.h"
+#include "core/message_state.h"
 #include "core/shared_files.h"
-#include "core/wait_form.h"
 #include "core/window_placement.h"
 
 namespace tavrin {

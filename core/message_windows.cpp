@@ -6,17 +6,6 @@
 
 namespace tavrin {
 
-std::string* MsgLine(int i) {
-  std::string* lines[] = {&MsgLine1, &MsgLine2, &MsgLine3, &MsgLine4, &MsgLine5,
-                          &MsgLine6, &MsgLine7, &MsgLine8, &MsgLine9, &MsgLine10};
-  return i >= 1 && i <= 10 ? lines[i - 1] : nullptr;
-}
-
-std::string* SelCaption(int i) {
-  std::string* captions[] = {&SelCaption1, &SelCaption2, &SelCaption3, &SelCaption4, &SelCaption5};
-  return i >= 1 && i <= 5 ? captions[i - 1] : nullptr;
-}
-
 namespace {
 // After a dialog the window that is active repaints its invalid parts at once.
 void UpdateActiveWindow() {
@@ -49,13 +38,6 @@ std::int32_t AskChoice(std::int32_t n, std::int32_t count, std::int32_t defaultB
   return DialogResult;
 }
 
-std::int32_t SetMessageLines(std::span<const std::string> lines) {
-  int i = 0;
-  for (const std::string& line : lines)
-    if (std::string* slot = MsgLine(++i)) *slot = line;
-  return static_cast<std::int32_t>(lines.size());
-}
-
 void ShowMessage(std::initializer_list<std::string> lines) {
   ShowMessageLines(SetMessageLines({lines.begin(), lines.size()}));
 }
@@ -67,13 +49,7 @@ std::int32_t AskYesNo(std::initializer_list<std::string> lines) {
 }
 
 void ResetMessageGlobals() {
-  MsgCount = 0;
-  for (int i = 1; i <= 10; ++i) MsgLine(i)->clear();
-  DialogResult = SelCount = SelDefault = 0;
-  for (int i = 1; i <= 5; ++i) SelCaption(i)->clear();
-  SelYesAnswer = SelNoAnswer = 0;
-  KakuninHaiDefault = true;
-  PrintShown = KakuninShown = SelectShown = false;
+  ResetMessageState();
   WelcomeForm = nullptr;
 }
 

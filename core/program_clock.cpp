@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <ctime>
 
-#include "core/main_form.h"
 #include "sys/text.h"
 #include "ui/application.h"
 
@@ -65,10 +64,6 @@ struct RunningClock {
 }  // namespace
 
 std::uint32_t ProgramTick() { return ui::Application ? ui::Application->TickCount() : 0; }
-
-void SetMainTimerEnabled(bool enabled) {
-  if (MainForm) MainForm->Timer.SetEnabled(enabled);
-}
 
 std::optional<ClockTime> ParseClockMoment(std::string_view text) {
   if (text.size() != 12 || !sys::IsAllDigits(text)) return std::nullopt;

@@ -1,5 +1,5 @@
-// The program's clock and the main window's one-second timer, for the code
-// below the windows that waits, measures or pauses the race-day tick.
+// The program's clock, for the code below the windows that waits or
+// measures.
 //
 // The time of day comes from Clock (core/dates): the machine's clock, or a
 // clock started at a chosen moment (TAVRIN_NOW, the driver's "clock") that
@@ -24,10 +24,6 @@ std::uint32_t ProgramTick();
 // download window count their "そのままお待ち下さい。" captions from it.
 // BeginWait and the import set it; ResetWaitGlobals clears it.
 inline std::uint32_t WaitStartTick = 0;
-
-// Stops or starts the main window's one-second timer; nothing before the
-// main window exists.
-void SetMainTimerEnabled(bool enabled);
 
 // The moment written as yyyymmddhhmm (TAVRIN_NOW); nullopt unless it is 12
 // digits of a real date (year 1000 or later) and time of day.

@@ -1,7 +1,5 @@
 #include "core/run_state.h"
 
-#include "core/window_placement.h"
-
 namespace tavrin {
 
 void ResetRunState() {
@@ -9,7 +7,6 @@ void ResetRunState() {
   FirstActivateDone = false;
   WelcomePending = false;
   AppInactive = false;
-  MainWindowCutToScreen = false;
 }
 
 }  // namespace tavrin

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/shell_operation.h"
-#include "core/wait_form.h"
+#include "core/wait.h"
 #include "sys/fs.h"
 #include "sys/text.h"
 #include "sys/whole_file.h"

@@ -22,11 +22,13 @@
 #include "core/wait_form.h"
 #include "core/watch_lists.h"
 #include "core/web_form.h"
+#include "core/window_placement.h"
 
 namespace tavrin {
 
 void ResetCoreSubsystem() {
   ResetRunState();
+  ResetWindowPlacement();
   ResetDateGlobals();
   ResetFolderGlobals();
   ResetSettingsGlobals();

@@ -1,5 +1,6 @@
 #include "core/wait_form.h"
 
+#include "core/all_forms.h"
 #include "core/companion_windows.h"
 #include "core/dummy_form.h"
 #include "core/main_form.h"
@@ -89,17 +90,6 @@ void TWaitForm::FormClose(ui::TCloseAction&) {
 }
 
 void TWaitForm::FormResize() { FollowDialogResize(*this, WaitResizeGuard, wasMinimized_); }
-
-void FollowDialogResize(const ui::TForm& dialog, bool guard, bool& wasMinimized) {
-  bool minimized = dialog.WindowState() == ui::wsMinimized;
-  if (!guard) {
-    if (minimized)
-      MinimizeAllForms(false);
-    else if (wasMinimized)
-      RestoreAllForms(false);
-  }
-  wasMinimized = minimized;
-}
 
 void BeginWait(const std::string& message) {
   if (WaitDepth >= 5) {
@@ -200,9 +190,6 @@ void WaitPump() {
     WaitSelfRepaintTick = t;
   }
 }
-
-void MinimizeAllForms(bool keepDownload) { CallLink(Companions.MinimizeAll, keepDownload); }
-void RestoreAllForms(bool keepDownload) { CallLink(Companions.RestoreAll, keepDownload); }
 
 void ResetWaitGlobals() {
   WaitForm = nullptr;

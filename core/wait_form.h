@@ -1,5 +1,4 @@
-// The busy window itself, and the minimising and restoring of the windows
-// it follows. Long work brackets itself with core/wait.h.
+// The busy window itself. Long work brackets itself with core/wait.h.
 #pragma once
 
 #include <array>
@@ -52,16 +51,6 @@ inline constexpr std::uint32_t kWaitInputMs = 10;
 inline bool WaitFullRepaint = false;
 // Brackets opened beyond the fifth level: counted, shown with no message of their own.
 inline std::uint32_t WaitOverflow = 0;
-
-// Minimise / restore the main window with its open companions; the
-// download window too unless keepDownload.
-void MinimizeAllForms(bool keepDownload);
-void RestoreAllForms(bool keepDownload);
-
-// A resize of the busy or yes/no window: minimising it minimises the main
-// window with its companions (download window included), restoring it from
-// minimised restores them. Nothing while guard is set.
-void FollowDialogResize(const ui::TForm& dialog, bool guard, bool& wasMinimized);
 
 void ResetWaitGlobals();
 

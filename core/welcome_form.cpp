@@ -1,6 +1,6 @@
 #include "core/welcome_form.h"
 
-#include "core/message_windows.h"
+#include "core/message_state.h"
 #include "core/shared_files.h"
 #include "ui/application.h"
 

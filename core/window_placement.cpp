@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "core/companion_windows.h"
-#include "core/main_form.h"
 #include "ui/pages.h"
 #include "ui/application.h"
 
@@ -98,9 +97,12 @@ ui::TPoint MainWindowScreenPoint(const ui::TControl& control) {
     y += c->Top;
     if (const auto* pages = dynamic_cast<const ui::TPageControl*>(c)) y += pages->ShownTabHeight();
   }
-  x += MainForm->Left + MainForm->FrameWidth() / 2;
-  y += MainForm->Top + MainForm->FrameHeight() - MainForm->FrameWidth() / 2;
+  const ui::TForm& form = *control.OwnerForm();
+  x += form.Left + form.FrameWidth() / 2;
+  y += form.Top + form.FrameHeight() - form.FrameWidth() / 2;
   return {x, y};
 }
+
+void ResetWindowPlacement() { MainWindowCutToScreen = false; }
 
 }  // namespace tavrin

@@ -47,12 +47,16 @@ inline bool MainWindowCutToScreen = false;
 // The recorded place that suits no screen: the next start centres the window.
 inline constexpr std::int32_t kCentreOnStart = -32000;
 
-// The screen point of the top-left corner of a control of the main window.
-// REQUIRES: the main window exists.
+// The screen point of the top-left corner of a control of the main window
+// (measured from the form the control lies on).
+// REQUIRES: the control lies on a form.
 ui::TPoint MainWindowScreenPoint(const ui::TControl& control);
 
 // Takes the live race panel out of the topmost layer when it is open, so
 // that a dialog shows above it.
 void LowerLivePanel();
+
+// Clears MainWindowCutToScreen.
+void ResetWindowPlacement();
 
 }  // namespace tavrin

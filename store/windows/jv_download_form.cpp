@@ -5,13 +5,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/all_forms.h"
 #include "core/companion_windows.h"
 #include "core/data_service.h"
 #include "core/dates.h"
 #include "core/dummy_form.h"
 #include "core/folders.h"
+#include "core/main_form.h"
 #include "core/message_windows.h"
-#include "core/program_clock.h"
 #include "core/settings.h"
 #include "core/settings_file.h"
 #include "core/shared_files.h"

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dialog_return.h"
 #include "core/dummy_form.h"
 #include "core/folders.h"
 #include "core/message_forms.h"
@@ -28,7 +29,7 @@ class CoreTest : public ::testing::Test {
     home_ = std::make_unique<ScopedEnv>("TAVRIN_HOME", Home().c_str());
     ResetEngineState();
     ui::Init(host);
-    Create(tavrin::DummyForm);
+    tavrin::DummyForm = ui::Application->CreateForm<tavrin::TDummyForm>(tavrin::BringBackDialogs);
     Create(tavrin::PrintForm);
     Create(tavrin::KakuninForm);
     Create(tavrin::SelectForm);
