@@ -60,37 +60,30 @@ void EndHelper(QProcess* process) {
 
 }  // namespace
 
-QtHost::AwakeHolds::~AwakeHolds() {
-  for (const auto& [hold, fd] : descriptors) ::close(fd);
-  for (const auto& [hold, process] : helpers) EndHelper(process);
+QtAwakeHolds::~QtAwakeHolds() {
+  for (const auto& [hold, fd] : descriptors_) ::close(fd);
+  for (const auto& [hold, process] : helpers_) EndHelper(process);
 }
 
-void QtHost::AwakeHolds::Release(std::uint64_t hold) {
-  if (auto it = descriptors.find(hold); it != descriptors.end()) {
-    ::close(it->second);
-    descriptors.erase(it);
-  }
-  if (auto it = helpers.find(hold); it != helpers.end()) {
-    EndHelper(it->second);
-    helpers.erase(it);
-  }
-}
-
-std::uint64_t QtHost::HoldAwake(const std::string& who, const std::string& why) {
-  if (!m_awake) m_awake = std::make_unique<AwakeHolds>();
-  const std::uint64_t hold = ++lastAwakeHold_;
+void QtAwakeHolds::Hold(std::uint64_t hold, const std::string& who, const std::string& why) {
   const QString whoText = QString::fromStdString(sys::SjisToUtf8(who));
   const QString whyText = QString::fromStdString(sys::SjisToUtf8(why));
   if (const int fd = InhibitThroughLogind(whoText, whyText); fd >= 0) {
-    m_awake->descriptors[hold] = fd;
+    descriptors_[hold] = fd;
   } else if (QProcess* process = InhibitThroughProgram(whoText, whyText)) {
-    m_awake->helpers[hold] = process;
+    helpers_[hold] = process;
   }
-  return hold;
 }
 
-void QtHost::ReleaseAwake(std::uint64_t hold) {
-  if (m_awake) m_awake->Release(hold);
+void QtAwakeHolds::Release(std::uint64_t hold) {
+  if (auto it = descriptors_.find(hold); it != descriptors_.end()) {
+    ::close(it->second);
+    descriptors_.erase(it);
+  }
+  if (auto it = helpers_.find(hold); it != helpers_.end()) {
+    EndHelper(it->second);
+    helpers_.erase(it);
+  }
 }
 
 }  // namespace ui

@@ -298,6 +298,29 @@ void QtHost::RunPopup(TPopupMenu& menu, int x, int y) {
   if (TMenuItem* item = picked ? tree.itemOf(picked) : nullptr) item->UserClick();
 }
 
+std::optional<TPrinterSetup> QtHost::DefaultPrinter() { return QtPrinters::Default(); }
+
+std::optional<TPrinterSetup> QtHost::RunPrintDialog(const TPrinterSetup& current) {
+  if (!m_printers) m_printers = std::make_unique<QtPrinters>();
+  return m_printers->RunDialog(current, activeWindow());
+}
+
+std::unique_ptr<PrintJob> QtHost::StartPrintJob(const TPrinterSetup& setup, const std::string& title) {
+  if (!m_printers) m_printers = std::make_unique<QtPrinters>();
+  return m_printers->StartJob(setup, title);
+}
+
+std::uint64_t QtHost::HoldAwake(const std::string& who, const std::string& why) {
+  if (!m_awake) m_awake = std::make_unique<QtAwakeHolds>();
+  const std::uint64_t hold = ++lastAwakeHold_;
+  m_awake->Hold(hold, who, why);
+  return hold;
+}
+
+void QtHost::ReleaseAwake(std::uint64_t hold) {
+  if (m_awake) m_awake->Release(hold);
+}
+
 bool QtHost::SaveScreenshot(TForm& form, const std::string& utf8PngPath) {
   QtFormWindow* window = windowOf(form);
   if (!window || !window->isVisible()) return false;

@@ -28,8 +28,10 @@ namespace ui {
 
 class TControl;
 class QtApplication;
+class QtAwakeHolds;
 class QtFormWindow;
 class QtMenuTree;
+class QtPrinters;
 
 class QtHost : public Host {
  public:
@@ -111,10 +113,8 @@ class QtHost : public Host {
   void adoptOwnedOf(const QtFormWindow* window);
 
   std::unique_ptr<QtApplication> m_app;
-  struct Printers;  // the printer the print dialog set up
-  std::unique_ptr<Printers> m_printers;
-  struct AwakeHolds;  // the descriptors and helper processes held
-  std::unique_ptr<AwakeHolds> m_awake;
+  std::unique_ptr<QtPrinters> m_printers;  // made at the first print dialog or job
+  std::unique_ptr<QtAwakeHolds> m_awake;   // made at the first hold
   std::unordered_map<const TForm*, QtFormWindow*> m_windows;
   std::vector<QtFormWindow*> m_raised;  // the windows, the one raised last at the end
   std::unique_ptr<Discarded> m_discarded;

@@ -1,3 +1,5 @@
+#include "ui/qt/qt_print.h"
+
 #include <QPageLayout>
 #include <QPainter>
 #include <QPrintDialog>
@@ -9,8 +11,6 @@
 
 #include "sys/text.h"
 #include "ui/qt/qt_picture.h"
-#include "ui/qt/qt_print.h"
-#include "ui/qt/qt_window.h"
 
 namespace ui {
 
@@ -73,26 +73,25 @@ class QtPrintJob : public PrintJob {
 
 }  // namespace
 
-std::optional<TPrinterSetup> QtHost::DefaultPrinter() {
+std::optional<TPrinterSetup> QtPrinters::Default() {
   if (QPrinterInfo::availablePrinters().isEmpty()) return std::nullopt;
   const QPrinterInfo info = QPrinterInfo::defaultPrinter();
   return SetupOf(*PrinterNamed(info.isNull() ? std::string() : sys::Utf8ToSjis(info.printerName().toStdString())));
 }
 
-std::optional<TPrinterSetup> QtHost::RunPrintDialog(const TPrinterSetup& current) {
-  if (!m_printers) m_printers = std::make_unique<Printers>();
+std::optional<TPrinterSetup> QtPrinters::RunDialog(const TPrinterSetup& current, QWidget* parent) {
   std::unique_ptr<QPrinter> printer = PrinterNamed(current.Name);
-  QPrintDialog dialog(printer.get(), activeWindow());
+  QPrintDialog dialog(printer.get(), parent);
   if (dialog.exec() != QDialog::Accepted) return std::nullopt;
   TPrinterSetup setup = SetupOf(*printer);
-  m_printers->chosen = std::move(printer);
+  chosen_ = std::move(printer);
   return setup;
 }
 
-std::unique_ptr<PrintJob> QtHost::StartPrintJob(const TPrinterSetup& setup, const std::string& title) {
+std::unique_ptr<PrintJob> QtPrinters::StartJob(const TPrinterSetup& setup, const std::string& title) {
   std::unique_ptr<QPrinter> printer;
-  if (m_printers && m_printers->chosen && SetupOf(*m_printers->chosen) == setup)
-    printer = std::move(m_printers->chosen);
+  if (chosen_ && SetupOf(*chosen_) == setup)
+    printer = std::move(chosen_);
   else
     printer = PrinterNamed(setup.Name);
   printer->setDocName(QString::fromStdString(sys::SjisToUtf8(title)));
