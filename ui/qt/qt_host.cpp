@@ -285,7 +285,7 @@ TRect QtHost::ScreenRect() {
 
 void QtHost::RunPopup(TPopupMenu& menu, int x, int y) {
   QMenu popup;
-  QtMenuTree tree(*this, &popup, [&menu]() -> TMenuItem* { return &menu.Items; }, false);
+  QtMenuTree tree(menuLinks(), &popup, [&menu]() -> TMenuItem* { return &menu.Items; }, false);
   tree.sync();
   // While it runs, syncs keep the popup's items up to date too.
   struct Running {
@@ -368,6 +368,13 @@ void QtHost::discard(QObject* object) {
     delete object;
   else
     m_discarded->objects.emplace_back(object);
+}
+
+QtMenuLinks QtHost::menuLinks() {
+  return QtMenuLinks{[this](const std::function<void()>& action) {
+                       if (!m_syncing) dispatch(action);
+                     },
+                     [this](QObject* object) { discard(object); }};
 }
 
 void QtHost::flushDiscarded() {

@@ -32,6 +32,7 @@ class QtAwakeHolds;
 class QtFormWindow;
 class QtMenuTree;
 class QtPrinters;
+struct QtMenuLinks;
 
 class QtHost : public Host {
  public:
@@ -83,7 +84,6 @@ class QtHost : public Host {
  private:
   friend class QtApplication;
   friend class QtFormWindow;
-  friend class QtMenuTree;
 
   // Runs a user action on the model from a Qt event: an exception ends it
   // and shows the framework's error box (UnansweredModal goes on); then the
@@ -93,6 +93,8 @@ class QtHost : public Host {
   // handled (it may be the one that called us).
   void discard(QObject* object);
   void flushDiscarded();
+  // What the menu trees of the windows and popups need of the host.
+  QtMenuLinks menuLinks();
   struct Discarded;  // objects waiting to be deleted
   QtFormWindow* windowOf(const TForm& form) const;
   QtFormWindow* activeWindow() const;

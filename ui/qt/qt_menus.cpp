@@ -4,7 +4,6 @@
 #include <QMenu>
 
 #include "sys/text.h"
-#include "ui/qt/qt_host.h"
 
 namespace ui {
 
@@ -55,9 +54,9 @@ bool TreeContains(const TMenuItem& parent, const TMenuItem* item) {
 
 }  // namespace
 
-QtMenuTree::QtMenuTree(QtHost& host, QWidget* menu, std::function<TMenuItem*()> root,
+QtMenuTree::QtMenuTree(QtMenuLinks links, QWidget* menu, std::function<TMenuItem*()> root,
                        bool clickOnTrigger)
-    : m_host(host), m_menu(menu), m_root(std::move(root)), m_clickOnTrigger(clickOnTrigger) {}
+    : m_links(std::move(links)), m_menu(menu), m_root(std::move(root)), m_clickOnTrigger(clickOnTrigger) {}
 
 QtMenuTree::~QtMenuTree() = default;
 
@@ -129,9 +128,9 @@ void QtMenuTree::clear(QWidget* menu, std::vector<Node>& nodes) {
   for (Node& node : nodes) {
     menu->removeAction(node.action);
     if (node.submenu)
-      m_host.discard(node.submenu);
+      m_links.discard(node.submenu);
     else
-      m_host.discard(node.action);
+      m_links.discard(node.action);
   }
   nodes.clear();
 }
@@ -142,8 +141,8 @@ bool QtMenuTree::contains(const TMenuItem* item) const {
 }
 
 void QtMenuTree::click(TMenuItem* item) {
-  if (m_host.m_syncing || !contains(item)) return;
-  m_host.dispatch([item] { item->UserClick(); });
+  if (!contains(item)) return;
+  m_links.run([item] { item->UserClick(); });
 }
 
 TMenuItem* QtMenuTree::itemOf(const QAction* action) const {

@@ -13,19 +13,27 @@
 
 class QAction;
 class QMenu;
+class QObject;
 class QWidget;
 
 namespace ui {
 
-class QtHost;
+// What a tree needs of the host that shows it (QtHost::menuLinks): run
+// hands the model a click of the user's (the host runs it as a user action,
+// and drops it while it brings the windows in step itself); discard lets go
+// of a Qt object of the tree once no Qt event is being handled.
+struct QtMenuLinks {
+  std::function<void(const std::function<void()>&)> run;
+  std::function<void(QObject*)> discard;
+};
 
 class QtMenuTree {
  public:
   // menu is a QMenuBar or a QMenu and outlives the tree; root returns the
   // items to show now (null for none). With clickOnTrigger, picking an
-  // action clicks its item through the host; otherwise the owner asks
+  // action clicks its item through links.run; otherwise the owner asks
   // itemOf for the action that QMenu::exec returned.
-  QtMenuTree(QtHost& host, QWidget* menu, std::function<TMenuItem*()> root, bool clickOnTrigger);
+  QtMenuTree(QtMenuLinks links, QWidget* menu, std::function<TMenuItem*()> root, bool clickOnTrigger);
   ~QtMenuTree();
   QtMenuTree(const QtMenuTree&) = delete;
   QtMenuTree& operator=(const QtMenuTree&) = delete;
@@ -49,7 +57,7 @@ class QtMenuTree {
   bool contains(const TMenuItem* item) const;
   void click(TMenuItem* item);
 
-  QtHost& m_host;
+  QtMenuLinks m_links;
   QWidget* m_menu;
   std::function<TMenuItem*()> m_root;
   bool m_clickOnTrigger;

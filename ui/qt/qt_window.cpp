@@ -232,7 +232,7 @@ void QtFormWindow::syncFrame() {
     m_menuBar->setNativeMenuBar(false);
     m_menuBar->show();
     m_menu = std::make_unique<QtMenuTree>(
-        m_host, m_menuBar,
+        m_host.menuLinks(), m_menuBar,
         [this]() -> TMenuItem* { return m_form && m_form->Menu ? &m_form->Menu->Items : nullptr; },
         true);
   } else if (!form.Menu && m_menuBar) {
