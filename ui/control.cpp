@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "ui/application.h"
 #include "ui/form.h"
 
 namespace ui {
