@@ -68,12 +68,16 @@ bool ClassPasses(const BRaceClassCondition& c, const BRace& r) {
   }
 }
 
-// The list line of a matched race: "2002/01/05 東京10Ｒ(３/18頭)".
+// The list line of a matched race: "2002/01/05 東京10Ｒ(３/18頭)", made
+// in one text.
 std::string ListLine(const BRace& r, std::int32_t matched) {
   const RaceKey k(r.key);
-  return k.Year() + "/" + k.Month() + "/" + k.Day() + " " + GetKeibajouName(k.JyoCD()) +
-         ZenkakuBelow10(ValInt(k.RaceNum())) + "Ｒ(" + ZenkakuBelow10(matched) + "/" +
-         ZenkakuBelow10(r.registered) + "頭)";
+  std::string line;
+  line.reserve(48);
+  line.append(k.Year()).append("/").append(k.Month()).append("/").append(k.Day()).append(" ");
+  line.append(GetKeibajouName(k.JyoCD())).append(ZenkakuBelow10(ValInt(k.RaceNum()))).append("Ｒ(");
+  line.append(ZenkakuBelow10(matched)).append("/").append(ZenkakuBelow10(r.registered)).append("頭)");
+  return line;
 }
 
 // A runner's previous run, as far as it was found.
@@ -100,7 +104,14 @@ class Scan {
  public:
   Scan(const BunsekiQuery& q, std::int32_t setting, const BunsekiHooks& hooks, std::int32_t limit,
        BunsekiResult& out)
-      : q_(q), setting_(setting), hooks_(hooks), limit_(limit), out_(out), needsPrev_(q.NeedsPreviousRun()) {}
+      : q_(q),
+        setting_(setting),
+        hooks_(hooks),
+        limit_(limit),
+        out_(out),
+        needsPrev_(q.NeedsPreviousRun()),
+        nalMarked_(q.nalMark != "全"),
+        ninMarked_(q.ninMark != "全") {}
 
   void Run();
 
@@ -137,6 +148,7 @@ class Scan {
   std::int32_t limit_;
   BunsekiResult& out_;
   const bool needsPrev_;
+  const bool nalMarked_, ninMarked_;  // the runner's marks are a condition
   const PrevRun noPrevRun_;  // a runner's when the query needs none
   bool stop_ = false;
   std::string meeting_;
@@ -195,7 +207,8 @@ bool Scan::ScanDay(const std::string& day, bool& passed) {
       return false;
     }
     if (!RaceFieldsPass(r)) continue;
-    prediction_ = RacePrediction{};
+    // A race's prediction is read at its first need: the one before is dropped.
+    if (prediction_.read) prediction_ = RacePrediction{};
     if (q_.confidence != 6 && !ConfidencePasses(r, day)) continue;
     passed = true;
     if (!RunRace(*d, r, day)) return false;
@@ -228,7 +241,7 @@ const BYosou& Scan::Prediction(const BRace& r, const std::string& day, bool mayP
     p.yosou = ReadBunsekiYosou(std::string(r.key), setting_);
     p.read = true;
   }
-  const bool usable = p.yosou.current && (q_.nalMark == "全" || p.yosou.programMarks);
+  const bool usable = p.yosou.current && (!nalMarked_ || p.yosou.programMarks);
   if (!usable && !p.predicted && mayPredict && !WaitCancel && day != lastPredicted_ && hooks_.predictDay) {
     hooks_.predictDay(day);
     out_.predictedDays = true;
@@ -308,13 +321,13 @@ std::optional<bool> Scan::RunnerPasses(const BRunner& u, const BRace& r, const s
   if (q_.kinryouHigh != 0 && u.futan > q_.kinryouHigh) return false;
 
   const bool h = u.umaban >= 1 && u.umaban <= 18;
-  if (q_.nalMark != "全") {
+  if (nalMarked_) {
     const BYosou& y = Prediction(r, day, true);
     const bool usable = (y.current && y.programMarks) || prediction_.predicted;
     if ((usable && h ? y.program[static_cast<std::size_t>(u.umaban)] : std::string(kBMarkUnread)) != q_.nalMark)
       return false;
   }
-  if (q_.ninMark != "全") {
+  if (ninMarked_) {
     const BYosou& y = Prediction(r, day, false);
     const bool usable = y.readable || prediction_.predicted;
     if ((usable && h ? y.user[static_cast<std::size_t>(u.umaban)] : std::string(kBMarkUnread)) != q_.ninMark)

@@ -9,6 +9,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -79,7 +80,7 @@ struct BRunner {
 // runner records in file order (BDay::RunnersOf) and its first live payout
 // record.
 struct BRaceGroup {
-  std::string_view startersText;  // of its first live race record
+  std::int32_t starters = 0;      // of its first live race record
   std::uint32_t firstRunner = 0;  // its runners: BDay::groupRunners from here
   std::uint32_t runnerCount = 0;
   bool hasPayout = false;
@@ -89,8 +90,9 @@ struct BRaceGroup {
 
 // One stored race day of the central racecourses (or, for previous runs,
 // of the others: RAb and SEb). Its records are parsed once into fixed
-// fields, their texts copied side by side into one block, so that a day
-// costs a few allocations whatever its number of runners.
+// fields (bunseki_day_parse.h), their texts copied side by side into one
+// block, so that a day costs a few allocations whatever its number of
+// runners.
 struct BDay {
   BDay() = default;
   BDay(const BDay&) = delete;  // the records view texts
@@ -112,7 +114,7 @@ struct BDay {
   // The first live runner record of horseId on this day; null when none.
   const BRunner* FindRunner(std::string_view horseId) const;
 
-  std::string texts;  // the records' texts; sized once, never grown
+  std::unique_ptr<char[]> texts;  // the records' texts, in one block
   std::vector<std::uint32_t> groupRunners;  // the groups' runners, group after group
 
  private:

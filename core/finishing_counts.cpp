@@ -130,15 +130,21 @@ std::int32_t CornerGap(const std::string& corner, std::int32_t p) {
 std::string GetKyakushitsu(std::string_view corners, std::string_view tousuu) {
   const std::int32_t n = ValInt(tousuu);
   if (n == 0) return "";
-  std::int32_t bucket = n;
-  if (n >= 1 && n <= 6) bucket = 4;
-  if (n >= 7 && n <= 10) bucket = 5;
-  if (n >= 11 && n <= 14) bucket = 6;
-  if (n >= 15 && n <= 99) bucket = 7;
   const auto cornerAt = [&](std::size_t i) {
     return corners.size() > i * 2 ? ValInt(corners.substr(i * 2, 2)) : 0;
   };
   const std::int32_t c1 = cornerAt(0), c2 = cornerAt(1), c3 = cornerAt(2), c4 = cornerAt(3);
+  return std::string(KyakushitsuOf(c1, c2, c3, c4, n));
+}
+
+std::string_view KyakushitsuOf(std::int32_t c1, std::int32_t c2, std::int32_t c3, std::int32_t c4,
+                               std::int32_t tousuu) {
+  if (tousuu == 0) return "";
+  std::int32_t bucket = tousuu;
+  if (tousuu >= 1 && tousuu <= 6) bucket = 4;
+  if (tousuu >= 7 && tousuu <= 10) bucket = 5;
+  if (tousuu >= 11 && tousuu <= 14) bucket = 6;
+  if (tousuu >= 15 && tousuu <= 99) bucket = 7;
   if (c4 <= 0) return "";
   if ((c1 == 1 && c2 == 1) || (c2 == 1 && c3 == 1) || (c3 == 1 && c4 == 1)) return "逃";
   if (c3 > bucket - 2) return c3 > bucket ? "追" : "差";
