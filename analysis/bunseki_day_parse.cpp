@@ -19,12 +19,16 @@ namespace {
 // overflow: leading blanks, a sign and the digits up to the first other
 // character; 0 without a digit. Where it stopped (ValCode) is not noted.
 constexpr std::int64_t Tolerant(std::string_view text) {
+  const auto digit = [&text](std::size_t i) { return static_cast<unsigned>(static_cast<unsigned char>(text[i]) - '0'); };
+  // Most fields are digits from their first byte on.
+  std::int64_t value = 0;
   std::size_t i = 0;
+  for (; i < text.size() && digit(i) <= 9; ++i) value = value * 10 + digit(i);
+  if (i > 0) return value;
   while (i < text.size() && text[i] == ' ') ++i;
   const bool negative = i < text.size() && text[i] == '-';
   if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  std::int64_t value = 0;
-  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) value = value * 10 + (text[i] - '0');
+  for (; i < text.size() && digit(i) <= 9; ++i) value = value * 10 + digit(i);
   return negative ? -value : value;
 }
 
@@ -86,7 +90,7 @@ using HrRecord = WholeRecord<HR::kLength>;
 // track, the starters and the pace; the horse id, its name, the trainer and
 // the jockey.
 constexpr std::size_t kRaceTexts = 16 + 8 + 60 + 6 + 2 + 2 + 4;
-constexpr std::size_t kRunnerTexts = 10 + 36 + 5 + 5;
+constexpr std::size_t kRunnerTexts = BRunner::kTextsSize;
 
 // The day's texts, copied side by side into its one block, which is made
 // large enough for them all at the start and so never moves.
@@ -154,12 +158,12 @@ BRace ParseRace(RaRecord rec, TextBlock& texts) {
 BRunner ParseRunner(SeRecord rec, std::int32_t starters, TextBlock& texts) {
   BRunner u;
   u.umaban = rec.Int<SE::Umaban>();
-  u.horseId = texts.Keep(rec.Text<SE::KettoNum>());
-  u.birthYear = static_cast<std::int32_t>(Tolerant(u.horseId.substr(0, 4)));
-  u.name = texts.Keep(rec.Text<SE::Bamei>());
+  u.texts = texts.Keep(rec.Text<SE::KettoNum>()).data();
+  texts.Keep(rec.Text<SE::Bamei>());
+  texts.Keep(rec.Text<SE::ChokyosiCode>());
+  texts.Keep(rec.Text<SE::KisyuCode>());
+  u.birthYear = static_cast<std::int32_t>(Tolerant(u.HorseId().substr(0, 4)));
   u.sex = rec.Int<SE::SexCD>();
-  u.trainer = texts.Keep(rec.Text<SE::ChokyosiCode>());
-  u.jockey = texts.Keep(rec.Text<SE::KisyuCode>());
   u.futan = rec.Int<SE::Futan>();
   u.bodyWeight = rec.Int<SE::BaTaijyu>();
   if (u.bodyWeight == 999) u.bodyWeight = 0;

@@ -138,6 +138,9 @@ class Scan {
   // False when the run ends (failure or limit).
   bool RunRace(const BDay& d, const BRace& r, const std::string& day);
   std::optional<bool> RunnerPasses(const BRunner& u, const BRace& r, const std::string& day);
+  // The tests that take the runner's previous run p (noPrevRun_ when the
+  // query needs none), and those after them.
+  std::optional<bool> RunnerPassesAfter(const BRunner& u, const PrevRun& p, const std::string& day);
   bool PrevRunPasses(const PrevRun& p) const;
   std::optional<PrevRun> FindPrevRun(const BRunner& u, const BRace& r);
   void Record(const BRunner& u, const BRace& r, const BRaceGroup& g);
@@ -340,13 +343,13 @@ std::optional<bool> Scan::RunnerPasses(const BRunner& u, const BRace& r, const s
 
   // The previous run is looked up only for the runners still in: the
   // lookup reads the horse's race index and a day, the tests above do not.
-  std::optional<PrevRun> prev;
-  if (needsPrev_) {
-    prev = FindPrevRun(u, r);
-    if (!prev) return std::nullopt;
-  }
-  const PrevRun& p = prev ? *prev : noPrevRun_;
+  if (!needsPrev_) return RunnerPassesAfter(u, noPrevRun_, day);
+  const std::optional<PrevRun> prev = FindPrevRun(u, r);
+  if (!prev) return std::nullopt;
+  return RunnerPassesAfter(u, *prev, day);
+}
 
+std::optional<bool> Scan::RunnerPassesAfter(const BRunner& u, const PrevRun& p, const std::string& day) {
   const std::int32_t futanChange = p.futan != 0 ? u.futan - p.futan : 0;
   if (q_.kinryouLow == 0 && q_.kinryouChangeFrom != kBOpenChange && futanChange < q_.kinryouChangeFrom) return false;
   if (q_.kinryouHigh == 0 && q_.kinryouChangeTo != kBOpenChange && futanChange > q_.kinryouChangeTo) return false;
@@ -366,19 +369,19 @@ std::optional<bool> Scan::RunnerPasses(const BRunner& u, const BRace& r, const s
       !side(q_.rotationToMonths, months, false) || !side(q_.rotationToWeeks, weeks, false))
     return false;
 
-  if (!q_.kyaku.styles.empty() && !Holds(q_.kyaku.styles, u.style)) return false;
+  if (!q_.kyaku.styles.empty() && !Holds(q_.kyaku.styles, u.Style())) return false;
   if (q_.kyaku.corner3 != 0 && u.corner3 > q_.kyaku.corner3) return false;
   if (q_.kyaku.corner4 != 0 && u.corner4 > q_.kyaku.corner4) return false;
   if (!q_.kishuCode.empty()) {
-    const bool rides = u.jockey == q_.kishuCode, rodeBefore = p.jockey == q_.kishuCode;
+    const bool rides = u.Jockey() == q_.kishuCode, rodeBefore = p.jockey == q_.kishuCode;
     if (q_.kishuKubun == 0 && !rides) return false;
     if (q_.kishuKubun == 1 && (!rides || rodeBefore)) return false;
     if (q_.kishuKubun == 2 && (rides || !rodeBefore)) return false;
   }
-  if (!q_.chouCode.empty() && u.trainer != q_.chouCode) return false;
+  if (!q_.chouCode.empty() && u.Trainer() != q_.chouCode) return false;
   if (!q_.kettouCode.empty()) {
     BStoreFailure failure;
-    const std::optional<std::vector<std::string>> pedigree = BunsekiPedigree(std::string(u.name), std::string(u.horseId), failure);
+    const std::optional<std::vector<std::string>> pedigree = BunsekiPedigree(std::string(u.Name()), std::string(u.HorseId()), failure);
     if (!pedigree) {
       Fail(failure);
       return std::nullopt;
@@ -407,7 +410,7 @@ bool Scan::PrevRunPasses(const PrevRun& p) const {
 std::optional<PrevRun> Scan::FindPrevRun(const BRunner& u, const BRace& r) {
   PrevRun p;
   BStoreFailure failure;
-  const std::optional<std::string_view> entries = BunsekiHorseRaces(std::string(u.horseId), failure);
+  const std::optional<std::string_view> entries = BunsekiHorseRaces(std::string(u.HorseId()), failure);
   if (!entries) {
     Fail(failure);
     return std::nullopt;
@@ -434,14 +437,14 @@ std::optional<PrevRun> Scan::FindPrevRun(const BRunner& u, const BRace& r) {
   p.distance = race->distance == kBBadNumber ? 0 : race->distance;
   p.course = TrackSurfaceText(race->surface);
   p.going = race->going;
-  if (const BRunner* prev = d->FindRunner(u.horseId)) {
+  if (const BRunner* prev = d->FindRunner(u.HorseId())) {
     p.futan = prev->futan;
-    p.jockey = prev->jockey;
+    p.jockey = prev->Jockey();
     p.abnormal = prev->abnormal == 2 || prev->abnormal == 3 ? 1 : prev->abnormal;
     p.finish = prev->finish;
     p.corner3 = prev->corner3;
     p.corner4 = prev->corner4;
-    p.style = prev->style;
+    p.style = prev->Style();
     p.ninki = prev->ninki;
   }
   return p;
@@ -467,7 +470,7 @@ void Scan::Record(const BRunner& u, const BRace& r, const BRaceGroup& g) {
   }
   if (finish < 1 || finish > q_.subLimit) return;
   if (q_.sub == 1) {
-    const auto style = std::find(kStyles.begin(), kStyles.end(), u.style);
+    const auto style = std::find(kStyles.begin(), kStyles.end(), u.Style());
     if (style == kStyles.end()) return;
     const auto s = static_cast<std::size_t>(style - kStyles.begin());
     ++t.byStyle[s];

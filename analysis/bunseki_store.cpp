@@ -118,7 +118,7 @@ void BDay::Index() const {
   runnerIndex_.resize(runners.size());
   for (std::uint32_t at = 0; at < runnerIndex_.size(); ++at) runnerIndex_[at] = at;
   std::stable_sort(runnerIndex_.begin(), runnerIndex_.end(), [this](std::uint32_t a, std::uint32_t b) {
-    return runners[a].horseId < runners[b].horseId;
+    return runners[a].HorseId() < runners[b].HorseId();
   });
 }
 
@@ -135,8 +135,8 @@ const BRace* BDay::FindRace(std::string_view raceKey) const {
 const BRunner* BDay::FindRunner(std::string_view horseId) const {
   Index();
   const auto it = std::lower_bound(runnerIndex_.begin(), runnerIndex_.end(), horseId,
-                                   [this](std::uint32_t at, std::string_view id) { return runners[at].horseId < id; });
-  return it != runnerIndex_.end() && runners[*it].horseId == horseId ? &runners[*it] : nullptr;
+                                   [this](std::uint32_t at, std::string_view id) { return runners[at].HorseId() < id; });
+  return it != runnerIndex_.end() && runners[*it].HorseId() == horseId ? &runners[*it] : nullptr;
 }
 
 const BDay* BunsekiDay(const std::string& date, bool local, BStoreFailure& failure) {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/track_surface.h"
+#include "store/layouts_race.h"
 
 namespace tavrin {
 
@@ -55,9 +56,11 @@ struct BRace {
   std::int32_t runnerGroup = -1;  // its runners (BDay::groups), -1 none
 };
 
-// The fields of one runner record; its texts as BRace's. The numbers come
-// first, so that the tests most runners meet read one cache line.
-struct BRunner {
+// The fields of one runner record, in one cache line: the numbers, then
+// its texts (horse id, horse name, trainer and jockey codes, as wide as the
+// record's fields) side by side in its day's texts, valid while the day is
+// kept.
+struct alignas(64) BRunner {
   std::int32_t umaban = 0;
   std::int32_t abnormal = 0;
   std::int32_t sex = 0;        // sex code
@@ -69,12 +72,22 @@ struct BRunner {
   std::int32_t corner3 = 0, corner4 = 0;
   std::int32_t odds = 0;  // tenths
   std::int32_t ninki = 0;
-  std::string_view horseId;  // 10 digits
-  std::string_view name;     // horse name, 36 bytes
-  std::string_view trainer;  // 5
-  std::string_view jockey;   // 5
-  std::string_view style;    // "逃" .. "追", or empty, with its race's starters
+  const char* texts = nullptr;
+  const char* style = "";  // "逃" .. "追", or empty, with its race's starters
+
+  static constexpr std::size_t kHorseIdAt = 0;
+  static constexpr std::size_t kNameAt = kHorseIdAt + SE::KettoNum.width;
+  static constexpr std::size_t kTrainerAt = kNameAt + SE::Bamei.width;
+  static constexpr std::size_t kJockeyAt = kTrainerAt + SE::ChokyosiCode.width;
+  static constexpr std::size_t kTextsSize = kJockeyAt + SE::KisyuCode.width;
+
+  std::string_view HorseId() const { return {texts + kHorseIdAt, SE::KettoNum.width}; }
+  std::string_view Name() const { return {texts + kNameAt, SE::Bamei.width}; }
+  std::string_view Trainer() const { return {texts + kTrainerAt, SE::ChokyosiCode.width}; }
+  std::string_view Jockey() const { return {texts + kJockeyAt, SE::KisyuCode.width}; }
+  std::string_view Style() const { return style; }
 };
+static_assert(sizeof(BRunner) == 64);
 
 // What a day holds of one race key besides its race records: its live
 // runner records in file order (BDay::RunnersOf) and its first live payout

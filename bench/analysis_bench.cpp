@@ -182,7 +182,7 @@ bool LoadDb(Db& db, const BunsekiQuery& q, std::int64_t& rows) {
     for (const BRaceGroup& g : d->groups) {
       for (const std::uint32_t at : d->RunnersOf(g)) {
         const BRunner& u = d->runners[at];
-        if (window) horses.insert(std::string(u.horseId));
+        if (window) horses.insert(std::string(u.HorseId()));
       }
     }
     for (const BRace& r : d->races) {
@@ -191,7 +191,7 @@ bool LoadDb(Db& db, const BunsekiQuery& q, std::int64_t& rows) {
       if (&r != d->FindRace(r.key)) continue;  // a second record of the key
       for (const std::uint32_t at : d->RunnersOf(g)) {
         const BRunner& u = d->runners[at];
-        runner.Text(1, r.key).Int(2, u.umaban).Text(3, u.horseId).Int(4, u.finish).Int(5, u.abnormal);
+        runner.Text(1, r.key).Int(2, u.umaban).Text(3, u.HorseId()).Int(4, u.finish).Int(5, u.abnormal);
         runner.Int(6, u.ninki).Run();
         if (window && (r.kind == '6' || r.kind == '7')) ++rows;
       }

@@ -137,7 +137,7 @@ std::string GetKyakushitsu(std::string_view corners, std::string_view tousuu) {
   return std::string(KyakushitsuOf(c1, c2, c3, c4, n));
 }
 
-std::string_view KyakushitsuOf(std::int32_t c1, std::int32_t c2, std::int32_t c3, std::int32_t c4,
+const char* KyakushitsuOf(std::int32_t c1, std::int32_t c2, std::int32_t c3, std::int32_t c4,
                                std::int32_t tousuu) {
   if (tousuu == 0) return "";
   std::int32_t bucket = tousuu;

@@ -41,7 +41,7 @@ std::int32_t CornerGap(const std::string& corner, std::int32_t p);
 std::string GetKyakushitsu(std::string_view corners, std::string_view tousuu);
 // The same from the positions at corners 1 to 4 and the field size as
 // numbers, as a text that lives as long as the program.
-std::string_view KyakushitsuOf(std::int32_t c1, std::int32_t c2, std::int32_t c3, std::int32_t c4,
+const char* KyakushitsuOf(std::int32_t c1, std::int32_t c2, std::int32_t c3, std::int32_t c4,
                                std::int32_t tousuu);
 
 // A number right-aligned in width: its last width digits after width - 1

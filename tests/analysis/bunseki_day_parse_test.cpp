@@ -50,7 +50,8 @@ TEST(BunsekiDayParse, NumbersReadAsTheRecordReadersReadThem) {
     for (int i = 2; i <= 8; ++i)
       if (i != 4) ra.Set(RA::LapTime.At(i), 120);
     RecordBuilder se("SE");
-    se.Set(SE::RaceKey, kRace1).Set(SE::KettoNum, std::string("2022") + "100001");
+    se.Set(SE::RaceKey, kRace1).Set(SE::KettoNum, "2022100001").SetZen(SE::Bamei, "アイ");
+    se.Set(SE::ChokyosiCode, "01001").Set(SE::KisyuCode, "00009");
     for (const Field f : {SE::Umaban, SE::SexCD, SE::Futan, SE::BaTaijyu, SE::ZogenFugo, SE::ZogenSa, SE::IJyoCD,
                           SE::KakuteiJyuni, SE::Jyuni.At(1), SE::Jyuni.At(3), SE::Odds, SE::Ninki})
       se.Set(f, c.text);
@@ -82,6 +83,11 @@ TEST(BunsekiDayParse, NumbersReadAsTheRecordReadersReadThem) {
     EXPECT_EQ(r.pace, pace.size() == 4 ? pace.substr(2) : pace);
 
     const BRunner& u = day.runners[0];
+    EXPECT_EQ(u.HorseId(), "2022100001");
+    EXPECT_EQ(u.birthYear, 2022);
+    EXPECT_EQ(u.Name(), FieldText(seRec, SE::Bamei));
+    EXPECT_EQ(u.Trainer(), "01001");
+    EXPECT_EQ(u.Jockey(), "00009");
     EXPECT_EQ(u.umaban, FieldInt(seRec, SE::Umaban));
     EXPECT_EQ(u.sex, FieldInt(seRec, SE::SexCD));
     EXPECT_EQ(u.futan, FieldInt(seRec, SE::Futan));
@@ -93,7 +99,7 @@ TEST(BunsekiDayParse, NumbersReadAsTheRecordReadersReadThem) {
     EXPECT_EQ(u.finish, FieldInt(seRec, SE::KakuteiJyuni));
     EXPECT_EQ(u.corner3, FieldInt(seRec, SE::Jyuni.At(3)));
     EXPECT_EQ(u.corner4, FieldInt(seRec, SE::Jyuni.At(4)));
-    EXPECT_EQ(u.style, GetKyakushitsu(FieldText(seRec, SE::Jyuni.Span()), FieldText(raRec, RA::SyussoTosu)));
+    EXPECT_EQ(u.Style(), GetKyakushitsu(FieldText(seRec, SE::Jyuni.Span()), FieldText(raRec, RA::SyussoTosu)));
     EXPECT_EQ(u.odds, FieldInt(seRec, SE::Odds));
     EXPECT_EQ(u.ninki, FieldInt(seRec, SE::Ninki));
 
@@ -190,9 +196,9 @@ TEST(BunsekiDayParse, RunnersAndPayoutsFindTheirRacesWhateverTheOrder) {
     // The runner without its race: kept, in no group, without a style.
     ASSERT_FALSE(day.runners.empty());
     EXPECT_EQ(day.runners.back().umaban, 5);
-    EXPECT_EQ(day.runners.back().style, "");
-    EXPECT_EQ(day.runners.front().style, "逃");
-    EXPECT_EQ(day.runners.front().horseId, "2022100001");
+    EXPECT_EQ(day.runners.back().Style(), "");
+    EXPECT_EQ(day.runners.front().Style(), "逃");
+    EXPECT_EQ(day.runners.front().HorseId(), "2022100001");
   }
 }
 
