@@ -69,13 +69,13 @@ bool ClassPasses(const BRaceClassCondition& c, const BRace& r) {
 }
 
 // The list line of a matched race: "2002/01/05 東京10Ｒ(３/18頭)", made
-// in one text.
-std::string ListLine(const BRace& r, std::int32_t matched) {
+// in one text; course is the racecourse's name.
+std::string ListLine(const BRace& r, std::string_view course, std::int32_t matched) {
   const RaceKey k(r.key);
   std::string line;
   line.reserve(48);
   line.append(k.Year()).append("/").append(k.Month()).append("/").append(k.Day()).append(" ");
-  line.append(GetKeibajouName(k.JyoCD())).append(ZenkakuBelow10(ValInt(k.RaceNum()))).append("Ｒ(");
+  line.append(course).append(ZenkakuBelow10(ValInt(k.RaceNum()))).append("Ｒ(");
   line.append(ZenkakuBelow10(matched)).append("/").append(ZenkakuBelow10(r.registered)).append("頭)");
   return line;
 }
@@ -157,6 +157,7 @@ class Scan {
   std::string meeting_;
   std::string lastPredicted_;
   RacePrediction prediction_;
+  std::string courseCode_, courseName_;  // of the race listed last
   // The race being recorded.
   std::array<std::uint8_t, kBUmaFlags> flags_{};
   std::array<bool, 6> best_{};
@@ -297,7 +298,13 @@ bool Scan::RunRace(const BDay& d, const BRace& r, const std::string& day) {
     return false;
   }
   ++t.matchedRaces;
-  out_.races.push_back({std::string(r.key), flags_, ListLine(r, raceMatched_)});
+  // A day's races come racecourse by racecourse: the name is looked up
+  // once a racecourse.
+  if (const std::string jyo = RaceKey(r.key).JyoCD(); jyo != courseCode_) {
+    courseCode_ = jyo;
+    courseName_ = GetKeibajouName(jyo);
+  }
+  out_.races.push_back({std::string(r.key), flags_, ListLine(r, courseName_, raceMatched_)});
   return true;
 }
 

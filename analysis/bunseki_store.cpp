@@ -18,6 +18,7 @@
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
+#include "sys/whole_file_reader.h"
 
 namespace tavrin {
 namespace {
@@ -30,7 +31,7 @@ struct Kept {
   std::unordered_map<std::string, std::string> horseRaces;             // by horse id
   std::unordered_map<std::string, std::unordered_map<std::string, std::vector<std::string>>> pedigrees;  // by file
   // A day's files as read, their memory kept from day to day.
-  std::string raBytes, seBytes, hrBytes;
+  sys::WholeFileReader ra, se, hr;
 };
 
 Kept kept;
@@ -54,23 +55,18 @@ std::optional<std::string> ReadFile(const std::string& path, BStoreFailure& fail
   return bytes;
 }
 
-// Reads path into bytes, whose memory is kept from call to call: exists
-// tells whether there is such a file (a missing one leaves bytes empty).
-// False with failure set when the file exists but cannot be read.
-bool ReadInto(const std::string& path, std::string& bytes, bool& exists, BStoreFailure& failure) {
+// The bytes of path through reader: exists tells whether there is such a
+// file (a missing one gives no bytes). Nullopt with failure set when the
+// file exists but cannot be read.
+std::optional<std::string_view> ReadThrough(sys::WholeFileReader& reader, const std::string& path, bool& exists,
+                                            BStoreFailure& failure) {
   exists = false;
-  if (path.empty()) {
-    bytes.clear();
-    return true;
-  }
-  const int error = sys::ReadWholeFileInto(path, bytes);
-  if (error == 0) {
-    exists = true;
-    return true;
-  }
-  if (sys::IsNoFileError(error)) return true;
+  if (path.empty()) return std::string_view();
+  const int error = reader.Read(path);
+  exists = error == 0;
+  if (error == 0 || sys::IsNoFileError(error)) return reader.Bytes();
   failure = {path, error};
-  return false;
+  return std::nullopt;
 }
 
 // Calls visit(rec) for each whole record of bytes.
@@ -88,18 +84,21 @@ int CompareKey12(std::string_view a, std::string_view b) { return RaceKey::Compa
 bool ReadDay(const std::string& date, bool local, BDay& day, BStoreFailure& failure) {
   const std::string jyo = local ? "30" : "05";
   bool races = false;
-  if (!ReadInto(DayFilePath(JraDataDir, "RA", date, jyo), kept.raBytes, races, failure) ||
-      !ReadInto(DayFilePath(JraDataDir, "SE", date, jyo), kept.seBytes, day.hasRunners, failure))
-    return false;
+  const std::optional<std::string_view> ra = ReadThrough(kept.ra, DayFilePath(JraDataDir, "RA", date, jyo), races, failure);
+  if (!ra) return false;
+  const std::optional<std::string_view> se =
+      ReadThrough(kept.se, DayFilePath(JraDataDir, "SE", date, jyo), day.hasRunners, failure);
+  if (!se) return false;
   // The other racecourses' payouts are not read: whether they exist is all.
   const std::string hrPath = DayFilePath(JraDataDir, "HR", date, jyo);
+  std::optional<std::string_view> hr = std::string_view();
   if (local) {
-    kept.hrBytes.clear();
     day.hasPayouts = !hrPath.empty() && sys::FileExists(hrPath);
-  } else if (!ReadInto(hrPath, kept.hrBytes, day.hasPayouts, failure)) {
-    return false;
+  } else {
+    hr = ReadThrough(kept.hr, hrPath, day.hasPayouts, failure);
+    if (!hr) return false;
   }
-  ParseBunsekiDay(kept.raBytes, kept.seBytes, kept.hrBytes, day);
+  ParseBunsekiDay(*ra, *se, *hr, day);
   return true;
 }
 

@@ -184,8 +184,7 @@ std::string ToZenkaku(const std::string& text) {
 }
 
 std::string ZenkakuBelow10(std::int32_t n) {
-  const std::string digits = std::to_string(n);
-  return n >= 0 && n < 10 ? ToZenkaku(digits) : digits;
+  return n >= 0 && n < 10 ? ZenOf(static_cast<char>('0' + n)) : std::to_string(n);
 }
 
 std::string ToHankaku(const std::string& text) {

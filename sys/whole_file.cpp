@@ -42,18 +42,14 @@ IoResult<std::string> ReadWholeFile(const std::string& path) {
 }
 
 int ReadWholeFileInto(const std::string& path, std::string& buffer) {
+  buffer.clear();
   const int fd = open(ToNativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    const int error = errno != 0 ? errno : EIO;
-    buffer.clear();
-    return error;
-  }
+  if (fd < 0) return errno != 0 ? errno : EIO;
   // One byte more than the file's size, so that its end is seen by a read
   // that returns nothing rather than by a second pass over a full buffer.
-  // The bytes the buffer holds already are read over, not cleared first.
   struct stat info {};
   const std::size_t size = fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
-  if (buffer.size() < size + 1) buffer.resize(size + 1);
+  buffer.resize(size + 1);
   std::size_t length = 0;
   for (;;) {
     if (length == buffer.size()) buffer.resize(buffer.size() * 2);

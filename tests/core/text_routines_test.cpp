@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "sys/text.h"
 
@@ -181,6 +182,13 @@ TEST_F(TextRoutinesTest, ToHankakuUndoesToZenkaku) {
   const std::string table =
       "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+-.&,' ";
   EXPECT_EQ(ToHankaku(ToZenkaku(table)), table);
+}
+
+TEST_F(TextRoutinesTest, ZenkakuBelow10) {
+  const std::pair<std::int32_t, std::string> cases[] = {
+      {0, "０"}, {3, "３"}, {9, "９"}, {10, "10"}, {18, "18"}, {123, "123"}, {-1, "-1"},
+  };
+  for (const auto& [n, text] : cases) EXPECT_EQ(ZenkakuBelow10(n), text) << n;
 }
 
 TEST_F(TextRoutinesTest, ZenDigitToCode) {
