@@ -1,5 +1,6 @@
 #include "exchange/old_jravan_counts.h"
 
+#include <algorithm>
 #include <string>
 
 #include "core/text_routines.h"
@@ -31,16 +32,20 @@ std::size_t CountOf(const std::string& placing) {
   return 9;
 }
 
+// The value of the three digits at text's start, -1 when they are not
+// three digits.
+std::int32_t ThreeDigits(const char* text) {
+  std::int32_t value = 0;
+  for (int i = 0; i < 3; ++i) {
+    if (text[i] < '0' || text[i] > '9') return -1;
+    value = value * 10 + (text[i] - '0');
+  }
+  return value;
+}
+
 std::optional<std::string> MoveCount(const std::string& counts, const std::string& placing, int step) {
-  const std::size_t at = CountOf(placing);
-  if (at == std::string::npos) return counts;
-  const std::optional<std::int32_t> value = StrToInt(Piece(counts, at, 3));
-  if (!value || counts.size() < at + 3) return std::nullopt;
-  std::int32_t moved = *value + step;
-  if (moved > 999) moved = 999;
-  if (moved < 0) moved = 0;
   std::string result = counts;
-  result.replace(at, 3, OldJravanDigits(moved, 3));
+  if (!MoveOldJravanChakudosu(result, placing, step)) return std::nullopt;
   return result;
 }
 
@@ -62,6 +67,24 @@ std::string OldJravanChakudosu(std::string_view sixCounts) {
 std::string SumThreeCounts(std::string_view text) { return SumOfThree(text, 3); }
 
 std::string SumThreeTotals(std::string_view text) { return SumOfThree(text, 6); }
+
+bool MoveOldJravanChakudosu(std::string& counts, const std::string& placing, int step) {
+  const std::size_t at = CountOf(placing);
+  if (at == std::string::npos) return true;
+  if (counts.size() < at + 3) return false;
+  // Three digits, as a count mostly is; else the count as a whole number.
+  std::int32_t value = ThreeDigits(counts.data() + at);
+  if (value < 0) {
+    const std::optional<std::int32_t> number = StrToInt(std::string_view(counts).substr(at, 3));
+    if (!number) return false;
+    value = *number;
+  }
+  const std::int32_t moved = std::clamp(value + step, 0, 999);
+  counts[at] = static_cast<char>('0' + moved / 100);
+  counts[at + 1] = static_cast<char>('0' + moved / 10 % 10);
+  counts[at + 2] = static_cast<char>('0' + moved % 10);
+  return true;
+}
 
 std::optional<std::string> IncOldJravanChakudosu(const std::string& counts, const std::string& placing) {
   return MoveCount(counts, placing, 1);

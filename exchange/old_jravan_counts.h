@@ -32,6 +32,9 @@ std::string SumThreeTotals(std::string_view text);
 // conversion), which ends an export.
 std::optional<std::string> IncOldJravanChakudosu(const std::string& counts, const std::string& placing);
 std::optional<std::string> DecOldJravanChakudosu(const std::string& counts, const std::string& placing);
+// The same in place, step 1 to add and -1 to remove; false (counts left as
+// they are) when the picked count is no whole number.
+bool MoveOldJravanChakudosu(std::string& counts, const std::string& placing, int step);
 
 // text with each full-width digit "０".."９" turned into the full-width space;
 // other characters copied. The byte length stays.

@@ -78,6 +78,14 @@ bool MayWrite(const std::string& path) {
   return write;
 }
 
+// A member list of one member, its bytes moved in (a list made from
+// braces would copy them).
+std::vector<OldJravanMember> OneMember(const char* name, std::string&& bytes) {
+  std::vector<OldJravanMember> members;
+  members.push_back({name, std::move(bytes)});
+  return members;
+}
+
 // Builds the members of archive name under the busy window and packs them.
 bool BuildAndPack(const std::string& name, const std::function<std::vector<OldJravanMember>()>& build) {
   std::vector<OldJravanMember> members;
@@ -149,7 +157,7 @@ void LocalResultsStage(DayRun& run) {
       const std::string race = run.files.RARecord(OldJravanLocalRaceKeys.substr(at, RaceKey::kSize));
       if (!race.empty()) sei1 += BuildOldJravanLocalResult(run.files, race);
     }
-    return std::vector<OldJravanMember>{{"JracSei1.dat", sei1}};
+    return OneMember("JracSei1.dat", std::move(sei1));
   });
   run.out.lines.push_back(OldJravanArchiveLine(name, kLocalKind, packed));
   OldJravanLocalRaceKeys.clear();
@@ -160,9 +168,23 @@ void LocalResultsStage(DayRun& run) {
 std::vector<OldJravanMember> CardMembers(DayRun& run, const std::vector<std::string>& races, const std::string& asOf,
                                          std::int32_t& missing) {
   OldJravanMember den1{"JracDen1.dat", {}}, den2{"JracDen2.dat", {}}, umaj{"JracUmaj.dat", {}};
-  for (const std::string& race : races) {
+  const auto onCard = [](const std::string& race) {
     const char kind = DataKind(race);
-    if (kind == '1' || kind == '9' || kind == '0') continue;
+    return kind != '1' && kind != '9' && kind != '0';
+  };
+  // The members are made at their full size at once: no record is moved
+  // again as they grow.
+  std::size_t cards = 0;
+  std::size_t places = 0;
+  for (const std::string& race : races) {
+    if (!onCard(race)) continue;
+    ++cards;
+    places += static_cast<std::size_t>(std::clamp(FieldInt(race, RA::TorokuTosu), 0, kOldJravanLastEntry));
+  }
+  den1.bytes.reserve(cards * kJracDen1Size);
+  umaj.bytes.reserve(places * kOldJravanUmaRecordSize);
+  for (const std::string& race : races) {
+    if (!onCard(race)) continue;
     WaitPump();
     const OldJravanCardRecords card = BuildOldJravanCard(run.files, race);
     den1.bytes += card.den1;
@@ -176,7 +198,8 @@ std::vector<OldJravanMember> CardMembers(DayRun& run, const std::vector<std::str
       missing += horse.missingRuns;
     }
   }
-  std::vector<OldJravanMember> members{std::move(den1)};
+  std::vector<OldJravanMember> members;
+  members.push_back(std::move(den1));
   if (!den2.bytes.empty()) members.push_back(std::move(den2));
   members.push_back(std::move(umaj));
   return members;
@@ -238,7 +261,8 @@ void ResultsStage(DayRun& run, const std::vector<std::string>& races) {
       sei2.bytes += records.sei2;
       seih.bytes += records.seih;
     }
-    std::vector<OldJravanMember> members{std::move(sei1)};
+    std::vector<OldJravanMember> members;
+    members.push_back(std::move(sei1));
     if (!sei2.bytes.empty()) members.push_back(std::move(sei2));
     if (!seih.bytes.empty()) members.push_back(std::move(seih));
     return members;
@@ -262,7 +286,7 @@ void PersonStage(DayRun& run, const char* prefix, const char* type, int length, 
       WaitPump();
       bytes += build(run.files, person, stageDate);
     }
-    return std::vector<OldJravanMember>{{member, bytes}};
+    return OneMember(member, std::move(bytes));
   });
   run.out.lines.push_back(OldJravanArchiveLine(name, kind, packed));
 }
@@ -297,9 +321,11 @@ void SpecialRegistration(DayRun& run) {
     }
   }
   WaitPump();
-  const bool cardPacked = PackOldJravanArchive(OJHozonDir + "/" + cardName, {{"JracTok1.dat", tok1}});
+  const bool cardPacked =
+      PackOldJravanArchive(OJHozonDir + "/" + cardName, OneMember("JracTok1.dat", std::move(tok1)));
   run.out.lines.push_back(OldJravanArchiveLine(cardName, kSpecialKind, cardPacked));
-  const bool horsesPacked = PackOldJravanArchive(OJHozonDir + "/" + horsesName, {{"JracUmaj.dat", umaj}});
+  const bool horsesPacked =
+      PackOldJravanArchive(OJHozonDir + "/" + horsesName, OneMember("JracUmaj.dat", std::move(umaj)));
   AddHorsesLine(run, horsesName, kSpecialHorsesKind, horsesPacked, missing);
 }
 

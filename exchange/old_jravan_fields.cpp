@@ -1,7 +1,7 @@
 #include "exchange/old_jravan_fields.h"
 
 #include "exchange/old_jravan_counts.h"
-#include "racecard/day_file_cache.h"
+#include "exchange/old_jravan_race_records.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "sys/text.h"
@@ -9,8 +9,8 @@
 namespace tavrin {
 
 std::string OldJravanWidth(std::string_view text, std::size_t width) {
-  std::string result(text.substr(0, width));
-  result.resize(width, ' ');
+  std::string result;
+  AppendOldJravanWidth(result, text, width);
   return result;
 }
 
@@ -24,16 +24,27 @@ std::string OldJravanFieldHead(std::string_view rec, Field f, std::size_t bytes)
 
 std::string OldJravanZeros(std::size_t n) { return std::string(n, '0'); }
 
+void AppendOldJravanZen(std::string& out, std::size_t chars) {
+  for (std::size_t i = 0; i < chars; ++i) out += "　";
+}
+
 std::string OldJravanZen(std::size_t chars) {
   std::string text;
   text.reserve(chars * 2);
-  for (std::size_t i = 0; i < chars; ++i) text += "　";
+  AppendOldJravanZen(text, chars);
   return text;
 }
 
+void AppendOldJravanNoNines(std::string& out, std::string_view rec, Field f) {
+  const std::size_t at = out.size();
+  AppendOldJravanField(out, rec, f);
+  if (out.compare(at, std::string::npos, "999") == 0) out.replace(at, 3, "000");
+}
+
 std::string OldJravanNoNines(std::string_view rec, Field f) {
-  const std::string text = OldJravanField(rec, f);
-  return text == "999" ? "000" : text;
+  std::string text;
+  AppendOldJravanNoNines(text, rec, f);
+  return text;
 }
 
 std::string OldJravanWeightChange(std::string_view runner) {
@@ -48,13 +59,13 @@ std::string OldJravanMargin(std::string_view runner) {
   return FieldText(runner, SE::ChakusaCDP) == "   " ? OldJravanField(runner, SE::ChakusaCD) : "   ";
 }
 
-std::pair<std::string, std::string> OldJravanCountedStarters(StoreFileCache& files, const std::string& raceKey,
+std::pair<std::string, std::string> OldJravanCountedStarters(const OldJravanRaceRecords& stored,
                                                              std::string_view race) {
   const std::int32_t registered = FieldInt(race, RA::TorokuTosu);
   std::int32_t notStarted = 0;
   std::int32_t notFinished = 0;
   for (std::int32_t number = 1; number <= registered && number <= 99; ++number) {
-    const std::string runner = files.SERecordByUmaban(raceKey, OldJravanDigits(number, 2));
+    const std::string_view runner = stored.RunnerNumbered(OldJravanDigits(number, 2));
     if (runner.empty()) continue;
     const std::string_view code = FieldText(runner, SE::IJyoCD);
     if (code >= "1" && code <= "3") ++notStarted;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <limits>
-#include <optional>
 
 #include "core/program_tables.h"
 #include "core/race_key.h"
@@ -63,12 +62,7 @@ int TurnCounter(std::int32_t track) {
 }
 
 void MoveCounter(OldJravanHorseStats& stats, int counter, const std::string& placing, int step) {
-  std::string& counts = stats.counters[static_cast<std::size_t>(counter)];
-  const std::optional<std::string> moved =
-      step > 0 ? IncOldJravanChakudosu(counts, placing) : DecOldJravanChakudosu(counts, placing);
-  if (moved) {
-    counts = *moved;
-  } else {
+  if (!MoveOldJravanChakudosu(stats.counters[static_cast<std::size_t>(counter)], placing, step)) {
     stats.countError = true;
   }
 }
@@ -101,6 +95,12 @@ void MoveRun(OldJravanHorseStats& stats, const OldJravanResult& run, int step) {
 }
 
 bool TakenOutKind(char kind) { return kind == '7' || kind == 'A' || kind == 'B'; }
+
+// An earned-prize total as the lookups take it.
+std::int32_t ClampToInt(std::int64_t value) {
+  return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
+                                                            std::numeric_limits<std::int32_t>::max()));
+}
 
 // The class-change date of index i (year − 2000); empty outside 1..99.
 std::string ClassChange(std::int32_t i) {
@@ -174,60 +174,77 @@ void RebuildOldJravanEarned(OldJravanHorseStats& stats, const std::vector<OldJra
   stats.jumpEarned = std::max<std::int64_t>(0, stats.jumpEarned);
 }
 
-OldJravanRollBack RollBackOldJravanStats(OldJravanHorseStats& stats, const std::vector<std::string>& entries,
-                                         const std::string& raceDate, std::int32_t birthYear, std::int32_t year,
-                                         std::int32_t month, const OldJravanLookup& lookup) {
-  OldJravanRollBack outcome;
-  const std::int32_t storedStarts = stats.starts;
-  std::int32_t putBack = 0;
-  std::int64_t workFlat = stats.flatEarned;
-  std::int64_t workJump = stats.jumpEarned;
-  std::vector<OldJravanKeptRun> kept;
-  std::size_t keptFlat = 0;
-  std::size_t keptJump = 0;
-  std::string newestDate;
-  std::string newestKind;
-  const std::int32_t raceDay = ValInt(raceDate);
-  const auto toInt = [](std::int64_t v) { return static_cast<std::int32_t>(std::clamp<std::int64_t>(v, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max())); };
-  for (; outcome.cursor < entries.size(); ++outcome.cursor) {
-    const std::string& entry = entries[outcome.cursor];
-    const RaceKey key(entry);
-    if (ValInt(key.Hiduke()) < raceDay) break;
-    WaitPump();
-    const OldJravanResult run = lookup(key.Text(), toInt(workFlat), toInt(workJump), true);
-    if (outcome.cursor == 0) {
-      newestKind = run.raceKind;
-      newestDate = run.raceDate;
-    }
-    if (!IsOldJravanFinish(run.placing)) ++outcome.unplaced;
-    if (!run.final || !TakenOutKind(run.dataKind)) continue;
-    const bool jump = run.surface == "障";
-    std::size_t& listed = jump ? keptJump : keptFlat;
-    if (listed >= kOldJravanKeptRunsMax) continue;
-    ++listed;
-    SubtractOldJravanRace(stats, run);
-    const std::int64_t earned = ValInt64(run.earnedAdded);
-    kept.push_back({outcome.cursor + 1, run.raceDate, earned, jump});
-    (jump ? workJump : workFlat) -= earned;
-    if (IsOldJravanFinish(run.placing) && static_cast<std::int32_t>(outcome.cursor + 1) > storedStarts) ++putBack;
+OldJravanRollState StartOldJravanRollBack(const OldJravanHorseStats& stats) {
+  OldJravanRollState state;
+  state.stats = stats;
+  state.storedStarts = stats.starts;
+  state.workFlat = stats.flatEarned;
+  state.workJump = stats.jumpEarned;
+  return state;
+}
+
+bool OldJravanEntryFrom(const std::string& entry, const std::string& raceDate) {
+  return ValInt(RaceKey(entry).Hiduke()) >= ValInt(raceDate);
+}
+
+bool TakeOldJravanEntry(OldJravanRollState& state, const std::vector<std::string>& entries,
+                        const std::string& raceDate, const OldJravanLookup& lookup) {
+  if (state.cursor >= entries.size() || !OldJravanEntryFrom(entries[state.cursor], raceDate)) return false;
+  const std::size_t position = ++state.cursor;
+  WaitPump();
+  const OldJravanResult run =
+      lookup(RaceKey(entries[position - 1]).Text(), ClampToInt(state.workFlat), ClampToInt(state.workJump), true);
+  if (position == 1) {
+    state.newestKind = run.raceKind;
+    state.newestDate = run.raceDate;
   }
+  if (!IsOldJravanFinish(run.placing)) ++state.unplaced;
+  if (!run.final || !TakenOutKind(run.dataKind)) return true;
+  const bool jump = run.surface == "障";
+  std::size_t& listed = jump ? state.keptJump : state.keptFlat;
+  if (listed >= kOldJravanKeptRunsMax) return true;
+  ++listed;
+  SubtractOldJravanRace(state.stats, run);
+  const std::int64_t earned = ValInt64(run.earnedAdded);
+  state.kept.push_back({position, run.raceDate, earned, jump});
+  (jump ? state.workJump : state.workFlat) -= earned;
+  if (IsOldJravanFinish(run.placing) && static_cast<std::int32_t>(position) > state.storedStarts) ++state.putBack;
+  return true;
+}
+
+OldJravanRollBack FinishOldJravanRollBack(OldJravanRollState state, OldJravanHorseStats& stats,
+                                          const std::vector<std::string>& entries, const std::string& raceDate,
+                                          std::int32_t birthYear, std::int32_t year, std::int32_t month,
+                                          const OldJravanLookup& lookup) {
+  const OldJravanRollBack outcome{state.cursor, state.unplaced};
+  stats = std::move(state.stats);
+  std::vector<OldJravanKeptRun>& kept = state.kept;
   // Stored counts that lack the newest runs: put as many of them back.
-  for (std::size_t h = 0; putBack > 0 && h < outcome.cursor; ++h) {
+  for (std::size_t h = 0; state.putBack > 0 && h < outcome.cursor; ++h) {
     WaitPump();
     const OldJravanResult run =
-        lookup(RaceKey(entries[h]).Text(), toInt(stats.flatEarned), toInt(stats.jumpEarned), true);
+        lookup(RaceKey(entries[h]).Text(), ClampToInt(stats.flatEarned), ClampToInt(stats.jumpEarned), true);
     if (!run.final || !TakenOutKind(run.dataKind)) continue;
     const auto keptRun = std::find_if(kept.begin(), kept.end(), [&](const OldJravanKeptRun& k) { return k.position == h + 1; });
     if (keptRun == kept.end()) continue;
     AddOldJravanRace(stats, run);
     if (IsOldJravanFinish(run.placing)) {
       (run.surface == "障" ? stats.jumpEarned : stats.flatEarned) -= ValInt64(run.earnedAdded);
-      --putBack;
+      --state.putBack;
     }
     kept.erase(keptRun);
   }
-  RebuildOldJravanEarned(stats, kept, newestDate, newestKind, raceDate, birthYear, year, month);
+  RebuildOldJravanEarned(stats, kept, state.newestDate, state.newestKind, raceDate, birthYear, year, month);
   return outcome;
+}
+
+OldJravanRollBack RollBackOldJravanStats(OldJravanHorseStats& stats, const std::vector<std::string>& entries,
+                                         const std::string& raceDate, std::int32_t birthYear, std::int32_t year,
+                                         std::int32_t month, const OldJravanLookup& lookup) {
+  OldJravanRollState state = StartOldJravanRollBack(stats);
+  while (TakeOldJravanEntry(state, entries, raceDate, lookup)) {
+  }
+  return FinishOldJravanRollBack(std::move(state), stats, entries, raceDate, birthYear, year, month, lookup);
 }
 
 }  // namespace tavrin

@@ -89,4 +89,38 @@ OldJravanRollBack RollBackOldJravanStats(OldJravanHorseStats& stats, const std::
                                          const std::string& raceDate, std::int32_t birthYear, std::int32_t year,
                                          std::int32_t month, const OldJravanLookup& lookup);
 
+// The first pass as it stands after the newest entries taken so far. It
+// hangs on the stored figures and the entries taken only, so the records of
+// one horse for several race dates share it as far as their dates allow:
+// the entries of a later date are the first ones of an earlier date.
+struct OldJravanRollState {
+  OldJravanHorseStats stats;      // with the runs taken so far out
+  std::size_t cursor = 0;         // the next entry to take
+  std::int32_t storedStarts = 0;  // the start count as stored
+  std::int32_t unplaced = 0;
+  std::int32_t putBack = 0;       // runs the stored counts lack
+  std::int64_t workFlat = 0;      // the earned-prize totals the lookups take
+  std::int64_t workJump = 0;
+  std::vector<OldJravanKeptRun> kept;
+  std::size_t keptFlat = 0;
+  std::size_t keptJump = 0;
+  std::string newestDate;         // of the newest entry, once taken
+  std::string newestKind;
+};
+
+// RollBackOldJravanStats in its steps: the state of the stored figures;
+// whether the first pass for raceDate takes an index entry (its date is on
+// or after raceDate); the entry at the cursor taken, false (the state left
+// as it is) when the pass for raceDate ends there; and the second pass and
+// the earned-prize step after the first pass, which give stats as of
+// raceDate.
+OldJravanRollState StartOldJravanRollBack(const OldJravanHorseStats& stats);
+bool OldJravanEntryFrom(const std::string& entry, const std::string& raceDate);
+bool TakeOldJravanEntry(OldJravanRollState& state, const std::vector<std::string>& entries,
+                        const std::string& raceDate, const OldJravanLookup& lookup);
+OldJravanRollBack FinishOldJravanRollBack(OldJravanRollState state, OldJravanHorseStats& stats,
+                                          const std::vector<std::string>& entries, const std::string& raceDate,
+                                          std::int32_t birthYear, std::int32_t year, std::int32_t month,
+                                          const OldJravanLookup& lookup);
+
 }  // namespace tavrin

@@ -5,6 +5,7 @@
 #include "core/race_key.h"
 #include "core/text_routines.h"
 #include "core/track_surface.h"
+#include "exchange/old_jravan_race_records.h"
 #include "racecard/day_file_cache.h"
 #include "store/earned_prize.h"
 #include "store/record.h"
@@ -59,12 +60,21 @@ OldJravanRunFacts OldJravanRunFactsOf(std::string_view runner) {
 OldJravanResult LookupOldJravanResult(StoreFileCache& files, const std::string& raceKey,
                                       const std::string& horseId, std::int32_t flatEarned,
                                       std::int32_t jumpEarned, bool band) {
+  // The runner is looked for only in a race that is stored.
+  OldJravanRaceRecords stored;
+  stored.race = files.RARecord(raceKey);
+  if (!stored.race.empty()) stored.runners = files.SERecord(raceKey, horseId);
+  return LookupOldJravanResult(stored, raceKey, horseId, flatEarned, jumpEarned, band);
+}
+
+OldJravanResult LookupOldJravanRun(const OldJravanRaceRecords& stored, const std::string& raceKey,
+                                   const std::string& horseId, std::int32_t flatEarned, std::int32_t jumpEarned,
+                                   bool band) {
   OldJravanResult result;
   const RaceKey key(raceKey);
   result.raceDate = key.Hiduke();
   result.courseCode = raceKey.size() >= 10 ? key.JyoCD() : std::string();
-  result.raceRecord = files.RARecord(raceKey);
-  const std::string& race = result.raceRecord;
+  const std::string& race = stored.race;
   if (race.empty()) return result;
   result.raceKind = std::string(FieldText(race, RA::SyubetuCD));
   result.distance = std::string(FieldText(race, RA::Kyori));
@@ -74,8 +84,7 @@ OldJravanResult LookupOldJravanResult(StoreFileCache& files, const std::string& 
   const std::string_view going = FieldText(race, TakesDirtGoing(track) ? RA::DirtBabaCD : RA::SibaBabaCD);
   result.going = GoingOf(going.empty() ? ' ' : going[0]);
 
-  result.runnerRecord = files.SERecord(raceKey, horseId);
-  const std::string& runner = result.runnerRecord;
+  const std::string_view runner = stored.Runner(horseId);
   if (runner.empty()) return result;
   OldJravanRunFacts facts = OldJravanRunFactsOf(runner);
   result.dataKind = facts.dataKind;
@@ -89,6 +98,15 @@ OldJravanResult LookupOldJravanResult(StoreFileCache& files, const std::string& 
       result.surface == "障" ? jumpEarned : flatEarned, band, std::string(FieldText(race, RA::Hondai)));
   result.addedPrize = std::string(FieldText(runner, SE::Fukasyokin));
   result.final = facts.final;
+  return result;
+}
+
+OldJravanResult LookupOldJravanResult(const OldJravanRaceRecords& stored, const std::string& raceKey,
+                                      const std::string& horseId, std::int32_t flatEarned,
+                                      std::int32_t jumpEarned, bool band) {
+  OldJravanResult result = LookupOldJravanRun(stored, raceKey, horseId, flatEarned, jumpEarned, band);
+  result.raceRecord = stored.race;
+  if (!stored.race.empty()) result.runnerRecord = stored.Runner(horseId);
   return result;
 }
 

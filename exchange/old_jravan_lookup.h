@@ -10,6 +10,7 @@
 namespace tavrin {
 
 class StoreFileCache;
+struct OldJravanRaceRecords;
 
 // What a race lookup found. Every lookup starts from a blank one: a lookup
 // that stops early leaves the fields it did not reach empty (never those of
@@ -61,5 +62,14 @@ OldJravanRunFacts OldJravanRunFactsOf(std::string_view runner);
 OldJravanResult LookupOldJravanResult(StoreFileCache& files, const std::string& raceKey,
                                       const std::string& horseId, std::int32_t flatEarned,
                                       std::int32_t jumpEarned, bool band);
+// The same from the records of the race of raceKey read already.
+OldJravanResult LookupOldJravanResult(const OldJravanRaceRecords& stored, const std::string& raceKey,
+                                      const std::string& horseId, std::int32_t flatEarned,
+                                      std::int32_t jumpEarned, bool band);
+// The same without the records found (raceRecord and runnerRecord empty),
+// for a caller that keeps the facts only.
+OldJravanResult LookupOldJravanRun(const OldJravanRaceRecords& stored, const std::string& raceKey,
+                                   const std::string& horseId, std::int32_t flatEarned, std::int32_t jumpEarned,
+                                   bool band);
 
 }  // namespace tavrin

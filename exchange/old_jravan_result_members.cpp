@@ -1,12 +1,15 @@
 #include "exchange/old_jravan_result_members.h"
 
+#include <memory>
+
 #include "core/text_routines.h"
 #include "exchange/old_jravan_card_members.h"
 #include "exchange/old_jravan_counts.h"
+#include "exchange/old_jravan_course_block.h"
 #include "exchange/old_jravan_fields.h"
 #include "exchange/old_jravan_lookup.h"
+#include "exchange/old_jravan_race_records.h"
 #include "exchange/old_jravan_run_files.h"
-#include "racecard/day_file_cache.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 
@@ -14,7 +17,6 @@ namespace tavrin {
 namespace {
 
 constexpr std::int32_t kSei1Entries = 18;
-constexpr std::int32_t kLastEntry = 28;
 
 // One payout slot of width bytes at pos (1-based) of the payout record:
 // numbers of numberWidth, a 9-digit payout of which the last payDigits are
@@ -41,11 +43,13 @@ std::string PayoutSlots(std::string_view payout, int pos, int count, int stride,
 // The record up to offset 148 (the prize fields): the race head, the
 // condition name, distance and track.
 std::string ResultHead(std::string_view race) {
-  std::string head = OldJravanRaceHead(race);
+  std::string head;
+  head.reserve(kJracSei1Size);
+  AppendOldJravanRaceHead(head, race);
   head += FitOldJravanName(FieldText(race, RA::JyokenName), 24, " ");
-  head += OldJravanField(race, RA::Kyori);
-  head += OldJravanField(race, RA::TrackCD);
-  head += OldJravanZeros(10);
+  AppendOldJravanField(head, race, RA::Kyori);
+  AppendOldJravanField(head, race, RA::TrackCD);
+  head.append(10, '0');
   for (int place = 1; place <= 7; ++place) head += OldJravanFieldHead(race, RA::Honsyokin.At(place), 7);
   for (int place = 1; place <= 5; ++place) head += OldJravanFieldHead(race, RA::Fukasyokin.At(place), 7);
   return head;
@@ -62,24 +66,26 @@ std::string LapPart(std::string_view race) { return OldJravanZeros(45) + OldJrav
 
 }  // namespace
 
-std::string OldJravanResultEntry(std::string_view runner, std::int32_t number) {
-  if (runner.empty()) return std::string(kOldJravanResultEntrySize, ' ');
-  std::string entry = OldJravanRunnerEntry(runner, number);
-  entry += OldJravanField(runner, SE::IJyoCD);
-  entry += OldJravanNoNines(runner, SE::BaTaijyu);
-  entry += OldJravanWeightChange(runner);
-  entry += OldJravanField(runner, SE::Jyuni.Span());
-  entry += OldJravanNoNines(runner, SE::HaronTimeL4);
-  entry += OldJravanNoNines(runner, SE::HaronTimeL3);
-  entry += OldJravanField(runner, SE::Time);
-  entry += OldJravanMargin(runner);
-  entry += OldJravanField(runner, kOldJravanArrivalAndPlace);
-  entry += OldJravanField(runner, SE::Ninki);
-  entry += OldJravanField(runner, SE::Odds);
-  entry += OldJravanFieldHead(runner, SE::Honsyokin, 7);
-  entry += OldJravanFieldHead(runner, SE::Fukasyokin, 7);
-  entry += OldJravanZeros(14);
-  return entry;
+void AppendOldJravanResultEntry(std::string& out, std::string_view runner, std::int32_t number) {
+  if (runner.empty()) {
+    out.append(kOldJravanResultEntrySize, ' ');
+    return;
+  }
+  AppendOldJravanRunnerEntry(out, runner, number);
+  AppendOldJravanField(out, runner, SE::IJyoCD);
+  AppendOldJravanNoNines(out, runner, SE::BaTaijyu);
+  out += OldJravanWeightChange(runner);
+  AppendOldJravanField(out, runner, SE::Jyuni.Span());
+  AppendOldJravanNoNines(out, runner, SE::HaronTimeL4);
+  AppendOldJravanNoNines(out, runner, SE::HaronTimeL3);
+  AppendOldJravanField(out, runner, SE::Time);
+  out += OldJravanMargin(runner);
+  AppendOldJravanField(out, runner, kOldJravanArrivalAndPlace);
+  AppendOldJravanField(out, runner, SE::Ninki);
+  AppendOldJravanField(out, runner, SE::Odds);
+  out += OldJravanFieldHead(runner, SE::Honsyokin, 7);
+  out += OldJravanFieldHead(runner, SE::Fukasyokin, 7);
+  out.append(14, '0');
 }
 
 std::string OldJravanPayouts(std::string_view payout) {
@@ -109,6 +115,7 @@ OldJravanResultRecords BuildOldJravanResults(OldJravanRunFiles& files, std::stri
   const std::string key(FieldText(race, RA::RaceKey));
   const std::int32_t registered = FieldInt(race, RA::TorokuTosu);
   const std::string payout = files.HRRecord(key);
+  const std::shared_ptr<const OldJravanRaceRecords> stored = files.Race(key);
   std::string& sei1 = out.sei1;
   sei1 = ResultHead(race);
   sei1 += files.CourseBlockOf(race);
@@ -122,12 +129,12 @@ OldJravanResultRecords BuildOldJravanResults(OldJravanRunFiles& files, std::stri
   sei1 += GoingAndWeather(race);
   sei1 += OldJravanPayouts(payout);
   sei1 += LapPart(race);
-  const std::int32_t last = registered > kSei1Entries ? kLastEntry : kSei1Entries;
+  const std::int32_t last = registered > kSei1Entries ? kOldJravanLastEntry : kSei1Entries;
   if (last > kSei1Entries) out.sei2 = OldJravanWidth(key, 16);
   for (std::int32_t number = 1; number <= last; ++number) {
-    std::string runner;
-    if (number <= registered) runner = files.SERecordByUmaban(key, OldJravanDigits(number, 2));
-    (number <= kSei1Entries ? sei1 : out.sei2) += OldJravanResultEntry(runner, number);
+    std::string_view runner;
+    if (number <= registered) runner = stored->RunnerNumbered(OldJravanDigits(number, 2));
+    AppendOldJravanResultEntry(number <= kSei1Entries ? sei1 : out.sei2, runner, number);
   }
   sei1 += "\r\n";
   if (!out.sei2.empty()) out.sei2 += "\r\n";
@@ -135,9 +142,10 @@ OldJravanResultRecords BuildOldJravanResults(OldJravanRunFiles& files, std::stri
   return out;
 }
 
-std::string BuildOldJravanLocalResult(StoreFileCache& files, std::string_view race) {
+std::string BuildOldJravanLocalResult(OldJravanRunFiles& files, std::string_view race) {
   const std::string key(FieldText(race, RA::RaceKey));
   const std::int32_t registered = FieldInt(race, RA::TorokuTosu);
+  const std::shared_ptr<const OldJravanRaceRecords> stored = files.Race(key);
   std::string sei1 = ResultHead(race);
   sei1 += OldJravanNoCourseBlock();
   sei1 += "000";
@@ -145,15 +153,15 @@ std::string BuildOldJravanLocalResult(StoreFileCache& files, std::string_view ra
   sei1 += "0";
   sei1 += OldJravanField(race, RA::TorokuTosu);
   sei1 += "0";
-  const auto [starters, finishers] = OldJravanCountedStarters(files, key, race);
+  const auto [starters, finishers] = OldJravanCountedStarters(*stored, race);
   sei1 += starters + finishers;
   sei1 += GoingAndWeather(race);
   sei1 += OldJravanZeros(kOldJravanPayoutsSize);
   sei1 += LapPart(race);
   for (std::int32_t number = 1; number <= kSei1Entries; ++number) {
-    std::string runner;
-    if (number <= registered) runner = files.SERecordByUmaban(key, OldJravanDigits(number, 2));
-    sei1 += OldJravanResultEntry(runner, number);
+    std::string_view runner;
+    if (number <= registered) runner = stored->RunnerNumbered(OldJravanDigits(number, 2));
+    AppendOldJravanResultEntry(sei1, runner, number);
   }
   sei1 += "\r\n";
   return sei1;

@@ -14,7 +14,6 @@
 namespace tavrin {
 
 class OldJravanRunFiles;
-class StoreFileCache;
 
 inline constexpr std::size_t kJracSei1Size = 3048;
 inline constexpr std::size_t kJracSei2Size = 1308;
@@ -28,9 +27,9 @@ struct OldJravanResultRecords {
   std::string seih;  // kJracSeihSize bytes, or empty (no exacta payout)
 };
 
-// The result entry of horse number number from its runner record; 129
-// blanks for an empty record.
-std::string OldJravanResultEntry(std::string_view runner, std::int32_t number);
+// The result entry of horse number number from its runner record,
+// appended to out; 129 blanks for an empty record.
+void AppendOldJravanResultEntry(std::string& out, std::string_view runner, std::int32_t number);
 
 // The 271 payout bytes of a payout record (win, place, bracket quinella,
 // quinella, quinella place); 271 zeros for an empty record.
@@ -47,6 +46,6 @@ OldJravanResultRecords BuildOldJravanResults(OldJravanRunFiles& files, std::stri
 // The local variant of JracSei1.dat for a race of the local and overseas
 // results: no course record, class mark "0", starters and finishers
 // counted from the runners, zero payouts, runners 1 to 18 only.
-std::string BuildOldJravanLocalResult(StoreFileCache& files, std::string_view race);
+std::string BuildOldJravanLocalResult(OldJravanRunFiles& files, std::string_view race);
 
 }  // namespace tavrin

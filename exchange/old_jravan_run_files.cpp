@@ -1,13 +1,14 @@
 #include "exchange/old_jravan_run_files.h"
 
 #include <algorithm>
-#include <tuple>
+#include <functional>
+#include <string_view>
 #include <utility>
 
 #include "core/folders.h"
 #include "core/race_key.h"
-#include "exchange/old_jravan_card_members.h"
-#include "exchange/old_jravan_uma_record.h"
+#include "core/text_routines.h"
+#include "exchange/old_jravan_run_slot.h"
 #include "store/race_index_entries.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
@@ -17,11 +18,18 @@
 namespace tavrin {
 namespace {
 
+// Past this many bytes of race records kept, they are all dropped before
+// the next race is read.
+constexpr std::size_t kMaxRaceBytes = std::size_t{64} << 20;
+
 // The horse's race index, newest first; nullopt when it has none.
 std::optional<std::vector<std::string>> ReadHorseIndex(const std::string& horseId) {
   const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, horseId);
-  if (path.empty() || !sys::FileExists(path)) return std::nullopt;
+  if (path.empty()) return std::nullopt;
+  // A missing file reads as no entries, as an empty one does: only then
+  // does it take a look whether there is one.
   const std::optional<std::string> bytes = ReadRaceIndexFile(path);
+  if ((!bytes || bytes->empty()) && !sys::FileExists(path)) return std::nullopt;
   std::vector<std::string> entries;
   if (!bytes) return entries;
   entries.reserve(bytes->size() / kRaceIndexEntrySize);
@@ -36,7 +44,6 @@ std::optional<std::vector<std::string>> ReadHorseIndex(const std::string& horseI
 OldJravanHorseHistory::OldJravanHorseHistory(std::string horseId, std::optional<std::vector<std::string>> entries)
     : horseId_(std::move(horseId)), entries_(std::move(entries)) {
   facts_.resize(Entries().size());
-  results_.resize(Entries().size());
   slots_.resize(Entries().size());
 }
 
@@ -51,27 +58,21 @@ const OldJravanRunFacts& OldJravanHorseHistory::Facts(OldJravanRunFiles& run, st
   return *facts;
 }
 
-OldJravanResult OldJravanHorseHistory::Result(StoreFileCache& files, std::size_t i, std::int32_t flatEarned,
-                                              std::int32_t jumpEarned, bool band) {
-  std::unique_ptr<KeptResult>& kept = results_[i];
-  if (!kept || kept->flatEarned != flatEarned || kept->jumpEarned != jumpEarned || kept->band != band) {
-    OldJravanResult run =
-        LookupOldJravanResult(files, RaceKey((*entries_)[i]).Text(), horseId_, flatEarned, jumpEarned, band);
-    run.raceRecord.clear();
-    run.raceRecord.shrink_to_fit();
-    run.runnerRecord.clear();
-    run.runnerRecord.shrink_to_fit();
-    kept = std::make_unique<KeptResult>(KeptResult{std::move(run), flatEarned, jumpEarned, band});
-  }
-  return kept->run;
+OldJravanResult OldJravanHorseHistory::Result(OldJravanRunFiles& run, std::size_t i, std::int32_t flatEarned,
+                                              std::int32_t jumpEarned, bool band) const {
+  const std::string key = RaceKey((*entries_)[i]).Text();
+  return LookupOldJravanRun(*run.Race(key), key, horseId_, flatEarned, jumpEarned, band);
 }
 
-const std::string& OldJravanHorseHistory::Slot(StoreFileCache& files, std::size_t i) {
+const std::string& OldJravanHorseHistory::Slot(OldJravanRunFiles& run, std::size_t i) {
   std::string& slot = slots_[i];
   if (slot.empty()) {
     const std::string key = RaceKey((*entries_)[i]).Text();
-    const OldJravanResult run = LookupOldJravanResult(files, key, horseId_, 0, 0, false);
-    slot = OldJravanRunSlot(files, key, run.raceRecord, run.runnerRecord);
+    const std::shared_ptr<const OldJravanRaceRecords> stored = run.Race(key);
+    // The runner is looked for only in a race that is stored.
+    const std::string_view runner = stored->race.empty() ? std::string_view() : stored->Runner(horseId_);
+    slot.reserve(kOldJravanRunSlotSize);
+    AppendOldJravanRunSlot(slot, key, *stored, runner);
   }
   return slot;
 }
@@ -90,8 +91,10 @@ void OldJravanRunFiles::Check() {
   generation_ = StoreGeneration;
   folder_ = JraDataDir;
   horses_.clear();
+  horseRecords_.clear();
   races_.clear();
-  courseBlocks_.clear();
+  raceBytes_ = 0;
+  courseBlocks_.Clear();
 }
 
 std::shared_ptr<OldJravanHorseHistory> OldJravanRunFiles::History(const std::string& horseId) {
@@ -101,39 +104,57 @@ std::shared_ptr<OldJravanHorseHistory> OldJravanRunFiles::History(const std::str
   return history;
 }
 
-OldJravanRunFacts OldJravanRunFiles::RunFacts(const std::string& raceKey, const std::string& horseId) {
+std::shared_ptr<OldJravanKeptHorse> OldJravanRunFiles::Horse(const std::string& nameHead, const std::string& horseId) {
   Check();
-  const auto [race, fresh] = races_.try_emplace(raceKey);
-  std::vector<RaceRunner>& runners = race->second;
-  if (fresh && !RARecord(raceKey).empty()) {
-    SERecordIf(raceKey, [&](std::string_view rec) {
-      const std::string_view id = FieldText(rec, SE::KettoNum);
-      if (id.size() != std::tuple_size_v<std::array<char, 10>>) return false;
-      const auto same = [&](const RaceRunner& r) { return id == std::string_view(r.horseId.data(), r.horseId.size()); };
-      if (std::none_of(runners.begin(), runners.end(), same)) {
-        RaceRunner runner{{}, OldJravanRunFactsOf(rec)};
-        std::copy(id.begin(), id.end(), runner.horseId.begin());
-        runners.push_back(std::move(runner));
-      }
-      return false;
-    });
+  std::shared_ptr<OldJravanKeptHorse>& kept = horseRecords_[horseId + '/' + nameHead];
+  if (!kept) {
+    const std::string record = UMRecord(nameHead, horseId);
+    auto horse = std::make_shared<OldJravanKeptHorse>();
+    horse->found = !record.empty();
+    if (horse->found) {
+      horse->birthYear = ValInt(std::string(FieldText(record, UM::BirthDate).substr(0, 4)));
+      horse->stats = LoadOldJravanHorseStats(record);
+      horse->master = OldJravanHorseMasterOf(record);
+    }
+    kept = std::move(horse);
   }
-  for (const RaceRunner& runner : runners) {
-    if (horseId == std::string_view(runner.horseId.data(), runner.horseId.size())) return runner.facts;
+  return kept;
+}
+
+std::size_t OldJravanRunFiles::RaceKeyHash::operator()(const RaceKeyBytes& key) const {
+  return std::hash<std::string_view>{}(std::string_view(key.bytes.data(), key.size));
+}
+
+std::shared_ptr<const OldJravanRaceRecords> OldJravanRunFiles::Race(const std::string& raceKey) {
+  Check();
+  // Only a key of 16 bytes names a race; shorter ones are kept as they are.
+  RaceKeyBytes key;
+  key.size = std::min(raceKey.size(), key.bytes.size());
+  std::copy_n(raceKey.begin(), key.size, key.bytes.begin());
+  if (raceKey.size() <= key.bytes.size()) {
+    const auto found = races_.find(key);
+    if (found != races_.end()) return found->second;
   }
-  return {};
+  if (raceBytes_ > kMaxRaceBytes) {
+    races_.clear();
+    raceBytes_ = 0;
+  }
+  auto stored = std::make_shared<const OldJravanRaceRecords>(ReadOldJravanRace(*this, raceKey));
+  if (raceKey.size() > key.bytes.size()) return stored;
+  raceBytes_ += stored->Size();
+  return races_.emplace(key, std::move(stored)).first->second;
+}
+
+OldJravanRunFacts OldJravanRunFiles::RunFacts(const std::string& raceKey, const std::string& horseId) {
+  const std::shared_ptr<const OldJravanRaceRecords> stored = Race(raceKey);
+  if (stored->race.empty()) return {};
+  const std::string_view runner = stored->Runner(horseId);
+  return runner.empty() ? OldJravanRunFacts{} : OldJravanRunFactsOf(runner);
 }
 
 const std::string& OldJravanRunFiles::CourseBlockOf(std::string_view race) {
   Check();
-  std::string key = RaceKey(FieldText(race, RA::RaceKey)).Hiduke();
-  for (const Field field : {RA::JyoCD, RA::TrackCD, RA::Kyori, RA::SyubetuCD}) {
-    key += '/';
-    key += FieldText(race, field);
-  }
-  const auto found = courseBlocks_.find(key);
-  if (found != courseBlocks_.end()) return found->second;
-  return courseBlocks_.emplace(std::move(key), OldJravanCourseBlockOf(race)).first->second;
+  return courseBlocks_.Of(race);
 }
 
 }  // namespace tavrin

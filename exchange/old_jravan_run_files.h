@@ -1,9 +1,11 @@
 // The store's files of one old-format export run and what the run learned
-// from them: a horse that runs on several days of the run has its race
-// index read, and each of its listed races looked up, once for the run
-// instead of once per race card it appears on. Everything learned is
-// dropped when a store file changes (StoreGeneration) or the store folder
-// moves; the files themselves are kept as StoreFileCache keeps them.
+// from them: a horse that runs on several days of the run has its horse
+// record and its race index read, and each of its listed races looked up,
+// once for the run instead of once per race card it appears on; a race's
+// records are read once for every horse and member that asks for them.
+// Everything learned is dropped when a store file changes (StoreGeneration)
+// or the store folder moves; the files themselves are kept as StoreFileCache
+// keeps them.
 #pragma once
 
 #include <array>
@@ -16,14 +18,18 @@
 #include <unordered_map>
 #include <vector>
 
+#include "exchange/old_jravan_course_block.h"
+#include "exchange/old_jravan_horse_master.h"
+#include "exchange/old_jravan_horse_stats.h"
 #include "exchange/old_jravan_lookup.h"
+#include "exchange/old_jravan_race_records.h"
 #include "racecard/day_file_cache.h"
 
 namespace tavrin {
 
-// One horse's race index and the facts of its entries met so far.
 class OldJravanRunFiles;
 
+// One horse's race index and the facts of its entries met so far.
 class OldJravanHorseHistory {
  public:
   OldJravanHorseHistory(std::string horseId, std::optional<std::vector<std::string>> entries);
@@ -35,31 +41,36 @@ class OldJravanHorseHistory {
   // The facts of entry i (i < Entries().size()) as a lookup of its race
   // finds them, asked of run at the first call.
   const OldJravanRunFacts& Facts(OldJravanRunFiles& run, std::size_t i);
-  // LookupOldJravanResult of entry i without the records found; kept for
-  // the last earned-prize totals and band asked (the stats of a horse are
-  // rolled back the same way for each of its race dates).
-  OldJravanResult Result(StoreFileCache& files, std::size_t i, std::int32_t flatEarned, std::int32_t jumpEarned,
-                         bool band);
+  // LookupOldJravanResult of entry i without the records found
+  // (LookupOldJravanRun), its race's records asked of run.
+  OldJravanResult Result(OldJravanRunFiles& run, std::size_t i, std::int32_t flatEarned, std::int32_t jumpEarned,
+                         bool band) const;
   // The detailed run of entry i as OldJravanRunSlot writes it from the
   // records found, made at the first call.
-  const std::string& Slot(StoreFileCache& files, std::size_t i);
+  const std::string& Slot(OldJravanRunFiles& run, std::size_t i);
   // The entry of raceKey, looked for from entry hint on; Entries().size()
   // when none.
   std::size_t Find(const std::string& raceKey, std::size_t hint) const;
 
  private:
-  struct KeptResult {
-    OldJravanResult run;
-    std::int32_t flatEarned = 0;
-    std::int32_t jumpEarned = 0;
-    bool band = false;
-  };
-
   std::string horseId_;
   std::optional<std::vector<std::string>> entries_;
   std::vector<std::optional<OldJravanRunFacts>> facts_;
-  std::vector<std::unique_ptr<KeptResult>> results_;
   std::vector<std::string> slots_;
+};
+
+// What a run keeps of a horse record (UM): whether the store has one, and
+// what the older layout takes of it.
+struct OldJravanKeptHorse {
+  bool found = false;
+  std::int32_t birthYear = 0;  // the birth date's year
+  OldJravanHorseStats stats;   // LoadOldJravanHorseStats
+  OldJravanHorseMaster master; // OldJravanHorseMasterOf
+  // The first pass of the roll-back of stats over the horse's index as far
+  // as the run's records have taken it: element j the state after the j
+  // newest entries (element 0 before any). A record made for an earlier
+  // race date goes on from the last element its date allows.
+  std::vector<OldJravanRollState> rolled;
 };
 
 class OldJravanRunFiles : public StoreFileCache {
@@ -71,15 +82,23 @@ class OldJravanRunFiles : public StoreFileCache {
   // The caller may keep it while the run forgets it.
   std::shared_ptr<OldJravanHorseHistory> History(const std::string& horseId);
 
+  // The horse record of the horse id, found as UMRecord(nameHead, horseId)
+  // finds it, read at the first call of the run. The caller may keep it
+  // while the run forgets it.
+  std::shared_ptr<OldJravanKeptHorse> Horse(const std::string& nameHead, const std::string& horseId);
+
+  // The records of the race of raceKey (ReadOldJravanRace), read at the
+  // first call of the run (past 64 MB of records kept, all are dropped
+  // before the next race is read). The caller may keep them while the run
+  // forgets them.
+  std::shared_ptr<const OldJravanRaceRecords> Race(const std::string& raceKey);
+
   // The facts of the horse's run in the race of raceKey as LookupOldJravanResult
-  // finds them (blank when the race or the runner is not stored); each race's
-  // runners are read once for the run.
+  // finds them (blank when the race or the runner is not stored).
   OldJravanRunFacts RunFacts(const std::string& raceKey, const std::string& horseId);
 
   // The course block of a race record as OldJravanCourseBlockOf gives it,
-  // made once for the race's date, racecourse, track, distance and race
-  // type (a race's card and its results, and races alike on one day, share
-  // it).
+  // made once for races alike (OldJravanCourseBlocks).
   const std::string& CourseBlockOf(std::string_view race);
 
  private:
@@ -88,14 +107,20 @@ class OldJravanRunFiles : public StoreFileCache {
 
   std::uint64_t generation_ = 0;
   std::string folder_;
-  // A race's live runners, each horse's first record, in file order.
-  struct RaceRunner {
-    std::array<char, 10> horseId;
-    OldJravanRunFacts facts;
-  };
   std::unordered_map<std::string, std::shared_ptr<OldJravanHorseHistory>> horses_;
-  std::unordered_map<std::string, std::vector<RaceRunner>> races_;
-  std::unordered_map<std::string, std::string> courseBlocks_;
+  std::unordered_map<std::string, std::shared_ptr<OldJravanKeptHorse>> horseRecords_;
+  // A race key as the races are kept by: its bytes where the map holds them.
+  struct RaceKeyBytes {
+    std::array<char, 16> bytes{};
+    std::size_t size = 0;
+    bool operator==(const RaceKeyBytes&) const = default;
+  };
+  struct RaceKeyHash {
+    std::size_t operator()(const RaceKeyBytes& key) const;
+  };
+  std::unordered_map<RaceKeyBytes, std::shared_ptr<const OldJravanRaceRecords>, RaceKeyHash> races_;
+  std::size_t raceBytes_ = 0;
+  OldJravanCourseBlocks courseBlocks_;
 };
 
 }  // namespace tavrin

@@ -4,6 +4,7 @@
 
 #include "core/race_key.h"
 #include "exchange/old_jravan_counts.h"
+#include "exchange/old_jravan_course_block.h"
 #include "exchange/old_jravan_fields.h"
 #include "store/record.h"
 #include "store/record_layouts.h"

@@ -11,7 +11,6 @@
 namespace tavrin {
 
 class OldJravanRunFiles;
-class StoreFileCache;
 
 inline constexpr std::size_t kOldJravanUmaRecordSize = 2881;
 
@@ -52,11 +51,5 @@ OldJravanUmaRecord BuildOldJravanUmaRecord(OldJravanRunFiles& files, const OldJr
 // date and the trainer; "0" in numbers and codes, full-width spaces in
 // names, blanks in the runs; missingRuns 5, horseFound false.
 OldJravanUmaRecord BlankOldJravanUmaRecord(const OldJravanUmaRequest& request);
-
-// The 215-byte detailed run of a race record and the horse's runner record
-// of that race (looked up in files for the rival's weight and the computed
-// starters of a non-central race).
-std::string OldJravanRunSlot(StoreFileCache& files, const std::string& raceKey, const std::string& race,
-                             const std::string& runner);
 
 }  // namespace tavrin

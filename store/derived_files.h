@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "store/record_writer.h"
+#include "store/record_store.h"
 
 namespace tavrin {
 

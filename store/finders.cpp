@@ -18,7 +18,7 @@
 #include "core/text_routines.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
-#include "store/record_writer.h"
+#include "store/record_store.h"
 #include "store/store_layout.h"
 #include "sys/byte_file.h"
 #include "sys/file_stamp.h"

@@ -29,17 +29,9 @@ constexpr const char* kStoredSpecs[kImportSpecCount] = {"YSCH", "DIFN", "RACE", 
 std::uint32_t Tick() { return ProgramTick(); }
 sys::JVLink* Link() { return DataService(); }
 ImportProgress& Progress() { return JVRun.progress; }
-bool IsRealtime(const std::string& spec) { return !spec.empty() && spec[0] == '0'; }
 std::string Num(long long n) { return std::to_string(n); }
 int SpecShare() { return kDownloadBarRange / std::max(JVRun.JVSpecCount, 1); }
 
-// The run ends (kJVIdle) with outcome and the message to tell.
-ImportStep EndRun(ImportOutcome outcome, std::vector<std::string> message = {}) {
-  JVRun.JVState = kJVIdle;
-  return ImportStep(outcome, std::move(message));
-}
-
-// A store file could not be written: the machine stops where it is.
 void NoteDownloadDone() {
   Progress().downloadLbl =
       "JRA-VAN ダウンロード完了(" + Num(JVRun.JVDownloadCount) + "/" + Num(JVRun.JVDownloadCount) + ")";
@@ -103,18 +95,6 @@ ImportStep OpenFailure(int result, bool stored) {
   return EndRun(ImportOutcome::kEnded, OpenFailureMessage(result, stored));
 }
 
-// A broken file that the service could not delete: the run ends with the
-// message, or while a stored spec is read the user is asked once per
-// request whether to discard the downloaded data and start again.
-ImportStep UndeletableFile(sys::JVLink& link) {
-  if (JVRun.JVState != kJVRead || IsRealtime(JVRun.JVCurSpec) || JVRun.discardOffered) {
-    link.JVClose();
-    return EndRun(ImportOutcome::kEnded, BrokenDataMessage(false));
-  }
-  JVRun.discardOffered = true;
-  return ImportStep(ImportOutcome::kAskDiscard, BrokenDataMessage(true));
-}
-
 // A file holding a record that names no store file: the service deletes it
 // and the run goes on (UndeletableFile when it cannot).
 ImportStep BrokenFile(sys::JVLink& link, const std::string& fileName) {
@@ -144,7 +124,7 @@ ImportStep OpenStep() {
     if (!JVRun.JVDifnInserted) HNPassList.clear();
     JVRun.JVCurSpec = JVRealtimeSpec.substr(static_cast<size_t>(JVRun.JVSpecIndex - 1) * 4, 4);
     JVRun.JVDownloadCount = 0;
-    if (IsRealtime(JVRun.JVCurSpec)) {
+    if (IsRealtimeSpec(JVRun.JVCurSpec)) {
       const std::string key = KeyAt(JVRun.JVKeyIndex);
       if (JVRun.JVCurSpec == "0B30" && JVDayOddsMode) {
         GatherDayOdds(JVDayOdds);
@@ -174,9 +154,9 @@ ImportStep OpenStep() {
       }
     }
   }
-  if (!link) return OpenFailure(sys::kJVNotInitialised, !IsRealtime(JVRun.JVCurSpec));
+  if (!link) return OpenFailure(sys::kJVNotInitialised, !IsRealtimeSpec(JVRun.JVCurSpec));
 
-  if (IsRealtime(JVRun.JVCurSpec)) {
+  if (IsRealtimeSpec(JVRun.JVCurSpec)) {
     const int result = link->JVRTOpen(JVRun.JVCurSpec, JVRun.JVCurKey);
     if (result != 0 && result != -1 && result != -504 && ScheduleRetry()) return {};
     JVRun.retryCount = 0;
@@ -310,7 +290,7 @@ ImportStep ReadStep() {
         return BrokenFile(link, JVRun.readFile);
       }
       if (filed == FileResult::kFiled) JVRun.tally.Note(rec);
-      if (filed == FileResult::kSkipFile || (!IsRealtime(JVRun.JVCurSpec) && !IsListedType(RecordType(rec)))) {
+      if (filed == FileResult::kSkipFile || (!IsRealtimeSpec(JVRun.JVCurSpec) && !IsListedType(RecordType(rec)))) {
         SkipFile(link);
       } else {
         lastFiled = next;
@@ -341,7 +321,7 @@ ImportStep ReadStep() {
 ImportStep StateStep() {
   if (JVRun.JVState < kJVOpen || JVRun.JVState > kJVOddsPass) return {};
   if (JVRun.retryPending && Tick() - JVRun.retryStart < kJVRetryWaitMs) return {};
-  if (!Link() && JVRun.JVState != kJVOpen) return OpenFailure(sys::kJVNotInitialised, !IsRealtime(JVRun.JVCurSpec));
+  if (!Link() && JVRun.JVState != kJVOpen) return OpenFailure(sys::kJVNotInitialised, !IsRealtimeSpec(JVRun.JVCurSpec));
   switch (JVRun.JVState) {
     case kJVOpen:
       return OpenStep();
@@ -350,15 +330,15 @@ ImportStep StateStep() {
     case kJVRead:
       return ReadStep();
     case kJVHNIndexPass:
-      return HNIndexPassStep();
+      return AfterPassStep(HNIndexPassStep());
     case kJVJO1Pass:
-      return JO1PassStep();
+      return AfterPassStep(JO1PassStep());
     case kJVJO2Pass:
-      return JO2PassStep();
+      return AfterPassStep(JO2PassStep());
     case kJVCornerPass:
-      return CornerPassStep();
+      return AfterPassStep(CornerPassStep());
     case kJVOddsPass:
-      return OddsPassStep();
+      return AfterPassStep(OddsPassStep());
   }
   return {};
 }
@@ -370,40 +350,8 @@ ImportStep WithProgress(ImportStep step) {
 
 }  // namespace
 
-ImportStep HaltedStep() {
-  ImportStep step(ImportOutcome::kHalted);
-  step.fileError = LastStoreError();
-  return step;
-}
 
-bool ScheduleRetry() {
-  if (JVRun.retryCount < kJVRetries) {
-    ++JVRun.retryCount;
-    JVRun.retryPending = true;
-    JVRun.retryStart = Tick();
-    return true;
-  }
-  JVRun.retryCount = 0;
-  return false;
-}
 
-ImportStep UnreadableFile(int code) {
-  sys::JVLink& link = *Link();
-  if (!JVRun.readFile.empty() && link.JVFiledelete(JVRun.readFile) == -1) return UndeletableFile(link);
-  link.JVClose();
-  if (JVRun.reopened) return EndRun(ImportOutcome::kEnded, ReadFailureMessage(code));
-  JVRun.reopened = true;
-  // The open's retry opens the same spec and key (a pass: the same race)
-  // from the same stamp.
-  if (JVRun.JVState == kJVRead) JVRun.JVState = kJVOpen;
-  JVRun.readRetry = false;
-  JVRun.retryPending = true;
-  JVRun.retryCount = 0;
-  JVRun.retryStart = Tick();
-  JVRun.namesBeforeReopen = Progress().nameLbls;
-  Progress().nameLbls = {"読み込めなかったデータを取り込み直しています…", "", "", "", ""};
-  return {};
-}
 
 std::string JVSpecName(const std::string& spec) {
   if (spec == "YSCH") return "開催スケジュール";
@@ -429,13 +377,6 @@ bool StartJVRun() {
   return BeginRun();
 }
 
-void JVDownloadPump() {
-  if (JVRun.processMessages) JVRun.processMessages();
-  const std::uint32_t now = Tick();
-  if (now < WaitStartTick) WaitStartTick = now;
-  if (std::string caption = WaitCaption(now - WaitStartTick); !caption.empty()) Progress().caption = std::move(caption);
-  if (JVRun.drawProgress) JVRun.drawProgress(JVRun.progress);
-}
 
 ImportStep RunJVStep() { return WithProgress(StateStep()); }
 
@@ -473,6 +414,8 @@ ImportStep AnswerDiscard(bool discard) {
   ended.fileError = LastStoreError();
   return WithProgress(std::move(ended));
 }
+
+ImportStep AfterPassStep(PassStep tick) { return tick.ended ? NextJVStep() : std::move(tick.step); }
 
 void StartJVReading() {
   NoteDownloadDone();
@@ -555,6 +498,5 @@ bool IsDisposableSaveFolder(const std::string& folder) {
   return home.empty() || sys::ResolvedPath(home) != real;
 }
 
-void ResetImportState() { JVRun = ImportRun{}; }
 
 }  // namespace tavrin

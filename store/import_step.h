@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "store/import_progress.h"
-#include "store/record_writer.h"
+#include "store/store_error.h"
 
 namespace tavrin {
 

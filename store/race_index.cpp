@@ -8,12 +8,12 @@
 #include "core/settings.h"
 #include "core/wait.h"
 #include "store/download_request.h"
-#include "store/import_state_machine.h"
+#include "store/import_run.h"
 #include "store/race_index_cache.h"
 #include "store/race_index_entries.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
-#include "store/record_writer.h"
+#include "store/record_store.h"
 #include "store/store_error.h"
 #include "store/store_layout.h"
 #include "sys/whole_file.h"
@@ -87,7 +87,7 @@ ImportStep StartHNIndexPass() {
   return {};
 }
 
-ImportStep HNIndexPassStep() {
+PassStep HNIndexPassStep() {
   const std::int32_t i = JVRun.JVPassIndex;
   if (i < JVRun.JVPassTotal && static_cast<size_t>(i + 1) * kPassEntrySize <= HNPassList.size()) {
     JVRun.progress.readLbl2 = Num(i + 1);
@@ -119,7 +119,7 @@ ImportStep HNIndexPassStep() {
   }
   if (JVRun.JVPassIndex < JVRun.JVPassTotal) return {};
   HNPassList.clear();
-  return NextJVStep();
+  return PassStep::Ended();
 }
 
 void ResetRaceIndexGlobals() {

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "store/import_run.h"
 #include "store/import_step.h"
 
 namespace tavrin {
@@ -32,8 +33,9 @@ bool FlushRaceIndexes();
 bool IndexRunnerRecord(std::string_view rec, const std::string& spec);
 // Starts the pass over HNPassList (kJVHNIndexPass).
 ImportStep StartHNIndexPass();
-// One entry of the pass; at its end the list is cleared and NextJVStep runs.
-ImportStep HNIndexPassStep();
+// One entry of the pass; after the last the list is cleared and the pass
+// ends.
+PassStep HNIndexPassStep();
 
 void ResetRaceIndexGlobals();
 

@@ -18,7 +18,7 @@
 #include "store/corner_position.h"
 #include "store/download_request.h"
 #include "store/import_messages.h"
-#include "store/import_state_machine.h"
+#include "store/import_run.h"
 #include "store/record.h"
 #include "store/record_labels.h"
 #include "store/record_layouts.h"
@@ -54,11 +54,6 @@ bool IsOddsType(std::string_view type) {
   return type.size() == 2 && type[0] == 'O' && type[1] >= '1' && type[1] <= '6';
 }
 
-ImportStep Ended(std::vector<std::string> message) {
-  JVRun.JVState = kJVIdle;
-  return ImportStep(ImportOutcome::kEnded, std::move(message));
-}
-
 // Schedules the failed open (or read, when read) of a fetch pass again.
 bool ScheduleFetchRetry(bool read) {
   JVRun.readRetry = read;
@@ -74,14 +69,14 @@ bool ShowPassCounter(std::int32_t state) {
   return JVRun.JVState == state;
 }
 
-// The next entry of list; after its last, the list is cleared and the run
-// goes on (NextJVStep).
-ImportStep NextPassEntry(std::string& list) {
+// The next entry of list; after its last, the list is cleared and the pass
+// ends.
+PassStep NextPassEntry(std::string& list) {
   JVRun.reopened = false;
   ++JVRun.JVPassIndex;
   if (JVRun.JVPassIndex >= JVRun.JVPassTotal) {
     list.clear();
-    return NextJVStep();
+    return PassStep::Ended();
   }
   return {};
 }
@@ -165,12 +160,12 @@ FileResult StoreFetched(std::string_view rec, const std::string& spec) {
 
 // One race of a fetch pass: open its realtime data of spec, read and store
 // all of it, then the next race.
-ImportStep FetchPassStep(const std::string& spec, std::string& list, std::int32_t state) {
+PassStep FetchPassStep(const std::string& spec, std::string& list, std::int32_t state) {
   const bool retry = JVRun.retryPending;
   JVRun.retryPending = false;
   if (!ShowPassCounter(state)) return {};
   sys::JVLink* link = DataService();
-  if (!link) return Ended(OpenFailureMessage(sys::kJVNotInitialised, false));
+  if (!link) return EndRun(ImportOutcome::kEnded, OpenFailureMessage(sys::kJVNotInitialised, false));
   const size_t at = static_cast<size_t>(JVRun.JVPassIndex) * kRaceKeySize;
   if (at + kRaceKeySize > list.size()) return NextPassEntry(list);
 
@@ -181,7 +176,7 @@ ImportStep FetchPassStep(const std::string& spec, std::string& list, std::int32_
     if (result == -1) return NextPassEntry(list);
     if (result != 0) {
       link->JVClose();
-      return Ended(OpenFailureMessage(result, false));
+      return EndRun(ImportOutcome::kEnded, OpenFailureMessage(result, false));
     }
     JVRun.readFile.clear();
     if (JVRun.reopened) Progress().nameLbls = JVRun.namesBeforeReopen;
@@ -294,7 +289,7 @@ ImportStep StartCornerPass() {
   return {};
 }
 
-ImportStep CornerPassStep() {
+PassStep CornerPassStep() {
   if (!ShowPassCounter(kJVCornerPass)) return {};
   const size_t at = static_cast<size_t>(JVRun.JVPassIndex) * kCornerEntrySize;
   if (at + kCornerEntrySize <= CornerPassList.size() &&
@@ -303,9 +298,9 @@ ImportStep CornerPassStep() {
   return NextPassEntry(CornerPassList);
 }
 
-ImportStep JO1PassStep() { return FetchPassStep("0B41", JO1PassList, kJVJO1Pass); }
-ImportStep JO2PassStep() { return FetchPassStep("0B42", JO2PassList, kJVJO2Pass); }
-ImportStep OddsPassStep() { return FetchPassStep("0B30", OddsPassList, kJVOddsPass); }
+PassStep JO1PassStep() { return FetchPassStep("0B41", JO1PassList, kJVJO1Pass); }
+PassStep JO2PassStep() { return FetchPassStep("0B42", JO2PassList, kJVJO2Pass); }
+PassStep OddsPassStep() { return FetchPassStep("0B30", OddsPassList, kJVOddsPass); }
 
 void ResetRealtimePassGlobals() {
   CornerPassList.clear();

@@ -10,8 +10,9 @@
 #include <string_view>
 
 #include "store/download_request.h"
+#include "store/import_run.h"
 #include "store/import_step.h"
-#include "store/record_writer.h"
+#include "store/record_store.h"
 
 namespace tavrin {
 
@@ -48,11 +49,11 @@ void GatherDayOdds(const DayOddsRaces& day);
 // The steps of the passes return what became of the run (import_step.h)
 // and show their progress in JVRun.progress.
 ImportStep StartCornerPass();
-// One race of each pass per tick; at its end the list is cleared and
-// NextJVStep runs (its step is the pass's).
+// One race of each pass per tick; after the last the list is cleared and
+// the pass ends.
 // The corner pass writes the runners' positions into their SE day file;
 // kHalted when it cannot (LastStoreError).
-ImportStep CornerPassStep();
+PassStep CornerPassStep();
 // The fetch passes open the race's realtime data ("0B41", "0B42", "0B30")
 // and store what they read: O1 in JO1, O2 in JO2, O1..O6 in their day files
 // (StoreRecordNow); other records, and records that name no file, are
@@ -61,9 +62,9 @@ ImportStep CornerPassStep();
 // A failed open or read is tried again after kJVRetryWaitMs, at most
 // kJVRetries times more; a file that still cannot be read is handled by
 // UnreadableFile (the race opened again once, then the run ends).
-ImportStep JO1PassStep();
-ImportStep JO2PassStep();
-ImportStep OddsPassStep();
+PassStep JO1PassStep();
+PassStep JO2PassStep();
+PassStep OddsPassStep();
 
 void ResetRealtimePassGlobals();
 

@@ -11,6 +11,7 @@
 
 #include "core/program_tables.h"
 #include "exchange/old_jravan_lookup.h"
+#include "exchange/old_jravan_run_slot.h"
 #include "exchange/old_jravan_uma_record.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"

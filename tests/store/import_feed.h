@@ -21,6 +21,7 @@
 #include "store/realtime_passes.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
+#include "store/record_writer.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 

@@ -387,14 +387,14 @@ TEST_F(RaceIndexTest, ThePassIndexesSiresDamsAndBreedersOfTheQueuedRunners) {
   EXPECT_EQ(shown.nameLbls[0], "取り込み中データ…（レース出走馬の追加処理）");
   for (int i = 1; i <= 3; ++i) {
     SCOPED_TRACE(i);
-    step = HNIndexPassStep();
+    step = AfterPassStep(HNIndexPassStep());
     EXPECT_EQ(step.outcome, ImportOutcome::kGoOn);
     EXPECT_EQ(JVRun.JVState, kJVHNIndexPass);
     EXPECT_EQ(shown.readLbl2, std::to_string(i));
     EXPECT_EQ(shown.readLbl3, "/4)");
   }
   // The last entry ends the pass, and the request with it.
-  step = HNIndexPassStep();
+  step = AfterPassStep(HNIndexPassStep());
   EXPECT_EQ(step.outcome, ImportOutcome::kDone);
   EXPECT_EQ(JVRun.JVState, kJVIdle);
   EXPECT_EQ(shown.readLbl2, "");

@@ -215,12 +215,12 @@ TEST_F(RealtimePassesTest, CornerPassWritesEachRunnerUpToTheRegisteredCount) {
   EXPECT_EQ(JVRun.progress.readLbl3, "/2)");
   EXPECT_EQ(JVRun.progress.nameLbls[0], "取り込み中データ…（成績の各馬位置取りを更新）");
 
-  ImportStep step = CornerPassStep();
+  ImportStep step = AfterPassStep(CornerPassStep());
   EXPECT_EQ(step.outcome, ImportOutcome::kGoOn);
   EXPECT_EQ(JVRun.JVState, kJVCornerPass);
   EXPECT_EQ(JVRun.progress.readLbl2, "1");
   EXPECT_EQ(JVRun.progress.readLbl3, "/2)");
-  step = CornerPassStep();
+  step = AfterPassStep(CornerPassStep());
   EXPECT_EQ(step.outcome, ImportOutcome::kDone);  // the request held no spec
   EXPECT_TRUE(CornerPassList.empty());
 
@@ -246,7 +246,7 @@ TEST_F(RealtimePassesTest, CornerPassWritesOnlyWholeRunnersOfHorseNumbers1To18) 
   ASSERT_TRUE(sys::WriteWholeFile(JraDataDir + "/" + kSEFile, file));
   QueueCornerEntry(Race(kRaceA, '6', 3, kCorners), '\0');
   StartCornerPass();
-  EXPECT_EQ(CornerPassStep().outcome, ImportOutcome::kDone);
+  EXPECT_EQ(AfterPassStep(CornerPassStep()).outcome, ImportOutcome::kDone);
   const std::string after = sys::ReadWholeFile(JraDataDir + "/" + kSEFile).value_or("");
   ASSERT_EQ(after.size(), file.size());
   EXPECT_EQ(after.substr(3 * SE::kLength), cutOff);
@@ -263,7 +263,7 @@ TEST_F(RealtimePassesTest, CornerPassThatCannotWriteTheRunnersHalts) {
   ImportStep step;
   {
     sys::test::FileSizeLimit limit(100);
-    step = CornerPassStep();
+    step = AfterPassStep(CornerPassStep());
   }
   EXPECT_EQ(step.outcome, ImportOutcome::kHalted);
   ASSERT_TRUE(step.fileError);

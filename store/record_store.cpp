@@ -1,0 +1,186 @@
+#include "store/record_store.h"
+
+#include "core/folders.h"
+#include "store/horse_files.h"
+#include "store/record.h"
+#include "store/record_checks.h"
+#include "store/record_layouts.h"
+#include "store/store_files.h"
+
+namespace tavrin {
+namespace {
+
+// What the writer keeps between records, besides the batch's globals;
+// CloseStoreFiles starts it afresh.
+struct WriterState {
+  StoreFiles openFiles;
+  // The key ranges of RecBatchKeys, those of the batch's first record.
+  KeyParts batchParts;
+  HorseFiles horses;
+  // StoreGeneration when the open files last held nothing back: until it
+  // moves on, nothing was filed that a flush would write.
+  std::optional<std::uint64_t> flushedAt;
+};
+WriterState state;
+
+int BatchLength() { return RecBatchCount > 0 ? static_cast<int>(RecBatch.size() / RecBatchCount) : 0; }
+
+std::string_view BatchRecord(std::int32_t slot) {
+  const int length = BatchLength();
+  return std::string_view(RecBatch).substr(static_cast<size_t>(slot) * length, length);
+}
+
+// Which record rec replaces. The first match (a record with rec's key)
+// decides: replaced, or kept when protected against rec; an SE without horse
+// code (noHorseCode) passes over protected matches to the next. Both finders
+// set storedBefore to the data kind of the first match met, unless it is set.
+
+// The slot of file that rec replaces; -1 when none (storedBefore tells
+// whether a match was met); -2 when the file could not be read.
+std::int64_t StoredSlotFor(StoreFile& file, const KeyParts& parts, std::string_view key, std::string_view type,
+                           char kind, bool noHorseCode, std::optional<char>& storedBefore) {
+  std::int64_t slot = file.Find(parts, key);
+  for (; slot >= 0; slot = file.FindNext(parts, key, slot)) {
+    const std::optional<char> was = file.StoredKind(slot);
+    if (!was) return -2;
+    if (!storedBefore) storedBefore = was;
+    if (!IsProtected(type, *was, kind)) return slot;
+    if (!noHorseCode) return -1;
+  }
+  return slot;
+}
+
+// The batch slot that rec replaces; -1 when none. An SE without horse code
+// is looked for record by record (by race key and horse number).
+std::int32_t BatchSlotFor(const KeyParts& parts, std::string_view key, std::string_view type, char kind,
+                          bool noHorseCode, std::optional<char>& storedBefore) {
+  if (RecBatchCount == 0) return -1;
+  if (!noHorseCode) {
+    const auto slot = static_cast<std::int32_t>(RecBatchKeys.Find(key));
+    if (slot < 0) return -1;
+    storedBefore = BatchRecord(slot)[2];
+    return IsProtected(type, *storedBefore, kind) ? -1 : slot;
+  }
+  for (std::int32_t i = 0; i < RecBatchCount; ++i) {
+    const std::string_view batched = BatchRecord(i);
+    if (KeyOf(batched, parts).View() != key) continue;
+    if (!storedBefore) storedBefore = batched[2];
+    if (!IsProtected(type, batched[2], kind)) return i;
+  }
+  return -1;
+}
+
+void ReplaceInBatch(std::int32_t slot, std::string_view rec) {
+  RecBatch.replace(static_cast<size_t>(slot) * rec.size(), rec.size(), rec);
+  RecBatchKeys.Set(slot, KeyOf(rec, state.batchParts).View());
+}
+
+void AddToBatch(const std::string& path, std::string_view rec, const KeyParts& parts, std::string_view key) {
+  if (RecBatchCount == 0) {
+    state.batchParts = parts;
+    RecBatchKeys.Reset(key.size());
+  }
+  RecBatchPath = path;
+  RecBatch.append(rec);
+  RecBatchKeys.Add(key);
+  ++RecBatchCount;
+}
+
+}  // namespace
+
+FileResult StoreRecord(std::string_view rec, const StoredKind& stored, bool batch, std::optional<char>& storedBefore) {
+  const std::string_view type = RecordType(rec);
+  const char kind = DataKind(rec);
+  std::string path = RecordFilePath(JraDataDir, rec);
+  if (path.empty()) return FileResult::kBadRecord;
+  const bool isHorse = type == "UM";
+  if (isHorse && !state.horses.Prepare(state.openFiles, JraDataDir, rec, path)) return FileResult::kFileError;
+  if (RecBatchCount > 0 && path != RecBatchPath && !FlushRecBatch()) return FileResult::kFileError;
+
+  StoreFile* file = state.openFiles.Open(path, stored.length);
+  if (!file) return FileResult::kFileError;
+  const KeyParts parts = RecordKeyParts(rec);
+  const KeyText keyText = KeyOf(rec, parts);
+  const std::string_view key = keyText.View();
+  const bool noHorseCode = type == "SE" && FieldText(rec, SE::KettoNum) == "0000000000";
+  const std::int64_t slot = StoredSlotFor(*file, parts, key, type, kind, noHorseCode, storedBefore);
+  if (slot == -2) return FileResult::kFileError;
+
+  if (slot >= 0) {
+    if (!file->Replace(slot, rec)) return FileResult::kFileError;
+  } else if (stored.batched && (!storedBefore || noHorseCode)) {
+    // No stored record settled it: the batch is the end of the file.
+    const std::int32_t batchSlot = BatchSlotFor(parts, key, type, kind, noHorseCode, storedBefore);
+    if (batchSlot >= 0) {
+      ReplaceInBatch(batchSlot, rec);
+    } else if (!storedBefore && kind != '0' && !noHorseCode) {
+      if (!batch) return file->Append(rec) ? FileResult::kFiled : FileResult::kFileError;
+      if (RecBatchCount >= stored.batchCapacity && !FlushRecBatch()) return FileResult::kFileError;
+      AddToBatch(path, rec, parts, key);
+    }
+  } else if (!storedBefore && kind != '0' && !file->Append(rec)) {
+    return FileResult::kFileError;
+  }
+  if (isHorse) state.horses.Stored(rec, path);
+  return FileResult::kFiled;
+}
+
+FileResult StoreRecordNow(std::string_view rec) {
+  const StoredKind* stored = FindStoredKind(RecordType(rec));
+  if (!stored) return FileResult::kOtherKind;
+  if (!IsFileableRecord(rec, *stored)) return FileResult::kBadRecord;
+  if (RecBatchCount > 0 && !FlushRecBatch()) return FileResult::kFileError;
+  std::optional<char> storedBefore;
+  return StoreRecord(rec, *stored, false, storedBefore);
+}
+
+FileResult StoreKeyedRecord(const std::string& path, std::string_view rec, const KeyParts& parts) {
+  if (RecBatchCount > 0 && path == RecBatchPath && !FlushRecBatch()) return FileResult::kFileError;
+  StoreFile* file = state.openFiles.Open(path, static_cast<int>(rec.size()));
+  if (!file) return FileResult::kFileError;
+  if (file->Length() != static_cast<int>(rec.size())) return FileResult::kBadRecord;
+  const KeyText key = KeyOf(rec, parts);
+  const std::int64_t slot = file->Find(parts, key.View());
+  if (slot == -2) return FileResult::kFileError;
+  if (slot >= 0) return file->Replace(slot, rec) ? FileResult::kFiled : FileResult::kFileError;
+  if (DataKind(rec) != '0' && !file->Append(rec)) return FileResult::kFileError;
+  return FileResult::kFiled;
+}
+
+bool FlushRecBatch() {
+  if (RecBatchCount == 0) return true;
+  StoreFile* file = state.openFiles.Open(RecBatchPath, BatchLength());
+  if (!file || !file->Append(RecBatch, false)) return false;
+  DropRecBatch();
+  return true;
+}
+
+void DropRecBatch() {
+  RecBatch.clear();
+  RecBatchKeys.Reset(0);
+  RecBatchCount = 0;
+  RecBatchPath.clear();
+}
+
+bool FlushStoreFiles() {
+  if (RecBatchCount > 0 && !FlushRecBatch()) return false;
+  if (state.flushedAt == StoreGeneration) return true;
+  if (!state.openFiles.FlushAll()) return false;
+  state.flushedAt = StoreGeneration;
+  return true;
+}
+
+bool ForgetStoreFile(const std::string& path) {
+  ++StoreGeneration;
+  // A horse file changed behind the writer's back: where the horses are live is read afresh.
+  if (path.find("/UM/UM") != std::string::npos) state.horses.Clear();
+  return state.openFiles.Forget(path);
+}
+
+bool CloseStoreFiles() {
+  const bool closed = state.openFiles.Clear();
+  state = WriterState{};
+  return closed;
+}
+
+}  // namespace tavrin
