@@ -7,7 +7,7 @@
 
 #include <string_view>
 
-#include "analysis/bunseki_store.h"
+#include "analysis/bunseki_day.h"
 
 namespace tavrin {
 
