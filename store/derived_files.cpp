@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "store/record.h"
 #include "store/store_error.h"
 #include "store/store_layout.h"
+#include "sys/atomic_file.h"
 #include "sys/byte_file.h"
 #include "sys/fs.h"
 #include "sys/text.h"
@@ -65,14 +67,37 @@ HeldList* Held(const std::string& path) {
   return &heldLists.emplace(path, std::move(list)).first->second;
 }
 
-// Replaces the text file at path with lines through a temporary file, its
-// folder created when missing. False on a file error (LastStoreError).
-bool SaveLines(const std::string& path, const std::vector<std::string>& lines) {
-  if (const sys::IoStatus made = sys::ForceDirectories(path.substr(0, path.rfind('/'))); !made)
-    return FailStore(path, FileOperation::kCreateFolder, made.Error());
-  if (const sys::IoStatus written = sys::WriteLines(path, lines); !written)
-    return FailStore(path, FileOperation::kWrite, written.Error());
-  return true;
+// Replaces the text files of the changed held lists, in order, each
+// through a temporary file, its folder created when missing; the first
+// that cannot be written and those after it stay as they were. The files
+// are synced as AtomicFile::CommitAll does: one wait for the disk for them
+// all. False on a file error (LastStoreError).
+bool SaveChangedLists() {
+  std::vector<std::unique_ptr<sys::AtomicFile>> files;
+  std::vector<const std::string*> paths;
+  bool ok = true;
+  for (const auto& [path, list] : heldLists) {
+    if (!list.changed) continue;
+    if (const sys::IoStatus made = sys::ForceDirectories(path.substr(0, path.rfind('/'))); !made) {
+      ok = FailStore(path, FileOperation::kCreateFolder, made.Error());
+      break;
+    }
+    auto file = std::make_unique<sys::AtomicFile>();
+    sys::IoStatus written = file->Open(path);
+    if (written) written = file->Write(sys::JoinLines(list.lines));
+    if (!written) {
+      ok = FailStore(path, FileOperation::kWrite, written.Error());
+      break;
+    }
+    files.push_back(std::move(file));
+    paths.push_back(&path);
+  }
+  std::vector<sys::AtomicFile*> ready;
+  for (const auto& file : files) ready.push_back(file.get());
+  const std::vector<int> errors = sys::AtomicFile::CommitAll(ready);
+  for (size_t i = 0; i < errors.size(); ++i)
+    if (errors[i] != 0 && ok) ok = FailStore(*paths[i], FileOperation::kWrite, errors[i]);
+  return ok;
 }
 
 // Puts year in the held year list, newest first, before the first older
@@ -185,9 +210,7 @@ bool UpdateRaceDayList(std::string_view rec, const std::string& spec) {
 bool AddSeirekiYear(const std::string& year) { return HoldSeirekiYear(year) && FlushDayLists(); }
 
 bool FlushDayLists() {
-  bool ok = true;
-  for (const auto& [path, list] : heldLists)
-    if (list.changed && ok) ok = SaveLines(path, list.lines);
+  const bool ok = SaveChangedLists();
   heldLists.clear();
   return ok;
 }

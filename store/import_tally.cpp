@@ -18,19 +18,25 @@ void ImportTally::Note(std::string_view rec) {
   static_assert(RA::RaceKey.pos == SE::RaceKey.pos && RA::RaceKey.pos == HR::RaceKey.pos &&
                 RA::RaceKey.pos == O1::RaceKey.pos);
   const std::string_view key = FieldText(rec, RA::RaceKey);
-  std::set<std::string>* races = nullptr;
+  int list = -1;
   if (type == "RA" || type == "SE") {
-    if (kind == '1' || kind == '2') races = &cards;
-    if (kind >= '3' && kind <= '7') races = &results;
+    if (kind == '1' || kind == '2') list = 0;
+    if (kind >= '3' && kind <= '7') list = 1;
   } else if (type == "HR") {
-    if (kind != '0') races = &results;
+    if (kind != '0') list = 1;
   } else if (IsOdds(type)) {
-    if (kind != '0') races = &odds;
+    if (kind != '0') list = 2;
   }
-  if (races && !key.empty())
-    races->emplace(key);
-  else
+  if (list < 0 || key.empty()) {
     ++others;
+    return;
+  }
+  if (list == lastList && key == lastKey) return;
+  RaceKeys& races = list == 0 ? cards : list == 1 ? results : odds;
+  const auto at = races.lower_bound(key);
+  if (at == races.end() || *at != key) races.emplace_hint(at, key);
+  lastList = list;
+  lastKey = key;
 }
 
 void ImportTally::Add(const ImportTally& other) {
@@ -42,7 +48,7 @@ void ImportTally::Add(const ImportTally& other) {
 
 std::vector<std::string> ImportTallyLines(const ImportTally& tally) {
   std::vector<std::string> lines{"JRA-VANデータを取り込みました。"};
-  const std::pair<const char*, const std::set<std::string>*> races[] = {
+  const std::pair<const char*, const ImportTally::RaceKeys*> races[] = {
       {"出馬表…", &tally.cards}, {"成績…", &tally.results}, {"オッズ…", &tally.odds}};
   for (const auto& [label, keys] : races)
     if (!keys->empty()) lines.push_back(label + std::to_string(keys->size()) + "レース");

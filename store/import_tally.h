@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -13,10 +14,17 @@
 namespace tavrin {
 
 struct ImportTally {
-  std::set<std::string> cards;    // race keys of race or runner records of data kind 1 or 2
-  std::set<std::string> results;  // race keys of race or runner records of data kind 3 to 7, and of payouts
-  std::set<std::string> odds;     // race keys of odds records (O1 to O6)
+  // Ordered by the key texts, looked up by a key in a record without a copy.
+  using RaceKeys = std::set<std::string, std::less<>>;
+  RaceKeys cards;    // race keys of race or runner records of data kind 1 or 2
+  RaceKeys results;  // race keys of race or runner records of data kind 3 to 7, and of payouts
+  RaceKeys odds;     // race keys of odds records (O1 to O6)
   std::uint64_t others = 0;       // records of any other kind or data kind
+  // The race key Note counted last and its list (0 cards, 1 results, 2
+  // odds; -1 none): a race's records come one after another, and the next
+  // of them needs no lookup.
+  int lastList = -1;
+  std::string lastKey;
 
   // Counts rec, a record just filed.
   void Note(std::string_view rec);

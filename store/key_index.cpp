@@ -24,7 +24,10 @@ void KeyIndex::Reset(size_t width) {
 
 void KeyIndex::Reserve(std::uint64_t n) {
   keys_.reserve(n * width_);
-  while (table_.size() < 2 * n) Grow();
+  // The table is sized once, its keys indexed once.
+  size_t size = table_.empty() ? 16 : table_.size();
+  while (size < 2 * n) size *= 2;
+  if (size != table_.size()) Rebuild(size);
 }
 
 std::uint64_t KeyIndex::Hash(std::string_view key) {

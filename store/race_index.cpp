@@ -28,10 +28,15 @@ constexpr const char* kNoDate = "00000000";
 
 RaceIndexCache heldIndexes;
 
-// Inserts entry into code's index of kind; nothing for a code of no entity.
+// Holds entry for code's index of kind, as InsertRaceIndexEntry does during
+// an import; nothing for a code of no entity.
 bool IndexUnder(RaceIndexKind kind, std::string_view code, std::string_view entry, bool force) {
-  const std::string path = RaceIndexPath(JraDataDir, kind, code);
-  return path.empty() || InsertRaceIndexEntry(path, entry, force, true);
+  if (entry.size() != kRaceIndexEntrySize) {
+    const std::string path = RaceIndexPath(JraDataDir, kind, code);
+    return path.empty() || FailStore(path, FileOperation::kWrite, EINVAL);
+  }
+  if (!heldIndexes.Insert(JraDataDir, kind, code, entry, force)) return true;
+  return heldIndexes.HeldBytes() <= kHoldBytes || heldIndexes.WriteAll();
 }
 
 std::string Num(long long n) { return std::to_string(n); }

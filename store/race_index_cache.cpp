@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "store/race_index_entries.h"
@@ -16,7 +17,7 @@ namespace tavrin {
 namespace {
 
 constexpr size_t kInsertSize = kRaceIndexEntrySize + 1;
-// Map node, path and bookkeeping of a held file, besides its entries.
+// Map node, path and bookkeeping of a file entries are held for.
 constexpr size_t kHeldOverhead = 96;
 
 // Opens path for reading and writing, created (with its folder) when missing.
@@ -52,15 +53,60 @@ bool ReplaceFile(const std::string& path, const std::string& entries) {
 
 }  // namespace
 
-size_t RaceIndexCache::Footprint(const std::string& path, const std::string& inserts) {
-  return inserts.capacity() + path.size() + kHeldOverhead;
+std::uint32_t RaceIndexCache::FileAt(const std::string& path) {
+  const auto [it, added] = byPath_.try_emplace(path, static_cast<std::uint32_t>(paths_.size()));
+  if (added) {
+    paths_.push_back(path);
+    pathBytes_ += path.size() + kHeldOverhead;
+  }
+  return it->second;
 }
 
 void RaceIndexCache::Insert(const std::string& path, std::string_view entry, bool force) {
-  auto [it, added] = files_.try_emplace(path);
-  const size_t before = added ? 0 : Footprint(path, it->second);
-  it->second.append(entry).push_back(force ? '1' : '0');
-  heldBytes_ = heldBytes_ - before + Footprint(path, it->second);
+  HeldEntry& held = held_.emplace_back();
+  held.file = FileAt(path);
+  entry.copy(held.entry, kRaceIndexEntrySize);
+  held.force = force;
+}
+
+bool RaceIndexCache::Insert(const std::string& jraDataDir, RaceIndexKind kind, std::string_view code,
+                            std::string_view entry, bool force) {
+  const std::optional<std::uint64_t> number = RaceIndexFileNumber(kind, code);
+  if (!number) return false;
+  if (jraDataDir != numbersDir_ || numbers_.Width() != sizeof *number) {
+    numbers_.Reset(sizeof *number);
+    numberFiles_.clear();
+    numbersDir_ = jraDataDir;
+  }
+  char key[sizeof *number];
+  std::memcpy(key, &*number, sizeof key);
+  std::int64_t slot = numbers_.Find(std::string_view(key, sizeof key));
+  if (slot < 0) {
+    slot = static_cast<std::int64_t>(numbers_.Size());
+    numbers_.Add(std::string_view(key, sizeof key));
+    numberFiles_.push_back(FileAt(RaceIndexPath(jraDataDir, kind, code)));
+  }
+  HeldEntry& held = held_.emplace_back();
+  held.file = numberFiles_[static_cast<size_t>(slot)];
+  entry.copy(held.entry, kRaceIndexEntrySize);
+  held.force = force;
+  return true;
+}
+
+void RaceIndexCache::Group(std::string& inserts, std::vector<size_t>& starts) const {
+  // A count of each file's entries, then each entry put after those of the
+  // files before its own and the entries of its file that came before it.
+  starts.assign(paths_.size() + 1, 0);
+  for (const HeldEntry& held : held_) starts[held.file + 1] += kInsertSize;
+  for (size_t file = 1; file < starts.size(); ++file) starts[file] += starts[file - 1];
+  inserts.resize(starts.back());
+  std::vector<size_t> next(starts.begin(), starts.end() - 1);
+  for (const HeldEntry& held : held_) {
+    char* at = inserts.data() + next[held.file];
+    std::memcpy(at, held.entry, kRaceIndexEntrySize);
+    at[kRaceIndexEntrySize] = held.force ? '1' : '0';
+    next[held.file] += kInsertSize;
+  }
 }
 
 bool RaceIndexCache::WriteFile(const std::string& path, std::string_view inserts) {
@@ -109,24 +155,40 @@ bool RaceIndexCache::WriteFile(const std::string& path, std::string_view inserts
 }
 
 bool RaceIndexCache::Write(const std::string& path) {
-  const auto it = files_.find(path);
-  if (it == files_.end()) return true;
-  const bool written = WriteFile(path, it->second);
-  heldBytes_ -= Footprint(path, it->second);
-  files_.erase(it);
-  return written;
+  const auto it = byPath_.find(path);
+  if (it == byPath_.end()) return true;
+  const std::uint32_t file = it->second;
+  std::string inserts;
+  for (const HeldEntry& held : held_) {
+    if (held.file != file) continue;
+    inserts.append(held.entry, kRaceIndexEntrySize).push_back(held.force ? '1' : '0');
+  }
+  if (inserts.empty()) return true;
+  std::erase_if(held_, [file](const HeldEntry& held) { return held.file == file; });
+  return WriteFile(path, inserts);
 }
 
 bool RaceIndexCache::WriteAll() {
+  std::string inserts;
+  std::vector<size_t> starts;
+  Group(inserts, starts);
   bool ok = true;
-  for (const auto& [path, inserts] : files_) ok = WriteFile(path, inserts) && ok;
+  for (size_t file = 0; file < paths_.size(); ++file) {
+    const std::string_view own = std::string_view(inserts).substr(starts[file], starts[file + 1] - starts[file]);
+    if (!own.empty()) ok = WriteFile(paths_[file], own) && ok;
+  }
   Clear();
   return ok;
 }
 
 void RaceIndexCache::Clear() {
-  files_.clear();
-  heldBytes_ = 0;
+  paths_.clear();
+  byPath_.clear();
+  numbers_.Reset(0);
+  numberFiles_.clear();
+  numbersDir_.clear();
+  std::vector<HeldEntry>().swap(held_);
+  pathBytes_ = 0;
 }
 
 }  // namespace tavrin

@@ -13,9 +13,14 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
+
+#include "store/key_index.h"
+#include "store/race_index_entries.h"
 
 namespace tavrin {
 
@@ -25,6 +30,13 @@ class RaceIndexCache {
   // does when the file is written.
   // REQUIRES: entry is kRaceIndexEntrySize bytes.
   void Insert(const std::string& path, std::string_view entry, bool force);
+  // As Insert, for the index file of code of kind under jraDataDir
+  // (RaceIndexPath), whose path is made at its first entry only: an import
+  // holds entries for the same files over and over. False, and nothing is
+  // held, when code names no entity.
+  // REQUIRES: entry is kRaceIndexEntrySize bytes.
+  bool Insert(const std::string& jraDataDir, RaceIndexKind kind, std::string_view code, std::string_view entry,
+              bool force);
   // Writes the held entries of path, if any, and drops them. False on a
   // file error (LastStoreError).
   bool Write(const std::string& path);
@@ -35,16 +47,37 @@ class RaceIndexCache {
   void Clear();
 
   // Memory taken by what is held, roughly.
-  size_t HeldBytes() const { return heldBytes_; }
+  size_t HeldBytes() const { return held_.size() * sizeof(HeldEntry) + pathBytes_; }
 
  private:
+  // An entry held for the file paths_[file], with its force flag.
+  struct HeldEntry {
+    std::uint32_t file;
+    char entry[kRaceIndexEntrySize];
+    bool force;
+  };
+  // The place in paths_ of path, added when new.
+  std::uint32_t FileAt(const std::string& path);
+  // Every held entry grouped by its file, in arrival order within a file,
+  // as WriteFile reads them; starts gets where each file's entries begin
+  // (one more than the files: the last is the end).
+  void Group(std::string& inserts, std::vector<size_t>& starts) const;
   // inserts: the held entries in arrival order, each followed by its force
   // flag ('1' or '0'). False on a file error (LastStoreError).
   static bool WriteFile(const std::string& path, std::string_view inserts);
-  static size_t Footprint(const std::string& path, const std::string& inserts);
 
-  std::unordered_map<std::string, std::string> files_;
-  size_t heldBytes_ = 0;
+  // The files entries were held for since the last WriteAll, in the order
+  // of their first entries.
+  std::vector<std::string> paths_;
+  std::unordered_map<std::string, std::uint32_t> byPath_;
+  // RaceIndexFileNumber of each code met under numbersDir_ (a key of 8
+  // bytes), and its file.
+  KeyIndex numbers_;
+  std::vector<std::uint32_t> numberFiles_;
+  std::string numbersDir_;
+  // Every held entry, in arrival order: an insert appends to it alone.
+  std::vector<HeldEntry> held_;
+  size_t pathBytes_ = 0;
 };
 
 }  // namespace tavrin

@@ -37,12 +37,27 @@ KindPlace PlaceOf(RaceIndexKind kind) {
   return {"", 0};
 }
 
+// True when code names an entity of the kind at place: its width of
+// digits, not all zeros.
+bool IsEntityCode(const KindPlace& place, std::string_view code) {
+  return code.size() == place.width && sys::IsAllDigits(code) && code.find_first_not_of('0') != std::string_view::npos;
+}
+
+// Codes have at most this many digits: the kind goes above them.
+constexpr std::uint64_t kCodeNumbers = 10'000'000'000ull;
+
 }  // namespace
+
+std::optional<std::uint64_t> RaceIndexFileNumber(RaceIndexKind kind, std::string_view code) {
+  if (!IsEntityCode(PlaceOf(kind), code)) return std::nullopt;
+  std::uint64_t number = 0;
+  for (const char digit : code) number = number * 10 + static_cast<std::uint64_t>(digit - '0');
+  return static_cast<std::uint64_t>(kind) * kCodeNumbers + number;
+}
 
 std::string RaceIndexPath(const std::string& jraDataDir, RaceIndexKind kind, std::string_view code) {
   const KindPlace place = PlaceOf(kind);
-  if (code.size() != place.width || !sys::IsAllDigits(code) || code.find_first_not_of('0') == std::string_view::npos)
-    return "";
+  if (!IsEntityCode(place, code)) return "";
   std::string path = jraDataDir;
   path += '/';
   if (kind == RaceIndexKind::kHorse) {

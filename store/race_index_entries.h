@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -27,6 +28,11 @@ enum class RaceIndexKind {
 // The index file of code under jraDataDir. Empty when code is not the
 // kind's width of digits, or all zeros (no entity).
 std::string RaceIndexPath(const std::string& jraDataDir, RaceIndexKind kind, std::string_view code);
+
+// The index file of code of kind as a number, one of its own for every file
+// of every kind (the kind above code's digits); nullopt when code names no
+// entity (RaceIndexPath is empty then).
+std::optional<std::uint64_t> RaceIndexFileNumber(RaceIndexKind kind, std::string_view code);
 
 // Inserts entry into entries (whole entries, sorted, as a file holds them):
 // an entry already listed, or "00" for a race listed with a number, changes

@@ -1,6 +1,5 @@
 #include "store/record_checks.h"
 
-#include "core/race_key.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "sys/text.h"
@@ -104,9 +103,12 @@ int Number(std::string_view digits) {
 // The date, racecourse and the digits after them of a race key (16) or of
 // a day key (14).
 bool IsRaceKeyText(std::string_view key) {
-  const RaceKey parts(key);
-  return IsRealDate(parts.Hiduke()) && IsKnownJyo(parts.JyoCD()) &&
-         AllDigits(parts.Kaiji() + parts.Nichiji() + parts.RaceNum());
+  // The parts as RaceKey cuts them (yyyymmdd, racecourse, then meeting, day
+  // and race number), looked at where they lie.
+  const auto part = [key](std::size_t pos, std::size_t n) {
+    return pos < key.size() ? key.substr(pos, n) : std::string_view();
+  };
+  return IsRealDate(part(0, 8)) && IsKnownJyo(part(8, 2)) && AllDigits(part(10, 6));
 }
 
 bool Passes(std::string_view rec, const KeyField& key) {

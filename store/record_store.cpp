@@ -20,6 +20,11 @@ struct WriterState {
   // StoreGeneration when the open files last held nothing back: until it
   // moves on, nothing was filed that a flush would write.
   std::optional<std::uint64_t> flushedAt;
+  // The file of the last record stored, by its file key and the store
+  // folder: the next record most often goes to the same file.
+  RecordFileKey fileKey;
+  std::string fileKeyDir;
+  std::string filePath;
 };
 WriterState state;
 
@@ -91,10 +96,20 @@ void AddToBatch(const std::string& path, std::string_view rec, const KeyParts& p
 FileResult StoreRecord(std::string_view rec, const StoredKind& stored, bool batch, std::optional<char>& storedBefore) {
   const std::string_view type = RecordType(rec);
   const char kind = DataKind(rec);
-  std::string path = RecordFilePath(JraDataDir, rec);
-  if (path.empty()) return FileResult::kBadRecord;
+  if (const RecordFileKey fileKey = FileKeyOf(rec); !(fileKey == state.fileKey) || JraDataDir != state.fileKeyDir) {
+    state.filePath = FileKeyPath(JraDataDir, fileKey);
+    state.fileKey = fileKey;
+    state.fileKeyDir = JraDataDir;
+  }
+  if (state.filePath.empty()) return FileResult::kBadRecord;
   const bool isHorse = type == "UM";
-  if (isHorse && !state.horses.Prepare(state.openFiles, JraDataDir, rec, path)) return FileResult::kFileError;
+  // A horse's record may go to the file where the horse is live instead.
+  std::string horsePath;
+  if (isHorse) {
+    horsePath = state.filePath;
+    if (!state.horses.Prepare(state.openFiles, JraDataDir, rec, horsePath)) return FileResult::kFileError;
+  }
+  const std::string& path = isHorse ? horsePath : state.filePath;
   if (RecBatchCount > 0 && path != RecBatchPath && !FlushRecBatch()) return FileResult::kFileError;
 
   StoreFile* file = state.openFiles.Open(path, stored.length);

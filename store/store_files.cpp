@@ -68,10 +68,18 @@ bool StoreFile::Fail(FileOperation operation, int error) { return FailStore(path
 
 bool StoreFile::Create() {
   if (file_.IsOpen()) return true;
-  if (!CreateFolderOf(path_)) return false;
+  bool folderChecked = false;
   for (sys::IoStatus opened; !(opened = file_.Open(path_, sys::ByteFile::Mode::kOpenOrCreate));) {
     const int error = opened.Error();
-    if ((error != EMFILE && error != ENFILE) || !freeDescriptor_ || !freeDescriptor_(this))
+    const bool outOfDescriptors = error == EMFILE || error == ENFILE;
+    if (!outOfDescriptors && !folderChecked) {
+      // Most often the folder is there (Open made it): it is looked at, and
+      // made when missing, only when the file cannot be made.
+      if (!CreateFolderOf(path_)) return false;
+      folderChecked = true;
+      if (error == ENOENT) continue;
+    }
+    if (!outOfDescriptors || !freeDescriptor_ || !freeDescriptor_(this))
       return FailStore(path_, FileOperation::kOpen, error);
   }
   return true;
@@ -191,6 +199,7 @@ bool StoreFile::Append(std::string_view records, bool hold) {
     if (held_.capacity() == 0 && buffers_) held_ = buffers_->Take();
     held_.append(records);
   }
+  for (auto& map : maps_) map->index.Reserve(count_ + n);
   for (std::uint64_t i = 0; i < n; ++i) {
     const std::string_view rec = records.substr(i * length_, length_);
     for (auto& map : maps_) AddKeys(*map, rec);
@@ -221,12 +230,19 @@ StoreFile* StoreFiles::Open(const std::string& path, int length) {
     lru_.splice(lru_.begin(), lru_, it->second);
     return lru_.front().file.get();
   }
-  if (!CreateFolderOf(path)) return nullptr;
   sys::ByteFile file;
-  for (sys::IoStatus opened; !(opened = file.Open(path, sys::ByteFile::Mode::kOpenExisting)) && opened.Error() != ENOENT;) {
-    // Out of file descriptors: give up the file used longest ago and retry.
+  for (sys::IoStatus opened; !(opened = file.Open(path, sys::ByteFile::Mode::kOpenExisting));) {
     const int error = opened.Error();
-    const Freed freed = error == EMFILE || error == ENFILE ? CloseOldestWithDescriptor(nullptr) : Freed::kNone;
+    if (error != EMFILE && error != ENFILE) {
+      // The file is missing (or cannot be opened): its folder is made when
+      // missing, or told as the fault when it cannot be.
+      if (!CreateFolderOf(path)) return nullptr;
+      if (error == ENOENT) break;
+      FailStore(path, FileOperation::kOpen, error);
+      return nullptr;
+    }
+    // Out of file descriptors: give up the file used longest ago and retry.
+    const Freed freed = CloseOldestWithDescriptor(nullptr);
     if (freed == Freed::kWriteError) return nullptr;
     if (freed == Freed::kNone) {
       FailStore(path, FileOperation::kOpen, error);

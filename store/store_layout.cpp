@@ -1,5 +1,6 @@
 #include "store/store_layout.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <iterator>
@@ -175,28 +176,69 @@ std::string RaceDayListFilePath(const std::string& jraDataDir, std::string_view 
   return jraDataDir + "/" + y + "/RA/RAList" + y + ".dat";
 }
 
-std::string RecordFilePath(const std::string& jraDataDir, std::string_view rec) {
+RecordFileKey FileKeyOf(std::string_view rec) {
+  RecordFileKey key;
   const std::string_view type = RecordType(rec);
   const StoredKind* kind = FindStoredKind(type);
-  if (kind == nullptr || rec.size() != static_cast<std::size_t>(kind->length)) return "";
-  if (type == "HC") return DayFilePath(jraDataDir, type, FieldText(rec, HC::ChokyoDate), "");
+  if (kind == nullptr || rec.size() != static_cast<std::size_t>(kind->length)) return key;
+  const auto put = [&key](std::string_view bytes) {
+    const size_t n = std::min(bytes.size(), RecordFileKey::kMax - key.size);
+    std::memcpy(key.bytes + key.size, bytes.data(), n);
+    key.size += n;
+  };
+  put(type);
+  if (type == "HC") {
+    put(FieldText(rec, HC::ChokyoDate));
+  } else if (IsDayKind(type)) {
+    put(FieldText(rec, kRaceDate));
+    if (type == "RA" || type == "SE") put(FieldText(rec, kRaceJyo));
+  } else if (type == "UM") {
+    put(FieldText(rec, kRaceYear));
+    put(FieldText(rec, kUMNameHead));
+  } else if (type == "KS") {
+    put(FieldText(rec, KS::SetYear.At(1)));
+  } else if (type == "CH") {
+    put(FieldText(rec, CH::SetYear.At(1)));
+  } else if (type == "BR") {
+    put(FieldText(rec, BR::SetYear.At(1)));
+  } else if (type == "BN") {
+    put(FieldText(rec, BN::SetYear.At(1)));
+  } else if (type == "RC") {
+    put(FieldText(rec, RC::JyoCD));
+  } else if (type == "HN") {
+    put(HNFileSex(rec));
+    put(FieldText(rec, kHNNumberTail));
+  } else if (type != "TK") {
+    put(FieldText(rec, kRaceYear));  // SK, YS, HS: 12-15
+  }
+  return key;
+}
+
+std::string FileKeyPath(const std::string& jraDataDir, const RecordFileKey& key) {
+  const std::string_view bytes = key.View();
+  if (bytes.size() < 2) return "";
+  const std::string_view type = bytes.substr(0, 2);
+  const std::string_view rest = bytes.substr(2);
+  if (type == "HC") return DayFilePath(jraDataDir, type, rest, "");
   if (IsDayKind(type)) {
-    const std::string_view jyoCD = FieldText(rec, kRaceJyo);
+    const std::string_view date = rest.substr(0, 8);
+    const std::string_view jyoCD = rest.substr(date.size());  // RA and SE only
     if ((type == "RA" || type == "SE") && !IsKnownJyo(jyoCD)) return "";
-    return DayFilePath(jraDataDir, type, FieldText(rec, kRaceDate), jyoCD);
+    return DayFilePath(jraDataDir, type, date, jyoCD);
   }
   if (type == "TK") return TKFilePath(jraDataDir);
   if (type == "UM") {
-    const std::string kana = KanaFileCode(std::string(FieldText(rec, kUMNameHead)));
-    return UMFilePath(jraDataDir, FieldText(rec, kRaceYear), kana);
+    const std::string_view year = rest.substr(0, 4);
+    return UMFilePath(jraDataDir, year, KanaFileCode(std::string(rest.substr(year.size()))));
   }
-  if (type == "KS") return YearFilePath(jraDataDir, type, FieldText(rec, KS::SetYear.At(1)));
-  if (type == "CH") return YearFilePath(jraDataDir, type, FieldText(rec, CH::SetYear.At(1)));
-  if (type == "BR") return YearFilePath(jraDataDir, type, FieldText(rec, BR::SetYear.At(1)));
-  if (type == "BN") return YearFilePath(jraDataDir, type, FieldText(rec, BN::SetYear.At(1)));
-  if (type == "RC") return RCFilePath(jraDataDir, FieldText(rec, RC::JyoCD));
-  if (type == "HN") return HNFilePath(jraDataDir, HNFileSex(rec), FieldText(rec, kHNNumberTail));
-  return YearFilePath(jraDataDir, type, FieldText(rec, kRaceYear));  // SK, YS, HS: 12-15
+  if (IsOneOf(type, {"KS", "CH", "BR", "BN"})) return YearFilePath(jraDataDir, type, rest);
+  if (type == "RC") return RCFilePath(jraDataDir, rest);
+  if (type == "HN") return HNFilePath(jraDataDir, rest.substr(0, 1), rest.substr(std::min<size_t>(1, rest.size())));
+  return YearFilePath(jraDataDir, type, rest);  // SK, YS, HS
+}
+
+std::string RecordFilePath(const std::string& jraDataDir, std::string_view rec) {
+  return FileKeyPath(jraDataDir, FileKeyOf(rec));
 }
 
 KeyParts RecordKeyParts(std::string_view rec) {

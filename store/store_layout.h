@@ -47,6 +47,25 @@ bool IsChangeKind(std::string_view type);
 // code ...).
 std::string RecordFilePath(const std::string& jraDataDir, std::string_view rec);
 
+// What names a record's file: its type and the bytes of the fields whose
+// text makes the path (a date and racecourse, a year, a name's first
+// character, a code), held without an allocation. RecordFilePath is the
+// path of this key, so records with equal keys go to one file: a writer
+// filing record after record of one file makes the path once.
+struct RecordFileKey {
+  static constexpr size_t kMax = 16;  // the longest, a race-day kind's, has 12
+  char bytes[kMax];
+  size_t size = 0;
+  std::string_view View() const { return {bytes, size}; }
+  bool operator==(const RecordFileKey& other) const { return View() == other.View(); }
+};
+// The file key of rec; empty when its kind is not stored or rec is not
+// exactly the kind's length.
+RecordFileKey FileKeyOf(std::string_view rec);
+// The file of key under jraDataDir: empty for an empty key, or when a part
+// that names the file is not what its layout says (see RecordFilePath).
+std::string FileKeyPath(const std::string& jraDataDir, const RecordFileKey& key);
+
 // The key of a record: up to two byte ranges (1-based positions).
 struct KeyParts {
   Field part[2];

@@ -9,11 +9,15 @@ namespace {
 
 bool IsAsciiAlnum(char c) { return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
 
+// A data file's name starts with its time stamp, 14 digits.
+bool IsDataFileName(const std::string& name) {
+  return name.size() >= 14 && name.find_first_not_of("0123456789") >= 14;
+}
+
 // Appends the data files of folder, by name.
 void AddDataFiles(const std::string& folder, std::vector<FeedFile>& files) {
   for (const std::string& name : ListFiles(folder)) {
-    if (name.size() < 14 || name.find_first_not_of("0123456789") < 14) continue;
-    files.push_back({folder + "/" + name, name, name.substr(0, 14)});
+    if (IsDataFileName(name)) files.push_back({folder + "/" + name, name, name.substr(0, 14)});
   }
 }
 
@@ -47,7 +51,15 @@ std::optional<StoredSpan> StoredDataSpan(const std::string& feedDir) {
   return span;
 }
 
-bool HoldsStoredData(const std::string& feedDir) { return StoredDataSpan(feedDir).has_value(); }
+bool HoldsStoredData(const std::string& feedDir) {
+  // Asked at every open of stored data: the first data file answers it.
+  for (const std::string& spec : ListDirs(feedDir + "/stored")) {
+    if (!IsFeedSpec(spec)) continue;
+    const std::vector<std::string> names = ListFiles(feedDir + "/stored/" + spec);
+    if (std::any_of(names.begin(), names.end(), IsDataFileName)) return true;
+  }
+  return false;
+}
 
 std::vector<FeedFile> ListRealtimeFiles(const std::string& feedDir, const std::string& spec,
                                         const std::string& keyPrefix) {

@@ -49,6 +49,14 @@ size_t BadUtf8Length(const char* p, size_t left) {
   return n;
 }
 
+// Bytes below 0x80 are the same characters in CP932 and UTF-8: a text of
+// them alone (a store path, most often) needs no conversion.
+bool IsAscii(std::string_view text) {
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
+
 // Runs cd over in; each character it rejects becomes '?'.
 std::string Convert(iconv_t cd, std::string_view in, size_t (*badLength)(const char*, size_t)) {
   std::string out;
@@ -83,10 +91,12 @@ std::string Convert(iconv_t cd, std::string_view in, size_t (*badLength)(const c
 }  // namespace
 
 std::string SjisToUtf8(std::string_view sjis) {
+  if (IsAscii(sjis)) return std::string(sjis);
   return Convert(ThreadConverters().ToUtf8(), sjis, BadSjisLength);
 }
 
 std::string Utf8ToSjis(std::string_view utf8) {
+  if (IsAscii(utf8)) return std::string(utf8);
   return Convert(ThreadConverters().ToSjis(), utf8, BadUtf8Length);
 }
 

@@ -129,9 +129,7 @@ IoResult<std::vector<std::string>> ReadLines(const std::string& path) {
   return SplitLines(*bytes);
 }
 
-namespace {
-
-std::string LinesBytes(const std::vector<std::string>& lines) {
+std::string JoinLines(const std::vector<std::string>& lines) {
   std::string bytes;
   for (const std::string& line : lines) {
     bytes += line;
@@ -140,10 +138,8 @@ std::string LinesBytes(const std::vector<std::string>& lines) {
   return bytes;
 }
 
-}  // namespace
-
 IoStatus WriteLines(const std::string& path, const std::vector<std::string>& lines, FileAccess access) {
-  return WriteWholeFile(path, LinesBytes(lines), access);
+  return WriteWholeFile(path, JoinLines(lines), access);
 }
 
 std::vector<int> WriteFilesTogether(const std::vector<std::pair<std::string, std::string>>& files) {
@@ -168,7 +164,7 @@ std::vector<int> WriteFilesTogether(const std::vector<std::pair<std::string, std
 }
 
 IoStatus WriteLinesIfChanged(const std::string& path, const std::vector<std::string>& lines, FileAccess access) {
-  const std::string bytes = LinesBytes(lines);
+  const std::string bytes = JoinLines(lines);
   if (const IoResult<std::string> held = ReadWholeFile(path); held && *held == bytes) {
     if (access != FileAccess::kOwnerOnly || ::chmod(ToNativePath(path).c_str(), 0600) == 0) return IoStatus();
     return IoStatus::Failed(errno);

@@ -52,6 +52,9 @@ IoResult<std::vector<std::string>> ReadLines(const std::string& path);
 // The lines of bytes as ReadLines cuts a file's.
 std::vector<std::string> SplitLines(std::string_view bytes);
 
+// The bytes of lines as WriteLines writes them: each line ending in CRLF.
+std::string JoinLines(const std::vector<std::string>& lines);
+
 // Replaces path atomically with lines, each ending in CRLF.
 IoStatus WriteLines(const std::string& path, const std::vector<std::string>& lines,
                     FileAccess access = FileAccess::kDefault);

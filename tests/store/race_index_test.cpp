@@ -340,6 +340,43 @@ TEST_F(RaceIndexTest, JockeysRideOnceARaceTrainersMayRunSeveral) {
   EXPECT_EQ(Bytes(files.trainer), Entries({E(kRace1, "03"), E(kRace1, "04"), E(kRace1, "08")}));
 }
 
+TEST_F(RaceIndexTest, EntriesHeldByCodeAndByPathGoToOneFileInTheirOrder) {
+  // A jockey's index gets a race from a runner record (held by the jockey's
+  // code) and from a jockey change (held by the file's path): with force the
+  // entry of the race that came last stays, and other races stay in order.
+  JVOpenOption = kJVOpenUpdate;
+  KishuChouIndexFrom = "20200101";
+  Runner runner;  // number 3 of kRace1, jockey 01234
+  Runner later = runner;
+  later.race = kRace3;
+  const std::string jockey = FilesOf(runner).jockey;
+  struct Case {
+    const char* name;
+    bool changeLast;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {"the change after the runner", true, Entries({E(kRace0, "02"), E(kRace1, "05"), E(kRace3, "03")})},
+      {"the runner after the change", false, Entries({E(kRace0, "02"), E(kRace1, "03"), E(kRace3, "03")})},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sys::DeleteFile(jockey);
+    EXPECT_TRUE(InsertRaceIndexEntry(jockey, E(kRace0, "02"), true, true));
+    if (c.changeLast) {
+      EXPECT_TRUE(IndexRunnerRecord(SE(runner), "RACE"));
+      EXPECT_TRUE(InsertRaceIndexEntry(jockey, E(kRace1, "05"), true, true));
+    } else {
+      EXPECT_TRUE(InsertRaceIndexEntry(jockey, E(kRace1, "05"), true, true));
+      EXPECT_TRUE(IndexRunnerRecord(SE(runner), "RACE"));
+    }
+    EXPECT_TRUE(IndexRunnerRecord(SE(later), "RACE"));
+    EXPECT_FALSE(sys::FileExists(jockey)) << "held until the flush";
+    EXPECT_TRUE(FlushRaceIndexes());
+    EXPECT_EQ(Bytes(jockey), c.expected);
+  }
+}
+
 std::string UM(const char* horse, const char* name, const char* sire, const char* dam, const char* breeder) {
   return RecordBuilder("UM")
       .Set(UM::KettoNum, horse)
