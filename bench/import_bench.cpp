@@ -8,7 +8,8 @@
 // The baseline, measured in the same run: copying the same record bytes
 // (what the service handed out of each feed file: a file is read from its
 // start, a skip drops its rest) into as many files of the same sizes, in the
-// same folders, as the import made. Both start with no dirty pages (sync).
+// same folders, as the import made. Both start with no dirty pages (sync),
+// on a file system that freed no files in the last minutes (SetAside).
 //
 // Arguments: weeks of race days (0 = the default world, two years) and
 // votes (HyousuuOpt: 0 as set up by default, 1 also stores the vote counts).
@@ -68,9 +69,11 @@ void BM_SetUpImport(benchmark::State& state) {
   const std::string copyFolder = program.home.Path() + "/Copy";
   ImportFigures figures;
   std::vector<std::pair<std::string, std::uint64_t>> store;
+  // The last round's folders are set aside, not removed: see SetAside.
+  const std::string trash = program.home.Path() + "/Trash";
   for (auto _ : state) {
-    RemoveFolder(JraDataDir);
-    RemoveFolder(copyFolder);
+    SetAside(JraDataDir, trash);
+    SetAside(copyFolder, trash);
     counts.Clear();
     ImportStamp.fill("00000000000000");
     JVSetupLevel = 95;

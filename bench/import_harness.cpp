@@ -327,6 +327,23 @@ void RemoveFolder(const std::string& folder) {
   std::filesystem::remove_all(sys::ToNativePath(folder), ignored);
 }
 
+void SetAside(const std::string& folder, const std::string& trash) {
+  namespace fs = std::filesystem;
+  const fs::path from = sys::ToNativePath(folder);
+  std::error_code error;
+  if (!fs::exists(from, error)) return;
+  std::uintmax_t size = 0;
+  for (fs::recursive_directory_iterator it(from, error), end; !error && it != end; it.increment(error))
+    if (it->is_regular_file(error)) size += it->file_size(error);
+  const fs::path to = sys::ToNativePath(trash);
+  static int moved = 0;
+  if (!error && fs::create_directories(to, error), !error && fs::space(to, error).available > 2 * size && !error) {
+    fs::rename(from, to / std::to_string(++moved), error);
+    if (!error) return;
+  }
+  RemoveFolder(folder);
+}
+
 namespace {
 
 // The default world's years of races: TAVRIN_BENCH_YEARS when it is 1..20, else 2.

@@ -199,4 +199,14 @@ void ReportStore(benchmark::State& state, const std::vector<std::pair<std::strin
 
 void RemoveFolder(const std::string& folder);
 
+// Moves folder (when it is there) into trash, a folder of this run's
+// leftovers removed when the program ends, so that a timed part after it
+// meets a file system that freed nothing in the last minutes: ext4 without a
+// journal passes over the numbers of files deleted in the last minute or so
+// each time it makes a file, which made the import after the removal of the
+// last round's 22,000 files pay a scan the copy after it did not. Where the
+// disk has less than twice the folder's size free, folder is removed as
+// before.
+void SetAside(const std::string& folder, const std::string& trash);
+
 }  // namespace tavrin::bench
