@@ -51,6 +51,49 @@ std::unique_ptr<sys::test::TempDir> MakeFeed(int weeks) {
   return bench::MakeFeed(options);
 }
 
+// One round: the set-up import into an empty store, then the copy of the
+// same bytes; the last round's folders are set aside first (SetAside).
+struct Round {
+  std::string failure;  // empty when both parts ran
+  double imported = 0;  // seconds
+  double copied = 0;
+  std::vector<std::pair<std::string, std::uint64_t>> store;  // FilesUnder
+};
+
+Round RunRound(Program& program, CountingService& counts, const std::string& copyFolder, const std::string& trash) {
+  SetAside(JraDataDir, trash);
+  SetAside(copyFolder, trash);
+  counts.Clear();
+  ImportStamp.fill("00000000000000");
+  JVSetupLevel = 95;
+  JVRealtimeSpec = "YSCHTOKUBLDNHOSNDIFNRACE";
+  JVRealtimeKey.clear();
+  JVOpenOption = kJVOpenSetup;
+  JVDownloadMode = kJVDownloadRequested;
+
+  Round round;
+  sync();  // both timed parts start with no dirty pages to write back
+  program.host.RunInRealTime(true);
+  const double start = NowSeconds();
+  int result = 0;
+  try {
+    result = JVDownloadForm->ShowModal();
+  } catch (const ui::UnansweredModal& e) {
+    round.failure = e.what();
+  }
+  round.imported = NowSeconds() - start;
+  program.host.RunInRealTime(false);
+  if (result != 1) {
+    if (round.failure.empty()) round.failure = "the import did not finish";
+    return round;
+  }
+  round.store = FilesUnder(JraDataDir);
+  const std::optional<double> copied = TimedCopy(counts.read, round.store, copyFolder);
+  if (!copied) round.failure = "the copy failed";
+  round.copied = copied.value_or(0);
+  return round;
+}
+
 void BM_SetUpImport(benchmark::State& state) {
   static std::map<int, std::unique_ptr<sys::test::TempDir>> feeds;
   const int weeks = static_cast<int>(state.range(0));
@@ -67,49 +110,27 @@ void BM_SetUpImport(benchmark::State& state) {
   JVLinkObj = std::move(service);
   HyousuuOpt = static_cast<std::uint8_t>(state.range(1));
   const std::string copyFolder = program.home.Path() + "/Copy";
+  const std::string trash = program.home.Path() + "/Trash";
+  // An untimed round first: the cases before this one removed many files,
+  // and the first files made after that pay for it (see SetAside).
+  if (const Round warmUp = RunRound(program, counts, copyFolder, trash); !warmUp.failure.empty()) {
+    state.SkipWithError(warmUp.failure.c_str());
+    return;
+  }
   ImportFigures figures;
   std::vector<std::pair<std::string, std::uint64_t>> store;
-  // The last round's folders are set aside, not removed: see SetAside.
-  const std::string trash = program.home.Path() + "/Trash";
   for (auto _ : state) {
-    SetAside(JraDataDir, trash);
-    SetAside(copyFolder, trash);
-    counts.Clear();
-    ImportStamp.fill("00000000000000");
-    JVSetupLevel = 95;
-    JVRealtimeSpec = "YSCHTOKUBLDNHOSNDIFNRACE";
-    JVRealtimeKey.clear();
-    JVOpenOption = kJVOpenSetup;
-    JVDownloadMode = kJVDownloadRequested;
-
-    sync();  // both timed parts start with no dirty pages to write back
-    program.host.RunInRealTime(true);
-    const double start = NowSeconds();
-    int result = 0;
-    std::string failure;
-    try {
-      result = JVDownloadForm->ShowModal();
-    } catch (const ui::UnansweredModal& e) {
-      failure = e.what();
-    }
-    const double imported = NowSeconds() - start;
-    program.host.RunInRealTime(false);
-    if (result != 1) {
-      state.SkipWithError(failure.empty() ? "the import did not finish" : failure.c_str());
+    Round round = RunRound(program, counts, copyFolder, trash);
+    if (!round.failure.empty()) {
+      state.SkipWithError(round.failure.c_str());
       break;
     }
-
-    store = FilesUnder(JraDataDir);
-    const std::optional<double> copied = TimedCopy(counts.read, store, copyFolder);
-    if (!copied) {
-      state.SkipWithError("the copy failed");
-      break;
-    }
-    state.SetIterationTime(imported);
-    figures.importSeconds += imported;
-    figures.copySeconds += *copied;
+    state.SetIterationTime(round.imported);
+    figures.importSeconds += round.imported;
+    figures.copySeconds += round.copied;
     figures.records = counts.records;
     figures.bytes = counts.bytes;
+    store = std::move(round.store);
   }
   HyousuuOpt = 0;
   RemoveFolder(JraDataDir);

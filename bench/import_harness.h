@@ -204,7 +204,8 @@ void RemoveFolder(const std::string& folder);
 // meets a file system that freed nothing in the last minutes: ext4 without a
 // journal passes over the numbers of files deleted in the last minute or so
 // each time it makes a file, which made the import after the removal of the
-// last round's 22,000 files pay a scan the copy after it did not. Where the
+// last round's 22,000 files pay a scan the copy after it did not (the files
+// the cases before removed weigh on the first round the same way). Where the
 // disk has less than twice the folder's size free, folder is removed as
 // before.
 void SetAside(const std::string& folder, const std::string& trash);
