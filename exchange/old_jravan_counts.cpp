@@ -11,9 +11,9 @@ namespace {
 
 constexpr std::string_view kZenSpace = "　";
 
-std::string Piece(std::string_view text, std::size_t pos, std::size_t width) {
+std::string_view Piece(std::string_view text, std::size_t pos, std::size_t width) {
   if (pos >= text.size()) return {};
-  return std::string(text.substr(pos, width));
+  return text.substr(pos, width);
 }
 
 std::string SumOfThree(std::string_view text, std::size_t width) {
@@ -59,7 +59,7 @@ std::string OldJravanDigits(long long amount, std::size_t width) {
 }
 
 std::string OldJravanChakudosu(std::string_view sixCounts) {
-  std::string head = Piece(sixCounts, 0, 9);
+  std::string head(Piece(sixCounts, 0, 9));
   head.resize(9, ' ');
   return head + SumThreeCounts(sixCounts.size() > 9 ? sixCounts.substr(9) : std::string_view());
 }

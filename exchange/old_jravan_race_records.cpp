@@ -30,7 +30,7 @@ std::string_view OldJravanRaceRecords::RunnerNumbered(std::string_view umaban) c
 OldJravanRaceRecords ReadOldJravanRace(StoreFileCache& files, const std::string& raceKey) {
   OldJravanRaceRecords records;
   records.race = files.RARecord(raceKey);
-  files.ForEachSERecord(raceKey, [&](std::string_view runner) { records.runners += runner; });
+  records.runners = files.SERecords(raceKey);
   return records;
 }
 

@@ -27,7 +27,7 @@ struct OldJravanRaceRecords {
 };
 
 // The records of the race of raceKey (16 characters) in files: its race
-// record (RARecord) and its runners (ForEachSERecord), read whether or not
+// record (RARecord) and its runners (SERecords), read whether or not
 // the race record is there. Nothing for a shorter key.
 OldJravanRaceRecords ReadOldJravanRace(StoreFileCache& files, const std::string& raceKey);
 

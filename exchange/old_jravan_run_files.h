@@ -11,6 +11,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -69,8 +70,9 @@ struct OldJravanKeptHorse {
   // The first pass of the roll-back of stats over the horse's index as far
   // as the run's records have taken it: element j the state after the j
   // newest entries (element 0 before any). A record made for an earlier
-  // race date goes on from the last element its date allows.
-  std::vector<OldJravanRollState> rolled;
+  // race date goes on from the last element its date allows. A deque: a
+  // state once made is never moved again as the list grows or shrinks.
+  std::deque<OldJravanRollState> rolled;
 };
 
 class OldJravanRunFiles : public StoreFileCache {

@@ -1,6 +1,7 @@
 #include "exchange/old_jravan_uma_record.h"
 
 #include <algorithm>
+#include <deque>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -72,20 +73,13 @@ OldJravanRollBack RollBack(OldJravanRunFiles& files, OldJravanHorseHistory& hist
     asked = entry + 1;
     return history.Result(files, entry, flat, jump, band);
   };
-  std::vector<OldJravanRollState>& rolled = horse.rolled;
-  if (rolled.empty()) {
-    // A state for each entry the date takes, made at once.
-    std::size_t taken = 0;
-    while (taken < entries.size() && OldJravanEntryFrom(entries[taken], request.raceDate)) ++taken;
-    rolled.reserve(taken + 1);
-    rolled.push_back(StartOldJravanRollBack(horse.stats));
-  }
+  std::deque<OldJravanRollState>& rolled = horse.rolled;
+  if (rolled.empty()) rolled.push_back(StartOldJravanRollBack(horse.stats));
   // The states past the entries the date takes belong to earlier dates
   // (the records are mostly made oldest first: they are not asked again).
   std::size_t from = rolled.size() - 1;
   while (from > 0 && !OldJravanEntryFrom(entries[from - 1], request.raceDate)) --from;
   rolled.resize(from + 1);
-  if (rolled.capacity() > 2 * rolled.size() + 2) rolled.shrink_to_fit();
   OldJravanRollState state = rolled.back();
   while (TakeOldJravanEntry(state, entries, request.raceDate, lookup)) rolled.push_back(state);
   return FinishOldJravanRollBack(std::move(state), stats, entries, request.raceDate, horse.birthYear, TodayYear,

@@ -389,6 +389,15 @@ void StoreFileCache::ForEachSERecord(const std::string& raceKey, const std::func
   for (const std::string_view rec : files_->Runners(raceKey)) visit(rec);
 }
 
+std::string StoreFileCache::SERecords(const std::string& raceKey) {
+  if (raceKey.size() < 16) return {};
+  const std::vector<std::string_view> records = files_->Runners(raceKey);
+  std::string joined;
+  joined.reserve(records.size() * SE::kLength);
+  for (const std::string_view rec : records) joined += rec;
+  return joined;
+}
+
 std::string StoreFileCache::HRRecord(const std::string& raceKey) {
   if (raceKey.size() < 16) return {};
   const std::string path = RaceDayFilePath(JraDataDir, "HR", RaceKey(raceKey));

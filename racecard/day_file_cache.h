@@ -51,6 +51,9 @@ class StoreFileCache {
   // Calls visit with each live runner record of the race of raceKey, in
   // file order. visit must not keep the view.
   void ForEachSERecord(const std::string& raceKey, const std::function<void(std::string_view)>& visit);
+  // The live runner records of the race of raceKey, in file order, one
+  // after another (made at their full size at once).
+  std::string SERecords(const std::string& raceKey);
   std::string HRRecord(const std::string& raceKey);
   // The first live record of length bytes in the race day file at path
   // whose race key is raceKey (16 characters), in file order; nullopt when
