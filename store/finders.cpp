@@ -19,6 +19,7 @@
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/record_store.h"
+#include "store/shared_store_files.h"
 #include "store/store_layout.h"
 #include "sys/byte_file.h"
 #include "sys/file_stamp.h"
@@ -206,6 +207,36 @@ std::string CourseRecordText(std::string_view rec) {
   return sys::SjisSafeLeft(text, kCourseRecordTextMax);
 }
 
+// The store file at path as the store's readers share it (FileExists
+// checked by the caller); empty when it is gone, with the error shown when
+// it could not be read.
+SharedStoreFile SharedFileOf(const std::string& path) {
+  SharedStoreFile file = ReadSharedStoreFile(path);
+  if (file.error != 0) ShowFileError(path, file.error);
+  return file;
+}
+
+// The horse number of the record holder's runner record: the first live
+// record of the race day's runner file with the horse id, as
+// FindSERecordByUma finds it; "00" when there is none.
+std::string HolderUmaban(const std::string& raceKey, const std::string& horseCode) {
+  const std::string path = RaceDayFilePath(JraDataDir, "SE", RaceKey(raceKey));
+  FlushStoreFiles();
+  if (horseCode.size() != 10 || path.empty() || !sys::FileExists(path)) return "00";
+  const SharedStoreFile file = SharedFileOf(path);
+  if (!file.bytes) return "00";
+  const std::string_view bytes(*file.bytes);
+  const std::size_t length = SE::kLength;
+  // Offsets past 32 bits are out of the finders' reach.
+  const std::size_t maxAt = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
+  for (std::size_t at = 0; at + length <= bytes.size() && at <= maxAt; at += length) {
+    const std::string_view rec = bytes.substr(at, length);
+    if (rec[kKindOffset] == '0' || FieldText(rec, SE::KettoNum) != horseCode) continue;
+    return std::string(rec.substr(SE::Umaban.pos - 1, 2));
+  }
+  return "00";
+}
+
 // The newest course record as the old-format export writes it (84 bytes).
 std::string CourseRecordExport(std::string_view rec, const std::string& trackCode) {
   std::string text;
@@ -218,19 +249,7 @@ std::string CourseRecordExport(std::string_view rec, const std::string& trackCod
   text += FieldText(rec, dirt ? RC::DirtBabaCD : RC::SibaBabaCD);
   text += FieldText(rec, RC::TenkoCD);
   const std::string horseCode(FieldText(rec, RC::UmaKettoNum.At(1)));
-  std::string sePath;
-  const std::int32_t se = FindSERecordByUma(raceKey, horseCode, sePath);
-  std::string umaban = "00";
-  if (se >= 0) {
-    sys::ByteFile file;
-    char bytes[2];
-    if (file.Open(sePath, sys::ByteFile::Mode::kReadOnly) &&
-        file.Seek(static_cast<std::uint64_t>(se) + SE::Umaban.pos - 1) &&
-        file.Read(bytes, 2) == 2) {
-      umaban.assign(bytes, 2);
-    }
-  }
-  text += umaban;
+  text += HolderUmaban(raceKey, horseCode);
   text += horseCode;
   // The name's first 18 bytes, a double-byte character that does not fit
   // left out.
@@ -372,21 +391,19 @@ std::int32_t GetCourseRecord(const std::string& date, const std::string& jyoCD,
   title = age == 2 ? "コース２歳レコード " : "コースレコード ";
 
   // 3. The qualifying records, from the last to the first.
-  std::vector<std::string> records;
-  VisitRecords(path, RC::kLength, RC::kLength, [&](std::string_view rec, std::int32_t) {
-    records.emplace_back(rec);
-    return true;
-  });
+  const SharedStoreFile file = SharedFileOf(path);
+  const std::string_view bytes = file.bytes ? std::string_view(*file.bytes) : std::string_view();
   struct Entry {
     std::int64_t sortValue;
     std::string text;
     std::string time;
-    const std::string* rec;
+    std::string_view rec;
   };
   std::vector<Entry> entries;
-  for (auto it = records.rbegin(); it != records.rend(); ++it) {
+  const std::size_t length = RC::kLength;
+  for (std::size_t at = bytes.size() / length * length; at >= length; at -= length) {
     if (static_cast<int>(entries.size()) >= kMaxCourseRecords) break;
-    const std::string_view rec = *it;
+    const std::string_view rec = bytes.substr(at - length, length);
     if (rec[kKindOffset] == '0' || FieldText(rec, RC::RecInfoKubun) != "1") continue;
     const std::string recKey = std::string(FieldText(rec, RC::JyoCD)) +
                                std::string(FieldText(rec, RC::Kyori)) +
@@ -399,7 +416,7 @@ std::int32_t GetCourseRecord(const std::string& date, const std::string& jyoCD,
     const std::string sortText = std::string(recDate) + std::string(FieldText(rec, RC::RaceNum));
     const std::int64_t sortValue = sys::IsAllDigits(sortText) ? std::stoll(sortText) : 0;
     entries.push_back(
-        {sortValue, CourseRecordText(rec), std::string(FieldText(rec, RC::RecTime)), &*it});
+        {sortValue, CourseRecordText(rec), std::string(FieldText(rec, RC::RecTime)), rec});
   }
 
   // 4.-7. Newest first.
@@ -411,7 +428,7 @@ std::int32_t GetCourseRecord(const std::string& date, const std::string& jyoCD,
   if (mode == 1) {
     for (const Entry& entry : entries) CourseRecordList.push_back(entry.text);
   }
-  if (mode == 3) extra = CourseRecordExport(*entries.front().rec, trackCode);
+  if (mode == 3) extra = CourseRecordExport(entries.front().rec, trackCode);
   return static_cast<std::int32_t>(entries.size());
 }
 
