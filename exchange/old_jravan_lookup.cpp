@@ -1,5 +1,6 @@
 #include "exchange/old_jravan_lookup.h"
 
+#include <memory>
 #include <utility>
 
 #include "core/race_key.h"
@@ -63,7 +64,11 @@ OldJravanResult LookupOldJravanResult(StoreFileCache& files, const std::string& 
   // The runner is looked for only in a race that is stored.
   OldJravanRaceRecords stored;
   stored.race = files.RARecord(raceKey);
-  if (!stored.race.empty()) stored.runners = files.SERecord(raceKey, horseId);
+  if (!stored.race.empty()) {
+    auto runner = std::make_shared<const std::string>(files.SERecord(raceKey, horseId));
+    if (!runner->empty()) stored.runners.push_back(*runner);
+    stored.runnerBytes = std::move(runner);
+  }
   return LookupOldJravanResult(stored, raceKey, horseId, flatEarned, jumpEarned, band);
 }
 

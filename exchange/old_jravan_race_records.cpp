@@ -1,5 +1,7 @@
 #include "exchange/old_jravan_race_records.h"
 
+#include <utility>
+
 #include "racecard/day_file_cache.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
@@ -7,12 +9,10 @@
 namespace tavrin {
 namespace {
 
-std::string_view FirstWith(std::string_view runners, Field field, std::string_view value) {
+std::string_view FirstWith(const std::vector<std::string_view>& runners, Field field, std::string_view value) {
   if (value.size() != static_cast<std::size_t>(field.width)) return {};
-  const std::size_t length = SE::kLength;
-  for (std::size_t at = 0; at + length <= runners.size(); at += length) {
-    const std::string_view runner = runners.substr(at, length);
-    if (FieldText(runner, field) == value) return runner;
+  for (const std::string_view runner : runners) {
+    if (runner.size() == SE::kLength && FieldText(runner, field) == value) return runner;
   }
   return {};
 }
@@ -27,10 +27,14 @@ std::string_view OldJravanRaceRecords::RunnerNumbered(std::string_view umaban) c
   return FirstWith(runners, SE::Umaban, umaban);
 }
 
+std::size_t OldJravanRaceRecords::Size() const { return race.size() + runners.size() * SE::kLength; }
+
 OldJravanRaceRecords ReadOldJravanRace(StoreFileCache& files, const std::string& raceKey) {
   OldJravanRaceRecords records;
   records.race = files.RARecord(raceKey);
-  records.runners = files.SERecords(raceKey);
+  StoreFileCache::HeldRecords held = files.SERecordsHeld(raceKey);
+  records.runners = std::move(held.records);
+  records.runnerBytes = std::move(held.bytes);
   return records;
 }
 

@@ -94,6 +94,7 @@ void OldJravanRunFiles::Check() {
   horseRecords_.clear();
   races_.clear();
   raceBytes_ = 0;
+  heldFiles_.clear();
   courseBlocks_.Clear();
 }
 
@@ -138,10 +139,14 @@ std::shared_ptr<const OldJravanRaceRecords> OldJravanRunFiles::Race(const std::s
   if (raceBytes_ > kMaxRaceBytes) {
     races_.clear();
     raceBytes_ = 0;
+    heldFiles_.clear();
   }
   auto stored = std::make_shared<const OldJravanRaceRecords>(ReadOldJravanRace(*this, raceKey));
   if (raceKey.size() > key.bytes.size()) return stored;
   raceBytes_ += stored->Size();
+  if (stored->runnerBytes && heldFiles_.insert(stored->runnerBytes.get()).second) {
+    raceBytes_ += stored->runnerBytes->size();
+  }
   return races_.emplace(key, std::move(stored)).first->second;
 }
 

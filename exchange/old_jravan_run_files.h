@@ -17,6 +17,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "exchange/old_jravan_course_block.h"
@@ -90,9 +91,9 @@ class OldJravanRunFiles : public StoreFileCache {
   std::shared_ptr<OldJravanKeptHorse> Horse(const std::string& nameHead, const std::string& horseId);
 
   // The records of the race of raceKey (ReadOldJravanRace), read at the
-  // first call of the run (past 64 MB of records kept, all are dropped
-  // before the next race is read). The caller may keep them while the run
-  // forgets them.
+  // first call of the run (past 64 MB kept, the records and the runner
+  // files they hold counted, all are dropped before the next race is
+  // read). The caller may keep them while the run forgets them.
   std::shared_ptr<const OldJravanRaceRecords> Race(const std::string& raceKey);
 
   // The facts of the horse's run in the race of raceKey as LookupOldJravanResult
@@ -122,6 +123,8 @@ class OldJravanRunFiles : public StoreFileCache {
   };
   std::unordered_map<RaceKeyBytes, std::shared_ptr<const OldJravanRaceRecords>, RaceKeyHash> races_;
   std::size_t raceBytes_ = 0;
+  // The runner files the kept races hold, each counted once in raceBytes_.
+  std::unordered_set<const std::string*> heldFiles_;
   OldJravanCourseBlocks courseBlocks_;
 };
 

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -328,10 +329,27 @@ struct StoreFileCache::Files {
     return records.empty() ? std::string() : std::string(records.front());
   }
 
-  // The live runner records of raceKey's race, in file order.
-  std::vector<std::string_view> Runners(const std::string& raceKey) {
-    const std::string path = RaceDayFilePath(JraDataDir, "SE", RaceKey(raceKey));
+  // The live runner records of raceKey's race, in file order, from the
+  // runner file at path (RunnersPath).
+  std::vector<std::string_view> Runners(const std::string& path, const std::string& raceKey) {
     return RecordsOf(path, SE::kLength, RaceKeyOfRecord, RaceKeyOfKey(raceKey));
+  }
+  std::vector<std::string_view> Runners(const std::string& raceKey) { return Runners(RunnersPath(raceKey), raceKey); }
+  static std::string RunnersPath(const std::string& raceKey) {
+    return RaceDayFilePath(JraDataDir, "SE", RaceKey(raceKey));
+  }
+
+  // The bytes of the file at path, kept whole, that view lies in; null
+  // when it is not kept whole or view lies elsewhere (a snapshot's answer).
+  std::shared_ptr<const std::string> WholeBytesHolding(const std::string& path, std::string_view view) const {
+    const auto it = byPath.find(path);
+    if (it == byPath.end() || !it->second.whole) return nullptr;
+    const std::string& bytes = *it->second.bytes;
+    const std::less<const char*> before;
+    if (before(view.data(), bytes.data()) || before(bytes.data() + bytes.size(), view.data() + view.size())) {
+      return nullptr;
+    }
+    return it->second.bytes;
   }
 
   // The first live runner record of raceKey's race that accept takes.
@@ -389,13 +407,27 @@ void StoreFileCache::ForEachSERecord(const std::string& raceKey, const std::func
   for (const std::string_view rec : files_->Runners(raceKey)) visit(rec);
 }
 
-std::string StoreFileCache::SERecords(const std::string& raceKey) {
-  if (raceKey.size() < 16) return {};
-  const std::vector<std::string_view> records = files_->Runners(raceKey);
-  std::string joined;
-  joined.reserve(records.size() * SE::kLength);
-  for (const std::string_view rec : records) joined += rec;
-  return joined;
+StoreFileCache::HeldRecords StoreFileCache::SERecordsHeld(const std::string& raceKey) {
+  HeldRecords held;
+  if (raceKey.size() < 16) return held;
+  const std::string path = Files::RunnersPath(raceKey);
+  held.records = files_->Runners(path, raceKey);
+  if (held.records.empty()) return held;
+  held.bytes = files_->WholeBytesHolding(path, held.records.front());
+  if (held.bytes) return held;
+  // Records copied out of a file or a snapshot: copied once more, into
+  // bytes of their own.
+  std::size_t size = 0;
+  for (const std::string_view rec : held.records) size += rec.size();
+  auto copy = std::make_shared<std::string>();
+  copy->reserve(size);
+  for (std::string_view& rec : held.records) {
+    const std::size_t at = copy->size();
+    *copy += rec;
+    rec = std::string_view(*copy).substr(at);
+  }
+  held.bytes = std::move(copy);
+  return held;
 }
 
 std::string StoreFileCache::HRRecord(const std::string& raceKey) {

@@ -51,9 +51,15 @@ class StoreFileCache {
   // Calls visit with each live runner record of the race of raceKey, in
   // file order. visit must not keep the view.
   void ForEachSERecord(const std::string& raceKey, const std::function<void(std::string_view)>& visit);
-  // The live runner records of the race of raceKey, in file order, one
-  // after another (made at their full size at once).
-  std::string SERecords(const std::string& raceKey);
+  // The live runner records of the race of raceKey, in file order, and
+  // the bytes they lie in: those of the kept file itself when it is read
+  // whole, else a copy of the records. The records stay valid while the
+  // bytes are held, whatever the cache drops meanwhile.
+  struct HeldRecords {
+    std::shared_ptr<const std::string> bytes;
+    std::vector<std::string_view> records;
+  };
+  HeldRecords SERecordsHeld(const std::string& raceKey);
   std::string HRRecord(const std::string& raceKey);
   // The first live record of length bytes in the race day file at path
   // whose race key is raceKey (16 characters), in file order; nullopt when
