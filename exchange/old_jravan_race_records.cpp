@@ -27,7 +27,7 @@ std::string_view OldJravanRaceRecords::RunnerNumbered(std::string_view umaban) c
   return FirstWith(runners, SE::Umaban, umaban);
 }
 
-std::size_t OldJravanRaceRecords::Size() const { return race.size() + runners.size() * SE::kLength; }
+std::size_t OldJravanRaceRecords::Size() const { return race.size() + runners.size() * sizeof(std::string_view); }
 
 OldJravanRaceRecords ReadOldJravanRace(StoreFileCache& files, const std::string& raceKey) {
   OldJravanRaceRecords records;

@@ -25,7 +25,7 @@ struct OldJravanRaceRecords {
   std::string_view Runner(std::string_view horseId) const;
   // The first runner record of the 2-digit horse number; empty when none.
   std::string_view RunnerNumbered(std::string_view umaban) const;
-  // The bytes of the records (those of the file they lie in not counted).
+  // The bytes held of their own (the runner file they share not counted).
   std::size_t Size() const;
 };
 

@@ -100,6 +100,28 @@ TEST_F(DayFileCacheTest, AskedRecordsAnswerAsWholeFilesDo) {
   EXPECT_EQ(asked.FilesRead(), 1u);
 }
 
+// The runner records held out of either cache are those ForEachSERecord
+// visits, in file order, and stay readable after the cache is gone.
+TEST_F(DayFileCacheTest, HeldRunnersOutliveTheCache) {
+  ASSERT_TRUE(sys::WriteWholeFile(path_, Day()));
+  for (const auto reading : {StoreFileCache::Reading::kWholeFiles, StoreFileCache::Reading::kAskedRecords}) {
+    SCOPED_TRACE(reading == StoreFileCache::Reading::kWholeFiles ? "whole files" : "asked records");
+    std::vector<std::string> visited;
+    StoreFileCache::HeldRecords held;
+    {
+      StoreFileCache files(reading);
+      files.ForEachSERecord(RaceKey(2), [&](std::string_view rec) { visited.emplace_back(rec); });
+      held = files.SERecordsHeld(RaceKey(2));
+      EXPECT_TRUE(files.SERecordsHeld(RaceKey(4)).records.empty());
+      files.Clear();
+    }
+    ASSERT_EQ(visited.size(), 4u);
+    ASSERT_EQ(held.records.size(), visited.size());
+    for (std::size_t i = 0; i < visited.size(); ++i) EXPECT_EQ(held.records[i], visited[i]) << i;
+    EXPECT_EQ(held.records.back(), Runner(2, 3));
+  }
+}
+
 // A file changed after it was first read, so that a key's records are no
 // longer where they were, is read again at the next key asked for rather
 // than answering with another race's record.
