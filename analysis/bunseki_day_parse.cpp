@@ -1,10 +1,11 @@
 #include "analysis/bunseki_day_parse.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/finishing_counts.h"
@@ -89,7 +90,8 @@ using HrRecord = WholeRecord<HR::kLength>;
 // race key, its meeting (year, racecourse, meeting number), the names, the
 // track, the starters and the pace; the horse id, its name, the trainer and
 // the jockey.
-constexpr std::size_t kRaceTexts = 16 + 8 + 60 + 6 + 2 + 2 + 4;
+constexpr std::size_t kRaceTexts =
+    RA::RaceKey.width + 8 + RA::Hondai.width + RA::Ryakusyo3.width + RA::TrackCD.width + RA::SyussoTosu.width + 4;
 constexpr std::size_t kRunnerTexts = BRunner::kTextsSize;
 
 // The day's texts, copied side by side into its one block, which is made
@@ -105,12 +107,13 @@ class TextBlock {
     at_ += text.size();
     return {start, text.size()};
   }
-  // text's first and second parts as one text.
+  // first and second side by side, as one text.
   std::string_view Keep(std::string_view first, std::string_view second) {
     const std::string_view kept = Keep(first);
     Keep(second);
     return {kept.data(), first.size() + second.size()};
   }
+
  private:
   char* at_;
 };
@@ -158,6 +161,7 @@ BRace ParseRace(RaRecord rec, TextBlock& texts) {
 BRunner ParseRunner(SeRecord rec, std::int32_t starters, TextBlock& texts) {
   BRunner u;
   u.umaban = rec.Int<SE::Umaban>();
+  // The texts side by side in the order BRunner reads them.
   u.texts = texts.Keep(rec.Text<SE::KettoNum>()).data();
   texts.Keep(rec.Text<SE::Bamei>());
   texts.Keep(rec.Text<SE::ChokyosiCode>());

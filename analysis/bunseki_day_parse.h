@@ -1,8 +1,9 @@
 // A stored race day's files parsed into the fields the analysis tests
 // (BDay): its race records, its live runner records grouped by race, and
 // each race's first live payout record. The records are fixed-length, so
-// that a field is read in place from its bytes: a day costs a few
-// allocations and no conversion into texts, whatever its number of runners.
+// that each field is read in place from its bytes, with no call and no
+// check of its own: a day costs a few allocations whatever its number of
+// runners.
 #pragma once
 
 #include <string_view>
