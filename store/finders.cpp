@@ -216,6 +216,13 @@ SharedStoreFile SharedFileOf(const std::string& path) {
   return file;
 }
 
+// The whole records of file that offsets reach (32-bit, as VisitRecords).
+std::string_view WholeRecords(const SharedStoreFile& file, std::size_t length) {
+  if (!file.bytes) return {};
+  const std::size_t reach = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()) / length + 1;
+  return std::string_view(*file.bytes).substr(0, std::min(file.bytes->size() / length, reach) * length);
+}
+
 // The horse number of the record holder's runner record: the first live
 // record of the race day's runner file with the horse id, as
 // FindSERecordByUma finds it; "00" when there is none.
@@ -224,15 +231,11 @@ std::string HolderUmaban(const std::string& raceKey, const std::string& horseCod
   FlushStoreFiles();
   if (horseCode.size() != 10 || path.empty() || !sys::FileExists(path)) return "00";
   const SharedStoreFile file = SharedFileOf(path);
-  if (!file.bytes) return "00";
-  const std::string_view bytes(*file.bytes);
-  const std::size_t length = SE::kLength;
-  // Offsets past 32 bits are out of the finders' reach.
-  const std::size_t maxAt = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max());
-  for (std::size_t at = 0; at + length <= bytes.size() && at <= maxAt; at += length) {
-    const std::string_view rec = bytes.substr(at, length);
-    if (rec[kKindOffset] == '0' || FieldText(rec, SE::KettoNum) != horseCode) continue;
-    return std::string(rec.substr(SE::Umaban.pos - 1, 2));
+  const std::string_view records = WholeRecords(file, SE::kLength);
+  for (std::size_t at = 0; at < records.size(); at += SE::kLength) {
+    const std::string_view rec = records.substr(at, SE::kLength);
+    if (rec[kKindOffset] != '0' && Matches(rec, {{SE::KettoNum, horseCode}}))
+      return std::string(FieldText(rec, SE::Umaban));
   }
   return "00";
 }
@@ -392,7 +395,7 @@ std::int32_t GetCourseRecord(const std::string& date, const std::string& jyoCD,
 
   // 3. The qualifying records, from the last to the first.
   const SharedStoreFile file = SharedFileOf(path);
-  const std::string_view bytes = file.bytes ? std::string_view(*file.bytes) : std::string_view();
+  const std::string_view bytes = WholeRecords(file, RC::kLength);
   struct Entry {
     std::int64_t sortValue;
     std::string text;
@@ -401,7 +404,7 @@ std::int32_t GetCourseRecord(const std::string& date, const std::string& jyoCD,
   };
   std::vector<Entry> entries;
   const std::size_t length = RC::kLength;
-  for (std::size_t at = bytes.size() / length * length; at >= length; at -= length) {
+  for (std::size_t at = bytes.size(); at >= length; at -= length) {
     if (static_cast<int>(entries.size()) >= kMaxCourseRecords) break;
     const std::string_view rec = bytes.substr(at - length, length);
     if (rec[kKindOffset] == '0' || FieldText(rec, RC::RecInfoKubun) != "1") continue;
