@@ -34,6 +34,7 @@
 #include "core/archiver.h"
 #include "core/folders.h"
 #include "core/settings.h"
+#include "core/wait.h"
 #include "exchange/old_jravan_commands_logic.h"
 #include "exchange/old_jravan_day.h"
 #include "exchange/old_jravan_days.h"
@@ -166,7 +167,8 @@ void BM_MasshouYear(benchmark::State& state) {
 }
 
 // The window and the program as "全て" needs them, without windows: the
-// generator on one file cache for the run, every question answered yes.
+// generator on one file cache for the run, every question answered yes,
+// and the busy window up for the whole run as the window keeps it.
 class BenchHost : public OldJravanCommandHost {
  public:
   std::vector<std::string> Years() override { return {}; }
@@ -181,8 +183,8 @@ class BenchHost : public OldJravanCommandHost {
   bool AskYesNo(const std::vector<std::string>&) override { return true; }
   std::int32_t AskGap(const std::vector<std::string>&) override { return 1; }
   void ArchiverMissing() override {}
-  void BeginRun() override {}
-  void EndRun() override {}
+  void BeginRun() override { BeginWait(kOldJravanBusy); }
+  void EndRun() override { EndWait(); }
   void Progress(const std::string&) override {}
   void ShowResult() override {}
   void SaveSettings() override {}

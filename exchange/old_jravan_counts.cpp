@@ -68,14 +68,14 @@ std::string SumThreeCounts(std::string_view text) { return SumOfThree(text, 3); 
 
 std::string SumThreeTotals(std::string_view text) { return SumOfThree(text, 6); }
 
-bool MoveOldJravanChakudosu(std::string& counts, const std::string& placing, int step) {
+bool MoveOldJravanChakudosu(std::span<char> counts, const std::string& placing, int step) {
   const std::size_t at = CountOf(placing);
   if (at == std::string::npos) return true;
   if (counts.size() < at + 3) return false;
   // Three digits, as a count mostly is; else the count as a whole number.
   std::int32_t value = ThreeDigits(counts.data() + at);
   if (value < 0) {
-    const std::optional<std::int32_t> number = StrToInt(std::string_view(counts).substr(at, 3));
+    const std::optional<std::int32_t> number = StrToInt(std::string_view(counts.data() + at, 3));
     if (!number) return false;
     value = *number;
   }

@@ -6,11 +6,36 @@
 // worse) in 18 characters.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
 namespace tavrin {
+
+inline constexpr std::size_t kOldJravanCountSize = 12;
+
+// A count text held in place, without memory of its own: its first 12
+// characters, filled out with blanks.
+class OldJravanCountText {
+ public:
+  OldJravanCountText() { chars_.fill(' '); }
+  OldJravanCountText(std::string_view text) {  // NOLINT: a count text is made from its characters
+    chars_.fill(' ');
+    text.copy(chars_.data(), chars_.size());
+  }
+  OldJravanCountText(const std::string& text) : OldJravanCountText(std::string_view(text)) {}  // NOLINT
+  OldJravanCountText(const char* text) : OldJravanCountText(std::string_view(text)) {}         // NOLINT
+  std::string_view View() const { return {chars_.data(), chars_.size()}; }
+  operator std::string_view() const { return View(); }  // NOLINT: read as its characters
+  std::span<char> Chars() { return chars_; }
+  friend bool operator==(const OldJravanCountText& a, std::string_view b) { return a.View() == b; }
+
+ private:
+  std::array<char, kOldJravanCountSize> chars_;
+};
 
 // The 12-character count text of an 18-character six-count field: its first
 // nine characters kept, SumThreeCounts of the other nine behind them.
@@ -34,7 +59,7 @@ std::optional<std::string> IncOldJravanChakudosu(const std::string& counts, cons
 std::optional<std::string> DecOldJravanChakudosu(const std::string& counts, const std::string& placing);
 // The same in place, step 1 to add and -1 to remove; false (counts left as
 // they are) when the picked count is no whole number.
-bool MoveOldJravanChakudosu(std::string& counts, const std::string& placing, int step);
+bool MoveOldJravanChakudosu(std::span<char> counts, const std::string& placing, int step);
 
 // text with each full-width digit "０".."９" turned into the full-width space;
 // other characters copied. The byte length stays.

@@ -97,12 +97,11 @@ bool BuildAndPack(const std::string& name, const std::function<std::vector<OldJr
   return PackOldJravanArchive(OJHozonDir + "/" + name, members);
 }
 
-// The horse record of a runner; the blank record when it cannot be built.
-OldJravanUmaRecord HorseRecord(OldJravanRunFiles& files, const OldJravanUmaRequest& request) {
+// The horse record of a runner appended to member (the blank record when
+// it cannot be built); the runs it misses.
+std::int32_t AppendHorseRecord(OldJravanRunFiles& files, const OldJravanUmaRequest& request, std::string& member) {
   WaitPump();
-  OldJravanUmaRecord record = BuildOldJravanUmaRecord(files, request);
-  if (record.countError || record.bytes.size() != kOldJravanUmaRecordSize) return BlankOldJravanUmaRecord(request);
-  return record;
+  return AppendOldJravanUmaRecord(files, request, member).missingRuns;
 }
 
 // The line of a card or horse archive: "…OK!", "…データN戦不足", or the
@@ -191,11 +190,10 @@ std::vector<OldJravanMember> CardMembers(DayRun& run, const std::vector<std::str
     den2.bytes += card.den2;
     const RaceKey key(FieldText(race, RA::RaceKey));
     for (const OldJravanCardRunner& runner : card.runners) {
-      const OldJravanUmaRecord horse = HorseRecord(
-          run.files, {key.Hiduke(), std::string(FieldText(race, RA::SyubetuCD)), asOf, runner.trainer,
-                      runner.horseId, runner.nameHead});
-      umaj.bytes += horse.bytes;
-      missing += horse.missingRuns;
+      missing += AppendHorseRecord(run.files,
+                                   {key.Hiduke(), std::string(FieldText(race, RA::SyubetuCD)), asOf, runner.trainer,
+                                    runner.horseId, runner.nameHead},
+                                   umaj.bytes);
     }
   }
   std::vector<OldJravanMember> members;
@@ -313,10 +311,8 @@ void SpecialRegistration(DayRun& run) {
       const std::string raceDate = RaceKey(FieldText(record, TK::RaceKey)).Hiduke();
       const std::string raceKind(FieldText(record, TK::SyubetuCD));
       for (const OldJravanCardRunner& horse : special.horses) {
-        const OldJravanUmaRecord uma =
-            HorseRecord(run.files, {raceDate, raceKind, day, horse.trainer, horse.horseId, horse.nameHead});
-        umaj += uma.bytes;
-        missing += uma.missingRuns;
+        missing +=
+            AppendHorseRecord(run.files, {raceDate, raceKind, day, horse.trainer, horse.horseId, horse.nameHead}, umaj);
       }
     }
   }

@@ -30,7 +30,7 @@ Field CounterField(int counter) {
   return UM::ChakuKaisuKyori.At(counter - 18);
 }
 
-std::int32_t StartsOf(const std::string& counts) {
+std::int32_t StartsOf(std::string_view counts) {
   std::int32_t starts = 0;
   for (std::size_t i = 0; i < 12; i += 3) starts += ValInt(counts.substr(i, 3));
   return starts;
@@ -62,7 +62,7 @@ int TurnCounter(std::int32_t track) {
 }
 
 void MoveCounter(OldJravanHorseStats& stats, int counter, const std::string& placing, int step) {
-  if (!MoveOldJravanChakudosu(stats.counters[static_cast<std::size_t>(counter)], placing, step)) {
+  if (!MoveOldJravanChakudosu(stats.counters[static_cast<std::size_t>(counter)].Chars(), placing, step)) {
     stats.countError = true;
   }
 }

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "exchange/old_jravan_counts.h"
 #include "exchange/old_jravan_lookup.h"
 
 namespace tavrin {
@@ -23,7 +24,7 @@ struct OldJravanHorseStats {
   // central races; 2, 3 turf right- and left-handed; 4, 5 dirt right- and
   // left-handed; 6 jump; 7-10 turf, 11-14 dirt, 15-18 jump by going 良 稍 重
   // 不; 19-21 turf, 22-24 dirt up to 1600 m, 1601-2200 m, over 2200 m.
-  std::array<std::string, 25> counters;
+  std::array<OldJravanCountText, 25> counters;
   std::int32_t starts = 0;           // the four counts of counter 1 added
   std::int64_t mainPrize = 0;        // flat and jump, units of 100 yen
   std::int64_t addedPrize = 0;

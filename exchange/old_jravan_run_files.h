@@ -11,7 +11,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -71,9 +70,15 @@ struct OldJravanKeptHorse {
   // The first pass of the roll-back of stats over the horse's index as far
   // as the run's records have taken it: element j the state after the j
   // newest entries (element 0 before any). A record made for an earlier
-  // race date goes on from the last element its date allows. A deque: a
-  // state once made is never moved again as the list grows or shrinks.
-  std::deque<OldJravanRollState> rolled;
+  // race date goes on from the last element its date allows. Room for
+  // every entry is made at once: a state once made is never moved again.
+  // The states are kept without their kept runs: a state's kept runs are
+  // the first keptFlat + keptJump of keptRuns, those of the last state (a
+  // later state only adds to those of an earlier one).
+  std::vector<OldJravanRollState> rolled;
+  std::vector<OldJravanKeptRun> keptRuns;
+  // The horse's history, asked of the run at its first record.
+  std::shared_ptr<OldJravanHorseHistory> history;
 };
 
 class OldJravanRunFiles : public StoreFileCache {

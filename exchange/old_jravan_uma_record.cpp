@@ -1,7 +1,6 @@
 #include "exchange/old_jravan_uma_record.h"
 
 #include <algorithm>
-#include <deque>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -25,6 +24,8 @@ constexpr std::size_t kSlots = 5;
 constexpr std::size_t kShortSize = 18;
 constexpr std::size_t kShorts = 50;
 constexpr std::size_t kRunsSize = kSlots * kOldJravanRunSlotSize + kShorts * kShortSize;
+// The four totals and the 24 counters.
+constexpr std::size_t kFiguresSize = 4 * 7 + 24 * 12;
 
 // The race key of an index entry, as RaceKey(entry).Text() reads it.
 std::string_view KeyOf(const std::string& entry) { return std::string_view(entry).substr(0, RaceKey::kSize); }
@@ -51,11 +52,7 @@ void AppendFigures(std::string& out, const OldJravanHorseStats& stats) {
 }
 
 // The blank figures of a horse without a horse record.
-std::string BlankFigures() {
-  std::string part = OldJravanZeros(28);
-  for (int counter = 1; counter <= 24; ++counter) part += OldJravanZeros(12);
-  return part;
-}
+std::string BlankFigures() { return OldJravanZeros(kFiguresSize); }
 
 // The horse's figures rolled back to the race date, as
 // RollBackOldJravanStats rolls its stored figures back: the first pass goes
@@ -73,26 +70,36 @@ OldJravanRollBack RollBack(OldJravanRunFiles& files, OldJravanHorseHistory& hist
     asked = entry + 1;
     return history.Result(files, entry, flat, jump, band);
   };
-  std::deque<OldJravanRollState>& rolled = horse.rolled;
-  if (rolled.empty()) rolled.push_back(StartOldJravanRollBack(horse.stats));
+  std::vector<OldJravanRollState>& rolled = horse.rolled;
+  if (rolled.empty()) {
+    rolled.reserve(entries.size() + 1);
+    rolled.push_back(StartOldJravanRollBack(horse.stats));
+  }
   // The states past the entries the date takes belong to earlier dates
   // (the records are mostly made oldest first: they are not asked again).
   std::size_t from = rolled.size() - 1;
   while (from > 0 && !OldJravanEntryFrom(entries[from - 1], request.raceDate)) --from;
-  rolled.resize(from + 1);
+  rolled.erase(rolled.begin() + static_cast<std::ptrdiff_t>(from) + 1, rolled.end());
   OldJravanRollState state = rolled.back();
-  while (TakeOldJravanEntry(state, entries, request.raceDate, lookup)) rolled.push_back(state);
+  const std::size_t keptCount = state.keptFlat + state.keptJump;
+  state.kept.assign(horse.keptRuns.begin(), horse.keptRuns.begin() + static_cast<std::ptrdiff_t>(keptCount));
+  while (TakeOldJravanEntry(state, entries, request.raceDate, lookup)) {
+    // Kept without its kept runs: the horse keeps those of the last state.
+    std::vector<OldJravanKeptRun> kept = std::move(state.kept);
+    rolled.push_back(state);
+    state.kept = std::move(kept);
+  }
+  horse.keptRuns = state.kept;
   return FinishOldJravanRollBack(std::move(state), stats, entries, request.raceDate, horse.birthYear, TodayYear,
                                  TodayMonth, lookup);
 }
 
-// Offsets 904..2878 of a listed horse: the five detailed runs and the keys
-// of fifty older runs before the race date, with stats rolled back to it;
-// missingRuns set.
-std::string RunsPart(OldJravanRunFiles& files, OldJravanHorseHistory& history, OldJravanKeptHorse& horse,
-                     const OldJravanUmaRequest& request, OldJravanHorseStats& stats, std::int32_t& missingRuns) {
-  std::string runs;
-  runs.reserve(kRunsSize);
+// Offsets 904..2878 of a listed horse appended to runs: the five detailed
+// runs and the keys of fifty older runs before the race date, with stats
+// rolled back to it; missingRuns set.
+void AppendRunsPart(std::string& runs, OldJravanRunFiles& files, OldJravanHorseHistory& history,
+                    OldJravanKeptHorse& horse, const OldJravanUmaRequest& request, OldJravanHorseStats& stats,
+                    std::int32_t& missingRuns) {
   const std::vector<std::string>& entries = history.Entries();
   const OldJravanRollBack rolled = RollBack(files, history, horse, request, stats);
   std::size_t cursor = rolled.cursor;
@@ -140,7 +147,6 @@ std::string RunsPart(OldJravanRunFiles& files, OldJravanHorseHistory& history, O
     runs += entries[cursor - 1];
     NoteRaceKey(KeyOf(entries[cursor - 1]));
   }
-  return runs;
 }
 
 }  // namespace
@@ -157,28 +163,50 @@ OldJravanUmaRecord BlankOldJravanUmaRecord(const OldJravanUmaRequest& request) {
   return out;
 }
 
-OldJravanUmaRecord BuildOldJravanUmaRecord(OldJravanRunFiles& files, const OldJravanUmaRequest& request) {
-  OldJravanUmaRecord out;
+OldJravanUmaAppended AppendOldJravanUmaRecord(OldJravanRunFiles& files, const OldJravanUmaRequest& request,
+                                              std::string& member) {
+  const auto blank = [&](bool countError) {
+    const OldJravanUmaRecord record = BlankOldJravanUmaRecord(request);
+    member += record.bytes;
+    return OldJravanUmaAppended{record.missingRuns, false, countError};
+  };
   const std::shared_ptr<OldJravanKeptHorse> horse = files.Horse(request.nameHead, request.horseId);
-  out.horseFound = horse->found;
-  if (!out.horseFound) return BlankOldJravanUmaRecord(request);
+  if (!horse->found) return blank(false);
+  if (!horse->history) horse->history = files.History(request.horseId);
+  OldJravanHorseHistory& history = *horse->history;
+  OldJravanUmaAppended out{0, true, false};
   OldJravanHorseStats stats = horse->stats;
-  std::string runs;
-  const std::shared_ptr<OldJravanHorseHistory> history = files.History(request.horseId);
-  if (!history->Listed()) {
-    runs.assign(kRunsSize, ' ');
+  // The figures hang on the runs: their place is kept and filled after.
+  const std::size_t start = member.size();
+  AppendOldJravanMasterPart(member, horse->master, request.horseId, request.asOfDate, request.trainer);
+  const std::size_t figuresAt = member.size();
+  member.append(kFiguresSize, ' ');
+  if (!history.Listed()) {
+    member.append(kRunsSize, ' ');
     out.missingRuns = std::clamp(stats.starts, 0, 5);
   } else {
-    runs = RunsPart(files, *history, *horse, request, stats, out.missingRuns);
+    AppendRunsPart(member, files, history, *horse, request, stats, out.missingRuns);
   }
-  out.countError = stats.countError;
-  std::string& record = out.bytes;
-  record.reserve(kOldJravanUmaRecordSize);
-  AppendOldJravanMasterPart(record, horse->master, request.horseId, request.asOfDate, request.trainer);
-  AppendFigures(record, stats);
-  record += runs;
-  record += "\r\n";
+  member += "\r\n";
+  std::string figures;
+  figures.reserve(kFiguresSize);
+  AppendFigures(figures, stats);
+  if (stats.countError || figures.size() != kFiguresSize || member.size() - start != kOldJravanUmaRecordSize) {
+    member.resize(start);
+    return blank(stats.countError);
+  }
+  member.replace(figuresAt, kFiguresSize, figures);
   return out;
+}
+
+OldJravanUmaRecord BuildOldJravanUmaRecord(OldJravanRunFiles& files, const OldJravanUmaRequest& request) {
+  OldJravanUmaRecord record;
+  record.bytes.reserve(kOldJravanUmaRecordSize);
+  const OldJravanUmaAppended appended = AppendOldJravanUmaRecord(files, request, record.bytes);
+  record.missingRuns = appended.missingRuns;
+  record.horseFound = appended.horseFound;
+  record.countError = appended.countError;
+  return record;
 }
 
 }  // namespace tavrin

@@ -35,15 +35,24 @@ struct OldJravanUmaRecord {
   // less the runs before that date that the index lists and that count.
   std::int32_t missingRuns = 0;
   bool horseFound = false;       // false: the horse has no horse record
-  // A stored count that is no whole number; bytes are not to be used and
-  // the export ends.
+  // A stored count that is no whole number: bytes hold the blank record.
   bool countError = false;
 };
 
-// The record of one horse. A horse without a horse record gets a blank
-// record of its own (its id, the as-of date and the trainer; "0" in
-// numbers and codes, full-width spaces in names, blanks in the runs) and
-// missingRuns 5.
+// What appending a horse's record told: as OldJravanUmaRecord without the
+// bytes.
+struct OldJravanUmaAppended {
+  std::int32_t missingRuns = 0;
+  bool horseFound = false;
+  bool countError = false;
+};
+
+// The record of one horse appended to member. A horse without a horse
+// record, or whose stored counts are no whole numbers (countError), gets
+// the blank record (BlankOldJravanUmaRecord) instead.
+OldJravanUmaAppended AppendOldJravanUmaRecord(OldJravanRunFiles& files, const OldJravanUmaRequest& request,
+                                              std::string& member);
+// The same record on its own.
 OldJravanUmaRecord BuildOldJravanUmaRecord(OldJravanRunFiles& files, const OldJravanUmaRequest& request);
 
 // The blank record of a horse whose record cannot be built (no horse

@@ -37,7 +37,7 @@ OldJravanResult Taken(const std::string& date, const std::string& placing, char 
 
 OldJravanHorseStats Stored(const std::string& counter1, std::int64_t flatEarned, std::int64_t jumpEarned = 0) {
   OldJravanHorseStats stats;
-  for (std::string& counts : stats.counters) counts = kZero;
+  for (OldJravanCountText& counts : stats.counters) counts = kZero;
   stats.counters[1] = counter1;
   stats.starts = 0;
   for (std::size_t i = 0; i < 12; i += 3) stats.starts += std::stoi(counter1.substr(i, 3));

@@ -286,6 +286,33 @@ TEST_F(OldJravanUmaRecordTest, HorseWithoutHorseRecordGetsItsOwnBlankRecordNotTh
   ExpectSameRecord(record.bytes, expected);
 }
 
+TEST_F(OldJravanUmaRecordTest, ARecordThatCannotBeMadeGivesWayToTheBlankOneAndKeepsTheMemberBeforeIt) {
+  StoreHorseA();
+  // A horse whose stored win count is no number: taking its win after the
+  // day out of it fails.
+  const std::string horse = "2019100003";
+  Store(RecordBuilder("UM", '3')
+            .Set(UM::KettoNum, horse)
+            .Set(UM::BirthDate, "20190401")
+            .SetZen(UM::Bamei, "テストホース")
+            .Set(UM::ChakuChuo, "ab1000000000000000")
+            .Build());
+  Store(RecordBuilder("SE", '7')
+            .Set(SE::RaceKey, kAfter)
+            .Set(SE::Umaban, 5)
+            .Set(SE::KettoNum, horse)
+            .Set(SE::KakuteiJyuni, 1)
+            .Build());
+  WriteIndex(horse, std::string(kAfter) + "05");
+  OldJravanRunFiles files;
+  std::string member = "before";
+  const OldJravanUmaAppended appended = AppendOldJravanUmaRecord(files, Request(horse, "テ"), member);
+  EXPECT_TRUE(appended.countError);
+  EXPECT_FALSE(appended.horseFound);
+  EXPECT_EQ(appended.missingRuns, 5);
+  ExpectSameRecord(member, "before" + BlankOldJravanUmaRecord(Request(horse, "テ")).bytes);
+}
+
 TEST_F(OldJravanUmaRecordTest, LocalRacesAreNotedOnceAndOnlyWhileLocalResultsAreMade) {
   StoreHorseA();
   OldJravanRunFiles files;
