@@ -70,11 +70,10 @@ struct OldJravanKeptHorse {
   // The first pass of the roll-back of stats over the horse's index as far
   // as the run's records have taken it: element j the state after the j
   // newest entries (element 0 before any). A record made for an earlier
-  // race date goes on from the last element its date allows. Room for
-  // every entry is made at once: a state once made is never moved again.
-  // The states are kept without their kept runs: a state's kept runs are
-  // the first keptFlat + keptJump of keptRuns, those of the last state (a
-  // later state only adds to those of an earlier one).
+  // race date goes on from the last element its date allows. The states
+  // are kept without their kept runs: a state's kept runs are the first
+  // keptFlat + keptJump of keptRuns, those of the last state (a later
+  // state only adds to those of an earlier one).
   std::vector<OldJravanRollState> rolled;
   std::vector<OldJravanKeptRun> keptRuns;
   // The horse's history, asked of the run at its first record.

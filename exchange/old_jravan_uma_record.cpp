@@ -71,10 +71,7 @@ OldJravanRollBack RollBack(OldJravanRunFiles& files, OldJravanHorseHistory& hist
     return history.Result(files, entry, flat, jump, band);
   };
   std::vector<OldJravanRollState>& rolled = horse.rolled;
-  if (rolled.empty()) {
-    rolled.reserve(entries.size() + 1);
-    rolled.push_back(StartOldJravanRollBack(horse.stats));
-  }
+  if (rolled.empty()) rolled.push_back(StartOldJravanRollBack(horse.stats));
   // The states past the entries the date takes belong to earlier dates
   // (the records are mostly made oldest first: they are not asked again).
   std::size_t from = rolled.size() - 1;
