@@ -18,18 +18,19 @@ namespace tavrin {
 inline constexpr std::size_t kOldJravanCountSize = 12;
 
 // A count text held in place, without memory of its own: its first 12
-// characters, filled out with blanks.
+// characters, filled out with blanks. It turns into and from a text
+// implicitly: the figures are read and written as texts.
 class OldJravanCountText {
  public:
   OldJravanCountText() { chars_.fill(' '); }
-  OldJravanCountText(std::string_view text) {  // NOLINT: a count text is made from its characters
+  OldJravanCountText(std::string_view text) {
     chars_.fill(' ');
     text.copy(chars_.data(), chars_.size());
   }
-  OldJravanCountText(const std::string& text) : OldJravanCountText(std::string_view(text)) {}  // NOLINT
-  OldJravanCountText(const char* text) : OldJravanCountText(std::string_view(text)) {}         // NOLINT
+  OldJravanCountText(const std::string& text) : OldJravanCountText(std::string_view(text)) {}
+  OldJravanCountText(const char* text) : OldJravanCountText(std::string_view(text)) {}
   std::string_view View() const { return {chars_.data(), chars_.size()}; }
-  operator std::string_view() const { return View(); }  // NOLINT: read as its characters
+  operator std::string_view() const { return View(); }
   std::span<char> Chars() { return chars_; }
   friend bool operator==(const OldJravanCountText& a, std::string_view b) { return a.View() == b; }
 
