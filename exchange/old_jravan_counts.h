@@ -15,8 +15,6 @@
 
 namespace tavrin {
 
-inline constexpr std::size_t kOldJravanCountSize = 12;
-
 // A count text held in place, without memory of its own: its first 12
 // characters, filled out with blanks. It turns into and from a text
 // implicitly: the figures are read and written as texts.
@@ -35,7 +33,7 @@ class OldJravanCountText {
   friend bool operator==(const OldJravanCountText& a, std::string_view b) { return a.View() == b; }
 
  private:
-  std::array<char, kOldJravanCountSize> chars_;
+  std::array<char, 12> chars_;
 };
 
 // The 12-character count text of an 18-character six-count field: its first

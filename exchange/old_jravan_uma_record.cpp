@@ -160,18 +160,18 @@ OldJravanUmaRecord BlankOldJravanUmaRecord(const OldJravanUmaRequest& request) {
   return out;
 }
 
-OldJravanUmaAppended AppendOldJravanUmaRecord(OldJravanRunFiles& files, const OldJravanUmaRequest& request,
-                                              std::string& member) {
+OldJravanUmaOutcome AppendOldJravanUmaRecord(OldJravanRunFiles& files, const OldJravanUmaRequest& request,
+                                             std::string& member) {
   const auto blank = [&](bool countError) {
     const OldJravanUmaRecord record = BlankOldJravanUmaRecord(request);
     member += record.bytes;
-    return OldJravanUmaAppended{record.missingRuns, false, countError};
+    return OldJravanUmaOutcome{record.missingRuns, false, countError};
   };
   const std::shared_ptr<OldJravanKeptHorse> horse = files.Horse(request.nameHead, request.horseId);
   if (!horse->found) return blank(false);
   if (!horse->history) horse->history = files.History(request.horseId);
   OldJravanHorseHistory& history = *horse->history;
-  OldJravanUmaAppended out{0, true, false};
+  OldJravanUmaOutcome out{0, true, false};
   OldJravanHorseStats stats = horse->stats;
   // The figures hang on the runs: their place is kept and filled after.
   const std::size_t start = member.size();
@@ -199,10 +199,7 @@ OldJravanUmaAppended AppendOldJravanUmaRecord(OldJravanRunFiles& files, const Ol
 OldJravanUmaRecord BuildOldJravanUmaRecord(OldJravanRunFiles& files, const OldJravanUmaRequest& request) {
   OldJravanUmaRecord record;
   record.bytes.reserve(kOldJravanUmaRecordSize);
-  const OldJravanUmaAppended appended = AppendOldJravanUmaRecord(files, request, record.bytes);
-  record.missingRuns = appended.missingRuns;
-  record.horseFound = appended.horseFound;
-  record.countError = appended.countError;
+  static_cast<OldJravanUmaOutcome&>(record) = AppendOldJravanUmaRecord(files, request, record.bytes);
   return record;
 }
 

@@ -29,29 +29,25 @@ struct OldJravanUmaRequest {
   std::string nameHead;  // the first two bytes of the horse name: finds its file
 };
 
-struct OldJravanUmaRecord {
-  std::string bytes;             // kOldJravanUmaRecordSize bytes
+// What making a horse's record told.
+struct OldJravanUmaOutcome {
   // Past runs the store lacks (0..55): the start count as of the race date
   // less the runs before that date that the index lists and that count.
   std::int32_t missingRuns = 0;
   bool horseFound = false;       // false: the horse has no horse record
-  // A stored count that is no whole number: bytes hold the blank record.
+  // A stored count that is no whole number: the blank record was made.
   bool countError = false;
 };
 
-// What appending a horse's record told: as OldJravanUmaRecord without the
-// bytes.
-struct OldJravanUmaAppended {
-  std::int32_t missingRuns = 0;
-  bool horseFound = false;
-  bool countError = false;
+struct OldJravanUmaRecord : OldJravanUmaOutcome {
+  std::string bytes;             // kOldJravanUmaRecordSize bytes
 };
 
 // The record of one horse appended to member. A horse without a horse
 // record, or whose stored counts are no whole numbers (countError), gets
 // the blank record (BlankOldJravanUmaRecord) instead.
-OldJravanUmaAppended AppendOldJravanUmaRecord(OldJravanRunFiles& files, const OldJravanUmaRequest& request,
-                                              std::string& member);
+OldJravanUmaOutcome AppendOldJravanUmaRecord(OldJravanRunFiles& files, const OldJravanUmaRequest& request,
+                                             std::string& member);
 // The same record on its own.
 OldJravanUmaRecord BuildOldJravanUmaRecord(OldJravanRunFiles& files, const OldJravanUmaRequest& request);
 

@@ -306,7 +306,7 @@ TEST_F(OldJravanUmaRecordTest, ARecordThatCannotBeMadeGivesWayToTheBlankOneAndKe
   WriteIndex(horse, std::string(kAfter) + "05");
   OldJravanRunFiles files;
   std::string member = "before";
-  const OldJravanUmaAppended appended = AppendOldJravanUmaRecord(files, Request(horse, "テ"), member);
+  const OldJravanUmaOutcome appended = AppendOldJravanUmaRecord(files, Request(horse, "テ"), member);
   EXPECT_TRUE(appended.countError);
   EXPECT_FALSE(appended.horseFound);
   EXPECT_EQ(appended.missingRuns, 5);
