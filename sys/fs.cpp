@@ -148,6 +148,14 @@ std::vector<std::string> ListDirs(const std::string& folder, const std::string& 
   return List(folder, pattern, true);
 }
 
+int OpenToRead(const std::string& path) {
+  const std::string native = ToNativePath(path);
+  const int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NOATIME);
+  // Only a file's owner may leave its access time alone.
+  if (fd >= 0 || errno != EPERM) return fd;
+  return open(native.c_str(), O_RDONLY | O_CLOEXEC);
+}
+
 IoStatus CopyFile(const std::string& src, const std::string& dst, bool failIfExists) {
   if (failIfExists && (FileExists(dst) || DirectoryExists(dst))) return IoStatus::Failed(EEXIST);
   const int in = open(ToNativePath(src).c_str(), O_RDONLY | O_CLOEXEC);

@@ -19,6 +19,12 @@ namespace sys {
 // True when path names something that is not a folder (following links).
 bool FileExists(const std::string& path);
 
+// A descriptor of path opened to read (close-on-exec), or -1 with errno
+// set. A file of the user's own is read without its access time being
+// written: a first read after a file was written would otherwise write its
+// inode back as well.
+int OpenToRead(const std::string& path);
+
 // True when path names a folder (following links).
 bool DirectoryExists(const std::string& path);
 

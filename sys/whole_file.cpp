@@ -13,17 +13,19 @@
 namespace sys {
 
 IoResult<std::string> ReadWholeFile(const std::string& path) {
-  const int fd = open(ToNativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = OpenToRead(path);
   if (fd < 0) return IoResult<std::string>::Failed(errno);
   // Read straight into a string of the file's size, so that a large file is
   // neither copied through a buffer nor moved as the string grows; a file
-  // that grows meanwhile is read on to its end.
+  // that grows meanwhile (a read fills the byte past its size) is read on
+  // to its end. A read that brings exactly the size is the end of it: no
+  // second read is asked to tell.
   struct stat info {};
   std::string bytes;
   std::size_t size = fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
   bytes.resize(size + 1);
   std::size_t got = 0;
-  for (;;) {
+  while (size == 0 || got != size) {
     if (got == bytes.size()) bytes.resize(bytes.size() * 2);
     const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
     if (n < 0 && errno == EINTR) continue;
@@ -43,15 +45,16 @@ IoResult<std::string> ReadWholeFile(const std::string& path) {
 
 int ReadWholeFileInto(const std::string& path, std::string& buffer) {
   buffer.clear();
-  const int fd = open(ToNativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = OpenToRead(path);
   if (fd < 0) return errno != 0 ? errno : EIO;
-  // One byte more than the file's size, so that its end is seen by a read
-  // that returns nothing rather than by a second pass over a full buffer.
+  // One byte more than the file's size: a read that brings exactly the size
+  // is the end of the file, one that fills the buffer tells it has grown
+  // meanwhile and is read on to its end.
   struct stat info {};
   const std::size_t size = fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
   buffer.resize(size + 1);
   std::size_t length = 0;
-  for (;;) {
+  while (size == 0 || length != size) {
     if (length == buffer.size()) buffer.resize(buffer.size() * 2);
     const ssize_t n = read(fd, buffer.data() + length, buffer.size() - length);
     if (n < 0 && errno == EINTR) continue;
@@ -74,7 +77,7 @@ bool IsNoFileError(int error) { return error == ENOENT || error == ENOTDIR || er
 
 int ReadFileInPieces(const std::string& path, std::string& buffer, std::size_t piece,
                      const std::function<void(std::string_view bytes, std::size_t offset)>& visit) {
-  const int fd = open(ToNativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = OpenToRead(path);
   if (fd < 0) return errno != 0 ? errno : EIO;
   if (buffer.size() < piece) buffer.resize(piece);
   std::size_t offset = 0;

@@ -24,7 +24,7 @@ void WholeFileReader::Grow(std::size_t capacity) {
 
 int WholeFileReader::Read(const std::string& path) {
   size_ = 0;
-  const int fd = open(ToNativePath(path).c_str(), O_RDONLY | O_CLOEXEC);
+  const int fd = OpenToRead(path);
   if (fd < 0) return errno != 0 ? errno : EIO;
   for (;;) {
     // A full buffer: the file's size tells how much more room it needs (one

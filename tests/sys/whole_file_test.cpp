@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <sys/resource.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <vector>
 
@@ -62,6 +63,24 @@ TEST_F(WholeFileTest, RoundTripsBytes) {
   ASSERT_TRUE(WriteWholeFile(path, ""));
   EXPECT_EQ(ReadWholeFile(path), "");
   EXPECT_EQ(Entries(), std::vector<std::string>{test::Utf8(u8"表.dat")});
+}
+
+// A read leaves the file's access time as it was: a first read after a
+// write (its access time before its modification time) would otherwise
+// write the file's inode back.
+TEST_F(WholeFileTest, AReadLeavesTheAccessTimeAlone) {
+  const std::string path = dir_.Path("RA20261213.dat");
+  ASSERT_TRUE(WriteWholeFile(path, "bytes"));
+  struct stat before {};
+  ASSERT_EQ(stat(path.c_str(), &before), 0);
+  const timespec times[2] = {{before.st_mtim.tv_sec - 100, 0}, before.st_mtim};
+  ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  EXPECT_EQ(ReadWholeFile(path), "bytes");
+  std::string buffer;
+  EXPECT_EQ(ReadWholeFileInto(path, buffer), 0);
+  struct stat after {};
+  ASSERT_EQ(stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_atim.tv_sec, before.st_mtim.tv_sec - 100);
 }
 
 // A pipe reports no size: the read goes on to its end whatever it holds.
