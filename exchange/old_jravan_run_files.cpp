@@ -54,7 +54,7 @@ const std::vector<std::string>& OldJravanHorseHistory::Entries() const {
 
 const OldJravanRunFacts& OldJravanHorseHistory::Facts(OldJravanRunFiles& run, std::size_t i) {
   std::optional<OldJravanRunFacts>& facts = facts_[i];
-  if (!facts) facts = run.RunFacts(RaceKey((*entries_)[i]).Text(), horseId_);
+  if (!facts) facts = run.RunFacts(std::string_view((*entries_)[i]).substr(0, RaceKey::kSize), horseId_);
   return *facts;
 }
 
@@ -86,12 +86,19 @@ std::size_t OldJravanHorseHistory::Find(const std::string& raceKey, std::size_t 
   return entries.size();
 }
 
+OldJravanRunFiles::OldJravanRunFiles() {
+  horseKeys_.Reset(kHorseKeySize);
+  raceKeys_.Reset(RaceKey::kSize);
+}
+
 void OldJravanRunFiles::Check() {
   if (generation_ == StoreGeneration && folder_ == JraDataDir) return;
   generation_ = StoreGeneration;
   folder_ = JraDataDir;
   horses_.clear();
+  horseKeys_.Reset(kHorseKeySize);
   horseRecords_.clear();
+  raceKeys_.Reset(RaceKey::kSize);
   races_.clear();
   raceBytes_ = 0;
   heldFiles_.clear();
@@ -107,50 +114,52 @@ std::shared_ptr<OldJravanHorseHistory> OldJravanRunFiles::History(const std::str
 
 std::shared_ptr<OldJravanKeptHorse> OldJravanRunFiles::Horse(const std::string& nameHead, const std::string& horseId) {
   Check();
-  std::shared_ptr<OldJravanKeptHorse>& kept = horseRecords_[horseId + '/' + nameHead];
-  if (!kept) {
-    const std::string record = UMRecord(nameHead, horseId);
-    auto horse = std::make_shared<OldJravanKeptHorse>();
-    horse->found = !record.empty();
-    if (horse->found) {
-      horse->birthYear = ValInt(std::string(FieldText(record, UM::BirthDate).substr(0, 4)));
-      horse->stats = LoadOldJravanHorseStats(record);
-      horse->master = OldJravanHorseMasterOf(record);
-    }
-    kept = std::move(horse);
+  // A horse is kept under its 10-digit id and the name's first two bytes:
+  // a key of another width is read and not kept.
+  const std::string key = horseId + '/' + nameHead;
+  const bool keep = key.size() == kHorseKeySize;
+  if (keep) {
+    if (const std::int64_t slot = horseKeys_.Find(key); slot >= 0) return horseRecords_[static_cast<std::size_t>(slot)];
   }
-  return kept;
+  const std::string record = UMRecord(nameHead, horseId);
+  auto horse = std::make_shared<OldJravanKeptHorse>();
+  horse->found = !record.empty();
+  if (horse->found) {
+    horse->birthYear = ValInt(std::string(FieldText(record, UM::BirthDate).substr(0, 4)));
+    horse->stats = LoadOldJravanHorseStats(record);
+    horse->master = OldJravanHorseMasterOf(record);
+  }
+  if (!keep) return horse;
+  horseKeys_.Add(key);
+  horseRecords_.push_back(std::move(horse));
+  return horseRecords_.back();
 }
 
-std::size_t OldJravanRunFiles::RaceKeyHash::operator()(const RaceKeyBytes& key) const {
-  return std::hash<std::string_view>{}(std::string_view(key.bytes.data(), key.size));
-}
-
-std::shared_ptr<const OldJravanRaceRecords> OldJravanRunFiles::Race(const std::string& raceKey) {
+std::shared_ptr<const OldJravanRaceRecords> OldJravanRunFiles::Race(std::string_view raceKey) {
   Check();
-  // Only a key of 16 bytes names a race; shorter ones are kept as they are.
-  RaceKeyBytes key;
-  key.size = std::min(raceKey.size(), key.bytes.size());
-  std::copy_n(raceKey.begin(), key.size, key.bytes.begin());
-  if (raceKey.size() <= key.bytes.size()) {
-    const auto found = races_.find(key);
-    if (found != races_.end()) return found->second;
+  // Only a key of 16 bytes names a race: another is read and not kept.
+  const bool kept = raceKey.size() == RaceKey::kSize;
+  if (kept) {
+    if (const std::int64_t slot = raceKeys_.Find(raceKey); slot >= 0) return races_[static_cast<std::size_t>(slot)];
   }
   if (raceBytes_ > kMaxRaceBytes) {
+    raceKeys_.Reset(RaceKey::kSize);
     races_.clear();
     raceBytes_ = 0;
     heldFiles_.clear();
   }
-  auto stored = std::make_shared<const OldJravanRaceRecords>(ReadOldJravanRace(*this, raceKey));
-  if (raceKey.size() > key.bytes.size()) return stored;
+  auto stored = std::make_shared<const OldJravanRaceRecords>(ReadOldJravanRace(*this, std::string(raceKey)));
+  if (!kept) return stored;
   raceBytes_ += stored->Size();
   if (stored->runnerBytes && heldFiles_.insert(stored->runnerBytes.get()).second) {
     raceBytes_ += stored->runnerBytes->size();
   }
-  return races_.emplace(key, std::move(stored)).first->second;
+  raceKeys_.Add(raceKey);
+  races_.push_back(std::move(stored));
+  return races_.back();
 }
 
-OldJravanRunFacts OldJravanRunFiles::RunFacts(const std::string& raceKey, const std::string& horseId) {
+OldJravanRunFacts OldJravanRunFiles::RunFacts(std::string_view raceKey, const std::string& horseId) {
   const std::shared_ptr<const OldJravanRaceRecords> stored = Race(raceKey);
   if (stored->race.empty()) return {};
   const std::string_view runner = stored->Runner(horseId);

@@ -8,7 +8,6 @@
 // keeps them.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -25,6 +24,7 @@
 #include "exchange/old_jravan_lookup.h"
 #include "exchange/old_jravan_race_records.h"
 #include "racecard/day_file_cache.h"
+#include "store/key_index.h"
 
 namespace tavrin {
 
@@ -82,7 +82,7 @@ struct OldJravanKeptHorse {
 
 class OldJravanRunFiles : public StoreFileCache {
  public:
-  OldJravanRunFiles() = default;
+  OldJravanRunFiles();
 
   // The history of the 10-digit horse id, its index read at the first call
   // of the run (an index that cannot be read counts as one without entries).
@@ -98,11 +98,11 @@ class OldJravanRunFiles : public StoreFileCache {
   // first call of the run (past 64 MB kept, the records and the runner
   // files they hold counted, all are dropped before the next race is
   // read). The caller may keep them while the run forgets them.
-  std::shared_ptr<const OldJravanRaceRecords> Race(const std::string& raceKey);
+  std::shared_ptr<const OldJravanRaceRecords> Race(std::string_view raceKey);
 
   // The facts of the horse's run in the race of raceKey as LookupOldJravanResult
   // finds them (blank when the race or the runner is not stored).
-  OldJravanRunFacts RunFacts(const std::string& raceKey, const std::string& horseId);
+  OldJravanRunFacts RunFacts(std::string_view raceKey, const std::string& horseId);
 
   // The course block of a race record as OldJravanCourseBlockOf gives it,
   // made once for races alike (OldJravanCourseBlocks).
@@ -115,17 +115,15 @@ class OldJravanRunFiles : public StoreFileCache {
   std::uint64_t generation_ = 0;
   std::string folder_;
   std::unordered_map<std::string, std::shared_ptr<OldJravanHorseHistory>> horses_;
-  std::unordered_map<std::string, std::shared_ptr<OldJravanKeptHorse>> horseRecords_;
-  // A race key as the races are kept by: its bytes where the map holds them.
-  struct RaceKeyBytes {
-    std::array<char, 16> bytes{};
-    std::size_t size = 0;
-    bool operator==(const RaceKeyBytes&) const = default;
-  };
-  struct RaceKeyHash {
-    std::size_t operator()(const RaceKeyBytes& key) const;
-  };
-  std::unordered_map<RaceKeyBytes, std::shared_ptr<const OldJravanRaceRecords>, RaceKeyHash> races_;
+  // The kept horse records, slot by slot under their keys (Horse).
+  static constexpr std::size_t kHorseKeySize = 13;
+  KeyIndex horseKeys_;
+  std::vector<std::shared_ptr<OldJravanKeptHorse>> horseRecords_;
+  // The kept races, slot by slot under their 16-byte keys: a race is asked
+  // for many times over, and a flat index finds it with fewer trips through
+  // memory than a map of nodes.
+  KeyIndex raceKeys_;
+  std::vector<std::shared_ptr<const OldJravanRaceRecords>> races_;
   std::size_t raceBytes_ = 0;
   // The runner files the kept races hold, each counted once in raceBytes_.
   std::unordered_set<const std::string*> heldFiles_;

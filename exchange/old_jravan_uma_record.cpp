@@ -78,6 +78,12 @@ OldJravanRollBack RollBack(OldJravanRunFiles& files, OldJravanHorseHistory& hist
   while (from > 0 && !OldJravanEntryFrom(entries[from - 1], request.raceDate)) --from;
   rolled.erase(rolled.begin() + static_cast<std::ptrdiff_t>(from) + 1, rolled.end());
   OldJravanRollState state = rolled.back();
+  // Room for the states this date adds, made at once.
+  std::size_t adding = 0;
+  while (state.cursor + adding < entries.size() && OldJravanEntryFrom(entries[state.cursor + adding], request.raceDate)) {
+    ++adding;
+  }
+  rolled.reserve(rolled.size() + adding);
   const std::size_t keptCount = state.keptFlat + state.keptJump;
   state.kept.assign(horse.keptRuns.begin(), horse.keptRuns.begin() + static_cast<std::ptrdiff_t>(keptCount));
   while (TakeOldJravanEntry(state, entries, request.raceDate, lookup)) {
