@@ -1,7 +1,5 @@
 #include "exchange/old_jravan_run_files.h"
 
-#include <algorithm>
-#include <functional>
 #include <string_view>
 #include <utility>
 
@@ -54,7 +52,7 @@ const std::vector<std::string>& OldJravanHorseHistory::Entries() const {
 
 const OldJravanRunFacts& OldJravanHorseHistory::Facts(OldJravanRunFiles& run, std::size_t i) {
   std::optional<OldJravanRunFacts>& facts = facts_[i];
-  if (!facts) facts = run.RunFacts(std::string_view((*entries_)[i]).substr(0, RaceKey::kSize), horseId_);
+  if (!facts) facts = run.RunFacts(std::string_view((*entries_)[i]).substr(0, kRaceIndexKeySize), horseId_);
   return *facts;
 }
 

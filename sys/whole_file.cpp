@@ -13,33 +13,8 @@
 namespace sys {
 
 IoResult<std::string> ReadWholeFile(const std::string& path) {
-  const int fd = OpenToRead(path);
-  if (fd < 0) return IoResult<std::string>::Failed(errno);
-  // Read straight into a string of the file's size, so that a large file is
-  // neither copied through a buffer nor moved as the string grows; a file
-  // that grows meanwhile (a read fills the byte past its size) is read on
-  // to its end. A read that brings exactly the size is the end of it: no
-  // second read is asked to tell.
-  struct stat info {};
   std::string bytes;
-  std::size_t size = fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
-  bytes.resize(size + 1);
-  std::size_t got = 0;
-  while (size == 0 || got != size) {
-    if (got == bytes.size()) bytes.resize(bytes.size() * 2);
-    const ssize_t n = read(fd, bytes.data() + got, bytes.size() - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int error = errno;
-      close(fd);
-      return IoResult<std::string>::Failed(error);
-    }
-    if (n == 0) break;
-    got += static_cast<std::size_t>(n);
-  }
-  close(fd);
-  bytes.resize(got);
-  FileBytesRead += bytes.size();
+  if (const int error = ReadWholeFileInto(path, bytes); error != 0) return IoResult<std::string>::Failed(error);
   return IoResult<std::string>(std::move(bytes));
 }
 
@@ -47,9 +22,11 @@ int ReadWholeFileInto(const std::string& path, std::string& buffer) {
   buffer.clear();
   const int fd = OpenToRead(path);
   if (fd < 0) return errno != 0 ? errno : EIO;
-  // One byte more than the file's size: a read that brings exactly the size
-  // is the end of the file, one that fills the buffer tells it has grown
-  // meanwhile and is read on to its end.
+  // Read straight into room for the file's size, so that a large file is
+  // neither copied through a buffer nor moved as the string grows. One byte
+  // more than the size: a read that brings exactly the size is the end of
+  // the file (no second read is asked to tell), one that fills the buffer
+  // tells it has grown meanwhile, and it is read on to its end.
   struct stat info {};
   const std::size_t size = fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
   buffer.resize(size + 1);
