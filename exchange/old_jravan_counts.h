@@ -33,7 +33,8 @@ class OldJravanCountText {
   friend bool operator==(const OldJravanCountText& a, std::string_view b) { return a.View() == b; }
 
  private:
-  std::array<char, 12> chars_;
+  static constexpr std::size_t kSize = 12;
+  std::array<char, kSize> chars_;
 };
 
 // The 12-character count text of an 18-character six-count field: its first

@@ -96,11 +96,15 @@ void OldJravanRunFiles::Check() {
   horses_.clear();
   horseKeys_.Reset(kHorseKeySize);
   horseRecords_.clear();
+  ForgetRaces();
+  courseBlocks_.Clear();
+}
+
+void OldJravanRunFiles::ForgetRaces() {
   raceKeys_.Reset(RaceKey::kSize);
   races_.clear();
   raceBytes_ = 0;
   heldFiles_.clear();
-  courseBlocks_.Clear();
 }
 
 std::shared_ptr<OldJravanHorseHistory> OldJravanRunFiles::History(const std::string& horseId) {
@@ -140,12 +144,7 @@ std::shared_ptr<const OldJravanRaceRecords> OldJravanRunFiles::Race(std::string_
   if (kept) {
     if (const std::int64_t slot = raceKeys_.Find(raceKey); slot >= 0) return races_[static_cast<std::size_t>(slot)];
   }
-  if (raceBytes_ > kMaxRaceBytes) {
-    raceKeys_.Reset(RaceKey::kSize);
-    races_.clear();
-    raceBytes_ = 0;
-    heldFiles_.clear();
-  }
+  if (raceBytes_ > kMaxRaceBytes) ForgetRaces();
   auto stored = std::make_shared<const OldJravanRaceRecords>(ReadOldJravanRace(*this, std::string(raceKey)));
   if (!kept) return stored;
   raceBytes_ += stored->Size();

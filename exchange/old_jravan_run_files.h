@@ -111,6 +111,8 @@ class OldJravanRunFiles : public StoreFileCache {
  private:
   // Forgets what was learned when the store or its folder has moved on.
   void Check();
+  // Drops the kept races and what they were counted at.
+  void ForgetRaces();
 
   std::uint64_t generation_ = 0;
   std::string folder_;

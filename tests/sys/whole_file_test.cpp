@@ -2,18 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <optional>
-#include <thread>
 #include <string>
 #include <string_view>
-#include <sys/resource.h>
-#include <fcntl.h>
-#include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 #include "sys/fs.h"
