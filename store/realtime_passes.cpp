@@ -214,8 +214,20 @@ void QueueCornerEntry(std::string_view rec, char storedKindBefore) {
   const std::string_view key = FieldText(rec, RA::RaceKey);
   const std::string_view registered = FieldText(rec, RA::TorokuTosu);
   if (key.size() != kRaceKeySize || registered.size() != 2) return;
+  // Each passing order belongs to the corner its block names: a race of two
+  // corners lists corners 3 and 4 in its first two blocks. A record whose
+  // blocks name no corner has them in the order of the corners.
+  const auto named = [&](int block) {
+    const std::int32_t corner = FieldInt(rec, RA::Corner.At(block));
+    return corner >= 1 && corner <= kCornerCount ? corner : 0;
+  };
+  bool anyNamed = false;
+  for (int b = 1; b <= kCornerCount; ++b) anyNamed = anyNamed || named(b) != 0;
   std::string_view texts[kCornerCount];
-  for (int c = 0; c < kCornerCount; ++c) texts[c] = CutCornerText(FieldText(rec, RA::CornerJyuni.At(c + 1)));
+  for (int b = 1; b <= kCornerCount; ++b) {
+    const int corner = anyNamed ? named(b) : b;
+    if (corner != 0) texts[corner - 1] = CutCornerText(FieldText(rec, RA::CornerJyuni.At(b)));
+  }
 
   std::string entry;
   entry.reserve(kCornerEntrySize);

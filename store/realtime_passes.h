@@ -25,7 +25,8 @@ inline std::string OddsPassList;
 inline std::string JO1PassList;
 inline std::string JO2PassList;
 
-// RA filed: queues the race for the corner pass. storedKindBefore is the
+// RA filed: queues the race for the corner pass, each passing order of the
+// record at the corner its block names. storedKindBefore is the
 // data kind of the record it replaced ('\0' when it was new). A race whose
 // passing order cannot be read (corner_position.h) is not queued: its
 // runners keep the positions they were delivered with.

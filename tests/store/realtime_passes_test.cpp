@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/data_service.h"
@@ -53,6 +54,20 @@ std::string Race(const std::string& key, char kind, int registered, const std::a
   b.Set(RA::RaceKey, key).Set(RA::TorokuTosu, registered);
   for (int c = 0; c < 4; ++c)
     if (corners[c]) b.Set(RA::CornerJyuni.At(c + 1), corners[c]);
+  return b.Build();
+}
+// A race record whose passing-order blocks name their corners: block b
+// holds the order blocks[b].second at corner blocks[b].first (a block of
+// nullptr names none).
+std::string NamedCorners(const std::string& key, int registered,
+                         const std::vector<std::pair<const char*, const char*>>& blocks) {
+  RecordBuilder b("RA", '6');
+  b.Set(RA::RaceKey, key).Set(RA::TorokuTosu, registered);
+  for (size_t i = 0; i < blocks.size(); ++i) {
+    const int block = static_cast<int>(i) + 1;
+    if (blocks[i].first) b.Set(RA::Corner.At(block), blocks[i].first);
+    b.Set(RA::CornerJyuni.At(block), blocks[i].second);
+  }
   return b.Build();
 }
 // A runner with the corner positions it was delivered with.
@@ -142,6 +157,27 @@ TEST_F(RealtimePassesTest, CornerEntryHoldsEachHorsesPositionsAtTheFourCorners) 
   EXPECT_EQ(horse(4), kHorse4);
   EXPECT_EQ(horse(5), "04050000");
   for (int n = 6; n <= 18; ++n) EXPECT_EQ(horse(n), "00000000") << n;
+}
+
+TEST_F(RealtimePassesTest, CornerEntryPutsEachPassingOrderAtTheCornerItsBlockNames) {
+  struct Case {
+    const char* name;
+    std::vector<std::pair<const char*, const char*>> blocks;
+    const char* horse2;  // corners 1 to 4, two digits each
+  };
+  const std::vector<Case> cases = {
+      {"four corners in order", {{"1", "1,2"}, {"2", "2,1"}, {"3", "2,1"}, {"4", "1-2"}}, "02010102"},
+      {"a sprint: corners 3 and 4 in the first blocks", {{"3", "2,1"}, {"4", "1,2"}, {"0", ""}, {"0", ""}}, "00000102"},
+      {"three corners", {{"2", "2,1"}, {"3", "1=2"}, {"4", "2,1"}, {"0", ""}}, "00010201"},
+      {"blocks naming no corner", {{nullptr, "2,1"}, {nullptr, "1,2"}}, "01020000"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    CornerPassList.clear();
+    QueueCornerEntry(NamedCorners(kRaceA, 2, c.blocks), '\0');
+    ASSERT_EQ(CornerPassList.size(), kCornerEntrySize);
+    EXPECT_EQ(CornerPassList.substr(8 * 2 + 10, 8), c.horse2);
+  }
 }
 
 TEST_F(RealtimePassesTest, CornerEntryOnlyForANewRealtimeResult) {
@@ -364,6 +400,16 @@ TEST_F(RealtimePassesTest, TimeSeriesOddsFilesHoldARecordPerRaceAndAnnouncement)
 }
 
 // Whole imports: the passes after the records of a realtime spec.
+
+TEST_F(RealtimePassesTest, RealtimeResultOfASprintKeepsItsLastCornerPositions) {
+  feed_.Realtime("0B12", kRaceA, "20240526160000-result.dat",
+                 {NamedCorners(kRaceA, 2, {{"3", "2,1"}, {"4", "1-2"}, {"0", ""}, {"0", ""}}),
+                  Runner(kRaceA, 1, "2021100001"), Runner(kRaceA, 2, "2021100002")});
+  EXPECT_EQ(Import("0B12", std::string(kDay) + "        ").outcome, ImportOutcome::kDone);
+  const std::map<std::string, std::string> positions = CornerPositions();
+  EXPECT_EQ(positions.at("2021100001"), "00000201");
+  EXPECT_EQ(positions.at("2021100002"), "00000102");
+}
 
 TEST_F(RealtimePassesTest, RealtimeResultsGetTheirCornerPositions) {
   feed_.Realtime("0B12", kRaceA, "20240526160000-result.dat",
