@@ -1,17 +1,17 @@
 // The backfill of the race indexes from the day files: whole race days,
 // each runner record of their SE and SEb day files filed into the indexes
 // of its jockey, trainer and owner (person), of its horse's sire, dam and
-// breeder (bloodline) or of its horse (horse). It files what the import's forward indexing files
-// for the same records (race_index.h): a live runner record under the
-// people and bloodlines it names; a deleted one (data kind "0") is in no
-// index, by either way. (An entry the import filed for an earlier state of
-// a record stays: after a delete, or under the jockey named before a
-// jockey change. Readers pass it by, as the finders take live records only
-// and the rides check the person.) Entries are held and written in
-// batches, each file as RaceIndexCache writes it (appended, or written
-// whole to a temporary file renamed over it), so an interruption leaves
-// every file whole, and the files end as if each entry had been inserted
-// on its own.
+// breeder (bloodline) or of its horse (horse). It files what the import's
+// forward indexing files for the same records (race_index.h): a live
+// runner record under the people, bloodlines and horse it names; a deleted
+// one (data kind "0") is in no index, by either way. (An entry the import
+// filed for an earlier state of a record stays: after a delete, or under
+// the jockey named before a jockey change. Readers pass it by, as the
+// finders take live records only and the rides check the person.) Entries
+// are held and written in batches, each file as RaceIndexCache writes it
+// (appended, or written whole to a temporary file renamed over it), so an
+// interruption leaves every file whole, and the files end as if each entry
+// had been inserted on its own.
 #pragma once
 
 #include <cstddef>
