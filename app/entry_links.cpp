@@ -88,7 +88,6 @@ void LinkStoreWindows() {
   StoreWindowsEntry.ExtendPersonIndex = [](const std::string& firstDay, std::uint8_t kind) {
     return ExtendPersonIndex(firstDay, kind);
   };
-  StoreWindowsEntry.RebuildRaceIndex = RebuildRaceIndex;
   StoreWindowsEntry.OfferBloodlineSwitchOn = OfferBloodlineSwitchOn;
   StoreWindowsEntry.BuildRecentBloodlineIndex = BuildRecentBloodlineIndex;
   StoreWindowsEntry.ExtendBloodlineIndex = ExtendBloodlineIndex;

@@ -1,11 +1,16 @@
 #include "explorers/results_list.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 #include <utility>
 
+#include "core/dates.h"
 #include "core/folders.h"
 #include "core/race_key.h"
+#include "core/settings.h"
+#include "store/race_index_backfill.h"
+#include "store/record_checks.h"
 
 namespace tavrin {
 namespace {
@@ -21,6 +26,24 @@ void Tally(ResultsList& list, const ResultsRecordKind& kind, const ResultsRun& r
   } else {
     list.tally[++list.tallyCount] = ResultsTallyEntry{code, run.*kind.personName, 1};
   }
+}
+
+// Where the sound index of code (entries, not empty) falls short of the day
+// files inside period: a file cut after a whole entry has lost its newest
+// runs, and the runs of the days after its last entry that the day files
+// hold under code tell it. Only the days the index is complete for, from
+// its last entry's day on, are looked at; nullopt when it lacks none.
+std::optional<RaceIndexDamage> ShortOfDayFiles(RaceIndexKind index, const std::string& path,
+                                               const std::string& entries, const KishuPeriod& period) {
+  const bool person = index != RaceIndexKind::kSire && index != RaceIndexKind::kDam && index != RaceIndexKind::kBreeder;
+  const std::string& complete = person ? PersonIndexStart : ShubobaIndexStart;
+  const std::string last = RaceKey(std::string_view(entries).substr(entries.size() - kRaceIndexEntrySize)).Hiduke();
+  const std::string first = std::max({period.ScanStart, complete, last});
+  const std::string periodEnd = DatePlusDays(period.Last, 1);
+  const std::string daysEnd = IndexedDaysEnd(TodayStr);
+  const std::string stop = periodEnd.empty() ? daysEnd : std::min(periodEnd, daysEnd);
+  if (!IsRealDate(complete) || first >= stop) return std::nullopt;
+  return FindUnindexedRunner(person ? IndexFamily::kPerson : IndexFamily::kBloodline, path, entries, first, stop);
 }
 
 }  // namespace
@@ -65,6 +88,10 @@ IndexCollection CollectResults(ResultsList& list, const ResultsRecordKind& kind,
   CheckedRaceIndex index = ReadCheckedRaceIndex(path);
   if (index.state != CheckedRaceIndex::kSound) return {index.state, path, std::move(index.damage)};
   const std::string& entries = index.entries;
+  if (!entries.empty()) {
+    if (std::optional<RaceIndexDamage> shortOf = ShortOfDayFiles(kind.index, path, entries, period))
+      return {CheckedRaceIndex::kDamaged, path, std::move(*shortOf)};
+  }
   std::int32_t count = 0;
   for (std::size_t left = entries.size() / kRaceIndexEntrySize; left > 0;) {
     if (pump) pump();

@@ -12,6 +12,7 @@
 #include "core/track_surface.h"
 #include "prediction/standard_times.h"
 #include "racecard/corrected_time.h"
+#include "store/day_records.h"
 #include "store/finders.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
@@ -148,10 +149,15 @@ SeisekiSummary SummarizeSeisekiRace(const std::string& raceKey, const std::strin
   std::string winnerTime, winnerCorners;
   std::int32_t winnerLast3f = 0;
   bool winnerFound = false;
-  const auto se = sys::ReadWholeFile(DayFilePath(JraDataDir, "SE", RaceKey(raceKey).Hiduke(), "01"));
+  const RaceKey key(raceKey);
+  const DayRecords se = ReadRunnerDayRecords(key.Hiduke(), key.JyoCD());
+  if (!se.error.empty()) {
+    s.error = se.error;
+    return s;
+  }
   const std::int32_t wanted = std::min(FieldInt(ra, RA::TorokuTosu), kMaxRunners);
-  if (se) {
-    const std::string_view all(*se);
+  {
+    const std::string_view all(se.bytes);
     for (std::size_t at = 0; at + SE::kLength <= all.size() && static_cast<std::int32_t>(runners.size()) < wanted;
          at += SE::kLength) {
       const std::string_view rec = all.substr(at, SE::kLength);

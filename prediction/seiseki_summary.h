@@ -35,6 +35,10 @@ struct SeisekiSummary {
   bool hasPayouts = false;
   PayoutTexts payouts;
   std::string speed;  // "１着SP指数…５０", empty without a figure
+  // The error box's text, naming the file, when the race's runner file
+  // cannot be read or is damaged (ReadRunnerDayRecords); the summary then
+  // holds the name and course alone.
+  std::string error;
 };
 
 // The summary of raceKey, captioned caption (venue name and grid cell).

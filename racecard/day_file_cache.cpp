@@ -476,7 +476,10 @@ std::optional<std::vector<std::string>> StoreFileCache::HorseRaces(const std::st
     if (entries) files.keptBytes += entries->size() * kRaceIndexEntrySize;
     it = kept.emplace(path, std::move(entries)).first;
   }
-  files.notes.NoteRead(path, answerKey);
+  // A file that is there but gave nothing (it cannot be read or is damaged,
+  // as the user was told) is not kept for a later build: that one tells it
+  // again.
+  if (it->second || !sys::FileExists(path)) files.notes.NoteRead(path, answerKey);
   return it->second;
 }
 

@@ -1,24 +1,27 @@
 #include "racecard/horse_race_index.h"
 
+#include "core/file_fault.h"
 #include "core/folders.h"
-#include "core/shared_files.h"
 #include "store/race_index_entries.h"
-#include "sys/fs.h"
-#include "sys/whole_file.h"
+#include "store/race_index_repair.h"
+#include "store/store_error.h"
 
 namespace tavrin {
 
 std::optional<std::vector<std::string>> HorseRaceIndex(const std::string& horseId) {
   const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, horseId);
-  if (path.empty() || !sys::FileExists(path)) return std::nullopt;
-  const sys::IoResult<std::string> bytes = sys::ReadWholeFile(path);
-  if (!bytes) {
-    ShowFileError(path, bytes.Error(), FileOperation::kRead);
-    return std::nullopt;
-  }
+  if (path.empty()) return std::nullopt;
+  CheckedRaceIndex read = ReadCheckedRaceIndex(path);
+  // A horse runs from its birth year on: the day files from then hold its runs.
+  if (read.state == CheckedRaceIndex::kDamaged &&
+      OfferRaceIndexRebuild(path, read.damage, IndexFamily::kHorse, horseId.substr(0, 4) + "0101"))
+    read = ReadCheckedRaceIndex(path);
+  if (read.state == CheckedRaceIndex::kUnreadable) ShowFileFault(LastStoreError());
+  if (read.state != CheckedRaceIndex::kSound || read.entries.empty()) return std::nullopt;
   std::vector<std::string> entries;
-  for (std::size_t at = 0; at + kRaceIndexEntrySize <= bytes->size(); at += kRaceIndexEntrySize) {
-    entries.push_back(bytes->substr(at, kRaceIndexEntrySize));
+  entries.reserve(read.entries.size() / kRaceIndexEntrySize);
+  for (std::size_t at = 0; at < read.entries.size(); at += kRaceIndexEntrySize) {
+    entries.push_back(read.entries.substr(at, kRaceIndexEntrySize));
   }
   return entries;
 }

@@ -9,9 +9,12 @@
 
 namespace tavrin {
 
-// The entries of the horse's race index (UMSE<id>.dat), oldest first; a
-// torn last entry is left out. nullopt when the file is missing or cannot be
-// read (shown as the file error).
+// The entries of the horse's race index (UMSE<id>.dat), oldest first.
+// nullopt when the file is missing, cannot be read (shown as the file
+// error) or is damaged: a file cut inside an entry or holding what is no
+// entry is named with its damage and offered to be built again from the
+// day files (the damaged file kept); the entries of a file built again are
+// returned, and none of a damaged one is ever taken.
 std::optional<std::vector<std::string>> HorseRaceIndex(const std::string& horseId);
 
 }  // namespace tavrin

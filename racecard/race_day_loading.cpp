@@ -19,6 +19,7 @@
 #include "racecard/nominee_ranking.h"
 #include "racecard/race_day_lines.h"
 #include "racecard/race_day_state.h"
+#include "store/day_records.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
 #include "store/store_layout.h"
@@ -373,17 +374,22 @@ DayLoadStep PlaceDayRaces() {
 
 DayLoadStep ReadDayRunners() {
   FillPostTimes();
-  const std::optional<std::string> seBytes = ReadDayFile(DayFilePath(JraDataDir, "SE", CardHiduke, "01"));
-  if (!seBytes) return DayLoadStep::kStopped;
   DaySEText.clear();
+  for (auto& venue : SEOffsetTbl)
+    for (auto& race : venue) race.fill(-1);
+  // A runner file that is damaged, also one that lost runners of a race, is
+  // named and no card is shown from it.
+  const DayRecords runners = ReadRunnerDayRecords(CardHiduke, "01");
+  if (!runners.error.empty()) {
+    ShowErrorBox(runners.error);
+    return DayLoadStep::kStopped;
+  }
   bool ignored = false;
-  KeepRecords(*seBytes, SE::kLength, DaySEText, ignored);
+  KeepRecords(runners.bytes, SE::kLength, DaySEText, ignored);
   std::vector<std::int32_t> se;
   for (std::size_t at = 0; at + SE::kLength <= DaySEText.size(); at += SE::kLength)
     se.push_back(static_cast<std::int32_t>(at));
   bool anyComplete = false;
-  for (auto& venue : SEOffsetTbl)
-    for (auto& race : venue) race.fill(-1);
   for (int v = 1; v <= KaisaiCount; ++v)
     for (int r = 1; r <= KaisaiRaceCount[v]; ++r) {
       std::array<std::int32_t, kMaxRunners + 1> slots;

@@ -1,11 +1,16 @@
 #include "store/day_records.h"
 
 #include <cerrno>
+#include <functional>
+#include <map>
 
+#include "core/folders.h"
+#include "core/keibajou_codes.h"
 #include "core/race_key.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/record_writer.h"
+#include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 
@@ -18,6 +23,32 @@ constexpr Field kRaceDateJyo{RA::RaceKey.pos, 10, FieldKind::kDigits};
 
 bool IsWholeRecord(std::string_view rec, std::string_view type) {
   return RecordType(rec) == type && rec.ends_with("\r\n");
+}
+
+// The races of ra (whole race records) whose live runners in se (whole
+// runner records) are fewer than they register: the first as the damage
+// text, empty when there is none.
+std::string ShortRace(std::string_view ra, std::string_view se) {
+  // Live runners by race: date, racecourse and race number.
+  std::map<std::string, int, std::less<>> runners;
+  for (std::size_t at = 0; at + SE::kLength <= se.size(); at += SE::kLength) {
+    const std::string_view rec = se.substr(at, SE::kLength);
+    if (DataKind(rec) == '0') continue;
+    ++runners[std::string(FieldText(rec, kRaceDateJyo)) + std::string(FieldText(rec, SE::RaceNum))];
+  }
+  for (std::size_t at = 0; at + RA::kLength <= ra.size(); at += RA::kLength) {
+    const std::string_view rec = ra.substr(at, RA::kLength);
+    const std::string jyo(FieldText(rec, RA::JyoCD));
+    if (DataKind(rec) == '0' || !IsCentralJyo(jyo)) continue;
+    const auto found = runners.find(std::string(FieldText(rec, kRaceDateJyo)) + std::string(FieldText(rec, RA::RaceNum)));
+    const int held = found == runners.end() ? 0 : found->second;
+    const int registered = FieldInt(rec, RA::TorokuTosu);
+    // Before the draw the runners may not be published yet.
+    if (held >= registered || (held == 0 && DataKind(rec) == '1')) continue;
+    return GetKeibajouName(jyo) + std::to_string(FieldInt(rec, RA::RaceNum)) + "Rの出走馬のレコードが" +
+           std::to_string(registered) + "頭のうち" + std::to_string(held) + "頭分しかありません";
+  }
+  return "";
 }
 
 }  // namespace
@@ -60,6 +91,21 @@ DayRecords ReadDayRecords(const std::string& path, std::string_view type, int le
   read.found = true;
   read.bytes = std::move(bytes);
   return read;
+}
+
+DayRecords ReadRunnerDayRecords(const std::string& date, std::string_view jyoCD) {
+  const std::string path = DayFilePath(JraDataDir, "SE", date, jyoCD);
+  DayRecords se = ReadDayRecords(path, "SE", SE::kLength);
+  if (!se.found) return se;
+  const DayRecords ra = ReadDayRecords(DayFilePath(JraDataDir, "RA", date, jyoCD), "RA", RA::kLength);
+  if (!ra.found) return se;
+  const std::string shortRace = ShortRace(ra.bytes, se.bytes);
+  if (shortRace.empty()) return se;
+  se.found = false;
+  se.bytes.clear();
+  se.status = DamagedFault(path, shortRace);
+  se.error = se.status.Text();
+  return se;
 }
 
 std::string_view RaceRecordIn(std::string_view records, int length, const std::string& raceKey) {

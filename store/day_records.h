@@ -34,6 +34,16 @@ struct DayRecords {
 // and no error.
 DayRecords ReadDayRecords(const std::string& path, std::string_view type, int length);
 
+// The runner records (SE) of the day file of date and racecourse jyoCD, as
+// ReadDayRecords reads them, held against the day's race records (RA): the
+// file is damaged, and named with the first such race, when a live race of
+// a central racecourse has fewer live runner records than the runners it
+// registers (scratched and excluded runners keep their records). A race
+// before the draw (data kind "1") may have none yet. Without a race file
+// that can be read the runner file is taken as ReadDayRecords reads it (a
+// damaged race file is told where it is read).
+DayRecords ReadRunnerDayRecords(const std::string& date, std::string_view jyoCD);
+
 // The first live record (data kind not "0") of records, whole records of
 // length bytes, whose race key has the date, racecourse and race number of
 // raceKey (16 characters), as the race finders compare; empty when there is

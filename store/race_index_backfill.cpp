@@ -1,6 +1,7 @@
 #include "store/race_index_backfill.h"
 
 #include <cerrno>
+#include <limits>
 #include <optional>
 
 #include "core/dates.h"
@@ -94,6 +95,10 @@ bool IndexBackfill::FileRunner(std::string_view rec) {
   entry.append(FieldText(rec, SE::RaceKey)).append(FieldText(rec, SE::Umaban));
   if (WaitDepth > 0) WaitPump();
   if (family_ == IndexFamily::kBloodline) return FileBloodline(entry, rec);
+  if (family_ == IndexFamily::kHorse) {
+    Hold(RaceIndexKind::kHorse, FieldText(rec, SE::KettoNum), entry, true);
+    return true;
+  }
   Hold(RaceIndexKind::kJockey, FieldText(rec, SE::KisyuCode), entry, true);
   Hold(RaceIndexKind::kTrainer, FieldText(rec, SE::ChokyosiCode), entry, false);
   Hold(RaceIndexKind::kOwner, FieldText(rec, SE::BanusiCode), entry, false);
@@ -161,6 +166,20 @@ std::string IndexedDaysEnd(const std::string& today) {
     }
   }
   return DatePlusDays(newest, 1);
+}
+
+std::optional<RaceIndexDamage> FindUnindexedRunner(IndexFamily family, const std::string& path,
+                                                   const std::string& entries, const std::string& first,
+                                                   const std::string& stop) {
+  if (DatePlusDays(first, 1).empty()) return std::nullopt;
+  // Only this file's entries are held, and never written.
+  IndexBackfill look(family, std::numeric_limits<size_t>::max(), path);
+  for (std::string day = first; day < stop; day = DatePlusDays(day, 1)) {
+    if (!look.IndexDay(day)) break;
+  }
+  const size_t at = look.FirstChange(path, entries);
+  if (at == std::string::npos) return std::nullopt;
+  return RaceIndexDamage{at / kRaceIndexEntrySize + 1, "出走データにあるレースが抜けています"};
 }
 
 BackfillEnd BackfillDays(IndexFamily family, const std::string& first, const std::string& stop,

@@ -1,21 +1,22 @@
-// The backfill of the person and bloodline race indexes: whole race days,
+// The backfill of the race indexes from the day files: whole race days,
 // each runner record of their SE and SEb day files filed into the indexes
-// of its jockey, trainer and owner (person) or of its horse's sire, dam and
-// breeder (bloodline). It files what the import's forward indexing files
-// for the same records (race_index.h): a live runner record under the
-// people and bloodlines it names; a deleted one (data kind "0") is in no
-// index, by either way. (An entry the import filed for an earlier state of
-// a record stays: after a delete, or under the jockey named before a
-// jockey change. Readers pass it by, as the finders take live records only
-// and the rides check the person.) Entries are held and written in
-// batches, each file as RaceIndexCache writes it (appended, or written
-// whole to a temporary file renamed over it), so an interruption leaves
-// every file whole, and the files end as if each entry had been inserted
-// on its own.
+// of its jockey, trainer and owner (person), of its horse's sire, dam and
+// breeder (bloodline) or of its horse (horse). It files what the import's
+// forward indexing files for the same records (race_index.h): a live
+// runner record under the people, bloodlines and horse it names; a deleted
+// one (data kind "0") is in no index, by either way. (An entry the import
+// filed for an earlier state of a record stays: after a delete, or under
+// the jockey named before a jockey change. Readers pass it by, as the
+// finders take live records only and the rides check the person.) Entries
+// are held and written in batches, each file as RaceIndexCache writes it
+// (appended, or written whole to a temporary file renamed over it), so an
+// interruption leaves every file whole, and the files end as if each entry
+// had been inserted on its own.
 #pragma once
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -25,7 +26,7 @@
 
 namespace tavrin {
 
-enum class IndexFamily { kPerson, kBloodline };
+enum class IndexFamily { kPerson, kBloodline, kHorse };
 
 class IndexBackfill {
  public:
@@ -51,6 +52,11 @@ class IndexBackfill {
   bool Flush();
   // Entries handed to the index files so far, those they held already included.
   size_t Filed() const { return filed_; }
+  // Where what is held for path would change entries, as
+  // RaceIndexCache::FirstChange tells.
+  size_t FirstChange(const std::string& path, const std::string& entries) const {
+    return held_.FirstChange(path, entries);
+  }
 
  private:
   bool FileRunner(std::string_view rec);
@@ -96,6 +102,18 @@ struct BackfillHooks {
 // With only set, only the index file at that path is written.
 BackfillEnd BackfillDays(IndexFamily family, const std::string& first, const std::string& stop,
                          const BackfillHooks& hooks = {}, const std::string& only = {});
+
+// Whether the index file at path, whose whole entries are entries (sound),
+// holds every runner that the day files from first up to the day before
+// stop file under it, as the backfill of family files them: nullopt when it
+// does, else where it falls short, the entry that would be put in or
+// changed counted from 1. A file cut after a whole entry reads as sound and
+// lacks the runners of its lost tail; this finds them. Nothing is written;
+// a day file that cannot be read or is no whole runner records ends the
+// look there (it is told where it is read).
+std::optional<RaceIndexDamage> FindUnindexedRunner(IndexFamily family, const std::string& path,
+                                                   const std::string& entries, const std::string& first,
+                                                   const std::string& stop);
 
 // Whether bytes (a whole SE or SEb day file) are runner records only: each
 // whole record one the record writer would file, and a tail shorter than a

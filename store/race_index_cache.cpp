@@ -181,6 +181,17 @@ bool RaceIndexCache::WriteAll() {
   return ok;
 }
 
+size_t RaceIndexCache::FirstChange(const std::string& path, std::string entries) const {
+  const auto it = byPath_.find(path);
+  if (it == byPath_.end()) return std::string::npos;
+  size_t first = std::string::npos;
+  for (const HeldEntry& held : held_) {
+    if (held.file != it->second) continue;
+    first = std::min(first, InsertIndexEntry(entries, std::string_view(held.entry, kRaceIndexEntrySize), held.force));
+  }
+  return first;
+}
+
 void RaceIndexCache::Clear() {
   paths_.clear();
   byPath_.clear();

@@ -45,6 +45,11 @@ class RaceIndexCache {
   bool WriteAll();
   // Drops what is held without writing it.
   void Clear();
+  // Where the entries held for path would change entries (whole entries,
+  // sorted, as the file holds them) if it were written now: the byte
+  // offset of the first entry put in or changed; npos when they would
+  // change nothing. Nothing is written or dropped.
+  size_t FirstChange(const std::string& path, std::string entries) const;
 
   // Memory taken by what is held, roughly.
   size_t HeldBytes() const { return held_.size() * sizeof(HeldEntry) + pathBytes_; }

@@ -126,8 +126,11 @@ std::optional<RaceIndexDamage> FindRaceIndexDamage(std::string_view bytes) {
     before = entry;
   }
   // A file cut inside an entry may have lost any number of entries after
-  // it: what is left is no person's whole record.
-  if (whole * kRaceIndexEntrySize != bytes.size()) return RaceIndexDamage{whole + 1, "途中で切れています"};
+  // it: what is left is no person's whole record. The writer never leaves
+  // a file without entries (a failed first write takes the file away), so
+  // an empty one was cut before its first.
+  if (whole * kRaceIndexEntrySize != bytes.size() || bytes.empty())
+    return RaceIndexDamage{whole + 1, "途中で切れています"};
   return std::nullopt;
 }
 

@@ -51,8 +51,9 @@ std::optional<std::string> ReadRaceIndexFile(const std::string& path);
 // The first place where bytes (a whole index file) stop being entries: an
 // entry that is no race key and a two-digit horse number, one that does not
 // come after the entry before it, or a tail shorter than an entry (a file
-// cut inside an entry). entry counts from 1 (the tail is the entry after
-// the last whole one). nullopt for sound bytes.
+// cut inside an entry; no bytes at all: a file cut before its first).
+// entry counts from 1 (the tail is the entry after the last whole one).
+// nullopt for sound bytes.
 struct RaceIndexDamage {
   size_t entry = 0;  // 0: the damage is no entry's (a folder has the file's name)
   std::string reason;

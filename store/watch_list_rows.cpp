@@ -144,7 +144,7 @@ NeraiumaRows KonNeraiumaRows(const std::string& yosouDir, std::int32_t currentYe
        day = FindNextRaceDay(day, "", "", true)) {
     const std::string path = DayFilePath(JraDataDir, "SE", day, "01");
     if (!sys::FileExists(path)) continue;
-    const DayRecords runners = ReadDayRecords(path, "SE", SE::kLength);
+    const DayRecords runners = ReadRunnerDayRecords(day, "01");
     if (!runners.error.empty()) {
       out.faults.push_back(runners.status);
       continue;

@@ -26,7 +26,7 @@ SeiRecords ReadSeisekiRecords(const std::string& raceKey) {
     return records;
   }
   records.Hr = RaceRecordIn(hr.bytes, HR::kLength, raceKey);
-  DayRecords se = ReadDayRecords(DayFilePath(JraDataDir, "SE", date, jyo), "SE", SE::kLength);
+  DayRecords se = ReadRunnerDayRecords(date, jyo);
   if (!se.error.empty()) {
     records.Error = se.error;
     return records;

@@ -182,6 +182,7 @@ void ShowSeisekiSummary() {
   if (s.hasPayouts) ShowPayouts(*t, s.payouts);
   t->SSpeedLbl.SetCaption(s.speed);
   MainForm->Repaint();
+  if (!s.error.empty()) ShowErrorBox(s.error);
 }
 
 void OpenSeisekiRace() {

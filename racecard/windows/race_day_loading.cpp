@@ -19,15 +19,15 @@
 namespace tavrin {
 namespace {
 
-// True when the load goes on after step; a step that found no card clears
-// the card and tells the user.
+// True when the load goes on after step; a step that ended it clears the
+// card, and one that found no card tells the user (a stopped step has shown
+// its error).
 bool GoesOn(DayLoadStep step) {
   if (step == DayLoadStep::kDone) return true;
-  if (step != DayLoadStep::kStopped) {
-    CallLink(RaceCardViewEntry.ClearCardView);
-    ClearOpenRace();
-    ShowMessage(NoCardMessage(step));
-  }
+  // The day's tables may hold part of the day now: no card of them stays.
+  CallLink(RaceCardViewEntry.ClearCardView);
+  ClearOpenRace();
+  if (step != DayLoadStep::kStopped) ShowMessage(NoCardMessage(step));
   return false;
 }
 

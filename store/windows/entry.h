@@ -38,8 +38,6 @@ struct StoreWindowsEntries {
   std::function<bool()> OfferBloodlineSwitchOn;
   std::function<void()> BuildRecentBloodlineIndex;
   std::function<bool(const std::string& firstDay)> ExtendBloodlineIndex;
-  // Builds a damaged person (bloodline) index file again; true when done.
-  std::function<bool(const std::string& path, bool bloodline)> RebuildRaceIndex;
 };
 inline StoreWindowsEntries StoreWindowsEntry;
 

@@ -1,7 +1,6 @@
 #include "store/windows/index_backfill.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <initializer_list>
 
 #include "core/dates.h"
@@ -13,10 +12,9 @@
 #include "core/settings.h"
 #include "core/settings_file.h"
 #include "core/shared_files.h"
-#include "core/wait_form.h"
+#include "core/wait.h"
 #include "store/race_index_backfill.h"
-#include "store/record_checks.h"
-#include "store/store_error.h"
+#include "store/race_index_repair.h"
 #include "sys/fs.h"
 
 namespace tavrin {
@@ -28,52 +26,13 @@ constexpr int kRecentDays = 28;
 constexpr const char* kJockeyBusy = "騎手成績を集計しています";
 constexpr const char* kTrainerBusy = "調教師成績を集計しています";
 constexpr const char* kProgenyBusy = "産駒成績を集計しています";
-// A rebuilt index reaches this many days past today.
-constexpr int kRebuildDaysAhead = 15;
-
-// "yyyy/mm/ddのレースを参照中", with "（done/total日）" when total is known.
-std::string DayMessage(const std::string& day, int done = 0, int total = 0) {
-  std::string text = day.substr(0, 4) + "/" + day.substr(4, 2) + "/" + day.substr(6, 2) + "のレースを参照中";
-  if (total > 0) text += "（" + std::to_string(done) + "/" + std::to_string(total) + "日）";
-  return text;
-}
-
-// The days from first up to the day before stop.
-int DaysBetween(const std::string& first, const std::string& stop) {
-  int n = 0;
-  for (std::string d = first; d < stop && IsRealDate(d); d = DatePlusDays(d, 1)) ++n;
-  return n;
-}
-
-void ShowBackfillError() { ShowFileFault(LastStoreError()); }
-
-// The days from first up to the day before stop, each under its own busy
-// message; cancellable polls WaitCancel before each day. With only set, only
-// that index file is written.
-BackfillEnd RunDays(IndexFamily family, const std::string& first, const std::string& stop, bool cancellable,
-                    const std::string& only = {}) {
-  BackfillHooks hooks;
-  // A cancellable walk is a long one: it tells how far it has come.
-  const int total = cancellable ? DaysBetween(first, stop) : 0;
-  int done = 0;
-  hooks.dayStarts = [cancellable, total, &done](const std::string& day) {
-    if (cancellable && WaitCancel) return false;
-    BeginWait(DayMessage(day, ++done, total));
-    return true;
-  };
-  hooks.dayEnds = [] { EndWait(); };
-  ClearStoreError();
-  const BackfillEnd end = BackfillDays(family, first, stop, hooks, only);
-  if (end == BackfillEnd::kFailed) ShowBackfillError();
-  return end;
-}
 
 // The last 28 days up to today, and the days after it that the store holds
 // (a weekend's announced races); start becomes today minus 27.
 void BuildRecent(IndexFamily family, const std::string& busy, std::string& start) {
   WaitScope wait(busy);
   const std::string first = DateMinusDays(TodayStr, kRecentDays - 1);
-  if (RunDays(family, first, IndexedDaysEnd(TodayStr), false) != BackfillEnd::kDone) return;
+  if (RunBackfillDays(family, first, IndexedDaysEnd(TodayStr), false) != BackfillEnd::kDone) return;
   start = first;
   SaveIniFile();
 }
@@ -87,7 +46,7 @@ bool Extend(IndexFamily family, const std::string& firstDay, const std::string& 
   BeginWait(busy);
   // "99999999" (no day indexed yet) ends where the recent build does.
   const std::string stop = std::min(start, IndexedDaysEnd(TodayStr));
-  const BackfillEnd end = RunDays(family, firstDay, stop, true);
+  const BackfillEnd end = RunBackfillDays(family, firstDay, stop, true);
   if (end != BackfillEnd::kDone || WaitCancel) {
     EndWait();
     return false;
@@ -145,38 +104,6 @@ bool ExtendBloodlineIndex(const std::string& firstDay) {
   return Extend(IndexFamily::kBloodline, firstDay, kProgenyBusy, ShubobaIndexStart,
                 {"種牡馬・繁殖牝馬のインデックスデータを作成します。", "１年ぶんにつき、だいたい10～60分ほど掛かります。",
                  "次回から同年の検索は、数秒～数十秒で検索できます。"});
-}
-
-bool RebuildRaceIndex(const std::string& path, bool bloodline) {
-  const std::string kept = path + ".damaged";
-  const std::string& start = bloodline ? ShubobaIndexStart : PersonIndexStart;
-  WaitScope wait("インデックスを作り直しています");
-  if (sys::FileExists(kept)) {
-    if (const sys::IoStatus deleted = sys::DeleteFile(kept); !deleted) {
-      ShowFileError(kept, deleted.Error(), FileOperation::kDelete);
-      return false;
-    }
-  }
-  if (const sys::IoStatus moved = sys::RenameFile(path, kept); !moved) {
-    ShowFileError(path, moved.Error(), FileOperation::kRename);
-    return false;
-  }
-  // Races already entered for the coming days are in the index too.
-  const std::string stop = DatePlusDays(TodayStr, kRebuildDaysAhead);
-  const BackfillEnd end = IsRealDate(start) ? RunDays(bloodline ? IndexFamily::kBloodline : IndexFamily::kPerson,
-                                                       start, stop, true, path)
-                                            : BackfillEnd::kDone;
-  if (end == BackfillEnd::kDone && !WaitCancel) return true;
-  // Not complete: the damaged file goes back, so that nothing reads a part.
-  if (sys::FileExists(path)) {
-    if (const sys::IoStatus deleted = sys::DeleteFile(path); !deleted) {
-      ShowFileError(path, deleted.Error(), FileOperation::kDelete);
-      return false;
-    }
-  }
-  if (const sys::IoStatus moved = sys::RenameFile(kept, path); !moved)
-    ShowFileError(kept, moved.Error(), FileOperation::kRename);
-  return false;
 }
 
 }  // namespace tavrin

@@ -33,11 +33,4 @@ void BuildRecentBloodlineIndex();
 // "産駒成績を集計しています".
 bool ExtendBloodlineIndex(const std::string& firstDay);
 
-// Builds the person (bloodline) index file at path again from the day files
-// from PersonIndexStart (ShubobaIndexStart) on, under the busy window. The
-// damaged file is kept beside it as path + ".damaged" (one kept before is
-// replaced). True when the new file is complete; false after the error box
-// or when the user cancelled, with the damaged file back in its place.
-bool RebuildRaceIndex(const std::string& path, bool bloodline);
-
 }  // namespace tavrin

@@ -75,6 +75,23 @@ TEST_F(SeisekiSummaryTest, FinishersWithADeadHeatAndTheCourse) {
   EXPECT_EQ(s.speed, "");  // not final enough for a standard time
 }
 
+// A runner file that lost runners of the race (cut after a whole record)
+// once summed up the runners it still held as the race's finishers: the
+// file is named and no finisher is shown.
+TEST_F(SeisekiSummaryTest, ARunnerFileThatLostRunnersOfTheRaceIsNamedAndShowsNoFinisher) {
+  const std::string key = "2024052605021005";
+  Store(Race(key, '7', 25));
+  Store(Runner(key, 12, "ジュウニ", 2));
+  Store(Runner(key, 5, "ゴバン", 1));
+  Store(Runner(key, 3, "サンバン", 4));
+  const SeisekiSummary s = SummarizeSeisekiRace(key, "東京５Ｒ");
+  EXPECT_EQ(s.error, "ファイルが壊れています: " + JraDataDir + "/2024/SE/SE20240526.dat\n" +
+                         "東京5Rの出走馬のレコードが4頭のうち3頭分しかありません");
+  EXPECT_EQ(s.course, "ダ1200m重");
+  for (const std::string& chaku : s.chaku) EXPECT_EQ(chaku, "");
+  EXPECT_EQ(s.speed, "");
+}
+
 TEST_F(SeisekiSummaryTest, CancelledRaceShowsTheNoticeAlone) {
   const std::string key = "2024052605021006";
   Store(Race(key, '9', 11));

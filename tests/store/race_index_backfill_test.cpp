@@ -294,7 +294,7 @@ TEST(RaceIndexDamage, WhatIsNoEntryIsFoundWhereItStands) {
   };
   const Case cases[] = {
       {"sound", e1 + e2 + e3, 0},
-      {"no entries", "", 0},
+      {"no entries: cut before its first", "", 1},
       {"cut inside an entry", e1 + e2 + e3.substr(0, 7), 3},
       {"cut inside its only entry", e1.substr(0, 17), 1},
       {"an entry of zeros", e1 + std::string(18, '0') + e2, 2},
@@ -312,6 +312,44 @@ TEST(RaceIndexDamage, WhatIsNoEntryIsFoundWhereItStands) {
     if (damage) {
       EXPECT_FALSE(damage->reason.empty());
     }
+  }
+}
+
+// An index cut after a whole entry reads as sound entries: the runners the
+// day files hold under it after its last entry tell that it lost its tail,
+// for each family as its backfill files them (a horse's own index too).
+TEST_F(BackfillTest, AnIndexCutAfterAWholeEntryIsFoundShortOfTheDayFiles) {
+  AddHorse(UMRecord("2020100001", "アイ", "1234500001", "2234500007", "00012345"));
+  const char* days[] = {"20240302", "20240303", "20240309", "20240310"};
+  for (const char* day : days) AddRunners({{Race(day), 3}, {Race(day, "30", "02"), 4}});
+  struct Case {
+    const char* name;
+    IndexFamily family;
+    RaceIndexKind kind;
+    const char* code;
+  };
+  const Case cases[] = {
+      {"jockey", IndexFamily::kPerson, RaceIndexKind::kJockey, "01001"},
+      {"owner", IndexFamily::kPerson, RaceIndexKind::kOwner, "300001"},
+      {"sire", IndexFamily::kBloodline, RaceIndexKind::kSire, "1234500001"},
+      {"horse", IndexFamily::kHorse, RaceIndexKind::kHorse, "2020100001"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_EQ(BackfillDays(c.family, "20240301", "20240311"), BackfillEnd::kDone);
+    const std::string path = RaceIndexPath(JraDataDir, c.kind, c.code);
+    const std::string whole = sys::ReadWholeFile(path).value_or("");
+    ASSERT_EQ(whole.size(), 8 * kRaceIndexEntrySize) << "a central and an outside run each day";
+    const auto shortOf = [&](std::size_t kept, const char* first) {
+      const std::optional<RaceIndexDamage> found =
+          FindUnindexedRunner(c.family, path, whole.substr(0, kept * kRaceIndexEntrySize), first, "20240311");
+      return found ? found->entry : 0u;
+    };
+    EXPECT_EQ(shortOf(8, "20240301"), 0u) << "a whole index";
+    EXPECT_EQ(shortOf(7, "20240310"), 8u) << "the last run lost";
+    EXPECT_EQ(shortOf(3, "20240303"), 4u) << "two days lost";
+    EXPECT_EQ(shortOf(3, "20240311"), 0u) << "no day looked at";
+    EXPECT_EQ(sys::ReadWholeFile(path), whole) << "the look writes nothing";
   }
 }
 

@@ -279,6 +279,61 @@ TEST_F(Kishu2FormTest, AnIndexCutInsideAnEntryOrAFolderInItsPlaceIsBuiltAgain) {
   }
 }
 
+// An index emptied, or cut after a whole entry, once read as sound: the
+// four weeks showed no rides, or the older ones only, as the jockey's
+// record. The rides the day files hold after its last entry tell it short;
+// it is named, shown as nothing, kept, and built again on request.
+TEST_F(Kishu2FormTest, AnIndexEmptiedOrCutAfterAWholeEntryIsNamedAndBuiltAgain) {
+  Rides(11);
+  PersonIndexStart = "20241101";
+  const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kJockey, "01234");
+  const std::string sound = *sys::ReadWholeFile(path);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"emptied", "", "（1件目: 途中で切れています）"},
+      {"its newest ride lost", sound.substr(0, 10 * kRaceIndexEntrySize),
+       "（11件目: 出走データにあるレースが抜けています）"},
+      {"its six newest rides lost", sound.substr(0, 5 * kRaceIndexEntrySize),
+       "（6件目: 出走データにあるレースが抜けています）"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TodayStr = "20241205";
+    std::filesystem::remove_all(sys::ToNativePath(path + ".damaged"));
+    ASSERT_TRUE(sys::WriteWholeFile(path, c.bytes));
+    for (const char* answer : {"IieBtn", "HaiBtn"}) {
+      SCOPED_TRACE(answer);
+      std::vector<std::string> asked;
+      ut::ModalScript script;
+      script.Then("TKakuninForm", [&](ui::TForm& form) {
+        asked = ShownLines();
+        ut::Click(*form.Find<ui::TButton>(answer));
+      });
+      ShowKishu2(Source());
+      EXPECT_EQ(script.Pending(), 0u);
+      ASSERT_GE(asked.size(), 3u);
+      EXPECT_EQ(asked[0], "成績のインデックスファイルが壊れています。");
+      EXPECT_EQ(asked[1], "JraData/KSSE/KSSE01234.dat");
+      EXPECT_EQ(asked[2], c.told);
+      if (std::string(answer) == "IieBtn") {
+        EXPECT_EQ(Kishu2Form->List.count, 0) << "no part of the record is shown as the jockey's";
+        EXPECT_EQ(Kishu2Form->KikanLbl.Caption, kIndexUnreadLabel);
+        EXPECT_EQ(sys::ReadWholeFile(path), c.bytes) << "the damaged file is kept as it is";
+      } else {
+        EXPECT_EQ(Kishu2Form->List.count, 11);
+        EXPECT_EQ(Kishu2Form->KikanLbl.Caption, "2024年11月24日～2024年12月04日");
+        EXPECT_EQ(sys::ReadWholeFile(path), sound);
+        EXPECT_EQ(sys::ReadWholeFile(path + ".damaged"), c.bytes);
+      }
+      EXPECT_TRUE(UIReady);
+    }
+  }
+}
+
 TEST_F(Kishu2FormTest, AnIndexThatCannotBeReadRaisesTheErrorBox) {
   Rides(11);
   const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kJockey, "01234");

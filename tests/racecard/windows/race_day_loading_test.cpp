@@ -34,6 +34,7 @@
 #include "tools/feed/calendar.h"
 #include "tools/feed/feed_writer.h"
 #include "tools/feed/world.h"
+#include "ui/message_box.h"
 
 namespace tavrin {
 namespace {
@@ -393,8 +394,8 @@ TEST_F(RaceDayLoadingTest, EntriesWithoutDrawnNumbersAreInKanaOrderAndMissingRun
   const std::string date = "20240601";
   Store(RA_(date, "05", 1, 1000, 3, '1'));
   for (const char* name : {"ヴィクトリー", "アカ", "ウララ"}) Store(SE_(date, "05", 1, "00", name, "2020100001", '1'));
-  Store(RA_(date, "05", 2, 1030, 2));
-  Store(SE_(date, "05", 2, "01", "カゼ"));
+  // Race 2 before the draw, its runners not published yet.
+  Store(RA_(date, "05", 2, 1030, 2, '1'));
   ASSERT_TRUE(Load(1, date).empty());
   std::vector<std::string> order;
   for (int h = 1; h <= 3; ++h)
@@ -403,11 +404,10 @@ TEST_F(RaceDayLoadingTest, EntriesWithoutDrawnNumbersAreInKanaOrderAndMissingRun
   EXPECT_EQ(SEOffsetTbl[1][2][1], -1);
   EXPECT_EQ(SEOffsetTbl[1][2][2], -1);
 
-  // A day where no race has all its runners cannot be opened.
+  // A day where no race has its runners cannot be opened.
   sys::test::TempDir dir;
   JraDataDir = dir.Path("JraData");
-  Store(RA_(date, "05", 2, 1030, 2));
-  Store(SE_(date, "05", 2, "01", "カゼ"));
+  Store(RA_(date, "05", 2, 1030, 2, '1'));
   EXPECT_EQ(Load(1, date), (std::vector<std::string>{"選択なさった日の出馬表は、競走馬データが不足して",
                                                      "いますので、開くことができませんでした。"}));
   EXPECT_TRUE(UIReady);
@@ -420,12 +420,12 @@ TEST_F(RaceDayLoadingTest, TheStepsOfALoadSayWhereADayHasNoCard) {
   EXPECT_EQ(ReadDayRaces(), DayLoadStep::kDataDeleted);  // no day file
 
   Store(RA_(date, "05", 1, 1000, 2));
-  Store(SE_(date, "05", 1, "01", "カゼ"));
   ASSERT_EQ(ReadDayRaces(), DayLoadStep::kDone);
   ASSERT_EQ(PlaceDayRaces(), DayLoadStep::kDone);
   EXPECT_EQ(KaisaiCount, 1);
-  EXPECT_EQ(ReadDayRunners(), DayLoadStep::kRunnersMissing);  // runner 2 is missing
+  EXPECT_EQ(ReadDayRunners(), DayLoadStep::kRunnersMissing);  // no runner stored yet
 
+  Store(SE_(date, "05", 1, "01", "カゼ"));
   Store(SE_(date, "05", 1, "02", "アメ"));
   ASSERT_EQ(ReadDayRaces(), DayLoadStep::kDone);
   ASSERT_EQ(PlaceDayRaces(), DayLoadStep::kDone);
@@ -441,6 +441,40 @@ TEST_F(RaceDayLoadingTest, TheStepsOfALoadSayWhereADayHasNoCard) {
             (std::vector<std::string>{"選択なさった日の出馬表は、データが削除", "されたため、開くことができませんでした。"}));
   EXPECT_EQ(NoCardMessage(DayLoadStep::kRunnersMissing),
             (std::vector<std::string>{"選択なさった日の出馬表は、競走馬データが不足して", "いますので、開くことができませんでした。"}));
+}
+
+// A runner file that lost runners of a race (cut after a whole record)
+// once opened the day with that race empty, or, in the result window, with
+// the runners before the cut as its field: the file is named with the race
+// and no card of the day is shown.
+TEST_F(RaceDayLoadingTest, ARunnerFileThatLostRunnersOfARaceIsNamedAndOpensNoCard) {
+  const std::string date = "20240601";
+  Store(RA_("20240525", "05", 1, 1000, 1));
+  Store(SE_("20240525", "05", 1, "01", "アカ"));
+  ASSERT_TRUE(Load(1, "20240525").empty());
+  ASSERT_EQ(KaisaiCount, 1);
+  ASSERT_NE(SEOffsetTbl[1][1][1], -1);
+
+  Store(RA_(date, "05", 1, 1000, 2));
+  Store(RA_(date, "05", 2, 1030, 3));
+  for (const char* umaban : {"01", "02"}) Store(SE_(date, "05", 1, umaban, "カゼ"));
+  Store(SE_(date, "05", 2, "01", "アメ"));
+  const std::string path = DayFilePath(JraDataDir, "SE", date, "05");
+  const std::string bytes = *sys::ReadWholeFile(path);
+  std::vector<std::string> shown;
+  ut::ModalScript script;
+  script.Then("TMessageForm", [&](ui::TForm& form) {
+    for (const auto& line : static_cast<ui::TMessageForm&>(form).Lines) shown.push_back(line->Caption);
+    form.ModalResult = ui::mrOk;
+  });
+  EXPECT_TRUE(Load(1, date).empty());
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_EQ(shown, (std::vector<std::string>{"ファイルが壊れています: " + path,
+                                             "東京2Rの出走馬のレコードが3頭のうち1頭分しかありません"}));
+  EXPECT_FALSE(CardOpen);
+  EXPECT_EQ(SEOffsetTbl[1][1][1], -1) << "no runner of the damaged file, nor of the day before";
+  EXPECT_EQ(sys::ReadWholeFile(path), bytes);
+  EXPECT_TRUE(UIReady);
 }
 
 TEST_F(RaceDayLoadingTest, UIReadyComesBackAfterAFailedFileOperation) {

@@ -88,12 +88,15 @@ class SeisekiWindowTest : public StartedProgramTest {
 };
 
 TEST_F(SeisekiWindowTest, ARaceAnnouncingMoreRunnersThanTheTablesHoldShowsTheirSize) {
-  WriteRace('7', 30, {{1, "01111", 1}, {2, "02222", 2}});
+  // Two finishers, the other 28 without a place.
+  std::vector<Runner> runners = {{1, "01111", 1}, {2, "02222", 2}};
+  for (int umaban = 3; umaban <= 30; ++umaban) runners.push_back({umaban, "03333", 0});
+  WriteRace('7', 30, runners);
   Show(kKey);
   EXPECT_EQ(SeiTousuu, kSeiMaxUma);
   EXPECT_EQ(SeisekiForm->SeiGrid.RowCount(), kSeiMaxUma + 2);
   EXPECT_EQ(Cell(0, 1), "１着");
-  EXPECT_EQ(Cell(0, 3), "") << "a runner without record below the first row";
+  EXPECT_EQ(Cell(0, 3), "") << "a runner without a place below the finishers";
 }
 
 // The margin column shows each margin whole, a fraction after lengths in
@@ -136,11 +139,13 @@ TEST_F(SeisekiWindowTest, EveryFinisherHasARowInOrderDownToTheLast) {
 }
 
 // What the user sees of race kKey when one of its race-day files is missing,
-// cut short, empty, holds something other than whole records, cannot be
-// read, or is a folder. A missing runner or payout file, or a payout file
-// without the race (not run yet), is no damage; a damaged file is named in
-// the error box, and nothing of the race shown before stays in the window
-// (an empty or unreadable runner file once showed rows of 不明).
+// cut short, empty, holds something other than whole records or fewer
+// runners than the race registers, cannot be read, or is a folder. A
+// missing runner or payout file, or a payout file without the race (not run
+// yet), is no damage; a damaged file is named in the error box, and nothing
+// of the race shown before stays in the window (an empty or unreadable
+// runner file once showed rows of 不明, one cut after a whole record the
+// runners before the cut as the race's field).
 TEST_F(SeisekiWindowTest, DamagedRaceDayFilesAreNamedAndLeaveNothingShown) {
   using Damage = std::function<std::optional<std::string>(std::string)>;  // nullopt: no file
   struct Case {
@@ -158,6 +163,11 @@ TEST_F(SeisekiWindowTest, DamagedRaceDayFilesAreNamedAndLeaveNothingShown) {
   const Damage retyped = [](std::string b) { return b.replace(0, 2, "XX"); };
   const Damage otherRace = [](std::string b) { return b.replace(HR::RaceNum.pos - 1, 2, "12"); };
   const Damage same = [](std::string b) { return b; };
+  const Damage firstOnly = [](std::string b) { return b.substr(0, SE::kLength); };
+  const Damage otherRunners = [](std::string b) {
+    for (std::size_t at = 0; at < b.size(); at += SE::kLength) b.replace(at + SE::RaceNum.pos - 1, 2, "12");
+    return b;
+  };
   const Damage gone = [](std::string) { return std::nullopt; };
   const Damage emptied = [](std::string) { return std::string(); };
   const std::string cutShort = "ファイルが途中で切れています", denied = "アクセスする権限がありません";
@@ -171,6 +181,10 @@ TEST_F(SeisekiWindowTest, DamagedRaceDayFilesAreNamedAndLeaveNothingShown) {
       {"runner file cut inside its last record", "SE", cut, false, {unreadable, cutShort}, "", nullptr},
       {"payout file cut inside its record", "HR", cut, false, {unreadable, cutShort}, "", nullptr},
       {"runner file with a stray line", "SE", stray, false, {broken, "2件目のレコードが正しくありません"}, "", nullptr},
+      {"runner file cut after its first record", "SE", firstOnly, false,
+       {broken, "東京11Rの出走馬のレコードが2頭のうち1頭分しかありません"}, "", nullptr},
+      {"runner file without the race", "SE", otherRunners, false,
+       {broken, "東京11Rの出走馬のレコードが2頭のうち0頭分しかありません"}, "", nullptr},
       {"race file of other records", "RA", retyped, false, {broken, "1件目のレコードが正しくありません"}, "", nullptr},
       {"payout file of other records", "HR", retyped, false, {broken, "1件目のレコードが正しくありません"}, "", nullptr},
       {"race file that cannot be read", "RA", same, true, {unreadable, denied}, "", nullptr},
@@ -274,11 +288,22 @@ class CardPushTest : public SeisekiWindowTest {
   }
 };
 
+// A runner file without a runner's record is damaged: it is named, and no
+// jockey of it reaches the card.
 TEST_F(CardPushTest, RunnersWithoutRecordPushNoJockeyChange) {
   // Runners 1 and 3 as on the card; runner 2 has no record.
   WriteRace('7', 3, {{1, "01111", 1}, {3, "03333", 2}});
+  std::vector<std::string> shown;
+  ut::ModalScript script;
+  script.Then("TMessageForm", [&](ui::TForm& form) {
+    for (int i = 1; auto* label = form.Find<ui::TLabel>("Line" + std::to_string(i)); ++i) shown.push_back(label->Caption);
+    ut::Click(*form.Find<ui::TButton>("OKBtn"));
+  });
   Show(kKey);
-  ASSERT_EQ(SeiKishuCodeArr[2], "00000");
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_EQ(shown, (std::vector<std::string>{"ファイルが壊れています: " + PathOf("SE"),
+                                             "東京11Rの出走馬のレコードが3頭のうち2頭分しかありません"}));
+  EXPECT_EQ(SeiKishuCodeArr[2], "00000");
   EXPECT_EQ(KishuCodeArr[2], "02222");
   EXPECT_EQ(KishuNameArr[2], "前騎手");
   EXPECT_EQ(HenkouArr[2], 0);

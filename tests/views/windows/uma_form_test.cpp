@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -227,6 +228,59 @@ TEST_F(UmaFormTest, AClickOnARowOpensItsRaceInTheResultWindow) {
   ASSERT_EQ(SeisekiHistPos, 1);
   EXPECT_EQ(SeisekiHistory[1].RaceKey, UmaPanes[1].Senreki[1].SenrekiRaceKey);
   EXPECT_EQ(SeisekiHistory[1].Name1, a.Name);
+}
+
+// A race index cut by a few bytes once lost its newest run without a word,
+// and the window showed the run before it in its place. Damage is named
+// with the file, nothing of the index is shown, the file is kept as it is,
+// and on request it is built again from the day files.
+TEST_F(UmaFormTest, ADamagedRaceIndexIsNamedAndBuiltAgainOnRequest) {
+  const UmaPaneData a = Horse(1, 4);
+  const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, a.Kettou);
+  const std::string sound = *sys::ReadWholeFile(path);
+  const std::string newest = sound.substr(3 * kRaceIndexEntrySize, kRaceIndexKeySize);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"cut by 7 bytes", sound.substr(0, sound.size() - 7), "（4件目: 途中で切れています）"},
+      {"an entry of zeros", sound.substr(0, 18) + std::string(18, '0') + sound.substr(18),
+       "（2件目: レースの記録ではありません）"},
+      {"emptied", "", "（1件目: 途中で切れています）"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove_all(sys::ToNativePath(path + ".damaged"));
+    ASSERT_TRUE(sys::WriteWholeFile(path, c.bytes));
+    for (const char* answer : {"IieBtn", "HaiBtn"}) {
+      SCOPED_TRACE(answer);
+      std::vector<std::string> asked;
+      ut::ModalScript script;
+      script.Then("TKakuninForm", [&](ui::TForm& form) {
+        asked = ShownLines();
+        ut::Click(*form.Find<ui::TButton>(answer));
+      });
+      UmaHistPos = 0;
+      ShowUmaForm(a, UmaPaneData{}, 1600, "芝", "00000000", "", 1);
+      EXPECT_EQ(script.Pending(), 0u);
+      ASSERT_GE(asked.size(), 3u);
+      EXPECT_EQ(asked[0], "成績のインデックスファイルが壊れています。");
+      EXPECT_EQ(asked[1], "JraData/2019/UMSE/UMSE2019100001.dat");
+      EXPECT_EQ(asked[2], c.told);
+      if (std::string(answer) == "IieBtn") {
+        EXPECT_EQ(UmaPanes[1].UmaPaneSenrekiCount, 0) << "no older run in the newest one's place";
+        EXPECT_EQ(sys::ReadWholeFile(path), c.bytes) << "the damaged file is kept as it is";
+      } else {
+        ASSERT_EQ(UmaPanes[1].UmaPaneSenrekiCount, 4);
+        EXPECT_EQ(UmaPanes[1].Senreki[1].SenrekiRaceKey, newest);
+        EXPECT_EQ(sys::ReadWholeFile(path), sound);
+        EXPECT_EQ(sys::ReadWholeFile(path + ".damaged"), c.bytes);
+      }
+      EXPECT_TRUE(UIReady);
+    }
+  }
 }
 
 }  // namespace
