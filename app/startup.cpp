@@ -188,12 +188,13 @@ void MainFormCreate(TMainForm& form) {
   // The settings, or the defaults with the window centred.
   IniDamage damage;
   IniFileStatus status = LoadIniFile(&damage);
-  if (status == IniFileStatus::kMissing) {
+  if (status == IniFileStatus::kMissing || status == IniFileStatus::kFolder) {
     ResetSettingsGlobals();
     MainPosLeft = std::max(ui::Screen->Width() / 2 - form.Width / 2, 0);
     MainPosTop = std::max(ui::Screen->Height() / 2 - form.Height / 2, 0);
-    if (!WriteDefaultIniFile()) ReportIniWriteFailure();
   }
+  if (status == IniFileStatus::kMissing && !WriteDefaultIniFile()) ReportIniWriteFailure();
+  if (status == IniFileStatus::kFolder) ui::MessageBox(IniFolderMessage());
   // A number in the clear leaves the file; the user hears first when it
   // cannot be kept anywhere else.
   if (const ClearIPatSecrets clear = MoveClearIPatSecrets(); clear.found) {

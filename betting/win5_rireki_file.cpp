@@ -71,7 +71,7 @@ std::optional<std::vector<std::string>> ReadWin5RirekiLines(const std::string& w
 }
 
 std::string Win5RirekiLineFault(const std::string& line, std::size_t n) {
-  if (n == 1) return line == kVersion ? "" : "版数「" + line + "」が読めません";
+  if (n == 1) return line == kVersion ? "" : "版数" + QuotedText(line) + "が読めません";
   if (line.empty()) return {};
   const std::size_t end = line.find_last_not_of(' ') + 1;
   if (end != kStakeAt + kStakeSize) return "長さが合いません（" + std::to_string(kStakeAt + kStakeSize) + "文字の行です）";

@@ -1,6 +1,7 @@
 #include "core/line_faults.h"
 
 #include "core/folders.h"
+#include "sys/text.h"
 
 namespace tavrin {
 namespace {
@@ -8,6 +9,10 @@ namespace {
 constexpr std::size_t kMessageLines = 10;
 
 }  // namespace
+
+std::string QuotedText(std::string_view text) {
+  return "「" + sys::SjisSafeLeft(text, kQuotedBytes) + (text.size() > kQuotedBytes ? "…" : "") + "」";
+}
 
 std::string ShownPath(const std::string& path) {
   if (ExeDir.empty() || path.size() <= ExeDir.size() + 1 || path.compare(0, ExeDir.size(), ExeDir) != 0 ||

@@ -4,8 +4,10 @@
 // the file as it is.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace tavrin {
@@ -15,6 +17,12 @@ struct LineFault {
   std::int32_t line = 0;  // from 1
   std::string reason;
 };
+
+// A piece of the user's file quoted in a fault's reason: 「text」, cut after
+// kQuotedBytes bytes (whole characters) and marked with "…" when it was
+// longer, so that a damaged line of any length gives a short message.
+inline constexpr std::size_t kQuotedBytes = 40;
+std::string QuotedText(std::string_view text);
 
 // path as a message shows it: below the program folder (ExeDir) from there
 // on ("Yosou/2026/NK/NK202612130611.dat"), else whole. The message windows

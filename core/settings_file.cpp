@@ -335,6 +335,7 @@ std::string IniDamageMessage(const IniDamage& damage, const std::vector<std::str
 IniFileStatus LoadIniFile(IniDamage* damage) {
   ResetSettingsGlobals();
   const std::string path = IniFile();
+  if (sys::DirectoryExists(path)) return IniFileStatus::kFolder;
   if (!sys::FileExists(path)) return IniFileStatus::kMissing;
   std::vector<size_t> defaulted;
   std::vector<size_t> restored;
@@ -459,9 +460,20 @@ bool SaveIniFile() {
 
 bool WriteDefaultIniFile() { return sys::WriteLines(IniFile(), IniFileLines(), sys::FileAccess::kOwnerOnly); }
 
+std::string IniFolderMessage() {
+  return "設定ファイル（Tavrin-ini.dat）の場所に、同じ名前のフォルダがあります。\n" + IniFile() +
+         "\n設定を読み込めなかったため、すべての設定を初期値で始めます。\n"
+         "フォルダはそのまま残しています。別の場所へ移すか名前を変えるまで、設定は保存できません。";
+}
+
 void ReportIniWriteFailure() {
-  ui::MessageBox("設定ファイル（Tavrin-ini.dat）を書き込めませんでした。\n"
-                 "ディスクの空きと、フォルダに書き込めるかを確かめてください。");
+  const std::string failed = "設定ファイル（Tavrin-ini.dat）を書き込めませんでした。\n";
+  if (sys::DirectoryExists(IniFile())) {
+    ui::MessageBox(failed + "その場所に同じ名前のフォルダがあります。\n" + IniFile() +
+                   "\nフォルダを別の場所へ移すか、名前を変えてください。");
+    return;
+  }
+  ui::MessageBox(failed + "ディスクの空きと、フォルダに書き込めるかを確かめてください。");
 }
 
 }  // namespace tavrin

@@ -20,6 +20,8 @@ std::string IniFile();
 enum class IniFileStatus {
   kOk,       // read as it was written
   kMissing,  // no file: every setting has its default
+  kFolder,   // a folder stands where the file belongs: nothing was read,
+             // every setting has its default, the folder is left as it is
   kDamaged,  // unreadable, too short for its version, a version line that
              // names no version or one that could not have written the
              // file, a NUL byte, or a number line that holds no number:
@@ -52,7 +54,8 @@ struct IniDamage {
 // a lost backup from its stamp.
 // REQUIRES: TodayStr and TodayYear are set (UpdateNowStamp).
 // On kMissing the caller centres the main window and calls
-// WriteDefaultIniFile. On kDamaged the file is copied to
+// WriteDefaultIniFile. On kFolder it centres the window and tells the user
+// (IniFolderMessage); no file can be written there. On kDamaged the file is copied to
 // "Tavrin-ini.dat.damaged" first, damage (when given) says what was lost,
 // and the caller tells the user.
 IniFileStatus LoadIniFile(IniDamage* damage = nullptr);
@@ -99,7 +102,13 @@ using LivePosition = std::pair<const std::int32_t*, std::int32_t>;
 // app/ sets this at start-up; unset, the globals are written.
 inline std::function<std::vector<LivePosition>()> LiveWindowPositions;
 
-// Tells the user that the settings file could not be written.
+// What the user is told when a folder stands where the settings file
+// belongs: its path, that the settings were not read and that the folder
+// is kept.
+std::string IniFolderMessage();
+
+// Tells the user that the settings file could not be written; when a folder
+// stands in its place, names it.
 void ReportIniWriteFailure();
 
 }  // namespace tavrin

@@ -105,6 +105,13 @@ std::optional<OldComments> ReadOldComments(const std::vector<std::string>& lines
 
 OldUserMarkFile ReadOldUserMarks(const std::vector<std::string>& lines) {
   OldUserMarkFile file;
+  // A text file: a byte that is no Shift-JIS text is damage wherever it is.
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    if (!sys::IsPrintableSjis(lines[i], true)) {
+      file.damage = std::to_string(i + 1) + "行目にシフトJISでない文字がある";
+      return file;
+    }
+  }
   const int count = static_cast<int>(lines.size());
   file.blocks = count > kUserMarkHeadLines ? (count - kUserMarkHeadLines) / kUserMarkBlockLines : 0;
   const std::string none = NoUserMarks();

@@ -54,7 +54,8 @@ struct OldUserMarks {
 // blocks are read); blocks tells how many the file has in all. A block's
 // marks are full-width characters or "　"; a block that holds marks has a
 // card-source mark "確" or "木" and a going 良, 稍, 重 or 不. Any other
-// block makes the file damaged: damage tells where, and no race is taken.
+// block, or a line anywhere that is not printable Shift-JIS (tabs allowed),
+// makes the file damaged: damage tells where, and no race is taken.
 struct OldUserMarkFile {
   std::vector<OldUserMarks> races;
   int blocks = 0;

@@ -24,9 +24,14 @@ constexpr YearKind kYearKinds[] = {
     {MigrationKind::kUserMark, "SI", 6, "YO"},
 };
 
+// A size as the list shows it, rounded up, so that a file over a limit never
+// reads as the limit: below 1MB in whole KB, else in MB to a tenth, a whole
+// number of MB without its ".0" (2,025,000 bytes: "2MB"; 1,100,000: "1.1MB").
 std::string SizeText(std::uint64_t bytes) {
-  if (bytes >= 1024 * 1024) return std::to_string(bytes / (1024 * 1024)) + "MB";
-  return std::to_string((bytes + 1023) / 1024) + "KB";
+  constexpr std::uint64_t kMB = 1024 * 1024;
+  if (bytes < kMB) return std::to_string((bytes + 1023) / 1024) + "KB";
+  const std::uint64_t tenths = bytes / kMB * 10 + (bytes % kMB * 10 + kMB - 1) / kMB;
+  return std::to_string(tenths / 10) + (tenths % 10 != 0 ? "." + std::to_string(tenths % 10) : "") + "MB";
 }
 
 class Planner {

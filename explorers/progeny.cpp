@@ -1,11 +1,8 @@
 #include "explorers/progeny.h"
 
-#include "core/folders.h"
-#include "core/text_routines.h"
 #include "store/finders.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
-#include "sys/whole_file.h"
 
 namespace tavrin {
 
@@ -21,12 +18,6 @@ ShubobaBreedingRecord ReadShubobaBreeding(const std::string& kind, const std::st
   b.sireCode = FieldText(rec, HN::HansyokuFNum);
   b.damCode = FieldText(rec, HN::HansyokuMNum);
   return b;
-}
-
-std::int32_t ShubobaOldestYear() {
-  const auto lines = sys::ReadLines(JraDataDir + "/Seireki.dat");
-  if (!lines || lines->empty() || lines->back().size() < 5) return 0;
-  return ValInt(lines->back().substr(1, 4));
 }
 
 }  // namespace tavrin

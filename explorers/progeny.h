@@ -1,5 +1,4 @@
-// The breeding horse of the progeny explorer: its breeding record (HN) and
-// the oldest year of the store, which ends the explorer's period list.
+// The breeding horse of the progeny explorer: its breeding record (HN).
 #pragma once
 
 #include <cstdint>
@@ -18,9 +17,5 @@ struct ShubobaBreedingRecord {
 // The record of the breeding horse of kind ("1" sire, "2" broodmare) and
 // breeding number code; not found when the store has none.
 ShubobaBreedingRecord ReadShubobaBreeding(const std::string& kind, const std::string& code);
-
-// The oldest year of the store: characters 2-5 of the last line of
-// Seireki.dat in the data folder; 0 when the file is missing.
-std::int32_t ShubobaOldestYear();
 
 }  // namespace tavrin

@@ -1,20 +1,8 @@
 #include "games/game_dates.h"
 
-#include <optional>
-
-#include "core/folders.h"
 #include "core/text_routines.h"
-#include "sys/text.h"
-#include "sys/whole_file.h"
 
 namespace tavrin {
-
-std::int32_t OldestStoredYear(std::int32_t fallback) {
-  const std::optional<std::vector<std::string>> lines = sys::ReadLines(JraDataDir + "/Seireki.dat");
-  if (!lines || lines->empty() || lines->back().size() < 5) return fallback;
-  const std::string year = lines->back().substr(1, 4);
-  return sys::IsAllDigits(year) ? ValInt(year) : fallback;
-}
 
 std::vector<std::string> KikanMonthItems() {
   std::vector<std::string> items;

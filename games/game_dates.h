@@ -1,5 +1,5 @@
-// The dates the game's dialogs offer: the stored years, the month and day
-// items of the period dialog and the date they make.
+// The dates the game's dialogs offer: the month and day items of the period
+// dialog and the date they make.
 #pragma once
 
 #include <cstdint>
@@ -7,11 +7,6 @@
 #include <vector>
 
 namespace tavrin {
-
-// The oldest year of the store: characters 2-5 of the last line of the
-// year list "Seireki.dat" in the data folder; fallback when the file is
-// missing or its last line holds no year.
-std::int32_t OldestStoredYear(std::int32_t fallback);
 
 // "１月" .. "９月", "10月", "11月", "12月".
 std::vector<std::string> KikanMonthItems();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <set>
 
+#include "core/line_faults.h"
 #include "core/text_routines.h"
 #include "games/game_edits.h"
 #include "games/game_state.h"
@@ -23,13 +24,9 @@ constexpr std::size_t kNewGameFileLines = 8;
 constexpr std::size_t kMaxTeams = 1000;
 constexpr std::uint64_t kMaxGameFolderFileBytes = kTeamFileHead + kMaxTeams * kTeamRecordSize;
 
-std::string Quoted(std::string_view text) {
-  return "「" + sys::SjisSafeLeft(text, 40) + (text.size() > 40 ? "…" : "") + "」";
-}
-
 std::string LineDamage(std::size_t line, std::string_view what, std::string_view text) {
   return std::to_string(line) + "行目の" + std::string(what) + "が正しくありません" +
-         (sys::IsPrintableSjis(text) ? Quoted(text) : std::string());
+         (sys::IsPrintableSjis(text) ? QuotedText(text) : std::string());
 }
 
 bool IsFlag(const std::string& text) { return text == "0" || text == "1"; }

@@ -3,7 +3,6 @@
 #include <cstddef>
 
 #include "racecard/race_day_state.h"
-#include "sys/text.h"
 
 namespace tavrin {
 namespace {
@@ -22,12 +21,8 @@ std::string MonthDayOf(const std::string& line) { return Chars(line, 5, 4); }
 
 }  // namespace
 
-std::string KonshuuYear(const std::optional<std::vector<std::string>>& yearLines, int todayYear) {
-  if (yearLines && !yearLines->empty()) {
-    const std::string year = Chars(yearLines->front(), 2, 4);
-    if (year.size() == 4 && sys::IsAllDigits(year)) return year;
-  }
-  return std::to_string(todayYear);
+std::string KonshuuYear(const YearList& years, int todayYear) {
+  return std::to_string(years.FirstLineSound() ? years.years.front() : todayYear);
 }
 
 std::optional<KonshuuDay> ChooseKonshuuDay(const KonshuuInputs& in) {

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "store/year_list.h"
+
 namespace tavrin {
 
 // The race day to load, as the shared race-day variables take it.
@@ -33,11 +35,10 @@ struct KonshuuInputs {
   int hour = 0;                        // the hour of the clock, 0..23
 };
 
-// The year whose race-day list the button reads: characters 2-5 of the
-// first line of the year list (Seireki.dat, newest year first); todayYear
-// when the list is missing (nullopt) or empty, or its first line holds no
-// four-digit year there.
-std::string KonshuuYear(const std::optional<std::vector<std::string>>& yearLines, int todayYear);
+// The year whose race-day list the button reads: the year of the first
+// line of the year list (store/year_list.h, newest year first); todayYear
+// when the list is missing or empty, or its first line holds no year.
+std::string KonshuuYear(const YearList& years, int todayYear);
 
 // This week's race day:
 // - the special registrations of the list's year whose earliest date lies

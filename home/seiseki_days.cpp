@@ -1,10 +1,7 @@
 #include "home/seiseki_days.h"
 
-#include "core/folders.h"
 #include "core/race_key.h"
-#include "core/shared_files.h"
 #include "racecard/race_day_lines.h"
-#include "sys/fs.h"
 
 namespace tavrin {
 namespace {
@@ -14,12 +11,6 @@ std::string Mid(const std::string& s, std::size_t pos1, std::size_t n) {
 }
 
 }  // namespace
-
-std::vector<std::string> SeisekiYearItems() {
-  const std::string yearList = JraDataDir + "/Seireki.dat";
-  if (!sys::FileExists(yearList)) return {};
-  return ReadListFile(yearList).value_or(std::vector<std::string>{});
-}
 
 std::string SeisekiItemYear(const std::string& item) { return Mid(item, 2, 4); }
 

@@ -13,11 +13,6 @@
 
 namespace tavrin {
 
-// The year box's items: the lines of the year list (JraDataDir/Seireki.dat);
-// none when it is missing. A list that cannot be read gives none (the file
-// error is shown).
-std::vector<std::string> SeisekiYearItems();
-
 // The year of a year box item (its 2nd to 5th characters).
 std::string SeisekiItemYear(const std::string& item);
 

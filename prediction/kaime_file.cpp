@@ -62,8 +62,8 @@ std::optional<KaimeTicketFault> CheckKaimeTicket(const KaimeTicket& ticket, std:
   std::string error;
   if (!ParseKaime(ticket.kaime, &error, runners)) return KaimeTicketFault{0, error};
   if (!KaimeStakeUnits(ticket.stake))
-    return KaimeTicketFault{1, "金額「" + ticket.stake + "」が正しくありません"};
-  if (!KaimeKnownMark(ticket.mark)) return KaimeTicketFault{2, "状態「" + ticket.mark + "」が読めません"};
+    return KaimeTicketFault{1, "金額" + QuotedText(ticket.stake) + "が正しくありません"};
+  if (!KaimeKnownMark(ticket.mark)) return KaimeTicketFault{2, "状態" + QuotedText(ticket.mark) + "が読めません"};
   return std::nullopt;
 }
 
@@ -90,11 +90,11 @@ KaimeListForm MigrateKaimeList(std::vector<std::string>& lines, LineFault* damag
       lines.assign(1, KaimeFileVersion);
       return KaimeListForm::kCurrent;
     }
-    return damaged(1, "版数「" + lines.front() + "」が読めません");
+    return damaged(1, "版数" + QuotedText(lines.front()) + "が読めません");
   }
   if (version >= 101) return KaimeListForm::kCurrent;
   // The older layout: two lines a ticket, converted only when whole.
-  if (version < 0 || !AllDigits(lines.front())) return damaged(1, "版数「" + lines.front() + "」が読めません");
+  if (version < 0 || !AllDigits(lines.front())) return damaged(1, "版数" + QuotedText(lines.front()) + "が読めません");
   if (lines.size() % 2 == 0)
     return damaged(static_cast<std::int32_t>(lines.size()), "旧形式の買い目の行が途中で切れています");
   std::vector<std::string> current{KaimeFileVersion};

@@ -14,6 +14,7 @@
 #include "store/layouts_race.h"
 #include "store/record.h"
 #include "store/store_error.h"
+#include "store/year_list.h"
 #include "sys/byte_file.h"
 #include "sys/fs.h"
 #include "sys/text.h"
@@ -97,17 +98,12 @@ CountOutcome SumFiles(const std::string& folder, const std::string& pattern,
   return CountOutcome::kDone;
 }
 
-// The years of the year list (characters 2-5 of each line); a line without
-// a year there is passed over. False when the list cannot be read.
-bool LoadYearList(std::vector<YearCounts>& years) {
-  const std::string path = JraDataDir + "/Seireki.dat";
-  if (!sys::FileExists(path)) return true;
-  const sys::IoResult<std::vector<std::string>> lines = sys::ReadLines(path);
-  if (!lines) return FailStore(path, FileOperation::kRead, lines.Error());
-  for (const std::string& line : *lines) {
-    if (line.size() < 5 || !sys::IsAllDigits(std::string_view(line).substr(1, 4))) continue;
-    years.emplace_back().year = line.substr(1, 4);
-  }
+// The years of the year list into counts; a line without a year is passed
+// over (counts.yearList tells it). False when the list cannot be read.
+bool LoadYearList(StoreCounts& counts) {
+  counts.yearList = ReadStoreYearList();
+  if (counts.yearList.failure) return FailStore(*counts.yearList.failure);
+  for (const int year : counts.yearList.years) counts.years.emplace_back().year = std::to_string(year);
   return true;
 }
 
@@ -148,7 +144,7 @@ CountOutcome CountStoredRecords(StoreCounts& counts, const CountHooks& hooks) {
   auto stage = [&hooks](const char* message) {
     if (hooks.stage) hooks.stage(message);
   };
-  if (!LoadYearList(counts.years)) return CountOutcome::kFileError;
+  if (!LoadYearList(counts)) return CountOutcome::kFileError;
   // Nothing is set up: the caller says so.
   if (counts.years.empty()) return CountOutcome::kDone;
 

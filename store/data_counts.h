@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "store/year_list.h"
+
 namespace tavrin {
 
 // The records of one file that count, and of them the cancelled ones.
@@ -44,6 +46,7 @@ struct YearCounts {
 // What the report shows.
 struct StoreCounts {
   std::vector<YearCounts> years;  // newest first, as the year list holds them
+  YearList yearList;              // the year list as read: its faulty lines are not counted
   std::int64_t horses = 0, sires = 0, mares = 0, courseRecords = 0;
 };
 
@@ -61,7 +64,8 @@ struct CountHooks {
 };
 
 // Counts the store under JraDataDir into counts (REQUIRES: counts empty):
-// the years of the year list Seireki.dat (none when it is missing), per year
+// the years of the year list Seireki.dat (none when it is missing; a line
+// without a year is passed over, counts.yearList holds it), per year
 // the race and runner files of RA, RAb, SE and SEb; then the horses of every
 // year folder, the breeding horses of HN (sires HN1??, mares HN2??) and the
 // course records of RC, each stage announced through hooks.stage. With no

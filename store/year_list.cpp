@@ -1,12 +1,23 @@
 #include "store/year_list.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <string_view>
 
+#include "core/dates.h"
+#include "core/folders.h"
+#include "core/message_windows.h"
 #include "sys/text.h"
 #include "sys/whole_file.h"
 
 namespace tavrin {
+
+bool YearList::FirstLineSound() const { return !years.empty() && (faults.empty() || faults.front().line != 1); }
+
+std::optional<int> YearList::Oldest() const {
+  if (years.empty()) return std::nullopt;
+  return *std::min_element(years.begin(), years.end());
+}
 
 YearList ReadYearList(const std::string& jraDataDir, int lastYear) {
   YearList list;
@@ -36,6 +47,20 @@ YearList ReadYearList(const std::string& jraDataDir, int lastYear) {
     list.years.push_back(year);
   }
   return list;
+}
+
+YearList ReadStoreYearList() { return ReadYearList(JraDataDir, TodayYear + 1); }
+
+std::vector<std::string> YearBoxItems(const YearList& list) {
+  std::vector<std::string> items;
+  for (const int year : list.years) items.push_back(" " + std::to_string(year) + "年 ");
+  return items;
+}
+
+void TellYearListFaults(const YearList& list, const std::string& use) {
+  if (list.failure) ShowFileFault(*list.failure);
+  if (!list.faults.empty())
+    ShowMessage(LineFaultMessage({"年度の一覧に、年として使えない行があります。", use}, list.faults));
 }
 
 }  // namespace tavrin

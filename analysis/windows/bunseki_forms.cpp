@@ -6,12 +6,8 @@
 
 #include "analysis/bunseki_state.h"
 #include "core/dates.h"
-#include "core/file_fault.h"
-#include "core/folders.h"
-#include "core/line_faults.h"
 #include "core/links.h"
 #include "core/main_form.h"
-#include "core/message_windows.h"
 #include "core/run_state.h"
 #include "core/settings.h"
 #include "core/shared_files.h"
@@ -238,11 +234,8 @@ std::optional<std::pair<std::string, std::string>> ShowBOmosaForm(const std::str
 }
 
 std::optional<BHidukeItems> ShowBHidukeForm(ui::TControl& under) {
-  const YearList years = ReadYearList(JraDataDir, TodayYear + 1);
-  if (years.failure) ShowFileFault(*years.failure);
-  if (!years.faults.empty())
-    ShowMessage(LineFaultMessage({"年度の一覧に、年として使えない行があります。", "その行は日付の入力に使いません。"},
-                                 years.faults));
+  const YearList years = ReadStoreYearList();
+  TellYearListFaults(years, "その行は日付の入力に使いません。");
   auto form = std::make_unique<TBHidukeForm>();
   form->YearItems = BHidukeYearItems(years, TodayYear);
   const ui::TPoint at = Under(under);

@@ -17,6 +17,7 @@
 #include "exchange/old_jravan_days.h"
 #include "racecard/windows/race_day_picker.h"
 #include "store/windows/entry.h"
+#include "store/year_list.h"
 #include "sys/fs.h"
 #include "ui/application.h"
 
@@ -222,8 +223,8 @@ void TOldJravanForm::FormActivate() {
 
 void TOldJravanForm::LoadOldJravanYears() {
   SeirekiBox.Items.Clear();
-  const std::string yearList = JraDataDir + "/Seireki.dat";
-  if (sys::FileExists(yearList)) SeirekiBox.Items.LoadFromFile(yearList);
+  const YearList years = ReadStoreYearList();
+  for (const std::string& item : YearBoxItems(years)) SeirekiBox.Items.Add(item);
   if (OldJravanYearIndex == -1 && SeirekiBox.Items.Count() > 0) OldJravanYearIndex = 0;
   // A year list that became shorter falls back to its newest year.
   if (OldJravanYearIndex >= SeirekiBox.Items.Count()) OldJravanYearIndex = SeirekiBox.Items.Count() > 0 ? 0 : -1;
@@ -233,6 +234,12 @@ void TOldJravanForm::LoadOldJravanYears() {
   ShutsuGrid.SetRow(std::min(OldJravanRow + 1, ShutsuGrid.RowCount() - 1));
   ShutsuGrid.SetTopRow(std::max(std::min(OldJravanRow - kScrollBack, ShutsuGrid.RowCount() - kPageRows), 1));
   UIReady = true;
+  // Once: the window is activated again when the message closes, and a run
+  // loads every year.
+  if (!yearListTold_ && !years.Sound()) {
+    yearListTold_ = true;
+    TellYearListFaults(years, kYearLinesLeftOut);
+  }
 }
 
 void TOldJravanForm::RefreshOldJravanGrid() {

@@ -104,6 +104,8 @@ class TOldJravanForm : public ui::TForm {
 
  private:
   void SetFolder(const std::string& folder);
+  // The faults of the year list were told while this window was open.
+  bool yearListTold_ = false;
 };
 
 inline TOldJravanForm* OldJravanForm = nullptr;

@@ -13,6 +13,7 @@
 #include "explorers/windows/entry.h"
 #include "explorers/windows/results_layout.h"
 #include "store/windows/entry.h"
+#include "store/year_list.h"
 #include "sys/text.h"
 #include "views/windows/entry.h"
 
@@ -99,7 +100,8 @@ void ShowShuboba(int kind, const std::string& name, const std::string& code) {
   f.SetWindowState(ui::wsNormal);
   f.Show();
   f.Invalidate();
-  for (const std::string& text : ShubobaKikanItems(TodayYear, ShubobaOldestYear())) f.KikanBox.Items.Add(text);
+  const YearList years = ReadStoreYearList();
+  for (const std::string& text : ShubobaKikanItems(TodayYear, years.Oldest().value_or(0))) f.KikanBox.Items.Add(text);
   f.KikanBox.SetItemIndex(0);
   head.breeding = ReadShubobaBreeding(ShubobaKind, ShubobaCode);
   ShubobaKettou = head.breeding.kettou;
@@ -109,6 +111,7 @@ void ShowShuboba(int kind, const std::string& name, const std::string& code) {
   f.Update();
   f.Kikan = 0;
   SearchResults(f);
+  TellYearListFaults(years, kYearLinesLeftOut);
 }
 
 void BringShubobaToFront() {

@@ -9,6 +9,7 @@
 #include "core/window_placement.h"
 #include "games/game_dates.h"
 #include "store/record_checks.h"
+#include "store/year_list.h"
 
 namespace tavrin {
 namespace {
@@ -82,7 +83,9 @@ void TGKikanInForm::FormShow() {
   CenterOnMainWindow(*this);
   KeepOnScreen(*this);
   const std::int32_t thisYear = TodayYear;
-  const std::int32_t oldest = OldestStoredYear(thisYear);
+  const YearList years = ReadStoreYearList();
+  TellYearListFaults(years, kYearLinesLeftOut);
+  const std::int32_t oldest = years.Oldest().value_or(thisYear);
   SYearBox.Items.Clear();
   EYearBox.Items.Clear();
   for (std::int32_t y = thisYear + 1; y >= std::min(oldest, thisYear); --y) {

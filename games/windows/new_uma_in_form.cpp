@@ -6,12 +6,11 @@
 #include "core/dates.h"
 #include "core/text_routines.h"
 #include "core/window_placement.h"
-#include "games/game_dates.h"
 
 namespace tavrin {
 
-std::vector<std::string> SeinenItems(std::int32_t thisYear) {
-  const std::int32_t oldest = std::min(OldestStoredYear(thisYear - 2), thisYear - 2);
+std::vector<std::string> SeinenItems(const YearList& years, std::int32_t thisYear) {
+  const std::int32_t oldest = std::min(years.Oldest().value_or(thisYear - 2), thisYear - 2);
   std::vector<std::string> items;
   for (std::int32_t y = thisYear; y >= oldest; --y) {
     const std::string yy = std::to_string(100 + y % 100).substr(1);
@@ -73,7 +72,9 @@ void TGNewUmaInForm::FormShow() {
   CenterOnWindowOrMain(*this, Over);
   BameiEdit.SetFocus();
   SeinenBox.Items.Clear();
-  for (const std::string& item : SeinenItems(TodayYear)) SeinenBox.Items.Add(item);
+  const YearList years = ReadStoreYearList();
+  TellYearListFaults(years, kYearLinesLeftOut);
+  for (const std::string& item : SeinenItems(years, TodayYear)) SeinenBox.Items.Add(item);
   SeinenBox.SetItemIndex(2);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "games/windows/entry.h"
+#include "store/year_list.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/lists.h"
@@ -37,10 +38,10 @@ class TGNewUmaInForm : public ui::TForm {
   void FormShow();
 };
 
-// The birth years offered: this year down to the oldest stored year, at
+// The birth years offered: this year down to the oldest year of years, at
 // least down to this year − 2, each as its last two digits in full-width
 // digits and "年".
-std::vector<std::string> SeinenItems(std::int32_t thisYear);
+std::vector<std::string> SeinenItems(const YearList& years, std::int32_t thisYear);
 
 // Shows the dialog modally on over with bamei in its name field; what it
 // holds when it closes.

@@ -7,7 +7,6 @@
 
 #include "betting/windows/entry.h"
 #include "core/dates.h"
-#include "core/folders.h"
 #include "core/links.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
@@ -26,6 +25,7 @@
 #include "racecard/windows/race_day_loading.h"
 #include "racecard/windows/shutsuba_form.h"
 #include "store/windows/entry.h"
+#include "store/year_list.h"
 
 namespace tavrin {
 namespace {
@@ -47,10 +47,12 @@ void PickRaceDay() {
 }
 
 // What this week's choice needs, read from the store; nullopt after a file
-// error (shown), which ends the command.
+// error (shown), which ends the command. The faulty lines of the year list
+// are told and passed over.
 std::optional<KonshuuInputs> ReadKonshuuInputs() {
-  const std::optional<std::vector<std::string>> years = ReadListFile(JraDataDir + "/Seireki.dat");
-  if (!years) return std::nullopt;
+  const YearList years = ReadStoreYearList();
+  TellYearListFaults(years, kYearLinesLeftOut);
+  if (years.failure) return std::nullopt;
   KonshuuInputs in;
   in.year = KonshuuYear(years, TodayYear);
   // A list completed but not saved (shown) still serves.

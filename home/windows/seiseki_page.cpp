@@ -17,6 +17,7 @@
 #include "prediction/seiseki_summary.h"
 #include "racecard/race_day_list.h"
 #include "store/windows/entry.h"
+#include "store/year_list.h"
 #include "views/windows/entry.h"
 
 namespace tavrin {
@@ -78,7 +79,8 @@ void OpenSeisekiPage() {
   TSeisekiTab* t = Tab();
   if (!t) return;
   t->SSeirekiBox.Items.Clear();
-  for (const std::string& item : SeisekiYearItems()) t->SSeirekiBox.Items.Add(item);
+  const YearList years = ReadStoreYearList();
+  for (const std::string& item : YearBoxItems(years)) t->SSeirekiBox.Items.Add(item);
   if (SeisekiYearIndex == -1 && t->SSeirekiBox.Items.Count() > 0) SeisekiYearIndex = 0;
   if (SeisekiYearIndex >= t->SSeirekiBox.Items.Count()) SeisekiYearIndex = t->SSeirekiBox.Items.Count() - 1;
   t->SSeirekiBox.SetItemIndex(SeisekiYearIndex);
@@ -88,6 +90,7 @@ void OpenSeisekiPage() {
     ShowDayRaces();
   }
   FocusIfVisible(t->SRaceGrid);
+  TellYearListFaults(years, kYearLinesLeftOut);
 }
 
 void FillSeisekiDays() {

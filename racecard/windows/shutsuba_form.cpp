@@ -22,6 +22,7 @@
 #include "racecard/windows/race_day_picker.h"
 #include "racecard/windows/race_day_picker_state.h"
 #include "store/derived_files.h"
+#include "store/year_list.h"
 #include "store/windows/entry.h"
 #include "sys/fs.h"
 #include "ui/application.h"
@@ -173,8 +174,8 @@ void TShutsubaForm::FormActivate() {
 
 void TShutsubaForm::LoadRaceDayPicker() {
   SeirekiBox.Items.Clear();
-  const std::string yearList = JraDataDir + "/Seireki.dat";
-  if (sys::FileExists(yearList)) SeirekiBox.Items.LoadFromFile(yearList);
+  const YearList years = ReadStoreYearList();
+  for (const std::string& item : YearBoxItems(years)) SeirekiBox.Items.Add(item);
   if (ShutsubaYearIndex == -1 && SeirekiBox.Items.Count() > 0) ShutsubaYearIndex = 0;
   // A year list that became shorter falls back to its newest year.
   if (ShutsubaYearIndex >= SeirekiBox.Items.Count()) ShutsubaYearIndex = SeirekiBox.Items.Count() > 0 ? 0 : -1;
@@ -184,6 +185,11 @@ void TShutsubaForm::LoadRaceDayPicker() {
   ShutsuGrid.SetRow(std::min(ShutsubaSelRow + 1, ShutsuGrid.RowCount() - 1));
   ShutsuGrid.SetTopRow(std::max(std::min(ShutsubaSelRow - kScrollBack, ShutsuGrid.RowCount() - kPageRows), 1));
   UIReady = true;
+  // Once: the window is activated again when the message closes.
+  if (!yearListTold_ && !years.Sound()) {
+    yearListTold_ = true;
+    TellYearListFaults(years, kYearLinesLeftOut);
+  }
 }
 
 void TShutsubaForm::FillRaceDayGrid() {

@@ -69,6 +69,8 @@ class TShutsubaForm : public ui::TForm {
  private:
   void SetJouSel(ui::TRadioButton& button, std::int32_t sel);
   int mouseX_ = 0, mouseY_ = 0;
+  // The faults of the year list were told while this window was open.
+  bool yearListTold_ = false;
 };
 
 inline TShutsubaForm* ShutsubaForm = nullptr;

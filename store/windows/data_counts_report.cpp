@@ -9,6 +9,7 @@
 #include "core/wait_form.h"
 #include "store/data_counts.h"
 #include "store/store_error.h"
+#include "store/year_list.h"
 
 namespace tavrin {
 
@@ -34,6 +35,9 @@ void ShowJVDataCounts() {
     return;
   }
   if (outcome == CountOutcome::kCancelled) return;
+  TellYearListFaults(counts.yearList, kYearLinesLeftOut);
+  // A list of faulty lines alone says nothing of the set-up.
+  if (counts.years.empty() && !counts.yearList.faults.empty()) return;
   if (counts.years.empty()) {
     ShowMessage({"まだJRA-VANデータのセットアップが", "完了していません。",
                  "メイン画面左上の「初めて使う方へ」をご覧になって",

@@ -33,6 +33,7 @@
 #include "sys/fs.h"
 #include "sys/local_data_service.h"
 #include "sys/secret_store.h"
+#include "sys/text.h"
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
 #include "tests/store/import_feed.h"
@@ -463,6 +464,45 @@ TEST_F(StartupTest, DamagedSettingsFileIsReportedAndDefaultsUsed) {
   ASSERT_TRUE(Start());
   EXPECT_NE(shown.find("Tavrin-ini.dat"), std::string::npos) << shown;
   EXPECT_EQ(tavrin::JVSetupLevel, 0);
+}
+
+// A folder where the settings file belongs is no file to read or write: the
+// start names it and says the settings were not read, the program runs on
+// the defaults, each failed save names it again, and the folder with what
+// it holds is left alone.
+TEST_F(StartupTest, AFolderInPlaceOfTheSettingsFileIsNamedAndKeptAndTheDefaultsUsed) {
+  ASSERT_TRUE(sys::ForceDirectories(IniPath()));
+  ASSERT_TRUE(sys::WriteWholeFile(IniPath() + "/note.txt", "kept"));
+  std::vector<std::string> told;
+  const auto keep = [&told](ui::TForm& f) {
+    std::string text;
+    for (const auto& line : static_cast<ui::TMessageForm&>(f).Lines) text += line->Caption + "\n";
+    told.push_back(text);
+    static_cast<ui::TMessageForm&>(f).OKBtn.UserClick();
+  };
+  ut::ModalScript script;
+  script.Then("TMessageForm", keep);
+  TitleCloses(script);
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(script.Pending(), 0u);
+  ASSERT_EQ(told.size(), 1u);
+  for (const std::string& part : {std::string("同じ名前のフォルダがあります"), IniPath(),
+                                  std::string("設定を読み込めなかったため、すべての設定を初期値で始めます。"),
+                                  std::string("フォルダはそのまま残しています。")})
+    EXPECT_NE(told[0].find(part), std::string::npos) << sys::SjisToUtf8(told[0]);
+  EXPECT_EQ(told[0].find("ディスクの空き"), std::string::npos) << sys::SjisToUtf8(told[0]);
+  EXPECT_EQ(tavrin::JVSetupLevel, 0);
+  EXPECT_EQ(MainForm->Left, 1920 / 2 - MainForm->Width / 2);
+
+  ut::ModalScript closing;
+  closing.Then("TMessageForm", keep);
+  ut::CloseByTitleBar(*MainForm);
+  EXPECT_EQ(closing.Pending(), 0u);
+  ASSERT_EQ(told.size(), 2u);
+  EXPECT_NE(told[1].find("その場所に同じ名前のフォルダがあります。\n" + IniPath()), std::string::npos)
+      << sys::SjisToUtf8(told[1]);
+  EXPECT_TRUE(sys::DirectoryExists(IniPath()));
+  EXPECT_EQ(sys::ReadWholeFile(IniPath() + "/note.txt"), "kept");
 }
 
 struct ControlCase {

@@ -144,6 +144,13 @@ TEST(Win5RirekiList, DamagedLinesAreReportedAndNeitherListedNorCounted) {
   }
 }
 
+// A first line of any length is quoted by its head only.
+TEST(Win5RirekiList, AHugeFirstLineIsQuotedByItsHeadOnly) {
+  const std::vector<LineFault> faults = Win5RirekiFaults({std::string(1 << 20, '1')}, "W5K20261213.dat");
+  ASSERT_EQ(faults.size(), 1u);
+  EXPECT_EQ(faults[0].reason, "版数「" + std::string(40, '1') + "…」が読めません");
+}
+
 // A history file damaged at random (seeded): each line is either reported
 // or sound, and the list and total hold the sound lines only.
 TEST(Win5RirekiList, DamagedHistoryFilesCountOnlyTheirSoundLines) {

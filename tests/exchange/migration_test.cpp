@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <vector>
@@ -117,6 +119,44 @@ TEST_F(MigrationTest, ASpecialRegistrationFileHereIsMadeAnewAndAShortOneIsLeft) 
   EXPECT_EQ(Yosou("YO202401060601.dat").at(50), "逃げ切り");
   EXPECT_EQ(Yosou("YO202401060603.dat").size(), 3u);
   EXPECT_TRUE(Holds(report.skipped, "YO202401060603.dat → YO202401060603.dat（予想ファイルが壊れている"));
+}
+
+// A memo over the limit is listed with its size, rounded up to a tenth of a
+// MB, so that it never reads as the limit itself.
+TEST_F(MigrationTest, AMemoTooLargeIsListedWithItsOwnSize) {
+  const std::string old = dir_.Path("Nalve3");
+  struct Case {
+    const char* name;
+    std::uint64_t bytes;
+    const char* listed;
+  };
+  const Case cases[] = {
+      {"2,025,000 bytes", 2025000, "MM202401060511A.dat（大きすぎる：2MB、1MBまで）"},
+      {"one byte over the limit", (1u << 20) + 1, "MM202401060512A.dat（大きすぎる：1.1MB、1MBまで）"},
+      {"1,200,000 bytes", 1200000, "MM202401060513A.dat（大きすぎる：1.2MB、1MBまで）"},
+      {"a whole 200MB", 200u << 20, "MM202401060514A.dat（大きすぎる：200MB、1MBまで）"},
+  };
+  for (const Case& c : cases) {
+    const std::string name = std::string(c.listed).substr(0, std::string(c.listed).find(".dat") + 4);
+    test::PutFile(old, "Yosou/2024/MM/" + name, "");
+    std::filesystem::resize_file(std::filesystem::path(old) / "Yosou/2024/MM" / name, c.bytes);
+  }
+  const MigrationReport report = Run();
+  for (const Case& c : cases) EXPECT_TRUE(Holds(report.skipped, c.listed)) << c.name;
+}
+
+// A user-mark file that holds no text is damaged, not a file without marks;
+// a short file of text holds no race.
+TEST_F(MigrationTest, AUserMarkFileOfRandomBytesIsRefusedAsDamaged) {
+  std::string random;
+  for (unsigned x = 2024, i = 0; i < 500; ++i) random += static_cast<char>((x = x * 1103515245u + 12345u) >> 16);
+  test::PutFile(dir_.Path("Nalve3"), "Yosou/2024/SI/SI2024010609.dat", random);
+  test::PutFile(dir_.Path("Nalve3"), "Yosou/2024/SI/SI2024010610.dat", Lines({"head", "head"}));
+  const MigrationReport report = Run();
+  EXPECT_TRUE(Holds(report.refused, "SI2024010609.dat（1行目にシフトJISでない文字がある）"));
+  EXPECT_FALSE(Holds(report.skipped, "SI2024010609.dat"));
+  EXPECT_TRUE(Holds(report.skipped, "SI2024010610.dat（入力された印がない）"));
+  EXPECT_FALSE(sys::FileExists(YosouDir + "/2024/YO/YO202401060901.dat"));
 }
 
 // Every file below the old folder's "Game" and "Yosou" that is no link: its

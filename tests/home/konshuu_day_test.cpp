@@ -4,11 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "racecard/race_day_state.h"
+#include "store/year_list.h"
 
 namespace tavrin {
 namespace {
@@ -72,15 +74,19 @@ TEST(KonshuuDay, TheWalkStopsAtThisWeeksDay) {
 }
 
 TEST(KonshuuDay, TheYearIsTheNewestStoredOneElseTodays) {
+  const LineFault firstLine{"Seireki.dat", 1, "年が書かれていません"};
+  const LineFault thirdLine{"Seireki.dat", 3, "年が書かれていません"};
   struct Case {
     const char* name;
-    std::optional<std::vector<std::string>> years;
+    YearList years;
     const char* year;
   } cases[] = {
-      {"the first line of the year list", std::vector<std::string>{" 2027年 ", " 2026年 "}, "2027"},
-      {"no year list", std::nullopt, "2026"},
-      {"an empty year list", std::vector<std::string>{}, "2026"},
-      {"a first line without a year", std::vector<std::string>{"", " 2025年 "}, "2026"},
+      {"the first line of the year list", {{2027, 2026}, {}, {}}, "2027"},
+      {"no year list", {}, "2026"},
+      {"an empty year list", {{}, {}, {}}, "2026"},
+      {"a first line without a year", {{2025}, {firstLine}, {}}, "2026"},
+      {"a later line without a year", {{2027, 2026}, {thirdLine}, {}}, "2027"},
+      {"a list that cannot be read", {{}, {}, OperationFault("Seireki.dat", FileOperation::kRead, EIO)}, "2026"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

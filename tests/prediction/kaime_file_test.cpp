@@ -163,6 +163,38 @@ TEST_F(KaimeFileTest, UnreadableTicketsAreLeftOutAndNamedByTheirLines) {
   EXPECT_EQ(KaimeListTotal(list), 6);
 }
 
+// A damaged line of any length is quoted by its first 40 bytes (whole
+// characters) and "…": the message names the file and stays short.
+TEST_F(KaimeFileTest, AHugeDamagedLineIsQuotedByItsHeadOnly) {
+  const std::string digits(1 << 20, '7');
+  const std::string kana = [] {
+    std::string text = "x";
+    while (text.size() < (1u << 20)) text += "あ";
+    return text;
+  }();
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* quoted;  // what the message quotes of the line
+  };
+  const Case cases[] = {
+      {"a stake", "101\r\n単勝　03\r\n" + digits + "\r\n\r\n", "　3行目: 金額「7777777777777777777777777777777777777777…」"},
+      {"a mark cut between whole characters", "101\r\n単勝　03\r\n1\r\n" + kana + "\r\n",
+       "　4行目: 状態「xあああああああああああああああああああ…」"},
+      {"a format line", "x" + digits + "\r\n単勝　03\r\n1\r\n\r\n", "　1行目: 版数「x777777777777777777777777777777777777777…」"},
+      {"a short line whole", "101\r\n単勝　03\r\n-5\r\n\r\n", "　3行目: 金額「-5」"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    PutFile(c.bytes);
+    std::vector<std::string> list, memo;
+    const KaimeMemoResult loaded = LoadKaimeMemo(Path(), list, memo);
+    EXPECT_NE(loaded.message.find(Path() + "\n" + c.quoted), std::string::npos) << loaded.message;
+    EXPECT_LT(loaded.message.size(), 400u);
+    EXPECT_EQ(FileBytes(), c.bytes);
+  }
+}
+
 // A file that fails to load is never written over: not by a new ticket, not
 // by an empty list, and an older layout that is not whole is not converted.
 TEST_F(KaimeFileTest, AFileThatFailsToLoadIsNeverRewritten) {

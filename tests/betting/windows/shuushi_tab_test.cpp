@@ -95,6 +95,19 @@ TEST_F(ShuushiTabTest, DamagedTicketLinesOfTheDayAreNamedAndLeftOut) {
   EXPECT_TRUE(UIReady);
 }
 
+// A stake line of 20 MB is quoted by its head only: the message stays a few
+// short lines that name the file, and the sound ticket is still counted.
+TEST_F(ShuushiTabTest, AHugeDamagedLineIsQuotedShortAndItsFileNamed) {
+  Race("20261213");
+  const std::string win = MakeKaimeTanFuku(KaimeBet::kTansho, 3);
+  Tickets("202612130611", {"101", win, std::string(20 << 20, '9'), "○", win, "1", "○"});
+  const std::vector<std::string> shown = MessageShownBy([] { OpenShuushiPage(); });
+  ASSERT_EQ(shown.size(), 4u);
+  EXPECT_EQ(shown[2], ShownPath(YosouDir + "/2026/NK/NK202612130611.dat"));
+  EXPECT_EQ(shown[3], "　3行目: 金額「" + std::string(40, '9') + "…」が正しくありません");
+  EXPECT_EQ(Totals(), (std::vector<std::string>{"    100円", "    450円", "    450%", " 1", " 1", "100%"}));
+}
+
 // Lines of the race-day list that are no race day keep their rows, blank,
 // are named, and the list is not written back even where a bare date line
 // would have been built.

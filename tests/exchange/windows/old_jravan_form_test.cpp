@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dates.h"
 #include "core/folders.h"
 #include "core/run_state.h"
 #include "core/settings.h"
@@ -37,6 +38,8 @@ class OldJravanFormTest : public CoreTest {
  protected:
   void SetUp() override {
     CoreTest::SetUp();
+    // The program reads the clock at start; the year list's years run up to next year.
+    UpdateNowStamp();
     UIReady = true;
     DesktopDir = dir_.Path("desktop");
     ASSERT_TRUE(sys::ForceDirectories(DesktopDir));

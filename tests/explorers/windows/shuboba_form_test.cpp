@@ -30,6 +30,7 @@
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
+#include "tests/core/message_lines.h"
 #include "tests/store/stored_record.h"
 #include "views/windows/entry.h"
 #include "views/windows/uma2_form.h"
@@ -222,6 +223,29 @@ TEST_F(ShubobaFormTest, ThePeriodBoxListsTheStoresYears) {
   EXPECT_EQ(RowCount(), 0);
   EXPECT_EQ(f.KikanLbl.Caption, "上記期間中の成績データが見つかりませんでした");
   EXPECT_EQ(ShubobaKikanItems(2024, 0).size(), 6u);
+}
+
+// A line of the year list that holds no year is told and passed over: the
+// oldest year is that of the sound lines, not the year 1 the line wrote.
+TEST_F(ShubobaFormTest, ThePeriodBoxPassesOverAYearlessLineAndTellsIt) {
+  const std::string bytes = " 2024年 \r\n 2021年 \r\n 0001年 \r\n";
+  ASSERT_TRUE(sys::WriteWholeFile(JraDataDir + "/Seireki.dat", bytes));
+  World();
+  std::vector<std::string> told;
+  ut::ModalScript script;
+  script.Then("TPrintForm", [&told](ui::TForm& form) {
+    told = ShownLines();
+    ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
+  });
+  ShowShuboba(1, "チチ", kSire);
+  EXPECT_EQ(script.Pending(), 0u);
+  const std::vector<std::string> want = {"最近４週", "最近１年", "最近２年", "最近３年", "今年度",
+                                         "昨年度",   "2022年度", "2021年度"};
+  EXPECT_EQ(ShubobaForm->KikanBox.Items.Items(), want);
+  ASSERT_EQ(told.size(), 4u);
+  EXPECT_EQ(told[2], "JraData/Seireki.dat");
+  EXPECT_EQ(told[3].rfind("　3行目: 0001年は", 0), 0u) << told[3];
+  EXPECT_EQ(*sys::ReadWholeFile(JraDataDir + "/Seireki.dat"), bytes);
 }
 
 TEST_F(ShubobaFormTest, RelativePeriodsStartOnDaysThatExist) {

@@ -25,6 +25,7 @@
 #include "games/team_record.h"
 #include "sys/fs.h"
 #include "tests/app/program_fixture.h"
+#include "tests/core/message_lines.h"
 #include "tests/games/game_fixture.h"
 
 namespace tavrin {
@@ -242,6 +243,33 @@ TEST_F(GameSettingsTest, ThePeriodDialogOffersTheStoredYearsAndShowsThePeriod) {
     EXPECT_EQ(f.SYearBox.Text() + f.SMonthBox.Text() + f.SDayBox.Text(), "2025年３月１日");
     EXPECT_EQ(f.EYearBox.Text() + f.EMonthBox.Text() + f.EDayBox.Text(), "2027年１月５日");
   });
+}
+
+// A line of the year list that holds no year is told with its file and
+// line, and the start years end at the oldest year of the sound lines, not
+// at the year 1 the line wrote.
+TEST_F(GameSettingsTest, ThePeriodDialogPassesOverAYearlessLineAndTellsIt) {
+  ASSERT_NO_FATAL_FAILURE(Games("1\r\n1\r\n0\r\n0\r\n00000000\r\n00000000\r\n"));
+  ASSERT_TRUE(sys::ForceDirectories(JraDataDir));
+  const int y = TodayYear;
+  const auto line = [](int year) { return " " + std::to_string(year) + "年\r\n"; };
+  Write(JraDataDir + "/Seireki.dat", line(y) + line(y - 1) + " 0001年\r\n");
+  std::vector<std::string> told, starts;
+  ut::ModalScript script;
+  script.Then("TPrintForm", [&told](ui::TForm& form) {
+    told = ShownLines();
+    ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
+  });
+  script.Then("TGKikanInForm", [&starts](ui::TForm& form) {
+    starts = static_cast<TGKikanInForm&>(form).SYearBox.Items.Items();
+    ut::Click(static_cast<TGKikanInForm&>(form).TojiruBtn);
+  });
+  GKikanBtnClick();
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_EQ(starts, (std::vector<std::string>{std::to_string(y) + "年", std::to_string(y - 1) + "年"}));
+  ASSERT_EQ(told.size(), 4u);
+  EXPECT_EQ(told[2], "JraData/Seireki.dat");
+  EXPECT_EQ(told[3].rfind("　3行目: 0001年は", 0), 0u) << told[3];
 }
 
 TEST_F(GameSettingsTest, ListMovesAreWrittenAndListClicksPickOrRename) {

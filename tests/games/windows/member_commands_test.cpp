@@ -202,10 +202,10 @@ TEST_F(MemberCommandsTest, ANewHorseEntersThroughTheSearchDialogsNewHorseButton)
   ASSERT_NO_FATAL_FAILURE(OneGame(EmptyTeamRecord("003")));
   // Without the year list the dialog offers three years, this year − 2
   // chosen, and "不明" as the sex.
-  EXPECT_EQ(SeinenItems(2026), (std::vector<std::string>{"２６年", "２５年", "２４年"}));
+  EXPECT_EQ(SeinenItems(ReadYearList(JraDataDir, 2027), 2026), (std::vector<std::string>{"２６年", "２５年", "２４年"}));
   ASSERT_TRUE(sys::ForceDirectories(JraDataDir));
   Write(JraDataDir + "/Seireki.dat", " 2026年\r\n 2025年\r\n 2021年\r\n");
-  EXPECT_EQ(SeinenItems(2026).back(), "２１年");
+  EXPECT_EQ(SeinenItems(ReadYearList(JraDataDir, 2027), 2026).back(), "２１年");
   ASSERT_TRUE(sys::DeleteFile(JraDataDir + "/Seireki.dat"));
 
   ut::ModalScript script;

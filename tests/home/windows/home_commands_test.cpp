@@ -143,6 +143,42 @@ TEST_F(HomeCommandsTest, ThisWeeksCardFollowsTheClockAcrossTheYearsEnd) {
   for (const std::string& line : built) EXPECT_GT(line.size(), 12u) << line;
 }
 
+// A line of the year list that holds no year is told with its file and
+// line and passed over; a first line without a year gives this year's list.
+TEST_F(HomeCommandsTest, ThisWeeksCardOnADamagedYearListTellsTheLineAndOpensAStoredDay) {
+  StoreDay("20261212");
+  StoreDay("20261213");
+  StoreDay("20270105");
+  WriteLines(RAListFilePath("2026"), {"20261213", "20261212"});
+  WriteLines(RAListFilePath("2027"), {"20270105"});
+  struct Case {
+    const char* name;
+    std::vector<std::string> years;
+    int y, m, d;
+    const char* told;
+    const char* opened;
+  } cases[] = {
+      {"a first line of year 1: this year's list", {" 0001年 ", " 2025年 "}, 2026, 12, 12, "　1行目: 0001年は", "20261213"},
+      {"a later line of NUL bytes: the first line's year", {" 2027年 ", std::string(6, '\0'), " 2026年 "}, 2026, 12, 31,
+       "　2行目: 年が書かれていません", "20270105"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    WriteLines(JraDataDir + "/Seireki.dat", c.years);
+    const std::string before = *sys::ReadWholeFile(JraDataDir + "/Seireki.dat");
+    SetClock(c.y, c.m, c.d, 18, 0);
+    MainForm->MainPage.SetActivePage(&MainForm->HomeSht);
+    CardHiduke.clear();
+    const std::vector<std::string> told = Press(Tab().HMKonshuuBtn, false, true);
+    ASSERT_EQ(told.size(), 4u);
+    EXPECT_EQ(told[2], "JraData/Seireki.dat");
+    EXPECT_EQ(told[3].rfind(c.told, 0), 0u) << told[3];
+    EXPECT_EQ(CardHiduke, c.opened);
+    EXPECT_TRUE(CardOpen);
+    EXPECT_EQ(*sys::ReadWholeFile(JraDataDir + "/Seireki.dat"), before);
+  }
+}
+
 TEST_F(HomeCommandsTest, WithNothingToOpenThePickerIsOffered) {
   struct Case {
     const char* name;

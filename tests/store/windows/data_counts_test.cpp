@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,7 @@
 #include "sys/byte_file.h"
 #include "sys/fs.h"
 #include "tests/app/program_fixture.h"
+#include "tests/core/message_lines.h"
 
 namespace tavrin {
 namespace {
@@ -289,6 +292,47 @@ TEST_F(DataCountsTest, ReportOfOneYearHasNoLinesUpToLastYear) {
       " 2024年…1件",
   };
   EXPECT_EQ(Report(), expected);
+}
+
+// A line of the year list that holds no year is told with its file and
+// line before the report, and only the years of the sound lines are
+// counted; a list of such lines alone is no missing set-up.
+TEST_F(DataCountsTest, AYearlessLineIsToldAndOnlyTheListedYearsAreCounted) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> years;
+    bool report;
+  } cases[] = {
+      {"year 1 after a sound year", {"2024", "0001"}, true},
+      {"year 1 alone", {"0001"}, false},
+  };
+  FillStore();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sys::DeleteFile(JraDataDir + "/Seireki.dat");
+    YearList(c.years);
+    std::vector<std::string> told;
+    std::optional<std::vector<std::string>> lines;
+    ut::ModalScript script;
+    script.Then("TPrintForm", [&told](ui::TForm& f) {
+      told = ShownLines();
+      ut::Click(*f.Find<ui::TButton>("TojiruBtn"));
+    });
+    if (c.report)
+      script.Then("TPrintMemoForm", [&lines](ui::TForm& f) {
+        lines = dynamic_cast<TPrintMemoForm&>(f).PPrintMemo.Lines.Items();
+        dynamic_cast<TPrintMemoForm&>(f).TojiruBtn.UserClick();
+      });
+    ShowJVDataCounts();
+    EXPECT_EQ(script.Pending(), 0u);
+    ASSERT_EQ(told.size(), 4u);
+    EXPECT_EQ(told[2], "JraData/Seireki.dat");
+    EXPECT_EQ(told[3].rfind("　" + std::to_string(c.years.size()) + "行目: 0001年は", 0), 0u) << told[3];
+    if (!c.report) continue;
+    ASSERT_TRUE(lines);
+    EXPECT_NE(std::find(lines->begin(), lines->end(), " 2024年…4件(うち中止1件)"), lines->end());
+    for (const std::string& line : *lines) EXPECT_EQ(line.find("0001"), std::string::npos) << line;
+  }
 }
 
 TEST_F(DataCountsTest, ClosingTheBusyWindowStopsWithoutAReport) {
