@@ -4,8 +4,8 @@
 #include <set>
 
 #include "core/text_routines.h"
+#include "core/versions.h"
 #include "games/game_edits.h"
-#include "games/game_state.h"
 #include "games/team_file_upgrade.h"
 #include "store/record_checks.h"
 #include "sys/fs.h"
