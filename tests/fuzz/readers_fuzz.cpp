@@ -146,9 +146,9 @@ std::string SoundTeams() {
     };
     put(kUmaBlock, 1, "アカイウマ", "2023104512", "牡");
     put(kUmaBlock, 2, "ﾐﾄﾞﾘ", "2024      ", "？");
-    put(kShubobaBlock, 1, "テイオー", "11000123", "");
-    put(kKishuBlock, 1, "ヨコヤマ", "01126", "");
-    put(kChouBlock, 1, "フジサワ", "01061", "");
+    put(kShubobaBlock, 1, "テツオー", "11000123", "");
+    put(kKishuBlock, 1, "イマガワ", "01126", "");
+    put(kChouBlock, 1, "ウメザワ", "01061", "");
     file += rec;
   }
   return file;
