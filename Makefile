@@ -1,12 +1,15 @@
 # make run   : install what is missing, build, start the program
 # make test  : install what is missing, build, run every test
+# make fuzz-sanitized : the readers' fuzz driver built with the sanitizers
+#               (in $(SANITIZE_BUILD)) and run for a brief round
 BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 DEPS := cmake ninja-build g++ ccache pkg-config qt6-base-dev libcairo2-dev libpango1.0-dev \
         liblhasa-dev libjpeg62-turbo-dev libcurl4-openssl-dev fonts-ipafont-gothic fonts-ipafont-mincho \
         libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev zlib1g-dev xvfb xauth libsecret-1-dev qt6-translations-l10n
 
-.PHONY: all deps configure build run test clean
+.PHONY: all deps configure build run test fuzz-sanitized clean
 
 all: build
 
@@ -39,5 +42,8 @@ run: configure
 test: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+fuzz-sanitized: deps
+	CMAKE_BUILD_PARALLEL_LEVEL=$(JOBS) QT_QPA_PLATFORM=offscreen bash tests/fuzz/sanitized_round.sh . $(SANITIZE_BUILD)
+
 clean:
-	rm -rf $(BUILD)
+	rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -15,7 +15,6 @@
 #include "exchange/windows/output_form.h"
 #include "exchange/windows/shinbun_form.h"
 #include "games/windows/entry.h"
-#include "games/game_file_checks.h"
 #include "games/windows/new_uma_in_form.h"
 #include "explorers/windows/banushi_form.h"
 #include "explorers/windows/chou_form.h"

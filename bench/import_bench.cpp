@@ -135,6 +135,10 @@ void BM_SetUpImport(benchmark::State& state) {
   HyousuuOpt = 0;
   RemoveFolder(JraDataDir);
   RemoveFolder(copyFolder);
+  // The rounds' leftovers go with the case, untimed, while the disk still
+  // holds their folders in memory; the next case's untimed round pays for
+  // what the removal freed.
+  RemoveFolder(trash);
   if (figures.importSeconds == 0) return;
   ReportImport(state, figures);
   ReportStore(state, store);

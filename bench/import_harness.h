@@ -199,8 +199,8 @@ void ReportStore(benchmark::State& state, const std::vector<std::pair<std::strin
 
 void RemoveFolder(const std::string& folder);
 
-// Moves folder (when it is there) into trash, a folder of this run's
-// leftovers removed when the program ends, so that a timed part after it
+// Moves folder (when it is there) into trash, a folder of the case's
+// leftovers that the case removes when it ends, so that a timed part after it
 // meets a file system that freed nothing in the last minutes: ext4 without a
 // journal passes over the numbers of files deleted in the last minute or so
 // each time it makes a file, which made the import after the removal of the

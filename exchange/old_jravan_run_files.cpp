@@ -98,6 +98,8 @@ void OldJravanRunFiles::Check() {
   horseRecords_.clear();
   ForgetRaces();
   courseBlocks_.Clear();
+  // The files it was learned from, else it would be learned again from them.
+  Clear();
 }
 
 void OldJravanRunFiles::ForgetRaces() {

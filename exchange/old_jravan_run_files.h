@@ -3,9 +3,9 @@
 // record and its race index read, and each of its listed races looked up,
 // once for the run instead of once per race card it appears on; a race's
 // records are read once for every horse and member that asks for them.
-// Everything learned is dropped when a store file changes (StoreGeneration)
-// or the store folder moves; the files themselves are kept as StoreFileCache
-// keeps them.
+// Everything learned, and the store files it was learned from, is dropped
+// when a store file changes (StoreGeneration) or the store folder moves;
+// until then the files are kept as StoreFileCache keeps them.
 #pragma once
 
 #include <cstddef>

@@ -5,8 +5,8 @@
 
 #include "core/line_faults.h"
 #include "core/text_routines.h"
+#include "core/versions.h"
 #include "games/game_edits.h"
-#include "games/game_state.h"
 #include "games/team_file_upgrade.h"
 #include "store/record_checks.h"
 #include "sys/fs.h"

@@ -4,6 +4,7 @@
 
 #include "core/folders.h"
 #include "core/text_routines.h"
+#include "core/versions.h"
 #include "games/game_edits.h"
 #include "games/game_file_checks.h"
 #include "games/game_state.h"
@@ -165,7 +166,9 @@ GameSave WriteLoadedGameFile(const GameChoice& game) {
   GameSave save;
   if (!game.Chosen()) return save;
   if (GUmaFlag == "0" && GKishuFlag == "0" && GChouFlag == "0") {
-    GUmaFlag = "1";
+    // Assigned as one character: GCC 12 takes the copy of a literal here,
+    // with the sanitizers on, for an overlapping one (-Wrestrict).
+    GUmaFlag.assign(1, '1');
     save.horsesTicked = true;
   }
   save.fault = WriteGameFile(GameFilePath(game.number), {GameRule, GUmaFlag, GKishuFlag, GChouFlag, GKikanStart, GKikanEnd});

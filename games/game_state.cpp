@@ -3,7 +3,6 @@
 namespace tavrin {
 
 void ResetGameState() {
-  GameFileVersion = 120;
   GameCount = 0;
   GameNames.clear();
   GameNumbers.clear();

@@ -11,10 +11,6 @@
 
 namespace tavrin {
 
-// The format version written as the first line of every game file and team
-// file.
-inline std::int32_t GameFileVersion = 120;
-
 // The games in list order (top = newest): their names without padding and
 // their three-digit numbers; SelGame is the list position of the loaded
 // game.

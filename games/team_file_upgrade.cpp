@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "games/game_state.h"
+#include "core/versions.h"
 #include "games/team_record.h"
 #include "sys/text.h"
 

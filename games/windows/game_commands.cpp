@@ -9,6 +9,7 @@
 #include "core/run_state.h"
 #include "core/shared_files.h"
 #include "core/sjis_search.h"
+#include "core/versions.h"
 #include "games/game_edits.h"
 #include "games/game_files.h"
 #include "games/windows/game_page.h"

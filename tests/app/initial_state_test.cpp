@@ -201,7 +201,6 @@ TEST_F(InitialStateTest, RaceCardAndGameStateArePutBack) {
   GKikanStart = "20240101";
   GameCount = 4;
   TeamCount = 2;
-  GameFileVersion = 99;
   ASSERT_NO_FATAL_FAILURE(StartWith());
   EXPECT_FALSE(CardOpen);
   EXPECT_EQ(CardKind, 0);
@@ -221,7 +220,6 @@ TEST_F(InitialStateTest, RaceCardAndGameStateArePutBack) {
   EXPECT_EQ(GKikanEnd, "00000000");
   EXPECT_EQ(GameCount, 0);
   EXPECT_EQ(TeamCount, 0);
-  EXPECT_EQ(GameFileVersion, 120);
 }
 
 TEST_F(InitialStateTest, PastTenYearsLinesAreCopiesOfTheirTemplates) {

@@ -207,7 +207,7 @@ TEST_F(TextRoutinesTest, ZenDigitToCode) {
 
 TEST_F(TextRoutinesTest, ChouonToHankaku) {
   CheckCases(ChouonToHankaku, {
-      {"inside a name", "ハーツクライ", "ハｰツクライ"},
+      {"inside a name", "ハーモニクス", "ハｰモニクス"},
       {"several", "ーアーー", "ｰアｰｰ"},
       {"none", "サクラ", "サクラ"},
       {"byte pair across two characters", "ａ[", "ａ["},
@@ -251,10 +251,10 @@ TEST_F(TextRoutinesTest, TrimNamePadTakesItsStepsInOrder) {
 
 TEST_F(TextRoutinesTest, NormalizeName) {
   CheckCases(NormalizeName, {
-      {"blank after full stop", "M. Demuro", "M.Demuro"},
+      {"blank after full stop", "M. Darune", "M.Darune"},
       {"every full stop", "A. B. C", "A.B.C"},
-      {"padded, then full stop", "J. Moreira  ", "J.Moreira"},
-      {"full-width padding", "キタサンブラック　　　", "キタサンブラック"},
+      {"padded, then full stop", "J. Morvane  ", "J.Morvane"},
+      {"full-width padding", "キタカゼブラック　　　", "キタカゼブラック"},
       {"roman numeral deleted", "ロードⅣ", "ロード"},
       {"every roman numeral deleted", "ⅠⅡⅢⅣⅤⅥⅦⅧⅨ", ""},
       {"ten stays", "ロードⅩ", "ロードⅩ"},
@@ -304,10 +304,10 @@ TEST_F(TextRoutinesTest, FormatPersonShort) {
       {"full stop", Field("M.ﾃﾞﾑｰﾛ", ""), "M･ﾃﾞﾑｰﾛ"},
       {"only the first full stop", Field("A.B.ｱ", ""), "A･B.ｱ"},
       {"full stop before the blank", Field("ｴﾑ. ﾃﾞﾑｰﾛ", ""), "ｴﾑ･･ﾃﾞﾑｰﾛ"},
-      {"short field", "ﾀｹ ﾕﾀｶ", "ﾀｹ･ﾕﾀｶ"},
-      {"bytes past 30 ignored", Field("ﾀｹ", "") + "X", "ﾀｹ"},
+      {"short field", "ｶﾂ ﾜﾀﾙ", "ｶﾂ･ﾜﾀﾙ"},
+      {"bytes past 30 ignored", Field("ｶﾂ", "") + "X", "ｶﾂ"},
   });
-  EXPECT_EQ(FormatPersonShort(Field("ﾀｹ ﾕﾀｶ", "")), "\xC0\xB9\xA5\xD5\xC0\xB6");
+  EXPECT_EQ(FormatPersonShort(Field("ｶﾂ ﾜﾀﾙ", "")), "\xB6\xC2\xA5\xDC\xC0\xD9");
 }
 
 TEST_F(TextRoutinesTest, MaruToNumber) {

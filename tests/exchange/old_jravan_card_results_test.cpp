@@ -36,8 +36,8 @@ const std::string kEntry1 = std::string("01") + "1" + kCardHorse + "アイウエ
                             "騎手" + Zen(2) + "2" + "01234" + "調教師" + Zen(1);
 
 const std::string kCourseBlock = std::string("1") + "1304" + "2023061105030811" + "1" + "1" + "00" + "2019100005" +
-                                 "レコードホルダー" + Zen(1) + "2" + "550" + "05339" + "ルメール" + "0" + "00399" +
-                                 "国枝栄" + Zen(1);
+                                 "レコードホルダー" + Zen(1) + "2" + "550" + "05339" + "ラモール" + "0" + "00399" +
+                                 "松枝栄" + Zen(1);
 
 // Offsets 0..107 of both races' card and results records.
 std::string Head18() {

@@ -170,10 +170,10 @@ inline void StoreDay(char kind = '7') {
             .SetZen(RC::UmaBamei.At(1), "レコードホルダー")
             .Set(RC::UmaSexCD.At(1), "2")
             .Set(RC::UmaChokyosiCode.At(1), "00399")
-            .SetZen(RC::UmaChokyosiName.At(1), "国枝　栄")
+            .SetZen(RC::UmaChokyosiName.At(1), "松枝　栄")
             .Set(RC::UmaFutan.At(1), 550)
             .Set(RC::UmaKisyuCode.At(1), "05339")
-            .SetZen(RC::UmaKisyuName.At(1), "Ｃ．ルメール")
+            .SetZen(RC::UmaKisyuName.At(1), "Ｆ．ラモール")
             .Build());
   Store(RecordBuilder("UM", '3')
             .Set(UM::KettoNum, kCardHorse)

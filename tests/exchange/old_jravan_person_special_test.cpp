@@ -49,9 +49,9 @@ TEST_F(OldJravanPersonSpecialTest, JockeyRecordByteForByte) {
       .Set(KS::DelKubun, 0)
       .Set(KS::IssueDate, "19870301")
       .Set(KS::BirthDate, "19690318")
-      .SetZen(KS::KisyuName, "武　豊")
-      .Set(KS::KisyuNameKana, "ﾀｹ             ﾕﾀｶ")
-      .SetZen(KS::KisyuRyakusyo, "武豊")
+      .SetZen(KS::KisyuName, "勝　航")
+      .Set(KS::KisyuNameKana, "ｶﾂ             ﾜﾀﾙ")
+      .SetZen(KS::KisyuRyakusyo, "勝航")
       .Set(KS::SikakuCD, 1)
       .Set(KS::MinaraiCD, 0)
       .Set(KS::TozaiCD, 4)
@@ -79,8 +79,8 @@ TEST_F(OldJravanPersonSpecialTest, JockeyRecordByteForByte) {
           .At(5, "20240615")
           .At(13, "0")
           .At(14, Zeros(8))
-          .At(22, "武" + Zen(7) + "豊" + Zen(7) + "ﾀｹ       " + "ﾕﾀｶ      ")
-          .At(72, "武豊" + Zen(2))
+          .At(22, "勝" + Zen(7) + "航" + Zen(7) + "ｶﾂ       " + "ﾜﾀﾙ      ")
+          .At(72, "勝航" + Zen(2))
           .At(80, "19690318")
           .At(88, "3")  // invited from abroad: "3" for "4", the mark "2"
           .At(89, "10")
@@ -109,9 +109,9 @@ TEST_F(OldJravanPersonSpecialTest, TrainerRecordByteForByte) {
       .Set(CH::IssueDate, "19960301")
       .Set(CH::DelDate, "20240229")
       .Set(CH::BirthDate, "19550101")
-      .SetZen(CH::ChokyosiName, "国枝　栄")
-      .Set(CH::ChokyosiNameKana, "ｸﾆｴﾀﾞ          ｻｶｴ")
-      .SetZen(CH::ChokyosiRyakusyo, "国枝")
+      .SetZen(CH::ChokyosiName, "松枝　栄")
+      .Set(CH::ChokyosiNameKana, "ﾏﾂｴﾀﾞ          ｻｶｴ")
+      .SetZen(CH::ChokyosiRyakusyo, "松枝")
       .Set(CH::TozaiCD, 3)
       .SetZen(CH::Syotai, "香港")
       .Set(CH::HonSyokinSyogai.At(2), 9876543210)
@@ -127,8 +127,8 @@ TEST_F(OldJravanPersonSpecialTest, TrainerRecordByteForByte) {
           .At(5, "20240617")
           .At(13, "1")
           .At(14, "20240229")
-          .At(22, "国枝" + Zen(6) + "栄" + Zen(7) + "ｸﾆｴﾀﾞ    " + "ｻｶｴ      ")
-          .At(72, "国枝" + Zen(2))
+          .At(22, "松枝" + Zen(6) + "栄" + Zen(7) + "ﾏﾂｴﾀﾞ    " + "ｻｶｴ      ")
+          .At(72, "松枝" + Zen(2))
           .At(80, "19550101")
           .At(88, "3")
           .At(89, "1")
@@ -150,10 +150,10 @@ TEST_F(OldJravanPersonSpecialTest, NameFieldsSplitAtOneFullWidthSpace) {
     const char* name;
     std::string expected;
   } cases[] = {
-      {"武　豊", "武" + Zen(7) + "豊" + Zen(7) + "ﾀｹ       " + "ﾕﾀｶ      "},
+      {"勝　航", "勝" + Zen(7) + "航" + Zen(7) + "ｶﾂ       " + "ﾜﾀﾙ      "},
       // No space, or two spaces together: the first 32 bytes, no reading.
-      {"ルメールクリストフ", "ルメールクリストフ" + Zen(7) + Blanks(18)},
-      {"武　　豊", "武" + Zen(2) + "豊" + Zen(12) + Blanks(18)},
+      {"ラモールフランソワ", "ラモールフランソワ" + Zen(7) + Blanks(18)},
+      {"勝　　航", "勝" + Zen(2) + "航" + Zen(12) + Blanks(18)},
       // A half-width letter first: the 32nd byte would split a character.
       {"aアイウエオカキクケコサシスセソタ", "aアイウエオカキクケコサシスセソ " + Blanks(18)},
   };
@@ -161,7 +161,7 @@ TEST_F(OldJravanPersonSpecialTest, NameFieldsSplitAtOneFullWidthSpace) {
     SCOPED_TRACE(c.name);
     const std::string field = RecordBuilder("KS").SetZen(KS::KisyuName, c.name).Build();
     const std::string name(FieldText(field, KS::KisyuName));
-    EXPECT_EQ(OldJravanPersonNames(name, "ﾀｹ       ", "ﾕﾀｶ      "), c.expected);
+    EXPECT_EQ(OldJravanPersonNames(name, "ｶﾂ       ", "ﾜﾀﾙ      "), c.expected);
   }
 }
 
@@ -219,7 +219,7 @@ TEST_F(OldJravanPersonSpecialTest, SpecialRegistrationPagesOfAHundredHorses) {
                                  .At(138, Zeros(94))
                                  .At(232, std::string("1") + "1304" + "2023061105030811" + "1" + "1" + "00" +
                                               "2019100005" + "レコードホルダー" + Zen(1) + "2" + "550" + "05339" +
-                                              "ルメール" + "0" + "00399" + "国枝栄" + Zen(1))
+                                              "ラモール" + "0" + "00399" + "松枝栄" + Zen(1))
                                  .At(316, "20240617")
                                  .Done();
   struct Case {

@@ -9,12 +9,16 @@
 #include <utility>
 #include <vector>
 
+#include "core/folders.h"
 #include "core/program_tables.h"
 #include "exchange/old_jravan_lookup.h"
 #include "exchange/old_jravan_run_slot.h"
 #include "exchange/old_jravan_uma_record.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
+#include "store/record_store.h"
+#include "store/store_layout.h"
+#include "sys/fs.h"
 #include "tests/core/core_fixture.h"
 #include "tests/exchange/old_jravan_world.h"
 #include "tests/store/stored_record.h"
@@ -122,6 +126,79 @@ TEST_F(OldJravanRunFilesTest, EachHorseOfARaceGetsTheFactsOfItsOwnRecord) {
     EXPECT_EQ(facts.final, want.final);
   }
   EXPECT_EQ(run.RunFacts(kCentral, kHorseA).placing, run.History(kHorseA)->Facts(run, 1).placing);
+}
+
+// What a run learned of the store goes when the store moves on (a store
+// file changed and told so, as every write through the store tells it; or
+// the store folder moved): the run then answers of the horse's race, its
+// horse record and its index as files made afresh do.
+TEST_F(OldJravanRunFilesTest, WhatARunLearnedGoesWhenTheStoreMovesOn) {
+  // The same horse a year older, placed first in its central race, with
+  // only that race in its index.
+  const std::string horse = RecordBuilder("UM", '3')
+                                .Set(UM::KettoNum, kHorseA)
+                                .Set(UM::BirthDate, "20180401")
+                                .SetZen(UM::Bamei, "テストホース")
+                                .Build();
+  const std::string runner = RecordBuilder("SE", '7')
+                                 .Set(SE::RaceKey, kCentral)
+                                 .Set(SE::Umaban, 5)
+                                 .Set(SE::KettoNum, kHorseA)
+                                 .Set(SE::KakuteiJyuni, 1)
+                                 .Build();
+  const std::string race =
+      RecordBuilder("RA", '7').Set(RA::RaceKey, kCentral).Set(RA::Kyori, 2000).Set(RA::TrackCD, 23).Build();
+  struct Answers {
+    std::string placing;
+    std::int32_t birthYear;
+    std::size_t entries;
+    std::string race;
+  };
+  const auto answers = [](OldJravanRunFiles& files) {
+    return Answers{files.RunFacts(kCentral, kHorseA).placing, files.Horse("テ", kHorseA)->birthYear,
+                   files.History(kHorseA)->Entries().size(), files.Race(kCentral)->race};
+  };
+  const struct Case {
+    const char* name;
+    bool newFolder;
+  } cases[] = {{"a store file changed", false}, {"the store folder moved", true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    JraDataDir = Home() + "/" + c.name;
+    ASSERT_TRUE(sys::ForceDirectories(JraDataDir));
+    StoreHorseA();
+    OldJravanRunFiles run;
+    const Answers before = answers(run);
+    EXPECT_EQ(before.placing, "03");
+    EXPECT_EQ(before.birthYear, 2019);
+    EXPECT_EQ(before.entries, 5u);
+
+    if (c.newFolder) {
+      JraDataDir += " moved";
+      ASSERT_TRUE(sys::ForceDirectories(JraDataDir));
+    }
+    for (const std::string& rec : {horse, runner, race}) {
+      const std::string path = RecordFilePath(JraDataDir, rec);
+      if (!c.newFolder) {
+        ASSERT_TRUE(ForgetStoreFile(path));
+        ASSERT_TRUE(sys::DeleteFile(path));
+      }
+      Store(rec);
+    }
+    WriteIndex(kHorseA, std::string(kCentral) + "05");
+
+    OldJravanRunFiles fresh;
+    const Answers want = answers(fresh);
+    EXPECT_EQ(want.placing, "01");
+    EXPECT_EQ(want.birthYear, 2018);
+    EXPECT_EQ(want.entries, 1u);
+    EXPECT_NE(want.race, before.race);
+    const Answers got = answers(run);
+    EXPECT_EQ(got.placing, want.placing);
+    EXPECT_EQ(got.birthYear, want.birthYear);
+    EXPECT_EQ(got.entries, want.entries);
+    EXPECT_EQ(got.race, want.race);
+  }
 }
 
 TEST_F(OldJravanRunFilesTest, EntriesAreFoundByRaceKeyFromAnyHint) {

@@ -56,7 +56,7 @@ OutputRunner Runner(int number, const std::string& name, const std::string& mark
   r.number = number;
   r.name = name;
   r.futan = "57.0";
-  r.kishu = "武豊";
+  r.kishu = "勝航";
   r.style = "先";
   r.styleSub = "逃";
   r.sokodikara = soko;
@@ -95,9 +95,9 @@ OutputRaceSource Race() {
   race.pickConfidence = 90;
   race.standouts = {12, 5, 30, 8, 11};
   race.grade = "勝負";
-  race.runners = {Runner(1, "ドウデュース", "◎", 612, 560, 530, 540, 1),
-                  Runner(2, "リバティアイランド", "○", 520, 500, 516, 526, 3),
-                  Runner(10, "ソールオリエンス", "▲", 510, 548, 470, 0, 5)};
+  race.runners = {Runner(1, "ドウレイザー", "◎", 612, 560, 530, 540, 1),
+                  Runner(2, "リバーサイドランド", "○", 520, 500, 516, 526, 3),
+                  Runner(10, "ソレイユオリンズ", "▲", 510, 548, 470, 0, 5)};
   race.runners[2].ijou = 1;
   race.runners[1].userMark = "◎";
   race.runners[1].comment = "末脚,確か。直線の長いコースで";
@@ -111,9 +111,9 @@ TEST(RaceOutput, RunnerColumnsMarksAndTickets) {
   ASSERT_GE(lines.size(), 9u);
   EXPECT_EQ(lines[0], "2026年12月13日(日) 中山１１Ｒ カペラＳ ダ1200m良   発走15:25  予想ペース…Ｈ ［標準予想］");
   // ◎ at confidence 90 framed by "*"; indices of the first two "*", near the top "+".
-  EXPECT_EQ(lines[3], "１ ドウデュース      57.0武豊   +先ﾆ *61.2* *56.0* *53.0* *54.0* *◎*  　   3.4 +Ａ+  １  Best480㌔");
+  EXPECT_EQ(lines[3], "１ ドウレイザー      57.0勝航   +先ﾆ *61.2* *56.0* *53.0* *54.0* *◎*  　   3.4 +Ａ+  １  Best480㌔");
   // 末脚 of 500 gets no mark; SP near the top does at any value.
-  EXPECT_TRUE(lines[4].starts_with("２ リバティアイランド57.0武豊   +先ﾆ +52.0+  50.0  +51.6+ +52.6+")) << lines[4];
+  EXPECT_TRUE(lines[4].starts_with("２ リバーサイドランド57.0勝航   +先ﾆ +52.0+  50.0  +51.6+ +52.6+")) << lines[4];
   // A scratched runner: "消" in both mark columns, its figures without marks.
   EXPECT_NE(lines[5].find(" 51.0   54.8   47.0   ----   消   消 "), std::string::npos) << lines[5];
   EXPECT_EQ(lines[5].substr(0, 3), "10 ");
@@ -123,7 +123,7 @@ TEST(RaceOutput, RunnerColumnsMarksAndTickets) {
 
   const auto csv = RaceOutputCsvLines(Race());
   EXPECT_EQ(csv[2], "番,馬名,重量,騎手,脚質,底力指数,末脚指数,SP指数,SPﾍﾞｽﾄ,ﾀｳﾞﾘﾝ,ﾕｰｻﾞｰ,単ｵｯｽﾞ,調教,人気,先行指数,Best体重");
-  EXPECT_EQ(csv[3], "1,ドウデュース,57.0,武豊    ,先ﾆ,61.2,56.0,53.0,54.0,*◎*, 　 , 3.4,Ａ,１,51.2,480");
+  EXPECT_EQ(csv[3], "1,ドウレイザー,57.0,勝航    ,先ﾆ,61.2,56.0,53.0,54.0,*◎*, 　 , 3.4,Ａ,１,51.2,480");
   EXPECT_TRUE(Holds(csv, "ﾀｳﾞﾘﾝ勝負度「勝負」◎突出度…単勝[12p]，連軸[５p]，複軸[30p]，○突出度…２着[８p]，３着[11p]") ||
               Holds(csv, " ﾀｳﾞﾘﾝ勝負度「勝負」◎突出度…単勝[12p]，連軸[５p]，複軸[30p]，○突出度…２着[８p]，３着[11p]"));
 }
@@ -208,9 +208,9 @@ OutputBalanceSource Balance() {
   b.koumoku = 3;
   b.today = "20261214";
   b.cells = {{" 父馬名", " 購入金額", " 払戻金額", " 回収率", " 購入Ｒ", " 的中Ｒ", " 的中率"},
-             {" ディープインパクト", "      1200円", "      3450円", "      288%", "      12", "       4", "       33%"},
-             {" Dr.ロードカナロアの長い名前", "     12000円", "         0円", "        0%", "     100", "       0", "        0%"},
-             {" キタサンブラック", "         0円", " ", " ", "       0", " ", " "},
+             {" ディープブレイズン", "      1200円", "      3450円", "      288%", "      12", "       4", "       33%"},
+             {" Dr.ロードカミナリの長い名前", "     12000円", "         0円", "        0%", "     100", "       0", "        0%"},
+             {" キタカゼブラック", "         0円", " ", " ", "       0", " ", " "},
              {" 2026年合計", "     13200円", "      3450円", "       26%", "     113", "       4", "        4%"},
              {" ", " ", " ", " ", " ", " ", " "},
              {" 残り", "         1円", " ", " ", " ", " ", " "}};
@@ -231,8 +231,8 @@ TEST(BalanceOutput, LabelColumnsKeepTheirWidthWithoutSplittingCharacters) {
   ASSERT_GE(lines.size(), 7u);
   EXPECT_EQ(lines[2].substr(0, 25), "父馬名                   ");
   // "名" would take bytes 24 and 25: the label is cut before it and a blank added.
-  EXPECT_EQ(lines[4].substr(0, 24), "Dr.ロードカナロアの長い ");
-  EXPECT_EQ(lines[5].substr(0, 24), "キタサンブラック        ");
+  EXPECT_EQ(lines[4].substr(0, 24), "Dr.ロードカミナリの長い ");
+  EXPECT_EQ(lines[5].substr(0, 24), "キタカゼブラック        ");
   EXPECT_EQ(lines[5].substr(24), "       0円" + std::string(10 + 7, ' ') + "       0" + std::string(14, ' '));
   EXPECT_FALSE(Holds(lines, "残り"));
   OutputBalanceSource months = Balance();

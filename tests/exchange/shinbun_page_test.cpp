@@ -172,7 +172,7 @@ TEST_F(ShinbunPageTest, PastRaceCellsKeepEveryFieldApartInsideTheCell) {
       GosouShibaDa[r][k] = "ダ";
       GosouKyori[r][k] = 1800;
       GosouBaba[r][k] = "稍";
-      GosouKishu[r][k] = "５８ルメール";
+      GosouKishu[r][k] = "５８ラモール";
       GosouBataijuu[r][k] = "512";
       GosouTousuu[r][k] = "18";
       GosouCorner[r][k] = "12121212";
@@ -186,7 +186,7 @@ TEST_F(ShinbunPageTest, PastRaceCellsKeepEveryFieldApartInsideTheCell) {
   DrawShinbunPage(page, OpenShinbunCard(), "");
   for (int r = 1; r <= 2; ++r) {
     const std::vector<std::string> fields = {"中", "12.28", r == 1 ? "ＧⅢ" : "３勝", r == 1 ? "1.2" : "-0.3",
-                                             r == 1 ? "12" : "１", "ダ18稍", "５８ルメ", "512", "18頭",
+                                             r == 1 ? "12" : "１", "ダ18稍", "５８ラモ", "512", "18頭",
                                              "12.12.12", "2.01.5", "《62》", "34.5", "超Ｓ", "有馬記念"};
     const int v = 55 * r + 4;
     for (int k = 1; k <= kGosouRuns; ++k) {

@@ -54,7 +54,7 @@ TEST(ChouPaneTexts, ReferenceDateAgeAndLicence) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    RecordBuilder b = Trainer("01001", "藤沢　和雄");
+    RecordBuilder b = Trainer("01001", "梅沢　和雄");
     c.set(b);
     const ChouPaneTexts t = MakeChouPaneTexts(b.Build());
     EXPECT_EQ(t.Age, c.age);
@@ -76,7 +76,7 @@ TEST(ChouPaneTexts, ProfileAndGradedWins) {
       {"no birth date", [](RecordBuilder& b) { b.Set(CH::BirthDate, "00000000"); },
        [](const ChouPaneTexts& t) { return t.Birth; }, "0000年０月０日"},
       {"name and reading", [](RecordBuilder&) {}, [](const ChouPaneTexts& t) { return t.Name + " " + t.Reading; },
-       "藤沢　和雄 ﾌｼﾞｻﾜ･ｶｽﾞｵ"},
+       "梅沢　和雄 ｳﾒｻﾞﾜ･ｶｽﾞｵ"},
       {"美浦", [](RecordBuilder&) {}, [](const ChouPaneTexts& t) { return t.Shozoku; }, "美浦"},
       {"栗東", [](RecordBuilder& b) { b.Set(CH::TozaiCD, "2"); }, [](const ChouPaneTexts& t) { return t.Shozoku; },
        "栗東"},
@@ -90,22 +90,22 @@ TEST(ChouPaneTexts, ProfileAndGradedWins) {
       {"a GI win of a horse of the stable",
        [](RecordBuilder& b) {
          b.Set(CH::SaikinJyusyoId.At(1), "2025122806050811").SetZen(CH::SaikinJyusyoRyakusyo6.At(1), "有馬記念");
-         b.Set(CH::SaikinJyusyoGradeCD.At(1), "A").SetZen(CH::SaikinJyusyoBamei.At(1), "レイデオロ");
+         b.Set(CH::SaikinJyusyoGradeCD.At(1), "A").SetZen(CH::SaikinJyusyoBamei.At(1), "レイカオル");
        },
        [](const ChouPaneTexts& t) { return t.JushouHiduke[0] + " " + t.JushouText[0]; },
-       "2025.12.28 レイデオロ出走 有馬記念（ＧⅠ）勝利"},
+       "2025.12.28 レイカオル出走 有馬記念（ＧⅠ）勝利"},
       {"a jump graded win in the third block",
        [](RecordBuilder& b) {
          b.Set(CH::SaikinJyusyoId.At(3), "2024041306030811").SetZen(CH::SaikinJyusyoRyakusyo6.At(3), "中山ＧＪ");
-         b.Set(CH::SaikinJyusyoGradeCD.At(3), "F").SetZen(CH::SaikinJyusyoBamei.At(3), "オジュウ　チョウサン");
+         b.Set(CH::SaikinJyusyoGradeCD.At(3), "F").SetZen(CH::SaikinJyusyoBamei.At(3), "ヤマカゼ　ショウサン");
        },
-       [](const ChouPaneTexts& t) { return t.JushouText[2]; }, "オジュウ出走 中山ＧＪ（JGⅠ）勝利"},
+       [](const ChouPaneTexts& t) { return t.JushouText[2]; }, "ヤマカゼ出走 中山ＧＪ（JGⅠ）勝利"},
       {"a block of year 0000 is empty", [](RecordBuilder&) {},
        [](const ChouPaneTexts& t) { return t.JushouHiduke[1] + t.JushouText[1]; }, ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    RecordBuilder b = Trainer("01001", "藤沢　和雄");
+    RecordBuilder b = Trainer("01001", "梅沢　和雄");
     c.set(b);
     EXPECT_EQ(c.field(MakeChouPaneTexts(b.Build())), c.expected);
   }
@@ -128,7 +128,7 @@ TEST(ChouPaneTexts, CareerAndRateLines) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    RecordBuilder b = Trainer("01001", "藤沢　和雄");
+    RecordBuilder b = Trainer("01001", "梅沢　和雄");
     b.Set(CH::ChakuKaisuHeichi.At(3), CountSet(c.flat)).Set(CH::ChakuKaisuSyogai.At(3), CountSet(c.jump));
     const ChouPaneTexts t = MakeChouPaneTexts(b.Build());
     EXPECT_EQ(t.ZenText[c.variant], c.line);
@@ -136,7 +136,7 @@ TEST(ChouPaneTexts, CareerAndRateLines) {
   }
   // This year's totals and venue rows: 東京 flat 3.1.0 with 12 others, one
   // jump win at 中山; last year none.
-  RecordBuilder b = Trainer("01001", "藤沢　和雄");
+  RecordBuilder b = Trainer("01001", "梅沢　和雄");
   const std::string tokyoFlat = CountSet({3, 1, 0, 4, 4, 4}), nakayamaJump = CountSet({1});
   b.Set(CH::ChakuKaisuHeichi.At(1), tokyoFlat).Set(CH::ChakuKaisuSyogai.At(1), nakayamaJump);
   b.Set(CH::ChakuKaisuJyo.At(1, 9), tokyoFlat).Set(CH::ChakuKaisuJyo.At(1, 12), nakayamaJump);
@@ -149,7 +149,7 @@ TEST(ChouPaneTexts, CareerAndRateLines) {
 }
 
 TEST(ChouPaneTexts, AShortOrDamagedRecordLeavesItsTextsBlank) {
-  RecordBuilder b = Trainer("01001", "藤沢　和雄");
+  RecordBuilder b = Trainer("01001", "梅沢　和雄");
   b.Set(CH::ChakuKaisuHeichi.At(3), std::string(36, ' '));
   b.Set(CH::ChakuKaisuJyo.At(1, 9), "00000A" + std::string(30, '0'));
   const ChouPaneTexts damaged = MakeChouPaneTexts(b.Build());
@@ -162,9 +162,9 @@ TEST(ChouPaneTexts, AShortOrDamagedRecordLeavesItsTextsBlank) {
   EXPECT_NE(damaged.KonTotal[0], "");
 
   // Cut after the reading: what lies beyond is blank, never another field.
-  const std::string whole = Trainer("01001", "藤沢　和雄").Build();
+  const std::string whole = Trainer("01001", "梅沢　和雄").Build();
   const ChouPaneTexts cut = MakeChouPaneTexts(std::string_view(whole).substr(0, 120));
-  EXPECT_EQ(cut.Name, "藤沢　和雄");
+  EXPECT_EQ(cut.Name, "梅沢　和雄");
   EXPECT_EQ(cut.Shozoku, "　　");
   EXPECT_EQ(cut.JushouText[0], "");
   EXPECT_EQ(cut.ZenText[0], "");

@@ -22,7 +22,7 @@ inline RecordBuilder Jockey(const std::string& code, const std::string& name, in
                             const std::string& made = "20261210") {
   RecordBuilder b("KS");
   b.Set(Head::MakeDate, made).Set(KS::KisyuCode, code).SetZen(KS::KisyuName, name);
-  b.Set(KS::KisyuNameKana, "ﾀｹ ﾕﾀｶ").Set(KS::BirthDate, "19690315");
+  b.Set(KS::KisyuNameKana, "ｶﾂ ﾜﾀﾙ").Set(KS::BirthDate, "19690315");
   b.Set(KS::TozaiCD, "1").SetZen(KS::ChokyosiRyakusyo, "");
   b.Set(KS::DelKubun, "0").Set(KS::DelDate, "00000000");
   for (int i = 1; i <= 2; ++i) {

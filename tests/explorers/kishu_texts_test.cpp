@@ -31,11 +31,11 @@ TEST(KishuPaneTexts, ProfileAndFirstRides) {
       {"no birth date", [](RecordBuilder& b) { b.Set(KS::BirthDate, "00000000"); },
        [](const KishuPaneTexts& t) { return t.Age + " " + t.Birth; }, "？ 0000年０月０日"},
       {"birth text", [](RecordBuilder&) {}, [](const KishuPaneTexts& t) { return t.Birth; }, "1969年３月15日"},
-      {"reading", [](RecordBuilder&) {}, [](const KishuPaneTexts& t) { return t.Reading; }, "ﾀｹ･ﾕﾀｶ"},
+      {"reading", [](RecordBuilder&) {}, [](const KishuPaneTexts& t) { return t.Reading; }, "ｶﾂ･ﾜﾀﾙ"},
       {"free 美浦 jockey", [](RecordBuilder&) {}, [](const KishuPaneTexts& t) { return t.KishuShozoku; },
        "美浦 フリー"},
-      {"栗東 jockey of a stable", [](RecordBuilder& b) { b.Set(KS::TozaiCD, "2").SetZen(KS::ChokyosiRyakusyo, "矢作"); },
-       [](const KishuPaneTexts& t) { return t.KishuShozoku; }, "栗東 矢作　　"},
+      {"栗東 jockey of a stable", [](RecordBuilder& b) { b.Set(KS::TozaiCD, "2").SetZen(KS::ChokyosiRyakusyo, "矢島"); },
+       [](const KishuPaneTexts& t) { return t.KishuShozoku; }, "栗東 矢島　　"},
       {"overseas jockey",
        [](RecordBuilder& b) { b.Set(KS::TozaiCD, "4").SetZen(KS::Syotai, "フランス"); },
        [](const KishuPaneTexts& t) { return t.KishuShozoku; }, "外国 フランス　　　　　　"},
@@ -61,10 +61,10 @@ TEST(KishuPaneTexts, ProfileAndFirstRides) {
       {"a GI win",
        [](RecordBuilder& b) {
          b.Set(KS::SaikinJyusyoId.At(1), "2025122806050811").SetZen(KS::SaikinJyusyoRyakusyo6.At(1), "有馬記念");
-         b.Set(KS::SaikinJyusyoGradeCD.At(1), "A").SetZen(KS::SaikinJyusyoBamei.At(1), "ドウデュース");
+         b.Set(KS::SaikinJyusyoGradeCD.At(1), "A").SetZen(KS::SaikinJyusyoBamei.At(1), "ドウレイザー");
        },
        [](const KishuPaneTexts& t) { return t.JushouHiduke[0] + " " + t.JushouText[0]; },
-       "2025.12.28 ドウデュース騎乗 有馬記念（ＧⅠ）勝利"},
+       "2025.12.28 ドウレイザー騎乗 有馬記念（ＧⅠ）勝利"},
       {"a graded win of an unknown grade",
        [](RecordBuilder& b) {
          b.Set(KS::SaikinJyusyoId.At(2), "2025050405020611").SetZen(KS::SaikinJyusyoRyakusyo6.At(2), "特別");
@@ -81,7 +81,7 @@ TEST(KishuPaneTexts, ProfileAndFirstRides) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    RecordBuilder b = Jockey("01001", "武　豊");
+    RecordBuilder b = Jockey("01001", "勝　航");
     c.set(b);
     KishuPaneTexts t;
     ASSERT_TRUE(MakeKishuPaneTexts(b.Build(), t));
@@ -106,7 +106,7 @@ TEST(KishuPaneTexts, CareerLinesAndRates) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    RecordBuilder b = Jockey("01001", "武　豊");
+    RecordBuilder b = Jockey("01001", "勝　航");
     b.Set(KS::ChakuKaisuHeichi.At(3), CountSet(c.flat)).Set(KS::ChakuKaisuSyogai.At(3), CountSet(c.jump));
     KishuPaneTexts t;
     ASSERT_TRUE(MakeKishuPaneTexts(b.Build(), t));
@@ -116,7 +116,7 @@ TEST(KishuPaneTexts, CareerLinesAndRates) {
 }
 
 TEST(KishuPaneTexts, ARecordWithCountsThatAreNotNumbersIsRefused) {
-  RecordBuilder b = Jockey("01001", "武　豊");
+  RecordBuilder b = Jockey("01001", "勝　航");
   b.Set(KS::ChakuKaisuKyori.At(2, 4), std::string(36, ' '));
   KishuPaneTexts t;
   t.Name = "前の騎手";

@@ -30,8 +30,8 @@ ResultsRun ThirdByADemotion() {
   r.Chakusa = "  ";
   r.Tsuuka = "  010203";
   r.Kyakushitsu = "先";
-  r.ChouName = "矢作";
-  r.KishuName = "武豊";
+  r.ChouName = "矢島";
+  r.KishuName = "勝航";
   r.Rotation = 2;
   return r;
 }
@@ -70,10 +70,10 @@ TEST(ResultsRowTexts, TheColumnsOfEachExplorer) {
     std::string style;
   };
   const Case cases[] = {
-      {"a jockey's ride: its trainer and style", {"", ResultsColumns::kTrainer, false}, false, "鞍前", "矢作", "先行"},
-      {"counted from the oldest", {"", ResultsColumns::kTrainer, false}, true, "戦目", "矢作", "先行"},
+      {"a jockey's ride: its trainer and style", {"", ResultsColumns::kTrainer, false}, false, "鞍前", "矢島", "先行"},
+      {"counted from the oldest", {"", ResultsColumns::kTrainer, false}, true, "戦目", "矢島", "先行"},
       {"a trainer's run: its jockey and the weeks between runs", {"", ResultsColumns::kJockey, true}, false,
-       "鞍前", "武豊", Chou2RotationText(2)},
+       "鞍前", "勝航", Chou2RotationText(2)},
       {"an offspring's run: no person, counted in horses", {"頭目", ResultsColumns::kNone, false}, true, "頭目", "",
        "先行"},
   };

@@ -22,7 +22,7 @@ inline RecordBuilder Trainer(const std::string& code, const std::string& name, i
                              const std::string& made = "20261210") {
   RecordBuilder b("CH");
   b.Set(Head::MakeDate, made).Set(CH::ChokyosiCode, code).SetZen(CH::ChokyosiName, name);
-  b.Set(CH::ChokyosiNameKana, "ﾌｼﾞｻﾜ ｶｽﾞｵ").Set(CH::BirthDate, "19510315").Set(CH::IssueDate, "19930301");
+  b.Set(CH::ChokyosiNameKana, "ｳﾒｻﾞﾜ ｶｽﾞｵ").Set(CH::BirthDate, "19510315").Set(CH::IssueDate, "19930301");
   b.Set(CH::TozaiCD, "1").Set(CH::DelKubun, "0").Set(CH::DelDate, "00000000");
   for (int i = 1; i <= 3; ++i) b.Set(CH::SaikinJyusyoId.At(i), std::string(16, '0'));
   const std::string none(36, '0');

@@ -3,7 +3,8 @@
 // be run again) and hands them to the reader, which must not crash, must
 // not take a damaged file as right figures, must keep a refused file as it
 // is and must write nothing outside its folder. Run it in a build with the
-// sanitizers (cmake -DTAVRIN_SANITIZE=ON) for its checks of memory and
+// sanitizers (cmake -DTAVRIN_SANITIZE=ON; make fuzz-sanitized builds one in
+// build-sanitize and runs a brief round) for its checks of memory and
 // undefined behaviour:
 //
 //   tavrin_fuzz_readers game|team|list|migration|watch|rank|all ROUNDS [SEED]
@@ -146,9 +147,9 @@ std::string SoundTeams() {
     };
     put(kUmaBlock, 1, "アカイウマ", "2023104512", "牡");
     put(kUmaBlock, 2, "ﾐﾄﾞﾘ", "2024      ", "？");
-    put(kShubobaBlock, 1, "テイオー", "11000123", "");
-    put(kKishuBlock, 1, "ヨコヤマ", "01126", "");
-    put(kChouBlock, 1, "フジサワ", "01061", "");
+    put(kShubobaBlock, 1, "テツオー", "11000123", "");
+    put(kKishuBlock, 1, "イマガワ", "01126", "");
+    put(kChouBlock, 1, "ウメザワ", "01061", "");
     file += rec;
   }
   return file;

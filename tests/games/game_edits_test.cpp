@@ -114,9 +114,9 @@ TEST(MemberEdits, AddingLooksForAFreeEntryInsideItsOwnBlock) {
   std::string expected = file;
   expected.replace(5 + 1468 + 5 + 30, 30, "アカイウマＸz 　　2024      ｾﾝ");
   EXPECT_EQ(added, expected);
-  const std::string sire = WithMember(file, 5, kShubobaBlock, 5, "テイオー", "11000123", "");
+  const std::string sire = WithMember(file, 5, kShubobaBlock, 5, "テツオー", "11000123", "");
   expected = file;
-  expected.replace(5 + 817 + 4 * 44, 44, MemberNameField("テイオー", 36) + "11000123");
+  expected.replace(5 + 817 + 4 * 44, 44, MemberNameField("テツオー", 36) + "11000123");
   EXPECT_EQ(sire, expected);
 }
 

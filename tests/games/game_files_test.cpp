@@ -189,9 +189,9 @@ std::string OldLayout(const std::string& rec) {
 }
 
 TEST_F(GameTest, OlderTeamFileOfThreeTeamsIsUpgradedWithTheGamesOwnSettings) {
-  const std::string teams[] = {OldTeam("000", "アカイウマ", "テイオー", "タケ", "フジサワ"),
-                               OldTeam("002", "アオイウマ", "ルドルフ", "オカベ", "ノブタ"),
-                               OldTeam("001", "キイロウマ", "ブライアン", "ミナイ", "オオクボ")};
+  const std::string teams[] = {OldTeam("000", "アカイウマ", "テツオー", "カツ", "ウメザワ"),
+                               OldTeam("002", "アオイウマ", "ルピナス", "ヒラベ", "ノムタ"),
+                               OldTeam("001", "キイロウマ", "ブラッサム", "ミヤイ", "オオツカ")};
   const std::string old = "110\r\n" + OldLayout(teams[0]) + OldLayout(teams[1]) + OldLayout(teams[2]);
   const std::string oldGame = "110\r\n1\r\n1\r\n1\r\n0\r\n20260301\r\n20261130\r\n";
   ASSERT_NO_FATAL_FAILURE(
@@ -226,7 +226,7 @@ TEST_F(GameTest, OlderTeamFileOfThreeTeamsIsUpgradedWithTheGamesOwnSettings) {
 }
 
 TEST_F(GameTest, OlderTeamFileThatDoesNotFitTheLayoutIsLeftAsItIs) {
-  const std::string team = OldLayout(OldTeam("000", "アカイウマ", "テイオー", "タケ", "フジサワ"));
+  const std::string team = OldLayout(OldTeam("000", "アカイウマ", "テツオー", "カツ", "ウメザワ"));
   const std::size_t horseLine = 5;
   struct Case {
     const char* name;

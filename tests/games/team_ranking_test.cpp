@@ -71,10 +71,10 @@ TEST_F(RankingTest, EachTeamCountsWhatItsCountedMembersEarnedInThePeriod) {
   std::string a = EmptyTeamRecord("000"), b = EmptyTeamRecord("001"), c = EmptyTeamRecord("002"),
               d = EmptyTeamRecord("003");
   PutMember(a, kUmaBlock, 1, "アカイウマ", x, "牡");
-  PutMember(a, kKishuBlock, 1, "ヨコヤマ", "01126");
+  PutMember(a, kKishuBlock, 1, "イマガワ", "01126");
   PutMember(b, kUmaBlock, 1, "アカイウマ", x, "牡");
   PutMember(b, kUmaBlock, 2, "アカイウマ", x, "牡");  // listed twice: counted once
-  PutMember(b, kChouBlock, 1, "フジサワ", "01061");
+  PutMember(b, kChouBlock, 1, "ウメザワ", "01061");
   PutMember(c, kUmaBlock, 1, "シンウマ", "2024", "？");  // both horses of that name and year run as it
   const struct {
     const char* name;

@@ -97,8 +97,8 @@ TEST_F(RosterTest, PeriodFiguresFromEachRaceDayOfThePeriod) {
   PutMember(rec, kUmaBlock, 2, "アオイウマ", "2022", "？");
   PutMember(rec, kUmaBlock, 3, "アカイウマ", a, "牡");  // listed twice
   PutMember(rec, kUmaBlock, 4, "シロイウマ", "", "牝");
-  PutMember(rec, kKishuBlock, 2, "ヨコヤマ", "01126");
-  PutMember(rec, kChouBlock, 1, "フジサワ", "01061");
+  PutMember(rec, kKishuBlock, 2, "イマガワ", "01126");
+  PutMember(rec, kChouBlock, 1, "ウメザワ", "01061");
   for (const char* rule : {"1", "2"}) {
     SCOPED_TRACE(rule);
     const TeamRoster roster = ComputeTeamRoster(rec, rule, "20261101", "20261130");
@@ -152,18 +152,18 @@ TEST_F(RosterTest, FavouritesShowCareerAndThisYearsFigures) {
   ASSERT_NO_FATAL_FAILURE(RaceList("2023104003", {Key("20261213")}));
 
   using test_jockeys::CountSet;
-  RecordBuilder thisYear = test_jockeys::Jockey("01126", "ヨコヤマ", 2026);
+  RecordBuilder thisYear = test_jockeys::Jockey("01126", "イマガワ", 2026);
   thisYear.Set(KS::ChakuKaisuHeichi.At(1), CountSet({5, 3, 2, 1, 0, 10}))
       .Set(KS::ChakuKaisuSyogai.At(1), CountSet({1, 0, 0, 0, 0, 2}))
       .Set(KS::HonSyokinHeichi.At(1), 50000)
       .Set(KS::FukaSyokinHeichi.At(1), 1234);
-  RecordBuilder secondBlock = test_jockeys::Jockey("01127", "タケ", 2026);
+  RecordBuilder secondBlock = test_jockeys::Jockey("01127", "カツ", 2026);
   secondBlock.Set(KS::SetYear.At(1), 2025).Set(KS::SetYear.At(2), 2026);
   secondBlock.Set(KS::ChakuKaisuHeichi.At(2), CountSet({2, 0, 0, 0, 0, 1})).Set(KS::HonSyokinSyogai.At(2), 9999);
-  RecordBuilder oldYears = test_jockeys::Jockey("01128", "オカベ", 2025);
+  RecordBuilder oldYears = test_jockeys::Jockey("01128", "ヒラベ", 2025);
   oldYears.Set(KS::ChakuKaisuHeichi.At(1), CountSet({9, 9, 9, 9, 9, 9}));
   ASSERT_NO_FATAL_FAILURE(test_jockeys::FileJockeys("2026", {thisYear.Build(), secondBlock.Build(), oldYears.Build()}));
-  RecordBuilder trainer = test_trainers::Trainer("01061", "フジサワ", 2026);
+  RecordBuilder trainer = test_trainers::Trainer("01061", "ウメザワ", 2026);
   trainer.Set(CH::ChakuKaisuHeichi.At(1), CountSet({4, 0, 0, 0, 0, 6})).Set(CH::FukaSyokinSyogai.At(1), 7);
   ASSERT_NO_FATAL_FAILURE(test_trainers::FileTrainers("2026", {trainer.Build()}));
 
@@ -171,10 +171,10 @@ TEST_F(RosterTest, FavouritesShowCareerAndThisYearsFigures) {
   PutMember(rec, kUmaBlock, 1, "カリアゲ", f, "牡");
   PutMember(rec, kUmaBlock, 2, "キリサメ", g, "？");
   PutMember(rec, kUmaBlock, 3, "ハヤテ", "2023104003", "牡");
-  PutMember(rec, kKishuBlock, 1, "ヨコヤマ", "01126");
-  PutMember(rec, kKishuBlock, 2, "タケ", "01127");
-  PutMember(rec, kKishuBlock, 3, "オカベ", "01128");
-  PutMember(rec, kChouBlock, 1, "フジサワ", "01061");
+  PutMember(rec, kKishuBlock, 1, "イマガワ", "01126");
+  PutMember(rec, kKishuBlock, 2, "カツ", "01127");
+  PutMember(rec, kKishuBlock, 3, "ヒラベ", "01128");
+  PutMember(rec, kChouBlock, 1, "ウメザワ", "01061");
   const TeamRoster roster = ComputeTeamRoster(rec, "3", "20261101", "20261130");
   ASSERT_EQ(roster.error, "");
   const RosterCells cells = RosterGridCells(roster);

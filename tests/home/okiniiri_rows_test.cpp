@@ -38,7 +38,7 @@ TEST_F(OkiniiriRowsTest, EntriesShowTheirNameAgeAndCountsAndEmptySlotsNothing) {
   std::string bytes = BlankOkiniiriBytes("001");
   ASSERT_TRUE(AddOkiniiriEntry(bytes, OkiniiriList::kUma, "アオイ", "2019100001", "牝"));
   ASSERT_TRUE(AddOkiniiriEntry(bytes, OkiniiriList::kUma, "イブキ", "          ", "牡"));
-  ASSERT_TRUE(AddOkiniiriEntry(bytes, OkiniiriList::kKishu, "武豊", "00666", ""));
+  ASSERT_TRUE(AddOkiniiriEntry(bytes, OkiniiriList::kKishu, "勝航", "00666", ""));
   const OkiniiriLists lists = ParseOkiniiri(bytes);
 
   const OkiniiriRows uma = MakeOkiniiriRows(OkiniiriList::kUma, lists);
@@ -69,7 +69,7 @@ TEST_F(OkiniiriRowsTest, TheFileIsMadeWhenMissingAndItsFailuresAreFaults) {
   EXPECT_EQ(bytes, BlankOkiniiriBytes("001"));
   EXPECT_EQ(sys::ReadWholeFile(OkiniiriFilePath(YosouDir)).value_or(""), bytes);
 
-  ASSERT_TRUE(AddOkiniiriEntry(bytes, OkiniiriList::kChou, "矢作", "01088", ""));
+  ASSERT_TRUE(AddOkiniiriEntry(bytes, OkiniiriList::kChou, "矢島", "01088", ""));
   ASSERT_FALSE(WriteOkiniiri(bytes).Failed());
   std::string again;
   ASSERT_FALSE(ReadOkiniiriFile(again).Failed());

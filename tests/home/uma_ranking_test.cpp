@@ -388,6 +388,53 @@ TEST_F(RankUpdateTest, ACutRankingIsToldAndLeftAsItIs) {
   EXPECT_EQ(sys::ReadWholeFile(path).value_or(""), cut);
 }
 
+// A ranking that cannot be written is told by name, and nothing records the
+// day as done: the year's date file and the update record stay as they
+// were, and the next update folds the same day in.
+TEST_F(RankUpdateTest, ARankingThatCannotBeWrittenLeavesTheDayToTheNextUpdate) {
+  const std::string path = RankUmaFilePath(JraDataDir, "2021");
+  const std::string datesPath = RankUHidukeFilePath(JraDataDir, "2021");
+  const std::string stampPath = RankUpdateStampPath(JraDataDir);
+  const std::string ranking = sys::ReadWholeFile(path).value_or("");
+  const std::string dates = sys::ReadWholeFile(datesPath).value_or("");
+  const std::string stamp = sys::ReadWholeFile(stampPath).value_or("");
+  ASSERT_FALSE(dates.empty());
+  std::vector<std::string> told;
+  {
+    // The year's folder refuses the first file made in it, the ranking's
+    // (written before the date file beside it).
+    bool refused = false;
+    const test::OpenFault::Match inYearFolder = test::CreatingIn(path.substr(0, path.rfind('/')));
+    test::OpenFault full(
+        [&refused, inYearFolder](const std::string& file, int flags) {
+          if (refused || !inYearFolder(file, flags)) return false;
+          refused = true;
+          return true;
+        },
+        ENOSPC);
+    ut::ModalScript script;
+    script.Press("TKakuninForm", "HaiBtn");
+    script.Then("TMessageForm", [&](ui::TForm& form) {
+      for (int i = 1; auto* label = form.Find<ui::TLabel>("Line" + std::to_string(i)); ++i)
+        told.push_back(label->Caption);
+      ut::Click(*form.Find<ui::TButton>("OKBtn"));
+    });
+    EXPECT_TRUE(UpdateRankings(Items()).ran);
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(full.Failed(), 1);
+  }
+  EXPECT_EQ(told, (std::vector<std::string>{"ファイルに書き込めません: " + path, "空き容量がありません"}));
+  EXPECT_EQ(sys::ReadWholeFile(path).value_or(""), ranking);
+  EXPECT_EQ(sys::ReadWholeFile(datesPath).value_or(""), dates);
+  EXPECT_EQ(sys::ReadWholeFile(stampPath).value_or(""), stamp);
+
+  // The disk has room again: the same day is offered and folded in.
+  EXPECT_TRUE(RunAnsweringYes().ran);
+  EXPECT_EQ(ReadRankFile(path, "３").rows[0].runs[0].date, "20240316");
+  EXPECT_EQ(sys::ReadLines(datesPath).value_or(std::vector<std::string>{""}).at(0), "20240316");
+  EXPECT_EQ(sys::ReadLines(stampPath).value_or(std::vector<std::string>{"", ""}).at(1), "20240316");
+}
+
 TEST_F(RankUpdateTest, NoQuestionWithoutARecordOfThisVersionOrANewDay) {
   ASSERT_TRUE(sys::WriteLines(RankUpdateStampPath(JraDataDir), {"101", "20240309", "20240309"}));
   EXPECT_FALSE(UpdateRankings(Items()).ran);

@@ -150,7 +150,7 @@ TEST_F(PredictionFileTest, NamesComeFromTheKeyPartsAndASafeShortName) {
 }
 
 TEST_F(PredictionFileTest, RoundTripKeepsEveryByte) {
-  SetRunners({"アーモンド", "イクイノックス", "ウシュバ"});
+  SetRunners({"アーベント", "イクスプレスト", "ウシワカ"});
   SetComputed();
   UserShirushiArr[2] = "◎";
   YCommentArr[3] = "外枠でも";
@@ -200,7 +200,7 @@ TEST_F(PredictionFileTest, RoundTripKeepsEveryByte) {
 }
 
 TEST_F(PredictionFileTest, FileIsKeptOnlyWhenItHoldsSomething) {
-  SetRunners({"アーモンド", "イクイノックス"});
+  SetRunners({"アーベント", "イクスプレスト"});
   YosouSaveOK = true;
   struct Case {
     const char* name;
@@ -237,7 +237,7 @@ TEST_F(PredictionFileTest, FileIsKeptOnlyWhenItHoldsSomething) {
 // file while the card held it survives the card's save (as at closing),
 // and the held prediction takes it; what the user changed meanwhile stays.
 TEST_F(PredictionFileTest, LinesAnotherWriterPutInMeanwhileSurviveTheSave) {
-  SetRunners({"アーモンド", "イクイノックス"});
+  SetRunners({"アーベント", "イクスプレスト"});
   const auto brought = [](const std::string& path, int line, const std::string& text) {
     std::vector<std::string> lines = sys::ReadLines(path).value_or(std::vector<std::string>{});
     lines.resize(std::max<std::size_t>(lines.size(), 73));
@@ -293,7 +293,7 @@ TEST_F(PredictionFileTest, LinesAnotherWriterPutInMeanwhileSurviveTheSave) {
 // A regular race's file that cannot be written again is reported and keeps
 // what it held; the next save that can write it does.
 TEST_F(PredictionFileTest, AFailedSaveIsReportedAndTheOldFileStays) {
-  SetRunners({"アーモンド", "イクイノックス"});
+  SetRunners({"アーベント", "イクスプレスト"});
   SetComputed();
   YCommentArr[1] = "前走は不利";
   YosouSaveOK = true;
@@ -326,7 +326,7 @@ TEST_F(PredictionFileTest, AFailedSaveIsReportedAndTheOldFileStays) {
 }
 
 TEST_F(PredictionFileTest, DamagedFileIsReportedOnceAndTakenAsNone) {
-  SetRunners({"アーモンド", "イクイノックス"});
+  SetRunners({"アーベント", "イクスプレスト"});
   UserShirushiArr[1] = "◎";
   YosouSaveOK = true;
   SaveRacePrediction();
@@ -364,7 +364,7 @@ TEST_F(PredictionFileTest, DamagedFileIsReportedOnceAndTakenAsNone) {
 }
 
 TEST_F(PredictionFileTest, SettingNumberOutsideTheTableKeepsTheFileStamp) {
-  SetRunners({"アーモンド", "イクイノックス", "ウシュバ"});
+  SetRunners({"アーベント", "イクスプレスト", "ウシワカ"});
   SetComputed();
   YosouSetteiCount = 2;
   YosouSetteiName[1] = "逃げ重視    ";
@@ -432,7 +432,7 @@ TEST_F(PredictionFileTest, LoadKeepsWhatStillMatches) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    SetRunners({"アーモンド", "イクイノックス", "ウシュバ"});
+    SetRunners({"アーベント", "イクスプレスト", "ウシワカ"});
     RaceTrackCD = "10";
     RaceKyori = 2500;
     IjouArr = {};
@@ -476,7 +476,7 @@ TEST_F(PredictionFileTest, LoadKeepsWhatStillMatches) {
 }
 
 TEST_F(PredictionFileTest, GoingOfTheFileAndItsStoredMarks) {
-  SetRunners({"アーモンド", "イクイノックス", "ウシュバ"});
+  SetRunners({"アーベント", "イクスプレスト", "ウシワカ"});
   SetComputed();
   YosouStamp = "20261210120000000";
   YosouSaveOK = true;
@@ -519,7 +519,7 @@ TEST_F(PredictionFileTest, GoingOfTheFileAndItsStoredMarks) {
 }
 
 TEST_F(PredictionFileTest, ClearStoredMarksBlanksBothLinesAndPredictsAgain) {
-  SetRunners({"アーモンド", "イクイノックス", "ウシュバ"});
+  SetRunners({"アーベント", "イクスプレスト", "ウシワカ"});
   SetComputed();
   YosouStamp = "20261210120000000";
   YosouSaveOK = true;
@@ -556,7 +556,7 @@ class CardTransitionTest : public PredictionFileTest {
     PredictionFileTest::SetUp();
     CardKind = YosouCardKind = kCardExpected;
     MokuyouCard = true;
-    const std::vector<std::string> nominees = {"ヴェラアズール", "ウインマリリン", "エフフォーリア", "イクイノックス"};
+    const std::vector<std::string> nominees = {"ヴェラブルーノ", "ウインドベリー", "エアフローラン", "イクスプレスト"};
     EntryCount = static_cast<int>(nominees.size());
     for (int e = 1; e <= EntryCount; ++e) TokuNameArr[e] = nominees[e - 1];
     RunnerCount = 3;
@@ -601,7 +601,7 @@ TEST_F(CardTransitionTest, UserDataFollowTheHorsesToTheConfirmedCard) {
   EXPECT_EQ(sys::ReadLines(tokuPath)->at(0), "特");
 
   // Provisional card: rows in name-key order, the fourth nominee not running.
-  OpenCard({"ウインマリリン", "ヴェラアズール", "エフフォーリア"}, true);
+  OpenCard({"ウインドベリー", "ヴェラブルーノ", "エアフローラン"}, true);
   EXPECT_EQ(errorBoxes, 0);
   EXPECT_EQ(UserShirushiArr[2], "◎");
   EXPECT_EQ(YCommentArr[2], "距離延長歓迎");
@@ -614,17 +614,17 @@ TEST_F(CardTransitionTest, UserDataFollowTheHorsesToTheConfirmedCard) {
 
   // Confirmed card: gates drawn; the runners' records give the old rows.
   std::string records;
-  for (const char* name : {"エフフォーリア", "ヴェラアズール", "ウインマリリン"})
+  for (const char* name : {"エアフローラン", "ヴェラブルーノ", "ウインドベリー"})
     records += RecordBuilder("SE").Set(SE::RaceKey, kRaceKey).SetZen(SE::Bamei, name).Build();
   const std::string sePath = DayFilePath(JraDataDir, "SE", RaceHiduke, RaceJyoCD);
   ASSERT_TRUE(sys::ForceDirectories(sePath.substr(0, sePath.rfind('/'))));
   ASSERT_TRUE(sys::WriteWholeFile(sePath, records));
-  OpenCard({"エフフォーリア", "ヴェラアズール", "ウインマリリン"}, false);
+  OpenCard({"エアフローラン", "ヴェラブルーノ", "ウインドベリー"}, false);
   EXPECT_EQ(errorBoxes, 0);
-  EXPECT_EQ(UserShirushiArr[RowOf("ヴェラアズール")], "◎");
-  EXPECT_EQ(YCommentArr[RowOf("ヴェラアズール")], "距離延長歓迎");
-  EXPECT_EQ(DogaishiFlags[RowOf("ウインマリリン")][1], 1);
-  EXPECT_EQ(UserShirushiArr[RowOf("エフフォーリア")], "　");
+  EXPECT_EQ(UserShirushiArr[RowOf("ヴェラブルーノ")], "◎");
+  EXPECT_EQ(YCommentArr[RowOf("ヴェラブルーノ")], "距離延長歓迎");
+  EXPECT_EQ(DogaishiFlags[RowOf("ウインドベリー")][1], 1);
+  EXPECT_EQ(UserShirushiArr[RowOf("エアフローラン")], "　");
   EXPECT_EQ(sys::ReadLines(YosouFilePath())->at(0), "確");
 }
 
@@ -633,14 +633,14 @@ TEST_F(CardTransitionTest, FailedWriteKeepsTheSpecialRegistrationFile) {
   const std::string saved = Bytes(tokuPath);
   // A non-empty folder in the normal file's place makes its write fail.
   ASSERT_TRUE(sys::ForceDirectories(YosouFilePath() + "/blocked"));
-  OpenCard({"ヴェラアズール", "ウインマリリン", "エフフォーリア"}, true);
+  OpenCard({"ヴェラブルーノ", "ウインドベリー", "エアフローラン"}, true);
   EXPECT_EQ(UserShirushiArr[1], "◎");
   EXPECT_EQ(errorBoxes, 1) << "the failed write is reported";
   EXPECT_EQ(Bytes(tokuPath), saved);
 }
 
 TEST_F(CardTransitionTest, SpecialRegistrationCardRefusesAfterTheConfirmedOne) {
-  OpenCard({"ヴェラアズール", "ウインマリリン", "エフフォーリア"}, false);
+  OpenCard({"ヴェラブルーノ", "ウインドベリー", "エアフローラン"}, false);
   ASSERT_TRUE(sys::FileExists(YosouFilePath()));
   EXPECT_FALSE(TokuYosouRefused);
   const std::string saved = Bytes(YosouFilePath());

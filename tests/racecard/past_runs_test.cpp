@@ -363,7 +363,7 @@ TEST_F(PastRunsTest, APastRunShowsItsFiguresAsTheRaceRecordsGiveThem) {
   // A win on yielding turf; the opponent named is the second.
   StoreRun({.key = "2024051805020101", .position = 1, .going = 2, .kyori = 1800, .time = "1445",
             .agari = 345, .opponentAgari = 350, .timeDiff = "-004", .aite = "セカンド", .corners = "01010201",
-            .futan = 575, .jockey = "Ｍ．デム"});
+            .futan = 575, .jockey = "Ｍ．ダル"});
   // A second whose last 3 furlongs equal the winner's.
   StoreRun({.key = "2024042705020101", .position = 2, .agari = 350, .opponentAgari = 350,
             .timeDiff = "+123", .aite = "ウイナー", .corners = "10100908"});
@@ -377,7 +377,7 @@ TEST_F(PastRunsTest, APastRunShowsItsFiguresAsTheRaceRecordsGiveThem) {
   EXPECT_EQ(GosouShibaDa[1][1], "芝");
   EXPECT_EQ(GosouKyori[1][1], 1800);
   EXPECT_EQ(GosouUmaban[1][1], "02");
-  EXPECT_EQ(GosouKishu[1][1], "57.5デム");
+  EXPECT_EQ(GosouKishu[1][1], "57.5ダル");
   EXPECT_EQ(GosouChakujun[1][1], "01");
   EXPECT_EQ(GosouCorner[1][1], " 1 1 2 1");
   EXPECT_EQ(GosouAiteName[1][1], "セカンド");

@@ -59,12 +59,12 @@ class RunnerCommentsTest : public ::testing::Test {
     // Full-width names padded with "　"; the KOL files pad with blanks and
     // write a "　" inside a name as two blanks.
     UmaNameArr[1] = "テストホース　　　　　　　　　　　　";
-    UmaNameArr[2] = "ミスター　シービー　　　　　　　　　";
+    UmaNameArr[2] = "ミスター　ルービー　　　　　　　　　";
     UmaNameArr[3] = "ノンビリ　　　　　　　　　　　　　　";
   }
   void TearDown() override { ResetEngineState(); }
 
-  static constexpr const char* kKolNames[] = {"テストホース", "ミスター  シービー", "ノンビリ"};
+  static constexpr const char* kKolNames[] = {"テストホース", "ミスター  ルービー", "ノンビリ"};
 
   static CommentView Shown(std::uint8_t runner) {
     OddsSelUma = runner;

@@ -38,7 +38,7 @@ class CardDetailTest : public CardPageTest {
  protected:
   void SetUp() override {
     CardPageTest::SetUp();
-    const char* names[] = {"", "イクイノックス", "ドウデュース", "リバティアイランド", "ミライノウマ"};
+    const char* names[] = {"", "イクスプレスト", "ドウレイザー", "リバーサイドランド", "ミライノウマ"};
     for (int n = 1; n <= RunnerCount; ++n) {
       UmaNameArr[n] = names[n];
       KettouNumArr[n] = "20191000" + std::to_string(10 + n);
@@ -122,7 +122,7 @@ TEST_F(CardDetailTest, ANewHorseMovesTheLeftPaneToTheRight) {
   ClickRow(kNameX, 1);
   ASSERT_EQ(UmaHistPos, 1);
   EXPECT_EQ(ShownHorse().UmaPaneKettou[1], "2019100011");
-  EXPECT_EQ(ShownHorse().UmaPaneName[1], "イクイノックス");
+  EXPECT_EQ(ShownHorse().UmaPaneName[1], "イクスプレスト");
   EXPECT_EQ(ShownHorse().UmaPaneChouCode[1], "01201");
   EXPECT_EQ(ShownHorse().UmaPaneChouName[1], "調教師1");
   EXPECT_EQ(ShownHorse().UmaPaneBanushiName[1], "馬主1");
@@ -229,7 +229,7 @@ TEST_F(CardDetailTest, AResultStartsANewResultChainAndCutsTheHorseHistory) {
   GosouImgDblClick();
   EXPECT_EQ(SeisekiHistPos, 1);
   EXPECT_EQ(SeisekiHistory[1].RaceKey, "2024060205030411");
-  EXPECT_EQ(SeisekiHistory[1].Name1, "ドウデュース");
+  EXPECT_EQ(SeisekiHistory[1].Name1, "ドウレイザー");
   EXPECT_EQ(UmaHistPos, 1);
   EXPECT_EQ(UmaHistory[1].UmaPaneKettou[1], "2014100001");
 

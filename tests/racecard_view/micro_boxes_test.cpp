@@ -117,8 +117,8 @@ TEST(PastRaceBoxBracket, MarginAndNameStandSideBySideInsideTheBrackets) {
   } cases[] = {
       {"winner", "0.0", "クメシジ", true, "クメシジ"},
       {"beaten", "0.5", "ロードソカト", false, "ロードソカト"},
-      {"beaten by a long name", "1.2", "ゴールドシップアンドダイヤモンド", false, "ゴールドシップ"},
-      {"winner by a distance, long name", "大差", "ゴールドシップアンドダイヤモンド", true, "ゴールドシップ"},
+      {"beaten by a long name", "1.2", "ゴールドベルグアンドダイヤモンド", false, "ゴールドベルグ"},
+      {"winner by a distance, long name", "大差", "ゴールドベルグアンドダイヤモンド", true, "ゴールドベルグ"},
       {"no margin", "", "ロードソカト", false, "ロードソカト"},
   };
   for (const Case& c : cases) {
@@ -175,7 +175,7 @@ TEST_F(CardPageTest, ProfileLinesComeFromTheHorseRecord) {
   OpenCard(1);
   RecordBuilder um("UM");
   um.Set(UM::KeiroCD, 1)
-      .SetZen(UM::KettoBamei.At(1), "ディープ　インパクト")
+      .SetZen(UM::KettoBamei.At(1), "ディープ　ブレイズン")
       .SetZen(UM::KettoBamei.At(2), "ハハウマ")
       .SetZen(UM::KettoBamei.At(5), "ハハチチ")
       .SetZen(UM::BreederName, "社台コーポレーション白老ファーム")
@@ -186,7 +186,7 @@ TEST_F(CardPageTest, ProfileLinesComeFromTheHorseRecord) {
   ShuutokuArr[1] = "123400";
   HonShoukinArr[1] = "1234596";
   const ProfileTexts texts = MakeProfileTexts(1);
-  EXPECT_EQ(texts.prize, "賞金 1234万（12346.0万）　栗毛　父ディープインパクト");
+  EXPECT_EQ(texts.prize, "賞金 1234万（12346.0万）　栗毛　父ディープブレイズン");
   EXPECT_EQ(texts.haha, "母ハハウマ（母父ハハチチ）  生産 社台Corp.白老ファｰム");
   EXPECT_EQ(texts.banushi, "馬主 馬主ABC");
   // A record offset past the day's records reads as no record.

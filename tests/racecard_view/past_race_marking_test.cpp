@@ -121,13 +121,13 @@ TEST_F(PastRaceMarkingTest, ANewClickReplacesTheMarkingAndAClickElsewhereEndsIt)
 TEST_F(PastRaceMarkingTest, ClickingAMarkedCellOpensItsResultAndKeepsTheMarking) {
   SetRace(1, 1, "20241201");
   SetRace(2, 3, "20241110");
-  UmaNameArr[2] = "イクイノックス";
+  UmaNameArr[2] = "イクスプレスト";
   Click(1, 1);
   ASSERT_EQ(SeisekiHistPos, 0);
   Click(2, 3);
   ASSERT_EQ(SeisekiHistPos, 1);
   EXPECT_EQ(SeisekiHistory[1].RaceKey, "2024111005050811");
-  EXPECT_EQ(SeisekiHistory[1].Name1, "イクイノックス");
+  EXPECT_EQ(SeisekiHistory[1].Name1, "イクスプレスト");
   EXPECT_EQ(SeisekiHistory[1].Name2, "");
   EXPECT_TRUE(SeisekiForm->Visible);
   EXPECT_TRUE(GosouMarked);

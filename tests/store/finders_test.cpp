@@ -140,10 +140,10 @@ TEST_F(FinderTest, RunnerFindersByHorseNumberAndByHorse) {
 TEST_F(FinderTest, RecordsAnImportStillHoldsAreFound) {
   const std::string horse = "2019105628";
   const std::string rec =
-      RecordBuilder("UM").Set(UM::KettoNum, horse).SetZen(UM::Bamei, "イクイノックス").Build();
+      RecordBuilder("UM").Set(UM::KettoNum, horse).SetZen(UM::Bamei, "イクスプレスト").Build();
   ASSERT_EQ(FileRecord(rec, "DIFN"), FileResult::kFiled);
   std::string path;
-  EXPECT_EQ(FindUMRecord("イクイノックス", horse, path), 0);
+  EXPECT_EQ(FindUMRecord("イクスプレスト", horse, path), 0);
   EXPECT_EQ(sys::ReadWholeFile(path), rec);
   EXPECT_TRUE(ResetRecordWriter());
 }
@@ -151,14 +151,14 @@ TEST_F(FinderTest, RecordsAnImportStillHoldsAreFound) {
 TEST_F(FinderTest, HorseFileIsChosenByBirthYearAndNameKana) {
   const std::string horse = "2019105628";
   const std::string rec =
-      RecordBuilder("UM").Set(UM::KettoNum, horse).SetZen(UM::Bamei, "イクイノックス").Build();
+      RecordBuilder("UM").Set(UM::KettoNum, horse).SetZen(UM::Bamei, "イクスプレスト").Build();
   Store(RecordBuilder("UM").Set(UM::KettoNum, "2019100001").SetZen(UM::Bamei, "イチ").Build());
   const std::int32_t offset = Store(rec);
   std::string path;
-  EXPECT_EQ(FindUMRecord("イクイノックス", horse, path), offset);
+  EXPECT_EQ(FindUMRecord("イクスプレスト", horse, path), offset);
   EXPECT_EQ(path, JraDataDir + "/2019/UM/UM2019II.dat");
   // Another first kana looks in another file.
-  EXPECT_EQ(FindUMRecord("アクイノックス", horse, path), -1);
+  EXPECT_EQ(FindUMRecord("アクスプレスト", horse, path), -1);
   EXPECT_EQ(path, JraDataDir + "/2019/UM/UM2019AA.dat");
 }
 
@@ -291,7 +291,7 @@ std::string CourseRecord(const std::string& raceKey, const char* syubetu, int ky
       .SetZen(RC::UmaBamei.At(1), horse)
       .Set(RC::UmaSexCD.At(1), "1")
       .Set(RC::UmaChokyosiCode.At(1), "00399")
-      .SetZen(RC::UmaChokyosiName.At(1), "国枝　栄")
+      .SetZen(RC::UmaChokyosiName.At(1), "松枝　栄")
       .Set(RC::UmaFutan.At(1), futan)
       .Set(RC::UmaKisyuCode.At(1), "05339")
       .SetZen(RC::UmaKisyuName.At(1), jockey)
@@ -299,21 +299,21 @@ std::string CourseRecord(const std::string& raceKey, const char* syubetu, int ky
 }
 
 TEST_F(FinderTest, CourseRecordsBeforeTheRaceDayNewestFirst) {
-  Store(CourseRecord("2021061905010305", "13", 1200, "17", "1079", "アイウ", 570, "Ｃ．ルメール"));
-  Store(CourseRecord("2023061905010308", "13", 1200, "17", "1075", "カキク", 575, "武　豊"));
-  Store(CourseRecord("2024061905010301", "13", 1200, "17", "1070", "サシス", 560, "武　豊"));
-  Store(CourseRecord("2022061905010305", "13", 1600, "17", "1330", "タチツ", 570, "武　豊"));
-  Store(CourseRecord("2020061905010305", "11", 1200, "17", "1090", "ナニヌ", 550, "武　豊"));
-  Store(CourseRecord("2023121905010305", "13", 1200, "17", "1060", "マミム", 550, "武　豊", '0'));
+  Store(CourseRecord("2021061905010305", "13", 1200, "17", "1079", "アイウ", 570, "Ｆ．ラモール"));
+  Store(CourseRecord("2023061905010308", "13", 1200, "17", "1075", "カキク", 575, "勝　航"));
+  Store(CourseRecord("2024061905010301", "13", 1200, "17", "1070", "サシス", 560, "勝　航"));
+  Store(CourseRecord("2022061905010305", "13", 1600, "17", "1330", "タチツ", 570, "勝　航"));
+  Store(CourseRecord("2020061905010305", "11", 1200, "17", "1090", "ナニヌ", 550, "勝　航"));
+  Store(CourseRecord("2023121905010305", "13", 1200, "17", "1060", "マミム", 550, "勝　航", '0'));
   std::string title, newest, extra;
   // The 2024 record was set on the race day itself: not shown.
   EXPECT_EQ(GetCourseRecord("20240619", "05", "17", 1200, "13", 1, title, newest, extra), 2);
   EXPECT_EQ(title, "コースレコード ");
-  EXPECT_EQ(newest, "1分07秒5 カキク57.5武豊 2023.06.19");
+  EXPECT_EQ(newest, "1分07秒5 カキク57.5勝航 2023.06.19");
   EXPECT_EQ(extra, "1075");
   ASSERT_EQ(CourseRecordList.size(), 2u);
   EXPECT_EQ(CourseRecordList[0], newest);
-  EXPECT_EQ(CourseRecordList[1], "1分07秒9 アイウ５７ルメール 2021.06.19");
+  EXPECT_EQ(CourseRecordList[1], "1分07秒9 アイウ５７ラモール 2021.06.19");
 
   // Two-year-old races (type "11") are counted apart.
   EXPECT_EQ(GetCourseRecord("20240619", "05", "17", 1200, "11", 2, title, newest, extra), 1);
@@ -331,7 +331,7 @@ TEST_F(FinderTest, CourseRecordsBeforeTheRaceDayNewestFirst) {
 
 TEST_F(FinderTest, CourseRecordForTheOldFormatExport) {
   const std::string raceKey = "2023061905010308";
-  Store(CourseRecord(raceKey, "13", 1200, "24", "1075", "カキク", 575, "Ｃ．ルメール"));
+  Store(CourseRecord(raceKey, "13", 1200, "24", "1075", "カキク", 575, "Ｆ．ラモール"));
   Store(Runner(raceKey, 6, "2019105628"));
   std::string title, newest, extra;
   EXPECT_EQ(GetCourseRecord("20240619", "05", "24", 1200, "13", 3, title, newest, extra), 1);
@@ -340,7 +340,7 @@ TEST_F(FinderTest, CourseRecordForTheOldFormatExport) {
   expected += "1075" + raceKey + "3" + "1" + "06";  // time, race, dirt going, weather, horse number
   expected += "2019105628" + std::string("カキク　　　　　　");  // horse code and 18-byte name
   expected += "1" + std::string("57505339");                     // sex, weight and jockey code
-  expected += "ルメール" + std::string("0") + "00399" + "国枝栄　";
+  expected += "ラモール" + std::string("0") + "00399" + "松枝栄　";
   EXPECT_EQ(extra, expected);
 
   // Without a qualifying record the filler.
@@ -356,7 +356,7 @@ TEST_F(FinderTest, CourseRecordForTheOldFormatExportCutsTheHolderWholeCharacters
   // A half-width letter first: the name's 18th byte begins "ケ", which is
   // left out whole and a blank keeps the width.
   const std::string raceKey = "2023061905010308";
-  Store(CourseRecord(raceKey, "13", 1200, "24", "1075", "aアイウエオカキクケコ", 575, "Ｃ．ルメール"));
+  Store(CourseRecord(raceKey, "13", 1200, "24", "1075", "aアイウエオカキクケコ", 575, "Ｆ．ラモール"));
   std::string title, newest, extra;
   ASSERT_EQ(GetCourseRecord("20240619", "05", "24", 1200, "13", 3, title, newest, extra), 1);
   ASSERT_EQ(extra.size(), 84u);
@@ -484,7 +484,7 @@ TEST_F(FinderTest, RealRecordsAreFoundAgain) {
 
 TEST_F(FinderTest, CourseRecordStillHeldByTheImportIsFound) {
   // Filed by an import and not yet written: the file does not exist yet.
-  ASSERT_EQ(FileRecord(CourseRecord("2023061905010308", "13", 1200, "17", "1075", "カキク", 575, "武　豊"), "DIFN"),
+  ASSERT_EQ(FileRecord(CourseRecord("2023061905010308", "13", 1200, "17", "1075", "カキク", 575, "勝　航"), "DIFN"),
             FileResult::kFiled);
   std::string title, newest, extra;
   EXPECT_EQ(GetCourseRecord("20240619", "05", "17", 1200, "13", 1, title, newest, extra), 1);

@@ -39,7 +39,7 @@ std::string Counts(int a, int b, int c, int d) {
 std::string Ks(const Person& p) {
   return RecordBuilder("KS").Set(Head::MakeDate, p.made).Set(KS::KisyuCode, p.code).Set(KS::DelKubun, p.del)
       .Set(KS::BirthDate, p.birth).SetZen(KS::KisyuName, p.name).Set(KS::TozaiCD, p.tozai)
-      .SetZen(KS::ChokyosiRyakusyo, std::string(p.tozai) == "2" ? "矢作" : "")
+      .SetZen(KS::ChokyosiRyakusyo, std::string(p.tozai) == "2" ? "矢島" : "")
       .SetZen(KS::Syotai, std::string(p.tozai) == "4" ? "フランス" : "")
       .Set(KS::ChakuKaisuHeichi.At(1), Counts(p.wins, p.seconds, p.thirds, p.others))
       .Set(KS::ChakuKaisuSyogai.At(1), Counts(p.jump[0], p.jump[1], p.jump[2], p.jump[3]))
@@ -77,8 +77,8 @@ TEST_F(LeadingTableTest, RanksSharedByEqualFinishesAndOthersBreakTheTie) {
   }
   EXPECT_EQ(rows[1].cells[1], " 佐藤二郎　　 (35)");
   EXPECT_EQ(rows[1].cells[5], "   50");
-  EXPECT_EQ(rows[1].cells[9], " 栗東(矢作　　)");
-  EXPECT_EQ(rows[0].cells[9], " 栗東(矢作　　)");
+  EXPECT_EQ(rows[1].cells[9], " 栗東(矢島　　)");
+  EXPECT_EQ(rows[0].cells[9], " 栗東(矢島　　)");
   EXPECT_EQ(rows[4].cells[6], "  0%");
   EXPECT_EQ(rows[4].cells[9], " 外国(フランス)");
   EXPECT_EQ(rows[3].cells[9], " 美浦(フリー　)");

@@ -47,11 +47,11 @@ TEST_F(OkiniiriFileTest, BlankFileHasTheLayoutAndRoundTrips) {
   EXPECT_EQ(bytes.substr(10, 30), emptyUma);
   // An existing file is left alone.
   std::string edited = bytes;
-  ASSERT_TRUE(AddOkiniiriEntry(edited, OkiniiriList::kKishu, "武豊", "01234", ""));
+  ASSERT_TRUE(AddOkiniiriEntry(edited, OkiniiriList::kKishu, "勝航", "01234", ""));
   ASSERT_TRUE(WriteOkiniiriFile(Path(), edited));
   ASSERT_TRUE(CreateOkiniiriFile(Path(), "001"));
   EXPECT_EQ(ReadOkiniiriBytes(Path()).value_or(""), edited);
-  EXPECT_EQ(edited.substr(2694, 25), "武豊　　　　　　　　01234");
+  EXPECT_EQ(edited.substr(2694, 25), "勝航　　　　　　　　01234");
 }
 
 TEST_F(OkiniiriFileTest, AFailedWriteSaysSo) {
@@ -111,8 +111,8 @@ TEST_F(OkiniiriFileTest, AddMoveAndDelete) {
 TEST_F(OkiniiriFileTest, PickedNamesArePaddedToTheEntry) {
   // An odd byte length gets one blank before the full-width spaces.
   EXPECT_EQ(OkiniiriName(OkiniiriList::kUma, "ABC"), "ABC 　　　　　　　");
-  EXPECT_EQ(OkiniiriName(OkiniiriList::kKishu, "ルメール"), "ルメール　　　　　　");
-  EXPECT_EQ(OkiniiriName(OkiniiriList::kUma, "ヴァイスメテオールヴァ"), "ヴァイスメテオール");
+  EXPECT_EQ(OkiniiriName(OkiniiriList::kKishu, "ラモール"), "ラモール　　　　　　");
+  EXPECT_EQ(OkiniiriName(OkiniiriList::kUma, "ヴァイスリヴィエルヴァ"), "ヴァイスリヴィエル");
 }
 
 TEST_F(OkiniiriFileTest, HorseCountsAddTheNewestResultAndRacesOutsideCentralRacingOnce) {

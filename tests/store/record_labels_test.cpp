@@ -63,10 +63,10 @@ TEST(RecordLabels, BreedingHorseIsNamedAfterTheFilesItGoesTo) {
     const std::string rec = RecordBuilder("HN")
                                 .Set(HN::HansyokuNum, "1220071733")
                                 .Set(HN::SexCD, c.sex)
-                                .SetZen(HN::Bamei, "ディープ　インパクト")
+                                .SetZen(HN::Bamei, "ディープ　ブレイズン")
                                 .Build();
     EXPECT_EQ(RecordFilePath("/JraData", rec), c.path);
-    EXPECT_EQ(RecordNameLabels(rec, "DIFN"), (Labels{c.head, "", "", "", "ディープインパクト」"}));
+    EXPECT_EQ(RecordNameLabels(rec, "DIFN"), (Labels{c.head, "", "", "", "ディープブレイズン」"}));
   }
 }
 

@@ -42,7 +42,7 @@ TEST(RecordReader, FieldTrimDropsTrailingBlanksOfBothWidths) {
       {"half-width blanks", "XAB  ", {2, 4, kText}, "AB"},
       {"full-width spaces", "X名前　　", {2, 8, kText}, "名前"},
       {"mixed at the end", "X名前　 　 ", {2, 10, kText}, "名前"},
-      {"space inside kept", "X内田　博幸　　", {2, 14, kText}, "内田　博幸"},
+      {"space inside kept", "X内村　博之　　", {2, 14, kText}, "内村　博之"},
       {"only blanks", "X　  ", {2, 4, kText}, ""},
       {"nothing to trim", "XAB", {2, 2, kText}, "AB"},
       // "メ" ends in the byte 0x81, so "メ@" ends in the two bytes of "　".

@@ -47,7 +47,7 @@ TEST(StoreLayout, EveryStoredKindGoesToItsFile) {
       {"UM by birth year and kana",
        RecordBuilder("UM")
            .Set(UM::KettoNum, "2019105628")
-           .SetZen(UM::Bamei, "イクイノックス")
+           .SetZen(UM::Bamei, "イクスプレスト")
            .Build(),
        "/2019/UM/UM2019II.dat"},
       {"UM Latin name",

@@ -58,7 +58,7 @@ class WatchFileTest : public CoreTest {
 TEST_F(WatchFileTest, RecordLayoutRoundTripsByteForByte) {
   // A record as the files hold it: name padded with full-width spaces, the
   // half-width gelding sign, the comment padded with blanks.
-  const std::string rec = std::string("2025052605021011") + "00000000" + "2021104567" + "アーバンシック　　" +
+  const std::string rec = std::string("2025052605021011") + "00000000" + "2021104567" + "アーバンスカイ　　" +
                           "ｾﾝ" + "Ａ" + std::string("末脚鋭い") + std::string(52, ' ') + "\r\n";
   ASSERT_EQ(rec.size(), 118u);
   const NeraiumaRecord r = ParseNeraiumaRecord(rec);
@@ -77,11 +77,11 @@ TEST_F(WatchFileTest, RecordLayoutRoundTripsByteForByte) {
   EXPECT_EQ(Bytes(2025), before);
   // Long texts are cut to their fields without splitting a character.
   NeraiumaRecord longer = Rec("2025060105021001", "2021100002", "Ｃ", std::string(59, 'x') + "あ");
-  longer.name = "ヴァイスメテオールヴァイス";
+  longer.name = "ヴァイスリヴィエルヴァイス";
   const std::string bytes = NeraiumaRecordBytes(longer);
   ASSERT_EQ(bytes.size(), 118u);
   EXPECT_EQ(ParseNeraiumaRecord(bytes).comment, std::string(59, 'x') + " ");
-  EXPECT_EQ(ParseNeraiumaRecord(bytes).name, "ヴァイスメテオール");
+  EXPECT_EQ(ParseNeraiumaRecord(bytes).name, "ヴァイスリヴィエル");
 }
 
 TEST_F(WatchFileTest, EditsOfRegistrations) {

@@ -272,14 +272,14 @@ TEST(SeisekiReview, AWholeReviewFromPaceLineToSignature) {
   in.SeiCornerArr[1] = "02020101";
   in.SeiCornerArr[2] = "06060606";
   in.SeiAgariArr[2] = "355";
-  in.SeiKishuNameArr[1] = "武豊";
+  in.SeiKishuNameArr[1] = "勝航";
   in.SeiKishuNameArr[4] = "横典　";
   in.SeiCornerArr[4] = "07070707";  // the favourite gained ground from the 7th at the 4th corner
   in.SeiAgariArr[4] = "358";
   std::swap(in.SeiNinkiArr[1], in.SeiNinkiArr[4]);
   const std::vector<std::string> want = {
       "",
-      "スローペースで流れた一戦。勝った「アオイ」は、果敢に逃げて勝利しました。武豊騎手の好騎乗も勝因です。",
+      "スローペースで流れた一戦。勝った「アオイ」は、果敢に逃げて勝利しました。勝航騎手の好騎乗も勝因です。",
       "",
       "注目は２着に入った「イブキ」。後方待機の馬には、つらい流れにもかかわらず、鋭い脚で追い込みました。能力はあるので、特に距離延長か少頭数のとき",
       "に、次走以降で狙ってみたい馬です。",

@@ -47,12 +47,12 @@ class BunsekiPickerTest : public StartedProgramTest {
     UpdateNowStamp();
     UIReady = true;
     ut::Select(MainForm->MainPage, MainForm->BunsekiSht);
-    RecordBuilder take = test_jockeys::Jockey("01001", "武　豊");
-    take.SetZen(KS::KisyuRyakusyo, "武豊");
-    test_jockeys::FileJockeys("2026", {take.Build()});
-    RecordBuilder fujisawa = test_trainers::Trainer("01001", "藤沢　和雄");
-    fujisawa.SetZen(CH::ChokyosiRyakusyo, "藤沢和");
-    test_trainers::FileTrainers("2026", {fujisawa.Build()});
+    RecordBuilder katsu = test_jockeys::Jockey("01001", "勝　航");
+    katsu.SetZen(KS::KisyuRyakusyo, "勝航");
+    test_jockeys::FileJockeys("2026", {katsu.Build()});
+    RecordBuilder umezawa = test_trainers::Trainer("01001", "梅沢　和雄");
+    umezawa.SetZen(CH::ChokyosiRyakusyo, "梅沢和");
+    test_trainers::FileTrainers("2026", {umezawa.Build()});
     picks.clear();
     asked.clear();
     auto answer = [this](const char* dialog, const SearchDialogLook& look, int kubun) {
@@ -121,29 +121,29 @@ TEST_F(BunsekiPickerTest, APickSetsTheConditionAndShowsTheName) {
   const Case cases[] = {
       {"a jockey by his short name", 1, nullptr, [](TBunsekiPanel& p) -> ui::TButton& { return p.BKishuBtn; },
        Person("01001"), {"kishu", "騎手を選択", "騎手を選択できます。", -1, 12},
-       [](int p) { return BKishuCode[p]; }, kishuEdit, "武豊", kishuBox},
+       [](int p) { return BKishuCode[p]; }, kishuEdit, "勝航", kishuBox},
       {"a jockey without a record", 2, nullptr, [](TBunsekiPanel& p) -> ui::TButton& { return p.BKishuBtn; },
        Person("09999"), {"kishu", "騎手を選択", "騎手を選択できます。", -1, 12},
        [](int p) { return BKishuCode[p]; }, kishuEdit, "（不明）", kishuBox},
       {"a trainer", 1, nullptr, [](TBunsekiPanel& p) -> ui::TButton& { return p.BChouBtn; }, Person("01001"),
        {"chou", "調教師を選択", "調教師を選択できます。", 122, 0}, [](int p) { return BChouCode[p]; },
-       [](TBunsekiPanel& p) -> ui::TEdit& { return p.BChouEdit; }, "藤沢和", none},
+       [](TBunsekiPanel& p) -> ui::TEdit& { return p.BChouEdit; }, "梅沢和", none},
       {"the previous run's jockey", 2, nullptr, [](TBunsekiPanel& p) -> ui::TButton& { return p.BZKishuBtn; },
        Person("01001"), {"kishu", "前走騎手を選択", "騎手を選択できます。", -1, 12},
-       [](int p) { return BZKishuCode[p]; }, [](TBunsekiPanel& p) -> ui::TEdit& { return p.BZKishuEdit; }, "武豊",
+       [](int p) { return BZKishuCode[p]; }, [](TBunsekiPanel& p) -> ui::TEdit& { return p.BZKishuEdit; }, "勝航",
        none},
       {"a sire", 1, "父馬", [](TBunsekiPanel& p) -> ui::TButton& { return p.BKettouBtn; },
-       SearchPick{"サンデーサイレンス　　　　　　　　　", "1000000001", ""},
+       SearchPick{"サンデーストリーム　　　　　　　　　", "1000000001", ""},
        {"shuboba", "種牡馬を選択", "リストを２回クリックすると種牡馬を選択できます。", -1, -7, 1},
-       [](int p) { return BKettouCode[p]; }, kettouEdit, "サンデーサイレンス", kettouBox},
+       [](int p) { return BKettouCode[p]; }, kettouEdit, "サンデーストリーム", kettouBox},
       {"a broodmare", 1, "母馬", [](TBunsekiPanel& p) -> ui::TButton& { return p.BKettouBtn; },
-       SearchPick{"ダンスパートナー　　　　　　　　　　", "2000000002", ""},
+       SearchPick{"ダンスカーニバル　　　　　　　　　　", "2000000002", ""},
        {"shuboba", "繁殖牝馬を選択", "リストを２回クリックすると繁殖牝馬を選択できます。", -1, -19, 2},
-       [](int p) { return BKettouCode[p]; }, kettouEdit, "ダンスパートナー", kettouBox},
+       [](int p) { return BKettouCode[p]; }, kettouEdit, "ダンスカーニバル", kettouBox},
       {"a dam's sire searches both kinds", 2, "母父", [](TBunsekiPanel& p) -> ui::TButton& { return p.BKettouBtn; },
-       SearchPick{"ノーザンテースト　　　　　　　　　　", "1000000003", ""},
+       SearchPick{"ノーザンクロウズ　　　　　　　　　　", "1000000003", ""},
        {"shuboba", "繁殖馬を選択", "リストを２回クリックすると繁殖馬を選択できます。", -1, -7, 0},
-       [](int p) { return BKettouCode[p]; }, kettouEdit, "ノーザンテースト", kettouBox},
+       [](int p) { return BKettouCode[p]; }, kettouEdit, "ノーザンクロウズ", kettouBox},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -182,7 +182,7 @@ TEST_F(BunsekiPickerTest, APickSetsTheConditionAndShowsTheName) {
   EXPECT_EQ(Panel(1).BChouEdit.Text(), "（全調教師）");
   EXPECT_EQ(Panel(1).BKettouEdit.Text(), "（全種牡馬・繁殖牝馬）");
   // Another place in the pedigree keeps the picked breeding horse.
-  picks = {SearchPick{"サンデーサイレンス", "1000000001", ""}};
+  picks = {SearchPick{"サンデーストリーム", "1000000001", ""}};
   ut::Click(Panel(1).BKettouBtn);
   Pick("BKettouBox", "父３代");
   EXPECT_EQ(BKettouCode[1], "1000000001");

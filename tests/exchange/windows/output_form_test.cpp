@@ -86,7 +86,7 @@ TEST_F(OutputFormTest, SavesTheChosenFormAndRemembersTheFolder) {
   race_.raceHiduke = "20261213";
   race_.runners.resize(1);
   race_.runners[0].number = 1;
-  race_.runners[0].name = "ドウデュース";
+  race_.runners[0].name = "ドウレイザー";
   const std::string folder = Home() + "/out";
   ASSERT_TRUE(sys::ForceDirectories(folder));
   SetExchangeFolder(Home());
@@ -100,7 +100,7 @@ TEST_F(OutputFormTest, SavesTheChosenFormAndRemembersTheFolder) {
     });
     const auto lines = sys::ReadLines(folder + "/" + file);
     ASSERT_TRUE(lines.has_value()) << file;
-    EXPECT_TRUE((*lines)[3].starts_with(route == kRouteText ? "１ ドウデュース" : "1,ドウデュース,")) << file;
+    EXPECT_TRUE((*lines)[3].starts_with(route == kRouteText ? "１ ドウレイザー" : "1,ドウレイザー,")) << file;
   }
   EXPECT_EQ(host.FileDialogs.front().initialDir, Home());
   EXPECT_EQ(host.FileDialogs.front().fileName, "2026カペラＳ.txt");
@@ -126,7 +126,7 @@ TEST_F(OutputFormTest, PrintsTheTextFormLineByLineOverSeveralPages) {
   race_.runners.resize(90);
   for (std::size_t i = 0; i < race_.runners.size(); ++i) {
     race_.runners[i].number = static_cast<int>(i + 1);
-    race_.runners[i].name = "ドウデュース";
+    race_.runners[i].name = "ドウレイザー";
   }
   const std::string folder = Home() + "/prints";
   host.PrintFolder = folder;

@@ -37,19 +37,19 @@ class ChouFormTest : public StartedProgramTest {
     Clock = [] { return ClockTime{2026, 12, 13, 10, 0, 0, 0}; };
     UpdateNowStamp();
     UIReady = true;
-    RecordBuilder fujisawa = Trainer("01001", "藤沢　和雄");
-    fujisawa.Set(CH::ChakuKaisuHeichi.At(3), CountSet({1500, 1200, 1000, 900, 800, 4000}));
-    fujisawa.Set(CH::ChakuKaisuSyogai.At(3), CountSet({10, 5, 5, 0, 0, 20}));
-    fujisawa.Set(CH::ChakuKaisuHeichi.At(1), CountSet({30, 20, 10, 5, 5, 30}));
-    fujisawa.Set(CH::ChakuKaisuJyo.At(1, 9), CountSet({3, 2, 1, 0, 0, 4}));   // 東京, flat
-    fujisawa.Set(CH::ChakuKaisuJyo.At(1, 10), CountSet({1, 0, 0, 0, 0, 0}));  // 東京, jump
-    fujisawa.Set(CH::SaikinJyusyoId.At(1), "2025122806050811").SetZen(CH::SaikinJyusyoRyakusyo6.At(1), "有馬記念");
-    fujisawa.Set(CH::SaikinJyusyoGradeCD.At(1), "A").SetZen(CH::SaikinJyusyoBamei.At(1), "レイデオロ");
-    RecordBuilder yahagi = Trainer("01002", "矢作　芳人");
-    yahagi.Set(CH::TozaiCD, "2").Set(CH::ChokyosiNameKana, "ﾔﾊｷﾞ ﾖｼﾄ").Set(CH::BirthDate, "19610320");
-    thisYear_ = {fujisawa.Build(), yahagi.Build()};
+    RecordBuilder umezawa = Trainer("01001", "梅沢　和雄");
+    umezawa.Set(CH::ChakuKaisuHeichi.At(3), CountSet({1500, 1200, 1000, 900, 800, 4000}));
+    umezawa.Set(CH::ChakuKaisuSyogai.At(3), CountSet({10, 5, 5, 0, 0, 20}));
+    umezawa.Set(CH::ChakuKaisuHeichi.At(1), CountSet({30, 20, 10, 5, 5, 30}));
+    umezawa.Set(CH::ChakuKaisuJyo.At(1, 9), CountSet({3, 2, 1, 0, 0, 4}));   // 東京, flat
+    umezawa.Set(CH::ChakuKaisuJyo.At(1, 10), CountSet({1, 0, 0, 0, 0, 0}));  // 東京, jump
+    umezawa.Set(CH::SaikinJyusyoId.At(1), "2025122806050811").SetZen(CH::SaikinJyusyoRyakusyo6.At(1), "有馬記念");
+    umezawa.Set(CH::SaikinJyusyoGradeCD.At(1), "A").SetZen(CH::SaikinJyusyoBamei.At(1), "レイカオル");
+    RecordBuilder yajima = Trainer("01002", "矢島　芳人");
+    yajima.Set(CH::TozaiCD, "2").Set(CH::ChokyosiNameKana, "ﾔｼﾞﾏ ﾖｼﾄ").Set(CH::BirthDate, "19610320");
+    thisYear_ = {umezawa.Build(), yajima.Build()};
     FileThisYear();
-    test_trainers::FileTrainers("2025", {Trainer("01001", "昔の藤沢", 2025, "20251231").Build()});
+    test_trainers::FileTrainers("2025", {Trainer("01001", "昔の梅沢", 2025, "20251231").Build()});
   }
   void FileThisYear() { test_trainers::FileTrainers("2026", thisYear_); }
   std::vector<std::string> thisYear_;
@@ -68,9 +68,9 @@ TEST_F(ChouFormTest, TwoTrainersSideBySide) {
     const char* right;
     const char* left;
   } cases[] = {
-      {"this year's records", "01001", "01002", "20261213", "藤沢　和雄", "矢作　芳人"},
-      {"last year's file for a date of last year", "01001", "01002", "20250601", "昔の藤沢", "矢作　芳人"},
-      {"a year without a file falls back to this year", "01002", "01001", "20231213", "矢作　芳人", "藤沢　和雄"},
+      {"this year's records", "01001", "01002", "20261213", "梅沢　和雄", "矢島　芳人"},
+      {"last year's file for a date of last year", "01001", "01002", "20250601", "昔の梅沢", "矢島　芳人"},
+      {"a year without a file falls back to this year", "01002", "01001", "20231213", "矢島　芳人", "梅沢　和雄"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -83,14 +83,14 @@ TEST_F(ChouFormTest, TwoTrainersSideBySide) {
   }
   ShowChou("01001", "01002", "20261213");
   const ChouPanelControls& p = F().Panel1;
-  EXPECT_EQ(p.NenreiLbl.Caption, "（ﾌｼﾞｻﾜ･ｶｽﾞｵ　７５歳）");
+  EXPECT_EQ(p.NenreiLbl.Caption, "（ｳﾒｻﾞﾜ･ｶｽﾞｵ　７５歳）");
   EXPECT_EQ(p.NenreiLbl.Left, p.NameLbl.Left + p.NameLbl.Width + 5);
   EXPECT_EQ(p.UmareLbl.Caption, "1951年３月15日生まれ");
   EXPECT_EQ(p.ShozokuLbl.Caption, "美浦");
   EXPECT_EQ(p.HatsuLbl.Caption, "調教師初免許 1993年（34年目）");
   EXPECT_EQ(p.JushouLbl.Caption, "最近の重賞勝利");
   EXPECT_EQ(p.JHidukeLbl[0]->Caption, "2025.12.28");
-  EXPECT_EQ(p.JRaceLbl[0]->Caption, "レイデオロ出走 有馬記念（ＧⅠ）勝利");
+  EXPECT_EQ(p.JRaceLbl[0]->Caption, "レイカオル出走 有馬記念（ＧⅠ）勝利");
   EXPECT_EQ(p.ZenLbl.Caption, "［総合］全1510.1205.1005.5720 （9440戦，1510勝）");
   EXPECT_EQ(p.ShouritsuLbl.Caption, " 16%");
   EXPECT_EQ(p.KonnendoLbl.Caption, "今年度（2026年 ～12月10日）");
@@ -100,7 +100,7 @@ TEST_F(ChouFormTest, TwoTrainersSideBySide) {
             "東京" + *FormatChakuRate(CountSet({3, 2, 1, 0, 0, 4}), CountSet({1, 0, 0, 0, 0, 0})));
   EXPECT_EQ(Head(*p.SakuRows[9], "函館"), "函館");
   EXPECT_EQ(F().Panel2.ShozokuLbl.Caption, "栗東");
-  EXPECT_EQ(F().Panel2.NenreiLbl.Caption, "（ﾔﾊｷﾞ･ﾖｼﾄ　６５歳）");
+  EXPECT_EQ(F().Panel2.NenreiLbl.Caption, "（ﾔｼﾞﾏ･ﾖｼﾄ　６５歳）");
 }
 
 TEST_F(ChouFormTest, TheCourseButtonsSwitchBothPanelsWithoutReadingAgain) {
@@ -154,20 +154,20 @@ TEST_F(ChouFormTest, OneTrainerAloneAndTrainersWithoutARecord) {
   EXPECT_EQ(F().Panel2.ShouritsuLbl0.Caption, "");
   EXPECT_EQ(F().Panel2.KonRows[0]->Caption, "");
   ut::Click(F().HitoriBtn);
-  EXPECT_EQ(F().Panel1.NameLbl.Caption, "藤沢　和雄");
+  EXPECT_EQ(F().Panel1.NameLbl.Caption, "梅沢　和雄");
 
   ShowChou("01002", "01001", "20261213");
   ut::Click(F().HitoriBtn);
   EXPECT_EQ(ChouPaneCode[2], "");
   EXPECT_EQ(F().Panel2.NameLbl.Caption, "");
-  EXPECT_EQ(F().Panel1.NameLbl.Caption, "矢作　芳人");
+  EXPECT_EQ(F().Panel1.NameLbl.Caption, "矢島　芳人");
 
   // A left trainer without a record: told, and the right one shown alone.
   EXPECT_EQ(MessageShownBy([] { ShowChou("01001", "09999", "20261213"); }),
             std::vector<std::string>{"この調教師のデータは、登録されていません。"});
   EXPECT_EQ(ChouPaneCode[2], "");
   EXPECT_TRUE(F().Visible);
-  EXPECT_EQ(F().Panel1.NameLbl.Caption, "藤沢　和雄");
+  EXPECT_EQ(F().Panel1.NameLbl.Caption, "梅沢　和雄");
   EXPECT_EQ(F().Panel2.NameLbl.Caption, "");
   // A right trainer without a record: told; that panel shows nobody.
   EXPECT_EQ(MessageShownBy([] { ShowChou("09999", "01001", "20261213"); }),
@@ -176,7 +176,7 @@ TEST_F(ChouFormTest, OneTrainerAloneAndTrainersWithoutARecord) {
   EXPECT_TRUE(F().Visible);
   EXPECT_EQ(F().Panel1.NameLbl.Caption, "");
   EXPECT_EQ(F().Panel1.KonRows[0]->Caption, "");
-  EXPECT_EQ(F().Panel2.NameLbl.Caption, "藤沢　和雄");
+  EXPECT_EQ(F().Panel2.NameLbl.Caption, "梅沢　和雄");
   EXPECT_TRUE(UIReady);
 
   // "★" names the panel for the explorer; without a trainer it does nothing.
@@ -204,7 +204,7 @@ TEST_F(ChouFormTest, RetirementTexts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    RecordBuilder b = Trainer("01001", "藤沢　和雄");
+    RecordBuilder b = Trainer("01001", "梅沢　和雄");
     b.Set(CH::TozaiCD, c.tozai).Set(CH::DelKubun, c.del).Set(CH::DelDate, c.date);
     test_trainers::FileTrainers("2026", {b.Build()});
     ShowChou("01001", "", "20261213");

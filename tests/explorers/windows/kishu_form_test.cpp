@@ -31,17 +31,17 @@ class KishuFormTest : public StartedProgramTest {
     Clock = [] { return ClockTime{2026, 12, 13, 10, 0, 0, 0}; };
     UpdateNowStamp();
     UIReady = true;
-    RecordBuilder take = Jockey("01001", "武　豊");
-    take.Set(KS::ChakuKaisuHeichi.At(1), CountSet({30, 20, 10, 5, 5, 30}));
-    take.Set(KS::ChakuKaisuJyo.At(1, 9), CountSet({3, 2, 1, 0, 0, 4}));   // 東京, flat
-    take.Set(KS::ChakuKaisuJyo.At(1, 10), CountSet({1, 0, 0, 0, 0, 0}));  // 東京, jump
-    take.Set(KS::ChakuKaisuKyori.At(1, 1), CountSet({4, 0, 0, 0, 0, 1}));
-    take.Set(KS::ChakuKaisuHeichi.At(3), CountSet({4000, 3000, 2000, 1000, 1000, 9000}));
-    take.Set(KS::ChakuKaisuSyogai.At(3), CountSet({10, 0, 0, 0, 0, 10}));
-    RecordBuilder lemaire = Jockey("05339", "Ｃ．ルメール");
-    lemaire.Set(KS::TozaiCD, "2").SetZen(KS::ChokyosiRyakusyo, "").Set(KS::KisyuNameKana, "ﾙﾒｰﾙ ｸﾘｽﾄﾌ");
-    test_jockeys::FileJockeys("2026", {take.Build(), lemaire.Build()});
-    test_jockeys::FileJockeys("2025", {Jockey("01001", "昔の武　豊", 2025, "20251231").Build()});
+    RecordBuilder katsu = Jockey("01001", "勝　航");
+    katsu.Set(KS::ChakuKaisuHeichi.At(1), CountSet({30, 20, 10, 5, 5, 30}));
+    katsu.Set(KS::ChakuKaisuJyo.At(1, 9), CountSet({3, 2, 1, 0, 0, 4}));   // 東京, flat
+    katsu.Set(KS::ChakuKaisuJyo.At(1, 10), CountSet({1, 0, 0, 0, 0, 0}));  // 東京, jump
+    katsu.Set(KS::ChakuKaisuKyori.At(1, 1), CountSet({4, 0, 0, 0, 0, 1}));
+    katsu.Set(KS::ChakuKaisuHeichi.At(3), CountSet({4000, 3000, 2000, 1000, 1000, 9000}));
+    katsu.Set(KS::ChakuKaisuSyogai.At(3), CountSet({10, 0, 0, 0, 0, 10}));
+    RecordBuilder lamor = Jockey("05339", "Ｆ．ラモール");
+    lamor.Set(KS::TozaiCD, "2").SetZen(KS::ChokyosiRyakusyo, "").Set(KS::KisyuNameKana, "ﾗﾓｰﾙ ﾌﾗﾝｿﾜ");
+    test_jockeys::FileJockeys("2026", {katsu.Build(), lamor.Build()});
+    test_jockeys::FileJockeys("2025", {Jockey("01001", "昔の勝　航", 2025, "20251231").Build()});
   }
   TKishuForm& F() { return *KishuForm; }
 };
@@ -55,9 +55,9 @@ TEST_F(KishuFormTest, TwoJockeysComparedAsOfADate) {
     const char* right;
     const char* left;
   } cases[] = {
-      {"this year's records", "01001", "05339", "20261213", "武　豊", "Ｃ．ルメール"},
-      {"last year's file for a date of last year", "01001", "05339", "20250601", "昔の武　豊", "Ｃ．ルメール"},
-      {"a year without a file falls back to this year", "05339", "01001", "20231213", "Ｃ．ルメール", "武　豊"},
+      {"this year's records", "01001", "05339", "20261213", "勝　航", "Ｆ．ラモール"},
+      {"last year's file for a date of last year", "01001", "05339", "20250601", "昔の勝　航", "Ｆ．ラモール"},
+      {"a year without a file falls back to this year", "05339", "01001", "20231213", "Ｆ．ラモール", "勝　航"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -70,7 +70,7 @@ TEST_F(KishuFormTest, TwoJockeysComparedAsOfADate) {
   }
   ShowKishu("01001", "05339", "20261213");
   const KishuPanelControls& p = F().Panel1;
-  EXPECT_EQ(p.NenreiLbl.Caption, "（ﾀｹ･ﾕﾀｶ　５７歳）");
+  EXPECT_EQ(p.NenreiLbl.Caption, "（ｶﾂ･ﾜﾀﾙ　５７歳）");
   EXPECT_EQ(p.NenreiLbl.Left, p.NameLbl.Left + p.NameLbl.Width + 5);
   EXPECT_EQ(p.UmareLbl.Caption, "1969年３月15日生まれ");
   EXPECT_EQ(p.ShozokuLbl.Caption, "美浦 フリー");
@@ -151,20 +151,20 @@ TEST_F(KishuFormTest, OneJockeyAloneAndJockeysWithoutARecord) {
   ut::Click(F().HitoriBtn);
   ut::Click(F().Panel2.StarBtn);
   EXPECT_EQ(KishuOpen, 1);
-  EXPECT_EQ(F().Panel1.NameLbl.Caption, "武　豊");
+  EXPECT_EQ(F().Panel1.NameLbl.Caption, "勝　航");
 
   ShowKishu("05339", "01001", "20261213");
   ut::Click(F().HitoriBtn);
   EXPECT_EQ(KishuPaneCode[2], "");
   EXPECT_EQ(F().Panel2.NameLbl.Caption, "");
-  EXPECT_EQ(F().Panel1.NameLbl.Caption, "Ｃ．ルメール");
+  EXPECT_EQ(F().Panel1.NameLbl.Caption, "Ｆ．ラモール");
   // The right "★" hands its jockey to the explorer, which stands in for
   // the window until it closes.
   ut::Click(F().Panel1.StarBtn);
   EXPECT_EQ(KishuTansakuPane, 1);
   EXPECT_EQ(KishuOpen, 2);
   EXPECT_EQ(Kishu2Form->Person->From.code, "05339");
-  EXPECT_EQ(Kishu2Form->Person->NameLbl.Caption, "Ｃ．ルメール");
+  EXPECT_EQ(Kishu2Form->Person->NameLbl.Caption, "Ｆ．ラモール");
   EXPECT_FALSE(F().Visible);
   EXPECT_TRUE(UIReady);
   ShowKishu("01001", "05339", "20261213");
@@ -177,7 +177,7 @@ TEST_F(KishuFormTest, OneJockeyAloneAndJockeysWithoutARecord) {
             std::vector<std::string>{"この騎手のデータは、登録されていません。"});
   EXPECT_EQ(KishuPaneCode[2], "");
   EXPECT_TRUE(F().Visible);
-  EXPECT_EQ(F().Panel1.NameLbl.Caption, "武　豊");
+  EXPECT_EQ(F().Panel1.NameLbl.Caption, "勝　航");
   EXPECT_EQ(F().Panel2.NameLbl.Caption, "");
   // A right jockey without a record: told, and the window closes.
   EXPECT_EQ(MessageShownBy([] { ShowKishu("09999", "01001", "20261213"); }),
@@ -203,7 +203,7 @@ TEST_F(KishuFormTest, RetirementTexts) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    RecordBuilder b = Jockey("01001", "武　豊");
+    RecordBuilder b = Jockey("01001", "勝　航");
     b.Set(KS::TozaiCD, c.tozai).Set(KS::DelKubun, c.del).Set(KS::DelDate, c.year);
     test_jockeys::FileJockeys("2026", {b.Build()});
     ShowKishu("01001", "", "20261213");

@@ -279,7 +279,7 @@ TEST_F(NoruKyuushaFormTest, NothingElseRunsWhileACollectionPumps) {
     };
     ClickRow(f, 2);
   });
-  ShowNoruKyuusha(source, periods, "武　豊", nullptr);
+  ShowNoruKyuusha(source, periods, "勝　航", nullptr);
   EXPECT_EQ(script.Pending(), 0u);
   EXPECT_EQ(chosen, std::vector<int>{2});
   EXPECT_EQ(collections, 1);
@@ -359,10 +359,10 @@ TEST_F(ExplorerRankingTest, TheRankingShowsTheExplorersTrainersAndHandsOneBack) 
 }
 
 TEST(NoruKyuushaHeading, TheNameLosesItsFirstFullWidthSpace) {
-  EXPECT_EQ(NoruKyuushaHeading("武　豊"), "「武豊」騎手 よく依頼される厩舎・鞍数順");
-  EXPECT_EQ(NoruKyuushaHeading("Ｃ．ルメール　"), "「Ｃ．ルメール」騎手 よく依頼される厩舎・鞍数順");
-  EXPECT_EQ(NoruKyuushaHeading("横山　典弘　"), "「横山典弘　」騎手 よく依頼される厩舎・鞍数順");
-  EXPECT_EQ(NoruKyuushaHeading("藤沢　和雄", kJockeysOfTrainer), "「藤沢和雄」調教師 よく依頼する騎手・鞍数順");
+  EXPECT_EQ(NoruKyuushaHeading("勝　航"), "「勝航」騎手 よく依頼される厩舎・鞍数順");
+  EXPECT_EQ(NoruKyuushaHeading("Ｆ．ラモール　"), "「Ｆ．ラモール」騎手 よく依頼される厩舎・鞍数順");
+  EXPECT_EQ(NoruKyuushaHeading("今川　信弘　"), "「今川信弘　」騎手 よく依頼される厩舎・鞍数順");
+  EXPECT_EQ(NoruKyuushaHeading("梅沢　和雄", kJockeysOfTrainer), "「梅沢和雄」調教師 よく依頼する騎手・鞍数順");
 }
 
 }  // namespace

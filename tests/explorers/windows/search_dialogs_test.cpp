@@ -70,16 +70,16 @@ class SearchTest : public StartedProgramTest {
              {"2009100001", "ウイングオールド"}, {"2024100005", "エイト"},   {"2024100006", "ＡＢＣ"}})
       test::Store(Uma(id, name));
     test::Store(Uma("2024100007", "ウイングメア", '2'));
-    test::Store(Hansyoku("1000000001", "サンデーサイレンス", '1'));
+    test::Store(Hansyoku("1000000001", "サンデーストリーム", '1'));
     test::Store(Hansyoku("1000000002", "サンデーピース", '1'));
     test::Store(Hansyoku("2000000003", "サンデーマリー", '2'));
-    test::Store(Hansyoku("2000000004", "ダンスインザムード", '2'));
-    RecordBuilder take = test_jockeys::Jockey("01001", "武　豊");
-    RecordBuilder koshiro = test_jockeys::Jockey("01002", "武　幸四郎");
+    test::Store(Hansyoku("2000000004", "ダンスオブザムーン", '2'));
+    RecordBuilder katsu = test_jockeys::Jockey("01001", "勝　航");
+    RecordBuilder koshiro = test_jockeys::Jockey("01002", "勝　幸四郎");
     koshiro.Set(KS::DelKubun, "1");
-    test_jockeys::FileJockeys("2026", {take.Build(), koshiro.Build(), test_jockeys::Jockey("01003", "横山　武史").Build(),
-                                       test_jockeys::Jockey("05339", "Ｃ．ルメール").Build()});
-    FileTrainers("2025", {Trainer("01001", "藤沢　和雄"), Trainer("01002", "国枝　栄", "1")});
+    test_jockeys::FileJockeys("2026", {katsu.Build(), koshiro.Build(), test_jockeys::Jockey("01003", "今川　勝史").Build(),
+                                       test_jockeys::Jockey("05339", "Ｆ．ラモール").Build()});
+    FileTrainers("2025", {Trainer("01001", "梅沢　和雄"), Trainer("01002", "松枝　栄", "1")});
   }
   static void FileTrainers(const std::string& year, const std::vector<std::string>& records) {
     const std::string path = YearFilePath(JraDataDir, "CH", year);
@@ -112,20 +112,20 @@ TEST_F(SearchTest, EachSearchFindsItsKindByPartOfTheName) {
       {"half-width katakana find nothing", [] { return GUmaInKensaku("ｳｲﾝｸﾞ", 4); }, 18, {}},
       {"a full-width Latin name from its own file", [] { return GUmaInKensaku("ＡＢ", 4); }, 18, {"ＡＢＣ"}},
       {"sires and broodmares as one list", [] { return GShubobaInKensaku("サンデー", 0); }, 36,
-       {"サンデーサイレンス", "サンデーピース", "サンデーマリー"}},
-      {"sires only", [] { return GShubobaInKensaku("サンデー", 1); }, 36, {"サンデーサイレンス", "サンデーピース"}},
+       {"サンデーストリーム", "サンデーピース", "サンデーマリー"}},
+      {"sires only", [] { return GShubobaInKensaku("サンデー", 1); }, 36, {"サンデーストリーム", "サンデーピース"}},
       {"broodmares only", [] { return GShubobaInKensaku("サンデー", 2); }, 36, {"サンデーマリー"}},
       {"a kanji anywhere in a jockey's name, withdrawn ones too",
-       [] { return GPersonInKensaku(PersonFile::kKishu, "武", false); }, 20,
-       {"横山　武史", "武　幸四郎", "武　豊"}},
-      {"active jockeys only", [] { return GPersonInKensaku(PersonFile::kKishu, "武", true); }, 20,
-       {"横山　武史", "武　豊"}},
-      {"family and given name typed without the blank", [] { return GPersonInKensaku(PersonFile::kKishu, "武豊", false); },
+       [] { return GPersonInKensaku(PersonFile::kKishu, "勝", false); }, 20,
+       {"今川　勝史", "勝　幸四郎", "勝　航"}},
+      {"active jockeys only", [] { return GPersonInKensaku(PersonFile::kKishu, "勝", true); }, 20,
+       {"今川　勝史", "勝　航"}},
+      {"family and given name typed without the blank", [] { return GPersonInKensaku(PersonFile::kKishu, "勝航", false); },
        20, {}},
       {"a character whose bytes straddle two others is not found",
-       [] { return GPersonInKensaku(PersonFile::kKishu, "泣", false); }, 20, {}},
+       [] { return GPersonInKensaku(PersonFile::kKishu, "宴", false); }, 20, {}},
       {"trainers from last year's file when this year has none",
-       [] { return GPersonInKensaku(PersonFile::kChou, "栄", false); }, 20, {"国枝　栄"}},
+       [] { return GPersonInKensaku(PersonFile::kChou, "栄", false); }, 20, {"松枝　栄"}},
       {"an empty text finds nothing", [] { return GPersonInKensaku(PersonFile::kChou, "", false); }, 20, {}},
   };
   for (const Case& c : cases) {
@@ -141,9 +141,9 @@ TEST_F(SearchTest, EachSearchFindsItsKindByPartOfTheName) {
   ASSERT_EQ(horses.entries.size(), 1u);
   EXPECT_EQ(horses.entries[0].size(), 28u);
   EXPECT_EQ(horses.entries[0].substr(18), "2024100004");
-  const KensakuResult jockeys = GPersonInKensaku(PersonFile::kKishu, "ルメール", false);
+  const KensakuResult jockeys = GPersonInKensaku(PersonFile::kKishu, "ラモール", false);
   ASSERT_EQ(jockeys.entries.size(), 1u);
-  EXPECT_EQ(jockeys.entries[0], "Ｃ．ルメール        05339");
+  EXPECT_EQ(jockeys.entries[0], "Ｆ．ラモール        05339");
 }
 
 TEST(SortKensakuTbl, VuSortsAmongUAndEqualNamesByCode) {
@@ -234,13 +234,13 @@ TEST_F(SearchTest, ARowIsPickedByASecondClickOrADoubleClick) {
          ut::Select(f.KishumeiLst, 1);
          ut::Select(f.KishumeiLst, 1);
        },
-       "武　豊"},
+       "勝　航"},
       {"a double click",
        [](TGKishuInForm& f) {
          ut::Select(f.KishumeiLst, 0);
          ut::DblClick(f.KishumeiLst);
        },
-       "横山　武史"},
+       "今川　勝史"},
       {"clicks on two rows pick nothing; closing leaves no pick",
        [](TGKishuInForm& f) {
          ut::Select(f.KishumeiLst, 0);
@@ -267,14 +267,14 @@ TEST_F(SearchTest, ARowIsPickedByASecondClickOrADoubleClick) {
       EXPECT_EQ(f.KishumeiEdit.Text(), "");
       EXPECT_EQ(f.KishumeiLst.Items.Count(), 29);
       EXPECT_EQ(f.SeirekiBox.ItemIndex(), 1);
-      ut::EnterText(f.KishumeiEdit, "武");
+      ut::EnterText(f.KishumeiEdit, "勝");
       ut::Click(f.KensakuBtn);
       ASSERT_EQ(f.KishumeiLst.Items.Count(), 29);
-      EXPECT_EQ(f.KishumeiLst.Items[2], "武　豊            ");
+      EXPECT_EQ(f.KishumeiLst.Items[2], "勝　航            ");
       EXPECT_EQ(f.KishumeiLst.Items[3], " ");
       // "現役騎手" searches again at once without the withdrawn jockey.
       ut::Select(f.SeirekiBox, 0);
-      EXPECT_EQ(f.KishumeiLst.Items[1], "武　豊            ");
+      EXPECT_EQ(f.KishumeiLst.Items[1], "勝　航            ");
       c.act(f);
     });
     SearchDialogLook look;
@@ -334,11 +334,11 @@ TEST_F(SearchTest, HorsesOfOneNameAreToldApartByBirthYearSexAndTrainer) {
         .SetZen(UM::ChokyosiRyakusyo, trainer).Build();
   };
   test::Store(fine("2024101001", '2', "池田健一"));
-  test::Store(fine("2019101002", '1', "藤沢"));
+  test::Store(fine("2019101002", '1', "梅沢"));
   test::Store(fine("2012101003", '3', ""));
-  test::Store(Uma("2023101004", "ファインモーション"));
+  test::Store(Uma("2023101004", "ファインメロディー"));
   for (const auto& [number, year] : {std::pair<const char*, const char*>{"1000000011", "1986"}, {"1000000012", "2005"}})
-    test::Store(RecordBuilder("HN").Set(HN::HansyokuNum, number).SetZen(HN::Bamei, "サンデーサイレンス")
+    test::Store(RecordBuilder("HN").Set(HN::HansyokuNum, number).SetZen(HN::Bamei, "サンデーストリーム")
                     .Set(HN::SexCD, "1").Set(HN::BirthYear, year).Build());
   struct Case {
     const char* name;
@@ -356,16 +356,16 @@ TEST_F(SearchTest, HorsesOfOneNameAreToldApartByBirthYearSexAndTrainer) {
        "ファイン",
        18,
        {{"ファイン", "2012年生 ｾﾝ"},
-        {"ファイン", "2019年生 牡 藤沢"},
+        {"ファイン", "2019年生 牡 梅沢"},
         {"ファイン", "2024年生 牝 池田健一"},
-        {"ファインモーション", "2023年生 牡"}},
+        {"ファインメロディー", "2023年生 牡"}},
        "2019101002"},
       {"breeding horses (one born in a year not known)",
        [] { return PickShubobaWithDialog({}, 1); },
        "TGShubobaInForm",
-       "サンデーサイレンス",
+       "サンデーストリーム",
        26,
-       {{"サンデーサイレンス", "生年不明 牡"}, {"サンデーサイレンス", "1986年生 牡"}, {"サンデーサイレンス", "2005年生 牡"}},
+       {{"サンデーストリーム", "生年不明 牡"}, {"サンデーストリーム", "1986年生 牡"}, {"サンデーストリーム", "2005年生 牡"}},
        "1000000011"},
   };
   for (const Case& c : cases) {
@@ -416,7 +416,7 @@ TEST_F(SearchTest, ASearchThatListsNothingSaysWhatToType) {
        },
        {"該当する馬は見つかりませんでした。", "馬名は最初の文字から入力してください。",
         "「全馬（全馬齢）」から検索すると見つかるかもしれません。"}},
-      {"a breeding horse", [] { return PickShubobaWithDialog({}, 2); }, "TGShubobaInForm", typed("サンデーサ"),
+      {"a breeding horse", [] { return PickShubobaWithDialog({}, 2); }, "TGShubobaInForm", typed("サンデース"),
        {"該当する馬は見つかりませんでした。", "馬名は最初の文字から入力してください。"}},
       {"a trainer without a text", [] { return PickChouWithDialog({}); }, "TGChouInForm", typed(""),
        {"調教師名（苗字か名前。一部でもＯＫです）を入れて、", "「検索」ボタンをお押しください。"}},

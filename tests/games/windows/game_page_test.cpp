@@ -129,8 +129,8 @@ TEST_F(GamePageTest, TheTopGameIsLoadedWithItsRuleControls) {
 TEST_F(GamePageTest, TheRosterFillsTheGridsAndTheMemberArrays) {
   std::string rec = EmptyTeamRecord("005");
   PutMember(rec, kUmaBlock, 1, "アカイウマ", "2023104512", "牡");
-  PutMember(rec, kShubobaBlock, 2, "テイオー", "11000123");
-  PutMember(rec, kKishuBlock, 1, "ヨコヤマ", "01126");
+  PutMember(rec, kShubobaBlock, 2, "テツオー", "11000123");
+  PutMember(rec, kKishuBlock, 1, "イマガワ", "01126");
   ASSERT_NO_FATAL_FAILURE(TwoGames("1\r\n1\r\n0\r\n0\r\n20261101\r\n20261130\r\n", rec));
   const std::string key = "2026110105040801";
   test::Store(RecordBuilder("RA", '7').Set(RA::RaceKey, key).Build());
@@ -149,7 +149,7 @@ TEST_F(GamePageTest, TheRosterFillsTheGridsAndTheMemberArrays) {
   EXPECT_EQ(t.GUmaGrid.Cells(1, 1) + t.GUmaGrid.Cells(2, 1) + t.GUmaGrid.Cells(3, 1) + t.GUmaGrid.Cells(4, 1),
             "  1  1   123.5 ");
   EXPECT_EQ(t.GUmaGrid.Cells(0, 2), " ");
-  EXPECT_EQ(t.GShubobaGrid.Cells(0, 2), test_games::Padded("テイオー", 36, "　"));
+  EXPECT_EQ(t.GShubobaGrid.Cells(0, 2), test_games::Padded("テツオー", 36, "　"));
   EXPECT_EQ(t.GKishuGrid.Cells(1, 1) + t.GKishuGrid.Cells(2, 1) + t.GKishuGrid.Cells(3, 1), "   1   1    123.5");
   EXPECT_EQ(t.GKishuGrid.Cells(1, 2), " ");
   EXPECT_EQ(TeamUmaId[1], "2023104512");
@@ -265,14 +265,14 @@ TEST_F(GamePageTest, MemberCommandsNeedAGameAndATeam) {
 TEST_F(GamePageTest, APickedMemberOpensItsDetailWindow) {
   std::string rec = EmptyTeamRecord("005");
   PutMember(rec, kUmaBlock, 2, "アカイウマ", "2023104512", "牡");
-  PutMember(rec, kShubobaBlock, 1, "テイオー", "11000123");
+  PutMember(rec, kShubobaBlock, 1, "テツオー", "11000123");
   PutMember(rec, kShubobaBlock, 2, "マボロシ", "11000999");
-  PutMember(rec, kKishuBlock, 3, "ヨコヤマ", "01126");
-  PutMember(rec, kChouBlock, 7, "フジサワ", "01061");
+  PutMember(rec, kKishuBlock, 3, "イマガワ", "01126");
+  PutMember(rec, kChouBlock, 7, "ウメザワ", "01061");
   ASSERT_NO_FATAL_FAILURE(TwoGames("3\r\n1\r\n0\r\n0\r\n00000000\r\n00000000\r\n", rec));
   // The stallion's whole number, and another one of the same first eight
   // in a file looked at before.
-  test::Store(RecordBuilder("HN", '1').Set(HN::HansyokuNum, "1100012342").SetZen(HN::Bamei, "テイオー").Set(HN::SexCD, "1").Build());
+  test::Store(RecordBuilder("HN", '1').Set(HN::HansyokuNum, "1100012342").SetZen(HN::Bamei, "テツオー").Set(HN::SexCD, "1").Build());
   test::Store(RecordBuilder("HN", '1').Set(HN::HansyokuNum, "1100012307").SetZen(HN::Bamei, "ベツノウマ").Set(HN::SexCD, "1").Build());
   GamePageChanged();
   std::vector<std::string> opened;
@@ -300,7 +300,7 @@ TEST_F(GamePageTest, APickedMemberOpensItsDetailWindow) {
       {"no row", &SelUmaRow, 0, OpenTeamUma, ""},
       {"a jockey", &SelKishuRow, 3, OpenTeamKishu, "kishu 01126"},
       {"a trainer", &SelChouRow, 7, OpenTeamChou, "chou 01061"},
-      {"a stallion, its whole number found", &SelShubobaRow, 1, OpenTeamShuboba, "shuboba 1テイオー1100012342"},
+      {"a stallion, its whole number found", &SelShubobaRow, 1, OpenTeamShuboba, "shuboba 1テツオー1100012342"},
   };
   for (const Case& c : cases) {
     opened.clear();

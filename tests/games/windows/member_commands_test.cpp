@@ -74,11 +74,11 @@ TEST_F(MemberCommandsTest, AddingWritesThePickIntoTheFirstFreeEntryOfItsKind) {
   };
   ExplorersEntry.PickShuboba = [&](const SearchDialogLook& look, std::uint8_t kubun) -> std::optional<SearchPick> {
     asked.push_back("shuboba " + look.Caption.value_or("") + std::to_string(kubun));
-    return SearchPick{"テイオー", "1100012342", ""};
+    return SearchPick{"テツオー", "1100012342", ""};
   };
   ExplorersEntry.PickKishu = [&](const SearchDialogLook& look) -> std::optional<SearchPick> {
     asked.push_back("kishu " + look.Caption.value_or(""));
-    return SearchPick{"ヨコヤマ", "01126", ""};
+    return SearchPick{"イマガワ", "01126", ""};
   };
   ExplorersEntry.PickChou = [&](const SearchDialogLook& look) -> std::optional<SearchPick> {
     asked.push_back("chou " + look.Caption.value_or(""));
@@ -96,13 +96,13 @@ TEST_F(MemberCommandsTest, AddingWritesThePickIntoTheFirstFreeEntryOfItsKind) {
                        "chou チームに調教師を追加"}));
   PutMember(rec, kUmaBlock, 2, "アカイウマＸz", "2023104512", "ｾﾝ");
   rec.replace(5 + 30, 18, "アカイウマＸz 　　");  // a blank keeps the padding aligned
-  PutMember(rec, kShubobaBlock, 1, "テイオー", "11000123");  // eight characters of the number
-  PutMember(rec, kKishuBlock, 1, "ヨコヤマ", "01126");
-  PutMember(rec, kKishuBlock, 2, "ヨコヤマ", "01126");
+  PutMember(rec, kShubobaBlock, 1, "テツオー", "11000123");  // eight characters of the number
+  PutMember(rec, kKishuBlock, 1, "イマガワ", "01126");
+  PutMember(rec, kKishuBlock, 2, "イマガワ", "01126");
   EXPECT_EQ(File(), Expected(rec));
   // The roster is shown again, nothing picked.
   EXPECT_EQ(NormalizeName(TeamUmaName[2]), "アカイウマＸz");
-  EXPECT_EQ(Tab().GShubobaGrid.Cells(0, 1).substr(0, 8), "テイオー");
+  EXPECT_EQ(Tab().GShubobaGrid.Cells(0, 1).substr(0, 8), "テツオー");
   EXPECT_EQ(SelKishuRow, 0);
 }
 
@@ -191,7 +191,7 @@ TEST_F(MemberCommandsTest, MovingAndRemovingFollowThePickedRow) {
   int dialogs = 0;
   ExplorersEntry.PickKishu = [&](const SearchDialogLook&) -> std::optional<SearchPick> {
     ++dialogs;
-    return SearchPick{"ヨコヤマ", "01126", ""};
+    return SearchPick{"イマガワ", "01126", ""};
   };
   GKishuAddBtnClick();
   EXPECT_EQ(dialogs, 0);

@@ -74,7 +74,7 @@ class DogaishiRowTest : public StartedProgramTest {
     GosouPace[2][k] = "Ｍ";
     GosouIchiPace[2][k] = "遅Ｍ";
     GosouBataijuu[2][k] = "482";
-    GosouKishu[2][k] = "57.0ﾙﾒｰﾙ";
+    GosouKishu[2][k] = "57.0ﾗﾓｰﾙ";
     GosouBlinker[2][k] = blinker;
   }
 };
@@ -97,7 +97,7 @@ TEST_F(DogaishiRowTest, ARowCarriesEveryTextOfTheRunWithItsShift) {
   won.agari = "34秒1";
   won.pace = "遅Ｍ/Ｍ";
   won.taiju = "482㌔";
-  won.kishu = "57.0ﾙﾒｰﾙ";
+  won.kishu = "57.0ﾗﾓｰﾙ";
   won.blinker = "B";
   won.kakko = "（";
   won.kakko2 = "）";

@@ -55,7 +55,7 @@ struct RunnerSpec {
   int futan = 570;
   int futanBefore = 0;
   const char* jockey = "01001";
-  const char* jockeyName = "武豊";
+  const char* jockeyName = "勝航";
   const char* jockeyBefore = "00000";
   const char* jockeyNameBefore = "";
   const char* ijou = "0";
@@ -147,14 +147,14 @@ TEST_F(RaceDayChangesTest, ScratchesAndJockeyChangesAreToldThenTheCardIsRebuilt)
   YosouStamp.clear();
   runners_[1][3].ijou = "1";
   runners_[1][5].ijou = "2";
-  runners_[1][1] = {570, 0, "01002", "Ｍ．デム", "01001", "横山典"};
-  runners_[1][2] = {565, 560, "00000", "", "01001", "武豊"};
+  runners_[1][1] = {570, 0, "01002", "Ｍ．ダル", "01001", "今川信"};
+  runners_[1][2] = {565, 560, "00000", "", "01001", "勝航"};
   WriteStore();
   const Messages shown = Refresh(0, 2);
   EXPECT_EQ(shown, (Messages{{"速報開催情報から、「出走取消」の馬が見つかりました。", "３テストホース3 出走取消",
                               "５テストホース5 出走取消"},
-                             {"速報開催情報から、「騎手変更」の馬が見つかりました。", "・５７横山典→５７Ｍ．",
-                              "・５６武豊→56.5(未定)"}}));
+                             {"速報開催情報から、「騎手変更」の馬が見つかりました。", "・５７今川信→５７Ｍ．",
+                              "・５６勝航→56.5(未定)"}}));
   EXPECT_FALSE(YosouStamp.empty());
   EXPECT_EQ(IjouArr[3], 1);
   EXPECT_EQ(IjouArr[5], 2);

@@ -20,7 +20,7 @@ class ToriFormTest : public StartedProgramTest {
     for (int i = 1; i <= RunnerCount; ++i) {
       UmaNameArr[i] = "テストホース" + std::to_string(i);
       FutanArr[i] = "５７";
-      KishuNameArr[i] = "武豊";
+      KishuNameArr[i] = "勝航";
     }
   }
 
@@ -39,12 +39,12 @@ class ToriFormTest : public StartedProgramTest {
 
 TEST_F(ToriFormTest, ShowsEveryRunnerWithItsChangesBesideIt) {
   HenkouArr[2] = 1;  // jockey changed, weight kept
-  MaeKishuNameArr[2] = "横山典";
-  KishuNameArr[2] = "Ｍ．デム";
+  MaeKishuNameArr[2] = "今川信";
+  KishuNameArr[2] = "Ｍ．ダル";
   HenkouArr[3] = 1;  // weight and jockey changed
   MaeFutanArr[3] = "５６";
   FutanArr[3] = "56.5";
-  MaeKishuNameArr[3] = "ルメール";
+  MaeKishuNameArr[3] = "ラモール";
   IjouArr[4] = 1;
   IjouArr[5] = 2;
   IjouArr[6] = 3;
@@ -54,14 +54,14 @@ TEST_F(ToriFormTest, ShowsEveryRunnerWithItsChangesBesideIt) {
     std::string left;   // the four cells of ShussouGrid, tab-separated
     std::string right;  // the two cells of HenkouGrid
   } rows[] = {
-      {1, "１\t テストホース1\t５７\t武豊", "\t"},
-      {2, "２\t テストホース2\t５７\t横山典*", "５７\tＭ．デム"},
-      {3, "３\t テストホース3\t５６\tルメール*", "56.5\t武豊"},
-      {4, "４\t(テストホース4)\t５７\t武豊", "\t【取消】"},
-      {5, "５\t(テストホース5)\t５７\t武豊", "\t【除外】"},
-      {6, "６\t(テストホース6)\t５７\t武豊", "\t【除外】"},
-      {7, "７\t とても長い名前の馬\t５７\t武豊", "\t"},
-      {10, "10\t テストホース10\t５７\t武豊", "\t"},
+      {1, "１\t テストホース1\t５７\t勝航", "\t"},
+      {2, "２\t テストホース2\t５７\t今川信*", "５７\tＭ．ダル"},
+      {3, "３\t テストホース3\t５６\tラモール*", "56.5\t勝航"},
+      {4, "４\t(テストホース4)\t５７\t勝航", "\t【取消】"},
+      {5, "５\t(テストホース5)\t５７\t勝航", "\t【除外】"},
+      {6, "６\t(テストホース6)\t５７\t勝航", "\t【除外】"},
+      {7, "７\t とても長い名前の馬\t５７\t勝航", "\t"},
+      {10, "10\t テストホース10\t５７\t勝航", "\t"},
       {11, "\t\t\t", "\t"},
       {18, "\t\t\t", "\t"},
   };
@@ -88,7 +88,7 @@ TEST_F(ToriFormTest, NothingScratchedOrChangedSaysSo) {
     EXPECT_EQ(form.HenkouGrid.Cells(0, 1), "なし");
     EXPECT_EQ(form.HenkouGrid.Cells(1, 1), "");
     for (int row = 2; row <= 18; ++row) EXPECT_EQ(form.HenkouGrid.Cells(0, row) + form.HenkouGrid.Cells(1, row), "");
-    EXPECT_EQ(form.ShussouGrid.Cells(3, 1), "武豊");
+    EXPECT_EQ(form.ShussouGrid.Cells(3, 1), "勝航");
   });
   // One change is the whole story: no "なし" beside it.
   IjouArr[9] = 1;

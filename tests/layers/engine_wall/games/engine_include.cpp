@@ -1,0 +1,2 @@
+// An engine source that includes an engine header from the top of the tree.
+#include "games/game_choice.h"
