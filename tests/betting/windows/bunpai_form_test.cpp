@@ -88,6 +88,7 @@ TEST_F(BunpaiFormTest, TheEnteredPlanTakesThePlaceOfTheTicketsItWasMadeFrom) {
     Click(0, {7});
     Add("3");  // another ticket stays
     PickKind(kUmaren);
+    ut::Click(Form().UmaClearBtn1);
     Click(0, {1, 2, 3});
     Add("");
     ASSERT_EQ(ListLines().size(), 4u);
