@@ -71,14 +71,19 @@ class TEdit : public TControl {
   // method (a password); Text() stays the text typed.
   char PasswordChar = 0;
   std::function<void()> OnChange;
-  // Selects the whole text, so that what the user types next replaces it;
-  // any change of the text ends the selection.
+  // Selects the whole text, so that what the user types next replaces it,
+  // also after a click has moved the caret; any change of the text ends the
+  // selection.
   void SelectAll();
   bool AllSelected() const { return allSelected_; }
   // How often SelectAll was called (the desktop host follows it).
   std::uint64_t SelectAllCount() const { return selectAllCount_; }
   // The user types the text over the old one (MaxLength applies).
   void UserSetText(const std::string& text);
+  // The user's edit left `text` in the field (the desktop host reports the
+  // field's whole text). While the text is selected (SelectAll), what the
+  // edit put in takes the old text's place, and a deletion empties it.
+  void UserEdited(const std::string& text);
   void UserChar(char ch) override;
   bool UserKey(Word key, TShiftState shift) override;
 

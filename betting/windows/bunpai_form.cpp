@@ -219,12 +219,17 @@ bool BunpaiKeisan(std::uint8_t refresh) {
 void TKaimeForm::BunpaiBtnClick() {
   FocusIfVisible(KakekinEdit);
   if (!UIReady || CheckKaimeInput(*this, 0)) return;
-  // An empty field is no budget the user gave: it gets the default budget,
-  // selected, for the user to keep (a second press) or type over.
+  // An empty field is no budget the user gave: the user is told, and the
+  // field gets the default budget, selected, to keep (a second press) or to
+  // type over.
   if (KaimeStakeBlank(KakekinEdit.Text())) {
-    KakekinEdit.SetText(std::to_string(kBunpaiDefaultBudget));
+    const std::string units = std::to_string(kBunpaiDefaultBudget);
+    KakekinEdit.SetText(units);
     KakekinEdit.SelectAll();
     Repaint();
+    ShowMessage({"分配する資金が入力されていません。", "金額欄に資金を入力して、もう一度ボタンをお押しください。",
+                 "（金額欄の" + units + "のままなら、" + units + "00円を分配します。）"});
+    FocusIfVisible(KakekinEdit);
     return;
   }
   auto window = std::make_unique<TBunpaiForm>();

@@ -114,6 +114,10 @@ void TKaimeForm::BindHandlers() {
     auto down = [this, k](ui::TMouseButton, ui::TShiftState, int, int) { ShuruiMouseDown(k + 1); };
     ShuruiBtns[k]->OnMouseDown = down;
     ShuruiLbls[k]->OnMouseDown = down;
+    // A radio button checked without the mouse (the keyboard) switches too.
+    ShuruiBtns[k]->OnClick = [this, k] {
+      if (KaimeShuruiSel != k + 1) ShuruiMouseDown(k + 1);
+    };
   }
   auto bind = [](ui::TCheckBox& box, ui::TLabel& label, std::function<void()> act, const std::uint8_t& flag) {
     box.OnMouseDown = [act](ui::TMouseButton, ui::TShiftState, int, int) { act(); };
@@ -143,8 +147,9 @@ void TKaimeForm::BindHandlers() {
 }
 
 void TKaimeForm::RestoreKaimeShurui() {
-  const std::uint8_t k = KaimeShuruiSel >= 1 && KaimeShuruiSel <= 6 ? KaimeShuruiSel : 7;
-  ShuruiBtns[k - 1]->SetChecked(true);
+  // The bet type held is the one checked.
+  KaimeShuruiSel = KaimeShuruiSel >= 1 && KaimeShuruiSel <= 6 ? KaimeShuruiSel : 7;
+  ShuruiBtns[KaimeShuruiSel - 1]->SetChecked(true);
 }
 
 void TKaimeForm::ScrollKaimeLstToEnd() {

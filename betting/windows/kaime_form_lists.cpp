@@ -1,7 +1,6 @@
 // The ticket window's horse lists: their rows, the layout of each bet type
 // and mode, and the handlers of the lists, their buttons and the mode boxes.
 #include <algorithm>
-#include <array>
 
 #include "betting/kaime_builder.h"
 #include "betting/windows/kaime_form.h"
@@ -126,6 +125,14 @@ void TKaimeForm::LayoutKaimeForm() {
     const auto rows = UmaLst2.SelectedRows();
     for (std::size_t i = 1; i < rows.size(); ++i) UmaLst2.SetSelected(rows[i], false);
   }
+  // A formation column that comes up empty starts with the picks of the
+  // column before it, as turning the formation on does.
+  if (Formation()) {
+    if (UmaLst2.Enabled && UmaLst2.SelCount() == 0)
+      for (std::int32_t r : UmaLst1.SelectedRows()) UmaLst2.SetSelected(r, true);
+    if (UmaLst3.Enabled && UmaLst3.SelCount() == 0)
+      for (std::int32_t r : UmaLst2.SelectedRows()) UmaLst3.SetSelected(r, true);
+  }
   // The caption on one line, so that a message window over the middle of
   // the window leaves it in sight.
   BoxLbl1.Left = m.caption == "ボックス" || m.caption == "フォーメーション" ? 431 : m.caption == "マルチ" ? 433 : 437;
@@ -135,16 +142,13 @@ void TKaimeForm::LayoutKaimeForm() {
   Repaint();
 }
 
+// Every switch of bet type or method keeps the picks that the new layout
+// leaves room for (LayoutKaimeForm prunes the rest), so the lists show what
+// "→" will read.
 void TKaimeForm::ShuruiMouseDown(std::int32_t kind) {
-  ShuruiBtns[kind - 1]->SetChecked(true);
-  const std::array<std::string, 3> before = {Header(0), Header(1), Header(2)};
   KaimeShuruiSel = static_cast<std::uint8_t>(kind);
+  ShuruiBtns[kind - 1]->SetChecked(true);
   LayoutKaimeForm();
-  // A list under a new heading starts empty: a pick of the last bet type
-  // left in it would be taken off by the next click on that horse.
-  for (int k = 0; k < 3; ++k) {
-    if (Header(k) != before[static_cast<std::size_t>(k)]) UmaLsts[k]->ClearSelection();
-  }
   SaveIniFile();
 }
 

@@ -42,7 +42,10 @@ void IOutputBtnClick() {
   FocusIfVisible(MainForm->MainPage);
   if (!UIReady) return;
   if (!ShuushiShown) {
-    ShowMessage({"このボタンを押すと、年間収支集計結果を", "ファイルに保存したり、印刷することができます。"});
+    // What the button does, and what to do first: the output is of the
+    // breakdown on the screen, which "表示" shows.
+    ShowMessage({"このボタンを押すと、年間収支集計結果を", "ファイルに保存したり、印刷することができます。",
+                 "先に、項目を選んで「表示」ボタンを押してください。"});
     return;
   }
   MsgLine1 = "金額欄をそのまま出力しますか？";

@@ -206,6 +206,42 @@ TEST_F(QtInputTest, PasswordEditMasksWhatIsTypedAndTakesNoInputMethod) {
   EXPECT_NE(native->displayText(), QStringLiteral("a1"));
 }
 
+// A text the program filled in and selected is typed over, also after a
+// click into the field has put the caret at its end (it once became "301").
+TEST_F(QtInputTest, TheFirstKeyReplacesASelectedTextAfterAClickInTheField) {
+  TForm form("TTestForm");
+  TEdit edit(&form, "StakeEdit");
+  edit.SetBounds(10, 10, 120, 21);
+  edit.MaxLength = 5;
+  form.Show();
+  const struct {
+    const char* name;
+    int key;
+    const char* text;
+    const char* kept;
+  } cases[] = {{"a digit", Qt::Key_1, "1", "1"}, {"backspace", Qt::Key_Backspace, "", ""}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    edit.SetText("30");
+    edit.SetFocus();
+    edit.SelectAll();
+    Settle();
+    auto* native = Native<QLineEdit>(edit);
+    ASSERT_NE(native, nullptr);
+    EXPECT_EQ(native->selectedText(), QStringLiteral("30"));
+    Click(native, QPoint(native->width() - 4, native->height() / 2));
+    Settle();
+    EXPECT_FALSE(native->hasSelectedText());
+    PressKey(native, c.key, QString::fromLatin1(c.text));
+    Settle();
+    EXPECT_EQ(edit.Text(), c.kept);
+    EXPECT_EQ(native->text(), QString::fromLatin1(c.kept));
+    PressKey(native, Qt::Key_5, QStringLiteral("5"));
+    Settle();
+    EXPECT_EQ(edit.Text(), std::string(c.kept) + "5");
+  }
+}
+
 TEST_F(QtInputTest, TheContextMenuRequestReachesItsHandler) {
   TForm form("TTestForm");
   TComboBox box(&form, "ComboBox1");

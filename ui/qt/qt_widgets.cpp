@@ -59,7 +59,7 @@ void Connect(QtFormWindow& window, QtBinding& binding) {
                        [&window, act, c, edit](const QString& text) {
                          act([&window, c, edit, text] {
                            const std::string typed = SjisOf(text);
-                           static_cast<TEdit*>(c)->UserSetText(typed);
+                           static_cast<TEdit*>(c)->UserEdited(typed);
                            RememberShownText(window, edit, typed);
                          });
                        });

@@ -88,6 +88,7 @@ TEST_F(BunpaiFormTest, TheEnteredPlanTakesThePlaceOfTheTicketsItWasMadeFrom) {
     Click(0, {7});
     Add("3");  // another ticket stays
     PickKind(kUmaren);
+    ut::Click(Form().UmaClearBtn1);
     Click(0, {1, 2, 3});
     Add("");
     ASSERT_EQ(ListLines().size(), 4u);
@@ -126,13 +127,17 @@ TEST_F(BunpaiFormTest, CombinationsTheBudgetDidNotReachAreNotEntered) {
   KaimeTanka = "1";
 }
 
-// An empty budget field was taken for 3000 yen without a word: the press
-// puts the default budget into the field, selected, and plans nothing.
-TEST_F(BunpaiFormTest, AnEmptyBudgetFieldIsFilledWithTheDefaultBudgetToConfirm) {
+// An empty budget field was taken for 3000 yen without a word, then filled
+// in without one: the press tells the user, puts the default budget into
+// the field, selected, and plans nothing.
+TEST_F(BunpaiFormTest, AnEmptyBudgetFieldIsToldAndFilledWithTheDefaultBudgetToConfirm) {
   for (const char* typed : {"", "5"}) {
     SCOPED_TRACE(typed);
     ut::EnterText(Form().KakekinEdit, "");
-    ut::Click(Form().BunpaiBtn);  // no window: an unanswered one would fail the test
+    EXPECT_EQ(MessageShownBy([&] { ut::Click(Form().BunpaiBtn); }),
+              (std::vector<std::string>{"分配する資金が入力されていません。",
+                                        "金額欄に資金を入力して、もう一度ボタンをお押しください。",
+                                        "（金額欄の30のままなら、3000円を分配します。）"}));
     EXPECT_EQ(Form().KakekinEdit.Text(), "30");
     EXPECT_TRUE(Form().KakekinEdit.AllSelected());
     EXPECT_EQ(Form().ActiveControl, &Form().KakekinEdit);

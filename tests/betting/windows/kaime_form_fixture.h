@@ -12,6 +12,7 @@
 #include "prediction/prediction_file_name.h"
 #include "racecard/race_card_state.h"
 #include "tests/app/program_fixture.h"
+#include "ui/graphics.h"
 
 namespace tavrin {
 
@@ -51,6 +52,17 @@ class KaimeFormTest : public StartedProgramTest {
   std::vector<int> Selected(int list) {
     std::vector<int> out;
     for (int r : Form().UmaLsts[list]->SelectedRows()) out.push_back(r + 1);
+    return out;
+  }
+  // The rows list k (0..2) shows picked: those painted in the highlight.
+  std::vector<int> Shown(int list) {
+    PickList& l = *Form().UmaLsts[list];
+    l.PaintNow();
+    std::vector<int> out;
+    for (int r = l.TopIndex; r < l.Count() && (r - l.TopIndex + 1) * l.ItemHeight <= l.Height; ++r) {
+      if (l.Canvas().Pixel(1, (r - l.TopIndex) * l.ItemHeight + l.ItemHeight / 2) == ui::clHighlight)
+        out.push_back(r + 1);
+    }
     return out;
   }
   std::vector<std::string> ListLines() {

@@ -5,6 +5,7 @@
 #include "betting/windows/entry.h"
 #include "betting/kaime_builder.h"
 #include "betting/kaime_checks.h"
+#include "betting/kaime_form_shared.h"
 #include "betting/windows/wakuren_form.h"
 #include "prediction/mark_state.h"
 #include "sys/fs.h"
@@ -171,11 +172,10 @@ TEST_F(KaimeFormTest, ScratchedRowsAndOtherListsAreLeftOutOfSelections) {
   EXPECT_EQ(Selected(1), std::vector<int>{3});
   ut::Click(Form().SounagashiBtn3);
   EXPECT_EQ(Selected(2), (std::vector<int>{2, 5, 7, 8, 9, 10}));
-  PickKind(kUmaren);  // new headings: the lists start empty
-  EXPECT_TRUE(Selected(0).empty());
-  EXPECT_TRUE(Selected(1).empty());
-  Click(0, {1});
-  Click(1, {3});
+  PickKind(kUmaren);  // the axis and the second axis stay, the partners go
+  EXPECT_EQ(Selected(0), std::vector<int>{1});
+  EXPECT_EQ(Selected(1), std::vector<int>{3});
+  EXPECT_TRUE(Selected(2).empty());
   KaimeFormation = 0;
   ut::MouseDown(Form().FormationLbl, 2, 2);  // formation on copies list 1 into list 2
   EXPECT_EQ(KaimeFormation, 1);
@@ -187,39 +187,87 @@ TEST_F(KaimeFormTest, ScratchedRowsAndOtherListsAreLeftOutOfSelections) {
   EXPECT_EQ(Selected(0), std::vector<int>{1});
 }
 
-// A list keeps its picks across bet types only while its heading stays.
-TEST_F(KaimeFormTest, ABetTypeUnderOtherHeadingsStartsWithEmptyLists) {
+// Every switch of bet type or method keeps the picks that the new layout
+// has room for: a list that the layout turns off lets go of its picks, the
+// second axis of a wheel keeps its first, and a formation column that comes
+// up empty starts with the picks of the column before it. What the lists
+// show picked is what they hold and what "→" reads.
+TEST_F(KaimeFormTest, EverySwitchKeepsThePicksItsLayoutHasRoomFor) {
+  enum Switch { kByLabel, kByRadio, kMultiBox, kBoxBox, kFormationBox };
+  struct Mode {
+    int kind, formation, box, multi;
+  };
   const struct {
     const char* name;
-    int from, to, formation;
+    Mode from;
     std::vector<int> picks[3];
+    Switch by;
+    int to;  // the bet type picked (kByLabel, kByRadio)
     std::vector<int> kept[3];
   } cases[] = {
-      {"win to quinella", kTansho, kUmaren, 0, {{3}, {}, {}}, {{}, {}, {}}},
-      {"win to place", kTansho, kFukusho, 0, {{3}, {}, {}}, {{}, {}, {}}},
-      {"quinella to quinella place", kUmaren, kWide, 0, {{1}, {3, 4}, {}}, {{1}, {3, 4}, {}}},
-      {"exacta to trifecta", kUmatan, kSanrentan, 0, {{1}, {2}, {}}, {{}, {}, {}}},
-      {"exacta formation to trifecta formation", kUmatan, kSanrentan, 1, {{1}, {2, 3}, {}}, {{1}, {2, 3}, {}}},
-      {"trio formation to trifecta formation", kSanrenpuku, kSanrentan, 1, {{1}, {2}, {4}}, {{1}, {2}, {4}}},
+      {"win to quinella", {kTansho, 0, 0, 0}, {{3}, {}, {}}, kByLabel, kUmaren, {{3}, {}, {}}},
+      {"win to place", {kTansho, 0, 0, 0}, {{3}, {}, {}}, kByLabel, kFukusho, {{3}, {}, {}}},
+      {"win to quinella by the radio button", {kTansho, 0, 0, 0}, {{3}, {}, {}}, kByRadio, kUmaren, {{3}, {}, {}}},
+      {"quinella to quinella place", {kUmaren, 0, 0, 0}, {{1}, {3, 4}, {}}, kByLabel, kWide, {{1}, {3, 4}, {}}},
+      {"quinella to trio wheel", {kUmaren, 0, 0, 0}, {{1}, {3, 4}, {}}, kByLabel, kSanrenpuku, {{1}, {3}, {}}},
+      {"exacta to trifecta wheel", {kUmatan, 0, 0, 0}, {{1}, {2, 3}, {}}, kByLabel, kSanrentan, {{1}, {2, 3}, {}}},
+      {"trio wheel to quinella", {kSanrenpuku, 0, 0, 0}, {{1}, {2}, {4, 5}}, kByLabel, kUmaren, {{1}, {2}, {}}},
+      {"trifecta wheel to win", {kSanrentan, 0, 0, 0}, {{1}, {2}, {4}}, kByRadio, kTansho, {{1}, {}, {}}},
+      {"exacta formation to trifecta formation", {kUmatan, 1, 0, 0}, {{1}, {2, 3}, {}}, kByLabel, kSanrentan,
+       {{1}, {2, 3}, {2, 3}}},
+      {"trio formation to trifecta formation", {kSanrenpuku, 1, 0, 0}, {{1}, {2}, {4}}, kByLabel, kSanrentan,
+       {{1}, {2}, {4}}},
+      {"quinella box to trifecta box", {kUmaren, 0, 1, 0}, {{1, 2, 5}, {}, {}}, kByLabel, kSanrentan,
+       {{1, 2, 5}, {}, {}}},
+      {"box on", {kUmaren, 0, 0, 0}, {{1}, {3, 4}, {}}, kBoxBox, 0, {{1}, {}, {}}},
+      {"box off", {kUmaren, 0, 1, 0}, {{1, 2, 5}, {}, {}}, kBoxBox, 0, {{1, 2, 5}, {}, {}}},
+      {"formation to box", {kSanrentan, 1, 0, 0}, {{1}, {2}, {4}}, kBoxBox, 0, {{1}, {}, {}}},
+      {"formation on", {kSanrentan, 0, 0, 0}, {{1}, {2}, {4}}, kFormationBox, 0, {{1}, {1, 2}, {1, 2, 4}}},
+      {"formation off", {kSanrentan, 1, 0, 0}, {{1}, {1, 2}, {1, 2, 4}}, kFormationBox, 0, {{1}, {2}, {4}}},
+      {"multi on", {kUmatan, 0, 0, 0}, {{1}, {2}, {}}, kMultiBox, 0, {{1}, {2}, {}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    KaimeFormation = static_cast<std::uint8_t>(c.formation);
-    KaimeBox = 0;
-    KaimeMulti = 0;
+    KaimeFormation = static_cast<std::uint8_t>(c.from.formation);
+    KaimeBox = static_cast<std::uint8_t>(c.from.box);
+    KaimeMulti = static_cast<std::uint8_t>(c.from.multi);
     ShowForm();
-    PickKind(c.from);
+    PickKind(c.from.kind);
     for (int k = 0; k < 3; ++k) {
       Form().UmaLsts[k]->ClearSelection();
       for (int h : c.picks[k]) Click(k, {h});
     }
-    PickKind(c.to);
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(Selected(k), c.kept[k]) << "list " << k + 1;
-    // A click on a horse now selects it.
-    Click(0, {3});
-    EXPECT_TRUE(Form().UmaLst1.Selected(2));
+    switch (c.by) {
+      case kByLabel: PickKind(c.to); break;
+      case kByRadio: ut::Click(*Form().ShuruiBtns[c.to - 1]); break;
+      case kMultiBox: ut::MouseDown(Form().MultiChk, 2, 2); break;
+      case kBoxBox: ut::MouseDown(Form().BoxChk, 2, 2); break;
+      case kFormationBox: ut::MouseDown(Form().FormationChk, 2, 2); break;
+    }
+    if (c.to != 0) {
+      EXPECT_EQ(KaimeShuruiSel, c.to);
+      EXPECT_TRUE(Form().ShuruiBtns[c.to - 1]->Checked());
+    }
+    const KaimePick read = KaimePickOf(Form());
+    for (int k = 0; k < 3; ++k) {
+      SCOPED_TRACE("list " + std::to_string(k + 1));
+      EXPECT_EQ(Selected(k), c.kept[k]);
+      EXPECT_EQ(Shown(k), c.kept[k]);
+      EXPECT_EQ(read.cols[k], c.kept[k]);
+    }
     Form().Close();
   }
+}
+
+// The bet type checked is the one the lists are laid out for and "→" reads,
+// also for a settings value out of range.
+TEST_F(KaimeFormTest, ABetTypeOutOfRangeIsShownAndHeldAsTheTrifecta) {
+  KaimeShuruiSel = 0;
+  ShowForm();
+  EXPECT_TRUE(Form().SanrentanBtn.Checked());
+  EXPECT_EQ(KaimeShuruiSel, kSanrentan);
+  EXPECT_EQ(Form().Header(0), "１着軸(複数可)");
+  EXPECT_EQ(KaimePickOf(Form()).kind, kSanrentan);
 }
 
 // In a formation each column holds the user's own picks: a pick or "全通り"
@@ -270,7 +318,9 @@ TEST_F(KaimeFormTest, TicketsAreSavedAndShownAgainOnTheNextOpening) {
   Click(0, {3, 5});
   Click(1, {7});
   Add("2");
-  PickKind(kTansho);  // a new heading: list 1 starts empty
+  PickKind(kTansho);  // the picks stay until cleared
+  EXPECT_EQ(Selected(0), (std::vector<int>{3, 5}));
+  ut::Click(Form().UmaClearBtn1);
   Click(0, {1});
   Add("10");
   const std::vector<std::string> shown = {"馬連:３流し５,７へ", "↑各200円", "馬連:５流し７へ", "↑各200円",

@@ -48,10 +48,28 @@ class ShuushiOutputTest : public ShuushiTabTest {
   }
 };
 
-TEST_F(ShuushiOutputTest, WithoutABreakdownTheButtonSaysWhatItDoes) {
-  EXPECT_EQ(MessageShownBy([] { ut::Click(Tab().IOutputBtn); }),
-            (std::vector<std::string>{"このボタンを押すと、年間収支集計結果を",
-                                      "ファイルに保存したり、印刷することができます。"}));
+// Without a breakdown on the screen the button said what it does but not
+// what to do first: it names the button that shows the breakdown, after
+// which the output goes on to its question.
+TEST_F(ShuushiOutputTest, WithoutABreakdownTheButtonSaysToShowOneFirst) {
+  const std::vector<std::string> told = {"このボタンを押すと、年間収支集計結果を",
+                                         "ファイルに保存したり、印刷することができます。",
+                                         "先に、項目を選んで「表示」ボタンを押してください。"};
+  const auto output = [] { ut::Click(Tab().IOutputBtn); };
+  EXPECT_EQ(Tab().ShuushiKoushinBtn.Caption, "表示");
+  EXPECT_EQ(MessageShownBy(output), told);
+  ut::Click(Tab().ShuushiKoushinBtn);
+  ASSERT_TRUE(ShuushiShown);
+  {
+    ut::ModalScript script;
+    script.Close("TSelectForm");
+    output();
+    EXPECT_EQ(script.Pending(), 0u);
+  }
+  ut::MouseDown(Tab().ShuukeiMarkChk, 2, 2);  // the count-all setting empties the breakdown
+  ASSERT_FALSE(ShuushiShown);
+  EXPECT_EQ(Tab().ShuushiKoushinBtn.Caption, "表示");
+  EXPECT_EQ(MessageShownBy(output), told);
 }
 
 TEST_F(ShuushiOutputTest, TheWindowWritesTheBreakdownAsShownOrMasked) {
