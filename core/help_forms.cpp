@@ -7,7 +7,7 @@
 namespace tavrin {
 
 THelpForm::THelpForm() : ui::TForm("THelpForm") {
-  Caption = "「タヴリン」ヘルプ　「タヴリン」をお使いいただいてありがとうございます。";
+  Caption = kHelpWelcomeCaption;
   BorderStyle = ui::bsSingle;
   BorderIcons = ui::biSystemMenu | ui::biMinimize;
   KeyPreview = true;

@@ -9,6 +9,12 @@
 
 namespace tavrin {
 
+std::string HelpCaption(const std::string& title) {
+  if (title == kFirstStepsTitle) return kHelpWelcomeCaption;
+  const std::string mark = "◎";
+  return "「タヴリン」ヘルプ　" + (title.starts_with(mark) ? title.substr(mark.size()) : title);
+}
+
 void ShowHelpText(const std::string& title, const std::string& file) {
   if (!HelpForm) return;
   const std::string path = sys::ResourceDir() + file;
@@ -17,6 +23,7 @@ void ShowHelpText(const std::string& title, const std::string& file) {
     ShowFileError(path, loaded.Error());
     return;
   }
+  HelpForm->Caption = HelpCaption(title);
   HelpForm->HelpLbl.SetCaption(title);
   HelpForm->HelpMem.Lines.Assign(lines);
   ReanchorSubWindows();

@@ -21,6 +21,8 @@ const char* const P = kShinbunP;
 const char* const G = kShinbunG;
 const char* const U = kShinbunU;
 constexpr ui::TFontStyles kBold = ui::fsBold;
+// The rules at the right of the jockey column and of the index column.
+constexpr std::int32_t kJockeyRule = 258, kIndexRule = 451;
 
 void Text(ui::TCanvas& c, std::int32_t x, std::int32_t y, const char* face, std::int32_t pt, const std::string& s,
           ui::TFontStyles style = 0) {
@@ -43,6 +45,25 @@ void CellText(ui::TCanvas& c, const ui::TRect& cell, std::int32_t x, std::int32_
   c.Brush.Color = ui::clWhite;
   c.Brush.Style = ui::bsSolid;
   c.TextRect(cell, x, y, s);
+}
+
+// An index text, which ends before the rule at right: our face draws
+// figures and marks wider than the paper's own, so a text that would reach
+// the rule is drawn a pixel smaller at a time, on the same baseline, down
+// to three quarters of its height.
+void IndexText(ui::TCanvas& c, std::int32_t x, std::int32_t y, std::int32_t pt, const std::string& s,
+               std::int32_t right) {
+  if (s.empty()) return;
+  c.Font.Name = P;
+  c.Font.SetSize(pt);
+  c.Font.Style = 0;
+  c.Font.Color = ui::clBlack;
+  const std::int32_t height = c.Font.Height;
+  while (x + c.TextWidth(s) > right && c.Font.Height * 4 > height * 3) --c.Font.Height;
+  c.Brush.Color = ui::clWhite;
+  c.Brush.Style = ui::bsSolid;
+  // Most of a font's height lies above its baseline.
+  c.TextOut(x, y + (height - c.Font.Height) * 4 / 5, s);
 }
 
 std::string Bytes(const std::string& s, std::size_t from, std::size_t count) {
@@ -156,7 +177,7 @@ void JockeyColumn(ui::TCanvas& c, const ShinbunCard& card, std::int32_t r, std::
   Text(c, 245, v + 30, P, 8, card.SenkouKeikenArr[r]);
   if (card.ShisuZumiPart) {
     const ShinbunIndexText senkou = SenkouText(card, r);
-    Text(c, 224 + senkou.shift, v + 40, P, 9, senkou.text);
+    IndexText(c, 224 + senkou.shift, v + 40, 9, senkou.text, kJockeyRule);
   }
 }
 
@@ -213,8 +234,8 @@ void IndexColumn(ui::TCanvas& c, const ShinbunCard& card, std::int32_t r, std::i
         ShinbunPowerText(IndexInput(card, r, card.SokodikaraArr, card.SokodikaraJuniArr[r], card.SokodikaraJunbanArr));
     const ShinbunIndexText closing =
         ShinbunClosingText(IndexInput(card, r, card.SueShisuArr, card.SueJuniArr[r], card.SueJunbanArr));
-    Text(c, 416 + power.shift, v + 1, P, 9, power.text);
-    Text(c, 416 + closing.shift, v + 14, P, 9, closing.text);
+    IndexText(c, 416 + power.shift, v + 1, 9, power.text, kIndexRule);
+    IndexText(c, 416 + closing.shift, v + 14, 9, closing.text, kIndexRule);
   }
   if (card.ShisuZumiPart) {
     const std::int32_t y0 = card.ShisuZumi ? 0 : -12;
@@ -226,8 +247,8 @@ void IndexColumn(ui::TCanvas& c, const ShinbunCard& card, std::int32_t r, std::i
                          0);
     const ShinbunIndexText sb =
         ShinbunBestSpeedText(IndexInput(card, r, card.BestSPShisuArr, card.BestSPJuniArr[r], card.BestSPJunbanArr));
-    Text(c, 416 + sp.shift, v + 28 + y0, P, 8, sp.text);
-    Text(c, 416 + sb.shift, v + 41 + y0, P, 8, sb.text);
+    IndexText(c, 416 + sp.shift, v + 28 + y0, 8, sp.text, kIndexRule);
+    IndexText(c, 416 + sb.shift, v + 41 + y0, 8, sb.text, kIndexRule);
   }
 }
 

@@ -81,6 +81,17 @@ std::string HansyokuDetail(std::string_view rec) {
   return BornText(FieldText(rec, HN::BirthYear)) + " " + (sex == "1" ? "牡" : sex == "2" ? "牝" : "？");
 }
 
+// "1989年生 美浦" of a jockey or trainer record: birth year and
+// affiliation (美浦, 栗東, 地方, 外国; none for another code).
+std::string PersonDetail(std::string_view rec, bool kishu) {
+  std::string detail = BornText(FieldText(rec, kishu ? KS::BirthDate : CH::BirthDate).substr(0, 4));
+  static const char* const kAffiliations[] = {"美浦", "栗東", "地方", "外国"};
+  const std::string_view tozai = FieldText(rec, kishu ? KS::TozaiCD : CH::TozaiCD);
+  if (tozai.size() == 1 && tozai[0] >= '1' && tozai[0] <= '4')
+    detail += std::string(" ") + kAffiliations[tozai[0] - '1'];
+  return detail;
+}
+
 std::string YearText(std::int32_t year) { return year >= 1000 && year <= 9999 ? std::to_string(year) : ""; }
 
 // The smallest year folder under the store below `below`; 0 when none.
@@ -216,8 +227,9 @@ KensakuResult GPersonInKensaku(PersonFile kind, const std::string& text, bool ac
       return Scan::kStop;
     }
     if (activeOnly && FieldText(rec, kishu ? KS::DelKubun : CH::DelKubun) == "1") return Scan::kGoOn;
-    result.entries.push_back(Fixed(name, kPersonEntryName) +
-                             std::string(FieldText(rec, kishu ? KS::KisyuCode : CH::ChokyosiCode)));
+    const std::string code(FieldText(rec, kishu ? KS::KisyuCode : CH::ChokyosiCode));
+    result.entries.push_back(Fixed(name, kPersonEntryName) + code);
+    result.details[code] = PersonDetail(rec, kishu);
     return Scan::kGoOn;
   });
   SortKensakuTbl(result.entries);

@@ -28,7 +28,8 @@ struct KensakuResult {
   std::vector<std::string> entries;
   // What tells hits of one name apart, by the code of their entry: a
   // horse's birth year, sex and trainer ("2019年生 牝 池田健一"), a breeding
-  // horse's birth year and sex ("1986年生 牡"). None for persons.
+  // horse's birth year and sex ("1986年生 牡"), a jockey's or trainer's
+  // birth year and affiliation ("1989年生 美浦").
   std::unordered_map<std::string, std::string> details;
   bool tooMany = false;
 };
@@ -57,7 +58,7 @@ KensakuResult GShubobaInKensaku(const std::string& text, std::uint8_t kubun);
 // this year has none, whose name holds text (cut to 20 bytes) anywhere;
 // activeOnly leaves out those whose registration was withdrawn. Entry: the
 // name without its trailing full-width spaces, blank-padded to 20 bytes,
-// and the code.
+// and the code; details by code.
 enum class PersonFile { kKishu, kChou };
 KensakuResult GPersonInKensaku(PersonFile kind, const std::string& text, bool activeOnly);
 

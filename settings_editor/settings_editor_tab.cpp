@@ -12,7 +12,8 @@ TYosouSakuseiTab::TYosouSakuseiTab(ui::TTabSheet* sheet) : sheet_(sheet) {
   // Above the scenario pages: the setting box and the management buttons.
   MKShirushiPage.SetBounds(0, 22, 990, 588);
   MKShirushiPage.TabHeight = 21;
-  MKShirushiPage.TabWidth = 112;
+  // Wide enough for "逃げ先行断然の時" whole.
+  MKShirushiPage.TabWidth = 120;
   const std::pair<ui::TTabSheet*, const char*> scenarios[] = {
       {&MKTenkaiFumonSht, "展開不問の時"},       {&MKTenkaiSht, "展開予想の設定"},
       {&MKNigeSenDanzenSht, "逃げ先行断然の時"}, {&MKNigeSenYuuriSht, "逃げ先行有利の時"},

@@ -23,6 +23,10 @@ TMKYosouNameInForm::TMKYosouNameInForm() : ui::TForm("TMKYosouNameInForm") {
   KetteiBtn.SetBounds(240, 34, 78, 24);
   KetteiBtn.Default = true;
   KetteiBtn.ModalResult = ui::mrOk;
+  CancelBtn.Caption = "キャンセル";
+  CancelBtn.SetBounds(240, 64, 78, 24);
+  CancelBtn.Cancel = true;
+  CancelBtn.ModalResult = ui::mrCancel;
   ClearBtn.OnClick = [this] { YosouNameEdit.SetText(""); };
   OnShow = [this] { FormShow(); };
   OnActivate = [this] { Repaint(); };

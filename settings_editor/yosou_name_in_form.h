@@ -1,6 +1,8 @@
 // The dialog "予想設定の名称を入力": a name for a new or renamed prediction
 // setting. It closes with modal result 1 only with a name that can name a
 // setting; YosouShinkiName then holds it blank-padded to 12 bytes.
+// "キャンセル", Esc and the close box close it without a name (modal
+// result 2).
 #pragma once
 
 #include <string>
@@ -18,6 +20,7 @@ class TMKYosouNameInForm : public ui::TForm {
   ui::TEdit YosouNameEdit{this, "YosouNameEdit"};
   ui::TButton ClearBtn{this, "ClearBtn"};
   ui::TButton KetteiBtn{this, "KetteiBtn"};
+  ui::TButton CancelBtn{this, "CancelBtn"};
 
   void FormShow();
   void FormCloseQuery(bool& canClose);

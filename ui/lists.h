@@ -51,6 +51,10 @@ class TComboBox : public TControl {
   TComboBoxStyle Style = csDropDown;
   int DropDownCount = 8;
   int MaxLength = 0;
+  // The room its text has: the desktop host draws the frame and the
+  // drop-down button in kFrameAndButtonWidth pixels of the width.
+  static constexpr int kFrameAndButtonWidth = 27;
+  int TextRoom() const { return Width - kFrameAndButtonWidth; }
   // Setting ItemIndex from code fires nothing and sets Text to the item.
   int ItemIndex() const { return itemIndex_; }
   void SetItemIndex(int index);

@@ -40,6 +40,10 @@ class TPageControl : public TControl {
   int TabHeight = 0, TabWidth = 0;
   static constexpr int kDefaultTabHeight = 21;
   int ShownTabHeight() const { return TabHeight > 0 ? TabHeight : kDefaultTabHeight; }
+  // The room a tab of TabWidth leaves its caption: the desktop host keeps
+  // kTabCaptionMargin of the tab's width beside it. REQUIRES: TabWidth > 0.
+  static constexpr int kTabCaptionMargin = 24;
+  int TabCaptionRoom() const { return TabWidth - kTabCaptionMargin; }
   std::function<void(bool& allowChange)> OnChanging;
   std::function<void()> OnChange;
 

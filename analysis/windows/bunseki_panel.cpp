@@ -132,10 +132,12 @@ void TBunsekiPanel::LayOut(int top) {
   } else {
     text("上段と同様に分析できます。（比較用）", 4, 3, 11);
   }
-  BYearBox.SetBounds(4, 52, 96, 20);
-  text("から", 104, 56, 12);
-  BDaysBox.SetBounds(4, 76, 96, 20);
-  text("の成績を分析", text("ぶん", 104, 80, 12) + 2, 80, 12);
+  // The date window's boxes hold an entered date and "10年前の始め" whole.
+  constexpr int kDateBoxWidth = 104;
+  BYearBox.SetBounds(4, 52, kDateBoxWidth, 20);
+  text("から", 8 + kDateBoxWidth, 56, 12);
+  BDaysBox.SetBounds(4, 76, kDateBoxWidth, 20);
+  text("の成績を分析", text("ぶん", 8 + kDateBoxWidth, 80, 12) + 2, 80, 12);
   text("サブ分析結果の表示", 4, 104, 12);
   BSubBox.SetBounds(4, 120, 74, 20);
   BSubChakuBox.SetBounds(80, 120, 52, 20);

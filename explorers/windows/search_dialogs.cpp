@@ -256,7 +256,9 @@ void TPersonInForm::TellTooMany() {
                                              : "該当調教師が多すぎて表示できません。キーワードを絞ってください。");
 }
 
-std::string TPersonInForm::RowText(const std::string& entry) const { return sys::SjisSafeLeft(entry, 18); }
+std::string TPersonInForm::RowText(const std::string& entry) const {
+  return sys::SjisSafeLeft(entry, 18) + " " + DetailOf(entry, kPersonEntryName);
+}
 
 std::vector<std::string> TPersonInForm::EmptyTextHint() const {
   return {std::string(kind_ == PersonFile::kKishu ? "騎手名" : "調教師名") + "（苗字か名前。一部でもＯＫです）を入れて、",

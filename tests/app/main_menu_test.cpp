@@ -173,19 +173,28 @@ TEST_F(MainMenuTest, FirstStepsHelpTwiceOnlyBringsTheWindowForward) {
   EXPECT_EQ(HelpForm->HelpMem.Lines[0], "「タヴリン」を初めてお使いになる方へ");
 }
 
-TEST_F(MainMenuTest, HelpEntriesShowTheirTitleAndFile) {
+// Each help page's window is captioned with the page's name; the welcome
+// caption belongs to the first steps alone, and comes back with them.
+TEST_F(MainMenuTest, HelpEntriesShowTheirTitleCaptionAndFile) {
+  const std::string welcome = "「タヴリン」ヘルプ　「タヴリン」をお使いいただいてありがとうございます。";
   struct Case {
     const char* item;
-    std::string title, file;
+    std::string title, caption, file;
   } cases[] = {
-      {"NetDataHelpMenu", "◎JRA-VANデータ＆競馬道OnLineデータについて", "/Tavidat/NetData.txt"},
-      {"OJChuuiMenu", "◎旧JRA-VANデータ生成機能について", "/Tavidat/OldData.txt"},
+      {"NetDataHelpMenu", "◎JRA-VANデータ＆競馬道OnLineデータについて",
+       "「タヴリン」ヘルプ　JRA-VANデータ＆競馬道OnLineデータについて", "/Tavidat/NetData.txt"},
+      {"OJChuuiMenu", "◎旧JRA-VANデータ生成機能について", "「タヴリン」ヘルプ　旧JRA-VANデータ生成機能について",
+       "/Tavidat/OldData.txt"},
+      {"HajimeteMenu", kFirstStepsTitle, welcome, "/Tavidat/Hajimete.txt"},
+      {"NetDataHelpMenu", "◎JRA-VANデータ＆競馬道OnLineデータについて",
+       "「タヴリン」ヘルプ　JRA-VANデータ＆競馬道OnLineデータについて", "/Tavidat/NetData.txt"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.item);
     HelpForm->Hide();
     ut::Click(Item(c.item));
     EXPECT_TRUE(HelpForm->Visible);
+    EXPECT_EQ(HelpForm->Caption, c.caption);
     EXPECT_EQ(HelpForm->HelpLbl.Caption, c.title);
     EXPECT_EQ(HelpForm->HelpMem.Lines.Items(), *sys::ReadLines(sys::ResourceDir() + c.file));
   }
@@ -205,6 +214,7 @@ TEST_F(MainMenuTest, AMissingHelpFileIsReportedAndTheWindowKeepsItsText) {
   ut::Click(Item("OJChuuiMenu"));
   EXPECT_NE(error.find("OldData.txt"), std::string::npos) << error;
   EXPECT_FALSE(HelpForm->Visible);
+  EXPECT_EQ(HelpForm->Caption, "「タヴリン」ヘルプ　「タヴリン」をお使いいただいてありがとうございます。");
   EXPECT_EQ(HelpForm->HelpLbl.Caption, kFirstStepsTitle);
   EXPECT_EQ(HelpForm->HelpMem.Lines[0], "「タヴリン」を初めてお使いになる方へ");
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -248,6 +249,61 @@ TEST_F(ShinbunPageTest, PastRaceCellsStandInTheirColumns) {
     EXPECT_EQ(topLine(run.row, run.k), (std::vector<std::string>{run.shownKeibajou, run.shownFinish}));
   }
   for (int k = 2; k <= 5; ++k) EXPECT_EQ(topLine(2, k), std::vector<std::string>{}) << k;
+}
+
+// Every index text stays whole inside its column, its marks included, and
+// leaves the rule at the column's right edge beside it as it is: the widest texts
+// (two marks around three figures, a substitute in full-width brackets)
+// never spill into the past-race cells or the trainer column.
+TEST_F(ShinbunPageTest, IndexTextsStayInsideTheirColumns) {
+  SetCard(4);
+  ShisuZumi = ShisuZumiPart = true;
+  // Runner 1 the best of every index, runner 2 within 10 of the second
+  // best, runner 3 without a figure but with a substitute, runner 4 plain.
+  const auto setIndex = [](RowArray<std::int32_t>& values, auto& places, RowArray<std::uint8_t>& order,
+                           std::array<std::int32_t, 4> v) {
+    for (int r = 1; r <= 4; ++r) values[r] = v[r - 1];
+    const std::uint8_t byPlace[] = {1, 4, 2, 3};
+    for (std::uint8_t p = 1; p <= 4; ++p) {
+      order[p] = byPlace[p - 1];
+      places[byPlace[p - 1]] = p;
+    }
+  };
+  setIndex(SokodikaraArr, SokodikaraJuniArr, SokodikaraJunbanArr, {805, 577, 0, 500});
+  setIndex(SueShisuArr, SueJuniArr, SueJunbanArr, {777, 770, 0, 775});
+  setIndex(SPShisuArr, SPJuniArr, SPJunbanArr, {705, 698, 0, 700});
+  setIndex(BestSPShisuArr, BestSPJuniArr, BestSPJunbanArr, {708, 700, 0, 705});
+  setIndex(SenkouShisuArr, SenkouJuniArr, SenkouJunbanArr, {805, 795, 0, 800});
+  SouSPShisuArr[3] = SouSenkouShisuArr[3] = 488;
+  DrawShinbunPage(page, OpenShinbunCard(), "");
+  struct Column {
+    const char* name;
+    int left, right;  // the rules around it
+    std::vector<std::vector<std::string>> texts;  // by runner
+  } columns[] = {
+      {"indices", 390, 451,
+       {{"*80.5*", "*77.7*", "*70.5*", "*70.8*"},
+        {"+57.7+", "+77.0+", "+69.8+", "+70.0+"},
+        {"（48.8）"},
+        {" 50.0 ", "*77.5*", "*70.0*", "*70.5*"}}},
+      {"jockey", 198, 258, {{"*80.5*"}, {"+79.5+"}, {"（48.8）"}, {"*80.0*"}}},
+  };
+  for (const Column& column : columns) {
+    for (int r = 1; r <= 4; ++r) {
+      SCOPED_TRACE(std::string(column.name) + ", runner " + std::to_string(r));
+      const int v = 55 * r + 4;
+      for (const std::string& text : column.texts[r - 1]) {
+        const auto found = std::find_if(page.TextRuns().begin(), page.TextRuns().end(), [&](const ui::TTextRun& run) {
+          return run.Text == text && run.Box.Top >= v && run.Box.Bottom <= v + 55 && run.Box.Left > column.left &&
+                 run.Box.Left < column.right;
+        });
+        ASSERT_NE(found, page.TextRuns().end()) << text;
+        EXPECT_LE(found->Box.Right, column.right) << text;
+        for (int y = found->Box.Top; y < found->Box.Bottom; ++y)
+          EXPECT_TRUE(Black(page, column.right, y)) << text << ": the rule at y " << y;
+      }
+    }
+  }
 }
 
 // The saved picture is the framed page and its footer inside a white border

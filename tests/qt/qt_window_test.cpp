@@ -1,6 +1,9 @@
 // Native windows following their forms' window properties.
 #include <QApplication>
+#include <QComboBox>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTabBar>
 #include <QTest>
 #include <QTimer>
@@ -8,6 +11,7 @@
 
 #include "qt_fixture.h"
 #include "ui/form.h"
+#include "ui/lists.h"
 #include "ui/pages.h"
 
 using namespace ui;
@@ -65,6 +69,35 @@ TEST_F(QtWindowTest, PageTabsAreAsHighAsThePagesAreLaidOutFor) {
     EXPECT_EQ(content->mapTo(native, QPoint(0, 0)).y(), pages->ShownTabHeight() + content->parentWidget()->contentsRect().top());
   }
   EXPECT_EQ(outer.ShownTabHeight(), 21);
+}
+
+// The rooms the layouts measure their texts against are the desktop's: a
+// combo box draws its text a pixel inside its edit field, and a tab of a
+// fixed width keeps the style's margin beside its caption.
+TEST_F(QtWindowTest, TextRoomsOfCombosAndTabsAreTheDesktopsOwn) {
+  TForm form("TTestForm");
+  form.SetBounds(10, 10, 420, 320);
+  TComboBox box(&form, "Box");
+  box.Style = csDropDownList;
+  box.SetBounds(10, 10, 104, 20);
+  TPageControl pages(&form, "Pages");
+  pages.SetBounds(0, 40, 400, 250);
+  pages.TabWidth = 120;
+  TTabSheet sheet(&pages, "Sheet");
+  form.Show();
+  Settle();
+  auto* combo = Native<QComboBox>(box);
+  ASSERT_NE(combo, nullptr);
+  QStyleOptionComboBox option;
+  option.initFrom(combo);
+  const QRect field = combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+  EXPECT_EQ(field.width() - 2, box.TextRoom());
+  QWidget* native = TestHost().NativeWidget(pages);
+  ASSERT_NE(native, nullptr);
+  auto* bar = native->findChild<QTabBar*>();
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(bar->tabRect(0).width(), pages.TabWidth);
+  EXPECT_EQ(bar->style()->pixelMetric(QStyle::PM_TabBarTabHSpace, nullptr, bar), TPageControl::kTabCaptionMargin);
 }
 
 // Qt's own dialogs (the file dialogs) speak Japanese, as the program does.

@@ -9,6 +9,7 @@
 #include "settings_editor/settings_editor_tab.h"
 #include "sys/text.h"
 #include "tests/app/program_fixture.h"
+#include "ui/text_layout.h"
 
 using namespace tavrin;
 
@@ -70,6 +71,15 @@ TEST_F(PaceSettingsPageTest, ModeHidesOrShowsTheScenarioPagesAndKeepsTheirRules)
   Show(fumon);
   EXPECT_TRUE(page->STFumonBtn.Checked());
   EXPECT_EQ(VisibleTabs().size(), 2u);
+}
+
+// Each tab of the scenario pages shows its whole caption.
+TEST_F(PaceSettingsPageTest, EveryScenarioTabShowsItsWholeCaption) {
+  const ui::TPageControl& pages = tab->MKShirushiPage;
+  ASSERT_EQ(VisibleTabs().size(), 6u);
+  for (int i = 0; i < pages.PageCount(); ++i)
+    EXPECT_LE(ui::MeasureText(pages.Font, pages.Pages(i)->Caption).width, pages.TabCaptionRoom())
+        << sys::SjisToUtf8(pages.Pages(i)->Caption);
 }
 
 TEST_F(PaceSettingsPageTest, DistanceChoiceStoresTheMetresAndRelabelsItsSurfaceOnly) {

@@ -159,6 +159,49 @@ TEST_F(SettingsEditorTest, NameDialogRefusesNamesThatCannotNameTheSetting) {
   EXPECT_TRUE(FileSetting("Alpha"));
 }
 
+// The name dialog's "キャンセル", or Esc, closes it and saves nothing: a
+// typed name makes no setting and renames none, and the settings, their
+// files, the boxes and the selection stay as they were.
+TEST_F(SettingsEditorTest, NameDialogCancelledByItsButtonOrEscSavesNothing) {
+  MakeSettings({"Alpha"});
+  ut::Select(MainForm->MainPage, MainForm->YosouSakuseiSht);
+  struct Case {
+    const char* name;
+    ui::TButton* action;
+    int selected;
+    bool escape;
+  } cases[] = {
+      {"新規保存, キャンセル", &Bar().MKHozonBtn, 0, false},
+      {"新規保存, Esc", &Bar().MKHozonBtn, 0, true},
+      {"名称変更, キャンセル", &Bar().MKRenameBtn, 1, false},
+      {"名称変更, Esc", &Bar().MKRenameBtn, 1, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ut::Select(Bar().MKYosouBox, c.selected);
+    ut::ModalScript script;
+    script.Then("TMKYosouNameInForm", [&](ui::TForm& f) {
+      ut::EnterText(*f.Find<ui::TEdit>("YosouNameEdit"), "Typed");
+      ui::TButton* cancel = f.Find<ui::TButton>("CancelBtn");
+      ASSERT_NE(cancel, nullptr);
+      EXPECT_EQ(cancel->Caption, "キャンセル");
+      if (c.escape)
+        ut::PressKey(f, ui::VK_ESCAPE);
+      else
+        ut::Click(*cancel);
+    });
+    ut::Click(*c.action);
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(IndexNames(), (Names{"Alpha"}));
+    EXPECT_TRUE(FileSetting("Alpha"));
+    EXPECT_FALSE(sys::FileExists(YosouSetteiFilePath("Typed")));
+    EXPECT_EQ(YosouSetteiNo, c.selected);
+    EXPECT_EQ(Items(Bar().MKYosouBox), (Names{"（新規）", "Alpha"}));
+    EXPECT_EQ(Items(CardBox()), (Names{"標準予想", "Alpha"}));
+    for (ui::TComboBox* box : {&CardBox(), &DayBox(), &Bar().MKYosouBox}) EXPECT_EQ(box->ItemIndex(), c.selected);
+  }
+}
+
 TEST_F(SettingsEditorTest, RenameMovesTheFileAndTheIndexTogetherOrNeither) {
   MakeSettings({"Alpha", "Beta"});
   ut::Select(MainForm->MainPage, MainForm->YosouSakuseiSht);

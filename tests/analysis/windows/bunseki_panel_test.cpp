@@ -25,6 +25,7 @@
 #include "core/run_state.h"
 #include "sys/text.h"
 #include "tests/app/program_fixture.h"
+#include "ui/text_layout.h"
 
 namespace tavrin {
 namespace {
@@ -398,6 +399,22 @@ TEST_F(BunsekiPanelTest, YearCombosSetTheDateWindow) {
     EXPECT_FALSE(BSelectSkip);
     EXPECT_EQ(U(Box("BYearBox", c.panel).Items[2]),
               Box("BYearBox", c.panel).ItemIndex() == 2 ? U(Box("BYearBox", c.panel).Text()) : U("[日付を入力]"));
+  }
+}
+
+// The date window's boxes show each of their items whole, an entered date
+// too, on both panels.
+TEST_F(BunsekiPanelTest, TheDateWindowShowsEveryItemWhole) {
+  for (int panel : {1, 2}) {
+    SCOPED_TRACE(panel);
+    dateAnswers.push_back(BHidukeItems{"2028年", "12月", "28日"});
+    Run({{"BYearBox", "[日付を入力]"}}, panel);
+    ASSERT_EQ(U(Box("BYearBox", panel).Text()), "2028/12/28");
+    for (const char* name : {"BYearBox", "BDaysBox"}) {
+      const ui::TComboBox& box = Box(name, panel);
+      for (int i = 0; i < box.Items.Count(); ++i)
+        EXPECT_LE(ui::MeasureText(box.Font, box.Items[i]).width, box.TextRoom()) << name << ": " << U(box.Items[i]);
+    }
   }
 }
 

@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "core/dates.h"
@@ -270,11 +272,11 @@ TEST_F(SearchTest, ARowIsPickedByASecondClickOrADoubleClick) {
       ut::EnterText(f.KishumeiEdit, "勝");
       ut::Click(f.KensakuBtn);
       ASSERT_EQ(f.KishumeiLst.Items.Count(), 29);
-      EXPECT_EQ(f.KishumeiLst.Items[2], "勝　航            ");
+      EXPECT_EQ(f.KishumeiLst.Items[2], "勝　航             1969年生 美浦");
       EXPECT_EQ(f.KishumeiLst.Items[3], " ");
       // "現役騎手" searches again at once without the withdrawn jockey.
       ut::Select(f.SeirekiBox, 0);
-      EXPECT_EQ(f.KishumeiLst.Items[1], "勝　航            ");
+      EXPECT_EQ(f.KishumeiLst.Items[1], "勝　航             1969年生 美浦");
       c.act(f);
     });
     SearchDialogLook look;
@@ -326,9 +328,11 @@ TEST_F(SearchTest, TheHorseDialogGivesTheSexAndTheBreedingDialogItsKind) {
   }
 }
 
-TEST_F(SearchTest, HorsesOfOneNameAreToldApartByBirthYearSexAndTrainer) {
+TEST_F(SearchTest, HitsOfOneNameAreToldApartByWhatTheirRecordsSay) {
   // Three horses named ファイン (a filly, a colt, a gelding of other years
-  // and stables) and one whose name only begins so; two sires of one name.
+  // and stables) and one whose name only begins so; two sires of one name;
+  // three jockeys of one name and three trainers of one name, of other
+  // years and affiliations.
   const auto fine = [](const std::string& id, char sex, const std::string& trainer) {
     return RecordBuilder("UM").Set(UM::KettoNum, id).SetZen(UM::Bamei, "ファイン").Set(UM::SexCD, std::string(1, sex))
         .SetZen(UM::ChokyosiRyakusyo, trainer).Build();
@@ -340,6 +344,18 @@ TEST_F(SearchTest, HorsesOfOneNameAreToldApartByBirthYearSexAndTrainer) {
   for (const auto& [number, year] : {std::pair<const char*, const char*>{"1000000011", "1986"}, {"1000000012", "2005"}})
     test::Store(RecordBuilder("HN").Set(HN::HansyokuNum, number).SetZen(HN::Bamei, "サンデーストリーム")
                     .Set(HN::SexCD, "1").Set(HN::BirthYear, year).Build());
+  std::vector<std::string> jockeys, trainers;
+  for (const auto& [code, birth, tozai] : {std::tuple<const char*, const char*, const char*>{"01101", "19900611", "2"},
+                                          {"01102", "19851013", "1"},
+                                          {"01103", "00000000", "3"}})
+    jockeys.push_back(test_jockeys::Jockey(code, "松本　大輔").Set(KS::BirthDate, birth).Set(KS::TozaiCD, tozai).Build());
+  test_jockeys::FileJockeys("2026", jockeys);
+  for (const auto& [code, birth, tozai] : {std::tuple<const char*, const char*, const char*>{"01201", "19640208", "1"},
+                                          {"01202", "19730613", "4"},
+                                          {"01203", "19591023", "0"}})
+    trainers.push_back(RecordBuilder("CH").Set(CH::ChokyosiCode, code).SetZen(CH::ChokyosiName, "松本　隆")
+                           .Set(CH::DelKubun, "0").Set(CH::BirthDate, birth).Set(CH::TozaiCD, tozai).Build());
+  FileTrainers("2026", trainers);
   struct Case {
     const char* name;
     std::function<std::optional<SearchPick>()> show;
@@ -367,6 +383,20 @@ TEST_F(SearchTest, HorsesOfOneNameAreToldApartByBirthYearSexAndTrainer) {
        26,
        {{"サンデーストリーム", "生年不明 牡"}, {"サンデーストリーム", "1986年生 牡"}, {"サンデーストリーム", "2005年生 牡"}},
        "1000000011"},
+      {"jockeys (one born in a year not known)",
+       [] { return PickKishuWithDialog({}); },
+       "TGKishuInForm",
+       "松本",
+       18,
+       {{"松本　大輔", "1990年生 栗東"}, {"松本　大輔", "1985年生 美浦"}, {"松本　大輔", "生年不明 地方"}},
+       "01102"},
+      {"trainers (one of no known affiliation)",
+       [] { return PickChouWithDialog({}); },
+       "TGChouInForm",
+       "松本",
+       18,
+       {{"松本　隆", "1964年生 美浦"}, {"松本　隆", "1973年生 外国"}, {"松本　隆", "1959年生"}},
+       "01202"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -378,7 +408,7 @@ TEST_F(SearchTest, HorsesOfOneNameAreToldApartByBirthYearSexAndTrainer) {
       ut::Click(f.KensakuBtn);
       for (int i = 0; i < static_cast<int>(f.KensakuTbl.size()); ++i) {
         const std::string& row = f.NameLst.Items[i];
-        rows.emplace_back(Trimmed(row.substr(0, c.nameWidth)), row.substr(c.nameWidth + 1));
+        rows.emplace_back(Trimmed(row.substr(0, c.nameWidth)), row.substr(std::min(c.nameWidth + 1, row.size())));
       }
       ut::Select(f.NameLst, 1);
       ut::Select(f.NameLst, 1);
