@@ -4,8 +4,9 @@
 // not take a damaged file as right figures, must keep a refused file as it
 // is and must write nothing outside its folder. Run it in a build with the
 // sanitizers (cmake -DTAVRIN_SANITIZE=ON; make fuzz-sanitized builds one in
-// build-sanitize and runs a brief round) for its checks of memory and
-// undefined behaviour:
+// build-sanitize and runs a brief round, as make test does) for its checks
+// of memory and undefined behaviour, with LSAN_OPTIONS=suppressions= the
+// file tests/fuzz/lsan.supp:
 //
 //   tavrin_fuzz_readers game|team|list|migration|watch|rank|all ROUNDS [SEED]
 //
