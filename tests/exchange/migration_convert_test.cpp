@@ -190,12 +190,21 @@ TEST(OldUserMarkFiles, ReadAtMostFifteenRacesAndNoHalfCharacters) {
   const auto odd = ReadOldUserMarks(UserMarkFile({"ab◎" + Zen(2)}));
   EXPECT_TRUE(odd.races.empty());
   EXPECT_EQ(odd.damage, "1レース目（3行目から）の印が全角の文字ではない");
-  // A sound race 1 before a race whose marks end in half a character (a
-  // lead byte without its trail byte): the damaged file gives no race at
-  // all, not the races read before the damage.
-  const auto halfChar = ReadOldUserMarks(UserMarkFile({"◎" + Zen(17), "○" + Zen(2) + "\x82"}));
-  EXPECT_TRUE(halfChar.races.empty());
-  EXPECT_EQ(halfChar.damage, "2レース目（9行目から）の印が全角の文字ではない");
+  // A sound race 1 before a damaged race 2: the damaged file gives no race
+  // at all, not the races read before the damage.
+  struct Case {
+    const char* name;
+    std::string race2;
+    std::string damage;
+  };
+  for (const Case& c : {Case{"half-width marks", "ab○" + Zen(2), "2レース目（9行目から）の印が全角の文字ではない"},
+                        Case{"a lead byte without its trail byte", "○" + Zen(2) + "\x82",
+                             "14行目にシフトJISでない文字がある"}}) {
+    SCOPED_TRACE(c.name);
+    const auto damaged = ReadOldUserMarks(UserMarkFile({"◎" + Zen(17), c.race2}));
+    EXPECT_TRUE(damaged.races.empty());
+    EXPECT_EQ(damaged.damage, c.damage);
+  }
 }
 
 TEST(OldUserMarkFiles, FillAnExistingFileOnlyWithoutMarks) {
