@@ -39,7 +39,7 @@ std::vector<std::string> MakeTKRecords(const World& w, int made) {
     b.Set(TK::Nkai, race.nkai);
     b.Set(TK::GradeCD, std::string(1, race.grade));
     b.Set(TK::SyubetuCD, race.syubetu);
-    b.Set(TK::KigoCD, "N03");
+    b.Set(TK::KigoCD, race.KigoCode());
     b.Set(TK::JyuryoCD, race.jyuryo);
     for (int i = 0; i < 5; ++i) b.Set(TK::JyokenCD.At(i + 1), race.jyoken[i]);
     b.Set(TK::Kyori, race.kyoriBefore > 0 ? race.kyoriBefore : race.kyori);
