@@ -1141,6 +1141,15 @@ TEST_F(FeedTest, SpecialRegistrationsNameTheGradedRacesRunners) {
     }
     EXPECT_EQ(static_cast<int>(weights.size()), count);  // no horse twice
     EXPECT_EQ(FieldInt(rec, TK::UmaKettoNum.At(count + 1)), 0);
+    // Every nominee is of the race's age group and sex.
+    const int syubetu = FieldInt(rec, TK::SyubetuCD);
+    const char sex = FieldText(rec, TK::KigoCD)[1];
+    for (int i = 1; i <= count; ++i) {
+      const int age = std::stoi(key.substr(0, 4)) - std::stoi(std::string(FieldText(rec, TK::UmaKettoNum.At(i)).substr(0, 4)));
+      const int horseSex = FieldInt(rec, TK::UmaSexCD.At(i));
+      EXPECT_TRUE(syubetu == 11 ? age == 2 : syubetu == 12 ? age == 3 : syubetu == 14 ? age >= 4 : age >= 3) << i;
+      EXPECT_TRUE(sex == '2' ? horseSex == 2 : sex == '4' ? horseSex != 3 : true) << i;
+    }
     const auto& runners = cards.at(key);
     EXPECT_GT(count, static_cast<int>(runners.size()));
     for (const std::string& se : runners) {
