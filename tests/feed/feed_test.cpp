@@ -26,6 +26,7 @@
 #include "tools/feed/calendar.h"
 #include "tools/feed/feed_writer.h"
 #include "tools/feed/progress.h"
+#include "tools/feed/race_records.h"
 #include "tools/feed/realtime.h"
 #include "tools/feed/world.h"
 
@@ -321,6 +322,93 @@ int CountSum(std::string_view counts) {
   return total;
 }
 
+// Runs and wins of a placing-count group of six counts of width digits.
+std::array<int, 2> RunsAndWins(std::string_view counts, int width) {
+  std::array<int, 2> r{};
+  for (int i = 0; i < 6; ++i) r[0] += std::stoi(std::string(counts.substr(width * i, width)));
+  r[1] = std::stoi(std::string(counts.substr(0, width)));
+  return r;
+}
+
+// The masters are published again with the weekend's final results, made
+// on its Monday: a horse's, a jockey's, a trainer's and an owner's figures
+// grow by the runs and wins of the weekend's final results, the others stay;
+// before the Monday only the masters of the feed's day are served.
+TEST_F(FeedTest, MastersAfterTheWeekendCountItsRuns) {
+  const int monday = world_->weekendSat + 2;
+  const std::string before = DateText(world_->options.today - 1);
+  const std::string after = DateText(monday);
+  struct Kind {
+    const char* type;
+    Field code;
+    Field counts;
+    int width;
+    Field fromRunner;  // the runner's field naming the member; a blank field: no counts
+  };
+  const Kind kinds[] = {
+      {"UM", UM::KettoNum, UM::ChakuSogo, 3, SE::KettoNum},
+      {"KS", KS::KisyuCode, KS::ChakuKaisuHeichi.At(1), 6, SE::KisyuCode},
+      {"CH", CH::ChokyosiCode, CH::ChakuKaisuHeichi.At(1), 6, SE::ChokyosiCode},
+      {"BN", BN::BanusiCode, BN::ChakuKaisu.At(1), 6, SE::BanusiCode},
+      {"BR", BR::BreederCode, {}, 0, {}},
+  };
+  {
+    auto s = Service(Stamp(monday - 1, 23 * 60));
+    int reads = 0, downloads = 0;
+    std::string last;
+    ASSERT_EQ(s->JVOpen("DIFN", "00000000000000", 4, reads, downloads, last), 0);
+    for (const std::string& r : ReadAll(*s)) {
+      if (!r.starts_with("RA") && !r.starts_with("SE")) {
+        EXPECT_EQ(MakeDate(r), before) << r.substr(0, 2);
+      }
+    }
+  }
+  auto s = Service(Stamp(monday, 11 * 60));
+  int reads = 0, downloads = 0;
+  std::string last;
+  ASSERT_EQ(s->JVOpen("RACE", "00000000000000", 4, reads, downloads, last), 0);
+  // Runs and wins of the weekend's final results by member, for each kind.
+  std::map<std::string, std::map<std::string, std::array<int, 2>>> weekend;
+  for (const std::string& se : ReadAll(*s)) {
+    if (!se.starts_with("SE") || DataKind(se) != '7' || FieldInt(se, SE::IJyoCD) == 1) continue;
+    if (*ParseDate(RaceKey(FieldText(se, SE::RaceKey)).Hiduke()) < world_->weekendSat) continue;
+    for (const Kind& k : kinds) {
+      if (k.width == 0) continue;
+      auto& r = weekend[k.type][std::string(FieldText(se, k.fromRunner))];
+      ++r[0];
+      if (FieldInt(se, SE::KakuteiJyuni) == 1) ++r[1];
+    }
+  }
+  ASSERT_EQ(s->JVOpen("DIFN", "00000000000000", 4, reads, downloads, last), 0);
+  std::map<std::string, std::map<std::string, std::map<std::string, std::string>>> masters;  // type: made: code: record
+  for (const std::string& r : ReadAll(*s)) {
+    for (const Kind& k : kinds) {
+      if (r.starts_with(k.type)) masters[k.type][std::string(MakeDate(r))][std::string(FieldText(r, k.code))] = r;
+    }
+  }
+  for (const Kind& k : kinds) {
+    SCOPED_TRACE(k.type);
+    auto& made = masters[k.type];
+    ASSERT_EQ(made.size(), 2u);
+    ASSERT_FALSE(made[before].empty());
+    ASSERT_EQ(made[after].size(), made[before].size());
+    int grown = 0;
+    for (const auto& [code, rec] : made[before]) {
+      ASSERT_TRUE(made[after].count(code)) << code;
+      if (k.width == 0) continue;
+      const std::array<int, 2> was = RunsAndWins(FieldText(rec, k.counts), k.width);
+      const std::array<int, 2> now = RunsAndWins(FieldText(made[after][code], k.counts), k.width);
+      const std::array<int, 2> ran = weekend[k.type][code];
+      EXPECT_EQ(now[0], was[0] + ran[0]) << code;
+      EXPECT_EQ(now[1], was[1] + ran[1]) << code;
+      grown += ran[0] > 0;
+    }
+    if (k.width > 0) {
+      EXPECT_GT(grown, 10);
+    }
+  }
+}
+
 bool CentralCourse(std::string_view jyo) { return jyo >= "01" && jyo <= "10"; }
 
 // A horse's central placings broken down by track, by going and by
@@ -343,15 +431,19 @@ TEST_F(FeedTest, HorsesPlacingsByTrackGoingAndDistanceFollowTheirRuns) {
   };
   std::map<std::string, std::string> races;
   for (const std::string& ra : (*stored_)["RA"]) races[std::string(FieldText(ra, RA::RaceKey))] = ra;
-  std::map<std::string, std::array<std::array<int, 6>, 7>> fromRuns;
+  // The runs the records count: [0] before the weekend, [1] with its runs
+  // too (the records made on its Monday).
+  std::map<std::string, std::array<std::array<int, 6>, 7>> fromRuns[2];
   const int weekend = world_->weekendSat;
   for (const std::string& se : (*stored_)["SE"]) {
     const std::string key(FieldText(se, SE::RaceKey));
     const int place = FieldInt(se, SE::KakuteiJyuni);
-    if (DataKind(se) != '7' || place == 0 || !CentralCourse(RaceKey(key).JyoCD())) continue;
-    if (*ParseDate(RaceKey(key).Hiduke()) >= weekend || !races.count(key)) continue;
-    ++fromRuns[std::string(FieldText(se, SE::KettoNum))][trackBlock(FieldInt(races[key], RA::TrackCD))]
-              [std::min(place, 6) - 1];
+    if (DataKind(se) != '7' || place == 0 || !CentralCourse(RaceKey(key).JyoCD()) || !races.count(key)) continue;
+    for (int withWeekend = 0; withWeekend < 2; ++withWeekend) {
+      if (!withWeekend && *ParseDate(RaceKey(key).Hiduke()) >= weekend) continue;
+      ++fromRuns[withWeekend][std::string(FieldText(se, SE::KettoNum))][trackBlock(FieldInt(races[key], RA::TrackCD))]
+                [std::min(place, 6) - 1];
+    }
   }
   int withRuns = 0;
   std::array<int, 7> usedBlocks{};
@@ -379,8 +471,9 @@ TEST_F(FeedTest, HorsesPlacingsByTrackGoingAndDistanceFollowTheirRuns) {
     EXPECT_EQ(byDistance, central);
     // A career that began before the world counts those runs on the
     // horse's surface, right-handed; every other track holds only its runs.
-    const auto runs = fromRuns.find(id);
-    if (runs == fromRuns.end()) continue;
+    const auto& from = fromRuns[MakeDate(um) == DateText(weekend + 2) ? 1 : 0];
+    const auto runs = from.find(id);
+    if (runs == from.end()) continue;
     ++withRuns;
     for (int b = 0; b < 7; ++b) {
       const std::array<int, 6> stored = counts(FieldText(um, UM::ChakuKaisuBa.At(b + 1)));
@@ -399,50 +492,55 @@ TEST_F(FeedTest, HorsesPlacingsByTrackGoingAndDistanceFollowTheirRuns) {
 
 // A jockey's record names the first ride and the first win of the jockey's
 // runs in the stored results, and a jockey's or trainer's record the three
-// latest graded wins, the newest first.
+// latest graded wins, the newest first: the records of the feed's day from
+// the runs before the weekend, the Monday's from the weekend's runs too.
 TEST_F(FeedTest, PeoplesFirstRidesAndGradedWinsFollowTheirRuns) {
-  const int weekend = world_->weekendSat;
   std::map<std::string, char> grades;  // race key: grade code
   for (const std::string& ra : (*stored_)["RA"]) grades[std::string(FieldText(ra, RA::RaceKey))] = FieldText(ra, RA::GradeCD)[0];
   struct Seen {
     std::string firstRide, firstWin;
     std::vector<std::string> graded;  // the keys of the graded wins, oldest first
   };
-  std::map<std::string, Seen> jockeys, trainers;
   std::vector<std::string> runs = (*stored_)["SE"];
   std::sort(runs.begin(), runs.end(), [](const std::string& a, const std::string& b) {
     return FieldText(a, SE::RaceKey) < FieldText(b, SE::RaceKey);
   });
-  for (const std::string& se : runs) {
-    const std::string key(FieldText(se, SE::RaceKey));
-    if (DataKind(se) != '7' || FieldInt(se, SE::IJyoCD) != 0) continue;
-    if (*ParseDate(RaceKey(key).Hiduke()) >= weekend || !CentralCourse(RaceKey(key).JyoCD())) continue;
-    const bool win = FieldInt(se, SE::KakuteiJyuni) == 1;
-    const bool graded = grades[key] >= 'A' && grades[key] <= 'D';
-    for (Seen* seen : {&jockeys[std::string(FieldText(se, SE::KisyuCode))], &trainers[std::string(FieldText(se, SE::ChokyosiCode))]}) {
-      if (seen->firstRide.empty()) seen->firstRide = key;
-      if (win && seen->firstWin.empty()) seen->firstWin = key;
-      if (win && graded) seen->graded.push_back(key);
-    }
-  }
   const auto latest = [](const std::vector<std::string>& graded, int k) {
     return k < static_cast<int>(graded.size()) ? graded[graded.size() - 1 - k] : std::string(16, '0');
   };
-  int withGraded = 0;
-  for (const std::string& ks : (*stored_)["KS"]) {
-    const auto it = jockeys.find(std::string(FieldText(ks, KS::KisyuCode)));
-    if (it == jockeys.end()) continue;
-    SCOPED_TRACE(std::string(FieldText(ks, KS::KisyuCode)));
-    EXPECT_EQ(FieldText(ks, KS::HatuKiJyoId.At(1)), it->second.firstRide);
-    EXPECT_EQ(FieldText(ks, KS::HatuSyoriId.At(1)), it->second.firstWin.empty() ? std::string(16, '0') : it->second.firstWin);
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(FieldText(ks, KS::SaikinJyusyoId.At(k + 1)), latest(it->second.graded, k)) << k;
-    if (!it->second.graded.empty()) ++withGraded;
-  }
-  EXPECT_GT(withGraded, 0);
-  for (const std::string& ch : (*stored_)["CH"]) {
-    const auto it = trainers.find(std::string(FieldText(ch, CH::ChokyosiCode)));
-    if (it == trainers.end()) continue;
-    for (int k = 0; k < 3; ++k) EXPECT_EQ(FieldText(ch, CH::SaikinJyusyoId.At(k + 1)), latest(it->second.graded, k)) << k;
+  const int monday = world_->weekendSat + 2;
+  for (const int made : {world_->options.today - 1, monday}) {
+    SCOPED_TRACE(DateText(made));
+    const int until = made == monday ? monday : world_->weekendSat;  // the runs counted: before this day
+    std::map<std::string, Seen> jockeys, trainers;
+    for (const std::string& se : runs) {
+      const std::string key(FieldText(se, SE::RaceKey));
+      if (DataKind(se) != '7' || FieldInt(se, SE::IJyoCD) != 0) continue;
+      if (*ParseDate(RaceKey(key).Hiduke()) >= until || !CentralCourse(RaceKey(key).JyoCD())) continue;
+      const bool win = FieldInt(se, SE::KakuteiJyuni) == 1;
+      const bool graded = grades[key] >= 'A' && grades[key] <= 'D';
+      for (Seen* seen : {&jockeys[std::string(FieldText(se, SE::KisyuCode))], &trainers[std::string(FieldText(se, SE::ChokyosiCode))]}) {
+        if (seen->firstRide.empty()) seen->firstRide = key;
+        if (win && seen->firstWin.empty()) seen->firstWin = key;
+        if (win && graded) seen->graded.push_back(key);
+      }
+    }
+    int withGraded = 0;
+    for (const std::string& ks : (*stored_)["KS"]) {
+      const auto it = jockeys.find(std::string(FieldText(ks, KS::KisyuCode)));
+      if (MakeDate(ks) != DateText(made) || it == jockeys.end()) continue;
+      SCOPED_TRACE(std::string(FieldText(ks, KS::KisyuCode)));
+      EXPECT_EQ(FieldText(ks, KS::HatuKiJyoId.At(1)), it->second.firstRide);
+      EXPECT_EQ(FieldText(ks, KS::HatuSyoriId.At(1)), it->second.firstWin.empty() ? std::string(16, '0') : it->second.firstWin);
+      for (int k = 0; k < 3; ++k) EXPECT_EQ(FieldText(ks, KS::SaikinJyusyoId.At(k + 1)), latest(it->second.graded, k)) << k;
+      if (!it->second.graded.empty()) ++withGraded;
+    }
+    EXPECT_GT(withGraded, 0);
+    for (const std::string& ch : (*stored_)["CH"]) {
+      const auto it = trainers.find(std::string(FieldText(ch, CH::ChokyosiCode)));
+      if (MakeDate(ch) != DateText(made) || it == trainers.end()) continue;
+      for (int k = 0; k < 3; ++k) EXPECT_EQ(FieldText(ch, CH::SaikinJyusyoId.At(k + 1)), latest(it->second.graded, k)) << k;
+    }
   }
 }
 
@@ -553,6 +651,84 @@ TEST(FeedWorldRulesTest, EverySeedKeepsTheWorldsRules) {
       EXPECT_FALSE(owner.kana.empty()) << owner.name;
       EXPECT_EQ(owner.kana.find_first_of("0123456789"), std::string::npos) << owner.kana;
     }
+  }
+}
+
+// A named race keeps its conditions from year to year, as its records show:
+// one venue, one distance and track, one age group, class and sex
+// condition; a fillies' race holds only fillies and mares, a race for
+// colts and fillies no gelding; a name is run in its own weeks of the year,
+// and the autumn names in autumn.
+TEST(FeedNamedRacesTest, NamedRacesKeepTheirConditionsFromYearToYear) {
+  WorldOptions o;
+  o.today = *ParseDate("20261210");
+  o.weeks = 110;  // every week of the year twice
+  o.seed = 8080;
+  o.horsesPerCrop = 900;
+  const World w = BuildWorld(o);
+  struct Seen {
+    std::set<std::string> conditions;  // venue, distance, track, age group, class, sex condition
+    std::vector<int> days;             // days of the year it was run on
+    int months = 0;                    // bit m: run in month m
+  };
+  std::map<std::string, Seen> named;
+  for (const Race& race : w.races) {
+    const std::string ra = MakeRA(race, '7', race.day);
+    const std::string name = FieldTrim(ra, RA::Hondai);
+    if (name.empty()) continue;
+    Seen& seen = named[name];
+    seen.conditions.insert(std::string(FieldText(ra, RA::JyoCD)) + "/" + std::string(FieldText(ra, RA::Kyori)) + "/" +
+                           std::string(FieldText(ra, RA::TrackCD)) + "/" + std::string(FieldText(ra, RA::SyubetuCD)) +
+                           "/" + std::string(FieldText(ra, RA::JyokenCD.At(5))) + "/" +
+                           std::string(FieldText(ra, RA::KigoCD)));
+    seen.days.push_back(race.day - DayNumber(YearOf(race.day), 1, 1));
+    seen.months |= 1 << MonthOf(race.day);
+    const char sex = FieldText(ra, RA::KigoCD)[1];
+    for (const Runner& rn : race.runners) {
+      const std::string se = MakeSE(w, race, rn, '7', race.day);
+      if (sex == '2') {
+        EXPECT_EQ(FieldInt(se, SE::SexCD), 2) << race.Key();
+      } else if (sex == '4') {
+        EXPECT_NE(FieldInt(se, SE::SexCD), 3) << race.Key();
+      }
+    }
+  }
+  int again = 0;
+  for (const auto& [name, seen] : named) {
+    SCOPED_TRACE(sys::SjisToUtf8(name));
+    EXPECT_EQ(seen.conditions.size(), 1u) << sys::SjisToUtf8(*seen.conditions.begin());
+    for (int a : seen.days) {
+      for (int b : seen.days) {
+        const int apart = std::abs(a - b);
+        EXPECT_LE(std::min(apart, 365 - apart), 40);
+      }
+    }
+    again += seen.days.size() >= 2;
+  }
+  EXPECT_GT(again, 200);
+
+  struct Case {
+    const char* name;
+    const char* conditions;  // as above; "" for a name that is only checked for its season
+    int months;              // the months it may be run in
+  };
+  constexpr int kAutumn = 1 << 9 | 1 << 10 | 1 << 11;
+  const Case cases[] = {
+      {"中山牝馬ステークス", "06/1800/17/14/999/N23", 1 << 3},
+      {"有馬記念", "06/2500/17/13/999/N03", 1 << 12},
+      {"ローズステークス", "09/1800/17/12/999/N23", 1 << 9},
+      {"阪神ジュベナイルフィリーズ", "09/1600/17/11/999/N23", 1 << 12},
+      {"紅葉特別", "", kAutumn},
+      {"秋桜特別", "", kAutumn},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const auto it = named.find(c.name);
+    ASSERT_NE(it, named.end());
+    if (*c.conditions) {
+      EXPECT_EQ(*it->second.conditions.begin(), c.conditions);
+    }
+    EXPECT_EQ(it->second.months & ~c.months, 0);
   }
 }
 
@@ -965,6 +1141,15 @@ TEST_F(FeedTest, SpecialRegistrationsNameTheGradedRacesRunners) {
     }
     EXPECT_EQ(static_cast<int>(weights.size()), count);  // no horse twice
     EXPECT_EQ(FieldInt(rec, TK::UmaKettoNum.At(count + 1)), 0);
+    // Every nominee is of the race's age group and sex.
+    const int syubetu = FieldInt(rec, TK::SyubetuCD);
+    const char sex = FieldText(rec, TK::KigoCD)[1];
+    for (int i = 1; i <= count; ++i) {
+      const int age = std::stoi(key.substr(0, 4)) - std::stoi(std::string(FieldText(rec, TK::UmaKettoNum.At(i)).substr(0, 4)));
+      const int horseSex = FieldInt(rec, TK::UmaSexCD.At(i));
+      EXPECT_TRUE(syubetu == 11 ? age == 2 : syubetu == 12 ? age == 3 : syubetu == 14 ? age >= 4 : age >= 3) << i;
+      EXPECT_TRUE(sex == '2' ? horseSex == 2 : sex == '4' ? horseSex != 3 : true) << i;
+    }
     const auto& runners = cards.at(key);
     EXPECT_GT(count, static_cast<int>(runners.size()));
     for (const std::string& se : runners) {

@@ -157,14 +157,20 @@ bool ForEachStoredFile(const World& w, const std::function<bool(const FeedFileOu
   const int registered = w.weekendSat - 6;
   AddFile(files, "stored/TOKU/" + Stamp(registered, 17 * 60) + "-TK.dat", MakeTKRecords(w, registered));
   if (progress) progress("writing masters", 1, 1);
-  // Masters as of the day before the feed's day.
+  // Masters as of the day before the feed's day, and again with this
+  // weekend's final results on its Monday.
   const int made = w.options.today - 1;
   const std::string stamp = Stamp(made, 20 * 60);
-  AddFile(files, "stored/DIFN/" + stamp + "-UM.dat", MakeUMRecords(w, made));
-  AddFile(files, "stored/DIFN/" + stamp + "-KS.dat", MakeKSRecords(w, made));
-  AddFile(files, "stored/DIFN/" + stamp + "-CH.dat", MakeCHRecords(w, made));
-  AddFile(files, "stored/DIFN/" + stamp + "-BR.dat", MakeBRRecords(w, made));
-  AddFile(files, "stored/DIFN/" + stamp + "-BN.dat", MakeBNRecords(w, made));
+  const int monday = w.weekendSat + 2;
+  for (const auto& [at, asOf] : {std::pair{stamp, MasterAsOf{made, false}},
+                                  std::pair{Stamp(monday, 10 * 60), MasterAsOf{monday, true}}}) {
+    AddFile(files, "stored/DIFN/" + at + "-UM.dat", MakeUMRecords(w, asOf));
+    AddFile(files, "stored/DIFN/" + at + "-KS.dat", MakeKSRecords(w, asOf));
+    AddFile(files, "stored/DIFN/" + at + "-CH.dat", MakeCHRecords(w, asOf));
+    AddFile(files, "stored/DIFN/" + at + "-BR.dat", MakeBRRecords(w, asOf));
+    AddFile(files, "stored/DIFN/" + at + "-BN.dat", MakeBNRecords(w, asOf));
+    if (!flush()) return false;
+  }
   AddFile(files, "stored/DIFN/" + stamp + "-RC.dat", MakeRCRecords(w, made));
   AddFile(files, "stored/BLDN/" + stamp + "-HN.dat", MakeHNRecords(w, made));
   AddFile(files, "stored/BLDN/" + stamp + "-SK.dat", MakeSKRecords(w, made));

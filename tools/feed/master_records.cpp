@@ -5,6 +5,7 @@
 
 #include "store/record_builder.h"
 #include "tools/feed/calendar.h"
+#include "tools/feed/race_days.h"
 
 namespace tavrin::feed {
 
@@ -30,15 +31,24 @@ std::string Counts(const std::array<int, 6>& c, int width) {
   return s;
 }
 
-// Who did what in the races before this weekend.
+// The year of the first statistics block: the feed's year before the
+// weekend, the year of the day made after it.
+int ThisYear(const World& w, const MasterAsOf& asOf) {
+  return YearOf(asOf.withWeekend ? asOf.made : w.options.today);
+}
+
+// Whether the records as of asOf count race.
+bool Counted(const Race& race, const MasterAsOf& asOf) { return asOf.withWeekend || !race.thisWeekend; }
+
+// Who did what in the races the records count.
 struct PeopleStats {
   std::vector<Tallies> jockeys, trainers, owners, breeders;
 
-  explicit PeopleStats(const World& w)
+  PeopleStats(const World& w, const MasterAsOf& asOf)
       : jockeys(w.jockeys.size()), trainers(w.trainers.size()), owners(w.owners.size()), breeders(w.breeders.size()) {
-    const int thisYear = YearOf(w.options.today);
+    const int thisYear = ThisYear(w, asOf);
     for (const Race& race : w.races) {
-      if (race.thisWeekend) continue;
+      if (!Counted(race, asOf)) continue;
       const int year = YearOf(race.day);
       const int venue = std::stoi(race.jyo) - 1;
       for (const Runner& rn : race.runners) {
@@ -60,7 +70,7 @@ struct PeopleStats {
 };
 
 // A person's first ride, first win and latest graded wins, from the central
-// races before this weekend.
+// races the records count.
 struct Milestones {
   const Race* firstRide = nullptr;
   const Runner* firstRideRunner = nullptr;
@@ -71,10 +81,10 @@ struct Milestones {
 
 // The milestones of every jockey (of the runners' jockeys), or of every
 // trainer (of the runners' horses' trainers) with trainers set.
-std::vector<Milestones> CollectMilestones(const World& w, bool trainers) {
+std::vector<Milestones> CollectMilestones(const World& w, const MasterAsOf& asOf, bool trainers) {
   std::vector<Milestones> out(trainers ? w.trainers.size() : w.jockeys.size());
   for (const Race& race : w.races) {
-    if (race.thisWeekend) continue;
+    if (!Counted(race, asOf)) continue;
     for (const Runner& rn : race.runners) {
       if (rn.scratched) continue;
       Milestones& m = out[trainers ? w.horses[rn.horse].trainer : rn.jockey];
@@ -118,6 +128,17 @@ void SetGradedWins(RecordBuilder& b, const World& w, const Milestones& m, const 
   }
 }
 
+// The horses with their careers through the races the records count: the
+// world's horses stand before this weekend.
+std::vector<Horse> CareersAsOf(const World& w, const MasterAsOf& asOf) {
+  std::vector<Horse> horses = w.horses;
+  if (!asOf.withWeekend) return horses;
+  for (const Race& race : w.races) {
+    if (race.thisWeekend) RecordCareers(horses, race);
+  }
+  return horses;
+}
+
 RecordBuilder Start(std::string_view type, int made) {
   RecordBuilder b(type, '1');
   b.Set(Head::MakeDate, DateText(made));
@@ -126,7 +147,8 @@ RecordBuilder Start(std::string_view type, int made) {
 
 }  // namespace
 
-std::vector<std::string> MakeUMRecords(const World& w, int made) {
+std::vector<std::string> MakeUMRecords(const World& w, const MasterAsOf& asOf) {
+  const std::vector<Horse> horses = CareersAsOf(w, asOf);
   std::vector<bool> ran(w.horses.size(), false);
   for (const auto* list : {&w.races, &w.awayRaces}) {
     for (const Race& race : *list) {
@@ -136,8 +158,8 @@ std::vector<std::string> MakeUMRecords(const World& w, int made) {
   std::vector<std::string> out;
   for (std::size_t i = 0; i < w.horses.size(); ++i) {
     if (!ran[i]) continue;
-    const Horse& h = w.horses[i];
-    RecordBuilder b = Start("UM", made);
+    const Horse& h = horses[i];
+    RecordBuilder b = Start("UM", asOf.made);
     b.Set(UM::KettoNum, h.kettoNum);
     if (h.retired) {
       b.Set(UM::DelKubun, 1);
@@ -201,15 +223,15 @@ struct BlockFields {
 
 }  // namespace
 
-std::vector<std::string> MakeKSRecords(const World& w, int made) {
-  const PeopleStats stats(w);
-  const std::vector<Milestones> milestones = CollectMilestones(w, false);
-  const int thisYear = YearOf(w.options.today);
+std::vector<std::string> MakeKSRecords(const World& w, const MasterAsOf& asOf) {
+  const PeopleStats stats(w, asOf);
+  const std::vector<Milestones> milestones = CollectMilestones(w, asOf, false);
+  const int thisYear = ThisYear(w, asOf);
   const BlockFields fields{KS::SetYear, KS::HonSyokinHeichi, KS::ChakuKaisuHeichi, KS::ChakuKaisuJyo};
   std::vector<std::string> out;
   for (std::size_t i = 0; i < w.jockeys.size(); ++i) {
     const Person& p = w.jockeys[i];
-    RecordBuilder b = Start("KS", made);
+    RecordBuilder b = Start("KS", asOf.made);
     b.Set(KS::KisyuCode, p.code);
     b.Set(KS::IssueDate, DateText(p.licenceDay));
     b.Set(KS::BirthDate, DateText(p.birthDay));
@@ -254,15 +276,15 @@ std::vector<std::string> MakeKSRecords(const World& w, int made) {
   return out;
 }
 
-std::vector<std::string> MakeCHRecords(const World& w, int made) {
-  const PeopleStats stats(w);
-  const std::vector<Milestones> milestones = CollectMilestones(w, true);
-  const int thisYear = YearOf(w.options.today);
+std::vector<std::string> MakeCHRecords(const World& w, const MasterAsOf& asOf) {
+  const PeopleStats stats(w, asOf);
+  const std::vector<Milestones> milestones = CollectMilestones(w, asOf, true);
+  const int thisYear = ThisYear(w, asOf);
   const BlockFields fields{CH::SetYear, CH::HonSyokinHeichi, CH::ChakuKaisuHeichi, CH::ChakuKaisuJyo};
   std::vector<std::string> out;
   for (std::size_t i = 0; i < w.trainers.size(); ++i) {
     const Person& p = w.trainers[i];
-    RecordBuilder b = Start("CH", made);
+    RecordBuilder b = Start("CH", asOf.made);
     b.Set(CH::ChokyosiCode, p.code);
     b.Set(CH::IssueDate, DateText(p.licenceDay));
     b.Set(CH::BirthDate, DateText(p.birthDay));
@@ -277,11 +299,11 @@ std::vector<std::string> MakeCHRecords(const World& w, int made) {
   return out;
 }
 
-std::vector<std::string> MakeBRRecords(const World& w, int made) {
-  const int thisYear = YearOf(w.options.today);
+std::vector<std::string> MakeBRRecords(const World& w, const MasterAsOf& asOf) {
+  const int thisYear = ThisYear(w, asOf);
   std::vector<std::string> out;
   for (const Breeder& br : w.breeders) {
-    RecordBuilder b = Start("BR", made);
+    RecordBuilder b = Start("BR", asOf.made);
     b.Set(BR::BreederCode, br.code);
     b.SetZen(BR::BreederName, br.name);
     b.Set(BR::SetYear.At(1), thisYear);
@@ -290,13 +312,13 @@ std::vector<std::string> MakeBRRecords(const World& w, int made) {
   return out;
 }
 
-std::vector<std::string> MakeBNRecords(const World& w, int made) {
-  const PeopleStats stats(w);
-  const int thisYear = YearOf(w.options.today);
+std::vector<std::string> MakeBNRecords(const World& w, const MasterAsOf& asOf) {
+  const PeopleStats stats(w, asOf);
+  const int thisYear = ThisYear(w, asOf);
   std::vector<std::string> out;
   for (std::size_t i = 0; i < w.owners.size(); ++i) {
     const Owner& o = w.owners[i];
-    RecordBuilder b = Start("BN", made);
+    RecordBuilder b = Start("BN", asOf.made);
     b.Set(BN::BanusiCode, o.code);
     b.SetZen(BN::BanusiName, o.name);
     b.Set(BN::BanusiNameKana, o.kana);

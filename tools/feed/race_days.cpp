@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <string>
 
-#include "core/race_names.h"
 #include "tools/feed/calendar.h"
+#include "tools/feed/named_races.h"
 #include "tools/feed/odds.h"
 #include "tools/feed/results.h"
 
@@ -13,106 +14,32 @@ namespace tavrin::feed {
 
 int AgeOn(const Horse& horse, int day) { return YearOf(day) - YearOf(horse.birthDay); }
 
+void RecordCareers(std::vector<Horse>& horses, const Race& race) {
+  for (const Runner& rn : race.runners) {
+    if (rn.scratched) continue;
+    Horse& h = horses[rn.horse];
+    ++h.runs;
+    const int place = std::min(rn.finish, 6) - 1;
+    if (!race.Central()) {
+      ++h.awayPlacings[place];
+      h.lastRun = race.day;
+      h.bodyWeight = rn.bodyWeight;
+      continue;
+    }
+    CountCentralRun(h, place, race.track, race.going, race.kyori);
+    if (rn.finish == 1) {
+      ++h.wins;
+      h.winnings += rn.prize;
+    }
+    h.prize += rn.prize;
+    h.lastRun = race.day;
+    h.bodyWeight = rn.bodyWeight;
+  }
+}
+
 namespace {
 
-// Venues of each month: the first two race every weekend, the third on
-// every other weekend.
-const char* const kVenues[12][3] = {
-    {"06", "08", "07"}, {"05", "08", "10"}, {"06", "09", "07"}, {"06", "09", "03"},
-    {"05", "08", "04"}, {"05", "09", "02"}, {"03", "07", "02"}, {"04", "10", "01"},
-    {"06", "09", "01"}, {"05", "08", "04"}, {"05", "08", "03"}, {"06", "09", "07"}};
-
-// Condition codes.
-constexpr int kShinba = 701, kMisyori = 703, kOneWin = 5, kTwoWins = 10, kThreeWins = 16, kOpen = 999;
-
 const int kPostTimes[12] = {590, 620, 650, 680, 735, 765, 795, 825, 860, 895, 930, 970};
-
-// The graded races of a weekend by the week of the year of its Saturday
-// (the last week of December takes in the days after it), so that a race
-// comes back at its season every year: the Saturday's G3, then the
-// Sunday's race, a G1 where the name is one.
-struct GradedWeek {
-  const char* saturday;
-  const char* sunday;
-  bool sundayG1;
-};
-const GradedWeek kGraded[] = {
-    {"京都金杯", "中山金杯", false},
-    {"フェアリーステークス", "シンザン記念", false},
-    {"愛知杯", "日経新春杯", false},
-    {"京成杯", "アメリカジョッキークラブカップ", false},
-    {"東海ステークス", "根岸ステークス", false},
-    {"シルクロードステークス", "東京新聞杯", false},
-    {"きさらぎ賞", "共同通信杯", false},
-    {"京都牝馬ステークス", "フェブラリーステークス", true},
-    {"阪急杯", "中山記念", false},
-    {"オーシャンステークス", "弥生賞", false},
-    {"中山牝馬ステークス", "金鯱賞", false},
-    {"フィリーズレビュー", "阪神大賞典", false},
-    {"毎日杯", "高松宮記念", true},
-    {"ダービー卿チャレンジトロフィー", "大阪杯", true},
-    {"ニュージーランドトロフィー", "桜花賞", true},
-    {"アーリントンカップ", "皐月賞", true},
-    {"福島牝馬ステークス", "フローラステークス", false},
-    {"青葉賞", "天皇賞（春）", true},
-    {"京都新聞杯", "ＮＨＫマイルカップ", true},
-    {"京王杯スプリングカップ", "ヴィクトリアマイル", true},
-    {"平安ステークス", "オークス", true},
-    {"目黒記念", "日本ダービー", true},
-    {"鳴尾記念", "安田記念", true},
-    {"函館スプリントステークス", "エプソムカップ", false},
-    {"マーメイドステークス", "ユニコーンステークス", false},
-    {"ラジオＮＩＫＫＥＩ賞", "宝塚記念", true},
-    {"ＣＢＣ賞", "七夕賞", false},
-    {"プロキオンステークス", "函館記念", false},
-    {"函館２歳ステークス", "中京記念", false},
-    {"クイーンステークス", "アイビスサマーダッシュ", false},
-    {"レパードステークス", "小倉記念", false},
-    {"エルムステークス", "関屋記念", false},
-    {"北九州記念", "札幌記念", false},
-    {"新潟２歳ステークス", "キーンランドカップ", false},
-    {"小倉２歳ステークス", "新潟記念", false},
-    {"京成杯オータムハンデキャップ", "セントウルステークス", false},
-    {"紫苑ステークス", "セントライト記念", false},
-    {"ローズステークス", "神戸新聞杯", false},
-    {"シリウスステークス", "スプリンターズステークス", true},
-    {"サウジアラビアロイヤルカップ", "毎日王冠", false},
-    {"京都大賞典", "秋華賞", true},
-    {"府中牝馬ステークス", "菊花賞", true},
-    {"富士ステークス", "天皇賞（秋）", true},
-    {"アルテミスステークス", "アルゼンチン共和国杯", false},
-    {"京王杯２歳ステークス", "エリザベス女王杯", true},
-    {"武蔵野ステークス", "マイルチャンピオンシップ", true},
-    {"東京スポーツ杯２歳ステークス", "ジャパンカップ", true},
-    {"京阪杯", "チャンピオンズカップ", true},
-    {"ステイヤーズステークス", "阪神ジュベナイルフィリーズ", true},
-    {"中日新聞杯", "朝日杯フューチュリティステークス", true},
-    {"ターコイズステークス", "有馬記念", true},
-    {"阪神カップ", "ホープフルステークス", true}};
-
-// The graded races run on dirt; the others are run on turf.
-bool DirtGraded(const std::string& name) {
-  static const char* const kDirt[] = {"東海ステークス",     "根岸ステークス",       "フェブラリーステークス",
-                                      "平安ステークス",     "ユニコーンステークス", "プロキオンステークス",
-                                      "エルムステークス",   "レパードステークス",   "シリウスステークス",
-                                      "武蔵野ステークス",   "チャンピオンズカップ"};
-  return std::find(std::begin(kDirt), std::end(kDirt), name) != std::end(kDirt);
-}
-
-// The first `chars` full-width characters of a race's name as the program
-// shortens it, without brackets ("天皇賞（春）": "天皇賞春").
-std::string ShortRaceName(const std::string& name, std::size_t chars) {
-  const std::string abbreviated = AbbrevRaceName(name);
-  std::string shortName;
-  for (std::size_t at = 0; at + 1 < abbreviated.size() && shortName.size() < 2 * chars; at += 2) {
-    const std::string ch = abbreviated.substr(at, 2);
-    if (ch != "（" && ch != "）") shortName += ch;
-  }
-  return shortName;
-}
-
-const char* const kSpecialWords[] = {"若葉", "桜草", "菖蒲", "紫陽花", "向日葵", "秋桜", "紅葉", "銀杏", "椿", "水仙",
-                                     "白樺", "朱鷺", "八甲田", "阿蘇", "浅間", "筑波", "六甲", "比叡", "伊吹", "鳥海"};
 
 // A meeting at one venue: its number in the year and the day within it.
 struct Meeting {
@@ -134,21 +61,6 @@ const Meeting& StepMeeting(std::map<std::string, Meeting>& meetings, const std::
   ++m.nichiji;
   m.lastDay = day;
   return m;
-}
-
-// The week's graded race of the first venue: a G3 on Saturday, a G1 or G2
-// on Sunday.
-void NameGraded(Race& race) {
-  const bool sunday = Weekday(race.day) == 0;
-  const int saturday = sunday ? race.day - 1 : race.day;
-  const int weekOfYear = (saturday - DayNumber(YearOf(saturday), 1, 1)) / 7;
-  const GradedWeek& g = kGraded[std::min<std::size_t>(weekOfYear, std::size(kGraded) - 1)];
-  race.name = sunday ? g.sunday : g.saturday;
-  race.shortName6 = ShortRaceName(race.name, 6);
-  race.shortName3 = ShortRaceName(race.name, 3);
-  race.grade = sunday ? (g.sundayG1 ? 'A' : 'B') : 'C';
-  race.nkai = YearOf(race.day) - 1950;
-  race.jyuryo = race.grade == 'A' ? 4 : 2;
 }
 
 struct Slot {
@@ -173,6 +85,36 @@ bool Eligible(const Horse& h, int day, const Slot& s) {
     case kOpen: return (s.syubetu <= 12 && h.wins >= 1) || h.wins >= 4;
     default: return true;  // any class
   }
+}
+
+// A race for fillies and mares takes no colt or gelding; one for colts and
+// fillies no gelding.
+bool FitsSex(const Horse& h, char sex) {
+  if (sex == kFilliesOnly) return h.sex == 2;
+  if (sex == kNoGeldings) return h.sex != 3;
+  return true;
+}
+
+// The race's condition codes for the field's class and age.
+void SetConditions(Race& race, Slot slot) {
+  race.syubetu = slot.syubetu;
+  race.jyoken.fill(0);
+  if (slot.syubetu == 11) race.jyoken[0] = slot.cls;
+  if (slot.syubetu == 12 || slot.syubetu == 13) race.jyoken[1] = slot.cls;
+  if (slot.syubetu >= 13) race.jyoken[2] = race.jyoken[3] = slot.cls;
+  race.jyoken[4] = slot.cls;
+}
+
+// The name of a named race and what comes with it: grade, sex condition,
+// weight rule and, for a graded race, its edition.
+void SetName(Race& race, const NamedRace& named) {
+  race.name = named.name;
+  race.shortName6 = named.shortName6;
+  race.shortName3 = named.shortName3;
+  race.grade = named.grade;
+  race.sexLimit = named.sex;
+  race.jyuryo = named.jyuryo;
+  if (named.grade >= 'A' && named.grade <= 'C') race.nkai = YearOf(race.day) - 1950;
 }
 
 // Trainers enter a horse on its own surface at a distance it stays, so
@@ -224,13 +166,6 @@ void SetPrizes(Race& race) {
   for (int i = 0; i < 7; ++i) race.prizes[i] = first * shares[i] / 100;
 }
 
-int TrackCode(const std::string& jyo, bool turf, Rng& rng) {
-  const bool left = jyo == "04" || jyo == "05" || jyo == "07";
-  if (!turf) return left ? 23 : 24;
-  if (rng.Chance(0.3)) return left ? 12 : 18;
-  return left ? 11 : 17;
-}
-
 // Brackets of n runners: brackets 1..8, the later ones taking the extra horses.
 std::vector<int> Brackets(int n) {
   std::vector<int> waku;
@@ -277,9 +212,8 @@ class DayBuilder {
   DayBuilder(World& w, Rng& rng) : w_(w), rng_(rng) {}
 
   void AddDay(int day, bool thisWeekend, std::map<std::string, Meeting>& meetings, std::vector<bool>& entered) {
-    const int month = MonthOf(day);
-    const int week = (day - w_.firstDay) / 7;
-    const int venues = week % 2 == 0 ? 3 : 2;
+    const std::vector<std::string> venues = WeekendVenues(day, w_.firstDay);
+    venueCount_ = static_cast<int>(venues.size());
     // Horses free to run: rested, not retired, not yet entered this weekend.
     std::vector<int> free;
     for (int i = 0; i < static_cast<int>(w_.horses.size()); ++i) {
@@ -290,12 +224,12 @@ class DayBuilder {
     }
     for (int i = static_cast<int>(free.size()) - 1; i > 0; --i) std::swap(free[i], free[rng_.Int(0, i)]);
 
-    for (int v = 0; v < venues; ++v) {
-      const std::string jyo = kVenues[month - 1][v];
+    for (int v = 0; v < venueCount_; ++v) {
+      const std::string& jyo = venues[v];
       const Meeting& m = StepMeeting(meetings, jyo, day);
       w_.schedule.push_back({day, jyo, m.kaiji, m.nichiji, {}});
       const std::size_t scheduled = w_.schedule.size() - 1;
-      const std::vector<Slot> slots = DaySlots(month, rng_);
+      const std::vector<Slot> slots = DaySlots(SeasonMonth(day), rng_);
       for (int r = 1; r <= 12; ++r) {
         Race race;
         race.day = day;
@@ -396,44 +330,60 @@ class DayBuilder {
   }
 
  private:
-  bool FillRace(Race& race, Slot slot, int venue, std::vector<int>& free, std::vector<bool>& entered) {
-    bool turf = race.raceNum >= 9 ? rng_.Chance(0.65) : rng_.Chance(0.45);
-    const bool gradedSlot = slot.cls == kOpen && race.raceNum == 11 && venue == 0;
-    if (gradedSlot) {
-      Race named = race;
-      NameGraded(named);
-      turf = !DirtGraded(named.name);
+  // The named race run as race: the day's graded race at its venue, else the
+  // venue's special race of that number; nothing for a plain race.
+  static std::optional<NamedRace> NamedRaceOf(const Race& race) {
+    const std::optional<NamedRace> graded = GradedRaceOf(race.day);
+    if (race.raceNum == 11 && graded && graded->jyo == race.jyo) return graded;
+    return SpecialRaceOf(race.day, race.jyo, race.raceNum);
+  }
+
+  // The course: a named race's own, else one drawn for the race.
+  void SetCourse(Race& race, const std::optional<NamedRace>& named, bool courseChange) {
+    if (named) {
+      race.kyori = named->kyori;
+      race.track = named->track;
+      return;
     }
-    // This weekend: Sunday's eighth race at the second venue moves from turf to dirt.
-    const bool courseChange = race.thisWeekend && Weekday(race.day) == 0 && venue == 1 && race.raceNum == 8;
-    if (courseChange) turf = true;
+    // This weekend's course change moves a turf race to dirt.
+    const bool turf = courseChange || (race.raceNum >= 9 ? rng_.Chance(0.65) : rng_.Chance(0.45));
     const int distances[] = {1200, 1400, 1600, 1800, 2000, 2200, 2400};
     const int dirtDistances[] = {1000, 1200, 1400, 1600, 1700, 1800, 2100};
     race.kyori = turf ? distances[rng_.Int(0, 6)] : dirtDistances[rng_.Int(0, 6)];
-    race.track = TrackCode(race.jyo, turf, rng_);
+    race.track = TrackCodeAt(race.jyo, turf, turf && rng_.Chance(0.3));
     if (courseChange) {
       race.kyoriBefore = race.kyori;
       race.trackBefore = race.track;
-      race.track = TrackCode(race.jyo, false, rng_);
+      race.track = TrackCodeAt(race.jyo, false, false);
     }
+  }
 
-    // Fields: the slot's class, or the next class that has horses. The
-    // graded race of the day takes the open horses that won the most prize
-    // money, as the winners of the big races meet again in the next ones.
-    const Slot fallbacks[] = {slot, {slot.syubetu, kMisyori}, {slot.syubetu == 11 ? 11 : 13, kOneWin},
-                              {13, kTwoWins}, {13, kOpen}, {13, kMisyori}, {slot.syubetu, 0}};
+  // The field: horses of the slot's class, or of the next class that has
+  // them; slot becomes the class taken. A graded race keeps its age and sex
+  // and takes the horses that won the most prize money, as the winners of
+  // the big races meet again in the next ones; when its class has too few,
+  // it is open to every class.
+  std::vector<int> PickField(const Race& race, Slot& slot, bool graded, char sex, const std::vector<int>& free,
+                             const std::vector<bool>& entered) {
+    const bool turf = race.kyoriBefore > 0 ? race.trackBefore < 23 : race.Turf();
+    const int kyori = race.kyoriBefore > 0 ? race.kyoriBefore : race.kyori;
+    std::vector<Slot> fallbacks = {slot, {slot.syubetu, 0}};
+    if (!graded) {
+      fallbacks = {slot, {slot.syubetu, kMisyori}, {slot.syubetu == 11 ? 11 : 13, kOneWin},
+                   {13, kTwoWins}, {13, kOpen}, {13, kMisyori}, {slot.syubetu, 0}};
+    }
     std::vector<int> field;
     for (const Slot& s : fallbacks) {
       field.clear();
       const int want = rng_.Int(10, 16);
-      const bool best = gradedSlot && s.cls == kOpen;
       for (int i : free) {
-        if (!entered[i] && Eligible(w_.horses[i], race.day, s) && Suits(w_.horses[i], turf, race.kyori)) {
+        const Horse& h = w_.horses[i];
+        if (!entered[i] && Eligible(h, race.day, s) && FitsSex(h, sex) && Suits(h, turf, kyori)) {
           field.push_back(i);
-          if (!best && static_cast<int>(field.size()) == want) break;
+          if (!graded && static_cast<int>(field.size()) == want) break;
         }
       }
-      if (best) {
+      if (graded) {
         std::stable_sort(field.begin(), field.end(),
                          [&](int a, int b) { return w_.horses[a].winnings > w_.horses[b].winnings; });
         field.resize(std::min<std::size_t>(field.size(), want));
@@ -441,34 +391,33 @@ class DayBuilder {
       slot = s;
       if (field.size() >= 9) break;
     }
-    if (field.size() < 5) return false;
     if (slot.cls == 0) slot.cls = kOpen;
-    race.syubetu = slot.syubetu;
-    race.jyoken.fill(0);
-    if (slot.syubetu == 11) race.jyoken[0] = slot.cls;
-    if (slot.syubetu == 12 || slot.syubetu == 13) race.jyoken[1] = slot.cls;
-    if (slot.syubetu >= 13) race.jyoken[2] = race.jyoken[3] = slot.cls;
-    race.jyoken[4] = slot.cls;
+    return field;
+  }
+
+  bool FillRace(Race& race, Slot slot, int venue, std::vector<int>& free, std::vector<bool>& entered) {
+    std::optional<NamedRace> named = NamedRaceOf(race);
+    const bool graded = named && named->grade >= 'A' && named->grade <= 'C';
+    // This weekend: Sunday's eighth race at the second venue moves from turf to dirt.
+    const bool courseChange = race.thisWeekend && Weekday(race.day) == 0 && venue == 1 && race.raceNum == 8;
+    SetCourse(race, named, courseChange);
+    if (named) slot = {named->syubetu, named->cls};
+    std::vector<int> field = PickField(race, slot, graded, named ? named->sex : kAnySex, free, entered);
+    if (field.size() < 5) return false;
+    SetConditions(race, slot);
     race.jyuryo = slot.cls == kOpen ? 2 : 3;
-    if (slot.cls == kOpen && race.raceNum == 11 && venue == 0) {
-      NameGraded(race);
-    } else if (race.raceNum >= 9 && slot.cls != kMisyori && slot.cls != kShinba) {
-      const std::string word = kSpecialWords[rng_.Int(0, static_cast<int>(std::size(kSpecialWords)) - 1)];
-      race.name = slot.cls == kOpen ? word + "ステークス" : word + "特別";
-      race.shortName6 = race.name.substr(0, std::min<std::size_t>(race.name.size(), 12));
-      race.shortName3 = word.substr(0, std::min<std::size_t>(word.size(), 6));
-      if (slot.cls == kOpen) race.grade = 'E';
-      if (slot.cls == kThreeWins && rng_.Chance(0.3)) race.jyuryo = 1;
-    }
+    // A special race whose class had too few horses is run as a plain race.
+    if (named && (graded || (slot.syubetu == named->syubetu && slot.cls == named->cls))) SetName(race, *named);
     SetPrizes(race);
 
     // The draw: horse numbers in random order.
     for (int i = static_cast<int>(field.size()) - 1; i > 0; --i) std::swap(field[i], field[rng_.Int(0, i)]);
     const std::vector<int> waku = Brackets(static_cast<int>(field.size()));
     // Jockeys of this venue: every venue has its own share of the riders.
+    const int shares = std::max(3, venueCount_);
     std::vector<int> riders;
     for (int j = 0; j < static_cast<int>(w_.jockeys.size()); ++j) {
-      if ((j + race.day / 7) % 3 == venue % 3) riders.push_back(j);
+      if ((j + race.day / 7) % shares == venue % shares) riders.push_back(j);
     }
     for (int i = static_cast<int>(riders.size()) - 1; i > 0; --i) std::swap(riders[i], riders[rng_.Int(0, i)]);
     for (std::size_t k = 0; k < field.size(); ++k) {
@@ -508,32 +457,8 @@ class DayBuilder {
   World& w_;
   Rng& rng_;
   int dayWeather_ = 1, dayGoing_ = 1;
+  int venueCount_ = 3;  // venues of the day being built
 };
-
-// The careers after a race: runs, placings, prize, body weight. Wins and
-// prize money count at the central courses only (they set a horse's class).
-void RecordCareers(World& w, const Race& race) {
-  for (const Runner& rn : race.runners) {
-    if (rn.scratched) continue;
-    Horse& h = w.horses[rn.horse];
-    ++h.runs;
-    const int place = std::min(rn.finish, 6) - 1;
-    if (!race.Central()) {
-      ++h.awayPlacings[place];
-      h.lastRun = race.day;
-      h.bodyWeight = rn.bodyWeight;
-      continue;
-    }
-    CountCentralRun(h, place, race.track, race.going, race.kyori);
-    if (rn.finish == 1) {
-      ++h.wins;
-      h.winnings += rn.prize;
-    }
-    h.prize += rn.prize;
-    h.lastRun = race.day;
-    h.bodyWeight = rn.bodyWeight;
-  }
-}
 
 // Horses leave: maidens after the summer of their third year, old horses,
 // and a few at random.
@@ -565,7 +490,7 @@ void SimulateRaceDays(World& w, Rng& rng, const Progress& progress) {
       builder.NewDay();
       builder.AddDay(day, thisWeekend, meetings, entered);
       if (thisWeekend) continue;
-      for (std::size_t i = firstRace; i < w.races.size(); ++i) RecordCareers(w, w.races[i]);
+      for (std::size_t i = firstRace; i < w.races.size(); ++i) RecordCareers(w.horses, w.races[i]);
     }
     if (thisWeekend) break;
     // Abroad on the first Sunday of the month, then a local race on Wednesday.
@@ -577,29 +502,26 @@ void SimulateRaceDays(World& w, Rng& rng, const Progress& progress) {
     const int week = (sat - w.firstDay) / 7;
     builder.NewDay();
     builder.AddAwayRace(sat + 4, kLocalRaces[week % std::size(kLocalRaces)], false, entered);
-    for (std::size_t i = firstAway; i < w.awayRaces.size(); ++i) RecordCareers(w, w.awayRaces[i]);
+    for (std::size_t i = firstAway; i < w.awayRaces.size(); ++i) RecordCareers(w.horses, w.awayRaces[i]);
   }
-  // Meeting days to come, each with the graded race of its first venue.
+  // Meeting days to come, each with the graded race of its venue.
   for (int sat = w.weekendSat + 7; sat <= w.weekendSat + 7 * kScheduleWeeks; sat += 7) {
     for (int day = sat; day <= sat + 1; ++day) {
-      const int venues = (day - w.firstDay) / 7 % 2 == 0 ? 3 : 2;
-      for (int v = 0; v < venues; ++v) {
-        const std::string jyo = kVenues[MonthOf(day) - 1][v];
+      const std::optional<NamedRace> graded = GradedRaceOf(day);
+      for (const std::string& jyo : WeekendVenues(day, w.firstDay)) {
         const Meeting& m = StepMeeting(meetings, jyo, day);
         MeetingDay md{day, jyo, m.kaiji, m.nichiji, {}};
-        if (v == 0) {
+        if (graded && graded->jyo == jyo) {
           Race g;
           g.day = day;
           g.jyo = jyo;
           g.kaiji = m.kaiji;
           g.nichiji = m.nichiji;
           g.raceNum = 11;
-          NameGraded(g);
-          g.syubetu = 13;
-          g.jyoken = {0, kOpen, kOpen, kOpen, kOpen};
-          const bool dirt = DirtGraded(g.name);
-          g.kyori = dirt ? 1800 : 2000;
-          g.track = TrackCode(jyo, !dirt, rng);
+          g.kyori = graded->kyori;
+          g.track = graded->track;
+          SetConditions(g, {graded->syubetu, kOpen});
+          SetName(g, *graded);
           md.graded.push_back(std::move(g));
         }
         w.schedule.push_back(std::move(md));

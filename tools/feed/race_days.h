@@ -2,6 +2,8 @@
 // their fields, and the careers the results build. Used by BuildWorld.
 #pragma once
 
+#include <vector>
+
 #include "tools/feed/progress.h"
 #include "tools/feed/rng.h"
 #include "tools/feed/world.h"
@@ -13,6 +15,11 @@ namespace tavrin::feed {
 // last run) advance with every race before this weekend. progress counts
 // the race weeks.
 void SimulateRaceDays(World& world, Rng& rng, const Progress& progress = {});
+
+// The careers of horses after race: runs, placings, prize, last run and
+// body weight. Wins and prize money count at the central courses only
+// (they set a horse's class).
+void RecordCareers(std::vector<Horse>& horses, const Race& race);
 
 // A horse's age in the racing year of day (the year of the date minus the
 // birth year).

@@ -53,7 +53,7 @@ std::string MakeRA(const Race& race, char kind, int made) {
   b.Set(RA::Nkai, race.nkai);
   b.Set(RA::GradeCD, std::string(1, race.grade));
   b.Set(RA::SyubetuCD, race.syubetu);
-  b.Set(RA::KigoCD, race.grade == ' ' ? "A03" : "N03");
+  b.Set(RA::KigoCD, race.KigoCode());
   b.Set(RA::JyuryoCD, race.jyuryo);
   for (int i = 0; i < 5; ++i) b.Set(RA::JyokenCD.At(i + 1), race.jyoken[i]);
   // A card of this weekend shows the race as entered, before the day's changes.

@@ -2,18 +2,30 @@
 
 #include "store/record_builder.h"
 #include "tools/feed/calendar.h"
+#include "tools/feed/race_days.h"
 
 namespace tavrin::feed {
 
 namespace {
 
-// Nominees beyond the runners: horses of the race's age that were free this
-// weekend, the best first.
+// Whether a horse may be nominated for race: of its age group and sex.
+bool Qualifies(const Horse& h, const Race& race) {
+  const int age = AgeOn(h, race.day);
+  const bool ofAge = race.syubetu == 11   ? age == 2
+                     : race.syubetu == 12 ? age == 3
+                     : race.syubetu == 14 ? age >= 4
+                                          : age >= 3;
+  const bool ofSex = race.sexLimit == '2' ? h.sex == 2 : race.sexLimit == '4' ? h.sex != 3 : true;
+  return ofAge && ofSex;
+}
+
+// Nominees beyond the runners: horses of the race's age group and sex that
+// were free this weekend, the best first.
 std::vector<int> ExtraNominees(const World& w, const Race& race, const std::vector<bool>& running, int count) {
   std::vector<int> pick;
   for (int i = 0; i < static_cast<int>(w.horses.size()) && static_cast<int>(pick.size()) < count; ++i) {
     const Horse& h = w.horses[i];
-    if (running[i] || h.retired || h.wins == 0 || race.day - h.birthDay < 3 * 365) continue;
+    if (running[i] || h.retired || h.wins == 0 || !Qualifies(h, race)) continue;
     pick.push_back(i);
   }
   return pick;
@@ -39,7 +51,7 @@ std::vector<std::string> MakeTKRecords(const World& w, int made) {
     b.Set(TK::Nkai, race.nkai);
     b.Set(TK::GradeCD, std::string(1, race.grade));
     b.Set(TK::SyubetuCD, race.syubetu);
-    b.Set(TK::KigoCD, "N03");
+    b.Set(TK::KigoCD, race.KigoCode());
     b.Set(TK::JyuryoCD, race.jyuryo);
     for (int i = 0; i < 5; ++i) b.Set(TK::JyokenCD.At(i + 1), race.jyoken[i]);
     b.Set(TK::Kyori, race.kyoriBefore > 0 ? race.kyoriBefore : race.kyori);

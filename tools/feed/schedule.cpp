@@ -24,7 +24,7 @@ std::vector<std::string> MakeYSRecords(const World& w, int made) {
       b.Set(YS::Nkai.At(n), g.nkai);
       b.Set(YS::GradeCD.At(n), std::string(1, g.grade));
       b.Set(YS::SyubetuCD.At(n), g.syubetu);
-      b.Set(YS::KigoCD.At(n), "N03");
+      b.Set(YS::KigoCD.At(n), g.KigoCode());
       b.Set(YS::JyuryoCD.At(n), g.jyuryo);
       b.Set(YS::Kyori.At(n), g.kyori);
       b.Set(YS::TrackCD.At(n), g.track);

@@ -23,6 +23,8 @@ std::string Race::Key() const {
   return DayKey() + buf;
 }
 
+std::string Race::KigoCode() const { return std::string(1, grade == ' ' ? 'A' : 'N') + sexLimit + "3"; }
+
 std::string MeetingDay::DayKey() const {
   char buf[16];
   std::snprintf(buf, sizeof buf, "%s%02d%02d", jyo.c_str(), kaiji, nichiji);
@@ -181,9 +183,10 @@ void MakeCrop(World& w, Rng& rng, int birthYear, int count, std::unordered_set<s
     h.ability = rng.Normal() + w.parents[h.sire].merit + w.parents[h.dam].merit;
     h.turf = rng.Normal() + 0.3;
     // Its distances, among those of its surface: a turf horse from sprints
-    // to 2400 m, a dirt horse from 1000 m to 2000 m.
+    // to 2800 m (the stayers of the long graded races), a dirt horse from
+    // 1000 m to 2000 m.
     const int step = rng.Int(0, 8);
-    h.bestDistance = RunsOnTurf(h) ? 1200 + 200 * (step * 6 / 8) : 1000 + 200 * (step * 5 / 8);
+    h.bestDistance = RunsOnTurf(h) ? 1200 + 200 * step : 1000 + 200 * (step * 5 / 8);
     h.early = rng.Normal();
     h.bodyWeight = 2 * rng.Int(200, 260) - (h.sex == 2 ? 20 : 0);
     const int ageAtStart = startYear - birthYear;

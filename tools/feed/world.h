@@ -140,6 +140,7 @@ struct Race {
   int nkai = 0;
   int syubetu = 13;                 // race-type code
   std::array<int, 5> jyoken{};      // condition codes
+  char sexLimit = '0';              // sex condition: '0' none, '2' fillies and mares, '4' colts and fillies
   int jyuryo = 3;                   // weight-rule code
   int kyori = 1600;
   int track = 17;                   // track code
@@ -156,6 +157,7 @@ struct Race {
   bool lateScratch = false;  // a runner scratched on the race day (announced, not on the card)
 
   std::string Key() const;     // yyyymmddJJKKNNRR
+  std::string KigoCode() const;  // race-symbol code: mixed or international, the sex condition, designated
   std::string DayKey() const;  // yyyymmddJJKKNN
   bool Turf() const { return track < 23; }
   bool Central() const { return jyo >= "01" && jyo <= "10"; }

@@ -254,7 +254,8 @@ class CardBuildingWorldTest : public ::testing::Test {
   }
 
   // One runner of the past venue has no position in its latest earlier
-  // run: its interval counts from the run before, within eight weeks.
+  // run: its interval counts from the run before, within eight weeks. It is
+  // none of the runners whose runs were moved.
   static void UnplaceLatestRun(feed::World& world) {
     for (const feed::Race* race : PastVenueRaces()) {
       for (const feed::Runner& runner : race->runners) {
@@ -263,6 +264,7 @@ class CardBuildingWorldTest : public ::testing::Test {
                           [&](feed::Race& past, feed::Runner& rn) { runs.push_back({past.day, &rn}); });
         std::sort(runs.begin(), runs.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
         if (runs.size() < 2 || race->day - runs[1].first >= 8 * 7 || runs[0].first - runs[1].first < 7) continue;
+        if (movedRuns_->count(race->day - runs[0].first)) continue;
         runs[0].second->finish = 0;
         return;
       }

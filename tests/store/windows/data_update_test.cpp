@@ -386,12 +386,17 @@ TEST_F(UpdateTest, RaceWeekendAndAWeekLaterOnAGeneratedWorld) {
   ASSERT_GE(told.size(), 2u);
   EXPECT_TRUE(told[1].starts_with("成績…")) << told[1];
   for (const std::string& line : told) EXPECT_FALSE(line.starts_with("出馬表…")) << line;
-  // Monday's final results are the only new files; nothing else is fetched.
-  int mondayFiles = 0;
-  for (const auto& entry : std::filesystem::directory_iterator(world + "/stored/RACE"))
-    mondayFiles += entry.path().filename().string().substr(0, 14) > sundayRace;
-  EXPECT_GT(mondayFiles, 0);
-  EXPECT_EQ(recorded.storedFiles, (std::map<std::string, int>{{"RACE", mondayFiles}}));
+  // Monday's final results and the masters that count them (horses,
+  // jockeys, trainers, breeders, owners) are the only new files; nothing
+  // else is fetched.
+  std::map<std::string, int> mondayFiles;
+  for (const char* spec : {"RACE", "DIFN"}) {
+    for (const auto& entry : std::filesystem::directory_iterator(world + "/stored/" + spec))
+      mondayFiles[spec] += entry.path().filename().string().substr(0, 14) > sundayRace;
+  }
+  EXPECT_GT(mondayFiles["RACE"], 0);
+  EXPECT_EQ(mondayFiles["DIFN"], 5);
+  EXPECT_EQ(recorded.storedFiles, mondayFiles);
   EXPECT_GT(ImportStamp[kSpecRACE], sundayRace);
   EXPECT_EQ(ImportStampBackup[kSpecRACE], sundayRace);
   EXPECT_TRUE(recorded.opens.empty()) << recorded.opens.front();
