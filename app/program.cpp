@@ -44,6 +44,9 @@ namespace tavrin {
 
 namespace {
 
+// The locks of the run that StartProgram started, until they are given back.
+ProgramLocks* runLocks = nullptr;
+
 // The program's message window, made for this one message: no other window
 // exists yet.
 void ShowStartMessage(const std::vector<std::string>& lines) {
@@ -115,12 +118,17 @@ bool FolderCanBeWritten() {
   return false;
 }
 
+ProgramLocks::~ProgramLocks() {
+  if (runLocks == this) runLocks = nullptr;
+}
+
 bool StartProgram(ProgramLocks& locks) {
   if (!TakeLocks(locks) || !FolderCanBeWritten()) {
     locks.folder.Release();
     locks.user.Release();
     return false;
   }
+  runLocks = &locks;
   LinkSubsystems();
   ui::Application->Title = "タヴリン -Tavrin of Nalve-";
   ui::Application->CreateForm<TMainForm>();
@@ -155,6 +163,13 @@ int RunProgram() {
   ProgramLocks locks;
   if (StartProgram(locks)) ui::Application->Run();
   return 0;
+}
+
+void ReleaseProgramLocks() {
+  if (!runLocks) return;
+  runLocks->folder.Release();
+  runLocks->user.Release();
+  runLocks = nullptr;
 }
 
 void EndProgramProcess(int code) {

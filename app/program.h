@@ -7,10 +7,16 @@
 
 namespace tavrin {
 
-// The locks a run holds until it ends: the user's (one program a user) and
-// the program folder's (one program a folder, whatever runtime folder the
-// other was started with).
+// The locks a run holds until its main window closes: the user's (one
+// program a user) and the program folder's (one program a folder, whatever
+// runtime folder the other was started with).
 struct ProgramLocks {
+  ProgramLocks() = default;
+  // A run's locks that go first stop being the run's.
+  ~ProgramLocks();
+  ProgramLocks(const ProgramLocks&) = delete;
+  ProgramLocks& operator=(const ProgramLocks&) = delete;
+
   sys::InstanceLock user;
   sys::InstanceLock folder;
 };
@@ -22,8 +28,8 @@ int RunProgram();
 // and whose host has let go of the window system: the main window's close
 // has written all the user keeps, so the process ends at once with code, its
 // standard streams flushed, without tearing down the forms or freeing what
-// the run holds (the caches of a long run take long to free, and the program
-// would stay there meanwhile, its lock held).
+// the run holds (the caches of a long run take long to free, and the
+// program would stay there meanwhile).
 [[noreturn]] void EndProgramProcess(int code);
 
 // The start before the message loop: takes the single-instance locks (held
@@ -33,5 +39,11 @@ int RunProgram();
 // holds a lock, neither lock can be taken, or the program folder cannot be
 // written; no window is created then.
 bool StartProgram(ProgramLocks& locks);
+
+// Gives back the locks that StartProgram took for the run, when its main
+// window closes: what the user keeps is written by then, and a program
+// started as the window goes is no second program. Nothing when no run
+// holds them.
+void ReleaseProgramLocks();
 
 }  // namespace tavrin

@@ -6,6 +6,7 @@
 
 #include "analysis/windows/analysis_tab.h"
 #include "app/initial_state.h"
+#include "app/program.h"
 #include "betting/ipat_account.h"
 #include "core/data_service.h"
 #include "core/dates.h"
@@ -317,6 +318,8 @@ void CloseMainWindow(TMainForm&) {
   }
   JVLinkObj.reset();
   ui::Screen->SetCursor(ui::crDefault);
+  // Everything is written: a program started while the window goes may run.
+  ReleaseProgramLocks();
   ui::Application->Terminate();
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/startup.h"
@@ -562,6 +563,26 @@ TEST_F(StartupTest, ClosingAlwaysProceedsAndWritesTheSettingsFile) {
   EXPECT_TRUE(ui::Application->Terminated());
   EXPECT_EQ(Line(IniPath(), 57), "123");
   EXPECT_EQ(Line(IniPath(), 2), "44");
+}
+
+TEST_F(StartupTest, AProgramStartedAsTheMainWindowGoesIsNoSecondProgram) {
+  ut::ModalScript script;
+  TitleCloses(script);
+  ASSERT_TRUE(Start());
+  // What a program started now would find: the user's lock, then the
+  // folder's (as StartProgram takes them).
+  const auto secondFinds = [this] {
+    tavrin::ProgramLocks second;
+    return std::pair(second.user.TryAcquireName("TavrinOfNalve"), second.folder.TryAcquireFolder(Home()));
+  };
+  const auto held = std::pair(sys::LockResult::kHeld, sys::LockResult::kHeld);
+  const auto taken = std::pair(sys::LockResult::kTaken, sys::LockResult::kTaken);
+  EXPECT_EQ(secondFinds(), held);
+  std::optional<std::pair<sys::LockResult, sys::LockResult>> asTheWindowGoes;
+  MainForm->OnHide = [&] { asTheWindowGoes = secondFinds(); };
+  ut::CloseByTitleBar(*MainForm);
+  EXPECT_EQ(asTheWindowGoes, taken);
+  EXPECT_TRUE(sys::FileExists(IniPath()));
 }
 
 TEST_F(StartupTest, SettingsWrittenDuringTheRunHoldTheLiveWindowPositions) {

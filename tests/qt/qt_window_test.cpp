@@ -119,7 +119,8 @@ TEST_F(QtWindowTest, QtsOwnDialogTextsAreJapanese) {
 // one gets an owner (its transient parent) and comes to the top when shown
 // again, also where no window manager stacks it. Only a real window system
 // keeps a stacking order: the order is checked on X (ctest runs this suite
-// again on Xvfb, with no window manager), the owners everywhere.
+// again on Xvfb, with no window manager and under one, which raises the
+// window it activates), the owners everywhere.
 class QtStackingTest : public QtHostTest {
  protected:
   void SetUp() override {
@@ -147,9 +148,11 @@ class QtStackingTest : public QtHostTest {
     const QPoint middle(form.Left + form.ClientWidth() / 2, form.Top + form.ClientHeight() / 2);
     return QApplication::topLevelAt(middle) == TestHost().NativeWidget(form);
   }
-  // The main window raised over everything, as a click on it would.
+  // The main window raised over everything, as a click on it would; once
+  // it is active, a window manager has carried out its activation.
   void RaiseMain() {
     main_->BringToFront();
+    for (int i = 0; i < 100 && !Handle(*main_)->isActive(); ++i) SettleWindows();
     SettleWindows();
   }
 

@@ -203,8 +203,14 @@ void QtHost::Activate(TForm& form) {
   if (!window || !window->isVisible()) return;
   FlagGuard syncing(m_syncing);
   expectActivation(window);
-  raiseWithOwned(window);
+  activateWithOwned(window);
+}
+
+void QtHost::activateWithOwned(QtFormWindow* window) {
+  // The activation goes first: a window manager raises the window it
+  // activates, and the windows above it would end up under it.
   window->activateWindow();
+  raiseWithOwned(window);
 }
 
 void QtHost::raiseWithOwned(QtFormWindow* window) {

@@ -110,6 +110,12 @@ class QtHost : public Host {
   // window manager keeps them there. Nothing on the offscreen platform,
   // which keeps no stacking order.
   void raiseWithOwned(QtFormWindow* window);
+  // Activates the window, then raises it with the windows that stay above
+  // it. A window manager raises the window it activates over every window
+  // it does not know to be owned by it, and Qt tells it the owner of
+  // dialogs only: the windows above (the busy window, the floating
+  // windows) are raised after the activation, so that they stay on top.
+  void activateWithOwned(QtFormWindow* window);
   // The shown windows that stayed above window, now hidden or gone, get the
   // owner they would get if shown now (the main window when no other).
   void adoptOwnedOf(const QtFormWindow* window);

@@ -409,8 +409,7 @@ void QtFormWindow::present() {
     // stacking order, which may lie under windows raised since: it comes to
     // the top, as a window shown for the first time does.
     m_host.expectActivation(this);
-    m_host.raiseWithOwned(this);
-    activateWindow();
+    m_host.activateWithOwned(this);
   }
 }
 
