@@ -372,6 +372,8 @@ double MonotonicSeconds() {
 
 }  // namespace
 
+void NoteStoreWritten() { StoreWrittenAt() = MonotonicSeconds(); }
+
 void WaitUntilStoreSettles() {
   // A little more than the program's own wait before it trusts a stamp.
   const double wait = StoreWrittenAt() + 2.2 - MonotonicSeconds();

@@ -73,6 +73,11 @@ const std::string& DefaultWorldStore();
 // then kept, as it is for a user's store.
 void WaitUntilStoreSettles();
 
+// Notes that files of the default world's store were written just now (by
+// a run outside this process), so that WaitUntilStoreSettles waits for
+// them too.
+void NoteStoreWritten();
+
 // While it lives, JraDataDir is folder; the folder it was comes back
 // afterwards.
 class OnStoreFolder {
