@@ -2,9 +2,10 @@
 // idle again with every window painted, on the offscreen Qt host with the
 // default world's store (see bench/desktop_harness.h). Each iteration is a
 // fresh start of the program in a child process, so each click is the first
-// of its kind in that run, as a user meets it. Every case first opens the
-// world's busiest race day (the most races) from the home page's race-day
-// picker.
+// of its kind in that run, as a user meets it; a run before them, untimed,
+// leaves in the store what the program keeps there. Every case first opens
+// the world's busiest race day (the most races) from the home page's
+// race-day picker.
 //
 // BM_DesktopClick/day_load: the day chosen in the picker until its first
 //   card shows. Counter: s/click.
@@ -77,10 +78,19 @@ double ProcessCpuSeconds() {
 }
 
 // Runs a case: each iteration a run made by make, whose click took
-// seconds(figures); nullopt skips the case.
+// seconds(figures); nullopt skips the case. A first run, untimed, leaves in
+// the store what the program keeps there (the standard-time tables of the
+// day's meetings), settled, so that every timed run finds it, whatever the
+// cases before this one wrote.
 void RunCase(benchmark::State& state, const std::string& name, const std::function<void(DesktopScript&)>& make,
              const std::function<double(const DesktopFigures&)>& seconds, int quit = -1,
              double* count = nullptr) {
+  if (!RunOnDesktop(name, make, quit)) {
+    state.SkipWithError("the program did not start or a step did not come");
+    return;
+  }
+  NoteStoreWritten();
+  WaitUntilStoreSettles();
   double total = 0, bytes = 0, cpu = 0;
   for (auto _ : state) {
     const std::optional<DesktopFigures> figures = RunOnDesktop(name, make, quit);

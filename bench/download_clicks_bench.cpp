@@ -150,6 +150,7 @@ void RunClick(benchmark::State& state, const Click& c) {
     state.SkipWithError("the Friday store could not be set up");
     return;
   }
+  StartCaseAfresh();
   ConnectDefaultWorld();
   RealTimeHost& host = TheProgram().host;
   const std::string programStore = JraDataDir;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "app/links.h"
 #include "app/program.h"
 #include "app/program_state.h"
 #include "core/data_service.h"
@@ -15,6 +16,10 @@
 #include "core/program_clock.h"
 #include "core/settings.h"
 #include "core/welcome_form.h"
+#include "prediction/selected_setting.h"
+#include "prediction/subsystem_reset.h"
+#include "racecard/subsystem_reset.h"
+#include "settings_editor/settings_editor.h"
 #include "store/download_request.h"
 #include "store/import_state_machine.h"
 #include "store/windows/jv_download_form.h"
@@ -367,6 +372,8 @@ double MonotonicSeconds() {
 
 }  // namespace
 
+void NoteStoreWritten() { StoreWrittenAt() = MonotonicSeconds(); }
+
 void WaitUntilStoreSettles() {
   // A little more than the program's own wait before it trusts a stamp.
   const double wait = StoreWrittenAt() + 2.2 - MonotonicSeconds();
@@ -423,9 +430,20 @@ OnStoreFolder::OnStoreFolder(const std::string& folder) : before_(JraDataDir) { 
 
 OnStoreFolder::~OnStoreFolder() { JraDataDir = before_; }
 
+void StartCaseAfresh() {
+  ResetRaceCardSubsystem();
+  ResetPredictionSubsystem();
+  // What the start does after its resets.
+  LinkSubsystems();
+  LoadYosouIndex();
+  LoadYosouSettings();
+}
+
 OnDefaultStore::OnDefaultStore() : folder_(DefaultWorldStore()) {
+  StartCaseAfresh();
   Clock = [] { return ClockTime{2026, 12, 10, 12, 0, 0, 0}; };
   UpdateNowStamp();
+  WaitUntilStoreSettles();
 }
 
 OnDefaultStore::~OnDefaultStore() { ResetDateGlobals(); }

@@ -73,6 +73,11 @@ const std::string& DefaultWorldStore();
 // then kept, as it is for a user's store.
 void WaitUntilStoreSettles();
 
+// Notes that files of the default world's store were written just now (by
+// a run outside this process), so that WaitUntilStoreSettles waits for
+// them too.
+void NoteStoreWritten();
+
 // While it lives, JraDataDir is folder; the folder it was comes back
 // afterwards.
 class OnStoreFolder {
@@ -86,8 +91,19 @@ class OnStoreFolder {
   std::string before_;
 };
 
+// Puts what the started program holds of race days back as its start left
+// it, through the program's own resets: no race day or card loaded (so no
+// card's prediction is saved), no one-day run or table, the prediction's
+// state, its settings read again and the links as the start made them. A
+// case that works on days, cards or the program's windows starts with it,
+// so that what a case before it left open does not reach its figures.
+void StartCaseAfresh();
+
 // While it lives, JraDataDir is the default world's store and the clock
-// stands on the world's Thursday at noon; both come back afterwards.
+// stands on the world's Thursday at noon; both come back afterwards. It
+// starts the case afresh (StartCaseAfresh) and waits until the store has
+// settled (WaitUntilStoreSettles), so that a case run alone reads what it
+// reads after the cases before it.
 class OnDefaultStore {
  public:
   OnDefaultStore();

@@ -104,7 +104,6 @@ struct CardDay {
 std::optional<CardDay> ReadyCardDay(const OnDefaultStore& store) {
   const std::string jyo = store.Ready() ? DayJyo() : std::string();
   if (jyo.empty()) return std::nullopt;
-  WaitUntilStoreSettles();
   LoadCardDay(jyo);
   CardDay day{jyo, DayRaces()};
   for (int num : day.races) Build(num);
