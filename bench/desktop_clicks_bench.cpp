@@ -4,8 +4,8 @@
 // fresh start of the program in a child process, so each click is the first
 // of its kind in that run, as a user meets it; a run before them, untimed,
 // leaves in the store what the program keeps there. Every case first opens
-// the world's busiest race day (the most races) from the home page's
-// race-day picker.
+// the world's busiest race day (the most races, on at most the three
+// venues the one-day prediction holds) from the home page's race-day picker.
 //
 // BM_DesktopClick/day_load: the day chosen in the picker until its first
 //   card shows. Counter: s/click.

@@ -18,6 +18,8 @@
 #include "core/settings.h"
 #include "core/title_form.h"
 #include "core/welcome_form.h"
+#include "prediction/day_table.h"
+#include "racecard/race_day_loading.h"
 #include "racecard/windows/shutsuba_form.h"
 #include "sys/jvlink.h"
 #include "sys/whole_file.h"
@@ -171,6 +173,20 @@ void FirstStart(DesktopScript& script) {
   CloseMainWindow(script, -1);
 }
 
+// Whether the one-day prediction's table has room for every venue of the
+// day whose race file is path (a day of four venues leaves one out, and the
+// program says so in a box).
+bool DayTableHoldsDay(const std::string& path) {
+  const sys::IoResult<std::string> records = sys::ReadWholeFile(path);
+  if (!records) return false;
+  int venues = 0;
+  for (int jyo = 1; jyo <= 10; ++jyo) {
+    const std::string code = (jyo < 10 ? "0" : "") + std::to_string(jyo);
+    if (DayVenueOfRace(*records, code)) ++venues;
+  }
+  return venues <= kDayTableVenues;
+}
+
 }  // namespace
 
 DesktopScript& DesktopScript::Until(std::function<bool()> step) {
@@ -229,7 +245,7 @@ std::string BusiestRaceDay() {
         if (name.size() < 10 || name.compare(0, 2, "RA") != 0 || !std::isdigit(static_cast<unsigned char>(name[2])))
           continue;
         const std::uintmax_t size = file.file_size(error);
-        if (error || size <= most) continue;
+        if (error || size <= most || !DayTableHoldsDay(file.path().string())) continue;
         most = size;
         busiest = name.substr(2, 8);
       }

@@ -73,7 +73,8 @@ std::optional<DesktopFigures> RunOnDesktop(const std::string& caseName,
                                            const std::function<void(DesktopScript&)>& make, int quit = -1);
 
 // The date (yyyymmdd) of the default world's day with the most races (its
-// largest race file); empty when there is no store.
+// largest race file) among the days whose venues the one-day prediction's
+// table holds; empty when there is no store.
 std::string BusiestRaceDay();
 
 // Steps most cases share.
