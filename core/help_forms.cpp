@@ -1,5 +1,6 @@
 #include "core/help_forms.h"
 
+#include "core/help_texts.h"
 #include "core/shared_files.h"
 #include "core/window_placement.h"
 #include "ui/application.h"
@@ -7,7 +8,7 @@
 namespace tavrin {
 
 THelpForm::THelpForm() : ui::TForm("THelpForm") {
-  Caption = kHelpWelcomeCaption;
+  Caption = HelpCaption(kFirstStepsTitle);
   BorderStyle = ui::bsSingle;
   BorderIcons = ui::biSystemMenu | ui::biMinimize;
   KeyPreview = true;

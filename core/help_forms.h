@@ -3,16 +3,11 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
 
 #include "ui/controls.h"
 #include "ui/form.h"
 
 namespace tavrin {
-
-// The help window's caption as it is made, kept for the first steps.
-inline const std::string kHelpWelcomeCaption =
-    "「タヴリン」ヘルプ　「タヴリン」をお使いいただいてありがとうございます。";
 
 class THelpForm : public ui::TForm {
  public:

@@ -10,7 +10,7 @@
 namespace tavrin {
 
 std::string HelpCaption(const std::string& title) {
-  if (title == kFirstStepsTitle) return kHelpWelcomeCaption;
+  if (title == kFirstStepsTitle) return "「タヴリン」ヘルプ　「タヴリン」をお使いいただいてありがとうございます。";
   const std::string mark = "◎";
   return "「タヴリン」ヘルプ　" + (title.starts_with(mark) ? title.substr(mark.size()) : title);
 }

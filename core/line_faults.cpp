@@ -7,6 +7,8 @@ namespace tavrin {
 namespace {
 
 constexpr std::size_t kMessageLines = 10;
+// The bytes of a damaged line a reason quotes.
+constexpr std::size_t kQuotedBytes = 40;
 
 }  // namespace
 

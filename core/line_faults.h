@@ -19,9 +19,8 @@ struct LineFault {
 };
 
 // A piece of the user's file quoted in a fault's reason: 「text」, cut after
-// kQuotedBytes bytes (whole characters) and marked with "…" when it was
-// longer, so that a damaged line of any length gives a short message.
-inline constexpr std::size_t kQuotedBytes = 40;
+// 40 bytes (whole characters) and marked with "…" when it was longer, so
+// that a damaged line of any length gives a short message.
 std::string QuotedText(std::string_view text);
 
 // path as a message shows it: below the program folder (ExeDir) from there

@@ -48,10 +48,9 @@ std::vector<std::string> YearBoxItems(const YearList& list);
 // Tells the user what keeps list from being whole: the error box for a file
 // that cannot be read, else the message window with the heading "年度の一覧に、
 // 年として使えない行があります。", then use (what becomes of those lines),
-// the file and its faulty lines. Nothing when the list is sound.
-void TellYearListFaults(const YearList& list, const std::string& use);
-
-// What the readers that pass the faulty lines over say of them.
-inline constexpr const char* kYearLinesLeftOut = "その行は使いません（ファイルはそのまま残します）。";
+// the file and its faulty lines. Nothing when the list is sound. The use
+// by default is what the readers that pass the faulty lines over say.
+void TellYearListFaults(const YearList& list,
+                        const std::string& use = "その行は使いません（ファイルはそのまま残します）。");
 
 }  // namespace tavrin

@@ -23,11 +23,8 @@ world=$build/demo-world
 home=$build/demo-home
 
 if [ -z "${TIME_CLICKS_DISPLAY:-}" ]; then
-  bash "$root/tests/drive/demo_world.sh" "$build/tavrin-feed" "$world" >/dev/null
-  bash "$root/tests/drive/demo_home.sh" "$drive" "$world" "$home" \
-    "$root/tests/drive/homes/demo_setup.drive" >/dev/null
-  export BUILD=$build
-  exec xvfb-run -a -s '-screen 0 1920x1080x24' env TIME_CLICKS_DISPLAY=1 bash "$0" "$@"
+  source "$here/demo_display.sh"
+  run_on_demo_display TIME_CLICKS_DISPLAY 1920x1080 "$0" "$@"
 fi
 
 [ $# -gt 0 ] || set -- "$here/setup.drive" "$here/weekend.drive" "$here/horse_update.drive"

@@ -20,11 +20,8 @@ root=$(cd "$here/../.." && pwd)
 build=$(cd "${BUILD:-$root/build}" && pwd)
 
 if [ -z "${TIME_QUIT_DISPLAY:-}" ]; then
-  bash "$root/tests/drive/demo_world.sh" "$build/tavrin-feed" "$build/demo-world" >/dev/null
-  bash "$root/tests/drive/demo_home.sh" "$build/tavrin-drive" "$build/demo-world" "$build/demo-home" \
-    "$root/tests/drive/homes/demo_setup.drive" >/dev/null
-  export BUILD=$build
-  exec xvfb-run -a -s '-screen 0 1366x768x24' env TIME_QUIT_DISPLAY=1 bash "$0" "$@"
+  source "$here/demo_display.sh"
+  run_on_demo_display TIME_QUIT_DISPLAY 1366x768 "$0" "$@"
 fi
 
 for tool in xdotool xev flock; do

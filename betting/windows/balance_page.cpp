@@ -20,7 +20,7 @@ void OpenShuushiPage() {
   t->ISeirekiBox.SetItemIndex(ShuushiYearIndex);
   FillShuushiDays();
   FocusIfVisible(t->IShutsuGrid);
-  TellYearListFaults(years, kYearLinesLeftOut);
+  TellYearListFaults(years);
 }
 
 }  // namespace tavrin

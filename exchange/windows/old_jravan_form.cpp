@@ -238,7 +238,7 @@ void TOldJravanForm::LoadOldJravanYears() {
   // loads every year.
   if (!yearListTold_ && !years.Sound()) {
     yearListTold_ = true;
-    TellYearListFaults(years, kYearLinesLeftOut);
+    TellYearListFaults(years);
   }
 }
 

@@ -111,7 +111,7 @@ void ShowShuboba(int kind, const std::string& name, const std::string& code) {
   f.Update();
   f.Kikan = 0;
   SearchResults(f);
-  TellYearListFaults(years, kYearLinesLeftOut);
+  TellYearListFaults(years);
 }
 
 void BringShubobaToFront() {

@@ -84,7 +84,7 @@ void TGKikanInForm::FormShow() {
   KeepOnScreen(*this);
   const std::int32_t thisYear = TodayYear;
   const YearList years = ReadStoreYearList();
-  TellYearListFaults(years, kYearLinesLeftOut);
+  TellYearListFaults(years);
   const std::int32_t oldest = years.Oldest().value_or(thisYear);
   SYearBox.Items.Clear();
   EYearBox.Items.Clear();

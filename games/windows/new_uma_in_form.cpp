@@ -73,7 +73,7 @@ void TGNewUmaInForm::FormShow() {
   BameiEdit.SetFocus();
   SeinenBox.Items.Clear();
   const YearList years = ReadStoreYearList();
-  TellYearListFaults(years, kYearLinesLeftOut);
+  TellYearListFaults(years);
   for (const std::string& item : SeinenItems(years, TodayYear)) SeinenBox.Items.Add(item);
   SeinenBox.SetItemIndex(2);
 }

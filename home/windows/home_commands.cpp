@@ -51,7 +51,7 @@ void PickRaceDay() {
 // are told and passed over.
 std::optional<KonshuuInputs> ReadKonshuuInputs() {
   const YearList years = ReadStoreYearList();
-  TellYearListFaults(years, kYearLinesLeftOut);
+  TellYearListFaults(years);
   if (years.failure) return std::nullopt;
   KonshuuInputs in;
   in.year = KonshuuYear(years, TodayYear);

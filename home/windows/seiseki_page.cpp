@@ -90,7 +90,7 @@ void OpenSeisekiPage() {
     ShowDayRaces();
   }
   FocusIfVisible(t->SRaceGrid);
-  TellYearListFaults(years, kYearLinesLeftOut);
+  TellYearListFaults(years);
 }
 
 void FillSeisekiDays() {

@@ -188,7 +188,7 @@ void TShutsubaForm::LoadRaceDayPicker() {
   // Once: the window is activated again when the message closes.
   if (!yearListTold_ && !years.Sound()) {
     yearListTold_ = true;
-    TellYearListFaults(years, kYearLinesLeftOut);
+    TellYearListFaults(years);
   }
 }
 

@@ -35,7 +35,7 @@ void ShowJVDataCounts() {
     return;
   }
   if (outcome == CountOutcome::kCancelled) return;
-  TellYearListFaults(counts.yearList, kYearLinesLeftOut);
+  TellYearListFaults(counts.yearList);
   // A list of faulty lines alone says nothing of the set-up.
   if (counts.years.empty() && !counts.yearList.faults.empty()) return;
   if (counts.years.empty()) {

@@ -12,10 +12,10 @@
 namespace tavrin::feed {
 
 // Condition codes of the race classes.
-inline constexpr int kShinba = 701, kMisyori = 703, kOneWin = 5, kTwoWins = 10, kThreeWins = 16, kOpen = 999;
+enum ClassCode : int { kShinba = 701, kMisyori = 703, kOneWin = 5, kTwoWins = 10, kThreeWins = 16, kOpen = 999 };
 
 // Sex conditions, as the second character of the race-symbol code.
-inline constexpr char kAnySex = '0', kFilliesOnly = '2', kNoGeldings = '4';
+enum SexCode : char { kAnySex = '0', kFilliesOnly = '2', kNoGeldings = '4' };
 
 struct NamedRace {
   std::string name, shortName6, shortName3;

@@ -402,7 +402,7 @@ class DayBuilder {
     const bool courseChange = race.thisWeekend && Weekday(race.day) == 0 && venue == 1 && race.raceNum == 8;
     SetCourse(race, named, courseChange);
     if (named) slot = {named->syubetu, named->cls};
-    std::vector<int> field = PickField(race, slot, graded, named ? named->sex : kAnySex, free, entered);
+    std::vector<int> field = PickField(race, slot, graded, named ? named->sex : static_cast<char>(kAnySex), free, entered);
     if (field.size() < 5) return false;
     SetConditions(race, slot);
     race.jyuryo = slot.cls == kOpen ? 2 : 3;
