@@ -379,7 +379,7 @@ DayLoadStep ReadDayRunners() {
     for (auto& race : venue) race.fill(-1);
   // A runner file that is damaged, also one that lost runners of a race, is
   // named and no card is shown from it.
-  const DayRecords runners = ReadRunnerDayRecords(CardHiduke, "01");
+  const DayRecords runners = ReadRunnerDayRecords(CardHiduke, "01", DayRAText);
   if (!runners.error.empty()) {
     ShowErrorBox(runners.error);
     return DayLoadStep::kStopped;

@@ -94,12 +94,15 @@ DayRecords ReadDayRecords(const std::string& path, std::string_view type, int le
 }
 
 DayRecords ReadRunnerDayRecords(const std::string& date, std::string_view jyoCD) {
+  const DayRecords ra = ReadDayRecords(DayFilePath(JraDataDir, "RA", date, jyoCD), "RA", RA::kLength);
+  return ReadRunnerDayRecords(date, jyoCD, ra.bytes);
+}
+
+DayRecords ReadRunnerDayRecords(const std::string& date, std::string_view jyoCD, std::string_view raceRecords) {
   const std::string path = DayFilePath(JraDataDir, "SE", date, jyoCD);
   DayRecords se = ReadDayRecords(path, "SE", SE::kLength);
   if (!se.found) return se;
-  const DayRecords ra = ReadDayRecords(DayFilePath(JraDataDir, "RA", date, jyoCD), "RA", RA::kLength);
-  if (!ra.found) return se;
-  const std::string shortRace = ShortRace(ra.bytes, se.bytes);
+  const std::string shortRace = ShortRace(raceRecords, se.bytes);
   if (shortRace.empty()) return se;
   se.found = false;
   se.bytes.clear();

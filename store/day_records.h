@@ -44,6 +44,10 @@ DayRecords ReadDayRecords(const std::string& path, std::string_view type, int le
 // damaged race file is told where it is read).
 DayRecords ReadRunnerDayRecords(const std::string& date, std::string_view jyoCD);
 
+// The same, held against raceRecords, the day's race records (whole RA
+// records) that the caller has read already.
+DayRecords ReadRunnerDayRecords(const std::string& date, std::string_view jyoCD, std::string_view raceRecords);
+
 // The first live record (data kind not "0") of records, whole records of
 // length bytes, whose race key has the date, racecourse and race number of
 // raceKey (16 characters), as the race finders compare; empty when there is

@@ -26,7 +26,7 @@ SeiRecords ReadSeisekiRecords(const std::string& raceKey) {
     return records;
   }
   records.Hr = RaceRecordIn(hr.bytes, HR::kLength, raceKey);
-  DayRecords se = ReadRunnerDayRecords(date, jyo);
+  DayRecords se = ReadRunnerDayRecords(date, jyo, ra.bytes);
   if (!se.error.empty()) {
     records.Error = se.error;
     return records;
