@@ -31,11 +31,11 @@ BunsekiCardKeeper::~BunsekiCardKeeper() {
   }
 }
 
-void BunsekiCardKeeper::PredictDay(const std::string& date) {
+void BunsekiCardKeeper::PredictDay(const std::string& date, StoreFaults& faults) {
   loaded_ = true;
   WaitScope wait(date.substr(4, 2) + "/" + date.substr(6, 2) + "のレースを予想中です");
   YosouSetteiNo = setting_;
-  PredictStoredDay(date);
+  PredictStoredDay(date, faults);
 }
 
 void BunsekiCardKeeper::Restore() {

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "store/store_faults.h"
+
 namespace tavrin {
 
 class BunsekiCardKeeper {
@@ -23,7 +25,8 @@ class BunsekiCardKeeper {
 
   // Loads the past race day date (yyyymmdd) and predicts every race of it
   // under the run's setting, the busy window saying "mm/ddのレースを予想中です".
-  void PredictDay(const std::string& date);
+  // Damaged day files are noted in faults.
+  void PredictDay(const std::string& date, StoreFaults& faults);
 
   // Puts the race card state and YosouSetteiNo back. When a past day was
   // loaded, the user's day is loaded again as it was (reloadDay), or no day

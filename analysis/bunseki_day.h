@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/track_surface.h"
+#include "store/day_files.h"
 #include "store/layouts_race.h"
 
 namespace tavrin {
@@ -107,8 +108,11 @@ struct BDay {
   BDay(const BDay&) = delete;  // the records view texts
   BDay& operator=(const BDay&) = delete;
 
-  bool hasRunners = false;  // its runner file exists
-  bool hasPayouts = false;  // its payout file exists
+  bool hasRunners = false;  // its runner file exists and can be taken
+  bool hasPayouts = false;  // its payout file exists and can be taken
+  // The day's files as the checked reader found them (day_files.h): the
+  // races a damaged file touches are no sound races (RaceWhole).
+  RaceDayFiles files;
   std::vector<BRace> races;      // every race record, in file order
   std::vector<BRunner> runners;  // live runner records, in file order
   std::vector<BRaceGroup> groups;

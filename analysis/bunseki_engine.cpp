@@ -11,7 +11,6 @@
 #include "core/race_key.h"
 #include "core/sjis_search.h"
 #include "core/text_routines.h"
-#include "core/folders.h"
 #include "core/wait.h"
 #include "store/race_day_search.h"
 #include "store/store_layout.h"
@@ -80,8 +79,22 @@ std::string ListLine(const BRace& r, std::string_view course, std::int32_t match
   return line;
 }
 
+// Whether the damage of a day's files may touch a race of the racecourse
+// jyoCD ("00" any): a file damaged as a whole, or one of the races told.
+bool DamageTouches(const RaceDayFiles& files, const std::string& jyoCD) {
+  for (const DayFileKind kind : {kRaceFile, kRunnerFile, kPayoutFile}) {
+    const CheckedDayFile& file = files.File(kind);
+    if (!(files.kinds & kind) || !file.fault.Failed()) continue;
+    if (jyoCD == "00" || file.whole) return true;
+    for (const std::string& race : file.races)
+      if (race.compare(8, 2, jyoCD) == 0) return true;
+  }
+  return false;
+}
+
 // A runner's previous run, as far as it was found.
 struct PrevRun {
+  bool damaged = false;  // its horse's index or its race is damaged: the runner is left out
   bool found = false;  // the previous race's record (not cancelled)
   std::string day;
   const BRace* race = nullptr;
@@ -142,7 +155,7 @@ class Scan {
   // query needs none), and those after them.
   std::optional<bool> RunnerPassesAfter(const BRunner& u, const PrevRun& p, const std::string& day);
   bool PrevRunPasses(const PrevRun& p) const;
-  std::optional<PrevRun> FindPrevRun(const BRunner& u, const BRace& r);
+  PrevRun FindPrevRun(const BRunner& u, const BRace& r);
   void Record(const BRunner& u, const BRace& r, const BRaceGroup& g);
 
   const BunsekiQuery& q_;
@@ -187,15 +200,21 @@ void Scan::Run() {
 }
 
 bool Scan::ScanDay(const std::string& day, bool& passed) {
-  BStoreFailure failure;
-  const BDay* d = BunsekiDay(day, false, failure);
-  if (!d) {
-    Fail(failure);
-    return false;
-  }
+  const BDay& d = BunsekiDay(day, false);
+  // The day's damage is told once the scan takes the day (a race of it
+  // within the window, or all of it), where it may touch a race asked for.
+  const bool damaged = DamageTouches(d.files, q_.jyoCD);
+  bool taken = false;
+  const auto take = [&] {
+    if (damaged && !taken) out_.faults.Note(d.files);
+    taken = true;
+  };
   // A day without its runner or payout file is passed over.
-  if (!d->hasRunners || !d->hasPayouts) return true;
-  for (auto it = d->races.rbegin(); it != d->races.rend(); ++it) {
+  if (!d.hasRunners || !d.hasPayouts) {
+    take();
+    return true;
+  }
+  for (auto it = d.races.rbegin(); it != d.races.rend(); ++it) {
     if (PumpCancelled()) {
       stop_ = true;
       return false;
@@ -206,8 +225,11 @@ bool Scan::ScanDay(const std::string& day, bool& passed) {
     if (meeting_.empty()) meeting_ = r.meeting;
     if (q_.dayLimit == kBUntilMeetingChanges && r.meeting != meeting_) return false;
     if (q_.dayLimit == kBUntilStartDate && day < q_.startDate) return false;
+    take();
+    // A race that a damaged file touches is no sound race: not counted.
+    if (damaged && !d.files.RaceWhole(r.key)) continue;
     if (r.month == kBBadNumber || r.distance == kBBadNumber || r.registered == kBBadNumber) {
-      Fail({DayFilePath(JraDataDir, "RA", day, "05"), 0});
+      Fail({d.files.ra.path, 0});
       return false;
     }
     if (!RaceFieldsPass(r)) continue;
@@ -215,8 +237,9 @@ bool Scan::ScanDay(const std::string& day, bool& passed) {
     if (prediction_.read) prediction_ = RacePrediction{};
     if (q_.confidence != 6 && !ConfidencePasses(r, day)) continue;
     passed = true;
-    if (!RunRace(*d, r, day)) return false;
+    if (!RunRace(d, r, day)) return false;
   }
+  take();
   return true;
 }
 
@@ -351,9 +374,10 @@ std::optional<bool> Scan::RunnerPasses(const BRunner& u, const BRace& r, const s
   // The previous run is looked up only for the runners still in: the
   // lookup reads the horse's race index and a day, the tests above do not.
   if (!needsPrev_) return RunnerPassesAfter(u, noPrevRun_, day);
-  const std::optional<PrevRun> prev = FindPrevRun(u, r);
-  if (!prev) return std::nullopt;
-  return RunnerPassesAfter(u, *prev, day);
+  const PrevRun prev = FindPrevRun(u, r);
+  // A previous run that cannot be taken as right (told) leaves the runner out.
+  if (prev.damaged) return false;
+  return RunnerPassesAfter(u, prev, day);
 }
 
 std::optional<bool> Scan::RunnerPassesAfter(const BRunner& u, const PrevRun& p, const std::string& day) {
@@ -413,14 +437,14 @@ bool Scan::PrevRunPasses(const PrevRun& p) const {
   return true;
 }
 
-// Nullopt when a file could not be read (the run fails).
-std::optional<PrevRun> Scan::FindPrevRun(const BRunner& u, const BRace& r) {
+// Damaged when the horse's race index or its previous race is damaged
+// (noted for the window).
+PrevRun Scan::FindPrevRun(const BRunner& u, const BRace& r) {
   PrevRun p;
-  BStoreFailure failure;
-  const std::optional<std::string_view> entries = BunsekiHorseRaces(std::string(u.HorseId()), failure);
+  const std::optional<std::string_view> entries = BunsekiHorseRaces(std::string(u.HorseId()), out_.faults);
   if (!entries) {
-    Fail(failure);
-    return std::nullopt;
+    p.damaged = true;
+    return p;
   }
   // The last entry of this race, and the one before it.
   const std::size_t count = entries->size() / kBIndexEntry;
@@ -431,12 +455,18 @@ std::optional<PrevRun> Scan::FindPrevRun(const BRunner& u, const BRace& r) {
   const std::string key = before.Text();
   const std::string day = before.Hiduke();
   const bool local = !IsCentralJyo(before.JyoCD());
-  const BDay* d = BunsekiDay(day, local, failure);
-  if (!d) {
-    Fail(failure);
-    return std::nullopt;
+  const BDay& d = BunsekiDay(day, local);
+  if (d.files.Damaged()) {
+    // The previous run takes the race and runner records, not the payouts.
+    RaceDayFiles taken = d.files;
+    taken.kinds &= kRaceFile | kRunnerFile;
+    if (!taken.RaceWhole(key)) {
+      out_.faults.Note(taken);
+      p.damaged = true;
+      return p;
+    }
   }
-  const BRace* race = d->FindRace(key);
+  const BRace* race = d.FindRace(key);
   if (!race || race->kind == '9') return p;
   p.found = true;
   p.day = day;
@@ -444,7 +474,7 @@ std::optional<PrevRun> Scan::FindPrevRun(const BRunner& u, const BRace& r) {
   p.distance = race->distance == kBBadNumber ? 0 : race->distance;
   p.course = TrackSurfaceText(race->surface);
   p.going = race->going;
-  if (const BRunner* prev = d->FindRunner(u.HorseId())) {
+  if (const BRunner* prev = d.FindRunner(u.HorseId())) {
     p.futan = prev->futan;
     p.jockey = prev->Jockey();
     p.abnormal = prev->abnormal == 2 || prev->abnormal == 3 ? 1 : prev->abnormal;

@@ -16,6 +16,7 @@
 #include "analysis/bunseki_jouken.h"
 #include "analysis/bunseki_query.h"
 #include "analysis/bunseki_store.h"
+#include "store/store_faults.h"
 
 namespace tavrin {
 
@@ -57,7 +58,7 @@ enum class BunsekiOutcome {
   kDone,
   kCancelled,  // the busy window was closed: what was found so far
   kLimit,      // more than the limit of races matched: the first ones
-  kFailed,     // a store file could not be read or holds a broken record
+  kFailed,     // a horse file could not be read, or a race record holds a broken number
 };
 
 // How far a scan has come, after each race day.
@@ -89,6 +90,12 @@ struct BunsekiResult {
   // kFailed: the file, and the errno of the failed read (0: a record with
   // a number field that is not a number).
   BStoreFailure failure;
+  // The damaged store files the run met, for the window to tell: the
+  // race days scanned whose files are damaged where they may hold a race
+  // asked for (a race they touch is not counted), and the horses' race
+  // indexes and previous races that could not be taken (such a runner is
+  // left out). The totals are those of the whole races.
+  StoreFaults faults;
 };
 
 // Runs the analysis of j over the store on the day today (yyyymmdd), the

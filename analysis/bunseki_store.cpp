@@ -12,12 +12,11 @@
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/record_writer.h"
-#include "store/race_index_entries.h"
+#include "store/race_index_read.h"
 #include "store/store_files.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
-#include "sys/whole_file_reader.h"
 
 namespace tavrin {
 namespace {
@@ -27,10 +26,8 @@ struct Kept {
   std::uint64_t generation = 0;
   std::string folder;
   std::map<std::pair<std::string, bool>, std::unique_ptr<BDay>> days;  // by date and local
-  std::unordered_map<std::string, std::string> horseRaces;             // by horse id
+  std::unordered_map<std::string, CheckedRaceIndex> horseRaces;       // by horse id
   std::unordered_map<std::string, std::unordered_map<std::string, std::vector<std::string>>> pedigrees;  // by file
-  // A day's files as read, their memory kept from day to day.
-  sys::WholeFileReader ra, se, hr;
 };
 
 Kept kept;
@@ -54,20 +51,6 @@ std::optional<std::string> ReadFile(const std::string& path, BStoreFailure& fail
   return bytes;
 }
 
-// The bytes of path through reader: exists tells whether there is such a
-// file (a missing one gives no bytes). Nullopt with failure set when the
-// file exists but cannot be read.
-std::optional<std::string_view> ReadThrough(sys::WholeFileReader& reader, const std::string& path, bool& exists,
-                                            BStoreFailure& failure) {
-  exists = false;
-  if (path.empty()) return std::string_view();
-  const int error = reader.Read(path);
-  exists = error == 0;
-  if (error == 0 || sys::IsNoFileError(error)) return reader.Bytes();
-  failure = {path, error};
-  return std::nullopt;
-}
-
 // Calls visit(rec) for each whole record of bytes.
 template <class Visit>
 void ForEachRecord(std::string_view all, int length, Visit visit) {
@@ -75,52 +58,38 @@ void ForEachRecord(std::string_view all, int length, Visit visit) {
   for (std::size_t at = 0; at + size <= all.size(); at += size) visit(all.substr(at, size));
 }
 
-// Reads and parses the day's files; false with failure set on a read error.
-bool ReadDay(const std::string& date, bool local, BDay& day, BStoreFailure& failure) {
-  const std::string jyo = local ? "30" : "05";
-  bool races = false;
-  const std::optional<std::string_view> ra = ReadThrough(kept.ra, DayFilePath(JraDataDir, "RA", date, jyo), races, failure);
-  if (!ra) return false;
-  const std::optional<std::string_view> se =
-      ReadThrough(kept.se, DayFilePath(JraDataDir, "SE", date, jyo), day.hasRunners, failure);
-  if (!se) return false;
-  // The other racecourses' payouts are not read: whether they exist is all.
-  const std::string hrPath = DayFilePath(JraDataDir, "HR", date, jyo);
-  std::optional<std::string_view> hr = std::string_view();
-  if (local) {
-    day.hasPayouts = !hrPath.empty() && sys::FileExists(hrPath);
-  } else {
-    hr = ReadThrough(kept.hr, hrPath, day.hasPayouts, failure);
-    if (!hr) return false;
-  }
-  ParseBunsekiDay(*ra, *se, *hr, day);
-  return true;
+// Reads the day's files through the checked reader and parses their whole
+// records; the other racecourses' payouts are not taken.
+void ReadDay(const std::string& date, bool local, BDay& day) {
+  day.files = ReadRaceDayFiles(date, local ? "30" : "01", local ? kRaceFile | kRunnerFile : kRaceFile | kRunnerFile | kPayoutFile);
+  day.hasRunners = day.files.se.found;
+  day.hasPayouts = day.files.hr.found;
+  ParseBunsekiDay(day.files.Records(kRaceFile), day.files.Records(kRunnerFile),
+                  local ? std::string_view() : day.files.Records(kPayoutFile), day);
 }
 
 }  // namespace
 
-const BDay* BunsekiDay(const std::string& date, bool local, BStoreFailure& failure) {
+const BDay& BunsekiDay(const std::string& date, bool local) {
   CheckCurrent();
   auto& slot = kept.days[{date, local}];
   if (!slot) {
-    auto day = std::make_unique<BDay>();
-    if (!ReadDay(date, local, *day, failure)) {
-      kept.days.erase({date, local});
-      return nullptr;
-    }
-    slot = std::move(day);
+    slot = std::make_unique<BDay>();
+    ReadDay(date, local, *slot);
   }
-  return slot.get();
+  return *slot;
 }
 
-std::optional<std::string_view> BunsekiHorseRaces(const std::string& horseId, BStoreFailure& failure) {
+std::optional<std::string_view> BunsekiHorseRaces(const std::string& horseId, StoreFaults& faults) {
   CheckCurrent();
-  if (const auto it = kept.horseRaces.find(horseId); it != kept.horseRaces.end()) return it->second;
-  const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, horseId);
-  std::optional<std::string> bytes = ReadFile(path, failure);
-  if (!bytes) return std::nullopt;
-  bytes->resize(bytes->size() - bytes->size() % kRaceIndexEntrySize);
-  return kept.horseRaces.emplace(horseId, std::move(*bytes)).first->second;
+  auto it = kept.horseRaces.find(horseId);
+  if (it == kept.horseRaces.end()) it = kept.horseRaces.emplace(horseId, ReadHorseRaceIndex(horseId)).first;
+  const CheckedRaceIndex& index = it->second;
+  if (index.state != CheckedRaceIndex::kSound) {
+    faults.Note(index, RaceIndexKind::kHorse, horseId);
+    return std::nullopt;
+  }
+  return std::string_view(index.entries);
 }
 
 std::optional<std::vector<std::string>> BunsekiPedigree(const std::string& name, const std::string& horseId,

@@ -58,6 +58,7 @@
 #include "settings_editor/entry.h"
 #include "settings_editor/setting_boxes.h"
 #include "settings_editor/setting_selection.h"
+#include "store/store_faults_tell.h"
 #include "store/windows/data_update.h"
 #include "store/windows/entry.h"
 #include "store/windows/import_stamps_form.h"
@@ -81,6 +82,7 @@ void LinkStoreWindows() {
   StoreWindowsEntry.FetchRaceResult = FetchRaceResult;
   StoreWindowsEntry.FetchTimeSeriesOdds = FetchTimeSeriesOdds;
   StoreWindowsEntry.UpdateJVData = UpdateJVData;
+  RunRaceDataUpdate = UpdateJVData;
   StoreWindowsEntry.HasNewJVData = HasNewJVData;
   StoreWindowsEntry.ShowImportStampsWindow = ShowImportStampsWindow;
   StoreWindowsEntry.BuildRecentPersonIndex = BuildRecentPersonIndex;

@@ -111,8 +111,7 @@ void ReplaceFormerSetup(TMainForm& form) {
   EndWait();
   SetMainWindowNormal(form);
   JVSetupLevel = 0;
-  KishuChouIndexFrom = "00000000";
-  ShubobaIndexFrom = "00000000";
+  ClearIndexStarts();
   if (!SaveIniFile()) ReportIniWriteFailure();
   NewJVDataFound = false;
   welcomeHeld = false;

@@ -170,9 +170,7 @@ bool LoadDb(Db& db, const BunsekiQuery& q, std::int64_t& rows) {
   std::set<std::string> horses;
   auto loadDay = [&](const std::string& date, bool local, bool window) {
     if (!loaded.insert({date, local}).second) return true;
-    BStoreFailure failure;
-    const BDay* d = BunsekiDay(date, local, failure);
-    if (!d) return false;
+    const BDay* d = &BunsekiDay(date, local);
     window = window && d->hasRunners && d->hasPayouts;
     for (const BRace& r : d->races) {
       if (r.kind == '0' || r.runnerGroup < 0) continue;
@@ -210,8 +208,8 @@ bool LoadDb(Db& db, const BunsekiQuery& q, std::int64_t& rows) {
   }
   // The horses' race indexes, and the days of the races they list.
   for (const std::string& horse : horses) {
-    BStoreFailure failure;
-    const std::optional<std::string_view> entries = BunsekiHorseRaces(horse, failure);
+    StoreFaults faults;
+    const std::optional<std::string_view> entries = BunsekiHorseRaces(horse, faults);
     if (!entries) return false;
     for (std::size_t at = 0; at + 18 <= entries->size(); at += 18) {
       const RaceKey key(entries->substr(at));

@@ -38,8 +38,9 @@ bool LoadWholeRaceDay(const std::string& day) {
   ResetRaceDayState();
   CardHiduke = day;
   CardKind = kCardRegular;
-  if (ReadDayRaces() != DayLoadStep::kDone || PlaceDayRaces() != DayLoadStep::kDone ||
-      ReadDayRunners() != DayLoadStep::kDone)
+  StoreFaults faults;
+  if (ReadDayRaces(faults) != DayLoadStep::kDone || PlaceDayRaces() != DayLoadStep::kDone ||
+      ReadDayRunners(faults) != DayLoadStep::kDone || faults.Any())
     return false;
   LabelDayRaces();
   ChooseDayRace();

@@ -48,14 +48,15 @@ int BuildTrend(const NamedRace& race) {
   RaceRyaku3 = race.name;
   RaceGrade = race.grade;
   KakoPayoutSums sums;
+  StoreFaults faults;
   int year = ValInt(race.date.substr(0, 4)), month = ValInt(race.date.substr(4, 2));
   int rows = 0;
   for (int row = 0; row <= 9; ++row) {
-    const std::string ra = FindKakoYear(--year, month);
+    const std::string ra = FindKakoYear(--year, month, faults);
     if (ra.empty()) break;
     KakoRow found = ReadKakoRace(ra, year);
-    ReadKakoFinishers(found);
-    ReadKakoPayouts(found, sums);
+    ReadKakoFinishers(found, faults);
+    ReadKakoPayouts(found, sums, faults);
     month = ValInt(RaceKey(found.raceKey).Month());
     benchmark::DoNotOptimize(found);
     ++rows;

@@ -185,6 +185,7 @@ class BenchHost : public OldJravanCommandHost {
   void ArchiverMissing() override {}
   void BeginRun() override { BeginWait(kOldJravanBusy); }
   void EndRun() override { EndWait(); }
+  void TellFaults(const StoreFaults&) override {}
   void Progress(const std::string&) override {}
   void ShowResult() override {}
   void SaveSettings() override {}

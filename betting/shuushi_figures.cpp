@@ -34,10 +34,17 @@ void CreditRace(std::uint8_t kind, const SettledFile& file, ShuushiRowIndex& ind
   }
 }
 
+// The damage of the store files told instead of a total: false.
+bool Damaged(const StoreFaults& damaged, std::string* error, StoreFaults* damage) {
+  if (error) *error = damaged.Text();
+  if (damage) damage->Add(damaged);
+  return false;
+}
+
 }  // namespace
 
 bool CalcShuushiBreakdown(std::uint8_t kind, const std::string& year, std::string* error,
-                          std::vector<LineFault>* faults) {
+                          std::vector<LineFault>* faults, StoreFaults* damage) {
   ShuushiRows.clear();
   ShuushiRowIndex index;
   if (kind == kShuushiShurui)
@@ -49,19 +56,26 @@ bool CalcShuushiBreakdown(std::uint8_t kind, const std::string& year, std::strin
       index.Add(row.name, static_cast<std::int32_t>(i));
     }
   std::vector<LineFault> found;
+  StoreFaults damaged;
   std::int32_t files = 0;
   for (const SettledFile& file : SettledTicketFiles(year)) {
     // Messages every few files: one file takes a few microseconds.
     if (files++ % 16 == 0) WaitPump();
     if (file.payout == SettledPayout::kFailed) {
-      if (error) *error = file.payoutError;
-      return false;
+      damaged.Add(file.payoutFaults);
+      continue;
     }
     if (file.payout == SettledPayout::kUnsettled) continue;
     if (!file.readError.empty()) {
       if (error) *error = file.readError;
       return false;
     }
+    // A share of a race whose runners the runner file lost would go to no one.
+    if (kind != kShuushiShurui && !file.tickets.empty() && file.runnerFaults.Any()) {
+      damaged.Add(file.runnerFaults);
+      continue;
+    }
+    if (damaged.Any()) continue;
     found.insert(found.end(), file.faults.begin(), file.faults.end());
     for (ShuushiRow& r : ShuushiRows) r.bought = r.hit = false;
     CreditRace(kind, file, index);
@@ -72,6 +86,7 @@ bool CalcShuushiBreakdown(std::uint8_t kind, const std::string& year, std::strin
     const std::string date = RaceKey(file.raceKey).Hiduke();
     if (ValInt(date) > ValInt(ShuushiLastHiduke)) ShuushiLastHiduke = date;
   }
+  if (damaged.Any()) return Damaged(damaged, error, damage);
   if (faults) faults->insert(faults->end(), found.begin(), found.end());
   return true;
 }
@@ -91,11 +106,12 @@ bool TotalSettledFiles(const std::vector<const SettledFile*>& files, std::string
   std::string lastHiduke = ShuushiLastHiduke;
   std::vector<LineFault> found;
   for (const SettledFile* file : files) {
-    const std::string* fault = !file->readError.empty()                                         ? &file->readError
-                               : !file->tickets.empty() && file->payout == SettledPayout::kFailed ? &file->payoutError
-                                                                                                 : nullptr;
-    if (fault) {
-      if (error) *error = *fault;
+    if (!file->readError.empty()) {
+      if (error) *error = file->readError;
+      return false;
+    }
+    if (!file->tickets.empty() && file->payout == SettledPayout::kFailed) {
+      if (error) *error = file->payoutFaults.Text();
       return false;
     }
     found.insert(found.end(), file->faults.begin(), file->faults.end());
@@ -124,11 +140,17 @@ bool TotalSettledFiles(const std::vector<const SettledFile*>& files, std::string
 }  // namespace
 
 bool CalcShuushiPeriods(std::uint8_t kind, const std::string& year, std::string* error,
-                        std::vector<LineFault>* faults) {
+                        std::vector<LineFault>* faults, StoreFaults* damage) {
   ShuushiRows.assign(kind == 0 ? 12 : 10, ShuushiRow{});
   // The folder is settled once; each month or racecourse takes its files by
   // the race key of their names (NK + yyyymmdd + racecourse + race + ".dat").
   const std::vector<SettledFile>& all = SettledTicketFiles(year);
+  // Every payout file of the year that a counted race cannot be settled
+  // from, told together: no month or racecourse shows a total without it.
+  StoreFaults damaged;
+  for (const SettledFile& file : all)
+    if (!file.tickets.empty() && file.payout == SettledPayout::kFailed) damaged.Add(file.payoutFaults);
+  if (damaged.Any()) return Damaged(damaged, error, damage);
   for (std::int32_t i = 1; i <= static_cast<std::int32_t>(ShuushiRows.size()); ++i) {
     ShuushiRow& row = ShuushiRows[static_cast<size_t>(i - 1)];
     std::string part;
@@ -156,9 +178,9 @@ bool CalcShuushiPeriods(std::uint8_t kind, const std::string& year, std::string*
 }
 
 bool CalcShuushiSummary(std::uint8_t kind, const std::string& year, std::string* error,
-                        std::vector<LineFault>* faults) {
-  if (kind == 0 || kind == 6) return CalcShuushiPeriods(kind, year, error, faults);
-  return CalcShuushiBreakdown(kind, year, error, faults);
+                        std::vector<LineFault>* faults, StoreFaults* damage) {
+  if (kind == 0 || kind == 6) return CalcShuushiPeriods(kind, year, error, faults, damage);
+  return CalcShuushiBreakdown(kind, year, error, faults, damage);
 }
 
 namespace {

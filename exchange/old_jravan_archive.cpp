@@ -22,4 +22,8 @@ std::string OldJravanArchiveLine(const std::string& archiveName, const std::stri
   return archiveName + kind + "…" + (packed ? "OK!" : kOldJravanPackFailed);
 }
 
+std::string OldJravanRefusedLine(const std::string& archiveName, const std::string& kind) {
+  return archiveName + kind + "…" + kOldJravanDamaged;
+}
+
 }  // namespace tavrin

@@ -25,4 +25,11 @@ std::string OldJravanArchiveLine(const std::string& archiveName, const std::stri
 // The text after "…" of a line whose pack failed.
 inline constexpr char kOldJravanPackFailed[] = "書き込めませんでした";
 
+// The text after "…" of an archive not written because what it is made of
+// met a damaged store file (told beside the result list).
+inline constexpr char kOldJravanDamaged[] = "データ破損のため生成せず";
+
+// The result line of such an archive.
+std::string OldJravanRefusedLine(const std::string& archiveName, const std::string& kind);
+
 }  // namespace tavrin

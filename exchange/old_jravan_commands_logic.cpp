@@ -11,10 +11,9 @@
 #include "core/wait.h"
 #include "exchange/old_jravan_overwrite.h"
 #include "exchange/old_jravan_run.h"
+#include "store/day_files.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
-#include "store/store_layout.h"
-#include "sys/whole_file.h"
 
 namespace tavrin {
 namespace {
@@ -28,12 +27,14 @@ void BeginResults() {
   OldJravanSkipAll = false;
 }
 
-// Adds a day's lines to the run's list; true when all its archives were
-// written.
-bool TakeOutcome(OldJravanDayOutcome& outcome) {
-  const bool written = OldJravanUnwritten(outcome.lines).empty();
+// Adds a day's lines to the run's list and its damage to faults; true when
+// all its archives were written (none was left unwritten for a write that
+// failed or for a damaged store file).
+bool TakeOutcome(OldJravanDayOutcome& outcome, StoreFaults& faults) {
+  const bool written = OldJravanUnwritten(outcome.lines).empty() && !outcome.faults.Any();
   for (std::string& line : outcome.lines) OldJravanResultLines.push_back(std::move(line));
   if (outcome.shortage) OldJravanShortage = true;
+  faults.Add(outcome.faults);
   return written;
 }
 
@@ -123,9 +124,11 @@ PassEnd RunPass(OldJravanCommandHost& host, std::int32_t index, const std::strin
   host.BeginRun();
   BeginResults();
   bool cancelled = false;
-  // A day with an archive that could not be written ends the run, and the
-  // marker stays before it: the next run makes that day again.
+  // A day with an archive that could not be written, or not made for a
+  // damaged store file, ends the run, and the marker stays before it: the
+  // next run makes that day again.
   bool failed = false;
+  StoreFaults faults;
   bool moved = false;
   if (start.n >= 0 && count > 0) {
     std::vector<std::string> dates;
@@ -136,7 +139,7 @@ PassEnd RunPass(OldJravanCommandHost& host, std::int32_t index, const std::strin
       const std::string& line = lines[static_cast<std::size_t>(i)];
       const OldJravanDayRequest request{Date(line), VenuesOfLine(line), start.mode, i == runOldest, i == 0};
       OldJravanDayOutcome outcome = host.Generate(WithProgress(host, request, total - i, total));
-      if (!TakeOutcome(outcome)) {
+      if (!TakeOutcome(outcome, faults)) {
         failed = true;
         break;
       }
@@ -153,10 +156,11 @@ PassEnd RunPass(OldJravanCommandHost& host, std::int32_t index, const std::strin
   }
   if (!cancelled && !failed && newest && days.specialFirst) {
     OldJravanDayOutcome outcome = host.Generate(WithProgress(host, {"00000000", 0, '0', false, false}, 1, 1));
-    failed = !TakeOutcome(outcome);
+    failed = !TakeOutcome(outcome, faults);
     cancelled = WaitCancel;
   }
   host.EndRun();
+  host.TellFaults(faults);
   // A pass that wrote no day leaves the marker as it found it: the year begun
   // on a first run would make the next run start at the year's first day.
   if (failed && !moved && (OJLastDate != markerDate || OJLastKind != markerKind)) {
@@ -212,7 +216,11 @@ std::int32_t OldJravanNewestRunOldest(const std::vector<std::string>& dates) {
 }
 
 std::string OldJravanDayKinds(const std::string& date) {
-  const std::string bytes = sys::ReadWholeFile(DayFilePath(JraDataDir, "RA", date, "01")).value_or("");
+  const RaceDayFiles day = ReadRaceDayFiles(date, "01", kRaceFile);
+  // A damaged race file is no card of Thursday entries: its day is made,
+  // and tells the damage.
+  if (day.ra.whole) return "?";
+  const std::string_view bytes = day.Records(kRaceFile);
   std::string kinds;
   const std::size_t length = static_cast<std::size_t>(RA::kLength);
   for (std::size_t at = 0; at + length <= bytes.size(); at += length) {
@@ -277,7 +285,8 @@ void GenerateOldJravanRows(OldJravanCommandHost& host, const std::vector<OldJrav
     if (at > q) runOldest = at;
   }
   bool stopped = false;
-  bool failed = false;  // a day with an archive that could not be written ends the run
+  bool failed = false;  // a day with an archive that could not be written (or made) ends the run
+  StoreFaults faults;
   const std::int32_t bottom = std::min(bottomRow, rowCount - 1);
   const std::int32_t top = std::max(topRow, 1);
   const std::int32_t total = std::max(bottom - top + 1, 0);
@@ -295,14 +304,14 @@ void GenerateOldJravanRows(OldJravanCommandHost& host, const std::vector<OldJrav
         OJDataTT = 1;
         OldJravanDayOutcome outcome = host.Generate(WithProgress(host, {"00000000", 0, '0', false, false}, done, total));
         OJDataTT = saved;
-        failed = !TakeOutcome(outcome);
+        failed = !TakeOutcome(outcome, faults);
       }
     } else if (row.weekday != " ") {
       std::uint8_t venues = 0;
       for (const std::string& cell : row.venues) venues += cell != " " && cell != "0" ? 1 : 0;
       const OldJravanDayRequest request{OldJravanRowDate(row, year), venues, '0', r == runOldest, r == q};
       OldJravanDayOutcome outcome = host.Generate(WithProgress(host, request, done, total));
-      failed = !TakeOutcome(outcome);
+      failed = !TakeOutcome(outcome, faults);
     }
     if (failed) break;
     if (WaitCancel) {
@@ -311,6 +320,7 @@ void GenerateOldJravanRows(OldJravanCommandHost& host, const std::vector<OldJrav
     }
   }
   host.EndRun();
+  host.TellFaults(faults);
   host.ShowResult();
   if (!stopped) host.FocusClose();
 }

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "exchange/old_jravan_day.h"
+#include "store/store_faults.h"
 
 namespace tavrin {
 
@@ -54,6 +55,9 @@ class OldJravanCommandHost {
   // The busy window with its message, the machine kept awake; and their end.
   virtual void BeginRun() = 0;
   virtual void EndRun() = 0;
+  // Tells what a run met of damaged store files (nothing when none), once,
+  // after the busy window, before the result list.
+  virtual void TellFaults(const StoreFaults& faults) = 0;
   // The line under the busy window's message: the day and kind under way.
   virtual void Progress(const std::string& text) = 0;
   virtual void ShowResult() = 0;
@@ -73,7 +77,8 @@ bool OldJravanMarkerAfterDay(const std::string& date, std::uint8_t result);
 std::int32_t OldJravanNewestRunOldest(const std::vector<std::string>& dates);
 
 // The data kinds of the race records of the day date (yyyymmdd) in the
-// store, one character per record; empty when the day has no race file.
+// store, one character per whole record; empty when the day has no race
+// file, "?" when its race file is damaged as a whole (or cannot be read).
 std::string OldJravanDayKinds(const std::string& date);
 
 // The date (yyyymmdd) of a grid row of year; empty when the row has none.

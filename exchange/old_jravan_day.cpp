@@ -20,6 +20,7 @@
 #include "exchange/old_jravan_special_member.h"
 #include "exchange/old_jravan_uma_record.h"
 #include "racecard/day_file_cache.h"
+#include "store/day_files.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/store_layout.h"
@@ -43,13 +44,17 @@ struct DayRun {
   OldJravanDayOutcome out;
 };
 
+// The records of length bytes in bytes, in order.
+std::vector<std::string> RecordsIn(std::string_view bytes, int length) {
+  std::vector<std::string> records;
+  const std::size_t size = static_cast<std::size_t>(length);
+  for (std::size_t at = 0; at + size <= bytes.size(); at += size) records.emplace_back(bytes.substr(at, size));
+  return records;
+}
+
 // The records of length bytes of a store file, in file order.
 std::vector<std::string> RecordsOf(const std::string& path, int length) {
-  std::vector<std::string> records;
-  const std::string bytes = path.empty() ? std::string() : sys::ReadWholeFile(path).value_or("");
-  const std::size_t size = static_cast<std::size_t>(length);
-  for (std::size_t at = 0; at + size <= bytes.size(); at += size) records.push_back(bytes.substr(at, size));
-  return records;
+  return RecordsIn(path.empty() ? std::string() : sys::ReadWholeFile(path).value_or(""), length);
 }
 
 std::string ByVenueCount(std::uint8_t venues, const char* one, const char* two, const char* other) {
@@ -86,15 +91,33 @@ std::vector<OldJravanMember> OneMember(const char* name, std::string&& bytes) {
   return members;
 }
 
-// Builds the members of archive name under the busy window and packs them.
-bool BuildAndPack(const std::string& name, const std::function<std::vector<OldJravanMember>()>& build) {
+enum class Packed { kYes, kFailed, kRefused };
+
+// Packs members into archive name, unless the run met a damaged store file.
+Packed Pack(DayRun& run, const std::string& name, const std::vector<OldJravanMember>& members);
+
+// Builds the members of archive name under the busy window and packs them;
+// nothing is packed when the run met a damaged store file.
+Packed BuildAndPack(DayRun& run, const std::string& name,
+                    const std::function<std::vector<OldJravanMember>()>& build) {
   std::vector<OldJravanMember> members;
   {
     WaitScope wait(name + " を生成しています");
     members = build();
   }
   WaitPump();
-  return PackOldJravanArchive(OJHozonDir + "/" + name, members);
+  return Pack(run, name, members);
+}
+
+// Packs members into archive name, unless the run met a damaged store file.
+Packed Pack(DayRun& run, const std::string& name, const std::vector<OldJravanMember>& members) {
+  if (run.files.faults.Any()) return Packed::kRefused;
+  return PackOldJravanArchive(OJHozonDir + "/" + name, members) ? Packed::kYes : Packed::kFailed;
+}
+
+std::string ArchiveLine(const std::string& name, const char* kind, Packed packed) {
+  if (packed == Packed::kRefused) return OldJravanRefusedLine(name, kind);
+  return OldJravanArchiveLine(name, kind, packed == Packed::kYes);
 }
 
 // The horse record of a runner appended to member (the blank record when
@@ -104,15 +127,15 @@ std::int32_t AppendHorseRecord(OldJravanRunFiles& files, const OldJravanUmaReque
   return AppendOldJravanUmaRecord(files, request, member).missingRuns;
 }
 
-// The line of a card or horse archive: "…OK!", "…データN戦不足", or the
-// pack's failure.
-void AddHorsesLine(DayRun& run, const std::string& name, const char* kind, bool packed, std::int32_t missing) {
-  if (packed && missing > 0) {
+// The line of a card or horse archive: "…OK!", "…データN戦不足", the
+// pack's failure or its refusal.
+void AddHorsesLine(DayRun& run, const std::string& name, const char* kind, Packed packed, std::int32_t missing) {
+  if (packed == Packed::kYes && missing > 0) {
     run.out.lines.push_back(name + kind + "…データ" + std::to_string(missing) + "戦不足");
     run.out.shortage = true;
     return;
   }
-  run.out.lines.push_back(OldJravanArchiveLine(name, kind, packed));
+  run.out.lines.push_back(ArchiveLine(name, kind, packed));
 }
 
 struct Venue {
@@ -149,16 +172,18 @@ void LocalResultsStage(DayRun& run) {
   if (OldJravanLocalRaceKeys.empty()) return;
   const std::string name = "s6" + run.request.date.substr(2) + ".lzh";
   Announce(run, kLocalKind);
-  const bool packed = BuildAndPack(name, [&] {
+  const Packed packed = BuildAndPack(run, name, [&] {
     std::string sei1;
     for (std::size_t at = 0; at + RaceKey::kSize <= OldJravanLocalRaceKeys.size(); at += RaceKey::kSize) {
       WaitPump();
-      const std::string race = run.files.RARecord(OldJravanLocalRaceKeys.substr(at, RaceKey::kSize));
+      const std::string key = OldJravanLocalRaceKeys.substr(at, RaceKey::kSize);
+      if (!run.files.RaceWhole(key, kRaceFile | kRunnerFile)) continue;
+      const std::string race = run.files.RARecord(key);
       if (!race.empty()) sei1 += BuildOldJravanLocalResult(run.files, race);
     }
     return OneMember("JracSei1.dat", std::move(sei1));
   });
-  run.out.lines.push_back(OldJravanArchiveLine(name, kLocalKind, packed));
+  run.out.lines.push_back(ArchiveLine(name, kLocalKind, packed));
   OldJravanLocalRaceKeys.clear();
 }
 
@@ -233,8 +258,9 @@ void CardStage(DayRun& run, const std::vector<std::string>& races) {
     const std::string asOf = DateMinusDays(date, partial ? 2 : 1);
     std::int32_t missing = 0;
     Announce(run, kCardKind);
-    const bool packed = BuildAndPack(name, [&] { return CardMembers(run, races, asOf, missing); });
+    const Packed packed = BuildAndPack(run, name, [&] { return CardMembers(run, races, asOf, missing); });
     AddHorsesLine(run, name, kCardKind, packed, missing);
+    if (packed == Packed::kRefused) return;
   }
   LocalResultsStage(run);
 }
@@ -246,9 +272,15 @@ void ResultsStage(DayRun& run, const std::vector<std::string>& races) {
   }
   run.out.result = 2;
   const std::string name = ByVenueCount(run.request.venueCount, "s1", "s2", "s3") + run.request.date.substr(2) + ".lzh";
+  // The payouts the results take: a damaged payout file makes none.
+  run.files.faults.Note(ReadRaceDayFiles(run.request.date, "01", kPayoutFile));
+  if (run.files.faults.Any()) {
+    run.out.lines.push_back(OldJravanRefusedLine(name, kResultKind));
+    return;
+  }
   if (!MayWrite(OJHozonDir + "/" + name)) return;
   Announce(run, kResultKind);
-  const bool packed = BuildAndPack(name, [&] {
+  const Packed packed = BuildAndPack(run, name, [&] {
     OldJravanMember sei1{"JracSei1.dat", {}}, sei2{"JracSei2.dat", {}}, seih{"JracSeih.dat", {}};
     for (const std::string& race : races) {
       const char kind = DataKind(race);
@@ -265,19 +297,19 @@ void ResultsStage(DayRun& run, const std::vector<std::string>& races) {
     if (!seih.bytes.empty()) members.push_back(std::move(seih));
     return members;
   });
-  run.out.lines.push_back(OldJravanArchiveLine(name, kResultKind, packed));
+  run.out.lines.push_back(ArchiveLine(name, kResultKind, packed));
 }
 
 // The jockey ("kk") or trainer ("cc") archive of the year's person file,
 // named after the stage date.
 void PersonStage(DayRun& run, const char* prefix, const char* type, int length, const char* member, const char* kind,
-                 std::string (*build)(StoreFileCache&, std::string_view, const std::string&)) {
+                 std::string (*build)(OldJravanRunFiles&, std::string_view, const std::string&)) {
   const std::string& date = run.request.date;
   const std::string stageDate = run.out.result == 1 ? DateMinusDays(date, 1) : DatePlusDays(date, 1);
   const std::string name = prefix + stageDate.substr(2) + ".lzh";
   if (!MayWrite(OJHozonDir + "/" + name)) return;
   Announce(run, kind);
-  const bool packed = BuildAndPack(name, [&] {
+  const Packed packed = BuildAndPack(run, name, [&] {
     std::string bytes;
     for (const std::string& person : RecordsOf(YearFilePath(JraDataDir, type, date.substr(0, 4)), length)) {
       if (DataKind(person) == '0') continue;
@@ -286,7 +318,7 @@ void PersonStage(DayRun& run, const char* prefix, const char* type, int length, 
     }
     return OneMember(member, std::move(bytes));
   });
-  run.out.lines.push_back(OldJravanArchiveLine(name, kind, packed));
+  run.out.lines.push_back(ArchiveLine(name, kind, packed));
 }
 
 void SpecialRegistration(DayRun& run) {
@@ -317,50 +349,79 @@ void SpecialRegistration(DayRun& run) {
     }
   }
   WaitPump();
-  const bool cardPacked =
-      PackOldJravanArchive(OJHozonDir + "/" + cardName, OneMember("JracTok1.dat", std::move(tok1)));
-  run.out.lines.push_back(OldJravanArchiveLine(cardName, kSpecialKind, cardPacked));
-  const bool horsesPacked =
-      PackOldJravanArchive(OJHozonDir + "/" + horsesName, OneMember("JracUmaj.dat", std::move(umaj)));
+  const Packed cardPacked = Pack(run, cardName, OneMember("JracTok1.dat", std::move(tok1)));
+  run.out.lines.push_back(ArchiveLine(cardName, kSpecialKind, cardPacked));
+  const Packed horsesPacked = Pack(run, horsesName, OneMember("JracUmaj.dat", std::move(umaj)));
   AddHorsesLine(run, horsesName, kSpecialHorsesKind, horsesPacked, missing);
 }
 
-// A checkpoint between stages: true (the result 0) when the day is to stop.
-bool Cancelled(DayRun& run) {
-  if (!WaitCancel) return false;
+// A checkpoint between stages: true (the result 0) when the day is to stop:
+// the busy window was closed, or the run met a damaged store file.
+bool Stops(DayRun& run) {
+  if (!WaitCancel && !run.files.faults.Any()) return false;
   run.out.result = 0;
   return true;
+}
+
+// The lines of a day whose own race or runner file is damaged: the race
+// card and, when the races it holds are final, the results archives of
+// its regular names, not made.
+void RefuseDay(DayRun& run, const std::vector<std::string>& races) {
+  const std::string yymmdd = run.request.date.substr(2);
+  const std::uint8_t venues = run.request.venueCount;
+  if (run.request.mode != 'D' && OJDataDw == 1)
+    run.out.lines.push_back(OldJravanRefusedLine(ByVenueCount(venues, "du", "dv", "dw") + yymmdd + ".lzh", kCardKind));
+  const bool final = !races.empty() && std::all_of(races.begin(), races.end(), [](const std::string& race) {
+    const char kind = DataKind(race);
+    return kind == '7' || kind == '9' || kind == '0';
+  });
+  if (OJDataS3 == 1 && final)
+    run.out.lines.push_back(OldJravanRefusedLine(ByVenueCount(venues, "s1", "s2", "s3") + yymmdd + ".lzh", kResultKind));
+}
+
+void GenerateDay(DayRun& run) {
+  const OldJravanDayRequest& request = run.request;
+  if (request.date == "00000000") {
+    if (OJDataTT == 1) SpecialRegistration(run);
+    run.out.result = 0;
+    return;
+  }
+  if (!IsOldJravanDate(request.date)) return;
+  // The races and runners every archive of the day is made of (the
+  // results stage holds the payouts against them too).
+  const RaceDayFiles day = ReadRaceDayFiles(request.date, "01", kRaceFile | kRunnerFile);
+  run.files.faults.Note(day);
+  const std::vector<std::string> races = RecordsIn(day.Records(kRaceFile), RA::kLength);
+  if (day.Damaged()) {
+    RefuseDay(run, races);
+    return;
+  }
+  if (request.mode != 'D' && OJDataDw == 1) CardStage(run, races);
+  if (Stops(run)) return;
+  if (OJDataS3 == 1) ResultsStage(run, races);
+  if (Stops(run)) return;
+  const bool personsDue = (request.firstDayOfRun && run.out.result == 1) || (request.newestDay && run.out.result == 2);
+  if (OJDataKK == 1 && personsDue) {
+    PersonStage(run, "kk", "KS", KS::kLength, "JracKisi.dat", kJockeyKind, BuildOldJravanJockey);
+  }
+  if (Stops(run)) return;
+  if (OJDataCC == 1 && personsDue) {
+    PersonStage(run, "cc", "CH", CH::kLength, "JracChok.dat", kTrainerKind, BuildOldJravanTrainer);
+  }
+  if (Stops(run)) return;
+  if (OJDataM1 == 1 && request.newestDay && run.out.result == 2) {
+    Announce(run, "(抹消競走馬)");
+    for (std::string& line : GenerateMasshouArchive(request.date.substr(0, 4))) run.out.lines.push_back(std::move(line));
+  }
+  Stops(run);
 }
 
 }  // namespace
 
 OldJravanDayOutcome GenerateOldJravanDay(OldJravanRunFiles& files, const OldJravanDayRequest& request) {
   DayRun run{files, request, {}};
-  if (request.date == "00000000") {
-    if (OJDataTT == 1) SpecialRegistration(run);
-    run.out.result = 0;
-    return std::move(run.out);
-  }
-  if (!IsOldJravanDate(request.date)) return {};
-  const std::vector<std::string> races = RecordsOf(DayFilePath(JraDataDir, "RA", request.date, "01"), RA::kLength);
-  if (request.mode != 'D' && OJDataDw == 1) CardStage(run, races);
-  if (Cancelled(run)) return std::move(run.out);
-  if (OJDataS3 == 1) ResultsStage(run, races);
-  if (Cancelled(run)) return std::move(run.out);
-  const bool personsDue = (request.firstDayOfRun && run.out.result == 1) || (request.newestDay && run.out.result == 2);
-  if (OJDataKK == 1 && personsDue) {
-    PersonStage(run, "kk", "KS", KS::kLength, "JracKisi.dat", kJockeyKind, BuildOldJravanJockey);
-  }
-  if (Cancelled(run)) return std::move(run.out);
-  if (OJDataCC == 1 && personsDue) {
-    PersonStage(run, "cc", "CH", CH::kLength, "JracChok.dat", kTrainerKind, BuildOldJravanTrainer);
-  }
-  if (Cancelled(run)) return std::move(run.out);
-  if (OJDataM1 == 1 && request.newestDay && run.out.result == 2) {
-    Announce(run, "(抹消競走馬)");
-    for (std::string& line : GenerateMasshouArchive(request.date.substr(0, 4))) run.out.lines.push_back(std::move(line));
-  }
-  Cancelled(run);
+  GenerateDay(run);
+  run.out.faults = files.faults;
   return std::move(run.out);
 }
 

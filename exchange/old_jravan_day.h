@@ -4,6 +4,11 @@
 // that the state of the day's records allows, written into the export
 // folder OJHozonDir, with one result line per archive or skipped card.
 // Called with the date "00000000" it makes the special-registration card.
+// A day whose race or runner file is damaged makes no archive, one whose
+// payout file is damaged no results; nor is an archive written whose making
+// met a damaged store file (a race it looks up, a horse's race index): its
+// line ends in "…データ破損のため生成せず", the day ends there, and what
+// was met comes back for the window to tell.
 // It asks before replacing an archive that exists (AskOldJravanOverwrite),
 // shows its work in the busy window and stops at the checkpoints between
 // stages when the busy window was closed (WaitCancel).
@@ -13,6 +18,8 @@
 #include <functional>
 #include <string>
 #include <vector>
+
+#include "store/store_faults.h"
 
 namespace tavrin {
 
@@ -38,6 +45,9 @@ struct OldJravanDayOutcome {
   std::uint8_t result = 0;
   std::vector<std::string> lines;  // in the order the archives were handled
   bool shortage = false;           // a "…データN戦不足" line was added
+  // The damaged store files the run met so far (files.faults); when any,
+  // the day wrote no archive from them and its result is 0.
+  StoreFaults faults;
 };
 
 // The archives of one day. files answers the store's records; a run over

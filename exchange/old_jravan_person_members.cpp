@@ -5,7 +5,8 @@
 #include "core/text_routines.h"
 #include "exchange/old_jravan_counts.h"
 #include "exchange/old_jravan_fields.h"
-#include "racecard/day_file_cache.h"
+#include "exchange/old_jravan_run_files.h"
+#include "store/day_files.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "sys/text.h"
@@ -44,9 +45,11 @@ constexpr PersonLayout kTrainer{
 
 // "1" when the store holds the race of the 16-character date and race and
 // it is run over jumps (track code 51 or above), else "0"; race is the race
-// record found (empty when none).
-std::string JumpFlag(StoreFileCache& files, const std::string& raceKey, std::string& race) {
-  race = IsOldJravanDate(RaceKey(raceKey).Hiduke()) ? files.RARecord(raceKey) : std::string();
+// record found (empty when none, or when a damaged race file of its day
+// touches it: noted in files.faults).
+std::string JumpFlag(OldJravanRunFiles& files, const std::string& raceKey, std::string& race) {
+  const bool stored = IsOldJravanDate(RaceKey(raceKey).Hiduke()) && files.RaceWhole(raceKey, kRaceFile);
+  race = stored ? files.RARecord(raceKey) : std::string();
   return !race.empty() && FieldInt(race, RA::TrackCD) >= 51 ? "1" : "0";
 }
 
@@ -56,7 +59,7 @@ std::string HorseOf(std::string_view person, Field id, Field name) {
 }
 
 // A graded-win entry (54 bytes) from graded-win block b.
-std::string GradedWin(StoreFileCache& files, std::string_view person, const PersonLayout& l, int b) {
+std::string GradedWin(OldJravanRunFiles& files, std::string_view person, const PersonLayout& l, int b) {
   const std::string raceKey = OldJravanField(person, l.gradedId.At(b));
   std::string race;
   std::string entry = raceKey;
@@ -114,7 +117,7 @@ std::string InvitationMark(std::string_view code) {
 }
 
 // Graded wins, prizes of this and last year and career placings.
-std::string Record(StoreFileCache& files, std::string_view person, const PersonLayout& l) {
+std::string Record(OldJravanRunFiles& files, std::string_view person, const PersonLayout& l) {
   std::string part;
   for (int b = 1; b <= 3; ++b) part += GradedWin(files, person, l, b);
   part += YearPrizes(person, l, 1) + YearPrizes(person, l, 2);
@@ -154,7 +157,7 @@ std::string OldJravanPersonNames(std::string_view name, std::string_view reading
   return FitOldJravanName(text, 32, " ") + std::string(18, ' ');
 }
 
-std::string BuildOldJravanJockey(StoreFileCache& files, std::string_view jockey, const std::string& stageDate) {
+std::string BuildOldJravanJockey(OldJravanRunFiles& files, std::string_view jockey, const std::string& stageDate) {
   const std::string_view tozai = FieldText(jockey, KS::TozaiCD);
   std::string rec = Identity(jockey, kJockey, stageDate);
   rec += Affiliation(tozai);
@@ -179,7 +182,7 @@ std::string BuildOldJravanJockey(StoreFileCache& files, std::string_view jockey,
   return rec;
 }
 
-std::string BuildOldJravanTrainer(StoreFileCache& files, std::string_view trainer, const std::string& stageDate) {
+std::string BuildOldJravanTrainer(OldJravanRunFiles& files, std::string_view trainer, const std::string& stageDate) {
   const std::string_view tozai = FieldText(trainer, CH::TozaiCD);
   std::string rec = Identity(trainer, kTrainer, stageDate);
   rec += Affiliation(tozai);

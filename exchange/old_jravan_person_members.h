@@ -12,7 +12,7 @@
 
 namespace tavrin {
 
-class StoreFileCache;
+class OldJravanRunFiles;
 
 inline constexpr std::size_t kJracKisiSize = 1161;
 inline constexpr std::size_t kJracChokSize = 906;
@@ -36,7 +36,7 @@ std::string OldJravanPersonNames(std::string_view name, std::string_view reading
 // The record of a jockey (KS record) or a trainer (CH record), stageDate
 // (yyyymmdd) written at offset 5. The races of the first ride, the first
 // win and the graded wins are looked up in files.
-std::string BuildOldJravanJockey(StoreFileCache& files, std::string_view jockey, const std::string& stageDate);
-std::string BuildOldJravanTrainer(StoreFileCache& files, std::string_view trainer, const std::string& stageDate);
+std::string BuildOldJravanJockey(OldJravanRunFiles& files, std::string_view jockey, const std::string& stageDate);
+std::string BuildOldJravanTrainer(OldJravanRunFiles& files, std::string_view trainer, const std::string& stageDate);
 
 }  // namespace tavrin

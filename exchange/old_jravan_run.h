@@ -17,8 +17,14 @@ inline bool OldJravanShortage = false;
 // lines. Every archive that failed has such a line.
 std::vector<std::string> OldJravanUnwritten(const std::vector<std::string>& lines);
 
-// The result window's bottom line: no lines, archives not written, races
-// made with missing past runs, or all made.
+// The archives that a run's result lines tell were not made for a damaged
+// store file (their line ends in "…データ破損のため生成せず"), by file
+// name, in the order of the lines.
+std::vector<std::string> OldJravanRefused(const std::vector<std::string>& lines);
+
+// The result window's bottom line: no lines, archives not written,
+// archives not made for damaged data, races made with missing past runs,
+// or all made.
 inline constexpr char kOJKekkaNone[] = "【生成対象のデータがありませんでした】";
 inline constexpr char kOJKekkaShort[] = "【データ不足のレースがありました（詳細はここをクリック）】";
 inline constexpr char kOJKekkaDone[] = "【上記のデータが全てデータ不足なく生成完了できました】";
@@ -27,8 +33,12 @@ inline constexpr char kOJKekkaDone[] = "【上記のデータが全てデータ�
 // count and the first of them.
 std::string OJKekkaUnwrittenLine(const std::vector<std::string>& unwritten);
 
+// The bottom line of a run with archives not made for damaged data: their
+// count and the first of them.
+std::string OJKekkaRefusedLine(const std::vector<std::string>& refused);
+
 // The bottom line of a run's result lines and shortage, in that order of
-// precedence: none, unwritten, short, done.
+// precedence: none, unwritten, refused, short, done.
 std::string OJKekkaLine(const std::vector<std::string>& lines, bool shortage);
 
 }  // namespace tavrin

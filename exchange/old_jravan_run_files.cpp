@@ -7,6 +7,7 @@
 #include "core/race_key.h"
 #include "core/text_routines.h"
 #include "exchange/old_jravan_run_slot.h"
+#include "store/race_index_read.h"
 #include "store/race_index_entries.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
@@ -20,19 +21,23 @@ namespace {
 // the next race is read.
 constexpr std::size_t kMaxRaceBytes = std::size_t{64} << 20;
 
-// The horse's race index, newest first; nullopt when it has none.
-std::optional<std::vector<std::string>> ReadHorseIndex(const std::string& horseId) {
-  const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, horseId);
-  if (path.empty()) return std::nullopt;
+// The horse's race index, newest first; nullopt when it has none, or when
+// it is damaged or cannot be read (noted in faults).
+std::optional<std::vector<std::string>> ReadHorseIndex(const std::string& horseId, StoreFaults& faults) {
+  const CheckedRaceIndex index = ReadHorseRaceIndex(horseId);
+  if (index.path.empty()) return std::nullopt;  // the id names no file
+  if (index.state != CheckedRaceIndex::kSound) {
+    faults.Note(index, RaceIndexKind::kHorse, horseId);
+    return std::nullopt;
+  }
   // A missing file reads as no entries, as an empty one does: only then
   // does it take a look whether there is one.
-  const std::optional<std::string> bytes = ReadRaceIndexFile(path);
-  if ((!bytes || bytes->empty()) && !sys::FileExists(path)) return std::nullopt;
+  if (index.entries.empty() && !sys::FileExists(index.path)) return std::nullopt;
   std::vector<std::string> entries;
-  if (!bytes) return entries;
-  entries.reserve(bytes->size() / kRaceIndexEntrySize);
-  for (std::size_t at = bytes->size(); at >= kRaceIndexEntrySize; at -= kRaceIndexEntrySize) {
-    entries.push_back(bytes->substr(at - kRaceIndexEntrySize, kRaceIndexEntrySize));
+  const std::string& bytes = index.entries;
+  entries.reserve(bytes.size() / kRaceIndexEntrySize);
+  for (std::size_t at = bytes.size(); at >= kRaceIndexEntrySize; at -= kRaceIndexEntrySize) {
+    entries.push_back(bytes.substr(at - kRaceIndexEntrySize, kRaceIndexEntrySize));
   }
   return entries;
 }
@@ -59,14 +64,14 @@ const OldJravanRunFacts& OldJravanHorseHistory::Facts(OldJravanRunFiles& run, st
 OldJravanResult OldJravanHorseHistory::Result(OldJravanRunFiles& run, std::size_t i, std::int32_t flatEarned,
                                               std::int32_t jumpEarned, bool band) const {
   const std::string key = RaceKey((*entries_)[i]).Text();
-  return LookupOldJravanRun(*run.Race(key), key, horseId_, flatEarned, jumpEarned, band);
+  return LookupOldJravanRun(*run.RunRace(key), key, horseId_, flatEarned, jumpEarned, band);
 }
 
 const std::string& OldJravanHorseHistory::Slot(OldJravanRunFiles& run, std::size_t i) {
   std::string& slot = slots_[i];
   if (slot.empty()) {
     const std::string key = RaceKey((*entries_)[i]).Text();
-    const std::shared_ptr<const OldJravanRaceRecords> stored = run.Race(key);
+    const std::shared_ptr<const OldJravanRaceRecords> stored = run.RunRace(key);
     // The runner is looked for only in a race that is stored.
     const std::string_view runner = stored->race.empty() ? std::string_view() : stored->Runner(horseId_);
     slot.reserve(kOldJravanRunSlotSize);
@@ -98,6 +103,7 @@ void OldJravanRunFiles::Check() {
   horseRecords_.clear();
   ForgetRaces();
   courseBlocks_.Clear();
+  dayChecks_.Clear();
   // The files it was learned from, else it would be learned again from them.
   Clear();
 }
@@ -112,7 +118,7 @@ void OldJravanRunFiles::ForgetRaces() {
 std::shared_ptr<OldJravanHorseHistory> OldJravanRunFiles::History(const std::string& horseId) {
   Check();
   std::shared_ptr<OldJravanHorseHistory>& history = horses_[horseId];
-  if (!history) history = std::make_shared<OldJravanHorseHistory>(horseId, ReadHorseIndex(horseId));
+  if (!history) history = std::make_shared<OldJravanHorseHistory>(horseId, ReadHorseIndex(horseId, faults));
   return history;
 }
 
@@ -158,8 +164,16 @@ std::shared_ptr<const OldJravanRaceRecords> OldJravanRunFiles::Race(std::string_
   return races_.back();
 }
 
+std::shared_ptr<const OldJravanRaceRecords> OldJravanRunFiles::RunRace(std::string_view raceKey) {
+  if (!RaceWhole(raceKey, kRaceFile | kRunnerFile)) {
+    static const auto none = std::make_shared<const OldJravanRaceRecords>();
+    return none;
+  }
+  return Race(raceKey);
+}
+
 OldJravanRunFacts OldJravanRunFiles::RunFacts(std::string_view raceKey, const std::string& horseId) {
-  const std::shared_ptr<const OldJravanRaceRecords> stored = Race(raceKey);
+  const std::shared_ptr<const OldJravanRaceRecords> stored = RunRace(raceKey);
   if (stored->race.empty()) return {};
   const std::string_view runner = stored->Runner(horseId);
   return runner.empty() ? OldJravanRunFacts{} : OldJravanRunFactsOf(runner);
@@ -168,6 +182,11 @@ OldJravanRunFacts OldJravanRunFiles::RunFacts(std::string_view raceKey, const st
 const std::string& OldJravanRunFiles::CourseBlockOf(std::string_view race) {
   Check();
   return courseBlocks_.Of(race);
+}
+
+bool OldJravanRunFiles::RaceWhole(std::string_view raceKey, unsigned kinds) {
+  Check();
+  return dayChecks_.RaceWhole(raceKey, kinds, faults);
 }
 
 }  // namespace tavrin

@@ -6,6 +6,13 @@
 // Everything learned, and the store files it was learned from, is dropped
 // when a store file changes (StoreGeneration) or the store folder moves;
 // until then the files are kept as StoreFileCache keeps them.
+//
+// A race a horse ran is held against the checked reader of its day's files
+// (store/day_files.h) and a horse's index read checked
+// (store/race_index_read.h): such a race that a damaged file touches reads
+// as not stored, a damaged index as none, and what was met is noted in
+// faults, from which no archive is written (the day generator, which
+// checks the files of the day it makes itself).
 #pragma once
 
 #include <cstddef>
@@ -23,8 +30,11 @@
 #include "exchange/old_jravan_horse_stats.h"
 #include "exchange/old_jravan_lookup.h"
 #include "exchange/old_jravan_race_records.h"
+#include "store/race_day_checks.h"
 #include "racecard/day_file_cache.h"
+#include "store/day_files.h"
 #include "store/key_index.h"
+#include "store/store_faults.h"
 
 namespace tavrin {
 
@@ -85,7 +95,8 @@ class OldJravanRunFiles : public StoreFileCache {
   OldJravanRunFiles();
 
   // The history of the 10-digit horse id, its index read at the first call
-  // of the run (an index that cannot be read counts as one without entries).
+  // of the run (an index that is damaged or cannot be read counts as none,
+  // noted in faults).
   // The caller may keep it while the run forgets it.
   std::shared_ptr<OldJravanHorseHistory> History(const std::string& horseId);
 
@@ -99,14 +110,27 @@ class OldJravanRunFiles : public StoreFileCache {
   // files they hold counted, all are dropped before the next race is
   // read). The caller may keep them while the run forgets them.
   std::shared_ptr<const OldJravanRaceRecords> Race(std::string_view raceKey);
+  // The same for a race a horse ran: none, noted in faults, when a damaged
+  // race or runner file of its day touches it.
+  std::shared_ptr<const OldJravanRaceRecords> RunRace(std::string_view raceKey);
 
   // The facts of the horse's run in the race of raceKey as LookupOldJravanResult
-  // finds them (blank when the race or the runner is not stored).
+  // finds them (blank when the race or the runner is not stored, or the
+  // race is damaged: RunRace).
   OldJravanRunFacts RunFacts(std::string_view raceKey, const std::string& horseId);
 
   // The course block of a race record as OldJravanCourseBlockOf gives it,
   // made once for races alike (OldJravanCourseBlocks).
   const std::string& CourseBlockOf(std::string_view race);
+
+  // Whether the race of the 16-character raceKey is whole in its day's
+  // files of kinds (RaceDayFiles::RaceWhole); when not, the damage is
+  // noted in faults. Each day is checked once while the store stays.
+  bool RaceWhole(std::string_view raceKey, unsigned kinds);
+
+  // The damaged store files the run met: the day files of the races it
+  // looked up and the horses' race indexes.
+  StoreFaults faults;
 
  private:
   // Forgets what was learned when the store or its folder has moved on.
@@ -130,6 +154,7 @@ class OldJravanRunFiles : public StoreFileCache {
   // The runner files the kept races hold, each counted once in raceBytes_.
   std::unordered_set<const std::string*> heldFiles_;
   OldJravanCourseBlocks courseBlocks_;
+  RaceDayChecks dayChecks_;
 };
 
 }  // namespace tavrin

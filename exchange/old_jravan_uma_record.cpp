@@ -66,7 +66,7 @@ OldJravanRollBack RollBack(OldJravanRunFiles& files, OldJravanHorseHistory& hist
   std::size_t asked = 0;
   const OldJravanLookup lookup = [&](const std::string& key, std::int32_t flat, std::int32_t jump, bool band) {
     const std::size_t entry = history.Find(key, asked);
-    if (entry == entries.size()) return LookupOldJravanRun(*files.Race(key), key, request.horseId, flat, jump, band);
+    if (entry == entries.size()) return LookupOldJravanRun(*files.RunRace(key), key, request.horseId, flat, jump, band);
     asked = entry + 1;
     return history.Result(files, entry, flat, jump, band);
   };
@@ -129,7 +129,7 @@ void AppendRunsPart(std::string& runs, OldJravanRunFiles& files, OldJravanHorseH
     // The newest listed run with early results still counts.
     if (s == 1 && history.Facts(files, cursor - 1).dataKind == '6') {
       const std::string key = RaceKey(entries[cursor - 1]).Text();
-      AddOldJravanRace(stats, LookupOldJravanRun(*files.Race(key), key, request.horseId,
+      AddOldJravanRace(stats, LookupOldJravanRun(*files.RunRace(key), key, request.horseId,
                                                  static_cast<std::int32_t>(stats.flatEarned),
                                                  static_cast<std::int32_t>(stats.jumpEarned), false));
     }

@@ -8,6 +8,7 @@
 #include "core/track_surface.h"
 #include "racecard/day_file_cache.h"
 #include "racecard/horse_race_index.h"
+#include "store/day_files.h"
 #include "store/race_index_entries.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
@@ -25,9 +26,12 @@ struct PastRace {
   std::int32_t finish = 0;  // the official position, 0 without a finish
 };
 
-// The race of an index entry, or nothing when it is left out.
-std::optional<PastRace> LookUp(const std::string& key, const std::string& horseId, std::int32_t raceDate) {
+// The race of an index entry, or nothing when it is left out (also when a
+// damaged race or runner file of its day touches it: noted in faults).
+std::optional<PastRace> LookUp(const std::string& key, const std::string& horseId, std::int32_t raceDate,
+                               RaceDayChecks& days, StoreFaults& faults) {
   if (ValInt(RaceKey(key).Hiduke()) >= raceDate) return std::nullopt;
+  if (!days.RaceWhole(key, kRaceFile | kRunnerFile, faults)) return std::nullopt;
   const std::string ra = CachedRARecord(key);
   if (ra.empty()) return std::nullopt;
   const char raceKind = DataKind(ra);
@@ -50,16 +54,16 @@ void Add(ShinbunTally& tally, std::int32_t finish) {
 
 }  // namespace
 
-ShinbunHistory CountShinbunHistory(const std::string& horseId, const ShinbunRace& race,
+ShinbunHistory CountShinbunHistory(const std::string& horseId, const ShinbunRace& race, RaceDayChecks& days,
                                    const std::function<void()>& pump) {
   ShinbunHistory history;
-  const std::optional<std::vector<std::string>> index = HorseRaceIndex(horseId);
+  const std::optional<std::vector<std::string>> index = HorseRaceIndex(horseId, history.faults);
   if (!index) return history;
   const std::int32_t raceDate = ValInt(race.date);
   std::int32_t taken = 0;
   for (auto entry = index->rbegin(); entry != index->rend() && taken < kShinbunHistoryMax; ++entry) {
     if (pump) pump();
-    const std::optional<PastRace> past = LookUp(entry->substr(0, kRaceIndexKeySize), horseId, raceDate);
+    const std::optional<PastRace> past = LookUp(entry->substr(0, kRaceIndexKeySize), horseId, raceDate, days, history.faults);
     if (!past) continue;
     ++taken;
     if (past->distance == race.distance && past->surface == race.surface) Add(history.distance, past->finish);

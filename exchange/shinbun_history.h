@@ -10,6 +10,9 @@
 #include <functional>
 #include <string>
 
+#include "store/race_day_checks.h"
+#include "store/store_faults.h"
+
 namespace tavrin {
 
 // Finishes 1st, 2nd, 3rd and 4th or worse.
@@ -18,6 +21,11 @@ using ShinbunTally = std::array<std::int32_t, 4>;
 struct ShinbunHistory {
   ShinbunTally distance{};  // same distance and surface as the race
   ShinbunTally course{};    // same racecourse and track code
+  // The horse's race index when it is damaged or cannot be read (nothing
+  // is counted), or the day files of a race it lists that touch that race:
+  // when any, the tallies are not right and are not shown; the window
+  // tells it.
+  StoreFaults faults;
 };
 
 // The race the history is counted for: its date (yyyymmdd), distance,
@@ -39,8 +47,9 @@ inline constexpr std::int32_t kShinbunHistoryMax = 500;
 // without a finish (scratched, excluded, stopped, disqualified) counts in
 // neither tally. No index file gives zero tallies. The surface follows the
 // track code (TrackSurfaceOf). pump, when given, is called before each race
-// of the index is looked at (the caller keeps the windows painted).
-ShinbunHistory CountShinbunHistory(const std::string& horseId, const ShinbunRace& race,
+// of the index is looked at (the caller keeps the windows painted). days
+// keeps the race days checked, for the page's other runners.
+ShinbunHistory CountShinbunHistory(const std::string& horseId, const ShinbunRace& race, RaceDayChecks& days,
                                    const std::function<void()>& pump = {});
 
 }  // namespace tavrin

@@ -161,8 +161,10 @@ void MakeShinbunSaveImage(const ui::TBitmap& page, std::int32_t n, ui::TBitmap& 
   canvas.CopyRect(ui::Rect(4, 4, w + 4, h + 4), page.Canvas(), ui::Rect(0, 0, w, h));
 }
 
-void DrawShinbunPage(ui::TBitmap& page, const ShinbunCard& card, const std::string& settingName,
-                     const std::function<void()>& pump) {
+StoreFaults DrawShinbunPage(ui::TBitmap& page, const ShinbunCard& card, const std::string& settingName,
+                            const std::function<void()>& pump) {
+  StoreFaults faults;
+  RaceDayChecks days;
   page.SetSize(kShinbunWidth, kShinbunHeight);
   ui::TCanvas& canvas = page.Canvas();
   canvas.Brush.Color = ui::clWhite;
@@ -174,11 +176,12 @@ void DrawShinbunPage(ui::TBitmap& page, const ShinbunCard& card, const std::stri
   DrawShinbunBrackets(canvas, card, n);
   for (std::int32_t r = 1; r <= n; ++r) {
     if (pump) pump();
-    DrawShinbunRow(canvas, card, r, pump);
+    DrawShinbunRow(canvas, card, r, days, faults, pump);
   }
   const std::string footer = "予想設定［" + TrimBlanks(settingName) + "］　タヴリン";
   ShinbunText(canvas, 1079 - ShinbunWidth(canvas, kShinbunP, 8, 0, footer), ShinbunFrameHeight(n) + 3, kShinbunP, 8,
               0, footer);
+  return faults;
 }
 
 }  // namespace tavrin

@@ -12,6 +12,8 @@
 #include <string>
 
 #include "exchange/shinbun_card.h"
+#include "exchange/shinbun_history.h"
+#include "store/store_faults.h"
 #include "ui/graphics.h"
 
 namespace tavrin {
@@ -32,9 +34,11 @@ inline constexpr const char* kShinbunU = "MS UI Gothic";
 // settingName is the selected prediction setting's name as the race card's
 // setting box shows it. pump, when given, is called before each runner's
 // band and inside its record's count (the caller keeps the windows
-// painted). A store error passes to the caller.
-void DrawShinbunPage(ui::TBitmap& page, const ShinbunCard& card, const std::string& settingName,
-                     const std::function<void()>& pump = {});
+// painted). A store error passes to the caller. Returns the damaged store
+// files the records met (a runner whose record they touch shows none), for
+// the window to tell.
+StoreFaults DrawShinbunPage(ui::TBitmap& page, const ShinbunCard& card, const std::string& settingName,
+                            const std::function<void()>& pump = {});
 
 // The saved picture of a page of n runners: the framed page and its footer
 // line inside a white border of 4 pixels.
@@ -45,8 +49,8 @@ void MakeShinbunSaveImage(const ui::TBitmap& page, std::int32_t n, ui::TBitmap& 
 void DrawShinbunFrame(ui::TCanvas& canvas, std::int32_t n);
 void DrawShinbunHeader(ui::TCanvas& canvas, const ShinbunCard& card);
 void DrawShinbunBrackets(ui::TCanvas& canvas, const ShinbunCard& card, std::int32_t n);
-void DrawShinbunRow(ui::TCanvas& canvas, const ShinbunCard& card, std::int32_t r,
-                    const std::function<void()>& pump = {});
+void DrawShinbunRow(ui::TCanvas& canvas, const ShinbunCard& card, std::int32_t r, RaceDayChecks& days,
+                    StoreFaults& faults, const std::function<void()>& pump = {});
 
 // Draws text at (x, y) opaque on white in face, size (points) and style.
 void ShinbunText(ui::TCanvas& canvas, std::int32_t x, std::int32_t y, const char* face, std::int32_t points,

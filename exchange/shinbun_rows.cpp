@@ -102,7 +102,7 @@ void DrawTally(ui::TCanvas& c, std::int32_t y, const ShinbunTally& t) {
 }
 
 void HorseColumn(ui::TCanvas& c, const ShinbunCard& card, std::int32_t r, std::int32_t v,
-                 const std::function<void()>& pump) {
+                 const std::function<void()>& pump, RaceDayChecks& days, StoreFaults& faults) {
   Text(c, 24, v + 3, P, 8, card.UmaKigouText1Arr[r]);
   Text(c, 24, v + 15, P, 8, card.UmaKigouText2Arr[r]);
   Text(c, 45, v + 15, P, 8, card.UmaKigouText3Arr[r]);
@@ -129,7 +129,7 @@ void HorseColumn(ui::TCanvas& c, const ShinbunCard& card, std::int32_t r, std::i
   Text(c, 72, v + 40, sire.face, 8, earned + "万");
 
   const ShinbunRace race{card.RaceHiduke, card.RaceKyori, card.RaceShibaDa, card.RaceJyoCD, card.RaceTrackCD};
-  const ShinbunHistory history = CountShinbunHistory(card.KettouNumArr[r], race, pump);
+  const ShinbunHistory history = CountShinbunHistory(card.KettouNumArr[r], race, days, pump);
   const std::int32_t s = history.distance[0] >= 10 ? -2 : 0;
   Text(c, 118 + s, v + 29, P, 8, card.RaceShibaDa);
   Text(c, 129 + s, v + 29, G, 8, std::to_string(card.RaceKyori));
@@ -139,6 +139,9 @@ void HorseColumn(ui::TCanvas& c, const ShinbunCard& card, std::int32_t r, std::i
     courseName = courseName.substr(0, 2) + Bytes(card.RaceMawari, 4, 2);
   Text(c, 118 + s, v + 41, P, 8, card.RaceShibaDa);
   Text(c, 130 + s, v + 41, P, 8, courseName);
+  // Tallies that damaged store files touch are not shown.
+  faults.Add(history.faults);
+  if (history.faults.Any()) return;
   DrawTally(c, v + 28, history.distance);
   DrawTally(c, v + 40, history.course);
 }
@@ -451,10 +454,10 @@ void WeightColumn(ui::TCanvas& c, const ShinbunCard& card, std::int32_t r, std::
 
 }  // namespace
 
-void DrawShinbunRow(ui::TCanvas& canvas, const ShinbunCard& card, std::int32_t r,
-                    const std::function<void()>& pump) {
+void DrawShinbunRow(ui::TCanvas& canvas, const ShinbunCard& card, std::int32_t r, RaceDayChecks& days,
+                    StoreFaults& faults, const std::function<void()>& pump) {
   const std::int32_t v = 55 * r + 4;
-  HorseColumn(canvas, card, r, v, pump);
+  HorseColumn(canvas, card, r, v, pump, days, faults);
   JockeyColumn(canvas, card, r, v);
   TrainerColumn(canvas, card, r, v);
   PredictionColumn(canvas, card, r, v);

@@ -1,19 +1,21 @@
-// How a results explorer's collection met the race index file it reads: a
-// file that cannot be read or holds something that is no entry gives no
-// runs, and the user is told, never shown an empty or partial list as if
-// it were the record.
+// How a results explorer's collection met the store files it reads: a race
+// index that cannot be read or is damaged gives no runs, and the user is
+// told, never shown an empty or partial list as if it were the record; a
+// run whose race a damaged day file touches is left out of the list, and
+// the user is told of that file.
 #pragma once
 
-#include <string>
-
 #include "store/race_index_entries.h"
+#include "store/store_faults.h"
 
 namespace tavrin {
 
 struct IndexCollection {
-  CheckedRaceIndex::State state = CheckedRaceIndex::kSound;
-  std::string path;
-  RaceIndexDamage damage;  // kDamaged
+  CheckedRaceIndex::State state = CheckedRaceIndex::kSound;  // the subject's race index
+  // Everything met of damaged store files: the subject's index, the day
+  // files of its runs and the horses' indexes the runs read; the window
+  // tells it once (store/store_faults_tell.h).
+  StoreFaults faults;
   bool Read() const { return state == CheckedRaceIndex::kSound; }
 };
 

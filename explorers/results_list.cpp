@@ -1,16 +1,18 @@
 #include "explorers/results_list.h"
 
 #include <algorithm>
-#include <optional>
+#include <cstdint>
 #include <string_view>
 #include <utility>
 
 #include "core/dates.h"
 #include "core/folders.h"
 #include "core/race_key.h"
-#include "core/settings.h"
+#include "store/day_files.h"
+#include "store/race_day_checks.h"
 #include "store/race_index_backfill.h"
-#include "store/record_checks.h"
+#include "store/race_index_read.h"
+#include "store/store_files.h"
 
 namespace tavrin {
 namespace {
@@ -28,25 +30,54 @@ void Tally(ResultsList& list, const ResultsRecordKind& kind, const ResultsRun& r
   }
 }
 
-// Where the sound index of code (entries, not empty) falls short of the day
-// files inside period: a file cut after a whole entry has lost its newest
-// runs, and the runs of the days after its last entry that the day files
-// hold under code tell it. Only the days the index is complete for, from
-// its last entry's day on, are looked at; nullopt when it lacks none.
-std::optional<RaceIndexDamage> ShortOfDayFiles(RaceIndexKind index, const std::string& path,
-                                               const std::string& entries, const KishuPeriod& period) {
-  const bool person = index != RaceIndexKind::kSire && index != RaceIndexKind::kDam && index != RaceIndexKind::kBreeder;
-  const std::string& complete = person ? PersonIndexStart : ShubobaIndexStart;
-  const std::string last = RaceKey(std::string_view(entries).substr(entries.size() - kRaceIndexEntrySize)).Hiduke();
-  const std::string first = std::max({period.ScanStart, complete, last});
+// The day after the last day of period that the day files can hold: the
+// replay of an index against the day files stops before it.
+std::string PeriodStop(const KishuPeriod& period) {
   const std::string periodEnd = DatePlusDays(period.Last, 1);
   const std::string daysEnd = IndexedDaysEnd(TodayStr);
-  const std::string stop = periodEnd.empty() ? daysEnd : std::min(periodEnd, daysEnd);
-  if (!IsRealDate(complete) || first >= stop) return std::nullopt;
-  return FindUnindexedRunner(person ? IndexFamily::kPerson : IndexFamily::kBloodline, path, entries, first, stop);
+  return periodEnd.empty() ? daysEnd : std::min(periodEnd, daysEnd);
 }
 
+// The checks of the race days that collections met, kept while the store
+// stays the same (StoreGeneration, its folder), as the card's files that
+// the runs' records come from are (racecard/day_file_cache.h); a window
+// opened on a subject looks again (ForgetCollectedDays).
+struct CollectedDays {
+  std::uint64_t generation = 0;
+  std::string storeDir;
+  RaceDayChecks checks;
+};
+
+CollectedDays& Collected() {
+  static CollectedDays days;
+  return days;
+}
+
+// The race days of one collection, met as the entries come, newest first.
+class RunDays {
+ public:
+  // Whether no damage of its day's race, runner or payout file touches
+  // the race of key; a damage met goes into faults once a collection.
+  bool Whole(const std::string& key, StoreFaults& faults) {
+    const std::string day = RaceDayOf(key);
+    if (!day_ || day != dayOf_) {
+      CollectedDays& days = Collected();
+      if (days.generation != StoreGeneration || days.storeDir != JraDataDir) days = {StoreGeneration, JraDataDir, {}};
+      dayOf_ = day;
+      day_ = &days.checks.Day(key);
+      faults.Note(*day_);
+    }
+    return !day_->Damaged() || day_->RaceWhole(key);
+  }
+
+ private:
+  std::string dayOf_;
+  const RaceDayFiles* day_ = nullptr;
+};
+
 }  // namespace
+
+void ForgetCollectedDays() { Collected() = CollectedDays{}; }
 
 void ClearResultsList(ResultsList& list) {
   for (std::int32_t i = 1; i <= list.count; ++i) list.runs[i] = ResultsRun{};
@@ -84,14 +115,13 @@ bool StepResults(ResultsList& list, const ResultsRecordKind& kind, ResultsStep s
 IndexCollection CollectResults(ResultsList& list, const ResultsRecordKind& kind, const std::string& code,
                                const KishuPeriod& period, const std::function<void()>& pump, ResultsSpan& span) {
   span = ResultsSpan{};
-  const std::string path = RaceIndexPath(JraDataDir, kind.index, code);
-  CheckedRaceIndex index = ReadCheckedRaceIndex(path);
-  if (index.state != CheckedRaceIndex::kSound) return {index.state, path, std::move(index.damage)};
+  IndexCollection got;
+  const CheckedRaceIndex index = ReadPeopleRaceIndex(kind.index, code, period.ScanStart, PeriodStop(period));
+  got.state = index.state;
+  got.faults.Note(index, kind.index, code);
+  if (!got.Read()) return got;
   const std::string& entries = index.entries;
-  if (!entries.empty()) {
-    if (std::optional<RaceIndexDamage> shortOf = ShortOfDayFiles(kind.index, path, entries, period))
-      return {CheckedRaceIndex::kDamaged, path, std::move(*shortOf)};
-  }
+  RunDays days;
   std::int32_t count = 0;
   for (std::size_t left = entries.size() / kRaceIndexEntrySize; left > 0;) {
     if (pump) pump();
@@ -109,10 +139,12 @@ IndexCollection CollectResults(ResultsList& list, const ResultsRecordKind& kind,
     span.oldest = date;
     const std::string key(entry.substr(0, kRaceIndexKeySize));
     const std::string umaban(entry.substr(kRaceIndexKeySize, 2));
+    // A race a damaged day file touches shows no run as right.
+    if (!days.Whole(key, got.faults)) continue;
     // A numberless entry may stand for several runs of the race.
     for (int occurrence = 1; count < kResultsMaxRuns; ++occurrence) {
       if (pump) pump();
-      if (!kind.load(list.runs[count + 1], key, umaban, occurrence, code)) break;
+      if (!kind.load(list.runs[count + 1], key, umaban, occurrence, code, got.faults)) break;
       ++count;
       Tally(list, kind, list.runs[count]);
       if (umaban != "00") break;
@@ -122,7 +154,7 @@ IndexCollection CollectResults(ResultsList& list, const ResultsRecordKind& kind,
   // Most runs first; equal counts keep the order of first appearance.
   std::stable_sort(list.tally.begin() + 1, list.tally.begin() + 1 + list.tallyCount,
                    [](const ResultsTallyEntry& a, const ResultsTallyEntry& b) { return a.count > b.count; });
-  return {CheckedRaceIndex::kSound, path, {}};
+  return got;
 }
 
 ResultsFilter ResultsFilterOf(const ResultsList& list, const ResultsRecordKind& kind, int jyo, int course,

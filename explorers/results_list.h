@@ -59,13 +59,22 @@ struct ResultsSpan {
 };
 
 // The runs of code (a person's code, a breeding number) in period from its
-// race index of kind, newest first, at most kResultsMaxRuns, and the tally
-// of their persons ordered by runs (equal counts in the order first met);
-// pump runs before every index entry and every run. An index file that
-// cannot be read or is damaged gives no runs; the result says which.
-// REQUIRES: list cleared.
+// race index of kind (read checked and held against the day files of the
+// period after its last entry: ReadPeopleRaceIndex), newest first, at most
+// kResultsMaxRuns, and the tally of their persons ordered by runs (equal
+// counts in the order first met); pump runs before every index entry and
+// every run. An index file that cannot be read or is damaged gives no
+// runs; a race that a damaged race, runner or payout file of its day
+// touches gives none either. The result holds what was met, for the
+// window to tell.
+// REQUIRES: list cleared; JraDataDir and TodayStr are set.
 IndexCollection CollectResults(ResultsList& list, const ResultsRecordKind& kind, const std::string& code,
                                const KishuPeriod& period, const std::function<void()>& pump, ResultsSpan& span);
+
+// Forgets the checks of the race days that collections keep while the
+// store stays the same: a window opened on a subject calls it, so that its
+// first collection looks at the day files afresh.
+void ForgetCollectedDays();
 
 // The statistics filter of the boxes (KeibajouBox, course mode, CourseBox,
 // KyoriBox item indexes) and the chosen person.

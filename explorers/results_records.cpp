@@ -10,6 +10,7 @@
 #include "explorers/chou2_stats.h"
 #include "explorers/results_run_load.h"
 #include "racecard/day_file_cache.h"
+#include "store/race_index_read.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "sys/text.h"
@@ -44,7 +45,7 @@ bool OffspringOf(std::string_view se, int parent, const std::string& code) {
 
 template <int parent>
 bool LoadOffspringRun(ResultsRun& run, const std::string& raceKey, const std::string& umaban, int occurrence,
-                      const std::string& code) {
+                      const std::string& code, StoreFaults&) {
   run = ResultsRun{};
   const auto race = RaceOf(raceKey);
   if (!race) return false;
@@ -79,7 +80,7 @@ const ResultsRecordKind kSireRuns{RaceIndexKind::kSire, LoadOffspringRun<1>};
 const ResultsRecordKind kDamRuns{RaceIndexKind::kDam, LoadOffspringRun<2>};
 
 bool LoadJockeyRun(ResultsRun& run, const std::string& raceKey, const std::string&, int occurrence,
-                   const std::string& code) {
+                   const std::string& code, StoreFaults&) {
   run = ResultsRun{};
   if (occurrence > 1) return false;
   const auto race = RaceOf(raceKey);
@@ -102,7 +103,7 @@ bool LoadJockeyRun(ResultsRun& run, const std::string& raceKey, const std::strin
 }
 
 bool LoadTrainerRun(ResultsRun& run, const std::string& raceKey, const std::string& umaban, int occurrence,
-                    const std::string& code) {
+                    const std::string& code, StoreFaults& faults) {
   run = ResultsRun{};
   const auto race = RaceOf(raceKey);
   if (!race) return false;
@@ -124,9 +125,9 @@ bool LoadTrainerRun(ResultsRun& run, const std::string& raceKey, const std::stri
   row.KishuName = JockeyShortByCode(FieldTrim(se, SE::KisyuRyakusyo), row.KishuCode);
   FillRunRunner(row, se, ra);
   const std::string horse(FieldText(se, SE::KettoNum));
-  const std::optional<std::string> entries =
-      ReadRaceIndexFile(RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, horse));
-  row.Rotation = entries ? RotationFromEntries(*entries, raceKey) : -1;
+  const CheckedRaceIndex entries = ReadHorseRaceIndex(horse);
+  faults.Note(entries, RaceIndexKind::kHorse, horse);
+  row.Rotation = entries.state == CheckedRaceIndex::kSound ? RotationFromEntries(entries.entries, raceKey) : -1;
   run = std::move(row);
   return true;
 }

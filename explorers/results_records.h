@@ -11,6 +11,7 @@
 #include "explorers/results_run.h"
 #include "explorers/results_stats.h"
 #include "store/race_index_entries.h"
+#include "store/store_faults.h"
 
 namespace tavrin {
 
@@ -19,9 +20,10 @@ namespace tavrin {
 // entered but not drawn, which may hold several runs of a trainer or a
 // sire). False (run left absent) when there is none or it cannot be shown:
 // a race cancelled, deleted or missing, no runner day file or runner, a
-// numberless entry of a past race without final data.
+// numberless entry of a past race without final data. What the load meets
+// of other damaged store files (a horse's race index) goes into faults.
 using ResultsRunLoader = bool (*)(ResultsRun& run, const std::string& raceKey, const std::string& umaban,
-                                  int occurrence, const std::string& code);
+                                  int occurrence, const std::string& code, StoreFaults& faults);
 
 struct ResultsRecordKind {
   RaceIndexKind index;
@@ -41,12 +43,13 @@ extern const ResultsRecordKind kDamRuns;      // HNSE2: the broodmare's offsprin
 // race is drawn or run (its data kind "B", a date after today) also one
 // without a horse number.
 bool LoadJockeyRun(ResultsRun& run, const std::string& raceKey, const std::string& umaban, int occurrence,
-                   const std::string& code);
+                   const std::string& code, StoreFaults& faults);
 // The runner of the entry's horse number; for "00" the occurrence-th runner
 // of the trainer in the race. The run also gets its jockey and the weeks
-// since the horse's previous run.
+// since the horse's previous run, from the horse's race index (-1 when it
+// is damaged: noted in faults).
 bool LoadTrainerRun(ResultsRun& run, const std::string& raceKey, const std::string& umaban, int occurrence,
-                    const std::string& code);
+                    const std::string& code, StoreFaults& faults);
 
 // The weeks since the horse's previous run for the run of raceKey, from
 // the horse's race index entries (oldest first): 901 for its first run, -1

@@ -1,6 +1,7 @@
 #include "explorers/subsystem_reset.h"
 
 #include "explorers/kettou_lookup.h"
+#include "explorers/results_list.h"
 
 namespace tavrin {
 
@@ -8,6 +9,7 @@ void ResetExplorersSubsystem() {
   KettouAncestors = KettouTable{};
   KettouLookup = KettouHorse{};
   KettouReadFailed = false;
+  ForgetCollectedDays();
 }
 
 }  // namespace tavrin

@@ -1,5 +1,5 @@
 // Puts the explorers engine's program-wide variables back to their start:
-// the pedigree lookups.
+// the pedigree lookups and the race days' checks the collections keep.
 #pragma once
 
 namespace tavrin {

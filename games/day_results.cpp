@@ -1,17 +1,13 @@
 #include "games/day_results.h"
 
 #include <algorithm>
-#include <optional>
 #include <unordered_map>
 
-#include "core/file_fault.h"
 #include "core/folders.h"
+#include "store/day_files.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
-#include "store/record_writer.h"
 #include "store/store_files.h"
-#include "store/store_layout.h"
-#include "sys/fs.h"
 
 namespace tavrin {
 namespace {
@@ -19,8 +15,13 @@ namespace {
 // Past this many days kept, all are dropped before the next one is read.
 constexpr std::size_t kMaxKeptDays = 4000;
 
+struct KeptDay {
+  std::vector<DayResult> rows;
+  StoreFaults faults;  // of its runner file
+};
+
 struct DayResultMemory {
-  std::unordered_map<std::string, std::vector<DayResult>> days;  // by date
+  std::unordered_map<std::string, KeptDay> days;  // by date
   std::uint64_t generation = 0;
   std::string storeDir;
 };
@@ -49,32 +50,31 @@ DayResult CutResult(std::string_view rec) {
 
 }  // namespace
 
-const std::vector<DayResult>* DayResults(const std::string& date, std::string& error) {
+const std::vector<DayResult>& DayResults(const std::string& date, StoreFaults& faults) {
   if (memory.generation != StoreGeneration || memory.storeDir != JraDataDir) {
     ClearDayResults();
     memory.generation = StoreGeneration;
     memory.storeDir = JraDataDir;
   }
-  if (auto it = memory.days.find(date); it != memory.days.end()) return &it->second;
-  if (memory.days.size() >= kMaxKeptDays) memory.days.clear();
-  std::vector<DayResult> rows;
-  const std::string path = DayFilePath(JraDataDir, "SE", date, "01");
-  // Records an import still holds go to their files first.
-  FlushStoreFiles();
-  if (!path.empty() && sys::FileExists(path)) {
-    std::string bytes;
-    if (const FileFault fault = ReadFileInto(path, bytes); fault.Failed()) {
-      error = fault.Text();
-      return nullptr;
-    }
-    const std::string_view file = bytes;
+  auto it = memory.days.find(date);
+  if (it == memory.days.end()) {
+    if (memory.days.size() >= kMaxKeptDays) memory.days.clear();
+    KeptDay kept;
+    const RaceDayFiles day = ReadRaceDayFiles(date, "01", kRunnerFile);
+    kept.faults.Note(day);
+    // A race whose runner records are not all there counts none of them.
+    const bool damaged = kept.faults.Any();
+    const std::string_view file = day.Records(kRunnerFile);
     for (std::size_t at = 0; at + SE::kLength <= file.size(); at += SE::kLength) {
       const std::string_view rec = file.substr(at, SE::kLength);
       const char kind = DataKind(rec);
-      if (kind == '5' || kind == '6' || kind == '7') rows.push_back(CutResult(rec));
+      if ((kind == '5' || kind == '6' || kind == '7') && (!damaged || day.RaceWhole(rec)))
+        kept.rows.push_back(CutResult(rec));
     }
+    it = memory.days.emplace(date, std::move(kept)).first;
   }
-  return &memory.days.emplace(date, std::move(rows)).first->second;
+  faults.Add(it->second.faults);
+  return it->second.rows;
 }
 
 void ClearDayResults() { memory.days.clear(); }

@@ -1,9 +1,10 @@
 // The results of central race days as the paper-owner game counts them:
 // per day, each runner whose record holds a result with every finishing
 // position (data kind "5", "6" or "7"), cut to what a team member is matched
-// and scored by. A day's runner file is read at its first use and its rows
-// kept while the store folder and the store (StoreGeneration) stay the same,
-// so that a roster redrawn over the same period reads no file.
+// and scored by. A day's runner file is read through the checked reader of
+// a race day (store/day_files.h) at its first use and its rows kept, with
+// its damage, while the store folder and the store (StoreGeneration) stay
+// the same, so that a roster redrawn over the same period reads no file.
 #pragma once
 
 #include <array>
@@ -11,6 +12,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "store/store_faults.h"
 
 namespace tavrin {
 
@@ -30,10 +33,11 @@ struct DayResult {
   std::string_view Chakujun() const { return {chakujun.data(), chakujun.size()}; }
 };
 
-// The results of date (yyyymmdd) from its central runner file; none when
-// the file is missing. nullptr when it cannot be read (error holds the error
-// box's text; nothing is kept then).
-const std::vector<DayResult>* DayResults(const std::string& date, std::string& error);
+// The results of date (yyyymmdd) from its central runner file: none when
+// the file is missing; of a damaged file (or one that cannot be read) the
+// results of the whole races only, its damage noted in faults at every
+// call.
+const std::vector<DayResult>& DayResults(const std::string& date, StoreFaults& faults);
 
 // Forgets every kept day.
 void ClearDayResults();

@@ -90,9 +90,7 @@ Ranking RankTeams(const RankingGame& game, const std::function<void(const std::s
     const std::string next = FindNextRaceDay(day, "", "", false);
     if (next.empty() || ValInt(next) > last) break;
     if (progress) progress(next);
-    const std::vector<DayResult>* results = DayResults(next, ranking.error);
-    if (!results) break;
-    for (const DayResult& r : *results) {
+    for (const DayResult& r : DayResults(next, ranking.faults)) {
       count(uma, r.Uma(), r);
       count(kishu, r.Kishu(), r);
       count(chou, r.Chou(), r);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "games/team_roster.h"
+#include "store/store_faults.h"
 
 namespace tavrin {
 
@@ -39,7 +40,9 @@ struct Ranking {
   // Teams of the list whose record the team file does not hold (counted
   // with no members).
   std::vector<std::string> missing;
-  std::string error;  // the error box's text of a day file that failed
+  // The damaged runner files of the period (their whole races counted),
+  // for the ranking window to tell once.
+  StoreFaults faults;
 };
 
 // The loaded game as the ranking takes it: the bytes of its team file, and

@@ -6,10 +6,12 @@
 
 #include "core/dates.h"
 #include "core/folders.h"
-#include "core/race_key.h"
 #include "core/text_routines.h"
 #include "games/day_results.h"
+#include "store/day_files.h"
+#include "store/race_index_read.h"
 #include "store/finders.h"
+#include "store/horse_career.h"
 #include "store/layouts_master.h"
 #include "store/layouts_race.h"
 #include "store/race_day_search.h"
@@ -36,7 +38,14 @@ std::optional<std::string> UmaRecord(const MemberEntry& horse) {
   return Stored(at, path, UM::kLength);
 }
 
-std::optional<std::string> RunnerRecord(const std::string& raceKey, const std::string& horseId) {
+// The runner record of the horse in the race of raceKey; nothing when a
+// damaged runner file of its day touches the race (noted in faults).
+std::optional<std::string> RunnerRecord(const std::string& raceKey, const std::string& horseId, StoreFaults& faults) {
+  const RaceDayFiles day = ReadRaceDayFilesOf(raceKey, kRunnerFile);
+  if (!day.RaceWhole(raceKey)) {
+    faults.Note(day);
+    return std::nullopt;
+  }
   std::string path;
   const std::int32_t at = FindSERecordByUma(raceKey, horseId, path);
   return Stored(at, path, SE::kLength);
@@ -44,57 +53,24 @@ std::optional<std::string> RunnerRecord(const std::string& raceKey, const std::s
 
 std::int64_t Int64Field(std::string_view rec, Field f) { return ValInt64(std::string(FieldText(rec, f))); }
 
-// The race keys of a horse's race index file, oldest first.
-std::vector<std::string> RaceKeysOf(const std::string& horseId) {
+// The race keys of a horse's race index file, oldest first; none of an
+// index that is damaged or cannot be read (noted in faults).
+std::vector<std::string> RaceKeysOf(const std::string& horseId, StoreFaults& faults) {
   std::vector<std::string> keys;
-  const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, horseId);
-  if (path.empty()) return keys;
-  const std::optional<std::string> entries = ReadRaceIndexFile(path);
-  if (!entries) return keys;
-  for (std::size_t at = 0; at + kRaceIndexEntrySize <= entries->size(); at += kRaceIndexEntrySize) {
-    keys.push_back(entries->substr(at, kRaceIndexKeySize));
+  const CheckedRaceIndex index = ReadHorseRaceIndex(horseId);
+  faults.Note(index, RaceIndexKind::kHorse, horseId);
+  for (std::size_t at = 0; at + kRaceIndexEntrySize <= index.entries.size(); at += kRaceIndexEntrySize) {
+    keys.push_back(index.entries.substr(at, kRaceIndexKeySize));
   }
   return keys;
 }
 
-// A race of a career from its runner record: without a position only a
-// fall ("4") or a disqualification ("5") is a start; a race that counts adds
-// its prize.
-void AddCareerRace(MemberFigures& f, std::string_view se) {
-  if (FieldInt(se, SE::KakuteiJyuni) == 0) {
-    const std::string_view ijyo = FieldText(se, SE::IJyoCD);
-    if (ijyo != "4" && ijyo != "5") return;
-    ++f.starts;
-  } else {
-    ++f.starts;
-    if (FieldText(se, SE::KakuteiJyuni) == "01") ++f.wins;
-  }
-  f.prize += static_cast<std::int64_t>(FieldInt(se, SE::Honsyokin)) + FieldInt(se, SE::Fukasyokin);
-}
-
-bool AwayFromCentral(const std::string& raceKey) {
-  const std::string jyo = RaceKey(raceKey).JyoCD();
-  return jyo < "01" || jyo > "10";
-}
-
-void AddHorseCareer(const MemberEntry& horse, std::string_view um, MemberFigures& f) {
-  for (int i = 0; i < 6; ++i) {
-    const std::int32_t n = ValInt(std::string(FieldText(um, UM::ChakuSogo).substr(static_cast<std::size_t>(i) * 3, 3)));
-    f.starts += n;
-    if (i == 0) f.wins += n;
-  }
-  for (Field total : {UM::RuikeiHonsyoHeiti, UM::RuikeiHonsyoSyogai, UM::RuikeiFukaHeichi, UM::RuikeiFukaSyogai}) {
-    f.prize += Int64Field(um, total);
-  }
-  const std::vector<std::string> keys = RaceKeysOf(horse.code);
-  for (std::size_t i = keys.size(); i-- > 0;) {
-    const bool newest = i + 1 == keys.size();
-    if (!newest && !AwayFromCentral(keys[i])) continue;
-    const std::optional<std::string> se = RunnerRecord(keys[i], horse.code);
-    if (!se) continue;
-    const char kind = DataKind(*se);
-    if (AwayFromCentral(keys[i]) || (kind >= '3' && kind <= '6')) AddCareerRace(f, *se);
-  }
+void AddHorseCareer(const MemberEntry& horse, std::string_view um, MemberFigures& f, StoreFaults& faults) {
+  const HorseCareerFigures career = HorseCareerOf(um, horse.code);
+  f.starts += career.runs;
+  f.wins += career.wins;
+  f.prize += career.prize;
+  faults.Add(career.faults);
 }
 
 // The statistics blocks of a jockey (KS) or trainer (CH) record.
@@ -181,15 +157,15 @@ void AddPeriodFigures(TeamRoster& roster, const std::string& start, const std::s
   for (std::size_t i = 0; i < team.chou.size(); ++i) {
     if (!BlankCode(team.chou[i].code)) chou.emplace(team.chou[i].code, i);
   }
+  // A team without members counts nothing: no day is read.
+  if (uma.empty() && kishu.empty() && chou.empty()) return;
   const std::int32_t last = ValInt(end);
   std::string day = DateMinusDays(start, 1);
   std::string key;
   for (;;) {
     const std::string next = FindNextRaceDay(day, "", "", false);
     if (next.empty() || ValInt(next) > last) break;
-    const std::vector<DayResult>* results = DayResults(next, roster.error);
-    if (!results) break;
-    for (const DayResult& r : *results) {
+    for (const DayResult& r : DayResults(next, roster.faults)) {
       key.assign(r.Uma());
       if (auto it = uma.find(key); it != uma.end()) AddPeriodRace(roster.uma[it->second], r);
       key.assign(r.Kishu());
@@ -205,7 +181,8 @@ void AddCareerFigures(TeamRoster& roster) {
   const TeamRecord& team = roster.team;
   for (std::size_t i = 0; i < team.uma.size(); ++i) {
     if (IsBlankMember(team.uma[i])) continue;
-    if (const std::optional<std::string> um = UmaRecord(team.uma[i])) AddHorseCareer(team.uma[i], *um, roster.uma[i]);
+    if (const std::optional<std::string> um = UmaRecord(team.uma[i]))
+      AddHorseCareer(team.uma[i], *um, roster.uma[i], roster.faults);
   }
   for (std::size_t i = 0; i < team.kishu.size(); ++i) {
     if (IsBlankMember(team.kishu[i]) || BlankCode(team.kishu[i].code)) continue;
@@ -227,9 +204,9 @@ void MarkEnteredHorses(TeamRoster& roster, bool favourites) {
     const MemberEntry& horse = team.uma[i];
     if (IsBlankMember(horse)) continue;
     if (favourites && !UmaRecord(horse)) continue;
-    const std::vector<std::string> keys = RaceKeysOf(horse.code);
+    const std::vector<std::string> keys = RaceKeysOf(horse.code, roster.faults);
     if (keys.empty()) continue;
-    const std::optional<std::string> se = RunnerRecord(keys.back(), horse.code);
+    const std::optional<std::string> se = RunnerRecord(keys.back(), horse.code, roster.faults);
     if (!se) continue;
     const char kind = DataKind(*se);
     roster.entered[i] = kind == '1' || kind == '2';

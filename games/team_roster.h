@@ -13,6 +13,7 @@
 
 #include "games/day_results.h"
 #include "games/team_record.h"
+#include "store/store_faults.h"
 
 namespace tavrin {
 
@@ -29,7 +30,10 @@ struct TeamRoster {
   std::array<bool, 27> entered{};
   std::array<MemberFigures, 10> kishu;
   std::array<MemberFigures, 7> chou;
-  std::string error;  // the error box's text of a store file that failed
+  // The damaged store files the figures met (the runner files of the
+  // period, the horses' race indexes), for the page to tell once: a race
+  // they touch is not counted.
+  StoreFaults faults;
 };
 
 // Adds a race of a period to a member's figures: a position "00" is a start
@@ -50,12 +54,12 @@ std::string UmaSeirei(const MemberEntry& horse, std::int32_t todayYear);
 // race day from start up to end and not after today, each day's results
 // read once. A horse is matched by its name and birth year (the first
 // matching horse in slot order takes the race), a jockey or trainer by code.
+// A damaged day counts its whole races only, its damage in roster.faults.
 // Nothing for a start of "00000000".
 void AddPeriodFigures(TeamRoster& roster, const std::string& start, const std::string& end);
 
-// The career figures of the horses that have a horse record (its totals,
-// the newest race while its result is not final and the races away from
-// the ten central racecourses, each race once) and this year's figures of
+// The career figures of the horses that have a horse record, as the
+// favourites count them (store/horse_career.h), and this year's figures of
 // the jockeys and trainers (today's year of their statistics blocks).
 void AddCareerFigures(TeamRoster& roster);
 

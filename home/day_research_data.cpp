@@ -3,13 +3,10 @@
 #include <algorithm>
 #include <string_view>
 
-#include "core/folders.h"
 #include "racecard/race_day_state.h"
-#include "store/data_counts.h"
+#include "store/day_files.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
-#include "store/store_layout.h"
-#include "sys/fs.h"
 
 namespace tavrin {
 
@@ -23,10 +20,15 @@ std::int32_t DayRacesRun() {
   return races;
 }
 
-std::optional<std::int64_t> DayPayoutCount(const std::string& date) {
-  const std::string path = DayFilePath(JraDataDir, "HR", date, "");
-  if (path.empty() || !sys::FileExists(path)) return 0;
-  return CountHRRecords(path);
+DayPayouts DayPayoutCount(const std::string& date) {
+  DayPayouts payouts;
+  const RaceDayFiles day = ReadRaceDayFiles(date, "01", kPayoutFile);
+  payouts.faults.Note(day);
+  if (payouts.faults.Any()) return payouts;
+  const std::string_view records = day.Records(kPayoutFile);
+  for (std::size_t at = 0; at + HR::kLength <= records.size(); at += HR::kLength)
+    if (DataKind(records.substr(at, HR::kLength)) != '0') ++payouts.count;
+  return payouts;
 }
 
 }  // namespace tavrin

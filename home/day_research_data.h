@@ -3,8 +3,9 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
+
+#include "store/store_faults.h"
 
 namespace tavrin {
 
@@ -12,9 +13,15 @@ namespace tavrin {
 // kept and not of data kind "9" (cancelled), over every venue and race.
 std::int32_t DayRacesRun();
 
-// The stored payout records (not deleted) of race day date (yyyymmdd); 0
-// without the payout file, nothing when it cannot be read (LastStoreError
-// says why).
-std::optional<std::int64_t> DayPayoutCount(const std::string& date);
+// The stored payout records (not deleted) of race day date (yyyymmdd),
+// read through the checked reader of a race day (store/day_files.h): 0
+// without the payout file; of a payout file that is damaged (also one that
+// lost the payouts of races with final results) or cannot be read, none,
+// its damage in faults.
+struct DayPayouts {
+  std::int64_t count = 0;
+  StoreFaults faults;
+};
+DayPayouts DayPayoutCount(const std::string& date);
 
 }  // namespace tavrin

@@ -7,9 +7,8 @@
 #include "core/race_key.h"
 #include "core/text_routines.h"
 #include "racecard/race_day_loading.h"
-#include "store/day_records.h"
+#include "store/day_files.h"
 #include "store/layouts_race.h"
-#include "store/store_layout.h"
 #include "sys/text.h"
 
 namespace tavrin {
@@ -32,16 +31,16 @@ std::string NeraiumaRowName(const std::string& cell, bool stopped) {
   return sys::SjisSafeLeft(name + "　　　　　　　　　", 18);
 }
 
-std::optional<EntryRace> FindEntryRace(const std::string& raceKey, FileFault& fault) {
+std::optional<EntryRace> FindEntryRace(const std::string& raceKey, StoreFaults& faults) {
   const RaceKey key(raceKey);
   EntryRace race;
   race.date = key.Hiduke();
-  const DayRecords races = ReadDayRecords(DayFilePath(JraDataDir, "RA", race.date, "01"), "RA", RA::kLength);
-  if (!races.error.empty()) {
-    fault = races.status;
+  const RaceDayFiles day = ReadRaceDayFiles(race.date, "01", kRaceFile);
+  if (day.ra.whole) {
+    faults.Note(day);
     return std::nullopt;
   }
-  race.venue = DayVenueOfRace(races.bytes, key.JyoCD()).value_or(1);
+  race.venue = DayVenueOfRace(day.Records(kRaceFile), key.JyoCD()).value_or(1);
   race.race = ValInt(key.RaceNum());
   return race;
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/file_fault.h"
+#include "store/store_faults.h"
 #include "store/watch_list_rows.h"
 
 namespace tavrin {
@@ -39,8 +40,10 @@ struct EntryRace {
   std::string date;  // yyyymmdd
   std::int32_t venue = 1, race = 0;
 };
-// The race of raceKey from its day's race file; the fault of a race file
-// that cannot be read.
-std::optional<EntryRace> FindEntryRace(const std::string& raceKey, FileFault& fault);
+// The race of raceKey from its day's race file, read through the checked
+// reader of a race day (store/day_files.h); nothing when the race file is
+// damaged as a whole or cannot be read, its damage in faults (a file that
+// lost races is told by the day's load).
+std::optional<EntryRace> FindEntryRace(const std::string& raceKey, StoreFaults& faults);
 
 }  // namespace tavrin

@@ -16,7 +16,7 @@ std::string Count(std::int32_t n, int blanks, std::size_t width) {
   return s.substr(s.size() > width ? s.size() - width : 0);
 }
 
-OkiniiriRow UmaRow(const OkiniiriEntry& e) {
+OkiniiriRow UmaRow(const OkiniiriEntry& e, StoreFaults& faults) {
   OkiniiriRow row;
   std::string sex = e.sex;
   if (sex == "？") sex = UmaSexText(e.name, e.code);
@@ -25,6 +25,12 @@ OkiniiriRow UmaRow(const OkiniiriEntry& e) {
   row.code = e.code;
   row.sexAge = sex + (noId ? "　" : ZenkakuBelow10(TodayYear - ValInt(e.code.substr(0, 4))));
   const RunsWins c = OkiniiriUmaCounts(e.name, e.code);
+  // Counts that left a damaged index or runner file out are not shown.
+  if (c.faults.Any()) {
+    faults.Add(c.faults);
+    row.cells = {e.name + " " + row.sexAge, " ", " "};
+    return row;
+  }
   row.cells = {e.name + " " + row.sexAge, Count(c.runs, 2, 3), Count(c.wins, 2, 3)};
   return row;
 }
@@ -40,7 +46,7 @@ OkiniiriRow PersonRow(OkiniiriList list, const OkiniiriEntry& e) {
 
 }  // namespace
 
-OkiniiriRows MakeOkiniiriRows(OkiniiriList list, const OkiniiriLists& lists) {
+OkiniiriRows MakeOkiniiriRows(OkiniiriList list, const OkiniiriLists& lists, StoreFaults& faults) {
   const std::vector<OkiniiriEntry>& entries =
       list == OkiniiriList::kUma ? lists.uma : list == OkiniiriList::kKishu ? lists.kishu : lists.chou;
   OkiniiriRows rows;
@@ -49,7 +55,7 @@ OkiniiriRows MakeOkiniiriRows(OkiniiriList list, const OkiniiriLists& lists) {
       rows.emplace_back();
       continue;
     }
-    rows.emplace_back(list == OkiniiriList::kUma ? UmaRow(e) : PersonRow(list, e));
+    rows.emplace_back(list == OkiniiriList::kUma ? UmaRow(e, faults) : PersonRow(list, e));
   }
   return rows;
 }

@@ -12,6 +12,7 @@
 
 #include "core/file_fault.h"
 #include "store/okiniiri_file.h"
+#include "store/store_faults.h"
 
 namespace tavrin {
 
@@ -26,8 +27,10 @@ struct OkiniiriRow {
 // The rows of a list by slot ([0] slot 1); none for an empty slot.
 using OkiniiriRows = std::vector<std::optional<OkiniiriRow>>;
 
-// The rows of list, with the counts of this year (TodayYear, TodayStr).
-OkiniiriRows MakeOkiniiriRows(OkiniiriList list, const OkiniiriLists& lists);
+// The rows of list, with the counts of this year (TodayYear, TodayStr). A
+// horse whose counts met a damaged race index or runner file shows none:
+// noted in faults, for the tab to tell.
+OkiniiriRows MakeOkiniiriRows(OkiniiriList list, const OkiniiriLists& lists, StoreFaults& faults);
 
 // The file's bytes (YosouDir's favourites file), the blank file written
 // first when there is none; kWrite when that fails, kRead when the file

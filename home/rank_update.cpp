@@ -19,6 +19,7 @@
 #include "home/uma_rank_table.h"
 #include "home/uma_ranking.h"
 #include "prediction/standard_time_cache.h"
+#include "store/day_files.h"
 #include "store/earned_prize.h"
 #include "store/layouts_race.h"
 #include "store/race_day_search.h"
@@ -52,10 +53,8 @@ std::string SexText(std::string_view code) {
 
 int SurfaceIndex(const std::string& surface) { return surface == "ダ" ? 1 : surface == "障" ? 2 : 0; }
 
-// The race-day file of day, whole; empty when it is missing or unreadable.
-std::string DayRaces(const std::string& day) {
-  return sys::ReadWholeFile(DayFilePath(JraDataDir, "RA", day, "01")).value_or("");
-}
+// How a race day was folded in.
+enum class DayFold { kNone, kProcessed, kDamaged };
 
 bool HasFinalResults(std::string_view races) {
   for (std::size_t at = 0; at + RA::kLength <= races.size(); at += RA::kLength)
@@ -180,6 +179,8 @@ bool UpdateYear(const TargetYear& target, RankDayFiles& days, DayDates& dates, U
     }
     modified = true;
   }
+  // A fold that met a damaged store file writes nothing of the year.
+  if (days.faults.Any()) return false;
   if (modified) {
     const std::string count = RankHeader(rows).substr(kRankCountAt, kRankCountDigits);
     bytes->replace(kRankCountAt, kRankCountDigits, count);
@@ -211,18 +212,25 @@ std::vector<TargetYear> TargetYears(const std::vector<std::string>& ageItems) {
   return targets;
 }
 
-// Processes race day n: true when a birth year's ranking took its runners.
-bool UpdateDay(const std::string& n, std::int32_t k, const std::vector<std::string>& ageItems, std::string& s1,
-               std::string& s2, UpdateNotes& notes) {
-  const std::string races = DayRaces(n);
-  if (races.size() < RA::kLength) return false;
-  const char kind = DataKind(std::string_view(races).substr(0, RA::kLength));
-  if (kind != '7' && kind != '9') return false;
+// Processes race day n: kProcessed when a birth year's ranking took its
+// runners, kDamaged when its race or runner file is damaged or its fold met
+// a damaged store file (noted in faults).
+DayFold UpdateDay(const std::string& n, std::int32_t k, const std::vector<std::string>& ageItems, std::string& s1,
+                  std::string& s2, UpdateNotes& notes, StoreFaults& faults) {
+  const RaceDayFiles day = ReadRaceDayFiles(n, "01", kRaceFile | kRunnerFile);
+  if (day.Damaged()) {
+    faults.Note(day);
+    return DayFold::kDamaged;
+  }
+  const std::string_view races = day.Records(kRaceFile);
+  if (races.size() < RA::kLength) return DayFold::kNone;
+  const char kind = DataKind(races.substr(0, RA::kLength));
+  if (kind != '7' && kind != '9') return DayFold::kNone;
   std::vector<TargetYear> targets = TargetYears(ageItems);
-  const std::optional<std::string> runners = sys::ReadWholeFile(DayFilePath(JraDataDir, "SE", n, "01"));
-  if (!runners) return false;
-  for (std::size_t at = 0; at + SE::kLength <= runners->size(); at += SE::kLength) {
-    const std::string_view se = std::string_view(*runners).substr(at, SE::kLength);
+  if (!day.se.found) return DayFold::kNone;
+  const std::string_view runners = day.Records(kRunnerFile);
+  for (std::size_t at = 0; at + SE::kLength <= runners.size(); at += SE::kLength) {
+    const std::string_view se = runners.substr(at, SE::kLength);
     if (DataKind(se) != '7') continue;
     const std::string_view year = FieldText(se, SE::KettoNum).substr(0, 4);
     for (TargetYear& t : targets)
@@ -235,12 +243,17 @@ bool UpdateDay(const std::string& n, std::int32_t k, const std::vector<std::stri
     if (t.runners.empty()) continue;
     WaitPump();
     WaitScope wait(ToZenkaku(std::to_string(k)) + "日目の" + t.ageText + "歳馬を更新中です");
-    if (!UpdateYear(t, days, dates, notes)) continue;
+    const bool updated = UpdateYear(t, days, dates, notes);
+    if (days.faults.Any()) {
+      faults.Add(days.faults);
+      return DayFold::kDamaged;
+    }
+    if (!updated) continue;
     s1 = Later(s1, dates.latest);
     s2 = Later(s2, dates.asOf);
     processed = true;
   }
-  return processed;
+  return processed ? DayFold::kProcessed : DayFold::kNone;
 }
 
 }  // namespace
@@ -261,7 +274,11 @@ RankUpdateResult UpdateRankings(const std::vector<std::string>& ageItems, const 
   std::string s1 = d1;
   std::string s2 = d2;
   std::string n = FindNextRaceDay(d1, "", "", false);
-  if (n.empty() || !HasFinalResults(DayRaces(n))) return result;
+  if (n.empty()) return result;
+  const RaceDayFiles next = ReadRaceDayFiles(n, "01", kRaceFile);
+  // A damaged race file is told (nothing is asked nor changed).
+  result.faults.Note(next);
+  if (!HasFinalResults(next.Records(kRaceFile))) return result;
   if (AskYesNo({"新しい成績データが登録されました。", "ランキングも最新のデータに更新します。［推奨］",
                 "（少し時間を要します。出走した馬だけを更新しますので", "　各馬齢の「更新」ボタンで更新するよりも、短い時間で",
                 "　全ての馬齢ランキングを更新できます。）"}) != 1)
@@ -278,8 +295,12 @@ RankUpdateResult UpdateRankings(const std::vector<std::string>& ageItems, const 
   UpdateNotes notes;
   for (std::int32_t k = 1;; ++k) {
     if (progress) progress(std::to_string(k) + "日目 " + n.substr(0, 4) + "/" + n.substr(4, 2) + "/" + n.substr(6, 2));
-    const bool processed = UpdateDay(n, k, ageItems, s1, s2, notes);
+    const DayFold fold = UpdateDay(n, k, ageItems, s1, s2, notes, result.faults);
     result.days = k;
+    // The update record stays before a damaged day: the next update takes
+    // it again once it is mended.
+    if (fold == DayFold::kDamaged) break;
+    const bool processed = fold == DayFold::kProcessed;
     if (ValInt(s1) > ValInt(d1) || ValInt(s2) > ValInt(d2)) {
       if (const sys::IoStatus written = WriteRankStamp(stampPath, s1, s2); !written)
         ShowFileError(stampPath, written.Error(), FileOperation::kWrite);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "home/uma_ranking.h"
+#include "store/store_faults.h"
 
 namespace tavrin {
 
@@ -19,13 +20,18 @@ struct RankUpdateResult {
   // two days.
   std::int32_t days = 0;
   bool cancelled = false;
+  // The damaged store files the update met: it stops before a day whose
+  // race or runner file is damaged, or whose fold met one (the update
+  // record stays before that day, so the next update takes it again).
+  StoreFaults faults;
 };
 
 // Runs the update over the days after the one the update record names, for
 // the birth years of the single-age items of ageItems (the horse tab's age
 // box, single ages from index 3 on). Asks before it starts; nothing is asked
 // or changed without an update record of this version, a race day after it
-// or final results on that day. progress is told before each race day.
+// or final results on that day (a race file damaged there comes back in
+// faults). progress is told before each race day.
 RankUpdateResult UpdateRankings(const std::vector<std::string>& ageItems, const RankProgress& progress = {});
 
 }  // namespace tavrin

@@ -83,6 +83,17 @@ UmaRanking OpenCombinedRanking(const CombinedItem& combined, const std::vector<s
   UmaRanking table;
   enum { kSkip, kAsk, kCompute } askState = kAsk;
   bool versionMessage = true;
+  // The rows of an age computed just now: from its file, or, when the
+  // computation met damaged store files (and kept no file), as computed.
+  const auto computedRows = [&table](const UmaRanking& computed, const std::string& path, const std::string& ageText) {
+    table.faults.Add(computed.faults);
+    if (!computed.faults.Any()) return ReadRankFile(path, ageText);
+    RankFileRead read;
+    read.state = RankFileRead::kRead;
+    read.rows = computed.entries;
+    read.cut = computed.cut;
+    return read;
+  };
   for (std::size_t i = 3; i < items.size(); ++i) {
     const std::int32_t age = RankItemAge(items[i]);
     if (age > combined.highestAge) break;
@@ -110,7 +121,7 @@ UmaRanking OpenCombinedRanking(const CombinedItem& combined, const std::vector<s
         continue;
       }
       latest = computed->latestDate;
-      read = ReadRankFile(path, ageText);
+      read = computedRows(*computed, path, ageText);
       if (read.state != RankFileRead::kRead) continue;
     } else if (read.state == RankFileRead::kRead) {
       latest = LoadRankAsOfDate(year).value_or("00000000");
@@ -126,7 +137,7 @@ UmaRanking OpenCombinedRanking(const CombinedItem& combined, const std::vector<s
         askState = kSkip;
       } else {
         latest = computed->latestDate;
-        read = ReadRankFile(path, ageText);
+        read = computedRows(*computed, path, ageText);
       }
     }
     if (read.state != RankFileRead::kRead) continue;

@@ -29,13 +29,15 @@ std::string RankItemAgeText(const std::string& item);
 // is none (or it was of another version, which is deleted after a
 // question), computed; empty after a cancel or a "no". latestDate is the
 // stored as-of date of a read ranking, the newest result of a computed one.
-// progress follows a computation (ComputeUmaRanking).
+// progress follows a computation (ComputeUmaRanking), whose damaged store
+// files come back in the table's faults.
 UmaRanking OpenSingleRanking(const std::string& year, const std::string& ageText, const RankProgress& progress = {});
 
 // The combined ranking of a combined item over the single-age items of
 // items (from index 3 on). ask: whether a missing age is asked for before
 // it is computed (else it is computed). At most kRankMaxRows entries (cut
-// set when an age's share did not fit). progress follows each computation.
+// set when an age's share did not fit). progress follows each computation;
+// the damaged store files the computations met come back in its faults.
 UmaRanking OpenCombinedRanking(const CombinedItem& combined, const std::vector<std::string>& items, bool ask,
                                const RankProgress& progress = {});
 

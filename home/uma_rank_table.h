@@ -12,6 +12,7 @@
 
 #include "core/file_fault.h"
 #include "store/rank_uma_file.h"
+#include "store/store_faults.h"
 #include "sys/io_status.h"
 
 namespace tavrin {
@@ -45,6 +46,9 @@ struct UmaRanking {
   std::string asOfDate = "00000000";
   // Set when rows were left out because the table was full.
   bool cut = false;
+  // The damaged store files a computation met (the table is not written
+  // then), for the window to tell.
+  StoreFaults faults;
 };
 
 // The ranking the horse tab shows.

@@ -152,13 +152,15 @@ UmaRankEntry HorseRankEntry(std::string_view um, RankDayFiles& days, std::string
                  FieldInt(um, UM::RuikeiFukaSyogai);
   e.earnedPrize = FieldInt(um, UM::RuikeiSyutokuHeichi);
 
-  const std::optional<std::vector<std::string>> index = HorseRaceIndex(e.id);
+  const std::optional<std::vector<std::string>> index = HorseRaceIndex(e.id, days.faults);
   if (!index) return e;
   int slot = 0;
   for (auto it = index->rbegin(); it != index->rend() && slot < kRankRuns; ++it) {
     const RaceKey key(*it);
     const std::string raceKey = key.Text();
     if (!IsCentral(key.JyoCD())) continue;
+    // A damaged run ends the runs shown: none older takes its place.
+    if (!days.RaceWhole(raceKey)) break;
     const std::string ra = days.Race(raceKey);
     if (ra.empty() || DataKind(ra) != '7') continue;
     UmaRankRun& run = e.runs[slot];
@@ -239,7 +241,10 @@ std::optional<UmaRanking> ComputeUmaRanking(const std::string& year, const RankP
     }
   }
   table.asOfDate = UpdateRankAsOfDate(table.latestDate);
-  if (!table.entries.empty()) SaveRanking(year, table);
+  // A ranking that left damaged runs out is shown (told) but not kept: the
+  // next opening computes it again.
+  table.faults = days.faults;
+  if (!table.entries.empty() && !table.faults.Any()) SaveRanking(year, table);
   return table;
 }
 

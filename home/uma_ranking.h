@@ -26,8 +26,8 @@ std::int32_t UmaRunFigure(const std::string& raceKey, std::string_view ra, std::
 
 // The entry of a horse from its horse record um: counts, prizes and its
 // newest five central runs with final results, newest first, with their
-// figures. latestDate moves on to the date of the newest run when that is
-// later.
+// figures (none from its first damaged run on: noted in days.faults).
+// latestDate moves on to the date of the newest run when that is later.
 UmaRankEntry HorseRankEntry(std::string_view um, RankDayFiles& days, std::string& latestDate);
 
 // The entry of the horse id with name (18 bytes) from the store; nullopt
@@ -49,8 +49,9 @@ std::optional<std::string> LoadRankAsOfDate(const std::string& year);
 using RankProgress = std::function<void(const std::string& text)>;
 
 // The ranking of a birth year computed from its horse files under the busy
-// window, written to its ranking files when it has an entry; nullopt when
-// the user closed the busy window (nothing written). A failed write is shown
+// window, written to its ranking files when it has an entry and met no
+// damaged store file (those come back in its faults); nullopt when the
+// user closed the busy window (nothing written). A failed write is shown
 // and the table still comes back. progress is told before each horse file.
 std::optional<UmaRanking> ComputeUmaRanking(const std::string& year, const RankProgress& progress = {});
 

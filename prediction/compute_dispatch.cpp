@@ -7,12 +7,10 @@
 
 namespace tavrin {
 
-void ComputeIndicesOrPredict(std::int32_t mode) {
-  if (!ShisuZumi) {
-    ComputeIndices(mode);
-  } else if (!YosouZumi) {
-    PredictAndSave(mode);
-  }
+StoreFaults ComputeIndicesOrPredict(std::int32_t mode) {
+  if (!ShisuZumi) return ComputeIndices(mode);
+  if (!YosouZumi) PredictAndSave(mode);
+  return {};
 }
 
 }  // namespace tavrin

@@ -14,21 +14,22 @@
 
 namespace tavrin {
 
-void PredictDayRace(std::int32_t venue, std::int32_t race, std::int32_t mode, const DayGoing& going,
-                    const std::function<void()>& noRunners) {
+StoreFaults PredictDayRace(std::int32_t venue, std::int32_t race, std::int32_t mode, const DayGoing& going,
+                           const std::function<void()>& noRunners) {
   CardKeibajou = venue;
   CardRace = race;
   YosouBaba = "良";
   if (!MakePredictedCard(mode, going).rows && noRunners) noRunners();
   if (IchinichiRepredict) YosouZumi = false;
   std::string chosen;
+  StoreFaults faults;
   if (!YosouZumi) {
     chosen = RaceShibaDa == "ダ" ? going.dirt : going.turf;
     if (!chosen.empty()) RaceBaba = chosen;
     PaceScenario = ChoosePaceScenario(mode);
     ClassifyStylesForScenario();
     if (IchinichiRecompute) ShisuZumi = ShisuZumiPart = false;
-    ComputeIndices(mode);
+    faults = ComputeIndices(mode);
   }
   WaitPump();
   StoreRaceMarks(kYosouModeCard);
@@ -37,9 +38,10 @@ void PredictDayRace(std::int32_t venue, std::int32_t race, std::int32_t mode, co
     YosouSaveOK = true;
     SaveRacePrediction();
   }
+  return faults;
 }
 
-bool LoadStoredDay(const std::string& date) {
+bool LoadStoredDay(const std::string& date, StoreFaults& faults) {
   CardHiduke = date;
   CardKind = kCardRegular;
   CardZenjitsu = 0;
@@ -50,8 +52,8 @@ bool LoadStoredDay(const std::string& date) {
   IchinichiScope = kIchinichiLoadingDay;
   ClearDayTable();
   CardOpen = false;
-  if (ReadDayRaces() != DayLoadStep::kDone || PlaceDayRaces() != DayLoadStep::kDone ||
-      ReadDayRunners() != DayLoadStep::kDone) {
+  if (ReadDayRaces(faults) != DayLoadStep::kDone || PlaceDayRaces() != DayLoadStep::kDone ||
+      ReadDayRunners(faults) != DayLoadStep::kDone) {
     ResetRaceDayState();
     ClearOpenRace();
     return false;
@@ -61,9 +63,9 @@ bool LoadStoredDay(const std::string& date) {
   return true;
 }
 
-bool PredictStoredDay(const std::string& date) {
+bool PredictStoredDay(const std::string& date, StoreFaults& faults) {
   SaveRacePrediction();
-  if (!LoadStoredDay(date)) return false;
+  if (!LoadStoredDay(date, faults)) return false;
   IchinichiRepredict = true;
   IchinichiRecompute = false;
   // Each race is the open race while it is predicted, so that it is saved.
@@ -72,7 +74,7 @@ bool PredictStoredDay(const std::string& date) {
     for (std::int32_t r = 1; r <= KaisaiRaceCount[v] && !WaitCancel; ++r) {
       WaitPump();
       if (WaitCancel) break;
-      PredictDayRace(v, r, kCardForDayVenue1, DayGoing{});
+      faults.Add(PredictDayRace(v, r, kCardForDayVenue1, DayGoing{}));
     }
   }
   CardOpen = false;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "racecard/card_building.h"
+#include "store/store_faults.h"
 
 namespace tavrin {
 
@@ -20,24 +21,28 @@ namespace tavrin {
 // back afterwards. noRunners, when set, is called right after the build
 // of a race the store holds no runners of (the window blanks its card).
 // A race the one-day run has taken up gets its row filled and shown
-// (StoreRaceMarks).
+// (StoreRaceMarks). The damaged store files the index computation met come
+// back (ComputeIndices), for the window to tell once its run is over.
 // REQUIRES: a regular race day loaded; CardOpen set, so that the
 // prediction is saved.
-void PredictDayRace(std::int32_t venue, std::int32_t race, std::int32_t mode, const DayGoing& going,
-                    const std::function<void()>& noRunners = {});
+StoreFaults PredictDayRace(std::int32_t venue, std::int32_t race, std::int32_t mode, const DayGoing& going,
+                           const std::function<void()>& noRunners = {});
 
 // Loads the regular race day date (yyyymmdd) as the race-day loading does,
 // without a window and without noting it among the recent race cards; no
 // race is opened (CardOpen clear) and the one-day page is to be set up
-// again. False when the day has no card: then no day is loaded.
-bool LoadStoredDay(const std::string& date);
+// again. False when the day has no card: then no day is loaded. What the
+// load met of damaged day files is noted in faults (the races they touch
+// have no runners).
+bool LoadStoredDay(const std::string& date, StoreFaults& faults);
 
 // Saves the held prediction of the open race, loads date (LoadStoredDay)
 // and predicts every race of every venue again under the setting held in
 // memory (YosouSetteiNo names it in the files), keeping the stored
 // indices, each race's file written. Stops after the race being predicted
 // when WaitCancel is set. Afterwards no race is open. False when the day
-// has no card.
-bool PredictStoredDay(const std::string& date);
+// has no card. Damaged day files (of the day, and of the races and indexes
+// the computations read) are noted in faults.
+bool PredictStoredDay(const std::string& date, StoreFaults& faults);
 
 }  // namespace tavrin

@@ -24,6 +24,7 @@
 #include "racecard/card_building.h"
 #include "racecard/distance_window.h"
 #include "racecard/race_card_state.h"
+#include "store/day_files.h"
 #include "store/race_index_entries.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
@@ -44,7 +45,7 @@ struct Run {
   std::int32_t corner4 = 0;  // position at the fourth corner
 };
 
-Run RunOfRecord(const DayRunner& rec) {
+Run RunOfRecord(const IndexRunner& rec) {
   Run run;
   run.finish = rec.arrival;
   if (run.finish == 0) run.finish = rec.official;
@@ -138,9 +139,10 @@ Points ComparePair(const PastRace& past, const Run& other, std::int32_t otherPac
 // horse X that O beat (or that beat O) in one of O's five races before that
 // day, by more than the runner's margin over O, counts as beaten by the
 // runner (or as beating it).
-void CompareThroughOpponent(const PastRace& past, const std::string& opponentId, const Points& points) {
+void CompareThroughOpponent(const PastRace& past, const std::string& opponentId, const Points& points,
+                            StoreFaults& faults) {
   WaitPump();
-  const std::string* entries = HorseIndexEntries(opponentId);
+  const std::string* entries = HorseIndexEntries(opponentId, faults);
   if (!entries) return;
   const std::int32_t i = past.row;
   const std::int32_t j = past.race;
@@ -152,10 +154,12 @@ void CompareThroughOpponent(const PastRace& past, const std::string& opponentId,
   std::size_t entry = entries->size() / kRaceIndexEntrySize;
   while (entry > 0 && ValInt(RaceKey(keyAt(entry)).Hiduke()) >= pastDate) --entry;
 
+  // A race the store lacks, or whose day file a damage touches (noted),
+  // still takes its place among the five.
   for (std::int32_t taken = 0; entry > 0 && taken < kDeeperRaces; --entry, ++taken) {
     WaitPump();
     const std::string key = keyAt(entry);
-    const DayRace* race = DayRaceRecord(key);
+    const DayRace* race = DayRaceRecord(key, faults);
     if (!race) continue;
     const std::int32_t distance = race->distance;
     const std::string surface = SurfaceText(race->track);
@@ -166,9 +170,11 @@ void CompareThroughOpponent(const PastRace& past, const std::string& opponentId,
       continue;
     }
     const RaceKey parts(key);
-    const std::vector<DayRunner>& runners = DayRaceRunners(parts.Hiduke(), parts.JyoCD(), parts.RaceNum());
+    const std::vector<IndexRunner>* field = DayRaceRunners(parts.Hiduke(), parts.JyoCD(), parts.RaceNum(), faults);
+    if (!field) continue;
+    const std::vector<IndexRunner>& runners = *field;
     const auto opponent = std::find_if(runners.begin(), runners.end(),
-                                       [&](const DayRunner& rec) { return rec.HorseId() == opponentId; });
+                                       [&](const IndexRunner& rec) { return rec.HorseId() == opponentId; });
     if (opponent == runners.end()) continue;
     const std::int32_t opponentNumber = opponent->horseNumber;
     const Run o = RunOfRecord(*opponent);
@@ -176,7 +182,7 @@ void CompareThroughOpponent(const PastRace& past, const std::string& opponentId,
     const std::int32_t opponentPace = EarlyPaceValue(o.time, o.last3f, distance, surface);
 
     std::int32_t handled = 0;
-    for (const DayRunner& rec : runners) {
+    for (const IndexRunner& rec : runners) {
       if (handled >= limit) break;
       const std::int32_t number = rec.horseNumber;
       if (number == opponentNumber || number == 0) continue;
@@ -243,8 +249,11 @@ void CompareNeighbours(const PastRace& past) {
 }
 
 // The evidence of past race j of card row i. final is cleared when the
-// runner's own record there is not final yet.
-void CompareInPastRace(std::int32_t i, std::int32_t j, std::int32_t mode, bool central, bool& final) {
+// runner's own record there is not final yet, or when a damage of the
+// race's runner file touches it (noted in faults): such a race gives no
+// evidence.
+void CompareInPastRace(std::int32_t i, std::int32_t j, std::int32_t mode, bool central, bool& final,
+                       StoreFaults& faults) {
   PastRace past;
   past.row = i;
   past.race = j;
@@ -261,7 +270,13 @@ void CompareInPastRace(std::int32_t i, std::int32_t j, std::int32_t mode, bool c
   const std::int32_t n = std::clamp(RunnerCount, 0, kMaxCardRows);
   const std::int32_t limit = ValInt(GosouTourokuTousuu[i][j]);
   std::int32_t handled = 0;
-  for (const DayRunner& rec : DayRaceRunners(GosouHiduke[i][j], GosouJyoCD[i][j], GosouRaceNum[i][j])) {
+  const std::vector<IndexRunner>* field =
+      DayRaceRunners(GosouHiduke[i][j], GosouJyoCD[i][j], GosouRaceNum[i][j], faults);
+  if (!field) {
+    final = false;
+    return;
+  }
+  for (const IndexRunner& rec : *field) {
     if (handled >= limit) break;
     const std::string_view number = rec.Number();
     if (number == GosouUmaban[i][j]) {
@@ -288,7 +303,7 @@ void CompareInPastRace(std::int32_t i, std::int32_t j, std::int32_t mode, bool c
       AddPoints(CardLossPts[i][j][k], points.loss);
     }
     if (central && points.win != points.loss && (points.win >= 4 || points.loss >= 4)) {
-      CompareThroughOpponent(past, horseId, points);
+      CompareThroughOpponent(past, horseId, points, faults);
     }
   }
   if (GosouBaba[i][j] == "良") CompareNeighbours(past);
@@ -296,13 +311,14 @@ void CompareInPastRace(std::int32_t i, std::int32_t j, std::int32_t mode, bool c
 
 // Counts past race j of card row i for the reference rates and collects
 // its evidence.
-void CollectPastRace(std::int32_t i, std::int32_t j, std::int32_t mode, ReferenceCounts& counts) {
+void CollectPastRace(std::int32_t i, std::int32_t j, std::int32_t mode, ReferenceCounts& counts,
+                     StoreFaults& faults) {
   WaitPump();
   if (GosouKeibajou[i][j].empty() || RunDisregarded(i, j)) return;
   const std::string& jyoCD = GosouJyoCD[i][j];
   const bool central = jyoCD >= "01" && jyoCD <= "10";
   bool final = true;
-  CompareInPastRace(i, j, mode, central, final);
+  CompareInPastRace(i, j, mode, central, final, faults);
   ++counts.runs;
   if (central) ++counts.centralRuns;
   if (final) {
@@ -340,10 +356,13 @@ std::int32_t IndexComparisonMode() {
   return RaceKyori > 1400 || (RaceKyori == 1400 && RaceKeibajouName == "東京") ? kPaceMode : kTimeMode;
 }
 
-void ComputeIndices(std::int32_t mode) {
+StoreFaults ComputeIndices(std::int32_t mode) {
+  StoreFaults faults;
+  // The runners' past races and their opponents' come round again and again.
+  const RaceDayFilesHeld days;
   if (ShisuZumi) {
     PredictAndSave(mode);
-    return;
+    return faults;
   }
   BeginWait("末脚指数を計算しています");
   StartOpponentList();
@@ -354,18 +373,19 @@ void ComputeIndices(std::int32_t mode) {
 
   ReferenceCounts counts;
   for (std::int32_t i = 1; i <= n; ++i) {
-    for (std::int32_t j = 1; j <= kGosouRuns; ++j) CollectPastRace(i, j, comparison, counts);
+    for (std::int32_t j = 1; j <= kGosouRuns; ++j) CollectPastRace(i, j, comparison, counts, faults);
   }
 
   ComputeClosingFigures();
   BeginWait("スピード指数を計算しています");
-  ComputeRaceSpeedFigures();
+  ComputeRaceSpeedFigures(faults);
   EndWait();
   SetReferenceRates(counts);
   ShisuZumi = true;
   ShisuZumiPart = true;
   PredictAndSave(mode);
   EndWait();
+  return faults;
 }
 
 std::int32_t EarlyPaceValue(std::int32_t time, std::int32_t last3f, std::int32_t distance,

@@ -20,6 +20,8 @@
 #include <cstdint>
 #include <string>
 
+#include "store/store_faults.h"
+
 namespace tavrin {
 
 // The comparison mode of the open race: 1 (pace) when RaceKyori is over
@@ -30,9 +32,14 @@ std::int32_t IndexComparisonMode();
 // is set already it only predicts. Shows the busy window while it works;
 // sets ShisuZumi and ShisuZumiPart, SeisekiSanshouRitsu and
 // ChuuouSanshouRitsu, and empties ShirushiArr before the prediction fills
-// it. Missing store files and records contribute nothing.
+// it. Missing store files and records contribute nothing. A past race (or
+// an opponent's earlier race, or its race index, or a day of the standard
+// times) that a damage of its store file touches gives no evidence, and
+// such a past race counts as a run without a final result; the damage
+// comes back, each file once, for the window that asked to tell once its
+// busy window is gone.
 // REQUIRES: the busy window exists (WaitForm).
-void ComputeIndices(std::int32_t mode);
+StoreFaults ComputeIndices(std::int32_t mode);
 
 // The early-pace value of a run: the time before the last 600 m per metre,
 // weighted by the distance. time is the finishing time as its 4-digit

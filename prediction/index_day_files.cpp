@@ -1,30 +1,25 @@
 #include "prediction/index_day_files.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstddef>
-#include <optional>
 #include <unordered_map>
 #include <utility>
 
 #include "core/folders.h"
 #include "core/race_key.h"
-#include "core/shared_files.h"
+#include "store/day_files.h"
 #include "store/race_index_entries.h"
+#include "store/race_index_read.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
-#include "store/record_writer.h"
+#include "store/record_store.h"
 #include "store/store_files.h"
 #include "store/store_layout.h"
-#include "sys/fs.h"
-#include "sys/whole_file.h"
 
 namespace tavrin {
 namespace {
 
 constexpr std::size_t kMaxKeptBytes = std::size_t{256} << 20;
-// The most a day file is read in at a time.
-constexpr std::size_t kPiece = std::size_t{256} << 10;
 
 // A race in a day file: its racecourse code and race number, 4 characters
 // packed into one number.
@@ -39,10 +34,15 @@ RaceCode CodeOf(std::string_view jyoCD, std::string_view raceNum) {
 }
 
 // A day file's live records by race, in file order, as figures of kind T;
-// a file holds few races, so they are looked through in a row.
+// a file holds few races, so they are looked through in a row. The races
+// its damage touches hold no records and note the fault when looked up.
 template <typename T>
 struct DayFile {
   std::vector<std::pair<RaceCode, std::vector<T>>> races;
+  std::vector<FileFault> faults;
+  std::string date;
+  bool whole = false;             // damaged as a whole (or unreadable): every race
+  std::vector<RaceCode> damaged;  // the races the damage touches, sorted
 
   std::vector<T>& Race(RaceCode code) {
     for (auto& race : races)
@@ -53,6 +53,12 @@ struct DayFile {
     for (const auto& race : races)
       if (race.first == code) return &race.second;
     return nullptr;
+  }
+  // The race is touched by the file's damage: its fault goes to faults.
+  bool Damaged(RaceCode code, StoreFaults& into) const {
+    if (!whole && !std::binary_search(damaged.begin(), damaged.end(), code)) return false;
+    for (const FileFault& fault : faults) into.Note(fault, date);
+    return true;
   }
 };
 
@@ -71,10 +77,9 @@ struct DayFiles {
 };
 
 struct IndexDayFiles {
-  DayFiles<DayRunner> runnerFiles;
+  DayFiles<IndexRunner> runnerFiles;
   DayFiles<DayRace> raceFiles;
-  std::unordered_map<std::string, std::optional<std::string>> horseIndexes;  // by horse id
-  std::string scratch;  // the buffer each day file is read into
+  std::unordered_map<std::string, CheckedRaceIndex> horseIndexes;  // by horse id
   std::size_t keptBytes = 0;
   std::uint64_t generation = 0;
   std::string storeDir;
@@ -82,22 +87,7 @@ struct IndexDayFiles {
 
 IndexDayFiles kept;
 
-const std::vector<DayRunner> kNoRunners;
-
-// The whole contents of path; nullopt when it does not exist, or cannot be
-// read (the error is shown). A missing file shows in the failed open, so
-// that each horse's index costs no look before its read.
-std::optional<std::string> ReadStoreFile(const std::string& path) {
-  if (path.empty()) return std::nullopt;
-  sys::IoResult<std::string> bytes = sys::ReadWholeFile(path);
-  if (!bytes) {
-    if (!sys::IsNoFileError(bytes.Error())) ShowFileError(path, bytes.Error());
-    return std::nullopt;
-  }
-  ++IndexFilesRead;
-  kept.keptBytes += bytes->size();
-  return bytes;
-}
+const std::vector<IndexRunner> kNoRunners;
 
 template <std::size_t N>
 void CopyField(std::array<char, N>& to, std::string_view rec, Field f) {
@@ -105,8 +95,8 @@ void CopyField(std::array<char, N>& to, std::string_view rec, Field f) {
   std::copy_n(text.begin(), std::min(text.size(), N), to.begin());
 }
 
-DayRunner RunnerOf(std::string_view rec) {
-  DayRunner runner;
+IndexRunner RunnerOf(std::string_view rec) {
+  IndexRunner runner;
   CopyField(runner.horseId, rec, SE::KettoNum);
   CopyField(runner.raceKey, rec, SE::RaceKey);
   CopyField(runner.number, rec, SE::Umaban);
@@ -130,15 +120,16 @@ DayRace RaceOf(std::string_view rec) {
   return race;
 }
 
-// The kept day file of type of date (yyyymmdd) at racecourse jyoCD, of
-// records of length bytes, read and its live records taken (figuresOf) at
-// its first use; nullptr when the date or racecourse names no file. A
-// missing file is kept empty; one that cannot be read too, its error shown.
+// The kept day file of kind of date (yyyymmdd) at racecourse jyoCD, of
+// records of length bytes, read checked and its live records of the whole
+// races taken (figuresOf) at its first use; nullptr when the date or
+// racecourse names no file. A missing file is kept empty; a damaged one
+// with its fault and the races it touches.
 template <typename T, typename FiguresOf>
-const DayFile<T>* KeptDayFile(DayFiles<T>& files, std::string_view type, std::string_view date,
-                              std::string_view jyoCD, int length, Field jyoField, Field raceField,
+const DayFile<T>* KeptDayFile(DayFiles<T>& files, DayFileKind kind, std::string_view type, const std::string& date,
+                              const std::string& jyoCD, int length, Field jyoField, Field raceField,
                               FiguresOf figuresOf) {
-  std::string day(date);
+  std::string day = date;
   day += jyoCD;
   if (auto it = files.byDay.find(day); it != files.byDay.end()) return it->second;
   const std::string path = DayFilePath(JraDataDir, type, date, jyoCD);
@@ -148,23 +139,26 @@ const DayFile<T>* KeptDayFile(DayFiles<T>& files, std::string_view type, std::st
   }
   DayFile<T>& file = files.byPath[path];
   files.byDay.emplace(day, &file);
+  const RaceDayFiles read = ReadRaceDayFiles(date, jyoCD, kind);
+  const CheckedDayFile& checked = read.File(kind);
+  file.date = date;
+  file.faults = read.Faults();
+  file.whole = checked.whole;
+  for (const std::string& race : checked.races)  // file keys: yyyymmdd JJ RR
+    file.damaged.push_back(CodeOf(std::string_view(race).substr(8, 2), std::string_view(race).substr(10, 2)));
+  std::sort(file.damaged.begin(), file.damaged.end());
+  const std::string_view records = read.Records(kind);
   const std::size_t step = static_cast<std::size_t>(length);
   std::size_t taken = 0;
-  const int error = sys::ReadFileInPieces(
-      path, kept.scratch, std::max<std::size_t>(1, kPiece / step) * step, [&](std::string_view part, std::size_t) {
-        for (std::size_t at = 0; at + step <= part.size(); at += step) {
-          const std::string_view rec = part.substr(at, step);
-          if (DataKind(rec) == '0') continue;
-          file.Race(CodeOf(FieldText(rec, jyoField), FieldText(rec, raceField))).push_back(figuresOf(rec));
-          ++taken;
-        }
-      });
-  if (error != 0) {
-    file.races.clear();
-    if (!sys::IsNoFileError(error)) ShowFileError(path, error);
-    return &file;
+  for (std::size_t at = 0; at + step <= records.size(); at += step) {
+    const std::string_view rec = records.substr(at, step);
+    if (DataKind(rec) == '0') continue;
+    const RaceCode code = CodeOf(FieldText(rec, jyoField), FieldText(rec, raceField));
+    if (!file.damaged.empty() && std::binary_search(file.damaged.begin(), file.damaged.end(), code)) continue;
+    file.Race(code).push_back(figuresOf(rec));
+    ++taken;
   }
-  ++IndexFilesRead;
+  if (checked.found) ++IndexFilesRead;
   kept.keptBytes += taken * sizeof(T);
   return &file;
 }
@@ -180,40 +174,51 @@ void BeginIndexDayFiles() {
   }
 }
 
-const std::vector<DayRunner>& DayRaceRunners(const std::string& date, const std::string& jyoCD,
-                                             const std::string& raceNum) {
-  const DayFile<DayRunner>* file =
-      KeptDayFile(kept.runnerFiles, "SE", date, jyoCD, SE::kLength, SE::JyoCD, SE::RaceNum, RunnerOf);
-  const std::vector<DayRunner>* race = file ? file->Find(CodeOf(jyoCD, raceNum)) : nullptr;
-  return race ? *race : kNoRunners;
+const std::vector<IndexRunner>* DayRaceRunners(const std::string& date, const std::string& jyoCD,
+                                               const std::string& raceNum, StoreFaults& faults) {
+  const DayFile<IndexRunner>* file =
+      KeptDayFile(kept.runnerFiles, kRunnerFile, "SE", date, jyoCD, SE::kLength, SE::JyoCD, SE::RaceNum, RunnerOf);
+  if (!file) return &kNoRunners;
+  const RaceCode code = CodeOf(jyoCD, raceNum);
+  if (file->Damaged(code, faults)) return nullptr;
+  const std::vector<IndexRunner>* race = file->Find(code);
+  return race ? race : &kNoRunners;
 }
 
-const DayRace* DayRaceRecord(const std::string& raceKey) {
+const DayRace* DayRaceRecord(const std::string& raceKey, StoreFaults& faults) {
   if (raceKey.size() < 16) return nullptr;
   const RaceKey key(raceKey);
   const std::string jyoCD = key.JyoCD();
   const DayFile<DayRace>* file =
-      KeptDayFile(kept.raceFiles, "RA", key.Hiduke(), jyoCD, RA::kLength, RA::JyoCD, RA::RaceNum, RaceOf);
-  const std::vector<DayRace>* race = file ? file->Find(CodeOf(jyoCD, key.RaceNum())) : nullptr;
+      KeptDayFile(kept.raceFiles, kRaceFile, "RA", key.Hiduke(), jyoCD, RA::kLength, RA::JyoCD, RA::RaceNum, RaceOf);
+  if (!file) return nullptr;
+  const RaceCode code = CodeOf(jyoCD, key.RaceNum());
+  if (file->Damaged(code, faults)) return nullptr;
+  const std::vector<DayRace>* race = file->Find(code);
   return race ? &race->front() : nullptr;
 }
 
-const std::string* HorseIndexEntries(const std::string& horseId) {
+const std::string* HorseIndexEntries(const std::string& horseId, StoreFaults& faults) {
   auto it = kept.horseIndexes.find(horseId);
   if (it == kept.horseIndexes.end()) {
     // A horse id that names no file is kept as having none.
-    std::optional<std::string> entries = ReadStoreFile(RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, horseId));
-    if (entries) entries->resize(entries->size() / kRaceIndexEntrySize * kRaceIndexEntrySize);
-    it = kept.horseIndexes.emplace(horseId, std::move(entries)).first;
+    CheckedRaceIndex read = ReadHorseRaceIndex(horseId);
+    if (!read.entries.empty()) ++IndexFilesRead;
+    kept.keptBytes += read.entries.size();
+    it = kept.horseIndexes.emplace(horseId, std::move(read)).first;
   }
-  return it->second ? &*it->second : nullptr;
+  const CheckedRaceIndex& read = it->second;
+  if (read.state != CheckedRaceIndex::kSound) {
+    faults.Note(read, RaceIndexKind::kHorse, horseId);
+    return nullptr;
+  }
+  return read.entries.empty() ? nullptr : &read.entries;
 }
 
 void ResetIndexDayFiles() {
   kept.runnerFiles.clear();
   kept.raceFiles.clear();
   kept.horseIndexes.clear();
-  kept.scratch = std::string();
   kept.keptBytes = 0;
 }
 

@@ -1,11 +1,13 @@
-// The store files the index computation reads, each read at its first use:
-// the runner (SE) and race (RA) day files, kept as the few figures the
-// computation takes of each live record, by race, and the horses' results
-// indexes (UMSE) kept whole. A file is read once however often the
-// computation looks into it; a day file is read through one reused buffer,
-// so that the hundreds of day files a one-day prediction looks into cost
-// neither fresh memory nor more than their figures kept. The files stay
-// from one computation to the next while the store folder and the store
+// The store files the index computation reads, each read at its first use
+// through the store's checked readers: the runner (SE) and race (RA) day
+// files (store/day_files.h), kept as the few figures the computation takes
+// of each live record, by race, and the horses' race indexes (UMSE,
+// store/race_index_read.h) kept whole. A file is read once however often
+// the computation looks into it. A race that a damage of its day file
+// touches is kept without records, and a damaged index without entries:
+// each lookup of them answers nothing and notes the damage in the faults
+// the computation hands back to its window. The files stay from one
+// computation to the next while the store folder and the store
 // (StoreGeneration) are the same; BeginIndexDayFiles drops them when either
 // moved on, or when more than 256 MB are kept. Nothing is dropped between
 // two BeginIndexDayFiles, so the references handed out stay valid until the
@@ -18,6 +20,8 @@
 #include <string_view>
 #include <vector>
 
+#include "store/store_faults.h"
+
 namespace tavrin {
 
 // Store files read by this cache since the start, for benchmarks.
@@ -25,7 +29,7 @@ inline std::uint64_t IndexFilesRead = 0;
 
 // What the computation takes of one live runner record (SE), read by the
 // record's own field rules (FieldText, FieldInt).
-struct DayRunner {
+struct IndexRunner {
   std::array<char, 10> horseId{};  // KettoNum
   std::array<char, 16> raceKey{};  // RaceKey
   std::array<char, 2> number{};    // Umaban as its text
@@ -58,18 +62,22 @@ void BeginIndexDayFiles();
 // The live runner records (data kind not "0") of one race, in file order,
 // from the runner day file of date (yyyymmdd) of racecourse jyoCD (the SEb
 // file outside "01".."10"); the race is racecourse code and race number
-// (2 digits each). Empty when the file or the race is not there.
-const std::vector<DayRunner>& DayRaceRunners(const std::string& date, const std::string& jyoCD,
-                                             const std::string& raceNum);
+// (2 digits each). Empty when the file or the race is not there; nullptr
+// when the runner file is damaged at the race (or as a whole, or cannot be
+// read): its fault is noted in faults.
+const std::vector<IndexRunner>* DayRaceRunners(const std::string& date, const std::string& jyoCD,
+                                               const std::string& raceNum, StoreFaults& faults);
 
 // The first live race record of a 16-character race key (date, racecourse
-// and race number compared). nullptr when there is none.
-const DayRace* DayRaceRecord(const std::string& raceKey);
+// and race number compared). nullptr when there is none, or when the race
+// file is damaged at the race: its fault is noted in faults.
+const DayRace* DayRaceRecord(const std::string& raceKey, StoreFaults& faults);
 
-// The whole entries of the results index of a horse (18 bytes each, race
-// key and horse number, ascending). nullptr when horseId is not ten digits
-// (or all zeros) or the horse has no index file.
-const std::string* HorseIndexEntries(const std::string& horseId);
+// The whole entries of the race index of a horse (18 bytes each, race key
+// and horse number, ascending). nullptr when horseId is not ten digits (or
+// all zeros), the horse has no index file, or its index is damaged or
+// cannot be read: what is wrong is noted in faults.
+const std::string* HorseIndexEntries(const std::string& horseId, StoreFaults& faults);
 
 // Drops every kept file.
 void ResetIndexDayFiles();

@@ -198,7 +198,7 @@ std::int32_t ChooseRace(std::int32_t closingRace, std::int32_t speedRace, bool c
 
 }  // namespace
 
-void ComputeRaceSpeedFigures() {
+void ComputeRaceSpeedFigures(StoreFaults& faults) {
   GosouSPShisu = {};
   GosouSenkouShisu = {};
   // Runners that met in a race share its standard time: look it up once.
@@ -216,7 +216,7 @@ void ComputeRaceSpeedFigures() {
       if (found == standards.end()) {
         found = standards
                     .emplace(lookup, GetStandardTime(GosouRaceKey[i][j], GosouShibaDa[i][j], GosouTrackCD[i][j],
-                                                     GosouBaba[i][j]))
+                                                     GosouBaba[i][j], &faults))
                     .first;
       }
       const std::int32_t standard = found->second;

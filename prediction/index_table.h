@@ -4,14 +4,17 @@
 
 #include <cstdint>
 
+#include "store/store_faults.h"
+
 namespace tavrin {
 
 // Fills the speed and early-speed figures of every runner and past run,
 // then AggregateIndices. A run without a standard time, a last 3 furlongs
 // or a corrected time has no speed figure (0); without an early pace no
-// leading figure. REQUIRES: the busy window exists (the standard-time
-// lookups pump messages and may build table files).
-void ComputeRaceSpeedFigures();
+// leading figure. The damaged store files the standard times met are noted
+// in faults. REQUIRES: the busy window exists (the standard-time lookups
+// pump messages and may build table files).
+void ComputeRaceSpeedFigures(StoreFaults& faults);
 // Every value, rank and order of the index table (index_table_state.h, and
 // SouSueShisuArr, SouSueJuniArr, SenkouJuniArr) from the per-race figures
 // and grades, the past-run table, DogaishiFlags and IjouArr; rows past

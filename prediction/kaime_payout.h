@@ -6,12 +6,14 @@
 
 #include <array>
 #include <cstdint>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "prediction/kaime_file.h"
 #include "prediction/kaime_string.h"
+#include "store/day_files.h"
+#include "store/store_faults.h"
 
 namespace tavrin {
 
@@ -86,30 +88,39 @@ KaimeSettlement SettleCombos(const KaimeHRRecord& hr, KaimeBet bet, const std::v
 // marked voted, or all with countAll; a race without a payout record adds
 // its purchase only withUnsettled. True when a ticket of a settled race was
 // counted. A line that holds no sound ticket counts nothing and is added to
-// faults (when given); the rest of its file still counts. A file that cannot
-// be read stops the total: error gets the message and ShuushiTotals keep
-// their values.
+// faults (when given); the rest of its file still counts. A ticket file that
+// cannot be read, or a payout file that cannot be read or whose damage
+// touches a race with counted tickets (store/day_files.h), stops the total:
+// error gets the message, damage (when given) the payout file's fault for
+// the window to tell, and ShuushiTotals keep their values.
 bool CalcKaimeShuushi(const std::string& pattern, bool withUnsettled, std::string* error = nullptr,
-                      std::vector<LineFault>* faults = nullptr);
+                      std::vector<LineFault>* faults = nullptr, StoreFaults* damage = nullptr);
 // The same over the ticket files names of folder, in their order.
 bool CalcKaimeShuushiFiles(const std::string& folder, const std::vector<std::string>& names, bool withUnsettled,
-                           std::string* error = nullptr, std::vector<LineFault>* faults = nullptr);
+                           std::string* error = nullptr, std::vector<LineFault>* faults = nullptr,
+                           StoreFaults* damage = nullptr);
 
 // The race key (16) of a ticket file name NK<date><course><race>.dat.
 std::string KaimeFileRaceKey(const std::string& fileName);
 
-// Payout records looked up race by race, the day file of the last race kept
-// (the ticket files of a total come in date order).
+// Payout records looked up race by race through the checked reader of the
+// race-day files (store/day_files.h), the day of the last race kept (the
+// ticket files of a total come in date order).
 class KaimeHRLookup {
  public:
   // The first live payout record of the race key (date, racecourse and race
-  // number compared); empty when the race is not settled. error is set when
-  // the day file exists but cannot be read.
-  std::string Record(const std::string& raceKey, std::string& error);
+  // number compared); empty when the race is not settled. nullopt when the
+  // day's payout file cannot be read or a damage of it touches the race
+  // (a record lost from it, or the file emptied): the fault is noted in
+  // faults.
+  std::optional<std::string> Record(const std::string& raceKey, StoreFaults& faults);
+  // Whether the day's runner file holds the race whole: false, with the
+  // fault noted in faults, when a damage of it touches the race.
+  bool RunnersWhole(const std::string& raceKey, StoreFaults& faults);
 
  private:
-  std::string path_;
-  std::shared_ptr<const std::string> bytes_;
+  std::string payoutDay_, runnerDay_;  // RaceDayOf the day kept
+  RaceDayFiles payouts_, runners_;
 };
 
 // While one lives, each ticket file, payout day file and ticket folder

@@ -9,11 +9,10 @@
 #include "prediction/kaime_parse.h"
 #include "prediction/kaime_payout.h"
 #include "prediction/kaime_rules.h"
-#include "store/record.h"
-#include "store/store_layout.h"
+#include "store/day_records.h"
 #include "store/record_layouts.h"
+#include "store/store_layout.h"
 #include "sys/fs.h"
-#include "sys/whole_file.h"
 
 namespace tavrin {
 
@@ -33,7 +32,7 @@ struct KaimeFileTickets {
 struct KaimeReadCache {
   std::int32_t scopes = 0;
   std::map<std::string, KaimeFileTickets> tickets;
-  std::map<std::string, std::shared_ptr<const std::string>> days;
+  std::map<std::string, RaceDayFiles> days;  // the payout files checked, by day (RaceDayOf)
   std::map<std::string, std::vector<std::string>> folders;  // every name of a folder
 };
 
@@ -42,20 +41,14 @@ KaimeReadCache& Cache() {
   return cache;
 }
 
-// The bytes of a payout day file, empty when there is none; null when it
-// cannot be read.
-std::shared_ptr<const std::string> DayBytes(const std::string& path) {
+// The payout file of the day of raceKey (dayOf: RaceDayOf), read checked.
+RaceDayFiles PayoutDay(const std::string& dayOf, const std::string& raceKey) {
   KaimeReadCache& cache = Cache();
   if (cache.scopes > 0)
-    if (const auto it = cache.days.find(path); it != cache.days.end()) return it->second;
-  auto bytes = std::make_shared<std::string>();
-  if (sys::FileExists(path)) {
-    std::optional<std::string> read = sys::ReadWholeFile(path);
-    if (!read) return nullptr;
-    *bytes = std::move(*read);
-  }
-  if (cache.scopes > 0) cache.days[path] = bytes;
-  return bytes;
+    if (const auto it = cache.days.find(dayOf); it != cache.days.end()) return it->second;
+  RaceDayFiles day = ReadRaceDayFilesOf(raceKey, kPayoutFile);
+  if (cache.scopes > 0) cache.days[dayOf] = day;
+  return day;
 }
 
 }  // namespace
@@ -81,27 +74,30 @@ std::vector<std::string> KaimeFileNames(const std::string& folder, const std::st
   return names;
 }
 
-std::string KaimeHRLookup::Record(const std::string& raceKey, std::string& error) {
+std::optional<std::string> KaimeHRLookup::Record(const std::string& raceKey, StoreFaults& faults) {
   if (raceKey.size() < 16) return "";
-  const RaceKey race(raceKey);
-  const std::string path = RaceDayFilePath(JraDataDir, "HR", race);
-  if (path != path_ || !bytes_) {
-    path_ = path;
-    bytes_ = DayBytes(path);
-    if (!bytes_) {
-      path_.clear();
-      error = "払戻ファイルを読み込めません。\n" + path;
-      return "";
-    }
+  const std::string day = RaceDayOf(raceKey);
+  if (day != payoutDay_) {
+    payoutDay_ = day;
+    payouts_ = PayoutDay(day, raceKey);
   }
-  const std::string fileKey = race.FileKey();
-  const std::string_view all(*bytes_);
-  for (size_t at = 0; at + HR::kLength <= all.size(); at += HR::kLength) {
-    const std::string_view rec = all.substr(at, HR::kLength);
-    if (DataKind(rec) == '0' || RecordType(rec) != "HR") continue;
-    if (RaceKey(FieldText(rec, HR::RaceKey)).FileKey() == fileKey) return std::string(rec);
+  if (!payouts_.RaceWhole(raceKey)) {
+    faults.Note(payouts_);
+    return std::nullopt;
   }
-  return "";
+  return std::string(RaceRecordIn(payouts_.Records(kPayoutFile), HR::kLength, raceKey));
+}
+
+bool KaimeHRLookup::RunnersWhole(const std::string& raceKey, StoreFaults& faults) {
+  if (raceKey.size() < 16) return true;
+  const std::string day = RaceDayOf(raceKey);
+  if (day != runnerDay_) {
+    runnerDay_ = day;
+    runners_ = ReadRaceDayFilesOf(raceKey, kRunnerFile);
+  }
+  if (runners_.RaceWhole(raceKey)) return true;
+  faults.Note(runners_);
+  return false;
 }
 
 bool ReadKaimeTickets(const std::string& path, std::vector<KaimeSound>& tickets, std::vector<LineFault>& faults,
@@ -163,15 +159,20 @@ bool CountedTickets(const std::string& path, std::vector<KaimeSound>& counted, s
   return true;
 }
 
-// One ticket file into t; false with error on a fault.
+// One ticket file into t; false with error (and, of a payout file, damage)
+// on a fault.
 bool TotalFile(const std::string& folder, const std::string& name, bool withUnsettled, KaimeHRLookup& payouts,
-               Totals& t, std::vector<LineFault>& faults, std::string& error) {
+               Totals& t, std::vector<LineFault>& faults, std::string& error, StoreFaults& damage) {
   std::vector<KaimeSound> counted;
   if (!CountedTickets(folder + "/" + name, counted, faults, error)) return false;
   if (counted.empty()) return true;
   const std::string raceKey = KaimeFileRaceKey(name);
-  const std::string rec = payouts.Record(raceKey, error);
-  if (!error.empty()) return false;
+  const std::optional<std::string> payout = payouts.Record(raceKey, damage);
+  if (!payout) {
+    error = damage.Text();
+    return false;
+  }
+  const std::string& rec = *payout;
   bool bought = false, hit = false;
   if (rec.empty()) {
     if (!withUnsettled) return true;
@@ -202,21 +203,24 @@ bool TotalFile(const std::string& folder, const std::string& name, bool withUnse
 }  // namespace
 
 bool CalcKaimeShuushi(const std::string& pattern, bool withUnsettled, std::string* error,
-                      std::vector<LineFault>* faults) {
+                      std::vector<LineFault>* faults, StoreFaults* damage) {
   const std::string folder = YosouDir + "/" + RaceKey(pattern).Year() + "/NK";
-  return CalcKaimeShuushiFiles(folder, KaimeFileNames(folder, "NK" + pattern + ".dat"), withUnsettled, error, faults);
+  return CalcKaimeShuushiFiles(folder, KaimeFileNames(folder, "NK" + pattern + ".dat"), withUnsettled, error, faults,
+                               damage);
 }
 
 bool CalcKaimeShuushiFiles(const std::string& folder, const std::vector<std::string>& names, bool withUnsettled,
-                           std::string* error, std::vector<LineFault>* faults) {
+                           std::string* error, std::vector<LineFault>* faults, StoreFaults* damage) {
   Totals t;
   t.lastHiduke = ShuushiLastHiduke;
   std::string message;
   std::vector<LineFault> found;
+  StoreFaults damaged;
   KaimeHRLookup payouts;
   for (const std::string& name : names)
-    if (!TotalFile(folder, name, withUnsettled, payouts, t, found, message)) {
+    if (!TotalFile(folder, name, withUnsettled, payouts, t, found, message, damaged)) {
       if (error) *error = message;
+      if (damage) damage->Add(damaged);
       return false;
     }
   if (faults) faults->insert(faults->end(), found.begin(), found.end());

@@ -27,9 +27,9 @@
 #include "prediction/yosou_settei.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
+#include "store/day_files.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
-#include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/text.h"
 #include "sys/whole_file.h"
@@ -148,14 +148,16 @@ std::string NameKey(const std::string& name) {
   return key;
 }
 
-// Name keys of the race's runners in the day's SE file, ascending.
-std::vector<std::string> ProvisionalRowKeys() {
+// Name keys of the race's runners in the day's SE file, ascending; nullopt
+// when a damage of the runner file touches the race (the card's day load
+// told it).
+std::optional<std::vector<std::string>> ProvisionalRowKeys() {
+  const RaceDayFiles day = ReadRaceDayFiles(RaceHiduke, RaceJyoCD, kRunnerFile);
+  if (!day.RaceWhole(OpenRaceKey)) return std::nullopt;
   std::vector<std::string> keys;
-  const std::string path = DayFilePath(JraDataDir, "SE", RaceHiduke, RaceJyoCD);
-  const std::optional<std::string> bytes = path.empty() ? std::optional<std::string>() : sys::ReadWholeFile(path);
-  if (!bytes) return keys;
-  for (std::size_t offset = 0; offset + SE::kLength <= bytes->size(); offset += SE::kLength) {
-    const std::string_view rec(bytes->data() + offset, SE::kLength);
+  const std::string_view records = day.Records(kRunnerFile);
+  for (std::size_t offset = 0; offset + SE::kLength <= records.size(); offset += SE::kLength) {
+    const std::string_view rec = records.substr(offset, SE::kLength);
     if (FieldText(rec, SE::RaceKey) == OpenRaceKey) keys.push_back(NameKey(TrimNamePad(FieldTrim(rec, SE::Bamei))));
   }
   std::sort(keys.begin(), keys.end());
@@ -163,10 +165,9 @@ std::vector<std::string> ProvisionalRowKeys() {
 }
 
 // Rows of a file saved on the provisional card moved onto the confirmed
-// card's horse numbers, matched by name key.
-void ReorderProvisionalRows(const std::string& path, YosouLines& lines) {
+// card's horse numbers, matched by name key (oldKeys, ProvisionalRowKeys).
+void ReorderProvisionalRows(const std::string& path, YosouLines& lines, const std::vector<std::string>& oldKeys) {
   lines[0] = "確";
-  const std::vector<std::string> oldKeys = ProvisionalRowKeys();
   const bool sameCount = static_cast<int>(oldKeys.size()) == RunnerCount;
   if (!sameCount) BlankRacePrediction(path, lines);
   const auto oldShirushi = ShirushiArr;
@@ -309,6 +310,8 @@ struct LoadingFile {
   YosouLines lines;
   std::string source;  // its first line's mark: "確", "木", or "特" for a special-registration file
   bool resave = false;  // the file is written again at the end
+  // Of a provisional card's file on the confirmed card: the old rows' name keys.
+  std::vector<std::string> provisionalKeys;
 };
 
 // Forgets the held prediction and the user's data of the open race.
@@ -344,7 +347,7 @@ std::optional<LoadingFile> OpenPredictionFile() {
     return std::nullopt;
   }
   const std::string source = normalExists ? LineBytes((*read)[0], 1, 2) : "特";
-  return LoadingFile{path, std::move(*read), source};
+  return LoadingFile{path, std::move(*read), source, false, {}};
 }
 
 // Versions: an older layout keeps only its user data, an older mark version
@@ -464,7 +467,7 @@ void TakeUserData(LoadingFile& file) {
       file.resave = true;
     }
     if (!MokuyouCard) {
-      ReorderProvisionalRows(file.path, file.lines);
+      ReorderProvisionalRows(file.path, file.lines, file.provisionalKeys);
       file.resave = true;
     }
   }
@@ -504,6 +507,17 @@ void LoadHeldPrediction(std::int32_t mode, bool withGoing) {
   ForgetHeldPrediction();
   std::optional<LoadingFile> file = OpenPredictionFile();
   if (!file) return;
+  // A provisional card's file whose rows cannot be moved onto the confirmed
+  // card (the race's runner file is damaged; the card's day load told it)
+  // is left as it is: nothing of it is held, nor saved over it.
+  if (file->source == "木" && !MokuyouCard) {
+    std::optional<std::vector<std::string>> keys = ProvisionalRowKeys();
+    if (!keys) {
+      YosouSaveOK = false;
+      return;
+    }
+    file->provisionalKeys = std::move(*keys);
+  }
 
   const bool marksFromOldVersion = CheckFileVersions(*file);
   const bool stale = MarksOfAnotherSetting(file->lines);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "core/finishing_counts.h"
-#include "core/folders.h"
 #include "core/keibajou_codes.h"
 #include "core/race_key.h"
 #include "core/race_names.h"
@@ -12,13 +11,10 @@
 #include "core/track_surface.h"
 #include "prediction/standard_times.h"
 #include "racecard/corrected_time.h"
+#include "store/day_files.h"
 #include "store/day_records.h"
-#include "store/finders.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
-#include "store/store_layout.h"
-#include "sys/fs.h"
-#include "sys/whole_file.h"
 
 namespace tavrin {
 namespace {
@@ -65,10 +61,13 @@ struct Runner {
 SeisekiDay ReadSeisekiDay(const std::string& date) {
   SeisekiDay day;
   for (auto& column : day.cells) column.fill(" ");
-  const auto bytes = sys::ReadWholeFile(DayFilePath(JraDataDir, "RA", date, "01"));
-  if (!bytes || bytes->size() < static_cast<std::size_t>(RA::kLength)) return day;
+  // The day's files as a whole: a damage of any of them is told once, when
+  // the day is shown, and its races tell it again when opened.
+  const RaceDayFiles files = ReadRaceDayFiles(date, "01", kRaceFile | kRunnerFile | kPayoutFile);
+  day.faults.Note(files);
+  const std::string_view all = files.Records(kRaceFile);
+  if (all.empty()) return day;
   day.found = true;
-  const std::string_view all(*bytes);
   const std::size_t count = all.size() / RA::kLength;
   auto record = [&](std::size_t i) { return all.substr(i * RA::kLength, RA::kLength); };
   day.hidukeLabel = date.substr(0, 4) + "/" + date.substr(4, 2) + "/" + date.substr(6, 2) + " " +
@@ -111,7 +110,8 @@ SeisekiDay ReadSeisekiDay(const std::string& date) {
 
 std::string WinnerSpeedFigure(const std::string& raceKey, char dataKind, std::int32_t distance,
                               std::int32_t trackCode, const std::string& going, const std::string& starters,
-                              const std::string& timeText, std::int32_t last3f, const std::string& corners) {
+                              const std::string& timeText, std::int32_t last3f, const std::string& corners,
+                              StoreFaults* faults) {
   if (dataKind != '7' || last3f <= 0 || distance <= 600) return "";
   const TrackSurface surface = TrackSurfaceOf(trackCode);
   if (surface == TrackSurface::kJump) return "";
@@ -120,7 +120,7 @@ std::string WinnerSpeedFigure(const std::string& raceKey, char dataKind, std::in
   if (pace.empty()) return "";
   std::string track = std::to_string(trackCode);
   if (track.size() < 2) track.insert(0, 1, '0');
-  const std::int32_t standard = GetStandardTime(raceKey, surfaceText, track, going.empty() ? "良" : going);
+  const std::int32_t standard = GetStandardTime(raceKey, surfaceText, track, going.empty() ? "良" : going, faults);
   if (standard <= 0) return "";
   const std::int32_t corrected =
       GetCorrectedTime(timeText, last3f, surfaceText, distance, pace, GetKyakushitsu(corners, starters));
@@ -132,8 +132,12 @@ std::string WinnerSpeedFigure(const std::string& raceKey, char dataKind, std::in
 SeisekiSummary SummarizeSeisekiRace(const std::string& raceKey, const std::string& caption) {
   SeisekiSummary s;
   s.name = caption;
-  std::string path, ra;
-  if (ReadStoredRecord(path, FindRARecord(raceKey, path), RA::kLength, ra) != ReadResult::kFound) return s;
+  const RaceDayFiles day = ReadRaceDayFilesOf(raceKey, kRaceFile | kRunnerFile | kPayoutFile);
+  const std::string ra(RaceRecordIn(day.Records(kRaceFile), RA::kLength, raceKey));
+  // No figure of a race that a damaged file touches: its name and course
+  // alone, and the damage told.
+  if (!day.RaceWhole(raceKey)) s.faults.Note(day);
+  if (ra.empty()) return s;
   const char kind = DataKind(ra);
   if (kind == '9') {
     s.name = "（降雪・暴風雨等の影響により中止）";
@@ -149,15 +153,10 @@ SeisekiSummary SummarizeSeisekiRace(const std::string& raceKey, const std::strin
   std::string winnerTime, winnerCorners;
   std::int32_t winnerLast3f = 0;
   bool winnerFound = false;
-  const RaceKey key(raceKey);
-  const DayRecords se = ReadRunnerDayRecords(key.Hiduke(), key.JyoCD());
-  if (!se.error.empty()) {
-    s.error = se.error;
-    return s;
-  }
+  if (s.faults.Any()) return s;
   const std::int32_t wanted = std::min(FieldInt(ra, RA::TorokuTosu), kMaxRunners);
   {
-    const std::string_view all(se.bytes);
+    const std::string_view all = day.Records(kRunnerFile);
     for (std::size_t at = 0; at + SE::kLength <= all.size() && static_cast<std::int32_t>(runners.size()) < wanted;
          at += SE::kLength) {
       const std::string_view rec = all.substr(at, SE::kLength);
@@ -185,15 +184,14 @@ SeisekiSummary SummarizeSeisekiRace(const std::string& raceKey, const std::strin
     s.banLeft[n] = r.umaban < 10 ? 152 : 150;
   }
 
-  std::string hrPath, hr;
-  if (ReadStoredRecord(hrPath, FindHRRecord(raceKey, hrPath), HR::kLength, hr) == ReadResult::kFound) {
+  if (const std::string_view hr = RaceRecordIn(day.Records(kPayoutFile), HR::kLength, raceKey); !hr.empty()) {
     s.hasPayouts = true;
     s.payouts = FormatPayoutTexts(hr);
   }
   if (winnerFound) {
     const std::string figure =
         WinnerSpeedFigure(raceKey, kind, distance, track, going, std::string(FieldText(ra, RA::SyussoTosu)),
-                          winnerTime, winnerLast3f, winnerCorners);
+                          winnerTime, winnerLast3f, winnerCorners, &s.speedFaults);
     if (!figure.empty()) s.speed = "１着SP指数…" + figure;
   }
   return s;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "store/payout_texts.h"
+#include "store/store_faults.h"
 
 namespace tavrin {
 
@@ -21,6 +22,9 @@ struct SeisekiDay {
   std::array<std::string, 3> venueCode, venueName, keyBase;
   // Row 0 the venue name, rows 1-12 "１Ｒ 名前" by race number; " " empty.
   std::array<std::array<std::string, 13>, 3> cells;
+  // The day's race, runner and payout files that are damaged: the window
+  // tells them once when it shows the day.
+  StoreFaults faults;
 };
 
 // The races of date (yyyymmdd) from its race file under JraDataDir.
@@ -35,10 +39,13 @@ struct SeisekiSummary {
   bool hasPayouts = false;
   PayoutTexts payouts;
   std::string speed;  // "１着SP指数…５０", empty without a figure
-  // The error box's text, naming the file, when the race's runner file
-  // cannot be read or is damaged (ReadRunnerDayRecords); the summary then
-  // holds the name and course alone.
-  std::string error;
+  // The damaged files of the race's day when their damage touches the race
+  // or one cannot be read at all (day_files.h); the summary then holds the
+  // name and course alone.
+  StoreFaults faults;
+  // The damaged race and runner files of the other days of the meeting
+  // that the winner's standard time met (their days stay out of it).
+  StoreFaults speedFaults;
 };
 
 // The summary of raceKey, captioned caption (venue name and grid cell).
@@ -48,8 +55,10 @@ SeisekiSummary SummarizeSeisekiRace(const std::string& raceKey, const std::strin
 // The winner's speed figure as shown (full-width tens, rounded half up);
 // empty when the race is not final (data kind "7"), the winner has no last
 // 600 m time, the distance is 600 m or less, or no standard time exists.
+// The damaged store files the standard time met go to faults (when given).
 std::string WinnerSpeedFigure(const std::string& raceKey, char dataKind, std::int32_t distance,
                               std::int32_t trackCode, const std::string& going, const std::string& starters,
-                              const std::string& timeText, std::int32_t last3f, const std::string& corners);
+                              const std::string& timeText, std::int32_t last3f, const std::string& corners,
+                              StoreFaults* faults = nullptr);
 
 }  // namespace tavrin

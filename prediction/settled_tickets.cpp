@@ -69,12 +69,13 @@ SettledFile SettleFile(const std::string& folder, const std::string& name, const
   file.raceKey = KaimeFileRaceKey(name);
   file.stamp = stamp;
   file.stampFirm = sys::Settled(stamp);
-  const std::string rec = payouts.Record(file.raceKey, file.payoutError);
-  file.payout = !file.payoutError.empty() ? SettledPayout::kFailed
-                : rec.empty()             ? SettledPayout::kUnsettled
-                                          : SettledPayout::kSettled;
+  const std::optional<std::string> rec = payouts.Record(file.raceKey, file.payoutFaults);
+  file.payout = !rec ? SettledPayout::kFailed : rec->empty() ? SettledPayout::kUnsettled : SettledPayout::kSettled;
   std::optional<KaimeHRRecord> hr;
-  if (file.payout == SettledPayout::kSettled) hr.emplace(rec);
+  if (file.payout == SettledPayout::kSettled) {
+    hr.emplace(*rec);
+    payouts.RunnersWhole(file.raceKey, file.runnerFaults);
+  }
   ReadTickets(folder + "/" + name, hr ? &*hr : nullptr, file);
   return file;
 }
@@ -95,12 +96,14 @@ const std::vector<SettledFile>& SettledTicketFiles(const std::string& year) {
   const std::string native = sys::ToNativePath(context.folder) + "/";
   for (const std::string& name : KaimeFileNames(context.folder, "NK" + year + "????????.dat")) {
     // A file that changed, or whose stamp was too fresh to show a change
-    // when it was read, is read again; so is one that failed (its ticket or
-    // payout file could not be read), which may succeed unchanged.
+    // when it was read, is read again; so is one that failed (its ticket
+    // file could not be read, its payout or runner file not whole), which
+    // may succeed unchanged.
     const std::optional<sys::FileStamp> stamp = sys::StampOfNative(native + sys::ToNativePath(name));
     const auto it = kept.find(name);
     if (stamp && it != kept.end() && it->second.stampFirm && it->second.stamp == *stamp &&
-        it->second.readError.empty() && it->second.payout != SettledPayout::kFailed) {
+        it->second.readError.empty() && it->second.payout != SettledPayout::kFailed &&
+        !it->second.runnerFaults.Any()) {
       cache.files.push_back(std::move(it->second));
       continue;
     }

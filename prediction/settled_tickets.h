@@ -11,6 +11,7 @@
 
 #include "core/line_faults.h"
 #include "prediction/kaime_payout.h"
+#include "store/store_faults.h"
 #include "sys/file_stamp.h"
 
 namespace tavrin {
@@ -47,12 +48,18 @@ struct SettledFile {
   std::vector<LineFault> faults;
   // The message of a file that cannot be read; empty when it was read.
   std::string readError;
+  // kFailed: the payout file cannot be read or its damage touches the race
+  // (store/day_files.h); payoutFaults says which.
   SettledPayout payout = SettledPayout::kUnsettled;
-  std::string payoutError;  // the payout file that cannot be read
+  StoreFaults payoutFaults;
+  // Of a settled race: the runner file whose damage touches it, so that no
+  // breakdown by runner takes a share of it.
+  StoreFaults runnerFaults;
 };
 
 // The ticket files NK<year>????????.dat of YosouDir/<year>/NK in name order,
-// read and settled (afresh where a file changed since it was last seen).
+// read and settled (afresh where a file changed since it was last seen, or
+// its race's payout or runner file could not be read whole).
 const std::vector<SettledFile>& SettledTicketFiles(const std::string& year);
 
 // Drops every kept file.

@@ -1,21 +1,14 @@
 #include "prediction/standard_time_day.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <utility>
 #include <vector>
 
-#include "core/folders.h"
-#include "core/shared_files.h"
 #include "core/wait.h"
 #include "racecard/corrected_time.h"
+#include "store/day_files.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
-#include "store/record_writer.h"
-#include "store/store_layout.h"
-#include "sys/fs.h"
 #include "sys/text.h"
-#include "sys/whole_file.h"
 
 namespace tavrin {
 namespace {
@@ -33,6 +26,19 @@ std::string_view FindRace(std::string_view races, std::string_view dateJyo, int 
     if (FieldText(rec, RA::RaceKey).starts_with(dateJyo)) return rec;
   }
   return {};
+}
+
+// A damage of the race or runner file of files touches a race of the
+// racecourse of dateJyo (yyyymmdd JJ), or a file as a whole.
+bool DamageTouches(const RaceDayFiles& files, std::string_view dateJyo) {
+  for (const DayFileKind kind : {kRaceFile, kRunnerFile}) {
+    const CheckedDayFile& file = files.File(kind);
+    if (!file.fault.Failed()) continue;
+    if (file.whole) return true;
+    for (const std::string& race : file.races)
+      if (race.starts_with(dateJyo)) return true;
+  }
+  return false;
 }
 
 // A digits field as a number; nullopt when it is not all digits.
@@ -82,37 +88,6 @@ std::int32_t ClassAdjustment(std::int32_t raceType, std::int32_t condition, char
 
 }  // namespace
 
-namespace {
-
-// The buffers given back, to be taken again.
-std::vector<std::string>& FreeDayFileBuffers() {
-  static std::vector<std::string> buffers;
-  return buffers;
-}
-
-}  // namespace
-
-DayFileBuffer::DayFileBuffer() {
-  auto& free = FreeDayFileBuffers();
-  if (free.empty()) return;
-  bytes_ = std::move(free.back());
-  free.pop_back();
-}
-
-DayFileBuffer::~DayFileBuffer() { FreeDayFileBuffers().push_back(std::move(bytes_)); }
-
-bool ReadStoredDayFile(std::string_view type, const std::string& date, const std::string& jyoCD, DayFileBuffer& into) {
-  into.bytes_.clear();
-  // Records an import still holds go to their files first.
-  FlushStoreFiles();
-  const std::string path = DayFilePath(JraDataDir, type, date, jyoCD);
-  if (path.empty()) return false;
-  const int error = sys::ReadWholeFileInto(path, into.bytes_);
-  if (error == 0) return true;
-  if (!sys::IsNoFileError(error)) ShowFileError(path, error, FileOperation::kRead);
-  return false;
-}
-
 KijunVariant TrackVariant(std::string_view trackCD) {
   for (std::string_view inner : {"11", "14", "15", "17", "20", "21"}) {
     if (trackCD == inner) return KijunVariant::kInner;
@@ -131,13 +106,16 @@ std::optional<std::int32_t> KijunRaceValue(std::vector<std::int32_t> runnerValue
 }
 
 std::optional<KijunTimeDay> ComputeKijunTimeDay(const std::string& date, const std::string& jyoCD,
-                                                KijunVariant variant) {
-  DayFileBuffer raceFile;
-  if (!ReadStoredDayFile("RA", date, jyoCD, raceFile)) return std::nullopt;
-  const std::string_view races = raceFile.Bytes();
+                                                KijunVariant variant, StoreFaults& faults) {
   const std::string dateJyo = date + jyoCD;
-  DayFileBuffer runnerFile;
-  bool runnersRead = false, runnersThere = false;
+  const RaceDayFiles files = ReadRaceDayFiles(date, jyoCD, kRaceFile | kRunnerFile);
+  // A table made of the races a damage left would stand as right.
+  if (DamageTouches(files, dateJyo)) {
+    faults.Note(files);
+    return std::nullopt;
+  }
+  const std::string_view races = files.Records(kRaceFile);
+  if (races.empty()) return std::nullopt;
 
   KijunTimeDay day;
   for (int num = 1; num <= kMaxRaces; ++num) {
@@ -183,12 +161,8 @@ std::optional<KijunTimeDay> ComputeKijunTimeDay(const std::string& date, const s
 
     // Its runners, in file order, at most as many as were registered. The
     // day is not computed until they are stored.
-    if (!runnersRead) {
-      runnersThere = ReadStoredDayFile("SE", date, jyoCD, runnerFile);
-      runnersRead = true;
-    }
-    if (!runnersThere) return std::nullopt;
-    const std::string_view runners = runnerFile.Bytes();
+    if (!files.File(kRunnerFile).found) return std::nullopt;
+    const std::string_view runners = files.Records(kRunnerFile);
     const std::string_view raceKey = FieldText(ra, RA::RaceKey);
     const std::int32_t taken = std::min(*registered, kMaxRunners);
     std::int32_t found = 0;

@@ -1,16 +1,17 @@
 // One race day's contribution to a standard-time table: the race values of
 // the day's qualifying races of one racecourse, learned from the stored
-// final results (RA and SE day files under JraDataDir).
+// final results (RA and SE day files under JraDataDir, read checked:
+// store/day_files.h).
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "prediction/standard_time_cache.h"
+#include "store/store_faults.h"
 
 namespace tavrin {
 
@@ -18,29 +19,6 @@ namespace tavrin {
 // day; kOuter and kStraight share the plain table and take each other's
 // races; kInner has the "u" table.
 enum class KijunVariant { kAll, kInner, kOuter, kStraight };
-
-// A buffer a day file is read into: taken from those the earlier reads
-// gave back and given back at its end, so that the many days a table is
-// built from cost no fresh memory each.
-class DayFileBuffer {
- public:
-  DayFileBuffer();
-  ~DayFileBuffer();
-  DayFileBuffer(const DayFileBuffer&) = delete;
-  DayFileBuffer& operator=(const DayFileBuffer&) = delete;
-
-  // The bytes of the file last read into it.
-  std::string_view Bytes() const { return bytes_; }
-
- private:
-  friend bool ReadStoredDayFile(std::string_view, const std::string&, const std::string&, DayFileBuffer&);
-  std::string bytes_;
-};
-
-// Reads the day file of type ("RA", "SE") of date at racecourse jyoCD
-// whole into into; false when it is missing, or cannot be read (the file
-// error is shown then).
-bool ReadStoredDayFile(std::string_view type, const std::string& date, const std::string& jyoCD, DayFileBuffer& into);
 
 // The variant of a race by its 2-digit track code: 内 for "11", "14", "15",
 // "17", "20", "21"; 直 for "10" and "29"; 外 for any other code.
@@ -60,9 +38,12 @@ std::optional<std::int32_t> KijunRaceValue(std::vector<std::int32_t> runnerValue
 // is missing, a race up to the first missing number is not final (data
 // kind "7"), or a qualifying race's runners are not stored yet (the runner
 // file is missing or holds none of them). A field that does not convert
-// counts as no data: the race, or the runner, takes no part.
+// counts as no data: the race, or the runner, takes no part. nullopt too
+// when a damage of the day's race or runner file touches a race of the
+// racecourse (or the file as a whole): the damage is noted in faults, and
+// the day is asked again once the file is mended.
 // Messages are pumped before each race. REQUIRES: the busy window exists.
 std::optional<KijunTimeDay> ComputeKijunTimeDay(const std::string& date, const std::string& jyoCD,
-                                                KijunVariant variant);
+                                                KijunVariant variant, StoreFaults& faults);
 
 }  // namespace tavrin

@@ -99,9 +99,9 @@ bool IsInnerCourse(std::string_view jyoCD) { return jyoCD == "04" || jyoCD == "0
 // Adds the line of day to table when it has none, there is room for it and
 // the day's results are final. True when it was added.
 bool AddKijunTimeDay(KijunTimeTable& table, const std::string& day, const std::string& jyoCD,
-                     KijunVariant variant) {
+                     KijunVariant variant, StoreFaults& faults) {
   if (FindKijunTimeLine(table, day) != nullptr || table.days.size() >= kMaxKijunDays) return false;
-  const std::optional<KijunTimeDay> computed = ComputeKijunTimeDay(day, jyoCD, variant);
+  const std::optional<KijunTimeDay> computed = ComputeKijunTimeDay(day, jyoCD, variant, faults);
   if (!computed) return false;
   table.days.push_back(MakeKijunTimeLine(day, *computed));
   return true;
@@ -111,7 +111,7 @@ bool AddKijunTimeDay(KijunTimeTable& table, const std::string& day, const std::s
 // days until day N − 1 of the meeting has N − 1 days before it, later ones up
 // to the eighth day but not past today.
 void FillKijunTimeMeeting(const std::string& date, const std::string& jyoCD, const std::string& kaiji,
-                          KijunVariant variant, KijunTimeTable& table) {
+                          KijunVariant variant, KijunTimeTable& table, StoreFaults& faults) {
   const KijunTimeLine* own = FindKijunTimeLine(table, date);
   if (own == nullptr) return;
   const std::int32_t n = own->nichiji;
@@ -125,14 +125,14 @@ void FillKijunTimeMeeting(const std::string& date, const std::string& jyoCD, con
   for (std::size_t step = 0; step < kMaxKijunDays && before < n - 1; ++step) {
     day = FindPrevRaceDay(day, jyoCD, kaiji);
     if (day.empty()) break;
-    if (AddKijunTimeDay(table, day, jyoCD, variant)) ++before;
+    if (AddKijunTimeDay(table, day, jyoCD, variant, faults)) ++before;
   }
   day = date;
   for (std::size_t step = 0; step < kMaxKijunDays && kMeetingDays - n > after; ++step) {
     if (day >= TodayStr) break;
     day = FindNextRaceDay(day, jyoCD, kaiji, false);
     if (day.empty()) break;
-    if (AddKijunTimeDay(table, day, jyoCD, variant)) ++after;
+    if (AddKijunTimeDay(table, day, jyoCD, variant, faults)) ++after;
   }
 }
 
@@ -183,9 +183,10 @@ void Remember(const std::string& key, const std::string& path, const KijunTimeTa
 
 // The meeting's table with the lines of its final days: loaded from its
 // file, the missing days computed, and saved when it changed. Empty when
-// the date's meeting has no final day yet or the file cannot be read.
+// the date's meeting has no final day yet or the file cannot be read. A
+// day whose store files are damaged stays out (noted in faults).
 KijunTimeTable LoadKijunTimeTable(const std::string& date, const std::string& jyoCD, const std::string& kaiji,
-                                  KijunVariant variant) {
+                                  KijunVariant variant, StoreFaults& faults) {
   KijunTimeTable table;
   const std::string path = KijunTimeFilePath(date, jyoCD, kaiji, variant == KijunVariant::kInner);
   if (path.empty()) return table;
@@ -195,12 +196,12 @@ KijunTimeTable LoadKijunTimeTable(const std::string& date, const std::string& jy
   if (read == KijunFileRead::kFailed) return table;
   const std::size_t stored = table.days.size();
   if (read == KijunFileRead::kLoaded) {
-    AddKijunTimeDay(table, date, jyoCD, variant);
-    FillKijunTimeMeeting(date, jyoCD, kaiji, variant, table);
-  } else if (AddKijunTimeDay(table, date, jyoCD, variant)) {
+    AddKijunTimeDay(table, date, jyoCD, variant, faults);
+    FillKijunTimeMeeting(date, jyoCD, kaiji, variant, table, faults);
+  } else if (AddKijunTimeDay(table, date, jyoCD, variant, faults)) {
     // A new table: the meeting's other final days are computed under the busy window.
     BeginWait(kMessage);
-    FillKijunTimeMeeting(date, jyoCD, kaiji, variant, table);
+    FillKijunTimeMeeting(date, jyoCD, kaiji, variant, table, faults);
     EndWait();
   }
   if (table.days.size() > stored || table.changed) {
@@ -219,7 +220,7 @@ KijunTimeTable LoadKijunTimeTable(const std::string& date, const std::string& jy
 // going column with data, adjusted for the going. 0 when there is none.
 std::int32_t GetPrevMeetingStandardTime(const std::string& date, const std::string& jyoCD,
                                         const std::string& kaiji, int surface, int going,
-                                        KijunVariant variant) {
+                                        KijunVariant variant, StoreFaults& faults) {
   const std::int32_t year = std::stoi(date.substr(0, 4));
   char limit[16];
   std::snprintf(limit, sizeof limit, "%04d%s", static_cast<int>(year - 1), date.substr(4, 4).c_str());
@@ -240,7 +241,7 @@ std::int32_t GetPrevMeetingStandardTime(const std::string& date, const std::stri
     if (dayKaiji.size() != 2 || !sys::IsAllDigits(dayKaiji)) continue;
     if (dayKaiji == lastKaiji && dayYear == lastYear) continue;
 
-    const KijunTimeTable table = LoadKijunTimeTable(day, jyoCD, dayKaiji, variant);
+    const KijunTimeTable table = LoadKijunTimeTable(day, jyoCD, dayKaiji, variant, faults);
     lastYear = dayYear;
     lastKaiji = dayKaiji;
     std::int32_t result = WholeColumn(table, surface, going);
@@ -255,10 +256,12 @@ std::int32_t GetPrevMeetingStandardTime(const std::string& date, const std::stri
 
 std::int32_t GetDayStandardTime(const std::string& date, const std::string& jyoCD, const std::string& kaiji,
                                 const std::string& surfaceText, const std::string& goingText,
-                                KijunVariant variant) {
+                                KijunVariant variant, StoreFaults* faults) {
   if (variant == KijunVariant::kInner && !IsInnerCourse(jyoCD)) return 0;
   if (variant == KijunVariant::kStraight && jyoCD != "04") return 0;
-  const KijunTimeTable table = LoadKijunTimeTable(date, jyoCD, kaiji, variant);
+  StoreFaults untold;
+  StoreFaults& met = faults ? *faults : untold;
+  const KijunTimeTable table = LoadKijunTimeTable(date, jyoCD, kaiji, variant, met);
   if (table.days.empty()) return 0;
   const int surface = SurfaceIndex(surfaceText);
   const int going = GoingIndex(goingText);
@@ -279,7 +282,7 @@ std::int32_t GetDayStandardTime(const std::string& date, const std::string& jyoC
     result = OtherGoingColumn([&](int column) { return OlderColumn(table, date, surface, column); }, surface, going);
   }
   if (result == 0) {
-    result = GetPrevMeetingStandardTime(date, jyoCD, kaiji, surface, going, variant);
+    result = GetPrevMeetingStandardTime(date, jyoCD, kaiji, surface, going, variant, met);
     if (result > 0) result -= elsewhere;
   }
   if (result <= 0) return 0;
@@ -289,7 +292,7 @@ std::int32_t GetDayStandardTime(const std::string& date, const std::string& jyoC
 }
 
 std::int32_t GetStandardTime(const std::string& raceKey, const std::string& surface, const std::string& trackCD,
-                             const std::string& going) {
+                             const std::string& going, StoreFaults* faults) {
   if (surface == "障" || raceKey.size() < 14) return 0;
   const RaceKey key(raceKey);
   const std::string date = key.Hiduke();
@@ -298,7 +301,7 @@ std::int32_t GetStandardTime(const std::string& raceKey, const std::string& surf
   if (!sys::IsAllDigits(key.DayKey()) || jyoCD < "01" || jyoCD > "10") return 0;
 
   const KijunVariant variant = IsInnerCourse(jyoCD) ? TrackVariant(trackCD) : KijunVariant::kAll;
-  const std::int32_t r = GetDayStandardTime(date, jyoCD, kaiji, surface, going, variant);
+  const std::int32_t r = GetDayStandardTime(date, jyoCD, kaiji, surface, going, variant, faults);
   if (r != 0 || variant == KijunVariant::kAll) return r;
   // The other table of the racecourse stands in, shifted.
   struct StandIn {
@@ -312,7 +315,8 @@ std::int32_t GetStandardTime(const std::string& raceKey, const std::string& surf
     default: standIns = {{KijunVariant::kOuter, -30}, {KijunVariant::kStraight, -60}}; break;
   }
   for (const StandIn& standIn : standIns) {
-    if (const std::int32_t v = GetDayStandardTime(date, jyoCD, kaiji, surface, going, standIn.variant); v != 0) {
+    if (const std::int32_t v = GetDayStandardTime(date, jyoCD, kaiji, surface, going, standIn.variant, faults);
+        v != 0) {
       return v + standIn.shift;
     }
   }

@@ -158,8 +158,15 @@ std::int32_t CardUMRecordOffset(const std::string& horseId) {
 }
 
 // The interval text of row from its most recent run with an official
-// position (or pulled up / lost its rider) up to the race date.
-void FillRotation(std::int32_t row) {
+// position (or pulled up / lost its rider) up to the race date. Past runs
+// that could not be read (pastRunsRead false) give no interval.
+void FillRotation(std::int32_t row, bool pastRunsRead) {
+  if (!pastRunsRead) {
+    RotationArr[row].clear();
+    KankakuTsukiArr[row] = 0;
+    ChuuShuuArr[row] = 0;
+    return;
+  }
   std::int32_t run = 0;
   for (std::int32_t j = 1; j <= kGosouRuns && run == 0; ++j) {
     const std::string& ijou = GosouIjou[row][j];
@@ -498,8 +505,9 @@ std::int32_t RowHorseRecord(std::int32_t i) {
 // Row i's columns from its horse record um: sex and age, sire, symbol,
 // stable of a local or foreign horse, owner; then its past runs. The sex
 // comes from the runner record se (nominee n of race on a
-// special-registration card).
-void FillHorseColumns(std::int32_t i, std::int32_t n, std::string_view um, std::string_view race,
+// special-registration card). False when the past runs could not be read
+// (LoadRunnerPastRuns).
+bool FillHorseColumns(std::int32_t i, std::int32_t n, std::string_view um, std::string_view race,
                       std::string_view se, bool toku) {
   BirthYearArr[i] = ValInt(std::string(FieldText(um, UM::BirthDate).substr(0, 4)));
   const std::string_view sex =
@@ -523,7 +531,7 @@ void FillHorseColumns(std::int32_t i, std::int32_t n, std::string_view um, std::
     ShozokuArr[i] = Cut(GetKokumeiShort(std::string(syotai.substr(0, 10))), 6);
   }
   BanushiArr[i] = OwnerText(FieldText(um, UM::BanusiName));
-  LoadRunnerPastRuns(i);
+  return LoadRunnerPastRuns(i);
 }
 
 // Row i's horse columns without a horse record.
@@ -551,10 +559,10 @@ void ClearHorseColumns(std::int32_t i) {
 
 // Row i's figures of its past runs: the recent style, the interval, the
 // top-two rate and the body weight range of the runs that ended first or
-// second.
-void FillPastRunFigures(std::int32_t i) {
+// second. pastRunsRead: FillRotation.
+void FillPastRunFigures(std::int32_t i, bool pastRunsRead) {
   KinsouKyakushitsuArr[i] = Cut(GetRunningStyle(i), 2);
-  FillRotation(i);
+  FillRotation(i, pastRunsRead);
   RentaiRitsuArr[i] = RentaiRitsuText();
 
   BataijuuMinArr[i] = 0;
@@ -589,12 +597,13 @@ bool FillRow(std::int32_t i, std::string_view race, bool toku, bool results) {
   const std::int32_t umOffset = RowHorseRecord(i);
   CardUMOffset[i] = umOffset;
   ClearGosouRow(i);
+  bool pastRunsRead = true;
   if (umOffset >= 0) {
-    FillHorseColumns(i, n, std::string_view(CardUMText).substr(umOffset, UM::kLength), race, se, toku);
+    pastRunsRead = FillHorseColumns(i, n, std::string_view(CardUMText).substr(umOffset, UM::kLength), race, se, toku);
   } else {
     ClearHorseColumns(i);
   }
-  FillPastRunFigures(i);
+  FillPastRunFigures(i, pastRunsRead);
   return oddsTaken;
 }
 

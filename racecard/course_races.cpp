@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <unordered_map>
 
 #include "core/dates.h"
@@ -14,11 +13,10 @@
 #include "core/wait.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_pace.h"
-#include "store/finders.h"
+#include "store/day_files.h"
+#include "store/day_records.h"
 #include "store/race_day_search.h"
 #include "store/store_files.h"
-#include "store/store_layout.h"
-#include "sys/whole_file.h"
 
 namespace tavrin {
 namespace {
@@ -43,13 +41,18 @@ std::int32_t Number(const std::string& text) {
   return n;
 }
 
-std::string ReadFile(const std::string& path) { return sys::ReadWholeFile(path).value_or(std::string()); }
+// The races of the course on a day, and the damage of its files that
+// touches them (or may have lost some).
+struct CourseDay {
+  std::vector<std::string> races;
+  StoreFaults faults;
+};
 
 // What the lists of the open race's course kept: the races of each day and
 // each race's entry, while the store and the open race's course stay.
 struct KeptCourse {
   std::string context;
-  std::unordered_map<std::string, std::vector<std::string>> days;
+  std::unordered_map<std::string, CourseDay> days;
   std::unordered_map<std::string, CourseRace> races;  // by race record
 };
 
@@ -132,13 +135,10 @@ std::string OwnPace(const CourseRace& e, const std::string& laps) {
 }
 
 void ReadPayouts(CourseRace& e) {
-  std::string path;
-  const std::int32_t at = FindHRRecord(e.key, path);
-  if (at < 0) return;
-  std::ifstream in(path, std::ios::binary);
-  std::string hr(kHRLength, '\0');
-  in.seekg(static_cast<std::streamoff>(at) * static_cast<std::streamoff>(kHRLength));
-  if (!in.read(hr.data(), static_cast<std::streamsize>(kHRLength))) return;
+  const RaceDayFiles day = ReadRaceDayFilesOf(e.key, kPayoutFile);
+  if (!day.RaceWhole(e.key)) return;
+  const std::string hr(RaceRecordIn(day.Records(kPayoutFile), static_cast<int>(kHRLength), e.key));
+  if (hr.empty()) return;
   e.tanPay = Number(At(hr, 105, 9));
   e.fukuPay = Number(At(hr, 144, 9));
   e.renPay = Number(At(hr, 250, 9));
@@ -146,15 +146,16 @@ void ReadPayouts(CourseRace& e) {
 }
 
 void ReadRunners(CourseRace& e, const std::string& laps, std::int32_t registered) {
-  const std::string se = ReadFile(DayFilePath(JraDataDir, "SE", e.date, e.jyoCD));
-  if (se.empty()) {
+  const RaceDayFiles day = ReadRaceDayFilesOf(e.key, kRunnerFile);
+  const std::string_view se = day.Records(kRunnerFile);
+  if (se.empty() || !day.RaceWhole(e.key)) {
     ClearResults(e);
     return;
   }
   std::vector<std::string> runners;
   for (size_t at = 0; at + kSELength <= se.size() && static_cast<std::int32_t>(runners.size()) < registered;
        at += kSELength)
-    if (se.compare(at + 11, 16, e.key) == 0) runners.push_back(se.substr(at, kSELength));
+    if (se.compare(at + 11, 16, e.key) == 0) runners.push_back(std::string(se.substr(at, kSELength)));
   // Pairs of (first, second) of each finishing position 01, 02, 03.
   std::array<const std::string*, 6> found{};
   for (const std::string& r : runners) {
@@ -180,26 +181,36 @@ void ReadRunners(CourseRace& e, const std::string& laps, std::int32_t registered
   }
 }
 
-// Races of the course on day d (at most 15), highest race number first.
-std::vector<std::string> ReadCourseRacesOfDay(const std::string& d) {
-  const std::string ra = ReadFile(DayFilePath(JraDataDir, "RA", d, RaceJyoCD));
-  std::vector<std::string> races;
+// Races of the course on day d (at most 15), highest race number first,
+// read checked: a race that a damaged file of the day touches (its race,
+// runner or payout records) is left out, and a race file that lost races
+// may have lost some of the course; either is noted in the day's faults.
+CourseDay ReadCourseRacesOfDay(const std::string& d) {
+  CourseDay day;
+  const RaceDayFiles files = ReadRaceDayFiles(d, RaceJyoCD, kRaceFile | kRunnerFile | kPayoutFile);
+  if (files.ra.fault.Failed()) day.faults.Note(files.ra.fault, d);
+  const std::string_view ra = files.Records(kRaceFile);
   const std::string kyori = [] {
     std::string k = std::to_string(RaceKyori);
     return std::string(k.size() < 4 ? 4 - k.size() : 0, '0') + k;
   }();
-  for (size_t n = ra.size() / kRALength; n > 0 && races.size() < 15; --n) {
-    const std::string r = ra.substr((n - 1) * kRALength, kRALength);
+  for (size_t n = ra.size() / kRALength; n > 0 && day.races.size() < 15; --n) {
+    const std::string r(ra.substr((n - 1) * kRALength, kRALength));
     if (At(r, 20, 2) != RaceJyoCD || At(r, 698, 4) != kyori || At(r, 706, 2) != RaceTrackCD) continue;
     if (d == RaceHiduke && Number(At(r, 26, 2)) > Number(RaceNumStr)) continue;
-    races.push_back(r);
+    // The open race itself shows no results; it needs none of its files.
+    if (At(r, 12, 16) != OpenRaceKey && !files.RaceWhole(r)) {
+      day.faults.Note(files);
+      continue;
+    }
+    day.races.push_back(r);
   }
-  std::stable_sort(races.begin(), races.end(),
+  std::stable_sort(day.races.begin(), day.races.end(),
                    [](const std::string& a, const std::string& b) { return At(a, 26, 2) > At(b, 26, 2); });
-  return races;
+  return day;
 }
 
-const std::vector<std::string>& CourseRacesOfDay(KeptCourse& kept, const std::string& d) {
+const CourseDay& CourseRacesOfDay(KeptCourse& kept, const std::string& d) {
   auto it = kept.days.find(d);
   if (it == kept.days.end()) it = kept.days.emplace(d, ReadCourseRacesOfDay(d)).first;
   return it->second;
@@ -299,7 +310,9 @@ CourseScan CollectCourseRaces(int k) {
     }
     if (scan.newest.empty()) scan.newest = d;
     scan.oldest = d;
-    for (const std::string& r : CourseRacesOfDay(kept, d)) {
+    const CourseDay& races = CourseRacesOfDay(kept, d);
+    scan.faults.Add(races.faults);
+    for (const std::string& r : races.races) {
       const std::string kind = At(r, 3, 1);
       if (kind == "9" || kind == "0") continue;
       WaitPump();

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "store/store_faults.h"
+
 namespace tavrin {
 
 inline constexpr int kCourseRaceMax = 1000;
@@ -41,10 +43,14 @@ CoursePeriod CoursePeriodOf(int k);
 struct CourseScan {
   std::string oldest, newest;  // race days met; empty when none
   bool cutShort = false;       // the day search gave up before the period's start
+  // The damaged day files met: the races they touch (or may have lost) are
+  // not in the list, for the window to tell.
+  StoreFaults faults;
 };
 // Fills CourseRaces with the races of period item k of the open race's
-// course, newest first, from what earlier lists kept where they can. Pumps
-// messages (WaitPump).
+// course, newest first, from what earlier lists kept where they can; a
+// race that a damaged day file touches is left out (CourseScan::faults).
+// Pumps messages (WaitPump).
 // REQUIRES: the busy window exists; a race card open.
 CourseScan CollectCourseRaces(int k);
 

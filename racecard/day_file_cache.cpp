@@ -8,8 +8,10 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -23,6 +25,7 @@
 #include "racecard/card_lookup_notes.h"
 #include "racecard/horse_race_index.h"
 #include "racecard/race_day_state.h"
+#include "store/day_files.h"
 #include "store/finders.h"
 #include "store/race_index_entries.h"
 #include "store/shared_store_files.h"
@@ -80,6 +83,7 @@ struct Slot {
 struct KeptFile {
   std::shared_ptr<const std::string> bytes = NoBytes();
   bool whole = true;
+  int length = 0;  // of a record
   std::vector<Slot> slots;
   std::unordered_map<std::size_t, std::string> copied;  // by offset, when not whole
 
@@ -127,6 +131,32 @@ SlotKey SlotKeyOfAnswer(std::string_view text) {
 }
 // The key a horse's race index is noted under: "H" and the horse id.
 std::string HorseAnswerKeyOf(const std::string& horseId) { return "H" + horseId; }
+// The key under which each of a race day's three files notes that the day
+// was checked whole for the races asked (answered with no records): a
+// day's answers stand in a snapshot only while all three stand still.
+constexpr char kDayCheckedKey[] = "C";
+
+// The index (0..2) of a kind of day file.
+int KindIndex(DayFileKind kind) { return kind == kRaceFile ? 0 : kind == kRunnerFile ? 1 : 2; }
+constexpr DayFileKind kDayKinds[] = {kRaceFile, kRunnerFile, kPayoutFile};
+
+// The day of a race key as its files are chosen: its date and the folder of
+// its racecourse ("01" for every central one).
+std::string DayOf(const RaceKey& race) {
+  const std::string jyoCD = race.JyoCD();
+  return race.Hiduke() + (IsCentralJyo(jyoCD) ? std::string("01") : jyoCD);
+}
+
+const char* TypeOf(DayFileKind kind) { return kind == kRaceFile ? "RA" : kind == kRunnerFile ? "SE" : "HR"; }
+
+int RecordLengthOf(DayFileKind kind) {
+  return kind == kRaceFile ? RA::kLength : kind == kRunnerFile ? SE::kLength : HR::kLength;
+}
+
+// The kinds whose damage keeps a race's records of kind from being taken:
+// a past race is read from its race and runner records together; a payout
+// stands on its own.
+unsigned CheckedKindsOf(DayFileKind kind) { return kind == kPayoutFile ? kPayoutFile : kRaceFile | kRunnerFile; }
 
 SlotKey HorseKeyOf(std::string_view rec) { return KeyOf(FieldText(rec, UM::KettoNum)); }
 SlotKey JockeyKeyOf(std::string_view rec) { return KeyOf(FieldText(rec, KS::KisyuCode)); }
@@ -166,6 +196,27 @@ struct StoreFileCache::Files {
   std::unordered_map<std::string, std::optional<std::vector<std::string>>> horseRaces;
   std::size_t keptBytes = 0;
   std::size_t filesRead = 0;
+  // What the lookups hold of a race day (DayOf): its race, runner and
+  // payout files, their checks, the races refused, and for the build that
+  // notes its lookups, whether the day stands in its snapshot.
+  struct KeptDay {
+    std::array<std::string, 3> paths;        // by KindIndex
+    std::array<KeptFile*, 3> files{};        // taken from the checks, in byPath
+    std::optional<RaceDayFiles> races;       // checked for the race and runner records
+    std::optional<RaceDayFiles> payouts;     // checked for the payouts
+    std::set<std::string, std::less<>> refused;  // file keys of the races refused
+    std::uint64_t build = 0;  // the noting the two below belong to
+    bool inSnapshot = false;  // all three files' checks stand in the snapshot
+    bool checkNoted = false;  // the check is noted for the next snapshot
+  };
+  std::unordered_map<std::string, KeptDay> days;
+  std::string daysStore;  // the JraDataDir of days
+  std::uint64_t builds = 0;  // notings started
+  // The race indexes (by path) that gave nothing because they are damaged
+  // or cannot be read, with what was wrong: noted again at each lookup.
+  std::map<std::string, StoreFaults, std::less<>> damagedIndexes;
+  // What the lookups met of damaged store files, until taken.
+  StoreFaults faults;
 
   // The lookups of a card's build, and the answers taken from its snapshot.
   CardLookupNotes notes;
@@ -173,6 +224,10 @@ struct StoreFileCache::Files {
   // The answer to a noted lookup as it stands in memory; false when it is
   // no longer there.
   bool AnswerInMemory(const std::string& path, const std::string& key, CardLookupNotes::Answer& answer) {
+    if (key == kDayCheckedKey) {
+      answer.emplace();
+      return true;
+    }
     if (!key.empty() && key[0] == 'H') {
       const auto it = horseRaces.find(path);
       if (it == horseRaces.end()) return false;
@@ -180,11 +235,16 @@ struct StoreFileCache::Files {
       return true;
     }
     const auto file = byPath.find(path);
-    if (file == byPath.end() || file->second.whole || key.size() != 17) return false;  // whole: never noted
+    if (file == byPath.end() || key.size() != 17) return false;
+    const KeptFile& kept = file->second;
     answer.emplace();
-    for (const std::size_t at : file->second.OffsetsOf(SlotKeyOfAnswer(key))) {
-      const auto rec = file->second.copied.find(at);
-      if (rec == file->second.copied.end()) return false;
+    for (const std::size_t at : kept.OffsetsOf(SlotKeyOfAnswer(key))) {
+      if (kept.whole) {
+        answer->emplace_back(std::string_view(*kept.bytes).substr(at, static_cast<std::size_t>(kept.length)));
+        continue;
+      }
+      const auto rec = kept.copied.find(at);
+      if (rec == kept.copied.end()) return false;
       answer->push_back(rec->second);
     }
     return true;
@@ -219,17 +279,23 @@ struct StoreFileCache::Files {
     SortSlots(file.slots);
   }
 
+  // Past the limit of bytes kept, everything is dropped.
+  void DropPastTheLimit() {
+    if (keptBytes <= kMaxKeptBytes) return;
+    byPath.clear();
+    horseRaces.clear();
+    for (auto& [id, day] : days) day.files = {};
+    keptBytes = 0;
+  }
+
   // The kept file of path, records of length bytes indexed by keyOf, read at
   // its first use (key: the key asked for then). A missing or unreadable
   // file is kept empty (the read error is shown once).
   KeptFile& Kept(const std::string& path, int length, RecordKeyOf keyOf, const SlotKey& key) {
     if (auto it = byPath.find(path); it != byPath.end()) return it->second;
-    if (keptBytes > kMaxKeptBytes) {
-      byPath.clear();
-      horseRaces.clear();
-      keptBytes = 0;
-    }
+    DropPastTheLimit();
     KeptFile& file = byPath[path];
+    file.length = length;
     // Records an import still holds go to their files first.
     FlushStoreFiles();
     if (path.empty()) return file;
@@ -329,15 +395,111 @@ struct StoreFileCache::Files {
     return records.empty() ? std::string() : std::string(records.front());
   }
 
-  // The live runner records of raceKey's race, in file order, from the
-  // runner file at path (RunnersPath).
-  std::vector<std::string_view> Runners(const std::string& path, const std::string& raceKey) {
-    return RecordsOf(path, SE::kLength, RaceKeyOfRecord, RaceKeyOfKey(raceKey));
+  // What the cache holds of race's day, made at its first lookup.
+  KeptDay& DayKept(const RaceKey& race) {
+    if (daysStore != JraDataDir) {
+      days.clear();
+      daysStore = JraDataDir;
+    }
+    auto [it, made] = days.try_emplace(DayOf(race));
+    if (made)
+      for (const DayFileKind kind : kDayKinds) it->second.paths[KindIndex(kind)] = RaceDayFilePath(JraDataDir, TypeOf(kind), race);
+    return it->second;
   }
-  std::vector<std::string_view> Runners(const std::string& raceKey) { return Runners(RunnersPath(raceKey), raceKey); }
-  static std::string RunnersPath(const std::string& raceKey) {
-    return RaceDayFilePath(JraDataDir, "SE", RaceKey(raceKey));
+
+  // The check of race's day for the kinds of kind (CheckedKindsOf), made at
+  // its first lookup while the cache lives (the day's three files stamped
+  // first when lookups are noted).
+  const RaceDayFiles& CheckedDay(KeptDay& day, const RaceKey& race, DayFileKind kind) {
+    std::optional<RaceDayFiles>& check = kind == kPayoutFile ? day.payouts : day.races;
+    if (check) return *check;
+    if (reading == Reading::kAskedRecords)
+      for (const std::string& path : day.paths) notes.StampBeforeRead(path);
+    check = ReadRaceDayFiles(race.Hiduke(), race.JyoCD(), CheckedKindsOf(kind));
+    return *check;
   }
+
+  // The kept day file of kind as the check of its day took it: its whole
+  // records (none when it is missing or damaged as a whole).
+  const KeptFile& KeptDayFile(KeptDay& day, const RaceDayFiles& checked, DayFileKind kind) {
+    KeptFile*& kept = day.files[KindIndex(kind)];
+    if (kept) return *kept;
+    const std::string& path = day.paths[KindIndex(kind)];
+    if (auto it = byPath.find(path); it != byPath.end()) return *(kept = &it->second);
+    DropPastTheLimit();
+    KeptFile& file = byPath[path];
+    file.length = RecordLengthOf(kind);
+    if (const CheckedDayFile& taken = checked.File(kind); taken.bytes) {
+      file.bytes = taken.bytes;
+      ++filesRead;
+    }
+    keptBytes += file.bytes->size();
+    AddSlots(file.slots, *file.bytes, 0, file.length, RaceKeyOfRecord);
+    SortSlots(file.slots);
+    return *(kept = &file);
+  }
+
+  // Notes once for the build that the day's check stands with its answers:
+  // a day's answers stand in a snapshot only while all three files do.
+  void NoteDayChecked(KeptDay& day, bool fromSnapshot) {
+    if (day.checkNoted) return;
+    day.checkNoted = true;
+    for (const std::string& path : day.paths) {
+      if (fromSnapshot) {
+        notes.NoteFromSnapshot(path, kDayCheckedKey);
+      } else {
+        notes.NoteRead(path, kDayCheckedKey);
+      }
+    }
+  }
+
+  // The live records of raceKey's race in its day file of kind, in file
+  // order: from a snapshot while the day's three files stand still, else
+  // from the files. None when a damaged file of the day touches the race
+  // (CheckedKindsOf): the fault is noted and the race is among the day's
+  // refused. The answers of a day whose files are damaged are not noted
+  // for a snapshot.
+  std::vector<std::string_view> DayRecordsOf(DayFileKind kind, const std::string& raceKey) {
+    const RaceKey race(raceKey);
+    KeptDay& day = DayKept(race);
+    const std::string& path = day.paths[KindIndex(kind)];
+    const SlotKey key = RaceKeyOfKey(raceKey);
+    const bool noting = !notes.Idle();
+    std::string answerKey;
+    if (noting) {
+      answerKey = AnswerKeyOf(key);
+      if (day.build != builds) {
+        day.build = builds;
+        day.checkNoted = false;
+        day.inSnapshot = std::all_of(day.paths.begin(), day.paths.end(), [&](const std::string& file) {
+          return notes.FromSnapshot(file, kDayCheckedKey) != nullptr;
+        });
+      }
+      if (const CardLookupNotes::Answer* kept = day.inSnapshot ? notes.FromSnapshot(path, answerKey) : nullptr) {
+        notes.NoteFromSnapshot(path, answerKey);
+        NoteDayChecked(day, true);
+        if (!kept->has_value()) return {};
+        return std::vector<std::string_view>((*kept)->begin(), (*kept)->end());
+      }
+    }
+    const RaceDayFiles& checked = CheckedDay(day, race, kind);
+    if (!checked.RaceWhole(raceKey)) {
+      faults.Note(checked);
+      day.refused.insert(race.FileKey());
+      return {};
+    }
+    const KeptFile& file = KeptDayFile(day, checked, kind);
+    std::vector<std::string_view> records;
+    for (const std::size_t at : file.OffsetsOf(key))
+      records.push_back(std::string_view(*file.bytes).substr(at, static_cast<std::size_t>(file.length)));
+    if (noting && !checked.Damaged()) {
+      notes.NoteRead(path, answerKey);
+      NoteDayChecked(day, false);
+    }
+    return records;
+  }
+
+  std::vector<std::string_view> Runners(const std::string& raceKey) { return DayRecordsOf(kRunnerFile, raceKey); }
 
   // The bytes of the file at path, kept whole, that view lies in; null
   // when it is not kept whole or view lies elsewhere (a snapshot's answer).
@@ -382,8 +544,8 @@ StoreFileCache::~StoreFileCache() = default;
 
 std::string StoreFileCache::RARecord(const std::string& raceKey) {
   if (raceKey.size() < 16) return {};
-  const std::string path = RaceDayFilePath(JraDataDir, "RA", RaceKey(raceKey));
-  return files_->RecordOf(path, RA::kLength, RaceKeyOfRecord, RaceKeyOfKey(raceKey));
+  const std::vector<std::string_view> records = files_->DayRecordsOf(kRaceFile, raceKey);
+  return records.empty() ? std::string() : std::string(records.front());
 }
 
 std::string StoreFileCache::SERecord(const std::string& raceKey, const std::string& horseId) {
@@ -410,8 +572,8 @@ void StoreFileCache::ForEachSERecord(const std::string& raceKey, const std::func
 StoreFileCache::HeldRecords StoreFileCache::SERecordsHeld(const std::string& raceKey) {
   HeldRecords held;
   if (raceKey.size() < 16) return held;
-  const std::string path = Files::RunnersPath(raceKey);
-  held.records = files_->Runners(path, raceKey);
+  held.records = files_->Runners(raceKey);
+  const std::string path = files_->DayKept(RaceKey(raceKey)).paths[KindIndex(kRunnerFile)];
   if (held.records.empty()) return held;
   held.bytes = files_->WholeBytesHolding(path, held.records.front());
   if (held.bytes) return held;
@@ -432,8 +594,19 @@ StoreFileCache::HeldRecords StoreFileCache::SERecordsHeld(const std::string& rac
 
 std::string StoreFileCache::HRRecord(const std::string& raceKey) {
   if (raceKey.size() < 16) return {};
-  const std::string path = RaceDayFilePath(JraDataDir, "HR", RaceKey(raceKey));
-  return files_->RecordOf(path, HR::kLength, RaceKeyOfRecord, RaceKeyOfKey(raceKey));
+  const std::vector<std::string_view> records = files_->DayRecordsOf(kPayoutFile, raceKey);
+  return records.empty() ? std::string() : std::string(records.front());
+}
+
+bool StoreFileCache::RaceDamaged(const std::string& raceKey) const {
+  if (raceKey.size() < 16 || files_->daysStore != JraDataDir) return false;
+  const RaceKey race(raceKey);
+  const auto day = files_->days.find(DayOf(race));
+  return day != files_->days.end() && day->second.refused.contains(race.FileKey());
+}
+
+bool StoreFileCache::HorseRacesDamaged(const std::string& horseId) const {
+  return files_->damagedIndexes.contains(RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, horseId));
 }
 
 std::optional<std::string> StoreFileCache::RaceDayRecord(const std::string& path, int length,
@@ -472,10 +645,14 @@ std::optional<std::vector<std::string>> StoreFileCache::HorseRaces(const std::st
   auto it = kept.find(path);
   if (it == kept.end()) {
     if (files.reading == Reading::kAskedRecords) files.notes.StampBeforeRead(path);
-    std::optional<std::vector<std::string>> entries = HorseRaceIndex(horseId);
+    StoreFaults met;
+    std::optional<std::vector<std::string>> entries = HorseRaceIndex(horseId, met);
     if (entries) files.keptBytes += entries->size() * kRaceIndexEntrySize;
+    if (met.Any()) files.damagedIndexes.emplace(path, met);
     it = kept.emplace(path, std::move(entries)).first;
   }
+  if (const auto damaged = files.damagedIndexes.find(path); damaged != files.damagedIndexes.end())
+    files.faults.Add(damaged->second);
   // A file that is there but gave nothing (it cannot be read or is damaged,
   // as the user was told) is not kept for a later build: that one tells it
   // again.
@@ -483,7 +660,12 @@ std::optional<std::vector<std::string>> StoreFileCache::HorseRaces(const std::st
   return it->second;
 }
 
+StoreFaults StoreFileCache::TakeFaults() { return std::exchange(files_->faults, StoreFaults{}); }
+
+void StoreFileCache::KeepFaults(const StoreFaults& faults) { files_->faults.Add(faults); }
+
 void StoreFileCache::StartNoting(const std::string& snapshotPath) {
+  ++files_->builds;
   // Only a cache that reads files as they are asked for stamps them.
   files_->notes.Start(files_->reading == Reading::kAskedRecords ? snapshotPath : std::string());
 }
@@ -501,6 +683,8 @@ std::size_t StoreFileCache::FilesRead() const { return files_->filesRead; }
 void StoreFileCache::Clear() {
   files_->byPath.clear();
   files_->horseRaces.clear();
+  files_->days.clear();
+  files_->damagedIndexes.clear();
   files_->keptBytes = 0;
   files_->notes.Clear();
 }
@@ -536,6 +720,14 @@ StoreFileCache& Current() {
 }  // namespace
 
 std::string CachedRARecord(const std::string& raceKey) { return Current().RARecord(raceKey); }
+
+bool CachedRaceDamaged(const std::string& raceKey) { return Current().RaceDamaged(raceKey); }
+
+bool CachedHorseRacesDamaged(const std::string& horseId) { return Current().HorseRacesDamaged(horseId); }
+
+StoreFaults TakeCardFileFaults() { return Current().TakeFaults(); }
+
+void KeepCardFileFaults(const StoreFaults& faults) { Current().KeepFaults(faults); }
 
 std::string CachedSERecord(const std::string& raceKey, const std::string& horseId) {
   return Current().SERecord(raceKey, horseId);
@@ -575,7 +767,10 @@ std::optional<std::vector<std::string>> CachedHorseRaces(const std::string& hors
   return Current().HorseRaces(horseId);
 }
 
-void ClearDayFileCache() { Card().files.Clear(); }
+void ClearDayFileCache() {
+  Card().files.Clear();
+  Card().files.TakeFaults();
+}
 
 CardFilesNoted::CardFilesNoted(std::string snapshotPath) : path_(std::move(snapshotPath)) {
   Current().StartNoting(path_);

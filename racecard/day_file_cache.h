@@ -1,12 +1,14 @@
 // The store files a race card build reads, each indexed by key at its first
-// use: the race (RA) and runner (SE) files of past race days, the horse (UM)
-// files and the jockey (KS) and trainer (CH) year files, and the horses' race
-// indexes. They answer as the finders of store/finders.h do, without a scan
-// of the file per lookup; of the large day files only the records asked for
-// are copied and kept. The files are kept while the same race day stays
-// loaded (CardHiduke, CardKind) and no store file has changed
-// (StoreGeneration); a lookup after either changed reads afresh. Deleted
-// records (data kind "0") are never returned.
+// use: the race (RA), runner (SE) and payout (HR) files of past race days,
+// the horse (UM) files and the jockey (KS) and trainer (CH) year files, and
+// the horses' race indexes. They answer as the finders of store/finders.h
+// do, without a scan of the file per lookup. A race day's files are read
+// through the checked reader (store/day_files.h): the records of a race
+// that a damaged file of its day touches are never answered, and what was
+// met is kept for the window that asked (TakeFaults). The files are kept
+// while the same race day stays loaded (CardHiduke, CardKind) and no store
+// file has changed (StoreGeneration); a lookup after either changed reads
+// afresh. Deleted records (data kind "0") are never returned.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +20,7 @@
 #include <vector>
 
 #include "racecard/card_files_snapshot.h"
+#include "store/store_faults.h"
 
 namespace tavrin {
 
@@ -28,7 +31,9 @@ namespace tavrin {
 // records (data kind "0") are never returned.
 class StoreFileCache {
  public:
-  // How a file is read at its first use.
+  // How a file other than a race day's race, runner and payout files is
+  // read at its first use (those come whole from the checked reader, whose
+  // read the store's other readers share).
   enum class Reading {
     // Read whole and kept (shared with the store's other readers): for runs
     // that take most records of the files they open.
@@ -44,6 +49,10 @@ class StoreFileCache {
   StoreFileCache(const StoreFileCache&) = delete;
   StoreFileCache& operator=(const StoreFileCache&) = delete;
 
+  // The records of a race day's files (RA, SE, HR) of a race: none when a
+  // damaged file of its day touches the race (the race and runner files
+  // for RA and SE, the payout file for HR), which is then noted in the
+  // faults and RaceDamaged.
   std::string RARecord(const std::string& raceKey);
   std::string SERecord(const std::string& raceKey, const std::string& horseId);
   std::string SERecordByUmaban(const std::string& raceKey, const std::string& umaban);
@@ -61,6 +70,10 @@ class StoreFileCache {
   };
   HeldRecords SERecordsHeld(const std::string& raceKey);
   std::string HRRecord(const std::string& raceKey);
+  // True when a lookup of the race of raceKey gave nothing because a
+  // damaged file of its day touches the race, rather than because the
+  // store holds no such record.
+  bool RaceDamaged(const std::string& raceKey) const;
   // The first live record of length bytes in the race day file at path
   // whose race key is raceKey (16 characters), in file order; nullopt when
   // there is none.
@@ -70,6 +83,9 @@ class StoreFileCache {
   std::string CHRecord(const std::string& date, const std::string& code);
   // The horse's race index as HorseRaceIndex (racecard/horse_race_index.h) reads it.
   std::optional<std::vector<std::string>> HorseRaces(const std::string& horseId);
+  // True when HorseRaces of the horse gave nothing because its index is
+  // damaged or cannot be read (noted in the faults), rather than missing.
+  bool HorseRacesDamaged(const std::string& horseId) const;
 
   // Notes the lookups from here on; those noted by the card's earlier build
   // in the snapshot at snapshotPath (read once while the cache lives) are
@@ -79,6 +95,13 @@ class StoreFileCache {
   // noted are not all there already and every file they read still has
   // the settled stamp it had when read; else nullopt.
   std::optional<CardFilesSnapshot> StopNoting(const std::string& snapshotPath);
+
+  // What the lookups met of damaged store files (the day files of a race
+  // asked for, a horse's race index) since the last call, for the window
+  // that asked to tell.
+  StoreFaults TakeFaults();
+  // Adds faults to what the next TakeFaults hands over.
+  void KeepFaults(const StoreFaults& faults);
 
   // How many store files were read since the cache was made.
   std::size_t FilesRead() const;
@@ -92,6 +115,20 @@ class StoreFileCache {
 // The race record of a 16-character race key: date, racecourse and race
 // number compared, as FindRARecord does. Empty when there is none.
 std::string CachedRARecord(const std::string& raceKey);
+
+// What the card's lookups met of damaged store files since the last call
+// (StoreFileCache::TakeFaults): the window whose action built a card takes
+// them once its busy window is gone, and tells them.
+StoreFaults TakeCardFileFaults();
+
+// Keeps faults with what the card's files met, for the next
+// TakeCardFileFaults: what an action under a caller's busy window met, left
+// for the caller to tell.
+void KeepCardFileFaults(const StoreFaults& faults);
+
+// StoreFileCache::RaceDamaged and HorseRacesDamaged of the card's files.
+bool CachedRaceDamaged(const std::string& raceKey);
+bool CachedHorseRacesDamaged(const std::string& horseId);
 
 // The runner record of the 10-digit horse id in the race of raceKey (date,
 // racecourse and race number). Empty when there is none.
@@ -131,7 +168,7 @@ std::string CachedCHRecord(const std::string& date, const std::string& code);
 // (racecard/horse_race_index.h) reads them.
 std::optional<std::vector<std::string>> CachedHorseRaces(const std::string& horseId);
 
-// Drops every kept file.
+// Drops every kept file, and what the lookups met.
 void ClearDayFileCache();
 
 // While one lives, the card's lookups are noted and, where the card's

@@ -35,7 +35,7 @@ const std::string& FreeExpectedName() {
   return name;
 }
 
-std::vector<std::string> RankNominees(std::string_view tkRec) {
+std::vector<std::string> RankNominees(std::string_view tkRec, StoreFaults& faults) {
   const std::string date = RaceKey(FieldText(tkRec, TK::RaceKey)).Hiduke();
   const std::string grade(FieldText(tkRec, TK::GradeCD));
   const std::string syubetu(FieldText(tkRec, TK::SyubetuCD));
@@ -63,7 +63,7 @@ std::vector<std::string> RankNominees(std::string_view tkRec) {
                                                std::string(FieldText(tkRec, TK::UmaSexCD.At(n))),
                                                nominee.horseId, date, distance, youngest);
   }
-  const std::vector<std::int32_t> order = PrizeOrder(RankNomineeFigures(race, nominees));
+  const std::vector<std::int32_t> order = PrizeOrder(RankNomineeFigures(race, nominees, faults));
   std::vector<std::string> lines;
   for (std::size_t i = 0; i < kExpectedRunners; ++i) {
     const std::string* name = i < order.size() ? &names[order[i]] : nullptr;
@@ -72,7 +72,7 @@ std::vector<std::string> RankNominees(std::string_view tkRec) {
   return lines;
 }
 
-bool LoadExpectedRunners(const std::vector<std::string_view>& keptRecords, std::string& text) {
+bool LoadExpectedRunners(const std::vector<std::string_view>& keptRecords, std::string& text, StoreFaults& faults) {
   const std::string path = TKSouteiFilePath(JraDataDir);
   // The stored blocks by race key.
   std::map<std::string, std::string> stored;
@@ -105,7 +105,7 @@ bool LoadExpectedRunners(const std::vector<std::string_view>& keptRecords, std::
     }
     if (!ranked) BeginWait("登録馬を賞金順に並べています");
     ranked = true;
-    for (const std::string& line : RankNominees(rec)) blocks += line;
+    for (const std::string& line : RankNominees(rec, faults)) blocks += line;
   }
   if (ranked) {
     const bool saved = SaveExpectedRunners(keptRecords, blocks);

@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "store/store_faults.h"
+
 namespace tavrin {
 
 inline constexpr std::size_t kExpectedRunners = 18;
@@ -27,15 +29,17 @@ const std::string& FreeExpectedName();
 
 // The 18 names of the expected runners of one TK record, best first; a
 // record with fewer nominees is filled with 18 full-width spaces a line.
-// Reads the horse records and race indexes of the store under JraDataDir.
-std::vector<std::string> RankNominees(std::string_view tkRec);
+// Reads the horse records and race indexes of the store under JraDataDir;
+// a race index that is damaged or cannot be read is noted in faults.
+std::vector<std::string> RankNominees(std::string_view tkRec, StoreFaults& faults);
 
 // TKSouteiText for the kept TK records (whole records, in file order): the
 // block of each race, block i for record i. Blocks come from TKSoutei.dat by
 // race key; records without a block are ranked, and the file is written
 // again when anything was ranked. False after a file error, shown in the
-// file-error box; text is then unchanged.
-bool LoadExpectedRunners(const std::vector<std::string_view>& keptRecords, std::string& text);
+// file-error box; text is then unchanged. Damaged race indexes of the
+// nominees are noted in faults.
+bool LoadExpectedRunners(const std::vector<std::string_view>& keptRecords, std::string& text, StoreFaults& faults);
 
 // Writes text (blocks in the order of keptRecords) to TKSoutei.dat with the
 // races' keys, through a temporary file. False after a file error, shown in

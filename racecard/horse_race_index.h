@@ -7,14 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "store/store_faults.h"
+
 namespace tavrin {
 
-// The entries of the horse's race index (UMSE<id>.dat), oldest first.
-// nullopt when the file is missing, cannot be read (shown as the file
-// error) or is damaged: a file cut inside an entry or holding what is no
-// entry is named with its damage and offered to be built again from the
-// day files (the damaged file kept); the entries of a file built again are
-// returned, and none of a damaged one is ever taken.
-std::optional<std::vector<std::string>> HorseRaceIndex(const std::string& horseId);
+// The entries of the horse's race index, oldest first, read checked and
+// held against the day files after its last entry (ReadHorseRaceIndex).
+// nullopt when the file is missing, cannot be read or is damaged: what is
+// wrong is noted in faults for the window that asked, which tells it and
+// offers the rebuild; none of a damaged file is ever taken.
+std::optional<std::vector<std::string>> HorseRaceIndex(const std::string& horseId, StoreFaults& faults);
 
 }  // namespace tavrin

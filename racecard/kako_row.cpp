@@ -1,11 +1,9 @@
 // One year's row of the past-ten-years trend, read from the stored records.
 #include <algorithm>
 #include <cstdio>
-#include <optional>
 
 #include "core/code_tables.h"
 #include "core/finishing_counts.h"
-#include "core/folders.h"
 #include "core/keibajou_codes.h"
 #include "core/race_key.h"
 #include "core/race_labels.h"
@@ -13,11 +11,10 @@
 #include "racecard/corrected_time.h"
 #include "racecard/kako_trend.h"
 #include "racecard/race_pace.h"
-#include "store/finders.h"
+#include "store/day_files.h"
+#include "store/day_records.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
-#include "store/store_layout.h"
-#include "sys/whole_file.h"
 
 namespace tavrin {
 
@@ -184,17 +181,19 @@ KakoRow ReadKakoRace(std::string_view ra, int year) {
   return row;
 }
 
-void ReadKakoFinishers(KakoRow& row) {
+void ReadKakoFinishers(KakoRow& row, StoreFaults& faults) {
   row.finisherCount = 0;
   if (row.dataKind != "7" || row.raceKey.size() != 16) return;
-  const std::string date = RaceKey(row.raceKey).Hiduke();
-  const std::optional<std::string> runners =
-      sys::ReadWholeFile(DayFilePath(JraDataDir, "SE", date, row.jyoCD));
-  if (!runners) return;
+  const RaceDayFiles day = ReadRaceDayFilesOf(row.raceKey, kRunnerFile);
+  if (!day.RaceWhole(row.raceKey)) {
+    faults.Note(day);
+    return;
+  }
+  const std::string_view runners = day.Records(kRunnerFile);
   const int year = ValInt(row.year);
   for (int position = 1; position <= 3 && row.finisherCount < 3; ++position) {
-    for (std::size_t at = 0; at + SE::kLength <= runners->size() && row.finisherCount < 3; at += SE::kLength) {
-      const std::string_view se = std::string_view(*runners).substr(at, SE::kLength);
+    for (std::size_t at = 0; at + SE::kLength <= runners.size() && row.finisherCount < 3; at += SE::kLength) {
+      const std::string_view se = runners.substr(at, SE::kLength);
       if (FieldText(se, SE::RaceKey) != row.raceKey || FieldInt(se, SE::KakuteiJyuni) != position) continue;
       if (row.finisherCount == 0) {
         row.winTime = Text(se, SE::Time);
@@ -207,13 +206,15 @@ void ReadKakoFinishers(KakoRow& row) {
   }
 }
 
-void ReadKakoPayouts(KakoRow& row, KakoPayoutSums& sums) {
-  std::string path;
-  const std::int32_t offset = FindHRRecord(row.raceKey, path);
-  if (offset < 0) return;
-  const std::optional<std::string> file = sys::ReadWholeFile(path);
-  if (!file || static_cast<std::size_t>(offset) + HR::kLength > file->size()) return;
-  const std::string_view hr = std::string_view(*file).substr(offset, HR::kLength);
+void ReadKakoPayouts(KakoRow& row, KakoPayoutSums& sums, StoreFaults& faults) {
+  if (row.raceKey.size() != 16) return;
+  const RaceDayFiles day = ReadRaceDayFilesOf(row.raceKey, kPayoutFile);
+  if (!day.RaceWhole(row.raceKey)) {
+    faults.Note(day);
+    return;
+  }
+  const std::string_view hr = RaceRecordIn(day.Records(kPayoutFile), HR::kLength, row.raceKey);
+  if (hr.empty()) return;
   for (int k = 1; k <= 3; ++k) {
     const std::int32_t pay = FieldInt(hr, HR::PayTansyoPay.At(k));
     if (pay <= 0) continue;

@@ -5,10 +5,10 @@
 
 #include "core/folders.h"
 #include "racecard/race_card_state.h"
+#include "store/day_files.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
 #include "sys/fs.h"
-#include "sys/whole_file.h"
 
 namespace tavrin {
 
@@ -95,24 +95,37 @@ int FindKakoRaceIn(std::string_view records) {
   return 0;
 }
 
-int FindKakoRace(const std::string& path) {
-  const std::optional<std::string> records = sys::ReadWholeFile(path);
-  return records ? FindKakoRaceIn(*records) : 0;
-}
-
-std::string FindKakoYear(int year, int month) {
+std::string FindKakoYear(int year, int month, StoreFaults& faults) {
   const std::string y = std::to_string(year);
   const std::string folder = JraDataDir + "\\" + y + "\\RA";
+  constexpr std::size_t kDateAt = 2;  // in "RAyyyymmdd.dat"
   for (const int m : KakoMonthOrder(month)) {
     const std::string mm = (m < 10 ? "0" : "") + std::to_string(m);
-    std::vector<std::string> names = sys::ListFiles(folder, "RA" + y + mm + "??.dat");
+    const std::string pattern = "RA" + y + mm + "??.dat";
+    std::vector<std::string> names = sys::ListFiles(folder, pattern);
+    // A folder in a day file's place is that day's damaged file.
+    for (std::string& name : sys::ListDirs(folder, pattern)) names.push_back(std::move(name));
     // The earliest day first, whatever order the folder lists.
     std::sort(names.begin(), names.end());
     for (const std::string& name : names) {
-      const std::optional<std::string> records = sys::ReadWholeFile(folder + "\\" + name);
-      if (!records) continue;
-      const int n = FindKakoRaceIn(*records);
-      if (n > 0) return records->substr((n - 1) * kRaLength, kRaLength);
+      const std::string date = name.substr(kDateAt, 8);
+      const RaceDayFiles day = ReadRaceDayFiles(date, "01", kRaceFile | kRunnerFile | kPayoutFile);
+      const std::string_view records = day.Records(kRaceFile);
+      if (const int n = FindKakoRaceIn(records); n > 0) {
+        const std::string_view race = records.substr(static_cast<std::size_t>(n - 1) * kRaLength, kRaLength);
+        // The year's row shows the race with its finishers and payouts, or
+        // nothing of it.
+        if (!day.RaceWhole(race)) {
+          faults.Note(day);
+          return "";
+        }
+        return std::string(race);
+      }
+      // The race may have been among the races the file lost.
+      if (day.ra.fault.Failed()) {
+        faults.Note(day.ra.fault, date);
+        return "";
+      }
     }
   }
   return "";

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "store/store_faults.h"
+
 namespace tavrin {
 
 // One finisher line of a row.
@@ -61,24 +63,27 @@ struct KakoPayoutSums {
 // first: month, month-1, month+1, ... wrapped into 1..12, each once.
 std::vector<int> KakoMonthOrder(int month);
 
-// 1-based number of the record of a day's race file that is the open race's
-// counterpart (RaceRyaku3, RaceGrade); 0 when none or the file is missing.
-int FindKakoRace(const std::string& path);
-// The same on the records held in text.
+// 1-based number of the record of a day's race records (text) that is the
+// open race's counterpart (RaceRyaku3, RaceGrade); 0 when none.
 int FindKakoRaceIn(std::string_view records);
 
 // The race record of the open race's counterpart in year, months searched
-// in KakoMonthOrder(month), the day files of a month in name order; empty
-// when none.
-std::string FindKakoYear(int year, int month);
+// in KakoMonthOrder(month), the day files of a month in name order, read
+// checked (store/day_files.h); empty when none. Empty too, with the damage
+// noted in faults, when a damaged file of its day touches the race (its
+// race, runner or payout records), or when a damaged race file met on the
+// way may have lost it: the year cannot be told.
+std::string FindKakoYear(int year, int month, StoreFaults& faults);
 
 // A row from a race record: key, date, the three conditions lines, pace.
 KakoRow ReadKakoRace(std::string_view ra, int year);
 // The first three finishers from the day's runner file (kept empty unless
-// the race record is final, data kind "7").
-void ReadKakoFinishers(KakoRow& row);
-// Win and quinella (or bracket-quinella) payouts, added to sums.
-void ReadKakoPayouts(KakoRow& row, KakoPayoutSums& sums);
+// the race record is final, data kind "7"; empty too, noted in faults, when
+// the runner file is damaged at the race).
+void ReadKakoFinishers(KakoRow& row, StoreFaults& faults);
+// Win and quinella (or bracket-quinella) payouts, added to sums; none, noted
+// in faults, when the payout file is damaged at the race.
+void ReadKakoPayouts(KakoRow& row, KakoPayoutSums& sums, StoreFaults& faults);
 // The winner's SP index for the standard time of the race, 0 when anything
 // is missing; limited to 10..990.
 std::int32_t KakoSpIndex(const KakoRow& row, std::int32_t standard);

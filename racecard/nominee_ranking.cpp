@@ -33,9 +33,9 @@ constexpr std::int64_t kHandicapTops = 3;
 bool IsProvisional(char kind) { return kind >= '3' && kind <= '6'; }
 
 // The race keys of a horse's index, newest first; none without an index.
-std::vector<std::string> RaceKeysNewestFirst(const std::string& horseId) {
+std::vector<std::string> RaceKeysNewestFirst(const std::string& horseId, StoreFaults& faults) {
   std::vector<std::string> keys;
-  const std::optional<std::vector<std::string>> entries = HorseRaceIndex(horseId);
+  const std::optional<std::vector<std::string>> entries = HorseRaceIndex(horseId, faults);
   if (!entries) return keys;
   for (auto it = entries->rbegin(); it != entries->rend(); ++it) keys.push_back(it->substr(0, kRaceIndexKeySize));
   return keys;
@@ -47,10 +47,17 @@ struct PastRun {
   std::string ra;  // empty when not stored
 };
 
-std::optional<PastRun> FinishedRun(const std::string& key, const std::string& horseId) {
+// The horse's finished run in the race of key; nullopt without one. Sets
+// damaged when a damaged store file touches the race.
+std::optional<PastRun> FinishedRun(const std::string& key, const std::string& horseId, bool& damaged) {
   std::string se = CachedSERecord(key, horseId);
+  std::string ra = se.empty() || FieldInt(se, SE::KakuteiJyuni) == 0 ? std::string() : CachedRARecord(key);
+  if (ra.empty() && CachedRaceDamaged(key)) {
+    damaged = true;
+    return std::nullopt;
+  }
   if (se.empty() || FieldInt(se, SE::KakuteiJyuni) == 0) return std::nullopt;
-  return PastRun{std::move(se), CachedRARecord(key)};
+  return PastRun{std::move(se), std::move(ra)};
 }
 
 // The earned prize the run adds (running: the exchange-race rule on the
@@ -66,25 +73,22 @@ std::int64_t RunPrize(const std::string& key, const PastRun& run, std::int64_t e
   return ValInt(prize);
 }
 
-NomineeRank RankOne(const NomineeRace& race, const NomineeInput& nominee, const std::string& oneYearBefore,
-                    const std::string& twoYearsBefore) {
+// The figures of a nominee with a horse record from its races of keys
+// (newest first). Sets damaged when a race walked is touched by a damaged
+// store file.
+NomineeRank RankByRaces(const NomineeRace& race, const NomineeInput& nominee, const std::vector<std::string>& keys,
+                        bool& damaged, const std::string& oneYearBefore, const std::string& twoYearsBefore) {
   NomineeRank rank;
   const std::string& um = nominee.horseRecord;
-  const std::string_view symbol = FieldText(um, UM::UmaKigoCD);
-  if (um.size() < static_cast<std::size_t>(UM::kLength) || (symbol >= "21" && symbol <= "27") || symbol == "41") {
-    rank.earned = rank.sortKey = kInvitedKey;
-    return rank;
-  }
   rank.earned = FieldInt(um, race.jump ? UM::RuikeiSyutokuSyogai : UM::RuikeiSyutokuHeichi);
   rank.sortKey = rank.earned;
-  const std::vector<std::string> keys = RaceKeysNewestFirst(nominee.horseId);
 
   // The latest finished race before the race: its finish and margin, its
   // provisional prize, and the priority of a trial.
   for (const std::string& key : keys) {
     const std::string runDate = RaceKey(key).Hiduke();
     if (runDate >= race.date) continue;
-    const std::optional<PastRun> run = FinishedRun(key, nominee.horseId);
+    const std::optional<PastRun> run = FinishedRun(key, nominee.horseId, damaged);
     if (!run) continue;
     rank.lastFinish = FieldInt(run->se, SE::KakuteiJyuni);
     if (!run->ra.empty()) {
@@ -120,7 +124,7 @@ NomineeRank RankOne(const NomineeRace& race, const NomineeInput& nominee, const 
       const std::string runDate = RaceKey(key).Hiduke();
       if (runDate < twoYearsBefore) break;
       if (runDate >= race.date) continue;
-      const std::optional<PastRun> run = FinishedRun(key, nominee.horseId);
+      const std::optional<PastRun> run = FinishedRun(key, nominee.horseId, damaged);
       if (!run || run->ra.empty()) continue;
       const char kind = DataKind(run->se);
       if (!((kind >= '3' && kind <= '7') || kind == 'A' || kind == 'B')) continue;
@@ -148,6 +152,24 @@ NomineeRank RankOne(const NomineeRace& race, const NomineeInput& nominee, const 
   return rank;
 }
 
+// The figures of one nominee. A nominee whose race index, or a race of it
+// walked, a damaged store file touches is ranked as one without an index.
+NomineeRank RankOne(const NomineeRace& race, const NomineeInput& nominee, StoreFaults& faults,
+                    const std::string& oneYearBefore, const std::string& twoYearsBefore) {
+  const std::string& um = nominee.horseRecord;
+  const std::string_view symbol = FieldText(um, UM::UmaKigoCD);
+  if (um.size() < static_cast<std::size_t>(UM::kLength) || (symbol >= "21" && symbol <= "27") || symbol == "41") {
+    NomineeRank rank;
+    rank.earned = rank.sortKey = kInvitedKey;
+    return rank;
+  }
+  bool damaged = false;
+  const NomineeRank rank =
+      RankByRaces(race, nominee, RaceKeysNewestFirst(nominee.horseId, faults), damaged, oneYearBefore, twoYearsBefore);
+  if (!damaged) return rank;
+  return RankByRaces(race, nominee, {}, damaged, oneYearBefore, twoYearsBefore);
+}
+
 }  // namespace
 
 bool IsJumpType(std::string_view syubetu) { return syubetu == "18" || syubetu == "19"; }
@@ -160,7 +182,8 @@ bool IsGradeOfPrize(std::string_view grade) {
   return grade.size() == 1 && ((grade >= "A" && grade <= "D") || (grade >= "F" && grade <= "H"));
 }
 
-std::vector<NomineeRank> RankNomineeFigures(const NomineeRace& race, const std::vector<NomineeInput>& nominees) {
+std::vector<NomineeRank> RankNomineeFigures(const NomineeRace& race, const std::vector<NomineeInput>& nominees,
+                                            StoreFaults& faults) {
   const std::string monthDay = race.date.size() == kDateBytes ? race.date.substr(4) : "";
   const std::int32_t year = race.date.size() == kDateBytes ? ValInt(race.date.substr(0, 4)) : 0;
   const std::string oneYearBefore = std::to_string(year - 1) + monthDay;
@@ -169,8 +192,10 @@ std::vector<NomineeRank> RankNomineeFigures(const NomineeRace& race, const std::
   ranks.reserve(nominees.size());
   for (const NomineeInput& nominee : nominees) {
     WaitPump();
-    ranks.push_back(RankOne(race, nominee, oneYearBefore, twoYearsBefore));
+    ranks.push_back(RankOne(race, nominee, faults, oneYearBefore, twoYearsBefore));
   }
+  // The races' day files met on the way are the card's.
+  faults.Add(TakeCardFileFaults());
   // Handicaps: the three heaviest weights lead, ahead of trial priorities.
   if (race.handicap) {
     for (std::size_t n = 0; n < ranks.size(); ++n) {
@@ -218,7 +243,8 @@ std::vector<std::int32_t> NameOrder(const std::vector<std::string>& names) {
   return order;
 }
 
-void RankOpenCardNominees() {
+StoreFaults RankOpenCardNominees() {
+  StoreFaults faults;
   NomineeRace race;
   race.date = RaceHiduke;
   race.short3 = RaceRyaku3;
@@ -248,7 +274,7 @@ void RankOpenCardNominees() {
       }
     }
   }
-  const std::vector<NomineeRank> ranks = RankNomineeFigures(race, nominees);
+  const std::vector<NomineeRank> ranks = RankNomineeFigures(race, nominees, faults);
   TokuRanking = {};
   for (std::int32_t n = 1; n <= count; ++n) TokuRanking[n] = ranks[n - 1];
   std::vector<std::string> names;
@@ -257,6 +283,7 @@ void RankOpenCardNominees() {
   for (std::int32_t i : PrizeOrder(ranks)) TokuPrizeOrder.push_back(i + 1);
   TokuNameOrder.clear();
   for (std::int32_t i : NameOrder(names)) TokuNameOrder.push_back(i + 1);
+  return faults;
 }
 
 void ResetNomineeRanking() {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "racecard/race_card_state.h"
+#include "store/store_faults.h"
 
 namespace tavrin {
 
@@ -60,7 +61,12 @@ struct NomineeRank {
 // race indexes and past races from the store; a missing index or record
 // leaves the nominee ranked by what is known. Pumps the busy window once a
 // nominee.
-std::vector<NomineeRank> RankNomineeFigures(const NomineeRace& race, const std::vector<NomineeInput>& nominees);
+// A nominee's race index that is damaged or cannot be read, or one of its
+// races walked that a damaged day file touches, is noted in faults (with
+// what else the card's files met, TakeCardFileFaults), and the nominee
+// ranked as one without an index.
+std::vector<NomineeRank> RankNomineeFigures(const NomineeRace& race, const std::vector<NomineeInput>& nominees,
+                                            StoreFaults& faults);
 
 // Indexes into ranks by descending sort key, then ascending last finish,
 // then ascending margin; equal nominees keep their order.
@@ -83,8 +89,9 @@ inline std::vector<std::int32_t> TokuNameOrder;
 // Ranks the nominees of the open card (EntryCount, TokuKettouArr,
 // TokuNameArr, TokuFutanPt, the race header) into TokuRanking and the two
 // orders. Horse records come from CardUMText; one read from the store is
-// appended there.
-void RankOpenCardNominees();
+// appended there. What it met of damaged store files is returned for the
+// window to tell.
+StoreFaults RankOpenCardNominees();
 
 void ResetNomineeRanking();
 

@@ -406,15 +406,10 @@ std::uint8_t LoadGosouRace(std::int32_t row, std::int32_t slot, const std::strin
   return counts;
 }
 
-void LoadRunnerPastRuns(std::int32_t row) {
-  ClearGosouRow(row);
-  const std::string_view um = HorseRecord(row);
-  if (um.empty()) {
-    SetNoHorseStats(row);
-    return;
-  }
+namespace {
 
-  // Prizes and counts as the horse record holds them.
+// Prizes and counts of the row as the horse record um holds them.
+void SetHorseRecordStats(std::int32_t row, std::string_view um) {
   const bool jumpCard = IsJump(RaceTrackCD);
   ShuutokuArr[row] =
       std::to_string(FieldInt(um, jumpCard ? UM::RuikeiSyutokuSyogai : UM::RuikeiSyutokuHeichi));
@@ -433,15 +428,50 @@ void LoadRunnerPastRuns(std::int32_t row) {
   SeisekiSougouArr[row] = CountText(career[1], career[2], career[3], career[4] + career[5] + career[6], 999);
   SeisekiRunCount = static_cast<double>(career[1] + career[2] + career[3] + career[4] + career[5] + career[6]);
   SeisekiRentaiCount = static_cast<double>(career[1] + career[2]);
+}
+
+// The row's figures without its race index: as the horse record holds
+// them, every run of its career missing from the past runs.
+void SetStatsWithoutIndex(std::int32_t row, std::string_view um) {
+  ClearGosouRow(row);
+  SetHorseRecordStats(row, um);
+  GosouMissingCount = static_cast<std::uint8_t>(std::clamp<std::int64_t>(std::llround(SeisekiRunCount), 0, 5));
+  RentaiRitsuArr[row] = RentaiRitsuText(SeisekiRunCount, SeisekiRentaiCount);
+}
+
+// The past race of raceKey could not be read because a damaged store file
+// touches it (a load that counted nothing).
+bool RaceDamaged(std::uint8_t counted, const std::string& raceKey) {
+  return counted == 0 && CachedRaceDamaged(raceKey);
+}
+
+}  // namespace
+
+bool LoadRunnerPastRuns(std::int32_t row) {
+  ClearGosouRow(row);
+  const std::string_view um = HorseRecord(row);
+  if (um.empty()) {
+    SetNoHorseStats(row);
+    return true;
+  }
+  SetHorseRecordStats(row, um);
+  const bool jumpCard = IsJump(RaceTrackCD);
   const std::int64_t recordRuns = std::llround(SeisekiRunCount);
 
   const std::string& horseId = KettouNumArr[row];
   const std::optional<std::vector<std::string>> index = CachedHorseRaces(horseId);
   if (!index) {
-    GosouMissingCount = static_cast<std::uint8_t>(std::clamp<std::int64_t>(recordRuns, 0, 5));
-    RentaiRitsuArr[row] = RentaiRitsuText(SeisekiRunCount, SeisekiRentaiCount);
-    return;
+    SetStatsWithoutIndex(row, um);
+    return !CachedHorseRacesDamaged(horseId);
   }
+  // A race walked below that a damaged day file touches leaves the row as
+  // without its index: none of its past runs nor its figures as of the
+  // race date can be told right.
+  const auto damaged = [&](std::uint8_t counted, const std::string& raceKey) {
+    if (!RaceDamaged(counted, raceKey)) return false;
+    SetStatsWithoutIndex(row, um);
+    return true;
+  };
   const std::vector<std::string>& entries = *index;
   const std::size_t n = entries.size();
   // Entry k (1-based) counted from the newest.
@@ -458,6 +488,7 @@ void LoadRunnerPastRuns(std::int32_t row) {
   std::size_t k = 1;
   for (; k <= n && ValInt(RaceKey(entry(k)).Hiduke()) >= cardDate; ++k) {
     const std::uint8_t counted = LoadGosouRace(row, 1, entryKey(k), horseId, working, true);
+    if (damaged(counted, entryKey(k))) return false;
     const PastRaceStats race = SlotStats(row, 1);
     if (counted && IsResultKind(GosouDataKubun[row][1])) {
       SubRaceStats(row, race);
@@ -475,6 +506,7 @@ void LoadRunnerPastRuns(std::int32_t row) {
   // were not in it and go back in.
   for (std::size_t j = 1; overCounted > 0 && j <= afterDate; ++j) {
     const std::uint8_t counted = LoadGosouRace(row, 1, entryKey(j), horseId, Amount(ShuutokuArr[row]), true);
+    if (damaged(counted, entryKey(j))) return false;
     PastRaceStats race = SlotStats(row, 1);
     if (counted && IsResultKind(GosouDataKubun[row][1]) && !NoRun(race.ijou)) {
       race.shuutoku = 0;  // its earned prize comes back by its deduction
@@ -499,6 +531,7 @@ void LoadRunnerPastRuns(std::int32_t row) {
     while (!filled && next <= n) {
       const std::uint8_t counted =
           LoadGosouRace(row, slot, entryKey(next), horseId, Amount(ShuutokuArr[row]), false);
+      if (damaged(counted, entryKey(next))) return false;
       ++next;
       const bool noRun = NoRun(GosouIjou[row][slot]);
       if (noRun) --realRuns;
@@ -514,6 +547,7 @@ void LoadRunnerPastRuns(std::int32_t row) {
     if (slot == 1 && GosouDataKubun[row][1] == "6") AddRaceStats(row, SlotStats(row, 1));
   }
   RentaiRitsuArr[row] = RentaiRitsuText(SeisekiRunCount, SeisekiRentaiCount);
+  return true;
 }
 
 std::string CornerColumn(std::string_view pos) {

@@ -101,8 +101,13 @@ void ClearGosouRow(std::int32_t row);
 // RentaiRitsuArr), the five past runs newest first and GosouMissingCount,
 // from the row's horse record and race index. A row without a horse record
 // (CardUMOffset -1) gets the figures of a horse without runs, "0" prizes and
-// GosouMissingCount 3. REQUIRES: row 1..18; KettouNumArr[row], RaceHiduke
-// and RaceTrackCD set; CardUMOffset[row] an offset in CardUMText or -1.
-void LoadRunnerPastRuns(std::int32_t row);
+// GosouMissingCount 3. False when a damaged store file touches what the
+// past runs are read from (the horse's race index, or a race of it walked
+// here): the row then has no past runs and the horse record's figures, as
+// without an index, and the damage is kept in the card's files
+// (TakeCardFileFaults) for the window to tell. REQUIRES: row 1..18;
+// KettouNumArr[row], RaceHiduke and RaceTrackCD set; CardUMOffset[row] an
+// offset in CardUMText or -1.
+bool LoadRunnerPastRuns(std::int32_t row);
 
 }  // namespace tavrin

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/message_windows.h"
+#include "core/race_key.h"
 #include "core/race_labels.h"
 #include "core/sjis_search.h"
 #include "core/text_routines.h"
@@ -11,6 +12,8 @@
 #include "racecard/past_runs.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
+#include "store/day_files.h"
+#include "store/day_records.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "sys/text.h"
@@ -41,8 +44,6 @@ void CopyFields(std::string& text, std::int32_t offset, int length, std::string_
   }
 }
 
-std::string TwoDigitNumber(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
 // The offset in DaySEText of horse number h of race r of venue v; -1 unless
 // its known slot holds that number (a slot of -1 or one ordered by name is
 // never patched).
@@ -50,6 +51,22 @@ std::int32_t DayRunnerSlot(int v, int r, std::int32_t h) {
   const std::int32_t slot = SEOffsetTbl[v][r][h];
   const std::string_view rec = DayRecord(DaySEText, slot, SE::kLength);
   return !rec.empty() && FieldInt(rec, SE::Umaban) == h ? slot : -1;
+}
+
+// The loaded day's race and runner files, read checked.
+RaceDayFiles LoadedDayFiles() { return ReadRaceDayFiles(CardHiduke, "01", kRaceFile | kRunnerFile); }
+
+// The runner record of horse number h in the race of raceKey among
+// records (the day's runner file): the first live one, as
+// FindSERecordByUmaban finds it; empty when there is none.
+std::string_view RunnerRecordIn(std::string_view records, const std::string& raceKey, std::int32_t h) {
+  for (std::size_t at = 0; at + SE::kLength <= records.size(); at += SE::kLength) {
+    const std::string_view rec = records.substr(at, SE::kLength);
+    if (DataKind(rec) != '0' && RaceKey::CompareFileKeys(FieldText(rec, SE::RaceKey), raceKey) == 0 &&
+        FieldInt(rec, SE::Umaban) == h)
+      return rec;
+  }
+  return {};
 }
 
 // The post time of race r of venue v from hhmm, for the countdown and the
@@ -76,9 +93,14 @@ std::string ChangeJockeyName(std::string_view field) {
 
 }  // namespace
 
-ReadResult ReadOpenRaceRecord(std::string& ra) {
-  std::string path;
-  return ReadStoredRecord(path, FindRARecord(OpenRaceKey, path), RA::kLength, ra);
+ReadResult ReadOpenRaceRecord(std::string& ra, StoreFaults& faults) {
+  const RaceDayFiles day = ReadRaceDayFilesOf(OpenRaceKey, kRaceFile | kRunnerFile);
+  if (!day.RaceWhole(OpenRaceKey)) {
+    faults.Note(day);
+    return ReadResult::kFailed;
+  }
+  ra = RaceRecordIn(day.Records(kRaceFile), RA::kLength, OpenRaceKey);
+  return ra.empty() ? ReadResult::kMissing : ReadResult::kFound;
 }
 
 void TakeOpenRaceRecord(std::string_view ra) {
@@ -137,16 +159,17 @@ std::int32_t TakeGoing(std::string_view ra, int mode) {
   return going;
 }
 
-bool RefreshOpenRunners(RunnerChanges& changes) {
+bool RefreshOpenRunners(RunnerChanges& changes, StoreFaults& faults) {
+  const RaceDayFiles day = ReadRaceDayFilesOf(OpenRaceKey, kRaceFile | kRunnerFile);
+  if (!day.RaceWhole(OpenRaceKey)) {
+    faults.Note(day);
+    return false;
+  }
   const bool inTables = InDayTables(CardKeibajou, CardRace);
   const std::int32_t rows = std::clamp(RunnerCount, 0, kMaxCardRows);
   for (std::int32_t i = 1; i <= rows; ++i) {
-    std::string path;
-    const std::int32_t offset = FindSERecordByUmaban(OpenRaceKey, TwoDigitNumber(i), path);
-    std::string se;
-    const ReadResult read = ReadStoredRecord(path, offset, SE::kLength, se);
-    if (read == ReadResult::kFailed) return false;
-    if (read == ReadResult::kMissing) continue;
+    const std::string_view se = RunnerRecordIn(day.Records(kRunnerFile), OpenRaceKey, i);
+    if (se.empty()) continue;
     if (inTables) CopyFields(DaySEText, DayRunnerSlot(CardKeibajou, CardRace, i), SE::kLength, se, kRunnerFields);
 
     BataijuuArr[i] = BodyWeightText(FieldText(se, SE::BaTaijyu), FieldText(se, SE::ZogenFugo), FieldText(se, SE::ZogenSa));
@@ -194,7 +217,8 @@ void ShowRunnerChanges(const RunnerChanges& changes) {
   }
 }
 
-void RefreshOtherRaces() {
+void RefreshOtherRaces(StoreFaults& faults) {
+  const RaceDayFiles day = LoadedDayFiles();
   for (int v = 1; v <= std::min<int>(KaisaiCount, kMaxVenues); ++v) {
     for (int r = 1; r <= std::min<int>(KaisaiRaceCount[v], kMaxVenueRaces); ++r) {
       const std::int32_t raOffset = RAOffsetTbl[v][r];
@@ -204,22 +228,21 @@ void RefreshOtherRaces() {
       if (KaisaiJyoCD[v] == RaceJyoCD && raceNum == RaceNumStr) continue;
       const std::int32_t registered = std::min(FieldInt(dayRa, RA::TorokuTosu), kMaxRunners);
       const std::string key = CardHiduke + KaisaiJyoCD[v] + "0000" + raceNum;
-      std::string path;
-      std::string ra;
-      const ReadResult read = ReadStoredRecord(path, FindRARecord(key, path), RA::kLength, ra);
-      if (read == ReadResult::kFailed) return;
-      if (read == ReadResult::kFound) {
+      // A race a damaged file touches keeps what the day showed of it.
+      if (!day.RaceWhole(key)) {
+        faults.Note(day);
+        continue;
+      }
+      const std::string_view ra = RaceRecordIn(day.Records(kRaceFile), RA::kLength, key);
+      if (!ra.empty()) {
         CopyFields(DayRAText, raOffset, RA::kLength, ra, kRaceFields);
         SetPostTime(v, r, FieldText(ra, RA::HassoTime));
       }
       for (std::int32_t h = 1; h <= registered; ++h) {
         const std::int32_t slot = DayRunnerSlot(v, r, h);
         if (slot < 0) continue;
-        std::string se;
-        const ReadResult runner =
-            ReadStoredRecord(path, FindSERecordByUmaban(key, TwoDigitNumber(h), path), SE::kLength, se);
-        if (runner == ReadResult::kFailed) return;
-        if (runner == ReadResult::kFound) CopyFields(DaySEText, slot, SE::kLength, se, kRunnerFields);
+        const std::string_view se = RunnerRecordIn(day.Records(kRunnerFile), key, h);
+        if (!se.empty()) CopyFields(DaySEText, slot, SE::kLength, se, kRunnerFields);
       }
     }
   }

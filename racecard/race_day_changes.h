@@ -14,12 +14,14 @@
 #include <vector>
 
 #include "store/finders.h"
+#include "store/store_faults.h"
 
 namespace tavrin {
 
-// The open race's stored race record (OpenRaceKey) into ra; kFailed after a
-// file error (shown).
-ReadResult ReadOpenRaceRecord(std::string& ra);
+// The open race's stored race record (OpenRaceKey) into ra, read checked
+// (store/day_files.h): kFailed, with the damage noted in faults, when a
+// damaged race or runner file of its day touches the open race.
+ReadResult ReadOpenRaceRecord(std::string& ra, StoreFaults& faults);
 
 // Copies the changing fields of the stored race record ra into the day's
 // copy of the open race.
@@ -63,16 +65,18 @@ struct RunnerChanges {
 
 // Brings the open card's rows in line with the stored runner records (body
 // weights, results) and collects the scratches and jockey changes; a card
-// without body weights shows none. False after a file error (shown).
-bool RefreshOpenRunners(RunnerChanges& changes);
+// without body weights shows none. False, with the damage noted in faults,
+// when a damaged race or runner file of the day touches the open race.
+bool RefreshOpenRunners(RunnerChanges& changes, StoreFaults& faults);
 
 // Tells the user about the scratches and the jockey changes, at most nine
 // of each.
 void ShowRunnerChanges(const RunnerChanges& changes);
 
-// Copies the changes of every other race of the day into the day's texts; a
-// file error (shown) ends it. A runner of another race is patched only
-// through its known slot (SEOffsetTbl) holding that horse number.
-void RefreshOtherRaces();
+// Copies the changes of every other race of the day into the day's texts;
+// a race that a damaged file of the day touches keeps what it had (noted in
+// faults). A runner of another race is patched only through its known slot
+// (SEOffsetTbl) holding that horse number.
+void RefreshOtherRaces(StoreFaults& faults);
 
 }  // namespace tavrin

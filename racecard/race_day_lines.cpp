@@ -15,6 +15,7 @@
 #include "core/race_names.h"
 #include "core/shared_files.h"
 #include "core/text_routines.h"
+#include "store/day_files.h"
 #include "store/derived_files.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
@@ -149,14 +150,15 @@ std::string Joined(const std::vector<std::string>& blocks) {
 
 std::string RAListFilePath(const std::string& year) { return RaceDayListFilePath(JraDataDir, year); }
 
-std::string MakeRAListLine(const std::string& date) {
+std::string MakeRAListLine(const std::string& date, StoreFaults& faults) {
   std::string line = date;
-  const std::string path = DayFilePath(JraDataDir, "RA", date, "01");
-  if (path.empty()) return line;
-  const std::optional<std::string> bytes = sys::ReadWholeFile(path);
-  // A torn tail (an import cut off mid-record) is not read.
-  if (!bytes || bytes->size() < static_cast<size_t>(RA::kLength)) return line;
-  const std::string_view file = std::string_view(*bytes).substr(0, bytes->size() - bytes->size() % RA::kLength);
+  // A race file that lost races (or cannot be taken) would give a line of
+  // the races left: the date alone stays, to be built again once mended.
+  const RaceDayFiles day = ReadRaceDayFiles(date, "01", kRaceFile);
+  faults.Note(day);
+  if (day.Damaged()) return line;
+  const std::string_view file = day.Records(kRaceFile);
+  if (file.empty()) return line;
 
   // The weekday comes from the first record, whatever it holds.
   line += GetYoubiByCode(std::string(FieldText(file.substr(0, RA::kLength), RA::YoubiCD)));
@@ -187,6 +189,11 @@ std::string MakeRAListLine(const std::string& date) {
     if (venue.jyoCD == MainRaceJyoCD) MainRaceIndex = static_cast<std::int32_t>(feature) + 1;
   }
   return line + Joined(blocks);
+}
+
+std::string MakeRAListLine(const std::string& date) {
+  StoreFaults faults;
+  return MakeRAListLine(date, faults);
 }
 
 bool MakeTKList(std::string& line) {

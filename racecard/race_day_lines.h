@@ -17,6 +17,8 @@
 #include <cstdint>
 #include <string>
 
+#include "store/store_faults.h"
+
 namespace tavrin {
 
 // Set by a caller before MakeRAListLine: a racecourse code. When that
@@ -29,8 +31,15 @@ inline std::int32_t MainRaceIndex = 0;
 // The race-day list of year (4 digits) under JraDataDir.
 std::string RAListFilePath(const std::string& year);
 
-// The line of date (yyyymmdd) from the day's race records under JraDataDir.
-// A missing day file, or one that is empty or cut off, gives the date alone.
+// The line of date (yyyymmdd) from the day's race records under JraDataDir,
+// read checked (store/day_files.h). A missing day file gives the date
+// alone; so does a damaged one (empty, cut, a folder in its place, or
+// lacking races whose runners the store holds), whose fault is noted in
+// faults for the window to tell: the line is built once the file is
+// mended.
+std::string MakeRAListLine(const std::string& date, StoreFaults& faults);
+// The same for a reader that tells the day's damage where it reads the
+// day itself (the results tab's feature race): the damage is not noted.
 std::string MakeRAListLine(const std::string& date);
 
 // The special-registration line: the first line of TK/TKList.dat when it

@@ -43,7 +43,7 @@ RaceDayList CompleteRaceDayList(const std::string& year) {
     }
     if (line.size() != kDateOnly) continue;
     if (!building) building.emplace();
-    line = MakeRAListLine(line);
+    line = MakeRAListLine(line, list.dayFaults);
   }
   if (building && list.faults.empty()) {
     if (const sys::IoStatus written = sys::WriteLines(path, list.lines); !written) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/line_faults.h"
+#include "store/store_faults.h"
 
 namespace tavrin {
 
@@ -26,6 +27,9 @@ struct RaceDayList {
   // `lines` as they were, so that line numbers hold; a list with any of
   // them is not written back.
   std::vector<LineFault> faults;
+  // The damaged race files of the days whose lines stay bare dates
+  // (MakeRAListLine), for the window to tell.
+  StoreFaults dayFaults;
 };
 
 // Why line of the race-day list of year is no race day: its first eight

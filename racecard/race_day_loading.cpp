@@ -19,7 +19,7 @@
 #include "racecard/nominee_ranking.h"
 #include "racecard/race_day_lines.h"
 #include "racecard/race_day_state.h"
-#include "store/day_records.h"
+#include "store/day_files.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
 #include "store/store_layout.h"
@@ -344,12 +344,21 @@ std::vector<std::string> NoCardMessage(DayLoadStep step) {
   return {"選択なさった日の出馬表は、データが削除", "されたため、開くことができませんでした。"};
 }
 
-DayLoadStep ReadDayRaces() {
+DayLoadStep ReadDayRaces(StoreFaults& faults) {
   const bool special = CardKind == kCardExpected;
   const int length = DayRecordLength();
-  const std::optional<std::string> bytes =
-      ReadDayFile(special ? TKFilePath(JraDataDir) : DayFilePath(JraDataDir, "RA", CardHiduke, "01"));
-  if (!bytes) return DayLoadStep::kStopped;
+  std::optional<std::string> bytes;
+  if (special) {
+    bytes = ReadDayFile(TKFilePath(JraDataDir));
+    if (!bytes) return DayLoadStep::kStopped;
+  } else {
+    // A race file that lost races keeps the races it holds; one that cannot
+    // be taken at all ends the load, told.
+    const RaceDayFiles day = ReadRaceDayFiles(CardHiduke, "01", kRaceFile);
+    faults.Note(day);
+    if (day.ra.whole) return DayLoadStep::kStopped;
+    bytes = std::string(day.Records(kRaceFile));
+  }
   DayRAText.clear();
   TKSouteiText.clear();
   bool sawDeleted = false;
@@ -357,7 +366,7 @@ DayLoadStep ReadDayRaces() {
   if (sawDeleted && !CutRaceDayList(CardHiduke.substr(0, 4))) return DayLoadStep::kStopped;
   const std::vector<std::string_view> kept = KeptRecords(length);
   if (kept.empty()) return DayLoadStep::kDataDeleted;
-  if (special && !LoadExpectedRunners(kept, TKSouteiText)) return DayLoadStep::kStopped;
+  if (special && !LoadExpectedRunners(kept, TKSouteiText, faults)) return DayLoadStep::kStopped;
   return DayLoadStep::kDone;
 }
 
@@ -372,20 +381,18 @@ DayLoadStep PlaceDayRaces() {
   return DayLoadStep::kDone;
 }
 
-DayLoadStep ReadDayRunners() {
+DayLoadStep ReadDayRunners(StoreFaults& faults) {
   FillPostTimes();
   DaySEText.clear();
   for (auto& venue : SEOffsetTbl)
     for (auto& race : venue) race.fill(-1);
-  // A runner file that is damaged, also one that lost runners of a race, is
-  // named and no card is shown from it.
-  const DayRecords runners = ReadRunnerDayRecords(CardHiduke, "01", DayRAText);
-  if (!runners.error.empty()) {
-    ShowErrorBox(runners.error);
-    return DayLoadStep::kStopped;
-  }
+  // A runner file that lost runners of a race is told, and that race shows
+  // none; one that cannot be taken at all ends the load, told.
+  const RaceDayFiles day = ReadRaceDayFiles(CardHiduke, "01", kRunnerFile);
+  faults.Note(day);
+  if (day.se.whole) return DayLoadStep::kStopped;
   bool ignored = false;
-  KeepRecords(runners.bytes, SE::kLength, DaySEText, ignored);
+  KeepRecords(std::string(day.Records(kRunnerFile)), SE::kLength, DaySEText, ignored);
   std::vector<std::int32_t> se;
   for (std::size_t at = 0; at + SE::kLength <= DaySEText.size(); at += SE::kLength)
     se.push_back(static_cast<std::int32_t>(at));
@@ -394,7 +401,8 @@ DayLoadStep ReadDayRunners() {
     for (int r = 1; r <= KaisaiRaceCount[v]; ++r) {
       std::array<std::int32_t, kMaxRunners + 1> slots;
       slots.fill(-1);
-      if (FillRunnerSlots(Rec(DayRAText, RAOffsetTbl[v][r], RA::kLength), se, slots)) {
+      const std::string_view race = Rec(DayRAText, RAOffsetTbl[v][r], RA::kLength);
+      if (day.RaceWhole(race) && FillRunnerSlots(race, se, slots)) {
         SEOffsetTbl[v][r] = slots;
         anyComplete = true;
       }

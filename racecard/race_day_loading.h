@@ -11,12 +11,14 @@
 #include <string_view>
 #include <vector>
 
+#include "store/store_faults.h"
+
 namespace tavrin {
 
 // How a step of loading a day ended.
 enum class DayLoadStep : std::uint8_t {
   kDone,            // the load goes on
-  kStopped,         // a file error was shown; the load ends
+  kStopped,         // a file failed or cannot be taken (noted in faults, or shown); the load ends
   kDataDeleted,     // no usable race record: the card is cleared, the user told
   kRunnersMissing,  // no race with all its runners: the same
 };
@@ -28,8 +30,9 @@ std::vector<std::string> NoCardMessage(DayLoadStep step);
 // special registrations (kCardExpected) with their nominees ranked into the
 // expected runners, kept in DayRAText: central racecourses only, deleted
 // records dropped (the year's race-day list is then cut back to its dates,
-// so that the race-day picker builds its lines again).
-DayLoadStep ReadDayRaces();
+// so that the race-day picker builds its lines again). The damage of the
+// day's race file is noted in faults: the races it holds are kept.
+DayLoadStep ReadDayRaces(StoreFaults& faults);
 
 // The venues of the kept records, at most kMaxVenues in racecourse order
 // with at most kMaxVenueRaces races each, and the races' offsets; the races
@@ -37,8 +40,9 @@ DayLoadStep ReadDayRaces();
 DayLoadStep PlaceDayRaces();
 
 // A regular day's post times, and its runner records with each race's
-// runner slots.
-DayLoadStep ReadDayRunners();
+// runner slots. The damage of the day's runner file is noted in faults: a
+// race it touches gets no runners, the others theirs.
+DayLoadStep ReadDayRunners(StoreFaults& faults);
 
 // The horse-record cache emptied, the race labels of the one-day
 // prediction, and each venue's default race: a regular day's first race at

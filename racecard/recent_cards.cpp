@@ -12,6 +12,7 @@
 #include "racecard/race_day_loading.h"
 #include "racecard/race_day_list.h"
 #include "racecard/race_day_state.h"
+#include "store/day_files.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/text.h"
@@ -46,13 +47,15 @@ bool WriteListFile(const std::string& path, const std::vector<std::string>& line
 
 // The day's summary (from character 9 of its race-day line); empty when the
 // line is missing. nullopt when the list could not be read (shown). A list
-// completed but not saved still gives the completed line.
-std::optional<std::string> DaySummary() {
+// completed but not saved still gives the completed line. The damaged race
+// files of bare lines go to faults.
+std::optional<std::string> DaySummary(StoreFaults& faults) {
   if (CardKind == kCardExpected) {
     std::string line;
     return MakeTKList(line) ? Part(line, kListSummaryAt) : std::string();
   }
   const RaceDayList list = CompleteRaceDayList(CardHiduke.substr(0, 4));
+  faults.Add(list.dayFaults);
   if (list.readFailed) return std::nullopt;
   const auto day = std::find_if(list.lines.begin(), list.lines.end(),
                                 [](const std::string& l) { return l.compare(0, kDateBytes, CardHiduke) == 0; });
@@ -61,14 +64,15 @@ std::optional<std::string> DaySummary() {
 }
 
 // Whether the store still holds the day of a history line: a regular day's
-// race file, or special registrations whose earliest date is the week's.
+// race file (a damaged one too, which the day's load tells), or special
+// registrations whose earliest date is the week's.
 bool DayStored(std::uint8_t kind, const std::string& date) {
   if (kind == kCardExpected) {
     std::string summary;
     return MakeTKList(summary) && Part(summary, 0, kDateBytes) == date;
   }
-  const std::string path = DayFilePath(JraDataDir, "RA", date, "01");
-  return !path.empty() && sys::FileExists(path);
+  const RaceDayFiles day = ReadRaceDayFiles(date, "01", kRaceFile);
+  return day.ra.found || day.ra.fault.Failed();
 }
 
 }  // namespace
@@ -101,10 +105,10 @@ std::optional<std::vector<std::string>> ReadRirekiItems() {
   return lines;
 }
 
-bool RecordRecentCard() {
+bool RecordRecentCard(StoreFaults& faults) {
   const std::optional<std::vector<std::string>> lines = ReadListFile(RirekiFilePath());
   if (!lines) return false;
-  const std::optional<std::string> summary = DaySummary();
+  const std::optional<std::string> summary = DaySummary(faults);
   if (!summary) return false;
   char chosen[8];
   std::snprintf(chosen, sizeof chosen, "%d%02d", std::clamp(SelKeibajou, 0, 9), std::clamp(SelRace, 0, 99));

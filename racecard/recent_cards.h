@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "store/store_faults.h"
+
 namespace tavrin {
 
 inline constexpr std::size_t kRirekiLines = 40;
@@ -40,8 +42,9 @@ std::optional<std::vector<std::string>> ReadRirekiItems();
 // race-day list (completed by CompleteRaceDayList; a list that could not be
 // saved still serves) or the special registrations' line. Files are replaced
 // through temporary files. False after a file error, shown in the
-// file-error box.
-bool RecordRecentCard();
+// file-error box. The damaged race files of the days whose lines stay bare
+// dates (the day's own among them: its summary is then empty) go to faults.
+bool RecordRecentCard(StoreFaults& faults);
 
 // What TakeRecentCard made of a chosen item.
 enum class RecentCardPick : std::uint8_t {
@@ -55,8 +58,9 @@ enum class RecentCardPick : std::uint8_t {
 // Takes the day of item (1-based, after the box's hint item) of the recent
 // race cards: line item - 1 of Rireki.dat gives CardKind, CardZenjitsu,
 // CardHiduke, SelKeibajou and SelRace, set only when the line is a history
-// line whose day is still stored (a regular day: its race file; a week: the
-// stored special registrations of that date). Otherwise nothing changes.
+// line whose day is still stored (a regular day: its race file, also when
+// damaged, which the load tells; a week: the stored special registrations
+// of that date). Otherwise nothing changes.
 RecentCardPick TakeRecentCard(int item);
 
 // The message lines that tell why an item was not opened

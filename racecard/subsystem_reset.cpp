@@ -1,6 +1,7 @@
 #include "racecard/subsystem_reset.h"
 
 #include "racecard/course_races.h"
+#include "racecard/day_file_cache.h"
 #include "racecard/kako_trend.h"
 #include "racecard/nominee_ranking.h"
 #include "racecard/odds_state.h"
@@ -22,6 +23,7 @@ void ResetRaceCardSubsystem() {
   ResetRaceDayState();
   ResetNomineeRanking();
   ResetRaceDayLineGlobals();
+  ClearDayFileCache();
 }
 
 }  // namespace tavrin

@@ -96,7 +96,7 @@ int CaptionWidth(ui::TLabel& label) {
 // the name giving up its room first and the class its end last.
 void LayOutRaceLine(TRaceCardHeader& h) {
   constexpr int kGap = 4;
-  constexpr int kLineEnd = 614;  // the venue box begins at 620
+  constexpr int kLineEnd = TRaceCardHeader::kBoxesLeft - 6;
   constexpr int kClassLeft = 330, kCourseLeft = 440;
   constexpr int kNameMin = 48;  // what the name keeps at least
   int mawariLeft = TRaceCardHeader::kMawariLeft;

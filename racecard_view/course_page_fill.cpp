@@ -13,6 +13,7 @@
 #include "racecard/course_races.h"
 #include "racecard/course_stats.h"
 #include "racecard/race_card_state.h"
+#include "racecard/windows/card_making.h"
 #include "racecard_view/course_list_view.h"
 #include "racecard_view/course_page.h"
 #include "sys/fs.h"
@@ -152,22 +153,29 @@ void BuildCourseRaceList() {
   CourseRaces.clear();
   PaintCourseListFrame();
   if (MainForm) MainForm->Update();
-  WaitScope wait("コース成績を集計しています");
-  CourseTop = 0;
-  CourseHoverRow = -1;
-  PaintCourseRaceList();
-  const CourseScan scan = CollectCourseRaces(CourseKikanIdx);
-  if (!scan.oldest.empty()) {
-    p->CSKikanLbl.SetCaption(DateText(scan.oldest) + "～" + DateText(scan.newest));
-    p->CSKikanLbl2.SetCaption(scan.cutShort ? "上記条件（途中で検索を打ち切りました）" : "上記条件");
-  } else {
-    p->CSKikanLbl.SetCaption("上記期間中の成績データが見つかりませんでした");
-    p->CSKikanLbl2.SetCaption(scan.cutShort ? "（途中で検索を打ち切りました）" : "");
+  StoreFaults faults;
+  {
+    WaitScope wait("コース成績を集計しています");
+    CourseTop = 0;
+    CourseHoverRow = -1;
+    PaintCourseRaceList();
+    const CourseScan scan = CollectCourseRaces(CourseKikanIdx);
+    faults = scan.faults;
+    if (!scan.oldest.empty()) {
+      p->CSKikanLbl.SetCaption(DateText(scan.oldest) + "～" + DateText(scan.newest));
+      p->CSKikanLbl2.SetCaption(scan.cutShort ? "上記条件（途中で検索を打ち切りました）" : "上記条件");
+    } else {
+      p->CSKikanLbl.SetCaption("上記期間中の成績データが見つかりませんでした");
+      p->CSKikanLbl2.SetCaption(scan.cutShort ? "（途中で検索を打ち切りました）" : "");
+    }
+    WaitPump();
+    PaintCourseRaceList();
+    WaitPump();
+    ShowCourseStats();
   }
-  WaitPump();
-  PaintCourseRaceList();
-  WaitPump();
-  ShowCourseStats();
+  // The list and its figures leave out the races of damaged day files: told
+  // once, and the list made again when they were mended.
+  if (TellCardFileFaults(faults)) BuildCourseRaceList();
 }
 
 void ShowCoursePage() {

@@ -13,7 +13,8 @@ namespace tavrin {
 // REQUIRES: a race card open.
 void ShowCoursePage();
 // Collects the races of the chosen period, paints the list and shows the
-// statistics, under the busy window.
+// statistics, under the busy window; then tells the damaged day files whose
+// races were left out (TellCardFileFaults).
 void BuildCourseRaceList();
 // The statistics of the listed races under the going filter CourseBabaIdx.
 void ShowCourseStats();

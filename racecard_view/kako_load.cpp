@@ -6,6 +6,7 @@
 #include "prediction/standard_times.h"
 #include "racecard/kako_trend.h"
 #include "racecard/race_card_state.h"
+#include "racecard/windows/card_making.h"
 #include "racecard_view/kako_page.h"
 #include "ui/application.h"
 
@@ -40,6 +41,7 @@ void LoadKakoTrend() {
   page->KKHeikinTanLbl.SetCaption("平均単勝配当");
   page->KKHeikinRenLbl.SetCaption("平均馬連配当");
   KakoPayoutSums sums;
+  StoreFaults faults;
   Refresh();
   int year = ValInt(RaceHiduke.substr(0, 4));
   int month = ValInt(RaceHiduke.substr(4, 2));
@@ -48,7 +50,7 @@ void LoadKakoTrend() {
     --year;
     KakoRows[row].year = std::to_string(year);
     ShowSearching(*page, row);
-    const std::string ra = FindKakoYear(year, month);
+    const std::string ra = FindKakoYear(year, month, faults);
     if (ra.empty()) {
       PaintKakoRow(row);
       PaintKakoRowText(row);
@@ -56,8 +58,8 @@ void LoadKakoTrend() {
       break;
     }
     KakoRow found = ReadKakoRace(ra, year);
-    ReadKakoFinishers(found);
-    ReadKakoPayouts(found, sums);
+    ReadKakoFinishers(found, faults);
+    ReadKakoPayouts(found, sums, faults);
     if (WaitForm && found.winLast3f > 0)
       found.sp = KakoSpIndex(found, GetStandardTime(found.raceKey, found.surface, found.trackCD, found.going));
     KakoRows[row] = found;
@@ -74,6 +76,12 @@ void LoadKakoTrend() {
   }
   Refresh();
   KakoLoaded = true;
+  // The trend ends at a year a damaged day file keeps from being told;
+  // that is told once, and the trend made again when the files were mended.
+  if (TellCardFileFaults(faults)) {
+    KakoLoaded = false;
+    LoadKakoTrend();
+  }
 }
 
 }  // namespace tavrin

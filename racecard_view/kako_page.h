@@ -53,7 +53,8 @@ class TKakoPage {
 };
 
 // Builds the past-ten-years rows of the open race once per opened race,
-// painting them as it goes.
+// painting them as it goes. The rows end at a year that a damaged day file
+// keeps from being told, which is told once after the rows.
 void LoadKakoTrend();
 // Paints the whole past-ten-years image: the header strip, the ten rows and
 // the texts of the rows searched.

@@ -11,13 +11,13 @@
 #include "core/run_state.h"
 #include "core/text_routines.h"
 #include "home/windows/entry.h"
-#include "prediction/compute_dispatch.h"
 #include "prediction/mark_state.h"
 #include "prediction/prediction_file_state.h"
 #include "prediction/prediction_state.h"
 #include "prediction/race_confidence.h"
 #include "prediction/race_prediction.h"
 #include "prediction/reference_rates.h"
+#include "prediction/windows/index_faults.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
 #include "racecard_view/jikkyou_form.h"
@@ -67,7 +67,7 @@ void ComputeIndicesAndRefresh(bool interactive) {
     if (DialogResult != 1) return;
     ShisuZumi = ShisuZumiPart = YosouZumi = false;
   }
-  ComputeIndicesOrPredict(kYosouModeCard);
+  ComputeIndicesOrPredictAndTell(kYosouModeCard);
   if (MainForm) {
     const ui::TTabSheet* sub = MainForm->ShutsuPage.ActivePage();
     if (sub == &MainForm->YosouSht) ShowPredictionInfo();

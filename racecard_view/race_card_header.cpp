@@ -43,13 +43,13 @@ TRaceCardHeader::TRaceCardHeader(ui::TTabSheet* sheet) : sheet_(sheet) {
     box->Style = ui::csDropDownList;
     box->OnCloseUp = [] { KeibajouBoxCloseUp(); };
   }
-  KeibajouBox.SetBounds(620, 3, 60, 21);
-  JouUpBtn.SetBounds(682, 3, 14, 10);
-  JouDownBtn.SetBounds(682, 13, 14, 10);
-  RaceBox.SetBounds(698, 3, 140, 21);
-  RaceUpBtn.SetBounds(840, 3, 14, 10);
-  RaceDownBtn.SetBounds(840, 13, 14, 10);
-  BabaBox.SetBounds(858, 3, 48, 21);
+  KeibajouBox.SetBounds(kBoxesLeft, 3, 60, 21);
+  JouUpBtn.SetBounds(646, 3, 14, 10);
+  JouDownBtn.SetBounds(646, 13, 14, 10);
+  RaceBox.SetBounds(662, 3, 172, 21);
+  RaceUpBtn.SetBounds(836, 3, 14, 10);
+  RaceDownBtn.SetBounds(836, 13, 14, 10);
+  BabaBox.SetBounds(854, 3, 52, 21);
   YosouBox.SetBounds(910, 3, 84, 21);
   for (const char* item : {" 良", "稍重", " 重", "不良"}) BabaBox.Items.Add(item);
   for (ui::TSpeedButton* b : {&JouUpBtn, &RaceUpBtn}) b->Caption = "▲";

@@ -24,11 +24,16 @@ class TRaceCardHeader {
  public:
   explicit TRaceCardHeader(ui::TTabSheet* sheet);
 
-  // Start-up left edges of the labels that the card header moves.
+  // Start-up left edges of the labels that the card header moves (the
+  // direction and the weather stand before the boxes on the right).
   static constexpr int kNameLeft = 56;
   static constexpr int kGradeLeft = 286;
-  static constexpr int kMawariLeft = 510;
-  static constexpr int kTenkiLeft = 590;
+  static constexpr int kMawariLeft = 474;
+  static constexpr int kTenkiLeft = 554;
+  // The venue box, first of the boxes on the right of the race text's first
+  // line. The boxes are as wide as their longest items: the race box holds
+  // a jump maiden race, "障害戦（障４上未勝利）[18]".
+  static constexpr int kBoxesLeft = 584;
   // The prize panel as designed; it grows to the left for long prizes.
   static constexpr int kPrizeLeft = 440;
   static constexpr int kPrizeWidth = 170;

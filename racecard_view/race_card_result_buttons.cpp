@@ -14,7 +14,8 @@
 #include "racecard/race_day_state.h"
 #include "racecard_view/race_card_header.h"
 #include "racecard_view/race_card_tab.h"
-#include "store/finders.h"
+#include "store/day_files.h"
+#include "store/day_records.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
 #include "store/windows/entry.h"
@@ -33,12 +34,13 @@ bool NotYetRun() { return RaceDataKubun == "1" || RaceDataKubun == "2"; }
 bool BeforeFinal() { return RaceDataKubun >= "1" && RaceDataKubun <= "5"; }
 
 // The data kind of the open race's record in the store; unchanged when the
-// record cannot be found or read.
+// record is not there or a damaged race file touches it (the result window
+// tells that when it reads the race).
 void RereadRaceDataKubun() {
-  std::string path;
-  std::string record;
-  if (ReadStoredRecord(path, FindRARecord(OpenRaceKey, path), RA::kLength, record) != ReadResult::kFound) return;
-  RaceDataKubun = std::string(1, DataKind(record));
+  const RaceDayFiles day = ReadRaceDayFilesOf(OpenRaceKey, kRaceFile);
+  if (!day.RaceWhole(OpenRaceKey)) return;
+  const std::string_view record = RaceRecordIn(day.Records(kRaceFile), RA::kLength, OpenRaceKey);
+  if (!record.empty()) RaceDataKubun = std::string(1, DataKind(record));
 }
 
 // The final odds of race day are loaded from the service's odds record.

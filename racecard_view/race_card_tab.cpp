@@ -117,6 +117,7 @@ bool ConfirmedPredictionRefused() {
 }
 
 void OpenRaceCard(std::int32_t mode) {
+  const std::int32_t asked = mode;
   UIReadyGuard ready;
   {
     WaitScope wait("ただいま新聞を作成しています");
@@ -153,6 +154,9 @@ void OpenRaceCard(std::int32_t mode) {
     if (built && MainForm && MainForm->MainPage.ActivePage() == &MainForm->ShutsuSht) RepaintActiveSubPage();
   }
   if (!JikkyouOpen && MainForm) MainForm->Show();
+  // Once for the build, after the busy window; a mended file (an index
+  // built again, the day fetched again) gives the card again.
+  if (TellCardFileFaults()) OpenRaceCard(asked);
 }
 
 void SelectGosouImage() {

@@ -20,8 +20,11 @@ inline constexpr std::int32_t kOpenKeepingLivePanel = 9;
 // the card is made with MakeShutsuba(mode; kOpenKeepingLivePanel counts as
 // kCardForDisplay), the hover state starts afresh,
 // CardOpen is set and the active sub-page is repainted. A failed build is
-// reported and leaves a card without runners that is never saved. UIReady
-// and the busy window are restored on every way out.
+// reported and leaves a card without runners that is never saved. What the
+// build met of damaged store files is told once after the busy window
+// (TellCardFileFaults: under a caller's busy window, left to the caller),
+// and the card made again when that mended it. UIReady and the busy window
+// are restored on every way out.
 // REQUIRES: a race day loaded.
 void OpenRaceCard(std::int32_t mode);
 // Shows the active sub-page of the race-card tab; without an open card the

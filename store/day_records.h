@@ -6,9 +6,8 @@
 // and the reader reports it instead of showing what it could make of the
 // bytes.
 //
-//   DayRecords ra = ReadDayRecords(path, "RA", RA::kLength);
-//   if (!ra.error.empty()) ... report ra.error, show nothing of the file
-//   std::string_view rec = RaceRecordIn(ra.bytes, RA::kLength, raceKey);
+// The race-day files (RA, SE, HR) are read through ReadRaceDayFiles
+// (day_files.h), which also holds them against each other.
 #pragma once
 
 #include <string>
@@ -34,19 +33,11 @@ struct DayRecords {
 // and no error.
 DayRecords ReadDayRecords(const std::string& path, std::string_view type, int length);
 
-// The runner records (SE) of the day file of date and racecourse jyoCD, as
-// ReadDayRecords reads them, held against the day's race records (RA): the
-// file is damaged, and named with the first such race, when a live race of
-// a central racecourse has fewer live runner records than the runners it
-// registers (scratched and excluded runners keep their records). A race
-// before the draw (data kind "1") may have none yet. Without a race file
-// that can be read the runner file is taken as ReadDayRecords reads it (a
-// damaged race file is told where it is read).
-DayRecords ReadRunnerDayRecords(const std::string& date, std::string_view jyoCD);
-
-// The same, held against raceRecords, the day's race records (whole RA
-// records) that the caller has read already.
-DayRecords ReadRunnerDayRecords(const std::string& date, std::string_view jyoCD, std::string_view raceRecords);
+// What ReadDayRecords finds wrong with bytes, the whole file at path:
+// kDamaged for an empty file or a record that is not a whole one of type
+// (positions 1-2) and length bytes, kRead (error 0) for a file that ends
+// inside a record; kNone for sound bytes.
+FileFault CheckDayRecords(const std::string& path, std::string_view bytes, std::string_view type, int length);
 
 // The first live record (data kind not "0") of records, whole records of
 // length bytes, whose race key has the date, racecourse and race number of

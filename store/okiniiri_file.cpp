@@ -1,15 +1,13 @@
 #include "store/okiniiri_file.h"
 
-#include "core/race_key.h"
+#include <utility>
+
 #include "core/text_routines.h"
 #include "store/finders.h"
+#include "store/horse_career.h"
 #include "store/layouts_master.h"
-#include "store/layouts_race.h"
 #include "store/layouts_user.h"
-#include "store/race_index_entries.h"
 #include "store/record.h"
-#include "core/folders.h"
-#include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/text.h"
 #include "sys/whole_file.h"
@@ -65,25 +63,6 @@ OkiniiriEntry EntryAt(const std::string& bytes, const Block& b, std::int32_t slo
 
 bool SlotFree(const std::string& bytes, const Block& b, std::int32_t slot) {
   return bytes.compare(At(b, slot), 2, kZenSpace) == 0;
-}
-
-// Finish at a runner record of a race: a run for a position above 0 (a win
-// for the first), and for a horse that did not finish or was disqualified.
-void CountFinish(std::string_view se, RunsWins& c) {
-  const std::int32_t pos = FieldInt(se, SE::KakuteiJyuni);
-  if (pos > 0) {
-    ++c.runs;
-    if (pos == 1) ++c.wins;
-    return;
-  }
-  const std::string_view code = FieldText(se, SE::IJyoCD);
-  if (code == "4" || code == "5") ++c.runs;
-}
-
-bool RunnerRecord(const std::string& raceKey, const std::string& horseId, std::string& rec) {
-  std::string path;
-  const std::int32_t at = FindSERecordByUma(raceKey, horseId, path);
-  return ReadStoredRecord(path, at, SE::kLength, rec) == ReadResult::kFound;
 }
 
 }  // namespace
@@ -190,29 +169,11 @@ bool DeleteOkiniiriEntry(std::string& bytes, OkiniiriList list, std::int32_t slo
 
 
 RunsWins OkiniiriUmaCounts(const std::string& name, const std::string& horseId) {
-  RunsWins c;
   std::string path, rec;
   const std::int32_t at = FindUMRecord(name, horseId, path);
-  if (ReadStoredRecord(path, at, UM::kLength, rec) != ReadResult::kFound) return c;
-  const std::string counts(FieldText(rec, UM::ChakuSogo));
-  for (std::size_t i = 0; i + 3 <= counts.size(); i += 3) c.runs += ValInt(counts.substr(i, 3));
-  c.wins = ValInt(counts.substr(0, 3));
-  const auto entries = ReadRaceIndexFile(RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, horseId));
-  if (!entries) return c;
-  const std::size_t n = entries->size() / kRaceIndexEntrySize;
-  for (std::size_t i = n; i-- > 0;) {
-    const std::string key = entries->substr(i * kRaceIndexEntrySize, kRaceIndexKeySize);
-    const bool outside = !IsCentralJyo(RaceKey(key).JyoCD());
-    const bool newest = i + 1 == n;
-    if (!outside && !newest) continue;
-    std::string se;
-    if (!RunnerRecord(key, horseId, se)) continue;
-    const char kind = DataKind(se);
-    // The newest race counts when it holds a race-day result; a race
-    // outside central racing always, and once.
-    if (outside || (kind >= '3' && kind <= '6')) CountFinish(se, c);
-  }
-  return c;
+  if (ReadStoredRecord(path, at, UM::kLength, rec) != ReadResult::kFound) return {};
+  HorseCareerFigures career = HorseCareerOf(rec, horseId);
+  return {career.runs, career.wins, std::move(career.faults)};
 }
 
 RunsWins OkiniiriPersonCounts(OkiniiriList list, const std::string& code, const std::string& today,

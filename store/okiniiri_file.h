@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "store/store_faults.h"
 #include "sys/io_status.h"
 
 namespace tavrin {
@@ -67,11 +68,13 @@ bool DeleteOkiniiriEntry(std::string& bytes, OkiniiriList list, std::int32_t slo
 struct RunsWins {
   std::int32_t runs = 0;
   std::int32_t wins = 0;
+  // A horse's damaged race index or runner file the counts leave out.
+  StoreFaults faults;
 };
 
-// A horse's runs and wins: its horse record's counts, plus its newest race
-// when that runner record holds a race-day result (data kind 3-6), plus
-// each race outside central racing; one race is counted once. Zero when
+// A horse's runs and wins as its career figures count them
+// (store/horse_career.h): its horse record's counts of all races, plus its
+// newest race while that runner record holds a race-day result. Zero when
 // the horse record is not found.
 RunsWins OkiniiriUmaCounts(const std::string& name, const std::string& horseId);
 // A jockey's or trainer's runs and wins of currentYear from the year

@@ -4,6 +4,8 @@
 #include <cerrno>
 
 #include "store/record_checks.h"
+#include "store/record_store.h"
+#include "store/store_files.h"
 #include "store/store_error.h"
 #include "sys/fs.h"
 #include "sys/text.h"
@@ -101,17 +103,6 @@ size_t InsertIndexEntry(std::string& entries, std::string_view entry, bool force
   return at;
 }
 
-std::optional<std::string> ReadRaceIndexFile(const std::string& path) {
-  sys::IoResult<std::string> bytes = sys::ReadWholeFile(path);
-  if (!bytes) {
-    if (sys::IsNoFileError(bytes.Error())) return std::string();
-    FailStore(path, FileOperation::kRead, bytes.Error());
-    return std::nullopt;
-  }
-  bytes->resize(bytes->size() - bytes->size() % kRaceIndexEntrySize);
-  return std::move(*bytes);
-}
-
 std::optional<RaceIndexDamage> FindRaceIndexDamage(std::string_view bytes) {
   const auto digits = [](std::string_view text) {
     return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -136,6 +127,9 @@ std::optional<RaceIndexDamage> FindRaceIndexDamage(std::string_view bytes) {
 
 CheckedRaceIndex ReadCheckedRaceIndex(const std::string& path) {
   CheckedRaceIndex read;
+  read.path = path;
+  // Entries an import still holds go to their files first.
+  FlushStoreFiles();
   sys::IoResult<std::string> bytes = sys::ReadWholeFile(path);
   if (!bytes && bytes.Error() == ENOENT) return read;
   if (!bytes && bytes.Error() == EISDIR) {
@@ -146,6 +140,7 @@ CheckedRaceIndex ReadCheckedRaceIndex(const std::string& path) {
   if (!bytes) {
     FailStore(path, FileOperation::kRead, bytes.Error());
     read.state = CheckedRaceIndex::kUnreadable;
+    read.fault = OperationFault(path, FileOperation::kRead, bytes.Error());
     return read;
   }
   if (std::optional<RaceIndexDamage> damage = FindRaceIndexDamage(*bytes)) {

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/file_fault.h"
+
 namespace tavrin {
 
 inline constexpr size_t kRaceIndexEntrySize = 18;
@@ -43,11 +45,6 @@ std::optional<std::uint64_t> RaceIndexFileNumber(RaceIndexKind kind, std::string
 // REQUIRES: entry.size() == kRaceIndexEntrySize, entries.size() a multiple of it.
 size_t InsertIndexEntry(std::string& entries, std::string_view entry, bool force);
 
-// The whole entries of the index file at path (a torn last entry left out);
-// a missing file (or a folder in its place) reads as no entries and is not
-// made. nullopt when the file cannot be read (LastStoreError).
-std::optional<std::string> ReadRaceIndexFile(const std::string& path);
-
 // The first place where bytes (a whole index file) stop being entries: an
 // entry that is no race key and a two-digit horse number, one that does not
 // come after the entry before it, or a tail shorter than an entry (a file
@@ -60,14 +57,18 @@ struct RaceIndexDamage {
 };
 std::optional<RaceIndexDamage> FindRaceIndexDamage(std::string_view bytes);
 
-// An index file read for a reader that counts its entries: kSound with the
-// entries (none for a missing file), kUnreadable (LastStoreError) or
+// An index file read checked: kSound with the entries (none for a missing
+// file), kUnreadable with the failed read (fault; also LastStoreError) or
 // kDamaged with where and why (also a folder in the file's place); a
-// damaged file is never taken as entries.
+// damaged file is never taken as entries. The readers of the program read
+// through race_index_read.h, which also holds an index against the day
+// files after its last entry.
 struct CheckedRaceIndex {
   enum State { kSound, kUnreadable, kDamaged } state = kSound;
+  std::string path;
   std::string entries;
-  RaceIndexDamage damage;
+  RaceIndexDamage damage;  // kDamaged
+  FileFault fault;         // kUnreadable
 };
 CheckedRaceIndex ReadCheckedRaceIndex(const std::string& path);
 

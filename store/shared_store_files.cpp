@@ -50,7 +50,8 @@ SharedStoreFile ReadSharedStoreFile(const std::string& path) {
   // A file changed behind the store's back (its stamp moved, or is too new
   // to tell a change within its clock tick) is read again.
   const std::optional<sys::FileStamp> stamp = path.empty() ? std::nullopt : sys::StampOf(path);
-  if (!stamp || stamp->folder) return {};
+  if (!stamp) return {};
+  if (stamp->folder) return {nullptr, 0, true};
   if (auto it = shared.byPath.find(path); it != shared.byPath.end()) {
     if (it->second.stamp == *stamp && sys::Settled(*stamp)) return {it->second.bytes, 0};
     shared.bytes -= it->second.bytes->size();

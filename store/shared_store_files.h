@@ -17,6 +17,8 @@ struct SharedStoreFile {
   std::shared_ptr<const std::string> bytes;
   // The read failed: the error number of the read (the caller shows it).
   int error = 0;
+  // A folder stands in the file's place (bytes null, no error).
+  bool folder = false;
 };
 
 // The store file at path, read whole at its first call (records an import

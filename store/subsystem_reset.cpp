@@ -1,5 +1,7 @@
 #include "store/subsystem_reset.h"
 
+#include "store/day_files.h"
+#include "store/day_runners.h"
 #include "store/download_request.h"
 #include "store/finders.h"
 #include "store/import_stamps.h"
@@ -22,6 +24,8 @@ void ResetStoreSubsystem() {
   ResetRecordWriter();
   ClearRaceDayMemory();
   ResetSharedStoreFiles();
+  ResetRaceDayFiles();
+  ResetDayRunners();
 }
 
 }  // namespace tavrin

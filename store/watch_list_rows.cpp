@@ -9,7 +9,7 @@
 #include "core/race_key.h"
 #include "core/text_routines.h"
 #include "core/watch_lists.h"
-#include "store/day_records.h"
+#include "store/day_files.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
 #include "store/race_day_search.h"
@@ -142,16 +142,13 @@ NeraiumaRows KonNeraiumaRows(const std::string& yosouDir, std::int32_t currentYe
   if (watched.empty()) return out;
   for (std::string day = FindNextRaceDay(DateMinusDays(today, 1), "", "", true); !day.empty();
        day = FindNextRaceDay(day, "", "", true)) {
-    const std::string path = DayFilePath(JraDataDir, "SE", day, "01");
-    if (!sys::FileExists(path)) continue;
-    const DayRecords runners = ReadRunnerDayRecords(day, "01");
-    if (!runners.error.empty()) {
-      out.faults.push_back(runners.status);
-      continue;
-    }
-    const std::string_view bytes(runners.bytes);
+    const RaceDayFiles runners = ReadRaceDayFiles(day, "01", kRunnerFile);
+    out.dayFaults.Note(runners);
+    const std::string_view bytes = runners.Records(kRunnerFile);
     for (std::size_t at = 0; at + SE::kLength <= bytes.size(); at += SE::kLength) {
       const std::string_view rec = bytes.substr(at, SE::kLength);
+      // A race whose runner records are not all there lists none of them.
+      if (!runners.RaceWhole(rec)) continue;
       const auto it = watched.find(std::string(FieldText(rec, SE::KettoNum)));
       if (it == watched.end()) continue;
       const NeraiumaRecord* best = nullptr;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/file_fault.h"
+#include "store/store_faults.h"
 
 namespace tavrin {
 
@@ -33,6 +34,9 @@ struct NeraiumaRows {
   // The files that could not be read or are damaged (of a damaged watch
   // file its whole records are listed).
   std::vector<FileFault> faults;
+  // The race days' runner files that are damaged (the races they touch
+  // list no runner).
+  StoreFaults dayFaults;
 };
 
 // The years of the period box after its two fixed items: from currentYear

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <map>
 #include <string_view>
 
 #include "core/dates.h"
@@ -27,6 +28,7 @@ YearList ReadYearList(const std::string& jraDataDir, int lastYear) {
     if (lines.Error() != ENOENT) list.failure = OperationFault(path, FileOperation::kRead, lines.Error());
     return list;
   }
+  std::map<int, std::size_t> lineOfYear;  // each year listed, from its first line
   for (std::size_t i = 0; i < lines->size(); ++i) {
     const std::string_view line = (*lines)[i];
     const auto fault = [&](std::string reason) {
@@ -42,6 +44,11 @@ YearList ReadYearList(const std::string& jraDataDir, int lastYear) {
       // Short enough for the message window's width, the year as written.
       fault(std::string(line.substr(1, 4)) + "年は" + std::to_string(kFirstStoreYear) + "～" + std::to_string(lastYear) +
             "年の範囲外です");
+      continue;
+    }
+    // A year listed again would stand twice in the year boxes.
+    if (const auto [first, added] = lineOfYear.emplace(year, i + 1); !added) {
+      fault(std::string(line.substr(1, 4)) + "年は" + std::to_string(first->second) + "行目にもあります");
       continue;
     }
     list.years.push_back(year);

@@ -2,9 +2,9 @@
 // per stored year, newest first, " 2026年 " (a blank, the four digits of
 // the year, 年 and a blank; characters 2 to 5 are the year). A line that
 // holds no year the store can hold
-// (the data service's first year, 1986, up to a given last year) is no
-// year: a reader leaves it out and tells the user, and the file stays as
-// it is.
+// (the data service's first year, 1986, up to a given last year), or a
+// year that an earlier line holds, is no year: a reader leaves it out and
+// tells the user, and the file stays as it is.
 #pragma once
 
 #include <optional>
@@ -20,8 +20,8 @@ namespace tavrin {
 inline constexpr int kFirstStoreYear = 1986;
 
 struct YearList {
-  std::vector<int> years;          // the years of the sound lines, in the file's order
-  std::vector<LineFault> faults;   // the lines that hold no year of the range
+  std::vector<int> years;          // the years of the sound lines, in the file's order, each once
+  std::vector<LineFault> faults;   // the lines that hold no year of the range, or a year again
   std::optional<FileFault> failure;  // the file exists but cannot be read
 
   // True when the file holds a year on each line, or is missing.

@@ -31,6 +31,12 @@ std::optional<FileStamp> StampOfNative(const std::string& nativePath) {
 
 std::optional<FileStamp> StampOf(const std::string& path) { return StampOfNative(ToNativePath(path)); }
 
+std::int64_t SteadyMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<std::int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
 bool Settled(const FileStamp& stamp) {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);

@@ -30,4 +30,8 @@ std::optional<FileStamp> StampOfNative(const std::string& nativePath);
 // made now would move it.
 bool Settled(const FileStamp& stamp);
 
+// Milliseconds of the machine's steady clock (from an arbitrary start):
+// how long ago stamps were looked at.
+std::int64_t SteadyMilliseconds();
+
 }  // namespace sys

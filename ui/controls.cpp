@@ -105,25 +105,6 @@ void TEdit::UserSetText(const std::string& text) {
   SetText(t);
 }
 
-void TEdit::UserEdited(const std::string& text) {
-  if (!allSelected_ || text == text_) {
-    UserSetText(text);
-    return;
-  }
-  std::string typed = text.size() < text_.size() ? std::string() : text;
-  if (text.size() > text_.size()) {
-    // The characters put in at the caret, wherever a click left it.
-    const size_t n = text.size() - text_.size();
-    for (size_t at = 0; at + n <= text.size(); at += static_cast<size_t>(sys::SjisCharLength(text, at))) {
-      if (text.compare(0, at, text_, 0, at) == 0 && text.compare(at + n, std::string::npos, text_, at) == 0) {
-        typed = text.substr(at, n);
-        break;
-      }
-    }
-  }
-  UserSetText(typed);
-}
-
 void TEdit::SelectAll() {
   allSelected_ = !text_.empty();
   ++selectAllCount_;

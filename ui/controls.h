@@ -80,10 +80,6 @@ class TEdit : public TControl {
   std::uint64_t SelectAllCount() const { return selectAllCount_; }
   // The user types the text over the old one (MaxLength applies).
   void UserSetText(const std::string& text);
-  // The user's edit left `text` in the field (the desktop host reports the
-  // field's whole text). While the text is selected (SelectAll), what the
-  // edit put in takes the old text's place, and a deletion empties it.
-  void UserEdited(const std::string& text);
   void UserChar(char ch) override;
   bool UserKey(Word key, TShiftState shift) override;
 

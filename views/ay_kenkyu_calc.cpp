@@ -6,10 +6,9 @@
 #include "core/keibajou_codes.h"
 #include "core/race_key.h"
 #include "core/text_routines.h"
+#include "store/day_files.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
-#include "sys/fs.h"
-#include "sys/whole_file.h"
 
 namespace tavrin {
 namespace {
@@ -289,20 +288,16 @@ std::string AYRollingText(const AYRolling& r) {
   return "的中100％　回収" + RightIn(v, 4) + "％";
 }
 
-std::vector<std::string> ReadAYPayouts(const std::string& path, bool& readError) {
-  readError = false;
-  std::vector<std::string> recs;
-  if (!sys::FileExists(path)) return recs;
-  const auto bytes = sys::ReadWholeFile(path);
-  if (!bytes) {
-    readError = true;
-    return recs;
+AYPayouts ReadAYPayouts(const std::string& date) {
+  AYPayouts payouts;
+  const RaceDayFiles day = ReadRaceDayFiles(date, "01", kRaceFile | kPayoutFile);
+  payouts.faults.Note(day);
+  const std::string_view file = day.Records(kPayoutFile);
+  for (std::size_t at = 0; at + HR::kLength <= file.size(); at += HR::kLength) {
+    const std::string_view rec = file.substr(at, HR::kLength);
+    if (DataKind(rec) != '0' && day.RaceWhole(rec)) payouts.records.emplace_back(rec);
   }
-  for (std::size_t at = 0; at + HR::kLength <= bytes->size(); at += HR::kLength) {
-    std::string rec = bytes->substr(at, HR::kLength);
-    if (rec.size() > 2 && rec[2] != '0') recs.push_back(std::move(rec));
-  }
-  return recs;
+  return payouts;
 }
 
 }  // namespace tavrin

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "store/store_faults.h"
+
 namespace tavrin {
 
 // The marks of one race as the one-day table keeps them.
@@ -70,7 +72,15 @@ AYColumn FillAYKenkyuColumn(const std::vector<std::string>& payouts, std::int32_
 std::string AYCellText(const AYCell& cell);
 std::string AYRollingText(const AYRolling& rolling);
 
-// The day's payout records from its file; empty when there is none.
-std::vector<std::string> ReadAYPayouts(const std::string& path, bool& readError);
+// The day's live payout records of the races that no damage of its race or
+// payout file touches (store/day_files.h), and that damage for the window
+// to tell: a total of the day is never made of a damaged day's races as if
+// they were all it held.
+struct AYPayouts {
+  std::vector<std::string> records;
+  StoreFaults faults;
+};
+// REQUIRES: JraDataDir is set; date is yyyymmdd.
+AYPayouts ReadAYPayouts(const std::string& date);
 
 }  // namespace tavrin

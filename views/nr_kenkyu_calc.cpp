@@ -6,11 +6,12 @@
 #include "core/keibajou_codes.h"
 #include "core/race_key.h"
 #include "core/text_routines.h"
-#include "store/finders.h"
+#include "store/day_files.h"
+#include "store/day_records.h"
 #include "store/layouts_race.h"
 #include "store/race_index_entries.h"
+#include "store/race_index_read.h"
 #include "store/record.h"
-#include "store/store_error.h"
 #include "sys/text.h"
 
 namespace tavrin {
@@ -41,13 +42,31 @@ std::string ListName(const std::string& name) {
   return sys::SjisSafeLeft(n, 18);
 }
 
+// The live runner record of horse in the race of key among the day's
+// whole runner records; empty when there is none.
+std::string_view RunnerOf(const RaceDayFiles& day, const std::string& key, const std::string& horseId) {
+  const std::string race = RaceKey(key).FileKey();
+  const std::string_view file = day.Records(kRunnerFile);
+  for (std::size_t at = 0; at + SE::kLength <= file.size(); at += SE::kLength) {
+    const std::string_view rec = file.substr(at, SE::kLength);
+    if (DataKind(rec) != '0' && FieldText(rec, SE::KettoNum) == horseId &&
+        RaceKey(FieldText(rec, SE::RaceKey)).FileKey() == race)
+      return rec;
+  }
+  return {};
+}
+
 // The run of row's horse in the race of key, counted into r; false when the
-// race has no countable run of the horse.
+// race has no countable run of the horse. A race that a damaged file of its
+// day touches is not counted, and the damage goes into r.
 bool CountRun(const std::string& key, const NRWatchRow& row, NRResult& r) {
-  std::string path;
-  const std::int32_t at = FindSERecordByUma(key, row.horseId, path);
-  std::string se;
-  if (at < 0 || ReadStoredRecord(path, at, SE::kLength, se) != ReadResult::kFound) return false;
+  const RaceDayFiles day = ReadRaceDayFilesOf(key, kRaceFile | kRunnerFile | kPayoutFile);
+  if (!day.RaceWhole(key)) {
+    r.faults.Note(day);
+    return false;
+  }
+  const std::string se(RunnerOf(day, key, row.horseId));
+  if (se.empty()) return false;
   const char kind = se[2];
   const std::int32_t umaban = ValInt(Text(se, SE::Umaban));
   if (kind < '3' || kind > '7' || umaban == 0) return false;
@@ -60,9 +79,8 @@ bool CountRun(const std::string& key, const NRWatchRow& row, NRResult& r) {
   (p == 1 ? r.first : p == 2 ? r.second : p == 3 ? r.third : r.outside) += 1;
   std::int64_t win = 0, place = 0;
   if (p >= 1 && p <= 3) {
-    std::string hrPath, hr;
-    const std::int32_t hat = FindHRRecord(key, hrPath);
-    if (hat >= 0 && ReadStoredRecord(hrPath, hat, HR::kLength, hr) == ReadResult::kFound) {
+    const std::string hr(RaceRecordIn(day.Records(kPayoutFile), HR::kLength, key));
+    if (!hr.empty()) {
       if (p == 1) win = SlotPayout(hr, HR::PayTansyoUmaban, HR::PayTansyoPay, umaban);
       place = SlotPayout(hr, HR::PayFukusyoUmaban, HR::PayFukusyoPay, umaban);
     }
@@ -108,16 +126,15 @@ NRResult FillNRKenkyu(const std::vector<NRWatchRow>& rows, std::int32_t sel, con
       until = rows[u].date;
       break;
     }
-    const std::string path = RaceIndexPath(jraDataDir, RaceIndexKind::kHorse, row.horseId);
-    if (path.empty()) continue;
-    const auto entries = ReadRaceIndexFile(path);
-    if (!entries) {
-      r.failure = LastStoreError();
-      break;
-    }
-    for (std::size_t at = entries->size(); at >= kRaceIndexEntrySize; at -= kRaceIndexEntrySize) {
+    if (RaceIndexPath(jraDataDir, RaceIndexKind::kHorse, row.horseId).empty()) continue;
+    const CheckedRaceIndex index = ReadHorseRaceIndex(row.horseId);
+    r.faults.Note(index, RaceIndexKind::kHorse, row.horseId);
+    if (index.state == CheckedRaceIndex::kUnreadable) break;
+    // A damaged index gives no entries: its horse counts none of its runs.
+    const std::string& entries = index.entries;
+    for (std::size_t at = entries.size(); at >= kRaceIndexEntrySize; at -= kRaceIndexEntrySize) {
       if (pump) pump();
-      const std::string key = entries->substr(at - kRaceIndexEntrySize, kRaceIndexKeySize);
+      const std::string key = entries.substr(at - kRaceIndexEntrySize, kRaceIndexKeySize);
       const std::string date = RaceKey(key).Hiduke();
       if (date <= row.date || date > until) continue;
       if (row.stopDate != "00000000" && date >= row.stopDate) continue;

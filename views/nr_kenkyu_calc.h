@@ -4,11 +4,10 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
-#include "core/file_fault.h"
+#include "store/store_faults.h"
 
 namespace tavrin {
 
@@ -32,7 +31,11 @@ struct NRResult {
   std::int64_t winSum = 0, placeSum = 0;
   std::string latest = "00000000";
   bool noWatchRows = false;
-  std::optional<FileFault> failure;  // an index file that could not be read
+  // What the research met of damaged store files: a horse's race index that
+  // cannot be read (the research stops there) or is damaged (its horse
+  // counts no run), and a damaged file of a run's day (that run is not
+  // counted). The window tells it.
+  StoreFaults faults;
 };
 
 inline constexpr std::int32_t kNRAllRanks = 3;
@@ -42,7 +45,8 @@ inline constexpr std::size_t kNRMaxRuns = 100000;
 bool NRRankPasses(std::int32_t sel, const std::string& rank);
 
 // The runs of the rows passing sel, read from the horses' race index files
-// under jraDataDir (never made). pump runs before each index entry.
+// under jraDataDir (never made) and their days' race, runner and payout
+// files. pump runs before each index entry.
 NRResult FillNRKenkyu(const std::vector<NRWatchRow>& rows, std::int32_t sel, const std::string& jraDataDir,
                       const std::function<void()>& pump);
 

@@ -1,38 +1,26 @@
 #include "views/seiseki_records.h"
 
-#include "core/folders.h"
-#include "core/race_key.h"
+#include "store/day_files.h"
 #include "store/day_records.h"
 #include "store/layouts_race.h"
-#include "store/store_layout.h"
 
 namespace tavrin {
 
 SeiRecords ReadSeisekiRecords(const std::string& raceKey) {
   SeiRecords records;
   if (raceKey.size() < 16) return records;
-  const RaceKey key(raceKey);
-  const std::string date = key.Hiduke(), jyo = key.JyoCD();
-  const DayRecords ra = ReadDayRecords(DayFilePath(JraDataDir, "RA", date, jyo), "RA", RA::kLength);
-  if (!ra.error.empty()) {
-    records.Error = ra.error;
+  const RaceDayFiles day = ReadRaceDayFilesOf(raceKey, kRaceFile | kRunnerFile | kPayoutFile);
+  // A race that a damaged file of its day touches shows nothing; the other
+  // races of the day show as they stand.
+  if (!day.RaceWhole(raceKey)) {
+    records.Faults.Note(day);
     return records;
   }
-  records.Ra = RaceRecordIn(ra.bytes, RA::kLength, raceKey);
+  records.Ra = RaceRecordIn(day.Records(kRaceFile), RA::kLength, raceKey);
   if (records.Ra.empty()) return records;
-  const DayRecords hr = ReadDayRecords(DayFilePath(JraDataDir, "HR", date, jyo), "HR", HR::kLength);
-  if (!hr.error.empty()) {
-    records.Error = hr.error;
-    return records;
-  }
-  records.Hr = RaceRecordIn(hr.bytes, HR::kLength, raceKey);
-  DayRecords se = ReadRunnerDayRecords(date, jyo, ra.bytes);
-  if (!se.error.empty()) {
-    records.Error = se.error;
-    return records;
-  }
-  records.HasRunnerFile = se.found;
-  records.Runners = std::move(se.bytes);
+  records.Hr = RaceRecordIn(day.Records(kPayoutFile), HR::kLength, raceKey);
+  records.HasRunnerFile = day.se.found;
+  records.Runners = day.Records(kRunnerFile);
   return records;
 }
 

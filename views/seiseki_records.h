@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "store/store_faults.h"
+
 namespace tavrin {
 
 struct SeiRecords {
@@ -13,9 +15,10 @@ struct SeiRecords {
   // HasRunnerFile false when the day has no runner file.
   std::string Runners;
   bool HasRunnerFile = false;
-  // The error box's text, naming the file, when a file of the race exists
-  // but cannot be read or is damaged; then nothing else is read.
-  std::string Error;
+  // The damaged files of the race's day (day_files.h) when their damage
+  // touches the race, or one cannot be read at all; then nothing of the
+  // race is taken.
+  StoreFaults Faults;
 };
 
 // The records of race raceKey (16 characters). Without a race record the

@@ -18,6 +18,7 @@
 #include "core/text_routines.h"
 #include "racecard/day_file_cache.h"
 #include "racecard/horse_race_index.h"
+#include "store/day_files.h"
 #include "store/finders.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
@@ -133,17 +134,20 @@ std::string ShikaText(const std::string& hsRecord) {
   return std::to_string(yen / 10000) + "万";
 }
 
-void LoadUmaPane(int pane, const std::function<void()>& pump) {
+StoreFaults LoadUmaPane(int pane, const std::function<void()>& pump) {
+  StoreFaults faults;
   UmaPane& p = UmaPanes[pane];
   for (SenrekiRow& r : p.Senreki) r.SenrekiKeibajou.clear();
-  if (p.UmaPaneName.empty()) return;
+  if (p.UmaPaneName.empty()) return faults;
   UIReadyGuard notReady;
   HourGlassCursor hourglass;
+  // Each run's day is checked once, however many rows touch it.
+  const RaceDayFilesHeld days;
 
   std::string um;
   if (!ReadHorseHeader(pane, um)) {
     p.UmaPaneSenrekiCount = 0;
-    return;
+    return faults;
   }
   ReadHorseCounts(pane, um);
 
@@ -160,13 +164,13 @@ void LoadUmaPane(int pane, const std::function<void()>& pump) {
   CareerTally tally;
   tally.shuutoku = Amount(p.UmaPaneShuutoku);
   tally.running = tally.shuutoku;
-  const std::optional<std::vector<std::string>> index = HorseRaceIndex(p.UmaPaneKettou);
+  const std::optional<std::vector<std::string>> index = HorseRaceIndex(p.UmaPaneKettou, faults);
   if (index) {
     int row = 0;
     for (auto it = index->rbegin(); it != index->rend() && row < kSenrekiMax; ++it) {
       ++row;
       const std::string key = RaceKey(*it).Text();
-      if (!LoadSenrekiRow(pane, row, key, tally.running)) {
+      if (!LoadSenrekiRow(pane, row, key, tally.running, faults)) {
         p.Senreki[row].SenrekiKeibajou.clear();
         --row;
         continue;
@@ -177,6 +181,10 @@ void LoadUmaPane(int pane, const std::function<void()>& pump) {
     p.UmaPaneSenrekiCount = row;
   }
   FinishCareer(pane, tally);
+  // Runs a damaged index or day file keeps out are no shortfall of the
+  // service's data: the window names the file instead.
+  if (faults.Any()) p.UmaPaneFusoku = 0;
+  return faults;
 }
 
 }  // namespace tavrin

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "store/store_faults.h"
 #include "views/uma_panes.h"
 
 namespace tavrin {
@@ -14,7 +15,11 @@ namespace tavrin {
 // Fills pane (1 or 2) from its request and the store; an empty name only
 // clears the rows. UIReady is clear meanwhile; pump, when set, is called
 // once per race (the window that asked keeps its messages going).
-void LoadUmaPane(int pane, const std::function<void()>& pump = {});
+// What it met of damaged store files is returned for the window to tell: a
+// damaged race index shows no row, a race that a damaged day file touches
+// shows none of its own, and then no runs are said to be missing from the
+// service's data.
+StoreFaults LoadUmaPane(int pane, const std::function<void()>& pump = {});
 
 // The sale price text of an HS record: price in 10,000 yen and "万"; empty
 // for no price.

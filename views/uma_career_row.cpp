@@ -16,7 +16,8 @@
 #include "racecard/race_pace.h"
 #include "store/corner_position.h"
 #include "store/earned_prize.h"
-#include "store/finders.h"
+#include "store/day_files.h"
+#include "store/day_records.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/tansho_odds.h"
@@ -68,8 +69,9 @@ void FillRaceFields(SenrekiRow& r, const std::string& ra, const std::string& rac
   }
 }
 
-// Positions, payouts, times and the opponent from the runner record.
-void FillRunnerResult(SenrekiRow& r, const std::string& se, const std::string& raceKey) {
+// Positions, payouts (from the race's payout record hr, empty when there is
+// none), times and the opponent from the runner record.
+void FillRunnerResult(SenrekiRow& r, const std::string& se, const std::string& hr, const std::string& raceKey) {
   const std::string kakutei(FieldText(se, SE::KakuteiJyuni));
   r.SenrekiChakujun = kakutei == "00" ? IjouMark(FieldInt(se, SE::IJyoCD)) : kakutei;
   const std::string nyuusen(FieldText(se, SE::NyusenJyuni));
@@ -77,14 +79,9 @@ void FillRunnerResult(SenrekiRow& r, const std::string& se, const std::string& r
   r.SenrekiTanshoHarai = 0;
   r.SenrekiFukushoHarai = 0;
   const std::int32_t position = ValInt(kakutei);
-  if (position >= 1 && position <= 3) {
-    std::string path;
-    const std::int32_t at = FindHRRecord(raceKey, path);
-    std::string hr;
-    if (at >= 0 && ReadStoredRecord(path, at, HR::kLength, hr) == ReadResult::kFound) {
-      if (position == 1) r.SenrekiTanshoHarai = PayoutOf(hr, HR::PayTansyoUmaban, HR::PayTansyoPay, r.SenrekiUmaban);
-      r.SenrekiFukushoHarai = PayoutOf(hr, HR::PayFukusyoUmaban, HR::PayFukusyoPay, r.SenrekiUmaban);
-    }
+  if (position >= 1 && position <= 3 && !hr.empty()) {
+    if (position == 1) r.SenrekiTanshoHarai = PayoutOf(hr, HR::PayTansyoUmaban, HR::PayTansyoPay, r.SenrekiUmaban);
+    r.SenrekiFukushoHarai = PayoutOf(hr, HR::PayFukusyoUmaban, HR::PayFukusyoPay, r.SenrekiUmaban);
   }
   r.SenrekiTime = FieldText(se, SE::Time);
   std::string corners;
@@ -142,10 +139,16 @@ void BlankSenrekiResult(SenrekiRow& r) {
   r.SenrekiFukushoHarai = 0;
 }
 
-bool LoadSenrekiRow(int pane, int row, const std::string& raceKey, std::int64_t shuutoku) {
+bool LoadSenrekiRow(int pane, int row, const std::string& raceKey, std::int64_t shuutoku, StoreFaults& faults) {
   UmaPane& p = UmaPanes[pane];
   SenrekiRow& r = p.Senreki[row];
   if (raceKey.size() < 16) return false;
+  // A race that a damaged file of its day touches shows nothing as right.
+  const RaceDayFiles day = ReadRaceDayFilesOf(raceKey, kRaceFile | kRunnerFile | kPayoutFile);
+  if (!day.RaceWhole(raceKey)) {
+    faults.Note(day);
+    return false;
+  }
   const std::string ra = CachedRARecord(raceKey);
   if (ra.empty()) return false;
   UmaWork.DataKubun = FieldText(ra, Head::DataKubun);
@@ -164,7 +167,7 @@ bool LoadSenrekiRow(int pane, int row, const std::string& raceKey, std::int64_t 
   r.SenrekiBlinker = FieldText(se, SE::Blinker);
   r.SenrekiBataijuu = FieldText(se, SE::BaTaijyu);
   if (r.SenrekiBataijuu == "000") r.SenrekiBataijuu = "   ";
-  FillRunnerResult(r, se, raceKey);
+  FillRunnerResult(r, se, std::string(RaceRecordIn(day.Records(kPayoutFile), HR::kLength, raceKey)), raceKey);
 
   const std::string kakutei(FieldText(se, SE::KakuteiJyuni));
   UmaWork.Shuutoku = CalcShuutokuShoukin(

@@ -5,14 +5,17 @@
 #include <cstdint>
 #include <string>
 
+#include "store/store_faults.h"
 #include "views/uma_panes.h"
 
 namespace tavrin {
 
 // Loads race raceKey of the pane's horse into row; shuutoku is the horse's
 // class-earning money before the race. False when the race or the runner is
-// not usable (missing, deleted, no horse number in a past home race).
-bool LoadSenrekiRow(int pane, int row, const std::string& raceKey, std::int64_t shuutoku);
+// not usable (missing, deleted, no horse number in a past home race), or
+// when a damaged race, runner or payout file of its day touches the race
+// (noted in faults).
+bool LoadSenrekiRow(int pane, int row, const std::string& raceKey, std::int64_t shuutoku, StoreFaults& faults);
 
 // The result fields of a row as for a race without a result.
 void BlankSenrekiResult(SenrekiRow& row);

@@ -21,6 +21,7 @@
 #include "prediction/selected_setting.h"
 #include "racecard/card_building.h"
 #include "racecard/windows/race_day_loading.h"
+#include "store/store_faults_tell.h"
 #include "views/windows/entry.h"
 
 namespace tavrin {
@@ -69,48 +70,61 @@ void AnalyseBunsekiPanel(TBunsekiPanel& p, std::int32_t limit) {
                                                      : ShowBYosouForm(p.BunsekiBtn);
     DialogResult = chosen ? 1 : 2;
     if (!chosen) return;
-    // The run's setting stays loaded while it runs.
+  }
+  // The run's setting stays loaded while it runs.
+  const auto loadRunSetting = [marks] {
+    if (!marks) return;
     const std::int32_t selected = YosouSetteiNo;
     YosouSetteiNo = BunsekiYosouIndex;
     LoadYosouSettings();
     YosouSetteiNo = selected;
-  }
+  };
   BunsekiLastPanel = p.Panel;
   const std::vector<std::string> memoBefore = p.BKekkaMemo.Lines.Items();
   const std::vector<std::string> listBefore = p.BRaceLst.Items.Items();
-  p.BKekkaMemo.Lines.Clear();
-  p.BRaceLst.Items.Clear();
-  if (MainForm) MainForm->Repaint();
-
   const BunsekiJouken j = p.ReadJouken();
   BunsekiResult result;
   std::string exception;
-  {
-    WaitScope wait("データを分析しています");
-    p.BKekkaMemo.Lines.Add("");
-    BunsekiCardKeeper card(BunsekiYosouIndex, [] { LoadWeekRaces(kCardForDisplay, false); });
-    BunsekiHooks hooks;
-    hooks.progress = ShowProgress;
-    hooks.predictDay = [&card](const std::string& date) { card.PredictDay(date); };
-    try {
-      result = RunBunseki(j, TodayStr, BunsekiYosouIndex, hooks, limit);
-    } catch (const std::exception& e) {
-      result.outcome = BunsekiOutcome::kFailed;
-      exception = e.what();
+  // The run once more when the damaged store files it met were mended.
+  for (bool again = true; again;) {
+    p.BKekkaMemo.Lines.Clear();
+    p.BRaceLst.Items.Clear();
+    if (MainForm) MainForm->Repaint();
+    result = BunsekiResult{};
+    exception.clear();
+    loadRunSetting();
+    StoreFaults dayFaults;
+    {
+      WaitScope wait("データを分析しています");
+      p.BKekkaMemo.Lines.Add("");
+      BunsekiCardKeeper card(BunsekiYosouIndex, [] { LoadWeekRaces(kCardForDisplay, false); });
+      BunsekiHooks hooks;
+      hooks.progress = ShowProgress;
+      hooks.predictDay = [&card, &dayFaults](const std::string& date) { card.PredictDay(date, dayFaults); };
+      try {
+        result = RunBunseki(j, TodayStr, BunsekiYosouIndex, hooks, limit);
+      } catch (const std::exception& e) {
+        result.outcome = BunsekiOutcome::kFailed;
+        exception = e.what();
+      }
+      // However the run ended: the user's card and setting come back.
+      card.Restore();
+      if (marks) LoadYosouSettings();
+      if (result.outcome == BunsekiOutcome::kFailed) {
+        // A failed run changes nothing of the panel.
+        p.BKekkaMemo.Lines.Clear();
+        for (const std::string& line : memoBefore) p.BKekkaMemo.Lines.Add(line);
+        for (const std::string& line : listBefore) p.BRaceLst.Items.Add(line);
+      } else {
+        ShowResult(p, j, result);
+      }
     }
-    // However the run ended: the user's card and setting come back.
-    card.Restore();
-    if (marks) LoadYosouSettings();
-    if (result.outcome == BunsekiOutcome::kFailed) {
-      // A failed run changes nothing of the panel.
-      p.BKekkaMemo.Lines.Clear();
-      for (const std::string& line : memoBefore) p.BKekkaMemo.Lines.Add(line);
-      for (const std::string& line : listBefore) p.BRaceLst.Items.Add(line);
-    } else {
-      ShowResult(p, j, result);
-    }
+    if (MainForm) MainForm->SetWindowState(ui::wsNormal);
+    // The damage of the whole run, once: the totals shown are those of
+    // the whole races.
+    dayFaults.Add(result.faults);
+    again = TellStoreFaults(dayFaults);
   }
-  if (MainForm) MainForm->SetWindowState(ui::wsNormal);
   if (result.outcome == BunsekiOutcome::kLimit) {
     ShowMessage({"オーバーエラーです。該当レースが50000Ｒを超えました。", "条件をもう少し絞って、分析なさってください。"});
   } else if (result.outcome == BunsekiOutcome::kFailed) {

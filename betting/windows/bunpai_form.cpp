@@ -219,18 +219,11 @@ bool BunpaiKeisan(std::uint8_t refresh) {
 void TKaimeForm::BunpaiBtnClick() {
   FocusIfVisible(KakekinEdit);
   if (!UIReady || CheckKaimeInput(*this, 0)) return;
-  // An empty field is no budget the user gave: the user is told, and the
-  // field gets the default budget, selected, to keep (a second press) or to
-  // type over.
+  // An empty field splits the default budget, which the field then shows,
+  // selected, so that a budget typed next takes its place.
   if (KaimeStakeBlank(KakekinEdit.Text())) {
-    const std::string units = std::to_string(kBunpaiDefaultBudget);
-    KakekinEdit.SetText(units);
+    KakekinEdit.SetText(std::to_string(kBunpaiDefaultBudget));
     KakekinEdit.SelectAll();
-    Repaint();
-    ShowMessage({"分配する資金が入力されていません。", "金額欄に資金を入力して、もう一度ボタンをお押しください。",
-                 "（金額欄の" + units + "のままなら、" + units + "00円を分配します。）"});
-    FocusIfVisible(KakekinEdit);
-    return;
   }
   auto window = std::make_unique<TBunpaiForm>();
   BunpaiForm = window.get();

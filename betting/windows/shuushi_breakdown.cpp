@@ -18,6 +18,7 @@
 #include "core/shared_files.h"
 #include "core/text_routines.h"
 #include "prediction/kaime_payout_rows.h"
+#include "store/store_faults_tell.h"
 
 namespace tavrin {
 
@@ -89,13 +90,17 @@ void ClearShuushiGrid() {
   ShuushiShown = false;
 }
 
-void ShowShuushiSummary() {
+namespace {
+
+// The breakdown shown; redo: once more after a mend of the damage told.
+void ShowSummary(bool redo) {
   TShuushiTab* t = Tab();
   if (!t) return;
   t->ShuushiGrid.SetCells(0, 0, " " + ShuushiKoumokuName[static_cast<size_t>(ShuushiKoumoku)]);
   if (ShuushiYearIndex == -1) return;
   std::string error;
   std::vector<LineFault> faults;
+  StoreFaults damage;
   {
     UIReadyGuard busy;
     HourGlassCursor hourglass;
@@ -103,7 +108,7 @@ void ShowShuushiSummary() {
     ShuushiLastHiduke = "00000000";
     const std::string year = YearItem().substr(1, 4);
     const auto kind = static_cast<std::uint8_t>(ShuushiKoumoku);
-    if (CalcShuushiSummary(kind, year, &error, &faults)) {
+    if (CalcShuushiSummary(kind, year, &error, &faults, &damage)) {
       if (kind == 0 || kind == 6) {
         t->ShuushiGrid.SetRowCount(37);
         FillShuushiGrid();
@@ -111,6 +116,13 @@ void ShowShuushiSummary() {
         SortShuushiDefault();
       }
     }
+  }
+  // Damaged store files are told instead of totals that would leave their
+  // races out; once mended, the breakdown is made again.
+  if (damage.Any()) {
+    ShuushiRows.clear();
+    if (TellStoreFaults(damage) && redo) ShowSummary(false);
+    return;
   }
   if (!error.empty()) {
     ShuushiRows.clear();
@@ -123,6 +135,10 @@ void ShowShuushiSummary() {
   if (!koushin.empty()) t->IKoushinHidukeLbl.SetCaption(koushin);
   ShuushiShown = true;
 }
+
+}  // namespace
+
+void ShowShuushiSummary() { ShowSummary(true); }
 
 void ShuushiKoushinBtnClick() {
   if (MainForm) FocusIfVisible(MainForm->MainPage);

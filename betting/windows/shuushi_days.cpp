@@ -20,6 +20,7 @@
 #include "core/text_routines.h"
 #include "prediction/kaime_payout.h"
 #include "racecard/race_day_list.h"
+#include "store/store_faults_tell.h"
 #include "store/windows/entry.h"
 
 namespace tavrin {
@@ -84,7 +85,11 @@ void ResetShuushiTotals() {
   t->ITekichuuLbl.SetCaption("   %");
 }
 
-void ShowShuushiDay() {
+namespace {
+
+// The chosen day's totals shown; redo: once more after a mend of the
+// damage told.
+void ShowDay(bool redo) {
   TShuushiTab* t = Tab();
   if (!t) return;
   const ui::TStringGrid& g = t->IShutsuGrid;
@@ -100,7 +105,14 @@ void ShowShuushiDay() {
                            (youbi == "祝" ? std::string("祝日") : youbi + "曜日"));
   std::string error;
   std::vector<LineFault> faults;
-  const bool settled = CalcKaimeShuushi(date + "????", true, &error, &faults);
+  StoreFaults damage;
+  const bool settled = CalcKaimeShuushi(date + "????", true, &error, &faults, &damage);
+  // A payout file that lost a race of the day is told, not shown as NoData.
+  if (damage.Any()) {
+    ResetShuushiTotals();
+    if (TellStoreFaults(damage) && redo) ShowDay(false);
+    return;
+  }
   if (!error.empty()) {
     ResetShuushiTotals();
     ReportShuushiFault(error);
@@ -125,6 +137,10 @@ void ShowShuushiDay() {
   t->ITekichuuNLbl.SetCaption(ShuushiCount(ShuushiHitCount, 2));
   t->ITekichuuLbl.SetCaption(ShuushiCount(ShuushiRate(ShuushiHitCount, ShuushiRaceCount), 3) + "%");
 }
+
+}  // namespace
+
+void ShowShuushiDay() { ShowDay(true); }
 
 void ISeirekiBoxSelect() {
   TShuushiTab* t = Tab();

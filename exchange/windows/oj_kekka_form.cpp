@@ -68,10 +68,16 @@ void TOJKekkaForm::FormActivate() { Repaint(); }
 
 void TOJKekkaForm::KekkaLblMouseDown() {
   const std::vector<std::string> unwritten = OldJravanUnwritten(OldJravanResultLines);
+  const std::vector<std::string> refused = OldJravanRefused(OldJravanResultLines);
   if (!unwritten.empty()) {
     ShowMessage({"保存場所に書き込めなかったファイルがありました。", OJHozonDir + "/" + unwritten.front(),
                  "保存場所のフォルダがあるか、書き込めるかを", "お確かめのうえ、もう一度生成してください。",
                  "（「今週のデータを生成」は、書き込めなかった日から", "　もう一度生成します）"});
+  } else if (!refused.empty()) {
+    ShowMessage({"JRA-VANデータのファイルが壊れていたため、", "生成しなかったファイルがありました。",
+                 OJHozonDir + "/" + refused.front(), "壊れたファイルは、この一覧の前にお知らせしました。",
+                 "データを取り込み直してから、もう一度生成してください。",
+                 "（「今週のデータを生成」は、生成しなかった日から", "　もう一度生成します）"});
   } else if (OldJravanShortage) {
     ShowMessage({"データ不足のレースがありました。", "大きな問題にはなりませんが、そのレースにつきましては",
                  "データが不足した状態で生成されています。", "JRA-VAN DataLab.を「フルセットアップ」することで",

@@ -14,6 +14,7 @@
 #include "exchange/windows/old_jravan_form.h"
 #include "exchange/old_jravan_masshou.h"
 #include "exchange/old_jravan_run_files.h"
+#include "store/store_faults_tell.h"
 
 namespace tavrin {
 namespace {
@@ -59,6 +60,7 @@ class WindowHost : public OldJravanCommandHost {
     awake_.reset();
     EndWait();
   }
+  void TellFaults(const StoreFaults& faults) override { TellStoreFaults(faults); }
   void Progress(const std::string& text) override {
     if (WaitForm) WaitForm->SetProgress(text);
   }

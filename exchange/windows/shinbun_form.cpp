@@ -10,6 +10,7 @@
 #include "core/window_placement.h"
 #include "exchange/shinbun_page.h"
 #include "exchange/shinbun_texts.h"
+#include "store/store_faults_tell.h"
 #include "ui/application.h"
 #include "ui/printers.h"
 
@@ -66,12 +67,13 @@ TShinbunForm::TShinbunForm() : ui::TForm("TShinbunForm") {
   InsatsuBtn.OnClick = [this] { InsatsuBtnClick(); };
 }
 
-void TShinbunForm::DrawPage(const ShinbunCard& card, const std::string& settingName) {
-  DrawShinbunPage(ShinbunImg.Picture(), card, settingName, [] {
+StoreFaults TShinbunForm::DrawPage(const ShinbunCard& card, const std::string& settingName) {
+  StoreFaults faults = DrawShinbunPage(ShinbunImg.Picture(), card, settingName, [] {
     if (WaitForm) WaitPump();
   });
   saveName_ = ShinbunFileName(card.RaceHiduke, card.RaceName);
   runners_ = card.RunnerCount;
+  return faults;
 }
 
 void TShinbunForm::FormShow() {
@@ -132,7 +134,9 @@ void ShowShinbunPage(const ShinbunCard& card, const std::string& settingName) {
   form.DoCreate();
   ShinbunForm = &form;
   try {
-    form.DrawPage(card, settingName);
+    // The damage the page met, once, before it shows: a runner it touches
+    // shows no tally; drawn again once the damage is mended.
+    if (TellStoreFaults(form.DrawPage(card, settingName))) form.DrawPage(card, settingName);
   } catch (...) {
     ShinbunForm = nullptr;
     throw;

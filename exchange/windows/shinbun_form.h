@@ -8,6 +8,7 @@
 #include <string>
 
 #include "exchange/shinbun_card.h"
+#include "store/store_faults.h"
 #include "ui/controls.h"
 #include "ui/dialogs.h"
 #include "ui/form.h"
@@ -38,7 +39,8 @@ class TShinbunForm : public ui::TForm {
 
   // Draws the page of card into ShinbunImg and notes what its save needs:
   // the name it proposes and the card's runner count.
-  void DrawPage(const ShinbunCard& card, const std::string& settingName);
+  // Draws the page; the damaged store files its records met.
+  StoreFaults DrawPage(const ShinbunCard& card, const std::string& settingName);
 
   void FormShow();
   void FormActivate();

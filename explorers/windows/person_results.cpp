@@ -6,6 +6,7 @@
 #include "core/links.h"
 #include "core/run_state.h"
 #include "core/text_routines.h"
+#include "explorers/results_list.h"
 #include "explorers/results_periods.h"
 #include "explorers/results_stats.h"
 #include "explorers/windows/kishu_ranking_form.h"
@@ -266,6 +267,8 @@ void ShowPersonResults(TResultsForm& form, const PersonSource& source) {
   box.SetItemIndex(0);
   f.List.tallyCount = 0;
   f.List.tally[0] = ResultsTallyEntry{};
+  // A window opened afresh looks at the day files afresh.
+  ForgetCollectedDays();
   SearchResults(f);
 }
 

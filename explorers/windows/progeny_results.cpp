@@ -9,6 +9,7 @@
 #include "core/text_routines.h"
 #include "core/wait_form.h"
 #include "core/window_placement.h"
+#include "explorers/results_list.h"
 #include "explorers/results_periods.h"
 #include "explorers/windows/entry.h"
 #include "explorers/windows/results_layout.h"
@@ -110,6 +111,8 @@ void ShowShuboba(int kind, const std::string& name, const std::string& code) {
   }
   f.Update();
   f.Kikan = 0;
+  // A window opened afresh looks at the day files afresh.
+  ForgetCollectedDays();
   SearchResults(f);
   TellYearListFaults(years);
 }

@@ -9,11 +9,11 @@
 #include "core/run_state.h"
 #include "core/settings.h"
 #include "core/wait_form.h"
-#include "explorers/windows/index_trouble.h"
 #include "explorers/windows/person_results.h"
 #include "explorers/windows/progeny_results.h"
 #include "explorers/windows/results_form.h"
 #include "explorers/windows/results_list_paint.h"
+#include "store/store_faults_tell.h"
 #include "store/windows/entry.h"
 #include "views/windows/entry.h"
 
@@ -81,12 +81,14 @@ void SearchResults(TResultsForm& form) {
   const std::string& code = f.Person ? f.Person->From.code : ShubobaCode;
   ResultsSpan span;
   IndexCollection got = CollectResults(f.List, *f.Records, code, period, WaitPump, span);
-  if (!got.Read()) {
+  if (got.faults.Any()) {
+    // Told once, without the busy window; collected again once mended.
     if (busy) EndWait();
     busy = false;
     hourglass.reset();
-    if (AnswerIndexTrouble(got, !f.Person)) {
+    if (TellStoreFaults(got.faults)) {
       hourglass.emplace();
+      ClearResultsList(f.List);
       got = CollectResults(f.List, *f.Records, code, period, WaitPump, span);
     }
   }

@@ -18,6 +18,7 @@
 #include "games/game_state.h"
 #include "games/windows/game_tab.h"
 #include "games/windows/hyoushou_form.h"
+#include "store/store_faults_tell.h"
 
 namespace tavrin {
 namespace {
@@ -120,13 +121,17 @@ void TGRankForm::FormActivate() {
   if (RankComputed) return;
   Repaint();
   RankComputed = true;
-  WaitScope busy("ランキングを集計しています");
-  const std::optional<RankingGame> game = ReadRankingGame(Game);
-  if (!game) return;
-  const Ranking ranking = RankTeams(*game, [this](const std::string& day) {
-    HidukeLbl.SetCaption(DayText(day) + "の成績を集計しています");
-    WaitPump();
-  });
+  std::optional<Ranking> ranked;
+  {
+    WaitScope busy("ランキングを集計しています");
+    const std::optional<RankingGame> game = ReadRankingGame(Game);
+    if (!game) return;
+    ranked = RankTeams(*game, [this](const std::string& day) {
+      HidukeLbl.SetCaption(DayText(day) + "の成績を集計しています");
+      WaitPump();
+    });
+  }
+  const Ranking& ranking = *ranked;
   RankTable = ranking.teams;
   const std::vector<std::array<std::string, 5>> rows = RankingRows(RankTable);
   if (rows.size() > 25) RankGrid.SetRowCount(static_cast<int>(rows.size()) + 1);
@@ -135,8 +140,15 @@ void TGRankForm::FormActivate() {
   }
   RestGrid();
   HidukeLbl.SetCaption(RankingStatus(ranking, GKikanStart));
-  HyoushouBtn.Enabled = TodayStr >= GKikanEnd;
-  if (!ranking.error.empty()) ShowErrorBox(ranking.error);
+  // No award from figures that left a damaged race out.
+  HyoushouBtn.Enabled = TodayStr >= GKikanEnd && !ranking.faults.Any();
+  // The damage met, once, after the busy window; the ranking shows the
+  // whole races' figures, and is counted again once the damage is mended.
+  if (TellStoreFaults(ranking.faults)) {
+    RankComputed = false;
+    FormActivate();
+    return;
+  }
   if (!ranking.missing.empty()) {
     ShowMessage({"チーム「" + ranking.missing.front() + "」などのデータが、チームファイルに見つかりません。",
                  "これらのチームは成績なしで順位をつけています。"});

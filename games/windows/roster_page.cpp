@@ -14,6 +14,7 @@
 #include "games/team_record.h"
 #include "games/team_record_file.h"
 #include "games/team_roster.h"
+#include "store/store_faults_tell.h"
 
 namespace tavrin {
 namespace {
@@ -118,7 +119,9 @@ void ShowTeamRoster(const GameChoice& game, const TeamChoice& team) {
   RepaintMainWindow();
   AddRosterFigures(roster, GameRule, GKikanStart, GKikanEnd);
   WriteCells(*t, RosterGridCells(roster));
-  if (!roster.error.empty()) ShowErrorBox(roster.error);
+  // The damage met, once; the grids show the whole races' figures, and
+  // again once the damage is mended.
+  if (TellStoreFaults(roster.faults)) ShowTeamRoster(game, team);
 }
 
 }  // namespace tavrin

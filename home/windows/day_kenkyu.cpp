@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 
-#include "core/file_fault.h"
 #include "core/links.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
@@ -15,23 +14,24 @@
 #include "home/windows/day_prediction_tab.h"
 #include "prediction/race_prediction.h"
 #include "racecard/race_card_state.h"
-#include "store/store_error.h"
+#include "store/store_faults_tell.h"
 #include "store/windows/entry.h"
 #include "views/windows/entry.h"
 
 namespace tavrin {
 namespace {
 
-// Whether the payouts of the day of date cover its races; nothing after a
-// file error, which has been shown.
+// Whether the payouts of the day of date cover its races; nothing when the
+// payout file is damaged or cannot be read: told (with the offer to fetch
+// the day again, after which it is counted again).
 std::optional<bool> PayoutsPresent(const std::string& date, std::int32_t races) {
-  const std::optional<std::int64_t> payouts = DayPayoutCount(date);
-  if (!payouts) {
-    const StoreError& error = LastStoreError();
-    ShowFileFault(error);
-    return std::nullopt;
+  DayPayouts payouts = DayPayoutCount(date);
+  if (payouts.faults.Any()) {
+    if (!TellStoreFaults(payouts.faults)) return std::nullopt;
+    payouts = DayPayoutCount(date);
+    if (payouts.faults.Any()) return std::nullopt;
   }
-  return *payouts >= races;
+  return payouts.count >= races;
 }
 
 // A one-day prediction run when none has run for the day; false when none

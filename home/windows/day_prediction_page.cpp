@@ -21,6 +21,7 @@
 #include "racecard/race_day_state.h"
 #include "racecard/windows/shutsuba_form.h"
 #include "racecard_view/entry.h"
+#include "store/store_faults_tell.h"
 
 namespace tavrin {
 namespace {
@@ -103,6 +104,7 @@ DayRunView DayPageRunView() {
 void PredictDayOnPage(bool refreshFirst) {
   const DayRunResult result = PredictAllRacesCached(refreshFirst, DayPageRunView());
   if (result.ran && !result.leftOut.empty()) ShowMessage(result.leftOut);
+  TellStoreFaults(result.faults);
 }
 
 void ShowDayPredictionGrids() {
@@ -167,10 +169,14 @@ void IPatYosouBtnClick() {
 void AYBabaBoxSelect(std::int32_t venue) {
   if (!UIReady || !CardOpen || venue < 1 || venue > std::min<std::int32_t>(KaisaiCount, kDayTableVenues)) return;
   UIReadyGuard ready;
-  WaitScope wait("予想を更新しています");
-  IchinichiRepredict = IchinichiRecompute = false;
-  IchinichiTarget[venue] = true;
-  PredictAllRaces(false, DayPageRunView());
+  StoreFaults faults;
+  {
+    WaitScope wait("予想を更新しています");
+    IchinichiRepredict = IchinichiRecompute = false;
+    IchinichiTarget[venue] = true;
+    faults = PredictAllRaces(false, DayPageRunView());
+  }
+  TellStoreFaults(faults);
 }
 
 void AYBabaBoxCloseUp() { FocusTabs(); }

@@ -84,19 +84,19 @@ class UserCardKept {
   ui::TTabSheet* subPage_;
 };
 
-void PredictRaceOfDay(std::int32_t v, std::int32_t r, const DayRunView& view) {
+void PredictRaceOfDay(std::int32_t v, std::int32_t r, const DayRunView& view, StoreFaults& faults) {
   IchinichiTbl[v][1][r] = "予想中";
   IchinichiInRun[v][r] = true;
   CallLink(view.showRow, v, r);
   CallLink(view.paintVenue, v);
   // A race the store lacks blanks the card's images, as opening it does.
-  PredictDayRace(v, r, v, CallLink(view.going, v), [] { CallLink(RaceCardViewEntry.ResetCardImages); });
+  faults.Add(PredictDayRace(v, r, v, CallLink(view.going, v), [] { CallLink(RaceCardViewEntry.ResetCardImages); }));
   CallLink(view.paintVenue, v);
 }
 
 // Venue v's rows emptied, then its races in scope predicted; false when the
 // busy window was closed.
-bool PredictVenue(std::int32_t v, const DayRunView& view) {
+bool PredictVenue(std::int32_t v, const DayRunView& view, StoreFaults& faults) {
   for (std::int32_t r = 1; r <= kDayTableRaces; ++r) {
     for (int c = 1; c <= kDayTableColumns; ++c) IchinichiTbl[v][c][r] = " ";
     IchinichiInRun[v][r] = false;
@@ -107,7 +107,7 @@ bool PredictVenue(std::int32_t v, const DayRunView& view) {
   for (std::int32_t r = 1; r <= races; ++r) {
     WaitPump();
     if (!DayRaceInScope(v, r)) continue;
-    PredictRaceOfDay(v, r, view);
+    PredictRaceOfDay(v, r, view, faults);
     if (WaitCancel) return false;
   }
   return true;
@@ -122,7 +122,7 @@ void ShowOpenRaceGoing() {
 
 }  // namespace
 
-void PredictAllRaces(bool refreshFirst, const DayRunView& view) {
+StoreFaults PredictAllRaces(bool refreshFirst, const DayRunView& view) {
   UIReadyGuard ready;
   UserCardKept kept;
   CallLink(view.park);
@@ -140,15 +140,17 @@ void PredictAllRaces(bool refreshFirst, const DayRunView& view) {
   IchinichiZumi = true;
   // The day's races look up many standard times of the same meetings.
   StandardTimeTables tables;
+  StoreFaults faults;
   const std::int32_t venues = std::min<std::int32_t>(KaisaiCount, kDayTableVenues);
   for (std::int32_t v = 1; v <= venues; ++v) {
     if (!IchinichiTarget[v]) continue;
-    if (!PredictVenue(v, view)) {
+    if (!PredictVenue(v, view, faults)) {
       IchinichiTarget.fill(false);
       break;
     }
     IchinichiTarget[v] = false;
   }
+  return faults;
 }
 
 DayRunResult PredictAllRacesCached(bool refreshFirst, const DayRunView& view) {
@@ -171,7 +173,7 @@ DayRunResult PredictAllRacesCached(bool refreshFirst, const DayRunView& view) {
       WaitScope wait("全レース予想しています");
       for (std::int32_t v = 1; v <= std::min<std::int32_t>(KaisaiCount, kDayTableVenues); ++v)
         IchinichiTarget[v] = true;
-      PredictAllRaces(refreshFirst, view);
+      result.faults = PredictAllRaces(refreshFirst, view);
     }
     if (MainForm && MainForm->WindowState() == ui::wsMinimized) MainForm->SetWindowState(ui::wsNormal);
     Repaint();

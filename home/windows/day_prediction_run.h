@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "racecard/card_building.h"
+#include "store/store_faults.h"
 
 namespace tavrin {
 
@@ -35,6 +36,7 @@ struct DayRunView {
 struct DayRunResult {
   bool ran = false;                   // false: the user closed the question
   std::vector<std::string> leftOut;   // DayRacesLeftOut of the day
+  StoreFaults faults;                 // the damaged store files the races' computations met
 };
 
 // The full run over every venue under the busy window. After an earlier run
@@ -47,7 +49,8 @@ DayRunResult PredictAllRacesCached(bool refreshFirst, const DayRunView& view);
 // Predicts the venues marked in IchinichiTarget (those with a grid). With
 // the scope of a newly loaded day only the races with a short name and each
 // venue's last race. A cancel of the busy window (WaitCancel) ends it after
-// the race being handled.
-void PredictAllRaces(bool refreshFirst, const DayRunView& view);
+// the race being handled. The damaged store files the races' computations
+// met come back, each file once, for the page to tell after the run.
+StoreFaults PredictAllRaces(bool refreshFirst, const DayRunView& view);
 
 }  // namespace tavrin

@@ -22,6 +22,8 @@
 #include "home/windows/okiniiri_list.h"
 #include "racecard/race_day_state.h"
 #include "racecard/windows/race_day_loading.h"
+#include "store/race_index_read.h"
+#include "store/store_faults_tell.h"
 #include "store/race_index_entries.h"
 #include "store/store_layout.h"
 #include "views/windows/entry.h"
@@ -90,13 +92,16 @@ void NoHorseToStop() {
 
 // Opens the race card of the day and race of raceKey on its past-runs page:
 // the venue where the day's load puts its racecourse, the race by its
-// number. A day's race file that cannot be read is told, and nothing opens.
+// number. A day's race file that is damaged as a whole or cannot be read
+// is told, and nothing opens (once it is mended, the race opens).
 void OpenEntryRace(const std::string& raceKey) {
-  FileFault fault;
-  const std::optional<EntryRace> race = FindEntryRace(raceKey, fault);
+  StoreFaults faults;
+  std::optional<EntryRace> race = FindEntryRace(raceKey, faults);
   if (!race) {
-    ShowErrorBox(fault.Text());
-    return;
+    if (!TellStoreFaults(faults)) return;
+    StoreFaults again;
+    race = FindEntryRace(raceKey, again);
+    if (!race) return;
   }
   CardKind = kCardRegular;
   CardZenjitsu = 0;
@@ -143,6 +148,7 @@ void ShowNeraiumaList(bool busy) {
   NeraiumaRows& kon = lists.kon;
   TellFaults(main.faults);
   TellFaults(kon.faults);
+  TellStoreFaults(kon.dayFaults);
   NeraiRows = std::move(main.rows);
   KonRows = std::move(kon.rows);
   const std::int32_t height = main.recordCount >= kGridRows - 1 ? main.recordCount + 2 : kGridRows;
@@ -236,12 +242,22 @@ void NRTsuikaBtnClick() {
   const std::optional<SearchPick> pick = CallLink(ExplorersEntry.PickUma, look);
   if (MainForm) MainForm->Repaint();
   if (!pick || pick->Name.empty()) return;
-  // The registration race: the horse's latest race, none without one.
+  // The registration race: the horse's latest race, none without one. A
+  // race index that is damaged or cannot be read gives none: it is told
+  // (with the offer to build it again, after which it is read once more),
+  // and the horse is not registered from it.
   NeraiumaCandidate horse;
   horse.raceKey = kNeraiumaNoRace;
-  const auto index = ReadRaceIndexFile(RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, pick->Code));
-  if (index && index->size() >= kRaceIndexEntrySize)
-    horse.raceKey = index->substr(index->size() - kRaceIndexEntrySize, kRaceIndexKeySize);
+  CheckedRaceIndex index = ReadHorseRaceIndex(pick->Code);
+  if (index.state != CheckedRaceIndex::kSound) {
+    StoreFaults faults;
+    faults.Note(index, RaceIndexKind::kHorse, pick->Code);
+    if (!TellStoreFaults(faults)) return;
+    index = ReadHorseRaceIndex(pick->Code);
+    if (index.state != CheckedRaceIndex::kSound) return;
+  }
+  if (index.entries.size() >= kRaceIndexEntrySize)
+    horse.raceKey = index.entries.substr(index.entries.size() - kRaceIndexEntrySize, kRaceIndexKeySize);
   horse.horseId = pick->Code;
   horse.name = pick->Name;
   horse.sexAge = pick->Sex;

@@ -12,6 +12,7 @@
 #include "home/okiniiri_rows.h"
 #include "home/windows/detail_openers.h"
 #include "home/windows/home_tab.h"
+#include "store/store_faults_tell.h"
 
 namespace tavrin {
 namespace {
@@ -104,9 +105,10 @@ void ShowOkiniiri() {
   const std::optional<std::string> bytes = FileBytes();
   if (!bytes) return;
   const OkiniiriLists lists = ParseOkiniiri(*bytes);
+  StoreFaults faults;
   for (OkiniiriList kind : {OkiniiriList::kUma, OkiniiriList::kKishu, OkiniiriList::kChou}) {
     const List l = *ListOf(kind);
-    const OkiniiriRows rows = MakeOkiniiriRows(kind, lists);
+    const OkiniiriRows rows = MakeOkiniiriRows(kind, lists, faults);
     for (std::int32_t s = 1; s <= l.slots && s <= static_cast<std::int32_t>(rows.size()); ++s) {
       const std::optional<OkiniiriRow>& row = rows[static_cast<std::size_t>(s - 1)];
       if (!row) continue;
@@ -117,6 +119,8 @@ void ShowOkiniiri() {
     }
   }
   MainForm->Repaint();
+  // The damaged indexes met, once; the lists are shown again once mended.
+  if (TellStoreFaults(faults)) ShowOkiniiri();
 }
 
 void OkiniiriAddClick(OkiniiriList kind) {

@@ -17,6 +17,7 @@
 #include "prediction/seiseki_summary.h"
 #include "racecard/race_day_list.h"
 #include "store/windows/entry.h"
+#include "store/store_faults_tell.h"
 #include "store/year_list.h"
 #include "views/windows/entry.h"
 
@@ -155,10 +156,14 @@ void ShowDayRaces() {
     for (int r = 0; r <= 12; ++r) t->SRaceGrid.SetCells(static_cast<int>(k - 1), r, day.cells[k - 1][r]);
   }
   PutRaceCursor(*t);
-  ShowSeisekiSummary();
+  // The day's damage once, with what the summary met: the summary of a
+  // race it touches says no more.
+  StoreFaults faults = day.faults;
+  ShowSeisekiSummary(false, &faults);
+  TellStoreFaults(faults);
 }
 
-void ShowSeisekiSummary() {
+void ShowSeisekiSummary(bool tellDamage, StoreFaults* untold) {
   TSeisekiTab* t = Tab();
   if (!t) return;
   const std::string cell = t->SRaceGrid.Cells(SeisekiRaceCol - 1, SeisekiRaceRow);
@@ -185,7 +190,13 @@ void ShowSeisekiSummary() {
   if (s.hasPayouts) ShowPayouts(*t, s.payouts);
   t->SSpeedLbl.SetCaption(s.speed);
   MainForm->Repaint();
-  if (!s.error.empty()) ShowErrorBox(s.error);
+  if (!tellDamage) {
+    if (untold) untold->Add(s.speedFaults);
+    return;
+  }
+  StoreFaults told = s.faults;
+  told.Add(s.speedFaults);
+  TellStoreFaults(told);
 }
 
 void OpenSeisekiRace() {
@@ -281,8 +292,11 @@ void SRaceGridKeyDown(ui::Word key) {
   UIReadyGuard busy;
   SeisekiRaceCol = t->SRaceGrid.Col() + 1;
   SeisekiRaceRow = std::clamp(t->SRaceGrid.Row(), 1, 12);
-  ShowSeisekiSummary();
+  // The result window tells the race's own damage.
+  StoreFaults untold;
+  ShowSeisekiSummary(false, &untold);
   OpenSeisekiRace();
+  TellStoreFaults(untold);
 }
 
 void SRaceGridDblClick() {

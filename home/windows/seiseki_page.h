@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <string>
 
+#include "store/store_faults.h"
+
 namespace tavrin {
 
 inline std::int32_t SeisekiRaceCol = 1;  // chosen venue column, 1..3
@@ -19,7 +21,13 @@ inline std::array<std::string, 4> SeisekiVenueCode, SeisekiVenueName, SeisekiRac
 
 void FillSeisekiDays();
 void ShowDayRaces();
-void ShowSeisekiSummary();
+// The summary of the chosen race, and what it met of damaged store files
+// told: the race's own damage in the error box, then the damaged days of
+// the meeting its speed figure's standard time met. tellDamage false tells
+// neither: the race's own damage is the caller's (the day's box, or the
+// result window), and those days go to untold (when given) for the caller
+// to tell with it.
+void ShowSeisekiSummary(bool tellDamage = true, StoreFaults* untold = nullptr);
 void OpenSeisekiRace();
 void OpenDayMainRace();
 

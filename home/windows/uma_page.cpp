@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "core/dates.h"
 #include "core/folders.h"
@@ -22,6 +23,7 @@
 #include "home/uma_rank_table.h"
 #include "home/windows/uma_tab.h"
 #include "store/rank_uma_file.h"
+#include "store/store_faults_tell.h"
 #include "store/windows/entry.h"
 #include "sys/fs.h"
 
@@ -171,6 +173,10 @@ void OpenUmaRanking(bool ask) {
     SortUmaRanking();
   }
   if (MainForm) MainForm->SetWindowState(ui::wsNormal);
+  // The damage the computation met, once, after the busy window: the
+  // ranking shown leaves those runs out and is not kept; once the damage
+  // is mended it is computed again.
+  if (TellStoreFaults(std::exchange(UmaRankTable.faults, StoreFaults{}))) OpenUmaRanking(ask);
 }
 
 void SearchUmaName() {

@@ -13,12 +13,12 @@
 #include "core/shared_files.h"
 #include "core/text_routines.h"
 #include "core/window_placement.h"
-#include "prediction/compute_dispatch.h"
 #include "prediction/index_state.h"
 #include "prediction/index_table_state.h"
 #include "prediction/mark_state.h"
 #include "prediction/prediction_state.h"
 #include "prediction/race_prediction.h"
+#include "prediction/windows/index_faults.h"
 #include "racecard/race_card_state.h"
 #include "sys/text.h"
 
@@ -344,7 +344,7 @@ void TDogaishiInForm::KaijoBtnClick() {
 void TDogaishiInForm::Recompute() {
   ShisuZumi = ShisuZumiPart = YosouZumi = false;
   UIReadyGuard computing;
-  ComputeIndicesOrPredict(kYosouModeCard);
+  ComputeIndicesOrPredictAndTell(kYosouModeCard);
   if (MainForm) MainForm->Repaint();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/links.h"
+#include "core/wait.h"
 #include "home/windows/entry.h"
 #include "prediction/card_prediction.h"
 #include "racecard/card_building.h"
@@ -12,7 +13,9 @@
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
 #include "racecard_view/entry.h"
+#include "store/day_files.h"
 #include "store/finders.h"
+#include "store/store_faults_tell.h"
 
 namespace tavrin {
 namespace {
@@ -33,13 +36,25 @@ std::string CardSnapshotPath() {
 }  // namespace
 
 void MakeShutsuba(std::int32_t mode) {
-  // The card looks for several archives in the same folders.
+  // The card looks for several archives in the same folders, and at the
+  // same race days again and again.
   const FolderStampsHeld folders;
+  const RaceDayFilesHeld days;
   std::optional<CardFilesNoted> noted;
   if (CardForDisplay(mode)) noted.emplace(CardSnapshotPath());
   const BuiltCard card = MakePredictedCard(mode, DayGoingOf(mode));
   if (!card.rows) CallLink(RaceCardViewEntry.ResetCardImages);
   if (CardForDisplay(mode)) CallLink(RaceCardViewEntry.ShowCardHeader);
+}
+
+bool TellCardFileFaults(const StoreFaults& faults) {
+  StoreFaults all = faults;
+  all.Add(TakeCardFileFaults());
+  if (WaitDepth > 0) {
+    KeepCardFileFaults(all);
+    return false;
+  }
+  return TellStoreFaults(all);
 }
 
 }  // namespace tavrin

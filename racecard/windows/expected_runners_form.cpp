@@ -21,6 +21,7 @@
 #include "racecard_view/entry.h"
 #include "store/layouts_race.h"
 #include "ui/application.h"
+#include "store/store_faults_tell.h"
 
 namespace tavrin {
 namespace {
@@ -156,7 +157,7 @@ void TTokuForm::FormShow() {
   ShowHelpIfOpen();
   UIReady = false;
   ui::Screen->SetCursor(ui::crHourGlass);
-  RankOpenCardNominees();
+  const StoreFaults faults = RankOpenCardNominees();
 
   hoketsuOrder_ = 1;
   HShoukinBtn.SetChecked(true);
@@ -171,6 +172,7 @@ void TTokuForm::FormShow() {
   ParkGridSelection();
   ui::Screen->SetCursor(ui::crDefault);
   UIReady = true;
+  TellStoreFaults(faults);
 }
 
 void TTokuForm::FormActivate() { Repaint(); }

@@ -104,17 +104,20 @@ void RefreshOddsViews() {
 
 }  // namespace
 
-void RefreshRaceChanges(int mode, bool reloadOdds) {
-  if (!CardOpen || MokuyouCard) return;
+namespace {
+
+// The refresh of RefreshRaceChanges; what it met of damaged store files in
+// faults.
+void RefreshChanges(int mode, bool reloadOdds, StoreFaults& faults) {
   const bool interactive = CardForDisplay(mode);
 
   std::string ra;
-  const ReadResult race = ReadOpenRaceRecord(ra);
+  const ReadResult race = ReadOpenRaceRecord(ra, faults);
   if (race == ReadResult::kFailed) return;
   if (race == ReadResult::kFound) RefreshOpenRace(ra, mode);
 
   RunnerChanges changes;
-  if (!RefreshOpenRunners(changes)) return;
+  if (!RefreshOpenRunners(changes, faults)) return;
   if (interactive && ResultAri) CallLink(RaceCardViewEntry.ShowResultHeader);
 
   if (changes.Any()) {
@@ -133,7 +136,17 @@ void RefreshRaceChanges(int mode, bool reloadOdds) {
   }
 
   if (interactive) RefreshOddsViews();
-  RefreshOtherRaces();
+  RefreshOtherRaces(faults);
+}
+
+}  // namespace
+
+void RefreshRaceChanges(int mode, bool reloadOdds) {
+  if (!CardOpen || MokuyouCard) return;
+  StoreFaults faults;
+  RefreshChanges(mode, reloadOdds, faults);
+  // With what the card's build met: once, unless a busy window is up.
+  TellCardFileFaults(faults);
 }
 
 }  // namespace tavrin

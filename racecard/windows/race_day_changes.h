@@ -12,8 +12,11 @@ namespace tavrin {
 // quiet call of the one-day prediction and the WIN5 window, whose going goes
 // to KaisaiBaba[mode]. reloadOdds reloads the open race's odds when no
 // runner changed. Nothing without an open card or on a provisional card
-// (MokuyouCard). A record missing from the store leaves its copy unchanged;
-// a file error is shown and ends the refresh.
+// (MokuyouCard). A record missing from the store leaves its copy unchanged.
+// A damaged file of the day ends the refresh of the open race (another
+// race it touches keeps its copy) and is told once with what the card's
+// build met (TellCardFileFaults: under a caller's busy window, left to the
+// caller).
 void RefreshRaceChanges(int mode, bool reloadOdds);
 
 }  // namespace tavrin

@@ -15,6 +15,7 @@
 #include "racecard/race_day_state.h"
 #include "racecard/recent_cards.h"
 #include "racecard_view/entry.h"
+#include "racecard/windows/card_making.h"
 
 namespace tavrin {
 namespace {
@@ -31,10 +32,9 @@ bool GoesOn(DayLoadStep step) {
   return false;
 }
 
-}  // namespace
-
-void LoadWeekRaces(std::int32_t openMode, bool recordRecent) {
-  UIReadyGuard ready;
+// The load under the busy window; what it met of damaged store files in
+// faults.
+void LoadDay(std::int32_t openMode, bool recordRecent, StoreFaults& faults) {
   CallLink(RaceCardViewEntry.ClearRowHighlight);
   if (MainForm) MainForm->Repaint();
   WaitScope wait("データを読み込んでいます");
@@ -46,17 +46,32 @@ void LoadWeekRaces(std::int32_t openMode, bool recordRecent) {
   YosouSorted = kSortCardOrder;
   CardOpen = false;
 
-  if (!GoesOn(ReadDayRaces())) return;
+  if (!GoesOn(ReadDayRaces(faults))) return;
   CallLink(RaceCardViewEntry.ClearKeibajouBox);
   if (!GoesOn(PlaceDayRaces())) return;
-  if (CardKind != kCardExpected && !GoesOn(ReadDayRunners())) return;
+  if (CardKind != kCardExpected && !GoesOn(ReadDayRunners(faults))) return;
   LabelDayRaces();
   CallLink(HomeEntry.BlankDayPredictionRaces);
   ChooseDayRace();
   CallLink(RaceCardViewEntry.ShowDayBoxes);
   CallLink(RaceCardViewEntry.OpenRaceCard, openMode);
   CallLink(BettingEntry.ClearWin5Selection);
-  if (recordRecent && RecordRecentCard()) CallLink(HomeEntry.FillRirekiBox);
+  if (recordRecent && RecordRecentCard(faults)) CallLink(HomeEntry.FillRirekiBox);
+}
+
+}  // namespace
+
+void LoadWeekRaces(std::int32_t openMode, bool recordRecent) {
+  bool mended = false;
+  {
+    UIReadyGuard ready;
+    StoreFaults faults;
+    LoadDay(openMode, recordRecent, faults);
+    // Once for the day and its card, after the busy window: the whole races
+    // stay open.
+    mended = TellCardFileFaults(faults);
+  }
+  if (mended) LoadWeekRaces(openMode, recordRecent);
 }
 
 }  // namespace tavrin

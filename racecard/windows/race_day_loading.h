@@ -13,8 +13,10 @@ namespace tavrin {
 // expected runners). SelKeibajou and SelRace choose the venue and race (0:
 // the default); openMode (a card mode, racecard/card_building.h) goes
 // unchanged to OpenRaceCard. A day without usable records clears the card
-// and says so; a file error is shown and ends the load. UIReady and the busy
-// window are put back on every way out. Unless recordRecent is false the day
+// and says so; a file error is shown and ends the load. What the load and
+// its card met of damaged store files is told once, after the busy window
+// (TellCardFileFaults), and the day loaded again when that mended it.
+// UIReady and the busy window are put back on every way out. Unless recordRecent is false the day
 // is noted among the recent race cards (Rireki.dat and the home tab's box).
 // REQUIRES: the main window and the busy window exist.
 void LoadWeekRaces(std::int32_t openMode, bool recordRecent = true);

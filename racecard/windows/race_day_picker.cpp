@@ -27,8 +27,9 @@ bool IsSpecialLine(const std::string& line) { return Chars(line, 9, 2) == kSpeci
 
 }  // namespace
 
-bool LoadRaceDayLines(const std::string& year, ui::TStrings& stored, ui::TStrings& shown) {
+bool LoadRaceDayLines(const std::string& year, ui::TStrings& stored, ui::TStrings& shown, StoreFaults& dayFaults) {
   const RaceDayList list = CompleteRaceDayList(year);
+  dayFaults.Add(list.dayFaults);
   stored.Clear();
   for (const std::string& line : list.lines) stored.Add(line);
   shown.Clear();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "store/store_faults.h"
 #include "ui/grid.h"
 #include "ui/strings.h"
 
@@ -17,10 +18,11 @@ namespace tavrin {
 // the special-registration line of the same year inserted after the days on
 // or after its date, a cancelled day (date, weekday and "00" alone) shown
 // with the deletion notice and dropped from stored, which is then written
-// back to the file. A missing list gives no day lines. False when the list
-// could not be read or a changed list could not be written (shown in the
-// file-error box); the lists are filled all the same.
-bool LoadRaceDayLines(const std::string& year, ui::TStrings& stored, ui::TStrings& shown);
+// back to the file. A missing list gives no day lines. The damaged race
+// files of days whose lines stay bare dates go to dayFaults. False when
+// the list could not be read or a changed list could not be written (shown
+// in the file-error box); the lists are filled all the same.
+bool LoadRaceDayLines(const std::string& year, ui::TStrings& stored, ui::TStrings& shown, StoreFaults& dayFaults);
 
 // The six grid cells of a line: month/day, weekday, race count, and the
 // three venue blocks.

@@ -22,6 +22,7 @@
 #include "racecard/windows/race_day_picker.h"
 #include "racecard/windows/race_day_picker_state.h"
 #include "store/derived_files.h"
+#include "store/store_faults_tell.h"
 #include "store/year_list.h"
 #include "store/windows/entry.h"
 #include "sys/fs.h"
@@ -181,7 +182,7 @@ void TShutsubaForm::LoadRaceDayPicker() {
   if (ShutsubaYearIndex >= SeirekiBox.Items.Count()) ShutsubaYearIndex = SeirekiBox.Items.Count() > 0 ? 0 : -1;
   UIReady = false;
   SeirekiBox.SetItemIndex(ShutsubaYearIndex);
-  FillRaceDayGrid();
+  const StoreFaults damagedDays = FillRaceDayGrid();
   ShutsuGrid.SetRow(std::min(ShutsubaSelRow + 1, ShutsuGrid.RowCount() - 1));
   ShutsuGrid.SetTopRow(std::max(std::min(ShutsubaSelRow - kScrollBack, ShutsuGrid.RowCount() - kPageRows), 1));
   UIReady = true;
@@ -190,15 +191,23 @@ void TShutsubaForm::LoadRaceDayPicker() {
     yearListTold_ = true;
     TellYearListFaults(years);
   }
+  if (TellDamagedDays(damagedDays)) LoadRaceDayPicker();
 }
 
-void TShutsubaForm::FillRaceDayGrid() {
+bool TShutsubaForm::TellDamagedDays(const StoreFaults& faults) {
+  if (!faults.Any() || faults.Text() == toldDays_) return false;
+  toldDays_ = faults.Text();
+  return TellStoreFaults(faults);
+}
+
+StoreFaults TShutsubaForm::FillRaceDayGrid() {
   for (int row = 1; row <= kGridLines && row < ShutsuGrid.RowCount(); ++row)
     for (int col = 0; col < ShutsuGrid.ColCount(); ++col) ShutsuGrid.SetCells(col, row, "");
-  if (ShutsubaYearIndex == -1) return;
+  StoreFaults damagedDays;
+  if (ShutsubaYearIndex == -1) return damagedDays;
   const ui::TCursor savedCursor = ui::Screen->Cursor();
   const std::string year = SeirekiBox.Items[ShutsubaYearIndex].substr(1, 4);
-  LoadRaceDayLines(year, ShutsuLstR.Items, ShutsuLst.Items);
+  LoadRaceDayLines(year, ShutsuLstR.Items, ShutsuLst.Items, damagedDays);
   const int lines = ShutsuLst.Items.Count();
   ShutsuGrid.SetRowCount(lines > kGridLines ? lines + 1 : kGridLines + 1);
   for (int i = 0; i < lines; ++i) {
@@ -208,6 +217,7 @@ void TShutsubaForm::FillRaceDayGrid() {
   ShutsuGrid.SetRow(std::min(ShutsubaSelRow + 1, ShutsuGrid.RowCount() - 1));
   ShutsuGrid.Repaint();
   ui::Screen->SetCursor(savedCursor);
+  return damagedDays;
 }
 
 void TShutsubaForm::ChooseRaceDay(std::int32_t venue) {
@@ -239,8 +249,9 @@ void TShutsubaForm::SeirekiBoxSelect() {
   ShutsubaYearIndex = SeirekiBox.ItemIndex();
   ShutsubaSelRow = 0;
   UIReady = false;
-  FillRaceDayGrid();
+  const StoreFaults damagedDays = FillRaceDayGrid();
   UIReady = true;
+  if (TellDamagedDays(damagedDays)) LoadRaceDayPicker();
 }
 
 void TShutsubaForm::SeirekiBoxCloseUp() { FocusIfVisible(ShutsuGrid); }

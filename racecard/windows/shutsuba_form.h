@@ -5,6 +5,9 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+
+#include "store/store_faults.h"
 
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -41,8 +44,9 @@ class TShutsubaForm : public ui::TForm {
   // Fills the year box from the year list and the grid for the remembered
   // year, and selects and scrolls to the remembered line.
   void LoadRaceDayPicker();
-  // Fills the grid for the selected year (blank without one).
-  void FillRaceDayGrid();
+  // Fills the grid for the selected year (blank without one). Returns the
+  // damaged race files of the days whose lines stay bare dates.
+  StoreFaults FillRaceDayGrid();
   // Takes the selected line with venue block venue and closes the window
   // with modal result 1; nothing when no line is selected.
   void ChooseRaceDay(std::int32_t venue);
@@ -69,8 +73,14 @@ class TShutsubaForm : public ui::TForm {
  private:
   void SetJouSel(ui::TRadioButton& button, std::int32_t sel);
   int mouseX_ = 0, mouseY_ = 0;
+  // Tells the damaged race files of the days listed once while this window
+  // is open (each refill after the box closes meets them again); true when
+  // the box mended them.
+  bool TellDamagedDays(const StoreFaults& faults);
   // The faults of the year list were told while this window was open.
   bool yearListTold_ = false;
+  // The text of the damaged days' faults last told.
+  std::string toldDays_;
 };
 
 inline TShutsubaForm* ShutsubaForm = nullptr;

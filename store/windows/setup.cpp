@@ -77,7 +77,7 @@ bool WipeStore() {
   ++StoreGeneration;
   EndWait();
   JVSetupLevel = 0;
-  KishuChouIndexFrom = ShubobaIndexFrom = kNoIndexDate;
+  ClearIndexStarts();
   SaveSettings();
   ShowSetupState();
   // An entry that stayed is tried once more for the reason it stays.
@@ -179,7 +179,7 @@ void RunJVSetup() {
     if (!EnoughSpace(plan)) return;
     if (stale) {
       JVSetupLevel = 0;
-      KishuChouIndexFrom = ShubobaIndexFrom = kNoIndexDate;
+      ClearIndexStarts();
       SaveSettings();
     }
     if (plan.wipe) {
@@ -243,6 +243,11 @@ void RunJVSetup() {
 
 void ShowSetupState() {
   if (MainForm && MainForm->SetteiTab) MainForm->SetteiTab->JVTorikomiLbl.SetCaption(SetupStateText(JVSetupLevel));
+}
+
+void ClearIndexStarts() {
+  KishuChouIndexFrom = ShubobaIndexFrom = kNoIndexDate;
+  if (MainForm && MainForm->SetteiTab) MainForm->SetteiTab->ShowOptionSettings();
 }
 
 void ShowSetupInfo() {

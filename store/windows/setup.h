@@ -12,6 +12,10 @@ namespace tavrin {
 void RunJVSetup();
 // The settings tab's set-up state label from JVSetupLevel.
 void ShowSetupState();
+// Forgets the index data of persons and of sires and dams with the store
+// they were built from: KishuChouIndexFrom and ShubobaIndexFrom to none, and
+// the settings tab's progeny box to match. The caller saves the settings.
+void ClearIndexStarts();
 // Tells the user what to mind during the set-up and closes the companion
 // windows (the live race panel stays).
 void ShowSetupInfo();

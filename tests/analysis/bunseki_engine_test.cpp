@@ -7,12 +7,14 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "analysis/bunseki_store.h"
 #include "analysis/bunseki_yosou.h"
+#include "core/dates.h"
 #include "core/folders.h"
 #include "core/wait.h"
 #include "store/layouts_race.h"
@@ -26,6 +28,7 @@
 #include "tests/analysis/bunseki_world.h"
 #include "tests/core/core_fixture.h"
 #include "tests/core/open_faults.h"
+#include "tests/store/damaged_files.h"
 
 namespace tavrin {
 namespace {
@@ -344,14 +347,7 @@ TEST_F(BunsekiEngineTest, CancelBeforeARaceEndsTheRunWithWhatWasFound) {
   EXPECT_EQ(result.totals.days, 0);  // the day was not finished
 }
 
-TEST_F(BunsekiEngineTest, UnreadableFileOrBrokenRecordFailsTheRun) {
-  {
-    test::OpenFault fault(test::ReadingFrom(DayFilePath(JraDataDir, "SE", "20260103", "05")), EIO);
-    const BunsekiResult result = Run(BJouken({kAllDays, kAllCourses}));
-    EXPECT_EQ(result.outcome, BunsekiOutcome::kFailed);
-    EXPECT_EQ(result.failure.path, DayFilePath(JraDataDir, "SE", "20260103", "05"));
-    EXPECT_EQ(result.failure.error, EIO);
-  }
+TEST_F(BunsekiEngineTest, BrokenRecordFailsTheRun) {
   test::BRaceSpec broken = {.name = "A1"};
   std::string rec = test::BRecordOf(broken);
   rec.replace(RA::Kyori.pos - 1, 4, "16x0");
@@ -364,15 +360,87 @@ TEST_F(BunsekiEngineTest, UnreadableFileOrBrokenRecordFailsTheRun) {
   EXPECT_EQ(result.failure.error, 0);
 }
 
+// A damaged store file never gives a total as if it were whole: the races
+// it touches are not counted, a runner whose horse index or previous race
+// is damaged is left out, and the run goes on over the whole races with
+// the damage in its result (the window tells it), the file kept as it is.
+TEST_F(BunsekiEngineTest, DamagedFilesAreNotCountedAndComeBackWithTheResult) {
+  TodayStr = kToday;
+  const auto dayFile = [](const char* type, const char* date) { return DayFilePath(JraDataDir, type, date, "05"); };
+  const std::string a1 = test::kBRaces.at("A1"), a3 = test::kBRaces.at("A3");
+  const auto h1Index = [] { return RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, test::kBHorses.at("H1").id); };
+  const std::vector<BPick> all = {kAllDays, kAllCourses};
+  const std::vector<BPick> firstStart = {kAllDays, kAllCourses, {"BRotationBoxB", "初出走"}};
+  const std::vector<std::string> withoutA3 = {"A2:1", "A2:2", "A1:1", "A1:2", "A1:3", "A1:4", "B1:1", "B1:2",
+                                              "B1:3", "C2:1", "C2:2", "D1:1", "D1:2"};
+  const std::vector<std::string> withoutDayA = {"B1:1", "B1:2", "B1:3", "C2:1", "C2:2", "D1:1", "D1:2"};
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+    std::vector<BPick> picks;
+    std::vector<std::string> matched;
+    std::int32_t days;
+    std::function<std::string()> told;  // the file the result names; none: nothing told
+  };
+  const Case cases[] = {
+      // Day A's runner file holds A1's four, A2's three and A3's two runners.
+      {"runner file cut at a record's end: A3 lost a runner",
+       [&] { test::CutFile(dayFile("SE", "20260104"), 8 * SE::kLength); }, all, withoutA3, 4,
+       [&] { return dayFile("SE", "20260104"); }},
+      {"runner file emptied", [&] { test::DamageFile(test::Damage::kEmptied, dayFile("SE", "20260104"), 0, a1); }, all,
+       withoutDayA, 3, [&] { return dayFile("SE", "20260104"); }},
+      {"a folder in the runner file's place",
+       [&] { test::DamageFile(test::Damage::kFolder, dayFile("SE", "20260104"), 0, a1); }, all, withoutDayA, 3,
+       [&] { return dayFile("SE", "20260104"); }},
+      {"race file cut at a record's end: A3 lost",
+       [&] { test::DamageFile(test::Damage::kCutAtRecord, dayFile("RA", "20260104"), RA::kLength, a3); }, all,
+       withoutA3, 4, [&] { return dayFile("RA", "20260104"); }},
+      {"payout file cut before A3: A3 is not counted without its payouts",
+       [&] { test::DamageFile(test::Damage::kCutAtRecord, dayFile("HR", "20260104"), HR::kLength, a3); }, all,
+       withoutA3, 4, [&] { return dayFile("HR", "20260104"); }},
+      {"the damage at another racecourse is not the run's",
+       [&] { test::DamageFile(test::Damage::kCutAtRecord, dayFile("HR", "20260104"), HR::kLength, a3); },
+       {kAllDays, kAllCourses, {"BKeibajouBox", "東京"}},
+       {"A2:1", "A2:2", "A1:1", "A1:2", "A1:3", "A1:4", "B1:1", "B1:2", "B1:3", "C2:1", "C2:2"}, 3, nullptr},
+      // H1 ran D1, B1 and A1: A1 is lost from its index.
+      {"a horse index cut at an entry's end: H1 is left out where its previous run is asked",
+       [&] { test::CutFile(h1Index(), 2 * kRaceIndexEntrySize); }, firstStart,
+       {"A3:1", "A3:2", "B1:1", "C2:1", "C2:2", "D1:1"}, 4, h1Index},
+      {"the previous race's race file emptied: H6's previous run in P1 is not taken for none",
+       [&] { test::DamageFile(test::Damage::kEmptied, DayFilePath(JraDataDir, "RA", "20250601", "06"), 0, a1); },
+       firstStart, {"A3:1", "A3:2", "B1:1", "C2:1", "C2:2", "D1:1", "D1:2"}, 4,
+       [] { return DayFilePath(JraDataDir, "RA", "20250601", "06"); }},
+  };
+  const std::string home = JraDataDir;
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::UseFreshStore(home, ++n);
+    test::StoreBWorld();
+    c.damage();
+    ClearBunsekiStore();
+    const BunsekiResult result = Run(BJouken(c.picks));
+    EXPECT_EQ(result.outcome, BunsekiOutcome::kDone);
+    EXPECT_EQ(Matched(result), c.matched);
+    EXPECT_EQ(result.totals.days, c.days);
+    if (!c.told) {
+      EXPECT_EQ(result.faults.Text(), "");
+    } else {
+      EXPECT_NE(result.faults.Text().find(c.told()), std::string::npos) << result.faults.Text();
+    }
+  }
+}
+
 TEST_F(BunsekiEngineTest, StoredDaysAreReadOnceWhileTheStoreStaysTheSame) {
   const BunsekiResult first = Run(BJouken({kAllDays, kAllCourses}));
   const std::string runners = DayFilePath(JraDataDir, "SE", "20260104", "05");
   test::OpenFault fault(test::ReadingFrom(runners), EIO);
   EXPECT_EQ(Matched(Run(BJouken({kAllDays, kAllCourses}))), Matched(first));
   EXPECT_EQ(fault.Failed(), 0);
-  // A store file that changed: the days are read again.
+  // A store file that changed: the days are read again, and the file that
+  // cannot be read now is told.
   ForgetStoreFile(runners);
-  EXPECT_EQ(Run(BJouken({kAllDays, kAllCourses})).outcome, BunsekiOutcome::kFailed);
+  EXPECT_NE(Run(BJouken({kAllDays, kAllCourses})).faults.Text().find(runners), std::string::npos);
 }
 
 TEST_F(BunsekiEngineTest, RunnerRecordApartFromItsRaceStaysWithIt) {

@@ -7,7 +7,8 @@
 //   B 2026-01-03  B1 東京 11R 芝2000 (外) 良  ｃア記念 Ｇ３ Ｓ  H2 H5 H1
 //                 B2 東京 12R cancelled
 //   C 2025-12-28  C2 東京 1R  芝1600 (内) 良  (an earlier meeting) H3 H4(中止)
-//   E 2025-12-27  E1 中山 1R  no payout file: passed over   H5
+//   E 2025-12-27  E1 中山 1R  results before the final (kind 6), no payout
+//                 file yet: passed over   H5
 //   D 2025-12-21  D1 中山 1R  ダ1800 (外) 不  ２勝 Ｓ  H10 H1
 //   and, never reached by the day search (a gap of months before it),
 //   P 2025-06-01  P1 中山 1R  芝2000 重, H6's previous run.
@@ -176,7 +177,7 @@ inline std::vector<BRaceSpec> BWorldRaces() {
                                {"H4", 2, 0, 4, "00004", 580, 500, 0, "00000000", 50, 2}},
        .win = {{1, 300}},
        .place = {{1, 130}}},
-      {.name = "E1", .kyori = 1200, .track = 24, .runs = {{"H5", 1, 1, 0, "00005", 540, 440, 0, "01010101", 30, 1}}},
+      {.name = "E1", .kind = '6', .kyori = 1200, .track = 24, .runs = {{"H5", 1, 1, 0, "00005", 540, 440, 0, "01010101", 30, 1}}},
       {.name = "D1", .kyori = 1800, .track = 24, .going = 4, .jyoken = 10, .first3 = 390, .last3 = 360,
        .runs = {{"H10", 1, 1, 0, "00010", 570, 500, 0, "01010101", 35, 1},
                 {"H1", 2, 2, 0, "00011", 570, 472, 0, "02020202", 45, 2}},

@@ -19,6 +19,7 @@
 #include "core/message_forms.h"
 #include "core/message_windows.h"
 #include "core/run_state.h"
+#include "core/settei_tab.h"
 #include "core/settings.h"
 #include "core/settings_file.h"
 #include "core/title_form.h"
@@ -688,6 +689,28 @@ TEST_F(InterruptedRunTest, UpdateCutOffInItsImportIsCompletedBeforeTheStoreIsUse
   EXPECT_EQ(tavrin::ImportStamp[tavrin::kSpecRACE], "20240526180000");
   EXPECT_FALSE(tavrin::JVUpdateInterrupted());
   EXPECT_TRUE(tavrin::UIReady);
+}
+
+// A set-up of the data service's former format is deleted at start: the
+// progeny box of the settings tab shows the function off with it, also when
+// the user puts the new set-up off.
+TEST_F(InterruptedRunTest, AFormerSetUpDeletedAtStartClearsTheProgenyBox) {
+  tavrin::JVSetupLevel = 2;
+  tavrin::ShubobaIndexFrom = "20200101";
+  WriteSettings();
+  std::string asked;
+  ut::ModalScript script;
+  TitleCloses(script);
+  script.Press("TPrintForm", "TojiruBtn");  // the former data are deleted
+  script.Then("TKakuninForm", [&](ui::TForm& form) {
+    asked = tavrin::MsgLine1;
+    ut::Click(*form.Find<ui::TButton>("IieBtn"));
+  });
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_EQ(asked, "旧セットアップデータの削除が完了しました。");
+  EXPECT_EQ(tavrin::ShubobaIndexFrom, "00000000");
+  EXPECT_FALSE(MainForm->SetteiTab->ShubobaKoushinChk.Checked());
 }
 
 // A settings file that lost its set-up state over a store of a minimal

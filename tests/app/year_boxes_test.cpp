@@ -1,6 +1,7 @@
 // The year boxes of the race-day picker, the results and balance tabs and
 // the old-format export on a damaged year list: each tells the line that
-// holds no year, naming the file, and lists only the years.
+// holds no year and the year listed again, naming the file, and lists each
+// year once.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -44,9 +45,9 @@ class YearBoxesTest : public StartedProgramTest {
   }
 };
 
-TEST_F(YearBoxesTest, EveryYearBoxTellsAYearlessLineWithItsFileAndListsOnlyTheYears) {
+TEST_F(YearBoxesTest, EveryYearBoxTellsItsBadLinesWithTheFileAndListsEachYearOnce) {
   const int y = TodayYear;
-  const std::string file = " 0001年 \r\n" + YearLine(y) + "\r\n" + YearLine(y - 1) + "\r\n";
+  const std::string file = " 0001年 \r\n" + YearLine(y) + "\r\n" + YearLine(y - 1) + "\r\n" + YearLine(y) + "\r\n";
   struct Case {
     const char* name;
     const char* modalForm;  // the window the box is in when it is modal
@@ -84,10 +85,11 @@ TEST_F(YearBoxesTest, EveryYearBoxTellsAYearlessLineWithItsFileAndListsOnlyTheYe
     EXPECT_EQ(script.Pending(), 0u);
     if (!c.modalForm) items = c.box(nullptr).Items.Items();
     EXPECT_EQ(items, (std::vector<std::string>{YearLine(y), YearLine(y - 1)}));
-    ASSERT_EQ(told.size(), 4u);
+    ASSERT_EQ(told.size(), 5u);
     EXPECT_EQ(told[2], "JraData/Seireki.dat");
     EXPECT_EQ(sys::SjisToUtf8(told[3]),
               sys::SjisToUtf8("　1行目: 0001年は1986～" + std::to_string(y + 1) + "年の範囲外です"));
+    EXPECT_EQ(sys::SjisToUtf8(told[4]), sys::SjisToUtf8("　4行目: " + std::to_string(y) + "年は2行目にもあります"));
     EXPECT_EQ(sys::ReadWholeFile(ListPath()), file) << "the file is kept as it is";
   }
 }

@@ -6,6 +6,7 @@
 #include "exchange/old_jravan_result_members.h"
 #include "exchange/old_jravan_run_files.h"
 #include "racecard/day_file_cache.h"
+#include "store/day_files.h"
 #include "tests/core/core_fixture.h"
 #include "tests/exchange/expected_record.h"
 #include "tests/exchange/old_jravan_day_world.h"
@@ -20,6 +21,13 @@ class OldJravanCardResultsTest : public CoreTest {
   void SetUp() override {
     CoreTest::SetUp();
     StoreDay();
+    ExpectSoundDay();
+  }
+  // The builders are asked only of a day whose files are sound (a damaged
+  // race is made nothing of), so the fixtures here are sound.
+  static void ExpectSoundDay() {
+    const RaceDayFiles day = ReadRaceDayFiles(kDay, "01", kRaceFile | kRunnerFile | kPayoutFile);
+    EXPECT_FALSE(day.Damaged()) << day.Error();
   }
   OldJravanRunFiles files_;
 };
@@ -48,7 +56,7 @@ std::string Head18() {
 TEST_F(OldJravanCardResultsTest, RaceCardOfEighteenRunnersByteForByte) {
   const OldJravanCardRecords card = BuildOldJravanCard(files_, Race18());
   std::string entries = kEntry1;
-  for (int n = 2; n <= 18; ++n) entries += n == 7 ? Blanks(63) : PlainEntry(1, n);
+  for (int n = 2; n <= 18; ++n) entries += PlainEntry(1, n);
   const std::string expected = ExpectedRecord(kJracDen1Size)
                                    .At(0, Head18())
                                    .At(108, Zen(12))
@@ -70,12 +78,13 @@ TEST_F(OldJravanCardResultsTest, RaceCardOfEighteenRunnersByteForByte) {
                                    .Done();
   ExpectSameBytes(card.den1, expected);
   EXPECT_TRUE(card.den2.empty());
-  // Number 7 is not in the store: no horse record is made for it.
-  ASSERT_EQ(card.runners.size(), 17u);
+  // A horse record for every runner placed, in horse-number order.
+  ASSERT_EQ(card.runners.size(), 18u);
   EXPECT_EQ(card.runners[0].horseId, kCardHorse);
   EXPECT_EQ(card.runners[0].nameHead, "ア");
   EXPECT_EQ(card.runners[0].trainer, "01234調教師　");
-  EXPECT_EQ(card.runners[6].horseId, RunnerId(1, 8));
+  EXPECT_EQ(card.runners[6].horseId, RunnerId(1, 7));
+  EXPECT_EQ(card.runners[17].horseId, RunnerId(1, 18));
 }
 
 TEST_F(OldJravanCardResultsTest, RaceOfTwentyEightRunnersContinuesInTheSecondMember) {
@@ -85,19 +94,18 @@ TEST_F(OldJravanCardResultsTest, RaceOfTwentyEightRunnersContinuesInTheSecondMem
   // dirt: the block of zeros and full-width spaces.
   EXPECT_EQ(card.den1.substr(232, 84), Zeros(35) + Zen(9) + Zeros(9) + Zen(4) + Zeros(6) + Zen(4));
   EXPECT_EQ(card.den1.substr(319, 8), "1625028" "0");
-  EXPECT_EQ(card.den1.substr(327, 63), PlainEntry(2, 1));
-  EXPECT_EQ(card.den1.substr(327 + 63 * 16, 63), Blanks(63));
-  EXPECT_EQ(card.den1.substr(327 + 63 * 17, 63), PlainEntry(2, 18));
-  const std::string den2 = ExpectedRecord(kJracDen2Size)
-                               .At(0, kRace28)
-                               .At(16, PlainEntry(2, 19))
-                               .At(79, Blanks(63 * 8))
-                               .At(583, PlainEntry(2, 28))
-                               .At(646, "\r\n")
-                               .Done();
+  // Numbers 1 to 18 in the first member, 19 to 28 in the second.
+  std::string first;
+  for (int n = 1; n <= 18; ++n) first += PlainEntry(2, n);
+  ExpectSameBytes(card.den1.substr(327), first + "\r\n");
+  std::string second;
+  for (int n = 19; n <= 28; ++n) second += PlainEntry(2, n);
+  const std::string den2 =
+      ExpectedRecord(kJracDen2Size).At(0, kRace28).At(16, second).At(646, "\r\n").Done();
   ExpectSameBytes(card.den2, den2);
-  ASSERT_EQ(card.runners.size(), 4u);
-  EXPECT_EQ(card.runners[3].horseId, RunnerId(2, 28));
+  ASSERT_EQ(card.runners.size(), 28u);
+  EXPECT_EQ(card.runners[18].horseId, RunnerId(2, 19));
+  EXPECT_EQ(card.runners[27].horseId, RunnerId(2, 28));
 }
 
 TEST_F(OldJravanCardResultsTest, ClassMarkByGradeAndShortName) {
@@ -134,7 +142,7 @@ TEST_F(OldJravanCardResultsTest, ResultsOfEighteenRunnersWithADeadHeatByteForByt
   entries += fourth;
   for (int n = 5; n <= 18; ++n) {
     const std::string order = (n < 10 ? "0" : "") + std::to_string(n);
-    entries += n == 7 ? Blanks(129) : PlainResult(1, n, order + order);
+    entries += PlainResult(1, n, order + order);
   }
   std::string laps;
   for (int lap = 1; lap <= 8; ++lap) laps += std::to_string(110 + lap);
@@ -180,20 +188,76 @@ TEST_F(OldJravanCardResultsTest, ResultsOfEighteenRunnersWithADeadHeatByteForByt
   ExpectSameBytes(results.seih, seih);
 }
 
-TEST_F(OldJravanCardResultsTest, ResultsWithoutPayoutRecordAndTwentyEightRunners) {
+// A final race always has its payout record (else the day is damaged and
+// nothing of it is made); one with a win payout and no exacta has the win
+// slot alone and no JracSeih record.
+TEST_F(OldJravanCardResultsTest, ResultsOfTwentyEightRunnersContinueInTheSecondMember) {
   const OldJravanResultRecords results = BuildOldJravanResults(files_, Race28());
   ASSERT_EQ(results.sei1.size(), kJracSei1Size);
   EXPECT_EQ(results.sei1.substr(323, 10), "0280" "2828" "4" "2");  // mark, counts, dirt going, weather
-  EXPECT_EQ(results.sei1.substr(333, 271), Zeros(271));
+  EXPECT_EQ(results.sei1.substr(333, 271), std::string("01") + "0000320" + "01" + Zeros(271 - 11));
   EXPECT_TRUE(results.seih.empty());
-  const std::string sei2 = ExpectedRecord(kJracSei2Size)
-                               .At(0, kRace28)
-                               .At(16, PlainResult(2, 19, "1919"))
-                               .At(145, Blanks(129 * 8))
-                               .At(1177, PlainResult(2, 28, "2828"))
-                               .At(1306, "\r\n")
-                               .Done();
+  std::string first;
+  for (int n = 1; n <= 18; ++n) {
+    const std::string order = (n < 10 ? "0" : "") + std::to_string(n);
+    first += PlainResult(2, n, order + order);
+  }
+  ExpectSameBytes(results.sei1.substr(724), first + "\r\n");
+  std::string second;
+  for (int n = 19; n <= 28; ++n) second += PlainResult(2, n, std::to_string(n) + std::to_string(n));
+  const std::string sei2 =
+      ExpectedRecord(kJracSei2Size).At(0, kRace28).At(16, second).At(1306, "\r\n").Done();
   ExpectSameBytes(results.sei2, sei2);
+}
+
+// The entries past a race's registered runners are blank, and no horse
+// record is made for them; a race of more than 18 has the second member
+// up to number 28 whatever its count.
+TEST_F(OldJravanCardResultsTest, NumbersPastTheRegisteredRunnersAreBlankEntries) {
+  struct Case {
+    const char* key;
+    int r;  // the runners' ids (RunnerId)
+    int registered;
+  } cases[] = {{"2024061605030801", 3, 16}, {"2024061605030802", 4, 20}};
+  for (const Case& c : cases) {
+    const std::string race = RecordBuilder("RA", '7')
+                                 .Set(RA::RaceKey, c.key)
+                                 .Set(RA::Kyori, 1200)
+                                 .Set(RA::TrackCD, 24)
+                                 .Set(RA::TorokuTosu, c.registered)
+                                 .Set(RA::SyussoTosu, c.registered)
+                                 .Set(RA::NyusenTosu, c.registered)
+                                 .Build();
+    Store(race);
+    for (int n = 1; n <= c.registered; ++n) Store(Runner(c.key, c.r, n).Build());
+    Store(RecordBuilder("HR", '2').Set(HR::RaceKey, c.key).Set(HR::PayTansyoUmaban.At(1), 1).Build());
+  }
+  ExpectSoundDay();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.registered);
+    const std::string race = files_.RARecord(c.key);
+    ASSERT_FALSE(race.empty());
+    const OldJravanCardRecords card = BuildOldJravanCard(files_, race);
+    const OldJravanResultRecords results = BuildOldJravanResults(files_, race);
+    std::string den1, den2, sei1, sei2;
+    for (int n = 1; n <= 28; ++n) {
+      const bool placed = n <= c.registered;
+      const std::string order = (n < 10 ? "0" : "") + std::to_string(n);
+      (n <= 18 ? den1 : den2) += placed ? PlainEntry(c.r, n) : Blanks(63);
+      (n <= 18 ? sei1 : sei2) += placed ? PlainResult(c.r, n, order + order) : Blanks(129);
+    }
+    ExpectSameBytes(card.den1.substr(327), den1 + "\r\n");
+    ExpectSameBytes(results.sei1.substr(724), sei1 + "\r\n");
+    if (c.registered > 18) {
+      ExpectSameBytes(card.den2, c.key + den2 + "\r\n");
+      ExpectSameBytes(results.sei2, c.key + sei2 + "\r\n");
+    } else {
+      EXPECT_TRUE(card.den2.empty());
+      EXPECT_TRUE(results.sei2.empty());
+    }
+    ASSERT_EQ(card.runners.size(), static_cast<std::size_t>(c.registered));
+    EXPECT_EQ(card.runners.back().horseId, RunnerId(c.r, c.registered));
+  }
 }
 
 TEST_F(OldJravanCardResultsTest, LocalResultCountsItsStartersAndKeepsEighteenRunners) {

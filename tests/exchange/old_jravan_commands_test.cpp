@@ -12,11 +12,13 @@
 #include <vector>
 
 #include "core/archiver.h"
+#include "core/file_fault.h"
 #include "core/run_state.h"
 #include "core/settings.h"
 #include "core/wait.h"
 #include "exchange/old_jravan_archive.h"
 #include "exchange/old_jravan_run.h"
+#include "store/store_faults.h"
 #include "sys/lha.h"
 #include "tests/core/core_fixture.h"
 
@@ -44,6 +46,7 @@ class ScriptHost : public OldJravanCommandHost {
   std::map<std::string, std::string> kinds;
   std::string cancelOn;
   std::string failOn;  // the day whose archive cannot be written
+  std::string damagedOn;  // the day whose runner file is damaged
   std::int32_t gapAnswer = 1;
   bool yes = true;
   Log log;
@@ -76,9 +79,14 @@ class ScriptHost : public OldJravanCommandHost {
     if (r.onKind) r.onKind("成績");
     if (r.date == cancelOn) WaitCancel = true;
     const std::uint8_t result = Result(r.date);
-    if (r.date == failOn) return {result, {r.date, Unwritten(r.date)}, false};
+    if (r.date == failOn) return {result, {r.date, Unwritten(r.date)}, false, {}};
+    if (r.date == damagedOn) {
+      StoreFaults faults;
+      faults.Note(DamagedFault("SE" + r.date + ".dat", "レコードが1件もありません"), r.date);
+      return {0, {r.date + "…" + kOldJravanDamaged}, false, faults};
+    }
     if (result == 0) return {};
-    return {result, {r.date}, r.date == "20261205"};
+    return {result, {r.date}, r.date == "20261205", {}};
   }
   std::vector<std::string> Masshou(const std::string& year) override {
     log.push_back("masshou:" + year);
@@ -96,6 +104,9 @@ class ScriptHost : public OldJravanCommandHost {
   void ArchiverMissing() override { log.push_back("archiver"); }
   void BeginRun() override { WaitCancel = false; }
   void EndRun() override {}
+  void TellFaults(const StoreFaults& faults) override {
+    if (faults.Any()) log.push_back("told:" + faults.Text());
+  }
   void Progress(const std::string& text) override { progress.push_back(text); }
   void ShowResult() override {
     std::string line = "result:";
@@ -396,6 +407,29 @@ TEST_F(OldJravanCommandsTest, ADayThatCouldNotBeWrittenEndsTheRunAndTheMarkerSta
   GenerateOldJravanRows(host, Grid(false), "2026", 5, 1);
   EXPECT_EQ(host.log, (Log{"gen:20261205 0 --", "gen:20261206 0 --",
                            "result:20261205|20261206|" + Unwritten("20261206") + "|short", "focus"}));
+}
+
+// A day whose making met a damaged store file ends the run as a day not
+// written does, the marker before it; the damage is told once, after the
+// busy window and before the list.
+TEST_F(OldJravanCommandsTest, ADayThatMetDamageEndsTheRunTellsItOnceAndTheMarkerStaysBeforeIt) {
+  const std::string told = "told:" + DamagedFault("SE20261213.dat", "レコードが1件もありません").Text();
+  OJLastDate = "20261206";
+  OJLastKind = "S";
+  ScriptHost host;
+  host.years = {{"2026", k2026}};
+  host.damagedOn = "20261213";
+  RunOldJravanKonshuu(host);
+  EXPECT_EQ(host.log, (Log{"year:2026", "gen:20261212 ? f-", "save:20261212S", "gen:20261213 ? -n", told,
+                           "result:20261212|20261213…" + std::string(kOldJravanDamaged) + "|", "focus"}));
+  EXPECT_EQ(OJLastDate, "20261212");
+
+  ScriptHost rows;
+  rows.damagedOn = "20261206";
+  GenerateOldJravanRows(rows, Grid(false), "2026", 5, 1);
+  EXPECT_EQ(rows.log, (Log{"gen:20261205 0 --", "gen:20261206 0 --",
+                           "told:" + DamagedFault("SE20261206.dat", "レコードが1件もありません").Text(),
+                           "result:20261205|20261206…" + std::string(kOldJravanDamaged) + "|short", "focus"}));
 }
 
 TEST_F(OldJravanCommandsTest, AllDaysAndDeletedHorsesAskFirstAndLeaveTheMarker) {

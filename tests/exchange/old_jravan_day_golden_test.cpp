@@ -103,7 +103,7 @@ constexpr char kEarly[] = "2024060205010105";
 // running as number 7 of the race of 18, the card's first horse with an
 // index of its own, people with a graded win, and a special registration.
 void StoreWorld() {
-  StoreDay();
+  StoreDay('7', DayRunners::kAllButSeventh);
   StoreHorseA();
   Store(Runner(kRace18, 1, 7).Set(SE::KettoNum, kHorseA).SetZen(SE::Bamei, "テストホース").Build());
   // Four older runs of 2023 (the last two of them past the five detailed
@@ -132,6 +132,7 @@ void StoreWorld() {
             .Set(SE::KakuteiJyuni, 2)
             .Set(SE::Honsyokin, 40000)
             .Build());
+  for (int n = 2; n <= 10; ++n) Store(Runner(kEarly, 3, n, '6').Build());
   Store(RecordBuilder("UM", '1')
             .Set(UM::KettoNum, kCardHorse)
             .Set(UM::BirthDate, "20210401")
@@ -169,7 +170,7 @@ TEST_F(OldJravanDayGoldenTest, TheMembersOfADayAreTheKnownGoodOnes) {
   OldJravanRunFiles files;
   const OldJravanDayOutcome day = GenerateOldJravanDay(files, {kDay, 1, '0', true, true});
   EXPECT_EQ(day.lines, (std::vector<std::string>{
-                           "du240616.lzh(出馬表＋競走馬)…データ100戦不足",
+                           "du240616.lzh(出馬表＋競走馬)…データ220戦不足",
                            "s6240616.lzh(地方成績　　　)…OK!",
                            "s1240616.lzh(成績　　　　　)…OK!",
                            "kk240617.lzh(騎手[最新]　　)…OK!",

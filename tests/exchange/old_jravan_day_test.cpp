@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -26,6 +27,8 @@
 #include "tests/core/open_faults.h"
 #include "tests/exchange/expected_record.h"
 #include "tests/exchange/old_jravan_day_world.h"
+#include "tests/exchange/old_jravan_world.h"
+#include "tests/store/damaged_files.h"
 #include "ui/testing.h"
 
 namespace tavrin {
@@ -103,10 +106,10 @@ TEST_F(OldJravanDayTest, NewestFinishedDayMakesEveryKindAndTheArchivesReadBack) 
   OJDataM1 = 1;
   const OldJravanDayOutcome day = Generate(kDay, 1, '0', true, true);
   EXPECT_EQ(day.result, 2);
-  // 16 runners of the race of 18 and 4 of the race of 28 have no horse
-  // record: 5 runs missing each.
+  // 17 runners of the race of 18 and the 28 of the race of 28 have no
+  // horse record: 5 runs missing each.
   EXPECT_EQ(day.lines, (std::vector<std::string>{
-                           "du240616.lzh(出馬表＋競走馬)…データ100戦不足",
+                           "du240616.lzh(出馬表＋競走馬)…データ225戦不足",
                            "s1240616.lzh(成績　　　　　)…OK!",
                            "kk240617.lzh(騎手[最新]　　)…OK!",
                            "cc240617.lzh(調教師[最新]　)…OK!",
@@ -114,7 +117,7 @@ TEST_F(OldJravanDayTest, NewestFinishedDayMakesEveryKindAndTheArchivesReadBack) 
                        }));
   EXPECT_TRUE(day.shortage);
   EXPECT_EQ(ListArchive(Out("du240616.lzh")),
-            (Members{{"JracDen1.dat", 2 * 1463}, {"JracDen2.dat", 648}, {"JracUmaj.dat", 21 * 2881}}));
+            (Members{{"JracDen1.dat", 2 * 1463}, {"JracDen2.dat", 648}, {"JracUmaj.dat", 46 * 2881}}));
   EXPECT_EQ(ListArchive(Out("s1240616.lzh")),
             (Members{{"JracSei1.dat", 2 * 3048}, {"JracSei2.dat", 1308}, {"JracSeih.dat", 159}}));
   // The deleted jockey is left out, the retired one kept.
@@ -134,7 +137,7 @@ TEST_F(OldJravanDayTest, NewestFinishedDayMakesEveryKindAndTheArchivesReadBack) 
   EXPECT_EQ(sys::ReadWholeFile(unpacked + "/JracDen1.dat").value_or(""),
             BuildOldJravanCard(files, Race18()).den1 + BuildOldJravanCard(files, Race28()).den1);
   const std::string umaj = sys::ReadWholeFile(unpacked + "/JracUmaj.dat").value_or("");
-  ASSERT_EQ(umaj.size(), 21u * 2881);
+  ASSERT_EQ(umaj.size(), 46u * 2881);
   EXPECT_EQ(umaj.substr(0, 11), std::string(kCardHorse) + "1");
   EXPECT_EQ(umaj.substr(2881, 2881),
             BlankOldJravanUmaRecord({kDay, "13", "20240615", "01234調教師　", RunnerId(1, 2), "ウ"}).bytes);
@@ -156,10 +159,10 @@ TEST_F(OldJravanDayTest, WhatADayMakesByTheStateOfItsRaces) {
        {"d?240616.lzh(出馬表＋競走馬)…中止出馬表のため生成せず", "s2240616.lzh(成績　　　　　)…OK!",
         "kk240617.lzh(騎手[最新]　　)…OK!", "cc240617.lzh(調教師[最新]　)…OK!"}},
       {"horse numbers fixed, the first day of the run: people as of the day before", '2', 0, true, false, 1,
-       {"dw240616.lzh(出馬表＋競走馬)…データ100戦不足", "kk240615.lzh(騎手[最新]　　)…OK!",
+       {"dw240616.lzh(出馬表＋競走馬)…データ225戦不足", "kk240615.lzh(騎手[最新]　　)…OK!",
         "cc240615.lzh(調教師[最新]　)…OK!"}},
       {"finished, the first day but not the newest: no people", '7', 4, true, false, 2,
-       {"dw240616.lzh(出馬表＋競走馬)…データ100戦不足", "s3240616.lzh(成績　　　　　)…OK!"}},
+       {"dw240616.lzh(出馬表＋競走馬)…データ225戦不足", "s3240616.lzh(成績　　　　　)…OK!"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -173,6 +176,68 @@ TEST_F(OldJravanDayTest, WhatADayMakesByTheStateOfItsRaces) {
     EXPECT_EQ(day.result, c.result);
     EXPECT_EQ(day.lines, c.lines);
     EXPECT_EQ(Archives().size(), c.lines.size() - (c.kind == '1' || c.kind == '9' ? 1 : 0));
+  }
+}
+
+// A damaged store file makes no archive as if it were whole: the day's own
+// race or runner file refuses the day, its payout file the results, a
+// horse's damaged index or a past race it ran the card; each archive not
+// made has its line, the day's result is 0 and the damage comes back.
+TEST_F(OldJravanDayTest, WhatADamagedStoreFileTouchesIsNotMade) {
+  constexpr char kPast[] = "2024060905020101";  // the card horse's run before the day
+  const auto dayFile = [](const char* type, const std::string& date) { return DayFilePath(JraDataDir, type, date, "05"); };
+  const auto index = [] { return RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, kCardHorse); };
+  const std::string card = "du240616.lzh(出馬表＋競走馬)…データ破損のため生成せず";
+  const std::string results = "s1240616.lzh(成績　　　　　)…データ破損のため生成せず";
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+    std::vector<std::string> lines;
+    std::function<std::string()> told;
+  };
+  const Case cases[] = {
+      {"whole files", [] {}, {"du240616.lzh(出馬表＋競走馬)…データ225戦不足", "s1240616.lzh(成績　　　　　)…OK!"}, nullptr},
+      // The race of 28's runners are the file's last.
+      {"the day's runner file cut at a record's end", [&] { CutFile(dayFile("SE", kDay), 45 * SE::kLength); },
+       {card, results}, [&] { return dayFile("SE", kDay); }},
+      {"the day's runner file emptied", [&] { DamageFile(Damage::kEmptied, dayFile("SE", kDay), 0, kRace18); },
+       {card, results}, [&] { return dayFile("SE", kDay); }},
+      // No race it can read: no results said to be due.
+      {"a folder in the day's race file's place", [&] { DamageFile(Damage::kFolder, dayFile("RA", kDay), 0, kRace18); },
+       {card}, [&] { return dayFile("RA", kDay); }},
+      {"the day's payout file cut: the card is made, the results not",
+       [&] { DamageFile(Damage::kCutAtRecord, dayFile("HR", kDay), HR::kLength, kRace28); },
+       {"du240616.lzh(出馬表＋競走馬)…データ225戦不足", results}, [&] { return dayFile("HR", kDay); }},
+      {"the card horse's index cut at an entry's end", [&] { CutFile(index(), kRaceIndexEntrySize); }, {card}, index},
+      {"the runner file of a race the card horse ran emptied",
+       [&] { DamageFile(Damage::kEmptied, dayFile("SE", "20240609"), 0, kPast); }, {card},
+       [&] { return dayFile("SE", "20240609"); }},
+  };
+  OJDataKK = OJDataCC = OJDataS6 = 0;
+  const std::string home = JraDataDir;
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    JraDataDir = home + "/damage" + std::to_string(++n);
+    std::filesystem::remove_all(OJHozonDir);
+    ASSERT_TRUE(sys::ForceDirectories(JraDataDir) && sys::ForceDirectories(OJHozonDir));
+    StoreDay();
+    Store(RecordBuilder("RA", '7').Set(RA::RaceKey, kPast).Set(RA::TorokuTosu, 1).Build());
+    Store(Runner(kPast, 1, 1).Set(SE::KettoNum, kCardHorse).Build());
+    WriteIndex(kCardHorse, std::string(kPast) + "01" + kRace18 + "01");
+    c.damage();
+    OldJravanRunFiles files;
+    const OldJravanDayOutcome day = GenerateOldJravanDay(files, {kDay, 1, '0', false, false});
+    EXPECT_EQ(day.lines, c.lines);
+    if (!c.told) {
+      EXPECT_EQ(day.result, 2);
+      EXPECT_FALSE(day.faults.Any()) << day.faults.Text();
+    } else {
+      EXPECT_EQ(day.result, 0);
+      EXPECT_NE(day.faults.Text().find(c.told()), std::string::npos) << day.faults.Text();
+      const bool cardMade = c.lines.front() != card;
+      EXPECT_EQ(Archives(), cardMade ? std::vector<std::string>{"du240616.lzh"} : std::vector<std::string>{});
+    }
   }
 }
 
@@ -226,7 +291,10 @@ TEST_F(OldJravanDayTest, AnExistingCardIsKeptUnaskedOrAskedAboutAndAClosedQuesti
 }
 
 TEST_F(OldJravanDayTest, AnArchiveThatExistsIsReplacedWholeAndAFailedPackLeavesIt) {
-  Store(Race18());
+  // A race of one runner.
+  std::string race = Race18();
+  race.replace(RA::TorokuTosu.pos - 1, RA::TorokuTosu.width, "01");
+  Store(race);
   Store(Runner(kRace18, 1, 1).Build());
   // An earlier archive with a member this day does not make.
   const std::string older = dir_.Path("JracDen2.dat");
@@ -260,7 +328,7 @@ TEST_F(OldJravanDayTest, ClosingTheBusyWindowStopsAtTheNextCheckpoint) {
   EndWait();
   // The card stage under way is finished; nothing after it.
   EXPECT_EQ(day.result, 0);
-  EXPECT_EQ(day.lines, std::vector<std::string>{"du240616.lzh(出馬表＋競走馬)…データ100戦不足"});
+  EXPECT_EQ(day.lines, std::vector<std::string>{"du240616.lzh(出馬表＋競走馬)…データ225戦不足"});
   EXPECT_EQ(Archives(), std::vector<std::string>{"du240616.lzh"});
 }
 

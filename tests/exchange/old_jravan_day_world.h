@@ -1,8 +1,8 @@
 // A small store for the old-format members and the day generator: the
 // Sunday 2024-06-16 at 東京 with a graded race of 18 registered runners (a
 // dead heat for the win, no trifecta sales, a course record before it) and
-// a race of 28 registered runners without payouts; one horse record, a
-// jockey and a trainer of 2024.
+// a race of 28 registered runners, both final with their payouts; one horse
+// record, a jockey and a trainer of 2024. The day's files are sound.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +14,11 @@
 #include "tests/store/stored_record.h"
 
 namespace tavrin::test {
+
+enum class DayRunners {
+  kAll,
+  kAllButSeventh,  // number 7 of the race of 18 left to the caller
+};
 
 inline constexpr char kDay[] = "20240616";
 inline constexpr char kRace18[] = "2024061605030811";
@@ -93,10 +98,9 @@ inline RecordBuilder Runner(const char* raceKey, int r, int n, char kind = '7') 
   return b;
 }
 
-inline void StoreDay(char kind = '7') {
+inline void StoreDay(char kind = '7', DayRunners runners = DayRunners::kAll) {
   Store(Race18(kind));
   Store(Race28(kind));
-  // Race of 18: number 7 is not in the store.
   Store(Runner(kRace18, 1, 1, kind)
             .Set(SE::KettoNum, kCardHorse)
             .SetZen(SE::Bamei, "アイウエオカキクケコ")
@@ -121,9 +125,17 @@ inline void StoreDay(char kind = '7') {
   Store(Runner(kRace18, 1, 3, kind).Set(SE::BaTaijyu, 999).Set(SE::ZogenFugo, "-").Set(SE::ZogenSa, 105).Build());
   Store(Runner(kRace18, 1, 4, kind).Set(SE::ChakusaCD, "1  ").Set(SE::ChakusaCDP, "2  ").Build());
   for (int n = 5; n <= 18; ++n) {
-    if (n != 7) Store(Runner(kRace18, 1, n, kind).Build());
+    if (n != 7 || runners == DayRunners::kAll) Store(Runner(kRace18, 1, n, kind).Build());
   }
-  for (const int n : {1, 18, 19, 28}) Store(Runner(kRace28, 2, n, kind).Build());
+  for (int n = 1; n <= 28; ++n) Store(Runner(kRace28, 2, n, kind).Build());
+  if (kind == '7') {
+    Store(RecordBuilder("HR", '2')
+              .Set(HR::RaceKey, kRace28)
+              .Set(HR::PayTansyoUmaban.At(1), 1)
+              .Set(HR::PayTansyoPay.At(1), 320)
+              .Set(HR::PayTansyoNinki.At(1), 1)
+              .Build());
+  }
 
   // Payouts of the race of 18: a dead heat for the win, an empty place
   // slot written as blanks, an exacta and a trio, no trifecta.

@@ -5,7 +5,7 @@
 
 #include "exchange/old_jravan_person_members.h"
 #include "exchange/old_jravan_special_member.h"
-#include "racecard/day_file_cache.h"
+#include "exchange/old_jravan_run_files.h"
 #include "store/record.h"
 #include "tests/core/core_fixture.h"
 #include "tests/exchange/expected_record.h"
@@ -24,7 +24,7 @@ class OldJravanPersonSpecialTest : public CoreTest {
     // A jump race in the store, the graded win of the people below.
     Store(RecordBuilder("RA", '7').Set(RA::RaceKey, "2024041306030811").Set(RA::TrackCD, 51).Set(RA::TorokuTosu, 14).Build());
   }
-  StoreFileCache files_;
+  OldJravanRunFiles files_;
 };
 
 // Three graded-win blocks of a person: a jump race in the store, a race not

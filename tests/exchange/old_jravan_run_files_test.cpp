@@ -185,6 +185,13 @@ TEST_F(OldJravanRunFilesTest, WhatARunLearnedGoesWhenTheStoreMovesOn) {
       }
       Store(rec);
     }
+    // Its only race: the store holds no later run of it (an index that
+    // lacked one would be damaged).
+    if (!c.newFolder) {
+      const std::string later = DayFilePath(JraDataDir, "SE", RaceKey(kAfter).Hiduke(), "01");
+      ASSERT_TRUE(ForgetStoreFile(later));
+      ASSERT_TRUE(sys::DeleteFile(later));
+    }
     WriteIndex(kHorseA, std::string(kCentral) + "05");
 
     OldJravanRunFiles fresh;
@@ -213,12 +220,15 @@ TEST_F(OldJravanRunFilesTest, EntriesAreFoundByRaceKeyFromAnyHint) {
   }
   EXPECT_EQ(history->Find("2099010105010101", 2), entries.size());
 
-  // A horse without an index file is not listed; one whose file is empty is.
+  // A horse without an index file is not listed, nor is one whose file is
+  // empty (damaged, as a file cut before its first entry): that is noted.
   EXPECT_FALSE(run.History(kHorseB)->Listed());
   EXPECT_TRUE(run.History(kHorseB)->Entries().empty());
+  EXPECT_FALSE(run.faults.Any());
   WriteIndex(kRival, "");
-  EXPECT_TRUE(run.History(kRival)->Listed());
+  EXPECT_FALSE(run.History(kRival)->Listed());
   EXPECT_TRUE(run.History(kRival)->Entries().empty());
+  EXPECT_NE(run.faults.Text().find(RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, kRival)), std::string::npos);
 }
 
 }  // namespace

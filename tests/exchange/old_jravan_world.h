@@ -1,7 +1,7 @@
 // A small store for the old-format horse record: one horse with five races
 // in its index (one after the exported day, a central, a local and an
 // overseas race before it, and a race card without result), and the
-// runners those races need.
+// runners those races need (of the central race all that it registers).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -138,6 +138,10 @@ inline void StoreHorseA() {
             .Set(SE::KettoNum, kRival)
             .Set(SE::Futan, 560)
             .Build());
+  // The race's other runners: its sixteen registered are all stored.
+  for (int n = 2; n <= 16; ++n) {
+    if (n != 5) Store(RecordBuilder("SE", '7').Set(SE::RaceKey, kCentral).Set(SE::Umaban, n).Set(SE::KettoNum, 2019100030 + n).Build());
+  }
 
   // 大井: three registered, number 2 scratched, number 3 did not finish.
   Store(RecordBuilder("RA", 'A')

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/core/core_fixture.h"
+#include "tests/store/damaged_files.h"
 #include "tests/store/stored_record.h"
 
 namespace tavrin {
@@ -49,6 +51,7 @@ class ShinbunHistoryTest : public CoreTest {
     ASSERT_TRUE(sys::WriteWholeFile(path, bytes));
   }
   std::vector<std::string> races_;
+  RaceDayChecks days_;
 };
 
 // Only earlier races that were run, with a number, count; a race without a
@@ -65,15 +68,64 @@ TEST_F(ShinbunHistoryTest, TalliesOfDistanceAndCourse) {
   Race("20241221", "06", 1800, 24, 1);       // the race's own day is not earlier
   Race("20241222", "06", 1800, 24, 1);
   WriteIndex();
-  const ShinbunHistory history = CountShinbunHistory(kHorse, {"20241221", 1800, "ダ", "06", "24"});
+  const ShinbunHistory history = CountShinbunHistory(kHorse, {"20241221", 1800, "ダ", "06", "24"}, days_);
   EXPECT_EQ(history.distance, (ShinbunTally{1, 1, 0, 1}));
   EXPECT_EQ(history.course, (ShinbunTally{1, 0, 1, 0}));
 }
 
 TEST_F(ShinbunHistoryTest, WithoutIndexFileTheTalliesAreZero) {
-  const ShinbunHistory history = CountShinbunHistory(kHorse, {"20241221", 1800, "ダ", "06", "24"});
+  const ShinbunHistory history = CountShinbunHistory(kHorse, {"20241221", 1800, "ダ", "06", "24"}, days_);
   EXPECT_EQ(history.distance, ShinbunTally{});
   EXPECT_EQ(history.course, ShinbunTally{});
+}
+
+// A damaged store file is never counted as if it were whole: the horse's
+// index, or the day files of a race it lists, come back as faults (the
+// page then shows no tally of the horse).
+TEST_F(ShinbunHistoryTest, DamagedFilesComeBackAndAreNotCounted) {
+  const auto dayFile = [](const char* type) { return DayFilePath(JraDataDir, type, "20240106", "06"); };
+  const auto index = [] { return RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, kHorse); };
+  struct Case {
+    const char* name;
+    std::function<void(const std::vector<std::string>& races)> damage;
+    std::function<std::string()> told;
+  };
+  const Case cases[] = {
+      {"whole files", [](const std::vector<std::string>&) {}, nullptr},
+      {"the race file cut at a record's end: its second race lost",
+       [&](const std::vector<std::string>& races) {
+         test::DamageFile(test::Damage::kCutAtRecord, dayFile("RA"), RA::kLength, races[1]);
+       },
+       [&] { return dayFile("RA"); }},
+      {"the runner file emptied",
+       [&](const std::vector<std::string>& races) { test::DamageFile(test::Damage::kEmptied, dayFile("SE"), 0, races[0]); },
+       [&] { return dayFile("SE"); }},
+      {"a folder in the race file's place",
+       [&](const std::vector<std::string>& races) { test::DamageFile(test::Damage::kFolder, dayFile("RA"), 0, races[0]); },
+       [&] { return dayFile("RA"); }},
+      {"the index cut at an entry's end",
+       [&](const std::vector<std::string>&) { test::CutFile(index(), kRaceIndexEntrySize); }, index},
+  };
+  const std::string home = JraDataDir;
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::UseFreshStore(home, ++n);
+    races_.clear();
+    Race("20240106", "06", 1800, 24, 1);
+    Race("20240106", "06", 1200, 24, 3);
+    Race("20240203", "06", 1800, 25, 2);
+    WriteIndex();
+    c.damage(races_);
+    RaceDayChecks days;
+    const ShinbunHistory history = CountShinbunHistory(kHorse, {"20241221", 1800, "ダ", "06", "24"}, days);
+    if (!c.told) {
+      EXPECT_EQ(history.faults.Text(), "");
+      EXPECT_EQ(history.distance, (ShinbunTally{1, 1, 0, 0}));
+    } else {
+      EXPECT_NE(history.faults.Text().find(c.told()), std::string::npos) << history.faults.Text();
+    }
+  }
 }
 
 }  // namespace

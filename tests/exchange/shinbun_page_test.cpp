@@ -10,11 +10,16 @@
 #include <string>
 #include <vector>
 
+#include "core/folders.h"
 #include "exchange/shinbun_card.h"
 #include "prediction/index_table_state.h"
 #include "prediction/mark_state.h"
 #include "prediction/prediction_state.h"
 #include "racecard/race_card_state.h"
+#include "store/race_index_entries.h"
+#include "store/store_faults.h"
+#include "sys/fs.h"
+#include "sys/whole_file.h"
 #include "tests/exchange/shinbun_fixture.h"
 #include "ui/graphics.h"
 
@@ -308,6 +313,25 @@ TEST_F(ShinbunPageTest, IndexTextsStayInsideTheirColumns) {
 
 // The saved picture is the framed page and its footer inside a white border
 // of 4 pixels, and reads back pixel for pixel.
+// A runner whose race index is damaged shows no tally at the distance or
+// on the course (none would be right), the others theirs; the page gives
+// the damage back for its window to tell.
+TEST_F(ShinbunPageTest, ARunnerWithADamagedIndexShowsNoTally) {
+  SetCard(2);
+  const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, KettouNumArr[1]);
+  ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
+  ASSERT_TRUE(sys::WriteWholeFile(path, "2024010606010101"));  // cut inside its first entry
+  const StoreFaults faults = DrawShinbunPage(page, OpenShinbunCard(), "");
+  EXPECT_NE(faults.Text().find(path), std::string::npos) << faults.Text();
+  for (int r = 1; r <= 2; ++r) {
+    const int v = 55 * r + 4;
+    int tallies = 0;
+    for (const ui::TTextRun& run : page.TextRuns())
+      if (run.Box.Left >= 150 && run.Box.Left < 175 && run.Box.Top >= v + 27 && run.Box.Top < v + 54) ++tallies;
+    EXPECT_EQ(tallies, r == 1 ? 0 : 4) << "row " << r;
+  }
+}
+
 TEST_F(ShinbunPageTest, SavedBitmapReadsBackIdentical) {
   for (int n : {16, 18}) {
     SetCard(n);

@@ -15,6 +15,7 @@
 
 #include "core/race_key.h"
 #include "racecard/race_pace.h"
+#include "store/earned_prize.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "sys/fs.h"
@@ -407,6 +408,62 @@ TEST_F(FeedTest, MastersAfterTheWeekendCountItsRuns) {
       EXPECT_GT(grown, 10);
     }
   }
+}
+
+// A horse's class earnings read the same on the weekend's Sunday evening,
+// where the program adds to the masters' figure what each of the weekend's
+// results earns by its rule, as on the Monday, from the masters that count
+// the weekend.
+TEST_F(FeedTest, MastersAfterTheWeekendAddTheClassEarningsTheProgramAdds) {
+  const int sunday = world_->weekendSat + 1;
+  // The weekend's results as the race days' realtime data leave them on the
+  // Sunday evening: the last race and runner records of each race.
+  auto s = Service(Stamp(sunday, 23 * 60));
+  std::map<std::string, std::string> races;                  // race key: RA
+  std::map<std::string, std::map<std::string, std::string>> runners;  // horse id: race key: SE
+  for (const int day : {world_->weekendSat, sunday}) {
+    ASSERT_EQ(s->JVRTOpen("0B12", DateText(day)), 0);
+    for (const std::string& r : ReadAll(*s)) {
+      const std::string key(FieldText(r, RA::RaceKey));
+      if (r.starts_with("RA")) races[key] = r;
+      if (r.starts_with("SE")) runners[std::string(FieldText(r, SE::KettoNum))][key] = r;
+    }
+  }
+  int reads = 0, downloads = 0;
+  std::string last;
+  ASSERT_EQ(s->JVOpen("DIFN", "00000000000000", 4, reads, downloads, last), 0);
+  std::map<std::string, std::int64_t> sundayFigure;  // horse id: class earnings
+  for (const std::string& um : ReadAll(*s)) {
+    if (!um.starts_with("UM")) continue;
+    sundayFigure[std::string(FieldText(um, UM::KettoNum))] = FieldInt(um, UM::RuikeiSyutokuHeichi);
+  }
+  int earning = 0;
+  for (const auto& [id, runs] : runners) {
+    ASSERT_TRUE(sundayFigure.count(id)) << id;
+    for (const auto& [key, se] : runs) {
+      ASSERT_TRUE(races.count(key)) << key;
+      const std::string& ra = races[key];
+      const auto text = [](std::string_view rec, Field f) { return std::string(FieldText(rec, f)); };
+      const std::int64_t added = std::stoll(CalcShuutokuShoukinOf(
+          ra, key, text(ra, RA::SyubetuCD), text(ra, RA::KigoCD), text(ra, RA::GradeCD), text(ra, RA::JyokenCD.At(5)),
+          text(se, SE::KakuteiJyuni), text(se, SE::DochakuTosu), text(se, SE::Honsyokin),
+          static_cast<std::int32_t>(sundayFigure[id]), true, text(ra, RA::Hondai)));
+      sundayFigure[id] += added;
+      earning += added > 0;
+    }
+  }
+  EXPECT_GT(earning, 10);
+  s = Service(Stamp(sunday + 1, 11 * 60));
+  ASSERT_EQ(s->JVOpen("DIFN", "00000000000000", 4, reads, downloads, last), 0);
+  int mondays = 0;
+  for (const std::string& um : ReadAll(*s)) {
+    if (!um.starts_with("UM") || MakeDate(um) != DateText(sunday + 1)) continue;
+    ++mondays;
+    const std::string id(FieldText(um, UM::KettoNum));
+    ASSERT_TRUE(sundayFigure.count(id)) << id;
+    EXPECT_EQ(FieldInt(um, UM::RuikeiSyutokuHeichi), sundayFigure[id]) << id;
+  }
+  EXPECT_EQ(mondays, static_cast<int>(sundayFigure.size()));
 }
 
 bool CentralCourse(std::string_view jyo) { return jyo >= "01" && jyo <= "10"; }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "tests/explorers/jockey_records.h"
 #include "tests/explorers/trainer_records.h"
 #include "tests/games/game_fixture.h"
+#include "tests/store/damaged_files.h"
 #include "tests/store/stored_record.h"
 
 namespace tavrin {
@@ -102,7 +104,7 @@ TEST_F(RosterTest, PeriodFiguresFromEachRaceDayOfThePeriod) {
   for (const char* rule : {"1", "2"}) {
     SCOPED_TRACE(rule);
     const TeamRoster roster = ComputeTeamRoster(rec, rule, "20261101", "20261130");
-    ASSERT_EQ(roster.error, "");
+    ASSERT_EQ(roster.faults.Text(), "");
     const RosterCells cells = RosterGridCells(roster);
     const std::vector<std::vector<std::string>> horses = {
         {"アカイウマ　　　　 牡３", "  2", "  1", "   153.5", " "},
@@ -127,8 +129,9 @@ TEST_F(RosterTest, PeriodFiguresFromEachRaceDayOfThePeriod) {
 
 TEST_F(RosterTest, FavouritesShowCareerAndThisYearsFigures) {
   const std::string f = "2022104001", g = "2022104002";
-  // F: the totals of its record, an older race away from the central
-  // racecourses and its newest race, also away and not final yet (once).
+  // F: the totals of its record, whose counts hold an older race away from
+  // the central racecourses and whose prize does not, and its newest race,
+  // also away and not final yet (once).
   Store(RecordBuilder("UM", '1')
             .Set(UM::KettoNum, f)
             .SetZen(UM::Bamei, "カリアゲ")
@@ -176,15 +179,15 @@ TEST_F(RosterTest, FavouritesShowCareerAndThisYearsFigures) {
   PutMember(rec, kKishuBlock, 3, "ヒラベ", "01128");
   PutMember(rec, kChouBlock, 1, "ウメザワ", "01061");
   const TeamRoster roster = ComputeTeamRoster(rec, "3", "20261101", "20261130");
-  ASSERT_EQ(roster.error, "");
+  ASSERT_EQ(roster.faults.Text(), "");
   const RosterCells cells = RosterGridCells(roster);
   const auto row = [](const auto& cellsOfRow) {
     std::string s;
     for (std::size_t c = 1; c < cellsOfRow.size(); ++c) s += cellsOfRow[c] + "|";
     return s;
   };
-  // 10 + 1 + 1 starts, 3 + 1 wins, 102,345 + 1,000 + 500 in hundreds of yen.
-  EXPECT_EQ(row(cells.uma[0]), " 12|  4|  1038.5| |");
+  // 10 + 1 starts, 3 wins, 102,345 + 1,000 + 500 in hundreds of yen.
+  EXPECT_EQ(row(cells.uma[0]), " 11|  3|  1038.5| |");
   EXPECT_EQ(cells.uma[1][0], "キリサメ　　　　　 牝４");
   EXPECT_EQ(row(cells.uma[1]), "  1|  0|       0| |");
   EXPECT_EQ(row(cells.uma[2]), "  0|  0|       0| |");
@@ -196,6 +199,74 @@ TEST_F(RosterTest, FavouritesShowCareerAndThisYearsFigures) {
   const TeamRoster contest = ComputeTeamRoster(rec, "1", "00000000", "00000000");
   EXPECT_EQ(RosterGridCells(contest).uma[2][4], " ○");
   EXPECT_EQ(RosterGridCells(contest).uma[0][4], " ");
+}
+
+// A damaged runner file never gives figures as if it were whole: a race it
+// touches counts no ride, the days after it still count, and the damage
+// comes back with the roster (the page tells it); a damaged horse index
+// is told too, the horse's entered mark left off.
+TEST_F(RosterTest, DamagedDayFilesAndIndexesAreToldAndTheirRacesNotCounted) {
+  const std::string a = "2023104512";
+  const std::string day1 = "20261101", day2 = "20261108";
+  // Day 1: race 1 of two runners, the jockey on both (A first); race 2
+  // of one. Day 2: the jockey's one ride. A is entered for a coming race.
+  const auto store = [&] {
+    const auto race = [](const std::string& key, int registered) {
+      test::Store(RecordBuilder("RA", '7').Set(RA::RaceKey, key).Set(RA::TorokuTosu, registered).Build());
+    };
+    race(Key(day1), 2);
+    race(Key(day1, "05", "02"), 1);
+    race(Key(day2), 1);
+    Runner({Key(day1), 1, a, "アカイウマ", "01", 1000, 0, "01126"});
+    Runner({Key(day1), 2, "2022100002", "アオイウマ", "02", 400, 0, "01126"});
+    Runner({Key(day1, "05", "02"), 1, "2022100003", "クロイウマ", "01", 500, 0, "09998"});
+    Runner({Key(day2), 1, "2022100004", "シロイウマ", "03", 0, 0, "01126"});
+    Runner({Key("20261213"), 3, a, "アカイウマ", "00", 0, 0, "09999", "09999", "0", '2'});
+    RaceList(a, {Key(day1), Key("20261213")});
+  };
+  const auto se1 = [&] { return DayFilePath(JraDataDir, "SE", day1, "05"); };
+  const auto aIndex = [&] { return RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, a); };
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+    const char* jockey;  // starts, wins, prize of jockey 01126
+    const char* horse;   // A's starts, wins and entered mark
+    std::function<std::string()> told;
+  };
+  const Case cases[] = {
+      {"whole files", [] {}, "   3   1     14.0", "  1  1 ○", nullptr},
+      // Race 1's runners come first, race 2's last: a cut before race 2's.
+      {"runner file cut at a record's end: race 2 lost its runner",
+       [&] { test::CutFile(se1(), 2 * SE::kLength); }, "   3   1     14.0", "  1  1 ○", se1},
+      {"runner file cut inside race 1: none of race 1 counts",
+       [&] { test::CutFile(se1(), SE::kLength); }, "   1   0        0", "  0  0 ○", se1},
+      {"runner file emptied: no day without runs", [&] { test::DamageFile(test::Damage::kEmptied, se1(), 0, Key(day1)); },
+       "   1   0        0", "  0  0 ○", se1},
+      {"a folder in the runner file's place: the days after it count",
+       [&] { test::DamageFile(test::Damage::kFolder, se1(), 0, Key(day1)); }, "   1   0        0", "  0  0 ○", se1},
+      {"A's index cut at an entry's end: no entered mark, told",
+       [&] { test::CutFile(aIndex(), kRaceIndexEntrySize); }, "   3   1     14.0", "  1  1 ", aIndex},
+  };
+  std::string rec = EmptyTeamRecord("000");
+  PutMember(rec, kUmaBlock, 1, "アカイウマ", a, "牡");
+  PutMember(rec, kKishuBlock, 1, "イマガワ", "01126");
+  const std::string home = JraDataDir;
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::UseFreshStore(home, ++n);
+    store();
+    c.damage();
+    const TeamRoster roster = ComputeTeamRoster(rec, "1", "20261101", "20261130");
+    const RosterCells cells = RosterGridCells(roster);
+    EXPECT_EQ(cells.kishu[0][1] + cells.kishu[0][2] + cells.kishu[0][3], c.jockey);
+    EXPECT_EQ(cells.uma[0][1] + cells.uma[0][2] + cells.uma[0][4], c.horse);
+    if (!c.told) {
+      EXPECT_EQ(roster.faults.Text(), "");
+    } else {
+      EXPECT_NE(roster.faults.Text().find(c.told()), std::string::npos) << roster.faults.Text();
+    }
+  }
 }
 
 TEST_F(RosterTest, SexAndAgeOfAHorseEntry) {

@@ -52,21 +52,28 @@ TEST(NeraiumaLists, AnEntrysRaceLiesWhereTheDaysLoadPutsItsRacecourse) {
   const std::string date = "20261122";
   const std::string path = DayFilePath(JraDataDir, "RA", date, "01");
   ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
-  FileFault fault;
+  StoreFaults faults;
   // No race file: the first venue.
-  std::optional<EntryRace> race = FindEntryRace("2026112208070112", fault);
+  std::optional<EntryRace> race = FindEntryRace("2026112208070112", faults);
   ASSERT_TRUE(race);
-  EXPECT_FALSE(fault.Failed());
+  EXPECT_FALSE(faults.Any());
   EXPECT_EQ(race->date, date);
   EXPECT_EQ(race->venue, 1);
   EXPECT_EQ(race->race, 12);
 
-  // A damaged race file is a fault.
+  // A damaged race file is a fault: one cut inside a record, and one
+  // missing beside the day's runner records.
   ASSERT_TRUE(sys::WriteWholeFile(path, "RA7 cut short"));
-  race = FindEntryRace("2026112208070112", fault);
+  race = FindEntryRace("2026112208070112", faults);
   EXPECT_FALSE(race);
-  EXPECT_TRUE(fault.Failed());
-  EXPECT_EQ(fault.path, path);
+  EXPECT_NE(faults.Text().find(path), std::string::npos);
+  ASSERT_TRUE(sys::DeleteFile(path));
+  const std::string runners = DayFilePath(JraDataDir, "SE", date, "01");
+  ASSERT_TRUE(sys::ForceDirectories(runners.substr(0, runners.rfind('/'))));
+  ASSERT_TRUE(sys::WriteWholeFile(runners, RecordBuilder("SE", '2').Set(SE::RaceKey, "2026112208070112").Build()));
+  StoreFaults missing;
+  EXPECT_FALSE(FindEntryRace("2026112208070112", missing));
+  EXPECT_NE(missing.Text().find(path), std::string::npos);
   ResetFolderGlobals();
 }
 

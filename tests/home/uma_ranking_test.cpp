@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@
 #include "tests/core/message_lines.h"
 #include "tests/core/open_faults.h"
 #include "tests/prediction/kijun_store.h"
+#include "tests/store/damaged_files.h"
 #include "ui/message_box.h"
 
 namespace tavrin {
@@ -291,6 +293,57 @@ TEST_F(UmaRankingTest, ACutRankingIsToldNotShownAndComputedAgainWhenTheUserSaysS
   EXPECT_EQ(ReadRankFile(path, "３").state, RankFileRead::kRead);
 }
 
+// A damaged store file is never taken as whole: a horse's runs end before
+// its first damaged run (none older takes its place), the damage comes
+// back with the table, and a table that met any is not kept.
+TEST_F(UmaRankingTest, DamagedFilesEndAHorsesRunsAndTheTableIsNotKept) {
+  const auto dayFile = [](const char* type) { return DayFilePath(JraDataDir, type, "20240309", "05"); };
+  const auto indexA = [] { return RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, "2021100001"); };
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+    std::vector<std::int32_t> figures;  // A's; none: A is not ranked
+    std::function<std::string()> told;
+  };
+  const Case cases[] = {
+      {"whole files", [] {}, {700, 700, 0, 0, 700}, nullptr},
+      {"the race file lost race 7, A's newest run",
+       [&] { test::DamageFile(test::Damage::kCutAtRecord, dayFile("RA"), RA::kLength, Key(7)); }, {},
+       [&] { return dayFile("RA"); }},
+      {"the runner file emptied", [&] { test::DamageFile(test::Damage::kEmptied, dayFile("SE"), 0, Key(1)); }, {},
+       [&] { return dayFile("SE"); }},
+      {"a folder in the race file's place", [&] { test::DamageFile(test::Damage::kFolder, dayFile("RA"), 0, Key(1)); },
+       {}, [&] { return dayFile("RA"); }},
+      // Sorted, race 7 and the local race are A's last entries: the cut
+      // loses them.
+      {"A's index cut at an entry's end", [&] { test::CutFile(indexA(), 6 * kRaceIndexEntrySize); }, {}, indexA},
+  };
+  const std::string home = JraDataDir;
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::UseFreshStore(home, ++n);
+    WriteTable("20240309", "05", "02", false,
+               {"100", DayLine("03", "20240309", {"13300", "", "", "", "13500"}),
+                DayLine("05", "20240316", {"13300", "", "", "", "13500"})});
+    StoreYear();
+    c.damage();
+    const std::optional<UmaRanking> table = ComputeUmaRanking("2021");
+    ASSERT_TRUE(table);
+    std::vector<std::int32_t> figures;
+    if (!table->entries.empty())
+      for (const UmaRankRun& run : table->entries[0].runs) figures.push_back(run.figure);
+    EXPECT_EQ(figures, c.figures);
+    if (!c.told) {
+      EXPECT_EQ(table->faults.Text(), "");
+      EXPECT_TRUE(sys::FileExists(RankUmaFilePath(JraDataDir, "2021")));
+    } else {
+      EXPECT_NE(table->faults.Text().find(c.told()), std::string::npos) << table->faults.Text();
+      EXPECT_FALSE(sys::FileExists(RankUmaFilePath(JraDataDir, "2021"))) << "not kept";
+    }
+  }
+}
+
 // The update over the race day after the one computed: A runs again, a new
 // horse E runs for the first time.
 class RankUpdateTest : public UmaRankingTest {
@@ -433,6 +486,44 @@ TEST_F(RankUpdateTest, ARankingThatCannotBeWrittenLeavesTheDayToTheNextUpdate) {
   EXPECT_EQ(ReadRankFile(path, "３").rows[0].runs[0].date, "20240316");
   EXPECT_EQ(sys::ReadLines(datesPath).value_or(std::vector<std::string>{""}).at(0), "20240316");
   EXPECT_EQ(sys::ReadLines(stampPath).value_or(std::vector<std::string>{"", ""}).at(1), "20240316");
+}
+
+// A day whose race or runner file is damaged, or whose fold met a damaged
+// store file, is not folded in: the update stops before it (the record
+// and the ranking stay), and the damage comes back for the page to tell.
+TEST_F(RankUpdateTest, ADamagedDayIsLeftToTheNextUpdateAndComesBack) {
+  const std::string path = RankUmaFilePath(JraDataDir, "2021");
+  const std::string ranking = sys::ReadWholeFile(path).value_or("");
+  const std::string stamp = sys::ReadWholeFile(RankUpdateStampPath(JraDataDir)).value_or("");
+  // A second race of the day, E's.
+  Store({Race(Key(2, "20240316"), 23, 2000), Runner(Key(2, "20240316"), "2021100005", "エンド", "2041", 380)});
+  Index("2021100005", {Key(1, "20240316"), Key(2, "20240316")});
+  const auto dayFile = [](const char* type) { return DayFilePath(JraDataDir, type, "20240316", "05"); };
+  const auto indexE = [] { return RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, "2021100005"); };
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+    std::function<std::string()> told;
+  };
+  const Case cases[] = {
+      {"the race file lost the day's second race",
+       [&] { test::DamageFile(test::Damage::kCutAtRecord, dayFile("RA"), RA::kLength, Key(2, "20240316")); },
+       [&] { return dayFile("RA"); }},
+      {"the runner file emptied", [&] { test::DamageFile(test::Damage::kEmptied, dayFile("SE"), 0, Key(1)); },
+       [&] { return dayFile("SE"); }},
+      {"the new horse's index cut at an entry's end", [&] { test::CutFile(indexE(), kRaceIndexEntrySize); }, indexE},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string kept = sys::ReadWholeFile(c.told()).value_or("");
+    c.damage();
+    const RankUpdateResult result = RunAnsweringYes();
+    EXPECT_NE(result.faults.Text().find(c.told()), std::string::npos) << result.faults.Text();
+    EXPECT_EQ(sys::ReadWholeFile(path).value_or(""), ranking);
+    EXPECT_EQ(sys::ReadWholeFile(RankUpdateStampPath(JraDataDir)).value_or(""), stamp);
+    ASSERT_TRUE(ForgetStoreFile(c.told()));
+    ASSERT_TRUE(sys::WriteWholeFile(c.told(), kept));
+  }
 }
 
 TEST_F(RankUpdateTest, NoQuestionWithoutARecordOfThisVersionOrANewDay) {

@@ -1,8 +1,9 @@
-# The engine's wall as the build keeps it, through the build tool and the
-# compiler launcher the engine is built with: the small engine folder's
-# source that includes a window header from its own folder
-# (tests/layers/engine_wall/games) does not compile, naming the header; the
-# one that includes an engine header from the top of the tree does.
+# The engine's wall as the build keeps it, through the build tool the engine
+# is built with: the small engine source that includes a window header from
+# the top of the tree (tests/layers/engine_wall/games) does not compile,
+# naming the header; the one that includes an engine header does. (An
+# include written from the file's own folder is refused by
+# tools/check_layers.sh.)
 #   cmake -DBUILD_DIR=BUILD -P engine_wall_test.cmake
 
 # build(TARGET RESULT OUT): builds TARGET of the build folder.
@@ -19,9 +20,9 @@ if(NOT code EQUAL 0)
 endif()
 build(engine_wall_refused code text)
 if(code EQUAL 0)
-  message(FATAL_ERROR "an engine source compiles with a window header written from its own folder:\n${text}")
+  message(FATAL_ERROR "an engine source compiles with a window header:\n${text}")
 endif()
-if(NOT text MATCHES "windows/wall_window\\.h: No such file")
+if(NOT text MATCHES "games/windows/game_page\\.h: No such file")
   message(FATAL_ERROR "the engine source with a window header failed for another reason:\n${text}")
 endif()
-message(STATUS "\"windows/wall_window.h\" from an engine source's own folder does not compile")
+message(STATUS "\"games/windows/game_page.h\" in an engine source does not compile")

@@ -18,6 +18,7 @@
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
 #include "store/store_files.h"
+#include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/core/engine_reset.h"
@@ -407,7 +408,7 @@ TEST_F(IndexComputationTest, StoreFilesAreReadOncePerUnchangedStore) {
   const Race earlier{"20240203", "06", "02", 1200, "10", "良", {{o, 1, 1105, 345, 1}, {OpponentId(3), 2, 1108, 350, 2}}};
   StoreRace(past, true);
   StoreRace(earlier, true);
-  StoreHorseIndex(RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, o), {earlier.Key()});
+  StoreHorseIndex(RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, o), {earlier.Key(), past.Key()});
   PastRun(1, 1, past, 0);
 
   const std::uint64_t before = IndexFilesRead;
@@ -427,6 +428,129 @@ TEST_F(IndexComputationTest, StoreFilesAreReadOncePerUnchangedStore) {
   EXPECT_EQ(IndexFilesRead - before, 8u);
 }
 
+// How a test spoils a store file: cut after its whole records (the last
+// ones dropped), emptied, or put aside for a folder of its name.
+enum class Spoil { kNone, kCut, kEmptied, kFolder };
+
+void SpoilFile(const std::string& path, Spoil spoil, std::size_t droppedBytes = 0) {
+  ASSERT_TRUE(ForgetStoreFile(path));
+  const std::string bytes = sys::ReadWholeFile(path).value_or("");
+  switch (spoil) {
+    case Spoil::kNone: return;
+    case Spoil::kCut: ASSERT_TRUE(sys::WriteWholeFile(path, bytes.substr(0, bytes.size() - droppedBytes))); return;
+    case Spoil::kEmptied: ASSERT_TRUE(sys::WriteWholeFile(path, "")); return;
+    case Spoil::kFolder:
+      ASSERT_TRUE(sys::DeleteFile(path));
+      ASSERT_TRUE(sys::CreateDir(path));
+      return;
+  }
+}
+
+// A past race whose runner file lost records of it (cut after a whole
+// record), was emptied, or has a folder in its place once gave the evidence
+// of the runners left, or none, without a word: it gives none, counts as a
+// run without a final result, and its damage comes back for the window to
+// tell. The file is kept as it is.
+TEST_F(IndexComputationTest, APastRaceOfADamagedRunnerFileGivesNoEvidenceAndItsDamageComesBack) {
+  const Race past{"20240302", "06", "05", 1200, "10", "良",
+                  {{HorseId(1), 1, 1100, 350, 1}, {OpponentId(1), 2, 1102, 345, 2}, {OpponentId(2), 3, 1104, 345, 3}}};
+  const std::string path = DayFilePath(JraDataDir, "SE", past.date, past.jyoCD);
+  const struct {
+    const char* name;
+    Spoil spoil;
+    std::string told;
+  } cases[] = {
+      {"a sound file", Spoil::kNone, ""},
+      {"cut before the race's last runner", Spoil::kCut,
+       "ファイルが壊れています: " + path + "\n中山5Rの出走馬のレコードが3頭のうち2頭分しかありません"},
+      {"emptied", Spoil::kEmptied, "ファイルが壊れています: " + path + "\nレコードが1件もありません"},
+      {"a folder in its place", Spoil::kFolder, "ファイルを読み込めません: " + path + "\n同じ名前のフォルダがあります"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearYear("2024");
+    StoreRace(past, true);
+    SpoilFile(path, c.spoil, SE::kLength);
+    const std::string kept = sys::ReadWholeFile(path).value_or("");
+    ++StoreGeneration;
+    Card(1, 1200);
+    PastRun(1, 1, past, 0);
+    ShisuZumi = false;
+
+    const StoreFaults faults = ComputeIndices(kYosouModeCard);
+
+    EXPECT_EQ(faults.Text(), c.told);
+    EXPECT_TRUE(ShisuZumi);
+    if (c.told.empty()) {
+      EXPECT_EQ(Win(1, OpponentId(1)), 4);
+      EXPECT_EQ(SeisekiSanshouRitsu, "100");
+    } else {
+      EXPECT_EQ(FindOpponent(OpponentId(1)), 0) << "no evidence of the runners left";
+      EXPECT_EQ(SeisekiSanshouRitsu, "0");
+    }
+    EXPECT_EQ(sys::ReadWholeFile(path).value_or(""), kept);
+  }
+}
+
+// The deeper comparison reads an opponent's race index and the race and
+// runner files of its earlier races: a race file that lost the earlier race
+// (cut at a record's end) or was emptied, and an index cut after a whole
+// entry (it lacks a run the runner files hold), emptied or with a folder in
+// its place, give no evidence through that opponent, and their damage comes
+// back; the direct evidence of the past race stays.
+TEST_F(IndexComputationTest, TheDeeperComparisonTakesNothingOfADamagedFileAndItsDamageComesBack) {
+  const std::string o = OpponentId(1);
+  const Race past{"20240302", "06", "05", 1200, "10", "良", {{HorseId(1), 1, 1100, 350, 1}, {o, 2, 1102, 345, 2}}};
+  const Race earlier{"20240203", "06", "02", 1200, "10", "良",
+                     {{o, 2, 1105, 345, 2}, {OpponentId(3), 3, 1108, 350, 3}}};
+  const Race sibling{"20240203", "06", "01", 1200, "10", "良", {{OpponentId(8), 1, 1100, 350, 1}}};
+  const std::string races = DayFilePath(JraDataDir, "RA", earlier.date, earlier.jyoCD);
+  const std::string index = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, o);
+  const struct {
+    const char* name;
+    bool earlierRace;  // the earlier race's race record is stored
+    Spoil spoilRaces, spoilIndex;
+    std::string told;
+  } cases[] = {
+      {"sound files", true, Spoil::kNone, Spoil::kNone, ""},
+      {"the race file lost the earlier race", false, Spoil::kNone, Spoil::kNone,
+       "ファイルが壊れています: " + races + "\n中山2Rのレースのレコードがありません（出走馬のレコードはあります）"},
+      {"the race file emptied", true, Spoil::kEmptied, Spoil::kNone,
+       "ファイルが壊れています: " + races + "\nレコードが1件もありません"},
+      {"the index cut before its last entry", true, Spoil::kNone, Spoil::kCut,
+       "ファイルが壊れています: " + index + "\n2件目: 出走データにあるレースが抜けています"},
+      {"the index emptied", true, Spoil::kNone, Spoil::kEmptied,
+       "ファイルが壊れています: " + index + "\n1件目: 途中で切れています"},
+      {"a folder in the index's place", true, Spoil::kNone, Spoil::kFolder,
+       "ファイルが壊れています: " + index + "\nファイルの代わりにフォルダがあります"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearYear("2024");
+    ClearYear("2019");
+    StoreRace(past, true);
+    StoreRace(sibling, true);
+    StoreRace(earlier, c.earlierRace);
+    StoreHorseIndex(index, {earlier.Key(), past.Key()});
+    SpoilFile(races, c.spoilRaces);
+    SpoilFile(index, c.spoilIndex, kRaceIndexEntrySize);
+    ++StoreGeneration;
+    Card(1, 1200);
+    PastRun(1, 1, past, 0);
+    ShisuZumi = false;
+
+    const StoreFaults faults = ComputeIndices(kYosouModeCard);
+
+    EXPECT_EQ(faults.Text(), c.told);
+    EXPECT_EQ(Win(1, o), 4);
+    if (c.told.empty()) {
+      EXPECT_EQ(Win(1, OpponentId(3)), 2);
+    } else {
+      EXPECT_EQ(FindOpponent(OpponentId(3)), 0);
+    }
+  }
+}
+
 // A day file's records are taken by race in file order, deleted records
 // (data kind 0) left out, each with its figures; the race record is the
 // first live one of its race; a file that is not there gives nothing.
@@ -443,7 +567,10 @@ TEST_F(IndexComputationTest, DayFilesGiveEachRaceItsLiveRecordsInFileOrder) {
   // The later records of the fifth race: two without a horse, one preliminary.
   StoreRace(fifthLate, true);
 
-  const std::vector<DayRunner>& runners = DayRaceRunners("20240302", "06", "05");
+  StoreFaults faults;
+  const std::vector<IndexRunner>* fifthRunners = DayRaceRunners("20240302", "06", "05", faults);
+  ASSERT_NE(fifthRunners, nullptr);
+  const std::vector<IndexRunner>& runners = *fifthRunners;
   ASSERT_EQ(runners.size(), 4u);
   EXPECT_EQ(runners[0].HorseId(), HorseId(1));
   EXPECT_EQ(runners[0].RaceKey(), fifth.Key());
@@ -458,22 +585,23 @@ TEST_F(IndexComputationTest, DayFilesGiveEachRaceItsLiveRecordsInFileOrder) {
   EXPECT_EQ(runners[3].HorseId(), HorseId(4));
   EXPECT_EQ(runners[3].Number(), "03");
   EXPECT_EQ(runners[3].kind, '2');
-  ASSERT_EQ(DayRaceRunners("20240302", "06", "06").size(), 1u);
-  EXPECT_EQ(DayRaceRunners("20240302", "06", "06")[0].HorseId(), HorseId(3));
-  EXPECT_TRUE(DayRaceRunners("20240302", "06", "07").empty());
-  EXPECT_TRUE(DayRaceRunners("20240303", "06", "05").empty());
+  ASSERT_EQ(DayRaceRunners("20240302", "06", "06", faults)->size(), 1u);
+  EXPECT_EQ((*DayRaceRunners("20240302", "06", "06", faults))[0].HorseId(), HorseId(3));
+  EXPECT_TRUE(DayRaceRunners("20240302", "06", "07", faults)->empty());
+  EXPECT_TRUE(DayRaceRunners("20240303", "06", "05", faults)->empty());
 
-  const DayRace* race = DayRaceRecord(fifth.Key());
+  const DayRace* race = DayRaceRecord(fifth.Key(), faults);
   ASSERT_NE(race, nullptr);
   EXPECT_EQ(race->distance, 1200);
   EXPECT_EQ(race->track, 10);
   EXPECT_EQ(race->registered, 2);
   EXPECT_EQ(race->turfGoing, 1);
-  const DayRace* dirt = DayRaceRecord(sixth.Key());
+  const DayRace* dirt = DayRaceRecord(sixth.Key(), faults);
   ASSERT_NE(dirt, nullptr);
   EXPECT_EQ(dirt->dirtGoing, 3);
-  EXPECT_EQ(DayRaceRecord("2024030206010107"), nullptr);
-  EXPECT_EQ(DayRaceRecord("2024030306010105"), nullptr);
+  EXPECT_EQ(DayRaceRecord("2024030206010107", faults), nullptr);
+  EXPECT_EQ(DayRaceRecord("2024030306010105", faults), nullptr);
+  EXPECT_EQ(faults.Text(), "");
 }
 
 TEST(EarlyPaceValue, Table) {

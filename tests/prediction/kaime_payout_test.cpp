@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -252,6 +253,72 @@ TEST_F(KaimeTotalsTest, AFileThatCannotBeReadStopsTheTotalAndKeepsTheLastValues)
   EXPECT_NE(error.find("NK202612130612.dat"), std::string::npos) << error;
   EXPECT_EQ(ShuushiKounyuu, 100);
   EXPECT_EQ(ShuushiHaraimodoshi, 450);
+}
+
+// A payout file cut before a race of the day (after a whole record),
+// emptied, or with a folder in its place once left the race out of the
+// total, or counted its purchase as not run yet: it stops the total as a
+// file that cannot be read does, and its fault comes back for the window to
+// tell; a race without a counted ticket is no part of the total. The file
+// is kept as it is.
+TEST_F(KaimeTotalsTest, ADamagedPayoutFileStopsTheTotalAndItsFaultComesBack) {
+  const std::string hr = DayFilePath(JraDataDir, "HR", "20261213", "06");
+  const std::string win3 = MakeKaimeTanFuku(kTan, 3);
+  struct Case {
+    const char* name;
+    std::optional<std::string> payouts;  // nullopt: a folder in the file's place
+    bool ticketsOf12;
+    std::string told;
+  };
+  const std::string two = RaceA() + RaceA("2026121306050812");
+  const Case cases[] = {
+      {"a sound file", two, true, ""},
+      {"cut before race 12", RaceA(), true,
+       "ファイルが壊れています: " + hr + "\n中山12Rの払戻のレコードがありません（成績は確定しています）"},
+      {"cut before race 12, which has no ticket", RaceA(), false, ""},
+      {"emptied", std::string(), true, "ファイルが壊れています: " + hr + "\nレコードが1件もありません"},
+      {"a folder in its place", std::nullopt, true, "ファイルを読み込めません: " + hr + "\n同じ名前のフォルダがあります"},
+  };
+  for (const char* race : {"11", "12"})
+    Store(RecordBuilder("RA", '7').Set(RA::RaceKey, std::string("2026121306050") + "8" + race).Build());
+  ASSERT_TRUE(sys::ForceDirectories(hr.substr(0, hr.rfind('/'))));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (sys::DirectoryExists(hr)) {
+      ASSERT_TRUE(sys::RemoveDir(hr));
+    }
+    if (c.payouts) {
+      ASSERT_TRUE(sys::WriteWholeFile(hr, *c.payouts));
+    } else {
+      ASSERT_TRUE(!sys::FileExists(hr) || sys::DeleteFile(hr));
+      ASSERT_TRUE(sys::CreateDir(hr));
+    }
+    Tickets("202612130611", {"101", win3, "1", "○"});
+    if (c.ticketsOf12) {
+      Tickets("202612130612", {"101", win3, "2", "○"});
+    } else {
+      sys::DeleteFile(YosouDir + "/2026/NK/NK202612130612.dat");
+    }
+    ShuushiKounyuu = 7;
+    ShuushiHaraimodoshi = 8;
+    std::string error;
+    StoreFaults damage;
+    const bool settled = CalcKaimeShuushi("20261213????", true, &error, nullptr, &damage);
+    EXPECT_EQ(damage.Text(), c.told);
+    EXPECT_EQ(error, c.told);
+    if (c.told.empty()) {
+      EXPECT_TRUE(settled);
+      EXPECT_EQ(ShuushiKounyuu, c.ticketsOf12 ? 300 : 100);
+      EXPECT_EQ(ShuushiHaraimodoshi, c.ticketsOf12 ? 1350 : 450);
+    } else {
+      EXPECT_FALSE(settled);
+      EXPECT_EQ(ShuushiKounyuu, 7) << "the totals keep their values";
+      EXPECT_EQ(ShuushiHaraimodoshi, 8);
+    }
+    if (c.payouts) {
+      EXPECT_EQ(sys::ReadWholeFile(hr), *c.payouts) << "the file is kept as it is";
+    }
+  }
 }
 
 // Each damaged line is named and counted nowhere; the rest of its file and

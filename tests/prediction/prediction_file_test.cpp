@@ -628,6 +628,36 @@ TEST_F(CardTransitionTest, UserDataFollowTheHorsesToTheConfirmedCard) {
   EXPECT_EQ(sys::ReadLines(YosouFilePath())->at(0), "確");
 }
 
+// The confirmed card of a race whose runner file lost a runner of it (cut
+// after a whole record, or emptied): the rows of the provisional card's
+// file cannot be moved onto it. Once the file was blanked and written back
+// with its rows moved by the runners left; now it is left as it is, none of
+// it is held and nothing is saved over it.
+TEST_F(CardTransitionTest, AProvisionalFileIsLeftAsItIsWhenTheRacesRunnerFileIsDamaged) {
+  OpenCard({"ウインドベリー", "ヴェラブルーノ", "エアフローラン"}, true);
+  ASSERT_EQ(sys::ReadLines(YosouFilePath())->at(0), "木");
+  const std::string saved = Bytes(YosouFilePath());
+  std::string records = RecordBuilder("RA", '2').Set(RA::RaceKey, kRaceKey).Set(RA::TorokuTosu, 3).Build();
+  const std::string raPath = DayFilePath(JraDataDir, "RA", RaceHiduke, RaceJyoCD);
+  ASSERT_TRUE(sys::ForceDirectories(raPath.substr(0, raPath.rfind('/'))));
+  ASSERT_TRUE(sys::WriteWholeFile(raPath, records));
+  std::string runners;
+  for (const char* name : {"エアフローラン", "ヴェラブルーノ", "ウインドベリー"})
+    runners += RecordBuilder("SE", '2').Set(SE::RaceKey, kRaceKey).SetZen(SE::Bamei, name).Build();
+  const std::string sePath = DayFilePath(JraDataDir, "SE", RaceHiduke, RaceJyoCD);
+  ASSERT_TRUE(sys::ForceDirectories(sePath.substr(0, sePath.rfind('/'))));
+  for (const std::string& damaged : {runners.substr(0, 2 * SE::kLength), std::string()}) {
+    SCOPED_TRACE(damaged.size());
+    ASSERT_TRUE(sys::WriteWholeFile(sePath, damaged));
+    OpenCard({"エアフローラン", "ヴェラブルーノ", "ウインドベリー"}, false);
+    EXPECT_EQ(errorBoxes, 0);
+    for (int r = 1; r <= RunnerCount; ++r) EXPECT_EQ(UserShirushiArr[r], "") << r;
+    CardOpen = true;
+    SaveRacePrediction();
+    EXPECT_EQ(Bytes(YosouFilePath()), saved);
+  }
+}
+
 TEST_F(CardTransitionTest, FailedWriteKeepsTheSpecialRegistrationFile) {
   const std::string tokuPath = TokuYosouFilePath();
   const std::string saved = Bytes(tokuPath);

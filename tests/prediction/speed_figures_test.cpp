@@ -81,7 +81,9 @@ TEST_F(SpeedFiguresTest, StandardLessCorrectedTimeAndStandardLessThreeEarlyPaces
     PastRun(c.surface, c.last3f, c.earlyPace, c.venue);
     GosouSPShisu[1][1] = 123;
     GosouSenkouShisu[1][1] = 123;
-    ComputeRaceSpeedFigures();
+    StoreFaults faults;
+    ComputeRaceSpeedFigures(faults);
+    EXPECT_EQ(faults.Text(), "");
     EXPECT_EQ(GosouSPShisu[1][1], c.sp);
     EXPECT_EQ(GosouSenkouShisu[1][1], c.senkou);
     // The index table follows from the new figures.
@@ -93,7 +95,8 @@ TEST_F(SpeedFiguresTest, StandardLessCorrectedTimeAndStandardLessThreeEarlyPaces
 TEST_F(SpeedFiguresTest, DisregardedRunsGetFiguresButNoIndex) {
   PastRun("ダ", "380", "1230");
   DogaishiFlags[1][1] = 1;
-  ComputeRaceSpeedFigures();
+  StoreFaults faults;
+  ComputeRaceSpeedFigures(faults);
   EXPECT_EQ(GosouSPShisu[1][1], 700);
   EXPECT_EQ(SPShisuArr[1], 0);
   EXPECT_EQ(SouSenkouShisuArr[1], 310);
@@ -108,7 +111,8 @@ TEST_F(SpeedFiguresTest, RunnersOfOneRaceShareItsStandardTimeOfTheirGoing) {
     PastRun("ダ", "380", "1230", "東京", row);
   }
   GosouBaba[3][1] = "重";
-  ComputeRaceSpeedFigures();
+  StoreFaults faults;
+  ComputeRaceSpeedFigures(faults);
   EXPECT_EQ(GosouSPShisu[1][1], 700);
   EXPECT_EQ(GosouSPShisu[2][1], 700);
   EXPECT_EQ(GosouSPShisu[3][1], 640);

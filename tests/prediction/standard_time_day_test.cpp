@@ -15,6 +15,7 @@
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
 #include "sys/fs.h"
+#include "sys/whole_file.h"
 #include "tests/prediction/kijun_store.h"
 
 namespace tavrin {
@@ -46,10 +47,11 @@ struct RaceSpec {
   // others 2 s. Last 3 furlongs 35.0, 35.2 and 36.0.
   int time = 701;
   const char* kyoriText = nullptr;  // the distance field as given
+  const char* raceNum = "01";
 };
 
 std::vector<std::string> RaceRecords(const RaceSpec& r) {
-  const std::string key = std::string(kDate) + r.jyo + "0101" + "01";
+  const std::string key = std::string(kDate) + r.jyo + "0101" + r.raceNum;
   const bool dirt = r.track >= 23 && r.track <= 29;
   RecordBuilder ra("RA", r.kind);
   ra.Set(RA::RaceKey, key)
@@ -88,8 +90,16 @@ class StandardTimeDayTest : public test::KijunStoreTest {
   std::optional<KijunTimeDay> Day(const RaceSpec& r, KijunVariant variant = KijunVariant::kAll) {
     ClearYear("2024");
     Store(RaceRecords(r));
-    return ComputeKijunTimeDay(kDate, r.jyo, variant);
+    return Compute(kDate, r.jyo, variant);
   }
+  // The day computed; the damage it met in faults_.
+  std::optional<KijunTimeDay> Compute(const std::string& date, const std::string& jyoCD,
+                                      KijunVariant variant = KijunVariant::kAll) {
+    faults_ = StoreFaults();
+    return ComputeKijunTimeDay(date, jyoCD, variant, faults_);
+  }
+
+  StoreFaults faults_;
 };
 
 TEST_F(StandardTimeDayTest, QualifyingRacesAddTheirValueWithTheClassAdjustment) {
@@ -179,14 +189,14 @@ TEST_F(StandardTimeDayTest, ARunnerWhoseTimeDoesNotConvertTakesNoPart) {
     records[i] = se.Build();
   }
   Store(records);
-  std::optional<KijunTimeDay> day = ComputeKijunTimeDay(kDate, "01", KijunVariant::kAll);
+  std::optional<KijunTimeDay> day = Compute(kDate, "01");
   ASSERT_TRUE(day);
   EXPECT_EQ(day->count[0][0], 0);
 
   // The same runner with its time in digits makes the value: (323 + 324 + 332 + 1) div 3 = 326, −2 +4.
   ClearYear("2024");
   Store(RaceRecords(race));
-  day = ComputeKijunTimeDay(kDate, "01", KijunVariant::kAll);
+  day = Compute(kDate, "01");
   ASSERT_TRUE(day);
   EXPECT_EQ(day->sum[0][0], 328);
 }
@@ -196,19 +206,82 @@ TEST_F(StandardTimeDayTest, ADayIsNotComputedUntilItsResultsAndRunnersAreStored)
   ClearYear("2024");
   std::vector<std::string> records = RaceRecords({});
   Store({records[0]});
-  EXPECT_FALSE(ComputeKijunTimeDay(kDate, "01", KijunVariant::kAll)) << "runner file missing";
+  EXPECT_FALSE(Compute(kDate, "01")) << "runner file missing";
+  EXPECT_EQ(faults_.Text(), "") << "the runners are not published yet";
   EXPECT_EQ(ReadKTHiduke(), "00000000");
-  // A runner file of the day that holds none of the race's runners.
-  Store({RecordBuilder("SE", '7').Set(SE::RaceKey, std::string(kDate) + "01010102").Set(SE::Umaban, 1)
-             .Set(SE::KettoNum, 2020100001).Build()});
-  EXPECT_FALSE(ComputeKijunTimeDay(kDate, "01", KijunVariant::kAll)) << "runners not stored";
   Store({records.begin() + 1, records.end()});
-  const std::optional<KijunTimeDay> day = ComputeKijunTimeDay(kDate, "01", KijunVariant::kAll);
+  const std::optional<KijunTimeDay> day = Compute(kDate, "01");
   ASSERT_TRUE(day);
   EXPECT_EQ(day->sum[0][0], 326);
   EXPECT_EQ(ReadKTHiduke(), kDate);
   // No race file, or no race 1: nothing.
-  EXPECT_FALSE(ComputeKijunTimeDay("20240602", "01", KijunVariant::kAll));
+  EXPECT_FALSE(Compute("20240602", "01"));
+}
+
+// A day whose race or runner file lost records of the racecourse (cut at a
+// record's end), was emptied, or has a folder in its place once gave a
+// line of the races left, or none without a word: it gives no line, and
+// the damage comes back; a damage at another racecourse of the day leaves
+// it. The files are kept as they are.
+TEST_F(StandardTimeDayTest, ADamagedDayGivesNoLineAndItsDamageComesBack) {
+  const std::vector<std::string> first = RaceRecords({});
+  const std::vector<std::string> second = RaceRecords({.raceNum = "02"});
+  const std::vector<std::string> other = RaceRecords({.jyo = "02"});
+  auto join = [](std::initializer_list<std::vector<std::string>> parts, std::size_t dropLast = 0) {
+    std::vector<std::string> all;
+    for (const auto& part : parts) all.insert(all.end(), part.begin(), part.end());
+    all.resize(all.size() - dropLast);
+    return all;
+  };
+  const std::string raPath = JraDataDir + "/2024/RA/RA" + kDate + ".dat";
+  const std::string sePath = JraDataDir + "/2024/SE/SE" + kDate + ".dat";
+  struct Case {
+    const char* name;
+    std::vector<std::string> records;
+    const char* emptied;  // the file emptied afterwards, or a folder put in its place ("/" after)
+    std::string told;     // "" for a day that is computed
+  };
+  const Case cases[] = {
+      {"a sound day", join({first, second, other}), nullptr, ""},
+      {"runners cut after the second race's seventh", join({first, other, second}, 1), nullptr,
+       "ファイルが壊れています: " + sePath + "\n札幌2Rの出走馬のレコードが8頭のうち7頭分しかありません"},
+      {"races cut after the first", join({first, other, {second.begin() + 1, second.end()}}), nullptr,
+       "ファイルが壊れています: " + raPath + "\n札幌2Rのレースのレコードがありません（出走馬のレコードはあります）"},
+      {"an emptied runner file", join({first, second}), "SE",
+       "ファイルが壊れています: " + sePath + "\nレコードが1件もありません"},
+      {"an emptied race file", join({first, second}), "RA",
+       "ファイルが壊れています: " + raPath + "\nレコードが1件もありません"},
+      {"a folder in the runner file's place", join({first, second}), "SE/",
+       "ファイルを読み込めません: " + sePath + "\n同じ名前のフォルダがあります"},
+      {"runners of another racecourse cut", join({first, second, other}, 1), nullptr, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ClearYear("2024");
+    Store(c.records);
+    if (c.emptied) {
+      const std::string type(c.emptied, 2);
+      const std::string path = type == "RA" ? raPath : sePath;
+      ASSERT_TRUE(sys::DeleteFile(path));
+      if (std::string(c.emptied).ends_with("/")) {
+        ASSERT_TRUE(sys::CreateDir(path));
+      } else {
+        ASSERT_TRUE(sys::WriteWholeFile(path, ""));
+      }
+    }
+    const std::string raBytes = sys::ReadWholeFile(raPath).value_or("");
+    const std::string seBytes = sys::ReadWholeFile(sePath).value_or("");
+    const std::optional<KijunTimeDay> day = Compute(kDate, "01");
+    EXPECT_EQ(faults_.Text(), c.told);
+    if (c.told.empty()) {
+      ASSERT_TRUE(day);
+      EXPECT_EQ(day->count[0][0], 2);
+    } else {
+      EXPECT_FALSE(day);
+    }
+    EXPECT_EQ(sys::ReadWholeFile(raPath).value_or(""), raBytes);
+    EXPECT_EQ(sys::ReadWholeFile(sePath).value_or(""), seBytes);
+  }
 }
 
 }  // namespace

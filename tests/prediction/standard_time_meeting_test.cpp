@@ -169,6 +169,31 @@ TEST_F(StandardTimeMeetingTest, ADayWhoseRunnersWereMissingIsComputedOnceTheyAre
   EXPECT_EQ(Table(), (std::vector<std::string>{"100", kLine3, kLine1, kLine4, kLine2}));
 }
 
+// A day of the meeting whose runner file lost its last record (cut after a
+// whole record) once made its line of the races left and stood in the
+// table as right: it stays out, as a day not stored yet, its damage comes
+// back to the caller, and the file is kept; once the file is whole again
+// the next request adds the day.
+TEST_F(StandardTimeMeetingTest, ADamagedDayStaysOutOfTheTableAndItsDamageComesBack) {
+  const std::string runners = RunnerFile("20240303");
+  const std::string whole = *sys::ReadWholeFile(runners);
+  const std::string cut = whole.substr(0, whole.size() - SE::kLength);
+  ASSERT_TRUE(ForgetStoreFile(runners));
+  ASSERT_TRUE(sys::WriteWholeFile(runners, cut));
+  StoreFaults faults;
+  EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良", &faults), 3300);
+  EXPECT_EQ(faults.Text(), "ファイルが壊れています: " + runners + "\n中山3Rの出走馬のレコードが8頭のうち7頭分しかありません");
+  EXPECT_EQ(Table(), (std::vector<std::string>{"100", kLine3, kLine1, kLine4}));
+  EXPECT_EQ(*sys::ReadWholeFile(runners), cut);
+
+  ASSERT_TRUE(ForgetStoreFile(runners));
+  ASSERT_TRUE(sys::WriteWholeFile(runners, whole));
+  StoreFaults none;
+  EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良", &none), 3300);
+  EXPECT_EQ(none.Text(), "");
+  EXPECT_EQ(Table(), (std::vector<std::string>{"100", kLine3, kLine1, kLine4, kLine2}));
+}
+
 // While a run remembers the tables, a request takes the table its day had
 // from memory (an edit behind the program's back is not seen), until a
 // request writes that table's file again, the store moves on, or the run

@@ -4,6 +4,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
 
 #include <string>
 #include <vector>
@@ -12,6 +15,7 @@
 #include "sys/text.h"
 #include "ui/controls.h"
 #include "ui/lists.h"
+#include "ui/message_box.h"
 #include "ui/pages.h"
 
 using namespace ui;
@@ -239,6 +243,69 @@ TEST_F(QtInputTest, TheFirstKeyReplacesASelectedTextAfterAClickInTheField) {
     PressKey(native, Qt::Key_5, QStringLiteral("5"));
     Settle();
     EXPECT_EQ(edit.Text(), std::string(c.kept) + "5");
+  }
+}
+
+// The program fills in a text and selects it, then a box is closed: the
+// keys typed next, through the window system, edit the field as it shows
+// (the first key once went: "50" became "0", "7" left it empty).
+TEST_F(QtInputTest, KeysTypedAfterABoxHasClosedAllReachTheField) {
+  TForm form("TTestForm");
+  TEdit edit(&form, "StakeEdit");
+  edit.SetBounds(10, 10, 120, 21);
+  edit.MaxLength = 5;
+  TButton fill(&form, "FillBtn");
+  fill.SetBounds(10, 40, 75, 25);
+  const char* filled = "";
+  bool select = false;
+  fill.OnClick = [&] {
+    edit.SetFocus();
+    edit.SetText(filled);
+    if (select) edit.SelectAll();
+    MessageBox("30");
+  };
+  form.Show();
+  Settle();
+  const struct {
+    const char* name;
+    const char* filled;
+    bool selected;
+    std::vector<Qt::Key> typed;
+    const char* kept;
+  } cases[] = {{"two digits over a selection", "30", true, {Qt::Key_5, Qt::Key_0}, "50"},
+               {"one digit over a selection", "30", true, {Qt::Key_7}, "7"},
+               {"backspace over a selection", "30", true, {Qt::Key_Backspace}, ""},
+               {"a digit after a text", "12", false, {Qt::Key_3}, "123"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    filled = c.filled;
+    select = c.selected;
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+      const auto& modal = Screen->ModalForms();
+      auto* box = modal.empty() ? nullptr : dynamic_cast<TMessageForm*>(modal.back());
+      if (auto* ok = box ? Native<QPushButton>(box->OKBtn) : nullptr) {
+        answer.stop();
+        Click(ok, QPoint(5, 5));
+      }
+    });
+    answer.start(10);
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+      for (TForm* f : Screen->ModalForms()) f->ModalResult = mrAbort;
+    });
+    guard.start(5000);
+    Click(Native<QPushButton>(fill), QPoint(5, 5));
+    Settle();
+    ASSERT_TRUE(Screen->ModalForms().empty());
+    QWindow* window = TestHost().NativeWidget(form)->windowHandle();
+    for (Qt::Key key : c.typed) {
+      QTest::keyClick(window, key);
+      Settle();
+    }
+    EXPECT_EQ(edit.Text(), c.kept);
+    EXPECT_EQ(Native<QLineEdit>(edit)->text().toStdString(), c.kept);
   }
 }
 

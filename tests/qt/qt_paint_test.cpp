@@ -1,5 +1,6 @@
 #include <QImage>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -175,6 +176,36 @@ TEST_F(QtPaintTest, ScreenshotIsAPngOfTheWindow) {
   EXPECT_EQ(shot.size(), QSize(160, 90));
   EXPECT_EQ(shot.pixelColor(3, 3), Rgb(clGreen));
   EXPECT_NE(shot.pixelColor(77, 42), Rgb(clGreen));  // the button covers the background
+}
+
+// A window counts a plain list's rows by its ItemHeight: scrolled so that
+// its last rows fill the list, the last one shows whole (the ticket list's
+// newest line once stayed under its bottom edge).
+TEST_F(QtPaintTest, APlainListsRowsAreItsItemHeightHigh) {
+  const struct {
+    const char* name;
+    int itemHeight;
+    int height;
+  } cases[] = {{"rows lower than the style's", 12, 172}, {"rows higher than the style's", 17, 17 * 18 + 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TForm form("TTestForm");
+    TListBox list(&form, "KaimeLst");
+    list.SetBounds(10, 10, 200, c.height);
+    list.ItemHeight = c.itemHeight;
+    for (int i = 0; i < 30; ++i) list.Items.Add("line " + std::to_string(i));
+    const int rows = c.height / c.itemHeight;
+    list.TopIndex = list.Items.Count() - rows;
+    form.Show();
+    Settle();
+    auto* native = Native<QListWidget>(list);
+    ASSERT_NE(native, nullptr);
+    const QRect top = native->visualItemRect(native->item(list.TopIndex));
+    const QRect last = native->visualItemRect(native->item(list.Items.Count() - 1));
+    EXPECT_EQ(top.top(), 0);
+    EXPECT_EQ(top.height(), c.itemHeight);
+    EXPECT_TRUE(native->viewport()->rect().contains(last)) << last.top() << "+" << last.height();
+  }
 }
 
 TEST_F(QtPaintTest, AWindowCutBelowItsDesignScrollsOverIt) {

@@ -1,7 +1,9 @@
 // Native windows following their forms' window properties.
 #include <QApplication>
 #include <QComboBox>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTabBar>
@@ -10,6 +12,7 @@
 #include <QWindow>
 
 #include "qt_fixture.h"
+#include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/lists.h"
 #include "ui/pages.h"
@@ -120,7 +123,7 @@ TEST_F(QtWindowTest, QtsOwnDialogTextsAreJapanese) {
 // again, also where no window manager stacks it. Only a real window system
 // keeps a stacking order: the order is checked on X (ctest runs this suite
 // again on Xvfb, with no window manager and under one, which raises the
-// window it activates), the owners everywhere.
+// window it activates and the window clicked), the owners everywhere.
 class QtStackingTest : public QtHostTest {
  protected:
   void SetUp() override {
@@ -153,6 +156,26 @@ class QtStackingTest : public QtHostTest {
   void RaiseMain() {
     main_->BringToFront();
     for (int i = 0; i < 100 && !Handle(*main_)->isActive(); ++i) SettleWindows();
+    SettleWindows();
+  }
+
+  // Clicks the left button at a point of the screen through the window
+  // system (xdotool's XTEST input, which a window manager sees as a user's),
+  // a quarter of a second between clicks, the program running meanwhile.
+  static void ClickOnScreen(QPoint at, int clicks) {
+    const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+    ASSERT_FALSE(xdotool.isEmpty()) << "xdotool clicks through the window system";
+    QProcess click;
+    click.start(xdotool, QStringLiteral("mousemove --sync %1 %2 click --repeat %3 --delay 250 1")
+                             .arg(at.x())
+                             .arg(at.y())
+                             .arg(clicks)
+                             .split(QLatin1Char(' ')));
+    ASSERT_TRUE(click.waitForStarted());
+    while (click.state() != QProcess::NotRunning) {
+      Settle();
+      click.waitForFinished(10);
+    }
     SettleWindows();
   }
 
@@ -275,5 +298,44 @@ TEST_F(QtStackingTest, AWindowWhoseOwnerGoesBelongsToTheMainWindow) {
   RaiseMain();
   if (StackingKnown()) {
     EXPECT_TRUE(OnTop(window));
+  }
+}
+
+// A click on the main window through the window system, as a user's: a
+// window manager raises the window it is pressed on, and the windows above
+// the main window stay above it. The card opens a window on a click in a
+// cell (a jockey's), so that the second press of a double-click there lands
+// on the main window after the window has come up; a click on the title bar
+// reaches the window manager alone.
+TEST_F(QtStackingTest, WindowsStayAboveTheMainWindowWhenTheUserClicksIt) {
+  if (!StackingKnown()) GTEST_SKIP() << "the stacking order needs a window system";
+  TForm window("TKishuForm");
+  window.SetBounds(400, 150, 300, 200);
+  TPanel cell(main_, "KishuCell");
+  cell.SetBounds(20, 60, 120, 40);
+  cell.OnClick = [&window] { window.Show(); };
+  SettleWindows();
+  QWidget* mainWindow = TestHost().NativeWidget(*main_);
+  ASSERT_TRUE(mainWindow);
+  const QRect frame = mainWindow->frameGeometry(), inside = mainWindow->geometry();
+  const struct {
+    const char* name;
+    bool shownFirst;  // the window is up before the clicks
+    QPoint at;        // on the screen
+    int clicks;
+  } cases[] = {
+      {"double-click on the cell", false, mainWindow->mapToGlobal(QPoint(80, 80)), 2},
+      {"click on the title bar", true, QPoint(inside.center().x(), (frame.top() + inside.top()) / 2), 1},
+  };
+  for (const auto& c : cases) {
+    if (c.shownFirst) {
+      window.Show();
+      SettleWindows();
+    }
+    ClickOnScreen(c.at, c.clicks);
+    ASSERT_TRUE(window.Visible) << c.name;
+    EXPECT_TRUE(OnTop(window)) << c.name;
+    window.Hide();
+    RaiseMain();
   }
 }

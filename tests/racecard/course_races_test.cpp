@@ -43,6 +43,10 @@ std::string Runner(const std::string& key, int umaban, int chaku) {
       .Build();
 }
 
+std::string Payout(const std::string& key) {
+  return RecordBuilder("HR", '2').Set(HR::RaceKey, key).Set(HR::PayTansyoPay.At(1), 340).Build();
+}
+
 // Saturday 25 May 2024; the open race is race 11 at 東京 that day, turf 1600.
 // The store holds it, a race of 18 May whose runners name no winner, and a
 // race of 1 April, more than the day search's reach before 18 May.
@@ -64,7 +68,9 @@ class CourseRacesTest : public CoreTest {
     Write("RA", "20240518", Race("20240518", 10, '7', 3));
     const std::string key = Key("20240518", 10);
     Write("SE", "20240518", Runner(key, 1, 2) + Runner(key, 2, 3) + Runner(key, 3, 4));
+    Write("HR", "20240518", Payout(key));
     Write("RA", "20240401", Race("20240401", 9, '7', 3));
+    Write("HR", "20240401", Payout(Key("20240401", 9)));
   }
 
   void Write(const std::string& type, const std::string& date, const std::string& bytes) {
@@ -122,6 +128,61 @@ TEST_F(CourseRacesTest, AListBuiltAgainFollowsTheStoreAndTheOpenRace) {
   RaceKyori = 2000;
   CollectCourseRaces(1);
   EXPECT_TRUE(CourseRaces.empty());
+}
+
+// A race of the course that a damaged file of its day touches is left out
+// of the list and its figures (never a race without its results or
+// payouts shown as if it had none), and the damage comes back for the
+// window to tell; a race file that lost races is told too, as the course's
+// races may be among them. The other races stay.
+TEST_F(CourseRacesTest, ARaceADamagedDayFileTouchesIsLeftOutAndTold) {
+  const std::string key = Key("20240518", 10);
+  struct Case {
+    const char* name;
+    const char* type;
+    std::string bytes;  // "folder": a folder in the file's place
+    bool listed;        // the race of 18 May stays
+  } cases[] = {
+      {"the runner file cut at a record's end", "SE", Runner(key, 1, 2) + Runner(key, 2, 3), false},
+      {"the payout file emptied", "HR", "", false},
+      {"a folder in the runner file's place", "SE", "folder", false},
+      {"the race file cut before a race whose runners are stored", "RA", Race("20240518", 10, '7', 3), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = DayFilePath(JraDataDir, c.type, "20240518", "05");
+    const std::string before = *sys::ReadWholeFile(path);
+    if (std::string(c.type) == "RA" && c.listed) {
+      // Race 12's runners stay in the runner file, its race record gone.
+      const std::string runners = DayFilePath(JraDataDir, "SE", "20240518", "05");
+      Write("SE", "20240518", *sys::ReadWholeFile(runners) + Runner(Key("20240518", 12), 1, 1));
+    }
+    ASSERT_TRUE(sys::DeleteFile(path));
+    if (c.bytes == "folder") {
+      ASSERT_TRUE(sys::ForceDirectories(path));
+    } else {
+      Write(c.type, "20240518", c.bytes);
+    }
+    ++StoreGeneration;
+    WaitScope wait("");
+    const CourseScan scan = CollectCourseRaces(1);
+    ASSERT_EQ(CourseRaces.size(), c.listed ? 2u : 1u) << scan.faults.Text();
+    EXPECT_EQ(CourseRaces[0].key, OpenRaceKey);
+    ASSERT_EQ(scan.faults.Files().size(), 1u) << scan.faults.Text();
+    EXPECT_EQ(scan.faults.Files().front().path, path);
+    // The store as it was, for the next case.
+    if (sys::DirectoryExists(path)) {
+      ASSERT_TRUE(sys::RemoveDir(path));
+    } else {
+      ASSERT_TRUE(sys::DeleteFile(path));
+    }
+    Write(c.type, "20240518", before);
+    if (std::string(c.type) == "RA" && c.listed) {
+      const std::string runners = DayFilePath(JraDataDir, "SE", "20240518", "05");
+      const std::string held = *sys::ReadWholeFile(runners);
+      ASSERT_TRUE(sys::WriteWholeFile(runners, held.substr(0, held.size() - SE::kLength)));
+    }
+  }
 }
 
 }  // namespace

@@ -2,16 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/folders.h"
 #include "racecard/card_files_snapshot.h"
 #include "store/race_index.h"
 #include "store/race_index_entries.h"
+#include "store/store_faults.h"
 #include "store/record.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
@@ -42,12 +45,22 @@ std::string Runner(int num, int umaban, char kind = '7') {
       .Build();
 }
 
+// Race num of four runners, its results final.
+std::string Race(int num) {
+  return RecordBuilder("RA", '7').Set(RA::RaceKey, RaceKey(num)).Set(RA::TorokuTosu, 4).Build();
+}
+std::string Payout(int num) { return RecordBuilder("HR", '2').Set(HR::RaceKey, RaceKey(num)).Build(); }
+
 class DayFileCacheTest : public ::testing::Test {
  protected:
   void SetUp() override {
     JraDataDir = temp_.Path("JraData");
     path_ = DayFilePath(JraDataDir, "SE", kDate, "05");
-    ASSERT_TRUE(sys::ForceDirectories(path_.substr(0, path_.rfind('/'))));
+    racePath_ = DayFilePath(JraDataDir, "RA", kDate, "05");
+    payoutPath_ = DayFilePath(JraDataDir, "HR", kDate, "05");
+    for (const std::string* path : {&path_, &racePath_, &payoutPath_}) {
+      ASSERT_TRUE(sys::ForceDirectories(path->substr(0, path->rfind('/'))));
+    }
   }
   void TearDown() override { ResetFolderGlobals(); }
 
@@ -59,9 +72,21 @@ class DayFileCacheTest : public ::testing::Test {
       for (int umaban = 1; umaban <= 4; ++umaban) bytes += Runner(num, umaban, num == 2 && umaban == 3 ? '0' : '7');
     return bytes + Runner(2, 3);
   }
+  static std::string Races() { return Race(1) + Race(2) + Race(3); }
+  static std::string Payouts() { return Payout(1) + Payout(2) + Payout(3); }
+
+  // The day's runner file holds runners, beside its whole race and payout
+  // files.
+  void WriteDay(const std::string& runners) {
+    ASSERT_TRUE(sys::WriteWholeFile(path_, runners));
+    ASSERT_TRUE(sys::WriteWholeFile(racePath_, Races()));
+    ASSERT_TRUE(sys::WriteWholeFile(payoutPath_, Payouts()));
+  }
 
   sys::test::TempDir temp_;
-  std::string path_;
+  std::string path_;       // the runner file
+  std::string racePath_;   // the race file
+  std::string payoutPath_;
 };
 
 // What the card's cache answers, keeping only the records asked for, is
@@ -69,7 +94,7 @@ class DayFileCacheTest : public ::testing::Test {
 // first: the key asked first comes from the file's one read, the others by
 // their offsets.
 TEST_F(DayFileCacheTest, AskedRecordsAnswerAsWholeFilesDo) {
-  ASSERT_TRUE(sys::WriteWholeFile(path_, Day()));
+  WriteDay(Day());
   struct Ask {
     const char* name;
     std::string answer;
@@ -103,7 +128,7 @@ TEST_F(DayFileCacheTest, AskedRecordsAnswerAsWholeFilesDo) {
 // The runner records held out of either cache are those ForEachSERecord
 // visits, in file order, and stay readable after the cache is gone.
 TEST_F(DayFileCacheTest, HeldRunnersOutliveTheCache) {
-  ASSERT_TRUE(sys::WriteWholeFile(path_, Day()));
+  WriteDay(Day());
   for (const auto reading : {StoreFileCache::Reading::kWholeFiles, StoreFileCache::Reading::kAskedRecords}) {
     SCOPED_TRACE(reading == StoreFileCache::Reading::kWholeFiles ? "whole files" : "asked records");
     std::vector<std::string> visited;
@@ -122,21 +147,26 @@ TEST_F(DayFileCacheTest, HeldRunnersOutliveTheCache) {
   }
 }
 
-// A file changed after it was first read, so that a key's records are no
-// longer where they were, is read again at the next key asked for rather
-// than answering with another race's record.
-TEST_F(DayFileCacheTest, AFileThatMovedItsRecordsIsReadAgain) {
-  ASSERT_TRUE(sys::WriteWholeFile(path_, Day()));
+// A race day's files are taken whole, in one read of the checked reader:
+// a file changed after that is answered as it was read, never half from
+// each, until the cache is cleared (as the card's files are when the store
+// or the day changes).
+TEST_F(DayFileCacheTest, AFileChangedAfterItWasReadAnswersAsReadUntilCleared) {
+  WriteDay(Day());
   StoreFileCache asked(StoreFileCache::Reading::kAskedRecords);
   ASSERT_EQ(asked.SERecordByUmaban(RaceKey(1), "01"), Runner(1, 1));
-  // Race 1 and race 3 change places.
-  std::string moved;
-  for (int num : {3, 2, 1})
+  // Race 1 and race 3 change places, and race 3 gets a runner of kind 2.
+  std::string moved = Runner(3, 1, '2');
+  for (int umaban = 2; umaban <= 4; ++umaban) moved += Runner(3, umaban);
+  for (int num : {2, 1})
     for (int umaban = 1; umaban <= 4; ++umaban) moved += Runner(num, umaban);
   ASSERT_TRUE(sys::WriteWholeFile(path_, moved));
 
-  EXPECT_EQ(asked.SERecordByUmaban(RaceKey(3), "02"), Runner(3, 2));
+  EXPECT_EQ(asked.SERecordByUmaban(RaceKey(3), "01"), Runner(3, 1));
   EXPECT_EQ(asked.SERecordByUmaban(RaceKey(2), "03"), Runner(2, 3));
+  EXPECT_EQ(asked.FilesRead(), 1u);
+  asked.Clear();
+  EXPECT_EQ(asked.SERecordByUmaban(RaceKey(3), "01"), Runner(3, 1, '2'));
   EXPECT_EQ(asked.FilesRead(), 2u);
 }
 
@@ -144,11 +174,76 @@ TEST_F(DayFileCacheTest, AMissingFileAnswersNothing) {
   StoreFileCache asked(StoreFileCache::Reading::kAskedRecords);
   EXPECT_TRUE(asked.SERecord(RaceKey(1), "2023100101").empty());
   EXPECT_TRUE(asked.RARecord(RaceKey(1)).empty());
-  ASSERT_TRUE(sys::WriteWholeFile(path_, Day()));
+  EXPECT_FALSE(asked.RaceDamaged(RaceKey(1)));
+  WriteDay(Day());
   // Kept as missing while the cache lives, as the whole-file cache keeps it.
   EXPECT_TRUE(asked.SERecord(RaceKey(1), "2023100101").empty());
   asked.Clear();
   EXPECT_EQ(asked.SERecord(RaceKey(1), "2023100101"), Runner(1, 1));
+}
+
+// A race day file cut at a record's end (it lost the records of a race),
+// emptied, or with a folder in its place: neither cache answers a record of
+// a race it touches, as if the race were not there, but says so
+// (RaceDamaged) and keeps the fault for the window that asked; the other
+// races of the day answer as before. The files are kept as they are.
+TEST_F(DayFileCacheTest, ADamagedDayFileAnswersNothingOfTheRacesItTouches) {
+  std::string cutRunners;  // race 3 lost its last two runners
+  for (int num = 1; num <= 3; ++num)
+    for (int umaban = 1; umaban <= (num == 3 ? 2 : 4); ++umaban) cutRunners += Runner(num, umaban);
+  const std::string folder = "folder";
+  struct Case {
+    const char* name;
+    std::string ra, se, hr;        // folder: a folder in the file's place
+    const std::string* damaged;    // the file told
+    std::vector<int> races;        // the races whose race and runner records answer
+    std::vector<int> paid;         // the races whose payout answers
+  };
+  const Case cases[] = {
+      {"runner file cut after race 3's second runner", Races(), cutRunners, Payouts(), &path_, {1, 2}, {1, 2, 3}},
+      {"race file cut after race 1", Race(1), Day(), Payout(1), &racePath_, {1}, {1}},
+      {"payout file cut after race 1", Races(), Day(), Payout(1), &payoutPath_, {1, 2, 3}, {1}},
+      {"runner file emptied", Races(), "", Payouts(), &path_, {}, {1, 2, 3}},
+      {"race file emptied", "", Day(), Payouts(), &racePath_, {}, {1, 2, 3}},
+      {"a folder in the runner file's place", Races(), folder, Payouts(), &path_, {}, {1, 2, 3}},
+  };
+  for (const Case& c : cases) {
+    for (const auto reading : {StoreFileCache::Reading::kWholeFiles, StoreFileCache::Reading::kAskedRecords}) {
+      SCOPED_TRACE(std::string(c.name) + (reading == StoreFileCache::Reading::kWholeFiles ? ", whole" : ", asked"));
+      for (const auto& [path, bytes] : {std::pair{&racePath_, &c.ra}, {&path_, &c.se}, {&payoutPath_, &c.hr}}) {
+        if (sys::FileExists(*path)) {
+          ASSERT_TRUE(sys::DeleteFile(*path));
+        }
+        if (sys::DirectoryExists(*path)) {
+          ASSERT_TRUE(sys::RemoveDir(*path));
+        }
+        if (*bytes == folder) {
+          ASSERT_TRUE(sys::ForceDirectories(*path));
+        } else {
+          ASSERT_TRUE(sys::WriteWholeFile(*path, *bytes));
+        }
+      }
+      StoreFileCache files(reading);
+      for (int num = 1; num <= 3; ++num) {
+        SCOPED_TRACE(num);
+        const bool whole = std::count(c.races.begin(), c.races.end(), num) > 0;
+        const bool paid = std::count(c.paid.begin(), c.paid.end(), num) > 0;
+        EXPECT_EQ(files.SERecordByUmaban(RaceKey(num), "01"), whole ? Runner(num, 1) : "");
+        EXPECT_EQ(files.RARecord(RaceKey(num)), whole ? Race(num) : "");
+        EXPECT_EQ(files.HRRecord(RaceKey(num)), paid ? Payout(num) : "");
+        // A payout missing beside a race file cut before its race is no
+        // damage of the payout file.
+        EXPECT_EQ(files.RaceDamaged(RaceKey(num)), !whole || (!paid && c.damaged == &payoutPath_));
+      }
+      const StoreFaults faults = files.TakeFaults();
+      ASSERT_EQ(faults.Files().size(), 1u) << faults.Text();
+      EXPECT_EQ(faults.Files().front().path, *c.damaged);
+      EXPECT_FALSE(files.TakeFaults().Any());
+      if (c.se != folder) {
+        EXPECT_EQ(sys::ReadWholeFile(path_), c.se);
+      }
+    }
+  }
 }
 
 // A race's record in a day file is the first live one of its whole race
@@ -177,14 +272,18 @@ class CardSnapshotTest : public DayFileCacheTest {
     ExeDir = temp_.Path("program");
     snapshot_ = CardFilesSnapshotPath("20261206-1", "1-1");
     index_ = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, kHorse);
-    ASSERT_TRUE(sys::WriteWholeFile(path_, Day()));
+    WriteDay(Day());
     ASSERT_TRUE(InsertRaceIndexEntry(index_, RaceKey(1) + "01", false, false));
     Settle();
   }
 
   // The store's files as they stand for a while.
   void Settle() {
-    for (const std::string& file : {path_, index_}) ASSERT_TRUE(sys::SetFileModifiedTime(file, std::time(nullptr) - 60));
+    for (const std::string& file : {path_, racePath_, payoutPath_, index_}) {
+      if (sys::FileExists(file)) {
+        ASSERT_TRUE(sys::SetFileModifiedTime(file, std::time(nullptr) - 60));
+      }
+    }
   }
 
   // One build's lookups, noted; the snapshot written when there is one to
@@ -193,8 +292,7 @@ class CardSnapshotTest : public DayFileCacheTest {
     files.StartNoting(snapshot_);
     std::vector<std::string> answers{
         files.SERecord(RaceKey(1), "2023100102"), files.SERecordByUmaban(RaceKey(2), "03"),
-        files.RARecord(RaceKey(1)),  // no race file: answered as missing
-        files.HorseRaces(kHorse).value_or(std::vector<std::string>{"none"}).front()};
+        files.RARecord(RaceKey(1)), files.HorseRaces(kHorse).value_or(std::vector<std::string>{"none"}).front()};
     files.ForEachSERecord(RaceKey(1), [&](std::string_view rec) { answers.back() += FieldText(rec, SE::Umaban); });
     const std::optional<CardFilesSnapshot> snapshot = files.StopNoting(snapshot_);
     kept = snapshot.has_value();
@@ -215,6 +313,7 @@ TEST_F(CardSnapshotTest, TheNextBuildIsAnsweredFromTheSnapshotWhileTheFilesStand
   const std::vector<std::string> expected = Build(first, kept);
   ASSERT_TRUE(kept);
   EXPECT_EQ(expected[0], Runner(1, 2));
+  EXPECT_EQ(expected[2], Race(1));
   EXPECT_EQ(expected[3], RaceKey(1) + "01" + "01020304");
 
   StoreFileCache again(StoreFileCache::Reading::kAskedRecords);
@@ -242,7 +341,9 @@ TEST_F(CardSnapshotTest, AFileThatChangedIsReadAgainAndKeptAnew) {
   StoreFileCache again(StoreFileCache::Reading::kAskedRecords);
   const std::vector<std::string> answers = Build(again, kept);
   EXPECT_EQ(answers[3], RaceKey(1) + "01" + "0102030405");
-  EXPECT_EQ(again.FilesRead(), 1u);  // the runner file; the index stood still
+  // The day's runner and race files, whose answers stand only together;
+  // the index stood still.
+  EXPECT_EQ(again.FilesRead(), 2u);
   EXPECT_TRUE(kept);
 
   StoreFileCache third(StoreFileCache::Reading::kAskedRecords);
@@ -250,10 +351,33 @@ TEST_F(CardSnapshotTest, AFileThatChangedIsReadAgainAndKeptAnew) {
   EXPECT_EQ(third.FilesRead(), 0u);
 }
 
+// A build that met a damaged day file keeps none of that day's answers:
+// the next build reads the file again and meets its damage again, rather
+// than taking the whole races' answers as if the file were sound.
+TEST_F(CardSnapshotTest, NothingOfADamagedDayIsKeptForTheNextBuild) {
+  std::string cut = Day();
+  cut.resize(cut.size() - 2 * SE::kLength);  // race 2's number 3 and race 3's number 4
+  ASSERT_TRUE(sys::WriteWholeFile(path_, cut));
+  Settle();
+  bool kept = false;
+  StoreFileCache first(StoreFileCache::Reading::kAskedRecords);
+  const std::vector<std::string> answers = Build(first, kept);
+  EXPECT_EQ(answers[0], Runner(1, 2)) << "race 1 is whole";
+  EXPECT_EQ(answers[1], "") << "race 2 lost a runner";
+  EXPECT_TRUE(first.TakeFaults().Any());
+
+  StoreFileCache again(StoreFileCache::Reading::kAskedRecords);
+  EXPECT_EQ(Build(again, kept), answers);
+  EXPECT_EQ(again.FilesRead(), 2u);
+  const StoreFaults faults = again.TakeFaults();
+  ASSERT_EQ(faults.Files().size(), 1u);
+  EXPECT_EQ(faults.Files().front().path, path_);
+}
+
 // A file changed a moment ago could change again within its stamp's clock
 // tick: nothing is kept of a build that read one.
 TEST_F(CardSnapshotTest, NothingIsKeptOfAFileChangedAMomentAgo) {
-  ASSERT_TRUE(sys::WriteWholeFile(path_, Day()));
+  WriteDay(Day());
   bool kept = true;
   StoreFileCache first(StoreFileCache::Reading::kAskedRecords);
   Build(first, kept);

@@ -9,6 +9,7 @@
 #include "racecard/race_card_state.h"
 #include "store/layouts_race.h"
 #include "store/record_builder.h"
+#include "store/store_faults.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
@@ -23,6 +24,7 @@ struct RaceSpec {
   std::string jouken = "999";  // condition code of the youngest age
   std::string grade = " ";
   char kind = '7';
+  int registered = 16;
 };
 
 std::string RaRecord(const RaceSpec& r) {
@@ -37,8 +39,8 @@ std::string RaRecord(const RaceSpec& r) {
       .Set(RA::TrackCD, "17")
       .Set(RA::TenkoCD, "1")
       .Set(RA::SibaBabaCD, "1")
-      .Set(RA::TorokuTosu, 16)
-      .Set(RA::SyussoTosu, 16)
+      .Set(RA::TorokuTosu, r.registered)
+      .Set(RA::SyussoTosu, r.registered)
       .Build();
 }
 
@@ -46,6 +48,26 @@ std::string Records(const std::vector<RaceSpec>& races) {
   std::string text;
   for (const RaceSpec& r : races) text += RaRecord(r);
   return text;
+}
+
+std::string Runner(const std::string& key, int position, const std::string& name, const std::string& margin) {
+  return RecordBuilder("SE", '7')
+      .Set(SE::RaceKey, key)
+      .Set(SE::KakuteiJyuni, position)
+      .SetZen(SE::Bamei, name)
+      .Set(SE::KettoNum, "2020100001")
+      .Set(SE::SexCD, "2")
+      .Set(SE::Time, "1110")
+      .Set(SE::ChakusaCD, margin)
+      .Set(SE::HaronTimeL3, 345)
+      .Set(SE::Futan, 550)
+      .Set(SE::Jyuni.At(1), 6)
+      .Set(SE::Jyuni.At(2), 5)
+      .Set(SE::Jyuni.At(3), 4)
+      .Set(SE::Umaban, 5)
+      .Set(SE::Ninki, 12)
+      .Set(SE::BaTaijyu, 480)
+      .Build();
 }
 
 class KakoTrendTest : public ::testing::Test {
@@ -65,6 +87,13 @@ class KakoTrendTest : public ::testing::Test {
     ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
     const std::string old = sys::ReadWholeFile(path).value_or("");
     ASSERT_TRUE(sys::WriteWholeFile(path, old + records));
+  }
+  // A day whose races (final unless said) have their payouts.
+  void WriteDay(const std::vector<RaceSpec>& races) {
+    const std::string date = races.front().key.substr(0, 8);
+    Write("RA", date, Records(races));
+    for (const RaceSpec& r : races)
+      if (r.kind == '7') Write("HR", date, RecordBuilder("HR", '2').Set(HR::RaceKey, r.key).Build());
   }
   static std::string Key(const std::string& date, const std::string& race = "11") {
     return date + "05050" + "8" + race;
@@ -114,13 +143,64 @@ TEST_F(KakoTrendTest, FindsTheSameRaceUnderItsOwnOrAnEarlierName) {
 // The day files of a month are searched earliest first, whatever order the
 // folder lists them in (a folder may list the newest file first).
 TEST_F(KakoTrendTest, EarliestDayOfTheNearestMonthWins) {
-  Write("RA", "20240224", Records({{Key("20240224"), "エリ女"}}));
-  Write("RA", "20241201", Records({{Key("20241201"), "天皇賞"}}));
-  Write("RA", "20241208", Records({{Key("20241208", "09"), "天皇賞"}, {Key("20241208"), "エ女王"}}));
-  Write("RA", "20241215", Records({{Key("20241215"), "エリ女"}}));
-  EXPECT_EQ(std::string(FindKakoYear(2024, 1).substr(11, 16)), Key("20241208"));
-  EXPECT_EQ(std::string(FindKakoYear(2024, 2).substr(11, 16)), Key("20240224"));
-  EXPECT_EQ(FindKakoYear(2023, 12), "");
+  WriteDay({{Key("20240224"), "エリ女"}});
+  WriteDay({{Key("20241201"), "天皇賞"}});
+  WriteDay({{Key("20241208", "09"), "天皇賞"}, {Key("20241208"), "エ女王"}});
+  WriteDay({{Key("20241215"), "エリ女"}});
+  StoreFaults faults;
+  EXPECT_EQ(std::string(FindKakoYear(2024, 1, faults).substr(11, 16)), Key("20241208"));
+  EXPECT_EQ(std::string(FindKakoYear(2024, 2, faults).substr(11, 16)), Key("20240224"));
+  EXPECT_EQ(FindKakoYear(2023, 12, faults), "");
+  EXPECT_FALSE(faults.Any()) << faults.Text();
+}
+
+// A year whose race a damaged day file touches (its race, runner or payout
+// records), or whose race may be among those a damaged race file lost
+// before it is found, cannot be told: the search ends there with the
+// damage noted, rather than giving a later race or a row without its
+// finishers or payouts.
+TEST_F(KakoTrendTest, AYearADamagedDayFileTouchesIsNotFoundAndToldSo) {
+  const std::string early = "20241110", late = "20241117";
+  struct Case {
+    const char* name;
+    const char* type;  // the damaged file of the early day; nullptr: none
+    std::string bytes;  // what it holds then
+    bool found;         // the early day's race is found
+  } cases[] = {
+      {"sound", nullptr, "", true},
+      {"the race's runner file cut at a record's end", "SE", Runner(Key(early), 1, "イチ", "   "), false},
+      {"the payout file emptied", "HR", "", false},
+      {"the race file cut before the race, its runners stored", "RA",
+       Records({{.key = Key(early, "10"), .name = "天皇賞", .registered = 1}}), false},
+      {"a folder in the race file's place", "RA", "folder", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sys::test::TempDir dir;
+    JraDataDir = dir.Path("JraData");
+    WriteDay({{.key = Key(early, "10"), .name = "天皇賞", .registered = 1},
+              {.key = Key(early), .name = "エリ女", .registered = 2}});
+    Write("SE", early, Runner(Key(early, "10"), 1, "ベツ", "   ") + Runner(Key(early), 1, "イチ", "   ") +
+                           Runner(Key(early), 2, "ニ", "K  "));
+    WriteDay({{Key(late), "エリ女"}});
+    std::string path;
+    if (c.type) {
+      path = DayFilePath(JraDataDir, c.type, early, "05");
+      ASSERT_TRUE(sys::DeleteFile(path));
+      if (c.bytes == "folder") {
+        ASSERT_TRUE(sys::ForceDirectories(path));
+      } else {
+        ASSERT_TRUE(sys::WriteWholeFile(path, c.bytes));
+      }
+    }
+    StoreFaults faults;
+    const std::string race = FindKakoYear(2024, 11, faults);
+    EXPECT_EQ(race.empty() ? "" : std::string(race.substr(11, 16)), c.found ? Key(early) : "");
+    ASSERT_EQ(faults.Files().size(), c.type ? 1u : 0u) << faults.Text();
+    if (c.type) {
+      EXPECT_EQ(faults.Files().front().path, path);
+    }
+  }
 }
 
 TEST_F(KakoTrendTest, ConditionsLinesOfARace) {
@@ -141,33 +221,15 @@ TEST_F(KakoTrendTest, ConditionsLinesOfARace) {
   }
 }
 
-std::string Runner(const std::string& key, int position, const std::string& name, const std::string& margin) {
-  return RecordBuilder("SE", '7')
-      .Set(SE::RaceKey, key)
-      .Set(SE::KakuteiJyuni, position)
-      .SetZen(SE::Bamei, name)
-      .Set(SE::KettoNum, "2020100001")
-      .Set(SE::SexCD, "2")
-      .Set(SE::Time, "1110")
-      .Set(SE::ChakusaCD, margin)
-      .Set(SE::HaronTimeL3, 345)
-      .Set(SE::Futan, 550)
-      .Set(SE::Jyuni.At(1), 6)
-      .Set(SE::Jyuni.At(2), 5)
-      .Set(SE::Jyuni.At(3), 4)
-      .Set(SE::Umaban, 5)
-      .Set(SE::Ninki, 12)
-      .Set(SE::BaTaijyu, 480)
-      .Build();
-}
-
 TEST_F(KakoTrendTest, DeadHeatForFirstShowsTwoWinnersThenTheThird) {
   const std::string key = Key("20241110");
   Write("SE", "20241110",
         Runner(key, 4, "ヨン", "112") + Runner(key, 1, "イチ", "   ") + Runner(key, 3, "サン", "112") +
             Runner(key, 1, "ドウチャク", "D  ") + Runner(Key("20241110", "10"), 2, "ベツ", "K  "));
   KakoRow row = ReadKakoRace(RaRecord({key, "エリ女"}), 2024);
-  ReadKakoFinishers(row);
+  StoreFaults faults;
+  ReadKakoFinishers(row, faults);
+  EXPECT_FALSE(faults.Any()) << faults.Text();
   ASSERT_EQ(row.finisherCount, 3);
   const char* places[] = {"１着", "１着", "３着"};
   const char* times[] = {"1分11秒0", "  同着", " １1/2"};
@@ -189,7 +251,8 @@ TEST_F(KakoTrendTest, NoFinishersUnlessTheRaceIsFinal) {
   const std::string key = Key("20241110");
   Write("SE", "20241110", Runner(key, 1, "イチ", "   "));
   KakoRow row = ReadKakoRace(RaRecord({key, "エリ女", "999", " ", '2'}), 2024);
-  ReadKakoFinishers(row);
+  StoreFaults faults;
+  ReadKakoFinishers(row, faults);
   EXPECT_EQ(row.finisherCount, 0);
 }
 
@@ -211,8 +274,10 @@ TEST_F(KakoTrendTest, YearWithoutQuinellaCountsTheBracketQuinella) {
   KakoPayoutSums sums;
   KakoRow a = ReadKakoRace(RaRecord({withQuinella, "エリ女"}), 2024);
   KakoRow b = ReadKakoRace(RaRecord({without, "エリ女"}), 2024);
-  ReadKakoPayouts(a, sums);
-  ReadKakoPayouts(b, sums);
+  StoreFaults faults;
+  ReadKakoPayouts(a, sums, faults);
+  ReadKakoPayouts(b, sums, faults);
+  EXPECT_FALSE(faults.Any()) << faults.Text();
   EXPECT_EQ(a.tanPay, "   250");
   EXPECT_EQ(a.umarenPay, "     1230");
   EXPECT_EQ(b.wakurenPay, "      800");

@@ -20,6 +20,14 @@
 namespace tavrin {
 namespace {
 
+// The ranking of a store whose race indexes are whole.
+std::vector<NomineeRank> Rank(const NomineeRace& race, const std::vector<NomineeInput>& nominees) {
+  StoreFaults faults;
+  std::vector<NomineeRank> ranks = RankNomineeFigures(race, nominees, faults);
+  EXPECT_FALSE(faults.Any()) << faults.Text();
+  return ranks;
+}
+
 TEST(TrialPriority, FirstFinishersOfATrialLeadInTheSameYearOnly) {
   struct Case {
     const char* name;
@@ -144,7 +152,7 @@ TEST_F(NomineeRankingTest, InvitedHorsesComeFirstThenTrialFinishersThenClassesOf
       Input("2021100005", Horse("2021100005", 1200)), Input("2021100006", Horse("2021100006", 3000, "26")),
       Input("2021100007", ""),
   };
-  const std::vector<NomineeRank> ranks = RankNomineeFigures(GradedRace(), nominees);
+  const std::vector<NomineeRank> ranks = Rank(GradedRace(), nominees);
   struct Expect {
     std::int64_t sortKey, earned, oneYear, twoYearG1;
     std::int32_t lastFinish;
@@ -174,7 +182,7 @@ TEST_F(NomineeRankingTest, GOneEarningsCountForTwoYearsAndAWinAbroadMarksTheHors
   Run("2020100002", "20240303A0010111", 1, 'B', "A", 200000);  // abroad, within the year
   Run("2020100003", "2022052905021011", 1, '7', "A", 200000);  // before the two years
   const std::vector<NomineeRank> ranks =
-      RankNomineeFigures(GradedRace(), {Input("2020100001", Horse("2020100001", 1000)),
+      Rank(GradedRace(), {Input("2020100001", Horse("2020100001", 1000)),
                                         Input("2020100002", Horse("2020100002", 1000)),
                                         Input("2020100003", Horse("2020100003", 1000))});
   EXPECT_EQ(ranks[0].oneYear, 0);
@@ -193,7 +201,7 @@ TEST_F(NomineeRankingTest, RacesForYoungHorsesAndUngradedRacesRankByEarnedPrizeA
   NomineeRace open = GradedRace();
   open.graded = false;
   for (const NomineeRace& race : {young, open}) {
-    const std::vector<NomineeRank> ranks = RankNomineeFigures(race, {Input("2022100001", Horse("2022100001", 1200))});
+    const std::vector<NomineeRank> ranks = Rank(race, {Input("2022100001", Horse("2022100001", 1200))});
     EXPECT_EQ(ranks[0].sortKey, 1200);
     EXPECT_EQ(ranks[0].oneYear, 0);
   }
@@ -204,7 +212,7 @@ TEST_F(NomineeRankingTest, HandicapTopWeightsLeadAndTrialPrioritiesStay) {
   NomineeRace race = GradedRace();
   race.graded = false;
   race.handicap = true;
-  const std::vector<NomineeRank> ranks = RankNomineeFigures(
+  const std::vector<NomineeRank> ranks = Rank(
       race, {Input("2020100001", Horse("2020100001", 100), 580), Input("2020100002", Horse("2020100002", 100), 570),
              Input("2020100003", Horse("2020100003", 100), 570), Input("2020100004", Horse("2020100004", 100), 560),
              Input("2020100005", Horse("2020100005", 100), 600)});
@@ -222,7 +230,7 @@ TEST_F(NomineeRankingTest, TheLatestFinishedRaceGivesFinishAndMarginAndItsProvis
   Run("2020100001", "2024090105021011", 1, '5', " ", 0, "　　　", 3);
   Run("2020100001", "2024092905021011", 0);
   Run("2020100002", "2024092905021011", 2, '7', " ", 0, "　　　", 4);
-  const std::vector<NomineeRank> ranks = RankNomineeFigures(
+  const std::vector<NomineeRank> ranks = Rank(
       GradedRace(), {Input("2020100001", Horse("2020100001", 400)), Input("2020100002", Horse("2020100002", 400))});
   EXPECT_EQ(ranks[0].lastFinish, 1);
   EXPECT_EQ(ranks[0].lastMargin, -3);
@@ -230,6 +238,62 @@ TEST_F(NomineeRankingTest, TheLatestFinishedRaceGivesFinishAndMarginAndItsProvis
   EXPECT_EQ(ranks[1].lastFinish, 2);
   EXPECT_EQ(ranks[1].lastMargin, 4);
   EXPECT_EQ(ranks[1].earned, 400);
+}
+
+// A nominee whose latest race a damaged file of its day touches (the race
+// lost a runner record, its race file emptied, a folder in place of its
+// runner file) is ranked as one without an index, by its earned prize:
+// never by the finish of a damaged race, nor by an older race (a trial) as
+// if it were its latest. The file comes back in faults.
+TEST_F(NomineeRankingTest, ANomineeWhoseLatestRaceADamagedFileTouchesIsRankedWithoutItsIndex) {
+  const std::string id = "2021100001", latest = "2024100605041111";
+  struct Case {
+    const char* name;
+    const char* type;  // the damaged file of the latest race's day; nullptr: none
+  } cases[] = {
+      {"sound", nullptr},
+      {"the race lost a runner record", "SE"},
+      {"the race file emptied", "RA"},
+      {"a folder in the runner file's place", "SE"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sys::test::TempDir dir;
+    JraDataDir = dir.Path("JraData");
+    ClearDayFileCache();
+    Run(id, "2024092209051111", 3, '7', "B", 0, "神戸新");
+    Run(id, latest, 5);
+    std::string path;
+    if (c.type) {
+      path = DayFilePath(JraDataDir, c.type, "20241006", "05");
+      const std::string name = c.name;
+      ASSERT_TRUE(sys::DeleteFile(path));
+      if (name.find("folder") != std::string::npos) {
+        ASSERT_TRUE(sys::ForceDirectories(path));
+      } else if (name.find("emptied") != std::string::npos) {
+        ASSERT_TRUE(sys::WriteWholeFile(path, ""));
+      } else {
+        // The race registers two runners; the other one's record is gone.
+        const std::string ra = DayFilePath(JraDataDir, "RA", "20241006", "05");
+        std::string race = *sys::ReadWholeFile(ra);
+        race.replace(RA::TorokuTosu.pos - 1, 2, "02");
+        ASSERT_TRUE(sys::WriteWholeFile(ra, race));
+        Run("2021100009", latest, 1);
+        const std::string runners = *sys::ReadWholeFile(path);
+        ASSERT_TRUE(sys::WriteWholeFile(path, runners.substr(0, SE::kLength)));
+      }
+    }
+    StoreFaults faults;
+    const std::vector<NomineeRank> ranks = RankNomineeFigures(GradedRace(), {Input(id, Horse(id, 900))}, faults);
+    ASSERT_EQ(ranks.size(), 1u);
+    EXPECT_EQ(ranks[0].lastFinish, c.type ? kNoLastFinish : 5);
+    EXPECT_EQ(ranks[0].sortKey, 500000900);
+    EXPECT_EQ(ranks[0].oneYear, 0);
+    ASSERT_EQ(faults.Files().size(), c.type ? 1u : 0u) << faults.Text();
+    if (c.type) {
+      EXPECT_EQ(faults.Files().front().path, path);
+    }
+  }
 }
 
 }  // namespace

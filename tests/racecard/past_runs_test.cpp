@@ -6,14 +6,17 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "core/data_service.h"
+#include "core/dates.h"
 #include "core/folders.h"
 #include "core/text_routines.h"
+#include "racecard/day_file_cache.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
 #include "store/download_request.h"
@@ -430,6 +433,76 @@ TEST_F(PastRunsTest, ARaceWithoutItsRunnerRecordsDoesNotCount) {
   EXPECT_EQ(GosouRaceKey[1][1], run.key);
   EXPECT_EQ(GosouRaceKey[1][2], "");
   EXPECT_EQ(GosouMissingCount, 0);
+}
+
+// What the past runs are read from, damaged: the horse's race index cut
+// after a whole entry (it lacks its newest run, which the runner file
+// holds), or a past race's day file cut at a record's end, emptied or a
+// folder in its place. The runner then shows no past runs (none of them as
+// right, nor an older run as its last) and the horse record's figures, as
+// without an index; the damaged file is kept for the card's window to tell.
+TEST_F(PastRunsTest, ADamagedFileOfThePastRunsLeavesTheRowWithoutThem) {
+  const std::string older = "2024042005020101", damagedDay = "2024050505020201", newest = "2024051805020301";
+  const auto dayFile = [&](const char* type) { return RaceDayFilePath(JraDataDir, type, RaceKey(damagedDay)); };
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+    std::function<std::string()> told;  // the file told; empty for none
+  };
+  const Case cases[] = {
+      {"sound", [] {}, [] { return std::string(); }},
+      {"the index cut before its newest entry",
+       [&] {
+         const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, kHorse);
+         std::string bytes = *sys::ReadWholeFile(path);
+         bytes.resize(bytes.size() - kRaceIndexEntrySize);
+         ASSERT_TRUE(sys::WriteWholeFile(path, bytes));
+       },
+       [] { return RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, kHorse); }},
+      {"a past race's runner file cut at a record's end",
+       [&] {
+         std::string bytes = *sys::ReadWholeFile(dayFile("SE"));
+         bytes.resize(bytes.size() - SE::kLength);
+         ASSERT_TRUE(sys::WriteWholeFile(dayFile("SE"), bytes));
+       },
+       [&] { return dayFile("SE"); }},
+      {"a past race's race file emptied", [&] { ASSERT_TRUE(sys::WriteWholeFile(dayFile("RA"), "")); },
+       [&] { return dayFile("RA"); }},
+      {"a folder in place of a past race's runner file",
+       [&] {
+         ASSERT_TRUE(sys::DeleteFile(dayFile("SE")));
+         ASSERT_TRUE(sys::ForceDirectories(dayFile("SE")));
+       },
+       [&] { return dayFile("SE"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sys::test::TempDir dir;
+    JraDataDir = dir.Path("JraData");
+    TodayStr = kCardDate;
+    ClearDayFileCache();
+    index_.clear();
+    StoreRun({.key = older, .position = 3});
+    StoreRun({.key = damagedDay, .position = 1});
+    StoreRun({.key = newest, .position = 2});
+    WriteIndex();
+    SetHorseRecord(RecordBuilder("UM").Set(UM::ChakuSogo, Counts(1, 1, 1, 0, 0, 4)));
+    c.damage();
+
+    const bool read = LoadRunnerPastRuns(1);
+
+    const std::string told = c.told();
+    EXPECT_EQ(read, told.empty());
+    const StoreFaults faults = TakeCardFileFaults();
+    EXPECT_EQ(faults.Text().find(told) != std::string::npos && faults.Any(), !told.empty()) << faults.Text();
+    const std::vector<std::string> shown =
+        told.empty() ? std::vector<std::string>{newest, damagedDay, older, "", ""} : std::vector<std::string>(5);
+    for (int slot = 1; slot <= 5; ++slot) EXPECT_EQ(GosouRaceKey[1][slot], shown[slot - 1]) << slot;
+    EXPECT_EQ(SeisekiSougouArr[1], " 1. 1. 1. 4");
+    EXPECT_EQ(GosouMissingCount, told.empty() ? 2 : 5);
+  }
+  TodayStr.clear();
+  ClearDayFileCache();
 }
 
 // A set-up import of a small generated world, driven without the window.

@@ -11,6 +11,7 @@
 #include "store/derived_files.h"
 #include "store/layouts_race.h"
 #include "store/record_builder.h"
+#include "store/store_faults.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
@@ -120,20 +121,33 @@ TEST_F(RaceDayLinesTest, RaceDayLinesAreLaidOutByteForByte) {
   const Race tokyo{.name = "安田記念", .grade = "A", .youbi = 2};
   const Race kyoto{.jyo = "08", .num = 11, .name = "白百合Ｓ", .youbi = 2};
   const Race niigata{.jyo = "04", .num = 10, .name = "テスト特別", .jouken = "010", .youbi = 2};
+  // A runner of 京都11R: the store holds runners of that race.
+  const std::string kyotoRunner = RecordBuilder("SE", '1')
+                                      .Set(SE::RaceKey, std::string("20240602") + "08" + "030411")
+                                      .Set(SE::KettoNum, "2020100001")
+                                      .Build();
+  const std::string folder = "folder";
   struct Case {
     const char* name;
     std::string date;
-    std::optional<std::string> file;
+    std::optional<std::string> file;  // folder: a folder in its place
     std::string line;
+    bool damaged = false;  // the race file is told
+    std::optional<std::string> runners = std::nullopt;
   } cases[] = {
       {"no day file", "20240602", std::nullopt, "20240602"},
-      {"empty day file", "20240602", "", "20240602"},
-      {"cut-off day file", "20240602", RaceRec("20240602", tokyo).substr(0, 1000), "20240602"},
+      {"empty day file", "20240602", "", "20240602", true},
+      {"cut-off day file", "20240602", RaceRec("20240602", tokyo).substr(0, 1000), "20240602", true},
+      {"a folder in the day file's place", "20240602", folder, "20240602", true},
       {"no current central race: cancelled", "20240602",
        Day("20240602", {{.kind = '0', .youbi = 2}, {.jyo = "30", .youbi = 2}}), "20240602日00"},
       {"one racecourse", "20240602", Day("20240602", {tokyo}), "20240602日01東京(安田記念・ＧⅠ)        "},
       {"torn tail after a whole record", "20240602", Day("20240602", {tokyo}) + RaceRec("20240602", kyoto).substr(0, 700),
-       "20240602日01東京(安田記念・ＧⅠ)        "},
+       "20240602", true},
+      {"cut after a whole record: a race whose runners are stored is gone", "20240602", Day("20240602", {tokyo}),
+       "20240602", true, kyotoRunner},
+      {"runners of every race stored", "20240602", Day("20240602", {kyoto, tokyo}),
+       "20240602日02" + Block("東京", "(安田記念・ＧⅠ)") + Block("京都", "(白百合Ｓ・ＯＰ)"), false, kyotoRunner},
       {"weekday from a deleted first record", "20240601", Day("20240601", {{.kind = '0', .youbi = 2}, {}}),
        "20240601日01" + Block("東京", "(テスト特別・ＯＰ)")},
       {"two racecourses", "20240602", Day("20240602", {kyoto, tokyo}),
@@ -158,9 +172,22 @@ TEST_F(RaceDayLinesTest, RaceDayLinesAreLaidOutByteForByte) {
     SCOPED_TRACE(c.name);
     sys::test::TempDir dir;
     JraDataDir = dir.Path("JraData");
-    if (c.file) WriteDay(c.date, *c.file);
-    const std::string line = MakeRAListLine(c.date);
+    const std::string path = DayFilePath(JraDataDir, "RA", c.date, "05");
+    if (c.file == folder) {
+      ASSERT_TRUE(sys::ForceDirectories(path));
+    } else if (c.file) {
+      WriteDay(c.date, *c.file);
+    }
+    if (c.runners) WriteFile(DayFilePath(JraDataDir, "SE", c.date, "05"), *c.runners);
+    StoreFaults faults;
+    const std::string line = MakeRAListLine(c.date, faults);
     EXPECT_EQ(line, c.line);
+    EXPECT_EQ(faults.Any(), c.damaged) << faults.Text();
+    if (c.damaged) {
+      ASSERT_EQ(faults.Files().size(), 1u);
+      EXPECT_EQ(faults.Files().front().path, path);
+      EXPECT_EQ(faults.OldestDay(), c.date);
+    }
     const size_t blocks = line.size() < 12 ? 0 : (line.size() - 12) / 28;
     EXPECT_TRUE(line.size() == 8 || line.size() == 12 + 28 * blocks) << line.size();
   }

@@ -170,12 +170,65 @@ TEST_F(RecentCardsStoreTest, ADayWhoseListCannotBeSavedIsStillRecordedWithItsSum
       errorLines.push_back(label->Caption);
     ut::Click(*form.Find<ui::TButton>("OKBtn"));
   });
-  EXPECT_TRUE(RecordRecentCard());
+  StoreFaults faults;
+  EXPECT_TRUE(RecordRecentCard(faults));
+  EXPECT_FALSE(faults.Any()) << faults.Text();
   EXPECT_EQ(script.Pending(), 0u);
   ASSERT_FALSE(errorLines.empty());
   EXPECT_EQ(errorLines[0], "ファイルに書き込めません: " + listPath);
   EXPECT_EQ(sys::ReadLines(RirekiFilePath()),
             (std::vector<std::string>{"10" "20261227" "1" "11" + built.substr(8)}));
+}
+
+// A day whose race file is damaged (emptied, cut at a record's end with a
+// race's runners stored, a folder in its place) is still a day the store
+// holds: its history line is taken and the load tells the damage, rather
+// than saying the day was deleted. Recorded, the day gets a line without
+// the summary of a damaged file, and the file comes back for the load to
+// tell.
+TEST_F(RecentCardsStoreTest, ADayWithADamagedRaceFileIsTakenAndRecordedWithoutItsSummary) {
+  const std::string date = "20261227";
+  const std::string runner = RecordBuilder("SE", '2').Set(SE::RaceKey, date + "06050412").Build();
+  struct Case {
+    const char* name;
+    std::string ra;  // "folder": a folder in its place
+    bool runners;    // race 12's runners stored
+  } cases[] = {
+      {"emptied", "", false},
+      {"cut before race 12, whose runners are stored", "", true},
+      {"a folder in its place", "folder", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sys::test::TempDir dir;
+    JraDataDir = dir.Path("JraData");
+    WriteRaceDay(date);
+    const std::string path = DayFilePath(JraDataDir, "RA", date, "06");
+    if (c.runners) {
+      const std::string se = DayFilePath(JraDataDir, "SE", date, "06");
+      ASSERT_TRUE(sys::ForceDirectories(se.substr(0, se.rfind('/'))));
+      ASSERT_TRUE(sys::WriteWholeFile(se, runner));
+    } else {
+      ASSERT_TRUE(sys::DeleteFile(path));
+      if (c.ra == "folder") {
+        ASSERT_TRUE(sys::ForceDirectories(path));
+      } else {
+        ASSERT_TRUE(sys::WriteWholeFile(path, c.ra));
+      }
+    }
+    WriteLines(RAListFilePath("2026"), {date});
+    WriteLines(RirekiFilePath(), {"10" + date + "1" + "11"});
+    EXPECT_EQ(TakeRecentCard(1), RecentCardPick::kTaken);
+    EXPECT_EQ(CardHiduke, date);
+
+    StoreFaults faults;
+    EXPECT_TRUE(RecordRecentCard(faults));
+    EXPECT_EQ(sys::ReadLines(RirekiFilePath()), (std::vector<std::string>{"10" + date + "1" + "11"}));
+    ASSERT_EQ(faults.Files().size(), 1u) << faults.Text();
+    EXPECT_EQ(faults.Files().front().path, path);
+    // The race-day list keeps the bare date, to be built once mended.
+    EXPECT_EQ(sys::ReadLines(RAListFilePath("2026")), (std::vector<std::string>{date}));
+  }
 }
 
 }  // namespace

@@ -17,6 +17,10 @@
 #include "racecard_view/race_card_header.h"
 #include "racecard_view/shisu_page.h"
 #include "racecard_view/yosou_page.h"
+#include "store/layouts_race.h"
+#include "store/record_builder.h"
+#include "sys/text.h"
+#include "ui/text_layout.h"
 #include "tests/app/program_fixture.h"
 
 namespace tavrin {
@@ -206,6 +210,35 @@ TEST_F(CardHeaderTest, TheRaceLineLaysItsLabelsOutSideBySide) {
     ShowHeaderCourse();
     for (size_t i = 0; i + 1 < line.size(); ++i) EXPECT_LE(line[i]->Left + line[i]->Width, line[i + 1]->Left);
     EXPECT_LE(h.RaceTenkiLbl.Left + h.RaceTenkiLbl.Width, h.KeibajouBox.Left);
+  }
+}
+
+// The race and going boxes show each of their items whole, the widest
+// texts a race can give too: a named race, a jump maiden race with a full
+// field and an old money class.
+TEST_F(CardHeaderTest, TheRaceAndGoingBoxesShowEveryItemWhole) {
+  const std::string records[] = {
+      RecordBuilder("RA").SetZen(RA::Ryakusyo3, "有馬記").Set(RA::SyubetuCD, "13").Set(RA::JyokenCD.At(2), "999")
+          .Set(RA::TorokuTosu, 16).Build(),
+      RecordBuilder("RA").SetZen(RA::Ryakusyo3, "障害戦").Set(RA::SyubetuCD, "19").Set(RA::JyokenCD.At(3), "703")
+          .Set(RA::TorokuTosu, 18).Build(),
+      RecordBuilder("RA").Set(Field{4, 8, FieldKind::kDigits}, "20190526").SetZen(RA::Ryakusyo3, "　　　")
+          .Set(RA::RaceNum, 12).Set(RA::SyubetuCD, "13").Set(RA::JyokenCD.At(2), "016").Set(RA::TorokuTosu, 18).Build(),
+  };
+  CardKind = kCardRegular;
+  SelKeibajou = 1;
+  for (const std::string& rec : records) {
+    RAOffsetTbl[1][++KaisaiRaceCount[1]] = static_cast<std::int32_t>(DayRAText.size());
+    DayRAText += rec;
+  }
+  FillRaceBox();
+  ASSERT_EQ(Header().RaceBox.Items.Count(), 3);
+  EXPECT_EQ(Header().RaceBox.Items[1], "障害戦（障４上未勝利）[18]");
+  for (const ui::TComboBox* box : {&Header().RaceBox, &Header().BabaBox}) {
+    for (int i = 0; i < box->Items.Count(); ++i) {
+      EXPECT_LE(ui::MeasureText(box->Font, box->Items[i]).width, box->TextRoom())
+          << box->Name << ": " << sys::SjisToUtf8(box->Items[i]);
+    }
   }
 }
 

@@ -115,19 +115,19 @@ TEST_F(OkiniiriFileTest, PickedNamesArePaddedToTheEntry) {
   EXPECT_EQ(OkiniiriName(OkiniiriList::kUma, "ヴァイスリヴィエルヴァ"), "ヴァイスリヴィエル");
 }
 
-TEST_F(OkiniiriFileTest, HorseCountsAddTheNewestResultAndRacesOutsideCentralRacingOnce) {
+TEST_F(OkiniiriFileTest, HorseCountsAreItsRecordsAndItsNewestRaceDayResult) {
   const std::string id = "2020100001";
+  // The record's counts of all races hold its final races, central and
+  // local: a second and a local win.
   tavrin::test::Store(RecordBuilder("UM").Set(UM::KettoNum, id).SetZen(UM::Bamei, "アイウエオ")
-                          .Set(UM::SexCD, "2").Set(UM::ChakuSogo, "002001000000000003").Build());
+                          .Set(UM::SexCD, "2").Set(UM::ChakuSogo, "001001000000000000").Build());
   struct Race {
     std::string key;
     char kind;
     int position;
     const char* abnormal;
   };
-  // Counted by the horse record: the two older central races. Added: a
-  // local race it won, a scratched local race (nothing), and the newest
-  // race, local and a race-day result, counted once.
+  // Added: only the newest race, local and a race-day result, once.
   const Race races[] = {{"2024050105021011", '7', 2, "0"},
                         {"2024060130010101", '7', 1, "0"},
                         {"2024070130010101", '7', 0, "1"},
@@ -142,8 +142,8 @@ TEST_F(OkiniiriFileTest, HorseCountsAddTheNewestResultAndRacesOutsideCentralRaci
   ASSERT_TRUE(sys::ForceDirectories(indexPath.substr(0, indexPath.rfind('/'))));
   ASSERT_TRUE(sys::WriteWholeFile(indexPath, index));
   const RunsWins c = OkiniiriUmaCounts("アイウエオ", id);
-  EXPECT_EQ(c.runs, 6 + 2);
-  EXPECT_EQ(c.wins, 2 + 2);
+  EXPECT_EQ(c.runs, 2 + 1);
+  EXPECT_EQ(c.wins, 1 + 1);
   EXPECT_EQ(UmaSexText("アイウエオ", id), "牝");
   EXPECT_EQ(OkiniiriUmaCounts("カキクケコ", "2020100002").runs, 0);
 }

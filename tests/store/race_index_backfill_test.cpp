@@ -13,11 +13,15 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/dates.h"
 #include "core/folders.h"
+#include "core/settings.h"
 #include "core/keibajou_codes.h"
 #include "store/race_index_entries.h"
+#include "store/race_index_read.h"
 #include "store/record_checks.h"
 #include "store/store_error.h"
 #include "store/record.h"
@@ -196,13 +200,18 @@ TEST_F(BackfillTest, IndexingADayTwiceChangesNoFile) {
   }
 }
 
-TEST_F(BackfillTest, AMissingIndexFileReadsAsNoEntriesAndIsNotMade) {
+TEST_F(BackfillTest, AMissingIndexFileReadsAsNoEntriesAndIsNotMadeATornOneAsDamaged) {
   const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kJockey, "01001");
-  EXPECT_EQ(ReadRaceIndexFile(path), std::string());
+  CheckedRaceIndex read = ReadCheckedRaceIndex(path);
+  EXPECT_EQ(read.state, CheckedRaceIndex::kSound);
+  EXPECT_EQ(read.entries, "");
   EXPECT_FALSE(sys::FileExists(path));
   EXPECT_FALSE(sys::DirectoryExists(Path("KSSE")));
   Append(path, E(Race("20240310"), "03") + "2024");
-  EXPECT_EQ(ReadRaceIndexFile(path), E(Race("20240310"), "03")) << "a torn last entry is left out";
+  read = ReadCheckedRaceIndex(path);
+  EXPECT_EQ(read.state, CheckedRaceIndex::kDamaged) << "a torn last entry is no whole index";
+  EXPECT_EQ(read.damage.entry, 2u);
+  EXPECT_EQ(read.entries, "");
 }
 
 // A day file that is not whole runner records files nothing and says so:
@@ -351,6 +360,68 @@ TEST_F(BackfillTest, AnIndexCutAfterAWholeEntryIsFoundShortOfTheDayFiles) {
     EXPECT_EQ(shortOf(3, "20240311"), 0u) << "no day looked at";
     EXPECT_EQ(sys::ReadWholeFile(path), whole) << "the look writes nothing";
   }
+}
+
+// The readers of the program read an index through the checked readers,
+// which hold it against the day files after its last entry: a file cut at
+// an entry's end is damaged where it falls short, also between two rides of
+// its newest day; a horse's runs before the store's first day are none of
+// its damage.
+TEST_F(BackfillTest, TheCheckedReadersFindAnIndexCutAtAnEntrysEnd) {
+  const std::string today = std::exchange(TodayStr, "20240320");
+  const std::string indexStart = std::exchange(PersonIndexStart, "20240301");
+  const char* days[] = {"20240302", "20240303", "20240309", "20240310"};
+  for (const char* day : days) AddRunners({{Race(day), 3}, {Race(day, "30", "02"), 4}});
+  // The jockey rides twice on the newest day.
+  AddRunners({{Race("20240310", "05", "12"), 6, "2020100002"}});
+  ASSERT_EQ(BackfillDays(IndexFamily::kPerson, "20240301", "20240311"), BackfillEnd::kDone);
+  ASSERT_EQ(BackfillDays(IndexFamily::kHorse, "20240301", "20240311"), BackfillEnd::kDone);
+  const std::string jockey = RaceIndexPath(JraDataDir, RaceIndexKind::kJockey, "01001");
+  const std::string horse = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, "2020100001");
+  const std::string jockeyWhole = sys::ReadWholeFile(jockey).value_or("");
+  const std::string horseWhole = sys::ReadWholeFile(horse).value_or("");
+  ASSERT_EQ(jockeyWhole.size(), 9 * kRaceIndexEntrySize);
+  ASSERT_EQ(horseWhole.size(), 8 * kRaceIndexEntrySize);
+  struct Case {
+    const char* name;
+    RaceIndexKind kind;
+    std::size_t kept;     // whole entries left
+    std::size_t damaged;  // the entry the damage names; 0: sound
+  };
+  const Case cases[] = {
+      {"a whole jockey index", RaceIndexKind::kJockey, 9, 0},
+      {"the newest day's second ride lost", RaceIndexKind::kJockey, 8, 9},
+      {"two days lost", RaceIndexKind::kJockey, 4, 5},
+      {"a whole horse index", RaceIndexKind::kHorse, 8, 0},
+      {"the horse's newest run lost", RaceIndexKind::kHorse, 7, 8},
+      {"the horse's runs after its first day lost", RaceIndexKind::kHorse, 2, 3},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool isHorse = c.kind == RaceIndexKind::kHorse;
+    const std::string& path = isHorse ? horse : jockey;
+    const std::string& whole = isHorse ? horseWhole : jockeyWhole;
+    test::PutNewFile(path, whole.substr(0, c.kept * kRaceIndexEntrySize));
+    const CheckedRaceIndex read =
+        isHorse ? ReadHorseRaceIndex("2020100001") : ReadPeopleRaceIndex(c.kind, "01001", "20240301", "20240321");
+    EXPECT_EQ(read.path, path);
+    if (c.damaged == 0) {
+      EXPECT_EQ(read.state, CheckedRaceIndex::kSound);
+      EXPECT_EQ(read.entries, whole);
+      continue;
+    }
+    EXPECT_EQ(read.state, CheckedRaceIndex::kDamaged);
+    EXPECT_EQ(read.damage.entry, c.damaged);
+    EXPECT_EQ(read.damage.reason, "出走データにあるレースが抜けています");
+    EXPECT_EQ(read.entries, "");
+    EXPECT_EQ(sys::ReadWholeFile(path), whole.substr(0, c.kept * kRaceIndexEntrySize)) << "kept as it is";
+  }
+  // A store that begins after the horse's first runs: its first entry is
+  // its first stored run, and nothing is short.
+  test::PutNewFile(horse, horseWhole.substr(2 * kRaceIndexEntrySize));
+  EXPECT_EQ(ReadHorseRaceIndex("2020100001").state, CheckedRaceIndex::kSound);
+  TodayStr = today;
+  PersonIndexStart = indexStart;
 }
 
 // Index files damaged at random (seeded): read as sound only when they are

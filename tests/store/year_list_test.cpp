@@ -60,6 +60,9 @@ TEST_F(YearListTest, DamagedLinesAreNamedAndLeftOutAndTheFileIsKept) {
       {"a line cut short", " 2026年 \r\n 20\r\n", {2026}, {{2, noYear}}, true},
       {"letters for digits", " ２０２６年 \r\n abcd年 \r\n", {}, {{1, noYear}, {2, noYear}}, false},
       {"no leading blank", "2026年 \r\n", {}, {{1, noYear}}, false},
+      {"a year twice", " 2026年 \r\n 2025年 \r\n 2026年 \r\n", {2026, 2025}, {{3, "2026年は1行目にもあります"}}, true},
+      {"a year three times after a damaged line", "x\r\n 2025年 \r\n 2025年 \r\n 2025年\r\n", {2025},
+       {{1, noYear}, {3, "2025年は2行目にもあります"}, {4, "2025年は2行目にもあります"}}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -74,38 +74,6 @@ TEST_F(ControlsTest, EditOnChangeFiresFromCodeAndUserAndMaxLengthKeepsWholeChara
   EXPECT_EQ(log.size(), 2u);
 }
 
-// The desktop host reports an edit as the field's whole text; while the
-// program's selection stands, what the user put in replaces the old text
-// wherever a click had moved the caret.
-TEST_F(ControlsTest, AnEditOfTheSelectedTextReplacesIt) {
-  const struct {
-    const char* name;
-    const char* before;
-    bool selected;
-    const char* reported;
-    const char* kept;
-  } cases[] = {
-      {"typed after the text", "30", true, "301", "1"},
-      {"typed before the text", "30", true, "130", "1"},
-      {"typed inside the text", "30", true, "310", "1"},
-      {"pasted inside the text", "30", true, "3250", "25"},
-      {"deleted", "30", true, "3", ""},
-      {"double-byte", "馬名", true, "馬場名", "場"},
-      {"a part the user selected, typed over", "30", true, "35", "35"},
-      {"nothing selected", "30", false, "301", "301"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    form->Edit.SetText(c.before);
-    if (c.selected) form->Edit.SelectAll();
-    form->Edit.UserEdited(c.reported);
-    EXPECT_EQ(form->Edit.Text(), c.kept);
-    EXPECT_FALSE(form->Edit.AllSelected());
-    form->Edit.UserEdited(std::string(c.kept) + "5");  // the next key adds to it
-    EXPECT_EQ(form->Edit.Text(), std::string(c.kept) + "5");
-  }
-}
-
 TEST_F(ControlsTest, ComboUserPickFiresSelectChangeCloseUpButCodeFiresNothing) {
   form->Combo.Items.Add("芝");
   form->Combo.Items.Add("ダート");

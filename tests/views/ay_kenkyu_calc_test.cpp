@@ -1,15 +1,23 @@
 // The one-day research figures on a small day of payouts: the tickets of
 // each budget and confidence, the cells by venue and grade, dead heats,
-// bracket payouts and the rolling bets.
+// bracket payouts and the rolling bets; the day's payouts read from a
+// store whose race or payout file is damaged.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "core/folders.h"
 #include "store/layouts_race.h"
+#include "store/record.h"
 #include "store/record_builder.h"
+#include "store/store_layout.h"
+#include "sys/fs.h"
+#include "sys/whole_file.h"
+#include "tests/core/core_fixture.h"
 #include "views/ay_kenkyu_calc.h"
 
 namespace tavrin {
@@ -171,6 +179,80 @@ TEST(AYKenkyuCalcTest, ReturnIsCappedAt9999) {
   c.payout = 250000;
   c.stake = 100;
   EXPECT_EQ(AYCellText(c), "的中100％　回収9999％");
+}
+
+// The day's payouts once came from the payout file alone: one cut after a
+// whole record, emptied, or with a folder in its place gave the races it
+// still held (or none) as the whole day, and the research's totals left
+// the lost races out without a word. The races a damage touches are left
+// out and the damage comes back, naming the file.
+class AYPayoutsTest : public CoreTest {
+ protected:
+  // 東京 races 1 to 3 of kDate with their final results, one runner each.
+  static std::string Key(int n) { return std::string(kDate) + "05050" + "40" + std::to_string(n); }
+  static std::string Records(const std::string& type, int from, int to) {
+    std::string bytes;
+    for (int n = from; n <= to; ++n) {
+      RecordBuilder b(type, type == "HR" ? '2' : '7');
+      b.Set(RA::RaceKey, Key(n));
+      if (type == "RA") b.Set(RA::TorokuTosu, 1);
+      if (type == "SE") b.Set(SE::Umaban, 1);
+      bytes += b.Build();
+    }
+    return bytes;
+  }
+  static std::string PathOf(const char* type) { return DayFilePath(JraDataDir, type, kDate, "05"); }
+  static void Write(const char* type, const std::string& bytes) {
+    const std::string path = PathOf(type);
+    ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
+    ASSERT_TRUE(sys::WriteWholeFile(path, bytes));
+  }
+};
+
+TEST_F(AYPayoutsTest, TheRacesADamageTouchesAreLeftOutAndTheDamageNamed) {
+  struct Case {
+    const char* name;
+    const char* type;         // the damaged file
+    std::string bytes;        // what it then holds; unused for a folder
+    bool folder;
+    std::vector<int> races;   // the races whose payouts are taken
+    std::string fault;        // what the faults' text ends with; empty for none
+  };
+  const Case cases[] = {
+      {"whole", "HR", Records("HR", 1, 3), false, {1, 2, 3}, ""},
+      {"payout file cut after race 2", "HR", Records("HR", 1, 2), false, {1, 2},
+       "東京3Rの払戻のレコードがありません（成績は確定しています）"},
+      {"payout file emptied", "HR", "", false, {}, "レコードが1件もありません"},
+      {"a folder in place of the payout file", "HR", "", true, {}, "同じ名前のフォルダがあります"},
+      {"race file cut after race 2", "RA", Records("RA", 1, 2), false, {1, 2},
+       "東京3Rのレースのレコードがありません（出走馬のレコードはあります）"},
+      {"race file emptied", "RA", "", false, {}, "レコードが1件もありません"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* type : {"RA", "SE", "HR"}) {
+      if (sys::DirectoryExists(PathOf(type))) {
+        ASSERT_TRUE(sys::RemoveDir(PathOf(type)));
+      }
+      Write(type, Records(type, 1, 3));
+    }
+    if (c.folder) {
+      ASSERT_TRUE(sys::DeleteFile(PathOf(c.type)));
+      ASSERT_TRUE(sys::CreateDir(PathOf(c.type)));
+    } else {
+      Write(c.type, c.bytes);
+    }
+    const AYPayouts payouts = ReadAYPayouts(kDate);
+    std::vector<int> races;
+    for (const std::string& rec : payouts.records) races.push_back(FieldInt(rec, HR::RaceNum));
+    EXPECT_EQ(races, c.races);
+    const std::string text = payouts.faults.Text();
+    EXPECT_EQ(payouts.faults.Any(), !c.fault.empty()) << text;
+    if (!c.fault.empty()) {
+      EXPECT_NE(text.find(PathOf(c.type)), std::string::npos) << text;
+      EXPECT_EQ(text.substr(text.size() - std::min(text.size(), c.fault.size())), c.fault) << text;
+    }
+  }
 }
 
 }  // namespace

@@ -122,7 +122,9 @@ class UmaCareerStoreTest : public ::testing::Test {
     ASSERT_TRUE(file.Write(rec.data(), rec.size()));
   }
 
-  // A race of the horse: key date + "05" Tokyo + meeting 01, day 01, race 11.
+  // A race of the horse: key date + "05" Tokyo + meeting 01, day 01, race 11,
+  // its runner record the one the race registers, with its payout record
+  // when the result is final.
   void StoreRun(const std::string& date, int position, char kind, int kyori, int prize) {
     const std::string horse = horse_;
     const std::string key = date + "05010111";
@@ -133,7 +135,7 @@ class UmaCareerStoreTest : public ::testing::Test {
               .Set(RA::Kyori, kyori)
               .Set(RA::TrackCD, 11)
               .Set(RA::SibaBabaCD, 1)
-              .Set(RA::TorokuTosu, 10)
+              .Set(RA::TorokuTosu, 1)
               .Set(RA::SyussoTosu, 10)
               .Build());
     Store(RecordBuilder("SE", kind)
@@ -146,6 +148,7 @@ class UmaCareerStoreTest : public ::testing::Test {
               .Set(SE::HaronTimeL3, 340)
               .Set(SE::Honsyokin, prize)
               .Build());
+    if (kind == '7') Store(RecordBuilder("HR", '2').Set(HR::RaceKey, key).Build());
     index_.push_back(key + "03");
   }
 

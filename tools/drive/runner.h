@@ -86,6 +86,7 @@ class Runner {
   Result AppendLine(const Step&, ui::TComponent*);
   Result CopyFolder(const Step&, ui::TComponent*);
   Result SetLine(const Step&, ui::TComponent*);
+  Result RemoveRecords(const Step&, ui::TComponent*);
   Result PrintFile(const Step&, ui::TComponent*);
   Result ExpectLine(const Step&, ui::TComponent*);
   Result ExpectSameFile(const Step&, ui::TComponent*);

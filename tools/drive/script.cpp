@@ -35,6 +35,7 @@ const std::map<std::string, Shape>& Verbs() {
       {"expect-row", {2, true, false}},   {"expect-checked", {2, false, false}},
       {"copy-folder", {2, false, false}}, {"expect-same-file", {2, false, false}},
       {"printer", {1, false, false}},     {"answer-print", {1, false, false}},
+      {"remove-records", {3, false, true}},
   };
   return verbs;
 }

@@ -139,6 +139,7 @@ const Runner::Verb* Runner::FindVerb(const std::string& name) {
       {"print", kReads, &Runner::Print},
       {"print-file", kFile, &Runner::PrintFile},
       {"printer", kFile, &Runner::SetPrinter},
+      {"remove-records", kFile, &Runner::RemoveRecords},
       {"screenshot", kReads, &Runner::Screenshot},
       {"screenshot-screen", kProgram, &Runner::ScreenScreenshot},
       {"select", kActs, &Runner::Select},
@@ -539,6 +540,24 @@ Runner::Result Runner::CopyFolder(const Step& step, ui::TComponent*) {
   for (const std::string& name : sys::ListFiles(from)) {
     if (!sys::CopyFile(from + "/" + name, to + "/" + name, false)) return Fail(step, "cannot copy " + name);
   }
+  return Result::kDone;
+}
+
+Runner::Result Runner::RemoveRecords(const Step& step, ui::TComponent*) {
+  const std::string path = FilePath(step);
+  sys::IoResult<std::string> bytes = sys::ReadWholeFile(path);
+  if (!bytes) return Fail(step, "cannot read " + step.args[0]);
+  const std::size_t length = std::strtoul(step.args[1].c_str(), nullptr, 10);
+  const std::size_t count = length == 0 ? 0 : bytes->size() / length;
+  const std::size_t first = std::strtoul(step.args[2].c_str(), nullptr, 10);
+  const std::string lastText = step.args.size() > 3 ? step.args[3] : step.args[2];
+  const std::size_t last = lastText == "end" ? count : std::strtoul(lastText.c_str(), nullptr, 10);
+  if (length == 0 || bytes->size() % length != 0)
+    return Fail(step, step.args[0] + " is not whole records of " + step.args[1] + " bytes");
+  if (first < 1 || last < first || last > count)
+    return Fail(step, step.args[0] + " has no records " + step.args[2] + " to " + lastText);
+  bytes->erase((first - 1) * length, (last - first + 1) * length);
+  if (!sys::WriteWholeFile(path, *bytes)) return Fail(step, "cannot write " + step.args[0]);
   return Result::kDone;
 }
 

@@ -189,7 +189,7 @@ std::vector<std::string> MakeUMRecords(const World& w, const MasterAsOf& asOf) {
     b.Set(UM::BanusiCode, w.owners[h.owner].code);
     b.SetZen(UM::BanusiName, w.owners[h.owner].name);
     b.Set(UM::RuikeiHonsyoHeiti, h.prize);
-    b.Set(UM::RuikeiSyutokuHeichi, h.prize);
+    b.Set(UM::RuikeiSyutokuHeichi, h.earned);
     std::array<int, 6> all = h.placings;
     for (int i = 0; i < 6; ++i) all[i] += h.awayPlacings[i];
     b.Set(UM::ChakuSogo, Counts(all, 3));

@@ -8,6 +8,7 @@
 #include "tools/feed/calendar.h"
 #include "tools/feed/named_races.h"
 #include "tools/feed/odds.h"
+#include "tools/feed/race_records.h"
 #include "tools/feed/results.h"
 
 namespace tavrin::feed {
@@ -15,10 +16,12 @@ namespace tavrin::feed {
 int AgeOn(const Horse& horse, int day) { return YearOf(day) - YearOf(horse.birthDay); }
 
 void RecordCareers(std::vector<Horse>& horses, const Race& race) {
+  const std::string ra = MakeRA(race, '7', race.day);
   for (const Runner& rn : race.runners) {
     if (rn.scratched) continue;
     Horse& h = horses[rn.horse];
     ++h.runs;
+    h.earned += EarnedByRun(ra, rn.finish, rn.prize, h.earned);
     const int place = std::min(rn.finish, 6) - 1;
     if (!race.Central()) {
       ++h.awayPlacings[place];

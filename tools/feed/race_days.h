@@ -16,9 +16,10 @@ namespace tavrin::feed {
 // the race weeks.
 void SimulateRaceDays(World& world, Rng& rng, const Progress& progress = {});
 
-// The careers of horses after race: runs, placings, prize, last run and
-// body weight. Wins and prize money count at the central courses only
-// (they set a horse's class).
+// The careers of horses after race: runs, placings, prize, class earnings,
+// last run and body weight. Wins and prize money count at the central
+// courses only (they set a horse's class); class earnings by the program's
+// rule, which gives nothing for most races away from them.
 void RecordCareers(std::vector<Horse>& horses, const Race& race);
 
 // A horse's age in the racing year of day (the year of the date minus the

@@ -1,8 +1,11 @@
 #include "tools/feed/race_records.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 
+#include "store/earned_prize.h"
+#include "store/record.h"
 #include "store/record_builder.h"
 #include "tools/feed/calendar.h"
 #include "tools/feed/results.h"
@@ -155,6 +158,16 @@ std::string MakeSE(const World& world, const Race& race, const Runner& rn, char 
   const int diff = rn.timeDiff;
   b.Set(SE::TimeDiff, (diff < 0 ? "-" : "+") + Pad(std::abs(diff), 3));
   return b.Build();
+}
+
+std::int64_t EarnedByRun(const std::string& ra, int finish, int prize, std::int64_t earnedBefore) {
+  const auto text = [&](Field f) { return std::string(FieldText(ra, f)); };
+  const auto before = static_cast<std::int32_t>(std::clamp<std::int64_t>(earnedBefore, 0, INT32_MAX));
+  // A runner's final record holds no dead heat ("0") in this world.
+  const std::string earned = CalcShuutokuShoukinOf(
+      ra, text(RA::RaceKey), text(RA::SyubetuCD), text(RA::KigoCD), text(RA::GradeCD), text(RA::JyokenCD.At(5)),
+      Pad(finish, 2), "0", Pad(prize, 8), before, true, text(RA::Hondai));
+  return std::stoll(earned);
 }
 
 std::string MakeHR(const Race& race, const Market& closing, char kind, int made) {

@@ -16,6 +16,13 @@ namespace tavrin::feed {
 std::string MakeRA(const Race& race, char kind, int made);
 std::string MakeSE(const World& world, const Race& race, const Runner& runner, char kind, int made);
 
+// The class earnings (収得賞金, units of 100 yen) a runner that finished at
+// finish (1-based) with prize (units of 100 yen) adds to its horse, whose
+// class earnings before the race are earnedBefore: the program's rule
+// (store/earned_prize.h) over the fields of ra, the race's final record
+// (MakeRA), and of the runner's final record.
+std::int64_t EarnedByRun(const std::string& ra, int finish, int prize, std::int64_t earnedBefore);
+
 // Payouts: kind '1' provisional, '2' final.
 std::string MakeHR(const Race& race, const Market& closing, char kind, int made);
 

@@ -5,7 +5,9 @@
 #include <cstdlib>
 #include <unordered_set>
 
+#include "store/earned_prize.h"
 #include "tools/feed/calendar.h"
+#include "tools/feed/named_races.h"
 #include "tools/feed/names.h"
 #include "tools/feed/race_days.h"
 
@@ -162,6 +164,22 @@ void MakeParents(World& w, Rng& rng, int firstCrop, std::unordered_set<std::stri
   MakeAncestry(w, grand, firstCrop, taken);
 }
 
+// The class earnings of wins before the world, won in the year before
+// startYear: one in each class from the maiden races up, the rest in open
+// races, each by the program's rule.
+std::int64_t EarnedBeforeWorld(int wins, int startYear) {
+  const ClassCode climb[] = {kMisyori, kOneWin, kTwoWins, kThreeWins};
+  const std::string key = DateText(DayNumber(startYear - 1, 6, 1)) + "05030111";
+  std::int64_t earned = 0;
+  for (int i = 0; i < wins; ++i) {
+    char jouken[8];
+    std::snprintf(jouken, sizeof jouken, "%03d", i < 4 ? static_cast<int>(climb[i]) : static_cast<int>(kOpen));
+    earned += std::stoll(CalcShuutokuShoukinOf("", key, "13", "000", " ", jouken, "01", "0", "00000000",
+                                               static_cast<std::int32_t>(earned), true, ""));
+  }
+  return earned;
+}
+
 // A crop of foals of birthYear; horses older than 2 on the first race day
 // get a career before it.
 void MakeCrop(World& w, Rng& rng, int birthYear, int count, std::unordered_set<std::string>& taken) {
@@ -211,6 +229,7 @@ void MakeCrop(World& w, Rng& rng, int birthYear, int count, std::unordered_set<s
       }
       h.prize = h.wins * 60000LL + (h.runs - h.placings[5] - h.wins) * 15000LL;
       h.winnings = h.wins * 60000LL;
+      h.earned = EarnedBeforeWorld(h.wins, startYear);
       if (h.wins == 0 && ageAtStart >= 4) {
         h.retired = true;
         h.retireDay = DayNumber(startYear - 1, 10, 1);

@@ -88,6 +88,7 @@ struct Horse {
   std::array<std::array<int, 6>, 6> byDistance{};
   std::int64_t prize = 0;          // units of 100 yen
   std::int64_t winnings = 0;       // the first prizes of its central wins, units of 100 yen
+  std::int64_t earned = 0;         // class earnings (収得賞金) by the program's rule, units of 100 yen
   int lastRun = -1000;             // serial day of the last run
   bool retired = false;
   int retireDay = 0;

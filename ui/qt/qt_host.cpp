@@ -213,7 +213,7 @@ void QtHost::activateWithOwned(QtFormWindow* window) {
   raiseWithOwned(window);
 }
 
-void QtHost::raiseWithOwned(QtFormWindow* window) {
+void QtHost::raiseWithOwned(QtFormWindow* window, bool itself) {
   if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
   const auto above = [window](const QtFormWindow* w) {
     if (w == window || !w->isVisible() || w->isMinimized() || !w->windowHandle()) return false;
@@ -229,7 +229,7 @@ void QtHost::raiseWithOwned(QtFormWindow* window) {
   std::vector<QtFormWindow*> raised;
   for (QtFormWindow* w : order) {
     if (w != window && !above(w)) continue;
-    w->raise();
+    if (w != window || itself) w->raise();
     raised.push_back(w);
   }
   // The windows raised now lie on top, in this order.

@@ -104,12 +104,17 @@ class QtHost : public Host {
   void expectActivation(QtFormWindow* window);
   // Whether a native activation of the window is the user's.
   bool userActivation(QtFormWindow* window);
-  // Raises the window, then every shown window that stays above it (its
-  // transient parent is the window, or such a window), in the order they
-  // were raised before: owned windows stay over their owner also where no
-  // window manager keeps them there. Nothing on the offscreen platform,
-  // which keeps no stacking order.
-  void raiseWithOwned(QtFormWindow* window);
+  // Raises the window (unless it is already raised: itself false), then
+  // every shown window that stays above it (its transient parent is the
+  // window, or such a window), in the order they were raised before: owned
+  // windows stay over their owner also where no window manager keeps them
+  // there. Nothing on the offscreen platform, which keeps no stacking order.
+  void raiseWithOwned(QtFormWindow* window, bool itself = true);
+  // The window system has delivered a press of the mouse on the window or
+  // activated it (a click on its title bar, a switch of windows): a window
+  // manager raises it then, over the windows it does not know to stay above
+  // it. Those are raised again.
+  void raisedByWindowSystem(QtFormWindow* window) { raiseWithOwned(window, false); }
   // Activates the window, then raises it with the windows that stay above
   // it. A window manager raises the window it activates over every window
   // it does not know to be owned by it, and Qt tells it the owner of

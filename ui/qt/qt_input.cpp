@@ -2,6 +2,8 @@
 
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QTabBar>
@@ -9,6 +11,7 @@
 
 #include <algorithm>
 
+#include "ui/controls.h"
 #include "ui/grid.h"
 #include "ui/lists.h"
 #include "ui/pages.h"
@@ -46,6 +49,24 @@ bool IsListViewport(const QtBinding& b, const QWidget& receiver) {
          &receiver == static_cast<QListWidget*>(b.widget.data())->viewport();
 }
 
+// A key that puts text in or takes it out.
+bool EditsText(const QKeyEvent& event) {
+  if (event.key() == Qt::Key_Backspace || event.key() == Qt::Key_Delete || event.matches(QKeySequence::Paste))
+    return true;
+  const QString text = event.text();
+  return !text.isEmpty() && text[0].isPrint() && !(event.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+}
+
+// The field edits a text the program selected as the whole selected text,
+// also where a click has since put the caret into it: the widget selects it
+// again before the key, so that the widget replaces it and what it reports
+// is what it shows.
+void KeepTheProgramsSelection(const QtBinding& binding, const QKeyEvent& event) {
+  if (binding.kind != QtKind::Edit || !EditsText(event)) return;
+  auto* edit = static_cast<QLineEdit*>(binding.widget.data());
+  if (static_cast<const TEdit*>(binding.control)->AllSelected() && !edit->hasSelectedText()) edit->selectAll();
+}
+
 struct KeyInFlight {
   const QEvent*& slot;
   const QEvent* outer;
@@ -70,6 +91,11 @@ bool QtApplication::notify(QObject* receiver, QEvent* event) {
     return QApplication::notify(receiver, event);
   auto* widget = static_cast<QWidget*>(receiver);
   auto* window = dynamic_cast<QtFormWindow*>(widget->window());
+  // A press the window system delivers (the second of a double-click comes
+  // as the double-click): a window manager has raised the window.
+  const bool press = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick;
+  if (press && event->spontaneous() && window && window->form())
+    m_host.raisedByWindowSystem(window);
   QtBinding* binding = window && window->form() ? window->bindingAt(widget) : nullptr;
   if (!binding || !window->isLive(binding->control)) return QApplication::notify(receiver, event);
   if (type == QEvent::KeyPress) {
@@ -127,6 +153,7 @@ bool QtApplication::routeKey(QtFormWindow& window, QtBinding& binding, QKeyEvent
     if (c && control->Accepts() && control->OnKeyPress) control->OnKeyPress(c);
     used = ch && !c;
   });
+  if (!used && window.isLive(control)) KeepTheProgramsSelection(binding, event);
   return used;
 }
 

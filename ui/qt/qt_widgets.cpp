@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -34,6 +35,21 @@ namespace {
 
 QString Utf8Of(const std::string& sjis) { return QString::fromStdString(sys::SjisToUtf8(sjis)); }
 std::string SjisOf(const QString& text) { return sys::Utf8ToSjis(text.toStdString()); }
+
+// A plain list's rows are its ItemHeight high, as the window counts them
+// (how many show, which one is the last in view); the style's own height
+// would cut rows off or leave them short.
+class ListRowDelegate : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  int rowHeight = 0;  // 0: the style's
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QSize size = QStyledItemDelegate::sizeHint(option, index);
+    if (rowHeight > 0) size.setHeight(rowHeight);
+    return size;
+  }
+};
 
 // The model's text change made from what the user typed: keeps the text the
 // widget shows, so that the next sync pushes only what the model changed.
@@ -59,7 +75,7 @@ void Connect(QtFormWindow& window, QtBinding& binding) {
                        [&window, act, c, edit](const QString& text) {
                          act([&window, c, edit, text] {
                            const std::string typed = SjisOf(text);
-                           static_cast<TEdit*>(c)->UserEdited(typed);
+                           static_cast<TEdit*>(c)->UserSetText(typed);
                            RememberShownText(window, edit, typed);
                          });
                        });
@@ -269,6 +285,11 @@ void SyncListBox(QtBinding& b) {
     b.items = l.Items.Version();
     q->clear();
     q->addItems(Utf8List(l.Items));
+    b.topIndex.reset();
+  }
+  if (auto* rows = static_cast<ListRowDelegate*>(q->itemDelegate()); rows->rowHeight != l.ItemHeight) {
+    rows->rowHeight = l.ItemHeight;
+    q->doItemsLayout();
     b.topIndex.reset();
   }
   if (q->currentRow() != l.ItemIndex()) {
@@ -504,6 +525,7 @@ void QtCreateWidget(QtFormWindow& window, QtBinding& b, QWidget* parent) {
       auto* q = new QListWidget(parent);
       q->setSelectionMode(QAbstractItemView::SingleSelection);
       q->setUniformItemSizes(true);
+      q->setItemDelegate(new ListRowDelegate(q));
       b.parts.push_back(q->viewport());
       w = q;
       break;

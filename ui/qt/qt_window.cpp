@@ -424,6 +424,7 @@ void QtFormWindow::changeEvent(QEvent* event) {
   TForm* form = m_form;
   if (!form) return;
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && form->Visible) {
+    m_host.raisedByWindowSystem(this);
     if (m_host.userActivation(this)) userAction(form, [form] { form->DoActivate(); });
   } else if (event->type() == QEvent::WindowStateChange && isVisible()) {
     const TWindowState state = StateOf(*this);

@@ -1,6 +1,5 @@
 #include "views/windows/ay_kenkyu_form.h"
 
-#include "core/folders.h"
 #include "core/grid_layout.h"
 #include "core/run_state.h"
 #include "core/shared_files.h"
@@ -9,7 +8,7 @@
 #include "core/window_placement.h"
 #include "prediction/day_table.h"
 #include "racecard/race_day_state.h"
-#include "store/store_layout.h"
+#include "store/store_faults_tell.h"
 #include "views/windows/seiseki_open.h"
 #include "views/windows/uma_form.h"
 #include "views/window_histories.h"
@@ -146,10 +145,17 @@ void TAYKenkyuForm::FormShow() {
     UmarenAGrid.SetCells(0, v, JouNames[v - 1]);
     TanshouAGrid.SetCells(0, v, JouNames[v - 1]);
   }
-  for (ui::TListBox* l : Lists()) l->Items.Clear();
-  for (auto& keys : AYTekichuKeys) keys.clear();
-  for (int k = 1; k <= 5; ++k) FillAYKenkyuColumn(k, kBudgets[k - 1]);
-  AYTekichuLast = {-1, -1, -1, -1};
+  const auto fill = [this] {
+    const AYPayouts payouts = ReadAYPayouts(RaceDate);
+    for (ui::TListBox* l : Lists()) l->Items.Clear();
+    for (auto& keys : AYTekichuKeys) keys.clear();
+    for (int k = 1; k <= 5; ++k) FillAYKenkyuColumn(k, kBudgets[k - 1], payouts.records);
+    AYTekichuLast = {-1, -1, -1, -1};
+    return payouts.faults;
+  };
+  // The figures are those of the races the damage leaves whole, told once;
+  // filled again when the user had the day fetched again.
+  if (TellStoreFaults(fill())) fill();
 }
 
 void TAYKenkyuForm::FormMouseDown() {
@@ -157,9 +163,7 @@ void TAYKenkyuForm::FormMouseDown() {
   FocusIfVisible(TojiruBtn);
 }
 
-void TAYKenkyuForm::FillAYKenkyuColumn(int k, int budget) {
-  bool readError = false;
-  const auto payouts = ReadAYPayouts(DayFilePath(JraDataDir, "HR", RaceDate, ""), readError);
+void TAYKenkyuForm::FillAYKenkyuColumn(int k, int budget, const std::vector<std::string>& payouts) {
   std::vector<std::string> venues;
   for (int v = 1; v <= KaisaiCount; ++v) venues.push_back(KaisaiJyoCD[v]);
   const AYColumn col = tavrin::FillAYKenkyuColumn(payouts, budget, venues, RaceDate, TableMarks);

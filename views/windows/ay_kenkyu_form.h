@@ -41,8 +41,9 @@ class TAYKenkyuForm : public ui::TForm {
 
   void FormShow();
   void FormMouseDown();
-  // Fills column k (1..5) of the grids for ticket budget U.
-  void FillAYKenkyuColumn(int k, int budget);
+  // Fills column k (1..5) of the grids for ticket budget U from the day's
+  // payout records (ReadAYPayouts).
+  void FillAYKenkyuColumn(int k, int budget, const std::vector<std::string>& payouts);
   void ListClick(int list);
   void ListDblClick(int list);
 

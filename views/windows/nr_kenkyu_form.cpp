@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "core/file_fault.h"
 #include "core/folders.h"
 #include "core/run_state.h"
 #include "core/shared_files.h"
 #include "core/sub_windows.h"
 #include "core/wait_form.h"
 #include "core/window_placement.h"
+#include "store/store_faults_tell.h"
 #include "sys/text.h"
 #include "views/windows/ay_kenkyu_form.h"
 
@@ -91,6 +91,12 @@ void TNRKenkyuForm::SeisekiListDblClick() {
 }
 
 void TNRKenkyuForm::FillNRKenkyu() {
+  // The damage the research met is told once, after the list is filled
+  // with the runs it leaves whole; once mended the list is filled again.
+  if (TellStoreFaults(FillList())) FillList();
+}
+
+StoreFaults TNRKenkyuForm::FillList() {
   // Messages are pumped between index entries: other work stays out.
   UIReadyGuard guard;
   ChakudoLbl.SetCaption("狙った馬の着度数");
@@ -108,7 +114,7 @@ void TNRKenkyuForm::FillNRKenkyu() {
   NRRaceCount = static_cast<std::int32_t>(NRRaceKeys.size());
   ChakudoLbl.SetCaption(NRLabelText(r));
   ChakudoEdit.SetText(NRSummaryText(r));
-  if (r.failure) ShowFileFault(*r.failure);
+  return r.faults;
 }
 
 void ShowNRKenkyuRace() {

@@ -36,10 +36,14 @@ class TNRKenkyuForm : public ui::TForm {
   void NeraidoBoxSelect();
   void SeisekiListClick();
   void SeisekiListDblClick();
-  // Computes the runs and fills the summary and the list.
+  // Computes the runs and fills the summary and the list; then tells what
+  // the research met of damaged store files.
   void FillNRKenkyu();
 
  private:
+  // The runs computed and shown; what the research met of damage returned.
+  StoreFaults FillList();
+
   std::vector<ui::TLabel*> labels_;
 };
 

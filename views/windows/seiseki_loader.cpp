@@ -7,6 +7,7 @@
 #include "prediction/kaime_payout.h"
 #include "views/seiseki_comments.h"
 #include "views/seiseki_loader_parts.h"
+#include "store/store_faults_tell.h"
 #include "views/seiseki_records.h"
 #include "views/seiseki_state.h"
 #include "views/window_histories.h"
@@ -107,7 +108,7 @@ void LoadSeiseki(const std::string& raceKey, const std::string& name1, const std
   if (!SeisekiForm || raceKey.size() < 16) return;
   TSeisekiForm& f = *SeisekiForm;
   bool reload = false;
-  std::string failure;
+  StoreFaults failure;
   {
     HourGlassCursor hourglass;
     SaveSeisekiMemo();
@@ -130,17 +131,17 @@ void LoadSeiseki(const std::string& raceKey, const std::string& name1, const std
     load.Mode = highlightMode;
     load.Records = ReadSeisekiRecords(raceKey);
     load.CardBaba = OpenCardGoingOf(raceKey);
-    failure = load.Records.Error;
-    if (!failure.empty() || load.Records.Ra.empty()) {
+    failure = load.Records.Faults;
+    if (failure.Any() || load.Records.Ra.empty()) {
       ForgetRunners(f);
     } else {
       ShowLoadedRace(f, load);
       reload = PushSeisekiIntoCard(raceKey);
     }
   }
-  // A file of the race that cannot be read ends the load in the error box,
-  // with the window showing nothing of the race before.
-  if (!failure.empty()) ShowErrorBox(failure);
+  // A damaged file of the race's day ends the load, told, with the window
+  // showing nothing of the race before; the race shows once it is mended.
+  if (TellStoreFaults(failure)) reload = true;
   if (reload) LoadSeiseki(raceKey, name1, name2, highlightMode);
 }
 

@@ -4,28 +4,23 @@
 #include <vector>
 
 #include "core/data_service.h"
-#include "core/folders.h"
 #include "core/hour_glass.h"
-#include "core/keibajou_codes.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
 #include "core/race_key.h"
 #include "core/run_state.h"
 #include "core/shared_files.h"
-#include "prediction/compute_dispatch.h"
+#include "prediction/windows/index_faults.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
 #include "racecard/windows/entry.h"
 #include "racecard/windows/race_day_loading.h"
 #include "racecard_view/entry.h"
 #include "store/download_request.h"
-#include "store/finders.h"
-#include "store/layouts_race.h"
-#include "store/record.h"
-#include "store/store_layout.h"
+#include "store/store_faults_tell.h"
 #include "store/windows/entry.h"
 #include "sys/jvlink.h"
-#include "sys/whole_file.h"
+#include "views/seiseki_day_races.h"
 #include "views/windows/ay_kenkyu_form.h"
 #include "views/windows/nr_kenkyu_form.h"
 #include "views/windows/seiseki_events.h"
@@ -40,48 +35,7 @@
 namespace tavrin {
 namespace {
 
-// Racecourse, meeting and day of the meeting of a race record: with the
-// date, a race key without its race number.
-constexpr Field kVenueDay{RA::JyoCD.pos, RA::Nichiji.pos + RA::Nichiji.width - RA::JyoCD.pos, FieldKind::kDigits};
-
-struct Venue {
-  std::string Code;
-  std::string KeyPrefix;  // date, racecourse, meeting, day
-  int Races = 0;
-};
-
 bool CentralJyo(const std::string& code) { return code >= "01" && code <= "10" && code.size() == 2; }
-
-// The day's central venues in display order: the first four of the race file,
-// their races counted up to 15.
-std::vector<Venue> DayVenues(const std::string& date) {
-  std::vector<Venue> venues;
-  const auto file = sys::ReadWholeFile(DayFilePath(JraDataDir, "RA", date, "01"));
-  if (!file) return venues;
-  const std::size_t length = RA::kLength;
-  for (size_t at = 0; at + length <= file->size(); at += length) {
-    const std::string_view rec = std::string_view(*file).substr(at, length);
-    const std::string code(FieldText(rec, RA::JyoCD));
-    if (!CentralJyo(code)) continue;
-    auto it = std::find_if(venues.begin(), venues.end(), [&](const Venue& v) { return v.Code == code; });
-    if (it == venues.end()) {
-      if (venues.size() == 4) break;
-      venues.push_back({code, date + std::string(FieldText(rec, kVenueDay)), 0});
-      it = venues.end() - 1;
-    }
-    it->Races = std::min(it->Races + 1, 15);
-  }
-  std::stable_sort(venues.begin(), venues.end(),
-                   [](const Venue& a, const Venue& b) { return JouOrder(a.Code) < JouOrder(b.Code); });
-  return venues;
-}
-
-std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
-
-bool RaceExists(const std::string& key) {
-  std::string path;
-  return FindRARecord(key, path) >= 0;
-}
 
 const std::string& CurrentKey() {
   static const std::string none;
@@ -90,6 +44,7 @@ const std::string& CurrentKey() {
 
 // The stepped-to race as a new chain of results.
 void ShowSteppedRace(const std::string& key) {
+  if (key.empty()) return;
   SeisekiHistPos = 0;
   if (UmaHistPos > 0) {
     ResetUmaHistory();
@@ -115,7 +70,7 @@ void OpenSeisekiRaceCard(bool predict) {
   MainForm->ShutsuPage.SetActivePage(predict ? &MainForm->YosouSht : &MainForm->GosouSht);
   CallLink(MainFormEvents.PageChange);
   if (predict) {
-    ComputeIndicesOrPredict(0);
+    ComputeIndicesOrPredictAndTell(0);
     CallLink(RaceCardViewEntry.ShowPredictionInfo);
     MainForm->Repaint();
   }
@@ -149,41 +104,25 @@ void CardButton(bool predict) {
   OpenSeisekiRaceCard(predict);
 }
 
+// The race a step landed on shown, and the damage the step met told once.
+void ShowStep(const SeisekiStep& step) {
+  // Told before the race opens: a race touched by the damage tells it itself.
+  TellStoreFaults(step.faults);
+  ShowSteppedRace(step.key);
+}
+
 }  // namespace
 
 void SeisekiRaceStep(int step) {
   const std::string key = CurrentKey();
-  const RaceKey race(key);
-  if (key.size() < 16 || !CentralJyo(race.JyoCD())) return;
-  int n = std::stoi(race.RaceNum());
-  for (int tries = 0; tries < 12; ++tries) {
-    n += step;
-    if (n <= 0) n = 12;
-    if (n >= 13) n = 1;
-    const std::string next = RaceKey::OfDay(key, n).Text();
-    if (RaceExists(next)) {
-      ShowSteppedRace(next);
-      return;
-    }
-  }
+  if (key.size() < 16 || !CentralJyo(RaceKey(key).JyoCD())) return;
+  ShowStep(StepSeisekiRace(key, step));
 }
 
 void SeisekiJouStep(int step) {
   const std::string key = CurrentKey();
-  const RaceKey race(key);
-  if (key.size() < 16 || !CentralJyo(race.JyoCD())) return;
-  const std::vector<Venue> venues = DayVenues(race.Hiduke());
-  const auto shown = std::find_if(venues.begin(), venues.end(), [&](const Venue& v) { return v.Code == race.JyoCD(); });
-  if (shown == venues.end()) return;
-  const int count = static_cast<int>(venues.size());
-  const int behind = shown->Races - std::stoi(race.RaceNum());
-  int v = static_cast<int>(shown - venues.begin()) + step;
-  if (v < 0) v = count - 1;
-  if (v >= count) v = 0;
-  int n = std::max(1, venues[v].Races - behind);
-  std::string next = venues[v].KeyPrefix + TwoDigits(n);
-  while (n > 1 && !RaceExists(next)) next = venues[v].KeyPrefix + TwoDigits(--n);
-  ShowSteppedRace(next);
+  if (key.size() < 16 || !CentralJyo(RaceKey(key).JyoCD())) return;
+  ShowStep(StepSeisekiVenue(key, step));
 }
 
 bool OpenSeisekiAsShutsuba() {
@@ -194,7 +133,9 @@ bool OpenSeisekiAsShutsuba() {
   CardKind = kCardRegular;
   CardZenjitsu = 0;
   CardHiduke = SeiHiduke;
-  const std::vector<Venue> venues = DayVenues(SeiHiduke);
+  // The card's load below reads the same race file and tells its damage.
+  StoreFaults toldByTheLoad;
+  const std::vector<SeisekiVenue> venues = SeisekiDayVenues(SeiHiduke, toldByTheLoad);
   const std::string key = CurrentKey();
   const std::string jyo = key.size() >= 10 ? RaceKey(key).JyoCD() : SeiJyoCD;
   SelKeibajou = 1;
@@ -222,12 +163,17 @@ void KoushinBtnClick() {
   UIReadyGuard guard;
   HourGlassCursor hourglass;
   const std::string key = CurrentKey();
-  std::string path;
-  const std::int32_t offset = FindRARecord(key, path);
-  if (offset < 0) return;
-  std::string ra;
-  if (ReadStoredRecord(path, offset, RA::kLength, ra) == ReadResult::kFound)
-    SeiDataKubun = FieldText(ra, Head::DataKubun);
+  StoreFaults faults;
+  const std::string kubun = SeisekiRaceDataKubun(key, faults);
+  if (kubun.empty()) {
+    // A race file that lost the race is told; once mended the race shows again.
+    if (TellStoreFaults(faults)) {
+      const SeisekiHistEntry& e = SeisekiHistory[SeisekiHistPos];
+      LoadSeiseki(e.RaceKey, e.Name1, e.Name2, e.HighlightMode);
+    }
+    return;
+  }
+  SeiDataKubun = kubun;
   if (SeiDataKubun >= "1" && SeiDataKubun <= "5") {
     sys::JVLink* link = DataService();
     if (!link || link->JVRTOpen("0B12", key) != sys::kJVOk) return;

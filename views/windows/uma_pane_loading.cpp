@@ -1,5 +1,6 @@
 #include "views/windows/uma_pane_loading.h"
 
+#include "store/store_faults_tell.h"
 #include "ui/application.h"
 #include "views/uma_career.h"
 #include "views/window_histories.h"
@@ -8,6 +9,21 @@
 
 namespace tavrin {
 namespace {
+
+// Both panes loaded (firstPane first), their labels and pages shown; what
+// the loads met of damaged store files is told once afterwards, and when
+// the user had it mended the panes are loaded and shown once more.
+void LoadShowAndTell(int firstPane) {
+  const auto loadAndShow = [firstPane] {
+    StoreFaults faults = LoadUmaPaneWithMessages(firstPane);
+    faults.Add(LoadUmaPaneWithMessages(3 - firstPane));
+    FillUmaLabels();
+    PaintSenrekiPage(2);
+    PaintSenrekiPage(1);
+    return faults;
+  };
+  if (TellStoreFaults(loadAndShow())) loadAndShow();
+}
 
 UmaPaneData PaneRequest(int pane) {
   const UmaPane& p = UmaPanes[pane];
@@ -78,28 +94,17 @@ void ClearUmaCareers() {
   UmaHoverRow = -1;
 }
 
-void LoadBothUmaPanes() {
-  LoadUmaPaneWithMessages(2);
-  LoadUmaPaneWithMessages(1);
-  FillUmaLabels();
-  PaintSenrekiPage(2);
-  PaintSenrekiPage(1);
-}
+void LoadBothUmaPanes() { LoadShowAndTell(2); }
 
-
-void LoadUmaPaneWithMessages(int pane) {
-  LoadUmaPane(pane, [] {
+StoreFaults LoadUmaPaneWithMessages(int pane) {
+  return LoadUmaPane(pane, [] {
     if (ui::Application) ui::Application->ProcessMessages();
   });
 }
 
 void ReloadUmaPanes(int firstPane) {
   UmaPageTop = {1, 1, 1};
-  LoadUmaPaneWithMessages(firstPane);
-  LoadUmaPaneWithMessages(3 - firstPane);
-  FillUmaLabels();
-  PaintSenrekiPage(2);
-  PaintSenrekiPage(1);
+  LoadShowAndTell(firstPane);
 }
 
 }  // namespace tavrin

@@ -6,7 +6,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cerrno>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,8 +30,9 @@
 #include "sys/whole_file.h"
 #include "views/windows/entry.h"
 #include "tests/app/program_fixture.h"
-#include "tests/core/open_faults.h"
+#include "tests/core/message_lines.h"
 #include "tests/analysis/bunseki_world.h"
+#include "tests/store/damaged_files.h"
 
 namespace tavrin {
 namespace {
@@ -167,34 +169,90 @@ TEST_F(BunsekiRunTest, AtTheLimitTheListHoldsTheRacesCountedAndNoReport) {
   EXPECT_EQ(Card(), card);
 }
 
+bool Names(const std::vector<std::string>& lines, const std::string& file) {
+  for (const std::string& line : lines)
+    if (line.find(file) != std::string::npos) return true;
+  return false;
+}
+
 TEST_F(BunsekiRunTest, AFailedRunLeavesThePanelTheCardAndTheSettingAsBefore) {
   BunsekiBtnClick(*upper);
   const PanelState before = StateOf(*upper);
   ASSERT_EQ(BRaceCount[1], 5);
   const CardState card = Card();
+  // A race record whose distance is no number fails the run.
+  test::BRaceSpec broken = {.name = "B1"};
+  std::string rec = test::BRecordOf(broken);
+  rec.replace(RA::Kyori.pos - 1, 4, "20x0");
+  const std::string races = DayFilePath(JraDataDir, "RA", "20260103", "05");
+  ASSERT_TRUE(ForgetStoreFile(races));
+  ASSERT_TRUE(sys::WriteWholeFile(races, rec));
   ClearBunsekiStore();
-  const std::string runners = DayFilePath(JraDataDir, "SE", "20260103", "05");
-  test::OpenFault fault(test::ReadingFrom(runners), EIO);
+  ClearRaceDayMemory();
   Pick(upper->BKeibajouBox, "東京");
-  // A file that cannot be read is told in the framework's error box, as
-  // every reader of the store tells it.
-  std::vector<std::string> lines;
-  {
-    ut::ModalScript script;
-    script.Then("TMessageForm", [&lines](ui::TForm& form) {
-      for (int i = 1; auto* label = form.Find<ui::TLabel>("Line" + std::to_string(i)); ++i)
-        lines.push_back(label->Caption);
-      ut::Click(*form.Find<ui::TButton>("OKBtn"));
-    });
-    BunsekiBtnClick(*upper);
-    EXPECT_EQ(script.Pending(), 0u);
-  }
-  bool named = false;
-  for (const std::string& line : lines) named = named || line.find("SE20260103") != std::string::npos;
-  EXPECT_TRUE(named) << "the unreadable file is named";
+  const std::vector<std::string> lines = MessageShownBy([this] { BunsekiBtnClick(*upper); });
+  EXPECT_TRUE(Names(lines, "RA20260103")) << "the file is named";
   EXPECT_EQ(StateOf(*upper), before);
   EXPECT_EQ(Card(), card);
   EXPECT_FALSE(WaitForm && WaitForm->Visible);
+}
+
+// A damaged day file is told once for the run, naming the file, after the
+// busy window; the whole races are counted and listed, none that the
+// damage touches; the file is kept as it is.
+TEST_F(BunsekiRunTest, ADamagedDayIsToldOnceAndItsWholeRacesCount) {
+  struct Case {
+    const char* name;
+    std::function<std::string()> damage;  // the damaged file
+    std::vector<std::string> list;        // the matched races listed
+  } cases[] = {
+      {"the runner file cut at a record's end: 東京11R lost a runner",
+       [] {
+         const std::string path = DayFilePath(JraDataDir, "SE", "20260103", "05");
+         test::CutFile(path, 2 * SE::kLength);
+         return path;
+       },
+       {"2026/01/04 東京２Ｒ(２/３頭)", "2026/01/04 東京１Ｒ(４/４頭)", "2025/12/28 東京１Ｒ(２/２頭)"}},
+      {"an unreadable runner file",
+       [] {
+         const std::string path = DayFilePath(JraDataDir, "SE", "20260103", "05");
+         test::DamageFile(test::Damage::kFolder, path, 0, test::kBRaces.at("B1"));
+         return path;
+       },
+       {"2026/01/04 東京２Ｒ(２/３頭)", "2026/01/04 東京１Ｒ(４/４頭)", "2025/12/28 東京１Ｒ(２/２頭)"}},
+  };
+  const std::string home = JraDataDir;
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    test::UseFreshStore(home, ++n);
+    test::StoreBWorld();
+    const std::string path = c.damage();
+    const std::optional<std::string> kept = sys::ReadWholeFile(path);
+    ClearBunsekiStore();
+    ClearRaceDayMemory();
+    Pick(upper->BKeibajouBox, "東京");
+    std::vector<std::string> lines;
+    bool busy = true;
+    {
+      ut::ModalScript script;
+      script.Then("TMessageForm", [&lines, &busy](ui::TForm& form) {
+        busy = WaitForm && WaitForm->Visible;
+        for (int i = 1; auto* label = form.Find<ui::TLabel>("Line" + std::to_string(i)); ++i)
+          lines.push_back(label->Caption);
+        ut::Click(*form.Find<ui::TButton>("OKBtn"));
+      });
+      BunsekiBtnClick(*upper);
+      EXPECT_EQ(script.Pending(), 0u) << "the damage is told once";
+    }
+    EXPECT_FALSE(busy) << "told after the busy window";
+    EXPECT_TRUE(Names(lines, test::BaseName(path))) << "the file is named";
+    std::vector<std::string> listed;
+    for (const std::string& line : upper->BRaceLst.Items.Items())
+      if (line != " ") listed.push_back(U(line));
+    EXPECT_EQ(listed, Utf8Lines(c.list));
+    EXPECT_EQ(sys::ReadWholeFile(path), kept) << "the file is kept as it is";
+  }
 }
 
 TEST_F(BunsekiRunTest, SettingDialogClosedRunsNothing) {

@@ -127,28 +127,22 @@ TEST_F(BunpaiFormTest, CombinationsTheBudgetDidNotReachAreNotEntered) {
   KaimeTanka = "1";
 }
 
-// An empty budget field was taken for 3000 yen without a word, then filled
-// in without one: the press tells the user, puts the default budget into
-// the field, selected, and plans nothing.
-TEST_F(BunpaiFormTest, AnEmptyBudgetFieldIsToldAndFilledWithTheDefaultBudgetToConfirm) {
-  for (const char* typed : {"", "5"}) {
-    SCOPED_TRACE(typed);
-    ut::EnterText(Form().KakekinEdit, "");
-    EXPECT_EQ(MessageShownBy([&] { ut::Click(Form().BunpaiBtn); }),
-              (std::vector<std::string>{"分配する資金が入力されていません。",
-                                        "金額欄に資金を入力して、もう一度ボタンをお押しください。",
-                                        "（金額欄の30のままなら、3000円を分配します。）"}));
+// An empty budget field splits 30 units at once and then shows them,
+// selected, so that the next key types a budget over them (a box once
+// asked first and split nothing).
+TEST_F(BunpaiFormTest, AnEmptyBudgetFieldSplitsTheDefaultBudgetAndShowsIt) {
+  for (const char* empty : {"", "  "}) {
+    SCOPED_TRACE(std::string("\"") + empty + "\"");
+    InWindow(empty, [&](TBunpaiForm& w) {
+      EXPECT_EQ(MemoLines(w)[0], "資金 3000円");
+      EXPECT_EQ(Form().KakekinEdit.Text(), "30");
+      ut::PressKey(w, ui::VK_ESCAPE);
+    });
     EXPECT_EQ(Form().KakekinEdit.Text(), "30");
     EXPECT_TRUE(Form().KakekinEdit.AllSelected());
     EXPECT_EQ(Form().ActiveControl, &Form().KakekinEdit);
-    if (*typed) ut::TypeChar(Form(), *typed);  // typed over the selection
-    ut::ModalScript script;
-    script.Then("TBunpaiForm", [&](ui::TForm& f) {
-      EXPECT_EQ(MemoLines(static_cast<TBunpaiForm&>(f))[0], *typed ? "資金 500円" : "資金 3000円");
-      ut::PressKey(f, ui::VK_ESCAPE);
-    });
-    ut::Click(Form().BunpaiBtn);
-    EXPECT_EQ(script.Pending(), 0u);
+    ut::TypeChar(Form(), '5');
+    EXPECT_EQ(Form().KakekinEdit.Text(), "5");
   }
 }
 

@@ -22,6 +22,7 @@
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
 #include "tests/betting/race_day_blocks.h"
+#include "ui/message_box.h"
 
 namespace tavrin {
 
@@ -52,6 +53,8 @@ class ShuushiTabTest : public StartedProgramTest {
               .Set(HR::PayTansyoUmaban.At(1), 3).Set(HR::PayTansyoPay.At(1), 450)
               .Set(HR::PayWakurenUmaban.At(1), "35").Set(HR::PayWakurenPay.At(1), 900)
               .Build());
+    // The race record beside its runners, of the two runners stored.
+    Store(RecordBuilder("RA").Set(RA::RaceKey, key).Set(RA::TorokuTosu, 2).Build());
     for (auto [umaban, jockey] : {std::pair{3, "00666"}, std::pair{5, "00777"}})
       Store(RecordBuilder("SE")
                 .Set(SE::RaceKey, key)
@@ -75,6 +78,21 @@ class ShuushiTabTest : public StartedProgramTest {
     TShuushiTab& t = Tab();
     return {t.IKounyuuLbl.Caption, t.IHaraimodoshiLbl.Caption, t.IKaishuuLbl.Caption,
             t.IRaceNLbl.Caption,   t.ITekichuuNLbl.Caption,    t.ITekichuuLbl.Caption};
+  }
+  // Runs act; the lines of every error box it showed, box by box.
+  template <class Act>
+  static std::vector<std::vector<std::string>> Boxes(Act act) {
+    std::vector<std::vector<std::string>> boxes;
+    ut::ModalScript script;
+    for (int i = 0; i < 3; ++i)
+      script.Then("TMessageForm", [&](ui::TForm& form) {
+        std::vector<std::string> lines;
+        for (const auto& line : static_cast<ui::TMessageForm&>(form).Lines) lines.push_back(line->Caption);
+        boxes.push_back(lines);
+        form.ModalResult = ui::mrOk;
+      });
+    act();
+    return boxes;
   }
   static std::vector<std::string> GridRow(int r) {
     std::vector<std::string> cells;

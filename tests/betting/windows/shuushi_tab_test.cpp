@@ -5,6 +5,7 @@
 
 #include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,7 @@
 #include "prediction/kaime_payout_rows.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
+#include "store/record_store.h"
 #include "store/store_files.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
@@ -234,7 +236,9 @@ TEST_F(ShuushiTabTest, ABreakdownAfterTheStoreChangedReadsTheRunnersAgain) {
   // The runner file is corrected: horse 3 was ridden by 00999.
   const std::string rec =
       RecordBuilder("SE").Set(SE::RaceKey, "2026121306050811").Set(SE::Umaban, 3).Set(SE::KisyuCode, "00999").Build();
-  ASSERT_TRUE(sys::WriteWholeFile(RecordFilePath(JraDataDir, rec), rec));
+  const std::string other =
+      RecordBuilder("SE").Set(SE::RaceKey, "2026121306050811").Set(SE::Umaban, 5).Set(SE::KisyuCode, "00777").Build();
+  ASSERT_TRUE(sys::WriteWholeFile(RecordFilePath(JraDataDir, rec), rec + other));
   ++StoreGeneration;
   ShuushiKoushinBtnClick();
   ASSERT_EQ(ShuushiRows.size(), 1u);
@@ -322,6 +326,90 @@ TEST_F(ShuushiTabTest, TheBreakdownsNameDamagedTicketLinesEachTime) {
     EXPECT_EQ(purchase, "       100円");
   }
   EXPECT_TRUE(UIReady);
+}
+
+// The payout file of a day cut before a race (after a whole record),
+// emptied, or with a folder in its place once made the day's total read
+// "NoData" or leave the race out, the month and the year 0 yen: the day,
+// the monthly and the jockey breakdown tell the file once and show no
+// total that leaves the race out. A runner file that lost a runner of a
+// race stops only the breakdowns by runner. The files are kept as they are.
+TEST_F(ShuushiTabTest, ADamagedPayoutOrRunnerFileIsToldInsteadOfTotalsThatLeaveItsRacesOut) {
+  const std::string date = "20261213";
+  const std::string hr = DayFilePath(JraDataDir, "HR", date, "06");
+  const std::string se = DayFilePath(JraDataDir, "SE", date, "06");
+  enum class Payouts { kWhole, kCutBefore12, kEmptied, kFolder };
+  struct Case {
+    const char* name;
+    int registered;  // the race records' runners; two are stored a race
+    Payouts payouts;
+    std::vector<std::string> told;  // the box of the day and of the breakdowns
+    bool byRunner;                  // only the breakdowns by runner tell it
+  };
+  const Case cases[] = {
+      {"whole files", 2, Payouts::kWhole, {}, false},
+      {"payouts cut before 12R", 2, Payouts::kCutBefore12,
+       {"ファイルが壊れています：", ShownPath(hr), "中山12Rの払戻のレコードがありません（成績は確定しています）"}, false},
+      {"an emptied payout file", 2, Payouts::kEmptied, {"ファイルが壊れています：", ShownPath(hr), "レコードが1件もありません"}, false},
+      {"a folder in the payout file's place", 2, Payouts::kFolder,
+       {"ファイルを読み込めません：", ShownPath(hr), "同じ名前のフォルダがあります"}, false},
+      {"a runner of each race lost", 3, Payouts::kWhole,
+       {"ファイルが壊れています：", ShownPath(se), "中山11Rの出走馬のレコードが3頭のうち2頭分しかありません（ほかに1レース）"}, true},
+  };
+  const std::string win = MakeKaimeTanFuku(KaimeBet::kTansho, 3);
+  Tickets("202612130611", {"101", win, "1", "○"});
+  Tickets("202612130612", {"101", win, "2", "○"});
+  OpenShuushiPage();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const char* type : {"RA", "SE", "HR"}) {
+      const std::string path = DayFilePath(JraDataDir, type, date, "06");
+      if (sys::DirectoryExists(path)) {
+        ASSERT_TRUE(sys::RemoveDir(path));
+      }
+      ASSERT_TRUE(ForgetStoreFile(path));
+      ASSERT_TRUE(!sys::FileExists(path) || sys::DeleteFile(path));
+    }
+    // Races 11 and 12, final: horse 3 (jockey 00666) wins 450 yen, horse 5 (00777) runs.
+    for (const char* race : {"11", "12"}) {
+      const std::string key = date + "060508" + race;
+      Store(RecordBuilder("RA", '7').Set(RA::RaceKey, key).Set(RA::TorokuTosu, c.registered).Build());
+      Store(RecordBuilder("HR", '2').Set(HR::RaceKey, key).Set(HR::TorokuTosu, 8)
+                .Set(HR::PayTansyoUmaban.At(1), 3).Set(HR::PayTansyoPay.At(1), 450).Build());
+      for (auto [umaban, jockey] : {std::pair{3, "00666"}, std::pair{5, "00777"}})
+        Store(RecordBuilder("SE", '7').Set(SE::RaceKey, key).Set(SE::Umaban, umaban).Set(SE::KisyuCode, jockey)
+                  .Build());
+    }
+    if (c.payouts == Payouts::kCutBefore12) {
+      ASSERT_TRUE(sys::WriteWholeFile(hr, sys::ReadWholeFile(hr)->substr(0, HR::kLength)));
+    } else if (c.payouts == Payouts::kEmptied) {
+      ASSERT_TRUE(sys::WriteWholeFile(hr, ""));
+    } else if (c.payouts == Payouts::kFolder) {
+      ASSERT_TRUE(sys::DeleteFile(hr));
+      ASSERT_TRUE(sys::CreateDir(hr));
+    }
+    ++StoreGeneration;
+    const std::optional<std::string> hrBytes = sys::ReadWholeFile(hr);
+    using BoxList = std::vector<std::vector<std::string>>;
+    const BoxList once = c.told.empty() ? BoxList{} : BoxList{c.told};
+
+    // The day: two races, 300 yen staked, 1,350 yen back.
+    EXPECT_EQ(Boxes([] { ShowShuushiDay(); }), c.byRunner ? BoxList{} : once);
+    if (c.byRunner || c.told.empty()) {
+      EXPECT_EQ(Totals(), (std::vector<std::string>{"    300円", "   1350円", "    450%", " 2", " 2", "100%"}));
+    } else {
+      EXPECT_EQ(Totals()[0], "      0円");
+    }
+    // The months, then the jockeys.
+    ShuushiKoumoku = 0;
+    EXPECT_EQ(Boxes([] { ShuushiKoushinBtnClick(); }), c.byRunner ? BoxList{} : once);
+    EXPECT_EQ(GridRow(12)[1], c.told.empty() || c.byRunner ? "       300円" : " ");
+    ShuushiKoumoku = 1;
+    EXPECT_EQ(Boxes([] { ShuushiKoushinBtnClick(); }), once);
+    EXPECT_EQ(GridRow(1)[0], c.told.empty() ? " (00666)" : " ");
+    EXPECT_EQ(sys::ReadWholeFile(hr), hrBytes) << "the file is kept as it is";
+    EXPECT_TRUE(UIReady);
+  }
 }
 
 // A ticket file that could not be read is read again by the next breakdown,

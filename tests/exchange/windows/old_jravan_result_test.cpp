@@ -27,6 +27,7 @@
 #include "tests/core/core_fixture.h"
 #include "tests/core/open_faults.h"
 #include "tests/exchange/old_jravan_day_world.h"
+#include "tests/store/damaged_files.h"
 #include "ui/testing.h"
 
 namespace tavrin {
@@ -166,7 +167,7 @@ TEST_F(OldJravanWindowRunTest, ThisWeeksExportShowsTheDayAndKindUnderwayHoldsThe
     EXPECT_EQ(host.AwakeHeld(), 0u);
     std::vector<std::string> shown;
     for (int i = 0; i < form.KekkaMemo.Lines.Count(); ++i) shown.push_back(form.KekkaMemo.Lines[i]);
-    EXPECT_EQ(shown, (std::vector<std::string>{"du240616.lzh(出馬表＋競走馬)…データ100戦不足",
+    EXPECT_EQ(shown, (std::vector<std::string>{"du240616.lzh(出馬表＋競走馬)…データ225戦不足",
                                                "s1240616.lzh(成績　　　　　)…OK!", "kk240617.lzh(騎手[最新]　　)…OK!",
                                                "cc240617.lzh(調教師[最新]　)…OK!"}));
     EXPECT_EQ(form.KekkaLbl.Caption, kOJKekkaShort);
@@ -220,7 +221,7 @@ TEST_F(OldJravanWindowRunTest, AFolderThatCannotBeWrittenIsToldAndTheNextRunMake
   EXPECT_TRUE(sys::ListFiles(OJHozonDir, "*").empty());
 
   run([&](TOJKekkaForm& form) {
-    EXPECT_EQ(shown(form), (std::vector<std::string>{"du240616.lzh(出馬表＋競走馬)…データ100戦不足",
+    EXPECT_EQ(shown(form), (std::vector<std::string>{"du240616.lzh(出馬表＋競走馬)…データ225戦不足",
                                                      "s1240616.lzh(成績　　　　　)…OK!", "kk240617.lzh(騎手[最新]　　)…OK!",
                                                      "cc240617.lzh(調教師[最新]　)…OK!"}));
     EXPECT_EQ(form.KekkaLbl.Caption, kOJKekkaShort);
@@ -229,6 +230,43 @@ TEST_F(OldJravanWindowRunTest, AFolderThatCannotBeWrittenIsToldAndTheNextRunMake
   for (const char* name : {"du240616.lzh", "s1240616.lzh", "kk240617.lzh", "cc240617.lzh"}) {
     EXPECT_TRUE(sys::FileExists(OJHozonDir + "/" + name)) << name;
   }
+}
+
+// "今週のデータを生成" over a day whose runner file was cut at a record's
+// end: its damage is told once, naming the file, after the busy window and
+// before the list; the list tells the day's archives as not made, none is
+// written, and the marker stays before the day.
+TEST_F(OldJravanWindowRunTest, ADamagedDayIsToldOnceAndNotMade) {
+  const std::string runners = DayFilePath(JraDataDir, "SE", kDay, "05");
+  CutFile(runners, (18 + 27) * SE::kLength);
+  std::vector<std::string> told;
+  ut::ModalScript script;
+  script.Then("TOldJravanForm", [](ui::TForm& f) {
+    auto& form = static_cast<TOldJravanForm&>(f);
+    ut::Click(form.KonshuuBtn);
+    ut::Click(form.TojiruBtn);
+  });
+  script.Then("TMessageForm", [&](ui::TForm& f) {
+    EXPECT_FALSE(WaitForm->Visible);
+    for (int i = 1; auto* label = f.Find<ui::TLabel>("Line" + std::to_string(i)); ++i) told.push_back(label->Caption);
+    ut::Click(*f.Find<ui::TButton>("OKBtn"));
+  });
+  script.Then("TOJKekkaForm", [](ui::TForm& f) {
+    auto& form = static_cast<TOJKekkaForm&>(f);
+    std::vector<std::string> shown;
+    for (int i = 0; i < form.KekkaMemo.Lines.Count(); ++i) shown.push_back(form.KekkaMemo.Lines[i]);
+    EXPECT_EQ(shown, (std::vector<std::string>{"du240616.lzh(出馬表＋競走馬)…データ破損のため生成せず",
+                                               "s1240616.lzh(成績　　　　　)…データ破損のため生成せず"}));
+    EXPECT_EQ(form.KekkaLbl.Caption, "【データ破損のため生成しなかったファイル：２件（du240616.lzh など）】");
+    ut::PressKey(form, ui::VK_ESCAPE);
+  });
+  ShowOldJravanForm();
+  EXPECT_EQ(script.Pending(), 0u);
+  bool named = false;
+  for (const std::string& line : told) named = named || line.find(BaseName(runners)) != std::string::npos;
+  EXPECT_TRUE(named);
+  EXPECT_EQ(OJLastDate, "20240609");
+  EXPECT_TRUE(sys::ListFiles(OJHozonDir, "*").empty());
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "exchange/shinbun_card.h"
 #include "exchange/shinbun_page.h"
 #include "racecard/race_card_state.h"
+#include "store/race_index_entries.h"
+#include "sys/whole_file.h"
 #include "sys/fs.h"
 #include "tests/core/open_faults.h"
 #include "tests/exchange/shinbun_fixture.h"
@@ -95,6 +97,28 @@ TEST_F(ShinbunFormTest, ASaveThatCannotBeWrittenIsToldAndTheNextOneWrites) {
 
 // Maximised or restored, the bar keeps to the bottom and its buttons to
 // its right.
+// A runner's damaged race index is told once as the page opens, naming the
+// file and offering its rebuild, before the page shows.
+TEST_F(ShinbunFormTest, ADamagedIndexIsToldOnceBeforeThePageShows) {
+  SetCard(3);
+  const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, KettouNumArr[2]);
+  ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
+  ASSERT_TRUE(sys::WriteWholeFile(path, ""));
+  std::vector<std::string> asked;
+  ut::ModalScript script;
+  script.Then("TKakuninForm", [&](ui::TForm& form) {
+    for (int i = 1; auto* label = form.Find<ui::TLabel>("M" + std::to_string(i) + "Lbl"); ++i)
+      asked.push_back(label->Caption);
+    ut::Click(*form.Find<ui::TButton>("IieBtn"));
+  });
+  script.Then("TShinbunForm", [](ui::TForm& form) { form.Close(); });
+  ShowShinbunPage(OpenShinbunCard(), "");
+  EXPECT_EQ(script.Pending(), 0u);
+  bool named = false;
+  for (const std::string& line : asked) named = named || line.find(path.substr(path.rfind('/') + 1)) != std::string::npos;
+  EXPECT_TRUE(named);
+}
+
 TEST_F(ShinbunFormTest, BarFollowsTheWindowSize) {
   struct Case {
     int width, height;

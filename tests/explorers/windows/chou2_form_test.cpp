@@ -42,9 +42,11 @@ class Chou2FormTest : public test::ResultsExplorerTest {
     return date + "050101" + std::string(race < 10 ? "0" : "") + std::to_string(race);
   }
 
+  // The race of key, and its payout record when its result is final.
   static void Race(const std::string& key, char kubun = '7', int kyori = 1600) {
     Store(RecordBuilder("RA", kubun).Set(RA::RaceKey, key).Set(RA::Kyori, kyori).Set(RA::TrackCD, 11)
               .Set(RA::SibaBabaCD, 1).Set(RA::SyussoTosu, 10).Build());
+    if (kubun == '7') Store(RecordBuilder("HR", '2').Set(HR::RaceKey, key).Build());
   }
 
   static RecordBuilder Runner(const std::string& key, int umaban, const std::string& horse,
@@ -157,6 +159,34 @@ TEST_F(Chou2FormTest, OpeningCollectsTheRunsTheJockeysAndTheWeeksBetweenRuns) {
   EXPECT_TRUE(UIReady);
 }
 
+// The weeks between runs come from each horse's race index. One cut after
+// a whole entry once gave its runs no weeks without a word; it is named
+// once for the collection (whatever runs of its horse the list holds),
+// with its rebuild offered, and the runs stay listed without the weeks.
+TEST_F(Chou2FormTest, ADamagedHorseIndexIsNamedOnceWithItsRebuildOffered) {
+  Runs();
+  const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, "2019100001");
+  const std::string cut = sys::ReadWholeFile(path)->substr(0, 5 * kRaceIndexEntrySize);
+  ASSERT_TRUE(sys::WriteWholeFile(path, cut));
+  std::vector<std::string> asked;
+  ut::ModalScript script;
+  script.Then("TKakuninForm", [&](ui::TForm& form) {
+    asked = ShownLines();
+    ut::Click(*form.Find<ui::TButton>("IieBtn"));
+  });
+  ShowChou2(Source());
+  EXPECT_EQ(script.Pending(), 0u);
+  ASSERT_GE(asked.size(), 3u);
+  EXPECT_EQ(asked[1], "JraData/2019/UMSE/UMSE2019100001.dat");
+  EXPECT_EQ(asked[2], "（6件目: 出走データにあるレースが抜けています）");
+  ASSERT_EQ(Chou2Form->List.count, 14);
+  EXPECT_EQ(Row(3).Rotation, -1) << "horse A's newest run";
+  EXPECT_EQ(Row(13).Rotation, -1) << "horse A's first run";
+  EXPECT_EQ(Row(14).Rotation, 901) << "horse B's first run";
+  EXPECT_EQ(sys::ReadWholeFile(path), cut);
+  EXPECT_TRUE(UIReady);
+}
+
 TEST_F(Chou2FormTest, TheLinkOfTheRowUnderThePointerAndPagingWhileHeld) {
   Runs();
   ShowChou2(Source());
@@ -185,11 +215,11 @@ TEST_F(Chou2FormTest, TheQuinellaFallsBackToTheBracketOnlyWhenNoneWasSold) {
   RecordBuilder hr0("HR", '2');
   hr0.Set(HR::RaceKey, Key("20241204")).Set(HR::PayTansyoUmaban.At(1), "05").Set(HR::PayTansyoPay.At(1), 350)
       .Set(HR::PayWakurenUmaban.At(1), "34").Set(HR::PayWakurenPay.At(1), 1200);
-  Store(hr0.Build());
+  ASSERT_TRUE(sys::WriteWholeFile(RecordFilePath(JraDataDir, hr0.Build()), hr0.Build()));
   RecordBuilder hr5("HR", '2');
   hr5.Set(HR::RaceKey, Key("20241129")).Set(HR::PayUmarenKumi.At(1), "0509").Set(HR::PayUmarenPay.At(1), 900)
       .Set(HR::PayWakurenUmaban.At(1), "35").Set(HR::PayWakurenPay.At(1), 700);
-  Store(hr5.Build());
+  ASSERT_TRUE(sys::WriteWholeFile(RecordFilePath(JraDataDir, hr5.Build()), hr5.Build()));
   ShowChou2(Source());
   ASSERT_EQ(Row(3).Hiduke, "20241204");
   EXPECT_EQ(Row(3).TanHaitou, 350);
@@ -201,20 +231,23 @@ TEST_F(Chou2FormTest, TheQuinellaFallsBackToTheBracketOnlyWhenNoneWasSold) {
 TEST_F(Chou2FormTest, AListOfTheNewest3000RunsSaysItIsCut) {
   // 3001 races of one day (meetings 1 to 26, days 1 to 12, races 1 to 10),
   // one run of the trainer in each; the files are written whole.
-  std::string index, races, runners, raPath, sePath;
+  std::string index, races, runners, payouts, raPath, sePath, hrPath;
   for (int n = 0; n < 3001; ++n) {
     const auto two = [](int v) { return std::string(v < 10 ? "0" : "") + std::to_string(v); };
     const std::string key = "2024120405" + two(n / 120 + 1) + two(n / 10 % 12 + 1) + two(n % 10 + 1);
     const std::string ra = RecordBuilder("RA", '7').Set(RA::RaceKey, key).Set(RA::Kyori, 1600).Set(RA::TrackCD, 11)
                                .Set(RA::SyussoTosu, 10).Build();
     const std::string se = Runner(key, 5, "2019100001", kTrainer, "00011", 3).Build();
+    const std::string hr = RecordBuilder("HR", '2').Set(HR::RaceKey, key).Build();
     raPath = RecordFilePath(JraDataDir, ra);
     sePath = RecordFilePath(JraDataDir, se);
+    hrPath = RecordFilePath(JraDataDir, hr);
     races += ra;
     runners += se;
+    payouts += hr;
     index += key + "05";
   }
-  for (const auto& [path, all] : {std::pair{raPath, races}, std::pair{sePath, runners}}) {
+  for (const auto& [path, all] : {std::pair{raPath, races}, std::pair{sePath, runners}, std::pair{hrPath, payouts}}) {
     ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
     ASSERT_TRUE(sys::WriteWholeFile(path, all));
   }

@@ -1,6 +1,7 @@
 // The jockey's results explorer "騎手をより探索" in the started program: its
 // collection, filter, paging and rows, the jockey window's "★", and an
 // index that cannot be read or is damaged.
+#include "core/line_faults.h"
 #include "explorers/windows/results_form.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "core/folders.h"
 #include "core/run_state.h"
 #include "core/settings.h"
+#include "core/wait.h"
 #include "explorers/results_list.h"
 #include "explorers/windows/kishu_form.h"
 #include "explorers/windows/person_results.h"
@@ -42,7 +44,7 @@ class Kishu2FormTest : public test::ResultsExplorerTest {
  protected:
   // count rides of jockey 01234, one a day back from 4 December 2024, the
   // newest first; every third by trainer 00001, the others by 00002; ride k
-  // finishes 1 + k % 5.
+  // finishes 1 + k % 5. Each race has its final result and payout record.
   static void Rides(int count) {
     std::vector<std::string> keys;
     for (int k = 0; k < count; ++k) {
@@ -51,6 +53,7 @@ class Kishu2FormTest : public test::ResultsExplorerTest {
       const bool first = k % 3 == 0;
       Store(RecordBuilder("RA", '7').Set(RA::RaceKey, key).Set(RA::Kyori, 1600).Set(RA::TrackCD, 11)
                 .Set(RA::SibaBabaCD, 1).Set(RA::SyussoTosu, 10).Build());
+      Store(RecordBuilder("HR", '2').Set(HR::RaceKey, key).Build());
       Store(RecordBuilder("SE", '7').Set(SE::RaceKey, key).Set(SE::Umaban, 5).Set(SE::KettoNum, "2019100001")
                 .SetZen(SE::Bamei, "ウマ").Set(SE::KisyuCode, "01234")
                 .Set(SE::ChokyosiCode, first ? "00001" : "00002").SetZen(SE::ChokyosiRyakusyo, first ? "イチ" : "ニ")
@@ -59,6 +62,20 @@ class Kishu2FormTest : public test::ResultsExplorerTest {
     std::string index;
     for (const std::string& key : keys) index += key + "05";
     Index(RaceIndexKind::kJockey, "01234", index);
+  }
+
+  // A second ride of the jockey on the newest day of Rides (race 2), in the
+  // store and at the end of his index.
+  static void SecondRideOnTheNewestDay() {
+    const std::string key = "2024120405010102";
+    Store(RecordBuilder("RA", '7').Set(RA::RaceKey, key).Set(RA::Kyori, 1600).Set(RA::TrackCD, 11)
+              .Set(RA::SibaBabaCD, 1).Set(RA::SyussoTosu, 10).Build());
+    Store(RecordBuilder("HR", '2').Set(HR::RaceKey, key).Build());
+    Store(RecordBuilder("SE", '7').Set(SE::RaceKey, key).Set(SE::Umaban, 3).Set(SE::KettoNum, "2019100002")
+              .SetZen(SE::Bamei, "ウマ").Set(SE::KisyuCode, "01234").Set(SE::ChokyosiCode, "00002")
+              .Set(SE::NyusenJyuni, 2).Set(SE::KakuteiJyuni, 2).Set(SE::Ninki, 2).Build());
+    const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kJockey, "01234");
+    Index(RaceIndexKind::kJockey, "01234", *sys::ReadWholeFile(path) + key + "03");
   }
 
   static PersonSource Source() {
@@ -281,10 +298,13 @@ TEST_F(Kishu2FormTest, AnIndexCutInsideAnEntryOrAFolderInItsPlaceIsBuiltAgain) {
 
 // An index emptied, or cut after a whole entry, once read as sound: the
 // four weeks showed no rides, or the older ones only, as the jockey's
-// record. The rides the day files hold after its last entry tell it short;
-// it is named, shown as nothing, kept, and built again on request.
+// record. The rides the day files hold from its last entry's day on tell
+// it short, also a cut between two rides of its newest day (a look at the
+// days after the last entry's alone passes it by); it is named, shown as
+// nothing, kept, and built again on request.
 TEST_F(Kishu2FormTest, AnIndexEmptiedOrCutAfterAWholeEntryIsNamedAndBuiltAgain) {
   Rides(11);
+  SecondRideOnTheNewestDay();
   PersonIndexStart = "20241101";
   const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kJockey, "01234");
   const std::string sound = *sys::ReadWholeFile(path);
@@ -295,9 +315,11 @@ TEST_F(Kishu2FormTest, AnIndexEmptiedOrCutAfterAWholeEntryIsNamedAndBuiltAgain) 
   };
   const Case cases[] = {
       {"emptied", "", "（1件目: 途中で切れています）"},
-      {"its newest ride lost", sound.substr(0, 10 * kRaceIndexEntrySize),
+      {"cut between the two rides of its newest day", sound.substr(0, 11 * kRaceIndexEntrySize),
+       "（12件目: 出走データにあるレースが抜けています）"},
+      {"both rides of its newest day lost", sound.substr(0, 10 * kRaceIndexEntrySize),
        "（11件目: 出走データにあるレースが抜けています）"},
-      {"its six newest rides lost", sound.substr(0, 5 * kRaceIndexEntrySize),
+      {"its seven newest rides lost", sound.substr(0, 5 * kRaceIndexEntrySize),
        "（6件目: 出走データにあるレースが抜けています）"},
   };
   for (const Case& c : cases) {
@@ -324,13 +346,94 @@ TEST_F(Kishu2FormTest, AnIndexEmptiedOrCutAfterAWholeEntryIsNamedAndBuiltAgain) 
         EXPECT_EQ(Kishu2Form->KikanLbl.Caption, kIndexUnreadLabel);
         EXPECT_EQ(sys::ReadWholeFile(path), c.bytes) << "the damaged file is kept as it is";
       } else {
-        EXPECT_EQ(Kishu2Form->List.count, 11);
+        EXPECT_EQ(Kishu2Form->List.count, 12);
         EXPECT_EQ(Kishu2Form->KikanLbl.Caption, "2024年11月24日～2024年12月04日");
         EXPECT_EQ(sys::ReadWholeFile(path), sound);
         EXPECT_EQ(sys::ReadWholeFile(path + ".damaged"), c.bytes);
       }
       EXPECT_TRUE(UIReady);
     }
+  }
+}
+
+// A jockey whose index is whole, and a ride's day file damaged: a runner
+// file cut after a whole record (the ride's record lost), emptied or a
+// folder in its place, a payout or race file emptied. The four weeks once
+// counted the rides the files still held (10 of 11), or the ride without
+// its payouts, as his record. The file is named once, without the busy
+// window, and the list holds the rides of the races it leaves whole.
+TEST_F(Kishu2FormTest, ARideOfADamagedDayIsToldOnceAndLeftOut) {
+  Rides(11);
+  // 1 December: another horse's record before his ride's, two registered.
+  const std::string day = "20241201", key = day + "05010101";
+  const std::string ride = *sys::ReadWholeFile(DayFilePath(JraDataDir, "SE", day, "05"));
+  const std::string other = RecordBuilder("SE", '7').Set(SE::RaceKey, key).Set(SE::Umaban, 1)
+                                .Set(SE::KettoNum, "2019100009").Set(SE::KisyuCode, "09999").Build();
+  const auto path = [&](const char* type) { return DayFilePath(JraDataDir, type, day, "05"); };
+  const std::string broken = "ファイルが壊れています：";
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+    std::vector<std::string> box;  // none when empty
+    std::int32_t rides;
+  };
+  const Case cases[] = {
+      {"whole", [] {}, {}, 11},
+      {"runner file cut after its first record", [&] { ASSERT_TRUE(sys::WriteWholeFile(path("SE"), other)); },
+       {broken, ShownPath(path("SE")), "東京1Rの出走馬のレコードが2頭のうち1頭分しかありません"}, 10},
+      {"runner file emptied", [&] { ASSERT_TRUE(sys::WriteWholeFile(path("SE"), "")); },
+       {broken, ShownPath(path("SE")), "レコードが1件もありません"}, 10},
+      {"a folder in place of the runner file",
+       [&] {
+         ASSERT_TRUE(sys::DeleteFile(path("SE")));
+         ASSERT_TRUE(sys::CreateDir(path("SE")));
+       },
+       {"ファイルを読み込めません：", ShownPath(path("SE")), "同じ名前のフォルダがあります"}, 10},
+      {"payout file emptied", [&] { ASSERT_TRUE(sys::WriteWholeFile(path("HR"), "")); },
+       {broken, ShownPath(path("HR")), "レコードが1件もありません"}, 10},
+      {"race file emptied", [&] { ASSERT_TRUE(sys::WriteWholeFile(path("RA"), "")); },
+       {broken, ShownPath(path("RA")), "レコードが1件もありません"}, 10},
+  };
+  const std::string hr = *sys::ReadWholeFile(path("HR"));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // The busy window sets the day from the clock.
+    TodayStr = "20241205";
+    if (sys::DirectoryExists(path("SE"))) {
+      ASSERT_TRUE(sys::RemoveDir(path("SE")));
+    }
+    ClearDayFileCache();
+    ASSERT_TRUE(sys::WriteWholeFile(path("RA"), RecordBuilder("RA", '7').Set(RA::RaceKey, key).Set(RA::Kyori, 1600)
+                                                      .Set(RA::TrackCD, 11).Set(RA::TorokuTosu, 2).Build()));
+    ASSERT_TRUE(sys::WriteWholeFile(path("SE"), other + ride));
+    ASSERT_TRUE(sys::WriteWholeFile(path("HR"), hr));
+    c.damage();
+    // Two actions: the window opening on 最近４週, then 最近１年 chosen,
+    // collected under the busy window. Each tells the damage once.
+    std::vector<std::vector<std::string>> boxes;
+    bool busyWhenTold = false;
+    ut::ModalScript script;
+    for (int action = 0; action < 2 && !c.box.empty(); ++action) {
+      script.Then("TMessageForm", [&](ui::TForm& form) {
+        boxes.emplace_back();
+        for (const auto& line : static_cast<ui::TMessageForm&>(form).Lines) boxes.back().push_back(line->Caption);
+        busyWhenTold = busyWhenTold || WaitDepth > 0;
+        form.ModalResult = ui::mrOk;
+      });
+    }
+    TResultsForm& f = *Kishu2Form;
+    ShowKishu2(Source());
+    EXPECT_EQ(f.List.count, c.rides);
+    ut::Select(f.KikanBox, 1);
+    EXPECT_EQ(script.Pending(), 0u);
+    using Boxes = std::vector<std::vector<std::string>>;
+    EXPECT_EQ(boxes, c.box.empty() ? Boxes() : Boxes({c.box, c.box}));
+    EXPECT_FALSE(busyWhenTold);
+    EXPECT_EQ(f.List.count, c.rides);
+    bool listed = false;
+    for (std::int32_t i = 1; i <= f.List.count; ++i) listed = listed || f.List.runs[i].RaceKey == key;
+    EXPECT_EQ(listed, c.rides == 11) << "no ride of a race a damage touches";
+    EXPECT_TRUE(UIReady);
   }
 }
 
@@ -346,8 +449,8 @@ TEST_F(Kishu2FormTest, AnIndexThatCannotBeReadRaisesTheErrorBox) {
   });
   ShowKishu2(Source());
   EXPECT_EQ(script.Pending(), 0u);
-  ASSERT_FALSE(shown.empty());
-  EXPECT_NE(shown[0].find(path), std::string::npos) << shown[0];
+  ASSERT_GE(shown.size(), 2u);
+  EXPECT_EQ(shown[1], ShownPath(path));
   EXPECT_EQ(Kishu2Form->List.count, 0);
   EXPECT_EQ(Kishu2Form->KikanLbl.Caption, kIndexUnreadLabel);
   EXPECT_TRUE(UIReady);

@@ -298,6 +298,7 @@ class ExplorerRankingTest : public test::ResultsExplorerTest {
       const bool ni = k % 2 == 0;
       Store(RecordBuilder("RA", '7').Set(RA::RaceKey, key).Set(RA::Kyori, 1600).Set(RA::TrackCD, 11)
                 .Set(RA::SibaBabaCD, 1).Set(RA::SyussoTosu, 10).Build());
+      Store(RecordBuilder("HR", '2').Set(HR::RaceKey, key).Build());
       Store(RecordBuilder("SE", '7').Set(SE::RaceKey, key).Set(SE::Umaban, 5).Set(SE::KettoNum, "2019100001")
                 .SetZen(SE::Bamei, "ウマ").Set(SE::KisyuCode, "01234")
                 .Set(SE::ChokyosiCode, ni ? "00002" : "00001").SetZen(SE::ChokyosiRyakusyo, ni ? "ニ" : "イチ")

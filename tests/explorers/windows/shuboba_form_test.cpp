@@ -77,9 +77,11 @@ class ShubobaFormTest : public StartedProgramTest {
 
   static void Store(const std::string& rec) { test::Store(rec); }
 
+  // The race of key, and its payout record when its result is final.
   static void Race(const std::string& key, char kind) {
     Store(RecordBuilder("RA", kind).Set(RA::RaceKey, key).Set(RA::Kyori, 1600).Set(RA::TrackCD, 11)
               .Set(RA::SibaBabaCD, 1).Set(RA::SyussoTosu, 10).Build());
+    if (kind == '7') Store(RecordBuilder("HR", '2').Set(HR::RaceKey, key).Build());
   }
 
   static void Runner(const std::string& key, const std::string& umaban, const std::string& id, const std::string& name,

@@ -30,6 +30,7 @@
 #include "tests/app/program_fixture.h"
 #include "tests/core/open_faults.h"
 #include "tests/games/game_fixture.h"
+#include "tests/store/damaged_files.h"
 #include "tests/store/stored_record.h"
 
 namespace tavrin {
@@ -163,6 +164,48 @@ TEST_F(GamePageTest, TheRosterFillsTheGridsAndTheMemberArrays) {
     EXPECT_EQ(grid->TopRow(), 1) << grid->Name;  // the first members in view
   }
   EXPECT_TRUE(UIReady);
+}
+
+// A runner file of the period cut at a record's end is told once as the
+// roster shows, naming the file; the race it lost a runner of counts
+// nothing, the other races count.
+TEST_F(GamePageTest, TheRosterTellsADamagedDayOnceAndCountsItsWholeRaces) {
+  std::string rec = EmptyTeamRecord("005");
+  PutMember(rec, kKishuBlock, 1, "イマガワ", "01126");
+  ASSERT_NO_FATAL_FAILURE(TwoGames("1\r\n1\r\n0\r\n0\r\n20261101\r\n20261130\r\n", rec));
+  const std::string one = "2026110105040801", two = "2026110105040802";
+  test::Store(RecordBuilder("RA", '7').Set(RA::RaceKey, one).Set(RA::TorokuTosu, 1).Build());
+  test::Store(RecordBuilder("RA", '7').Set(RA::RaceKey, two).Set(RA::TorokuTosu, 2).Build());
+  for (const auto& [key, umaban] : {std::pair{one, 1}, std::pair{two, 1}, std::pair{two, 2}}) {
+    test::Store(RecordBuilder("SE", '7')
+                    .Set(SE::RaceKey, key)
+                    .Set(SE::Umaban, umaban)
+                    .Set(SE::KettoNum, "202310451" + std::to_string(umaban))
+                    .Set(SE::KisyuCode, "01126")
+                    .Set(SE::KakuteiJyuni, "01")
+                    .Build());
+  }
+  const std::string runners = DayFilePath(JraDataDir, "SE", "20261101", "05");
+  test::CutFile(runners, 2 * SE::kLength);
+  std::vector<std::string> lines;
+  int boxes = 0;
+  {
+    ut::ModalScript script;
+    script.Then("TMessageForm", [&](ui::TForm& form) {
+      ++boxes;
+      for (int i = 1; auto* label = form.Find<ui::TLabel>("Line" + std::to_string(i)); ++i)
+        lines.push_back(label->Caption);
+      ut::Click(*form.Find<ui::TButton>("OKBtn"));
+    });
+    GamePageChanged();
+    EXPECT_EQ(script.Pending(), 0u);
+  }
+  EXPECT_EQ(boxes, 1);
+  bool named = false;
+  for (const std::string& line : lines) named = named || line.find(test::BaseName(runners)) != std::string::npos;
+  EXPECT_TRUE(named);
+  TGameTab& t = Tab();
+  EXPECT_EQ(t.GKishuGrid.Cells(1, 1) + t.GKishuGrid.Cells(2, 1), "   1   1") << "race 1 alone";
 }
 
 TEST_F(GamePageTest, ATeamWithoutItsRecordIsReportedAndShowsNoOtherTeam) {

@@ -13,6 +13,7 @@
 #include "core/folders.h"
 #include "core/main_form.h"
 #include "core/run_state.h"
+#include "core/wait_form.h"
 #include "games/game_dates.h"
 #include "games/game_files.h"
 #include "games/windows/game_page.h"
@@ -27,6 +28,7 @@
 #include "tests/app/program_fixture.h"
 #include "tests/core/message_lines.h"
 #include "tests/games/game_fixture.h"
+#include "tests/store/damaged_files.h"
 
 namespace tavrin {
 namespace {
@@ -375,6 +377,48 @@ TEST_F(GameSettingsTest, TheRankingButtonOpensTheRankingAndTheAward) {
   });
   GRankingBtnClick();
   EXPECT_EQ(open.Pending(), 0u);
+}
+
+// A damaged runner file of the period is told once, naming it, after the
+// ranking's busy window; its races count nothing, and no award is given
+// from the figures that left them out.
+TEST_F(GameSettingsTest, TheRankingTellsADamagedDayOnceAndGivesNoAward) {
+  const std::string x = "2023104512";
+  for (const char* day : {"20261108", "20261115"}) {
+    StoreRace(RaceKey(day));
+    test_games::StoreRunner({RaceKey(day), 1, x, "アカイウマ", "01", 12345, 0});
+  }
+  const std::string runners = DayFilePath(JraDataDir, "SE", "20261108", "05");
+  test::DamageFile(test::Damage::kEmptied, runners, 0, RaceKey("20261108"));
+  std::string winner = EmptyTeamRecord("001");
+  PutMember(winner, kUmaBlock, 1, "アカイウマ", x, "牡");
+  ASSERT_NO_FATAL_FAILURE(
+      Games("1\r\n1\r\n0\r\n0\r\n20261101\r\n20261130\r\n", {{"まけぐみ", EmptyTeamRecord("000")}, {"かちぐみ", winner}}));
+  std::vector<std::string> told;
+  int boxes = 0;
+  bool busy = true;
+  ut::ModalScript script;
+  // The box comes as the ranking window opens, over it.
+  script.Then("TMessageForm", [&](ui::TForm& form) {
+    ++boxes;
+    busy = WaitForm && WaitForm->Visible;
+    for (int i = 1; auto* label = form.Find<ui::TLabel>("Line" + std::to_string(i)); ++i) told.push_back(label->Caption);
+    ut::Click(*form.Find<ui::TButton>("OKBtn"));
+  });
+  script.Then("TGRankForm", [&](ui::TForm& form) {
+    auto& f = static_cast<TGRankForm&>(form);
+    EXPECT_EQ(f.RankGrid.Cells(1, 1), "　かちぐみ");
+    EXPECT_EQ(f.RankGrid.Cells(4, 1), "        123.5") << "the whole day alone";
+    EXPECT_FALSE(f.HyoushouBtn.Enabled);
+    ut::Click(f.TojiruBtn);
+  });
+  GRankingBtnClick();
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_EQ(boxes, 1);
+  EXPECT_FALSE(busy);
+  bool named = false;
+  for (const std::string& line : told) named = named || line.find(test::BaseName(runners)) != std::string::npos;
+  EXPECT_TRUE(named);
 }
 
 }  // namespace

@@ -282,11 +282,11 @@ TEST_F(DayPredictionTest, ResearchOpensOnlyWithAPayoutForEveryRaceRun) {
       {"deleted payouts do not count", {"777"}, 2, 1, true, {"IieBtn"}, -1, {kAsk}, false, false},
       {"an update with nothing new", {"77"}, 1, 0, true, {"HaiBtn"}, -1, {kAsk, kStill}, false, false},
       {"an update that still lacks races", {"777"}, 1, 0, true, {"HaiBtn"}, 2, {kAsk, kStill}, false, false},
-      {"an update that brings them: predicted again", {"77"}, 0, 0, true, {"HaiBtn", "HaiBtn"}, 2, {kAsk, kAgain},
+      {"an update that brings them: predicted again", {"77"}, -1, 0, true, {"HaiBtn", "HaiBtn"}, 2, {kAsk, kAgain},
        true, true},
-      {"an update that brings them: not predicted again", {"77"}, 0, 0, true, {"HaiBtn", "IieBtn"}, 2,
+      {"an update that brings them: not predicted again", {"77"}, -1, 0, true, {"HaiBtn", "IieBtn"}, 2,
        {kAsk, kAgain}, false, false},
-      {"an update that brings them to a day not predicted", {"77"}, 0, 0, false, {"HaiBtn"}, 2, {kAsk}, true, true},
+      {"an update that brings them to a day not predicted", {"77"}, -1, 0, false, {"HaiBtn"}, 2, {kAsk}, true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -329,6 +329,36 @@ TEST_F(DayPredictionTest, ResearchOpensOnlyWithAPayoutForEveryRaceRun) {
     ViewsEntry.ShowAYKenkyu = nullptr;
     StoreWindowsEntry.UpdateJVData = nullptr;
   }
+}
+
+// A payout file that is damaged (emptied) is told as such, naming it, not
+// asked about as one not imported yet; nothing opens.
+TEST_F(DayPredictionTest, ResearchTellsADamagedPayoutFileAndOpensNothing) {
+  LoadDay({2});
+  KeepRaceKinds({"77"});
+  RaceHiduke = "20261206";
+  IchinichiZumi = true;
+  WritePayouts(0);
+  int opened = 0;
+  ViewsEntry.ShowAYKenkyu = [&opened](const std::string&, const std::string&, const std::array<std::string, 3>&) {
+    ++opened;
+  };
+  std::vector<std::string> told;
+  ut::ModalScript script;
+  script.Then("TMessageForm", [&](ui::TForm& form) {
+    for (int i = 1; auto* label = form.Find<ui::TLabel>("Line" + std::to_string(i)); ++i) told.push_back(label->Caption);
+    ut::Click(*form.Find<ui::TButton>("OKBtn"));
+  });
+  AYKenkyuBtnClick();
+  EXPECT_EQ(script.Pending(), 0u);
+  ASSERT_FALSE(told.empty());
+  EXPECT_NE(told.front().find("ファイルが壊れています"), std::string::npos);
+  bool named = false;
+  for (const std::string& line : told) named = named || line.find("HR20261206.dat") != std::string::npos;
+  EXPECT_TRUE(named);
+  EXPECT_EQ(told.back(), "レコードが1件もありません");
+  EXPECT_EQ(opened, 0);
+  ViewsEntry.ShowAYKenkyu = nullptr;
 }
 
 TEST_F(DayPredictionTest, OutputPredictsAnUnpredictedDayFirst) {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,9 +15,11 @@
 #include "core/main_form.h"
 #include "core/run_state.h"
 #include "core/watch_lists.h"
+#include "explorers/windows/entry.h"
 #include "home/windows/entry.h"
 #include "home/windows/home_tab.h"
 #include "home/windows/neraiuma_form.h"
+#include "store/race_index_entries.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/core/message_lines.h"
@@ -122,6 +125,32 @@ TEST_F(NeraiumaListTest, ADamagedYearIsToldOnceListedByItsWholeRecordsAndKeptBef
   EXPECT_EQ(sys::ReadWholeFile(path + ".damaged").value_or(""), damaged);
   EXPECT_EQ(tab.NeraiumaGrid.Cells(1, 3), "2026/10/31");
   EXPECT_EQ(ReadNeraiumaYear(YosouDir, 2026).status.kind, FileFault::Kind::kNone);
+}
+
+// A horse added by hand whose race index is damaged: the index is named
+// with the offer to build it again; declined, the horse is not registered
+// (its registration race would be none, which is not right).
+TEST_F(NeraiumaListTest, AHorseWithADamagedIndexIsToldAndNotRegistered) {
+  const std::string id = "2023100840";
+  const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, id);
+  ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
+  ASSERT_TRUE(sys::WriteWholeFile(path, "2026103108070112"));  // cut inside its first entry
+  ExplorersEntry.PickUma = [&id](const SearchDialogLook&) { return std::optional<SearchPick>({"スターフフ", id, "牝3"}); };
+  std::vector<std::string> offered;
+  ut::ModalScript script;
+  script.Press("TKakuninForm", "HaiBtn");  // 手動で登録を行いますか
+  script.Then("TKakuninForm", [&](ui::TForm& form) {
+    for (int i = 1; i <= MsgCount; ++i) offered.push_back(*MsgLine(i));
+    ut::Click(*form.Find<ui::TButton>("IieBtn"));
+  });
+  NRTsuikaBtnClick();
+  EXPECT_EQ(script.Pending(), 0u);
+  bool named = false;
+  for (const std::string& line : offered) named = named || line.find(path.substr(path.rfind('/') + 1)) != std::string::npos;
+  EXPECT_TRUE(named);
+  EXPECT_FALSE(OnNeraiumaList(id));
+  EXPECT_FALSE(sys::FileExists(YosouDir + "/Neraiuma/Nerai2026.dat"));
+  ExplorersEntry.PickUma = nullptr;
 }
 
 TEST_F(NeraiumaListTest, AFullYearIsRefusedAndNotConfirmed) {

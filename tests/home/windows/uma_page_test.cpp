@@ -11,6 +11,7 @@
 #include "core/dates.h"
 #include "core/folders.h"
 #include "core/main_form.h"
+#include "core/wait_form.h"
 #include "home/windows/leading_pages.h"
 #include "home/uma_name_search.h"
 #include "home/uma_rank_state.h"
@@ -108,6 +109,38 @@ TEST_F(UmaPageTest, AfterAnUpdateACombinedItemShowsTheCombinedRanking) {
   ut::Click(Tab().UDartBtn);
   ut::Click(Tab().UTanBtn);
   EXPECT_EQ(GridNames(1), (std::vector<std::string>{" ニサイニ　　　　　(牡２)"}));
+}
+
+// The update meets a day whose runner file was emptied: it is told once,
+// naming the file, after the update's busy window; the update record stays
+// before the day for the next update.
+TEST_F(UmaPageTest, AnUpdateThatMeetsADamagedDayTellsItOnceAndLeavesTheDay) {
+  ASSERT_TRUE(sys::WriteLines(RankUpdateStampPath(JraDataDir), {"102", "20261206", "20261206"}));
+  const std::string day = "20261207";
+  const std::string races = DayFilePath(JraDataDir, "RA", day, "05");
+  const std::string runners = DayFilePath(JraDataDir, "SE", day, "05");
+  ASSERT_TRUE(sys::ForceDirectories(races.substr(0, races.rfind('/'))));
+  ASSERT_TRUE(sys::ForceDirectories(runners.substr(0, runners.rfind('/'))));
+  ASSERT_TRUE(sys::WriteWholeFile(races, RecordBuilder("RA", '7').Set(RA::RaceKey, "2026120705050211").Build()));
+  ASSERT_TRUE(sys::WriteWholeFile(runners, ""));
+  std::vector<std::string> told;
+  int boxes = 0;
+  ut::ModalScript script;
+  script.Press("TKakuninForm", "HaiBtn");
+  script.Then("TMessageForm", [&](ui::TForm& form) {
+    ++boxes;
+    EXPECT_FALSE(WaitForm && WaitForm->Visible);
+    for (int i = 1; auto* label = form.Find<ui::TLabel>("Line" + std::to_string(i)); ++i) told.push_back(label->Caption);
+    ut::Click(*form.Find<ui::TButton>("OKBtn"));
+  });
+  OpenPage();
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_EQ(boxes, 1);
+  bool named = false;
+  for (const std::string& line : told) named = named || line.find("SE20261207.dat") != std::string::npos;
+  EXPECT_TRUE(named);
+  EXPECT_EQ(sys::ReadLines(RankUpdateStampPath(JraDataDir)).value_or(std::vector<std::string>{"", ""}).at(1),
+            "20261206");
 }
 
 TEST_F(UmaPageTest, ASecondClickOnARankingRowOpensTheHorseWithThePagesCategory) {

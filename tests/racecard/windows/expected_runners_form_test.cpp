@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/line_faults.h"
 #include "core/folders.h"
 #include "core/run_state.h"
 #include "core/text_routines.h"
@@ -18,12 +19,14 @@
 #include "store/derived_files.h"
 #include "store/layouts_master.h"
 #include "store/layouts_race.h"
+#include "store/race_index_entries.h"
 #include "store/record.h"
 #include "store/record_builder.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
+#include "ui/message_box.h"
 
 namespace tavrin {
 namespace {
@@ -115,6 +118,50 @@ class ExpectedRunnersFormTest : public StartedProgramTest {
     return std::vector<std::string>(kNames.begin() + from, kNames.begin() + to);
   }
 };
+
+// The latest race of the richest nominee lost a runner record of its day's
+// runner file: the week's load tells it once, and so does the expected
+// runners' window each time it ranks the nominees; the file is kept.
+TEST_F(ExpectedRunnersFormTest, ANomineesRaceThatADamagedFileTouchesIsToldByTheLoadAndByTheWindow) {
+  const std::string past = "20261129", key = past + "06050111";
+  const std::string race = RecordBuilder("RA", '7').Set(RA::RaceKey, key).Set(RA::TorokuTosu, 2).Build();
+  const std::string runner = RecordBuilder("SE", '7').Set(SE::RaceKey, key).Set(SE::Umaban, 1)
+                                 .Set(SE::KettoNum, HorseId(0)).Set(SE::KakuteiJyuni, 1).Build();
+  for (const std::string& rec : {race, runner}) {
+    const std::string path = RecordFilePath(JraDataDir, rec);
+    ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
+    ASSERT_TRUE(sys::WriteWholeFile(path, rec));
+  }
+  const std::string index = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, HorseId(0));
+  ASSERT_TRUE(sys::ForceDirectories(index.substr(0, index.rfind('/'))));
+  ASSERT_TRUE(sys::WriteWholeFile(index, key + "01"));
+  const std::string damaged = DayFilePath(JraDataDir, "SE", past, "06");
+  int told = 0;
+  const auto tell = [&](ui::TForm& form) {
+    ++told;
+    const auto& lines = static_cast<ui::TMessageForm&>(form).Lines;
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[0]->Caption, "ファイルが壊れています：");
+    EXPECT_EQ(lines[1]->Caption, ShownPath(damaged));
+    form.ModalResult = ui::mrOk;
+  };
+  {
+    ut::ModalScript script;
+    script.Then("TMessageForm", tell);
+    LoadWeek();
+    EXPECT_EQ(script.Pending(), 0u);
+  }
+  EXPECT_EQ(told, 1);
+  EXPECT_EQ(CardNames(), Range(0, 18));
+
+  ut::ModalScript script;
+  script.Then("TMessageForm", tell);
+  script.Then("TTokuForm", [](ui::TForm& form) { ut::Click(static_cast<TTokuForm&>(form).TojiruBtn); });
+  ChooseExpectedRunners();
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_EQ(told, 2);
+  EXPECT_EQ(sys::ReadWholeFile(damaged), runner);
+}
 
 TEST_F(ExpectedRunnersFormTest, TheRichestEighteenAreExpectedAndAChangedChoiceSurvivesTheNextLoad) {
   LoadWeek();

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/line_faults.h"
 #include "core/folders.h"
 #include "core/main_form.h"
 #include "core/program_clock.h"
@@ -28,6 +29,7 @@
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
 #include "tests/racecard/day_tables.h"
+#include "ui/message_box.h"
 
 namespace tavrin {
 namespace {
@@ -322,6 +324,58 @@ TEST_F(RaceDayChangesTest, OtherRacesArePatchedOnlyThroughSlotsOfTheirHorseNumbe
   const std::size_t horse2 = static_cast<std::size_t>(SE::kLength) * (kRunners + 1);
   EXPECT_EQ(DaySEText.substr(horse2, SE::kLength), daySE.substr(horse2, SE::kLength));
   EXPECT_EQ(IjouArr[1], 0);
+}
+
+// The day's runner file lost records (cut at a record's end, or emptied):
+// the changes of a race it touches are not taken, the day keeps what it
+// showed of that race, and the damage is told once, naming the file; the
+// changes of the other races are taken unless the open race is touched,
+// which ends the refresh.
+TEST_F(RaceDayChangesTest, ChangesOfARaceADamagedRunnerFileTouchesAreNotTaken) {
+  struct Case {
+    const char* name;
+    int lostOf;  // the race that lost its last runner record; 0: the file emptied
+    bool openTaken, otherTaken;
+  } cases[] = {
+      {"the open race lost a runner record: the refresh ends", 1, false, false},
+      {"another race lost a runner record", 2, true, false},
+      {"the runner file emptied", 0, false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    races_ = {};
+    runners_ = {};
+    WriteStore();
+    LoadDayTables(kDate, kJyo);
+    OpenCard(1);
+    ASSERT_EQ(BataijuuArr[1], "");
+    runners_[1][1].bodyWeight = 480;
+    races_[2].post = 1610;
+    WriteStore();
+    const std::string path = DayFilePath(JraDataDir, "SE", kDate, kJyo);
+    std::string runners = *sys::ReadWholeFile(path);
+    if (c.lostOf == 0) {
+      runners.clear();
+    } else {
+      runners.erase(static_cast<std::size_t>(SE::kLength) * (c.lostOf * kRunners - 1), SE::kLength);
+    }
+    ASSERT_TRUE(sys::WriteWholeFile(path, runners));
+    const std::int32_t postBefore = HassouMinTbl[1][2];
+    std::vector<std::string> told;
+    ut::ModalScript script;
+    script.Then("TMessageForm", [&](ui::TForm& form) {
+      for (const auto& line : static_cast<ui::TMessageForm&>(form).Lines) told.push_back(line->Caption);
+      form.ModalResult = ui::mrOk;
+    });
+    RefreshRaceChanges(kCardForDisplay, false);
+    EXPECT_EQ(script.Pending(), 0u);
+    ASSERT_GE(told.size(), 2u);
+    EXPECT_EQ(told[0], "ファイルが壊れています：");
+    EXPECT_EQ(told[1], ShownPath(path));
+    EXPECT_EQ(BataijuuArr[1], c.openTaken ? "480(＋4)" : "");
+    EXPECT_EQ(HassouMinTbl[1][2], c.otherTaken ? 10 : postBefore);
+    EXPECT_EQ(sys::ReadWholeFile(path), runners);
+  }
 }
 
 }  // namespace

@@ -9,19 +9,27 @@
 #include <string>
 #include <vector>
 
+#include "core/line_faults.h"
 #include "core/keibajou_codes.h"
 #include "core/main_form.h"
 #include "core/run_state.h"
+#include "core/settings.h"
 #include "core/wait_form.h"
 #include "home/windows/entry.h"
 #include "home/windows/home_tab.h"
+#include "racecard/card_building.h"
 #include "racecard/expected_runners.h"
+#include "racecard/race_card_state.h"
+#include "racecard/race_day_lines.h"
 #include "racecard/race_day_loading.h"
 #include "racecard/race_day_state.h"
 #include "racecard/recent_cards.h"
+#include "racecard/windows/shutsuba_form.h"
+#include "racecard_view/entry.h"
 #include "store/derived_files.h"
 #include "store/layouts_master.h"
 #include "store/layouts_race.h"
+#include "store/race_index_entries.h"
 #include "store/record.h"
 #include "store/record_builder.h"
 #include "store/store_layout.h"
@@ -417,19 +425,21 @@ TEST_F(RaceDayLoadingTest, TheStepsOfALoadSayWhereADayHasNoCard) {
   const std::string date = "20240601";
   CardKind = kCardRegular;
   CardHiduke = date;
-  EXPECT_EQ(ReadDayRaces(), DayLoadStep::kDataDeleted);  // no day file
+  StoreFaults faults;
+  EXPECT_EQ(ReadDayRaces(faults), DayLoadStep::kDataDeleted);  // no day file
 
   Store(RA_(date, "05", 1, 1000, 2));
-  ASSERT_EQ(ReadDayRaces(), DayLoadStep::kDone);
+  ASSERT_EQ(ReadDayRaces(faults), DayLoadStep::kDone);
   ASSERT_EQ(PlaceDayRaces(), DayLoadStep::kDone);
   EXPECT_EQ(KaisaiCount, 1);
-  EXPECT_EQ(ReadDayRunners(), DayLoadStep::kRunnersMissing);  // no runner stored yet
+  EXPECT_EQ(ReadDayRunners(faults), DayLoadStep::kRunnersMissing);  // no runner stored yet
 
   Store(SE_(date, "05", 1, "01", "カゼ"));
   Store(SE_(date, "05", 1, "02", "アメ"));
-  ASSERT_EQ(ReadDayRaces(), DayLoadStep::kDone);
+  ASSERT_EQ(ReadDayRaces(faults), DayLoadStep::kDone);
   ASSERT_EQ(PlaceDayRaces(), DayLoadStep::kDone);
-  ASSERT_EQ(ReadDayRunners(), DayLoadStep::kDone);
+  ASSERT_EQ(ReadDayRunners(faults), DayLoadStep::kDone);
+  EXPECT_FALSE(faults.Any()) << faults.Text();
   LabelDayRaces();
   SelKeibajou = SelRace = 0;
   ChooseDayRace();
@@ -443,11 +453,11 @@ TEST_F(RaceDayLoadingTest, TheStepsOfALoadSayWhereADayHasNoCard) {
             (std::vector<std::string>{"選択なさった日の出馬表は、競走馬データが不足して", "いますので、開くことができませんでした。"}));
 }
 
-// A runner file that lost runners of a race (cut after a whole record)
-// once opened the day with that race empty, or, in the result window, with
-// the runners before the cut as its field: the file is named with the race
-// and no card of the day is shown.
-TEST_F(RaceDayLoadingTest, ARunnerFileThatLostRunnersOfARaceIsNamedAndOpensNoCard) {
+// A runner file that lost runners of a race (cut after a whole record, or
+// one record taken out) is named once with that race, with the file; the
+// day opens, its whole races with their runners, and the race it touches
+// shows none, without a box of its own.
+TEST_F(RaceDayLoadingTest, ARunnerFileThatLostRunnersOfARaceIsToldOnceAndTheWholeRacesOpen) {
   const std::string date = "20240601";
   Store(RA_("20240525", "05", 1, 1000, 1));
   Store(SE_("20240525", "05", 1, "01", "アカ"));
@@ -469,12 +479,198 @@ TEST_F(RaceDayLoadingTest, ARunnerFileThatLostRunnersOfARaceIsNamedAndOpensNoCar
   });
   EXPECT_TRUE(Load(1, date).empty());
   EXPECT_EQ(script.Pending(), 0u);
-  EXPECT_EQ(shown, (std::vector<std::string>{"ファイルが壊れています: " + path,
+  EXPECT_EQ(shown, (std::vector<std::string>{"ファイルが壊れています：", ShownPath(path),
                                              "東京2Rの出走馬のレコードが3頭のうち1頭分しかありません"}));
-  EXPECT_FALSE(CardOpen);
-  EXPECT_EQ(SEOffsetTbl[1][1][1], -1) << "no runner of the damaged file, nor of the day before";
+  // The whole race 1 is the card, with its runners.
+  EXPECT_TRUE(CardOpen);
+  EXPECT_EQ(CardHiduke, date);
+  EXPECT_EQ(CardRace, 1);
+  EXPECT_EQ(RunnerCount, 2);
+  EXPECT_NE(SEOffsetTbl[1][1][1], -1);
+  EXPECT_NE(SEOffsetTbl[1][1][2], -1);
+  // Race 2 keeps no runner, and opens without one (and without a box).
+  for (int h = 1; h <= 3; ++h) EXPECT_EQ(SEOffsetTbl[1][2][h], -1) << h;
+  SelRace = 2;
+  CallLink(RaceCardViewEntry.OpenRaceCard, kCardForDisplay);
+  EXPECT_EQ(CardRace, 2);
+  EXPECT_EQ(RunnerCount, 0);
   EXPECT_EQ(sys::ReadWholeFile(path), bytes);
   EXPECT_TRUE(UIReady);
+}
+
+// A card whose runner's past runs a damaged file touches: its race index
+// cut before its newest entry (the card's own race, which the runner file
+// holds), or the runner file of its past race cut at a record's end. That
+// runner shows no past run and no interval (neither an older run as its
+// last, nor "初出走"); the other keeps its own. The damage is told once for
+// each build of the card, with the index's rebuild offered: when the day is
+// loaded, and when the race is opened again.
+TEST_F(RaceDayLoadingTest, ARunnerWhosePastRunsAreDamagedShowsNoneAndIsToldOncePerBuild) {
+  const std::string past = "20240518", date = "20240601";
+  const std::string horses[] = {"2020100001", "2020100002"};
+  const std::string names[] = {"カゼ", "アメ"};
+  const auto key = [](const std::string& day) { return day + "05" + "0101" + "01"; };
+  struct Case {
+    const char* name;
+    int damagedRow;  // the runner whose past runs are gone (0: both)
+    const char* box;  // the window that tells it
+  } cases[] = {
+      {"the first runner's index cut before its newest entry", 1, "TKakuninForm"},
+      {"the past race's runner file cut at a record's end", 0, "TMessageForm"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sys::test::TempDir dir;
+    JraDataDir = dir.Path("JraData");
+    Store(RA_(past, "05", 1, 1000, 2, '7'));
+    Store(RecordBuilder("HR", '2').Set(HR::RaceKey, key(past)).Build());
+    Store(RA_(date, "05", 1, 1000, 2));
+    for (int h = 0; h < 2; ++h) {
+      const std::string umaban = "0" + std::to_string(h + 1);
+      std::string run = SE_(past, "05", 1, umaban, names[h], horses[h], '7');
+      run.replace(SE::KakuteiJyuni.pos - 1, 2, umaban);
+      Store(run);
+      Store(SE_(date, "05", 1, umaban, names[h], horses[h]));
+      Store(RecordBuilder("UM")
+                .Set(UM::KettoNum, horses[h])
+                .SetZen(UM::Bamei, names[h])
+                .Set(UM::ChakuSogo, "000001000000000000")
+                .Build());
+      const std::string index = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, horses[h]);
+      ASSERT_TRUE(sys::ForceDirectories(index.substr(0, index.rfind('/'))));
+      ASSERT_TRUE(sys::WriteWholeFile(index, key(past) + umaban + key(date) + umaban));
+    }
+    std::string damaged;
+    if (c.damagedRow == 1) {
+      damaged = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, horses[0]);
+      ASSERT_TRUE(sys::WriteWholeFile(damaged, key(past) + "01"));
+    } else {
+      damaged = DayFilePath(JraDataDir, "SE", past, "05");
+      ASSERT_TRUE(sys::WriteWholeFile(damaged, sys::ReadWholeFile(damaged)->substr(0, SE::kLength)));
+    }
+    const std::string bytes = *sys::ReadWholeFile(damaged);
+    // Each build tells it once; the index is not built again.
+    int told = 0;
+    ut::ModalScript script;
+    const auto answer = [&](ui::TForm& form) {
+      ++told;
+      const bool question = std::string(c.box) == "TKakuninForm";
+      std::vector<std::string> lines = ShownLines();
+      if (!question)
+        for (const auto& line : static_cast<ui::TMessageForm&>(form).Lines) lines.push_back(line->Caption);
+      EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                              [&](const std::string& line) { return line.find(damaged) != std::string::npos; }));
+      ut::Click(*form.Find<ui::TButton>(question ? "IieBtn" : "OKBtn"));
+    };
+    script.Then(c.box, answer);
+    ASSERT_TRUE(Load(1, date).empty());
+    EXPECT_EQ(told, 1);
+    ASSERT_TRUE(CardOpen);
+    ASSERT_EQ(RunnerCount, 2);
+    const auto check = [&] {
+      for (int row = 1; row <= 2; ++row) {
+        SCOPED_TRACE(row);
+        const bool gone = c.damagedRow == 0 || c.damagedRow == row;
+        EXPECT_EQ(GosouRaceKey[row][1], gone ? "" : key(past));
+        EXPECT_EQ(RotationArr[row], gone ? "" : "中１週");
+      }
+    };
+    check();
+    script.Then(c.box, answer);
+    CallLink(RaceCardViewEntry.OpenRaceCard, kCardForDisplay);
+    EXPECT_EQ(told, 2);
+    EXPECT_EQ(script.Pending(), 0u);
+    check();
+    EXPECT_EQ(sys::ReadWholeFile(damaged), bytes);
+  }
+}
+
+// A damaged day chosen with a double click in the race-day picker after a
+// completed set-up: its runner file lost one runner record of 阪神1R, or its
+// race file was cut after 中山11R (阪神1R's runners stored). Each user action
+// tells the damage once, with the file and the offer to fetch the day
+// again: the double click, and before it the picker's opening when the day's
+// line cannot be built from a damaged race file (it stays a bare date,
+// not a line of the races left). 中山11R opens with its runners; 阪神1R
+// shows none, or is not there.
+TEST_F(RaceDayLoadingTest, ADoubleClickOnADamagedDayTellsItOnceAndOpensItsWholeRaces) {
+  const std::string date = "20261206";
+  struct Case {
+    const char* name;
+    const char* type;      // the damaged file
+    const char* damage;    // its fault's second line
+    bool toldAtOpening;    // the picker's line cannot be built
+    const char* raceCount; // the line's race-count cell
+    int venues;
+  } cases[] = {
+      {"one runner record of 阪神1R gone", "SE", "阪神1Rの出走馬のレコードが12頭のうち11頭分しかありません", false, " 03R", 2},
+      {"the race file cut after 中山11R", "RA", "阪神1Rのレースのレコードがありません（出走馬のレコードはあります）", true, " R", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    sys::test::TempDir dir;
+    JraDataDir = dir.Path("JraData");
+    Store(RA_(date, "06", 1, 1000, 1));
+    Store(RA_(date, "06", 11, 1545, 2));
+    if (std::string(c.type) != "RA") Store(RA_(date, "09", 1, 1005, 12));
+    Store(SE_(date, "06", 1, "01", "アサ"));
+    for (const char* umaban : {"01", "02"}) Store(SE_(date, "06", 11, umaban, "カゼ"));
+    // 阪神1R: twelve registered, the record of number 7 gone from the runner file.
+    for (int h = 1; h <= 12; ++h) {
+      if (h == 7 && std::string(c.type) == "SE") continue;
+      Store(SE_(date, "09", 1, (h < 10 ? "0" : "") + std::to_string(h), "アメ"));
+    }
+    ASSERT_TRUE(AddSeirekiYear("2026"));
+    ASSERT_TRUE(sys::WriteLines(RAListFilePath("2026"), {date}));
+    const std::string path = DayFilePath(JraDataDir, c.type, date, "09");
+    const std::string bytes = *sys::ReadWholeFile(path);
+    JVSetupLevel = 4;
+    UIReady = true;
+    CardOpen = false;
+
+    std::vector<std::vector<std::string>> told;
+    const auto answer = [&](ui::TForm& form) {
+      told.push_back(ShownLines());
+      ut::Click(*form.Find<ui::TButton>("IieBtn"));
+    };
+    ut::ModalScript script;
+    if (c.toldAtOpening) script.Then("TKakuninForm", answer);
+    script.Then("TShutsubaForm", [&](ui::TForm& f) {
+      auto& form = static_cast<TShutsubaForm&>(f);
+      EXPECT_EQ(told.size(), c.toldAtOpening ? 1u : 0u);
+      EXPECT_EQ(form.ShutsuGrid.Cells(2, 1), c.raceCount);
+      const ui::TRect cell = form.ShutsuGrid.CellRect(3, 1);
+      ut::MouseMove(form.ShutsuGrid, cell.Left + 2, cell.Top + 2);
+      ut::Select(form.ShutsuGrid, 3, 1);
+      ut::DblClick(form.ShutsuGrid);
+    });
+    script.Then("TKakuninForm", answer);
+    EXPECT_TRUE(OpenShutsubaDialog(kCardForDisplay));
+    EXPECT_EQ(script.Pending(), 0u);
+    ASSERT_EQ(told.size(), c.toldAtOpening ? 2u : 1u);
+    for (const std::vector<std::string>& lines : told) {
+      ASSERT_GE(lines.size(), 4u);
+      EXPECT_EQ(lines[0], "ファイルが壊れています：");
+      EXPECT_EQ(lines[1], ShownPath(path));
+      EXPECT_EQ(lines[2], c.damage);
+      EXPECT_EQ(lines.back(), "データを取り込み直しますか？");
+    }
+    ASSERT_TRUE(CardOpen);
+    EXPECT_EQ(KaisaiCount, c.venues);
+    EXPECT_EQ(KaisaiJyoCD[CardKeibajou], "06");
+    EXPECT_EQ(RaceNum, 11);
+    EXPECT_EQ(RunnerCount, 2);
+    if (c.venues == 2) {
+      // 阪神1R, opened from the race box, has no runner and tells nothing more.
+      ASSERT_EQ(KaisaiJyoCD[2], "09");
+      SelKeibajou = 2;
+      SelRace = 1;
+      CallLink(RaceCardViewEntry.OpenRaceCard, kCardForDisplay);
+      EXPECT_EQ(RunnerCount, 0);
+    }
+    EXPECT_EQ(sys::ReadWholeFile(path), bytes);
+    EXPECT_TRUE(UIReady);
+  }
 }
 
 TEST_F(RaceDayLoadingTest, UIReadyComesBackAfterAFailedFileOperation) {

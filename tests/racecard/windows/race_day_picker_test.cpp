@@ -71,6 +71,9 @@ class RaceDayPickerTest : public ::testing::Test {
     ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
     ASSERT_TRUE(sys::WriteLines(path, lines));
   }
+  // The damaged days LoadRaceDayLines met.
+  StoreFaults dayFaults_;
+
   static std::vector<std::string> FileLines(const std::string& path) {
     return sys::ReadLines(path).value_or(std::vector<std::string>{});
   }
@@ -108,7 +111,7 @@ TEST_F(RaceDayPickerTest, SpecialRegistrationLineStandsAfterTheDaysOnOrAfterItsD
     WriteLines(RAListFilePath("2026"), days);
     WriteLines(TKListFilePath(JraDataDir), {SpecialLine(c.special)});
     ui::TStrings stored, shown;
-    EXPECT_TRUE(LoadRaceDayLines("2026", stored, shown));
+    EXPECT_TRUE(LoadRaceDayLines("2026", stored, shown, dayFaults_));
     std::vector<std::string> dates;
     for (const std::string& line : shown.Items()) dates.push_back(line.substr(0, 8));
     EXPECT_EQ(dates, c.shownDates);
@@ -125,7 +128,7 @@ TEST_F(RaceDayPickerTest, CancelledDayShowsTheNoticeOnceAndBareDayBelowIsComplet
   WriteLines(TKListFilePath(JraDataDir), {SpecialLine("20261219")});
 
   ui::TStrings stored, shown;
-  ASSERT_TRUE(LoadRaceDayLines("2026", stored, shown));
+  ASSERT_TRUE(LoadRaceDayLines("2026", stored, shown, dayFaults_));
   ASSERT_EQ(shown.Count(), 5);
   const std::string notice = "（中止レース日の削除を完了し";
   EXPECT_EQ(shown[2], std::string("20261206") + "日" + "99" + notice + "ました。次回からこの欄は表示" +
@@ -141,7 +144,7 @@ TEST_F(RaceDayPickerTest, CancelledDayShowsTheNoticeOnceAndBareDayBelowIsComplet
   EXPECT_EQ(FileLines(RAListFilePath("2026")), file);
 
   // Next time the day is gone and nothing changes.
-  ASSERT_TRUE(LoadRaceDayLines("2026", stored, shown));
+  ASSERT_TRUE(LoadRaceDayLines("2026", stored, shown, dayFaults_));
   EXPECT_EQ(shown.Count(), 4);
   EXPECT_EQ(FileLines(RAListFilePath("2026")), file);
 }
@@ -151,7 +154,7 @@ TEST_F(RaceDayPickerTest, SpecialLineWithoutAVenueIsNoCancelledDay) {
   WriteLines(RAListFilePath("2026"), days);
   WriteLines(TKListFilePath(JraDataDir), {std::string("20261219") + "特" + "00"});
   ui::TStrings stored, shown;
-  ASSERT_TRUE(LoadRaceDayLines("2026", stored, shown));
+  ASSERT_TRUE(LoadRaceDayLines("2026", stored, shown, dayFaults_));
   ASSERT_EQ(shown.Count(), 3);
   EXPECT_EQ(shown[0], std::string("20261219") + "特" + "00");
   EXPECT_EQ(stored.Items(), days);
@@ -161,7 +164,7 @@ TEST_F(RaceDayPickerTest, SpecialLineWithoutAVenueIsNoCancelledDay) {
 TEST_F(RaceDayPickerTest, NoListGivesOnlyTheSpecialLineOfTheYear) {
   WriteLines(TKListFilePath(JraDataDir), {SpecialLine("20261219")});
   ui::TStrings stored, shown;
-  EXPECT_TRUE(LoadRaceDayLines("2026", stored, shown));
+  EXPECT_TRUE(LoadRaceDayLines("2026", stored, shown, dayFaults_));
   EXPECT_EQ(shown.Items(), std::vector<std::string>{SpecialLine("20261219")});
   EXPECT_EQ(stored.Count(), 0);
   EXPECT_FALSE(sys::FileExists(RAListFilePath("2026")));

@@ -331,6 +331,49 @@ TEST_F(SetupTest, UpgradeKeepsWhatTheSmallerSetupFetched) {
   }
 }
 
+// The progeny box of the settings tab shows the setting as the set-up leaves
+// it: cleared with the store it was built from as soon as the store is
+// wiped (during the import already), still ticked after an upgrade.
+TEST_F(SetupTest, TheProgenyBoxFollowsWhatTheSetUpDoesToItsSetting) {
+  const struct {
+    const char* name;
+    std::uint8_t level;
+    const char* lastRace;  // the RACE stamp before the set-up
+    const char* button;
+    bool keeps;            // the progeny function stays on
+  } cases[] = {
+      {"minimal over a full set-up", 5, kRecent, "SaishouBtn", false},
+      {"full over a minimal set-up a year old", 4, "20230525180000", "FullBtn", false},
+      {"full over a minimal set-up", 4, kRecent, "FullBtn", true},
+  };
+  feed_.Stored("YSCH", "20240101000000-YS.dat", {});  // a feed with no RACE: the set-up stays interrupted
+  const ui::TCheckBox& box = MainForm->SetteiTab->ShubobaKoushinChk;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CompletedSetup(c.level);
+    ImportStamp[kSpecRACE] = ImportStampBackup[kSpecRACE] = c.lastRace;
+    ShubobaIndexFrom = "20200101";
+    MainForm->SetteiTab->ShowOptionSettings();
+    ASSERT_TRUE(box.Checked());
+    std::optional<bool> checkedDuringImport;
+    ut::ModalScript script;
+    script.Press("TJVSetupForm", c.button);
+    script.Press("TKakuninForm", "HaiBtn");
+    script.Press("TPrintForm", "TojiruBtn");
+    script.Then("TJVDownloadForm", [&](ui::TForm& form) {
+      checkedDuringImport = box.Checked();
+      RunToTheEnd(form);
+    });
+    script.Press("TPrintForm", "TojiruBtn");  // interrupted: the feed leaves RACE
+    RunJVSetup();
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(checkedDuringImport, c.keeps);
+    EXPECT_EQ(box.Checked(), c.keeps);
+    ReloadSettings();
+    EXPECT_EQ(ShubobaIndexFrom != "00000000", c.keeps) << ShubobaIndexFrom;
+  }
+}
+
 // A disk that fills up during a set-up: the files of two horses' records
 // take no bytes (they are /dev/full). The import halts on the first, and the
 // window's close writes out what the writer still holds for the second. The

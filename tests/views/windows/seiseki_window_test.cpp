@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/line_faults.h"
 #include "core/folders.h"
 #include "core/main_form.h"
 #include "core/race_key.h"
@@ -62,7 +63,8 @@ class SeisekiWindowTest : public StartedProgramTest {
     ASSERT_TRUE(ForgetStoreFile(path));
     ASSERT_TRUE(sys::WriteWholeFile(path, bytes));
   }
-  // Race kKey of kind kubun announcing `registered` runners, with runner records.
+  // Race kKey of kind kubun announcing `registered` runners, with runner
+  // records, and a payout record when its result is final.
   static void WriteRace(char kubun, int registered, const std::vector<Runner>& runners, int going = 0) {
     RecordBuilder ra("RA", kubun);
     ra.Set(RA::RaceKey, kKey).Set(RA::Kyori, 1600).Set(RA::TrackCD, "11").Set(RA::TorokuTosu, registered);
@@ -79,6 +81,7 @@ class SeisekiWindowTest : public StartedProgramTest {
       se += b.Build();
     }
     Write("SE", se);
+    if (kubun == '7') Write("HR", RecordBuilder("HR", '2').Set(HR::RaceKey, kKey).Build());
   }
   static void Show(const std::string& key) {
     SeisekiHistPos = 0;
@@ -138,14 +141,16 @@ TEST_F(SeisekiWindowTest, EveryFinisherHasARowInOrderDownToTheLast) {
   EXPECT_EQ(Cell(2, 4), " ");
 }
 
-// What the user sees of race kKey when one of its race-day files is missing,
-// cut short, empty, holds something other than whole records or fewer
-// runners than the race registers, cannot be read, or is a folder. A
-// missing runner or payout file, or a payout file without the race (not run
-// yet), is no damage; a damaged file is named in the error box, and nothing
-// of the race shown before stays in the window (an empty or unreadable
-// runner file once showed rows of 不明, one cut after a whole record the
-// runners before the cut as the race's field).
+// What the user sees of race kKey, whose result is final, when one of its
+// race-day files is missing, cut short, empty, holds something other than
+// whole records or fewer runners than the race registers, cannot be read,
+// or is a folder. A missing runner file is no damage (the runners are not
+// published yet); a payout file missing or without the race is, as the
+// race's result is final (they once showed 「(配当不明)」 under the result as
+// if the race had paid nothing known). A damaged file is named in the box,
+// and nothing of the race shown before stays in the window (an empty or
+// unreadable runner file once showed rows of 不明, one cut after a whole
+// record the runners before the cut as the race's field).
 TEST_F(SeisekiWindowTest, DamagedRaceDayFilesAreNamedAndLeaveNothingShown) {
   using Damage = std::function<std::optional<std::string>(std::string)>;  // nullopt: no file
   struct Case {
@@ -153,7 +158,7 @@ TEST_F(SeisekiWindowTest, DamagedRaceDayFilesAreNamedAndLeaveNothingShown) {
     const char* type;  // the file of kKey's day that is damaged
     Damage damage;
     bool unreadable;
-    std::vector<std::string> box;  // the error box's lines, the file's path after the first; none when empty
+    std::vector<std::string> box;  // the error box's lines; none when empty
     const char* firstRow;          // what the first grid row then shows in its first column
     const char* payout;            // the payout pane's first payout line; nullptr for an empty pane
     bool folder = false;           // a folder takes the file's place (damage unused)
@@ -171,30 +176,40 @@ TEST_F(SeisekiWindowTest, DamagedRaceDayFilesAreNamedAndLeaveNothingShown) {
   const Damage gone = [](std::string) { return std::nullopt; };
   const Damage emptied = [](std::string) { return std::string(); };
   const std::string cutShort = "ファイルが途中で切れています", denied = "アクセスする権限がありません";
-  const std::string unreadable = "ファイルを読み込めません: ", broken = "ファイルが壊れています: ";
+  const std::string unreadable = "ファイルを読み込めません：", broken = "ファイルが壊れています：";
   const std::string noRecord = "レコードが1件もありません", folder = "同じ名前のフォルダがあります";
   const Case cases[] = {
       {"no runner file", "SE", gone, false, {}, "不明", " 単勝 (２番)320円   複勝 発売なし"},
-      {"no payout file", "HR", gone, false, {}, "１着", " (配当不明)"},
-      {"payout file without the race", "HR", otherRace, false, {}, "１着", " (配当不明)"},
-      {"race file cut inside its record", "RA", cut, false, {unreadable, cutShort}, "", nullptr},
-      {"runner file cut inside its last record", "SE", cut, false, {unreadable, cutShort}, "", nullptr},
-      {"payout file cut inside its record", "HR", cut, false, {unreadable, cutShort}, "", nullptr},
-      {"runner file with a stray line", "SE", stray, false, {broken, "2件目のレコードが正しくありません"}, "", nullptr},
+      {"no payout file", "HR", gone, false,
+       {broken, ShownPath(PathOf("HR")), "ファイルがありません（成績が確定したレースがあります）"}, "", nullptr},
+      {"payout file without the race", "HR", otherRace, false,
+       {broken, ShownPath(PathOf("HR")), "東京11Rの払戻のレコードがありません（成績は確定しています）"}, "", nullptr},
+      {"race file cut inside its record", "RA", cut, false, {unreadable, ShownPath(PathOf("RA")), cutShort}, "", nullptr},
+      {"runner file cut inside its last record", "SE", cut, false, {unreadable, ShownPath(PathOf("SE")), cutShort}, "", nullptr},
+      {"payout file cut inside its record", "HR", cut, false, {unreadable, ShownPath(PathOf("HR")), cutShort}, "", nullptr},
+      {"runner file with a stray line", "SE", stray, false,
+       {broken, ShownPath(PathOf("SE")), "2件目のレコードが正しくありません"}, "", nullptr},
       {"runner file cut after its first record", "SE", firstOnly, false,
-       {broken, "東京11Rの出走馬のレコードが2頭のうち1頭分しかありません"}, "", nullptr},
+       {broken, ShownPath(PathOf("SE")), "東京11Rの出走馬のレコードが2頭のうち1頭分しかありません"}, "", nullptr},
       {"runner file without the race", "SE", otherRunners, false,
-       {broken, "東京11Rの出走馬のレコードが2頭のうち0頭分しかありません"}, "", nullptr},
-      {"race file of other records", "RA", retyped, false, {broken, "1件目のレコードが正しくありません"}, "", nullptr},
-      {"payout file of other records", "HR", retyped, false, {broken, "1件目のレコードが正しくありません"}, "", nullptr},
-      {"race file that cannot be read", "RA", same, true, {unreadable, denied}, "", nullptr},
-      {"runner file that cannot be read", "SE", same, true, {unreadable, denied}, "", nullptr},
-      {"payout file that cannot be read", "HR", same, true, {unreadable, denied}, "", nullptr},
-      {"empty runner file", "SE", emptied, false, {broken, noRecord}, "", nullptr},
-      {"empty race file", "RA", emptied, false, {broken, noRecord}, "", nullptr},
-      {"empty payout file", "HR", emptied, false, {broken, noRecord}, "", nullptr},
-      {"a folder in place of the runner file", "SE", gone, false, {unreadable, folder}, "", nullptr, true},
-      {"a folder in place of the race file", "RA", gone, false, {unreadable, folder}, "", nullptr, true},
+       {broken, ShownPath(PathOf("RA")), "東京12Rのレースのレコードがありません（出走馬のレコードはあります）",
+        broken, ShownPath(PathOf("SE")), "東京11Rの出走馬のレコードが2頭のうち0頭分しかありません"},
+       "", nullptr},
+      {"race file of other records", "RA", retyped, false,
+       {broken, ShownPath(PathOf("RA")), "1件目のレコードが正しくありません"}, "", nullptr},
+      {"payout file of other records", "HR", retyped, false,
+       {broken, ShownPath(PathOf("HR")), "1件目のレコードが正しくありません"}, "", nullptr},
+      {"race file that cannot be read", "RA", same, true, {unreadable, ShownPath(PathOf("RA")), denied}, "", nullptr},
+      {"runner file that cannot be read", "SE", same, true, {unreadable, ShownPath(PathOf("SE")), denied}, "", nullptr},
+      {"payout file that cannot be read", "HR", same, true, {unreadable, ShownPath(PathOf("HR")), denied}, "", nullptr},
+      {"empty runner file", "SE", emptied, false, {broken, ShownPath(PathOf("SE")), noRecord}, "", nullptr},
+      {"empty race file", "RA", emptied, false, {broken, ShownPath(PathOf("RA")), noRecord}, "", nullptr},
+      {"empty payout file", "HR", emptied, false, {broken, ShownPath(PathOf("HR")), noRecord}, "", nullptr},
+      {"a folder in place of the runner file", "SE", gone, false, {unreadable, ShownPath(PathOf("SE")), folder}, "", nullptr,
+       true},
+      {"a folder in place of the race file", "RA", gone, false, {unreadable, ShownPath(PathOf("RA")), folder}, "", nullptr, true},
+      {"a folder in place of the payout file", "HR", gone, false, {unreadable, ShownPath(PathOf("HR")), folder}, "", nullptr,
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -231,9 +246,7 @@ TEST_F(SeisekiWindowTest, DamagedRaceDayFilesAreNamedAndLeaveNothingShown) {
       ShowSeisekiForm(kKey, "", "", 0, 0);
     }
     EXPECT_EQ(script.Pending(), 0u);
-    if (!c.box.empty()) {
-      EXPECT_EQ(shown, (std::vector<std::string>{c.box[0] + path, c.box[1]}));
-    }
+    EXPECT_EQ(shown, c.box);
     EXPECT_EQ(Cell(0, 1), c.firstRow);
     if (c.payout) {
       ASSERT_GE(SeisekiForm->HaitouMemo.Lines.Count(), 4);
@@ -251,6 +264,154 @@ TEST_F(SeisekiWindowTest, DamagedRaceDayFilesAreNamedAndLeaveNothingShown) {
     if (c.folder) {
       ASSERT_TRUE(sys::RemoveDir(path));
     }
+  }
+}
+
+// A day whose runner file lost one runner record of 阪神1R: 中山11R, whose
+// records are whole, opens as before without a word (the whole day once
+// stayed closed behind the box); 阪神1R names the file and shows nothing.
+TEST_F(SeisekiWindowTest, AWholeRaceOfADayWithADamagedRaceShowsAsBefore) {
+  const std::string nakayama = "2026121306050811", hanshin = "2026121309050801";
+  std::string ra, se, hr;
+  for (const std::string& key : {nakayama, hanshin}) {
+    ra += RecordBuilder("RA", '7').Set(RA::RaceKey, key).Set(RA::Kyori, 1600).Set(RA::TrackCD, "11")
+              .Set(RA::TorokuTosu, 2).Build();
+    for (int umaban = 1; umaban <= 2; ++umaban) {
+      se += RecordBuilder("SE", '7').Set(SE::RaceKey, key).Set(SE::Umaban, umaban)
+                .Set(SE::KettoNum, "20220000" + std::to_string(10 + umaban))
+                .SetZen(SE::Bamei, "テストホース" + std::to_string(umaban)).Set(SE::KakuteiJyuni, umaban).Build();
+    }
+    hr += RecordBuilder("HR", '2').Set(HR::RaceKey, key).Set(HR::PayTansyoUmaban.At(1), 1)
+              .Set(HR::PayTansyoPay.At(1), 250).Build();
+  }
+  Write("RA", ra);
+  Write("SE", se.substr(0, se.size() - SE::kLength));  // 阪神1R's second runner lost
+  Write("HR", hr);
+  struct Case {
+    const char* name;
+    std::string key;
+    std::vector<std::string> box;  // none when empty
+    int runners;
+  };
+  const Case cases[] = {
+      {"中山11R", nakayama, {}, 2},
+      {"阪神1R", hanshin, {"ファイルが壊れています：", ShownPath(PathOf("SE")), "阪神1Rの出走馬のレコードが2頭のうち1頭分しかありません"}, 0},
+      {"中山11R again", nakayama, {}, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<std::string> shown;
+    ut::ModalScript script;
+    if (!c.box.empty()) {
+      script.Then("TMessageForm", [&](ui::TForm& form) {
+        for (int i = 1; auto* label = form.Find<ui::TLabel>("Line" + std::to_string(i)); ++i)
+          shown.push_back(label->Caption);
+        ut::Click(*form.Find<ui::TButton>("OKBtn"));
+      });
+    }
+    Show(c.key);
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(shown, c.box);
+    EXPECT_EQ(SeiTousuu, c.runners);
+    EXPECT_EQ(Cell(0, 1), c.runners ? "１着" : "");
+    EXPECT_EQ(Cell(2, 1).find("テストホース1") != std::string::npos, c.runners > 0);
+    if (c.runners) {
+      ASSERT_GE(SeisekiForm->HaitouMemo.Lines.Count(), 4);
+      EXPECT_NE(SeisekiForm->HaitouMemo.Lines[3].find("250円"), std::string::npos) << SeisekiForm->HaitouMemo.Lines[3];
+    } else {
+      EXPECT_EQ(SeisekiForm->HaitouMemo.Lines.Count(), 0);
+    }
+  }
+}
+
+// The steps through the day read its race file: one cut after a whole race,
+// emptied or a folder in its place once stepped past the races it lost, or
+// found none, without a word. The step names the file once (the race it
+// lands on, when the damage touches that race, tells it itself) and lands
+// on the next race the file holds.
+TEST_F(SeisekiWindowTest, AStepThroughADamagedRaceFileNamesItOnce) {
+  // 東京 and 中山, races 1 to 3 each, one runner each.
+  std::vector<std::string> ra, se, hr;
+  for (const char* venue : {"05", "06"}) {
+    for (int n = 1; n <= 3; ++n) {
+      const std::string key = std::string(kDate) + venue + "0508" + "0" + std::to_string(n);
+      ra.push_back(RecordBuilder("RA", '7').Set(RA::RaceKey, key).Set(RA::TorokuTosu, 1).Build());
+      se.push_back(RecordBuilder("SE", '7').Set(SE::RaceKey, key).Set(SE::Umaban, 1).Set(SE::KettoNum, "2022000011")
+                       .SetZen(SE::Bamei, "テストホース").Set(SE::KakuteiJyuni, 1).Build());
+      hr.push_back(RecordBuilder("HR", '2').Set(HR::RaceKey, key).Build());
+    }
+  }
+  const auto join = [](const std::vector<std::string>& recs, std::size_t from, std::size_t to) {
+    std::string bytes;
+    for (std::size_t k = from; k < to && k < recs.size(); ++k) bytes += recs[k];
+    return bytes;
+  };
+  const std::string race2 = std::string(kDate) + "0505080" + "2";
+  const std::string broken = "ファイルが壊れています：", unreadable = "ファイルを読み込めません：";
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+    void (*step)();
+    std::vector<std::string> box;  // none when empty
+    std::string shown;             // the race shown after the step
+    int runners;
+  };
+  const Case cases[] = {
+      {"race file whole: 東京3R", [] {}, SeisekiRaceDownBtnClick, {}, std::string(kDate) + "0505080" + "3", 1},
+      {"race file cut after 東京2R",
+       [&] { Write("RA", join(ra, 0, 2)); },
+       SeisekiRaceDownBtnClick,
+       {broken, ShownPath(PathOf("RA")), "東京3Rのレースのレコードがありません（出走馬のレコードはあります）（ほかに3レース）"},
+       std::string(kDate) + "0505080" + "1", 1},
+      {"race file cut after 東京2R, its 1R without its runner: the race's load tells both",
+       [&] {
+         Write("RA", join(ra, 0, 2));
+         Write("SE", join(se, 1, 6));
+       },
+       SeisekiRaceDownBtnClick,
+       {broken, ShownPath(PathOf("RA")), "東京3Rのレースのレコードがありません（出走馬のレコードはあります）（ほかに3レース）",
+        broken, ShownPath(PathOf("SE")), "東京1Rの出走馬のレコードが1頭のうち0頭分しかありません"},
+       std::string(kDate) + "0505080" + "1", 0},
+      {"race file cut after 東京2R: the venue step", [&] { Write("RA", join(ra, 0, 2)); }, SeisekiJouDownBtnClick,
+       {broken, ShownPath(PathOf("RA")), "東京3Rのレースのレコードがありません（出走馬のレコードはあります）（ほかに3レース）"},
+       race2, 1},
+      {"race file emptied", [&] { Write("RA", ""); }, SeisekiRaceDownBtnClick,
+       {broken, ShownPath(PathOf("RA")), "レコードが1件もありません"}, race2, 1},
+      {"race file emptied: the venue step", [&] { Write("RA", ""); }, SeisekiJouDownBtnClick,
+       {broken, ShownPath(PathOf("RA")), "レコードが1件もありません"}, race2, 1},
+      {"a folder in place of the race file",
+       [&] {
+         ASSERT_TRUE(sys::DeleteFile(PathOf("RA")));
+         ASSERT_TRUE(sys::CreateDir(PathOf("RA")));
+       },
+       SeisekiRaceDownBtnClick, {unreadable, ShownPath(PathOf("RA")), "同じ名前のフォルダがあります"}, race2, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (sys::DirectoryExists(PathOf("RA"))) {
+      ASSERT_TRUE(sys::RemoveDir(PathOf("RA")));
+    }
+    Write("RA", join(ra, 0, 6));
+    Write("SE", join(se, 0, 6));
+    Write("HR", join(hr, 0, 6));
+    Show(race2);
+    ASSERT_EQ(SeiTousuu, 1);
+    c.damage();
+    std::vector<std::string> shown;
+    ut::ModalScript script;
+    if (!c.box.empty()) {
+      script.Then("TMessageForm", [&](ui::TForm& form) {
+        for (int i = 1; auto* label = form.Find<ui::TLabel>("Line" + std::to_string(i)); ++i)
+          shown.push_back(label->Caption);
+        ut::Click(*form.Find<ui::TButton>("OKBtn"));
+      });
+    }
+    c.step();
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(shown, c.box);
+    EXPECT_EQ(SeisekiHistory[SeisekiHistPos].RaceKey, c.shown);
+    EXPECT_EQ(SeiTousuu, c.runners);
+    EXPECT_TRUE(UIReady);
   }
 }
 
@@ -301,7 +462,7 @@ TEST_F(CardPushTest, RunnersWithoutRecordPushNoJockeyChange) {
   });
   Show(kKey);
   EXPECT_EQ(script.Pending(), 0u);
-  EXPECT_EQ(shown, (std::vector<std::string>{"ファイルが壊れています: " + PathOf("SE"),
+  EXPECT_EQ(shown, (std::vector<std::string>{"ファイルが壊れています：", ShownPath(PathOf("SE")),
                                              "東京11Rの出走馬のレコードが3頭のうち2頭分しかありません"}));
   EXPECT_EQ(SeiKishuCodeArr[2], "00000");
   EXPECT_EQ(KishuCodeArr[2], "02222");
@@ -370,15 +531,38 @@ TEST_F(SeisekiWindowTest, HandlersPutBackTheirGuardsOnEveryWayOut) {
   const Case cases[] = {
       {"flash update of a race gone from the store",
        [] {
+         // The race file gone beside the race's runner records is damage.
          ASSERT_TRUE(sys::DeleteFile(DayFilePath(JraDataDir, "RA", kDate, "05")));
          SeiDataKubun = "3";
+         ut::ModalScript script;
+         script.Press("TMessageForm", "OKBtn");
          KoushinBtnClick();
+         EXPECT_EQ(script.Pending(), 0u);
        }},
-      {"race step without races", [] { SeisekiRaceUpBtnClick(); }},
-      {"venue step without races", [] { SeisekiJouDownBtnClick(); }},
+      {"race step without races",
+       [] {
+         ut::ModalScript script;
+         script.Press("TMessageForm", "OKBtn");
+         SeisekiRaceUpBtnClick();
+         EXPECT_EQ(script.Pending(), 0u);
+       }},
+      {"venue step without races",
+       [] {
+         ut::ModalScript script;
+         script.Press("TMessageForm", "OKBtn");
+         SeisekiJouDownBtnClick();
+         EXPECT_EQ(script.Pending(), 0u);
+       }},
       {"key T", [] { ui::Word k = 'T'; SeisekiFormKeyDown(k, 0); }},
       {"key K", [] { ui::Word k = 'K'; SeisekiFormKeyDown(k, 0); }},
-      {"key F12", [] { ui::Word k = ui::VK_F12; SeisekiFormKeyDown(k, 0); }},
+      {"key F12",
+       [] {
+         ut::ModalScript script;
+         script.Press("TMessageForm", "OKBtn");
+         ui::Word k = ui::VK_F12;
+         SeisekiFormKeyDown(k, 0);
+         EXPECT_EQ(script.Pending(), 0u);
+       }},
       {"ticket pane", [] { KaimeBtnMouseDown(); }},
       {"payout pane", [] { HaitouBtnMouseDown(); }},
   };

@@ -1,5 +1,6 @@
 // The horse window: its history of five requests, its career pages (texts,
 // colours, paging), the repeating page buttons and a race opened from a row.
+#include "core/line_faults.h"
 #include "views/windows/uma_form.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +27,7 @@
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
 #include "tests/views/windows/uma_horses.h"
+#include "ui/message_box.h"
 #include "views/windows/seiseki_form.h"
 #include "views/uma_career.h"
 #include "views/uma_career_row.h"
@@ -230,36 +233,134 @@ TEST_F(UmaFormTest, AClickOnARowOpensItsRaceInTheResultWindow) {
   EXPECT_EQ(SeisekiHistory[1].Name1, a.Name);
 }
 
-// A race index cut by a few bytes once lost its newest run without a word,
-// and the window showed the run before it in its place. Damage is named
-// with the file, nothing of the index is shown, the file is kept as it is,
-// and on request it is built again from the day files.
-TEST_F(UmaFormTest, ADamagedRaceIndexIsNamedAndBuiltAgainOnRequest) {
+// A run whose day file is damaged: its runner file cut after a whole
+// record (the horse's own lost), emptied, or with a stray line after the
+// horse's own record, its payout file emptied or a folder in its place
+// (the placed run once showed no payout as if none was paid), its race
+// file emptied. The run's row once went without a word (the run blamed on
+// the service's data: 「1戦ぶん不足」), or showed from the damaged file as
+// right. The file is named once for both panes, the run shows no row, and
+// no run is said to be missing.
+TEST_F(UmaFormTest, ARunOfADamagedDayIsNamedOnceAndShowsNoRow) {
   const UmaPaneData a = Horse(1, 4);
-  const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, a.Kettou);
-  const std::string sound = *sys::ReadWholeFile(path);
-  const std::string newest = sound.substr(3 * kRaceIndexEntrySize, kRaceIndexKeySize);
+  const std::string um = RecordBuilder("UM", '1').Set(UM::KettoNum, a.Kettou).SetZen(UM::Bamei, a.Name)
+                             .Set(UM::BirthDate, "20190401").Set(UM::ChakuSogo, "001001001001000000").Build();
+  ASSERT_TRUE(sys::WriteWholeFile(RecordFilePath(JraDataDir, um), um));
+  // 15 January 2023 (a third place): another horse's runner record before
+  // this horse's.
+  const std::string day = "20230115", key = day + "05010101";
+  const auto path = [&](const char* type) { return DayFilePath(JraDataDir, type, day, "05"); };
+  const std::string ra = RecordBuilder("RA", '7').Set(RA::RaceKey, key).Set(RA::Kyori, 1600).Set(RA::TrackCD, 11)
+                             .Set(RA::SibaBabaCD, 1).Set(RA::SyussoTosu, 10).Set(RA::TorokuTosu, 2).Build();
+  const std::string other = RecordBuilder("SE", '7').Set(SE::RaceKey, key).Set(SE::Umaban, 1)
+                                .Set(SE::KettoNum, "2019100009").Build();
+  const std::string own = *sys::ReadWholeFile(path("SE")), hr = *sys::ReadWholeFile(path("HR"));
+  const std::string broken = "ファイルが壊れています：";
   struct Case {
     const char* name;
-    std::string bytes;
-    const char* told;
+    std::function<void()> damage;
+    std::vector<std::string> box;  // none when empty
   };
   const Case cases[] = {
-      {"cut by 7 bytes", sound.substr(0, sound.size() - 7), "（4件目: 途中で切れています）"},
-      {"an entry of zeros", sound.substr(0, 18) + std::string(18, '0') + sound.substr(18),
-       "（2件目: レースの記録ではありません）"},
-      {"emptied", "", "（1件目: 途中で切れています）"},
+      {"whole", [] {}, {}},
+      {"runner file cut after its first record", [&] { ASSERT_TRUE(sys::WriteWholeFile(path("SE"), other)); },
+       {broken, ShownPath(path("SE")), "東京1Rの出走馬のレコードが2頭のうち1頭分しかありません"}},
+      {"runner file emptied", [&] { ASSERT_TRUE(sys::WriteWholeFile(path("SE"), "")); },
+       {broken, ShownPath(path("SE")), "レコードが1件もありません"}},
+      {"runner file with a stray line after the horse's record",
+       [&] { ASSERT_TRUE(sys::WriteWholeFile(path("SE"), own + "\r\n" + other)); },
+       {broken, ShownPath(path("SE")), "2件目のレコードが正しくありません"}},
+      {"payout file emptied", [&] { ASSERT_TRUE(sys::WriteWholeFile(path("HR"), "")); },
+       {broken, ShownPath(path("HR")), "レコードが1件もありません"}},
+      {"a folder in place of the payout file",
+       [&] {
+         ASSERT_TRUE(sys::DeleteFile(path("HR")));
+         ASSERT_TRUE(sys::CreateDir(path("HR")));
+       },
+       {"ファイルを読み込めません：", ShownPath(path("HR")), "同じ名前のフォルダがあります"}},
+      {"race file emptied", [&] { ASSERT_TRUE(sys::WriteWholeFile(path("RA"), "")); },
+       {broken, ShownPath(path("RA")), "レコードが1件もありません"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove_all(sys::ToNativePath(path + ".damaged"));
-    ASSERT_TRUE(sys::WriteWholeFile(path, c.bytes));
+    if (sys::DirectoryExists(path("HR"))) {
+      ASSERT_TRUE(sys::RemoveDir(path("HR")));
+    }
+    ClearDayFileCache();
+    ASSERT_TRUE(sys::WriteWholeFile(path("RA"), ra));
+    ASSERT_TRUE(sys::WriteWholeFile(path("SE"), other + own));
+    ASSERT_TRUE(sys::WriteWholeFile(path("HR"), hr));
+    c.damage();
+    std::vector<std::string> shown;
+    ut::ModalScript script;
+    if (!c.box.empty()) {
+      script.Then("TMessageForm", [&](ui::TForm& box) {
+        for (const auto& line : static_cast<ui::TMessageForm&>(box).Lines) shown.push_back(line->Caption);
+        box.ModalResult = ui::mrOk;
+      });
+    }
+    UmaHistPos = 0;
+    // The horse in both panes: the day is told once.
+    ShowUmaForm(a, a, 1600, "芝", "00000000", "", 1);
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(shown, c.box);
+    const UmaPane& p = UmaPanes[1];
+    EXPECT_EQ(p.UmaPaneSenrekiCount, c.box.empty() ? 4 : 3);
+    int rowsOfTheDay = 0;
+    for (int row = 1; row <= p.UmaPaneSenrekiCount; ++row) rowsOfTheDay += p.Senreki[row].SenrekiRaceKey == key;
+    EXPECT_EQ(rowsOfTheDay, c.box.empty() ? 1 : 0);
+    EXPECT_EQ(p.UmaPaneFusoku, 0) << "no run is blamed on the service's data";
+    EXPECT_TRUE(UIReady);
+  }
+}
+
+// A race index cut by a few bytes once lost its newest run without a word,
+// and the window showed the run before it in its place; one cut after a
+// whole entry, or emptied, was read as the whole career and the runs it
+// lost were blamed on the service's data (「N戦ぶん不足」). Damage is named
+// with the file once, after the panes are loaded, nothing of the index is
+// shown and no shortfall is claimed, the file is kept as it is, and on
+// request it is built again from the day files and the panes loaded again.
+TEST_F(UmaFormTest, ADamagedRaceIndexIsNamedAndBuiltAgainOnRequest) {
+  const UmaPaneData a = Horse(1, 4);
+  // The horse record counts the four runs.
+  const std::string um = RecordBuilder("UM", '1').Set(UM::KettoNum, a.Kettou).SetZen(UM::Bamei, a.Name)
+                             .Set(UM::BirthDate, "20190401").Set(UM::ChakuSogo, "001001001001000000").Build();
+  ASSERT_TRUE(sys::WriteWholeFile(RecordFilePath(JraDataDir, um), um));
+  const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, a.Kettou);
+  const std::string sound = *sys::ReadWholeFile(path);
+  const std::string newest = sound.substr(3 * kRaceIndexEntrySize, kRaceIndexKeySize);
+  const auto write = [&](const std::string& bytes) { return [&path, bytes] { ASSERT_TRUE(sys::WriteWholeFile(path, bytes)); }; };
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+    const char* told;
+  };
+  const Case cases[] = {
+      {"cut by 7 bytes", write(sound.substr(0, sound.size() - 7)), "（4件目: 途中で切れています）"},
+      {"an entry of zeros", write(sound.substr(0, 18) + std::string(18, '0') + sound.substr(18)),
+       "（2件目: レースの記録ではありません）"},
+      {"emptied", write(""), "（1件目: 途中で切れています）"},
+      {"cut after its third entry", write(sound.substr(0, 3 * kRaceIndexEntrySize)),
+       "（4件目: 出走データにあるレースが抜けています）"},
+      {"cut after its first entry", write(sound.substr(0, kRaceIndexEntrySize)),
+       "（2件目: 出走データにあるレースが抜けています）"},
+      {"a folder in its place", [&] { ASSERT_TRUE(sys::CreateDir(path)); }, "（ファイルの代わりにフォルダがあります）"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
     for (const char* answer : {"IieBtn", "HaiBtn"}) {
       SCOPED_TRACE(answer);
+      std::filesystem::remove_all(sys::ToNativePath(path + ".damaged"));
+      std::filesystem::remove_all(sys::ToNativePath(path));
+      c.damage();
+      const sys::IoResult<std::string> damaged = sys::ReadWholeFile(path);  // fails for a folder
       std::vector<std::string> asked;
+      std::int32_t rowsWhenAsked = -1;
       ut::ModalScript script;
       script.Then("TKakuninForm", [&](ui::TForm& form) {
         asked = ShownLines();
+        rowsWhenAsked = UmaPanes[1].UmaPaneSenrekiCount;
         ut::Click(*form.Find<ui::TButton>(answer));
       });
       UmaHistPos = 0;
@@ -269,14 +370,19 @@ TEST_F(UmaFormTest, ADamagedRaceIndexIsNamedAndBuiltAgainOnRequest) {
       EXPECT_EQ(asked[0], "成績のインデックスファイルが壊れています。");
       EXPECT_EQ(asked[1], "JraData/2019/UMSE/UMSE2019100001.dat");
       EXPECT_EQ(asked[2], c.told);
+      EXPECT_EQ(rowsWhenAsked, 0) << "asked once the panes are loaded, with no run of the index shown";
       if (std::string(answer) == "IieBtn") {
         EXPECT_EQ(UmaPanes[1].UmaPaneSenrekiCount, 0) << "no older run in the newest one's place";
-        EXPECT_EQ(sys::ReadWholeFile(path), c.bytes) << "the damaged file is kept as it is";
+        EXPECT_EQ(UmaPanes[1].UmaPaneFusoku, 0) << "no run is blamed on the service's data";
+        if (damaged) EXPECT_EQ(sys::ReadWholeFile(path), *damaged) << "the damaged file is kept as it is";
+        else EXPECT_TRUE(sys::DirectoryExists(path));
       } else {
         ASSERT_EQ(UmaPanes[1].UmaPaneSenrekiCount, 4);
         EXPECT_EQ(UmaPanes[1].Senreki[1].SenrekiRaceKey, newest);
+        EXPECT_EQ(UmaPanes[1].UmaPaneFusoku, 0);
         EXPECT_EQ(sys::ReadWholeFile(path), sound);
-        EXPECT_EQ(sys::ReadWholeFile(path + ".damaged"), c.bytes);
+        if (damaged) EXPECT_EQ(sys::ReadWholeFile(path + ".damaged"), *damaged);
+        else EXPECT_TRUE(sys::DirectoryExists(path + ".damaged"));
       }
       EXPECT_TRUE(UIReady);
     }

@@ -20,7 +20,8 @@
 
 namespace tavrin::test {
 
-// Horse n (id 201910000n) with races on `races` Sundays of 2023-2024.
+// Horse n (id 201910000n) with races on `races` Sundays of 2023-2024, each
+// with its final result and payout record.
 inline UmaPaneData Horse(int n, int races) {
   const std::string id = "201910000" + std::to_string(n);
   const std::string name = "ウマ" + std::to_string(n);
@@ -33,6 +34,7 @@ inline UmaPaneData Horse(int n, int races) {
               .Set(RA::SibaBabaCD, 1).Set(RA::SyussoTosu, 10).Build());
     Store(RecordBuilder("SE", '7').Set(SE::RaceKey, key).Set(SE::Umaban, 5).Set(SE::KettoNum, id)
               .Set(SE::NyusenJyuni, 1 + k % 5).Set(SE::KakuteiJyuni, 1 + k % 5).Set(SE::Time, "1345").Build());
+    Store(RecordBuilder("HR", '2').Set(HR::RaceKey, key).Build());
     index += std::string(key) + "05";
   }
   const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, id);

@@ -1,2 +1,2 @@
-// An engine source that includes a window header from its own folder.
-#include "windows/wall_window.h"
+// An engine source that includes a window header from the top of the tree.
+#include "games/windows/game_page.h"

@@ -1,0 +1,116 @@
+// The one reader of a race day's record files: the races (RA), runners (SE)
+// and payouts (HR) of a date and its racecourse's folder, each checked on
+// its own (ReadDayRecords: whole records of its type, at least one) and
+// held against the others where what the store holds can tell a file cut
+// at a record's end:
+//   - runner records of a race that the race file lacks: the race file is
+//     damaged at that race;
+//   - a live race of a central racecourse with fewer live runner records
+//     than it registers (one before the draw, data kind "1", may have
+//     none): the runner file is damaged at that race;
+//   - a race with its final result (data kind "7") and no payout record:
+//     the payout file is damaged at that race.
+// A damaged file is told with the first race it lacks; the other races of
+// the day stay whole and may be shown. A file that cannot be read, is
+// empty, or holds anything but whole records is damaged as a whole, and
+// none of its records is taken. A missing file is no data, unless the
+// others tell it was there: a race file missing beside runner records, a
+// payout file missing beside final results (then it is damaged as a
+// whole). A runner file missing beside races is a day whose runners are
+// not published yet.
+//
+//   RaceDayFiles day = ReadRaceDayFiles(date, "01", kRunnerFile);
+//   faults.Note(day);                       // the window tells them once
+//   for (rec : day.Records(kRunnerFile)) if (day.RaceWhole(rec)) ...
+//
+// Reads share the store's whole files (shared_store_files.h), and the check
+// of a day is kept while its files stay the same, so readers of the same
+// day pay for one read and one check.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/file_fault.h"
+
+namespace tavrin {
+
+// The kinds of day file, combined as a set.
+enum DayFileKind : unsigned {
+  kRaceFile = 1,    // RA
+  kRunnerFile = 2,  // SE
+  kPayoutFile = 4,  // HR
+};
+
+// One kind's file of the day as the check found it.
+struct CheckedDayFile {
+  std::string path;
+  // The file's whole records; empty when it is missing or damaged as a whole.
+  std::shared_ptr<const std::string> bytes;
+  bool found = false;  // it exists and its records can be taken (some races may be damaged)
+  // kNone when sound; the damage (with the first race it lacks) or the
+  // failed read otherwise.
+  FileFault fault;
+  // Damaged as a whole: none of its records is taken.
+  bool whole = false;
+  // The races (file keys: yyyymmdd JJ RR) the damage touches, sorted.
+  std::vector<std::string> races;
+};
+
+struct RaceDayFiles {
+  std::string date;   // yyyymmdd
+  std::string jyoCD;  // the racecourse that chose the folder (central or not)
+  unsigned kinds = 0;  // the kinds asked for
+  CheckedDayFile ra, se, hr;
+
+  // The checked file of kind.
+  const CheckedDayFile& File(DayFileKind kind) const;
+  // The whole records of the kind's file (empty when missing or damaged
+  // as a whole).
+  std::string_view Records(DayFileKind kind) const;
+  // The faults of the kinds asked for, each file once, in the order RA,
+  // SE, HR.
+  std::vector<FileFault> Faults() const;
+  bool Damaged() const { return !Faults().empty(); }
+  // The error box's text of every fault, one after the other; empty when
+  // none.
+  std::string Error() const;
+  // True when no fault of the kinds asked for touches the race of key (a
+  // race key, or a record whose race key stands at the layouts' place,
+  // byte 12 on), as the finders compare: date, racecourse and race number.
+  bool RaceWhole(std::string_view keyOrRecord) const;
+};
+
+// The files of kinds of date (yyyymmdd) in the folder of jyoCD ("01" for
+// the central racecourses' files), checked as above. The partner files a
+// check needs are read too, but only the kinds asked for are told.
+// REQUIRES: JraDataDir is set.
+RaceDayFiles ReadRaceDayFiles(const std::string& date, std::string_view jyoCD, unsigned kinds);
+
+// The same for the day of a race key (its date and racecourse).
+RaceDayFiles ReadRaceDayFilesOf(std::string_view raceKey, unsigned kinds);
+
+// Which files ReadRaceDayFilesOf reads for raceKey: its date and the
+// racecourse of their folder ("01" for every central one), as a key that
+// tells two race keys of the same files.
+std::string RaceDayOf(std::string_view raceKey);
+
+// While one lives, a day's files read once are answered from memory with
+// what that read found, without a look at their stamps: the readers of one
+// piece of work (a card's build, an index computation, a person's
+// collection) see each day as it was at its first look. Holds may nest; the
+// answers go with the outermost, or when the store changes.
+class RaceDayFilesHeld {
+ public:
+  RaceDayFilesHeld();
+  ~RaceDayFilesHeld();
+  RaceDayFilesHeld(const RaceDayFilesHeld&) = delete;
+  RaceDayFilesHeld& operator=(const RaceDayFilesHeld&) = delete;
+};
+
+// Drops the checks kept.
+void ResetRaceDayFiles();
+
+}  // namespace tavrin

@@ -1,0 +1,75 @@
+#include "store/store_faults_tell.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "core/dates.h"
+#include "core/line_faults.h"
+#include "core/links.h"
+#include "core/message_state.h"
+#include "core/message_windows.h"
+#include "core/settings.h"
+#include "core/shared_files.h"
+#include "store/import_stamps.h"
+#include "store/race_index_repair.h"
+
+namespace tavrin {
+namespace {
+
+// Files named in the box at most (three lines each); the rest are counted.
+constexpr std::size_t kNamedFiles = 2;
+// The race data are fetched again from this many days before the oldest
+// damaged day, so that its entries and cards come again with its results.
+constexpr int kRefetchDaysBefore = 7;
+
+// The lines of the faults' texts (two a file), the first kNamedFiles files.
+std::vector<std::string> FileLines(const std::vector<FileFault>& files) {
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < files.size() && i < kNamedFiles; ++i) {
+    // What failed, then the file on a line of its own, named from the
+    // program folder as the user finds it there, then why.
+    std::string text = files[i].Text();
+    if (const std::size_t at = text.find(": " + files[i].path); at != std::string::npos)
+      text.replace(at, files[i].path.size() + 2, "：\n" + ShownPath(files[i].path));
+    for (std::size_t at = 0; at <= text.size();) {
+      const std::size_t end = std::min(text.find('\n', at), text.size());
+      lines.push_back(text.substr(at, end - at));
+      at = end + 1;
+    }
+  }
+  if (files.size() > kNamedFiles) lines.push_back("（ほかに" + std::to_string(files.size() - kNamedFiles) + "個のファイル）");
+  return lines;
+}
+
+// The box of the day files: true when the data were fetched again.
+bool TellDayFiles(const StoreFaults& faults) {
+  std::vector<std::string> lines = FileLines(faults.Files());
+  const bool setUp = JVSetupLevel >= 1 && JVSetupLevel <= 90;
+  if (faults.OldestDay().empty() || !setUp) {
+    std::string text;
+    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+    ShowErrorBox(text);
+    return false;
+  }
+  const std::string from = DateMinusDays(faults.OldestDay(), kRefetchDaysBefore);
+  const std::string stamp = from + "000000";
+  lines.push_back("「レースデータ」の取り込み済み日付を" + FormatStampDate(stamp) + "に戻して、");
+  lines.push_back("データを取り込み直しますか？");
+  DialogResult = AskYesNo(SetMessageLines(lines));
+  if (DialogResult != 1) return false;
+  if (ImportStamp[kSpecRACE] > stamp && !ChangeImportStamp(kSpecRACE, stamp)) return false;
+  return CallLink(RunRaceDataUpdate, std::uint8_t{1});
+}
+
+}  // namespace
+
+bool TellStoreFaults(const StoreFaults& faults) {
+  bool mended = false;
+  if (!faults.Files().empty()) mended = TellDayFiles(faults);
+  for (const IndexFault& index : faults.Indexes())
+    mended = OfferRaceIndexRebuild(index.path, index.damage, index.rebuild.family, index.rebuild.first) || mended;
+  return mended;
+}
+
+}  // namespace tavrin

@@ -1,2 +1,0 @@
-// A window header beside the engine source of this small tree.
-#pragma once

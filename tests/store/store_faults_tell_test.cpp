@@ -1,0 +1,137 @@
+// What a window tells of the damaged store files its action met: the day
+// files once, in one box, with the offer to fetch the race data again after
+// a set-up; each damaged index with the offer to build it again.
+#include "store/store_faults_tell.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/folders.h"
+#include "core/message_state.h"
+#include "core/settings.h"
+#include "store/race_index_entries.h"
+#include "store/store_layout.h"
+#include "sys/fs.h"
+#include "sys/whole_file.h"
+#include "tests/core/core_fixture.h"
+
+namespace tavrin {
+namespace {
+
+class StoreFaultsTellTest : public CoreTest {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    RunRaceDataUpdate = [this](std::uint8_t report) {
+      updates.push_back(report);
+      return true;
+    };
+  }
+  void TearDown() override {
+    RunRaceDataUpdate = nullptr;
+    CoreTest::TearDown();
+  }
+  // A damaged runner file of date.
+  static FileFault Damaged(const char* date) {
+    return DamagedFault(DayFilePath(JraDataDir, "SE", date, "05"), "東京1Rの出走馬のレコードが2頭のうち1頭分しかありません");
+  }
+  // Answers the next yes/no window with button, keeping its lines.
+  void AnswerYesNo(ut::ModalScript& script, const char* button) {
+    script.Then("TKakuninForm", [this, button](ui::TForm& form) {
+      shown.push_back(ShownLines());
+      ut::Click(*form.Find<ui::TButton>(button));
+    });
+  }
+
+  std::vector<std::uint8_t> updates;
+  std::vector<std::vector<std::string>> shown;
+};
+
+TEST_F(StoreFaultsTellTest, DayFilesAreToldOnceAndFetchedAgainOnRequestAfterASetUp) {
+  StoreFaults faults;
+  faults.Note(Damaged("20241208"), "20241208");
+  faults.Note(Damaged("20241201"), "20241201");
+  faults.Note(Damaged("20241208"), "20241208");  // the same file again: told once
+  faults.Note(Damaged("20241215"), "20241215");
+  const std::vector<std::string> named = {
+      "ファイルが壊れています：", "JraData/2024/SE/SE20241208.dat", "東京1Rの出走馬のレコードが2頭のうち1頭分しかありません",
+      "ファイルが壊れています：", "JraData/2024/SE/SE20241201.dat", "東京1Rの出走馬のレコードが2頭のうち1頭分しかありません",
+      "（ほかに1個のファイル）"};
+
+  // Without a set-up there is nothing to fetch again: the error box.
+  {
+    ut::ModalScript script;
+    std::vector<std::string> lines;
+    script.Then("TMessageForm", [&](ui::TForm& form) {
+      for (int i = 1; auto* label = form.Find<ui::TLabel>("Line" + std::to_string(i)); ++i)
+        lines.push_back(label->Caption);
+      ut::Click(*form.Find<ui::TButton>("OKBtn"));
+    });
+    EXPECT_FALSE(TellStoreFaults(faults));
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(lines, named);
+  }
+
+  JVSetupLevel = 4;
+  const std::vector<std::string> asked = [&] {
+    std::vector<std::string> lines = named;
+    lines.push_back("「レースデータ」の取り込み済み日付を2024/11/24に戻して、");
+    lines.push_back("データを取り込み直しますか？");
+    return lines;
+  }();
+  struct Case {
+    const char* name;
+    const char* stamp;  // the RACE import stamp before
+    const char* button;
+    const char* stampAfter;
+    std::size_t updates;
+  };
+  const Case cases[] = {
+      {"declined", "20241216103000", "IieBtn", "20241216103000", 0},
+      {"fetched again from a week before the oldest day", "20241216103000", "HaiBtn", "20241124000000", 1},
+      {"a stamp before that stays", "20241101000000", "HaiBtn", "20241101000000", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ImportStamp[kSpecRACE] = c.stamp;
+    updates.clear();
+    shown.clear();
+    ut::ModalScript script;
+    AnswerYesNo(script, c.button);
+    EXPECT_EQ(TellStoreFaults(faults), c.updates > 0);
+    EXPECT_EQ(script.Pending(), 0u);
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0], asked);
+    EXPECT_EQ(ImportStamp[kSpecRACE], c.stampAfter);
+    EXPECT_EQ(updates.size(), c.updates);
+  }
+}
+
+TEST_F(StoreFaultsTellTest, EachDamagedIndexIsOfferedToBeBuiltAgainAfterTheDayFiles) {
+  const std::string jockey = RaceIndexPath(JraDataDir, RaceIndexKind::kJockey, "01001");
+  ASSERT_TRUE(sys::ForceDirectories(jockey.substr(0, jockey.rfind('/'))));
+  ASSERT_TRUE(sys::WriteWholeFile(jockey, "2024120105050101"));
+  StoreFaults faults;
+  CheckedRaceIndex index = ReadCheckedRaceIndex(jockey);
+  ASSERT_EQ(index.state, CheckedRaceIndex::kDamaged);
+  faults.Note(index, RaceIndexKind::kJockey, "01001");
+  faults.Note(index, RaceIndexKind::kJockey, "01001");
+  faults.Note(Damaged("20241201"), "20241201");
+  JVSetupLevel = 4;
+  ut::ModalScript script;
+  AnswerYesNo(script, "IieBtn");
+  AnswerYesNo(script, "IieBtn");
+  EXPECT_FALSE(TellStoreFaults(faults));
+  EXPECT_EQ(script.Pending(), 0u);
+  ASSERT_EQ(shown.size(), 2u) << "the day files, then the index once";
+  EXPECT_EQ(shown[0][1], "JraData/2024/SE/SE20241201.dat");
+  EXPECT_EQ(shown[1][0], "成績のインデックスファイルが壊れています。");
+  EXPECT_EQ(shown[1][1], "JraData/KSSE/KSSE01001.dat");
+  EXPECT_EQ(sys::ReadWholeFile(jockey), "2024120105050101") << "kept as it is";
+  EXPECT_TRUE(updates.empty());
+}
+
+}  // namespace
+}  // namespace tavrin
