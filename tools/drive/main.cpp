@@ -10,6 +10,7 @@
 
 #include "app/program.h"
 #include "core/program_clock.h"
+#include "store/store_space.h"
 #include "sys/whole_file.h"
 #include "tools/drive/runner.h"
 #include "tools/drive/script.h"
@@ -97,6 +98,11 @@ int main(int argc, char** argv) {
   }
   ui::Host& host = headless ? static_cast<ui::Host&>(*headless) : static_cast<ui::Host&>(*qt);
 
+  // The set-up's check of the disk's free space sees ample room: scripts run
+  // side by side, each with a store of its own, and how full the test
+  // machine's disk is at a moment is not what a script is about (the check
+  // itself has tests of its own).
+  tavrin::FreeBytes = [](const std::string&) -> sys::IoResult<std::uint64_t> { return std::uint64_t{1} << 40; };
   // TAVRIN_NOW starts the clock; the script's "clock" steps come after it.
   tavrin::StartClockFromEnvironment();
   drive::Runner runner(std::move(*steps), headless != nullptr, screenshot);

@@ -217,6 +217,9 @@ Runner::Result Runner::WaitForm(const Step& step, ui::TComponent*) {
   ui::TForm* f = FindForm(step.args[0]);
   if (f && f->Visible) return Result::kDone;
   waitReason_ = step.args[0] + (f ? " is not shown" : " does not exist");
+  // What stands in its way, when a box is up instead.
+  if (const auto& modal = ui::Screen->ModalForms(); !modal.empty())
+    waitReason_ += "; the modal window up is " + modal.back()->ClassName();
   return Result::kWaiting;
 }
 
