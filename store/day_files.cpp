@@ -217,8 +217,11 @@ struct SeenFile {
   }
 };
 
-// What the check of a day found, without the bytes.
+// What the check of a day found, without the bytes: the files it read (a
+// check of more kinds answers one of fewer, each file's findings standing on
+// the same partners), as they were then.
 struct KeptDay {
+  unsigned read = 0;
   SeenFile ra, se, hr;
   RaceDayFiles findings;
 };
@@ -236,12 +239,18 @@ KeptDays& Kept() {
 
 constexpr std::size_t kMaxKeptDays = 4096;
 
+// A day's files as one check read them: what it found, with the bytes.
+struct HeldDay {
+  unsigned read = 0;
+  RaceDayFiles files;
+};
+
 // While a RaceDayFilesHeld lives: the days answered, with their bytes, by
-// the day, its folder and the files read.
+// the day and its folder.
 struct HeldDays {
   int holds = 0;
   std::uint64_t generation = 0;
-  std::map<std::string, RaceDayFiles> answered;
+  std::map<std::string, HeldDay> answered;
 };
 
 HeldDays& Held() {
@@ -267,15 +276,22 @@ unsigned FilesRead(unsigned kinds) {
 // The files of the day (folder "01" for the central racecourses) that a
 // check of kinds needs, checked and held against each other; the findings
 // kept for the same bytes stand (the shared files are read again only when
-// they changed, so a day already checked costs a look at its stamps).
-RaceDayFiles CheckDay(const std::string& date, const std::string& folder, unsigned kinds) {
+// they changed, so a day already checked costs a look at its stamps). A
+// day checked for other kinds before is checked again for all of them, so
+// that the readers of its several kinds share one check. read: the files
+// the check read.
+HeldDay CheckDay(const std::string& date, const std::string& folder, unsigned kinds) {
   KeptDays& kept = Kept();
   if (kept.generation != StoreGeneration || kept.storeDir != JraDataDir || kept.byDay.size() > kMaxKeptDays) {
     kept.byDay.clear();
     kept.generation = StoreGeneration;
     kept.storeDir = JraDataDir;
   }
-  const unsigned read = FilesRead(kinds);
+  const std::string id = date + folder;
+  const auto it = kept.byDay.find(id);
+  const unsigned needed = FilesRead(kinds);
+  const bool covered = it != kept.byDay.end() && (it->second.read & needed) == needed;
+  const unsigned read = covered || it == kept.byDay.end() ? needed : needed | it->second.read;
   const auto readIf = [&](DayFileKind kind, std::string_view type, std::string& path) {
     path = DayFilePath(JraDataDir, type, date, folder);
     return (read & kind) ? ReadSharedStoreFile(path) : SharedStoreFile{};
@@ -283,14 +299,27 @@ RaceDayFiles CheckDay(const std::string& date, const std::string& folder, unsign
   std::string raPath, sePath, hrPath;
   const SharedStoreFile ra = readIf(kRaceFile, "RA", raPath), se = readIf(kRunnerFile, "SE", sePath),
                         hr = readIf(kPayoutFile, "HR", hrPath);
-  const std::string id = date + folder + static_cast<char>('0' + read);
-  if (auto it = kept.byDay.find(id);
-      it != kept.byDay.end() && it->second.ra.Is(ra) && it->second.se.Is(se) && it->second.hr.Is(hr)) {
-    RaceDayFiles day = it->second.findings;
+  // The files of mask as the kept check read them.
+  const auto same = [&](unsigned mask) {
+    return (!(mask & kRaceFile) || it->second.ra.Is(ra)) && (!(mask & kRunnerFile) || it->second.se.Is(se)) &&
+           (!(mask & kPayoutFile) || it->second.hr.Is(hr));
+  };
+  const auto withBytes = [&](RaceDayFiles day) {
     if (day.ra.found) day.ra.bytes = ra.bytes;
     if (day.se.found) day.se.bytes = se.bytes;
     if (day.hr.found) day.hr.bytes = hr.bytes;
     return day;
+  };
+  if (covered && same(read)) return {read, withBytes(it->second.findings)};
+  // The races and runners checked already, the payouts asked now: only the
+  // payouts are checked, against the races.
+  if (it != kept.byDay.end() && it->second.read == (kRaceFile | kRunnerFile) && read == (it->second.read | kPayoutFile) &&
+      same(it->second.read)) {
+    RaceDayFiles day = withBytes(it->second.findings);
+    day.hr = CheckFile(hrPath, hr, "HR", HR::kLength);
+    CheckPayoutsAgainstRaces(day.hr, day.ra);
+    it->second = KeptDay{read, SeenFile(ra), SeenFile(se), SeenFile(hr), WithoutBytes(day)};
+    return {read, std::move(day)};
   }
   RaceDayFiles day;
   day.date = date;
@@ -302,8 +331,8 @@ RaceDayFiles CheckDay(const std::string& date, const std::string& folder, unsign
   if (read & kRaceFile) CheckRacesAgainstRunners(day.ra, day.se, runners);
   if (read & kRunnerFile) CheckRunnersAgainstRaces(day.se, day.ra, runners);
   if (read & kPayoutFile) CheckPayoutsAgainstRaces(day.hr, day.ra);
-  kept.byDay.insert_or_assign(id, KeptDay{SeenFile(ra), SeenFile(se), SeenFile(hr), WithoutBytes(day)});
-  return day;
+  kept.byDay.insert_or_assign(id, KeptDay{read, SeenFile(ra), SeenFile(se), SeenFile(hr), WithoutBytes(day)});
+  return {read, std::move(day)};
 }
 
 }  // namespace
@@ -356,10 +385,17 @@ RaceDayFiles ReadRaceDayFiles(const std::string& date, std::string_view jyoCD, u
     held.answered.clear();
     held.generation = StoreGeneration;
   }
-  const std::string id = date + folder + static_cast<char>('0' + FilesRead(kinds));
+  const std::string id = date + folder;
+  const unsigned needed = FilesRead(kinds);
   const auto answered = held.holds > 0 ? held.answered.find(id) : held.answered.end();
-  RaceDayFiles day = answered != held.answered.end() ? answered->second : CheckDay(date, folder, kinds);
-  if (held.holds > 0 && answered == held.answered.end()) held.answered.emplace(id, day);
+  RaceDayFiles day;
+  if (answered != held.answered.end() && (answered->second.read & needed) == needed) {
+    day = answered->second.files;
+  } else {
+    HeldDay checked = CheckDay(date, folder, kinds);
+    day = checked.files;
+    if (held.holds > 0) held.answered.insert_or_assign(id, std::move(checked));
+  }
   day.jyoCD = std::string(jyoCD);
   day.kinds = kinds;
   return day;

@@ -16,8 +16,6 @@
 #include "racecard/race_pace.h"
 #include "store/corner_position.h"
 #include "store/earned_prize.h"
-#include "store/day_files.h"
-#include "store/day_records.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/tansho_odds.h"
@@ -143,13 +141,14 @@ bool LoadSenrekiRow(int pane, int row, const std::string& raceKey, std::int64_t 
   UmaPane& p = UmaPanes[pane];
   SenrekiRow& r = p.Senreki[row];
   if (raceKey.size() < 16) return false;
-  // A race that a damaged file of its day touches shows nothing as right.
-  const RaceDayFiles day = ReadRaceDayFilesOf(raceKey, kRaceFile | kRunnerFile | kPayoutFile);
-  if (!day.RaceWhole(raceKey)) {
-    faults.Note(day);
+  // A race that a damaged file of its day touches shows nothing as right:
+  // the card's files refuse it, and what they met goes with the load.
+  const std::string ra = CachedRARecord(raceKey);
+  const std::string hr = CachedHRRecord(raceKey);
+  if (CachedRaceDamaged(raceKey)) {
+    faults.Add(TakeCardFileFaults());
     return false;
   }
-  const std::string ra = CachedRARecord(raceKey);
   if (ra.empty()) return false;
   UmaWork.DataKubun = FieldText(ra, Head::DataKubun);
   if (UmaWork.DataKubun == "9" || UmaWork.DataKubun == "0") return false;
@@ -167,7 +166,7 @@ bool LoadSenrekiRow(int pane, int row, const std::string& raceKey, std::int64_t 
   r.SenrekiBlinker = FieldText(se, SE::Blinker);
   r.SenrekiBataijuu = FieldText(se, SE::BaTaijyu);
   if (r.SenrekiBataijuu == "000") r.SenrekiBataijuu = "   ";
-  FillRunnerResult(r, se, std::string(RaceRecordIn(day.Records(kPayoutFile), HR::kLength, raceKey)), raceKey);
+  FillRunnerResult(r, se, hr, raceKey);
 
   const std::string kakutei(FieldText(se, SE::KakuteiJyuni));
   UmaWork.Shuutoku = CalcShuutokuShoukin(
