@@ -396,6 +396,15 @@ RaceDayFiles ReadRaceDayFiles(const std::string& date, std::string_view jyoCD, u
     day = checked.files;
     if (held.holds > 0) held.answered.insert_or_assign(id, std::move(checked));
   }
+  // A file that a check of kinds does not read is answered as not read,
+  // whatever a check of more kinds found of it.
+  for (CheckedDayFile* file : {&day.ra, &day.se, &day.hr}) {
+    const DayFileKind kind = file == &day.ra ? kRaceFile : file == &day.se ? kRunnerFile : kPayoutFile;
+    if (needed & kind) continue;
+    CheckedDayFile unread;
+    unread.path = file->path;
+    *file = std::move(unread);
+  }
   day.jyoCD = std::string(jyoCD);
   day.kinds = kinds;
   return day;
