@@ -163,5 +163,34 @@ TEST_F(RaceDayFilesTest, OnlyTheKindsAskedForAreToldAndALaterDamageIsSeen) {
   ASSERT_TRUE(sys::RemoveDir(PathOf("HR")));
 }
 
+// The readers of a day's several kinds share one check of it, also while a
+// piece of work holds the day: a reader of the runners is told nothing of the
+// payouts, a later reader of the payouts is told their damage, and a change
+// of a file is seen at the next read.
+TEST_F(RaceDayFilesTest, OneCheckOfADayAnswersEachKindAsItsOwnCheckWould) {
+  for (const bool held : {false, true}) {
+    SCOPED_TRACE(held ? "under a hold" : "without a hold");
+    std::optional<RaceDayFilesHeld> hold;
+    if (held) hold.emplace();
+    Write("RA", Race(1, '7', 1) + Race(2, '7', 1));
+    Write("SE", Runner(1, '7', 1) + Runner(2, '7', 1));
+    Write("HR", Payout(1));
+    const RaceDayFiles runners = ReadRaceDayFiles(kDate, "06", kRunnerFile);
+    EXPECT_EQ(runners.Error(), "");
+    EXPECT_TRUE(runners.RaceWhole(Key(2)));
+    const RaceDayFiles payouts = ReadRaceDayFiles(kDate, "06", kPayoutFile);
+    EXPECT_NE(payouts.Error().find("中山2Rの払戻のレコードがありません"), std::string::npos) << payouts.Error();
+    EXPECT_TRUE(payouts.RaceWhole(Key(1)));
+    EXPECT_FALSE(payouts.RaceWhole(Key(2)));
+    const RaceDayFiles again = ReadRaceDayFiles(kDate, "06", kRunnerFile);
+    EXPECT_EQ(again.Error(), "");
+    EXPECT_FALSE(again.File(kPayoutFile).found) << "the payout file is none of the runners' check";
+    EXPECT_TRUE(again.Records(kPayoutFile).empty());
+    if (held) continue;
+    Write("HR", Payout(1) + Payout(2));
+    EXPECT_EQ(ReadRaceDayFiles(kDate, "06", kRaceFile | kRunnerFile | kPayoutFile).Error(), "");
+  }
+}
+
 }  // namespace
 }  // namespace tavrin
