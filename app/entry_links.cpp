@@ -58,13 +58,13 @@
 #include "settings_editor/entry.h"
 #include "settings_editor/setting_boxes.h"
 #include "settings_editor/setting_selection.h"
-#include "store/store_faults_tell.h"
 #include "store/windows/data_update.h"
 #include "store/windows/entry.h"
 #include "store/windows/import_stamps_form.h"
 #include "store/windows/index_backfill.h"
 #include "store/windows/jv_download_form.h"
 #include "store/windows/realtime_fetch.h"
+#include "store/windows/store_faults_tell.h"
 #include "views/windows/ay_kenkyu_form.h"
 #include "views/windows/kenkyu_open.h"
 #include "views/windows/uma2_form.h"
@@ -82,7 +82,6 @@ void LinkStoreWindows() {
   StoreWindowsEntry.FetchRaceResult = FetchRaceResult;
   StoreWindowsEntry.FetchTimeSeriesOdds = FetchTimeSeriesOdds;
   StoreWindowsEntry.UpdateJVData = UpdateJVData;
-  RunRaceDataUpdate = UpdateJVData;
   StoreWindowsEntry.HasNewJVData = HasNewJVData;
   StoreWindowsEntry.ShowImportStampsWindow = ShowImportStampsWindow;
   StoreWindowsEntry.BuildRecentPersonIndex = BuildRecentPersonIndex;
@@ -92,6 +91,7 @@ void LinkStoreWindows() {
   StoreWindowsEntry.OfferBloodlineSwitchOn = OfferBloodlineSwitchOn;
   StoreWindowsEntry.BuildRecentBloodlineIndex = BuildRecentBloodlineIndex;
   StoreWindowsEntry.ExtendBloodlineIndex = ExtendBloodlineIndex;
+  StoreWindowsEntry.TellStoreFaults = TellStoreFaults;
 }
 
 void LinkRaceCardWindows() {

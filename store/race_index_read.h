@@ -6,7 +6,7 @@
 // runner files hold of the horse (person, bloodline) and the index lacks.
 // A damaged index is never taken as entries; what is wrong comes back as a
 // value, with what its rebuild needs, and the window that asked tells it
-// (store/store_faults_tell.h).
+// (store/windows/store_faults_tell.h).
 #pragma once
 
 #include <string>

@@ -1,6 +1,6 @@
 // What one action of a window met of damaged store files, gathered by the
 // engine's readers and handed back to the window, which tells it once
-// (store/store_faults_tell.h): the race-day files (day_files.h)
+// (store/windows/store_faults_tell.h): the race-day files (day_files.h)
 // and the race indexes (race_index_read.h), each file once, in the order
 // they were met.
 //

@@ -21,7 +21,7 @@
 #include "prediction/selected_setting.h"
 #include "racecard/card_building.h"
 #include "racecard/windows/race_day_loading.h"
-#include "store/store_faults_tell.h"
+#include "store/windows/store_faults_tell.h"
 #include "views/windows/entry.h"
 
 namespace tavrin {

@@ -18,7 +18,7 @@
 #include "core/shared_files.h"
 #include "core/text_routines.h"
 #include "prediction/kaime_payout_rows.h"
-#include "store/store_faults_tell.h"
+#include "store/windows/store_faults_tell.h"
 
 namespace tavrin {
 

@@ -20,7 +20,7 @@
 #include "core/text_routines.h"
 #include "prediction/kaime_payout.h"
 #include "racecard/race_day_list.h"
-#include "store/store_faults_tell.h"
+#include "store/windows/store_faults_tell.h"
 #include "store/windows/entry.h"
 
 namespace tavrin {

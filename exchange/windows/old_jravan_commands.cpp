@@ -14,7 +14,7 @@
 #include "exchange/windows/old_jravan_form.h"
 #include "exchange/old_jravan_masshou.h"
 #include "exchange/old_jravan_run_files.h"
-#include "store/store_faults_tell.h"
+#include "store/windows/store_faults_tell.h"
 
 namespace tavrin {
 namespace {

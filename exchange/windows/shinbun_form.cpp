@@ -10,7 +10,7 @@
 #include "core/window_placement.h"
 #include "exchange/shinbun_page.h"
 #include "exchange/shinbun_texts.h"
-#include "store/store_faults_tell.h"
+#include "store/windows/store_faults_tell.h"
 #include "ui/application.h"
 #include "ui/printers.h"
 

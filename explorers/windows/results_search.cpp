@@ -13,7 +13,7 @@
 #include "explorers/windows/progeny_results.h"
 #include "explorers/windows/results_form.h"
 #include "explorers/windows/results_list_paint.h"
-#include "store/store_faults_tell.h"
+#include "store/windows/store_faults_tell.h"
 #include "store/windows/entry.h"
 #include "views/windows/entry.h"
 

@@ -18,7 +18,7 @@
 #include "games/game_state.h"
 #include "games/windows/game_tab.h"
 #include "games/windows/hyoushou_form.h"
-#include "store/store_faults_tell.h"
+#include "store/windows/store_faults_tell.h"
 
 namespace tavrin {
 namespace {

@@ -14,7 +14,7 @@
 #include "games/team_record.h"
 #include "games/team_record_file.h"
 #include "games/team_roster.h"
-#include "store/store_faults_tell.h"
+#include "store/windows/store_faults_tell.h"
 
 namespace tavrin {
 namespace {

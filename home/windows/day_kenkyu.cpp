@@ -14,7 +14,7 @@
 #include "home/windows/day_prediction_tab.h"
 #include "prediction/race_prediction.h"
 #include "racecard/race_card_state.h"
-#include "store/store_faults_tell.h"
+#include "store/windows/store_faults_tell.h"
 #include "store/windows/entry.h"
 #include "views/windows/entry.h"
 

@@ -21,7 +21,7 @@
 #include "racecard/race_day_state.h"
 #include "racecard/windows/shutsuba_form.h"
 #include "racecard_view/entry.h"
-#include "store/store_faults_tell.h"
+#include "store/windows/store_faults_tell.h"
 
 namespace tavrin {
 namespace {

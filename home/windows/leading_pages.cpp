@@ -14,7 +14,7 @@
 #include "home/uma_rank_table.h"
 #include "home/windows/uma_tab.h"
 #include "store/rank_uma_file.h"
-#include "store/store_faults_tell.h"
+#include "store/windows/store_faults_tell.h"
 #include "sys/fs.h"
 
 namespace tavrin {

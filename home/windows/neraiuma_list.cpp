@@ -23,7 +23,7 @@
 #include "racecard/race_day_state.h"
 #include "racecard/windows/race_day_loading.h"
 #include "store/race_index_read.h"
-#include "store/store_faults_tell.h"
+#include "store/windows/store_faults_tell.h"
 #include "store/race_index_entries.h"
 #include "store/store_layout.h"
 #include "views/windows/entry.h"

@@ -12,7 +12,7 @@
 #include "home/okiniiri_rows.h"
 #include "home/windows/detail_openers.h"
 #include "home/windows/home_tab.h"
-#include "store/store_faults_tell.h"
+#include "store/windows/store_faults_tell.h"
 
 namespace tavrin {
 namespace {

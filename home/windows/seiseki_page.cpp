@@ -17,7 +17,7 @@
 #include "prediction/seiseki_summary.h"
 #include "racecard/race_day_list.h"
 #include "store/windows/entry.h"
-#include "store/store_faults_tell.h"
+#include "store/windows/store_faults_tell.h"
 #include "store/year_list.h"
 #include "views/windows/entry.h"
 

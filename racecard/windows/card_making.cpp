@@ -15,7 +15,7 @@
 #include "racecard_view/entry.h"
 #include "store/day_files.h"
 #include "store/finders.h"
-#include "store/store_faults_tell.h"
+#include "store/windows/entry.h"
 
 namespace tavrin {
 namespace {
@@ -54,7 +54,7 @@ bool TellCardFileFaults(const StoreFaults& faults) {
     KeepCardFileFaults(all);
     return false;
   }
-  return TellStoreFaults(all);
+  return CallLink(StoreWindowsEntry.TellStoreFaults, all);
 }
 
 }  // namespace tavrin

@@ -21,7 +21,7 @@
 #include "racecard_view/entry.h"
 #include "store/layouts_race.h"
 #include "ui/application.h"
-#include "store/store_faults_tell.h"
+#include "store/windows/entry.h"
 
 namespace tavrin {
 namespace {
@@ -172,7 +172,7 @@ void TTokuForm::FormShow() {
   ParkGridSelection();
   ui::Screen->SetCursor(ui::crDefault);
   UIReady = true;
-  TellStoreFaults(faults);
+  CallLink(StoreWindowsEntry.TellStoreFaults, faults);
 }
 
 void TTokuForm::FormActivate() { Repaint(); }

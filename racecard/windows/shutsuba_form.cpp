@@ -22,9 +22,8 @@
 #include "racecard/windows/race_day_picker.h"
 #include "racecard/windows/race_day_picker_state.h"
 #include "store/derived_files.h"
-#include "store/store_faults_tell.h"
-#include "store/year_list.h"
 #include "store/windows/entry.h"
+#include "store/year_list.h"
 #include "sys/fs.h"
 #include "ui/application.h"
 
@@ -197,7 +196,7 @@ void TShutsubaForm::LoadRaceDayPicker() {
 bool TShutsubaForm::TellDamagedDays(const StoreFaults& faults) {
   if (!faults.Any() || faults.Text() == toldDays_) return false;
   toldDays_ = faults.Text();
-  return TellStoreFaults(faults);
+  return CallLink(StoreWindowsEntry.TellStoreFaults, faults);
 }
 
 StoreFaults TShutsubaForm::FillRaceDayGrid() {

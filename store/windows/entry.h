@@ -13,6 +13,8 @@
 
 namespace tavrin {
 
+class StoreFaults;
+
 struct StoreWindowsEntries {
   // Shows the download window modally for the request as it stands
   // (store/download_request.h); its modal result. Nothing when the window
@@ -38,6 +40,9 @@ struct StoreWindowsEntries {
   std::function<bool()> OfferBloodlineSwitchOn;
   std::function<void()> BuildRecentBloodlineIndex;
   std::function<bool(const std::string& firstDay)> ExtendBloodlineIndex;
+  // Tells what an action met of damaged store files, with what can mend
+  // them (store/windows/store_faults_tell.h); true when anything was mended.
+  std::function<bool(const StoreFaults& faults)> TellStoreFaults;
 };
 inline StoreWindowsEntries StoreWindowsEntry;
 

@@ -8,7 +8,7 @@
 #include "core/window_placement.h"
 #include "prediction/day_table.h"
 #include "racecard/race_day_state.h"
-#include "store/store_faults_tell.h"
+#include "store/windows/store_faults_tell.h"
 #include "views/windows/seiseki_open.h"
 #include "views/windows/uma_form.h"
 #include "views/window_histories.h"

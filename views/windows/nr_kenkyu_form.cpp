@@ -8,7 +8,7 @@
 #include "core/sub_windows.h"
 #include "core/wait_form.h"
 #include "core/window_placement.h"
-#include "store/store_faults_tell.h"
+#include "store/windows/store_faults_tell.h"
 #include "sys/text.h"
 #include "views/windows/ay_kenkyu_form.h"
 

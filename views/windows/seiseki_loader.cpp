@@ -7,7 +7,7 @@
 #include "prediction/kaime_payout.h"
 #include "views/seiseki_comments.h"
 #include "views/seiseki_loader_parts.h"
-#include "store/store_faults_tell.h"
+#include "store/windows/store_faults_tell.h"
 #include "views/seiseki_records.h"
 #include "views/seiseki_state.h"
 #include "views/window_histories.h"

@@ -17,7 +17,7 @@
 #include "racecard/windows/race_day_loading.h"
 #include "racecard_view/entry.h"
 #include "store/download_request.h"
-#include "store/store_faults_tell.h"
+#include "store/windows/store_faults_tell.h"
 #include "store/windows/entry.h"
 #include "sys/jvlink.h"
 #include "views/seiseki_day_races.h"

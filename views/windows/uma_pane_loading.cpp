@@ -1,6 +1,6 @@
 #include "views/windows/uma_pane_loading.h"
 
-#include "store/store_faults_tell.h"
+#include "store/windows/store_faults_tell.h"
 #include "ui/application.h"
 #include "views/uma_career.h"
 #include "views/window_histories.h"

@@ -20,7 +20,8 @@
 #include "store/layouts_race.h"
 #include "store/record_builder.h"
 #include "store/record_store.h"
-#include "store/store_faults_tell.h"
+#include "store/windows/entry.h"
+#include "store/windows/store_faults_tell.h"
 #include "store/store_files.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
@@ -74,10 +75,10 @@ class IndexFaultsTest : public StartedProgramTest {
     GosouBaba[1][1] = "良";
     GosouTourokuTousuu[1][1] = "3";
     ShisuZumi = ShisuZumiPart = YosouZumi = false;
-    update_ = RunRaceDataUpdate;
+    update_ = StoreWindowsEntry.UpdateJVData;
   }
   void TearDown() override {
-    RunRaceDataUpdate = update_;
+    StoreWindowsEntry.UpdateJVData = update_;
     StartedProgramTest::TearDown();
   }
 
@@ -117,7 +118,7 @@ TEST_F(IndexFaultsTest, TheDamageIsToldOnceAfterTheComputationAndTheFileKept) {
 TEST_F(IndexFaultsTest, AFetchThatMendsTheFileMakesTheIndicesAgain) {
   JVSetupLevel = 4;
   int fetched = 0;
-  RunRaceDataUpdate = [&](std::uint8_t) {
+  StoreWindowsEntry.UpdateJVData = [&](std::uint8_t) {
     ++fetched;
     EXPECT_TRUE(ForgetStoreFile(RunnerFile()));
     EXPECT_TRUE(sys::WriteWholeFile(RunnerFile(), whole_));

@@ -1,7 +1,7 @@
 // What a window tells of the damaged store files its action met: the day
 // files once, in one box, with the offer to fetch the race data again after
 // a set-up; each damaged index with the offer to build it again.
-#include "store/store_faults_tell.h"
+#include "store/windows/store_faults_tell.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +13,7 @@
 #include "core/settings.h"
 #include "store/race_index_entries.h"
 #include "store/store_layout.h"
+#include "store/windows/entry.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/core/core_fixture.h"
@@ -24,13 +25,13 @@ class StoreFaultsTellTest : public CoreTest {
  protected:
   void SetUp() override {
     CoreTest::SetUp();
-    RunRaceDataUpdate = [this](std::uint8_t report) {
+    StoreWindowsEntry.UpdateJVData = [this](std::uint8_t report) {
       updates.push_back(report);
       return true;
     };
   }
   void TearDown() override {
-    RunRaceDataUpdate = nullptr;
+    StoreWindowsEntry.UpdateJVData = nullptr;
     CoreTest::TearDown();
   }
   // A damaged runner file of date.

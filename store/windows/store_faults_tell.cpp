@@ -1,4 +1,4 @@
-#include "store/store_faults_tell.h"
+#include "store/windows/store_faults_tell.h"
 
 #include <algorithm>
 #include <string>
@@ -13,6 +13,7 @@
 #include "core/shared_files.h"
 #include "store/import_stamps.h"
 #include "store/race_index_repair.h"
+#include "store/windows/entry.h"
 
 namespace tavrin {
 namespace {
@@ -59,7 +60,7 @@ bool TellDayFiles(const StoreFaults& faults) {
   DialogResult = AskYesNo(SetMessageLines(lines));
   if (DialogResult != 1) return false;
   if (ImportStamp[kSpecRACE] > stamp && !ChangeImportStamp(kSpecRACE, stamp)) return false;
-  return CallLink(RunRaceDataUpdate, std::uint8_t{1});
+  return CallLink(StoreWindowsEntry.UpdateJVData, std::uint8_t{1});
 }
 
 }  // namespace
