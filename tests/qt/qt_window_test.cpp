@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <functional>
+
 #include "qt_fixture.h"
 #include "ui/controls.h"
 #include "ui/form.h"
@@ -179,6 +181,32 @@ class QtStackingTest : public QtHostTest {
     SettleWindows();
   }
 
+  // Shows the dialog modally from a posted message, as a handler of the
+  // main window does; once it is up and the window system has shown it,
+  // look() runs, then the dialog closes. A dialog never looked at is
+  // closed after five seconds.
+  static void WhileModal(TForm& dialog, const std::function<void()>& look) {
+    bool returned = false;
+    QTimer up;
+    up.setSingleShot(true);
+    QObject::connect(&up, &QTimer::timeout, [&] {
+      SettleWindows();
+      look();
+      dialog.ModalResult = mrOk;
+    });
+    Application->Post([&] {
+      up.start(20);
+      dialog.ShowModal();
+      returned = true;
+    });
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] { dialog.ModalResult = mrAbort; });
+    guard.start(5000);
+    while (!returned) Application->HandleMessage();
+    SettleWindows();
+  }
+
   TForm* main_ = nullptr;
 };
 
@@ -223,25 +251,11 @@ TEST_F(QtStackingTest, AQuestionAskedAgainComesAboveTheWindowItWasAskedFrom) {
     from.BringToFront();
     SettleWindows();
     QWindow* parent = nullptr;
-    bool onTop = false, returned = false;
-    QTimer look;
-    look.setSingleShot(true);
-    QObject::connect(&look, &QTimer::timeout, [&] {
-      SettleWindows();
+    bool onTop = false;
+    WhileModal(question, [&] {
       parent = Handle(question) ? Handle(question)->transientParent() : nullptr;
       onTop = OnTop(question);
-      question.ModalResult = mrOk;
     });
-    Application->Post([&] {
-      look.start(20);
-      question.ShowModal();
-      returned = true;
-    });
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [&] { question.ModalResult = mrAbort; });
-    guard.start(5000);
-    while (!returned) Application->HandleMessage();
     EXPECT_EQ(parent, Handle(from)) << "asked " << asked;
     if (StackingKnown()) {
       EXPECT_TRUE(onTop) << "asked " << asked;
@@ -337,5 +351,37 @@ TEST_F(QtStackingTest, WindowsStayAboveTheMainWindowWhenTheUserClicksIt) {
     EXPECT_TRUE(OnTop(window)) << c.name;
     window.Hide();
     RaiseMain();
+  }
+}
+
+// A dialog opened from the main window (the command palette, on Esc) while
+// a window stays above the main window (a horse window): the window stays
+// above the main window while the dialog is up and after it has closed,
+// and the dialog is on top of both.
+TEST_F(QtStackingTest, WindowsStayAboveTheMainWindowWhileADialogOpenedFromItIsUp) {
+  TForm window("TUmaForm");
+  window.SetBounds(400, 150, 300, 200);
+  TForm dialog("TCommandForm");
+  dialog.BorderStyle = bsDialog;
+  dialog.BorderIcons = biSystemMenu;
+  dialog.SetBounds(40, 60, 268, 346);
+  window.Show();
+  SettleWindows();
+  for (int opened = 1; opened <= 2; ++opened) {
+    RaiseMain();
+    ASSERT_EQ(Screen->ActiveForm(), main_);
+    bool windowUp = false, dialogUp = false;
+    QWindow* parent = nullptr;
+    WhileModal(dialog, [&] {
+      windowUp = OnTop(window);
+      dialogUp = OnTop(dialog);
+      parent = Handle(dialog) ? Handle(dialog)->transientParent() : nullptr;
+    });
+    EXPECT_EQ(parent, Handle(*main_)) << "opened " << opened;
+    if (StackingKnown()) {
+      EXPECT_TRUE(windowUp) << "while the dialog is up, opened " << opened;
+      EXPECT_TRUE(dialogUp) << "opened " << opened;
+      EXPECT_TRUE(OnTop(window)) << "after the dialog has closed, opened " << opened;
+    }
   }
 }

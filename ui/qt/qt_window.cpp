@@ -224,7 +224,7 @@ void QtFormWindow::syncFrame() {
       windowHandle()->setFlags(flags);
     } else {
       setWindowFlags(flags);  // hides the window
-      if (shown) show();
+      if (shown) mapWindow([this] { show(); });
     }
   }
   if (form.Menu && !m_menuBar) {
@@ -393,17 +393,19 @@ void QtFormWindow::present() {
     winId();
     windowHandle()->setTransientParent(owner ? owner->windowHandle() : nullptr);
   }
-  switch (m_form->WindowState()) {
-    case wsMinimized:
-      if (!isMinimized()) showMinimized();
-      break;
-    case wsMaximized:
-      if (!isMaximized()) showMaximized();
-      break;
-    case wsNormal:
-      if (!isVisible() || isMinimized() || isMaximized()) showNormal();
-      break;
-  }
+  mapWindow([this] {
+    switch (m_form->WindowState()) {
+      case wsMinimized:
+        if (!isMinimized()) showMinimized();
+        break;
+      case wsMaximized:
+        if (!isMaximized()) showMaximized();
+        break;
+      case wsNormal:
+        if (!isVisible() || isMinimized() || isMaximized()) showNormal();
+        break;
+    }
+  });
   if (m_form->WindowState() != wsMinimized) {
     // Shown again, a window keeps its old place in the window system's
     // stacking order, which may lie under windows raised since: it comes to
@@ -411,6 +413,14 @@ void QtFormWindow::present() {
     m_host.expectActivation(this);
     m_host.activateWithOwned(this);
   }
+}
+
+void QtFormWindow::mapWindow(const std::function<void()>& show) {
+  QWindow* handle = isVisible() || windowModality() == Qt::NonModal ? nullptr : windowHandle();
+  QWindow* owner = handle ? handle->transientParent() : nullptr;
+  if (owner) handle->setTransientParent(nullptr);
+  show();
+  if (owner) handle->setTransientParent(owner);
 }
 
 void QtFormWindow::closeEvent(QCloseEvent* event) {

@@ -70,6 +70,15 @@ class QtFormWindow : public QWidget {
 
  private:
   void syncFrame();
+  // Runs show, a Qt call that maps the hidden window. Qt tells the window
+  // manager a dialog's owner as it maps it, and the manager raises the
+  // owner of a modal window with it, over the windows the host keeps above
+  // that owner, of which it knows nothing (a horse window went under the
+  // main window while the command palette was up). A modal window is
+  // mapped without its owner, which Qt tells the manager as a window above
+  // the whole program, and gets it back at once: the host and Qt's
+  // modality go by it.
+  void mapWindow(const std::function<void()>& show);
   void syncChildren(TControl& parent, QWidget* container);
   void markSeen(const TControl& parent);
   // The control's binding with a widget under container; creates (or
