@@ -103,7 +103,6 @@ void OldJravanRunFiles::Check() {
   horseRecords_.clear();
   ForgetRaces();
   courseBlocks_.Clear();
-  dayChecks_.Clear();
   // The files it was learned from, else it would be learned again from them.
   Clear();
 }

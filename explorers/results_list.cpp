@@ -9,7 +9,7 @@
 #include "core/folders.h"
 #include "core/race_key.h"
 #include "store/day_files.h"
-#include "store/race_day_checks.h"
+#include "store/day_files.h"
 #include "store/race_index_backfill.h"
 #include "store/race_index_read.h"
 #include "store/store_files.h"
@@ -38,21 +38,6 @@ std::string PeriodStop(const KishuPeriod& period) {
   return periodEnd.empty() ? daysEnd : std::min(periodEnd, daysEnd);
 }
 
-// The checks of the race days that collections met, kept while the store
-// stays the same (StoreGeneration, its folder), as the card's files that
-// the runs' records come from are (racecard/day_file_cache.h); a window
-// opened on a subject looks again (ForgetCollectedDays).
-struct CollectedDays {
-  std::uint64_t generation = 0;
-  std::string storeDir;
-  RaceDayChecks checks;
-};
-
-CollectedDays& Collected() {
-  static CollectedDays days;
-  return days;
-}
-
 // The race days of one collection, met as the entries come, newest first.
 class RunDays {
  public:
@@ -60,24 +45,23 @@ class RunDays {
   // the race of key; a damage met goes into faults once a collection.
   bool Whole(const std::string& key, StoreFaults& faults) {
     const std::string day = RaceDayOf(key);
-    if (!day_ || day != dayOf_) {
-      CollectedDays& days = Collected();
-      if (days.generation != StoreGeneration || days.storeDir != JraDataDir) days = {StoreGeneration, JraDataDir, {}};
+    if (!checked_ || day != dayOf_) {
+      checked_ = true;
       dayOf_ = day;
-      day_ = &days.checks.Day(key);
-      faults.Note(*day_);
+      day_ = CheckRaceDayFilesOf(key, kRaceFile | kRunnerFile | kPayoutFile);
+      faults.Note(day_);
     }
-    return !day_->Damaged() || day_->RaceWhole(key);
+    return !day_.Damaged() || day_.RaceWhole(key);
   }
 
  private:
+  bool checked_ = false;
   std::string dayOf_;
-  const RaceDayFiles* day_ = nullptr;
+  RaceDayFiles day_;
 };
 
 }  // namespace
 
-void ForgetCollectedDays() { Collected() = CollectedDays{}; }
 
 void ClearResultsList(ResultsList& list) {
   for (std::int32_t i = 1; i <= list.count; ++i) list.runs[i] = ResultsRun{};
@@ -115,6 +99,8 @@ bool StepResults(ResultsList& list, const ResultsRecordKind& kind, ResultsStep s
 IndexCollection CollectResults(ResultsList& list, const ResultsRecordKind& kind, const std::string& code,
                                const KishuPeriod& period, const std::function<void()>& pump, ResultsSpan& span) {
   span = ResultsSpan{};
+  // One piece of work: each day file is looked at once.
+  const RaceDayFilesHeld held;
   IndexCollection got;
   const CheckedRaceIndex index = ReadPeopleRaceIndex(kind.index, code, period.ScanStart, PeriodStop(period));
   got.state = index.state;

@@ -71,11 +71,6 @@ struct ResultsSpan {
 IndexCollection CollectResults(ResultsList& list, const ResultsRecordKind& kind, const std::string& code,
                                const KishuPeriod& period, const std::function<void()>& pump, ResultsSpan& span);
 
-// Forgets the checks of the race days that collections keep while the
-// store stays the same: a window opened on a subject calls it, so that its
-// first collection looks at the day files afresh.
-void ForgetCollectedDays();
-
 // The statistics filter of the boxes (KeibajouBox, course mode, CourseBox,
 // KyoriBox item indexes) and the chosen person.
 ResultsFilter ResultsFilterOf(const ResultsList& list, const ResultsRecordKind& kind, int jyo, int course,

@@ -1,7 +1,6 @@
 #include "explorers/subsystem_reset.h"
 
 #include "explorers/kettou_lookup.h"
-#include "explorers/results_list.h"
 
 namespace tavrin {
 
@@ -9,7 +8,6 @@ void ResetExplorersSubsystem() {
   KettouAncestors = KettouTable{};
   KettouLookup = KettouHorse{};
   KettouReadFailed = false;
-  ForgetCollectedDays();
 }
 
 }  // namespace tavrin

@@ -123,15 +123,19 @@ class KaimeHRLookup {
   RaceDayFiles payouts_, runners_;
 };
 
-// While one lives, each ticket file, payout day file and ticket folder
-// listing is read once and kept (a breakdown goes over the same folder
-// month by month); what was kept is dropped with the last one.
+// While one lives, each ticket file and ticket folder listing is read once
+// and kept (a breakdown goes over the same folder month by month), and the
+// payout day files are looked at once (RaceDayFilesHeld); what was kept is
+// dropped with the last one.
 class KaimeReadScope {
  public:
   KaimeReadScope();
   ~KaimeReadScope();
   KaimeReadScope(const KaimeReadScope&) = delete;
   KaimeReadScope& operator=(const KaimeReadScope&) = delete;
+
+ private:
+  RaceDayFilesHeld days_;
 };
 
 // The names of the files of folder that match pattern (as sys::ListFiles).

@@ -9,7 +9,7 @@
 #include "prediction/kaime_parse.h"
 #include "prediction/kaime_payout.h"
 #include "prediction/kaime_rules.h"
-#include "store/day_records.h"
+#include "store/day_files.h"
 #include "store/record_layouts.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
@@ -32,23 +32,12 @@ struct KaimeFileTickets {
 struct KaimeReadCache {
   std::int32_t scopes = 0;
   std::map<std::string, KaimeFileTickets> tickets;
-  std::map<std::string, RaceDayFiles> days;  // the payout files checked, by day (RaceDayOf)
   std::map<std::string, std::vector<std::string>> folders;  // every name of a folder
 };
 
 KaimeReadCache& Cache() {
   static KaimeReadCache cache;
   return cache;
-}
-
-// The payout file of the day of raceKey (dayOf: RaceDayOf), read checked.
-RaceDayFiles PayoutDay(const std::string& dayOf, const std::string& raceKey) {
-  KaimeReadCache& cache = Cache();
-  if (cache.scopes > 0)
-    if (const auto it = cache.days.find(dayOf); it != cache.days.end()) return it->second;
-  RaceDayFiles day = ReadRaceDayFilesOf(raceKey, kPayoutFile);
-  if (cache.scopes > 0) cache.days[dayOf] = day;
-  return day;
 }
 
 }  // namespace
@@ -59,7 +48,6 @@ KaimeReadScope::~KaimeReadScope() {
   KaimeReadCache& cache = Cache();
   if (--cache.scopes > 0) return;
   cache.tickets.clear();
-  cache.days.clear();
   cache.folders.clear();
 }
 
@@ -79,7 +67,7 @@ std::optional<std::string> KaimeHRLookup::Record(const std::string& raceKey, Sto
   const std::string day = RaceDayOf(raceKey);
   if (day != payoutDay_) {
     payoutDay_ = day;
-    payouts_ = PayoutDay(day, raceKey);
+    payouts_ = ReadRaceDayFilesOf(raceKey, kPayoutFile);
   }
   if (!payouts_.RaceWhole(raceKey)) {
     faults.Note(payouts_);
@@ -93,7 +81,7 @@ bool KaimeHRLookup::RunnersWhole(const std::string& raceKey, StoreFaults& faults
   const std::string day = RaceDayOf(raceKey);
   if (day != runnerDay_) {
     runnerDay_ = day;
-    runners_ = ReadRaceDayFilesOf(raceKey, kRunnerFile);
+    runners_ = CheckRaceDayFilesOf(raceKey, kRunnerFile);
   }
   if (runners_.RaceWhole(raceKey)) return true;
   faults.Note(runners_);

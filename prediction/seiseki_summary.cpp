@@ -12,7 +12,7 @@
 #include "prediction/standard_times.h"
 #include "racecard/corrected_time.h"
 #include "store/day_files.h"
-#include "store/day_records.h"
+#include "store/day_files.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
 

@@ -14,7 +14,7 @@
 #include "racecard/race_card_state.h"
 #include "racecard/race_pace.h"
 #include "store/day_files.h"
-#include "store/day_records.h"
+#include "store/day_files.h"
 #include "store/race_day_search.h"
 #include "store/store_files.h"
 

@@ -12,7 +12,7 @@
 #include "racecard/kako_trend.h"
 #include "racecard/race_pace.h"
 #include "store/day_files.h"
-#include "store/day_records.h"
+#include "store/day_files.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
 

@@ -13,7 +13,7 @@
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
 #include "store/day_files.h"
-#include "store/day_records.h"
+#include "store/day_files.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "sys/text.h"

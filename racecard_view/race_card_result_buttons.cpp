@@ -15,7 +15,7 @@
 #include "racecard_view/race_card_header.h"
 #include "racecard_view/race_card_tab.h"
 #include "store/day_files.h"
-#include "store/day_records.h"
+#include "store/day_files.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
 #include "store/windows/entry.h"

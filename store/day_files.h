@@ -1,31 +1,32 @@
 // The one reader of a race day's record files: the races (RA), runners (SE)
 // and payouts (HR) of a date and its racecourse's folder, each checked on
-// its own (ReadDayRecords: whole records of its type, at least one) and
+// its own (day_file_checks.h: whole records of its type, each race once,
+// each horse number once in a race, the number fields holding numbers) and
 // held against the others where what the store holds can tell a file cut
 // at a record's end:
 //   - runner records of a race that the race file lacks: the race file is
 //     damaged at that race;
-//   - a live race of a central racecourse with fewer live runner records
-//     than it registers (one before the draw, data kind "1", may have
-//     none): the runner file is damaged at that race;
+//   - a live race of a central racecourse whose live runner records are not
+//     the runners it registers (one before the draw, data kind "1", may
+//     have none): the runner file is damaged at that race;
 //   - a race with its final result (data kind "7") and no payout record:
 //     the payout file is damaged at that race.
-// A damaged file is told with the first race it lacks; the other races of
+// A damaged file is told with the first race it touches; the other races of
 // the day stay whole and may be shown. A file that cannot be read, is
-// empty, or holds anything but whole records is damaged as a whole, and
-// none of its records is taken. A missing file is no data, unless the
-// others tell it was there: a race file missing beside runner records, a
-// payout file missing beside final results (then it is damaged as a
-// whole). A runner file missing beside races is a day whose runners are
-// not published yet.
+// empty, holds anything but whole records, or is no regular file (a folder
+// in its place ...) is damaged as a whole, and none of its records is
+// taken. A missing file is no data, unless the others tell it was there: a
+// race file missing beside runner records, a payout file missing beside
+// final results (then it is damaged as a whole). A runner file missing
+// beside races is a day whose runners are not published yet.
 //
 //   RaceDayFiles day = ReadRaceDayFiles(date, "01", kRunnerFile);
 //   faults.Note(day);                       // the window tells them once
 //   for (rec : day.Records(kRunnerFile)) if (day.RaceWhole(rec)) ...
 //
-// Reads share the store's whole files (shared_store_files.h), and the check
-// of a day is kept while its files stay the same, so readers of the same
-// day pay for one read and one check.
+// The files and what their checks found are kept in the store's one memory
+// of its days (file_memory.h): readers of the same day pay for one read and
+// one check while its files stay the same.
 #pragma once
 
 #include <memory>
@@ -34,6 +35,7 @@
 #include <vector>
 
 #include "core/file_fault.h"
+#include "store/day_file_checks.h"
 
 namespace tavrin {
 
@@ -92,16 +94,26 @@ RaceDayFiles ReadRaceDayFiles(const std::string& date, std::string_view jyoCD, u
 // The same for the day of a race key (its date and racecourse).
 RaceDayFiles ReadRaceDayFilesOf(std::string_view raceKey, unsigned kinds);
 
+// As ReadRaceDayFiles, without the records (every bytes null): for a reader
+// that only asks whether a race is whole.
+RaceDayFiles CheckRaceDayFiles(const std::string& date, std::string_view jyoCD, unsigned kinds);
+RaceDayFiles CheckRaceDayFilesOf(std::string_view raceKey, unsigned kinds);
+
+// The race file of date in the folder of jyoCD checked on its own, not held
+// against the runners: what a list of many days shows of each (the damage
+// the runner file would tell waits until the day itself is read).
+RaceDayFiles ReadRaceFileAlone(const std::string& date, std::string_view jyoCD);
+
 // Which files ReadRaceDayFilesOf reads for raceKey: its date and the
 // racecourse of their folder ("01" for every central one), as a key that
 // tells two race keys of the same files.
 std::string RaceDayOf(std::string_view raceKey);
 
-// While one lives, a day's files read once are answered from memory with
-// what that read found, without a look at their stamps: the readers of one
-// piece of work (a card's build, an index computation, a person's
-// collection) see each day as it was at its first look. Holds may nest; the
-// answers go with the outermost, or when the store changes.
+// The scope of one piece of work (a card's build, an index computation, a
+// person's collection, a list of days): while one lives, each day file is
+// looked at (its stamp) once, at its first use, and then answered from the
+// memory as it was then, unless the store moves on. Outside one, every read
+// looks at the files' stamps again. Scopes may nest.
 class RaceDayFilesHeld {
  public:
   RaceDayFilesHeld();
@@ -109,8 +121,5 @@ class RaceDayFilesHeld {
   RaceDayFilesHeld(const RaceDayFilesHeld&) = delete;
   RaceDayFilesHeld& operator=(const RaceDayFilesHeld&) = delete;
 };
-
-// Drops the checks kept.
-void ResetRaceDayFiles();
 
 }  // namespace tavrin

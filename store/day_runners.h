@@ -1,9 +1,8 @@
 // The runs the store's runner files (SE and SEb) hold, by horse: what a
-// horse's race index is held against after its last entry. The runs of the
-// days asked for are gathered once, at their first use, and kept while the
-// store does not change (StoreGeneration) and their files keep their
-// stamps (looked at again at most once a second), so that a check over
-// many horses reads each day file once.
+// horse's race index is held against after its last entry. Each day's runs
+// by horse are derived once from its runner file and kept with it in the
+// store's memory of its days (file_memory.h), so that a check over many
+// horses in one piece of work (RaceDayFilesHeld) reads each day file once.
 #pragma once
 
 #include <string>
@@ -22,8 +21,5 @@ std::vector<std::string> StoredRunsOf(const std::string& horseId, const std::str
 // holds, a weekend's announced races included; at least the day after
 // today (yyyymmdd), as IndexedDaysEnd (race_index_backfill.h) finds it.
 std::string StoredDaysEnd(const std::string& today);
-
-// Drops every run kept.
-void ResetDayRunners();
 
 }  // namespace tavrin

@@ -1,12 +1,10 @@
-// The race days one piece of work (a newspaper page, an export run, the
-// results explorers' collections) holds the races it reads against: the
-// checked reader of a race day (store/day_files.h), each day checked once
-// for the work and only what the check found kept, not the records.
+// Whether the races that one piece of work (a newspaper page, an export run)
+// reads are whole, answered by the checked reader of their days
+// (store/day_files.h) from the store's memory of its files; it keeps
+// nothing of its own.
 #pragma once
 
-#include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "store/day_files.h"
 #include "store/store_faults.h"
@@ -19,16 +17,6 @@ class RaceDayChecks {
   // race of the 16-character raceKey; when one does, its damage is noted
   // in faults.
   bool RaceWhole(std::string_view raceKey, unsigned kinds, StoreFaults& faults);
-  // The check of the day of the 16-character raceKey, its race, runner and
-  // payout files, made at its first use (without their records).
-  const RaceDayFiles& Day(std::string_view raceKey);
-  // Forgets the days checked (the store moved on).
-  void Clear() { days_.clear(); }
-
- private:
-  RaceDayFiles& Kept(std::string_view raceKey);
-
-  std::unordered_map<std::string, RaceDayFiles> days_;  // by RaceDayOf
 };
 
 }  // namespace tavrin

@@ -1,9 +1,10 @@
 // Whole store files shared by the readers that keep them (the race card's
-// files, the index computation's day files, the standard times): a file is
-// read once while no store file changes (StoreGeneration), the store folder
-// stays and the file's stamp stays, so that readers of the same file in one
-// run pay for one read. Each reader keeps the bytes it took for as long as it needs them,
-// whatever is dropped here.
+// files, the standard times, the training files, the course records): each
+// is read once and answered from the store's one memory of its files
+// (file_memory.h) while it stays the same, so that readers of the same file
+// pay for one read. Each reader keeps the bytes it took for as long as it
+// needs them, whatever the memory drops. A race day's race, runner and
+// payout files are read through day_files.h, which checks them.
 #pragma once
 
 #include <memory>
@@ -17,17 +18,16 @@ struct SharedStoreFile {
   std::shared_ptr<const std::string> bytes;
   // The read failed: the error number of the read (the caller shows it).
   int error = 0;
-  // A folder stands in the file's place (bytes null, no error).
+  // No regular file stands in the file's place (a folder ...): bytes null,
+  // no error.
   bool folder = false;
 };
 
 // The store file at path, read whole at its first call (records an import
-// still holds written to their files first), and again once its stamp has
-// moved or while it is too new to be trusted. Past 256 MB shared,
-// everything is dropped before the next file.
+// still holds written to their files first), and again once it changed.
 SharedStoreFile ReadSharedStoreFile(const std::string& path);
 
-// Drops every shared file.
+// Drops every file held (the memory of all store files).
 void ResetSharedStoreFiles();
 
 }  // namespace tavrin

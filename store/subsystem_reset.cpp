@@ -1,8 +1,7 @@
 #include "store/subsystem_reset.h"
 
-#include "store/day_files.h"
-#include "store/day_runners.h"
 #include "store/download_request.h"
+#include "store/file_memory.h"
 #include "store/finders.h"
 #include "store/import_stamps.h"
 #include "store/import_state_machine.h"
@@ -10,7 +9,6 @@
 #include "store/race_index.h"
 #include "store/realtime_passes.h"
 #include "store/record_writer.h"
-#include "store/shared_store_files.h"
 
 namespace tavrin {
 
@@ -23,9 +21,7 @@ void ResetStoreSubsystem() {
   ResetRealtimePassGlobals();
   ResetRecordWriter();
   ClearRaceDayMemory();
-  ResetSharedStoreFiles();
-  ResetRaceDayFiles();
-  ResetDayRunners();
+  ResetFileMemory();
 }
 
 }  // namespace tavrin

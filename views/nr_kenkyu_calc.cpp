@@ -7,7 +7,7 @@
 #include "core/race_key.h"
 #include "core/text_routines.h"
 #include "store/day_files.h"
-#include "store/day_records.h"
+#include "store/day_files.h"
 #include "store/layouts_race.h"
 #include "store/race_index_entries.h"
 #include "store/race_index_read.h"

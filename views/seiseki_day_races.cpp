@@ -6,7 +6,7 @@
 #include "core/keibajou_codes.h"
 #include "core/race_key.h"
 #include "store/day_files.h"
-#include "store/day_records.h"
+#include "store/day_files.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
 #include "store/store_layout.h"

@@ -1,7 +1,7 @@
 #include "views/seiseki_records.h"
 
 #include "store/day_files.h"
-#include "store/day_records.h"
+#include "store/day_files.h"
 #include "store/layouts_race.h"
 
 namespace tavrin {

@@ -267,8 +267,6 @@ void ShowPersonResults(TResultsForm& form, const PersonSource& source) {
   box.SetItemIndex(0);
   f.List.tallyCount = 0;
   f.List.tally[0] = ResultsTallyEntry{};
-  // A window opened afresh looks at the day files afresh.
-  ForgetCollectedDays();
   SearchResults(f);
 }
 

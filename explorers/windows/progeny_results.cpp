@@ -111,8 +111,6 @@ void ShowShuboba(int kind, const std::string& name, const std::string& code) {
   }
   f.Update();
   f.Kikan = 0;
-  // A window opened afresh looks at the day files afresh.
-  ForgetCollectedDays();
   SearchResults(f);
   TellYearListFaults(years);
 }

@@ -1,6 +1,7 @@
 // Every reader of the store's race-day files and race indexes names a file
 // that was cut at a record's (or an index entry's) end, emptied, or that a
-// folder took the place of, on one small store: two race days of 中山, two
+// folder took the place of, a day file whose records of a race stand twice
+// or hold letters in a number field, on one small store: two race days of 中山, two
 // final races each, a jockey who rides in all four and the horses' indexes.
 // A reader that does not read the kind of file damaged names nothing.
 #include <gtest/gtest.h>
@@ -229,6 +230,11 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"payouts_cut_at_a_record", File::kHR, D::kCutAtRecord, kRaceReaders},
                       Case{"payouts_emptied", File::kHR, D::kEmptied, kRaceReaders},
                       Case{"payouts_folder", File::kHR, D::kFolder, kRaceReaders},
+                      Case{"races_repeated", File::kRA, D::kRepeated, kRaceReaders},
+                      Case{"runners_repeated", File::kSE, D::kRepeated, kRunnerReaders},
+                      Case{"races_number_field_of_letters", File::kRA, D::kNotANumber, kRaceReaders},
+                      Case{"runners_number_field_of_letters", File::kSE, D::kNotANumber, kRunnerReaders},
+                      Case{"payouts_number_field_of_letters", File::kHR, D::kNotANumber, kRaceReaders},
                       Case{"horse_index_cut_at_an_entry", File::kHorseIndex, D::kCutAtRecord, kHorseReaders},
                       Case{"horse_index_emptied", File::kHorseIndex, D::kEmptied, kHorseReaders},
                       Case{"horse_index_folder", File::kHorseIndex, D::kFolder, kHorseReaders},

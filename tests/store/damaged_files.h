@@ -12,6 +12,7 @@
 
 #include "core/folders.h"
 #include "store/layouts_race.h"
+#include "store/record_layout.h"
 #include "store/record.h"
 #include "store/record_store.h"
 #include "sys/fs.h"
@@ -19,8 +20,9 @@
 
 namespace tavrin::test {
 
-// The kinds of damage a reader's table goes through.
-enum class Damage { kCutAtRecord, kEmptied, kFolder };
+// The kinds of damage a reader's table goes through. kRepeated and
+// kNotANumber are done to race day files only.
+enum class Damage { kCutAtRecord, kEmptied, kFolder, kRepeated, kNotANumber };
 
 // A store folder of its own under home for case n of a table of damage.
 inline void UseFreshStore(const std::string& home, int n) {
@@ -58,9 +60,49 @@ inline void CutFile(const std::string& path, std::size_t keep) {
   ASSERT_TRUE(sys::WriteWholeFile(path, bytes.substr(0, keep)));
 }
 
+// Each record of raceKey's race (records of length bytes) in the file at
+// path twice, the copy right after it, as a write done twice leaves them.
+inline void RepeatRaceRecords(const std::string& path, int length, std::string_view raceKey) {
+  const std::string bytes = sys::ReadWholeFile(path).value_or("");
+  std::string kept;
+  bool repeated = false;
+  const auto size = static_cast<std::size_t>(length);
+  for (std::size_t at = 0; at + size <= bytes.size(); at += size) {
+    const std::string_view rec = std::string_view(bytes).substr(at, size);
+    const std::string_view key = FieldText(rec, RA::RaceKey);
+    kept += rec;
+    if (key.substr(0, 10) == raceKey.substr(0, 10) && key.substr(14, 2) == raceKey.substr(14, 2)) {
+      kept += rec;
+      repeated = true;
+    }
+  }
+  ASSERT_TRUE(repeated) << path << " holds no record of " << raceKey;
+  ASSERT_TRUE(sys::WriteWholeFile(path, kept));
+}
+
+// Letters in a number field the program computes from, in the records of
+// raceKey's race in the race day file at path: the registered runners of a
+// race, the finishing position of a runner, the first win pay of a payout.
+inline void SpoilNumberField(const std::string& path, int length, std::string_view raceKey) {
+  std::string bytes = sys::ReadWholeFile(path).value_or("");
+  const std::string_view type = std::string_view(bytes).substr(0, 2);
+  const Field field = type == "RA" ? RA::TorokuTosu : type == "SE" ? SE::KakuteiJyuni : HR::PayTansyoPay.At(1);
+  bool spoiled = false;
+  const auto size = static_cast<std::size_t>(length);
+  for (std::size_t at = 0; at + size <= bytes.size(); at += size) {
+    const std::string_view key = FieldText(std::string_view(bytes).substr(at, size), RA::RaceKey);
+    if (key.substr(0, 10) != raceKey.substr(0, 10) || key.substr(14, 2) != raceKey.substr(14, 2)) continue;
+    for (int i = 0; i < field.width; ++i) bytes[at + static_cast<std::size_t>(field.pos - 1 + i)] = static_cast<char>('A' + i);
+    spoiled = true;
+  }
+  ASSERT_TRUE(spoiled) << path << " holds no record of " << raceKey;
+  ASSERT_TRUE(sys::WriteWholeFile(path, bytes));
+}
+
 // damage done to the race day file at path: kCutAtRecord drops the
 // records of length bytes of raceKey's race (a race index is cut with
-// CutFile).
+// CutFile), kRepeated writes them twice, kNotANumber puts letters in one of
+// their number fields.
 inline void DamageFile(Damage damage, const std::string& path, int length, std::string_view raceKey) {
   ASSERT_TRUE(ForgetStoreFile(path));
   switch (damage) {
@@ -73,6 +115,12 @@ inline void DamageFile(Damage damage, const std::string& path, int length, std::
     case Damage::kFolder:
       ASSERT_TRUE(sys::DeleteFile(path));
       ASSERT_TRUE(sys::CreateDir(path));
+      return;
+    case Damage::kRepeated:
+      RepeatRaceRecords(path, length, raceKey);
+      return;
+    case Damage::kNotANumber:
+      SpoilNumberField(path, length, raceKey);
       return;
   }
 }

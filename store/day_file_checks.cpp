@@ -1,0 +1,225 @@
+#include "store/day_file_checks.h"
+
+#include <algorithm>
+#include <map>
+
+#include "core/keibajou_codes.h"
+#include "core/race_key.h"
+#include "store/layouts_race.h"
+#include "store/record.h"
+#include "store/store_layout.h"
+
+namespace tavrin {
+namespace {
+
+// Every record type keeps its race key at the same place: date and
+// racecourse, then meeting and day, then the race number.
+constexpr Field kDateJyo{RA::RaceKey.pos, 10, FieldKind::kDigits};
+static_assert(RA::RaceKey.pos == SE::RaceKey.pos && RA::RaceKey.pos == HR::RaceKey.pos);
+
+const char* TypeText(DayFileType type) {
+  return type == DayFileType::kRace ? "RA" : type == DayFileType::kRunner ? "SE" : "HR";
+}
+
+int LengthOf(DayFileType type) {
+  return type == DayFileType::kRace ? RA::kLength : type == DayFileType::kRunner ? SE::kLength : HR::kLength;
+}
+
+bool AllDigits(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// A number field as the service writes it: digits, with blanks before or
+// after them, or blanks alone (no value). Anything else would be read as
+// whatever number comes before it.
+bool HoldsNumber(std::string_view text) {
+  const std::size_t first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return true;
+  const std::size_t last = text.find_last_not_of(' ');
+  return AllDigits(text.substr(first, last - first + 1));
+}
+
+RaceNumber NumberOf(std::string_view rec) {
+  RaceNumber n = 0;
+  for (const std::string_view part : {FieldText(rec, kDateJyo), FieldText(rec, RA::RaceNum)})
+    for (const char c : part) n = n * 10 + static_cast<RaceNumber>(c - '0');
+  return n;
+}
+
+// "阪神11R" of a race.
+std::string RaceName(RaceNumber race) {
+  const std::string key = FileKeyOf(race);
+  return GetKeibajouName(key.substr(8, 2)) + std::to_string((race % 100)) + "R";
+}
+
+// The number fields of a record of type that the program computes from.
+template <class Visit>
+void ForEachNumberField(DayFileType type, Visit visit) {
+  const auto each = [&](const RepeatedField& f) {
+    for (int i = 1; i <= f.count; ++i) visit(f.At(i));
+  };
+  switch (type) {
+    case DayFileType::kRace:
+      for (const Field f : {RA::Kyori, RA::HassoTime, RA::TorokuTosu, RA::SyussoTosu, RA::NyusenTosu}) visit(f);
+      for (const RepeatedField& f : {RA::Honsyokin, RA::HonsyokinBefore, RA::Fukasyokin, RA::LapTime}) each(f);
+      return;
+    case DayFileType::kRunner:
+      for (const Field f : {SE::Wakuban, SE::Umaban, SE::KettoNum, SE::Futan, SE::BaTaijyu, SE::ZogenSa,
+                            SE::NyusenJyuni, SE::KakuteiJyuni, SE::DochakuTosu, SE::Time, SE::Ninki, SE::Honsyokin,
+                            SE::Fukasyokin, SE::HaronTimeL4, SE::HaronTimeL3})
+        visit(f);
+      each(SE::Jyuni);
+      return;
+    case DayFileType::kPayout:
+      for (const Field f : {HR::TorokuTosu, HR::SyussoTosu}) visit(f);
+      for (const RepeatedField& f :
+           {HR::PayTansyoUmaban, HR::PayTansyoPay, HR::PayTansyoNinki, HR::PayFukusyoUmaban, HR::PayFukusyoPay,
+            HR::PayFukusyoNinki, HR::PayWakurenUmaban, HR::PayWakurenPay, HR::PayWakurenNinki, HR::PayUmarenKumi,
+            HR::PayUmarenPay, HR::PayUmarenNinki, HR::PayWideKumi, HR::PayWidePay, HR::PayWideNinki,
+            HR::PayUmatanKumi, HR::PayUmatanPay, HR::PayUmatanNinki, HR::PaySanrenpukuKumi, HR::PaySanrenpukuPay,
+            HR::PaySanrenpukuNinki, HR::PaySanrentanKumi, HR::PaySanrentanPay, HR::PaySanrentanNinki})
+        each(f);
+      return;
+  }
+}
+
+// What a record of type is called in the box: "レースの", "出走馬の", "払戻の".
+const char* RecordWord(DayFileType type) {
+  return type == DayFileType::kRace ? "レースの" : type == DayFileType::kRunner ? "出走馬の" : "払戻の";
+}
+
+// Each race of damages once, with the first reason met of it, in the order
+// they were met.
+void OncePerRace(std::vector<RaceDamage>& damages) {
+  std::vector<RaceDamage> once;
+  for (RaceDamage& d : damages)
+    if (std::none_of(once.begin(), once.end(), [&](const RaceDamage& o) { return o.race == d.race; }))
+      once.push_back(std::move(d));
+  damages = std::move(once);
+}
+
+// The file whole, record by record; the first record that is not a whole
+// one of its type damages it as a whole.
+FileFault CheckWholeRecords(const std::string& path, std::string_view bytes, DayFileType type) {
+  // The store makes a file with its first record: an empty one is damaged.
+  if (bytes.empty()) return DamagedFault(path, "レコードが1件もありません");
+  const std::size_t size = static_cast<std::size_t>(LengthOf(type));
+  std::size_t at = 0;
+  for (; at + size <= bytes.size(); at += size) {
+    const std::string_view rec = bytes.substr(at, size);
+    if (RecordType(rec) != TypeText(type) || !rec.ends_with("\r\n") || !AllDigits(FieldText(rec, RA::RaceKey)))
+      return DamagedFault(path, std::to_string(at / size + 1) + "件目のレコードが正しくありません");
+  }
+  if (at != bytes.size())
+    return DamagedFault(path, std::to_string(at / size + 1) + "件目のレコードが途中で切れています");
+  return FileFault{};
+}
+
+}  // namespace
+
+std::string FileKeyOf(RaceNumber race) {
+  std::string key(RaceKey::kFileKeySize, '0');
+  for (std::size_t i = key.size(); i-- > 0; race /= 10) key[i] = static_cast<char>('0' + race % 10);
+  return key;
+}
+
+DayFileFindings CheckDayFile(const std::string& path, std::string_view bytes, DayFileType type) {
+  DayFileFindings found;
+  found.whole = CheckWholeRecords(path, bytes, type);
+  if (found.whole.Failed()) return found;
+  const std::size_t size = static_cast<std::size_t>(LengthOf(type));
+  // Live records by race: the races (a race twice), or the horse numbers of
+  // a race (a number twice).
+  std::map<RaceNumber, int> liveRaces;
+  std::map<std::pair<RaceNumber, std::string_view>, int> numbers;
+  for (std::size_t at = 0; at + size <= bytes.size(); at += size) {
+    const std::string_view rec = bytes.substr(at, size);
+    const RaceNumber race = NumberOf(rec);
+    if (found.held.empty() || found.held.back() != race) found.held.push_back(race);
+    if (DataKind(rec) == '0') continue;
+    bool numbersHeld = true;
+    ForEachNumberField(type, [&](Field f) { numbersHeld = numbersHeld && HoldsNumber(FieldText(rec, f)); });
+    if (!numbersHeld)
+      found.races.push_back({race, RaceName(race) + "の" + RecordWord(type) + "レコードの数字の欄に数字でないものがあります"});
+    if (type == DayFileType::kRace) {
+      found.live.push_back({race, DataKind(rec), FieldInt(rec, RA::TorokuTosu), IsCentralJyo(FieldText(rec, RA::JyoCD))});
+      if (++liveRaces[race] == 2) found.races.push_back({race, RaceName(race) + "のレースのレコードが2件あります"});
+    } else if (type == DayFileType::kRunner) {
+      if (found.runners.empty() || found.runners.back().first != race) found.runners.emplace_back(race, 0);
+      ++found.runners.back().second;
+      // Before the draw a runner has no number yet.
+      const std::string_view umaban = FieldText(rec, SE::Umaban);
+      if (FieldInt(rec, SE::Umaban) > 0 && ++numbers[{race, umaban}] == 2)
+        found.races.push_back(
+            {race, RaceName(race) + "の馬番" + std::string(umaban) + "の出走馬のレコードが2件あります"});
+    }
+  }
+  std::sort(found.held.begin(), found.held.end());
+  found.held.erase(std::unique(found.held.begin(), found.held.end()), found.held.end());
+  // A race whose runners stand apart in the file counts once.
+  std::sort(found.runners.begin(), found.runners.end());
+  std::vector<std::pair<RaceNumber, int>> merged;
+  for (const auto& [race, count] : found.runners) {
+    if (!merged.empty() && merged.back().first == race) {
+      merged.back().second += count;
+    } else {
+      merged.emplace_back(race, count);
+    }
+  }
+  found.runners = std::move(merged);
+  OncePerRace(found.races);
+  return found;
+}
+
+std::vector<RaceDamage> RacesLackingInRaceFile(const DayFileFindings& races, const DayFileFindings& runners) {
+  std::vector<RaceDamage> lacking;
+  for (const auto& [race, count] : runners.runners) {
+    if (!IsCentralJyo(FileKeyOf(race).substr(8, 2))) continue;
+    if (std::binary_search(races.held.begin(), races.held.end(), race)) continue;
+    lacking.push_back({race, RaceName(race) + "のレースのレコードがありません（出走馬のレコードはあります）"});
+  }
+  return lacking;
+}
+
+std::vector<RaceDamage> RacesWithOtherRunners(const DayFileFindings& races, const DayFileFindings& runners) {
+  std::vector<RaceDamage> other;
+  for (const DayFileFindings::LiveRace& race : races.live) {
+    if (!race.central) continue;
+    const auto it = std::lower_bound(runners.runners.begin(), runners.runners.end(),
+                                     std::pair<RaceNumber, int>{race.race, 0});
+    const int held = it != runners.runners.end() && it->first == race.race ? it->second : 0;
+    // Before the draw the runners may not be published yet.
+    if (held == race.registered || (held == 0 && race.kind == '1')) continue;
+    const std::string counts = std::to_string(race.registered) + "頭";
+    other.push_back({race.race, RaceName(race.race) + "の出走馬のレコードが" + counts +
+                                    (held < race.registered ? "のうち" : "に対して") + std::to_string(held) + "頭分" +
+                                    (held < race.registered ? "しかありません" : "あります")});
+  }
+  OncePerRace(other);
+  return other;
+}
+
+std::vector<RaceDamage> RacesLackingPayouts(const DayFileFindings& races, const DayFileFindings* payouts) {
+  std::vector<RaceDamage> unpaid;
+  for (const DayFileFindings::LiveRace& race : races.live) {
+    if (race.kind != '7' || !race.central) continue;
+    if (payouts && std::binary_search(payouts->held.begin(), payouts->held.end(), race.race)) continue;
+    unpaid.push_back({race.race, RaceName(race.race) + "の払戻のレコードがありません（成績は確定しています）"});
+  }
+  return unpaid;
+}
+
+std::string_view RaceRecordIn(std::string_view records, int length, const std::string& raceKey) {
+  if (raceKey.size() < 16 || length <= 0) return {};
+  const RaceKey key(raceKey);
+  const std::string dateJyo = key.DateJyo(), raceNum = key.RaceNum();
+  const std::size_t size = static_cast<std::size_t>(length);
+  for (std::size_t at = 0; at + size <= records.size(); at += size) {
+    const std::string_view rec = records.substr(at, size);
+    if (FieldText(rec, kDateJyo) == dateJyo && FieldText(rec, RA::RaceNum) == raceNum && DataKind(rec) != '0')
+      return rec;
+  }
+  return {};
+}
+
+}  // namespace tavrin

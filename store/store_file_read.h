@@ -1,0 +1,35 @@
+// Reading a store file whole, with one answer to what stands at its path:
+// no file (nothing there, or a file where a folder on the way should be),
+// damage in the file's place (a folder, anything that is not a regular file
+// such as a device or a pipe, a link that leads back to itself), a read
+// that failed, or the file's bytes. Every reader of the store's record and
+// index files asks here, so that each of these is told in one form.
+#pragma once
+
+#include <string>
+
+#include "core/file_fault.h"
+
+namespace tavrin {
+
+struct StoreFileRead {
+  enum class State { kMissing, kRead, kDamaged, kUnreadable };
+  State state = State::kMissing;
+  std::string bytes;  // kRead: the whole file
+  // kDamaged: what stands in the file's place (DamagedFault); kUnreadable:
+  // the failed read (OperationFault, kRead, with its error number).
+  FileFault fault;
+};
+
+// The file at path read whole (an empty path reads as no file).
+StoreFileRead ReadStoreFile(const std::string& path);
+
+// What a read that failed with error (an errno) found in the file's place,
+// as damage: the words for a folder, a file that is not a regular one or a
+// link that leads back to itself; empty for any other error.
+std::string DamageInPlaceOf(int error);
+
+// True for the error of a read that found no file at all.
+bool IsMissingFileError(int error);
+
+}  // namespace tavrin
