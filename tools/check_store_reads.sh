@@ -254,7 +254,7 @@ faults=$(awk '
   }
   FNR == 1 {
     flush()
-    for (v in held) delete held[v]
+    split("", held)
     file = FILENAME; depth = 0; braces = ""; inBlock = 0; inRaw = 0; inPre = 0
   }
   {
@@ -314,7 +314,10 @@ faults=$(awk '
         if (kind == "i") { add(c); continue }
         flush()
         if (depth > 0) depth--
-        for (v in held) if (held[v] > depth) delete held[v]
+        gone = ""
+        for (v in held) if (held[v] > depth) gone = gone " " v
+        k = split(gone, ended, " ")
+        for (j = 1; j <= k; j++) delete held[ended[j]]
         continue
       }
       add(c)

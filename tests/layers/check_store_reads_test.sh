@@ -77,7 +77,9 @@ cat >"$tree/games/windows/roster.cpp" <<'CPP'
 void Read(const std::string& id) {
   const std::string held{RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, id)};
   sys::ByteFile file;
-  if (!file.Open(held, sys::ByteFile::Mode::kReadOnly)) return;
+  if (!file.Open(held, sys::ByteFile::Mode::kReadOnly)) {
+    return;
+  } else { Note(sys::ReadWholeFile(held)); }
 }
 void ReadAnother(const std::string& held) { sys::ReadWholeFile(held); }
 CPP
@@ -102,6 +104,7 @@ cp "$tree/app/sound.cpp" "$tree/core/sound.cpp"
 bash "$check" "$tree" >"$work/out"
 status=$?
 expected="games/windows/roster.cpp:4: held (a race index) is read past store/race_index_read.h
+games/windows/roster.cpp:6: held (a race index) is read past store/race_index_read.h
 home/rank.cpp:1: the path of a race-day file (RA, SE, HR) is made outside the store: it is read through store/day_files.h
 home/rank.cpp:10: ReadCheckedRaceIndex is the store's unchecked base: a race index is read through store/race_index_read.h
 home/rank.cpp:11: a race index is read past store/race_index_read.h

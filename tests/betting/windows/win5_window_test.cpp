@@ -253,7 +253,8 @@ TEST_F(Win5WindowTest, ResultCheckTellsAPayoutFileThatLostALegInsteadOfTheResult
     for (const char* jyo : {"06", "09"}) {
       for (int race = 9; race <= 11; ++race) {
         ra += RecordBuilder("RA", '7').Set(RA::RaceKey, Key(kDay, jyo, race)).Build();
-        payouts += RecordBuilder("HR", '2').Set(HR::RaceKey, Key(kDay, jyo, race)).Set(HR::PayTansyoUmaban.At(1), race).Build();
+        payouts +=
+            RecordBuilder("HR", '2').Set(HR::RaceKey, Key(kDay, jyo, race)).Set(HR::PayTansyoUmaban.At(1), race).Build();
       }
     }
     WriteFile(DayFilePath(JraDataDir, "RA", kDay, "06"), ra);
