@@ -175,7 +175,7 @@ std::int64_t EarnedBeforeWorld(int wins, int startYear) {
     char jouken[8];
     std::snprintf(jouken, sizeof jouken, "%03d", i < 4 ? static_cast<int>(climb[i]) : static_cast<int>(kOpen));
     earned += std::stoll(CalcShuutokuShoukin("", key, "13", "000", " ", jouken, "01", "0", "00000000",
-                                               static_cast<std::int32_t>(earned), true, ""));
+                                             static_cast<std::int32_t>(earned), true, ""));
   }
   return earned;
 }
