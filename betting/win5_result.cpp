@@ -5,6 +5,8 @@
 #include "core/folders.h"
 #include "core/text_routines.h"
 #include "racecard/race_day_state.h"
+#include "store/day_files.h"
+#include "store/day_records.h"
 #include "store/finders.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
@@ -86,22 +88,35 @@ std::string Win5UmabanText(std::string_view twoDigits) {
   return std::string(twoDigits);
 }
 
-std::string Win5LegWinner(const std::string& raceKey) {
-  std::string path, rec;
-  if (ReadStoredRecord(path, FindHRRecord(raceKey, path), HR::kLength, rec) != ReadResult::kFound) return {};
+Win5LegPayout Win5LegWinner(const std::string& raceKey, StoreFaults& faults) {
+  Win5LegPayout leg;
+  const RaceDayFiles day = ReadRaceDayFilesOf(raceKey, kPayoutFile);
+  if (!day.RaceWhole(raceKey)) {
+    faults.Note(day);
+    leg.state = Win5LegPayout::State::kDamaged;
+    return leg;
+  }
+  const std::string_view rec = RaceRecordIn(day.Records(kPayoutFile), HR::kLength, raceKey);
+  if (rec.empty()) return leg;
+  leg.state = Win5LegPayout::State::kPaid;
   const std::string umaban(FieldText(rec, HR::PayTansyoUmaban.At(1)));
   // An entry whose number reads 0 is empty.
-  return ValInt(umaban) > 0 ? umaban : std::string();
+  if (ValInt(umaban) > 0) leg.winner = umaban;
+  return leg;
 }
 
 std::string Win5InterimText(const std::array<std::string, 5>& legKeys,
-                            const std::function<bool(const std::string& key)>& fetch) {
+                            const std::function<bool(const std::string& key)>& fetch, StoreFaults& faults) {
   std::array<std::string, kLegs> parts;
   for (int n = 0; n < kLegs; ++n) {
     const std::string& key = legKeys[n];
-    std::string winner, path;
-    if (!key.empty() && (FindHRRecord(key, path) >= 0 || (fetch && fetch(key)))) winner = Win5LegWinner(key);
-    parts[n] = winner.empty() ? "？" : Win5UmabanText(winner);
+    Win5LegPayout leg;
+    if (!key.empty()) {
+      leg = Win5LegWinner(key, faults);
+      if (leg.state == Win5LegPayout::State::kNotPaid && fetch && fetch(key)) leg = Win5LegWinner(key, faults);
+      if (leg.state == Win5LegPayout::State::kDamaged) return {};
+    }
+    parts[n] = leg.winner.empty() ? "？" : Win5UmabanText(leg.winner);
   }
   return Joined(parts);
 }

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "store/store_faults.h"
+
 namespace tavrin {
 
 // The WIN5 day file (WF) of the day (yyyymmdd).
@@ -46,16 +48,29 @@ Win5Kekka ReadWin5Kekka(std::string_view wf);
 // digit d, any other as it stands.
 std::string Win5UmabanText(std::string_view twoDigits);
 
-// The horse number (2 digits) of the first win payout of the race's payout
-// record; empty when there is no record or its entry is empty.
-std::string Win5LegWinner(const std::string& raceKey);
+// A WIN5 leg's payout as the checked reader of its day's payout file
+// (store/day_files.h) finds it.
+struct Win5LegPayout {
+  enum class State { kPaid, kNotPaid, kDamaged };
+  State state = State::kNotPaid;
+  // kPaid: the horse number (2 digits) of the first win payout of the race's
+  // payout record; empty when that entry is empty.
+  std::string winner;
+};
+
+// The payout of the leg raceKey: kNotPaid when the day holds no payout record
+// of the race; kDamaged when a damaged payout file of its day touches the
+// race (noted in faults): then no record of it is taken.
+// REQUIRES: JraDataDir is set.
+Win5LegPayout Win5LegWinner(const std::string& raceKey, StoreFaults& faults);
 
 // The interim combination: each leg's winner (Win5LegWinner of legKeys),
-// "？" for a leg without one, joined by "－". For a leg without a payout
-// record fetch(key) is asked first to bring its results; when it says it
-// did, the record is looked up again.
+// "？" for a leg without one, joined by "－". For a leg not paid yet
+// fetch(key) is asked first to bring its results; when it says it did, the
+// record is looked up again. Empty when a damaged payout file touches a leg
+// (noted in faults): that leg is neither asked for nor shown as unknown.
 std::string Win5InterimText(const std::array<std::string, 5>& legKeys,
-                            const std::function<bool(const std::string& key)>& fetch);
+                            const std::function<bool(const std::string& key)>& fetch, StoreFaults& faults);
 
 // The message of a result; interim is the text of Win5InterimText, used
 // for kInterim only.

@@ -96,7 +96,7 @@ OldJravanResult LookupOldJravanRun(const OldJravanRaceRecords& stored, const std
   if (!facts.counted) return result;
   result.placing = std::move(facts.placing);
   result.prize = std::string(FieldText(runner, SE::Honsyokin));
-  result.earnedAdded = CalcShuutokuShoukinOf(
+  result.earnedAdded = CalcShuutokuShoukin(
       race, raceKey, result.raceKind, std::string(FieldText(race, RA::KigoCD)),
       std::string(FieldText(race, RA::GradeCD)), std::string(FieldText(race, RA::JyokenCD.At(5))),
       result.placing, std::string(FieldText(runner, SE::DochakuTosu)), result.prize,

@@ -17,6 +17,7 @@
 #include "store/race_day_search.h"
 #include "store/race_index_entries.h"
 #include "store/record.h"
+#include "store/runner_record_in.h"
 #include "sys/text.h"
 
 namespace tavrin {
@@ -38,17 +39,18 @@ std::optional<std::string> UmaRecord(const MemberEntry& horse) {
   return Stored(at, path, UM::kLength);
 }
 
-// The runner record of the horse in the race of raceKey; nothing when a
-// damaged runner file of its day touches the race (noted in faults).
+// The runner record of the horse in the race of raceKey, from the checked
+// read of its day; nothing when there is none or a damaged runner file of
+// its day touches the race (noted in faults).
 std::optional<std::string> RunnerRecord(const std::string& raceKey, const std::string& horseId, StoreFaults& faults) {
   const RaceDayFiles day = ReadRaceDayFilesOf(raceKey, kRunnerFile);
   if (!day.RaceWhole(raceKey)) {
     faults.Note(day);
     return std::nullopt;
   }
-  std::string path;
-  const std::int32_t at = FindSERecordByUma(raceKey, horseId, path);
-  return Stored(at, path, SE::kLength);
+  const std::string_view se = RunnerRecordIn(day.Records(kRunnerFile), raceKey, horseId);
+  if (se.empty()) return std::nullopt;
+  return std::string(se);
 }
 
 std::int64_t Int64Field(std::string_view rec, Field f) { return ValInt64(std::string(FieldText(rec, f))); }

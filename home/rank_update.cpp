@@ -78,7 +78,7 @@ void AddRun(UmaRankEntry& e, const std::string& raceKey, std::string_view ra, st
   e.totalPrize += static_cast<std::int64_t>(FieldInt(se, SE::Honsyokin)) + FieldInt(se, SE::Fukasyokin);
   if (run.surface != "障") {
     e.earnedPrize += ValInt(CalcShuutokuShoukin(
-        raceKey, std::string(FieldText(ra, RA::SyubetuCD)), std::string(FieldText(ra, RA::KigoCD)),
+        std::string(ra), raceKey, std::string(FieldText(ra, RA::SyubetuCD)), std::string(FieldText(ra, RA::KigoCD)),
         std::string(FieldText(ra, RA::GradeCD)), std::string(FieldText(ra, RA::JyokenCD.At(5))),
         std::string(FieldText(se, SE::KakuteiJyuni)), std::string(FieldText(se, SE::DochakuTosu)),
         std::string(FieldText(se, SE::Honsyokin)),

@@ -64,7 +64,7 @@ std::optional<PastRun> FinishedRun(const std::string& key, const std::string& ho
 // horse's earned prize before it).
 std::int64_t RunPrize(const std::string& key, const PastRun& run, std::int64_t earnedBefore, bool running) {
   const std::string prize = CalcShuutokuShoukin(
-      key, std::string(FieldText(run.ra, RA::SyubetuCD)), std::string(FieldText(run.ra, RA::KigoCD)),
+      run.ra, key, std::string(FieldText(run.ra, RA::SyubetuCD)), std::string(FieldText(run.ra, RA::KigoCD)),
       std::string(FieldText(run.ra, RA::GradeCD)), std::string(FieldText(run.ra, RA::JyokenCD.At(5))),
       std::string(FieldText(run.se, SE::KakuteiJyuni)), std::string(FieldText(run.se, SE::DochakuTosu)),
       std::string(FieldText(run.se, SE::Honsyokin)),

@@ -356,7 +356,7 @@ std::uint8_t LoadGosouRace(std::int32_t row, std::int32_t slot, const std::strin
     if (kakutei == "02" && prizeBefore2 != "00000000" && !prizeBefore2.empty()) prize = prizeBefore2;
   }
   GosouShuutokuText = CalcShuutokuShoukin(
-      raceKey, shubetsu, GosouKigouCD[row][slot], GosouGradeCD[row][slot], jouken, kakutei, "0",
+      ra, raceKey, shubetsu, GosouKigouCD[row][slot], GosouGradeCD[row][slot], jouken, kakutei, "0",
       prize, static_cast<std::int32_t>(std::clamp<std::int64_t>(shuutoku, 0, INT32_MAX)), statsMode, hondai);
   GosouShoukinText =
       EightDigits(FieldInt(se, SE::Honsyokin) + static_cast<std::int64_t>(FieldInt(se, SE::Fukasyokin)));

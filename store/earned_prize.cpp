@@ -1,16 +1,13 @@
 #include "store/earned_prize.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <initializer_list>
+#include <optional>
 
 #include "core/race_key.h"
-#include "core/shared_files.h"
 #include "core/sjis_search.h"
 #include "core/text_routines.h"
-#include "store/finders.h"
 #include "store/record_layouts.h"
-#include "sys/byte_file.h"
 
 namespace tavrin {
 namespace {
@@ -40,40 +37,22 @@ bool NewRulesIn2006(const std::string& syubetu) {
 }
 
 // The prize of first (positions 770-777) or second place (778-785) of the
-// stored race as it stood before any change; prize when the race is not stored.
-// atHand: the race record a caller holds (read no file), or null.
-std::string StoredPrize(const std::string& raceKey, const std::string& chakujun,
-                        const std::string& prize, const std::string* atHand) {
-  if (atHand != nullptr) {
-    if (atHand->size() < static_cast<std::size_t>(RA::kLength)) return prize;
-    const Field field = RA::HonsyokinBefore.At(chakujun == "01" ? 1 : 2);
-    return atHand->substr(field.pos - 1, field.width);
-  }
-  std::string path;
-  const std::int32_t offset = FindRARecord(raceKey, path);
-  if (offset < 0) return prize;
-  sys::ByteFile file;
-  if (const sys::IoStatus opened = file.Open(path, sys::ByteFile::Mode::kOpenExisting); !opened) {
-    ShowFileError(path, opened.Error());
-    return prize;
-  }
-  std::string bytes(8, ' ');
+// stored race as it stood before any change, from the race record the
+// caller holds; prize when the race is not stored (no whole record).
+std::string StoredPrize(const std::string& raceRecord, const std::string& chakujun, const std::string& prize) {
+  if (raceRecord.size() < static_cast<std::size_t>(RA::kLength)) return prize;
   const Field field = RA::HonsyokinBefore.At(chakujun == "01" ? 1 : 2);
-  if (!file.Seek(static_cast<std::uint64_t>(offset) + field.pos - 1) ||
-      file.Read(bytes.data(), bytes.size()) != bytes.size()) {
-    return prize;
-  }
-  return bytes;
+  return raceRecord.substr(field.pos - 1, field.width);
 }
 
 // Half the prize, its last three digits set to 0; the dead-heat prize comes
 // from the stored race from 2007 on.
-std::string HalfPrize(const std::string& raceKey, const std::string& syubetu,
+std::string HalfPrize(const std::string& raceRecord, const std::string& syubetu,
                       const std::string& chakujun, const std::string& douchaku,
-                      const std::string& prize, std::int32_t year, const std::string* atHand) {
+                      const std::string& prize, std::int32_t year) {
   std::string prizeText = prize;
   if (douchaku != "0" && (year >= 2007 || (year == 2006 && NewRulesIn2006(syubetu)))) {
-    prizeText = StoredPrize(raceKey, chakujun, prize, atHand);
+    prizeText = StoredPrize(raceRecord, chakujun, prize);
   }
   const std::int64_t half = ValInt(prizeText) / 2;
   std::string result = EightDigits(half);
@@ -161,10 +140,14 @@ std::string ExchangeAmount(std::int32_t y, std::int64_t m, bool band) {
   return y >= 2012 ? "00100000" : "00115000";
 }
 
-std::string EarnedPrize(const std::string& raceKey, const std::string& syubetu, const std::string& kigo,
-                        const std::string& grade, const std::string& jouken, const std::string& chakujun,
-                        const std::string& douchaku, const std::string& prize, std::int32_t earnedBefore,
-                        bool band, const std::string& hondai, const std::string* atHand) {
+}  // namespace
+
+std::string CalcShuutokuShoukin(const std::string& raceRecord, const std::string& raceKey,
+                                const std::string& syubetu, const std::string& kigo,
+                                const std::string& grade, const std::string& jouken,
+                                const std::string& chakujun, const std::string& douchaku,
+                                const std::string& prize, std::int32_t earnedBefore, bool band,
+                                const std::string& hondai) {
   const std::string none = "00000000";
   if (raceKey.size() < 10) return none;
   const RaceKey key(raceKey);
@@ -179,37 +162,16 @@ std::string EarnedPrize(const std::string& raceKey, const std::string& syubetu, 
   if (chakujun != "01" && !(chakujun == "02" && GradeEarnsSecond(grade))) return none;
 
   if (exchange) {
-    if (GradeEarnsSecond(grade)) return HalfPrize(raceKey, syubetu, chakujun, douchaku, prize, y, atHand);
+    if (GradeEarnsSecond(grade)) return HalfPrize(raceRecord, syubetu, chakujun, douchaku, prize, y);
     return ExchangeAmount(y, earnedBefore, band);
   }
   if (AmountFromPrize(y, jouken, grade, date)) {
     if (date >= "20190601" && syubetu == "11" && (grade == "C" || grade == "D")) {
       return chakujun == "01" ? "00160000" : "00060000";
     }
-    return HalfPrize(raceKey, syubetu, chakujun, douchaku, prize, y, atHand);
+    return HalfPrize(raceRecord, syubetu, chakujun, douchaku, prize, y);
   }
   return FixedAmount(y, jouken, grade, syubetu, date, kigo);
-}
-
-}  // namespace
-
-std::string CalcShuutokuShoukin(const std::string& raceKey, const std::string& syubetu,
-                                const std::string& kigo, const std::string& grade,
-                                const std::string& jouken, const std::string& chakujun,
-                                const std::string& douchaku, const std::string& prize,
-                                std::int32_t earnedBefore, bool band, const std::string& hondai) {
-  return EarnedPrize(raceKey, syubetu, kigo, grade, jouken, chakujun, douchaku, prize, earnedBefore, band,
-                     hondai, nullptr);
-}
-
-std::string CalcShuutokuShoukinOf(const std::string& raceRecord, const std::string& raceKey,
-                                  const std::string& syubetu, const std::string& kigo,
-                                  const std::string& grade, const std::string& jouken,
-                                  const std::string& chakujun, const std::string& douchaku,
-                                  const std::string& prize, std::int32_t earnedBefore, bool band,
-                                  const std::string& hondai) {
-  return EarnedPrize(raceKey, syubetu, kigo, grade, jouken, chakujun, douchaku, prize, earnedBefore, band,
-                     hondai, &raceRecord);
 }
 
 }  // namespace tavrin

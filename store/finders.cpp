@@ -16,6 +16,7 @@
 #include "core/shared_files.h"
 #include "core/sjis_search.h"
 #include "core/text_routines.h"
+#include "store/race_record_finders.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/record_store.h"

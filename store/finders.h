@@ -8,6 +8,10 @@
 // reads fields at offset + field offset. Nothing is cached.
 //
 // A file that exists but cannot be opened shows the file error and gives -1.
+//
+// A race day's races, runners and payouts are read through the checked
+// reader (store/day_files.h); their finders are the store's own
+// (store/race_record_finders.h).
 #pragma once
 
 #include <cstdint>
@@ -19,22 +23,6 @@ namespace tavrin {
 // The race card's course-record texts (at most 1000 of at most 51 bytes),
 // newest first, filled by GetCourseRecord in mode 1.
 inline std::vector<std::string> CourseRecordList;
-
-// Race (RA) of a 16-character race key: date, racecourse and race number are
-// compared, meeting and day are not. Outside "01".."10" the RAb files.
-std::int32_t FindRARecord(const std::string& key, std::string& path);
-
-// Payout (HR) of a race key, compared as FindRARecord; always the HR files.
-std::int32_t FindHRRecord(const std::string& key, std::string& path);
-
-// Runner (SE) of a race key with the 2-digit horse number umaban.
-std::int32_t FindSERecordByUmaban(const std::string& key, const std::string& umaban,
-                                  std::string& path);
-
-// Runner (SE) of the 10-digit horse code on the race key's day; the key only
-// chooses the day file.
-std::int32_t FindSERecordByUma(const std::string& key, const std::string& horseCode,
-                               std::string& path);
 
 // Horse (UM) by horse code; the file is chosen by the code's birth year and
 // KanaFileCode of horseName.

@@ -1,26 +1,17 @@
 #include "store/horse_career.h"
 
-#include <optional>
-
 #include "core/race_key.h"
 #include "core/text_routines.h"
-#include "store/finders.h"
 #include "store/layouts_master.h"
 #include "store/layouts_race.h"
 #include "store/day_files.h"
 #include "store/race_index_read.h"
 #include "store/record.h"
+#include "store/runner_record_in.h"
 #include "store/store_layout.h"
 
 namespace tavrin {
 namespace {
-
-std::optional<std::string> RunnerRecord(const std::string& raceKey, const std::string& horseId) {
-  std::string path, rec;
-  const std::int32_t at = FindSERecordByUma(raceKey, horseId, path);
-  if (ReadStoredRecord(path, at, SE::kLength, rec) != ReadResult::kFound) return std::nullopt;
-  return rec;
-}
 
 // Whether the runner record se counts as a run: a finishing position above
 // 0, or a fall or disqualification without one.
@@ -56,18 +47,19 @@ HorseCareerFigures HorseCareerOf(std::string_view um, const std::string& horseId
     const RaceDayFiles day = ReadRaceDayFilesOf(key, kRunnerFile);
     f.faults.Note(day);
     if (!day.RaceWhole(key)) continue;
-    const std::optional<std::string> se = RunnerRecord(key, horseId);
-    if (!se || !Counts(*se)) continue;
-    const char kind = DataKind(*se);
+    // The runner record from the day just checked: no second read.
+    const std::string_view se = RunnerRecordIn(day.Records(kRunnerFile), key, horseId);
+    if (se.empty() || !Counts(se)) continue;
+    const char kind = DataKind(se);
     const bool raceDay = newest && kind >= '3' && kind <= '6';
     if (!raceDay && !outside) continue;
     // The record counts a race outside central racing among all races, but
     // not its prize.
     if (raceDay) {
       ++f.runs;
-      if (FieldText(*se, SE::KakuteiJyuni) == "01") ++f.wins;
+      if (FieldText(se, SE::KakuteiJyuni) == "01") ++f.wins;
     }
-    f.prize += Prize(*se);
+    f.prize += Prize(se);
   }
   return f;
 }

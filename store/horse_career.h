@@ -27,9 +27,11 @@ struct HorseCareerFigures {
 // each race outside central racing, which the totals leave out. One race
 // is counted once. A race counts as a run when its finishing position is
 // above 0, or for a fall or a disqualification (abnormality "4", "5"); a
-// counted race adds its main and added prize. Races whose runner record
-// cannot be read are passed over; a race that a damaged runner file
-// touches, or a damaged race index, is noted in the figures' faults.
+// counted race adds its main and added prize. The runner records are those
+// of the checked read of their day (store/day_files.h): a race without the
+// horse's record is passed over; a race that a damaged runner file touches,
+// or a damaged race index, is noted in the figures' faults and adds
+// nothing.
 // REQUIRES: um is a whole UM record.
 HorseCareerFigures HorseCareerOf(std::string_view um, const std::string& horseId);
 

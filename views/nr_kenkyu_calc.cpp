@@ -12,6 +12,7 @@
 #include "store/race_index_entries.h"
 #include "store/race_index_read.h"
 #include "store/record.h"
+#include "store/runner_record_in.h"
 #include "sys/text.h"
 
 namespace tavrin {
@@ -42,20 +43,6 @@ std::string ListName(const std::string& name) {
   return sys::SjisSafeLeft(n, 18);
 }
 
-// The live runner record of horse in the race of key among the day's
-// whole runner records; empty when there is none.
-std::string_view RunnerOf(const RaceDayFiles& day, const std::string& key, const std::string& horseId) {
-  const std::string race = RaceKey(key).FileKey();
-  const std::string_view file = day.Records(kRunnerFile);
-  for (std::size_t at = 0; at + SE::kLength <= file.size(); at += SE::kLength) {
-    const std::string_view rec = file.substr(at, SE::kLength);
-    if (DataKind(rec) != '0' && FieldText(rec, SE::KettoNum) == horseId &&
-        RaceKey(FieldText(rec, SE::RaceKey)).FileKey() == race)
-      return rec;
-  }
-  return {};
-}
-
 // The run of row's horse in the race of key, counted into r; false when the
 // race has no countable run of the horse. A race that a damaged file of its
 // day touches is not counted, and the damage goes into r.
@@ -65,7 +52,7 @@ bool CountRun(const std::string& key, const NRWatchRow& row, NRResult& r) {
     r.faults.Note(day);
     return false;
   }
-  const std::string se(RunnerOf(day, key, row.horseId));
+  const std::string se(RunnerRecordIn(day.Records(kRunnerFile), key, row.horseId));
   if (se.empty()) return false;
   const char kind = se[2];
   const std::int32_t umaban = ValInt(Text(se, SE::Umaban));

@@ -170,7 +170,7 @@ bool LoadSenrekiRow(int pane, int row, const std::string& raceKey, std::int64_t 
 
   const std::string kakutei(FieldText(se, SE::KakuteiJyuni));
   UmaWork.Shuutoku = CalcShuutokuShoukin(
-      raceKey, r.SenrekiShubetsuCD, std::string(FieldText(ra, RA::KigoCD)), r.SenrekiGradeCD,
+      ra, raceKey, r.SenrekiShubetsuCD, std::string(FieldText(ra, RA::KigoCD)), r.SenrekiGradeCD,
       std::string(FieldText(ra, RA::JyokenCD.At(5))), kakutei, std::string(FieldText(se, SE::DochakuTosu)),
       std::string(FieldText(se, SE::Honsyokin)),
       static_cast<std::int32_t>(std::clamp<std::int64_t>(shuutoku, 0, INT32_MAX)), true,

@@ -8,6 +8,7 @@
 #include "store/download_request.h"
 #include "store/windows/jv_download_form.h"
 #include "store/windows/realtime_fetch.h"
+#include "store/windows/store_faults_tell.h"
 
 namespace tavrin {
 namespace {
@@ -21,6 +22,21 @@ bool FetchLegResults(const std::string& key, ui::TForm& planner) {
   DialogResult = ShowJVDownload();
   planner.Repaint();
   return true;
+}
+
+// The interim combination of the legs; empty when a damaged payout file
+// touches a leg: told once, and when the telling brought the race data
+// again, the legs are looked at once more.
+std::string InterimText(ui::TForm& planner) {
+  const auto fetch = [&planner](const std::string& key) { return FetchLegResults(key, planner); };
+  StoreFaults faults;
+  const std::string text = Win5InterimText(Win5LegRaceKeys(), fetch, faults);
+  if (!faults.Any()) return text;
+  if (!TellStoreFaults(faults)) return {};
+  StoreFaults still;
+  const std::string again = Win5InterimText(Win5LegRaceKeys(), fetch, still);
+  TellStoreFaults(still);
+  return again;
 }
 
 }  // namespace
@@ -37,8 +53,9 @@ void CheckWin5Kekka(const std::string& win5Day, ui::TForm& planner) {
   const Win5Kekka kekka = ReadWin5Kekka(day.wf);
   std::string interim;
   if (kekka.kind == Win5Kekka::Kind::kInterim) {
-    interim = Win5InterimText(Win5LegRaceKeys(),
-                              [&planner](const std::string& key) { return FetchLegResults(key, planner); });
+    interim = InterimText(planner);
+    // A leg of a damaged payout file was told, not shown as one not run.
+    if (interim.empty()) return;
   }
   ShowMessage({Win5KekkaMessage(kekka, interim)});
 }

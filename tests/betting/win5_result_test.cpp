@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/reference_data.h"
+#include "tests/store/damaged_files.h"
 #include "tests/sys/fixtures.h"
 
 namespace tavrin {
@@ -72,7 +75,10 @@ TEST(Win5Kekka, ReadsTheServicesRecord) {
 class Win5InterimTest : public ::testing::Test {
  protected:
   void SetUp() override { JraDataDir = dir_.Path("JraData"); }
-  void TearDown() override { JraDataDir.clear(); }
+  void TearDown() override {
+    EXPECT_EQ(faults_.Text(), "") << "a sound store names nothing";
+    JraDataDir.clear();
+  }
 
   static std::string Key(int race) { return std::string(kDay) + "0605040" + std::to_string(race); }
 
@@ -87,27 +93,34 @@ class Win5InterimTest : public ::testing::Test {
   }
 
   sys::test::TempDir dir_;
+  StoreFaults faults_;
   const std::array<std::string, 5> legs_{Key(5), Key(6), Key(7), Key(8), Key(9)};
 };
 
 TEST_F(Win5InterimTest, ShowsTheWinnersOfTheLegsRunAndAsksForTheOthers) {
   StoreWinners({{5, 3}, {6, 12}, {7, 7}});
   std::vector<std::string> asked;
-  const std::string text = Win5InterimText(legs_, [&](const std::string& key) {
-    asked.push_back(key);
-    return false;
-  });
+  const std::string text = Win5InterimText(
+      legs_,
+      [&](const std::string& key) {
+        asked.push_back(key);
+        return false;
+      },
+      faults_);
   EXPECT_EQ(text, "３－12－７－？－？");
   EXPECT_EQ(asked, (std::vector<std::string>{Key(8), Key(9)}));
 }
 
 TEST_F(Win5InterimTest, LooksAgainAfterAFetchBroughtTheResults) {
   StoreWinners({{5, 3}});
-  const std::string text = Win5InterimText(legs_, [&](const std::string& key) {
-    if (key != Key(6)) return false;
-    StoreWinners({{5, 3}, {6, 10}});
-    return true;
-  });
+  const std::string text = Win5InterimText(
+      legs_,
+      [&](const std::string& key) {
+        if (key != Key(6)) return false;
+        StoreWinners({{5, 3}, {6, 10}});
+        return true;
+      },
+      faults_);
   EXPECT_EQ(text, "３－10－？－？－？");
 }
 
@@ -116,9 +129,67 @@ TEST_F(Win5InterimTest, AnEmptyWinEntryOrAnUnknownLegIsAQuestionMark) {
   std::array<std::string, 5> legs = legs_;
   legs[2].clear();
   int asked = 0;
-  const std::string text = Win5InterimText(legs, [&](const std::string&) { return ++asked, false; });
+  const std::string text = Win5InterimText(legs, [&](const std::string&) { return ++asked, false; }, faults_);
   EXPECT_EQ(text, "？－１－？－？－？");
   EXPECT_EQ(asked, 2);  // the legs with a key and no payout record
+}
+
+// The day's payout file that lost a leg's race beside the race's final
+// result (cut before it, emptied, a folder in its place) is damage: named,
+// the leg neither asked for again as a race not paid yet nor shown as
+// unknown, and the file kept as it is. Legs whose races are not final are
+// asked for.
+TEST_F(Win5InterimTest, APayoutFileThatLostALegIsNamedNotAskedFor) {
+  using test::Damage;
+  struct Case {
+    const char* name;
+    std::optional<Damage> damage;
+    const char* told;  // what the fault says after the file's name
+  } cases[] = {
+      {"sound", std::nullopt, ""},
+      {"cut before leg 3", Damage::kCutAtRecord, "中山7Rの払戻のレコードがありません（成績は確定しています）"},
+      {"emptied", Damage::kEmptied, "レコードが1件もありません"},
+      {"a folder in its place", Damage::kFolder, "同じ名前のフォルダがあります"},
+  };
+  const std::string hr = DayFilePath(JraDataDir, "HR", kDay, "06");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (sys::DirectoryExists(hr)) {
+      ASSERT_TRUE(sys::RemoveDir(hr));
+    }
+    // Legs 1-3 final and paid, legs 4 and 5 not run yet.
+    std::string ra;
+    for (int race = 5; race <= 9; ++race)
+      ra += RecordBuilder("RA", race <= 7 ? '7' : '2').Set(RA::RaceKey, Key(race)).Build();
+    const std::string races = DayFilePath(JraDataDir, "RA", kDay, "06");
+    ASSERT_TRUE(sys::ForceDirectories(races.substr(0, races.rfind('/'))));
+    ASSERT_TRUE(sys::WriteWholeFile(races, ra));
+    StoreWinners({{5, 3}, {6, 12}, {7, 7}});
+    if (c.damage) test::DamageFile(*c.damage, hr, HR::kLength, Key(7));
+    const std::string kept = sys::DirectoryExists(hr) ? std::string() : sys::ReadWholeFile(hr).value_or("");
+    std::vector<std::string> asked;
+    StoreFaults faults;
+    const std::string text = Win5InterimText(
+        legs_,
+        [&](const std::string& key) {
+          asked.push_back(key);
+          return false;
+        },
+        faults);
+    if (!c.damage) {
+      EXPECT_EQ(text, "３－12－７－？－？");
+      EXPECT_EQ(asked, (std::vector<std::string>{Key(8), Key(9)}));
+      EXPECT_FALSE(faults.Any());
+      continue;
+    }
+    EXPECT_EQ(text, "") << "no leg shown as unknown";
+    EXPECT_EQ(std::count(asked.begin(), asked.end(), Key(7)), 0) << "the damaged leg is not asked for again";
+    EXPECT_NE(faults.Text().find(hr), std::string::npos) << faults.Text();
+    EXPECT_NE(faults.Text().find(c.told), std::string::npos) << faults.Text();
+    if (!sys::DirectoryExists(hr)) {
+      EXPECT_EQ(sys::ReadWholeFile(hr).value_or(""), kept) << "kept as it is";
+    }
+  }
 }
 
 }  // namespace

@@ -444,7 +444,7 @@ TEST_F(FeedTest, MastersAfterTheWeekendAddTheClassEarningsTheProgramAdds) {
       ASSERT_TRUE(races.count(key)) << key;
       const std::string& ra = races[key];
       const auto text = [](std::string_view rec, Field f) { return std::string(FieldText(rec, f)); };
-      const std::int64_t added = std::stoll(CalcShuutokuShoukinOf(
+      const std::int64_t added = std::stoll(CalcShuutokuShoukin(
           ra, key, text(ra, RA::SyubetuCD), text(ra, RA::KigoCD), text(ra, RA::GradeCD), text(ra, RA::JyokenCD.At(5)),
           text(se, SE::KakuteiJyuni), text(se, SE::DochakuTosu), text(se, SE::Honsyokin),
           static_cast<std::int32_t>(sundayFigure[id]), true, text(ra, RA::Hondai)));

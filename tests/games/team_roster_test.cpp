@@ -11,11 +11,13 @@
 
 #include "core/folders.h"
 #include "games/team_record.h"
+#include "store/day_files.h"
 #include "store/layouts_master.h"
 #include "store/layouts_race.h"
 #include "store/race_index_entries.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
+#include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/explorers/jockey_records.h"
@@ -266,6 +268,77 @@ TEST_F(RosterTest, DamagedDayFilesAndIndexesAreToldAndTheirRacesNotCounted) {
     } else {
       EXPECT_NE(roster.faults.Text().find(c.told()), std::string::npos) << roster.faults.Text();
     }
+  }
+}
+
+// The favourites' roster takes each run of a horse's career and its entry
+// for a coming race from the checked read of the run's day, never from a
+// second read of the runner file: within one piece of work (the day files
+// held) a runner file damaged behind the store after its check changes no
+// figure, and the next piece of work names the damage and takes nothing of
+// the races it touches.
+TEST_F(RosterTest, RunsAndEntriesComeFromTheCheckedReadOfTheirDay) {
+  const std::string f = "2022104001", e = "2022104002";
+  const std::string raceDay = "20261206", coming = "20261213";
+  const auto store = [&] {
+    // F: one run in its record; a race away (its prize counts) and its
+    // newest race, a win whose result its record does not hold yet.
+    Store(RecordBuilder("UM", '1')
+              .Set(UM::KettoNum, f)
+              .SetZen(UM::Bamei, "カリアゲ")
+              .Set(UM::ChakuSogo, "000001000000000000")
+              .Set(UM::RuikeiHonsyoHeiti, 1000)
+              .Build());
+    Runner({Key("20261129", "30"), 1, f, "カリアゲ", "01", 500, 0});
+    // E: entered for a coming race.
+    Store(RecordBuilder("UM", '1').Set(UM::KettoNum, e).SetZen(UM::Bamei, "キリサメ").Build());
+    for (const std::string& day : {raceDay, coming}) {
+      const char kind = day == raceDay ? '5' : '2';
+      for (const char* race : {"01", "02"})
+        Store(RecordBuilder("RA", kind).Set(RA::RaceKey, Key(day, "05", race)).Set(RA::TorokuTosu, 1).Build());
+      Runner({Key(day, "05", "02"), 1, "2021100009", "ワキヤク", "01", 0, 0, "09999", "09999", "0", kind});
+    }
+    Runner({Key(raceDay), 1, f, "カリアゲ", "01", 2000, 0, "09999", "09999", "0", '5'});
+    Runner({Key(coming), 1, e, "キリサメ", "00", 0, 0, "09999", "09999", "0", '2'});
+    RaceList(f, {Key("20261129", "30"), Key(raceDay)});
+    RaceList(e, {Key(coming)});
+  };
+  std::string rec = EmptyTeamRecord("000");
+  PutMember(rec, kUmaBlock, 1, "カリアゲ", f, "牡");
+  PutMember(rec, kUmaBlock, 2, "キリサメ", e, "牝");
+  // Starts, wins, prize and the entered mark of F and E.
+  const auto figures = [](const TeamRoster& roster) {
+    const RosterCells cells = RosterGridCells(roster);
+    std::string text;
+    for (const auto& row : {cells.uma[0], cells.uma[1]}) text += row[1] + row[2] + row[3] + row[4] + "|";
+    return text;
+  };
+  const std::string whole = "  2  1    35.0 |  0  0       0 ○|";
+  const std::string damaged = "  1  0    15.0 |  0  0       0 |";
+  const std::string home = JraDataDir;
+  int n = 0;
+  for (const test::Damage damage : {test::Damage::kCutAtRecord, test::Damage::kEmptied, test::Damage::kFolder}) {
+    SCOPED_TRACE(static_cast<int>(damage));
+    test::UseFreshStore(home, ++n);
+    store();
+    const std::string runners[] = {DayFilePath(JraDataDir, "SE", raceDay, "05"),
+                                   DayFilePath(JraDataDir, "SE", coming, "05")};
+    {
+      const RaceDayFilesHeld days;
+      const TeamRoster first = ComputeTeamRoster(rec, "3", "00000000", "00000000");
+      EXPECT_EQ(first.faults.Text(), "");
+      EXPECT_EQ(figures(first), whole);
+      // Behind the store's back: what the work holds is not dropped.
+      test::DamageFile(damage, runners[0], SE::kLength, Key(raceDay), false);
+      test::DamageFile(damage, runners[1], SE::kLength, Key(coming), false);
+      const TeamRoster again = ComputeTeamRoster(rec, "3", "00000000", "00000000");
+      EXPECT_EQ(again.faults.Text(), "");
+      EXPECT_EQ(figures(again), whole) << "the days as their check read them";
+    }
+    const TeamRoster next = ComputeTeamRoster(rec, "3", "00000000", "00000000");
+    for (const std::string& path : runners)
+      EXPECT_NE(next.faults.Text().find(path), std::string::npos) << next.faults.Text();
+    EXPECT_EQ(figures(next), damaged);
   }
 }
 

@@ -1,8 +1,9 @@
 // Every reader of the store's race-day files and race indexes names a file
 // that was cut at a record's (or an index entry's) end, emptied, or that a
 // folder took the place of, a day file whose records of a race stand twice
-// or hold letters in a number field, on one small store: two race days of 中山, two
-// final races each, a jockey who rides in all four and the horses' indexes.
+// or hold letters in a number field, on one small store: two race days of
+// 中山, two final races each, a jockey who rides in all four, the horses'
+// indexes and a watched horse.
 // A reader that does not read the kind of file damaged names nothing.
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@
 
 #include "analysis/bunseki_day.h"
 #include "analysis/bunseki_store.h"
+#include "betting/win5_result.h"
 #include "core/dates.h"
 #include "core/folders.h"
 #include "core/settings.h"
@@ -28,6 +30,8 @@
 #include "store/record_builder.h"
 #include "store/store_faults.h"
 #include "store/store_layout.h"
+#include "store/watch_file.h"
+#include "store/watch_list_rows.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/core/core_fixture.h"
@@ -95,6 +99,12 @@ std::vector<Reader> Readers() {
          f.Note(ReadHorseRaceIndex(kHorse[2]), RaceIndexKind::kHorse, kHorse[2]);
          return f;
        }},
+      {"watch list", [] { return KonNeraiumaRows(YosouDir, 2024, kLastDay).dayFaults; }},
+      {"WIN5 leg", [] {
+         StoreFaults f;
+         Win5InterimText({Key(kLastDay, 1), Key(kLastDay, 2), "", "", ""}, {}, f);
+         return f;
+       }},
       {"jockey window", [] {
          ResultsList list;
          ResultsSpan span;
@@ -116,11 +126,14 @@ struct Case {
 };
 
 // The readers of the runner files, and those that also read the race and
-// payout files (the game's grids and a horse's career count runners alone).
+// payout files (the game's grids, a horse's career and the watch list count
+// runners alone; a WIN5 leg reads the payouts alone).
 const std::vector<std::string> kRunnerReaders = {"day files", "result window",       "results summary", "game grids",
-                                                 "analysis",  "horse window career", "jockey window"};
+                                                 "analysis",  "horse window career", "jockey window", "watch list"};
 const std::vector<std::string> kRaceReaders = {"day files", "result window", "results summary", "analysis",
                                                "jockey window"};
+const std::vector<std::string> kPayoutReaders = {"day files", "result window", "results summary", "analysis",
+                                                 "jockey window", "WIN5 leg"};
 
 class DamageByReaderTest : public CoreTest, public ::testing::WithParamInterface<Case> {
  protected:
@@ -164,6 +177,14 @@ class DamageByReaderTest : public CoreTest, public ::testing::WithParamInterface
     std::string bytes;
     for (const std::string& e : jockeyIndex) bytes += e;
     Write(RaceIndexPath(JraDataDir, RaceIndexKind::kJockey, kJockey), bytes);
+    // Horse 2 is watched since its race of the first day.
+    NeraiumaRecord watched;
+    watched.raceKey = Key(kFirstDay, 2);
+    watched.horseId = kHorse[2];
+    watched.name = "テスト";
+    watched.sex = "牡";
+    watched.rank = "Ａ";
+    ASSERT_EQ(RegisterNeraiumaRecord(YosouDir, 2024, watched).result, NeraiumaResult::kDone);
   }
 
   static std::string PathOf(File file) {
@@ -227,14 +248,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"runners_cut_at_a_record", File::kSE, D::kCutAtRecord, kRunnerReaders},
                       Case{"runners_emptied", File::kSE, D::kEmptied, kRunnerReaders},
                       Case{"runners_folder", File::kSE, D::kFolder, kRunnerReaders},
-                      Case{"payouts_cut_at_a_record", File::kHR, D::kCutAtRecord, kRaceReaders},
-                      Case{"payouts_emptied", File::kHR, D::kEmptied, kRaceReaders},
-                      Case{"payouts_folder", File::kHR, D::kFolder, kRaceReaders},
+                      Case{"payouts_cut_at_a_record", File::kHR, D::kCutAtRecord, kPayoutReaders},
+                      Case{"payouts_emptied", File::kHR, D::kEmptied, kPayoutReaders},
+                      Case{"payouts_folder", File::kHR, D::kFolder, kPayoutReaders},
                       Case{"races_repeated", File::kRA, D::kRepeated, kRaceReaders},
                       Case{"runners_repeated", File::kSE, D::kRepeated, kRunnerReaders},
                       Case{"races_number_field_of_letters", File::kRA, D::kNotANumber, kRaceReaders},
                       Case{"runners_number_field_of_letters", File::kSE, D::kNotANumber, kRunnerReaders},
-                      Case{"payouts_number_field_of_letters", File::kHR, D::kNotANumber, kRaceReaders},
+                      Case{"payouts_number_field_of_letters", File::kHR, D::kNotANumber, kPayoutReaders},
                       Case{"horse_index_cut_at_an_entry", File::kHorseIndex, D::kCutAtRecord, kHorseReaders},
                       Case{"horse_index_emptied", File::kHorseIndex, D::kEmptied, kHorseReaders},
                       Case{"horse_index_folder", File::kHorseIndex, D::kFolder, kHorseReaders},

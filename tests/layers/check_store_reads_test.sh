@@ -1,49 +1,138 @@
 #!/usr/bin/env bash
-# The check of the store's readers on a small tree: a race-day file's path
-# made outside store/, or a race index's path read there, is named by file
-# and line; another kind of day file, a kind a variable holds, a look whether
-# a day's file exists, a race index's path used as a key, a comment and the
-# store itself pass.
+# The check of the store's readers on a small tree whose build compiles
+# core/, the engine folders store/, home/, games/ and their windows/, and
+# app/. Each form of a read past the store's checked readers is named by
+# file and line with its reason: a race-day path made by the layout routines
+# or by hand (on one line or over several), a race index path handed to a
+# read (in the call, over two lines, or through a variable, also a
+# ByteFile's Open), the store's unchecked index base and its own finders
+# (over two lines too). A look whether a day's file exists, another kind of
+# day file, a kind a variable holds, a race index's path used as a key, a
+# pattern of names to list, comments and literals, a variable of the same
+# name in another block, the store itself and a folder the build does not
+# compile pass.
 #   check_store_reads_test.sh PATH/TO/check_store_reads.sh
 set -uo pipefail
 check=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+tree=$work/tree
 
-mkdir -p "$work/tree/store" "$work/tree/home" "$work/tree/games"
-cat >"$work/tree/store/finders.cpp" <<'CPP'
+fail() {
+  echo "FAIL: $1 (status $status):"
+  cat "$work/out"
+  exit 1
+}
+
+mkdir -p "$tree/core" "$tree/store" "$tree/home" "$tree/games/windows" "$tree/app" "$tree/extra"
+cat >"$tree/CMakeLists.txt" <<'CMAKE'
+file(GLOB CORE_SOURCES CONFIGURE_DEPENDS core/*.cpp)
+add_library(tavrin_core STATIC ${CORE_SOURCES})
+set(ENGINE_FOLDERS store home
+    games)
+set(ENGINE_SOURCE_GLOBS)
+foreach(folder ${ENGINE_FOLDERS})
+  list(APPEND ENGINE_SOURCE_GLOBS ${folder}/*.cpp)
+endforeach()
+file(GLOB ENGINE_SOURCES CONFIGURE_DEPENDS ${ENGINE_SOURCE_GLOBS})
+add_library(tavrin_engine STATIC ${ENGINE_SOURCES})
+set(WINDOW_GLOBS)
+foreach(folder ${ENGINE_FOLDERS})
+  list(APPEND WINDOW_GLOBS ${folder}/windows/*.cpp)  # (a comment's parenthesis
+endforeach()
+file(GLOB WINDOW_SOURCES CONFIGURE_DEPENDS ${WINDOW_GLOBS})
+add_library(tavrin_windows STATIC ${WINDOW_SOURCES})
+file(STRINGS ${script} worldLine REGEX "^# world: (demo")
+file(GLOB APP_SOURCES CONFIGURE_DEPENDS app/*.cpp)
+add_library(tavrin_app STATIC ${APP_SOURCES})
+file(GLOB EXTRA_SOURCES extra/*.cpp)
+add_library(tavrin_extra STATIC ${EXTRA_SOURCES})
+CMAKE
+# Every form in the store itself, and in a folder the program does not hold.
+cat >"$tree/store/finders.cpp" <<'CPP'
   path = RaceDayFilePath(JraDataDir, "SE", RaceKey(key));
+  const std::int32_t at = FindSERecordByUma(key, id, path);
+  const auto bytes = sys::ReadWholeFile(RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, id));
 CPP
-cat >"$work/tree/home/rank.cpp" <<'CPP'
-  const std::string odds = ReadFile(DayFilePath(JraDataDir, "O1", day, ""));
-  if (sys::FileExists(DayFilePath(JraDataDir, "RA", day, "01"))) asOf = day;
-  // Reads RaceIndexPath(kind, code) through the store.
-  return sys::ReadWholeFile(DayFilePath(JraDataDir, "RA", day, "01"));
+cp "$tree/store/finders.cpp" "$tree/extra/feed.cpp"
+cat >"$tree/home/rank.cpp" <<'CPP'
+const auto se = sys::ReadWholeFile(DayFilePath(JraDataDir, "SE", day, "01"));
+const auto races =
+    sys::ReadWholeFile(DayFilePath(JraDataDir,
+                                   "RA", day, "01"));
+const std::string index = RaceIndexPath(JraDataDir, RaceIndexKind::kJockey, code);
+const auto lines = ReadLines(index);
+const std::string path = JraDataDir + "/" + year + "/SE/SE" + date + ".dat";
+file.Open(RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, id), sys::ByteFile::Mode::kReadOnly);
+const std::int32_t at = FindHRRecord(key, path);
+const CheckedRaceIndex checked = ReadCheckedRaceIndex(path, kind);
+const auto bytes = sys::ReadWholeFile(
+    RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, id));
+const std::string payouts = RaceDayFilePath(JraDataDir, "HR", RaceKey(key));
+const std::int32_t found = FindSERecordByUma(
+    key, id, path);
+const std::string name = JraDataDir + "\\" + y + "\\" + "RA" + date + ".dat";
 CPP
-cat >"$work/tree/games/roster.cpp" <<'CPP'
-  const std::string path = DayFilePath(JraDataDir, type, date, "01");
-  const auto entries = ReadRaceIndexFile(RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, id));
-  if (damaged.contains(RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, id))) return;
-  const std::string index = RaceIndexPath(JraDataDir, RaceIndexKind::kJockey, code);
-  const auto bytes = sys::ReadWholeFile(index);
-  const std::string payouts = RaceDayFilePath(JraDataDir, "HR", RaceKey(key));
+cat >"$tree/games/windows/roster.cpp" <<'CPP'
+void Read(const std::string& id) {
+  const std::string held{RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, id)};
+  sys::ByteFile file;
+  if (!file.Open(held, sys::ByteFile::Mode::kReadOnly)) {
+    return;
+  } else { Note(sys::ReadWholeFile(held)); }
+}
+void ReadAnother(const std::string& held) { sys::ReadWholeFile(held); }
 CPP
-bash "$check" "$work/tree" >"$work/out"
+cat >"$tree/app/sound.cpp" <<'CPP'
+if (sys::FileExists(DayFilePath(JraDataDir, "RA", day, "01"))) asOf = day;
+if (sys::FileExists(
+        DayFilePath(JraDataDir, "SE", day, "01"))) seen = true;
+const std::string odds = ReadFile(DayFilePath(JraDataDir, "O1", day, ""));
+const std::string path = DayFilePath(JraDataDir, type, date, "01");
+if (damaged.contains(RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, id))) return;
+// Reads RaceIndexPath(kind, code) and FindRARecord(key, path) through the store.
+/* sys::ReadWholeFile(DayFilePath(JraDataDir, "SE", day, "01"));
+   FindHRRecord(key, path); */
+ShowMessage({"FindRARecord(key); ReadWholeFile(RaceIndexPath(\"x\")) {"});
+if (type == "SE" && c == ';' && d == '{') Note(RecordBuilder("RA", '7').Build());
+const std::string pattern = "RA" + y + mm + "??.dat";
+const std::string folder = JraDataDir + "\\" + y + "\\RA";
+const std::string key = "SE" + date;
+CPP
+cp "$tree/app/sound.cpp" "$tree/core/sound.cpp"
+
+bash "$check" "$tree" >"$work/out"
 status=$?
-expected="games/roster.cpp:2: a race index is read through store/race_index_read.h
-games/roster.cpp:5: index (a race index) is read through store/race_index_read.h
-games/roster.cpp:6: a race-day file (RA, SE, HR) is read through store/day_files.h
-home/rank.cpp:4: a race-day file (RA, SE, HR) is read through store/day_files.h"
-if [ $status -ne 1 ] || [ "$(grep -v 'place(s)' "$work/out" | sort)" != "$expected" ]; then
-  echo "FAIL: the check printed (status $status):"
-  cat "$work/out"
-  exit 1
-fi
-rm "$work/tree/games/roster.cpp"
-sed -i '4d' "$work/tree/home/rank.cpp"
-if ! bash "$check" "$work/tree" >"$work/out"; then
-  echo "FAIL: a tree that reads through the store failed:"
-  cat "$work/out"
-  exit 1
-fi
+expected="games/windows/roster.cpp:4: held (a race index) is read past store/race_index_read.h
+games/windows/roster.cpp:6: held (a race index) is read past store/race_index_read.h
+home/rank.cpp:1: the path of a race-day file (RA, SE, HR) is made outside the store: it is read through store/day_files.h
+home/rank.cpp:10: ReadCheckedRaceIndex is the store's unchecked base: a race index is read through store/race_index_read.h
+home/rank.cpp:11: a race index is read past store/race_index_read.h
+home/rank.cpp:13: the path of a race-day file (RA, SE, HR) is made outside the store: it is read through store/day_files.h
+home/rank.cpp:14: FindSERecordByUma is the store's own unchecked finder: a race-day file (RA, SE, HR) is read through store/day_files.h
+home/rank.cpp:16: the path of a race-day file (RA, SE, HR) is built by hand: it is read through store/day_files.h
+home/rank.cpp:3: the path of a race-day file (RA, SE, HR) is made outside the store: it is read through store/day_files.h
+home/rank.cpp:6: index (a race index) is read past store/race_index_read.h
+home/rank.cpp:7: the path of a race-day file (RA, SE, HR) is built by hand: it is read through store/day_files.h
+home/rank.cpp:8: a race index is read past store/race_index_read.h
+home/rank.cpp:9: FindHRRecord is the store's own unchecked finder: a race-day file (RA, SE, HR) is read through store/day_files.h"
+[ $status -eq 1 ] && [ "$(grep -v 'place(s)' "$work/out" | LC_ALL=C sort)" = "$(echo "$expected" | LC_ALL=C sort)" ] ||
+  fail "the check printed"
+
+# A folder the build gains is checked too.
+sed -i 's/^    games)$/    games extra)/' "$tree/CMakeLists.txt"
+bash "$check" "$tree" >"$work/out"
+status=$?
+grep -q '^extra/feed.cpp:2: FindSERecordByUma' "$work/out" || fail "a folder added to the engine's was not checked"
+rm "$tree/extra/feed.cpp"
+
+rm "$tree/home/rank.cpp" "$tree/games/windows/roster.cpp"
+bash "$check" "$tree" >"$work/out"
+status=$?
+[ $status -eq 0 ] || fail "a tree that reads through the store failed"
+
+rm "$tree/CMakeLists.txt"
+bash "$check" "$tree" >"$work/out" 2>&1
+status=$?
+[ $status -eq 2 ] || fail "a tree without the build's folders passed"
 echo "the check names the reads past the store and passes the others"

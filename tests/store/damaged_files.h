@@ -35,8 +35,10 @@ inline std::string BaseName(const std::string& path) { return path.substr(path.r
 
 // Drops the records of length bytes in the file at path whose race key
 // (date, racecourse and race number) is that of raceKey, as a file cut
-// before that race loses them.
-inline void DropRaceRecords(const std::string& path, int length, std::string_view raceKey) {
+// before that race loses them. tellStore: false for damage done behind the
+// store's back (a disk's, another program's): what a piece of work holds of
+// the file is not dropped.
+inline void DropRaceRecords(const std::string& path, int length, std::string_view raceKey, bool tellStore = true) {
   const std::string bytes = sys::ReadWholeFile(path).value_or("");
   std::string kept;
   const auto size = static_cast<std::size_t>(length);
@@ -47,7 +49,9 @@ inline void DropRaceRecords(const std::string& path, int length, std::string_vie
     if (!same) kept += rec;
   }
   ASSERT_NE(kept.size(), bytes.size()) << path << " holds no record of " << raceKey;
-  ASSERT_TRUE(ForgetStoreFile(path));
+  if (tellStore) {
+    ASSERT_TRUE(ForgetStoreFile(path));
+  }
   ASSERT_TRUE(sys::WriteWholeFile(path, kept));
 }
 
@@ -102,12 +106,15 @@ inline void SpoilNumberField(const std::string& path, int length, std::string_vi
 // damage done to the race day file at path: kCutAtRecord drops the
 // records of length bytes of raceKey's race (a race index is cut with
 // CutFile), kRepeated writes them twice, kNotANumber puts letters in one of
-// their number fields.
-inline void DamageFile(Damage damage, const std::string& path, int length, std::string_view raceKey) {
-  ASSERT_TRUE(ForgetStoreFile(path));
+// their number fields. tellStore as DropRaceRecords.
+inline void DamageFile(Damage damage, const std::string& path, int length, std::string_view raceKey,
+                       bool tellStore = true) {
+  if (tellStore) {
+    ASSERT_TRUE(ForgetStoreFile(path));
+  }
   switch (damage) {
     case Damage::kCutAtRecord:
-      DropRaceRecords(path, length, raceKey);
+      DropRaceRecords(path, length, raceKey, tellStore);
       return;
     case Damage::kEmptied:
       ASSERT_TRUE(sys::WriteWholeFile(path, ""));

@@ -10,7 +10,8 @@
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
-#include "tests/sys/fixtures.h"
+#include "tests/core/core_fixture.h"
+#include "tests/store/damaged_files.h"
 
 namespace tavrin {
 namespace {
@@ -136,46 +137,61 @@ TEST(EarnedPrize, CalcShuutokuShoukin) {
       {"short key", "2010", "12", "000", " ", "701", "01", "00070000", 0, false, none, "00000000"},
   };
   for (const PrizeCase& c : cases) {
-    EXPECT_EQ(CalcShuutokuShoukin(c.raceKey, c.syubetu, c.kigo, c.grade, c.jouken, c.chakujun, "0",
+    EXPECT_EQ(CalcShuutokuShoukin("", c.raceKey, c.syubetu, c.kigo, c.grade, c.jouken, c.chakujun, "0",
                                   c.prize, c.earnedBefore, c.band, c.hondai),
               c.result)
         << c.name;
   }
 }
 
-TEST(EarnedPrize, DeadHeatTakesThePrizeBeforeChangesFromTheStoredRace) {
-  sys::test::TempDir temp;
-  JraDataDir = temp.Path("JraData");
-  const std::string key = "2010061305030811";
-  const std::string race = RecordBuilder("RA", '7')
-                               .Set(RA::RaceKey, key)
-                               .Set(RA::HonsyokinBefore.At(1), 500000)
-                               .Set(RA::HonsyokinBefore.At(2), 200000)
-                               .Build();
-  const std::string path = RecordFilePath(JraDataDir, race);
-  ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.find_last_of('/'))));
-  ASSERT_TRUE(sys::WriteWholeFile(path, race));
-  const auto calc = [](const std::string& raceKey, const char* chakujun, const char* douchaku) {
-    return CalcShuutokuShoukin(raceKey, "13", "000", "A", "999", chakujun, douchaku, "00350000", 0,
-                               false, "");
-  };
-  EXPECT_EQ(calc(key, "01", "1"), "00250000");
-  EXPECT_EQ(calc(key, "02", "1"), "00100000");
-  EXPECT_EQ(calc(key, "01", "0"), "00175000");
-  // Not stored: the prize as given.
-  EXPECT_EQ(calc("2010061305030812", "01", "1"), "00175000");
-  // Before 2007 the stored race is not read.
-  EXPECT_EQ(calc("2005061305030811", "01", "1"), "00175000");
+// The race record of key with the prizes of first and second place as they
+// stood before any change.
+std::string RaceWithPrizesBefore(const std::string& key, int first, int second) {
+  return RecordBuilder("RA", '7')
+      .Set(RA::RaceKey, key)
+      .Set(RA::HonsyokinBefore.At(1), first)
+      .Set(RA::HonsyokinBefore.At(2), second)
+      .Build();
+}
 
-  // A caller holding the race record: the prize comes from it, not from the
-  // file; without a record, as if the race were not stored.
-  const std::string held = RecordBuilder("RA", '7').Set(RA::RaceKey, key).Set(RA::HonsyokinBefore.At(1), 800000).Build();
-  const auto calcOf = [&](const std::string& record) {
-    return CalcShuutokuShoukinOf(record, key, "13", "000", "A", "999", "01", "1", "00350000", 0, false, "");
+TEST(EarnedPrize, DeadHeatTakesThePrizeBeforeChangesFromTheRaceRecord) {
+  const std::string key = "2010061305030811";
+  const std::string race = RaceWithPrizesBefore(key, 500000, 200000);
+  const auto calc = [](const std::string& record, const std::string& raceKey, const char* chakujun,
+                       const char* douchaku) {
+    return CalcShuutokuShoukin(record, raceKey, "13", "000", "A", "999", chakujun, douchaku, "00350000", 0, false,
+                               "");
   };
-  EXPECT_EQ(calcOf(held), "00400000");
-  EXPECT_EQ(calcOf(""), "00175000");
-  ResetFolderGlobals();
+  EXPECT_EQ(calc(race, key, "01", "1"), "00250000");
+  EXPECT_EQ(calc(race, key, "02", "1"), "00100000");
+  EXPECT_EQ(calc(race, key, "01", "0"), "00175000");
+  // Not stored (no record): the prize as given.
+  EXPECT_EQ(calc("", key, "01", "1"), "00175000");
+  // Before 2007 the stored race is not asked.
+  EXPECT_EQ(calc(RaceWithPrizesBefore("2005061305030811", 500000, 200000), "2005061305030811", "01", "1"),
+            "00175000");
+}
+
+using EarnedPrizeStoreTest = CoreTest;
+
+// The caller read the race through the checked reader; the race file that
+// holds it is not read again for a dead heat, whatever befell it since: the
+// prize comes from the record held, and no file error is shown.
+TEST_F(EarnedPrizeStoreTest, ADeadHeatReadsNoRaceFile) {
+  using test::Damage;
+  const std::string key = "2010061305030811", other = "2010061305030810";
+  const std::string held = RaceWithPrizesBefore(key, 800000, 200000);
+  for (const Damage damage : {Damage::kCutAtRecord, Damage::kEmptied, Damage::kFolder}) {
+    SCOPED_TRACE(static_cast<int>(damage));
+    test::UseFreshStore(Home(), static_cast<int>(damage));
+    // The day's race file as it was read: the race beside another.
+    const std::string path = RecordFilePath(JraDataDir, held);
+    ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.find_last_of('/'))));
+    ASSERT_TRUE(sys::WriteWholeFile(path, RaceWithPrizesBefore(other, 100000, 40000) + held));
+    test::DamageFile(damage, path, RA::kLength, key);
+    EXPECT_EQ(CalcShuutokuShoukin(held, key, "13", "000", "A", "999", "01", "1", "00350000", 0, false, ""),
+              "00400000");
+  }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "core/dates.h"
 #include "core/folders.h"
+#include "store/race_record_finders.h"
 #include "store/record.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"

@@ -14,6 +14,7 @@
 #include "core/settings.h"
 #include "store/download_request.h"
 #include "store/finders.h"
+#include "store/race_record_finders.h"
 #include "store/record.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"

@@ -11,6 +11,7 @@
 #include "core/settings.h"
 #include "store/download_request.h"
 #include "store/finders.h"
+#include "store/race_record_finders.h"
 #include "store/record_layouts.h"
 #include "store/record_writer.h"
 #include "sys/fs.h"

@@ -164,7 +164,7 @@ std::int64_t EarnedByRun(const std::string& ra, int finish, int prize, std::int6
   const auto text = [&](Field f) { return std::string(FieldText(ra, f)); };
   const auto before = static_cast<std::int32_t>(std::clamp<std::int64_t>(earnedBefore, 0, INT32_MAX));
   // A runner's final record holds no dead heat ("0") in this world.
-  const std::string earned = CalcShuutokuShoukinOf(
+  const std::string earned = CalcShuutokuShoukin(
       ra, text(RA::RaceKey), text(RA::SyubetuCD), text(RA::KigoCD), text(RA::GradeCD), text(RA::JyokenCD.At(5)),
       Pad(finish, 2), "0", Pad(prize, 8), before, true, text(RA::Hondai));
   return std::stoll(earned);

@@ -174,8 +174,8 @@ std::int64_t EarnedBeforeWorld(int wins, int startYear) {
   for (int i = 0; i < wins; ++i) {
     char jouken[8];
     std::snprintf(jouken, sizeof jouken, "%03d", i < 4 ? static_cast<int>(climb[i]) : static_cast<int>(kOpen));
-    earned += std::stoll(CalcShuutokuShoukinOf("", key, "13", "000", " ", jouken, "01", "0", "00000000",
-                                               static_cast<std::int32_t>(earned), true, ""));
+    earned += std::stoll(CalcShuutokuShoukin("", key, "13", "000", " ", jouken, "01", "0", "00000000",
+                                             static_cast<std::int32_t>(earned), true, ""));
   }
   return earned;
 }

@@ -27,6 +27,8 @@
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
 #include "tests/betting/win5_fixture.h"
+#include "tests/store/damaged_files.h"
+#include "ui/message_box.h"
 
 namespace tavrin {
 namespace {
@@ -219,6 +221,63 @@ TEST_F(Win5WindowTest, ResultCheckTellsTheResultOfTheDay) {
     std::vector<std::string> shown;
     WithWindow([&](TWIN5Form& form) { shown = MessageShownBy([&] { ut::Click(form.KekkaBtn); }); });
     EXPECT_EQ(shown, std::vector<std::string>{c.message});
+  }
+}
+
+// A payout file of the day that lost the last leg's race beside its final
+// result (cut before it, emptied, a folder in its place) is told once by
+// name instead of the result so far, which would show the leg as not run
+// yet; the file is kept as it is.
+TEST_F(Win5WindowTest, ResultCheckTellsAPayoutFileThatLostALegInsteadOfTheResultSoFar) {
+  using test::Damage;
+  const std::string hr = DayFilePath(JraDataDir, "HR", kDay, "06");
+  struct Case {
+    Damage damage;
+    std::vector<std::string> told;
+  } cases[] = {
+      {Damage::kCutAtRecord,
+       {"ファイルが壊れています：", ShownPath(hr), "中山11Rの払戻のレコードがありません（成績は確定しています）"}},
+      {Damage::kEmptied, {"ファイルが壊れています：", ShownPath(hr), "レコードが1件もありません"}},
+      {Damage::kFolder, {"ファイルを読み込めません：", ShownPath(hr), "同じ名前のフォルダがあります"}},
+  };
+  StoreWF([](RecordBuilder& b) {
+    for (int n = 1; n <= 4; ++n) b.Set(WF::YukoHyo.At(n), 100000 / n);
+  });
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.damage));
+    if (sys::DirectoryExists(hr)) {
+      ASSERT_TRUE(sys::RemoveDir(hr));
+    }
+    // Every leg's race final and paid, then the payouts damaged at 中山11R.
+    std::string ra, payouts;
+    for (const char* jyo : {"06", "09"}) {
+      for (int race = 9; race <= 11; ++race) {
+        ra += RecordBuilder("RA", '7').Set(RA::RaceKey, Key(kDay, jyo, race)).Build();
+        payouts +=
+            RecordBuilder("HR", '2').Set(HR::RaceKey, Key(kDay, jyo, race)).Set(HR::PayTansyoUmaban.At(1), race).Build();
+      }
+    }
+    WriteFile(DayFilePath(JraDataDir, "RA", kDay, "06"), ra);
+    WriteFile(hr, payouts);
+    test::DamageFile(c.damage, hr, HR::kLength, Key(kDay, "06", 11));
+    const std::string kept = sys::DirectoryExists(hr) ? std::string() : sys::ReadWholeFile(hr).value_or("");
+    std::vector<std::vector<std::string>> boxes;
+    WithWindow([&](TWIN5Form& form) {
+      ut::ModalScript script;
+      script.Then("TMessageForm", [&](ui::TForm& box) {
+        std::vector<std::string> lines;
+        for (const auto& line : static_cast<ui::TMessageForm&>(box).Lines) lines.push_back(line->Caption);
+        boxes.push_back(lines);
+        box.ModalResult = ui::mrOk;
+      });
+      ut::Click(form.KekkaBtn);
+      EXPECT_EQ(script.Pending(), 0u);
+    });
+    EXPECT_EQ(boxes, std::vector<std::vector<std::string>>{c.told});
+    if (!sys::DirectoryExists(hr)) {
+      EXPECT_EQ(sys::ReadWholeFile(hr).value_or(""), kept) << "kept as it is";
+    }
+    EXPECT_TRUE(UIReady);
   }
 }
 
