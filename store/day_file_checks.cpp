@@ -7,6 +7,7 @@
 #include "core/race_key.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
+#include "store/record_checks.h"
 #include "store/store_layout.h"
 
 namespace tavrin {
@@ -39,20 +40,25 @@ bool HoldsNumber(std::string_view text) {
   return AllDigits(text.substr(first, last - first + 1));
 }
 
+// Date, racecourse code (two characters, letters abroad) and race number,
+// packed so that numbers order as their file keys do.
 RaceNumber NumberOf(std::string_view rec) {
-  RaceNumber n = 0;
-  for (const std::string_view part : {FieldText(rec, kDateJyo), FieldText(rec, RA::RaceNum)})
-    for (const char c : part) n = n * 10 + static_cast<RaceNumber>(c - '0');
-  return n;
+  const std::string_view key = FieldText(rec, RA::RaceKey);
+  RaceNumber date = 0;
+  for (const char c : key.substr(0, 8)) date = date * 10 + static_cast<RaceNumber>(c - '0');
+  const auto byte = [](char c) { return static_cast<RaceNumber>(static_cast<unsigned char>(c)); };
+  const RaceNumber raceNum = static_cast<RaceNumber>((key[14] - '0') * 10 + (key[15] - '0'));
+  return date << 24 | byte(key[8]) << 16 | byte(key[9]) << 8 | raceNum;
 }
 
 // "阪神11R" of a race.
 std::string RaceName(RaceNumber race) {
   const std::string key = FileKeyOf(race);
-  return GetKeibajouName(key.substr(8, 2)) + std::to_string((race % 100)) + "R";
+  return GetKeibajouName(key.substr(8, 2)) + std::to_string(race & 0xFF) + "R";
 }
 
-// The number fields of a record of type that the program computes from.
+// The number fields of a record of type that the program computes from:
+// counts, horse numbers, finishing orders, times, popularity, pays.
 template <class Visit>
 void ForEachNumberField(DayFileType type, Visit visit) {
   const auto each = [&](const RepeatedField& f) {
@@ -60,13 +66,12 @@ void ForEachNumberField(DayFileType type, Visit visit) {
   };
   switch (type) {
     case DayFileType::kRace:
-      for (const Field f : {RA::Kyori, RA::HassoTime, RA::TorokuTosu, RA::SyussoTosu, RA::NyusenTosu}) visit(f);
-      for (const RepeatedField& f : {RA::Honsyokin, RA::HonsyokinBefore, RA::Fukasyokin, RA::LapTime}) each(f);
+      for (const Field f : {RA::TorokuTosu, RA::SyussoTosu, RA::NyusenTosu}) visit(f);
+      each(RA::LapTime);
       return;
     case DayFileType::kRunner:
-      for (const Field f : {SE::Wakuban, SE::Umaban, SE::KettoNum, SE::Futan, SE::BaTaijyu, SE::ZogenSa,
-                            SE::NyusenJyuni, SE::KakuteiJyuni, SE::DochakuTosu, SE::Time, SE::Ninki, SE::Honsyokin,
-                            SE::Fukasyokin, SE::HaronTimeL4, SE::HaronTimeL3})
+      for (const Field f : {SE::Wakuban, SE::Umaban, SE::NyusenJyuni, SE::KakuteiJyuni, SE::DochakuTosu, SE::Time,
+                            SE::Ninki, SE::HaronTimeL4, SE::HaronTimeL3})
         visit(f);
       each(SE::Jyuni);
       return;
@@ -99,7 +104,8 @@ void OncePerRace(std::vector<RaceDamage>& damages) {
 }
 
 // The file whole, record by record; the first record that is not a whole
-// one of its type damages it as a whole.
+// one of its type, with a race key as the store files them, damages it as a
+// whole.
 FileFault CheckWholeRecords(const std::string& path, std::string_view bytes, DayFileType type) {
   // The store makes a file with its first record: an empty one is damaged.
   if (bytes.empty()) return DamagedFault(path, "レコードが1件もありません");
@@ -107,7 +113,7 @@ FileFault CheckWholeRecords(const std::string& path, std::string_view bytes, Day
   std::size_t at = 0;
   for (; at + size <= bytes.size(); at += size) {
     const std::string_view rec = bytes.substr(at, size);
-    if (RecordType(rec) != TypeText(type) || !rec.ends_with("\r\n") || !AllDigits(FieldText(rec, RA::RaceKey)))
+    if (RecordType(rec) != TypeText(type) || !rec.ends_with("\r\n") || !IsRaceKey(FieldText(rec, RA::RaceKey)))
       return DamagedFault(path, std::to_string(at / size + 1) + "件目のレコードが正しくありません");
   }
   if (at != bytes.size())
@@ -118,8 +124,13 @@ FileFault CheckWholeRecords(const std::string& path, std::string_view bytes, Day
 }  // namespace
 
 std::string FileKeyOf(RaceNumber race) {
-  std::string key(RaceKey::kFileKeySize, '0');
-  for (std::size_t i = key.size(); i-- > 0; race /= 10) key[i] = static_cast<char>('0' + race % 10);
+  std::string key = std::to_string(race >> 24);
+  key.insert(0, 8 - std::min<std::size_t>(key.size(), 8), '0');
+  key += static_cast<char>(race >> 16 & 0xFF);
+  key += static_cast<char>(race >> 8 & 0xFF);
+  const RaceNumber raceNum = race & 0xFF;
+  key += static_cast<char>('0' + raceNum / 10);
+  key += static_cast<char>('0' + raceNum % 10);
   return key;
 }
 
@@ -142,14 +153,18 @@ DayFileFindings CheckDayFile(const std::string& path, std::string_view bytes, Da
     if (!numbersHeld)
       found.races.push_back({race, RaceName(race) + "の" + RecordWord(type) + "レコードの数字の欄に数字でないものがあります"});
     if (type == DayFileType::kRace) {
-      found.live.push_back({race, DataKind(rec), FieldInt(rec, RA::TorokuTosu), IsCentralJyo(FieldText(rec, RA::JyoCD))});
+      found.live.push_back(
+          {race, DataKind(rec), FieldInt(rec, RA::TorokuTosu), IsCentralJyo(FieldText(rec, RA::JyoCD)), numbersHeld});
       if (++liveRaces[race] == 2) found.races.push_back({race, RaceName(race) + "のレースのレコードが2件あります"});
     } else if (type == DayFileType::kRunner) {
-      if (found.runners.empty() || found.runners.back().first != race) found.runners.emplace_back(race, 0);
-      ++found.runners.back().second;
-      // Before the draw a runner has no number yet.
+      // Before the draw a runner has no number yet; a record without a horse
+      // holds no runner's place.
       const std::string_view umaban = FieldText(rec, SE::Umaban);
-      if (FieldInt(rec, SE::Umaban) > 0 && ++numbers[{race, umaban}] == 2)
+      const bool horse = FieldText(rec, SE::KettoNum).find_first_not_of("0 ") != std::string_view::npos;
+      if (found.runners.empty() || found.runners.back().race != race) found.runners.push_back({race, 0, 0});
+      ++found.runners.back().live;
+      found.runners.back().horses += horse ? 1 : 0;
+      if (FieldInt(rec, SE::Umaban) > 0 && horse && ++numbers[{race, umaban}] == 2)
         found.races.push_back(
             {race, RaceName(race) + "の馬番" + std::string(umaban) + "の出走馬のレコードが2件あります"});
     }
@@ -157,13 +172,16 @@ DayFileFindings CheckDayFile(const std::string& path, std::string_view bytes, Da
   std::sort(found.held.begin(), found.held.end());
   found.held.erase(std::unique(found.held.begin(), found.held.end()), found.held.end());
   // A race whose runners stand apart in the file counts once.
-  std::sort(found.runners.begin(), found.runners.end());
-  std::vector<std::pair<RaceNumber, int>> merged;
-  for (const auto& [race, count] : found.runners) {
-    if (!merged.empty() && merged.back().first == race) {
-      merged.back().second += count;
+  using RaceRunners = DayFileFindings::RaceRunners;
+  std::stable_sort(found.runners.begin(), found.runners.end(),
+                   [](const RaceRunners& a, const RaceRunners& b) { return a.race < b.race; });
+  std::vector<RaceRunners> merged;
+  for (const RaceRunners& r : found.runners) {
+    if (!merged.empty() && merged.back().race == r.race) {
+      merged.back().live += r.live;
+      merged.back().horses += r.horses;
     } else {
-      merged.emplace_back(race, count);
+      merged.push_back(r);
     }
   }
   found.runners = std::move(merged);
@@ -173,7 +191,8 @@ DayFileFindings CheckDayFile(const std::string& path, std::string_view bytes, Da
 
 std::vector<RaceDamage> RacesLackingInRaceFile(const DayFileFindings& races, const DayFileFindings& runners) {
   std::vector<RaceDamage> lacking;
-  for (const auto& [race, count] : runners.runners) {
+  for (const DayFileFindings::RaceRunners& r : runners.runners) {
+    const RaceNumber race = r.race;
     if (!IsCentralJyo(FileKeyOf(race).substr(8, 2))) continue;
     if (std::binary_search(races.held.begin(), races.held.end(), race)) continue;
     lacking.push_back({race, RaceName(race) + "のレースのレコードがありません（出走馬のレコードはあります）"});
@@ -184,12 +203,18 @@ std::vector<RaceDamage> RacesLackingInRaceFile(const DayFileFindings& races, con
 std::vector<RaceDamage> RacesWithOtherRunners(const DayFileFindings& races, const DayFileFindings& runners) {
   std::vector<RaceDamage> other;
   for (const DayFileFindings::LiveRace& race : races.live) {
-    if (!race.central) continue;
-    const auto it = std::lower_bound(runners.runners.begin(), runners.runners.end(),
-                                     std::pair<RaceNumber, int>{race.race, 0});
-    const int held = it != runners.runners.end() && it->first == race.race ? it->second : 0;
-    // Before the draw the runners may not be published yet.
-    if (held == race.registered || (held == 0 && race.kind == '1')) continue;
+    if (!race.central || !race.numbers) continue;
+    const auto it = std::lower_bound(runners.runners.begin(), runners.runners.end(), race.race,
+                                     [](const DayFileFindings::RaceRunners& r, RaceNumber n) { return r.race < n; });
+    const bool listed = it != runners.runners.end() && it->race == race.race;
+    // Fewer live records than registered runners, or more horses.
+    const int live = listed ? it->live : 0, horses = listed ? it->horses : 0;
+    const int held = live < race.registered ? live : horses;
+    // Before the draw the runners may not be published yet; a race record
+    // that registers none gives no count to hold them against.
+    if (held == race.registered || (held < race.registered && live >= race.registered) ||
+        (held == 0 && race.kind == '1') || race.registered == 0)
+      continue;
     const std::string counts = std::to_string(race.registered) + "頭";
     other.push_back({race.race, RaceName(race.race) + "の出走馬のレコードが" + counts +
                                     (held < race.registered ? "のうち" : "に対して") + std::to_string(held) + "頭分" +
@@ -206,6 +231,7 @@ std::vector<RaceDamage> RacesLackingPayouts(const DayFileFindings& races, const 
     if (payouts && std::binary_search(payouts->held.begin(), payouts->held.end(), race.race)) continue;
     unpaid.push_back({race.race, RaceName(race.race) + "の払戻のレコードがありません（成績は確定しています）"});
   }
+  std::sort(unpaid.begin(), unpaid.end(), [](const RaceDamage& a, const RaceDamage& b) { return a.race < b.race; });
   return unpaid;
 }
 

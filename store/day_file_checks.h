@@ -1,7 +1,7 @@
 // The checks of a race day's record files on their bytes: the races (RA),
 // runners (SE) and payouts (HR). Each file on its own: whole records of its
 // type, each ending in CR LF, at least one (the store makes a file with its
-// first record), a race key of digits; each race once (races), each horse
+// first record), a race key as the store files it; each race once (races), each horse
 // number once in a race (runners); and the number fields the program
 // computes from (counts, finishing orders, times, prizes, pays, popularity)
 // holding a number or the blanks of no value. Then the files held against
@@ -22,7 +22,8 @@
 
 namespace tavrin {
 
-// A race of a day's files by the digits of its file key (yyyymmdd JJ RR).
+// A race of a day's files by its file key (yyyymmdd JJ RR), packed into a
+// number that orders as the keys do.
 using RaceNumber = std::uint64_t;
 
 // The file key (yyyymmdd JJ RR) of a race number.
@@ -42,8 +43,8 @@ enum class DayFileType { kRace, kRunner, kPayout };
 // the other files need of it.
 struct DayFileFindings {
   // Damage of the whole file (empty, a record not a whole one of its type,
-  // cut inside a record, a race key that is no number): none of its records
-  // may be taken. kNone otherwise.
+  // cut inside a record, a race key the store would not file): none of its
+  // records may be taken. kNone otherwise.
   FileFault whole;
   // The races whose own records are wrong (a number field, a race twice, a
   // horse number twice), each once, in file order.
@@ -57,10 +58,18 @@ struct DayFileFindings {
     char kind = '0';
     int registered = 0;
     bool central = false;
+    bool numbers = true;  // its number fields hold numbers
   };
   std::vector<LiveRace> live;
-  // Runners: the live runner records of each race, sorted by race.
-  std::vector<std::pair<RaceNumber, int>> runners;
+  // Runners: the live runner records of each race, all of them and those
+  // of a horse (a record without a horse code holds no runner's place),
+  // sorted by race.
+  struct RaceRunners {
+    RaceNumber race = 0;
+    int live = 0;
+    int horses = 0;
+  };
+  std::vector<RaceRunners> runners;
 };
 
 // The findings of the bytes of the file at path (named in the faults), a
@@ -73,14 +82,15 @@ DayFileFindings CheckDayFile(const std::string& path, std::string_view bytes, Da
 std::vector<RaceDamage> RacesLackingInRaceFile(const DayFileFindings& races, const DayFileFindings& runners);
 
 // Live central races whose live runner records are not as many as they
-// register (a race before the draw, data kind "1", may have none): the
-// runner file lost records or holds some twice. In the race file's order.
+// register (a race before the draw, data kind "1", may have none; a race
+// record that registers none, or whose numbers are damaged, is no measure): the runner file lost
+// records or holds some twice. In the race file's order.
 // REQUIRES: both files sound as a whole.
 std::vector<RaceDamage> RacesWithOtherRunners(const DayFileFindings& races, const DayFileFindings& runners);
 
 // Central races with their final result (data kind "7") that the payouts
-// lack (all of them when the payout file is missing: payouts null), in the
-// race file's order. REQUIRES: the race file sound as a whole.
+// lack (all of them when the payout file is missing: payouts null), in
+// race order. REQUIRES: the race file sound as a whole.
 std::vector<RaceDamage> RacesLackingPayouts(const DayFileFindings& races, const DayFileFindings* payouts);
 
 // The first live record (data kind not "0") of records, whole records of

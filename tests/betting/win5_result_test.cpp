@@ -149,7 +149,7 @@ TEST_F(Win5InterimTest, APayoutFileThatLostALegIsNamedNotAskedFor) {
       {"sound", std::nullopt, ""},
       {"cut before leg 3", Damage::kCutAtRecord, "中山7Rの払戻のレコードがありません（成績は確定しています）"},
       {"emptied", Damage::kEmptied, "レコードが1件もありません"},
-      {"a folder in its place", Damage::kFolder, "同じ名前のフォルダがあります"},
+      {"a folder in its place", Damage::kFolder, "ファイルの代わりにフォルダがあります"},
   };
   const std::string hr = DayFilePath(JraDataDir, "HR", kDay, "06");
   for (const Case& c : cases) {

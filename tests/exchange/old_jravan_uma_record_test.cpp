@@ -376,6 +376,9 @@ TEST_F(OldJravanUmaRecordTest, FiftyFiveRunsFillEveryPlaceAndOnlyANewestEarlyRes
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    // Each horse's career in a store of its own: in one store the two would
+    // run under the same number in every race.
+    JraDataDir = Home() + "/JraData-" + c.horseId;
     StoreLongCareer(c.horseId, c.newestKind);
     OldJravanRunFiles files;
     const OldJravanUmaRecord record = BuildOldJravanUmaRecord(files, Request(c.horseId, "ナ"));

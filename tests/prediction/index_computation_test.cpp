@@ -464,7 +464,7 @@ TEST_F(IndexComputationTest, APastRaceOfADamagedRunnerFileGivesNoEvidenceAndItsD
       {"cut before the race's last runner", Spoil::kCut,
        "ファイルが壊れています: " + path + "\n中山5Rの出走馬のレコードが3頭のうち2頭分しかありません"},
       {"emptied", Spoil::kEmptied, "ファイルが壊れています: " + path + "\nレコードが1件もありません"},
-      {"a folder in its place", Spoil::kFolder, "ファイルを読み込めません: " + path + "\n同じ名前のフォルダがあります"},
+      {"a folder in its place", Spoil::kFolder, "ファイルが壊れています: " + path + "\nファイルの代わりにフォルダがあります"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -553,7 +553,7 @@ TEST_F(IndexComputationTest, TheDeeperComparisonTakesNothingOfADamagedFileAndIts
 
 // A day file's records are taken by race in file order, deleted records
 // (data kind 0) left out, each with its figures; the race record is the
-// first live one of its race; a file that is not there gives nothing.
+// live one of its race; a file that is not there gives nothing.
 TEST_F(IndexComputationTest, DayFilesGiveEachRaceItsLiveRecordsInFileOrder) {
   Race fifth{"20240302", "06", "05", 1200, "10", "良",
              {{HorseId(1), 3, 1101, 351, 4, '7'}, {HorseId(2), 1, 1099, 342, 1, '0'}}};
@@ -564,8 +564,9 @@ TEST_F(IndexComputationTest, DayFilesGiveEachRaceItsLiveRecordsInFileOrder) {
   StoreRace(deleted);
   StoreRace(fifth, true);
   StoreRace(sixth, true);
-  // The later records of the fifth race: two without a horse, one preliminary.
-  StoreRace(fifthLate, true);
+  // The later runner records of the fifth race: two without a horse, one
+  // preliminary.
+  StoreRace(fifthLate);
 
   StoreFaults faults;
   const std::vector<IndexRunner>* fifthRunners = DayRaceRunners("20240302", "06", "05", faults);

@@ -277,7 +277,7 @@ TEST_F(KaimeTotalsTest, ADamagedPayoutFileStopsTheTotalAndItsFaultComesBack) {
        "ファイルが壊れています: " + hr + "\n中山12Rの払戻のレコードがありません（成績は確定しています）"},
       {"cut before race 12, which has no ticket", RaceA(), false, ""},
       {"emptied", std::string(), true, "ファイルが壊れています: " + hr + "\nレコードが1件もありません"},
-      {"a folder in its place", std::nullopt, true, "ファイルを読み込めません: " + hr + "\n同じ名前のフォルダがあります"},
+      {"a folder in its place", std::nullopt, true, "ファイルが壊れています: " + hr + "\nファイルの代わりにフォルダがあります"},
   };
   for (const char* race : {"11", "12"})
     Store(RecordBuilder("RA", '7').Set(RA::RaceKey, std::string("2026121306050") + "8" + race).Build());

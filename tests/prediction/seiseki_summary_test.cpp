@@ -166,7 +166,7 @@ TEST_F(SeisekiSummaryTest, ADamagedDayFileIsToldWithTheDayAndOnlyTheRacesItTouch
       {"an emptied race file", "", runners, payouts, "ファイルが壊れています: " + ra + "\nレコードが1件もありません",
        keys, {false, false, false}},
       {"a folder in the race file's place", kFolder, runners, payouts,
-       "ファイルを読み込めません: " + ra + "\n同じ名前のフォルダがあります", keys, {false, false, false}},
+       "ファイルが壊れています: " + ra + "\nファイルの代わりにフォルダがあります", keys, {false, false, false}},
       {"payouts cut before 京都12R", races, runners, payouts.substr(0, HR::kLength),
        "ファイルが壊れています: " + hr + "\n福島1Rの払戻のレコードがありません（成績は確定しています）（ほかに1レース）",
        {kyoto12, fukushima1}, {true, true, true}},

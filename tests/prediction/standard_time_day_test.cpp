@@ -176,7 +176,7 @@ TEST_F(StandardTimeDayTest, TheVariantChoosesTheRacesOfItsTable) {
 
 TEST_F(StandardTimeDayTest, ARunnerWhoseTimeDoesNotConvertTakesNoPart) {
   // With 15 starters the race value needs three timed runners; the third
-  // fastest has a broken time, the others no last 3 furlongs.
+  // fastest has no time, the others no last 3 furlongs.
   RaceSpec race{.starters = 15};
   std::vector<std::string> records = RaceRecords(race);
   for (std::size_t i = 3; i < records.size(); ++i) {
@@ -184,7 +184,7 @@ TEST_F(StandardTimeDayTest, ARunnerWhoseTimeDoesNotConvertTakesNoPart) {
     se.Set(SE::RaceKey, std::string(FieldText(records[i], SE::RaceKey)))
         .Set(SE::Umaban, static_cast<std::int64_t>(i))
         .Set(SE::KettoNum, 2020100000 + static_cast<std::int64_t>(i))
-        .Set(SE::Time, i == 3 ? "1 21" : "1121")
+        .Set(SE::Time, i == 3 ? "0000" : "1121")
         .Set(SE::HaronTimeL3, i == 3 ? 360 : 0);
     records[i] = se.Build();
   }
@@ -252,7 +252,7 @@ TEST_F(StandardTimeDayTest, ADamagedDayGivesNoLineAndItsDamageComesBack) {
       {"an emptied race file", join({first, second}), "RA",
        "ファイルが壊れています: " + raPath + "\nレコードが1件もありません"},
       {"a folder in the runner file's place", join({first, second}), "SE/",
-       "ファイルを読み込めません: " + sePath + "\n同じ名前のフォルダがあります"},
+       "ファイルが壊れています: " + sePath + "\nファイルの代わりにフォルダがあります"},
       {"runners of another racecourse cut", join({first, second, other}, 1), nullptr, ""},
   };
   for (const Case& c : cases) {

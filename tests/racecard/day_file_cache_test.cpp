@@ -334,8 +334,11 @@ TEST_F(CardSnapshotTest, AFileThatChangedIsReadAgainAndKeptAnew) {
   StoreFileCache first(StoreFileCache::Reading::kAskedRecords);
   Build(first, kept);
   ASSERT_TRUE(kept);
-  // Race 1 gains a runner; the file is back-dated as if long ago.
+  // Race 1 gains a runner, and registers five; the files are back-dated as
+  // if long ago.
   ASSERT_TRUE(sys::WriteWholeFile(path_, Day() + Runner(1, 5)));
+  ASSERT_TRUE(sys::WriteWholeFile(
+      racePath_, RecordBuilder("RA", '7').Set(RA::RaceKey, RaceKey(1)).Set(RA::TorokuTosu, 5).Build() + Race(2) + Race(3)));
   Settle();
 
   StoreFileCache again(StoreFileCache::Reading::kAskedRecords);

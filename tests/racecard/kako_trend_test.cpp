@@ -50,7 +50,8 @@ std::string Records(const std::vector<RaceSpec>& races) {
   return text;
 }
 
-std::string Runner(const std::string& key, int position, const std::string& name, const std::string& margin) {
+std::string Runner(const std::string& key, int position, const std::string& name, const std::string& margin,
+                   int umaban = 5) {
   return RecordBuilder("SE", '7')
       .Set(SE::RaceKey, key)
       .Set(SE::KakuteiJyuni, position)
@@ -64,7 +65,7 @@ std::string Runner(const std::string& key, int position, const std::string& name
       .Set(SE::Jyuni.At(1), 6)
       .Set(SE::Jyuni.At(2), 5)
       .Set(SE::Jyuni.At(3), 4)
-      .Set(SE::Umaban, 5)
+      .Set(SE::Umaban, umaban)
       .Set(SE::Ninki, 12)
       .Set(SE::BaTaijyu, 480)
       .Build();
@@ -181,7 +182,7 @@ TEST_F(KakoTrendTest, AYearADamagedDayFileTouchesIsNotFoundAndToldSo) {
     WriteDay({{.key = Key(early, "10"), .name = "天皇賞", .registered = 1},
               {.key = Key(early), .name = "エリ女", .registered = 2}});
     Write("SE", early, Runner(Key(early, "10"), 1, "ベツ", "   ") + Runner(Key(early), 1, "イチ", "   ") +
-                           Runner(Key(early), 2, "ニ", "K  "));
+                           Runner(Key(early), 2, "ニ", "K  ", 6));
     WriteDay({{Key(late), "エリ女"}});
     std::string path;
     if (c.type) {
@@ -224,8 +225,8 @@ TEST_F(KakoTrendTest, ConditionsLinesOfARace) {
 TEST_F(KakoTrendTest, DeadHeatForFirstShowsTwoWinnersThenTheThird) {
   const std::string key = Key("20241110");
   Write("SE", "20241110",
-        Runner(key, 4, "ヨン", "112") + Runner(key, 1, "イチ", "   ") + Runner(key, 3, "サン", "112") +
-            Runner(key, 1, "ドウチャク", "D  ") + Runner(Key("20241110", "10"), 2, "ベツ", "K  "));
+        Runner(key, 4, "ヨン", "112", 4) + Runner(key, 1, "イチ", "   ") + Runner(key, 3, "サン", "112", 3) +
+            Runner(key, 1, "ドウチャク", "D  ", 6) + Runner(Key("20241110", "10"), 2, "ベツ", "K  "));
   KakoRow row = ReadKakoRace(RaRecord({key, "エリ女"}), 2024);
   StoreFaults faults;
   ReadKakoFinishers(row, faults);

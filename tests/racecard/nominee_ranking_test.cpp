@@ -11,6 +11,7 @@
 #include "store/layouts_master.h"
 #include "store/layouts_race.h"
 #include "store/race_index_entries.h"
+#include "store/record.h"
 #include "store/record_builder.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
@@ -111,10 +112,21 @@ class NomineeRankingTest : public CoreTest {
                                .Set(RA::JyokenCD.At(5), "999")
                                .SetZen(RA::Ryakusyo3, short3)
                                .Build();
-    Append(RecordFilePath(JraDataDir, ra), ra);
+    // A race holds its record once and each runner under a number of its own.
+    const auto holds = [&](const std::string& path, int length) {
+      const std::string records = sys::ReadWholeFile(path).value_or("");
+      std::int64_t count = 0;
+      for (std::size_t at = 0; at + length <= records.size(); at += length)
+        count += FieldText(std::string_view(records).substr(at, length), RA::RaceKey) == raceKey;
+      return count;
+    };
+    const std::string raPath = RecordFilePath(JraDataDir, ra);
+    if (holds(raPath, RA::kLength) == 0) Append(raPath, ra);
+    const std::int64_t umaban =
+        holds(RecordFilePath(JraDataDir, RecordBuilder("SE", kind).Set(SE::RaceKey, raceKey).Build()), SE::kLength) + 1;
     const std::string se = RecordBuilder("SE", kind)
                                .Set(SE::RaceKey, raceKey)
-                               .Set(SE::Umaban, "01")
+                               .Set(SE::Umaban, umaban)
                                .Set(SE::KettoNum, id)
                                .Set(SE::KakuteiJyuni, finish)
                                .Set(SE::DochakuTosu, "0")
@@ -122,7 +134,8 @@ class NomineeRankingTest : public CoreTest {
                                .Set(SE::TimeDiff, (finish == 1 ? "-" : "+") + std::string(3 - std::to_string(timeDiff).size(), '0') + std::to_string(timeDiff))
                                .Build();
     Append(RecordFilePath(JraDataDir, se), se);
-    Append(RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, id), raceKey + "01");
+    Append(RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, id), std::string(FieldText(se, SE::RaceKey)) +
+                                                                     std::string(FieldText(se, SE::Umaban)));
   }
   static NomineeInput Input(const std::string& id, const std::string& um, std::int32_t points = 0) {
     return NomineeInput{id, um, points};

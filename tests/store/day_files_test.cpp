@@ -1,6 +1,8 @@
-// A race day's race, runner and payout files held against each other: a
-// file cut at a record's end (or that lost a record) is damaged at the races
-// it lacks, though every record in it is whole; the other races stay whole.
+// A race day's race, runner and payout files, each checked on its own and
+// held against each other: a file cut at a record's end (or that lost a
+// record) is damaged at the races it lacks, though every record in it is
+// whole; a race or a runner twice, and letters in a number field, damage
+// the file at that race; the other races stay whole.
 #include "store/day_files.h"
 
 #include <gtest/gtest.h>
@@ -75,7 +77,6 @@ TEST_F(RaceDayFilesTest, AFileThatLostRecordsIsDamagedAtTheRacesItLacks) {
     const char* damage;       // the fault's second line
     std::vector<int> whole;   // the races still whole
   };
-  const char* unreadable = "ファイルを読み込めません: ";
   const Case cases[] = {
       {"every race whole, a scratched runner among them", races, runners, payouts, nullptr, "", {1, 2, 3, 4}},
       {"runners cut inside the last race", races, one + two + three.substr(0, SE::kLength), payouts, "SE",
@@ -103,7 +104,32 @@ TEST_F(RaceDayFilesTest, AFileThatLostRecordsIsDamagedAtTheRacesItLacks) {
       {"an emptied race file", std::string(), runners, payouts, "RA", "レコードが1件もありません", {}},
       {"an emptied payout file", races, runners, std::string(), "HR", "レコードが1件もありません", {}},
       {"runners cut inside a record", races, runners.substr(0, runners.size() - 100), payouts, "SE",
-       "ファイルが途中で切れています", {}},
+       "7件目のレコードが途中で切れています", {}},
+      {"a race twice", races + Race(2, '7', 2), runners, payouts, "RA", "中山2Rのレースのレコードが2件あります",
+       {1, 3, 4}},
+      {"the runners of a race twice", races, one + two + two + three, payouts, "SE",
+       "中山2Rの馬番01の出走馬のレコードが2件あります", {1, 3, 4}},
+      {"a horse number twice in a race", races, one + Runner(2, '7', 1) + Runner(2, '7', 1) + three, payouts, "SE",
+       "中山2Rの馬番01の出走馬のレコードが2件あります", {1, 3, 4}},
+      {"more runners than the race registers", Race(1, '7', 3) + Race(2, '7', 1) + Race(3, '1', 2), runners,
+       payouts, "SE", "中山2Rの出走馬のレコードが1頭に対して2頭分あります", {1, 3, 4}},
+      {"a deleted runner stored again is one", races, one + Runner(2, '0', 1) + two + three, payouts, nullptr, "",
+       {1, 2, 3, 4}},
+      {"letters in a race's number field", Race(1, '7', 3) + Race(2, '7', 2).replace(RA::SyussoTosu.pos - 1, 2, "AB") +
+                                               Race(3, '1', 2),
+       runners, payouts, "RA", "中山2Rのレースのレコードの数字の欄に数字でないものがあります", {1, 3, 4}},
+      {"letters in a runner's number field", races,
+       one + Runner(2, '7', 1).replace(SE::KakuteiJyuni.pos - 1, 2, "AB") + Runner(2, '7', 2) + three, payouts, "SE",
+       "中山2Rの出走馬のレコードの数字の欄に数字でないものがあります", {1, 3, 4}},
+      {"letters in a payout", races, runners,
+       Payout(1) + Payout(2).replace(HR::PayTansyoPay.pos - 1, 9, "ABCDEFGHI"), "HR",
+       "中山2Rの払戻のレコードの数字の欄に数字でないものがあります", {1, 3, 4}},
+      {"blanks and digits with blanks around them are numbers", races,
+       one + Runner(2, '7', 1).replace(SE::KakuteiJyuni.pos - 1, 2, " 1").replace(SE::Time.pos - 1, 4, "    ") +
+           Runner(2, '7', 2) + three,
+       payouts, nullptr, "", {1, 2, 3, 4}},
+      {"a race key the store would not file", races, runners.substr(0, SE::kLength).replace(SE::RaceKey.pos - 1, 8, "2024AB01") + runners.substr(SE::kLength),
+       payouts, "SE", "1件目のレコードが正しくありません", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -115,8 +141,7 @@ TEST_F(RaceDayFilesTest, AFileThatLostRecordsIsDamagedAtTheRacesItLacks) {
       EXPECT_EQ(day.Error(), "");
     } else {
       const std::string path = PathOf(c.damagedType);
-      const bool cutInside = std::string(c.damage) == "ファイルが途中で切れています";
-      EXPECT_EQ(day.Error(), (cutInside ? unreadable : "ファイルが壊れています: ") + path + "\n" + c.damage);
+      EXPECT_EQ(day.Error(), "ファイルが壊れています: " + path + "\n" + c.damage);
       const std::optional<std::string>& bytes = c.damagedType == std::string("RA")   ? c.ra
                                                 : c.damagedType == std::string("SE") ? c.se
                                                                                      : c.hr;
@@ -157,7 +182,7 @@ TEST_F(RaceDayFilesTest, OnlyTheKindsAskedForAreToldAndALaterDamageIsSeen) {
   ASSERT_TRUE(sys::DeleteFile(PathOf("HR")));
   ASSERT_TRUE(sys::CreateDir(PathOf("HR")));
   const RaceDayFiles payouts = ReadRaceDayFiles(kDate, "06", kPayoutFile);
-  EXPECT_EQ(payouts.Error(), "ファイルを読み込めません: " + PathOf("HR") + "\n同じ名前のフォルダがあります");
+  EXPECT_EQ(payouts.Error(), "ファイルが壊れています: " + PathOf("HR") + "\nファイルの代わりにフォルダがあります");
   EXPECT_FALSE(payouts.RaceWhole(Key(1)));
   EXPECT_TRUE(ReadRaceDayFiles(kDate, "06", kRunnerFile).RaceWhole(Key(2)));
   ASSERT_TRUE(sys::RemoveDir(PathOf("HR")));

@@ -332,11 +332,11 @@ TEST_F(WatchFileTest, ThisWeeksListTakesTheLatestWatchedRegistrationBeforeTheDay
   // Saturday 6 June 2026: racecourse 05, race 11, two runners.
   const std::string key = "2026060605031011";
   const std::string ra = RecordBuilder("RA", '2').Set(RA::RaceKey, key).Build();
-  auto runner = [&](const char* id) {
-    return RecordBuilder("SE", '2').Set(SE::RaceKey, key).Set(SE::Umaban, 3).Set(SE::KettoNum, id).Build();
+  auto runner = [&](const char* id, int umaban) {
+    return RecordBuilder("SE", '2').Set(SE::RaceKey, key).Set(SE::Umaban, umaban).Set(SE::KettoNum, id).Build();
   };
   for (const auto& [type, bytes] :
-       {std::pair<std::string, std::string>{"RA", ra}, {"SE", runner("2022100001") + runner("2022100002")}}) {
+       {std::pair<std::string, std::string>{"RA", ra}, {"SE", runner("2022100001", 3) + runner("2022100002", 4)}}) {
     const std::string folder = JraDataDir + "/2026/" + type;
     ASSERT_TRUE(sys::ForceDirectories(folder));
     ASSERT_TRUE(sys::WriteWholeFile(folder + "/" + type + "20260606.dat", bytes));

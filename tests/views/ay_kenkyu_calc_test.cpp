@@ -223,7 +223,7 @@ TEST_F(AYPayoutsTest, TheRacesADamageTouchesAreLeftOutAndTheDamageNamed) {
       {"payout file cut after race 2", "HR", Records("HR", 1, 2), false, {1, 2},
        "東京3Rの払戻のレコードがありません（成績は確定しています）"},
       {"payout file emptied", "HR", "", false, {}, "レコードが1件もありません"},
-      {"a folder in place of the payout file", "HR", "", true, {}, "同じ名前のフォルダがあります"},
+      {"a folder in place of the payout file", "HR", "", true, {}, "ファイルの代わりにフォルダがあります"},
       {"race file cut after race 2", "RA", Records("RA", 1, 2), false, {1, 2},
        "東京3Rのレースのレコードがありません（出走馬のレコードはあります）"},
       {"race file emptied", "RA", "", false, {}, "レコードが1件もありません"},

@@ -352,7 +352,7 @@ TEST_F(ShuushiTabTest, ADamagedPayoutOrRunnerFileIsToldInsteadOfTotalsThatLeaveI
        {"ファイルが壊れています：", ShownPath(hr), "中山12Rの払戻のレコードがありません（成績は確定しています）"}, false},
       {"an emptied payout file", 2, Payouts::kEmptied, {"ファイルが壊れています：", ShownPath(hr), "レコードが1件もありません"}, false},
       {"a folder in the payout file's place", 2, Payouts::kFolder,
-       {"ファイルを読み込めません：", ShownPath(hr), "同じ名前のフォルダがあります"}, false},
+       {"ファイルが壊れています：", ShownPath(hr), "ファイルの代わりにフォルダがあります"}, false},
       {"a runner of each race lost", 3, Payouts::kWhole,
        {"ファイルが壊れています：", ShownPath(se), "中山11Rの出走馬のレコードが3頭のうち2頭分しかありません（ほかに1レース）"}, true},
   };

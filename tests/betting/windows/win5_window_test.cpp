@@ -238,7 +238,7 @@ TEST_F(Win5WindowTest, ResultCheckTellsAPayoutFileThatLostALegInsteadOfTheResult
       {Damage::kCutAtRecord,
        {"ファイルが壊れています：", ShownPath(hr), "中山11Rの払戻のレコードがありません（成績は確定しています）"}},
       {Damage::kEmptied, {"ファイルが壊れています：", ShownPath(hr), "レコードが1件もありません"}},
-      {Damage::kFolder, {"ファイルを読み込めません：", ShownPath(hr), "同じ名前のフォルダがあります"}},
+      {Damage::kFolder, {"ファイルが壊れています：", ShownPath(hr), "ファイルの代わりにフォルダがあります"}},
   };
   StoreWF([](RecordBuilder& b) {
     for (int n = 1; n <= 4; ++n) b.Set(WF::YukoHyo.At(n), 100000 / n);

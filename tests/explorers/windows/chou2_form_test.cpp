@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include <string>
 #include <vector>
 
@@ -229,25 +231,21 @@ TEST_F(Chou2FormTest, TheQuinellaFallsBackToTheBracketOnlyWhenNoneWasSold) {
 }
 
 TEST_F(Chou2FormTest, AListOfTheNewest3000RunsSaysItIsCut) {
-  // 3001 races of one day (meetings 1 to 26, days 1 to 12, races 1 to 10),
-  // one run of the trainer in each; the files are written whole.
-  std::string index, races, runners, payouts, raPath, sePath, hrPath;
+  // 3001 races (26 days up to 4 December 2024, ten racecourses a day, races 1
+  // to 12), one run of the trainer in each; the files are written whole.
+  std::string index;
+  std::map<std::string, std::string> files;  // path, records
   for (int n = 0; n < 3001; ++n) {
     const auto two = [](int v) { return std::string(v < 10 ? "0" : "") + std::to_string(v); };
-    const std::string key = "2024120405" + two(n / 120 + 1) + two(n / 10 % 12 + 1) + two(n % 10 + 1);
+    const std::string key = DatePlusDays("20241109", n / 120) + two(n / 12 % 10 + 1) + "0101" + two(n % 12 + 1);
     const std::string ra = RecordBuilder("RA", '7').Set(RA::RaceKey, key).Set(RA::Kyori, 1600).Set(RA::TrackCD, 11)
                                .Set(RA::SyussoTosu, 10).Build();
     const std::string se = Runner(key, 5, "2019100001", kTrainer, "00011", 3).Build();
     const std::string hr = RecordBuilder("HR", '2').Set(HR::RaceKey, key).Build();
-    raPath = RecordFilePath(JraDataDir, ra);
-    sePath = RecordFilePath(JraDataDir, se);
-    hrPath = RecordFilePath(JraDataDir, hr);
-    races += ra;
-    runners += se;
-    payouts += hr;
+    for (const std::string& rec : {ra, se, hr}) files[RecordFilePath(JraDataDir, rec)] += rec;
     index += key + "05";
   }
-  for (const auto& [path, all] : {std::pair{raPath, races}, std::pair{sePath, runners}, std::pair{hrPath, payouts}}) {
+  for (const auto& [path, all] : files) {
     ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
     ASSERT_TRUE(sys::WriteWholeFile(path, all));
   }

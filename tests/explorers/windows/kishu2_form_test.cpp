@@ -388,7 +388,7 @@ TEST_F(Kishu2FormTest, ARideOfADamagedDayIsToldOnceAndLeftOut) {
          ASSERT_TRUE(sys::DeleteFile(path("SE")));
          ASSERT_TRUE(sys::CreateDir(path("SE")));
        },
-       {"ファイルを読み込めません：", ShownPath(path("SE")), "同じ名前のフォルダがあります"}, 10},
+       {"ファイルが壊れています：", ShownPath(path("SE")), "ファイルの代わりにフォルダがあります"}, 10},
       {"payout file emptied", [&] { ASSERT_TRUE(sys::WriteWholeFile(path("HR"), "")); },
        {broken, ShownPath(path("HR")), "レコードが1件もありません"}, 10},
       {"race file emptied", [&] { ASSERT_TRUE(sys::WriteWholeFile(path("RA"), "")); },

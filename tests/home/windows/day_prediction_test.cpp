@@ -252,7 +252,11 @@ void WritePayouts(int live, int deleted = 0) {
     return;
   }
   std::string bytes;
-  for (int i = 0; i < live + deleted; ++i) bytes += RecordBuilder("HR", i < live ? '2' : '0').Build();
+  // Each a race of its own of 東京 that day.
+  for (int i = 0; i < live + deleted; ++i)
+    bytes += RecordBuilder("HR", i < live ? '2' : '0')
+                 .Set(HR::RaceKey, RaceHiduke + "050101" + (i < 9 ? "0" : "") + std::to_string(i + 1))
+                 .Build();
   ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
   ASSERT_TRUE(sys::WriteWholeFile(path, bytes));
 }

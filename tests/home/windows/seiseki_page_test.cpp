@@ -111,7 +111,7 @@ TEST_F(SeisekiPageTest, ADamagedDayIsToldOnceAndItsWholeRacesShowAsBefore) {
       {"an emptied race file", "", nakayama + hanshin, {"ファイルが壊れています：", ShownPath(PathOf("RA")), "レコードが1件もありません"},
        false},
       {"a folder in the race file's place", "/", nakayama + hanshin,
-       {"ファイルを読み込めません：", ShownPath(PathOf("RA")), "同じ名前のフォルダがあります"}, false},
+       {"ファイルが壊れています：", ShownPath(PathOf("RA")), "ファイルの代わりにフォルダがあります"}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -135,7 +135,7 @@ TEST_F(NRKenkyuTest, ADamagedDayOrIndexIsToldOnceAndItsRunsLeftOut) {
          ASSERT_TRUE(sys::DeleteFile(PathOf("SE", day)));
          ASSERT_TRUE(sys::CreateDir(PathOf("SE", day)));
        },
-       "TMessageForm", {"ファイルを読み込めません：", ShownPath(PathOf("SE", day)), "同じ名前のフォルダがあります"},
+       "TMessageForm", {"ファイルが壊れています：", ShownPath(PathOf("SE", day)), "ファイルの代わりにフォルダがあります"},
        "全3戦 1.1.0.1"},
       {"payout file emptied", [&] { Write(PathOf("HR", "20261101"), ""); }, "TMessageForm",
        {broken, ShownPath(PathOf("HR", "20261101")), "レコードが1件もありません"}, "全3戦 0.1.0.2"},

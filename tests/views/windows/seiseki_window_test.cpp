@@ -175,18 +175,18 @@ TEST_F(SeisekiWindowTest, DamagedRaceDayFilesAreNamedAndLeaveNothingShown) {
   };
   const Damage gone = [](std::string) { return std::nullopt; };
   const Damage emptied = [](std::string) { return std::string(); };
-  const std::string cutShort = "ファイルが途中で切れています", denied = "アクセスする権限がありません";
+  const std::string denied = "アクセスする権限がありません";
   const std::string unreadable = "ファイルを読み込めません：", broken = "ファイルが壊れています：";
-  const std::string noRecord = "レコードが1件もありません", folder = "同じ名前のフォルダがあります";
+  const std::string noRecord = "レコードが1件もありません", folder = "ファイルの代わりにフォルダがあります";
   const Case cases[] = {
       {"no runner file", "SE", gone, false, {}, "不明", " 単勝 (２番)320円   複勝 発売なし"},
       {"no payout file", "HR", gone, false,
        {broken, ShownPath(PathOf("HR")), "ファイルがありません（成績が確定したレースがあります）"}, "", nullptr},
       {"payout file without the race", "HR", otherRace, false,
        {broken, ShownPath(PathOf("HR")), "東京11Rの払戻のレコードがありません（成績は確定しています）"}, "", nullptr},
-      {"race file cut inside its record", "RA", cut, false, {unreadable, ShownPath(PathOf("RA")), cutShort}, "", nullptr},
-      {"runner file cut inside its last record", "SE", cut, false, {unreadable, ShownPath(PathOf("SE")), cutShort}, "", nullptr},
-      {"payout file cut inside its record", "HR", cut, false, {unreadable, ShownPath(PathOf("HR")), cutShort}, "", nullptr},
+      {"race file cut inside its record", "RA", cut, false, {broken, ShownPath(PathOf("RA")), "1件目のレコードが途中で切れています"}, "", nullptr},
+      {"runner file cut inside its last record", "SE", cut, false, {broken, ShownPath(PathOf("SE")), "2件目のレコードが途中で切れています"}, "", nullptr},
+      {"payout file cut inside its record", "HR", cut, false, {broken, ShownPath(PathOf("HR")), "1件目のレコードが途中で切れています"}, "", nullptr},
       {"runner file with a stray line", "SE", stray, false,
        {broken, ShownPath(PathOf("SE")), "2件目のレコードが正しくありません"}, "", nullptr},
       {"runner file cut after its first record", "SE", firstOnly, false,
@@ -205,10 +205,10 @@ TEST_F(SeisekiWindowTest, DamagedRaceDayFilesAreNamedAndLeaveNothingShown) {
       {"empty runner file", "SE", emptied, false, {broken, ShownPath(PathOf("SE")), noRecord}, "", nullptr},
       {"empty race file", "RA", emptied, false, {broken, ShownPath(PathOf("RA")), noRecord}, "", nullptr},
       {"empty payout file", "HR", emptied, false, {broken, ShownPath(PathOf("HR")), noRecord}, "", nullptr},
-      {"a folder in place of the runner file", "SE", gone, false, {unreadable, ShownPath(PathOf("SE")), folder}, "", nullptr,
+      {"a folder in place of the runner file", "SE", gone, false, {broken, ShownPath(PathOf("SE")), folder}, "", nullptr,
        true},
-      {"a folder in place of the race file", "RA", gone, false, {unreadable, ShownPath(PathOf("RA")), folder}, "", nullptr, true},
-      {"a folder in place of the payout file", "HR", gone, false, {unreadable, ShownPath(PathOf("HR")), folder}, "", nullptr,
+      {"a folder in place of the race file", "RA", gone, false, {broken, ShownPath(PathOf("RA")), folder}, "", nullptr, true},
+      {"a folder in place of the payout file", "HR", gone, false, {broken, ShownPath(PathOf("HR")), folder}, "", nullptr,
        true},
   };
   for (const Case& c : cases) {
@@ -384,7 +384,7 @@ TEST_F(SeisekiWindowTest, AStepThroughADamagedRaceFileNamesItOnce) {
          ASSERT_TRUE(sys::DeleteFile(PathOf("RA")));
          ASSERT_TRUE(sys::CreateDir(PathOf("RA")));
        },
-       SeisekiRaceDownBtnClick, {unreadable, ShownPath(PathOf("RA")), "同じ名前のフォルダがあります"}, race2, 1},
+       SeisekiRaceDownBtnClick, {"ファイルが壊れています：", ShownPath(PathOf("RA")), "ファイルの代わりにフォルダがあります"}, race2, 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

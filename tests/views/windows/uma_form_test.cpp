@@ -277,7 +277,7 @@ TEST_F(UmaFormTest, ARunOfADamagedDayIsNamedOnceAndShowsNoRow) {
          ASSERT_TRUE(sys::DeleteFile(path("HR")));
          ASSERT_TRUE(sys::CreateDir(path("HR")));
        },
-       {"ファイルを読み込めません：", ShownPath(path("HR")), "同じ名前のフォルダがあります"}},
+       {"ファイルが壊れています：", ShownPath(path("HR")), "ファイルの代わりにフォルダがあります"}},
       {"race file emptied", [&] { ASSERT_TRUE(sys::WriteWholeFile(path("RA"), "")); },
        {broken, ShownPath(path("RA")), "レコードが1件もありません"}},
   };
