@@ -47,16 +47,36 @@ struct WalkEnd {
   bool changed = false;
   bool failed = false;  // a failure of the service or of a store file was told
   bool setUp = false;   // a set-up ran in place of the import (it told its own end)
+  bool cutOff = false;  // the program ended in the middle: nothing more runs, the mark stays
   ImportTally tally;    // what came in
 };
 
 void HourGlass() { ui::Screen->SetCursor(ui::crHourGlass); }
 
+// Notes an update under way for a scope (JVUpdateUnderWay), putting back
+// what it was on every way out.
+class UpdateUnderWay {
+ public:
+  UpdateUnderWay() : saved_(JVUpdateUnderWay) { JVUpdateUnderWay = true; }
+  ~UpdateUnderWay() { JVUpdateUnderWay = saved_; }
+  UpdateUnderWay(const UpdateUnderWay&) = delete;
+  UpdateUnderWay& operator=(const UpdateUnderWay&) = delete;
+
+ private:
+  bool saved_;
+};
+
 // Shows the download window for the request as it stands, the update mark
 // on disk while it is up, and notes in end what it filed and whether it
 // told of a failure; its modal result (cancel when the mark cannot be
-// written: nothing is imported then).
+// written: nothing is imported then). Once the program is ending no window
+// is shown, and a run the end cut off keeps the mark, as a kill would: the
+// next start completes the update.
 int ShowUpdateDownload(WalkEnd& end) {
+  if (ui::Application->Terminated()) {
+    end.cutOff = true;
+    return ui::mrCancel;
+  }
   const std::string mark = JVUpdateMarkPath();
   sys::IoStatus written = sys::ForceDirectories(JraDataDir);
   if (written) written = sys::WriteWholeFile(mark, NowStamp);
@@ -68,6 +88,10 @@ int ShowUpdateDownload(WalkEnd& end) {
   const int result = ShowJVDownload();
   end.tally.Add(JVRun.tally);
   end.failed |= JVDownloadFailed;
+  if (JVDownloadCutOff) {
+    end.cutOff = true;
+    return result;
+  }
   if (const sys::IoStatus deleted = sys::DeleteFile(mark); !deleted)
     ShowFileError(mark, deleted.Error(), FileOperation::kDelete);
   return result;
@@ -156,6 +180,7 @@ bool FetchDay(const std::string& date, WalkEnd& end) {
     JVRealtimeSpec = "0B30";
     JVRealtimeKey = needs->oddsKeys;
     DialogResult = ShowUpdateDownload(end);
+    if (end.cutOff) return false;
     RepaintAfterDownload();
     if (DialogResult != 1) return false;
     const ProbeResult changes = ProbeDay("0B11", date);
@@ -165,6 +190,7 @@ bool FetchDay(const std::string& date, WalkEnd& end) {
     }
     if (changes == ProbeResult::kNew) {
       DialogResult = ShowUpdateDownload(end);
+      if (end.cutOff) return false;
       RepaintAfterDownload();
       CallLink(RaceCardWindowsEntry.RefreshRaceChanges, 0, true);
       if (DialogResult != 1) return false;
@@ -179,6 +205,7 @@ bool FetchDay(const std::string& date, WalkEnd& end) {
     if (results == ProbeResult::kNew) {
       end.changed = true;
       DialogResult = ShowUpdateDownload(end);
+      if (end.cutOff) return false;
       RepaintAfterDownload();
       CallLink(RaceCardWindowsEntry.RefreshRaceChanges, 0, false);
       if (DialogResult != 1) return false;
@@ -212,6 +239,7 @@ void WalkRaceDays(WalkEnd& end) {
 // CheckJVUpdate, noting in end what came in, a failure told and a set-up
 // run in place of the import.
 bool ImportUpdateSpecs(std::uint8_t probe, WalkEnd& end) {
+  const UpdateUnderWay underWay;
   UpdateNowStamp();
   const std::string yearBack = SetupFromTime(1).substr(0, 8);
   if (ImportStamp[kSpecRACE].substr(0, 8) <= yearBack) {
@@ -238,14 +266,16 @@ bool ImportUpdateSpecs(std::uint8_t probe, WalkEnd& end) {
 }
 
 // Tells what the update or import of end brought in, or that nothing new
-// came; nothing after a failure that was told or a set-up run instead.
+// came; nothing after a failure that was told, a set-up run instead or the
+// program's end.
 void TellWhatCameIn(const WalkEnd& end) {
-  if (end.failed || end.setUp) return;
+  if (end.failed || end.setUp || end.cutOff) return;
   ShowMessage(end.tally.Empty() ? NothingNewLines() : ImportTallyLines(end.tally));
 }
 
 // The update with what it ran into.
 WalkEnd RunUpdate(std::uint8_t report) {
+  const UpdateUnderWay underWay;
   WalkEnd end;
   HourGlass();
   const ProbeResult probe = ProbeJVData(kUpdateSpecs);
@@ -260,6 +290,10 @@ WalkEnd RunUpdate(std::uint8_t report) {
     ImportUpdateSpecs(0, end);
     HourGlass();
     UIReady = true;
+    if (end.cutOff) {
+      ui::Screen->SetCursor(ui::crDefault);
+      return end;
+    }
     // A full disk was told with what to do: nothing more is fetched.
     if (DownloadToldDiskFull()) {
       end.failed = true;
@@ -298,6 +332,13 @@ bool UpdateJVData(std::uint8_t report) {
                  "ありません。"});
     return false;
   }
+  // A request made while an update or a download runs (a window that the
+  // update's own work refreshes and that offers to fetch again) starts no
+  // second one inside it.
+  if (JVUpdateUnderWay || JVDownloadShown) {
+    ShowMessage({"JRA-VANデータの更新中です。", "更新が終わってから、もう一度おこなってください。"});
+    return false;
+  }
   return RunUpdate(report).changed;
 }
 
@@ -307,7 +348,8 @@ bool JVUpdateInterrupted() { return sys::FileExists(JVUpdateMarkPath()); }
 
 void ResumeJVUpdate() {
   ShowMessage({"前回のJRA-VANデータの更新が途中で中断されました。", "続きを取り込みます。"});
-  if (RunUpdate(0).failed) return;
+  const WalkEnd end = RunUpdate(0);
+  if (end.failed || end.cutOff) return;
   const std::string mark = JVUpdateMarkPath();
   if (!sys::FileExists(mark)) return;
   if (const sys::IoStatus deleted = sys::DeleteFile(mark); !deleted)

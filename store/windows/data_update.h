@@ -15,9 +15,15 @@
 
 namespace tavrin {
 
+// An update or one of its imports is under way (the weekly update, the
+// start-up import, the completion of a cut-off update).
+inline bool JVUpdateUnderWay = false;
+
 // The update command behind every data-update button. report 1 ends
 // telling the user what came in (as ImportFoundJVData does), or that
-// nothing was new. True when anything was imported or fetched.
+// nothing was new. True when anything was imported or fetched. A request
+// while an update or a download window is under way is refused in words
+// (false).
 bool UpdateJVData(std::uint8_t report);
 // One import of the update specs; probe 0: the caller has probed (and
 // filled JVRealtimeSpec). True when a set-up was started or a stamp moved.
@@ -39,7 +45,8 @@ std::string JVUpdateMarkPath();
 // True when an import of the update was cut off (its mark file stayed).
 bool JVUpdateInterrupted();
 // Tells the user and runs the update again; the mark goes once the update
-// got through without a failure of the service.
+// got through without a failure of the service. The program ending in the
+// middle of it leaves the mark for the next start.
 // REQUIRES: a completed set-up (JVSetupLevel 1 to 90) and the control made.
 void ResumeJVUpdate();
 

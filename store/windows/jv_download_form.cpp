@@ -207,6 +207,7 @@ void TJVDownloadForm::FormCreate() {
 void TJVDownloadForm::FormShow() {
   JVDownloadShown = true;
   JVDownloadFailed = false;
+  JVDownloadCutOff = false;
   diskFullTold_ = false;
   JVTimer.SetEnabled(false);
   SetMainTimerEnabled(false);
@@ -273,7 +274,14 @@ void TJVDownloadForm::FormCloseQuery(bool& canClose) {
   JVTimer.SetEnabled(false);
   Repaint();
   const bool running = JVRun.JVState != kJVIdle;
-  if (running) {
+  if (running && ui::Application->Terminated()) {
+    // The program is ending: nobody is left to answer the pause question,
+    // and a close refused now would leave the window's state up behind a
+    // hidden window. The run stops where it is, as a kill would stop it.
+    JVDownloadCutOff = true;
+    if (JVRun.JVState >= kJVStatus && DataService()) DataService()->JVClose();
+    JVRun.JVState = kJVIdle;
+  } else if (running) {
     ui::Screen->SetCursor(ui::crDefault);
     KakuninHaiDefault = false;
     DialogResult = AskYesNo({"JRA-VANデータの取り込みを一時停止しました。", "取り込みを中止するなら「はい」を",
@@ -344,6 +352,7 @@ bool DownloadToldDiskFull() { return JVDownloadForm && JVDownloadForm->DiskFullT
 void ResetDownloadWindowGlobals() {
   JVDownloadShown = false;
   JVDownloadFailed = false;
+  JVDownloadCutOff = false;
   JVDownloadResizeGuard = false;
   JVActivated = false;
 }

@@ -2,7 +2,8 @@
 // service into the store runs in it, shown modally. Its 1-ms timer runs the
 // import engine (import_state_machine.h) a time slice per tick and shows
 // what each slice returns: the progress, the messages, the end of the run.
-// Closing it pauses the import and asks whether to stop.
+// Closing it pauses the import and asks whether to stop; when the program
+// is ending, the import stops without a question.
 #pragma once
 
 #include <array>
@@ -80,6 +81,9 @@ inline bool JVDownloadShown = false;
 // The window's last run ended on a failure that it told the user (not a stop
 // of the user's, not a completed run).
 inline bool JVDownloadFailed = false;
+// The window's last run was cut off by the end of the program: it stopped
+// in the middle without a question, as a kill would have stopped it.
+inline bool JVDownloadCutOff = false;
 // Set around the window's own minimise/restore so its resize handler ignores them.
 inline bool JVDownloadResizeGuard = false;
 // The window's first activation has run (it starts the run).

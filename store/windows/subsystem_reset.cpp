@@ -1,5 +1,6 @@
 #include "store/windows/subsystem_reset.h"
 
+#include "store/windows/data_update.h"
 #include "store/windows/jv_download_form.h"
 
 namespace tavrin {
@@ -7,6 +8,7 @@ namespace tavrin {
 void ResetStoreWindows() {
   JVDownloadForm = nullptr;
   ResetDownloadWindowGlobals();
+  JVUpdateUnderWay = false;
 }
 
 }  // namespace tavrin

@@ -31,7 +31,9 @@
 #include "store/import_state_machine.h"
 #include "store/layouts_race.h"
 #include "store/record_builder.h"
+#include "store/store_layout.h"
 #include "store/windows/data_update.h"
+#include "store/windows/jv_download_form.h"
 #include "sys/fs.h"
 #include "sys/local_data_service.h"
 #include "sys/secret_store.h"
@@ -689,6 +691,63 @@ TEST_F(InterruptedRunTest, UpdateCutOffInItsImportIsCompletedBeforeTheStoreIsUse
   EXPECT_EQ(tavrin::ImportStamp[tavrin::kSpecRACE], "20240526180000");
   EXPECT_FALSE(tavrin::JVUpdateInterrupted());
   EXPECT_TRUE(tavrin::UIReady);
+}
+
+// The program told to end (its session ends) while the start completes a
+// cut-off update: it ends without an error and leaves the update, mark and
+// all, for the next start. Ended while the notice is up, no download window
+// shows; ended while the import runs, that window stops without the pause
+// question and closes, and no other window follows (the walk over the race
+// days would fetch the day's odds next).
+TEST_F(InterruptedRunTest, TheProgramEndingWhileAnUpdateIsCompletedLeavesItForTheNextStart) {
+  struct EndCase {
+    const char* name;
+    bool noticeAnswered;
+    int windows;  // download windows shown
+  };
+  const EndCase cases[] = {{"while the notice is up", false, 0}, {"while the import runs", true, 1}};
+  const std::string killedMark = "20240525100000000";
+  for (const EndCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    tavrin::JVSetupLevel = 4;
+    tavrin::ImportStamp.fill("20240520180000");
+    tavrin::ImportStampBackup = tavrin::ImportStamp;
+    WriteSettings();
+    const std::string store = Home() + "/JraData";
+    const std::string day = tavrin::DayFilePath(store, "RA", "20240526", "05");
+    ASSERT_TRUE(sys::ForceDirectories(day.substr(0, day.rfind('/'))));
+    ASSERT_TRUE(sys::WriteWholeFile(day, tavrin::RaRecord(tavrin::kRaceA, '2')));
+    ASSERT_TRUE(sys::WriteLines(store + "/2024/RA/RAList2024.dat", {"20240526"}));
+    ASSERT_TRUE(sys::WriteWholeFile(store + "/JVKoushin.dat", killedMark));
+    ut::ModalScript script;
+    TitleCloses(script);
+    script.Then("TPrintForm", [&](ui::TForm& form) {
+      if (c.noticeAnswered)
+        ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
+      else
+        ui::Application->Terminate();
+    });
+    if (c.noticeAnswered) script.Then("TJVDownloadForm", [](ui::TForm&) { ui::Application->Terminate(); });
+    ASSERT_TRUE(tavrin::StartProgram(lock));
+    int windows = 0;
+    const std::function<void()> show = tavrin::JVDownloadForm->OnShow;
+    tavrin::JVDownloadForm->OnShow = [&] {
+      ++windows;
+      show();
+    };
+    ui::Application->MainForm()->Show();
+    ui::Application->ProcessMessages();
+    EXPECT_EQ(script.Pending(), 0u);
+    EXPECT_EQ(windows, c.windows);
+    EXPECT_FALSE(tavrin::JVDownloadForm->Visible);
+    EXPECT_FALSE(tavrin::JVDownloadShown);
+    EXPECT_TRUE(tavrin::JVUpdateInterrupted());
+    if (c.windows == 0) {
+      EXPECT_EQ(sys::ReadWholeFile(store + "/JVKoushin.dat").value_or(""), killedMark);
+    }
+  }
 }
 
 // A set-up of the data service's former format is deleted at start: the

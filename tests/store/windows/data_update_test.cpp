@@ -20,6 +20,7 @@
 #include "core/race_key.h"
 #include "core/settings.h"
 #include "exchange/windows/old_jravan_form.h"
+#include "racecard/windows/entry.h"
 #include "racecard/windows/shutsuba_form.h"
 #include "store/download_request.h"
 #include "store/import_messages.h"
@@ -282,6 +283,47 @@ TEST_F(UpdateTest, WalkFetchesWhatTheLatestRaceDaysStillNeed) {
     EXPECT_EQ(script.Pending(), 0u);
     EXPECT_EQ(service_->opens, c.opens);
   }
+}
+
+// Requests to update made while an update runs start no second update
+// inside it: one from a window the import's message pump reaches while the
+// download window is up, one from the card's refresh after the day's
+// results came (as it makes it when the rebuilt day is damaged and the user
+// takes the offer to fetch it again). Each is refused in words, and the
+// running update goes on to its end with its own windows only.
+TEST_F(UpdateTest, ARequestWhileAnUpdateRunsIsRefusedInWords) {
+  const std::vector<std::string> refused = {"JRA-VANデータの更新中です。", "更新が終わってから、もう一度おこなってください。"};
+  StoreRaces({{kRaceA, '5', '4'}});
+  RaceDayList(2024, {"20240526"});
+  feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA, '5')});
+  feed_.Realtime("0B12", kRaceA, "20240526160000-SE.dat", {RecordBuilder("SE", '7').Set(SE::RaceKey, kRaceA).Build()});
+  std::vector<std::vector<std::string>> told;
+  const auto tellRefusal = [&](ui::TForm& form) {
+    told.push_back(ShownLines());
+    ut::Click(*form.Find<ui::TButton>("TojiruBtn"));
+  };
+  bool refreshAsked = false;
+  RaceCardWindowsEntry.RefreshRaceChanges = [&](int, bool) {
+    refreshAsked = true;
+    EXPECT_FALSE(UpdateJVData(1));
+  };
+  ut::ModalScript script;
+  script.Then("TJVDownloadForm", [](ui::TForm& form) {
+    EXPECT_FALSE(UpdateJVData(1));
+    RunToTheEnd(form);
+  });
+  script.Then("TPrintForm", tellRefusal);
+  script.Then("TJVDownloadForm", RunToTheEnd);  // the day's results
+  script.Then("TPrintForm", tellRefusal);
+  EXPECT_TRUE(UpdateJVData(0));
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_TRUE(refreshAsked);
+  EXPECT_EQ(told, (std::vector<std::vector<std::string>>{refused, refused}));
+  // The day's results once: the probe and the download window's open.
+  EXPECT_EQ(service_->opens, (std::vector<std::string>{"0B12:20240526", "0B12:20240526"}));
+  EXPECT_EQ(ImportStamp[kSpecRACE], "20240526180000");
+  EXPECT_FALSE(JVUpdateInterrupted());
+  EXPECT_FALSE(JVUpdateUnderWay);
 }
 
 TEST_F(UpdateTest, ProbeDoublesDifnOnlyWhenListed) {
