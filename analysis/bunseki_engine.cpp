@@ -21,6 +21,8 @@ namespace {
 constexpr std::array<const char*, 5> kStyles = {"逃", "先", "好", "差", "追"};
 
 constexpr std::size_t kBIndexEntry = 18;
+// The days FindPrevRaceDay looks back at most.
+constexpr int kRaceDaySearchDays = 26;
 
 bool Holds(std::string_view set, std::string_view what) { return SjisHolds(set, what); }
 
@@ -145,6 +147,7 @@ class Scan {
 
   // A day's races; false when the scan ends with it.
   bool ScanDay(const std::string& day, bool& passed);
+  void NotePassedOver(const std::string& day, const std::string& end);
   bool RaceFieldsPass(const BRace& r) const;
   bool ConfidencePasses(const BRace& r, const std::string& day);
   const BYosou& Prediction(const BRace& r, const std::string& day, bool mayPredict);
@@ -182,6 +185,7 @@ void Scan::Run() {
   BunsekiTotals& t = out_.totals;
   while (!end.empty()) {
     const std::string day = FindPrevRaceDay(end, "", "");
+    NotePassedOver(day, end);
     if (day.empty()) break;
     bool passed = false;
     const bool goesOn = ScanDay(day, passed);
@@ -241,6 +245,23 @@ bool Scan::ScanDay(const std::string& day, bool& passed) {
   }
   take();
   return true;
+}
+
+// The days the race-day search passed over, before end and after day (or
+// as far back as it looked when it found none), within the date window. A
+// race file that holds no race it takes is no race day to the search; one
+// emptied beside its runner file is a day of damaged files, told as a race
+// day's damage is (its races counted nowhere).
+void Scan::NotePassedOver(const std::string& day, const std::string& end) {
+  std::string date = end;
+  for (int i = 0; i < kRaceDaySearchDays; ++i) {
+    date = DateMinusDays(date, 1);
+    if (date.empty() || date <= day) return;
+    if (q_.dayLimit == kBUntilStartDate && date < q_.startDate) return;
+    if (!BunsekiDayHasFiles(date)) continue;
+    const BDay& d = BunsekiDay(date, false);
+    if (DamageTouches(d.files, q_.jyoCD)) out_.faults.Note(d.files);
+  }
 }
 
 bool Scan::RaceFieldsPass(const BRace& r) const {

@@ -92,9 +92,11 @@ struct BunsekiResult {
   BStoreFailure failure;
   // The damaged store files the run met, for the window to tell: the
   // race days scanned whose files are damaged where they may hold a race
-  // asked for (a race they touch is not counted), and the horses' race
-  // indexes and previous races that could not be taken (such a runner is
-  // left out). The totals are those of the whole races.
+  // asked for (a race they touch is not counted), the days of the window
+  // that the race-day search passed over for a race file that is damaged
+  // (emptied beside its runners: none of their races is counted), and the
+  // horses' race indexes and previous races that could not be taken (such
+  // a runner is left out). The totals are those of the whole races.
   StoreFaults faults;
 };
 

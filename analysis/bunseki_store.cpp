@@ -28,6 +28,8 @@ struct Kept {
   std::map<std::pair<std::string, bool>, std::unique_ptr<BDay>> days;  // by date and local
   std::unordered_map<std::string, CheckedRaceIndex> horseRaces;       // by horse id
   std::unordered_map<std::string, std::unordered_map<std::string, std::vector<std::string>>> pedigrees;  // by file
+  // The names of the files and folders in a store folder, sorted, by folder.
+  std::unordered_map<std::string, std::vector<std::string>> listings;
 };
 
 Kept kept;
@@ -80,6 +82,27 @@ const BDay& BunsekiDay(const std::string& date, bool local) {
   return *slot;
 }
 
+bool BunsekiDayHasFiles(const std::string& date) {
+  CheckCurrent();
+  for (const char* type : {"RA", "SE"}) {
+    const std::string path = DayFilePath(JraDataDir, type, date, "01");
+    if (path.empty()) continue;
+    // A folder's listing tells which days have a file, without a look per day.
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = path.substr(0, slash);
+    auto it = kept.listings.find(folder);
+    if (it == kept.listings.end()) {
+      std::vector<std::string> names = sys::ListFiles(folder);
+      const std::vector<std::string> folders = sys::ListDirs(folder);
+      names.insert(names.end(), folders.begin(), folders.end());
+      std::sort(names.begin(), names.end());
+      it = kept.listings.emplace(folder, std::move(names)).first;
+    }
+    if (std::binary_search(it->second.begin(), it->second.end(), path.substr(slash + 1))) return true;
+  }
+  return false;
+}
+
 std::optional<std::string_view> BunsekiHorseRaces(const std::string& horseId, StoreFaults& faults) {
   CheckCurrent();
   auto it = kept.horseRaces.find(horseId);
@@ -118,6 +141,7 @@ void ClearBunsekiStore() {
   kept.days.clear();
   kept.horseRaces.clear();
   kept.pedigrees.clear();
+  kept.listings.clear();
   kept.generation = 0;
   kept.folder.clear();
 }

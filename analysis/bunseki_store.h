@@ -36,6 +36,11 @@ struct BStoreFailure {
 // taken, and its faults stand in its files.
 const BDay& BunsekiDay(const std::string& date, bool local);
 
+// Whether the store holds a central race or runner file of date, or
+// anything in its place: a day the race-day search passes over (its race
+// file holds no race it takes) may still be a day of damaged files.
+bool BunsekiDayHasFiles(const std::string& date);
+
 // The race index entries of a horse (18 bytes each, ascending), empty when
 // it has none. Nullopt when the index is damaged or cannot be read: what is
 // wrong is noted in faults (at every call).

@@ -114,6 +114,22 @@ std::string GetYoubiByCode(const std::string& code) {
   return "　";
 }
 
+std::string WeekdayOfDate(const std::string& date) {
+  if (date.size() != 8 || !std::all_of(date.begin(), date.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return "";
+  const std::optional<Ymd> d = ReadDate(date);
+  if (!d || d->year < 1 || d->month < 1 || d->month > 12 || d->day < 1 ||
+      d->day > StepMonthLength(d->month, d->year))
+    return "";
+  // Sakamoto's rule: the Gregorian weekday, 0 Sunday; January and February
+  // count with the year before.
+  static constexpr int kMonthShift[] = {0, 3, 2, 5, 0, 3, 5, 1, 4, 6, 2, 4};
+  const int y = d->month < 3 ? d->year - 1 : d->year;
+  const int weekday = (y + y / 4 - y / 100 + y / 400 + kMonthShift[d->month - 1] + d->day) % 7;
+  static const char* const kKanji[] = {"日", "月", "火", "水", "木", "金", "土"};
+  return kKanji[weekday];
+}
+
 std::string DateMinusDays(const std::string& date, int n) {
   std::optional<Ymd> d = ReadDate(date);
   if (!d) return "";

@@ -46,6 +46,10 @@ void UpdateNowStamp();
 // full-width space for any other text.
 std::string GetYoubiByCode(const std::string& code);
 
+// The weekday kanji of date by the calendar ("日" .. "土"), for a day whose
+// race records cannot tell it; empty when date is no day of the calendar.
+std::string WeekdayOfDate(const std::string& date);
+
 // Days of month (1..12) of year, as days are stepped: February has 29 days
 // in leap years, as the calendar has them.
 int StepMonthLength(int month, int year);

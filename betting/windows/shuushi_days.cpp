@@ -7,6 +7,7 @@
 #include "betting/shuushi_main_race.h"
 #include "betting/shuushi_text.h"
 #include "betting/windows/shuushi_reports.h"
+#include "core/dates.h"
 #include "core/folders.h"
 #include "core/hour_glass.h"
 #include "core/line_faults.h"
@@ -87,6 +88,24 @@ void ResetShuushiTotals() {
 
 namespace {
 
+// The six value labels empty: a day whose store files are damaged shows
+// no figure at all, as its months show none.
+void BlankShuushiTotals(TShuushiTab& t) {
+  for (ui::TLabel* label : {&t.IKounyuuLbl, &t.IHaraimodoshiLbl, &t.IKaishuuLbl, &t.IRaceNLbl, &t.ITekichuuNLbl,
+                            &t.ITekichuuLbl})
+    label->SetCaption("");
+}
+
+// The date label of date: "2026/10/31 土曜日", a holiday "祝日". The weekday
+// of the day list's row (from the race records) when it has one, else of
+// the calendar: a day whose race file is damaged keeps its line bare.
+std::string DayLabel(const std::string& date, const std::string& youbi) {
+  const bool known = !youbi.empty() && youbi != " " && youbi != "　";
+  const std::string weekday = known ? youbi : WeekdayOfDate(date);
+  return date.substr(0, 4) + "/" + date.substr(4, 2) + "/" + date.substr(6, 2) + " " +
+         (weekday == "祝" ? std::string("祝日") : weekday + "曜日");
+}
+
 // The chosen day's totals shown; redo: once more after a mend of the
 // damage told.
 void ShowDay(bool redo) {
@@ -100,16 +119,15 @@ void ShowDay(bool redo) {
   }
   const std::string year = ChosenYear(*t);
   const std::string date = year + cell.substr(0, 2) + cell.substr(3, 2);
-  const std::string youbi = g.Cells(1, ShuushiDayRow + 1);
-  t->IHidukeLbl.SetCaption(year + "/" + cell.substr(0, 2) + "/" + cell.substr(3, 2) + " " +
-                           (youbi == "祝" ? std::string("祝日") : youbi + "曜日"));
+  t->IHidukeLbl.SetCaption(DayLabel(date, g.Cells(1, ShuushiDayRow + 1)));
   std::string error;
   std::vector<LineFault> faults;
   StoreFaults damage;
   const bool settled = CalcKaimeShuushi(date + "????", true, &error, &faults, &damage);
-  // A payout file that lost a race of the day is told, not shown as NoData.
+  // A payout file that lost a race of the day is told, not shown as NoData
+  // nor as zero.
   if (damage.Any()) {
-    ResetShuushiTotals();
+    BlankShuushiTotals(*t);
     if (TellStoreFaults(damage) && redo) ShowDay(false);
     return;
   }

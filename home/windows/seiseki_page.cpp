@@ -1,6 +1,7 @@
 #include "home/windows/seiseki_page.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/folders.h"
 #include "core/main_form.h"
@@ -107,6 +108,8 @@ void FillSeisekiDays() {
   BlankRaceGrid(*t);
   t->SHidukeLbl.SetCaption("");
   ClearSummary(*t);
+  // The list filled again shows its day afresh: its damage is told again.
+  t->damageToldDay.clear();
   if (SeisekiYearIndex == -1) return;
   const std::string year = ChosenYear(*t);
   if (year.empty()) return;
@@ -142,6 +145,7 @@ void ShowDayRaces() {
     for (std::size_t k = 1; k <= 3; ++k) SeisekiVenueCode[k] = SeisekiVenueName[k] = SeisekiRaceKeyBase[k] = "";
     PutRaceCursor(*t);
     t->SHidukeLbl.SetCaption("");
+    t->damageToldDay.clear();
     ShowSeisekiSummary();
     return;
   }
@@ -156,9 +160,12 @@ void ShowDayRaces() {
     for (int r = 0; r <= 12; ++r) t->SRaceGrid.SetCells(static_cast<int>(k - 1), r, day.cells[k - 1][r]);
   }
   PutRaceCursor(*t);
-  // The day's damage once, with what the summary met: the summary of a
-  // race it touches says no more.
-  StoreFaults faults = day.faults;
+  // The day's damage once while the tab shows the day, with what the
+  // summary met: the summary of a race it touches says no more, nor does
+  // the day shown again (a click on its row, its main race opened).
+  StoreFaults faults;
+  if (date != t->damageToldDay) faults = day.faults;
+  t->damageToldDay = day.faults.Any() ? date : std::string();
   ShowSeisekiSummary(false, &faults);
   TellStoreFaults(faults);
 }
@@ -194,7 +201,11 @@ void ShowSeisekiSummary(bool tellDamage, StoreFaults* untold) {
     if (untold) untold->Add(s.speedFaults);
     return;
   }
-  StoreFaults told = s.faults;
+  // The race's own damage is its day's: told once while the tab shows the day.
+  StoreFaults told;
+  const std::string date = RaceKey(ChosenRaceKey()).Hiduke();
+  if (date != t->damageToldDay) told = s.faults;
+  if (s.faults.Any()) t->damageToldDay = date;
   told.Add(s.speedFaults);
   TellStoreFaults(told);
 }
@@ -245,7 +256,8 @@ void SShutsuGridClick() {
   if (!t || !UIReady) return;
   UIReadyGuard busy;
   const int row = t->SShutsuGrid.Row();
-  if (row - 1 == SeisekiDayRow) {
+  t->dayPressOpened = row - 1 == SeisekiDayRow;
+  if (t->dayPressOpened) {
     OpenDayMainRace();
     return;
   }
@@ -254,7 +266,10 @@ void SShutsuGridClick() {
 }
 
 void SShutsuGridDblClick() {
-  if (!UIReady) return;
+  TSeisekiTab* t = Tab();
+  if (!t || !UIReady) return;
+  // The press of this double click opened the main race already.
+  if (std::exchange(t->dayPressOpened, false)) return;
   UIReadyGuard busy;
   OpenDayMainRace();
 }
@@ -268,7 +283,8 @@ void SRaceGridClick() {
   }
   UIReadyGuard busy;
   const int col = t->SRaceGrid.Col(), row = t->SRaceGrid.Row();
-  if (col + 1 == SeisekiRaceCol && row == SeisekiRaceRow) {
+  t->racePressOpened = col + 1 == SeisekiRaceCol && row == SeisekiRaceRow;
+  if (t->racePressOpened) {
     OpenSeisekiRace();
     return;
   }
@@ -300,7 +316,10 @@ void SRaceGridKeyDown(ui::Word key) {
 }
 
 void SRaceGridDblClick() {
-  if (!UIReady) return;
+  TSeisekiTab* t = Tab();
+  if (!t || !UIReady) return;
+  // The press of this double click opened the race already.
+  if (std::exchange(t->racePressOpened, false)) return;
   UIReadyGuard busy;
   OpenSeisekiRace();
 }

@@ -22,8 +22,9 @@ inline std::array<std::string, 4> SeisekiVenueCode, SeisekiVenueName, SeisekiRac
 void FillSeisekiDays();
 void ShowDayRaces();
 // The summary of the chosen race, and what it met of damaged store files
-// told: the race's own damage in the error box, then the damaged days of
-// the meeting its speed figure's standard time met. tellDamage false tells
+// told: the race's own damage in the error box (unless the tab told its
+// day's damage while it shows the day), then the damaged days of the
+// meeting its speed figure's standard time met. tellDamage false tells
 // neither: the race's own damage is the caller's (the day's box, or the
 // result window), and those days go to untold (when given) for the caller
 // to tell with it.

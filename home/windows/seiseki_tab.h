@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "ui/controls.h"
 #include "ui/grid.h"
@@ -57,6 +58,15 @@ class TSeisekiTab {
 
   // Header of the day list; the summary labels and the payout hints emptied.
   void SetInitialState();
+
+  // What the page told of the day it shows (seiseki_page.cpp): the day
+  // whose damaged store files it told (yyyymmdd; empty: none), which its
+  // races and a second look at it tell no more, until another day is
+  // chosen or the list is filled again.
+  std::string damageToldDay;
+  // The last press on the day list (the race grid) opened a race: the
+  // double click that press began opens nothing more.
+  bool dayPressOpened = false, racePressOpened = false;
 
  private:
   ui::TLabel dayHintLbl_{sheet_, ""};

@@ -395,6 +395,14 @@ TEST_F(BunsekiEngineTest, DamagedFilesAreNotCountedAndComeBackWithTheResult) {
       {"race file cut at a record's end: A3 lost",
        [&] { test::DamageFile(test::Damage::kCutAtRecord, dayFile("RA", "20260104"), RA::kLength, a3); }, all,
        withoutA3, 4, [&] { return dayFile("RA", "20260104"); }},
+      // The race-day search takes a day by its race file's races: a day
+      // whose race file holds none is passed over, and still told.
+      {"race file emptied beside its runners: day A is passed over and told",
+       [&] { test::DamageFile(test::Damage::kEmptied, dayFile("RA", "20260104"), 0, a1); }, all, withoutDayA, 3,
+       [&] { return dayFile("RA", "20260104"); }},
+      {"a folder in the race file's place: day A is passed over and told",
+       [&] { test::DamageFile(test::Damage::kFolder, dayFile("RA", "20260104"), 0, a1); }, all, withoutDayA, 3,
+       [&] { return dayFile("RA", "20260104"); }},
       {"payout file cut before A3: A3 is not counted without its payouts",
        [&] { test::DamageFile(test::Damage::kCutAtRecord, dayFile("HR", "20260104"), HR::kLength, a3); }, all,
        withoutA3, 4, [&] { return dayFile("HR", "20260104"); }},

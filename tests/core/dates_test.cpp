@@ -30,6 +30,24 @@ TEST_F(DatesTest, GetYoubiByCodeComparesTheWholeText) {
   for (const YoubiCase& c : cases) EXPECT_EQ(GetYoubiByCode(c.code), c.kanji) << c.name;
 }
 
+TEST_F(DatesTest, WeekdayOfDateFollowsTheCalendar) {
+  const YoubiCase cases[] = {
+      {"a saturday", "20261031", "土"},
+      {"a sunday", "20261101", "日"},
+      {"the first of january counts with the year before", "20260101", "木"},
+      {"29 february of a leap year", "20240229", "木"},
+      {"1 march after it", "20240301", "金"},
+      {"2000 is a leap year", "20000229", "火"},
+      {"1900 is not: 1 march", "19000301", "木"},
+      {"29 february of a common year", "20230229", ""},
+      {"month 13", "20241301", ""},
+      {"day 0", "20241200", ""},
+      {"not digits", "2024 1 1", ""},
+      {"too short", "2024101", ""},
+  };
+  for (const YoubiCase& c : cases) EXPECT_EQ(WeekdayOfDate(c.code), c.kanji) << c.name;
+}
+
 struct StepCase {
   const char* name;
   std::string date;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,9 @@ struct Case {
   // The readers that name the file (the others do not read it).
   std::vector<std::string> naming;
 };
+// A case prints as its name, so that the names ctest lists stay the same
+// from build to build.
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
 // The readers of the runner files, and those that also read the race and
 // payout files (the game's grids, a horse's career and the watch list count

@@ -220,6 +220,13 @@ TEST_F(BunsekiRunTest, ADamagedDayIsToldOnceAndItsWholeRacesCount) {
          return path;
        },
        {"2026/01/04 東京２Ｒ(２/３頭)", "2026/01/04 東京１Ｒ(４/４頭)", "2025/12/28 東京１Ｒ(２/２頭)"}},
+      {"an emptied race file beside its runners: the race-day search passes the day over",
+       [] {
+         const std::string path = DayFilePath(JraDataDir, "RA", "20260103", "05");
+         test::DamageFile(test::Damage::kEmptied, path, 0, test::kBRaces.at("B1"));
+         return path;
+       },
+       {"2026/01/04 東京２Ｒ(２/３頭)", "2026/01/04 東京１Ｒ(４/４頭)", "2025/12/28 東京１Ｒ(２/２頭)"}},
   };
   const std::string home = JraDataDir;
   int n = 0;

@@ -82,6 +82,38 @@ TEST_F(ShuushiTabTest, AmountsAreShownWhole) {
   EXPECT_EQ(Tab().IHaraimodoshiLbl.Caption, "89999100円");
 }
 
+// A day whose race file is damaged keeps its line of the race-day list a
+// bare date: the date label takes its weekday from the calendar, not
+// from the race records it cannot trust.
+TEST_F(ShuushiTabTest, ADayWhoseRaceFileIsDamagedShowsItsWeekdayFromTheCalendar) {
+  const std::string ra = DayFilePath(JraDataDir, "RA", "20261031", "06");
+  struct Case {
+    const char* name;
+    std::function<void()> damage;
+  };
+  const Case cases[] = {
+      {"an emptied race file", [&] { ASSERT_TRUE(sys::WriteWholeFile(ra, "")); }},
+      {"a folder in the race file's place", [&] { ASSERT_TRUE(sys::CreateDir(ra)); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(ForgetStoreFile(ra));
+    ASSERT_TRUE(!sys::DirectoryExists(ra) || sys::RemoveDir(ra));
+    ASSERT_TRUE(!sys::FileExists(ra) || sys::DeleteFile(ra));
+    ASSERT_TRUE(sys::WriteLines(RAList(), {Day("20261213", "日"), "20261031"}));
+    c.damage();
+    ++StoreGeneration;
+    OpenShuushiPage();
+    TShuushiTab& t = Tab();
+    EXPECT_EQ(t.IShutsuGrid.Cells(0, 2), "10/31");
+    t.IShutsuGrid.SetRow(2);
+    EXPECT_EQ(t.IHidukeLbl.Caption, "2026/10/31 土曜日");
+    t.IShutsuGrid.SetRow(1);
+    EXPECT_EQ(t.IHidukeLbl.Caption, "2026/12/13 日曜日") << "a sound line keeps its weekday";
+    EXPECT_TRUE(UIReady);
+  }
+}
+
 // A ticket line that is no ticket shows in no total and is named; a stake of
 // "-5" once made the day's purchase negative.
 TEST_F(ShuushiTabTest, DamagedTicketLinesOfTheDayAreNamedAndLeftOut) {
@@ -398,7 +430,8 @@ TEST_F(ShuushiTabTest, ADamagedPayoutOrRunnerFileIsToldInsteadOfTotalsThatLeaveI
     if (c.byRunner || c.told.empty()) {
       EXPECT_EQ(Totals(), (std::vector<std::string>{"    300円", "   1350円", "    450%", " 2", " 2", "100%"}));
     } else {
-      EXPECT_EQ(Totals()[0], "      0円");
+      // No figure at all, as the months show none: not a day of 0 yen.
+      EXPECT_EQ(Totals(), std::vector<std::string>(6, ""));
     }
     // The months, then the jockeys.
     ShuushiKoumoku = 0;

@@ -1,9 +1,10 @@
-// The results tab on a race day whose race or runner file is damaged: the
-// day tells the file once, its whole races show their summaries as before,
-// and a race the damage touches shows its name and course alone and tells
-// the damage when it is chosen.
+// The results tab on a race day whose race, runner or payout file is
+// damaged: the day tells the file once while the tab shows it, its whole
+// races show their summaries as before, and a race the damage touches shows
+// its name and course alone.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
+#include "ui/grid.h"
 #include "tests/app/program_fixture.h"
 #include "tests/betting/race_day_blocks.h"
 #include "ui/message_box.h"
@@ -139,9 +141,10 @@ TEST_F(SeisekiPageTest, ADamagedDayIsToldOnceAndItsWholeRacesShowAsBefore) {
       EXPECT_EQ(t.SChakuLbl4.Caption, "４着 ウマ　　　　　　　");
       EXPECT_EQ(t.STanLbl.Caption, "単 450円");
     }
-    // The damaged race, chosen: its name and course alone, and the damage told.
+    // The damaged race, chosen: its name and course alone, and nothing told
+    // again (the day's box told it).
     if (c.hanshinListed) {
-      EXPECT_EQ(Boxes([&] { ut::Select(t.SRaceGrid, 1, 1); }), std::vector<std::vector<std::string>>{c.told});
+      EXPECT_TRUE(Boxes([&] { ut::Select(t.SRaceGrid, 1, 1); }).empty());
       EXPECT_EQ(t.SRCourseLbl.Caption, "芝1600m良");
       EXPECT_EQ(t.SChakuLbl1.Caption, "");
       EXPECT_EQ(t.STanLbl.Caption, "");
@@ -149,6 +152,78 @@ TEST_F(SeisekiPageTest, ADamagedDayIsToldOnceAndItsWholeRacesShowAsBefore) {
     EXPECT_EQ(sys::ReadWholeFile(PathOf("SE")), seBytes) << "the file is kept as it is";
     EXPECT_TRUE(UIReady);
   }
+}
+
+// A damaged day is told once while the tab shows it: a click on another
+// race of the day, on the day's row again, or a double click that opens a
+// race tells nothing more of the tab's (the result window it opens tells
+// its own box, once). Another day chosen and this one again: told again,
+// once.
+TEST_F(SeisekiPageTest, ADamagedDayIsToldOncePerDayWhileTheTabShowsIt) {
+  const std::string otherDay = "20241130";
+  ASSERT_TRUE(sys::WriteLines(JraDataDir + "/2024/RA/RAList2024.dat",
+                              {std::string(kDate) + "土  " + Block("中山11R") + Block("阪神1R") + Block(""),
+                               otherDay + "土  " + Block("中山1R") + Block("") + Block("")}));
+  std::string runners;
+  for (const std::string& key : {kNakayama11, kHanshin1})
+    for (int umaban = 1; umaban <= 4; ++umaban) runners += Runner(key, umaban);
+  Write("RA", Race(kNakayama11, "メインレース") + Race(kHanshin1, ""));
+  Write("SE", runners);
+  Write("HR", "");  // emptied: every final race of the day lacks its payouts
+  const std::vector<std::string> told = {"ファイルが壊れています：", ShownPath(PathOf("HR")),
+                                         "レコードが1件もありません"};
+  using BoxList = std::vector<std::vector<std::string>>;
+  EXPECT_EQ(Boxes([] {
+              MainForm->MainPage.SetActivePage(&MainForm->HomeSht);
+              ut::Select(MainForm->MainPage, MainForm->SeisekiSht);
+            }),
+            BoxList{told});
+  TSeisekiTab& t = Tab();
+  ui::TStringGrid& races = t.SRaceGrid;
+  ui::TStringGrid& days = t.SShutsuGrid;
+  struct Step {
+    const char* name;
+    std::function<void()> act;
+    std::size_t boxes;  // each the day's box
+  };
+  const Step steps[] = {
+      {"another race of the day chosen", [&] { ut::Select(races, 1, 1); }, 0},
+      {"the first race chosen again", [&] { ut::Select(races, 0, 11); }, 0},
+      // The desktop's double click: the press, then the double click.
+      {"a double click on a race not chosen: the result window's box alone",
+       [&] {
+         ut::Select(races, 1, 1);
+         ut::DblClick(races);
+       },
+       1},
+      {"a double click on the chosen race: its press opens it, the double click no more",
+       [&] {
+         ut::Select(races, 1, 1);
+         ut::DblClick(races);
+       },
+       1},
+      // The driver's: the press, the click, then the double click.
+      {"a press, a click and a double click on a race not chosen",
+       [&] {
+         ut::Select(races, 0, 11);
+         ut::Click(races);
+         ut::DblClick(races);
+       },
+       1},
+      {"the day's row double clicked: its main race's result window tells its box",
+       [&] {
+         ut::Select(days, 0, 1);
+         ut::DblClick(days);
+       },
+       1},
+      {"another day chosen", [&] { ut::Select(days, 0, 2); }, 0},
+      {"the damaged day chosen again", [&] { ut::Select(days, 0, 1); }, 1},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    EXPECT_EQ(Boxes(step.act), BoxList(step.boxes, told));
+  }
+  EXPECT_TRUE(UIReady);
 }
 
 }  // namespace
