@@ -6,7 +6,7 @@
 #include "core/text_routines.h"
 #include "racecard/race_day_state.h"
 #include "store/day_files.h"
-#include "store/day_records.h"
+#include "store/day_files.h"
 #include "store/finders.h"
 #include "store/layouts_race.h"
 #include "store/record.h"

@@ -211,7 +211,7 @@ faults=$(awk '
       if (!inLook(s, st[i] + 0))
         say(st[i] + 0, "the path of a race-day file (RA, SE, HR) is built by hand: it is read through store/day_files.h")
     # A race index path handed to a read, in the call or through a variable.
-    n = each(s, "((^|[^A-Za-z0-9_])(ReadWholeFile|ReadWholeFileInto|ReadLines|ReadLinesOf|ReadFileInto|ReadFileInPieces|ReadSharedStoreFile|ReadDayRecords|ReadStoredRecord|ReadListFile|OpenFileF|fopen)|[.>]Open|ifstream[ \t\n]+[A-Za-z_][A-Za-z0-9_]*)[ \t\n]*\\(", st, en)
+    n = each(s, "((^|[^A-Za-z0-9_])(ReadWholeFile|ReadWholeFileInto|ReadLines|ReadLinesOf|ReadFileInto|ReadFileInPieces|ReadSharedStoreFile|ReadStoreFile|ReadStoredRecord|ReadListFile|OpenFileF|fopen)|[.>]Open|ifstream[ \t\n]+[A-Za-z_][A-Za-z0-9_]*)[ \t\n]*\\(", st, en)
     for (i = 1; i <= n; i++) {
       args = substr(s, en[i] - 1, closing(s, en[i] - 1) - en[i] + 2)
       if (args ~ /(^|[^A-Za-z0-9_])RaceIndexPath[ \t\n]*\(/) {
