@@ -12,7 +12,7 @@
 
 namespace tavrin {
 
-BunsekiCardKeeper::BunsekiCardKeeper(std::int32_t setting, std::function<void()> reloadDay)
+BunsekiCardKeeper::BunsekiCardKeeper(std::int32_t setting, std::function<StoreFaults()> reloadDay)
     : setting_(setting),
       reloadDay_(std::move(reloadDay)),
       day_(CardHiduke),
@@ -38,11 +38,11 @@ void BunsekiCardKeeper::PredictDay(const std::string& date, StoreFaults& faults)
   PredictStoredDay(date, faults);
 }
 
-void BunsekiCardKeeper::Restore() {
-  if (restored_) return;
+StoreFaults BunsekiCardKeeper::Restore() {
+  if (restored_) return {};
   restored_ = true;
   YosouSetteiNo = selectedSetting_;
-  if (!loaded_) return;
+  if (!loaded_) return {};
   CardHiduke = day_;
   CardKind = kind_;
   CardZenjitsu = zenjitsu_;
@@ -52,10 +52,11 @@ void BunsekiCardKeeper::Restore() {
   if (kind_ == kCardNone || day_.empty()) {
     ResetRaceDayState();
     ClearOpenRace();
-    return;
+    return {};
   }
   WaitPump();
-  if (reloadDay_) reloadDay_();
+  if (!reloadDay_) return {};
+  return reloadDay_();
 }
 
 }  // namespace tavrin

@@ -17,8 +17,9 @@ class BunsekiCardKeeper {
   // Notes the race card state and YosouSetteiNo; setting is the run's.
   // reloadDay loads the noted day again onto the race-card tab (its race
   // opened, not noted among the recent race cards), as the window that runs
-  // the analysis loads a day.
-  BunsekiCardKeeper(std::int32_t setting, std::function<void()> reloadDay);
+  // the analysis loads a day, and returns what the load met of damaged
+  // store files.
+  BunsekiCardKeeper(std::int32_t setting, std::function<StoreFaults()> reloadDay);
   ~BunsekiCardKeeper();
   BunsekiCardKeeper(const BunsekiCardKeeper&) = delete;
   BunsekiCardKeeper& operator=(const BunsekiCardKeeper&) = delete;
@@ -30,15 +31,17 @@ class BunsekiCardKeeper {
 
   // Puts the race card state and YosouSetteiNo back. When a past day was
   // loaded, the user's day is loaded again as it was (reloadDay), or no day
-  // when none was loaded. Runs once; the destructor runs it when nobody
-  // did.
-  void Restore();
+  // when none was loaded; what that load met of damaged store files comes
+  // back, for the window of the run to tell. Runs once; the destructor runs
+  // it when nobody did (a run that failed on the way, whose failure is told
+  // instead).
+  StoreFaults Restore();
 
   bool LoadedDays() const { return loaded_; }
 
  private:
   std::int32_t setting_;
-  std::function<void()> reloadDay_;
+  std::function<StoreFaults()> reloadDay_;
   std::string day_;
   std::uint8_t kind_, zenjitsu_;
   std::int32_t venue_, race_;

@@ -108,6 +108,9 @@ void LinkRaceCardView() {
   RaceCardViewEntry.OpenRecentCardItem = RirekiBoxSelect;
   RaceCardViewEntry.KeibajouBoxCloseUp = KeibajouBoxCloseUp;
   RaceCardViewEntry.OpenRaceCard = OpenRaceCard;
+  RaceCardViewEntry.OpenRaceCardUntold = [](std::int32_t mode, StoreFaults& faults) {
+    faults.Add(OpenRaceCardUntold(mode));
+  };
   RaceCardViewEntry.RaceOutputSource = RaceOutputSource;
   RaceCardViewEntry.ShowCardHeader = ShowCardHeader;
   RaceCardViewEntry.ResetCardImages = ResetCardImages;
@@ -126,7 +129,7 @@ void LinkRaceCardView() {
   RaceCardViewEntry.LoadOddsTab = [] { LoadOddsTab(); };
   RaceCardViewEntry.ShowPaceLabels = ShowPaceLabels;
   RaceCardViewEntry.ShowResultHeader = ShowResultHeader;
-  RaceCardViewEntry.ApplyBabaSelection = ApplyBabaSelection;
+  RaceCardViewEntry.ApplyBabaSelection = [](StoreFaults& faults) { faults.Add(ApplyBabaSelection()); };
   RaceCardViewEntry.ShowPredictionInfo = ShowPredictionInfo;
   RaceCardViewEntry.IndicesComputed = [] { return ShisuZumi; };
   RaceCardViewEntry.ComputeIndicesAndRefresh = [](std::int32_t interactive) {

@@ -38,7 +38,8 @@ bool LongestCareer(std::string& id, std::string& name, std::size_t& races) {
   }
   if (races == 0) return false;
   const std::string index = sys::ReadWholeFile(RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, id)).value_or("");
-  const std::string se = CachedSERecord(index.substr(0, kRaceIndexKeySize), id);
+  StoreFaults faults;
+  const std::string se = CachedSERecord(index.substr(0, kRaceIndexKeySize), id, faults);
   name = FieldTrim(se, SE::Bamei);
   return !name.empty();
 }

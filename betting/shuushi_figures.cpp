@@ -22,15 +22,16 @@ constexpr KaimeBet kShuruiOrder[] = {KaimeBet::kTansho,  KaimeBet::kFukusho, Kai
 std::string Two(std::int32_t n) { return KaimeNumberCode(n); }
 
 // Credits the counted tickets of a settled race, each horse's share to the
-// row of its subject (the whole ticket to its bet type for kind 7).
-void CreditRace(std::uint8_t kind, const SettledFile& file, ShuushiRowIndex& index) {
+// row of its subject (the whole ticket to its bet type for kind 7); what
+// the subjects' lookups met of damaged store files goes into damaged.
+void CreditRace(std::uint8_t kind, const SettledFile& file, ShuushiRowIndex& index, StoreFaults& damaged) {
   for (const SettledTicket& ticket : file.tickets) {
     if (kind == kShuushiShurui) {
       CreditKaimeLine(kind, KaimeShurui(ticket.bet), ticket.whole, index);
       continue;
     }
     for (const SettledShare& share : ticket.shares)
-      CreditKaimeLine(kind, index.Subject(kind, file.raceKey, Two(share.horse)), share.settlement, index);
+      CreditKaimeLine(kind, index.Subject(kind, file.raceKey, Two(share.horse), damaged), share.settlement, index);
   }
 }
 
@@ -78,7 +79,7 @@ bool CalcShuushiBreakdown(std::uint8_t kind, const std::string& year, std::strin
     if (damaged.Any()) continue;
     found.insert(found.end(), file.faults.begin(), file.faults.end());
     for (ShuushiRow& r : ShuushiRows) r.bought = r.hit = false;
-    CreditRace(kind, file, index);
+    CreditRace(kind, file, index, damaged);
     for (ShuushiRow& r : ShuushiRows) {
       r.races += r.bought ? 1 : 0;
       r.hits += r.hit ? 1 : 0;

@@ -178,7 +178,7 @@ void LocalResultsStage(DayRun& run) {
       WaitPump();
       const std::string key = OldJravanLocalRaceKeys.substr(at, RaceKey::kSize);
       if (!run.files.RaceWhole(key, kRaceFile | kRunnerFile)) continue;
-      const std::string race = run.files.RARecord(key);
+      const std::string race = run.files.RARecord(key, run.files.faults);
       if (!race.empty()) sei1 += BuildOldJravanLocalResult(run.files, race);
     }
     return OneMember("JracSei1.dat", std::move(sei1));

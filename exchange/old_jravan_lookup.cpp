@@ -60,12 +60,12 @@ OldJravanRunFacts OldJravanRunFactsOf(std::string_view runner) {
 
 OldJravanResult LookupOldJravanResult(StoreFileCache& files, const std::string& raceKey,
                                       const std::string& horseId, std::int32_t flatEarned,
-                                      std::int32_t jumpEarned, bool band) {
+                                      std::int32_t jumpEarned, bool band, StoreFaults& faults) {
   // The runner is looked for only in a race that is stored.
   OldJravanRaceRecords stored;
-  stored.race = files.RARecord(raceKey);
+  stored.race = files.RARecord(raceKey, faults);
   if (!stored.race.empty()) {
-    auto runner = std::make_shared<const std::string>(files.SERecord(raceKey, horseId));
+    auto runner = std::make_shared<const std::string>(files.SERecord(raceKey, horseId, faults));
     if (!runner->empty()) stored.runners.push_back(*runner);
     stored.runnerBytes = std::move(runner);
   }

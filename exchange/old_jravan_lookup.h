@@ -9,6 +9,7 @@
 
 namespace tavrin {
 
+class StoreFaults;
 class StoreFileCache;
 struct OldJravanRaceRecords;
 
@@ -58,10 +59,11 @@ OldJravanRunFacts OldJravanRunFactsOf(std::string_view runner);
 // Looks the race of raceKey (16 characters) up for horseId (10) in files.
 // flatEarned and jumpEarned are the horse's earned-prize totals before the
 // race (units of 100 yen), the one of the race's surface goes to the earned
-// prize of the race; band is passed on to it (CalcShuutokuShoukin).
+// prize of the race; band is passed on to it (CalcShuutokuShoukin). A race
+// that a damaged day file touches reads as not stored (noted in faults).
 OldJravanResult LookupOldJravanResult(StoreFileCache& files, const std::string& raceKey,
                                       const std::string& horseId, std::int32_t flatEarned,
-                                      std::int32_t jumpEarned, bool band);
+                                      std::int32_t jumpEarned, bool band, StoreFaults& faults);
 // The same from the records of the race of raceKey read already.
 OldJravanResult LookupOldJravanResult(const OldJravanRaceRecords& stored, const std::string& raceKey,
                                       const std::string& horseId, std::int32_t flatEarned,

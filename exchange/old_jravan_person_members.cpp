@@ -49,7 +49,7 @@ constexpr PersonLayout kTrainer{
 // touches it: noted in files.faults).
 std::string JumpFlag(OldJravanRunFiles& files, const std::string& raceKey, std::string& race) {
   const bool stored = IsOldJravanDate(RaceKey(raceKey).Hiduke()) && files.RaceWhole(raceKey, kRaceFile);
-  race = stored ? files.RARecord(raceKey) : std::string();
+  race = stored ? files.RARecord(raceKey, files.faults) : std::string();
   return !race.empty() && FieldInt(race, RA::TrackCD) >= 51 ? "1" : "0";
 }
 

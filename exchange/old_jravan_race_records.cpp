@@ -29,10 +29,10 @@ std::string_view OldJravanRaceRecords::RunnerNumbered(std::string_view umaban) c
 
 std::size_t OldJravanRaceRecords::Size() const { return race.size() + runners.size() * sizeof(std::string_view); }
 
-OldJravanRaceRecords ReadOldJravanRace(StoreFileCache& files, const std::string& raceKey) {
+OldJravanRaceRecords ReadOldJravanRace(StoreFileCache& files, const std::string& raceKey, StoreFaults& faults) {
   OldJravanRaceRecords records;
-  records.race = files.RARecord(raceKey);
-  StoreFileCache::HeldRecords held = files.SERecordsHeld(raceKey);
+  records.race = files.RARecord(raceKey, faults);
+  StoreFileCache::HeldRecords held = files.SERecordsHeld(raceKey, faults);
   records.runners = std::move(held.records);
   records.runnerBytes = std::move(held.bytes);
   return records;

@@ -11,6 +11,7 @@
 
 namespace tavrin {
 
+class StoreFaults;
 class StoreFileCache;
 
 struct OldJravanRaceRecords {
@@ -31,7 +32,8 @@ struct OldJravanRaceRecords {
 
 // The records of the race of raceKey (16 characters) in files: its race
 // record (RARecord) and its runners (SERecordsHeld), read whether or not
-// the race record is there. Nothing for a shorter key.
-OldJravanRaceRecords ReadOldJravanRace(StoreFileCache& files, const std::string& raceKey);
+// the race record is there. Nothing for a shorter key, and nothing of a
+// race that a damaged day file touches (noted in faults).
+OldJravanRaceRecords ReadOldJravanRace(StoreFileCache& files, const std::string& raceKey, StoreFaults& faults);
 
 }  // namespace tavrin

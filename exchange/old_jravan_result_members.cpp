@@ -114,7 +114,7 @@ OldJravanResultRecords BuildOldJravanResults(OldJravanRunFiles& files, std::stri
   OldJravanResultRecords out;
   const std::string key(FieldText(race, RA::RaceKey));
   const std::int32_t registered = FieldInt(race, RA::TorokuTosu);
-  const std::string payout = files.HRRecord(key);
+  const std::string payout = files.HRRecord(key, files.faults);
   const std::shared_ptr<const OldJravanRaceRecords> stored = files.Race(key);
   std::string& sei1 = out.sei1;
   sei1 = ResultHead(race);

@@ -152,7 +152,7 @@ std::shared_ptr<const OldJravanRaceRecords> OldJravanRunFiles::Race(std::string_
     if (const std::int64_t slot = raceKeys_.Find(raceKey); slot >= 0) return races_[static_cast<std::size_t>(slot)];
   }
   if (raceBytes_ > kMaxRaceBytes) ForgetRaces();
-  auto stored = std::make_shared<const OldJravanRaceRecords>(ReadOldJravanRace(*this, std::string(raceKey)));
+  auto stored = std::make_shared<const OldJravanRaceRecords>(ReadOldJravanRace(*this, std::string(raceKey), faults));
   if (!kept) return stored;
   raceBytes_ += stored->Size();
   if (stored->runnerBytes && heldFiles_.insert(stored->runnerBytes.get()).second) {

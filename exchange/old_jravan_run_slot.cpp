@@ -94,8 +94,8 @@ void AppendOldJravanRunSlot(std::string& out, const std::string& raceKey, const 
 }
 
 std::string OldJravanRunSlot(StoreFileCache& files, const std::string& raceKey, const std::string& race,
-                             const std::string& runner) {
-  OldJravanRaceRecords stored = ReadOldJravanRace(files, raceKey);
+                             const std::string& runner, StoreFaults& faults) {
+  OldJravanRaceRecords stored = ReadOldJravanRace(files, raceKey, faults);
   stored.race = race;
   std::string slot;
   AppendOldJravanRunSlot(slot, raceKey, stored, runner);

@@ -10,6 +10,7 @@
 
 namespace tavrin {
 
+class StoreFaults;
 class StoreFileCache;
 struct OldJravanRaceRecords;
 
@@ -17,9 +18,9 @@ inline constexpr std::size_t kOldJravanRunSlotSize = 215;
 
 // The detailed run of a race record and the horse's runner record of that
 // race; the rival's weight and the counted starters are looked up in files
-// by raceKey.
+// by raceKey (what that met of damaged day files noted in faults).
 std::string OldJravanRunSlot(StoreFileCache& files, const std::string& raceKey, const std::string& race,
-                             const std::string& runner);
+                             const std::string& runner, StoreFaults& faults);
 
 // The same appended to out, with stored the records of the race of raceKey
 // (stored.race the race record).

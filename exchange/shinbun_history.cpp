@@ -32,7 +32,7 @@ std::optional<PastRace> LookUp(const std::string& key, const std::string& horseI
                                RaceDayChecks& days, StoreFaults& faults) {
   if (ValInt(RaceKey(key).Hiduke()) >= raceDate) return std::nullopt;
   if (!days.RaceWhole(key, kRaceFile | kRunnerFile, faults)) return std::nullopt;
-  const std::string ra = CachedRARecord(key);
+  const std::string ra = CachedRARecord(key, faults);
   if (ra.empty()) return std::nullopt;
   const char raceKind = DataKind(ra);
   if (raceKind == '9' || raceKind == '0') return std::nullopt;
@@ -41,7 +41,7 @@ std::optional<PastRace> LookUp(const std::string& key, const std::string& horseI
   race.distance = ValInt(std::string(FieldText(ra, RA::Kyori)));
   race.trackCode = std::string(FieldText(ra, RA::TrackCD));
   race.surface = TrackSurfaceText(TrackSurfaceOf(ValInt(race.trackCode)));
-  const std::string se = CachedSERecord(key, horseId);
+  const std::string se = CachedSERecord(key, horseId, faults);
   if (se.empty()) return std::nullopt;
   if (ValInt(std::string(FieldText(se, SE::Umaban))) == 0 && raceKind != 'B') return std::nullopt;
   race.finish = ValInt(std::string(FieldText(se, SE::KakuteiJyuni)));

@@ -19,10 +19,11 @@ namespace tavrin {
 namespace {
 
 // The race record of raceKey and its data kind; nothing for a key too short,
-// a missing race, or one cancelled ("9") or deleted ("0").
-std::optional<std::pair<std::string, std::string>> RaceOf(const std::string& raceKey) {
+// a missing race, or one cancelled ("9") or deleted ("0"), or one a damaged
+// day file touches (noted in faults).
+std::optional<std::pair<std::string, std::string>> RaceOf(const std::string& raceKey, StoreFaults& faults) {
   if (raceKey.size() < 16) return std::nullopt;
-  std::string ra = CachedRARecord(raceKey);
+  std::string ra = CachedRARecord(raceKey, faults);
   if (ra.empty()) return std::nullopt;
   std::string kubun(FieldText(ra, Head::DataKubun));
   if (kubun == "9" || kubun == "0") return std::nullopt;
@@ -45,9 +46,9 @@ bool OffspringOf(std::string_view se, int parent, const std::string& code) {
 
 template <int parent>
 bool LoadOffspringRun(ResultsRun& run, const std::string& raceKey, const std::string& umaban, int occurrence,
-                      const std::string& code, StoreFaults&) {
+                      const std::string& code, StoreFaults& faults) {
   run = ResultsRun{};
-  const auto race = RaceOf(raceKey);
+  const auto race = RaceOf(raceKey, faults);
   if (!race) return false;
   const auto& [ra, kubun] = *race;
   const bool numberless = umaban == "00";
@@ -57,15 +58,15 @@ bool LoadOffspringRun(ResultsRun& run, const std::string& raceKey, const std::st
   FillRunRace(offspring, ra, raceKey);
   std::string se;
   if (!numberless) {
-    se = CachedSERecordByUmaban(raceKey, umaban);
+    se = CachedSERecordByUmaban(raceKey, umaban, faults);
   } else {
     int seen = 0;
-    se = CachedSERecordIf(raceKey,
-                          [&](std::string_view rec) { return OffspringOf(rec, parent, code) && ++seen == occurrence; });
+    se = CachedSERecordIf(
+        raceKey, [&](std::string_view rec) { return OffspringOf(rec, parent, code) && ++seen == occurrence; }, faults);
   }
   if (se.empty()) return false;
   offspring.Umaban = umaban;
-  FillRunRunner(offspring, se, ra);
+  FillRunRunner(offspring, se, ra, faults);
   run = std::move(offspring);
   return true;
 }
@@ -80,24 +81,27 @@ const ResultsRecordKind kSireRuns{RaceIndexKind::kSire, LoadOffspringRun<1>};
 const ResultsRecordKind kDamRuns{RaceIndexKind::kDam, LoadOffspringRun<2>};
 
 bool LoadJockeyRun(ResultsRun& run, const std::string& raceKey, const std::string&, int occurrence,
-                   const std::string& code, StoreFaults&) {
+                   const std::string& code, StoreFaults& faults) {
   run = ResultsRun{};
   if (occurrence > 1) return false;
-  const auto race = RaceOf(raceKey);
+  const auto race = RaceOf(raceKey, faults);
   if (!race) return false;
   const auto& [ra, kubun] = *race;
   ResultsRun ride;
   ride.DataKubun = kubun;
   FillRunRace(ride, ra, raceKey);
   const bool later = ride.Hiduke > TodayStr;
-  const std::string se = CachedSERecordIf(raceKey, [&](std::string_view rec) {
-    return FieldText(rec, SE::KisyuCode) == code && (FieldText(rec, SE::Umaban) != "00" || kubun == "B" || later);
-  });
+  const std::string se = CachedSERecordIf(
+      raceKey,
+      [&](std::string_view rec) {
+        return FieldText(rec, SE::KisyuCode) == code && (FieldText(rec, SE::Umaban) != "00" || kubun == "B" || later);
+      },
+      faults);
   if (se.empty()) return false;
   ride.Umaban = FieldText(se, SE::Umaban);
   ride.ChouCode = FieldText(se, SE::ChokyosiCode);
   ride.ChouName = FieldTrim(se, SE::ChokyosiRyakusyo);
-  FillRunRunner(ride, se, ra);
+  FillRunRunner(ride, se, ra, faults);
   run = std::move(ride);
   return true;
 }
@@ -105,7 +109,7 @@ bool LoadJockeyRun(ResultsRun& run, const std::string& raceKey, const std::strin
 bool LoadTrainerRun(ResultsRun& run, const std::string& raceKey, const std::string& umaban, int occurrence,
                     const std::string& code, StoreFaults& faults) {
   run = ResultsRun{};
-  const auto race = RaceOf(raceKey);
+  const auto race = RaceOf(raceKey, faults);
   if (!race) return false;
   const auto& [ra, kubun] = *race;
   const bool undrawn = umaban == "00";
@@ -114,16 +118,19 @@ bool LoadTrainerRun(ResultsRun& run, const std::string& raceKey, const std::stri
   row.DataKubun = kubun;
   FillRunRace(row, ra, raceKey);
   int seen = 0;
-  const std::string se = CachedSERecordIf(raceKey, [&](std::string_view rec) {
-    if (undrawn) return FieldText(rec, SE::ChokyosiCode) == code && ++seen == occurrence;
-    return FieldText(rec, SE::Umaban) == umaban;
-  });
+  const std::string se = CachedSERecordIf(
+      raceKey,
+      [&](std::string_view rec) {
+        if (undrawn) return FieldText(rec, SE::ChokyosiCode) == code && ++seen == occurrence;
+        return FieldText(rec, SE::Umaban) == umaban;
+      },
+      faults);
   if (se.empty()) return false;
   row.Umaban = umaban;
   row.ChouCode = FieldText(se, SE::ChokyosiCode);
   row.KishuCode = FieldText(se, SE::KisyuCode);
   row.KishuName = JockeyShortByCode(FieldTrim(se, SE::KisyuRyakusyo), row.KishuCode);
-  FillRunRunner(row, se, ra);
+  FillRunRunner(row, se, ra, faults);
   const std::string horse(FieldText(se, SE::KettoNum));
   const CheckedRaceIndex entries = ReadHorseRaceIndex(horse);
   faults.Note(entries, RaceIndexKind::kHorse, horse);

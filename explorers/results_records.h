@@ -20,8 +20,9 @@ namespace tavrin {
 // entered but not drawn, which may hold several runs of a trainer or a
 // sire). False (run left absent) when there is none or it cannot be shown:
 // a race cancelled, deleted or missing, no runner day file or runner, a
-// numberless entry of a past race without final data. What the load meets
-// of other damaged store files (a horse's race index) goes into faults.
+// numberless entry of a past race without final data, a race that a damaged
+// day file touches. What the load meets of damaged store files (the race's
+// day files, a horse's race index) goes into faults.
 using ResultsRunLoader = bool (*)(ResultsRun& run, const std::string& raceKey, const std::string& umaban,
                                   int occurrence, const std::string& code, StoreFaults& faults);
 

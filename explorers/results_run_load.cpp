@@ -81,9 +81,9 @@ void BlankResult(ResultsRun& r, const std::string& se) {
 
 bool QuinellaSold(const std::string& hr);
 
-void FillPayouts(ResultsRun& r, const std::string& se) {
+void FillPayouts(ResultsRun& r, const std::string& se, StoreFaults& faults) {
   if (r.Chakujun != "01" && r.Chakujun != "02" && r.Chakujun != "03") return;
-  const std::string hr = CachedHRRecord(r.RaceKey);
+  const std::string hr = CachedHRRecord(r.RaceKey, faults);
   if (hr.empty()) return;
   r.TanHaitou = PayoutOf(hr, HR::PayTansyoUmaban, HR::PayTansyoPay, r.Umaban);
   r.FukuHaitou = PayoutOf(hr, HR::PayFukusyoUmaban, HR::PayFukusyoPay, r.Umaban);
@@ -125,7 +125,7 @@ std::string OwnPace(const std::string& ra, const ResultsRun& r) {
   return GetPaceClass(first + CornerGap(r.CornerText, place), (last + agari) / 2);
 }
 
-void FillResult(ResultsRun& r, const std::string& se, const std::string& ra) {
+void FillResult(ResultsRun& r, const std::string& se, const std::string& ra, StoreFaults& faults) {
   const std::string nyusen(FieldText(se, SE::NyusenJyuni));
   const std::string kakutei(FieldText(se, SE::KakuteiJyuni));
   r.Chakujun = kakutei != "00" ? kakutei : IjouMark(FieldInt(se, SE::IJyoCD));
@@ -137,7 +137,7 @@ void FillResult(ResultsRun& r, const std::string& se, const std::string& ra) {
   r.Ninki = FieldText(se, SE::Ninki);
   const std::string zougen(FieldText(se, SE::ZogenSa));
   r.Zougen = zougen.find_first_not_of(' ') == std::string::npos ? 999 : FieldInt(se, SE::ZogenSa);
-  FillPayouts(r, se);
+  FillPayouts(r, se, faults);
   r.Agari3F = FieldText(se, SE::HaronTimeL3);
   if (r.Agari3F == "999") r.Agari3F = "000";
   r.AiteBamei = sys::SjisSafeLeft(std::string(FieldText(se, SE::ChakuUmaBamei.At(1))), 18);
@@ -151,7 +151,7 @@ void FillResult(ResultsRun& r, const std::string& se, const std::string& ra) {
 
 void FillRunRace(ResultsRun& run, const std::string& ra, const std::string& raceKey) { FillRaceOf(run, ra, raceKey); }
 
-void FillRunRunner(ResultsRun& run, const std::string& se, const std::string& ra) {
+void FillRunRunner(ResultsRun& run, const std::string& se, const std::string& ra, StoreFaults& faults) {
   run.Bamei = FieldTrim(se, SE::Bamei);
   run.SexCD = FieldText(se, SE::SexCD);
   run.Futan = FutanText(FieldText(se, SE::Futan));
@@ -159,7 +159,7 @@ void FillRunRunner(ResultsRun& run, const std::string& se, const std::string& ra
   if (run.DataKubun >= "1" && run.DataKubun <= "5") {
     BlankResult(run, se);
   } else {
-    FillResult(run, se, ra);
+    FillResult(run, se, ra, faults);
   }
 }
 

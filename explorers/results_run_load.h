@@ -5,6 +5,7 @@
 #include <string>
 
 #include "explorers/results_run.h"
+#include "store/store_faults.h"
 
 namespace tavrin {
 
@@ -15,8 +16,10 @@ void FillRunRace(ResultsRun& run, const std::string& ra, const std::string& race
 // The runner part from runner record se of that race: name, sex, weight,
 // blinker and, unless run.DataKubun is "1".."5" (no result yet), the
 // result with payouts and own pace; before a result the popularity (from
-// the odds when the record has none and run.Umaban is a number).
+// the odds when the record has none and run.Umaban is a number). A payout
+// file that is damaged where it holds the race gives no payouts, and is
+// noted in faults.
 // REQUIRES: run.DataKubun, run.Umaban and the race part are set.
-void FillRunRunner(ResultsRun& run, const std::string& se, const std::string& ra);
+void FillRunRunner(ResultsRun& run, const std::string& se, const std::string& ra, StoreFaults& faults);
 
 }  // namespace tavrin

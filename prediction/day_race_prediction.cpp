@@ -1,5 +1,7 @@
 #include "prediction/day_race_prediction.h"
 
+#include <utility>
+
 #include "core/wait.h"
 #include "prediction/card_prediction.h"
 #include "prediction/day_table.h"
@@ -19,17 +21,18 @@ StoreFaults PredictDayRace(std::int32_t venue, std::int32_t race, std::int32_t m
   CardKeibajou = venue;
   CardRace = race;
   YosouBaba = "良";
-  if (!MakePredictedCard(mode, going).rows && noRunners) noRunners();
+  BuiltCard card = MakePredictedCard(mode, going);
+  if (!card.rows && noRunners) noRunners();
   if (IchinichiRepredict) YosouZumi = false;
   std::string chosen;
-  StoreFaults faults;
+  StoreFaults faults = std::move(card.faults);
   if (!YosouZumi) {
     chosen = RaceShibaDa == "ダ" ? going.dirt : going.turf;
     if (!chosen.empty()) RaceBaba = chosen;
     PaceScenario = ChoosePaceScenario(mode);
     ClassifyStylesForScenario();
     if (IchinichiRecompute) ShisuZumi = ShisuZumiPart = false;
-    faults = ComputeIndices(mode);
+    faults.Add(ComputeIndices(mode));
   }
   WaitPump();
   StoreRaceMarks(kYosouModeCard);

@@ -21,8 +21,9 @@ namespace tavrin {
 // back afterwards. noRunners, when set, is called right after the build
 // of a race the store holds no runners of (the window blanks its card).
 // A race the one-day run has taken up gets its row filled and shown
-// (StoreRaceMarks). The damaged store files the index computation met come
-// back (ComputeIndices), for the window to tell once its run is over.
+// (StoreRaceMarks). The damaged store files the card's build and the index
+// computation met come back (MakePredictedCard, ComputeIndices), for the
+// window to tell once its run is over.
 // REQUIRES: a regular race day loaded; CardOpen set, so that the
 // prediction is saved.
 StoreFaults PredictDayRace(std::int32_t venue, std::int32_t race, std::int32_t mode, const DayGoing& going,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <optional>
+#include <utility>
 
 #include "core/dates.h"
 #include "core/folders.h"
@@ -63,10 +64,11 @@ ShuushiRow SireRow(const std::string& key) {
 
 // The subject keys of a runner by breakdown kind (1 to 5): its jockey and
 // trainer codes and the breeding numbers of its sire, dam's sire and sire's
-// sire ("0000000000" without a horse record).
-RunnerSubjects AllSubjects(const std::string& raceKey, const std::string& horse) {
+// sire ("0000000000" without a horse record). A runner file that is damaged
+// where it holds the race gives none, and is noted in faults.
+RunnerSubjects AllSubjects(const std::string& raceKey, const std::string& horse, StoreFaults& faults) {
   RunnerSubjects s;
-  const std::string se = CachedSERecordByUmaban(raceKey, horse);
+  const std::string se = CachedSERecordByUmaban(raceKey, horse, faults);
   s[kShuushiKishu] = std::string(FieldText(se, SE::KisyuCode));
   s[kShuushiChou] = std::string(FieldText(se, SE::ChokyosiCode));
   const std::string um =
@@ -99,12 +101,13 @@ std::int32_t ShuushiRowIndex::Find(const std::string& key) const {
   return it == rows_.end() ? -1 : it->second;
 }
 
-const std::string& ShuushiRowIndex::Subject(std::uint8_t kind, const std::string& raceKey, const std::string& horse) {
+const std::string& ShuushiRowIndex::Subject(std::uint8_t kind, const std::string& raceKey, const std::string& horse,
+                                            StoreFaults& faults) {
   const bool digits = horse.size() == 2 && std::isdigit(static_cast<unsigned char>(horse[0])) &&
                       std::isdigit(static_cast<unsigned char>(horse[1]));
   const std::int32_t n = digits ? (horse[0] - '0') * 10 + (horse[1] - '0') : -1;
   if (kind < kShuushiKishu || kind > kShuushiSireSire || n < 0 || n >= kSubjectHorses) {
-    other_ = ShuushiSubjectKey(kind, raceKey, horse);
+    other_ = ShuushiSubjectKey(kind, raceKey, horse, faults);
     return other_;
   }
   KeptSubjects& kept = Kept();
@@ -114,8 +117,18 @@ const std::string& ShuushiRowIndex::Subject(std::uint8_t kind, const std::string
     race_ = &kept.races[raceKey];
   }
   std::optional<RunnerSubjects>& runner = (*race_)[static_cast<size_t>(n)];
-  if (!runner) runner = AllSubjects(raceKey, horse);
-  return (*runner)[kind];
+  if (runner) return (*runner)[kind];
+  StoreFaults met;
+  RunnerSubjects subjects = AllSubjects(raceKey, horse, met);
+  if (!met.Any()) {
+    runner = std::move(subjects);
+    return (*runner)[kind];
+  }
+  // What a damaged file kept from the lookup is not kept: the next lookup
+  // meets it again, and notes it for its own caller.
+  faults.Add(met);
+  other_ = subjects[kind];
+  return other_;
 }
 
 void ClearShuushiSubjects() {
@@ -134,9 +147,10 @@ std::vector<std::int32_t> KaimeHorses(const KaimeParts& p) {
   return out;
 }
 
-std::string ShuushiSubjectKey(std::uint8_t kind, const std::string& raceKey, const std::string& horse) {
+std::string ShuushiSubjectKey(std::uint8_t kind, const std::string& raceKey, const std::string& horse,
+                              StoreFaults& faults) {
   if (kind < kShuushiKishu || kind > kShuushiSireSire) return "";
-  return AllSubjects(raceKey, horse)[kind];
+  return AllSubjects(raceKey, horse, faults)[kind];
 }
 
 ShuushiRow MakeShuushiRow(std::uint8_t kind, const std::string& key) {
@@ -144,15 +158,15 @@ ShuushiRow MakeShuushiRow(std::uint8_t kind, const std::string& key) {
 }
 
 void CalcKaimeLine(std::uint8_t kind, const std::string& raceKey, const std::string& horse, const KaimeParts& kaime,
-                   std::int64_t stake, const KaimeHRRecord& hr, ShuushiRowIndex& index) {
+                   std::int64_t stake, const KaimeHRRecord& hr, ShuushiRowIndex& index, StoreFaults& faults) {
   const std::vector<KaimeCombo> combos = kind == kShuushiShurui ? std::vector<KaimeCombo>{} : KaimeCombinations(kaime);
-  CalcKaimeLine(kind, raceKey, horse, kaime, combos, stake, hr, index);
+  CalcKaimeLine(kind, raceKey, horse, kaime, combos, stake, hr, index, faults);
 }
 
 void CalcKaimeLine(std::uint8_t kind, const std::string& raceKey, const std::string& horse, const KaimeParts& kaime,
                    const std::vector<KaimeCombo>& combos, std::int64_t stake, const KaimeHRRecord& hr,
-                   ShuushiRowIndex& index) {
-  const std::string key = kind == kShuushiShurui ? KaimeShurui(kaime.bet) : index.Subject(kind, raceKey, horse);
+                   ShuushiRowIndex& index, StoreFaults& faults) {
+  const std::string key = kind == kShuushiShurui ? KaimeShurui(kaime.bet) : index.Subject(kind, raceKey, horse, faults);
   if (kind == kShuushiShurui && index.Find(key) < 0) return;
   const KaimeSettlement s = kind == kShuushiShurui
                                 ? SettleKaime(hr, kaime, stake)

@@ -61,8 +61,10 @@ class ShuushiRowIndex {
   // The row of key; -1 when there is none.
   std::int32_t Find(const std::string& key) const;
   void Add(const std::string& key, std::int32_t row) { rows_[key] = row; }
-  // ShuushiSubjectKey of the runner.
-  const std::string& Subject(std::uint8_t kind, const std::string& raceKey, const std::string& horse);
+  // ShuushiSubjectKey of the runner (one whose lookup met a damaged store
+  // file, noted in faults, is not kept).
+  const std::string& Subject(std::uint8_t kind, const std::string& raceKey, const std::string& horse,
+                             StoreFaults& faults);
 
  private:
   std::unordered_map<std::string, std::int32_t> rows_;
@@ -78,22 +80,26 @@ void ClearShuushiSubjects();
 // Credits the share of horse (2 digits) of kaime at leg in the race of
 // raceKey to the row of its subject, made when new (a new row whose share
 // was wholly refunded is dropped again). hr is the race's payout record;
-// for the bet types the eight rows exist beforehand.
+// for the bet types the eight rows exist beforehand. What the subject's
+// lookup met of damaged store files is noted in faults.
 void CalcKaimeLine(std::uint8_t kind, const std::string& raceKey, const std::string& horse, const KaimeParts& kaime,
-                   std::int64_t stake, const KaimeHRRecord& hr, ShuushiRowIndex& index);
+                   std::int64_t stake, const KaimeHRRecord& hr, ShuushiRowIndex& index, StoreFaults& faults);
 // The same with the ticket's combinations made beforehand (KaimeCombinations
 // of kaime), for a ticket credited horse by horse.
 void CalcKaimeLine(std::uint8_t kind, const std::string& raceKey, const std::string& horse, const KaimeParts& kaime,
                    const std::vector<KaimeCombo>& combos, std::int64_t stake, const KaimeHRRecord& hr,
-                   ShuushiRowIndex& index);
+                   ShuushiRowIndex& index, StoreFaults& faults);
 
 // Credits the settlement s of a ticket, or of one horse's share of it, to
 // the row of key (a subject key, or the bet type's name for kind 7), made
 // when new as CalcKaimeLine makes it.
 void CreditKaimeLine(std::uint8_t kind, const std::string& key, const KaimeSettlement& s, ShuushiRowIndex& index);
 
-// The key and the new row of the subject of a runner (kinds 1 to 5).
-std::string ShuushiSubjectKey(std::uint8_t kind, const std::string& raceKey, const std::string& horse);
+// The key and the new row of the subject of a runner (kinds 1 to 5); a
+// runner file that is damaged where it holds the race gives no key, and is
+// noted in faults.
+std::string ShuushiSubjectKey(std::uint8_t kind, const std::string& raceKey, const std::string& horse,
+                              StoreFaults& faults);
 ShuushiRow MakeShuushiRow(std::uint8_t kind, const std::string& key);
 
 // The horses of a ticket in the order they stand in it.

@@ -294,8 +294,10 @@ void FillPrizes(std::string_view rec) {
   }
 }
 
-// The race header from the race (or special-registration) record.
-void FillHeader(std::string_view rec, bool toku) {
+// The race header from the race (or special-registration) record; what the
+// lookup of a special registration's race record met of damaged store files
+// goes into faults.
+void FillHeader(std::string_view rec, bool toku, StoreFaults& faults) {
   RaceDataKubun = std::string(1, DataKind(rec));
   RaceNumStr = std::string(FieldText(rec, RA::RaceNum));
   RaceNum = FieldInt(rec, RA::RaceNum);
@@ -342,7 +344,7 @@ void FillHeader(std::string_view rec, bool toku) {
   RaceShoukinKei = {};
   if (!toku) {
     FillPrizes(rec);
-  } else if (const std::string race = CachedRARecord(OpenRaceKey); !race.empty()) {
+  } else if (const std::string race = CachedRARecord(OpenRaceKey, faults); !race.empty()) {
     // A special registration holds no prizes; the race's own record holds
     // them once the entries are out (on Thursday).
     FillPrizes(race);
@@ -506,9 +508,9 @@ std::int32_t RowHorseRecord(std::int32_t i) {
 // stable of a local or foreign horse, owner; then its past runs. The sex
 // comes from the runner record se (nominee n of race on a
 // special-registration card). False when the past runs could not be read
-// (LoadRunnerPastRuns).
+// (LoadRunnerPastRuns; the damage met noted in faults).
 bool FillHorseColumns(std::int32_t i, std::int32_t n, std::string_view um, std::string_view race,
-                      std::string_view se, bool toku) {
+                      std::string_view se, bool toku, StoreFaults& faults) {
   BirthYearArr[i] = ValInt(std::string(FieldText(um, UM::BirthDate).substr(0, 4)));
   const std::string_view sex =
       toku ? FieldText(race, TK::UmaSexCD.At(n)) : FieldText(se, SE::SexCD);
@@ -531,7 +533,7 @@ bool FillHorseColumns(std::int32_t i, std::int32_t n, std::string_view um, std::
     ShozokuArr[i] = Cut(GetKokumeiShort(std::string(syotai.substr(0, 10))), 6);
   }
   BanushiArr[i] = OwnerText(FieldText(um, UM::BanusiName));
-  return LoadRunnerPastRuns(i);
+  return LoadRunnerPastRuns(i, faults);
 }
 
 // Row i's horse columns without a horse record.
@@ -578,8 +580,9 @@ void FillPastRunFigures(std::int32_t i, bool pastRunsRead) {
 
 // Fills card row i of race (the race record, or the special-registration
 // record when toku). results: the race record's data kind carries results.
-// True when the row's win odds came with its final result.
-bool FillRow(std::int32_t i, std::string_view race, bool toku, bool results) {
+// True when the row's win odds came with its final result. What the row's
+// past runs met of damaged store files goes into faults.
+bool FillRow(std::int32_t i, std::string_view race, bool toku, bool results, StoreFaults& faults) {
   const auto& seOffsets = SEOffsetTbl[CardKeibajou][CardRace];
   std::string se;
   if (!toku && seOffsets[i] >= 0 &&
@@ -599,7 +602,8 @@ bool FillRow(std::int32_t i, std::string_view race, bool toku, bool results) {
   ClearGosouRow(i);
   bool pastRunsRead = true;
   if (umOffset >= 0) {
-    pastRunsRead = FillHorseColumns(i, n, std::string_view(CardUMText).substr(umOffset, UM::kLength), race, se, toku);
+    pastRunsRead =
+        FillHorseColumns(i, n, std::string_view(CardUMText).substr(umOffset, UM::kLength), race, se, toku, faults);
   } else {
     ClearHorseColumns(i);
   }
@@ -635,6 +639,7 @@ std::string BodyWeightText(std::string_view weight, std::string_view sign, std::
 }
 
 BuiltCard BuildShutsuba() {
+  BuiltCard card;
   const bool toku = CardKind == kCardExpected;
   const std::int32_t recordOffset = InDayTables(CardKeibajou, CardRace) ? RAOffsetTbl[CardKeibajou][CardRace] : -1;
   const std::size_t recordLength = toku ? TK::kLength : RA::kLength;
@@ -643,10 +648,10 @@ BuiltCard BuildShutsuba() {
     RunnerCount = 0;
     EntryCount = 0;
     CardOrder = {};
-    return {};
+    return card;
   }
   const std::string race = DayRAText.substr(recordOffset, recordLength);
-  FillHeader(race, toku);
+  FillHeader(race, toku, card.faults);
 
   CardOrder = {};
   if (toku) {
@@ -658,17 +663,16 @@ BuiltCard BuildShutsuba() {
   }
   if (!toku && SEOffsetTbl[CardKeibajou][CardRace][1] == -1) {
     RunnerCount = 0;
-    return {};
+    return card;
   }
 
-  BuiltCard card;
   card.rows = true;
   ResultAri = 0;
   BataijuuAri = 0;
   MokuyouCard = false;
   const bool results = RaceDataKubun >= "3" && RaceDataKubun <= "7";
   for (std::int32_t i = 1; i <= RunnerCount; ++i) {
-    if (FillRow(i, race, toku, results)) card.oddsFromRunners = true;
+    if (FillRow(i, race, toku, results, card.faults)) card.oddsFromRunners = true;
   }
   if (BataijuuAri == 0) {
     for (std::int32_t i = 1; i <= RunnerCount; ++i) BataijuuArr[i].clear();

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "store/store_faults.h"
+
 namespace tavrin {
 
 // What a card is built for (the mode of the build, and of the routines that
@@ -37,6 +39,9 @@ struct BuiltCard {
   std::int32_t recordGoing = 0;  // the race record's going code for its surface, 0 unknown
   bool goingKnown = false;       // the going is the race record's or the one-day going
   std::string raceGoing;         // the race's own going when a one-day going replaced it
+  // What the build (and the prediction after it) met of damaged store files,
+  // for the window of the action to tell once its busy window is gone.
+  StoreFaults faults;
 };
 
 // A card is made in these steps, in this order:
@@ -51,7 +56,8 @@ struct BuiltCard {
 // runner's horse record, statistics and past five runs. A race whose record
 // is not among the day's kept records, or whose runners were not all found,
 // gets no rows (RunnerCount 0). Missing horse, trainer or jockey records give
-// their defaults.
+// their defaults. What the lookups met of damaged store files comes back in
+// the build's faults.
 // REQUIRES: a race day loaded (CardKind kCardRegular or kCardExpected).
 BuiltCard BuildShutsuba();
 

@@ -35,6 +35,7 @@
 #include "store/store_files.h"
 #include "store/store_layout.h"
 #include "sys/byte_file.h"
+#include "sys/file_stamp.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 
@@ -212,11 +213,15 @@ struct StoreFileCache::Files {
   std::unordered_map<std::string, KeptDay> days;
   std::string daysStore;  // the JraDataDir of days
   std::uint64_t builds = 0;  // notings started
-  // The race indexes (by path) that gave nothing because they are damaged
-  // or cannot be read, with what was wrong: noted again at each lookup.
-  std::map<std::string, StoreFaults, std::less<>> damagedIndexes;
-  // What the lookups met of damaged store files, until taken.
-  StoreFaults faults;
+  // A race index that gave nothing because it is damaged or cannot be
+  // read: what was wrong, noted into the caller's faults at each lookup,
+  // and the file's stamp before it was read. Forgotten when the file no
+  // longer has that stamp (built again, say).
+  struct DamagedIndex {
+    StoreFaults met;
+    std::optional<sys::FileStamp> stamp;
+  };
+  std::map<std::string, DamagedIndex, std::less<>> damagedIndexes;  // by path
 
   // The lookups of a card's build, and the answers taken from its snapshot.
   CardLookupNotes notes;
@@ -456,10 +461,10 @@ struct StoreFileCache::Files {
   // The live records of raceKey's race in its day file of kind, in file
   // order: from a snapshot while the day's three files stand still, else
   // from the files. None when a damaged file of the day touches the race
-  // (CheckedKindsOf): the fault is noted and the race is among the day's
-  // refused. The answers of a day whose files are damaged are not noted
-  // for a snapshot.
-  std::vector<std::string_view> DayRecordsOf(DayFileKind kind, const std::string& raceKey) {
+  // (CheckedKindsOf): the fault is noted in faults and the race is among
+  // the day's refused. The answers of a day whose files are damaged are not
+  // noted for a snapshot.
+  std::vector<std::string_view> DayRecordsOf(DayFileKind kind, const std::string& raceKey, StoreFaults& faults) {
     const RaceKey race(raceKey);
     KeptDay& day = DayKept(race);
     const std::string& path = day.paths[KindIndex(kind)];
@@ -499,7 +504,9 @@ struct StoreFileCache::Files {
     return records;
   }
 
-  std::vector<std::string_view> Runners(const std::string& raceKey) { return DayRecordsOf(kRunnerFile, raceKey); }
+  std::vector<std::string_view> Runners(const std::string& raceKey, StoreFaults& faults) {
+    return DayRecordsOf(kRunnerFile, raceKey, faults);
+  }
 
   // The bytes of the file at path, kept whole, that view lies in; null
   // when it is not kept whole or view lies elsewhere (a snapshot's answer).
@@ -516,15 +523,15 @@ struct StoreFileCache::Files {
 
   // The first live runner record of raceKey's race that accept takes.
   template <class Accept>
-  std::string RunnerWhere(const std::string& raceKey, Accept accept) {
-    for (const std::string_view rec : Runners(raceKey)) {
+  std::string RunnerWhere(const std::string& raceKey, Accept accept, StoreFaults& faults) {
+    for (const std::string_view rec : Runners(raceKey, faults)) {
       if (accept(rec)) return std::string(rec);
     }
     return {};
   }
 
-  std::string RunnerOf(const std::string& raceKey, Field field, const std::string& value) {
-    return RunnerWhere(raceKey, [&](std::string_view rec) { return FieldText(rec, field) == value; });
+  std::string RunnerOf(const std::string& raceKey, Field field, const std::string& value, StoreFaults& faults) {
+    return RunnerWhere(raceKey, [&](std::string_view rec) { return FieldText(rec, field) == value; }, faults);
   }
 
   // The person record of code from the year files of type tried for date.
@@ -542,37 +549,39 @@ struct StoreFileCache::Files {
 StoreFileCache::StoreFileCache(Reading reading) : files_(std::make_unique<Files>(reading)) {}
 StoreFileCache::~StoreFileCache() = default;
 
-std::string StoreFileCache::RARecord(const std::string& raceKey) {
+std::string StoreFileCache::RARecord(const std::string& raceKey, StoreFaults& faults) {
   if (raceKey.size() < 16) return {};
-  const std::vector<std::string_view> records = files_->DayRecordsOf(kRaceFile, raceKey);
+  const std::vector<std::string_view> records = files_->DayRecordsOf(kRaceFile, raceKey, faults);
   return records.empty() ? std::string() : std::string(records.front());
 }
 
-std::string StoreFileCache::SERecord(const std::string& raceKey, const std::string& horseId) {
+std::string StoreFileCache::SERecord(const std::string& raceKey, const std::string& horseId, StoreFaults& faults) {
   if (raceKey.size() < 16 || horseId.size() != 10) return {};
-  return files_->RunnerOf(raceKey, SE::KettoNum, horseId);
+  return files_->RunnerOf(raceKey, SE::KettoNum, horseId, faults);
 }
 
-std::string StoreFileCache::SERecordByUmaban(const std::string& raceKey, const std::string& umaban) {
+std::string StoreFileCache::SERecordByUmaban(const std::string& raceKey, const std::string& umaban,
+                                             StoreFaults& faults) {
   if (raceKey.size() < 16 || umaban.size() != 2) return {};
-  return files_->RunnerOf(raceKey, SE::Umaban, umaban);
+  return files_->RunnerOf(raceKey, SE::Umaban, umaban, faults);
 }
 
 std::string StoreFileCache::SERecordIf(const std::string& raceKey,
-                                       const std::function<bool(std::string_view)>& accept) {
+                                       const std::function<bool(std::string_view)>& accept, StoreFaults& faults) {
   if (raceKey.size() < 16) return {};
-  return files_->RunnerWhere(raceKey, accept);
+  return files_->RunnerWhere(raceKey, accept, faults);
 }
 
-void StoreFileCache::ForEachSERecord(const std::string& raceKey, const std::function<void(std::string_view)>& visit) {
+void StoreFileCache::ForEachSERecord(const std::string& raceKey, const std::function<void(std::string_view)>& visit,
+                                     StoreFaults& faults) {
   if (raceKey.size() < 16) return;
-  for (const std::string_view rec : files_->Runners(raceKey)) visit(rec);
+  for (const std::string_view rec : files_->Runners(raceKey, faults)) visit(rec);
 }
 
-StoreFileCache::HeldRecords StoreFileCache::SERecordsHeld(const std::string& raceKey) {
+StoreFileCache::HeldRecords StoreFileCache::SERecordsHeld(const std::string& raceKey, StoreFaults& faults) {
   HeldRecords held;
   if (raceKey.size() < 16) return held;
-  held.records = files_->Runners(raceKey);
+  held.records = files_->Runners(raceKey, faults);
   const std::string path = files_->DayKept(RaceKey(raceKey)).paths[KindIndex(kRunnerFile)];
   if (held.records.empty()) return held;
   held.bytes = files_->WholeBytesHolding(path, held.records.front());
@@ -592,9 +601,9 @@ StoreFileCache::HeldRecords StoreFileCache::SERecordsHeld(const std::string& rac
   return held;
 }
 
-std::string StoreFileCache::HRRecord(const std::string& raceKey) {
+std::string StoreFileCache::HRRecord(const std::string& raceKey, StoreFaults& faults) {
   if (raceKey.size() < 16) return {};
-  const std::vector<std::string_view> records = files_->DayRecordsOf(kPayoutFile, raceKey);
+  const std::vector<std::string_view> records = files_->DayRecordsOf(kPayoutFile, raceKey, faults);
   return records.empty() ? std::string() : std::string(records.front());
 }
 
@@ -632,7 +641,7 @@ std::string StoreFileCache::CHRecord(const std::string& date, const std::string&
   return files_->PersonRecord("CH", CH::kLength, CH::ChokyosiCode, TrainerKeyOf, date, code);
 }
 
-std::optional<std::vector<std::string>> StoreFileCache::HorseRaces(const std::string& horseId) {
+std::optional<std::vector<std::string>> StoreFileCache::HorseRaces(const std::string& horseId, StoreFaults& faults) {
   // Kept by the index file's path, as the store's files are.
   const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, horseId);
   Files& files = *files_;
@@ -643,26 +652,33 @@ std::optional<std::vector<std::string>> StoreFileCache::HorseRaces(const std::st
   }
   auto& kept = files.horseRaces;
   auto it = kept.find(path);
+  auto damaged = files.damagedIndexes.find(path);
+  // A damaged index that changed since it was read (built again, or put
+  // back) is read afresh, whether or not the store's files moved on.
+  if (damaged != files.damagedIndexes.end() && sys::StampOf(path) != damaged->second.stamp) {
+    files.damagedIndexes.erase(damaged);
+    damaged = files.damagedIndexes.end();
+    if (it != kept.end()) {
+      kept.erase(it);
+      it = kept.end();
+    }
+  }
   if (it == kept.end()) {
     if (files.reading == Reading::kAskedRecords) files.notes.StampBeforeRead(path);
+    const std::optional<sys::FileStamp> stamp = sys::StampOf(path);
     StoreFaults met;
     std::optional<std::vector<std::string>> entries = HorseRaceIndex(horseId, met);
     if (entries) files.keptBytes += entries->size() * kRaceIndexEntrySize;
-    if (met.Any()) files.damagedIndexes.emplace(path, met);
+    if (met.Any()) damaged = files.damagedIndexes.insert_or_assign(path, Files::DamagedIndex{met, stamp}).first;
     it = kept.emplace(path, std::move(entries)).first;
   }
-  if (const auto damaged = files.damagedIndexes.find(path); damaged != files.damagedIndexes.end())
-    files.faults.Add(damaged->second);
+  if (damaged != files.damagedIndexes.end()) faults.Add(damaged->second.met);
   // A file that is there but gave nothing (it cannot be read or is damaged,
   // as the user was told) is not kept for a later build: that one tells it
   // again.
   if (it->second || !sys::FileExists(path)) files.notes.NoteRead(path, answerKey);
   return it->second;
 }
-
-StoreFaults StoreFileCache::TakeFaults() { return std::exchange(files_->faults, StoreFaults{}); }
-
-void StoreFileCache::KeepFaults(const StoreFaults& faults) { files_->faults.Add(faults); }
 
 void StoreFileCache::StartNoting(const std::string& snapshotPath) {
   ++files_->builds;
@@ -719,33 +735,35 @@ StoreFileCache& Current() {
 
 }  // namespace
 
-std::string CachedRARecord(const std::string& raceKey) { return Current().RARecord(raceKey); }
+std::string CachedRARecord(const std::string& raceKey, StoreFaults& faults) {
+  return Current().RARecord(raceKey, faults);
+}
 
 bool CachedRaceDamaged(const std::string& raceKey) { return Current().RaceDamaged(raceKey); }
 
 bool CachedHorseRacesDamaged(const std::string& horseId) { return Current().HorseRacesDamaged(horseId); }
 
-StoreFaults TakeCardFileFaults() { return Current().TakeFaults(); }
-
-void KeepCardFileFaults(const StoreFaults& faults) { Current().KeepFaults(faults); }
-
-std::string CachedSERecord(const std::string& raceKey, const std::string& horseId) {
-  return Current().SERecord(raceKey, horseId);
+std::string CachedSERecord(const std::string& raceKey, const std::string& horseId, StoreFaults& faults) {
+  return Current().SERecord(raceKey, horseId, faults);
 }
 
-std::string CachedSERecordByUmaban(const std::string& raceKey, const std::string& umaban) {
-  return Current().SERecordByUmaban(raceKey, umaban);
+std::string CachedSERecordByUmaban(const std::string& raceKey, const std::string& umaban, StoreFaults& faults) {
+  return Current().SERecordByUmaban(raceKey, umaban, faults);
 }
 
-std::string CachedSERecordIf(const std::string& raceKey, const std::function<bool(std::string_view)>& accept) {
-  return Current().SERecordIf(raceKey, accept);
+std::string CachedSERecordIf(const std::string& raceKey, const std::function<bool(std::string_view)>& accept,
+                             StoreFaults& faults) {
+  return Current().SERecordIf(raceKey, accept, faults);
 }
 
-void ForEachCachedSERecord(const std::string& raceKey, const std::function<void(std::string_view)>& visit) {
-  Current().ForEachSERecord(raceKey, visit);
+void ForEachCachedSERecord(const std::string& raceKey, const std::function<void(std::string_view)>& visit,
+                           StoreFaults& faults) {
+  Current().ForEachSERecord(raceKey, visit, faults);
 }
 
-std::string CachedHRRecord(const std::string& raceKey) { return Current().HRRecord(raceKey); }
+std::string CachedHRRecord(const std::string& raceKey, StoreFaults& faults) {
+  return Current().HRRecord(raceKey, faults);
+}
 
 std::optional<std::string> CachedRaceDayRecord(const std::string& path, int length, const std::string& raceKey) {
   return Current().RaceDayRecord(path, length, raceKey);
@@ -763,14 +781,11 @@ std::string CachedCHRecord(const std::string& date, const std::string& code) {
   return Current().CHRecord(date, code);
 }
 
-std::optional<std::vector<std::string>> CachedHorseRaces(const std::string& horseId) {
-  return Current().HorseRaces(horseId);
+std::optional<std::vector<std::string>> CachedHorseRaces(const std::string& horseId, StoreFaults& faults) {
+  return Current().HorseRaces(horseId, faults);
 }
 
-void ClearDayFileCache() {
-  Card().files.Clear();
-  Card().files.TakeFaults();
-}
+void ClearDayFileCache() { Card().files.Clear(); }
 
 CardFilesNoted::CardFilesNoted(std::string snapshotPath) : path_(std::move(snapshotPath)) {
   Current().StartNoting(path_);

@@ -5,7 +5,8 @@
 // do, without a scan of the file per lookup. A race day's files are read
 // through the checked reader (store/day_files.h): the records of a race
 // that a damaged file of its day touches are never answered, and what was
-// met is kept for the window that asked (TakeFaults). The files are kept
+// met is noted in the faults the caller passes, at every lookup that meets
+// it, for the window of the caller's action to tell. The files are kept
 // while the same race day stays loaded (CardHiduke, CardKind) and no store
 // file has changed (StoreGeneration); a lookup after either changed reads
 // afresh. Deleted records (data kind "0") are never returned.
@@ -51,15 +52,17 @@ class StoreFileCache {
 
   // The records of a race day's files (RA, SE, HR) of a race: none when a
   // damaged file of its day touches the race (the race and runner files
-  // for RA and SE, the payout file for HR), which is then noted in the
-  // faults and RaceDamaged.
-  std::string RARecord(const std::string& raceKey);
-  std::string SERecord(const std::string& raceKey, const std::string& horseId);
-  std::string SERecordByUmaban(const std::string& raceKey, const std::string& umaban);
-  std::string SERecordIf(const std::string& raceKey, const std::function<bool(std::string_view)>& accept);
+  // for RA and SE, the payout file for HR), which is then noted in faults
+  // (each lookup of the race notes it again) and RaceDamaged.
+  std::string RARecord(const std::string& raceKey, StoreFaults& faults);
+  std::string SERecord(const std::string& raceKey, const std::string& horseId, StoreFaults& faults);
+  std::string SERecordByUmaban(const std::string& raceKey, const std::string& umaban, StoreFaults& faults);
+  std::string SERecordIf(const std::string& raceKey, const std::function<bool(std::string_view)>& accept,
+                         StoreFaults& faults);
   // Calls visit with each live runner record of the race of raceKey, in
   // file order. visit must not keep the view.
-  void ForEachSERecord(const std::string& raceKey, const std::function<void(std::string_view)>& visit);
+  void ForEachSERecord(const std::string& raceKey, const std::function<void(std::string_view)>& visit,
+                       StoreFaults& faults);
   // The live runner records of the race of raceKey, in file order, and
   // the bytes they lie in: those of the kept file itself when it is read
   // whole, else a copy of the records. The records stay valid while the
@@ -68,8 +71,8 @@ class StoreFileCache {
     std::shared_ptr<const std::string> bytes;
     std::vector<std::string_view> records;
   };
-  HeldRecords SERecordsHeld(const std::string& raceKey);
-  std::string HRRecord(const std::string& raceKey);
+  HeldRecords SERecordsHeld(const std::string& raceKey, StoreFaults& faults);
+  std::string HRRecord(const std::string& raceKey, StoreFaults& faults);
   // True when a lookup of the race of raceKey gave nothing because a
   // damaged file of its day touches the race, rather than because the
   // store holds no such record.
@@ -81,10 +84,12 @@ class StoreFileCache {
   std::string UMRecord(const std::string& horseName, const std::string& horseId);
   std::string KSRecord(const std::string& date, const std::string& code);
   std::string CHRecord(const std::string& date, const std::string& code);
-  // The horse's race index as HorseRaceIndex (racecard/horse_race_index.h) reads it.
-  std::optional<std::vector<std::string>> HorseRaces(const std::string& horseId);
+  // The horse's race index as HorseRaceIndex (racecard/horse_race_index.h)
+  // reads it; what is wrong with a damaged one is noted in faults at each
+  // lookup, until the file changes (then it is read again).
+  std::optional<std::vector<std::string>> HorseRaces(const std::string& horseId, StoreFaults& faults);
   // True when HorseRaces of the horse gave nothing because its index is
-  // damaged or cannot be read (noted in the faults), rather than missing.
+  // damaged or cannot be read, rather than missing.
   bool HorseRacesDamaged(const std::string& horseId) const;
 
   // Notes the lookups from here on; those noted by the card's earlier build
@@ -96,13 +101,6 @@ class StoreFileCache {
   // the settled stamp it had when read; else nullopt.
   std::optional<CardFilesSnapshot> StopNoting(const std::string& snapshotPath);
 
-  // What the lookups met of damaged store files (the day files of a race
-  // asked for, a horse's race index) since the last call, for the window
-  // that asked to tell.
-  StoreFaults TakeFaults();
-  // Adds faults to what the next TakeFaults hands over.
-  void KeepFaults(const StoreFaults& faults);
-
   // How many store files were read since the cache was made.
   std::size_t FilesRead() const;
   void Clear();
@@ -112,19 +110,13 @@ class StoreFileCache {
   std::unique_ptr<Files> files_;
 };
 
+// The lookups of the card's files below answer as those of StoreFileCache
+// do: a lookup that meets a damaged store file notes it in faults, for the
+// window of the caller's action to tell; the cache keeps none of it.
+
 // The race record of a 16-character race key: date, racecourse and race
 // number compared, as FindRARecord does. Empty when there is none.
-std::string CachedRARecord(const std::string& raceKey);
-
-// What the card's lookups met of damaged store files since the last call
-// (StoreFileCache::TakeFaults): the window whose action built a card takes
-// them once its busy window is gone, and tells them.
-StoreFaults TakeCardFileFaults();
-
-// Keeps faults with what the card's files met, for the next
-// TakeCardFileFaults: what an action under a caller's busy window met, left
-// for the caller to tell.
-void KeepCardFileFaults(const StoreFaults& faults);
+std::string CachedRARecord(const std::string& raceKey, StoreFaults& faults);
 
 // StoreFileCache::RaceDamaged and HorseRacesDamaged of the card's files.
 bool CachedRaceDamaged(const std::string& raceKey);
@@ -132,22 +124,24 @@ bool CachedHorseRacesDamaged(const std::string& horseId);
 
 // The runner record of the 10-digit horse id in the race of raceKey (date,
 // racecourse and race number). Empty when there is none.
-std::string CachedSERecord(const std::string& raceKey, const std::string& horseId);
+std::string CachedSERecord(const std::string& raceKey, const std::string& horseId, StoreFaults& faults);
 
 // The runner record of the 2-digit horse number in the race of raceKey.
 // Empty when there is none.
-std::string CachedSERecordByUmaban(const std::string& raceKey, const std::string& umaban);
+std::string CachedSERecordByUmaban(const std::string& raceKey, const std::string& umaban, StoreFaults& faults);
 
 // The first runner record of the race of raceKey, in file order, that
 // accept takes. Empty when there is none.
-std::string CachedSERecordIf(const std::string& raceKey, const std::function<bool(std::string_view)>& accept);
+std::string CachedSERecordIf(const std::string& raceKey, const std::function<bool(std::string_view)>& accept,
+                             StoreFaults& faults);
 
 // Calls visit with each live runner record of the race of raceKey, in file
 // order. visit must not keep the view.
-void ForEachCachedSERecord(const std::string& raceKey, const std::function<void(std::string_view)>& visit);
+void ForEachCachedSERecord(const std::string& raceKey, const std::function<void(std::string_view)>& visit,
+                           StoreFaults& faults);
 
 // The payout record of the race of raceKey. Empty when there is none.
-std::string CachedHRRecord(const std::string& raceKey);
+std::string CachedHRRecord(const std::string& raceKey, StoreFaults& faults);
 
 // The first live record of length bytes in the race day file at path whose
 // race key is raceKey, as FindOddsRecord finds the race's odds records;
@@ -166,9 +160,9 @@ std::string CachedCHRecord(const std::string& date, const std::string& code);
 
 // The entries of the horse's race index, as HorseRaceIndex
 // (racecard/horse_race_index.h) reads them.
-std::optional<std::vector<std::string>> CachedHorseRaces(const std::string& horseId);
+std::optional<std::vector<std::string>> CachedHorseRaces(const std::string& horseId, StoreFaults& faults);
 
-// Drops every kept file, and what the lookups met.
+// Drops every kept file.
 void ClearDayFileCache();
 
 // While one lives, the card's lookups are noted and, where the card's

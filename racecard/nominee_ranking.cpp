@@ -48,10 +48,11 @@ struct PastRun {
 };
 
 // The horse's finished run in the race of key; nullopt without one. Sets
-// damaged when a damaged store file touches the race.
-std::optional<PastRun> FinishedRun(const std::string& key, const std::string& horseId, bool& damaged) {
-  std::string se = CachedSERecord(key, horseId);
-  std::string ra = se.empty() || FieldInt(se, SE::KakuteiJyuni) == 0 ? std::string() : CachedRARecord(key);
+// damaged when a damaged store file touches the race (noted in faults).
+std::optional<PastRun> FinishedRun(const std::string& key, const std::string& horseId, bool& damaged,
+                                   StoreFaults& faults) {
+  std::string se = CachedSERecord(key, horseId, faults);
+  std::string ra = se.empty() || FieldInt(se, SE::KakuteiJyuni) == 0 ? std::string() : CachedRARecord(key, faults);
   if (ra.empty() && CachedRaceDamaged(key)) {
     damaged = true;
     return std::nullopt;
@@ -77,7 +78,8 @@ std::int64_t RunPrize(const std::string& key, const PastRun& run, std::int64_t e
 // (newest first). Sets damaged when a race walked is touched by a damaged
 // store file.
 NomineeRank RankByRaces(const NomineeRace& race, const NomineeInput& nominee, const std::vector<std::string>& keys,
-                        bool& damaged, const std::string& oneYearBefore, const std::string& twoYearsBefore) {
+                        bool& damaged, StoreFaults& faults, const std::string& oneYearBefore,
+                        const std::string& twoYearsBefore) {
   NomineeRank rank;
   const std::string& um = nominee.horseRecord;
   rank.earned = FieldInt(um, race.jump ? UM::RuikeiSyutokuSyogai : UM::RuikeiSyutokuHeichi);
@@ -88,7 +90,7 @@ NomineeRank RankByRaces(const NomineeRace& race, const NomineeInput& nominee, co
   for (const std::string& key : keys) {
     const std::string runDate = RaceKey(key).Hiduke();
     if (runDate >= race.date) continue;
-    const std::optional<PastRun> run = FinishedRun(key, nominee.horseId, damaged);
+    const std::optional<PastRun> run = FinishedRun(key, nominee.horseId, damaged, faults);
     if (!run) continue;
     rank.lastFinish = FieldInt(run->se, SE::KakuteiJyuni);
     if (!run->ra.empty()) {
@@ -124,7 +126,7 @@ NomineeRank RankByRaces(const NomineeRace& race, const NomineeInput& nominee, co
       const std::string runDate = RaceKey(key).Hiduke();
       if (runDate < twoYearsBefore) break;
       if (runDate >= race.date) continue;
-      const std::optional<PastRun> run = FinishedRun(key, nominee.horseId, damaged);
+      const std::optional<PastRun> run = FinishedRun(key, nominee.horseId, damaged, faults);
       if (!run || run->ra.empty()) continue;
       const char kind = DataKind(run->se);
       if (!((kind >= '3' && kind <= '7') || kind == 'A' || kind == 'B')) continue;
@@ -165,9 +167,10 @@ NomineeRank RankOne(const NomineeRace& race, const NomineeInput& nominee, StoreF
   }
   bool damaged = false;
   const NomineeRank rank =
-      RankByRaces(race, nominee, RaceKeysNewestFirst(nominee.horseId, faults), damaged, oneYearBefore, twoYearsBefore);
+      RankByRaces(race, nominee, RaceKeysNewestFirst(nominee.horseId, faults), damaged, faults, oneYearBefore,
+                  twoYearsBefore);
   if (!damaged) return rank;
-  return RankByRaces(race, nominee, {}, damaged, oneYearBefore, twoYearsBefore);
+  return RankByRaces(race, nominee, {}, damaged, faults, oneYearBefore, twoYearsBefore);
 }
 
 }  // namespace
@@ -194,8 +197,6 @@ std::vector<NomineeRank> RankNomineeFigures(const NomineeRace& race, const std::
     WaitPump();
     ranks.push_back(RankOne(race, nominee, faults, oneYearBefore, twoYearsBefore));
   }
-  // The races' day files met on the way are the card's.
-  faults.Add(TakeCardFileFaults());
   // Handicaps: the three heaviest weights lead, ahead of trial priorities.
   if (race.handicap) {
     for (std::size_t n = 0; n < ranks.size(); ++n) {

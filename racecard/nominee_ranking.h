@@ -62,9 +62,8 @@ struct NomineeRank {
 // leaves the nominee ranked by what is known. Pumps the busy window once a
 // nominee.
 // A nominee's race index that is damaged or cannot be read, or one of its
-// races walked that a damaged day file touches, is noted in faults (with
-// what else the card's files met, TakeCardFileFaults), and the nominee
-// ranked as one without an index.
+// races walked that a damaged day file touches, is noted in faults, and the
+// nominee ranked as one without an index.
 std::vector<NomineeRank> RankNomineeFigures(const NomineeRace& race, const std::vector<NomineeInput>& nominees,
                                             StoreFaults& faults);
 

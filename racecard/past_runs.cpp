@@ -34,13 +34,6 @@ constexpr ui::TColor kSecondColor = ui::RGB(208, 208, 255);  // light blue
 constexpr char kZenSpace[] = "　";
 constexpr char kNoCounts[] = " 0. 0. 0. 0";
 
-// Past races and their runners come from the day files kept for the card.
-std::string RaceRecord(const std::string& raceKey) { return CachedRARecord(raceKey); }
-
-std::string RunnerRecord(const std::string& raceKey, const std::string& horseId) {
-  return CachedSERecord(raceKey, horseId);
-}
-
 // The row's horse record; empty when the row has none.
 std::string_view HorseRecord(std::int32_t row) {
   const std::int32_t offset = CardUMOffset[row];
@@ -261,7 +254,7 @@ void ClearGosouRow(std::int32_t row) {
 }
 
 std::uint8_t LoadGosouRace(std::int32_t row, std::int32_t slot, const std::string& raceKey,
-                           const std::string& horseId, std::int64_t shuutoku, bool statsMode) {
+                           const std::string& horseId, std::int64_t shuutoku, bool statsMode, StoreFaults& faults) {
   // The race key's parts.
   GosouIjou[row][slot].clear();
   GosouShuutokuText = "00000000";
@@ -275,7 +268,8 @@ std::uint8_t LoadGosouRace(std::int32_t row, std::int32_t slot, const std::strin
   GosouRaceNum[row][slot] = key.RaceNum();
 
   // The race.
-  const std::string ra = RaceRecord(raceKey);
+  // Past races and their runners come from the day files kept for the card.
+  const std::string ra = CachedRARecord(raceKey, faults);
   if (ra.empty()) return 0;
   const std::string hondai(FieldText(ra, RA::Hondai));
   GosouRyaku3[row][slot] = FieldText(ra, RA::Ryakusyo3);
@@ -311,7 +305,7 @@ std::uint8_t LoadGosouRace(std::int32_t row, std::int32_t slot, const std::strin
   }
 
   // The runner.
-  const std::string se = RunnerRecord(raceKey, horseId);
+  const std::string se = CachedSERecord(raceKey, horseId, faults);
   if (se.empty()) return 0;
   const std::string kind(FieldText(se, Head::DataKubun));
   GosouDataKubun[row][slot] = kind;
@@ -387,7 +381,7 @@ std::uint8_t LoadGosouRace(std::int32_t row, std::int32_t slot, const std::strin
       if (n < 1 || n > 28 || found[n]) return;
       found[n] = true;
       agariOf[n] = FieldInt(other, SE::HaronTimeL3);
-    });
+    }, faults);
     for (std::int32_t n = 1; n <= registered; ++n) {
       if (n == ownNumber) continue;
       if (!found[n]) return 0;
@@ -447,7 +441,7 @@ bool RaceDamaged(std::uint8_t counted, const std::string& raceKey) {
 
 }  // namespace
 
-bool LoadRunnerPastRuns(std::int32_t row) {
+bool LoadRunnerPastRuns(std::int32_t row, StoreFaults& faults) {
   ClearGosouRow(row);
   const std::string_view um = HorseRecord(row);
   if (um.empty()) {
@@ -459,7 +453,7 @@ bool LoadRunnerPastRuns(std::int32_t row) {
   const std::int64_t recordRuns = std::llround(SeisekiRunCount);
 
   const std::string& horseId = KettouNumArr[row];
-  const std::optional<std::vector<std::string>> index = CachedHorseRaces(horseId);
+  const std::optional<std::vector<std::string>> index = CachedHorseRaces(horseId, faults);
   if (!index) {
     SetStatsWithoutIndex(row, um);
     return !CachedHorseRacesDamaged(horseId);
@@ -487,7 +481,7 @@ bool LoadRunnerPastRuns(std::int32_t row) {
   std::int64_t overCounted = 0;
   std::size_t k = 1;
   for (; k <= n && ValInt(RaceKey(entry(k)).Hiduke()) >= cardDate; ++k) {
-    const std::uint8_t counted = LoadGosouRace(row, 1, entryKey(k), horseId, working, true);
+    const std::uint8_t counted = LoadGosouRace(row, 1, entryKey(k), horseId, working, true, faults);
     if (damaged(counted, entryKey(k))) return false;
     const PastRaceStats race = SlotStats(row, 1);
     if (counted && IsResultKind(GosouDataKubun[row][1])) {
@@ -505,7 +499,7 @@ bool LoadRunnerPastRuns(std::int32_t row) {
   // More races came out than the horse record counts: the newest of them
   // were not in it and go back in.
   for (std::size_t j = 1; overCounted > 0 && j <= afterDate; ++j) {
-    const std::uint8_t counted = LoadGosouRace(row, 1, entryKey(j), horseId, Amount(ShuutokuArr[row]), true);
+    const std::uint8_t counted = LoadGosouRace(row, 1, entryKey(j), horseId, Amount(ShuutokuArr[row]), true, faults);
     if (damaged(counted, entryKey(j))) return false;
     PastRaceStats race = SlotStats(row, 1);
     if (counted && IsResultKind(GosouDataKubun[row][1]) && !NoRun(race.ijou)) {
@@ -530,7 +524,7 @@ bool LoadRunnerPastRuns(std::int32_t row) {
     bool filled = false;
     while (!filled && next <= n) {
       const std::uint8_t counted =
-          LoadGosouRace(row, slot, entryKey(next), horseId, Amount(ShuutokuArr[row]), false);
+          LoadGosouRace(row, slot, entryKey(next), horseId, Amount(ShuutokuArr[row]), false, faults);
       if (damaged(counted, entryKey(next))) return false;
       ++next;
       const bool noRun = NoRun(GosouIjou[row][slot]);

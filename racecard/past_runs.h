@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "store/record_layout.h"
+#include "store/store_faults.h"
 
 namespace tavrin {
 
@@ -88,9 +89,10 @@ void AddRaceStats(std::int32_t row, const PastRaceStats& race);
 // is loaded only to correct the statistics. Returns 1 when the race counts
 // as a run (runner data kind "6", "7", "A" or "B"), 0 otherwise: also when
 // the race or a runner record of it is missing (the slot is then partly
-// filled). REQUIRES: row 1..18, slot 1..5.
+// filled), and when a damaged store file touches the race (noted in
+// faults). REQUIRES: row 1..18, slot 1..5.
 std::uint8_t LoadGosouRace(std::int32_t row, std::int32_t slot, const std::string& raceKey,
-                           const std::string& horseId, std::int64_t shuutoku, bool statsMode);
+                           const std::string& horseId, std::int64_t shuutoku, bool statsMode, StoreFaults& faults);
 
 // Empties past-run slot (1..5) of row (white, every text empty), or all five.
 void ClearGosouSlot(std::int32_t row, std::int32_t slot);
@@ -104,10 +106,9 @@ void ClearGosouRow(std::int32_t row);
 // GosouMissingCount 3. False when a damaged store file touches what the
 // past runs are read from (the horse's race index, or a race of it walked
 // here): the row then has no past runs and the horse record's figures, as
-// without an index, and the damage is kept in the card's files
-// (TakeCardFileFaults) for the window to tell. REQUIRES: row 1..18;
-// KettouNumArr[row], RaceHiduke and RaceTrackCD set; CardUMOffset[row] an
-// offset in CardUMText or -1.
-bool LoadRunnerPastRuns(std::int32_t row);
+// without an index, and the damage is noted in faults for the window of
+// the build to tell. REQUIRES: row 1..18; KettouNumArr[row], RaceHiduke and
+// RaceTrackCD set; CardUMOffset[row] an offset in CardUMText or -1.
+bool LoadRunnerPastRuns(std::int32_t row, StoreFaults& faults);
 
 }  // namespace tavrin

@@ -30,12 +30,13 @@ void RecordMeeting(int j, int a, const TaisenMeeting& m) {
   }
 }
 
-// The meetings of runner j in its past race k.
-void ScanPastRace(int j, int k) {
+// The meetings of runner j in its past race k; what the lookups met of
+// damaged store files goes into faults.
+void ScanPastRace(int j, int k, StoreFaults& faults) {
   const std::int32_t own = ValInt(GosouChakujun[j][k]);
   if (own <= 0) return;
   const std::string& key = GosouRaceKey[j][k];
-  const std::string race = CachedRARecord(key);
+  const std::string race = CachedRARecord(key, faults);
   if (race.empty() || ValInt(GosouTourokuTousuu[j][k]) <= 0) return;
   TaisenMeeting m;
   m.Key = key;
@@ -45,7 +46,7 @@ void ScanPastRace(int j, int k) {
   m.Own = own;
   for (int a = 1; a <= RunnerCount; ++a) {
     if (a == j || KettouNumArr[a].empty()) continue;
-    const std::string runner = CachedSERecord(key, KettouNumArr[a]);
+    const std::string runner = CachedSERecord(key, KettouNumArr[a], faults);
     if (runner.empty() || AlreadyRecorded(a, j, key)) continue;
     std::int32_t opp = FieldInt(runner, SE::NyusenJyuni);
     if (opp == 0) opp = FieldInt(runner, SE::KakuteiJyuni);
@@ -57,7 +58,8 @@ void ScanPastRace(int j, int k) {
 
 }  // namespace
 
-void BuildTaisenTables(void (*pump)()) {
+StoreFaults BuildTaisenTables(void (*pump)()) {
+  StoreFaults faults;
   TaisenMeetings = {};
   TaisenWin = {};
   TaisenLose = {};
@@ -65,9 +67,10 @@ void BuildTaisenTables(void (*pump)()) {
     for (int k = 1; k <= kGosouRuns; ++k) {
       if (GosouKeibajou[j][k].empty()) continue;
       if (pump) pump();
-      ScanPastRace(j, k);
+      ScanPastRace(j, k, faults);
     }
   }
+  return faults;
 }
 
 std::string TaisenCellText(std::int32_t w, std::int32_t l) {

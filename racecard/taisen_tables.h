@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "racecard/race_card_state.h"
+#include "store/store_faults.h"
 
 namespace tavrin {
 
@@ -30,8 +31,9 @@ inline PairTable<std::uint8_t> TaisenWin{};   // meetings where j finished ahead
 inline PairTable<std::uint8_t> TaisenLose{};  // meetings where a finished ahead of j or level
 
 // Rebuilds the tables from the past-run tables of the card; pump is called
-// once per past race examined.
-void BuildTaisenTables(void (*pump)() = nullptr);
+// once per past race examined. A past race that a damaged store file
+// touches gives no meeting; what was met comes back, for the window to tell.
+StoreFaults BuildTaisenTables(void (*pump)() = nullptr);
 
 // The mark and balance of a pair's cell: " " without a decided meeting,
 // else "◎", "○", "□", "△" or "×" followed by wins-losses.

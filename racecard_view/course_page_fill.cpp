@@ -144,11 +144,9 @@ void AddPeriodItems(TCoursePage& p) {
   for (int y = TodayYear - 2; y >= oldest; --y) p.CSKikanBox.Items.Add(std::to_string(y) + "年度");
 }
 
-}  // namespace
-
-void BuildCourseRaceList() {
-  TCoursePage* p = Page();
-  if (!p) return;
+// The list of BuildCourseRaceList under its busy window; what the collection
+// met of damaged day files comes back.
+StoreFaults CollectCourseRaceList(TCoursePage* p) {
   p->CSSensekiLbl.SetCaption(p->CSKikanBox.Text() + "の当該コースレース一覧");
   CourseRaces.clear();
   PaintCourseListFrame();
@@ -173,9 +171,17 @@ void BuildCourseRaceList() {
     WaitPump();
     ShowCourseStats();
   }
+  return faults;
+}
+
+}  // namespace
+
+void BuildCourseRaceList() {
+  TCoursePage* p = Page();
+  if (!p) return;
   // The list and its figures leave out the races of damaged day files: told
-  // once, and the list made again when they were mended.
-  if (TellCardFileFaults(faults)) BuildCourseRaceList();
+  // once, and the list made once more when they were mended.
+  DoAndTellStoreFaults([p] { return CollectCourseRaceList(p); });
 }
 
 void ShowCoursePage() {

@@ -14,7 +14,8 @@ namespace tavrin {
 void ShowCoursePage();
 // Collects the races of the chosen period, paints the list and shows the
 // statistics, under the busy window; then tells the damaged day files whose
-// races were left out (TellCardFileFaults).
+// races were left out, and makes the list once more when that mended them
+// (DoAndTellStoreFaults).
 void BuildCourseRaceList();
 // The statistics of the listed races under the going filter CourseBabaIdx.
 void ShowCourseStats();

@@ -16,6 +16,8 @@
 
 namespace tavrin {
 
+class StoreFaults;
+
 struct RaceCardViewEntries {
   // Whether the live race panel is open.
   std::function<bool()> LivePanelOpen;
@@ -31,8 +33,14 @@ struct RaceCardViewEntries {
   // main page control.
   std::function<void()> KeibajouBoxCloseUp;
   // Opens (or refreshes) the race card of SelKeibajou and SelRace; mode is
-  // a card mode (racecard/card_building.h) or kOpenKeepingLivePanel.
+  // a card mode (racecard/card_building.h) or kOpenKeepingLivePanel. What
+  // the opening met of damaged store files is told once, after its busy
+  // window.
   std::function<void(std::int32_t mode)> OpenRaceCard;
+  // The same under a caller's busy window: what the opening met of damaged
+  // store files is added to faults, for the caller to tell once its busy
+  // window is gone.
+  std::function<void(std::int32_t mode, StoreFaults& faults)> OpenRaceCardUntold;
   // Writes the race-card tab's header labels from the open race.
   std::function<void()> ShowCardHeader;
   // Fills the race card's page images with green.
@@ -65,8 +73,10 @@ struct RaceCardViewEntries {
   std::function<void()> LoadOddsTab;
   // The header's pace labels from the pace the prediction chose.
   std::function<void()> ShowPaceLabels;
-  // The going chosen in the going box is applied to the open race.
-  std::function<void()> ApplyBabaSelection;
+  // The going chosen in the going box is applied to the open race; what the
+  // refilled sub-page met of damaged store files is added to faults, for
+  // the caller to tell.
+  std::function<void(StoreFaults& faults)> ApplyBabaSelection;
   // The prediction page: its popularity column header reads "着順"; the
   // prediction's information is shown.
   std::function<void()> ShowResultHeader;

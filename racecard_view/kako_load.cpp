@@ -28,12 +28,8 @@ void ShowSearching(TKakoPage& page, int row) {
   Refresh();
 }
 
-}  // namespace
-
-void LoadKakoTrend() {
-  if (KakoLoaded) return;
-  TKakoPage* page = MainForm ? MainForm->KakoPage : nullptr;
-  if (!page) return;
+// The rows of LoadKakoTrend; what they met of damaged day files comes back.
+StoreFaults FillKakoRows(TKakoPage* page) {
   KakoHoverRow = -1;
   KakoRowCount = 0;
   KakoRows = {};
@@ -76,12 +72,19 @@ void LoadKakoTrend() {
   }
   Refresh();
   KakoLoaded = true;
+  return faults;
+}
+
+}  // namespace
+
+void LoadKakoTrend() {
+  if (KakoLoaded) return;
+  TKakoPage* page = MainForm ? MainForm->KakoPage : nullptr;
+  if (!page) return;
   // The trend ends at a year a damaged day file keeps from being told;
-  // that is told once, and the trend made again when the files were mended.
-  if (TellCardFileFaults(faults)) {
-    KakoLoaded = false;
-    LoadKakoTrend();
-  }
+  // that is told once, and the trend made once more when the files were
+  // mended.
+  DoAndTellStoreFaults([page] { return FillKakoRows(page); });
 }
 
 }  // namespace tavrin

@@ -54,7 +54,8 @@ class TKakoPage {
 
 // Builds the past-ten-years rows of the open race once per opened race,
 // painting them as it goes. The rows end at a year that a damaged day file
-// keeps from being told, which is told once after the rows.
+// keeps from being told, which is told once after the rows; the rows are
+// built once more when that mended the files.
 void LoadKakoTrend();
 // Paints the whole past-ten-years image: the header strip, the ten rows and
 // the texts of the rows searched.

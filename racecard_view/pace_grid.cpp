@@ -114,13 +114,13 @@ std::string PaceClassText(std::int32_t i) {
   return text.empty() ? "" : "[" + text + "]";
 }
 
-std::string LeadCell(std::int32_t i) {
+std::string LeadCell(std::int32_t i, StoreFaults& faults) {
   int led = 0;
   std::vector<std::int32_t> times;
   for (int run = 1; run <= kGosouRuns; ++run) {
     if (GosouKeibajou[i][run].empty() || !LedRun(GosouCorner[i][run])) continue;
     ++led;
-    const std::int32_t t = EarlyTime(CachedRARecord(GosouRaceKey[i][run]), GosouKyori[i][run]);
+    const std::int32_t t = EarlyTime(CachedRARecord(GosouRaceKey[i][run], faults), GosouKyori[i][run]);
     if (t > 0) times.push_back(t);
   }
   std::string text = " ";
@@ -147,7 +147,7 @@ std::int32_t EarlyTime(const std::string& raceRecord, std::int32_t distance) {
   return (distance / 100) % 2 == 1 ? three + Lap(raceRecord, 3) / 2 : three;
 }
 
-std::array<std::string, kPaceGridCols> PaceGridCells(std::int32_t i) {
+std::array<std::string, kPaceGridCols> PaceGridCells(std::int32_t i, StoreFaults& faults) {
   const std::string name = sys::SjisSafeLeft(UmaNameArr[i], kNameBytes);
   return {ZenkakuBelow10(i),
           IjouArr[i] > 0 ? " (" + name + ")" : " " + name,
@@ -157,7 +157,7 @@ std::array<std::string, kPaceGridCols> PaceGridCells(std::int32_t i) {
           SharedCell(i, ChouCodeArr, ChouNameArr[i]),
           SharedCell(i, BanushiArr, BanushiArr[i]),
           BlinkerCell(i),
-          LeadCell(i)};
+          LeadCell(i, faults)};
 }
 
 }  // namespace tavrin

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "store/store_faults.h"
+
 namespace tavrin {
 
 inline constexpr int kPaceGridCols = 9;
@@ -16,8 +18,9 @@ inline constexpr int kPaceGridCols = 9;
 // of metres is odd; 0 without laps or record.
 std::int32_t EarlyTime(const std::string& raceRecord, std::int32_t distance);
 
-// The nine cells of runner row.
+// The nine cells of runner row; what the lookups of its led runs' race
+// records met of damaged store files goes into faults.
 // REQUIRES: 1 <= row <= RunnerCount.
-std::array<std::string, kPaceGridCols> PaceGridCells(std::int32_t row);
+std::array<std::string, kPaceGridCols> PaceGridCells(std::int32_t row, StoreFaults& faults);
 
 }  // namespace tavrin

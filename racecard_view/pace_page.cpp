@@ -153,8 +153,9 @@ void ShowStyleLabels(TTenkaiPage& page) {
 
 }  // namespace
 
-void ShowPaceTab() {
-  if (!MainForm || !MainForm->TenkaiPage) return;
+StoreFaults ShowPaceTab() {
+  StoreFaults faults;
+  if (!MainForm || !MainForm->TenkaiPage) return faults;
   TTenkaiPage& page = *MainForm->TenkaiPage;
   page.ClearLabels();
   for (int row = 1; row <= kGridRows; ++row) {
@@ -167,10 +168,11 @@ void ShowPaceTab() {
   ShowStyleLabels(page);
   const std::int32_t rows = std::clamp(RunnerCount, 0, kGridRows);
   for (std::int32_t i = 1; i <= rows; ++i) {
-    const auto cells = PaceGridCells(i);
+    const auto cells = PaceGridCells(i, faults);
     for (int col = 0; col < kPaceGridCols; ++col) page.ShussouGrid.SetCells(col, i, cells[col]);
   }
   page.ShussouGrid.Invalidate();
+  return faults;
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "store/store_faults.h"
 #include "ui/controls.h"
 #include "ui/grid.h"
 #include "ui/pages.h"
@@ -61,8 +62,10 @@ class TTenkaiPage {
 };
 
 // Fills the pace page of the open race: the likely leaders and the predicted
-// pace, the runners by predicted position and the grid of reasons.
-void ShowPaceTab();
+// pace, the runners by predicted position and the grid of reasons. What the
+// grid's lookups met of damaged store files comes back, for the window of
+// the action to tell.
+StoreFaults ShowPaceTab();
 
 // The runner row selected in the grid; 0 when none.
 inline std::uint8_t TenkaiSelRow = 0;

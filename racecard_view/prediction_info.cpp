@@ -20,6 +20,7 @@
 #include "prediction/windows/index_faults.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
+#include "racecard/windows/card_making.h"
 #include "racecard_view/jikkyou_form.h"
 #include "racecard_view/jikkyou_panel.h"
 #include "racecard_view/pace_page.h"
@@ -71,7 +72,7 @@ void ComputeIndicesAndRefresh(bool interactive) {
   if (MainForm) {
     const ui::TTabSheet* sub = MainForm->ShutsuPage.ActivePage();
     if (sub == &MainForm->YosouSht) ShowPredictionInfo();
-    if (sub == &MainForm->TenkaiSht) ShowPaceTab();
+    if (sub == &MainForm->TenkaiSht) DoAndTellStoreFaults(ShowPaceTab);
     MainForm->Repaint();
   }
   if (IchinichiZumi) CallLink(HomeEntry.ShowDayGridRow, CardKeibajou, CardRace);

@@ -16,6 +16,7 @@
 #include "prediction/selected_setting.h"
 #include "prediction/windows/special_card_refusal.h"
 #include "racecard/race_card_state.h"
+#include "racecard/windows/card_making.h"
 #include "racecard/race_day_state.h"
 #include "racecard_view/card_header.h"
 #include "racecard_view/course_page_fill.h"
@@ -173,10 +174,10 @@ void BabaBoxSelect() {
     return;
   }
   UIReadyGuard busy;
-  ApplyBabaSelection();
+  DoAndTellStoreFaults(ApplyBabaSelection);
 }
 
-void ApplyBabaSelection() {
+StoreFaults ApplyBabaSelection() {
   TRaceCardHeader* h = Header();
   const std::int32_t going = h ? h->BabaBox.ItemIndex() + 1 : 0;
   if (SelKeibajou >= 1 && SelKeibajou <= kMaxVenues) KaisaiBaba[SelKeibajou] = static_cast<std::uint8_t>(going);
@@ -196,7 +197,7 @@ void ApplyBabaSelection() {
   }
   PredictAndSave(kYosouModeCard);
   ShowPaceLabels();
-  if (!MainForm) return;
+  if (!MainForm) return {};
   TMainForm& f = *MainForm;
   ui::TTabSheet* sub = f.ShutsuPage.ActivePage();
   if (sub == &f.YosouSht) {
@@ -207,12 +208,13 @@ void ApplyBabaSelection() {
     ClearMicroPanels();
     PaintNow();
   } else if (sub == &f.TaisenSht) {
-    BuildTaisenPage();
+    return BuildTaisenPage();
   } else if (sub == &f.TenkaiSht) {
-    ShowPaceTab();
+    return ShowPaceTab();
   } else if (sub == &f.OddsSht) {
     LoadOddsTab();
   }
+  return {};
 }
 
 void YosouBoxSelect() {

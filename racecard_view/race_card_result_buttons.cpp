@@ -12,6 +12,7 @@
 #include "racecard/odds_state.h"
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
+#include "racecard/windows/card_making.h"
 #include "racecard_view/race_card_header.h"
 #include "racecard_view/race_card_tab.h"
 #include "store/day_files.h"
@@ -86,7 +87,7 @@ void KekkaBtnClick() {
     UIReadyGuard busy;
     header->BabaBox.SetItemIndex(going);
     if (MainForm) MainForm->Update();
-    ApplyBabaSelection();
+    DoAndTellStoreFaults(ApplyBabaSelection);
   }
   if (MainForm) MainForm->Repaint();
   StoreRaceMarks(kYosouModeCard);

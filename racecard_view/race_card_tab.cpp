@@ -65,9 +65,10 @@ void PaintNow() {
 
 // The card of the chosen race, built in its order; false when building
 // failed (reported). A failed card shows no runners and is never saved.
-bool BuildCard(std::int32_t mode) {
+// What the build met of damaged store files goes into faults.
+bool BuildCard(std::int32_t mode, StoreFaults& faults) {
   try {
-    MakeShutsuba(mode);
+    faults.Add(MakeShutsuba(mode));
     return true;
   } catch (const std::exception& e) {
     RunnerCount = 0;
@@ -77,9 +78,11 @@ bool BuildCard(std::int32_t mode) {
   }
 }
 
-// Repaints what the active sub-page shows after the card changed.
-void RepaintActiveSubPage() {
-  if (!MainForm) return;
+// Repaints what the active sub-page shows after the card changed; what its
+// fill met of damaged store files comes back.
+StoreFaults RepaintActiveSubPage() {
+  StoreFaults faults;
+  if (!MainForm) return faults;
   if (SubPageIs(MainForm->GosouSht)) {
     PaintGosouPage();
     ClearMicroPanels();
@@ -99,9 +102,10 @@ void RepaintActiveSubPage() {
     ClearMicroPanels();
     PaintNow();
   }
-  if (SubPageIs(MainForm->TaisenSht)) BuildTaisenPage();
-  if (SubPageIs(MainForm->TenkaiSht)) ShowPaceTab();
+  if (SubPageIs(MainForm->TaisenSht)) faults.Add(BuildTaisenPage());
+  if (SubPageIs(MainForm->TenkaiSht)) faults.Add(ShowPaceTab());
   if (SubPageIs(MainForm->OddsSht)) LoadOddsTab();
+  return faults;
 }
 
 }  // namespace
@@ -116,8 +120,8 @@ bool ConfirmedPredictionRefused() {
   return true;
 }
 
-void OpenRaceCard(std::int32_t mode) {
-  const std::int32_t asked = mode;
+StoreFaults OpenRaceCardUntold(std::int32_t mode) {
+  StoreFaults faults;
   UIReadyGuard ready;
   {
     WaitScope wait("ただいま新聞を作成しています");
@@ -136,7 +140,7 @@ void OpenRaceCard(std::int32_t mode) {
     KakoLoaded = false;
     CardKeibajou = SelKeibajou;
     CardRace = SelRace;
-    const bool built = BuildCard(mode);
+    const bool built = BuildCard(mode, faults);
     ResetCardImages();
     OddsSelUma = 1;
     HoverCol = kHoverNone;
@@ -151,12 +155,18 @@ void OpenRaceCard(std::int32_t mode) {
       MakeGosouPageActive();
       ShowShutsuSubPage();
     }
-    if (built && MainForm && MainForm->MainPage.ActivePage() == &MainForm->ShutsuSht) RepaintActiveSubPage();
+    if (built && MainForm && MainForm->MainPage.ActivePage() == &MainForm->ShutsuSht)
+      faults.Add(RepaintActiveSubPage());
   }
   if (!JikkyouOpen && MainForm) MainForm->Show();
+  return faults;
+}
+
+void OpenRaceCard(std::int32_t mode) {
+  UIReadyGuard ready;
   // Once for the build, after the busy window; a mended file (an index
-  // built again, the day fetched again) gives the card again.
-  if (TellCardFileFaults()) OpenRaceCard(asked);
+  // built again, the day fetched again) gives the card once more.
+  DoAndTellStoreFaults([mode] { return OpenRaceCardUntold(mode); });
 }
 
 void SelectGosouImage() {
@@ -197,11 +207,15 @@ void ShowShutsuSubPage() {
   } else if (SubPageIs(f.ShisuSht)) {
     if (ui::TImage* image = ShisuImage()) PaintTargetImg = image;
   } else if (SubPageIs(f.TaisenSht)) {
-    HourGlassCursor wait;
-    BuildTaisenPage();
+    DoAndTellStoreFaults([] {
+      HourGlassCursor wait;
+      return BuildTaisenPage();
+    });
   } else if (SubPageIs(f.TenkaiSht)) {
-    HourGlassCursor wait;
-    ShowPaceTab();
+    DoAndTellStoreFaults([] {
+      HourGlassCursor wait;
+      return ShowPaceTab();
+    });
   } else if (SubPageIs(f.CourseSht)) {
     HourGlassCursor wait;
     ShowCoursePage();

@@ -8,6 +8,8 @@
 
 #include <cstdint>
 
+#include "store/store_faults.h"
+
 namespace tavrin {
 
 // OpenRaceCard's mode besides the card modes (racecard/card_building.h): the
@@ -21,15 +23,20 @@ inline constexpr std::int32_t kOpenKeepingLivePanel = 9;
 // kCardForDisplay), the hover state starts afresh,
 // CardOpen is set and the active sub-page is repainted. A failed build is
 // reported and leaves a card without runners that is never saved. What the
-// build met of damaged store files is told once after the busy window
-// (TellCardFileFaults: under a caller's busy window, left to the caller),
-// and the card made again when that mended it. UIReady and the busy window
-// are restored on every way out.
+// build and the repainted sub-page met of damaged store files comes back,
+// for the caller to tell once its own busy window is gone. UIReady and the
+// busy window are restored on every way out.
 // REQUIRES: a race day loaded.
+StoreFaults OpenRaceCardUntold(std::int32_t mode);
+// OpenRaceCardUntold, then what it met told once after the busy window, and
+// the card opened once more when that mended it (DoAndTellStoreFaults).
+// REQUIRES: a race day loaded; no busy window of the caller's is up.
 void OpenRaceCard(std::int32_t mode);
 // Shows the active sub-page of the race-card tab; without an open card the
 // race-day picker comes first, and the home tab when nothing was loaded.
-// The caller's UIReady is restored on every way out.
+// What a page's fill met of damaged store files is told once, and the page
+// filled once more when that mended it. The caller's UIReady is restored on
+// every way out.
 void ShowShutsuSubPage();
 // The past-five-runs image becomes the painters' target (any marking of
 // past races cleared first).
@@ -57,7 +64,9 @@ void SelectNextKeibajou();
 void ApplyKeibajouSelection();
 // The going box's going becomes the open race's (and its venue's); the race
 // is predicted again under it, or takes the marks stored for that going.
-void ApplyBabaSelection();
+// What the refilled sub-page met of damaged store files comes back, for the
+// caller to tell.
+StoreFaults ApplyBabaSelection();
 // The restored and shown main window.
 void RestoreMainWindow();
 

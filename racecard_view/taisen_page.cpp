@@ -113,9 +113,9 @@ void TTaisenPage::SetInitialState() {
   TaisenGrid2.SetRow(11);
 }
 
-void BuildTaisenPage() {
+StoreFaults BuildTaisenPage() {
   TTaisenPage* page = Page();
-  if (!page) return;
+  if (!page) return {};
   FillRunnerRows(*page);
   TaisenSelCol = TaisenSelRow = 0;
   page->TaisenGrid.SetSelection({0, 19, 0, 19});
@@ -128,10 +128,11 @@ void BuildTaisenPage() {
     g.SetCells(0, i, out ? " 消" : " " + ShirushiArr[i]);
     g.SetCells(1, i, out ? " 消" : " " + UserShirushiArr[CardOrder[i]]);
   }
-  BuildTaisenTables(WaitPump);
+  StoreFaults faults = BuildTaisenTables(WaitPump);
   for (int j = 1; j <= RunnerCount; ++j)
     for (int a = 1; a <= RunnerCount; ++a) g.SetCells(a + 3, j, TaisenCellText(TaisenWin[j][a], TaisenLose[j][a]));
   g.Invalidate();
+  return faults;
 }
 
 void ShowTaisenDetail() {

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "store/store_faults.h"
 #include "ui/controls.h"
 #include "ui/grid.h"
 #include "ui/pages.h"
@@ -38,8 +39,10 @@ inline int TaisenSelRow = 0;
 inline int TaisenDetailRow = 0;
 inline std::array<std::string, 11> TaisenDetailKeys;  // [1..10] keys of the listed meetings
 
-// Fills the matrix of the open race card and clears the selection.
-void BuildTaisenPage();
+// Fills the matrix of the open race card and clears the selection. What the
+// tables met of damaged store files comes back (BuildTaisenTables), for the
+// window of the action to tell.
+StoreFaults BuildTaisenPage();
 // Lists the meetings of TaisenGrid's current cell under the two names.
 void ShowTaisenDetail();
 // The horse window on the selected cell: the row runner for its mark,

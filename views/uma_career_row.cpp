@@ -142,13 +142,10 @@ bool LoadSenrekiRow(int pane, int row, const std::string& raceKey, std::int64_t 
   SenrekiRow& r = p.Senreki[row];
   if (raceKey.size() < 16) return false;
   // A race that a damaged file of its day touches shows nothing as right:
-  // the card's files refuse it, and what they met goes with the load.
-  const std::string ra = CachedRARecord(raceKey);
-  const std::string hr = CachedHRRecord(raceKey);
-  if (CachedRaceDamaged(raceKey)) {
-    faults.Add(TakeCardFileFaults());
-    return false;
-  }
+  // the card's files refuse it, and note what they met in faults.
+  const std::string ra = CachedRARecord(raceKey, faults);
+  const std::string hr = CachedHRRecord(raceKey, faults);
+  if (CachedRaceDamaged(raceKey)) return false;
   if (ra.empty()) return false;
   UmaWork.DataKubun = FieldText(ra, Head::DataKubun);
   if (UmaWork.DataKubun == "9" || UmaWork.DataKubun == "0") return false;
@@ -156,7 +153,7 @@ bool LoadSenrekiRow(int pane, int row, const std::string& raceKey, std::int64_t 
   r.SenrekiRaceKey = RaceKey(raceKey).Text();
   FillRaceFields(r, ra, raceKey);
 
-  const std::string se = CachedSERecord(raceKey, p.UmaPaneKettou);
+  const std::string se = CachedSERecord(raceKey, p.UmaPaneKettou, faults);
   if (se.empty()) return false;
   r.SenrekiUmaban = FieldText(se, SE::Umaban);
   if (r.SenrekiUmaban == "00" && UmaWork.DataKubun != "B" && r.SenrekiHiduke <= TodayStr) return false;

@@ -97,7 +97,7 @@ void AnalyseBunsekiPanel(TBunsekiPanel& p, std::int32_t limit) {
     {
       WaitScope wait("データを分析しています");
       p.BKekkaMemo.Lines.Add("");
-      BunsekiCardKeeper card(BunsekiYosouIndex, [] { LoadWeekRaces(kCardForDisplay, false); });
+      BunsekiCardKeeper card(BunsekiYosouIndex, [] { return LoadWeekRacesUntold(kCardForDisplay, false); });
       BunsekiHooks hooks;
       hooks.progress = ShowProgress;
       hooks.predictDay = [&card, &dayFaults](const std::string& date) { card.PredictDay(date, dayFaults); };
@@ -108,7 +108,7 @@ void AnalyseBunsekiPanel(TBunsekiPanel& p, std::int32_t limit) {
         exception = e.what();
       }
       // However the run ended: the user's card and setting come back.
-      card.Restore();
+      dayFaults.Add(card.Restore());
       if (marks) LoadYosouSettings();
       if (result.outcome == BunsekiOutcome::kFailed) {
         // A failed run changes nothing of the panel.

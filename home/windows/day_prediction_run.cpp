@@ -34,11 +34,14 @@ void Repaint() {
 }
 
 // The user's race card, tabs and selections while a run builds other
-// races; put back however the run ends (done, cancelled or failed).
+// races; put back however the run ends (done, cancelled or failed). What
+// the card's rebuild meets of damaged store files goes into the run's
+// faults.
 class UserCardKept {
  public:
-  UserCardKept()
-      : venue_(SelKeibajou),
+  explicit UserCardKept(StoreFaults& faults)
+      : faults_(faults),
+        venue_(SelKeibajou),
         race_(SelRace),
         cardOpen_(CardOpen),
         sorted_(YosouSorted),
@@ -63,7 +66,7 @@ class UserCardKept {
     SelRace = CardRace = race_;
     if (cardOpen_ && KaisaiCount > 0) {
       ui::Application->ProcessMessages();
-      MakeShutsuba(kCardForDisplay);
+      faults_.Add(MakeShutsuba(kCardForDisplay));
     }
     CardOpen = cardOpen_;
     YosouSorted = sorted_;
@@ -76,6 +79,7 @@ class UserCardKept {
     }
   }
 
+  StoreFaults& faults_;
   std::int32_t venue_, race_;
   bool cardOpen_;
   std::int32_t sorted_;
@@ -123,32 +127,35 @@ void ShowOpenRaceGoing() {
 }  // namespace
 
 StoreFaults PredictAllRaces(bool refreshFirst, const DayRunView& view) {
-  UIReadyGuard ready;
-  UserCardKept kept;
-  CallLink(view.park);
-  Repaint();
-  SaveRacePrediction();
-  if (refreshFirst) {
-    const int fetched = FetchDayOdds(1);
-    {
-      HourGlassCursor hourGlass;
-      ui::Application->ProcessMessages();
-      RefreshRaceChanges(std::max<std::int32_t>(CardKeibajou, kCardForDayVenue1), false);
-    }
-    if (fetched != 1) WaitCancel = true;
-  }
-  IchinichiZumi = true;
-  // The day's races look up many standard times of the same meetings.
-  StandardTimeTables tables;
   StoreFaults faults;
-  const std::int32_t venues = std::min<std::int32_t>(KaisaiCount, kDayTableVenues);
-  for (std::int32_t v = 1; v <= venues; ++v) {
-    if (!IchinichiTarget[v]) continue;
-    if (!PredictVenue(v, view, faults)) {
-      IchinichiTarget.fill(false);
-      break;
+  {
+    UIReadyGuard ready;
+    // Its restoring rebuild adds to the run's faults before they go back.
+    UserCardKept kept(faults);
+    CallLink(view.park);
+    Repaint();
+    SaveRacePrediction();
+    if (refreshFirst) {
+      const int fetched = FetchDayOdds(1);
+      {
+        HourGlassCursor hourGlass;
+        ui::Application->ProcessMessages();
+        faults.Add(RefreshRaceChangesUntold(std::max<std::int32_t>(CardKeibajou, kCardForDayVenue1), false));
+      }
+      if (fetched != 1) WaitCancel = true;
     }
-    IchinichiTarget[v] = false;
+    IchinichiZumi = true;
+    // The day's races look up many standard times of the same meetings.
+    StandardTimeTables tables;
+    const std::int32_t venues = std::min<std::int32_t>(KaisaiCount, kDayTableVenues);
+    for (std::int32_t v = 1; v <= venues; ++v) {
+      if (!IchinichiTarget[v]) continue;
+      if (!PredictVenue(v, view, faults)) {
+        IchinichiTarget.fill(false);
+        break;
+      }
+      IchinichiTarget[v] = false;
+    }
   }
   return faults;
 }

@@ -36,7 +36,7 @@ struct DayRunView {
 struct DayRunResult {
   bool ran = false;                   // false: the user closed the question
   std::vector<std::string> leftOut;   // DayRacesLeftOut of the day
-  StoreFaults faults;                 // the damaged store files the races' computations met
+  StoreFaults faults;                 // the damaged store files the run met (PredictAllRaces)
 };
 
 // The full run over every venue under the busy window. After an earlier run
@@ -49,8 +49,10 @@ DayRunResult PredictAllRacesCached(bool refreshFirst, const DayRunView& view);
 // Predicts the venues marked in IchinichiTarget (those with a grid). With
 // the scope of a newly loaded day only the races with a short name and each
 // venue's last race. A cancel of the busy window (WaitCancel) ends it after
-// the race being handled. The damaged store files the races' computations
-// met come back, each file once, for the page to tell after the run.
+// the race being handled. The damaged store files the run met (the races'
+// builds and computations, the refresh first, the user's card made again
+// afterwards) come back, each file once, for the page to tell once after
+// the run.
 StoreFaults PredictAllRaces(bool refreshFirst, const DayRunView& view);
 
 }  // namespace tavrin

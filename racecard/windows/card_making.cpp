@@ -2,9 +2,9 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/links.h"
-#include "core/wait.h"
 #include "home/windows/entry.h"
 #include "prediction/card_prediction.h"
 #include "racecard/card_building.h"
@@ -35,26 +35,22 @@ std::string CardSnapshotPath() {
 
 }  // namespace
 
-void MakeShutsuba(std::int32_t mode) {
+StoreFaults MakeShutsuba(std::int32_t mode) {
   // The card looks for several archives in the same folders, and at the
   // same race days again and again.
   const FolderStampsHeld folders;
   const RaceDayFilesHeld days;
   std::optional<CardFilesNoted> noted;
   if (CardForDisplay(mode)) noted.emplace(CardSnapshotPath());
-  const BuiltCard card = MakePredictedCard(mode, DayGoingOf(mode));
+  BuiltCard card = MakePredictedCard(mode, DayGoingOf(mode));
   if (!card.rows) CallLink(RaceCardViewEntry.ResetCardImages);
   if (CardForDisplay(mode)) CallLink(RaceCardViewEntry.ShowCardHeader);
+  return std::move(card.faults);
 }
 
-bool TellCardFileFaults(const StoreFaults& faults) {
-  StoreFaults all = faults;
-  all.Add(TakeCardFileFaults());
-  if (WaitDepth > 0) {
-    KeepCardFileFaults(all);
-    return false;
-  }
-  return CallLink(StoreWindowsEntry.TellStoreFaults, all);
+void DoAndTellStoreFaults(const std::function<StoreFaults()>& action) {
+  if (!CallLink(StoreWindowsEntry.TellStoreFaults, action())) return;
+  CallLink(StoreWindowsEntry.TellStoreFaults, action());
 }
 
 }  // namespace tavrin

@@ -30,8 +30,10 @@ namespace {
 
 bool LivePanelOpen() { return CallLink(RaceCardViewEntry.LivePanelOpen); }
 
-// Brings the open race's header in line with its stored race record ra.
-void RefreshOpenRace(std::string_view ra, int mode) {
+// Brings the open race's header in line with its stored race record ra;
+// what a sub-page refilled under a new going met of damaged store files
+// goes into faults.
+void RefreshOpenRace(std::string_view ra, int mode, StoreFaults& faults) {
   const bool interactive = CardForDisplay(mode);
   TakeOpenRaceRecord(ra);
 
@@ -78,7 +80,7 @@ void RefreshOpenRace(std::string_view ra, int mode) {
   if (const std::int32_t going = TakeGoing(ra, mode); going != 0 && interactive) {
     CallLink(RaceCardViewEntry.ShowHeaderGoing, going);
     RepaintMainWindow();
-    CallLink(RaceCardViewEntry.ApplyBabaSelection);
+    CallLink(RaceCardViewEntry.ApplyBabaSelection, faults);
   }
 }
 
@@ -114,7 +116,7 @@ void RefreshChanges(int mode, bool reloadOdds, StoreFaults& faults) {
   std::string ra;
   const ReadResult race = ReadOpenRaceRecord(ra, faults);
   if (race == ReadResult::kFailed) return;
-  if (race == ReadResult::kFound) RefreshOpenRace(ra, mode);
+  if (race == ReadResult::kFound) RefreshOpenRace(ra, mode, faults);
 
   RunnerChanges changes;
   if (!RefreshOpenRunners(changes, faults)) return;
@@ -128,7 +130,7 @@ void RefreshChanges(int mode, bool reloadOdds, StoreFaults& faults) {
     }
     if (interactive) ShowRunnerChanges(changes);
     SaveRacePrediction();
-    MakeShutsuba(mode);
+    faults.Add(MakeShutsuba(mode));
     if (interactive) SortYosouRows();
   } else if (reloadOdds) {
     LoadRaceOdds(mode);
@@ -141,12 +143,18 @@ void RefreshChanges(int mode, bool reloadOdds, StoreFaults& faults) {
 
 }  // namespace
 
+StoreFaults RefreshRaceChangesUntold(int mode, bool reloadOdds) {
+  StoreFaults faults;
+  if (!CardOpen || MokuyouCard) return faults;
+  RefreshChanges(mode, reloadOdds, faults);
+  return faults;
+}
+
 void RefreshRaceChanges(int mode, bool reloadOdds) {
   if (!CardOpen || MokuyouCard) return;
-  StoreFaults faults;
-  RefreshChanges(mode, reloadOdds, faults);
-  // With what the card's build met: once, unless a busy window is up.
-  TellCardFileFaults(faults);
+  // With what the card's build met: once, and the refresh once more when
+  // that mended a file.
+  DoAndTellStoreFaults([=] { return RefreshRaceChangesUntold(mode, reloadOdds); });
 }
 
 }  // namespace tavrin

@@ -54,24 +54,25 @@ void LoadDay(std::int32_t openMode, bool recordRecent, StoreFaults& faults) {
   CallLink(HomeEntry.BlankDayPredictionRaces);
   ChooseDayRace();
   CallLink(RaceCardViewEntry.ShowDayBoxes);
-  CallLink(RaceCardViewEntry.OpenRaceCard, openMode);
+  CallLink(RaceCardViewEntry.OpenRaceCardUntold, openMode, faults);
   CallLink(BettingEntry.ClearWin5Selection);
   if (recordRecent && RecordRecentCard(faults)) CallLink(HomeEntry.FillRirekiBox);
 }
 
 }  // namespace
 
+StoreFaults LoadWeekRacesUntold(std::int32_t openMode, bool recordRecent) {
+  UIReadyGuard ready;
+  StoreFaults faults;
+  LoadDay(openMode, recordRecent, faults);
+  return faults;
+}
+
 void LoadWeekRaces(std::int32_t openMode, bool recordRecent) {
-  bool mended = false;
-  {
-    UIReadyGuard ready;
-    StoreFaults faults;
-    LoadDay(openMode, recordRecent, faults);
-    // Once for the day and its card, after the busy window: the whole races
-    // stay open.
-    mended = TellCardFileFaults(faults);
-  }
-  if (mended) LoadWeekRaces(openMode, recordRecent);
+  UIReadyGuard ready;
+  // Once for the day and its card, after the busy window: the whole races
+  // stay open. A mend loads the day once more.
+  DoAndTellStoreFaults([=] { return LoadWeekRacesUntold(openMode, recordRecent); });
 }
 
 }  // namespace tavrin

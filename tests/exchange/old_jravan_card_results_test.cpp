@@ -235,7 +235,7 @@ TEST_F(OldJravanCardResultsTest, NumbersPastTheRegisteredRunnersAreBlankEntries)
   ExpectSoundDay();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.registered);
-    const std::string race = files_.RARecord(c.key);
+    const std::string race = files_.RARecord(c.key, files_.faults);
     ASSERT_FALSE(race.empty());
     const OldJravanCardRecords card = BuildOldJravanCard(files_, race);
     const OldJravanResultRecords results = BuildOldJravanResults(files_, race);
@@ -279,7 +279,7 @@ TEST_F(OldJravanCardResultsTest, LocalResultCountsItsStartersAndKeepsEighteenRun
     if (n == 3) runner.Set(SE::IJyoCD, 4);
     Store(runner.Build());
   }
-  const std::string race = files_.RARecord(key);
+  const std::string race = files_.RARecord(key, files_.faults);
   ASSERT_FALSE(race.empty());
   const std::string sei1 = BuildOldJravanLocalResult(files_, race);
   ASSERT_EQ(sei1.size(), kJracSei1Size);

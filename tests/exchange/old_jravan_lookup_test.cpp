@@ -34,7 +34,8 @@ std::string StoreRace(int n, int track, char turfGoing, char dirtGoing, RecordBu
 // Each lookup reads the store afresh: the races are stored one by one.
 OldJravanResult Lookup(const std::string& key) {
   StoreFileCache files;
-  return LookupOldJravanResult(files, key, kHorse, 0, 0, false);
+  StoreFaults faults;
+  return LookupOldJravanResult(files, key, kHorse, 0, 0, false, faults);
 }
 
 RecordBuilder Runner(char kind = '7', int umaban = 3) {

@@ -88,14 +88,15 @@ TEST_F(OldJravanRunFilesTest, EveryEntryAnswersAsTheLookupOfItsRace) {
       SCOPED_TRACE(entries[i] + " asked with " + std::to_string(a.flat) + (a.band ? " band" : ""));
       const std::string key = RaceKey(entries[i]).Text();
       StoreFileCache files;
-      const OldJravanResult want = LookupOldJravanResult(files, key, kHorseA, a.flat, a.jump, a.band);
+      StoreFaults faults;
+      const OldJravanResult want = LookupOldJravanResult(files, key, kHorseA, a.flat, a.jump, a.band, faults);
       ExpectSameResult(history->Result(run, i, a.flat, a.jump, a.band), want);
       const OldJravanRunFacts& facts = history->Facts(run, i);
       EXPECT_EQ(facts.placing, want.placing);
       EXPECT_EQ(facts.dataKind, want.dataKind);
       EXPECT_EQ(facts.final, want.final);
       if (want.final) {
-        EXPECT_EQ(history->Slot(run, i), OldJravanRunSlot(files, key, want.raceRecord, want.runnerRecord));
+        EXPECT_EQ(history->Slot(run, i), OldJravanRunSlot(files, key, want.raceRecord, want.runnerRecord, faults));
       }
       if (firstEarned[i].empty()) firstEarned[i] = want.earnedAdded;
       earnedMoved = earnedMoved || firstEarned[i] != want.earnedAdded;
@@ -119,7 +120,8 @@ TEST_F(OldJravanRunFilesTest, EachHorseOfARaceGetsTheFactsOfItsOwnRecord) {
   for (const auto& [race, horse] : asked) {
     SCOPED_TRACE(std::string(race) + " " + horse);
     StoreFileCache files;
-    const OldJravanResult want = LookupOldJravanResult(files, race, horse, 0, 0, false);
+    StoreFaults faults;
+    const OldJravanResult want = LookupOldJravanResult(files, race, horse, 0, 0, false, faults);
     const OldJravanRunFacts facts = run.RunFacts(race, horse);
     EXPECT_EQ(facts.placing, want.placing);
     EXPECT_EQ(facts.dataKind, want.dataKind);

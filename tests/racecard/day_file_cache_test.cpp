@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <ctime>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "store/race_index.h"
 #include "store/race_index_entries.h"
 #include "store/store_faults.h"
+#include "store/store_files.h"
 #include "store/record.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
@@ -84,6 +86,7 @@ class DayFileCacheTest : public ::testing::Test {
   }
 
   sys::test::TempDir temp_;
+  StoreFaults met_;        // what lookups of sound files meet: nothing
   std::string path_;       // the runner file
   std::string racePath_;   // the race file
   std::string payoutPath_;
@@ -99,14 +102,14 @@ TEST_F(DayFileCacheTest, AskedRecordsAnswerAsWholeFilesDo) {
     const char* name;
     std::string answer;
   };
-  const auto asks = [](StoreFileCache& files) {
+  const auto asks = [this](StoreFileCache& files) {
     std::vector<Ask> answers;
-    answers.push_back({"race 3 by id", files.SERecord(RaceKey(3), "2023100302")});
-    answers.push_back({"race 2 by number", files.SERecordByUmaban(RaceKey(2), "03")});
-    answers.push_back({"race 1 by id", files.SERecord(RaceKey(1), "2023100104")});
-    answers.push_back({"race 4, not stored", files.SERecordByUmaban(RaceKey(4), "01")});
+    answers.push_back({"race 3 by id", files.SERecord(RaceKey(3), "2023100302", met_)});
+    answers.push_back({"race 2 by number", files.SERecordByUmaban(RaceKey(2), "03", met_)});
+    answers.push_back({"race 1 by id", files.SERecord(RaceKey(1), "2023100104", met_)});
+    answers.push_back({"race 4, not stored", files.SERecordByUmaban(RaceKey(4), "01", met_)});
     std::string numbers;
-    files.ForEachSERecord(RaceKey(2), [&](std::string_view rec) { numbers += FieldText(rec, SE::Umaban); });
+    files.ForEachSERecord(RaceKey(2), [&](std::string_view rec) { numbers += FieldText(rec, SE::Umaban); }, met_);
     answers.push_back({"race 2 in file order", numbers});
     return answers;
   };
@@ -123,6 +126,7 @@ TEST_F(DayFileCacheTest, AskedRecordsAnswerAsWholeFilesDo) {
   EXPECT_TRUE(got[3].answer.empty());
   EXPECT_EQ(got[4].answer, "010204" "03");
   EXPECT_EQ(asked.FilesRead(), 1u);
+  EXPECT_FALSE(met_.Any()) << met_.Text();
 }
 
 // The runner records held out of either cache are those ForEachSERecord
@@ -135,9 +139,9 @@ TEST_F(DayFileCacheTest, HeldRunnersOutliveTheCache) {
     StoreFileCache::HeldRecords held;
     {
       StoreFileCache files(reading);
-      files.ForEachSERecord(RaceKey(2), [&](std::string_view rec) { visited.emplace_back(rec); });
-      held = files.SERecordsHeld(RaceKey(2));
-      EXPECT_TRUE(files.SERecordsHeld(RaceKey(4)).records.empty());
+      files.ForEachSERecord(RaceKey(2), [&](std::string_view rec) { visited.emplace_back(rec); }, met_);
+      held = files.SERecordsHeld(RaceKey(2), met_);
+      EXPECT_TRUE(files.SERecordsHeld(RaceKey(4), met_).records.empty());
       files.Clear();
     }
     ASSERT_EQ(visited.size(), 4u);
@@ -154,7 +158,7 @@ TEST_F(DayFileCacheTest, HeldRunnersOutliveTheCache) {
 TEST_F(DayFileCacheTest, AFileChangedAfterItWasReadAnswersAsReadUntilCleared) {
   WriteDay(Day());
   StoreFileCache asked(StoreFileCache::Reading::kAskedRecords);
-  ASSERT_EQ(asked.SERecordByUmaban(RaceKey(1), "01"), Runner(1, 1));
+  ASSERT_EQ(asked.SERecordByUmaban(RaceKey(1), "01", met_), Runner(1, 1));
   // Race 1 and race 3 change places, and race 3 gets a runner of kind 2.
   std::string moved = Runner(3, 1, '2');
   for (int umaban = 2; umaban <= 4; ++umaban) moved += Runner(3, umaban);
@@ -162,31 +166,32 @@ TEST_F(DayFileCacheTest, AFileChangedAfterItWasReadAnswersAsReadUntilCleared) {
     for (int umaban = 1; umaban <= 4; ++umaban) moved += Runner(num, umaban);
   ASSERT_TRUE(sys::WriteWholeFile(path_, moved));
 
-  EXPECT_EQ(asked.SERecordByUmaban(RaceKey(3), "01"), Runner(3, 1));
-  EXPECT_EQ(asked.SERecordByUmaban(RaceKey(2), "03"), Runner(2, 3));
+  EXPECT_EQ(asked.SERecordByUmaban(RaceKey(3), "01", met_), Runner(3, 1));
+  EXPECT_EQ(asked.SERecordByUmaban(RaceKey(2), "03", met_), Runner(2, 3));
   EXPECT_EQ(asked.FilesRead(), 1u);
   asked.Clear();
-  EXPECT_EQ(asked.SERecordByUmaban(RaceKey(3), "01"), Runner(3, 1, '2'));
+  EXPECT_EQ(asked.SERecordByUmaban(RaceKey(3), "01", met_), Runner(3, 1, '2'));
   EXPECT_EQ(asked.FilesRead(), 2u);
 }
 
 TEST_F(DayFileCacheTest, AMissingFileAnswersNothing) {
   StoreFileCache asked(StoreFileCache::Reading::kAskedRecords);
-  EXPECT_TRUE(asked.SERecord(RaceKey(1), "2023100101").empty());
-  EXPECT_TRUE(asked.RARecord(RaceKey(1)).empty());
+  EXPECT_TRUE(asked.SERecord(RaceKey(1), "2023100101", met_).empty());
+  EXPECT_TRUE(asked.RARecord(RaceKey(1), met_).empty());
   EXPECT_FALSE(asked.RaceDamaged(RaceKey(1)));
   WriteDay(Day());
   // Kept as missing while the cache lives, as the whole-file cache keeps it.
-  EXPECT_TRUE(asked.SERecord(RaceKey(1), "2023100101").empty());
+  EXPECT_TRUE(asked.SERecord(RaceKey(1), "2023100101", met_).empty());
   asked.Clear();
-  EXPECT_EQ(asked.SERecord(RaceKey(1), "2023100101"), Runner(1, 1));
+  EXPECT_EQ(asked.SERecord(RaceKey(1), "2023100101", met_), Runner(1, 1));
 }
 
 // A race day file cut at a record's end (it lost the records of a race),
 // emptied, or with a folder in its place: neither cache answers a record of
 // a race it touches, as if the race were not there, but says so
-// (RaceDamaged) and keeps the fault for the window that asked; the other
-// races of the day answer as before. The files are kept as they are.
+// (RaceDamaged) and notes the fault in the faults of each lookup that met
+// it, however often the race is asked for; the other races of the day
+// answer as before and note nothing. The files are kept as they are.
 TEST_F(DayFileCacheTest, ADamagedDayFileAnswersNothingOfTheRacesItTouches) {
   std::string cutRunners;  // race 3 lost its last two runners
   for (int num = 1; num <= 3; ++num)
@@ -224,25 +229,65 @@ TEST_F(DayFileCacheTest, ADamagedDayFileAnswersNothingOfTheRacesItTouches) {
         }
       }
       StoreFileCache files(reading);
-      for (int num = 1; num <= 3; ++num) {
-        SCOPED_TRACE(num);
-        const bool whole = std::count(c.races.begin(), c.races.end(), num) > 0;
-        const bool paid = std::count(c.paid.begin(), c.paid.end(), num) > 0;
-        EXPECT_EQ(files.SERecordByUmaban(RaceKey(num), "01"), whole ? Runner(num, 1) : "");
-        EXPECT_EQ(files.RARecord(RaceKey(num)), whole ? Race(num) : "");
-        EXPECT_EQ(files.HRRecord(RaceKey(num)), paid ? Payout(num) : "");
-        // A payout missing beside a race file cut before its race is no
-        // damage of the payout file.
-        EXPECT_EQ(files.RaceDamaged(RaceKey(num)), !whole || (!paid && c.damaged == &payoutPath_));
+      // The one damaged file when told, else nothing.
+      const auto told = [&](const StoreFaults& faults, bool damaged) {
+        if (!damaged) return faults.Text().empty();
+        return faults.Files().size() == 1u && faults.Files().front().path == *c.damaged && faults.Indexes().empty();
+      };
+      for (int pass = 1; pass <= 2; ++pass) {
+        for (int num = 1; num <= 3; ++num) {
+          SCOPED_TRACE("pass " + std::to_string(pass) + ", race " + std::to_string(num));
+          const bool whole = std::count(c.races.begin(), c.races.end(), num) > 0;
+          const bool paid = std::count(c.paid.begin(), c.paid.end(), num) > 0;
+          // A payout missing beside a race file cut before its race is no
+          // damage of the payout file.
+          const bool payoutDamaged = !paid && c.damaged == &payoutPath_;
+          StoreFaults runner, race, payout;
+          EXPECT_EQ(files.SERecordByUmaban(RaceKey(num), "01", runner), whole ? Runner(num, 1) : "");
+          EXPECT_EQ(files.RARecord(RaceKey(num), race), whole ? Race(num) : "");
+          EXPECT_EQ(files.HRRecord(RaceKey(num), payout), paid ? Payout(num) : "");
+          EXPECT_TRUE(told(runner, !whole)) << runner.Text();
+          EXPECT_TRUE(told(race, !whole)) << race.Text();
+          EXPECT_TRUE(told(payout, payoutDamaged)) << payout.Text();
+          EXPECT_EQ(files.RaceDamaged(RaceKey(num)), !whole || payoutDamaged);
+        }
       }
-      const StoreFaults faults = files.TakeFaults();
-      ASSERT_EQ(faults.Files().size(), 1u) << faults.Text();
-      EXPECT_EQ(faults.Files().front().path, *c.damaged);
-      EXPECT_FALSE(files.TakeFaults().Any());
       if (c.se != folder) {
         EXPECT_EQ(sys::ReadWholeFile(path_), c.se);
       }
     }
+  }
+}
+
+// A horse's race index that is damaged answers nothing and is noted in the
+// faults of each lookup; once the file changes (built again, which need not
+// move the store's generation), the next lookup reads it afresh, and a
+// sound file answers with nothing noted.
+TEST_F(DayFileCacheTest, ADamagedHorseIndexIsReadAgainOnceItsFileChanged) {
+  WriteDay(Day());
+  const std::string horse = "2023100101";  // race 1's number 1
+  const std::string index = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, horse);
+  ASSERT_TRUE(sys::ForceDirectories(index.substr(0, index.rfind('/'))));
+  ASSERT_TRUE(sys::WriteWholeFile(index, RaceKey(1).substr(0, 10)));  // cut inside its entry
+  for (const auto reading : {StoreFileCache::Reading::kWholeFiles, StoreFileCache::Reading::kAskedRecords}) {
+    SCOPED_TRACE(reading == StoreFileCache::Reading::kWholeFiles ? "whole files" : "asked records");
+    ASSERT_TRUE(sys::WriteWholeFile(index, RaceKey(1).substr(0, 10)));
+    StoreFileCache files(reading);
+    for (int lookup = 1; lookup <= 2; ++lookup) {
+      SCOPED_TRACE(lookup);
+      StoreFaults faults;
+      EXPECT_EQ(files.HorseRaces(horse, faults), std::nullopt);
+      EXPECT_TRUE(files.HorseRacesDamaged(horse));
+      ASSERT_EQ(faults.Indexes().size(), 1u) << faults.Text();
+      EXPECT_EQ(faults.Indexes().front().path, index);
+    }
+    const std::uint64_t generation = StoreGeneration;
+    ASSERT_TRUE(sys::WriteWholeFile(index, RaceKey(1) + "01"));
+    ASSERT_EQ(StoreGeneration, generation);
+    StoreFaults faults;
+    EXPECT_EQ(files.HorseRaces(horse, faults), std::vector<std::string>{RaceKey(1) + "01"});
+    EXPECT_FALSE(files.HorseRacesDamaged(horse));
+    EXPECT_FALSE(faults.Any()) << faults.Text();
   }
 }
 
@@ -289,11 +334,18 @@ class CardSnapshotTest : public DayFileCacheTest {
   // One build's lookups, noted; the snapshot written when there is one to
   // keep. Returns the answers.
   std::vector<std::string> Build(StoreFileCache& files, bool& kept) {
+    StoreFaults untold;
+    return Build(files, kept, untold);
+  }
+  // The same, what the lookups met of damaged files noted in faults.
+  std::vector<std::string> Build(StoreFileCache& files, bool& kept, StoreFaults& faults) {
     files.StartNoting(snapshot_);
     std::vector<std::string> answers{
-        files.SERecord(RaceKey(1), "2023100102"), files.SERecordByUmaban(RaceKey(2), "03"),
-        files.RARecord(RaceKey(1)), files.HorseRaces(kHorse).value_or(std::vector<std::string>{"none"}).front()};
-    files.ForEachSERecord(RaceKey(1), [&](std::string_view rec) { answers.back() += FieldText(rec, SE::Umaban); });
+        files.SERecord(RaceKey(1), "2023100102", faults), files.SERecordByUmaban(RaceKey(2), "03", faults),
+        files.RARecord(RaceKey(1), faults),
+        files.HorseRaces(kHorse, faults).value_or(std::vector<std::string>{"none"}).front()};
+    files.ForEachSERecord(
+        RaceKey(1), [&](std::string_view rec) { answers.back() += FieldText(rec, SE::Umaban); }, faults);
     const std::optional<CardFilesSnapshot> snapshot = files.StopNoting(snapshot_);
     kept = snapshot.has_value();
     if (snapshot) {
@@ -325,7 +377,7 @@ TEST_F(CardSnapshotTest, TheNextBuildIsAnsweredFromTheSnapshotWhileTheFilesStand
   EXPECT_EQ(sys::FileBytesRead - before, *sys::FileSize(snapshot_));
 
   // A lookup it does not hold reads the file.
-  EXPECT_EQ(again.SERecordByUmaban(RaceKey(3), "04"), Runner(3, 4));
+  EXPECT_EQ(again.SERecordByUmaban(RaceKey(3), "04", met_), Runner(3, 4));
   EXPECT_EQ(again.FilesRead(), 1u);
 }
 
@@ -364,15 +416,16 @@ TEST_F(CardSnapshotTest, NothingOfADamagedDayIsKeptForTheNextBuild) {
   Settle();
   bool kept = false;
   StoreFileCache first(StoreFileCache::Reading::kAskedRecords);
-  const std::vector<std::string> answers = Build(first, kept);
+  StoreFaults firstFaults;
+  const std::vector<std::string> answers = Build(first, kept, firstFaults);
   EXPECT_EQ(answers[0], Runner(1, 2)) << "race 1 is whole";
   EXPECT_EQ(answers[1], "") << "race 2 lost a runner";
-  EXPECT_TRUE(first.TakeFaults().Any());
+  EXPECT_TRUE(firstFaults.Any());
 
   StoreFileCache again(StoreFileCache::Reading::kAskedRecords);
-  EXPECT_EQ(Build(again, kept), answers);
+  StoreFaults faults;
+  EXPECT_EQ(Build(again, kept, faults), answers);
   EXPECT_EQ(again.FilesRead(), 2u);
-  const StoreFaults faults = again.TakeFaults();
   ASSERT_EQ(faults.Files().size(), 1u);
   EXPECT_EQ(faults.Files().front().path, path_);
 }

@@ -155,6 +155,7 @@ class PastRunsTest : public ::testing::Test {
 
   sys::test::TempDir temp_;
   std::vector<std::string> index_;
+  StoreFaults faults_;  // what the loads of the sound store meet: nothing
 };
 
 TEST(PastRunsFormat, FutanTextShowsHalvesAndFullWidthKilograms) {
@@ -311,7 +312,7 @@ TEST_F(PastRunsTest, StatisticsStandAsOfTheRaceDateAndPastRunsAreNewestFirst) {
                      .Set(UM::RuikeiHonsyoHeiti, 18000)
                      .Set(UM::RuikeiSyutokuHeichi, 100000));
 
-  LoadRunnerPastRuns(1);
+  LoadRunnerPastRuns(1, faults_);
 
   EXPECT_EQ(SeisekiSougouArr[1], " 1. 1. 1. 3");
   EXPECT_EQ(SeisekiShibaRyouArr[1], " 1. 0. 1. 3");
@@ -349,7 +350,7 @@ TEST_F(PastRunsTest, ARunWithProvisionalResultsIsPutIntoTheStatistics) {
                      .Set(UM::RuikeiHonsyoHeiti, 100)
                      .Set(UM::RuikeiSyutokuHeichi, 0));
 
-  LoadRunnerPastRuns(1);
+  LoadRunnerPastRuns(1, faults_);
 
   EXPECT_EQ(GosouRaceKey[1][1], "2024052505020101");
   EXPECT_EQ(GosouDataKubun[1][1], "6");
@@ -373,7 +374,7 @@ TEST_F(PastRunsTest, APastRunShowsItsFiguresAsTheRaceRecordsGiveThem) {
   WriteIndex();
   SetHorseRecord(RecordBuilder("UM").Set(UM::ChakuSogo, Counts(1, 1, 0, 0, 0, 0)));
 
-  LoadRunnerPastRuns(1);
+  LoadRunnerPastRuns(1, faults_);
 
   EXPECT_EQ(GosouKeibajou[1][1], "東京");
   EXPECT_EQ(GosouBaba[1][1], "稍");
@@ -402,19 +403,19 @@ TEST_F(PastRunsTest, APastRunShowsItsFiguresAsTheRaceRecordsGiveThem) {
 
 TEST_F(PastRunsTest, WithoutAnIndexOrARecordTheMissingRunsAreCounted) {
   SetHorseRecord(RecordBuilder("UM").Set(UM::ChakuSogo, Counts(1, 0, 0, 0, 0, 2)));
-  LoadRunnerPastRuns(1);
+  LoadRunnerPastRuns(1, faults_);
   EXPECT_EQ(GosouMissingCount, 3);
   EXPECT_EQ(SeisekiSougouArr[1], " 1. 0. 0. 2");
   EXPECT_EQ(GosouRaceKey[1][1], "");
 
   SetHorseRecord(RecordBuilder("UM").Set(UM::ChakuSogo, Counts(4, 0, 0, 0, 0, 9)));
-  LoadRunnerPastRuns(1);
+  LoadRunnerPastRuns(1, faults_);
   EXPECT_EQ(GosouMissingCount, 5);
   EXPECT_EQ(SeisekiSougouArr[1], " 4. 0. 0. 9");
 
   // A row without a horse record.
   CardUMOffset[1] = -1;
-  LoadRunnerPastRuns(1);
+  LoadRunnerPastRuns(1, faults_);
   EXPECT_EQ(GosouMissingCount, 3);
   EXPECT_EQ(SeisekiSougouArr[1], " 0. 0. 0. 0");
   EXPECT_EQ(SeisekiRunCount, 0);
@@ -429,7 +430,7 @@ TEST_F(PastRunsTest, ARaceWithoutItsRunnerRecordsDoesNotCount) {
   index_.push_back("2024052505020901" "02");
   WriteIndex();
   SetHorseRecord(RecordBuilder("UM").Set(UM::ChakuSogo, Counts(1, 0, 0, 0, 0, 0)));
-  LoadRunnerPastRuns(1);
+  LoadRunnerPastRuns(1, faults_);
   EXPECT_EQ(GosouRaceKey[1][1], run.key);
   EXPECT_EQ(GosouRaceKey[1][2], "");
   EXPECT_EQ(GosouMissingCount, 0);
@@ -440,7 +441,8 @@ TEST_F(PastRunsTest, ARaceWithoutItsRunnerRecordsDoesNotCount) {
 // holds), or a past race's day file cut at a record's end, emptied or a
 // folder in its place. The runner then shows no past runs (none of them as
 // right, nor an older run as its last) and the horse record's figures, as
-// without an index; the damaged file is kept for the card's window to tell.
+// without an index; the damaged file is noted in the load's faults, for the
+// card's window to tell.
 TEST_F(PastRunsTest, ADamagedFileOfThePastRunsLeavesTheRowWithoutThem) {
   const std::string older = "2024042005020101", damagedDay = "2024050505020201", newest = "2024051805020301";
   const auto dayFile = [&](const char* type) { return RaceDayFilePath(JraDataDir, type, RaceKey(damagedDay)); };
@@ -489,11 +491,11 @@ TEST_F(PastRunsTest, ADamagedFileOfThePastRunsLeavesTheRowWithoutThem) {
     SetHorseRecord(RecordBuilder("UM").Set(UM::ChakuSogo, Counts(1, 1, 1, 0, 0, 4)));
     c.damage();
 
-    const bool read = LoadRunnerPastRuns(1);
+    StoreFaults faults;
+    const bool read = LoadRunnerPastRuns(1, faults);
 
     const std::string told = c.told();
     EXPECT_EQ(read, told.empty());
-    const StoreFaults faults = TakeCardFileFaults();
     EXPECT_EQ(faults.Text().find(told) != std::string::npos && faults.Any(), !told.empty()) << faults.Text();
     const std::vector<std::string> shown =
         told.empty() ? std::vector<std::string>{newest, damagedDay, older, "", ""} : std::vector<std::string>(5);
@@ -554,7 +556,9 @@ void CheckCard(const feed::Race& card, const feed::Horse& horse, const std::vect
   CardUMText = sys::ReadWholeFile(path).value_or("").substr(static_cast<std::size_t>(offset), UM::kLength);
   CardUMOffset[1] = 0;
 
-  LoadRunnerPastRuns(1);
+  StoreFaults faults;
+  EXPECT_TRUE(LoadRunnerPastRuns(1, faults));
+  EXPECT_FALSE(faults.Any()) << faults.Text();
 
   // The career as the world had it, less the runs from the race date on.
   std::array<int, 6> counts{};

@@ -220,7 +220,8 @@ TEST_F(PacePageTest, BlinkersNowAgainstThePastRuns) {
   for (const Case& c : cases) {
     BlinkerArr[4] = c.now;
     for (int run = 1; run <= kGosouRuns; ++run) GosouBlinker[4][run] = c.runs[run];
-    EXPECT_EQ(PaceGridCells(4)[7], c.cell) << c.cell;
+    StoreFaults faults;
+    EXPECT_EQ(PaceGridCells(4, faults)[7], c.cell) << c.cell;
   }
 }
 
@@ -244,7 +245,8 @@ TEST_F(PacePageTest, LeadingIndexMarks) {
     SouSenkouShisuArr[3] = c.sou;
     SenkouJuniArr[3] = c.rank;
     IjouArr[3] = c.ijou;
-    EXPECT_EQ(PaceGridCells(3)[3], c.cell) << c.cell;
+    StoreFaults faults;
+    EXPECT_EQ(PaceGridCells(3, faults)[3], c.cell) << c.cell;
   }
   IjouArr[3] = 0;
 }

@@ -19,22 +19,22 @@ bool HasRecord(int i) { return SeiKettouNumArr[i] != "0000000000" && SeiKishuCod
 
 // A going that came with the result (the going of the race day changed
 // after the card was made) becomes the card's, as the race-day changes
-// bring one.
-void PushGoing() {
+// bring one; what the card's refilled sub-page met goes into faults.
+void PushGoing(StoreFaults& faults) {
   if (SeiBaba.empty() || SeiBaba == RaceBaba) return;
   const int going = BabaCode(SeiBaba.substr(0, 2));
   if (going < 1) return;
   CallLink(RaceCardViewEntry.ShowHeaderGoing, going);
-  CallLink(RaceCardViewEntry.ApplyBabaSelection);
+  CallLink(RaceCardViewEntry.ApplyBabaSelection, faults);
 }
 
 }  // namespace
 
 std::string OpenCardGoingOf(const std::string& key) { return key == OpenRaceKey ? RaceBaba : std::string(); }
 
-bool PushSeisekiIntoCard(const std::string& key) {
+bool PushSeisekiIntoCard(const std::string& key, StoreFaults& faults) {
   if (key != OpenRaceKey || MokuyouCard || SeiTousuu > 18) return false;
-  PushGoing();
+  PushGoing(faults);
   // Runner numbers not drawn yet: the runner index is not the card's row.
   if (SeiNoUmaban) return false;
   bool scratch = false, jockey = false;

@@ -136,11 +136,12 @@ void LoadSeiseki(const std::string& raceKey, const std::string& name1, const std
       ForgetRunners(f);
     } else {
       ShowLoadedRace(f, load);
-      reload = PushSeisekiIntoCard(raceKey);
+      reload = PushSeisekiIntoCard(raceKey, failure);
     }
   }
   // A damaged file of the race's day ends the load, told, with the window
   // showing nothing of the race before; the race shows once it is mended.
+  // (What the card met under the result's going is told with it.)
   if (TellStoreFaults(failure)) reload = true;
   if (reload) LoadSeiseki(raceKey, name1, name2, highlightMode);
 }

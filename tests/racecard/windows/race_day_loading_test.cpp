@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -15,6 +16,7 @@
 #include "core/run_state.h"
 #include "core/settings.h"
 #include "core/wait_form.h"
+#include "home/windows/day_prediction_page.h"
 #include "home/windows/entry.h"
 #include "home/windows/home_tab.h"
 #include "racecard/card_building.h"
@@ -32,7 +34,9 @@
 #include "store/race_index_entries.h"
 #include "store/record.h"
 #include "store/record_builder.h"
+#include "store/store_faults.h"
 #include "store/store_layout.h"
+#include "store/windows/entry.h"
 #include "sys/fs.h"
 #include "sys/local_data_service.h"
 #include "sys/whole_file.h"
@@ -43,6 +47,9 @@
 #include "tools/feed/feed_writer.h"
 #include "tools/feed/world.h"
 #include "ui/message_box.h"
+#include "views/windows/entry.h"
+#include "views/windows/uma_open.h"
+#include "views/window_histories.h"
 
 namespace tavrin {
 namespace {
@@ -583,6 +590,140 @@ TEST_F(RaceDayLoadingTest, ARunnerWhosePastRunsAreDamagedShowsNoneAndIsToldOnceP
     check();
     EXPECT_EQ(sys::ReadWholeFile(damaged), bytes);
   }
+}
+
+// The card of 2024/06/01 東京1R: two runners whose past race, 2024/05/18
+// 東京1R, lost a runner record from its day's runner file (cut at a
+// record's end), so that both rows' past runs read the damaged file.
+// Returns that file.
+class DamagedCardTest : public RaceDayLoadingTest {
+ protected:
+  static std::string StoreCardWithADamagedPastRace();
+};
+
+std::string DamagedCardTest::StoreCardWithADamagedPastRace() {
+  const std::string past = "20240518", date = "20240601";
+  const std::string horses[] = {"2020100001", "2020100002"};
+  const std::string names[] = {"カゼ", "アメ"};
+  const auto key = [](const std::string& day) { return day + "05" + "0101" + "01"; };
+  Store(RA_(past, "05", 1, 1000, 2, '7'));
+  Store(RecordBuilder("HR", '2').Set(HR::RaceKey, key(past)).Build());
+  Store(RA_(date, "05", 1, 1000, 2));
+  for (int h = 0; h < 2; ++h) {
+    const std::string umaban = "0" + std::to_string(h + 1);
+    std::string run = SE_(past, "05", 1, umaban, names[h], horses[h], '7');
+    run.replace(SE::KakuteiJyuni.pos - 1, 2, umaban);
+    Store(run);
+    Store(SE_(date, "05", 1, umaban, names[h], horses[h]));
+    Store(RecordBuilder("UM").Set(UM::KettoNum, horses[h]).SetZen(UM::Bamei, names[h])
+              .Set(UM::ChakuSogo, "000001000000000000").Build());
+    const std::string index = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, horses[h]);
+    EXPECT_TRUE(sys::ForceDirectories(index.substr(0, index.rfind('/'))));
+    EXPECT_TRUE(sys::WriteWholeFile(index, key(past) + umaban + key(date) + umaban));
+  }
+  const std::string damaged = DayFilePath(JraDataDir, "SE", past, "05");
+  EXPECT_TRUE(sys::WriteWholeFile(damaged, sys::ReadWholeFile(damaged)->substr(0, SE::kLength)));
+  return damaged;
+}
+
+// What one box that tells damaged store files showed, and whether the busy
+// window was up then.
+struct Told {
+  std::vector<std::string> lines;
+  bool busy = false;
+  bool Names(const std::string& path) const {
+    return std::any_of(lines.begin(), lines.end(),
+                       [&](const std::string& line) { return line.find(ShownPath(path)) != std::string::npos; });
+  }
+};
+
+// The card's damage is told once by each action that built the card (the
+// day's load, the one-day prediction of all races), after its busy window
+// has gone. A horse window opened afterwards on a horse of another damaged
+// day tells that day alone: nothing the card's builds met is left for it.
+TEST_F(DamagedCardTest, TheCardsDamageIsToldOncePerActionAndNotByAHorseWindowOpenedLater) {
+  const std::string cardDamage = StoreCardWithADamagedPastRace();
+  // A horse of 2024/05/11 東京2R, two registered, whose runner file holds
+  // its record alone.
+  const std::string day = "20240511", horse = "2020100009", key = day + "05" + "0101" + "02";
+  Store(RA_(day, "05", 2, 1030, 2, '7'));
+  Store(SE_(day, "05", 2, "01", "ハナ", horse, '7'));
+  Store(RecordBuilder("HR", '2').Set(HR::RaceKey, key).Build());
+  Store(RecordBuilder("UM").Set(UM::KettoNum, horse).SetZen(UM::Bamei, "ハナ").Build());
+  const std::string index = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, horse);
+  ASSERT_TRUE(sys::ForceDirectories(index.substr(0, index.rfind('/'))));
+  ASSERT_TRUE(sys::WriteWholeFile(index, key + "01"));
+  const std::string horseDamage = DayFilePath(JraDataDir, "SE", day, "05");
+
+  std::vector<Told> told;
+  ut::ModalScript script;
+  const auto answer = [&](ui::TForm& form) {
+    Told box{ShownLines(), WaitForm && WaitForm->Visible};
+    for (const auto& line : static_cast<ui::TMessageForm&>(form).Lines) box.lines.push_back(line->Caption);
+    told.push_back(box);
+    form.ModalResult = ui::mrOk;
+  };
+  const auto expectTold = [&](const char* action, const std::string& path, const std::string& notPath) {
+    SCOPED_TRACE(action);
+    EXPECT_EQ(script.Pending(), 0u);
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_TRUE(told[0].Names(path));
+    EXPECT_FALSE(told[0].Names(notPath));
+    EXPECT_FALSE(told[0].busy) << "told under the busy window";
+    told.clear();
+  };
+  script.Then("TMessageForm", answer);
+  ASSERT_TRUE(Load(1, "20240601").empty());
+  expectTold("the day's load", cardDamage, horseDamage);
+  ASSERT_TRUE(CardOpen);
+
+  script.Then("TMessageForm", answer);
+  PredictDayOnPage(false);
+  expectTold("the one-day prediction", cardDamage, horseDamage);
+
+  script.Then("TMessageForm", answer);
+  UmaPaneData pane;
+  pane.Kettou = horse;
+  pane.Name = "ハナ";
+  UmaHistPos = 0;
+  ShowUmaForm(pane, UmaPaneData{}, 1200, "芝", "00000000", "", 1);
+  expectTold("the horse window", horseDamage, cardDamage);
+  EXPECT_TRUE(UIReady);
+}
+
+// A telling that always mends (as a fake of the store windows' telling that
+// answers so) has each action done once more and no more: a card opened, a
+// day loaded.
+TEST_F(DamagedCardTest, ATellingThatMendsHasTheActionDoneOnceMore) {
+  StoreCardWithADamagedPastRace();
+  ut::ModalScript script;
+  script.Then("TMessageForm", [](ui::TForm& form) { form.ModalResult = ui::mrOk; });
+  ASSERT_TRUE(Load(1, "20240601").empty());
+  ASSERT_TRUE(CardOpen);
+  const auto telling = StoreWindowsEntry.TellStoreFaults;
+  int calls = 0;
+  // Past a few calls the fake gives up, so that an action done again and
+  // again ends.
+  StoreWindowsEntry.TellStoreFaults = [&](const StoreFaults& faults) {
+    EXPECT_TRUE(faults.Any());
+    return ++calls <= 10;
+  };
+  const struct {
+    const char* name;
+    std::function<void()> act;
+  } actions[] = {
+      {"the card opened", [] { CallLink(RaceCardViewEntry.OpenRaceCard, kCardForDisplay); }},
+      {"the day loaded", [] { LoadWeekRaces(kCardForDisplay); }},
+  };
+  for (const auto& action : actions) {
+    SCOPED_TRACE(action.name);
+    calls = 0;
+    action.act();
+    EXPECT_EQ(calls, 2);
+    EXPECT_TRUE(CardOpen);
+    EXPECT_TRUE(UIReady);
+  }
+  StoreWindowsEntry.TellStoreFaults = telling;
 }
 
 // A damaged day chosen with a double click in the race-day picker after a
