@@ -70,7 +70,7 @@ CheckedRaceIndex ReadIndexAt(const std::string& path) {
   if (read.state != CheckedRaceIndex::kSound || !read.entries.empty()) return read;
   const sys::IoResult<std::uint64_t> kept = sys::FileSize(path + ".damaged");
   if (kept || kept.Error() == EISDIR)
-    Damage(read, {0, "インデックスファイルがありません（壊れたファイル「.damaged」が残っています）"});
+    Damage(read, {0, "インデックスがなく「.damaged」だけが残っています"});
   return read;
 }
 

@@ -254,7 +254,7 @@ TEST_F(RaceIndexRepairTest, AMissingIndexBesideItsKeptDamagedBytesIsDamaged) {
     EXPECT_EQ(damaged.state, CheckedRaceIndex::kDamaged);
     EXPECT_EQ(damaged.path, path);
     EXPECT_EQ(damaged.damage.entry, 0u);
-    EXPECT_EQ(damaged.damage.reason, "インデックスファイルがありません（壊れたファイル「.damaged」が残っています）");
+    EXPECT_EQ(damaged.damage.reason, "インデックスがなく「.damaged」だけが残っています");
     EXPECT_EQ(damaged.entries, "");
     // Its rebuild puts a whole index in place and keeps the damaged bytes.
     const IndexRebuildEnd end = RebuildRaceIndex(path, f.family, kFirst, kStop);
