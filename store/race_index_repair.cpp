@@ -84,9 +84,13 @@ IndexRebuildEnd RebuildRaceIndex(const std::string& path, IndexFamily family, co
     if (FileFault kept = KeepDamaged(path, keptAs); kept.Failed()) return Dropped(temp, Failed(std::move(kept)));
   }
   if (const sys::IoStatus replaced = sys::ReplaceFile(temp, path); !replaced) {
-    // What was at path is still there (a folder moved aside is moved back).
-    if (!keptAs.empty() && !sys::FileExists(path) && !sys::DirectoryExists(path)) sys::MoveFile(keptAs, path);
-    else if (!keptAs.empty()) sys::DeleteFile(keptAs);
+    // The damaged file stays at path: a folder moved aside is moved back; the
+    // copy made just now goes, as path still holds its bytes.
+    if (!keptAs.empty() && !sys::FileExists(path) && !sys::DirectoryExists(path)) {
+      sys::MoveFile(keptAs, path);
+    } else if (!keptAs.empty()) {
+      sys::DeleteFile(keptAs);
+    }
     return Dropped(temp, Failed(OperationFault(path, FileOperation::kRename, replaced.Error())));
   }
   // Whatever the store kept of the file is dropped (the index is no record
