@@ -37,13 +37,13 @@ std::optional<std::string> ReadIfThere(const std::string& path) {
 
 }  // namespace
 
-IndexBackfill::IndexBackfill(IndexFamily family, size_t holdBytes, std::string only)
-    : family_(family), holdBytes_(holdBytes), only_(std::move(only)) {}
+IndexBackfill::IndexBackfill(IndexFamily family, size_t holdBytes, std::string only, std::string into)
+    : family_(family), holdBytes_(holdBytes), only_(std::move(only)), into_(only_.empty() ? std::string() : std::move(into)) {}
 
 void IndexBackfill::Hold(RaceIndexKind kind, std::string_view code, std::string_view entry, bool force) {
   const std::string path = RaceIndexPath(JraDataDir, kind, code);
   if (path.empty() || (!only_.empty() && path != only_)) return;
-  held_.Insert(path, entry, force);
+  held_.Insert(into_.empty() ? path : into_, entry, force);
   ++filed_;
 }
 
@@ -183,12 +183,12 @@ std::optional<RaceIndexDamage> FindUnindexedRunner(IndexFamily family, const std
 }
 
 BackfillEnd BackfillDays(IndexFamily family, const std::string& first, const std::string& stop,
-                         const BackfillHooks& hooks, const std::string& only) {
+                         const BackfillHooks& hooks, const std::string& only, const std::string& into) {
   if (DatePlusDays(first, 1).empty()) {
     FailStore(first, FileOperation::kOpen, EINVAL);
     return BackfillEnd::kFailed;
   }
-  IndexBackfill backfill(family, IndexBackfill::kHoldBytes, only);
+  IndexBackfill backfill(family, IndexBackfill::kHoldBytes, only, into);
   BackfillEnd end = BackfillEnd::kDone;
   for (std::string day = first; day < stop; day = DatePlusDays(day, 1)) {
     if (hooks.dayStarts && !hooks.dayStarts(day)) {

@@ -33,8 +33,11 @@ class IndexBackfill {
   // Entries held at most before every held file is written.
   static constexpr size_t kHoldBytes = 32u << 20;
 
-  // With only set, every index file but the one at that path is left alone.
-  explicit IndexBackfill(IndexFamily family, size_t holdBytes = kHoldBytes, std::string only = {});
+  // With only set, every index file but the one at that path is left alone;
+  // with into set too, what is filed for only goes to the file at into
+  // instead (made when missing), and the file at only is not touched.
+  explicit IndexBackfill(IndexFamily family, size_t holdBytes = kHoldBytes, std::string only = {},
+                         std::string into = {});
   IndexBackfill(const IndexBackfill&) = delete;
   IndexBackfill& operator=(const IndexBackfill&) = delete;
 
@@ -70,6 +73,7 @@ class IndexBackfill {
   IndexFamily family_;
   size_t holdBytes_;
   std::string only_;
+  std::string into_;
   size_t filed_ = 0;
   RaceIndexCache held_;
   // Per horse file read in this batch: horse id -> its sire, dam and breeder.
@@ -99,9 +103,11 @@ struct BackfillHooks {
 // Indexes the days from first up to the day before stop, oldest first, and
 // writes what is held on every way out. kStopped when a hook stopped it;
 // kFailed on a file error (LastStoreError) or when first is not a date.
-// With only set, only the index file at that path is written.
+// With only set, only the index file at that path is filed, and written
+// at into when that is set (as IndexBackfill writes them).
 BackfillEnd BackfillDays(IndexFamily family, const std::string& first, const std::string& stop,
-                         const BackfillHooks& hooks = {}, const std::string& only = {});
+                         const BackfillHooks& hooks = {}, const std::string& only = {},
+                         const std::string& into = {});
 
 // Whether the index file at path, whose whole entries are entries (sound),
 // holds every runner that the day files from first up to the day before

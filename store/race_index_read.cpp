@@ -1,6 +1,8 @@
 #include "store/race_index_read.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -10,6 +12,7 @@
 #include "core/settings.h"
 #include "store/day_runners.h"
 #include "store/record_checks.h"
+#include "sys/fs.h"
 
 namespace tavrin {
 namespace {
@@ -57,12 +60,26 @@ void Damage(CheckedRaceIndex& read, RaceIndexDamage damage) {
   read.entries.clear();
 }
 
+// The index at path read checked. A missing index beside its damaged bytes
+// kept as path + ".damaged" (a rebuild cut off by an older version of the
+// program, or the index moved away by hand) is damaged: read as no entries
+// it would show a horse or a person without runs. One look at the disk,
+// and only for a missing index (a folder of that name counts too).
+CheckedRaceIndex ReadIndexAt(const std::string& path) {
+  CheckedRaceIndex read = ReadCheckedRaceIndex(path);
+  if (read.state != CheckedRaceIndex::kSound || !read.entries.empty()) return read;
+  const sys::IoResult<std::uint64_t> kept = sys::FileSize(path + ".damaged");
+  if (kept || kept.Error() == EISDIR)
+    Damage(read, {0, "インデックスがなく「.damaged」だけが残っています"});
+  return read;
+}
+
 }  // namespace
 
 CheckedRaceIndex ReadHorseRaceIndex(const std::string& horseId) {
   const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, horseId);
   if (path.empty()) return {};
-  CheckedRaceIndex read = ReadCheckedRaceIndex(path);
+  CheckedRaceIndex read = ReadIndexAt(path);
   if (read.state != CheckedRaceIndex::kSound || read.entries.empty()) return read;
   if (auto lacking = UnindexedRun(horseId, read.entries, LastEntryDay(read.entries), StoredDaysEnd(TodayStr)))
     Damage(read, std::move(*lacking));
@@ -73,7 +90,7 @@ CheckedRaceIndex ReadPeopleRaceIndex(RaceIndexKind kind, const std::string& code
                                      const std::string& stop) {
   const std::string path = RaceIndexPath(JraDataDir, kind, code);
   if (path.empty()) return {};
-  CheckedRaceIndex read = ReadCheckedRaceIndex(path);
+  CheckedRaceIndex read = ReadIndexAt(path);
   if (read.state != CheckedRaceIndex::kSound || read.entries.empty()) return read;
   const std::string& complete = IsPerson(kind) ? PersonIndexStart : ShubobaIndexStart;
   // The days the index is complete for, from its last entry's day on: a cut

@@ -4,8 +4,10 @@
 // entry is damaged), and held against the day files after its last entry,
 // where a file cut after a whole entry shows: the runs that the store's
 // runner files hold of the horse (person, bloodline) and the index lacks.
-// A damaged index is never taken as entries; what is wrong comes back as a
-// value, with what its rebuild needs, and the window that asked tells it
+// A missing index whose damaged bytes a rebuild kept beside it (path +
+// ".damaged") is damaged too, not a file without entries. A damaged index
+// is never taken as entries; what is wrong comes back as a value, with what
+// its rebuild needs, and the window that asked tells it
 // (store/windows/store_faults_tell.h).
 #pragma once
 

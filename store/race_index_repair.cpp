@@ -1,89 +1,102 @@
 #include "store/race_index_repair.h"
 
-#include "core/dates.h"
-#include "core/file_fault.h"
-#include "core/line_faults.h"
-#include "core/message_state.h"
-#include "core/message_windows.h"
-#include "core/shared_files.h"
-#include "core/wait.h"
+#include <cerrno>
+
 #include "store/record_checks.h"
+#include "store/record_store.h"
 #include "store/store_error.h"
 #include "sys/fs.h"
+#include "sys/temp_files.h"
 
 namespace tavrin {
 namespace {
 
-// "yyyy/mm/ddのレースを参照中", with "（done/total日）" when total is known.
-std::string DayMessage(const std::string& day, int done = 0, int total = 0) {
-  std::string text = day.substr(0, 4) + "/" + day.substr(4, 2) + "/" + day.substr(6, 2) + "のレースを参照中";
-  if (total > 0) text += "（" + std::to_string(done) + "/" + std::to_string(total) + "日）";
-  return text;
+IndexRebuildEnd Failed(FileFault fault) {
+  IndexRebuildEnd end;
+  end.outcome = IndexRebuildEnd::kFailed;
+  end.fault = std::move(fault);
+  return end;
 }
 
-// The days from first up to the day before stop.
-int DaysBetween(const std::string& first, const std::string& stop) {
-  int n = 0;
-  for (std::string d = first; d < stop && IsRealDate(d); d = DatePlusDays(d, 1)) ++n;
-  return n;
+// Takes the temporary file away; the end handed in is handed back.
+IndexRebuildEnd Dropped(const std::string& temp, IndexRebuildEnd end) {
+  if (sys::FileExists(temp)) sys::DeleteFile(temp);
+  return end;
+}
+
+// Keeps what is at path under a free damaged name (keptAs): a copy of a
+// file, made under a temporary name and renamed to the free name without
+// replacing anything, so that no kept copy is ever written over (path keeps
+// its bytes until the new file replaces them); a folder in the file's place
+// is moved there. A fault when that failed; nothing is left behind then.
+FileFault KeepDamaged(const std::string& path, std::string& keptAs) {
+  const bool folder = sys::DirectoryExists(path);
+  std::string copy;
+  // A name taken between the look and the rename is passed by.
+  for (int tries = 0; tries < kDamagedCopies; ++tries) {
+    const std::optional<std::string> name = FreeDamagedName(path);
+    if (!name) break;
+    if (!folder && copy.empty()) {
+      copy = path.substr(0, path.rfind('/') + 1) + sys::TempFileName();
+      if (const sys::IoStatus copied = sys::CopyFile(path, copy, true); !copied) {
+        if (sys::FileExists(copy)) sys::DeleteFile(copy);
+        return OperationFault(*name, FileOperation::kWrite, copied.Error());
+      }
+    }
+    const sys::IoStatus moved = sys::MoveFile(folder ? path : copy, *name);
+    if (moved) {
+      keptAs = *name;
+      return {};
+    }
+    if (moved.Error() != EEXIST) {
+      if (!copy.empty()) sys::DeleteFile(copy);
+      return OperationFault(*name, FileOperation::kRename, moved.Error());
+    }
+  }
+  if (!copy.empty()) sys::DeleteFile(copy);
+  return OperationFault(path + ".damaged", FileOperation::kRename, EEXIST);
 }
 
 }  // namespace
 
-BackfillEnd RunBackfillDays(IndexFamily family, const std::string& first, const std::string& stop, bool cancellable,
-                            const std::string& only) {
-  BackfillHooks hooks;
-  // A cancellable walk is a long one: it tells how far it has come.
-  const int total = cancellable ? DaysBetween(first, stop) : 0;
-  int done = 0;
-  hooks.dayStarts = [cancellable, total, &done](const std::string& day) {
-    if (cancellable && WaitCancel) return false;
-    BeginWait(DayMessage(day, ++done, total));
-    return true;
-  };
-  hooks.dayEnds = [] { EndWait(); };
+std::optional<std::string> FreeDamagedName(const std::string& path) {
+  for (int n = 1; n <= kDamagedCopies; ++n) {
+    const std::string name = path + ".damaged" + (n == 1 ? std::string() : std::to_string(n));
+    if (!sys::FileExists(name) && !sys::DirectoryExists(name)) return name;
+  }
+  return std::nullopt;
+}
+
+IndexRebuildEnd RebuildRaceIndex(const std::string& path, IndexFamily family, const std::string& first,
+                                 const std::string& stop, const BackfillHooks& hooks) {
+  // Nothing to walk: no day is filed, and the file stays as it is.
+  if (!IsRealDate(first)) return IndexRebuildEnd{IndexRebuildEnd::kNothingFiled, {}, {}};
+  const std::string temp = path.substr(0, path.rfind('/') + 1) + sys::TempFileName();
   ClearStoreError();
-  const BackfillEnd end = BackfillDays(family, first, stop, hooks, only);
-  if (end == BackfillEnd::kFailed) ShowFileFault(LastStoreError());
-  return end;
-}
+  const BackfillEnd walked = BackfillDays(family, first, stop, hooks, path, temp);
+  if (walked == BackfillEnd::kFailed) return Dropped(temp, Failed(LastStoreError()));
+  if (walked == BackfillEnd::kStopped) return Dropped(temp, IndexRebuildEnd{IndexRebuildEnd::kStopped, {}, {}});
+  if (!sys::FileExists(temp)) return IndexRebuildEnd{IndexRebuildEnd::kNothingFiled, {}, {}};
 
-bool RebuildRaceIndex(const std::string& path, IndexFamily family, const std::string& first) {
-  const std::string kept = path + ".damaged";
-  WaitScope wait("インデックスを作り直しています");
-  if (sys::FileExists(kept)) {
-    if (const sys::IoStatus deleted = sys::DeleteFile(kept); !deleted) {
-      ShowFileError(kept, deleted.Error(), FileOperation::kDelete);
-      return false;
+  // The new file is whole: the damaged bytes are kept, then it takes their place.
+  std::string keptAs;
+  if (sys::FileExists(path) || sys::DirectoryExists(path)) {
+    if (FileFault kept = KeepDamaged(path, keptAs); kept.Failed()) return Dropped(temp, Failed(std::move(kept)));
+  }
+  if (const sys::IoStatus replaced = sys::ReplaceFile(temp, path); !replaced) {
+    // The damaged file stays at path: a folder moved aside is moved back; the
+    // copy made just now goes, as path still holds its bytes.
+    if (!keptAs.empty() && !sys::FileExists(path) && !sys::DirectoryExists(path)) {
+      sys::MoveFile(keptAs, path);
+    } else if (!keptAs.empty()) {
+      sys::DeleteFile(keptAs);
     }
+    return Dropped(temp, Failed(OperationFault(path, FileOperation::kRename, replaced.Error())));
   }
-  if (const sys::IoStatus moved = sys::RenameFile(path, kept); !moved) {
-    ShowFileError(path, moved.Error(), FileOperation::kRename);
-    return false;
-  }
-  // Races already entered for the coming days are in the index too.
-  const BackfillEnd end =
-      IsRealDate(first) ? RunBackfillDays(family, first, IndexedDaysEnd(TodayStr), true, path) : BackfillEnd::kDone;
-  if (end == BackfillEnd::kDone && !WaitCancel) return true;
-  // Not complete: the damaged file goes back, so that nothing reads a part.
-  if (sys::FileExists(path)) {
-    if (const sys::IoStatus deleted = sys::DeleteFile(path); !deleted) {
-      ShowFileError(path, deleted.Error(), FileOperation::kDelete);
-      return false;
-    }
-  }
-  if (const sys::IoStatus moved = sys::RenameFile(kept, path); !moved)
-    ShowFileError(kept, moved.Error(), FileOperation::kRename);
-  return false;
-}
-
-bool OfferRaceIndexRebuild(const std::string& path, const RaceIndexDamage& damage, IndexFamily family,
-                           const std::string& first) {
-  const std::string where = damage.entry > 0 ? std::to_string(damage.entry) + "件目: " : "";
-  DialogResult = AskYesNo({"成績のインデックスファイルが壊れています。", ShownPath(path), "（" + where + damage.reason + "）",
-                           "このファイルを作り直しますか？", "（壊れたファイルは「.damaged」を付けて残します）"});
-  if (DialogResult != 1) return false;
-  return RebuildRaceIndex(path, family, first);
+  // Whatever the store kept of the file is dropped (the index is no record
+  // file it holds open: there is nothing of it to write).
+  ForgetStoreFile(path);
+  return IndexRebuildEnd{IndexRebuildEnd::kRebuilt, keptAs, {}};
 }
 
 }  // namespace tavrin

@@ -1,36 +1,51 @@
-// Walking the day files into the race indexes under the busy window, and
-// building a damaged index file again: the question that names the file and
-// its damage, the damaged file kept beside the new one. A file error shows
-// the error box.
+// Building a damaged race index file again from the day files, safe against
+// the program being killed at any instant: the new file is built beside the
+// index and put in its place in one rename only when it is whole, after the
+// damaged bytes were kept under a name of their own that holds no file yet
+// (path + ".damaged", ".damaged2", ...). At every instant the index path
+// holds the damaged file or the new one. Nothing is shown: the window that
+// asked tells the outcome (store/windows/index_repair.h).
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "core/file_fault.h"
 #include "store/race_index_backfill.h"
-#include "store/race_index_entries.h"
 
 namespace tavrin {
 
-// The days from first up to the day before stop into the indexes of family
-// (only the file at only, when set), each day under its own busy message
-// "yyyy/mm/ddのレースを参照中"; cancellable polls WaitCancel before each day
-// and tells how many days of all are done. kFailed after the error box.
-BackfillEnd RunBackfillDays(IndexFamily family, const std::string& first, const std::string& stop, bool cancellable,
-                            const std::string& only = {});
+struct IndexRebuildEnd {
+  enum Outcome {
+    kRebuilt,       // the new file is at the path
+    kStopped,       // a hook stopped the walk; the path as it was
+    kFailed,        // fault says what failed; the path as it was
+    kNothingFiled,  // the day files hold no race of the file; the path as it was
+  } outcome = kFailed;
+  // Where the damaged bytes were kept (kRebuilt; empty when the index was
+  // missing, its damaged bytes kept by an earlier rebuild).
+  std::string keptAs;
+  FileFault fault;  // kFailed
+};
 
-// Builds the index file at path again from the day files from first (a
-// date; none: nothing to file) up to the newest the store holds
-// (IndexedDaysEnd), as the backfill of family files them, under the busy
-// window. The damaged file is kept beside it as path + ".damaged" (one kept
-// before is replaced). True when the new file is complete; false after the
-// error box or when the user cancelled, with the damaged file back in its
-// place.
-bool RebuildRaceIndex(const std::string& path, IndexFamily family, const std::string& first);
+// Copies kept of one damaged file at most (.damaged, .damaged2, ...).
+inline constexpr int kDamagedCopies = 99;
 
-// Asks whether to build the damaged index file at path again, naming it
-// and its damage, and on "はい" builds it (RebuildRaceIndex). True when it
-// was built again, so that the caller reads it once more.
-bool OfferRaceIndexRebuild(const std::string& path, const RaceIndexDamage& damage, IndexFamily family,
-                           const std::string& first);
+// The first of path + ".damaged", ".damaged2", ... up to kDamagedCopies
+// that names nothing; nullopt when all are taken.
+std::optional<std::string> FreeDamagedName(const std::string& path);
+
+// Builds the index file at path again from the day files from first up to
+// the day before stop, as the backfill of family files them (hooks as
+// BackfillDays takes them). The new entries go to a temporary file beside
+// path (named as the program's temporary files are, so that one a kill
+// leaves is removed at the next start); only when it is whole is the file
+// at path copied to FreeDamagedName(path) (a folder in its place is moved
+// there) and the new file renamed over path. The store is told that path
+// changed (ForgetStoreFile), so that no reader keeps what it read of it.
+// On every other way out the temporary file is gone and path is untouched.
+// REQUIRES: JraDataDir is set.
+IndexRebuildEnd RebuildRaceIndex(const std::string& path, IndexFamily family, const std::string& first,
+                                 const std::string& stop, const BackfillHooks& hooks = {});
 
 }  // namespace tavrin

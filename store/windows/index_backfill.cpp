@@ -14,7 +14,7 @@
 #include "core/shared_files.h"
 #include "core/wait.h"
 #include "store/race_index_backfill.h"
-#include "store/race_index_repair.h"
+#include "store/windows/index_repair.h"
 #include "sys/fs.h"
 
 namespace tavrin {

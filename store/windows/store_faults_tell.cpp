@@ -12,8 +12,8 @@
 #include "core/settings.h"
 #include "core/shared_files.h"
 #include "store/import_stamps.h"
-#include "store/race_index_repair.h"
 #include "store/windows/entry.h"
+#include "store/windows/index_repair.h"
 
 namespace tavrin {
 namespace {
@@ -68,9 +68,7 @@ bool TellDayFiles(const StoreFaults& faults) {
 bool TellStoreFaults(const StoreFaults& faults) {
   bool mended = false;
   if (!faults.Files().empty()) mended = TellDayFiles(faults);
-  for (const IndexFault& index : faults.Indexes())
-    mended = OfferRaceIndexRebuild(index.path, index.damage, index.rebuild.family, index.rebuild.first) || mended;
-  return mended;
+  return OfferRaceIndexRebuilds(faults.Indexes()) || mended;
 }
 
 }  // namespace tavrin

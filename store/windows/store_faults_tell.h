@@ -13,10 +13,9 @@ namespace tavrin {
 // data again from a week before the oldest damaged day (the 「レースデータ」
 // import stamp set back, when it lies later, and the data update of the
 // update buttons run at once, StoreWindowsEntry.UpdateJVData).
-// Then each damaged race index is named with the question whether to build
-// it again from the day files (OfferRaceIndexRebuild). True when anything
-// was fetched or built again, so that the caller may do its action once
-// more.
+// Then one question whether to build every damaged race index again from
+// the day files (OfferRaceIndexRebuilds). True when anything was fetched or
+// built again, so that the caller may do its action once more.
 // REQUIRES: no busy message of the caller is up.
 bool TellStoreFaults(const StoreFaults& faults);
 

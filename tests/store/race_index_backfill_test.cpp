@@ -31,33 +31,16 @@
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/mutations.h"
+#include "tests/store/runner_days.h"
 #include "tests/sys/fixtures.h"
 
 namespace tavrin {
 namespace {
 
-struct Runner {
-  std::string race;  // race key; its date is the day file's
-  int umaban = 1;
-  std::string horse = "2020100001";
-  std::string jockey = "01001";
-  std::string trainer = "02001";
-  std::string owner = "300001";
-  std::string name = "アイ";
-  char kind = '1';
-};
-
-std::string SERecord(const Runner& r) {
-  return RecordBuilder("SE", r.kind)
-      .Set(SE::RaceKey, r.race)
-      .Set(SE::Umaban, r.umaban)
-      .Set(SE::KettoNum, r.horse)
-      .Set(SE::KisyuCode, r.jockey)
-      .Set(SE::ChokyosiCode, r.trainer)
-      .Set(SE::BanusiCode, r.owner)
-      .SetZen(SE::Bamei, r.name)
-      .Build();
-}
+using test::E;
+using test::Race;
+using test::Runner;
+using test::SERecord;
 
 std::string UMRecord(const std::string& horse, const std::string& name, const std::string& sire,
                      const std::string& dam, const std::string& breeder, char kind = '1') {
@@ -70,13 +53,6 @@ std::string UMRecord(const std::string& horse, const std::string& name, const st
       .Build();
 }
 
-// A race key of date at course (a central one "05", or "30" outside), race number.
-std::string Race(const std::string& date, const char* course = "05", const char* number = "11") {
-  return date + course + "0208" + number;
-}
-
-std::string E(const std::string& race, const char* number) { return race + number; }
-
 class BackfillTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -85,20 +61,12 @@ class BackfillTest : public ::testing::Test {
   }
 
   // Appends runner records to their day files (SE or SEb by course).
-  void AddRunners(const std::vector<Runner>& runners) {
-    std::map<std::string, std::string> files;
-    for (const Runner& r : runners)
-      files[RaceDayFilePath(JraDataDir, "SE", RaceKey(r.race))] += SERecord(r);
-    for (const auto& [path, bytes] : files) Append(path, bytes);
-  }
+  void AddRunners(const std::vector<Runner>& runners) { ASSERT_TRUE(test::AddRunnerRecords(JraDataDir, runners)); }
   void AddHorse(const std::string& um) {
     const std::string_view name = FieldText(um, UM::Bamei);
     Append(UMFilePath(JraDataDir, FieldText(um, UM::KettoNum).substr(0, 4), KanaFileCode(std::string(name))), um);
   }
-  static void Append(const std::string& path, const std::string& bytes) {
-    ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
-    ASSERT_TRUE(sys::WriteWholeFile(path, sys::ReadWholeFile(path).value_or("") + bytes));
-  }
+  static void Append(const std::string& path, const std::string& bytes) { ASSERT_TRUE(test::AppendBytes(path, bytes)); }
   std::string Path(const std::string& name) const { return JraDataDir + "/" + name; }
   std::optional<std::string> Bytes(const std::string& name) const {
     if (!sys::FileExists(Path(name))) return std::nullopt;

@@ -1,6 +1,7 @@
 // What a window tells of the damaged store files its action met: the day
 // files once, in one box, with the offer to fetch the race data again after
-// a set-up; each damaged index with the offer to build it again.
+// a set-up; every damaged index in one question whether to build them
+// again.
 #include "store/windows/store_faults_tell.h"
 
 #include <gtest/gtest.h>
@@ -8,15 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "core/dates.h"
 #include "core/folders.h"
 #include "core/message_state.h"
 #include "core/settings.h"
+#include "store/race_index_backfill.h"
 #include "store/race_index_entries.h"
 #include "store/store_layout.h"
 #include "store/windows/entry.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/core/core_fixture.h"
+#include "tests/store/runner_days.h"
 
 namespace tavrin {
 namespace {
@@ -132,6 +136,68 @@ TEST_F(StoreFaultsTellTest, EachDamagedIndexIsOfferedToBeBuiltAgainAfterTheDayFi
   EXPECT_EQ(shown[1][1], "JraData/KSSE/KSSE01001.dat");
   EXPECT_EQ(sys::ReadWholeFile(jockey), "2024120105050101") << "kept as it is";
   EXPECT_TRUE(updates.empty());
+}
+
+// Four damaged indexes met by one action: one question names the first
+// three with their damage and counts the fourth. "いいえ" leaves them all as
+// they are; "はい" builds them all again, each damaged file kept beside its
+// new one, and nothing is asked again.
+TEST_F(StoreFaultsTellTest, OneQuestionForEveryDamagedIndexOfAnAction) {
+  TodayStr = "20240320";
+  PersonIndexStart = "20240301";
+  for (const char* day : {"20240302", "20240309", "20240310"})
+    ASSERT_TRUE(test::AddRunnerRecords(JraDataDir, {{test::Race(day), 3}, {test::Race(day, "30", "02"), 4}}));
+  ASSERT_EQ(BackfillDays(IndexFamily::kPerson, "20240301", "20240321"), BackfillEnd::kDone);
+  ASSERT_EQ(BackfillDays(IndexFamily::kHorse, "20240301", "20240321"), BackfillEnd::kDone);
+  struct Index {
+    RaceIndexKind kind;
+    const char* code;
+    std::string path = {}, whole = {}, damaged = {};
+  };
+  std::vector<Index> indexes = {{RaceIndexKind::kJockey, "01001"},
+                                {RaceIndexKind::kTrainer, "02001"},
+                                {RaceIndexKind::kOwner, "300001"},
+                                {RaceIndexKind::kHorse, "2020100001"}};
+  StoreFaults faults;
+  for (Index& index : indexes) {
+    index.path = RaceIndexPath(JraDataDir, index.kind, index.code);
+    index.whole = sys::ReadWholeFile(index.path).value_or("");
+    ASSERT_EQ(index.whole.size(), 6 * kRaceIndexEntrySize) << index.path;
+    // Cut inside its third entry.
+    index.damaged = index.whole.substr(0, 2 * kRaceIndexEntrySize + 5);
+    ASSERT_TRUE(sys::WriteWholeFile(index.path, index.damaged));
+    faults.Note(ReadCheckedRaceIndex(index.path), index.kind, index.code);
+  }
+  ASSERT_EQ(faults.Indexes().size(), 4u);
+  const std::vector<std::string> asked = {"成績のインデックスファイルが壊れています。",
+                                          "JraData/KSSE/KSSE01001.dat",
+                                          "（3件目: 途中で切れています）",
+                                          "JraData/CHSE/CHSE02001.dat",
+                                          "（3件目: 途中で切れています）",
+                                          "JraData/BNSE/BNSE300001.dat",
+                                          "（3件目: 途中で切れています）",
+                                          "（ほかに1個のファイル）",
+                                          "これらのファイルを作り直しますか？",
+                                          "（壊れたファイルは「.damaged」を付けて残します）"};
+  for (const char* button : {"IieBtn", "HaiBtn"}) {
+    SCOPED_TRACE(button);
+    const bool yes = std::string(button) == "HaiBtn";
+    shown.clear();
+    ut::ModalScript script;
+    AnswerYesNo(script, button);
+    EXPECT_EQ(TellStoreFaults(faults), yes);
+    EXPECT_EQ(script.Pending(), 0u);
+    ASSERT_EQ(shown.size(), 1u) << "asked once";
+    EXPECT_EQ(shown[0], asked);
+    for (const Index& index : indexes) {
+      SCOPED_TRACE(index.path);
+      EXPECT_EQ(sys::ReadWholeFile(index.path), yes ? index.whole : index.damaged);
+      EXPECT_EQ(sys::FileExists(index.path + ".damaged"), yes);
+      if (yes) {
+        EXPECT_EQ(sys::ReadWholeFile(index.path + ".damaged"), index.damaged);
+      }
+    }
+  }
 }
 
 }  // namespace
