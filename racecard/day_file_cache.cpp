@@ -193,18 +193,22 @@ struct StoreFileCache::Files {
 
   Reading reading;
   std::string scratch;  // the piece of a file being looked through, its memory kept
+  // Bytes of day files the store answered with before it answered with
+  // others: records handed out of them stay valid.
+  std::vector<std::shared_ptr<const std::string>> retiredBytes;
   std::unordered_map<std::string, KeptFile> byPath;
   std::unordered_map<std::string, std::optional<std::vector<std::string>>> horseRaces;
   std::size_t keptBytes = 0;
   std::size_t filesRead = 0;
   // What the lookups hold of a race day (DayOf): its race, runner and
-  // payout files, their checks, the races refused, and for the build that
-  // notes its lookups, whether the day stands in its snapshot.
+  // payout files as the store's checked reader last answered with them,
+  // indexed by race, the races refused, and for the build that notes its
+  // lookups, whether the day stands in its snapshot. The checks themselves
+  // are the store's (store/day_files.h), asked at every lookup.
   struct KeptDay {
     std::array<std::string, 3> paths;        // by KindIndex
-    std::array<KeptFile*, 3> files{};        // taken from the checks, in byPath
-    std::optional<RaceDayFiles> races;       // checked for the race and runner records
-    std::optional<RaceDayFiles> payouts;     // checked for the payouts
+    std::array<KeptFile*, 3> files{};        // the checked reader's bytes, in byPath
+    bool stamped = false;                    // the three files stamped for the snapshot
     std::set<std::string, std::less<>> refused;  // file keys of the races refused
     std::uint64_t build = 0;  // the noting the two below belong to
     bool inSnapshot = false;  // all three files' checks stand in the snapshot
@@ -290,6 +294,7 @@ struct StoreFileCache::Files {
     byPath.clear();
     horseRaces.clear();
     for (auto& [id, day] : days) day.files = {};
+    retiredBytes.clear();
     keptBytes = 0;
   }
 
@@ -412,36 +417,48 @@ struct StoreFileCache::Files {
     return it->second;
   }
 
-  // The check of race's day for the kinds of kind (CheckedKindsOf), made at
-  // its first lookup while the cache lives (the day's three files stamped
-  // first when lookups are noted).
-  const RaceDayFiles& CheckedDay(KeptDay& day, const RaceKey& race, DayFileKind kind) {
-    std::optional<RaceDayFiles>& check = kind == kPayoutFile ? day.payouts : day.races;
-    if (check) return *check;
-    if (reading == Reading::kAskedRecords)
+  // The check of race's day for the kinds of kind (CheckedKindsOf), as the
+  // store answers it now (the day's three files stamped first when lookups
+  // are noted).
+  RaceDayFiles CheckedDay(KeptDay& day, const RaceKey& race, DayFileKind kind) {
+    if (reading == Reading::kAskedRecords && !day.stamped) {
+      day.stamped = true;
       for (const std::string& path : day.paths) notes.StampBeforeRead(path);
-    check = ReadRaceDayFiles(race.Hiduke(), race.JyoCD(), CheckedKindsOf(kind));
-    return *check;
+    }
+    return ReadRaceDayFiles(race.Hiduke(), race.JyoCD(), CheckedKindsOf(kind));
   }
 
   // The kept day file of kind as the check of its day took it: its whole
-  // records (none when it is missing or damaged as a whole).
+  // records (none when it is missing or damaged as a whole), indexed by
+  // race again when the store answered with other bytes. Records handed out
+  // before stay valid: the bytes they lie in are kept while the cache lives.
   const KeptFile& KeptDayFile(KeptDay& day, const RaceDayFiles& checked, DayFileKind kind) {
+    const std::shared_ptr<const std::string>& taken = checked.File(kind).bytes;
+    const std::shared_ptr<const std::string>& bytes = taken ? taken : NoBytes();
     KeptFile*& kept = day.files[KindIndex(kind)];
-    if (kept) return *kept;
+    if (kept && kept->bytes == bytes) return *kept;
     const std::string& path = day.paths[KindIndex(kind)];
-    if (auto it = byPath.find(path); it != byPath.end()) return *(kept = &it->second);
-    DropPastTheLimit();
-    KeptFile& file = byPath[path];
-    file.length = RecordLengthOf(kind);
-    if (const CheckedDayFile& taken = checked.File(kind); taken.bytes) {
-      file.bytes = taken.bytes;
-      ++filesRead;
+    if (!kept) {
+      auto it = byPath.find(path);
+      if (it == byPath.end()) {
+        DropPastTheLimit();
+        it = byPath.emplace(path, KeptFile{}).first;
+      }
+      kept = &it->second;
+      if (kept->bytes == bytes && !kept->slots.empty()) return *kept;
     }
+    KeptFile& file = *kept;
+    if (file.bytes != NoBytes()) retiredBytes.push_back(file.bytes);
+    file.length = RecordLengthOf(kind);
+    file.whole = true;
+    file.bytes = bytes;
+    file.slots.clear();
+    file.copied.clear();
+    if (taken) ++filesRead;
     keptBytes += file.bytes->size();
     AddSlots(file.slots, *file.bytes, 0, file.length, RaceKeyOfRecord);
     SortSlots(file.slots);
-    return *(kept = &file);
+    return file;
   }
 
   // Notes once for the build that the day's check stands with its answers:
@@ -487,7 +504,7 @@ struct StoreFileCache::Files {
         return std::vector<std::string_view>((*kept)->begin(), (*kept)->end());
       }
     }
-    const RaceDayFiles& checked = CheckedDay(day, race, kind);
+    const RaceDayFiles checked = CheckedDay(day, race, kind);
     if (!checked.RaceWhole(raceKey)) {
       faults.Note(checked);
       day.refused.insert(race.FileKey());
@@ -701,6 +718,7 @@ void StoreFileCache::Clear() {
   files_->horseRaces.clear();
   files_->days.clear();
   files_->damagedIndexes.clear();
+  files_->retiredBytes.clear();
   files_->keptBytes = 0;
   files_->notes.Clear();
 }

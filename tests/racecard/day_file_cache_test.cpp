@@ -13,6 +13,7 @@
 
 #include "core/folders.h"
 #include "racecard/card_files_snapshot.h"
+#include "store/day_files.h"
 #include "store/race_index.h"
 #include "store/race_index_entries.h"
 #include "store/store_faults.h"
@@ -98,6 +99,8 @@ class DayFileCacheTest : public ::testing::Test {
 // their offsets.
 TEST_F(DayFileCacheTest, AskedRecordsAnswerAsWholeFilesDo) {
   WriteDay(Day());
+  // One piece of work: the files just written are looked at once.
+  const RaceDayFilesHeld work;
   struct Ask {
     const char* name;
     std::string answer;
@@ -155,34 +158,35 @@ TEST_F(DayFileCacheTest, HeldRunnersOutliveTheCache) {
 // a file changed after that is answered as it was read, never half from
 // each, until the cache is cleared (as the card's files are when the store
 // or the day changes).
-TEST_F(DayFileCacheTest, AFileChangedAfterItWasReadAnswersAsReadUntilCleared) {
+// The day files answer as the store's checked reader holds them: as they
+// were read while one piece of work lasts, as they are now after it.
+TEST_F(DayFileCacheTest, AFileChangedAfterItWasReadAnswersAsReadWhileTheWorkLasts) {
   WriteDay(Day());
   StoreFileCache asked(StoreFileCache::Reading::kAskedRecords);
-  ASSERT_EQ(asked.SERecordByUmaban(RaceKey(1), "01", met_), Runner(1, 1));
-  // Race 1 and race 3 change places, and race 3 gets a runner of kind 2.
-  std::string moved = Runner(3, 1, '2');
-  for (int umaban = 2; umaban <= 4; ++umaban) moved += Runner(3, umaban);
-  for (int num : {2, 1})
-    for (int umaban = 1; umaban <= 4; ++umaban) moved += Runner(num, umaban);
-  ASSERT_TRUE(sys::WriteWholeFile(path_, moved));
+  {
+    const RaceDayFilesHeld work;
+    ASSERT_EQ(asked.SERecordByUmaban(RaceKey(1), "01", met_), Runner(1, 1));
+    // Race 1 and race 3 change places, and race 3 gets a runner of kind 2.
+    std::string moved = Runner(3, 1, '2');
+    for (int umaban = 2; umaban <= 4; ++umaban) moved += Runner(3, umaban);
+    for (int num : {2, 1})
+      for (int umaban = 1; umaban <= 4; ++umaban) moved += Runner(num, umaban);
+    ASSERT_TRUE(sys::WriteWholeFile(path_, moved));
 
-  EXPECT_EQ(asked.SERecordByUmaban(RaceKey(3), "01", met_), Runner(3, 1));
-  EXPECT_EQ(asked.SERecordByUmaban(RaceKey(2), "03", met_), Runner(2, 3));
-  EXPECT_EQ(asked.FilesRead(), 1u);
-  asked.Clear();
+    EXPECT_EQ(asked.SERecordByUmaban(RaceKey(3), "01", met_), Runner(3, 1));
+    EXPECT_EQ(asked.SERecordByUmaban(RaceKey(2), "03", met_), Runner(2, 3));
+    EXPECT_EQ(asked.FilesRead(), 1u);
+  }
   EXPECT_EQ(asked.SERecordByUmaban(RaceKey(3), "01", met_), Runner(3, 1, '2'));
   EXPECT_EQ(asked.FilesRead(), 2u);
 }
 
-TEST_F(DayFileCacheTest, AMissingFileAnswersNothing) {
+TEST_F(DayFileCacheTest, AMissingFileAnswersNothingUntilItIsThere) {
   StoreFileCache asked(StoreFileCache::Reading::kAskedRecords);
   EXPECT_TRUE(asked.SERecord(RaceKey(1), "2023100101", met_).empty());
   EXPECT_TRUE(asked.RARecord(RaceKey(1), met_).empty());
   EXPECT_FALSE(asked.RaceDamaged(RaceKey(1)));
   WriteDay(Day());
-  // Kept as missing while the cache lives, as the whole-file cache keeps it.
-  EXPECT_TRUE(asked.SERecord(RaceKey(1), "2023100101", met_).empty());
-  asked.Clear();
   EXPECT_EQ(asked.SERecord(RaceKey(1), "2023100101", met_), Runner(1, 1));
 }
 
