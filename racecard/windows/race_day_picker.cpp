@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "core/dates.h"
 #include "core/shared_files.h"
 #include "racecard/race_day_lines.h"
 #include "racecard/race_day_list.h"
@@ -70,17 +71,20 @@ bool LoadRaceDayLines(const std::string& year, ui::TStrings& stored, ui::TString
 
 std::array<std::string, 6> RaceDayCells(const std::string& line) {
   const std::string races = Chars(line, 11, 2);
+  // A line of the date alone: a day whose race file could not be read. Its
+  // weekday comes from the calendar, and no count is shown.
+  const bool dateAlone = line.size() == 8;
   std::string count;
   if (races == "H0")
     count = "ﾊﾝﾃﾞo";
   else if (races == "00")
     count = "ﾊﾝﾃﾞx";
-  else if (races == "  ")
-    count = races;
+  else if (races == "  " || dateAlone)
+    count = "  ";
   else
     count = " " + races + "R";
-  return {Chars(line, 5, 2) + "/" + Chars(line, 7, 2), Chars(line, 9, 2), count, Chars(line, 13, 28),
-          Chars(line, 41, 28), Chars(line, 69, 28)};
+  return {Chars(line, 5, 2) + "/" + Chars(line, 7, 2), dateAlone ? WeekdayOfDate(line) : Chars(line, 9, 2), count,
+          Chars(line, 13, 28), Chars(line, 41, 28), Chars(line, 69, 28)};
 }
 
 std::int32_t VenueAtX(const ui::TStringGrid& grid, int x) {

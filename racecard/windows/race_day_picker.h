@@ -25,7 +25,8 @@ namespace tavrin {
 bool LoadRaceDayLines(const std::string& year, ui::TStrings& stored, ui::TStrings& shown, StoreFaults& dayFaults);
 
 // The six grid cells of a line: month/day, weekday, race count, and the
-// three venue blocks.
+// three venue blocks. A line of the date alone (a day whose race file could
+// not be read) shows its weekday by the calendar and no count.
 std::array<std::string, 6> RaceDayCells(const std::string& line);
 
 // The venue block (1..3) under client x of the picker's grid: the date,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <string>
+#include <utility>
 
 #include "core/dates.h"
 #include "core/folders.h"
@@ -18,6 +19,7 @@
 #include "core/wait_form.h"
 #include "core/window_placement.h"
 #include "racecard/race_day_lines.h"
+#include "racecard/windows/card_making.h"
 #include "racecard/windows/race_day_loading.h"
 #include "racecard/windows/race_day_picker.h"
 #include "racecard/windows/race_day_picker_state.h"
@@ -190,13 +192,7 @@ void TShutsubaForm::LoadRaceDayPicker() {
     yearListTold_ = true;
     TellYearListFaults(years);
   }
-  if (TellDamagedDays(damagedDays)) LoadRaceDayPicker();
-}
-
-bool TShutsubaForm::TellDamagedDays(const StoreFaults& faults) {
-  if (!faults.Any() || faults.Text() == toldDays_) return false;
-  toldDays_ = faults.Text();
-  return CallLink(StoreWindowsEntry.TellStoreFaults, faults);
+  damagedDays_.Add(damagedDays);
 }
 
 StoreFaults TShutsubaForm::FillRaceDayGrid() {
@@ -248,9 +244,8 @@ void TShutsubaForm::SeirekiBoxSelect() {
   ShutsubaYearIndex = SeirekiBox.ItemIndex();
   ShutsubaSelRow = 0;
   UIReady = false;
-  const StoreFaults damagedDays = FillRaceDayGrid();
+  damagedDays_.Add(FillRaceDayGrid());
   UIReady = true;
-  if (TellDamagedDays(damagedDays)) LoadRaceDayPicker();
 }
 
 void TShutsubaForm::SeirekiBoxCloseUp() { FocusIfVisible(ShutsuGrid); }
@@ -346,6 +341,7 @@ bool OpenShutsubaDialog(std::int32_t mode) {
   }
   UpdateNowStamp();
   if (HelpOpen && HelpForm) HelpForm->Hide();
+  StoreFaults listed;
   {
     TShutsubaForm form;
     form.DoCreate();
@@ -353,14 +349,21 @@ bool OpenShutsubaDialog(std::int32_t mode) {
     DialogResult = form.ShowModal();
     ShutsubaForm = nullptr;
     ShutsubaOpen = false;
+    listed = form.DamagedDays();
     if (MainForm) MainForm->Repaint();
   }
   if (DialogResult != 1) {
     ShowHelpIfNormal();
+    CallLink(StoreWindowsEntry.TellStoreFaults, listed);
     return false;
   }
   UIReady = false;
-  LoadWeekRaces(mode);
+  // The lists' damage and the load's, told once.
+  DoAndTellStoreFaults([&] {
+    StoreFaults met = std::exchange(listed, StoreFaults{});
+    met.Add(LoadWeekRacesUntold(mode));
+    return met;
+  });
   ShowHelpIfNormal();
   if (MainForm) MainForm->Repaint();
   UIReady = true;

@@ -47,6 +47,10 @@ class TShutsubaForm : public ui::TForm {
   // Fills the grid for the selected year (blank without one). Returns the
   // damaged race files of the days whose lines stay bare dates.
   StoreFaults FillRaceDayGrid();
+  // What the lists shown while this window was open met of damaged race
+  // files: told once, with what the chosen day's load meets, when the
+  // window has closed (OpenShutsubaDialog).
+  const StoreFaults& DamagedDays() const { return damagedDays_; }
   // Takes the selected line with venue block venue and closes the window
   // with modal result 1; nothing when no line is selected.
   void ChooseRaceDay(std::int32_t venue);
@@ -73,23 +77,20 @@ class TShutsubaForm : public ui::TForm {
  private:
   void SetJouSel(ui::TRadioButton& button, std::int32_t sel);
   int mouseX_ = 0, mouseY_ = 0;
-  // Tells the damaged race files of the days listed once while this window
-  // is open (each refill after the box closes meets them again); true when
-  // the box mended them.
-  bool TellDamagedDays(const StoreFaults& faults);
   // The faults of the year list were told while this window was open.
   bool yearListTold_ = false;
-  // The text of the damaged days' faults last told.
-  std::string toldDays_;
+  StoreFaults damagedDays_;
 };
 
 inline TShutsubaForm* ShutsubaForm = nullptr;
 inline bool ShutsubaOpen = false;
 
 // The open-race-card command: after a completed set-up, the picker; a chosen
-// day is loaded with LoadWeekRaces(mode), mode a card mode
-// (racecard/card_building.h). True when a day was chosen and
-// loaded; false (with a message when the set-up is not complete) otherwise.
+// day is loaded as LoadWeekRaces(mode) loads it, mode a card mode
+// (racecard/card_building.h). What the picker's lists and the day's load
+// met of damaged store files is told once when the load is done (or when
+// the picker closed without a day). True when a day was chosen and loaded;
+// false (with a message when the set-up is not complete) otherwise.
 bool OpenShutsubaDialog(std::int32_t mode);
 
 }  // namespace tavrin

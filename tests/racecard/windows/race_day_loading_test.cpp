@@ -728,24 +728,23 @@ TEST_F(DamagedCardTest, ATellingThatMendsHasTheActionDoneOnceMore) {
 
 // A damaged day chosen with a double click in the race-day picker after a
 // completed set-up: its runner file lost one runner record of 阪神1R, or its
-// race file was cut after 中山11R (阪神1R's runners stored). Each user action
-// tells the damage once, with the file and the offer to fetch the day
-// again: the double click, and before it the picker's opening when the day's
-// line cannot be built from a damaged race file (it stays a bare date,
-// not a line of the races left). 中山11R opens with its runners; 阪神1R
-// shows none, or is not there.
+// race file was cut after 中山11R (阪神1R's runners stored). The picker
+// and the load of the chosen day are one action, which tells the damage
+// once, with the file and the offer to fetch the day again, though the
+// day's line could not be built from the damaged race file (it stays a bare
+// date, shown with its weekday and no count, not a line of the races left).
+// 中山11R opens with its runners; 阪神1R shows none, or is not there.
 TEST_F(RaceDayLoadingTest, ADoubleClickOnADamagedDayTellsItOnceAndOpensItsWholeRaces) {
   const std::string date = "20261206";
   struct Case {
     const char* name;
     const char* type;      // the damaged file
     const char* damage;    // its fault's second line
-    bool toldAtOpening;    // the picker's line cannot be built
-    const char* raceCount; // the line's race-count cell
+    const char* raceCount; // the line's race-count cell (none: its line cannot be built)
     int venues;
   } cases[] = {
-      {"one runner record of 阪神1R gone", "SE", "阪神1Rの出走馬のレコードが12頭のうち11頭分しかありません", false, " 03R", 2},
-      {"the race file cut after 中山11R", "RA", "阪神1Rのレースのレコードがありません（出走馬のレコードはあります）", true, " R", 1},
+      {"one runner record of 阪神1R gone", "SE", "阪神1Rの出走馬のレコードが12頭のうち11頭分しかありません", " 03R", 2},
+      {"the race file cut after 中山11R", "RA", "阪神1Rのレースのレコードがありません（出走馬のレコードはあります）", "  ", 1},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -774,11 +773,15 @@ TEST_F(RaceDayLoadingTest, ADoubleClickOnADamagedDayTellsItOnceAndOpensItsWholeR
       told.push_back(ShownLines());
       ut::Click(*form.Find<ui::TButton>("IieBtn"));
     };
+    // The picker's line, built or not, tells nothing while the user picks:
+    // the damage is told once, when the chosen day is loaded.
     ut::ModalScript script;
-    if (c.toldAtOpening) script.Then("TKakuninForm", answer);
     script.Then("TShutsubaForm", [&](ui::TForm& f) {
       auto& form = static_cast<TShutsubaForm&>(f);
-      EXPECT_EQ(told.size(), c.toldAtOpening ? 1u : 0u);
+      EXPECT_EQ(told.size(), 0u);
+      if (std::string(c.raceCount) == "  ") {
+        EXPECT_EQ(form.ShutsuGrid.Cells(1, 1), "日");
+      }
       EXPECT_EQ(form.ShutsuGrid.Cells(2, 1), c.raceCount);
       const ui::TRect cell = form.ShutsuGrid.CellRect(3, 1);
       ut::MouseMove(form.ShutsuGrid, cell.Left + 2, cell.Top + 2);
@@ -788,7 +791,7 @@ TEST_F(RaceDayLoadingTest, ADoubleClickOnADamagedDayTellsItOnceAndOpensItsWholeR
     script.Then("TKakuninForm", answer);
     EXPECT_TRUE(OpenShutsubaDialog(kCardForDisplay));
     EXPECT_EQ(script.Pending(), 0u);
-    ASSERT_EQ(told.size(), c.toldAtOpening ? 2u : 1u);
+    ASSERT_EQ(told.size(), 1u);
     for (const std::vector<std::string>& lines : told) {
       ASSERT_GE(lines.size(), 4u);
       EXPECT_EQ(lines[0], "ファイルが壊れています：");
