@@ -30,7 +30,13 @@ ByteFile& ByteFile::operator=(ByteFile&& other) noexcept {
 
 IoStatus ByteFile::Open(const std::string& path, Mode mode) {
   Close();
-  int flags = (mode == Mode::kReadOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC;
+  if (mode == Mode::kReadOnly) {
+    const IoResult<FileToRead> file = OpenToRead(path);
+    if (!file) return file.Status();
+    fd_ = file->fd;
+    return IoStatus();
+  }
+  int flags = O_RDWR | O_CLOEXEC;
   if (mode == Mode::kCreate) flags |= O_CREAT | O_TRUNC;
   if (mode == Mode::kOpenOrCreate) flags |= O_CREAT;
   if (mode == Mode::kCreateNew) flags |= O_CREAT | O_EXCL;
