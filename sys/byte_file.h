@@ -33,7 +33,7 @@ class ByteFile {
 
   // Opens path for reading and writing at position 0, closing any file open
   // before. Fails when it cannot be opened (missing, a folder, no access;
-  // read only: kNotRegularFile for a FIFO, a device or a socket).
+  // kNotRegularFile for a FIFO or a socket, and read only for a device).
   IoStatus Open(const std::string& path, Mode mode);
   bool IsOpen() const { return fd_ >= 0; }
 

@@ -156,6 +156,44 @@ TEST_F(FileKindReadsTest, OnlyARegularFileIsReadAndAnythingElseFailsAtOnce) {
   }
 }
 
+// A file opened to be read and written in place takes no FIFO (it has no
+// positions: every read and write failed with a bare error number) and no
+// socket. A device opens: a write to /dev/full fails as on a full disk.
+TEST_F(FileKindReadsTest, AFileOpenedInPlaceIsNoFifoOrSocket) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    int opened;  // the error of the open
+    int written;  // the error of a write, when it opened
+  };
+  const Case cases[] = {
+      {"a regular file", [&](const std::string& path) { ASSERT_TRUE(WriteWholeFile(path, "abcde")); }, 0, 0},
+      {"a FIFO", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); }, kNotRegularFile, 0},
+      {"a link to /dev/full", [](const std::string& path) { ASSERT_EQ(symlink("/dev/full", path.c_str()), 0); }, 0,
+       ENOSPC},
+      {"a folder", [](const std::string& path) { ASSERT_TRUE(CreateDir(path)); }, EISDIR, 0},
+  };
+  int made = 0;
+  for (const Case& c : cases) {
+    const std::string path = dir_.Path("in place " + std::to_string(++made));
+    c.make(path);
+    for (const ByteFile::Mode mode : {ByteFile::Mode::kOpenExisting, ByteFile::Mode::kOpenOrCreate}) {
+      SCOPED_TRACE(std::string(c.name) + (mode == ByteFile::Mode::kOpenExisting ? ", existing" : ", or made"));
+      ByteFile file;
+      EXPECT_EQ(file.Open(path, mode).Error(), c.opened);
+      EXPECT_EQ(file.IsOpen(), c.opened == 0);
+      if (file.IsOpen()) {
+        EXPECT_EQ(file.Write("xy", 2).Error(), c.written);
+      }
+    }
+  }
+  const std::string socketPath = dir_.Path("socket");
+  const BoundSocket socket(socketPath);
+  ASSERT_TRUE(socket.bound());
+  ByteFile file;
+  EXPECT_EQ(file.Open(socketPath, ByteFile::Mode::kOpenOrCreate).Error(), kNotRegularFile);
+}
+
 // A read takes the size the file had when it was opened, however it grows
 // meanwhile, and stops early at the end of one cut meanwhile.
 TEST_F(FileKindReadsTest, AnOpenedFileIsReadUpToItsSizeWhenOpened) {
