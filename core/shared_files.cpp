@@ -8,6 +8,7 @@
 #include "core/shell_operation.h"
 #include "core/wait.h"
 #include "sys/fs.h"
+#include "sys/io_status.h"
 #include "sys/text.h"
 #include "sys/whole_file.h"
 #include "ui/application.h"
@@ -85,6 +86,8 @@ std::string SystemErrorText(int errorNumber) {
     case EFBIG: return "ファイルが大きすぎます";
     case ENOMEM: return "メモリが足りません";
     case EBADMSG: return "ファイルの中身が壊れています";
+    case ELOOP: return "シンボリックリンクが循環しています";
+    case sys::kNotRegularFile: return "通常のファイルではありません";
     default: return "システムのエラー（番号 " + std::to_string(errorNumber) + "）";
   }
 }

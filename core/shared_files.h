@@ -58,10 +58,10 @@ std::string FileErrorText(const std::string& path, int errorNumber, FileOperatio
 // it must: path and what is wrong with it.
 std::string DamagedFileText(const std::string& path, const std::string& damage);
 
-// The reason of a system error (an errno value) as the program tells it, in
-// Japanese: "空き容量がありません" for ENOSPC, "ファイルの中身が壊れています"
-// for EBADMSG (a file whose bytes are not what it should hold), ...; the
-// number for one it does not know.
+// The reason of a system error (an errno value, or sys::kNotRegularFile) as
+// the program tells it, in Japanese: "空き容量がありません" for ENOSPC,
+// "ファイルの中身が壊れています" for EBADMSG (a file whose bytes are not what
+// it should hold), ...; the number for one it does not know.
 std::string SystemErrorText(int errorNumber);
 
 // The lines of the text file path; none when it is missing. nullopt when it

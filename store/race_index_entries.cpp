@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "core/shared_files.h"
 #include "store/record_checks.h"
 #include "store/record_store.h"
 #include "store/store_files.h"
 #include "store/store_error.h"
 #include "sys/fs.h"
+#include "sys/io_status.h"
 #include "sys/text.h"
 #include "sys/whole_file.h"
 
@@ -132,9 +134,16 @@ CheckedRaceIndex ReadCheckedRaceIndex(const std::string& path) {
   FlushStoreFiles();
   sys::IoResult<std::string> bytes = sys::ReadWholeFile(path);
   if (!bytes && bytes.Error() == ENOENT) return read;
+  // What stands in the file's place and is no file: a folder, a FIFO, a
+  // device, a link that leads back to itself.
   if (!bytes && bytes.Error() == EISDIR) {
     read.state = CheckedRaceIndex::kDamaged;
     read.damage = RaceIndexDamage{0, "ファイルの代わりにフォルダがあります"};
+    return read;
+  }
+  if (!bytes && (bytes.Error() == sys::kNotRegularFile || bytes.Error() == ELOOP)) {
+    read.state = CheckedRaceIndex::kDamaged;
+    read.damage = RaceIndexDamage{0, SystemErrorText(bytes.Error())};
     return read;
   }
   if (!bytes) {

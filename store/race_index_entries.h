@@ -52,15 +52,17 @@ size_t InsertIndexEntry(std::string& entries, std::string_view entry, bool force
 // entry counts from 1 (the tail is the entry after the last whole one).
 // nullopt for sound bytes.
 struct RaceIndexDamage {
-  size_t entry = 0;  // 0: the damage is no entry's (a folder has the file's name)
+  size_t entry = 0;  // 0: the damage is no entry's (a folder, or what is no
+                     // regular file, has the file's name)
   std::string reason;
 };
 std::optional<RaceIndexDamage> FindRaceIndexDamage(std::string_view bytes);
 
 // An index file read checked: kSound with the entries (none for a missing
 // file), kUnreadable with the failed read (fault; also LastStoreError) or
-// kDamaged with where and why (also a folder in the file's place); a
-// damaged file is never taken as entries. The readers of the program read
+// kDamaged with where and why (also a folder, a FIFO, a device or a link
+// that leads back to itself in the file's place); a damaged file is never
+// taken as entries. The readers of the program read
 // through race_index_read.h, which also holds an index against the day
 // files after its last entry.
 struct CheckedRaceIndex {

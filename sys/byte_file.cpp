@@ -30,12 +30,32 @@ ByteFile& ByteFile::operator=(ByteFile&& other) noexcept {
 
 IoStatus ByteFile::Open(const std::string& path, Mode mode) {
   Close();
-  int flags = (mode == Mode::kReadOnly ? O_RDONLY : O_RDWR) | O_CLOEXEC;
+  if (mode == Mode::kReadOnly) {
+    const IoResult<FileToRead> file = OpenToRead(path);
+    if (!file) return file.Status();
+    fd_ = file->fd;
+    return IoStatus();
+  }
+  // Without waiting and without taking a terminal, as OpenToRead opens.
+  int flags = O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
   if (mode == Mode::kCreate) flags |= O_CREAT | O_TRUNC;
   if (mode == Mode::kOpenOrCreate) flags |= O_CREAT;
   if (mode == Mode::kCreateNew) flags |= O_CREAT | O_EXCL;
   fd_ = open(ToNativePath(path).c_str(), flags, 0666);
-  return fd_ >= 0 ? IoStatus() : IoStatus::Failed(errno);
+  if (fd_ < 0) {
+    const int error = errno;
+    // A socket, or a device without its driver, refuses the open itself.
+    return IoStatus::Failed(error == ENXIO || error == ENODEV ? kNotRegularFile : error);
+  }
+  // A FIFO has no positions to read or write at. A device is let be: a
+  // write to /dev/full fails as one to a full disk does.
+  struct stat info {};
+  int error = 0;
+  if (fstat(fd_, &info) != 0) error = errno;
+  else if (S_ISFIFO(info.st_mode) || S_ISSOCK(info.st_mode)) error = kNotRegularFile;
+  if (error == 0) return IoStatus();
+  Close();
+  return IoStatus::Failed(error);
 }
 
 IoStatus ByteFile::Seek(std::uint64_t offset) {

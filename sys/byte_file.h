@@ -20,7 +20,8 @@ class ByteFile {
     kCreate,        // creates the file, or empties it when it exists
     kOpenOrCreate,  // opens the file, creating it empty when missing
     kCreateNew,     // creates the file; fails (EEXIST) when it exists
-    kReadOnly,      // opens an existing file for reading only; writes fail
+    kReadOnly,      // opens an existing regular file for reading only, as
+                    // OpenToRead (sys/fs.h) does; writes fail
   };
 
   ByteFile() = default;
@@ -31,7 +32,8 @@ class ByteFile {
   ByteFile& operator=(const ByteFile&) = delete;
 
   // Opens path for reading and writing at position 0, closing any file open
-  // before. Fails when it cannot be opened (missing, a folder, no access).
+  // before. Fails when it cannot be opened (missing, a folder, no access;
+  // kNotRegularFile for a FIFO or a socket, and read only for a device).
   IoStatus Open(const std::string& path, Mode mode);
   bool IsOpen() const { return fd_ >= 0; }
 

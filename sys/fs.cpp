@@ -148,23 +148,53 @@ std::vector<std::string> ListDirs(const std::string& folder, const std::string& 
   return List(folder, pattern, true);
 }
 
-int OpenToRead(const std::string& path) {
+IoResult<FileToRead> OpenToRead(const std::string& path) {
   const std::string native = ToNativePath(path);
-  const int fd = open(native.c_str(), O_RDONLY | O_CLOEXEC | O_NOATIME);
+  // Without waiting: the open of a FIFO would wait for a writer. A terminal
+  // opened is not made the program's own. O_NONBLOCK stays set: it changes
+  // nothing in the reads of a regular file.
+  constexpr int kFlags = O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY;
+  int fd = open(native.c_str(), kFlags | O_NOATIME);
   // Only a file's owner may leave its access time alone.
-  if (fd >= 0 || errno != EPERM) return fd;
-  return open(native.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 && errno == EPERM) fd = open(native.c_str(), kFlags);
+  if (fd < 0) {
+    const int error = errno;
+    // A socket, or a device without its driver, refuses the open itself.
+    return IoResult<FileToRead>::Failed(error == ENXIO || error == ENODEV ? kNotRegularFile : error);
+  }
+  struct stat info {};
+  int error = 0;
+  if (fstat(fd, &info) != 0) error = errno;
+  else if (S_ISDIR(info.st_mode)) error = EISDIR;
+  else if (!S_ISREG(info.st_mode)) error = kNotRegularFile;
+  if (error != 0) {
+    close(fd);
+    return IoResult<FileToRead>::Failed(error);
+  }
+  return FileToRead{fd, static_cast<std::size_t>(info.st_size)};
+}
+
+IoResult<std::size_t> ReadUpTo(int fd, char* into, std::size_t size) {
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t n = read(fd, into + got, size - got);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return IoResult<std::size_t>::Failed(errno);
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return got;
 }
 
 IoStatus CopyFile(const std::string& src, const std::string& dst, bool failIfExists) {
   if (failIfExists && (FileExists(dst) || DirectoryExists(dst))) return IoStatus::Failed(EEXIST);
-  const int in = open(ToNativePath(src).c_str(), O_RDONLY | O_CLOEXEC);
-  if (in < 0) return IoStatus::Failed(errno);
+  const IoResult<FileToRead> opened = OpenToRead(src);
+  if (!opened) return opened.Status();
+  const int in = opened->fd;
   struct stat st;
   AtomicFile out;
   IoStatus status;
   if (fstat(in, &st) != 0) status = IoStatus::Failed(errno);
-  else if (S_ISDIR(st.st_mode)) status = IoStatus::Failed(EISDIR);
   else status = out.Open(dst);
   char buffer[65536];
   while (status) {

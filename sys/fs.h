@@ -4,6 +4,7 @@
 // IoStatus or IoResult (sys/io_status.h).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 #include <optional>
@@ -19,11 +20,26 @@ namespace sys {
 // True when path names something that is not a folder (following links).
 bool FileExists(const std::string& path);
 
-// A descriptor of path opened to read (close-on-exec), or -1 with errno
-// set. A file of the user's own is read without its access time being
-// written: a first read after a file was written would otherwise write its
-// inode back as well.
-int OpenToRead(const std::string& path);
+// A regular file opened to read: its descriptor (close-on-exec; the caller
+// closes it) and its size when it was opened, which is all a read takes of
+// it, however it grows meanwhile.
+struct FileToRead {
+  int fd = -1;
+  std::size_t size = 0;
+};
+
+// Opens the file at path to read. Only a regular file opens, or a link to
+// one: a folder fails with EISDIR, anything else (a FIFO, a device, a
+// socket) with kNotRegularFile, without waiting for a writer and without a
+// byte read; a link that leads back to itself fails with ELOOP. A file of
+// the user's own is read without its access time being written: a first
+// read after a file was written would otherwise write its inode back too.
+IoResult<FileToRead> OpenToRead(const std::string& path);
+
+// Reads from fd into into until size bytes came or the file ended. The
+// count read (fewer than size only at the end), or the errno of the read
+// that failed.
+IoResult<std::size_t> ReadUpTo(int fd, char* into, std::size_t size);
 
 // True when path names a folder (following links).
 bool DirectoryExists(const std::string& path);
@@ -63,7 +79,8 @@ std::vector<std::string> ListDirs(const std::string& folder, const std::string& 
 
 // Copies the file src to dst with its modification time, replacing dst
 // atomically (see AtomicFile). With failIfExists, fails (EEXIST) when dst
-// exists. On failure dst is unchanged.
+// exists; src opens as OpenToRead opens it (a regular file only). On
+// failure dst is unchanged.
 IoStatus CopyFile(const std::string& src, const std::string& dst, bool failIfExists);
 
 // Moves or renames a file or folder. Fails (EEXIST) when dst exists. A file

@@ -1,7 +1,7 @@
 // What a file call of this layer hands back: that it was done, or the error
-// number (an errno value) of the system call that failed. The number travels
-// with the result, so that no caller has to read errno after the fact, when
-// a later call may have changed it.
+// number (an errno value, or kNotRegularFile below) of the call that failed.
+// The number travels with the result, so that no caller has to read errno
+// after the fact, when a later call may have changed it.
 //
 //   sys::IoStatus deleted = sys::DeleteFile(path);
 //   if (!deleted) Report(path, deleted.Error());
@@ -14,6 +14,13 @@
 #include <utility>
 
 namespace sys {
+
+// The error of a read of what is not a regular file: a FIFO, a device, a
+// socket (a folder is EISDIR). A file of the program is only ever a regular
+// file, and one of these in its place would block the read or give bytes
+// without end. The number is this layer's own, not an errno: the kernel's
+// errors end at 4095, so no system call gives it.
+inline constexpr int kNotRegularFile = 4096;
 
 class IoStatus {
  public:

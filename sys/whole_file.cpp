@@ -1,5 +1,6 @@
 #include "sys/whole_file.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <memory>
 #include <fcntl.h>
@@ -20,33 +21,19 @@ IoResult<std::string> ReadWholeFile(const std::string& path) {
 
 int ReadWholeFileInto(const std::string& path, std::string& buffer) {
   buffer.clear();
-  const int fd = OpenToRead(path);
-  if (fd < 0) return errno != 0 ? errno : EIO;
+  const IoResult<FileToRead> file = OpenToRead(path);
+  if (!file) return file.Error();
   // Read straight into room for the file's size, so that a large file is
-  // neither copied through a buffer nor moved as the string grows. One byte
-  // more than the size: a read that brings exactly the size is the end of
-  // the file (no second read is asked to tell), one that fills the buffer
-  // tells it has grown meanwhile, and it is read on to its end.
-  struct stat info {};
-  const std::size_t size = fstat(fd, &info) == 0 && info.st_size > 0 ? static_cast<std::size_t>(info.st_size) : 0;
-  buffer.resize(size + 1);
-  std::size_t length = 0;
-  while (size == 0 || length != size) {
-    if (length == buffer.size()) buffer.resize(buffer.size() * 2);
-    const ssize_t n = read(fd, buffer.data() + length, buffer.size() - length);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      const int error = errno != 0 ? errno : EIO;
-      close(fd);
-      buffer.clear();
-      return error;
-    }
-    if (n == 0) break;
-    length += static_cast<std::size_t>(n);
+  // neither copied through a buffer nor moved as the string grows.
+  buffer.resize(file->size);
+  const IoResult<std::size_t> got = ReadUpTo(file->fd, buffer.data(), file->size);
+  close(file->fd);
+  if (!got) {
+    buffer.clear();
+    return got.Error();
   }
-  close(fd);
-  buffer.resize(length);
-  FileBytesRead += length;
+  buffer.resize(*got);
+  FileBytesRead += *got;
   return 0;
 }
 
@@ -54,30 +41,25 @@ bool IsNoFileError(int error) { return error == ENOENT || error == ENOTDIR || er
 
 int ReadFileInPieces(const std::string& path, std::string& buffer, std::size_t piece,
                      const std::function<void(std::string_view bytes, std::size_t offset)>& visit) {
-  const int fd = OpenToRead(path);
-  if (fd < 0) return errno != 0 ? errno : EIO;
+  const IoResult<FileToRead> file = OpenToRead(path);
+  if (!file) return file.Error();
   if (buffer.size() < piece) buffer.resize(piece);
   std::size_t offset = 0;
-  std::size_t got = 0;
   int error = 0;
-  for (;;) {
-    const ssize_t n = read(fd, buffer.data() + got, piece - got);
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      error = errno != 0 ? errno : EIO;
+  // Each piece is handed on full, the last one at the file's end.
+  while (offset < file->size) {
+    const std::size_t want = std::min(piece, file->size - offset);
+    const IoResult<std::size_t> got = ReadUpTo(file->fd, buffer.data(), want);
+    if (!got) {
+      error = got.Error();
       break;
     }
-    got += static_cast<std::size_t>(n);
-    FileBytesRead += static_cast<std::size_t>(n);
-    // Each piece is handed on full, the last one at the file's end.
-    if (got == piece || (n == 0 && got > 0)) {
-      visit(std::string_view(buffer.data(), got), offset);
-      offset += got;
-      got = 0;
-    }
-    if (n == 0) break;
+    FileBytesRead += *got;
+    if (*got > 0) visit(std::string_view(buffer.data(), *got), offset);
+    offset += *got;
+    if (*got < want) break;
   }
-  close(fd);
+  close(file->fd);
   return error;
 }
 

@@ -16,14 +16,16 @@
 
 namespace sys {
 
-// The whole contents of a file; none when it cannot be read (ENOENT: there
-// is no such file; EISDIR: a folder has its name).
+// The whole contents of a file, as large as it was when opened; none when
+// it cannot be read (ENOENT: there is no such file; EISDIR: a folder has its
+// name; kNotRegularFile: a FIFO, a device or a socket has it; see
+// OpenToRead in sys/fs.h).
 IoResult<std::string> ReadWholeFile(const std::string& path);
 
 // Reads the whole file at path into buffer, which then holds exactly its
 // bytes and keeps its memory from call to call, so that reading many files
 // one after another costs no fresh memory each. Returns 0, or the error
-// number of the failure (buffer empty then).
+// number of the failure as ReadWholeFile has it (buffer empty then).
 int ReadWholeFileInto(const std::string& path, std::string& buffer);
 
 // True for the error of a read that says only that there is no file to
@@ -33,9 +35,9 @@ bool IsNoFileError(int error);
 
 // Reads the file at path from its start in pieces of piece bytes (the last
 // may be shorter) through buffer, whose memory is kept from call to call,
-// and calls visit with each piece and its offset in the file; a file that
-// grows meanwhile is read on to its end. Returns 0, or the error number of
-// the failure (ENOENT: no such file; visit has seen the pieces before it).
+// and calls visit with each piece and its offset in the file, up to the
+// size the file had when opened. Returns 0, or the error number of the
+// failure as ReadWholeFile has it (visit has seen the pieces before it).
 // REQUIRES: piece > 0.
 int ReadFileInPieces(const std::string& path, std::string& buffer, std::size_t piece,
                      const std::function<void(std::string_view bytes, std::size_t offset)>& visit);

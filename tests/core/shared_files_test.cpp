@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "sys/fs.h"
+#include "sys/io_status.h"
 #include "sys/text.h"
 #include "sys/whole_file.h"
 #include "tests/core/open_faults.h"
@@ -128,6 +129,8 @@ TEST_F(SharedFilesTest, FileErrorNamesTheCallThatFailedAndItsReason) {
       {FileOperation::kWrite, EROFS, "ファイルに書き込めません: /d/RA.dat",
        "書き込みが禁止されています（読み取り専用のドライブです）"},
       {FileOperation::kRename, EACCES, "ファイルを置き換えられません: /d/RA.dat", "アクセスする権限がありません"},
+      {FileOperation::kRead, sys::kNotRegularFile, "ファイルを読み込めません: /d/RA.dat", "通常のファイルではありません"},
+      {FileOperation::kOpen, ELOOP, "ファイルを開けません: /d/RA.dat", "シンボリックリンクが循環しています"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

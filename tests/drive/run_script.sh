@@ -7,7 +7,11 @@
 #   "# world: demo"      serves the demo world ($DEMO_WORLD) as the feed;
 #   "# home: demo"       (first script) starts the program folder as a copy
 #                        of the demo world's set-up store ($DEMO_HOME);
-#   "# ends: killed"     says the run ends killed (exit status 137).
+#   "# ends: killed"     says the run ends killed (exit status 137);
+#   "# timeout: SECONDS" ends the run after SECONDS as a failure, so that a
+#                        program that hangs fails the script;
+#   "# memory: MB"       caps the driver's memory (address space) at MB, so
+#                        that a program that reads without end fails alone.
 set -euo pipefail
 drive=$1
 shift
@@ -31,13 +35,24 @@ for script in "$@"; do
   fi
   want=0
   grep -q '^# ends: killed' "$script" && want=137
+  limit=$(sed -n 's/^# timeout: *//p' "$script" | head -n 1)
+  memory=$(sed -n 's/^# memory: *//p' "$script" | head -n 1)
   rc=0
   (
     while IFS= read -r setting; do
       export "$setting"
     done < <(sed -n 's/^# env: *//p' "$script")
-    "$drive" --host "${host:-offscreen}" "$script"
+    if [ -n "$memory" ]; then ulimit -v $((memory * 1024)); fi
+    if [ -n "$limit" ]; then
+      timeout --kill-after=10 "$limit" "$drive" --host "${host:-offscreen}" "$script"
+    else
+      "$drive" --host "${host:-offscreen}" "$script"
+    fi
   ) || rc=$?
+  if [ -n "$limit" ] && [ "$rc" -eq 124 ]; then
+    echo "$script: no end after $limit seconds"
+    exit 1
+  fi
   if [ "$rc" -ne "$want" ]; then
     echo "$script: exit status $rc, expected $want"
     exit 1

@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -180,6 +182,58 @@ TEST_F(BackfillTest, AMissingIndexFileReadsAsNoEntriesAndIsNotMadeATornOneAsDama
   EXPECT_EQ(read.state, CheckedRaceIndex::kDamaged) << "a torn last entry is no whole index";
   EXPECT_EQ(read.damage.entry, 2u);
   EXPECT_EQ(read.entries, "");
+}
+
+// What stands in an index file's place and is no regular file is damage,
+// named, and never entries: a FIFO once kept the read waiting for ever, a
+// link to /dev/zero read on until memory ran out, and a link to itself was
+// an unreadable file of an unknown error. A link to a sound file reads as
+// that file. Nothing in the file's place is changed by the read.
+TEST_F(BackfillTest, AnIndexThatIsNoRegularFileIsDamagedAndNeverEntries) {
+  const std::string sound = E(Race("20240309"), "03") + E(Race("20240310"), "05");
+  const std::string elsewhere = Path("sound.dat");
+  Append(elsewhere, sound);
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    CheckedRaceIndex::State state;
+    std::string entries;
+    const char* damage;
+  };
+  const Case cases[] = {
+      {"a regular file", [&](const std::string& path) { Append(path, sound); }, CheckedRaceIndex::kSound, sound, ""},
+      {"a link to a sound file",
+       [&](const std::string& path) { ASSERT_EQ(symlink(elsewhere.c_str(), path.c_str()), 0); },
+       CheckedRaceIndex::kSound, sound, ""},
+      {"a link to /dev/zero", [](const std::string& path) { ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0); },
+       CheckedRaceIndex::kDamaged, "", "通常のファイルではありません"},
+      {"a FIFO", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+       CheckedRaceIndex::kDamaged, "", "通常のファイルではありません"},
+      {"a link to itself", [](const std::string& path) { ASSERT_EQ(symlink(path.c_str(), path.c_str()), 0); },
+       CheckedRaceIndex::kDamaged, "", "シンボリックリンクが循環しています"},
+      {"a folder", [](const std::string& path) { ASSERT_TRUE(sys::CreateDir(path)); }, CheckedRaceIndex::kDamaged, "",
+       "ファイルの代わりにフォルダがあります"},
+  };
+  const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kJockey, "01001");
+  ASSERT_TRUE(sys::ForceDirectories(Path("KSSE")));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::filesystem::remove(path);
+    c.make(path);
+    struct stat before {};
+    ASSERT_EQ(lstat(path.c_str(), &before), 0);
+    ClearStoreError();
+    const CheckedRaceIndex read = ReadCheckedRaceIndex(path);
+    EXPECT_EQ(read.state, c.state);
+    EXPECT_EQ(read.entries, c.entries);
+    EXPECT_EQ(read.damage.entry, 0u);
+    EXPECT_EQ(read.damage.reason, c.damage);
+    EXPECT_EQ(LastStoreError().path, "") << "damage, not a failed read";
+    struct stat after {};
+    ASSERT_EQ(lstat(path.c_str(), &after), 0);
+    EXPECT_EQ(after.st_mode, before.st_mode);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+  }
 }
 
 // A day file that is not whole runner records files nothing and says so:

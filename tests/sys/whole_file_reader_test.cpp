@@ -3,10 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
-#include <fstream>
 #include <string>
-#include <sys/stat.h>
-#include <thread>
 #include <vector>
 
 #include "sys/whole_file.h"
@@ -39,28 +36,6 @@ TEST(WholeFileReaderTest, ReadsFilesOneAfterAnother) {
     const int error = reader.Read(path);
     EXPECT_TRUE(IsNoFileError(error)) << path << " " << error;
     EXPECT_EQ(reader.Bytes(), "") << path;
-  }
-}
-
-// A pipe reports no size and hands its bytes on in short reads: the read
-// goes on to its end, through a buffer large or small.
-TEST(WholeFileReaderTest, ReadsAFileThatReportsNoSizeToItsEnd) {
-  test::TempDir dir;
-  const std::string path = dir.Path("pipe");
-  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-  WholeFileReader reader;
-  for (const std::size_t size : {std::size_t{0}, std::size_t{1}, std::size_t{65536}, std::size_t{300001}, std::size_t{7}}) {
-    const std::string bytes = Bytes(size, 'a');
-    std::thread writer([&] {
-      std::ofstream out(path, std::ios::binary);
-      for (std::size_t at = 0; at < bytes.size(); at += 1000) {
-        out << bytes.substr(at, 1000);
-        out.flush();
-      }
-    });
-    EXPECT_EQ(reader.Read(path), 0) << size;
-    EXPECT_EQ(reader.Bytes(), bytes) << size;
-    writer.join();
   }
 }
 

@@ -10,11 +10,9 @@
 #include <cerrno>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <thread>
 #include <vector>
 
 #include "sys/fs.h"
@@ -84,39 +82,16 @@ TEST_F(WholeFileTest, AReadLeavesTheAccessTimeAlone) {
   EXPECT_EQ(after.st_atim.tv_sec, before.st_mtim.tv_sec - 100);
 }
 
-// A pipe reports no size: the read goes on to its end whatever it holds.
-TEST_F(WholeFileTest, ReadsAFileThatReportsNoSizeToItsEnd) {
-  const std::string path = dir_.Path("pipe");
-  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
-  for (const size_t size : {size_t{0}, size_t{1}, size_t{65536}, size_t{300001}}) {
-    std::string bytes;
-    for (size_t i = 0; i < size; ++i) bytes += static_cast<char>('a' + i % 26);
-    std::thread writer([&] {
-      std::ofstream out(path, std::ios::binary);
-      out << bytes;
-    });
-    EXPECT_EQ(ReadWholeFile(path), bytes) << size;
-    writer.join();
-  }
-}
-
-// Pieces come full, whatever the reads return (a pipe hands its bytes on in
-// short reads), each with its offset; only the last may be shorter.
+// Pieces come full, each with its offset; only the last may be shorter.
+// What is not a regular file is refused (see file_kind_reads_test.cpp).
 TEST_F(WholeFileTest, ReadsAFileInFullPiecesToItsEnd) {
-  const std::string path = dir_.Path("pipe");
-  ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+  const std::string path = dir_.Path("RA20261206.dat");
   constexpr size_t kPiece = 555 * 7;
   std::string buffer;
   for (const size_t size : {size_t{0}, size_t{1}, kPiece - 1, kPiece, kPiece + 1, 3 * kPiece + 7, size_t{300001}}) {
     std::string bytes;
     for (size_t i = 0; i < size; ++i) bytes += static_cast<char>('a' + i % 26);
-    std::thread writer([&] {
-      std::ofstream out(path, std::ios::binary);
-      for (size_t at = 0; at < bytes.size(); at += 1000) {
-        out << bytes.substr(at, 1000);
-        out.flush();
-      }
-    });
+    ASSERT_TRUE(WriteWholeFile(path, bytes));
     std::string read;
     std::vector<size_t> sizes;
     const int error = ReadFileInPieces(path, buffer, kPiece, [&](std::string_view piece, size_t offset) {
@@ -124,7 +99,6 @@ TEST_F(WholeFileTest, ReadsAFileInFullPiecesToItsEnd) {
       read += piece;
       sizes.push_back(piece.size());
     });
-    writer.join();
     EXPECT_EQ(error, 0) << size;
     EXPECT_EQ(read, bytes) << size;
     EXPECT_EQ(sizes.size(), (size + kPiece - 1) / kPiece) << size;

@@ -87,6 +87,7 @@ class Runner {
   Result CopyFolder(const Step&, ui::TComponent*);
   Result SetLine(const Step&, ui::TComponent*);
   Result RemoveRecords(const Step&, ui::TComponent*);
+  Result MakeSpecialFile(const Step&, ui::TComponent*);
   Result PrintFile(const Step&, ui::TComponent*);
   Result ExpectLine(const Step&, ui::TComponent*);
   Result ExpectSameFile(const Step&, ui::TComponent*);

@@ -36,6 +36,7 @@ const std::map<std::string, Shape>& Verbs() {
       {"copy-folder", {2, false, false}}, {"expect-same-file", {2, false, false}},
       {"printer", {1, false, false}},     {"answer-print", {1, false, false}},
       {"remove-records", {3, false, true}},
+      {"make-link", {2, false, false}},   {"make-fifo", {1, false, false}},
   };
   return verbs;
 }

@@ -1,6 +1,10 @@
 // The script's verbs: a table from name to handler, and the handlers.
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <csignal>
 #include <cstdint>
 #include <cstdio>
@@ -135,6 +139,8 @@ const Runner::Verb* Runner::FindVerb(const std::string& name) {
       {"expect-same-file", kFile, &Runner::ExpectSameFile},
       {"key", kActs, &Runner::Key},
       {"kill", kProgram, &Runner::Kill},
+      {"make-fifo", kFile, &Runner::MakeSpecialFile},
+      {"make-link", kFile, &Runner::MakeSpecialFile},
       {"mouse", kActs, &Runner::Mouse},
       {"print", kReads, &Runner::Print},
       {"print-file", kFile, &Runner::PrintFile},
@@ -543,6 +549,19 @@ Runner::Result Runner::CopyFolder(const Step& step, ui::TComponent*) {
   for (const std::string& name : sys::ListFiles(from)) {
     if (!sys::CopyFile(from + "/" + name, to + "/" + name, false)) return Fail(step, "cannot copy " + name);
   }
+  return Result::kDone;
+}
+
+// Also "make-fifo": what is at PATH (a file, a link) is replaced by a
+// symbolic link to TARGET, or by a FIFO, as no program of the user's would
+// leave it but a user or another program may.
+Runner::Result Runner::MakeSpecialFile(const Step& step, ui::TComponent*) {
+  const std::string path = sys::ToNativePath(FilePath(step));
+  if (unlink(path.c_str()) != 0 && errno != ENOENT) return Fail(step, "cannot remove " + step.args[0]);
+  const bool made = step.verb == "make-link"
+                        ? symlink(sys::ToNativePath(Sjis(ExpandEnv(step.args[1]))).c_str(), path.c_str()) == 0
+                        : mkfifo(path.c_str(), 0600) == 0;
+  if (!made) return Fail(step, "cannot make " + step.args[0]);
   return Result::kDone;
 }
 
