@@ -57,7 +57,7 @@ void Add(ShinbunTally& tally, std::int32_t finish) {
 ShinbunHistory CountShinbunHistory(const std::string& horseId, const ShinbunRace& race, RaceDayChecks& days,
                                    const std::function<void()>& pump) {
   ShinbunHistory history;
-  const std::optional<std::vector<std::string>> index = HorseRaceIndex(horseId, history.faults);
+  const std::optional<std::vector<std::string>> index = CheckedHorseRaces(horseId, history.faults);
   if (!index) return history;
   const std::int32_t raceDate = ValInt(race.date);
   std::int32_t taken = 0;

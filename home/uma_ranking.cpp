@@ -152,7 +152,7 @@ UmaRankEntry HorseRankEntry(std::string_view um, RankDayFiles& days, std::string
                  FieldInt(um, UM::RuikeiFukaSyogai);
   e.earnedPrize = FieldInt(um, UM::RuikeiSyutokuHeichi);
 
-  const std::optional<std::vector<std::string>> index = HorseRaceIndex(e.id, days.faults);
+  const std::optional<std::vector<std::string>> index = CheckedHorseRaces(e.id, days.faults);
   if (!index) return e;
   int slot = 0;
   for (auto it = index->rbegin(); it != index->rend() && slot < kRankRuns; ++it) {

@@ -684,7 +684,7 @@ std::optional<std::vector<std::string>> StoreFileCache::HorseRaces(const std::st
     if (files.reading == Reading::kAskedRecords) files.notes.StampBeforeRead(path);
     const std::optional<sys::FileStamp> stamp = sys::StampOf(path);
     StoreFaults met;
-    std::optional<std::vector<std::string>> entries = HorseRaceIndex(horseId, met);
+    std::optional<std::vector<std::string>> entries = CheckedHorseRaces(horseId, met);
     if (entries) files.keptBytes += entries->size() * kRaceIndexEntrySize;
     if (met.Any()) damaged = files.damagedIndexes.insert_or_assign(path, Files::DamagedIndex{met, stamp}).first;
     it = kept.emplace(path, std::move(entries)).first;

@@ -84,7 +84,7 @@ class StoreFileCache {
   std::string UMRecord(const std::string& horseName, const std::string& horseId);
   std::string KSRecord(const std::string& date, const std::string& code);
   std::string CHRecord(const std::string& date, const std::string& code);
-  // The horse's race index as HorseRaceIndex (racecard/horse_race_index.h)
+  // The horse's race index as CheckedHorseRaces (racecard/horse_race_index.h)
   // reads it; what is wrong with a damaged one is noted in faults at each
   // lookup, until the file changes (then it is read again).
   std::optional<std::vector<std::string>> HorseRaces(const std::string& horseId, StoreFaults& faults);
@@ -158,7 +158,7 @@ std::string CachedKSRecord(const std::string& date, const std::string& code);
 // The trainer record, the same way (FindCHRecord).
 std::string CachedCHRecord(const std::string& date, const std::string& code);
 
-// The entries of the horse's race index, as HorseRaceIndex
+// The entries of the horse's race index, as CheckedHorseRaces
 // (racecard/horse_race_index.h) reads them.
 std::optional<std::vector<std::string>> CachedHorseRaces(const std::string& horseId, StoreFaults& faults);
 

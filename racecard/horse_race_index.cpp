@@ -4,7 +4,7 @@
 
 namespace tavrin {
 
-std::optional<std::vector<std::string>> HorseRaceIndex(const std::string& horseId, StoreFaults& faults) {
+std::optional<std::vector<std::string>> CheckedHorseRaces(const std::string& horseId, StoreFaults& faults) {
   const CheckedRaceIndex read = ReadHorseRaceIndex(horseId);
   faults.Note(read, RaceIndexKind::kHorse, horseId);
   if (read.state != CheckedRaceIndex::kSound || read.entries.empty()) return std::nullopt;

@@ -16,6 +16,6 @@ namespace tavrin {
 // nullopt when the file is missing, cannot be read or is damaged: what is
 // wrong is noted in faults for the window that asked, which tells it and
 // offers the rebuild; none of a damaged file is ever taken.
-std::optional<std::vector<std::string>> HorseRaceIndex(const std::string& horseId, StoreFaults& faults);
+std::optional<std::vector<std::string>> CheckedHorseRaces(const std::string& horseId, StoreFaults& faults);
 
 }  // namespace tavrin

@@ -35,7 +35,7 @@ bool IsProvisional(char kind) { return kind >= '3' && kind <= '6'; }
 // The race keys of a horse's index, newest first; none without an index.
 std::vector<std::string> RaceKeysNewestFirst(const std::string& horseId, StoreFaults& faults) {
   std::vector<std::string> keys;
-  const std::optional<std::vector<std::string>> entries = HorseRaceIndex(horseId, faults);
+  const std::optional<std::vector<std::string>> entries = CheckedHorseRaces(horseId, faults);
   if (!entries) return keys;
   for (auto it = entries->rbegin(); it != entries->rend(); ++it) keys.push_back(it->substr(0, kRaceIndexKeySize));
   return keys;

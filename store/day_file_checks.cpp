@@ -1,7 +1,7 @@
 #include "store/day_file_checks.h"
 
 #include <algorithm>
-#include <map>
+#include <array>
 
 #include "core/keibajou_codes.h"
 #include "core/race_key.h"
@@ -88,6 +88,17 @@ void ForEachNumberField(DayFileType type, Visit visit) {
   }
 }
 
+// The number fields of type, gathered once.
+const std::vector<Field>& NumberFields(DayFileType type) {
+  static const std::array<std::vector<Field>, 3> fields = [] {
+    std::array<std::vector<Field>, 3> all;
+    for (const DayFileType t : {DayFileType::kRace, DayFileType::kRunner, DayFileType::kPayout})
+      ForEachNumberField(t, [&](Field f) { all[static_cast<std::size_t>(t)].push_back(f); });
+    return all;
+  }();
+  return fields[static_cast<std::size_t>(type)];
+}
+
 // What a record of type is called in the box: "レースの", "出走馬の", "払戻の".
 const char* RecordWord(DayFileType type) {
   return type == DayFileType::kRace ? "レースの" : type == DayFileType::kRunner ? "出走馬の" : "払戻の";
@@ -139,36 +150,51 @@ DayFileFindings CheckDayFile(const std::string& path, std::string_view bytes, Da
   found.whole = CheckWholeRecords(path, bytes, type);
   if (found.whole.Failed()) return found;
   const std::size_t size = static_cast<std::size_t>(LengthOf(type));
-  // Live records by race: the races (a race twice), or the horse numbers of
-  // a race (a number twice).
-  std::map<RaceNumber, int> liveRaces;
-  std::map<std::pair<RaceNumber, std::string_view>, int> numbers;
-  for (std::size_t at = 0; at + size <= bytes.size(); at += size) {
+  const std::vector<Field>& numberFields = NumberFields(type);
+  // What is wrong, by the record it was met at; the live races (a race
+  // twice) or the horse numbers of the races (a number twice), by record.
+  std::vector<std::pair<std::size_t, RaceDamage>> damages;
+  std::vector<std::pair<std::uint64_t, std::size_t>> places;
+  for (std::size_t at = 0, n = 0; at + size <= bytes.size(); at += size, ++n) {
     const std::string_view rec = bytes.substr(at, size);
     const RaceNumber race = NumberOf(rec);
     if (found.held.empty() || found.held.back() != race) found.held.push_back(race);
     if (DataKind(rec) == '0') continue;
-    bool numbersHeld = true;
-    ForEachNumberField(type, [&](Field f) { numbersHeld = numbersHeld && HoldsNumber(FieldText(rec, f)); });
+    const bool numbersHeld = std::all_of(numberFields.begin(), numberFields.end(),
+                                         [&](const Field& f) { return HoldsNumber(FieldText(rec, f)); });
     if (!numbersHeld)
-      found.races.push_back({race, RaceName(race) + "の" + RecordWord(type) + "レコードの数字の欄に数字でないものがあります"});
+      damages.push_back({n, {race, RaceName(race) + "の" + RecordWord(type) + "レコードの数字の欄に数字でないものがあります"}});
     if (type == DayFileType::kRace) {
       found.live.push_back(
           {race, DataKind(rec), FieldInt(rec, RA::TorokuTosu), IsCentralJyo(FieldText(rec, RA::JyoCD)), numbersHeld});
-      if (++liveRaces[race] == 2) found.races.push_back({race, RaceName(race) + "のレースのレコードが2件あります"});
+      places.emplace_back(race, n);
     } else if (type == DayFileType::kRunner) {
       // Before the draw a runner has no number yet; a record without a horse
       // holds no runner's place.
-      const std::string_view umaban = FieldText(rec, SE::Umaban);
       const bool horse = FieldText(rec, SE::KettoNum).find_first_not_of("0 ") != std::string_view::npos;
       if (found.runners.empty() || found.runners.back().race != race) found.runners.push_back({race, 0, 0});
       ++found.runners.back().live;
       found.runners.back().horses += horse ? 1 : 0;
-      if (FieldInt(rec, SE::Umaban) > 0 && horse && ++numbers[{race, umaban}] == 2)
-        found.races.push_back(
-            {race, RaceName(race) + "の馬番" + std::string(umaban) + "の出走馬のレコードが2件あります"});
+      const int umaban = FieldInt(rec, SE::Umaban);
+      if (umaban > 0 && horse) places.emplace_back(race << 8 | static_cast<std::uint64_t>(umaban & 0xFF), n);
     }
   }
+  // A race (or a race's horse number) met a second time.
+  std::sort(places.begin(), places.end());
+  for (std::size_t i = 1; i < places.size(); ++i) {
+    if (places[i].first != places[i - 1].first || (i >= 2 && places[i - 1].first == places[i - 2].first)) continue;
+    if (type == DayFileType::kRace) {
+      const RaceNumber race = places[i].first;
+      damages.push_back({places[i].second, {race, RaceName(race) + "のレースのレコードが2件あります"}});
+    } else {
+      const RaceNumber race = places[i].first >> 8;
+      const std::uint64_t umaban = places[i].first & 0xFF;
+      const std::string number = (umaban < 10 ? "0" : "") + std::to_string(umaban);
+      damages.push_back({places[i].second, {race, RaceName(race) + "の馬番" + number + "の出走馬のレコードが2件あります"}});
+    }
+  }
+  std::stable_sort(damages.begin(), damages.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [n, damage] : damages) found.races.push_back(std::move(damage));
   std::sort(found.held.begin(), found.held.end());
   found.held.erase(std::unique(found.held.begin(), found.held.end()), found.held.end());
   // A race whose runners stand apart in the file counts once.

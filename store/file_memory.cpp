@@ -237,6 +237,11 @@ void LeaveFileMemoryScope() {
   if (m.scopes > 0) --m.scopes;
 }
 
+void DropFileMemoryBytes() {
+  Memory& m = TheMemory();
+  for (auto& [path, entry] : m.files) DropBytes(m, entry);
+}
+
 void ResetFileMemory() {
   const int scopes = TheMemory().scopes;
   TheMemory() = Memory{};

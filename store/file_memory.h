@@ -71,6 +71,10 @@ std::vector<std::string> HeldFolderFiles(const std::string& folder);
 void EnterFileMemoryScope();
 void LeaveFileMemoryScope();
 
+// Drops the bytes of every file held; what their checks found stays, while
+// their stamps stay (a file's bytes are read again when asked for).
+void DropFileMemoryBytes();
+
 // Forgets everything.
 void ResetFileMemory();
 

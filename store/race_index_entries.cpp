@@ -6,6 +6,7 @@
 #include "core/shared_files.h"
 #include "store/record_checks.h"
 #include "store/record_store.h"
+#include "store/store_file_read.h"
 #include "store/store_files.h"
 #include "store/store_error.h"
 #include "sys/fs.h"
@@ -127,31 +128,28 @@ std::optional<RaceIndexDamage> FindRaceIndexDamage(std::string_view bytes) {
   return std::nullopt;
 }
 
-CheckedRaceIndex ReadCheckedRaceIndex(const std::string& path) {
+CheckedRaceIndex ReadRaceIndexFileAlone(const std::string& path) {
   CheckedRaceIndex read;
   read.path = path;
   // Entries an import still holds go to their files first.
   FlushStoreFiles();
-  sys::IoResult<std::string> bytes = sys::ReadWholeFile(path);
-  if (!bytes && bytes.Error() == ENOENT) return read;
-  // What stands in the file's place and is no file: a folder, a FIFO, a
-  // device, a link that leads back to itself.
-  if (!bytes && bytes.Error() == EISDIR) {
-    read.state = CheckedRaceIndex::kDamaged;
-    read.damage = RaceIndexDamage{0, "ファイルの代わりにフォルダがあります"};
-    return read;
+  StoreFileRead file = ReadStoreFile(path);
+  switch (file.state) {
+    case StoreFileRead::State::kMissing:
+      return read;
+    case StoreFileRead::State::kDamaged:
+      read.state = CheckedRaceIndex::kDamaged;
+      read.damage = RaceIndexDamage{0, file.fault.damage};
+      return read;
+    case StoreFileRead::State::kUnreadable:
+      FailStore(path, FileOperation::kRead, file.fault.error);
+      read.state = CheckedRaceIndex::kUnreadable;
+      read.fault = file.fault;
+      return read;
+    case StoreFileRead::State::kRead:
+      break;
   }
-  if (!bytes && (bytes.Error() == sys::kNotRegularFile || bytes.Error() == ELOOP)) {
-    read.state = CheckedRaceIndex::kDamaged;
-    read.damage = RaceIndexDamage{0, SystemErrorText(bytes.Error())};
-    return read;
-  }
-  if (!bytes) {
-    FailStore(path, FileOperation::kRead, bytes.Error());
-    read.state = CheckedRaceIndex::kUnreadable;
-    read.fault = OperationFault(path, FileOperation::kRead, bytes.Error());
-    return read;
-  }
+  std::optional<std::string> bytes = std::move(file.bytes);
   if (std::optional<RaceIndexDamage> damage = FindRaceIndexDamage(*bytes)) {
     read.state = CheckedRaceIndex::kDamaged;
     read.damage = std::move(*damage);

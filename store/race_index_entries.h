@@ -58,13 +58,13 @@ struct RaceIndexDamage {
 };
 std::optional<RaceIndexDamage> FindRaceIndexDamage(std::string_view bytes);
 
-// An index file read checked: kSound with the entries (none for a missing
-// file), kUnreadable with the failed read (fault; also LastStoreError) or
-// kDamaged with where and why (also a folder, a FIFO, a device or a link
-// that leads back to itself in the file's place); a damaged file is never
-// taken as entries. The readers of the program read
-// through race_index_read.h, which also holds an index against the day
-// files after its last entry.
+// An index file read and checked on its own, not yet held against the day
+// files: kSound with the entries (none for a missing file), kUnreadable
+// with the failed read (fault; also LastStoreError) or kDamaged with where
+// and why (also what stands in the file's place and is no regular file, as
+// store_file_read.h tells it); a damaged file is never taken as entries.
+// The readers of the program read through race_index_read.h, which also
+// holds an index against the day files after its last entry.
 struct CheckedRaceIndex {
   enum State { kSound, kUnreadable, kDamaged } state = kSound;
   std::string path;
@@ -72,6 +72,6 @@ struct CheckedRaceIndex {
   RaceIndexDamage damage;  // kDamaged
   FileFault fault;         // kUnreadable
 };
-CheckedRaceIndex ReadCheckedRaceIndex(const std::string& path);
+CheckedRaceIndex ReadRaceIndexFileAlone(const std::string& path);
 
 }  // namespace tavrin

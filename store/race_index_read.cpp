@@ -66,7 +66,7 @@ void Damage(CheckedRaceIndex& read, RaceIndexDamage damage) {
 // it would show a horse or a person without runs. One look at the disk,
 // and only for a missing index (a folder of that name counts too).
 CheckedRaceIndex ReadIndexAt(const std::string& path) {
-  CheckedRaceIndex read = ReadCheckedRaceIndex(path);
+  CheckedRaceIndex read = ReadRaceIndexFileAlone(path);
   if (read.state != CheckedRaceIndex::kSound || !read.entries.empty()) return read;
   const sys::IoResult<std::uint64_t> kept = sys::FileSize(path + ".damaged");
   if (kept || kept.Error() == EISDIR)

@@ -1,5 +1,5 @@
 // The one reader of the race index files, for every reader of the program:
-// an index is read checked (ReadCheckedRaceIndex: a file cut inside an
+// an index is read checked (ReadRaceIndexFileAlone: a file cut inside an
 // entry, an empty one, a folder in its place or one holding what is no
 // entry is damaged), and held against the day files after its last entry,
 // where a file cut after a whole entry shows: the runs that the store's

@@ -10,6 +10,6 @@ SharedStoreFile ReadSharedStoreFile(const std::string& path) {
   return {held.bytes, held.fault.Failed() ? held.fault.error : 0};
 }
 
-void ResetSharedStoreFiles() { ResetFileMemory(); }
+void ResetSharedStoreFiles() { DropFileMemoryBytes(); }
 
 }  // namespace tavrin

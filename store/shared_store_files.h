@@ -27,7 +27,8 @@ struct SharedStoreFile {
 // still holds written to their files first), and again once it changed.
 SharedStoreFile ReadSharedStoreFile(const std::string& path);
 
-// Drops every file held (the memory of all store files).
+// Drops the bytes of every file held: each is read again at its next use
+// (what the checks of the day files found stays while they stay the same).
 void ResetSharedStoreFiles();
 
 }  // namespace tavrin

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <utility>
 
+#include "core/shared_files.h"
+#include "sys/io_status.h"
 #include "sys/whole_file.h"
 
 namespace tavrin {
@@ -10,11 +12,9 @@ namespace tavrin {
 bool IsMissingFileError(int error) { return error == ENOENT || error == ENOTDIR; }
 
 std::string DamageInPlaceOf(int error) {
-  switch (error) {
-    case EISDIR: return "ファイルの代わりにフォルダがあります";
-    case ELOOP: return "シンボリックリンクが循環しています";
-    default: return {};
-  }
+  if (error == EISDIR) return "ファイルの代わりにフォルダがあります";
+  if (error == ELOOP || error == sys::kNotRegularFile) return SystemErrorText(error);
+  return {};
 }
 
 StoreFileRead ReadStoreFile(const std::string& path) {

@@ -9,8 +9,8 @@
 #   - hands the path of a race index (RaceIndexPath) to a routine that reads
 #     a file (ReadWholeFile, ReadLines, a ByteFile's Open, ...), in the call
 #     or through a variable of the block that holds it;
-#   - reads a race index through the store's unchecked base
-#     (ReadCheckedRaceIndex, ReadRaceIndexFile);
+#   - reads a race index checked on its own alone, not held against the
+#     day files (ReadRaceIndexFileAlone, ReadRaceIndexFile);
 #   - calls the store's own finders of race, runner and payout records
 #     (store/race_record_finders.h).
 # The code is read statement by statement (a file's text split at ';', '{'
@@ -128,7 +128,7 @@ done
 candidates=()
 if [ ${#files[@]} -gt 0 ]; then
   while IFS= read -r file; do candidates+=("$file"); done < <(grep -lE \
-    'DayFilePath|RaceIndexPath|ReadCheckedRaceIndex|ReadRaceIndexFile|Find(RA|HR)Record|FindSERecordBy|"(RA|SE|HR)"|/(RA|SE|HR)|(RA|SE|HR)/' \
+    'DayFilePath|RaceIndexPath|ReadRaceIndexFileAlone|ReadRaceIndexFile|Find(RA|HR)Record|FindSERecordBy|"(RA|SE|HR)"|/(RA|SE|HR)|(RA|SE|HR)/' \
     "${files[@]}")
 fi
 
@@ -181,9 +181,9 @@ faults=$(awk '
     n = each(s, "(^|[^A-Za-z0-9_])(FindRARecord|FindHRRecord|FindSERecordByUmaban|FindSERecordByUma)[ \t\n]*\\(", st, en)
     for (i = 1; i <= n; i++)
       say(st[i], callee(s, st[i], en[i]) " is the store'"'"'s own unchecked finder: a race-day file (RA, SE, HR) is read through store/day_files.h")
-    n = each(s, "(^|[^A-Za-z0-9_])(ReadCheckedRaceIndex|ReadRaceIndexFile)[ \t\n]*\\(", st, en)
+    n = each(s, "(^|[^A-Za-z0-9_])(ReadRaceIndexFileAlone|ReadRaceIndexFile)[ \t\n]*\\(", st, en)
     for (i = 1; i <= n; i++)
-      say(st[i], callee(s, st[i], en[i]) " is the store'"'"'s unchecked base: a race index is read through store/race_index_read.h")
+      say(st[i], callee(s, st[i], en[i]) " reads an index checked on its own alone: a race index is read through store/race_index_read.h")
     # A race-day path of RA, SE or HR made by the layout routines.
     n = each(s, "(^|[^A-Za-z0-9_])(Race)?DayFilePath[ \t\n]*\\(", st, en)
     for (i = 1; i <= n; i++) {

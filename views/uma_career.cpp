@@ -164,7 +164,7 @@ StoreFaults LoadUmaPane(int pane, const std::function<void()>& pump) {
   CareerTally tally;
   tally.shuutoku = Amount(p.UmaPaneShuutoku);
   tally.running = tally.shuutoku;
-  const std::optional<std::vector<std::string>> index = HorseRaceIndex(p.UmaPaneKettou, faults);
+  const std::optional<std::vector<std::string>> index = CheckedHorseRaces(p.UmaPaneKettou, faults);
   if (index) {
     int row = 0;
     for (auto it = index->rbegin(); it != index->rend() && row < kSenrekiMax; ++it) {

@@ -18,7 +18,8 @@
 namespace tavrin {
 namespace {
 
-// Files named in the box at most (three lines each); the rest are counted.
+// Files named in the box at most (three lines each: what failed, the file,
+// why); the rest are counted.
 constexpr std::size_t kNamedFiles = 2;
 // The race data are fetched again from this many days before the oldest
 // damaged day, so that its entries and cards come again with its results.

@@ -65,7 +65,7 @@ const auto lines = ReadLines(index);
 const std::string path = JraDataDir + "/" + year + "/SE/SE" + date + ".dat";
 file.Open(RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, id), sys::ByteFile::Mode::kReadOnly);
 const std::int32_t at = FindHRRecord(key, path);
-const CheckedRaceIndex checked = ReadCheckedRaceIndex(path, kind);
+const CheckedRaceIndex checked = ReadRaceIndexFileAlone(path, kind);
 const auto bytes = sys::ReadWholeFile(
     RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, id));
 const std::string payouts = RaceDayFilePath(JraDataDir, "HR", RaceKey(key));
@@ -106,7 +106,7 @@ status=$?
 expected="games/windows/roster.cpp:4: held (a race index) is read past store/race_index_read.h
 games/windows/roster.cpp:6: held (a race index) is read past store/race_index_read.h
 home/rank.cpp:1: the path of a race-day file (RA, SE, HR) is made outside the store: it is read through store/day_files.h
-home/rank.cpp:10: ReadCheckedRaceIndex is the store's unchecked base: a race index is read through store/race_index_read.h
+home/rank.cpp:10: ReadRaceIndexFileAlone reads an index checked on its own alone: a race index is read through store/race_index_read.h
 home/rank.cpp:11: a race index is read past store/race_index_read.h
 home/rank.cpp:13: the path of a race-day file (RA, SE, HR) is made outside the store: it is read through store/day_files.h
 home/rank.cpp:14: FindSERecordByUma is the store's own unchecked finder: a race-day file (RA, SE, HR) is read through store/day_files.h

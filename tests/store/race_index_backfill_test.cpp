@@ -172,13 +172,13 @@ TEST_F(BackfillTest, IndexingADayTwiceChangesNoFile) {
 
 TEST_F(BackfillTest, AMissingIndexFileReadsAsNoEntriesAndIsNotMadeATornOneAsDamaged) {
   const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kJockey, "01001");
-  CheckedRaceIndex read = ReadCheckedRaceIndex(path);
+  CheckedRaceIndex read = ReadRaceIndexFileAlone(path);
   EXPECT_EQ(read.state, CheckedRaceIndex::kSound);
   EXPECT_EQ(read.entries, "");
   EXPECT_FALSE(sys::FileExists(path));
   EXPECT_FALSE(sys::DirectoryExists(Path("KSSE")));
   Append(path, E(Race("20240310"), "03") + "2024");
-  read = ReadCheckedRaceIndex(path);
+  read = ReadRaceIndexFileAlone(path);
   EXPECT_EQ(read.state, CheckedRaceIndex::kDamaged) << "a torn last entry is no whole index";
   EXPECT_EQ(read.damage.entry, 2u);
   EXPECT_EQ(read.entries, "");
@@ -223,7 +223,7 @@ TEST_F(BackfillTest, AnIndexThatIsNoRegularFileIsDamagedAndNeverEntries) {
     struct stat before {};
     ASSERT_EQ(lstat(path.c_str(), &before), 0);
     ClearStoreError();
-    const CheckedRaceIndex read = ReadCheckedRaceIndex(path);
+    const CheckedRaceIndex read = ReadRaceIndexFileAlone(path);
     EXPECT_EQ(read.state, c.state);
     EXPECT_EQ(read.entries, c.entries);
     EXPECT_EQ(read.damage.entry, 0u);
@@ -459,7 +459,7 @@ TEST_F(BackfillTest, DamagedIndexFilesAreNeverTakenAsEntries) {
     const std::string bytes = mutator.Mutate(original);
     SCOPED_TRACE(::testing::Message() << "run " << run);
     test::PutNewFile(path, bytes);
-    const CheckedRaceIndex read = ReadCheckedRaceIndex(path);
+    const CheckedRaceIndex read = ReadRaceIndexFileAlone(path);
     ASSERT_NE(read.state, CheckedRaceIndex::kUnreadable);
     if (read.state == CheckedRaceIndex::kDamaged) {
       EXPECT_TRUE(read.entries.empty());

@@ -119,7 +119,7 @@ TEST_F(StoreFaultsTellTest, EachDamagedIndexIsOfferedToBeBuiltAgainAfterTheDayFi
   ASSERT_TRUE(sys::ForceDirectories(jockey.substr(0, jockey.rfind('/'))));
   ASSERT_TRUE(sys::WriteWholeFile(jockey, "2024120105050101"));
   StoreFaults faults;
-  CheckedRaceIndex index = ReadCheckedRaceIndex(jockey);
+  CheckedRaceIndex index = ReadRaceIndexFileAlone(jockey);
   ASSERT_EQ(index.state, CheckedRaceIndex::kDamaged);
   faults.Note(index, RaceIndexKind::kJockey, "01001");
   faults.Note(index, RaceIndexKind::kJockey, "01001");
@@ -166,7 +166,7 @@ TEST_F(StoreFaultsTellTest, OneQuestionForEveryDamagedIndexOfAnAction) {
     // Cut inside its third entry.
     index.damaged = index.whole.substr(0, 2 * kRaceIndexEntrySize + 5);
     ASSERT_TRUE(sys::WriteWholeFile(index.path, index.damaged));
-    faults.Note(ReadCheckedRaceIndex(index.path), index.kind, index.code);
+    faults.Note(ReadRaceIndexFileAlone(index.path), index.kind, index.code);
   }
   ASSERT_EQ(faults.Indexes().size(), 4u);
   const std::vector<std::string> asked = {"成績のインデックスファイルが壊れています。",
