@@ -1,13 +1,14 @@
 #include "store/year_list.h"
 
 #include <algorithm>
-#include <cerrno>
+#include <optional>
 #include <map>
 #include <string_view>
 
 #include "core/dates.h"
 #include "core/folders.h"
 #include "core/message_windows.h"
+#include "store/store_file_read.h"
 #include "sys/text.h"
 #include "sys/whole_file.h"
 
@@ -23,14 +24,15 @@ std::optional<int> YearList::Oldest() const {
 YearList ReadYearList(const std::string& jraDataDir, int lastYear) {
   YearList list;
   const std::string path = jraDataDir + "/Seireki.dat";
-  const sys::IoResult<std::vector<std::string>> lines = sys::ReadLines(path);
-  if (!lines) {
-    if (lines.Error() != ENOENT) list.failure = OperationFault(path, FileOperation::kRead, lines.Error());
+  const StoreFileRead read = ReadStoreFile(path);
+  if (read.state != StoreFileRead::State::kRead) {
+    if (read.fault.Failed()) list.failure = read.fault;
     return list;
   }
+  const std::vector<std::string> lines = sys::SplitLines(read.bytes);
   std::map<int, std::size_t> lineOfYear;  // each year listed, from its first line
-  for (std::size_t i = 0; i < lines->size(); ++i) {
-    const std::string_view line = (*lines)[i];
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string_view line = lines[i];
     const auto fault = [&](std::string reason) {
       list.faults.push_back({path, static_cast<std::int32_t>(i + 1), std::move(reason)});
     };

@@ -22,7 +22,8 @@ inline constexpr int kFirstStoreYear = 1986;
 struct YearList {
   std::vector<int> years;          // the years of the sound lines, in the file's order, each once
   std::vector<LineFault> faults;   // the lines that hold no year of the range, or a year again
-  std::optional<FileFault> failure;  // the file exists but cannot be read
+  // The file cannot be read, or no regular file stands in its place.
+  std::optional<FileFault> failure;
 
   // True when the file holds a year on each line, or is missing.
   bool Sound() const { return !failure && faults.empty(); }
