@@ -219,7 +219,8 @@ std::vector<RaceDamage> RacesLackingInRaceFile(const DayFileFindings& races, con
   std::vector<RaceDamage> lacking;
   for (const DayFileFindings::RaceRunners& r : runners.runners) {
     const RaceNumber race = r.race;
-    if (!IsCentralJyo(FileKeyOf(race).substr(8, 2))) continue;
+    const char jyo[2] = {static_cast<char>(race >> 16 & 0xFF), static_cast<char>(race >> 8 & 0xFF)};
+    if (!IsCentralJyo(std::string_view(jyo, 2))) continue;
     if (std::binary_search(races.held.begin(), races.held.end(), race)) continue;
     lacking.push_back({race, RaceName(race) + "のレースのレコードがありません（出走馬のレコードはあります）"});
   }

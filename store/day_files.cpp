@@ -83,6 +83,11 @@ enum class Partners { kHeldAgainst, kAlone };
 RaceDayFiles DayFiles(const std::string& date, std::string_view jyoCD, unsigned kinds, bool withBytes,
                       Partners partners) {
   const std::string folder = IsCentralJyo(jyoCD) ? "01" : std::string(jyoCD);
+  // The same question asked again in one piece of work is answered as it
+  // was.
+  const std::string question = date + folder + std::string(jyoCD) + static_cast<char>('0' + kinds) +
+                               (withBytes ? "b" : "") + (partners == Partners::kAlone ? "a" : "");
+  if (const RaceDayFiles* answered = HeldDayAnswer(question)) return *answered;
   const unsigned read = partners == Partners::kAlone ? kinds : FilesRead(kinds);
   const auto held = [&](DayFileKind kind, const std::string& path, DayFileType type) {
     return (read & kind) ? HeldDayFileAt(path, type, withBytes && (kinds & kind)) : HeldDayFile{};
@@ -130,6 +135,7 @@ RaceDayFiles DayFiles(const std::string& date, std::string_view jyoCD, unsigned 
   day.ra = told(kRaceFile, toldRa);
   day.se = told(kRunnerFile, toldSe);
   day.hr = told(kPayoutFile, toldHr);
+  KeepDayAnswer(question, day);
   return day;
 }
 

@@ -2,23 +2,30 @@
 
 #include <algorithm>
 #include <charconv>
+#include <map>
 #include <optional>
 #include <unordered_map>
 
 #include "core/folders.h"
 #include "store/layouts_race.h"
+#include "store/store_layout.h"
 #include "store/record.h"
 #include "store/record_store.h"
 #include "store/store_file_read.h"
 #include "store/store_files.h"
 #include "sys/file_stamp.h"
 #include "sys/fs.h"
+#include "sys/text.h"
 
 namespace tavrin {
 namespace {
 
 // Past this many bytes held, the bytes of the files used longest ago go.
 constexpr std::size_t kMaxHeldBytes = std::size_t{256} << 20;
+
+// A horse's live runs in one runner file: its id and the race key of each
+// run, sorted by horse.
+using HorseRuns = std::vector<std::pair<std::uint64_t, std::string>>;
 
 struct FileEntry {
   // Read as stamp says: what the read found stands.
@@ -39,9 +46,24 @@ struct FolderEntry {
   std::vector<std::string> names;
 };
 
+// The runs of the runner files of the days from `from` on, by horse, and
+// the files they were taken from (by day) with the runs each gave.
+struct RunsIndex {
+  std::string from;  // yyyymmdd; empty: nothing gathered
+  std::map<std::string, std::vector<std::pair<std::string, std::shared_ptr<const HorseRuns>>>> byDay;
+  std::unordered_map<std::uint64_t, std::vector<std::string>> byHorse;  // race keys
+  // The days from validFrom on were found standing in the look validIn.
+  std::string validFrom;
+  std::uint64_t validIn = 0;
+};
+
 struct Memory {
   std::unordered_map<std::string, FileEntry> files;
   std::unordered_map<std::string, FolderEntry> folders;
+  RunsIndex runs;
+  // What the checked reader answered in the look answersIn.
+  std::unordered_map<std::string, RaceDayFiles> answers;
+  std::uint64_t answersIn = 0;
   std::string storeDir;
   std::uint64_t generation = 0;
   // Moves when what was looked at may have changed: at every use outside a
@@ -94,6 +116,7 @@ void Forget(Memory& m, FileEntry& entry) {
 // keep, which is being read).
 void DropPastTheLimit(Memory& m, const FileEntry& keep) {
   if (m.bytesHeld <= kMaxHeldBytes) return;
+  m.answers.clear();
   std::vector<FileEntry*> holding;
   for (auto& [path, entry] : m.files)
     if (entry.bytes && &entry != &keep) holding.push_back(&entry);
@@ -164,6 +187,77 @@ FileEntry& Checked(Memory& m, const std::string& path, DayFileType type, bool wi
   return entry;
 }
 
+// The runs of the runner file at path, derived once from its bytes while
+// the file stays the same (none when it is missing or damaged as a whole).
+std::shared_ptr<const HorseRuns> RunsAt(Memory& m, const std::string& path) {
+  FileEntry& entry = Look(m, path);
+  if (entry.known && entry.runs) return entry.runs;
+  Checked(m, path, DayFileType::kRunner, true);
+  const bool sound = entry.findings && !entry.findings->whole.Failed() && entry.bytes;
+  entry.runs = std::make_shared<const HorseRuns>(sound ? RunsIn(*entry.bytes) : HorseRuns{});
+  return entry.runs;
+}
+
+// The days whose runner files (SE or SEb) the folders of year hold, sorted.
+const std::vector<std::string>& RunnerDays(Memory& m, const std::string& year) {
+  FolderEntry& entry = m.folders[year];
+  if (entry.lookedIn == m.looks) return entry.names;
+  entry.lookedIn = m.looks;
+  entry.names.clear();
+  for (const char* type : {"SE", "SEb"}) {
+    const std::string prefix = type;
+    for (const std::string& name : sys::ListFiles(JraDataDir + "/" + year + "/" + type, prefix + "*.dat")) {
+      const std::string date = name.substr(prefix.size(), name.size() - prefix.size() - 4);
+      if (date.size() == 8 && sys::IsAllDigits(date)) entry.names.push_back(date);
+    }
+  }
+  std::sort(entry.names.begin(), entry.names.end());
+  entry.names.erase(std::unique(entry.names.begin(), entry.names.end()), entry.names.end());
+  return entry.names;
+}
+
+// The days from first on whose runner files (SE or SEb) the store holds,
+// sorted.
+std::vector<std::string> RunnerDaysFrom(Memory& m, const std::string& first) {
+  std::vector<std::string> years;
+  for (const std::string& year : sys::ListDirs(JraDataDir, "????"))
+    if (sys::IsAllDigits(year) && year >= first.substr(0, 4)) years.push_back(year);
+  std::sort(years.begin(), years.end());
+  std::vector<std::string> days;
+  for (const std::string& year : years)
+    for (const std::string& day : RunnerDays(m, year))
+      if (day >= first) days.push_back(day);
+  return days;
+}
+
+// Adds the runs of the days from first up to the day before stop (all days
+// on when stop is empty) to index.
+void GatherRuns(Memory& m, RunsIndex& index, const std::string& first, const std::string& stop) {
+  for (const std::string& day : RunnerDaysFrom(m, first)) {
+    if (!stop.empty() && day >= stop) break;
+    auto& files = index.byDay[day];
+    for (const char* folder : {"01", "99"}) {
+      const std::string path = DayFilePath(JraDataDir, "SE", day, folder);
+      std::shared_ptr<const HorseRuns> runs = RunsAt(m, path);
+      for (const auto& [horse, key] : *runs) index.byHorse[horse].push_back(key);
+      files.emplace_back(path, std::move(runs));
+    }
+  }
+}
+
+// Whether the days of the index from first on stand: the same days, each
+// runner file still giving the runs it gave.
+bool RunsStandFrom(Memory& m, const RunsIndex& index, const std::string& first) {
+  auto kept = index.byDay.lower_bound(first);
+  for (const std::string& day : RunnerDaysFrom(m, first)) {
+    if (kept == index.byDay.end() || kept->first != day) return false;
+    for (const auto& [path, runs] : kept->second)
+      if (RunsAt(m, path) != runs) return false;
+    ++kept;
+  }
+  return kept == index.byDay.end();
+}
+
 }  // namespace
 
 HeldDayFile HeldDayFileAt(const std::string& path, DayFileType type, bool withBytes) {
@@ -206,25 +300,85 @@ HeldBytes HeldBytesAt(const std::string& path) {
   return {entry.bytes, entry.fault};
 }
 
-std::shared_ptr<const HorseRuns> HeldRunsAt(const std::string& path) {
+std::vector<std::string> HeldRunsOf(std::uint64_t horse, const std::string& first, const std::string& stop) {
   Memory& m = Begin();
-  FileEntry& entry = Look(m, path);
-  if (entry.known && entry.runs) return entry.runs;
-  Checked(m, path, DayFileType::kRunner, true);
-  const bool sound = entry.findings && !entry.findings->whole.Failed() && entry.bytes;
-  entry.runs = std::make_shared<const HorseRuns>(sound ? RunsIn(*entry.bytes) : HorseRuns{});
-  return entry.runs;
+  RunsIndex& index = m.runs;
+  // The days asked for are looked at once a look (once for a piece of work):
+  // a runner file changed, added or gone among them gathers them afresh.
+  if (!index.from.empty()) {
+    const std::string from = std::max(first, index.from);
+    const bool looked = index.validIn == m.looks && from >= index.validFrom;
+    if (!looked && !RunsStandFrom(m, index, from)) index = RunsIndex{};
+  }
+  if (index.from.empty() || first < index.from) {
+    GatherRuns(m, index, first, index.from);
+    index.from = first;
+  }
+  if (index.validIn != m.looks) {
+    index.validIn = m.looks;
+    index.validFrom = first;
+  } else {
+    index.validFrom = std::min(index.validFrom, first);
+  }
+  std::vector<std::string> keys;
+  if (const auto it = index.byHorse.find(horse); it != index.byHorse.end())
+    for (const std::string& key : it->second) {
+      const std::string_view date = std::string_view(key).substr(0, 8);
+      if (date >= first && date < stop) keys.push_back(key);
+    }
+  // A race key begins with its date: in key order the runs go by day.
+  std::sort(keys.begin(), keys.end());
+  return keys;
 }
 
-std::vector<std::string> HeldFolderFiles(const std::string& folder) {
+const std::vector<std::string>& HeldYears() {
   Memory& m = Begin();
-  FolderEntry& entry = m.folders[folder];
+  FolderEntry& entry = m.folders[""];
   if (entry.lookedIn != m.looks) {
     entry.lookedIn = m.looks;
-    entry.names = sys::ListFiles(folder);
+    entry.names.clear();
+    for (const std::string& year : sys::ListDirs(JraDataDir, "????"))
+      if (sys::IsAllDigits(year)) entry.names.push_back(year);
     std::sort(entry.names.begin(), entry.names.end());
   }
   return entry.names;
+}
+
+const std::vector<std::string>& HeldRunnerDays(const std::string& year) {
+  Memory& m = Begin();
+  return RunnerDays(m, year);
+}
+
+namespace {
+
+// The look the memory answers in now without a look at its files: inside a
+// scope while the store stays the same; 0 otherwise.
+std::uint64_t StandingLook() {
+  FlushStoreFiles();
+  const Memory& m = TheMemory();
+  if (m.scopes == 0 || m.storeDir != JraDataDir || m.generation != StoreGeneration) return 0;
+  return m.looks;
+}
+
+}  // namespace
+
+const RaceDayFiles* HeldDayAnswer(const std::string& key) {
+  const std::uint64_t look = StandingLook();
+  Memory& m = TheMemory();
+  if (look == 0 || m.answersIn != look) return nullptr;
+  const auto it = m.answers.find(key);
+  return it == m.answers.end() ? nullptr : &it->second;
+}
+
+void KeepDayAnswer(const std::string& key, const RaceDayFiles& answer) {
+  const std::uint64_t look = StandingLook();
+  if (look == 0) return;
+  Memory& m = TheMemory();
+  if (m.answersIn != look) {
+    m.answers.clear();
+    m.answersIn = look;
+  }
+  m.answers.insert_or_assign(key, answer);
 }
 
 void EnterFileMemoryScope() {
@@ -239,6 +393,7 @@ void LeaveFileMemoryScope() {
 
 void DropFileMemoryBytes() {
   Memory& m = TheMemory();
+  m.answers.clear();
   for (auto& [path, entry] : m.files) DropBytes(m, entry);
 }
 

@@ -17,11 +17,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "core/file_fault.h"
 #include "store/day_file_checks.h"
+#include "store/day_files.h"
 
 namespace tavrin {
 
@@ -55,17 +55,25 @@ struct HeldBytes {
 // after a change. REQUIRES: JraDataDir is set.
 HeldBytes HeldBytesAt(const std::string& path);
 
-// A horse's live runs in one runner file: its id (the digits of the horse
-// code) and the race key of each run, sorted by horse.
-using HorseRuns = std::vector<std::pair<std::uint64_t, std::string>>;
+// The race keys of the live runs of horse (the digits of its code) in the
+// runner files (SE and SEb) of the days from first up to the day before
+// stop, oldest first. The days' runs are gathered once into one index by
+// horse, kept while the runner files it took stay the same and no day is
+// added; a runner file missing or damaged as a whole adds nothing.
+std::vector<std::string> HeldRunsOf(std::uint64_t horse, const std::string& first, const std::string& stop);
 
-// The runs of the runner file at path (none when it is missing or damaged
-// as a whole), derived once from its bytes while the file stays the same.
-std::shared_ptr<const HorseRuns> HeldRunsAt(const std::string& path);
+// The year folders of the store (4 digits), sorted, and the days whose
+// runner files (SE or SEb) a year's folders hold, sorted: listed again as
+// the memory looks at its files again.
+const std::vector<std::string>& HeldYears();
+const std::vector<std::string>& HeldRunnerDays(const std::string& year);
 
-// The names of the files of a store folder (a year's "SE", "SEb" ...),
-// sorted, listed again as the memory looks at its files again.
-std::vector<std::string> HeldFolderFiles(const std::string& folder);
+// A day's files as the checked reader answered a question (key) of them
+// in this look, kept for the look: inside a RaceDayFilesHeld while the
+// store stays the same the same question is answered from here. Null when
+// there is none (always outside a RaceDayFilesHeld).
+const RaceDayFiles* HeldDayAnswer(const std::string& key);
+void KeepDayAnswer(const std::string& key, const RaceDayFiles& answer);
 
 // The scope of one piece of work (RaceDayFilesHeld in day_files.h).
 void EnterFileMemoryScope();
