@@ -43,6 +43,10 @@ struct DayFile {
   std::string date;
   bool whole = false;             // damaged as a whole (or unreadable): every race
   std::vector<RaceCode> damaged;  // the races the damage touches, sorted
+  // The store's reads of the day's files this was taken from, and the
+  // computation that last found the store answering with them.
+  std::array<std::uint64_t, 3> reads{};
+  std::uint64_t lookedIn = 0;
 
   std::vector<T>& Race(RaceCode code) {
     for (auto& race : races)
@@ -68,7 +72,7 @@ struct DayFile {
 template <typename T>
 struct DayFiles {
   std::unordered_map<std::string, DayFile<T>> byPath;
-  std::unordered_map<std::string, const DayFile<T>*> byDay;
+  std::unordered_map<std::string, DayFile<T>*> byDay;
 
   void clear() {
     byDay.clear();
@@ -81,7 +85,8 @@ struct IndexDayFiles {
   DayFiles<DayRace> raceFiles;
   std::unordered_map<std::string, CheckedRaceIndex> horseIndexes;  // by horse id
   std::size_t keptBytes = 0;
-  std::uint64_t generation = 0;
+  std::uint64_t computations = 0;
+  std::uint64_t generation = 0;  // of the horse indexes kept
   std::string storeDir;
 };
 
@@ -131,17 +136,29 @@ const DayFile<T>* KeptDayFile(DayFiles<T>& files, DayFileKind kind, std::string_
                               FiguresOf figuresOf) {
   std::string day = date;
   day += jyoCD;
-  if (auto it = files.byDay.find(day); it != files.byDay.end()) return it->second;
+  // Kept while the store answers with the reads it was taken from: looked
+  // at once a computation.
+  const auto stands = [&](DayFile<T>& file) {
+    if (file.lookedIn != kept.computations && CheckRaceDayFiles(date, jyoCD, kind).reads != file.reads) return false;
+    file.lookedIn = kept.computations;
+    return true;
+  };
+  if (auto it = files.byDay.find(day); it != files.byDay.end()) {
+    if (!it->second || stands(*it->second)) return it->second;
+  }
   const std::string path = DayFilePath(JraDataDir, type, date, jyoCD);
-  if (path.empty()) return files.byDay.emplace(day, nullptr).first->second;
-  if (auto it = files.byPath.find(path); it != files.byPath.end()) {
-    return files.byDay.emplace(day, &it->second).first->second;
+  if (path.empty()) return files.byDay.insert_or_assign(day, nullptr).first->second;
+  if (auto it = files.byPath.find(path); it != files.byPath.end() && it->second.lookedIn == kept.computations) {
+    return files.byDay.insert_or_assign(day, &it->second).first->second;
   }
   DayFile<T>& file = files.byPath[path];
-  files.byDay.emplace(day, &file);
+  file = DayFile<T>{};
+  files.byDay.insert_or_assign(day, &file);
   const RaceDayFiles read = ReadRaceDayFiles(date, jyoCD, kind);
   const CheckedDayFile& checked = read.File(kind);
   file.date = date;
+  file.reads = read.reads;
+  file.lookedIn = kept.computations;
   file.faults = read.Faults();
   file.whole = checked.whole;
   for (const std::string& race : checked.races)  // file keys: yyyymmdd JJ RR
@@ -167,10 +184,15 @@ const DayFile<T>* KeptDayFile(DayFiles<T>& files, DayFileKind kind, std::string_
 
 void BeginIndexDayFiles() {
   FlushStoreFiles();
-  if (kept.generation != StoreGeneration || kept.storeDir != JraDataDir || kept.keptBytes > kMaxKeptBytes) {
+  ++kept.computations;
+  if (kept.storeDir != JraDataDir || kept.keptBytes > kMaxKeptBytes) {
     ResetIndexDayFiles();
-    kept.generation = StoreGeneration;
     kept.storeDir = JraDataDir;
+  }
+  // A race index is written through the store, which moves on with it.
+  if (kept.generation != StoreGeneration) {
+    kept.horseIndexes.clear();
+    kept.generation = StoreGeneration;
   }
 }
 

@@ -6,10 +6,13 @@
 // the computation looks into it. A race that a damage of its day file
 // touches is kept without records, and a damaged index without entries:
 // each lookup of them answers nothing and notes the damage in the faults
-// the computation hands back to its window. The files stay from one
-// computation to the next while the store folder and the store
-// (StoreGeneration) are the same; BeginIndexDayFiles drops them when either
-// moved on, or when more than 256 MB are kept. Nothing is dropped between
+// the computation hands back to its window. What was taken of a day file
+// stays from one computation to the next while the store's checked reader
+// answers with the same reads of the day's files (looked at once a
+// computation), and the horse indexes while the store does not move on
+// (StoreGeneration: an index is written through the store);
+// BeginIndexDayFiles drops everything when the store folder moved on, or
+// when more than 256 MB are kept. Nothing is dropped between
 // two BeginIndexDayFiles, so the references handed out stay valid until the
 // next one.
 #pragma once

@@ -124,6 +124,7 @@ RaceDayFiles DayFiles(const std::string& date, std::string_view jyoCD, unsigned 
   day.date = date;
   day.jyoCD = std::string(jyoCD);
   day.kinds = kinds;
+  day.reads = {ra.read, se.read, hr.read};
   // Only the kinds asked for are told; a partner read for the check is
   // answered as not read.
   const auto told = [&](DayFileKind kind, Told& file) {

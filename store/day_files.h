@@ -29,6 +29,8 @@
 // one check while its files stay the same.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -66,6 +68,11 @@ struct RaceDayFiles {
   std::string jyoCD;  // the racecourse that chose the folder (central or not)
   unsigned kinds = 0;  // the kinds asked for
   CheckedDayFile ra, se, hr;
+  // Which reads of the race, runner and payout files (partners read for
+  // the check among them) this answer stands on: the same while the files
+  // stay the same, so that what a reader derived from an answer stands
+  // while a later answer has the same reads. 0 for a file not read.
+  std::array<std::uint64_t, 3> reads{};
 
   // The checked file of kind.
   const CheckedDayFile& File(DayFileKind kind) const;

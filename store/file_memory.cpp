@@ -39,6 +39,7 @@ struct FileEntry {
   std::shared_ptr<const DayFileFindings> findings;
   std::shared_ptr<const HorseRuns> runs;  // a runner file: its runs (null until asked)
   std::uint64_t lastUse = 0;
+  std::uint64_t read = 0;  // which read: moves when the file is read afresh
 };
 
 struct FolderEntry {
@@ -71,6 +72,7 @@ struct Memory {
   std::uint64_t looks = 1;
   int scopes = 0;
   std::uint64_t uses = 0;
+  std::uint64_t reads = 0;
   std::size_t bytesHeld = 0;
 };
 
@@ -151,6 +153,7 @@ void Read(Memory& m, FileEntry& entry, const std::string& path) {
     // Gone meanwhile: read afresh.
     Forget(m, entry);
   }
+  if (!entry.known) entry.read = read.state == StoreFileRead::State::kMissing ? 0 : ++m.reads;
   entry.state = read.state;
   entry.fault = read.fault;
   // A failed read is not kept: the next use tries again.
@@ -264,6 +267,7 @@ HeldDayFile HeldDayFileAt(const std::string& path, DayFileType type, bool withBy
   Memory& m = Begin();
   const FileEntry& entry = Checked(m, path, type, withBytes);
   HeldDayFile held;
+  held.read = entry.read;
   switch (entry.state) {
     case StoreFileRead::State::kMissing:
       return held;

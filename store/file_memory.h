@@ -36,6 +36,9 @@ struct HeldDayFile {
   std::shared_ptr<const DayFileFindings> findings;
   // kSound, when asked for: the whole file.
   std::shared_ptr<const std::string> bytes;
+  // Which read of the file this is: the same number while the file stays
+  // the same, another once it is read afresh; 0 for a missing file.
+  std::uint64_t read = 0;
 };
 
 // The day file at path, of type, as the memory holds it (read and checked

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ctime>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -399,8 +401,9 @@ TEST_F(IndexComputationTest, ComputedIndicesOnlyPredict) {
   EXPECT_EQ(SeisekiSanshouRitsu, "0000");
 }
 
-// A second computation on an unchanged store reads no file again; a change
-// to the store makes it read afresh.
+// A second computation on an unchanged store reads no file again, nor a day
+// file after the store moved on elsewhere; a file written again is read
+// afresh.
 TEST_F(IndexComputationTest, StoreFilesAreReadOncePerUnchangedStore) {
   Card(1, 1200);
   const std::string o = OpponentId(1);
@@ -410,6 +413,11 @@ TEST_F(IndexComputationTest, StoreFilesAreReadOncePerUnchangedStore) {
   StoreRace(earlier, true);
   StoreHorseIndex(RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, o), {earlier.Key(), past.Key()});
   PastRun(1, 1, past, 0);
+  // The files stand as a store's do some seconds after they were written.
+  for (const auto& file : std::filesystem::recursive_directory_iterator(JraDataDir))
+    if (file.is_regular_file()) {
+      ASSERT_TRUE(sys::SetFileModifiedTime(file.path().string(), std::time(nullptr) - 60));
+    }
 
   const std::uint64_t before = IndexFilesRead;
   ComputeIndices(kYosouModeCard);
@@ -422,10 +430,23 @@ TEST_F(IndexComputationTest, StoreFilesAreReadOncePerUnchangedStore) {
   EXPECT_EQ(IndexFilesRead - before, 4u);
   EXPECT_EQ(Win(1, OpponentId(3)), 2);
 
+  // The store moved on elsewhere: the day files that stand are not read
+  // again, O's index, which the store writes, is.
   ++StoreGeneration;
   ShisuZumi = false;
   ComputeIndices(kYosouModeCard);
-  EXPECT_EQ(IndexFilesRead - before, 8u);
+  EXPECT_EQ(IndexFilesRead - before, 5u);
+
+  // The past race's runner file written again (the store moves on): that
+  // file and O's index are read again.
+  const std::string runners = DayFilePath(JraDataDir, "SE", past.date, past.jyoCD);
+  const std::string bytes = sys::ReadWholeFile(runners).value_or("");
+  ASSERT_TRUE(ForgetStoreFile(runners));
+  ASSERT_TRUE(sys::WriteWholeFile(runners, bytes));
+  ShisuZumi = false;
+  ComputeIndices(kYosouModeCard);
+  EXPECT_EQ(IndexFilesRead - before, 7u);
+  EXPECT_EQ(Win(1, OpponentId(3)), 2);
 }
 
 // How a test spoils a store file: cut after its whole records (the last
