@@ -201,64 +201,78 @@ std::shared_ptr<const HorseRuns> RunsAt(Memory& m, const std::string& path) {
   return entry.runs;
 }
 
-// The days whose runner files (SE or SEb) the folders of year hold, sorted.
-const std::vector<std::string>& RunnerDays(Memory& m, const std::string& year) {
+// The store's year folders, sorted, listed once a look.
+const std::vector<std::string>& Years(Memory& m) {
+  FolderEntry& entry = m.folders[""];
+  if (entry.lookedIn == m.looks) return entry.names;
+  entry.lookedIn = m.looks;
+  entry.names.clear();
+  for (const std::string& year : sys::ListDirs(JraDataDir, "????"))
+    if (sys::IsAllDigits(year)) entry.names.push_back(year);
+  std::sort(entry.names.begin(), entry.names.end());
+  return entry.names;
+}
+
+// The runner files (SE and SEb) of year, each as its day and path, sorted,
+// listed once a look.
+const std::vector<std::string>& RunnerFilesOf(Memory& m, const std::string& year) {
   FolderEntry& entry = m.folders[year];
   if (entry.lookedIn == m.looks) return entry.names;
   entry.lookedIn = m.looks;
   entry.names.clear();
   for (const char* type : {"SE", "SEb"}) {
     const std::string prefix = type;
-    for (const std::string& name : sys::ListFiles(JraDataDir + "/" + year + "/" + type, prefix + "*.dat")) {
+    const std::string folder = JraDataDir + "/" + year + "/" + type;
+    for (const std::string& name : sys::ListFiles(folder, prefix + "*.dat")) {
       const std::string date = name.substr(prefix.size(), name.size() - prefix.size() - 4);
-      if (date.size() == 8 && sys::IsAllDigits(date)) entry.names.push_back(date);
+      // The day first: the files sort by day.
+      if (date.size() == 8 && sys::IsAllDigits(date)) entry.names.push_back(date + folder + "/" + name);
     }
   }
   std::sort(entry.names.begin(), entry.names.end());
-  entry.names.erase(std::unique(entry.names.begin(), entry.names.end()), entry.names.end());
   return entry.names;
 }
 
-// The days from first on whose runner files (SE or SEb) the store holds,
-// sorted.
-std::vector<std::string> RunnerDaysFrom(Memory& m, const std::string& first) {
-  std::vector<std::string> years;
-  for (const std::string& year : sys::ListDirs(JraDataDir, "????"))
-    if (sys::IsAllDigits(year) && year >= first.substr(0, 4)) years.push_back(year);
-  std::sort(years.begin(), years.end());
-  std::vector<std::string> days;
-  for (const std::string& year : years)
-    for (const std::string& day : RunnerDays(m, year))
-      if (day >= first) days.push_back(day);
-  return days;
+// The runner files of the days from first up to the day before stop (all
+// days on when stop is empty), each as its day and path, sorted.
+std::vector<std::string> RunnerFilesBetween(Memory& m, const std::string& first, const std::string& stop) {
+  std::vector<std::string> files;
+  for (const std::string& year : Years(m)) {
+    if (year < first.substr(0, 4) || (!stop.empty() && year > stop.substr(0, 4))) continue;
+    for (const std::string& file : RunnerFilesOf(m, year)) {
+      const std::string_view day = std::string_view(file).substr(0, 8);
+      if (day >= first && (stop.empty() || day < stop)) files.push_back(file);
+    }
+  }
+  return files;
 }
 
 // Adds the runs of the days from first up to the day before stop (all days
 // on when stop is empty) to index.
 void GatherRuns(Memory& m, RunsIndex& index, const std::string& first, const std::string& stop) {
-  for (const std::string& day : RunnerDaysFrom(m, first)) {
-    if (!stop.empty() && day >= stop) break;
-    auto& files = index.byDay[day];
-    for (const char* folder : {"01", "99"}) {
-      const std::string path = DayFilePath(JraDataDir, "SE", day, folder);
-      std::shared_ptr<const HorseRuns> runs = RunsAt(m, path);
-      for (const auto& [horse, key] : *runs) index.byHorse[horse].push_back(key);
-      files.emplace_back(path, std::move(runs));
-    }
+  for (const std::string& file : RunnerFilesBetween(m, first, stop)) {
+    const std::string path = file.substr(8);
+    std::shared_ptr<const HorseRuns> runs = RunsAt(m, path);
+    for (const auto& [horse, key] : *runs) index.byHorse[horse].push_back(key);
+    index.byDay[file.substr(0, 8)].emplace_back(path, std::move(runs));
   }
 }
 
-// Whether the days of the index from first on stand: the same days, each
-// runner file still giving the runs it gave.
-bool RunsStandFrom(Memory& m, const RunsIndex& index, const std::string& first) {
-  auto kept = index.byDay.lower_bound(first);
-  for (const std::string& day : RunnerDaysFrom(m, first)) {
-    if (kept == index.byDay.end() || kept->first != day) return false;
-    for (const auto& [path, runs] : kept->second)
+// Whether the days of the index from first up to the day before stop (all
+// days on when stop is empty) stand: the same runner files, each still
+// giving the runs it gave.
+bool RunsStandBetween(Memory& m, const RunsIndex& index, const std::string& first, const std::string& stop) {
+  const std::vector<std::string> files = RunnerFilesBetween(m, first, stop);
+  std::size_t at = 0;
+  for (auto kept = index.byDay.lower_bound(first); kept != index.byDay.end() && (stop.empty() || kept->first < stop);
+       ++kept) {
+    for (const auto& [path, runs] : kept->second) {
+      if (at == files.size() || std::string_view(files[at]).substr(8) != path) return false;
       if (RunsAt(m, path) != runs) return false;
-    ++kept;
+      ++at;
+    }
   }
-  return kept == index.byDay.end();
+  return at == files.size();
 }
 
 }  // namespace
@@ -311,8 +325,11 @@ std::vector<std::string> HeldRunsOf(std::uint64_t horse, const std::string& firs
   // a runner file changed, added or gone among them gathers them afresh.
   if (!index.from.empty()) {
     const std::string from = std::max(first, index.from);
-    const bool looked = index.validIn == m.looks && from >= index.validFrom;
-    if (!looked && !RunsStandFrom(m, index, from)) index = RunsIndex{};
+    if (index.validIn != m.looks) {
+      if (!RunsStandBetween(m, index, from, {})) index = RunsIndex{};
+    } else if (from < index.validFrom && !RunsStandBetween(m, index, from, index.validFrom)) {
+      index = RunsIndex{};
+    }
   }
   if (index.from.empty() || first < index.from) {
     GatherRuns(m, index, first, index.from);
@@ -337,20 +354,15 @@ std::vector<std::string> HeldRunsOf(std::uint64_t horse, const std::string& firs
 
 const std::vector<std::string>& HeldYears() {
   Memory& m = Begin();
-  FolderEntry& entry = m.folders[""];
-  if (entry.lookedIn != m.looks) {
-    entry.lookedIn = m.looks;
-    entry.names.clear();
-    for (const std::string& year : sys::ListDirs(JraDataDir, "????"))
-      if (sys::IsAllDigits(year)) entry.names.push_back(year);
-    std::sort(entry.names.begin(), entry.names.end());
-  }
-  return entry.names;
+  return Years(m);
 }
 
-const std::vector<std::string>& HeldRunnerDays(const std::string& year) {
+std::vector<std::string> HeldRunnerDays(const std::string& year) {
   Memory& m = Begin();
-  return RunnerDays(m, year);
+  std::vector<std::string> days;
+  for (const std::string& file : RunnerFilesOf(m, year))
+    if (days.empty() || std::string_view(file).substr(0, 8) != days.back()) days.push_back(file.substr(0, 8));
+  return days;
 }
 
 namespace {

@@ -69,7 +69,7 @@ std::vector<std::string> HeldRunsOf(std::uint64_t horse, const std::string& firs
 // runner files (SE or SEb) a year's folders hold, sorted: listed again as
 // the memory looks at its files again.
 const std::vector<std::string>& HeldYears();
-const std::vector<std::string>& HeldRunnerDays(const std::string& year);
+std::vector<std::string> HeldRunnerDays(const std::string& year);
 
 // A day's files as the checked reader answered a question (key) of them
 // in this look, kept for the look: inside a RaceDayFilesHeld while the
