@@ -23,6 +23,7 @@
 #include "racecard/windows/card_making.h"
 #include "racecard/windows/race_day_changes.h"
 #include "racecard_view/entry.h"
+#include "store/day_files.h"
 #include "store/windows/realtime_fetch.h"
 #include "ui/application.h"
 
@@ -145,8 +146,11 @@ StoreFaults PredictAllRaces(bool refreshFirst, const DayRunView& view) {
       if (fetched != 1) WaitCancel = true;
     }
     IchinichiZumi = true;
-    // The day's races look up many standard times of the same meetings.
+    // The day's races look up many standard times of the same meetings,
+    // and read the same day files of their runners' past races: the
+    // store's files are looked at once for the whole run.
     StandardTimeTables tables;
+    const RaceDayFilesHeld days;
     const std::int32_t venues = std::min<std::int32_t>(KaisaiCount, kDayTableVenues);
     for (std::int32_t v = 1; v <= venues; ++v) {
       if (!IchinichiTarget[v]) continue;
