@@ -20,8 +20,8 @@ std::string StoredDaysEnd(const std::string& today) {
   std::string newest = today;
   for (const std::string& year : HeldYears()) {
     if (year < today.substr(0, 4)) continue;
-    const std::vector<std::string> days = HeldRunnerDays(year);
-    if (!days.empty() && days.back() > newest) newest = days.back();
+    const std::string last = HeldLastRunnerDay(year);
+    if (last > newest) newest = last;
   }
   return DatePlusDays(newest, 1);
 }

@@ -14,6 +14,7 @@
 #include "store/store_file_read.h"
 #include "store/store_files.h"
 #include "sys/file_stamp.h"
+#include "sys/folder_watch.h"
 #include "sys/fs.h"
 #include "sys/text.h"
 
@@ -32,6 +33,9 @@ struct FileEntry {
   bool known = false;
   std::optional<sys::FileStamp> stamp;  // as looked at before the read; none: missing
   std::uint64_t lookedIn = 0;           // the look (Memory::looks) it was last looked at in
+  // Its folders were watched when its stamp was last taken, and no notice
+  // of it has come since: its stamp stands without a look.
+  bool watched = false;
   StoreFileRead::State state = StoreFileRead::State::kMissing;
   FileFault fault;                           // kDamaged, kUnreadable
   std::shared_ptr<const std::string> bytes;  // kRead; null once dropped
@@ -44,6 +48,7 @@ struct FileEntry {
 
 struct FolderEntry {
   std::uint64_t lookedIn = 0;
+  bool watched = false;  // as FileEntry::watched, for its listing
   std::vector<std::string> names;
 };
 
@@ -70,6 +75,12 @@ struct Memory {
   // Moves when what was looked at may have changed: at every use outside a
   // scope, at a scope's start, when the store moved on.
   std::uint64_t looks = 1;
+  // The store's folders watched for changes, and what is known of each
+  // folder the memory's files lie in: watched (its changes and its going
+  // are told) or not.
+  std::unique_ptr<sys::FolderWatch> watch = std::make_unique<sys::FolderWatch>();
+  std::unordered_map<std::string, bool> watchedFolders;
+  std::uint64_t noticesIn = 0;  // the look whose first use took the notices
   int scopes = 0;
   std::uint64_t uses = 0;
   std::uint64_t reads = 0;
@@ -79,6 +90,59 @@ struct Memory {
 Memory& TheMemory() {
   static Memory memory;
   return memory;
+}
+
+// What the watch tells of changes since the last look, taken at the first
+// use of a file in a look: a file it names is looked at again, and the
+// folders are listed again when an entry was made, removed or renamed;
+// when it cannot tell, everything is.
+void TakeNotices(Memory& m) {
+  if (m.noticesIn == m.looks) return;
+  m.noticesIn = m.looks;
+  const sys::FolderWatch::Changes changes = m.watch->Take();
+  if (changes.all) {
+    for (auto& [path, entry] : m.files) entry.watched = false;
+    for (auto& [key, entry] : m.folders) entry.watched = false;
+    m.watchedFolders.clear();
+    return;
+  }
+  for (const std::string& path : changes.paths)
+    if (const auto it = m.files.find(path); it != m.files.end()) it->second.watched = false;
+  if (changes.named) {
+    for (auto& [key, entry] : m.folders) entry.watched = false;
+    m.watchedFolders.clear();
+  }
+}
+
+// Whether every change of what folder holds is told from now on: folder
+// and each folder above it up to the store's are watched (a folder that
+// does not exist yet counts, as its making is told in the one above). A
+// path not plainly under the store's folder is not watched.
+bool WatchedFolder(Memory& m, const std::string& folder) {
+  if (folder == m.storeDir) {
+    if (const auto it = m.watchedFolders.find(folder); it != m.watchedFolders.end()) return it->second;
+    return m.watchedFolders[folder] = m.watch->Watch(folder);
+  }
+  const std::size_t slash = folder.rfind('/');
+  if (slash == std::string::npos || folder.size() <= m.storeDir.size() || folder.compare(0, m.storeDir.size(), m.storeDir) != 0)
+    return false;
+  if (const auto it = m.watchedFolders.find(folder); it != m.watchedFolders.end()) return it->second;
+  const std::string name = folder.substr(slash + 1);
+  bool watched = false;
+  if (!name.empty() && name != "." && name != ".." && name.find('\\') == std::string::npos &&
+      WatchedFolder(m, folder.substr(0, slash))) {
+    const std::optional<sys::FileStamp> stamp = sys::StampOf(folder);
+    watched = !stamp ? true : stamp->folder && m.watch->Watch(folder);
+  }
+  // A folder not there yet is looked for again once one is made.
+  m.watchedFolders[folder] = watched;
+  return watched;
+}
+
+// Whether the file at path lies in a watched folder.
+bool WatchedFile(Memory& m, const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  return slash != std::string::npos && slash + 1 < path.size() && WatchedFolder(m, path.substr(0, slash));
 }
 
 // Every use starts here: records an import still holds go to their files,
@@ -136,7 +200,18 @@ FileEntry& Look(Memory& m, const std::string& path) {
   FileEntry& entry = m.files[path];
   entry.lastUse = ++m.uses;
   if (entry.lookedIn == m.looks && entry.known) return entry;
+  if (entry.known && entry.watched) {
+    // What changed before the look is told now, as a look at its stamp
+    // would have seen it.
+    TakeNotices(m);
+    if (entry.watched) {
+      entry.lookedIn = m.looks;
+      return entry;
+    }
+  }
   entry.lookedIn = m.looks;
+  // Watched before the stamp is taken: a change after it is told.
+  entry.watched = !path.empty() && WatchedFile(m, path);
   const std::optional<sys::FileStamp> stamp = path.empty() ? std::nullopt : sys::StampOf(path);
   if (entry.known && stamp == entry.stamp && (!stamp || sys::Settled(*stamp))) return entry;
   Forget(m, entry);
@@ -205,7 +280,15 @@ std::shared_ptr<const HorseRuns> RunsAt(Memory& m, const std::string& path) {
 const std::vector<std::string>& Years(Memory& m) {
   FolderEntry& entry = m.folders[""];
   if (entry.lookedIn == m.looks) return entry.names;
+  if (entry.lookedIn != 0 && entry.watched) {
+    TakeNotices(m);
+    if (entry.watched) {
+      entry.lookedIn = m.looks;
+      return entry.names;
+    }
+  }
   entry.lookedIn = m.looks;
+  entry.watched = WatchedFolder(m, JraDataDir);
   entry.names.clear();
   for (const std::string& year : sys::ListDirs(JraDataDir, "????"))
     if (sys::IsAllDigits(year)) entry.names.push_back(year);
@@ -218,7 +301,15 @@ const std::vector<std::string>& Years(Memory& m) {
 const std::vector<std::string>& RunnerFilesOf(Memory& m, const std::string& year) {
   FolderEntry& entry = m.folders[year];
   if (entry.lookedIn == m.looks) return entry.names;
+  if (entry.lookedIn != 0 && entry.watched) {
+    TakeNotices(m);
+    if (entry.watched) {
+      entry.lookedIn = m.looks;
+      return entry.names;
+    }
+  }
   entry.lookedIn = m.looks;
+  entry.watched = WatchedFolder(m, JraDataDir + "/" + year + "/SE") && WatchedFolder(m, JraDataDir + "/" + year + "/SEb");
   entry.names.clear();
   for (const char* type : {"SE", "SEb"}) {
     const std::string prefix = type;
@@ -357,12 +448,10 @@ const std::vector<std::string>& HeldYears() {
   return Years(m);
 }
 
-std::vector<std::string> HeldRunnerDays(const std::string& year) {
+std::string HeldLastRunnerDay(const std::string& year) {
   Memory& m = Begin();
-  std::vector<std::string> days;
-  for (const std::string& file : RunnerFilesOf(m, year))
-    if (days.empty() || std::string_view(file).substr(0, 8) != days.back()) days.push_back(file.substr(0, 8));
-  return days;
+  const std::vector<std::string>& files = RunnerFilesOf(m, year);
+  return files.empty() ? std::string() : files.back().substr(0, 8);
 }
 
 namespace {
@@ -405,6 +494,15 @@ void EnterFileMemoryScope() {
 void LeaveFileMemoryScope() {
   Memory& m = TheMemory();
   if (m.scopes > 0) --m.scopes;
+}
+
+void ForgetHeldFile(const std::string& path) {
+  Memory& m = TheMemory();
+  const auto it = m.files.find(path);
+  if (it == m.files.end()) return;
+  Forget(m, it->second);
+  it->second.watched = false;
+  it->second.lookedIn = 0;
 }
 
 void DropFileMemoryBytes() {

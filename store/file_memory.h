@@ -65,11 +65,11 @@ HeldBytes HeldBytesAt(const std::string& path);
 // added; a runner file missing or damaged as a whole adds nothing.
 std::vector<std::string> HeldRunsOf(std::uint64_t horse, const std::string& first, const std::string& stop);
 
-// The year folders of the store (4 digits), sorted, and the days whose
-// runner files (SE or SEb) a year's folders hold, sorted: listed again as
-// the memory looks at its files again.
+// The year folders of the store (4 digits), sorted, and the last day whose
+// runner file (SE or SEb) a year's folders hold (empty when none): listed
+// again as the memory looks at its files again.
 const std::vector<std::string>& HeldYears();
-std::vector<std::string> HeldRunnerDays(const std::string& year);
+std::string HeldLastRunnerDay(const std::string& year);
 
 // A day's files as the checked reader answered a question (key) of them
 // in this look, kept for the look: inside a RaceDayFilesHeld while the
@@ -81,6 +81,10 @@ void KeepDayAnswer(const std::string& key, const RaceDayFiles& answer);
 // The scope of one piece of work (RaceDayFilesHeld in day_files.h).
 void EnterFileMemoryScope();
 void LeaveFileMemoryScope();
+
+// Forgets what was held of the file at path (the program changed it): it
+// is looked at and read afresh at its next use.
+void ForgetHeldFile(const std::string& path);
 
 // Drops the bytes of every file held; what their checks found stays, while
 // their stamps stay (a file's bytes are read again when asked for).

@@ -1,6 +1,7 @@
 #include "store/record_store.h"
 
 #include "core/folders.h"
+#include "store/file_memory.h"
 #include "store/horse_files.h"
 #include "store/record.h"
 #include "store/record_checks.h"
@@ -187,6 +188,7 @@ bool FlushStoreFiles() {
 
 bool ForgetStoreFile(const std::string& path) {
   ++StoreGeneration;
+  ForgetHeldFile(path);
   // A horse file changed behind the writer's back: where the horses are live is read afresh.
   if (path.find("/UM/UM") != std::string::npos) state.horses.Clear();
   return state.openFiles.Forget(path);

@@ -65,11 +65,17 @@ TEST_F(SharedStoreFilesTest, AFileChangedBehindTheStoresBackIsReadAgain) {
     std::fclose(f);
   }
   EXPECT_EQ(Read(), std::make_pair(std::string("Newer"), std::uint64_t{5}));
-  // A file changed just now cannot tell a second change within its clock
-  // tick: it is read at every call until it has stood.
+  // A file changed just now, changed again within the same clock tick (its
+  // stamp may not move): the second change is seen too.
   Write("fresh", true);
   EXPECT_EQ(Read(), std::make_pair(std::string("fresh"), std::uint64_t{5}));
-  EXPECT_EQ(Read(), std::make_pair(std::string("fresh"), std::uint64_t{5}));
+  {
+    std::FILE* f = std::fopen(Path().c_str(), "r+b");
+    ASSERT_NE(f, nullptr);
+    std::fputs("F", f);
+    std::fclose(f);
+  }
+  EXPECT_EQ(Read().first, "Fresh");
 }
 
 TEST_F(SharedStoreFilesTest, AMissingFileIsNoneUntilItIsThere) {

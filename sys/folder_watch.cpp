@@ -1,0 +1,96 @@
+#include "sys/folder_watch.h"
+
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "sys/native_path.h"
+#include "sys/text.h"
+
+namespace sys {
+namespace {
+
+// Every change of an entry's content, attributes or name, and the folder's
+// own going.
+constexpr std::uint32_t kNotices = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_CREATE | IN_DELETE | IN_MOVED_FROM |
+                                   IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
+
+// Notices that a watched folder went, moved or was unwatched, or that
+// notices were lost: what was watched no longer tells every change.
+constexpr std::uint32_t kWatchLost = IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT | IN_Q_OVERFLOW;
+
+}  // namespace
+
+FolderWatch::FolderWatch() : owner_(static_cast<int>(getpid())) {}
+
+FolderWatch::~FolderWatch() { Close(); }
+
+void FolderWatch::Close() {
+  // Another process's copy of the descriptor is closed without a word to
+  // the kernel's watches, which are the owner's.
+  if (fd_ >= 0) close(fd_);
+  fd_ = -1;
+  byFolder_.clear();
+  byWatch_.clear();
+}
+
+bool FolderWatch::Watch(const std::string& folder) {
+  if (owner_ != static_cast<int>(getpid())) return false;
+  if (byFolder_.count(folder)) return true;
+  if (fd_ < 0) fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  if (fd_ < 0) return false;
+  const int wd = inotify_add_watch(fd_, ToNativePath(folder).c_str(), kNotices);
+  if (wd < 0) return false;
+  // The same folder under another path shares the watch: its changes are
+  // told under each path.
+  byFolder_[folder] = wd;
+  byWatch_[wd].push_back(folder);
+  return true;
+}
+
+bool FolderWatch::Watching(const std::string& folder) const {
+  return owner_ == static_cast<int>(getpid()) && byFolder_.count(folder) > 0;
+}
+
+FolderWatch::Changes FolderWatch::Take() {
+  Changes changes;
+  if (owner_ != static_cast<int>(getpid())) {
+    changes.all = true;
+    return changes;
+  }
+  if (fd_ < 0) return changes;
+  alignas(inotify_event) char buffer[64 * 1024];
+  for (;;) {
+    const ssize_t got = read(fd_, buffer, sizeof buffer);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0 && errno == EAGAIN) break;
+    if (got <= 0) {
+      changes.all = true;
+      break;
+    }
+    for (ssize_t at = 0; at < got;) {
+      inotify_event event;
+      std::memcpy(&event, buffer + at, sizeof event);
+      const char* name = buffer + at + sizeof event;
+      at += static_cast<ssize_t>(sizeof event + event.len);
+      if ((event.mask & kWatchLost) || (event.mask & IN_ISDIR)) {
+        changes.all = true;
+        continue;
+      }
+      const auto it = byWatch_.find(event.wd);
+      if (it == byWatch_.end() || event.len == 0) continue;
+      if (event.mask & (IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO)) changes.named = true;
+      const std::string entry = Utf8ToSjis(std::string_view(name, strnlen(name, event.len)));
+      for (const std::string& folder : it->second) changes.paths.push_back(folder + "/" + entry);
+    }
+  }
+  if (changes.all) {
+    Close();
+    changes.paths.clear();
+  }
+  return changes;
+}
+
+}  // namespace sys

@@ -1,0 +1,56 @@
+// Which entries of watched folders have changed since the last time it was
+// asked, as the kernel's notices (inotify) tell it: what a program that
+// keeps files' contents in memory needs instead of looking at every file's
+// stamp again before each piece of work. A change made before a call that
+// asks has been noticed by then. A folder that cannot be watched (its file
+// system gives no notices, the watches are used up) is not watched: its
+// files are to be looked at as before. The watch belongs to the process
+// that made it: in a child made by fork it watches nothing and tells that
+// anything may have changed.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace sys {
+
+class FolderWatch {
+ public:
+  FolderWatch();
+  ~FolderWatch();
+  FolderWatch(const FolderWatch&) = delete;
+  FolderWatch& operator=(const FolderWatch&) = delete;
+
+  // Watches folder (a path of the program, links followed); true when its
+  // entries are watched from now on (or already were).
+  bool Watch(const std::string& folder);
+  // Whether folder is watched (and has been since Watch said so).
+  bool Watching(const std::string& folder) const;
+
+  struct Changes {
+    // Notices were lost, the watch failed or a watched folder itself went
+    // or came (a folder moved, removed or made in a watched one): anything
+    // may have changed, and nothing is watched any more.
+    bool all = false;
+    // Each entry that changed: its folder as Watch was given it (under each
+    // path it was given, when one folder was given under several), '/', its
+    // name.
+    std::vector<std::string> paths;
+    // Among them an entry was made, removed or renamed: a listing of the
+    // folders may have changed.
+    bool named = false;
+  };
+  // What changed since the last Take (or since each folder was watched).
+  Changes Take();
+
+ private:
+  void Close();
+  int fd_ = -1;
+  int owner_ = 0;  // the process the watch belongs to
+  std::unordered_map<std::string, int> byFolder_;
+  std::unordered_map<int, std::vector<std::string>> byWatch_;
+};
+
+}  // namespace sys

@@ -1,0 +1,104 @@
+#include "sys/folder_watch.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "sys/fs.h"
+#include "sys/whole_file.h"
+#include "tests/sys/fixtures.h"
+
+namespace sys {
+namespace {
+
+bool Lists(const FolderWatch::Changes& changes, const std::string& path) {
+  return std::find(changes.paths.begin(), changes.paths.end(), path) != changes.paths.end();
+}
+
+class FolderWatchTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(ForceDirectories(dir_.Path("SE")));
+    ASSERT_TRUE(WriteWholeFile(dir_.Path("SE/a.dat"), "aaaa"));
+    ASSERT_TRUE(watch_.Watch(dir_.Path("SE")));
+  }
+  test::TempDir dir_;
+  FolderWatch watch_;
+};
+
+// Each kind of change of an entry is told by its path, once; a change of
+// the content alone names no entry made or gone.
+TEST_F(FolderWatchTest, EachChangeOfAnEntryIsToldOnce) {
+  EXPECT_TRUE(watch_.Take().paths.empty());
+  {
+    std::FILE* f = std::fopen(dir_.Path("SE/a.dat").c_str(), "r+b");
+    ASSERT_NE(f, nullptr);
+    std::fputs("A", f);
+    std::fclose(f);
+  }
+  FolderWatch::Changes changes = watch_.Take();
+  EXPECT_FALSE(changes.all);
+  EXPECT_FALSE(changes.named);
+  EXPECT_TRUE(Lists(changes, dir_.Path("SE/a.dat")));
+  EXPECT_TRUE(watch_.Take().paths.empty()) << "told once";
+
+  // Replaced by another file renamed into its place, a file made, one gone.
+  ASSERT_TRUE(WriteWholeFile(dir_.Path("SE/a.dat"), "bbbb"));
+  ASSERT_TRUE(WriteWholeFile(dir_.Path("SE/b.dat"), "b"));
+  ASSERT_TRUE(DeleteFile(dir_.Path("SE/b.dat")));
+  changes = watch_.Take();
+  EXPECT_FALSE(changes.all);
+  EXPECT_TRUE(changes.named);
+  EXPECT_TRUE(Lists(changes, dir_.Path("SE/a.dat")));
+  EXPECT_TRUE(Lists(changes, dir_.Path("SE/b.dat")));
+  EXPECT_TRUE(watch_.Watching(dir_.Path("SE")));
+}
+
+// What the watch cannot follow file by file: a folder made in a watched one,
+// the watched folder itself gone. Anything may have changed, and nothing is
+// watched until it is watched again.
+TEST_F(FolderWatchTest, AFolderMadeOrGoneTellsThatAnythingMayHaveChanged) {
+  ASSERT_TRUE(ForceDirectories(dir_.Path("SE/sub")));
+  FolderWatch::Changes changes = watch_.Take();
+  EXPECT_TRUE(changes.all);
+  EXPECT_FALSE(watch_.Watching(dir_.Path("SE")));
+
+  ASSERT_TRUE(watch_.Watch(dir_.Path("SE")));
+  ASSERT_TRUE(RemoveDir(dir_.Path("SE/sub")));
+  EXPECT_TRUE(watch_.Take().all);
+
+  ASSERT_TRUE(watch_.Watch(dir_.Path("SE")));
+  std::filesystem::remove_all(dir_.Native() / "SE");
+  EXPECT_TRUE(watch_.Take().all);
+}
+
+TEST_F(FolderWatchTest, OnlyAFolderThatIsThereIsWatched) {
+  EXPECT_FALSE(watch_.Watch(dir_.Path("missing")));
+  EXPECT_FALSE(watch_.Watch(dir_.Path("SE/a.dat")));
+  EXPECT_FALSE(watch_.Watching(dir_.Path("missing")));
+}
+
+// A child made by fork shares the watch's descriptor: were it to read the
+// notices, its parent would miss them. It watches nothing and is told that
+// anything may have changed; the parent is still told what changed.
+TEST_F(FolderWatchTest, AChildMadeByForkLeavesTheNoticesToItsParent) {
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    WriteWholeFile(dir_.Path("SE/c.dat"), "c");
+    const FolderWatch::Changes changes = watch_.Take();
+    _exit(changes.all && !watch_.Watching(dir_.Path("SE")) && !watch_.Watch(dir_.Path("SE")) ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  EXPECT_TRUE(Lists(watch_.Take(), dir_.Path("SE/c.dat")));
+}
+
+}  // namespace
+}  // namespace sys
