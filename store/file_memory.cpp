@@ -1,6 +1,7 @@
 #include "store/file_memory.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <map>
 #include <optional>
@@ -24,9 +25,12 @@ namespace {
 // Past this many bytes held, the bytes of the files used longest ago go.
 constexpr std::size_t kMaxHeldBytes = std::size_t{256} << 20;
 
+// A race key as a runner record carries it.
+using RunKey = std::array<char, 16>;
+
 // A horse's live runs in one runner file: its id and the race key of each
 // run, sorted by horse.
-using HorseRuns = std::vector<std::pair<std::uint64_t, std::string>>;
+using HorseRuns = std::vector<std::pair<std::uint64_t, RunKey>>;
 
 struct FileEntry {
   // Read as stamp says: what the read found stands.
@@ -57,7 +61,7 @@ struct FolderEntry {
 struct RunsIndex {
   std::string from;  // yyyymmdd; empty: nothing gathered
   std::map<std::string, std::vector<std::pair<std::string, std::shared_ptr<const HorseRuns>>>> byDay;
-  std::unordered_map<std::uint64_t, std::vector<std::string>> byHorse;  // race keys
+  std::unordered_map<std::uint64_t, std::vector<RunKey>> byHorse;
   // The days from validFrom on were found standing in the look validIn.
   std::string validFrom;
   std::uint64_t validIn = 0;
@@ -85,6 +89,8 @@ struct Memory {
   std::uint64_t uses = 0;
   std::uint64_t reads = 0;
   std::size_t bytesHeld = 0;
+  // The bytes of a file read and not kept, until the next such read.
+  std::string scratch;
 };
 
 Memory& TheMemory() {
@@ -220,10 +226,14 @@ FileEntry& Look(Memory& m, const std::string& path) {
 }
 
 // The entry read when it is not known, or its bytes read again when they
-// were dropped (what was found of them stands: the stamp is the same).
-void Read(Memory& m, FileEntry& entry, const std::string& path) {
-  if (entry.known && (entry.state != StoreFileRead::State::kRead || entry.bytes)) return;
-  StoreFileRead read = entry.stamp ? ReadStoreFile(path) : StoreFileRead{};
+// were dropped (what was found of them stands: the stamp is the same); its
+// bytes, or null when it has none. Without keep the bytes are not held:
+// they stand in the memory's scratch until the next such read.
+const std::string* Read(Memory& m, FileEntry& entry, const std::string& path, bool keep = true) {
+  if (entry.known && entry.state != StoreFileRead::State::kRead) return nullptr;
+  if (entry.known && entry.bytes) return entry.bytes.get();
+  StoreFileRead read;
+  if (entry.stamp) read = keep ? ReadStoreFile(path) : ReadStoreFileInto(path, m.scratch);
   if (entry.known && read.state != StoreFileRead::State::kRead) {
     // Gone meanwhile: read afresh.
     Forget(m, entry);
@@ -233,10 +243,12 @@ void Read(Memory& m, FileEntry& entry, const std::string& path) {
   entry.fault = read.fault;
   // A failed read is not kept: the next use tries again.
   entry.known = read.state != StoreFileRead::State::kUnreadable;
-  if (read.state != StoreFileRead::State::kRead) return;
+  if (read.state != StoreFileRead::State::kRead) return nullptr;
+  if (!keep) return &m.scratch;
   entry.bytes = std::make_shared<const std::string>(std::move(read.bytes));
   m.bytesHeld += entry.bytes->size();
   DropPastTheLimit(m, entry);
+  return entry.bytes.get();
 }
 
 // The live runs of the runner records of bytes, sorted by horse.
@@ -248,7 +260,10 @@ HorseRuns RunsIn(std::string_view bytes) {
     const std::string_view id = FieldText(rec, SE::KettoNum);
     std::uint64_t horse = 0;
     if (std::from_chars(id.data(), id.data() + id.size(), horse).ec != std::errc()) continue;
-    runs.emplace_back(horse, std::string(FieldText(rec, SE::RaceKey)));
+    const std::string_view key = FieldText(rec, SE::RaceKey);
+    RunKey run{};
+    std::copy_n(key.data(), std::min(key.size(), run.size()), run.begin());
+    runs.emplace_back(horse, run);
   }
   std::stable_sort(runs.begin(), runs.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   return runs;
@@ -270,9 +285,13 @@ FileEntry& Checked(Memory& m, const std::string& path, DayFileType type, bool wi
 std::shared_ptr<const HorseRuns> RunsAt(Memory& m, const std::string& path) {
   FileEntry& entry = Look(m, path);
   if (entry.known && entry.runs) return entry.runs;
-  Checked(m, path, DayFileType::kRunner, true);
-  const bool sound = entry.findings && !entry.findings->whole.Failed() && entry.bytes;
-  entry.runs = std::make_shared<const HorseRuns>(sound ? RunsIn(*entry.bytes) : HorseRuns{});
+  // The runs are all that is taken of the file here: its bytes are not held
+  // for them (a reader of its records reads them again).
+  const std::string* bytes = Read(m, entry, path, false);
+  if (bytes && !entry.findings)
+    entry.findings = std::make_shared<const DayFileFindings>(CheckDayFile(path, *bytes, DayFileType::kRunner));
+  const bool sound = bytes && entry.findings && !entry.findings->whole.Failed();
+  entry.runs = std::make_shared<const HorseRuns>(sound ? RunsIn(*bytes) : HorseRuns{});
   return entry.runs;
 }
 
@@ -434,9 +453,10 @@ std::vector<std::string> HeldRunsOf(std::uint64_t horse, const std::string& firs
   }
   std::vector<std::string> keys;
   if (const auto it = index.byHorse.find(horse); it != index.byHorse.end())
-    for (const std::string& key : it->second) {
-      const std::string_view date = std::string_view(key).substr(0, 8);
-      if (date >= first && date < stop) keys.push_back(key);
+    for (const RunKey& key : it->second) {
+      const std::string_view text(key.data(), std::find(key.begin(), key.end(), '\0') - key.begin());
+      const std::string_view date = text.substr(0, 8);
+      if (date >= first && date < stop) keys.emplace_back(text);
     }
   // A race key begins with its date: in key order the runs go by day.
   std::sort(keys.begin(), keys.end());

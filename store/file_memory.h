@@ -7,7 +7,10 @@
 // (StoreGeneration) and, outside a RaceDayFilesHeld (day_files.h), at every
 // read; inside one, once for the whole piece of work. What was held of a
 // file is dropped when its stamp moved or is too new to tell a later change
-// (sys::Settled); another store folder drops everything. Past 256 MB held,
+// (sys::Settled); another store folder drops everything. A file whose
+// folders are watched (sys::FolderWatch) keeps its stamp without a look
+// until a notice names it, and the program's own change of a file
+// (ForgetHeldFile) is forgotten at once. Past 256 MB held,
 // the bytes of the files used longest ago go: what their checks found
 // stays, and the bytes are read again when they are asked for.
 // For the store's own readers: day_files.h, day_runners.h,

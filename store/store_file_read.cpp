@@ -17,23 +17,30 @@ std::string DamageInPlaceOf(int error) {
   return {};
 }
 
-StoreFileRead ReadStoreFile(const std::string& path) {
+StoreFileRead ReadStoreFileInto(const std::string& path, std::string& buffer) {
   StoreFileRead read;
+  buffer.clear();
   if (path.empty()) return read;
-  sys::IoResult<std::string> bytes = sys::ReadWholeFile(path);
-  if (bytes) {
+  const int error = sys::ReadWholeFileInto(path, buffer);
+  if (error == 0) {
     read.state = StoreFileRead::State::kRead;
-    read.bytes = std::move(*bytes);
     return read;
   }
-  if (IsMissingFileError(bytes.Error())) return read;
-  if (const std::string damage = DamageInPlaceOf(bytes.Error()); !damage.empty()) {
+  if (IsMissingFileError(error)) return read;
+  if (const std::string damage = DamageInPlaceOf(error); !damage.empty()) {
     read.state = StoreFileRead::State::kDamaged;
     read.fault = DamagedFault(path, damage);
     return read;
   }
   read.state = StoreFileRead::State::kUnreadable;
-  read.fault = OperationFault(path, FileOperation::kRead, bytes.Error());
+  read.fault = OperationFault(path, FileOperation::kRead, error);
+  return read;
+}
+
+StoreFileRead ReadStoreFile(const std::string& path) {
+  std::string bytes;
+  StoreFileRead read = ReadStoreFileInto(path, bytes);
+  if (read.state == StoreFileRead::State::kRead) read.bytes = std::move(bytes);
   return read;
 }
 

@@ -23,6 +23,9 @@ struct StoreFileRead {
 
 // The file at path read whole (an empty path reads as no file).
 StoreFileRead ReadStoreFile(const std::string& path);
+// The same, its bytes read into buffer (whose room is used again) rather
+// than into the answer.
+StoreFileRead ReadStoreFileInto(const std::string& path, std::string& buffer);
 
 // What a read that failed with error (an errno) found in the file's place,
 // as damage: the words for a folder, a file that is not a regular one or a

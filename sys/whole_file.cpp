@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <memory>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -19,12 +21,32 @@ IoResult<std::string> ReadWholeFile(const std::string& path) {
   return IoResult<std::string>(std::move(bytes));
 }
 
+namespace {
+
+// Past this size the room for a file is made present in one call rather
+// than a page at a time as it is first written (a fault each, which costs
+// much more under some virtual machines than the copy itself).
+constexpr std::size_t kPrepareRoomFrom = 256 * 1024;
+
+void PrepareRoom(char* room, std::size_t size) {
+  if (size < kPrepareRoomFrom) return;
+  const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(room) + page - 1) / page * page;
+  const std::uintptr_t to = (reinterpret_cast<std::uintptr_t>(room) + size) / page * page;
+  // Only a hint: a kernel without it leaves the pages to come at first use.
+  if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE);
+}
+
+}  // namespace
+
 int ReadWholeFileInto(const std::string& path, std::string& buffer) {
   buffer.clear();
   const IoResult<FileToRead> file = OpenToRead(path);
   if (!file) return file.Error();
   // Read straight into room for the file's size, so that a large file is
   // neither copied through a buffer nor moved as the string grows.
+  buffer.reserve(file->size);
+  PrepareRoom(buffer.data(), file->size);
   buffer.resize(file->size);
   const IoResult<std::size_t> got = ReadUpTo(file->fd, buffer.data(), file->size);
   close(file->fd);
