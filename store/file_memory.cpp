@@ -148,7 +148,10 @@ bool WatchedFolder(Memory& m, const std::string& folder) {
 // Whether the file at path lies in a watched folder.
 bool WatchedFile(Memory& m, const std::string& path) {
   const std::size_t slash = path.rfind('/');
-  return slash != std::string::npos && slash + 1 < path.size() && WatchedFolder(m, path.substr(0, slash));
+  // A name with a backslash (a separator, or a trail byte the watch's names
+  // may not match) is looked at by its stamp.
+  return slash != std::string::npos && slash + 1 < path.size() && path.find('\\', slash) == std::string::npos &&
+         WatchedFolder(m, path.substr(0, slash));
 }
 
 // Every use starts here: records an import still holds go to their files,
