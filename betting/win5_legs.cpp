@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "betting/win5_kaime.h"
+#include "core/dates.h"
 #include "core/folders.h"
 #include "core/keibajou_codes.h"
 #include "core/race_names.h"
@@ -330,17 +331,8 @@ std::int32_t Win5JumpVenue(std::int32_t leg) {
 
 std::string Win5WindowCaption(const std::string& date) {
   if (date.size() != 8) return "WIN5";
-  // Day of the week by Zeller's rule, 0 for Sunday.
-  std::int32_t y = ValInt(date.substr(0, 4)), m = ValInt(date.substr(4, 2));
-  const std::int32_t d = ValInt(date.substr(6, 2));
-  if (m < 3) {
-    m += 12;
-    --y;
-  }
-  const std::int32_t h = (d + 13 * (m + 1) / 5 + y + y / 4 - y / 100 + y / 400) % 7;
-  static const char* const kYoubi[7] = {"日", "月", "火", "水", "木", "金", "土"};
   return "WIN5《" + date.substr(0, 4) + "年" + date.substr(4, 2) + "月" + date.substr(6, 2) + "日 " +
-         kYoubi[((h + 6) % 7 + 7) % 7] + "曜日》";
+         WeekdayOfDate(date) + "曜日》";
 }
 
 }  // namespace tavrin

@@ -14,13 +14,6 @@
 namespace tavrin {
 namespace {
 
-// The race a record (or a race key at the records' key place) stands for:
-// yyyymmdd JJ RR.
-std::string RaceOf(std::string_view rec) {
-  constexpr Field kDateJyo{RA::RaceKey.pos, 10, FieldKind::kDigits};
-  return std::string(FieldText(rec, kDateJyo)) + std::string(FieldText(rec, RA::RaceNum));
-}
-
 // "（ほかにNレース）" when more than one race is touched.
 std::string Others(std::size_t races) {
   return races > 1 ? "（ほかに" + std::to_string(races - 1) + "レース）" : "";
@@ -171,7 +164,8 @@ std::string RaceDayFiles::Error() const {
 
 bool RaceDayFiles::RaceWhole(std::string_view keyOrRecord) const {
   // A record carries its key at the layouts' place; a bare key from its start.
-  const std::string race = keyOrRecord.size() > RaceKey::kSize ? RaceOf(keyOrRecord) : RaceKey(keyOrRecord).FileKey();
+  const std::string race =
+      RaceKey(keyOrRecord.size() > RaceKey::kSize ? FieldText(keyOrRecord, RA::RaceKey) : keyOrRecord).FileKey();
   for (const DayFileKind kind : {kRaceFile, kRunnerFile, kPayoutFile}) {
     if (!(kinds & kind)) continue;
     const CheckedDayFile& file = File(kind);

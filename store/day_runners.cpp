@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cstdint>
 
-#include "core/dates.h"
 #include "store/file_memory.h"
 
 namespace tavrin {
@@ -14,16 +13,6 @@ std::vector<std::string> StoredRunsOf(const std::string& horseId, const std::str
       std::from_chars(horseId.data(), horseId.data() + horseId.size(), horse).ec != std::errc())
     return {};
   return HeldRunsOf(horse, first, stop);
-}
-
-std::string StoredDaysEnd(const std::string& today) {
-  std::string newest = today;
-  for (const std::string& year : HeldYears()) {
-    if (year < today.substr(0, 4)) continue;
-    const std::string last = HeldLastRunnerDay(year);
-    if (last > newest) newest = last;
-  }
-  return DatePlusDays(newest, 1);
 }
 
 }  // namespace tavrin

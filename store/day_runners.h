@@ -17,9 +17,4 @@ namespace tavrin {
 // REQUIRES: JraDataDir is set; first and stop are dates (yyyymmdd).
 std::vector<std::string> StoredRunsOf(const std::string& horseId, const std::string& first, const std::string& stop);
 
-// The day after the newest day whose runner file (SE or SEb) the store
-// holds, a weekend's announced races included; at least the day after
-// today (yyyymmdd), as IndexedDaysEnd (race_index_backfill.h) finds it.
-std::string StoredDaysEnd(const std::string& today);
-
 }  // namespace tavrin

@@ -203,21 +203,26 @@ void DropPastTheLimit(Memory& m, const FileEntry& keep) {
   }
 }
 
+// Whether what entry (a file's or a folder's) holds stands in this look
+// without a look at the disk: it was looked at in it already, or its
+// folders are watched and no notice of it came before the look (the
+// notices are taken now, as a look at its stamp would see the change).
+template <class Entry>
+bool Stands(Memory& m, Entry& entry) {
+  if (entry.lookedIn == m.looks) return true;
+  if (entry.lookedIn == 0 || !entry.watched) return false;
+  TakeNotices(m);
+  if (!entry.watched) return false;
+  entry.lookedIn = m.looks;
+  return true;
+}
+
 // The entry of path, its stamp looked at as the rule says: what it held is
 // forgotten when the stamp moved or could not tell a change.
 FileEntry& Look(Memory& m, const std::string& path) {
   FileEntry& entry = m.files[path];
   entry.lastUse = ++m.uses;
-  if (entry.lookedIn == m.looks && entry.known) return entry;
-  if (entry.known && entry.watched) {
-    // What changed before the look is told now, as a look at its stamp
-    // would have seen it.
-    TakeNotices(m);
-    if (entry.watched) {
-      entry.lookedIn = m.looks;
-      return entry;
-    }
-  }
+  if (entry.known && Stands(m, entry)) return entry;
   entry.lookedIn = m.looks;
   // Watched before the stamp is taken: a change after it is told.
   entry.watched = !path.empty() && WatchedFile(m, path);
@@ -301,14 +306,7 @@ std::shared_ptr<const HorseRuns> RunsAt(Memory& m, const std::string& path) {
 // The store's year folders, sorted, listed once a look.
 const std::vector<std::string>& Years(Memory& m) {
   FolderEntry& entry = m.folders[""];
-  if (entry.lookedIn == m.looks) return entry.names;
-  if (entry.lookedIn != 0 && entry.watched) {
-    TakeNotices(m);
-    if (entry.watched) {
-      entry.lookedIn = m.looks;
-      return entry.names;
-    }
-  }
+  if (Stands(m, entry)) return entry.names;
   entry.lookedIn = m.looks;
   entry.watched = WatchedFolder(m, JraDataDir);
   entry.names.clear();
@@ -322,14 +320,7 @@ const std::vector<std::string>& Years(Memory& m) {
 // listed once a look.
 const std::vector<std::string>& RunnerFilesOf(Memory& m, const std::string& year) {
   FolderEntry& entry = m.folders[year];
-  if (entry.lookedIn == m.looks) return entry.names;
-  if (entry.lookedIn != 0 && entry.watched) {
-    TakeNotices(m);
-    if (entry.watched) {
-      entry.lookedIn = m.looks;
-      return entry.names;
-    }
-  }
+  if (Stands(m, entry)) return entry.names;
   entry.lookedIn = m.looks;
   entry.watched = WatchedFolder(m, JraDataDir + "/" + year + "/SE") && WatchedFolder(m, JraDataDir + "/" + year + "/SEb");
   entry.names.clear();

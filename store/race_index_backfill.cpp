@@ -8,6 +8,7 @@
 #include "core/folders.h"
 #include "core/keibajou_codes.h"
 #include "core/wait.h"
+#include "store/file_memory.h"
 #include "store/race_index_entries.h"
 #include "store/record.h"
 #include "store/record_checks.h"
@@ -155,15 +156,10 @@ bool IndexBloodlineDay(const std::string& path) {
 
 std::string IndexedDaysEnd(const std::string& today) {
   std::string newest = today;
-  for (const std::string& year : sys::ListDirs(JraDataDir, "????")) {
+  for (const std::string& year : HeldYears()) {
     if (year < today.substr(0, 4)) continue;
-    for (const char* type : {"SE", "SEb"}) {
-      const std::string prefix = type;
-      for (const std::string& name : sys::ListFiles(JraDataDir + "/" + year + "/" + type, prefix + "*.dat")) {
-        const std::string date = name.substr(prefix.size(), name.size() - prefix.size() - 4);
-        if (date.size() == 8 && sys::IsAllDigits(date) && date > newest) newest = date;
-      }
-    }
+    const std::string last = HeldLastRunnerDay(year);
+    if (last > newest) newest = last;
   }
   return DatePlusDays(newest, 1);
 }

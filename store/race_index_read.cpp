@@ -11,6 +11,7 @@
 #include "core/race_key.h"
 #include "core/settings.h"
 #include "store/day_runners.h"
+#include "store/race_index_backfill.h"
 #include "store/record_checks.h"
 #include "sys/fs.h"
 
@@ -81,7 +82,7 @@ CheckedRaceIndex ReadHorseRaceIndex(const std::string& horseId) {
   if (path.empty()) return {};
   CheckedRaceIndex read = ReadIndexAt(path);
   if (read.state != CheckedRaceIndex::kSound || read.entries.empty()) return read;
-  if (auto lacking = UnindexedRun(horseId, read.entries, LastEntryDay(read.entries), StoredDaysEnd(TodayStr)))
+  if (auto lacking = UnindexedRun(horseId, read.entries, LastEntryDay(read.entries), IndexedDaysEnd(TodayStr)))
     Damage(read, std::move(*lacking));
   return read;
 }

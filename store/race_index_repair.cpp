@@ -11,6 +11,8 @@
 namespace tavrin {
 namespace {
 
+constexpr int kDamagedCopies = 99;
+
 IndexRebuildEnd Failed(FileFault fault) {
   IndexRebuildEnd end;
   end.outcome = IndexRebuildEnd::kFailed;
@@ -58,6 +60,8 @@ FileFault KeepDamaged(const std::string& path, std::string& keptAs) {
 }
 
 }  // namespace
+
+int DamagedCopiesKept() { return kDamagedCopies; }
 
 std::optional<std::string> FreeDamagedName(const std::string& path) {
   for (int n = 1; n <= kDamagedCopies; ++n) {

@@ -29,10 +29,10 @@ struct IndexRebuildEnd {
 };
 
 // Copies kept of one damaged file at most (.damaged, .damaged2, ...).
-inline constexpr int kDamagedCopies = 99;
+int DamagedCopiesKept();
 
-// The first of path + ".damaged", ".damaged2", ... up to kDamagedCopies
-// that names nothing; nullopt when all are taken.
+// The first of path + ".damaged", ".damaged2", ... up to
+// DamagedCopiesKept() that names nothing; nullopt when all are taken.
 std::optional<std::string> FreeDamagedName(const std::string& path);
 
 // Builds the index file at path again from the day files from first up to

@@ -53,12 +53,16 @@ struct WalkEnd {
 
 void HourGlass() { ui::Screen->SetCursor(ui::crHourGlass); }
 
-// Notes an update under way for a scope (JVUpdateUnderWay), putting back
-// what it was on every way out.
+// An update's scope is open (UpdateUnderWay): the update's own windows may
+// run the event loop, and a request made from one is refused.
+bool updateUnderWay = false;
+
+// Notes an update under way for a scope, putting back what it was on every
+// way out.
 class UpdateUnderWay {
  public:
-  UpdateUnderWay() : saved_(JVUpdateUnderWay) { JVUpdateUnderWay = true; }
-  ~UpdateUnderWay() { JVUpdateUnderWay = saved_; }
+  UpdateUnderWay() : saved_(updateUnderWay) { updateUnderWay = true; }
+  ~UpdateUnderWay() { updateUnderWay = saved_; }
   UpdateUnderWay(const UpdateUnderWay&) = delete;
   UpdateUnderWay& operator=(const UpdateUnderWay&) = delete;
 
@@ -88,7 +92,7 @@ int ShowUpdateDownload(WalkEnd& end) {
   const int result = ShowJVDownload();
   end.tally.Add(JVRun.tally);
   end.failed |= JVDownloadFailed;
-  if (JVDownloadCutOff) {
+  if (DownloadCutOff()) {
     end.cutOff = true;
     return result;
   }
@@ -335,12 +339,16 @@ bool UpdateJVData(std::uint8_t report) {
   // A request made while an update or a download runs (a window that the
   // update's own work refreshes and that offers to fetch again) starts no
   // second one inside it.
-  if (JVUpdateUnderWay || JVDownloadShown) {
+  if (updateUnderWay || JVDownloadShown) {
     ShowMessage({"JRA-VANデータの更新中です。", "更新が終わってから、もう一度おこなってください。"});
     return false;
   }
   return RunUpdate(report).changed;
 }
+
+bool DataUpdateUnderWay() { return updateUnderWay; }
+
+void ResetDataUpdate() { updateUnderWay = false; }
 
 std::string JVUpdateMarkPath() { return JraDataDir + "/JVKoushin.dat"; }
 

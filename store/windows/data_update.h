@@ -17,7 +17,9 @@ namespace tavrin {
 
 // An update or one of its imports is under way (the weekly update, the
 // start-up import, the completion of a cut-off update).
-inline bool JVUpdateUnderWay = false;
+bool DataUpdateUnderWay();
+// Forgets an update under way (the subsystem's reset).
+void ResetDataUpdate();
 
 // The update command behind every data-update button. report 1 ends
 // telling the user what came in (as ImportFoundJVData does), or that

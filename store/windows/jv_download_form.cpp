@@ -207,7 +207,7 @@ void TJVDownloadForm::FormCreate() {
 void TJVDownloadForm::FormShow() {
   JVDownloadShown = true;
   JVDownloadFailed = false;
-  JVDownloadCutOff = false;
+  cutOff_ = false;
   diskFullTold_ = false;
   JVTimer.SetEnabled(false);
   SetMainTimerEnabled(false);
@@ -278,7 +278,7 @@ void TJVDownloadForm::FormCloseQuery(bool& canClose) {
     // The program is ending: nobody is left to answer the pause question,
     // and a close refused now would leave the window's state up behind a
     // hidden window. The run stops where it is, as a kill would stop it.
-    JVDownloadCutOff = true;
+    cutOff_ = true;
     if (JVRun.JVState >= kJVStatus && DataService()) DataService()->JVClose();
     JVRun.JVState = kJVIdle;
   } else if (running) {
@@ -347,12 +347,13 @@ void TJVDownloadForm::FormResize() {
   wasMinimized_ = minimized;
 }
 
+bool DownloadCutOff() { return JVDownloadForm && JVDownloadForm->CutOff(); }
+
 bool DownloadToldDiskFull() { return JVDownloadForm && JVDownloadForm->DiskFullTold(); }
 
 void ResetDownloadWindowGlobals() {
   JVDownloadShown = false;
   JVDownloadFailed = false;
-  JVDownloadCutOff = false;
   JVDownloadResizeGuard = false;
   JVActivated = false;
 }

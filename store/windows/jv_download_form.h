@@ -61,6 +61,9 @@ class TJVDownloadForm : public ui::TForm {
   // The last run stopped on a full disk and said so, with how to go on:
   // whoever showed the window tells nothing more of it.
   bool DiskFullTold() const { return diskFullTold_; }
+  // The last run was cut off by the end of the program: it stopped in the
+  // middle without a question, as a kill would have stopped it.
+  bool CutOff() const { return cutOff_; }
 
  private:
   // Draws a step's progress, tells what it has to tell and acts on its
@@ -72,6 +75,7 @@ class TJVDownloadForm : public ui::TForm {
 
   bool wasMinimized_ = false;
   bool diskFullTold_ = false;
+  bool cutOff_ = false;
   ui::TCursor savedCursor_ = ui::crDefault;
 };
 
@@ -81,9 +85,6 @@ inline bool JVDownloadShown = false;
 // The window's last run ended on a failure that it told the user (not a stop
 // of the user's, not a completed run).
 inline bool JVDownloadFailed = false;
-// The window's last run was cut off by the end of the program: it stopped
-// in the middle without a question, as a kill would have stopped it.
-inline bool JVDownloadCutOff = false;
 // Set around the window's own minimise/restore so its resize handler ignores them.
 inline bool JVDownloadResizeGuard = false;
 // The window's first activation has run (it starts the run).
@@ -96,6 +97,9 @@ void ResetDownloadWindowGlobals();
 // (download_request.h), JVDownloadMode set; its modal result, mrCancel when
 // the window was not made.
 int ShowJVDownload();
+// The download window's last run was cut off by the end of the program
+// (TJVDownloadForm::CutOff).
+bool DownloadCutOff();
 // The download window's last run told of a full disk (TJVDownloadForm::DiskFullTold).
 bool DownloadToldDiskFull();
 // Repaints the live race panel when it is open, after a download changed

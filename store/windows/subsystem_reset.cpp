@@ -8,7 +8,7 @@ namespace tavrin {
 void ResetStoreWindows() {
   JVDownloadForm = nullptr;
   ResetDownloadWindowGlobals();
-  JVUpdateUnderWay = false;
+  ResetDataUpdate();
 }
 
 }  // namespace tavrin

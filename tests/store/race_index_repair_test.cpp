@@ -143,14 +143,14 @@ TEST_F(RaceIndexRepairTest, AKeptCopyIsNeverWrittenOver) {
   EXPECT_EQ(Bytes(path + ".damaged3"), damages[1]);
 
   // Every name taken: nothing is built in, the index stays as it is.
-  for (int n = 4; n <= kDamagedCopies; ++n) test::PutNewFile(path + ".damaged" + std::to_string(n), "x");
+  for (int n = 4; n <= DamagedCopiesKept(); ++n) test::PutNewFile(path + ".damaged" + std::to_string(n), "x");
   ASSERT_TRUE(sys::WriteWholeFile(path, Damaged(0)));
   const IndexRebuildEnd end = RebuildRaceIndex(path, f.family, kFirst, kStop);
   EXPECT_EQ(end.outcome, IndexRebuildEnd::kFailed);
   EXPECT_EQ(end.fault.path, path + ".damaged");
   EXPECT_EQ(Bytes(path), Damaged(0));
   EXPECT_EQ(Bytes(path + ".damaged"), older);
-  EXPECT_EQ(Beside(path).size(), static_cast<std::size_t>(kDamagedCopies)) << "no temporary file is left";
+  EXPECT_EQ(Beside(path).size(), static_cast<std::size_t>(DamagedCopiesKept())) << "no temporary file is left";
 }
 
 // A stop before any day, a failure in the walk or a walk that files

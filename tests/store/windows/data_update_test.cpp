@@ -323,7 +323,7 @@ TEST_F(UpdateTest, ARequestWhileAnUpdateRunsIsRefusedInWords) {
   EXPECT_EQ(service_->opens, (std::vector<std::string>{"0B12:20240526", "0B12:20240526"}));
   EXPECT_EQ(ImportStamp[kSpecRACE], "20240526180000");
   EXPECT_FALSE(JVUpdateInterrupted());
-  EXPECT_FALSE(JVUpdateUnderWay);
+  EXPECT_FALSE(DataUpdateUnderWay());
 }
 
 TEST_F(UpdateTest, ProbeDoublesDifnOnlyWhenListed) {
