@@ -11,6 +11,7 @@
 #include "core/data_service.h"
 #include "core/dates.h"
 #include "core/dummy_form.h"
+#include "core/file_fault.h"
 #include "core/folders.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
@@ -32,6 +33,9 @@
 #include "racecard_view/jikkyou_form.h"
 #include "settings_editor/settings_editor.h"
 #include "store/setup_recovery.h"
+#include "store/store_catalogue.h"
+#include "store/store_error.h"
+#include "store/windows/catalogue_pass_run.h"
 #include "store/windows/data_update.h"
 #include "store/windows/setup.h"
 #include "sys/folders.h"
@@ -107,7 +111,10 @@ void ReplaceFormerSetup(TMainForm& form) {
                "する必要があります。お手数お掛けします。", "［閉じる］を押すと旧データの削除を開始します。",
                "（数分の時間を要しますのでそのままお待ち下さい）"});
   BeginWait("以前に取込んだデータを削除中");
+  CloseStoreCatalogue();
   DeleteFolderFiles(JraDataDir, true);
+  // The store begins empty, and so catalogued whole.
+  if (!NoteCatalogueMade()) ShowFileFault(LastStoreError());
   EndWait();
   SetMainWindowNormal(form);
   JVSetupLevel = 0;
@@ -269,6 +276,9 @@ void MainFormActivate(TMainForm& form) {
                                  "JV-Linkの更新が完了後、タヴリンを起動して下さい。"});
     return;
   }
+  // The store's catalogue of what it wrote: made once for a store from
+  // before it, and the files a kill left being written checked.
+  CatalogueStoreAtStart();
   if ((JVSetupLevel >= 1 && JVSetupLevel <= 3) || (JVSetupLevel >= 91 && JVSetupLevel <= 93))
     ReplaceFormerSetup(form);
   else if (JVSetupLevel > 93)

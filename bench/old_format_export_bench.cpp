@@ -157,7 +157,8 @@ void BM_MasshouYear(benchmark::State& state) {
   std::int64_t years = 0;
   std::size_t lines = 0;
   for (auto _ : state) {
-    lines = GenerateMasshouArchive(year).size();
+    StoreFaults faults;
+    lines = GenerateMasshouArchive(year, faults).size();
     ++years;
   }
   state.counters["s/year"] =
@@ -178,7 +179,9 @@ class BenchHost : public OldJravanCommandHost {
     ++days;
     return GenerateOldJravanDay(files_, request);
   }
-  std::vector<std::string> Masshou(const std::string& year) override { return GenerateMasshouArchive(year); }
+  std::vector<std::string> Masshou(const std::string& year, StoreFaults& faults) override {
+    return GenerateMasshouArchive(year, faults);
+  }
   void Message(const std::vector<std::string>&) override {}
   bool AskYesNo(const std::vector<std::string>&) override { return true; }
   std::int32_t AskGap(const std::vector<std::string>&) override { return 1; }

@@ -134,7 +134,8 @@ void BM_RaceOddsCold(benchmark::State& state) {
     DropFiles();
     const std::uint64_t before = sys::FileBytesRead;
     state.ResumeTiming();
-    LoadRaceOdds(0);
+    StoreFaults faults;
+    LoadRaceOdds(0, faults);
     bytes += sys::FileBytesRead - before;
     ++loads;
   }
@@ -149,11 +150,13 @@ void BM_RaceOddsWarm(benchmark::State& state) {
   }
   OnStoreFolder store(SetUpStore());
   OpenLastRace();
-  LoadRaceOdds(0);
+  StoreFaults first;
+  LoadRaceOdds(0, first);
   std::int64_t loads = 0;
   const std::uint64_t before = sys::FileBytesRead;
   for (auto _ : state) {
-    LoadRaceOdds(0);
+    StoreFaults faults;
+    LoadRaceOdds(0, faults);
     ++loads;
   }
   if (!OddsKakutei) state.SkipWithError("no odds were loaded");

@@ -27,11 +27,12 @@ std::string Two(std::int32_t n) { return KaimeNumberCode(n); }
 void CreditRace(std::uint8_t kind, const SettledFile& file, ShuushiRowIndex& index, StoreFaults& damaged) {
   for (const SettledTicket& ticket : file.tickets) {
     if (kind == kShuushiShurui) {
-      CreditKaimeLine(kind, KaimeShurui(ticket.bet), ticket.whole, index);
+      CreditKaimeLine(kind, KaimeShurui(ticket.bet), ticket.whole, index, damaged);
       continue;
     }
     for (const SettledShare& share : ticket.shares)
-      CreditKaimeLine(kind, index.Subject(kind, file.raceKey, Two(share.horse), damaged), share.settlement, index);
+      CreditKaimeLine(kind, index.Subject(kind, file.raceKey, Two(share.horse), damaged), share.settlement, index,
+                      damaged);
   }
 }
 

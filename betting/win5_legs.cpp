@@ -15,6 +15,7 @@
 #include "store/layouts_odds.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
+#include "store/store_bytes.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/text.h"
@@ -99,11 +100,12 @@ void LoadLegMarks(std::int32_t leg, std::string_view ra, const std::string& date
   }
 }
 
-// Win odds of the leg from the odds day file; false when it lacks the race.
-bool OddsFromO1(std::int32_t leg, std::string_view ra, const std::string& date) {
+// Win odds of the leg from the odds day file; false when it lacks the race,
+// or is damaged or cannot be read (noted in faults).
+bool OddsFromO1(std::int32_t leg, std::string_view ra, const std::string& date, StoreFaults& faults) {
   const std::string path = DayFilePath(JraDataDir, "O1", date, FieldText(ra, RA::JyoCD));
   if (path.empty() || !sys::FileExists(path)) return false;
-  const auto bytes = sys::ReadWholeFile(path);
+  const std::shared_ptr<const std::string> bytes = StoreBytesAt(path, faults, date);
   if (!bytes) return false;
   const std::string_view key = FieldText(ra, RA::RaceKey);
   for (std::size_t at = 0; at + O1::kLength <= bytes->size(); at += O1::kLength) {
@@ -193,10 +195,10 @@ Win5LegPlaces Win5LegsByFallback() {
   return legs;
 }
 
-Win5LegPlaces ChooseWin5Legs(const std::string& date) {
+Win5LegPlaces ChooseWin5Legs(const std::string& date, StoreFaults& faults) {
   const std::string path = DayFilePath(JraDataDir, "WF", date, "");
   if (path.empty() || !sys::FileExists(path)) return Win5LegsByFallback();
-  const auto bytes = sys::ReadWholeFile(path);
+  const std::shared_ptr<const std::string> bytes = StoreBytesAt(path, faults, date);
   if (!bytes || bytes->size() < static_cast<std::size_t>(WF::kLength)) return Win5LegPlaces{};
   return Win5LegsFromRecord(std::string_view(*bytes).substr(0, WF::kLength));
 }
@@ -268,7 +270,7 @@ std::int64_t Win5KolOdds(std::string_view field) {
   return Win5OddsFactor(ValInt(std::string(field.substr(1, 4))));
 }
 
-void LoadWin5LegData(std::int32_t leg, const std::string& date) {
+void LoadWin5LegData(std::int32_t leg, const std::string& date, StoreFaults& faults) {
   if (leg < 1 || leg > kWin5Legs) return;
   ClearLegData(leg);
   const std::string_view ra = LegRA(leg);
@@ -284,7 +286,12 @@ void LoadWin5LegData(std::int32_t leg, const std::string& date) {
     if (!mark.empty() && mark != "　") Win5UserShirushiAri[leg] = true;
     if (Win5Ijou[leg][k] == 0 && Win5Odds[leg][k] == 0) missing = true;
   }
-  if (missing && !OddsFromO1(leg, ra, date)) OddsFromKol(leg, ra, date);
+  if (!missing) return;
+  StoreFaults met;
+  if (OddsFromO1(leg, ra, date, met)) return;
+  // Stored odds lost to damage are not stood in for by predicted ones.
+  faults.Add(met);
+  if (!met.Any()) OddsFromKol(leg, ra, date);
 }
 
 std::string Win5FirstPostText() { return PostTime(LegRA(1), "："); }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "betting/win5_state.h"
+#include "store/store_faults.h"
 
 namespace tavrin {
 
@@ -31,8 +32,9 @@ Win5LegPlaces Win5LegsFromRecord(std::string_view wf);
 // A leg whose race falls outside its venue has no race; with no or four
 // venues only leg 5 is set.
 Win5LegPlaces Win5LegsByFallback();
-// The legs of the day of date: from its WIN5 day file when it exists.
-Win5LegPlaces ChooseWin5Legs(const std::string& date);
+// The legs of the day of date: from its WIN5 day file when it exists (none
+// when it is damaged or cannot be read, noted in faults).
+Win5LegPlaces ChooseWin5Legs(const std::string& date, StoreFaults& faults);
 
 // "東京10R 天皇賞秋", "東京１０R"; at most 66 bytes, whole characters.
 std::string Win5LegCaption(std::string_view ra);
@@ -46,8 +48,9 @@ std::string Win5LegGoing(std::string_view ra);
 int Win5MarksLine(const std::string& babaKijun, const std::string& going);
 // Marks, scratches and odds of leg n from the day's records, the leg's
 // prediction file and, where odds are missing, the odds day file or the
-// KOL odds file.
-void LoadWin5LegData(std::int32_t leg, const std::string& date);
+// KOL odds file (not where a damaged odds day file lost them: that is noted
+// in faults).
+void LoadWin5LegData(std::int32_t leg, const std::string& date, StoreFaults& faults);
 // A 2-byte mark at 1-based character pos of line; empty past its end.
 std::string Win5MarkAt(const std::string& line, std::size_t pos);
 // The KOL win value of one horse in tenths: a first "*" counts as 500.

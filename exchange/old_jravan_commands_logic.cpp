@@ -343,8 +343,10 @@ void RunOldJravanMasshou(OldJravanCommandHost& host, const std::string& year) {
   OldJravanResultLines.clear();
   OldJravanShortage = false;
   host.Progress(year + "年");
-  OldJravanResultLines = host.Masshou(year);
+  StoreFaults faults;
+  OldJravanResultLines = host.Masshou(year, faults);
   host.EndRun();
+  host.TellFaults(faults);
   host.ShowResult();
   host.FocusClose();
 }

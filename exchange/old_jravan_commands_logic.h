@@ -44,7 +44,8 @@ class OldJravanCommandHost {
   // (empty when the day has no race file).
   virtual std::string DayKinds(const std::string& date) = 0;
   virtual OldJravanDayOutcome Generate(const OldJravanDayRequest& request) = 0;
-  virtual std::vector<std::string> Masshou(const std::string& year) = 0;
+  // The deleted-horses archive of year (GenerateMasshouArchive).
+  virtual std::vector<std::string> Masshou(const std::string& year, StoreFaults& faults) = 0;
   virtual void Message(const std::vector<std::string>& lines) = 0;
   // true on "はい".
   virtual bool AskYesNo(const std::vector<std::string>& lines) = 0;

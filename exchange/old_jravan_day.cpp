@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string_view>
 
 #include "core/dates.h"
@@ -23,9 +24,9 @@
 #include "store/day_files.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
+#include "store/store_bytes.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
-#include "sys/whole_file.h"
 
 namespace tavrin {
 namespace {
@@ -52,9 +53,12 @@ std::vector<std::string> RecordsIn(std::string_view bytes, int length) {
   return records;
 }
 
-// The records of length bytes of a store file, in file order.
-std::vector<std::string> RecordsOf(const std::string& path, int length) {
-  return RecordsIn(path.empty() ? std::string() : sys::ReadWholeFile(path).value_or(""), length);
+// The records of length bytes of a store file, in file order, through the
+// store's memory; none when it is missing, or damaged or unreadable (noted in
+// faults).
+std::vector<std::string> RecordsOf(const std::string& path, int length, StoreFaults& faults) {
+  const std::shared_ptr<const std::string> bytes = StoreBytesAt(path, faults);
+  return bytes ? RecordsIn(*bytes, length) : std::vector<std::string>();
 }
 
 std::string ByVenueCount(std::uint8_t venues, const char* one, const char* two, const char* other) {
@@ -311,7 +315,8 @@ void PersonStage(DayRun& run, const char* prefix, const char* type, int length, 
   Announce(run, kind);
   const Packed packed = BuildAndPack(run, name, [&] {
     std::string bytes;
-    for (const std::string& person : RecordsOf(YearFilePath(JraDataDir, type, date.substr(0, 4)), length)) {
+    const std::string path = YearFilePath(JraDataDir, type, date.substr(0, 4));
+    for (const std::string& person : RecordsOf(path, length, run.files.faults)) {
       if (DataKind(person) == '0') continue;
       WaitPump();
       bytes += build(run.files, person, stageDate);
@@ -322,7 +327,7 @@ void PersonStage(DayRun& run, const char* prefix, const char* type, int length, 
 }
 
 void SpecialRegistration(DayRun& run) {
-  const std::vector<std::string> records = RecordsOf(TKFilePath(JraDataDir), TK::kLength);
+  const std::vector<std::string> records = RecordsOf(TKFilePath(JraDataDir), TK::kLength, run.files.faults);
   if (records.empty()) return;
   std::string day(MakeDate(records.front()));
   if (DataKind(records.front()) == '2') day = DateMinusDays(day, 1);
@@ -411,7 +416,7 @@ void GenerateDay(DayRun& run) {
   if (Stops(run)) return;
   if (OJDataM1 == 1 && request.newestDay && run.out.result == 2) {
     Announce(run, "(抹消競走馬)");
-    for (std::string& line : GenerateMasshouArchive(request.date.substr(0, 4))) run.out.lines.push_back(std::move(line));
+    for (std::string& line : GenerateMasshouArchive(request.date.substr(0, 4), run.files.faults)) run.out.lines.push_back(std::move(line));
   }
   Stops(run);
 }

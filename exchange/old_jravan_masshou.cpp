@@ -9,9 +9,9 @@
 #include "exchange/old_jravan_counts.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
+#include "store/store_bytes.h"
 #include "sys/fs.h"
 #include "sys/text.h"
-#include "sys/whole_file.h"
 
 namespace tavrin {
 namespace {
@@ -21,10 +21,11 @@ constexpr int kYearsScanned = 31;
 
 }  // namespace
 
-std::string CollectMasshouHorses(const std::string& year, const std::string& horseFilePath) {
+std::string CollectMasshouHorses(const std::string& year, const std::string& horseFilePath, std::string& buffer,
+                                 StoreFaults& faults) {
   WaitPump();
-  const std::string bytes = sys::ReadWholeFile(horseFilePath).value_or("");
-  const std::string_view all(bytes);
+  ReadStoreBytesInto(horseFilePath, buffer, faults);
+  const std::string_view all(buffer);
   const std::size_t length = static_cast<std::size_t>(UM::kLength);
   std::string lines;
   for (std::size_t at = 0; at + length <= all.size(); at += length) {
@@ -41,11 +42,13 @@ std::string CollectMasshouHorses(const std::string& year, const std::string& hor
   return lines;
 }
 
-std::vector<std::string> GenerateMasshouArchive(const std::string& year) {
+std::vector<std::string> GenerateMasshouArchive(const std::string& year, StoreFaults& faults) {
   if (year.size() != 4 || !sys::IsAllDigits(year)) return {};
   const std::int32_t y = std::stoi(year);
   const std::string name = "m1" + year.substr(2, 2) + "0000.lzh";
   std::string member;
+  std::string buffer;
+  StoreFaults met;
   {
     WaitScope wait(name + " を生成しています");
     for (std::int32_t born = y - kYearsScanned + 1; born <= y; ++born) {
@@ -55,10 +58,13 @@ std::vector<std::string> GenerateMasshouArchive(const std::string& year) {
       for (const std::string& file : sys::ListFiles(folder, "UM??????.dat")) {
         if (!first && WaitCancel) return {};
         first = false;
-        member += CollectMasshouHorses(year, folder + "/" + file);
+        member += CollectMasshouHorses(year, folder + "/" + file, buffer, met);
       }
     }
   }
+  faults.Add(met);
+  // A damaged horse file may hold retired horses: no archive without them.
+  if (met.Any()) return {OldJravanRefusedLine(name, kKind)};
   if (member.empty()) return {name + kKind + "…引退馬不在のため生成せず"};
   WaitPump();
   const bool packed = PackOldJravanArchive(OJHozonDir + "/" + name, {{"JracDelu.dat", member}});

@@ -130,7 +130,7 @@ std::shared_ptr<OldJravanKeptHorse> OldJravanRunFiles::Horse(const std::string& 
   if (keep) {
     if (const std::int64_t slot = horseKeys_.Find(key); slot >= 0) return horseRecords_[static_cast<std::size_t>(slot)];
   }
-  const std::string record = UMRecord(nameHead, horseId);
+  const std::string record = UMRecord(nameHead, horseId, faults);
   auto horse = std::make_shared<OldJravanKeptHorse>();
   horse->found = !record.empty();
   if (horse->found) {

@@ -101,8 +101,8 @@ class OldJravanRunFiles : public StoreFileCache {
   std::shared_ptr<OldJravanHorseHistory> History(const std::string& horseId);
 
   // The horse record of the horse id, found as UMRecord(nameHead, horseId)
-  // finds it, read at the first call of the run. The caller may keep it
-  // while the run forgets it.
+  // finds it, read at the first call of the run (none from a damaged horse
+  // file, noted in faults). The caller may keep it while the run forgets it.
   std::shared_ptr<OldJravanKeptHorse> Horse(const std::string& nameHead, const std::string& horseId);
 
   // The records of the race of raceKey (ReadOldJravanRace), read at the

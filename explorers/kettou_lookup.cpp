@@ -1,16 +1,14 @@
 #include "explorers/kettou_lookup.h"
 
-#include <cerrno>
-#include <cstring>
+#include <memory>
+#include <string_view>
 
 #include "core/folders.h"
-#include "core/shared_files.h"
 #include "core/text_routines.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
+#include "store/store_bytes.h"
 #include "store/store_layout.h"
-#include "sys/byte_file.h"
-#include "sys/fs.h"
 
 namespace tavrin {
 namespace {
@@ -27,14 +25,16 @@ void TakeRecord(std::string_view rec, const std::string& number, KettouHorse& ho
 }
 
 // Looks one ancestor up and, when found, fills entry (g, p) and goes on
-// with its parents while g < 5. False on a read error.
-bool FillAncestor(KettouTable& table, int g, int p, int kind, const std::string& number, const KettouPump& pump) {
-  if (!LookupKettouHorse(kind, number, pump)) return !KettouReadFailed;
+// with its parents while g < 5. False when an HN file is damaged or cannot
+// be read (noted in faults).
+bool FillAncestor(KettouTable& table, int g, int p, int kind, const std::string& number, StoreFaults& faults,
+                  const KettouPump& pump) {
+  if (!LookupKettouHorse(kind, number, faults, pump)) return !KettouReadFailed;
   const KettouHorse found = KettouLookup;
   table[g][p] = KettouEntry{found.Name, found.Number, found.BirthYear, found.ColorCode};
   if (g == kKettouGenerations) return true;
-  return FillAncestor(table, g + 1, 2 * p - 1, 1, found.SireNumber, pump) &&
-         FillAncestor(table, g + 1, 2 * p, 2, found.DamNumber, pump);
+  return FillAncestor(table, g + 1, 2 * p - 1, 1, found.SireNumber, faults, pump) &&
+         FillAncestor(table, g + 1, 2 * p, 2, found.DamNumber, faults, pump);
 }
 
 }  // namespace
@@ -44,24 +44,17 @@ std::string KettouHNFile(int kind, const std::string& number) {
   return HNFilePath(JraDataDir, std::to_string(kind), nn);
 }
 
-HNScan ScanHNFile(const std::string& path, const std::string& number, KettouHorse& horse, int* errorNumber,
+HNScan ScanHNFile(const std::string& path, const std::string& number, KettouHorse& horse, StoreFaults& faults,
                   const KettouPump& pump) {
-  if (!sys::FileExists(path)) return HNScan::kNotFound;
-  sys::ByteFile file;
-  const auto fail = [&](int error) {
-    if (errorNumber) *errorNumber = error;
-    return HNScan::kReadError;
-  };
-  if (const sys::IoStatus opened = file.Open(path, sys::ByteFile::Mode::kReadOnly); !opened)
-    return fail(opened.Error());
-  const sys::IoResult<std::uint64_t> size = file.Size();
-  if (!size) return fail(size.Error());
-  const std::uint64_t records = *size / kRecord;
-  std::string rec(kRecord, '\0');
-  for (std::uint64_t i = 0; i < records; ++i) {
+  StoreFaults met;
+  const std::shared_ptr<const std::string> bytes = StoreBytesAt(path, met);
+  faults.Add(met);
+  if (met.Any()) return HNScan::kReadError;
+  if (!bytes) return HNScan::kNotFound;
+  const std::string_view all = *bytes;
+  for (std::size_t at = 0; at + kRecord <= all.size(); at += kRecord) {
     if (pump) pump();
-    file.Seek(i * kRecord);
-    if (file.Read(rec.data(), kRecord) != kRecord) return fail(file.ReadError());
+    const std::string_view rec = all.substr(at, kRecord);
     if (FieldText(rec, HN::HansyokuNum) == number) {
       TakeRecord(rec, number, horse);
       return HNScan::kFound;
@@ -70,31 +63,22 @@ HNScan ScanHNFile(const std::string& path, const std::string& number, KettouHors
   return HNScan::kNotFound;
 }
 
-bool ScanHNFileForHorse(const std::string& path, const std::string& number, const KettouPump& pump) {
-  int error = 0;
-  KettouReadFailed = false;
-  switch (ScanHNFile(path, number, KettouLookup, &error, pump)) {
-    case HNScan::kFound:
-      return true;
-    case HNScan::kNotFound:
-      return false;
-    case HNScan::kReadError:
-      break;
-  }
-  KettouReadFailed = true;
-  ShowFileError(path, error, FileOperation::kRead);
-  return false;
+bool ScanHNFileForHorse(const std::string& path, const std::string& number, StoreFaults& faults,
+                        const KettouPump& pump) {
+  const HNScan scan = ScanHNFile(path, number, KettouLookup, faults, pump);
+  KettouReadFailed = scan == HNScan::kReadError;
+  return scan == HNScan::kFound;
 }
 
-bool LookupKettouHorse(int kind, const std::string& number, const KettouPump& pump) {
+bool LookupKettouHorse(int kind, const std::string& number, StoreFaults& faults, const KettouPump& pump) {
   KettouLookup = KettouHorse{};
   KettouReadFailed = false;
   if (number.empty()) return false;
-  return ScanHNFileForHorse(KettouHNFile(kind, number), number, pump);
+  return ScanHNFileForHorse(KettouHNFile(kind, number), number, faults, pump);
 }
 
 bool BuildKettouHalf(KettouTable& table, int half, const std::string& name, const std::string& number,
-                     const KettouPump& pump) {
+                     StoreFaults& faults, const KettouPump& pump) {
   const int kind = half == 1 ? 1 : 2;
   // Reset the half: entry (g, p) belongs to it when p lies in the first or
   // second half of generation g.
@@ -103,7 +87,7 @@ bool BuildKettouHalf(KettouTable& table, int half, const std::string& name, cons
     for (int p = 1 + (kind - 1) * width; p <= kind * width; ++p) table[g][p] = KettouEntry{};
   }
   table[1][kind].Name = NormalizeName(name);
-  return FillAncestor(table, 1, kind, kind, number, pump);
+  return FillAncestor(table, 1, kind, kind, number, faults, pump);
 }
 
 bool KettouComplete(const KettouTable& table) {

@@ -8,6 +8,8 @@
 #include <functional>
 #include <string>
 
+#include "store/store_faults.h"
+
 namespace tavrin {
 
 // One breeding horse as a lookup found it (Shift-JIS, fixed widths).
@@ -21,7 +23,7 @@ struct KettouHorse {
 };
 
 // The result of the last LookupKettouHorse, kept until the next one; whether
-// that lookup ended on a read error.
+// that lookup met a damaged HN file or one that could not be read.
 inline KettouHorse KettouLookup;
 inline bool KettouReadFailed = false;
 
@@ -35,20 +37,21 @@ enum class HNScan { kFound, kNotFound, kReadError };
 // painted; may be empty.
 using KettouPump = std::function<void()>;
 
-// Scans path record by record from the start for number (data kind not
-// consulted; the first match wins), calling pump once per record.
-// Found: into horse. A file that cannot be read gives kReadError, with the
-// reason in *errorNumber.
-HNScan ScanHNFile(const std::string& path, const std::string& number, KettouHorse& horse, int* errorNumber,
+// Scans the HN file at path (read through the store's memory) record by
+// record from the start for number (data kind not consulted; the first match
+// wins), calling pump once per record. Found: into horse. A file that is
+// damaged or cannot be read gives kReadError, noted in faults.
+HNScan ScanHNFile(const std::string& path, const std::string& number, KettouHorse& horse, StoreFaults& faults,
                   const KettouPump& pump = {});
 
-// ScanHNFile into KettouLookup; a read error shows the file-error box and
-// gives false.
-bool ScanHNFileForHorse(const std::string& path, const std::string& number, const KettouPump& pump = {});
+// ScanHNFile into KettouLookup; kReadError sets KettouReadFailed and gives
+// false.
+bool ScanHNFileForHorse(const std::string& path, const std::string& number, StoreFaults& faults,
+                        const KettouPump& pump = {});
 
 // Clears KettouLookup, then looks number up in the files of kind. An empty
 // number gives false at once.
-bool LookupKettouHorse(int kind, const std::string& number, const KettouPump& pump = {});
+bool LookupKettouHorse(int kind, const std::string& number, StoreFaults& faults, const KettouPump& pump = {});
 
 // One ancestor of the table; empty name and number when unknown.
 struct KettouEntry {
@@ -68,10 +71,10 @@ inline KettouTable KettouAncestors;
 
 // Builds one half of table: half 1 the sire's side from entry (1, 1), half 2
 // the dam's side from (1, 2). The generation-1 entry keeps the normalised
-// name when its record is not found. False when an HN file could not be read
-// (the file-error box has been shown); the half then stays as far as it got.
+// name when its record is not found. False when an HN file is damaged or
+// could not be read (noted in faults); the half then stays as far as it got.
 bool BuildKettouHalf(KettouTable& table, int half, const std::string& name, const std::string& number,
-                     const KettouPump& pump = {});
+                     StoreFaults& faults, const KettouPump& pump = {});
 
 // Whether all sixteen fifth-generation sires have a name.
 bool KettouComplete(const KettouTable& table);

@@ -36,10 +36,11 @@ bool NumberlessShown(const std::string& raceKey, const std::string& kubun) {
 }
 
 // Whether runner record se is an offspring of breeding number code as its
-// sire (parent 1) or dam (parent 2).
-bool OffspringOf(std::string_view se, int parent, const std::string& code) {
+// sire (parent 1) or dam (parent 2); not, when its horse file is damaged
+// (noted in faults).
+bool OffspringOf(std::string_view se, int parent, const std::string& code, StoreFaults& faults) {
   const std::string name = sys::SjisSafeLeft(std::string(FieldText(se, SE::Bamei)), 2);
-  const std::string um = CachedUMRecord(name, std::string(FieldText(se, SE::KettoNum)));
+  const std::string um = CachedUMRecord(name, std::string(FieldText(se, SE::KettoNum)), faults);
   if (um.empty()) return false;
   return FieldText(um, UM::KettoHansyokuNum.At(parent)) == code;
 }
@@ -62,7 +63,7 @@ bool LoadOffspringRun(ResultsRun& run, const std::string& raceKey, const std::st
   } else {
     int seen = 0;
     se = CachedSERecordIf(
-        raceKey, [&](std::string_view rec) { return OffspringOf(rec, parent, code) && ++seen == occurrence; }, faults);
+        raceKey, [&](std::string_view rec) { return OffspringOf(rec, parent, code, faults) && ++seen == occurrence; }, faults);
   }
   if (se.empty()) return false;
   offspring.Umaban = umaban;

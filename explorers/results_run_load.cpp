@@ -62,7 +62,7 @@ void FillRaceOf(ResultsRun& r, const std::string& ra, const std::string& key) {
   }
 }
 
-void BlankResult(ResultsRun& r, const std::string& se) {
+void BlankResult(ResultsRun& r, const std::string& se, StoreFaults& faults) {
   r.Nyusen.clear();
   r.Chakujun.clear();
   r.Kyakushitsu.clear();
@@ -75,7 +75,7 @@ void BlankResult(ResultsRun& r, const std::string& se) {
   r.Chakusa.clear();
   r.Ninki = FieldText(se, SE::Ninki);
   if (r.Ninki == "00" && ValInt(r.Umaban) > 0) {
-    r.Ninki = GetTanshoOdds(r.RaceKey, static_cast<std::uint8_t>(ValInt(r.Umaban))).Ninki;
+    r.Ninki = GetTanshoOdds(r.RaceKey, static_cast<std::uint8_t>(ValInt(r.Umaban)), faults).Ninki;
   }
 }
 
@@ -157,7 +157,7 @@ void FillRunRunner(ResultsRun& run, const std::string& se, const std::string& ra
   run.Futan = FutanText(FieldText(se, SE::Futan));
   run.Blinker = FieldText(se, SE::Blinker);
   if (run.DataKubun >= "1" && run.DataKubun <= "5") {
-    BlankResult(run, se);
+    BlankResult(run, se, faults);
   } else {
     FillResult(run, se, ra, faults);
   }

@@ -1,23 +1,21 @@
 #include "explorers/search_hits.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <optional>
+#include <memory>
 #include <string_view>
 #include <utility>
 
 #include "core/dates.h"
 #include "core/folders.h"
 #include "core/keibajou_codes.h"
-#include "core/shared_files.h"
 #include "core/sjis_search.h"
 #include "core/text_routines.h"
 #include "store/layouts_master.h"
 #include "store/record.h"
+#include "store/store_bytes.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/text.h"
-#include "sys/whole_file.h"
 
 namespace tavrin {
 namespace {
@@ -35,12 +33,14 @@ std::string Fixed(std::string_view text, std::size_t width) {
 
 bool BeginsWith(std::string_view name, std::string_view text) { return SjisFind(name, text) == 0; }
 
-// The whole records of length bytes in the file at path, or nothing after
-// the file error was shown. A file that does not exist holds none.
-std::optional<std::string> ReadRecords(const std::string& path) {
-  if (path.empty() || !sys::FileExists(path)) return std::string();
-  sys::IoResult<std::string> bytes = sys::ReadWholeFile(path);
-  if (!bytes) ShowFileError(path, bytes.Error(), FileOperation::kRead);
+// The records of the store file at path, through the store's memory: none
+// for a missing file; null for one that is damaged or cannot be read (noted
+// in faults), which ends the search.
+std::shared_ptr<const std::string> ReadRecords(const std::string& path, StoreFaults& faults) {
+  static const auto none = std::make_shared<const std::string>();
+  if (path.empty()) return none;
+  std::shared_ptr<const std::string> bytes = StoreBytesAt(path, faults);
+  if (!bytes && !faults.Any()) return none;
   return bytes;
 }
 
@@ -147,7 +147,7 @@ KensakuResult GUmaInKensaku(const std::string& text, std::int32_t bareiIndex) {
   for (const std::int32_t year : UmaKensakuYears(bareiIndex, TodayYear)) {
     const std::string yyyy = YearText(year);
     if (yyyy.empty()) continue;
-    const std::optional<std::string> bytes = ReadRecords(UMFilePath(JraDataDir, yyyy, bucket));
+    const std::shared_ptr<const std::string> bytes = ReadRecords(UMFilePath(JraDataDir, yyyy, bucket), result.faults);
     if (!bytes) break;
     const Scan scan = EachRecord(*bytes, UM::kLength, true, [&](std::string_view rec) {
       const std::string_view name = FieldText(rec, UM::Bamei);
@@ -178,7 +178,7 @@ KensakuResult GShubobaInKensaku(const std::string& text, std::uint8_t kubun) {
   for (const char* sex : sexes) {
     for (int nn = 0; nn < 100 && !stop; ++nn) {
       const std::string number = (nn < 10 ? "0" : "") + std::to_string(nn);
-      const std::optional<std::string> bytes = ReadRecords(HNFilePath(JraDataDir, sex, number));
+      const std::shared_ptr<const std::string> bytes = ReadRecords(HNFilePath(JraDataDir, sex, number), result.faults);
       if (!bytes) {
         stop = true;
         break;
@@ -216,7 +216,7 @@ KensakuResult GPersonInKensaku(PersonFile kind, const std::string& text, bool ac
   const std::string key = sys::SjisSafeLeft(text, 20);
   if (key.empty()) return result;
   const bool kishu = kind == PersonFile::kKishu;
-  const std::optional<std::string> bytes = ReadRecords(PersonKensakuFile(kind));
+  const std::shared_ptr<const std::string> bytes = ReadRecords(PersonKensakuFile(kind), result.faults);
   if (!bytes) return result;
   const std::size_t length = kishu ? KS::kLength : CH::kLength;
   EachRecord(*bytes, length, false, [&](std::string_view rec) {

@@ -10,6 +10,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "store/store_faults.h"
+
 namespace tavrin {
 
 // Hits a search keeps at most: horses, and breeding horses, jockeys or
@@ -32,6 +34,9 @@ struct KensakuResult {
   // birth year and affiliation ("1989年生 美浦").
   std::unordered_map<std::string, std::string> details;
   bool tooMany = false;
+  // A store file searched is damaged or cannot be read: the search ended
+  // there, for the dialog to name the file.
+  StoreFaults faults;
 };
 
 // Sorts entries ascending by their bytes, each "ヴ" counting as "ウヴ" so

@@ -1,20 +1,19 @@
 #include "home/uma_name_search.h"
 
 #include <algorithm>
-#include <optional>
+#include <memory>
 
 #include "core/dates.h"
 #include "core/folders.h"
 #include "core/keibajou_codes.h"
-#include "core/shared_files.h"
 #include "core/text_routines.h"
 #include "core/wait.h"
 #include "store/layouts_master.h"
 #include "store/record.h"
+#include "store/store_bytes.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/text.h"
-#include "sys/whole_file.h"
 
 namespace tavrin {
 namespace {
@@ -64,11 +63,8 @@ UmaSearchResult SearchUmaNames(const std::string& rawKey, std::int32_t range) {
     WaitPump();
     const std::string path = UMFilePath(JraDataDir, std::to_string(y), code);
     if (!sys::FileExists(path)) continue;
-    const sys::IoResult<std::string> bytes = sys::ReadWholeFile(path);
-    if (!bytes) {
-      ShowFileError(path, bytes.Error(), FileOperation::kRead);
-      break;
-    }
+    const std::shared_ptr<const std::string> bytes = StoreBytesAt(path, result.faults);
+    if (!bytes) break;
     const std::size_t records = bytes->size() / UM::kLength;
     for (std::size_t i = records; i-- > 0;) {
       const std::string_view um = std::string_view(*bytes).substr(i * UM::kLength, UM::kLength);

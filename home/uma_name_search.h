@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "store/store_faults.h"
+
 namespace tavrin {
 
 // At most this many hits are held.
@@ -17,6 +19,9 @@ struct UmaSearchResult {
   // with ヴ after the matching ウ.
   std::vector<std::string> hits;
   bool tooMany = false;
+  // A horse file searched is damaged or cannot be read: the search ended
+  // there, for the window to name the file.
+  StoreFaults faults;
 };
 
 // The birth years the range item (0 ２歳馬 .. 4 全馬（全馬齢）) searches,
@@ -24,7 +29,8 @@ struct UmaSearchResult {
 std::vector<std::int32_t> UmaSearchYears(std::int32_t range);
 
 // The horses whose name begins with key (cut to 36 bytes) in the range's
-// birth years. Pumps messages before each year.
+// birth years, read through the store's memory. Pumps messages before each
+// year.
 UmaSearchResult SearchUmaNames(const std::string& key, std::int32_t range);
 
 }  // namespace tavrin

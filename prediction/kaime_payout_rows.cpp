@@ -25,18 +25,18 @@ std::string StoredRecord(std::int32_t offset, const std::string& path, int lengt
   return rec;
 }
 
-ShuushiRow PersonRow(std::uint8_t kind, const std::string& key) {
+ShuushiRow PersonRow(std::uint8_t kind, const std::string& key, StoreFaults& faults) {
   ShuushiRow row;
   row.key = key;
   std::string rec;
   if (kind == kShuushiKishu) {
-    rec = CachedKSRecord(TodayStr, key);
+    rec = CachedKSRecord(TodayStr, key, faults);
     if (!rec.empty()) {
       row.name = TrimRightZen(std::string(FieldText(rec, KS::KisyuName)));
       row.sortText = FormatPersonShort(std::string(FieldText(rec, KS::KisyuNameKana)));
     }
   } else {
-    rec = CachedCHRecord(TodayStr, key);
+    rec = CachedCHRecord(TodayStr, key, faults);
     if (!rec.empty()) {
       row.name = TrimRightZen(std::string(FieldText(rec, CH::ChokyosiName)));
       row.sortText = FormatPersonShort(std::string(FieldText(rec, CH::ChokyosiNameKana)));
@@ -72,7 +72,9 @@ RunnerSubjects AllSubjects(const std::string& raceKey, const std::string& horse,
   s[kShuushiKishu] = std::string(FieldText(se, SE::KisyuCode));
   s[kShuushiChou] = std::string(FieldText(se, SE::ChokyosiCode));
   const std::string um =
-      se.empty() ? "" : CachedUMRecord(std::string(FieldText(se, SE::Bamei).substr(0, 2)), std::string(FieldText(se, SE::KettoNum)));
+      se.empty() ? ""
+                  : CachedUMRecord(std::string(FieldText(se, SE::Bamei).substr(0, 2)),
+                                   std::string(FieldText(se, SE::KettoNum)), faults);
   for (const auto& [kind, element] : {std::pair{kShuushiSire, 1}, std::pair{kShuushiSireSire, 3}, std::pair{kShuushiDamSire, 5}})
     s[kind] = um.empty() ? "0000000000" : std::string(FieldText(um, UM::KettoHansyokuNum.At(element)));
   return s;
@@ -153,8 +155,8 @@ std::string ShuushiSubjectKey(std::uint8_t kind, const std::string& raceKey, con
   return AllSubjects(raceKey, horse, faults)[kind];
 }
 
-ShuushiRow MakeShuushiRow(std::uint8_t kind, const std::string& key) {
-  return kind <= kShuushiChou ? PersonRow(kind, key) : SireRow(key);
+ShuushiRow MakeShuushiRow(std::uint8_t kind, const std::string& key, StoreFaults& faults) {
+  return kind <= kShuushiChou ? PersonRow(kind, key, faults) : SireRow(key);
 }
 
 void CalcKaimeLine(std::uint8_t kind, const std::string& raceKey, const std::string& horse, const KaimeParts& kaime,
@@ -171,15 +173,16 @@ void CalcKaimeLine(std::uint8_t kind, const std::string& raceKey, const std::str
   const KaimeSettlement s = kind == kShuushiShurui
                                 ? SettleKaime(hr, kaime, stake)
                                 : SettleCombos(hr, kaime.bet, KaimeCombosOfHorse(kaime, combos, ValInt(horse)), stake);
-  CreditKaimeLine(kind, key, s, index);
+  CreditKaimeLine(kind, key, s, index, faults);
 }
 
-void CreditKaimeLine(std::uint8_t kind, const std::string& key, const KaimeSettlement& s, ShuushiRowIndex& index) {
+void CreditKaimeLine(std::uint8_t kind, const std::string& key, const KaimeSettlement& s, ShuushiRowIndex& index,
+                     StoreFaults& faults) {
   std::int32_t row = index.Find(key);
   const bool made = row < 0;
   if (made) {
     if (kind == kShuushiShurui) return;
-    ShuushiRows.push_back(MakeShuushiRow(kind, key));
+    ShuushiRows.push_back(MakeShuushiRow(kind, key, faults));
     row = static_cast<std::int32_t>(ShuushiRows.size()) - 1;
   }
   ShuushiRow& r = ShuushiRows[static_cast<size_t>(row)];

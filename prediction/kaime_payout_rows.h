@@ -93,14 +93,17 @@ void CalcKaimeLine(std::uint8_t kind, const std::string& raceKey, const std::str
 // Credits the settlement s of a ticket, or of one horse's share of it, to
 // the row of key (a subject key, or the bet type's name for kind 7), made
 // when new as CalcKaimeLine makes it.
-void CreditKaimeLine(std::uint8_t kind, const std::string& key, const KaimeSettlement& s, ShuushiRowIndex& index);
+// A damaged jockey, trainer or horse file met making the row is noted in
+// faults.
+void CreditKaimeLine(std::uint8_t kind, const std::string& key, const KaimeSettlement& s, ShuushiRowIndex& index,
+                     StoreFaults& faults);
 
 // The key and the new row of the subject of a runner (kinds 1 to 5); a
 // runner file that is damaged where it holds the race gives no key, and is
 // noted in faults.
 std::string ShuushiSubjectKey(std::uint8_t kind, const std::string& raceKey, const std::string& horse,
                               StoreFaults& faults);
-ShuushiRow MakeShuushiRow(std::uint8_t kind, const std::string& key);
+ShuushiRow MakeShuushiRow(std::uint8_t kind, const std::string& key, StoreFaults& faults);
 
 // The horses of a ticket in the order they stand in it.
 std::vector<std::int32_t> KaimeHorses(const KaimeParts& parts);

@@ -392,8 +392,10 @@ std::uint8_t BracketOf(std::int32_t i) {
 
 // Row i's runner: name and horse id, jockey and his rates, weight carried,
 // silks, blinker, trainer and stable. se is the runner record; on a
-// special-registration card (toku) nominee n of race stands in for it.
-void FillRunnerEntry(std::int32_t i, std::int32_t n, std::string_view race, std::string_view se, bool toku) {
+// special-registration card (toku) nominee n of race stands in for it. A
+// damaged jockey file is noted in faults.
+void FillRunnerEntry(std::int32_t i, std::int32_t n, std::string_view race, std::string_view se, bool toku,
+                     StoreFaults& faults) {
   if (toku) {
     UmaNameArr[i] = TokuNameArr[n];
     KettouNumArr[i] = TokuKettouArr[n];
@@ -414,8 +416,7 @@ void FillRunnerEntry(std::int32_t i, std::int32_t n, std::string_view race, std:
   }
   FutanArr[i] = FutanText(FieldText(toku ? race : se,
                                     toku ? TK::UmaFutan.At(n) : SE::Futan));
-  GetKishuStats(KishuCodeArr[i], KishuShouritsuArr[i], KishuFukushouArr[i],
-                KishuShozokuArr[i]);
+  GetKishuStats(KishuCodeArr[i], KishuShouritsuArr[i], KishuFukushouArr[i], KishuShozokuArr[i], faults);
 
   FukushokuArr[i] = std::string(FieldText(se, SE::Fukusyoku));
   BlinkerArr[i] = toku ? "0" : std::string(FieldText(se, SE::Blinker));
@@ -488,11 +489,12 @@ bool FillRunnerResult(std::int32_t i, std::string_view se) {
 }
 
 // The offset in CardUMText of row i's horse record: the day's kept ones
-// first, else the record read from the store and kept. -1 without one.
-std::int32_t RowHorseRecord(std::int32_t i) {
+// first, else the record read from the store and kept. -1 without one (a
+// damaged horse file noted in faults).
+std::int32_t RowHorseRecord(std::int32_t i, StoreFaults& faults) {
   std::int32_t umOffset = CardUMRecordOffset(KettouNumArr[i]);
   if (umOffset < 0 && UMFetchedTbl[CardKeibajou][CardRace] == 0) {
-    const std::string um = CachedUMRecord(UmaNameArr[i], KettouNumArr[i]);
+    const std::string um = CachedUMRecord(UmaNameArr[i], KettouNumArr[i], faults);
     WaitPump();
     if (!um.empty()) {
       umOffset = CardUMLen;
@@ -592,12 +594,12 @@ bool FillRow(std::int32_t i, std::string_view race, bool toku, bool results, Sto
   const std::int32_t n = CardOrder[i];
 
   WakubanArr[i] = BracketOf(i);
-  FillRunnerEntry(i, n, race, se, toku);
+  FillRunnerEntry(i, n, race, se, toku, faults);
   ClearRunnerOdds(i);
   FillRaceDayColumns(i, se, toku);
   const bool oddsTaken = !toku && results && FillRunnerResult(i, se);
 
-  const std::int32_t umOffset = RowHorseRecord(i);
+  const std::int32_t umOffset = RowHorseRecord(i, faults);
   CardUMOffset[i] = umOffset;
   ClearGosouRow(i);
   bool pastRunsRead = true;
@@ -695,7 +697,7 @@ void FinishShutsuba(std::int32_t mode, const DayGoing& going, BuiltCard& card) {
   if (CardForDayVenue(mode)) oneDayGoing = RaceShibaDa == "ダ" ? going.dirt : going.turf;
   if (card.recordGoing >= 1 && card.recordGoing <= 4) RaceBaba = BabaText(card.recordGoing);
 
-  LoadRaceOdds(mode);
+  LoadRaceOdds(mode, card.faults);
 
   if (card.oddsFromRunners) RankPopularity(TanOddsArr, TanOddsDispArr, NinkiArr);
 

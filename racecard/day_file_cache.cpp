@@ -4,7 +4,6 @@
 #include <array>
 #include <bit>
 #include <compare>
-#include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <functional>
@@ -20,24 +19,20 @@
 #include "core/folders.h"
 #include "core/keibajou_codes.h"
 #include "core/race_key.h"
-#include "core/shared_files.h"
 #include "racecard/card_files_snapshot.h"
 #include "racecard/card_lookup_notes.h"
 #include "racecard/horse_race_index.h"
 #include "racecard/race_day_state.h"
 #include "store/day_files.h"
+#include "store/file_memory.h"
 #include "store/finders.h"
 #include "store/race_index_entries.h"
-#include "store/shared_store_files.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
-#include "store/record_writer.h"
 #include "store/store_files.h"
 #include "store/store_layout.h"
-#include "sys/byte_file.h"
 #include "sys/file_stamp.h"
 #include "sys/fs.h"
-#include "sys/whole_file.h"
 
 namespace tavrin {
 namespace {
@@ -79,14 +74,16 @@ struct Slot {
 };
 
 // One store file, with its live records sorted by key (in file order within
-// a key). Read whole (shared with the other readers of the store's files), or
-// looked through in place, its records copied out as they are asked for.
+// a key): the bytes the store's memory answered with (file_memory.h), shared
+// with the store's other readers, and what the read met of damage.
 struct KeptFile {
   std::shared_ptr<const std::string> bytes = NoBytes();
-  bool whole = true;
   int length = 0;  // of a record
   std::vector<Slot> slots;
-  std::unordered_map<std::size_t, std::string> copied;  // by offset, when not whole
+  // The file is damaged or could not be read (no records): noted at each
+  // lookup, with date, the race day it holds (empty for a file of no day).
+  FileFault fault;
+  std::string date;
 
   // The offsets of the live records of key, in file order.
   std::vector<std::size_t> OffsetsOf(const SlotKey& key) const {
@@ -181,18 +178,12 @@ void SortSlots(std::vector<Slot>& slots) {
   if (!std::is_sorted(slots.begin(), slots.end(), before)) std::sort(slots.begin(), slots.end(), before);
 }
 
-// A file looked through in place is read in pieces of about this many
-// bytes (whole records); its records are copied out in spans of at most
-// this many bytes.
-constexpr std::size_t kMaxSpan = std::size_t{256} << 10;
-
 }  // namespace
 
 struct StoreFileCache::Files {
-  explicit Files(Reading how) : reading(how) {}
+  explicit Files(Use how) : use(how) {}
 
-  Reading reading;
-  std::string scratch;  // the piece of a file being looked through, its memory kept
+  Use use;
   // Bytes of day files the store answered with before it answered with
   // others: records handed out of them stay valid.
   std::vector<std::shared_ptr<const std::string>> retiredBytes;
@@ -246,46 +237,11 @@ struct StoreFileCache::Files {
     const auto file = byPath.find(path);
     if (file == byPath.end() || key.size() != 17) return false;
     const KeptFile& kept = file->second;
+    if (kept.fault.Failed()) return false;
     answer.emplace();
-    for (const std::size_t at : kept.OffsetsOf(SlotKeyOfAnswer(key))) {
-      if (kept.whole) {
-        answer->emplace_back(std::string_view(*kept.bytes).substr(at, static_cast<std::size_t>(kept.length)));
-        continue;
-      }
-      const auto rec = kept.copied.find(at);
-      if (rec == kept.copied.end()) return false;
-      answer->push_back(rec->second);
-    }
+    for (const std::size_t at : kept.OffsetsOf(SlotKeyOfAnswer(key)))
+      answer->emplace_back(std::string_view(*kept.bytes).substr(at, static_cast<std::size_t>(kept.length)));
     return true;
-  }
-
-  // Looks through the file at path in pieces: its records indexed by keyOf
-  // and those of key copied out, the rest of it not kept. A missing file is
-  // left empty; one that cannot be read is left empty with its error shown.
-  void LookThrough(KeptFile& file, const std::string& path, int length, RecordKeyOf keyOf, const SlotKey& key) {
-    file.whole = false;
-    file.slots.clear();
-    file.copied.clear();
-    ++filesRead;
-    const std::size_t size = static_cast<std::size_t>(length);
-    const std::size_t piece = std::max<std::size_t>(1, kMaxSpan / size) * size;
-    const int error = sys::ReadFileInPieces(path, scratch, piece, [&](std::string_view part, std::size_t base) {
-      const std::size_t before = file.slots.size();
-      AddSlots(file.slots, part, base, length, keyOf);
-      for (std::size_t i = before; i < file.slots.size(); ++i) {
-        const Slot& slot = file.slots[i];
-        if (slot.key != key) continue;
-        file.copied.emplace(slot.at, std::string(part.substr(slot.at - base, size)));
-        keptBytes += size;
-      }
-    });
-    if (error != 0) {
-      file.slots.clear();
-      file.copied.clear();
-      if (error != ENOENT) ShowFileError(path, error);
-      return;
-    }
-    SortSlots(file.slots);
   }
 
   // Past the limit of bytes kept, everything is dropped.
@@ -298,110 +254,62 @@ struct StoreFileCache::Files {
     keptBytes = 0;
   }
 
-  // The kept file of path, records of length bytes indexed by keyOf, read at
-  // its first use (key: the key asked for then). A missing or unreadable
-  // file is kept empty (the read error is shown once).
-  KeptFile& Kept(const std::string& path, int length, RecordKeyOf keyOf, const SlotKey& key) {
+  // The kept file of path, records of length bytes indexed by keyOf, taken
+  // from the store's memory at its first use (a race card's files stamped
+  // first, for its snapshot). A missing file is kept empty; a damaged one,
+  // or one that cannot be read, empty with its fault.
+  KeptFile& Kept(const std::string& path, int length, RecordKeyOf keyOf, const std::string& date) {
     if (auto it = byPath.find(path); it != byPath.end()) return it->second;
     DropPastTheLimit();
     KeptFile& file = byPath[path];
     file.length = length;
-    // Records an import still holds go to their files first.
-    FlushStoreFiles();
+    file.date = date;
     if (path.empty()) return file;
-    if (reading == Reading::kAskedRecords) {
-      notes.StampBeforeRead(path);
-      LookThrough(file, path, length, keyOf, key);
+    if (use == Use::kCard) notes.StampBeforeRead(path);
+    HeldBytes held = HeldBytesAt(path);
+    if (held.fault.Failed()) {
+      file.fault = std::move(held.fault);
       return file;
     }
-    if (sys::FileExists(path)) {
-      ++filesRead;
-      SharedStoreFile read = ReadSharedStoreFile(path);
-      if (read.bytes) {
-        file.bytes = std::move(read.bytes);
-      } else {
-        ShowFileError(path, read.error);
-      }
-    }
+    if (!held.bytes) return file;
+    ++filesRead;
+    file.bytes = std::move(held.bytes);
     keptBytes += file.bytes->size();
     AddSlots(file.slots, *file.bytes, 0, length, keyOf);
     SortSlots(file.slots);
     return file;
   }
 
-  // Reads the records at offsets from path in spans and copies them out;
-  // false when one cannot be read or no longer holds a live record of key.
-  bool ReadRecords(KeptFile& file, const std::string& path, int length, RecordKeyOf keyOf, const SlotKey& key,
-                   const std::vector<std::size_t>& offsets) {
-    const std::size_t size = static_cast<std::size_t>(length);
-    const auto missing = [&](std::size_t at) { return file.copied.count(at) == 0; };
-    if (std::none_of(offsets.begin(), offsets.end(), missing)) return true;
-    sys::ByteFile reader;
-    if (!reader.Open(path, sys::ByteFile::Mode::kReadOnly)) return false;
-    std::string span;
-    std::size_t spanAt = 0;
-    for (std::size_t i = 0; i < offsets.size(); ++i) {
-      const std::size_t at = offsets[i];
-      if (!missing(at)) continue;
-      if (at < spanAt || at + size > spanAt + span.size()) {
-        // A span from here over the following records it can hold.
-        std::size_t last = at;
-        for (std::size_t j = i + 1; j < offsets.size() && offsets[j] > last && offsets[j] + size - at <= kMaxSpan; ++j)
-          last = offsets[j];
-        span.assign(last + size - at, '\0');
-        if (!reader.Seek(at)) return false;
-        span.resize(reader.Read(span.data(), span.size()));
-        spanAt = at;
-        if (at + size > spanAt + span.size()) return false;
-      }
-      const std::string_view rec = std::string_view(span).substr(at - spanAt, size);
-      if (DataKind(rec) == '0' || keyOf(rec) != key) return false;
-      file.copied.emplace(at, std::string(rec));
-      keptBytes += size;
-    }
-    return true;
-  }
-
   // The live records of key in file order: from a snapshot, else from the
-  // file.
-  std::vector<std::string_view> RecordsOf(const std::string& path, int length, RecordKeyOf keyOf, const SlotKey& key) {
-    if (notes.Idle()) return FileRecordsOf(path, length, keyOf, key);
-    const std::string answerKey = AnswerKeyOf(key);
-    if (const CardLookupNotes::Answer* kept = notes.FromSnapshot(path, answerKey)) {
-      notes.NoteFromSnapshot(path, answerKey);
-      if (!kept->has_value()) return {};
-      return std::vector<std::string_view>((*kept)->begin(), (*kept)->end());
+  // file (date: the race day the file holds, if any). A damaged file gives
+  // none and is noted in faults, and its answer is not noted for a snapshot.
+  std::vector<std::string_view> RecordsOf(const std::string& path, int length, RecordKeyOf keyOf, const SlotKey& key,
+                                          const std::string& date, StoreFaults& faults) {
+    std::string answerKey;
+    if (!notes.Idle()) {
+      answerKey = AnswerKeyOf(key);
+      if (const CardLookupNotes::Answer* kept = notes.FromSnapshot(path, answerKey)) {
+        notes.NoteFromSnapshot(path, answerKey);
+        if (!kept->has_value()) return {};
+        return std::vector<std::string_view>((*kept)->begin(), (*kept)->end());
+      }
     }
-    std::vector<std::string_view> records = FileRecordsOf(path, length, keyOf, key);
-    notes.NoteRead(path, answerKey);
-    return records;
-  }
-
-  // The live records of key in file order, from the file; a file changed
-  // since it was indexed is looked through again.
-  std::vector<std::string_view> FileRecordsOf(const std::string& path, int length, RecordKeyOf keyOf,
-                                              const SlotKey& key) {
-    KeptFile& file = Kept(path, length, keyOf, key);
-    std::vector<std::size_t> offsets = file.OffsetsOf(key);
-    if (offsets.empty()) return {};
+    const KeptFile& file = Kept(path, length, keyOf, date);
+    if (file.fault.Failed()) {
+      faults.Note(file.fault, file.date);
+      return {};
+    }
+    if (!answerKey.empty()) notes.NoteRead(path, answerKey);
     std::vector<std::string_view> records;
-    if (file.whole) {
-      for (const std::size_t at : offsets) records.push_back(std::string_view(*file.bytes).substr(at, length));
-      return records;
-    }
-    if (!ReadRecords(file, path, length, keyOf, key, offsets)) {
-      LookThrough(file, path, length, keyOf, key);
-      offsets = file.OffsetsOf(key);
-    }
-    for (const std::size_t at : offsets) {
-      if (const auto rec = file.copied.find(at); rec != file.copied.end()) records.push_back(rec->second);
-    }
+    for (const std::size_t at : file.OffsetsOf(key))
+      records.push_back(std::string_view(*file.bytes).substr(at, static_cast<std::size_t>(length)));
     return records;
   }
 
   // The first live record of key; empty when there is none.
-  std::string RecordOf(const std::string& path, int length, RecordKeyOf keyOf, const SlotKey& key) {
-    const std::vector<std::string_view> records = RecordsOf(path, length, keyOf, key);
+  std::string RecordOf(const std::string& path, int length, RecordKeyOf keyOf, const SlotKey& key,
+                       StoreFaults& faults) {
+    const std::vector<std::string_view> records = RecordsOf(path, length, keyOf, key, {}, faults);
     return records.empty() ? std::string() : std::string(records.front());
   }
 
@@ -421,7 +329,7 @@ struct StoreFileCache::Files {
   // store answers it now (the day's three files stamped first when lookups
   // are noted).
   RaceDayFiles CheckedDay(KeptDay& day, const RaceKey& race, DayFileKind kind) {
-    if (reading == Reading::kAskedRecords && !day.stamped) {
+    if (use == Use::kCard && !day.stamped) {
       day.stamped = true;
       for (const std::string& path : day.paths) notes.StampBeforeRead(path);
     }
@@ -450,10 +358,8 @@ struct StoreFileCache::Files {
     KeptFile& file = *kept;
     if (file.bytes != NoBytes()) retiredBytes.push_back(file.bytes);
     file.length = RecordLengthOf(kind);
-    file.whole = true;
     file.bytes = bytes;
     file.slots.clear();
-    file.copied.clear();
     if (taken) ++filesRead;
     keptBytes += file.bytes->size();
     AddSlots(file.slots, *file.bytes, 0, file.length, RaceKeyOfRecord);
@@ -525,11 +431,11 @@ struct StoreFileCache::Files {
     return DayRecordsOf(kRunnerFile, raceKey, faults);
   }
 
-  // The bytes of the file at path, kept whole, that view lies in; null
-  // when it is not kept whole or view lies elsewhere (a snapshot's answer).
+  // The bytes of the file at path that view lies in; null when the file
+  // is not kept or view lies elsewhere (a snapshot's answer).
   std::shared_ptr<const std::string> WholeBytesHolding(const std::string& path, std::string_view view) const {
     const auto it = byPath.find(path);
-    if (it == byPath.end() || !it->second.whole) return nullptr;
+    if (it == byPath.end()) return nullptr;
     const std::string& bytes = *it->second.bytes;
     const std::less<const char*> before;
     if (before(view.data(), bytes.data()) || before(bytes.data() + bytes.size(), view.data() + view.size())) {
@@ -553,17 +459,17 @@ struct StoreFileCache::Files {
 
   // The person record of code from the year files of type tried for date.
   std::string PersonRecord(const char* type, int length, Field codeField, RecordKeyOf keyOf, const std::string& date,
-                           const std::string& code) {
+                           const std::string& code, StoreFaults& faults) {
     if (code.size() != static_cast<std::size_t>(codeField.width)) return {};
     for (const std::string& year : PersonFileYears(date)) {
-      std::string rec = RecordOf(YearFilePath(JraDataDir, type, year), length, keyOf, KeyOf(code));
+      std::string rec = RecordOf(YearFilePath(JraDataDir, type, year), length, keyOf, KeyOf(code), faults);
       if (!rec.empty()) return rec;
     }
     return {};
   }
 };
 
-StoreFileCache::StoreFileCache(Reading reading) : files_(std::make_unique<Files>(reading)) {}
+StoreFileCache::StoreFileCache(Use use) : files_(std::make_unique<Files>(use)) {}
 StoreFileCache::~StoreFileCache() = default;
 
 std::string StoreFileCache::RARecord(const std::string& raceKey, StoreFaults& faults) {
@@ -636,26 +542,28 @@ bool StoreFileCache::HorseRacesDamaged(const std::string& horseId) const {
 }
 
 std::optional<std::string> StoreFileCache::RaceDayRecord(const std::string& path, int length,
-                                                         const std::string& raceKey) {
+                                                         const std::string& raceKey, StoreFaults& faults) {
   if (raceKey.size() != 16 || length < RA::RaceKey.pos + RA::RaceKey.width) return std::nullopt;
-  for (const std::string_view rec : files_->RecordsOf(path, length, RaceKeyOfRecord, RaceKeyOfKey(raceKey))) {
+  const std::string date = RaceKey(raceKey).Hiduke();
+  for (const std::string_view rec :
+       files_->RecordsOf(path, length, RaceKeyOfRecord, RaceKeyOfKey(raceKey), date, faults)) {
     if (FieldText(rec, RA::RaceKey) == raceKey) return std::string(rec);
   }
   return std::nullopt;
 }
 
-std::string StoreFileCache::UMRecord(const std::string& horseName, const std::string& horseId) {
+std::string StoreFileCache::UMRecord(const std::string& horseName, const std::string& horseId, StoreFaults& faults) {
   if (horseId.size() != 10) return {};
   const std::string path = UMFilePath(JraDataDir, horseId.substr(0, 4), KanaFileCode(horseName));
-  return files_->RecordOf(path, UM::kLength, HorseKeyOf, KeyOf(horseId));
+  return files_->RecordOf(path, UM::kLength, HorseKeyOf, KeyOf(horseId), faults);
 }
 
-std::string StoreFileCache::KSRecord(const std::string& date, const std::string& code) {
-  return files_->PersonRecord("KS", KS::kLength, KS::KisyuCode, JockeyKeyOf, date, code);
+std::string StoreFileCache::KSRecord(const std::string& date, const std::string& code, StoreFaults& faults) {
+  return files_->PersonRecord("KS", KS::kLength, KS::KisyuCode, JockeyKeyOf, date, code, faults);
 }
 
-std::string StoreFileCache::CHRecord(const std::string& date, const std::string& code) {
-  return files_->PersonRecord("CH", CH::kLength, CH::ChokyosiCode, TrainerKeyOf, date, code);
+std::string StoreFileCache::CHRecord(const std::string& date, const std::string& code, StoreFaults& faults) {
+  return files_->PersonRecord("CH", CH::kLength, CH::ChokyosiCode, TrainerKeyOf, date, code, faults);
 }
 
 std::optional<std::vector<std::string>> StoreFileCache::HorseRaces(const std::string& horseId, StoreFaults& faults) {
@@ -681,7 +589,7 @@ std::optional<std::vector<std::string>> StoreFileCache::HorseRaces(const std::st
     }
   }
   if (it == kept.end()) {
-    if (files.reading == Reading::kAskedRecords) files.notes.StampBeforeRead(path);
+    if (files.use == Use::kCard) files.notes.StampBeforeRead(path);
     const std::optional<sys::FileStamp> stamp = sys::StampOf(path);
     StoreFaults met;
     std::optional<std::vector<std::string>> entries = CheckedHorseRaces(horseId, met);
@@ -699,8 +607,8 @@ std::optional<std::vector<std::string>> StoreFileCache::HorseRaces(const std::st
 
 void StoreFileCache::StartNoting(const std::string& snapshotPath) {
   ++files_->builds;
-  // Only a cache that reads files as they are asked for stamps them.
-  files_->notes.Start(files_->reading == Reading::kAskedRecords ? snapshotPath : std::string());
+  // Only the race card's cache stamps its files.
+  files_->notes.Start(files_->use == Use::kCard ? snapshotPath : std::string());
 }
 
 std::optional<CardFilesSnapshot> StoreFileCache::StopNoting(const std::string& snapshotPath) {
@@ -728,7 +636,7 @@ namespace {
 // The card's files: kept while the same race day stays loaded and no store
 // file has changed.
 struct CardFiles {
-  StoreFileCache files{StoreFileCache::Reading::kAskedRecords};
+  StoreFileCache files{StoreFileCache::Use::kCard};
   std::uint64_t generation = 0;
   std::string day;
   std::uint8_t kind = 0;
@@ -783,20 +691,21 @@ std::string CachedHRRecord(const std::string& raceKey, StoreFaults& faults) {
   return Current().HRRecord(raceKey, faults);
 }
 
-std::optional<std::string> CachedRaceDayRecord(const std::string& path, int length, const std::string& raceKey) {
-  return Current().RaceDayRecord(path, length, raceKey);
+std::optional<std::string> CachedRaceDayRecord(const std::string& path, int length, const std::string& raceKey,
+                                               StoreFaults& faults) {
+  return Current().RaceDayRecord(path, length, raceKey, faults);
 }
 
-std::string CachedUMRecord(const std::string& horseName, const std::string& horseId) {
-  return Current().UMRecord(horseName, horseId);
+std::string CachedUMRecord(const std::string& horseName, const std::string& horseId, StoreFaults& faults) {
+  return Current().UMRecord(horseName, horseId, faults);
 }
 
-std::string CachedKSRecord(const std::string& date, const std::string& code) {
-  return Current().KSRecord(date, code);
+std::string CachedKSRecord(const std::string& date, const std::string& code, StoreFaults& faults) {
+  return Current().KSRecord(date, code, faults);
 }
 
-std::string CachedCHRecord(const std::string& date, const std::string& code) {
-  return Current().CHRecord(date, code);
+std::string CachedCHRecord(const std::string& date, const std::string& code, StoreFaults& faults) {
+  return Current().CHRecord(date, code, faults);
 }
 
 std::optional<std::vector<std::string>> CachedHorseRaces(const std::string& horseId, StoreFaults& faults) {

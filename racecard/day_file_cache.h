@@ -1,12 +1,14 @@
 // The store files a race card build reads, each indexed by key at its first
 // use: the race (RA), runner (SE) and payout (HR) files of past race days,
-// the horse (UM) files and the jockey (KS) and trainer (CH) year files, and
-// the horses' race indexes. They answer as the finders of store/finders.h
-// do, without a scan of the file per lookup. A race day's files are read
-// through the checked reader (store/day_files.h): the records of a race
-// that a damaged file of its day touches are never answered, and what was
-// met is noted in the faults the caller passes, at every lookup that meets
-// it, for the window of the caller's action to tell. The files are kept
+// the odds day files, the horse (UM) files and the jockey (KS) and trainer
+// (CH) year files, and the horses' race indexes. They answer as the finders
+// of store/finders.h do, without a scan of the file per lookup. A race
+// day's files are read through the checked reader (store/day_files.h): the
+// records of a race that a damaged file of its day touches are never
+// answered. The other files are the bytes of the store's memory
+// (store/file_memory.h), indexed, not copied: a damaged one answers
+// nothing. What was met is noted in the faults the caller passes, at every
+// lookup that meets it, for the window of the caller's action to tell. The files are kept
 // while the same race day stays loaded (CardHiduke, CardKind) and no store
 // file has changed (StoreGeneration); a lookup after either changed reads
 // afresh. Deleted records (data kind "0") are never returned.
@@ -28,24 +30,21 @@ namespace tavrin {
 // Store files indexed by key at their first use, answering as the finders
 // of store/finders.h do. The card's cache below is one; a long run over
 // many days (the old-format export) keeps one of its own for its length.
-// Past 256 MB kept, everything is dropped before the next file. Deleted
-// records (data kind "0") are never returned.
+// Each file is the store's memory's bytes (shared with the store's other
+// readers) and the offsets of its live records by key. Past 256 MB kept,
+// everything is dropped before the next file. Deleted records (data kind
+// "0") are never returned.
 class StoreFileCache {
  public:
-  // How a file other than a race day's race, runner and payout files is
-  // read at its first use (those come whole from the checked reader, whose
-  // read the store's other readers share).
-  enum class Reading {
-    // Read whole and kept (shared with the store's other readers): for runs
-    // that take most records of the files they open.
-    kWholeFiles,
-    // Looked through in place, and only the records asked for copied out
-    // and kept (those of another key read when asked for): for readers that
-    // take a few records out of many large files, as a race card does.
-    kAskedRecords,
+  enum class Use {
+    // A run over many files (the old-format export).
+    kRun,
+    // A race card's build: each file is stamped before it is read, so that
+    // its lookups may be kept in a snapshot (StartNoting).
+    kCard,
   };
 
-  explicit StoreFileCache(Reading reading = Reading::kWholeFiles);
+  explicit StoreFileCache(Use use = Use::kRun);
   ~StoreFileCache();
   StoreFileCache(const StoreFileCache&) = delete;
   StoreFileCache& operator=(const StoreFileCache&) = delete;
@@ -64,8 +63,8 @@ class StoreFileCache {
   void ForEachSERecord(const std::string& raceKey, const std::function<void(std::string_view)>& visit,
                        StoreFaults& faults);
   // The live runner records of the race of raceKey, in file order, and
-  // the bytes they lie in: those of the kept file itself when it is read
-  // whole, else a copy of the records. The records stay valid while the
+  // the bytes they lie in: those of the kept file itself, or a copy of
+  // the records answered from a snapshot. The records stay valid while the
   // bytes are held, whatever the cache drops meanwhile.
   struct HeldRecords {
     std::shared_ptr<const std::string> bytes;
@@ -79,11 +78,13 @@ class StoreFileCache {
   bool RaceDamaged(const std::string& raceKey) const;
   // The first live record of length bytes in the race day file at path
   // whose race key is raceKey (16 characters), in file order; nullopt when
-  // there is none.
-  std::optional<std::string> RaceDayRecord(const std::string& path, int length, const std::string& raceKey);
-  std::string UMRecord(const std::string& horseName, const std::string& horseId);
-  std::string KSRecord(const std::string& date, const std::string& code);
-  std::string CHRecord(const std::string& date, const std::string& code);
+  // there is none. The lookups of records by key below answer nothing from
+  // a file that is damaged or cannot be read, and note it in faults.
+  std::optional<std::string> RaceDayRecord(const std::string& path, int length, const std::string& raceKey,
+                                           StoreFaults& faults);
+  std::string UMRecord(const std::string& horseName, const std::string& horseId, StoreFaults& faults);
+  std::string KSRecord(const std::string& date, const std::string& code, StoreFaults& faults);
+  std::string CHRecord(const std::string& date, const std::string& code, StoreFaults& faults);
   // The horse's race index as CheckedHorseRaces (racecard/horse_race_index.h)
   // reads it; what is wrong with a damaged one is noted in faults at each
   // lookup, until the file changes (then it is read again).
@@ -146,17 +147,18 @@ std::string CachedHRRecord(const std::string& raceKey, StoreFaults& faults);
 // The first live record of length bytes in the race day file at path whose
 // race key is raceKey, as FindOddsRecord finds the race's odds records;
 // nullopt when there is none.
-std::optional<std::string> CachedRaceDayRecord(const std::string& path, int length, const std::string& raceKey);
+std::optional<std::string> CachedRaceDayRecord(const std::string& path, int length, const std::string& raceKey,
+                                               StoreFaults& faults);
 
 // The horse record of the 10-digit horse id, from the file of its birth year
 // and KanaFileCode of horseName, as FindUMRecord looks. Empty when none.
-std::string CachedUMRecord(const std::string& horseName, const std::string& horseId);
+std::string CachedUMRecord(const std::string& horseName, const std::string& horseId, StoreFaults& faults);
 
 // The jockey record of the 5-character code, from the year files that
 // FindKSRecord tries for date, in its order. Empty when none.
-std::string CachedKSRecord(const std::string& date, const std::string& code);
+std::string CachedKSRecord(const std::string& date, const std::string& code, StoreFaults& faults);
 // The trainer record, the same way (FindCHRecord).
-std::string CachedCHRecord(const std::string& date, const std::string& code);
+std::string CachedCHRecord(const std::string& date, const std::string& code, StoreFaults& faults);
 
 // The entries of the horse's race index, as CheckedHorseRaces
 // (racecard/horse_race_index.h) reads them.

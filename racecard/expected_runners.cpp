@@ -58,7 +58,7 @@ std::vector<std::string> RankNominees(std::string_view tkRec, StoreFaults& fault
     NomineeInput& nominee = nominees[n - 1];
     nominee.horseId = std::string(FieldText(tkRec, TK::UmaKettoNum.At(n)));
     names[n - 1] = std::string(FieldText(tkRec, TK::UmaBamei.At(n)));
-    nominee.horseRecord = CachedUMRecord(names[n - 1], nominee.horseId);
+    nominee.horseRecord = CachedUMRecord(names[n - 1], nominee.horseId, faults);
     nominee.weightPoints = NomineeWeightPoints(FieldInt(tkRec, TK::UmaFutan.At(n)),
                                                std::string(FieldText(tkRec, TK::UmaSexCD.At(n))),
                                                nominee.horseId, date, distance, youngest);

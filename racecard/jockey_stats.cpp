@@ -18,12 +18,12 @@ constexpr RepeatedField2 kFlatCounts{KS::ChakuKaisuHeichi.pos, 6, 2, KS::ChakuKa
 }  // namespace
 
 void GetKishuStats(const std::string& jockeyCode, std::int32_t& winRate, std::int32_t& topThreeRate,
-                   std::string& affiliation) {
+                   std::string& affiliation, StoreFaults& faults) {
   winRate = -1;
   topThreeRate = -1;
   affiliation.clear();
   if (IsBlankText(jockeyCode)) return;
-  const std::string rec = CachedKSRecord(RaceHiduke, jockeyCode);
+  const std::string rec = CachedKSRecord(RaceHiduke, jockeyCode, faults);
   if (rec.empty()) return;
 
   std::int64_t wins = 0, topThree = 0, rides = 0;

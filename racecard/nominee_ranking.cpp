@@ -268,7 +268,7 @@ StoreFaults RankOpenCardNominees() {
       }
     }
     if (nominee.horseRecord.empty()) {
-      nominee.horseRecord = CachedUMRecord(TokuNameArr[n], nominee.horseId);
+      nominee.horseRecord = CachedUMRecord(TokuNameArr[n], nominee.horseId, faults);
       if (nominee.horseRecord.size() == static_cast<std::size_t>(UM::kLength)) {
         CardUMText += nominee.horseRecord;
         CardUMLen = static_cast<std::int32_t>(CardUMText.size());

@@ -1,6 +1,7 @@
 #include "racecard/odds_records.h"
 
 #include <algorithm>
+#include <memory>
 #include <cerrno>
 
 #include "core/shared_files.h"
@@ -8,6 +9,7 @@
 #include "racecard/odds_texts.h"
 #include "store/layouts_odds.h"
 #include "store/record.h"
+#include "store/store_bytes.h"
 #include "sys/byte_file.h"
 #include "sys/fs.h"
 
@@ -52,9 +54,19 @@ std::optional<std::string> FindFixedRecord(const std::string& path, int length, 
 }
 
 std::optional<std::string> FindOddsRecord(const std::string& path, int length,
-                                          const std::function<bool(std::string_view header)>& match) {
-  return FindFixedRecord(path, length, kOddsHeaderBytes,
-                         [&](std::string_view header) { return DataKind(header) != '0' && match(header); });
+                                          const std::function<bool(std::string_view header)>& match,
+                                          StoreFaults& faults) {
+  if (path.empty() || length <= 0) return std::nullopt;
+  const std::shared_ptr<const std::string> bytes = StoreBytesAt(path, faults);
+  if (!bytes) return std::nullopt;
+  const std::string_view all = *bytes;
+  const std::size_t size = static_cast<std::size_t>(length);
+  // Whole records only: a torn tail is no record.
+  for (std::size_t at = 0; at + size <= all.size(); at += size) {
+    const std::string_view rec = all.substr(at, size);
+    if (DataKind(rec) != '0' && match(rec.substr(0, kOddsHeaderBytes))) return std::string(rec);
+  }
+  return std::nullopt;
 }
 
 std::int32_t OddsRunners() { return std::clamp(RunnerCount, 0, kMaxCardRows); }

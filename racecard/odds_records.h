@@ -1,6 +1,6 @@
-// Reading the odds records of one race from the store's day files: the
-// record is found by its header and read whole, once; every figure is then
-// taken from it in memory. The O1 and O2 layouts serve the current odds
+// Reading the odds records of one race from the store's day files (and the
+// KOL predicted odds files): the record is found by its header; every
+// figure is then taken from it in memory. The O1 and O2 layouts serve the current odds
 // (O1, O2 day files) and the time-series odds (JO1, JO2) alike.
 #pragma once
 
@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "racecard/odds_state.h"
+#include "store/store_faults.h"
 
 namespace tavrin {
 
@@ -28,10 +29,15 @@ inline constexpr std::size_t kOddsHeaderBytes = 35;
 std::optional<std::string> FindFixedRecord(const std::string& path, int length, std::size_t headerBytes,
                                            const std::function<bool(std::string_view header)>& match);
 
-// FindFixedRecord over the odds header (kOddsHeaderBytes), skipping deleted
-// records (data kind "0"): the next record of the key is taken instead.
+// The first record of length bytes in the store's odds file at path (a
+// time-series or snapshot file) whose odds header (kOddsHeaderBytes)
+// satisfies match, skipping deleted records (data kind "0"): the next record
+// of the key is taken instead. Read through the store's memory
+// (store/store_bytes.h): nullopt when the file is missing or holds no such
+// record, or when it is damaged or cannot be read (noted in faults).
 std::optional<std::string> FindOddsRecord(const std::string& path, int length,
-                                          const std::function<bool(std::string_view header)>& match);
+                                          const std::function<bool(std::string_view header)>& match,
+                                          StoreFaults& faults);
 
 // The runners the odds are read for: RunnerCount within 0..18.
 std::int32_t OddsRunners();

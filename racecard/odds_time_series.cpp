@@ -22,11 +22,13 @@ namespace tavrin {
 namespace {
 
 // Reads the snapshot n (70 or 50) into raw and shown win odds; false when
-// its file does not exist. A file without a whole record gives empty odds.
-bool ReadSnapshot(int n, RowArray<std::string>& raw, RowArray<std::string>& shown) {
+// its file does not exist. A file without a whole record gives empty odds,
+// a damaged one too (noted in faults).
+bool ReadSnapshot(int n, RowArray<std::string>& raw, RowArray<std::string>& shown, StoreFaults& faults) {
   const std::string path = OddsSnapshotFilePath(JraDataDir, OpenRaceKey, n);
   if (path.empty() || !sys::FileExists(path)) return false;
-  const std::string rec = FindOddsRecord(path, O1::kLength, [](std::string_view) { return true; }).value_or("");
+  const std::string rec =
+      FindOddsRecord(path, O1::kLength, [](std::string_view) { return true; }, faults).value_or("");
   for (std::int32_t i = 1; i <= OddsRunners(); ++i) {
     raw[i] = FieldText(rec, O1::TansyoOdds.At(i));
     shown[i] = FormatTanOdds(raw[i]);
@@ -52,18 +54,21 @@ std::string TimeSeriesFile(const std::string& type) { return TimeSeriesFilePath(
 
 // The record of the open race's racecourse and race number announced at
 // KakoOddsTime (the O1 and O2 layouts place these fields alike).
-std::optional<std::string> TimeSeriesRecord(const std::string& path, int length) {
-  return FindOddsRecord(path, length, [](std::string_view header) {
-    return FieldText(header, O1::JyoCD) == RaceJyoCD && FieldText(header, O1::RaceNum) == RaceNumStr &&
-           FieldText(header, O1::HappyoTime) == KakoOddsTime;
-  });
+std::optional<std::string> TimeSeriesRecord(const std::string& path, int length, StoreFaults& faults) {
+  return FindOddsRecord(
+      path, length,
+      [](std::string_view header) {
+        return FieldText(header, O1::JyoCD) == RaceJyoCD && FieldText(header, O1::RaceNum) == RaceNumStr &&
+               FieldText(header, O1::HappyoTime) == KakoOddsTime;
+      },
+      faults);
 }
 
 }  // namespace
 
-void LoadSnapshotOdds() {
-  const bool have50 = ReadSnapshot(50, Tan50Arr, Tan50DispArr);
-  const bool have70 = ReadSnapshot(70, Tan70Arr, Tan70DispArr);
+void LoadSnapshotOdds(StoreFaults& faults) {
+  const bool have50 = ReadSnapshot(50, Tan50Arr, Tan50DispArr, faults);
+  const bool have70 = ReadSnapshot(70, Tan70Arr, Tan70DispArr, faults);
   if (!have50 && !have70) return;
   for (std::int32_t n = 1; n <= OddsRunners(); ++n) {
     std::int64_t a = ValInt(Tan50Arr[n]);
@@ -74,7 +79,7 @@ void LoadSnapshotOdds() {
   }
 }
 
-void LoadJikeiretsuOdds() {
+void LoadJikeiretsuOdds(StoreFaults& faults) {
   const std::int32_t runners = OddsRunners();
   for (std::int32_t n = 1; n <= runners; ++n) {
     JkTanOddsArr[n].clear();
@@ -90,11 +95,11 @@ void LoadJikeiretsuOdds() {
 
   const std::string jo1 = TimeSeriesFile("O1");
   if (!jo1.empty() && sys::FileExists(jo1)) {
-    if (const std::optional<std::string> rec = TimeSeriesRecord(jo1, O1::kLength)) {
+    if (const std::optional<std::string> rec = TimeSeriesRecord(jo1, O1::kLength, faults)) {
       ReadWinPlaceOdds(*rec, {JkTanOddsArr, JkTanOddsDispArr, JkFukuLowArr, JkFukuHighArr, JkFukuDispArr,
                               JkWakurenArr, JkHyouTan, JkHyouFuku, JkHyouWakuren});
     }
-    if (const std::optional<std::string> rec = TimeSeriesRecord(TimeSeriesFile("O2"), O2::kLength)) {
+    if (const std::optional<std::string> rec = TimeSeriesRecord(TimeSeriesFile("O2"), O2::kLength, faults)) {
       ReadQuinellaOdds(*rec, JkUmarenArr, JkHyouUmaren);
     }
   }

@@ -25,13 +25,13 @@ std::string DayFile(std::string_view type) { return DayFilePath(JraDataDir, type
 
 // The open race's record in the day file of type, found by its race key
 // (through the card's files, as FindOddsRecord would find it).
-std::optional<std::string> RaceRecord(std::string_view type, int length) {
-  return CachedRaceDayRecord(DayFile(type), length, OpenRaceKey);
+std::optional<std::string> RaceRecord(std::string_view type, int length, StoreFaults& faults) {
+  return CachedRaceDayRecord(DayFile(type), length, OpenRaceKey, faults);
 }
 
 }  // namespace
 
-void LoadRaceOdds(std::int32_t) {
+void LoadRaceOdds(std::int32_t, StoreFaults& faults) {
   const std::int32_t runners = OddsRunners();
   // Reset the figures; the win odds keep the runner records' values.
   for (std::int32_t n = 1; n <= runners; ++n) {
@@ -53,7 +53,7 @@ void LoadRaceOdds(std::int32_t) {
   if (CardKind == kCardExpected || MokuyouCard) return;
 
   if (sys::FileExists(DayFile("O1"))) {
-    if (const std::optional<std::string> rec = RaceRecord("O1", O1::kLength)) {
+    if (const std::optional<std::string> rec = RaceRecord("O1", O1::kLength, faults)) {
       OddsKubun = std::string(1, DataKind(*rec));
       ReadWinPlaceOdds(*rec, {TanOddsArr, TanOddsDispArr, FukuLowArr, FukuHighArr, FukuDispArr, WakurenArr, HyouTan,
                               HyouFuku, HyouWakuren});
@@ -63,25 +63,25 @@ void LoadRaceOdds(std::int32_t) {
         for (std::int32_t n = 1; n <= runners; ++n) OddsKakutei = OddsKakutei || TanOddsArr[n] != "****";
       }
     }
-    if (const std::optional<std::string> rec = RaceRecord("O2", O2::kLength)) {
+    if (const std::optional<std::string> rec = RaceRecord("O2", O2::kLength, faults)) {
       ReadQuinellaOdds(*rec, UmarenArr, HyouUmaren);
     }
-    if (const std::optional<std::string> rec = RaceRecord("O3", O3::kLength)) {
+    if (const std::optional<std::string> rec = RaceRecord("O3", O3::kLength, faults)) {
       HyouWide = VoteCount(FieldText(*rec, O3::TotalHyosuWide));
       for (const std::int32_t k : UmarenIndexes(runners)) {
         WideLowArr[k] = FieldText(*rec, O3::WideOddsLow.At(k));
         WideHighArr[k] = FieldText(*rec, O3::WideOddsHigh.At(k));
       }
     }
-    if (const std::optional<std::string> rec = RaceRecord("O4", O4::kLength)) {
+    if (const std::optional<std::string> rec = RaceRecord("O4", O4::kLength, faults)) {
       HyouUmatan = VoteCount(FieldText(*rec, O4::TotalHyosuUmatan));
       for (const std::int32_t k : UmatanIndexes(runners)) UmatanArr[k] = FieldText(*rec, O4::UmatanOdds.At(k));
     }
-    if (const std::optional<std::string> rec = RaceRecord("O5", O5::kLength)) {
+    if (const std::optional<std::string> rec = RaceRecord("O5", O5::kLength, faults)) {
       HyouSanrenpuku = VoteCount(FieldText(*rec, O5::TotalHyosuSanrenpuku));
       for (const std::int32_t k : SanrenpukuIndexes(runners)) SanrenpukuArr[k] = FieldText(*rec, O5::SanrenOdds.At(k));
     }
-    if (const std::optional<std::string> rec = RaceRecord("O6", O6::kLength)) {
+    if (const std::optional<std::string> rec = RaceRecord("O6", O6::kLength, faults)) {
       HyouSanrentan = VoteCount(FieldText(*rec, O6::TotalHyosuSanrentan));
       for (const std::int32_t k : SanrentanIndexes(runners)) SanrentanArr[k] = FieldText(*rec, O6::SanrentanOdds.At(k));
     }
@@ -98,7 +98,7 @@ void LoadRaceOdds(std::int32_t) {
 
   if (OddsKakutei) RankPopularity(TanOddsArr, TanOddsDispArr, NinkiArr);
 
-  LoadSnapshotOdds();
+  LoadSnapshotOdds(faults);
 }
 
 }  // namespace tavrin

@@ -6,10 +6,13 @@
 
 #include <cstdint>
 
+#include "store/store_faults.h"
+
 namespace tavrin {
 
 // Loads every odds figure of the open race (odds_state.h); the
 // window that shows them sorts the prediction page again (SortYosouRows).
-void LoadRaceOdds(std::int32_t mode);
+// A damaged odds file gives none of its odds and is noted in faults.
+void LoadRaceOdds(std::int32_t mode, StoreFaults& faults);
 
 }  // namespace tavrin

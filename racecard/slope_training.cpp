@@ -9,9 +9,9 @@
 #include "core/text_routines.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
+#include "store/store_bytes.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
-#include "sys/whole_file.h"
 
 namespace tavrin {
 namespace {
@@ -55,15 +55,15 @@ std::optional<HanroFile> FindHanroFile(const std::string& date, const std::strin
 }
 
 std::string MakeHanroText(const std::string& endDate, const std::string& startDate, const std::string& horseId,
-                          HanroDayCache& days) {
+                          HanroDayCache& days, StoreFaults& faults) {
   std::string best;
   std::string line;
   std::int32_t count = 0;
   std::string day = endDate;
   while (const std::optional<HanroFile> file = FindHanroFile(day, startDate)) {
     auto [cached, fresh] = days.try_emplace(file->path);
-    if (fresh) cached->second = sys::ReadWholeFile(file->path).value_or("");
-    const std::string_view records = cached->second;
+    if (fresh) cached->second = StoreBytesAt(file->path, faults, file->date);
+    const std::string_view records = cached->second ? std::string_view(*cached->second) : std::string_view();
     for (std::size_t at = 0; at + HC::kLength <= records.size(); at += HC::kLength) {
       const std::string_view rec = records.substr(at, HC::kLength);
       if (DataKind(rec) == '0' || FieldText(rec, HC::KettoNum) != horseId) continue;

@@ -4,14 +4,18 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 
+#include "store/store_faults.h"
+
 namespace tavrin {
 
-// The contents of HC day files read during one load, by path, so that a
-// card's runners read each training day once.
-using HanroDayCache = std::map<std::string, std::string>;
+// The HC day files taken during one load, by path (the bytes of the store's
+// memory, not copied; null for a file that is damaged or cannot be read), so
+// that a card's runners take each training day once.
+using HanroDayCache = std::map<std::string, std::shared_ptr<const std::string>>;
 
 struct HanroFile {
   std::string path;
@@ -27,8 +31,10 @@ std::optional<HanroFile> FindHanroFile(const std::string& date, const std::strin
 // startDate: the workout with the most times, then the fastest, e.g.
 // "10/12 06:15 美浦坂路  52.3  38.1  25.0  12.4　３本" with the number of
 // workouts in the window. Empty when the horse has none there. Deleted
-// records are passed over; days is filled with the files read.
+// records are passed over; days is filled with the files read. A damaged
+// day file gives no workouts and is noted in faults (once, when it is
+// taken into days).
 std::string MakeHanroText(const std::string& endDate, const std::string& startDate, const std::string& horseId,
-                          HanroDayCache& days);
+                          HanroDayCache& days, StoreFaults& faults);
 
 }  // namespace tavrin

@@ -37,22 +37,22 @@ std::string HeaderName(const std::string& name, const std::string& suffix) {
 
 }  // namespace
 
-void LoadChoukyou() {
-  if (ChoukyouSource == 1 && !HanroLoaded) LoadHanroForCard();
+void LoadChoukyou(StoreFaults& faults) {
+  if (ChoukyouSource == 1 && !HanroLoaded) LoadHanroForCard(faults);
   LoadChoukyouKOL();
 }
 
-void LoadHanroForCard() {
+void LoadHanroForCard(StoreFaults& faults) {
   HourGlassCursor hourGlass;
   HanroDayCache days;
   for (std::int32_t n = 1; n <= RunnerCount && n <= kMaxCardRows; ++n) {
     const std::string& last = GosouHiduke[n][1];
     HanroZenkaiArr[n].clear();
     if (ValInt(last) > 0) {
-      HanroZenkaiArr[n] = MakeHanroText(DatePlusDays(last, 1), DateMinusDays(last, 6), KettouNumArr[n], days);
+      HanroZenkaiArr[n] = MakeHanroText(DatePlusDays(last, 1), DateMinusDays(last, 6), KettouNumArr[n], days, faults);
     }
     HanroKonshuuArr[n] =
-        MakeHanroText(DatePlusDays(RaceHiduke, 1), DateMinusDays(RaceHiduke, 6), KettouNumArr[n], days);
+        MakeHanroText(DatePlusDays(RaceHiduke, 1), DateMinusDays(RaceHiduke, 6), KettouNumArr[n], days, faults);
   }
   HanroLoaded = true;
 }

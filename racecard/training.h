@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "racecard/race_card_state.h"
+#include "store/store_faults.h"
 
 namespace tavrin {
 
@@ -21,9 +22,10 @@ inline std::string KOLChoukyouText;  // 1000 characters per runner in card order
 
 // The odds page's loader: the slope lines when the data service is the
 // training source and they are not loaded, then always the KOL workouts.
-void LoadChoukyou();
+// A damaged training day file is noted in faults.
+void LoadChoukyou(StoreFaults& faults);
 // The slope lines of every runner; sets HanroLoaded.
-void LoadHanroForCard();
+void LoadHanroForCard(StoreFaults& faults);
 // The KOL workouts, grades, terms and marks of the open card.
 void LoadChoukyouKOL();
 // The lines of the training memo for the runner OddsSelUma.

@@ -18,6 +18,7 @@
 #include "racecard/windows/odds_grid_cells.h"
 #include "racecard/windows/odds_kako_form.h"
 #include "racecard_view/odds_page.h"
+#include "store/windows/entry.h"
 
 namespace tavrin {
 namespace {
@@ -234,17 +235,19 @@ bool LoadOddsTab() {
   page->CommentMemo2.Lines.Clear();
   MainForm->Repaint();
   page->OKaimeBtn.Enabled = !MokuyouCard;
+  StoreFaults faults;
   if (KakoOddsMode)
-    LoadJikeiretsuOdds();
+    LoadJikeiretsuOdds(faults);
   else
-    LoadRaceOdds(0);
+    LoadRaceOdds(0, faults);
   SortYosouRows();
-  LoadChoukyou();
+  LoadChoukyou(faults);
   if (!CommentLoaded) LoadComments();
   ShowOddsGrids();
   ShowChoukyou();
   ShowComments();
   MainForm->Repaint();
+  CallLink(StoreWindowsEntry.TellStoreFaults, faults);
   return true;
 }
 

@@ -78,11 +78,13 @@ void SetChoukyouSource(std::uint8_t source) {
   UIReadyGuard busy;
   ChoukyouSource = source;
   if (!SaveIniFile()) ReportIniWriteFailure();
+  StoreFaults faults;
   if (source == 1 && !HanroLoaded) {
     HourGlassCursor wait;
-    LoadHanroForCard();
+    LoadHanroForCard(faults);
   }
   ShowChoukyou();
+  CallLink(StoreWindowsEntry.TellStoreFaults, faults);
 }
 
 }  // namespace
@@ -171,9 +173,10 @@ void KOLKoushinBtnClick() {
   FocusIfVisible(page->OddsGrid);
   if (!UIReady || !CardOpen) return;
   UIReadyGuard busy;
+  StoreFaults faults;
   {
     HourGlassCursor wait;
-    LoadRaceOdds(0);
+    LoadRaceOdds(0, faults);
     SortYosouRows();
     LoadChoukyouKOL();
     CommentLoaded = false;
@@ -182,6 +185,7 @@ void KOLKoushinBtnClick() {
   ShowOddsGrids();
   ShowChoukyou();
   ShowComments();
+  CallLink(StoreWindowsEntry.TellStoreFaults, faults);
 }
 
 void HanroKoushinBtnClick() {
@@ -208,11 +212,13 @@ void HanroKoushinBtnClick() {
   // The question comes again until a first import has brought something.
   if (first && !arrived) from = kNeverImported;
   if (!arrived || ChoukyouSource != 1) return;
+  StoreFaults faults;
   {
     HourGlassCursor wait;
-    LoadHanroForCard();
+    LoadHanroForCard(faults);
   }
   ShowChoukyou();
+  CallLink(StoreWindowsEntry.TellStoreFaults, faults);
 }
 
 void ChoukyouJBtnClick() { SetChoukyouSource(1); }

@@ -12,6 +12,7 @@
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/store_error.h"
+#include "store/store_file_patch.h"
 #include "store/store_layout.h"
 #include "sys/byte_file.h"
 #include "sys/fs.h"
@@ -30,11 +31,6 @@ constexpr Field kJyoCD{WE::DayKey.pos + 8, 2, kDigits};
 constexpr Field kRADayKey{RA::RaceKey.pos, WE::DayKey.width, kDigits};
 // The short name of a jockey the store does not hold.
 constexpr std::string_view kUnknownJockeyName = "　　　　";
-
-FileResult Fail(const std::string& path, FileOperation operation, int error) {
-  FailStore(path, operation, error);
-  return FileResult::kFileError;
-}
 
 // True when the stored record's data kind is "1" .. last: not final for
 // the change at hand.
@@ -60,17 +56,13 @@ enum class Visit {
 
 // Writes the bytes in which patched differs from stored (of the record at
 // offset) back in one write. False on a file error (LastStoreError).
-bool WriteChange(sys::ByteFile& file, const std::string& path, std::uint64_t offset, const std::string& stored,
-                 const std::string& patched) {
+bool WriteChange(StoreFilePatch& file, std::size_t offset, const std::string& stored, const std::string& patched) {
   size_t first = 0, end = stored.size();
   while (first < end && stored[first] == patched[first]) ++first;
   if (first == end) return true;
   while (stored[end - 1] == patched[end - 1]) --end;
-  if (const sys::IoStatus moved = file.Seek(offset + first); !moved)
-    return FailStore(path, FileOperation::kSeek, moved.Error());
-  if (const sys::IoStatus written = file.Write(patched.data() + first, end - first); !written)
-    return FailStore(path, FileOperation::kWrite, written.Error());
-  return true;
+  file.Bytes().replace(offset + first, end - first, patched, first, end - first);
+  return file.Write(offset + first, end - first);
 }
 
 // Visits the whole records of the central day file of type ("RA" or "SE",
@@ -87,26 +79,20 @@ FileResult VisitDayFile(std::string_view type, int length, std::string_view rec,
   // Records of the file the writer still holds go to the file first.
   if (RecBatchPath == path && !FlushRecBatch()) return FileResult::kFileError;
   if (!ForgetStoreFile(path)) return FileResult::kFileError;
-  if (!sys::FileExists(path)) return FileResult::kFiled;
-
-  sys::ByteFile file;
-  if (const sys::IoStatus opened = file.Open(path, sys::ByteFile::Mode::kOpenExisting); !opened)
-    return Fail(path, FileOperation::kOpen, opened.Error());
-  const sys::IoResult<std::uint64_t> size = file.Size();
-  if (!size) return Fail(path, FileOperation::kSize, size.Error());
-  const std::uint64_t count = *size / static_cast<std::uint64_t>(length);
-  std::string stored(static_cast<size_t>(length), '\0'), patched;
-  for (std::uint64_t i = 0; i < count; ++i) {
-    const std::uint64_t offset = i * static_cast<std::uint64_t>(length);
-    if (const sys::IoStatus moved = file.Seek(offset); !moved) return Fail(path, FileOperation::kSeek, moved.Error());
-    if (file.Read(stored.data(), stored.size()) != stored.size())
-      return Fail(path, FileOperation::kRead, file.ReadError());
+  StoreFilePatch file(path);
+  if (!file.Read()) return file.Missing() ? FileResult::kFiled : FileResult::kFileError;
+  const std::size_t count = file.Bytes().size() / static_cast<std::size_t>(length);
+  std::string stored, patched;
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t offset = i * static_cast<std::size_t>(length);
+    stored = file.Bytes().substr(offset, static_cast<std::size_t>(length));
     patched = stored;
     const Visit next = visit(patched);
     if (next == Visit::kFailed) return FileResult::kFileError;
-    if (!WriteChange(file, path, offset, stored, patched)) return FileResult::kFileError;
+    if (!WriteChange(file, offset, stored, patched)) return FileResult::kFileError;
     if (next == Visit::kStop) break;
   }
+  if (!file.Finish()) return FileResult::kFileError;
   return FileResult::kFiled;
 }
 

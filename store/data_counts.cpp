@@ -14,8 +14,8 @@
 #include "store/layouts_race.h"
 #include "store/record.h"
 #include "store/store_error.h"
+#include "store/store_file_read.h"
 #include "store/year_list.h"
-#include "sys/byte_file.h"
 #include "sys/fs.h"
 #include "sys/text.h"
 #include "sys/whole_file.h"
@@ -23,38 +23,31 @@
 namespace tavrin {
 namespace {
 
-// Bytes read from a store file at a time.
-constexpr size_t kBlockBytes = 1 << 20;
-
 using KindCounts = std::array<std::int64_t, 256>;
 
-// How many whole records of the file at path hold each data kind byte.
-// Empty when the file cannot be read (LastStoreError).
-std::optional<KindCounts> CountDataKinds(const std::string& path, size_t length) {
-  sys::ByteFile file;
-  if (const sys::IoStatus opened = file.Open(path, sys::ByteFile::Mode::kReadOnly); !opened) {
-    FailStore(path, FileOperation::kOpen, opened.Error());
+// How many whole records of the file at path hold each data kind byte. A
+// file that is damaged (the store's reader, store_file_read.h) counts none
+// and is noted in faults; empty when the file is missing or cannot be read
+// (LastStoreError).
+std::optional<KindCounts> CountDataKinds(const std::string& path, size_t length, StoreFaults& faults) {
+  std::string bytes;
+  const StoreFileRead read = ReadStoreFileInto(path, bytes);
+  if (read.state == StoreFileRead::State::kMissing) {
+    FailStore(path, FileOperation::kOpen, ENOENT);
     return std::nullopt;
   }
-  const sys::IoResult<std::uint64_t> size = file.Size();
-  if (!size) {
-    FailStore(path, FileOperation::kSize, size.Error());
+  if (read.state == StoreFileRead::State::kUnreadable) {
+    FailStore(read.fault);
     return std::nullopt;
   }
-  const std::uint64_t records = *size / length;
-  const size_t perBlock = std::max<size_t>(1, kBlockBytes / length);
-  std::string block(perBlock * length, '\0');
   KindCounts kinds{};
-  for (std::uint64_t done = 0; done < records;) {
-    const size_t n = static_cast<size_t>(std::min<std::uint64_t>(perBlock, records - done));
-    if (file.Read(block.data(), n * length) != n * length) {
-      FailStore(path, FileOperation::kRead, file.ReadError());
-      return std::nullopt;
-    }
-    const std::string_view view = block;
-    for (size_t i = 0; i < n; ++i) ++kinds[static_cast<unsigned char>(DataKind(view.substr(i * length, length)))];
-    done += n;
+  if (read.state == StoreFileRead::State::kDamaged) {
+    faults.Note(read.fault);
+    return kinds;
   }
+  const std::string_view view = bytes;
+  for (size_t at = 0; at + length <= view.size(); at += length)
+    ++kinds[static_cast<unsigned char>(DataKind(view.substr(at, length)))];
   return kinds;
 }
 
@@ -66,14 +59,14 @@ std::int64_t Total(const KindCounts& kinds) {
 
 std::int64_t At(const KindCounts& kinds, char kind) { return kinds[static_cast<unsigned char>(kind)]; }
 
-std::optional<RecordCount> CountRaceKind(const std::string& path, size_t length) {
-  const std::optional<KindCounts> kinds = CountDataKinds(path, length);
+std::optional<RecordCount> CountRaceKind(const std::string& path, size_t length, StoreFaults& faults) {
+  const std::optional<KindCounts> kinds = CountDataKinds(path, length, faults);
   if (!kinds) return std::nullopt;
   return RecordCount{Total(*kinds) - At(*kinds, '0') - At(*kinds, '1'), At(*kinds, '9')};
 }
 
-std::optional<std::int64_t> CountLiveRecords(const std::string& path, size_t length) {
-  const std::optional<KindCounts> kinds = CountDataKinds(path, length);
+std::optional<std::int64_t> CountLiveRecords(const std::string& path, size_t length, StoreFaults& faults) {
+  const std::optional<KindCounts> kinds = CountDataKinds(path, length, faults);
   if (!kinds) return std::nullopt;
   return Total(*kinds) - At(*kinds, '0');
 }
@@ -88,9 +81,10 @@ RecordCount& operator+=(RecordCount& a, const RecordCount& b) {
 // each file stop() may end the sum early.
 template <class T>
 CountOutcome SumFiles(const std::string& folder, const std::string& pattern,
-                      std::optional<T> (*count)(const std::string&), T& total, const std::function<bool()>& stop) {
+                      std::optional<T> (*count)(const std::string&, StoreFaults&), T& total, StoreFaults& faults,
+                      const std::function<bool()>& stop) {
   for (const std::string& name : sys::ListFiles(folder, pattern)) {
-    const std::optional<T> n = count(folder + "/" + name);
+    const std::optional<T> n = count(folder + "/" + name, faults);
     if (!n) return CountOutcome::kFileError;
     total += *n;
     if (stop && stop()) return CountOutcome::kCancelled;
@@ -120,16 +114,29 @@ RecordCount Sum(const std::vector<YearCounts>& years, RecordCount YearCounts::*k
 
 }  // namespace
 
-std::optional<RecordCount> CountRARecords(const std::string& path) { return CountRaceKind(path, RA::kLength); }
-std::optional<RecordCount> CountSERecords(const std::string& path) { return CountRaceKind(path, SE::kLength); }
-std::optional<std::int64_t> CountUMRecords(const std::string& path) { return CountLiveRecords(path, UM::kLength); }
-std::optional<std::int64_t> CountHNRecords(const std::string& path) { return CountLiveRecords(path, HN::kLength); }
-std::optional<std::int64_t> CountRCRecords(const std::string& path) { return CountLiveRecords(path, RC::kLength); }
-std::optional<std::int64_t> CountHRRecords(const std::string& path) { return CountLiveRecords(path, HR::kLength); }
+std::optional<RecordCount> CountRARecords(const std::string& path, StoreFaults& faults) {
+  return CountRaceKind(path, RA::kLength, faults);
+}
+std::optional<RecordCount> CountSERecords(const std::string& path, StoreFaults& faults) {
+  return CountRaceKind(path, SE::kLength, faults);
+}
+std::optional<std::int64_t> CountUMRecords(const std::string& path, StoreFaults& faults) {
+  return CountLiveRecords(path, UM::kLength, faults);
+}
+std::optional<std::int64_t> CountHNRecords(const std::string& path, StoreFaults& faults) {
+  return CountLiveRecords(path, HN::kLength, faults);
+}
+std::optional<std::int64_t> CountRCRecords(const std::string& path, StoreFaults& faults) {
+  return CountLiveRecords(path, RC::kLength, faults);
+}
+std::optional<std::int64_t> CountHRRecords(const std::string& path, StoreFaults& faults) {
+  return CountLiveRecords(path, HR::kLength, faults);
+}
 
-std::optional<std::int64_t> CountUMYear(const std::string& yearFolder, const std::function<bool()>& stop) {
+std::optional<std::int64_t> CountUMYear(const std::string& yearFolder, StoreFaults& faults,
+                                        const std::function<bool()>& stop) {
   std::int64_t total = 0;
-  if (SumFiles(yearFolder + "/UM", "UM??????.dat", CountUMRecords, total, stop) == CountOutcome::kFileError)
+  if (SumFiles(yearFolder + "/UM", "UM??????.dat", CountUMRecords, total, faults, stop) == CountOutcome::kFileError)
     return std::nullopt;
   return total;
 }
@@ -151,13 +158,13 @@ CountOutcome CountStoredRecords(StoreCounts& counts, const CountHooks& hooks) {
   CountOutcome end = CountOutcome::kDone;
   for (YearCounts& y : counts.years) {
     const std::string dir = JraDataDir + "/" + y.year;
-    end = SumFiles(dir + "/RA", "RA" + y.year + "????.dat", CountRARecords, y.jraRaces, stop);
+    end = SumFiles(dir + "/RA", "RA" + y.year + "????.dat", CountRARecords, y.jraRaces, counts.faults, stop);
     if (end == CountOutcome::kDone)
-      end = SumFiles(dir + "/RAb", "RAb" + y.year + "????.dat", CountRARecords, y.localRaces, stop);
+      end = SumFiles(dir + "/RAb", "RAb" + y.year + "????.dat", CountRARecords, y.localRaces, counts.faults, stop);
     if (end == CountOutcome::kDone)
-      end = SumFiles(dir + "/SE", "SE" + y.year + "????.dat", CountSERecords, y.jraRunners, stop);
+      end = SumFiles(dir + "/SE", "SE" + y.year + "????.dat", CountSERecords, y.jraRunners, counts.faults, stop);
     if (end == CountOutcome::kDone)
-      end = SumFiles(dir + "/SEb", "SEb" + y.year + "????.dat", CountSERecords, y.localRunners, stop);
+      end = SumFiles(dir + "/SEb", "SEb" + y.year + "????.dat", CountSERecords, y.localRunners, counts.faults, stop);
     if (end != CountOutcome::kDone) return end;
   }
 
@@ -166,7 +173,7 @@ CountOutcome CountStoredRecords(StoreCounts& counts, const CountHooks& hooks) {
   for (const std::string& name : sys::ListDirs(JraDataDir)) {
     const std::optional<std::int32_t> year = sys::IsAllDigits(name) ? StrToInt(name) : std::nullopt;
     if (!year || *year < 1000) continue;
-    const std::optional<std::int64_t> horses = CountUMYear(JraDataDir + "/" + name, stop);
+    const std::optional<std::int64_t> horses = CountUMYear(JraDataDir + "/" + name, counts.faults, stop);
     if (!horses) return CountOutcome::kFileError;
     counts.horses += *horses;
     if (stopped) return CountOutcome::kCancelled;
@@ -174,12 +181,12 @@ CountOutcome CountStoredRecords(StoreCounts& counts, const CountHooks& hooks) {
 
   stage("「繁殖馬」件数を数えています");
   const std::string hnDir = JraDataDir + "/HN";
-  end = SumFiles(hnDir, "HN1??.dat", CountHNRecords, counts.sires, stop);
-  if (end == CountOutcome::kDone) end = SumFiles(hnDir, "HN2??.dat", CountHNRecords, counts.mares, stop);
+  end = SumFiles(hnDir, "HN1??.dat", CountHNRecords, counts.sires, counts.faults, stop);
+  if (end == CountOutcome::kDone) end = SumFiles(hnDir, "HN2??.dat", CountHNRecords, counts.mares, counts.faults, stop);
   if (end != CountOutcome::kDone) return end;
 
   stage("「レコード」件数を数えています");
-  return SumFiles(JraDataDir + "/RC", "RC??.dat", CountRCRecords, counts.courseRecords, stop);
+  return SumFiles(JraDataDir + "/RC", "RC??.dat", CountRCRecords, counts.courseRecords, counts.faults, stop);
 }
 
 std::vector<std::string> JVDataCountLines(const StoreCounts& counts, const std::string& today) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "store/store_faults.h"
 #include "store/year_list.h"
 
 namespace tavrin {
@@ -19,22 +20,25 @@ struct RecordCount {
 };
 
 // Counting routines over one store file of whole records (a short last
-// record is not counted), read in large blocks. A race (RA, 1272 bytes) or
-// runner (SE, 555) record counts unless its data kind is "0" (deleted) or
-// "1" (the Thursday entries); kind "9" counts and is also cancelled. A
-// horse (UM, 1609), breeding-horse (HN, 251), course-record (RC, 501) or
-// payout (HR, 719) record counts unless its data kind is "0".
-// Empty when the file cannot be read (LastStoreError says why).
-std::optional<RecordCount> CountRARecords(const std::string& path);
-std::optional<RecordCount> CountSERecords(const std::string& path);
-std::optional<std::int64_t> CountUMRecords(const std::string& path);
-std::optional<std::int64_t> CountHNRecords(const std::string& path);
-std::optional<std::int64_t> CountRCRecords(const std::string& path);
+// record is not counted), read whole through the store's reader
+// (store_file_read.h). A race (RA, 1272 bytes) or runner (SE, 555) record
+// counts unless its data kind is "0" (deleted) or "1" (the Thursday
+// entries); kind "9" counts and is also cancelled. A horse (UM, 1609),
+// breeding-horse (HN, 251), course-record (RC, 501) or payout (HR, 719)
+// record counts unless its data kind is "0". A damaged file counts none and
+// is noted in faults; empty when the file cannot be read (LastStoreError
+// says why).
+std::optional<RecordCount> CountRARecords(const std::string& path, StoreFaults& faults);
+std::optional<RecordCount> CountSERecords(const std::string& path, StoreFaults& faults);
+std::optional<std::int64_t> CountUMRecords(const std::string& path, StoreFaults& faults);
+std::optional<std::int64_t> CountHNRecords(const std::string& path, StoreFaults& faults);
+std::optional<std::int64_t> CountRCRecords(const std::string& path, StoreFaults& faults);
 // A day's payout records (HR, 719 bytes) that are not deleted.
-std::optional<std::int64_t> CountHRRecords(const std::string& path);
+std::optional<std::int64_t> CountHRRecords(const std::string& path, StoreFaults& faults);
 // The horse records of <yearFolder>/UM/UM??????.dat; empty on a read error.
 // stop, when given, is asked after each file: true ends the sum there.
-std::optional<std::int64_t> CountUMYear(const std::string& yearFolder, const std::function<bool()>& stop = {});
+std::optional<std::int64_t> CountUMYear(const std::string& yearFolder, StoreFaults& faults,
+                                        const std::function<bool()>& stop = {});
 
 // The race and runner counts of one year of the store.
 struct YearCounts {
@@ -48,6 +52,8 @@ struct StoreCounts {
   std::vector<YearCounts> years;  // newest first, as the year list holds them
   YearList yearList;              // the year list as read: its faulty lines are not counted
   std::int64_t horses = 0, sires = 0, mares = 0, courseRecords = 0;
+  // The damaged files met: counted as none, for the window to name.
+  StoreFaults faults;
 };
 
 // How a count of the store ended.

@@ -45,7 +45,9 @@ struct Told {
     } else if (Sound(held)) {
       file.found = true;
       file.bytes = held.bytes;
-      damage = held.findings->races;
+      // A file the catalogue vouches for is what the store wrote: its own
+      // check, made for its partners, tells nothing of it.
+      if (held.findings && !held.vouched) damage = held.findings->races;
     }
   }
 
@@ -82,17 +84,28 @@ RaceDayFiles DayFiles(const std::string& date, std::string_view jyoCD, unsigned 
                                (withBytes ? "b" : "") + (partners == Partners::kAlone ? "a" : "");
   if (const RaceDayFiles* answered = HeldDayAnswer(question)) return *answered;
   const unsigned read = partners == Partners::kAlone ? kinds : FilesRead(kinds);
-  const auto held = [&](DayFileKind kind, const std::string& path, DayFileType type) {
-    return (read & kind) ? HeldDayFileAt(path, type, withBytes && (kinds & kind)) : HeldDayFile{};
+  const auto held = [&](DayFileKind kind, const std::string& path, DayFileType type, bool withFindings) {
+    return (read & kind) ? HeldDayFileAt(path, type, withBytes && (kinds & kind), withFindings) : HeldDayFile{};
   };
   const std::string raPath = DayFilePath(JraDataDir, "RA", date, folder);
   const std::string sePath = DayFilePath(JraDataDir, "SE", date, folder);
   const std::string hrPath = DayFilePath(JraDataDir, "HR", date, folder);
-  const HeldDayFile ra = held(kRaceFile, raPath, DayFileType::kRace);
-  const HeldDayFile se = held(kRunnerFile, sePath, DayFileType::kRunner);
-  const HeldDayFile hr = held(kPayoutFile, hrPath, DayFileType::kPayout);
+  HeldDayFile ra = held(kRaceFile, raPath, DayFileType::kRace, false);
+  HeldDayFile se = held(kRunnerFile, sePath, DayFileType::kRunner, false);
+  HeldDayFile hr = held(kPayoutFile, hrPath, DayFileType::kPayout, false);
+  // Files the catalogue vouches for were written together as the store
+  // filed them: they need not be held against each other. Once one of them
+  // is not vouched for (being written, from before the catalogue, or
+  // missing), all are checked and held against each other as before.
+  const auto vouched = [&](DayFileKind kind, const HeldDayFile& file) { return !(read & kind) || file.vouched; };
+  const bool allVouched = vouched(kRaceFile, ra) && vouched(kRunnerFile, se) && vouched(kPayoutFile, hr);
+  if (partners == Partners::kHeldAgainst && !allVouched) {
+    if (ra.vouched && !ra.findings) ra = held(kRaceFile, raPath, DayFileType::kRace, true);
+    if (se.vouched && !se.findings) se = held(kRunnerFile, sePath, DayFileType::kRunner, true);
+    if (hr.vouched && !hr.findings) hr = held(kPayoutFile, hrPath, DayFileType::kPayout, true);
+  }
   Told toldRa(raPath, ra), toldSe(sePath, se), toldHr(hrPath, hr);
-  if (partners == Partners::kHeldAgainst) {
+  if (partners == Partners::kHeldAgainst && !allVouched) {
     // Runner records of races the race file lacks: it was cut (or is gone).
     if ((kinds & kRaceFile) && !toldRa.file.whole && Sound(se)) {
       const std::vector<RaceDamage> lacking = RacesLackingInRaceFile(Sound(ra) ? *ra.findings : DayFileFindings{}, *se.findings);

@@ -17,6 +17,7 @@
 #include "store/rank_uma_file.h"
 #include "store/record.h"
 #include "store/store_error.h"
+#include "store/store_file_read.h"
 #include "store/store_layout.h"
 #include "sys/atomic_file.h"
 #include "sys/byte_file.h"
@@ -121,11 +122,7 @@ bool HoldSeirekiYear(const std::string& year) {
 
 // Deletes path when it exists. False when it could not be deleted
 // (LastStoreError).
-bool DeleteIfExists(const std::string& path) {
-  if (!sys::FileExists(path)) return true;
-  const sys::IoStatus deleted = sys::DeleteFile(path);
-  return deleted || FailStore(path, FileOperation::kDelete, deleted.Error());
-}
+bool DeleteIfExists(const std::string& path) { return DeleteStoreFile(path); }
 
 // The race-day list rec belongs to: RAList of the year for a central race
 // with a name, RAbList for any other race with a grade; empty for none.
@@ -141,23 +138,15 @@ std::string RaceDayListPath(std::string_view rec, const std::string& year) {
 }
 
 // The date of the first record of the special-registration file at path in
-// storedDate; none when the file holds no whole record. False on a read
-// error (LastStoreError).
+// storedDate; none when the file holds no whole record. False when the file
+// is damaged or cannot be read (LastStoreError).
 bool ReadStoredTKDate(const std::string& path, std::optional<std::string>& storedDate) {
   storedDate.reset();
-  if (!sys::FileExists(path)) return true;
-  sys::ByteFile file;
-  if (const sys::IoStatus opened = file.Open(path, sys::ByteFile::Mode::kReadOnly); !opened)
-    return FailStore(path, FileOperation::kOpen, opened.Error());
-  const sys::IoResult<std::uint64_t> size = file.Size();
-  if (!size) return FailStore(path, FileOperation::kSize, size.Error());
-  if (*size < static_cast<std::uint64_t>(TK::kLength)) return true;
-  std::string date(kTKDate.width, ' ');
-  if (const sys::IoStatus moved = file.Seek(kTKDate.pos - 1); !moved)
-    return FailStore(path, FileOperation::kSeek, moved.Error());
-  if (file.Read(date.data(), date.size()) != date.size())
-    return FailStore(path, FileOperation::kRead, file.ReadError());
-  storedDate = date;
+  const StoreFileRead read = ReadStoreFile(path);
+  if (read.state == StoreFileRead::State::kDamaged || read.state == StoreFileRead::State::kUnreadable)
+    return FailStore(read.fault);
+  if (read.bytes.size() < static_cast<std::size_t>(TK::kLength)) return true;
+  storedDate = std::string(FieldText(read.bytes, kTKDate));
   return true;
 }
 

@@ -41,6 +41,7 @@ struct FileEntry {
   // of it has come since: its stamp stands without a look.
   bool watched = false;
   StoreFileRead::State state = StoreFileRead::State::kMissing;
+  bool vouched = false;                      // kRead: the catalogue vouches for it
   FileFault fault;                           // kDamaged, kUnreadable
   std::shared_ptr<const std::string> bytes;  // kRead; null once dropped
   // A day file: what its check found (null until checked).
@@ -182,6 +183,7 @@ void Forget(Memory& m, FileEntry& entry) {
   DropBytes(m, entry);
   entry.known = false;
   entry.state = StoreFileRead::State::kMissing;
+  entry.vouched = false;
   entry.fault = FileFault{};
   entry.findings.reset();
   entry.runs.reset();
@@ -240,14 +242,15 @@ FileEntry& Look(Memory& m, const std::string& path) {
 const std::string* Read(Memory& m, FileEntry& entry, const std::string& path, bool keep = true) {
   if (entry.known && entry.state != StoreFileRead::State::kRead) return nullptr;
   if (entry.known && entry.bytes) return entry.bytes.get();
-  StoreFileRead read;
-  if (entry.stamp) read = keep ? ReadStoreFile(path) : ReadStoreFileInto(path, m.scratch);
+  // A missing file is asked about too: one the store wrote is damage.
+  StoreFileRead read = keep ? ReadStoreFile(path) : ReadStoreFileInto(path, m.scratch);
   if (entry.known && read.state != StoreFileRead::State::kRead) {
     // Gone meanwhile: read afresh.
     Forget(m, entry);
   }
   if (!entry.known) entry.read = read.state == StoreFileRead::State::kMissing ? 0 : ++m.reads;
   entry.state = read.state;
+  entry.vouched = read.vouched;
   entry.fault = read.fault;
   // A failed read is not kept: the next use tries again.
   entry.known = read.state != StoreFileRead::State::kUnreadable;
@@ -277,13 +280,16 @@ HorseRuns RunsIn(std::string_view bytes) {
   return runs;
 }
 
-// The entry of the day file at path read and checked; its bytes read again
-// when withBytes and they were dropped.
-FileEntry& Checked(Memory& m, const std::string& path, DayFileType type, bool withBytes) {
+// The entry of the day file at path read and checked (one the catalogue
+// vouches for only when withFindings); its bytes read again when withBytes
+// and they were dropped.
+FileEntry& Checked(Memory& m, const std::string& path, DayFileType type, bool withBytes, bool withFindings) {
   FileEntry& entry = Look(m, path);
-  if (!entry.known || (withBytes && !entry.bytes) || (entry.state == StoreFileRead::State::kRead && !entry.findings))
-    Read(m, entry, path);
-  if (entry.state == StoreFileRead::State::kRead && !entry.findings && entry.bytes)
+  const auto needsCheck = [&] {
+    return entry.state == StoreFileRead::State::kRead && !entry.findings && (!entry.vouched || withFindings);
+  };
+  if (!entry.known || (withBytes && !entry.bytes) || needsCheck()) Read(m, entry, path);
+  if (needsCheck() && entry.bytes)
     entry.findings = std::make_shared<const DayFileFindings>(CheckDayFile(path, *entry.bytes, type));
   return entry;
 }
@@ -381,9 +387,9 @@ bool RunsStandBetween(Memory& m, const RunsIndex& index, const std::string& firs
 
 }  // namespace
 
-HeldDayFile HeldDayFileAt(const std::string& path, DayFileType type, bool withBytes) {
+HeldDayFile HeldDayFileAt(const std::string& path, DayFileType type, bool withBytes, bool withFindings) {
   Memory& m = Begin();
-  const FileEntry& entry = Checked(m, path, type, withBytes);
+  const FileEntry& entry = Checked(m, path, type, withBytes, withFindings);
   HeldDayFile held;
   held.read = entry.read;
   switch (entry.state) {
@@ -400,6 +406,12 @@ HeldDayFile HeldDayFileAt(const std::string& path, DayFileType type, bool withBy
     case StoreFileRead::State::kRead:
       break;
   }
+  if (entry.vouched && !entry.findings && !withFindings) {
+    held.state = HeldDayFile::State::kSound;
+    held.vouched = true;
+    if (withBytes) held.bytes = entry.bytes;
+    return held;
+  }
   if (!entry.findings) {
     // The bytes could not be read again (gone meanwhile).
     return held;
@@ -411,6 +423,7 @@ HeldDayFile HeldDayFileAt(const std::string& path, DayFileType type, bool withBy
   }
   held.state = HeldDayFile::State::kSound;
   held.findings = entry.findings;
+  held.vouched = entry.vouched;
   if (withBytes) held.bytes = entry.bytes;
   return held;
 }

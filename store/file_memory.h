@@ -35,8 +35,11 @@ struct HeldDayFile {
   // kDamaged: damage of the whole file (in its place or in its records);
   // kUnreadable: the failed read.
   FileFault fault;
-  // kSound: what the check found (damage of single races among them).
+  // kSound: what the check found (damage of single races among them); null
+  // for a file the catalogue vouches for, unless asked for.
   std::shared_ptr<const DayFileFindings> findings;
+  // kSound: the store's catalogue vouches for the file (store_file_read.h).
+  bool vouched = false;
   // kSound, when asked for: the whole file.
   std::shared_ptr<const std::string> bytes;
   // Which read of the file this is: the same number while the file stays
@@ -45,9 +48,11 @@ struct HeldDayFile {
 };
 
 // The day file at path, of type, as the memory holds it (read and checked
-// at its first use and after a change), with its bytes when withBytes.
+// at its first use and after a change), with its bytes when withBytes. A
+// file the catalogue vouches for is checked only when withFindings (to be
+// held against a partner it does not vouch for).
 // REQUIRES: JraDataDir is set.
-HeldDayFile HeldDayFileAt(const std::string& path, DayFileType type, bool withBytes);
+HeldDayFile HeldDayFileAt(const std::string& path, DayFileType type, bool withBytes, bool withFindings = false);
 
 // A store file read whole and unchecked: its bytes, or why there are none.
 struct HeldBytes {

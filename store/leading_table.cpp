@@ -1,6 +1,7 @@
 #include "store/leading_table.h"
 
 #include <algorithm>
+#include <memory>
 #include <unordered_set>
 
 #include "core/finishing_counts.h"
@@ -9,10 +10,10 @@
 #include "core/text_routines.h"
 #include "store/layouts_master.h"
 #include "store/record.h"
+#include "store/store_bytes.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/text.h"
-#include "sys/whole_file.h"
 
 namespace tavrin {
 namespace {
@@ -118,13 +119,8 @@ std::vector<std::int32_t> LeadingYears(LeadingKind kind, std::int32_t todayYear)
 
 void LoadLeading(LeadingKind kind, LeadingTable& table, bool career, std::int32_t year, std::int32_t yearOffset,
                  const std::string& today) {
-  const std::string path = LeadingFilePath(kind, year);
-  if (!sys::FileExists(path)) return;
-  const auto bytes = sys::ReadWholeFile(path);
-  if (!bytes) {
-    table.readFailed = true;
-    return;
-  }
+  const std::shared_ptr<const std::string> bytes = StoreBytesAt(LeadingFilePath(kind, year), table.faults);
+  if (!bytes) return;
   const Layout l = LayoutOf(kind);
   std::unordered_set<std::string> known;
   if (yearOffset == -1)
@@ -216,7 +212,7 @@ LeadingSearch SearchLeadingNames(LeadingKind kind, const std::string& key, bool 
   if (k.empty()) return out;
   std::string path = LeadingFilePath(kind, todayYear);
   if (!sys::FileExists(path)) path = LeadingFilePath(kind, todayYear - 1);
-  const auto bytes = sys::ReadWholeFile(path);
+  const std::shared_ptr<const std::string> bytes = StoreBytesAt(path, out.faults);
   if (!bytes) return out;
   const Layout l = LayoutOf(kind);
   for (std::size_t at = 0; at + static_cast<std::size_t>(l.length) <= bytes->size(); at += l.length) {

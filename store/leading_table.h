@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "store/store_faults.h"
+
 namespace tavrin {
 
 enum class LeadingKind { kKishu, kChou };
@@ -31,7 +33,8 @@ struct LeadingTable {
   std::vector<LeadingEntry> entries;
   std::string asOf = "00000000";  // the latest date a record was made
   bool cut = false;               // more persons than the table holds
-  bool readFailed = false;        // a year file exists but could not be read
+  // A year file is damaged or could not be read: its persons are left out.
+  StoreFaults faults;
 };
 
 // <JraDataDir>/<year>/KS<year>.dat or CH<year>.dat
@@ -73,6 +76,7 @@ struct LeadingSearch {
   // Each hit: the name cut or padded with blanks to 18 bytes, then the code.
   std::vector<std::string> hits;
   bool tooMany = false;  // more matches than the list holds
+  StoreFaults faults;    // the year file is damaged or could not be read: no hits
 };
 
 // The persons of the year file of todayYear (or the year before when it is

@@ -1,6 +1,5 @@
 #include "store/race_index.h"
 
-#include <cerrno>
 #include <optional>
 
 #include "core/folders.h"
@@ -8,6 +7,7 @@
 #include "core/settings.h"
 #include "core/wait.h"
 #include "store/download_request.h"
+#include "store/file_memory.h"
 #include "store/import_run.h"
 #include "store/race_index_cache.h"
 #include "store/race_index_entries.h"
@@ -16,7 +16,6 @@
 #include "store/record_store.h"
 #include "store/store_error.h"
 #include "store/store_layout.h"
-#include "sys/whole_file.h"
 
 namespace tavrin {
 namespace {
@@ -102,13 +101,13 @@ PassStep HNIndexPassStep() {
     const std::string_view horse = item.substr(kRaceIndexEntrySize, 10);
     const std::string name(item.substr(kRaceIndexEntrySize + 10, 2));
     const std::string path = UMFilePath(JraDataDir, horse.substr(0, 4), KanaFileCode(name));
-    const sys::IoResult<std::string> horses =
-        path.empty() ? sys::IoResult<std::string>::Failed(ENOENT) : sys::ReadWholeFile(path);
-    if (!horses && horses.Error() != ENOENT) {
-      FailStore(path, FileOperation::kRead, horses.Error());
+    // A horse file that is damaged or cannot be read ends the pass, named.
+    const HeldBytes horses = HeldBytesAt(path);
+    if (horses.fault.Failed()) {
+      FailStore(horses.fault);
       return HaltedStep();
     }
-    const std::string_view file = horses ? std::string_view(*horses) : std::string_view();
+    const std::string_view file = horses.bytes ? std::string_view(*horses.bytes) : std::string_view();
     for (size_t at = 0; at + UM::kLength <= file.size(); at += UM::kLength) {
       const std::string_view um = file.substr(at, UM::kLength);
       if (FieldText(um, UM::KettoNum) != horse || DataKind(um) == '0') continue;

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "store/race_index_entries.h"
+#include "store/store_catalogue.h"
 #include "store/store_error.h"
 #include "sys/byte_file.h"
 #include "sys/fs.h"
@@ -109,12 +110,17 @@ void RaceIndexCache::Group(std::string& inserts, std::vector<size_t>& starts) co
   }
 }
 
-bool RaceIndexCache::WriteFile(const std::string& path, std::string_view inserts) {
+bool RaceIndexCache::WriteFile(const std::string& path, std::string_view inserts, std::optional<WrittenFile>& settled) {
+  settled.reset();
+  std::optional<CatalogueEntry> entry = CataloguedFile(path);
   sys::ByteFile file;
   // Most files of a set-up are new: made at once, with nothing to read.
   std::optional<std::uint64_t> size;
   if (file.Open(path, sys::ByteFile::Mode::kCreateNew)) {
     size = 0;
+    // An index is deleted with its family (when the user no longer keeps
+    // it): what the catalogue held of it is no more.
+    entry.reset();
   } else {
     if (const sys::IoStatus opened = OpenOrCreate(path, file); !opened)
       return FailStore(path, FileOperation::kOpen, opened.Error());
@@ -127,6 +133,18 @@ bool RaceIndexCache::WriteFile(const std::string& path, std::string_view inserts
   std::string entries(whole, '\0');
   if (whole > 0 && file.Read(entries.data(), whole) != whole)
     return FailStore(path, FileOperation::kRead, file.ReadError());
+  // What the catalogue is to hold once the file is written: the new
+  // entries, when it vouched for the old ones (or did not know the file and
+  // the new entries are sound); its old entry, when the file was changed
+  // from outside (the readers go on telling it as damaged).
+  const bool settledBefore = entry && !entry->writing;
+  const bool vouched = settledBefore && *size == entry->length && Crc32(entries) == entry->crc;
+  const auto settle = [&](const std::string& now) {
+    if (settledBefore && !vouched)
+      settled = WrittenFile{path, entry->length, entry->crc};
+    else if (settledBefore || !FindRaceIndexDamage(now))
+      settled = WrittenFile{path, now.size(), Crc32(now)};
+  };
 
   size_t firstChange = std::string::npos;
   for (size_t at = 0; at + kInsertSize <= inserts.size(); at += kInsertSize) {
@@ -135,18 +153,30 @@ bool RaceIndexCache::WriteFile(const std::string& path, std::string_view inserts
     firstChange = std::min(firstChange, changed);
   }
   if (firstChange == std::string::npos) {
-    if (whole == *size) return true;
+    if (whole == *size) {
+      settle(entries);
+      return true;
+    }
     const sys::IoStatus cut = file.Truncate(whole);
-    return cut || FailStore(path, FileOperation::kWrite, cut.Error());
+    if (!cut) return FailStore(path, FileOperation::kWrite, cut.Error());
+    settle(entries);
+    return true;
   }
-  if (firstChange < whole) return ReplaceFile(path, entries);
+  if (firstChange < whole) {
+    if (!ReplaceFile(path, entries)) return false;
+    settle(entries);
+    return true;
+  }
 
   // Only new entries after the listed ones: one write at the end of the
   // whole entries, over a torn part if there is one.
   const std::string_view added = std::string_view(entries).substr(whole);
   if (const sys::IoStatus moved = file.Seek(whole); !moved) return FailStore(path, FileOperation::kSeek, moved.Error());
   const sys::IoStatus written = file.Write(added.data(), added.size());
-  if (written) return true;
+  if (written) {
+    settle(entries);
+    return true;
+  }
   file.Truncate(whole);
   file.Close();
   // A file that had no entries is no file.
@@ -165,20 +195,38 @@ bool RaceIndexCache::Write(const std::string& path) {
   }
   if (inserts.empty()) return true;
   std::erase_if(held_, [file](const HeldEntry& held) { return held.file == file; });
-  return WriteFile(path, inserts);
+  if (!MarkWriting(path)) return false;
+  std::optional<WrittenFile> settled;
+  if (!WriteFile(path, inserts, settled)) return false;
+  return !settled || Settle({*settled});
 }
 
 bool RaceIndexCache::WriteAll() {
   std::string inserts;
   std::vector<size_t> starts;
   Group(inserts, starts);
+  // Every file is marked as being written in one go before the first is
+  // changed, and settled in one go after the last.
+  std::vector<std::string> changing;
+  for (size_t file = 0; file < paths_.size(); ++file)
+    if (starts[file + 1] > starts[file]) changing.push_back(paths_[file]);
+  if (!MarkWriting(changing)) {
+    Clear();
+    return false;
+  }
   bool ok = true;
+  std::vector<WrittenFile> settling;
   for (size_t file = 0; file < paths_.size(); ++file) {
     const std::string_view own = std::string_view(inserts).substr(starts[file], starts[file + 1] - starts[file]);
-    if (!own.empty()) ok = WriteFile(paths_[file], own) && ok;
+    if (own.empty()) continue;
+    std::optional<WrittenFile> settled;
+    ok = WriteFile(paths_[file], own, settled) && ok;
+    if (settled) settling.push_back(std::move(*settled));
   }
   Clear();
-  return ok;
+  // A failure of the catalogue leaves the files marked: the next start
+  // checks and settles them.
+  return Settle(settling) && ok;
 }
 
 size_t RaceIndexCache::FirstChange(const std::string& path, std::string entries) const {

@@ -9,11 +9,14 @@
 // - entries that moved listed ones are written to a temporary file that is
 //   renamed over the old one.
 // A file that ends in part of an entry (a torn append) is read as its whole
-// entries, and the part is dropped when the file is written.
+// entries, and the part is dropped when the file is written. Files are
+// marked in the store's catalogue before they are written and settled
+// after (store_catalogue.h).
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -21,6 +24,7 @@
 
 #include "store/key_index.h"
 #include "store/race_index_entries.h"
+#include "store/store_catalogue.h"
 
 namespace tavrin {
 
@@ -68,8 +72,11 @@ class RaceIndexCache {
   // (one more than the files: the last is the end).
   void Group(std::string& inserts, std::vector<size_t>& starts) const;
   // inserts: the held entries in arrival order, each followed by its force
-  // flag ('1' or '0'). False on a file error (LastStoreError).
-  static bool WriteFile(const std::string& path, std::string_view inserts);
+  // flag ('1' or '0'); settled gets what the store's catalogue is to hold
+  // of the file (none: it stays marked). False on a file error
+  // (LastStoreError).
+  // REQUIRES: path is marked as being written (store_catalogue.h).
+  static bool WriteFile(const std::string& path, std::string_view inserts, std::optional<WrittenFile>& settled);
 
   // The files entries were held for since the last WriteAll, in the order
   // of their first entries.

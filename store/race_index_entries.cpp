@@ -150,7 +150,8 @@ CheckedRaceIndex ReadRaceIndexFileAlone(const std::string& path) {
       break;
   }
   std::optional<std::string> bytes = std::move(file.bytes);
-  if (std::optional<RaceIndexDamage> damage = FindRaceIndexDamage(*bytes)) {
+  read.vouched = file.vouched;
+  if (std::optional<RaceIndexDamage> damage = file.vouched ? std::nullopt : FindRaceIndexDamage(*bytes)) {
     read.state = CheckedRaceIndex::kDamaged;
     read.damage = std::move(*damage);
     return read;

@@ -71,6 +71,9 @@ struct CheckedRaceIndex {
   std::string entries;
   RaceIndexDamage damage;  // kDamaged
   FileFault fault;         // kUnreadable
+  // kSound: the store's catalogue vouches for the file (store_file_read.h):
+  // nothing else need be read to trust it.
+  bool vouched = false;
 };
 CheckedRaceIndex ReadRaceIndexFileAlone(const std::string& path);
 

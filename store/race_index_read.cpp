@@ -81,7 +81,7 @@ CheckedRaceIndex ReadHorseRaceIndex(const std::string& horseId) {
   const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, horseId);
   if (path.empty()) return {};
   CheckedRaceIndex read = ReadIndexAt(path);
-  if (read.state != CheckedRaceIndex::kSound || read.entries.empty()) return read;
+  if (read.state != CheckedRaceIndex::kSound || read.entries.empty() || read.vouched) return read;
   if (auto lacking = UnindexedRun(horseId, read.entries, LastEntryDay(read.entries), IndexedDaysEnd(TodayStr)))
     Damage(read, std::move(*lacking));
   return read;
@@ -92,7 +92,7 @@ CheckedRaceIndex ReadPeopleRaceIndex(RaceIndexKind kind, const std::string& code
   const std::string path = RaceIndexPath(JraDataDir, kind, code);
   if (path.empty()) return {};
   CheckedRaceIndex read = ReadIndexAt(path);
-  if (read.state != CheckedRaceIndex::kSound || read.entries.empty()) return read;
+  if (read.state != CheckedRaceIndex::kSound || read.entries.empty() || read.vouched) return read;
   const std::string& complete = IsPerson(kind) ? PersonIndexStart : ShubobaIndexStart;
   // The days the index is complete for, from its last entry's day on: a cut
   // between two runs of that day leaves the day's later runs out.

@@ -4,6 +4,8 @@
 // entry is damaged), and held against the day files after its last entry,
 // where a file cut after a whole entry shows: the runs that the store's
 // runner files hold of the horse (person, bloodline) and the index lacks.
+// An index the store's catalogue vouches for is taken as it is: nothing
+// else is read (store_file_read.h).
 // A missing index whose damaged bytes a rebuild kept beside it (path +
 // ".damaged") is damaged too, not a file without entries. A damaged index
 // is never taken as entries; what is wrong comes back as a value, with what

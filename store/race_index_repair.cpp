@@ -2,16 +2,17 @@
 
 #include <cerrno>
 
+#include "store/damaged_copies.h"
 #include "store/record_checks.h"
 #include "store/record_store.h"
+#include "store/store_catalogue.h"
 #include "store/store_error.h"
 #include "sys/fs.h"
 #include "sys/temp_files.h"
+#include "sys/whole_file.h"
 
 namespace tavrin {
 namespace {
-
-constexpr int kDamagedCopies = 99;
 
 IndexRebuildEnd Failed(FileFault fault) {
   IndexRebuildEnd end;
@@ -23,53 +24,11 @@ IndexRebuildEnd Failed(FileFault fault) {
 // Takes the temporary file away; the end handed in is handed back.
 IndexRebuildEnd Dropped(const std::string& temp, IndexRebuildEnd end) {
   if (sys::FileExists(temp)) sys::DeleteFile(temp);
+  ForgetCatalogued(temp);
   return end;
 }
 
-// Keeps what is at path under a free damaged name (keptAs): a copy of a
-// file, made under a temporary name and renamed to the free name without
-// replacing anything, so that no kept copy is ever written over (path keeps
-// its bytes until the new file replaces them); a folder in the file's place
-// is moved there. A fault when that failed; nothing is left behind then.
-FileFault KeepDamaged(const std::string& path, std::string& keptAs) {
-  const bool folder = sys::DirectoryExists(path);
-  std::string copy;
-  // A name taken between the look and the rename is passed by.
-  for (int tries = 0; tries < kDamagedCopies; ++tries) {
-    const std::optional<std::string> name = FreeDamagedName(path);
-    if (!name) break;
-    if (!folder && copy.empty()) {
-      copy = path.substr(0, path.rfind('/') + 1) + sys::TempFileName();
-      if (const sys::IoStatus copied = sys::CopyFile(path, copy, true); !copied) {
-        if (sys::FileExists(copy)) sys::DeleteFile(copy);
-        return OperationFault(*name, FileOperation::kWrite, copied.Error());
-      }
-    }
-    const sys::IoStatus moved = sys::MoveFile(folder ? path : copy, *name);
-    if (moved) {
-      keptAs = *name;
-      return {};
-    }
-    if (moved.Error() != EEXIST) {
-      if (!copy.empty()) sys::DeleteFile(copy);
-      return OperationFault(*name, FileOperation::kRename, moved.Error());
-    }
-  }
-  if (!copy.empty()) sys::DeleteFile(copy);
-  return OperationFault(path + ".damaged", FileOperation::kRename, EEXIST);
-}
-
 }  // namespace
-
-int DamagedCopiesKept() { return kDamagedCopies; }
-
-std::optional<std::string> FreeDamagedName(const std::string& path) {
-  for (int n = 1; n <= kDamagedCopies; ++n) {
-    const std::string name = path + ".damaged" + (n == 1 ? std::string() : std::to_string(n));
-    if (!sys::FileExists(name) && !sys::DirectoryExists(name)) return name;
-  }
-  return std::nullopt;
-}
 
 IndexRebuildEnd RebuildRaceIndex(const std::string& path, IndexFamily family, const std::string& first,
                                  const std::string& stop, const BackfillHooks& hooks) {
@@ -82,15 +41,19 @@ IndexRebuildEnd RebuildRaceIndex(const std::string& path, IndexFamily family, co
   if (walked == BackfillEnd::kStopped) return Dropped(temp, IndexRebuildEnd{IndexRebuildEnd::kStopped, {}, {}});
   if (!sys::FileExists(temp)) return IndexRebuildEnd{IndexRebuildEnd::kNothingFiled, {}, {}};
 
-  // The new file is whole: the damaged bytes are kept, then it takes their place.
+  // The new file is whole: the damaged bytes are kept, then it takes their
+  // place, marked in the catalogue as being written until it is settled.
+  const sys::IoResult<std::string> made = sys::ReadWholeFile(temp);
+  if (!made) return Dropped(temp, Failed(OperationFault(temp, FileOperation::kRead, made.Error())));
+  if (!MarkWriting(path)) return Dropped(temp, Failed(LastStoreError()));
   std::string keptAs;
-  if (sys::FileExists(path) || sys::DirectoryExists(path)) {
+  if (sys::EntryKindAt(path).value_or(sys::EntryKind::kOther) != sys::EntryKind::kNone) {
     if (FileFault kept = KeepDamaged(path, keptAs); kept.Failed()) return Dropped(temp, Failed(std::move(kept)));
   }
   if (const sys::IoStatus replaced = sys::ReplaceFile(temp, path); !replaced) {
     // The damaged file stays at path: a folder moved aside is moved back; the
     // copy made just now goes, as path still holds its bytes.
-    if (!keptAs.empty() && !sys::FileExists(path) && !sys::DirectoryExists(path)) {
+    if (!keptAs.empty() && sys::EntryKindAt(path).value_or(sys::EntryKind::kOther) == sys::EntryKind::kNone) {
       sys::MoveFile(keptAs, path);
     } else if (!keptAs.empty()) {
       sys::DeleteFile(keptAs);
@@ -100,6 +63,9 @@ IndexRebuildEnd RebuildRaceIndex(const std::string& path, IndexFamily family, co
   // Whatever the store kept of the file is dropped (the index is no record
   // file it holds open: there is nothing of it to write).
   ForgetStoreFile(path);
+  // Left marked when this fails: the next start checks the file and settles it.
+  Settle({{path, made->size(), Crc32(*made)}});
+  ForgetCatalogued(temp);
   return IndexRebuildEnd{IndexRebuildEnd::kRebuilt, keptAs, {}};
 }
 

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "core/file_fault.h"
+#include "store/damaged_copies.h"
 #include "store/race_index_backfill.h"
 
 namespace tavrin {
@@ -28,20 +29,13 @@ struct IndexRebuildEnd {
   FileFault fault;  // kFailed
 };
 
-// Copies kept of one damaged file at most (.damaged, .damaged2, ...).
-int DamagedCopiesKept();
-
-// The first of path + ".damaged", ".damaged2", ... up to
-// DamagedCopiesKept() that names nothing; nullopt when all are taken.
-std::optional<std::string> FreeDamagedName(const std::string& path);
-
 // Builds the index file at path again from the day files from first up to
 // the day before stop, as the backfill of family files them (hooks as
 // BackfillDays takes them). The new entries go to a temporary file beside
 // path (named as the program's temporary files are, so that one a kill
 // leaves is removed at the next start); only when it is whole is the file
-// at path copied to FreeDamagedName(path) (a folder in its place is moved
-// there) and the new file renamed over path. The store is told that path
+// at path kept as KeepDamaged keeps it (a regular file copied, anything
+// else moved) and the new file renamed over path. The store is told that path
 // changed (ForgetStoreFile), so that no reader keeps what it read of it.
 // On every other way out the temporary file is gone and path is untouched.
 // REQUIRES: JraDataDir is set.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -22,9 +23,10 @@
 #include "store/record.h"
 #include "store/record_labels.h"
 #include "store/record_layouts.h"
+#include "store/store_bytes.h"
 #include "store/store_error.h"
+#include "store/store_file_patch.h"
 #include "store/store_layout.h"
-#include "sys/byte_file.h"
 #include "sys/fs.h"
 #include "sys/text.h"
 
@@ -81,16 +83,13 @@ PassStep NextPassEntry(std::string& list) {
   return {};
 }
 
-// The whole of a store file, read past the record writer (its held records
-// written first); empty when it is missing or cannot be read.
-std::optional<std::string> ReadStoreFile(const std::string& path) {
-  if (path.empty() || !FlushStoreFiles() || !sys::FileExists(path)) return std::nullopt;
-  sys::ByteFile file;
-  std::optional<std::uint64_t> size;
-  if (!file.Open(path, sys::ByteFile::Mode::kReadOnly) || !(size = file.Size())) return std::nullopt;
-  std::string bytes(*size, '\0');
-  if (!bytes.empty() && file.Read(bytes.data(), bytes.size()) != bytes.size()) return std::nullopt;
-  return bytes;
+// The O1 day file of date as the store's reader gives it; null when it is
+// missing, damaged or cannot be read: its odds cannot be looked at, and are
+// fetched. The import tells no damage of it: the windows that show the odds
+// do, and a fetch over a damaged file leaves it damaged for them to tell.
+std::shared_ptr<const std::string> StoredOddsFile(const std::string& date) {
+  StoreFaults met;
+  return StoreBytesAt(DayFilePath(JraDataDir, "O1", date, ""), met, date);
 }
 
 // The data kind of the first O1 record of o1File with race key key; '\0'
@@ -116,15 +115,9 @@ bool WriteCornerPositions(std::string_view entry) {
   // The writer may hold records of the file back (a new file is made by
   // their write): they go out before the file is changed behind its back.
   if (!ForgetStoreFile(path)) return false;
-  if (!sys::FileExists(path)) return true;
-  sys::ByteFile file;
-  if (const sys::IoStatus opened = file.Open(path, sys::ByteFile::Mode::kOpenExisting); !opened)
-    return FailStore(path, FileOperation::kOpen, opened.Error());
-  const sys::IoResult<std::uint64_t> size = file.Size();
-  if (!size) return FailStore(path, FileOperation::kSize, size.Error());
-  std::string bytes(*size, '\0');
-  if (!bytes.empty() && file.Read(bytes.data(), bytes.size()) != bytes.size())
-    return FailStore(path, FileOperation::kRead, file.ReadError());
+  StoreFilePatch file(path);
+  if (!file.Read()) return file.Missing();
+  const std::string& bytes = file.Bytes();
 
   const std::int32_t registered = ValInt(std::string(entry.substr(kRaceKeySize, 2)));
   std::int32_t written = 0;
@@ -136,13 +129,12 @@ bool WriteCornerPositions(std::string_view entry) {
     const int n = (umaban[0] - '0') * 10 + (umaban[1] - '0');
     const size_t from = static_cast<size_t>(8 * n + 10);
     if (n < 1 || n > kCornerHorses || from + kCornerPositions.width > entry.size()) continue;
-    if (const sys::IoStatus moved = file.Seek(at + kCornerPositions.pos - 1); !moved)
-      return FailStore(path, FileOperation::kSeek, moved.Error());
-    if (const sys::IoStatus put = file.Write(entry.data() + from, kCornerPositions.width); !put)
-      return FailStore(path, FileOperation::kWrite, put.Error());
+    const std::size_t place = at + kCornerPositions.pos - 1;
+    file.Bytes().replace(place, kCornerPositions.width, entry.substr(from, kCornerPositions.width));
+    if (!file.Write(place, kCornerPositions.width)) return false;
     if (++written == registered) break;
   }
-  return true;
+  return file.Finish();
 }
 
 // Stores a record a fetch pass read; kOtherKind for what the pass passes over.
@@ -247,7 +239,7 @@ void QueueOddsPass(std::string_view rec) {
   const std::string_view key = FieldText(rec, HR::RaceKey);
   if (key.size() != kRaceKeySize) return;
   // Odds that cannot be looked at are fetched: the fetch never replaces final odds.
-  const std::optional<std::string> o1File = ReadStoreFile(DayFilePath(JraDataDir, "O1", RaceKey(key).Hiduke(), ""));
+  const std::shared_ptr<const std::string> o1File = StoredOddsFile(RaceKey(key).Hiduke());
   if (o1File && IsFinalOdds(StoredOddsKind(*o1File, key))) return;
   OddsPassList.append(key);
 }
@@ -278,7 +270,7 @@ FileResult FileTimeSeriesOdds(std::string_view rec, const std::string& spec) {
 }
 
 void GatherDayOdds(const DayOddsRaces& day) {
-  const std::optional<std::string> o1File = ReadStoreFile(DayFilePath(JraDataDir, "O1", day.date, ""));
+  const std::shared_ptr<const std::string> o1File = StoredOddsFile(day.date);
   for (const std::string& ra : day.races) {
     const char kind = DataKind(ra);
     if (RecordType(ra) != "RA" || kind < '2' || kind > '6') continue;

@@ -6,7 +6,10 @@
 #include "store/record.h"
 #include "store/record_checks.h"
 #include "store/record_layouts.h"
+#include "store/damaged_copies.h"
+#include "store/store_catalogue.h"
 #include "store/store_files.h"
+#include "sys/fs.h"
 
 namespace tavrin {
 namespace {
@@ -186,12 +189,38 @@ bool FlushStoreFiles() {
   return true;
 }
 
+bool SettleStoreFiles() {
+  if (RecBatchCount > 0 && !FlushRecBatch()) return false;
+  return state.openFiles.SettleAll();
+}
+
 bool ForgetStoreFile(const std::string& path) {
   ++StoreGeneration;
   ForgetHeldFile(path);
   // A horse file changed behind the writer's back: where the horses are live is read afresh.
   if (path.find("/UM/UM") != std::string::npos) state.horses.Clear();
   return state.openFiles.Forget(path);
+}
+
+bool DeleteStoreFile(const std::string& path) {
+  if (RecBatchCount > 0 && RecBatchPath == path) DropRecBatch();
+  if (!ForgetStoreFile(path)) return false;
+  if (sys::EntryKindAt(path).value_or(sys::EntryKind::kOther) != sys::EntryKind::kNone) {
+    if (const sys::IoStatus deleted = sys::DeleteFile(path); !deleted)
+      return FailStore(path, FileOperation::kDelete, deleted.Error());
+  }
+  return ForgetCatalogued(path);
+}
+
+FileFault SetStoreFileAside(const std::string& path) {
+  if (RecBatchCount > 0 && RecBatchPath == path && !FlushRecBatch()) return LastStoreError();
+  if (!ForgetStoreFile(path)) return LastStoreError();
+  std::string keptAs;
+  // A file taken away already is only forgotten.
+  if (sys::EntryKindAt(path).value_or(sys::EntryKind::kOther) != sys::EntryKind::kNone)
+    if (FileFault kept = SetDamagedAside(path, keptAs); kept.Failed()) return kept;
+  if (!ForgetCatalogued(path)) return LastStoreError();
+  return {};
 }
 
 bool CloseStoreFiles() {

@@ -80,10 +80,27 @@ void DropRecBatch();
 // on a file error (LastStoreError). The finders call it before they search;
 // other code that reads a store file while an import runs calls it first.
 bool FlushStoreFiles();
-// Writes what a store file holds back, closes it and drops its keys; call it
+// Writes the batch and the records the open store files hold back, and
+// settles in the store's catalogue every file changed since it was last
+// settled (store_files.h): when a run of changes ends (a spec's records, a
+// pass, the import). False on a file error (LastStoreError).
+bool SettleStoreFiles();
+// Writes what a store file holds back, settles it, closes it and drops its keys; call it
 // before reading or changing a store file other than through the writer
 // while an import runs. False on a file error (LastStoreError).
 bool ForgetStoreFile(const std::string& path);
+
+// Deletes the store file at path when it exists: what the writer holds of
+// it is dropped first, and the store's catalogue forgets it. False on a
+// failure (LastStoreError).
+bool DeleteStoreFile(const std::string& path);
+
+// Sets a damaged store file aside for a fetch that writes it anew: what
+// the writer holds of it is dropped, the file moved to a free ".damaged"
+// name beside it (kept as it is) and forgotten by the catalogue, so that
+// the fetch begins it afresh (a file taken away already is only
+// forgotten). A fault when it could not be moved (the file as it was).
+FileFault SetStoreFileAside(const std::string& path);
 
 // Writes what the open store files hold back and closes them; what the
 // writer knew of the store (keys, live horses) is forgotten. The batch is

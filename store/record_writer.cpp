@@ -9,6 +9,7 @@
 #include "store/race_index.h"
 #include "store/realtime_passes.h"
 #include "store/record_checks.h"
+#include "store/record_store.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/store_layout.h"
@@ -69,7 +70,8 @@ FileResult FileRecord(std::string_view rec, const std::string& spec) {
 
 bool FlushHeldFiles() {
   const bool indexed = FlushRaceIndexes();
-  return FlushDayLists() && indexed;
+  const bool listed = FlushDayLists();
+  return SettleStoreFiles() && listed && indexed;
 }
 
 bool ResetRecordWriter() {

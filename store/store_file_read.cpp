@@ -1,13 +1,29 @@
 #include "store/store_file_read.h"
 
+#include <unistd.h>
+
 #include <cerrno>
+#include <optional>
 #include <utility>
 
 #include "core/shared_files.h"
+#include "store/store_catalogue.h"
+#include "store/store_file_checks.h"
+#include "sys/fs.h"
 #include "sys/io_status.h"
 #include "sys/whole_file.h"
 
 namespace tavrin {
+namespace {
+
+StoreFileRead Damaged(const std::string& path, const std::string& damage) {
+  StoreFileRead read;
+  read.state = StoreFileRead::State::kDamaged;
+  read.fault = DamagedFault(path, damage);
+  return read;
+}
+
+}  // namespace
 
 bool IsMissingFileError(int error) { return error == ENOENT || error == ENOTDIR; }
 
@@ -21,19 +37,55 @@ StoreFileRead ReadStoreFileInto(const std::string& path, std::string& buffer) {
   StoreFileRead read;
   buffer.clear();
   if (path.empty()) return read;
-  const int error = sys::ReadWholeFileInto(path, buffer);
-  if (error == 0) {
-    read.state = StoreFileRead::State::kRead;
+  const std::optional<CatalogueEntry> entry = CataloguedFile(path);
+  const bool known = entry && !entry->writing;
+  const sys::IoResult<sys::FileToRead> opened = sys::OpenToRead(path);
+  if (!opened) {
+    const int error = opened.Error();
+    if (IsMissingFileError(error)) {
+      // A record file the store wrote is never taken away but by the store;
+      // the indexes and lists a family of the program deletes whole are
+      // only missing. A record file set aside for a fetch that has not
+      // written it anew yet is damaged still.
+      const StoreFileKind::Family family = StoreFileKindOf(path).family;
+      if (family == StoreFileKind::Family::kDayFile || family == StoreFileKind::Family::kRecords) {
+        if (known) return Damaged(path, "ファイルがありません（取り込んだファイルが消えています）");
+        if (sys::EntryKindAt(path + ".damaged").value_or(sys::EntryKind::kNone) != sys::EntryKind::kNone)
+          return Damaged(path, "ファイルがなく「.damaged」だけが残っています");
+      }
+      return read;
+    }
+    if (const std::string damage = DamageInPlaceOf(error); !damage.empty()) return Damaged(path, damage);
+    read.state = StoreFileRead::State::kUnreadable;
+    read.fault = OperationFault(path, FileOperation::kRead, error);
     return read;
   }
-  if (IsMissingFileError(error)) return read;
-  if (const std::string damage = DamageInPlaceOf(error); !damage.empty()) {
-    read.state = StoreFileRead::State::kDamaged;
-    read.fault = DamagedFault(path, damage);
+  // The length first: a file that is not as long as the store wrote it, or
+  // longer than any of its kind, is not read at all.
+  const std::uint64_t size = opened->size;
+  if (known && size != entry->length) {
+    close(opened->fd);
+    return Damaged(path, size > entry->length ? "取り込んだときより長くなっています"
+                                              : "取り込んだときより短くなっています");
+  }
+  if (!known && size > StoreFileKindOf(path).maxBytes) {
+    close(opened->fd);
+    return Damaged(path, "ファイルが大きすぎます");
+  }
+  if (const int error = sys::ReadOpenedFileInto(*opened, buffer); error != 0) {
+    read.state = StoreFileRead::State::kUnreadable;
+    read.fault = OperationFault(path, FileOperation::kRead, error);
     return read;
   }
-  read.state = StoreFileRead::State::kUnreadable;
-  read.fault = OperationFault(path, FileOperation::kRead, error);
+  if (known) {
+    // Cut meanwhile, or the same length with other bytes.
+    if (buffer.size() != entry->length || Crc32(buffer) != entry->crc) {
+      buffer.clear();
+      return Damaged(path, "中身が取り込んだときと違います");
+    }
+    read.vouched = true;
+  }
+  read.state = StoreFileRead::State::kRead;
   return read;
 }
 

@@ -2,8 +2,16 @@
 // no file (nothing there, or a file where a folder on the way should be),
 // damage in the file's place (a folder, anything that is not a regular file
 // such as a device or a pipe, a link that leads back to itself), a read
-// that failed, or the file's bytes. Every reader of the store's record and
-// index files asks here, so that each of these is told in one form.
+// that failed, or the file's bytes. Every reader of the store's files asks
+// here, so that each of these is told in one form.
+//
+// The store's catalogue (store_catalogue.h) vouches for the files the store
+// wrote: a file it knows is held against its length before a byte is read
+// (longer or shorter: damage, nothing read), then against its checksum; a
+// file it knows that is gone is damage too. A file it does not know (being
+// written, or from before the catalogue) is read unless it is longer than
+// its kind can hold (store_file_checks.h), and its readers check its bytes
+// as before.
 #pragma once
 
 #include <string>
@@ -16,9 +24,13 @@ struct StoreFileRead {
   enum class State { kMissing, kRead, kDamaged, kUnreadable };
   State state = State::kMissing;
   std::string bytes;  // kRead: the whole file
-  // kDamaged: what stands in the file's place (DamagedFault); kUnreadable:
-  // the failed read (OperationFault, kRead, with its error number).
+  // kDamaged: what stands in the file's place, or how it differs from what
+  // the store wrote (DamagedFault); kUnreadable: the failed read
+  // (OperationFault, kRead, with its error number).
   FileFault fault;
+  // kRead: the catalogue vouches for the bytes; nothing else need be read
+  // or checked to trust them.
+  bool vouched = false;
 };
 
 // The file at path read whole (an empty path reads as no file).

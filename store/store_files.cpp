@@ -1,6 +1,7 @@
 #include "store/store_files.h"
 
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -8,7 +9,11 @@
 #include <optional>
 #include <utility>
 
+#include "store/damaged_copies.h"
+#include "store/store_file_checks.h"
 #include "sys/fs.h"
+#include "sys/temp_files.h"
+#include "sys/whole_file.h"
 
 namespace tavrin {
 namespace {
@@ -36,6 +41,39 @@ bool CreateFolderOf(const std::string& path) {
   return made || FailStore(folder, FileOperation::kCreateFolder, made.Error());
 }
 
+// Sees that what stands at path, when anything does, is a regular file the
+// writer may write: a link is replaced by a regular file of its target's
+// bytes (written beside, renamed over it), anything else that is no regular
+// file and no folder (a device, a FIFO, a socket, a link that leads
+// nowhere or to no regular file) is kept beside as ".damaged" and the file
+// is begun afresh by its first write. A folder is left for the open to
+// fail on. False on a failure (LastStoreError).
+bool RegularFileInPlace(const std::string& path) {
+  const sys::IoResult<sys::EntryKind> kind = sys::EntryKindAt(path);
+  if (!kind) return FailStore(path, FileOperation::kOpen, kind.Error());
+  if (*kind == sys::EntryKind::kNone || *kind == sys::EntryKind::kRegular || *kind == sys::EntryKind::kFolder)
+    return true;
+  if (*kind == sys::EntryKind::kLink) {
+    const sys::IoResult<sys::FileToRead> target = sys::OpenToRead(path);
+    if (target) {
+      close(target->fd);
+      const std::string copy = FolderOf(path) + "/" + sys::TempFileName();
+      if (const sys::IoStatus copied = sys::CopyFile(path, copy, true); !copied) {
+        sys::DeleteFile(copy);
+        return FailStore(copy, FileOperation::kWrite, copied.Error());
+      }
+      if (const sys::IoStatus renamed = sys::ReplaceFile(copy, path); !renamed) {
+        sys::DeleteFile(copy);
+        return FailStore(path, FileOperation::kRename, renamed.Error());
+      }
+      return true;
+    }
+  }
+  std::string keptAs;
+  if (const FileFault kept = KeepDamaged(path, keptAs); kept.Failed()) return FailStore(kept);
+  return true;
+}
+
 }  // namespace
 
 std::string HoldBuffers::Take() {
@@ -55,14 +93,26 @@ void HoldBuffers::Give(std::string buffer) {
 }
 
 StoreFile::StoreFile(std::string path, sys::ByteFile file, int length, std::uint64_t count,
-                     FreeDescriptor freeDescriptor, HoldBuffers* buffers)
+                     FreeDescriptor freeDescriptor, HoldBuffers* buffers, Prior prior,
+                     std::optional<CatalogueEntry> entry)
     : path_(std::move(path)),
       file_(std::move(file)),
       length_(length),
       count_(count),
       written_(count),
       freeDescriptor_(std::move(freeDescriptor)),
-      buffers_(buffers) {}
+      buffers_(buffers),
+      prior_(prior),
+      entry_(entry) {}
+
+bool StoreFile::BeforeChange() {
+  if (changed_) return true;
+  // A file changed from outside is never settled: its entry stays, and so
+  // it is not marked either; one marked already stays so.
+  if (prior_ != Prior::kChanged && !(entry_ && entry_->writing) && !MarkWriting(path_)) return false;
+  changed_ = true;
+  return true;
+}
 
 bool StoreFile::Fail(FileOperation operation, int error) { return FailStore(path_, operation, error); }
 
@@ -106,6 +156,11 @@ bool StoreFile::Scan(KeyMap* map) {
     if (loadKinds) kinds_.push_back(rec[2]);
   };
   const std::uint64_t perChunk = std::max<std::uint64_t>(1, kScanBytes / length_);
+  // The bytes as they were opened are held against the catalogue on the way,
+  // before anything of the file changed.
+  const bool checkPrior = prior_ == Prior::kUnchecked && !changed_ && entry_ &&
+                          entry_->length == written_ * static_cast<std::uint64_t>(length_);
+  std::uint32_t crc = 0;
   std::string chunk;
   for (std::uint64_t slot = 0; slot < written_;) {
     std::uint64_t n = std::min(perChunk, written_ - slot);
@@ -113,8 +168,13 @@ bool StoreFile::Scan(KeyMap* map) {
     if (const sys::IoStatus moved = file_.Seek(slot * length_); !moved) return Fail(FileOperation::kSeek, moved.Error());
     // A short read without a system error: the file was cut behind our back.
     if (file_.Read(chunk.data(), chunk.size()) != chunk.size()) return Fail(FileOperation::kRead, file_.ReadError());
+    if (checkPrior) crc = Crc32(chunk, crc);
     for (std::uint64_t i = 0; i < n; ++i) take(std::string_view(chunk).substr(i * length_, length_));
     slot += n;
+  }
+  if (checkPrior) {
+    prior_ = crc == entry_->crc ? Prior::kVouched : Prior::kChanged;
+    crc_ = crc;
   }
   for (std::uint64_t slot = written_; slot < count_; ++slot)
     take(std::string_view(held_).substr((slot - written_) * length_, length_));
@@ -153,6 +213,10 @@ std::optional<char> StoreFile::StoredKind(std::uint64_t slot) {
 
 bool StoreFile::Replace(std::uint64_t slot, std::string_view rec) {
   ++StoreGeneration;
+  if (slot < written_) {
+    if (!BeforeChange()) return false;
+    replaced_ = true;
+  }
   if (slot >= written_) {
     held_.replace((slot - written_) * length_, rec.size(), rec);
   } else if (const sys::IoStatus moved = file_.Seek(slot * length_); !moved) {
@@ -174,6 +238,10 @@ bool StoreFile::Replace(std::uint64_t slot, std::string_view rec) {
 
 bool StoreFile::SetKind(std::uint64_t slot, char kind) {
   ++StoreGeneration;
+  if (slot < written_) {
+    if (!BeforeChange()) return false;
+    replaced_ = true;
+  }
   if (slot >= written_) {
     held_[(slot - written_) * length_ + 2] = kind;
   } else if (const sys::IoStatus moved = file_.Seek(slot * length_ + 2); !moved) {
@@ -190,10 +258,11 @@ bool StoreFile::Append(std::string_view records, bool hold) {
   const std::uint64_t n = records.size() / length_;
   if (!hold || records.size() >= kHoldBytes) {
     // A block as big as a flush goes straight to the file.
-    if (!Flush() || !Create()) return false;
+    if (!Flush() || !BeforeChange() || !Create()) return false;
     if (const sys::IoStatus moved = file_.Seek(written_ * length_); !moved) return Fail(FileOperation::kSeek, moved.Error());
     if (const sys::IoStatus put = file_.Write(records.data(), records.size()); !put)
       return Fail(FileOperation::kWrite, put.Error());
+    crc_ = Crc32(records, crc_);
     written_ += n;
   } else {
     if (held_.capacity() == 0 && buffers_) held_ = buffers_->Take();
@@ -211,16 +280,93 @@ bool StoreFile::Append(std::string_view records, bool hold) {
 
 bool StoreFile::Flush() {
   if (held_.empty()) return true;
-  if (!Create()) return false;
+  if (!BeforeChange() || !Create()) return false;
   if (const sys::IoStatus moved = file_.Seek(written_ * length_); !moved) return Fail(FileOperation::kSeek, moved.Error());
   if (const sys::IoStatus put = file_.Write(held_.data(), held_.size()); !put)
     return Fail(FileOperation::kWrite, put.Error());
+  crc_ = Crc32(held_, crc_);
   written_ = count_;
   // The room goes too, hundreds of files may be open: back to the buffers
   // kept for the next file, or freed.
   if (buffers_) buffers_->Give(std::move(held_));
   std::string().swap(held_);
   return true;
+}
+
+bool StoreFile::ChecksumFromDisk(std::uint64_t priorLength, bool check, std::uint32_t& crc, std::uint32_t& priorCrc,
+                                 std::optional<std::string>& damage) {
+  // Read through the file's own descriptor: the process may have none to spare.
+  std::string bytes;
+  if (file_.IsOpen()) {
+    const sys::IoResult<std::uint64_t> size = file_.Size();
+    if (!size) return Fail(FileOperation::kSize, size.Error());
+    bytes.resize(*size);
+    if (const sys::IoStatus moved = file_.Seek(0); !moved) return Fail(FileOperation::kSeek, moved.Error());
+    if (file_.Read(bytes.data(), bytes.size()) != bytes.size()) return Fail(FileOperation::kRead, file_.ReadError());
+  }
+  const std::uint64_t length = written_ * static_cast<std::uint64_t>(length_);
+  // What lies past the records written is no record (a write of another
+  // program): the file is checked as it stands.
+  const std::string_view whole = bytes.size() == length ? std::string_view(bytes) : std::string_view();
+  priorCrc = Crc32(std::string_view(bytes).substr(0, std::min<std::uint64_t>(priorLength, bytes.size())));
+  crc = Crc32(std::string_view(bytes).substr(std::min<std::uint64_t>(priorLength, bytes.size())), priorCrc);
+  if (bytes.size() != length) damage = "ファイルの長さが書き込んだ長さと違います";
+  else if (check) damage = StructuralDamage(path_, whole);
+  return true;
+}
+
+bool StoreFile::TakeSettled(std::optional<WrittenFile>& settled) {
+  settled.reset();
+  pending_.reset();
+  if (!changed_) return true;
+  if (CatalogueKey(path_).empty() || prior_ == Prior::kChanged) {
+    // No file of the store, or one changed from outside (never marked):
+    // nothing to settle.
+    changed_ = false;
+    return true;
+  }
+  if (!Flush()) return false;
+  const std::uint64_t length = written_ * static_cast<std::uint64_t>(length_);
+  pendingChanged_ = false;
+  if ((prior_ == Prior::kNew || prior_ == Prior::kVouched) && !replaced_) {
+    settled = WrittenFile{path_, length, crc_};
+  } else {
+    // Vouched for before the appends, unless its first bytes changed since.
+    const bool appendedOnly = prior_ == Prior::kUnchecked && !replaced_ && entry_;
+    const bool known = prior_ == Prior::kVouched || appendedOnly;
+    std::uint32_t crc = 0, priorCrc = 0;
+    std::optional<std::string> damage;
+    if (!ChecksumFromDisk(appendedOnly ? entry_->length : 0, !known, crc, priorCrc, damage)) return false;
+    if (appendedOnly && priorCrc != entry_->crc) {
+      // Changed from outside before the appends: its entry goes back.
+      settled = WrittenFile{path_, entry_->length, entry_->crc};
+      pendingChanged_ = true;
+    } else if (damage) {
+      // Unknown, and no sound file of its kind: left marked.
+      changed_ = false;
+      entry_ = CatalogueEntry{true, 0, 0};
+      return true;
+    } else {
+      settled = WrittenFile{path_, length, crc};
+    }
+  }
+  pending_ = settled;
+  return true;
+}
+
+void StoreFile::Settled() {
+  if (!pending_) return;
+  changed_ = false;
+  replaced_ = false;
+  entry_ = CatalogueEntry{false, pending_->length, pending_->crc};
+  if (pendingChanged_) {
+    prior_ = Prior::kChanged;
+  } else {
+    prior_ = Prior::kVouched;
+    crc_ = pending_->crc;
+  }
+  pending_.reset();
+  pendingChanged_ = false;
 }
 
 StoreFile* StoreFiles::Open(const std::string& path, int length) {
@@ -230,6 +376,7 @@ StoreFile* StoreFiles::Open(const std::string& path, int length) {
     lru_.splice(lru_.begin(), lru_, it->second);
     return lru_.front().file.get();
   }
+  if (!RegularFileInPlace(path)) return nullptr;
   sys::ByteFile file;
   for (sys::IoStatus opened; !(opened = file.Open(path, sys::ByteFile::Mode::kOpenExisting));) {
     const int error = opened.Error();
@@ -250,6 +397,12 @@ StoreFile* StoreFiles::Open(const std::string& path, int length) {
     }
   }
   std::uint64_t count = 0;
+  const std::optional<CatalogueEntry> entry = CataloguedFile(path);
+  const bool settled = entry && !entry->writing;
+  // A missing file the catalogue knows was taken away from outside: what is
+  // written now is not the file it vouched for.
+  StoreFile::Prior prior = !settled ? (file.IsOpen() ? StoreFile::Prior::kUnknown : StoreFile::Prior::kNew)
+                                    : (file.IsOpen() ? StoreFile::Prior::kUnchecked : StoreFile::Prior::kChanged);
   if (file.IsOpen()) {
     const sys::IoResult<std::uint64_t> size = file.Size();
     if (!size) {
@@ -257,8 +410,12 @@ StoreFile* StoreFiles::Open(const std::string& path, int length) {
       return nullptr;
     }
     count = *size / length;
+    if (settled && *size != entry->length) prior = StoreFile::Prior::kChanged;
     // A record cut off by a crash is no record: the next one goes in its place.
     if (*size % length != 0) {
+      // The cut is a change: the file is marked first (one the catalogue
+      // vouched for was changed from outside, and stays as it is there).
+      if (prior != StoreFile::Prior::kChanged && !MarkWriting(path)) return nullptr;
       if (const sys::IoStatus cut = file.Truncate(count * length); !cut) {
         FailStore(path, FileOperation::kWrite, cut.Error());
         return nullptr;
@@ -267,8 +424,8 @@ StoreFile* StoreFiles::Open(const std::string& path, int length) {
   }
   if (lru_.size() >= OpenLimit() && !CloseOldest()) return nullptr;
   auto freeDescriptor = [this](const StoreFile* except) { return CloseOldestWithDescriptor(except) == Freed::kOne; };
-  lru_.push_front(
-      Entry{path, std::make_unique<StoreFile>(path, std::move(file), length, count, freeDescriptor, &buffers_)});
+  lru_.push_front(Entry{path, std::make_unique<StoreFile>(path, std::move(file), length, count, freeDescriptor,
+                                                          &buffers_, prior, entry)});
   byPath_[path] = lru_.begin();
   return lru_.front().file.get();
 }
@@ -279,7 +436,36 @@ size_t StoreFiles::OpenLimit() {
   return std::clamp<size_t>(limit.rlim_cur / 4, 1, kMaxOpen);
 }
 
+bool StoreFiles::SettleFiles(const std::vector<StoreFile*>& files) {
+  std::vector<WrittenFile> settled;
+  std::vector<StoreFile*> taken;
+  bool ok = true;
+  for (StoreFile* file : files) {
+    std::optional<WrittenFile> one;
+    // What is held back is a change too: written first.
+    if (!file->Flush() || !file->TakeSettled(one)) {
+      ok = false;
+      continue;
+    }
+    if (!one) continue;
+    settled.push_back(std::move(*one));
+    taken.push_back(file);
+  }
+  if (!Settle(settled)) return false;
+  for (StoreFile* file : taken) file->Settled();
+  return ok;
+}
+
+bool StoreFiles::SettleAll() {
+  if (!FlushAll()) return false;
+  std::vector<StoreFile*> changed;
+  for (Entry& entry : lru_)
+    if (entry.file->Changed()) changed.push_back(entry.file.get());
+  return SettleFiles(changed);
+}
+
 bool StoreFiles::CloseOldest() {
+  if (!SettleFiles({lru_.back().file.get()})) return false;
   const bool flushed = lru_.back().file->Flush();
   byPath_.erase(lru_.back().path);
   lru_.pop_back();
@@ -290,7 +476,7 @@ StoreFiles::Freed StoreFiles::CloseOldestWithDescriptor(const StoreFile* except)
   for (auto it = lru_.rbegin(); it != lru_.rend(); ++it) {
     StoreFile* file = it->file.get();
     if (file == except || !file->HasDescriptor()) continue;
-    if (!file->Flush()) return Freed::kWriteError;
+    if (!SettleFiles({file}) || !file->Flush()) return Freed::kWriteError;
     byPath_.erase(it->path);
     lru_.erase(std::next(it).base());
     return Freed::kOne;
@@ -308,7 +494,7 @@ bool StoreFiles::FlushAll() {
 bool StoreFiles::Forget(const std::string& path) {
   auto it = byPath_.find(path);
   if (it == byPath_.end()) return true;
-  const bool flushed = it->second->file->Flush();
+  const bool flushed = SettleFiles({it->second->file.get()}) && it->second->file->Flush();
   lru_.erase(it->second);
   byPath_.erase(it);
   return flushed;
@@ -317,6 +503,7 @@ bool StoreFiles::Forget(const std::string& path) {
 bool StoreFiles::Clear() {
   // Every file is written and closed; the first failure is the one reported.
   std::optional<StoreError> first;
+  if (!SettleAll()) first = LastStoreError();
   for (Entry& entry : lru_) {
     if (!entry.file->Flush() && !first) first = LastStoreError();
   }

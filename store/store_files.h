@@ -11,7 +11,22 @@
 // A file holds whole records only: a file whose tail is not a whole record
 // (a write cut off by a crash) is cut back to its last whole record when it
 // is opened, and a missing file is created by its first write, so that no
-// empty file is left when the records held back never get written.
+// empty file is left when the records held back never get written. Only a
+// regular file is written: a link in a file's place is replaced by a regular
+// file of its target's bytes, anything else that is no regular file (a
+// device, a FIFO) is kept beside as ".damaged" and the file begun afresh.
+//
+// The store's catalogue (store_catalogue.h) knows what was written: a file
+// is marked as being written before its first change and settled with its
+// length and checksum by Settle (when its changes end, and when it is
+// closed). The checksum of a file that was only appended to is carried on
+// from the one the catalogue held, once the file's bytes were found to be
+// the ones it vouched for; a file changed in its middle is read again to
+// take it. A file that the catalogue vouched for and that no longer holds
+// those bytes (changed from outside) is written, but never settled: its
+// entry stays as it was, so its readers keep telling it as damaged. A file
+// the catalogue did not know is settled only when its bytes pass the checks
+// of its kind (store_file_checks.h).
 #pragma once
 
 #include <cstdint>
@@ -25,6 +40,7 @@
 #include <vector>
 
 #include "store/key_index.h"
+#include "store/store_catalogue.h"
 #include "store/store_error.h"
 #include "store/store_layout.h"
 #include "sys/byte_file.h"
@@ -64,13 +80,24 @@ class StoreFile {
   // false when none could be closed.
   using FreeDescriptor = std::function<bool(const StoreFile*)>;
 
+  // What was known of the file's bytes when it was opened.
+  enum class Prior {
+    kNew,        // no file, and none catalogued: nothing to vouch for
+    kUnknown,    // the catalogue does not know it (or it was being written)
+    kUnchecked,  // catalogued with its length: its checksum not yet taken
+    kVouched,    // its bytes are the ones the catalogue vouches for
+    kChanged,    // not the bytes the catalogue vouches for: never settled
+  };
+
   // file: the open file of count whole records, or a closed one when the
   // file does not exist yet (count 0): it is created, with its folder, by
-  // the first write. freeDescriptor is called when that creation finds the
+  // the first write. prior and entry: what the catalogue held of it.
+  // freeDescriptor is called when that creation finds the
   // process out of file descriptors. buffers, when given, lends the room for
   // held records and gets it back once they are written.
   StoreFile(std::string path, sys::ByteFile file, int length, std::uint64_t count,
-            FreeDescriptor freeDescriptor = nullptr, HoldBuffers* buffers = nullptr);
+            FreeDescriptor freeDescriptor = nullptr, HoldBuffers* buffers = nullptr, Prior prior = Prior::kNew,
+            std::optional<CatalogueEntry> entry = std::nullopt);
 
   int Length() const { return length_; }
   // Records in the file (size div length: a cut-off last record is not one).
@@ -101,6 +128,17 @@ class StoreFile {
   bool Flush();
   // The file is open (it exists), so it holds a descriptor.
   bool HasDescriptor() const { return file_.IsOpen(); }
+  // Whether it was changed since it was last settled (or opened).
+  bool Changed() const { return changed_; }
+  // Writes what is held back and gives what the catalogue is to hold of the
+  // file now that its changes end: its length and checksum, or the entry it
+  // had when the file turned out to be changed from outside before it was
+  // appended to (it was marked). Nothing for a file not changed, or one
+  // left marked (unknown to the catalogue and failing the checks of its
+  // kind). False on a file error (LastStoreError).
+  bool TakeSettled(std::optional<WrittenFile>& settled);
+  // The catalogue now holds what TakeSettled gave.
+  void Settled();
 
   // Appended bytes held back at most, a file.
   static constexpr size_t kHoldBytes = 1 << 20;
@@ -121,6 +159,14 @@ class StoreFile {
   bool Fail(FileOperation operation, int error);
   // Creates the file when it does not exist yet. False on failure (LastStoreError).
   bool Create();
+  // Before the first change since the file was settled: marks it as being
+  // written. False on failure (LastStoreError).
+  bool BeforeChange();
+  // The checksum of the whole file as it stands on disk, read again, and
+  // of its first priorLength bytes; damage gets what the checks of its kind
+  // find when check. False on a read error.
+  bool ChecksumFromDisk(std::uint64_t priorLength, bool check, std::uint32_t& crc, std::uint32_t& priorCrc,
+                        std::optional<std::string>& damage);
 
   std::string path_;
   sys::ByteFile file_;
@@ -133,6 +179,15 @@ class StoreFile {
   std::string kinds_;  // the data kind of each slot, once loaded
   FreeDescriptor freeDescriptor_;
   HoldBuffers* buffers_;
+  Prior prior_;
+  std::optional<CatalogueEntry> entry_;  // what the catalogue held at the open (or last settle)
+  bool changed_ = false;                 // marked, not settled since
+  bool replaced_ = false;                // changed in its middle since crc_ was taken
+  std::uint32_t crc_ = 0;                // of the written records, while prior_ is kNew or kVouched and !replaced_
+  // What Settled makes of the file: vouched with the settled entry, or
+  // changed from outside (its entry restored).
+  std::optional<WrittenFile> pending_;
+  bool pendingChanged_ = false;
 };
 
 template <class Visit>
@@ -153,6 +208,9 @@ class StoreFiles {
   StoreFile* Open(const std::string& path, int length);
   // Writes what every file holds back. False on the first write error.
   bool FlushAll();
+  // Writes what every file holds back and settles in the catalogue every
+  // file changed since. False on a file error (LastStoreError).
+  bool SettleAll();
   // Writes what path holds back, closes it and drops its keys. False on a
   // write error; the file is closed all the same.
   bool Forget(const std::string& path);
@@ -170,8 +228,10 @@ class StoreFiles {
   // less: the data service and the rest of the program need theirs.
   static size_t OpenLimit();
   // Closes the file used longest ago; false when its held records could not
-  // be written.
+  // be written or it could not be settled.
   bool CloseOldest();
+  // Settles the files of entries (changed ones) in one transaction.
+  bool SettleFiles(const std::vector<StoreFile*>& files);
   enum class Freed { kOne, kNone, kWriteError };
   // Closes the file used longest ago that holds a descriptor, except
   // `except`. kWriteError when its held records could not be written: it

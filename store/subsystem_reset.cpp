@@ -9,6 +9,7 @@
 #include "store/race_index.h"
 #include "store/realtime_passes.h"
 #include "store/record_writer.h"
+#include "store/store_catalogue.h"
 
 namespace tavrin {
 
@@ -22,6 +23,7 @@ void ResetStoreSubsystem() {
   ResetRecordWriter();
   ClearRaceDayMemory();
   ResetFileMemory();
+  CloseStoreCatalogue();
 }
 
 }  // namespace tavrin

@@ -11,6 +11,7 @@
 #include "store/kol_odds.h"
 #include "store/layouts_odds.h"
 #include "store/record.h"
+#include "store/store_bytes.h"
 #include "store/store_layout.h"
 #include "sys/whole_file.h"
 
@@ -47,10 +48,11 @@ std::string StoredNinkiText(const std::string& raw) {
   return raw;
 }
 
-// The stored win odds of the race, when a live O1 record of it exists.
-bool FromStoredOdds(const std::string& key, int umaban, TanshoOdds& out) {
+// The stored win odds of the race, when a live O1 record of it exists. A
+// damaged odds file holds none (noted in met).
+bool FromStoredOdds(const std::string& key, int umaban, TanshoOdds& out, StoreFaults& met) {
   const std::string path = RaceDayFilePath(JraDataDir, "O1", RaceKey(key));
-  const std::optional<std::string> bytes = path.empty() ? std::optional<std::string>() : sys::ReadWholeFile(path);
+  const std::shared_ptr<const std::string> bytes = StoreBytesAt(path, met, RaceKey(key).Hiduke());
   if (!bytes) return false;
   const std::string_view all = *bytes;
   for (size_t at = 0; at + O1::kLength <= all.size(); at += O1::kLength) {
@@ -101,10 +103,14 @@ bool FromKolOdds(const std::string& key, int umaban, TanshoOdds& out) {
 
 }  // namespace
 
-TanshoOdds GetTanshoOdds(const std::string& key, std::uint8_t umaban) {
+TanshoOdds GetTanshoOdds(const std::string& key, std::uint8_t umaban, StoreFaults& faults) {
   TanshoOdds out;
   if (key.size() != 16 || umaban < 1 || umaban > kMaxUmaban) return out;
-  if (!FromStoredOdds(key, umaban, out)) FromKolOdds(key, umaban, out);
+  StoreFaults met;
+  if (FromStoredOdds(key, umaban, out, met)) return out;
+  // The stored odds lost to damage are not stood in for by predicted ones.
+  faults.Add(met);
+  if (!met.Any()) FromKolOdds(key, umaban, out);
   return out;
 }
 

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "store/store_faults.h"
+
 namespace tavrin {
 
 struct TanshoOdds {
@@ -12,7 +14,9 @@ struct TanshoOdds {
   std::string Ninki = "00";   // two digits, "00" when unknown
 };
 
-// key is a 16-character race key, umaban the horse number (1..28).
-TanshoOdds GetTanshoOdds(const std::string& key, std::uint8_t umaban);
+// key is a 16-character race key, umaban the horse number (1..28). A
+// damaged odds file of the race's day gives no odds (not the KOL ones) and
+// is noted in faults.
+TanshoOdds GetTanshoOdds(const std::string& key, std::uint8_t umaban, StoreFaults& faults);
 
 }  // namespace tavrin

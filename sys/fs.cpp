@@ -272,6 +272,18 @@ std::optional<std::string> ResolvedPath(const std::string& path) {
   return Utf8ToSjis(resolved);
 }
 
+IoResult<EntryKind> EntryKindAt(const std::string& path) {
+  struct stat info {};
+  if (lstat(ToNativePath(path).c_str(), &info) != 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return EntryKind::kNone;
+    return IoResult<EntryKind>::Failed(errno);
+  }
+  if (S_ISREG(info.st_mode)) return EntryKind::kRegular;
+  if (S_ISDIR(info.st_mode)) return EntryKind::kFolder;
+  if (S_ISLNK(info.st_mode)) return EntryKind::kLink;
+  return EntryKind::kOther;
+}
+
 std::string HomeFolder() {
   const char* home = std::getenv("HOME");
   return home != nullptr ? Utf8ToSjis(home) : "";

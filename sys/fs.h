@@ -111,6 +111,12 @@ IoStatus SetFileModifiedTime(const std::string& path, std::time_t time);
 // resolved; empty when it does not exist.
 std::optional<std::string> ResolvedPath(const std::string& path);
 
+// What stands at path itself, a link not followed: nothing, a regular
+// file, a folder, a symbolic link, or anything else (a FIFO, a device, a
+// socket).
+enum class EntryKind { kNone, kRegular, kFolder, kLink, kOther };
+IoResult<EntryKind> EntryKindAt(const std::string& path);
+
 // The user's home folder ($HOME) as the program's text; "" when unset.
 std::string HomeFolder();
 

@@ -43,13 +43,18 @@ int ReadWholeFileInto(const std::string& path, std::string& buffer) {
   buffer.clear();
   const IoResult<FileToRead> file = OpenToRead(path);
   if (!file) return file.Error();
+  return ReadOpenedFileInto(*file, buffer);
+}
+
+int ReadOpenedFileInto(FileToRead file, std::string& buffer) {
+  buffer.clear();
   // Read straight into room for the file's size, so that a large file is
   // neither copied through a buffer nor moved as the string grows.
-  buffer.reserve(file->size);
-  PrepareRoom(buffer.data(), file->size);
-  buffer.resize(file->size);
-  const IoResult<std::size_t> got = ReadUpTo(file->fd, buffer.data(), file->size);
-  close(file->fd);
+  buffer.reserve(file.size);
+  PrepareRoom(buffer.data(), file.size);
+  buffer.resize(file.size);
+  const IoResult<std::size_t> got = ReadUpTo(file.fd, buffer.data(), file.size);
+  close(file.fd);
   if (!got) {
     buffer.clear();
     return got.Error();

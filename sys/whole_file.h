@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "sys/atomic_file.h"
+#include "sys/fs.h"
 #include "sys/io_status.h"
 
 namespace sys {
@@ -27,6 +28,9 @@ IoResult<std::string> ReadWholeFile(const std::string& path);
 // one after another costs no fresh memory each. Returns 0, or the error
 // number of the failure as ReadWholeFile has it (buffer empty then).
 int ReadWholeFileInto(const std::string& path, std::string& buffer);
+// The same for a file already opened (OpenToRead), which it closes: what a
+// reader that looks at a file's size before it reads it takes.
+int ReadOpenedFileInto(FileToRead file, std::string& buffer);
 
 // True for the error of a read that says only that there is no file to
 // read: none, a folder where the file should be, or a file where a folder

@@ -49,8 +49,9 @@ struct SeiHeader {
 // REQUIRES: load.Records holds a race record.
 SeiHeader ReadSeisekiHeader(SeiLoad& load);
 // The runner tables from the runner records, the positions from times and
-// the row order.
-void ReadSeisekiRunners(SeiLoad& load);
+// the row order. A damaged odds file met for a runner's popularity is noted
+// in faults.
+void ReadSeisekiRunners(SeiLoad& load, StoreFaults& faults);
 
 // The grid's rows in row order, with the saved prediction's marks.
 struct SeiGridRows {

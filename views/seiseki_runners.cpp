@@ -96,7 +96,7 @@ std::string SpeedFigure(std::string_view se, int i, const SeiLoad& load) {
   return RightAligned((figure + 5) / 10, 2);
 }
 
-void TakeRunner(std::string_view se, int i, const SeiLoad& load) {
+void TakeRunner(std::string_view se, int i, const SeiLoad& load, StoreFaults& faults) {
   SeiKettouNumArr[i] = Text(se, SE::KettoNum);
   SeiUmaNameArr[i] = Text(se, SE::Bamei);
   SeiSeireiArr[i] = Seirei(Text(se, SE::SexCD), SeiKettouNumArr[i]);
@@ -121,7 +121,7 @@ void TakeRunner(std::string_view se, int i, const SeiLoad& load) {
   const std::string ninki = Text(se, SE::Ninki);
   if (odds == "0000") {
     if (ninki == "00") {
-      const TanshoOdds stored = GetTanshoOdds(load.Key, static_cast<std::uint8_t>(i));
+      const TanshoOdds stored = GetTanshoOdds(load.Key, static_cast<std::uint8_t>(i), faults);
       SeiOddsArr[i] = stored.Odds;
       SeiNinkiArr[i] = SeiNinkiText(stored.Ninki);
     } else {
@@ -184,7 +184,7 @@ void OrderRows(const std::vector<int>& drawOrder) {
 
 }  // namespace
 
-void ReadSeisekiRunners(SeiLoad& load) {
+void ReadSeisekiRunners(SeiLoad& load, StoreFaults& faults) {
   const int n = SeiTousuu;
   SeiNoUmaban = true;
   std::vector<int> drawOrder;
@@ -220,7 +220,7 @@ void ReadSeisekiRunners(SeiLoad& load) {
         SeiNoUmaban = false;
         if (auto it = byUmaban.find(i); it != byUmaban.end()) se = it->second;
       }
-      if (!se.empty()) TakeRunner(se, i, load);
+      if (!se.empty()) TakeRunner(se, i, load, faults);
       else ClearSeiRunner(i);
     }
   }

@@ -60,10 +60,11 @@ std::string RemoveAll(std::string text, const std::string& what) {
   return text;
 }
 
-// The header of the pane from its horse record; false without one.
-bool ReadHorseHeader(int pane, std::string& um) {
+// The header of the pane from its horse record; false without one (a
+// damaged horse file noted in faults).
+bool ReadHorseHeader(int pane, std::string& um, StoreFaults& faults) {
   UmaPane& p = UmaPanes[pane];
-  um = CachedUMRecord(p.UmaPaneName, p.UmaPaneKettou);
+  um = CachedUMRecord(p.UmaPaneName, p.UmaPaneKettou, faults);
   if (um.empty()) return false;
   p.UmaPaneMasshou = FieldText(um, UM::DelKubun);
   const std::string birth(FieldText(um, UM::BirthDate));
@@ -145,7 +146,7 @@ StoreFaults LoadUmaPane(int pane, const std::function<void()>& pump) {
   const RaceDayFilesHeld days;
 
   std::string um;
-  if (!ReadHorseHeader(pane, um)) {
+  if (!ReadHorseHeader(pane, um, faults)) {
     p.UmaPaneSenrekiCount = 0;
     return faults;
   }

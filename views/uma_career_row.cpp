@@ -69,7 +69,8 @@ void FillRaceFields(SenrekiRow& r, const std::string& ra, const std::string& rac
 
 // Positions, payouts (from the race's payout record hr, empty when there is
 // none), times and the opponent from the runner record.
-void FillRunnerResult(SenrekiRow& r, const std::string& se, const std::string& hr, const std::string& raceKey) {
+void FillRunnerResult(SenrekiRow& r, const std::string& se, const std::string& hr, const std::string& raceKey,
+                      StoreFaults& faults) {
   const std::string kakutei(FieldText(se, SE::KakuteiJyuni));
   r.SenrekiChakujun = kakutei == "00" ? IjouMark(FieldInt(se, SE::IJyoCD)) : kakutei;
   const std::string nyuusen(FieldText(se, SE::NyusenJyuni));
@@ -88,7 +89,7 @@ void FillRunnerResult(SenrekiRow& r, const std::string& se, const std::string& h
   r.SenrekiKyakushitsu = GetKyakushitsu(corners, r.SenrekiTousuu);
   r.SenrekiNinki = FieldText(se, SE::Ninki);
   if (r.SenrekiNinki == "00" && ValInt(r.SenrekiUmaban) > 0) {
-    r.SenrekiNinki = GetTanshoOdds(raceKey, static_cast<std::uint8_t>(ValInt(r.SenrekiUmaban))).Ninki;
+    r.SenrekiNinki = GetTanshoOdds(raceKey, static_cast<std::uint8_t>(ValInt(r.SenrekiUmaban)), faults).Ninki;
   }
   r.SenrekiShoukin = static_cast<std::int64_t>(FieldInt(se, SE::Honsyokin)) + FieldInt(se, SE::Fukasyokin);
   r.SenrekiAgari = FieldText(se, SE::HaronTimeL3);
@@ -163,7 +164,7 @@ bool LoadSenrekiRow(int pane, int row, const std::string& raceKey, std::int64_t 
   r.SenrekiBlinker = FieldText(se, SE::Blinker);
   r.SenrekiBataijuu = FieldText(se, SE::BaTaijyu);
   if (r.SenrekiBataijuu == "000") r.SenrekiBataijuu = "   ";
-  FillRunnerResult(r, se, hr, raceKey);
+  FillRunnerResult(r, se, hr, raceKey, faults);
 
   const std::string kakutei(FieldText(se, SE::KakuteiJyuni));
   UmaWork.Shuutoku = CalcShuutokuShoukin(

@@ -22,6 +22,7 @@
 #include "racecard/windows/entry.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
+#include "store/windows/entry.h"
 #include "store/windows/realtime_fetch.h"
 
 namespace tavrin {
@@ -214,9 +215,10 @@ void TWIN5Form::FormShow() {
   CenterOnMainWindow(*this);
   KeepOnScreen(*this);
   Caption = Win5WindowCaption(Day);
-  const Win5LegPlaces legs = ChooseWin5Legs(Day);
+  StoreFaults faults;
+  const Win5LegPlaces legs = ChooseWin5Legs(Day, faults);
   for (int n = 1; n <= kWin5Legs; ++n) SetWin5Leg(n, legs[n]);
-  LoadWin5Legs();
+  LoadWin5Legs(faults);
   Win5Narabi = kWin5Tsuujou;
   SetNarabiButtons();
   Win5KaimeTop = 1;
@@ -230,6 +232,7 @@ void TWIN5Form::FormShow() {
   FillWin5Rireki(RirekiLst, GoukeiLbl);
   FocusIfVisible(TojiruBtn);
   Win5Open = true;
+  CallLink(StoreWindowsEntry.TellStoreFaults, faults);
 }
 
 void TWIN5Form::FormClose() {
@@ -240,9 +243,9 @@ void TWIN5Form::FormClose() {
   if (MainForm) MainForm->SetWindowState(ui::wsNormal);
 }
 
-void TWIN5Form::LoadWin5Legs() {
+void TWIN5Form::LoadWin5Legs(StoreFaults& faults) {
   Win5DataKubun = std::string(FieldText(DayRecord(DayRAText, Win5LegRAOffset[1], RA::kLength), Head::DataKubun));
-  for (int n = 1; n <= kWin5Legs; ++n) LoadWin5LegData(n, Day);
+  for (int n = 1; n <= kWin5Legs; ++n) LoadWin5LegData(n, Day, faults);
   HassouJikokuLbl2.SetCaption(Win5FirstPostText());
   HassouJikokuLbl1.Hint = HassouJikokuLbl2.Hint = Win5PostTimesHint();
   UpdateWin5Shimekiri();
@@ -295,12 +298,14 @@ void TWIN5Form::RefreshWin5() {
   HourGlassCursor wait;
   const auto rows = PickedRows();
   const int sel1 = KaimeLst1.ItemIndex(), sel2 = KaimeLst2.ItemIndex();
-  LoadWin5Legs();
+  StoreFaults faults;
+  LoadWin5Legs(faults);
   RestorePicks(rows);
   BuildWin5Kaime();
   if (sel1 >= 0 && sel1 < KaimeLst1.Items.Count()) KaimeLst1.SetItemIndex(sel1);
   if (sel2 >= 0 && sel2 < KaimeLst2.Items.Count()) KaimeLst2.SetItemIndex(sel2);
   FillWin5Rireki(RirekiLst, GoukeiLbl);
+  CallLink(StoreWindowsEntry.TellStoreFaults, faults);
 }
 
 void TWIN5Form::JumpToWin5Leg(std::int32_t leg) {

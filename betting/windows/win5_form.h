@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "betting/windows/pick_list.h"
+#include "store/store_faults.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/lists.h"
@@ -56,7 +57,7 @@ class TWIN5Form : public ui::TForm {
 
   void FormShow();
   void FormClose();
-  void LoadWin5Legs();
+  void LoadWin5Legs(StoreFaults& faults);
   void FillWin5UmaLists();
   void BuildWin5Kaime();
   void RefreshWin5();

@@ -41,7 +41,9 @@ class WindowHost : public OldJravanCommandHost {
   OldJravanDayOutcome Generate(const OldJravanDayRequest& request) override {
     return GenerateOldJravanDay(files_, request);
   }
-  std::vector<std::string> Masshou(const std::string& year) override { return GenerateMasshouArchive(year); }
+  std::vector<std::string> Masshou(const std::string& year, StoreFaults& faults) override {
+    return GenerateMasshouArchive(year, faults);
+  }
   void Message(const std::vector<std::string>& lines) override { ShowMessage(lines); }
   bool AskYesNo(const std::vector<std::string>& lines) override {
     return tavrin::AskYesNo(SetMessageLines(lines)) == 1;

@@ -12,6 +12,7 @@
 #include "core/wait_form.h"
 #include "core/window_placement.h"
 #include "explorers/kettou_cross.h"
+#include "store/windows/entry.h"
 #include "ui/application.h"
 #include "views/windows/entry.h"
 
@@ -111,8 +112,9 @@ void ShowKettou(const KettouRequestData& request) {
   const KettouPump pump = [] {
     if (WaitForm) WaitPump();
   };
-  const bool read = BuildKettouHalf(KettouAncestors, 1, request.SireName, request.SireCode, pump) &&
-                    BuildKettouHalf(KettouAncestors, 2, request.DamName, request.DamCode, pump);
+  StoreFaults faults;
+  const bool read = BuildKettouHalf(KettouAncestors, 1, request.SireName, request.SireCode, faults, pump) &&
+                    BuildKettouHalf(KettouAncestors, 2, request.DamName, request.DamCode, faults, pump);
   if (read) {
     const bool complete = KettouComplete(KettouAncestors);
     f.KuuranLbl1.SetCaption(complete ? "" : "（空欄が");
@@ -120,6 +122,7 @@ void ShowKettou(const KettouRequestData& request) {
     ShowCrosses(f, FindKettouCrosses(KettouAncestors), complete);
     DrawKettou();
   }
+  CallLink(StoreWindowsEntry.TellStoreFaults, faults);
 }
 
 void OpenKettouAncestor(int kind, const std::string& name, const std::string& number) {

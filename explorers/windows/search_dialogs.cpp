@@ -15,6 +15,7 @@
 #include "store/finders.h"
 #include "store/layouts_master.h"
 #include "store/record.h"
+#include "store/windows/entry.h"
 #include "sys/text.h"
 #include "ui/application.h"
 #include "ui/message_box.h"
@@ -94,6 +95,7 @@ void TKensakuForm::Kensaku() {
     HourglassCursor busy(ReadsManyFiles());
     found = Search(text);
   }
+  CallLink(StoreWindowsEntry.TellStoreFaults, found.faults);
   if (found.tooMany) TellTooMany();
   KensakuTbl = std::move(found.entries);
   KensakuDetails = std::move(found.details);

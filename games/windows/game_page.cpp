@@ -16,6 +16,7 @@
 #include "games/windows/game_tab.h"
 #include "games/stallion_number.h"
 #include "home/windows/entry.h"
+#include "store/windows/entry.h"
 #include "sys/fs.h"
 
 namespace tavrin {
@@ -203,8 +204,11 @@ void OpenTeamShuboba() {
   std::string number;
   {
     UIReadyGuard opening;
-    number = StallionBreedingNumber(TeamShubobaName[row], TeamShubobaCode[row]);
-    if (number.empty()) {
+    StoreFaults faults;
+    number = StallionBreedingNumber(TeamShubobaName[row], TeamShubobaCode[row], faults);
+    if (faults.Any()) {
+      CallLink(StoreWindowsEntry.TellStoreFaults, faults);
+    } else if (number.empty()) {
       ShowMessage({"この種牡馬のデータは、登録されていません。"});
     } else if (CallLink(ExplorersEntry.ShubobaOpen) && CallLink(ExplorersEntry.ShubobaCode) == number) {
       CallLink(ExplorersEntry.BringShubobaToFront);

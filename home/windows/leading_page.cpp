@@ -93,9 +93,14 @@ void ShowRanking(Page& p) {
 }
 
 void Compute(Page& p) {
-  WaitScope wait("ランキングを算出しています");
-  LeadingTable table = ComputeLeadingChoice(p.kind, p.yearBox.ItemIndex(), p.yearBox.Items.Items());
-  if (table.entries.empty()) return;
+  LeadingTable table;
+  {
+    WaitScope wait("ランキングを算出しています");
+    table = ComputeLeadingChoice(p.kind, p.yearBox.ItemIndex(), p.yearBox.Items.Items());
+  }
+  // A table a damaged year file left persons out of is told, not shown.
+  CallLink(StoreWindowsEntry.TellStoreFaults, table.faults);
+  if (table.entries.empty() || table.faults.Any()) return;
   p.state.table = std::move(table);
   p.hidukeLbl.SetCaption(LeadingAsOfLabel(p.state.table.asOf));
   ShowRanking(p);
@@ -118,6 +123,7 @@ void Search(Page& p) {
   const std::string key = sys::SjisSafeLeft(p.nameEdit.Text(), 18);
   if (!key.empty()) {
     const LeadingSearch found = SearchLeadingNames(p.kind, key, s.searchRange == 0, TodayYear);
+    CallLink(StoreWindowsEntry.TellStoreFaults, found.faults);
     if (found.tooMany) ShowMessage({p.tooMany});
     s.searchHits = found.hits;
   }

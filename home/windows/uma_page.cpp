@@ -191,6 +191,7 @@ void SearchUmaName() {
   }
   HourGlassCursor hourglass;
   UmaSearchResult found = SearchUmaNames(key, UmaSearchRange);
+  TellStoreFaults(found.faults);
   if (found.tooMany) ShowMessage({"該当馬が多すぎて全馬の表示はできません。", "キーワードをお絞りください。"});
   UmaSearchHits = std::move(found.hits);
   for (const std::string& hit : UmaSearchHits) tab->UBameiLst.Items.Add(hit.substr(0, 18));

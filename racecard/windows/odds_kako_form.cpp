@@ -1,6 +1,7 @@
 #include "racecard/windows/odds_kako_form.h"
 
 #include <algorithm>
+#include <memory>
 #include <string_view>
 
 #include "core/dates.h"
@@ -14,9 +15,9 @@
 #include "racecard/race_card_state.h"
 #include "store/layouts_odds.h"
 #include "store/record.h"
+#include "store/store_bytes.h"
 #include "store/store_layout.h"
 #include "store/windows/entry.h"
-#include "sys/whole_file.h"
 
 namespace tavrin {
 
@@ -30,7 +31,8 @@ std::string KakoDayLabel(const std::string& day) {
 KakoTimeList ReadKakoTimes() {
   KakoTimeList list;
   if (RaceHiduke.size() != 8) return list;
-  const std::optional<std::string> bytes = sys::ReadWholeFile(TimeSeriesFilePath(JraDataDir, "O1", RaceHiduke));
+  const std::shared_ptr<const std::string> bytes =
+      StoreBytesAt(TimeSeriesFilePath(JraDataDir, "O1", RaceHiduke), list.faults, RaceHiduke);
   if (!bytes) return list;
   // Each found time as yyyymmdd + hhmm, so that a plain sort puts the newest first.
   std::vector<std::string> found;
@@ -92,6 +94,7 @@ void TOddsKakoForm::FillKakoTimeBox() {
   TimeBox.Items.Clear();
   TimeBox.Items.Add("(時刻を選択してください)");
   const KakoTimeList list = ReadKakoTimes();
+  CallLink(StoreWindowsEntry.TellStoreFaults, list.faults);
   if (list.overflow) ShowMessage({"過去オッズデータが多すぎます(エラー)"});
   for (const std::string& item : list.items) TimeBox.Items.Add(item);
   times_ = list.times;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "store/store_faults.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/lists.h"
@@ -31,6 +32,7 @@ struct KakoTimeList {
   std::vector<std::string> items;
   std::vector<std::string> times;  // mmddhhmm of each item
   bool overflow = false;           // more times than kKakoTimeCapacity: the oldest were left out
+  StoreFaults faults;              // the day file is damaged or cannot be read: empty lists
 };
 // An announce date later than the race day is of the year before. Deleted
 // records and records too short for their fields are skipped. Empty lists

@@ -133,7 +133,7 @@ void RefreshChanges(int mode, bool reloadOdds, StoreFaults& faults) {
     faults.Add(MakeShutsuba(mode));
     if (interactive) SortYosouRows();
   } else if (reloadOdds) {
-    LoadRaceOdds(mode);
+    LoadRaceOdds(mode, faults);
     if (mode < 1) SortYosouRows();
   }
 

@@ -9,6 +9,7 @@
 #include "core/wait_form.h"
 #include "store/data_counts.h"
 #include "store/store_error.h"
+#include "store/windows/store_faults_tell.h"
 #include "store/year_list.h"
 
 namespace tavrin {
@@ -35,6 +36,11 @@ void ShowJVDataCounts() {
     return;
   }
   if (outcome == CountOutcome::kCancelled) return;
+  // No total that leaves a damaged file out is shown: the files are named.
+  if (counts.faults.Any()) {
+    TellStoreFaults(counts.faults);
+    return;
+  }
   TellYearListFaults(counts.yearList);
   // A list of faulty lines alone says nothing of the set-up.
   if (counts.years.empty() && !counts.yearList.faults.empty()) return;

@@ -7,6 +7,7 @@
 
 #include "core/companion_windows.h"
 #include "core/dates.h"
+#include "core/file_fault.h"
 #include "core/folders.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
@@ -19,6 +20,8 @@
 #include "racecard_view/entry.h"
 #include "store/download_request.h"
 #include "store/setup_plan.h"
+#include "store/store_catalogue.h"
+#include "store/store_error.h"
 #include "store/store_files.h"
 #include "store/store_space.h"
 #include "store/windows/jv_download_form.h"
@@ -72,9 +75,13 @@ bool EnoughSpace(const SetupPlan& plan) {
 // deleted.
 bool WipeStore() {
   BeginWait("以前に取込んだデータを削除中");
+  // The catalogue goes with the files it tells of.
+  CloseStoreCatalogue();
   DeleteFolderFiles(JraDataDir, false);
-  // Whatever was kept of the store's files is gone with them.
+  // Whatever was kept of the store's files is gone with them; the store
+  // begins empty, and so catalogued whole.
   ++StoreGeneration;
+  if (!NoteCatalogueMade()) ShowFileFault(LastStoreError());
   EndWait();
   JVSetupLevel = 0;
   ClearIndexStarts();

@@ -12,6 +12,8 @@
 #include "core/settings.h"
 #include "core/shared_files.h"
 #include "store/import_stamps.h"
+#include "store/record_store.h"
+#include "store/store_file_checks.h"
 #include "store/windows/entry.h"
 #include "store/windows/index_repair.h"
 
@@ -61,6 +63,17 @@ bool TellDayFiles(const StoreFaults& faults) {
   DialogResult = AskYesNo(SetMessageLines(lines));
   if (DialogResult != 1) return false;
   if (ImportStamp[kSpecRACE] > stamp && !ChangeImportStamp(kSpecRACE, stamp)) return false;
+  // A race day's file that is not what the store wrote is fetched anew
+  // whole: set aside (kept as ".damaged"), so that the fetch begins it
+  // afresh rather than writing into what was changed.
+  for (const FileFault& fault : faults.Files()) {
+    if (fault.kind != FileFault::Kind::kDamaged || StoreFileKindOf(fault.path).family != StoreFileKind::Family::kDayFile)
+      continue;
+    if (const FileFault aside = SetStoreFileAside(fault.path); aside.Failed()) {
+      ShowFileFault(aside);
+      return false;
+    }
+  }
   return CallLink(StoreWindowsEntry.UpdateJVData, std::uint8_t{1});
 }
 

@@ -16,6 +16,19 @@
 namespace tavrin {
 namespace {
 
+// ChooseWin5Legs and LoadWin5LegData, which met no damaged store file.
+Win5LegPlaces Legs(const std::string& date) {
+  StoreFaults faults;
+  const Win5LegPlaces legs = ChooseWin5Legs(date, faults);
+  EXPECT_EQ(faults.Text(), "");
+  return legs;
+}
+void LoadLeg(std::int32_t leg, const std::string& date) {
+  StoreFaults faults;
+  LoadWin5LegData(leg, date, faults);
+  EXPECT_EQ(faults.Text(), "");
+}
+
 using namespace test_win5;
 using Places = std::vector<std::pair<int, int>>;  // legs 1..5: venue, race
 
@@ -101,7 +114,7 @@ TEST_F(Win5DayTest, WithoutARecordTheLegsGoAroundTheMainRaces) {
     LoadDay("20240526", c.day);
     EXPECT_EQ(Of(Win5LegsByFallback()), c.legs);
     // Without a WIN5 day file the same legs come.
-    EXPECT_EQ(Of(ChooseWin5Legs("20240526")), c.legs);
+    EXPECT_EQ(Of(Legs("20240526")), c.legs);
   }
 }
 
@@ -110,10 +123,10 @@ TEST_F(Win5DayTest, TheDayFileNamesTheLegsWhenItExists) {
   ASSERT_TRUE(sys::ForceDirectories(JraDataDir + "/2024/WF"));
   ASSERT_TRUE(sys::WriteWholeFile(JraDataDir + "/2024/WF/WF20240526.dat",
                                   Wf({{"05", 1}, {"08", 2}, {"05", 3}, {"08", 4}, {"05", 5}})));
-  EXPECT_EQ(Of(ChooseWin5Legs("20240526")), (Places{{1, 1}, {2, 2}, {1, 3}, {2, 4}, {1, 5}}));
+  EXPECT_EQ(Of(Legs("20240526")), (Places{{1, 1}, {2, 2}, {1, 3}, {2, 4}, {1, 5}}));
   // A file cut short holds no legs.
   ASSERT_TRUE(sys::WriteWholeFile(JraDataDir + "/2024/WF/WF20240526.dat", "WF1"));
-  EXPECT_EQ(Of(ChooseWin5Legs("20240526")), (Places{{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}));
+  EXPECT_EQ(Of(Legs("20240526")), (Places{{0, 0}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}));
 }
 
 TEST_F(Win5DayTest, LegCaptions) {
@@ -156,7 +169,7 @@ TEST_F(Win5DayTest, ALegTakesAtMostEighteenRunners) {
   EXPECT_EQ(Win5Tousuu[3], 0);
   EXPECT_EQ(Win5LegRAOffset[3], -1);
   EXPECT_TRUE(Win5LegName[3].empty());
-  for (int n = 1; n <= 3; ++n) LoadWin5LegData(n, "20240526");
+  for (int n = 1; n <= 3; ++n) LoadLeg(n, "20240526");
   EXPECT_EQ(Win5UmaRows(1, true).size(), 18u);
   EXPECT_TRUE(Win5UmaRows(3, false).empty());
   EXPECT_EQ(Win5JumpVenue(1), 1);
@@ -230,8 +243,8 @@ TEST_F(Win5DayTest, RowsShowMarksScratchesAndOdds) {
   RaceBabaKijun = "稍重";
   SetWin5Leg(1, {1, 11});
   SetWin5Leg(2, {1, 10});
-  LoadWin5LegData(1, "20240526");
-  LoadWin5LegData(2, "20240526");
+  LoadLeg(1, "20240526");
+  LoadLeg(2, "20240526");
   EXPECT_EQ(Win5Shirushi[1][1], "△");
   EXPECT_EQ(Win5Shirushi[1][3], "注");
   EXPECT_EQ(Win5Shirushi[1][4], "");
@@ -252,11 +265,11 @@ TEST_F(Win5DayTest, RowsShowMarksScratchesAndOdds) {
   EXPECT_EQ(Win5UmaRows(2, true)[0], "１" + name1 + "  1.0");
   // At good going line 11 applies.
   RaceBabaKijun = "不良";
-  LoadWin5LegData(1, "20240526");
+  LoadLeg(1, "20240526");
   EXPECT_EQ(Win5Shirushi[1][1], "◎");
   // A boundary of 良 shows no program marks.
   RaceBabaKijun = "良";
-  LoadWin5LegData(1, "20240526");
+  LoadLeg(1, "20240526");
   EXPECT_EQ(Win5Shirushi[1][1], "");
   EXPECT_EQ(Win5UserShirushi[1][3], "★");
 }
@@ -269,7 +282,7 @@ TEST_F(Win5DayTest, MissingOddsComeFromTheOddsDayFile) {
   SetWin5Leg(1, {1, 11});
   SetWin5Leg(2, {1, 10});
   // No other source: the record's values stay.
-  LoadWin5LegData(1, "20240526");
+  LoadLeg(1, "20240526");
   EXPECT_EQ(Win5Odds[1][5], 0);
   EXPECT_EQ(Win5Odds[1][4], 40);
 
@@ -282,11 +295,11 @@ TEST_F(Win5DayTest, MissingOddsComeFromTheOddsDayFile) {
   }
   ASSERT_TRUE(sys::ForceDirectories(JraDataDir + "/2024/O1"));
   ASSERT_TRUE(sys::WriteWholeFile(JraDataDir + "/2024/O1/O120240526.dat", other.Build() + o1.Build()));
-  LoadWin5LegData(1, "20240526");
+  LoadLeg(1, "20240526");
   EXPECT_EQ(Win5Odds[1][4], 104);
   EXPECT_EQ(Win5Odds[1][5], 105);
   // A leg whose odds are all there reads nothing else.
-  LoadWin5LegData(2, "20240526");
+  LoadLeg(2, "20240526");
   EXPECT_EQ(Win5Odds[2][4], 40);
 }
 
@@ -307,7 +320,7 @@ TEST_F(Win5DayTest, MissingOddsFromTheKolFileReadAsOnTheRaceCard) {
   for (int k = 1; k <= 12; ++k) put(KolJ31::TanOdds.At(k), k == 5 ? "*    " : "00123");
   ASSERT_TRUE(sys::ForceDirectories(KolDataDir + "/2024/J"));
   ASSERT_TRUE(sys::WriteWholeFile(KolDataDir + "/2024/J/J3120240526.dat", rec));
-  LoadWin5LegData(1, "20240526");
+  LoadLeg(1, "20240526");
   EXPECT_EQ(Win5Odds[1][5], 500);
   EXPECT_EQ(Win5Odds[1][6], 123);
   const std::vector<std::string> rows = Win5UmaRows(1, true);
@@ -320,7 +333,7 @@ TEST_F(Win5DayTest, MissingOddsFromTheKolFileReadAsOnTheRaceCard) {
   for (int k = 1; k <= 12; ++k) o1.Set(O1::TansyoOdds.At(k), 700);
   ASSERT_TRUE(sys::ForceDirectories(JraDataDir + "/2024/O1"));
   ASSERT_TRUE(sys::WriteWholeFile(JraDataDir + "/2024/O1/O120240526.dat", o1.Build()));
-  LoadWin5LegData(1, "20240526");
+  LoadLeg(1, "20240526");
   EXPECT_EQ(Win5UmaRows(1, true)[4], "５ウマ５　　　　　　 70.0");
 }
 

@@ -88,7 +88,7 @@ class ScriptHost : public OldJravanCommandHost {
     if (result == 0) return {};
     return {result, {r.date}, r.date == "20261205", {}};
   }
-  std::vector<std::string> Masshou(const std::string& year) override {
+  std::vector<std::string> Masshou(const std::string& year, StoreFaults&) override {
     log.push_back("masshou:" + year);
     return {"m1" + year.substr(2, 2) + "0000.lzh"};
   }

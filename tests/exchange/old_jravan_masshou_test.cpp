@@ -19,6 +19,14 @@
 namespace tavrin {
 namespace {
 
+// GenerateMasshouArchive, which met no damaged store file.
+std::vector<std::string> Masshou(const std::string& year) {
+  StoreFaults faults;
+  std::vector<std::string> lines = GenerateMasshouArchive(year, faults);
+  EXPECT_EQ(faults.Text(), "");
+  return lines;
+}
+
 class OldJravanMasshouTest : public CoreTest {
  protected:
   void SetUp() override {
@@ -56,7 +64,7 @@ TEST_F(OldJravanMasshouTest, HorsesRetiredInTheYearOfTheLastThirtyOneBirthYears)
   // An archive of that name from before is replaced without a question.
   ASSERT_TRUE(sys::WriteWholeFile(OJHozonDir + "/m1080000.lzh", "old"));
 
-  EXPECT_EQ(GenerateMasshouArchive("2008"), std::vector<std::string>{"m1080000.lzh(抹消競走馬　　)…OK!"});
+  EXPECT_EQ(Masshou("2008"), std::vector<std::string>{"m1080000.lzh(抹消競走馬　　)…OK!"});
   sys::TArchiveFile archive;
   archive.FileName = OJHozonDir + "/m1080000.lzh";
   ASSERT_TRUE(archive.Extract(dir_.Path(), "JracDelu.dat"));
@@ -74,10 +82,10 @@ TEST_F(OldJravanMasshouTest, HorsesRetiredInTheYearOfTheLastThirtyOneBirthYears)
 
 TEST_F(OldJravanMasshouTest, NoRetiredHorseNoArchiveAndABadYearNothing) {
   StoreHorse("2005100001", '1', 1, "20090105", "ヨクトシ");
-  EXPECT_EQ(GenerateMasshouArchive("2008"),
+  EXPECT_EQ(Masshou("2008"),
             std::vector<std::string>{"m1080000.lzh(抹消競走馬　　)…引退馬不在のため生成せず"});
-  EXPECT_TRUE(GenerateMasshouArchive("08").empty());
-  EXPECT_TRUE(GenerateMasshouArchive("20x9").empty());
+  EXPECT_TRUE(Masshou("08").empty());
+  EXPECT_TRUE(Masshou("20x9").empty());
   EXPECT_TRUE(sys::ListFiles(OJHozonDir).empty());
 }
 
@@ -86,7 +94,7 @@ TEST_F(OldJravanMasshouTest, ClosingTheBusyWindowBetweenHorseFilesMakesNothing) 
   StoreHorse("2005100002", '1', 1, "20080105", "カキ");  // a second file of the same year
   BeginWait("データを生成しています");
   WaitCancel = true;
-  EXPECT_TRUE(GenerateMasshouArchive("2008").empty());
+  EXPECT_TRUE(Masshou("2008").empty());
   EndWait();
   EXPECT_TRUE(sys::ListFiles(OJHozonDir).empty());
 }

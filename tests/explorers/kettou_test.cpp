@@ -16,6 +16,20 @@
 namespace tavrin {
 namespace {
 
+// LookupKettouHorse and BuildKettouHalf, which met no damaged store file.
+bool Lookup(int kind, const std::string& number) {
+  StoreFaults faults;
+  const bool found = LookupKettouHorse(kind, number, faults);
+  EXPECT_EQ(faults.Text(), "");
+  return found;
+}
+bool BuildHalf(int half, const std::string& name, const std::string& number) {
+  StoreFaults faults;
+  const bool read = BuildKettouHalf(KettouAncestors, half, name, number, faults);
+  EXPECT_EQ(faults.Text(), "");
+  return read;
+}
+
 using test::HNHorse;
 using test::PedigreeWorld;
 using test::StoreHN;
@@ -180,7 +194,7 @@ TEST_F(KettouLookupTest, FirstRecordOfTheNumberWinsDeletedOrNot) {
   StoreHN(1, HNHorse{"1100000123", "ホカノウマ", "2001", "01"});
   StoreHN(1, HNHorse{"1100000223", "ケサレタウマ", "2002", "05", "1100000001", "1200000002", '0'});
   StoreHN(1, HNHorse{"1100000223", "アトノウマ", "2003", "04"});
-  ASSERT_TRUE(LookupKettouHorse(1, "1100000223"));
+  ASSERT_TRUE(Lookup(1, "1100000223"));
   EXPECT_EQ(KettouLookup.Name, "ケサレタウマ");
   EXPECT_EQ(KettouLookup.Number, "1100000223");
   EXPECT_EQ(KettouLookup.BirthYear, "2002");
@@ -188,20 +202,20 @@ TEST_F(KettouLookupTest, FirstRecordOfTheNumberWinsDeletedOrNot) {
   EXPECT_EQ(KettouLookup.SireNumber, "1100000001");
   EXPECT_EQ(KettouLookup.DamNumber, "1200000002");
   // The dam file of the same digits is another file.
-  EXPECT_FALSE(LookupKettouHorse(2, "1100000223"));
+  EXPECT_FALSE(Lookup(2, "1100000223"));
   EXPECT_EQ(KettouLookup.Name, "");
   EXPECT_EQ(KettouLookup.BirthYear, "0000");
   EXPECT_EQ(KettouLookup.ColorCode, "00");
-  EXPECT_FALSE(LookupKettouHorse(1, ""));
-  EXPECT_FALSE(LookupKettouHorse(1, "1100000323"));
+  EXPECT_FALSE(Lookup(1, ""));
+  EXPECT_FALSE(Lookup(1, "1100000323"));
   EXPECT_FALSE(KettouReadFailed);
 }
 
 TEST_F(KettouLookupTest, HalvesFollowTheRecordsFiveGenerationsDeep) {
   PedigreeWorld world;
   world.Store();
-  BuildKettouHalf(KettouAncestors, 1, "チチ", world.Number(1, 1));
-  BuildKettouHalf(KettouAncestors, 2, "ハハ", world.Number(1, 2));
+  BuildHalf(1, "チチ", world.Number(1, 1));
+  BuildHalf(2, "ハハ", world.Number(1, 2));
   for (int g = 1; g <= 5; ++g) {
     for (int p = 1; p <= (1 << g); ++p) {
       SCOPED_TRACE(PedigreeWorld::Name(g, p));
@@ -235,8 +249,8 @@ TEST_F(KettouLookupTest, MissingRecordsLeaveTheirBranchEmpty) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    BuildKettouHalf(KettouAncestors, 1, "チチ　　　　", c.sireCode);
-    BuildKettouHalf(KettouAncestors, 2, "ハハ", c.damCode);
+    BuildHalf(1, "チチ　　　　", c.sireCode);
+    BuildHalf(2, "ハハ", c.damCode);
     EXPECT_EQ(KettouAncestors[1][1].Name, c.sireName);
     for (const Place& p : c.known) {
       EXPECT_EQ(KettouAncestors[p.first][p.second].Name, PedigreeWorld::Name(p.first, p.second));
@@ -255,8 +269,8 @@ TEST_F(KettouLookupTest, MissingRecordsLeaveTheirBranchEmpty) {
 TEST_F(KettouLookupTest, UnknownDamsAloneLeaveThePedigreeComplete) {
   PedigreeWorld world;
   world.Store();
-  BuildKettouHalf(KettouAncestors, 1, "", world.Number(1, 1));
-  BuildKettouHalf(KettouAncestors, 2, "", world.Number(1, 2));
+  BuildHalf(1, "", world.Number(1, 1));
+  BuildHalf(2, "", world.Number(1, 2));
   for (int p = 2; p <= 32; p += 2) KettouAncestors[5][p] = KettouEntry{};
   EXPECT_TRUE(KettouComplete(KettouAncestors));
   KettouAncestors[5][31] = KettouEntry{};

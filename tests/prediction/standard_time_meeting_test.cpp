@@ -182,7 +182,7 @@ TEST_F(StandardTimeMeetingTest, ADamagedDayStaysOutOfTheTableAndItsDamageComesBa
   ASSERT_TRUE(sys::WriteWholeFile(runners, cut));
   StoreFaults faults;
   EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良", &faults), 3300);
-  EXPECT_EQ(faults.Text(), "ファイルが壊れています: " + runners + "\n中山3Rの出走馬のレコードが8頭のうち7頭分しかありません");
+  EXPECT_EQ(faults.Text(), "ファイルが壊れています: " + runners + "\n取り込んだときより短くなっています");
   EXPECT_EQ(Table(), (std::vector<std::string>{"100", kLine3, kLine1, kLine4}));
   EXPECT_EQ(*sys::ReadWholeFile(runners), cut);
 

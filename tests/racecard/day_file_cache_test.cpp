@@ -93,11 +93,9 @@ class DayFileCacheTest : public ::testing::Test {
   std::string payoutPath_;
 };
 
-// What the card's cache answers, keeping only the records asked for, is
-// what the cache that keeps whole files answers, whichever key is asked
-// first: the key asked first comes from the file's one read, the others by
-// their offsets.
-TEST_F(DayFileCacheTest, AskedRecordsAnswerAsWholeFilesDo) {
+// What the card's cache answers is what a run's cache answers, whichever
+// key is asked first: every key comes from the file's one read.
+TEST_F(DayFileCacheTest, ACardAnswersAsARunDoes) {
   WriteDay(Day());
   // One piece of work: the files just written are looked at once.
   const RaceDayFilesHeld work;
@@ -116,10 +114,10 @@ TEST_F(DayFileCacheTest, AskedRecordsAnswerAsWholeFilesDo) {
     answers.push_back({"race 2 in file order", numbers});
     return answers;
   };
-  StoreFileCache whole(StoreFileCache::Reading::kWholeFiles);
-  StoreFileCache asked(StoreFileCache::Reading::kAskedRecords);
-  const std::vector<Ask> expected = asks(whole);
-  const std::vector<Ask> got = asks(asked);
+  StoreFileCache run(StoreFileCache::Use::kRun);
+  StoreFileCache card(StoreFileCache::Use::kCard);
+  const std::vector<Ask> expected = asks(run);
+  const std::vector<Ask> got = asks(card);
   ASSERT_EQ(got.size(), expected.size());
   for (std::size_t i = 0; i < got.size(); ++i) {
     SCOPED_TRACE(got[i].name);
@@ -128,7 +126,7 @@ TEST_F(DayFileCacheTest, AskedRecordsAnswerAsWholeFilesDo) {
   EXPECT_EQ(got[1].answer, Runner(2, 3));  // the live one, after the deleted one
   EXPECT_TRUE(got[3].answer.empty());
   EXPECT_EQ(got[4].answer, "010204" "03");
-  EXPECT_EQ(asked.FilesRead(), 1u);
+  EXPECT_EQ(card.FilesRead(), 1u);
   EXPECT_FALSE(met_.Any()) << met_.Text();
 }
 
@@ -136,8 +134,8 @@ TEST_F(DayFileCacheTest, AskedRecordsAnswerAsWholeFilesDo) {
 // visits, in file order, and stay readable after the cache is gone.
 TEST_F(DayFileCacheTest, HeldRunnersOutliveTheCache) {
   WriteDay(Day());
-  for (const auto reading : {StoreFileCache::Reading::kWholeFiles, StoreFileCache::Reading::kAskedRecords}) {
-    SCOPED_TRACE(reading == StoreFileCache::Reading::kWholeFiles ? "whole files" : "asked records");
+  for (const auto reading : {StoreFileCache::Use::kRun, StoreFileCache::Use::kCard}) {
+    SCOPED_TRACE(reading == StoreFileCache::Use::kRun ? "a run" : "a card");
     std::vector<std::string> visited;
     StoreFileCache::HeldRecords held;
     {
@@ -162,10 +160,10 @@ TEST_F(DayFileCacheTest, HeldRunnersOutliveTheCache) {
 // were read while one piece of work lasts, as they are now after it.
 TEST_F(DayFileCacheTest, AFileChangedAfterItWasReadAnswersAsReadWhileTheWorkLasts) {
   WriteDay(Day());
-  StoreFileCache asked(StoreFileCache::Reading::kAskedRecords);
+  StoreFileCache card(StoreFileCache::Use::kCard);
   {
     const RaceDayFilesHeld work;
-    ASSERT_EQ(asked.SERecordByUmaban(RaceKey(1), "01", met_), Runner(1, 1));
+    ASSERT_EQ(card.SERecordByUmaban(RaceKey(1), "01", met_), Runner(1, 1));
     // Race 1 and race 3 change places, and race 3 gets a runner of kind 2.
     std::string moved = Runner(3, 1, '2');
     for (int umaban = 2; umaban <= 4; ++umaban) moved += Runner(3, umaban);
@@ -173,21 +171,21 @@ TEST_F(DayFileCacheTest, AFileChangedAfterItWasReadAnswersAsReadWhileTheWorkLast
       for (int umaban = 1; umaban <= 4; ++umaban) moved += Runner(num, umaban);
     ASSERT_TRUE(sys::WriteWholeFile(path_, moved));
 
-    EXPECT_EQ(asked.SERecordByUmaban(RaceKey(3), "01", met_), Runner(3, 1));
-    EXPECT_EQ(asked.SERecordByUmaban(RaceKey(2), "03", met_), Runner(2, 3));
-    EXPECT_EQ(asked.FilesRead(), 1u);
+    EXPECT_EQ(card.SERecordByUmaban(RaceKey(3), "01", met_), Runner(3, 1));
+    EXPECT_EQ(card.SERecordByUmaban(RaceKey(2), "03", met_), Runner(2, 3));
+    EXPECT_EQ(card.FilesRead(), 1u);
   }
-  EXPECT_EQ(asked.SERecordByUmaban(RaceKey(3), "01", met_), Runner(3, 1, '2'));
-  EXPECT_EQ(asked.FilesRead(), 2u);
+  EXPECT_EQ(card.SERecordByUmaban(RaceKey(3), "01", met_), Runner(3, 1, '2'));
+  EXPECT_EQ(card.FilesRead(), 2u);
 }
 
 TEST_F(DayFileCacheTest, AMissingFileAnswersNothingUntilItIsThere) {
-  StoreFileCache asked(StoreFileCache::Reading::kAskedRecords);
-  EXPECT_TRUE(asked.SERecord(RaceKey(1), "2023100101", met_).empty());
-  EXPECT_TRUE(asked.RARecord(RaceKey(1), met_).empty());
-  EXPECT_FALSE(asked.RaceDamaged(RaceKey(1)));
+  StoreFileCache card(StoreFileCache::Use::kCard);
+  EXPECT_TRUE(card.SERecord(RaceKey(1), "2023100101", met_).empty());
+  EXPECT_TRUE(card.RARecord(RaceKey(1), met_).empty());
+  EXPECT_FALSE(card.RaceDamaged(RaceKey(1)));
   WriteDay(Day());
-  EXPECT_EQ(asked.SERecord(RaceKey(1), "2023100101", met_), Runner(1, 1));
+  EXPECT_EQ(card.SERecord(RaceKey(1), "2023100101", met_), Runner(1, 1));
 }
 
 // A race day file cut at a record's end (it lost the records of a race),
@@ -217,8 +215,8 @@ TEST_F(DayFileCacheTest, ADamagedDayFileAnswersNothingOfTheRacesItTouches) {
       {"a folder in the runner file's place", Races(), folder, Payouts(), &path_, {}, {1, 2, 3}},
   };
   for (const Case& c : cases) {
-    for (const auto reading : {StoreFileCache::Reading::kWholeFiles, StoreFileCache::Reading::kAskedRecords}) {
-      SCOPED_TRACE(std::string(c.name) + (reading == StoreFileCache::Reading::kWholeFiles ? ", whole" : ", asked"));
+    for (const auto reading : {StoreFileCache::Use::kRun, StoreFileCache::Use::kCard}) {
+      SCOPED_TRACE(std::string(c.name) + (reading == StoreFileCache::Use::kRun ? ", run" : ", card"));
       for (const auto& [path, bytes] : {std::pair{&racePath_, &c.ra}, {&path_, &c.se}, {&payoutPath_, &c.hr}}) {
         if (sys::FileExists(*path)) {
           ASSERT_TRUE(sys::DeleteFile(*path));
@@ -273,8 +271,8 @@ TEST_F(DayFileCacheTest, ADamagedHorseIndexIsReadAgainOnceItsFileChanged) {
   const std::string index = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, horse);
   ASSERT_TRUE(sys::ForceDirectories(index.substr(0, index.rfind('/'))));
   ASSERT_TRUE(sys::WriteWholeFile(index, RaceKey(1).substr(0, 10)));  // cut inside its entry
-  for (const auto reading : {StoreFileCache::Reading::kWholeFiles, StoreFileCache::Reading::kAskedRecords}) {
-    SCOPED_TRACE(reading == StoreFileCache::Reading::kWholeFiles ? "whole files" : "asked records");
+  for (const auto reading : {StoreFileCache::Use::kRun, StoreFileCache::Use::kCard}) {
+    SCOPED_TRACE(reading == StoreFileCache::Use::kRun ? "a run" : "a card");
     ASSERT_TRUE(sys::WriteWholeFile(index, RaceKey(1).substr(0, 10)));
     StoreFileCache files(reading);
     for (int lookup = 1; lookup <= 2; ++lookup) {
@@ -303,11 +301,11 @@ TEST_F(DayFileCacheTest, ARaceDayRecordIsTheFirstLiveOneOfItsWholeRaceKey) {
   otherDay.replace(static_cast<std::size_t>(SE::RaceKey.pos - 1 + 12), 2, "07");
   ASSERT_EQ(FieldText(otherDay, SE::RaceKey), std::string(kDate) + "05050701");
   ASSERT_TRUE(sys::WriteWholeFile(path_, otherDay + Runner(1, 2, '0') + Runner(1, 3) + Runner(1, 4)));
-  StoreFileCache asked(StoreFileCache::Reading::kAskedRecords);
-  EXPECT_EQ(asked.RaceDayRecord(path_, SE::kLength, RaceKey(1)), Runner(1, 3));
-  EXPECT_EQ(asked.RaceDayRecord(path_, SE::kLength, std::string(kDate) + "05050701"), otherDay);
-  EXPECT_EQ(asked.RaceDayRecord(path_, SE::kLength, RaceKey(2)), std::nullopt);
-  EXPECT_EQ(asked.RaceDayRecord(path_ + ".missing", SE::kLength, RaceKey(1)), std::nullopt);
+  StoreFileCache card(StoreFileCache::Use::kCard);
+  EXPECT_EQ(card.RaceDayRecord(path_, SE::kLength, RaceKey(1), met_), Runner(1, 3));
+  EXPECT_EQ(card.RaceDayRecord(path_, SE::kLength, std::string(kDate) + "05050701", met_), otherDay);
+  EXPECT_EQ(card.RaceDayRecord(path_, SE::kLength, RaceKey(2), met_), std::nullopt);
+  EXPECT_EQ(card.RaceDayRecord(path_ + ".missing", SE::kLength, RaceKey(1), met_), std::nullopt);
 }
 
 // What a card's build looked up is kept in its snapshot and answers its
@@ -365,14 +363,14 @@ class CardSnapshotTest : public DayFileCacheTest {
 
 TEST_F(CardSnapshotTest, TheNextBuildIsAnsweredFromTheSnapshotWhileTheFilesStandStill) {
   bool kept = false;
-  StoreFileCache first(StoreFileCache::Reading::kAskedRecords);
+  StoreFileCache first(StoreFileCache::Use::kCard);
   const std::vector<std::string> expected = Build(first, kept);
   ASSERT_TRUE(kept);
   EXPECT_EQ(expected[0], Runner(1, 2));
   EXPECT_EQ(expected[2], Race(1));
   EXPECT_EQ(expected[3], RaceKey(1) + "01" + "01020304");
 
-  StoreFileCache again(StoreFileCache::Reading::kAskedRecords);
+  StoreFileCache again(StoreFileCache::Use::kCard);
   const std::uint64_t before = sys::FileBytesRead;
   EXPECT_EQ(Build(again, kept), expected);
   EXPECT_FALSE(kept);  // nothing new to keep
@@ -387,7 +385,7 @@ TEST_F(CardSnapshotTest, TheNextBuildIsAnsweredFromTheSnapshotWhileTheFilesStand
 
 TEST_F(CardSnapshotTest, AFileThatChangedIsReadAgainAndKeptAnew) {
   bool kept = false;
-  StoreFileCache first(StoreFileCache::Reading::kAskedRecords);
+  StoreFileCache first(StoreFileCache::Use::kCard);
   Build(first, kept);
   ASSERT_TRUE(kept);
   // Race 1 gains a runner, and registers five; the files are back-dated as
@@ -397,7 +395,7 @@ TEST_F(CardSnapshotTest, AFileThatChangedIsReadAgainAndKeptAnew) {
       racePath_, RecordBuilder("RA", '7').Set(RA::RaceKey, RaceKey(1)).Set(RA::TorokuTosu, 5).Build() + Race(2) + Race(3)));
   Settle();
 
-  StoreFileCache again(StoreFileCache::Reading::kAskedRecords);
+  StoreFileCache again(StoreFileCache::Use::kCard);
   const std::vector<std::string> answers = Build(again, kept);
   EXPECT_EQ(answers[3], RaceKey(1) + "01" + "0102030405");
   // The day's runner and race files, whose answers stand only together;
@@ -405,7 +403,7 @@ TEST_F(CardSnapshotTest, AFileThatChangedIsReadAgainAndKeptAnew) {
   EXPECT_EQ(again.FilesRead(), 2u);
   EXPECT_TRUE(kept);
 
-  StoreFileCache third(StoreFileCache::Reading::kAskedRecords);
+  StoreFileCache third(StoreFileCache::Use::kCard);
   EXPECT_EQ(Build(third, kept), answers);
   EXPECT_EQ(third.FilesRead(), 0u);
 }
@@ -419,14 +417,14 @@ TEST_F(CardSnapshotTest, NothingOfADamagedDayIsKeptForTheNextBuild) {
   ASSERT_TRUE(sys::WriteWholeFile(path_, cut));
   Settle();
   bool kept = false;
-  StoreFileCache first(StoreFileCache::Reading::kAskedRecords);
+  StoreFileCache first(StoreFileCache::Use::kCard);
   StoreFaults firstFaults;
   const std::vector<std::string> answers = Build(first, kept, firstFaults);
   EXPECT_EQ(answers[0], Runner(1, 2)) << "race 1 is whole";
   EXPECT_EQ(answers[1], "") << "race 2 lost a runner";
   EXPECT_TRUE(firstFaults.Any());
 
-  StoreFileCache again(StoreFileCache::Reading::kAskedRecords);
+  StoreFileCache again(StoreFileCache::Use::kCard);
   StoreFaults faults;
   EXPECT_EQ(Build(again, kept, faults), answers);
   EXPECT_EQ(again.FilesRead(), 2u);
@@ -439,7 +437,7 @@ TEST_F(CardSnapshotTest, NothingOfADamagedDayIsKeptForTheNextBuild) {
 TEST_F(CardSnapshotTest, NothingIsKeptOfAFileChangedAMomentAgo) {
   WriteDay(Day());
   bool kept = true;
-  StoreFileCache first(StoreFileCache::Reading::kAskedRecords);
+  StoreFileCache first(StoreFileCache::Use::kCard);
   Build(first, kept);
   EXPECT_FALSE(kept);
   EXPECT_FALSE(sys::FileExists(snapshot_));

@@ -20,6 +20,13 @@
 namespace tavrin {
 namespace {
 
+// GetKishuStats, which met no damaged store file.
+void KishuStats(const std::string& code, std::int32_t& win, std::int32_t& topThree, std::string& affiliation) {
+  StoreFaults faults;
+  GetKishuStats(code, win, topThree, affiliation, faults);
+  EXPECT_EQ(faults.Text(), "");
+}
+
 class JockeyStatsTest : public CoreTest {
  protected:
   void SetUp() override {
@@ -67,7 +74,7 @@ TEST_F(JockeyStatsTest, JockeyRatesCountBothYearsAndNeedThirtyRides) {
     SCOPED_TRACE(c.name);
     std::int32_t win = 0, topThree = 0;
     std::string affiliation = "x";
-    GetKishuStats(c.code, win, topThree, affiliation);
+    KishuStats(c.code, win, topThree, affiliation);
     EXPECT_EQ(win, c.win);
     EXPECT_EQ(topThree, c.topThree);
     EXPECT_EQ(affiliation, c.affiliation);
@@ -80,15 +87,15 @@ TEST_F(JockeyStatsTest, JockeyRecordIsTakenFromLastYearsFileAndAFiledOneCountsAt
   ASSERT_EQ(StoreRecordNow(Jockey("01005", counts, none, "2", "2025")), FileResult::kFiled);
   std::int32_t win = 0, topThree = 0;
   std::string affiliation;
-  GetKishuStats("01005", win, topThree, affiliation);
+  KishuStats("01005", win, topThree, affiliation);
   EXPECT_EQ(win, 200);
   EXPECT_EQ(topThree, 400);
   EXPECT_EQ(affiliation, "栗東");
 
-  GetKishuStats("01006", win, topThree, affiliation);
+  KishuStats("01006", win, topThree, affiliation);
   ASSERT_EQ(affiliation, "");
   ASSERT_EQ(StoreRecordNow(Jockey("01006", counts, none, "1")), FileResult::kFiled);
-  GetKishuStats("01006", win, topThree, affiliation);
+  KishuStats("01006", win, topThree, affiliation);
   EXPECT_EQ(win, 200);
   EXPECT_EQ(affiliation, "美浦");
 }

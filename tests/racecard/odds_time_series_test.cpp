@@ -14,6 +14,18 @@
 namespace tavrin {
 namespace {
 
+// LoadSnapshotOdds and LoadJikeiretsuOdds, which met no damaged store file.
+void LoadSnapshots() {
+  StoreFaults faults;
+  LoadSnapshotOdds(faults);
+  EXPECT_EQ(faults.Text(), "");
+}
+void LoadTimeSeries() {
+  StoreFaults faults;
+  LoadJikeiretsuOdds(faults);
+  EXPECT_EQ(faults.Text(), "");
+}
+
 class OddsTimeSeriesTest : public test::OddsTest {
  protected:
   // Writes snapshot n (70 or 50) of the open race with the raw win odds of
@@ -77,7 +89,7 @@ TEST_F(OddsTimeSeriesTest, GradesCompareTheCurrentOddsWithTheSnapshotMean) {
     TanOddsArr[n] = cases[n - 1].current;
     IjouArr[n] = cases[n - 1].scratched ? 1 : 0;
   }
-  LoadSnapshotOdds();
+  LoadSnapshots();
   for (std::size_t n = 1; n <= cases.size(); ++n) {
     SCOPED_TRACE(cases[n - 1].name);
     EXPECT_EQ(Tan70Arr[n], "0100");
@@ -94,7 +106,7 @@ TEST_F(OddsTimeSeriesTest, OneSnapshotStandsForBoth) {
   TanOddsArr[1] = "0040";
   TanOddsArr[2] = "0170";
   TanOddsArr[3] = "0010";
-  LoadSnapshotOdds();
+  LoadSnapshots();
   EXPECT_EQ(OddsHendouArr[1], "Ｓ");
   EXPECT_EQ(OddsHendouArr[2], "Ｃ");
   EXPECT_EQ(OddsHendouArr[3], "Ｂ");  // no snapshot odds of its own
@@ -105,7 +117,7 @@ TEST_F(OddsTimeSeriesTest, WithoutSnapshotsEverythingStays) {
   Tan70Arr[1] = "0100";
   OddsHendouArr[1] = "Ａ";
   TanOddsArr[1] = "0400";
-  LoadSnapshotOdds();
+  LoadSnapshots();
   EXPECT_EQ(Tan70Arr[1], "0100");
   EXPECT_EQ(OddsHendouArr[1], "Ａ");
 }
@@ -124,7 +136,7 @@ TEST_F(OddsTimeSeriesTest, EachRaceOfTheSameNumberShowsItsOwnTimeSeriesRecord) {
     SCOPED_TRACE(c.jyo);
     RaceJyoCD = c.jyo;
     KakoOddsTime = "05261400";
-    LoadJikeiretsuOdds();
+    LoadTimeSeries();
     EXPECT_EQ(JkTanOddsArr[1], "0" + std::to_string(c.o1 + 1));
     EXPECT_EQ(JkFukuHighArr[18], "0" + std::to_string(c.o1 + 36));
     EXPECT_EQ(JkWakurenArr[WakurenIndex(8, 8)], "00" + std::to_string(c.o1));
@@ -144,11 +156,11 @@ TEST_F(OddsTimeSeriesTest, NoRecordForTheTimeEmptiesTheTimeSeries) {
   WriteFile(TimeSeriesFile("JO1"), {TimeSeriesO1("05", "05261400", 100)});
   WriteFile(TimeSeriesFile("JO2"), {TimeSeriesO2("05", "05261400", 4000)});
   KakoOddsTime = "05261400";
-  LoadJikeiretsuOdds();
+  LoadTimeSeries();
   ASSERT_EQ(JkTanOddsArr[1], "0101");
 
   KakoOddsTime = "05261410";
-  LoadJikeiretsuOdds();
+  LoadTimeSeries();
   for (int n = 1; n <= 4; ++n) {
     SCOPED_TRACE(n);
     EXPECT_EQ(JkTanOddsArr[n], "");
@@ -166,7 +178,7 @@ TEST_F(OddsTimeSeriesTest, TheQuinellaSeriesIsReadOnlyBesideAWinSeries) {
   OpenRace(kKey, 4);
   WriteFile(TimeSeriesFile("JO2"), {TimeSeriesO2("05", "05261400", 4000)});
   KakoOddsTime = "05261400";
-  LoadJikeiretsuOdds();
+  LoadTimeSeries();
   EXPECT_EQ(JkUmarenArr[1], "");
   EXPECT_EQ(JkHyouUmaren, 0);
 }

@@ -23,6 +23,13 @@
 namespace tavrin {
 namespace {
 
+// LoadRaceOdds, which met no damaged store file.
+void LoadOdds() {
+  StoreFaults faults;
+  LoadRaceOdds(0, faults);
+  EXPECT_EQ(faults.Text(), "");
+}
+
 std::string Digits(long long value, int width) {
   char text[32];
   std::snprintf(text, sizeof text, "%0*lld", width, value);
@@ -114,7 +121,7 @@ TEST_F(RaceOddsTest, EveryBetTypeIsReadAtItsCombinationsFromTheRaceRecord) {
     ASSERT_TRUE(sys::WriteWholeFile(path, bytes));
   }
   WriteEveryBetType(kKey);
-  LoadRaceOdds(0);
+  LoadOdds();
 
   EXPECT_TRUE(OddsKakutei);
   EXPECT_EQ(OddsSource, 1);
@@ -161,7 +168,7 @@ TEST_F(RaceOddsTest, EveryBetTypeIsReadAtItsCombinationsFromTheRaceRecord) {
 TEST_F(RaceOddsTest, OnlyTheRunnersCombinationsAreRead) {
   OpenRace(kKey, 3);
   WriteEveryBetType(kKey);
-  LoadRaceOdds(0);
+  LoadOdds();
   EXPECT_EQ(UmarenArr[UmarenIndex(2, 3)], "000203");
   EXPECT_EQ(UmarenArr[UmarenIndex(3, 4)], "");
   EXPECT_EQ(SanrentanArr[SanrentanIndex(3, 2, 1)], "0030201");
@@ -172,7 +179,7 @@ TEST_F(RaceOddsTest, OnlyTheRunnersCombinationsAreRead) {
 
 TEST_F(RaceOddsTest, ADeletedRecordIsNeverReadAsOdds) {
   WriteDay("O1", {WinOdds({"0555", "0555"}, '0'), WinOdds({"0021", "0034"}, '4')});
-  LoadRaceOdds(0);
+  LoadOdds();
   EXPECT_TRUE(OddsKakutei);
   EXPECT_EQ(OddsKubun, "4");
   EXPECT_EQ(TanOddsArr[1], "0021");
@@ -182,7 +189,7 @@ TEST_F(RaceOddsTest, ADeletedRecordIsNeverReadAsOdds) {
 TEST_F(RaceOddsTest, OnlyADeletedRecordMeansNoOdds) {
   TanOddsArr[1] = "0099";
   WriteDay("O1", {WinOdds({"0555", "0555"}, '0')});
-  LoadRaceOdds(0);
+  LoadOdds();
   EXPECT_FALSE(OddsKakutei);
   EXPECT_EQ(OddsKubun, "0");
   EXPECT_EQ(TanOddsArr[1], "0099");  // the runner record's odds stay
@@ -192,7 +199,7 @@ TEST_F(RaceOddsTest, WithoutTheO1FileNeitherTheOtherFilesNorTheirVotesAreRead) {
   RecordBuilder o2 = Odds("O2");
   o2.Set(O2::UmarenOdds.At(1), 123).Set(O2::TotalHyosuUmaren, 9);
   WriteDay("O2", {o2.Build()});
-  LoadRaceOdds(0);
+  LoadOdds();
   EXPECT_FALSE(OddsKakutei);
   EXPECT_EQ(UmarenArr[1], "");
   EXPECT_EQ(HyouUmaren, 0);
@@ -202,12 +209,12 @@ TEST_F(RaceOddsTest, WithoutTheO1FileNeitherTheOtherFilesNorTheirVotesAreRead) {
 
 TEST_F(RaceOddsTest, WinOddsAllStarsLeaveTheOddsUnsettledAndTryKol) {
   WriteDay("O1", {WinOdds({"****", "****", "****", "****", "****"})});
-  LoadRaceOdds(0);
+  LoadOdds();
   EXPECT_FALSE(OddsKakutei);
   EXPECT_EQ(OddsKubun, "5");
 
   WriteFile(KolFile("J31"), {KolRecord({"00031", "00120", "00045", "00045", "00200"})});
-  LoadRaceOdds(0);
+  LoadOdds();
   EXPECT_TRUE(OddsKakutei);
   EXPECT_EQ(OddsSource, 2);
   EXPECT_EQ(TanOddsDispArr[2], "12.0");
@@ -237,7 +244,7 @@ TEST_F(RaceOddsTest, KolWinOddsFollowTheirMarks) {
   for (const KolWinCase& c : cases) values.push_back(c.value);
   OpenRace(kKey, static_cast<int>(cases.size()));
   WriteFile(KolFile("J31"), {KolRecord(values)});
-  LoadRaceOdds(0);
+  LoadOdds();
   ASSERT_TRUE(OddsKakutei);
   for (std::size_t n = 1; n <= cases.size(); ++n) {
     SCOPED_TRACE(cases[n - 1].name);
@@ -273,7 +280,7 @@ TEST_F(RaceOddsTest, KolPairOddsAndTheJ32ExactaAndTrio) {
   put32(KolJ32::SanrenpukuOdds.At(SanrenpukuIndex(2, 3, 4)), "0004567");
   WriteFile(KolFile("J31"), {rec});
   WriteFile(KolFile("J32"), {j32});
-  LoadRaceOdds(0);
+  LoadOdds();
   ASSERT_TRUE(OddsKakutei);
   EXPECT_EQ(OddsTimeCode, "116301");
   EXPECT_EQ(UmarenArr[UmarenIndex(1, 2)], "001234");
@@ -297,7 +304,7 @@ TEST_F(RaceOddsTest, KolPairOddsAndTheJ32ExactaAndTrio) {
 TEST_F(RaceOddsTest, KolPredictedOddsOfTheDayBeforeAndTheOlderFileHaveNoTime) {
   // The older file of the day before: its flag stands one byte earlier.
   WriteFile(KolFile("J", "20240525"), {KolRecord({"00031", "00120"}, "0", "1630", 2)});
-  LoadRaceOdds(0);
+  LoadOdds();
   EXPECT_TRUE(OddsKakutei);
   EXPECT_EQ(OddsSource, 2);
   EXPECT_EQ(OddsTimeCode, "");
@@ -305,7 +312,7 @@ TEST_F(RaceOddsTest, KolPredictedOddsOfTheDayBeforeAndTheOlderFileHaveNoTime) {
 
   std::string path = KolFile("J", "20240525");
   ASSERT_TRUE(sys::WriteWholeFile(path, KolRecord({"00031", "00120"}, "1", "0915", 2)));
-  LoadRaceOdds(0);
+  LoadOdds();
   EXPECT_EQ(OddsTimeCode, "109151");
 }
 
@@ -318,7 +325,7 @@ TEST_F(RaceOddsTest, ASpecialRegistrationOrUnsettledCardLoadsNothing) {
     CardKind = static_cast<std::uint8_t>(kind);
     MokuyouCard = kind == 1;
     KakoOddsMode = true;
-    LoadRaceOdds(0);
+    LoadOdds();
     EXPECT_FALSE(OddsKakutei);
     EXPECT_FALSE(KakoOddsMode);
     EXPECT_EQ(UmarenArr[1], "");
@@ -515,7 +522,7 @@ TEST_F(RaceOddsTest, TheRealRecordsOfARaceLoadAsTheirEntriesSay) {
     WriteDay(type, {*rec});
     records.push_back(*rec);
   }
-  LoadRaceOdds(0);
+  LoadOdds();
   ASSERT_TRUE(OddsKakutei);
   EXPECT_EQ(OddsKubun, "5");
   EXPECT_EQ(OddsTimeCode, "000005");

@@ -19,6 +19,7 @@
 #include "sys/text.h"
 #include "sys/whole_file.h"
 #include "tests/sys/fixtures.h"
+#include "tests/store/catalogue_fixtures.h"
 
 namespace tavrin {
 namespace {
@@ -440,6 +441,7 @@ TEST_F(ChangeRecordsTest, PartRecordAtTheEndOfTheFileIsPassedOver) {
 
 TEST_F(ChangeRecordsTest, FileErrorIsReported) {
   Import({Runner('1', kRace, "01").Build(), Runner('1', kRace, "02").Build()});
+  test::MarkBeforeTheLimit({JraDataDir + "/" + kSEFile});
   {
     // The second runner lies past the limit: its patch cannot be written.
     sys::test::FileSizeLimit limit(SE::kLength + 100);

@@ -14,6 +14,7 @@
 #include "store/layouts_race.h"
 #include "store/record.h"
 #include "store/record_builder.h"
+#include "store/record_store.h"
 #include "store/record_writer.h"
 #include "store/store_error.h"
 #include "sys/fs.h"
@@ -230,6 +231,29 @@ TEST_F(DerivedFilesTest, SpecialRegistrationsReplaceByRaceAndDropTheWeeksLine) {
   EXPECT_TRUE(sys::FileExists(PathOf("TK/TKSoutei.dat")));
 }
 
+// A special-registration file the store wrote that was then changed is not
+// read for its week: the registration is refused, the file named and kept
+// as it is.
+TEST_F(DerivedFilesTest, ADamagedSpecialRegistrationFileIsNamedNotReadForItsWeek) {
+  const std::string a = "2024052605020811";
+  ASSERT_EQ(FileRecord(Nominees(a), "TOKU"), FileResult::kFiled);
+  ASSERT_TRUE(FlushStoreFiles());
+  ASSERT_TRUE(SettleStoreFiles());
+  ASSERT_TRUE(ResetRecordWriter());
+  const std::string path = PathOf("TK/TK.dat");
+  std::string bytes = sys::ReadWholeFile(path).value_or("");
+  ASSERT_EQ(bytes.size(), static_cast<std::size_t>(TK::kLength));
+  bytes[TK::RaceKey.pos - 1] = '1';  // another year
+  ASSERT_TRUE(ForgetStoreFile(path));
+  ASSERT_TRUE(sys::WriteWholeFile(path, bytes));
+
+  EXPECT_EQ(FileRecord(Nominees("2024060205020811"), "TOKU"), FileResult::kFileError);
+  EXPECT_EQ(LastStoreError().path, path);
+  EXPECT_EQ(LastStoreError().kind, FileFault::Kind::kDamaged);
+  EXPECT_EQ(sys::ReadWholeFile(path).value_or(""), bytes);
+  ResetRecordWriter();
+}
+
 // A ranking file: the header of the given versions, then one row per horse
 // (the first 18 bytes of its name field and its id), retired flag "0", no
 // runs, counts or prizes.
@@ -299,7 +323,8 @@ TEST_F(DerivedFilesTest, TheImportFlagsOnlyRetiredCentralHorses) {
 TEST_F(DerivedFilesTest, FileErrorsAreReported) {
   WriteBytes("2019/RankUma2019.dat", Ranking("102", "100", {Horse("2019100002", "サシスセソ")}));
   ASSERT_EQ(FileRecord(Nominees("2024052605020811"), "TOKU"), FileResult::kFiled);
-  ASSERT_TRUE(FlushStoreFiles());
+  // Written and settled in the store's catalogue before the disk runs short.
+  ASSERT_TRUE(SettleStoreFiles());
   ASSERT_TRUE(sys::DeleteFile(PathOf("Seireki.dat")));
   sys::test::FileSizeLimit limit(8);
   struct Case {

@@ -25,6 +25,7 @@
 #include "sys/whole_file.h"
 #include "tests/store/import_feed.h"
 #include "tests/sys/fixtures.h"
+#include "tests/store/catalogue_fixtures.h"
 #include "ui/application.h"
 #include "ui/headless/headless_host.h"
 
@@ -410,6 +411,7 @@ TEST_F(ImportEngineTest, StepsThatNeedNoWaitShareASlice) {
 TEST_F(ImportEngineTest, StoreWriteErrorHaltsTheRunAndKeepsTheStamp) {
   feed_.Stored("DIFN", "20240520120000-UM.dat", {UmRecord("2021104321"), UmRecord("2021104322")});
   ImportStep step;
+  test::MarkBeforeTheLimit({JraDataDir + "/2021/UM/UM2021AA.dat"});
   {
     sys::test::FileSizeLimit limit(100);  // the held horses cannot be written
     step = Import("DIFN");
@@ -434,6 +436,7 @@ TEST_F(ImportEngineTest, SettingsThatCannotBeWrittenAreToldAndTheRunGoesOn) {
 TEST_F(ImportEngineTest, WriterThatCannotBeResetEndsTheStart) {
   ASSERT_EQ(FileRecord(UmRecord("2021104321"), "DIFN"), FileResult::kFiled);  // held back by its store file
   JVRealtimeSpec = "DIFN";
+  test::MarkBeforeTheLimit({JraDataDir + "/2021/UM/UM2021AA.dat"});
   {
     sys::test::FileSizeLimit limit(100);
     EXPECT_FALSE(StartJVRun());

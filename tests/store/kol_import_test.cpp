@@ -28,6 +28,14 @@ namespace {
 using namespace tavrin;
 using Members = std::vector<std::pair<std::string, std::string>>;
 
+// GetTanshoOdds, which met no damaged store file.
+TanshoOdds TanshoOf(const std::string& key, std::uint8_t umaban) {
+  StoreFaults faults;
+  const TanshoOdds odds = GetTanshoOdds(key, umaban, faults);
+  EXPECT_EQ(faults.Text(), "");
+  return odds;
+}
+
 std::vector<std::string> FiveLines(const std::string& archive, const std::string& kind) {
   return {"ファイル「" + archive + "」は、", kind, "もしくは、壊れているようです。",
           "もう一度、ファイルをダウンロード", "し直してみてください。"};
@@ -337,7 +345,7 @@ TEST_F(TanshoOddsTest, StoredOddsAreShownAsTheWindowsShowThem) {
                                          {5, " 0.0", "00"},
                                          {6, "12.0", "03"}}) {
     SCOPED_TRACE(c.umaban);
-    const TanshoOdds got = GetTanshoOdds(kKey, static_cast<std::uint8_t>(c.umaban));
+    const TanshoOdds got = TanshoOf(kKey, static_cast<std::uint8_t>(c.umaban));
     EXPECT_EQ(got.Odds, c.odds);
     EXPECT_EQ(got.Ninki, c.ninki);
   }
@@ -363,18 +371,18 @@ TEST_F(TanshoOddsTest, WithoutStoredOddsThePredictedOddsGiveOddsAndRank) {
                                          {7, "1235", "06"},
                                          {8, " 250", "05"}}) {
     SCOPED_TRACE(c.umaban);
-    const TanshoOdds got = GetTanshoOdds(kKey, static_cast<std::uint8_t>(c.umaban));
+    const TanshoOdds got = TanshoOf(kKey, static_cast<std::uint8_t>(c.umaban));
     EXPECT_EQ(got.Odds, c.odds);
     EXPECT_EQ(got.Ninki, c.ninki);
   }
-  const TanshoOdds none = GetTanshoOdds("2024052605021201", 1);
+  const TanshoOdds none = TanshoOf("2024052605021201", 1);
   EXPECT_EQ(none.Odds, "    ");
   EXPECT_EQ(none.Ninki, "00");
 }
 
 TEST_F(TanshoOddsTest, TheDayBeforesPredictedOddsServeWhenTheRaceDayHasNone) {
   WriteKol({"00031", "00120"}, "20240525");
-  const TanshoOdds got = GetTanshoOdds(kKey, 2);
+  const TanshoOdds got = TanshoOf(kKey, 2);
   EXPECT_EQ(got.Odds, "12.0");
   EXPECT_EQ(got.Ninki, "02");
 }

@@ -29,12 +29,14 @@
 #include "store/record.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
+#include "store/store_catalogue.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/mutations.h"
 #include "tests/store/runner_days.h"
 #include "tests/sys/fixtures.h"
+#include "tests/store/catalogue_fixtures.h"
 
 namespace tavrin {
 namespace {
@@ -418,25 +420,32 @@ TEST_F(BackfillTest, TheCheckedReadersFindAnIndexCutAtAnEntrysEnd) {
       {"the horse's newest run lost", RaceIndexKind::kHorse, 7, 8},
       {"the horse's runs after its first day lost", RaceIndexKind::kHorse, 2, 3},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const bool isHorse = c.kind == RaceIndexKind::kHorse;
-    const std::string& path = isHorse ? horse : jockey;
-    const std::string& whole = isHorse ? horseWhole : jockeyWhole;
-    test::PutNewFile(path, whole.substr(0, c.kept * kRaceIndexEntrySize));
-    const CheckedRaceIndex read =
-        isHorse ? ReadHorseRaceIndex("2020100001") : ReadPeopleRaceIndex(c.kind, "01001", "20240301", "20240321");
-    EXPECT_EQ(read.path, path);
-    if (c.damaged == 0) {
-      EXPECT_EQ(read.state, CheckedRaceIndex::kSound);
-      EXPECT_EQ(read.entries, whole);
-      continue;
+  // The store's catalogue tells every cut by the index's length alone; a
+  // store from before it is held against the runner files after the last
+  // entry.
+  for (const bool catalogued : {true, false}) {
+    if (!catalogued) test::ForgetTheCatalogue();
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (catalogued ? "" : ", a store from before the catalogue"));
+      const bool isHorse = c.kind == RaceIndexKind::kHorse;
+      const std::string& path = isHorse ? horse : jockey;
+      const std::string& whole = isHorse ? horseWhole : jockeyWhole;
+      test::PutNewFile(path, whole.substr(0, c.kept * kRaceIndexEntrySize));
+      const CheckedRaceIndex read =
+          isHorse ? ReadHorseRaceIndex("2020100001") : ReadPeopleRaceIndex(c.kind, "01001", "20240301", "20240321");
+      EXPECT_EQ(read.path, path);
+      if (c.damaged == 0) {
+        EXPECT_EQ(read.state, CheckedRaceIndex::kSound);
+        EXPECT_EQ(read.entries, whole);
+        continue;
+      }
+      EXPECT_EQ(read.state, CheckedRaceIndex::kDamaged);
+      EXPECT_EQ(read.damage.entry, catalogued ? 0 : c.damaged);
+      EXPECT_EQ(read.damage.reason,
+                catalogued ? "取り込んだときより短くなっています" : "出走データにあるレースが抜けています");
+      EXPECT_EQ(read.entries, "");
+      EXPECT_EQ(sys::ReadWholeFile(path), whole.substr(0, c.kept * kRaceIndexEntrySize)) << "kept as it is";
     }
-    EXPECT_EQ(read.state, CheckedRaceIndex::kDamaged);
-    EXPECT_EQ(read.damage.entry, c.damaged);
-    EXPECT_EQ(read.damage.reason, "出走データにあるレースが抜けています");
-    EXPECT_EQ(read.entries, "");
-    EXPECT_EQ(sys::ReadWholeFile(path), whole.substr(0, c.kept * kRaceIndexEntrySize)) << "kept as it is";
   }
   // A store that begins after the horse's first runs: its first entry is
   // its first stored run, and nothing is short.
@@ -610,6 +619,11 @@ TEST_F(BatchTest, AWriterStoppedMidWayLeavesEveryFileWhole) {
   ASSERT_GE(child, 0);
   if (child == 0) {
     signal(SIGXFSZ, SIG_IGN);
+    // The store's catalogue is told which files are being written before
+    // the limit: its own writes come first and must not be the ones to fail.
+    std::vector<std::string> marked;
+    for (const auto& [file, bytes] : expected) marked.push_back(JraDataDir + "/" + file);
+    if (!MarkWriting(marked)) _exit(2);
     const rlimit limit{kLimit, kLimit};
     setrlimit(RLIMIT_FSIZE, &limit);
     const bool failed = BackfillDays(IndexFamily::kPerson, "20240301", "20240316") == BackfillEnd::kFailed &&

@@ -24,6 +24,7 @@
 #include "store/record.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
+#include "store/record_store.h"
 #include "store/record_writer.h"
 #include "store/store_error.h"
 #include "store/store_layout.h"
@@ -34,7 +35,9 @@
 #include "tests/store/import_feed.h"
 #include "tests/store/race_index_check.h"
 #include "tests/sys/fixtures.h"
+#include "tests/store/damaged_files.h"
 #include "tests/store/generated_world.h"
+#include "tests/store/catalogue_fixtures.h"
 #include "tools/feed/calendar.h"
 #include "tools/feed/feed_writer.h"
 #include "tools/feed/world.h"
@@ -203,6 +206,7 @@ TEST_F(RaceIndexTest, AnInterruptedWriteLeavesTheOldFile) {
       sys::DeleteFile(path);
       if (c.file) Put(path, *c.file);
       ClearStoreError();
+      test::MarkBeforeTheLimit({path});
       bool written;
       {
         sys::test::FileSizeLimit limit(c.limit);
@@ -462,6 +466,33 @@ class RaceIndexImportTest : public RaceIndexTest {
   ui::HeadlessHost host_;
 };
 
+
+// A horse file the store wrote that was cut after its first record halts
+// the pass, the file named: its sire, dam and breeder are not indexed from
+// what is left.
+TEST_F(RaceIndexTest, ThePassHaltsOnADamagedHorseFileNamingIt) {
+  for (const std::string& um : {UM("2020100001", "アイ", "1234500001", "2234500007", "00012345"),
+                                UM("2020100009", "アオ", "1111100001", "2222200001", "00000001")})
+    ASSERT_EQ(FileRecord(um, "DIFN"), FileResult::kFiled);
+  ASSERT_TRUE(FlushStoreFiles());
+  ASSERT_TRUE(SettleStoreFiles());
+  ASSERT_TRUE(ResetRecordWriter());
+  const std::string path = UMFilePath(JraDataDir, "2020", KanaFileCode("アイ"));
+  test::CutFile(path, UM::kLength);
+
+  JVOpenOption = kJVOpenUpdate;
+  ShubobaIndexFrom = "20200101";
+  Runner a{kRace1, 3, "2020100001"};
+  a.name = "アイ";
+  ASSERT_TRUE(IndexRunnerRecord(SE(a), "DIFN"));
+  StartHNIndexPass();
+  const ImportStep step = AfterPassStep(HNIndexPassStep());
+  EXPECT_EQ(step.outcome, ImportOutcome::kHalted);
+  ASSERT_TRUE(step.fileError);
+  EXPECT_EQ(step.fileError->path, path);
+  EXPECT_EQ(step.fileError->kind, FileFault::Kind::kDamaged);
+  EXPECT_FALSE(sys::FileExists(Path("HNSE1/HNSE11234500001.dat")));
+}
 TEST_F(RaceIndexImportTest, EveryHorseIndexListsExactlyItsRunsAndEveryHorseHasOneRecord) {
   feed::WorldOptions options;
   options.today = *feed::ParseDate("20240524");

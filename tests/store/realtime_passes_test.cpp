@@ -34,6 +34,7 @@
 #include "sys/whole_file.h"
 #include "tests/store/import_feed.h"
 #include "tests/sys/fixtures.h"
+#include "tests/store/catalogue_fixtures.h"
 #include "ui/application.h"
 #include "ui/headless/headless_host.h"
 
@@ -297,6 +298,7 @@ TEST_F(RealtimePassesTest, CornerPassThatCannotWriteTheRunnersHalts) {
   QueueCornerEntry(Race(kRaceA, '6', 1, kCorners), '\0');
   StartCornerPass();
   ImportStep step;
+  test::MarkBeforeTheLimit({JraDataDir + "/2024/SE/SE20240526.dat"});
   {
     sys::test::FileSizeLimit limit(100);
     step = AfterPassStep(CornerPassStep());

@@ -21,6 +21,7 @@
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/sys/fixtures.h"
+#include "tests/store/catalogue_fixtures.h"
 
 namespace tavrin {
 namespace {
@@ -546,6 +547,7 @@ TEST_F(RecordWriterTest, DroppedBatchIsNotWritten) {
 }
 
 TEST_F(RecordWriterTest, ResetDropsTheBatchAndClosesTheFilesWhenAWriteFails) {
+  test::MarkBeforeTheLimit({JraDataDir + "/2021/UM/UM2021AA.dat", JraDataDir + "/2024/RA/RA20240526.dat"});
   {
     sys::test::FileSizeLimit limit(100);
     ASSERT_EQ(FileRecord(UM('1', "2021104321", "アイ"), "DIFN"), FileResult::kFiled);  // held back

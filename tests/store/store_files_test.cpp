@@ -22,6 +22,7 @@
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/sys/fixtures.h"
+#include "tests/store/catalogue_fixtures.h"
 
 namespace tavrin {
 namespace {
@@ -260,6 +261,7 @@ TEST_F(StoreFilesTest, DataKindsAreThoseStoredAndAFileCutShortIsAReadError) {
 
 TEST_F(StoreFilesTest, WriterReportsAHeldWriteThatFails) {
   const std::string um = RecordBuilder("UM").Set(UM::KettoNum, "2021104321").SetZen(UM::Bamei, "アイ").Build();
+  test::MarkBeforeTheLimit({JraDataDir + "/2021/UM/UM2021AA.dat"});
   {
     sys::test::FileSizeLimit limit(100);
     ASSERT_EQ(FileRecord(um, "DIFN"), FileResult::kFiled);

@@ -1,9 +1,11 @@
 // Test helpers: a temporary folder, a scoped environment variable, UTF-8 literals.
 #pragma once
 
+#include <sys/mount.h>
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -81,6 +83,38 @@ class FileSizeLimit {
  private:
   rlimit old_;
   void (*oldHandler_)(int);
+};
+
+// A folder on a small file system of its own that is already full: a write
+// into a file of it fails as on a full disk (ENOSPC), while the files of the
+// other folders are written as ever. A tmpfs is mounted there (the folder is
+// made when missing) and taken by a filler file; Made() is false where the
+// process may not mount one, and a test then skips.
+class FullFolder {
+ public:
+  explicit FullFolder(const std::string& folder) : folder_(folder) {
+    std::error_code ignored;
+    std::filesystem::create_directories(folder_, ignored);
+    made_ = mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=4k") == 0;
+    if (!made_) return;
+    // The one page the file system holds, taken.
+    if (FILE* filler = std::fopen((folder_ + "/.filler").c_str(), "wb")) {
+      const std::string page(4096, 'x');
+      std::fwrite(page.data(), 1, page.size(), filler);
+      std::fclose(filler);
+    }
+  }
+  ~FullFolder() {
+    if (made_) umount2(folder_.c_str(), MNT_DETACH);
+  }
+  FullFolder(const FullFolder&) = delete;
+  FullFolder& operator=(const FullFolder&) = delete;
+
+  bool Made() const { return made_; }
+
+ private:
+  std::string folder_;
+  bool made_ = false;
 };
 
 // A UTF-8 literal as the std::string that Linux calls take.

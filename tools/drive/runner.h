@@ -88,6 +88,7 @@ class Runner {
   Result SetLine(const Step&, ui::TComponent*);
   Result RemoveRecords(const Step&, ui::TComponent*);
   Result MakeSpecialFile(const Step&, ui::TComponent*);
+  Result RemoveFile(const Step&, ui::TComponent*);
   Result PrintFile(const Step&, ui::TComponent*);
   Result ExpectLine(const Step&, ui::TComponent*);
   Result ExpectSameFile(const Step&, ui::TComponent*);

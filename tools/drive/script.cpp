@@ -37,6 +37,7 @@ const std::map<std::string, Shape>& Verbs() {
       {"printer", {1, false, false}},     {"answer-print", {1, false, false}},
       {"remove-records", {3, false, true}},
       {"make-link", {2, false, false}},   {"make-fifo", {1, false, false}},
+      {"remove-file", {1, false, false}},
   };
   return verbs;
 }

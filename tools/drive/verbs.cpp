@@ -145,6 +145,7 @@ const Runner::Verb* Runner::FindVerb(const std::string& name) {
       {"print", kReads, &Runner::Print},
       {"print-file", kFile, &Runner::PrintFile},
       {"printer", kFile, &Runner::SetPrinter},
+      {"remove-file", kFile, &Runner::RemoveFile},
       {"remove-records", kFile, &Runner::RemoveRecords},
       {"screenshot", kReads, &Runner::Screenshot},
       {"screenshot-screen", kProgram, &Runner::ScreenScreenshot},
@@ -562,6 +563,13 @@ Runner::Result Runner::MakeSpecialFile(const Step& step, ui::TComponent*) {
                         ? symlink(sys::ToNativePath(Sjis(ExpandEnv(step.args[1]))).c_str(), path.c_str()) == 0
                         : mkfifo(path.c_str(), 0600) == 0;
   if (!made) return Fail(step, "cannot make " + step.args[0]);
+  return Result::kDone;
+}
+
+// What is at PATH (a file, a link, a FIFO) removed; nothing there is fine.
+Runner::Result Runner::RemoveFile(const Step& step, ui::TComponent*) {
+  if (unlink(sys::ToNativePath(FilePath(step)).c_str()) != 0 && errno != ENOENT)
+    return Fail(step, "cannot remove " + step.args[0]);
   return Result::kDone;
 }
 

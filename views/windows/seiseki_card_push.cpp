@@ -48,7 +48,7 @@ bool PushSeisekiIntoCard(const std::string& key, StoreFaults& faults) {
       HenkouArr[i] = 1;
       KishuNameArr[i] = SeiKishuNameArr[i];
       KishuCodeArr[i] = SeiKishuCodeArr[i];
-      GetKishuStats(KishuCodeArr[i], KishuShouritsuArr[i], KishuFukushouArr[i], KishuShozokuArr[i]);
+      GetKishuStats(KishuCodeArr[i], KishuShouritsuArr[i], KishuFukushouArr[i], KishuShozokuArr[i], faults);
       FutanArr[i] = SeiFutanArr[i];
       jockey = true;
     }

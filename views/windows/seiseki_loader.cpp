@@ -90,10 +90,11 @@ void ShowGrid(TSeisekiForm& f, const SeiGridRows& grid) {
   SeisekiBaba = SeiBaba;
 }
 
-// Steps after the caption, from the race's records read whole.
-void ShowLoadedRace(TSeisekiForm& f, SeiLoad& load) {
+// Steps after the caption, from the race's records read whole (what the
+// runners' odds met of damage noted in faults).
+void ShowLoadedRace(TSeisekiForm& f, SeiLoad& load, StoreFaults& faults) {
   ShowHeader(f, ReadSeisekiHeader(load));
-  ReadSeisekiRunners(load);
+  ReadSeisekiRunners(load, faults);
   SeisekiHistEntry* entry =
       SeisekiHistPos >= 1 && SeisekiHistPos <= kHistoryDepth ? &SeisekiHistory[SeisekiHistPos] : nullptr;
   ShowGrid(f, MakeSeisekiGrid(load, entry));
@@ -135,7 +136,7 @@ void LoadSeiseki(const std::string& raceKey, const std::string& name1, const std
     if (failure.Any() || load.Records.Ra.empty()) {
       ForgetRunners(f);
     } else {
-      ShowLoadedRace(f, load);
+      ShowLoadedRace(f, load, failure);
       reload = PushSeisekiIntoCard(raceKey, failure);
     }
   }

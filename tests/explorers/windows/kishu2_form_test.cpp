@@ -32,6 +32,7 @@
 #include "tests/core/open_faults.h"
 #include "tests/explorers/jockey_records.h"
 #include "tests/explorers/windows/results_fixture.h"
+#include "tests/store/catalogue_fixtures.h"
 #include "tests/store/stored_record.h"
 #include "ui/message_box.h"
 #include "views/windows/entry.h"
@@ -256,12 +257,18 @@ TEST_F(Kishu2FormTest, AnIndexCutInsideAnEntryOrAFolderInItsPlaceIsBuiltAgain) {
     const char* name;
     std::function<void()> damage;
     const char* told;
+    // The index as the rebuild before left it, settled in the store's
+    // catalogue; otherwise a store from before the catalogue.
+    bool catalogued = false;
   };
   const Case cases[] = {
       {"cut inside its sixth entry", [&] { ASSERT_TRUE(sys::WriteWholeFile(path, sound.substr(0, 5 * 18 + 9))); },
        "（6件目: 途中で切れています）"},
       {"cut inside its last entry", [&] { ASSERT_TRUE(sys::WriteWholeFile(path, sound.substr(0, sound.size() - 1))); },
        "（11件目: 途中で切れています）"},
+      {"cut inside its last entry after the store wrote it",
+       [&] { ASSERT_TRUE(sys::WriteWholeFile(path, sound.substr(0, sound.size() - 1))); },
+       "（取り込んだときより短くなっています）", true},
       {"a folder in its place",
        [&] {
          ASSERT_TRUE(sys::DeleteFile(path));
@@ -274,6 +281,7 @@ TEST_F(Kishu2FormTest, AnIndexCutInsideAnEntryOrAFolderInItsPlaceIsBuiltAgain) {
     // The busy window of a rebuild sets the day from the clock.
     TodayStr = "20241205";
     std::filesystem::remove_all(sys::ToNativePath(path + ".damaged"));
+    if (!c.catalogued) test::ForgetTheCatalogue();
     c.damage();
     std::vector<std::string> asked;
     std::int32_t ridesWhenAsked = -1;
@@ -312,6 +320,9 @@ TEST_F(Kishu2FormTest, AnIndexEmptiedOrCutAfterAWholeEntryIsNamedAndBuiltAgain) 
     const char* name;
     std::string bytes;
     const char* told;
+    // The index as the rebuild before left it, settled in the store's
+    // catalogue; otherwise a store from before the catalogue.
+    bool catalogued = false;
   };
   const Case cases[] = {
       {"emptied", "", "（1件目: 途中で切れています）"},
@@ -321,11 +332,14 @@ TEST_F(Kishu2FormTest, AnIndexEmptiedOrCutAfterAWholeEntryIsNamedAndBuiltAgain) 
        "（11件目: 出走データにあるレースが抜けています）"},
       {"its seven newest rides lost", sound.substr(0, 5 * kRaceIndexEntrySize),
        "（6件目: 出走データにあるレースが抜けています）"},
+      {"cut between the two rides of its newest day after the store wrote it",
+       sound.substr(0, 11 * kRaceIndexEntrySize), "（取り込んだときより短くなっています）", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     TodayStr = "20241205";
     std::filesystem::remove_all(sys::ToNativePath(path + ".damaged"));
+    if (!c.catalogued) test::ForgetTheCatalogue();
     ASSERT_TRUE(sys::WriteWholeFile(path, c.bytes));
     for (const char* answer : {"IieBtn", "HaiBtn"}) {
       SCOPED_TRACE(answer);

@@ -405,7 +405,8 @@ TEST_F(CardBuildingWorldTest, RowsCarryTheSireTheIntervalTheWinningWeightsAndThe
 
       std::int32_t winRate = 0, topThreeRate = 0;
       std::string affiliation;
-      GetKishuStats(KishuCodeArr[i], winRate, topThreeRate, affiliation);
+      StoreFaults faults;
+      GetKishuStats(KishuCodeArr[i], winRate, topThreeRate, affiliation, faults);
       EXPECT_EQ(KishuShouritsuArr[i], winRate);
       EXPECT_EQ(KishuFukushouArr[i], topThreeRate);
       EXPECT_EQ(KishuShozokuArr[i], world_->jockeys[rn.jockey].tozai == 1 ? "美浦" : "栗東");

@@ -37,6 +37,20 @@
 namespace tavrin {
 namespace {
 
+// MakeHanroText and LoadChoukyou, which met no damaged store file.
+std::string HanroText(const std::string& end, const std::string& start, const std::string& horse,
+                      HanroDayCache& days) {
+  StoreFaults faults;
+  std::string line = MakeHanroText(end, start, horse, days, faults);
+  EXPECT_EQ(faults.Text(), "");
+  return line;
+}
+void LoadTraining() {
+  StoreFaults faults;
+  LoadChoukyou(faults);
+  EXPECT_EQ(faults.Text(), "");
+}
+
 using test::KolRecord;
 
 const std::string kBlank6(6, ' ');
@@ -137,7 +151,7 @@ TEST_F(TrainingTest, TheSlopeLineShowsTheMostCompleteThenFastestWorkoutOfTheWind
   HanroDayCache days;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(MakeHanroText("20240527", "20240520", c.horse, days), c.line);
+    EXPECT_EQ(HanroText("20240527", "20240520", c.horse, days), c.line);
   }
 }
 
@@ -149,7 +163,7 @@ TEST_F(TrainingTest, TheSlopeWindowCrossesTheEndOfALeapFebruary) {
       Hc("20240302", "0600", "2020100001", "0530", "0390", "0255", "125"),
   });
   HanroDayCache days;
-  EXPECT_EQ(MakeHanroText("20240302", "20240225", "2020100001", days), "02/29 06:00 美浦坂路  51.0  37.5  24.5  12.1　２本");
+  EXPECT_EQ(HanroText("20240302", "20240225", "2020100001", days), "02/29 06:00 美浦坂路  51.0  37.5  24.5  12.1　２本");
   const std::optional<HanroFile> found = FindHanroFile("20240302", "20240225");
   ASSERT_TRUE(found);
   EXPECT_EQ(found->date, "20240229");
@@ -164,7 +178,7 @@ TEST_F(TrainingTest, TheRealSlopeRecordGivesItsLine) {
   ASSERT_EQ(rec->size(), static_cast<std::size_t>(HC::kLength));
   WriteHcDays({*rec});
   HanroDayCache days;
-  EXPECT_EQ(MakeHanroText("20230826", "20230820", "2014103514", days),
+  EXPECT_EQ(HanroText("20230826", "20230820", "2014103514", days),
             "08/25 07:52 栗東坂路  81.1  59.1  39.0  19.5　１本");
 }
 
@@ -177,7 +191,7 @@ TEST_F(TrainingTest, TheSlopeMemoShowsLastRaceAndThisWeekAndReloadsOnlyWhenAsked
       Hc("20240524", "0620", "2020100001", "0523", "0381", "0250", "124"),
       Hc("20240524", "0630", "2020100002", "0540", "0390", "0255", "125", "1"),
   });
-  LoadChoukyou();
+  LoadTraining();
   EXPECT_TRUE(HanroLoaded);
 
   OddsSelUma = 1;
@@ -204,10 +218,10 @@ TEST_F(TrainingTest, TheSlopeMemoShowsLastRaceAndThisWeekAndReloadsOnlyWhenAsked
 
   // The loaded lines stay until the flag is cleared, as a new card does.
   WriteHcDays({Hc("20240526", "0600", "2020100003", "0520", "0380", "0250", "122")});
-  LoadChoukyou();
+  LoadTraining();
   EXPECT_TRUE(HanroKonshuuArr[3].empty());
   HanroLoaded = false;
-  LoadChoukyou();
+  LoadTraining();
   EXPECT_EQ(HanroKonshuuArr[3], "05/26 06:00 美浦坂路  52.0  38.0  25.0  12.2　１本");
 }
 

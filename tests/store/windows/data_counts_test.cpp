@@ -11,17 +11,22 @@
 
 #include "core/dates.h"
 #include "core/folders.h"
+#include "core/keibajou_codes.h"
 #include "core/help_forms.h"
 #include "core/message_forms.h"
 #include "core/wait_form.h"
 #include "store/layouts_master.h"
 #include "store/layouts_race.h"
 #include "store/record_builder.h"
+#include "store/record_store.h"
+#include "store/record_writer.h"
+#include "store/store_layout.h"
 #include "store/windows/data_counts_report.h"
 #include "sys/byte_file.h"
 #include "sys/fs.h"
 #include "tests/app/program_fixture.h"
 #include "tests/core/message_lines.h"
+#include "tests/store/damaged_files.h"
 
 namespace tavrin {
 namespace {
@@ -49,6 +54,7 @@ class CountRoutinesTest : public ::testing::Test {
     return path;
   }
   sys::test::TempDir temp_;
+  StoreFaults faults_;  // what the counts met: nothing on these files
 };
 
 TEST_F(CountRoutinesTest, DataKindsDecideWhatCounts) {
@@ -65,15 +71,15 @@ TEST_F(CountRoutinesTest, DataKindsDecideWhatCounts) {
     const std::string path = File(std::string(c.type) + ".dat", bytes);
     const std::string type = c.type;
     if (type == "RA" || type == "SE") {
-      const std::optional<RecordCount> n = type == "RA" ? CountRARecords(path) : CountSERecords(path);
+      const std::optional<RecordCount> n = type == "RA" ? CountRARecords(path, faults_) : CountSERecords(path, faults_);
       ASSERT_TRUE(n);
       EXPECT_EQ(n->count, c.count);
       EXPECT_EQ(n->cancelled, c.cancelled);
       continue;
     }
-    const std::optional<std::int64_t> n = type == "UM"   ? CountUMRecords(path)
-                                          : type == "HN" ? CountHNRecords(path)
-                                                         : CountRCRecords(path);
+    const std::optional<std::int64_t> n = type == "UM"   ? CountUMRecords(path, faults_)
+                                          : type == "HN" ? CountHNRecords(path, faults_)
+                                                         : CountRCRecords(path, faults_);
     ASSERT_TRUE(n);
     EXPECT_EQ(*n, c.count);
   }
@@ -84,25 +90,25 @@ TEST_F(CountRoutinesTest, FilesLargerThanAReadBlockCountEveryRecord) {
   // the block ends.
   std::string kinds(2000, '7');
   for (size_t i : {0u, 823u, 824u, 1647u, 1648u, 1999u}) kinds[i] = i % 2 ? '9' : '0';
-  const std::optional<RecordCount> n = CountRARecords(File("RA.dat", Records("RA", kinds)));
+  const std::optional<RecordCount> n = CountRARecords(File("RA.dat", Records("RA", kinds)), faults_);
   ASSERT_TRUE(n);
   EXPECT_EQ(n->count, 2000 - 3);
   EXPECT_EQ(n->cancelled, 3);
 }
 
 TEST_F(CountRoutinesTest, MissingFileIsAReadFailure) {
-  EXPECT_FALSE(CountRARecords(temp_.Path("none.dat")));
-  EXPECT_FALSE(CountUMRecords(temp_.Path("none.dat")));
+  EXPECT_FALSE(CountRARecords(temp_.Path("none.dat"), faults_));
+  EXPECT_FALSE(CountUMRecords(temp_.Path("none.dat"), faults_));
 }
 
 TEST_F(CountRoutinesTest, HorsesOfAYearAreThoseOfItsHorseFiles) {
   File("2024/UM/UM2024A1.dat", Records("UM", "11"));
   File("2024/UM/UM2024B2.dat", Records("UM", "102"));
   File("2024/UM/UMList.dat", Records("UM", "111"));  // not a horse file
-  EXPECT_EQ(CountUMYear(temp_.Path("2024")), 4);
-  EXPECT_EQ(CountUMYear(temp_.Path("2023")), 0);
+  EXPECT_EQ(CountUMYear(temp_.Path("2024"), faults_), 4);
+  EXPECT_EQ(CountUMYear(temp_.Path("2023"), faults_), 0);
   int asked = 0;
-  EXPECT_EQ(CountUMYear(temp_.Path("2024"), [&asked] { return ++asked == 1; }), 2);
+  EXPECT_EQ(CountUMYear(temp_.Path("2024"), faults_, [&asked] { return ++asked == 1; }), 2);
 }
 
 // A started program on 3 June 2024 with a small store: two years of races
@@ -202,6 +208,32 @@ TEST_F(DataCountsTest, CountWithoutAYearListCountsNothing) {
   EXPECT_TRUE(counts.years.empty());
   EXPECT_EQ(asked, 0);
   EXPECT_EQ(counts.horses, 0);
+}
+
+// A horse file the store wrote that was then cut at a record's end is
+// named in the error box, and no total that leaves it out is shown.
+TEST_F(DataCountsTest, ADamagedFileIsNamedAndNoTotalShown) {
+  YearList({"2024", "2023"});
+  FillStore();
+  for (const char* id : {"2021100011", "2021100012"})
+    ASSERT_EQ(FileRecord(RecordBuilder("UM").Set(UM::KettoNum, id).SetZen(UM::Bamei, "テスト").Build(), "DIFN"),
+              FileResult::kFiled);
+  ASSERT_TRUE(FlushStoreFiles());
+  ASSERT_TRUE(SettleStoreFiles());
+  ASSERT_TRUE(ResetRecordWriter());
+  const std::string path = UMFilePath(JraDataDir, "2021", KanaFileCode("テスト"));
+  test::CutFile(path, UM::kLength);
+
+  std::string told;
+  ut::ModalScript script;
+  // The memo window would answer to nobody and fail the test.
+  script.Then("TMessageForm", [&told](ui::TForm& form) {
+    for (int i = 1; auto* label = form.Find<ui::TLabel>("Line" + std::to_string(i)); ++i) told += label->Caption;
+    ut::Click(*form.Find<ui::TButton>("OKBtn"));
+  });
+  ShowJVDataCounts();
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_NE(told.find("UM2021"), std::string::npos) << told;
 }
 
 TEST_F(DataCountsTest, ReportOfTwoYears) {

@@ -29,6 +29,7 @@
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
 #include "tests/store/import_feed.h"
+#include "tests/store/catalogue_fixtures.h"
 #include "tests/sys/fixtures.h"
 
 namespace tavrin {
@@ -208,14 +209,14 @@ TEST_F(DownloadTest, BrokenFileOffersToDiscardTheDownloadOncePerRequest) {
   EXPECT_EQ(ImportStamp[kSpecRACE], "00000000000000");
 }
 
-// A full disk (a store file that is /dev/full) stops the run as an
-// interrupted one and says so: what was full, how much is needed, that it
-// goes on from there. The stamp stays, so the run resumes.
+// A full disk (the race files' folder on a full file system) stops the run
+// as an interrupted one and says so: what was full, how much is needed, that
+// it goes on from there. The stamp stays, so the run resumes.
 TEST_F(DownloadTest, AFullDiskIsToldAndTheRunStopsToResumeLater) {
   feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA)});
   const std::string full = DayFilePath(JraDataDir, "RA", "20240526", RaceKey(kRaceA).JyoCD());
-  ASSERT_TRUE(sys::ForceDirectories(full.substr(0, full.rfind('/'))));
-  ASSERT_EQ(symlink("/dev/full", sys::ToNativePath(full).c_str()), 0);
+  sys::test::FullFolder disk(full.substr(0, full.rfind('/')));
+  if (!disk.Made()) GTEST_SKIP() << "no file system can be mounted here";
   std::vector<std::string> told;
   const int result = Download("RACE", "", 60000, [&](ut::ModalScript& script) {
     script.Then("TPrintForm", [&](ui::TForm& form) {
@@ -287,6 +288,7 @@ TEST_F(DownloadTest, StoreWriteErrorStopsTheImportAndKeepsTheStamp) {
   JVDownloadMode = kJVDownloadRequested;
   std::string shown;
   ut::ModalScript script;
+  test::MarkBeforeTheLimit({JraDataDir + "/2021/UM/UM2021AA.dat"});
   script.Then("TJVDownloadForm", [](ui::TForm&) {
     sys::test::FileSizeLimit limit(100);  // the held horses cannot be written
     ut::AdvanceTime(60000);
@@ -310,6 +312,7 @@ TEST_F(DownloadTest, StoreWriteErrorStopsTheImportAndKeepsTheStamp) {
 TEST_F(DownloadTest, WriterThatCannotBeResetEndsTheRunWithTheFileError) {
   feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA)});
   ASSERT_EQ(FileRecord(UmRecord("2021104321"), "DIFN"), FileResult::kFiled);  // held back by its store file
+  test::MarkBeforeTheLimit({JraDataDir + "/2021/UM/UM2021AA.dat", JraDataDir + "/2024/RA/RA20240526.dat"});
   std::optional<sys::test::FileSizeLimit> limit(std::in_place, 100);  // the held horse cannot be written
   JVRealtimeSpec = "RACE";
   JVDownloadMode = kJVDownloadRequested;

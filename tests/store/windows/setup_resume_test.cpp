@@ -25,7 +25,10 @@
 #include "core/folders.h"
 #include "core/settings.h"
 #include "core/settings_file.h"
+#include "store/store_catalogue.h"
+#include "store/store_file_checks.h"
 #include "store/store_space.h"
+#include "store/windows/catalogue_pass_run.h"
 #include "store/windows/setup.h"
 #include "sys/atomic_file.h"
 #include "sys/folders.h"
@@ -47,10 +50,26 @@ std::map<std::string, std::string> FilesUnder(const std::string& folder) {
   std::map<std::string, std::string> files;
   const fs::path root = sys::ToNativePath(folder);
   for (const fs::directory_entry& entry : fs::recursive_directory_iterator(root)) {
-    if (!entry.is_regular_file()) continue;
+    // The store's catalogue is compared by what it holds of each file.
+    if (!entry.is_regular_file() || entry.path().filename().string().starts_with(kCatalogueFileName)) continue;
     files[fs::relative(entry.path(), root).string()] = sys::ReadWholeFile(entry.path().string()).value_or("<unread>");
   }
   return files;
+}
+
+// The store files the catalogue does not vouch for as they stand (relative
+// paths, with why): not settled, or settled with another length or checksum.
+std::vector<std::string> NotVouchedFor(const std::map<std::string, std::string>& files) {
+  std::vector<std::string> not_;
+  for (const auto& [path, bytes] : files) {
+    const std::string full = JraDataDir + "/" + path;
+    if (StoreFileKindOf(full).family == StoreFileKind::Family::kOther) continue;
+    const std::optional<CatalogueEntry> entry = CataloguedFile(full);
+    if (!entry) not_.push_back(path + " (unknown)");
+    else if (entry->writing) not_.push_back(path + " (being written)");
+    else if (entry->length != bytes.size() || entry->crc != Crc32(bytes)) not_.push_back(path + " (other bytes)");
+  }
+  return not_;
 }
 
 // Runs body in a child process, which ends with the code body returns (3
@@ -152,6 +171,8 @@ class SetupResumeTest : public StartedProgramTest {
     sys::RemoveStaleTempFiles(sys::ExeDir());
     ResetSettingsGlobals();
     if (LoadIniFile() != IniFileStatus::kOk || JVSetupLevel != 94) return 4;
+    // The start looks at the files the kill left being written first.
+    CatalogueStoreAtStart();
     ut::ModalScript script;
     script.Press("TKakuninForm", "HaiBtn");  // go on from where it was cut off
     script.Press("TPrintForm", "TojiruBtn");
@@ -164,6 +185,7 @@ class SetupResumeTest : public StartedProgramTest {
   // Back to the program folder as the test started: no store, the settings
   // file as it was.
   void Clear() {
+    CloseStoreCatalogue();
     fs::remove_all(sys::ToNativePath(JraDataDir));
     ASSERT_TRUE(sys::WriteWholeFile(IniPath(), settingsBefore_));
   }
@@ -181,6 +203,7 @@ TEST_F(SetupResumeTest, AResumedSetupLeavesTheStoreOfAnUninterruptedOne) {
   const std::map<std::string, std::string> expected = FilesUnder(JraDataDir);
   const std::string expectedSettings = sys::ReadWholeFile(IniPath()).value_or("");
   ASSERT_GT(expected.size(), 100u);
+  EXPECT_EQ(NotVouchedFor(expected), std::vector<std::string>{});
   const long records = std::stol(sys::ReadWholeFile(RecordsFile()).value_or("0"));
   ASSERT_GT(records, 1000);
 
@@ -205,6 +228,9 @@ TEST_F(SetupResumeTest, AResumedSetupLeavesTheStoreOfAnUninterruptedOne) {
       if (!expected.count(path)) differing.push_back(path + " (not expected)");
     }
     EXPECT_EQ(differing, std::vector<std::string>{});
+    // Every file the store wrote is vouched for as it stands, none left
+    // being written.
+    EXPECT_EQ(NotVouchedFor(got), std::vector<std::string>{});
     EXPECT_EQ(sys::ReadWholeFile(IniPath()).value_or(""), expectedSettings);
   }
 }

@@ -37,6 +37,7 @@
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
 #include "tests/store/import_feed.h"
+#include "tests/sys/fixtures.h"
 #include "tools/feed/calendar.h"
 #include "tools/feed/feed_writer.h"
 #include "tools/feed/world.h"
@@ -383,10 +384,12 @@ TEST_F(SetupTest, AFullDiskIsToldOnceWithHowToGoOn) {
   const std::string horses[] = {UmRecord("2021104321"), UmRecord("2020104322")};
   feed_.Stored("DIFN", "20240520120000-UM.dat", {horses[0], horses[1]});
   feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA)});
+  // The horse files' folders on full file systems.
+  std::vector<std::unique_ptr<sys::test::FullFolder>> disks;
   for (const std::string& horse : horses) {
     const std::string path = RecordFilePath(JraDataDir, horse);
-    ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
-    ASSERT_EQ(symlink("/dev/full", sys::ToNativePath(path).c_str()), 0);
+    disks.push_back(std::make_unique<sys::test::FullFolder>(path.substr(0, path.rfind('/'))));
+    if (!disks.back()->Made()) GTEST_SKIP() << "no file system can be mounted here";
   }
   // A minimal set-up under way: its resume builds on the store as it is.
   JVSetupLevel = 94;

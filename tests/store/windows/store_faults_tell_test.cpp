@@ -171,11 +171,11 @@ TEST_F(StoreFaultsTellTest, OneQuestionForEveryDamagedIndexOfAnAction) {
   ASSERT_EQ(faults.Indexes().size(), 4u);
   const std::vector<std::string> asked = {"成績のインデックスファイルが壊れています。",
                                           "JraData/KSSE/KSSE01001.dat",
-                                          "（3件目: 途中で切れています）",
+                                          "（取り込んだときより短くなっています）",
                                           "JraData/CHSE/CHSE02001.dat",
-                                          "（3件目: 途中で切れています）",
+                                          "（取り込んだときより短くなっています）",
                                           "JraData/BNSE/BNSE300001.dat",
-                                          "（3件目: 途中で切れています）",
+                                          "（取り込んだときより短くなっています）",
                                           "（ほかに1個のファイル）",
                                           "これらのファイルを作り直しますか？",
                                           "（壊れたファイルは「.damaged」を付けて残します）"};

@@ -26,6 +26,7 @@
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
+#include "tests/store/catalogue_fixtures.h"
 #include "tests/views/windows/uma_horses.h"
 #include "ui/message_box.h"
 #include "views/windows/seiseki_form.h"
@@ -335,6 +336,9 @@ TEST_F(UmaFormTest, ADamagedRaceIndexIsNamedAndBuiltAgainOnRequest) {
     const char* name;
     std::function<void()> damage;
     const char* told;
+    // The index as the store wrote it (the fixture's, or the rebuild's),
+    // settled in the store's catalogue; otherwise a store from before it.
+    bool catalogued = false;
   };
   const Case cases[] = {
       {"cut by 7 bytes", write(sound.substr(0, sound.size() - 7)), "（4件目: 途中で切れています）"},
@@ -346,12 +350,19 @@ TEST_F(UmaFormTest, ADamagedRaceIndexIsNamedAndBuiltAgainOnRequest) {
       {"cut after its first entry", write(sound.substr(0, kRaceIndexEntrySize)),
        "（2件目: 出走データにあるレースが抜けています）"},
       {"a folder in its place", [&] { ASSERT_TRUE(sys::CreateDir(path)); }, "（ファイルの代わりにフォルダがあります）"},
+      {"an entry of zeros after the store wrote it",
+       write(sound.substr(0, 18) + std::string(18, '0') + sound.substr(18)), "（取り込んだときより長くなっています）",
+       true},
+      {"an entry's number changed after the store wrote it",
+       write(sound.substr(0, 16) + (sound.substr(16, 2) == "01" ? "02" : "01") + sound.substr(18)),
+       "（中身が取り込んだときと違います）", true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     for (const char* answer : {"IieBtn", "HaiBtn"}) {
       SCOPED_TRACE(answer);
       std::filesystem::remove_all(sys::ToNativePath(path + ".damaged"));
+      if (!c.catalogued) test::ForgetTheCatalogue();
       std::filesystem::remove_all(sys::ToNativePath(path));
       c.damage();
       const sys::IoResult<std::string> damaged = sys::ReadWholeFile(path);  // fails for a folder

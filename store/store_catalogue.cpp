@@ -1,0 +1,367 @@
+#include "store/store_catalogue.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
+
+#include <cerrno>
+#include <limits>
+
+#include "core/folders.h"
+#include "store/store_error.h"
+#include "sys/fs.h"
+#include "sys/native_path.h"
+#include "sys/text.h"
+
+namespace tavrin {
+namespace {
+
+// Statements a connection keeps prepared.
+enum Statement { kLookup, kMark, kSettle, kForget, kForgetBelow, kWriting, kMadeGet, kMadeSet, kStatements };
+
+constexpr const char* kStatementTexts[kStatements] = {
+    "SELECT writing, length, crc FROM files WHERE path = ?1",
+    "INSERT INTO files (path, writing, length, crc, marked) VALUES (?1, 1, 0, 0, ?2) "
+    "ON CONFLICT (path) DO UPDATE SET writing = 1, marked = ?2 WHERE writing = 0",
+    "INSERT INTO files (path, writing, length, crc, marked) VALUES (?1, 0, ?2, ?3, 0) "
+    "ON CONFLICT (path) DO UPDATE SET writing = 0, length = ?2, crc = ?3, marked = 0",
+    "DELETE FROM files WHERE path = ?1",
+    "DELETE FROM files WHERE path >= ?1 AND path < ?2",
+    "SELECT path FROM files WHERE writing = 1 ORDER BY marked, path",
+    "SELECT value FROM meta WHERE key = 'made'",
+    "INSERT INTO meta (key, value) VALUES ('made', '1') ON CONFLICT (key) DO UPDATE SET value = '1'",
+};
+
+constexpr const char* kSchema =
+    "PRAGMA journal_mode = WAL;"
+    "PRAGMA synchronous = NORMAL;"
+    "CREATE TABLE IF NOT EXISTS files (path TEXT PRIMARY KEY, writing INTEGER NOT NULL, length INTEGER NOT NULL,"
+    " crc INTEGER NOT NULL, marked INTEGER NOT NULL) WITHOUT ROWID;"
+    "CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;";
+
+struct Connection {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* statements[kStatements] = {};
+  std::string storeDir;  // the JraDataDir it was opened for
+  std::string nativeDir;  // the same in the system's form, with a '/' at its end
+  pid_t owner = 0;
+  // The file opened: one made anew in its place (the store emptied and
+  // begun again, by this process or another) is opened afresh.
+  dev_t device = 0;
+  ino_t inode = 0;
+  std::int64_t marks = 0;  // the order of marks in this run
+};
+
+Connection connection;
+
+std::string CatalogueFile(const std::string& storeDir) { return storeDir + "/" + kCatalogueFileName; }
+
+void Close(Connection& c) {
+  // A child made by fork must not touch the parent's connection: it is left
+  // as it is (the parent goes on with it).
+  if (c.owner == getpid()) {
+    for (sqlite3_stmt*& statement : c.statements) {
+      sqlite3_finalize(statement);
+      statement = nullptr;
+    }
+    if (c.db) sqlite3_close_v2(c.db);
+  }
+  c = Connection{};
+}
+
+// The system's error number as it stood right after the catalogue's last
+// call that failed (SQLite does not keep it for every failure).
+int failedErrno = 0;
+
+// The error number of the catalogue's last failure: the system's, else the
+// nearest one (a full disk, a file the system would not let grow, EIO).
+int LastError(sqlite3* db) {
+  const int system = db ? sqlite3_system_errno(db) : 0;
+  if (system != 0) return system;
+  if (failedErrno != 0) return failedErrno;
+  const int code = db ? sqlite3_errcode(db) : SQLITE_CANTOPEN;
+  if (code == SQLITE_FULL) return ENOSPC;
+  if (code == SQLITE_READONLY) return EROFS;
+  if (code == SQLITE_PERM) return EACCES;
+  return EIO;
+}
+
+bool Fail(const std::string& storeDir, sqlite3* db, FileOperation operation) {
+  return FailStore(CatalogueFile(storeDir), operation, LastError(db));
+}
+
+// Opens the catalogue of JraDataDir, made when create and missing. A file in
+// its place that is no database (damaged from outside) is kept beside as
+// ".damaged" and a new catalogue begun, which the start catalogues again.
+bool OpenFor(Connection& c, bool create) {
+  const std::string file = CatalogueFile(JraDataDir);
+  const std::string native = sys::ToNativePath(file);
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (!create && access(native.c_str(), F_OK) != 0) return false;
+    if (create) {
+      const sys::IoStatus made = sys::ForceDirectories(JraDataDir);
+      if (!made) return FailStore(JraDataDir, FileOperation::kCreateFolder, made.Error());
+    }
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
+    errno = 0;
+    int rc = sqlite3_open_v2(native.c_str(), &db, flags, nullptr);
+    if (rc == SQLITE_OK) {
+      sqlite3_busy_timeout(db, 2000);
+      rc = sqlite3_exec(db, kSchema, nullptr, nullptr, nullptr);
+    }
+    failedErrno = rc == SQLITE_OK ? 0 : errno;
+    struct stat opened {};
+    if (rc == SQLITE_OK && stat(native.c_str(), &opened) != 0) rc = SQLITE_CANTOPEN;
+    if (rc == SQLITE_OK) {
+      c.db = db;
+      c.owner = getpid();
+      c.device = opened.st_dev;
+      c.inode = opened.st_ino;
+      c.storeDir = JraDataDir;
+      c.nativeDir = sys::ToNativePath(JraDataDir) + "/";
+      for (int s = 0; s < kStatements; ++s) {
+        if (sqlite3_prepare_v3(db, kStatementTexts[s], -1, SQLITE_PREPARE_PERSISTENT, &c.statements[s], nullptr) !=
+            SQLITE_OK) {
+          Fail(JraDataDir, db, FileOperation::kOpen);
+          Close(c);
+          return false;
+        }
+      }
+      return true;
+    }
+    const bool notADatabase = rc == SQLITE_NOTADB || rc == SQLITE_CORRUPT;
+    if (!notADatabase || attempt > 0) {
+      Fail(JraDataDir, db, FileOperation::kOpen);
+      sqlite3_close_v2(db);
+      return false;
+    }
+    sqlite3_close_v2(db);
+    // Kept as it is, under a name that holds nothing yet.
+    std::string kept = file + ".damaged";
+    for (int n = 2; sys::FileExists(kept); ++n) kept = file + ".damaged" + std::to_string(n);
+    if (const sys::IoStatus moved = sys::RenameFile(file, kept); !moved)
+      return FailStore(file, FileOperation::kRename, moved.Error());
+    sys::DeleteFile(file + "-wal");
+    sys::DeleteFile(file + "-shm");
+    create = true;
+  }
+  return false;
+}
+
+// The connection of the store's catalogue, opened (made when create) when
+// needed; nullptr when there is none (or it cannot be opened: recorded).
+Connection* Use(bool create) {
+  Connection& c = connection;
+  if (c.owner != 0 && c.owner != getpid()) Close(c);
+  if (c.db && c.storeDir != JraDataDir) Close(c);
+  if (c.db) {
+    struct stat now {};
+    if (stat(sys::ToNativePath(CatalogueFile(JraDataDir)).c_str(), &now) == 0 && now.st_dev == c.device &&
+        now.st_ino == c.inode)
+      return &c;
+    Close(c);
+  }
+  // Without a catalogue the look for one is made at every use: the writer
+  // of a child process may make it.
+  return OpenFor(c, create) ? &c : nullptr;
+}
+
+sqlite3_stmt* Statement(Connection& c, Statement s) {
+  sqlite3_stmt* statement = c.statements[s];
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return statement;
+}
+
+void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
+  sqlite3_bind_text(statement, index, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+}
+
+// Runs statement to its end; false on a failure.
+bool Run(sqlite3_stmt* statement) {
+  errno = 0;
+  int rc;
+  while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+  }
+  failedErrno = rc == SQLITE_DONE ? 0 : errno;
+  sqlite3_reset(statement);
+  return rc == SQLITE_DONE;
+}
+
+// Runs sql; false on a failure.
+bool Exec(sqlite3* db, const char* sql) {
+  errno = 0;
+  const bool done = sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+  failedErrno = done ? 0 : errno;
+  return done;
+}
+
+// A transaction: begun at its making, committed by Commit, rolled back
+// when left without.
+class Transaction {
+ public:
+  explicit Transaction(Connection& c) : c_(c) { begun_ = Exec(c_.db, "BEGIN IMMEDIATE"); }
+  ~Transaction() {
+    if (begun_) sqlite3_exec(c_.db, "ROLLBACK", nullptr, nullptr, nullptr);
+  }
+  bool Begun() const { return begun_; }
+  bool Commit() {
+    const bool done = Exec(c_.db, "COMMIT");
+    if (done) begun_ = false;
+    return done;
+  }
+
+ private:
+  Connection& c_;
+  bool begun_ = false;
+};
+
+// The catalogue's key of path for connection c (or for JraDataDir).
+std::string KeyIn(const std::string& nativeDir, const std::string& path) {
+  const std::string native = sys::ToNativePath(path);
+  if (native.size() <= nativeDir.size() || native.compare(0, nativeDir.size(), nativeDir) != 0) return {};
+  return native.substr(nativeDir.size());
+}
+
+}  // namespace
+
+std::uint32_t Crc32(std::string_view bytes, std::uint32_t crc) {
+  // zlib takes at most an unsigned int's worth at once.
+  constexpr std::size_t kPiece = std::numeric_limits<unsigned>::max() / 2;
+  uLong sum = crc;
+  while (!bytes.empty()) {
+    const std::size_t n = std::min(bytes.size(), kPiece);
+    sum = crc32(sum, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(n));
+    bytes.remove_prefix(n);
+  }
+  return static_cast<std::uint32_t>(sum);
+}
+
+std::string CatalogueKey(const std::string& path) {
+  if (JraDataDir.empty()) return {};
+  return KeyIn(sys::ToNativePath(JraDataDir) + "/", path);
+}
+
+std::optional<CatalogueEntry> CataloguedFile(const std::string& path) {
+  Connection* c = Use(false);
+  if (!c) return std::nullopt;
+  const std::string key = KeyIn(c->nativeDir, path);
+  if (key.empty()) return std::nullopt;
+  sqlite3_stmt* lookup = Statement(*c, kLookup);
+  BindText(lookup, 1, key);
+  std::optional<CatalogueEntry> entry;
+  if (sqlite3_step(lookup) == SQLITE_ROW) {
+    entry = CatalogueEntry{sqlite3_column_int(lookup, 0) != 0,
+                           static_cast<std::uint64_t>(sqlite3_column_int64(lookup, 1)),
+                           static_cast<std::uint32_t>(sqlite3_column_int64(lookup, 2))};
+  }
+  sqlite3_reset(lookup);
+  return entry;
+}
+
+bool MarkWriting(const std::vector<std::string>& paths) {
+  std::vector<std::string> keys;
+  std::string nativeDir = JraDataDir.empty() ? std::string() : sys::ToNativePath(JraDataDir) + "/";
+  for (const std::string& path : paths)
+    if (std::string key = nativeDir.empty() ? std::string() : KeyIn(nativeDir, path); !key.empty())
+      keys.push_back(std::move(key));
+  if (keys.empty()) return true;
+  Connection* c = Use(true);
+  if (!c) return false;
+  Transaction transaction(*c);
+  if (!transaction.Begun()) return Fail(c->storeDir, c->db, FileOperation::kWrite);
+  for (const std::string& key : keys) {
+    sqlite3_stmt* mark = Statement(*c, kMark);
+    BindText(mark, 1, key);
+    sqlite3_bind_int64(mark, 2, ++c->marks);
+    if (!Run(mark)) return Fail(c->storeDir, c->db, FileOperation::kWrite);
+  }
+  return transaction.Commit() || Fail(c->storeDir, c->db, FileOperation::kWrite);
+}
+
+bool MarkWriting(const std::string& path) { return MarkWriting(std::vector<std::string>{path}); }
+
+bool Settle(const std::vector<WrittenFile>& files) {
+  if (files.empty()) return true;
+  Connection* c = Use(true);
+  if (!c) return false;
+  Transaction transaction(*c);
+  if (!transaction.Begun()) return Fail(c->storeDir, c->db, FileOperation::kWrite);
+  for (const WrittenFile& file : files) {
+    const std::string key = KeyIn(c->nativeDir, file.path);
+    if (key.empty()) continue;
+    sqlite3_stmt* settle = Statement(*c, kSettle);
+    BindText(settle, 1, key);
+    sqlite3_bind_int64(settle, 2, static_cast<sqlite3_int64>(file.length));
+    sqlite3_bind_int64(settle, 3, file.crc);
+    if (!Run(settle)) return Fail(c->storeDir, c->db, FileOperation::kWrite);
+  }
+  return transaction.Commit() || Fail(c->storeDir, c->db, FileOperation::kWrite);
+}
+
+bool ForgetCatalogued(const std::string& path) {
+  Connection* c = Use(false);
+  if (!c) return true;
+  const std::string key = KeyIn(c->nativeDir, path);
+  if (key.empty()) return true;
+  sqlite3_stmt* forget = Statement(*c, kForget);
+  BindText(forget, 1, key);
+  return Run(forget) || Fail(c->storeDir, c->db, FileOperation::kWrite);
+}
+
+bool ForgetCataloguedBelow(const std::string& folder) {
+  Connection* c = Use(false);
+  if (!c) return true;
+  std::string key = KeyIn(c->nativeDir, folder);
+  if (key.empty()) {
+    // The store's own folder: everything.
+    if (sys::ToNativePath(folder) + "/" != c->nativeDir) return true;
+    return Exec(c->db, "DELETE FROM files") || Fail(c->storeDir, c->db, FileOperation::kWrite);
+  }
+  key += '/';
+  sqlite3_stmt* forget = Statement(*c, kForgetBelow);
+  BindText(forget, 1, key);
+  // Every key below the folder sorts from "folder/" up to "folder0" ('/' + 1).
+  std::string end = key;
+  end.back() = '0';
+  BindText(forget, 2, end);
+  return Run(forget) || Fail(c->storeDir, c->db, FileOperation::kWrite);
+}
+
+std::vector<std::string> FilesBeingWritten() {
+  std::vector<std::string> paths;
+  Connection* c = Use(false);
+  if (!c) return paths;
+  sqlite3_stmt* writing = Statement(*c, kWriting);
+  while (sqlite3_step(writing) == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(writing, 0));
+    const int size = sqlite3_column_bytes(writing, 0);
+    // The key is in the system's form: back to the program's.
+    paths.push_back(JraDataDir + "/" + sys::Utf8ToSjis(std::string_view(text, static_cast<std::size_t>(size))));
+  }
+  sqlite3_reset(writing);
+  return paths;
+}
+
+bool CatalogueMade() {
+  Connection* c = Use(false);
+  if (!c) return false;
+  sqlite3_stmt* made = Statement(*c, kMadeGet);
+  const bool found = sqlite3_step(made) == SQLITE_ROW;
+  sqlite3_reset(made);
+  return found;
+}
+
+bool NoteCatalogueMade() {
+  Connection* c = Use(true);
+  if (!c) return false;
+  return Run(Statement(*c, kMadeSet)) || Fail(c->storeDir, c->db, FileOperation::kWrite);
+}
+
+bool CatalogueExists() { return Use(false) != nullptr; }
+
+void CloseStoreCatalogue() { Close(connection); }
+
+}  // namespace tavrin
