@@ -9,6 +9,7 @@
 #include "core/shared_files.h"
 #include "store/store_catalogue.h"
 #include "store/store_file_checks.h"
+#include "store/vouched_stamps.h"
 #include "sys/fs.h"
 #include "sys/io_status.h"
 #include "sys/whole_file.h"
@@ -78,11 +79,14 @@ StoreFileRead ReadStoreFileInto(const std::string& path, std::string& buffer) {
     return read;
   }
   if (known) {
-    // Cut meanwhile, or the same length with other bytes.
-    if (buffer.size() != entry->length || Crc32(buffer) != entry->crc) {
+    // Cut meanwhile, or the same length with other bytes. A file whose
+    // stamp has not moved since its bytes matched is not summed again.
+    const bool unchanged = buffer.size() == entry->length && VouchedBefore(path, opened->stamp, *entry);
+    if (!unchanged && (buffer.size() != entry->length || Crc32(buffer) != entry->crc)) {
       buffer.clear();
       return Damaged(path, "中身が取り込んだときと違います");
     }
+    if (!unchanged) NoteVouched(path, opened->stamp, *entry);
     read.vouched = true;
   }
   read.state = StoreFileRead::State::kRead;

@@ -171,7 +171,13 @@ IoResult<FileToRead> OpenToRead(const std::string& path) {
     close(fd);
     return IoResult<FileToRead>::Failed(error);
   }
-  return FileToRead{fd, static_cast<std::size_t>(info.st_size)};
+  FileStamp stamp;
+  stamp.modifiedNs = static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec;
+  stamp.changedNs = static_cast<std::int64_t>(info.st_ctim.tv_sec) * 1'000'000'000 + info.st_ctim.tv_nsec;
+  stamp.size = static_cast<std::uint64_t>(info.st_size);
+  stamp.inode = info.st_ino;
+  stamp.device = info.st_dev;
+  return FileToRead{fd, static_cast<std::size_t>(info.st_size), stamp};
 }
 
 IoResult<std::size_t> ReadUpTo(int fd, char* into, std::size_t size) {

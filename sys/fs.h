@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "sys/file_stamp.h"
 #include "sys/io_status.h"
 #include "sys/native_path.h"
 
@@ -26,6 +27,7 @@ bool FileExists(const std::string& path);
 struct FileToRead {
   int fd = -1;
   std::size_t size = 0;
+  FileStamp stamp;  // of the file opened
 };
 
 // Opens the file at path to read. Only a regular file opens, or a link to

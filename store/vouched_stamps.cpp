@@ -1,0 +1,39 @@
+#include "store/vouched_stamps.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+namespace tavrin {
+namespace {
+
+struct Vouched {
+  sys::FileStamp stamp;
+  std::uint64_t length = 0;
+  std::uint32_t crc = 0;
+};
+
+std::unordered_map<std::string, Vouched>& Memo() {
+  static std::unordered_map<std::string, Vouched> memo;
+  return memo;
+}
+
+}  // namespace
+
+bool VouchedBefore(const std::string& path, const sys::FileStamp& stamp, const CatalogueEntry& entry) {
+  const auto it = Memo().find(path);
+  return it != Memo().end() && it->second.stamp == stamp && it->second.length == entry.length &&
+         it->second.crc == entry.crc;
+}
+
+void NoteVouched(const std::string& path, const sys::FileStamp& stamp, const CatalogueEntry& entry) {
+  // Either time may be the later one (a restored modification time).
+  sys::FileStamp latest = stamp;
+  latest.modifiedNs = std::max(stamp.modifiedNs, stamp.changedNs);
+  if (!sys::Settled(latest)) return;
+  if (Memo().size() >= kVouchedStampsKept) Memo().clear();
+  Memo()[path] = Vouched{stamp, entry.length, entry.crc};
+}
+
+void ForgetVouchedStamps() { Memo().clear(); }
+
+}  // namespace tavrin

@@ -1,0 +1,29 @@
+// What the catalogue's check of a file found, kept by the file's stamp: a
+// file read again unchanged since its bytes matched the catalogue (the same
+// inode, length, modification and change times, the catalogue's entry the
+// same) needs no second checksum. The change time moves with every write
+// to the file by any path (a hard link, another machine's write on a share),
+// and only a stamp old enough to move with the next change is kept
+// (sys::Settled). At most kVouchedStampsKept files are kept; past that the
+// memo starts again.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "store/store_catalogue.h"
+#include "sys/file_stamp.h"
+
+namespace tavrin {
+
+inline constexpr std::size_t kVouchedStampsKept = 16384;
+
+// The bytes of the file at path, as stamp shows it, matched entry before.
+bool VouchedBefore(const std::string& path, const sys::FileStamp& stamp, const CatalogueEntry& entry);
+
+// The bytes of the file at path, as stamp shows it, matched entry.
+void NoteVouched(const std::string& path, const sys::FileStamp& stamp, const CatalogueEntry& entry);
+
+void ForgetVouchedStamps();
+
+}  // namespace tavrin
