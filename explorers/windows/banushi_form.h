@@ -12,9 +12,9 @@
 #include "explorers/banushi_texts.h"
 #include "explorers/windows/person_form.h"
 #include "explorers/windows/person_panel.h"
+#include "store/windows/store_faults_tell.h"
 #include "ui/controls.h"
 #include "ui/pictures.h"
-#include "store/windows/store_faults_tell.h"
 
 namespace tavrin {
 

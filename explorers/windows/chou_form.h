@@ -15,8 +15,8 @@
 #include "explorers/windows/person_panel.h"
 #include "explorers/windows/person_source.h"
 #include "explorers/windows/person_windows.h"
-#include "ui/controls.h"
 #include "store/windows/store_faults_tell.h"
+#include "ui/controls.h"
 
 namespace tavrin {
 

@@ -5,6 +5,7 @@
 #include "core/run_state.h"
 #include "explorers/windows/entry.h"
 #include "store/finders.h"
+#include "store/windows/store_faults_tell.h"
 #include "ui/form.h"
 #include "views/windows/seiseki_form.h"
 #include "views/seiseki_state.h"
@@ -15,7 +16,6 @@
 #include "views/window_histories.h"
 #include "views/windows/uma_open.h"
 #include "views/windows/uma_pane_loading.h"
-#include "store/windows/store_faults_tell.h"
 
 namespace tavrin {
 namespace {
