@@ -57,10 +57,12 @@ std::int32_t BunsekiBoundTenths(const std::string& text) {
   return static_cast<std::int32_t>(((negative ? -thousandths : thousandths) + 50) / 100);
 }
 
-std::string BunsekiPersonShortName(const std::string& code, bool kishu, const std::string& today) {
+std::string BunsekiPersonShortName(const std::string& code, bool kishu, const std::string& today,
+                                   StoreFaults& faults) {
   std::string path, rec;
-  const std::int32_t at = kishu ? FindKSRecord(today, code, path) : FindCHRecord(today, code, path);
-  if (ReadStoredRecord(path, at, kishu ? KS::kLength : CH::kLength, rec) != ReadResult::kFound) return "（不明）";
+  const std::int32_t at = kishu ? FindKSRecord(today, code, path, faults) : FindCHRecord(today, code, path, faults);
+  if (ReadStoredRecord(path, at, kishu ? KS::kLength : CH::kLength, rec, faults) != ReadResult::kFound)
+    return "（不明）";
   return std::string(FieldText(rec, kishu ? KS::KisyuRyakusyo : CH::ChokyosiRyakusyo));
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "store/year_list.h"
+#include "store/store_faults.h"
 
 namespace tavrin {
 
@@ -25,7 +26,9 @@ std::vector<std::string> BHidukeDayItems(int year, int month);
 std::int32_t BunsekiBoundTenths(const std::string& text);
 
 // The short name of the jockey (kishu, KS) or trainer (CH) code as of the
-// day today (yyyymmdd): "（不明）" without a readable record.
-std::string BunsekiPersonShortName(const std::string& code, bool kishu, const std::string& today);
+// day today (yyyymmdd): "（不明）" without a readable record (a damaged
+// file noted in faults).
+std::string BunsekiPersonShortName(const std::string& code, bool kishu, const std::string& today,
+                                   StoreFaults& faults);
 
 }  // namespace tavrin

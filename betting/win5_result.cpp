@@ -42,7 +42,7 @@ Win5DayRecord ReadWin5DayRecord(const std::string& win5Day) {
   Win5DayRecord day;
   const std::string path = Win5DayFile(win5Day);
   if (path.empty() || !sys::FileExists(path)) return day;
-  const ReadResult read = ReadStoredRecord(path, 0, WF::kLength, day.wf);
+  const ReadResult read = ReadStoredRecord(path, 0, WF::kLength, day.wf, day.faults);
   if (read == ReadResult::kFailed) {
     day.state = Win5DayRecord::State::kFailed;
   } else if (read == ReadResult::kFound) {

@@ -26,12 +26,13 @@ struct Win5Kekka {
 };
 
 // The first WIN5 record of the day (yyyymmdd): none when the day has no
-// WIN5 file or the file no whole record; failed when the file cannot be
-// read (the store's failure is recorded where the store records it).
+// WIN5 file or the file no whole record; failed when the file is damaged
+// or cannot be read (noted in faults, for the window to tell).
 struct Win5DayRecord {
   enum class State { kNone, kFailed, kFound };
   State state = State::kNone;
   std::string wf;
+  StoreFaults faults;
 };
 Win5DayRecord ReadWin5DayRecord(const std::string& win5Day);
 

@@ -27,18 +27,19 @@ std::string TrackAndDistance(std::string_view track, std::int32_t distance) {
 }  // namespace
 
 std::string OldJravanCourseBlock(const std::string& date, const std::string& courseCode,
-                                 const std::string& trackCode, std::int32_t distance, const std::string& raceKind) {
+                                 const std::string& trackCode, std::int32_t distance, const std::string& raceKind,
+                                 StoreFaults& faults) {
   std::string title, newest, block;
-  GetCourseRecord(date, courseCode, trackCode, distance, raceKind, 3, title, newest, block);
+  GetCourseRecord(date, courseCode, trackCode, distance, raceKind, 3, title, newest, block, faults);
   if (block.size() != kOldJravanCourseBlockSize) return OldJravanNoCourseBlock();
   return block;
 }
 
-std::string OldJravanCourseBlockOf(std::string_view race) {
+std::string OldJravanCourseBlockOf(std::string_view race, StoreFaults& faults) {
   const RaceKey key(FieldText(race, RA::RaceKey));
   return OldJravanCourseBlock(key.Hiduke(), std::string(FieldText(race, RA::JyoCD)),
                               std::string(FieldText(race, RA::TrackCD)), FieldInt(race, RA::Kyori),
-                              std::string(FieldText(race, RA::SyubetuCD)));
+                              std::string(FieldText(race, RA::SyubetuCD)), faults);
 }
 
 std::string OldJravanNoCourseBlock() {
@@ -47,13 +48,14 @@ std::string OldJravanNoCourseBlock() {
 }
 
 const std::optional<OldJravanCourseBlocks::RecordDates>& OldJravanCourseBlocks::DatesOf(
-    const std::string& courseCode) {
+    const std::string& courseCode, StoreFaults& faults) {
   const auto found = dates_.find(courseCode);
   if (found != dates_.end()) return found->second;
   std::optional<RecordDates> dates;
   const std::string path = RCFilePath(JraDataDir, courseCode);
   const SharedStoreFile file = path.empty() ? SharedStoreFile{} : ReadSharedStoreFile(path);
-  if (file.error == 0) {
+  faults.Note(file.fault);
+  if (!file.fault.Failed()) {
     dates.emplace();
     const std::string_view bytes = file.bytes ? std::string_view(*file.bytes) : std::string_view();
     const std::size_t length = RC::kLength;
@@ -67,13 +69,13 @@ const std::optional<OldJravanCourseBlocks::RecordDates>& OldJravanCourseBlocks::
   return dates_.emplace(courseCode, std::move(dates)).first->second;
 }
 
-const std::string& OldJravanCourseBlocks::Of(std::string_view race) {
+const std::string& OldJravanCourseBlocks::Of(std::string_view race, StoreFaults& faults) {
   const std::string date = RaceKey(FieldText(race, RA::RaceKey)).Hiduke();
   // The course records the block may come from are among those of the
   // race's racecourse, track and distance set before the date: how many of
   // their sorted dates lie before it tells them apart. When the file could
   // not be read the date itself stands for them.
-  const std::optional<RecordDates>& dates = DatesOf(std::string(FieldText(race, RA::JyoCD)));
+  const std::optional<RecordDates>& dates = DatesOf(std::string(FieldText(race, RA::JyoCD)), faults);
   std::string key = date;
   if (dates) {
     const auto list = dates->find(TrackAndDistance(FieldText(race, RA::TrackCD), FieldInt(race, RA::Kyori)));
@@ -87,7 +89,7 @@ const std::string& OldJravanCourseBlocks::Of(std::string_view race) {
   }
   const auto found = blocks_.find(key);
   if (found != blocks_.end()) return found->second;
-  return blocks_.emplace(std::move(key), OldJravanCourseBlockOf(race)).first->second;
+  return blocks_.emplace(std::move(key), OldJravanCourseBlockOf(race, faults)).first->second;
 }
 
 void OldJravanCourseBlocks::Clear() {

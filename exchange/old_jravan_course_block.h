@@ -13,17 +13,21 @@
 #include <unordered_map>
 #include <vector>
 
+#include "store/store_faults.h"
+
 namespace tavrin {
 
 inline constexpr std::size_t kOldJravanCourseBlockSize = 84;
 
 // The course block of a race, as GetCourseRecord gives it for the old
 // format: the record in force before the race date, or the block of zeros
-// and full-width spaces when none applies.
+// and full-width spaces when none applies. A damaged course-record file is
+// noted in faults.
 std::string OldJravanCourseBlock(const std::string& date, const std::string& courseCode,
-                                 const std::string& trackCode, std::int32_t distance, const std::string& raceKind);
+                                 const std::string& trackCode, std::int32_t distance, const std::string& raceKind,
+                                 StoreFaults& faults);
 // The block of a race record.
-std::string OldJravanCourseBlockOf(std::string_view race);
+std::string OldJravanCourseBlockOf(std::string_view race, StoreFaults& faults);
 // The block used when no course record applies.
 std::string OldJravanNoCourseBlock();
 
@@ -35,15 +39,16 @@ std::string OldJravanNoCourseBlock();
 class OldJravanCourseBlocks {
  public:
   // OldJravanCourseBlockOf(race), made at the first race that needs it.
-  const std::string& Of(std::string_view race);
+  const std::string& Of(std::string_view race, StoreFaults& faults);
   void Clear();
 
  private:
   // The sorted dates of a racecourse's course records by track code and
   // distance ("track/distance").
   using RecordDates = std::unordered_map<std::string, std::vector<std::string>>;
-  // Those of the racecourse; nullopt when its file could not be read.
-  const std::optional<RecordDates>& DatesOf(const std::string& courseCode);
+  // Those of the racecourse; nullopt when its file is damaged or could not
+  // be read (noted in faults).
+  const std::optional<RecordDates>& DatesOf(const std::string& courseCode, StoreFaults& faults);
 
   std::unordered_map<std::string, std::optional<RecordDates>> dates_;
   std::unordered_map<std::string, std::string> blocks_;

@@ -343,7 +343,7 @@ void SpecialRegistration(DayRun& run) {
     for (const std::string& record : records) {
       if (DataKind(record) == '0') continue;
       WaitPump();
-      const OldJravanSpecialRecords special = BuildOldJravanSpecial(record);
+      const OldJravanSpecialRecords special = BuildOldJravanSpecial(record, run.files.faults);
       for (const std::string& page : special.pages) tok1 += page;
       const std::string raceDate = RaceKey(FieldText(record, TK::RaceKey)).Hiduke();
       const std::string raceKind(FieldText(record, TK::SyubetuCD));

@@ -180,7 +180,7 @@ OldJravanRunFacts OldJravanRunFiles::RunFacts(std::string_view raceKey, const st
 
 const std::string& OldJravanRunFiles::CourseBlockOf(std::string_view race) {
   Check();
-  return courseBlocks_.Of(race);
+  return courseBlocks_.Of(race, faults);
 }
 
 bool OldJravanRunFiles::RaceWhole(std::string_view raceKey, unsigned kinds) {

@@ -19,7 +19,7 @@ constexpr int kPerPage = 100;
 constexpr Field kRaceCodes{TK::Nkai.pos, TK::JyokenCD.pos + 15 - TK::Nkai.pos, FieldKind::kText};
 
 // Offsets 0..323: the header every page of a race repeats.
-std::string Header(std::string_view record) {
+std::string Header(std::string_view record, StoreFaults& faults) {
   const std::string key = OldJravanField(record, TK::RaceKey);
   std::string head = key;
   head += OldJravanField(record, TK::YoubiCD);
@@ -33,7 +33,7 @@ std::string Header(std::string_view record) {
   head += OldJravanZeros(94);
   head += OldJravanCourseBlock(RaceKey(key).Hiduke(), std::string(FieldText(record, TK::JyoCD)),
                                std::string(FieldText(record, TK::TrackCD)), FieldInt(record, TK::Kyori),
-                               std::string(FieldText(record, TK::SyubetuCD)));
+                               std::string(FieldText(record, TK::SyubetuCD)), faults);
   head += OldJravanField(record, TK::HandiDate);
   return head;
 }
@@ -52,10 +52,10 @@ std::string Entry(std::string_view record, int k) {
 
 }  // namespace
 
-OldJravanSpecialRecords BuildOldJravanSpecial(std::string_view record) {
+OldJravanSpecialRecords BuildOldJravanSpecial(std::string_view record, StoreFaults& faults) {
   OldJravanSpecialRecords out;
   const int registered = std::clamp(FieldInt(record, TK::TorokuTosu), 0, kOldJravanNomineeBlocks);
-  const std::string head = Header(record);
+  const std::string head = Header(record, faults);
   for (int page = 0;; ++page) {
     const int count = std::min(registered - kPerPage * page, kPerPage);
     std::string rec = head + OldJravanDigits(count, 3);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "exchange/old_jravan_card_members.h"
+#include "store/store_faults.h"
 
 namespace tavrin {
 
@@ -25,7 +26,8 @@ struct OldJravanSpecialRecords {
 };
 
 // The records of one race from its TK record. The registered count is
-// taken at most kOldJravanNomineeBlocks, the blocks the record holds.
-OldJravanSpecialRecords BuildOldJravanSpecial(std::string_view record);
+// taken at most kOldJravanNomineeBlocks, the blocks the record holds. A
+// damaged course-record file is noted in faults.
+OldJravanSpecialRecords BuildOldJravanSpecial(std::string_view record, StoreFaults& faults);
 
 }  // namespace tavrin

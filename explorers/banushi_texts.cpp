@@ -63,24 +63,24 @@ std::optional<BanushiPane> MakeBanushiPane(std::string_view rec) {
   return p;
 }
 
-void ReadBanushiPane(std::string& code, const std::string& asOf, BanushiPane& pane) {
+void ReadBanushiPane(std::string& code, const std::string& asOf, BanushiPane& pane, StoreFaults& faults) {
   if (code.empty()) return;
   pane = {};
   UIReadyGuard reading;
   std::string path;
-  const std::int32_t at = FindBNRecord(asOf, code, path);
+  const std::int32_t at = FindBNRecord(asOf, code, path, faults);
   if (at < 0) {
     UIReady = true;
-    ShowMessage({"この馬主のデータは、登録されていません。"});
+    if (!faults.Any()) ShowMessage({"この馬主のデータは、登録されていません。"});
     code.clear();
     return;
   }
   std::string rec;
-  const ReadResult read = ReadStoredRecord(path, at, BN::kLength, rec);
+  const ReadResult read = ReadStoredRecord(path, at, BN::kLength, rec, faults);
   std::optional<BanushiPane> loaded;
   if (read == ReadResult::kFound) loaded = MakeBanushiPane(rec);
   if (!loaded) {
-    // The file error was shown by the reader; a record cut short or with a
+    // A damaged file is in faults; a record cut short or with a
     // count or prize that is no number is a damaged file.
     if (read != ReadResult::kFailed)
       ShowFileError(path, read == ReadResult::kFound ? EBADMSG : 0, FileOperation::kRead);

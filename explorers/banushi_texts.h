@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "store/store_faults.h"
+
 namespace tavrin {
 
 struct BanushiPane {
@@ -32,11 +34,12 @@ std::optional<BanushiPane> MakeBanushiPane(std::string_view rec);
 // through the store's record reader; nothing for an empty code. Whatever
 // stops the load, pane is emptied first, so that it never shows the owner
 // it showed before: without a record shows
-// "この馬主のデータは、登録されていません。"; a file that cannot be read
-// (shown by the reader) or holds a record cut short or with a count or
-// prize that is no number (named in the error box) leaves it empty too.
-// Either way code is emptied. UIReady is clear while it reads.
-void ReadBanushiPane(std::string& code, const std::string& asOf, BanushiPane& pane);
+// "この馬主のデータは、登録されていません。"; a damaged owner file or one
+// that cannot be read (noted in faults, nothing shown) or a record cut short
+// or with a count or prize that is no number (named in the error box)
+// leaves it empty too. Either way code is emptied. UIReady is clear while
+// it reads.
+void ReadBanushiPane(std::string& code, const std::string& asOf, BanushiPane& pane, StoreFaults& faults);
 
 // A prize stored in units of 100 yen as "123億4567万8900円", "5000万円",
 // "0円" (64-bit throughout).

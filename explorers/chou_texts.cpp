@@ -14,7 +14,6 @@
 #include "store/layouts_master.h"
 #include "store/record.h"
 #include "store/record_checks.h"
-#include "sys/byte_file.h"
 #include "sys/text.h"
 
 namespace tavrin {
@@ -147,28 +146,18 @@ ChouPaneTexts MakeChouPaneTexts(std::string_view rec) {
   return p;
 }
 
-void ReadChou(std::string& code, const std::string& asOf, ChouPaneTexts& texts) {
+void ReadChou(std::string& code, const std::string& asOf, ChouPaneTexts& texts, StoreFaults& faults) {
   if (code.empty()) return;
   UIReadyGuard reading;
   std::string path;
-  const std::int32_t at = FindCHRecord(asOf, code, path);
-  if (at < 0) {
+  const std::int32_t at = FindCHRecord(asOf, code, path, faults);
+  std::string rec;
+  if (ReadStoredRecord(path, at, CH::kLength, rec, faults) != ReadResult::kFound) {
     UIReady = true;
-    ShowMessage({"この調教師のデータは、登録されていません。"});
+    if (!faults.Any()) ShowMessage({"この調教師のデータは、登録されていません。"});
     code.clear();
     return;
   }
-  sys::ByteFile file;
-  std::string rec(CH::kLength, '\0');
-  size_t read = 0;
-  sys::IoStatus opened = file.Open(path, sys::ByteFile::Mode::kReadOnly);
-  if (opened) opened = file.Seek(static_cast<std::uint64_t>(at));
-  if (!opened) {
-    ShowFileError(path, opened.Error(), FileOperation::kRead);
-    return;
-  }
-  read = file.Read(rec.data(), rec.size());
-  rec.resize(read);
   texts = MakeChouPaneTexts(rec);
 }
 

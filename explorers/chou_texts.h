@@ -11,6 +11,8 @@
 #include <string>
 #include <string_view>
 
+#include "store/store_faults.h"
+
 namespace tavrin {
 
 // Variants of the counts: 0 all races, 1 flat, 2 jump.
@@ -37,9 +39,9 @@ ChouPaneTexts MakeChouPaneTexts(std::string_view rec);
 // Loads texts from the trainer record of code as of asOf (yyyymmdd).
 // Nothing for an empty code. Without a record shows
 // "この調教師のデータは、登録されていません。", empties code and keeps the
-// texts; a file that cannot be read shows the file error and keeps them
-// too. A record cut short gives the texts of the fields it holds. UIReady
-// is clear while it reads.
-void ReadChou(std::string& code, const std::string& asOf, ChouPaneTexts& texts);
+// texts; a damaged trainer file or one that cannot be read is noted in
+// faults instead of the message, and does the same. UIReady is clear while
+// it reads.
+void ReadChou(std::string& code, const std::string& asOf, ChouPaneTexts& texts, StoreFaults& faults);
 
 }  // namespace tavrin

@@ -14,7 +14,6 @@
 #include "store/finders.h"
 #include "store/layouts_master.h"
 #include "store/record.h"
-#include "sys/byte_file.h"
 #include "sys/text.h"
 
 namespace tavrin {
@@ -146,27 +145,16 @@ bool MakeKishuPaneTexts(std::string_view rec, KishuPaneTexts& out) {
   return true;
 }
 
-bool ReadKishu(std::string& code, const std::string& asOf, KishuPaneTexts& texts) {
+bool ReadKishu(std::string& code, const std::string& asOf, KishuPaneTexts& texts, StoreFaults& faults) {
   if (code.empty()) return true;
   UIReadyGuard reading;
   std::string path;
-  const std::int32_t at = FindKSRecord(asOf, code, path);
-  if (at < 0) {
+  const std::int32_t at = FindKSRecord(asOf, code, path, faults);
+  std::string rec;
+  if (ReadStoredRecord(path, at, KS::kLength, rec, faults) != ReadResult::kFound) {
     UIReady = true;
-    ShowMessage({"この騎手のデータは、登録されていません。"});
+    if (!faults.Any()) ShowMessage({"この騎手のデータは、登録されていません。"});
     code.clear();
-    return false;
-  }
-  sys::ByteFile file;
-  std::string rec(KS::kLength, '\0');
-  sys::IoStatus opened = file.Open(path, sys::ByteFile::Mode::kReadOnly);
-  if (opened) opened = file.Seek(static_cast<std::uint64_t>(at));
-  if (!opened) {
-    ShowFileError(path, opened.Error(), FileOperation::kRead);
-    return false;
-  }
-  if (file.Read(rec.data(), rec.size()) != rec.size()) {
-    ShowFileError(path, file.ReadError(), FileOperation::kRead);
     return false;
   }
   if (!MakeKishuPaneTexts(rec, texts)) {

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "store/store_faults.h"
+
 namespace tavrin {
 
 // Variants of the counts: 0 all races, 1 flat, 2 jump.
@@ -31,9 +33,10 @@ bool MakeKishuPaneTexts(std::string_view rec, KishuPaneTexts& out);
 // Loads texts from the jockey record of code as of asOf (yyyymmdd). True
 // for an empty code (nothing read). Without a record shows
 // "この騎手のデータは、登録されていません。", empties code and returns false.
-// A record that cannot be read, or whose counts are not numbers, shows the
-// file error and returns false too; texts are then left as they were.
-// UIReady is clear while it reads.
-bool ReadKishu(std::string& code, const std::string& asOf, KishuPaneTexts& texts);
+// A damaged jockey file or one that cannot be read is noted in faults
+// instead of the message, and does the same. A record whose counts are not
+// numbers shows the file error and returns false too; texts are then left
+// as they were. UIReady is clear while it reads.
+bool ReadKishu(std::string& code, const std::string& asOf, KishuPaneTexts& texts, StoreFaults& faults);
 
 }  // namespace tavrin

@@ -6,11 +6,11 @@
 
 namespace tavrin {
 
-ShubobaBreedingRecord ReadShubobaBreeding(const std::string& kind, const std::string& code) {
+ShubobaBreedingRecord ReadShubobaBreeding(const std::string& kind, const std::string& code, StoreFaults& faults) {
   ShubobaBreedingRecord b;
   std::string path, rec;
-  const std::int32_t offset = FindHNRecord(kind == "1" ? 1 : 2, code, path);
-  if (ReadStoredRecord(path, offset, HN::kLength, rec) != ReadResult::kFound) return b;
+  const std::int32_t offset = FindHNRecord(kind == "1" ? 1 : 2, code, path, faults);
+  if (ReadStoredRecord(path, offset, HN::kLength, rec, faults) != ReadResult::kFound) return b;
   b.found = true;
   b.kettou = FieldText(rec, HN::KettoNum);
   b.birthYear = FieldText(rec, HN::BirthYear);

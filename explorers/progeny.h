@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "store/store_faults.h"
+
 namespace tavrin {
 
 // What the breeding record of a breeding horse gives the explorer.
@@ -15,7 +17,8 @@ struct ShubobaBreedingRecord {
 };
 
 // The record of the breeding horse of kind ("1" sire, "2" broodmare) and
-// breeding number code; not found when the store has none.
-ShubobaBreedingRecord ReadShubobaBreeding(const std::string& kind, const std::string& code);
+// breeding number code; not found when the store has none, or when its
+// file is damaged (noted in faults).
+ShubobaBreedingRecord ReadShubobaBreeding(const std::string& kind, const std::string& code, StoreFaults& faults);
 
 }  // namespace tavrin

@@ -26,17 +26,17 @@ namespace {
 constexpr std::string_view kZenSpace = "　";
 
 // A stored record found by a finder; nothing when it is missing or its file
-// failed (shown by the reader).
-std::optional<std::string> Stored(std::int32_t offset, const std::string& path, int length) {
+// is damaged or cannot be read (noted in faults).
+std::optional<std::string> Stored(std::int32_t offset, const std::string& path, int length, StoreFaults& faults) {
   std::string rec;
-  if (ReadStoredRecord(path, offset, length, rec) != ReadResult::kFound) return std::nullopt;
+  if (ReadStoredRecord(path, offset, length, rec, faults) != ReadResult::kFound) return std::nullopt;
   return rec;
 }
 
-std::optional<std::string> UmaRecord(const MemberEntry& horse) {
+std::optional<std::string> UmaRecord(const MemberEntry& horse, StoreFaults& faults) {
   std::string path;
-  const std::int32_t at = FindUMRecord(horse.name, horse.code, path);
-  return Stored(at, path, UM::kLength);
+  const std::int32_t at = FindUMRecord(horse.name, horse.code, path, faults);
+  return Stored(at, path, UM::kLength, faults);
 }
 
 // The runner record of the horse in the race of raceKey, from the checked
@@ -126,10 +126,10 @@ void AddPeriodRace(MemberFigures& f, const DayResult& r) {
 
 bool IsBlankMember(const MemberEntry& entry) { return IsBlankText(entry.name); }
 
-std::string UmaSeirei(const MemberEntry& horse, std::int32_t todayYear) {
+std::string UmaSeirei(const MemberEntry& horse, std::int32_t todayYear, StoreFaults& faults) {
   std::string sex = horse.mark;
   if (sex == "？") {
-    if (const std::optional<std::string> um = UmaRecord(horse)) {
+    if (const std::optional<std::string> um = UmaRecord(horse, faults)) {
       const std::string_view code = FieldText(*um, UM::SexCD);
       if (code == "1") sex = "牡";
       if (code == "2") sex = "牝";
@@ -183,20 +183,20 @@ void AddCareerFigures(TeamRoster& roster) {
   const TeamRecord& team = roster.team;
   for (std::size_t i = 0; i < team.uma.size(); ++i) {
     if (IsBlankMember(team.uma[i])) continue;
-    if (const std::optional<std::string> um = UmaRecord(team.uma[i]))
+    if (const std::optional<std::string> um = UmaRecord(team.uma[i], roster.faults))
       AddHorseCareer(team.uma[i], *um, roster.uma[i], roster.faults);
   }
   for (std::size_t i = 0; i < team.kishu.size(); ++i) {
     if (IsBlankMember(team.kishu[i]) || BlankCode(team.kishu[i].code)) continue;
     std::string path;
-    const std::int32_t at = FindKSRecord(TodayStr, team.kishu[i].code, path);
-    if (const std::optional<std::string> ks = Stored(at, path, KS::kLength)) AddPersonYear(*ks, kKishuBlocks, roster.kishu[i]);
+    const std::int32_t at = FindKSRecord(TodayStr, team.kishu[i].code, path, roster.faults);
+    if (const std::optional<std::string> ks = Stored(at, path, KS::kLength, roster.faults)) AddPersonYear(*ks, kKishuBlocks, roster.kishu[i]);
   }
   for (std::size_t i = 0; i < team.chou.size(); ++i) {
     if (IsBlankMember(team.chou[i]) || BlankCode(team.chou[i].code)) continue;
     std::string path;
-    const std::int32_t at = FindCHRecord(TodayStr, team.chou[i].code, path);
-    if (const std::optional<std::string> ch = Stored(at, path, CH::kLength)) AddPersonYear(*ch, kChouBlocks, roster.chou[i]);
+    const std::int32_t at = FindCHRecord(TodayStr, team.chou[i].code, path, roster.faults);
+    if (const std::optional<std::string> ch = Stored(at, path, CH::kLength, roster.faults)) AddPersonYear(*ch, kChouBlocks, roster.chou[i]);
   }
 }
 
@@ -205,7 +205,7 @@ void MarkEnteredHorses(TeamRoster& roster, bool favourites) {
   for (std::size_t i = 0; i < team.uma.size(); ++i) {
     const MemberEntry& horse = team.uma[i];
     if (IsBlankMember(horse)) continue;
-    if (favourites && !UmaRecord(horse)) continue;
+    if (favourites && !UmaRecord(horse, roster.faults)) continue;
     const std::vector<std::string> keys = RaceKeysOf(horse.code, roster.faults);
     if (keys.empty()) continue;
     const std::optional<std::string> se = RunnerRecord(keys.back(), horse.code, roster.faults);
@@ -219,7 +219,7 @@ TeamRoster StartTeamRoster(std::string_view rec) {
   TeamRoster roster;
   roster.team = ParseTeamRecord(rec);
   for (std::size_t i = 0; i < roster.team.uma.size(); ++i) {
-    if (!IsBlankMember(roster.team.uma[i])) roster.umaSeirei[i] = UmaSeirei(roster.team.uma[i], TodayYear);
+    if (!IsBlankMember(roster.team.uma[i])) roster.umaSeirei[i] = UmaSeirei(roster.team.uma[i], TodayYear, roster.faults);
   }
   return roster;
 }

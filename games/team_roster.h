@@ -47,8 +47,9 @@ bool IsBlankMember(const MemberEntry& entry);
 // The sex mark and age of a horse entry in year todayYear: the stored mark,
 // or for "？" the sex of the horse's record when the store has it now; the
 // age in a full-width digit below 10, else in half-width digits, or "　"
-// for an id without a birth year. Cut to 4 bytes.
-std::string UmaSeirei(const MemberEntry& horse, std::int32_t todayYear);
+// for an id without a birth year. Cut to 4 bytes. A damaged horse file is
+// noted in faults.
+std::string UmaSeirei(const MemberEntry& horse, std::int32_t todayYear, StoreFaults& faults);
 
 // The figures of team's members over the period start..end (yyyymmdd): every
 // race day from start up to end and not after today, each day's results

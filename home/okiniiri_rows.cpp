@@ -19,7 +19,7 @@ std::string Count(std::int32_t n, int blanks, std::size_t width) {
 OkiniiriRow UmaRow(const OkiniiriEntry& e, StoreFaults& faults) {
   OkiniiriRow row;
   std::string sex = e.sex;
-  if (sex == "？") sex = UmaSexText(e.name, e.code);
+  if (sex == "？") sex = UmaSexText(e.name, e.code, faults);
   const bool noId = e.code.find_first_not_of(' ') == std::string::npos;
   row.name = e.name;
   row.code = e.code;
@@ -35,11 +35,12 @@ OkiniiriRow UmaRow(const OkiniiriEntry& e, StoreFaults& faults) {
   return row;
 }
 
-OkiniiriRow PersonRow(OkiniiriList list, const OkiniiriEntry& e) {
+OkiniiriRow PersonRow(OkiniiriList list, const OkiniiriEntry& e, StoreFaults& faults) {
   OkiniiriRow row;
   row.name = e.name;
   row.code = e.code;
   const RunsWins c = OkiniiriPersonCounts(list, e.code, TodayStr, TodayYear);
+  faults.Add(c.faults);
   row.cells = {e.name, Count(c.runs, 3, 4), Count(c.wins, 3, 4)};
   return row;
 }
@@ -55,7 +56,7 @@ OkiniiriRows MakeOkiniiriRows(OkiniiriList list, const OkiniiriLists& lists, Sto
       rows.emplace_back();
       continue;
     }
-    rows.emplace_back(list == OkiniiriList::kUma ? UmaRow(e, faults) : PersonRow(list, e));
+    rows.emplace_back(list == OkiniiriList::kUma ? UmaRow(e, faults) : PersonRow(list, e, faults));
   }
   return rows;
 }

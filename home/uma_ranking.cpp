@@ -178,9 +178,9 @@ UmaRankEntry HorseRankEntry(std::string_view um, RankDayFiles& days, std::string
 std::optional<UmaRankEntry> LoadUmaFigures(const std::string& id, const std::string& name, RankDayFiles& days,
                                            std::string& latestDate) {
   std::string path;
-  const std::int32_t at = FindUMRecord(name, id, path);
+  const std::int32_t at = FindUMRecord(name, id, path, days.faults);
   std::string um;
-  if (at < 0 || ReadStoredRecord(path, at, UM::kLength, um) != ReadResult::kFound) return std::nullopt;
+  if (ReadStoredRecord(path, at, UM::kLength, um, days.faults) != ReadResult::kFound) return std::nullopt;
   WaitPump();
   return HorseRankEntry(um, days, latestDate);
 }

@@ -31,7 +31,8 @@ std::int32_t UmaRunFigure(const std::string& raceKey, std::string_view ra, std::
 UmaRankEntry HorseRankEntry(std::string_view um, RankDayFiles& days, std::string& latestDate);
 
 // The entry of the horse id with name (18 bytes) from the store; nullopt
-// when there is no horse record.
+// when there is no horse record, or its file is damaged (noted in
+// days.faults).
 std::optional<UmaRankEntry> LoadUmaFigures(const std::string& id, const std::string& name, RankDayFiles& days,
                                            std::string& latestDate);
 

@@ -19,9 +19,9 @@ namespace tavrin {
 
 namespace {
 
-std::string StoredRecord(std::int32_t offset, const std::string& path, int length) {
+std::string StoredRecord(std::int32_t offset, const std::string& path, int length, StoreFaults& faults) {
   std::string rec;
-  if (offset < 0 || ReadStoredRecord(path, offset, length, rec) != ReadResult::kFound) return "";
+  if (ReadStoredRecord(path, offset, length, rec, faults) != ReadResult::kFound) return "";
   return rec;
 }
 
@@ -47,11 +47,11 @@ ShuushiRow PersonRow(std::uint8_t kind, const std::string& key, StoreFaults& fau
   return row;
 }
 
-ShuushiRow SireRow(const std::string& key) {
+ShuushiRow SireRow(const std::string& key, StoreFaults& faults) {
   ShuushiRow row;
   row.key = key;
   std::string path;
-  const std::string rec = StoredRecord(FindHNRecord(1, key, path), path, HN::kLength);
+  const std::string rec = StoredRecord(FindHNRecord(1, key, path, faults), path, HN::kLength, faults);
   if (!rec.empty())
     row.name = sys::SjisSafeLeft(FieldText(rec, HN::Bamei), 30);
   else
@@ -156,7 +156,7 @@ std::string ShuushiSubjectKey(std::uint8_t kind, const std::string& raceKey, con
 }
 
 ShuushiRow MakeShuushiRow(std::uint8_t kind, const std::string& key, StoreFaults& faults) {
-  return kind <= kShuushiChou ? PersonRow(kind, key, faults) : SireRow(key);
+  return kind <= kShuushiChou ? PersonRow(kind, key, faults) : SireRow(key, faults);
 }
 
 void CalcKaimeLine(std::uint8_t kind, const std::string& raceKey, const std::string& horse, const KaimeParts& kaime,

@@ -30,7 +30,6 @@
 #include "store/finders.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
-#include "sys/byte_file.h"
 #include "sys/text.h"
 
 namespace tavrin {
@@ -98,19 +97,11 @@ std::string ShozokuText(std::string_view region) {
   return "厩舎";
 }
 
-// The trainer's region from its trainer record (as of date); "" without one.
-std::string TrainerRegion(const std::string& date, const std::string& code) {
-  std::string path;
-  const std::int32_t offset = FindCHRecord(date, code, path);
-  if (offset < 0) return {};
-  sys::ByteFile file;
-  char region = 0;
-  if (!file.Open(path, sys::ByteFile::Mode::kReadOnly) ||
-      !file.Seek(static_cast<std::uint64_t>(offset) + CH::TozaiCD.pos - 1) ||
-      file.Read(&region, 1) != 1) {
-    return {};
-  }
-  return std::string(1, region);
+// The trainer's region from its trainer record (as of date); "" without one
+// (a damaged trainer file noted in faults).
+std::string TrainerRegion(const std::string& date, const std::string& code, StoreFaults& faults) {
+  const std::string rec = CachedCHRecord(date, code, faults);
+  return rec.empty() ? std::string() : std::string(FieldText(rec, CH::TozaiCD));
 }
 
 // The horse symbol code as the card keeps it: local horses and others use
@@ -338,7 +329,7 @@ void FillHeader(std::string_view rec, bool toku, StoreFaults& faults) {
   RaceTenkou = WeatherText(FieldText(rec, RA::TenkoCD));
   std::string extra;
   GetCourseRecord(RaceHiduke, RaceJyoCD, RaceTrackCD, RaceKyori, RaceShubetsuCD, 1,
-                  RaceRecordText1, RaceRecordText2, extra);
+                  RaceRecordText1, RaceRecordText2, extra, faults);
 
   RaceHonShoukin = {};
   RaceShoukinKei = {};
@@ -427,7 +418,7 @@ void FillRunnerEntry(std::int32_t i, std::int32_t n, std::string_view race, std:
   ChouCodeArr[i] = std::string(toku ? FieldText(race, TK::UmaChokyosiCode.At(n))
                                     : FieldText(se, SE::ChokyosiCode));
   std::string region(toku ? FieldText(race, TK::UmaTozaiCD.At(n)) : FieldText(se, SE::TozaiCD));
-  if (region == "0") region = TrainerRegion(RaceHiduke, ChouCodeArr[i]);
+  if (region == "0") region = TrainerRegion(RaceHiduke, ChouCodeArr[i], faults);
   ShozokuArr[i] = ShozokuText(region);
 }
 
@@ -702,7 +693,7 @@ void FinishShutsuba(std::int32_t mode, const DayGoing& going, BuiltCard& card) {
   if (card.oddsFromRunners) RankPopularity(TanOddsArr, TanOddsDispArr, NinkiArr);
 
   WaitPump();
-  LoadChoukyouKOL();
+  LoadChoukyouKOL(card.faults);
   // The slope lines and the comments are read again for this card.
   HanroLoaded = false;
   CommentLoaded = false;

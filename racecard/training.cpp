@@ -39,7 +39,7 @@ std::string HeaderName(const std::string& name, const std::string& suffix) {
 
 void LoadChoukyou(StoreFaults& faults) {
   if (ChoukyouSource == 1 && !HanroLoaded) LoadHanroForCard(faults);
-  LoadChoukyouKOL();
+  LoadChoukyouKOL(faults);
 }
 
 void LoadHanroForCard(StoreFaults& faults) {
@@ -57,7 +57,7 @@ void LoadHanroForCard(StoreFaults& faults) {
   HanroLoaded = true;
 }
 
-void LoadChoukyouKOL() {
+void LoadChoukyouKOL(StoreFaults& faults) {
   KOLChoukyouText.clear();
   for (std::int32_t n = 1; n <= kMaxCardRows; ++n) {
     ChoukyouHyoukaArr[n] = "　";
@@ -80,7 +80,9 @@ void LoadChoukyouKOL() {
   if (!sys::FileExists(path)) return;
   const int version = KolDayFileVersion(path);
   // The day's file serves every race of the day: one read while it stays.
-  const std::shared_ptr<const std::string> file = ReadSharedStoreFile(path).bytes;
+  SharedStoreFile shared = ReadSharedStoreFile(path);
+  faults.Note(shared.fault, CardHiduke);
+  const std::shared_ptr<const std::string> file = std::move(shared.bytes);
   if (!file) return;
   const std::string_view records(*file);
   const std::size_t length = static_cast<std::size_t>(KOLTrainingRecordLength(results, version));

@@ -26,8 +26,9 @@ inline std::string KOLChoukyouText;  // 1000 characters per runner in card order
 void LoadChoukyou(StoreFaults& faults);
 // The slope lines of every runner; sets HanroLoaded.
 void LoadHanroForCard(StoreFaults& faults);
-// The KOL workouts, grades, terms and marks of the open card.
-void LoadChoukyouKOL();
+// The KOL workouts, grades, terms and marks of the open card; a damaged
+// training file is noted in faults.
+void LoadChoukyouKOL(StoreFaults& faults);
 // The lines of the training memo for the runner OddsSelUma.
 std::vector<std::string> ChoukyouLines();
 

@@ -178,7 +178,7 @@ void KOLKoushinBtnClick() {
     HourGlassCursor wait;
     LoadRaceOdds(0, faults);
     SortYosouRows();
-    LoadChoukyouKOL();
+    LoadChoukyouKOL(faults);
     CommentLoaded = false;
     LoadComments();
   }

@@ -14,7 +14,6 @@
 #include "store/store_error.h"
 #include "store/store_file_patch.h"
 #include "store/store_layout.h"
-#include "sys/byte_file.h"
 #include "sys/fs.h"
 #include "sys/text.h"
 
@@ -97,23 +96,18 @@ FileResult VisitDayFile(std::string_view type, int length, std::string_view rec,
 }
 
 // The short name of the jockey code on date (KS): its 8 bytes, or four
-// full-width blanks for a jockey the store does not hold. False on a file
-// error (LastStoreError).
+// full-width blanks for a jockey the store does not hold. False when a
+// jockey file is damaged or cannot be read (LastStoreError).
 bool JockeyShortName(std::string_view date, std::string_view code, std::string& name) {
-  std::string path;
-  const std::int32_t offset = FindKSRecord(std::string(date), std::string(code), path);
-  if (offset < 0) {
-    name = kUnknownJockeyName;
+  std::string path, rec;
+  StoreFaults met;
+  const std::int32_t offset = FindKSRecord(std::string(date), std::string(code), path, met);
+  if (ReadStoredRecord(path, offset, KS::kLength, rec, met) == ReadResult::kFound) {
+    name = FieldText(rec, KS::KisyuRyakusyo);
     return true;
   }
-  name.assign(static_cast<size_t>(KS::KisyuRyakusyo.width), '\0');
-  sys::ByteFile file;
-  if (const sys::IoStatus opened = file.Open(path, sys::ByteFile::Mode::kReadOnly); !opened)
-    return FailStore(path, FileOperation::kOpen, opened.Error());
-  if (const sys::IoStatus moved = file.Seek(static_cast<std::uint64_t>(offset) + KS::KisyuRyakusyo.pos - 1); !moved)
-    return FailStore(path, FileOperation::kSeek, moved.Error());
-  if (file.Read(name.data(), name.size()) != name.size())
-    return FailStore(path, FileOperation::kRead, file.ReadError());
+  if (met.Any()) return FailStore(met.Files().front());
+  name = kUnknownJockeyName;
   return true;
 }
 

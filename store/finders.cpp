@@ -1,9 +1,9 @@
 #include "store/finders.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -13,16 +13,13 @@
 #include "core/folders.h"
 #include "core/keibajou_codes.h"
 #include "core/race_key.h"
-#include "core/shared_files.h"
 #include "core/sjis_search.h"
 #include "core/text_routines.h"
-#include "store/race_record_finders.h"
+#include "store/day_files.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
-#include "store/record_store.h"
-#include "store/shared_store_files.h"
+#include "store/store_bytes.h"
 #include "store/store_layout.h"
-#include "sys/byte_file.h"
 #include "sys/file_stamp.h"
 #include "sys/fs.h"
 #include "sys/text.h"
@@ -33,12 +30,7 @@ namespace {
 constexpr std::size_t kKindOffset = Head::DataKubun.pos - 1;
 constexpr int kMaxCourseRecords = 1000;
 constexpr std::size_t kCourseRecordTextMax = 51;
-// The bytes a scan reads at a time (whole records).
-constexpr std::uint64_t kScanBlockBytes = 1 << 20;
 
-// The race key's date and racecourse (the race finders compare these and
-// the race number, not the meeting and day).
-constexpr Field kRaceDateJyo{RA::RaceKey.pos, 10, FieldKind::kDigits};
 // The record-holder fields of a course record that are read, the name as
 // 18 bytes.
 constexpr Field kRCBamei{RC::UmaBamei.At(1).pos, 18, FieldKind::kZenText};
@@ -51,53 +43,27 @@ struct KeyCheck {
   std::string_view bytes;
 };
 
-// Calls visit(head, offset) for each whole record of path, head holding the
-// record's first headLength bytes, until visit returns false. False when the
-// file is missing or cannot be opened (the file error is shown then).
-bool VisitRecords(const std::string& path, int length, std::size_t headLength,
+// The whole records of path that offsets reach (32-bit), read through the
+// store's reader; empty when there is no file, or when it is damaged or
+// cannot be read (noted in faults). bytes holds them while they are used.
+std::string_view WholeRecords(const std::string& path, std::size_t length, StoreFaults& faults,
+                              std::shared_ptr<const std::string>& bytes) {
+  bytes = path.empty() ? nullptr : StoreBytesAt(path, faults);
+  if (!bytes) return {};
+  const std::size_t reach = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()) / length + 1;
+  return std::string_view(*bytes).substr(0, std::min(bytes->size() / length, reach) * length);
+}
+
+// Calls visit(rec, offset) for each whole record of path until visit
+// returns false.
+void VisitRecords(const std::string& path, int length, StoreFaults& faults,
                   const std::function<bool(std::string_view, std::int32_t)>& visit) {
-  // During an import the records filed last may still be held in memory:
-  // they go to their files first, so that the offsets found are the file's.
-  // A write that fails stays held, and the import reports it.
-  FlushStoreFiles();
-  if (path.empty() || !sys::FileExists(path)) return false;
-  sys::ByteFile file;
-  if (const sys::IoStatus opened = file.Open(path, sys::ByteFile::Mode::kReadOnly); !opened) {
-    ShowFileError(path, opened.Error());
-    return false;
+  std::shared_ptr<const std::string> held;
+  const std::size_t size = static_cast<std::size_t>(length);
+  const std::string_view records = WholeRecords(path, size, faults, held);
+  for (std::size_t at = 0; at < records.size(); at += size) {
+    if (!visit(records.substr(at, size), static_cast<std::int32_t>(at))) return;
   }
-  const std::uint64_t size = file.Size().value_or(0);
-  std::uint64_t count = size / static_cast<std::uint64_t>(length);
-  // Offsets are 32-bit: records past that range cannot be handed back.
-  const std::uint64_t maxCount =
-      static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()) / length + 1;
-  count = std::min(count, maxCount);
-  // The records are read a block at a time, not a seek and read each: a
-  // scan of a day file is a few reads.
-  const std::uint64_t perBlock = std::max<std::uint64_t>(1, kScanBlockBytes / static_cast<std::uint64_t>(length));
-  std::string block;
-  for (std::uint64_t first = 0; first < count; first += perBlock) {
-    const std::uint64_t records = std::min(perBlock, count - first);
-    block.resize(static_cast<std::size_t>(records) * static_cast<std::size_t>(length));
-    if (!file.Seek(first * static_cast<std::uint64_t>(length))) break;
-    const std::size_t got = file.Read(block.data(), block.size());
-    const std::uint64_t whole = std::min<std::uint64_t>(records, got / static_cast<std::size_t>(length));
-    for (std::uint64_t i = 0; i < whole; ++i) {
-      const std::string_view head =
-          std::string_view(block).substr(static_cast<std::size_t>(i) * static_cast<std::size_t>(length), headLength);
-      if (!visit(head, static_cast<std::int32_t>((first + i) * static_cast<std::uint64_t>(length)))) return true;
-    }
-    if (whole < records) {
-      // A record cut short (the file shrank while read) ends the scan, as
-      // a short read of its head did; its head may still be whole.
-      const std::size_t rest = got - static_cast<std::size_t>(whole) * static_cast<std::size_t>(length);
-      if (rest >= headLength)
-        visit(std::string_view(block).substr(static_cast<std::size_t>(whole) * static_cast<std::size_t>(length), headLength),
-              static_cast<std::int32_t>((first + whole) * static_cast<std::uint64_t>(length)));
-      break;
-    }
-  }
-  return true;
 }
 
 bool Matches(std::string_view head, std::initializer_list<KeyCheck> checks) {
@@ -109,14 +75,10 @@ bool Matches(std::string_view head, std::initializer_list<KeyCheck> checks) {
 }
 
 // Offset of the first live record of path with every check; -1 when none.
-std::int32_t Scan(const std::string& path, int length, std::initializer_list<KeyCheck> checks) {
-  std::size_t headLength = kKindOffset + 1;
-  for (const KeyCheck& check : checks) {
-    headLength =
-        std::max(headLength, static_cast<std::size_t>(check.field.pos - 1 + check.field.width));
-  }
+std::int32_t Scan(const std::string& path, int length, std::initializer_list<KeyCheck> checks,
+                  StoreFaults& faults) {
   std::int32_t found = -1;
-  VisitRecords(path, length, headLength, [&](std::string_view head, std::int32_t offset) {
+  VisitRecords(path, length, faults, [&](std::string_view head, std::int32_t offset) {
     if (!Matches(head, checks) || head[kKindOffset] == '0') return true;
     found = offset;
     return false;
@@ -129,28 +91,15 @@ std::string_view Part(const std::string& text, std::size_t pos, std::size_t coun
   return std::string_view(text).substr(pos, count);
 }
 
-// The first live record of a race key's date, racecourse and race number,
-// and horse number when umaban is not empty.
-std::int32_t ScanRace(const std::string& path, int length, const std::string& key,
-                      std::string_view umaban) {
-  if (key.size() < 16) return -1;
-  const RaceKey race(key);
-  const std::string dateJyo = race.DateJyo();
-  const std::string raceNum = race.RaceNum();
-  if (umaban.empty()) return Scan(path, length, {{kRaceDateJyo, dateJyo}, {RA::RaceNum, raceNum}});
-  return Scan(path, length,
-              {{kRaceDateJyo, dateJyo}, {RA::RaceNum, raceNum}, {SE::Umaban, umaban}});
-}
-
 // The person of code (field codeField) in the year files of type.
 std::int32_t FindPerson(std::string_view type, int length, Field codeField, const std::string& date,
-                        const std::string& code, std::string& path) {
+                        const std::string& code, std::string& path, StoreFaults& faults) {
   const std::vector<std::string> years = PersonFileYears(date);
   path = YearFilePath(JraDataDir, type, years.front());
   if (code.size() != static_cast<std::size_t>(codeField.width)) return -1;
   for (const std::string& year : years) {
     path = YearFilePath(JraDataDir, type, year);
-    if (const std::int32_t found = Scan(path, length, {{codeField, code}}); found >= 0) return found;
+    if (const std::int32_t found = Scan(path, length, {{codeField, code}}, faults); found >= 0) return found;
   }
   return -1;
 }
@@ -208,41 +157,24 @@ std::string CourseRecordText(std::string_view rec) {
   return sys::SjisSafeLeft(text, kCourseRecordTextMax);
 }
 
-// The store file at path as the store's readers share it (FileExists
-// checked by the caller); empty when it is gone, with the error shown when
-// it could not be read.
-SharedStoreFile SharedFileOf(const std::string& path) {
-  SharedStoreFile file = ReadSharedStoreFile(path);
-  if (file.error != 0) ShowFileError(path, file.error);
-  return file;
-}
-
-// The whole records of file that offsets reach (32-bit, as VisitRecords).
-std::string_view WholeRecords(const SharedStoreFile& file, std::size_t length) {
-  if (!file.bytes) return {};
-  const std::size_t reach = static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()) / length + 1;
-  return std::string_view(*file.bytes).substr(0, std::min(file.bytes->size() / length, reach) * length);
-}
-
 // The horse number of the record holder's runner record: the first live
 // record of the race day's runner file with the horse id, as
 // FindSERecordByUma finds it; "00" when there is none.
-std::string HolderUmaban(const std::string& raceKey, const std::string& horseCode) {
-  const std::string path = RaceDayFilePath(JraDataDir, "SE", RaceKey(raceKey));
-  FlushStoreFiles();
-  if (horseCode.size() != 10 || path.empty() || !sys::FileExists(path)) return "00";
-  const SharedStoreFile file = SharedFileOf(path);
-  const std::string_view records = WholeRecords(file, SE::kLength);
-  for (std::size_t at = 0; at < records.size(); at += SE::kLength) {
+std::string HolderUmaban(const std::string& raceKey, const std::string& horseCode, StoreFaults& faults) {
+  if (horseCode.size() != 10 || raceKey.size() != RaceKey::kSize) return "00";
+  const RaceDayFiles day = ReadRaceDayFilesOf(raceKey, kRunnerFile);
+  faults.Note(day);
+  const std::string_view records = day.Records(kRunnerFile);
+  for (std::size_t at = 0; at + SE::kLength <= records.size(); at += SE::kLength) {
     const std::string_view rec = records.substr(at, SE::kLength);
-    if (rec[kKindOffset] != '0' && Matches(rec, {{SE::KettoNum, horseCode}}))
+    if (rec[kKindOffset] != '0' && Matches(rec, {{SE::KettoNum, horseCode}}) && day.RaceWhole(rec))
       return std::string(FieldText(rec, SE::Umaban));
   }
   return "00";
 }
 
 // The newest course record as the old-format export writes it (84 bytes).
-std::string CourseRecordExport(std::string_view rec, const std::string& trackCode) {
+std::string CourseRecordExport(std::string_view rec, const std::string& trackCode, StoreFaults& faults) {
   std::string text;
   const std::string_view recordClass = FieldText(rec, RC::RecKubun);
   text += recordClass >= "3" ? "1" : recordClass;
@@ -253,7 +185,7 @@ std::string CourseRecordExport(std::string_view rec, const std::string& trackCod
   text += FieldText(rec, dirt ? RC::DirtBabaCD : RC::SibaBabaCD);
   text += FieldText(rec, RC::TenkoCD);
   const std::string horseCode(FieldText(rec, RC::UmaKettoNum.At(1)));
-  text += HolderUmaban(raceKey, horseCode);
+  text += HolderUmaban(raceKey, horseCode, faults);
   text += horseCode;
   // The name's first 18 bytes, a double-byte character that does not fit
   // left out.
@@ -283,41 +215,17 @@ int AgeClass(std::string_view type) { return type.size() > 1 && type[1] == '1' ?
 
 }  // namespace
 
-std::int32_t FindRARecord(const std::string& key, std::string& path) {
-  path = RaceDayFilePath(JraDataDir, "RA", RaceKey(key));
-  return ScanRace(path, RA::kLength, key, {});
-}
-
-std::int32_t FindHRRecord(const std::string& key, std::string& path) {
-  path = RaceDayFilePath(JraDataDir, "HR", RaceKey(key));
-  return ScanRace(path, HR::kLength, key, {});
-}
-
-std::int32_t FindSERecordByUmaban(const std::string& key, const std::string& umaban,
-                                  std::string& path) {
-  path = RaceDayFilePath(JraDataDir, "SE", RaceKey(key));
-  if (umaban.size() != 2) return -1;
-  return ScanRace(path, SE::kLength, key, umaban);
-}
-
-std::int32_t FindSERecordByUma(const std::string& key, const std::string& horseCode,
-                               std::string& path) {
-  path = RaceDayFilePath(JraDataDir, "SE", RaceKey(key));
-  if (horseCode.size() != 10) return -1;
-  return Scan(path, SE::kLength, {{SE::KettoNum, horseCode}});
-}
-
 std::int32_t FindUMRecord(const std::string& horseName, const std::string& horseCode,
-                          std::string& path) {
+                          std::string& path, StoreFaults& faults) {
   path = UMFilePath(JraDataDir, Part(horseCode, 0, 4), KanaFileCode(horseName));
   if (horseCode.size() != 10) return -1;
-  return Scan(path, UM::kLength, {{UM::KettoNum, horseCode}});
+  return Scan(path, UM::kLength, {{UM::KettoNum, horseCode}}, faults);
 }
 
-std::string UmaSexText(const std::string& horseName, const std::string& horseCode) {
+std::string UmaSexText(const std::string& horseName, const std::string& horseCode, StoreFaults& faults) {
   std::string path, rec;
-  const std::int32_t at = FindUMRecord(horseName, horseCode, path);
-  if (ReadStoredRecord(path, at, UM::kLength, rec) != ReadResult::kFound) return "？";
+  const std::int32_t at = FindUMRecord(horseName, horseCode, path, faults);
+  if (ReadStoredRecord(path, at, UM::kLength, rec, faults) != ReadResult::kFound) return "？";
   const std::string_view code = FieldText(rec, UM::SexCD);
   if (code == "1") return "牡";
   if (code == "2") return "牝";
@@ -325,13 +233,12 @@ std::string UmaSexText(const std::string& horseName, const std::string& horseCod
   return "？";
 }
 
-std::int32_t FindHSRecord(const std::string& horseCode, std::string& path) {
+std::int32_t FindHSRecord(const std::string& horseCode, std::string& path, StoreFaults& faults) {
   path = YearFilePath(JraDataDir, "HS", Part(horseCode, 0, 4));
   if (horseCode.size() != 10) return -1;
   std::int32_t found = -1;
   std::string best = "00000000";
-  const std::size_t headLength = HS::FromDate.pos - 1 + HS::FromDate.width;
-  VisitRecords(path, HS::kLength, headLength, [&](std::string_view head, std::int32_t offset) {
+  VisitRecords(path, HS::kLength, faults, [&](std::string_view head, std::int32_t offset) {
     if (head[kKindOffset] == '0' || FieldText(head, HS::KettoNum) != horseCode) return true;
     const std::string_view saleDate = FieldText(head, HS::FromDate);
     if (saleDate >= best) {
@@ -344,10 +251,10 @@ std::int32_t FindHSRecord(const std::string& horseCode, std::string& path) {
 }
 
 std::int32_t FindHNRecord(std::int32_t fileNumber, const std::string& breedingNumber,
-                          std::string& path) {
+                          std::string& path, StoreFaults& faults) {
   path = HNFilePath(JraDataDir, std::to_string(fileNumber), Part(breedingNumber, 8, 2));
   if (breedingNumber.size() != 10) return -1;
-  return Scan(path, HN::kLength, {{HN::HansyokuNum, breedingNumber}});
+  return Scan(path, HN::kLength, {{HN::HansyokuNum, breedingNumber}}, faults);
 }
 
 std::vector<std::string> PersonFileYears(const std::string& date) {
@@ -361,30 +268,34 @@ std::vector<std::string> PersonFileYears(const std::string& date) {
   return years;
 }
 
-std::int32_t FindKSRecord(const std::string& date, const std::string& code, std::string& path) {
-  return FindPerson("KS", KS::kLength, KS::KisyuCode, date, code, path);
+std::int32_t FindKSRecord(const std::string& date, const std::string& code, std::string& path,
+                          StoreFaults& faults) {
+  return FindPerson("KS", KS::kLength, KS::KisyuCode, date, code, path, faults);
 }
 
-std::int32_t FindCHRecord(const std::string& date, const std::string& code, std::string& path) {
-  return FindPerson("CH", CH::kLength, CH::ChokyosiCode, date, code, path);
+std::int32_t FindCHRecord(const std::string& date, const std::string& code, std::string& path,
+                          StoreFaults& faults) {
+  return FindPerson("CH", CH::kLength, CH::ChokyosiCode, date, code, path, faults);
 }
 
-std::int32_t FindBNRecord(const std::string& date, const std::string& code, std::string& path) {
-  return FindPerson("BN", BN::kLength, BN::BanusiCode, date, code, path);
+std::int32_t FindBNRecord(const std::string& date, const std::string& code, std::string& path,
+                          StoreFaults& faults) {
+  return FindPerson("BN", BN::kLength, BN::BanusiCode, date, code, path, faults);
 }
 
 std::int32_t GetCourseRecord(const std::string& date, const std::string& jyoCD,
                              const std::string& trackCode, std::int32_t distance,
                              const std::string& raceTypeCode, std::uint8_t mode, std::string& title,
-                             std::string& newest, std::string& extra) {
+                             std::string& newest, std::string& extra, StoreFaults& faults) {
   // 1. Clear the outputs; mode 3 answers the filler when nothing is found.
   title.clear();
   newest.clear();
   extra = mode == 3 ? CourseRecordFiller() : "";
   if (mode == 1) CourseRecordList.clear();
   const std::string path = RCFilePath(JraDataDir, jyoCD);
-  FlushStoreFiles();  // a file still held by an import exists only then
-  if (path.empty() || !sys::FileExists(path)) return 0;
+  std::shared_ptr<const std::string> held;
+  const std::string_view bytes = WholeRecords(path, RC::kLength, faults, held);
+  if (!held) return 0;
 
   // 2. The search key and the classes of the race.
   std::string distanceText = std::to_string(distance);
@@ -395,8 +306,6 @@ std::int32_t GetCourseRecord(const std::string& date, const std::string& jyoCD,
   title = age == 2 ? "コース２歳レコード " : "コースレコード ";
 
   // 3. The qualifying records, from the last to the first.
-  const SharedStoreFile file = SharedFileOf(path);
-  const std::string_view bytes = WholeRecords(file, RC::kLength);
   struct Entry {
     std::int64_t sortValue;
     std::string text;
@@ -432,7 +341,7 @@ std::int32_t GetCourseRecord(const std::string& date, const std::string& jyoCD,
   if (mode == 1) {
     for (const Entry& entry : entries) CourseRecordList.push_back(entry.text);
   }
-  if (mode == 3) extra = CourseRecordExport(entries.front().rec, trackCode);
+  if (mode == 3) extra = CourseRecordExport(entries.front().rec, trackCode, faults);
   return static_cast<std::int32_t>(entries.size());
 }
 
@@ -552,25 +461,20 @@ FolderStampsHeld::~FolderStampsHeld() {
 
 void ResetFinderGlobals() { CourseRecordList.clear(); }
 
-ReadResult ReadStoredRecord(const std::string& path, std::int32_t offset, int length, std::string& rec) {
-  if (offset < 0) return ReadResult::kMissing;
-  sys::ByteFile file;
-  if (const sys::IoStatus opened = file.Open(path, sys::ByteFile::Mode::kReadOnly); !opened) {
-    ShowFileError(path, opened.Error());
+ReadResult ReadStoredRecord(const std::string& path, std::int32_t offset, int length, std::string& rec,
+                            StoreFaults& faults) {
+  if (offset < 0 || path.empty()) return ReadResult::kMissing;
+  StoreFaults met;
+  const std::shared_ptr<const std::string> bytes = StoreBytesAt(path, met);
+  if (met.Any()) {
+    faults.Add(met);
     return ReadResult::kFailed;
   }
-  rec.assign(static_cast<std::size_t>(length), ' ');
-  if (const sys::IoStatus moved = file.Seek(static_cast<std::uint64_t>(offset)); !moved) {
-    ShowFileError(path, moved.Error(), FileOperation::kRead);
-    return ReadResult::kFailed;
-  }
-  const std::size_t got = file.Read(rec.data(), rec.size());
-  if (got == rec.size()) return ReadResult::kFound;
-  if (file.ReadError() != 0) {
-    ShowFileError(path, file.ReadError(), FileOperation::kRead);
-    return ReadResult::kFailed;
-  }
-  return ReadResult::kMissing;
+  const std::size_t at = static_cast<std::size_t>(offset);
+  const std::size_t size = static_cast<std::size_t>(length);
+  if (!bytes || at > bytes->size() || bytes->size() - at < size) return ReadResult::kMissing;
+  rec.assign(*bytes, at, size);
+  return ReadResult::kFound;
 }
 
 }  // namespace tavrin

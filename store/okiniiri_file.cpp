@@ -170,8 +170,9 @@ bool DeleteOkiniiriEntry(std::string& bytes, OkiniiriList list, std::int32_t slo
 
 RunsWins OkiniiriUmaCounts(const std::string& name, const std::string& horseId) {
   std::string path, rec;
-  const std::int32_t at = FindUMRecord(name, horseId, path);
-  if (ReadStoredRecord(path, at, UM::kLength, rec) != ReadResult::kFound) return {};
+  RunsWins counts;
+  const std::int32_t at = FindUMRecord(name, horseId, path, counts.faults);
+  if (ReadStoredRecord(path, at, UM::kLength, rec, counts.faults) != ReadResult::kFound) return counts;
   HorseCareerFigures career = HorseCareerOf(rec, horseId);
   return {career.runs, career.wins, std::move(career.faults)};
 }
@@ -181,8 +182,8 @@ RunsWins OkiniiriPersonCounts(OkiniiriList list, const std::string& code, const 
   RunsWins c;
   std::string path, rec;
   const bool kishu = list == OkiniiriList::kKishu;
-  const std::int32_t at = kishu ? FindKSRecord(today, code, path) : FindCHRecord(today, code, path);
-  if (ReadStoredRecord(path, at, kishu ? KS::kLength : CH::kLength, rec) != ReadResult::kFound) return c;
+  const std::int32_t at = kishu ? FindKSRecord(today, code, path, c.faults) : FindCHRecord(today, code, path, c.faults);
+  if (ReadStoredRecord(path, at, kishu ? KS::kLength : CH::kLength, rec, c.faults) != ReadResult::kFound) return c;
   const RepeatedField year = kishu ? KS::SetYear : CH::SetYear;
   const RepeatedField flat = kishu ? KS::ChakuKaisuHeichi : CH::ChakuKaisuHeichi;
   const RepeatedField jump = kishu ? KS::ChakuKaisuSyogai : CH::ChakuKaisuSyogai;

@@ -68,7 +68,8 @@ bool DeleteOkiniiriEntry(std::string& bytes, OkiniiriList list, std::int32_t slo
 struct RunsWins {
   std::int32_t runs = 0;
   std::int32_t wins = 0;
-  // A horse's damaged race index or runner file the counts leave out.
+  // A damaged horse or person file, or a horse's damaged race index or
+  // runner file, the counts leave out.
   StoreFaults faults;
 };
 

@@ -5,9 +5,9 @@
 namespace tavrin {
 
 SharedStoreFile ReadSharedStoreFile(const std::string& path) {
-  const HeldBytes held = HeldBytesAt(path);
-  if (held.fault.kind == FileFault::Kind::kDamaged) return {nullptr, 0, true};
-  return {held.bytes, held.fault.Failed() ? held.fault.error : 0};
+  HeldBytes held = HeldBytesAt(path);
+  if (held.fault.Failed()) return {nullptr, std::move(held.fault)};
+  return {std::move(held.bytes), {}};
 }
 
 void ResetSharedStoreFiles() { DropFileMemoryBytes(); }

@@ -10,21 +10,25 @@
 #include <memory>
 #include <string>
 
+#include "core/file_fault.h"
+
 namespace tavrin {
 
 // What a read of a store file gave.
 struct SharedStoreFile {
-  // The whole file; null when it does not exist or could not be read.
+  // The whole file; null when it does not exist, is damaged or could not
+  // be read.
   std::shared_ptr<const std::string> bytes;
-  // The read failed: the error number of the read (the caller shows it).
-  int error = 0;
-  // No regular file stands in the file's place (a folder ...): bytes null,
-  // no error.
-  bool folder = false;
+  // The file differs from what the store wrote, something else stands in
+  // its place (kDamaged), or the read failed (kRead with its error number):
+  // for the caller to note in its action's faults (StoreFaults::Note).
+  // kNone otherwise, a missing file too.
+  FileFault fault;
 };
 
 // The store file at path, read whole at its first call (records an import
-// still holds written to their files first), and again once it changed.
+// still holds written to their files first), and again once it changed;
+// held against the store's catalogue (store_file_read.h).
 SharedStoreFile ReadSharedStoreFile(const std::string& path);
 
 // Drops the bytes of every file held: each is read again at its next use

@@ -10,9 +10,10 @@
 #     a file (ReadWholeFile, ReadLines, a ByteFile's Open, ...), in the call
 #     or through a variable of the block that holds it;
 #   - reads a race index checked on its own alone, not held against the
-#     day files (ReadRaceIndexFileAlone, ReadRaceIndexFile);
-#   - calls the store's own finders of race, runner and payout records
-#     (store/race_record_finders.h).
+#     day files (ReadRaceIndexFileAlone, ReadRaceIndexFile).
+# The store has no unchecked finder of race, runner or payout records, and
+# its master finders (store/finders.h) read through its reader: the build
+# refuses a call past them, so this check does not look for one.
 # The code is read statement by statement (a file's text split at ';', '{'
 # and '}', comments and preprocessor lines dropped, the insides of string
 # and character literals masked), so that a call written over several
@@ -128,7 +129,7 @@ done
 candidates=()
 if [ ${#files[@]} -gt 0 ]; then
   while IFS= read -r file; do candidates+=("$file"); done < <(grep -lE \
-    'DayFilePath|RaceIndexPath|ReadRaceIndexFileAlone|ReadRaceIndexFile|Find(RA|HR)Record|FindSERecordBy|"(RA|SE|HR)"|/(RA|SE|HR)|(RA|SE|HR)/' \
+    'DayFilePath|RaceIndexPath|ReadRaceIndexFileAlone|ReadRaceIndexFile|"(RA|SE|HR)"|/(RA|SE|HR)|(RA|SE|HR)/' \
     "${files[@]}")
 fi
 
@@ -178,9 +179,6 @@ faults=$(awk '
     return name
   }
   function check(s,   n, i, st, en, args, lit, paths, dat, wild, before, after, word, v) {
-    n = each(s, "(^|[^A-Za-z0-9_])(FindRARecord|FindHRRecord|FindSERecordByUmaban|FindSERecordByUma)[ \t\n]*\\(", st, en)
-    for (i = 1; i <= n; i++)
-      say(st[i], callee(s, st[i], en[i]) " is the store'"'"'s own unchecked finder: a race-day file (RA, SE, HR) is read through store/day_files.h")
     n = each(s, "(^|[^A-Za-z0-9_])(ReadRaceIndexFileAlone|ReadRaceIndexFile)[ \t\n]*\\(", st, en)
     for (i = 1; i <= n; i++)
       say(st[i], callee(s, st[i], en[i]) " reads an index checked on its own alone: a race index is read through store/race_index_read.h")

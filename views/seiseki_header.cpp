@@ -41,7 +41,7 @@ std::string Mawari(const std::string& track) {
   return "（外）";
 }
 
-void ReadLabels(SeiLoad& load, SeiHeader& h) {
+void ReadLabels(SeiLoad& load, SeiHeader& h, StoreFaults& faults) {
   const std::string_view ra = load.Records.Ra;
   h.RaceText = RaceLabel(ra);
   const std::string jouken = GetJoukenText(Text(ra, RA::SyubetuCD), Text(ra, RA::KigoCD), Text(ra, RA::JyuryoCD),
@@ -70,7 +70,8 @@ void ReadLabels(SeiLoad& load, SeiHeader& h) {
   const std::string weather = WeatherText(FieldText(ra, RA::TenkoCD));
   h.CourseText = course + (weather.empty() ? "" : " " + weather) + (SeiBaba.empty() ? "" : " " + SeiBaba);
   std::string title, newest, time;
-  GetCourseRecord(SeiHiduke, SeiJyoCD, SeiTrackCD, SeiKyori, Text(ra, RA::SyubetuCD), 2, title, newest, time);
+  GetCourseRecord(SeiHiduke, SeiJyoCD, SeiTrackCD, SeiKyori, Text(ra, RA::SyubetuCD), 2, title, newest, time,
+                  faults);
   if (newest.empty() && !title.empty()) title = TrimBlanks(title) + "未定";
   load.RecordTime = newest.empty() ? "" : time;
   h.RecordTitle = title;
@@ -80,12 +81,12 @@ void ReadLabels(SeiLoad& load, SeiHeader& h) {
 
 }  // namespace
 
-SeiHeader ReadSeisekiHeader(SeiLoad& load) {
+SeiHeader ReadSeisekiHeader(SeiLoad& load, StoreFaults& faults) {
   const std::string_view ra = load.Records.Ra;
   SeiHeader h;
   SeiDataKubun = Text(ra, Head::DataKubun);
   SeiYoubi = GetYoubiByCode(Text(ra, RA::YoubiCD));
-  ReadLabels(load, h);
+  ReadLabels(load, h, faults);
   load.Laps = MakeSeiLaps(SeiKyori, Text(ra, RA::LapTime.Span()), SeiDataKubun);
   SeiPace = load.Laps.Pace;
   SeiLapSummary = load.Laps.Summary;

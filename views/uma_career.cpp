@@ -154,9 +154,9 @@ StoreFaults LoadUmaPane(int pane, const std::function<void()>& pump) {
 
   p.UmaPaneShika.clear();
   std::string path;
-  const std::int32_t at = FindHSRecord(p.UmaPaneKettou, path);
+  const std::int32_t at = FindHSRecord(p.UmaPaneKettou, path, faults);
   std::string hs;
-  if (at >= 0 && ReadStoredRecord(path, at, HS::kLength, hs) == ReadResult::kFound) p.UmaPaneShika = ShikaText(hs);
+  if (ReadStoredRecord(path, at, HS::kLength, hs, faults) == ReadResult::kFound) p.UmaPaneShika = ShikaText(hs);
 
   p.UmaPaneSenrekiCount = 0;
   p.UmaPaneSenmeBase = static_cast<std::int32_t>(std::llround(UmaWork.Starts)) + 1;

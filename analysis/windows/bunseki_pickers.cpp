@@ -10,6 +10,7 @@
 #include "core/message_windows.h"
 #include "core/text_routines.h"
 #include "explorers/windows/entry.h"
+#include "store/windows/store_faults_tell.h"
 
 namespace tavrin {
 namespace {
@@ -88,7 +89,9 @@ void BPickerBtnClick(TBunsekiPanel& p, BPicker picker) {
       name = pick->Name;
     } else {
       parts.code = pick->Code.substr(0, 5);
-      name = BunsekiPersonShortName(parts.code, picker != BPicker::kChou, TodayStr);
+      StoreFaults faults;
+      name = BunsekiPersonShortName(parts.code, picker != BPicker::kChou, TodayStr, faults);
+      TellStoreFaults(faults);
     }
     parts.edit.SetText(NormalizeName(name));
     Paint(parts.edit, kBSetColor);

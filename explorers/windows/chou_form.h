@@ -15,6 +15,7 @@
 #include "explorers/windows/person_panel.h"
 #include "explorers/windows/person_source.h"
 #include "explorers/windows/person_windows.h"
+#include "store/windows/store_faults_tell.h"
 #include "ui/controls.h"
 
 namespace tavrin {
@@ -48,7 +49,9 @@ class TChouForm : public TPersonForm<ChouPanelControls> {
   // Reads panel's texts from the trainer record of its code; a trainer
   // without one leaves the panel to nobody, and the window stays.
   bool ReadPanel(int panel) override {
-    ReadChou(Code(panel), ChouAsOf, Panes[static_cast<std::size_t>(panel)]);
+    StoreFaults faults;
+    ReadChou(Code(panel), ChouAsOf, Panes[static_cast<std::size_t>(panel)], faults);
+    TellStoreFaults(faults);
     return true;
   }
   void Disp() override;

@@ -13,6 +13,7 @@
 #include "explorers/windows/person_panel.h"
 #include "explorers/windows/person_source.h"
 #include "explorers/windows/person_windows.h"
+#include "store/windows/store_faults_tell.h"
 #include "ui/controls.h"
 
 namespace tavrin {
@@ -43,8 +44,14 @@ class TKishuForm : public TPersonForm<KishuPanelControls> {
 
  protected:
   std::string& Code(int panel) override { return KishuPaneCode[panel]; }
-  // False when the jockey has no record or it cannot be read.
-  bool ReadPanel(int panel) override { return ReadKishu(KishuPaneCode[panel], KishuAsOf, Panes[panel]); }
+  // False when the jockey has no record or it cannot be read (a damaged
+  // jockey file told).
+  bool ReadPanel(int panel) override {
+    StoreFaults faults;
+    const bool read = ReadKishu(KishuPaneCode[panel], KishuAsOf, Panes[panel], faults);
+    TellStoreFaults(faults);
+    return read;
+  }
   void Disp() override;
   void BeforeShow() override;
   void Closed() override;

@@ -104,7 +104,8 @@ void ShowShuboba(int kind, const std::string& name, const std::string& code) {
   const YearList years = ReadStoreYearList();
   for (const std::string& text : ShubobaKikanItems(TodayYear, years.Oldest().value_or(0))) f.KikanBox.Items.Add(text);
   f.KikanBox.SetItemIndex(0);
-  head.breeding = ReadShubobaBreeding(ShubobaKind, ShubobaCode);
+  StoreFaults faults;
+  head.breeding = ReadShubobaBreeding(ShubobaKind, ShubobaCode, faults);
   ShubobaKettou = head.breeding.kettou;
   if (!head.breeding.birthYear.empty()) {
     head.SeinenLbl.SetCaption("（" + head.breeding.birthYear + GetKeiroName(head.breeding.keiro) + "）");
@@ -113,6 +114,7 @@ void ShowShuboba(int kind, const std::string& name, const std::string& code) {
   f.Kikan = 0;
   SearchResults(f);
   TellYearListFaults(years);
+  CallLink(StoreWindowsEntry.TellStoreFaults, faults);
 }
 
 void BringShubobaToFront() {

@@ -232,7 +232,9 @@ TEST_F(OldJravanPersonSpecialTest, SpecialRegistrationPagesOfAHundredHorses) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.registered);
-    const OldJravanSpecialRecords special = BuildOldJravanSpecial(SpecialRecord(c.registered));
+    StoreFaults faults;
+    const OldJravanSpecialRecords special = BuildOldJravanSpecial(SpecialRecord(c.registered), faults);
+    EXPECT_FALSE(faults.Any()) << faults.Text();
     ASSERT_EQ(special.pages.size(), c.counts.size());
     int horse = 0;
     for (std::size_t p = 0; p < special.pages.size(); ++p) {

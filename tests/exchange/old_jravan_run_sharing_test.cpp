@@ -100,8 +100,10 @@ TEST_F(OldJravanRunSharingTest, CourseBlocksOfARunAreThoseMadeForEachRace) {
   for (const Race* race : order) {
     SCOPED_TRACE(race->key);
     const std::string record = RaceOn(race->key, race->type, race->distance, race->track);
-    const std::string expected = OldJravanCourseBlockOf(record);
-    EXPECT_EQ(blocks.Of(record), expected);
+    StoreFaults faults;
+    const std::string expected = OldJravanCourseBlockOf(record, faults);
+    EXPECT_EQ(blocks.Of(record, faults), expected);
+    EXPECT_FALSE(faults.Any()) << faults.Text();
     if (std::find(seen.begin(), seen.end(), expected) == seen.end()) seen.push_back(expected);
   }
   // The blank block, the three live 1600 m records and the 1400 m one.

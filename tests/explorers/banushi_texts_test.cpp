@@ -68,13 +68,14 @@ TEST_F(BanushiReadTest, AFailedReadLeavesNoOwnerInThePane) {
   ASSERT_TRUE(sys::WriteWholeFile(path_, Owner("300001", "イチ", {1, 0, 0, 0, 0, 1}, 100, {1}, 100)));
   std::string code = "300001";
   BanushiPane pane = Stale();
-  ReadBanushiPane(code, "20241205", pane);
+  StoreFaults faults;
+  ReadBanushiPane(code, "20241205", pane, faults);
   EXPECT_EQ(code, "300001");
   EXPECT_EQ(pane.Name, "イチ");
 
   code = "399999";
   pane = Stale();
-  EXPECT_EQ(MessageShownBy([&] { ReadBanushiPane(code, "20241205", pane); }),
+  EXPECT_EQ(MessageShownBy([&] { ReadBanushiPane(code, "20241205", pane, faults); }),
             std::vector<std::string>{"この馬主のデータは、登録されていません。"});
   EXPECT_EQ(code, "");
   EXPECT_EQ(pane.Name, "");
@@ -94,7 +95,7 @@ TEST_F(BanushiReadTest, AFailedReadLeavesNoOwnerInThePane) {
     named = static_cast<ui::TMessageForm&>(form).Lines[0]->Caption;
     form.ModalResult = ui::mrOk;
   });
-  ReadBanushiPane(code, "20241205", pane);
+  ReadBanushiPane(code, "20241205", pane, faults);
   EXPECT_EQ(script.Pending(), 0u);
   EXPECT_NE(named.find(path_), std::string::npos) << named;
   EXPECT_EQ(code, "");
@@ -104,7 +105,7 @@ TEST_F(BanushiReadTest, AFailedReadLeavesNoOwnerInThePane) {
   // Nobody asked for: nothing read, the pane as it was.
   code.clear();
   pane = Stale();
-  ReadBanushiPane(code, "20241205", pane);
+  ReadBanushiPane(code, "20241205", pane, faults);
   EXPECT_EQ(pane.Name, "マエ");
 }
 

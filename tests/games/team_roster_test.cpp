@@ -361,7 +361,9 @@ TEST_F(RosterTest, SexAndAgeOfAHorseEntry) {
   for (const Case& c : cases) {
     std::string rec = EmptyTeamRecord("000");
     PutMember(rec, kUmaBlock, 1, c.name, c.id, c.mark);
-    EXPECT_EQ(UmaSeirei(ParseTeamRecord(rec).uma[0], 2026), c.seirei) << c.name << " " << c.id;
+    StoreFaults faults;
+    EXPECT_EQ(UmaSeirei(ParseTeamRecord(rec).uma[0], 2026, faults), c.seirei) << c.name << " " << c.id;
+    EXPECT_FALSE(faults.Any()) << c.name;
   }
 }
 

@@ -5,8 +5,7 @@
 # file and line with its reason: a race-day path made by the layout routines
 # or by hand (on one line or over several), a race index path handed to a
 # read (in the call, over two lines, or through a variable, also a
-# ByteFile's Open), the store's unchecked index base and its own finders
-# (over two lines too). A look whether a day's file exists, another kind of
+# ByteFile's Open) and the store's unchecked index base. A look whether a day's file exists, another kind of
 # day file, a kind a variable holds, a race index's path used as a key, a
 # pattern of names to list, comments and literals, a variable of the same
 # name in another block, the store itself and a folder the build does not
@@ -51,7 +50,6 @@ CMAKE
 # Every form in the store itself, and in a folder the program does not hold.
 cat >"$tree/store/finders.cpp" <<'CPP'
   path = RaceDayFilePath(JraDataDir, "SE", RaceKey(key));
-  const std::int32_t at = FindSERecordByUma(key, id, path);
   const auto bytes = sys::ReadWholeFile(RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, id));
 CPP
 cp "$tree/store/finders.cpp" "$tree/extra/feed.cpp"
@@ -64,12 +62,12 @@ const std::string index = RaceIndexPath(JraDataDir, RaceIndexKind::kJockey, code
 const auto lines = ReadLines(index);
 const std::string path = JraDataDir + "/" + year + "/SE/SE" + date + ".dat";
 file.Open(RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, id), sys::ByteFile::Mode::kReadOnly);
-const std::int32_t at = FindHRRecord(key, path);
+const std::int32_t at = 0;
 const CheckedRaceIndex checked = ReadRaceIndexFileAlone(path, kind);
 const auto bytes = sys::ReadWholeFile(
     RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, id));
 const std::string payouts = RaceDayFilePath(JraDataDir, "HR", RaceKey(key));
-const std::int32_t found = FindSERecordByUma(
+const std::int32_t found = Find(
     key, id, path);
 const std::string name = JraDataDir + "\\" + y + "\\" + "RA" + date + ".dat";
 CPP
@@ -109,13 +107,11 @@ home/rank.cpp:1: the path of a race-day file (RA, SE, HR) is made outside the st
 home/rank.cpp:10: ReadRaceIndexFileAlone reads an index checked on its own alone: a race index is read through store/race_index_read.h
 home/rank.cpp:11: a race index is read past store/race_index_read.h
 home/rank.cpp:13: the path of a race-day file (RA, SE, HR) is made outside the store: it is read through store/day_files.h
-home/rank.cpp:14: FindSERecordByUma is the store's own unchecked finder: a race-day file (RA, SE, HR) is read through store/day_files.h
 home/rank.cpp:16: the path of a race-day file (RA, SE, HR) is built by hand: it is read through store/day_files.h
 home/rank.cpp:3: the path of a race-day file (RA, SE, HR) is made outside the store: it is read through store/day_files.h
 home/rank.cpp:6: index (a race index) is read past store/race_index_read.h
 home/rank.cpp:7: the path of a race-day file (RA, SE, HR) is built by hand: it is read through store/day_files.h
-home/rank.cpp:8: a race index is read past store/race_index_read.h
-home/rank.cpp:9: FindHRRecord is the store's own unchecked finder: a race-day file (RA, SE, HR) is read through store/day_files.h"
+home/rank.cpp:8: a race index is read past store/race_index_read.h"
 [ $status -eq 1 ] && [ "$(grep -v 'place(s)' "$work/out" | LC_ALL=C sort)" = "$(echo "$expected" | LC_ALL=C sort)" ] ||
   fail "the check printed"
 
@@ -123,7 +119,7 @@ home/rank.cpp:9: FindHRRecord is the store's own unchecked finder: a race-day fi
 sed -i 's/^    games)$/    games extra)/' "$tree/CMakeLists.txt"
 bash "$check" "$tree" >"$work/out"
 status=$?
-grep -q '^extra/feed.cpp:2: FindSERecordByUma' "$work/out" || fail "a folder added to the engine's was not checked"
+grep -q '^extra/feed.cpp:1: the path of a race-day file' "$work/out" || fail "a folder added to the engine's was not checked"
 rm "$tree/extra/feed.cpp"
 
 rm "$tree/home/rank.cpp" "$tree/games/windows/roster.cpp"

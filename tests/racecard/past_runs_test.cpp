@@ -551,8 +551,9 @@ void CheckCard(const feed::Race& card, const feed::Horse& horse, const std::vect
   RaceTrackCD = track;
   KettouNumArr[1] = std::to_string(horse.kettoNum);
   std::string path;
-  const std::int32_t offset = FindUMRecord(horse.name, KettouNumArr[1], path);
-  ASSERT_GE(offset, 0);
+  StoreFaults found;
+  const std::int32_t offset = FindUMRecord(horse.name, KettouNumArr[1], path, found);
+  ASSERT_GE(offset, 0) << found.Text();
   CardUMText = sys::ReadWholeFile(path).value_or("").substr(static_cast<std::size_t>(offset), UM::kLength);
   CardUMOffset[1] = 0;
 

@@ -9,7 +9,7 @@
 
 #include "core/dates.h"
 #include "core/folders.h"
-#include "store/race_record_finders.h"
+#include "store/day_files.h"
 #include "store/record.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
@@ -34,6 +34,7 @@ class FinderTest : public ::testing::Test {
     UpdateNowStamp();
   }
   void TearDown() override {
+    EXPECT_FALSE(faults_.Any()) << faults_.Text();
     ResetFolderGlobals();
     ResetDateGlobals();
     ResetFinderGlobals();
@@ -61,6 +62,8 @@ class FinderTest : public ::testing::Test {
   }
 
   sys::test::TempDir temp_;
+  // What the finders met: nothing, in every test here.
+  StoreFaults faults_;
 };
 
 std::string Race(const char* type, const std::string& raceKey, char kind = '1') {
@@ -76,66 +79,37 @@ std::string Runner(const std::string& raceKey, int umaban, const std::string& ho
       .Build();
 }
 
-TEST_F(FinderTest, RaceFindersSkipDeletedRecordsAndReturnPath) {
+// The race day's files are read through the checked reader: the files it
+// reads for a race key, central races and payouts in the main files, local
+// and overseas races and runners in the "b" files.
+TEST_F(FinderTest, TheCheckedReaderReadsTheDayFilesOfARace) {
+  struct Case {
+    const char* name;
+    std::string key;
+    const char* ra;
+    const char* se;
+    const char* hr;
+  } cases[] = {
+      {"central", "2026121305050811", "/2026/RA/RA20261213.dat", "/2026/SE/SE20261213.dat",
+       "/2026/HR/HR20261213.dat"},
+      {"local", "2026121330010105", "/2026/RAb/RAb20261213.dat", "/2026/SEb/SEb20261213.dat",
+       "/2026/HR/HR20261213.dat"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RaceDayFiles none = ReadRaceDayFilesOf(c.key, kRaceFile | kRunnerFile | kPayoutFile);
+    EXPECT_EQ(none.ra.path, JraDataDir + c.ra);
+    EXPECT_EQ(none.se.path, JraDataDir + c.se);
+    EXPECT_EQ(none.hr.path, JraDataDir + c.hr);
+    EXPECT_FALSE(none.ra.found);
+    EXPECT_FALSE(none.Damaged());
+  }
   const std::string key = "2026121305050811";
-  Store(Race("RA", "2026121305050810"));
-  Store(Race("RA", key, '0'));
-  const std::int32_t live = Store(Race("RA", key, '7'));
-  std::string path;
-  EXPECT_EQ(FindRARecord(key, path), live);
-  EXPECT_EQ(live, 2 * RA::kLength);
-  EXPECT_EQ(path, JraDataDir + "/2026/RA/RA20261213.dat");
-  EXPECT_EQ(Read(path, live, Head::DataKubun), "7");
-
-  // Only a deleted record with the key: not found, path still given.
-  Store(Race("HR", key, '0'));
-  EXPECT_EQ(FindHRRecord(key, path), -1);
-  EXPECT_EQ(path, JraDataDir + "/2026/HR/HR20261213.dat");
-
-  // A day without a file.
-  EXPECT_EQ(FindRARecord("2026121405050811", path), -1);
-  EXPECT_EQ(path, JraDataDir + "/2026/RA/RA20261214.dat");
-}
-
-TEST_F(FinderTest, RaceFindersCompareDateCourseAndRaceNumberOnly) {
-  Store(Race("RA", "2026121305040811"));
-  Store(Race("RA", "2026121305050811"));
-  std::string path;
-  // Meeting and day differ from both: the first live one wins.
-  EXPECT_EQ(FindRARecord("2026121305990011", path), 0);
-  EXPECT_EQ(FindRARecord("2026121305050812", path), -1);
-  EXPECT_EQ(FindRARecord("2026121306050811", path), -1);
-}
-
-TEST_F(FinderTest, LocalAndOverseasRacesLieInTheBFilesButPayoutsDoNot) {
-  const std::string local = "2026121330010105";
-  const std::int32_t ra = Store(Race("RA", local));
-  const std::int32_t hr = Store(Race("HR", local));
-  const std::int32_t se = Store(Runner("20261213A0010105", 3, "2019105628"));
-  std::string path;
-  EXPECT_EQ(FindRARecord(local, path), ra);
-  EXPECT_EQ(path, JraDataDir + "/2026/RAb/RAb20261213.dat");
-  EXPECT_EQ(FindHRRecord(local, path), hr);
-  EXPECT_EQ(path, JraDataDir + "/2026/HR/HR20261213.dat");
-  EXPECT_EQ(FindSERecordByUmaban("20261213A0010105", "03", path), se);
-  EXPECT_EQ(path, JraDataDir + "/2026/SEb/SEb20261213.dat");
-}
-
-TEST_F(FinderTest, RunnerFindersByHorseNumberAndByHorse) {
-  const std::string key = "2026121305050811";
-  Store(Runner(key, 1, "2019100001"));
-  Store(Runner(key, 2, "2019100002", '0'));
-  const std::int32_t second = Store(Runner(key, 2, "2019100002"));
-  const std::int32_t other = Store(Runner("2026121305050812", 5, "2019100005"));
-  std::string path;
-  EXPECT_EQ(FindSERecordByUmaban(key, "02", path), second);
-  EXPECT_EQ(FindSERecordByUmaban(key, "05", path), -1);
-  EXPECT_EQ(FindSERecordByUmaban(key, "2", path), -1);
-  EXPECT_EQ(FindSERecordByUma(key, "2019100002", path), second);
-  // The race key only chooses the day file.
-  EXPECT_EQ(FindSERecordByUma(key, "2019100005", path), other);
-  EXPECT_EQ(FindSERecordByUma(key, "201910000", path), -1);
-  EXPECT_EQ(path, JraDataDir + "/2026/SE/SE20261213.dat");
+  const std::string race = Race("RA", key);
+  Store(race);
+  const RaceDayFiles day = ReadRaceDayFilesOf(key, kRaceFile);
+  EXPECT_TRUE(day.ra.found);
+  EXPECT_EQ(day.Records(kRaceFile), race);
 }
 
 TEST_F(FinderTest, RecordsAnImportStillHoldsAreFound) {
@@ -144,7 +118,7 @@ TEST_F(FinderTest, RecordsAnImportStillHoldsAreFound) {
       RecordBuilder("UM").Set(UM::KettoNum, horse).SetZen(UM::Bamei, "イクスプレスト").Build();
   ASSERT_EQ(FileRecord(rec, "DIFN"), FileResult::kFiled);
   std::string path;
-  EXPECT_EQ(FindUMRecord("イクスプレスト", horse, path), 0);
+  EXPECT_EQ(FindUMRecord("イクスプレスト", horse, path, faults_), 0);
   EXPECT_EQ(sys::ReadWholeFile(path), rec);
   EXPECT_TRUE(ResetRecordWriter());
 }
@@ -156,10 +130,10 @@ TEST_F(FinderTest, HorseFileIsChosenByBirthYearAndNameKana) {
   Store(RecordBuilder("UM").Set(UM::KettoNum, "2019100001").SetZen(UM::Bamei, "イチ").Build());
   const std::int32_t offset = Store(rec);
   std::string path;
-  EXPECT_EQ(FindUMRecord("イクスプレスト", horse, path), offset);
+  EXPECT_EQ(FindUMRecord("イクスプレスト", horse, path, faults_), offset);
   EXPECT_EQ(path, JraDataDir + "/2019/UM/UM2019II.dat");
   // Another first kana looks in another file.
-  EXPECT_EQ(FindUMRecord("アクスプレスト", horse, path), -1);
+  EXPECT_EQ(FindUMRecord("アクスプレスト", horse, path, faults_), -1);
   EXPECT_EQ(path, JraDataDir + "/2019/UM/UM2019AA.dat");
 }
 
@@ -175,14 +149,14 @@ TEST_F(FinderTest, SaleFinderKeepsTheLatestLiveSale) {
   sale("20221201", '0');
   Store(RecordBuilder("HS").Set(HS::KettoNum, "2018100002").Set(HS::FromDate, "20230101").Build());
   std::string path;
-  EXPECT_EQ(FindHSRecord(horse, path), third);
+  EXPECT_EQ(FindHSRecord(horse, path, faults_), third);
   EXPECT_EQ(path, JraDataDir + "/2018/HS2018.dat");
 
   // A live sale with a zero date is found.
   const std::string zero = "2018100003";
   const std::int32_t offset =
       Store(RecordBuilder("HS").Set(HS::KettoNum, zero).Set(HS::FromDate, "00000000").Build());
-  EXPECT_EQ(FindHSRecord(zero, path), offset);
+  EXPECT_EQ(FindHSRecord(zero, path, faults_), offset);
 }
 
 TEST_F(FinderTest, BreedingHorsesByFileNumber) {
@@ -191,12 +165,12 @@ TEST_F(FinderTest, BreedingHorsesByFileNumber) {
   const std::int32_t mare =
       Store(RecordBuilder("HN").Set(HN::HansyokuNum, "1220071645").Set(HN::SexCD, "2").Build());
   std::string path;
-  EXPECT_EQ(FindHNRecord(1, "1220071745", path), gelding);
+  EXPECT_EQ(FindHNRecord(1, "1220071745", path, faults_), gelding);
   EXPECT_EQ(path, JraDataDir + "/HN/HN145.dat");
-  EXPECT_EQ(FindHNRecord(2, "1220071645", path), mare);
-  EXPECT_EQ(FindHNRecord(2, "1220071745", path), -1);
+  EXPECT_EQ(FindHNRecord(2, "1220071645", path, faults_), mare);
+  EXPECT_EQ(FindHNRecord(2, "1220071745", path, faults_), -1);
   EXPECT_EQ(path, JraDataDir + "/HN/HN245.dat");
-  EXPECT_EQ(FindHNRecord(3, "1220071745", path), -1);
+  EXPECT_EQ(FindHNRecord(3, "1220071745", path, faults_), -1);
   EXPECT_EQ(path, "");
 }
 
@@ -208,28 +182,28 @@ TEST_F(FinderTest, PersonFindersFallBackToThisYearAndLastYear) {
   const std::int32_t lastYear = Store(Jockey("00666", 2025));
   std::string path;
   // Only in last year's file, asked with a date of this year.
-  EXPECT_EQ(FindKSRecord("20260301", "00666", path), lastYear);
+  EXPECT_EQ(FindKSRecord("20260301", "00666", path, faults_), lastYear);
   EXPECT_EQ(path, JraDataDir + "/2025/KS2025.dat");
 
   // Asked with a date of two years ago: that year, this year, last year.
   Store(Jockey("00777", 2025));
   const std::int32_t thisYear = Store(Jockey("00777", 2026));
-  EXPECT_EQ(FindKSRecord("20240301", "00777", path), thisYear);
+  EXPECT_EQ(FindKSRecord("20240301", "00777", path, faults_), thisYear);
   EXPECT_EQ(path, JraDataDir + "/2026/KS2026.dat");
   const std::int32_t thatYear = Store(Jockey("00777", 2024));
-  EXPECT_EQ(FindKSRecord("20240301", "00777", path), thatYear);
+  EXPECT_EQ(FindKSRecord("20240301", "00777", path, faults_), thatYear);
   EXPECT_EQ(path, JraDataDir + "/2024/KS2024.dat");
 
   // Nowhere: the path names the last file tried.
-  EXPECT_EQ(FindKSRecord("20240301", "00888", path), -1);
+  EXPECT_EQ(FindKSRecord("20240301", "00888", path, faults_), -1);
   EXPECT_EQ(path, JraDataDir + "/2025/KS2025.dat");
-  EXPECT_EQ(FindKSRecord("20250301", "00888", path), -1);
+  EXPECT_EQ(FindKSRecord("20250301", "00888", path, faults_), -1);
   EXPECT_EQ(path, JraDataDir + "/2026/KS2026.dat");
 
   // Deleted in this year's file, live in last year's.
   Store(Jockey("00999", 2026, '0'));
   const std::int32_t live = Store(Jockey("00999", 2025));
-  EXPECT_EQ(FindKSRecord("20260101", "00999", path), live);
+  EXPECT_EQ(FindKSRecord("20260101", "00999", path, faults_), live);
   EXPECT_EQ(path, JraDataDir + "/2025/KS2025.dat");
 }
 
@@ -239,39 +213,37 @@ TEST_F(FinderTest, TrainerAndOwnerFindersUseTheirCodes) {
   const std::int32_t owner =
       Store(RecordBuilder("BN").Set(BN::BanusiCode, "002803").Set(BN::SetYear.At(1), 2026).Build());
   std::string path;
-  EXPECT_EQ(FindCHRecord("20230101", "00399", path), trainer);
+  EXPECT_EQ(FindCHRecord("20230101", "00399", path, faults_), trainer);
   EXPECT_EQ(path, JraDataDir + "/2025/CH2025.dat");
-  EXPECT_EQ(FindBNRecord("20260101", "002803", path), owner);
+  EXPECT_EQ(FindBNRecord("20260101", "002803", path, faults_), owner);
   EXPECT_EQ(path, JraDataDir + "/2026/BN2026.dat");
   // A code of the wrong width never matches a prefix.
-  EXPECT_EQ(FindBNRecord("20260101", "00280", path), -1);
-  EXPECT_EQ(FindCHRecord("20250101", "0039", path), -1);
+  EXPECT_EQ(FindBNRecord("20260101", "00280", path, faults_), -1);
+  EXPECT_EQ(FindCHRecord("20250101", "0039", path, faults_), -1);
 }
 
 TEST_F(FinderTest, MalformedKeysNameNoFileOutsideTheStore) {
-  Store(Race("RA", "2026121305050811"));
   std::string path = "x";
-  EXPECT_EQ(FindRARecord("20/../1305050811", path), -1);
+  EXPECT_EQ(FindUMRecord("イチ", "../../2019", path, faults_), -1);
   EXPECT_EQ(path, "");
-  EXPECT_EQ(FindRARecord("20261213", path), -1);
-  EXPECT_EQ(FindUMRecord("イチ", "../../2019", path), -1);
+  EXPECT_EQ(FindHSRecord("/etc", path, faults_), -1);
   EXPECT_EQ(path, "");
-  EXPECT_EQ(FindHSRecord("/etc", path), -1);
-  EXPECT_EQ(path, "");
-  EXPECT_EQ(FindHNRecord(1, "12200717/.", path), -1);
+  EXPECT_EQ(FindHNRecord(1, "12200717/.", path, faults_), -1);
   EXPECT_EQ(path, "");
   // A bad year in the date still falls back to this year and last year.
   const std::int32_t offset = Store(Jockey("00422", 2026));
-  EXPECT_EQ(FindKSRecord("../../", "00422", path), offset);
+  EXPECT_EQ(FindKSRecord("../../", "00422", path, faults_), offset);
 }
 
 TEST_F(FinderTest, TrailingPartialRecordIsIgnored) {
-  const std::string key = "2026121305050811";
-  Store(Race("RA", "2026121305050801"));
-  const std::string partial = Race("RA", key).substr(0, 100);
-  AppendTo(JraDataDir + "/2026/RA/RA20261213.dat", partial);
-  std::string path;
-  EXPECT_EQ(FindRARecord(key, path), -1);
+  const std::string horse = "2019105628";
+  Store(RecordBuilder("UM").Set(UM::KettoNum, "2019100001").SetZen(UM::Bamei, "イチ").Build());
+  const std::string partial =
+      RecordBuilder("UM").Set(UM::KettoNum, horse).SetZen(UM::Bamei, "イクスプレスト").Build().substr(0, 100);
+  AppendTo(JraDataDir + "/2019/UM/UM2019II.dat", partial);
+  std::string path, rec;
+  EXPECT_EQ(FindUMRecord("イクスプレスト", horse, path, faults_), -1);
+  EXPECT_EQ(ReadStoredRecord(path, UM::kLength, UM::kLength, rec, faults_), ReadResult::kMissing);
 }
 
 std::string CourseRecord(const std::string& raceKey, const char* syubetu, int kyori,
@@ -308,7 +280,7 @@ TEST_F(FinderTest, CourseRecordsBeforeTheRaceDayNewestFirst) {
   Store(CourseRecord("2023121905010305", "13", 1200, "17", "1060", "マミム", 550, "勝　航", '0'));
   std::string title, newest, extra;
   // The 2024 record was set on the race day itself: not shown.
-  EXPECT_EQ(GetCourseRecord("20240619", "05", "17", 1200, "13", 1, title, newest, extra), 2);
+  EXPECT_EQ(GetCourseRecord("20240619", "05", "17", 1200, "13", 1, title, newest, extra, faults_), 2);
   EXPECT_EQ(title, "コースレコード ");
   EXPECT_EQ(newest, "1分07秒5 カキク57.5勝航 2023.06.19");
   EXPECT_EQ(extra, "1075");
@@ -317,16 +289,16 @@ TEST_F(FinderTest, CourseRecordsBeforeTheRaceDayNewestFirst) {
   EXPECT_EQ(CourseRecordList[1], "1分07秒9 アイウ５７ラモール 2021.06.19");
 
   // Two-year-old races (type "11") are counted apart.
-  EXPECT_EQ(GetCourseRecord("20240619", "05", "17", 1200, "11", 2, title, newest, extra), 1);
+  EXPECT_EQ(GetCourseRecord("20240619", "05", "17", 1200, "11", 2, title, newest, extra, faults_), 1);
   EXPECT_EQ(title, "コース２歳レコード ");
   EXPECT_EQ(CourseRecordList.size(), 2u);  // mode 2 leaves the list alone
 
   // Nothing qualifies: count 0, empty texts, the list emptied in mode 1.
-  EXPECT_EQ(GetCourseRecord("20210619", "05", "17", 1200, "13", 1, title, newest, extra), 0);
+  EXPECT_EQ(GetCourseRecord("20210619", "05", "17", 1200, "13", 1, title, newest, extra, faults_), 0);
   EXPECT_EQ(newest, "");
   EXPECT_EQ(extra, "");
   EXPECT_TRUE(CourseRecordList.empty());
-  EXPECT_EQ(GetCourseRecord("20240619", "06", "17", 1200, "13", 1, title, newest, extra), 0);
+  EXPECT_EQ(GetCourseRecord("20240619", "06", "17", 1200, "13", 1, title, newest, extra, faults_), 0);
   EXPECT_EQ(title, "");
 }
 
@@ -335,7 +307,7 @@ TEST_F(FinderTest, CourseRecordForTheOldFormatExport) {
   Store(CourseRecord(raceKey, "13", 1200, "24", "1075", "カキク", 575, "Ｆ．ラモール"));
   Store(Runner(raceKey, 6, "2019105628"));
   std::string title, newest, extra;
-  EXPECT_EQ(GetCourseRecord("20240619", "05", "24", 1200, "13", 3, title, newest, extra), 1);
+  EXPECT_EQ(GetCourseRecord("20240619", "05", "24", 1200, "13", 3, title, newest, extra, faults_), 1);
   ASSERT_EQ(extra.size(), 84u);
   std::string expected = "2";                       // record class
   expected += "1075" + raceKey + "3" + "1" + "06";  // time, race, dirt going, weather, horse number
@@ -345,11 +317,11 @@ TEST_F(FinderTest, CourseRecordForTheOldFormatExport) {
   EXPECT_EQ(extra, expected);
 
   // Without a qualifying record the filler.
-  EXPECT_EQ(GetCourseRecord("20230619", "05", "24", 1200, "13", 3, title, newest, extra), 0);
+  EXPECT_EQ(GetCourseRecord("20230619", "05", "24", 1200, "13", 3, title, newest, extra, faults_), 0);
   EXPECT_EQ(extra.size(), 84u);
   EXPECT_EQ(extra.substr(0, 35), std::string(35, '0'));
   EXPECT_EQ(extra.substr(35, 18), "　　　　　　　　　");
-  EXPECT_EQ(GetCourseRecord("20230619", "07", "24", 1200, "13", 3, title, newest, extra), 0);
+  EXPECT_EQ(GetCourseRecord("20230619", "07", "24", 1200, "13", 3, title, newest, extra, faults_), 0);
   EXPECT_EQ(extra.size(), 84u);
 }
 
@@ -359,7 +331,7 @@ TEST_F(FinderTest, CourseRecordForTheOldFormatExportCutsTheHolderWholeCharacters
   const std::string raceKey = "2023061905010308";
   Store(CourseRecord(raceKey, "13", 1200, "24", "1075", "aアイウエオカキクケコ", 575, "Ｆ．ラモール"));
   std::string title, newest, extra;
-  ASSERT_EQ(GetCourseRecord("20240619", "05", "24", 1200, "13", 3, title, newest, extra), 1);
+  ASSERT_EQ(GetCourseRecord("20240619", "05", "24", 1200, "13", 3, title, newest, extra, faults_), 1);
   ASSERT_EQ(extra.size(), 84u);
   EXPECT_EQ(extra.substr(35, 18), "aアイウエオカキク ");
   EXPECT_EQ(extra.substr(53, 4), "1575");
@@ -457,30 +429,24 @@ TEST_F(FinderTest, RealRecordsAreFoundAgain) {
     Store(deleted);
     EXPECT_EQ(Store(rec), static_cast<std::int32_t>(rec.size())) << sample;
   }
-  const std::int32_t raOffset = RA::kLength;
   std::string path;
-  EXPECT_EQ(FindRARecord("2023090201020701", path), raOffset);
-  EXPECT_EQ(Read(path, raOffset, RA::Kyori), "1200");
-  EXPECT_EQ(FindHRRecord("2023082601020501", path), HR::kLength);
-  EXPECT_EQ(FindSERecordByUmaban("2023090201020701", "01", path), SE::kLength);
-  EXPECT_EQ(FindSERecordByUma("2023090201020701", "2021100446", path), SE::kLength);
-  EXPECT_EQ(FindUMRecord("シゲルシチフクジン", "2012101547", path), UM::kLength);
+  EXPECT_EQ(FindUMRecord("シゲルシチフクジン", "2012101547", path, faults_), UM::kLength);
   EXPECT_EQ(path, JraDataDir + "/2012/UM/UM2012SI.dat");
-  EXPECT_EQ(FindHSRecord("2022100006", path), HS::kLength);
-  EXPECT_EQ(FindHNRecord(2, "1220071733", path), HN::kLength);
-  EXPECT_EQ(FindKSRecord("20230902", "00422", path), KS::kLength);
-  EXPECT_EQ(FindCHRecord("20230902", "00399", path), CH::kLength);
-  EXPECT_EQ(FindBNRecord("20230902", "002803", path), BN::kLength);
+  EXPECT_EQ(FindHSRecord("2022100006", path, faults_), HS::kLength);
+  EXPECT_EQ(FindHNRecord(2, "1220071733", path, faults_), HN::kLength);
+  EXPECT_EQ(FindKSRecord("20230902", "00422", path, faults_), KS::kLength);
+  EXPECT_EQ(FindCHRecord("20230902", "00399", path, faults_), CH::kLength);
+  EXPECT_EQ(FindBNRecord("20230902", "002803", path, faults_), BN::kLength);
   EXPECT_EQ(Read(path, BN::kLength, BN::BanusiCode), "002803");
 
   // The course record of Sapporo turf 1200 m, set on 19 June 2021.
   std::string title, newest, extra;
-  EXPECT_EQ(GetCourseRecord("20230902", "01", "17", 1200, "11", 1, title, newest, extra), 1);
+  EXPECT_EQ(GetCourseRecord("20230902", "01", "17", 1200, "11", 1, title, newest, extra, faults_), 1);
   EXPECT_EQ(title, "コース２歳レコード ");
   EXPECT_EQ(extra, "1079");
   EXPECT_EQ(newest.substr(0, 9), "1分07秒9 ");
   EXPECT_EQ(newest.substr(newest.size() - 10), "2021.06.19");
-  EXPECT_EQ(GetCourseRecord("20210619", "01", "17", 1200, "11", 1, title, newest, extra), 0);
+  EXPECT_EQ(GetCourseRecord("20210619", "01", "17", 1200, "11", 1, title, newest, extra, faults_), 0);
 }
 
 TEST_F(FinderTest, CourseRecordStillHeldByTheImportIsFound) {
@@ -488,7 +454,7 @@ TEST_F(FinderTest, CourseRecordStillHeldByTheImportIsFound) {
   ASSERT_EQ(FileRecord(CourseRecord("2023061905010308", "13", 1200, "17", "1075", "カキク", 575, "勝　航"), "DIFN"),
             FileResult::kFiled);
   std::string title, newest, extra;
-  EXPECT_EQ(GetCourseRecord("20240619", "05", "17", 1200, "13", 1, title, newest, extra), 1);
+  EXPECT_EQ(GetCourseRecord("20240619", "05", "17", 1200, "13", 1, title, newest, extra, faults_), 1);
   EXPECT_EQ(extra, "1075");
   ResetRecordWriter();
 }

@@ -144,7 +144,9 @@ TEST_F(OkiniiriFileTest, HorseCountsAreItsRecordsAndItsNewestRaceDayResult) {
   const RunsWins c = OkiniiriUmaCounts("アイウエオ", id);
   EXPECT_EQ(c.runs, 2 + 1);
   EXPECT_EQ(c.wins, 1 + 1);
-  EXPECT_EQ(UmaSexText("アイウエオ", id), "牝");
+  StoreFaults faults;
+  EXPECT_EQ(UmaSexText("アイウエオ", id, faults), "牝");
+  EXPECT_FALSE(faults.Any()) << faults.Text();
   EXPECT_EQ(OkiniiriUmaCounts("カキクケコ", "2020100002").runs, 0);
 }
 

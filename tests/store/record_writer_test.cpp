@@ -14,7 +14,7 @@
 #include "core/settings.h"
 #include "store/download_request.h"
 #include "store/finders.h"
-#include "store/race_record_finders.h"
+#include "store/day_files.h"
 #include "store/record.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
@@ -519,9 +519,8 @@ TEST_F(RecordWriterTest, RecordsFiledOutsideAnImportAreOnDiskOnceTheStoreIsFlush
   ASSERT_EQ(FileRecord(UM('1', "2021104321", "アイ"), "DIFN"), FileResult::kFiled);
   ASSERT_EQ(FileRecord(SE('1', kRaceA, 1, "2021104321"), "RACE"), FileResult::kFiled);
   ASSERT_EQ(FileRecord(RA('1', kRaceA), "RACE"), FileResult::kFiled);
-  // The finders flush the store before they look.
-  std::string path;
-  EXPECT_EQ(FindRARecord(kRaceA, path), 0);
+  // The checked reader flushes the store before it looks.
+  EXPECT_EQ(ReadRaceDayFilesOf(kRaceA, kRaceFile).Records(kRaceFile), RA('1', kRaceA));
   ASSERT_EQ(FileRecord(RA('1', kRaceB), "RACE"), FileResult::kFiled);
   ASSERT_TRUE(FlushStoreFiles());
   EXPECT_EQ(RecBatchCount, 0);
@@ -536,7 +535,7 @@ TEST_F(RecordWriterTest, RecordsFiledOutsideAnImportAreOnDiskOnceTheStoreIsFlush
   // Read back from disk by a reader that knows nothing of the writer.
   ResetRecordWriter();
   ForgetStoreFile(JraDataDir + "/2024/RA/RA20240526.dat");
-  EXPECT_EQ(FindRARecord(kRaceB, path), static_cast<std::int32_t>(RA::kLength));
+  EXPECT_EQ(ReadRaceDayFilesOf(kRaceB, kRaceFile).Records(kRaceFile), RA('1', kRaceA) + RA('1', kRaceB));
 }
 
 TEST_F(RecordWriterTest, DroppedBatchIsNotWritten) {

@@ -11,7 +11,7 @@
 #include "core/settings.h"
 #include "store/download_request.h"
 #include "store/finders.h"
-#include "store/race_record_finders.h"
+#include "store/day_files.h"
 #include "store/record_layouts.h"
 #include "store/record_writer.h"
 #include "sys/fs.h"
@@ -92,20 +92,23 @@ TEST_F(SampleImportTest, EachRecordLandsInItsFileAndIsFoundAgain) {
   ImportSamples();
   for (const StoredSample& s : kStoredSamples) EXPECT_TRUE(Stored(s.path) == Sample(s.type)) << s.type << " " << s.path;
 
+  // The race day's files, through the checked reader: whole and sound.
+  const RaceDayFiles day = ReadRaceDayFilesOf("2023090201020701", kRaceFile | kRunnerFile);
+  EXPECT_EQ(day.ra.path, JraDataDir + "/2023/RA/RA20230902.dat");
+  EXPECT_EQ(day.Records(kRaceFile), Sample("RA"));
+  EXPECT_EQ(day.Records(kRunnerFile), Sample("SE"));
+  EXPECT_TRUE(day.RaceWhole("2023090201020701")) << day.Error();
+  EXPECT_EQ(ReadRaceDayFilesOf("2023082601020501", kPayoutFile).Records(kPayoutFile), Sample("HR"));
+  StoreFaults faults;
   std::string path;
-  EXPECT_EQ(FindRARecord("2023090201020701", path), 0);
-  EXPECT_EQ(path, JraDataDir + "/2023/RA/RA20230902.dat");
-  EXPECT_EQ(FindHRRecord("2023082601020501", path), 0);
-  EXPECT_EQ(FindSERecordByUmaban("2023090201020701", "01", path), 0);
-  EXPECT_EQ(FindSERecordByUma("2023090201020701", "2021100446", path), 0);
-  EXPECT_EQ(FindUMRecord("シゲルシチフクジン", "2012101547", path), 0);
-  EXPECT_EQ(FindHSRecord("2022100006", path), 0);
-  EXPECT_EQ(FindHNRecord(2, "1220071733", path), 0);
-  EXPECT_EQ(FindKSRecord("20230902", "00422", path), 0);
-  EXPECT_EQ(FindCHRecord("20230902", "00399", path), 0);
-  EXPECT_EQ(FindBNRecord("20230902", "002803", path), 0);
+  EXPECT_EQ(FindUMRecord("シゲルシチフクジン", "2012101547", path, faults), 0);
+  EXPECT_EQ(FindHSRecord("2022100006", path, faults), 0);
+  EXPECT_EQ(FindHNRecord(2, "1220071733", path, faults), 0);
+  EXPECT_EQ(FindKSRecord("20230902", "00422", path, faults), 0);
+  EXPECT_EQ(FindCHRecord("20230902", "00399", path, faults), 0);
+  EXPECT_EQ(FindBNRecord("20230902", "002803", path, faults), 0);
   std::string title, newest, extra;
-  EXPECT_EQ(GetCourseRecord("20230902", "01", "17", 1200, "11", 1, title, newest, extra), 1);
+  EXPECT_EQ(GetCourseRecord("20230902", "01", "17", 1200, "11", 1, title, newest, extra, faults), 1);
   EXPECT_EQ(extra, "1079");
 }
 
@@ -119,12 +122,11 @@ TEST_F(SampleImportTest, DeleteRecordsOverwriteTheStoredOnes) {
     deleted[2] = '0';
     EXPECT_TRUE(Stored(s.path) == deleted) << s.type << " " << s.path;
   }
+  StoreFaults faults;
   std::string path;
-  EXPECT_EQ(FindRARecord("2023090201020701", path), -1);
-  EXPECT_EQ(FindSERecordByUma("2023090201020701", "2021100446", path), -1);
-  EXPECT_EQ(FindUMRecord("シゲルシチフクジン", "2012101547", path), -1);
-  EXPECT_EQ(FindHNRecord(2, "1220071733", path), -1);
-  EXPECT_EQ(FindKSRecord("20230902", "00422", path), -1);
+  EXPECT_EQ(FindUMRecord("シゲルシチフクジン", "2012101547", path, faults), -1);
+  EXPECT_EQ(FindHNRecord(2, "1220071733", path, faults), -1);
+  EXPECT_EQ(FindKSRecord("20230902", "00422", path, faults), -1);
 }
 
 // Each real record with a broken data kind or end is refused; with its

@@ -81,7 +81,7 @@ TEST_F(SharedStoreFilesTest, AFileChangedBehindTheStoresBackIsReadAgain) {
 TEST_F(SharedStoreFilesTest, AMissingFileIsNoneUntilItIsThere) {
   const SharedStoreFile missing = ReadSharedStoreFile(Path());
   EXPECT_FALSE(missing.bytes);
-  EXPECT_EQ(missing.error, 0);
+  EXPECT_FALSE(missing.fault.Failed());
   Write("later");
   EXPECT_EQ(Read(), std::make_pair(std::string("later"), std::uint64_t{5}));
 }

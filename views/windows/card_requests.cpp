@@ -5,6 +5,7 @@
 #include "core/run_state.h"
 #include "explorers/windows/entry.h"
 #include "store/finders.h"
+#include "store/windows/store_faults_tell.h"
 #include "ui/form.h"
 #include "views/windows/seiseki_form.h"
 #include "views/seiseki_state.h"
@@ -54,11 +55,7 @@ void ShowUmaFormOn(const UmaPaneData& runner, std::int32_t kyori, const std::str
     BringBackUmaForm();
     return;
   }
-  std::string path;
-  if (FindUMRecord(runner.Name, runner.Kettou, path) == -1) {
-    ShowMessage({"この競走馬のデータは、登録されていません。"});
-    return;
-  }
+  if (!HorseRegistered(runner)) return;
   UmaHistPos = 0;
   if (SeisekiHistPos > 0) {
     ResetSeisekiHistory();
@@ -70,6 +67,19 @@ void ShowUmaFormOn(const UmaPaneData& runner, std::int32_t kyori, const std::str
 }
 
 }  // namespace
+
+bool HorseRegistered(const UmaPaneData& horse) {
+  StoreFaults faults;
+  std::string path;
+  if (FindUMRecord(horse.Name, horse.Kettou, path, faults) >= 0) return true;
+  if (faults.Any()) {
+    TellStoreFaults(faults);
+  } else {
+    ShowMessage({"この競走馬のデータは、登録されていません。"});
+  }
+  return false;
+}
+
 
 // The horse window as it was: restored, and shown unless the pedigree window
 // or the explorer covers it, which is closed instead.
@@ -128,11 +138,7 @@ void ShowLatestUmaFormAt(const UmaPaneData& horse, std::int32_t kyori, const std
 
 void ShowPairUmaForm(const UmaPaneData& left, const UmaPaneData& right, std::int32_t kyori, const std::string& shibaDa,
                      const std::string& asOf, const std::string& youbi) {
-  std::string path;
-  if (FindUMRecord(left.Name, left.Kettou, path) == -1) {
-    ShowMessage({"この競走馬のデータは、登録されていません。"});
-    return;
-  }
+  if (!HorseRegistered(left)) return;
   UmaHistPos = 0;
   if (SeisekiHistPos > 0) ResetSeisekiHistory();
   ShowUmaForm(left, right, kyori, shibaDa, asOf, youbi, 0);

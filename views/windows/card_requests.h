@@ -42,4 +42,8 @@ void BringBackUmaForm();
 void ShowLatestUmaForm(const UmaPaneData& horse);
 void ShowLatestUmaFormAt(const UmaPaneData& horse, std::int32_t kyori, const std::string& shibaDa);
 
+// Whether the store holds the horse's record; when not, tells that it is
+// not registered, or names its horse file when that is damaged.
+bool HorseRegistered(const UmaPaneData& horse);
+
 }  // namespace tavrin

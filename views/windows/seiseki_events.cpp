@@ -11,7 +11,6 @@
 #include "core/text_routines.h"
 #include "explorers/windows/entry.h"
 #include "home/windows/entry.h"
-#include "store/finders.h"
 #include "ui/application.h"
 #include "views/windows/card_requests.h"
 #include "views/windows/seiseki_comment_pane.h"
@@ -68,11 +67,7 @@ void OpenRunnerUma(int s) {
     if (UmaForm) UmaForm->Invalidate();
     return;
   }
-  std::string path;
-  if (FindUMRecord(SeiUmaNameArr[s], SeiKettouNumArr[s], path) < 0) {
-    ShowMessage({"この競走馬のデータは、登録されていません。"});
-    return;
-  }
+  if (!HorseRegistered(RunnerPane(s))) return;
   if (ActiveDetailWin == 1 && UmaHistPos > 0) --UmaHistPos;
   const std::uint8_t mode = entry && entry->HighlightMode == 0 ? 1 : 0;
   UmaPaneData pane2;

@@ -57,6 +57,13 @@ const std::string kBlank6(6, ' ');
 
 // Tokyo 11R of 2024-05-26 with three runners; the store and the KOL folder
 // are empty.
+// The KOL workouts of the open card, from sound files.
+void LoadKolTraining() {
+  StoreFaults faults;
+  LoadChoukyouKOL(faults);
+  EXPECT_FALSE(faults.Any()) << faults.Text();
+}
+
 class TrainingTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -325,7 +332,7 @@ TEST_F(TrainingTest, EveryKolFormatGivesTheSameGradesTermsMarksAndMemoLines) {
       file += KolTrainingRecord(*r, c.results, c.version);
     }
     ASSERT_TRUE(test::WriteKolDayFile(c.folder, c.prefix, "20240526", file));
-    LoadChoukyouKOL();
+    LoadKolTraining();
 
     EXPECT_TRUE(KOLChoukyouFound);
     ASSERT_EQ(KOLChoukyouText.size(), 3000u);
@@ -371,7 +378,7 @@ TEST_F(TrainingTest, ACardRunnerShowsItsThreeBlocksTheStrongestTermOfThisRaceAnd
   runner.noteBlock = "2";
   runner.note = "坂路で併せ馬";
   ASSERT_TRUE(test::WriteKolDayFile("B2", "B32", "20240526", KolTrainingRecord(runner, false, 3)));
-  LoadChoukyouKOL();
+  LoadKolTraining();
 
   // The grade is the first one given from block 3 back; a block before the
   // previous race does not count for the term.
@@ -424,7 +431,7 @@ TEST_F(TrainingTest, TheKolFileIsTheDaysCardTheDayBeforesForAGradedRaceElseTheRe
     if (c.results) {
       ASSERT_TRUE(test::WriteKolDayFile("A2", "A32", "20240526", KolTrainingRecord(runner, true, 3)));
     }
-    LoadChoukyouKOL();
+    LoadKolTraining();
     EXPECT_EQ(KOLChoukyouFound, c.mark != "　");
     EXPECT_EQ(BookShirushiArr[1], c.mark);
   }
@@ -435,13 +442,13 @@ TEST_F(TrainingTest, NoKolTrainingForCardsWhoseRunnersAreNotFinal) {
   runner.workouts = {kWoodWorkout};
   runner.evaluation = "0";
   ASSERT_TRUE(test::WriteKolDayFile("B2", "B32", "20240526", KolTrainingRecord(runner, false, 3)));
-  LoadChoukyouKOL();
+  LoadKolTraining();
   ASSERT_TRUE(KOLChoukyouFound);
   for (const char* kind : {"special registration", "runners not final"}) {
     SCOPED_TRACE(kind);
     CardKind = std::string(kind) == "special registration" ? 3 : 1;
     MokuyouCard = CardKind == kCardRegular;
-    LoadChoukyouKOL();
+    LoadKolTraining();
     EXPECT_FALSE(KOLChoukyouFound);
     EXPECT_TRUE(KOLChoukyouText.empty());
     EXPECT_EQ(BookShirushiArr[1], "　");
