@@ -224,6 +224,11 @@ void Weigh(Memory& m, const std::string& key, Entry& entry) {
   m.weight += entry.weight;
 }
 
+void DropRuns(Memory& m) {
+  m.weight -= m.runs.weight;
+  m.runs = RunsIndex{};
+}
+
 void WeighRuns(Memory& m) {
   m.weight -= m.runs.weight;
   m.runs.weight = WeightOf(m.runs);
@@ -282,7 +287,7 @@ Memory& Begin() {
 // is free.
 void Trim(Memory& m) {
   if (m.weight + m.scratch.capacity() <= m.settings.cap) return;
-  m.scratch = std::string();
+  std::string().swap(m.scratch);
   if (m.weight <= m.settings.cap) return;
   ++m.standing;
   enum class Kind { kFile, kFolder, kRuns };
@@ -302,8 +307,7 @@ void Trim(Memory& m) {
   for (const Held& h : held) {
     if (m.weight <= goal) break;
     if (h.kind == Kind::kRuns) {
-      m.weight -= m.runs.weight;
-      m.runs = RunsIndex{};
+      DropRuns(m);
     } else if (h.kind == Kind::kFolder) {
       const auto it = m.folders.find(*h.key);
       m.weight -= it->second.weight;
@@ -561,11 +565,9 @@ void BringRunsUpTo(Memory& m, const std::string& first) {
   // a runner file changed, added or gone among them gathers them afresh.
   if (!index.from.empty()) {
     const std::string from = std::max(first, index.from);
-    if (index.validIn != m.looks) {
-      if (!RunsStandBetween(m, index, from, {})) index = RunsIndex{};
-    } else if (from < index.validFrom && !RunsStandBetween(m, index, from, index.validFrom)) {
-      index = RunsIndex{};
-    }
+    const bool stands = index.validIn != m.looks ? RunsStandBetween(m, index, from, {})
+                        : from >= index.validFrom || RunsStandBetween(m, index, from, index.validFrom);
+    if (!stands) DropRuns(m);
     changed = index.from.empty();
   }
   if (index.from.empty() || first < index.from) {
@@ -596,6 +598,7 @@ HeldBytes HeldBytesAt(const std::string& path) {
   Memory& m = Begin();
   FileEntry& entry = Look(m, path);
   Read(m, entry, path);
+  Weigh(m, path, entry);
   HeldBytes held{entry.bytes, entry.fault};
   Trim(m);
   return held;

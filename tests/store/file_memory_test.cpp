@@ -185,7 +185,7 @@ TEST_P(FileMemoryTest, WhatTheMemoryHoldsStaysUnderItsCap) {
     EXPECT_EQ(day.Error(), "");
     ASSERT_TRUE(HeldBytesAt(PathOf("SE", dates[i])).bytes);
     if (i % 24 == 23) {
-      EXPECT_EQ(HeldRunsOf(2021100011, dates.front(), "20250101").size(), i + 1);
+      EXPECT_EQ(HeldRunsOf(2021100011, dates.front(), dates[i]).size(), i) << "the runs of the days before";
     }
     most = std::max(most, FileMemoryHolds().weight);
   }
