@@ -1,6 +1,7 @@
 #include "store/day_files.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 #include "core/folders.h"
@@ -73,6 +74,41 @@ struct Told {
 
 enum class Partners { kHeldAgainst, kAlone };
 
+// What the checked reader answered in one piece of work (a
+// RaceDayFilesHeld) while the store's memory stands the same
+// (StandingFileMemoryLook): the same question is answered from here. Dropped
+// when the outermost piece of work ends.
+struct Answers {
+  std::uint64_t look = 0;
+  std::unordered_map<std::string, RaceDayFiles> byQuestion;
+};
+
+Answers& TheAnswers() {
+  static Answers answers;
+  return answers;
+}
+
+// The answer to question in this piece of work; null when there is none
+// (always outside a piece of work).
+const RaceDayFiles* AnswerOf(const std::string& question) {
+  const std::uint64_t look = StandingFileMemoryLook();
+  Answers& answers = TheAnswers();
+  if (look == 0 || answers.look != look) return nullptr;
+  const auto it = answers.byQuestion.find(question);
+  return it == answers.byQuestion.end() ? nullptr : &it->second;
+}
+
+void KeepAnswer(const std::string& question, const RaceDayFiles& answer) {
+  const std::uint64_t look = StandingFileMemoryLook();
+  if (look == 0) return;
+  Answers& answers = TheAnswers();
+  if (answers.look != look) {
+    answers.byQuestion.clear();
+    answers.look = look;
+  }
+  answers.byQuestion.insert_or_assign(question, answer);
+}
+
 // The files of kinds of the day, each checked on its own and, unless alone,
 // held against its partners; with their records when withBytes.
 RaceDayFiles DayFiles(const std::string& date, std::string_view jyoCD, unsigned kinds, bool withBytes,
@@ -82,7 +118,7 @@ RaceDayFiles DayFiles(const std::string& date, std::string_view jyoCD, unsigned 
   // was.
   const std::string question = date + folder + std::string(jyoCD) + static_cast<char>('0' + kinds) +
                                (withBytes ? "b" : "") + (partners == Partners::kAlone ? "a" : "");
-  if (const RaceDayFiles* answered = HeldDayAnswer(question)) return *answered;
+  if (const RaceDayFiles* answered = AnswerOf(question)) return *answered;
   const unsigned read = partners == Partners::kAlone ? kinds : FilesRead(kinds);
   const auto held = [&](DayFileKind kind, const std::string& path, DayFileType type, bool withFindings) {
     return (read & kind) ? HeldDayFileAt(path, type, withBytes && (kinds & kind), withFindings) : HeldDayFile{};
@@ -142,7 +178,7 @@ RaceDayFiles DayFiles(const std::string& date, std::string_view jyoCD, unsigned 
   day.ra = told(kRaceFile, toldRa);
   day.se = told(kRunnerFile, toldSe);
   day.hr = told(kPayoutFile, toldHr);
-  KeepDayAnswer(question, day);
+  KeepAnswer(question, day);
   return day;
 }
 
@@ -217,6 +253,8 @@ std::string RaceDayOf(std::string_view raceKey) {
 
 RaceDayFilesHeld::RaceDayFilesHeld() { EnterFileMemoryScope(); }
 
-RaceDayFilesHeld::~RaceDayFilesHeld() { LeaveFileMemoryScope(); }
+RaceDayFilesHeld::~RaceDayFilesHeld() {
+  if (LeaveFileMemoryScope()) TheAnswers() = Answers{};
+}
 
 }  // namespace tavrin

@@ -22,8 +22,9 @@
 namespace tavrin {
 namespace {
 
-// Past this many bytes held, the bytes of the files used longest ago go.
-constexpr std::size_t kMaxHeldBytes = std::size_t{256} << 20;
+// What an entry of a map costs beside its key and value: the node, its
+// link and its share of the buckets.
+constexpr std::size_t kNodeRoom = 48;
 
 // A race key as a runner record carries it.
 using RunKey = std::array<char, 16>;
@@ -49,12 +50,15 @@ struct FileEntry {
   std::shared_ptr<const HorseRuns> runs;  // a runner file: its runs (null until asked)
   std::uint64_t lastUse = 0;
   std::uint64_t read = 0;  // which read: moves when the file is read afresh
+  std::size_t weight = 0;  // counted against the cap (Weigh)
 };
 
 struct FolderEntry {
   std::uint64_t lookedIn = 0;
   bool watched = false;  // as FileEntry::watched, for its listing
   std::vector<std::string> names;
+  std::uint64_t lastUse = 0;
+  std::size_t weight = 0;
 };
 
 // The runs of the runner files of the days from `from` on, by horse, and
@@ -66,20 +70,23 @@ struct RunsIndex {
   // The days from validFrom on were found standing in the look validIn.
   std::string validFrom;
   std::uint64_t validIn = 0;
+  std::uint64_t lastUse = 0;
+  std::size_t weight = 0;
 };
 
 struct Memory {
   std::unordered_map<std::string, FileEntry> files;
   std::unordered_map<std::string, FolderEntry> folders;
   RunsIndex runs;
-  // What the checked reader answered in the look answersIn.
-  std::unordered_map<std::string, RaceDayFiles> answers;
-  std::uint64_t answersIn = 0;
+  FileMemorySettings settings;
   std::string storeDir;
   std::uint64_t generation = 0;
   // Moves when what was looked at may have changed: at every use outside a
   // scope, at a scope's start, when the store moved on.
   std::uint64_t looks = 1;
+  // Moves with looks and whenever entries are dropped for the cap
+  // (StandingFileMemoryLook).
+  std::uint64_t standing = 1;
   // The store's folders watched for changes, and what is known of each
   // folder the memory's files lie in: watched (its changes and its going
   // are told) or not.
@@ -89,7 +96,8 @@ struct Memory {
   int scopes = 0;
   std::uint64_t uses = 0;
   std::uint64_t reads = 0;
-  std::size_t bytesHeld = 0;
+  // What every entry held counts for against the cap (Weigh).
+  std::size_t weight = 0;
   // The bytes of a file read and not kept, until the next such read.
   std::string scratch;
 };
@@ -155,53 +163,160 @@ bool WatchedFile(Memory& m, const std::string& path) {
          WatchedFolder(m, path.substr(0, slash));
 }
 
-// Every use starts here: records an import still holds go to their files,
-// and what the memory holds is to be looked at again as the rule says.
-Memory& Begin() {
-  FlushStoreFiles();
-  Memory& m = TheMemory();
-  if (m.storeDir != JraDataDir) {
-    const int scopes = m.scopes;
-    m = Memory{};
-    m.scopes = scopes;
-    m.storeDir = JraDataDir;
-    m.generation = StoreGeneration;
-  } else if (m.generation != StoreGeneration || m.scopes == 0) {
-    m.generation = StoreGeneration;
-    ++m.looks;
+// A fresh memory: what outlives its contents (the pieces of work under
+// way, the settings) kept, its looks going on from where they were.
+void Restart(Memory& m) {
+  const int scopes = m.scopes;
+  const FileMemorySettings settings = m.settings;
+  const std::uint64_t looks = m.looks + 1;
+  const std::uint64_t standing = m.standing + 1;
+  m = Memory{};
+  m.scopes = scopes;
+  m.settings = settings;
+  m.looks = looks;
+  m.standing = standing;
+}
+
+std::size_t FindingsWeight(const DayFileFindings& findings) {
+  std::size_t weight = sizeof findings + findings.races.capacity() * sizeof(RaceDamage) +
+                       findings.held.capacity() * sizeof(RaceNumber) +
+                       findings.live.capacity() * sizeof(DayFileFindings::LiveRace) +
+                       findings.runners.capacity() * sizeof(DayFileFindings::RaceRunners);
+  for (const RaceDamage& damage : findings.races) weight += damage.reason.capacity();
+  return weight;
+}
+
+// What an entry held under key counts for: all it holds, shared blocks
+// counted whole.
+std::size_t WeightOf(const std::string& key, const FileEntry& entry) {
+  constexpr std::size_t kShared = 32;  // a shared block's count
+  std::size_t weight = kNodeRoom + sizeof key + key.capacity() + sizeof entry + entry.fault.path.capacity() +
+                       entry.fault.damage.capacity();
+  if (entry.bytes) weight += kShared + sizeof(std::string) + entry.bytes->capacity();
+  if (entry.findings) weight += kShared + FindingsWeight(*entry.findings);
+  if (entry.runs) weight += kShared + sizeof(HorseRuns) + entry.runs->capacity() * sizeof(HorseRuns::value_type);
+  return weight;
+}
+
+std::size_t WeightOf(const std::string& key, const FolderEntry& entry) {
+  std::size_t weight = kNodeRoom + sizeof key + key.capacity() + sizeof entry +
+                       entry.names.capacity() * sizeof(std::string);
+  for (const std::string& name : entry.names) weight += name.capacity();
+  return weight;
+}
+
+std::size_t WeightOf(const RunsIndex& index) {
+  std::size_t weight = sizeof index + index.byHorse.bucket_count() * sizeof(void*);
+  for (const auto& [horse, keys] : index.byHorse)
+    weight += kNodeRoom + sizeof horse + sizeof keys + keys.capacity() * sizeof(RunKey);
+  for (const auto& [day, files] : index.byDay) {
+    weight += kNodeRoom + sizeof day + day.capacity() + sizeof files + files.capacity() * sizeof files.front();
+    for (const auto& [path, runs] : files) weight += path.capacity();
   }
-  return m;
+  return weight;
 }
 
-void DropBytes(Memory& m, FileEntry& entry) {
+// Counts what entry (of key) holds now instead of what it held.
+template <class Entry>
+void Weigh(Memory& m, const std::string& key, Entry& entry) {
+  m.weight -= entry.weight;
+  entry.weight = WeightOf(key, entry);
+  m.weight += entry.weight;
+}
+
+void DropRuns(Memory& m) {
+  m.weight -= m.runs.weight;
+  m.runs = RunsIndex{};
+}
+
+void WeighRuns(Memory& m) {
+  m.weight -= m.runs.weight;
+  m.runs.weight = WeightOf(m.runs);
+  m.weight += m.runs.weight;
+}
+
+void DropBytes(Memory& m, const std::string& path, FileEntry& entry) {
   if (!entry.bytes) return;
-  m.bytesHeld -= entry.bytes->size();
   entry.bytes.reset();
+  Weigh(m, path, entry);
 }
 
-void Forget(Memory& m, FileEntry& entry) {
-  DropBytes(m, entry);
+void Forget(Memory& m, const std::string& path, FileEntry& entry) {
+  entry.bytes.reset();
   entry.known = false;
   entry.state = StoreFileRead::State::kMissing;
   entry.vouched = false;
   entry.fault = FileFault{};
   entry.findings.reset();
   entry.runs.reset();
+  Weigh(m, path, entry);
 }
 
-// Past the limit, the bytes of the files used longest ago go (not those of
-// keep, which is being read).
-void DropPastTheLimit(Memory& m, const FileEntry& keep) {
-  if (m.bytesHeld <= kMaxHeldBytes) return;
-  m.answers.clear();
-  std::vector<FileEntry*> holding;
-  for (auto& [path, entry] : m.files)
-    if (entry.bytes && &entry != &keep) holding.push_back(&entry);
-  std::sort(holding.begin(), holding.end(),
-            [](const FileEntry* a, const FileEntry* b) { return a->lastUse < b->lastUse; });
-  for (FileEntry* entry : holding) {
-    if (m.bytesHeld <= kMaxHeldBytes / 4 * 3) break;
-    DropBytes(m, *entry);
+// The file at path changed by the program: looked at and read afresh at its
+// next use.
+void ForgetFile(Memory& m, const std::string& path) {
+  const auto it = m.files.find(path);
+  if (it == m.files.end()) return;
+  Forget(m, path, it->second);
+  it->second.watched = false;
+  it->second.lookedIn = 0;
+}
+
+// Every use starts here: records an import still holds go to their files,
+// the files the program changed are forgotten, and what the memory holds
+// is to be looked at again as the rule says.
+Memory& Begin() {
+  FlushStoreFiles();
+  Memory& m = TheMemory();
+  const ForgottenStoreFiles forgotten = TakeForgottenStoreFiles();
+  if (m.storeDir != JraDataDir || forgotten.all) {
+    Restart(m);
+    m.storeDir = JraDataDir;
+    m.generation = StoreGeneration;
+  } else if (m.generation != StoreGeneration || m.scopes == 0) {
+    m.generation = StoreGeneration;
+    ++m.looks;
+    ++m.standing;
+  }
+  for (const std::string& path : forgotten.paths) ForgetFile(m, path);
+  return m;
+}
+
+// Past the cap, the entries used longest ago are dropped whole (not the
+// one used last, which is being answered with) until a quarter of the cap
+// is free.
+void Trim(Memory& m) {
+  if (m.weight + m.scratch.capacity() <= m.settings.cap) return;
+  std::string().swap(m.scratch);
+  if (m.weight <= m.settings.cap) return;
+  ++m.standing;
+  enum class Kind { kFile, kFolder, kRuns };
+  struct Held {
+    std::uint64_t lastUse;
+    Kind kind;
+    const std::string* key;
+  };
+  std::vector<Held> held;
+  held.reserve(m.files.size() + m.folders.size() + 1);
+  for (const auto& [path, entry] : m.files)
+    if (entry.lastUse != m.uses) held.push_back({entry.lastUse, Kind::kFile, &path});
+  for (const auto& [key, entry] : m.folders) held.push_back({entry.lastUse, Kind::kFolder, &key});
+  if (!m.runs.from.empty()) held.push_back({m.runs.lastUse, Kind::kRuns, nullptr});
+  std::sort(held.begin(), held.end(), [](const Held& a, const Held& b) { return a.lastUse < b.lastUse; });
+  const std::size_t goal = m.settings.cap / 4 * 3;
+  for (const Held& h : held) {
+    if (m.weight <= goal) break;
+    if (h.kind == Kind::kRuns) {
+      DropRuns(m);
+    } else if (h.kind == Kind::kFolder) {
+      const auto it = m.folders.find(*h.key);
+      m.weight -= it->second.weight;
+      m.folders.erase(it);
+    } else {
+      const auto it = m.files.find(*h.key);
+      m.weight -= it->second.weight;
+      m.files.erase(it);
+    }
   }
 }
 
@@ -222,15 +337,21 @@ bool Stands(Memory& m, Entry& entry) {
 // The entry of path, its stamp looked at as the rule says: what it held is
 // forgotten when the stamp moved or could not tell a change.
 FileEntry& Look(Memory& m, const std::string& path) {
-  FileEntry& entry = m.files[path];
+  const auto [it, added] = m.files.try_emplace(path);
+  FileEntry& entry = it->second;
+  if (added) Weigh(m, path, entry);
   entry.lastUse = ++m.uses;
   if (entry.known && Stands(m, entry)) return entry;
   entry.lookedIn = m.looks;
-  // Watched before the stamp is taken: a change after it is told.
-  entry.watched = !path.empty() && WatchedFile(m, path);
+  // Watched before the stamp is taken: a change after it is told. A file
+  // that could change without a notice (another name of it, a link, a
+  // file system the kernel does not see every change of) is looked at
+  // again at every look.
+  entry.watched = m.settings.trustWatch && !path.empty() && WatchedFile(m, path) &&
+                  sys::FolderWatch::TellsEveryChangeOf(path);
   const std::optional<sys::FileStamp> stamp = path.empty() ? std::nullopt : sys::StampOf(path);
   if (entry.known && stamp == entry.stamp && (!stamp || sys::Settled(*stamp))) return entry;
-  Forget(m, entry);
+  Forget(m, path, entry);
   entry.stamp = stamp;
   return entry;
 }
@@ -246,7 +367,7 @@ const std::string* Read(Memory& m, FileEntry& entry, const std::string& path, bo
   StoreFileRead read = keep ? ReadStoreFile(path) : ReadStoreFileInto(path, m.scratch);
   if (entry.known && read.state != StoreFileRead::State::kRead) {
     // Gone meanwhile: read afresh.
-    Forget(m, entry);
+    Forget(m, path, entry);
   }
   if (!entry.known) entry.read = read.state == StoreFileRead::State::kMissing ? 0 : ++m.reads;
   entry.state = read.state;
@@ -257,8 +378,7 @@ const std::string* Read(Memory& m, FileEntry& entry, const std::string& path, bo
   if (read.state != StoreFileRead::State::kRead) return nullptr;
   if (!keep) return &m.scratch;
   entry.bytes = std::make_shared<const std::string>(std::move(read.bytes));
-  m.bytesHeld += entry.bytes->size();
-  DropPastTheLimit(m, entry);
+  Weigh(m, path, entry);
   return entry.bytes.get();
 }
 
@@ -291,6 +411,7 @@ FileEntry& Checked(Memory& m, const std::string& path, DayFileType type, bool wi
   if (!entry.known || (withBytes && !entry.bytes) || needsCheck()) Read(m, entry, path);
   if (needsCheck() && entry.bytes)
     entry.findings = std::make_shared<const DayFileFindings>(CheckDayFile(path, *entry.bytes, type));
+  Weigh(m, path, entry);
   return entry;
 }
 
@@ -306,19 +427,22 @@ std::shared_ptr<const HorseRuns> RunsAt(Memory& m, const std::string& path) {
     entry.findings = std::make_shared<const DayFileFindings>(CheckDayFile(path, *bytes, DayFileType::kRunner));
   const bool sound = bytes && entry.findings && !entry.findings->whole.Failed();
   entry.runs = std::make_shared<const HorseRuns>(sound ? RunsIn(*bytes) : HorseRuns{});
+  Weigh(m, path, entry);
   return entry.runs;
 }
 
 // The store's year folders, sorted, listed once a look.
 const std::vector<std::string>& Years(Memory& m) {
   FolderEntry& entry = m.folders[""];
+  entry.lastUse = ++m.uses;
   if (Stands(m, entry)) return entry.names;
   entry.lookedIn = m.looks;
-  entry.watched = WatchedFolder(m, JraDataDir);
+  entry.watched = m.settings.trustWatch && WatchedFolder(m, JraDataDir);
   entry.names.clear();
   for (const std::string& year : sys::ListDirs(JraDataDir, "????"))
     if (sys::IsAllDigits(year)) entry.names.push_back(year);
   std::sort(entry.names.begin(), entry.names.end());
+  Weigh(m, "", entry);
   return entry.names;
 }
 
@@ -326,9 +450,11 @@ const std::vector<std::string>& Years(Memory& m) {
 // listed once a look.
 const std::vector<std::string>& RunnerFilesOf(Memory& m, const std::string& year) {
   FolderEntry& entry = m.folders[year];
+  entry.lastUse = ++m.uses;
   if (Stands(m, entry)) return entry.names;
   entry.lookedIn = m.looks;
-  entry.watched = WatchedFolder(m, JraDataDir + "/" + year + "/SE") && WatchedFolder(m, JraDataDir + "/" + year + "/SEb");
+  entry.watched = m.settings.trustWatch && WatchedFolder(m, JraDataDir + "/" + year + "/SE") &&
+                  WatchedFolder(m, JraDataDir + "/" + year + "/SEb");
   entry.names.clear();
   for (const char* type : {"SE", "SEb"}) {
     const std::string prefix = type;
@@ -340,6 +466,7 @@ const std::vector<std::string>& RunnerFilesOf(Memory& m, const std::string& year
     }
   }
   std::sort(entry.names.begin(), entry.names.end());
+  Weigh(m, year, entry);
   return entry.names;
 }
 
@@ -387,9 +514,10 @@ bool RunsStandBetween(Memory& m, const RunsIndex& index, const std::string& firs
 
 }  // namespace
 
-HeldDayFile HeldDayFileAt(const std::string& path, DayFileType type, bool withBytes, bool withFindings) {
-  Memory& m = Begin();
-  const FileEntry& entry = Checked(m, path, type, withBytes, withFindings);
+namespace {
+
+// The day file entry holds, as the memory answers it.
+HeldDayFile HeldOf(const FileEntry& entry, bool withBytes, bool withFindings) {
   HeldDayFile held;
   held.read = entry.read;
   switch (entry.state) {
@@ -428,29 +556,24 @@ HeldDayFile HeldDayFileAt(const std::string& path, DayFileType type, bool withBy
   return held;
 }
 
-HeldBytes HeldBytesAt(const std::string& path) {
-  Memory& m = Begin();
-  FileEntry& entry = Look(m, path);
-  Read(m, entry, path);
-  return {entry.bytes, entry.fault};
-}
-
-std::vector<std::string> HeldRunsOf(std::uint64_t horse, const std::string& first, const std::string& stop) {
-  Memory& m = Begin();
+// The runs index brought up to the days from first on, as they stand.
+void BringRunsUpTo(Memory& m, const std::string& first) {
   RunsIndex& index = m.runs;
+  index.lastUse = ++m.uses;
+  bool changed = false;
   // The days asked for are looked at once a look (once for a piece of work):
   // a runner file changed, added or gone among them gathers them afresh.
   if (!index.from.empty()) {
     const std::string from = std::max(first, index.from);
-    if (index.validIn != m.looks) {
-      if (!RunsStandBetween(m, index, from, {})) index = RunsIndex{};
-    } else if (from < index.validFrom && !RunsStandBetween(m, index, from, index.validFrom)) {
-      index = RunsIndex{};
-    }
+    const bool stands = index.validIn != m.looks ? RunsStandBetween(m, index, from, {})
+                        : from >= index.validFrom || RunsStandBetween(m, index, from, index.validFrom);
+    if (!stands) DropRuns(m);
+    changed = index.from.empty();
   }
   if (index.from.empty() || first < index.from) {
     GatherRuns(m, index, first, index.from);
     index.from = first;
+    changed = true;
   }
   if (index.validIn != m.looks) {
     index.validIn = m.looks;
@@ -458,8 +581,34 @@ std::vector<std::string> HeldRunsOf(std::uint64_t horse, const std::string& firs
   } else {
     index.validFrom = std::min(index.validFrom, first);
   }
+  index.lastUse = ++m.uses;
+  if (changed) WeighRuns(m);
+}
+
+}  // namespace
+
+HeldDayFile HeldDayFileAt(const std::string& path, DayFileType type, bool withBytes, bool withFindings) {
+  Memory& m = Begin();
+  HeldDayFile held = HeldOf(Checked(m, path, type, withBytes, withFindings), withBytes, withFindings);
+  Trim(m);
+  return held;
+}
+
+HeldBytes HeldBytesAt(const std::string& path) {
+  Memory& m = Begin();
+  FileEntry& entry = Look(m, path);
+  Read(m, entry, path);
+  Weigh(m, path, entry);
+  HeldBytes held{entry.bytes, entry.fault};
+  Trim(m);
+  return held;
+}
+
+std::vector<std::string> HeldRunsOf(std::uint64_t horse, const std::string& first, const std::string& stop) {
+  Memory& m = Begin();
+  BringRunsUpTo(m, first);
   std::vector<std::string> keys;
-  if (const auto it = index.byHorse.find(horse); it != index.byHorse.end())
+  if (const auto it = m.runs.byHorse.find(horse); it != m.runs.byHorse.end())
     for (const RunKey& key : it->second) {
       const std::string_view text(key.data(), std::find(key.begin(), key.end(), '\0') - key.begin());
       const std::string_view date = text.substr(0, 8);
@@ -467,81 +616,66 @@ std::vector<std::string> HeldRunsOf(std::uint64_t horse, const std::string& firs
     }
   // A race key begins with its date: in key order the runs go by day.
   std::sort(keys.begin(), keys.end());
+  Trim(m);
   return keys;
 }
 
-const std::vector<std::string>& HeldYears() {
+std::vector<std::string> HeldYears() {
   Memory& m = Begin();
-  return Years(m);
+  std::vector<std::string> years = Years(m);
+  Trim(m);
+  return years;
 }
 
 std::string HeldLastRunnerDay(const std::string& year) {
   Memory& m = Begin();
   const std::vector<std::string>& files = RunnerFilesOf(m, year);
-  return files.empty() ? std::string() : files.back().substr(0, 8);
+  std::string day = files.empty() ? std::string() : files.back().substr(0, 8);
+  Trim(m);
+  return day;
 }
 
-namespace {
-
-// The look the memory answers in now without a look at its files: inside a
-// scope while the store stays the same; 0 otherwise.
-std::uint64_t StandingLook() {
+std::uint64_t StandingFileMemoryLook() {
   FlushStoreFiles();
-  const Memory& m = TheMemory();
+  Memory& m = TheMemory();
   if (m.scopes == 0 || m.storeDir != JraDataDir || m.generation != StoreGeneration) return 0;
-  return m.looks;
-}
-
-}  // namespace
-
-const RaceDayFiles* HeldDayAnswer(const std::string& key) {
-  const std::uint64_t look = StandingLook();
-  Memory& m = TheMemory();
-  if (look == 0 || m.answersIn != look) return nullptr;
-  const auto it = m.answers.find(key);
-  return it == m.answers.end() ? nullptr : &it->second;
-}
-
-void KeepDayAnswer(const std::string& key, const RaceDayFiles& answer) {
-  const std::uint64_t look = StandingLook();
-  if (look == 0) return;
-  Memory& m = TheMemory();
-  if (m.answersIn != look) {
-    m.answers.clear();
-    m.answersIn = look;
-  }
-  m.answers.insert_or_assign(key, answer);
+  // A file the program changed meanwhile moves the store on: StoreGeneration.
+  return m.standing;
 }
 
 void EnterFileMemoryScope() {
   Memory& m = TheMemory();
-  if (m.scopes++ == 0) ++m.looks;
+  if (m.scopes++ == 0) {
+    ++m.looks;
+    ++m.standing;
+  }
 }
 
-void LeaveFileMemoryScope() {
+bool LeaveFileMemoryScope() {
   Memory& m = TheMemory();
   if (m.scopes > 0) --m.scopes;
-}
-
-void ForgetHeldFile(const std::string& path) {
-  Memory& m = TheMemory();
-  const auto it = m.files.find(path);
-  if (it == m.files.end()) return;
-  Forget(m, it->second);
-  it->second.watched = false;
-  it->second.lookedIn = 0;
+  return m.scopes == 0;
 }
 
 void DropFileMemoryBytes() {
   Memory& m = TheMemory();
-  m.answers.clear();
-  for (auto& [path, entry] : m.files) DropBytes(m, entry);
+  ++m.standing;
+  for (auto& [path, entry] : m.files) DropBytes(m, path, entry);
 }
 
-void ResetFileMemory() {
-  const int scopes = TheMemory().scopes;
-  TheMemory() = Memory{};
-  TheMemory().scopes = scopes;
+void ResetFileMemory() { Restart(TheMemory()); }
+
+FileMemorySettings FileMemorySettingsNow() { return TheMemory().settings; }
+
+void SetFileMemorySettings(const FileMemorySettings& settings) {
+  Memory& m = TheMemory();
+  Restart(m);
+  m.settings = settings;
+}
+
+FileMemoryHolding FileMemoryHolds() {
+  const Memory& m = TheMemory();
+  return {m.files.size(), m.weight + m.scratch.capacity()};
 }
 
 }  // namespace tavrin

@@ -4,19 +4,28 @@
 // (a runner file's runs by horse), and the other store files the readers
 // share (shared_store_files.h). Kept by path, and forgotten by one rule: a
 // file is looked at again (its stamp) once the store has moved on
-// (StoreGeneration) and, outside a RaceDayFilesHeld (day_files.h), at every
-// read; inside one, once for the whole piece of work. What was held of a
-// file is dropped when its stamp moved or is too new to tell a later change
-// (sys::Settled); another store folder drops everything. A file whose
-// folders are watched (sys::FolderWatch) keeps its stamp without a look
-// until a notice names it, and the program's own change of a file
-// (ForgetHeldFile) is forgotten at once. Past 256 MB held,
-// the bytes of the files used longest ago go: what their checks found
-// stays, and the bytes are read again when they are asked for.
+// (StoreGeneration) and, outside a piece of work (EnterFileMemoryScope), at
+// every read; inside one, once for the whole piece of work. What was held of
+// a file is dropped when its stamp moved or is too new to tell a later
+// change (sys::Settled); another store folder drops everything.
+//
+// Where the kernel tells every change of a file (sys::FolderWatch: its
+// folders watched on a local file system, the file no link and of one name
+// only) its stamp stands without a look until a notice names it; a file
+// that could change unheard (a hard link, a link, a network share) is looked
+// at once every action, and notices lost (the watch's queue overflowed)
+// have every file looked at again. The program's own change of a file
+// (ForgetStoreFile, record_store.h) is forgotten at the memory's next use.
+//
+// Everything kept for a file (its bytes, its findings, its entry and stamp,
+// its runs and the index of runs by horse, the folders' listings) counts
+// against one cap: past it, the entries used longest ago are dropped whole,
+// and read again when they are asked for.
 // For the store's own readers: day_files.h, day_runners.h,
 // shared_store_files.h.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,7 +33,6 @@
 
 #include "core/file_fault.h"
 #include "store/day_file_checks.h"
-#include "store/day_files.h"
 
 namespace tavrin {
 
@@ -76,23 +84,20 @@ std::vector<std::string> HeldRunsOf(std::uint64_t horse, const std::string& firs
 // The year folders of the store (4 digits), sorted, and the last day whose
 // runner file (SE or SEb) a year's folders hold (empty when none): listed
 // again as the memory looks at its files again.
-const std::vector<std::string>& HeldYears();
+std::vector<std::string> HeldYears();
 std::string HeldLastRunnerDay(const std::string& year);
 
-// A day's files as the checked reader answered a question (key) of them
-// in this look, kept for the look: inside a RaceDayFilesHeld while the
-// store stays the same the same question is answered from here. Null when
-// there is none (always outside a RaceDayFilesHeld).
-const RaceDayFiles* HeldDayAnswer(const std::string& key);
-void KeepDayAnswer(const std::string& key, const RaceDayFiles& answer);
-
-// The scope of one piece of work (RaceDayFilesHeld in day_files.h).
+// The scope of one piece of work (RaceDayFilesHeld in day_files.h). Leave
+// tells whether it closed the outermost one.
 void EnterFileMemoryScope();
-void LeaveFileMemoryScope();
+bool LeaveFileMemoryScope();
 
-// Forgets what was held of the file at path (the program changed it): it
-// is looked at and read afresh at its next use.
-void ForgetHeldFile(const std::string& path);
+// Inside a piece of work, a number that stays the same while what the
+// memory answers stands without a look at its files: while the store stays
+// the same and the memory drops nothing for its cap. 0 outside a piece of
+// work. What a reader derives from the memory's answers within a piece of
+// work (day_files.h) stands while the number does.
+std::uint64_t StandingFileMemoryLook();
 
 // Drops the bytes of every file held; what their checks found stays, while
 // their stamps stay (a file's bytes are read again when asked for).
@@ -100,5 +105,26 @@ void DropFileMemoryBytes();
 
 // Forgets everything.
 void ResetFileMemory();
+
+// How the memory keeps its files (the program's are the defaults; the tests
+// run both routes of a look on one machine).
+struct FileMemorySettings {
+  // A file's stamp stands without a look where the kernel tells every
+  // change of it; false: every action looks at the stamps of its files.
+  bool trustWatch = true;
+  // Bytes of memory held for the files at most (between calls).
+  std::size_t cap = std::size_t{256} << 20;
+};
+FileMemorySettings FileMemorySettingsNow();
+// Takes settings and forgets everything held.
+void SetFileMemorySettings(const FileMemorySettings& settings);
+
+// What the memory holds: the files it keeps an entry of, and the bytes all
+// it holds counts for against its cap.
+struct FileMemoryHolding {
+  std::size_t files = 0;
+  std::size_t weight = 0;
+};
+FileMemoryHolding FileMemoryHolds();
 
 }  // namespace tavrin

@@ -1,7 +1,8 @@
 #include "store/record_store.h"
 
+#include <utility>
+
 #include "core/folders.h"
-#include "store/file_memory.h"
 #include "store/horse_files.h"
 #include "store/record.h"
 #include "store/record_checks.h"
@@ -29,8 +30,13 @@ struct WriterState {
   RecordFileKey fileKey;
   std::string fileKeyDir;
   std::string filePath;
+  // The files forgotten since the store's memory last took them.
+  ForgottenStoreFiles forgotten;
 };
 WriterState state;
+
+// Past this many forgotten files, every file is to be read afresh.
+constexpr std::size_t kMaxForgottenListed = 1024;
 
 int BatchLength() { return RecBatchCount > 0 ? static_cast<int>(RecBatch.size() / RecBatchCount) : 0; }
 
@@ -196,11 +202,17 @@ bool SettleStoreFiles() {
 
 bool ForgetStoreFile(const std::string& path) {
   ++StoreGeneration;
-  ForgetHeldFile(path);
+  if (state.forgotten.paths.size() < kMaxForgottenListed) {
+    state.forgotten.paths.push_back(path);
+  } else {
+    state.forgotten.all = true;
+  }
   // A horse file changed behind the writer's back: where the horses are live is read afresh.
   if (path.find("/UM/UM") != std::string::npos) state.horses.Clear();
   return state.openFiles.Forget(path);
 }
+
+ForgottenStoreFiles TakeForgottenStoreFiles() { return std::exchange(state.forgotten, {}); }
 
 bool DeleteStoreFile(const std::string& path) {
   if (RecBatchCount > 0 && RecBatchPath == path) DropRecBatch();
@@ -225,7 +237,10 @@ FileFault SetStoreFileAside(const std::string& path) {
 
 bool CloseStoreFiles() {
   const bool closed = state.openFiles.Clear();
+  // What the store's memory has not taken yet stays for it.
+  ForgottenStoreFiles forgotten = std::move(state.forgotten);
   state = WriterState{};
+  state.forgotten = std::move(forgotten);
   return closed;
 }
 

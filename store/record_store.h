@@ -22,6 +22,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "store/key_index.h"
 #include "store/store_error.h"
@@ -89,6 +90,15 @@ bool SettleStoreFiles();
 // before reading or changing a store file other than through the writer
 // while an import runs. False on a file error (LastStoreError).
 bool ForgetStoreFile(const std::string& path);
+
+// The store files ForgetStoreFile forgot since the last call: the store's
+// memory of the files it read (file_memory.h) reads them afresh. all: more
+// than are listed, every file is to be read afresh.
+struct ForgottenStoreFiles {
+  std::vector<std::string> paths;
+  bool all = false;
+};
+ForgottenStoreFiles TakeForgottenStoreFiles();
 
 // Deletes the store file at path when it exists: what the writer holds of
 // it is dropped first, and the store's catalogue forgets it. False on a

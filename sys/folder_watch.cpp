@@ -1,7 +1,12 @@
 #include "sys/folder_watch.h"
 
 #include <sys/inotify.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <array>
 
 #include <cerrno>
 #include <cstring>
@@ -21,7 +26,43 @@ constexpr std::uint32_t kNotices = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_C
 // notices were lost: what was watched no longer tells every change.
 constexpr std::uint32_t kWatchLost = IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT | IN_Q_OVERFLOW;
 
+// The file systems whose every change passes the kernel that gives the
+// notices: local ones. A network share (nfs, cifs/smb), FUSE, 9p or an
+// overlay may change where this kernel does not see it.
+constexpr std::array<unsigned long, 16> kLocalFileSystems = {
+    0xEF53,      // ext2, ext3, ext4
+    0x58465342,  // xfs
+    0x9123683E,  // btrfs
+    0x01021994,  // tmpfs
+    0x858458F6,  // ramfs
+    0xF2F52010,  // f2fs
+    0x3153464A,  // jfs
+    0x52654973,  // reiserfs
+    0x2FC12FC1,  // zfs
+    0xCA451A4E,  // bcachefs
+    0x3434,      // nilfs
+    0x4D44,      // vfat
+    0x2011BAB0,  // exfat
+    0x7366746E,  // ntfs3
+    0x482B,      // hfs+
+    0x5346544E,  // ntfs
+};
+
+bool OnLocalFileSystem(const std::string& nativePath) {
+  struct statfs fs;
+  if (statfs(nativePath.c_str(), &fs) != 0) return false;
+  const auto type = static_cast<unsigned long>(fs.f_type) & 0xFFFFFFFFul;
+  return std::find(kLocalFileSystems.begin(), kLocalFileSystems.end(), type) != kLocalFileSystems.end();
+}
+
 }  // namespace
+
+bool FolderWatch::TellsEveryChangeOf(const std::string& path) {
+  const std::string native = ToNativePath(path);
+  struct stat st;
+  if (lstat(native.c_str(), &st) != 0) return errno == ENOENT;
+  return S_ISREG(st.st_mode) && st.st_nlink == 1 && OnLocalFileSystem(native);
+}
 
 FolderWatch::FolderWatch() : owner_(static_cast<int>(getpid())) {}
 
@@ -39,9 +80,11 @@ void FolderWatch::Close() {
 bool FolderWatch::Watch(const std::string& folder) {
   if (owner_ != static_cast<int>(getpid())) return false;
   if (byFolder_.count(folder)) return true;
+  const std::string native = ToNativePath(folder);
+  if (!OnLocalFileSystem(native)) return false;
   if (fd_ < 0) fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   if (fd_ < 0) return false;
-  const int wd = inotify_add_watch(fd_, ToNativePath(folder).c_str(), kNotices);
+  const int wd = inotify_add_watch(fd_, native.c_str(), kNotices);
   if (wd < 0) return false;
   // The same folder under another path shares the watch: its changes are
   // told under each path.

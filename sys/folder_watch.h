@@ -3,8 +3,11 @@
 // keeps files' contents in memory needs instead of looking at every file's
 // stamp again before each piece of work. A change made before a call that
 // asks has been noticed by then. A folder that cannot be watched (its file
-// system gives no notices, the watches are used up) is not watched: its
-// files are to be looked at as before. The watch belongs to the process
+// system gives no notices or is not known to give one for every change,
+// the watches are used up) is not watched: its files are to be looked at as
+// before. Even in a watched folder a file may change unheard: through
+// another name (a hard link, or the file a link leads to, elsewhere), of
+// which TellsEveryChangeOf knows. The watch belongs to the process
 // that made it: in a child made by fork it watches nothing and tells that
 // anything may have changed.
 #pragma once
@@ -24,8 +27,16 @@ class FolderWatch {
   FolderWatch& operator=(const FolderWatch&) = delete;
 
   // Watches folder (a path of the program, links followed); true when its
-  // entries are watched from now on (or already were).
+  // entries are watched from now on (or already were). A folder on a file
+  // system whose changes the kernel may not see (a network share, FUSE, an
+  // overlay, one it does not know as local) is not watched.
   bool Watch(const std::string& folder);
+  // Whether a notice of the folder of the file at path (watched) comes with
+  // every change of the file: it is missing (its making is told), or it is
+  // a regular file, no link, of one name only (a link count of 1), on a
+  // local file system. A hard link made later is not told: it is seen at
+  // the file's next look.
+  static bool TellsEveryChangeOf(const std::string& path);
   // Whether folder is watched (and has been since Watch said so).
   bool Watching(const std::string& folder) const;
 

@@ -152,6 +152,18 @@ TEST_F(DayFileCacheTest, HeldRunnersOutliveTheCache) {
   }
 }
 
+// The cache indexes the bytes the store's memory holds: no second copy of a
+// day file is kept.
+TEST_F(DayFileCacheTest, TheCacheKeepsTheMemorysBytesNotACopy) {
+  WriteDay(Day());
+  const RaceDayFilesHeld work;
+  StoreFileCache files;
+  const StoreFileCache::HeldRecords held = files.SERecordsHeld(RaceKey(2), met_);
+  const RaceDayFiles day = ReadRaceDayFiles(kDate, "05", kRunnerFile);
+  ASSERT_TRUE(day.se.bytes);
+  EXPECT_EQ(held.bytes.get(), day.se.bytes.get());
+}
+
 // A race day's files are taken whole, in one read of the checked reader:
 // a file changed after that is answered as it was read, never half from
 // each, until the cache is cleared (as the card's files are when the store

@@ -19,6 +19,7 @@
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/core/core_fixture.h"
+#include "tests/store/file_memory_routes.h"
 
 namespace tavrin {
 namespace {
@@ -41,8 +42,18 @@ std::string Runner(int n, char kind, int umaban, char abnormality = '0') {
 }
 std::string Payout(int n) { return RecordBuilder("HR", '2').Set(HR::RaceKey, Key(n)).Build(); }
 
-class RaceDayFilesTest : public CoreTest {
+class RaceDayFilesTest : public CoreTest, public ::testing::WithParamInterface<bool> {
  protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    route_.emplace(GetParam());
+  }
+  void TearDown() override {
+    route_.reset();
+    CoreTest::TearDown();
+  }
+  std::optional<test::FileMemoryRoute> route_;
+
   static std::string PathOf(const char* type) { return DayFilePath(JraDataDir, type, kDate, "06"); }
   // The file of type holds bytes; nullopt: there is none.
   static void Write(const char* type, const std::optional<std::string>& bytes) {
@@ -61,7 +72,7 @@ class RaceDayFilesTest : public CoreTest {
   }
 };
 
-TEST_F(RaceDayFilesTest, AFileThatLostRecordsIsDamagedAtTheRacesItLacks) {
+TEST_P(RaceDayFilesTest, AFileThatLostRecordsIsDamagedAtTheRacesItLacks) {
   // Race 1 of three runners, one scratched; race 2 of two; race 3 before
   // the draw, its two runners without numbers. Races 1 and 2 are final.
   const std::string races = Race(1, '7', 3) + Race(2, '7', 2) + Race(3, '1', 2);
@@ -161,7 +172,7 @@ TEST_F(RaceDayFilesTest, AFileThatLostRecordsIsDamagedAtTheRacesItLacks) {
 // A reader is told the damage of the kinds it reads, the partner files only
 // lending their records to the check; a folder in a file's place is told as
 // such; a file damaged later is told at the next read.
-TEST_F(RaceDayFilesTest, OnlyTheKindsAskedForAreToldAndALaterDamageIsSeen) {
+TEST_P(RaceDayFilesTest, OnlyTheKindsAskedForAreToldAndALaterDamageIsSeen) {
   const std::string races = Race(1, '7', 2) + Race(2, '7', 2);
   const std::string runners = Runner(1, '7', 1) + Runner(1, '7', 2) + Runner(2, '7', 1) + Runner(2, '7', 2);
   Write("RA", races);
@@ -192,7 +203,7 @@ TEST_F(RaceDayFilesTest, OnlyTheKindsAskedForAreToldAndALaterDamageIsSeen) {
 // piece of work holds the day: a reader of the runners is told nothing of the
 // payouts, a later reader of the payouts is told their damage, and a change
 // of a file is seen at the next read.
-TEST_F(RaceDayFilesTest, OneCheckOfADayAnswersEachKindAsItsOwnCheckWould) {
+TEST_P(RaceDayFilesTest, OneCheckOfADayAnswersEachKindAsItsOwnCheckWould) {
   for (const bool held : {false, true}) {
     SCOPED_TRACE(held ? "under a hold" : "without a hold");
     std::optional<RaceDayFilesHeld> hold;
@@ -216,6 +227,10 @@ TEST_F(RaceDayFilesTest, OneCheckOfADayAnswersEachKindAsItsOwnCheckWould) {
     EXPECT_EQ(ReadRaceDayFiles(kDate, "06", kRaceFile | kRunnerFile | kPayoutFile).Error(), "");
   }
 }
+
+// Both routes of the store's memory: the folder watch trusted, the stamps
+// looked at.
+INSTANTIATE_TEST_SUITE_P(Routes, RaceDayFilesTest, test::kFileMemoryRoutes, test::FileMemoryRouteName);
 
 }  // namespace
 }  // namespace tavrin

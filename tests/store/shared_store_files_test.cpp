@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -15,12 +16,23 @@
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/core/core_fixture.h"
+#include "tests/store/file_memory_routes.h"
 
 namespace tavrin {
 namespace {
 
-class SharedStoreFilesTest : public CoreTest {
+class SharedStoreFilesTest : public CoreTest, public ::testing::WithParamInterface<bool> {
  protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    route_.emplace(GetParam());
+  }
+  void TearDown() override {
+    route_.reset();
+    CoreTest::TearDown();
+  }
+  std::optional<test::FileMemoryRoute> route_;
+
   // Writes the file with a modification time an hour back (a store file
   // that has stood for a while), or seconds from now when fresh.
   void Write(const std::string& bytes, bool fresh = false) {
@@ -41,7 +53,7 @@ class SharedStoreFilesTest : public CoreTest {
   int age_ = 0;  // each write an hour back, a second apart
 };
 
-TEST_F(SharedStoreFilesTest, AFileThatStandsIsReadOnceForEveryReader) {
+TEST_P(SharedStoreFilesTest, AFileThatStandsIsReadOnceForEveryReader) {
   Write("runners");
   const SharedStoreFile first = ReadSharedStoreFile(Path());
   const SharedStoreFile second = ReadSharedStoreFile(Path());
@@ -51,7 +63,7 @@ TEST_F(SharedStoreFilesTest, AFileThatStandsIsReadOnceForEveryReader) {
   EXPECT_EQ(Read(), std::make_pair(std::string("runners"), std::uint64_t{0}));
 }
 
-TEST_F(SharedStoreFilesTest, AFileChangedBehindTheStoresBackIsReadAgain) {
+TEST_P(SharedStoreFilesTest, AFileChangedBehindTheStoresBackIsReadAgain) {
   Write("old");
   EXPECT_EQ(Read(), std::make_pair(std::string("old"), std::uint64_t{3}));
   // Replaced (another file in its place), then written in place with a time
@@ -78,13 +90,17 @@ TEST_F(SharedStoreFilesTest, AFileChangedBehindTheStoresBackIsReadAgain) {
   EXPECT_EQ(Read().first, "Fresh");
 }
 
-TEST_F(SharedStoreFilesTest, AMissingFileIsNoneUntilItIsThere) {
+TEST_P(SharedStoreFilesTest, AMissingFileIsNoneUntilItIsThere) {
   const SharedStoreFile missing = ReadSharedStoreFile(Path());
   EXPECT_FALSE(missing.bytes);
   EXPECT_FALSE(missing.fault.Failed());
   Write("later");
   EXPECT_EQ(Read(), std::make_pair(std::string("later"), std::uint64_t{5}));
 }
+
+// Both routes of the store's memory: the folder watch trusted, the stamps
+// looked at.
+INSTANTIATE_TEST_SUITE_P(Routes, SharedStoreFilesTest, test::kFileMemoryRoutes, test::FileMemoryRouteName);
 
 }  // namespace
 }  // namespace tavrin

@@ -85,6 +85,22 @@ TEST_F(FolderWatchTest, OnlyAFolderThatIsThereIsWatched) {
   EXPECT_FALSE(watch_.Watching(dir_.Path("missing")));
 }
 
+// A notice of a file's folder tells every change of it only while it has no
+// other name through which it could change unheard: a hard link, or the
+// file a link leads to. A folder of a file system the kernel may not see
+// every change of is not watched (here /proc, known as no local one).
+TEST_F(FolderWatchTest, OnlyAFileOfOneNameOnALocalFileSystemIsToldOfEveryChange) {
+  EXPECT_TRUE(FolderWatch::TellsEveryChangeOf(dir_.Path("SE/a.dat")));
+  EXPECT_TRUE(FolderWatch::TellsEveryChangeOf(dir_.Path("SE/missing.dat"))) << "its making is told";
+  ASSERT_EQ(link(dir_.Path("SE/a.dat").c_str(), dir_.Path("other.dat").c_str()), 0);
+  EXPECT_FALSE(FolderWatch::TellsEveryChangeOf(dir_.Path("SE/a.dat")));
+  ASSERT_TRUE(DeleteFile(dir_.Path("other.dat")));
+  EXPECT_TRUE(FolderWatch::TellsEveryChangeOf(dir_.Path("SE/a.dat")));
+  ASSERT_EQ(symlink(dir_.Path("SE/a.dat").c_str(), dir_.Path("SE/b.dat").c_str()), 0);
+  EXPECT_FALSE(FolderWatch::TellsEveryChangeOf(dir_.Path("SE/b.dat")));
+  EXPECT_FALSE(watch_.Watch("/proc/self"));
+}
+
 // A child made by fork shares the watch's descriptor: were it to read the
 // notices, its parent would miss them. It watches nothing and is told that
 // anything may have changed; the parent is still told what changed.

@@ -1,0 +1,246 @@
+// The store's memory of the files it reads (store/file_memory.h) on both
+// routes by which it tells that a file stands: a file changed by any path
+// (through another name, behind a full watch queue) is read afresh at the
+// next action; all it keeps stays under its cap; a day file grown far past
+// its length is refused by every reader before a byte is read.
+#include "store/file_memory.h"
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/folders.h"
+#include "store/day_files.h"
+#include "store/layouts_race.h"
+#include "store/record_builder.h"
+#include "store/shared_store_files.h"
+#include "store/store_catalogue.h"
+#include "store/store_layout.h"
+#include "sys/bytes_read.h"
+#include "sys/fs.h"
+#include "sys/whole_file.h"
+#include "tests/core/core_fixture.h"
+#include "tests/store/file_memory_routes.h"
+
+namespace tavrin {
+namespace {
+
+constexpr const char* kDate = "20241201";
+
+std::string Key(const std::string& date, int n) { return date + "060501" + (n < 10 ? "0" : "") + std::to_string(n); }
+
+std::string Race(const std::string& date, int n) {
+  return RecordBuilder("RA", '7').Set(RA::RaceKey, Key(date, n)).Set(RA::TorokuTosu, 1).Build();
+}
+std::string Runner(const std::string& date, int n, const std::string& horse) {
+  return RecordBuilder("SE", '7')
+      .Set(SE::RaceKey, Key(date, n))
+      .Set(SE::Umaban, 1)
+      .Set(SE::KettoNum, horse)
+      .Set(SE::IJyoCD, "0")
+      .Build();
+}
+// The payout of race 1 of date, its win paying yen.
+std::string Payout(const std::string& date, int yen) {
+  std::string pay = std::to_string(yen);
+  pay.insert(0, 9 - pay.size(), '0');
+  return RecordBuilder("HR", '2').Set(HR::RaceKey, Key(date, 1)).Build().replace(HR::PayTansyoPay.pos - 1, 9, pay);
+}
+
+// Writes bytes over the file at path in place (the same file, whatever
+// its names), as another program does.
+void Overwrite(const std::string& path, const std::string& bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "r+b");
+  ASSERT_NE(f, nullptr) << path;
+  ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
+  ASSERT_EQ(std::fclose(f), 0);
+}
+
+class FileMemoryTest : public CoreTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    CoreTest::SetUp();
+    route_.emplace(GetParam());
+  }
+  void TearDown() override {
+    route_.reset();
+    CoreTest::TearDown();
+  }
+  static std::string PathOf(const char* type, const std::string& date = kDate) {
+    return DayFilePath(JraDataDir, type, date, "06");
+  }
+  static void Write(const std::string& path, const std::string& bytes) {
+    ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
+    ASSERT_TRUE(sys::WriteWholeFile(path, bytes));
+  }
+  // The payout records of the day as the checked reader answers them.
+  static std::string Payouts(const std::string& date = kDate) {
+    const RaceDayFiles day = ReadRaceDayFiles(date, "06", kPayoutFile);
+    EXPECT_EQ(day.Error(), "");
+    return std::string(day.Records(kPayoutFile));
+  }
+
+  std::optional<test::FileMemoryRoute> route_;
+};
+
+// A payout file changed through another name of it outside the store's
+// folders (a hard link, or the file a link in its place leads to): the
+// folder watch hears nothing of it, and the next action reads it afresh
+// all the same, in a piece of work or not.
+TEST_P(FileMemoryTest, AFileChangedThroughAnotherNameIsReadAfreshAtTheNextAction) {
+  enum class Name { kHardLink, kLinkTarget };
+  for (const Name name : {Name::kHardLink, Name::kLinkTarget}) {
+    SCOPED_TRACE(name == Name::kHardLink ? "a hard link" : "the file a link leads to");
+    const std::string date = name == Name::kHardLink ? "20241201" : "20241207";
+    const std::string path = PathOf("HR", date);
+    const std::string outside = dir_.Path(date + "-payouts.dat");
+    Write(PathOf("RA", date), Race(date, 1));
+    Write(outside, Payout(date, 470));
+    ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
+    if (name == Name::kHardLink) {
+      ASSERT_EQ(link(outside.c_str(), path.c_str()), 0);
+    } else {
+      ASSERT_EQ(symlink(outside.c_str(), path.c_str()), 0);
+    }
+    EXPECT_EQ(Payouts(date), Payout(date, 470));
+    {
+      const RaceDayFilesHeld work;
+      EXPECT_EQ(Payouts(date), Payout(date, 470));
+    }
+    Overwrite(outside, Payout(date, 999));
+    EXPECT_EQ(Payouts(date), Payout(date, 999)) << "stale after a change through another name";
+    // Another day and back.
+    EXPECT_EQ(ReadRaceDayFiles("20241208", "06", kPayoutFile).Error(), "");
+    EXPECT_EQ(Payouts(date), Payout(date, 999));
+    Overwrite(outside, Payout(date, 1230));
+    {
+      const RaceDayFilesHeld work;
+      EXPECT_EQ(Payouts(date), Payout(date, 1230)) << "stale at the start of a piece of work";
+    }
+    EXPECT_EQ(ReadSharedStoreFile(path).bytes ? *ReadSharedStoreFile(path).bytes : "", Payout(date, 1230));
+  }
+}
+
+// The kernel's queue of notices overflowed: the notices lost, a change told
+// by none of them is seen all the same, as every file is looked at again.
+TEST_P(FileMemoryTest, NoticesLostToAFullQueueHaveEveryFileLookedAtAgain) {
+  if (!GetParam()) GTEST_SKIP() << "no watch on the route of stamps";
+  const std::string path = JraDataDir + "/2026/SE/SE20261206.dat";
+  Write(path, "old runners");
+  ASSERT_EQ(*HeldBytesAt(path).bytes, "old runners");
+  const std::uint64_t before = sys::FileBytesRead;
+  ASSERT_EQ(*HeldBytesAt(path).bytes, "old runners");
+  // A file written just now is looked at again at every action, unless
+  // the watch stands for it.
+  if (sys::FileBytesRead != before) GTEST_SKIP() << "the kernel tells no notices of this file system";
+
+  int queued = 16384;
+  std::ifstream("/proc/sys/fs/inotify/max_queued_events") >> queued;
+  const std::string floods[] = {JraDataDir + "/2026/SE/a.tmp", JraDataDir + "/2026/SE/b.tmp"};
+  int fds[2];
+  for (int i = 0; i < 2; ++i) {
+    Write(floods[i], "x");
+    fds[i] = open(floods[i].c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fds[i], 0);
+  }
+  // Changes of two files by turns: no two notices in a row are the same
+  // (the kernel would fold them into one).
+  for (int i = 0; i < 2 * queued + 64; ++i) ASSERT_EQ(pwrite(fds[i % 2], "y", 1, 0), 1);
+  for (const int fd : fds) close(fd);
+  Overwrite(path, "new runners");
+  EXPECT_EQ(*HeldBytesAt(path).bytes, "new runners") << "a change lost with the notices was not seen";
+}
+
+// Whatever the memory holds of a file (its entry and stamp, its bytes,
+// what its check found, its runs and the index of runs by horse) counts
+// against the cap: reading many more files than it allows, the memory stays
+// under it, and a file it dropped is read again when it is asked for.
+TEST_P(FileMemoryTest, WhatTheMemoryHoldsStaysUnderItsCap) {
+  constexpr std::size_t kCap = 64 << 10;
+  FileMemorySettings settings = FileMemorySettingsNow();
+  settings.cap = kCap;
+  SetFileMemorySettings(settings);
+  const std::string horse = "2021100011";
+  std::vector<std::string> dates;
+  for (int month = 1; month <= 12; ++month)
+    for (int day = 1; day <= 12; ++day)
+      dates.push_back("2024" + std::string(month < 10 ? "0" : "") + std::to_string(month) + (day < 10 ? "0" : "") +
+                      std::to_string(day));
+  for (const std::string& date : dates) {
+    Write(PathOf("RA", date), Race(date, 1) + Race(date, 2));
+    Write(PathOf("SE", date), Runner(date, 1, horse) + Runner(date, 2, "2021100012"));
+    Write(PathOf("HR", date), Payout(date, 470) + RecordBuilder("HR", '2').Set(HR::RaceKey, Key(date, 2)).Build());
+  }
+  std::size_t most = 0;
+  for (std::size_t i = 0; i < dates.size(); ++i) {
+    const RaceDayFiles day = ReadRaceDayFiles(dates[i], "06", kRaceFile | kRunnerFile | kPayoutFile);
+    EXPECT_EQ(day.Error(), "");
+    ASSERT_TRUE(HeldBytesAt(PathOf("SE", dates[i])).bytes);
+    if (i % 24 == 23) {
+      EXPECT_EQ(HeldRunsOf(2021100011, dates.front(), dates[i]).size(), i) << "the runs of the days before";
+    }
+    most = std::max(most, FileMemoryHolds().weight);
+  }
+  EXPECT_LE(most, kCap);
+  EXPECT_LT(FileMemoryHolds().files, dates.size()) << "an entry for every file read is kept";
+  // A day dropped long ago is read again, whole.
+  const RaceDayFiles first = ReadRaceDayFiles(dates.front(), "06", kRaceFile | kPayoutFile);
+  EXPECT_EQ(first.Records(kRaceFile), Race(dates.front(), 1) + Race(dates.front(), 2));
+  EXPECT_EQ(first.Records(kPayoutFile).substr(0, HR::kLength), Payout(dates.front(), 470));
+  EXPECT_LE(FileMemoryHolds().weight, kCap);
+}
+
+// A day file grown sparse to 8 GB behind the store's back, one the
+// catalogue vouches for and one it does not know: every reader of the
+// memory refuses it by its length before it reads a byte, as damage named
+// with the file. The file is sparse, and nothing may be written near its
+// length.
+TEST_P(FileMemoryTest, ADayFileGrownTo8GBIsRefusedByEveryReaderBeforeItIsRead) {
+  constexpr std::uint64_t kGrown = std::uint64_t{8} << 30;
+  for (const bool catalogued : {true, false}) {
+    SCOPED_TRACE(catalogued ? "vouched for by the catalogue" : "unknown to the catalogue");
+    const std::string date = catalogued ? "20241201" : "20241207";
+    const std::string path = PathOf("RA", date);
+    const std::string races = Race(date, 1);
+    Write(path, races);
+    if (catalogued) {
+      ASSERT_TRUE(MarkWriting(path));
+      ASSERT_TRUE(Settle({{path, races.size(), Crc32(races)}}));
+    }
+    ASSERT_EQ(HeldDayFileAt(path, DayFileType::kRace, true).state, HeldDayFile::State::kSound);
+    ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(kGrown)), 0);
+    const std::string damage = catalogued ? "取り込んだときより長くなっています" : "ファイルが大きすぎます";
+    const std::uint64_t before = sys::FileBytesRead;
+    {
+      const sys::test::FileSizeLimit limit(std::uint64_t{64} << 20);
+      const HeldDayFile day = HeldDayFileAt(path, DayFileType::kRace, true);
+      EXPECT_EQ(day.state, HeldDayFile::State::kDamaged);
+      EXPECT_EQ(day.fault.Text(), DamagedFault(path, damage).Text());
+      EXPECT_FALSE(day.bytes);
+      const HeldBytes bytes = HeldBytesAt(path);
+      EXPECT_FALSE(bytes.bytes);
+      EXPECT_EQ(bytes.fault.Text(), DamagedFault(path, damage).Text());
+      const SharedStoreFile shared = ReadSharedStoreFile(path);
+      EXPECT_FALSE(shared.bytes);
+      EXPECT_TRUE(shared.folder) << "no sound file in its place";
+      const RaceDayFiles checked = ReadRaceDayFiles(date, "06", kRaceFile);
+      EXPECT_NE(checked.Error().find(path), std::string::npos) << checked.Error();
+    }
+    EXPECT_LT(sys::FileBytesRead - before, std::uint64_t{1} << 20) << "read past its length";
+    EXPECT_EQ(sys::FileSize(path).value_or(0), kGrown) << "kept as it is";
+    ASSERT_TRUE(sys::DeleteFile(path));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, FileMemoryTest, test::kFileMemoryRoutes, test::FileMemoryRouteName);
+
+}  // namespace
+}  // namespace tavrin
