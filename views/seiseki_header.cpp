@@ -80,7 +80,7 @@ void ReadLabels(SeiLoad& load, SeiHeader& h) {
 
 }  // namespace
 
-SeiHeader ReadSeisekiHeader(SeiLoad& load) {
+SeiHeader ReadSeisekiHeader(SeiLoad& load, StoreFaults& faults) {
   const std::string_view ra = load.Records.Ra;
   SeiHeader h;
   SeiDataKubun = Text(ra, Head::DataKubun);
@@ -93,7 +93,7 @@ SeiHeader ReadSeisekiHeader(SeiLoad& load) {
   for (int k = 1; k <= RA::CornerInfo.count; ++k) SeiCornerTsuuka[k] = Text(ra, RA::CornerInfo.At(k));
   for (const std::string& line : SeiPayoutLines(load.Records.Hr)) h.HaitouLines.push_back(line);
   const std::string initial = SeiBaba.empty() ? "良" : SeiBaba.substr(0, 2);
-  load.StandardTime = GetStandardTime(load.Key, SeiShibaDa, SeiTrackCD, initial);
+  load.StandardTime = GetStandardTime(load.Key, SeiShibaDa, SeiTrackCD, initial, faults);
   return h;
 }
 

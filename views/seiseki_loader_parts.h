@@ -45,9 +45,10 @@ struct SeiHeader {
   std::vector<std::string> HaitouLines;  // laps, corners line, payouts
 };
 
-// The header, the laps, corners and payouts from the race record.
-// REQUIRES: load.Records holds a race record.
-SeiHeader ReadSeisekiHeader(SeiLoad& load);
+// The header, the laps, corners and payouts from the race record, and the
+// race's standard time (the damaged store files its search met noted in
+// faults). REQUIRES: load.Records holds a race record.
+SeiHeader ReadSeisekiHeader(SeiLoad& load, StoreFaults& faults);
 // The runner tables from the runner records, the positions from times and
 // the row order. A damaged odds file met for a runner's popularity is noted
 // in faults.

@@ -91,9 +91,10 @@ void ShowGrid(TSeisekiForm& f, const SeiGridRows& grid) {
 }
 
 // Steps after the caption, from the race's records read whole (what the
-// runners' odds met of damage noted in faults).
+// standard time's search and the runners' odds met of damage noted in
+// faults).
 void ShowLoadedRace(TSeisekiForm& f, SeiLoad& load, StoreFaults& faults) {
-  ShowHeader(f, ReadSeisekiHeader(load));
+  ShowHeader(f, ReadSeisekiHeader(load, faults));
   ReadSeisekiRunners(load, faults);
   SeisekiHistEntry* entry =
       SeisekiHistPos >= 1 && SeisekiHistPos <= kHistoryDepth ? &SeisekiHistory[SeisekiHistPos] : nullptr;
