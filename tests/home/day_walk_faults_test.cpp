@@ -209,7 +209,7 @@ TEST_F(AnalysisWalkTest, TheAnalysisNamesADayItCannotReadAndCountsTheOthers) {
     damage.damage(path);
     ClearBunsekiStore();
     const BunsekiResult result =
-        RunBunseki(BJouken({{"BDaysBox", "１年前の始め"}, {"BCourseBox", "全"}}), TodayStr, 0, {});
+        RunBunseki(test::BJouken({{"BDaysBox", "１年前の始め"}, {"BCourseBox", "全"}}), TodayStr, 0, {});
     EXPECT_EQ(result.outcome, BunsekiOutcome::kDone);
     // Day A's three races are not counted; B1, C2 and D1 are.
     EXPECT_EQ(result.totals.days, 3);

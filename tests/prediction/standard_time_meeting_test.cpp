@@ -18,7 +18,6 @@
 
 #include "core/folders.h"
 #include "home/uma_ranking.h"
-#include "prediction/seiseki_summary.h"
 #include "prediction/standard_time_cache.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
@@ -81,8 +80,11 @@ std::vector<std::string> DayRecords(int d) {
                           .Set(RA::TorokuTosu, 8)
                           .Set(RA::SyussoTosu, 8)
                           .Set(RA::TenkoCD, 1)
+                          .Set(RA::HassoTime, "1000")
                           .Set(r.track >= 23 ? RA::DirtBabaCD : RA::SibaBabaCD, r.going)
                           .Build());
+    // The payouts a final result has (the result window shows none without).
+    records.push_back(RecordBuilder("HR", '2').Set(HR::RaceKey, key).Build());
     for (int n = 1; n <= 8; ++n) {
       const int time = n == 1 ? r.time : n == 2 ? r.time + 3 : r.time + 20;
       const int last3f = n == 1 ? r.last3f : n == 2 ? r.last3f + 2 : r.last3f + 10;
@@ -271,9 +273,8 @@ TEST_F(StandardTimeMeetingTest, ADamagedTableIsMadeGood) {
 // Every caller of the standard times hands in the faults it tells: a day of
 // the meeting whose runner file lost a runner stays out of the table, and
 // the standard time of a race of another day shifts by it. The result
-// window's SP figure once shifted without a word; the window, the results
-// summary, the horse ranking's run figure and the horse graph each name the
-// runner file now.
+// window's SP figure once shifted without a word; the window, the horse
+// ranking's run figure and the horse graph each name the runner file now.
 TEST_F(StandardTimeMeetingTest, EveryCallerNamesTheDayItsStandardTimeLeftOut) {
   const std::string runners = RunnerFile("20240303");
   const std::string whole = *sys::ReadWholeFile(runners);
@@ -297,7 +298,6 @@ TEST_F(StandardTimeMeetingTest, EveryCallerNamesTheDayItsStandardTimeLeftOut) {
          EXPECT_GT(load.StandardTime, 0);
          return faults;
        }},
-      {"results summary", [] { return SummarizeSeisekiRace(kDay3Race, "").speedFaults; }},
       {"horse ranking",
        [&] {
          StoreFaults faults;

@@ -24,9 +24,10 @@
 namespace tavrin {
 namespace {
 
-// A race of racecourse jyo, meeting kaiji, with data kind kind.
-std::string Race(const char* jyo, int kaiji, char kind) {
-  return RecordBuilder("RA", kind).Set(RA::JyoCD, jyo).Set(RA::Kaiji, kaiji).Build();
+// Race 1 of date at racecourse jyo, meeting kaiji, with data kind kind.
+std::string Race(const std::string& date, const char* jyo, int kaiji, char kind) {
+  const std::string meeting = (kaiji < 10 ? "0" : "") + std::to_string(kaiji);
+  return RecordBuilder("RA", kind).Set(RA::RaceKey, date + jyo + meeting + "0101").Build();
 }
 
 // A started program on Saturday 25 May 2024 whose store holds these days:
@@ -41,14 +42,14 @@ class RaceDaySearchTest : public CoreTest {
     CoreTest::SetUp();
     Clock = [] { return ClockTime{2024, 5, 25, 10, 0, 0, 0}; };
     UpdateNowStamp();
-    Day("20240430", Race("09", 1, '7'));
-    Day("20240501", Race("09", 1, '7'));
-    Day("20240520", Race("05", 2, '7').substr(0, 500));
-    Day("20240525", Race("05", 2, '0') + Race("08", 3, '2'));
-    Day("20240526", Race("08", 3, '9') + Race("05", 2, '7'));
-    Day("20240228", Race("06", 1, '7'));
-    Day("20240229", Race("06", 1, '7'));
-    Day("20230228", Race("06", 1, '7'));
+    Day("20240430", Race("20240430", "09", 1, '7'));
+    Day("20240501", Race("20240501", "09", 1, '7'));
+    Day("20240520", Race("20240520", "05", 2, '7').substr(0, 500));
+    Day("20240525", Race("20240525", "05", 2, '0') + Race("20240525", "08", 3, '2'));
+    Day("20240526", Race("20240526", "08", 3, '9') + Race("20240526", "05", 2, '7'));
+    Day("20240228", Race("20240228", "06", 1, '7'));
+    Day("20240229", Race("20240229", "06", 1, '7'));
+    Day("20230228", Race("20230228", "06", 1, '7'));
   }
 
   // The race file of date with bytes, unknown to the store's catalogue
@@ -200,9 +201,9 @@ TEST_F(RaceDaySearchTest, AWalkNamesARaceFileItCannotReadAndGoesPastIt) {
       SCOPED_TRACE(std::string(c.name) + (catalogued ? ", catalogued" : ", unknown to the catalogue"));
       JraDataDir = home + "/walk" + std::to_string(++n);
       // 20240525 racecourse 08; 20240526 (damaged) 05; 20240601 05.
-      Day("20240525", Race("08", 3, '7'), catalogued);
-      Day("20240526", Race("05", 2, '7'), catalogued);
-      Day("20240601", Race("05", 2, '7'), catalogued);
+      Day("20240525", Race("20240525", "08", 3, '7'), catalogued);
+      Day("20240526", Race("20240526", "05", 2, '7'), catalogued);
+      Day("20240601", Race("20240601", "05", 2, '7'), catalogued);
       const std::string damaged = RaceFile("20240526");
       c.damage(damaged);
 
