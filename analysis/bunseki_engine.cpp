@@ -184,7 +184,7 @@ void Scan::Run() {
   std::string end = q_.endDate;
   BunsekiTotals& t = out_.totals;
   while (!end.empty()) {
-    const std::string day = FindPrevRaceDay(end, "", "");
+    const std::string day = FindPrevRaceDay(end, "", "", out_.faults);
     NotePassedOver(day, end);
     if (day.empty()) break;
     bool passed = false;

@@ -104,7 +104,7 @@ struct BunsekiResult {
 // program's marks taken from predictions made with setting. At most limit
 // races are matched; the next one ends the run with kLimit.
 // REQUIRES: the busy window exists (the search for race days pumps it).
-BunsekiResult RunBunseki(const BunsekiJouken& j, const std::string& today, std::int32_t setting,
-                         const BunsekiHooks& hooks, std::int32_t limit = kBMaxMatchedRaces);
+[[nodiscard]] BunsekiResult RunBunseki(const BunsekiJouken& j, const std::string& today, std::int32_t setting,
+                                       const BunsekiHooks& hooks, std::int32_t limit = kBMaxMatchedRaces);
 
 }  // namespace tavrin

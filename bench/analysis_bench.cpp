@@ -200,8 +200,9 @@ bool LoadDb(Db& db, const BunsekiQuery& q, std::int64_t& rows) {
     return true;
   };
   std::string end = q.endDate;
+  StoreFaults searched;
   while (true) {
-    const std::string day = FindPrevRaceDay(end, "", "");
+    const std::string day = FindPrevRaceDay(end, "", "", searched);
     if (day.empty() || day < q.startDate) break;
     if (!loadDay(day, false, true)) return false;
     end = day;

@@ -12,7 +12,6 @@
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
 #include "racecard/windows/card_making.h"
-#include "store/race_day_search.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/shared_store_files.h"
@@ -26,7 +25,6 @@ void ForgetStoreContents() {
   ClearDayFileCache();
   ResetIndexDayFiles();
   ResetSharedStoreFiles();
-  ClearRaceDayMemory();
 }
 
 void LoadCardDay(const std::string& jyoCD) {

@@ -15,7 +15,6 @@
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
 #include "racecard/windows/card_making.h"
-#include "store/race_day_search.h"
 
 namespace tavrin::bench {
 namespace {
@@ -49,9 +48,8 @@ void BM_CourseListCold(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     ForgetStoreContents();
-    ClearRaceDayMemory();
     state.ResumeTiming();
-    CollectCourseRaces(kLongestPeriod);
+    benchmark::DoNotOptimize(CollectCourseRaces(kLongestPeriod).oldest);
     ++lists;
   }
   Report(state, lists);
@@ -64,10 +62,10 @@ void BM_CourseListWarm(benchmark::State& state) {
     return;
   }
   WaitScope wait("");
-  CollectCourseRaces(kLongestPeriod);
+  benchmark::DoNotOptimize(CollectCourseRaces(kLongestPeriod).oldest);
   std::int64_t lists = 0;
   for (auto _ : state) {
-    CollectCourseRaces(kLongestPeriod);
+    benchmark::DoNotOptimize(CollectCourseRaces(kLongestPeriod).oldest);
     ++lists;
   }
   Report(state, lists);

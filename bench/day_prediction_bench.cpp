@@ -25,7 +25,6 @@
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_loading.h"
 #include "racecard/race_day_state.h"
-#include "store/race_day_search.h"
 #include "store/shared_store_files.h"
 #include "sys/fs.h"
 
@@ -40,7 +39,6 @@ bool LoadDay(const std::string& day) {
   // reads them from disk.
   ResetSharedStoreFiles();
   ResetIndexDayFiles();
-  ClearRaceDayMemory();
   IchinichiZumi = false;
   CardOpen = true;
   return true;

@@ -103,7 +103,7 @@ void Run(benchmark::State& state, bool warm) {
     ClearDayResults();
   };
   forget();
-  if (warm) RankTeams(game);
+  if (warm) benchmark::DoNotOptimize(RankTeams(game).last);
   std::int64_t rankings = 0, starts = 0;
   for (auto _ : state) {
     if (!warm) forget();

@@ -53,7 +53,8 @@ void Day(benchmark::State& state, bool warm) {
     state.SkipWithError("the store could not be set up");
     return;
   }
-  const std::string date = FindPrevRaceDay(TodayStr, "", "");
+  StoreFaults searched;
+  const std::string date = FindPrevRaceDay(TodayStr, "", "", searched);
   const auto run = [&] {
     const SeisekiDay day = ReadSeisekiDay(date);
     std::size_t races = 0;
@@ -61,7 +62,8 @@ void Day(benchmark::State& state, bool warm) {
       for (int r = 1; r <= 12; ++r) {
         if (day.cells[k][static_cast<std::size_t>(r)] == " ") continue;
         const std::string key = RaceKey::OfDay(day.keyBase[k], r).Text();
-        SummarizeSeisekiRace(key, day.venueName[k] + day.cells[k][static_cast<std::size_t>(r)]);
+        benchmark::DoNotOptimize(
+            SummarizeSeisekiRace(key, day.venueName[k] + day.cells[k][static_cast<std::size_t>(r)]).speed);
         ++races;
       }
     return races;

@@ -98,9 +98,10 @@ std::size_t TableFiles() {
 // index computation does: how many found a standard.
 std::int64_t LookUp(const std::vector<PastRun>& runs) {
   KijunTimeWrites writes;
+  StoreFaults faults;
   std::int64_t found = 0;
   for (const PastRun& run : runs) {
-    const std::int32_t standard = GetStandardTime(run.key, run.surface, run.track, run.going);
+    const std::int32_t standard = GetStandardTime(run.key, run.surface, run.track, run.going, faults);
     if (standard <= 0 || run.last3f <= 0) continue;
     benchmark::DoNotOptimize(
         GetCorrectedTime(run.time, run.last3f, run.surface, run.distance, run.earlyPace, run.style));

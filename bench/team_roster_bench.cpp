@@ -106,7 +106,7 @@ void Run(benchmark::State& state, bool warm) {
     ClearDayResults();
   };
   forget();
-  if (warm) ComputeTeamRoster(team, "1", kStart, kEnd);
+  if (warm) benchmark::DoNotOptimize(ComputeTeamRoster(team, "1", kStart, kEnd).uma);
   std::int64_t rosters = 0, starts = 0;
   for (auto _ : state) {
     if (!warm) forget();

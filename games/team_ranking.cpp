@@ -87,7 +87,7 @@ Ranking RankTeams(const RankingGame& game, const std::function<void(const std::s
     for (std::size_t k : it->second) AddPeriodRace(ranking.teams[k].figures, r);
   };
   for (;;) {
-    const std::string next = FindNextRaceDay(day, "", "", false);
+    const std::string next = FindNextRaceDay(day, "", "", false, ranking.faults);
     if (next.empty() || ValInt(next) > last) break;
     if (progress) progress(next);
     for (const DayResult& r : DayResults(next, ranking.faults)) {

@@ -40,8 +40,9 @@ struct Ranking {
   // Teams of the list whose record the team file does not hold (counted
   // with no members).
   std::vector<std::string> missing;
-  // The damaged runner files of the period (their whole races counted),
-  // for the ranking window to tell once.
+  // The damaged runner files of the period (their whole races counted)
+  // and the race files the walk over its days could not read (their days
+  // counted nothing), for the ranking window to tell once.
   StoreFaults faults;
 };
 
@@ -55,7 +56,8 @@ RankingGame LoadedRankingGame(std::string teamFile);
 // descending), then starts (ascending); under any other rule by wins, then
 // starts, then prize. Teams equal in all three keep their list order.
 // progress is called with each race day before it is read.
-Ranking RankTeams(const RankingGame& game, const std::function<void(const std::string& day)>& progress = {});
+[[nodiscard]] Ranking RankTeams(const RankingGame& game,
+                                const std::function<void(const std::string& day)>& progress = {});
 
 // The grid rows of a ranking: rank, "　" + name, starts and wins in 7
 // characters, prize in 13 (units of 10,000 yen with one decimal). A team

@@ -165,7 +165,7 @@ void AddPeriodFigures(TeamRoster& roster, const std::string& start, const std::s
   std::string day = DateMinusDays(start, 1);
   std::string key;
   for (;;) {
-    const std::string next = FindNextRaceDay(day, "", "", false);
+    const std::string next = FindNextRaceDay(day, "", "", false, roster.faults);
     if (next.empty() || ValInt(next) > last) break;
     for (const DayResult& r : DayResults(next, roster.faults)) {
       key.assign(r.Uma());

@@ -30,9 +30,9 @@ struct TeamRoster {
   std::array<bool, 27> entered{};
   std::array<MemberFigures, 10> kishu;
   std::array<MemberFigures, 7> chou;
-  // The damaged store files the figures met (the runner files of the
-  // period, the horses' race indexes), for the page to tell once: a race
-  // they touch is not counted.
+  // The damaged store files the figures met (the race and runner files of
+  // the period, the horses' race indexes), for the page to tell once: a
+  // race they touch is not counted.
   StoreFaults faults;
 };
 
@@ -55,7 +55,8 @@ std::string UmaSeirei(const MemberEntry& horse, std::int32_t todayYear, StoreFau
 // race day from start up to end and not after today, each day's results
 // read once. A horse is matched by its name and birth year (the first
 // matching horse in slot order takes the race), a jockey or trainer by code.
-// A damaged day counts its whole races only, its damage in roster.faults.
+// A damaged day counts its whole races only, its damage in roster.faults;
+// a day whose race file cannot be read counts nothing and is named there.
 // Nothing for a start of "00000000".
 void AddPeriodFigures(TeamRoster& roster, const std::string& start, const std::string& end);
 
@@ -71,7 +72,7 @@ void MarkEnteredHorses(TeamRoster& roster, bool favourites);
 // The team record rec cut into its entries, with each horse's sex and age;
 // no figures yet (the page shows the names first).
 // REQUIRES: rec.size() >= kTeamRecordSize.
-TeamRoster StartTeamRoster(std::string_view rec);
+[[nodiscard]] TeamRoster StartTeamRoster(std::string_view rec);
 // The figures under rule ("3" the favourites' career figures, any other the
 // period's) and the entered marks.
 void AddRosterFigures(TeamRoster& roster, const std::string& rule, const std::string& start,
@@ -79,8 +80,8 @@ void AddRosterFigures(TeamRoster& roster, const std::string& rule, const std::st
 
 // The whole roster of the team record rec under rule for the period.
 // REQUIRES: rec.size() >= kTeamRecordSize.
-TeamRoster ComputeTeamRoster(std::string_view rec, const std::string& rule, const std::string& start,
-                             const std::string& end);
+[[nodiscard]] TeamRoster ComputeTeamRoster(std::string_view rec, const std::string& rule, const std::string& start,
+                                           const std::string& end);
 
 // A count right-aligned in width characters (the last width kept).
 std::string RosterCount(std::int64_t n, std::size_t width);

@@ -157,7 +157,7 @@ bool UpdateYear(const TargetYear& target, RankDayFiles& days, DayDates& dates, U
       entry = LoadUmaFigures(id, name, days, dates.latest);
       changed = entry.has_value();
     } else {
-      const std::int32_t figure = UmaRunFigure(raceKey, ra, se);
+      const std::int32_t figure = UmaRunFigure(raceKey, ra, se, days.faults);
       if (date == entry->runs[0].date) {
         entry->runs[0].figure = figure;
         changed = true;
@@ -273,8 +273,10 @@ RankUpdateResult UpdateRankings(const std::vector<std::string>& ageItems, const 
   }
   std::string s1 = d1;
   std::string s2 = d2;
-  std::string n = FindNextRaceDay(d1, "", "", false);
-  if (n.empty()) return result;
+  // A race file the search cannot read is told, and the update waits
+  // before its day (nothing is asked nor changed).
+  std::string n = FindNextRaceDay(d1, "", "", false, result.faults);
+  if (n.empty() || result.faults.Any()) return result;
   const RaceDayFiles next = ReadRaceDayFiles(n, "01", kRaceFile);
   // A damaged race file is told (nothing is asked nor changed).
   result.faults.Note(next);
@@ -313,8 +315,11 @@ RankUpdateResult UpdateRankings(const std::vector<std::string>& ageItems, const 
       result.cancelled = true;
       break;
     }
-    n = FindNextRaceDay(n, "", "", false);
-    if (n.empty()) break;
+    // The update record stays before a day whose race file cannot be read.
+    StoreFaults passedOver;
+    n = FindNextRaceDay(n, "", "", false, passedOver);
+    result.faults.Add(passedOver);
+    if (n.empty() || passedOver.Any()) break;
   }
   return result;
 }

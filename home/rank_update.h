@@ -32,6 +32,6 @@ struct RankUpdateResult {
 // or changed without an update record of this version, a race day after it
 // or final results on that day (a race file damaged there comes back in
 // faults). progress is told before each race day.
-RankUpdateResult UpdateRankings(const std::vector<std::string>& ageItems, const RankProgress& progress = {});
+[[nodiscard]] RankUpdateResult UpdateRankings(const std::vector<std::string>& ageItems, const RankProgress& progress = {});
 
 }  // namespace tavrin

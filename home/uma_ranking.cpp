@@ -110,7 +110,8 @@ std::string RaceSurfaceText(std::string_view ra) {
   return TrackSurfaceText(TrackSurfaceOf(FieldInt(ra, RA::TrackCD)));
 }
 
-std::int32_t UmaRunFigure(const std::string& raceKey, std::string_view ra, std::string_view se) {
+std::int32_t UmaRunFigure(const std::string& raceKey, std::string_view ra, std::string_view se,
+                          StoreFaults& faults) {
   const TrackSurface surface = TrackSurfaceOf(FieldInt(ra, RA::TrackCD));
   // An obstacle race has no standard time.
   if (surface == TrackSurface::kJump) return 0;
@@ -121,7 +122,7 @@ std::int32_t UmaRunFigure(const std::string& raceKey, std::string_view ra, std::
   const std::string going =
       GoingText(FieldInt(ra, surface == TrackSurface::kDirt ? RA::DirtBabaCD : RA::SibaBabaCD));
   const std::int32_t standard =
-      GetStandardTime(raceKey, surfaceText, std::string(FieldText(ra, RA::TrackCD)), going);
+      GetStandardTime(raceKey, surfaceText, std::string(FieldText(ra, RA::TrackCD)), going, faults);
   if (standard <= 0) return 0;
 
   const std::string time(FieldText(se, SE::Time));
@@ -169,7 +170,7 @@ UmaRankEntry HorseRankEntry(std::string_view um, RankDayFiles& days, std::string
     run.surface = RaceSurfaceText(ra);
     if (slot == 0 && run.date > latestDate) latestDate = run.date;
     const std::string se = days.Runner(raceKey, e.id);
-    run.figure = se.empty() ? 0 : UmaRunFigure(raceKey, ra, se);
+    run.figure = se.empty() ? 0 : UmaRunFigure(raceKey, ra, se, days.faults);
     ++slot;
   }
   return e;

@@ -21,8 +21,9 @@ std::string RaceSurfaceText(std::string_view ra);
 
 // The speed figure (10..990) of the run se in the race ra of raceKey; 0 when
 // the run gets none: an obstacle race, no last-3-furlong time, no standard
-// time, a time that gives no corrected time.
-std::int32_t UmaRunFigure(const std::string& raceKey, std::string_view ra, std::string_view se);
+// time, a time that gives no corrected time. The damaged store files the
+// standard time's search met are noted in faults.
+std::int32_t UmaRunFigure(const std::string& raceKey, std::string_view ra, std::string_view se, StoreFaults& faults);
 
 // The entry of a horse from its horse record um: counts, prizes and its
 // newest five central runs with final results, newest first, with their

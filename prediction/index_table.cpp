@@ -216,7 +216,7 @@ void ComputeRaceSpeedFigures(StoreFaults& faults) {
       if (found == standards.end()) {
         found = standards
                     .emplace(lookup, GetStandardTime(GosouRaceKey[i][j], GosouShibaDa[i][j], GosouTrackCD[i][j],
-                                                     GosouBaba[i][j], &faults))
+                                                     GosouBaba[i][j], faults))
                     .first;
       }
       const std::int32_t standard = found->second;

@@ -111,7 +111,7 @@ SeisekiDay ReadSeisekiDay(const std::string& date) {
 std::string WinnerSpeedFigure(const std::string& raceKey, char dataKind, std::int32_t distance,
                               std::int32_t trackCode, const std::string& going, const std::string& starters,
                               const std::string& timeText, std::int32_t last3f, const std::string& corners,
-                              StoreFaults* faults) {
+                              StoreFaults& faults) {
   if (dataKind != '7' || last3f <= 0 || distance <= 600) return "";
   const TrackSurface surface = TrackSurfaceOf(trackCode);
   if (surface == TrackSurface::kJump) return "";
@@ -191,7 +191,7 @@ SeisekiSummary SummarizeSeisekiRace(const std::string& raceKey, const std::strin
   if (winnerFound) {
     const std::string figure =
         WinnerSpeedFigure(raceKey, kind, distance, track, going, std::string(FieldText(ra, RA::SyussoTosu)),
-                          winnerTime, winnerLast3f, winnerCorners, &s.speedFaults);
+                          winnerTime, winnerLast3f, winnerCorners, s.speedFaults);
     if (!figure.empty()) s.speed = "１着SP指数…" + figure;
   }
   return s;

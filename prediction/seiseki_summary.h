@@ -28,7 +28,7 @@ struct SeisekiDay {
 };
 
 // The races of date (yyyymmdd) from its race file under JraDataDir.
-SeisekiDay ReadSeisekiDay(const std::string& date);
+[[nodiscard]] SeisekiDay ReadSeisekiDay(const std::string& date);
 
 struct SeisekiSummary {
   std::string name;    // the caption, or the cancellation notice
@@ -50,15 +50,15 @@ struct SeisekiSummary {
 
 // The summary of raceKey, captioned caption (venue name and grid cell).
 // REQUIRES: the busy window may be shown (standard times may be built).
-SeisekiSummary SummarizeSeisekiRace(const std::string& raceKey, const std::string& caption);
+[[nodiscard]] SeisekiSummary SummarizeSeisekiRace(const std::string& raceKey, const std::string& caption);
 
 // The winner's speed figure as shown (full-width tens, rounded half up);
 // empty when the race is not final (data kind "7"), the winner has no last
 // 600 m time, the distance is 600 m or less, or no standard time exists.
-// The damaged store files the standard time met go to faults (when given).
+// The damaged store files the standard time met go to faults.
 std::string WinnerSpeedFigure(const std::string& raceKey, char dataKind, std::int32_t distance,
                               std::int32_t trackCode, const std::string& going, const std::string& starters,
                               const std::string& timeText, std::int32_t last3f, const std::string& corners,
-                              StoreFaults* faults = nullptr);
+                              StoreFaults& faults);
 
 }  // namespace tavrin

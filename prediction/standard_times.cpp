@@ -123,14 +123,14 @@ void FillKijunTimeMeeting(const std::string& date, const std::string& jyoCD, con
   }
   std::string day = date;
   for (std::size_t step = 0; step < kMaxKijunDays && before < n - 1; ++step) {
-    day = FindPrevRaceDay(day, jyoCD, kaiji);
+    day = FindPrevRaceDay(day, jyoCD, kaiji, faults);
     if (day.empty()) break;
     if (AddKijunTimeDay(table, day, jyoCD, variant, faults)) ++before;
   }
   day = date;
   for (std::size_t step = 0; step < kMaxKijunDays && kMeetingDays - n > after; ++step) {
     if (day >= TodayStr) break;
-    day = FindNextRaceDay(day, jyoCD, kaiji, false);
+    day = FindNextRaceDay(day, jyoCD, kaiji, false, faults);
     if (day.empty()) break;
     if (AddKijunTimeDay(table, day, jyoCD, variant, faults)) ++after;
   }
@@ -230,14 +230,14 @@ std::int32_t GetPrevMeetingStandardTime(const std::string& date, const std::stri
   std::string day = date;
   while (true) {
     WaitPump();
-    day = FindPrevRaceDay(day, "", "");
+    day = FindPrevRaceDay(day, "", "", faults);
     if (day.empty() || day <= limit) return 0;
     const std::string dayYear = day.substr(0, 4);
     // The racecourses rebuilt in 2002 and 2011 have no comparable earlier meeting.
     if (jyoCD == "05" && year >= 2003 && dayYear == "2002") return 0;
     if (jyoCD == "07" && year >= 2012 && dayYear == "2011") return 0;
 
-    const std::string dayKaiji = RaceDayMeeting(day, jyoCD);
+    const std::string dayKaiji = RaceDayMeeting(day, jyoCD, faults);
     if (dayKaiji.size() != 2 || !sys::IsAllDigits(dayKaiji)) continue;
     if (dayKaiji == lastKaiji && dayYear == lastYear) continue;
 
@@ -256,12 +256,10 @@ std::int32_t GetPrevMeetingStandardTime(const std::string& date, const std::stri
 
 std::int32_t GetDayStandardTime(const std::string& date, const std::string& jyoCD, const std::string& kaiji,
                                 const std::string& surfaceText, const std::string& goingText,
-                                KijunVariant variant, StoreFaults* faults) {
+                                KijunVariant variant, StoreFaults& faults) {
   if (variant == KijunVariant::kInner && !IsInnerCourse(jyoCD)) return 0;
   if (variant == KijunVariant::kStraight && jyoCD != "04") return 0;
-  StoreFaults untold;
-  StoreFaults& met = faults ? *faults : untold;
-  const KijunTimeTable table = LoadKijunTimeTable(date, jyoCD, kaiji, variant, met);
+  const KijunTimeTable table = LoadKijunTimeTable(date, jyoCD, kaiji, variant, faults);
   if (table.days.empty()) return 0;
   const int surface = SurfaceIndex(surfaceText);
   const int going = GoingIndex(goingText);
@@ -282,7 +280,7 @@ std::int32_t GetDayStandardTime(const std::string& date, const std::string& jyoC
     result = OtherGoingColumn([&](int column) { return OlderColumn(table, date, surface, column); }, surface, going);
   }
   if (result == 0) {
-    result = GetPrevMeetingStandardTime(date, jyoCD, kaiji, surface, going, variant, met);
+    result = GetPrevMeetingStandardTime(date, jyoCD, kaiji, surface, going, variant, faults);
     if (result > 0) result -= elsewhere;
   }
   if (result <= 0) return 0;
@@ -292,7 +290,7 @@ std::int32_t GetDayStandardTime(const std::string& date, const std::string& jyoC
 }
 
 std::int32_t GetStandardTime(const std::string& raceKey, const std::string& surface, const std::string& trackCD,
-                             const std::string& going, StoreFaults* faults) {
+                             const std::string& going, StoreFaults& faults) {
   if (surface == "障" || raceKey.size() < 14) return 0;
   const RaceKey key(raceKey);
   const std::string date = key.Hiduke();

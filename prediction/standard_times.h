@@ -27,22 +27,24 @@ namespace tavrin {
 // year. At "04", "08" and "09" the track code chooses the inner or the
 // plain table, and the other table stands in, shifted by 0.3 or 0.6 s,
 // when the one asked has nothing. A day whose race or runner file is
-// damaged gives no line to a table (ComputeKijunTimeDay); its damage is
-// noted in faults when given, for the window that asked to tell.
+// damaged gives no line to a table (ComputeKijunTimeDay), and the search
+// for the meeting's days goes past a race file it cannot read: each is
+// noted in faults, for the window that asked to tell.
 // May build and save table files under the busy window and pumps messages.
 // REQUIRES: the busy window exists.
 std::int32_t GetStandardTime(const std::string& raceKey, const std::string& surface, const std::string& trackCD,
-                             const std::string& going, StoreFaults* faults = nullptr);
+                             const std::string& going, StoreFaults& faults);
 
 // The standard time of one table variant, as GetStandardTime asks for it:
 // the day's own column and its neighbours, then older days of the meeting,
 // then the other goings' columns, then the latest earlier meeting within a
 // year. 0 when none, or when variant is 内 outside "04", "08", "09" or 直
-// outside "04". REQUIRES: date of 8 digits, jyoCD "01".."10", kaiji of 2
-// digits, the busy window exists.
+// outside "04". The damaged store files met are noted in faults.
+// REQUIRES: date of 8 digits, jyoCD "01".."10", kaiji of 2 digits, the
+// busy window exists.
 std::int32_t GetDayStandardTime(const std::string& date, const std::string& jyoCD, const std::string& kaiji,
                                 const std::string& surface, const std::string& going, KijunVariant variant,
-                                StoreFaults* faults = nullptr);
+                                StoreFaults& faults);
 
 // While one lives, a meeting's table as a request for a day of it loaded
 // and completed is remembered, and a later request for the same day and

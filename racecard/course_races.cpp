@@ -14,7 +14,6 @@
 #include "racecard/race_card_state.h"
 #include "racecard/race_pace.h"
 #include "store/day_files.h"
-#include "store/day_files.h"
 #include "store/race_day_search.h"
 #include "store/store_files.h"
 
@@ -297,7 +296,7 @@ CourseScan CollectCourseRaces(int k) {
   KeptCourse& kept = Kept();
   while (static_cast<int>(CourseRaces.size()) < kCourseRaceMax) {
     WaitPump();
-    const std::string d = FindPrevRaceDay(day, "", "");
+    const std::string d = FindPrevRaceDay(day, "", "", scan.faults);
     if (d.empty()) {
       const std::string reached = DateMinusDays(day, kDaySearchLimit);
       scan.cutShort = !reached.empty() && reached > period.start;

@@ -49,10 +49,11 @@ struct CourseScan {
 };
 // Fills CourseRaces with the races of period item k of the open race's
 // course, newest first, from what earlier lists kept where they can; a
-// race that a damaged day file touches is left out (CourseScan::faults).
+// race that a damaged day file touches is left out, and a day whose race
+// file cannot be read is passed over (both in CourseScan::faults).
 // Pumps messages (WaitPump).
 // REQUIRES: the busy window exists; a race card open.
-CourseScan CollectCourseRaces(int k);
+[[nodiscard]] CourseScan CollectCourseRaces(int k);
 
 // Drops what the lists keep between builds (each race's entry, the races of
 // each day); they are dropped by themselves when the store or the open

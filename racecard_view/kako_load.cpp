@@ -57,7 +57,7 @@ StoreFaults FillKakoRows(TKakoPage* page) {
     ReadKakoFinishers(found, faults);
     ReadKakoPayouts(found, sums, faults);
     if (WaitForm && found.winLast3f > 0)
-      found.sp = KakoSpIndex(found, GetStandardTime(found.raceKey, found.surface, found.trackCD, found.going));
+      found.sp = KakoSpIndex(found, GetStandardTime(found.raceKey, found.surface, found.trackCD, found.going, faults));
     KakoRows[row] = found;
     ++KakoRowCount;
     PaintKakoRow(row);

@@ -3,8 +3,9 @@
 // finds missing.
 #pragma once
 
-#include <optional>
 #include <string>
+
+#include "store/store_faults.h"
 
 namespace tavrin {
 
@@ -14,13 +15,19 @@ struct DayNeeds {
   std::string oddsKeys;
   // A race has no final result yet.
   bool results = false;
+  // The day's race or win-odds file is damaged or cannot be read: what the
+  // day needs is not known (oddsKeys and results tell nothing), for the
+  // update to tell.
+  StoreFaults faults;
 };
 
 // The needs of the central races of date (yyyymmdd) of data kind "2" to
 // "6": each without final win odds needs odds; one of kind up to "5" needs
-// results. Missing files hold nothing. nullopt when a file exists but
-// cannot be read (shown in the file-error box).
+// results. Missing files hold nothing. The race file is read through the
+// store's checked reader (day_files.h), the win-odds file through its
+// memory of files (file_memory.h); either one damaged or unreadable comes
+// back in faults, with nothing needed.
 // REQUIRES: JraDataDir is set.
-std::optional<DayNeeds> NeedsOfDay(const std::string& date);
+[[nodiscard]] DayNeeds NeedsOfDay(const std::string& date);
 
 }  // namespace tavrin

@@ -14,10 +14,8 @@
 #include "store/record_checks.h"
 #include "store/record_layouts.h"
 #include "store/store_error.h"
+#include "store/store_file_read.h"
 #include "store/store_layout.h"
-#include "sys/fs.h"
-#include "sys/text.h"
-#include "sys/whole_file.h"
 
 namespace tavrin {
 namespace {
@@ -25,14 +23,21 @@ namespace {
 constexpr size_t kSireSize = 10;
 constexpr size_t kDamSize = 10;
 
-// The whole bytes of a file; "" when it is missing, nullopt on a read error
-// (LastStoreError).
+// The whole bytes of a store file, read through the store's checked reader
+// (store_file_read.h); "" when it is missing, nullopt when it cannot be
+// read or is not what the store wrote (LastStoreError).
 std::optional<std::string> ReadIfThere(const std::string& path) {
-  if (!sys::FileExists(path)) return std::string();
-  sys::IoResult<std::string> bytes = sys::ReadWholeFile(path);
-  if (bytes) return std::move(*bytes);
-  if (bytes.Error() == ENOENT) return std::string();
-  FailStore(path, FileOperation::kRead, bytes.Error());
+  StoreFileRead read = ReadStoreFile(path);
+  switch (read.state) {
+    case StoreFileRead::State::kMissing:
+      return std::string();
+    case StoreFileRead::State::kRead:
+      return std::move(read.bytes);
+    case StoreFileRead::State::kDamaged:
+    case StoreFileRead::State::kUnreadable:
+      break;
+  }
+  FailStore(read.fault);
   return std::nullopt;
 }
 

@@ -45,8 +45,11 @@ class IndexBackfill {
   // kind "0", is passed by); a missing file adds nothing. Every record is
   // checked first (type, length, race key and the fields that name index
   // files): a file that is not whole runner records (a torn last record
-  // aside) files nothing and fails with EBADMSG. False on a file error
-  // (LastStoreError).
+  // aside) files nothing and fails with EBADMSG. The file is read through
+  // the store's checked reader (store_file_read.h): one that cannot be read
+  // or is not what the store wrote (a pipe or a device in its place, cut,
+  // emptied) files nothing and fails with its fault. False on such a
+  // failure (LastStoreError).
   bool IndexDayFile(const std::string& path);
   // The SE day file of date, then its SEb day file.
   bool IndexDay(const std::string& date);

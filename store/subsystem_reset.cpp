@@ -5,7 +5,6 @@
 #include "store/finders.h"
 #include "store/import_stamps.h"
 #include "store/import_state_machine.h"
-#include "store/race_day_search.h"
 #include "store/race_index.h"
 #include "store/realtime_passes.h"
 #include "store/record_writer.h"
@@ -21,7 +20,6 @@ void ResetStoreSubsystem() {
   ResetRaceIndexGlobals();
   ResetRealtimePassGlobals();
   ResetRecordWriter();
-  ClearRaceDayMemory();
   ResetFileMemory();
   CloseStoreCatalogue();
 }

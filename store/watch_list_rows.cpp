@@ -140,8 +140,8 @@ NeraiumaRows KonNeraiumaRows(const std::string& yosouDir, std::int32_t currentYe
       if (r.Watched() && r.raceKey != kNeraiumaNoRace) watched[r.horseId].push_back(r);
   }
   if (watched.empty()) return out;
-  for (std::string day = FindNextRaceDay(DateMinusDays(today, 1), "", "", true); !day.empty();
-       day = FindNextRaceDay(day, "", "", true)) {
+  for (std::string day = FindNextRaceDay(DateMinusDays(today, 1), "", "", true, out.dayFaults); !day.empty();
+       day = FindNextRaceDay(day, "", "", true, out.dayFaults)) {
     const RaceDayFiles runners = ReadRaceDayFiles(day, "01", kRunnerFile);
     out.dayFaults.Note(runners);
     const std::string_view bytes = runners.Records(kRunnerFile);

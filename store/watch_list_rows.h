@@ -35,7 +35,8 @@ struct NeraiumaRows {
   // file its whole records are listed).
   std::vector<FileFault> faults;
   // The race days' runner files that are damaged (the races they touch
-  // list no runner).
+  // list no runner), and the race files the search for race days could not
+  // read (their days list no runner).
   StoreFaults dayFaults;
 };
 
@@ -51,15 +52,15 @@ std::vector<std::int32_t> NeraiumaItemYears(std::int32_t item, std::int32_t curr
 
 // The main list: for each year, newest first, its records ordered by race
 // key, highest first, the later record first among equal keys.
-NeraiumaRows MainNeraiumaRows(const std::string& yosouDir, std::int32_t currentYear,
-                              const std::vector<std::int32_t>& years);
+[[nodiscard]] NeraiumaRows MainNeraiumaRows(const std::string& yosouDir, std::int32_t currentYear,
+                                            const std::vector<std::int32_t>& years);
 
 // This week's list: for each stored central race day from today on and each
 // of its runners in file order, the runner's latest watched registration of
 // the ten years whose race date lies before that day (a registration
 // without a race never counts). Reads the race files under JraDataDir.
 // REQUIRES: the busy window exists.
-NeraiumaRows KonNeraiumaRows(const std::string& yosouDir, std::int32_t currentYear, const std::string& today);
+[[nodiscard]] NeraiumaRows KonNeraiumaRows(const std::string& yosouDir, std::int32_t currentYear, const std::string& today);
 
 // The name cell of a registration: name, " ", sex and age in the current
 // year (full-width below 10); for a stopped one "(" name ")".

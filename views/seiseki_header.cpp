@@ -94,7 +94,7 @@ SeiHeader ReadSeisekiHeader(SeiLoad& load, StoreFaults& faults) {
   for (int k = 1; k <= RA::CornerInfo.count; ++k) SeiCornerTsuuka[k] = Text(ra, RA::CornerInfo.At(k));
   for (const std::string& line : SeiPayoutLines(load.Records.Hr)) h.HaitouLines.push_back(line);
   const std::string initial = SeiBaba.empty() ? "良" : SeiBaba.substr(0, 2);
-  load.StandardTime = GetStandardTime(load.Key, SeiShibaDa, SeiTrackCD, initial);
+  load.StandardTime = GetStandardTime(load.Key, SeiShibaDa, SeiTrackCD, initial, faults);
   return h;
 }
 

@@ -45,8 +45,9 @@ struct SeiHeader {
   std::vector<std::string> HaitouLines;  // laps, corners line, payouts
 };
 
-// The header, the laps, corners and payouts from the race record; a damaged
-// course-record file is noted in faults.
+// The header, the laps, corners and payouts from the race record, and the
+// race's standard time (a damaged course-record file, and the damaged store
+// files the standard time's search met, noted in faults).
 // REQUIRES: load.Records holds a race record.
 SeiHeader ReadSeisekiHeader(SeiLoad& load, StoreFaults& faults);
 // The runner tables from the runner records, the positions from times and

@@ -20,10 +20,10 @@ bool RowExists(const UmaPane& p, std::int32_t r) {
 
 }  // namespace
 
-std::int32_t Uma2SpeedFigure(const SenrekiRow& r) {
+std::int32_t Uma2SpeedFigure(const SenrekiRow& r, StoreFaults& faults) {
   const std::int32_t agari = ValInt(r.SenrekiAgari);
   if (agari <= 0) return 0;
-  const std::int32_t standard = GetStandardTime(r.SenrekiRaceKey, r.SenrekiShibaDa, r.SenrekiTrackCD, r.SenrekiBaba);
+  const std::int32_t standard = GetStandardTime(r.SenrekiRaceKey, r.SenrekiShibaDa, r.SenrekiTrackCD, r.SenrekiBaba, faults);
   if (standard <= 0) return 0;
   const std::int32_t corrected =
       GetCorrectedTime(r.SenrekiTime, agari, r.SenrekiShibaDa, r.SenrekiKyori, r.SenrekiZenhan, r.SenrekiKyakushitsu);

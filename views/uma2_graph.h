@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "store/store_faults.h"
+
 namespace tavrin {
 
 struct UmaPane;
@@ -24,8 +26,9 @@ struct Uma2GraphData {
 // The speed figure of a run, 0 when it has none.
 using Uma2FigureOf = std::function<std::int32_t(const SenrekiRow&)>;
 // Standard time minus corrected time plus 500, within 10..990; 0 without a
-// last-three-furlong time, a standard time or a corrected time.
-std::int32_t Uma2SpeedFigure(const SenrekiRow& row);
+// last-three-furlong time, a standard time or a corrected time. The damaged
+// store files the standard time's search met are noted in faults.
+std::int32_t Uma2SpeedFigure(const SenrekiRow& row, StoreFaults& faults);
 // The figure of a standard and a corrected time (0 meaning unknown).
 std::int32_t Uma2FigureFrom(std::int32_t standard, std::int32_t corrected);
 

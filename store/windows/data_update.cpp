@@ -25,6 +25,7 @@
 #include "store/store_layout.h"
 #include "store/windows/jv_download_form.h"
 #include "store/windows/setup.h"
+#include "store/windows/store_faults_tell.h"
 #include "sys/fs.h"
 #include "sys/jvlink.h"
 #include "sys/text.h"
@@ -49,6 +50,7 @@ struct WalkEnd {
   bool setUp = false;   // a set-up ran in place of the import (it told its own end)
   bool cutOff = false;  // the program ended in the middle: nothing more runs, the mark stays
   ImportTally tally;    // what came in
+  StoreFaults faults;   // the race days passed over for damaged files, told after the update
 };
 
 void HourGlass() { ui::Screen->SetCursor(ui::crHourGlass); }
@@ -172,17 +174,15 @@ ProbeResult ProbeDay(const std::string& spec, const std::string& date) {
   return ProbeResult::kFailed;
 }
 
-// The realtime fetches of one race day; false when the walk ends here.
+// The realtime fetches of one race day; false when the walk ends here. A
+// day whose files are damaged is passed over, its faults kept in end.
 bool FetchDay(const std::string& date, WalkEnd& end) {
-  const std::optional<DayNeeds> needs = NeedsOfDay(date);
-  if (!needs) {
-    end.failed = true;
-    return false;
-  }
-  if (!needs->oddsKeys.empty()) {
+  const DayNeeds needs = NeedsOfDay(date);
+  end.faults.Add(needs.faults);
+  if (!needs.oddsKeys.empty()) {
     end.changed = true;
     JVRealtimeSpec = "0B30";
-    JVRealtimeKey = needs->oddsKeys;
+    JVRealtimeKey = needs.oddsKeys;
     DialogResult = ShowUpdateDownload(end);
     if (end.cutOff) return false;
     RepaintAfterDownload();
@@ -200,7 +200,7 @@ bool FetchDay(const std::string& date, WalkEnd& end) {
       if (DialogResult != 1) return false;
     }
   }
-  if (needs->results) {
+  if (needs.results) {
     const ProbeResult results = ProbeDay("0B12", date);
     if (results == ProbeResult::kFailed) {
       end.failed = true;
@@ -343,7 +343,9 @@ bool UpdateJVData(std::uint8_t report) {
     ShowMessage({"JRA-VANデータの更新中です。", "更新が終わってから、もう一度おこなってください。"});
     return false;
   }
-  return RunUpdate(report).changed;
+  const WalkEnd end = RunUpdate(report);
+  if (!end.cutOff) TellStoreFaults(end.faults);
+  return end.changed;
 }
 
 bool DataUpdateUnderWay() { return updateUnderWay; }
@@ -357,6 +359,7 @@ bool JVUpdateInterrupted() { return sys::FileExists(JVUpdateMarkPath()); }
 void ResumeJVUpdate() {
   ShowMessage({"前回のJRA-VANデータの更新が途中で中断されました。", "続きを取り込みます。"});
   const WalkEnd end = RunUpdate(0);
+  if (!end.cutOff) TellStoreFaults(end.faults);
   if (end.failed || end.cutOff) return;
   const std::string mark = JVUpdateMarkPath();
   if (!sys::FileExists(mark)) return;

@@ -13,7 +13,6 @@
 #include "games/subsystem_reset.h"
 #include "games/team_record.h"
 #include "store/layouts_race.h"
-#include "store/race_day_search.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
 #include "sys/whole_file.h"
@@ -90,14 +89,12 @@ class GameTest : public CoreTest {
     CoreTest::SetUp();
     tavrin::ResetGamesSubsystem();
     tavrin::ClearDayResults();
-    tavrin::ClearRaceDayMemory();
     tavrin::TodayStr = "20261210";
     tavrin::TodayYear = 2026;
   }
   void TearDown() override {
     tavrin::ResetGamesSubsystem();
     tavrin::ClearDayResults();
-    tavrin::ClearRaceDayMemory();
     CoreTest::TearDown();
   }
 };

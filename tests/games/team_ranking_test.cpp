@@ -94,7 +94,9 @@ TEST_F(RankingTest, EachTeamCountsWhatItsCountedMembersEarnedInThePeriod) {
   }
   // The days are walked once for all teams: the progress names each once.
   std::vector<std::string> days;
-  RankTeams(Game({a, b, c, d}, "1", true, true, true), [&](const std::string& day) { days.push_back(day); });
+  EXPECT_FALSE(RankTeams(Game({a, b, c, d}, "1", true, true, true), [&](const std::string& day) {
+                 days.push_back(day);
+               }).faults.Any());
   EXPECT_EQ(days, (std::vector<std::string>{"20261101", "20261108"}));
   // A listed team whose record is missing counts nothing and is named.
   RankingGame game = Game({a, b}, "2", true, false, false);
@@ -200,8 +202,6 @@ TEST_F(RankingOrderTest, TheAwardGoesOnlyToASingleTeamWithWinsOrPrize) {
   };
   int tag = 0;
   for (const auto& c : cases) {
-    // Each case on a day of its own, found afresh.
-    ClearRaceDayMemory();
     const Ranking r = RankTeams(Teams(c.figs, c.rule, ++tag));
     EXPECT_EQ(Rows(r), c.rows) << c.name;
     const std::vector<std::string> refusal = AwardRefusal(r.teams);

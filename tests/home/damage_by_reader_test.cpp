@@ -136,6 +136,13 @@ const std::vector<std::string> kRunnerReaders = {"day files", "result window",  
                                                  "analysis",  "horse window career", "jockey window", "watch list"};
 const std::vector<std::string> kRaceReaders = {"day files", "result window", "results summary", "analysis",
                                                "jockey window"};
+// The watch list's walk over the coming days reads each day's race file on
+// its own: a race file cut at a record's end is whole records to it, any
+// other damage it names.
+std::vector<std::string> WithTheWalk(std::vector<std::string> readers) {
+  readers.push_back("watch list");
+  return readers;
+}
 const std::vector<std::string> kPayoutReaders = {"day files", "result window", "results summary", "analysis",
                                                  "jockey window", "WIN5 leg"};
 
@@ -247,17 +254,17 @@ const std::vector<std::string> kHorseReaders = {"analysis", "horse window career
 INSTANTIATE_TEST_SUITE_P(
     Files, DamageByReaderTest,
     ::testing::Values(Case{"races_cut_at_a_record", File::kRA, D::kCutAtRecord, kRaceReaders},
-                      Case{"races_emptied", File::kRA, D::kEmptied, kRaceReaders},
-                      Case{"races_folder", File::kRA, D::kFolder, kRaceReaders},
+                      Case{"races_emptied", File::kRA, D::kEmptied, WithTheWalk(kRaceReaders)},
+                      Case{"races_folder", File::kRA, D::kFolder, WithTheWalk(kRaceReaders)},
                       Case{"runners_cut_at_a_record", File::kSE, D::kCutAtRecord, kRunnerReaders},
                       Case{"runners_emptied", File::kSE, D::kEmptied, kRunnerReaders},
                       Case{"runners_folder", File::kSE, D::kFolder, kRunnerReaders},
                       Case{"payouts_cut_at_a_record", File::kHR, D::kCutAtRecord, kPayoutReaders},
                       Case{"payouts_emptied", File::kHR, D::kEmptied, kPayoutReaders},
                       Case{"payouts_folder", File::kHR, D::kFolder, kPayoutReaders},
-                      Case{"races_repeated", File::kRA, D::kRepeated, kRaceReaders},
+                      Case{"races_repeated", File::kRA, D::kRepeated, WithTheWalk(kRaceReaders)},
                       Case{"runners_repeated", File::kSE, D::kRepeated, kRunnerReaders},
-                      Case{"races_number_field_of_letters", File::kRA, D::kNotANumber, kRaceReaders},
+                      Case{"races_number_field_of_letters", File::kRA, D::kNotANumber, WithTheWalk(kRaceReaders)},
                       Case{"runners_number_field_of_letters", File::kSE, D::kNotANumber, kRunnerReaders},
                       Case{"payouts_number_field_of_letters", File::kHR, D::kNotANumber, kPayoutReaders},
                       Case{"horse_index_cut_at_an_entry", File::kHorseIndex, D::kCutAtRecord, kHorseReaders},

@@ -156,7 +156,8 @@ TEST_F(UmaRankingTest, TheFigureOfOneRun) {
     const std::string ra = Race(Key(11), c.track, c.distance);
     const std::string se = Runner(Key(11), "2021100001", "アイウエオ", c.time, c.last3f);
     WaitScope wait("");
-    EXPECT_EQ(UmaRunFigure(Key(11), ra, se), c.figure);
+    StoreFaults faults;
+    EXPECT_EQ(UmaRunFigure(Key(11), ra, se, faults), c.figure);
   }
 }
 

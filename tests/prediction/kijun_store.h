@@ -18,6 +18,7 @@
 #include "prediction/standard_time_cache.h"
 #include "store/record_layouts.h"
 #include "store/record_writer.h"
+#include "store/store_faults.h"
 #include "store/store_layout.h"
 #include "sys/byte_file.h"
 #include "sys/fs.h"
@@ -91,6 +92,8 @@ class KijunStoreTest : public ::testing::Test {
   sys::test::ScopedEnv home_{"TAVRIN_HOME", dir_.Path().c_str()};
   ui::HeadlessHost host_;
   std::unique_ptr<TWaitForm> waitForm_;
+  // What the standard-time lookups met of damaged store files.
+  StoreFaults faults_;
 };
 
 // A day line: day of the meeting, date, then the eight cells (turf 良 稍重

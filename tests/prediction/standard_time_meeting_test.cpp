@@ -12,10 +12,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "core/folders.h"
+#include "home/uma_ranking.h"
 #include "prediction/standard_time_cache.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
@@ -27,6 +29,10 @@
 #include "tests/prediction/kijun_store.h"
 #include "tests/store/generated_world.h"
 #include "tests/store/import_feed.h"
+#include "views/seiseki_loader_parts.h"
+#include "views/seiseki_records.h"
+#include "views/uma2_graph.h"
+#include "views/uma_panes.h"
 
 namespace tavrin {
 namespace {
@@ -74,8 +80,11 @@ std::vector<std::string> DayRecords(int d) {
                           .Set(RA::TorokuTosu, 8)
                           .Set(RA::SyussoTosu, 8)
                           .Set(RA::TenkoCD, 1)
+                          .Set(RA::HassoTime, "1000")
                           .Set(r.track >= 23 ? RA::DirtBabaCD : RA::SibaBabaCD, r.going)
                           .Build());
+    // The payouts a final result has (the result window shows none without).
+    records.push_back(RecordBuilder("HR", '2').Set(HR::RaceKey, key).Build());
     for (int n = 1; n <= 8; ++n) {
       const int time = n == 1 ? r.time : n == 2 ? r.time + 3 : r.time + 20;
       const int last3f = n == 1 ? r.last3f : n == 2 ? r.last3f + 2 : r.last3f + 10;
@@ -127,7 +136,7 @@ class StandardTimeMeetingTest : public test::KijunStoreTest {
 };
 
 TEST_F(StandardTimeMeetingTest, TheFirstRequestBuildsTheMeetingsFinalDays) {
-  EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良"), 3300);
+  EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良", faults_), 3300);
   // The asked day first, then earlier days backwards, then later ones.
   EXPECT_EQ(Table(), (std::vector<std::string>{"100", kLine3, kLine2, kLine1, kLine4}));
   EXPECT_EQ(ReadKTHiduke(), "20240310");
@@ -137,24 +146,24 @@ TEST_F(StandardTimeMeetingTest, TheFirstRequestBuildsTheMeetingsFinalDays) {
   std::vector<std::string> lines = Table();
   lines[1] = DayLine("03", "20240309", {"13400", "", "", "", "", "13630"});
   WriteTable("20240309", "06", "03", false, lines);
-  EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良"), 3350);
-  EXPECT_EQ(GetStandardTime("2024030306030201", "芝", "11", "良"), 3290);
-  EXPECT_EQ(GetStandardTime(kDay3Race, "ダ", "24", "稍"), 3610);
+  EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良", faults_), 3350);
+  EXPECT_EQ(GetStandardTime("2024030306030201", "芝", "11", "良", faults_), 3290);
+  EXPECT_EQ(GetStandardTime(kDay3Race, "ダ", "24", "稍", faults_), 3610);
   EXPECT_EQ(Table(), lines);
 }
 
 TEST_F(StandardTimeMeetingTest, ADayThatIsNotFinalIsAddedOnceItIs) {
   SetRaceKind(4, 2, '2');
-  EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良"), 3290);
+  EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良", faults_), 3290);
   EXPECT_EQ(Table(), (std::vector<std::string>{"100", kLine3, kLine2, kLine1}));
   SetRaceKind(4, 2, '7');
-  EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良"), 3300);
+  EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良", faults_), 3300);
   EXPECT_EQ(Table(), (std::vector<std::string>{"100", kLine3, kLine2, kLine1, kLine4}));
 }
 
 TEST_F(StandardTimeMeetingTest, AMeetingWithNoFinalDayHasNoTableAndNoStandard) {
   for (int d = 1; d <= 4; ++d) SetRaceKind(d, 1, '2');
-  EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良"), 0);
+  EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良", faults_), 0);
   EXPECT_FALSE(TableLines("20240309", "06", "03"));
   EXPECT_EQ(ReadKTHiduke(), "00000000");
 }
@@ -162,10 +171,10 @@ TEST_F(StandardTimeMeetingTest, AMeetingWithNoFinalDayHasNoTableAndNoStandard) {
 TEST_F(StandardTimeMeetingTest, ADayWhoseRunnersWereMissingIsComputedOnceTheyAreStored) {
   const std::string runners = RunnerFile("20240303");
   ASSERT_TRUE(sys::RenameFile(runners, runners + ".away"));
-  EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良"), 3300);
+  EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良", faults_), 3300);
   EXPECT_EQ(Table(), (std::vector<std::string>{"100", kLine3, kLine1, kLine4}));
   ASSERT_TRUE(sys::RenameFile(runners + ".away", runners));
-  EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良"), 3300);
+  EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良", faults_), 3300);
   EXPECT_EQ(Table(), (std::vector<std::string>{"100", kLine3, kLine1, kLine4, kLine2}));
 }
 
@@ -181,7 +190,7 @@ TEST_F(StandardTimeMeetingTest, ADamagedDayStaysOutOfTheTableAndItsDamageComesBa
   ASSERT_TRUE(ForgetStoreFile(runners));
   ASSERT_TRUE(sys::WriteWholeFile(runners, cut));
   StoreFaults faults;
-  EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良", &faults), 3300);
+  EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良", faults), 3300);
   EXPECT_EQ(faults.Text(), "ファイルが壊れています: " + runners + "\n取り込んだときより短くなっています");
   EXPECT_EQ(Table(), (std::vector<std::string>{"100", kLine3, kLine1, kLine4}));
   EXPECT_EQ(*sys::ReadWholeFile(runners), cut);
@@ -189,7 +198,7 @@ TEST_F(StandardTimeMeetingTest, ADamagedDayStaysOutOfTheTableAndItsDamageComesBa
   ASSERT_TRUE(ForgetStoreFile(runners));
   ASSERT_TRUE(sys::WriteWholeFile(runners, whole));
   StoreFaults none;
-  EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良", &none), 3300);
+  EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良", none), 3300);
   EXPECT_EQ(none.Text(), "");
   EXPECT_EQ(Table(), (std::vector<std::string>{"100", kLine3, kLine1, kLine4, kLine2}));
 }
@@ -209,30 +218,30 @@ TEST_F(StandardTimeMeetingTest, ARememberedTableServesItsDayUntilItsFileIsWritte
   {
     StandardTimeTables run;
     ASSERT_TRUE(sys::RenameFile(day4Runners, day4Runners + ".away"));
-    EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良"), 3290);
+    EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良", faults_), 3290);
     EXPECT_EQ(Table(), (std::vector<std::string>{"100", kLine3, kLine2, kLine1}));
     editDay3();
     ASSERT_TRUE(sys::RenameFile(day4Runners + ".away", day4Runners));
-    EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良"), 3290);
-    EXPECT_EQ(GetStandardTime(kDay3Race, "ダ", "24", "稍"), 3610);
+    EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良", faults_), 3290);
+    EXPECT_EQ(GetStandardTime(kDay3Race, "ダ", "24", "稍", faults_), 3610);
 
     // Day 4's request adds its line to the file: day 3's table is read again.
-    EXPECT_EQ(GetStandardTime("2024031006030401", "芝", "11", "良"), 3350);
-    EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良"), 3350);
+    EXPECT_EQ(GetStandardTime("2024031006030401", "芝", "11", "良", faults_), 3350);
+    EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良", faults_), 3350);
 
     // The store moved on (an import): read again.
     editDay3();
-    EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良"), 3350);
+    EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良", faults_), 3350);
     std::vector<std::string> lines = Table();
     lines[1] = kLine3;
     WriteTable("20240309", "06", "03", false, lines);
-    EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良"), 3350);
+    EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良", faults_), 3350);
     ++StoreGeneration;
-    EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良"), 3300);
+    EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良", faults_), 3300);
     editDay3();
   }
   // Without a run nothing is remembered.
-  EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良"), 3350);
+  EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良", faults_), 3350);
 }
 
 TEST_F(StandardTimeMeetingTest, ADamagedTableIsMadeGood) {
@@ -256,8 +265,65 @@ TEST_F(StandardTimeMeetingTest, ADamagedTableIsMadeGood) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
     ASSERT_TRUE(sys::WriteWholeFile(path, c.bytes));
-    EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良"), 3300);
+    EXPECT_EQ(GetStandardTime(kDay3Race, "芝", "11", "良", faults_), 3300);
     EXPECT_EQ(Table(), c.afterward);
+  }
+}
+
+// Every caller of the standard times hands in the faults it tells: a day of
+// the meeting whose runner file lost a runner stays out of the table, and
+// the standard time of a race of another day shifts by it. The result
+// window's SP figure once shifted without a word; the window, the horse
+// ranking's run figure and the horse graph each name the runner file now.
+TEST_F(StandardTimeMeetingTest, EveryCallerNamesTheDayItsStandardTimeLeftOut) {
+  const std::string runners = RunnerFile("20240303");
+  const std::string whole = *sys::ReadWholeFile(runners);
+  ASSERT_TRUE(ForgetStoreFile(runners));
+  ASSERT_TRUE(sys::WriteWholeFile(runners, whole.substr(0, whole.size() - SE::kLength)));
+  const std::string race = *sys::ReadWholeFile(DayFilePath(JraDataDir, "RA", "20240309", "06"));
+  const std::string ra = race.substr(0, RA::kLength);
+  const std::string se = sys::ReadWholeFile(RunnerFile("20240309"))->substr(0, SE::kLength);
+  struct Caller {
+    const char* name;
+    std::function<StoreFaults()> call;
+  };
+  const Caller callers[] = {
+      {"result window",
+       [] {
+         SeiLoad load;
+         load.Key = kDay3Race;
+         load.Records = ReadSeisekiRecords(kDay3Race);
+         StoreFaults faults = load.Records.Faults;
+         ReadSeisekiHeader(load, faults);
+         EXPECT_GT(load.StandardTime, 0);
+         return faults;
+       }},
+      {"horse ranking",
+       [&] {
+         StoreFaults faults;
+         UmaRunFigure(kDay3Race, ra, se, faults);
+         return faults;
+       }},
+      {"horse graph",
+       [] {
+         SenrekiRow row;
+         row.SenrekiRaceKey = kDay3Race;
+         row.SenrekiShibaDa = "芝";
+         row.SenrekiTrackCD = "11";
+         row.SenrekiBaba = "良";
+         row.SenrekiAgari = "350";
+         row.SenrekiTime = "1102";
+         row.SenrekiKyori = 1200;
+         StoreFaults faults;
+         Uma2SpeedFigure(row, faults);
+         return faults;
+       }},
+  };
+  for (const Caller& caller : callers) {
+    SCOPED_TRACE(caller.name);
+    const StoreFaults faults = caller.call();
+    EXPECT_EQ(faults.Text(), "ファイルが壊れています: " + runners + "\n取り込んだときより短くなっています");
+    EXPECT_EQ(faults.OldestDay(), "20240303");
   }
 }
 

@@ -65,7 +65,7 @@ TEST_F(StandardTimesTest, TheDayAndItsNeighboursThenOlderDaysThenOtherGoings) {
     std::vector<std::string> lines{"100"};
     lines.insert(lines.end(), c.lines.begin(), c.lines.end());
     WriteTable("20240309", "05", "02", false, lines);
-    EXPECT_EQ(GetStandardTime(kKey, c.surface, "11", c.going), c.standard);
+    EXPECT_EQ(GetStandardTime(kKey, c.surface, "11", c.going, faults_), c.standard);
     // A lookup that added nothing leaves the table as it was.
     EXPECT_EQ(TableLines("20240309", "05", "02"), lines);
   }
@@ -95,22 +95,22 @@ TEST_F(StandardTimesTest, TheOtherTableOfARacecourseStandsInShifted) {
     ClearYear("2024");
     WriteTable("20240309", c.jyo, "02", c.innerTable, table);
     const std::string key = std::string("20240309") + c.jyo + "020311";
-    EXPECT_EQ(GetStandardTime(key, "芝", c.track, "良"), c.standard);
+    EXPECT_EQ(GetStandardTime(key, "芝", c.track, "良", faults_), c.standard);
   }
 }
 
 TEST_F(StandardTimesTest, NoStandardForJumpRacesOtherRacecoursesAndBrokenKeys) {
   WriteTable("20240309", "05", "02", false, {"100", DayLine("03", "20240309", {"13300"})});
   WriteTable("20240309", "05", "02", true, {"100", DayLine("03", "20240309", {"13300"})});
-  ASSERT_EQ(GetStandardTime(kKey, "芝", "11", "良"), 3300);
-  EXPECT_EQ(GetStandardTime(kKey, "障", "51", "良"), 0);
-  EXPECT_EQ(GetStandardTime("2024030930020311", "芝", "11", "良"), 0) << "local racecourse";
-  EXPECT_EQ(GetStandardTime("2024030900020311", "芝", "11", "良"), 0);
-  EXPECT_EQ(GetStandardTime("2024030911020311", "芝", "11", "良"), 0);
-  EXPECT_EQ(GetStandardTime("20240309050/0311", "芝", "11", "良"), 0);
-  EXPECT_EQ(GetStandardTime("2024030905", "芝", "11", "良"), 0);
-  EXPECT_EQ(GetDayStandardTime("20240309", "05", "02", "芝", "良", KijunVariant::kInner), 0);
-  EXPECT_EQ(GetDayStandardTime("20240309", "08", "02", "芝", "良", KijunVariant::kStraight), 0);
+  ASSERT_EQ(GetStandardTime(kKey, "芝", "11", "良", faults_), 3300);
+  EXPECT_EQ(GetStandardTime(kKey, "障", "51", "良", faults_), 0);
+  EXPECT_EQ(GetStandardTime("2024030930020311", "芝", "11", "良", faults_), 0) << "local racecourse";
+  EXPECT_EQ(GetStandardTime("2024030900020311", "芝", "11", "良", faults_), 0);
+  EXPECT_EQ(GetStandardTime("2024030911020311", "芝", "11", "良", faults_), 0);
+  EXPECT_EQ(GetStandardTime("20240309050/0311", "芝", "11", "良", faults_), 0);
+  EXPECT_EQ(GetStandardTime("2024030905", "芝", "11", "良", faults_), 0);
+  EXPECT_EQ(GetDayStandardTime("20240309", "05", "02", "芝", "良", KijunVariant::kInner, faults_), 0);
+  EXPECT_EQ(GetDayStandardTime("20240309", "08", "02", "芝", "良", KijunVariant::kStraight, faults_), 0);
 }
 
 // Race days written into the store: a race of racecourse jyo, meeting kaiji.
@@ -133,9 +133,9 @@ TEST_F(EarlierMeetingTest, TheLatestEarlierMeetingOfTheRacecourseGivesItsMeanLes
   WriteTable("20240225", "06", "01", false,
              {"100", DayLine("02", "20240225", {"13300"}), DayLine("01", "20240224", {"23330"})});
   // (3300 + 2 × 3330) div 3 = 3320: 332 tenths, less 0.3 s.
-  EXPECT_EQ(GetStandardTime("2024030906020301", "芝", "11", "良"), 3290);
+  EXPECT_EQ(GetStandardTime("2024030906020301", "芝", "11", "良", faults_), 3290);
   // On another going its first column with data, adjusted: 332 + 0.2 s for 重, −0.1 s, −0.2 s.
-  EXPECT_EQ(GetStandardTime("2024030906020301", "芝", "11", "重"), 3310);
+  EXPECT_EQ(GetStandardTime("2024030906020301", "芝", "11", "重", faults_), 3310);
 }
 
 TEST_F(EarlierMeetingTest, TheSearchEndsAYearBackAndAtTheRebuiltRacecourses) {
@@ -168,7 +168,7 @@ TEST_F(EarlierMeetingTest, TheSearchEndsAYearBackAndAtTheRebuiltRacecourses) {
     }
     RaceDay(c.earlier, jyo, "05");
     WriteTable(c.earlier, jyo, "05", false, {"100", DayLine("08", c.earlier, {"13300"})});
-    EXPECT_EQ(GetStandardTime(key, "芝", "17", "良"), c.standard);
+    EXPECT_EQ(GetStandardTime(key, "芝", "17", "良", faults_), c.standard);
   }
 }
 

@@ -94,7 +94,7 @@ TEST_F(CourseRacesTest, ASearchThatGivesUpBeforeThePeriodsStartSaysSo) {
 
 TEST_F(CourseRacesTest, ARaceWithoutARecordedWinnerCountsNoFirstPlace) {
   WaitScope wait("");
-  CollectCourseRaces(1);
+  EXPECT_FALSE(CollectCourseRaces(1).faults.Any());
   ASSERT_EQ(CourseRaces.size(), 2u);
   const CourseRace& r = CourseRaces[1];
   EXPECT_TRUE(r.HasResults());
@@ -112,7 +112,7 @@ TEST_F(CourseRacesTest, ARaceWithoutARecordedWinnerCountsNoFirstPlace) {
 // race's results imported, or another course opened.
 TEST_F(CourseRacesTest, AListBuiltAgainFollowsTheStoreAndTheOpenRace) {
   WaitScope wait("");
-  CollectCourseRaces(1);
+  EXPECT_FALSE(CollectCourseRaces(1).faults.Any());
   ASSERT_EQ(CourseRaces.size(), 2u);
   ASSERT_EQ(CourseRaces[1].placed[0], "00");
 
@@ -120,13 +120,13 @@ TEST_F(CourseRacesTest, AListBuiltAgainFollowsTheStoreAndTheOpenRace) {
   const std::string key = Key("20240518", 10);
   Write("SE", "20240518", Runner(key, 1, 2) + Runner(key, 2, 3) + Runner(key, 3, 1));
   ++StoreGeneration;
-  CollectCourseRaces(1);
+  EXPECT_FALSE(CollectCourseRaces(1).faults.Any());
   ASSERT_EQ(CourseRaces.size(), 2u);
   EXPECT_EQ(CourseRaces[1].placed[0], "03");
 
   // The open race is now a 2000 m race: none of the stored races is of its course.
   RaceKyori = 2000;
-  CollectCourseRaces(1);
+  EXPECT_FALSE(CollectCourseRaces(1).faults.Any());
   EXPECT_TRUE(CourseRaces.empty());
 }
 

@@ -76,18 +76,18 @@ TEST_F(DayNeedsTest, RacesWithoutFinalOddsNeedOddsAndUnfinishedOnesResults) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Store(c.races);
-    const std::optional<DayNeeds> needs = NeedsOfDay(kDate);
-    ASSERT_TRUE(needs);
-    EXPECT_EQ(needs->oddsKeys, c.oddsKeys);
-    EXPECT_EQ(needs->results, c.results);
+    const DayNeeds needs = NeedsOfDay(kDate);
+    EXPECT_EQ(needs.faults.Text(), "");
+    EXPECT_EQ(needs.oddsKeys, c.oddsKeys);
+    EXPECT_EQ(needs.results, c.results);
   }
 }
 
 TEST_F(DayNeedsTest, ADayWithoutFilesNeedsNothing) {
-  const std::optional<DayNeeds> needs = NeedsOfDay(kDate);
-  ASSERT_TRUE(needs);
-  EXPECT_EQ(needs->oddsKeys, "");
-  EXPECT_FALSE(needs->results);
+  const DayNeeds needs = NeedsOfDay(kDate);
+  EXPECT_EQ(needs.faults.Text(), "");
+  EXPECT_EQ(needs.oddsKeys, "");
+  EXPECT_FALSE(needs.results);
 }
 
 }  // namespace

@@ -3,7 +3,10 @@
 #include "store/race_day_search.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <functional>
 #include <string>
 
 #include "core/dates.h"
@@ -11,6 +14,7 @@
 #include "store/layouts_race.h"
 #include "store/record_builder.h"
 #include "store/record_writer.h"
+#include "store/store_catalogue.h"
 #include "store/store_layout.h"
 #include "sys/bytes_read.h"
 #include "sys/fs.h"
@@ -20,9 +24,10 @@
 namespace tavrin {
 namespace {
 
-// A race of racecourse jyo, meeting kaiji, with data kind kind.
-std::string Race(const char* jyo, int kaiji, char kind) {
-  return RecordBuilder("RA", kind).Set(RA::JyoCD, jyo).Set(RA::Kaiji, kaiji).Build();
+// Race 1 of date at racecourse jyo, meeting kaiji, with data kind kind.
+std::string Race(const std::string& date, const char* jyo, int kaiji, char kind) {
+  const std::string meeting = (kaiji < 10 ? "0" : "") + std::to_string(kaiji);
+  return RecordBuilder("RA", kind).Set(RA::RaceKey, date + jyo + meeting + "0101").Build();
 }
 
 // A started program on Saturday 25 May 2024 whose store holds these days:
@@ -37,21 +42,31 @@ class RaceDaySearchTest : public CoreTest {
     CoreTest::SetUp();
     Clock = [] { return ClockTime{2024, 5, 25, 10, 0, 0, 0}; };
     UpdateNowStamp();
-    Day("20240430", Race("09", 1, '7'));
-    Day("20240501", Race("09", 1, '7'));
-    Day("20240520", Race("05", 2, '7').substr(0, 500));
-    Day("20240525", Race("05", 2, '0') + Race("08", 3, '2'));
-    Day("20240526", Race("08", 3, '9') + Race("05", 2, '7'));
-    Day("20240228", Race("06", 1, '7'));
-    Day("20240229", Race("06", 1, '7'));
-    Day("20230228", Race("06", 1, '7'));
+    Day("20240430", Race("20240430", "09", 1, '7'));
+    Day("20240501", Race("20240501", "09", 1, '7'));
+    Day("20240520", Race("20240520", "05", 2, '7').substr(0, 500));
+    Day("20240525", Race("20240525", "05", 2, '0') + Race("20240525", "08", 3, '2'));
+    Day("20240526", Race("20240526", "08", 3, '9') + Race("20240526", "05", 2, '7'));
+    Day("20240228", Race("20240228", "06", 1, '7'));
+    Day("20240229", Race("20240229", "06", 1, '7'));
+    Day("20230228", Race("20230228", "06", 1, '7'));
   }
 
-  void Day(const std::string& date, const std::string& bytes) {
-    const std::string folder = JraDataDir + "/" + date.substr(0, 4) + "/RA";
-    ASSERT_TRUE(sys::ForceDirectories(folder));
-    ASSERT_TRUE(sys::WriteWholeFile(folder + "/RA" + date + ".dat", bytes));
+  // The race file of date with bytes, unknown to the store's catalogue
+  // (as in a store made before it), or settled in it when catalogued.
+  static void Day(const std::string& date, const std::string& bytes, bool catalogued = false) {
+    const std::string path = RaceFile(date);
+    ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
+    ASSERT_TRUE(sys::WriteWholeFile(path, bytes));
+    if (catalogued) {
+      ASSERT_TRUE(Settle({{path, bytes.size(), Crc32(bytes)}}));
+    }
   }
+
+  static std::string RaceFile(const std::string& date) { return DayFilePath(JraDataDir, "RA", date, "01"); }
+
+  // What the searches met of race files they could not read.
+  StoreFaults faults_;
 };
 
 TEST_F(RaceDaySearchTest, PrevFindsTheLatestEarlierDayOfTheFilter) {
@@ -78,7 +93,7 @@ TEST_F(RaceDaySearchTest, PrevFindsTheLatestEarlierDayOfTheFilter) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(FindPrevRaceDay(c.date, c.jyo, c.meeting), c.found);
+    EXPECT_EQ(FindPrevRaceDay(c.date, c.jyo, c.meeting, faults_), c.found);
   }
 }
 
@@ -93,7 +108,7 @@ TEST_F(RaceDaySearchTest, NextFindsTheEarliestLaterDayAndStopsAfterTodayUnlessAl
       {"today is looked at", "20240524", "08", false, "20240525"},
       {"tomorrow is not", "20240524", "05", false, ""},
       {"tomorrow when allowed", "20240524", "05", true, "20240526"},
-      {"race file cut short holds no race", "20240519", "05", true, "20240526"},
+      {"a race file cut short is passed", "20240519", "05", true, "20240526"},
       {"over the month end", "20240429", "09", false, "20240430"},
       {"over February 29", "20240227", "06", false, "20240228"},
       {"nothing within 26 days", "20240301", "06", false, ""},
@@ -101,7 +116,7 @@ TEST_F(RaceDaySearchTest, NextFindsTheEarliestLaterDayAndStopsAfterTodayUnlessAl
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(FindNextRaceDay(c.date, c.jyo, "", c.allowFuture), c.found);
+    EXPECT_EQ(FindNextRaceDay(c.date, c.jyo, "", c.allowFuture, faults_), c.found);
   }
 }
 
@@ -120,36 +135,112 @@ TEST_F(RaceDaySearchTest, MeetingOfARacecourseIsItsFirstRaceThatIsNotDeleted) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(RaceDayMeeting(c.date, c.jyo), c.meeting);
+    EXPECT_EQ(RaceDayMeeting(c.date, c.jyo, faults_), c.meeting);
   }
 }
 
 TEST_F(RaceDaySearchTest, WhatWasSearchedIsReadAgainOnceTheStoreOrItsFolderChanged) {
-  ASSERT_EQ(FindPrevRaceDay("20240430", "09", ""), "");
-  ASSERT_EQ(RaceDayMeeting("20240420", "09"), "");
+  ASSERT_EQ(FindPrevRaceDay("20240430", "09", "", faults_), "");
+  ASSERT_EQ(RaceDayMeeting("20240420", "09", faults_), "");
   // Filed by the writer after the search.
   const std::string race = RecordBuilder("RA", '7').Set(RA::RaceKey, "2024042009040101").Build();
   ASSERT_EQ(StoreRecordNow(race), FileResult::kFiled);
-  EXPECT_EQ(FindPrevRaceDay("20240430", "09", ""), "20240420");
-  EXPECT_EQ(RaceDayMeeting("20240420", "09"), "04");
+  EXPECT_EQ(FindPrevRaceDay("20240430", "09", "", faults_), "20240420");
+  EXPECT_EQ(RaceDayMeeting("20240420", "09", faults_), "04");
 
   // Another store folder holds other days.
   const std::string first = JraDataDir;
   JraDataDir = first + "/other";
-  EXPECT_EQ(FindPrevRaceDay("20240527", "", ""), "");
+  EXPECT_EQ(FindPrevRaceDay("20240527", "", "", faults_), "");
   JraDataDir = first;
-  EXPECT_EQ(FindPrevRaceDay("20240527", "", ""), "20240526");
+  EXPECT_EQ(FindPrevRaceDay("20240527", "", "", faults_), "20240526");
 }
 
 // A day's race file is read once while the store stays: searches over the
 // days already looked at read nothing, whichever filter they take.
 TEST_F(RaceDaySearchTest, ADayFileTheSearchReadIsNotReadAgain) {
-  ASSERT_EQ(FindPrevRaceDay("20240526", "08", ""), "20240525");
+  ASSERT_EQ(FindPrevRaceDay("20240526", "08", "", faults_), "20240525");
   const std::uint64_t before = sys::FileBytesRead;
-  EXPECT_EQ(FindPrevRaceDay("20240526", "08", ""), "20240525");
-  EXPECT_EQ(FindPrevRaceDay("20240526", "", ""), "20240525");
-  EXPECT_EQ(RaceDayMeeting("20240525", "08"), RaceDayMeeting("20240525", "08"));
+  EXPECT_EQ(FindPrevRaceDay("20240526", "08", "", faults_), "20240525");
+  EXPECT_EQ(FindPrevRaceDay("20240526", "", "", faults_), "20240525");
+  EXPECT_EQ(RaceDayMeeting("20240525", "08", faults_), RaceDayMeeting("20240525", "08", faults_));
   EXPECT_EQ(sys::FileBytesRead, before);
+}
+
+// A race file that cannot be read as the store wrote it is named with its
+// day, and the walk goes on past it: an emptied file once made its day no
+// race day without a word (a week's figures short, watched horses'
+// runs gone), and a pipe or a link to /dev/zero in its place ended every
+// walk there (an analysis showed 9 days of 88 as its result). Whether the
+// catalogue knows the file or not (a store made before it), it is named.
+TEST_F(RaceDaySearchTest, AWalkNamesARaceFileItCannotReadAndGoesPastIt) {
+  struct Case {
+    const char* name;
+    std::function<void(const std::string& path)> damage;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"emptied", [](const std::string& path) { ASSERT_TRUE(sys::WriteWholeFile(path, "")); }, ""},
+      {"a FIFO",
+       [](const std::string& path) {
+         ASSERT_TRUE(sys::DeleteFile(path));
+         ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+       },
+       "通常のファイルではありません"},
+      {"a link to /dev/zero",
+       [](const std::string& path) {
+         ASSERT_TRUE(sys::DeleteFile(path));
+         ASSERT_EQ(symlink("/dev/zero", path.c_str()), 0);
+       },
+       "通常のファイルではありません"},
+  };
+  const std::string home = JraDataDir;
+  int n = 0;
+  for (const bool catalogued : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.name) + (catalogued ? ", catalogued" : ", unknown to the catalogue"));
+      JraDataDir = home + "/walk" + std::to_string(++n);
+      // 20240525 racecourse 08; 20240526 (damaged) 05; 20240601 05.
+      Day("20240525", Race("20240525", "08", 3, '7'), catalogued);
+      Day("20240526", Race("20240526", "05", 2, '7'), catalogued);
+      Day("20240601", Race("20240601", "05", 2, '7'), catalogued);
+      const std::string damaged = RaceFile("20240526");
+      c.damage(damaged);
+
+      StoreFaults back, forth, meeting;
+      EXPECT_EQ(FindPrevRaceDay("20240527", "", "", back), "20240525");
+      EXPECT_EQ(FindNextRaceDay("20240525", "05", "", true, forth), "20240601");
+      EXPECT_EQ(RaceDayMeeting("20240526", "05", meeting), "");
+      for (const StoreFaults* faults : {&back, &forth, &meeting}) {
+        ASSERT_EQ(faults->Files().size(), 1u) << faults->Text();
+        EXPECT_EQ(faults->Files()[0].path, damaged);
+        EXPECT_EQ(faults->Files()[0].kind, FileFault::Kind::kDamaged);
+        EXPECT_NE(faults->Text().find(c.reason), std::string::npos) << faults->Text();
+        EXPECT_EQ(faults->OldestDay(), "20240526");
+      }
+      // Sound days name nothing.
+      StoreFaults none;
+      EXPECT_EQ(FindPrevRaceDay("20240526", "", "", none), "20240525");
+      EXPECT_FALSE(none.Any()) << none.Text();
+    }
+  }
+}
+
+// A race file of which some races are damaged (a race written twice in a
+// file the catalogue does not know) is named, and its whole races still
+// make its day a race day.
+TEST_F(RaceDaySearchTest, AFileWithADamagedRaceIsNamedAndItsWholeRacesCount) {
+  const std::string race05 = RecordBuilder("RA", '7').Set(RA::RaceKey, "2024060105020101").Build();
+  const std::string race08 = RecordBuilder("RA", '7').Set(RA::RaceKey, "2024060108030101").Build();
+  Day("20240601", race05 + race05 + race08);
+  StoreFaults faults;
+  EXPECT_EQ(FindPrevRaceDay("20240602", "08", "", faults), "20240601");
+  EXPECT_EQ(faults.OldestDay(), "20240601");
+  ASSERT_EQ(faults.Files().size(), 1u);
+  EXPECT_EQ(faults.Files()[0].path, RaceFile("20240601"));
+  StoreFaults again;
+  EXPECT_EQ(FindPrevRaceDay("20240602", "05", "", again), "20240526") << "the repeated race is no race";
+  EXPECT_EQ(again.Files().size(), 1u);
 }
 
 }  // namespace

@@ -91,7 +91,8 @@ void ShowGrid(TSeisekiForm& f, const SeiGridRows& grid) {
 }
 
 // Steps after the caption, from the race's records read whole (what the
-// runners' odds met of damage noted in faults).
+// standard time's search and the runners' odds met of damage noted in
+// faults).
 void ShowLoadedRace(TSeisekiForm& f, SeiLoad& load, StoreFaults& faults) {
   ShowHeader(f, ReadSeisekiHeader(load, faults));
   ReadSeisekiRunners(load, faults);

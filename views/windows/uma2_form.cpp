@@ -10,6 +10,7 @@
 #include "core/window_placement.h"
 #include "prediction/standard_time_cache.h"
 #include "store/windows/entry.h"
+#include "store/windows/store_faults_tell.h"
 #include "ui/application.h"
 #include "views/windows/uma2_graph_paint.h"
 #include "views/uma2_stats.h"
@@ -85,10 +86,11 @@ void ShowUma2Stats() {
 void ShowUma2Graph() {
   if (!Uma2Form) return;
   TUma2Form& f = *Uma2Form;
-  const Uma2GraphData graph = [] {
+  StoreFaults faults;
+  const Uma2GraphData graph = [&faults] {
     // The standard-time tables the lookups build go to disk together.
     KijunTimeWrites writes;
-    return ComputeUma2Graph(UmaPanes[Side()], Uma2SpeedFigure);
+    return ComputeUma2Graph(UmaPanes[Side()], [&faults](const SenrekiRow& r) { return Uma2SpeedFigure(r, faults); });
   }();
   f.GMidashiLbl.SetCaption("スピード指数");
   f.GHokouLbl1B.SetCaption("芝");
@@ -105,6 +107,7 @@ void ShowUma2Graph() {
     f.GDataLbl[k]->SetCaption(Uma2PointText(graph.Uma2GraphShisu[k]));
   }
   PaintUma2Graph(f.GraphImg.Canvas(), graph);
+  TellStoreFaults(faults);
 }
 
 void ShowUma2() {

@@ -23,7 +23,6 @@
 #include "analysis/bunseki_store.h"
 #include "racecard/race_day_state.h"
 #include "racecard/recent_cards.h"
-#include "store/race_day_search.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/text.h"
@@ -57,8 +56,6 @@ class BunsekiRunTest : public StartedProgramTest {
   void SetUp() override {
     StartedProgramTest::SetUp();
     test::StoreBWorld();
-    // The started program has already looked for race days in the empty store.
-    ClearRaceDayMemory();
     ClearBunsekiStore();
     // The program takes today from its clock whenever it paints the main
     // window (as a run does before it starts), so the clock is pinned.
@@ -188,7 +185,6 @@ TEST_F(BunsekiRunTest, AFailedRunLeavesThePanelTheCardAndTheSettingAsBefore) {
   ASSERT_TRUE(ForgetStoreFile(races));
   ASSERT_TRUE(sys::WriteWholeFile(races, rec));
   ClearBunsekiStore();
-  ClearRaceDayMemory();
   Pick(upper->BKeibajouBox, "東京");
   const std::vector<std::string> lines = MessageShownBy([this] { BunsekiBtnClick(*upper); });
   EXPECT_TRUE(Names(lines, "RA20260103")) << "the file is named";
@@ -237,7 +233,6 @@ TEST_F(BunsekiRunTest, ADamagedDayIsToldOnceAndItsWholeRacesCount) {
     const std::string path = c.damage();
     const std::optional<std::string> kept = sys::ReadWholeFile(path);
     ClearBunsekiStore();
-    ClearRaceDayMemory();
     Pick(upper->BKeibajouBox, "東京");
     std::vector<std::string> lines;
     bool busy = true;

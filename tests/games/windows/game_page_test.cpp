@@ -24,7 +24,6 @@
 #include "home/windows/entry.h"
 #include "store/layouts_master.h"
 #include "store/layouts_race.h"
-#include "store/race_day_search.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
 #include "tests/app/program_fixture.h"
@@ -52,7 +51,6 @@ class GamePageTest : public StartedProgramTest {
     TodayStr = "20261210";
     TodayYear = 2026;
     ClearDayResults();
-    ClearRaceDayMemory();
     UIReady = true;
   }
   TGameTab& Tab() { return *MainForm->GameTab; }

@@ -52,7 +52,6 @@ class GameSettingsTest : public StartedProgramTest {
     TodayMonth = 12;
     TodayDay = 10;
     ClearDayResults();
-    ClearRaceDayMemory();
     UIReady = true;
   }
   TGameTab& Tab() { return *MainForm->GameTab; }
