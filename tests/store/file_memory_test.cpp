@@ -230,7 +230,7 @@ TEST_P(FileMemoryTest, ADayFileGrownTo8GBIsRefusedByEveryReaderBeforeItIsRead) {
       EXPECT_EQ(bytes.fault.Text(), DamagedFault(path, damage).Text());
       const SharedStoreFile shared = ReadSharedStoreFile(path);
       EXPECT_FALSE(shared.bytes);
-      EXPECT_TRUE(shared.folder) << "no sound file in its place";
+      EXPECT_EQ(shared.fault.Text(), DamagedFault(path, damage).Text());
       const RaceDayFiles checked = ReadRaceDayFiles(date, "06", kRaceFile);
       EXPECT_NE(checked.Error().find(path), std::string::npos) << checked.Error();
     }
