@@ -203,7 +203,7 @@ StoreReading Win5Leg() {
   StoreFaults f;
   Figures out;
   for (const char* date : kDays) {
-    out << Win5InterimText({RaceKeyOf(date, 1), RaceKeyOf(date, 2), "", "", ""}, {}, f);
+    out << Win5InterimText({RaceKeyOf(date, 1), RaceKeyOf(date, 2), "", "", ""}, [](const std::string&) { return false; }, f);
     const Win5LegPayout leg = Win5LegWinner(RaceKeyOf(date, 2), f);
     out << std::int64_t{static_cast<int>(leg.state)} << leg.winner;
   }

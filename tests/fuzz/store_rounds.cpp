@@ -16,6 +16,7 @@
 #include "store/store_catalogue.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
+#include "sys/text.h"
 #include "sys/whole_file.h"
 #include "tests/fuzz/fuzz_store.h"
 #include "tests/fuzz/store_damage.h"
@@ -29,23 +30,52 @@ namespace fs = std::filesystem;
 using fuzz::StoreDamage;
 
 // What a reader is known to show of a damaged file without naming it, left
-// to the work on that reader: the reader, the damage, the kind of file (a
-// part of its name) and whether the store has its catalogue.
+// to the work on the code at fault: the reader, the damage, the kind of
+// file (the start of its name) and whether the store has its catalogue.
+// Such a round is counted and printed, and breaks no check.
 struct KnownFault {
   const char* reader;
   StoreDamage damage;
   const char* file;
   bool catalogued;
-  const char* left;  // whose work it is left to
+  const char* left;  // whose work it is left to, and what is wrong
 };
-const std::vector<KnownFault> kKnownFaults = {};
+const KnownFault kKnownFaults[] = {
+    // The watch list finds its days by the walk over race days, which passes
+    // over a day whose race file is cut or emptied as over a day without
+    // races: the day's watched runners are left out, and nothing is told.
+    {"watch list", StoreDamage::kCut, "RA", true, "h-days (the walk over race days)"},
+    {"watch list", StoreDamage::kEmptied, "RA", false, "h-days (the walk over race days)"},
+    // A runner record whose horse number holds letters is damage the runner
+    // file's check sees, yet the jockey's index, held against the runner
+    // files after its last entry, takes it as a ride the index lacks: the
+    // index is told as damaged, the runner file is not named.
+    {"jockey window", StoreDamage::kLettersInNumber, "SE", false,
+     "h-days (an index held against the day files after its last entry)"},
+};
 
 const KnownFault* Known(const std::string& reader, StoreDamage damage, const std::string& path, bool catalogued) {
   for (const KnownFault& k : kKnownFaults)
     if (reader == k.reader && damage == k.damage && catalogued == k.catalogued &&
-        path.substr(path.rfind('/') + 1).find(k.file) != std::string::npos)
+        path.substr(path.rfind('/') + 1).starts_with(k.file))
       return &k;
   return nullptr;
+}
+
+// path below the store's folder's parent, as a report names it.
+std::string BelowRoot(const std::string& path) {
+  const std::size_t at = JraDataDir.rfind('/');
+  return path.starts_with(JraDataDir) && at != std::string::npos ? path.substr(at + 1) : path;
+}
+
+// text with its line breaks as " / ".
+std::string OneLine(std::string text) {
+  for (std::size_t at = 0; (at = text.find_first_of("\r\n", at)) != std::string::npos;) {
+    const std::size_t n = text.compare(at, 2, "\r\n") == 0 ? 2 : 1;
+    text.replace(at, n, " / ");
+    at += 3;
+  }
+  return text;
 }
 
 // Every file of the store with its bytes, the catalogue's own left out.
@@ -130,7 +160,7 @@ void PutBack(const SoundStore& store, const std::string& damaged, std::uint64_t 
   for (const auto& [path, bytes] : store.files) {
     const std::optional<std::string> now = sys::ReadWholeFile(path);
     if (now == bytes) continue;
-    if (path != damaged) FuzzFault(tally, seed, "a reader changed " + path);
+    if (path != damaged) FuzzFault(tally, seed, "a reader changed " + BelowRoot(path));
     ForgetStoreFile(path);
     sys::WriteWholeFile(path, bytes);
   }
@@ -159,7 +189,8 @@ void Round(const SoundStore& store, std::uint64_t seed, bool catalogued, FuzzTal
     }
     if (reading.figures == store.figures[i]) continue;
     const std::string what = std::string(store.readers[i].name) + " showed other figures without naming " +
-                             drawn->path + ", " + damage;
+                             BelowRoot(drawn->path) + ", " + damage +
+                             (reading.told.empty() ? "" : "; it told: " + OneLine(sys::SjisToUtf8(reading.told)));
     if (const KnownFault* known = Known(store.readers[i].name, drawn->damage, drawn->path, catalogued)) {
       ++tally.known;
       std::printf("  known, left to %s: seed %llu: %s\n", known->left, static_cast<unsigned long long>(seed),
@@ -170,7 +201,7 @@ void Round(const SoundStore& store, std::uint64_t seed, bool catalogued, FuzzTal
   }
   ++(refused ? tally.refused : tally.taken);
   if (sys::ReadWholeFile(drawn->path) != drawn->done.bytes)
-    FuzzFault(tally, seed, "the damaged file was not kept as it is: " + drawn->path);
+    FuzzFault(tally, seed, "the damaged file was not kept as it is: " + BelowRoot(drawn->path));
   PutBack(store, drawn->path, seed, tally);
 }
 

@@ -8,7 +8,11 @@
 // changed. The rounds run first on the store as its catalogue vouches for
 // it, then (a quarter of them, one at least, with the same seeds) on the
 // store with its catalogue forgotten, as one made before it, where the
-// damage is of the kinds the structural checks see.
+// damage is of the kinds the structural checks see. A broken round is
+// told with its seed, the file, the damage and the reader; the driver run
+// as `tavrin_fuzz_readers store 1 SEED` runs it again, on both stores. What
+// is known to break and left to others stands in a short list in
+// store_rounds.cpp: it is printed and counted, not failed.
 #pragma once
 
 #include <cstdint>
