@@ -16,6 +16,7 @@ struct FuzzTally {
   long taken = 0;    // damaged files the reader took
   long refused = 0;  // damaged files it refused
   long same = 0;     // rounds whose damage left the file as it was
+  long known = 0;    // broken checks on the driver's list of faults known and left to others
   std::vector<std::string> faults;
 };
 

@@ -1,15 +1,18 @@
 // The fuzz driver of the readers of the game files, the migration's inputs,
-// the watch files and the horse rankings: each round damages sound files at random (seeded, so a round can
-// be run again) and hands them to the reader, which must not crash, must
-// not take a damaged file as right figures, must keep a refused file as it
-// is and must write nothing outside its folder. Run it in a build with the
-// sanitizers (cmake -DTAVRIN_SANITIZE=ON; make fuzz-sanitized builds one in
-// build-sanitize and runs a brief round, as make test does) for its checks
-// of memory and undefined behaviour, with LSAN_OPTIONS=suppressions= the
-// file tests/fuzz/lsan.supp:
+// the watch files, the horse rankings and the store's files: each round
+// damages sound files at random (seeded, so that a round can be run again)
+// and hands them to the reader, which must not crash, must not take a
+// damaged file as right figures, must keep a refused file as it is and must
+// write nothing outside its folder (the store's readers: store_rounds.h).
+// Run it in a build with the sanitizers (cmake -DTAVRIN_SANITIZE=ON; make
+// fuzz-sanitized builds one in build-sanitize and runs a brief round, as
+// make test does) for its checks of memory and undefined behaviour, with
+// LSAN_OPTIONS=suppressions= the file tests/fuzz/lsan.supp:
 //
-//   tavrin_fuzz_readers game|team|list|migration|watch|rank|all ROUNDS [SEED]
+//   tavrin_fuzz_readers game|team|list|migration|watch|rank|store|all ROUNDS [SEED]
 //
+// TAVRIN_FUZZ_ROUNDS and TAVRIN_FUZZ_SEED in the environment stand in for
+// ROUNDS and SEED, so that a run of make test can be made longer.
 // It prints, per reader, how many damaged files were taken (as sound ones,
 // which the checks then held to what a sound file holds) and refused, and
 // every round that broke a check, with its seed; the exit status is 1 when
@@ -44,6 +47,7 @@
 #include "sys/whole_file.h"
 #include "tests/fuzz/fuzz_damage.h"
 #include "tests/fuzz/store_file_rounds.h"
+#include "tests/fuzz/store_rounds.h"
 #include "ui/application.h"
 #include "ui/headless/headless_host.h"
 
@@ -359,7 +363,8 @@ int Run(const std::vector<std::string>& readers, long rounds, std::uint64_t firs
   int status = 0;
   for (const std::string& reader : readers) {
     FuzzTally tally;
-    for (long round = 0; round < rounds; ++round) {
+    if (reader == "store") StoreRounds(rounds, firstSeed, (work / "sandbox").string(), tally);
+    for (long round = 0; reader != "store" && round < rounds; ++round) {
       const std::uint64_t seed = firstSeed + static_cast<std::uint64_t>(round);
       if (reader == "migration") {
         MigrationRound(seed, work / "sandbox", tally);
@@ -375,8 +380,8 @@ int Run(const std::vector<std::string>& readers, long rounds, std::uint64_t firs
     GameDir = gameDir;
     YosouDir = yosouDir;
     JraDataDir = jraDataDir;
-    std::printf("%-9s %ld rounds: %ld damaged files taken, %ld refused, %ld left as they were; %zu faults\n",
-                reader.c_str(), rounds, tally.taken, tally.refused, tally.same, tally.faults.size());
+    std::printf("%-9s %ld rounds: %ld damaged files taken, %ld refused, %ld left as they were; %zu faults, %ld known\n",
+                reader.c_str(), rounds, tally.taken, tally.refused, tally.same, tally.faults.size(), tally.known);
     for (const std::string& fault : tally.faults) std::printf("  %s\n", fault.c_str());
     if (!tally.faults.empty()) status = 1;
   }
@@ -391,11 +396,14 @@ int Run(const std::vector<std::string>& readers, long rounds, std::uint64_t firs
 
 int main(int argc, char** argv) {
   if (argc < 3) {
-    std::fprintf(stderr, "usage: %s game|team|list|migration|watch|rank|all ROUNDS [SEED]\n", argv[0]);
+    std::fprintf(stderr, "usage: %s game|team|list|migration|watch|rank|store|all ROUNDS [SEED]\n", argv[0]);
     return 2;
   }
   const std::string which = argv[1];
   std::vector<std::string> readers{which};
-  if (which == "all") readers = {"game", "team", "list", "migration", "watch", "rank"};
-  return tavrin::Run(readers, std::atol(argv[2]), argc > 3 ? std::strtoull(argv[3], nullptr, 10) : 1);
+  if (which == "all") readers = {"game", "team", "list", "migration", "watch", "rank", "store"};
+  const char* rounds = std::getenv("TAVRIN_FUZZ_ROUNDS");
+  const char* seed = std::getenv("TAVRIN_FUZZ_SEED");
+  if (!seed && argc > 3) seed = argv[3];
+  return tavrin::Run(readers, std::atol(rounds ? rounds : argv[2]), seed ? std::strtoull(seed, nullptr, 10) : 1);
 }
