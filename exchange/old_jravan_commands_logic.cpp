@@ -121,15 +121,17 @@ PassEnd RunPass(OldJravanCommandHost& host, std::int32_t index, const std::strin
     if (answer == 2) start = {count >= 2 ? 1 : 0, '0'};
   }
 
-  host.BeginRun();
-  BeginResults();
   bool cancelled = false;
   // A day with an archive that could not be written, or not made for a
   // damaged store file, ends the run, and the marker stays before it: the
   // next run makes that day again.
   bool failed = false;
-  StoreFaults faults;
   bool moved = false;
+  host.RunAndTellFaults([&] {
+  host.BeginRun();
+  BeginResults();
+  cancelled = failed = false;
+  StoreFaults faults;
   if (start.n >= 0 && count > 0) {
     std::vector<std::string> dates;
     for (const std::string& line : lines) dates.push_back(Date(line));
@@ -160,7 +162,8 @@ PassEnd RunPass(OldJravanCommandHost& host, std::int32_t index, const std::strin
     cancelled = WaitCancel;
   }
   host.EndRun();
-  host.TellFaults(faults);
+  return faults;
+  });
   // A pass that wrote no day leaves the marker as it found it: the year begun
   // on a first run would make the next run start at the year's first day.
   if (failed && !moved && (OJLastDate != markerDate || OJLastKind != markerKind)) {
@@ -267,6 +270,8 @@ void RunOldJravanKonshuu(OldJravanCommandHost& host) {
 
 void GenerateOldJravanRows(OldJravanCommandHost& host, const std::vector<OldJravanGridRow>& rows,
                            const std::string& year, std::int32_t bottomRow, std::int32_t topRow) {
+  bool stopped = false;
+  host.RunAndTellFaults([&] {
   host.BeginRun();
   BeginResults();
   const std::int32_t rowCount = static_cast<std::int32_t>(rows.size());
@@ -284,7 +289,7 @@ void GenerateOldJravanRows(OldJravanCommandHost& host, const std::vector<OldJrav
     }
     if (at > q) runOldest = at;
   }
-  bool stopped = false;
+  stopped = false;
   bool failed = false;  // a day with an archive that could not be written (or made) ends the run
   StoreFaults faults;
   const std::int32_t bottom = std::min(bottomRow, rowCount - 1);
@@ -320,7 +325,8 @@ void GenerateOldJravanRows(OldJravanCommandHost& host, const std::vector<OldJrav
     }
   }
   host.EndRun();
-  host.TellFaults(faults);
+  return faults;
+  });
   host.ShowResult();
   if (!stopped) host.FocusClose();
 }
@@ -339,14 +345,16 @@ void RunOldJravanMasshou(OldJravanCommandHost& host, const std::string& year) {
                       "まとめて生成したい場合に、このボタンをお使いください。"})) {
     return;
   }
-  host.BeginRun();
-  OldJravanResultLines.clear();
-  OldJravanShortage = false;
-  host.Progress(year + "年");
-  StoreFaults faults;
-  OldJravanResultLines = host.Masshou(year, faults);
-  host.EndRun();
-  host.TellFaults(faults);
+  host.RunAndTellFaults([&] {
+    host.BeginRun();
+    OldJravanResultLines.clear();
+    OldJravanShortage = false;
+    host.Progress(year + "年");
+    StoreFaults faults;
+    OldJravanResultLines = host.Masshou(year, faults);
+    host.EndRun();
+    return faults;
+  });
   host.ShowResult();
   host.FocusClose();
 }

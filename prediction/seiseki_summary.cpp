@@ -111,7 +111,7 @@ SeisekiDay ReadSeisekiDay(const std::string& date) {
 std::string WinnerSpeedFigure(const std::string& raceKey, char dataKind, std::int32_t distance,
                               std::int32_t trackCode, const std::string& going, const std::string& starters,
                               const std::string& timeText, std::int32_t last3f, const std::string& corners,
-                              StoreFaults* faults) {
+                              StoreFaults& faults) {
   if (dataKind != '7' || last3f <= 0 || distance <= 600) return "";
   const TrackSurface surface = TrackSurfaceOf(trackCode);
   if (surface == TrackSurface::kJump) return "";
@@ -120,7 +120,7 @@ std::string WinnerSpeedFigure(const std::string& raceKey, char dataKind, std::in
   if (pace.empty()) return "";
   std::string track = std::to_string(trackCode);
   if (track.size() < 2) track.insert(0, 1, '0');
-  const std::int32_t standard = GetStandardTime(raceKey, surfaceText, track, going.empty() ? "良" : going, faults);
+  const std::int32_t standard = GetStandardTime(raceKey, surfaceText, track, going.empty() ? "良" : going, &faults);
   if (standard <= 0) return "";
   const std::int32_t corrected =
       GetCorrectedTime(timeText, last3f, surfaceText, distance, pace, GetKyakushitsu(corners, starters));
@@ -191,7 +191,7 @@ SeisekiSummary SummarizeSeisekiRace(const std::string& raceKey, const std::strin
   if (winnerFound) {
     const std::string figure =
         WinnerSpeedFigure(raceKey, kind, distance, track, going, std::string(FieldText(ra, RA::SyussoTosu)),
-                          winnerTime, winnerLast3f, winnerCorners, &s.speedFaults);
+                          winnerTime, winnerLast3f, winnerCorners, s.speedFaults);
     if (!figure.empty()) s.speed = "１着SP指数…" + figure;
   }
   return s;

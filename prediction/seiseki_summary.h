@@ -55,10 +55,10 @@ SeisekiSummary SummarizeSeisekiRace(const std::string& raceKey, const std::strin
 // The winner's speed figure as shown (full-width tens, rounded half up);
 // empty when the race is not final (data kind "7"), the winner has no last
 // 600 m time, the distance is 600 m or less, or no standard time exists.
-// The damaged store files the standard time met go to faults (when given).
+// The damaged store files the standard time met go to faults.
 std::string WinnerSpeedFigure(const std::string& raceKey, char dataKind, std::int32_t distance,
                               std::int32_t trackCode, const std::string& going, const std::string& starters,
                               const std::string& timeText, std::int32_t last3f, const std::string& corners,
-                              StoreFaults* faults = nullptr);
+                              StoreFaults& faults);
 
 }  // namespace tavrin

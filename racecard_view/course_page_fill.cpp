@@ -16,6 +16,7 @@
 #include "racecard/windows/card_making.h"
 #include "racecard_view/course_list_view.h"
 #include "racecard_view/course_page.h"
+#include "store/windows/store_faults_run.h"
 #include "sys/fs.h"
 #include "ui/strings.h"
 

@@ -8,6 +8,7 @@
 #include "racecard/race_card_state.h"
 #include "racecard/windows/card_making.h"
 #include "racecard_view/kako_page.h"
+#include "store/windows/store_faults_run.h"
 #include "ui/application.h"
 
 namespace tavrin {

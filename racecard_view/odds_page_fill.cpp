@@ -19,6 +19,7 @@
 #include "racecard/windows/odds_kako_form.h"
 #include "racecard_view/odds_page.h"
 #include "store/windows/entry.h"
+#include "store/windows/store_faults_run.h"
 
 namespace tavrin {
 namespace {
@@ -235,19 +236,21 @@ bool LoadOddsTab() {
   page->CommentMemo2.Lines.Clear();
   MainForm->Repaint();
   page->OKaimeBtn.Enabled = !MokuyouCard;
-  StoreFaults faults;
-  if (KakoOddsMode)
-    LoadJikeiretsuOdds(faults);
-  else
-    LoadRaceOdds(0, faults);
-  SortYosouRows();
-  LoadChoukyou(faults);
-  if (!CommentLoaded) LoadComments();
-  ShowOddsGrids();
-  ShowChoukyou();
-  ShowComments();
-  MainForm->Repaint();
-  CallLink(StoreWindowsEntry.TellStoreFaults, faults);
+  DoAndTellStoreFaults([] {
+    StoreFaults faults;
+    if (KakoOddsMode)
+      LoadJikeiretsuOdds(faults);
+    else
+      LoadRaceOdds(0, faults);
+    SortYosouRows();
+    LoadChoukyou(faults);
+    if (!CommentLoaded) LoadComments();
+    ShowOddsGrids();
+    ShowChoukyou();
+    ShowComments();
+    if (MainForm) MainForm->Repaint();
+    return faults;
+  });
   return true;
 }
 

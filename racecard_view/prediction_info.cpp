@@ -25,6 +25,7 @@
 #include "racecard_view/jikkyou_panel.h"
 #include "racecard_view/pace_page.h"
 #include "racecard_view/yosou_page.h"
+#include "store/windows/store_faults_run.h"
 
 namespace tavrin {
 

@@ -31,6 +31,7 @@
 #include "racecard_view/taisen_page.h"
 #include "racecard_view/yosou_rows.h"
 #include "settings_editor/entry.h"
+#include "store/windows/store_faults_run.h"
 
 namespace tavrin {
 namespace {

@@ -20,6 +20,7 @@
 #include "store/layouts_race.h"
 #include "store/record.h"
 #include "store/windows/entry.h"
+#include "store/windows/store_faults_run.h"
 #include "views/windows/entry.h"
 
 namespace tavrin {

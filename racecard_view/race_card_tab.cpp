@@ -44,6 +44,7 @@
 #include "racecard_view/shisu_cells.h"
 #include "racecard_view/taisen_page.h"
 #include "racecard_view/yosou_rows.h"
+#include "store/windows/store_faults_run.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "ui/application.h"

@@ -90,11 +90,11 @@ BackfillEnd RunBackfillDays(IndexFamily family, const std::string& first, const 
   return end;
 }
 
-bool OfferRaceIndexRebuilds(const std::vector<IndexFault>& indexes) {
-  if (indexes.empty()) return false;
+std::vector<std::string> OfferRaceIndexRebuilds(const std::vector<IndexFault>& indexes) {
+  if (indexes.empty()) return {};
   DialogResult = AskYesNo(SetMessageLines(QuestionLines(indexes)));
-  if (DialogResult != 1) return false;
-  bool built = false;
+  if (DialogResult != 1) return {};
+  std::vector<std::string> built;
   FileFault failed;
   std::vector<std::string> nothingFiled;
   {
@@ -106,7 +106,7 @@ bool OfferRaceIndexRebuilds(const std::vector<IndexFault>& indexes) {
       int done = 0;
       const IndexRebuildEnd end = RebuildRaceIndex(index.path, index.rebuild.family, index.rebuild.first, stop,
                                                    BusyDays(true, DaysBetween(index.rebuild.first, stop), done));
-      if (end.outcome == IndexRebuildEnd::kRebuilt) built = true;
+      if (end.outcome == IndexRebuildEnd::kRebuilt) built.push_back(index.path);
       if (end.outcome == IndexRebuildEnd::kNothingFiled) nothingFiled.push_back(index.path);
       if (end.outcome == IndexRebuildEnd::kFailed) failed = end.fault;
       if (end.outcome == IndexRebuildEnd::kStopped || end.outcome == IndexRebuildEnd::kFailed) break;

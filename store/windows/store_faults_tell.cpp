@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/dates.h"
+#include "core/file_fault.h"
 #include "core/line_faults.h"
 #include "core/links.h"
 #include "core/message_state.h"
@@ -27,8 +29,9 @@ constexpr std::size_t kNamedFiles = 2;
 // damaged day, so that its entries and cards come again with its results.
 constexpr int kRefetchDaysBefore = 7;
 
-// The lines of the faults' texts (two a file), the first kNamedFiles files.
-std::vector<std::string> FileLines(const std::vector<FileFault>& files) {
+}  // namespace
+
+std::vector<std::string> FileFaultLines(const std::vector<FileFault>& files) {
   std::vector<std::string> lines;
   for (std::size_t i = 0; i < files.size() && i < kNamedFiles; ++i) {
     // What failed, then the file on a line of its own, named from the
@@ -46,14 +49,21 @@ std::vector<std::string> FileLines(const std::vector<FileFault>& files) {
   return lines;
 }
 
+namespace {
+
+// The lines in one error box.
+void ShowLines(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+  ShowErrorBox(text);
+}
+
 // The box of the day files: true when the data were fetched again.
 bool TellDayFiles(const StoreFaults& faults) {
-  std::vector<std::string> lines = FileLines(faults.Files());
+  std::vector<std::string> lines = FileFaultLines(faults.Files());
   const bool setUp = JVSetupLevel >= 1 && JVSetupLevel <= 90;
   if (faults.OldestDay().empty() || !setUp) {
-    std::string text;
-    for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
-    ShowErrorBox(text);
+    ShowLines(lines);
     return false;
   }
   const std::string from = DateMinusDays(faults.OldestDay(), kRefetchDaysBefore);
@@ -79,10 +89,30 @@ bool TellDayFiles(const StoreFaults& faults) {
 
 }  // namespace
 
-bool TellStoreFaults(const StoreFaults& faults) {
-  bool mended = false;
-  if (!faults.Files().empty()) mended = TellDayFiles(faults);
-  return OfferRaceIndexRebuilds(faults.Indexes()) || mended;
+std::vector<std::string> TellStoreFaults(const StoreFaults& faults) {
+  std::vector<std::string> mended;
+  if (!faults.Files().empty() && TellDayFiles(faults))
+    for (const FileFault& fault : faults.Files()) mended.push_back(fault.path);
+  for (std::string& path : OfferRaceIndexRebuilds(faults.Indexes())) mended.push_back(std::move(path));
+  return mended;
+}
+
+void TellStillDamaged(const StoreFaults& faults) {
+  if (!faults.Files().empty()) {
+    std::vector<std::string> lines = {"取り込み直しましたが、次のファイルはまだ壊れています。"};
+    for (std::string& line : FileFaultLines(faults.Files())) lines.push_back(std::move(line));
+    ShowLines(lines);
+  }
+  if (!faults.Indexes().empty()) {
+    std::vector<FileFault> files;
+    for (const IndexFault& index : faults.Indexes()) {
+      const std::string where = index.damage.entry > 0 ? std::to_string(index.damage.entry) + "件目: " : "";
+      files.push_back(DamagedFault(index.path, where + index.damage.reason));
+    }
+    std::vector<std::string> lines = {"作り直しましたが、次のファイルはまだ壊れています。"};
+    for (std::string& line : FileFaultLines(files)) lines.push_back(std::move(line));
+    ShowLines(lines);
+  }
 }
 
 }  // namespace tavrin

@@ -245,11 +245,14 @@ TEST_F(SeisekiSummaryTest, NoSpeedFigureWithoutItsInputs) {
                {"600 m and less", '7', 600, 11, 345},
                {"hurdle race", '7', 3000, 51, 345},
                {"no standard time stored", '7', 2000, 11, 345}};
-  for (const Case& c : cases)
+  for (const Case& c : cases) {
+    StoreFaults faults;
     EXPECT_EQ(WinnerSpeedFigure("2024052605021011", c.kind, c.distance, c.track, "良", "16", "1594", c.last3f,
-                                " 3 3 2 1"),
+                                " 3 3 2 1", faults),
               "")
         << c.name;
+    EXPECT_FALSE(faults.Any()) << c.name;
+  }
 }
 
 }  // namespace
