@@ -26,6 +26,7 @@
 #include "store/windows/store_faults_run.h"
 #include "store/race_index_entries.h"
 #include "store/store_layout.h"
+#include "store/windows/store_file_box.h"
 #include "views/windows/entry.h"
 
 namespace tavrin {
@@ -47,10 +48,8 @@ bool Blank(const std::string& cell) { return cell.empty() || cell == " "; }
 std::set<std::string> toldFaults;
 
 void TellFaults(const std::vector<FileFault>& faults) {
-  for (const FileFault& fault : faults) {
-    const std::string text = fault.Text();
-    if (toldFaults.insert(text).second) ShowErrorBox(text);
-  }
+  for (const FileFault& fault : faults)
+    if (toldFaults.insert(fault.Text()).second) ShowStoreFileFault(fault);
 }
 
 // What an edit of the watch files ran into: a damaged file kept before it
@@ -59,10 +58,10 @@ void ReportWrite(const NeraiumaWrite& w) {
   for (const std::string& copy : w.keptCopies) {
     const std::string file = copy.substr(0, copy.rfind(".damaged"));
     std::erase_if(toldFaults, [&](const std::string& told) { return told.find(file) != std::string::npos; });
-    ShowErrorBox(DamagedFileText(file, "元のファイルは「" + copy.substr(copy.rfind('/') + 1) +
-                                           "」として残し、正しく読めた登録だけで書き直しました。"));
+    ShowStoreFileFault(DamagedFault(file, "元のファイルは「" + copy.substr(copy.rfind('/') + 1) +
+                                              "」として残し、正しく読めた登録だけで書き直しました。"));
   }
-  if (w.result == NeraiumaResult::kFailed) ShowErrorBox(w.status.Text());
+  if (w.result == NeraiumaResult::kFailed) ShowStoreFileFault(w.status);
 }
 
 // Fills grid's data rows from rows, at least kGridRows rows in all.

@@ -13,6 +13,7 @@
 #include "home/windows/detail_openers.h"
 #include "home/windows/home_tab.h"
 #include "store/windows/store_faults_run.h"
+#include "store/windows/store_file_box.h"
 
 namespace tavrin {
 namespace {
@@ -65,7 +66,7 @@ bool EntryEmpty(OkiniiriList kind, std::int32_t slot) { return NormalizeName(Nam
 std::optional<std::string> FileBytes() {
   std::string bytes;
   if (const FileFault fault = ReadOkiniiriFile(bytes); fault.Failed()) {
-    ShowFileFault(fault);
+    ShowStoreFileFault(fault);
     return std::nullopt;
   }
   return bytes;
@@ -73,7 +74,7 @@ std::optional<std::string> FileBytes() {
 
 bool Write(const std::string& bytes) {
   const FileFault fault = WriteOkiniiri(bytes);
-  if (fault.Failed()) ShowFileFault(fault);
+  ShowStoreFileFault(fault);
   return !fault.Failed();
 }
 

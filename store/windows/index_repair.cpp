@@ -12,6 +12,7 @@
 #include "store/race_index_repair.h"
 #include "store/record_checks.h"
 #include "store/store_error.h"
+#include "store/windows/store_file_box.h"
 
 namespace tavrin {
 namespace {
@@ -86,7 +87,7 @@ BackfillEnd RunBackfillDays(IndexFamily family, const std::string& first, const 
   const BackfillHooks hooks = BusyDays(cancellable, cancellable ? DaysBetween(first, stop) : 0, done);
   ClearStoreError();
   const BackfillEnd end = BackfillDays(family, first, stop, hooks, only);
-  if (end == BackfillEnd::kFailed) ShowFileFault(LastStoreError());
+  if (end == BackfillEnd::kFailed) ShowStoreFileFault(LastStoreError());
   return end;
 }
 
@@ -112,7 +113,7 @@ std::vector<std::string> OfferRaceIndexRebuilds(const std::vector<IndexFault>& i
       if (end.outcome == IndexRebuildEnd::kStopped || end.outcome == IndexRebuildEnd::kFailed) break;
     }
   }
-  if (failed.Failed()) ShowFileFault(failed);
+  ShowStoreFileFault(failed);
   TellNothingFiled(nothingFiled);
   return built;
 }

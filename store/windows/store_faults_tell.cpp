@@ -18,38 +18,14 @@
 #include "store/store_file_checks.h"
 #include "store/windows/entry.h"
 #include "store/windows/index_repair.h"
+#include "store/windows/store_file_box.h"
 
 namespace tavrin {
 namespace {
 
-// Files named in the box at most (three lines each: what failed, the file,
-// why); the rest are counted.
-constexpr std::size_t kNamedFiles = 2;
 // The race data are fetched again from this many days before the oldest
 // damaged day, so that its entries and cards come again with its results.
 constexpr int kRefetchDaysBefore = 7;
-
-}  // namespace
-
-std::vector<std::string> FileFaultLines(const std::vector<FileFault>& files) {
-  std::vector<std::string> lines;
-  for (std::size_t i = 0; i < files.size() && i < kNamedFiles; ++i) {
-    // What failed, then the file on a line of its own, named from the
-    // program folder as the user finds it there, then why.
-    std::string text = files[i].Text();
-    if (const std::size_t at = text.find(": " + files[i].path); at != std::string::npos)
-      text.replace(at, files[i].path.size() + 2, "：\n" + ShownPath(files[i].path));
-    for (std::size_t at = 0; at <= text.size();) {
-      const std::size_t end = std::min(text.find('\n', at), text.size());
-      lines.push_back(text.substr(at, end - at));
-      at = end + 1;
-    }
-  }
-  if (files.size() > kNamedFiles) lines.push_back("（ほかに" + std::to_string(files.size() - kNamedFiles) + "個のファイル）");
-  return lines;
-}
-
-namespace {
 
 // The lines in one error box.
 void ShowLines(const std::vector<std::string>& lines) {
@@ -80,7 +56,7 @@ bool TellDayFiles(const StoreFaults& faults) {
     if (fault.kind != FileFault::Kind::kDamaged || StoreFileKindOf(fault.path).family != StoreFileKind::Family::kDayFile)
       continue;
     if (const FileFault aside = SetStoreFileAside(fault.path); aside.Failed()) {
-      ShowFileFault(aside);
+      ShowStoreFileFault(aside);
       return false;
     }
   }

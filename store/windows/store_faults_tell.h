@@ -32,9 +32,5 @@ std::vector<std::string> TellStoreFaults(const StoreFaults& faults);
 // again. Nothing when faults holds none.
 void TellStillDamaged(const StoreFaults& faults);
 
-// The lines naming files in a box: for each of the first few what failed,
-// the file on a line of its own named from the program folder, and why;
-// then how many more.
-std::vector<std::string> FileFaultLines(const std::vector<FileFault>& files);
 
 }  // namespace tavrin

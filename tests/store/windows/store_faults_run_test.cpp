@@ -4,6 +4,7 @@
 #include "store/windows/store_faults_run.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "core/folders.h"
 #include "core/settings.h"
+#include "store/race_index_backfill.h"
 #include "store/race_index_read.h"
 #include "store/store_layout.h"
 #include "store/windows/entry.h"
@@ -18,6 +20,7 @@
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/core/core_fixture.h"
+#include "tests/store/runner_days.h"
 
 namespace tavrin {
 namespace {
@@ -156,6 +159,40 @@ TEST_F(StoreFaultsRunTest, AnIndexStillDamagedAfterItsRebuildIsSaidSo) {
   EXPECT_EQ(shown[0][1], "作り直しましたが、次のファイルはまだ壊れています。");
   EXPECT_EQ(shown[0][2], "ファイルが壊れています：");
   EXPECT_EQ(shown[0][3], "JraData/KSSE/KSSE01001.dat");
+}
+
+// A FIFO in an index's place is damage like any other: built again, the new
+// index renamed over it, the FIFO itself kept aside (nothing read from it),
+// and the action done once more meets a sound index.
+TEST_F(StoreFaultsRunTest, AFifoInAnIndexsPlaceIsBuiltAgain) {
+  TodayStr = "20240320";
+  PersonIndexStart = "20240301";
+  for (const char* day : {"20240302", "20240309"})
+    ASSERT_TRUE(test::AddRunnerRecords(JraDataDir, {{test::Race(day), 3}}));
+  ASSERT_EQ(BackfillDays(IndexFamily::kPerson, "20240301", "20240321"), BackfillEnd::kDone);
+  const std::string jockey = RaceIndexPath(JraDataDir, RaceIndexKind::kJockey, "01001");
+  const std::string whole = sys::ReadWholeFile(jockey).value_or("");
+  ASSERT_FALSE(whole.empty());
+  ASSERT_TRUE(sys::DeleteFile(jockey));
+  ASSERT_EQ(::mkfifo(jockey.c_str(), 0600), 0);
+  ut::ModalScript script;
+  Record(script, 1, {"HaiBtn"});
+  std::vector<CheckedRaceIndex::State> states;
+  DoAndTellStoreFaults([&] {
+    StoreFaults faults;
+    const CheckedRaceIndex index = ReadRaceIndexFileAlone(jockey);
+    states.push_back(index.state);
+    faults.Note(index, RaceIndexKind::kJockey, "01001");
+    return faults;
+  });
+  EXPECT_EQ(script.Pending(), 0u);
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0][0], "ask");
+  EXPECT_EQ(states, (std::vector<CheckedRaceIndex::State>{CheckedRaceIndex::kDamaged, CheckedRaceIndex::kSound}));
+  EXPECT_EQ(sys::EntryKindAt(jockey).value_or(sys::EntryKind::kOther), sys::EntryKind::kRegular);
+  EXPECT_EQ(sys::ReadWholeFile(jockey).value_or(""), whole);
+  EXPECT_NE(sys::EntryKindAt(jockey + ".damaged").value_or(sys::EntryKind::kNone), sys::EntryKind::kRegular)
+      << "the FIFO itself kept aside, nothing copied from it";
 }
 
 }  // namespace
