@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/dates.h"
 #include "core/folders.h"
 #include "core/settings.h"
 #include "store/race_index_backfill.h"
