@@ -1,7 +1,9 @@
 #include "home/windows/seiseki_page.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/folders.h"
 #include "core/main_form.h"
@@ -133,18 +135,30 @@ void FillSeisekiDays() {
 
 namespace {
 
+// What is told of a file: its fault's text (an index's path and damage).
+std::string ToldText(const FileFault& fault) { return fault.Text(); }
+std::string ToldText(const IndexFault& fault) { return fault.path + "\n" + fault.damage.reason; }
+
 // Of faults, met while the tab shows date (yyyymmdd; empty: no day), those
-// of files not told yet while it shows that day: each file is told once a
-// day shown. A day chosen anew, or an action done again after a mend, tells
-// afresh.
+// not told yet while it shows that day: each damage of a file is told once
+// a day shown (a file damaged otherwise since is told again). A day chosen
+// anew, or an action done again after a mend, tells afresh.
 StoreFaults NotToldYet(TSeisekiTab& t, const std::string& date, StoreFaults faults, bool again) {
   if (date != t.damageDay || again) {
     t.damageDay = date;
     t.damageTold.clear();
   }
-  (void)faults.TakeOut(t.damageTold);
-  for (const FileFault& fault : faults.Files()) t.damageTold.push_back(fault.path);
-  for (const IndexFault& fault : faults.Indexes()) t.damageTold.push_back(fault.path);
+  const auto told = [&](const std::string& text) {
+    return std::find(t.damageTold.begin(), t.damageTold.end(), text) != t.damageTold.end();
+  };
+  std::vector<std::string> toldFiles;
+  for (const FileFault& fault : faults.Files())
+    if (told(ToldText(fault))) toldFiles.push_back(fault.path);
+  for (const IndexFault& fault : faults.Indexes())
+    if (told(ToldText(fault))) toldFiles.push_back(fault.path);
+  (void)faults.TakeOut(toldFiles);
+  for (const FileFault& fault : faults.Files()) t.damageTold.push_back(ToldText(fault));
+  for (const IndexFault& fault : faults.Indexes()) t.damageTold.push_back(ToldText(fault));
   return faults;
 }
 

@@ -61,9 +61,9 @@ class TSeisekiTab {
   void SetInitialState();
 
   // What the page told of the day it shows (seiseki_page.cpp): the day
-  // (yyyymmdd; empty: none) and the damaged store files told while it
-  // shows it, which its races and a second look at it tell no more, until
-  // another day is chosen.
+  // (yyyymmdd; empty: none) and the damage of store files told while it
+  // shows it (each fault's text), which its races and a second look at it
+  // tell no more, until another day is chosen.
   std::string damageDay;
   std::vector<std::string> damageTold;
   // The last press on the day list (the race grid) opened a race: the
