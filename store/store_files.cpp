@@ -129,8 +129,9 @@ bool StoreFile::Create() {
       folderChecked = true;
       if (error == ENOENT) continue;
     }
+    // The file is opened to be written: a failure is a write's.
     if (!outOfDescriptors || !freeDescriptor_ || !freeDescriptor_(this))
-      return FailStore(path_, FileOperation::kOpen, error);
+      return FailStore(path_, FileOperation::kWrite, error);
   }
   return true;
 }
