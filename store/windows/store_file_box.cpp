@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "core/line_faults.h"
+#include "core/shown_fault.h"
 #include "core/shared_files.h"
 
 namespace tavrin {
@@ -20,9 +20,7 @@ std::vector<std::string> FileFaultLines(const std::vector<FileFault>& files) {
   for (std::size_t i = 0; i < files.size() && i < kNamedFiles; ++i) {
     // What failed, then the file on a line of its own, named from the
     // program folder as the user finds it there, then why.
-    std::string text = files[i].Text();
-    if (const std::size_t at = text.find(": " + files[i].path); at != std::string::npos)
-      text.replace(at, files[i].path.size() + 2, "：\n" + ShownPath(files[i].path));
+    const std::string text = ShownFaultText(files[i].Text(), files[i].path);
     for (std::size_t at = 0; at <= text.size();) {
       const std::size_t end = std::min(text.find('\n', at), text.size());
       lines.push_back(text.substr(at, end - at));
