@@ -62,7 +62,7 @@ void Run(benchmark::State& state, bool warm) {
   std::int64_t careers = 0;
   for (auto _ : state) {
     if (!warm) ForgetStoreContents();
-    LoadUmaPane(1);
+    (void)LoadUmaPane(1);
     benchmark::DoNotOptimize(UmaPanes[1].UmaPaneSenrekiCount);
     ++careers;
   }
