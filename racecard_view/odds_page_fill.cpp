@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/links.h"
 #include "core/main_form.h"
 #include "core/run_state.h"
 #include "core/text_routines.h"
@@ -19,7 +20,6 @@
 #include "racecard/windows/odds_kako_form.h"
 #include "racecard_view/odds_page.h"
 #include "store/windows/entry.h"
-#include "store/windows/store_faults_run.h"
 
 namespace tavrin {
 namespace {
@@ -236,7 +236,7 @@ bool LoadOddsTab() {
   page->CommentMemo2.Lines.Clear();
   MainForm->Repaint();
   page->OKaimeBtn.Enabled = !MokuyouCard;
-  DoAndTellStoreFaults([] {
+  CallLink(StoreWindowsEntry.DoAndTellStoreFaults, [] {
     StoreFaults faults;
     if (KakoOddsMode)
       LoadJikeiretsuOdds(faults);

@@ -5,6 +5,7 @@
 #include "betting/windows/entry.h"
 #include "core/dates.h"
 #include "core/hour_glass.h"
+#include "core/links.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
 #include "core/run_state.h"
@@ -26,7 +27,6 @@
 #include "racecard_view/race_card_header.h"
 #include "store/download_request.h"
 #include "store/windows/entry.h"
-#include "store/windows/store_faults_run.h"
 
 namespace tavrin {
 
@@ -79,7 +79,7 @@ void SetChoukyouSource(std::uint8_t source) {
   UIReadyGuard busy;
   ChoukyouSource = source;
   if (!SaveIniFile()) ReportIniWriteFailure();
-  DoAndTellStoreFaults([source] {
+  CallLink(StoreWindowsEntry.DoAndTellStoreFaults, [source] {
     StoreFaults faults;
     if (source == 1 && !HanroLoaded) {
       HourGlassCursor wait;
@@ -176,7 +176,7 @@ void KOLKoushinBtnClick() {
   FocusIfVisible(page->OddsGrid);
   if (!UIReady || !CardOpen) return;
   UIReadyGuard busy;
-  DoAndTellStoreFaults([] {
+  CallLink(StoreWindowsEntry.DoAndTellStoreFaults, [] {
     StoreFaults faults;
     {
       HourGlassCursor wait;
@@ -217,7 +217,7 @@ void HanroKoushinBtnClick() {
   // The question comes again until a first import has brought something.
   if (first && !arrived) from = kNeverImported;
   if (!arrived || ChoukyouSource != 1) return;
-  DoAndTellStoreFaults([] {
+  CallLink(StoreWindowsEntry.DoAndTellStoreFaults, [] {
     StoreFaults faults;
     {
       HourGlassCursor wait;

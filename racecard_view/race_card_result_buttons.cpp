@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/main_form.h"
+#include "core/links.h"
 #include "core/message_windows.h"
 #include "core/run_state.h"
 #include "core/shared_files.h"
@@ -20,7 +21,6 @@
 #include "store/layouts_race.h"
 #include "store/record.h"
 #include "store/windows/entry.h"
-#include "store/windows/store_faults_run.h"
 #include "views/windows/entry.h"
 
 namespace tavrin {
@@ -88,7 +88,7 @@ void KekkaBtnClick() {
     UIReadyGuard busy;
     header->BabaBox.SetItemIndex(going);
     if (MainForm) MainForm->Update();
-    DoAndTellStoreFaults(ApplyBabaSelection);
+    CallLink(StoreWindowsEntry.DoAndTellStoreFaults, [] { return ApplyBabaSelection(); });
   }
   if (MainForm) MainForm->Repaint();
   StoreRaceMarks(kYosouModeCard);

@@ -350,16 +350,19 @@ TEST_F(DownloadTest, WriterThatCannotBeResetEndsTheRunWithTheFileError) {
 TEST_F(DownloadTest, AStoreFileThatCannotBeOpenedToBeWrittenIsToldAsAWrite) {
   feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA)});
   ASSERT_TRUE(sys::ForceDirectories(JraDataDir + "/2024/RA"));
+  JVRealtimeSpec = "RACE";
+  JVDownloadMode = kJVDownloadRequested;
   std::string shown;
-  {
-    test::OpenFault denied(test::WritingTo(JraDataDir + "/2024/RA/RA20240526.dat"), EACCES);
-    Download("RACE", "", 60000, [&](ut::ModalScript& script) {
-      script.Then("TMessageForm", [&](ui::TForm& form) {
-        shown = BoxText(form);
-        ut::Click(*form.Find<ui::TButton>("OKBtn"));
-      });
-    });
-  }
+  ut::ModalScript script;
+  test::OpenFault denied(test::WritingTo(JraDataDir + "/2024/RA/RA20240526.dat"), EACCES);
+  script.Then("TJVDownloadForm", [](ui::TForm&) { ut::AdvanceTime(60000); });
+  script.Then("TMessageForm", [&](ui::TForm& form) {
+    shown = BoxText(form);
+    ut::Click(*form.Find<ui::TButton>("OKBtn"));
+  });
+  script.Then("TJVDownloadForm", [](ui::TForm& form) { ut::CloseByTitleBar(form); });
+  script.Press("TKakuninForm", "HaiBtn");
+  JVDownloadForm->ShowModal();
   EXPECT_EQ(shown, "ファイルに書き込めません：\nJraData/2024/RA/RA20240526.dat\nアクセスする権限がありません") << shown;
   EXPECT_EQ(ImportStamp[kSpecRACE], "00000000000000");
 }
