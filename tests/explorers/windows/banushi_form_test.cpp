@@ -12,6 +12,7 @@
 #include "core/data_service.h"
 #include "core/dates.h"
 #include "core/folders.h"
+#include "core/line_faults.h"
 #include "core/run_state.h"
 #include "explorers/banushi_texts.h"
 #include "explorers/windows/entry.h"
@@ -162,8 +163,8 @@ TEST_F(BanushiFormTest, AnOwnerRecordThatCannotBeReadIsNamedAndNotShown) {
           [&](const std::string& p, int flags) { return c.unreadable && read(p, flags) && ++opens > 1; }, EIO);
       shown = ErrorBoxShownBy([] { ShowBanushi("300001", "", "20241205"); });
     }
-    ASSERT_FALSE(shown.empty());
-    EXPECT_NE(shown[0].find(path), std::string::npos) << shown[0];
+    ASSERT_GE(shown.size(), 2u);
+    EXPECT_EQ(shown[1], ShownPath(path)) << shown[0];
     EXPECT_EQ(BanushiPaneCode[1], "");
     EXPECT_EQ(BanushiForm->Panel1.NameLbl.Caption, "");
     EXPECT_EQ(BanushiForm->Panel1.ZenLbl.Caption, "");
