@@ -183,7 +183,7 @@ void BuildCourseRaceList() {
   if (!p) return;
   // The list and its figures leave out the races of damaged day files: told
   // once, and the list made once more when they were mended.
-  CallLink(StoreWindowsEntry.DoAndTellStoreFaults, [p] { return CollectCourseRaceList(p); });
+  DoAndTellStoreFaultsLinked([p] { return CollectCourseRaceList(p); });
 }
 
 void ShowCoursePage() {

@@ -86,7 +86,7 @@ void LoadKakoTrend() {
   // The trend ends at a year a damaged day file keeps from being told;
   // that is told once, and the trend made once more when the files were
   // mended.
-  CallLink(StoreWindowsEntry.DoAndTellStoreFaults, [page] { return FillKakoRows(page); });
+  DoAndTellStoreFaultsLinked([page] { return FillKakoRows(page); });
 }
 
 }  // namespace tavrin

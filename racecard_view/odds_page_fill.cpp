@@ -236,7 +236,7 @@ bool LoadOddsTab() {
   page->CommentMemo2.Lines.Clear();
   MainForm->Repaint();
   page->OKaimeBtn.Enabled = !MokuyouCard;
-  CallLink(StoreWindowsEntry.DoAndTellStoreFaults, [] {
+  DoAndTellStoreFaultsLinked([] {
     StoreFaults faults;
     if (KakoOddsMode)
       LoadJikeiretsuOdds(faults);

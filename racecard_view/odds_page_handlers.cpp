@@ -79,7 +79,7 @@ void SetChoukyouSource(std::uint8_t source) {
   UIReadyGuard busy;
   ChoukyouSource = source;
   if (!SaveIniFile()) ReportIniWriteFailure();
-  CallLink(StoreWindowsEntry.DoAndTellStoreFaults, [source] {
+  DoAndTellStoreFaultsLinked([source] {
     StoreFaults faults;
     if (source == 1 && !HanroLoaded) {
       HourGlassCursor wait;
@@ -176,7 +176,7 @@ void KOLKoushinBtnClick() {
   FocusIfVisible(page->OddsGrid);
   if (!UIReady || !CardOpen) return;
   UIReadyGuard busy;
-  CallLink(StoreWindowsEntry.DoAndTellStoreFaults, [] {
+  DoAndTellStoreFaultsLinked([] {
     StoreFaults faults;
     {
       HourGlassCursor wait;
@@ -217,7 +217,7 @@ void HanroKoushinBtnClick() {
   // The question comes again until a first import has brought something.
   if (first && !arrived) from = kNeverImported;
   if (!arrived || ChoukyouSource != 1) return;
-  CallLink(StoreWindowsEntry.DoAndTellStoreFaults, [] {
+  DoAndTellStoreFaultsLinked([] {
     StoreFaults faults;
     {
       HourGlassCursor wait;

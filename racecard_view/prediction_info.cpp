@@ -73,7 +73,7 @@ void ComputeIndicesAndRefresh(bool interactive) {
   if (MainForm) {
     const ui::TTabSheet* sub = MainForm->ShutsuPage.ActivePage();
     if (sub == &MainForm->YosouSht) ShowPredictionInfo();
-    if (sub == &MainForm->TenkaiSht) CallLink(StoreWindowsEntry.DoAndTellStoreFaults, [] { return ShowPaceTab(); });
+    if (sub == &MainForm->TenkaiSht) DoAndTellStoreFaultsLinked([] { return ShowPaceTab(); });
     MainForm->Repaint();
   }
   if (IchinichiZumi) CallLink(HomeEntry.ShowDayGridRow, CardKeibajou, CardRace);

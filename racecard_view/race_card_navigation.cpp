@@ -176,7 +176,7 @@ void BabaBoxSelect() {
     return;
   }
   UIReadyGuard busy;
-  CallLink(StoreWindowsEntry.DoAndTellStoreFaults, [] { return ApplyBabaSelection(); });
+  DoAndTellStoreFaultsLinked([] { return ApplyBabaSelection(); });
 }
 
 StoreFaults ApplyBabaSelection() {

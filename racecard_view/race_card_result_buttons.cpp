@@ -88,7 +88,7 @@ void KekkaBtnClick() {
     UIReadyGuard busy;
     header->BabaBox.SetItemIndex(going);
     if (MainForm) MainForm->Update();
-    CallLink(StoreWindowsEntry.DoAndTellStoreFaults, [] { return ApplyBabaSelection(); });
+    DoAndTellStoreFaultsLinked([] { return ApplyBabaSelection(); });
   }
   if (MainForm) MainForm->Repaint();
   StoreRaceMarks(kYosouModeCard);

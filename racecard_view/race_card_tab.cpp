@@ -168,7 +168,7 @@ void OpenRaceCard(std::int32_t mode) {
   UIReadyGuard ready;
   // Once for the build, after the busy window; a mended file (an index
   // built again, the day fetched again) gives the card once more.
-  CallLink(StoreWindowsEntry.DoAndTellStoreFaults, [mode] { return OpenRaceCardUntold(mode); });
+  DoAndTellStoreFaultsLinked([mode] { return OpenRaceCardUntold(mode); });
 }
 
 void SelectGosouImage() {
@@ -209,12 +209,12 @@ void ShowShutsuSubPage() {
   } else if (SubPageIs(f.ShisuSht)) {
     if (ui::TImage* image = ShisuImage()) PaintTargetImg = image;
   } else if (SubPageIs(f.TaisenSht)) {
-    CallLink(StoreWindowsEntry.DoAndTellStoreFaults, [] {
+    DoAndTellStoreFaultsLinked([] {
       HourGlassCursor wait;
       return BuildTaisenPage();
     });
   } else if (SubPageIs(f.TenkaiSht)) {
-    CallLink(StoreWindowsEntry.DoAndTellStoreFaults, [] {
+    DoAndTellStoreFaultsLinked([] {
       HourGlassCursor wait;
       return ShowPaceTab();
     });

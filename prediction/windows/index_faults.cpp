@@ -9,7 +9,7 @@ namespace tavrin {
 
 void ComputeIndicesOrPredictAndTell(std::int32_t mode) {
   bool again = false;
-  CallLink(StoreWindowsEntry.DoAndTellStoreFaults, [&] {
+  DoAndTellStoreFaultsLinked([&] {
     // Done again on a mended store: what was computed before goes.
     if (again) ShisuZumi = ShisuZumiPart = YosouZumi = false;
     again = true;

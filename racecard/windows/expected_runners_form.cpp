@@ -155,7 +155,7 @@ void TTokuForm::FormShow() {
   CenterOnMainWindow(*this);
   KeepOnScreen(*this);
   ShowHelpIfOpen();
-  CallLink(StoreWindowsEntry.DoAndTellStoreFaults, [this] { return FillNominees(); });
+  DoAndTellStoreFaultsLinked([this] { return FillNominees(); });
 }
 
 StoreFaults TTokuForm::FillNominees() {

@@ -94,7 +94,7 @@ void TOddsKakoForm::FillKakoTimeBox() {
   TimeBox.Items.Clear();
   TimeBox.Items.Add("(時刻を選択してください)");
   KakoTimeList list;
-  CallLink(StoreWindowsEntry.DoAndTellStoreFaults, [&list] {
+  DoAndTellStoreFaultsLinked([&list] {
     list = ReadKakoTimes();
     return list.faults;
   });

@@ -155,7 +155,7 @@ void RefreshRaceChanges(int mode, bool reloadOdds) {
   if (!CardOpen || MokuyouCard) return;
   // With what the card's build met: once, and the refresh once more when
   // that mended a file.
-  CallLink(StoreWindowsEntry.DoAndTellStoreFaults, [=] { return RefreshRaceChangesUntold(mode, reloadOdds); });
+  DoAndTellStoreFaultsLinked([=] { return RefreshRaceChangesUntold(mode, reloadOdds); });
 }
 
 }  // namespace tavrin

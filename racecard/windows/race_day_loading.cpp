@@ -73,7 +73,7 @@ void LoadWeekRaces(std::int32_t openMode, bool recordRecent) {
   UIReadyGuard ready;
   // Once for the day and its card, after the busy window: the whole races
   // stay open. A mend loads the day once more.
-  CallLink(StoreWindowsEntry.DoAndTellStoreFaults, [=] { return LoadWeekRacesUntold(openMode, recordRecent); });
+  DoAndTellStoreFaultsLinked([=] { return LoadWeekRacesUntold(openMode, recordRecent); });
 }
 
 }  // namespace tavrin

@@ -46,4 +46,16 @@ struct StoreWindowsEntries {
 };
 inline StoreWindowsEntries StoreWindowsEntry;
 
+// Hands action to StoreWindowsEntry.DoAndTellStoreFaults; with the entry
+// unset (no store windows linked) action is done alone, with no window to
+// tell what it met.
+template <class Action>
+void DoAndTellStoreFaultsLinked(Action&& action) {
+  if (StoreWindowsEntry.DoAndTellStoreFaults) {
+    StoreWindowsEntry.DoAndTellStoreFaults(action);
+  } else {
+    (void)action();
+  }
+}
+
 }  // namespace tavrin
