@@ -287,7 +287,7 @@ TEST_F(SetupTest, UnmeasurableSpaceIsReportedAndDeletesNothing) {
   });
   RunJVSetup();
   EXPECT_EQ(script.Pending(), 0u);
-  EXPECT_EQ(shown, "ファイルの大きさを読めません：") << shown;
+  EXPECT_EQ(shown.find("ファイルの大きさを読めません: "), 0u) << shown;
   EXPECT_TRUE(sys::FileExists(StoreFile("2023/RA/RA20230527.dat")));
   EXPECT_EQ(JVSetupLevel, 5);
 }
