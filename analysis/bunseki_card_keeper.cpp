@@ -24,7 +24,7 @@ BunsekiCardKeeper::BunsekiCardKeeper(std::int32_t setting, std::function<StoreFa
 
 BunsekiCardKeeper::~BunsekiCardKeeper() {
   try {
-    Restore();
+    (void)Restore();
   } catch (...) {
     // A card that cannot be rebuilt stays as the store gives it; the run's
     // own failure is what the user is told.

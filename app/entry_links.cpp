@@ -64,7 +64,7 @@
 #include "store/windows/index_backfill.h"
 #include "store/windows/jv_download_form.h"
 #include "store/windows/realtime_fetch.h"
-#include "store/windows/store_faults_tell.h"
+#include "store/windows/store_faults_run.h"
 #include "views/windows/ay_kenkyu_form.h"
 #include "views/windows/kenkyu_open.h"
 #include "views/windows/uma2_form.h"
@@ -91,7 +91,7 @@ void LinkStoreWindows() {
   StoreWindowsEntry.OfferBloodlineSwitchOn = OfferBloodlineSwitchOn;
   StoreWindowsEntry.BuildRecentBloodlineIndex = BuildRecentBloodlineIndex;
   StoreWindowsEntry.ExtendBloodlineIndex = ExtendBloodlineIndex;
-  StoreWindowsEntry.TellStoreFaults = TellStoreFaults;
+  StoreWindowsEntry.DoAndTellStoreFaults = DoAndTellStoreFaults;
 }
 
 void LinkRaceCardWindows() {

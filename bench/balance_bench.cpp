@@ -63,7 +63,10 @@ std::int64_t WriteTickets(const std::string& year) {
 double BreakDown(const std::string& year) {
   const double start = NowSeconds();
   ShuushiLastHiduke = "00000000";
-  for (std::uint8_t kind = 0; kind <= 7; ++kind) benchmark::DoNotOptimize(CalcShuushiSummary(kind, year));
+  for (std::uint8_t kind = 0; kind <= 7; ++kind) {
+    StoreFaults damage;
+    benchmark::DoNotOptimize(CalcShuushiSummary(kind, year, damage));
+  }
   return NowSeconds() - start;
 }
 

@@ -59,7 +59,7 @@ CardChoice FindLargestCard() {
     CardKeibajou = 1;
     for (std::int32_t race = 1; race <= KaisaiRaceCount[1] && best.runners < kMaxCardRows; ++race) {
       CardRace = race;
-      MakeShutsuba(kCardForDisplay);
+      (void)MakeShutsuba(kCardForDisplay);
       if (RunnerCount > best.runners) best = {jyoCD, race, RunnerCount};
     }
   }

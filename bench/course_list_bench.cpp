@@ -26,7 +26,7 @@ bool OpenLargestCard() {
   if (card.race == 0) return false;
   CardKeibajou = 1;
   CardRace = card.race;
-  MakeShutsuba(kCardForDisplay);
+  (void)MakeShutsuba(kCardForDisplay);
   return true;
 }
 

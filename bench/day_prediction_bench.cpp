@@ -50,7 +50,7 @@ std::int64_t PredictDay() {
   WaitScope wait("全レース予想しています");
   IchinichiScope = kIchinichiFullRun;
   for (int v = 1; v <= std::min<int>(KaisaiCount, kDayTableVenues); ++v) IchinichiTarget[v] = true;
-  PredictAllRaces(false, DayPageRunView());
+  (void)PredictAllRaces(false, DayPageRunView());
   std::int64_t races = 0;
   for (const auto& venue : IchinichiInRun) races += std::count(venue.begin(), venue.end(), true);
   return races;

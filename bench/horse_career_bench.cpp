@@ -58,11 +58,11 @@ void Run(benchmark::State& state, bool warm) {
   UmaPanes[1].UmaPaneName = name;
   UmaPanes[1].UmaPaneKettou = id;
   ForgetStoreContents();
-  if (warm) LoadUmaPane(1);
+  if (warm) (void)LoadUmaPane(1);
   std::int64_t careers = 0;
   for (auto _ : state) {
     if (!warm) ForgetStoreContents();
-    LoadUmaPane(1);
+    (void)LoadUmaPane(1);
     benchmark::DoNotOptimize(UmaPanes[1].UmaPaneSenrekiCount);
     ++careers;
   }

@@ -42,11 +42,11 @@ std::int64_t DrawDay(benchmark::State* state, const std::string& folder) {
       if (state) state->PauseTiming();
       CardKeibajou = v;
       CardRace = r;
-      MakeShutsuba(kCardForDisplay);
+      (void)MakeShutsuba(kCardForDisplay);
       CardOpen = true;
       if (state) state->ResumeTiming();
       if (RunnerCount == 0) continue;
-      DrawShinbunPage(page, OpenShinbunCard(), "標準予想");
+      (void)DrawShinbunPage(page, OpenShinbunCard(), "標準予想");
       MakeShinbunSaveImage(page, RunnerCount, image);
       image.SaveToFile(folder + "/" + std::to_string(v) + "-" + std::to_string(r) + ".bmp");
       ++races;

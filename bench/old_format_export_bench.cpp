@@ -188,7 +188,7 @@ class BenchHost : public OldJravanCommandHost {
   void ArchiverMissing() override {}
   void BeginRun() override { BeginWait(kOldJravanBusy); }
   void EndRun() override { EndWait(); }
-  void TellFaults(const StoreFaults&) override {}
+  void RunAndTellFaults(const std::function<StoreFaults()>& run) override { (void)run(); }
   void Progress(const std::string&) override {}
   void ShowResult() override {}
   void SaveSettings() override {}

@@ -29,12 +29,12 @@ namespace {
 void OpenCard(const CardChoice& card) {
   CardKeibajou = 1;
   CardRace = card.race;
-  MakeShutsuba(kCardForDisplay);
+  (void)MakeShutsuba(kCardForDisplay);
   // The indices as 指数計算 computes them, whatever a saved prediction held.
   ShisuZumi = false;
   ShisuZumiPart = false;
   YosouZumi = false;
-  ComputeIndices(kYosouModeCard);
+  (void)ComputeIndices(kYosouModeCard);
   PaintYosouPage();
 }
 

@@ -66,7 +66,7 @@ std::vector<PastRun> CardPastRuns() {
   LoadCardDay(std::string(FieldText(races, RA::JyoCD)));
   CardKeibajou = 1;
   CardRace = 11;
-  MakeShutsuba(kCardForDisplay);
+  (void)MakeShutsuba(kCardForDisplay);
   std::vector<PastRun> runs;
   for (int row = 1; row <= RunnerCount; ++row) {
     for (int slot = 1; slot <= kGosouRuns; ++slot) {
@@ -169,7 +169,7 @@ std::int32_t BuildFullCard() {
   if (card.race == 0) return 0;
   CardKeibajou = 1;
   CardRace = card.race;
-  MakeShutsuba(kCardForDisplay);
+  (void)MakeShutsuba(kCardForDisplay);
   return RunnerCount;
 }
 
@@ -177,7 +177,7 @@ std::int32_t BuildFullCard() {
 void ComputeCard() {
   ShisuZumi = false;
   ShisuZumiPart = false;
-  ComputeIndices(kYosouModeCard);
+  (void)ComputeIndices(kYosouModeCard);
 }
 
 void ReportIndices(benchmark::State& state, std::int64_t cards, std::uint64_t files, std::uint64_t bytes,

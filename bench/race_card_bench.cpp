@@ -77,7 +77,7 @@ std::vector<int> DayRaces() {
 void Build(int num) {
   CardKeibajou = 1;
   CardRace = num;
-  MakeShutsuba(kCardForDisplay);
+  (void)MakeShutsuba(kCardForDisplay);
 }
 
 // The rows of race num's card as the card shown builds them: its lookups

@@ -118,7 +118,7 @@ void UpdateWeek(benchmark::State& state, bool warm) {
     return UpdateRankings(items);
   };
   ForgetStoreContents();
-  if (warm) run();
+  if (warm) (void)run();
   std::int32_t days = 0;
   for (auto _ : state) {
     if (!warm) ForgetStoreContents();

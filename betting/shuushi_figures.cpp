@@ -37,16 +37,16 @@ void CreditRace(std::uint8_t kind, const SettledFile& file, ShuushiRowIndex& ind
 }
 
 // The damage of the store files told instead of a total: false.
-bool Damaged(const StoreFaults& damaged, std::string* error, StoreFaults* damage) {
+bool Damaged(const StoreFaults& damaged, std::string* error, StoreFaults& damage) {
   if (error) *error = damaged.Text();
-  if (damage) damage->Add(damaged);
+  damage.Add(damaged);
   return false;
 }
 
 }  // namespace
 
-bool CalcShuushiBreakdown(std::uint8_t kind, const std::string& year, std::string* error,
-                          std::vector<LineFault>* faults, StoreFaults* damage) {
+bool CalcShuushiBreakdown(std::uint8_t kind, const std::string& year, StoreFaults& damage, std::string* error,
+                          std::vector<LineFault>* faults) {
   ShuushiRows.clear();
   ShuushiRowIndex index;
   if (kind == kShuushiShurui)
@@ -141,8 +141,8 @@ bool TotalSettledFiles(const std::vector<const SettledFile*>& files, std::string
 
 }  // namespace
 
-bool CalcShuushiPeriods(std::uint8_t kind, const std::string& year, std::string* error,
-                        std::vector<LineFault>* faults, StoreFaults* damage) {
+bool CalcShuushiPeriods(std::uint8_t kind, const std::string& year, StoreFaults& damage, std::string* error,
+                        std::vector<LineFault>* faults) {
   ShuushiRows.assign(kind == 0 ? 12 : 10, ShuushiRow{});
   // The folder is settled once; each month or racecourse takes its files by
   // the race key of their names (NK + yyyymmdd + racecourse + race + ".dat").
@@ -179,10 +179,10 @@ bool CalcShuushiPeriods(std::uint8_t kind, const std::string& year, std::string*
   return true;
 }
 
-bool CalcShuushiSummary(std::uint8_t kind, const std::string& year, std::string* error,
-                        std::vector<LineFault>* faults, StoreFaults* damage) {
-  if (kind == 0 || kind == 6) return CalcShuushiPeriods(kind, year, error, faults, damage);
-  return CalcShuushiBreakdown(kind, year, error, faults, damage);
+bool CalcShuushiSummary(std::uint8_t kind, const std::string& year, StoreFaults& damage, std::string* error,
+                        std::vector<LineFault>* faults) {
+  if (kind == 0 || kind == 6) return CalcShuushiPeriods(kind, year, damage, error, faults);
+  return CalcShuushiBreakdown(kind, year, damage, error, faults);
 }
 
 namespace {

@@ -21,17 +21,17 @@ namespace tavrin {
 // No breakdown leaves a race out silently: a payout file that cannot be
 // read or whose damage touches a race with counted tickets (of kinds 1 to 5
 // also a runner file whose damage touches it) makes it false, with every
-// such file of the year in damage (when given) and its text in error.
-bool CalcShuushiBreakdown(std::uint8_t kind, const std::string& year, std::string* error = nullptr,
-                          std::vector<LineFault>* faults = nullptr, StoreFaults* damage = nullptr);
+// such file of the year in damage and its text in error.
+bool CalcShuushiBreakdown(std::uint8_t kind, const std::string& year, StoreFaults& damage,
+                          std::string* error = nullptr, std::vector<LineFault>* faults = nullptr);
 // Fills ShuushiRows with the months (kind 0) or racecourses (kind 6) of year
 // from the totals of their ticket files; false with error on a failure, and
 // with damage as above for the payout files.
-bool CalcShuushiPeriods(std::uint8_t kind, const std::string& year, std::string* error = nullptr,
-                        std::vector<LineFault>* faults = nullptr, StoreFaults* damage = nullptr);
+bool CalcShuushiPeriods(std::uint8_t kind, const std::string& year, StoreFaults& damage,
+                        std::string* error = nullptr, std::vector<LineFault>* faults = nullptr);
 // The rows of a breakdown of any kind (0 to 7), in the order they were made.
-bool CalcShuushiSummary(std::uint8_t kind, const std::string& year, std::string* error = nullptr,
-                        std::vector<LineFault>* faults = nullptr, StoreFaults* damage = nullptr);
+bool CalcShuushiSummary(std::uint8_t kind, const std::string& year, StoreFaults& damage,
+                        std::string* error = nullptr, std::vector<LineFault>* faults = nullptr);
 
 // Sorts ShuushiRows by grid column 0 to 6 (rows equal in the column's keys
 // keep their order).

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "core/shared_files.h"
+#include "core/shown_fault.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 
@@ -26,7 +27,10 @@ std::string FileFault::Text() const {
   return "";
 }
 
-void ShowFileFault(const FileFault& fault) { ShowErrorBox(fault.Text()); }
+void ShowFileFault(const FileFault& fault) {
+  // A store file's fault names the file as the user finds it there.
+  ShowErrorBox(IsStorePath(fault.path) ? ShownFaultText(fault.Text(), fault.path) : fault.Text());
+}
 
 FileFault OperationFault(const std::string& path, FileOperation operation, int error) {
   FileFault::Kind kind = FileFault::Kind::kOpen;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/shell_operation.h"
+#include "core/shown_fault.h"
 #include "core/wait.h"
 #include "sys/fs.h"
 #include "sys/io_status.h"
@@ -37,7 +38,8 @@ bool OpenTextT(const std::string& path) { return OpenText(TextT, path); }
 bool OpenTextT2(const std::string& path) { return OpenText(TextT2, path); }
 
 void ShowFileError(const std::string& path, int errorNumber, FileOperation operation) {
-  ShowErrorBox(FileErrorText(path, errorNumber, operation));
+  const std::string text = FileErrorText(path, errorNumber, operation);
+  ShowErrorBox(IsStorePath(path) ? ShownFaultText(text, path) : text);
 }
 
 std::string FileErrorText(const std::string& path, int errorNumber, FileOperation operation) {

@@ -121,46 +121,49 @@ PassEnd RunPass(OldJravanCommandHost& host, std::int32_t index, const std::strin
     if (answer == 2) start = {count >= 2 ? 1 : 0, '0'};
   }
 
-  host.BeginRun();
-  BeginResults();
   bool cancelled = false;
   // A day with an archive that could not be written, or not made for a
   // damaged store file, ends the run, and the marker stays before it: the
   // next run makes that day again.
   bool failed = false;
-  StoreFaults faults;
   bool moved = false;
-  if (start.n >= 0 && count > 0) {
-    std::vector<std::string> dates;
-    for (const std::string& line : lines) dates.push_back(Date(line));
-    const std::int32_t runOldest = OldJravanNewestRunOldest(dates);
-    const std::int32_t total = std::min(start.n, count - 1) + 1;
-    for (std::int32_t i = total - 1; i >= 0; --i) {
-      const std::string& line = lines[static_cast<std::size_t>(i)];
-      const OldJravanDayRequest request{Date(line), VenuesOfLine(line), start.mode, i == runOldest, i == 0};
-      OldJravanDayOutcome outcome = host.Generate(WithProgress(host, request, total - i, total));
-      if (!TakeOutcome(outcome, faults)) {
-        failed = true;
-        break;
+  host.RunAndTellFaults([&] {
+    host.BeginRun();
+    BeginResults();
+    cancelled = failed = false;
+    StoreFaults faults;
+    if (start.n >= 0 && count > 0) {
+      std::vector<std::string> dates;
+      for (const std::string& line : lines) dates.push_back(Date(line));
+      const std::int32_t runOldest = OldJravanNewestRunOldest(dates);
+      const std::int32_t total = std::min(start.n, count - 1) + 1;
+      for (std::int32_t i = total - 1; i >= 0; --i) {
+        const std::string& line = lines[static_cast<std::size_t>(i)];
+        const OldJravanDayRequest request{Date(line), VenuesOfLine(line), start.mode, i == runOldest, i == 0};
+        OldJravanDayOutcome outcome = host.Generate(WithProgress(host, request, total - i, total));
+        if (!TakeOutcome(outcome, faults)) {
+          failed = true;
+          break;
+        }
+        if (OldJravanMarkerAfterDay(request.date, outcome.result)) {
+          host.SaveSettings();
+          moved = true;
+        }
+        if (WaitCancel) {
+          cancelled = true;
+          break;
+        }
+        if (start.mode == 'D') start.mode = '?';
       }
-      if (OldJravanMarkerAfterDay(request.date, outcome.result)) {
-        host.SaveSettings();
-        moved = true;
-      }
-      if (WaitCancel) {
-        cancelled = true;
-        break;
-      }
-      if (start.mode == 'D') start.mode = '?';
     }
-  }
-  if (!cancelled && !failed && newest && days.specialFirst) {
-    OldJravanDayOutcome outcome = host.Generate(WithProgress(host, {"00000000", 0, '0', false, false}, 1, 1));
-    failed = !TakeOutcome(outcome, faults);
-    cancelled = WaitCancel;
-  }
-  host.EndRun();
-  host.TellFaults(faults);
+    if (!cancelled && !failed && newest && days.specialFirst) {
+      OldJravanDayOutcome outcome = host.Generate(WithProgress(host, {"00000000", 0, '0', false, false}, 1, 1));
+      failed = !TakeOutcome(outcome, faults);
+      cancelled = WaitCancel;
+    }
+    host.EndRun();
+    return faults;
+  });
   // A pass that wrote no day leaves the marker as it found it: the year begun
   // on a first run would make the next run start at the year's first day.
   if (failed && !moved && (OJLastDate != markerDate || OJLastKind != markerKind)) {
@@ -267,60 +270,64 @@ void RunOldJravanKonshuu(OldJravanCommandHost& host) {
 
 void GenerateOldJravanRows(OldJravanCommandHost& host, const std::vector<OldJravanGridRow>& rows,
                            const std::string& year, std::int32_t bottomRow, std::int32_t topRow) {
-  host.BeginRun();
-  BeginResults();
-  const std::int32_t rowCount = static_cast<std::int32_t>(rows.size());
-  const std::int32_t q = rowCount > 1 && rows[1].weekday == "特" ? 2 : 1;
-  // The newest run: from row q down while each row is the day before the last.
-  std::int32_t runOldest = -1;
-  if (q < rowCount) {
-    std::int32_t at = q;
-    std::string previous = OldJravanRowDate(rows[static_cast<std::size_t>(q)], year);
-    while (at + 1 < rowCount && previous.size() == 8) {
-      const std::string next = OldJravanRowDate(rows[static_cast<std::size_t>(at + 1)], year);
-      if (next.size() != 8 || next != DateMinusDays(previous, 1)) break;
-      previous = next;
-      ++at;
-    }
-    if (at > q) runOldest = at;
-  }
   bool stopped = false;
-  bool failed = false;  // a day with an archive that could not be written (or made) ends the run
-  StoreFaults faults;
-  const std::int32_t bottom = std::min(bottomRow, rowCount - 1);
-  const std::int32_t top = std::max(topRow, 1);
-  const std::int32_t total = std::max(bottom - top + 1, 0);
-  for (std::int32_t r = bottom; r >= top; --r) {
-    const OldJravanGridRow& row = rows[static_cast<std::size_t>(r)];
-    const std::int32_t done = bottom - r + 1;
-    if (row.weekday == "特") {
-      bool make = OJDataTT == 1;
-      if (!make && host.AskYesNo({"現在、画面右側の「特別登録出馬表」の生成欄に", "チェックが入っていませんが",
-                                  "特別登録出馬表の生成をおこないますか？"})) {
-        make = true;
+  host.RunAndTellFaults([&] {
+    host.BeginRun();
+    BeginResults();
+    const std::int32_t rowCount = static_cast<std::int32_t>(rows.size());
+    const std::int32_t q = rowCount > 1 && rows[1].weekday == "特" ? 2 : 1;
+    // The newest run: from row q down while each row is the day before the last.
+    std::int32_t runOldest = -1;
+    if (q < rowCount) {
+      std::int32_t at = q;
+      std::string previous = OldJravanRowDate(rows[static_cast<std::size_t>(q)], year);
+      while (at + 1 < rowCount && previous.size() == 8) {
+        const std::string next = OldJravanRowDate(rows[static_cast<std::size_t>(at + 1)], year);
+        if (next.size() != 8 || next != DateMinusDays(previous, 1)) break;
+        previous = next;
+        ++at;
       }
-      if (make) {
-        const std::uint8_t saved = OJDataTT;
-        OJDataTT = 1;
-        OldJravanDayOutcome outcome = host.Generate(WithProgress(host, {"00000000", 0, '0', false, false}, done, total));
-        OJDataTT = saved;
+      if (at > q) runOldest = at;
+    }
+    stopped = false;
+    bool failed = false;  // a day with an archive that could not be written (or made) ends the run
+    StoreFaults faults;
+    const std::int32_t bottom = std::min(bottomRow, rowCount - 1);
+    const std::int32_t top = std::max(topRow, 1);
+    const std::int32_t total = std::max(bottom - top + 1, 0);
+    for (std::int32_t r = bottom; r >= top; --r) {
+      const OldJravanGridRow& row = rows[static_cast<std::size_t>(r)];
+      const std::int32_t done = bottom - r + 1;
+      if (row.weekday == "特") {
+        bool make = OJDataTT == 1;
+        if (!make && host.AskYesNo({"現在、画面右側の「特別登録出馬表」の生成欄に", "チェックが入っていませんが",
+                                    "特別登録出馬表の生成をおこないますか？"})) {
+          make = true;
+        }
+        if (make) {
+          const std::uint8_t saved = OJDataTT;
+          OJDataTT = 1;
+          OldJravanDayOutcome outcome =
+              host.Generate(WithProgress(host, {"00000000", 0, '0', false, false}, done, total));
+          OJDataTT = saved;
+          failed = !TakeOutcome(outcome, faults);
+        }
+      } else if (row.weekday != " ") {
+        std::uint8_t venues = 0;
+        for (const std::string& cell : row.venues) venues += cell != " " && cell != "0" ? 1 : 0;
+        const OldJravanDayRequest request{OldJravanRowDate(row, year), venues, '0', r == runOldest, r == q};
+        OldJravanDayOutcome outcome = host.Generate(WithProgress(host, request, done, total));
         failed = !TakeOutcome(outcome, faults);
       }
-    } else if (row.weekday != " ") {
-      std::uint8_t venues = 0;
-      for (const std::string& cell : row.venues) venues += cell != " " && cell != "0" ? 1 : 0;
-      const OldJravanDayRequest request{OldJravanRowDate(row, year), venues, '0', r == runOldest, r == q};
-      OldJravanDayOutcome outcome = host.Generate(WithProgress(host, request, done, total));
-      failed = !TakeOutcome(outcome, faults);
+      if (failed) break;
+      if (WaitCancel) {
+        stopped = true;
+        break;
+      }
     }
-    if (failed) break;
-    if (WaitCancel) {
-      stopped = true;
-      break;
-    }
-  }
-  host.EndRun();
-  host.TellFaults(faults);
+    host.EndRun();
+    return faults;
+  });
   host.ShowResult();
   if (!stopped) host.FocusClose();
 }
@@ -339,14 +346,16 @@ void RunOldJravanMasshou(OldJravanCommandHost& host, const std::string& year) {
                       "まとめて生成したい場合に、このボタンをお使いください。"})) {
     return;
   }
-  host.BeginRun();
-  OldJravanResultLines.clear();
-  OldJravanShortage = false;
-  host.Progress(year + "年");
-  StoreFaults faults;
-  OldJravanResultLines = host.Masshou(year, faults);
-  host.EndRun();
-  host.TellFaults(faults);
+  host.RunAndTellFaults([&] {
+    host.BeginRun();
+    OldJravanResultLines.clear();
+    OldJravanShortage = false;
+    host.Progress(year + "年");
+    StoreFaults faults;
+    OldJravanResultLines = host.Masshou(year, faults);
+    host.EndRun();
+    return faults;
+  });
   host.ShowResult();
   host.FocusClose();
 }

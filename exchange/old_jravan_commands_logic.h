@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -56,9 +57,10 @@ class OldJravanCommandHost {
   // The busy window with its message, the machine kept awake; and their end.
   virtual void BeginRun() = 0;
   virtual void EndRun() = 0;
-  // Tells what a run met of damaged store files (nothing when none), once,
-  // after the busy window, before the result list.
-  virtual void TellFaults(const StoreFaults& faults) = 0;
+  // Does run (which begins and ends the busy window) and tells what it met
+  // of damaged store files (nothing when none), once, after the busy
+  // window, before the result list; run once more after a mend.
+  virtual void RunAndTellFaults(const std::function<StoreFaults()>& run) = 0;
   // The line under the busy window's message: the day and kind under way.
   virtual void Progress(const std::string& text) = 0;
   virtual void ShowResult() = 0;

@@ -14,7 +14,7 @@ struct IndexCollection {
   CheckedRaceIndex::State state = CheckedRaceIndex::kSound;  // the subject's race index
   // Everything met of damaged store files: the subject's index, the day
   // files of its runs and the horses' indexes the runs read; the window
-  // tells it once (store/windows/store_faults_tell.h).
+  // tells it once (store/windows/store_faults_run.h).
   StoreFaults faults;
   bool Read() const { return state == CheckedRaceIndex::kSound; }
 };

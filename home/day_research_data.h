@@ -18,7 +18,7 @@ std::int32_t DayRacesRun();
 // without the payout file; of a payout file that is damaged (also one that
 // lost the payouts of races with final results) or cannot be read, none,
 // its damage in faults.
-struct DayPayouts {
+struct [[nodiscard]] DayPayouts {
   std::int64_t count = 0;
   StoreFaults faults;
 };

@@ -13,7 +13,7 @@
 
 namespace tavrin {
 
-struct RankUpdateResult {
+struct [[nodiscard]] RankUpdateResult {
   // The user was asked and said yes: the rankings on disk may have changed.
   bool ran = false;
   // Race days processed, and whether the user stopped the update between

@@ -14,7 +14,7 @@ namespace tavrin {
 // At most this many hits are held.
 inline constexpr std::size_t kMaxUmaSearchHits = 5000;
 
-struct UmaSearchResult {
+struct [[nodiscard]] UmaSearchResult {
   // Each hit: the 36-byte name field and the 10-digit id, sorted by name
   // with ヴ after the matching ウ.
   std::vector<std::string> hits;

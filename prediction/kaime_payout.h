@@ -91,14 +91,13 @@ KaimeSettlement SettleCombos(const KaimeHRRecord& hr, KaimeBet bet, const std::v
 // faults (when given); the rest of its file still counts. A ticket file that
 // cannot be read, or a payout file that cannot be read or whose damage
 // touches a race with counted tickets (store/day_files.h), stops the total:
-// error gets the message, damage (when given) the payout file's fault for
-// the window to tell, and ShuushiTotals keep their values.
-bool CalcKaimeShuushi(const std::string& pattern, bool withUnsettled, std::string* error = nullptr,
-                      std::vector<LineFault>* faults = nullptr, StoreFaults* damage = nullptr);
+// error gets the message, damage the payout file's fault for the window to
+// tell, and ShuushiTotals keep their values.
+bool CalcKaimeShuushi(const std::string& pattern, bool withUnsettled, StoreFaults& damage, std::string* error = nullptr,
+                      std::vector<LineFault>* faults = nullptr);
 // The same over the ticket files names of folder, in their order.
 bool CalcKaimeShuushiFiles(const std::string& folder, const std::vector<std::string>& names, bool withUnsettled,
-                           std::string* error = nullptr, std::vector<LineFault>* faults = nullptr,
-                           StoreFaults* damage = nullptr);
+                           StoreFaults& damage, std::string* error = nullptr, std::vector<LineFault>* faults = nullptr);
 
 // The race key (16) of a ticket file name NK<date><course><race>.dat.
 std::string KaimeFileRaceKey(const std::string& fileName);

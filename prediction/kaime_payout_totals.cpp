@@ -190,15 +190,15 @@ bool TotalFile(const std::string& folder, const std::string& name, bool withUnse
 
 }  // namespace
 
-bool CalcKaimeShuushi(const std::string& pattern, bool withUnsettled, std::string* error,
-                      std::vector<LineFault>* faults, StoreFaults* damage) {
+bool CalcKaimeShuushi(const std::string& pattern, bool withUnsettled, StoreFaults& damage, std::string* error,
+                      std::vector<LineFault>* faults) {
   const std::string folder = YosouDir + "/" + RaceKey(pattern).Year() + "/NK";
-  return CalcKaimeShuushiFiles(folder, KaimeFileNames(folder, "NK" + pattern + ".dat"), withUnsettled, error, faults,
-                               damage);
+  return CalcKaimeShuushiFiles(folder, KaimeFileNames(folder, "NK" + pattern + ".dat"), withUnsettled, damage, error,
+                               faults);
 }
 
 bool CalcKaimeShuushiFiles(const std::string& folder, const std::vector<std::string>& names, bool withUnsettled,
-                           std::string* error, std::vector<LineFault>* faults, StoreFaults* damage) {
+                           StoreFaults& damage, std::string* error, std::vector<LineFault>* faults) {
   Totals t;
   t.lastHiduke = ShuushiLastHiduke;
   std::string message;
@@ -208,7 +208,7 @@ bool CalcKaimeShuushiFiles(const std::string& folder, const std::vector<std::str
   for (const std::string& name : names)
     if (!TotalFile(folder, name, withUnsettled, payouts, t, found, message, damaged)) {
       if (error) *error = message;
-      if (damage) damage->Add(damaged);
+      damage.Add(damaged);
       return false;
     }
   if (faults) faults->insert(faults->end(), found.begin(), found.end());

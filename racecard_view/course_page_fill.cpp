@@ -6,6 +6,7 @@
 #include "core/dates.h"
 #include "core/finishing_counts.h"
 #include "core/folders.h"
+#include "core/links.h"
 #include "core/main_form.h"
 #include "core/run_state.h"
 #include "core/text_routines.h"
@@ -16,6 +17,7 @@
 #include "racecard/windows/card_making.h"
 #include "racecard_view/course_list_view.h"
 #include "racecard_view/course_page.h"
+#include "store/windows/entry.h"
 #include "sys/fs.h"
 #include "ui/strings.h"
 
@@ -181,7 +183,7 @@ void BuildCourseRaceList() {
   if (!p) return;
   // The list and its figures leave out the races of damaged day files: told
   // once, and the list made once more when they were mended.
-  DoAndTellStoreFaults([p] { return CollectCourseRaceList(p); });
+  DoAndTellStoreFaultsLinked([p] { return CollectCourseRaceList(p); });
 }
 
 void ShowCoursePage() {

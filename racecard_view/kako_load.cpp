@@ -1,5 +1,6 @@
 // Building the past-ten-years rows of the open race.
 #include "core/main_form.h"
+#include "core/links.h"
 #include "core/race_key.h"
 #include "core/text_routines.h"
 #include "core/wait_form.h"
@@ -8,6 +9,7 @@
 #include "racecard/race_card_state.h"
 #include "racecard/windows/card_making.h"
 #include "racecard_view/kako_page.h"
+#include "store/windows/entry.h"
 #include "ui/application.h"
 
 namespace tavrin {
@@ -84,7 +86,7 @@ void LoadKakoTrend() {
   // The trend ends at a year a damaged day file keeps from being told;
   // that is told once, and the trend made once more when the files were
   // mended.
-  DoAndTellStoreFaults([page] { return FillKakoRows(page); });
+  DoAndTellStoreFaultsLinked([page] { return FillKakoRows(page); });
 }
 
 }  // namespace tavrin

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/links.h"
 #include "core/main_form.h"
 #include "core/run_state.h"
 #include "core/text_routines.h"
@@ -235,19 +236,21 @@ bool LoadOddsTab() {
   page->CommentMemo2.Lines.Clear();
   MainForm->Repaint();
   page->OKaimeBtn.Enabled = !MokuyouCard;
-  StoreFaults faults;
-  if (KakoOddsMode)
-    LoadJikeiretsuOdds(faults);
-  else
-    LoadRaceOdds(0, faults);
-  SortYosouRows();
-  LoadChoukyou(faults);
-  if (!CommentLoaded) LoadComments();
-  ShowOddsGrids();
-  ShowChoukyou();
-  ShowComments();
-  MainForm->Repaint();
-  CallLink(StoreWindowsEntry.TellStoreFaults, faults);
+  DoAndTellStoreFaultsLinked([] {
+    StoreFaults faults;
+    if (KakoOddsMode)
+      LoadJikeiretsuOdds(faults);
+    else
+      LoadRaceOdds(0, faults);
+    SortYosouRows();
+    LoadChoukyou(faults);
+    if (!CommentLoaded) LoadComments();
+    ShowOddsGrids();
+    ShowChoukyou();
+    ShowComments();
+    if (MainForm) MainForm->Repaint();
+    return faults;
+  });
   return true;
 }
 

@@ -5,6 +5,7 @@
 #include "betting/windows/entry.h"
 #include "core/dates.h"
 #include "core/hour_glass.h"
+#include "core/links.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
 #include "core/run_state.h"
@@ -78,13 +79,15 @@ void SetChoukyouSource(std::uint8_t source) {
   UIReadyGuard busy;
   ChoukyouSource = source;
   if (!SaveIniFile()) ReportIniWriteFailure();
-  StoreFaults faults;
-  if (source == 1 && !HanroLoaded) {
-    HourGlassCursor wait;
-    LoadHanroForCard(faults);
-  }
-  ShowChoukyou();
-  CallLink(StoreWindowsEntry.TellStoreFaults, faults);
+  DoAndTellStoreFaultsLinked([source] {
+    StoreFaults faults;
+    if (source == 1 && !HanroLoaded) {
+      HourGlassCursor wait;
+      LoadHanroForCard(faults);
+    }
+    ShowChoukyou();
+    return faults;
+  });
 }
 
 }  // namespace
@@ -173,19 +176,21 @@ void KOLKoushinBtnClick() {
   FocusIfVisible(page->OddsGrid);
   if (!UIReady || !CardOpen) return;
   UIReadyGuard busy;
-  StoreFaults faults;
-  {
-    HourGlassCursor wait;
-    LoadRaceOdds(0, faults);
-    SortYosouRows();
-    LoadChoukyouKOL(faults);
-    CommentLoaded = false;
-    LoadComments();
-  }
-  ShowOddsGrids();
-  ShowChoukyou();
-  ShowComments();
-  CallLink(StoreWindowsEntry.TellStoreFaults, faults);
+  DoAndTellStoreFaultsLinked([] {
+    StoreFaults faults;
+    {
+      HourGlassCursor wait;
+      LoadRaceOdds(0, faults);
+      SortYosouRows();
+      LoadChoukyouKOL(faults);
+      CommentLoaded = false;
+      LoadComments();
+    }
+    ShowOddsGrids();
+    ShowChoukyou();
+    ShowComments();
+    return faults;
+  });
 }
 
 void HanroKoushinBtnClick() {
@@ -212,13 +217,15 @@ void HanroKoushinBtnClick() {
   // The question comes again until a first import has brought something.
   if (first && !arrived) from = kNeverImported;
   if (!arrived || ChoukyouSource != 1) return;
-  StoreFaults faults;
-  {
-    HourGlassCursor wait;
-    LoadHanroForCard(faults);
-  }
-  ShowChoukyou();
-  CallLink(StoreWindowsEntry.TellStoreFaults, faults);
+  DoAndTellStoreFaultsLinked([] {
+    StoreFaults faults;
+    {
+      HourGlassCursor wait;
+      LoadHanroForCard(faults);
+    }
+    ShowChoukyou();
+    return faults;
+  });
 }
 
 void ChoukyouJBtnClick() { SetChoukyouSource(1); }

@@ -25,6 +25,7 @@
 #include "racecard_view/jikkyou_panel.h"
 #include "racecard_view/pace_page.h"
 #include "racecard_view/yosou_page.h"
+#include "store/windows/entry.h"
 
 namespace tavrin {
 
@@ -72,7 +73,7 @@ void ComputeIndicesAndRefresh(bool interactive) {
   if (MainForm) {
     const ui::TTabSheet* sub = MainForm->ShutsuPage.ActivePage();
     if (sub == &MainForm->YosouSht) ShowPredictionInfo();
-    if (sub == &MainForm->TenkaiSht) DoAndTellStoreFaults(ShowPaceTab);
+    if (sub == &MainForm->TenkaiSht) DoAndTellStoreFaultsLinked([] { return ShowPaceTab(); });
     MainForm->Repaint();
   }
   if (IchinichiZumi) CallLink(HomeEntry.ShowDayGridRow, CardKeibajou, CardRace);

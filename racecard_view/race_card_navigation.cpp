@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/hour_glass.h"
+#include "core/links.h"
 #include "core/main_form.h"
 #include "core/run_state.h"
 #include "core/settings.h"
@@ -31,6 +32,7 @@
 #include "racecard_view/taisen_page.h"
 #include "racecard_view/yosou_rows.h"
 #include "settings_editor/entry.h"
+#include "store/windows/entry.h"
 
 namespace tavrin {
 namespace {
@@ -174,7 +176,7 @@ void BabaBoxSelect() {
     return;
   }
   UIReadyGuard busy;
-  DoAndTellStoreFaults(ApplyBabaSelection);
+  DoAndTellStoreFaultsLinked([] { return ApplyBabaSelection(); });
 }
 
 StoreFaults ApplyBabaSelection() {

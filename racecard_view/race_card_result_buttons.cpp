@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/main_form.h"
+#include "core/links.h"
 #include "core/message_windows.h"
 #include "core/run_state.h"
 #include "core/shared_files.h"
@@ -87,7 +88,7 @@ void KekkaBtnClick() {
     UIReadyGuard busy;
     header->BabaBox.SetItemIndex(going);
     if (MainForm) MainForm->Update();
-    DoAndTellStoreFaults(ApplyBabaSelection);
+    DoAndTellStoreFaultsLinked([] { return ApplyBabaSelection(); });
   }
   if (MainForm) MainForm->Repaint();
   StoreRaceMarks(kYosouModeCard);

@@ -7,6 +7,7 @@
 
 #include "betting/windows/entry.h"
 #include "core/hour_glass.h"
+#include "core/links.h"
 #include "core/main_form.h"
 #include "core/message_windows.h"
 #include "core/run_state.h"
@@ -44,6 +45,7 @@
 #include "racecard_view/shisu_cells.h"
 #include "racecard_view/taisen_page.h"
 #include "racecard_view/yosou_rows.h"
+#include "store/windows/entry.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "ui/application.h"
@@ -166,7 +168,7 @@ void OpenRaceCard(std::int32_t mode) {
   UIReadyGuard ready;
   // Once for the build, after the busy window; a mended file (an index
   // built again, the day fetched again) gives the card once more.
-  DoAndTellStoreFaults([mode] { return OpenRaceCardUntold(mode); });
+  DoAndTellStoreFaultsLinked([mode] { return OpenRaceCardUntold(mode); });
 }
 
 void SelectGosouImage() {
@@ -207,12 +209,12 @@ void ShowShutsuSubPage() {
   } else if (SubPageIs(f.ShisuSht)) {
     if (ui::TImage* image = ShisuImage()) PaintTargetImg = image;
   } else if (SubPageIs(f.TaisenSht)) {
-    DoAndTellStoreFaults([] {
+    DoAndTellStoreFaultsLinked([] {
       HourGlassCursor wait;
       return BuildTaisenPage();
     });
   } else if (SubPageIs(f.TenkaiSht)) {
-    DoAndTellStoreFaults([] {
+    DoAndTellStoreFaultsLinked([] {
       HourGlassCursor wait;
       return ShowPaceTab();
     });

@@ -39,7 +39,7 @@ bool ReplaceFile(const std::string& path, const std::string& entries) {
   const std::string temp = path.substr(0, path.rfind('/') + 1) + sys::TempFileName();
   sys::ByteFile file;
   if (const sys::IoStatus opened = file.Open(temp, sys::ByteFile::Mode::kCreate); !opened)
-    return FailStore(temp, FileOperation::kOpen, opened.Error());
+    return FailStore(temp, FileOperation::kWrite, opened.Error());
   sys::IoStatus done = file.Write(entries.data(), entries.size());
   FileOperation operation = FileOperation::kWrite;
   file.Close();
@@ -123,7 +123,7 @@ bool RaceIndexCache::WriteFile(const std::string& path, std::string_view inserts
     entry.reset();
   } else {
     if (const sys::IoStatus opened = OpenOrCreate(path, file); !opened)
-      return FailStore(path, FileOperation::kOpen, opened.Error());
+      return FailStore(path, FileOperation::kWrite, opened.Error());
     const sys::IoResult<std::uint64_t> measured = file.Size();
     if (!measured) return FailStore(path, FileOperation::kSize, measured.Error());
     size = *measured;

@@ -10,7 +10,7 @@
 // ".damaged") is damaged too, not a file without entries. A damaged index
 // is never taken as entries; what is wrong comes back as a value, with what
 // its rebuild needs, and the window that asked tells it
-// (store/windows/store_faults_tell.h).
+// (store/windows/store_faults_run.h).
 #pragma once
 
 #include <string>

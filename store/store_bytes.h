@@ -2,7 +2,7 @@
 // goes through the store's reader (store_file_read.h), so that a file the
 // store wrote is held against the catalogue before a byte of it is taken,
 // and what the read met comes back in the caller's faults, for the window
-// of its action to tell (store/windows/store_faults_tell.h).
+// of its action to tell (store/windows/store_faults_run.h).
 #pragma once
 
 #include <memory>

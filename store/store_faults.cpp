@@ -1,6 +1,8 @@
 #include "store/store_faults.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <utility>
 
 #include "core/shared_files.h"
 
@@ -15,10 +17,15 @@ void StoreFaults::Note(const RaceDayFiles& day) {
   for (const FileFault& fault : day.Faults()) Note(fault, day.date);
 }
 
+void StoreFaults::Keep(const FileFault& fault, const std::string& date) {
+  files_.push_back(fault);
+  days_.push_back(date);
+  if (!date.empty() && (oldestDay_.empty() || date < oldestDay_)) oldestDay_ = date;
+}
+
 void StoreFaults::Note(const FileFault& fault, const std::string& date) {
   if (!fault.Failed() || Listed(fault.path)) return;
-  files_.push_back(fault);
-  if (!date.empty() && (oldestDay_.empty() || date < oldestDay_)) oldestDay_ = date;
+  Keep(fault, date);
 }
 
 void StoreFaults::Note(const CheckedRaceIndex& index, RaceIndexKind kind, const std::string& code) {
@@ -28,13 +35,19 @@ void StoreFaults::Note(const CheckedRaceIndex& index, RaceIndexKind kind, const 
 }
 
 void StoreFaults::Add(const StoreFaults& other) {
-  for (const FileFault& fault : other.files_) {
-    if (Listed(fault.path)) continue;
-    files_.push_back(fault);
-  }
-  if (!other.oldestDay_.empty() && (oldestDay_.empty() || other.oldestDay_ < oldestDay_)) oldestDay_ = other.oldestDay_;
+  for (std::size_t i = 0; i < other.files_.size(); ++i)
+    if (!Listed(other.files_[i].path)) Keep(other.files_[i], other.days_[i]);
   for (const IndexFault& fault : other.indexes_)
     if (!Listed(fault.path)) indexes_.push_back(fault);
+}
+
+StoreFaults StoreFaults::TakeOut(const std::vector<std::string>& paths) {
+  auto named = [&](const std::string& path) { return std::find(paths.begin(), paths.end(), path) != paths.end(); };
+  StoreFaults taken, kept;
+  for (std::size_t i = 0; i < files_.size(); ++i) (named(files_[i].path) ? taken : kept).Keep(files_[i], days_[i]);
+  for (const IndexFault& fault : indexes_) (named(fault.path) ? taken : kept).indexes_.push_back(fault);
+  *this = std::move(kept);
+  return taken;
 }
 
 std::string StoreFaults::Text() const {

@@ -1,6 +1,6 @@
 // What one action of a window met of damaged store files, gathered by the
 // engine's readers and handed back to the window, which tells it once
-// (store/windows/store_faults_tell.h): the race-day files (day_files.h)
+// (store/windows/store_faults_run.h): the race-day files (day_files.h)
 // and the race indexes (race_index_read.h), each file once, in the order
 // they were met.
 //
@@ -8,7 +8,7 @@
 //   RaceDayFiles day = ReadRaceDayFiles(date, "01", kRunnerFile);
 //   faults.Note(day);
 //   ...
-//   return {figures, faults};   // the window: TellStoreFaults(faults)
+//   return {figures, faults};   // the window: DoAndTellStoreFaults
 #pragma once
 
 #include <string>
@@ -27,7 +27,7 @@ struct IndexFault {
   IndexRebuild rebuild;
 };
 
-class StoreFaults {
+class [[nodiscard]] StoreFaults {
  public:
   // The faults of the kinds day was read for.
   void Note(const RaceDayFiles& day);
@@ -38,6 +38,8 @@ class StoreFaults {
   // offered to be built again).
   void Note(const CheckedRaceIndex& index, RaceIndexKind kind, const std::string& code);
   void Add(const StoreFaults& other);
+  // Takes the faults of the files at paths out of these and returns them.
+  StoreFaults TakeOut(const std::vector<std::string>& paths);
 
   bool Any() const { return !files_.empty() || !indexes_.empty(); }
   // The day files and other files that cannot be read or are damaged.
@@ -52,7 +54,10 @@ class StoreFaults {
  private:
   bool Listed(const std::string& path) const;
 
+  void Keep(const FileFault& fault, const std::string& date);
+
   std::vector<FileFault> files_;
+  std::vector<std::string> days_;  // the race day of each of files_
   std::string oldestDay_;
   std::vector<IndexFault> indexes_;
 };

@@ -129,8 +129,9 @@ bool StoreFile::Create() {
       folderChecked = true;
       if (error == ENOENT) continue;
     }
+    // The file is opened to be written: a failure is a write's.
     if (!outOfDescriptors || !freeDescriptor_ || !freeDescriptor_(this))
-      return FailStore(path_, FileOperation::kOpen, error);
+      return FailStore(path_, FileOperation::kWrite, error);
   }
   return true;
 }
@@ -381,11 +382,12 @@ StoreFile* StoreFiles::Open(const std::string& path, int length) {
   for (sys::IoStatus opened; !(opened = file.Open(path, sys::ByteFile::Mode::kOpenExisting));) {
     const int error = opened.Error();
     if (error != EMFILE && error != ENFILE) {
-      // The file is missing (or cannot be opened): its folder is made when
-      // missing, or told as the fault when it cannot be.
+      // The file is missing (or cannot be opened to be written): its folder
+      // is made when missing, or told as the fault when it cannot be; a
+      // file that cannot be opened is a write that failed.
       if (!CreateFolderOf(path)) return nullptr;
       if (error == ENOENT) break;
-      FailStore(path, FileOperation::kOpen, error);
+      FailStore(path, FileOperation::kWrite, error);
       return nullptr;
     }
     // Out of file descriptors: give up the file used longest ago and retry.

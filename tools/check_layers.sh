@@ -25,6 +25,8 @@
 #   only through that part's entry header (PART/entry.h), which includes
 #   nothing above core.
 # - Only app includes the desktop host (ui/qt).
+# - Only the store's windows include store/windows/store_faults_tell.h: every
+#   other window tells store faults through store/windows/store_faults_run.h.
 set -uo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root" || exit 2
@@ -90,6 +92,8 @@ BEGIN {
   else if (angle) next  # a system header under sys/
   else if (base == "entry.h" && tr > 20) why = "an entry header includes nothing above core"
   else if (tp == "ui/qt" && sp != "ui/qt" && sp != "app") why = "only app includes the desktop host"
+  else if (target == "store/windows/store_faults_tell.h" && sp != "store/windows")
+    why = "a window tells store faults through store/windows/store_faults_run.h"
   else if (sp == tp) why = ""
   else if (tr < sr) {
     if (sr >= 30 && sr <= 57 && (tr == 10 || tr == 20) && !(target in open))

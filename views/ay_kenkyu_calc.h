@@ -76,7 +76,7 @@ std::string AYRollingText(const AYRolling& rolling);
 // payout file touches (store/day_files.h), and that damage for the window
 // to tell: a total of the day is never made of a damaged day's races as if
 // they were all it held.
-struct AYPayouts {
+struct [[nodiscard]] AYPayouts {
   std::vector<std::string> records;
   StoreFaults faults;
 };

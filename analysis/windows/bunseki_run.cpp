@@ -21,7 +21,7 @@
 #include "prediction/selected_setting.h"
 #include "racecard/card_building.h"
 #include "racecard/windows/race_day_loading.h"
-#include "store/windows/store_faults_tell.h"
+#include "store/windows/store_faults_run.h"
 #include "views/windows/entry.h"
 
 namespace tavrin {
@@ -85,8 +85,9 @@ void AnalyseBunsekiPanel(TBunsekiPanel& p, std::int32_t limit) {
   const BunsekiJouken j = p.ReadJouken();
   BunsekiResult result;
   std::string exception;
-  // The run once more when the damaged store files it met were mended.
-  for (bool again = true; again;) {
+  // The damage of the whole run, told once: the totals shown are those of
+  // the whole races; the run once more when it was mended.
+  DoAndTellStoreFaults([&] {
     p.BKekkaMemo.Lines.Clear();
     p.BRaceLst.Items.Clear();
     if (MainForm) MainForm->Repaint();
@@ -120,11 +121,9 @@ void AnalyseBunsekiPanel(TBunsekiPanel& p, std::int32_t limit) {
       }
     }
     if (MainForm) MainForm->SetWindowState(ui::wsNormal);
-    // The damage of the whole run, once: the totals shown are those of
-    // the whole races.
     dayFaults.Add(result.faults);
-    again = TellStoreFaults(dayFaults);
-  }
+    return dayFaults;
+  });
   if (result.outcome == BunsekiOutcome::kLimit) {
     ShowMessage({"オーバーエラーです。該当レースが50000Ｒを超えました。", "条件をもう少し絞って、分析なさってください。"});
   } else if (result.outcome == BunsekiOutcome::kFailed) {

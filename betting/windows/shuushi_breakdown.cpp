@@ -18,7 +18,7 @@
 #include "core/shared_files.h"
 #include "core/text_routines.h"
 #include "prediction/kaime_payout_rows.h"
-#include "store/windows/store_faults_tell.h"
+#include "store/windows/store_faults_run.h"
 
 namespace tavrin {
 
@@ -92,23 +92,28 @@ void ClearShuushiGrid() {
 
 namespace {
 
-// The breakdown shown; redo: once more after a mend of the damage told.
-void ShowSummary(bool redo) {
+// The breakdown shown; once more after a mend of the damage told.
+void ShowSummary() {
   TShuushiTab* t = Tab();
   if (!t) return;
   t->ShuushiGrid.SetCells(0, 0, " " + ShuushiKoumokuName[static_cast<size_t>(ShuushiKoumoku)]);
   if (ShuushiYearIndex == -1) return;
   std::string error;
   std::vector<LineFault> faults;
-  StoreFaults damage;
-  {
+  bool damaged = false;
+  // Damaged store files are told instead of totals that would leave their
+  // races out; once mended, the breakdown is made again.
+  DoAndTellStoreFaults([&] {
+    error.clear();
+    faults.clear();
+    StoreFaults damage;
     UIReadyGuard busy;
     HourGlassCursor hourglass;
     if (ShuushiShown) ClearShuushiGrid();
     ShuushiLastHiduke = "00000000";
     const std::string year = YearItem().substr(1, 4);
     const auto kind = static_cast<std::uint8_t>(ShuushiKoumoku);
-    if (CalcShuushiSummary(kind, year, &error, &faults, &damage)) {
+    if (CalcShuushiSummary(kind, year, damage, &error, &faults)) {
       if (kind == 0 || kind == 6) {
         t->ShuushiGrid.SetRowCount(37);
         FillShuushiGrid();
@@ -116,14 +121,11 @@ void ShowSummary(bool redo) {
         SortShuushiDefault();
       }
     }
-  }
-  // Damaged store files are told instead of totals that would leave their
-  // races out; once mended, the breakdown is made again.
-  if (damage.Any()) {
-    ShuushiRows.clear();
-    if (TellStoreFaults(damage) && redo) ShowSummary(false);
-    return;
-  }
+    damaged = damage.Any();
+    if (damaged) ShuushiRows.clear();
+    return damage;
+  });
+  if (damaged) return;
   if (!error.empty()) {
     ShuushiRows.clear();
     ReportShuushiFault(error);
@@ -138,7 +140,7 @@ void ShowSummary(bool redo) {
 
 }  // namespace
 
-void ShowShuushiSummary() { ShowSummary(true); }
+void ShowShuushiSummary() { ShowSummary(); }
 
 void ShuushiKoushinBtnClick() {
   if (MainForm) FocusIfVisible(MainForm->MainPage);

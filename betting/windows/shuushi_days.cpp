@@ -21,7 +21,7 @@
 #include "core/text_routines.h"
 #include "prediction/kaime_payout.h"
 #include "racecard/race_day_list.h"
-#include "store/windows/store_faults_tell.h"
+#include "store/windows/store_faults_run.h"
 #include "store/windows/entry.h"
 
 namespace tavrin {
@@ -106,9 +106,9 @@ std::string DayLabel(const std::string& date, const std::string& youbi) {
          (weekday == "祝" ? std::string("祝日") : weekday + "曜日");
 }
 
-// The chosen day's totals shown; redo: once more after a mend of the
-// damage told.
-void ShowDay(bool redo) {
+// The chosen day's totals shown; once more after a mend of the damage
+// told.
+void ShowDay() {
   TShuushiTab* t = Tab();
   if (!t) return;
   const ui::TStringGrid& g = t->IShutsuGrid;
@@ -122,15 +122,19 @@ void ShowDay(bool redo) {
   t->IHidukeLbl.SetCaption(DayLabel(date, g.Cells(1, ShuushiDayRow + 1)));
   std::string error;
   std::vector<LineFault> faults;
-  StoreFaults damage;
-  const bool settled = CalcKaimeShuushi(date + "????", true, &error, &faults, &damage);
+  bool settled = false, damaged = false;
   // A payout file that lost a race of the day is told, not shown as NoData
   // nor as zero.
-  if (damage.Any()) {
-    BlankShuushiTotals(*t);
-    if (TellStoreFaults(damage) && redo) ShowDay(false);
-    return;
-  }
+  DoAndTellStoreFaults([&] {
+    error.clear();
+    faults.clear();
+    StoreFaults damage;
+    settled = CalcKaimeShuushi(date + "????", true, damage, &error, &faults);
+    damaged = damage.Any();
+    if (damaged) BlankShuushiTotals(*t);
+    return damage;
+  });
+  if (damaged) return;
   if (!error.empty()) {
     ResetShuushiTotals();
     ReportShuushiFault(error);
@@ -158,7 +162,7 @@ void ShowDay(bool redo) {
 
 }  // namespace
 
-void ShowShuushiDay() { ShowDay(true); }
+void ShowShuushiDay() { ShowDay(); }
 
 void ISeirekiBoxSelect() {
   TShuushiTab* t = Tab();

@@ -22,8 +22,8 @@
 #include "racecard/windows/entry.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
-#include "store/windows/entry.h"
 #include "store/windows/realtime_fetch.h"
+#include "store/windows/store_faults_run.h"
 
 namespace tavrin {
 namespace {
@@ -215,10 +215,13 @@ void TWIN5Form::FormShow() {
   CenterOnMainWindow(*this);
   KeepOnScreen(*this);
   Caption = Win5WindowCaption(Day);
-  StoreFaults faults;
-  const Win5LegPlaces legs = ChooseWin5Legs(Day, faults);
-  for (int n = 1; n <= kWin5Legs; ++n) SetWin5Leg(n, legs[n]);
-  LoadWin5Legs(faults);
+  DoAndTellStoreFaults([this] {
+    StoreFaults faults;
+    const Win5LegPlaces legs = ChooseWin5Legs(Day, faults);
+    for (int n = 1; n <= kWin5Legs; ++n) SetWin5Leg(n, legs[n]);
+    LoadWin5Legs(faults);
+    return faults;
+  });
   Win5Narabi = kWin5Tsuujou;
   SetNarabiButtons();
   Win5KaimeTop = 1;
@@ -232,7 +235,6 @@ void TWIN5Form::FormShow() {
   FillWin5Rireki(RirekiLst, GoukeiLbl);
   FocusIfVisible(TojiruBtn);
   Win5Open = true;
-  CallLink(StoreWindowsEntry.TellStoreFaults, faults);
 }
 
 void TWIN5Form::FormClose() {
@@ -298,14 +300,16 @@ void TWIN5Form::RefreshWin5() {
   HourGlassCursor wait;
   const auto rows = PickedRows();
   const int sel1 = KaimeLst1.ItemIndex(), sel2 = KaimeLst2.ItemIndex();
-  StoreFaults faults;
-  LoadWin5Legs(faults);
-  RestorePicks(rows);
-  BuildWin5Kaime();
-  if (sel1 >= 0 && sel1 < KaimeLst1.Items.Count()) KaimeLst1.SetItemIndex(sel1);
-  if (sel2 >= 0 && sel2 < KaimeLst2.Items.Count()) KaimeLst2.SetItemIndex(sel2);
-  FillWin5Rireki(RirekiLst, GoukeiLbl);
-  CallLink(StoreWindowsEntry.TellStoreFaults, faults);
+  DoAndTellStoreFaults([&] {
+    StoreFaults faults;
+    LoadWin5Legs(faults);
+    RestorePicks(rows);
+    BuildWin5Kaime();
+    if (sel1 >= 0 && sel1 < KaimeLst1.Items.Count()) KaimeLst1.SetItemIndex(sel1);
+    if (sel2 >= 0 && sel2 < KaimeLst2.Items.Count()) KaimeLst2.SetItemIndex(sel2);
+    FillWin5Rireki(RirekiLst, GoukeiLbl);
+    return faults;
+  });
 }
 
 void TWIN5Form::JumpToWin5Leg(std::int32_t leg) {

@@ -8,7 +8,7 @@
 #include "store/download_request.h"
 #include "store/windows/jv_download_form.h"
 #include "store/windows/realtime_fetch.h"
-#include "store/windows/store_faults_tell.h"
+#include "store/windows/store_faults_run.h"
 
 namespace tavrin {
 namespace {
@@ -29,14 +29,15 @@ bool FetchLegResults(const std::string& key, ui::TForm& planner) {
 // again, the legs are looked at once more.
 std::string InterimText(ui::TForm& planner) {
   const auto fetch = [&planner](const std::string& key) { return FetchLegResults(key, planner); };
-  StoreFaults faults;
-  const std::string text = Win5InterimText(Win5LegRaceKeys(), fetch, faults);
-  if (!faults.Any()) return text;
-  if (!TellStoreFaults(faults)) return {};
-  StoreFaults still;
-  const std::string again = Win5InterimText(Win5LegRaceKeys(), fetch, still);
-  TellStoreFaults(still);
-  return again;
+  std::string text;
+  bool damaged = false;
+  DoAndTellStoreFaults([&] {
+    StoreFaults faults;
+    text = Win5InterimText(Win5LegRaceKeys(), fetch, faults);
+    damaged = faults.Any();
+    return faults;
+  });
+  return damaged ? std::string() : text;
 }
 
 }  // namespace

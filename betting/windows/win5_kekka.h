@@ -12,7 +12,7 @@ namespace tavrin {
 // Checks the result of the planner's day win5Day (yyyymmdd). A leg without
 // a payout record has its results fetched when the service offers them;
 // planner is repainted after each fetch. A damaged payout file that touches
-// a leg is told (TellStoreFaults) instead of a result so far.
+// a leg is told (DoAndTellStoreFaults) instead of a result so far.
 void CheckWin5Kekka(const std::string& win5Day, ui::TForm& planner);
 
 }  // namespace tavrin

@@ -14,7 +14,7 @@
 #include "exchange/windows/old_jravan_form.h"
 #include "exchange/old_jravan_masshou.h"
 #include "exchange/old_jravan_run_files.h"
-#include "store/windows/store_faults_tell.h"
+#include "store/windows/store_faults_run.h"
 
 namespace tavrin {
 namespace {
@@ -62,7 +62,7 @@ class WindowHost : public OldJravanCommandHost {
     awake_.reset();
     EndWait();
   }
-  void TellFaults(const StoreFaults& faults) override { TellStoreFaults(faults); }
+  void RunAndTellFaults(const std::function<StoreFaults()>& run) override { DoAndTellStoreFaults(run); }
   void Progress(const std::string& text) override {
     if (WaitForm) WaitForm->SetProgress(text);
   }

@@ -10,7 +10,7 @@
 #include "core/window_placement.h"
 #include "exchange/shinbun_page.h"
 #include "exchange/shinbun_texts.h"
-#include "store/windows/store_faults_tell.h"
+#include "store/windows/store_faults_run.h"
 #include "ui/application.h"
 #include "ui/printers.h"
 
@@ -136,7 +136,7 @@ void ShowShinbunPage(const ShinbunCard& card, const std::string& settingName) {
   try {
     // The damage the page met, once, before it shows: a runner it touches
     // shows no tally; drawn again once the damage is mended.
-    if (TellStoreFaults(form.DrawPage(card, settingName))) form.DrawPage(card, settingName);
+    DoAndTellStoreFaults([&] { return form.DrawPage(card, settingName); });
   } catch (...) {
     ShinbunForm = nullptr;
     throw;

@@ -12,7 +12,7 @@
 #include "core/wait_form.h"
 #include "core/window_placement.h"
 #include "explorers/kettou_cross.h"
-#include "store/windows/entry.h"
+#include "store/windows/store_faults_run.h"
 #include "ui/application.h"
 #include "views/windows/entry.h"
 
@@ -112,17 +112,19 @@ void ShowKettou(const KettouRequestData& request) {
   const KettouPump pump = [] {
     if (WaitForm) WaitPump();
   };
-  StoreFaults faults;
-  const bool read = BuildKettouHalf(KettouAncestors, 1, request.SireName, request.SireCode, faults, pump) &&
-                    BuildKettouHalf(KettouAncestors, 2, request.DamName, request.DamCode, faults, pump);
-  if (read) {
-    const bool complete = KettouComplete(KettouAncestors);
-    f.KuuranLbl1.SetCaption(complete ? "" : "（空欄が");
-    f.KuuranLbl2.SetCaption(complete ? "" : "あります）");
-    ShowCrosses(f, FindKettouCrosses(KettouAncestors), complete);
-    DrawKettou();
-  }
-  CallLink(StoreWindowsEntry.TellStoreFaults, faults);
+  DoAndTellStoreFaults([&] {
+    StoreFaults faults;
+    const bool read = BuildKettouHalf(KettouAncestors, 1, request.SireName, request.SireCode, faults, pump) &&
+                      BuildKettouHalf(KettouAncestors, 2, request.DamName, request.DamCode, faults, pump);
+    if (read) {
+      const bool complete = KettouComplete(KettouAncestors);
+      f.KuuranLbl1.SetCaption(complete ? "" : "（空欄が");
+      f.KuuranLbl2.SetCaption(complete ? "" : "あります）");
+      ShowCrosses(f, FindKettouCrosses(KettouAncestors), complete);
+      DrawKettou();
+    }
+    return faults;
+  });
 }
 
 void OpenKettouAncestor(int kind, const std::string& name, const std::string& number) {

@@ -13,7 +13,7 @@
 #include "explorers/windows/progeny_results.h"
 #include "explorers/windows/results_form.h"
 #include "explorers/windows/results_list_paint.h"
-#include "store/windows/store_faults_tell.h"
+#include "store/windows/store_faults_run.h"
 #include "store/windows/entry.h"
 #include "views/windows/entry.h"
 
@@ -80,18 +80,23 @@ void SearchResults(TResultsForm& form) {
   if (!IndexReaches(f, period.ScanStart, busy, hourglass)) return;
   const std::string& code = f.Person ? f.Person->From.code : ShubobaCode;
   ResultsSpan span;
-  IndexCollection got = CollectResults(f.List, *f.Records, code, period, WaitPump, span);
-  if (got.faults.Any()) {
-    // Told once, without the busy window; collected again once mended.
-    if (busy) EndWait();
-    busy = false;
-    hourglass.reset();
-    if (TellStoreFaults(got.faults)) {
+  IndexCollection got;
+  bool again = false;
+  // Told once, without the busy window; collected again once mended.
+  DoAndTellStoreFaults([&] {
+    if (again) {
       hourglass.emplace();
       ClearResultsList(f.List);
-      got = CollectResults(f.List, *f.Records, code, period, WaitPump, span);
     }
-  }
+    again = true;
+    got = CollectResults(f.List, *f.Records, code, period, WaitPump, span);
+    if (got.faults.Any()) {
+      if (busy) EndWait();
+      busy = false;
+      hourglass.reset();
+    }
+    return got.faults;
+  });
   if (f.Person) FillPersonFilter(f, remembered);
   if (!got.Read()) {
     f.KikanLbl.SetCaption(kIndexUnreadLabel);

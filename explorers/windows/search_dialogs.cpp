@@ -15,7 +15,7 @@
 #include "store/finders.h"
 #include "store/layouts_master.h"
 #include "store/record.h"
-#include "store/windows/entry.h"
+#include "store/windows/store_faults_run.h"
 #include "sys/text.h"
 #include "ui/application.h"
 #include "ui/message_box.h"
@@ -91,11 +91,12 @@ void TKensakuForm::Kensaku() {
   KensakuDetails.clear();
   const std::string text = sys::SjisSafeLeft(NameEdit.Text(), textBytes_);
   KensakuResult found;
-  if (!text.empty()) {
+  DoAndTellStoreFaults([&] {
+    if (text.empty()) return StoreFaults{};
     HourglassCursor busy(ReadsManyFiles());
     found = Search(text);
-  }
-  CallLink(StoreWindowsEntry.TellStoreFaults, found.faults);
+    return found.faults;
+  });
   if (found.tooMany) TellTooMany();
   KensakuTbl = std::move(found.entries);
   KensakuDetails = std::move(found.details);

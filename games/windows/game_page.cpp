@@ -16,7 +16,7 @@
 #include "games/windows/game_tab.h"
 #include "games/stallion_number.h"
 #include "home/windows/entry.h"
-#include "store/windows/entry.h"
+#include "store/windows/store_faults_run.h"
 #include "sys/fs.h"
 
 namespace tavrin {
@@ -204,11 +204,15 @@ void OpenTeamShuboba() {
   std::string number;
   {
     UIReadyGuard opening;
-    StoreFaults faults;
-    number = StallionBreedingNumber(TeamShubobaName[row], TeamShubobaCode[row], faults);
-    if (faults.Any()) {
-      CallLink(StoreWindowsEntry.TellStoreFaults, faults);
-    } else if (number.empty()) {
+    bool damaged = false;
+    DoAndTellStoreFaults([&] {
+      StoreFaults faults;
+      number = StallionBreedingNumber(TeamShubobaName[row], TeamShubobaCode[row], faults);
+      damaged = faults.Any();
+      return faults;
+    });
+    if (damaged) return;
+    if (number.empty()) {
       ShowMessage({"この種牡馬のデータは、登録されていません。"});
     } else if (CallLink(ExplorersEntry.ShubobaOpen) && CallLink(ExplorersEntry.ShubobaCode) == number) {
       CallLink(ExplorersEntry.BringShubobaToFront);

@@ -18,7 +18,7 @@
 #include "games/game_state.h"
 #include "games/windows/game_tab.h"
 #include "games/windows/hyoushou_form.h"
-#include "store/windows/store_faults_tell.h"
+#include "store/windows/store_faults_run.h"
 
 namespace tavrin {
 namespace {
@@ -119,13 +119,25 @@ void TGRankForm::FormShow() {
 
 void TGRankForm::FormActivate() {
   if (RankComputed) return;
-  Repaint();
   RankComputed = true;
+  // The damage met, told once after the busy window; the ranking shows the
+  // whole races' figures, and is counted again once the damage is mended.
+  std::vector<std::string> missing;
+  DoAndTellStoreFaults([&] { return CountRanking(missing); });
+  if (!missing.empty()) {
+    ShowMessage({"チーム「" + missing.front() + "」などのデータが、チームファイルに見つかりません。",
+                 "これらのチームは成績なしで順位をつけています。"});
+  }
+}
+
+StoreFaults TGRankForm::CountRanking(std::vector<std::string>& missing) {
+  Repaint();
+  missing.clear();
   std::optional<Ranking> ranked;
   {
     WaitScope busy("ランキングを集計しています");
     const std::optional<RankingGame> game = ReadRankingGame(Game);
-    if (!game) return;
+    if (!game) return {};
     ranked = RankTeams(*game, [this](const std::string& day) {
       HidukeLbl.SetCaption(DayText(day) + "の成績を集計しています");
       WaitPump();
@@ -142,17 +154,8 @@ void TGRankForm::FormActivate() {
   HidukeLbl.SetCaption(RankingStatus(ranking, GKikanStart));
   // No award from figures that left a damaged race out.
   HyoushouBtn.Enabled = TodayStr >= GKikanEnd && !ranking.faults.Any();
-  // The damage met, once, after the busy window; the ranking shows the
-  // whole races' figures, and is counted again once the damage is mended.
-  if (TellStoreFaults(ranking.faults)) {
-    RankComputed = false;
-    FormActivate();
-    return;
-  }
-  if (!ranking.missing.empty()) {
-    ShowMessage({"チーム「" + ranking.missing.front() + "」などのデータが、チームファイルに見つかりません。",
-                 "これらのチームは成績なしで順位をつけています。"});
-  }
+  missing = ranking.missing;
+  return ranking.faults;
 }
 
 void TGRankForm::FormClick() {

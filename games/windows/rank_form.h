@@ -8,6 +8,7 @@
 
 #include "games/game_choice.h"
 #include "games/team_ranking.h"
+#include "store/store_faults.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/grid.h"
@@ -44,6 +45,9 @@ class TGRankForm : public ui::TForm {
 
   void FormShow();
   void FormActivate();
+  // Counts the ranking into the grid; the teams not in the team file go
+  // into missing, what the figures met of damaged store files comes back.
+  StoreFaults CountRanking(std::vector<std::string>& missing);
   void FormClick();
   void HyoushouBtnClick();
 

@@ -2,6 +2,7 @@
 // page's four grids.
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "core/hour_glass.h"
 #include "core/main_form.h"
@@ -14,7 +15,7 @@
 #include "games/team_record.h"
 #include "games/team_record_file.h"
 #include "games/team_roster.h"
-#include "store/windows/store_faults_tell.h"
+#include "store/windows/store_faults_run.h"
 
 namespace tavrin {
 namespace {
@@ -103,25 +104,35 @@ void WriteCells(TGameTab& t, const RosterCells& cells) {
 
 }  // namespace
 
-void ShowTeamRoster(const GameChoice& game, const TeamChoice& team) {
+namespace {
+
+// The roster of team filled in; what its figures met of damaged store files
+// comes back.
+StoreFaults FillTeamRoster(const GameChoice& game, const TeamChoice& team) {
   TGameTab* t = MainForm ? MainForm->GameTab : nullptr;
-  if (!t) return;
+  if (!t) return {};
   UIReadyGuard drawing;
   ClearRoster(*t);
   RepaintMainWindow();
-  if (!team.Chosen() || team.recordOffset <= 0 || !game.Chosen()) return;
+  if (!team.Chosen() || team.recordOffset <= 0 || !game.Chosen()) return {};
   HourGlassCursor hourglass;
   const std::optional<std::string> rec = SelectedRecord(game, team);
-  if (!rec) return;
+  if (!rec) return {};
   TeamRoster roster = StartTeamRoster(*rec);
   KeepMembers(roster);
   WriteCells(*t, RosterNameCells(roster));
   RepaintMainWindow();
   AddRosterFigures(roster, GameRule, GKikanStart, GKikanEnd);
   WriteCells(*t, RosterGridCells(roster));
-  // The damage met, once; the grids show the whole races' figures, and
-  // again once the damage is mended.
-  if (TellStoreFaults(roster.faults)) ShowTeamRoster(game, team);
+  return std::move(roster.faults);
+}
+
+}  // namespace
+
+// The damage met, told once; the grids show the whole races' figures, and
+// again once the damage is mended.
+void ShowTeamRoster(const GameChoice& game, const TeamChoice& team) {
+  DoAndTellStoreFaults([&] { return FillTeamRoster(game, team); });
 }
 
 }  // namespace tavrin

@@ -14,7 +14,7 @@
 #include "home/windows/day_prediction_tab.h"
 #include "prediction/race_prediction.h"
 #include "racecard/race_card_state.h"
-#include "store/windows/store_faults_tell.h"
+#include "store/windows/store_faults_run.h"
 #include "store/windows/entry.h"
 #include "views/windows/entry.h"
 
@@ -25,12 +25,12 @@ namespace {
 // payout file is damaged or cannot be read: told (with the offer to fetch
 // the day again, after which it is counted again).
 std::optional<bool> PayoutsPresent(const std::string& date, std::int32_t races) {
-  DayPayouts payouts = DayPayoutCount(date);
-  if (payouts.faults.Any()) {
-    if (!TellStoreFaults(payouts.faults)) return std::nullopt;
+  DayPayouts payouts;
+  DoAndTellStoreFaults([&] {
     payouts = DayPayoutCount(date);
-    if (payouts.faults.Any()) return std::nullopt;
-  }
+    return payouts.faults;
+  });
+  if (payouts.faults.Any()) return std::nullopt;
   return payouts.count >= races;
 }
 

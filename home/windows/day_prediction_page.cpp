@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/keibajou_codes.h"
 #include "core/links.h"
@@ -21,7 +23,7 @@
 #include "racecard/race_day_state.h"
 #include "racecard/windows/shutsuba_form.h"
 #include "racecard_view/entry.h"
-#include "store/windows/store_faults_tell.h"
+#include "store/windows/store_faults_run.h"
 
 namespace tavrin {
 namespace {
@@ -102,9 +104,20 @@ DayRunView DayPageRunView() {
 }
 
 void PredictDayOnPage(bool refreshFirst) {
-  const DayRunResult result = PredictAllRacesCached(refreshFirst, DayPageRunView());
-  if (result.ran && !result.leftOut.empty()) ShowMessage(result.leftOut);
-  TellStoreFaults(result.faults);
+  std::vector<std::string> leftOut;
+  bool again = false;
+  DoAndTellStoreFaults([&] {
+    // Once more on the mended store: every race predicted again, without
+    // the question of the first run.
+    if (std::exchange(again, true)) {
+      WaitScope wait("予想を更新しています");
+      return PredictAllRaces(false, DayPageRunView());
+    }
+    DayRunResult result = PredictAllRacesCached(refreshFirst, DayPageRunView());
+    leftOut = result.ran ? std::move(result.leftOut) : std::vector<std::string>{};
+    return std::move(result.faults);
+  });
+  if (!leftOut.empty()) ShowMessage(leftOut);
 }
 
 void ShowDayPredictionGrids() {
@@ -169,14 +182,12 @@ void IPatYosouBtnClick() {
 void AYBabaBoxSelect(std::int32_t venue) {
   if (!UIReady || !CardOpen || venue < 1 || venue > std::min<std::int32_t>(KaisaiCount, kDayTableVenues)) return;
   UIReadyGuard ready;
-  StoreFaults faults;
-  {
+  DoAndTellStoreFaults([venue] {
     WaitScope wait("予想を更新しています");
     IchinichiRepredict = IchinichiRecompute = false;
     IchinichiTarget[venue] = true;
-    faults = PredictAllRaces(false, DayPageRunView());
-  }
-  TellStoreFaults(faults);
+    return PredictAllRaces(false, DayPageRunView());
+  });
 }
 
 void AYBabaBoxCloseUp() { FocusTabs(); }

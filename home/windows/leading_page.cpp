@@ -16,6 +16,7 @@
 #include "home/windows/leading_pages.h"
 #include "home/windows/leading_tabs.h"
 #include "store/windows/entry.h"
+#include "store/windows/store_faults_run.h"
 #include "sys/text.h"
 
 namespace tavrin {
@@ -94,12 +95,12 @@ void ShowRanking(Page& p) {
 
 void Compute(Page& p) {
   LeadingTable table;
-  {
+  // A table a damaged year file left persons out of is told, not shown.
+  DoAndTellStoreFaults([&] {
     WaitScope wait("ランキングを算出しています");
     table = ComputeLeadingChoice(p.kind, p.yearBox.ItemIndex(), p.yearBox.Items.Items());
-  }
-  // A table a damaged year file left persons out of is told, not shown.
-  CallLink(StoreWindowsEntry.TellStoreFaults, table.faults);
+    return table.faults;
+  });
   if (table.entries.empty() || table.faults.Any()) return;
   p.state.table = std::move(table);
   p.hidukeLbl.SetCaption(LeadingAsOfLabel(p.state.table.asOf));
@@ -122,8 +123,11 @@ void Search(Page& p) {
   s.searchHits.clear();
   const std::string key = sys::SjisSafeLeft(p.nameEdit.Text(), 18);
   if (!key.empty()) {
-    const LeadingSearch found = SearchLeadingNames(p.kind, key, s.searchRange == 0, TodayYear);
-    CallLink(StoreWindowsEntry.TellStoreFaults, found.faults);
+    LeadingSearch found;
+    DoAndTellStoreFaults([&] {
+      found = SearchLeadingNames(p.kind, key, s.searchRange == 0, TodayYear);
+      return found.faults;
+    });
     if (found.tooMany) ShowMessage({p.tooMany});
     s.searchHits = found.hits;
   }

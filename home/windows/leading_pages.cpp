@@ -14,7 +14,7 @@
 #include "home/uma_rank_table.h"
 #include "home/windows/uma_tab.h"
 #include "store/rank_uma_file.h"
-#include "store/windows/store_faults_tell.h"
+#include "store/windows/store_faults_run.h"
 #include "sys/fs.h"
 
 namespace tavrin {
@@ -39,11 +39,13 @@ void OpenUmaRankPage() {
   UmaSearchSel = -1;
   FillRankAgeBox();
   MainForm->Repaint();
-  const RankUpdateResult update = UpdateRankings(tab->USeirekiBoxR.Items.Items(), ShowRankProgress);
-  if (update.ran) UmaRankAge = -1;
   // What the update met of damaged store files, once, after its busy
   // window: it stopped before that day, which the next update takes again.
-  TellStoreFaults(update.faults);
+  DoAndTellStoreFaults([tab] {
+    const RankUpdateResult update = UpdateRankings(tab->USeirekiBoxR.Items.Items(), ShowRankProgress);
+    if (update.ran) UmaRankAge = -1;
+    return update.faults;
+  });
   if (UmaRankAge == -1 && tab->USeirekiBoxR.ItemIndex() >= 0) {
     const std::string item = tab->USeirekiBoxR.Items[tab->USeirekiBoxR.ItemIndex()];
     if (CombinedItemOf(item).highestAge > 0) {

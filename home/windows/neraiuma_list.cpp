@@ -23,9 +23,10 @@
 #include "racecard/race_day_state.h"
 #include "racecard/windows/race_day_loading.h"
 #include "store/race_index_read.h"
-#include "store/windows/store_faults_tell.h"
+#include "store/windows/store_faults_run.h"
 #include "store/race_index_entries.h"
 #include "store/store_layout.h"
+#include "store/windows/store_file_box.h"
 #include "views/windows/entry.h"
 
 namespace tavrin {
@@ -47,10 +48,8 @@ bool Blank(const std::string& cell) { return cell.empty() || cell == " "; }
 std::set<std::string> toldFaults;
 
 void TellFaults(const std::vector<FileFault>& faults) {
-  for (const FileFault& fault : faults) {
-    const std::string text = fault.Text();
-    if (toldFaults.insert(text).second) ShowErrorBox(text);
-  }
+  for (const FileFault& fault : faults)
+    if (toldFaults.insert(fault.Text()).second) ShowStoreFileFault(fault);
 }
 
 // What an edit of the watch files ran into: a damaged file kept before it
@@ -59,10 +58,10 @@ void ReportWrite(const NeraiumaWrite& w) {
   for (const std::string& copy : w.keptCopies) {
     const std::string file = copy.substr(0, copy.rfind(".damaged"));
     std::erase_if(toldFaults, [&](const std::string& told) { return told.find(file) != std::string::npos; });
-    ShowErrorBox(DamagedFileText(file, "元のファイルは「" + copy.substr(copy.rfind('/') + 1) +
-                                           "」として残し、正しく読めた登録だけで書き直しました。"));
+    ShowStoreFileFault(DamagedFault(file, "元のファイルは「" + copy.substr(copy.rfind('/') + 1) +
+                                              "」として残し、正しく読めた登録だけで書き直しました。"));
   }
-  if (w.result == NeraiumaResult::kFailed) ShowErrorBox(w.status.Text());
+  if (w.result == NeraiumaResult::kFailed) ShowStoreFileFault(w.status);
 }
 
 // Fills grid's data rows from rows, at least kGridRows rows in all.
@@ -95,14 +94,14 @@ void NoHorseToStop() {
 // number. A day's race file that is damaged as a whole or cannot be read
 // is told, and nothing opens (once it is mended, the race opens).
 void OpenEntryRace(const std::string& raceKey) {
-  StoreFaults faults;
-  std::optional<EntryRace> race = FindEntryRace(raceKey, faults);
-  if (!race) {
-    if (!TellStoreFaults(faults)) return;
-    StoreFaults again;
-    race = FindEntryRace(raceKey, again);
-    if (!race) return;
-  }
+  std::optional<EntryRace> race;
+  DoAndTellStoreFaults([&] {
+    StoreFaults faults;
+    race = FindEntryRace(raceKey, faults);
+    if (race) return StoreFaults{};
+    return faults;
+  });
+  if (!race) return;
   CardKind = kCardRegular;
   CardZenjitsu = 0;
   CardHiduke = race->date;
@@ -114,6 +113,24 @@ void OpenEntryRace(const std::string& raceKey) {
   MainForm->MainPage.SetActivePage(&MainForm->ShutsuSht);
   MainForm->ShutsuPage.SetActivePage(&MainForm->GosouSht);
   CallLink(MainFormEvents.PageChange);
+}
+
+// The two grids filled from the lists' rows.
+void FillNeraiumaGrids(THomeTab& tab, NeraiumaLists& lists) {
+  THomeTab* t = &tab;
+  NeraiumaRows& main = lists.main;
+  NeraiumaRows& kon = lists.kon;
+  NeraiRows = std::move(main.rows);
+  KonRows = std::move(kon.rows);
+  const std::int32_t height = main.recordCount >= kGridRows - 1 ? main.recordCount + 2 : kGridRows;
+  FillGrid(t->NeraiumaGrid, NeraiRows, height);
+  FillGrid(t->NeraiumaKonGrid, KonRows, static_cast<std::int32_t>(KonRows.size()) + 2);
+  NeraiSel = t->NeraiumaGrid.RowCount() - 1;
+  KonSel = t->NeraiumaKonGrid.RowCount() - 1;
+  t->NeraiumaGrid.SetRow(NeraiSel);
+  t->NeraiumaKonGrid.SetRow(KonSel);
+  t->NeraiumaGrid.SetTopRow(1);
+  t->NeraiumaKonGrid.SetTopRow(1);
 }
 
 }  // namespace
@@ -140,26 +157,17 @@ void ShowNeraiumaList(bool busy) {
   THomeTab* t = Tab();
   if (!t) return;
   UIReadyGuard filling;
-  std::optional<HourGlassCursor> hourglass;
-  if (busy) hourglass.emplace();
-  NeraiumaLists lists = ReadNeraiumaLists(NeraiPeriodIndex);
-  const std::vector<std::string> cut = NeraiumaCutMessage(lists);
-  NeraiumaRows& main = lists.main;
-  NeraiumaRows& kon = lists.kon;
-  TellFaults(main.faults);
-  TellFaults(kon.faults);
-  TellStoreFaults(kon.dayFaults);
-  NeraiRows = std::move(main.rows);
-  KonRows = std::move(kon.rows);
-  const std::int32_t height = main.recordCount >= kGridRows - 1 ? main.recordCount + 2 : kGridRows;
-  FillGrid(t->NeraiumaGrid, NeraiRows, height);
-  FillGrid(t->NeraiumaKonGrid, KonRows, static_cast<std::int32_t>(KonRows.size()) + 2);
-  NeraiSel = t->NeraiumaGrid.RowCount() - 1;
-  KonSel = t->NeraiumaKonGrid.RowCount() - 1;
-  t->NeraiumaGrid.SetRow(NeraiSel);
-  t->NeraiumaKonGrid.SetRow(KonSel);
-  t->NeraiumaGrid.SetTopRow(1);
-  t->NeraiumaKonGrid.SetTopRow(1);
+  std::vector<std::string> cut;
+  DoAndTellStoreFaults([&] {
+    std::optional<HourGlassCursor> hourglass;
+    if (busy) hourglass.emplace();
+    NeraiumaLists lists = ReadNeraiumaLists(NeraiPeriodIndex);
+    cut = NeraiumaCutMessage(lists);
+    TellFaults(lists.main.faults);
+    TellFaults(lists.kon.faults);
+    FillNeraiumaGrids(*t, lists);
+    return std::move(lists.kon.dayFaults);
+  });
   if (!cut.empty()) ShowMessage(cut);
   if (busy) MainForm->Repaint();
 }
@@ -248,14 +256,14 @@ void NRTsuikaBtnClick() {
   // and the horse is not registered from it.
   NeraiumaCandidate horse;
   horse.raceKey = kNeraiumaNoRace;
-  CheckedRaceIndex index = ReadHorseRaceIndex(pick->Code);
-  if (index.state != CheckedRaceIndex::kSound) {
+  CheckedRaceIndex index;
+  DoAndTellStoreFaults([&] {
+    index = ReadHorseRaceIndex(pick->Code);
     StoreFaults faults;
     faults.Note(index, RaceIndexKind::kHorse, pick->Code);
-    if (!TellStoreFaults(faults)) return;
-    index = ReadHorseRaceIndex(pick->Code);
-    if (index.state != CheckedRaceIndex::kSound) return;
-  }
+    return faults;
+  });
+  if (index.state != CheckedRaceIndex::kSound) return;
   if (index.entries.size() >= kRaceIndexEntrySize)
     horse.raceKey = index.entries.substr(index.entries.size() - kRaceIndexEntrySize, kRaceIndexKeySize);
   horse.horseId = pick->Code;

@@ -12,7 +12,8 @@
 #include "home/okiniiri_rows.h"
 #include "home/windows/detail_openers.h"
 #include "home/windows/home_tab.h"
-#include "store/windows/store_faults_tell.h"
+#include "store/windows/store_faults_run.h"
+#include "store/windows/store_file_box.h"
 
 namespace tavrin {
 namespace {
@@ -65,7 +66,7 @@ bool EntryEmpty(OkiniiriList kind, std::int32_t slot) { return NormalizeName(Nam
 std::optional<std::string> FileBytes() {
   std::string bytes;
   if (const FileFault fault = ReadOkiniiriFile(bytes); fault.Failed()) {
-    ShowFileFault(fault);
+    ShowStoreFileFault(fault);
     return std::nullopt;
   }
   return bytes;
@@ -73,7 +74,7 @@ std::optional<std::string> FileBytes() {
 
 bool Write(const std::string& bytes) {
   const FileFault fault = WriteOkiniiri(bytes);
-  if (fault.Failed()) ShowFileFault(fault);
+  ShowStoreFileFault(fault);
   return !fault.Failed();
 }
 
@@ -83,10 +84,10 @@ void SelectRow(const List& l, std::int32_t row) {
   l.sel = row;
 }
 
-}  // namespace
-
-void ShowOkiniiri() {
-  if (!MainForm || !MainForm->HomeTab) return;
+// The three lists filled from the favourites file; what the rows met of
+// damaged store files comes back.
+StoreFaults FillOkiniiri() {
+  if (!MainForm || !MainForm->HomeTab) return {};
   UIReadyGuard filling;
   for (OkiniiriList kind : {OkiniiriList::kUma, OkiniiriList::kKishu, OkiniiriList::kChou}) {
     const List l = *ListOf(kind);
@@ -103,7 +104,7 @@ void ShowOkiniiri() {
   MainForm->Repaint();
   HourGlassCursor hourglass;
   const std::optional<std::string> bytes = FileBytes();
-  if (!bytes) return;
+  if (!bytes) return {};
   const OkiniiriLists lists = ParseOkiniiri(*bytes);
   StoreFaults faults;
   for (OkiniiriList kind : {OkiniiriList::kUma, OkiniiriList::kKishu, OkiniiriList::kChou}) {
@@ -119,9 +120,13 @@ void ShowOkiniiri() {
     }
   }
   MainForm->Repaint();
-  // The damaged indexes met, once; the lists are shown again once mended.
-  if (TellStoreFaults(faults)) ShowOkiniiri();
+  return faults;
 }
+
+}  // namespace
+
+// The damaged indexes met, told once; the lists are shown again once mended.
+void ShowOkiniiri() { DoAndTellStoreFaults(FillOkiniiri); }
 
 void OkiniiriAddClick(OkiniiriList kind) {
   std::optional<List> l = ListOf(kind);

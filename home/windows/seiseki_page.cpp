@@ -1,7 +1,9 @@
 #include "home/windows/seiseki_page.h"
 
 #include <algorithm>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "core/folders.h"
 #include "core/main_form.h"
@@ -18,7 +20,7 @@
 #include "prediction/seiseki_summary.h"
 #include "racecard/race_day_list.h"
 #include "store/windows/entry.h"
-#include "store/windows/store_faults_tell.h"
+#include "store/windows/store_faults_run.h"
 #include "store/year_list.h"
 #include "views/windows/entry.h"
 
@@ -108,8 +110,6 @@ void FillSeisekiDays() {
   BlankRaceGrid(*t);
   t->SHidukeLbl.SetCaption("");
   ClearSummary(*t);
-  // The list filled again shows its day afresh: its damage is told again.
-  t->damageToldDay.clear();
   if (SeisekiYearIndex == -1) return;
   const std::string year = ChosenYear(*t);
   if (year.empty()) return;
@@ -133,55 +133,50 @@ void FillSeisekiDays() {
   MainForm->Repaint();
 }
 
-void ShowDayRaces() {
-  TSeisekiTab* t = Tab();
-  if (!t) return;
-  UIReadyGuard filling;
-  ui::TStringGrid& g = t->SShutsuGrid;
-  const std::string cell = SeisekiDayRow + 1 < g.RowCount() ? g.Cells(0, SeisekiDayRow + 1) : " ";
-  if (cell == " " || cell.size() != 5) {
-    BlankRaceGrid(*t);
-    SeisekiRaceCol = SeisekiRaceRow = 1;
-    for (std::size_t k = 1; k <= 3; ++k) SeisekiVenueCode[k] = SeisekiVenueName[k] = SeisekiRaceKeyBase[k] = "";
-    PutRaceCursor(*t);
-    t->SHidukeLbl.SetCaption("");
-    t->damageToldDay.clear();
-    ShowSeisekiSummary();
-    return;
+namespace {
+
+// What is told of a file: its fault's text (an index's path and damage).
+std::string ToldText(const FileFault& fault) { return fault.Text(); }
+std::string ToldText(const IndexFault& fault) { return fault.path + "\n" + fault.damage.reason; }
+
+// Of faults, met while the tab shows date (yyyymmdd; empty: no day), those
+// not told yet while it shows that day: each damage of a file is told once
+// a day shown (a file damaged otherwise since is told again). A day chosen
+// anew, or an action done again after a mend, tells afresh.
+StoreFaults NotToldYet(TSeisekiTab& t, const std::string& date, StoreFaults faults, bool again) {
+  if (date != t.damageDay || again) {
+    t.damageDay = date;
+    t.damageTold.clear();
   }
-  const std::string year = ChosenYear(*t);
-  const std::string date = year + cell.substr(0, 2) + cell.substr(3, 2);
-  const SeisekiDay day = ReadSeisekiDay(date);
-  t->SHidukeLbl.SetCaption(day.found ? day.hidukeLabel : year + "/" + cell);
-  for (std::size_t k = 1; k <= 3; ++k) {
-    SeisekiVenueCode[k] = day.venueCode[k - 1];
-    SeisekiVenueName[k] = day.venueName[k - 1];
-    SeisekiRaceKeyBase[k] = day.keyBase[k - 1];
-    for (int r = 0; r <= 12; ++r) t->SRaceGrid.SetCells(static_cast<int>(k - 1), r, day.cells[k - 1][r]);
-  }
-  PutRaceCursor(*t);
-  // The day's damage once while the tab shows the day, with what the
-  // summary met: the summary of a race it touches says no more, nor does
-  // the day shown again (a click on its row, its main race opened).
-  StoreFaults faults;
-  if (date != t->damageToldDay) faults = day.faults;
-  t->damageToldDay = day.faults.Any() ? date : std::string();
-  ShowSeisekiSummary(false, &faults);
-  TellStoreFaults(faults);
+  const auto told = [&](const std::string& text) {
+    return std::find(t.damageTold.begin(), t.damageTold.end(), text) != t.damageTold.end();
+  };
+  std::vector<std::string> toldFiles;
+  for (const FileFault& fault : faults.Files())
+    if (told(ToldText(fault))) toldFiles.push_back(fault.path);
+  for (const IndexFault& fault : faults.Indexes())
+    if (told(ToldText(fault))) toldFiles.push_back(fault.path);
+  (void)faults.TakeOut(toldFiles);
+  for (const FileFault& fault : faults.Files()) t.damageTold.push_back(ToldText(fault));
+  for (const IndexFault& fault : faults.Indexes()) t.damageTold.push_back(ToldText(fault));
+  return faults;
 }
 
-void ShowSeisekiSummary(bool tellDamage, StoreFaults* untold) {
+// The summary of the chosen race shown. The race's own damage comes back;
+// the damaged days of the meeting its speed figure's standard time met go
+// to speed.
+StoreFaults FillSeisekiSummary(StoreFaults& speed) {
   TSeisekiTab* t = Tab();
-  if (!t) return;
+  if (!t) return {};
   const std::string cell = t->SRaceGrid.Cells(SeisekiRaceCol - 1, SeisekiRaceRow);
   if (cell == " " || cell.empty()) {
     const std::string hiduke = t->SHidukeLbl.Caption;
     ClearSummary(*t);
     t->SHidukeLbl.SetCaption(hiduke);
     MainForm->Repaint();
-    return;
+    return {};
   }
-  const SeisekiSummary s = SummarizeSeisekiRace(ChosenRaceKey(), t->SRaceGrid.Cells(SeisekiRaceCol - 1, 0) + cell);
+  SeisekiSummary s = SummarizeSeisekiRace(ChosenRaceKey(), t->SRaceGrid.Cells(SeisekiRaceCol - 1, 0) + cell);
   const std::string hiduke = t->SHidukeLbl.Caption;
   ClearSummary(*t);
   t->SHidukeLbl.SetCaption(hiduke);
@@ -197,17 +192,77 @@ void ShowSeisekiSummary(bool tellDamage, StoreFaults* untold) {
   if (s.hasPayouts) ShowPayouts(*t, s.payouts);
   t->SSpeedLbl.SetCaption(s.speed);
   MainForm->Repaint();
-  if (!tellDamage) {
-    if (untold) untold->Add(s.speedFaults);
-    return;
+  speed.Add(s.speedFaults);
+  return std::move(s.faults);
+}
+
+// The races of the chosen day shown with the summary of the chosen race;
+// date becomes the day shown (empty: none). What the day and the summary
+// met of damaged store files comes back.
+StoreFaults FillDayRaces(TSeisekiTab& tab, std::string& date) {
+  TSeisekiTab* t = &tab;
+  date.clear();
+  ui::TStringGrid& g = t->SShutsuGrid;
+  const std::string cell = SeisekiDayRow + 1 < g.RowCount() ? g.Cells(0, SeisekiDayRow + 1) : " ";
+  if (cell == " " || cell.size() != 5) {
+    BlankRaceGrid(*t);
+    SeisekiRaceCol = SeisekiRaceRow = 1;
+    for (std::size_t k = 1; k <= 3; ++k) SeisekiVenueCode[k] = SeisekiVenueName[k] = SeisekiRaceKeyBase[k] = "";
+    PutRaceCursor(*t);
+    t->SHidukeLbl.SetCaption("");
+    StoreFaults speed;
+    StoreFaults faults = FillSeisekiSummary(speed);
+    faults.Add(speed);
+    return faults;
   }
-  // The race's own damage is its day's: told once while the tab shows the day.
-  StoreFaults told;
-  const std::string date = RaceKey(ChosenRaceKey()).Hiduke();
-  if (date != t->damageToldDay) told = s.faults;
-  if (s.faults.Any()) t->damageToldDay = date;
-  told.Add(s.speedFaults);
-  TellStoreFaults(told);
+  const std::string year = ChosenYear(*t);
+  date = year + cell.substr(0, 2) + cell.substr(3, 2);
+  const SeisekiDay day = ReadSeisekiDay(date);
+  t->SHidukeLbl.SetCaption(day.found ? day.hidukeLabel : year + "/" + cell);
+  for (std::size_t k = 1; k <= 3; ++k) {
+    SeisekiVenueCode[k] = day.venueCode[k - 1];
+    SeisekiVenueName[k] = day.venueName[k - 1];
+    SeisekiRaceKeyBase[k] = day.keyBase[k - 1];
+    for (int r = 0; r <= 12; ++r) t->SRaceGrid.SetCells(static_cast<int>(k - 1), r, day.cells[k - 1][r]);
+  }
+  PutRaceCursor(*t);
+  StoreFaults faults = day.faults;
+  StoreFaults speed;
+  faults.Add(FillSeisekiSummary(speed));
+  faults.Add(speed);
+  return faults;
+}
+
+}  // namespace
+
+// The day's damage once while the tab shows the day, with what the summary
+// met: the summary of a race it touches says no more, nor does the day
+// shown again (a click on its row, its main race opened, the list filled
+// again).
+void ShowDayRaces() {
+  TSeisekiTab* t = Tab();
+  if (!t) return;
+  UIReadyGuard filling;
+  bool again = false;
+  DoAndTellStoreFaults([&] {
+    std::string date;
+    StoreFaults faults = FillDayRaces(*t, date);
+    return NotToldYet(*t, date, std::move(faults), std::exchange(again, true));
+  });
+}
+
+// The race's own damage is its day's, and the days its speed figure met
+// are told once while the tab shows the day.
+void ShowSeisekiSummary() {
+  TSeisekiTab* t = Tab();
+  if (!t) return;
+  bool again = false;
+  DoAndTellStoreFaults([&] {
+    StoreFaults speed;
+    StoreFaults faults = FillSeisekiSummary(speed);
+    faults.Add(speed);
+    return NotToldYet(*t, t->damageDay, std::move(faults), std::exchange(again, true));
+  });
 }
 
 void OpenSeisekiRace() {
@@ -308,11 +363,15 @@ void SRaceGridKeyDown(ui::Word key) {
   UIReadyGuard busy;
   SeisekiRaceCol = t->SRaceGrid.Col() + 1;
   SeisekiRaceRow = std::clamp(t->SRaceGrid.Row(), 1, 12);
-  // The result window tells the race's own damage.
-  StoreFaults untold;
-  ShowSeisekiSummary(false, &untold);
-  OpenSeisekiRace();
-  TellStoreFaults(untold);
+  // The result window tells the race's own damage; the days its speed
+  // figure met are told after it opened, once while the tab shows the day.
+  bool again = false;
+  DoAndTellStoreFaults([&] {
+    StoreFaults speed;
+    (void)FillSeisekiSummary(speed);
+    if (!again) OpenSeisekiRace();
+    return NotToldYet(*t, t->damageDay, std::move(speed), std::exchange(again, true));
+  });
 }
 
 void SRaceGridDblClick() {

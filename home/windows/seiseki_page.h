@@ -10,8 +10,6 @@
 #include <cstdint>
 #include <string>
 
-#include "store/store_faults.h"
-
 namespace tavrin {
 
 inline std::int32_t SeisekiRaceCol = 1;  // chosen venue column, 1..3
@@ -20,15 +18,15 @@ inline std::int32_t SeisekiRaceRow = 1;  // chosen race number, 1..12
 inline std::array<std::string, 4> SeisekiVenueCode, SeisekiVenueName, SeisekiRaceKeyBase;
 
 void FillSeisekiDays();
+// The races of the chosen day, and the summary of its chosen race; what
+// they met of damaged store files told, each file once while the tab
+// shows the day.
 void ShowDayRaces();
 // The summary of the chosen race, and what it met of damaged store files
-// told: the race's own damage in the error box (unless the tab told its
-// day's damage while it shows the day), then the damaged days of the
-// meeting its speed figure's standard time met. tellDamage false tells
-// neither: the race's own damage is the caller's (the day's box, or the
-// result window), and those days go to untold (when given) for the caller
-// to tell with it.
-void ShowSeisekiSummary(bool tellDamage = true, StoreFaults* untold = nullptr);
+// told (the race's own damage, then the damaged days of the meeting its
+// speed figure's standard time met), each file once while the tab shows
+// the day.
+void ShowSeisekiSummary();
 void OpenSeisekiRace();
 void OpenDayMainRace();
 

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "ui/controls.h"
 #include "ui/grid.h"
@@ -60,10 +61,11 @@ class TSeisekiTab {
   void SetInitialState();
 
   // What the page told of the day it shows (seiseki_page.cpp): the day
-  // whose damaged store files it told (yyyymmdd; empty: none), which its
-  // races and a second look at it tell no more, until another day is
-  // chosen or the list is filled again.
-  std::string damageToldDay;
+  // (yyyymmdd; empty: none) and the damage of store files told while it
+  // shows it (each fault's text), which its races and a second look at it
+  // tell no more, until another day is chosen.
+  std::string damageDay;
+  std::vector<std::string> damageTold;
   // The last press on the day list (the race grid) opened a race: the
   // double click that press began opens nothing more.
   bool dayPressOpened = false, racePressOpened = false;

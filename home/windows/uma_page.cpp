@@ -23,7 +23,7 @@
 #include "home/uma_rank_table.h"
 #include "home/windows/uma_tab.h"
 #include "store/rank_uma_file.h"
-#include "store/windows/store_faults_tell.h"
+#include "store/windows/store_faults_run.h"
 #include "store/windows/entry.h"
 #include "sys/fs.h"
 
@@ -152,9 +152,11 @@ void ShowRankProgress(const std::string& text) {
   if (WaitForm) WaitForm->SetProgress(text);
 }
 
-void OpenUmaRanking(bool ask) {
-  TUmaTab* tab = Tab();
-  if (!tab) return;
+namespace {
+
+// The ranking of the age chosen computed and shown; what the computation
+// met of damaged store files comes back.
+StoreFaults ComputeUmaRanking(TUmaTab* tab, bool ask) {
   const int index = tab->USeirekiBoxR.ItemIndex();
   const std::string item = SelectedItem(*tab);
   {
@@ -173,10 +175,18 @@ void OpenUmaRanking(bool ask) {
     SortUmaRanking();
   }
   if (MainForm) MainForm->SetWindowState(ui::wsNormal);
+  return std::exchange(UmaRankTable.faults, StoreFaults{});
+}
+
+}  // namespace
+
+void OpenUmaRanking(bool ask) {
+  TUmaTab* tab = Tab();
+  if (!tab) return;
   // The damage the computation met, once, after the busy window: the
   // ranking shown leaves those runs out and is not kept; once the damage
   // is mended it is computed again.
-  if (TellStoreFaults(std::exchange(UmaRankTable.faults, StoreFaults{}))) OpenUmaRanking(ask);
+  DoAndTellStoreFaults([tab, ask] { return ComputeUmaRanking(tab, ask); });
 }
 
 void SearchUmaName() {
@@ -190,8 +200,11 @@ void SearchUmaName() {
     return;
   }
   HourGlassCursor hourglass;
-  UmaSearchResult found = SearchUmaNames(key, UmaSearchRange);
-  TellStoreFaults(found.faults);
+  UmaSearchResult found;
+  DoAndTellStoreFaults([&] {
+    found = SearchUmaNames(key, UmaSearchRange);
+    return found.faults;
+  });
   if (found.tooMany) ShowMessage({"該当馬が多すぎて全馬の表示はできません。", "キーワードをお絞りください。"});
   UmaSearchHits = std::move(found.hits);
   for (const std::string& hit : UmaSearchHits) tab->UBameiLst.Items.Add(hit.substr(0, 18));

@@ -8,9 +8,13 @@
 namespace tavrin {
 
 void ComputeIndicesOrPredictAndTell(std::int32_t mode) {
-  if (!CallLink(StoreWindowsEntry.TellStoreFaults, ComputeIndicesOrPredict(mode))) return;
-  ShisuZumi = ShisuZumiPart = YosouZumi = false;
-  CallLink(StoreWindowsEntry.TellStoreFaults, ComputeIndicesOrPredict(mode));
+  bool again = false;
+  DoAndTellStoreFaultsLinked([&] {
+    // Done again on a mended store: what was computed before goes.
+    if (again) ShisuZumi = ShisuZumiPart = YosouZumi = false;
+    again = true;
+    return ComputeIndicesOrPredict(mode);
+  });
 }
 
 }  // namespace tavrin

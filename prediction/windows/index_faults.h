@@ -8,10 +8,10 @@
 namespace tavrin {
 
 // ComputeIndicesOrPredict(mode), then the damaged store files it met told
-// (TellStoreFaults: named, kept as they are, their mend offered). When the
-// telling mended any (the day fetched again, an index built again), the
-// indices are computed once more on the mended store and what that met is
-// told again.
+// (StoreWindowsEntry.DoAndTellStoreFaults: named, kept as they are, their
+// mend offered). When the telling mended any (the day fetched again, an
+// index built again), the indices are computed once more on the mended
+// store and what that met is told.
 // REQUIRES: the busy window exists; none of the caller's is up.
 void ComputeIndicesOrPredictAndTell(std::int32_t mode);
 

@@ -15,7 +15,6 @@
 #include "racecard_view/entry.h"
 #include "store/day_files.h"
 #include "store/finders.h"
-#include "store/windows/entry.h"
 
 namespace tavrin {
 namespace {
@@ -46,11 +45,6 @@ StoreFaults MakeShutsuba(std::int32_t mode) {
   if (!card.rows) CallLink(RaceCardViewEntry.ResetCardImages);
   if (CardForDisplay(mode)) CallLink(RaceCardViewEntry.ShowCardHeader);
   return std::move(card.faults);
-}
-
-void DoAndTellStoreFaults(const std::function<StoreFaults()>& action) {
-  if (!CallLink(StoreWindowsEntry.TellStoreFaults, action())) return;
-  CallLink(StoreWindowsEntry.TellStoreFaults, action());
 }
 
 }  // namespace tavrin

@@ -155,10 +155,13 @@ void TTokuForm::FormShow() {
   CenterOnMainWindow(*this);
   KeepOnScreen(*this);
   ShowHelpIfOpen();
+  DoAndTellStoreFaultsLinked([this] { return FillNominees(); });
+}
+
+StoreFaults TTokuForm::FillNominees() {
   UIReady = false;
   ui::Screen->SetCursor(ui::crHourGlass);
-  const StoreFaults faults = RankOpenCardNominees();
-
+  StoreFaults faults = RankOpenCardNominees();
   hoketsuOrder_ = 1;
   HShoukinBtn.SetChecked(true);
   SetSouteiOrder(0);
@@ -172,7 +175,7 @@ void TTokuForm::FormShow() {
   ParkGridSelection();
   ui::Screen->SetCursor(ui::crDefault);
   UIReady = true;
-  CallLink(StoreWindowsEntry.TellStoreFaults, faults);
+  return faults;
 }
 
 void TTokuForm::FormActivate() { Repaint(); }

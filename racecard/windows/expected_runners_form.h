@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "store/store_faults.h"
 #include "ui/controls.h"
 #include "ui/form.h"
 #include "ui/grid.h"
@@ -61,6 +62,9 @@ class TTokuForm : public ui::TForm {
 
   void FormCreate();
   void FormShow();
+  // Ranks the card's nominees into the lists; what the ranking met of
+  // damaged store files comes back.
+  StoreFaults FillNominees();
   void FormActivate();
   void FormClick();
   void FormKeyDown(ui::Word& key, ui::TShiftState shift);

@@ -93,8 +93,11 @@ TOddsKakoForm::TOddsKakoForm() : ui::TForm("TOddsKakoForm") {
 void TOddsKakoForm::FillKakoTimeBox() {
   TimeBox.Items.Clear();
   TimeBox.Items.Add("(時刻を選択してください)");
-  const KakoTimeList list = ReadKakoTimes();
-  CallLink(StoreWindowsEntry.TellStoreFaults, list.faults);
+  KakoTimeList list;
+  DoAndTellStoreFaultsLinked([&list] {
+    list = ReadKakoTimes();
+    return list.faults;
+  });
   if (list.overflow) ShowMessage({"過去オッズデータが多すぎます(エラー)"});
   for (const std::string& item : list.items) TimeBox.Items.Add(item);
   times_ = list.times;

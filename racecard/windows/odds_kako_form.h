@@ -28,7 +28,7 @@ inline constexpr std::size_t kKakoTimeCapacity = 1152;
 // The announce times of the open race (RaceJyoCD, RaceNumStr) in the JO1
 // day file of RaceHiduke, newest first: the item shown ("当日 - 16:30",
 // "前日", "前々日", "過去" by the day against RaceHiduke) and its time.
-struct KakoTimeList {
+struct [[nodiscard]] KakoTimeList {
   std::vector<std::string> items;
   std::vector<std::string> times;  // mmddhhmm of each item
   bool overflow = false;           // more times than kKakoTimeCapacity: the oldest were left out

@@ -23,6 +23,7 @@
 #include "racecard/windows/odds_bunseki_form.h"
 #include "racecard/windows/race_day_tick.h"
 #include "racecard_view/entry.h"
+#include "store/windows/entry.h"
 #include "ui/application.h"
 
 namespace tavrin {
@@ -154,7 +155,7 @@ void RefreshRaceChanges(int mode, bool reloadOdds) {
   if (!CardOpen || MokuyouCard) return;
   // With what the card's build met: once, and the refresh once more when
   // that mended a file.
-  DoAndTellStoreFaults([=] { return RefreshRaceChangesUntold(mode, reloadOdds); });
+  DoAndTellStoreFaultsLinked([=] { return RefreshRaceChangesUntold(mode, reloadOdds); });
 }
 
 }  // namespace tavrin

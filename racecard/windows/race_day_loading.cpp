@@ -15,6 +15,7 @@
 #include "racecard/race_day_state.h"
 #include "racecard/recent_cards.h"
 #include "racecard_view/entry.h"
+#include "store/windows/entry.h"
 #include "racecard/windows/card_making.h"
 
 namespace tavrin {
@@ -72,7 +73,7 @@ void LoadWeekRaces(std::int32_t openMode, bool recordRecent) {
   UIReadyGuard ready;
   // Once for the day and its card, after the busy window: the whole races
   // stay open. A mend loads the day once more.
-  DoAndTellStoreFaults([=] { return LoadWeekRacesUntold(openMode, recordRecent); });
+  DoAndTellStoreFaultsLinked([=] { return LoadWeekRacesUntold(openMode, recordRecent); });
 }
 
 }  // namespace tavrin

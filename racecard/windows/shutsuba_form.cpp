@@ -354,12 +354,12 @@ bool OpenShutsubaDialog(std::int32_t mode) {
   }
   if (DialogResult != 1) {
     ShowHelpIfNormal();
-    CallLink(StoreWindowsEntry.TellStoreFaults, listed);
+    DoAndTellStoreFaultsLinked([&] { return std::exchange(listed, StoreFaults{}); });
     return false;
   }
   UIReady = false;
   // The lists' damage and the load's, told once.
-  DoAndTellStoreFaults([&] {
+  DoAndTellStoreFaultsLinked([&] {
     StoreFaults met = std::exchange(listed, StoreFaults{});
     met.Add(LoadWeekRacesUntold(mode));
     return met;

@@ -1,6 +1,7 @@
 #include "store/windows/data_counts_report.h"
 
 #include <string>
+#include <utility>
 
 #include "core/dates.h"
 #include "core/help_forms.h"
@@ -9,7 +10,7 @@
 #include "core/wait_form.h"
 #include "store/data_counts.h"
 #include "store/store_error.h"
-#include "store/windows/store_faults_tell.h"
+#include "store/windows/store_faults_run.h"
 #include "store/year_list.h"
 
 namespace tavrin {
@@ -27,20 +28,28 @@ void ShowJVDataCounts() {
         return WaitCancel;
       }};
   StoreCounts counts;
-  const CountOutcome outcome = CountStoredRecords(counts, hooks);
-  EndWait();
-  EndWait();
+  CountOutcome outcome = CountOutcome::kCancelled;
+  // No total that leaves a damaged file out is shown: the files are named.
+  bool again = false;
+  DoAndTellStoreFaults([&] {
+    if (std::exchange(again, true)) {
+      BeginWait("データの総件数をチェック中です");
+      BeginWait("「レース詳細」件数を数えています");
+    }
+    counts = StoreCounts{};
+    outcome = CountStoredRecords(counts, hooks);
+    EndWait();
+    EndWait();
+    if (outcome != CountOutcome::kDone) return StoreFaults{};
+    return counts.faults;
+  });
   if (outcome == CountOutcome::kFileError) {
     const StoreError& error = LastStoreError();
     ShowFileFault(error);
     return;
   }
   if (outcome == CountOutcome::kCancelled) return;
-  // No total that leaves a damaged file out is shown: the files are named.
-  if (counts.faults.Any()) {
-    TellStoreFaults(counts.faults);
-    return;
-  }
+  if (counts.faults.Any()) return;
   TellYearListFaults(counts.yearList);
   // A list of faulty lines alone says nothing of the set-up.
   if (counts.years.empty() && !counts.yearList.faults.empty()) return;

@@ -40,10 +40,22 @@ struct StoreWindowsEntries {
   std::function<bool()> OfferBloodlineSwitchOn;
   std::function<void()> BuildRecentBloodlineIndex;
   std::function<bool(const std::string& firstDay)> ExtendBloodlineIndex;
-  // Tells what an action met of damaged store files, with what can mend
-  // them (store/windows/store_faults_tell.h); true when anything was mended.
-  std::function<bool(const StoreFaults& faults)> TellStoreFaults;
+  // Does an action that reads the store and tells what it met of damaged
+  // store files, once more after a mend (store/windows/store_faults_run.h).
+  std::function<void(const std::function<StoreFaults()>& action)> DoAndTellStoreFaults;
 };
 inline StoreWindowsEntries StoreWindowsEntry;
+
+// Hands action to StoreWindowsEntry.DoAndTellStoreFaults; with the entry
+// unset (no store windows linked) action is done alone, with no window to
+// tell what it met.
+template <class Action>
+void DoAndTellStoreFaultsLinked(Action&& action) {
+  if (StoreWindowsEntry.DoAndTellStoreFaults) {
+    StoreWindowsEntry.DoAndTellStoreFaults(action);
+  } else {
+    (void)action();
+  }
+}
 
 }  // namespace tavrin

@@ -12,6 +12,7 @@
 #include "store/race_index_repair.h"
 #include "store/record_checks.h"
 #include "store/store_error.h"
+#include "store/windows/store_file_box.h"
 
 namespace tavrin {
 namespace {
@@ -86,15 +87,15 @@ BackfillEnd RunBackfillDays(IndexFamily family, const std::string& first, const 
   const BackfillHooks hooks = BusyDays(cancellable, cancellable ? DaysBetween(first, stop) : 0, done);
   ClearStoreError();
   const BackfillEnd end = BackfillDays(family, first, stop, hooks, only);
-  if (end == BackfillEnd::kFailed) ShowFileFault(LastStoreError());
+  if (end == BackfillEnd::kFailed) ShowStoreFileFault(LastStoreError());
   return end;
 }
 
-bool OfferRaceIndexRebuilds(const std::vector<IndexFault>& indexes) {
-  if (indexes.empty()) return false;
+std::vector<std::string> OfferRaceIndexRebuilds(const std::vector<IndexFault>& indexes) {
+  if (indexes.empty()) return {};
   DialogResult = AskYesNo(SetMessageLines(QuestionLines(indexes)));
-  if (DialogResult != 1) return false;
-  bool built = false;
+  if (DialogResult != 1) return {};
+  std::vector<std::string> built;
   FileFault failed;
   std::vector<std::string> nothingFiled;
   {
@@ -106,13 +107,13 @@ bool OfferRaceIndexRebuilds(const std::vector<IndexFault>& indexes) {
       int done = 0;
       const IndexRebuildEnd end = RebuildRaceIndex(index.path, index.rebuild.family, index.rebuild.first, stop,
                                                    BusyDays(true, DaysBetween(index.rebuild.first, stop), done));
-      if (end.outcome == IndexRebuildEnd::kRebuilt) built = true;
+      if (end.outcome == IndexRebuildEnd::kRebuilt) built.push_back(index.path);
       if (end.outcome == IndexRebuildEnd::kNothingFiled) nothingFiled.push_back(index.path);
       if (end.outcome == IndexRebuildEnd::kFailed) failed = end.fault;
       if (end.outcome == IndexRebuildEnd::kStopped || end.outcome == IndexRebuildEnd::kFailed) break;
     }
   }
-  if (failed.Failed()) ShowFileFault(failed);
+  ShowStoreFileFault(failed);
   TellNothingFiled(nothingFiled);
   return built;
 }

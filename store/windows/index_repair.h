@@ -27,9 +27,9 @@ BackfillEnd RunBackfillDays(IndexFamily family, const std::string& first, const 
 // holds, under one busy window that a close stops (the file at work and
 // those after it stay as they are). A failure shows the error box and
 // stops there; a file whose day files hold no race of it is told and left
-// as it is. True when any was built again, so that the caller reads once
+// as it is. The paths of those built again, so that the caller reads once
 // more.
 // REQUIRES: no busy message of the caller is up.
-bool OfferRaceIndexRebuilds(const std::vector<IndexFault>& indexes);
+std::vector<std::string> OfferRaceIndexRebuilds(const std::vector<IndexFault>& indexes);
 
 }  // namespace tavrin

@@ -26,6 +26,7 @@
 #include "store/record_writer.h"
 #include "store/setup_plan.h"
 #include "store/store_space.h"
+#include "store/windows/store_file_box.h"
 #include "sys/fs.h"
 #include "sys/jvlink.h"
 #include "ui/application.h"
@@ -147,7 +148,7 @@ void TJVDownloadForm::ShowStep(const ImportStep& step) {
   const bool asks = step.outcome == ImportOutcome::kAskDiscard;
   if (step.outcome == ImportOutcome::kEnded || asks) ui::Screen->SetCursor(ui::crDefault);
   const bool diskFull = step.fileError && IsDiskFull(step.fileError->error);
-  if (step.fileError && !diskFull) ShowFileFault(*step.fileError);
+  if (step.fileError && !diskFull) ShowStoreFileFault(*step.fileError);
   // On a full disk the settings file cannot be written either; the box of
   // the full disk says what to do about both.
   if (step.settingsNotSaved && !diskFull && !diskFullTold_) ReportIniWriteFailure();
@@ -322,7 +323,7 @@ void TJVDownloadForm::FormClose(ui::TCloseAction&) {
     if (IsDiskFull(error.error)) {
       TellDiskFull(error.path);
     } else {
-      ShowFileFault(error);
+      ShowStoreFileFault(error);
     }
   }
   if (ui::TForm* main = ui::Application->MainForm(); main && !CallLink(RaceCardViewEntry.LivePanelOpen))

@@ -104,7 +104,8 @@ class ScriptHost : public OldJravanCommandHost {
   void ArchiverMissing() override { log.push_back("archiver"); }
   void BeginRun() override { WaitCancel = false; }
   void EndRun() override {}
-  void TellFaults(const StoreFaults& faults) override {
+  void RunAndTellFaults(const std::function<StoreFaults()>& run) override {
+    const StoreFaults faults = run();
     if (faults.Any()) log.push_back("told:" + faults.Text());
   }
   void Progress(const std::string& text) override { progress.push_back(text); }

@@ -37,7 +37,7 @@ TEST_F(ShinbunPageTest, FrameAndBandsFollowTheRunnerCount) {
   for (int n : {5, 9, 16, 18}) {
     SCOPED_TRACE(n);
     SetCard(n);
-    DrawShinbunPage(page, OpenShinbunCard(), "標準予想");
+    (void)DrawShinbunPage(page, OpenShinbunCard(), "標準予想");
     ASSERT_EQ(page.Width(), W);
     ASSERT_EQ(page.Height(), kShinbunHeight);
     const int h = ShinbunFrameHeight(n);
@@ -83,7 +83,7 @@ TEST_F(ShinbunPageTest, BracketColumn) {
     SCOPED_TRACE(std::to_string(c.n) + (c.provisional ? " provisional" : ""));
     SetCard(c.n);
     MokuyouCard = c.provisional;
-    DrawShinbunPage(page, OpenShinbunCard(), "");
+    (void)DrawShinbunPage(page, OpenShinbunCard(), "");
     const int h = ShinbunFrameHeight(c.n);
     if (c.provisional) {
       for (int y = 59; y < h - 2; ++y)
@@ -124,7 +124,7 @@ TEST_F(ShinbunPageTest, BracketColumn) {
 TEST_F(ShinbunPageTest, HeaderPlaces) {
   SetCard(8);
   RaceNum = 9;
-  DrawShinbunPage(page, OpenShinbunCard(), "");
+  (void)DrawShinbunPage(page, OpenShinbunCard(), "");
   EXPECT_EQ(BoxOf(page, "9R").Left, 76);
   EXPECT_EQ(BoxOf(page, "１着本賞金   50万").Left, 905);
   EXPECT_EQ(BoxOf(page, "１着総賞金   50万"), ui::TRect{});  // equal to the first prize: no line
@@ -133,7 +133,7 @@ TEST_F(ShinbunPageTest, HeaderPlaces) {
   RaceJuushouKai = "0";
   RaceTitle = std::string(60, 'W');
   RaceShoukinKei[1] = 6000;
-  DrawShinbunPage(page, OpenShinbunCard(), "");
+  (void)DrawShinbunPage(page, OpenShinbunCard(), "");
   EXPECT_EQ(BoxOf(page, "11R").Left, 71);
   const ui::TRect title = BoxOf(page, RaceTitle);
   EXPECT_EQ(title.Left, 108);
@@ -150,10 +150,10 @@ TEST_F(ShinbunPageTest, BestRunAndWeightToday) {
   BestBataijuuArr[1] = 476;
   BestZensouArr[2] = 0;
   BataijuuArr[3] = "480(---)";
-  DrawShinbunPage(page, OpenShinbunCard(), "");
+  (void)DrawShinbunPage(page, OpenShinbunCard(), "");
   EXPECT_EQ(BoxOf(page, "476"), ui::TRect{});  // nothing before the prediction
   YosouZumi = true;
-  DrawShinbunPage(page, OpenShinbunCard(), "");
+  (void)DrawShinbunPage(page, OpenShinbunCard(), "");
   const int v1 = 55 + 4, v2 = 110 + 4, v3 = 165 + 4;
   EXPECT_EQ(BoxOf(page, "476").Top, v1 + 2);
   EXPECT_EQ(BoxOf(page, "（２走前）").Top, v1 + 14);
@@ -189,7 +189,7 @@ TEST_F(ShinbunPageTest, PastRaceCellsKeepEveryFieldApartInsideTheCell) {
       GosouRyaku3[r][k] = "有馬記念";
     }
   }
-  DrawShinbunPage(page, OpenShinbunCard(), "");
+  (void)DrawShinbunPage(page, OpenShinbunCard(), "");
   for (int r = 1; r <= 2; ++r) {
     const std::vector<std::string> fields = {"中", "12.28", r == 1 ? "ＧⅢ" : "３勝", r == 1 ? "1.2" : "-0.3",
                                              r == 1 ? "12" : "１", "ダ18稍", "５８ラモ", "512", "18頭",
@@ -239,7 +239,7 @@ TEST_F(ShinbunPageTest, PastRaceCellsStandInTheirColumns) {
     GosouKeibajou[run.row][run.k] = run.keibajou;
     GosouIjou[run.row][run.k] = GosouChakujun[run.row][run.k] = run.finish;
   }
-  DrawShinbunPage(page, OpenShinbunCard(), "");
+  (void)DrawShinbunPage(page, OpenShinbunCard(), "");
   // The texts whose boxes start on the cell's top line, from the left.
   const auto topLine = [&](int row, int k) {
     const int left = 1013 - 112 * k, top = 55 * row + 4 + 1;
@@ -280,7 +280,7 @@ TEST_F(ShinbunPageTest, IndexTextsStayInsideTheirColumns) {
   setIndex(BestSPShisuArr, BestSPJuniArr, BestSPJunbanArr, {708, 700, 0, 705});
   setIndex(SenkouShisuArr, SenkouJuniArr, SenkouJunbanArr, {805, 795, 0, 800});
   SouSPShisuArr[3] = SouSenkouShisuArr[3] = 488;
-  DrawShinbunPage(page, OpenShinbunCard(), "");
+  (void)DrawShinbunPage(page, OpenShinbunCard(), "");
   struct Column {
     const char* name;
     int left, right;  // the rules around it
@@ -335,7 +335,7 @@ TEST_F(ShinbunPageTest, ARunnerWithADamagedIndexShowsNoTally) {
 TEST_F(ShinbunPageTest, SavedBitmapReadsBackIdentical) {
   for (int n : {16, 18}) {
     SetCard(n);
-    DrawShinbunPage(page, OpenShinbunCard(), "標準予想");
+    (void)DrawShinbunPage(page, OpenShinbunCard(), "標準予想");
     ui::TBitmap image;
     MakeShinbunSaveImage(page, n, image);
     EXPECT_EQ(image.Width(), 1086);

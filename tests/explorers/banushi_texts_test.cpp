@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/folders.h"
+#include "core/line_faults.h"
 #include "core/run_state.h"
 #include "store/record_writer.h"
 #include "store/store_layout.h"
@@ -92,12 +93,12 @@ TEST_F(BanushiReadTest, AFailedReadLeavesNoOwnerInThePane) {
   std::string named;
   ut::ModalScript script;
   script.Then("TMessageForm", [&](ui::TForm& form) {
-    named = static_cast<ui::TMessageForm&>(form).Lines[0]->Caption;
+    for (const auto& line : static_cast<ui::TMessageForm&>(form).Lines) named += line->Caption + "\n";
     form.ModalResult = ui::mrOk;
   });
   ReadBanushiPane(code, "20241205", pane, faults);
   EXPECT_EQ(script.Pending(), 0u);
-  EXPECT_NE(named.find(path_), std::string::npos) << named;
+  EXPECT_NE(named.find("：\n" + ShownPath(path_) + "\n"), std::string::npos) << named;
   EXPECT_EQ(code, "");
   EXPECT_EQ(pane.Name, "");
   EXPECT_TRUE(UIReady);

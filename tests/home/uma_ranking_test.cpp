@@ -1,6 +1,7 @@
 // The ranking of a birth year computed from a small store: the figure of a
 // run, the runs a horse's entry takes, the files written, the keep-awake
 // hold, a cancel; and the update that folds a new race day in.
+#include "core/line_faults.h"
 #include "home/uma_ranking.h"
 
 #include <gtest/gtest.h>
@@ -477,7 +478,7 @@ TEST_F(RankUpdateTest, ARankingThatCannotBeWrittenLeavesTheDayToTheNextUpdate) {
     EXPECT_EQ(script.Pending(), 0u);
     EXPECT_EQ(full.Failed(), 1);
   }
-  EXPECT_EQ(told, (std::vector<std::string>{"ファイルに書き込めません: " + path, "空き容量がありません"}));
+  EXPECT_EQ(told, (std::vector<std::string>{"ファイルに書き込めません：", ShownPath(path), "空き容量がありません"}));
   EXPECT_EQ(sys::ReadWholeFile(path).value_or(""), ranking);
   EXPECT_EQ(sys::ReadWholeFile(datesPath).value_or(""), dates);
   EXPECT_EQ(sys::ReadWholeFile(stampPath).value_or(""), stamp);

@@ -35,7 +35,8 @@ make_file racecard/windows/picker.cpp '#include "racecard/windows/picker.h"' '#i
   '#include "views/windows/entry.h"'
 make_file views/windows/entry.h '#pragma once' '#include "core/links.h"' '#include "ui/form.h"'
 make_file views/windows/uma_form.cpp '#include "views/windows/entry.h"' '#include "racecard_view/entry.h"' \
-  '#include "racecard/windows/picker.h"' '#include "prediction/marks.h"'
+  '#include "racecard/windows/picker.h"' '#include "prediction/marks.h"' '#include "store/windows/store_faults_run.h"'
+make_file store/windows/store_faults_run.cpp '#include "store/windows/store_faults_tell.h"'
 make_file app/main.cpp '#include "ui/qt/qt_host.h"' '#include "views/windows/uma_form.h"'
 if ! "$check" "$work/tree" >"$work/out"; then
   echo "FAIL: a tree in order was refused:"
@@ -55,6 +56,7 @@ make_file racecard_view/tab.cpp '#include "app/links.h"'
 make_file store/stamps.cpp '#include "core/settings_form.h"' '#include <core/dates.h>' '#include <sys/text.h>'
 make_file store/windows/download.h '#pragma once'
 make_file store/update2.cpp '#include "windows/download.h"' '#include "../core/main_form.h"'
+make_file home/windows/ranking.cpp '#include "store/windows/store_faults_tell.h"'
 if "$check" "$work/tree" >"$work/out"; then
   echo "FAIL: a tree with faults passed"
   failed=1
@@ -75,7 +77,8 @@ expect_fault store/stamps.cpp:2 "a program include is written in quotes"
 expect_fault store/stamps.cpp:3 "a program include is written in quotes"
 expect_fault store/update2.cpp:1 "names its file from the top, not from its own folder"
 expect_fault store/update2.cpp:2 "names its file from the top, without ../"
-if [ "$(grep -c '^[a-z_/0-9]*\.\(h\|cpp\):[0-9]*: ' "$work/out")" -ne 16 ]; then
+expect_fault home/windows/ranking.cpp:1 "a window tells store faults through store/windows/store_faults_run.h"
+if [ "$(grep -c '^[a-z_/0-9]*\.\(h\|cpp\):[0-9]*: ' "$work/out")" -ne 17 ]; then
   echo "FAIL: the check named other faults too:"
   cat "$work/out"
   failed=1

@@ -45,13 +45,13 @@ class HeadToHeadTest : public PointTablesTest {
 };
 
 TEST_F(HeadToHeadTest, TablesOverAllRacesCountDirectAndCommonOpponentResults) {
-  BuildTaisenTables();
+  (void)BuildTaisenTables();
   ExpectTables({{0, 1, 1, 0}, {0, 0, 0, 0}, {1, 2, 0, 0}, {0, 0, 0, 0}},
                {{0, 0, 1, 0}, {1, 0, 2, 0}, {1, 0, 0, 0}, {0, 0, 0, 0}});
 }
 
 TEST_F(HeadToHeadTest, WinsRanksAndScoresFollowTheTables) {
-  BuildTaisenTables();
+  (void)BuildTaisenTables();
   RankMatchWins();
   // Wins 1, 0, 1, 0: the runner that met nobody shares the worst rank.
   EXPECT_EQ(TaisenRankArr[1], 1);
@@ -110,7 +110,7 @@ TEST_F(PointTablesTest, ARaceTableTakesThatRacesMarginAndEveryRunnersOverallResu
   ExpectTables({{0, 1}, {0, 0}}, {{0, 0}, {0, 0}});
   BuildRaceTaisenTables(3);
   ExpectTables({{0, 0}, {0, 0}}, {{0, 0}, {0, 0}});
-  BuildTaisenTables();
+  (void)BuildTaisenTables();
   ExpectTables({{0, 0}, {0, 0}}, {{0, 0}, {0, 0}});
 }
 
@@ -118,7 +118,7 @@ TEST_F(PointTablesTest, PointsOfARunnerAgainstItselfCountNothing) {
   StartCard(2);
   Met(1, 1, 1, 4, 0);  // met again through an opponent's earlier race
   CardRunnersMet(1, 1, 2, 1, 0, 4);
-  BuildTaisenTables();
+  (void)BuildTaisenTables();
   ExpectTables({{0, 0}, {2, 0}}, {{0, 2}, {0, 0}});
   RankMatchWins();
   EXPECT_EQ(TaisenRankArr[1], 2);

@@ -176,7 +176,7 @@ TEST_F(IndexComputationTest, TimeModePointsDoubledOutsideHeavyTurf) {
   PastRun(1, 1, good, 0);
   PastRun(1, 2, heavy, 0);
 
-  ComputeIndices(kYosouModeCard);
+  (void)ComputeIndices(kYosouModeCard);
 
   ASSERT_TRUE(ShisuZumi);
   struct Case {
@@ -224,7 +224,7 @@ TEST_F(IndexComputationTest, PaceModeComparesEarlyPacePlusLastFurlongs) {
   PastRun(1, 1, mile, 0);
   PastRun(1, 2, sprint, 0);
 
-  ComputeIndices(kYosouModeCard);
+  (void)ComputeIndices(kYosouModeCard);
 
   struct Case {
     const char* name;
@@ -259,7 +259,7 @@ TEST_F(IndexComputationTest, RunnerOutsideTheRunGateCollectsNothing) {
   PastRun(1, 2, stopped, 0);
   GosouChakujun[1][2] = "止";
 
-  ComputeIndices(kYosouModeCard);
+  (void)ComputeIndices(kYosouModeCard);
 
   EXPECT_EQ(OppCount, 1);
   EXPECT_EQ(SeisekiSanshouRitsu, "100");
@@ -288,7 +288,7 @@ TEST_F(IndexComputationTest, DeeperComparisonFollowsAClearWinThroughTheOpponents
                   {longer.Key(), dirt.Key(), earlier.Key(), past.Key(), sameDay.Key()});
   PastRun(1, 1, past, 0);
 
-  ComputeIndices(kYosouModeCard);
+  (void)ComputeIndices(kYosouModeCard);
 
   EXPECT_EQ(Win(1, o), 4);
   EXPECT_EQ(Win(1, OpponentId(3)), 2);
@@ -312,7 +312,7 @@ TEST_F(IndexComputationTest, OpponentIdOfOtherThanTenDigitsNamesNoIndexFile) {
   StoreHorseIndex(JraDataDir + "/2019/UMSE/UMSE" + badId + ".dat", {earlier.Key()});
   PastRun(1, 1, past, 0);
 
-  ComputeIndices(kYosouModeCard);
+  (void)ComputeIndices(kYosouModeCard);
 
   EXPECT_EQ(Win(1, badId), 4);
   EXPECT_EQ(FindOpponent(OpponentId(3)), 0);
@@ -333,7 +333,7 @@ TEST_F(IndexComputationTest, NeighbourComparisonOnGoodGoing) {
   PastRun(2, 1, second, 0);
   PastRun(2, 2, otherDistance, 0);
 
-  ComputeIndices(kYosouModeCard);
+  (void)ComputeIndices(kYosouModeCard);
 
   EXPECT_EQ(OppWinPts[1][2], 2);
   EXPECT_EQ(OppRaceWinPts[1][1][2], 2);
@@ -353,7 +353,7 @@ TEST_F(IndexComputationTest, DisregardedRaceGivesNoPoints) {
   PastRun(2, 1, shared, 1);
   DogaishiFlags[2][1] = 1;
 
-  ComputeIndices(kYosouModeCard);
+  (void)ComputeIndices(kYosouModeCard);
 
   EXPECT_EQ(OppWinPts[1][2], 0);
   EXPECT_EQ(OppLossPts[1][2], 0);
@@ -375,7 +375,7 @@ TEST_F(IndexComputationTest, ReferenceRatesCountFinalResults) {
   PastRun(1, 2, preliminary, 0);
   PastRun(1, 3, final1, 0);
 
-  ComputeIndices(kYosouModeCard);
+  (void)ComputeIndices(kYosouModeCard);
 
   EXPECT_EQ(SeisekiSanshouRitsu, "33.3");
   EXPECT_EQ(ChuuouSanshouRitsu, "50.0");
@@ -383,7 +383,7 @@ TEST_F(IndexComputationTest, ReferenceRatesCountFinalResults) {
 
 TEST_F(IndexComputationTest, CardWithoutPastRacesHasFullRatesAndNoPoints) {
   Card(3, 1600);
-  ComputeIndices(kYosouModeCard);
+  (void)ComputeIndices(kYosouModeCard);
   EXPECT_TRUE(ShisuZumi);
   EXPECT_TRUE(ShisuZumiPart);
   EXPECT_EQ(OppCount, 3);
@@ -395,7 +395,7 @@ TEST_F(IndexComputationTest, ComputedIndicesOnlyPredict) {
   Card(2, 1600);
   ShisuZumi = true;
   YosouZumi = true;  // a predicted race keeps its marks
-  ComputeIndices(kYosouModeCard);
+  (void)ComputeIndices(kYosouModeCard);
   EXPECT_EQ(OppCount, 0);
   EXPECT_EQ(ShirushiArr[1], "◎");
   EXPECT_EQ(SeisekiSanshouRitsu, "0000");
@@ -420,13 +420,13 @@ TEST_F(IndexComputationTest, StoreFilesAreReadOncePerUnchangedStore) {
     }
 
   const std::uint64_t before = IndexFilesRead;
-  ComputeIndices(kYosouModeCard);
+  (void)ComputeIndices(kYosouModeCard);
   // The day's runner file, O's index, the earlier race's race and runner files.
   EXPECT_EQ(IndexFilesRead - before, 4u);
   EXPECT_EQ(Win(1, OpponentId(3)), 2);
 
   ShisuZumi = false;
-  ComputeIndices(kYosouModeCard);
+  (void)ComputeIndices(kYosouModeCard);
   EXPECT_EQ(IndexFilesRead - before, 4u);
   EXPECT_EQ(Win(1, OpponentId(3)), 2);
 
@@ -434,7 +434,7 @@ TEST_F(IndexComputationTest, StoreFilesAreReadOncePerUnchangedStore) {
   // again, O's index, which the store writes, is.
   ++StoreGeneration;
   ShisuZumi = false;
-  ComputeIndices(kYosouModeCard);
+  (void)ComputeIndices(kYosouModeCard);
   EXPECT_EQ(IndexFilesRead - before, 5u);
 
   // The past race's runner file written again (the store moves on): that
@@ -444,7 +444,7 @@ TEST_F(IndexComputationTest, StoreFilesAreReadOncePerUnchangedStore) {
   ASSERT_TRUE(ForgetStoreFile(runners));
   ASSERT_TRUE(sys::WriteWholeFile(runners, bytes));
   ShisuZumi = false;
-  ComputeIndices(kYosouModeCard);
+  (void)ComputeIndices(kYosouModeCard);
   EXPECT_EQ(IndexFilesRead - before, 7u);
   EXPECT_EQ(Win(1, OpponentId(3)), 2);
 }

@@ -118,7 +118,8 @@ TEST_F(KaimeFileDamageTest, DamagedTicketFilesAreReadSoundOrReportedAndNeverRewr
 
     std::vector<LineFault> faults;
     std::string error;
-    CalcKaimeShuushiFiles(YosouDir + "/2026/NK", {"NK202612130611.dat"}, true, &error, &faults);
+    StoreFaults damage;
+    CalcKaimeShuushiFiles(YosouDir + "/2026/NK", {"NK202612130611.dat"}, true, damage, &error, &faults);
     EXPECT_EQ(error, "");
     EXPECT_EQ(faults.size(), read.faults.size());
     EXPECT_GE(ShuushiKounyuu, 0);

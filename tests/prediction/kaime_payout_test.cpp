@@ -182,6 +182,8 @@ class KaimeTotalsTest : public ::testing::Test {
   }
 
   sys::test::TempDir dir;
+  // What a total met of damaged payout files.
+  StoreFaults damage;
 };
 
 TEST_F(KaimeTotalsTest, SettledAndUnsettledRacesOfADay) {
@@ -191,28 +193,28 @@ TEST_F(KaimeTotalsTest, SettledAndUnsettledRacesOfADay) {
   // Race 12 without a result: a quinella box of three.
   Tickets("202612130612", {"101", MakeKaimeBox(kUmaren, {1, 2, 3}), "1", "◎"});
 
-  EXPECT_FALSE(CalcKaimeShuushi("20261214????", true));
+  EXPECT_FALSE(CalcKaimeShuushi("20261214????", true, damage));
   EXPECT_EQ(ShuushiKounyuu, 0);
 
-  EXPECT_TRUE(CalcKaimeShuushi("20261213????", true));
+  EXPECT_TRUE(CalcKaimeShuushi("20261213????", true, damage));
   EXPECT_EQ(ShuushiKounyuu, 500);
   EXPECT_EQ(ShuushiHaraimodoshi, 900);
   EXPECT_EQ(ShuushiRaceCount, 2);
   EXPECT_EQ(ShuushiHitCount, 1);
   EXPECT_EQ(ShuushiLastHiduke, "20261213");
 
-  EXPECT_TRUE(CalcKaimeShuushi("20261213????", false));
+  EXPECT_TRUE(CalcKaimeShuushi("20261213????", false, damage));
   EXPECT_EQ(ShuushiKounyuu, 200);
   EXPECT_EQ(ShuushiRaceCount, 1);
 
   ShuukeiMark = 1;
-  EXPECT_TRUE(CalcKaimeShuushi("202612130611", true));
+  EXPECT_TRUE(CalcKaimeShuushi("202612130611", true, damage));
   EXPECT_EQ(ShuushiKounyuu, 300);
   EXPECT_EQ(ShuushiHaraimodoshi, 1080);
 
   // Only unsettled tickets: purchase, no result, the date not raised.
   ShuushiLastHiduke = "00000000";
-  EXPECT_FALSE(CalcKaimeShuushi("202612130612", true));
+  EXPECT_FALSE(CalcKaimeShuushi("202612130612", true, damage));
   EXPECT_EQ(ShuushiKounyuu, 300);
   EXPECT_EQ(ShuushiRaceCount, 1);
   EXPECT_EQ(ShuushiLastHiduke, "00000000");
@@ -223,7 +225,7 @@ TEST_F(KaimeTotalsTest, MoneyBeyondTheRangeOf32Bits) {
   // 18-horse trifecta box: 4896 points at 9999 units, twice.
   const std::string box = MakeKaimeBox(kTri, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18});
   Tickets("202612130611", {"101", box, "9999", "○", box, "9999", "○"});
-  EXPECT_TRUE(CalcKaimeShuushi("202612130611", true));
+  EXPECT_TRUE(CalcKaimeShuushi("202612130611", true, damage));
   EXPECT_EQ(ShuushiKounyuu, std::int64_t{2} * 4896 * 9999 * 100);
   EXPECT_EQ(ShuushiHaraimodoshi, std::int64_t{2} * 15000 * 9999);
 }
@@ -235,10 +237,10 @@ TEST_F(KaimeTotalsTest, TicketFilesAreReadByTheirLayout) {
   // A ticket cut short after its stake: only whole tickets are read.
   Tickets("202612130612", {"101", MakeKaimeTanFuku(kTan, 3), "1", "○", MakeKaimeTanFuku(kTan, 1), "4"});
   ShuukeiMark = 1;
-  EXPECT_TRUE(CalcKaimeShuushi("202612130611", true));
+  EXPECT_TRUE(CalcKaimeShuushi("202612130611", true, damage));
   EXPECT_EQ(ShuushiKounyuu, 300);
   EXPECT_EQ(ShuushiHaraimodoshi, 450 + 600);
-  EXPECT_FALSE(CalcKaimeShuushi("202612130612", true));
+  EXPECT_FALSE(CalcKaimeShuushi("202612130612", true, damage));
   EXPECT_EQ(ShuushiKounyuu, 100);
 }
 
@@ -246,10 +248,10 @@ TEST_F(KaimeTotalsTest, AFileThatCannotBeReadStopsTheTotalAndKeepsTheLastValues)
   Store(RaceA());
   Tickets("202612130611", {"101", MakeKaimeTanFuku(kTan, 3), "1", "○"});
   Tickets("202612130612", {"101", MakeKaimeTanFuku(kTan, 3), "1", "○"});
-  ASSERT_TRUE(CalcKaimeShuushi("202612130611", true));
+  ASSERT_TRUE(CalcKaimeShuushi("202612130611", true, damage));
   test::OpenFault fault(test::ReadingFrom(YosouDir + "/2026/NK/NK202612130612.dat"), EACCES);
   std::string error;
-  EXPECT_FALSE(CalcKaimeShuushi("20261213????", true, &error));
+  EXPECT_FALSE(CalcKaimeShuushi("20261213????", true, damage, &error));
   EXPECT_NE(error.find("NK202612130612.dat"), std::string::npos) << error;
   EXPECT_EQ(ShuushiKounyuu, 100);
   EXPECT_EQ(ShuushiHaraimodoshi, 450);
@@ -303,7 +305,7 @@ TEST_F(KaimeTotalsTest, ADamagedPayoutFileStopsTheTotalAndItsFaultComesBack) {
     ShuushiHaraimodoshi = 8;
     std::string error;
     StoreFaults damage;
-    const bool settled = CalcKaimeShuushi("20261213????", true, &error, nullptr, &damage);
+    const bool settled = CalcKaimeShuushi("20261213????", true, damage, &error);
     EXPECT_EQ(damage.Text(), c.told);
     EXPECT_EQ(error, c.told);
     if (c.told.empty()) {
@@ -353,7 +355,7 @@ TEST_F(KaimeTotalsTest, DamagedTicketLinesAreReportedAndCountedNowhere) {
     Tickets("202612130612", {"101", win3, "1", "○"});
     std::vector<LineFault> faults;
     std::string error;
-    CalcKaimeShuushi("20261213????", true, &error, &faults);
+    CalcKaimeShuushi("20261213????", true, damage, &error, &faults);
     EXPECT_EQ(error, "");
     EXPECT_EQ(ShuushiKounyuu, c.kounyuu);
     EXPECT_EQ(ShuushiHaraimodoshi, c.haraimodoshi);
@@ -372,24 +374,24 @@ TEST_F(KaimeTotalsTest, AReadScopeKeepsTheFilesItReadUntilItEnds) {
   Tickets("202612130611", {"101", MakeKaimeTanFuku(kTan, 3), "1", "○"});
   {
     const KaimeReadScope outer;
-    ASSERT_TRUE(CalcKaimeShuushi("202612130611", true));
+    ASSERT_TRUE(CalcKaimeShuushi("202612130611", true, damage));
     EXPECT_EQ(ShuushiHaraimodoshi, 450);
     // Changed after it was read: the scope answers with what it kept.
     Tickets("202612130611", {"101", MakeKaimeTanFuku(kTan, 3), "2", "○"});
     sys::DeleteFile(RecordFilePath(JraDataDir, RaceA()));
     {
       const KaimeReadScope inner;
-      ASSERT_TRUE(CalcKaimeShuushi("202612130611", true));
+      ASSERT_TRUE(CalcKaimeShuushi("202612130611", true, damage));
     }
-    ASSERT_TRUE(CalcKaimeShuushi("202612130611", true));
+    ASSERT_TRUE(CalcKaimeShuushi("202612130611", true, damage));
     EXPECT_EQ(ShuushiKounyuu, 100);
     EXPECT_EQ(ShuushiHaraimodoshi, 450);
   }
   // Once the last scope ended the files are read anew.
-  EXPECT_FALSE(CalcKaimeShuushi("202612130611", true));
+  EXPECT_FALSE(CalcKaimeShuushi("202612130611", true, damage));
   EXPECT_EQ(ShuushiKounyuu, 200);
   Store(RaceA());
-  ASSERT_TRUE(CalcKaimeShuushi("202612130611", true));
+  ASSERT_TRUE(CalcKaimeShuushi("202612130611", true, damage));
   EXPECT_EQ(ShuushiHaraimodoshi, 900);
 }
 

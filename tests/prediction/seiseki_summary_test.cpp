@@ -251,6 +251,7 @@ TEST_F(SeisekiSummaryTest, NoSpeedFigureWithoutItsInputs) {
                                 " 3 3 2 1", faults),
               "")
         << c.name;
+    EXPECT_FALSE(faults.Any()) << c.name;
   }
 }
 

@@ -1,3 +1,4 @@
+#include "core/line_faults.h"
 #include "racecard/race_day_lines.h"
 
 #include <gtest/gtest.h>
@@ -346,7 +347,7 @@ TEST_F(RaceDayLinesTest, ALineThatCannotBeKeptIsShownAndStillReturned) {
   EXPECT_EQ(script.Pending(), 0u);
   // A write that failed is told as one, with its reason (it once read as
   // a file that could not be opened).
-  EXPECT_EQ(errorLines, (std::vector<std::string>{"ファイルに書き込めません: " + TKListFilePath(JraDataDir),
+  EXPECT_EQ(errorLines, (std::vector<std::string>{"ファイルに書き込めません：", ShownPath(TKListFilePath(JraDataDir)),
                                                   "ファイルが大きすぎます"}));
   EXPECT_FALSE(sys::FileExists(TKListFilePath(JraDataDir)));
 }

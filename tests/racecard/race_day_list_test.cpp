@@ -3,6 +3,7 @@
 // that cannot be saved is reported and still serves, one that cannot be
 // read is reported and gives no day; a list holding lines that are no days
 // names them and is not saved.
+#include "core/line_faults.h"
 #include "racecard/race_day_list.h"
 
 #include <gtest/gtest.h>
@@ -120,8 +121,9 @@ TEST_F(RaceDayListTest, AListThatCannotBeSavedIsReportedAndItsBuiltLinesStillSer
   AnswerErrorBox(script);
   const RaceDayList list = CompleteRaceDayList("2026");
   EXPECT_EQ(script.Pending(), 0u);
-  ASSERT_FALSE(errorLines_.empty());
-  EXPECT_EQ(errorLines_[0], "ファイルに書き込めません: " + ListPath());
+  ASSERT_GE(errorLines_.size(), 2u);
+  EXPECT_EQ(errorLines_[0], "ファイルに書き込めません：");
+  EXPECT_EQ(errorLines_[1], ShownPath(ListPath()));
   EXPECT_TRUE(list.saveFailed);
   EXPECT_EQ(list.lines, (std::vector<std::string>{MakeRAListLine("20261227"), DayLine("20261226")}));
   // The old list is whole.
@@ -155,8 +157,9 @@ TEST_F(RaceDayListTest, AListThatCannotBeReadIsReportedAndGivesNoDay) {
   AnswerErrorBox(script);
   const RaceDayList list = CompleteRaceDayList("2026");
   EXPECT_EQ(script.Pending(), 0u);
-  ASSERT_FALSE(errorLines_.empty());
-  EXPECT_EQ(errorLines_[0], "ファイルを読み込めません: " + ListPath());
+  ASSERT_GE(errorLines_.size(), 2u);
+  EXPECT_EQ(errorLines_[0], "ファイルを読み込めません：");
+  EXPECT_EQ(errorLines_[1], ShownPath(ListPath()));
   EXPECT_TRUE(list.readFailed);
   EXPECT_TRUE(list.lines.empty());
 }

@@ -1,3 +1,4 @@
+#include "core/line_faults.h"
 #include "racecard/recent_cards.h"
 
 #include <gtest/gtest.h>
@@ -174,8 +175,9 @@ TEST_F(RecentCardsStoreTest, ADayWhoseListCannotBeSavedIsStillRecordedWithItsSum
   EXPECT_TRUE(RecordRecentCard(faults));
   EXPECT_FALSE(faults.Any()) << faults.Text();
   EXPECT_EQ(script.Pending(), 0u);
-  ASSERT_FALSE(errorLines.empty());
-  EXPECT_EQ(errorLines[0], "ファイルに書き込めません: " + listPath);
+  ASSERT_GE(errorLines.size(), 2u);
+  EXPECT_EQ(errorLines[0], "ファイルに書き込めません：");
+  EXPECT_EQ(errorLines[1], ShownPath(listPath));
   EXPECT_EQ(sys::ReadLines(RirekiFilePath()),
             (std::vector<std::string>{"10" "20261227" "1" "11" + built.substr(8)}));
 }

@@ -109,7 +109,7 @@ class PacePageTest : public StartedProgramTest {
 };
 
 TEST_F(PacePageTest, LeadersPaceAndPositionsOfASmallCard) {
-  ShowPaceTab();
+  (void)ShowPaceTab();
   TTenkaiPage& p = Page();
   EXPECT_EQ(p.NigeLbl1.Caption.rfind("１イチバン", 0), 0u) << p.NigeLbl1.Caption;
   EXPECT_EQ(p.NigeLbl1.Left, 8);
@@ -149,14 +149,14 @@ TEST_F(PacePageTest, TheLoneLeaderNoteFollowsTheStyleCounts) {
     NigeCount = c.nige;
     SenkouCount = c.senkou;
     KouiCount = c.koui;
-    ShowPaceTab();
+    (void)ShowPaceTab();
     EXPECT_EQ(Page().YYuuriLbl.Caption, c.note) << int(c.nige) << int(c.senkou) << int(c.koui);
   }
 }
 
 TEST_F(PacePageTest, AScratchedRunnerIsNotPlacedAndItsNameIsBracketed) {
   IjouArr[2] = 1;
-  ShowPaceTab();
+  (void)ShowPaceTab();
   EXPECT_EQ(Page().YSenkouLbl.Caption, "");
   EXPECT_EQ(Cell(1, 2), " (ニバン)");
   EXPECT_EQ(Cell(1, 1), " イチバン");
@@ -164,7 +164,7 @@ TEST_F(PacePageTest, AScratchedRunnerIsNotPlacedAndItsNameIsBracketed) {
 }
 
 TEST_F(PacePageTest, GridRowsTellStyleLeadsTimesAndBlinkers) {
-  ShowPaceTab();
+  (void)ShowPaceTab();
   EXPECT_EQ(Cell(0, 1), "１");
   EXPECT_EQ(Cell(2, 1), "*逃*");
   EXPECT_EQ(Cell(2, 2), "+先+");
@@ -201,7 +201,7 @@ TEST_F(PacePageTest, EarlyTimeAddsHalfTheFourthLapOnOddHundreds) {
 
 TEST_F(PacePageTest, OneTimedLeadShowsOnlyItsTime) {
   GosouRaceKey[1][2] = kKeyC;
-  ShowPaceTab();
+  (void)ShowPaceTab();
   EXPECT_EQ(Cell(8, 1), " ３回（芝35.2）[Ｈ1，Ｍ2]");
 }
 
@@ -258,7 +258,7 @@ TEST_F(PacePageTest, JockeyChangeAndSharedTrainerOrOwner) {
   KishuNameArr[2] = "戊己";
   ChouCodeArr[3] = ChouCodeArr[1];
   BanushiArr[4] = BanushiArr[2];
-  ShowPaceTab();
+  (void)ShowPaceTab();
   EXPECT_EQ(Cell(4, 2), " 甲乙丙→戊己  ");
   EXPECT_EQ(Cell(4, 1), " ");
   EXPECT_EQ(Cell(5, 1), " 調教師1");
@@ -268,13 +268,13 @@ TEST_F(PacePageTest, JockeyChangeAndSharedTrainerOrOwner) {
   EXPECT_EQ(Cell(6, 4), " 馬主2");
   EXPECT_EQ(Cell(6, 1), " ");
   GosouKishuCode[2][1] = "00000";
-  ShowPaceTab();
+  (void)ShowPaceTab();
   EXPECT_EQ(Cell(4, 2), " ");
 }
 
 TEST_F(PacePageTest, TheCircledNumberUnderTheMouseNamesItsRunner) {
   for (int n = 1; n <= 4; ++n) KyakushitsuArr[n] = "差";
-  ShowPaceTab();
+  (void)ShowPaceTab();
   TTenkaiPage& p = Page();
   ASSERT_EQ(p.YSashiLbl.Caption, "①②③④");
   EXPECT_EQ(p.YSashiLbl.Width, 4 * 16);
@@ -296,7 +296,7 @@ TEST_F(PacePageTest, TheFirstClickSelectsAndTheSecondOpensTheColumnsWindow) {
   GosouKeibajou[2][1] = "中山";
   ChouCodeArr[3] = ChouCodeArr[2];
   ChouCodeArr[4] = ChouCodeArr[1];
-  ShowPaceTab();
+  (void)ShowPaceTab();
   KishuPaneCode = {};
   ChouPaneCode = {};
 
@@ -332,7 +332,7 @@ TEST_F(PacePageTest, TheFirstClickSelectsAndTheSecondOpensTheColumnsWindow) {
 
 TEST_F(PacePageTest, NothingOpensWhileTheProgramIsBusyOrAfterTheSheetIsClicked) {
   ChouCodeArr[3] = ChouCodeArr[2];
-  ShowPaceTab();
+  (void)ShowPaceTab();
   KishuPaneCode = {};
   ChouPaneCode = {};
   ClickGrid(1, 2);
@@ -356,14 +356,14 @@ TEST_F(PacePageTest, NothingOpensWhileTheProgramIsBusyOrAfterTheSheetIsClicked) 
 }
 
 TEST_F(PacePageTest, ADoubleClickOpensAtOnce) {
-  ShowPaceTab();
+  (void)ShowPaceTab();
   ChouPaneCode = {};
   ClickGrid(5, 4);
   ChouPaneCode = {};
   Page().ShussouGrid.UserDblClick();
   EXPECT_EQ(ChouPaneCode[1], "");  // no other runner shares runner 4's trainer
   ChouCodeArr[1] = ChouCodeArr[4];
-  ShowPaceTab();
+  (void)ShowPaceTab();
   EXPECT_EQ(TenkaiSelRow, 0);
   ClickGrid(5, 4);
   Page().ShussouGrid.UserDblClick();

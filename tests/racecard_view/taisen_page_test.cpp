@@ -58,7 +58,7 @@ class TaisenPageTest : public CardPageTest {
     ASSERT_TRUE(FlushStoreFiles());
     ut::Select(MainForm->MainPage, MainForm->ShutsuSht);
     ut::Select(MainForm->ShutsuPage, MainForm->TaisenSht);
-    BuildTaisenPage();
+    (void)BuildTaisenPage();
   }
 
   struct Run {

@@ -192,7 +192,7 @@ TEST_F(UmaCareerStoreTest, AsOfARaceDayTakesOutLaterRacesAndBlanksTheDaysRace) {
   StoreRun("20231015", 2, '7', 1600, 4000);
   StoreHorse("001001000000000001");  // the horse record counts all three
   Request(0, "20230910");
-  LoadUmaPane(1);
+  (void)LoadUmaPane(1);
   const UmaPane& p = UmaPanes[1];
   ASSERT_EQ(p.UmaPaneSenrekiCount, 2);
   EXPECT_EQ(p.Senreki[1].SenrekiHiduke, "20230910");
@@ -212,7 +212,7 @@ TEST_F(UmaCareerStoreTest, LatestDataAddAPreliminaryResultTheHorseRecordLacks) {
   StoreRun("20231015", 2, '6', 1600, 4000);
   StoreHorse("001000000000000000");
   Request(1, "00000000");
-  LoadUmaPane(1);
+  (void)LoadUmaPane(1);
   const UmaPane& p = UmaPanes[1];
   ASSERT_EQ(p.UmaPaneSenrekiCount, 2);
   EXPECT_EQ(p.UmaPaneZen, " 1. 1. 0. 0");
@@ -225,7 +225,7 @@ TEST_F(UmaCareerStoreTest, RacesOfNoOrShortDistanceLoadWithoutFigures) {
   StoreRun("20230910", 3, '7', 300, 0);
   StoreHorse("001000001000000000");
   Request(1, "00000000");
-  LoadUmaPane(1);
+  (void)LoadUmaPane(1);
   const UmaPane& p = UmaPanes[1];
   ASSERT_EQ(p.UmaPaneSenrekiCount, 2);
   for (int i = 1; i <= 2; ++i) {
@@ -261,7 +261,7 @@ TEST_F(UmaCareerStoreTest, ClassEarningMoneyHalvedAtAClassChangeIsGivenBackAsOfA
     ResetUmaPanes();
     ClearDayFileCache();
     Request(c.mode, c.asOf);
-    LoadUmaPane(1);
+    (void)LoadUmaPane(1);
     EXPECT_EQ(UmaPanes[1].UmaPaneShuutoku, c.shuutoku);
   }
   ResetProgramTables();

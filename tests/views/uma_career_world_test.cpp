@@ -75,7 +75,7 @@ void LoadHorse(const feed::Horse& horse, std::uint8_t mode, const std::string& a
   UmaMode = mode;
   UmaHiduke = asOf;
   UmaShibaDa = "芝";
-  LoadUmaPane(1);
+  (void)LoadUmaPane(1);
 }
 
 TEST_F(UmaCareerWorldTest, CareersAsOfEachRaceDayAndAsOfTheLatestDataMatchTheWorld) {

@@ -8,7 +8,7 @@
 #include "core/window_placement.h"
 #include "prediction/day_table.h"
 #include "racecard/race_day_state.h"
-#include "store/windows/store_faults_tell.h"
+#include "store/windows/store_faults_run.h"
 #include "views/windows/seiseki_open.h"
 #include "views/windows/uma_form.h"
 #include "views/window_histories.h"
@@ -155,7 +155,7 @@ void TAYKenkyuForm::FormShow() {
   };
   // The figures are those of the races the damage leaves whole, told once;
   // filled again when the user had the day fetched again.
-  if (TellStoreFaults(fill())) fill();
+  DoAndTellStoreFaults(fill);
 }
 
 void TAYKenkyuForm::FormMouseDown() {

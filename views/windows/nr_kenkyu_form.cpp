@@ -8,7 +8,7 @@
 #include "core/sub_windows.h"
 #include "core/wait_form.h"
 #include "core/window_placement.h"
-#include "store/windows/store_faults_tell.h"
+#include "store/windows/store_faults_run.h"
 #include "sys/text.h"
 #include "views/windows/ay_kenkyu_form.h"
 
@@ -93,7 +93,7 @@ void TNRKenkyuForm::SeisekiListDblClick() {
 void TNRKenkyuForm::FillNRKenkyu() {
   // The damage the research met is told once, after the list is filled
   // with the runs it leaves whole; once mended the list is filled again.
-  if (TellStoreFaults(FillList())) FillList();
+  DoAndTellStoreFaults([this] { return FillList(); });
 }
 
 StoreFaults TNRKenkyuForm::FillList() {

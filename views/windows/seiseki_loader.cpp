@@ -7,7 +7,7 @@
 #include "prediction/kaime_payout.h"
 #include "views/seiseki_comments.h"
 #include "views/seiseki_loader_parts.h"
-#include "store/windows/store_faults_tell.h"
+#include "store/windows/store_faults_run.h"
 #include "views/seiseki_records.h"
 #include "views/seiseki_state.h"
 #include "views/window_histories.h"
@@ -103,13 +103,14 @@ void ShowLoadedRace(TSeisekiForm& f, SeiLoad& load, StoreFaults& faults) {
   BuildSeisekiReview();
 }
 
-}  // namespace
-
-void LoadSeiseki(const std::string& raceKey, const std::string& name1, const std::string& name2,
-                 std::uint8_t highlightMode) {
-  if (!SeisekiForm || raceKey.size() < 16) return;
+// The race of raceKey loaded into the window; scratched is set when the
+// result scratched runners of the open card. A damaged file of the race's
+// day ends the load with the window showing nothing of the race before.
+// What the load (and the card under the result's going) met of damaged
+// store files comes back.
+StoreFaults LoadSeisekiUntold(const std::string& raceKey, const std::string& name1, const std::string& name2,
+                              std::uint8_t highlightMode, bool& scratched) {
   TSeisekiForm& f = *SeisekiForm;
-  bool reload = false;
   StoreFaults failure;
   {
     HourGlassCursor hourglass;
@@ -122,7 +123,10 @@ void LoadSeiseki(const std::string& raceKey, const std::string& name1, const std
     SeiJyoCD = key.JyoCD();
     SeiKeibajouName = GetKeibajouNameEx(SeiJyoCD);
     f.Caption = "競走成績詳細・騎手厩舎コメント";
-    if (CalcKaimeShuushi(key.FileKey(), true) && ShuushiHaraimodoshi > 0)
+    // The tickets' payout file damaged: no greeting, the damage told with
+    // the load's.
+    StoreFaults payoutDamage;
+    if (CalcKaimeShuushi(key.FileKey(), true, payoutDamage) && ShuushiHaraimodoshi > 0)
       f.Caption += "【的中おめでとうございます!!】";
     f.KaisaiLbl.SetCaption(KaisaiText(key));
     f.HidukeLbl.SetCaption(key.Year().substr(2) + "/" + key.Month() + "/" + key.Day());
@@ -138,14 +142,25 @@ void LoadSeiseki(const std::string& raceKey, const std::string& name1, const std
       ForgetRunners(f);
     } else {
       ShowLoadedRace(f, load, failure);
-      reload = PushSeisekiIntoCard(raceKey, failure);
+      scratched = PushSeisekiIntoCard(raceKey, failure);
     }
+    failure.Add(payoutDamage);
   }
-  // A damaged file of the race's day ends the load, told, with the window
-  // showing nothing of the race before; the race shows once it is mended.
-  // (What the card met under the result's going is told with it.)
-  if (TellStoreFaults(failure)) reload = true;
-  if (reload) LoadSeiseki(raceKey, name1, name2, highlightMode);
+  return failure;
+}
+
+}  // namespace
+
+void LoadSeiseki(const std::string& raceKey, const std::string& name1, const std::string& name2,
+                 std::uint8_t highlightMode) {
+  if (!SeisekiForm || raceKey.size() < 16) return;
+  // The damage met, told once; the race shows once it is mended.
+  bool scratched = false;
+  DoAndTellStoreFaults([&] { return LoadSeisekiUntold(raceKey, name1, name2, highlightMode, scratched); });
+  // Runners the result scratched are now so on the card too: the race is
+  // loaded once more to show it.
+  if (!scratched) return;
+  DoAndTellStoreFaults([&] { return LoadSeisekiUntold(raceKey, name1, name2, highlightMode, scratched); });
 }
 
 }  // namespace tavrin

@@ -1,6 +1,8 @@
 // The race-result window's steps through the day, the flash-result update
 // and the shown race opened as a race card.
 #include <algorithm>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "core/data_service.h"
@@ -17,7 +19,7 @@
 #include "racecard/windows/race_day_loading.h"
 #include "racecard_view/entry.h"
 #include "store/download_request.h"
-#include "store/windows/store_faults_tell.h"
+#include "store/windows/store_faults_run.h"
 #include "store/windows/entry.h"
 #include "sys/jvlink.h"
 #include "views/seiseki_day_races.h"
@@ -104,10 +106,15 @@ void CardButton(bool predict) {
   OpenSeisekiRaceCard(predict);
 }
 
-// The race a step landed on shown, and the damage the step met told once.
-void ShowStep(const SeisekiStep& step) {
-  // Told before the race opens: a race touched by the damage tells it itself.
-  TellStoreFaults(step.faults);
+// The race a step (made by makeStep) landed on shown, and the damage the
+// step met told once, before the race opens: a race touched by the damage
+// tells it itself.
+void ShowStep(const std::function<SeisekiStep()>& makeStep) {
+  SeisekiStep step;
+  DoAndTellStoreFaults([&] {
+    step = makeStep();
+    return step.faults;
+  });
   ShowSteppedRace(step.key);
 }
 
@@ -116,13 +123,13 @@ void ShowStep(const SeisekiStep& step) {
 void SeisekiRaceStep(int step) {
   const std::string key = CurrentKey();
   if (key.size() < 16 || !CentralJyo(RaceKey(key).JyoCD())) return;
-  ShowStep(StepSeisekiRace(key, step));
+  ShowStep([&] { return StepSeisekiRace(key, step); });
 }
 
 void SeisekiJouStep(int step) {
   const std::string key = CurrentKey();
   if (key.size() < 16 || !CentralJyo(RaceKey(key).JyoCD())) return;
-  ShowStep(StepSeisekiVenue(key, step));
+  ShowStep([&] { return StepSeisekiVenue(key, step); });
 }
 
 bool OpenSeisekiAsShutsuba() {
@@ -163,14 +170,20 @@ void KoushinBtnClick() {
   UIReadyGuard guard;
   HourGlassCursor hourglass;
   const std::string key = CurrentKey();
-  StoreFaults faults;
-  const std::string kubun = SeisekiRaceDataKubun(key, faults);
-  if (kubun.empty()) {
-    // A race file that lost the race is told; once mended the race shows again.
-    if (TellStoreFaults(faults)) {
-      const SeisekiHistEntry& e = SeisekiHistory[SeisekiHistPos];
-      LoadSeiseki(e.RaceKey, e.Name1, e.Name2, e.HighlightMode);
-    }
+  // A race file that lost the race is told; once mended the race shows
+  // again.
+  std::string kubun;
+  bool lost = false;
+  DoAndTellStoreFaults([&] {
+    StoreFaults faults;
+    kubun = SeisekiRaceDataKubun(key, faults);
+    lost = lost || kubun.empty();
+    return faults;
+  });
+  if (kubun.empty()) return;
+  if (lost) {
+    const SeisekiHistEntry& e = SeisekiHistory[SeisekiHistPos];
+    LoadSeiseki(e.RaceKey, e.Name1, e.Name2, e.HighlightMode);
     return;
   }
   SeiDataKubun = kubun;

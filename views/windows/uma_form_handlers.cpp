@@ -6,6 +6,7 @@
 
 #include "core/run_state.h"
 #include "core/sub_windows.h"
+#include "store/windows/store_faults_run.h"
 #include "views/uma_career.h"
 #include "views/window_histories.h"
 #include "views/windows/seiseki_form.h"
@@ -49,9 +50,12 @@ void TUmaForm::IttouBtnClick() {
   SetUmaPaneRequest(2, UmaPaneData{});
   UmaPanes[2].UmaPaneBanushiName.clear();
   if (UmaHistPos > 0) SetUmaHistPane(UmaHistory[UmaHistPos], 2, UmaPaneData{});
-  LoadUmaPaneWithMessages(2);
-  FillUmaLabels();
-  PaintSenrekiPage(2);
+  DoAndTellStoreFaults([] {
+    StoreFaults faults = LoadUmaPaneWithMessages(2);
+    FillUmaLabels();
+    PaintSenrekiPage(2);
+    return faults;
+  });
 }
 
 void TUmaForm::ModeMouseDown(int pane, std::uint8_t mode) {

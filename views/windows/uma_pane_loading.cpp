@@ -1,6 +1,6 @@
 #include "views/windows/uma_pane_loading.h"
 
-#include "store/windows/store_faults_tell.h"
+#include "store/windows/store_faults_run.h"
 #include "ui/application.h"
 #include "views/uma_career.h"
 #include "views/window_histories.h"
@@ -22,7 +22,7 @@ void LoadShowAndTell(int firstPane) {
     PaintSenrekiPage(1);
     return faults;
   };
-  if (TellStoreFaults(loadAndShow())) loadAndShow();
+  DoAndTellStoreFaults(loadAndShow);
 }
 
 UmaPaneData PaneRequest(int pane) {

@@ -89,7 +89,7 @@ TEST_F(KaimeFormTest, LineLimitsOfTheWindowAndTheBracketDialog) {
     SCOPED_TRACE(c.name);
     KaimeBox = 0;
     ShowForm();
-    FillList(Form(), c.lines);
+    (void)FillList(Form(), c.lines);
     const std::size_t saved = KaimeSaveLst.size();
     std::vector<std::string> shown;
     ut::ModalScript script;

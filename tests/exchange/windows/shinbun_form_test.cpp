@@ -39,7 +39,7 @@ TEST_F(ShinbunFormTest, WindowSavesAndPrints) {
   DesktopDir = dir_.Path("desktop");
   ASSERT_TRUE(sys::ForceDirectories(DesktopDir));
   TShinbunForm form;
-  form.DrawPage(OpenShinbunCard(), "");
+  (void)form.DrawPage(OpenShinbunCard(), "");
 
   host.DialogAnswers.push_back(DesktopDir + "/saved");
   form.HozonBtnClick();
@@ -72,7 +72,7 @@ TEST_F(ShinbunFormTest, ASaveThatCannotBeWrittenIsToldAndTheNextOneWrites) {
   const std::string other = dir_.Path("other");
   ASSERT_TRUE(sys::ForceDirectories(DesktopDir) && sys::ForceDirectories(other));
   TShinbunForm form;
-  form.DrawPage(OpenShinbunCard(), "");
+  (void)form.DrawPage(OpenShinbunCard(), "");
   {
     test::OpenFault readOnly(test::CreatingIn(DesktopDir), EACCES);
     ut::ModalScript script;

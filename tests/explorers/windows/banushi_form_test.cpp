@@ -12,6 +12,7 @@
 #include "core/data_service.h"
 #include "core/dates.h"
 #include "core/folders.h"
+#include "core/line_faults.h"
 #include "core/run_state.h"
 #include "explorers/banushi_texts.h"
 #include "explorers/windows/entry.h"
@@ -163,7 +164,7 @@ TEST_F(BanushiFormTest, AnOwnerRecordThatCannotBeReadIsNamedAndNotShown) {
     ASSERT_FALSE(shown.empty());
     std::string told;
     for (const std::string& line : shown) told += line + "\n";
-    EXPECT_NE(told.find(path.substr(path.rfind('/') + 1)), std::string::npos) << told;
+    EXPECT_NE(told.find(ShownPath(path)), std::string::npos) << told;
     EXPECT_EQ(BanushiPaneCode[1], "");
     EXPECT_EQ(BanushiForm->Panel1.NameLbl.Caption, "");
     EXPECT_EQ(BanushiForm->Panel1.ZenLbl.Caption, "");

@@ -221,7 +221,7 @@ TEST_F(HomeCommandsTest, ARaceDayListThatCannotBeSavedIsReportedAndStillOpensThe
   script.Then("TMessageForm", answer).Then("TMessageForm", answer);
   ut::Click(Tab().HMKonshuuBtn);
   EXPECT_EQ(script.Pending(), 0u);
-  EXPECT_EQ(errors, std::vector<std::string>(2, "ファイルに書き込めません: " + listPath));
+  EXPECT_EQ(errors, std::vector<std::string>(2, "ファイルに書き込めません："));
   // The 17:00 rule read the built lines: the next day is open.
   EXPECT_EQ(CardHiduke, "20261213");
   EXPECT_TRUE(CardOpen);

@@ -12,6 +12,7 @@
 
 #include "core/dates.h"
 #include "core/folders.h"
+#include "core/line_faults.h"
 #include "core/main_form.h"
 #include "core/run_state.h"
 #include "core/watch_lists.h"
@@ -105,7 +106,7 @@ TEST_F(NeraiumaListTest, ADamagedYearIsToldOnceListedByItsWholeRecordsAndKeptBef
   script.Then("TMessageForm", tell);
   ShowNeraiumaList(false);
   EXPECT_EQ(script.Pending(), 0u);
-  EXPECT_EQ(told, (std::vector<std::string>{"ファイルが壊れています: " + path, "2件目の登録が正しくありません。",
+  EXPECT_EQ(told, (std::vector<std::string>{"ファイルが壊れています：", ShownPath(path), "2件目の登録が正しくありません。",
                                             "ファイルはそのまま残し、正しく読めた2件の登録だけを使います。"}));
   THomeTab& tab = *MainForm->HomeTab;
   EXPECT_EQ(tab.NeraiumaGrid.Cells(1, 1), "2026/11/01");
@@ -120,8 +121,9 @@ TEST_F(NeraiumaListTest, ADamagedYearIsToldOnceListedByItsWholeRecordsAndKeptBef
   script.Then("TMessageForm", tell);
   EXPECT_TRUE(CallLink(HomeEntry.RegisterNeraiuma, NeraiumaCandidate{"2026112208070112", "2023100840", "スターフフ", "牝3", 1}));
   EXPECT_EQ(script.Pending(), 0u);
-  ASSERT_EQ(told.size(), 2u);
-  EXPECT_EQ(told[1], "元のファイルは「Nerai2026.dat.damaged」として残し、正しく読めた登録だけで書き直しました。");
+  ASSERT_EQ(told.size(), 3u);
+  EXPECT_EQ(told[1], ShownPath(path));
+  EXPECT_EQ(told[2], "元のファイルは「Nerai2026.dat.damaged」として残し、正しく読めた登録だけで書き直しました。");
   EXPECT_EQ(sys::ReadWholeFile(path + ".damaged").value_or(""), damaged);
   EXPECT_EQ(tab.NeraiumaGrid.Cells(1, 3), "2026/10/31");
   EXPECT_EQ(ReadNeraiumaYear(YosouDir, 2026).status.kind, FileFault::Kind::kNone);

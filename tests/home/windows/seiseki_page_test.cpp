@@ -157,8 +157,9 @@ TEST_F(SeisekiPageTest, ADamagedDayIsToldOnceAndItsWholeRacesShowAsBefore) {
 // A damaged day is told once while the tab shows it: a click on another
 // race of the day, on the day's row again, or a double click that opens a
 // race tells nothing more of the tab's (the result window it opens tells
-// its own box, once). Another day chosen and this one again: told again,
-// once.
+// its own box, once), nor does the tab opened again or its race-day list
+// filled again on the same day. Another day chosen and this one again:
+// told again, once.
 TEST_F(SeisekiPageTest, ADamagedDayIsToldOncePerDayWhileTheTabShowsIt) {
   const std::string otherDay = "20241130";
   ASSERT_TRUE(sys::WriteLines(JraDataDir + "/2024/RA/RAList2024.dat",
@@ -216,6 +217,11 @@ TEST_F(SeisekiPageTest, ADamagedDayIsToldOncePerDayWhileTheTabShowsIt) {
          ut::DblClick(days);
        },
        1},
+      {"the tab opened again on the day", [] {
+         MainForm->MainPage.SetActivePage(&MainForm->HomeSht);
+         ut::Select(MainForm->MainPage, MainForm->SeisekiSht);
+       }, 0},
+      {"the race-day list filled again (the year chosen again)", [&] { ut::Select(t.SSeirekiBox, 0); }, 0},
       {"another day chosen", [&] { ut::Select(days, 0, 2); }, 0},
       {"the damaged day chosen again", [&] { ut::Select(days, 0, 1); }, 1},
   };

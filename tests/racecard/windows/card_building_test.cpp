@@ -275,7 +275,7 @@ class CardBuildingWorldTest : public ::testing::Test {
   static void OpenRace(int num) {
     CardKeibajou = 1;
     CardRace = num;
-    MakeShutsuba(kCardForDisplay);
+    (void)MakeShutsuba(kCardForDisplay);
   }
 
   ui::HeadlessHost host_;
@@ -608,7 +608,7 @@ TEST_F(SpecialRegistrationCardTest, NomineesFillAllButTheExpectedRunnersAtMostEi
   for (int line = 0; line < 18; ++line) {
     TKSouteiText += Padded(line == 3 ? "イナイウマ" : Name(300 - line));
   }
-  MakeShutsuba(kCardForDisplay);
+  (void)MakeShutsuba(kCardForDisplay);
 
   EXPECT_EQ(EntryCount, 300);
   EXPECT_EQ(TrimRightZen(TokuNameArr[300]), Name(300));
@@ -647,7 +647,7 @@ TEST_F(SpecialRegistrationCardTest, TheRacesOwnRecordGivesThePrizesOnceTheEntrie
   ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
   ASSERT_TRUE(sys::WriteWholeFile(path, other.Build() + race.Build()));
   ASSERT_NO_FATAL_FAILURE(LoadRegistration());
-  MakeShutsuba(kCardForDisplay);
+  (void)MakeShutsuba(kCardForDisplay);
   EXPECT_EQ(EntryCount, 300);
   EXPECT_EQ(RaceHonShoukin, (std::array<std::int32_t, 6>{0, 50000, 45000, 30000, 20000, 10000}));
   EXPECT_EQ(RaceShoukinKei, (std::array<std::int32_t, 6>{0, 50100, 45200, 30300, 20000, 10000}));

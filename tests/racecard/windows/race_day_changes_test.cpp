@@ -114,7 +114,7 @@ class RaceDayChangesTest : public StartedProgramTest {
   void OpenCard(int race) {
     CardKeibajou = SelKeibajou = 1;
     CardRace = SelRace = race;
-    MakeShutsuba(kCardForDisplay);
+    (void)MakeShutsuba(kCardForDisplay);
     CardOpen = true;
   }
 

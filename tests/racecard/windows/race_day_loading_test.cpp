@@ -691,22 +691,23 @@ TEST_F(DamagedCardTest, TheCardsDamageIsToldOncePerActionAndNotByAHorseWindowOpe
   EXPECT_TRUE(UIReady);
 }
 
-// A telling that always mends (as a fake of the store windows' telling that
-// answers so) has each action done once more and no more: a card opened, a
-// day loaded.
-TEST_F(DamagedCardTest, ATellingThatMendsHasTheActionDoneOnceMore) {
+// The card opened and the day loaded go through the store windows' one
+// routine of telling, each action handed over whole so that it can be done
+// once more after a mend: a fake that does each action twice (as after a
+// mend) sees the damage both times.
+TEST_F(DamagedCardTest, EachActionIsHandedWholeToTheTelling) {
   StoreCardWithADamagedPastRace();
   ut::ModalScript script;
   script.Then("TMessageForm", [](ui::TForm& form) { form.ModalResult = ui::mrOk; });
   ASSERT_TRUE(Load(1, "20240601").empty());
   ASSERT_TRUE(CardOpen);
-  const auto telling = StoreWindowsEntry.TellStoreFaults;
-  int calls = 0;
-  // Past a few calls the fake gives up, so that an action done again and
-  // again ends.
-  StoreWindowsEntry.TellStoreFaults = [&](const StoreFaults& faults) {
-    EXPECT_TRUE(faults.Any());
-    return ++calls <= 10;
+  const auto telling = StoreWindowsEntry.DoAndTellStoreFaults;
+  int runs = 0;
+  StoreWindowsEntry.DoAndTellStoreFaults = [&](const std::function<StoreFaults()>& action) {
+    for (int i = 0; i < 2; ++i) {
+      EXPECT_TRUE(action().Any());
+      ++runs;
+    }
   };
   const struct {
     const char* name;
@@ -717,13 +718,13 @@ TEST_F(DamagedCardTest, ATellingThatMendsHasTheActionDoneOnceMore) {
   };
   for (const auto& action : actions) {
     SCOPED_TRACE(action.name);
-    calls = 0;
+    runs = 0;
     action.act();
-    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(runs, 2);
     EXPECT_TRUE(CardOpen);
     EXPECT_TRUE(UIReady);
   }
-  StoreWindowsEntry.TellStoreFaults = telling;
+  StoreWindowsEntry.DoAndTellStoreFaults = telling;
 }
 
 // A damaged day chosen with a double click in the race-day picker after a

@@ -536,7 +536,7 @@ TEST_F(TrainingCardBuildTest, BuildingACardReadsItsKolTrainingAndAsksForSlopeAnd
 
   CardKeibajou = 1;
   CardRace = 11;
-  MakeShutsuba(kCardForDisplay);
+  (void)MakeShutsuba(kCardForDisplay);
 
   ASSERT_EQ(RunnerCount, 2);
   EXPECT_TRUE(KOLChoukyouFound);

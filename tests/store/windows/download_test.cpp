@@ -2,6 +2,8 @@
 // with the outcome of a run. The engine's logic is tested without the window
 // in import_engine_test.cpp.
 #include <gtest/gtest.h>
+
+#include <cerrno>
 #include <unistd.h>
 
 #include <array>
@@ -28,12 +30,21 @@
 #include "sys/local_data_service.h"
 #include "sys/whole_file.h"
 #include "tests/app/program_fixture.h"
+#include "tests/core/open_faults.h"
 #include "tests/store/import_feed.h"
 #include "tests/store/catalogue_fixtures.h"
 #include "tests/sys/fixtures.h"
 
 namespace tavrin {
 namespace {
+
+// The lines of an error box, one after the other.
+std::string BoxText(ui::TForm& form) {
+  std::string text;
+  for (int i = 1; auto* label = form.Find<ui::TLabel>("Line" + std::to_string(i)); ++i)
+    text += (i > 1 ? "\n" : "") + label->Caption;
+  return text;
+}
 
 // The program started with the data service over a feed folder of the
 // test, on a clock that has every file available.
@@ -294,7 +305,7 @@ TEST_F(DownloadTest, StoreWriteErrorStopsTheImportAndKeepsTheStamp) {
     ut::AdvanceTime(60000);
   });
   script.Then("TMessageForm", [&](ui::TForm& form) {
-    shown = form.Find<ui::TLabel>("Line1")->Caption;
+    shown = BoxText(form);
     ut::Click(*form.Find<ui::TButton>("OKBtn"));
   });
   script.Then("TJVDownloadForm", [](ui::TForm& form) {
@@ -305,7 +316,7 @@ TEST_F(DownloadTest, StoreWriteErrorStopsTheImportAndKeepsTheStamp) {
   script.Press("TKakuninForm", "HaiBtn");
   EXPECT_EQ(JVDownloadForm->ShowModal(), ui::mrCancel);
   EXPECT_NE(shown.find("UM2021AA.dat"), std::string::npos) << shown;
-  EXPECT_EQ(shown.find("ファイルに書き込めません: "), 0u) << shown;
+  EXPECT_EQ(shown.find("ファイルに書き込めません：\nJraData/2021/UM/UM2021AA.dat\n"), 0u) << shown;
   EXPECT_EQ(ImportStamp[kSpecDIFN], "00000000000000");
 }
 
@@ -319,7 +330,7 @@ TEST_F(DownloadTest, WriterThatCannotBeResetEndsTheRunWithTheFileError) {
   std::string shown;
   ut::ModalScript script;
   script.Then("TMessageForm", [&](ui::TForm& form) {
-    shown = form.Find<ui::TLabel>("Line1")->Caption;
+    shown = BoxText(form);
     limit.reset();
     ut::Click(*form.Find<ui::TButton>("OKBtn"));
   });
@@ -327,10 +338,33 @@ TEST_F(DownloadTest, WriterThatCannotBeResetEndsTheRunWithTheFileError) {
   EXPECT_EQ(JVDownloadForm->ShowModal(), ui::mrCancel);
   EXPECT_EQ(script.Pending(), 0u);
   EXPECT_NE(shown.find("UM2021AA.dat"), std::string::npos) << shown;
-  EXPECT_EQ(shown.find("ファイルに書き込めません: "), 0u) << shown;
+  EXPECT_EQ(shown.find("ファイルに書き込めません：\nJraData/2021/UM/UM2021AA.dat\n"), 0u) << shown;
   EXPECT_EQ(JVRun.JVState, kJVIdle);
   EXPECT_EQ(ImportStamp[kSpecRACE], "00000000000000");
   EXPECT_EQ(StoredCount("2024/RA/RA20240526.dat", RA::kLength), 0u);
+}
+
+// A store file that cannot be opened to be written (a folder the user
+// made read-only) is told as a write that failed, named from the program
+// folder, and the run ends.
+TEST_F(DownloadTest, AStoreFileThatCannotBeOpenedToBeWrittenIsToldAsAWrite) {
+  feed_.Stored("RACE", "20240526180000-RA1.dat", {RaRecord(kRaceA)});
+  ASSERT_TRUE(sys::ForceDirectories(JraDataDir + "/2024/RA"));
+  JVRealtimeSpec = "RACE";
+  JVDownloadMode = kJVDownloadRequested;
+  std::string shown;
+  ut::ModalScript script;
+  test::OpenFault denied(test::WritingTo(JraDataDir + "/2024/RA/RA20240526.dat"), EACCES);
+  script.Then("TJVDownloadForm", [](ui::TForm&) { ut::AdvanceTime(60000); });
+  script.Then("TMessageForm", [&](ui::TForm& form) {
+    shown = BoxText(form);
+    ut::Click(*form.Find<ui::TButton>("OKBtn"));
+  });
+  script.Then("TJVDownloadForm", [](ui::TForm& form) { ut::CloseByTitleBar(form); });
+  script.Press("TKakuninForm", "HaiBtn");
+  JVDownloadForm->ShowModal();
+  EXPECT_EQ(shown, "ファイルに書き込めません：\nJraData/2024/RA/RA20240526.dat\nアクセスする権限がありません") << shown;
+  EXPECT_EQ(ImportStamp[kSpecRACE], "00000000000000");
 }
 
 TEST_F(DownloadTest, SettingsThatCannotBeWrittenAreReported) {

@@ -74,7 +74,7 @@ TEST_F(StoreFaultsTellTest, DayFilesAreToldOnceAndFetchedAgainOnRequestAfterASet
         lines.push_back(label->Caption);
       ut::Click(*form.Find<ui::TButton>("OKBtn"));
     });
-    EXPECT_FALSE(TellStoreFaults(faults));
+    EXPECT_TRUE(TellStoreFaults(faults).empty());
     EXPECT_EQ(script.Pending(), 0u);
     EXPECT_EQ(lines, named);
   }
@@ -105,7 +105,7 @@ TEST_F(StoreFaultsTellTest, DayFilesAreToldOnceAndFetchedAgainOnRequestAfterASet
     shown.clear();
     ut::ModalScript script;
     AnswerYesNo(script, c.button);
-    EXPECT_EQ(TellStoreFaults(faults), c.updates > 0);
+    EXPECT_EQ(TellStoreFaults(faults).size(), c.updates > 0 ? 3u : 0u) << "every file of the box fetched again";
     EXPECT_EQ(script.Pending(), 0u);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0], asked);
@@ -128,7 +128,7 @@ TEST_F(StoreFaultsTellTest, EachDamagedIndexIsOfferedToBeBuiltAgainAfterTheDayFi
   ut::ModalScript script;
   AnswerYesNo(script, "IieBtn");
   AnswerYesNo(script, "IieBtn");
-  EXPECT_FALSE(TellStoreFaults(faults));
+  EXPECT_TRUE(TellStoreFaults(faults).empty());
   EXPECT_EQ(script.Pending(), 0u);
   ASSERT_EQ(shown.size(), 2u) << "the day files, then the index once";
   EXPECT_EQ(shown[0][1], "JraData/2024/SE/SE20241201.dat");
@@ -185,7 +185,7 @@ TEST_F(StoreFaultsTellTest, OneQuestionForEveryDamagedIndexOfAnAction) {
     shown.clear();
     ut::ModalScript script;
     AnswerYesNo(script, button);
-    EXPECT_EQ(TellStoreFaults(faults), yes);
+    EXPECT_EQ(TellStoreFaults(faults).size(), yes ? 4u : 0u);
     EXPECT_EQ(script.Pending(), 0u);
     ASSERT_EQ(shown.size(), 1u) << "asked once";
     EXPECT_EQ(shown[0], asked);

@@ -15,6 +15,7 @@
 #include "core/main_form.h"
 #include "core/race_key.h"
 #include "core/run_state.h"
+#include "core/settings.h"
 #include "core/wait_form.h"
 #include "racecard/race_card_state.h"
 #include "racecard_view/race_card_header.h"
@@ -22,6 +23,7 @@
 #include "store/record_builder.h"
 #include "store/record_writer.h"
 #include "store/store_layout.h"
+#include "store/windows/entry.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "ui/text_layout.h"
@@ -431,6 +433,45 @@ TEST_F(SeisekiWindowTest, AMissingRaceLeavesNoRunnerOfTheRaceBefore) {
   // A click on the first row selects no runner of the race before.
   SeisekiForm->SeiGrid.SetRow(1);
   EXPECT_EQ(SeiSelUma, 99);
+}
+
+// After a completed set-up the damaged runner file is offered to be
+// fetched again. An update that reports done but leaves the file damaged
+// (it brings the same cut file): the question once, then the box that the
+// file is still damaged; the window loads the race twice and no more.
+TEST_F(SeisekiWindowTest, AFetchThatLeavesTheFileDamagedIsAskedOnceAndSaidSo) {
+  WriteRace('7', 2, {{1, "01111", 2}, {2, "02222", 1}});
+  const std::string path = PathOf("SE");
+  const std::string cut = sys::ReadWholeFile(path)->substr(0, SE::kLength);
+  ASSERT_TRUE(sys::WriteWholeFile(path, cut));
+  JVSetupLevel = 4;
+  int updates = 0;
+  const auto update = StoreWindowsEntry.UpdateJVData;
+  StoreWindowsEntry.UpdateJVData = [&](std::uint8_t) {
+    ++updates;
+    Write("SE", cut);
+    return true;
+  };
+  std::vector<std::string> asked, still;
+  ut::ModalScript script;
+  script.Then("TKakuninForm", [&](ui::TForm& form) {
+    asked = ShownLines();
+    ut::Click(*form.Find<ui::TButton>("HaiBtn"));
+  });
+  script.Then("TMessageForm", [&](ui::TForm& form) {
+    for (int i = 1; auto* label = form.Find<ui::TLabel>("Line" + std::to_string(i)); ++i)
+      still.push_back(label->Caption);
+    ut::Click(*form.Find<ui::TButton>("OKBtn"));
+  });
+  Show(kKey);
+  StoreWindowsEntry.UpdateJVData = update;
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_EQ(updates, 1);
+  ASSERT_GE(asked.size(), 2u);
+  EXPECT_EQ(asked[1], ShownPath(path));
+  EXPECT_EQ(still, (std::vector<std::string>{"取り込み直しましたが、次のファイルはまだ壊れています。", "ファイルが壊れています：",
+                                             ShownPath(path), "東京11Rの出走馬のレコードが2頭のうち1頭分しかありません"}));
+  EXPECT_EQ(SeiTousuu, 0);
 }
 
 class CardPushTest : public SeisekiWindowTest {
