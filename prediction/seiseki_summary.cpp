@@ -120,7 +120,7 @@ std::string WinnerSpeedFigure(const std::string& raceKey, char dataKind, std::in
   if (pace.empty()) return "";
   std::string track = std::to_string(trackCode);
   if (track.size() < 2) track.insert(0, 1, '0');
-  const std::int32_t standard = GetStandardTime(raceKey, surfaceText, track, going.empty() ? "良" : going, &faults);
+  const std::int32_t standard = GetStandardTime(raceKey, surfaceText, track, going.empty() ? "良" : going, faults);
   if (standard <= 0) return "";
   const std::int32_t corrected =
       GetCorrectedTime(timeText, last3f, surfaceText, distance, pace, GetKyakushitsu(corners, starters));

@@ -10,7 +10,7 @@
 #include "core/message_windows.h"
 #include "core/text_routines.h"
 #include "explorers/windows/entry.h"
-#include "store/windows/store_faults_tell.h"
+#include "store/windows/store_faults_run.h"
 
 namespace tavrin {
 namespace {
@@ -89,9 +89,11 @@ void BPickerBtnClick(TBunsekiPanel& p, BPicker picker) {
       name = pick->Name;
     } else {
       parts.code = pick->Code.substr(0, 5);
-      StoreFaults faults;
-      name = BunsekiPersonShortName(parts.code, picker != BPicker::kChou, TodayStr, faults);
-      TellStoreFaults(faults);
+      DoAndTellStoreFaults([&] {
+        StoreFaults faults;
+        name = BunsekiPersonShortName(parts.code, picker != BPicker::kChou, TodayStr, faults);
+        return faults;
+      });
     }
     parts.edit.SetText(NormalizeName(name));
     Paint(parts.edit, kBSetColor);

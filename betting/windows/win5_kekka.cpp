@@ -45,11 +45,12 @@ std::string InterimText(ui::TForm& planner) {
 void CheckWin5Kekka(const std::string& win5Day, ui::TForm& planner) {
   UIReadyGuard busy;
   FetchWin5Data();
-  const Win5DayRecord day = ReadWin5DayRecord(win5Day);
-  if (day.state == Win5DayRecord::State::kFailed) {
-    TellStoreFaults(day.faults);
-    return;
-  }
+  Win5DayRecord day;
+  DoAndTellStoreFaults([&] {
+    day = ReadWin5DayRecord(win5Day);
+    return day.faults;
+  });
+  if (day.state == Win5DayRecord::State::kFailed) return;
   if (day.state == Win5DayRecord::State::kNone) {
     ShowMessage({std::string(kWin5NoData)});
     return;

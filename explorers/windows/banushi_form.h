@@ -12,7 +12,7 @@
 #include "explorers/banushi_texts.h"
 #include "explorers/windows/person_form.h"
 #include "explorers/windows/person_panel.h"
-#include "store/windows/store_faults_tell.h"
+#include "store/windows/store_faults_run.h"
 #include "ui/controls.h"
 #include "ui/pictures.h"
 
@@ -49,9 +49,11 @@ class TBanushiForm : public TPersonForm<BanushiPanelControls> {
   // An owner without a record, or whose record cannot be read, leaves the
   // panel to nobody; the window stays.
   bool ReadPanel(int panel) override {
-    StoreFaults faults;
-    ReadBanushiPane(Code(panel), BanushiAsOfDate, Panes[static_cast<std::size_t>(panel)], faults);
-    TellStoreFaults(faults);
+    DoAndTellStoreFaults([&] {
+      StoreFaults faults;
+      ReadBanushiPane(Code(panel), BanushiAsOfDate, Panes[static_cast<std::size_t>(panel)], faults);
+      return faults;
+    });
     return true;
   }
   void Disp() override;

@@ -15,7 +15,7 @@
 #include "explorers/windows/person_panel.h"
 #include "explorers/windows/person_source.h"
 #include "explorers/windows/person_windows.h"
-#include "store/windows/store_faults_tell.h"
+#include "store/windows/store_faults_run.h"
 #include "ui/controls.h"
 
 namespace tavrin {
@@ -49,9 +49,11 @@ class TChouForm : public TPersonForm<ChouPanelControls> {
   // Reads panel's texts from the trainer record of its code; a trainer
   // without one leaves the panel to nobody, and the window stays.
   bool ReadPanel(int panel) override {
-    StoreFaults faults;
-    ReadChou(Code(panel), ChouAsOf, Panes[static_cast<std::size_t>(panel)], faults);
-    TellStoreFaults(faults);
+    DoAndTellStoreFaults([&] {
+      StoreFaults faults;
+      ReadChou(Code(panel), ChouAsOf, Panes[static_cast<std::size_t>(panel)], faults);
+      return faults;
+    });
     return true;
   }
   void Disp() override;

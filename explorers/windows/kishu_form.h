@@ -13,7 +13,7 @@
 #include "explorers/windows/person_panel.h"
 #include "explorers/windows/person_source.h"
 #include "explorers/windows/person_windows.h"
-#include "store/windows/store_faults_tell.h"
+#include "store/windows/store_faults_run.h"
 #include "ui/controls.h"
 
 namespace tavrin {
@@ -47,9 +47,12 @@ class TKishuForm : public TPersonForm<KishuPanelControls> {
   // False when the jockey has no record or it cannot be read (a damaged
   // jockey file told).
   bool ReadPanel(int panel) override {
-    StoreFaults faults;
-    const bool read = ReadKishu(KishuPaneCode[panel], KishuAsOf, Panes[panel], faults);
-    TellStoreFaults(faults);
+    bool read = false;
+    DoAndTellStoreFaults([&] {
+      StoreFaults faults;
+      read = ReadKishu(KishuPaneCode[panel], KishuAsOf, Panes[panel], faults);
+      return faults;
+    });
     return read;
   }
   void Disp() override;

@@ -14,6 +14,7 @@
 #include "explorers/windows/entry.h"
 #include "explorers/windows/results_layout.h"
 #include "store/windows/entry.h"
+#include "store/windows/store_faults_run.h"
 #include "store/year_list.h"
 #include "sys/text.h"
 #include "views/windows/entry.h"
@@ -104,8 +105,11 @@ void ShowShuboba(int kind, const std::string& name, const std::string& code) {
   const YearList years = ReadStoreYearList();
   for (const std::string& text : ShubobaKikanItems(TodayYear, years.Oldest().value_or(0))) f.KikanBox.Items.Add(text);
   f.KikanBox.SetItemIndex(0);
-  StoreFaults faults;
-  head.breeding = ReadShubobaBreeding(ShubobaKind, ShubobaCode, faults);
+  DoAndTellStoreFaults([&] {
+    StoreFaults faults;
+    head.breeding = ReadShubobaBreeding(ShubobaKind, ShubobaCode, faults);
+    return faults;
+  });
   ShubobaKettou = head.breeding.kettou;
   if (!head.breeding.birthYear.empty()) {
     head.SeinenLbl.SetCaption("（" + head.breeding.birthYear + GetKeiroName(head.breeding.keiro) + "）");
@@ -114,7 +118,6 @@ void ShowShuboba(int kind, const std::string& name, const std::string& code) {
   f.Kikan = 0;
   SearchResults(f);
   TellYearListFaults(years);
-  CallLink(StoreWindowsEntry.TellStoreFaults, faults);
 }
 
 void BringShubobaToFront() {

@@ -184,9 +184,11 @@ std::vector<std::string> TGUmaInForm::NoHitHint() const {
 void TGUmaInForm::TakeEntry(const std::string& entry) {
   PickedName = entry.substr(0, kUmaEntryName);
   PickedCode = entry.substr(kUmaEntryName, 10);
-  StoreFaults faults;
-  PickedSex = UmaSexText(PickedName, PickedCode, faults);
-  CallLink(StoreWindowsEntry.TellStoreFaults, faults);
+  DoAndTellStoreFaults([&] {
+    StoreFaults faults;
+    PickedSex = UmaSexText(PickedName, PickedCode, faults);
+    return faults;
+  });
 }
 
 SearchPick NewUmaPick(const std::string& bamei, const std::string& seinenItem, const std::string& seibetsuItem,

@@ -5,7 +5,7 @@
 #include "core/run_state.h"
 #include "explorers/windows/entry.h"
 #include "store/finders.h"
-#include "store/windows/store_faults_tell.h"
+#include "store/windows/store_faults_run.h"
 #include "ui/form.h"
 #include "views/windows/seiseki_form.h"
 #include "views/seiseki_state.h"
@@ -69,14 +69,17 @@ void ShowUmaFormOn(const UmaPaneData& runner, std::int32_t kyori, const std::str
 }  // namespace
 
 bool HorseRegistered(const UmaPaneData& horse) {
-  StoreFaults faults;
-  std::string path;
-  if (FindUMRecord(horse.Name, horse.Kettou, path, faults) >= 0) return true;
-  if (faults.Any()) {
-    TellStoreFaults(faults);
-  } else {
-    ShowMessage({"この競走馬のデータは、登録されていません。"});
-  }
+  bool found = false;
+  bool damaged = false;
+  DoAndTellStoreFaults([&] {
+    StoreFaults faults;
+    std::string path;
+    found = FindUMRecord(horse.Name, horse.Kettou, path, faults) >= 0;
+    damaged = faults.Any();
+    return faults;
+  });
+  if (found) return true;
+  if (!damaged) ShowMessage({"この競走馬のデータは、登録されていません。"});
   return false;
 }
 

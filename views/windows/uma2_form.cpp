@@ -10,7 +10,7 @@
 #include "core/window_placement.h"
 #include "prediction/standard_time_cache.h"
 #include "store/windows/entry.h"
-#include "store/windows/store_faults_tell.h"
+#include "store/windows/store_faults_run.h"
 #include "ui/application.h"
 #include "views/windows/uma2_graph_paint.h"
 #include "views/uma2_stats.h"
@@ -50,6 +50,33 @@ void ClearStatsAndGraph(TUma2Form& f) {
   PaintUma2Graph(f.GraphImg.Canvas(), Uma2GraphData{});
 }
 
+// The speed-figure graph of the pane shown; what the standard times' search
+// met of damaged store files returned.
+StoreFaults FillUma2Graph(TUma2Form& f) {
+  StoreFaults faults;
+  const Uma2GraphData graph = [&faults] {
+    // The standard-time tables the lookups build go to disk together.
+    KijunTimeWrites writes;
+    return ComputeUma2Graph(UmaPanes[Side()], [&faults](const SenrekiRow& r) { return Uma2SpeedFigure(r, faults); });
+  }();
+  f.GMidashiLbl.SetCaption("スピード指数");
+  f.GHokouLbl1B.SetCaption("芝");
+  f.GHokouLbl2B.SetCaption("ダ");
+  int left = 0;
+  f.GHokouLbl1.SetCaption(Uma2SummaryText(graph.Uma2ShibaShisu, left));
+  f.GHokouLbl1.Left = left;
+  f.GHokouLbl2.SetCaption(Uma2SummaryText(graph.Uma2DartShisu, left));
+  f.GHokouLbl2.Left = left;
+  static constexpr int kLefts[] = {0, 348, 285, 222, 159, 96};
+  for (int k = 1; k <= 5; ++k) {
+    f.GDataLblB[k]->SetCaption(Uma2SurfaceText(graph.Uma2GraphShibaDa[k]));
+    f.GDataLbl[k]->Left = kLefts[k];
+    f.GDataLbl[k]->SetCaption(Uma2PointText(graph.Uma2GraphShisu[k]));
+  }
+  PaintUma2Graph(f.GraphImg.Canvas(), graph);
+  return faults;
+}
+
 }  // namespace
 
 void ShowUma2Career() {
@@ -85,29 +112,7 @@ void ShowUma2Stats() {
 
 void ShowUma2Graph() {
   if (!Uma2Form) return;
-  TUma2Form& f = *Uma2Form;
-  StoreFaults faults;
-  const Uma2GraphData graph = [&faults] {
-    // The standard-time tables the lookups build go to disk together.
-    KijunTimeWrites writes;
-    return ComputeUma2Graph(UmaPanes[Side()], [&faults](const SenrekiRow& r) { return Uma2SpeedFigure(r, faults); });
-  }();
-  f.GMidashiLbl.SetCaption("スピード指数");
-  f.GHokouLbl1B.SetCaption("芝");
-  f.GHokouLbl2B.SetCaption("ダ");
-  int left = 0;
-  f.GHokouLbl1.SetCaption(Uma2SummaryText(graph.Uma2ShibaShisu, left));
-  f.GHokouLbl1.Left = left;
-  f.GHokouLbl2.SetCaption(Uma2SummaryText(graph.Uma2DartShisu, left));
-  f.GHokouLbl2.Left = left;
-  static constexpr int kLefts[] = {0, 348, 285, 222, 159, 96};
-  for (int k = 1; k <= 5; ++k) {
-    f.GDataLblB[k]->SetCaption(Uma2SurfaceText(graph.Uma2GraphShibaDa[k]));
-    f.GDataLbl[k]->Left = kLefts[k];
-    f.GDataLbl[k]->SetCaption(Uma2PointText(graph.Uma2GraphShisu[k]));
-  }
-  PaintUma2Graph(f.GraphImg.Canvas(), graph);
-  TellStoreFaults(faults);
+  DoAndTellStoreFaults([] { return FillUma2Graph(*Uma2Form); });
 }
 
 void ShowUma2() {
