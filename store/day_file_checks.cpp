@@ -210,7 +210,7 @@ DayFileFindings CheckDayFile(const std::string& path, std::string_view bytes, Da
       DayFileFindings::RaceRunners& runners = found.runners.back();
       ++runners.live;
       runners.horses += horse ? 1 : 0;
-      if (numbersHeld && umaban > runners.highest) runners.highest = umaban;
+      if (numbersHeld && IsDrawnKind(DataKind(rec)) && umaban > runners.highest) runners.highest = umaban;
       if (umaban > 0 && horse) places.emplace_back(race << 8 | static_cast<std::uint64_t>(umaban & 0xFF), n);
     }
   }

@@ -72,7 +72,7 @@ struct DayFileFindings {
     RaceNumber race = 0;
     int live = 0;
     int horses = 0;
-    int highest = 0;  // the highest horse number of a live record
+    int highest = 0;  // the highest horse number of a live record after the draw
   };
   std::vector<RaceRunners> runners;
 };
