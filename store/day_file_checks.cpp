@@ -120,7 +120,6 @@ void OncePerRace(std::vector<RaceDamage>& damages) {
 // when none.
 std::string OwnRuleWords(std::string_view rec, RaceNumber race) {
   switch (OwnRuleBreak(rec)) {
-    case RuleBreak::kNoRegistered: return RaceName(race) + "のレースのレコードの登録頭数が0頭です";
     case RuleBreak::kRunnerNumber:
       return RaceName(race) + "の出走馬のレコードの馬番（" + std::string(FieldText(rec, SE::Umaban)) + "）が正しくありません";
     case RuleBreak::kNoHorseCode: return RaceName(race) + "の出走馬のレコードに血統登録番号がありません（成績が出ています）";
@@ -280,8 +279,7 @@ std::vector<RaceDamage> RacesWithOtherRunners(const DayFileFindings& races, cons
     const int live = listed ? it->live : 0, horses = listed ? it->horses : 0;
     const int held = live < race.registered ? live : horses;
     // Before the draw the runners may not be published yet; a race record
-    // that registers none is damaged itself and gives no count to hold them
-    // against.
+    // that registers none gives no count to hold them against.
     if (held == race.registered || (held < race.registered && live >= race.registered) ||
         (held == 0 && race.kind == '1') || race.registered == 0)
       continue;

@@ -5,9 +5,9 @@
 // its name); each race once (races, payouts), each horse number once in a
 // race (runners); the number fields the program computes from (counts,
 // finishing orders, times, prizes, pays, popularity) holding a number or
-// the blanks of no value; and the rules of a record on its own
-// (race_record_rules.h: a central race registering runners, a drawn
-// runner's number 01..18, a runner with results having its horse code).
+// the blanks of no value; and the rules of a runner on its own
+// (race_record_rules.h: a drawn runner's number 01..18, a runner with
+// results having its horse code).
 // Then the files held against each other where what the store holds tells
 // a file cut at a record's end: runner records of a race the race file
 // lacks, a central race whose live runner records are not the runners it

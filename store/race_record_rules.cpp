@@ -22,13 +22,8 @@ bool IsDrawnKind(char kind) { return kind >= '2' && kind <= '7'; }
 bool IsResultKind(char kind) { return kind >= '3' && kind <= '7'; }
 
 RuleBreak OwnRuleBreak(std::string_view rec) {
-  const std::string_view type = RecordType(rec);
   const char kind = DataKind(rec);
-  // Every race-day type keeps its racecourse at the same place.
-  static_assert(RA::JyoCD.pos == SE::JyoCD.pos && RA::JyoCD.pos == HR::JyoCD.pos);
-  if (kind == '0' || !IsCentralJyo(FieldText(rec, RA::JyoCD))) return RuleBreak::kNone;
-  if (type == "RA") return TwoDigits(FieldText(rec, RA::TorokuTosu)) == 0 ? RuleBreak::kNoRegistered : RuleBreak::kNone;
-  if (type != "SE") return RuleBreak::kNone;
+  if (RecordType(rec) != "SE" || kind == '0' || !IsCentralJyo(FieldText(rec, SE::JyoCD))) return RuleBreak::kNone;
   if (IsDrawnKind(kind)) {
     const int umaban = TwoDigits(FieldText(rec, SE::Umaban));
     if (umaban < 1 || umaban > kMostRunners) return RuleBreak::kRunnerNumber;
@@ -41,7 +36,6 @@ RuleBreak OwnRuleBreak(std::string_view rec) {
 std::string_view RuleBreakLabel(RuleBreak rule) {
   switch (rule) {
     case RuleBreak::kNone: return {};
-    case RuleBreak::kNoRegistered: return "登録頭数が0頭のレース";
     case RuleBreak::kRunnerNumber: return "馬番が正しくない出走馬";
     case RuleBreak::kAboveRegistered: return "馬番が登録頭数を超える出走馬";
     case RuleBreak::kNoHorseCode: return "血統登録番号のない出走馬（成績）";

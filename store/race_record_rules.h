@@ -5,7 +5,6 @@
 // one. So a file the program wrote holds only what its readers accept.
 //
 // Rules of a record of a central racecourse ("01".."10") on its own:
-//   - a live race (RA) registers at least one runner;
 //   - a runner (SE) drawn (data kind "2".."7") has a horse number 01..18;
 //   - a runner with results (data kind "3".."7") has a horse code.
 // A runner before the draw (kind "1") has no number yet, and the service
@@ -23,7 +22,6 @@ namespace tavrin {
 
 enum class RuleBreak {
   kNone,
-  kNoRegistered,      // a race registering no runner
   kRunnerNumber,      // a runner's number outside 01..18
   kAboveRegistered,   // a runner's number above the runners its race registers
   kNoHorseCode,       // a runner with results and no horse code
@@ -31,11 +29,11 @@ enum class RuleBreak {
   kPayoutTwice,       // a second payout of the same day, racecourse and number
   kOtherDay,          // a record of another day than its file's
 };
-inline constexpr int kRuleBreakKinds = 8;
+inline constexpr int kRuleBreakKinds = 7;
 
-// The rule rec, a whole RA, SE or HR record, breaks on its own; kNone for
-// a record of another type, a delete record (data kind "0") and a record
-// of a racecourse outside "01".."10".
+// The rule rec, a whole race-day record, breaks on its own; kNone for a
+// record of another type than SE, a delete record (data kind "0") and a
+// record of a racecourse outside "01".."10".
 RuleBreak OwnRuleBreak(std::string_view rec);
 
 // True for the data kinds of a runner after the draw ("2".."7").

@@ -144,12 +144,12 @@ std::optional<bool> RaceHeldUnderOtherKey(StoreFile& file, const std::string& pa
   return false;
 }
 
-// The rule rec (RA or SE) breaks on its own or against the race record the
+// The rule rec, a runner, breaks on its own or against the race record the
 // store holds (race_record_rules.h), before its file is looked at; nullopt
 // on a file error (LastStoreError).
-std::optional<RuleBreak> RuleBreakBeforeFiling(std::string_view rec, std::string_view type) {
+std::optional<RuleBreak> RuleBreakBeforeFiling(std::string_view rec) {
   if (const RuleBreak own = OwnRuleBreak(rec); own != RuleBreak::kNone) return own;
-  if (type != "SE" || !IsDrawnKind(DataKind(rec)) || !IsCentralJyo(FieldText(rec, SE::JyoCD))) return RuleBreak::kNone;
+  if (!IsDrawnKind(DataKind(rec)) || !IsCentralJyo(FieldText(rec, SE::JyoCD))) return RuleBreak::kNone;
   const int registered = RegisteredRunners(rec);
   if (registered < 0) return std::nullopt;
   if (registered > 0 && TwoDigits(FieldText(rec, SE::Umaban)) > registered) return RuleBreak::kAboveRegistered;
@@ -188,12 +188,13 @@ FileResult StoreRecord(std::string_view rec, const StoredKind& stored, bool batc
     state.fileKeyDir = JraDataDir;
   }
   if (state.filePath.empty()) return FileResult::kBadRecord;
-  if (type == "RA" || type == "SE") {
-    const std::optional<RuleBreak> broken = RuleBreakBeforeFiling(rec, type);
+  if (type == "SE") {
+    const std::optional<RuleBreak> broken = RuleBreakBeforeFiling(rec);
     if (!broken) return FileResult::kFileError;
     if (*broken != RuleBreak::kNone) return Refuse(*broken);
+  } else if (type == "RA") {
     // A race record stored changes what its runners are held against.
-    if (type == "RA") state.registeredRace.clear();
+    state.registeredRace.clear();
   }
   const bool isHorse = type == "UM";
   // A horse's record may go to the file where the horse is live instead.

@@ -78,6 +78,9 @@ std::vector<Reader> ResultReaders() {
          return f.Text();
        }},
       {"analysis", [] {
+         // A run of the analysis after the program started: what it kept of
+         // the day goes only when the store moves on.
+         ClearBunsekiStore();
          StoreFaults f;
          f.Note(BunsekiDay(kDay, false).files);
          return f.Text();

@@ -87,7 +87,6 @@ TEST_F(ImportRefusalTest, ARecordThatBreaksARuleIsNotWrittenAndItsRuleNamed) {
       {"a winner without its horse code", {Race('7', kRace)}, Runner('7', kRace, 1, kNoHorse), RuleBreak::kNoHorseCode},
       {"a quick result without a horse code", {Race('3', kRace)}, Runner('3', kRace, 2, kNoHorse),
        RuleBreak::kNoHorseCode},
-      {"a race registering no runner", {}, Race('2', kRace, 0), RuleBreak::kNoRegistered},
       {"the race again under another meeting", {Race('7', kRace)}, Race('7', kOtherMeeting), RuleBreak::kRaceTwice},
       {"the race again in the same import's batch", {}, Race('1', kOtherMeeting), RuleBreak::kRaceTwice},
       {"the payout again under another meeting", {Payout('2', kRace)}, Payout('2', kOtherMeeting),
