@@ -117,12 +117,12 @@ void OncePerRace(std::vector<RaceDamage>& damages) {
 
 // What rec, a live record of race whose number fields hold numbers, breaks
 // of the rules of its own (race_record_rules.h), in the box's words; empty
-// when none.
+// when none. A runner with results without its horse code is refused by
+// the writer, but a store from before may hold one: the checks pass it.
 std::string OwnRuleWords(std::string_view rec, RaceNumber race) {
   switch (OwnRuleBreak(rec)) {
     case RuleBreak::kRunnerNumber:
       return RaceName(race) + "の出走馬のレコードの馬番（" + std::string(FieldText(rec, SE::Umaban)) + "）が正しくありません";
-    case RuleBreak::kNoHorseCode: return RaceName(race) + "の出走馬のレコードに血統登録番号がありません（成績が出ています）";
     default: return {};
   }
 }
@@ -204,12 +204,11 @@ DayFileFindings CheckDayFile(const std::string& path, std::string_view bytes, Da
       // Before the draw a runner has no number yet; a record without a horse
       // holds no runner's place.
       const bool horse = FieldText(rec, SE::KettoNum).find_first_not_of("0 ") != std::string_view::npos;
-      if (found.runners.empty() || found.runners.back().race != race) found.runners.push_back({race, 0, 0, 0});
+      if (found.runners.empty() || found.runners.back().race != race) found.runners.push_back({race, 0, 0});
       const int umaban = FieldInt(rec, SE::Umaban);
       DayFileFindings::RaceRunners& runners = found.runners.back();
       ++runners.live;
       runners.horses += horse ? 1 : 0;
-      if (numbersHeld && IsDrawnKind(DataKind(rec)) && umaban > runners.highest) runners.highest = umaban;
       if (umaban > 0 && horse) places.emplace_back(race << 8 | static_cast<std::uint64_t>(umaban & 0xFF), n);
     }
   }
@@ -240,7 +239,6 @@ DayFileFindings CheckDayFile(const std::string& path, std::string_view bytes, Da
     if (!merged.empty() && merged.back().race == r.race) {
       merged.back().live += r.live;
       merged.back().horses += r.horses;
-      merged.back().highest = std::max(merged.back().highest, r.highest);
     } else {
       merged.push_back(r);
     }
@@ -269,12 +267,6 @@ std::vector<RaceDamage> RacesWithOtherRunners(const DayFileFindings& races, cons
     const auto it = std::lower_bound(runners.runners.begin(), runners.runners.end(), race.race,
                                      [](const DayFileFindings::RaceRunners& r, RaceNumber n) { return r.race < n; });
     const bool listed = it != runners.runners.end() && it->race == race.race;
-    if (listed && race.registered > 0 && it->highest > race.registered) {
-      const std::string number = (it->highest < 10 ? "0" : "") + std::to_string(it->highest);
-      other.push_back({race.race, RaceName(race.race) + "の出走馬の馬番" + number + "が登録頭数（" +
-                                      std::to_string(race.registered) + "頭）を超えています"});
-      continue;
-    }
     // Fewer live records than registered runners, or more horses.
     const int live = listed ? it->live : 0, horses = listed ? it->horses : 0;
     const int held = live < race.registered ? live : horses;

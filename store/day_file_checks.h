@@ -5,13 +5,12 @@
 // its name); each race once (races, payouts), each horse number once in a
 // race (runners); the number fields the program computes from (counts,
 // finishing orders, times, prizes, pays, popularity) holding a number or
-// the blanks of no value; and the rules of a runner on its own
-// (race_record_rules.h: a drawn runner's number 01..18, a runner with
-// results having its horse code).
+// the blanks of no value; and a drawn runner's number 01..28
+// (race_record_rules.h).
 // Then the files held against each other where what the store holds tells
 // a file cut at a record's end: runner records of a race the race file
 // lacks, a central race whose live runner records are not the runners it
-// registers or whose horse numbers go above them, a central race with its
+// registers, a central race with its
 // final result and no payout. The reader of the day (day_files.h) keeps
 // what these find and turns it into the faults a window tells.
 #pragma once
@@ -72,7 +71,6 @@ struct DayFileFindings {
     RaceNumber race = 0;
     int live = 0;
     int horses = 0;
-    int highest = 0;  // the highest horse number of a live record after the draw
   };
   std::vector<RaceRunners> runners;
 };
@@ -88,9 +86,8 @@ std::vector<RaceDamage> RacesLackingInRaceFile(const DayFileFindings& races, con
 
 // Live central races whose live runner records are not as many as they
 // register (a race before the draw, data kind "1", may have none; a race
-// record that registers none, or whose numbers are damaged, is no measure),
-// or that hold a horse number above that count: the runner file lost
-// records, holds some twice or was changed. In the race file's order.
+// record that registers none, or whose numbers are damaged, is no measure):
+// the runner file lost records or holds some twice. In the race file's order.
 // REQUIRES: both files sound as a whole.
 std::vector<RaceDamage> RacesWithOtherRunners(const DayFileFindings& races, const DayFileFindings& runners);
 

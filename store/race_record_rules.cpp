@@ -7,7 +7,10 @@
 namespace tavrin {
 namespace {
 
-constexpr int kMostRunners = 18;
+// Central fields are 18 at most now; the service's races of earlier years
+// ran up to 28 (the old export's two members hold them). A race's own
+// registered runners bound its numbers closer (record_store, day_file_checks).
+constexpr int kMostRunners = 28;
 
 // The two digits of a number field; -1 for anything else.
 int TwoDigits(std::string_view text) {

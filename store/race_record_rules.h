@@ -5,7 +5,9 @@
 // one. So a file the program wrote holds only what its readers accept.
 //
 // Rules of a record of a central racecourse ("01".."10") on its own:
-//   - a runner (SE) drawn (data kind "2".."7") has a horse number 01..18;
+//   - a runner (SE) drawn (data kind "2".."7") has a horse number 01..28
+//     (fields are 18 at most now; the service's races of earlier years ran
+//     up to 28);
 //   - a runner with results (data kind "3".."7") has a horse code.
 // A runner before the draw (kind "1") has no number yet, and the service
 // sends a runner's update known by its number alone (horse code
@@ -22,7 +24,7 @@ namespace tavrin {
 
 enum class RuleBreak {
   kNone,
-  kRunnerNumber,      // a runner's number outside 01..18
+  kRunnerNumber,      // a runner's number outside 01..28
   kAboveRegistered,   // a runner's number above the runners its race registers
   kNoHorseCode,       // a runner with results and no horse code
   kRaceTwice,         // a second race of the same day, racecourse and number
