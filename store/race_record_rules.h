@@ -1,8 +1,12 @@
-// The rules a race-day record keeps beyond its layout (record_checks.h),
-// held twice: the writer refuses a record that breaks one before it is
-// written (record_store.h), and the day file checks (day_file_checks.h)
-// tell a file the catalogue does not vouch for as damaged where it holds
-// one. So a file the program wrote holds only what its readers accept.
+// The rules a race-day record keeps beyond its layout (record_checks.h).
+// The writer refuses a record that breaks one before it is written
+// (record_store.h), so a file the program wrote holds only what its
+// readers accept; the day file checks (day_file_checks.h) tell a file the
+// catalogue does not vouch for as damaged where it holds a drawn runner's
+// number outside the rule, a race or payout twice or a record of another
+// day. A store from before may hold a runner with results and no horse
+// code, and a number above its race's registered runners: the checks pass
+// those, the writer no longer writes them.
 //
 // Rules of a record of a central racecourse ("01".."10") on its own:
 //   - a runner (SE) drawn (data kind "2".."7") has a horse number 01..28
