@@ -7,6 +7,7 @@
 #include "core/race_key.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
+#include "store/race_record_rules.h"
 #include "store/record_checks.h"
 #include "store/store_layout.h"
 
@@ -114,18 +115,45 @@ void OncePerRace(std::vector<RaceDamage>& damages) {
   damages = std::move(once);
 }
 
+// What rec, a live record of race whose number fields hold numbers, breaks
+// of the rules of its own (race_record_rules.h), in the box's words; empty
+// when none. A runner with results without its horse code is refused by
+// the writer, but a store from before may hold one: the checks pass it.
+std::string OwnRuleWords(std::string_view rec, RaceNumber race) {
+  switch (OwnRuleBreak(rec)) {
+    case RuleBreak::kRunnerNumber:
+      return RaceName(race) + "の出走馬のレコードの馬番（" + std::string(FieldText(rec, SE::Umaban)) + "）が正しくありません";
+    default: return {};
+  }
+}
+
+// The day of a day file by its name (<T><yyyymmdd>.dat, <T>b<yyyymmdd>.dat);
+// empty when the name is not one.
+std::string_view DayOfPath(std::string_view path) {
+  constexpr std::string_view kExt = ".dat";
+  if (!path.ends_with(kExt) || path.size() < kExt.size() + 8) return {};
+  const std::string_view date = path.substr(path.size() - kExt.size() - 8, 8);
+  return AllDigits(date) ? date : std::string_view();
+}
+
 // The file whole, record by record; the first record that is not a whole
-// one of its type, with a race key as the store files them, damages it as a
-// whole.
+// one of its type, with a race key as the store files them, of the file's
+// day, damages it as a whole: a record of another day (a restore that mixed
+// the files of two days) makes none of the file's races the day's.
 FileFault CheckWholeRecords(const std::string& path, std::string_view bytes, DayFileType type) {
   // The store makes a file with its first record: an empty one is damaged.
   if (bytes.empty()) return DamagedFault(path, "レコードが1件もありません");
   const std::size_t size = static_cast<std::size_t>(LengthOf(type));
+  const std::string_view day = DayOfPath(path);
   std::size_t at = 0;
   for (; at + size <= bytes.size(); at += size) {
     const std::string_view rec = bytes.substr(at, size);
     if (RecordType(rec) != TypeText(type) || !rec.ends_with("\r\n") || !IsRaceKey(FieldText(rec, RA::RaceKey)))
       return DamagedFault(path, std::to_string(at / size + 1) + "件目のレコードが正しくありません");
+    const std::string_view date = FieldText(rec, RA::RaceKey).substr(0, 8);
+    if (!day.empty() && date != day)
+      return DamagedFault(path, std::to_string(at / size + 1) + "件目のレコードがほかの日（" + std::string(date) +
+                                    "）のものです");
   }
   if (at != bytes.size())
     return DamagedFault(path, std::to_string(at / size + 1) + "件目のレコードが途中で切れています");
@@ -164,18 +192,23 @@ DayFileFindings CheckDayFile(const std::string& path, std::string_view bytes, Da
                                          [&](const Field& f) { return HoldsNumber(FieldText(rec, f)); });
     if (!numbersHeld)
       damages.push_back({n, {race, RaceName(race) + "の" + RecordWord(type) + "レコードの数字の欄に数字でないものがあります"}});
+    else if (const std::string broken = OwnRuleWords(rec, race); !broken.empty())
+      damages.push_back({n, {race, broken}});
     if (type == DayFileType::kRace) {
       found.live.push_back(
           {race, DataKind(rec), FieldInt(rec, RA::TorokuTosu), IsCentralJyo(FieldText(rec, RA::JyoCD)), numbersHeld});
+      places.emplace_back(race, n);
+    } else if (type == DayFileType::kPayout) {
       places.emplace_back(race, n);
     } else if (type == DayFileType::kRunner) {
       // Before the draw a runner has no number yet; a record without a horse
       // holds no runner's place.
       const bool horse = FieldText(rec, SE::KettoNum).find_first_not_of("0 ") != std::string_view::npos;
       if (found.runners.empty() || found.runners.back().race != race) found.runners.push_back({race, 0, 0});
-      ++found.runners.back().live;
-      found.runners.back().horses += horse ? 1 : 0;
       const int umaban = FieldInt(rec, SE::Umaban);
+      DayFileFindings::RaceRunners& runners = found.runners.back();
+      ++runners.live;
+      runners.horses += horse ? 1 : 0;
       if (umaban > 0 && horse) places.emplace_back(race << 8 | static_cast<std::uint64_t>(umaban & 0xFF), n);
     }
   }
@@ -183,9 +216,9 @@ DayFileFindings CheckDayFile(const std::string& path, std::string_view bytes, Da
   std::sort(places.begin(), places.end());
   for (std::size_t i = 1; i < places.size(); ++i) {
     if (places[i].first != places[i - 1].first || (i >= 2 && places[i - 1].first == places[i - 2].first)) continue;
-    if (type == DayFileType::kRace) {
+    if (type != DayFileType::kRunner) {
       const RaceNumber race = places[i].first;
-      damages.push_back({places[i].second, {race, RaceName(race) + "のレースのレコードが2件あります"}});
+      damages.push_back({places[i].second, {race, RaceName(race) + "の" + RecordWord(type) + "レコードが2件あります"}});
     } else {
       const RaceNumber race = places[i].first >> 8;
       const std::uint64_t umaban = places[i].first & 0xFF;

@@ -1,15 +1,18 @@
 // The checks of a race day's record files on their bytes: the races (RA),
 // runners (SE) and payouts (HR). Each file on its own: whole records of its
 // type, each ending in CR LF, at least one (the store makes a file with its
-// first record), a race key as the store files it; each race once (races), each horse
-// number once in a race (runners); and the number fields the program
-// computes from (counts, finishing orders, times, prizes, pays, popularity)
-// holding a number or the blanks of no value. Then the files held against
-// each other where what the store holds tells a file cut at a record's end:
-// runner records of a race the race file lacks, a central race whose live
-// runner records are not the runners it registers, a central race with its
-// final result and no payout. The reader of the day (day_files.h) keeps what
-// these find and turns it into the faults a window tells.
+// first record), a race key as the store files it, of the file's day (by
+// its name); each race once (races, payouts), each horse number once in a
+// race (runners); the number fields the program computes from (counts,
+// finishing orders, times, prizes, pays, popularity) holding a number or
+// the blanks of no value; and a drawn runner's number 01..28
+// (race_record_rules.h).
+// Then the files held against each other where what the store holds tells
+// a file cut at a record's end: runner records of a race the race file
+// lacks, a central race whose live runner records are not the runners it
+// registers, a central race with its
+// final result and no payout. The reader of the day (day_files.h) keeps
+// what these find and turns it into the faults a window tells.
 #pragma once
 
 #include <cstdint>
@@ -83,8 +86,8 @@ std::vector<RaceDamage> RacesLackingInRaceFile(const DayFileFindings& races, con
 
 // Live central races whose live runner records are not as many as they
 // register (a race before the draw, data kind "1", may have none; a race
-// record that registers none, or whose numbers are damaged, is no measure): the runner file lost
-// records or holds some twice. In the race file's order.
+// record that registers none, or whose numbers are damaged, is no measure):
+// the runner file lost records or holds some twice. In the race file's order.
 // REQUIRES: both files sound as a whole.
 std::vector<RaceDamage> RacesWithOtherRunners(const DayFileFindings& races, const DayFileFindings& runners);
 

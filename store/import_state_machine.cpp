@@ -290,6 +290,7 @@ ImportStep ReadStep() {
         return BrokenFile(link, JVRun.readFile);
       }
       if (filed == FileResult::kFiled) JVRun.tally.Note(rec);
+      if (filed == FileResult::kRefused) JVRun.tally.Refuse(RefusedRule());
       if (filed == FileResult::kSkipFile || (!IsRealtimeSpec(JVRun.JVCurSpec) && !IsListedType(RecordType(rec)))) {
         SkipFile(link);
       } else {

@@ -39,11 +39,20 @@ void ImportTally::Note(std::string_view rec) {
   lastKey = key;
 }
 
+void ImportTally::Refuse(RuleBreak rule) { ++refused[static_cast<std::size_t>(rule)]; }
+
 void ImportTally::Add(const ImportTally& other) {
   cards.insert(other.cards.begin(), other.cards.end());
   results.insert(other.results.begin(), other.results.end());
   odds.insert(other.odds.begin(), other.odds.end());
   others += other.others;
+  for (std::size_t i = 0; i < refused.size(); ++i) refused[i] += other.refused[i];
+}
+
+std::uint64_t ImportTally::Refused() const {
+  std::uint64_t all = 0;
+  for (const std::uint64_t n : refused) all += n;
+  return all;
 }
 
 std::vector<std::string> ImportTallyLines(const ImportTally& tally) {
@@ -53,6 +62,17 @@ std::vector<std::string> ImportTallyLines(const ImportTally& tally) {
   for (const auto& [label, keys] : races)
     if (!keys->empty()) lines.push_back(label + std::to_string(keys->size()) + "レース");
   if (tally.others > 0) lines.push_back("その他のデータ…" + std::to_string(tally.others) + "件");
+  for (std::string& line : RefusedRecordLines(tally)) lines.push_back(std::move(line));
+  return lines;
+}
+
+std::vector<std::string> RefusedRecordLines(const ImportTally& tally) {
+  std::vector<std::string> lines;
+  for (std::size_t i = 0; i < tally.refused.size(); ++i) {
+    if (tally.refused[i] == 0) continue;
+    lines.push_back("取り込まなかったレコード：" + std::string(RuleBreakLabel(static_cast<RuleBreak>(i))) + "…" +
+                    std::to_string(tally.refused[i]) + "件");
+  }
   return lines;
 }
 

@@ -4,6 +4,8 @@
 
 #include "core/folders.h"
 #include "store/horse_files.h"
+#include "store/layouts_race.h"
+#include "store/race_record_rules.h"
 #include "store/record.h"
 #include "store/record_checks.h"
 #include "store/record_layouts.h"
@@ -32,6 +34,12 @@ struct WriterState {
   std::string filePath;
   // The files forgotten since the store's memory last took them.
   ForgottenStoreFiles forgotten;
+  // The race whose registered runners were looked up last, and their
+  // number (0: no live race record): a race's runners come one after another.
+  std::string registeredRace;
+  int registered = 0;
+  // The rule the last record refused broke.
+  RuleBreak refused = RuleBreak::kNone;
 };
 WriterState state;
 
@@ -85,6 +93,80 @@ std::int32_t BatchSlotFor(const KeyParts& parts, std::string_view key, std::stri
   return -1;
 }
 
+// The day, racecourse and race number of a race-day record: a race as the
+// day file checks know it (day_file_checks.h), whatever its meeting and day.
+constexpr KeyParts kRaceNumberParts{{{RA::RaceKey.pos, 10, FieldKind::kDigits}, RA::RaceNum}, 2};
+
+int TwoDigits(std::string_view text) {
+  if (text.size() != 2 || text[0] < '0' || text[0] > '9' || text[1] < '0' || text[1] > '9') return 0;
+  return (text[0] - '0') * 10 + (text[1] - '0');
+}
+
+// The runners the live race record of se's race registers, as the store
+// holds it; 0 when it holds none (the race record may come later); -1 on a
+// file error (LastStoreError).
+int RegisteredRunners(std::string_view se) {
+  const std::string_view raceKey = FieldText(se, SE::RaceKey);
+  if (state.registeredRace == raceKey) return state.registered;
+  const std::string path = DayFilePath(JraDataDir, "RA", raceKey.substr(0, 8), FieldText(se, SE::JyoCD));
+  if (RecBatchCount > 0 && RecBatchPath == path && !FlushRecBatch()) return -1;
+  StoreFile* races = path.empty() ? nullptr : state.openFiles.Open(path, RA::kLength);
+  if (!races) return path.empty() ? 0 : -1;
+  constexpr KeyParts kByRace{{RA::RaceKey}, 1};
+  constexpr KeyParts kCount{{RA::TorokuTosu}, 1};
+  int registered = 0;
+  for (std::int64_t slot = races->Find(kByRace, raceKey); slot != -1;
+       slot = races->FindNext(kByRace, raceKey, static_cast<std::uint64_t>(slot))) {
+    if (slot == -2) return -1;
+    const std::optional<char> kind = races->StoredKind(static_cast<std::uint64_t>(slot));
+    if (!kind) return -1;
+    if (*kind == '0') continue;
+    registered = TwoDigits(races->KeyAt(kCount, static_cast<std::uint64_t>(slot)));
+    break;
+  }
+  state.registeredRace = raceKey;
+  state.registered = registered;
+  return registered;
+}
+
+// Whether file (at path) or the batch holds a live record of rec's race
+// under another key (another meeting or day of the same day, racecourse
+// and race number): rec, new, would be the race's second. nullopt on a
+// file error (LastStoreError).
+std::optional<bool> RaceHeldUnderOtherKey(StoreFile& file, const std::string& path, std::string_view rec) {
+  const KeyText race = KeyOf(rec, kRaceNumberParts);
+  for (std::int64_t slot = file.Find(kRaceNumberParts, race.View()); slot != -1;
+       slot = file.FindNext(kRaceNumberParts, race.View(), static_cast<std::uint64_t>(slot))) {
+    if (slot == -2) return std::nullopt;
+    const std::optional<char> kind = file.StoredKind(static_cast<std::uint64_t>(slot));
+    if (!kind) return std::nullopt;
+    if (*kind != '0') return true;
+  }
+  if (RecBatchCount == 0 || RecBatchPath != path) return false;
+  for (std::int32_t i = 0; i < RecBatchCount; ++i) {
+    const std::string_view batched = BatchRecord(i);
+    if (batched[2] != '0' && KeyOf(batched, kRaceNumberParts).View() == race.View()) return true;
+  }
+  return false;
+}
+
+// The rule rec, a runner, breaks on its own or against the race record the
+// store holds (race_record_rules.h), before its file is looked at; nullopt
+// on a file error (LastStoreError).
+std::optional<RuleBreak> RuleBreakBeforeFiling(std::string_view rec) {
+  if (const RuleBreak own = OwnRuleBreak(rec); own != RuleBreak::kNone) return own;
+  if (!IsDrawnKind(DataKind(rec)) || !IsCentralJyo(FieldText(rec, SE::JyoCD))) return RuleBreak::kNone;
+  const int registered = RegisteredRunners(rec);
+  if (registered < 0) return std::nullopt;
+  if (registered > 0 && TwoDigits(FieldText(rec, SE::Umaban)) > registered) return RuleBreak::kAboveRegistered;
+  return RuleBreak::kNone;
+}
+
+FileResult Refuse(RuleBreak rule) {
+  state.refused = rule;
+  return FileResult::kRefused;
+}
+
 void ReplaceInBatch(std::int32_t slot, std::string_view rec) {
   RecBatch.replace(static_cast<size_t>(slot) * rec.size(), rec.size(), rec);
   RecBatchKeys.Set(slot, KeyOf(rec, state.batchParts).View());
@@ -112,6 +194,14 @@ FileResult StoreRecord(std::string_view rec, const StoredKind& stored, bool batc
     state.fileKeyDir = JraDataDir;
   }
   if (state.filePath.empty()) return FileResult::kBadRecord;
+  if (type == "SE") {
+    const std::optional<RuleBreak> broken = RuleBreakBeforeFiling(rec);
+    if (!broken) return FileResult::kFileError;
+    if (*broken != RuleBreak::kNone) return Refuse(*broken);
+  } else if (type == "RA") {
+    // A race record stored changes what its runners are held against.
+    state.registeredRace.clear();
+  }
   const bool isHorse = type == "UM";
   // A horse's record may go to the file where the horse is live instead.
   std::string horsePath;
@@ -139,6 +229,11 @@ FileResult StoreRecord(std::string_view rec, const StoredKind& stored, bool batc
     if (batchSlot >= 0) {
       ReplaceInBatch(batchSlot, rec);
     } else if (!storedBefore && kind != '0' && !noHorseCode) {
+      if (type == "RA" || type == "HR") {
+        const std::optional<bool> twice = RaceHeldUnderOtherKey(*file, path, rec);
+        if (!twice) return FileResult::kFileError;
+        if (*twice) return Refuse(type == "RA" ? RuleBreak::kRaceTwice : RuleBreak::kPayoutTwice);
+      }
       if (!batch) return file->Append(rec) ? FileResult::kFiled : FileResult::kFileError;
       if (RecBatchCount >= stored.batchCapacity && !FlushRecBatch()) return FileResult::kFileError;
       AddToBatch(path, rec, parts, key);
@@ -200,8 +295,11 @@ bool SettleStoreFiles() {
   return state.openFiles.SettleAll();
 }
 
+RuleBreak RefusedRule() { return state.refused; }
+
 bool ForgetStoreFile(const std::string& path) {
   ++StoreGeneration;
+  state.registeredRace.clear();
   if (state.forgotten.paths.size() < kMaxForgottenListed) {
     state.forgotten.paths.push_back(path);
   } else {

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "store/key_index.h"
+#include "store/race_record_rules.h"
 #include "store/store_error.h"
 #include "store/store_layout.h"
 
@@ -46,6 +47,8 @@ enum class FileResult {
   kBadRecord,  // not what its kind's layout says (IsFileableRecord, record_checks.h),
                // or a field that names its file is not: nothing is written
   kFileError,  // a store file could not be opened, read or written: LastStoreError
+  kRefused,    // breaks a rule of race-day records (race_record_rules.h) on its own or
+               // against what the store holds: nothing is written (RefusedRule)
 };
 
 // Stores rec, a fileable record of the kind stored, under JraDataDir by its
@@ -54,10 +57,17 @@ enum class FileResult {
 // kind waits in the batch (written first when it holds another file).
 // storedBefore gets the data kind of the first stored record met (none when
 // rec's key was new). kBadRecord when a field that names its file is not
-// what its layout says.
+// what its layout says; kRefused when rec breaks a rule of race-day records
+// on its own, has a number above the runners its stored race registers, or
+// would be the second race or payout of its day, racecourse and race number
+// in its file (a record with the key of a stored or batched one replaces
+// it, as an update of the same record).
 // REQUIRES: JraDataDir is set; IsFileableRecord(rec, stored).
 FileResult StoreRecord(std::string_view rec, const StoredKind& stored, bool batch,
                        std::optional<char>& storedBefore);
+
+// The rule broken by the last record StoreRecord refused (kRefused).
+RuleBreak RefusedRule();
 
 // Stores rec by its kind's rule at once, not batched: the records of the
 // odds pass. The batch is written first. kOtherKind for a kind the store

@@ -207,6 +207,12 @@ std::int64_t StoreFile::FindNext(const KeyParts& parts, std::string_view key, st
   return map->index.FindNext(key, after);
 }
 
+std::string_view StoreFile::KeyAt(const KeyParts& parts, std::uint64_t slot) {
+  const KeyMap* map = MapFor(parts);
+  if (!map) return {};
+  return map->index.Key(slot);
+}
+
 std::optional<char> StoreFile::StoredKind(std::uint64_t slot) {
   if (!kindsLoaded_ && !Scan(nullptr)) return std::nullopt;
   return kinds_[slot];

@@ -108,6 +108,9 @@ class StoreFile {
   // The next slot after `after` whose record has key at parts; -1 when none;
   // -2 when the file could not be read. A scan of the keys: for duplicates.
   std::int64_t FindNext(const KeyParts& parts, std::string_view key, std::uint64_t after);
+  // The bytes at parts of the record in slot (its key by parts); empty when
+  // the file could not be read. REQUIRES: slot < Count().
+  std::string_view KeyAt(const KeyParts& parts, std::uint64_t slot);
   // The data kind (position 3) of the record in slot, whatever byte it is;
   // nullopt when the file could not be read. REQUIRES: slot < Count().
   std::optional<char> StoredKind(std::uint64_t slot);

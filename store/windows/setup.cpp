@@ -19,6 +19,8 @@
 #include "home/windows/entry.h"
 #include "racecard_view/entry.h"
 #include "store/download_request.h"
+#include "store/import_run.h"
+#include "store/import_tally.h"
 #include "store/setup_plan.h"
 #include "store/store_catalogue.h"
 #include "store/store_error.h"
@@ -218,6 +220,8 @@ void RunJVSetup() {
   if (MainForm) MainForm->Repaint();
   JVSetupSkipSK = false;
   JVDifnResume = false;
+  // Records the store refused are told once, whatever became of the run.
+  if (const std::vector<std::string> refused = RefusedRecordLines(JVRun.tally); !refused.empty()) ShowMessage(refused);
 
   const bool raceDone =
       ImportStamp[kSpecRACE] != ImportStampBackup[kSpecRACE] || specs.find("RACE") == std::string::npos;

@@ -54,6 +54,7 @@ std::string Race(const std::string& key, int track, int distance, char kind = '7
 std::string Runner(const std::string& key, const std::string& id, const char* name, const char* time, int last3f) {
   return RecordBuilder("SE", '7')
       .Set(SE::RaceKey, key)
+      .Set(SE::Umaban, id.substr(8))  // a horse's number: its code's last two digits
       .Set(SE::KettoNum, id)
       .SetZen(SE::Bamei, name)
       .Set(SE::ChokyosiCode, "01088")
@@ -97,11 +98,11 @@ class UmaRankingTest : public test::KijunStoreTest {
     KijunStoreTest::TearDown();
   }
 
-  // The horse's race index listing the races of keys.
+  // The horse's race index listing the races of keys, under its number.
   static void Index(const std::string& id, std::vector<std::string> keys) {
     std::sort(keys.begin(), keys.end());
     std::string entries;
-    for (const std::string& k : keys) entries += k + "01";
+    for (const std::string& k : keys) entries += k + id.substr(8);
     const std::string path = RaceIndexPath(JraDataDir, RaceIndexKind::kHorse, id);
     ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
     ASSERT_TRUE(sys::WriteWholeFile(path, entries));

@@ -171,8 +171,8 @@ TEST_F(IndexComputationTest, TimeModePointsDoubledOutsideHeavyTurf) {
   Race heavy{"20240210", "06", "03", 1200, "10", "不", {{HorseId(1), 2, 1120, 360, 2}, {OpponentId(1), 3, 1125, 360, 3}}};
   StoreRace(good);
   StoreRace(heavy);
-  // The nameless record lies outside the numbered field.
-  Store({RecordBuilder("SE", '7').Set(SE::RaceKey, good.Key()).Set(SE::Umaban, "00").Set(SE::KettoNum, OpponentId(9)).Build()});
+  // The entry before the draw, never numbered, lies outside the numbered field.
+  Store({RecordBuilder("SE", '1').Set(SE::RaceKey, good.Key()).Set(SE::Umaban, "00").Set(SE::KettoNum, OpponentId(9)).Build()});
   PastRun(1, 1, good, 0);
   PastRun(1, 2, heavy, 0);
 

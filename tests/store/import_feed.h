@@ -50,9 +50,9 @@ inline void ResetImportGlobals() {
 inline constexpr char kRaceA[] = "2024052605020811";
 inline constexpr char kRaceB[] = "2024052605020812";
 
-// An RA record of a race key; kind is its data kind.
+// An RA record of a race key registering 16 runners; kind is its data kind.
 inline std::string RaRecord(const std::string& key, char kind = '1') {
-  return RecordBuilder("RA", kind).Set(RA::RaceKey, key).Build();
+  return RecordBuilder("RA", kind).Set(RA::RaceKey, key).Set(RA::TorokuTosu, 16).Build();
 }
 // A UM record of a horse code.
 inline std::string UmRecord(const char* code) {

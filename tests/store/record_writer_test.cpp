@@ -32,7 +32,7 @@ constexpr char kLocalRace[] = "2024052630010101";     // a local course
 constexpr char kOverseasRace[] = "20240526A0000001";  // an overseas race
 
 std::string RA(char kind, const char* key, const char* name = "テスト") {
-  return RecordBuilder("RA", kind).Set(RA::RaceKey, key).SetZen(RA::Hondai, name).Build();
+  return RecordBuilder("RA", kind).Set(RA::RaceKey, key).Set(RA::TorokuTosu, 16).SetZen(RA::Hondai, name).Build();
 }
 std::string SE(char kind, const char* key, int umaban, const char* code, const char* name = "ウマ") {
   return RecordBuilder("SE", kind)
@@ -160,18 +160,20 @@ TEST_F(RecordWriterTest, StoreRulesByKind) {
        {SE('1', kRaceA, 1, x.c_str()), SE('1', kRaceA, 2, y.c_str())},
        {SE('2', kRaceA, 2, zero.c_str()), SE('2', kRaceA, 5, zero.c_str())}, "2024/SE/SE20240526.dat",
        {SE('1', kRaceA, 1, x.c_str()), SE('2', kRaceA, 2, zero.c_str())}},
+      // A runner with results known by its number alone: the service's way at a
+      // local course (a central one needs the horse code, import_refusal_test).
       {"runner without horse code passes over a protected match",
-       {SE('7', kRaceA, 2, x.c_str(), "確定"), SE('1', kRaceA, 2, y.c_str())}, {SE('5', kRaceA, 2, zero.c_str())},
-       "2024/SE/SE20240526.dat", {SE('7', kRaceA, 2, x.c_str(), "確定"), SE('5', kRaceA, 2, zero.c_str())}},
+       {SE('7', kLocalRace, 2, x.c_str(), "確定"), SE('1', kLocalRace, 2, y.c_str())}, {SE('5', kLocalRace, 2, zero.c_str())},
+       "2024/SEb/SEb20240526.dat", {SE('7', kLocalRace, 2, x.c_str(), "確定"), SE('5', kLocalRace, 2, zero.c_str())}},
       {"runner without horse code goes on from protected stored matches to the batch",
-       {SE('7', kRaceA, 2, x.c_str(), "確定")},
-       {SE('6', kRaceA, 2, y.c_str(), "確定"), SE('1', kRaceA, 2, "2021104323"), SE('5', kRaceA, 2, zero.c_str())},
-       "2024/SE/SE20240526.dat",
-       {SE('7', kRaceA, 2, x.c_str(), "確定"), SE('6', kRaceA, 2, y.c_str(), "確定"),
-        SE('5', kRaceA, 2, zero.c_str())}},
+       {SE('7', kLocalRace, 2, x.c_str(), "確定")},
+       {SE('6', kLocalRace, 2, y.c_str(), "確定"), SE('1', kLocalRace, 2, "2021104323"), SE('5', kLocalRace, 2, zero.c_str())},
+       "2024/SEb/SEb20240526.dat",
+       {SE('7', kLocalRace, 2, x.c_str(), "確定"), SE('6', kLocalRace, 2, y.c_str(), "確定"),
+        SE('5', kLocalRace, 2, zero.c_str())}},
       {"runner without horse code against protected matches only is dropped",
-       {SE('7', kRaceA, 2, x.c_str(), "確定")}, {SE('6', kRaceA, 2, y.c_str(), "確定"), SE('4', kRaceA, 2, zero.c_str())},
-       "2024/SE/SE20240526.dat", {SE('7', kRaceA, 2, x.c_str(), "確定"), SE('6', kRaceA, 2, y.c_str(), "確定")}},
+       {SE('7', kLocalRace, 2, x.c_str(), "確定")}, {SE('6', kLocalRace, 2, y.c_str(), "確定"), SE('4', kLocalRace, 2, zero.c_str())},
+       "2024/SEb/SEb20240526.dat", {SE('7', kLocalRace, 2, x.c_str(), "確定"), SE('6', kLocalRace, 2, y.c_str(), "確定")}},
       {"runner of a local course in SEb", {}, {SE('1', kLocalRace, 1, x.c_str())}, "2024/SEb/SEb20240526.dat",
        {SE('1', kLocalRace, 1, x.c_str())}},
       {"race of an overseas course in RAb", {}, {RA('1', kOverseasRace)}, "2024/RAb/RAb20240526.dat",

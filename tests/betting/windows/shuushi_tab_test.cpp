@@ -410,7 +410,7 @@ TEST_F(ShuushiTabTest, ADamagedPayoutOrRunnerFileIsToldInsteadOfTotalsThatLeaveI
                 .Set(HR::PayTansyoUmaban.At(1), 3).Set(HR::PayTansyoPay.At(1), 450).Build());
       for (auto [umaban, jockey] : {std::pair{3, "00666"}, std::pair{5, "00777"}})
         Store(RecordBuilder("SE", '7').Set(SE::RaceKey, key).Set(SE::Umaban, umaban).Set(SE::KisyuCode, jockey)
-                  .Build());
+                  .Set(SE::KettoNum, "202210000" + std::to_string(umaban)).Build());
     }
     if (c.payouts == Payouts::kCutBefore12) {
       ASSERT_TRUE(sys::WriteWholeFile(hr, sys::ReadWholeFile(hr)->substr(0, HR::kLength)));
