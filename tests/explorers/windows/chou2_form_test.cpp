@@ -53,7 +53,8 @@ class Chou2FormTest : public test::ResultsExplorerTest {
 
   static RecordBuilder Runner(const std::string& key, int umaban, const std::string& horse,
                               const std::string& trainer, const std::string& jockey, int finish) {
-    RecordBuilder b("SE", '7');
+    // A runner without a number is an entry before the draw.
+    RecordBuilder b("SE", umaban == 0 ? '1' : '7');
     b.Set(SE::RaceKey, key).Set(SE::Umaban, umaban).Set(SE::Wakuban, (umaban + 1) / 2).Set(SE::KettoNum, horse)
         .SetZen(SE::Bamei, "ウマ" + std::to_string(umaban)).Set(SE::KisyuCode, jockey)
         .SetZen(SE::KisyuRyakusyo, jockey == "00011" ? "イチ" : jockey == "00022" ? "ニ" : "サン")

@@ -125,7 +125,7 @@ class ShubobaFormTest : public StartedProgramTest {
     Runner(won, "03", "2019100001", "アア", '7', 1);
     Race(coming, '2');
     for (const auto& [id, name] : {std::pair{"2019100001", "アア"}, {"2019100003", "ウウ"}, {"2019100002", "イイ"}}) {
-      Runner(coming, "00", id, name, '2', 0);
+      Runner(coming, "00", id, name, '1', 0);
     }
     Index(RaceIndexKind::kSire, kSire, cancelled + "03" + overseas + "00" + stale + "00" + won + "03" + coming + "00");
     Index(RaceIndexKind::kDam, kDam, coming + "00");

@@ -92,16 +92,24 @@ class SeisekiWindowTest : public StartedProgramTest {
   static const std::string& Cell(int col, int row) { return SeisekiForm->SeiGrid.Cells(col, row); }
 };
 
-TEST_F(SeisekiWindowTest, ARaceAnnouncingMoreRunnersThanTheTablesHoldShowsTheirSize) {
-  // Two finishers, the other 28 without a place.
+TEST_F(SeisekiWindowTest, ARaceAnnouncingMoreRunnersThanTheTablesHoldIsNamedNotShown) {
+  // 30 announced: no runner may carry a number above 28, so its records
+  // can never be whole; the file is named and nothing of the race shown.
   std::vector<Runner> runners = {{1, "01111", 1}, {2, "02222", 2}};
-  for (int umaban = 3; umaban <= 30; ++umaban) runners.push_back({umaban, "03333", 0});
+  for (int umaban = 3; umaban <= 28; ++umaban) runners.push_back({umaban, "03333", 0});
   WriteRace('7', 30, runners);
+  std::vector<std::string> told;
+  ut::ModalScript script;
+  script.Then("TMessageForm", [&](ui::TForm& form) {
+    for (int i = 1; auto* label = form.Find<ui::TLabel>("Line" + std::to_string(i)); ++i)
+      told.push_back(label->Caption);
+    ut::Click(*form.Find<ui::TButton>("OKBtn"));
+  });
   Show(kKey);
-  EXPECT_EQ(SeiTousuu, kSeiMaxUma);
-  EXPECT_EQ(SeisekiForm->SeiGrid.RowCount(), kSeiMaxUma + 2);
-  EXPECT_EQ(Cell(0, 1), "１着");
-  EXPECT_EQ(Cell(0, 3), "") << "a runner without a place below the finishers";
+  EXPECT_EQ(script.Pending(), 0u);
+  EXPECT_EQ(told, (std::vector<std::string>{"ファイルが壊れています：", ShownPath(PathOf("SE")),
+                                            "東京11Rの出走馬のレコードが30頭のうち28頭分しかありません"}));
+  EXPECT_EQ(SeiTousuu, 0);
 }
 
 // The margin column shows each margin whole, a fraction after lengths in
