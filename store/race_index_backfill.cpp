@@ -14,6 +14,7 @@
 #include "store/record_checks.h"
 #include "store/record_layouts.h"
 #include "store/store_error.h"
+#include "store/store_file_checks.h"
 #include "store/store_file_read.h"
 #include "store/store_layout.h"
 
@@ -126,6 +127,7 @@ bool IndexBackfill::IndexDayFile(const std::string& path) {
   const std::optional<std::string> bytes = ReadIfThere(path);
   if (!bytes) return false;
   const std::string_view all = *bytes;
+  if (passOverDamaged_ && StructuralDamage(path, all)) return true;
   if (!WholeRunnerRecords(all)) return FailStore(path, FileOperation::kRead, EBADMSG);
   for (size_t at = 0; at + SE::kLength <= all.size(); at += SE::kLength) {
     if (!FileRunner(all.substr(at, SE::kLength))) return false;
@@ -175,6 +177,7 @@ std::optional<RaceIndexDamage> FindUnindexedRunner(IndexFamily family, const std
   if (DatePlusDays(first, 1).empty()) return std::nullopt;
   // Only this file's entries are held, and never written.
   IndexBackfill look(family, std::numeric_limits<size_t>::max(), path);
+  look.PassOverDamagedDays();
   for (std::string day = first; day < stop; day = DatePlusDays(day, 1)) {
     if (!look.IndexDay(day)) break;
   }

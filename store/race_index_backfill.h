@@ -51,6 +51,10 @@ class IndexBackfill {
   // emptied) files nothing and fails with its fault. False on such a
   // failure (LastStoreError).
   bool IndexDayFile(const std::string& path);
+  // For a look at what an index lacks (nothing written): a day file its own
+  // checks find damaged (store_file_checks.h) is passed over, for the
+  // readers of the day files to name, rather than held against the index.
+  void PassOverDamagedDays() { passOverDamaged_ = true; }
   // The SE day file of date, then its SEb day file.
   bool IndexDay(const std::string& date);
   // Writes what is held. False on a file error (LastStoreError); what could
@@ -78,6 +82,7 @@ class IndexBackfill {
   std::string only_;
   std::string into_;
   size_t filed_ = 0;
+  bool passOverDamaged_ = false;
   RaceIndexCache held_;
   // Per horse file read in this batch: horse id -> its sire, dam and breeder.
   std::unordered_map<std::string, std::unordered_map<std::string, std::string>> horseFiles_;

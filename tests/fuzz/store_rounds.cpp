@@ -38,25 +38,17 @@ struct KnownFault {
   StoreDamage damage;
   const char* file;
   bool catalogued;
-  const char* left;  // whose work it is left to, and what is wrong
+  const char* left;  // what is wrong, and where
 };
+// None is known today; a reader found at fault is listed here, with the
+// damage that shows it, until its code is mended.
 const KnownFault kKnownFaults[] = {
-    // The watch list finds its days by the walk over race days, which passes
-    // over a day whose race file is cut or emptied as over a day without
-    // races: the day's watched runners are left out, and nothing is told.
-    {"watch list", StoreDamage::kCut, "RA", true, "h-days (the walk over race days)"},
-    {"watch list", StoreDamage::kEmptied, "RA", false, "h-days (the walk over race days)"},
-    // A runner record whose horse number holds letters is damage the runner
-    // file's check sees, yet the jockey's index, held against the runner
-    // files after its last entry, takes it as a ride the index lacks: the
-    // index is told as damaged, the runner file is not named.
-    {"jockey window", StoreDamage::kLettersInNumber, "SE", false,
-     "h-days (an index held against the day files after its last entry)"},
+    {nullptr, StoreDamage::kCut, "", false, ""},
 };
 
 const KnownFault* Known(const std::string& reader, StoreDamage damage, const std::string& path, bool catalogued) {
   for (const KnownFault& k : kKnownFaults)
-    if (reader == k.reader && damage == k.damage && catalogued == k.catalogued &&
+    if (k.reader && reader == k.reader && damage == k.damage && catalogued == k.catalogued &&
         path.substr(path.rfind('/') + 1).starts_with(k.file))
       return &k;
   return nullptr;
