@@ -118,6 +118,9 @@ class FileKindReadsTest : public ::testing::Test {
 TEST_F(FileKindReadsTest, OnlyARegularFileIsReadAndAnythingElseFailsAtOnce) {
   const std::string file = dir_.Path("SE20261206.dat");
   ASSERT_TRUE(WriteWholeFile(file, "abcde"));
+  // A reader that took a device for a file would copy it without end: the
+  // copies stop short of filling the disk.
+  const test::FileSizeLimit limit(1 << 20);
   struct Case {
     const char* name;
     std::function<void(const std::string& path)> make;
