@@ -17,7 +17,7 @@ inline constexpr const char* kJockey = "01234";
 inline constexpr const char* kOtherJockey = "05678";
 inline constexpr const char* kSire = "1100000223";
 // Horses 1 and 2 carry the jockey; 3 and 4 run beside them.
-inline const std::string kHorse[5] = {"", "2021100011", "2021100012", "2021100013", "2021100014"};
+inline constexpr const char* kHorse[5] = {"", "2021100011", "2021100012", "2021100013", "2021100014"};
 // The name every horse of the store bears.
 inline constexpr const char* kHorseName = "テスト";
 

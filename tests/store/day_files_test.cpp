@@ -236,7 +236,7 @@ TEST_P(RaceDayFilesTest, OneCheckOfADayAnswersEachKindAsItsOwnCheckWould) {
 
 // Both routes of the store's memory: the folder watch trusted, the stamps
 // looked at.
-INSTANTIATE_TEST_SUITE_P(Routes, RaceDayFilesTest, test::kFileMemoryRoutes, test::FileMemoryRouteName);
+INSTANTIATE_TEST_SUITE_P(Routes, RaceDayFilesTest, test::FileMemoryRoutes(), test::FileMemoryRouteName);
 
 }  // namespace
 }  // namespace tavrin

@@ -28,7 +28,7 @@ class FileMemoryRoute {
   FileMemorySettings old_;
 };
 
-inline const auto kFileMemoryRoutes = ::testing::Bool();
+inline auto FileMemoryRoutes() { return ::testing::Bool(); }
 
 inline std::string FileMemoryRouteName(const ::testing::TestParamInfo<bool>& info) {
   return info.param ? "TrustingTheWatch" : "LookingAtStamps";

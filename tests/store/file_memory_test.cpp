@@ -240,7 +240,7 @@ TEST_P(FileMemoryTest, ADayFileGrownTo8GBIsRefusedByEveryReaderBeforeItIsRead) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Routes, FileMemoryTest, test::kFileMemoryRoutes, test::FileMemoryRouteName);
+INSTANTIATE_TEST_SUITE_P(Routes, FileMemoryTest, test::FileMemoryRoutes(), test::FileMemoryRouteName);
 
 }  // namespace
 }  // namespace tavrin

@@ -100,7 +100,7 @@ TEST_P(SharedStoreFilesTest, AMissingFileIsNoneUntilItIsThere) {
 
 // Both routes of the store's memory: the folder watch trusted, the stamps
 // looked at.
-INSTANTIATE_TEST_SUITE_P(Routes, SharedStoreFilesTest, test::kFileMemoryRoutes, test::FileMemoryRouteName);
+INSTANTIATE_TEST_SUITE_P(Routes, SharedStoreFilesTest, test::FileMemoryRoutes(), test::FileMemoryRouteName);
 
 }  // namespace
 }  // namespace tavrin
