@@ -13,6 +13,7 @@
 #include "store/store_catalogue.h"
 #include "store/store_file_checks.h"
 #include "store/store_file_read.h"
+#include "store/vouched_stamps.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 
@@ -117,7 +118,7 @@ bool CatalogueNext(CataloguePass& pass, std::size_t count) {
       settling.push_back({path, bytes.size(), Crc32(bytes)});
       // A file that has stood still a while is trusted by its stamp by the
       // readers after.
-      if (opened->size == bytes.size() && sys::Settled(opened->stamp))
+      if (bytes.size() >= kStampSeenFrom && opened->size == bytes.size() && sys::Settled(opened->stamp))
         seen.push_back({path, opened->stamp, settling.back().length, settling.back().crc});
     }
   }

@@ -19,12 +19,11 @@ namespace {
 // Statements a connection keeps prepared.
 enum Statement {
   kLookup, kMark, kSettle, kForget, kForgetBelow, kWriting, kMadeGet, kMadeSet,
-  kUnstamp, kUnstampBelow, kStamp, kStatements
+  kUnstamp, kUnstampBelow, kStamp, kSeen, kStatements
 };
 
 constexpr const char* kStatementTexts[kStatements] = {
-    "SELECT f.writing, f.length, f.crc, s.device, s.inode, s.length, s.modified, s.changed"
-    " FROM files f LEFT JOIN stamps s ON s.path = f.path WHERE f.path = ?1",
+    "SELECT writing, length, crc FROM files WHERE path = ?1",
     "INSERT INTO files (path, writing, length, crc, marked) VALUES (?1, 1, 0, 0, ?2) "
     "ON CONFLICT (path) DO UPDATE SET writing = 1, marked = ?2 WHERE writing = 0",
     "INSERT INTO files (path, writing, length, crc, marked) VALUES (?1, 0, ?2, ?3, 0) "
@@ -39,6 +38,7 @@ constexpr const char* kStatementTexts[kStatements] = {
     "INSERT OR REPLACE INTO stamps (path, device, inode, length, modified, changed)"
     " SELECT ?1, ?2, ?3, ?4, ?5, ?6 WHERE EXISTS"
     " (SELECT 1 FROM files WHERE path = ?1 AND writing = 0 AND length = ?4 AND crc = ?7)",
+    "SELECT device, inode, length, modified, changed FROM stamps WHERE path = ?1",
 };
 
 constexpr const char* kSchema =
@@ -272,19 +272,30 @@ std::optional<CatalogueEntry> CataloguedFile(const std::string& path) {
   if (sqlite3_step(lookup) == SQLITE_ROW) {
     entry = CatalogueEntry{sqlite3_column_int(lookup, 0) != 0,
                            static_cast<std::uint64_t>(sqlite3_column_int64(lookup, 1)),
-                           static_cast<std::uint32_t>(sqlite3_column_int64(lookup, 2)), std::nullopt};
-    if (sqlite3_column_type(lookup, 3) != SQLITE_NULL && !entry->writing) {
-      sys::FileStamp seen;
-      seen.device = static_cast<std::uint64_t>(sqlite3_column_int64(lookup, 3));
-      seen.inode = static_cast<std::uint64_t>(sqlite3_column_int64(lookup, 4));
-      seen.size = static_cast<std::uint64_t>(sqlite3_column_int64(lookup, 5));
-      seen.modifiedNs = sqlite3_column_int64(lookup, 6);
-      seen.changedNs = sqlite3_column_int64(lookup, 7);
-      entry->seen = seen;
-    }
+                           static_cast<std::uint32_t>(sqlite3_column_int64(lookup, 2))};
   }
   sqlite3_reset(lookup);
   return entry;
+}
+
+std::optional<sys::FileStamp> SeenStampOf(const std::string& path) {
+  Connection* c = Use(false);
+  if (!c) return std::nullopt;
+  const std::string key = KeyIn(c->nativeDir, path);
+  if (key.empty()) return std::nullopt;
+  sqlite3_stmt* lookup = Statement(*c, kSeen);
+  BindText(lookup, 1, key);
+  std::optional<sys::FileStamp> seen;
+  if (sqlite3_step(lookup) == SQLITE_ROW) {
+    seen.emplace();
+    seen->device = static_cast<std::uint64_t>(sqlite3_column_int64(lookup, 0));
+    seen->inode = static_cast<std::uint64_t>(sqlite3_column_int64(lookup, 1));
+    seen->size = static_cast<std::uint64_t>(sqlite3_column_int64(lookup, 2));
+    seen->modifiedNs = sqlite3_column_int64(lookup, 3);
+    seen->changedNs = sqlite3_column_int64(lookup, 4);
+  }
+  sqlite3_reset(lookup);
+  return seen;
 }
 
 bool MarkWriting(const std::vector<std::string>& paths) {

@@ -53,8 +53,6 @@ struct CatalogueEntry {
   bool writing = false;      // marked, and not settled since
   std::uint64_t length = 0;  // settled: the file's length
   std::uint32_t crc = 0;     // settled: Crc32 of its bytes
-  // settled: the file's stamp when a reader last found these bytes in it
-  std::optional<sys::FileStamp> seen;
 };
 
 // A file settled: its path, length and checksum.
@@ -88,6 +86,10 @@ struct SeenStamp {
   std::uint64_t length = 0;
   std::uint32_t crc = 0;
 };
+
+// The stamp a reader last found the settled bytes of path with; none when
+// none is recorded (the file changed since, or was never found so).
+std::optional<sys::FileStamp> SeenStampOf(const std::string& path);
 
 // Records the stamps of files found as their entries hold them, in one
 // transaction; an entry that changed meanwhile (marked, settled anew,

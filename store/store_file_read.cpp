@@ -45,11 +45,14 @@ StoreFileRead ReadStoreFileInto(const std::string& path, std::string& buffer) {
   std::optional<CatalogueEntry> entry = opened ? VouchedBefore(path, opened->stamp) : std::nullopt;
   const bool memoed = entry.has_value();
   if (!memoed) entry = CataloguedFile(path);
-  // The same stamp as a reader found it with its bytes as settled, in this
-  // run or an earlier one.
-  const bool seen = !memoed && opened && entry && !entry->writing && entry->seen && *entry->seen == opened->stamp;
-  const bool unchanged = memoed || seen;
   const bool known = entry && !entry->writing;
+  // A file large enough for its checksum to cost more than a look in the
+  // catalogue: the same stamp as a reader found its settled bytes with, in
+  // this run or an earlier one, vouches for it.
+  const bool large = opened && opened->size >= kStampSeenFrom;
+  const bool seen = !memoed && known && large && opened->size == entry->length &&
+                    SeenStampOf(path) == std::optional<sys::FileStamp>(opened->stamp);
+  const bool unchanged = memoed || seen;
   if (!opened) {
     const int error = opened.Error();
     if (IsMissingFileError(error)) {
@@ -93,7 +96,7 @@ StoreFileRead ReadStoreFileInto(const std::string& path, std::string& buffer) {
       buffer.clear();
       return Damaged(path, "中身が取り込んだときと違います");
     }
-    if (!memoed) NoteVouched(path, opened->stamp, *entry, seen ? Summed::kBefore : Summed::kNow);
+    if (!memoed) NoteVouched(path, opened->stamp, *entry, seen || !large ? Summed::kBefore : Summed::kNow);
     read.vouched = true;
   }
   read.state = StoreFileRead::State::kRead;

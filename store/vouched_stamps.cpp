@@ -22,7 +22,7 @@ std::unordered_map<std::string, Vouched>& Memo() {
 std::optional<CatalogueEntry> VouchedBefore(const std::string& path, const sys::FileStamp& stamp) {
   const auto it = Memo().find(path);
   if (it == Memo().end() || !(it->second.stamp == stamp)) return std::nullopt;
-  return CatalogueEntry{false, it->second.length, it->second.crc, std::nullopt};
+  return CatalogueEntry{false, it->second.length, it->second.crc};
 }
 
 void NoteVouched(const std::string& path, const sys::FileStamp& stamp, const CatalogueEntry& entry, Summed summed) {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -24,8 +25,13 @@ inline constexpr std::size_t kVouchedStampsKept = 16384;
 // before; none when they did not or the stamp moved since.
 std::optional<CatalogueEntry> VouchedBefore(const std::string& path, const sys::FileStamp& stamp);
 
-// Whether a file's checksum was taken by this read or found with its stamp
-// in the catalogue.
+// The length from which a file's stamp is kept in the catalogue, with its
+// entry, for the reads of later runs: a shorter file is summed sooner than
+// its stamp is looked up.
+inline constexpr std::uint64_t kStampSeenFrom = 64 * 1024;
+
+// Whether a file's checksum was taken by this read (and is to be kept with
+// its stamp in the catalogue), or needs no keeping there.
 enum class Summed { kNow, kBefore };
 
 // The bytes of the file at path, as stamp shows it, matched entry. A stamp

@@ -28,6 +28,7 @@
 #include "store/store_file_read.h"
 #include "store/store_layout.h"
 #include "store/subsystem_reset.h"
+#include "store/vouched_stamps.h"
 #include "sys/bytes_read.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
@@ -297,51 +298,53 @@ TEST_F(StoreCatalogueTest, TheWriterWritesOnlyRegularFiles) {
   EXPECT_EQ(sys::ReadWholeFile(outside), "") << "the link's target is let be";
 }
 
-// A reader's stamp of a file it found sound stands in for the checksum in
-// later runs only while the file keeps that stamp and its entry stays as it
-// was: a change from outside moves the stamp, and the writer's mark, settle
-// or forgetting drops it.
+// A reader's stamp of a large file it found sound stands in for the
+// checksum in later runs only while the file keeps that stamp and its entry
+// stays as it was: a change from outside moves the stamp, and the writer's
+// mark, settle or forgetting drops it.
 TEST_F(StoreCatalogueTest, AStampSeenWithSoundBytesVouchesOnlyUntilTheFileOrItsEntryChanges) {
-  FileTheDay();
-  const auto seeIt = [&] {
-    const CatalogueEntry entry = *CataloguedFile(SeFile());
-    ASSERT_TRUE(NoteSeenStamps({{SeFile(), *sys::StampOf(SeFile()), entry.length, entry.crc}}));
-  };
+  std::vector<std::string> horses;
+  for (int i = 0; i < 45; ++i)
+    horses.push_back(RecordBuilder("UM").Set(UM::KettoNum, std::to_string(2021104300 + i)).SetZen(UM::Bamei, "アイ").Build());
+  File(horses);
+  const std::string path = RecordFilePath(JraDataDir, horses[0]);
+  const std::string whole = sys::ReadWholeFile(path).value_or("");
+  ASSERT_GE(whole.size(), kStampSeenFrom);
+  const CatalogueEntry settled = *CataloguedFile(path);
+  const auto seeIt = [&] { ASSERT_TRUE(NoteSeenStamps({{path, *sys::StampOf(path), settled.length, settled.crc}})); };
   // Taken only for the entry as it stands.
-  const CatalogueEntry settled = *CataloguedFile(SeFile());
-  ASSERT_TRUE(NoteSeenStamps({{SeFile(), *sys::StampOf(SeFile()), settled.length, settled.crc + 1}}));
-  EXPECT_FALSE(CataloguedFile(SeFile())->seen);
+  ASSERT_TRUE(NoteSeenStamps({{path, *sys::StampOf(path), settled.length, settled.crc + 1}}));
+  EXPECT_FALSE(SeenStampOf(path));
   seeIt();
-  ASSERT_TRUE(CataloguedFile(SeFile())->seen);
-  EXPECT_EQ(*CataloguedFile(SeFile())->seen, *sys::StampOf(SeFile()));
-  EXPECT_TRUE(ReadStoreFile(SeFile()).vouched);
+  EXPECT_EQ(SeenStampOf(path), sys::StampOf(path));
+  EXPECT_TRUE(ReadStoreFile(path).vouched);
 
-  const std::string whole = sys::ReadWholeFile(SeFile()).value_or("");
+  // A later run, the file changed from outside: its stamp moved, it is summed.
   std::string otherHorse = whole;
-  otherHorse[SE::Umaban.pos] = '9';
-  ResetStoreSubsystem();  // a later run
-  ASSERT_TRUE(sys::WriteWholeFile(SeFile(), otherHorse));
-  EXPECT_EQ(ReadStoreFile(SeFile()).fault.damage, "中身が取り込んだときと違います");
-  ASSERT_TRUE(sys::WriteWholeFile(SeFile(), whole));
+  otherHorse[UM::KettoNum.pos + 5] = '9';
+  ResetStoreSubsystem();
+  ASSERT_TRUE(sys::WriteWholeFile(path, otherHorse));
+  EXPECT_EQ(ReadStoreFile(path).fault.damage, "中身が取り込んだときと違います");
+  ASSERT_TRUE(sys::WriteWholeFile(path, whole));
 
   struct Case {
     const char* name;
     std::function<bool()> change;
   };
   const Case cases[] = {
-      {"marked", [&] { return MarkWriting(SeFile()); }},
-      {"settled anew", [&] { return Settle({{SeFile(), settled.length, settled.crc}}); }},
-      {"forgotten", [&] { return ForgetCatalogued(SeFile()); }},
-      {"its folder forgotten", [&] { return ForgetCataloguedBelow(JraDataDir + "/2024"); }},
+      {"marked", [&] { return MarkWriting(path); }},
+      {"settled anew", [&] { return Settle({{path, settled.length, settled.crc}}); }},
+      {"forgotten", [&] { return ForgetCatalogued(path); }},
+      {"its folder forgotten", [&] { return ForgetCataloguedBelow(path.substr(0, path.rfind('/'))); }},
       {"the store forgotten", [&] { return ForgetCataloguedBelow(JraDataDir); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    ASSERT_TRUE(Settle({{SeFile(), settled.length, settled.crc}}));
+    ASSERT_TRUE(Settle({{path, settled.length, settled.crc}}));
     seeIt();
+    ASSERT_TRUE(SeenStampOf(path));
     ASSERT_TRUE(c.change());
-    ASSERT_TRUE(Settle({{SeFile(), settled.length, settled.crc}}));
-    EXPECT_FALSE(CataloguedFile(SeFile())->seen);
+    EXPECT_FALSE(SeenStampOf(path));
   }
 }
 
