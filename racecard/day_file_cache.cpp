@@ -204,6 +204,13 @@ struct StoreFileCache::Files {
     std::uint64_t build = 0;  // the noting the two below belong to
     bool inSnapshot = false;  // all three files' checks stand in the snapshot
     bool checkNoted = false;  // the check is noted for the next snapshot
+    // The store's last answer for the races and runners (0) and the
+    // payouts (1), and the standing it was given in (RaceDayFilesStanding).
+    struct Answer {
+      RaceDayFiles day;
+      std::uint64_t standing = 0;
+    };
+    std::array<Answer, 2> answers;
   };
   std::unordered_map<std::string, KeptDay> days;
   std::string daysStore;  // the JraDataDir of days
@@ -328,12 +335,21 @@ struct StoreFileCache::Files {
   // The check of race's day for the kinds of kind (CheckedKindsOf), as the
   // store answers it now (the day's three files stamped first when lookups
   // are noted).
-  RaceDayFiles CheckedDay(KeptDay& day, const RaceKey& race, DayFileKind kind) {
+  const RaceDayFiles& CheckedDay(KeptDay& day, const RaceKey& race, DayFileKind kind) {
     if (use == Use::kCard && !day.stamped) {
       day.stamped = true;
       for (const std::string& path : day.paths) notes.StampBeforeRead(path);
     }
-    return ReadRaceDayFiles(race.Hiduke(), race.JyoCD(), CheckedKindsOf(kind));
+    // Asked at every record looked up: within a piece of work the store's
+    // answer stands as long as its number does, and is not asked again.
+    const std::size_t question = kind == kPayoutFile ? 1 : 0;
+    const std::uint64_t standing = RaceDayFilesStanding();
+    KeptDay::Answer& answer = day.answers[question];
+    if (standing == 0 || answer.standing != standing) {
+      answer.day = ReadRaceDayFiles(race.Hiduke(), race.JyoCD(), CheckedKindsOf(kind));
+      answer.standing = standing;
+    }
+    return answer.day;
   }
 
   // The kept day file of kind as the check of its day took it: its whole
@@ -410,7 +426,7 @@ struct StoreFileCache::Files {
         return std::vector<std::string_view>((*kept)->begin(), (*kept)->end());
       }
     }
-    const RaceDayFiles checked = CheckedDay(day, race, kind);
+    const RaceDayFiles& checked = CheckedDay(day, race, kind);
     if (!checked.RaceWhole(raceKey)) {
       faults.Note(checked);
       day.refused.insert(race.FileKey());

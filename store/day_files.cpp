@@ -257,6 +257,8 @@ std::string RaceDayOf(std::string_view raceKey) {
   return key.Hiduke() + (IsCentralJyo(key.JyoCD()) ? "01" : key.JyoCD());
 }
 
+std::uint64_t RaceDayFilesStanding() { return StandingFileMemoryLook(); }
+
 RaceDayFilesHeld::RaceDayFilesHeld() { EnterFileMemoryScope(); }
 
 RaceDayFilesHeld::~RaceDayFilesHeld() {

@@ -116,6 +116,11 @@ RaceDayFiles ReadRaceFileAlone(const std::string& date, std::string_view jyoCD);
 // tells two race keys of the same files.
 std::string RaceDayOf(std::string_view raceKey);
 
+// Inside a piece of work (RaceDayFilesHeld), a number that stays the same
+// while every answer of the readers above stands as it was given: a reader
+// may keep an answer while the number does. 0 outside one.
+std::uint64_t RaceDayFilesStanding();
+
 // The scope of one piece of work (a card's build, an index computation, a
 // person's collection, a list of days): while one lives, each day file is
 // looked at (its stamp) once, at its first use, and then answered from the
