@@ -85,9 +85,9 @@ const BDay& BunsekiDay(const std::string& date, bool local) {
 bool BunsekiDayHasFiles(const std::string& date) {
   CheckCurrent();
   if (date.size() != 8) return false;
+  const std::string year = date.substr(0, 4);
   for (const DayFileKind kind : {kRaceFile, kRunnerFile}) {
     // A year's listing tells which days have a file, without a look per day.
-    const std::string year = date.substr(0, 4);
     const std::string listed = year + static_cast<char>('0' + kind);
     auto it = kept.listings.find(listed);
     if (it == kept.listings.end()) it = kept.listings.emplace(listed, DayFileDatesOfYear(year, "01", kind)).first;
