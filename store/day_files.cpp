@@ -215,14 +215,19 @@ std::string RaceDayFiles::Error() const {
 }
 
 bool RaceDayFiles::RaceWhole(std::string_view keyOrRecord) const {
-  // A record carries its key at the layouts' place; a bare key from its start.
-  const std::string race =
-      RaceKey(keyOrRecord.size() > RaceKey::kSize ? FieldText(keyOrRecord, RA::RaceKey) : keyOrRecord).FileKey();
+  // Asked of every record a reader takes: the race's key is made only when
+  // a file of the day has damaged races.
+  std::string race;
   for (const DayFileKind kind : {kRaceFile, kRunnerFile, kPayoutFile}) {
     if (!(kinds & kind)) continue;
     const CheckedDayFile& file = File(kind);
     if (!file.fault.Failed()) continue;
-    if (file.whole || std::binary_search(file.races.begin(), file.races.end(), race)) return false;
+    if (file.whole) return false;
+    // A record carries its key at the layouts' place; a bare key from its start.
+    if (race.empty())
+      race = RaceKey(keyOrRecord.size() > RaceKey::kSize ? FieldText(keyOrRecord, RA::RaceKey) : keyOrRecord)
+                 .FileKey();
+    if (std::binary_search(file.races.begin(), file.races.end(), race)) return false;
   }
   return true;
 }

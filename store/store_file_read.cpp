@@ -38,9 +38,14 @@ StoreFileRead ReadStoreFileInto(const std::string& path, std::string& buffer) {
   StoreFileRead read;
   buffer.clear();
   if (path.empty()) return read;
-  const std::optional<CatalogueEntry> entry = CataloguedFile(path);
-  const bool known = entry && !entry->writing;
   const sys::IoResult<sys::FileToRead> opened = sys::OpenToRead(path);
+  // A file whose stamp has not moved since its bytes matched the catalogue
+  // is vouched for as then: neither its entry nor its checksum is looked at
+  // again.
+  std::optional<CatalogueEntry> entry = opened ? VouchedBefore(path, opened->stamp) : std::nullopt;
+  const bool unchanged = entry.has_value();
+  if (!unchanged) entry = CataloguedFile(path);
+  const bool known = entry && !entry->writing;
   if (!opened) {
     const int error = opened.Error();
     if (IsMissingFileError(error)) {
@@ -79,10 +84,8 @@ StoreFileRead ReadStoreFileInto(const std::string& path, std::string& buffer) {
     return read;
   }
   if (known) {
-    // Cut meanwhile, or the same length with other bytes. A file whose
-    // stamp has not moved since its bytes matched is not summed again.
-    const bool unchanged = buffer.size() == entry->length && VouchedBefore(path, opened->stamp, *entry);
-    if (!unchanged && (buffer.size() != entry->length || Crc32(buffer) != entry->crc)) {
+    // Cut meanwhile, or the same length with other bytes.
+    if (buffer.size() != entry->length || (!unchanged && Crc32(buffer) != entry->crc)) {
       buffer.clear();
       return Damaged(path, "中身が取り込んだときと違います");
     }

@@ -19,10 +19,10 @@ std::unordered_map<std::string, Vouched>& Memo() {
 
 }  // namespace
 
-bool VouchedBefore(const std::string& path, const sys::FileStamp& stamp, const CatalogueEntry& entry) {
+std::optional<CatalogueEntry> VouchedBefore(const std::string& path, const sys::FileStamp& stamp) {
   const auto it = Memo().find(path);
-  return it != Memo().end() && it->second.stamp == stamp && it->second.length == entry.length &&
-         it->second.crc == entry.crc;
+  if (it == Memo().end() || !(it->second.stamp == stamp)) return std::nullopt;
+  return CatalogueEntry{false, it->second.length, it->second.crc};
 }
 
 void NoteVouched(const std::string& path, const sys::FileStamp& stamp, const CatalogueEntry& entry) {

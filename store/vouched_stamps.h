@@ -1,7 +1,8 @@
 // What the catalogue's check of a file found, kept by the file's stamp: a
 // file read again unchanged since its bytes matched the catalogue (the same
-// inode, length, modification and change times, the catalogue's entry the
-// same) needs no second checksum. The change time moves with every write
+// inode, length, modification and change times) needs neither the
+// catalogue's entry looked up again nor a second checksum: the store's
+// writer changes a file's stamp before it changes its entry. The change time moves with every write
 // to the file by any path (a hard link, another machine's write on a share),
 // and only a stamp old enough to move with the next change is kept
 // (sys::Settled). At most kVouchedStampsKept files are kept; past that the
@@ -9,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "store/store_catalogue.h"
@@ -18,8 +20,9 @@ namespace tavrin {
 
 inline constexpr std::size_t kVouchedStampsKept = 16384;
 
-// The bytes of the file at path, as stamp shows it, matched entry before.
-bool VouchedBefore(const std::string& path, const sys::FileStamp& stamp, const CatalogueEntry& entry);
+// The entry the bytes of the file at path, as stamp shows it, matched
+// before; none when they did not or the stamp moved since.
+std::optional<CatalogueEntry> VouchedBefore(const std::string& path, const sys::FileStamp& stamp);
 
 // The bytes of the file at path, as stamp shows it, matched entry.
 void NoteVouched(const std::string& path, const sys::FileStamp& stamp, const CatalogueEntry& entry);
