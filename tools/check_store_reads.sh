@@ -5,9 +5,11 @@
 # program file
 #   - builds the path of a race-day file by hand from its kind and a date
 #     ("/SE/SE" + date + ".dat"), but to look whether it exists (FileExists);
-#   - hands the path of a race index (RaceIndexPath) to a routine that reads
-#     a file (ReadWholeFile, ReadLines, a ByteFile's Open, ...), in the call
-#     or through a variable of the block that holds it;
+#   - hands the path of a race index (RaceIndexPath) or the name the store
+#     gives a race-day file (RaceDayFileNamesOf, a checked file's path
+#     day.se.path) to a routine that reads a file (ReadWholeFile, ReadLines,
+#     a ByteFile's Open, ...), in the call or through a variable of the block
+#     that holds it;
 #   - reads a race index checked on its own alone, not held against the
 #     day files (ReadRaceIndexFileAlone, ReadRaceIndexFile).
 # The store has no unchecked finder of race, runner or payout records, its
@@ -130,7 +132,7 @@ done
 candidates=()
 if [ ${#files[@]} -gt 0 ]; then
   while IFS= read -r file; do candidates+=("$file"); done < <(grep -lE \
-    'RaceIndexPath|ReadRaceIndexFileAlone|ReadRaceIndexFile|"(RA|SE|HR)"|/(RA|SE|HR)|(RA|SE|HR)/' \
+    'RaceIndexPath|RaceDayFileNamesOf|\.(ra|se|hr)\.path|ReadRaceIndexFileAlone|ReadRaceIndexFile|"(RA|SE|HR)"|/(RA|SE|HR)|(RA|SE|HR)/' \
     "${files[@]}")
 fi
 
@@ -202,7 +204,8 @@ faults=$(awk '
     for (i = 1; i <= n; i++)
       if (!inLook(s, st[i] + 0))
         say(st[i] + 0, "the path of a race-day file (RA, SE, HR) is built by hand: it is read through store/day_files.h")
-    # A race index path handed to a read, in the call or through a variable.
+    # A race index path or the name of a race-day file handed to a read, in the
+    # call or through a variable.
     n = each(s, "((^|[^A-Za-z0-9_])(ReadWholeFile|ReadWholeFileInto|ReadLines|ReadLinesOf|ReadFileInto|ReadFileInPieces|ReadSharedStoreFile|ReadStoreFile|ReadStoredRecord|ReadListFile|OpenFileF|fopen)|[.>]Open|ifstream[ \t\n]+[A-Za-z_][A-Za-z0-9_]*)[ \t\n]*\\(", st, en)
     for (i = 1; i <= n; i++) {
       args = substr(s, en[i] - 1, closing(s, en[i] - 1) - en[i] + 2)
@@ -210,15 +213,20 @@ faults=$(awk '
         say(st[i], "a race index is read past store/race_index_read.h")
         continue
       }
+      if (args ~ /(^|[^A-Za-z0-9_])RaceDayFileNamesOf[ \t\n]*\(/ || args ~ /\.(ra|se|hr)\.path([^A-Za-z0-9_]|$)/) {
+        say(st[i], "a race-day file is read past store/day_files.h")
+        continue
+      }
       for (v in held)
         if (args ~ ("(^|[^A-Za-z0-9_.>:])" v "([^A-Za-z0-9_]|$)")) {
-          say(st[i], v " (a race index) is read past store/race_index_read.h")
+          say(st[i], v " (" heldWhat[v] ") is read past " (heldWhat[v] == "a race index" ? "store/race_index_read.h" : "store/day_files.h"))
           break
         }
     }
-    # The variables the statement gives a race index path (name = ...,
-    # name{...}, Type name(...)): held until their block ends.
-    n = each(s, "(^|[^A-Za-z0-9_.>:])[A-Za-z_][A-Za-z0-9_]*[ \t\n]*(=|\\(|\\{)[ \t\n]*RaceIndexPath[ \t\n]*\\(", st, en)
+    # The variables the statement gives a race index path or race-day file
+    # names (name = ..., name{...}, Type name(...)): held until their block
+    # ends.
+    n = each(s, "(^|[^A-Za-z0-9_.>:])[A-Za-z_][A-Za-z0-9_]*[ \t\n]*(=|\\(|\\{)[ \t\n]*(RaceIndexPath|RaceDayFileNamesOf)[ \t\n]*\\(", st, en)
     for (i = 1; i <= n; i++) {
       word = substr(s, st[i], en[i] - st[i])
       sub(/[ \t\n]*[=({].*/, "", word)
@@ -227,6 +235,7 @@ faults=$(awk '
           (before !~ /[A-Za-z0-9_>&*][ \t\n]+$/ || before ~ /(^|[^A-Za-z0-9_])(return|else|case|throw|co_return)[ \t\n]+$/))
         continue
       held[word] = depth
+      heldWhat[word] = substr(s, st[i], en[i] - st[i]) ~ /RaceIndexPath/ ? "a race index" : "race-day file names"
     }
   }
   function flush() {

@@ -3,14 +3,16 @@
 # core/, the engine folders store/, home/, games/ and their windows/, and
 # app/. Each form of a read past the store's checked readers is named by
 # file and line with its reason: a race-day path built by hand (on one line
-# or over several, with "/" or "\\"), a race index path handed to a read (in
-# the call, over two lines, or through a variable, also a ByteFile's Open)
-# and the store's unchecked index base. A look whether a day's file exists
-# (on one line or over two), another kind of day file, a kind a variable
-# holds, a race index's path used as a key, a pattern of names to list,
-# comments and literals, a variable of the same name in another block, the
-# store itself and a folder the build does not compile pass. (The layout
-# routines' race-day paths are fenced by the build: store/race_day_paths.h.)
+# or over several, with "/" or "\\"), a race index path or the store's name
+# of a race-day file handed to a read (in the call, over two lines, or
+# through a variable, also a ByteFile's Open) and the store's unchecked
+# index base. A look whether a day's file exists (on one line or over two),
+# another kind of day file, a kind a variable holds, a race index's path or
+# a race-day file's name used as a key (or stamped, or told), a pattern of
+# names to list, comments and literals, a variable of the same name in
+# another block, the store itself and a folder the build does not compile
+# pass. (The layout routines' race-day paths are fenced by the build:
+# store/race_day_paths.h.)
 #   check_store_reads_test.sh PATH/TO/check_store_reads.sh
 set -uo pipefail
 check=$1
@@ -70,6 +72,10 @@ const std::int32_t found = Find(
     key, id, path);
 const std::string name = JraDataDir + "\\" + y + "\\" + "RA" + date + ".dat";
 const std::string payouts = JraDataDir + "/" + y + "/HR/HR" + date + ".dat";
+const auto hr = sys::ReadWholeFile(RaceDayFileNamesOf(key)[2]);
+const std::array<std::string, 3> names = RaceDayFileNamesOf(key);
+const auto runners = sys::ReadLines(names[1]);
+Note(sys::ReadWholeFile(day.se.path));
 CPP
 cat >"$tree/games/windows/roster.cpp" <<'CPP'
 void Read(const std::string& id) {
@@ -96,6 +102,9 @@ if (type == "SE" && c == ';' && d == '{') Note(RecordBuilder("RA", '7').Build())
 const std::string pattern = "RA" + y + mm + "??.dat";
 const std::string folder = JraDataDir + "\\" + y + "\\RA";
 const std::string key = "SE" + date;
+notes.StampBeforeRead(RaceDayFileNamesOf(raceKey)[0]);
+it->second.paths = RaceDayFileNamesOf(race.Text());
+ShowFileError(day.ra.path, error);
 CPP
 cp "$tree/app/sound.cpp" "$tree/core/sound.cpp"
 
@@ -110,7 +119,10 @@ home/rank.cpp:6: ReadRaceIndexFileAlone reads an index checked on its own alone:
 home/rank.cpp:7: a race index is read past store/race_index_read.h
 home/rank.cpp:11: the path of a race-day file (RA, SE, HR) is built by hand: it is read through store/day_files.h
 home/rank.cpp:14: the path of a race-day file (RA, SE, HR) is built by hand: it is read through store/day_files.h
-home/rank.cpp:15: the path of a race-day file (RA, SE, HR) is built by hand: it is read through store/day_files.h"
+home/rank.cpp:15: the path of a race-day file (RA, SE, HR) is built by hand: it is read through store/day_files.h
+home/rank.cpp:16: a race-day file is read past store/day_files.h
+home/rank.cpp:18: names (race-day file names) is read past store/day_files.h
+home/rank.cpp:19: a race-day file is read past store/day_files.h"
 [ $status -eq 1 ] && [ "$(grep -v 'place(s)' "$work/out" | LC_ALL=C sort)" = "$(echo "$expected" | LC_ALL=C sort)" ] ||
   fail "the check printed"
 
