@@ -9,6 +9,7 @@
 #include "analysis/bunseki_day_parse.h"
 #include "core/folders.h"
 #include "core/keibajou_codes.h"
+#include "store/day_files.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/record_writer.h"

@@ -14,7 +14,6 @@
 #include "store/record_layouts.h"
 #include "store/record_store.h"
 #include "store/store_files.h"
-#include "store/store_layout.h"
 
 namespace tavrin {
 namespace {
