@@ -11,6 +11,7 @@
 #include "store/layouts_race.h"
 #include "store/race_day_paths.h"
 #include "store/record.h"
+#include "store/store_catalogue.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/text.h"
@@ -306,7 +307,11 @@ std::array<std::string, 3> RaceDayFileNamesOf(std::string_view raceKey) {
 RaceDayFilesHeld::RaceDayFilesHeld() { EnterFileMemoryScope(); }
 
 RaceDayFilesHeld::~RaceDayFilesHeld() {
-  if (LeaveFileMemoryScope()) TheAnswers() = Answers{};
+  if (LeaveFileMemoryScope()) {
+    TheAnswers() = Answers{};
+    // The stamps the piece of work found its files with, for later runs.
+    FlushSeenStamps();
+  }
 }
 
 }  // namespace tavrin
