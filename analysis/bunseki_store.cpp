@@ -9,6 +9,7 @@
 #include "analysis/bunseki_day_parse.h"
 #include "core/folders.h"
 #include "core/keibajou_codes.h"
+#include "store/day_files.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/record_writer.h"
@@ -28,7 +29,7 @@ struct Kept {
   std::map<std::pair<std::string, bool>, std::unique_ptr<BDay>> days;  // by date and local
   std::unordered_map<std::string, CheckedRaceIndex> horseRaces;       // by horse id
   std::unordered_map<std::string, std::unordered_map<std::string, std::vector<std::string>>> pedigrees;  // by file
-  // The names of the files and folders in a store folder, sorted, by folder.
+  // The dates with a central race or runner file, sorted, by year and kind.
   std::unordered_map<std::string, std::vector<std::string>> listings;
 };
 
@@ -84,21 +85,14 @@ const BDay& BunsekiDay(const std::string& date, bool local) {
 
 bool BunsekiDayHasFiles(const std::string& date) {
   CheckCurrent();
-  for (const char* type : {"RA", "SE"}) {
-    const std::string path = DayFilePath(JraDataDir, type, date, "01");
-    if (path.empty()) continue;
-    // A folder's listing tells which days have a file, without a look per day.
-    const std::size_t slash = path.rfind('/');
-    const std::string folder = path.substr(0, slash);
-    auto it = kept.listings.find(folder);
-    if (it == kept.listings.end()) {
-      std::vector<std::string> names = sys::ListFiles(folder);
-      const std::vector<std::string> folders = sys::ListDirs(folder);
-      names.insert(names.end(), folders.begin(), folders.end());
-      std::sort(names.begin(), names.end());
-      it = kept.listings.emplace(folder, std::move(names)).first;
-    }
-    if (std::binary_search(it->second.begin(), it->second.end(), path.substr(slash + 1))) return true;
+  if (date.size() != 8) return false;
+  const std::string year = date.substr(0, 4);
+  for (const DayFileKind kind : {kRaceFile, kRunnerFile}) {
+    // A year's listing tells which days have a file, without a look per day.
+    const std::string listed = year + static_cast<char>('0' + kind);
+    auto it = kept.listings.find(listed);
+    if (it == kept.listings.end()) it = kept.listings.emplace(listed, DayFileDatesOfYear(year, "01", kind)).first;
+    if (std::binary_search(it->second.begin(), it->second.end(), date)) return true;
   }
   return false;
 }

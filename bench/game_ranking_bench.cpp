@@ -22,6 +22,7 @@
 #include "games/team_ranking.h"
 #include "games/team_record.h"
 #include "store/layouts_race.h"
+#include "store/race_day_paths.h"
 #include "store/record.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"

@@ -17,6 +17,7 @@
 #include "racecard/kako_trend.h"
 #include "racecard/race_card_state.h"
 #include "store/layouts_race.h"
+#include "store/race_day_paths.h"
 #include "store/record.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"

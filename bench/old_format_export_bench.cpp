@@ -45,6 +45,7 @@
 #include "exchange/old_jravan_uma_record.h"
 #include "racecard/day_file_cache.h"
 #include "racecard/race_day_lines.h"
+#include "store/race_day_paths.h"
 #include "store/record_layouts.h"
 #include "store/store_layout.h"
 #include "sys/atomic_file.h"

@@ -41,6 +41,7 @@
 #include "racecard/windows/card_making.h"
 #include "store/download_request.h"
 #include "store/import_state_machine.h"
+#include "store/race_day_paths.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/store_layout.h"

@@ -21,6 +21,7 @@
 #include "bench/import_harness.h"
 #include "core/folders.h"
 #include "core/race_key.h"
+#include "store/race_day_paths.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/store_layout.h"

@@ -23,6 +23,7 @@
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
 #include "store/layouts_odds.h"
+#include "store/race_day_paths.h"
 #include "store/record_builder.h"
 #include "store/store_layout.h"
 #include "sys/bytes_read.h"

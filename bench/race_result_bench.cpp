@@ -13,6 +13,7 @@
 #include "bench/card_harness.h"
 #include "bench/import_harness.h"
 #include "core/folders.h"
+#include "store/race_day_paths.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/store_layout.h"

@@ -24,6 +24,7 @@
 #include "games/team_roster.h"
 #include "store/layouts_master.h"
 #include "store/layouts_race.h"
+#include "store/race_day_paths.h"
 #include "store/record.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"

@@ -103,7 +103,7 @@ void LoadLegMarks(std::int32_t leg, std::string_view ra, const std::string& date
 // Win odds of the leg from the odds day file; false when it lacks the race,
 // or is damaged or cannot be read (noted in faults).
 bool OddsFromO1(std::int32_t leg, std::string_view ra, const std::string& date, StoreFaults& faults) {
-  const std::string path = DayFilePath(JraDataDir, "O1", date, FieldText(ra, RA::JyoCD));
+  const std::string path = DayKindFilePath(JraDataDir, "O1", date);
   if (path.empty() || !sys::FileExists(path)) return false;
   const std::shared_ptr<const std::string> bytes = StoreBytesAt(path, faults, date);
   if (!bytes) return false;
@@ -196,7 +196,7 @@ Win5LegPlaces Win5LegsByFallback() {
 }
 
 Win5LegPlaces ChooseWin5Legs(const std::string& date, StoreFaults& faults) {
-  const std::string path = DayFilePath(JraDataDir, "WF", date, "");
+  const std::string path = DayKindFilePath(JraDataDir, "WF", date);
   if (path.empty() || !sys::FileExists(path)) return Win5LegsByFallback();
   const std::shared_ptr<const std::string> bytes = StoreBytesAt(path, faults, date);
   if (!bytes || bytes->size() < static_cast<std::size_t>(WF::kLength)) return Win5LegPlaces{};

@@ -36,7 +36,7 @@ std::string KumibanText(std::string_view numbers) {
 
 }  // namespace
 
-std::string Win5DayFile(const std::string& win5Day) { return DayFilePath(JraDataDir, "WF", win5Day, ""); }
+std::string Win5DayFile(const std::string& win5Day) { return DayKindFilePath(JraDataDir, "WF", win5Day); }
 
 Win5DayRecord ReadWin5DayRecord(const std::string& win5Day) {
   Win5DayRecord day;

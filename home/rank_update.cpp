@@ -288,7 +288,7 @@ RankUpdateResult UpdateRankings(const std::vector<std::string>& ageItems, const 
   result.ran = true;
   if (d2 < n) {
     n = DateMinusDays(n, 2);
-    for (int i = 0; i < 2 && !sys::FileExists(DayFilePath(JraDataDir, "RA", n, "01")); ++i) n = DatePlusDays(n, 1);
+    for (int i = 0; i < 2 && !DayFileExists(n, "01", kRaceFile); ++i) n = DatePlusDays(n, 1);
   }
 
   KeepAwake awake("競走馬のランキングを更新しています");

@@ -18,6 +18,7 @@
 #include "racecard/corrected_time.h"
 #include "racecard/horse_race_index.h"
 #include "racecard/past_runs.h"
+#include "store/day_files.h"
 #include "store/finders.h"
 #include "store/layouts_master.h"
 #include "store/layouts_race.h"
@@ -191,7 +192,7 @@ std::string UpdateRankAsOfDate(const std::string& latestDate) {
   if (latestDate.size() != 8 || !sys::IsAllDigits(latestDate) || latestDate == "00000000") return asOf;
   for (int k = 1; k <= 2; ++k) {
     const std::string day = DatePlusDays(latestDate, k);
-    if (sys::FileExists(DayFilePath(JraDataDir, "RA", day, "01"))) asOf = day;
+    if (DayFileExists(day, "01", kRaceFile)) asOf = day;
     if (day == TodayStr) break;
   }
   return asOf;

@@ -14,7 +14,6 @@
 #include "store/record_layouts.h"
 #include "store/record_store.h"
 #include "store/store_files.h"
-#include "store/store_layout.h"
 
 namespace tavrin {
 namespace {
@@ -66,17 +65,18 @@ struct DayFile {
   }
 };
 
-// The day files of one kind: each by its path, and found again by date
-// and racecourse (10 characters) without its path made each time (the
-// central racecourses of a date share one file).
+// The day files of one kind: each by the store's key of its file
+// (DayFileKey), and found again by date and racecourse (10 characters)
+// without its key made each time (the central racecourses of a date share
+// one file).
 template <typename T>
 struct DayFiles {
-  std::unordered_map<std::string, DayFile<T>> byPath;
+  std::unordered_map<std::string, DayFile<T>> byFile;
   std::unordered_map<std::string, DayFile<T>*> byDay;
 
   void clear() {
     byDay.clear();
-    byPath.clear();
+    byFile.clear();
   }
 };
 
@@ -131,7 +131,7 @@ DayRace RaceOf(std::string_view rec) {
 // racecourse names no file. A missing file is kept empty; a damaged one
 // with its fault and the races it touches.
 template <typename T, typename FiguresOf>
-const DayFile<T>* KeptDayFile(DayFiles<T>& files, DayFileKind kind, std::string_view type, const std::string& date,
+const DayFile<T>* KeptDayFile(DayFiles<T>& files, DayFileKind kind, const std::string& date,
                               const std::string& jyoCD, int length, Field jyoField, Field raceField,
                               FiguresOf figuresOf) {
   std::string day = date;
@@ -146,12 +146,12 @@ const DayFile<T>* KeptDayFile(DayFiles<T>& files, DayFileKind kind, std::string_
   if (auto it = files.byDay.find(day); it != files.byDay.end()) {
     if (!it->second || stands(*it->second)) return it->second;
   }
-  const std::string path = DayFilePath(JraDataDir, type, date, jyoCD);
-  if (path.empty()) return files.byDay.insert_or_assign(day, nullptr).first->second;
-  if (auto it = files.byPath.find(path); it != files.byPath.end() && it->second.lookedIn == kept.computations) {
+  const std::string fileKey = DayFileKey(date, jyoCD, kind);
+  if (fileKey.empty()) return files.byDay.insert_or_assign(day, nullptr).first->second;
+  if (auto it = files.byFile.find(fileKey); it != files.byFile.end() && it->second.lookedIn == kept.computations) {
     return files.byDay.insert_or_assign(day, &it->second).first->second;
   }
-  DayFile<T>& file = files.byPath[path];
+  DayFile<T>& file = files.byFile[fileKey];
   file = DayFile<T>{};
   files.byDay.insert_or_assign(day, &file);
   const RaceDayFiles read = ReadRaceDayFiles(date, jyoCD, kind);
@@ -199,7 +199,7 @@ void BeginIndexDayFiles() {
 const std::vector<IndexRunner>* DayRaceRunners(const std::string& date, const std::string& jyoCD,
                                                const std::string& raceNum, StoreFaults& faults) {
   const DayFile<IndexRunner>* file =
-      KeptDayFile(kept.runnerFiles, kRunnerFile, "SE", date, jyoCD, SE::kLength, SE::JyoCD, SE::RaceNum, RunnerOf);
+      KeptDayFile(kept.runnerFiles, kRunnerFile, date, jyoCD, SE::kLength, SE::JyoCD, SE::RaceNum, RunnerOf);
   if (!file) return &kNoRunners;
   const RaceCode code = CodeOf(jyoCD, raceNum);
   if (file->Damaged(code, faults)) return nullptr;
@@ -212,7 +212,7 @@ const DayRace* DayRaceRecord(const std::string& raceKey, StoreFaults& faults) {
   const RaceKey key(raceKey);
   const std::string jyoCD = key.JyoCD();
   const DayFile<DayRace>* file =
-      KeptDayFile(kept.raceFiles, kRaceFile, "RA", key.Hiduke(), jyoCD, RA::kLength, RA::JyoCD, RA::RaceNum, RaceOf);
+      KeptDayFile(kept.raceFiles, kRaceFile, key.Hiduke(), jyoCD, RA::kLength, RA::JyoCD, RA::RaceNum, RaceOf);
   if (!file) return nullptr;
   const RaceCode code = CodeOf(jyoCD, key.RaceNum());
   if (file->Damaged(code, faults)) return nullptr;

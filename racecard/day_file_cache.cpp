@@ -136,7 +136,6 @@ constexpr char kDayCheckedKey[] = "C";
 
 // The index (0..2) of a kind of day file.
 int KindIndex(DayFileKind kind) { return kind == kRaceFile ? 0 : kind == kRunnerFile ? 1 : 2; }
-constexpr DayFileKind kDayKinds[] = {kRaceFile, kRunnerFile, kPayoutFile};
 
 // The day of a race key as its files are chosen: its date and the folder of
 // its racecourse ("01" for every central one).
@@ -144,8 +143,6 @@ std::string DayOf(const RaceKey& race) {
   const std::string jyoCD = race.JyoCD();
   return race.Hiduke() + (IsCentralJyo(jyoCD) ? std::string("01") : jyoCD);
 }
-
-const char* TypeOf(DayFileKind kind) { return kind == kRaceFile ? "RA" : kind == kRunnerFile ? "SE" : "HR"; }
 
 int RecordLengthOf(DayFileKind kind) {
   return kind == kRaceFile ? RA::kLength : kind == kRunnerFile ? SE::kLength : HR::kLength;
@@ -197,7 +194,7 @@ struct StoreFileCache::Files {
   // lookups, whether the day stands in its snapshot. The checks themselves
   // are the store's (store/day_files.h), asked at every lookup.
   struct KeptDay {
-    std::array<std::string, 3> paths;        // by KindIndex
+    std::array<std::string, 3> paths;        // the store's names of the files, by KindIndex
     std::array<KeptFile*, 3> files{};        // the checked reader's bytes, in byPath
     bool stamped = false;                    // the three files stamped for the snapshot
     std::set<std::string, std::less<>> refused;  // file keys of the races refused
@@ -327,8 +324,7 @@ struct StoreFileCache::Files {
       daysStore = JraDataDir;
     }
     auto [it, made] = days.try_emplace(DayOf(race));
-    if (made)
-      for (const DayFileKind kind : kDayKinds) it->second.paths[KindIndex(kind)] = RaceDayFilePath(JraDataDir, TypeOf(kind), race);
+    if (made) it->second.paths = RaceDayFileNamesOf(race.Text());
     return it->second;
   }
 

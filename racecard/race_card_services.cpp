@@ -21,7 +21,7 @@
 namespace tavrin {
 namespace {
 
-std::string DayFile(std::string_view type) { return DayFilePath(JraDataDir, type, RaceHiduke, RaceJyoCD); }
+std::string DayFile(std::string_view type) { return DayKindFilePath(JraDataDir, type, RaceHiduke); }
 
 // The open race's record in the day file of type, found by its race key
 // (through the card's files, as FindOddsRecord would find it).

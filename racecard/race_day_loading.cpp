@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,6 +23,7 @@
 #include "store/day_files.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
+#include "store/store_bytes.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
@@ -33,15 +35,6 @@ namespace {
 constexpr std::int32_t kFeaturePostTime = 1515;
 // Race 12 of a special-registration week is never its feature race.
 constexpr std::int32_t kLastRaceNum = 12;
-
-// The bytes of a day file; empty when it is missing. nullopt after a read
-// error (shown).
-std::optional<std::string> ReadDayFile(const std::string& path) {
-  if (path.empty() || !sys::FileExists(path)) return std::string();
-  sys::IoResult<std::string> bytes = sys::ReadWholeFile(path);
-  if (!bytes) ShowFileError(path, bytes.Error(), FileOperation::kRead);
-  return bytes;
-}
 
 // The whole records of bytes whose data kind is not "0" and whose
 // racecourse is central, appended to kept. Sets sawDeleted when a record of
@@ -349,8 +342,13 @@ DayLoadStep ReadDayRaces(StoreFaults& faults) {
   const int length = DayRecordLength();
   std::optional<std::string> bytes;
   if (special) {
-    bytes = ReadDayFile(TKFilePath(JraDataDir));
-    if (!bytes) return DayLoadStep::kStopped;
+    // The special registrations through the store's reader: a file changed
+    // since it was written, or one that cannot be read, ends the load, told.
+    StoreFaults met;
+    const std::shared_ptr<const std::string> held = StoreBytesAt(TKFilePath(JraDataDir), met);
+    faults.Add(met);
+    if (met.Any()) return DayLoadStep::kStopped;
+    bytes = held ? *held : std::string();
   } else {
     // A race file that lost races keeps the races it holds; one that cannot
     // be taken at all ends the load, told.

@@ -48,7 +48,7 @@ std::optional<HanroFile> FindHanroFile(const std::string& date, const std::strin
   for (int step = 1; step <= kMaxStepsBack; ++step) {
     day = DateMinusDays(day, 1);
     if (day.empty() || day < lowDate) return std::nullopt;
-    const std::string path = DayFilePath(JraDataDir, "HC", day, "");
+    const std::string path = DayKindFilePath(JraDataDir, "HC", day);
     if (!path.empty() && sys::FileExists(path)) return HanroFile{path, day};
   }
   return std::nullopt;

@@ -9,6 +9,7 @@
 #include "core/settings.h"
 #include "store/finders.h"
 #include "store/race_index.h"
+#include "store/race_day_paths.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/store_error.h"

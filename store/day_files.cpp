@@ -9,9 +9,12 @@
 #include "core/race_key.h"
 #include "store/file_memory.h"
 #include "store/layouts_race.h"
+#include "store/race_day_paths.h"
 #include "store/record.h"
 #include "store/store_catalogue.h"
 #include "store/store_layout.h"
+#include "sys/fs.h"
+#include "sys/text.h"
 
 namespace tavrin {
 namespace {
@@ -258,6 +261,50 @@ std::string RaceDayOf(std::string_view raceKey) {
 }
 
 std::uint64_t RaceDayFilesStanding() { return StandingFileMemoryLook(); }
+
+namespace {
+
+const char* TypeOf(DayFileKind kind) { return kind == kRaceFile ? "RA" : kind == kRunnerFile ? "SE" : "HR"; }
+
+}  // namespace
+
+bool DayFileExists(const std::string& date, std::string_view jyoCD, DayFileKind kind) {
+  const std::string path = DayFilePath(JraDataDir, TypeOf(kind), date, jyoCD);
+  return !path.empty() && sys::FileExists(path);
+}
+
+std::vector<std::string> DayFileDatesOfYear(std::string_view year, std::string_view jyoCD, DayFileKind kind) {
+  std::vector<std::string> dates;
+  if (year.size() != 4 || !sys::IsAllDigits(year)) return dates;
+  const std::string first = DayFilePath(JraDataDir, TypeOf(kind), std::string(year) + "0101", jyoCD);
+  const std::size_t slash = first.rfind('/');
+  const std::string folder = first.substr(0, slash);
+  // <T><yyyymmdd>.dat, the date's eight digits where 0101 stands in first.
+  const std::string_view name = std::string_view(first).substr(slash + 1);
+  const std::string_view head = name.substr(0, name.size() - 12);
+  const auto take = [&](const std::string& entry) {
+    if (entry.size() != name.size() || !entry.starts_with(head) || !entry.ends_with(".dat")) return;
+    const std::string date = entry.substr(head.size(), 8);
+    if (sys::IsAllDigits(date) && date.starts_with(year)) dates.push_back(date);
+  };
+  for (const std::string& entry : sys::ListFiles(folder)) take(entry);
+  for (const std::string& entry : sys::ListDirs(folder)) take(entry);
+  std::sort(dates.begin(), dates.end());
+  return dates;
+}
+
+std::string DayFileKey(const std::string& date, std::string_view jyoCD, DayFileKind kind) {
+  const std::string path = DayFilePath(JraDataDir, TypeOf(kind), date, jyoCD);
+  if (path.empty()) return "";
+  // The file's name, its folder's too (<T> or <T>b), and its date.
+  return path.substr(path.rfind('/') + 1);
+}
+
+std::array<std::string, 3> RaceDayFileNamesOf(std::string_view raceKey) {
+  const RaceKey key(raceKey);
+  return {RaceDayFilePath(JraDataDir, "RA", key), RaceDayFilePath(JraDataDir, "SE", key),
+          RaceDayFilePath(JraDataDir, "HR", key)};
+}
 
 RaceDayFilesHeld::RaceDayFilesHeld() { EnterFileMemoryScope(); }
 

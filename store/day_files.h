@@ -121,6 +121,32 @@ std::string RaceDayOf(std::string_view raceKey);
 // may keep an answer while the number does. 0 outside one.
 std::uint64_t RaceDayFilesStanding();
 
+// Whether the day's file of kind is there in the folder of jyoCD ("01" for
+// the central racecourses' files): something other than a folder stands in
+// its place. A look, not a read: whether the file is sound is told by the
+// readers above.
+bool DayFileExists(const std::string& date, std::string_view jyoCD, DayFileKind kind);
+
+// The dates (yyyymmdd, sorted) of year (yyyy) that have something in the
+// place of their file of kind in the folder of jyoCD (a folder in a file's
+// place too: the readers above name it damaged), from one listing of the
+// year's folder rather than a look per day.
+std::vector<std::string> DayFileDatesOfYear(std::string_view year, std::string_view jyoCD, DayFileKind kind);
+
+// A key of the day's file of kind, equal for two days (date, jyoCD) whose
+// file is the same one: the central racecourses share one file a date, the
+// others one more for races and runners, and the payouts of a date are one
+// file. For a reader that keeps what it took from a file once however many
+// courses ask. Empty when date is not eight digits.
+std::string DayFileKey(const std::string& date, std::string_view jyoCD, DayFileKind kind);
+
+// The names ReadRaceDayFilesOf(raceKey, ...) gives the day's race, runner
+// and payout files (CheckedDayFile::path), before any is read: for a reader
+// that keeps the answers it took by file, and stamps each file
+// (sys::StampOf) before it asks, to tell later whether the file changed
+// since. The files' bytes are read through the readers above only.
+std::array<std::string, 3> RaceDayFileNamesOf(std::string_view raceKey);
+
 // The scope of one piece of work (a card's build, an index computation, a
 // person's collection, a list of days): while one lives, each day file is
 // looked at (its stamp) once, at its first use, and then answered from the

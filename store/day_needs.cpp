@@ -7,6 +7,7 @@
 #include "store/file_memory.h"
 #include "store/layouts_odds.h"
 #include "store/layouts_race.h"
+#include "store/race_day_paths.h"
 #include "store/record.h"
 #include "store/store_layout.h"
 

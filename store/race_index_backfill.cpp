@@ -10,6 +10,7 @@
 #include "core/wait.h"
 #include "store/file_memory.h"
 #include "store/race_index_entries.h"
+#include "store/race_day_paths.h"
 #include "store/record.h"
 #include "store/record_checks.h"
 #include "store/record_layouts.h"

@@ -20,6 +20,7 @@
 #include "store/download_request.h"
 #include "store/import_messages.h"
 #include "store/import_run.h"
+#include "store/race_day_paths.h"
 #include "store/record.h"
 #include "store/record_labels.h"
 #include "store/record_layouts.h"

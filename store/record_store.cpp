@@ -5,6 +5,7 @@
 #include "core/folders.h"
 #include "store/horse_files.h"
 #include "store/layouts_race.h"
+#include "store/race_day_paths.h"
 #include "store/race_record_rules.h"
 #include "store/record.h"
 #include "store/record_checks.h"

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "core/keibajou_codes.h"
+#include "store/race_day_paths.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "sys/text.h"
@@ -132,6 +133,11 @@ std::string DayFilePath(const std::string& jraDataDir, std::string_view type, st
 
 std::string RaceDayFilePath(const std::string& jraDataDir, std::string_view type, const RaceKey& key) {
   return DayFilePath(jraDataDir, type, key.Hiduke(), key.JyoCD());
+}
+
+std::string DayKindFilePath(const std::string& jraDataDir, std::string_view type, std::string_view date) {
+  if (IsOneOf(type, {"RA", "SE", "HR"})) return "";
+  return DayFilePath(jraDataDir, type, date, "");
 }
 
 std::string TimeSeriesFilePath(const std::string& jraDataDir, std::string_view type, std::string_view date) {

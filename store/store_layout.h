@@ -111,14 +111,12 @@ bool IsKnownJyo(std::string_view jyoCD);
 
 // The file paths by key, shared with the finders. Each is empty when a part
 // is not well formed.
-// Day file of a race-day kind ("RA", "SE", "HR", "O1" ...): <yyyy>/<T>/<T><date>.dat;
-// RA and SE of a course outside "01".."10" go to <yyyy>/<T>b/<T>b<date>.dat.
-// date is yyyymmdd; jyoCD matters only for RA and SE.
-std::string DayFilePath(const std::string& jraDataDir, std::string_view type, std::string_view date,
-                        std::string_view jyoCD);
-// The day file of type that holds the race of key: DayFilePath of its date
-// and course.
-std::string RaceDayFilePath(const std::string& jraDataDir, std::string_view type, const RaceKey& key);
+// Day file of a day kind other than the race-day files ("O1".."O6", "H1",
+// "H6", "WF", "DM", "TM", "HC"): <yyyy>/<T>/<T><date>.dat; date is
+// yyyymmdd. Empty for "RA", "SE" and "HR" too: where the race, runner and
+// payout files lie is the store's own (store/race_day_paths.h); every other
+// folder reads them through store/day_files.h.
+std::string DayKindFilePath(const std::string& jraDataDir, std::string_view type, std::string_view date);
 // Time-series odds of a day: <yyyy>/JO1/JO1<date>.dat for the O1 records,
 // <yyyy>/JO2/JO2<date>.dat for O2; empty for another type or a bad date.
 std::string TimeSeriesFilePath(const std::string& jraDataDir, std::string_view type, std::string_view date);

@@ -10,6 +10,7 @@
 #include "store/kol_day_files.h"
 #include "store/kol_odds.h"
 #include "store/layouts_odds.h"
+#include "store/race_day_paths.h"
 #include "store/record.h"
 #include "store/store_bytes.h"
 #include "store/store_layout.h"

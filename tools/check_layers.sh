@@ -27,6 +27,11 @@
 # - Only app includes the desktop host (ui/qt).
 # - Only the store's windows include store/windows/store_faults_tell.h: every
 #   other window tells store faults through store/windows/store_faults_run.h.
+# - Only the store itself (store/, not its windows) includes
+#   store/race_day_paths.h: where the race, runner and payout files lie is
+#   the store's own, and every other folder reads them through
+#   store/day_files.h. (Tests, outside these folders, include it to make and
+#   damage their stores.)
 set -uo pipefail
 root=${1:-$(cd "$(dirname "$0")/.." && pwd)}
 cd "$root" || exit 2
@@ -94,6 +99,8 @@ BEGIN {
   else if (tp == "ui/qt" && sp != "ui/qt" && sp != "app") why = "only app includes the desktop host"
   else if (target == "store/windows/store_faults_tell.h" && sp != "store/windows")
     why = "a window tells store faults through store/windows/store_faults_run.h"
+  else if (target == "store/race_day_paths.h" && sp != "store")
+    why = "only the store makes the paths of the race-day files: read them through store/day_files.h"
   else if (sp == tp) why = ""
   else if (tr < sr) {
     if (sr >= 30 && sr <= 57 && (tr == 10 || tr == 20) && !(target in open))

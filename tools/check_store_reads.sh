@@ -3,23 +3,26 @@
 # race index files are read through the store's checked readers
 # (store/day_files.h, store/race_index_read.h) only. Outside store/, no
 # program file
-#   - makes the path of a race-day file, by DayFilePath or RaceDayFilePath or
-#     by hand from its kind and a date ("/SE/SE" + date + ".dat"), but to
-#     look whether it exists (FileExists);
-#   - hands the path of a race index (RaceIndexPath) to a routine that reads
-#     a file (ReadWholeFile, ReadLines, a ByteFile's Open, ...), in the call
-#     or through a variable of the block that holds it;
+#   - builds the path of a race-day file by hand from its kind and a date
+#     ("/SE/SE" + date + ".dat"), but to look whether it exists (FileExists);
+#   - hands the path of a race index (RaceIndexPath) or the name the store
+#     gives a race-day file (RaceDayFileNamesOf, a checked file's path
+#     day.se.path) to a routine that reads a file (ReadWholeFile, ReadLines,
+#     a ByteFile's Open, ...), in the call or through a variable of the block
+#     that holds it;
 #   - reads a race index checked on its own alone, not held against the
 #     day files (ReadRaceIndexFileAlone, ReadRaceIndexFile).
-# The store has no unchecked finder of race, runner or payout records, and
-# its master finders (store/finders.h) read through its reader: the build
-# refuses a call past them, so this check does not look for one.
+# The store has no unchecked finder of race, runner or payout records, its
+# master finders (store/finders.h) read through its reader, and only the
+# store makes the path of a race-day file by its layout routines
+# (store/race_day_paths.h, which tools/check_layers.sh keeps inside store/;
+# the public DayKindFilePath gives none): the build refuses a call past
+# them, so this check does not look for one.
 # The code is read statement by statement (a file's text split at ';', '{'
 # and '}', comments and preprocessor lines dropped, the insides of string
 # and character literals masked), so that a call written over several
 # lines is seen whole. A race index's path used as a key is let be, as is
-# a path of another kind of day file (odds, WIN5, training ...) or one whose
-# kind a variable holds (the store's own readers give those).
+# a path of another kind of day file (odds, WIN5, training ...).
 # The program's folders are those whose sources the build compiles into the
 # core, engine, windows and app libraries (CMakeLists.txt), store/ left out.
 #   check_store_reads.sh [ROOT]     (ROOT: the source tree, default: this checkout)
@@ -129,7 +132,7 @@ done
 candidates=()
 if [ ${#files[@]} -gt 0 ]; then
   while IFS= read -r file; do candidates+=("$file"); done < <(grep -lE \
-    'DayFilePath|RaceIndexPath|ReadRaceIndexFileAlone|ReadRaceIndexFile|"(RA|SE|HR)"|/(RA|SE|HR)|(RA|SE|HR)/' \
+    'RaceIndexPath|RaceDayFileNamesOf|\.(ra|se|hr)\.path|ReadRaceIndexFileAlone|ReadRaceIndexFile|"(RA|SE|HR)"|/(RA|SE|HR)|(RA|SE|HR)/' \
     "${files[@]}")
 fi
 
@@ -182,13 +185,6 @@ faults=$(awk '
     n = each(s, "(^|[^A-Za-z0-9_])(ReadRaceIndexFileAlone|ReadRaceIndexFile)[ \t\n]*\\(", st, en)
     for (i = 1; i <= n; i++)
       say(st[i], callee(s, st[i], en[i]) " reads an index checked on its own alone: a race index is read through store/race_index_read.h")
-    # A race-day path of RA, SE or HR made by the layout routines.
-    n = each(s, "(^|[^A-Za-z0-9_])(Race)?DayFilePath[ \t\n]*\\(", st, en)
-    for (i = 1; i <= n; i++) {
-      args = substr(s, en[i] - 1, closing(s, en[i] - 1) - en[i] + 2)
-      if (args ~ /"(RA|SE|HR)"/ && !inLook(s, en[i] - 1))
-        say(st[i], "the path of a race-day file (RA, SE, HR) is made outside the store: it is read through store/day_files.h")
-    }
     # A race-day file path built by hand: the kind as a folder or file name
     # ("/SE/SE"), or on its own ("SE") joined by + to the other parts, in a
     # statement that ends the path with ".dat" (not a pattern of names to
@@ -208,7 +204,8 @@ faults=$(awk '
     for (i = 1; i <= n; i++)
       if (!inLook(s, st[i] + 0))
         say(st[i] + 0, "the path of a race-day file (RA, SE, HR) is built by hand: it is read through store/day_files.h")
-    # A race index path handed to a read, in the call or through a variable.
+    # A race index path or the name of a race-day file handed to a read, in the
+    # call or through a variable.
     n = each(s, "((^|[^A-Za-z0-9_])(ReadWholeFile|ReadWholeFileInto|ReadLines|ReadLinesOf|ReadFileInto|ReadFileInPieces|ReadSharedStoreFile|ReadStoreFile|ReadStoredRecord|ReadListFile|OpenFileF|fopen)|[.>]Open|ifstream[ \t\n]+[A-Za-z_][A-Za-z0-9_]*)[ \t\n]*\\(", st, en)
     for (i = 1; i <= n; i++) {
       args = substr(s, en[i] - 1, closing(s, en[i] - 1) - en[i] + 2)
@@ -216,15 +213,20 @@ faults=$(awk '
         say(st[i], "a race index is read past store/race_index_read.h")
         continue
       }
+      if (args ~ /(^|[^A-Za-z0-9_])RaceDayFileNamesOf[ \t\n]*\(/ || args ~ /\.(ra|se|hr)\.path([^A-Za-z0-9_]|$)/) {
+        say(st[i], "a race-day file is read past store/day_files.h")
+        continue
+      }
       for (v in held)
         if (args ~ ("(^|[^A-Za-z0-9_.>:])" v "([^A-Za-z0-9_]|$)")) {
-          say(st[i], v " (a race index) is read past store/race_index_read.h")
+          say(st[i], v " (" heldWhat[v] ") is read past " (heldWhat[v] == "a race index" ? "store/race_index_read.h" : "store/day_files.h"))
           break
         }
     }
-    # The variables the statement gives a race index path (name = ...,
-    # name{...}, Type name(...)): held until their block ends.
-    n = each(s, "(^|[^A-Za-z0-9_.>:])[A-Za-z_][A-Za-z0-9_]*[ \t\n]*(=|\\(|\\{)[ \t\n]*RaceIndexPath[ \t\n]*\\(", st, en)
+    # The variables the statement gives a race index path or race-day file
+    # names (name = ..., name{...}, Type name(...)): held until their block
+    # ends.
+    n = each(s, "(^|[^A-Za-z0-9_.>:])[A-Za-z_][A-Za-z0-9_]*[ \t\n]*(=|\\(|\\{)[ \t\n]*(RaceIndexPath|RaceDayFileNamesOf)[ \t\n]*\\(", st, en)
     for (i = 1; i <= n; i++) {
       word = substr(s, st[i], en[i] - st[i])
       sub(/[ \t\n]*[=({].*/, "", word)
@@ -233,6 +235,7 @@ faults=$(awk '
           (before !~ /[A-Za-z0-9_>&*][ \t\n]+$/ || before ~ /(^|[^A-Za-z0-9_])(return|else|case|throw|co_return)[ \t\n]+$/))
         continue
       held[word] = depth
+      heldWhat[word] = substr(s, st[i], en[i] - st[i]) ~ /RaceIndexPath/ ? "a race index" : "race-day file names"
     }
   }
   function flush() {

@@ -18,6 +18,7 @@
 #include "core/folders.h"
 #include "core/wait.h"
 #include "store/layouts_race.h"
+#include "store/race_day_paths.h"
 #include "store/record.h"
 #include "store/record_writer.h"
 #include "store/store_layout.h"

@@ -30,6 +30,7 @@
 #include "racecard_view/jikkyou_form.h"
 #include "store/import_state_machine.h"
 #include "store/layouts_race.h"
+#include "store/race_day_paths.h"
 #include "store/record_builder.h"
 #include "store/store_layout.h"
 #include "store/windows/data_update.h"

@@ -20,6 +20,7 @@
 #include "exchange/old_jravan_run_files.h"
 #include "exchange/old_jravan_uma_record.h"
 #include "racecard/day_file_cache.h"
+#include "store/race_day_paths.h"
 #include "sys/fs.h"
 #include "sys/lha.h"
 #include "sys/whole_file.h"

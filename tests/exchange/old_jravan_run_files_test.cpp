@@ -14,6 +14,7 @@
 #include "exchange/old_jravan_lookup.h"
 #include "exchange/old_jravan_run_slot.h"
 #include "exchange/old_jravan_uma_record.h"
+#include "store/race_day_paths.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
 #include "store/record_store.h"

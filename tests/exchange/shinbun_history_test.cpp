@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/folders.h"
+#include "store/race_day_paths.h"
 #include "store/race_index_entries.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"

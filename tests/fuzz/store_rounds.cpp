@@ -10,6 +10,7 @@
 #include "core/dates.h"
 #include "core/folders.h"
 #include "core/settings.h"
+#include "store/race_day_paths.h"
 #include "store/race_index_entries.h"
 #include "store/record_store.h"
 #include "store/record_writer.h"

@@ -14,6 +14,7 @@
 #include "store/day_files.h"
 #include "store/layouts_master.h"
 #include "store/layouts_race.h"
+#include "store/race_day_paths.h"
 #include "store/race_index_entries.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"

@@ -17,6 +17,7 @@
 #include "prediction/seiseki_summary.h"
 #include "store/day_files.h"
 #include "store/layouts_race.h"
+#include "store/race_day_paths.h"
 #include "store/record.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"

@@ -26,6 +26,7 @@
 #include "store/horse_career.h"
 #include "store/layouts_master.h"
 #include "store/layouts_race.h"
+#include "store/race_day_paths.h"
 #include "store/race_index_entries.h"
 #include "store/race_index_read.h"
 #include "store/record_builder.h"

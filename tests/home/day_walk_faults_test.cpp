@@ -24,6 +24,7 @@
 #include "games/team_ranking.h"
 #include "games/team_record.h"
 #include "games/team_roster.h"
+#include "store/race_day_paths.h"
 #include "store/store_catalogue.h"
 #include "store/store_faults.h"
 #include "store/store_layout.h"

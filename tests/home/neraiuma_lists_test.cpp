@@ -9,6 +9,7 @@
 
 #include "core/folders.h"
 #include "store/layouts_race.h"
+#include "store/race_day_paths.h"
 #include "store/record_builder.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"

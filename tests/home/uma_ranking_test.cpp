@@ -20,6 +20,7 @@
 #include "home/uma_rank_table.h"
 #include "store/layouts_master.h"
 #include "store/layouts_race.h"
+#include "store/race_day_paths.h"
 #include "store/race_index_entries.h"
 #include "store/rank_uma_file.h"
 #include "store/record_builder.h"

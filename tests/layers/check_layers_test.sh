@@ -37,6 +37,7 @@ make_file views/windows/entry.h '#pragma once' '#include "core/links.h"' '#inclu
 make_file views/windows/uma_form.cpp '#include "views/windows/entry.h"' '#include "racecard_view/entry.h"' \
   '#include "racecard/windows/picker.h"' '#include "prediction/marks.h"' '#include "store/windows/store_faults_run.h"'
 make_file store/windows/store_faults_run.cpp '#include "store/windows/store_faults_tell.h"'
+make_file store/day_files.cpp '#include "store/day_files.h"' '#include "store/race_day_paths.h"'
 make_file app/main.cpp '#include "ui/qt/qt_host.h"' '#include "views/windows/uma_form.h"'
 if ! "$check" "$work/tree" >"$work/out"; then
   echo "FAIL: a tree in order was refused:"
@@ -57,6 +58,8 @@ make_file store/stamps.cpp '#include "core/settings_form.h"' '#include <core/dat
 make_file store/windows/download.h '#pragma once'
 make_file store/update2.cpp '#include "windows/download.h"' '#include "../core/main_form.h"'
 make_file home/windows/ranking.cpp '#include "store/windows/store_faults_tell.h"'
+make_file racecard/day_cache.cpp '#include "store/day_files.h"' '#include "store/race_day_paths.h"'
+make_file store/windows/download.cpp '#include "store/race_day_paths.h"'
 if "$check" "$work/tree" >"$work/out"; then
   echo "FAIL: a tree with faults passed"
   failed=1
@@ -78,7 +81,9 @@ expect_fault store/stamps.cpp:3 "a program include is written in quotes"
 expect_fault store/update2.cpp:1 "names its file from the top, not from its own folder"
 expect_fault store/update2.cpp:2 "names its file from the top, without ../"
 expect_fault home/windows/ranking.cpp:1 "a window tells store faults through store/windows/store_faults_run.h"
-if [ "$(grep -c '^[a-z_/0-9]*\.\(h\|cpp\):[0-9]*: ' "$work/out")" -ne 17 ]; then
+expect_fault racecard/day_cache.cpp:2 "only the store makes the paths of the race-day files"
+expect_fault store/windows/download.cpp:1 "only the store makes the paths of the race-day files"
+if [ "$(grep -c '^[a-z_/0-9]*\.\(h\|cpp\):[0-9]*: ' "$work/out")" -ne 19 ]; then
   echo "FAIL: the check named other faults too:"
   cat "$work/out"
   failed=1

@@ -16,6 +16,7 @@
 #include "prediction/race_prediction.h"
 #include "prediction/reference_rates.h"
 #include "racecard/race_card_state.h"
+#include "store/race_day_paths.h"
 #include "store/race_index_entries.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"

@@ -14,6 +14,7 @@
 #include "core/folders.h"
 #include "core/settings.h"
 #include "prediction/kaime_parse.h"
+#include "store/race_day_paths.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
 #include "store/store_layout.h"

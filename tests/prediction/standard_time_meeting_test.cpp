@@ -19,6 +19,7 @@
 #include "core/folders.h"
 #include "home/uma_ranking.h"
 #include "prediction/standard_time_cache.h"
+#include "store/race_day_paths.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
 #include "store/store_files.h"

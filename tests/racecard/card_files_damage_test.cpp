@@ -27,6 +27,7 @@
 #include "racecard/taisen_tables.h"
 #include "store/day_files.h"
 #include "store/race_day_checks.h"
+#include "store/race_day_paths.h"
 #include "store/race_index_entries.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"

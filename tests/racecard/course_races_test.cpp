@@ -12,6 +12,7 @@
 #include "racecard/course_stats.h"
 #include "racecard/race_card_state.h"
 #include "store/layouts_race.h"
+#include "store/race_day_paths.h"
 #include "store/record_builder.h"
 #include "store/store_files.h"
 #include "sys/fs.h"

@@ -14,6 +14,7 @@
 #include "core/folders.h"
 #include "racecard/card_files_snapshot.h"
 #include "store/day_files.h"
+#include "store/race_day_paths.h"
 #include "store/race_index.h"
 #include "store/race_index_entries.h"
 #include "store/store_faults.h"

@@ -12,6 +12,7 @@
 
 #include "core/folders.h"
 #include "racecard/race_day_state.h"
+#include "store/race_day_paths.h"
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/store_layout.h"

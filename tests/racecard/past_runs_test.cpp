@@ -22,6 +22,7 @@
 #include "store/download_request.h"
 #include "store/finders.h"
 #include "store/import_state_machine.h"
+#include "store/race_day_paths.h"
 #include "store/race_index_entries.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"

@@ -11,6 +11,7 @@
 #include "core/folders.h"
 #include "store/derived_files.h"
 #include "store/layouts_race.h"
+#include "store/race_day_paths.h"
 #include "store/record_builder.h"
 #include "store/store_faults.h"
 #include "store/store_layout.h"

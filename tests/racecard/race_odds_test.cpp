@@ -16,6 +16,7 @@
 #include "racecard/race_card_services.h"
 #include "store/layouts_odds.h"
 #include "store/odds_snapshot.h"
+#include "store/race_day_paths.h"
 #include "store/record.h"
 #include "tests/racecard/odds_fixture.h"
 #include "tests/store/jvdata_reference.h"

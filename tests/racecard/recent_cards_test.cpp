@@ -12,6 +12,7 @@
 #include "racecard/race_day_state.h"
 #include "store/derived_files.h"
 #include "store/layouts_race.h"
+#include "store/race_day_paths.h"
 #include "store/record_builder.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"

@@ -6,6 +6,7 @@
 #include "racecard/kako_trend.h"
 #include "racecard_view/kako_page.h"
 #include "store/layouts_race.h"
+#include "store/race_day_paths.h"
 #include "store/record_builder.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"

@@ -20,6 +20,7 @@
 #include "core/folders.h"
 #include "store/day_files.h"
 #include "store/layouts_race.h"
+#include "store/race_day_paths.h"
 #include "store/record_builder.h"
 #include "store/shared_store_files.h"
 #include "store/store_catalogue.h"

@@ -1,5 +1,6 @@
 // The search for the nearest race day before or after a date, over a small
 // store of central race files.
+#include "store/race_day_paths.h"
 #include "store/race_day_search.h"
 
 #include <gtest/gtest.h>

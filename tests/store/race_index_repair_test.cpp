@@ -3,6 +3,7 @@
 // nothing, and a stop, a failure or a kill at any point of the walk leaves
 // the damaged index where it was. A missing index beside its kept damaged
 // bytes reads as damaged.
+#include "store/race_day_paths.h"
 #include "store/race_index_repair.h"
 
 #include <gtest/gtest.h>

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/race_key.h"
+#include "store/race_day_paths.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
 #include "store/store_layout.h"

@@ -4,6 +4,7 @@
 // however it looks; a file being written when the program was killed is
 // checked as before and settled by the next start; a store made before the
 // catalogue gets it once; and the writer writes only regular files.
+#include "store/race_day_paths.h"
 #include "store/store_catalogue.h"
 
 #include <gtest/gtest.h>

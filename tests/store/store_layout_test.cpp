@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "core/race_key.h"
+#include "store/race_day_paths.h"
 #include "store/record.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
@@ -223,6 +225,32 @@ TEST(StoreLayout, FinalRecordsAreProtectedFromEarlierKinds) {
     EXPECT_EQ(IsProtected(c.type, c.stored, c.incoming), c.isProtected)
         << c.type << " stored " << c.stored << " incoming " << c.incoming;
   }
+}
+
+// The public day-file path gives every day kind's file but the race, runner
+// and payout files, whose paths the store alone makes (race_day_paths.h).
+TEST(StoreLayout, ThePublicDayFilePathGivesNoRaceDayFile) {
+  const struct {
+    const char* type;
+    const char* jyoCD;
+    const char* path;  // the store's own, under kDir
+    bool open;         // DayKindFilePath gives it too
+  } cases[] = {
+      {"RA", "05", "/2026/RA/RA20261213.dat", false},    {"RA", "30", "/2026/RAb/RAb20261213.dat", false},
+      {"SE", "10", "/2026/SE/SE20261213.dat", false},    {"SE", "A0", "/2026/SEb/SEb20261213.dat", false},
+      {"HR", "05", "/2026/HR/HR20261213.dat", false},    {"O1", "05", "/2026/O1/O120261213.dat", true},
+      {"O6", "", "/2026/O6/O620261213.dat", true},       {"H1", "05", "/2026/H1/H120261213.dat", true},
+      {"WF", "", "/2026/WF/WF20261213.dat", true},       {"HC", "", "/2026/HC/HC20261213.dat", true},
+      {"TM", "", "/2026/TM/TM20261213.dat", true},       {"UM", "", "", false},
+  };
+  for (const auto& c : cases) {
+    const std::string path = c.path[0] == '\0' ? "" : kDir + c.path;
+    EXPECT_EQ(DayFilePath(kDir, c.type, "20261213", c.jyoCD), path) << c.type << " " << c.jyoCD;
+    EXPECT_EQ(DayKindFilePath(kDir, c.type, "20261213"), c.open ? path : "") << c.type;
+  }
+  EXPECT_EQ(DayKindFilePath(kDir, "O1", "2026121"), "");
+  EXPECT_EQ(DayKindFilePath(kDir, "O1", "2026121x"), "");
+  EXPECT_EQ(RaceDayFilePath(kDir, "SE", RaceKey("2026121330050811")), kDir + "/2026/SEb/SEb20261213.dat");
 }
 
 TEST(StoreLayout, RealRecordsGoToTheirFiles) {

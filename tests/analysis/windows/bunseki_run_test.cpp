@@ -23,6 +23,7 @@
 #include "analysis/bunseki_store.h"
 #include "racecard/race_day_state.h"
 #include "racecard/recent_cards.h"
+#include "store/race_day_paths.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/text.h"

@@ -19,6 +19,7 @@
 #include "core/run_state.h"
 #include "core/settings.h"
 #include "prediction/kaime_payout_rows.h"
+#include "store/race_day_paths.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
 #include "store/record_store.h"

@@ -15,6 +15,7 @@
 #include "core/settings_file.h"
 #include "racecard/race_day_lines.h"
 #include "store/layouts_race.h"
+#include "store/race_day_paths.h"
 #include "store/record_builder.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"

@@ -21,6 +21,7 @@
 #include "exchange/windows/old_jravan_form.h"
 #include "exchange/old_jravan_run.h"
 #include "racecard/race_day_lines.h"
+#include "store/race_day_paths.h"
 #include "sys/fs.h"
 #include "sys/lha.h"
 #include "sys/whole_file.h"

@@ -22,6 +22,7 @@
 #include "explorers/windows/person_windows.h"
 #include "explorers/windows/results_list_paint.h"
 #include "racecard/day_file_cache.h"
+#include "store/race_day_paths.h"
 #include "store/race_index_entries.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"

@@ -24,6 +24,7 @@
 #include "home/windows/entry.h"
 #include "store/layouts_master.h"
 #include "store/layouts_race.h"
+#include "store/race_day_paths.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
 #include "tests/app/program_fixture.h"

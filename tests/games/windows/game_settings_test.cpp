@@ -24,6 +24,7 @@
 #include "games/windows/name_in_forms.h"
 #include "games/windows/rank_form.h"
 #include "games/team_record.h"
+#include "store/race_day_paths.h"
 #include "sys/fs.h"
 #include "tests/app/program_fixture.h"
 #include "tests/core/message_lines.h"

@@ -28,6 +28,7 @@
 #include "racecard/race_day_state.h"
 #include "racecard_view/entry.h"
 #include "store/layouts_race.h"
+#include "store/race_day_paths.h"
 #include "store/record_builder.h"
 #include "store/store_layout.h"
 #include "store/windows/entry.h"

@@ -14,6 +14,7 @@
 #include "core/run_state.h"
 #include "home/windows/seiseki_tab.h"
 #include "store/layouts_race.h"
+#include "store/race_day_paths.h"
 #include "store/record_builder.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"

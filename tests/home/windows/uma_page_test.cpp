@@ -19,6 +19,7 @@
 #include "home/windows/uma_tab.h"
 #include "store/layouts_master.h"
 #include "store/layouts_race.h"
+#include "store/race_day_paths.h"
 #include "store/rank_uma_file.h"
 #include "store/record_builder.h"
 #include "store/store_layout.h"

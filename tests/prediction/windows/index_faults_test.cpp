@@ -18,6 +18,7 @@
 #include "prediction/yosou_mode.h"
 #include "racecard/race_card_state.h"
 #include "store/layouts_race.h"
+#include "store/race_day_paths.h"
 #include "store/record_builder.h"
 #include "store/record_store.h"
 #include "store/windows/entry.h"

@@ -28,6 +28,7 @@
 #include "racecard/race_day_state.h"
 #include "racecard/windows/card_making.h"
 #include "store/import_state_machine.h"
+#include "store/race_day_paths.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
 #include "store/store_layout.h"

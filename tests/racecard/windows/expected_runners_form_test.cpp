@@ -19,6 +19,7 @@
 #include "store/derived_files.h"
 #include "store/layouts_master.h"
 #include "store/layouts_race.h"
+#include "store/race_day_paths.h"
 #include "store/race_index_entries.h"
 #include "store/record.h"
 #include "store/record_builder.h"

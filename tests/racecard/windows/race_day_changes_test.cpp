@@ -21,6 +21,7 @@
 #include "racecard/race_day_state.h"
 #include "racecard/windows/card_making.h"
 #include "racecard_view/race_card_header.h"
+#include "store/race_day_paths.h"
 #include "store/record.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"

@@ -31,9 +31,11 @@
 #include "store/derived_files.h"
 #include "store/layouts_master.h"
 #include "store/layouts_race.h"
+#include "store/race_day_paths.h"
 #include "store/race_index_entries.h"
 #include "store/record.h"
 #include "store/record_builder.h"
+#include "store/store_catalogue.h"
 #include "store/store_faults.h"
 #include "store/store_layout.h"
 #include "store/windows/entry.h"
@@ -458,6 +460,42 @@ TEST_F(RaceDayLoadingTest, TheStepsOfALoadSayWhereADayHasNoCard) {
             (std::vector<std::string>{"選択なさった日の出馬表は、データが削除", "されたため、開くことができませんでした。"}));
   EXPECT_EQ(NoCardMessage(DayLoadStep::kRunnersMissing),
             (std::vector<std::string>{"選択なさった日の出馬表は、競走馬データが不足して", "いますので、開くことができませんでした。"}));
+}
+
+// The special registrations are read through the store's reader: a file
+// changed since the store settled it, or a folder in its place, stops the
+// load and is named in the faults; a missing one is a week without a card.
+TEST_F(RaceDayLoadingTest, TheSpecialRegistrationsAreReadThroughTheStoresReader) {
+  CardKind = kCardExpected;
+  CardHiduke = "20240601";
+  const std::string path = TKFilePath(JraDataDir);
+  StoreFaults none;
+  EXPECT_EQ(ReadDayRaces(none), DayLoadStep::kDataDeleted);
+  EXPECT_FALSE(none.Any()) << none.Text();
+
+  WriteTK({TKRecord("2024060105030411", {{"アカ", "2019100001", 550}}, "2")});
+  std::string bytes = *sys::ReadWholeFile(path);
+  ASSERT_TRUE(Settle({{path, bytes.size(), Crc32(bytes)}}));
+  StoreFaults sound;
+  EXPECT_EQ(ReadDayRaces(sound), DayLoadStep::kDone);
+  EXPECT_FALSE(sound.Any()) << sound.Text();
+  EXPECT_EQ(DayRAText, bytes);
+
+  // One figure of the race key edited, the length kept.
+  bytes[TK::RaceKey.pos] = bytes[TK::RaceKey.pos] == '1' ? '2' : '1';
+  ASSERT_TRUE(sys::WriteWholeFile(path, bytes));
+  StoreFaults edited;
+  EXPECT_EQ(ReadDayRaces(edited), DayLoadStep::kStopped);
+  ASSERT_EQ(edited.Files().size(), 1u) << edited.Text();
+  EXPECT_EQ(edited.Files()[0].path, path);
+  EXPECT_NE(edited.Text().find("中身が取り込んだときと違います"), std::string::npos) << edited.Text();
+
+  ASSERT_TRUE(sys::DeleteFile(path));
+  ASSERT_TRUE(sys::ForceDirectories(path));
+  StoreFaults folder;
+  EXPECT_EQ(ReadDayRaces(folder), DayLoadStep::kStopped);
+  ASSERT_EQ(folder.Files().size(), 1u) << folder.Text();
+  EXPECT_EQ(folder.Files()[0].path, path);
 }
 
 // A runner file that lost runners of a race (cut after a whole record, or

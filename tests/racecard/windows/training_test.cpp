@@ -22,6 +22,7 @@
 #include "racecard/slope_training.h"
 #include "racecard/windows/card_making.h"
 #include "store/kol_layouts.h"
+#include "store/race_day_paths.h"
 #include "store/record.h"
 #include "store/record_builder.h"
 #include "store/record_layouts.h"

@@ -27,6 +27,7 @@
 #include "store/import_state_machine.h"
 #include "store/layouts_odds.h"
 #include "store/layouts_race.h"
+#include "store/race_day_paths.h"
 #include "store/record_builder.h"
 #include "store/store_layout.h"
 #include "store/windows/data_update.h"

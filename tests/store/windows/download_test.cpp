@@ -23,6 +23,7 @@
 #include "store/import_messages.h"
 #include "store/import_progress.h"
 #include "store/import_state_machine.h"
+#include "store/race_day_paths.h"
 #include "store/record_layouts.h"
 #include "store/record_writer.h"
 #include "store/windows/jv_download_form.h"

@@ -1,4 +1,5 @@
 #include "core/race_key.h"
+#include "store/race_day_paths.h"
 #include "store/windows/index_backfill.h"
 
 #include <gtest/gtest.h>

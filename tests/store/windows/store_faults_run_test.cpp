@@ -1,6 +1,7 @@
 // The one routine by which a window does an action that reads the store and
 // tells what it met: told once; after a mend done once more, and what that
 // met told, without the same mend offered again and without a third run.
+#include "store/race_day_paths.h"
 #include "store/windows/store_faults_run.h"
 
 #include <gtest/gtest.h>

@@ -2,6 +2,7 @@
 // files once, in one box, with the offer to fetch the race data again after
 // a set-up; every damaged index in one question whether to build them
 // again.
+#include "store/race_day_paths.h"
 #include "store/windows/store_faults_tell.h"
 
 #include <gtest/gtest.h>

@@ -1,5 +1,6 @@
 // The one-day research window on a day whose payout file lost a race.
 #include "core/line_faults.h"
+#include "store/race_day_paths.h"
 #include "views/windows/ay_kenkyu_form.h"
 
 #include <gtest/gtest.h>

@@ -13,6 +13,7 @@
 #include "core/race_key.h"
 #include "core/run_state.h"
 #include "store/layouts_race.h"
+#include "store/race_day_paths.h"
 #include "store/race_index_entries.h"
 #include "store/record_builder.h"
 #include "store/store_layout.h"

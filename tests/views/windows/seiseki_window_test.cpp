@@ -20,6 +20,7 @@
 #include "racecard/race_card_state.h"
 #include "racecard_view/race_card_header.h"
 #include "store/layouts_race.h"
+#include "store/race_day_paths.h"
 #include "store/record_builder.h"
 #include "store/record_writer.h"
 #include "store/store_layout.h"

@@ -1,6 +1,7 @@
 // The horse window: its history of five requests, its career pages (texts,
 // colours, paging), the repeating page buttons and a race opened from a row.
 #include "core/line_faults.h"
+#include "store/race_day_paths.h"
 #include "views/windows/uma_form.h"
 
 #include <gtest/gtest.h>
