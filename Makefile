@@ -7,7 +7,7 @@ SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
 DEPS := cmake ninja-build g++ ccache pkg-config qt6-base-dev libcairo2-dev libpango1.0-dev \
         liblhasa-dev libjpeg62-turbo-dev libcurl4-openssl-dev fonts-ipafont-gothic fonts-ipafont-mincho \
-        libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev zlib1g-dev xvfb xauth libsecret-1-dev qt6-translations-l10n \
+        libgtest-dev libgmock-dev libbenchmark-dev libsqlite3-dev zlib1g-dev libdeflate-dev xvfb xauth libsecret-1-dev qt6-translations-l10n \
         openbox x11-utils xdotool
 
 .PHONY: all deps configure build run test fuzz-sanitized clean

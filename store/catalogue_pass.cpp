@@ -94,6 +94,7 @@ bool CatalogueNext(CataloguePass& pass, std::size_t count) {
   if (!FlushStoreFiles()) return false;
   RaceDayFilesHeld held;
   std::vector<WrittenFile> settling;
+  std::vector<SeenStamp> seen;
   for (; count > 0 && !pass.Done(); --count, ++pass.next) {
     const std::string& path = pass.files[pass.next];
     if (!pass.whole || !CataloguedFile(path) || CataloguedFile(path)->writing) {
@@ -106,15 +107,22 @@ bool CatalogueNext(CataloguePass& pass, std::size_t count) {
         continue;
       }
       std::string bytes;
-      if (const int error = sys::ReadWholeFileInto(path, bytes); error != 0) {
+      const sys::IoResult<sys::FileToRead> opened = sys::OpenToRead(path);
+      const int error = opened ? sys::ReadOpenedFileInto(*opened, bytes) : opened.Error();
+      if (error != 0) {
         if (sys::IsNoFileError(error)) ForgetCatalogued(path);
         else pass.left.push_back(OperationFault(path, FileOperation::kRead, error));
         continue;
       }
       settling.push_back({path, bytes.size(), Crc32(bytes)});
+      // A file that has stood still a while is trusted by its stamp by the
+      // readers after.
+      if (opened->size == bytes.size() && sys::Settled(opened->stamp))
+        seen.push_back({path, opened->stamp, settling.back().length, settling.back().crc});
     }
   }
   if (!Settle(settling)) return false;
+  NoteSeenStamps(seen);
   pass.settled += settling.size();
   // What the memory read of the files before is read again, vouched for.
   for (const WrittenFile& file : settling) ForgetStoreFile(file.path);

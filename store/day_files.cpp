@@ -10,6 +10,7 @@
 #include "store/file_memory.h"
 #include "store/layouts_race.h"
 #include "store/record.h"
+#include "store/store_catalogue.h"
 #include "store/store_layout.h"
 
 namespace tavrin {
@@ -279,7 +280,11 @@ std::string RaceDayOf(std::string_view raceKey) {
 RaceDayFilesHeld::RaceDayFilesHeld() { EnterFileMemoryScope(); }
 
 RaceDayFilesHeld::~RaceDayFilesHeld() {
-  if (LeaveFileMemoryScope()) TheAnswers() = Answers{};
+  if (LeaveFileMemoryScope()) {
+    TheAnswers() = Answers{};
+    // The stamps the piece of work found its files with, for later runs.
+    FlushSeenStamps();
+  }
 }
 
 }  // namespace tavrin

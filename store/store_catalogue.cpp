@@ -3,10 +3,9 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <cerrno>
-#include <limits>
 
 #include "core/folders.h"
 #include "store/store_error.h"
@@ -18,10 +17,14 @@ namespace tavrin {
 namespace {
 
 // Statements a connection keeps prepared.
-enum Statement { kLookup, kMark, kSettle, kForget, kForgetBelow, kWriting, kMadeGet, kMadeSet, kStatements };
+enum Statement {
+  kLookup, kMark, kSettle, kForget, kForgetBelow, kWriting, kMadeGet, kMadeSet,
+  kUnstamp, kUnstampBelow, kStamp, kStatements
+};
 
 constexpr const char* kStatementTexts[kStatements] = {
-    "SELECT writing, length, crc FROM files WHERE path = ?1",
+    "SELECT f.writing, f.length, f.crc, s.device, s.inode, s.length, s.modified, s.changed"
+    " FROM files f LEFT JOIN stamps s ON s.path = f.path WHERE f.path = ?1",
     "INSERT INTO files (path, writing, length, crc, marked) VALUES (?1, 1, 0, 0, ?2) "
     "ON CONFLICT (path) DO UPDATE SET writing = 1, marked = ?2 WHERE writing = 0",
     "INSERT INTO files (path, writing, length, crc, marked) VALUES (?1, 0, ?2, ?3, 0) "
@@ -31,6 +34,11 @@ constexpr const char* kStatementTexts[kStatements] = {
     "SELECT path FROM files WHERE writing = 1 ORDER BY marked, path",
     "SELECT value FROM meta WHERE key = 'made'",
     "INSERT INTO meta (key, value) VALUES ('made', '1') ON CONFLICT (key) DO UPDATE SET value = '1'",
+    "DELETE FROM stamps WHERE path = ?1",
+    "DELETE FROM stamps WHERE path >= ?1 AND path < ?2",
+    "INSERT OR REPLACE INTO stamps (path, device, inode, length, modified, changed)"
+    " SELECT ?1, ?2, ?3, ?4, ?5, ?6 WHERE EXISTS"
+    " (SELECT 1 FROM files WHERE path = ?1 AND writing = 0 AND length = ?4 AND crc = ?7)",
 };
 
 constexpr const char* kSchema =
@@ -38,7 +46,9 @@ constexpr const char* kSchema =
     "PRAGMA synchronous = NORMAL;"
     "CREATE TABLE IF NOT EXISTS files (path TEXT PRIMARY KEY, writing INTEGER NOT NULL, length INTEGER NOT NULL,"
     " crc INTEGER NOT NULL, marked INTEGER NOT NULL) WITHOUT ROWID;"
-    "CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;";
+    "CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;"
+    "CREATE TABLE IF NOT EXISTS stamps (path TEXT PRIMARY KEY, device INTEGER NOT NULL, inode INTEGER NOT NULL,"
+    " length INTEGER NOT NULL, modified INTEGER NOT NULL, changed INTEGER NOT NULL) WITHOUT ROWID;";
 
 struct Connection {
   sqlite3* db = nullptr;
@@ -51,16 +61,22 @@ struct Connection {
   dev_t device = 0;
   ino_t inode = 0;
   std::int64_t marks = 0;  // the order of marks in this run
+  std::vector<SeenStamp> seen;  // stamps queued for NoteSeenStamps
 };
+
+constexpr std::size_t kSeenStampsQueued = 128;
 
 Connection connection;
 
 std::string CatalogueFile(const std::string& storeDir) { return storeDir + "/" + kCatalogueFileName; }
 
+bool NoteSeen(Connection& c, const std::vector<SeenStamp>& seen);
+
 void Close(Connection& c) {
   // A child made by fork must not touch the parent's connection: it is left
   // as it is (the parent goes on with it).
   if (c.owner == getpid()) {
+    if (c.db) NoteSeen(c, c.seen);
     for (sqlite3_stmt*& statement : c.statements) {
       sqlite3_finalize(statement);
       statement = nullptr;
@@ -218,6 +234,13 @@ class Transaction {
   bool begun_ = false;
 };
 
+// Drops the stamp a reader saw of key: its file is changed or gone.
+bool Unstamp(Connection& c, const std::string& key) {
+  sqlite3_stmt* unstamp = Statement(c, kUnstamp);
+  BindText(unstamp, 1, key);
+  return Run(unstamp);
+}
+
 // The catalogue's key of path for connection c (or for JraDataDir).
 std::string KeyIn(const std::string& nativeDir, const std::string& path) {
   const std::string native = sys::ToNativePath(path);
@@ -228,15 +251,9 @@ std::string KeyIn(const std::string& nativeDir, const std::string& path) {
 }  // namespace
 
 std::uint32_t Crc32(std::string_view bytes, std::uint32_t crc) {
-  // zlib takes at most an unsigned int's worth at once.
-  constexpr std::size_t kPiece = std::numeric_limits<unsigned>::max() / 2;
-  uLong sum = crc;
-  while (!bytes.empty()) {
-    const std::size_t n = std::min(bytes.size(), kPiece);
-    sum = crc32(sum, reinterpret_cast<const Bytef*>(bytes.data()), static_cast<uInt>(n));
-    bytes.remove_prefix(n);
-  }
-  return static_cast<std::uint32_t>(sum);
+  // The same sum as zlib's crc32, about twice as fast where the processor
+  // has a carry-less multiply.
+  return libdeflate_crc32(crc, bytes.data(), bytes.size());
 }
 
 std::string CatalogueKey(const std::string& path) {
@@ -255,7 +272,16 @@ std::optional<CatalogueEntry> CataloguedFile(const std::string& path) {
   if (sqlite3_step(lookup) == SQLITE_ROW) {
     entry = CatalogueEntry{sqlite3_column_int(lookup, 0) != 0,
                            static_cast<std::uint64_t>(sqlite3_column_int64(lookup, 1)),
-                           static_cast<std::uint32_t>(sqlite3_column_int64(lookup, 2))};
+                           static_cast<std::uint32_t>(sqlite3_column_int64(lookup, 2)), std::nullopt};
+    if (sqlite3_column_type(lookup, 3) != SQLITE_NULL && !entry->writing) {
+      sys::FileStamp seen;
+      seen.device = static_cast<std::uint64_t>(sqlite3_column_int64(lookup, 3));
+      seen.inode = static_cast<std::uint64_t>(sqlite3_column_int64(lookup, 4));
+      seen.size = static_cast<std::uint64_t>(sqlite3_column_int64(lookup, 5));
+      seen.modifiedNs = sqlite3_column_int64(lookup, 6);
+      seen.changedNs = sqlite3_column_int64(lookup, 7);
+      entry->seen = seen;
+    }
   }
   sqlite3_reset(lookup);
   return entry;
@@ -276,7 +302,7 @@ bool MarkWriting(const std::vector<std::string>& paths) {
     sqlite3_stmt* mark = Statement(*c, kMark);
     BindText(mark, 1, key);
     sqlite3_bind_int64(mark, 2, ++c->marks);
-    if (!Run(mark)) return Fail(c->storeDir, c->db, FileOperation::kWrite);
+    if (!Run(mark) || !Unstamp(*c, key)) return Fail(c->storeDir, c->db, FileOperation::kWrite);
   }
   return transaction.Commit() || Fail(c->storeDir, c->db, FileOperation::kWrite);
 }
@@ -296,7 +322,7 @@ bool Settle(const std::vector<WrittenFile>& files) {
     BindText(settle, 1, key);
     sqlite3_bind_int64(settle, 2, static_cast<sqlite3_int64>(file.length));
     sqlite3_bind_int64(settle, 3, file.crc);
-    if (!Run(settle)) return Fail(c->storeDir, c->db, FileOperation::kWrite);
+    if (!Run(settle) || !Unstamp(*c, key)) return Fail(c->storeDir, c->db, FileOperation::kWrite);
   }
   return transaction.Commit() || Fail(c->storeDir, c->db, FileOperation::kWrite);
 }
@@ -308,7 +334,7 @@ bool ForgetCatalogued(const std::string& path) {
   if (key.empty()) return true;
   sqlite3_stmt* forget = Statement(*c, kForget);
   BindText(forget, 1, key);
-  return Run(forget) || Fail(c->storeDir, c->db, FileOperation::kWrite);
+  return (Run(forget) && Unstamp(*c, key)) || Fail(c->storeDir, c->db, FileOperation::kWrite);
 }
 
 bool ForgetCataloguedBelow(const std::string& folder) {
@@ -318,17 +344,68 @@ bool ForgetCataloguedBelow(const std::string& folder) {
   if (key.empty()) {
     // The store's own folder: everything.
     if (sys::ToNativePath(folder) + "/" != c->nativeDir) return true;
-    return Exec(c->db, "DELETE FROM files") || Fail(c->storeDir, c->db, FileOperation::kWrite);
+    return Exec(c->db, "DELETE FROM files; DELETE FROM stamps") || Fail(c->storeDir, c->db, FileOperation::kWrite);
   }
   key += '/';
-  sqlite3_stmt* forget = Statement(*c, kForgetBelow);
-  BindText(forget, 1, key);
   // Every key below the folder sorts from "folder/" up to "folder0" ('/' + 1).
   std::string end = key;
   end.back() = '0';
-  BindText(forget, 2, end);
-  return Run(forget) || Fail(c->storeDir, c->db, FileOperation::kWrite);
+  for (const enum Statement below : {kForgetBelow, kUnstampBelow}) {
+    sqlite3_stmt* forget = Statement(*c, below);
+    BindText(forget, 1, key);
+    BindText(forget, 2, end);
+    if (!Run(forget)) return Fail(c->storeDir, c->db, FileOperation::kWrite);
+  }
+  return true;
 }
+
+bool NoteSeenStamps(const std::vector<SeenStamp>& seen) {
+  if (seen.empty()) return true;
+  Connection* c = Use(false);
+  return c && NoteSeen(*c, seen);
+}
+
+void QueueSeenStamp(SeenStamp seen) {
+  Connection& c = connection;
+  if (!c.db || c.owner != getpid() || c.storeDir != JraDataDir) return;
+  c.seen.push_back(std::move(seen));
+  if (c.seen.size() >= kSeenStampsQueued) FlushSeenStamps();
+}
+
+void FlushSeenStamps() {
+  Connection& c = connection;
+  if (c.seen.empty()) return;
+  std::vector<SeenStamp> seen;
+  seen.swap(c.seen);
+  NoteSeenStamps(seen);
+}
+
+namespace {
+
+bool NoteSeen(Connection& c, const std::vector<SeenStamp>& seen) {
+  if (seen.empty()) return true;
+  // Only a help: a catalogue another process is writing is not waited for.
+  sqlite3_busy_timeout(c.db, 0);
+  Transaction transaction(c);
+  sqlite3_busy_timeout(c.db, 2000);
+  if (!transaction.Begun()) return false;
+  for (const SeenStamp& file : seen) {
+    const std::string key = KeyIn(c.nativeDir, file.path);
+    if (key.empty()) continue;
+    sqlite3_stmt* stamp = Statement(c, kStamp);
+    BindText(stamp, 1, key);
+    sqlite3_bind_int64(stamp, 2, static_cast<sqlite3_int64>(file.stamp.device));
+    sqlite3_bind_int64(stamp, 3, static_cast<sqlite3_int64>(file.stamp.inode));
+    sqlite3_bind_int64(stamp, 4, static_cast<sqlite3_int64>(file.length));
+    sqlite3_bind_int64(stamp, 5, file.stamp.modifiedNs);
+    sqlite3_bind_int64(stamp, 6, file.stamp.changedNs);
+    sqlite3_bind_int64(stamp, 7, file.crc);
+    if (!Run(stamp)) return false;
+  }
+  return transaction.Commit();
+}
+
+}  // namespace
 
 std::vector<std::string> FilesBeingWritten() {
   std::vector<std::string> paths;

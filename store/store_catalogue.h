@@ -1,6 +1,6 @@
 // The store's record of what it wrote: for every file under JraDataDir that
 // the store's writer finished writing, its length and a CRC-32 of its bytes
-// (zlib's), so that a reader can vouch for a file by its record instead of
+// (zlib's sum), so that a reader can vouch for a file by its record instead of
 // guessing from its bytes whether it is sound.
 //
 // The record is one SQLite database in the store's folder ("Catalogue.db"),
@@ -9,6 +9,12 @@
 // cost nothing to keep, and a kill at any instant leaves the last committed
 // state (a sidecar written beside and renamed would have to be written
 // whole at every change).
+//
+// A reader that found a file's bytes as settled records the file's stamp
+// with its entry (NoteSeenStamps): while the file keeps that stamp (its
+// change time moves with any write by any path), a reader in any later run
+// trusts it without summing it again. Marking, settling or forgetting a
+// file drops its stamp.
 //
 // A file is marked as being written (MarkWriting) before the writer's first
 // change to it and settled (Settle) with its length and checksum after the
@@ -31,6 +37,8 @@
 #include <string_view>
 #include <vector>
 
+#include "sys/file_stamp.h"
+
 namespace tavrin {
 
 // The catalogue's file in the store's folder.
@@ -45,6 +53,8 @@ struct CatalogueEntry {
   bool writing = false;      // marked, and not settled since
   std::uint64_t length = 0;  // settled: the file's length
   std::uint32_t crc = 0;     // settled: Crc32 of its bytes
+  // settled: the file's stamp when a reader last found these bytes in it
+  std::optional<sys::FileStamp> seen;
 };
 
 // A file settled: its path, length and checksum.
@@ -70,6 +80,26 @@ bool MarkWriting(const std::string& path);
 // Settles files with their lengths and checksums, in one transaction. False
 // on a failure (LastStoreError): the files then stay marked.
 bool Settle(const std::vector<WrittenFile>& files);
+
+// A file found as its entry holds it (length, crc) with its stamp then.
+struct SeenStamp {
+  std::string path;
+  sys::FileStamp stamp;
+  std::uint64_t length = 0;
+  std::uint32_t crc = 0;
+};
+
+// Records the stamps of files found as their entries hold them, in one
+// transaction; an entry that changed meanwhile (marked, settled anew,
+// forgotten) takes none. Only a help to later reads: false when the
+// catalogue could not take them, and nothing is recorded as a store failure.
+bool NoteSeenStamps(const std::vector<SeenStamp>& seen);
+
+// Queues seen for NoteSeenStamps, which takes the queue when it is full, at
+// FlushSeenStamps and when the catalogue is closed; a queue lost to a kill
+// only costs a later read its checksum.
+void QueueSeenStamp(SeenStamp seen);
+void FlushSeenStamps();
 
 // Forgets path (the store deleted the file), or every file below folder.
 bool ForgetCatalogued(const std::string& path);

@@ -43,8 +43,12 @@ StoreFileRead ReadStoreFileInto(const std::string& path, std::string& buffer) {
   // is vouched for as then: neither its entry nor its checksum is looked at
   // again.
   std::optional<CatalogueEntry> entry = opened ? VouchedBefore(path, opened->stamp) : std::nullopt;
-  const bool unchanged = entry.has_value();
-  if (!unchanged) entry = CataloguedFile(path);
+  const bool memoed = entry.has_value();
+  if (!memoed) entry = CataloguedFile(path);
+  // The same stamp as a reader found it with its bytes as settled, in this
+  // run or an earlier one.
+  const bool seen = !memoed && opened && entry && !entry->writing && entry->seen && *entry->seen == opened->stamp;
+  const bool unchanged = memoed || seen;
   const bool known = entry && !entry->writing;
   if (!opened) {
     const int error = opened.Error();
@@ -89,7 +93,7 @@ StoreFileRead ReadStoreFileInto(const std::string& path, std::string& buffer) {
       buffer.clear();
       return Damaged(path, "中身が取り込んだときと違います");
     }
-    if (!unchanged) NoteVouched(path, opened->stamp, *entry);
+    if (!memoed) NoteVouched(path, opened->stamp, *entry, seen ? Summed::kBefore : Summed::kNow);
     read.vouched = true;
   }
   read.state = StoreFileRead::State::kRead;

@@ -9,6 +9,7 @@
 #include "store/realtime_passes.h"
 #include "store/record_writer.h"
 #include "store/store_catalogue.h"
+#include "store/vouched_stamps.h"
 
 namespace tavrin {
 
@@ -22,6 +23,7 @@ void ResetStoreSubsystem() {
   ResetRecordWriter();
   ResetFileMemory();
   CloseStoreCatalogue();
+  ForgetVouchedStamps();
 }
 
 }  // namespace tavrin

@@ -24,8 +24,14 @@ inline constexpr std::size_t kVouchedStampsKept = 16384;
 // before; none when they did not or the stamp moved since.
 std::optional<CatalogueEntry> VouchedBefore(const std::string& path, const sys::FileStamp& stamp);
 
-// The bytes of the file at path, as stamp shows it, matched entry.
-void NoteVouched(const std::string& path, const sys::FileStamp& stamp, const CatalogueEntry& entry);
+// Whether a file's checksum was taken by this read or found with its stamp
+// in the catalogue.
+enum class Summed { kNow, kBefore };
+
+// The bytes of the file at path, as stamp shows it, matched entry. A stamp
+// summed now is also queued for the catalogue (QueueSeenStamp), for the
+// reads of later runs.
+void NoteVouched(const std::string& path, const sys::FileStamp& stamp, const CatalogueEntry& entry, Summed summed);
 
 void ForgetVouchedStamps();
 

@@ -52,14 +52,24 @@ int ReadOpenedFileInto(FileToRead file, std::string& buffer) {
   // neither copied through a buffer nor moved as the string grows.
   buffer.reserve(file.size);
   PrepareRoom(buffer.data(), file.size);
+  IoResult<std::size_t> got{0};
+#if defined(__cpp_lib_string_resize_and_overwrite)
+  // The room is read into as it is: filling it with zeros first would cost
+  // as much again as the read.
+  buffer.resize_and_overwrite(file.size, [&](char* room, std::size_t size) {
+    got = ReadUpTo(file.fd, room, size);
+    return got ? *got : 0;
+  });
+#else
   buffer.resize(file.size);
-  const IoResult<std::size_t> got = ReadUpTo(file.fd, buffer.data(), file.size);
+  got = ReadUpTo(file.fd, buffer.data(), file.size);
+  if (got) buffer.resize(*got);
+#endif
   close(file.fd);
   if (!got) {
     buffer.clear();
     return got.Error();
   }
-  buffer.resize(*got);
   FileBytesRead += *got;
   return 0;
 }

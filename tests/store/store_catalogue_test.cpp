@@ -297,6 +297,54 @@ TEST_F(StoreCatalogueTest, TheWriterWritesOnlyRegularFiles) {
   EXPECT_EQ(sys::ReadWholeFile(outside), "") << "the link's target is let be";
 }
 
+// A reader's stamp of a file it found sound stands in for the checksum in
+// later runs only while the file keeps that stamp and its entry stays as it
+// was: a change from outside moves the stamp, and the writer's mark, settle
+// or forgetting drops it.
+TEST_F(StoreCatalogueTest, AStampSeenWithSoundBytesVouchesOnlyUntilTheFileOrItsEntryChanges) {
+  FileTheDay();
+  const auto seeIt = [&] {
+    const CatalogueEntry entry = *CataloguedFile(SeFile());
+    ASSERT_TRUE(NoteSeenStamps({{SeFile(), *sys::StampOf(SeFile()), entry.length, entry.crc}}));
+  };
+  // Taken only for the entry as it stands.
+  const CatalogueEntry settled = *CataloguedFile(SeFile());
+  ASSERT_TRUE(NoteSeenStamps({{SeFile(), *sys::StampOf(SeFile()), settled.length, settled.crc + 1}}));
+  EXPECT_FALSE(CataloguedFile(SeFile())->seen);
+  seeIt();
+  ASSERT_TRUE(CataloguedFile(SeFile())->seen);
+  EXPECT_EQ(*CataloguedFile(SeFile())->seen, *sys::StampOf(SeFile()));
+  EXPECT_TRUE(ReadStoreFile(SeFile()).vouched);
+
+  const std::string whole = sys::ReadWholeFile(SeFile()).value_or("");
+  std::string otherHorse = whole;
+  otherHorse[SE::Umaban.pos] = '9';
+  ResetStoreSubsystem();  // a later run
+  ASSERT_TRUE(sys::WriteWholeFile(SeFile(), otherHorse));
+  EXPECT_EQ(ReadStoreFile(SeFile()).fault.damage, "中身が取り込んだときと違います");
+  ASSERT_TRUE(sys::WriteWholeFile(SeFile(), whole));
+
+  struct Case {
+    const char* name;
+    std::function<bool()> change;
+  };
+  const Case cases[] = {
+      {"marked", [&] { return MarkWriting(SeFile()); }},
+      {"settled anew", [&] { return Settle({{SeFile(), settled.length, settled.crc}}); }},
+      {"forgotten", [&] { return ForgetCatalogued(SeFile()); }},
+      {"its folder forgotten", [&] { return ForgetCataloguedBelow(JraDataDir + "/2024"); }},
+      {"the store forgotten", [&] { return ForgetCataloguedBelow(JraDataDir); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Settle({{SeFile(), settled.length, settled.crc}}));
+    seeIt();
+    ASSERT_TRUE(c.change());
+    ASSERT_TRUE(Settle({{SeFile(), settled.length, settled.crc}}));
+    EXPECT_FALSE(CataloguedFile(SeFile())->seen);
+  }
+}
+
 // A horse's index the catalogue vouches for is taken as it is: no runner
 // file is read to hold it against.
 TEST_F(StoreCatalogueTest, AVouchedHorseIndexReadsNoRunnerFile) {
