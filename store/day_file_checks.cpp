@@ -173,6 +173,10 @@ std::string FileKeyOf(RaceNumber race) {
   return key;
 }
 
+std::array<char, 2> JyoOf(RaceNumber race) {
+  return {static_cast<char>(race >> 16 & 0xFF), static_cast<char>(race >> 8 & 0xFF)};
+}
+
 DayFileFindings CheckDayFile(const std::string& path, std::string_view bytes, DayFileType type) {
   DayFileFindings found;
   found.whole = CheckWholeRecords(path, bytes, type);
@@ -195,8 +199,9 @@ DayFileFindings CheckDayFile(const std::string& path, std::string_view bytes, Da
     else if (const std::string broken = OwnRuleWords(rec, race); !broken.empty())
       damages.push_back({n, {race, broken}});
     if (type == DayFileType::kRace) {
-      found.live.push_back(
-          {race, DataKind(rec), FieldInt(rec, RA::TorokuTosu), IsCentralJyo(FieldText(rec, RA::JyoCD)), numbersHeld});
+      const std::string_view kaiji = FieldText(rec, RA::Kaiji);
+      found.live.push_back({race, {kaiji[0], kaiji[1]}, DataKind(rec), FieldInt(rec, RA::TorokuTosu),
+                            IsCentralJyo(FieldText(rec, RA::JyoCD)), numbersHeld});
       places.emplace_back(race, n);
     } else if (type == DayFileType::kPayout) {
       places.emplace_back(race, n);
@@ -252,8 +257,8 @@ std::vector<RaceDamage> RacesLackingInRaceFile(const DayFileFindings& races, con
   std::vector<RaceDamage> lacking;
   for (const DayFileFindings::RaceRunners& r : runners.runners) {
     const RaceNumber race = r.race;
-    const char jyo[2] = {static_cast<char>(race >> 16 & 0xFF), static_cast<char>(race >> 8 & 0xFF)};
-    if (!IsCentralJyo(std::string_view(jyo, 2))) continue;
+    const std::array<char, 2> jyo = JyoOf(race);
+    if (!IsCentralJyo(std::string_view(jyo.data(), jyo.size()))) continue;
     if (std::binary_search(races.held.begin(), races.held.end(), race)) continue;
     lacking.push_back({race, RaceName(race) + "のレースのレコードがありません（出走馬のレコードはあります）"});
   }

@@ -15,6 +15,7 @@
 // what these find and turns it into the faults a window tells.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -31,6 +32,9 @@ using RaceNumber = std::uint64_t;
 
 // The file key (yyyymmdd JJ RR) of a race number.
 std::string FileKeyOf(RaceNumber race);
+
+// The racecourse code (JJ: 2 characters, letters abroad) of a race number.
+std::array<char, 2> JyoOf(RaceNumber race);
 
 // A race a file's damage touches, and what is wrong there (the words of the
 // error box, naming the race).
@@ -54,10 +58,12 @@ struct DayFileFindings {
   std::vector<RaceDamage> races;
   // Every race the file holds a record of, deleted ones too, sorted.
   std::vector<RaceNumber> held;
-  // Races: each live record's race, data kind, registered runners and
-  // whether its racecourse is central, in file order.
+  // Races: each live record's race, meeting number (Kaiji), data kind,
+  // registered runners and whether its racecourse is central, in file
+  // order: what a walk over days asks of a race file without its records.
   struct LiveRace {
     RaceNumber race = 0;
+    std::array<char, 2> kaiji{};
     char kind = '0';
     int registered = 0;
     bool central = false;

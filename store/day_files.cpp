@@ -78,13 +78,20 @@ struct Told {
 
 enum class Partners { kHeldAgainst, kAlone };
 
+// One answer of the checked reader: the day, and what the race file's
+// check found when the question asked for it.
+struct Answer {
+  RaceDayFiles day;
+  std::shared_ptr<const DayFileFindings> raceFindings;
+};
+
 // What the checked reader answered in one piece of work (a
 // RaceDayFilesHeld) while the store's memory stands the same
 // (StandingFileMemoryLook): the same question is answered from here. Dropped
 // when the outermost piece of work ends.
 struct Answers {
   std::uint64_t look = 0;
-  std::unordered_map<std::string, RaceDayFiles> byQuestion;
+  std::unordered_map<std::string, Answer> byQuestion;
 };
 
 Answers& TheAnswers() {
@@ -94,7 +101,7 @@ Answers& TheAnswers() {
 
 // The answer to question in this piece of work; null when there is none
 // (always outside a piece of work).
-const RaceDayFiles* AnswerOf(const std::string& question) {
+const Answer* AnswerOf(const std::string& question) {
   const std::uint64_t look = StandingFileMemoryLook();
   Answers& answers = TheAnswers();
   if (look == 0 || answers.look != look) return nullptr;
@@ -102,7 +109,7 @@ const RaceDayFiles* AnswerOf(const std::string& question) {
   return it == answers.byQuestion.end() ? nullptr : &it->second;
 }
 
-void KeepAnswer(const std::string& question, const RaceDayFiles& answer) {
+void KeepAnswer(const std::string& question, const Answer& answer) {
   const std::uint64_t look = StandingFileMemoryLook();
   if (look == 0) return;
   Answers& answers = TheAnswers();
@@ -114,15 +121,21 @@ void KeepAnswer(const std::string& question, const RaceDayFiles& answer) {
 }
 
 // The files of kinds of the day, each checked on its own and, unless alone,
-// held against its partners; with their records when withBytes.
+// held against its partners; with their records when withBytes. With
+// raceFindings, what the race file's check found goes there (null when it
+// is not sound), asked of the memory for a vouched file too.
 RaceDayFiles DayFiles(const std::string& date, std::string_view jyoCD, unsigned kinds, bool withBytes,
-                      Partners partners) {
+                      Partners partners, std::shared_ptr<const DayFileFindings>* raceFindings = nullptr) {
   const std::string folder = IsCentralJyo(jyoCD) ? "01" : std::string(jyoCD);
   // The same question asked again in one piece of work is answered as it
   // was.
   const std::string question = date + folder + std::string(jyoCD) + static_cast<char>('0' + kinds) +
-                               (withBytes ? "b" : "") + (partners == Partners::kAlone ? "a" : "");
-  if (const RaceDayFiles* answered = AnswerOf(question)) return *answered;
+                               (withBytes ? "b" : "") + (partners == Partners::kAlone ? "a" : "") +
+                               (raceFindings ? "f" : "");
+  if (const Answer* answered = AnswerOf(question)) {
+    if (raceFindings) *raceFindings = answered->raceFindings;
+    return answered->day;
+  }
   const unsigned read = partners == Partners::kAlone ? kinds : FilesRead(kinds);
   const auto held = [&](DayFileKind kind, const std::string& path, DayFileType type, bool withFindings) {
     return (read & kind) ? HeldDayFileAt(path, type, withBytes && (kinds & kind), withFindings) : HeldDayFile{};
@@ -130,7 +143,7 @@ RaceDayFiles DayFiles(const std::string& date, std::string_view jyoCD, unsigned 
   const std::string raPath = DayFilePath(JraDataDir, "RA", date, folder);
   const std::string sePath = DayFilePath(JraDataDir, "SE", date, folder);
   const std::string hrPath = DayFilePath(JraDataDir, "HR", date, folder);
-  HeldDayFile ra = held(kRaceFile, raPath, DayFileType::kRace, false);
+  HeldDayFile ra = held(kRaceFile, raPath, DayFileType::kRace, raceFindings != nullptr);
   HeldDayFile se = held(kRunnerFile, sePath, DayFileType::kRunner, false);
   HeldDayFile hr = held(kPayoutFile, hrPath, DayFileType::kPayout, false);
   // Files the catalogue vouches for were written together as the store
@@ -182,7 +195,9 @@ RaceDayFiles DayFiles(const std::string& date, std::string_view jyoCD, unsigned 
   day.ra = told(kRaceFile, toldRa);
   day.se = told(kRunnerFile, toldSe);
   day.hr = told(kPayoutFile, toldHr);
-  KeepAnswer(question, day);
+  Answer answer{day, raceFindings && Sound(ra) ? ra.findings : nullptr};
+  if (raceFindings) *raceFindings = answer.raceFindings;
+  KeepAnswer(question, answer);
   return day;
 }
 
@@ -253,6 +268,11 @@ RaceDayFiles CheckRaceDayFilesOf(std::string_view raceKey, unsigned kinds) {
 
 RaceDayFiles ReadRaceFileAlone(const std::string& date, std::string_view jyoCD) {
   return DayFiles(date, jyoCD, kRaceFile, true, Partners::kAlone);
+}
+
+RaceDayFiles CheckRaceFileAlone(const std::string& date, std::string_view jyoCD,
+                                std::shared_ptr<const DayFileFindings>* found) {
+  return DayFiles(date, jyoCD, kRaceFile, false, Partners::kAlone, found);
 }
 
 std::string RaceDayOf(std::string_view raceKey) {

@@ -111,6 +111,16 @@ RaceDayFiles CheckRaceDayFilesOf(std::string_view raceKey, unsigned kinds);
 // the runner file would tell waits until the day itself is read).
 RaceDayFiles ReadRaceFileAlone(const std::string& date, std::string_view jyoCD);
 
+// The same without the records, with what the file's check found in
+// *found (its live races: DayFileFindings::live), null when the file is
+// missing or damaged as a whole. Answered from the store's memory while the
+// file's stamp stands, even after the memory dropped its bytes: what a walk
+// over days asks (which races of which racecourse, meeting and data kind)
+// reads a file only once. A file the catalogue vouches for is checked too,
+// to have its findings, and still told only by the catalogue.
+RaceDayFiles CheckRaceFileAlone(const std::string& date, std::string_view jyoCD,
+                                std::shared_ptr<const DayFileFindings>* found);
+
 // Which files ReadRaceDayFilesOf reads for raceKey: its date and the
 // racecourse of their folder ("01" for every central one), as a key that
 // tells two race keys of the same files.

@@ -1,44 +1,55 @@
 #include "store/race_day_search.h"
 
+#include <array>
+#include <memory>
 #include <optional>
 #include <string_view>
 
 #include "core/dates.h"
+#include "core/race_key.h"
 #include "core/text_routines.h"
 #include "core/wait.h"
 #include "store/day_files.h"
-#include "store/layouts_race.h"
-#include "store/record.h"
+#include "store/day_file_checks.h"
 
 namespace tavrin {
 namespace {
 
 constexpr int kSearchDays = 26;
 
-// Calls take(rec) for each whole race record of date's central race file,
-// until it returns true; notes the file's damage in faults. True when take
-// did.
+// Calls take(race) for each whole live race (data kind not "0") of date's
+// central race file, in file order, until it returns true; notes the file's
+// damage in faults. True when take did. Answered from what the file's
+// check found: its records are not read again while it stays the same.
 template <class Take>
 bool AnyRace(const std::string& date, StoreFaults& faults, Take take) {
-  const RaceDayFiles day = ReadRaceFileAlone(date, "01");
+  std::shared_ptr<const DayFileFindings> found;
+  const RaceDayFiles day = CheckRaceFileAlone(date, "01", &found);
   faults.Note(day);
-  const std::string_view all = day.Records(kRaceFile);
-  for (std::size_t at = 0; at + RA::kLength <= all.size(); at += RA::kLength) {
-    const std::string_view rec = all.substr(at, RA::kLength);
-    if (day.RaceWhole(rec) && take(rec)) return true;
+  if (!found) return false;
+  const bool someDamaged = day.ra.fault.Failed();
+  for (const DayFileFindings::LiveRace& race : found->live) {
+    if (someDamaged && !day.RaceWhole(RaceKey::FromFileKey(FileKeyOf(race.race)).Text())) continue;
+    if (take(race)) return true;
   }
   return false;
+}
+
+// Whether race is of racecourse jyoCD.
+bool AtJyo(const DayFileFindings::LiveRace& race, const std::string& jyoCD) {
+  const std::array<char, 2> jyo = JyoOf(race.race);
+  return std::string_view(jyo.data(), jyo.size()) == jyoCD;
 }
 
 // Whether date is a race day of the filter.
 bool IsRaceDay(const std::string& date, const std::string& jyoCD, const std::string& meetingCode,
                StoreFaults& faults) {
-  return AnyRace(date, faults, [&](std::string_view rec) {
-    const char kind = DataKind(rec);
-    if (kind == '9' || kind == '0') return false;
+  return AnyRace(date, faults, [&](const DayFileFindings::LiveRace& race) {
+    if (race.kind == '9') return false;
     if (!meetingCode.empty())
-      return FieldText(rec, RA::JyoCD) == jyoCD && FieldText(rec, RA::Kaiji) == meetingCode.substr(0, 2);
-    return jyoCD.empty() || FieldText(rec, RA::JyoCD) == jyoCD;
+      return AtJyo(race, jyoCD) &&
+             std::string_view(race.kaiji.data(), race.kaiji.size()) == std::string_view(meetingCode).substr(0, 2);
+    return jyoCD.empty() || AtJyo(race, jyoCD);
   });
 }
 
@@ -72,9 +83,9 @@ std::string FindNextRaceDay(const std::string& date, const std::string& jyoCD, c
 
 std::string RaceDayMeeting(const std::string& date, const std::string& jyoCD, StoreFaults& faults) {
   std::string meeting;
-  AnyRace(date, faults, [&](std::string_view rec) {
-    if (DataKind(rec) == '0' || FieldText(rec, RA::JyoCD) != jyoCD) return false;
-    meeting = std::string(FieldText(rec, RA::Kaiji));
+  AnyRace(date, faults, [&](const DayFileFindings::LiveRace& race) {
+    if (!AtJyo(race, jyoCD)) return false;
+    meeting.assign(race.kaiji.data(), race.kaiji.size());
     return true;
   });
   return meeting;

@@ -1,8 +1,9 @@
 // The nearest day before or after a date on which the store holds central
 // races, optionally of one racecourse and meeting. Each day's race file is
-// read through the store's checked reader (day_files.h ReadRaceFileAlone),
-// which holds what it read in the store's memory of files: a search over
-// days already looked at reads no file again while they stay the same.
+// asked of the store's checked reader (day_files.h CheckRaceFileAlone),
+// which answers from what the file's check found, kept in the store's
+// memory of files after it drops the bytes: a search over days already
+// looked at reads no file again while they stay the same.
 // A race file that is damaged or cannot be read (emptied, cut, a pipe or a
 // device in its place, ...) is noted with its date in the faults the
 // caller hands in, for the window to tell, and the search goes on past it:

@@ -3,15 +3,20 @@
 #include "store/race_day_paths.h"
 #include "store/race_day_search.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <ctime>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/dates.h"
 #include "core/folders.h"
+#include "store/day_files.h"
+#include "store/file_memory.h"
 #include "store/layouts_race.h"
 #include "store/record_builder.h"
 #include "store/record_writer.h"
@@ -21,6 +26,7 @@
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/core/core_fixture.h"
+#include "tests/store/file_memory_routes.h"
 
 namespace tavrin {
 namespace {
@@ -243,6 +249,135 @@ TEST_F(RaceDaySearchTest, AFileWithADamagedRaceIsNamedAndItsWholeRacesCount) {
   EXPECT_EQ(FindPrevRaceDay("20240602", "05", "", again), "20240526") << "the repeated race is no race";
   EXPECT_EQ(again.Files().size(), 1u);
 }
+
+// The walks on both routes by which the store's memory tells that a file
+// stands (tests/store/file_memory_routes.h), over stores the catalogue
+// vouches for and stores it does not know. Their race files have stood for
+// an hour, as a store's do, unless a case changes one.
+class RaceDayWalkMemoryTest : public RaceDaySearchTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    RaceDaySearchTest::SetUp();
+    route_.emplace(GetParam());
+    home_ = JraDataDir;
+  }
+  void TearDown() override {
+    JraDataDir = home_;
+    route_.reset();
+    RaceDaySearchTest::TearDown();
+  }
+
+  // The race file of date with bytes, its modification time an hour back;
+  // settled in the catalogue when catalogued.
+  static void StoodDay(const std::string& date, const std::string& bytes, bool catalogued) {
+    const std::string path = RaceFile(date);
+    ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
+    ASSERT_TRUE(sys::WriteWholeFile(path, bytes));
+    const timespec times[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    if (catalogued) {
+      ASSERT_TRUE(Settle({{path, bytes.size(), Crc32(bytes)}}));
+    }
+  }
+
+  std::string home_;
+  std::optional<test::FileMemoryRoute> route_;
+};
+
+// What a walk asks of a race file (which races of which racecourse,
+// meeting and data kind) is kept after the memory drops the files' bytes,
+// as a cold computation's memory does: the next walks over the same days
+// read no file, in a piece of work or not, and answer as the first did,
+// the damage of a file the catalogue does not know named again.
+TEST_P(RaceDayWalkMemoryTest, WalksAfterTheMemoryDroppedItsBytesReadNoFile) {
+  const std::string race05 = RecordBuilder("RA", '7').Set(RA::RaceKey, "2024060105020101").Build();
+  const std::string race08 = RecordBuilder("RA", '7').Set(RA::RaceKey, "2024060108030101").Build();
+  struct Case {
+    bool catalogued;
+    const char* walked;  // what Walk gives
+  } cases[] = {
+      // The catalogue vouches for a file as the store wrote it.
+      {true, "20240525|20240601|20240601|02|"},
+      // A race written twice in a file it does not know is no race, and is named.
+      {false, "20240525|20240601|20240526|02|20240601"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.catalogued ? "catalogued" : "unknown to the catalogue");
+    JraDataDir = home_ + (c.catalogued ? "/vouched" : "/unknown");
+    StoodDay("20240525", Race("20240525", "08", 3, '7') + Race("20240525", "05", 2, '0'), c.catalogued);
+    StoodDay("20240526", Race("20240526", "08", 3, '9') + Race("20240526", "05", 2, '7'), c.catalogued);
+    StoodDay("20240601", race05 + race05 + race08, c.catalogued);
+    // Back for 08, on for 05 over its repeated race, back for 05, the
+    // meeting of 05: each with the oldest day the faults name.
+    const auto walk = [] {
+      StoreFaults faults;
+      std::string walked = FindPrevRaceDay("20240527", "08", "", faults) + "|";
+      walked += FindNextRaceDay("20240527", "08", "03", true, faults) + "|";
+      walked += FindPrevRaceDay("20240602", "05", "", faults) + "|";
+      walked += RaceDayMeeting("20240526", "05", faults) + "|";
+      return walked + faults.OldestDay();
+    };
+    EXPECT_EQ(walk(), c.walked);
+    DropFileMemoryBytes();
+    std::uint64_t before = sys::FileBytesRead;
+    EXPECT_EQ(walk(), c.walked);
+    EXPECT_EQ(sys::FileBytesRead, before) << "a file read again outside a piece of work";
+    {
+      const RaceDayFilesHeld work;
+      DropFileMemoryBytes();
+      before = sys::FileBytesRead;
+      EXPECT_EQ(walk(), c.walked);
+      EXPECT_EQ(walk(), c.walked);
+      EXPECT_EQ(sys::FileBytesRead, before) << "a file read again in a piece of work";
+    }
+  }
+}
+
+// A race file changed after a walk (by the writer, or by a hand that
+// leaves the catalogue behind) is seen by the next walk, at the next
+// action or the next piece of work, though the memory kept what the file's
+// check found and dropped its bytes.
+TEST_P(RaceDayWalkMemoryTest, ARaceFileChangedAfterAWalkIsSeenByTheNext) {
+  for (const bool catalogued : {true, false}) {
+    SCOPED_TRACE(catalogued ? "catalogued" : "unknown to the catalogue");
+    JraDataDir = home_ + (catalogued ? "/vouched" : "/unknown");
+    StoodDay("20240525", Race("20240525", "08", 3, '7'), catalogued);
+    StoreFaults faults;
+    ASSERT_EQ(FindPrevRaceDay("20240527", "08", "", faults), "20240525");
+    ASSERT_EQ(FindPrevRaceDay("20240527", "05", "", faults), "");
+    ASSERT_EQ(RaceDayMeeting("20240525", "08", faults), "03");
+    DropFileMemoryBytes();
+
+    // The race of 08 cancelled, one of 05 added.
+    StoodDay("20240525", Race("20240525", "08", 3, '9') + Race("20240525", "05", 2, '7'), catalogued);
+    EXPECT_EQ(FindPrevRaceDay("20240527", "08", "", faults), "");
+    EXPECT_EQ(FindPrevRaceDay("20240527", "05", "", faults), "20240525");
+    EXPECT_EQ(RaceDayMeeting("20240525", "05", faults), "02");
+    EXPECT_FALSE(faults.Any()) << faults.Text();
+    DropFileMemoryBytes();
+
+    // Changed again between two pieces of work: the second sees it.
+    {
+      const RaceDayFilesHeld work;
+      EXPECT_EQ(RaceDayMeeting("20240525", "05", faults), "02");
+    }
+    StoodDay("20240525", Race("20240525", "05", 4, '7'), catalogued);
+    {
+      const RaceDayFilesHeld work;
+      EXPECT_EQ(RaceDayMeeting("20240525", "05", faults), "04");
+      EXPECT_EQ(RaceDayMeeting("20240525", "08", faults), "");
+    }
+
+    // Cut short behind the catalogue's back: named, and no race day.
+    const std::string cut = Race("20240525", "05", 4, '7').substr(0, 500);
+    ASSERT_TRUE(sys::WriteWholeFile(RaceFile("20240525"), cut));
+    StoreFaults named;
+    EXPECT_EQ(FindPrevRaceDay("20240527", "05", "", named), "");
+    EXPECT_EQ(named.OldestDay(), "20240525");
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, RaceDayWalkMemoryTest, test::FileMemoryRoutes(), test::FileMemoryRouteName);
 
 }  // namespace
 }  // namespace tavrin
