@@ -129,20 +129,28 @@ RaceDayFiles DayFiles(const std::string& date, std::string_view jyoCD, unsigned 
   const std::string folder = IsCentralJyo(jyoCD) ? "01" : std::string(jyoCD);
   // The same question asked again in one piece of work is answered as it
   // was.
-  const std::string question = date + folder + std::string(jyoCD) + static_cast<char>('0' + kinds) +
-                               (withBytes ? "b" : "") + (partners == Partners::kAlone ? "a" : "") +
-                               (raceFindings ? "f" : "");
-  if (const Answer* answered = AnswerOf(question)) {
-    if (raceFindings) *raceFindings = answered->raceFindings;
-    return answered->day;
+  // Outside one, no question is kept (a walk over days asks many).
+  const bool inWork = StandingFileMemoryLook() != 0;
+  std::string question;
+  if (inWork) {
+    question = date + folder + std::string(jyoCD) + static_cast<char>('0' + kinds) + (withBytes ? "b" : "") +
+               (partners == Partners::kAlone ? "a" : "") + (raceFindings ? "f" : "");
+    if (const Answer* answered = AnswerOf(question)) {
+      if (raceFindings) *raceFindings = answered->raceFindings;
+      return answered->day;
+    }
   }
   const unsigned read = partners == Partners::kAlone ? kinds : FilesRead(kinds);
   const auto held = [&](DayFileKind kind, const std::string& path, DayFileType type, bool withFindings) {
     return (read & kind) ? HeldDayFileAt(path, type, withBytes && (kinds & kind), withFindings) : HeldDayFile{};
   };
-  const std::string raPath = DayFilePath(JraDataDir, "RA", date, folder);
-  const std::string sePath = DayFilePath(JraDataDir, "SE", date, folder);
-  const std::string hrPath = DayFilePath(JraDataDir, "HR", date, folder);
+  // A file checked alone names no partner.
+  const auto pathOf = [&](DayFileKind kind, std::string_view type) {
+    return partners == Partners::kAlone && !(kinds & kind) ? std::string() : DayFilePath(JraDataDir, type, date, folder);
+  };
+  const std::string raPath = pathOf(kRaceFile, "RA");
+  const std::string sePath = pathOf(kRunnerFile, "SE");
+  const std::string hrPath = pathOf(kPayoutFile, "HR");
   HeldDayFile ra = held(kRaceFile, raPath, DayFileType::kRace, raceFindings != nullptr);
   HeldDayFile se = held(kRunnerFile, sePath, DayFileType::kRunner, false);
   HeldDayFile hr = held(kPayoutFile, hrPath, DayFileType::kPayout, false);
@@ -195,9 +203,9 @@ RaceDayFiles DayFiles(const std::string& date, std::string_view jyoCD, unsigned 
   day.ra = told(kRaceFile, toldRa);
   day.se = told(kRunnerFile, toldSe);
   day.hr = told(kPayoutFile, toldHr);
-  Answer answer{day, raceFindings && Sound(ra) ? ra.findings : nullptr};
-  if (raceFindings) *raceFindings = answer.raceFindings;
-  KeepAnswer(question, answer);
+  std::shared_ptr<const DayFileFindings> found = raceFindings && Sound(ra) ? ra.findings : nullptr;
+  if (raceFindings) *raceFindings = found;
+  if (inWork) KeepAnswer(question, Answer{day, std::move(found)});
   return day;
 }
 
