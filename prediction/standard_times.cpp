@@ -13,6 +13,7 @@
 #include "core/race_key.h"
 #include "core/wait.h"
 #include "prediction/standard_time_cache.h"
+#include "store/day_files.h"
 #include "store/race_day_search.h"
 #include "store/store_files.h"
 #include "store/record.h"
@@ -259,6 +260,9 @@ std::int32_t GetDayStandardTime(const std::string& date, const std::string& jyoC
                                 KijunVariant variant, StoreFaults& faults) {
   if (variant == KijunVariant::kInner && !IsInnerCourse(jyoCD)) return 0;
   if (variant == KijunVariant::kStraight && jyoCD != "04") return 0;
+  // One piece of work: the walks over days to the meetings before and after
+  // look at each race file once.
+  const RaceDayFilesHeld days;
   const KijunTimeTable table = LoadKijunTimeTable(date, jyoCD, kaiji, variant, faults);
   if (table.days.empty()) return 0;
   const int surface = SurfaceIndex(surfaceText);
