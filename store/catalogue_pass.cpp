@@ -13,7 +13,6 @@
 #include "store/store_catalogue.h"
 #include "store/store_file_checks.h"
 #include "store/store_file_read.h"
-#include "store/vouched_stamps.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 

@@ -364,7 +364,10 @@ const std::string* Read(Memory& m, FileEntry& entry, const std::string& path, bo
   if (entry.known && entry.state != StoreFileRead::State::kRead) return nullptr;
   if (entry.known && entry.bytes) return entry.bytes.get();
   // A missing file is asked about too: one the store wrote is damage.
-  StoreFileRead read = keep ? ReadStoreFile(path) : ReadStoreFileInto(path, m.scratch);
+  // Bytes dropped and read again: vouched for as they were while the stamp
+  // the memory keeps them by stays.
+  const sys::FileStamp* vouchedAt = entry.known && entry.vouched && entry.stamp ? &*entry.stamp : nullptr;
+  StoreFileRead read = keep ? ReadStoreFile(path, vouchedAt) : ReadStoreFileInto(path, m.scratch, vouchedAt);
   if (entry.known && read.state != StoreFileRead::State::kRead) {
     // Gone meanwhile: read afresh.
     Forget(m, path, entry);

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <utility>
@@ -9,7 +10,6 @@
 #include "core/shared_files.h"
 #include "store/store_catalogue.h"
 #include "store/store_file_checks.h"
-#include "store/vouched_stamps.h"
 #include "sys/fs.h"
 #include "sys/io_status.h"
 #include "sys/whole_file.h"
@@ -24,6 +24,14 @@ StoreFileRead Damaged(const std::string& path, const std::string& damage) {
   return read;
 }
 
+// A stamp a later change would move: either time may be the later one (a
+// restored modification time).
+bool SettledStamp(const sys::FileStamp& stamp) {
+  sys::FileStamp latest = stamp;
+  latest.modifiedNs = std::max(stamp.modifiedNs, stamp.changedNs);
+  return sys::Settled(latest);
+}
+
 }  // namespace
 
 bool IsMissingFileError(int error) { return error == ENOENT || error == ENOTDIR; }
@@ -34,17 +42,15 @@ std::string DamageInPlaceOf(int error) {
   return {};
 }
 
-StoreFileRead ReadStoreFileInto(const std::string& path, std::string& buffer) {
+StoreFileRead ReadStoreFileInto(const std::string& path, std::string& buffer, const sys::FileStamp* vouchedAt) {
   StoreFileRead read;
   buffer.clear();
   if (path.empty()) return read;
   const sys::IoResult<sys::FileToRead> opened = sys::OpenToRead(path);
-  // A file whose stamp has not moved since its bytes matched the catalogue
-  // is vouched for as then: neither its entry nor its checksum is looked at
-  // again.
-  std::optional<CatalogueEntry> entry = opened ? VouchedBefore(path, opened->stamp) : std::nullopt;
-  const bool memoed = entry.has_value();
-  if (!memoed) entry = CataloguedFile(path);
+  // A file the caller's memory holds as vouched for with the stamp it has
+  // now: neither its entry nor its checksum is looked at again.
+  const bool memoed = opened && vouchedAt && *vouchedAt == opened->stamp;
+  std::optional<CatalogueEntry> entry = memoed ? CatalogueEntry{false, opened->size, 0} : CataloguedFile(path);
   const bool known = entry && !entry->writing;
   // A file large enough for its checksum to cost more than a look in the
   // catalogue: the same stamp as a reader found its settled bytes with, in
@@ -96,16 +102,17 @@ StoreFileRead ReadStoreFileInto(const std::string& path, std::string& buffer) {
       buffer.clear();
       return Damaged(path, "中身が取り込んだときと違います");
     }
-    if (!memoed) NoteVouched(path, opened->stamp, *entry, seen || !large ? Summed::kBefore : Summed::kNow);
+    if (!unchanged && large && SettledStamp(opened->stamp))
+      QueueSeenStamp({path, opened->stamp, entry->length, entry->crc});
     read.vouched = true;
   }
   read.state = StoreFileRead::State::kRead;
   return read;
 }
 
-StoreFileRead ReadStoreFile(const std::string& path) {
+StoreFileRead ReadStoreFile(const std::string& path, const sys::FileStamp* vouchedAt) {
   std::string bytes;
-  StoreFileRead read = ReadStoreFileInto(path, bytes);
+  StoreFileRead read = ReadStoreFileInto(path, bytes, vouchedAt);
   if (read.state == StoreFileRead::State::kRead) read.bytes = std::move(bytes);
   return read;
 }

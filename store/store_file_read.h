@@ -14,9 +14,11 @@
 // as before.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "core/file_fault.h"
+#include "sys/file_stamp.h"
 
 namespace tavrin {
 
@@ -33,11 +35,20 @@ struct StoreFileRead {
   bool vouched = false;
 };
 
-// The file at path read whole (an empty path reads as no file).
-StoreFileRead ReadStoreFile(const std::string& path);
+// The length from which a file's stamp is kept in the catalogue with its
+// entry (store_catalogue.h SeenStampOf), for the reads of later runs: a
+// shorter file is summed sooner than its stamp is looked up.
+inline constexpr std::uint64_t kStampSeenFrom = 64 * 1024;
+
+// The file at path read whole (an empty path reads as no file). vouchedAt:
+// the stamp with which the caller's memory (file_memory.h) holds the file
+// as vouched for; a file opened with that stamp is taken without its entry
+// or checksum.
+StoreFileRead ReadStoreFile(const std::string& path, const sys::FileStamp* vouchedAt = nullptr);
 // The same, its bytes read into buffer (whose room is used again) rather
 // than into the answer.
-StoreFileRead ReadStoreFileInto(const std::string& path, std::string& buffer);
+StoreFileRead ReadStoreFileInto(const std::string& path, std::string& buffer,
+                                const sys::FileStamp* vouchedAt = nullptr);
 
 // What a read that failed with error (an errno) found in the file's place,
 // as damage: the words for a folder, a file that is not a regular one or a

@@ -9,7 +9,6 @@
 #include "store/realtime_passes.h"
 #include "store/record_writer.h"
 #include "store/store_catalogue.h"
-#include "store/vouched_stamps.h"
 
 namespace tavrin {
 
@@ -23,7 +22,6 @@ void ResetStoreSubsystem() {
   ResetRecordWriter();
   ResetFileMemory();
   CloseStoreCatalogue();
-  ForgetVouchedStamps();
 }
 
 }  // namespace tavrin

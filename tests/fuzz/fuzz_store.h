@@ -10,16 +10,16 @@
 
 namespace tavrin::fuzz {
 
-inline constexpr const char* kFirstDay = "20241201";
-inline constexpr const char* kLastDay = "20241208";
-inline constexpr const char* kToday = "20241210";
-inline constexpr const char* kJockey = "01234";
-inline constexpr const char* kOtherJockey = "05678";
-inline constexpr const char* kSire = "1100000223";
+inline constexpr char kFirstDay[] = "20241201";
+inline constexpr char kLastDay[] = "20241208";
+inline constexpr char kToday[] = "20241210";
+inline constexpr char kJockey[] = "01234";
+inline constexpr char kOtherJockey[] = "05678";
+inline constexpr char kSire[] = "1100000223";
 // Horses 1 and 2 carry the jockey; 3 and 4 run beside them.
-inline constexpr const char* kHorse[5] = {"", "2021100011", "2021100012", "2021100013", "2021100014"};
+inline constexpr const char* const kHorse[5] = {"", "2021100011", "2021100012", "2021100013", "2021100014"};
 // The name every horse of the store bears.
-inline constexpr const char* kHorseName = "テスト";
+inline constexpr char kHorseName[] = "テスト";
 
 // 中山 race n (1 or 2) of date.
 std::string RaceKeyOf(const std::string& date, int n);

@@ -29,7 +29,6 @@
 #include "store/store_file_read.h"
 #include "store/store_layout.h"
 #include "store/subsystem_reset.h"
-#include "store/vouched_stamps.h"
 #include "sys/bytes_read.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
