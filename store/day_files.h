@@ -127,8 +127,10 @@ RaceDayFiles CheckRaceFileAlone(const std::string& date, std::string_view jyoCD,
 std::string RaceDayOf(std::string_view raceKey);
 
 // Inside a piece of work (RaceDayFilesHeld), a number that stays the same
-// while every answer of the readers above stands as it was given: a reader
-// may keep an answer while the number does. 0 outside one.
+// while every answer of the readers above stands as it was given, from one
+// piece of work to the next while the kernel tells every change of the
+// files (file_memory.h): a reader may keep an answer while the number does.
+// 0 outside one.
 std::uint64_t RaceDayFilesStanding();
 
 // Whether the day's file of kind is there in the folder of jyoCD ("01" for

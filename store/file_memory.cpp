@@ -84,9 +84,14 @@ struct Memory {
   // Moves when what was looked at may have changed: at every use outside a
   // scope, at a scope's start, when the store moved on.
   std::uint64_t looks = 1;
-  // Moves with looks and whenever entries are dropped for the cap
-  // (StandingFileMemoryLook).
+  // Moves whenever what the memory answered with may have changed: at a
+  // look after one that met a file the watch does not vouch for (or a
+  // failed read), at a look that takes notices of its files, when the store
+  // moved on and when entries are dropped (StandingFileMemoryLook).
   std::uint64_t standing = 1;
+  // Since standing last moved, an answer stood on a file that could change
+  // unheard or was not read: the next look moves standing.
+  bool loose = false;
   // The store's folders watched for changes, and what is known of each
   // folder the memory's files lie in: watched (its changes and its going
   // are told) or not.
@@ -110,7 +115,8 @@ Memory& TheMemory() {
 // What the watch tells of changes since the last look, taken at the first
 // use of a file in a look: a file it names is looked at again, and the
 // folders are listed again when an entry was made, removed or renamed;
-// when it cannot tell, everything is.
+// when it cannot tell, everything is. What the memory answered with stands
+// on (standing) moves when a notice touched a file or folder it holds.
 void TakeNotices(Memory& m) {
   if (m.noticesIn == m.looks) return;
   m.noticesIn = m.looks;
@@ -119,13 +125,32 @@ void TakeNotices(Memory& m) {
     for (auto& [path, entry] : m.files) entry.watched = false;
     for (auto& [key, entry] : m.folders) entry.watched = false;
     m.watchedFolders.clear();
+    ++m.standing;
     return;
   }
+  bool touched = false;
   for (const std::string& path : changes.paths)
-    if (const auto it = m.files.find(path); it != m.files.end()) it->second.watched = false;
+    if (const auto it = m.files.find(path); it != m.files.end()) {
+      it->second.watched = false;
+      touched = true;
+    }
   if (changes.named) {
     for (auto& [key, entry] : m.folders) entry.watched = false;
     m.watchedFolders.clear();
+    touched = touched || !m.folders.empty();
+  }
+  if (touched) ++m.standing;
+}
+
+// A new look: what was looked at is to be looked at again as the rule
+// says. What the memory answered with stands on (standing) while every
+// file it answered with is watched and no notice touched one (the notices
+// are taken at the look's first use).
+void NewLook(Memory& m) {
+  ++m.looks;
+  if (m.loose || !m.settings.trustWatch) {
+    m.loose = false;
+    ++m.standing;
   }
 }
 
@@ -273,10 +298,12 @@ Memory& Begin() {
     Restart(m);
     m.storeDir = JraDataDir;
     m.generation = StoreGeneration;
-  } else if (m.generation != StoreGeneration || m.scopes == 0) {
+  } else if (m.generation != StoreGeneration) {
     m.generation = StoreGeneration;
     ++m.looks;
     ++m.standing;
+  } else if (m.scopes == 0) {
+    NewLook(m);
   }
   for (const std::string& path : forgotten.paths) ForgetFile(m, path);
   return m;
@@ -349,6 +376,7 @@ FileEntry& Look(Memory& m, const std::string& path) {
   // again at every look.
   entry.watched = m.settings.trustWatch && !path.empty() && WatchedFile(m, path) &&
                   sys::FolderWatch::TellsEveryChangeOf(path);
+  if (!entry.watched) m.loose = true;
   const std::optional<sys::FileStamp> stamp = path.empty() ? std::nullopt : sys::StampOf(path);
   if (entry.known && stamp == entry.stamp && (!stamp || sys::Settled(*stamp))) return entry;
   Forget(m, path, entry);
@@ -378,6 +406,7 @@ const std::string* Read(Memory& m, FileEntry& entry, const std::string& path, bo
   entry.fault = read.fault;
   // A failed read is not kept: the next use tries again.
   entry.known = read.state != StoreFileRead::State::kUnreadable;
+  if (!entry.known) m.loose = true;
   if (read.state != StoreFileRead::State::kRead) return nullptr;
   if (!keep) return &m.scratch;
   entry.bytes = std::make_shared<const std::string>(std::move(read.bytes));
@@ -441,6 +470,7 @@ const std::vector<std::string>& Years(Memory& m) {
   if (Stands(m, entry)) return entry.names;
   entry.lookedIn = m.looks;
   entry.watched = m.settings.trustWatch && WatchedFolder(m, JraDataDir);
+  if (!entry.watched) m.loose = true;
   entry.names.clear();
   for (const std::string& year : sys::ListDirs(JraDataDir, "????"))
     if (sys::IsAllDigits(year)) entry.names.push_back(year);
@@ -458,6 +488,7 @@ const std::vector<std::string>& RunnerFilesOf(Memory& m, const std::string& year
   entry.lookedIn = m.looks;
   entry.watched = m.settings.trustWatch && WatchedFolder(m, JraDataDir + "/" + year + "/SE") &&
                   WatchedFolder(m, JraDataDir + "/" + year + "/SEb");
+  if (!entry.watched) m.loose = true;
   entry.names.clear();
   for (const char* type : {"SE", "SEb"}) {
     const std::string prefix = type;
@@ -602,7 +633,7 @@ HeldBytes HeldBytesAt(const std::string& path) {
   FileEntry& entry = Look(m, path);
   Read(m, entry, path);
   Weigh(m, path, entry);
-  HeldBytes held{entry.bytes, entry.fault};
+  HeldBytes held{entry.bytes, entry.fault, entry.bytes != nullptr && entry.vouched};
   Trim(m);
   return held;
 }
@@ -642,16 +673,16 @@ std::uint64_t StandingFileMemoryLook() {
   FlushStoreFiles();
   Memory& m = TheMemory();
   if (m.scopes == 0 || m.storeDir != JraDataDir || m.generation != StoreGeneration) return 0;
+  // What the watch told since the piece of work's look began is taken
+  // before anything is answered.
+  TakeNotices(m);
   // A file the program changed meanwhile moves the store on: StoreGeneration.
   return m.standing;
 }
 
 void EnterFileMemoryScope() {
   Memory& m = TheMemory();
-  if (m.scopes++ == 0) {
-    ++m.looks;
-    ++m.standing;
-  }
+  if (m.scopes++ == 0) NewLook(m);
 }
 
 bool LeaveFileMemoryScope() {

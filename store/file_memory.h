@@ -68,6 +68,8 @@ struct HeldBytes {
   // The read failed or found no regular file in the file's place: kDamaged
   // or kRead (store_file_read.h); kNone otherwise.
   FileFault fault;
+  // The bytes are as the store wrote them: the catalogue vouches for them.
+  bool vouched = false;
 };
 
 // The store file at path as the memory holds it, read at its first use and
@@ -94,9 +96,11 @@ bool LeaveFileMemoryScope();
 
 // Inside a piece of work, a number that stays the same while what the
 // memory answers stands without a look at its files: while the store stays
-// the same and the memory drops nothing for its cap. 0 outside a piece of
-// work. What a reader derives from the memory's answers within a piece of
-// work (day_files.h) stands while the number does.
+// the same, the memory drops nothing for its cap and, from one piece of work
+// to the next, every file it answered with is watched (the kernel tells its
+// changes) and no notice touched one. 0 outside a piece of work. What a
+// reader derives from the memory's answers (day_files.h) stands while the
+// number does, in a later piece of work too.
 std::uint64_t StandingFileMemoryLook();
 
 // Drops the bytes of every file held; what their checks found stays, while

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "store/race_index_entries.h"
+#include "store/record_store.h"
 #include "store/store_catalogue.h"
 #include "store/store_error.h"
 #include "sys/byte_file.h"
@@ -112,6 +113,8 @@ void RaceIndexCache::Group(std::string& inserts, std::vector<size_t>& starts) co
 
 bool RaceIndexCache::WriteFile(const std::string& path, std::string_view inserts, std::optional<WrittenFile>& settled) {
   settled.reset();
+  // The store's memory reads the index afresh at its next use.
+  ForgetStoreFile(path);
   std::optional<CatalogueEntry> entry = CataloguedFile(path);
   sys::ByteFile file;
   // Most files of a set-up are new: made at once, with nothing to read.

@@ -4,6 +4,7 @@
 #include <cerrno>
 
 #include "core/shared_files.h"
+#include "store/file_memory.h"
 #include "store/record_checks.h"
 #include "store/record_store.h"
 #include "store/store_file_read.h"
@@ -131,32 +132,28 @@ std::optional<RaceIndexDamage> FindRaceIndexDamage(std::string_view bytes) {
 CheckedRaceIndex ReadRaceIndexFileAlone(const std::string& path) {
   CheckedRaceIndex read;
   read.path = path;
-  // Entries an import still holds go to their files first.
-  FlushStoreFiles();
-  StoreFileRead file = ReadStoreFile(path);
-  switch (file.state) {
-    case StoreFileRead::State::kMissing:
-      return read;
-    case StoreFileRead::State::kDamaged:
-      read.state = CheckedRaceIndex::kDamaged;
-      read.damage = RaceIndexDamage{0, file.fault.damage};
-      return read;
-    case StoreFileRead::State::kUnreadable:
-      FailStore(path, FileOperation::kRead, file.fault.error);
-      read.state = CheckedRaceIndex::kUnreadable;
-      read.fault = file.fault;
-      return read;
-    case StoreFileRead::State::kRead:
-      break;
+  // Through the store's memory: an index read again while it stays as it
+  // was is answered without a look at the disk or the catalogue.
+  const HeldBytes file = HeldBytesAt(path);
+  if (file.fault.kind == FileFault::Kind::kDamaged) {
+    read.state = CheckedRaceIndex::kDamaged;
+    read.damage = RaceIndexDamage{0, file.fault.damage};
+    return read;
   }
-  std::optional<std::string> bytes = std::move(file.bytes);
+  if (file.fault.Failed()) {
+    FailStore(path, FileOperation::kRead, file.fault.error);
+    read.state = CheckedRaceIndex::kUnreadable;
+    read.fault = file.fault;
+    return read;
+  }
+  if (!file.bytes) return read;
   read.vouched = file.vouched;
-  if (std::optional<RaceIndexDamage> damage = file.vouched ? std::nullopt : FindRaceIndexDamage(*bytes)) {
+  if (std::optional<RaceIndexDamage> damage = file.vouched ? std::nullopt : FindRaceIndexDamage(*file.bytes)) {
     read.state = CheckedRaceIndex::kDamaged;
     read.damage = std::move(*damage);
     return read;
   }
-  read.entries = std::move(*bytes);
+  read.entries = *file.bytes;
   return read;
 }
 

@@ -130,6 +130,41 @@ TEST_P(FileMemoryTest, AFileChangedThroughAnotherNameIsReadAfreshAtTheNextAction
   }
 }
 
+// What a reader keeps of the memory's answers (RaceDayFilesStanding) stands
+// from one piece of work to the next only while nothing it stood on could
+// have changed unheard: on the route of stamps never; trusting the watch,
+// until a notice touches one of its files or it met a file the watch cannot
+// vouch for (another name of it outside the store).
+TEST_P(FileMemoryTest, AnswersStandFromOnePieceOfWorkToTheNextWhileNothingCouldChangeUnheard) {
+  const auto standing = [](const std::string& date) {
+    const RaceDayFilesHeld work;
+    EXPECT_EQ(ReadRaceDayFiles(date, "06", kPayoutFile).Error(), "");
+    return RaceDayFilesStanding();
+  };
+  Write(PathOf("RA"), Race(kDate, 1));
+  Write(PathOf("HR"), Payout(kDate, 470));
+  const std::uint64_t first = standing(kDate);
+  EXPECT_NE(first, 0u);
+  const bool stands = standing(kDate) == first;
+  EXPECT_EQ(stands, GetParam()) << "stood on the route of stamps, or not while the watch vouched";
+
+  Overwrite(PathOf("HR"), Payout(kDate, 999));
+  const std::uint64_t changed = standing(kDate);
+  EXPECT_NE(changed, first) << "stood after a change of a file it was given";
+  EXPECT_EQ(Payouts(), Payout(kDate, 999));
+
+  // A payout file that is another name of a file outside the store.
+  const std::string date = "20241207";
+  const std::string outside = dir_.Path("payouts.dat");
+  Write(PathOf("RA", date), Race(date, 1));
+  Write(outside, Payout(date, 470));
+  const std::string path = PathOf("HR", date);
+  ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
+  ASSERT_EQ(link(outside.c_str(), path.c_str()), 0);
+  const std::uint64_t linked = standing(date);
+  EXPECT_NE(standing(date), linked) << "stood on a file the watch cannot vouch for";
+}
+
 // The kernel's queue of notices overflowed: the notices lost, a change told
 // by none of them is seen all the same, as every file is looked at again.
 TEST_P(FileMemoryTest, NoticesLostToAFullQueueHaveEveryFileLookedAtAgain) {

@@ -37,6 +37,8 @@
 #include "tests/sys/fixtures.h"
 #include "tests/store/damaged_files.h"
 #include "tests/store/generated_world.h"
+#include "tests/store/file_memory_routes.h"
+#include "store/day_files.h"
 #include "tests/store/catalogue_fixtures.h"
 #include "tools/feed/calendar.h"
 #include "tools/feed/feed_writer.h"
@@ -245,6 +247,39 @@ TEST_F(RaceIndexTest, AnUnreadableFileIsReported) {
     EXPECT_FALSE(InsertRaceIndexEntry(path, E(kRace1, "01"), false, pump) && FlushRaceIndexes());
     EXPECT_EQ(LastStoreError().path, path);
     EXPECT_TRUE(FlushRaceIndexes());
+  }
+}
+
+// An index is read through the store's memory: one the program writes is
+// read afresh at the next read, inside the same piece of work too, and one
+// changed from outside at the next piece of work, on both routes of the
+// memory.
+TEST_F(RaceIndexTest, AnIndexReadAgainShowsWhatWasWrittenSince) {
+  const std::string path = Path("CHSE/CHSE05678.dat");
+  for (const bool trustWatch : {true, false}) {
+    for (const bool pump : {false, true}) {
+      SCOPED_TRACE(std::string(trustWatch ? "trusting the watch" : "looking at stamps") + (pump ? ", held" : ", at once"));
+      const test::FileMemoryRoute route(trustWatch);
+      sys::DeleteFile(path);
+      ASSERT_TRUE(InsertRaceIndexEntry(path, E(kRace1, "03"), false, false));
+      {
+        const RaceDayFilesHeld work;
+        EXPECT_EQ(ReadRaceIndexFileAlone(path).entries, E(kRace1, "03"));
+        ASSERT_TRUE(InsertRaceIndexEntry(path, E(kRace3, "01"), false, pump) && FlushRaceIndexes());
+        const CheckedRaceIndex read = ReadRaceIndexFileAlone(path);
+        EXPECT_EQ(read.entries, Entries({E(kRace1, "03"), E(kRace3, "01")}));
+        EXPECT_TRUE(read.vouched);
+      }
+      {
+        const RaceDayFilesHeld work;
+        EXPECT_TRUE(ReadRaceIndexFileAlone(path).vouched);
+      }
+      // Cut from outside by one entry: the next piece of work finds it shorter
+      // than the store wrote it.
+      Put(path, E(kRace1, "03"));
+      const RaceDayFilesHeld work;
+      EXPECT_EQ(ReadRaceIndexFileAlone(path).state, CheckedRaceIndex::kDamaged);
+    }
   }
 }
 
