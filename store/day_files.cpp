@@ -85,10 +85,13 @@ struct Answer {
   std::shared_ptr<const DayFileFindings> raceFindings;
 };
 
-// What the checked reader answered in one piece of work (a
-// RaceDayFilesHeld) while the store's memory stands the same
-// (StandingFileMemoryLook): the same question is answered from here. Dropped
-// when the outermost piece of work ends.
+// What the checked reader answered while the store's memory stands the same
+// (StandingFileMemoryLook): the same question is answered from here, in
+// later pieces of work too. The answers that hold a file's bytes go when
+// the outermost piece of work ends, so that the bytes are held by the
+// memory alone, under its cap; the others (a file's check, what it found)
+// stand with the memory's entries of their files, and all go when it no
+// longer stands.
 struct Answers {
   std::uint64_t look = 0;
   std::unordered_map<std::string, Answer> byQuestion;
@@ -99,25 +102,40 @@ Answers& TheAnswers() {
   return answers;
 }
 
-// The answer to question in this piece of work; null when there is none
-// (always outside a piece of work).
-const Answer* AnswerOf(const std::string& question) {
-  const std::uint64_t look = StandingFileMemoryLook();
+// At most this many answers are kept: past it, they are asked afresh.
+constexpr std::size_t kMaxAnswers = std::size_t{1} << 15;
+
+// The answer to question while the memory stands as look says; null when
+// there is none.
+const Answer* AnswerOf(std::uint64_t look, const std::string& question) {
   Answers& answers = TheAnswers();
-  if (look == 0 || answers.look != look) return nullptr;
+  if (answers.look != look) return nullptr;
   const auto it = answers.byQuestion.find(question);
   return it == answers.byQuestion.end() ? nullptr : &it->second;
 }
 
-void KeepAnswer(const std::string& question, const Answer& answer) {
-  const std::uint64_t look = StandingFileMemoryLook();
-  if (look == 0) return;
+void KeepAnswer(std::uint64_t look, std::string question, Answer answer) {
   Answers& answers = TheAnswers();
-  if (answers.look != look) {
+  if (answers.look != look || answers.byQuestion.size() >= kMaxAnswers) {
     answers.byQuestion.clear();
     answers.look = look;
   }
-  answers.byQuestion.insert_or_assign(question, answer);
+  answers.byQuestion.insert_or_assign(std::move(question), std::move(answer));
+}
+
+bool HoldsBytes(const RaceDayFiles& day) { return day.ra.bytes || day.se.bytes || day.hr.bytes; }
+
+// The key of a question: the day's date, folder and racecourse, and one
+// letter for the kinds and the manner asked (short enough to need no
+// memory of its own).
+std::string QuestionOf(const std::string& date, const std::string& folder, std::string_view jyoCD, unsigned kinds,
+                       bool withBytes, Partners partners, bool withFindings) {
+  std::string question;
+  question.reserve(date.size() + folder.size() + jyoCD.size() + 1);
+  question.append(date).append(folder).append(jyoCD);
+  question.push_back(static_cast<char>(0x40 | (kinds & 7) | (withBytes ? 8 : 0) |
+                                       (partners == Partners::kAlone ? 16 : 0) | (withFindings ? 32 : 0)));
+  return question;
 }
 
 // The files of kinds of the day, each checked on its own and, unless alone,
@@ -127,15 +145,14 @@ void KeepAnswer(const std::string& question, const Answer& answer) {
 RaceDayFiles DayFiles(const std::string& date, std::string_view jyoCD, unsigned kinds, bool withBytes,
                       Partners partners, std::shared_ptr<const DayFileFindings>* raceFindings = nullptr) {
   const std::string folder = IsCentralJyo(jyoCD) ? "01" : std::string(jyoCD);
-  // The same question asked again in one piece of work is answered as it
-  // was.
-  // Outside one, no question is kept (a walk over days asks many).
-  const bool inWork = StandingFileMemoryLook() != 0;
+  // The same question asked again while the memory stands is answered as it
+  // was. Outside a piece of work, no question is kept (a walk over days
+  // asks many).
+  const std::uint64_t look = StandingFileMemoryLook();
   std::string question;
-  if (inWork) {
-    question = date + folder + std::string(jyoCD) + static_cast<char>('0' + kinds) + (withBytes ? "b" : "") +
-               (partners == Partners::kAlone ? "a" : "") + (raceFindings ? "f" : "");
-    if (const Answer* answered = AnswerOf(question)) {
+  if (look != 0) {
+    question = QuestionOf(date, folder, jyoCD, kinds, withBytes, partners, raceFindings != nullptr);
+    if (const Answer* answered = AnswerOf(look, question)) {
       if (raceFindings) *raceFindings = answered->raceFindings;
       return answered->day;
     }
@@ -205,7 +222,7 @@ RaceDayFiles DayFiles(const std::string& date, std::string_view jyoCD, unsigned 
   day.hr = told(kPayoutFile, toldHr);
   std::shared_ptr<const DayFileFindings> found = raceFindings && Sound(ra) ? ra.findings : nullptr;
   if (raceFindings) *raceFindings = found;
-  if (inWork) KeepAnswer(question, Answer{day, std::move(found)});
+  if (look != 0) KeepAnswer(look, std::move(question), Answer{day, std::move(found)});
   return day;
 }
 
@@ -338,7 +355,7 @@ RaceDayFilesHeld::RaceDayFilesHeld() { EnterFileMemoryScope(); }
 
 RaceDayFilesHeld::~RaceDayFilesHeld() {
   if (LeaveFileMemoryScope()) {
-    TheAnswers() = Answers{};
+    std::erase_if(TheAnswers().byQuestion, [](const auto& answer) { return HoldsBytes(answer.second.day); });
     // The stamps the piece of work found its files with, for later runs.
     FlushSeenStamps();
   }
