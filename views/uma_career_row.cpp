@@ -145,8 +145,6 @@ bool LoadSenrekiRow(int pane, int row, const std::string& raceKey, std::int64_t 
   // A race that a damaged file of its day touches shows nothing as right:
   // the card's files refuse it, and note what they met in faults.
   const std::string ra = CachedRARecord(raceKey, faults);
-  const std::string hr = CachedHRRecord(raceKey, faults);
-  if (CachedRaceDamaged(raceKey)) return false;
   if (ra.empty()) return false;
   UmaWork.DataKubun = FieldText(ra, Head::DataKubun);
   if (UmaWork.DataKubun == "9" || UmaWork.DataKubun == "0") return false;
@@ -156,6 +154,14 @@ bool LoadSenrekiRow(int pane, int row, const std::string& raceKey, std::int64_t 
 
   const std::string se = CachedSERecord(raceKey, p.UmaPaneKettou, faults);
   if (se.empty()) return false;
+  // Only a placed run shows a payout: the day's payout file is read (and
+  // its damage refuses the row) for those alone.
+  const std::int32_t placed = ValInt(FieldText(se, SE::KakuteiJyuni));
+  std::string hr;
+  if (placed >= 1 && placed <= 3) {
+    hr = CachedHRRecord(raceKey, faults);
+    if (CachedRaceDamaged(raceKey)) return false;
+  }
   r.SenrekiUmaban = FieldText(se, SE::Umaban);
   if (r.SenrekiUmaban == "00" && UmaWork.DataKubun != "B" && r.SenrekiHiduke <= TodayStr) return false;
   r.SenrekiFutanKishu = FutanText(FieldText(se, SE::Futan)) +

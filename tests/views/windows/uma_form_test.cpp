@@ -316,6 +316,39 @@ TEST_F(UmaFormTest, ARunOfADamagedDayIsNamedOnceAndShowsNoRow) {
   }
 }
 
+// A run outside the first three shows no payout, so its day's payout file
+// is not read for it: a damaged one is named only by a placed run's row,
+// and the unplaced run's row stays.
+TEST_F(UmaFormTest, ADamagedPayoutFileRefusesOnlyThePlacedRunsOfItsDay) {
+  const UmaPaneData a = Horse(1, 4);
+  struct Case {
+    const char* day;  // the horse's 3rd place (20230115) or 4th (20230122)
+    bool named;
+  };
+  for (const Case c : {Case{"20230115", true}, Case{"20230122", false}}) {
+    SCOPED_TRACE(c.day);
+    ClearDayFileCache();
+    const std::string hr = DayFilePath(JraDataDir, "HR", c.day, "05");
+    const std::string kept = *sys::ReadWholeFile(hr);
+    ASSERT_TRUE(sys::WriteWholeFile(hr, ""));
+    std::vector<std::string> shown;
+    ut::ModalScript script;
+    if (c.named) {
+      script.Then("TMessageForm", [&](ui::TForm& box) {
+        for (const auto& line : static_cast<ui::TMessageForm&>(box).Lines) shown.push_back(line->Caption);
+        box.ModalResult = ui::mrOk;
+      });
+    }
+    UmaHistPos = 0;
+    ShowUmaForm(a, a, 1600, "芝", "00000000", "", 1);
+    EXPECT_EQ(script.Pending(), 0u);
+    const std::vector<std::string> box = {"ファイルが壊れています：", ShownPath(hr), "レコードが1件もありません"};
+    EXPECT_EQ(shown, c.named ? box : std::vector<std::string>());
+    EXPECT_EQ(UmaPanes[1].UmaPaneSenrekiCount, c.named ? 3 : 4);
+    ASSERT_TRUE(sys::WriteWholeFile(hr, kept));
+  }
+}
+
 // A race index cut by a few bytes once lost its newest run without a word,
 // and the window showed the run before it in its place; one cut after a
 // whole entry, or emptied, was read as the whole career and the runs it
