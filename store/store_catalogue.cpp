@@ -23,7 +23,8 @@ enum Statement {
 };
 
 constexpr const char* kStatementTexts[kStatements] = {
-    "SELECT writing, length, crc FROM files WHERE path = ?1",
+    "SELECT f.writing, f.length, f.crc, s.device, s.inode, s.length, s.modified, s.changed"
+    " FROM files f LEFT JOIN stamps s ON s.path = f.path WHERE f.path = ?1",
     "INSERT INTO files (path, writing, length, crc, marked) VALUES (?1, 1, 0, 0, ?2) "
     "ON CONFLICT (path) DO UPDATE SET writing = 1, marked = ?2 WHERE writing = 0",
     "INSERT INTO files (path, writing, length, crc, marked) VALUES (?1, 0, ?2, ?3, 0) "
@@ -248,6 +249,18 @@ std::string KeyIn(const std::string& nativeDir, const std::string& path) {
   return native.substr(nativeDir.size());
 }
 
+// The stamp in the row's columns from first on: device, inode, length,
+// modified, changed.
+sys::FileStamp StampAt(sqlite3_stmt* row, int first) {
+  sys::FileStamp stamp;
+  stamp.device = static_cast<std::uint64_t>(sqlite3_column_int64(row, first));
+  stamp.inode = static_cast<std::uint64_t>(sqlite3_column_int64(row, first + 1));
+  stamp.size = static_cast<std::uint64_t>(sqlite3_column_int64(row, first + 2));
+  stamp.modifiedNs = sqlite3_column_int64(row, first + 3);
+  stamp.changedNs = sqlite3_column_int64(row, first + 4);
+  return stamp;
+}
+
 }  // namespace
 
 std::uint32_t Crc32(std::string_view bytes, std::uint32_t crc) {
@@ -272,7 +285,8 @@ std::optional<CatalogueEntry> CataloguedFile(const std::string& path) {
   if (sqlite3_step(lookup) == SQLITE_ROW) {
     entry = CatalogueEntry{sqlite3_column_int(lookup, 0) != 0,
                            static_cast<std::uint64_t>(sqlite3_column_int64(lookup, 1)),
-                           static_cast<std::uint32_t>(sqlite3_column_int64(lookup, 2))};
+                           static_cast<std::uint32_t>(sqlite3_column_int64(lookup, 2)), std::nullopt};
+    if (sqlite3_column_type(lookup, 3) != SQLITE_NULL) entry->seen = StampAt(lookup, 3);
   }
   sqlite3_reset(lookup);
   return entry;
@@ -286,14 +300,7 @@ std::optional<sys::FileStamp> SeenStampOf(const std::string& path) {
   sqlite3_stmt* lookup = Statement(*c, kSeen);
   BindText(lookup, 1, key);
   std::optional<sys::FileStamp> seen;
-  if (sqlite3_step(lookup) == SQLITE_ROW) {
-    seen.emplace();
-    seen->device = static_cast<std::uint64_t>(sqlite3_column_int64(lookup, 0));
-    seen->inode = static_cast<std::uint64_t>(sqlite3_column_int64(lookup, 1));
-    seen->size = static_cast<std::uint64_t>(sqlite3_column_int64(lookup, 2));
-    seen->modifiedNs = sqlite3_column_int64(lookup, 3);
-    seen->changedNs = sqlite3_column_int64(lookup, 4);
-  }
+  if (sqlite3_step(lookup) == SQLITE_ROW) seen = StampAt(lookup, 0);
   sqlite3_reset(lookup);
   return seen;
 }

@@ -53,6 +53,9 @@ struct CatalogueEntry {
   bool writing = false;      // marked, and not settled since
   std::uint64_t length = 0;  // settled: the file's length
   std::uint32_t crc = 0;     // settled: Crc32 of its bytes
+  // The stamp a reader last found the settled bytes with (SeenStampOf),
+  // taken in the same look.
+  std::optional<sys::FileStamp> seen;
 };
 
 // A file settled: its path, length and checksum.

@@ -50,14 +50,14 @@ StoreFileRead ReadStoreFileInto(const std::string& path, std::string& buffer, co
   // A file the caller's memory holds as vouched for with the stamp it has
   // now: neither its entry nor its checksum is looked at again.
   const bool memoed = opened && vouchedAt && *vouchedAt == opened->stamp;
-  std::optional<CatalogueEntry> entry = memoed ? CatalogueEntry{false, opened->size, 0} : CataloguedFile(path);
+  std::optional<CatalogueEntry> entry = memoed ? CatalogueEntry{false, opened->size, 0, std::nullopt} : CataloguedFile(path);
   const bool known = entry && !entry->writing;
   // A file large enough for its checksum to cost more than a look in the
   // catalogue: the same stamp as a reader found its settled bytes with, in
   // this run or an earlier one, vouches for it.
   const bool large = opened && opened->size >= kStampSeenFrom;
   const bool seen = !memoed && known && large && opened->size == entry->length &&
-                    SeenStampOf(path) == std::optional<sys::FileStamp>(opened->stamp);
+                    entry->seen == std::optional<sys::FileStamp>(opened->stamp);
   const bool unchanged = memoed || seen;
   if (!opened) {
     const int error = opened.Error();

@@ -351,7 +351,7 @@ bool StoreFile::TakeSettled(std::optional<WrittenFile>& settled) {
     } else if (damage) {
       // Unknown, and no sound file of its kind: left marked.
       changed_ = false;
-      entry_ = CatalogueEntry{true, 0, 0};
+      entry_ = CatalogueEntry{true, 0, 0, std::nullopt};
       return true;
     } else {
       settled = WrittenFile{path_, length, crc};
@@ -365,7 +365,7 @@ void StoreFile::Settled() {
   if (!pending_) return;
   changed_ = false;
   replaced_ = false;
-  entry_ = CatalogueEntry{false, pending_->length, pending_->crc};
+  entry_ = CatalogueEntry{false, pending_->length, pending_->crc, std::nullopt};
   if (pendingChanged_) {
     prior_ = Prior::kChanged;
   } else {
