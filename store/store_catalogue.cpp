@@ -19,7 +19,7 @@ namespace {
 // Statements a connection keeps prepared.
 enum Statement {
   kLookup, kMark, kSettle, kForget, kForgetBelow, kWriting, kMadeGet, kMadeSet,
-  kUnstamp, kUnstampBelow, kStamp, kSeen, kStatements
+  kUnstamp, kUnstampBelow, kStamp, kStatements
 };
 
 constexpr const char* kStatementTexts[kStatements] = {
@@ -39,7 +39,6 @@ constexpr const char* kStatementTexts[kStatements] = {
     "INSERT OR REPLACE INTO stamps (path, device, inode, length, modified, changed)"
     " SELECT ?1, ?2, ?3, ?4, ?5, ?6 WHERE EXISTS"
     " (SELECT 1 FROM files WHERE path = ?1 AND writing = 0 AND length = ?4 AND crc = ?7)",
-    "SELECT device, inode, length, modified, changed FROM stamps WHERE path = ?1",
 };
 
 constexpr const char* kSchema =
@@ -290,19 +289,6 @@ std::optional<CatalogueEntry> CataloguedFile(const std::string& path) {
   }
   sqlite3_reset(lookup);
   return entry;
-}
-
-std::optional<sys::FileStamp> SeenStampOf(const std::string& path) {
-  Connection* c = Use(false);
-  if (!c) return std::nullopt;
-  const std::string key = KeyIn(c->nativeDir, path);
-  if (key.empty()) return std::nullopt;
-  sqlite3_stmt* lookup = Statement(*c, kSeen);
-  BindText(lookup, 1, key);
-  std::optional<sys::FileStamp> seen;
-  if (sqlite3_step(lookup) == SQLITE_ROW) seen = StampAt(lookup, 0);
-  sqlite3_reset(lookup);
-  return seen;
 }
 
 bool MarkWriting(const std::vector<std::string>& paths) {

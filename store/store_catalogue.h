@@ -53,8 +53,8 @@ struct CatalogueEntry {
   bool writing = false;      // marked, and not settled since
   std::uint64_t length = 0;  // settled: the file's length
   std::uint32_t crc = 0;     // settled: Crc32 of its bytes
-  // The stamp a reader last found the settled bytes with (SeenStampOf),
-  // taken in the same look.
+  // The stamp a reader last found the settled bytes with; none when none is
+  // recorded (the file changed since, or was never found so).
   std::optional<sys::FileStamp> seen;
 };
 
@@ -89,10 +89,6 @@ struct SeenStamp {
   std::uint64_t length = 0;
   std::uint32_t crc = 0;
 };
-
-// The stamp a reader last found the settled bytes of path with; none when
-// none is recorded (the file changed since, or was never found so).
-std::optional<sys::FileStamp> SeenStampOf(const std::string& path);
 
 // Records the stamps of files found as their entries hold them, in one
 // transaction; an entry that changed meanwhile (marked, settled anew,

@@ -50,7 +50,8 @@ StoreFileRead ReadStoreFileInto(const std::string& path, std::string& buffer, co
   // A file the caller's memory holds as vouched for with the stamp it has
   // now: neither its entry nor its checksum is looked at again.
   const bool memoed = opened && vouchedAt && *vouchedAt == opened->stamp;
-  std::optional<CatalogueEntry> entry = memoed ? CatalogueEntry{false, opened->size, 0, std::nullopt} : CataloguedFile(path);
+  std::optional<CatalogueEntry> entry =
+      memoed ? CatalogueEntry{false, opened->size, 0, std::nullopt} : CataloguedFile(path);
   const bool known = entry && !entry->writing;
   // A file large enough for its checksum to cost more than a look in the
   // catalogue: the same stamp as a reader found its settled bytes with, in

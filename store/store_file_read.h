@@ -36,7 +36,7 @@ struct StoreFileRead {
 };
 
 // The length from which a file's stamp is kept in the catalogue with its
-// entry (store_catalogue.h SeenStampOf), for the reads of later runs: a
+// entry (store_catalogue.h CatalogueEntry::seen), for the reads of later runs: a
 // shorter file is summed sooner than its stamp is looked up.
 inline constexpr std::uint64_t kStampSeenFrom = 64 * 1024;
 

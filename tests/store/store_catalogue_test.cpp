@@ -311,12 +311,17 @@ TEST_F(StoreCatalogueTest, AStampSeenWithSoundBytesVouchesOnlyUntilTheFileOrItsE
   const std::string whole = sys::ReadWholeFile(path).value_or("");
   ASSERT_GE(whole.size(), kStampSeenFrom);
   const CatalogueEntry settled = *CataloguedFile(path);
+  // The stamp the reader finds with the file's entry.
+  const auto seenStamp = [&] {
+    const std::optional<CatalogueEntry> entry = CataloguedFile(path);
+    return entry ? entry->seen : std::nullopt;
+  };
   const auto seeIt = [&] { ASSERT_TRUE(NoteSeenStamps({{path, *sys::StampOf(path), settled.length, settled.crc}})); };
   // Taken only for the entry as it stands.
   ASSERT_TRUE(NoteSeenStamps({{path, *sys::StampOf(path), settled.length, settled.crc + 1}}));
-  EXPECT_FALSE(SeenStampOf(path));
+  EXPECT_FALSE(seenStamp());
   seeIt();
-  EXPECT_EQ(SeenStampOf(path), sys::StampOf(path));
+  EXPECT_EQ(seenStamp(), sys::StampOf(path));
   EXPECT_TRUE(ReadStoreFile(path).vouched);
 
   // A later run, the file changed from outside: its stamp moved, it is summed.
@@ -342,9 +347,9 @@ TEST_F(StoreCatalogueTest, AStampSeenWithSoundBytesVouchesOnlyUntilTheFileOrItsE
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(Settle({{path, settled.length, settled.crc}}));
     seeIt();
-    ASSERT_TRUE(SeenStampOf(path));
+    ASSERT_TRUE(seenStamp());
     ASSERT_TRUE(c.change());
-    EXPECT_FALSE(SeenStampOf(path));
+    EXPECT_FALSE(seenStamp());
   }
 }
 
