@@ -375,7 +375,7 @@ FileEntry& Look(Memory& m, const std::string& path) {
   // file system the kernel does not see every change of) is looked at
   // again at every look.
   entry.watched = m.settings.trustWatch && !path.empty() && WatchedFile(m, path) &&
-                  sys::FolderWatch::TellsEveryChangeOf(path);
+                  m.watch->TellsEveryChangeOf(path);
   if (!entry.watched) m.loose = true;
   const std::optional<sys::FileStamp> stamp = path.empty() ? std::nullopt : sys::StampOf(path);
   if (entry.known && stamp == entry.stamp && (!stamp || sys::Settled(*stamp))) return entry;
@@ -395,7 +395,8 @@ const std::string* Read(Memory& m, FileEntry& entry, const std::string& path, bo
   // Bytes dropped and read again: vouched for as they were while the stamp
   // the memory keeps them by stays.
   const sys::FileStamp* vouchedAt = entry.known && entry.vouched && entry.stamp ? &*entry.stamp : nullptr;
-  StoreFileRead read = keep ? ReadStoreFile(path, vouchedAt) : ReadStoreFileInto(path, m.scratch, vouchedAt);
+  StoreFileRead read =
+      keep ? ReadStoreFile(path, vouchedAt, m.looks) : ReadStoreFileInto(path, m.scratch, vouchedAt, m.looks);
   if (entry.known && read.state != StoreFileRead::State::kRead) {
     // Gone meanwhile: read afresh.
     Forget(m, path, entry);

@@ -6,6 +6,7 @@
 #include <libdeflate.h>
 
 #include <cerrno>
+#include <unordered_map>
 
 #include "core/folders.h"
 #include "store/store_error.h"
@@ -19,7 +20,7 @@ namespace {
 // Statements a connection keeps prepared.
 enum Statement {
   kLookup, kMark, kSettle, kForget, kForgetBelow, kWriting, kMadeGet, kMadeSet,
-  kUnstamp, kUnstampBelow, kStamp, kStatements
+  kUnstamp, kUnstampBelow, kStamp, kFolder, kDataVersion, kStatements
 };
 
 constexpr const char* kStatementTexts[kStatements] = {
@@ -39,6 +40,9 @@ constexpr const char* kStatementTexts[kStatements] = {
     "INSERT OR REPLACE INTO stamps (path, device, inode, length, modified, changed)"
     " SELECT ?1, ?2, ?3, ?4, ?5, ?6 WHERE EXISTS"
     " (SELECT 1 FROM files WHERE path = ?1 AND writing = 0 AND length = ?4 AND crc = ?7)",
+    "SELECT f.path, f.writing, f.length, f.crc, s.device, s.inode, s.length, s.modified, s.changed"
+    " FROM files f LEFT JOIN stamps s ON s.path = f.path WHERE f.path >= ?1 AND f.path < ?2 LIMIT ?3",
+    "PRAGMA data_version",
 };
 
 constexpr const char* kSchema =
@@ -49,6 +53,20 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;"
     "CREATE TABLE IF NOT EXISTS stamps (path TEXT PRIMARY KEY, device INTEGER NOT NULL, inode INTEGER NOT NULL,"
     " length INTEGER NOT NULL, modified INTEGER NOT NULL, changed INTEGER NOT NULL) WITHOUT ROWID;";
+
+// The entries of one folder's files, taken in one query for a reader's look.
+struct FolderAnswers {
+  // The folder held more files than are taken at once: its files are asked
+  // one by one.
+  bool many = false;
+  std::unordered_map<std::string, CatalogueEntry> byName;
+};
+
+// A folder's files taken at once up to this many; the answers held, for all
+// folders, up to kAnswersHeld entries (then they are dropped and taken
+// afresh). A year's day files of one kind are some 120.
+constexpr int kFolderAnswers = 512;
+constexpr std::size_t kAnswersHeld = 16384;
 
 struct Connection {
   sqlite3* db = nullptr;
@@ -62,6 +80,14 @@ struct Connection {
   ino_t inode = 0;
   std::int64_t marks = 0;  // the order of marks in this run
   std::vector<SeenStamp> seen;  // stamps queued for NoteSeenStamps
+  // The answers of the reader's look (CataloguedFileInLook), by folder key:
+  // they stand while the look does, and on at the next look while no other
+  // connection changed the catalogue (dataVersion); this connection's own
+  // changes drop the answers of the folders they touch.
+  std::unordered_map<std::string, FolderAnswers> answers;
+  std::size_t answersHeld = 0;
+  std::uint64_t answersLook = 0;
+  std::int64_t dataVersion = -1;
 };
 
 constexpr std::size_t kSeenStampsQueued = 128;
@@ -260,6 +286,89 @@ sys::FileStamp StampAt(sqlite3_stmt* row, int first) {
   return stamp;
 }
 
+// The entry in the row's columns from first on: writing, length, crc, then
+// the seen stamp (null when none).
+CatalogueEntry EntryAt(sqlite3_stmt* row, int first) {
+  CatalogueEntry entry{sqlite3_column_int(row, first) != 0,
+                       static_cast<std::uint64_t>(sqlite3_column_int64(row, first + 1)),
+                       static_cast<std::uint32_t>(sqlite3_column_int64(row, first + 2)), std::nullopt};
+  if (sqlite3_column_type(row, first + 3) != SQLITE_NULL) entry.seen = StampAt(row, first + 3);
+  return entry;
+}
+
+// The folder part of a key ("" for a file in the store's own folder).
+std::string_view FolderOfKey(std::string_view key) {
+  const std::size_t slash = key.rfind('/');
+  return slash == std::string_view::npos ? std::string_view() : key.substr(0, slash);
+}
+
+void DropAnswers(Connection& c) {
+  c.answers.clear();
+  c.answersHeld = 0;
+}
+
+// This connection changes key's entry: the answers of its folder go.
+void DropAnswersOf(Connection& c, const std::string& key) {
+  const auto it = c.answers.find(std::string(FolderOfKey(key)));
+  if (it == c.answers.end()) return;
+  c.answersHeld -= it->second.byName.size();
+  c.answers.erase(it);
+}
+
+// The answers of folder (a key's folder part, not empty), taken in one query when not
+// held; null when the query failed.
+const FolderAnswers* AnswersOf(Connection& c, const std::string& folder) {
+  if (const auto it = c.answers.find(folder); it != c.answers.end()) return &it->second;
+  // Every key below the folder sorts from "folder/" up to "folder0" ('/' + 1).
+  const std::string from = folder + "/";
+  const std::string stop = folder + "0";
+  sqlite3_stmt* query = Statement(c, kFolder);
+  BindText(query, 1, from);
+  BindText(query, 2, stop);
+  sqlite3_bind_int(query, 3, kFolderAnswers + 1);
+  FolderAnswers answers;
+  int rows = 0;
+  int rc;
+  while ((rc = sqlite3_step(query)) == SQLITE_ROW) {
+    if (++rows > kFolderAnswers) {
+      answers.many = true;
+      answers.byName.clear();
+      break;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
+    const std::string_view key(text, static_cast<std::size_t>(sqlite3_column_bytes(query, 0)));
+    // A file of a folder below is not the folder's.
+    if (key.find('/', from.size()) != std::string_view::npos) continue;
+    answers.byName.emplace(std::string(key.substr(from.size())), EntryAt(query, 1));
+  }
+  sqlite3_reset(query);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return nullptr;
+  if (c.answersHeld + answers.byName.size() > kAnswersHeld) DropAnswers(c);
+  c.answersHeld += answers.byName.size();
+  return &c.answers.emplace(folder, std::move(answers)).first->second;
+}
+
+// The entry of key asked of the catalogue itself.
+std::optional<CatalogueEntry> LookUp(Connection& c, const std::string& key) {
+  sqlite3_stmt* lookup = Statement(c, kLookup);
+  BindText(lookup, 1, key);
+  std::optional<CatalogueEntry> entry;
+  if (sqlite3_step(lookup) == SQLITE_ROW) entry = EntryAt(lookup, 0);
+  sqlite3_reset(lookup);
+  return entry;
+}
+
+// At a new look the answers held stand on while no other connection changed
+// the catalogue since they were taken.
+void BeginLook(Connection& c, std::uint64_t look) {
+  c.answersLook = look;
+  sqlite3_stmt* version = Statement(c, kDataVersion);
+  const std::int64_t now = sqlite3_step(version) == SQLITE_ROW ? sqlite3_column_int64(version, 0) : -1;
+  sqlite3_reset(version);
+  if (now < 0 || now != c.dataVersion) DropAnswers(c);
+  c.dataVersion = now;
+}
+
 }  // namespace
 
 std::uint32_t Crc32(std::string_view bytes, std::uint32_t crc) {
@@ -278,17 +387,26 @@ std::optional<CatalogueEntry> CataloguedFile(const std::string& path) {
   if (!c) return std::nullopt;
   const std::string key = KeyIn(c->nativeDir, path);
   if (key.empty()) return std::nullopt;
-  sqlite3_stmt* lookup = Statement(*c, kLookup);
-  BindText(lookup, 1, key);
-  std::optional<CatalogueEntry> entry;
-  if (sqlite3_step(lookup) == SQLITE_ROW) {
-    entry = CatalogueEntry{sqlite3_column_int(lookup, 0) != 0,
-                           static_cast<std::uint64_t>(sqlite3_column_int64(lookup, 1)),
-                           static_cast<std::uint32_t>(sqlite3_column_int64(lookup, 2)), std::nullopt};
-    if (sqlite3_column_type(lookup, 3) != SQLITE_NULL) entry->seen = StampAt(lookup, 3);
-  }
-  sqlite3_reset(lookup);
-  return entry;
+  return LookUp(*c, key);
+}
+
+std::optional<CatalogueEntry> CataloguedFileInLook(const std::string& path, std::uint64_t look) {
+  if (look == 0) return CataloguedFile(path);
+  Connection& held = connection;
+  // Within the look the connection is taken as it was found at its start.
+  const bool standing = held.db && held.answersLook == look && held.owner == getpid() && held.storeDir == JraDataDir;
+  Connection* c = standing ? &held : Use(false);
+  if (!c) return std::nullopt;
+  if (!standing) BeginLook(*c, look);
+  const std::string key = KeyIn(c->nativeDir, path);
+  if (key.empty()) return std::nullopt;
+  const std::string_view folder = FolderOfKey(key);
+  // The store's own folder holds few files of its own below many folders.
+  const FolderAnswers* answers = folder.empty() ? nullptr : AnswersOf(*c, std::string(folder));
+  if (!answers || answers->many) return LookUp(*c, key);
+  const auto it = answers->byName.find(key.substr(folder.size() + 1));
+  if (it == answers->byName.end()) return std::nullopt;
+  return it->second;
 }
 
 bool MarkWriting(const std::vector<std::string>& paths) {
@@ -303,6 +421,7 @@ bool MarkWriting(const std::vector<std::string>& paths) {
   Transaction transaction(*c);
   if (!transaction.Begun()) return Fail(c->storeDir, c->db, FileOperation::kWrite);
   for (const std::string& key : keys) {
+    DropAnswersOf(*c, key);
     sqlite3_stmt* mark = Statement(*c, kMark);
     BindText(mark, 1, key);
     sqlite3_bind_int64(mark, 2, ++c->marks);
@@ -322,6 +441,7 @@ bool Settle(const std::vector<WrittenFile>& files) {
   for (const WrittenFile& file : files) {
     const std::string key = KeyIn(c->nativeDir, file.path);
     if (key.empty()) continue;
+    DropAnswersOf(*c, key);
     sqlite3_stmt* settle = Statement(*c, kSettle);
     BindText(settle, 1, key);
     sqlite3_bind_int64(settle, 2, static_cast<sqlite3_int64>(file.length));
@@ -336,6 +456,7 @@ bool ForgetCatalogued(const std::string& path) {
   if (!c) return true;
   const std::string key = KeyIn(c->nativeDir, path);
   if (key.empty()) return true;
+  DropAnswersOf(*c, key);
   sqlite3_stmt* forget = Statement(*c, kForget);
   BindText(forget, 1, key);
   return (Run(forget) && Unstamp(*c, key)) || Fail(c->storeDir, c->db, FileOperation::kWrite);
@@ -344,6 +465,7 @@ bool ForgetCatalogued(const std::string& path) {
 bool ForgetCataloguedBelow(const std::string& folder) {
   Connection* c = Use(false);
   if (!c) return true;
+  DropAnswers(*c);
   std::string key = KeyIn(c->nativeDir, folder);
   if (key.empty()) {
     // The store's own folder: everything.
@@ -406,7 +528,18 @@ bool NoteSeen(Connection& c, const std::vector<SeenStamp>& seen) {
     sqlite3_bind_int64(stamp, 7, file.crc);
     if (!Run(stamp)) return false;
   }
-  return transaction.Commit();
+  if (!transaction.Commit()) return false;
+  // The answers held take the stamps the catalogue took.
+  for (const SeenStamp& file : seen) {
+    const std::string key = KeyIn(c.nativeDir, file.path);
+    const auto folder = c.answers.find(std::string(FolderOfKey(key)));
+    if (key.empty() || folder == c.answers.end()) continue;
+    const auto it = folder->second.byName.find(key.substr(key.rfind('/') + 1));
+    if (it != folder->second.byName.end() && !it->second.writing && it->second.length == file.length &&
+        it->second.crc == file.crc)
+      it->second.seen = file.stamp;
+  }
+  return true;
 }
 
 }  // namespace

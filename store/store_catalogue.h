@@ -56,6 +56,7 @@ struct CatalogueEntry {
   // The stamp a reader last found the settled bytes with; none when none is
   // recorded (the file changed since, or was never found so).
   std::optional<sys::FileStamp> seen;
+  bool operator==(const CatalogueEntry&) const = default;
 };
 
 // A file settled: its path, length and checksum.
@@ -72,6 +73,17 @@ std::string CatalogueKey(const std::string& path);
 // The entry of path; none when the catalogue does not know the file (or the
 // store has no catalogue yet). Reading never creates the catalogue.
 std::optional<CatalogueEntry> CataloguedFile(const std::string& path);
+
+// The same for a reader that looks at the store's files once a look (a
+// number that moves whenever what was looked at is to be looked at again,
+// as the file memory's does): the entries of a file's folder are taken in
+// one query and answer for the rest of the look, and on at later looks
+// while no other process changed the catalogue (this process's own changes
+// drop the answers they touch). Another process may change a file and its
+// entry within a look: an answer the file disagrees with is asked again of
+// CataloguedFile before the file is called damaged. look 0 asks the
+// catalogue itself.
+std::optional<CatalogueEntry> CataloguedFileInLook(const std::string& path, std::uint64_t look);
 
 // Marks paths as being written (a path outside the store is passed over);
 // the catalogue is made when missing. False on a failure (LastStoreError).

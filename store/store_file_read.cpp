@@ -42,16 +42,15 @@ std::string DamageInPlaceOf(int error) {
   return {};
 }
 
-StoreFileRead ReadStoreFileInto(const std::string& path, std::string& buffer, const sys::FileStamp* vouchedAt) {
+namespace {
+
+// One read of the file opened at path, held against entry (what the
+// catalogue holds of it; memoed: the caller's memory vouches for the file
+// as opened, entry its length alone). The file is closed when it returns.
+StoreFileRead ReadAgainst(const std::string& path, const sys::IoResult<sys::FileToRead>& opened, bool memoed,
+                          const std::optional<CatalogueEntry>& entry, std::string& buffer) {
   StoreFileRead read;
   buffer.clear();
-  if (path.empty()) return read;
-  const sys::IoResult<sys::FileToRead> opened = sys::OpenToRead(path);
-  // A file the caller's memory holds as vouched for with the stamp it has
-  // now: neither its entry nor its checksum is looked at again.
-  const bool memoed = opened && vouchedAt && *vouchedAt == opened->stamp;
-  std::optional<CatalogueEntry> entry =
-      memoed ? CatalogueEntry{false, opened->size, 0, std::nullopt} : CataloguedFile(path);
   const bool known = entry && !entry->writing;
   // A file large enough for its checksum to cost more than a look in the
   // catalogue: the same stamp as a reader found its settled bytes with, in
@@ -111,9 +110,31 @@ StoreFileRead ReadStoreFileInto(const std::string& path, std::string& buffer, co
   return read;
 }
 
-StoreFileRead ReadStoreFile(const std::string& path, const sys::FileStamp* vouchedAt) {
+}  // namespace
+
+StoreFileRead ReadStoreFileInto(const std::string& path, std::string& buffer, const sys::FileStamp* vouchedAt,
+                                std::uint64_t look) {
+  buffer.clear();
+  if (path.empty()) return StoreFileRead{};
+  sys::IoResult<sys::FileToRead> opened = sys::OpenToRead(path);
+  // A file the caller's memory holds as vouched for with the stamp it has
+  // now: neither its entry nor its checksum is looked at again.
+  if (opened && vouchedAt && *vouchedAt == opened->stamp)
+    return ReadAgainst(path, opened, true, CatalogueEntry{false, opened->size, 0, std::nullopt}, buffer);
+  const std::optional<CatalogueEntry> entry = CataloguedFileInLook(path, look);
+  StoreFileRead read = ReadAgainst(path, opened, false, entry, buffer);
+  if (look == 0 || read.state != StoreFileRead::State::kDamaged) return read;
+  // The answer held for the look may be older than the file (written
+  // meanwhile by another process): the catalogue itself is asked.
+  const std::optional<CatalogueEntry> now = CataloguedFile(path);
+  if (now == entry) return read;
+  opened = sys::OpenToRead(path);
+  return ReadAgainst(path, opened, false, now, buffer);
+}
+
+StoreFileRead ReadStoreFile(const std::string& path, const sys::FileStamp* vouchedAt, std::uint64_t look) {
   std::string bytes;
-  StoreFileRead read = ReadStoreFileInto(path, bytes, vouchedAt);
+  StoreFileRead read = ReadStoreFileInto(path, bytes, vouchedAt, look);
   if (read.state == StoreFileRead::State::kRead) read.bytes = std::move(bytes);
   return read;
 }

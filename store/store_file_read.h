@@ -44,11 +44,14 @@ inline constexpr std::uint64_t kStampSeenFrom = 64 * 1024;
 // the stamp with which the caller's memory (file_memory.h) holds the file
 // as vouched for; a file opened with that stamp is taken without its entry
 // or checksum.
-StoreFileRead ReadStoreFile(const std::string& path, const sys::FileStamp* vouchedAt = nullptr);
+// look: the caller's look (file_memory.h), within which the catalogue's
+// answers stand (CataloguedFileInLook); 0 asks the catalogue itself.
+StoreFileRead ReadStoreFile(const std::string& path, const sys::FileStamp* vouchedAt = nullptr,
+                            std::uint64_t look = 0);
 // The same, its bytes read into buffer (whose room is used again) rather
 // than into the answer.
 StoreFileRead ReadStoreFileInto(const std::string& path, std::string& buffer,
-                                const sys::FileStamp* vouchedAt = nullptr);
+                                const sys::FileStamp* vouchedAt = nullptr, std::uint64_t look = 0);
 
 // What a read that failed with error (an errno) found in the file's place,
 // as damage: the words for a folder, a file that is not a regular one or a

@@ -61,7 +61,10 @@ bool FolderWatch::TellsEveryChangeOf(const std::string& path) {
   const std::string native = ToNativePath(path);
   struct stat st;
   if (lstat(native.c_str(), &st) != 0) return errno == ENOENT;
-  return S_ISREG(st.st_mode) && st.st_nlink == 1 && OnLocalFileSystem(native);
+  if (!S_ISREG(st.st_mode) || st.st_nlink != 1) return false;
+  const auto [known, added] = localByDevice_.try_emplace(static_cast<std::uint64_t>(st.st_dev), false);
+  if (added) known->second = OnLocalFileSystem(native);
+  return known->second;
 }
 
 FolderWatch::FolderWatch() : owner_(static_cast<int>(getpid())) {}
@@ -75,6 +78,7 @@ void FolderWatch::Close() {
   fd_ = -1;
   byFolder_.clear();
   byWatch_.clear();
+  localByDevice_.clear();
 }
 
 bool FolderWatch::Watch(const std::string& folder) {

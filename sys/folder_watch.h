@@ -12,6 +12,7 @@
 // anything may have changed.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -35,8 +36,9 @@ class FolderWatch {
   // every change of the file: it is missing (its making is told), or it is
   // a regular file, no link, of one name only (a link count of 1), on a
   // local file system. A hard link made later is not told: it is seen at
-  // the file's next look.
-  static bool TellsEveryChangeOf(const std::string& path);
+  // the file's next look. The kind of each file system met is kept, by its
+  // device, while the watch lives.
+  bool TellsEveryChangeOf(const std::string& path);
   // Whether folder is watched (and has been since Watch said so).
   bool Watching(const std::string& folder) const;
 
@@ -62,6 +64,7 @@ class FolderWatch {
   int owner_ = 0;  // the process the watch belongs to
   std::unordered_map<std::string, int> byFolder_;
   std::unordered_map<int, std::vector<std::string>> byWatch_;
+  std::unordered_map<std::uint64_t, bool> localByDevice_;  // TellsEveryChangeOf
 };
 
 }  // namespace sys

@@ -366,5 +366,73 @@ TEST_F(StoreCatalogueTest, AVouchedHorseIndexReadsNoRunnerFile) {
   EXPECT_EQ(sys::FileBytesRead - before, read.entries.size());
 }
 
+// A reader's answers for a look: a folder's entries taken at once answer as
+// the catalogue would, this process's own changes show at once, another
+// process's change shows from the next look on, and a file another process
+// rewrote within the look is asked about afresh rather than called damaged.
+TEST_F(StoreCatalogueTest, AnswersForALookStandOnlyWhileNothingChangedThem) {
+  FileTheDay();
+  std::uint64_t look = 1;
+  const auto asked = [&](const std::string& path) { return CataloguedFileInLook(path, look); };
+  for (const std::string& path : {RaFile(), SeFile()}) EXPECT_EQ(asked(path), CataloguedFile(path)) << path;
+
+  // A folder of more files than are taken at once, and one below it.
+  const std::string crowded = JraDataDir + "/2024/UMSE";
+  std::vector<WrittenFile> many;
+  for (int i = 0; i < 700; ++i) many.push_back({crowded + "/" + std::to_string(1000 + i) + ".dat", 10u + i, 7u});
+  many.push_back({crowded + "/below/1000.dat", 3, 3});
+  ASSERT_TRUE(Settle(many));
+  EXPECT_EQ(asked(crowded + "/1699.dat")->length, 709u);
+  EXPECT_EQ(asked(crowded + "/below/1000.dat")->length, 3u);
+  ASSERT_TRUE(Settle({{RaFile() + ".x", 1, 1}, {SeFile() + ".x", 2, 2}}));
+  EXPECT_EQ(asked(SeFile() + ".x")->length, 2u) << "settled in the look";
+
+  // Changed by this process within the look.
+  const struct {
+    const char* name;
+    std::function<bool()> change;
+    std::function<bool(const std::optional<CatalogueEntry>&)> shows;
+  } own[] = {
+      {"marked", [&] { return MarkWriting(SeFile()); }, [](const auto& e) { return e && e->writing; }},
+      {"settled", [&] { return Settle({{SeFile(), 5, 6}}); }, [](const auto& e) { return e && e->length == 5; }},
+      {"forgotten", [&] { return ForgetCatalogued(SeFile()); }, [](const auto& e) { return !e; }},
+      {"its folder forgotten", [&] { return Settle({{SeFile(), 5, 6}}) && ForgetCataloguedBelow(JraDataDir + "/2024"); },
+       [](const auto& e) { return !e; }},
+  };
+  for (const auto& c : own) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Settle({{SeFile(), 1, 1}}));
+    ASSERT_TRUE(asked(SeFile()));
+    ASSERT_TRUE(c.change());
+    EXPECT_TRUE(c.shows(asked(SeFile())));
+  }
+
+  // Another process files the day anew and forgets a file of its folder.
+  FileTheDay();
+  const std::string other = RaFile() + ".x";
+  ASSERT_TRUE(Settle({{other, 1, 1}}));
+  ASSERT_TRUE(asked(other));
+  ASSERT_TRUE(asked(SeFile()));
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const bool filed = FileRecord(test::SERecord({kRace, 3, "2020100003"}), "RACE") == FileResult::kFiled &&
+                       SettleStoreFiles() && ForgetCatalogued(other);
+    _exit(filed ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  EXPECT_TRUE(asked(other)) << "the look's answer stands";
+  std::string bytes;
+  const StoreFileRead read = ReadStoreFileInto(SeFile(), bytes, nullptr, look);
+  EXPECT_EQ(read.state, StoreFileRead::State::kRead) << read.fault.damage;
+  EXPECT_TRUE(read.vouched);
+  EXPECT_EQ(bytes.size(), 3u * SE::kLength);
+  ++look;
+  EXPECT_FALSE(asked(other)) << "a new look sees the other process's change";
+  EXPECT_EQ(asked(SeFile()), CataloguedFile(SeFile()));
+}
+
 }  // namespace
 }  // namespace tavrin
