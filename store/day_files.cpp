@@ -95,6 +95,8 @@ struct Answer {
 struct Answers {
   std::uint64_t look = 0;
   std::unordered_map<std::string, Answer> byQuestion;
+  // The questions whose answers hold bytes (some may have gone since).
+  std::vector<std::string> holdingBytes;
 };
 
 Answers& TheAnswers() {
@@ -118,12 +120,20 @@ void KeepAnswer(std::uint64_t look, std::string question, Answer answer) {
   Answers& answers = TheAnswers();
   if (answers.look != look || answers.byQuestion.size() >= kMaxAnswers) {
     answers.byQuestion.clear();
+    answers.holdingBytes.clear();
     answers.look = look;
   }
+  const RaceDayFiles& day = answer.day;
+  if (day.ra.bytes || day.se.bytes || day.hr.bytes) answers.holdingBytes.push_back(question);
   answers.byQuestion.insert_or_assign(std::move(question), std::move(answer));
 }
 
-bool HoldsBytes(const RaceDayFiles& day) { return day.ra.bytes || day.se.bytes || day.hr.bytes; }
+// Drops the answers that hold bytes.
+void DropAnswersHoldingBytes() {
+  Answers& answers = TheAnswers();
+  for (const std::string& question : answers.holdingBytes) answers.byQuestion.erase(question);
+  answers.holdingBytes.clear();
+}
 
 // The key of a question: the day's date, folder and racecourse, and one
 // letter for the kinds and the manner asked (short enough to need no
@@ -355,7 +365,7 @@ RaceDayFilesHeld::RaceDayFilesHeld() { EnterFileMemoryScope(); }
 
 RaceDayFilesHeld::~RaceDayFilesHeld() {
   if (LeaveFileMemoryScope()) {
-    std::erase_if(TheAnswers().byQuestion, [](const auto& answer) { return HoldsBytes(answer.second.day); });
+    DropAnswersHoldingBytes();
     // The stamps the piece of work found its files with, for later runs.
     FlushSeenStamps();
   }

@@ -54,17 +54,23 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS stamps (path TEXT PRIMARY KEY, device INTEGER NOT NULL, inode INTEGER NOT NULL,"
     " length INTEGER NOT NULL, modified INTEGER NOT NULL, changed INTEGER NOT NULL) WITHOUT ROWID;";
 
-// The entries of one folder's files, taken in one query for a reader's look.
+// What a reader's looks asked of one folder: its files asked one by one,
+// until so many were that the folder's entries are taken in one query.
 struct FolderAnswers {
+  int asked = 0;
+  bool whole = false;  // byName holds every file of the folder
   // The folder held more files than are taken at once: its files are asked
   // one by one.
   bool many = false;
   std::unordered_map<std::string, CatalogueEntry> byName;
 };
 
-// A folder's files taken at once up to this many; the answers held, for all
-// folders, up to kAnswersHeld entries (then they are dropped and taken
-// afresh). A year's day files of one kind are some 120.
+// A folder's entries are taken at once from its kWholeFrom-th file asked
+// on (a walk over days; a query of a year's day files of one kind, some
+// 120, costs about as much as 15 lookups of one file), up to kFolderAnswers
+// files; the answers held, for all folders, up to kAnswersHeld entries
+// (then they are dropped and taken afresh).
+constexpr int kWholeFrom = 16;
 constexpr int kFolderAnswers = 512;
 constexpr std::size_t kAnswersHeld = 16384;
 
@@ -315,10 +321,9 @@ void DropAnswersOf(Connection& c, const std::string& key) {
   c.answers.erase(it);
 }
 
-// The answers of folder (a key's folder part, not empty), taken in one query when not
-// held; null when the query failed.
-const FolderAnswers* AnswersOf(Connection& c, const std::string& folder) {
-  if (const auto it = c.answers.find(folder); it != c.answers.end()) return &it->second;
+// Takes the entries of folder (a key's folder part, not empty) into
+// answers in one query: false when the query failed.
+bool TakeFolder(Connection& c, const std::string& folder, FolderAnswers& answers) {
   // Every key below the folder sorts from "folder/" up to "folder0" ('/' + 1).
   const std::string from = folder + "/";
   const std::string stop = folder + "0";
@@ -326,26 +331,32 @@ const FolderAnswers* AnswersOf(Connection& c, const std::string& folder) {
   BindText(query, 1, from);
   BindText(query, 2, stop);
   sqlite3_bind_int(query, 3, kFolderAnswers + 1);
-  FolderAnswers answers;
+  std::unordered_map<std::string, CatalogueEntry> byName;
   int rows = 0;
   int rc;
   while ((rc = sqlite3_step(query)) == SQLITE_ROW) {
     if (++rows > kFolderAnswers) {
       answers.many = true;
-      answers.byName.clear();
+      byName.clear();
       break;
     }
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
     const std::string_view key(text, static_cast<std::size_t>(sqlite3_column_bytes(query, 0)));
     // A file of a folder below is not the folder's.
     if (key.find('/', from.size()) != std::string_view::npos) continue;
-    answers.byName.emplace(std::string(key.substr(from.size())), EntryAt(query, 1));
+    byName.emplace(std::string(key.substr(from.size())), EntryAt(query, 1));
   }
   sqlite3_reset(query);
-  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return nullptr;
-  if (c.answersHeld + answers.byName.size() > kAnswersHeld) DropAnswers(c);
-  c.answersHeld += answers.byName.size();
-  return &c.answers.emplace(folder, std::move(answers)).first->second;
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return false;
+  // Past what is held at most, the folder's files are asked one by one.
+  if (answers.many || c.answersHeld + byName.size() > kAnswersHeld) {
+    answers.many = true;
+    return true;
+  }
+  c.answersHeld += byName.size();
+  answers.byName = std::move(byName);
+  answers.whole = true;
+  return true;
 }
 
 // The entry of key asked of the catalogue itself.
@@ -402,10 +413,13 @@ std::optional<CatalogueEntry> CataloguedFileInLook(const std::string& path, std:
   if (key.empty()) return std::nullopt;
   const std::string_view folder = FolderOfKey(key);
   // The store's own folder holds few files of its own below many folders.
-  const FolderAnswers* answers = folder.empty() ? nullptr : AnswersOf(*c, std::string(folder));
-  if (!answers || answers->many) return LookUp(*c, key);
-  const auto it = answers->byName.find(key.substr(folder.size() + 1));
-  if (it == answers->byName.end()) return std::nullopt;
+  if (folder.empty()) return LookUp(*c, key);
+  FolderAnswers& answers = c->answers[std::string(folder)];
+  if (!answers.whole && !answers.many && ++answers.asked >= kWholeFrom && !TakeFolder(*c, std::string(folder), answers))
+    answers.many = true;
+  if (!answers.whole) return LookUp(*c, key);
+  const auto it = answers.byName.find(key.substr(folder.size() + 1));
+  if (it == answers.byName.end()) return std::nullopt;
   return it->second;
 }
 

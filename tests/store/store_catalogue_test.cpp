@@ -374,7 +374,22 @@ TEST_F(StoreCatalogueTest, AnswersForALookStandOnlyWhileNothingChangedThem) {
   FileTheDay();
   std::uint64_t look = 1;
   const auto asked = [&](const std::string& path) { return CataloguedFileInLook(path, look); };
+  // The day's folder with enough files that a look that asks for each
+  // takes the folder's entries at once.
+  const std::string folder = SeFile().substr(0, SeFile().rfind('/'));
+  std::vector<WrittenFile> neighbours;
+  for (int i = 0; i < 40; ++i) neighbours.push_back({folder + "/SE202401" + std::to_string(10 + i) + ".dat", 10u + i, 7u});
+  ASSERT_TRUE(Settle(neighbours));
+  const auto askEach = [&] {
+    for (const WrittenFile& file : neighbours) {
+      const std::optional<CatalogueEntry> entry = asked(file.path);
+      ASSERT_TRUE(entry) << file.path;
+      EXPECT_EQ(entry->length, file.length) << file.path;
+    }
+  };
+  askEach();
   for (const std::string& path : {RaFile(), SeFile()}) EXPECT_EQ(asked(path), CataloguedFile(path)) << path;
+  EXPECT_FALSE(asked(folder + "/SE20240101.dat"));
 
   // A folder of more files than are taken at once, and one below it.
   const std::string crowded = JraDataDir + "/2024/UMSE";
@@ -382,9 +397,10 @@ TEST_F(StoreCatalogueTest, AnswersForALookStandOnlyWhileNothingChangedThem) {
   for (int i = 0; i < 700; ++i) many.push_back({crowded + "/" + std::to_string(1000 + i) + ".dat", 10u + i, 7u});
   many.push_back({crowded + "/below/1000.dat", 3, 3});
   ASSERT_TRUE(Settle(many));
-  EXPECT_EQ(asked(crowded + "/1699.dat")->length, 709u);
+  for (int i = 0; i < 700; i += 20) EXPECT_EQ(asked(many[i].path)->length, many[i].length) << many[i].path;
   EXPECT_EQ(asked(crowded + "/below/1000.dat")->length, 3u);
-  ASSERT_TRUE(Settle({{RaFile() + ".x", 1, 1}, {SeFile() + ".x", 2, 2}}));
+  askEach();
+  ASSERT_TRUE(Settle({{SeFile() + ".x", 2, 2}}));
   EXPECT_EQ(asked(SeFile() + ".x")->length, 2u) << "settled in the look";
 
   // Changed by this process within the look.
@@ -402,6 +418,7 @@ TEST_F(StoreCatalogueTest, AnswersForALookStandOnlyWhileNothingChangedThem) {
   for (const auto& c : own) {
     SCOPED_TRACE(c.name);
     ASSERT_TRUE(Settle({{SeFile(), 1, 1}}));
+    askEach();
     ASSERT_TRUE(asked(SeFile()));
     ASSERT_TRUE(c.change());
     EXPECT_TRUE(c.shows(asked(SeFile())));
@@ -409,8 +426,10 @@ TEST_F(StoreCatalogueTest, AnswersForALookStandOnlyWhileNothingChangedThem) {
 
   // Another process files the day anew and forgets a file of its folder.
   FileTheDay();
-  const std::string other = RaFile() + ".x";
+  const std::string other = SeFile() + ".x";
   ASSERT_TRUE(Settle({{other, 1, 1}}));
+  ASSERT_TRUE(Settle(neighbours));
+  askEach();
   ASSERT_TRUE(asked(other));
   ASSERT_TRUE(asked(SeFile()));
   const pid_t child = fork();
