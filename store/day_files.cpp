@@ -81,7 +81,7 @@ enum class Partners { kHeldAgainst, kAlone };
 // One answer of the checked reader: the day, and what the race file's
 // check found when the question asked for it.
 struct Answer {
-  RaceDayFiles day;
+  std::shared_ptr<const RaceDayFiles> day;
   std::shared_ptr<const DayFileFindings> raceFindings;
 };
 
@@ -123,7 +123,7 @@ void KeepAnswer(std::uint64_t look, std::string question, Answer answer) {
     answers.holdingBytes.clear();
     answers.look = look;
   }
-  const RaceDayFiles& day = answer.day;
+  const RaceDayFiles& day = *answer.day;
   if (day.ra.bytes || day.se.bytes || day.hr.bytes) answers.holdingBytes.push_back(question);
   answers.byQuestion.insert_or_assign(std::move(question), std::move(answer));
 }
@@ -152,8 +152,9 @@ std::string QuestionOf(const std::string& date, const std::string& folder, std::
 // held against its partners; with their records when withBytes. With
 // raceFindings, what the race file's check found goes there (null when it
 // is not sound), asked of the memory for a vouched file too.
-RaceDayFiles DayFiles(const std::string& date, std::string_view jyoCD, unsigned kinds, bool withBytes,
-                      Partners partners, std::shared_ptr<const DayFileFindings>* raceFindings = nullptr) {
+std::shared_ptr<const RaceDayFiles> DayAnswer(const std::string& date, std::string_view jyoCD, unsigned kinds,
+                                             bool withBytes, Partners partners,
+                                             std::shared_ptr<const DayFileFindings>* raceFindings = nullptr) {
   const std::string folder = IsCentralJyo(jyoCD) ? "01" : std::string(jyoCD);
   // The same question asked again while the memory stands is answered as it
   // was. Outside a piece of work, no question is kept (a walk over days
@@ -214,7 +215,8 @@ RaceDayFiles DayFiles(const std::string& date, std::string_view jyoCD, unsigned 
       }
     }
   }
-  RaceDayFiles day;
+  auto answer = std::make_shared<RaceDayFiles>();
+  RaceDayFiles& day = *answer;
   day.date = date;
   day.jyoCD = std::string(jyoCD);
   day.kinds = kinds;
@@ -232,8 +234,13 @@ RaceDayFiles DayFiles(const std::string& date, std::string_view jyoCD, unsigned 
   day.hr = told(kPayoutFile, toldHr);
   std::shared_ptr<const DayFileFindings> found = raceFindings && Sound(ra) ? ra.findings : nullptr;
   if (raceFindings) *raceFindings = found;
-  if (look != 0) KeepAnswer(look, std::move(question), Answer{day, std::move(found)});
-  return day;
+  if (look != 0) KeepAnswer(look, std::move(question), Answer{answer, std::move(found)});
+  return answer;
+}
+
+RaceDayFiles DayFiles(const std::string& date, std::string_view jyoCD, unsigned kinds, bool withBytes,
+                      Partners partners, std::shared_ptr<const DayFileFindings>* raceFindings = nullptr) {
+  return *DayAnswer(date, jyoCD, kinds, withBytes, partners, raceFindings);
 }
 
 }  // namespace
@@ -305,9 +312,9 @@ RaceDayFiles ReadRaceFileAlone(const std::string& date, std::string_view jyoCD) 
   return DayFiles(date, jyoCD, kRaceFile, true, Partners::kAlone);
 }
 
-RaceDayFiles CheckRaceFileAlone(const std::string& date, std::string_view jyoCD,
-                                std::shared_ptr<const DayFileFindings>* found) {
-  return DayFiles(date, jyoCD, kRaceFile, false, Partners::kAlone, found);
+std::shared_ptr<const RaceDayFiles> CheckRaceFileAlone(const std::string& date, std::string_view jyoCD,
+                                                         std::shared_ptr<const DayFileFindings>* found) {
+  return DayAnswer(date, jyoCD, kRaceFile, false, Partners::kAlone, found);
 }
 
 std::string RaceDayOf(std::string_view raceKey) {

@@ -118,8 +118,10 @@ RaceDayFiles ReadRaceFileAlone(const std::string& date, std::string_view jyoCD);
 // over days asks (which races of which racecourse, meeting and data kind)
 // reads a file only once. A file the catalogue vouches for is checked too,
 // to have its findings, and still told only by the catalogue.
-RaceDayFiles CheckRaceFileAlone(const std::string& date, std::string_view jyoCD,
-                                std::shared_ptr<const DayFileFindings>* found);
+// The answer is shared as it is kept, not copied: walks ask it of day after
+// day.
+std::shared_ptr<const RaceDayFiles> CheckRaceFileAlone(const std::string& date, std::string_view jyoCD,
+                                                       std::shared_ptr<const DayFileFindings>* found);
 
 // Which files ReadRaceDayFilesOf reads for raceKey: its date and the
 // racecourse of their folder ("01" for every central one), as a key that

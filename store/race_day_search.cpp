@@ -24,12 +24,12 @@ constexpr int kSearchDays = 26;
 template <class Take>
 bool AnyRace(const std::string& date, StoreFaults& faults, Take take) {
   std::shared_ptr<const DayFileFindings> found;
-  const RaceDayFiles day = CheckRaceFileAlone(date, "01", &found);
-  faults.Note(day);
+  const std::shared_ptr<const RaceDayFiles> day = CheckRaceFileAlone(date, "01", &found);
+  faults.Note(*day);
   if (!found) return false;
-  const bool someDamaged = day.ra.fault.Failed();
+  const bool someDamaged = day->ra.fault.Failed();
   for (const DayFileFindings::LiveRace& race : found->live) {
-    if (someDamaged && !day.RaceWhole(RaceKey::FromFileKey(FileKeyOf(race.race)).Text())) continue;
+    if (someDamaged && !day->RaceWhole(RaceKey::FromFileKey(FileKeyOf(race.race)).Text())) continue;
     if (take(race)) return true;
   }
   return false;
