@@ -375,6 +375,7 @@ RaceDayFilesHeld::~RaceDayFilesHeld() {
     DropAnswersHoldingBytes();
     // The stamps the piece of work found its files with, for later runs.
     FlushSeenStamps();
+    EndCatalogueReading();
   }
 }
 

@@ -6,7 +6,6 @@
 #include <libdeflate.h>
 
 #include <cerrno>
-#include <unordered_map>
 
 #include "core/folders.h"
 #include "store/store_error.h"
@@ -20,7 +19,7 @@ namespace {
 // Statements a connection keeps prepared.
 enum Statement {
   kLookup, kMark, kSettle, kForget, kForgetBelow, kWriting, kMadeGet, kMadeSet,
-  kUnstamp, kUnstampBelow, kStamp, kFolder, kDataVersion, kStatements
+  kUnstamp, kUnstampBelow, kStamp, kStatements
 };
 
 constexpr const char* kStatementTexts[kStatements] = {
@@ -40,9 +39,6 @@ constexpr const char* kStatementTexts[kStatements] = {
     "INSERT OR REPLACE INTO stamps (path, device, inode, length, modified, changed)"
     " SELECT ?1, ?2, ?3, ?4, ?5, ?6 WHERE EXISTS"
     " (SELECT 1 FROM files WHERE path = ?1 AND writing = 0 AND length = ?4 AND crc = ?7)",
-    "SELECT f.path, f.writing, f.length, f.crc, s.device, s.inode, s.length, s.modified, s.changed"
-    " FROM files f LEFT JOIN stamps s ON s.path = f.path WHERE f.path >= ?1 AND f.path < ?2 LIMIT ?3",
-    "PRAGMA data_version",
 };
 
 constexpr const char* kSchema =
@@ -53,26 +49,6 @@ constexpr const char* kSchema =
     "CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;"
     "CREATE TABLE IF NOT EXISTS stamps (path TEXT PRIMARY KEY, device INTEGER NOT NULL, inode INTEGER NOT NULL,"
     " length INTEGER NOT NULL, modified INTEGER NOT NULL, changed INTEGER NOT NULL) WITHOUT ROWID;";
-
-// What a reader's looks asked of one folder: its files asked one by one,
-// until so many were that the folder's entries are taken in one query.
-struct FolderAnswers {
-  int asked = 0;
-  bool whole = false;  // byName holds every file of the folder
-  // The folder held more files than are taken at once: its files are asked
-  // one by one.
-  bool many = false;
-  std::unordered_map<std::string, CatalogueEntry> byName;
-};
-
-// A folder's entries are taken at once from its kWholeFrom-th file asked
-// on (a walk over days; a query of a year's day files of one kind, some
-// 120, costs about as much as 15 lookups of one file), up to kFolderAnswers
-// files; the answers held, for all folders, up to kAnswersHeld entries
-// (then they are dropped and taken afresh).
-constexpr int kWholeFrom = 16;
-constexpr int kFolderAnswers = 512;
-constexpr std::size_t kAnswersHeld = 16384;
 
 struct Connection {
   sqlite3* db = nullptr;
@@ -86,14 +62,11 @@ struct Connection {
   ino_t inode = 0;
   std::int64_t marks = 0;  // the order of marks in this run
   std::vector<SeenStamp> seen;  // stamps queued for NoteSeenStamps
-  // The answers of the reader's look (CataloguedFileInLook), by folder key:
-  // they stand while the look does, and on at the next look while no other
-  // connection changed the catalogue (dataVersion); this connection's own
-  // changes drop the answers of the folders they touch.
-  std::unordered_map<std::string, FolderAnswers> answers;
-  std::size_t answersHeld = 0;
-  std::uint64_t answersLook = 0;
-  std::int64_t dataVersion = -1;
+  // The reader's look (CataloguedFileInLook) and whether a read
+  // transaction is held for it: its lookups see the catalogue as it stood
+  // at the transaction's start, and share its locks.
+  std::uint64_t look = 0;
+  bool reading = false;
 };
 
 constexpr std::size_t kSeenStampsQueued = 128;
@@ -246,11 +219,23 @@ bool Exec(sqlite3* db, const char* sql) {
   return done;
 }
 
+// Ends the read transaction held for the reader's look: a write, or a
+// question that must see the catalogue as it stands now, comes next.
+void EndReading(Connection& c) {
+  if (!c.reading) return;
+  c.reading = false;
+  if (!sqlite3_get_autocommit(c.db) && sqlite3_exec(c.db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+    sqlite3_exec(c.db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 // A transaction: begun at its making, committed by Commit, rolled back
 // when left without.
 class Transaction {
  public:
-  explicit Transaction(Connection& c) : c_(c) { begun_ = Exec(c_.db, "BEGIN IMMEDIATE"); }
+  explicit Transaction(Connection& c) : c_(c) {
+    EndReading(c_);
+    begun_ = Exec(c_.db, "BEGIN IMMEDIATE");
+  }
   ~Transaction() {
     if (begun_) sqlite3_exec(c_.db, "ROLLBACK", nullptr, nullptr, nullptr);
   }
@@ -302,63 +287,6 @@ CatalogueEntry EntryAt(sqlite3_stmt* row, int first) {
   return entry;
 }
 
-// The folder part of a key ("" for a file in the store's own folder).
-std::string_view FolderOfKey(std::string_view key) {
-  const std::size_t slash = key.rfind('/');
-  return slash == std::string_view::npos ? std::string_view() : key.substr(0, slash);
-}
-
-void DropAnswers(Connection& c) {
-  c.answers.clear();
-  c.answersHeld = 0;
-}
-
-// This connection changes key's entry: the answers of its folder go.
-void DropAnswersOf(Connection& c, const std::string& key) {
-  const auto it = c.answers.find(std::string(FolderOfKey(key)));
-  if (it == c.answers.end()) return;
-  c.answersHeld -= it->second.byName.size();
-  c.answers.erase(it);
-}
-
-// Takes the entries of folder (a key's folder part, not empty) into
-// answers in one query: false when the query failed.
-bool TakeFolder(Connection& c, const std::string& folder, FolderAnswers& answers) {
-  // Every key below the folder sorts from "folder/" up to "folder0" ('/' + 1).
-  const std::string from = folder + "/";
-  const std::string stop = folder + "0";
-  sqlite3_stmt* query = Statement(c, kFolder);
-  BindText(query, 1, from);
-  BindText(query, 2, stop);
-  sqlite3_bind_int(query, 3, kFolderAnswers + 1);
-  std::unordered_map<std::string, CatalogueEntry> byName;
-  int rows = 0;
-  int rc;
-  while ((rc = sqlite3_step(query)) == SQLITE_ROW) {
-    if (++rows > kFolderAnswers) {
-      answers.many = true;
-      byName.clear();
-      break;
-    }
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(query, 0));
-    const std::string_view key(text, static_cast<std::size_t>(sqlite3_column_bytes(query, 0)));
-    // A file of a folder below is not the folder's.
-    if (key.find('/', from.size()) != std::string_view::npos) continue;
-    byName.emplace(std::string(key.substr(from.size())), EntryAt(query, 1));
-  }
-  sqlite3_reset(query);
-  if (rc != SQLITE_ROW && rc != SQLITE_DONE) return false;
-  // Past what is held at most, the folder's files are asked one by one.
-  if (answers.many || c.answersHeld + byName.size() > kAnswersHeld) {
-    answers.many = true;
-    return true;
-  }
-  c.answersHeld += byName.size();
-  answers.byName = std::move(byName);
-  answers.whole = true;
-  return true;
-}
-
 // The entry of key asked of the catalogue itself.
 std::optional<CatalogueEntry> LookUp(Connection& c, const std::string& key) {
   sqlite3_stmt* lookup = Statement(c, kLookup);
@@ -367,17 +295,6 @@ std::optional<CatalogueEntry> LookUp(Connection& c, const std::string& key) {
   if (sqlite3_step(lookup) == SQLITE_ROW) entry = EntryAt(lookup, 0);
   sqlite3_reset(lookup);
   return entry;
-}
-
-// At a new look the answers held stand on while no other connection changed
-// the catalogue since they were taken.
-void BeginLook(Connection& c, std::uint64_t look) {
-  c.answersLook = look;
-  sqlite3_stmt* version = Statement(c, kDataVersion);
-  const std::int64_t now = sqlite3_step(version) == SQLITE_ROW ? sqlite3_column_int64(version, 0) : -1;
-  sqlite3_reset(version);
-  if (now < 0 || now != c.dataVersion) DropAnswers(c);
-  c.dataVersion = now;
 }
 
 }  // namespace
@@ -398,6 +315,7 @@ std::optional<CatalogueEntry> CataloguedFile(const std::string& path) {
   if (!c) return std::nullopt;
   const std::string key = KeyIn(c->nativeDir, path);
   if (key.empty()) return std::nullopt;
+  EndReading(*c);
   return LookUp(*c, key);
 }
 
@@ -405,22 +323,20 @@ std::optional<CatalogueEntry> CataloguedFileInLook(const std::string& path, std:
   if (look == 0) return CataloguedFile(path);
   Connection& held = connection;
   // Within the look the connection is taken as it was found at its start.
-  const bool standing = held.db && held.answersLook == look && held.owner == getpid() && held.storeDir == JraDataDir;
+  const bool standing = held.db && held.look == look && held.owner == getpid() && held.storeDir == JraDataDir;
   Connection* c = standing ? &held : Use(false);
   if (!c) return std::nullopt;
-  if (!standing) BeginLook(*c, look);
+  if (!standing) {
+    EndReading(*c);
+    c->look = look;
+  }
+  // One read transaction for the look's lookups (begun again after a write
+  // of this process ended it): they share its locks, which cost more than a
+  // lookup itself.
+  if (!c->reading) c->reading = sqlite3_exec(c->db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
   const std::string key = KeyIn(c->nativeDir, path);
   if (key.empty()) return std::nullopt;
-  const std::string_view folder = FolderOfKey(key);
-  // The store's own folder holds few files of its own below many folders.
-  if (folder.empty()) return LookUp(*c, key);
-  FolderAnswers& answers = c->answers[std::string(folder)];
-  if (!answers.whole && !answers.many && ++answers.asked >= kWholeFrom && !TakeFolder(*c, std::string(folder), answers))
-    answers.many = true;
-  if (!answers.whole) return LookUp(*c, key);
-  const auto it = answers.byName.find(key.substr(folder.size() + 1));
-  if (it == answers.byName.end()) return std::nullopt;
-  return it->second;
+  return LookUp(*c, key);
 }
 
 bool MarkWriting(const std::vector<std::string>& paths) {
@@ -435,7 +351,6 @@ bool MarkWriting(const std::vector<std::string>& paths) {
   Transaction transaction(*c);
   if (!transaction.Begun()) return Fail(c->storeDir, c->db, FileOperation::kWrite);
   for (const std::string& key : keys) {
-    DropAnswersOf(*c, key);
     sqlite3_stmt* mark = Statement(*c, kMark);
     BindText(mark, 1, key);
     sqlite3_bind_int64(mark, 2, ++c->marks);
@@ -455,7 +370,6 @@ bool Settle(const std::vector<WrittenFile>& files) {
   for (const WrittenFile& file : files) {
     const std::string key = KeyIn(c->nativeDir, file.path);
     if (key.empty()) continue;
-    DropAnswersOf(*c, key);
     sqlite3_stmt* settle = Statement(*c, kSettle);
     BindText(settle, 1, key);
     sqlite3_bind_int64(settle, 2, static_cast<sqlite3_int64>(file.length));
@@ -468,9 +382,9 @@ bool Settle(const std::vector<WrittenFile>& files) {
 bool ForgetCatalogued(const std::string& path) {
   Connection* c = Use(false);
   if (!c) return true;
+  EndReading(*c);
   const std::string key = KeyIn(c->nativeDir, path);
   if (key.empty()) return true;
-  DropAnswersOf(*c, key);
   sqlite3_stmt* forget = Statement(*c, kForget);
   BindText(forget, 1, key);
   return (Run(forget) && Unstamp(*c, key)) || Fail(c->storeDir, c->db, FileOperation::kWrite);
@@ -479,7 +393,7 @@ bool ForgetCatalogued(const std::string& path) {
 bool ForgetCataloguedBelow(const std::string& folder) {
   Connection* c = Use(false);
   if (!c) return true;
-  DropAnswers(*c);
+  EndReading(*c);
   std::string key = KeyIn(c->nativeDir, folder);
   if (key.empty()) {
     // The store's own folder: everything.
@@ -512,6 +426,11 @@ void QueueSeenStamp(SeenStamp seen) {
   if (c.seen.size() >= kSeenStampsQueued) FlushSeenStamps();
 }
 
+void EndCatalogueReading() {
+  Connection& c = connection;
+  if (c.db && c.owner == getpid()) EndReading(c);
+}
+
 void FlushSeenStamps() {
   Connection& c = connection;
   if (c.seen.empty()) return;
@@ -542,18 +461,7 @@ bool NoteSeen(Connection& c, const std::vector<SeenStamp>& seen) {
     sqlite3_bind_int64(stamp, 7, file.crc);
     if (!Run(stamp)) return false;
   }
-  if (!transaction.Commit()) return false;
-  // The answers held take the stamps the catalogue took.
-  for (const SeenStamp& file : seen) {
-    const std::string key = KeyIn(c.nativeDir, file.path);
-    const auto folder = c.answers.find(std::string(FolderOfKey(key)));
-    if (key.empty() || folder == c.answers.end()) continue;
-    const auto it = folder->second.byName.find(key.substr(key.rfind('/') + 1));
-    if (it != folder->second.byName.end() && !it->second.writing && it->second.length == file.length &&
-        it->second.crc == file.crc)
-      it->second.seen = file.stamp;
-  }
-  return true;
+  return transaction.Commit();
 }
 
 }  // namespace
@@ -562,6 +470,7 @@ std::vector<std::string> FilesBeingWritten() {
   std::vector<std::string> paths;
   Connection* c = Use(false);
   if (!c) return paths;
+  EndReading(*c);
   sqlite3_stmt* writing = Statement(*c, kWriting);
   while (sqlite3_step(writing) == SQLITE_ROW) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(writing, 0));
@@ -576,6 +485,7 @@ std::vector<std::string> FilesBeingWritten() {
 bool CatalogueMade() {
   Connection* c = Use(false);
   if (!c) return false;
+  EndReading(*c);
   sqlite3_stmt* made = Statement(*c, kMadeGet);
   const bool found = sqlite3_step(made) == SQLITE_ROW;
   sqlite3_reset(made);
@@ -585,6 +495,7 @@ bool CatalogueMade() {
 bool NoteCatalogueMade() {
   Connection* c = Use(true);
   if (!c) return false;
+  EndReading(*c);
   return Run(Statement(*c, kMadeSet)) || Fail(c->storeDir, c->db, FileOperation::kWrite);
 }
 

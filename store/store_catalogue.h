@@ -76,13 +76,12 @@ std::optional<CatalogueEntry> CataloguedFile(const std::string& path);
 
 // The same for a reader that looks at the store's files once a look (a
 // number that moves whenever what was looked at is to be looked at again,
-// as the file memory's does): the entries of a file's folder are taken in
-// one query and answer for the rest of the look, and on at later looks
-// while no other process changed the catalogue (this process's own changes
-// drop the answers they touch). Another process may change a file and its
+// as the file memory's does): the look's lookups share one read
+// transaction, and see the catalogue as it stood at its start (or since
+// this process last changed it). Another process may change a file and its
 // entry within a look: an answer the file disagrees with is asked again of
-// CataloguedFile before the file is called damaged. look 0 asks the
-// catalogue itself.
+// CataloguedFile, which sees the catalogue as it stands, before the file
+// is called damaged. look 0 asks as CataloguedFile does.
 std::optional<CatalogueEntry> CataloguedFileInLook(const std::string& path, std::uint64_t look);
 
 // Marks paths as being written (a path outside the store is passed over);
@@ -113,6 +112,11 @@ bool NoteSeenStamps(const std::vector<SeenStamp>& seen);
 // only costs a later read its checksum.
 void QueueSeenStamp(SeenStamp seen);
 void FlushSeenStamps();
+
+// Ends the read transaction of the reader's look (CataloguedFileInLook):
+// at the end of a piece of work, so that none is held while the program
+// waits.
+void EndCatalogueReading();
 
 // Forgets path (the store deleted the file), or every file below folder.
 bool ForgetCatalogued(const std::string& path);

@@ -366,16 +366,15 @@ TEST_F(StoreCatalogueTest, AVouchedHorseIndexReadsNoRunnerFile) {
   EXPECT_EQ(sys::FileBytesRead - before, read.entries.size());
 }
 
-// A reader's answers for a look: a folder's entries taken at once answer as
-// the catalogue would, this process's own changes show at once, another
-// process's change shows from the next look on, and a file another process
-// rewrote within the look is asked about afresh rather than called damaged.
+// A reader's answers for a look: they are the catalogue's, this process's
+// own changes show at once, another process's change shows from the next
+// look on, and a file another process rewrote within the look is asked
+// about afresh rather than called damaged.
 TEST_F(StoreCatalogueTest, AnswersForALookStandOnlyWhileNothingChangedThem) {
   FileTheDay();
   std::uint64_t look = 1;
   const auto asked = [&](const std::string& path) { return CataloguedFileInLook(path, look); };
-  // The day's folder with enough files that a look that asks for each
-  // takes the folder's entries at once.
+  // The day's folder with other files of the day's kind.
   const std::string folder = SeFile().substr(0, SeFile().rfind('/'));
   std::vector<WrittenFile> neighbours;
   for (int i = 0; i < 40; ++i) neighbours.push_back({folder + "/SE202401" + std::to_string(10 + i) + ".dat", 10u + i, 7u});
@@ -391,7 +390,7 @@ TEST_F(StoreCatalogueTest, AnswersForALookStandOnlyWhileNothingChangedThem) {
   for (const std::string& path : {RaFile(), SeFile()}) EXPECT_EQ(asked(path), CataloguedFile(path)) << path;
   EXPECT_FALSE(asked(folder + "/SE20240101.dat"));
 
-  // A folder of more files than are taken at once, and one below it.
+  // A folder of many files, and one below it.
   const std::string crowded = JraDataDir + "/2024/UMSE";
   std::vector<WrittenFile> many;
   for (int i = 0; i < 700; ++i) many.push_back({crowded + "/" + std::to_string(1000 + i) + ".dat", 10u + i, 7u});
