@@ -374,10 +374,13 @@ FileEntry& Look(Memory& m, const std::string& path) {
   // that could change without a notice (another name of it, a link, a
   // file system the kernel does not see every change of) is looked at
   // again at every look.
-  entry.watched = m.settings.trustWatch && !path.empty() && WatchedFile(m, path) &&
-                  m.watch->TellsEveryChangeOf(path);
+  sys::FolderWatch::FileLook look;
+  if (m.settings.trustWatch && !path.empty() && WatchedFile(m, path)) look = m.watch->LookAt(path);
+  entry.watched = look.toldEveryChange;
   if (!entry.watched) m.loose = true;
-  const std::optional<sys::FileStamp> stamp = path.empty() ? std::nullopt : sys::StampOf(path);
+  // The look at the file told its stamp too, unless it is a link.
+  const std::optional<sys::FileStamp> stamp =
+      look.stamped ? look.stamp : path.empty() ? std::nullopt : sys::StampOf(path);
   if (entry.known && stamp == entry.stamp && (!stamp || sys::Settled(*stamp))) return entry;
   Forget(m, path, entry);
   entry.stamp = stamp;

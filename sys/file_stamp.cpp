@@ -19,6 +19,10 @@ std::int64_t Ns(const timespec& t) { return static_cast<std::int64_t>(t.tv_sec) 
 std::optional<FileStamp> StampOfNative(const std::string& nativePath) {
   struct stat st;
   if (nativePath.empty() || stat(nativePath.c_str(), &st) != 0) return std::nullopt;
+  return StampOfStat(st);
+}
+
+FileStamp StampOfStat(const struct stat& st) {
   FileStamp s;
   s.modifiedNs = Ns(st.st_mtim);
   s.changedNs = Ns(st.st_ctim);

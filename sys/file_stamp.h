@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+struct stat;
+
 namespace sys {
 
 struct FileStamp {
@@ -25,6 +27,8 @@ struct FileStamp {
 // missing. StampOfNative takes a path already in the system's form.
 std::optional<FileStamp> StampOf(const std::string& path);
 std::optional<FileStamp> StampOfNative(const std::string& nativePath);
+// The stamp of what a stat (or an lstat of a regular file) found.
+FileStamp StampOfStat(const struct stat& st);
 
 // The stamp's last modification lies far enough in the past that a change
 // made now would move it.

@@ -57,14 +57,24 @@ bool OnLocalFileSystem(const std::string& nativePath) {
 
 }  // namespace
 
-bool FolderWatch::TellsEveryChangeOf(const std::string& path) {
+FolderWatch::FileLook FolderWatch::LookAt(const std::string& path) {
+  FileLook look;
   const std::string native = ToNativePath(path);
   struct stat st;
-  if (lstat(native.c_str(), &st) != 0) return errno == ENOENT;
-  if (!S_ISREG(st.st_mode) || st.st_nlink != 1) return false;
+  if (lstat(native.c_str(), &st) != 0) {
+    // Nothing there: its making is told.
+    look.toldEveryChange = look.stamped = errno == ENOENT;
+    return look;
+  }
+  // Only a link's own stamp is not its file's.
+  if (S_ISLNK(st.st_mode)) return look;
+  look.stamped = true;
+  look.stamp = StampOfStat(st);
+  if (!S_ISREG(st.st_mode) || st.st_nlink != 1) return look;
   const auto [known, added] = localByDevice_.try_emplace(static_cast<std::uint64_t>(st.st_dev), false);
   if (added) known->second = OnLocalFileSystem(native);
-  return known->second;
+  look.toldEveryChange = known->second;
+  return look;
 }
 
 FolderWatch::FolderWatch() : owner_(static_cast<int>(getpid())) {}

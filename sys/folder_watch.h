@@ -14,9 +14,12 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "sys/file_stamp.h"
 
 namespace sys {
 
@@ -38,7 +41,16 @@ class FolderWatch {
   // local file system. A hard link made later is not told: it is seen at
   // the file's next look. The kind of each file system met is kept, by its
   // device, while the watch lives.
-  bool TellsEveryChangeOf(const std::string& path);
+  bool TellsEveryChangeOf(const std::string& path) { return LookAt(path).toldEveryChange; }
+  // What one look at the file at path found: whether every change of it is
+  // told (TellsEveryChangeOf) and, where that look tells it (anything but a
+  // link), the file's stamp as StampOf gives it (none: nothing there).
+  struct FileLook {
+    bool toldEveryChange = false;
+    bool stamped = false;
+    std::optional<FileStamp> stamp;
+  };
+  FileLook LookAt(const std::string& path);
   // Whether folder is watched (and has been since Watch said so).
   bool Watching(const std::string& folder) const;
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "sys/file_stamp.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
 #include "tests/sys/fixtures.h"
@@ -99,6 +100,36 @@ TEST_F(FolderWatchTest, OnlyAFileOfOneNameOnALocalFileSystemIsToldOfEveryChange)
   ASSERT_EQ(symlink(dir_.Path("SE/a.dat").c_str(), dir_.Path("SE/b.dat").c_str()), 0);
   EXPECT_FALSE(watch_.TellsEveryChangeOf(dir_.Path("SE/b.dat")));
   EXPECT_FALSE(watch_.Watch("/proc/self"));
+}
+
+// The same look tells the file's stamp, as a look at the stamp would,
+// wherever it can: for anything but a link.
+TEST_F(FolderWatchTest, TheLookAtAFileTellsItsStampUnlessItIsALink) {
+  ASSERT_EQ(link(dir_.Path("SE/a.dat").c_str(), dir_.Path("other.dat").c_str()), 0);
+  ASSERT_EQ(symlink(dir_.Path("SE/a.dat").c_str(), dir_.Path("SE/b.dat").c_str()), 0);
+  const struct {
+    const char* name;
+    bool told;
+    bool stamped;
+  } cases[] = {
+      {"SE/a.dat", false, true},  // a second name (other.dat)
+      {"SE/missing.dat", true, true},
+      {"SE/b.dat", false, false},  // a link
+      {"SE", false, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const FolderWatch::FileLook look = watch_.LookAt(dir_.Path(c.name));
+    EXPECT_EQ(look.toldEveryChange, c.told);
+    EXPECT_EQ(look.stamped, c.stamped);
+    if (look.stamped) {
+      EXPECT_EQ(look.stamp, StampOf(dir_.Path(c.name)));
+    }
+  }
+  ASSERT_TRUE(DeleteFile(dir_.Path("other.dat")));
+  const FolderWatch::FileLook alone = watch_.LookAt(dir_.Path("SE/a.dat"));
+  EXPECT_TRUE(alone.toldEveryChange);
+  EXPECT_EQ(alone.stamp, StampOf(dir_.Path("SE/a.dat")));
 }
 
 // A child made by fork shares the watch's descriptor: were it to read the
