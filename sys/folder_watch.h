@@ -7,7 +7,7 @@
 // the watches are used up) is not watched: its files are to be looked at as
 // before. Even in a watched folder a file may change unheard: through
 // another name (a hard link, or the file a link leads to, elsewhere), of
-// which TellsEveryChangeOf knows. The watch belongs to the process
+// which LookAt knows. The watch belongs to the process
 // that made it: in a child made by fork it watches nothing and tells that
 // anything may have changed.
 #pragma once
@@ -35,18 +35,17 @@ class FolderWatch {
   // system whose changes the kernel may not see (a network share, FUSE, an
   // overlay, one it does not know as local) is not watched.
   bool Watch(const std::string& folder);
-  // Whether a notice of the folder of the file at path (watched) comes with
-  // every change of the file: it is missing (its making is told), or it is
-  // a regular file, no link, of one name only (a link count of 1), on a
-  // local file system. A hard link made later is not told: it is seen at
-  // the file's next look. The kind of each file system met is kept, by its
-  // device, while the watch lives.
-  bool TellsEveryChangeOf(const std::string& path) { return LookAt(path).toldEveryChange; }
-  // What one look at the file at path found: whether every change of it is
-  // told (TellsEveryChangeOf) and, where that look tells it (anything but a
-  // link), the file's stamp as StampOf gives it (none: nothing there).
+  // What one look at the file at path found.
   struct FileLook {
+    // A notice of the file's folder (watched) comes with every change of
+    // the file: it is missing (its making is told), or it is a regular
+    // file, no link, of one name only (a link count of 1), on a local file
+    // system. A hard link made later is not told: it is seen at the file's
+    // next look. The kind of each file system met is kept, by its device,
+    // while the watch lives.
     bool toldEveryChange = false;
+    // The look told the file's stamp as StampOf gives it (none: nothing
+    // there); it cannot for a link.
     bool stamped = false;
     std::optional<FileStamp> stamp;
   };
@@ -76,7 +75,7 @@ class FolderWatch {
   int owner_ = 0;  // the process the watch belongs to
   std::unordered_map<std::string, int> byFolder_;
   std::unordered_map<int, std::vector<std::string>> byWatch_;
-  std::unordered_map<std::uint64_t, bool> localByDevice_;  // TellsEveryChangeOf
+  std::unordered_map<std::uint64_t, bool> localByDevice_;  // LookAt
 };
 
 }  // namespace sys

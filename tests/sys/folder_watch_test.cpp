@@ -91,14 +91,14 @@ TEST_F(FolderWatchTest, OnlyAFolderThatIsThereIsWatched) {
 // file a link leads to. A folder of a file system the kernel may not see
 // every change of is not watched (here /proc, known as no local one).
 TEST_F(FolderWatchTest, OnlyAFileOfOneNameOnALocalFileSystemIsToldOfEveryChange) {
-  EXPECT_TRUE(watch_.TellsEveryChangeOf(dir_.Path("SE/a.dat")));
-  EXPECT_TRUE(watch_.TellsEveryChangeOf(dir_.Path("SE/missing.dat"))) << "its making is told";
+  EXPECT_TRUE(watch_.LookAt(dir_.Path("SE/a.dat")).toldEveryChange);
+  EXPECT_TRUE(watch_.LookAt(dir_.Path("SE/missing.dat")).toldEveryChange) << "its making is told";
   ASSERT_EQ(link(dir_.Path("SE/a.dat").c_str(), dir_.Path("other.dat").c_str()), 0);
-  EXPECT_FALSE(watch_.TellsEveryChangeOf(dir_.Path("SE/a.dat")));
+  EXPECT_FALSE(watch_.LookAt(dir_.Path("SE/a.dat")).toldEveryChange);
   ASSERT_TRUE(DeleteFile(dir_.Path("other.dat")));
-  EXPECT_TRUE(watch_.TellsEveryChangeOf(dir_.Path("SE/a.dat")));
+  EXPECT_TRUE(watch_.LookAt(dir_.Path("SE/a.dat")).toldEveryChange);
   ASSERT_EQ(symlink(dir_.Path("SE/a.dat").c_str(), dir_.Path("SE/b.dat").c_str()), 0);
-  EXPECT_FALSE(watch_.TellsEveryChangeOf(dir_.Path("SE/b.dat")));
+  EXPECT_FALSE(watch_.LookAt(dir_.Path("SE/b.dat")).toldEveryChange);
   EXPECT_FALSE(watch_.Watch("/proc/self"));
 }
 
