@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "store/file_memory.h"
 #include "store/record_writer.h"
 
 namespace tavrin {
@@ -21,7 +22,8 @@ const CardLookupNotes::Answer* CardLookupNotes::FromSnapshot(const std::string& 
 }
 
 void CardLookupNotes::StampBeforeRead(const std::string& path) {
-  std::optional<sys::FileStamp> stamp = sys::StampOf(path);
+  // The stamp the store's memory reads the file at (no second look at it).
+  std::optional<sys::FileStamp> stamp = HeldStampOf(path);
   const auto [it, added] = stamps_.try_emplace(path, stamp);
   if (!added && it->second != stamp) {
     spoiled_ = true;

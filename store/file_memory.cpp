@@ -642,6 +642,13 @@ HeldBytes HeldBytesAt(const std::string& path) {
   return held;
 }
 
+std::optional<sys::FileStamp> HeldStampOf(const std::string& path) {
+  Memory& m = Begin();
+  const std::optional<sys::FileStamp> stamp = Look(m, path).stamp;
+  Trim(m);
+  return stamp;
+}
+
 std::vector<std::string> HeldRunsOf(std::uint64_t horse, const std::string& first, const std::string& stop) {
   Memory& m = Begin();
   BringRunsUpTo(m, first);

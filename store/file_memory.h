@@ -28,11 +28,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/file_fault.h"
 #include "store/day_file_checks.h"
+#include "sys/file_stamp.h"
 
 namespace tavrin {
 
@@ -75,6 +77,10 @@ struct HeldBytes {
 // The store file at path as the memory holds it, read at its first use and
 // after a change. REQUIRES: JraDataDir is set.
 HeldBytes HeldBytesAt(const std::string& path);
+
+// The stamp of the file at path as the memory looks at it (as a read of it
+// would, once a look); none when there is no file. Nothing is read.
+std::optional<sys::FileStamp> HeldStampOf(const std::string& path);
 
 // The race keys of the live runs of horse (the digits of its code) in the
 // runner files (SE and SEb) of the days from first up to the day before
