@@ -113,9 +113,10 @@ Memory& TheMemory() {
 }
 
 // What the watch tells of changes since the last look, taken at the first
-// use of a file in a look: a file it names is looked at again, and the
-// folders are listed again when an entry was made, removed or renamed;
-// when it cannot tell, everything is. What the memory answered with stands
+// use of a file in a look: a file it names, or that lies in a folder that
+// came, went or moved, is looked at again, and the folders are listed
+// again when an entry was made, removed or renamed; when it cannot tell,
+// everything is. What the memory answered with stands
 // on (standing) moves when a notice touched a file or folder it holds.
 void TakeNotices(Memory& m) {
   if (m.noticesIn == m.looks) return;
@@ -134,6 +135,16 @@ void TakeNotices(Memory& m) {
       it->second.watched = false;
       touched = true;
     }
+  // A folder that came, went or moved: every file in or below it is looked
+  // at again (the folder is watched afresh as the listings are below).
+  for (const std::string& folder : changes.folders) {
+    const std::string below = folder + "/";
+    for (auto& [path, entry] : m.files)
+      if (entry.watched && (path == folder || path.starts_with(below))) {
+        entry.watched = false;
+        touched = true;
+      }
+  }
   if (changes.named) {
     for (auto& [key, entry] : m.folders) entry.watched = false;
     m.watchedFolders.clear();

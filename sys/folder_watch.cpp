@@ -22,9 +22,11 @@ namespace {
 constexpr std::uint32_t kNotices = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_CREATE | IN_DELETE | IN_MOVED_FROM |
                                    IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 
-// Notices that a watched folder went, moved or was unwatched, or that
-// notices were lost: what was watched no longer tells every change.
-constexpr std::uint32_t kWatchLost = IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED | IN_UNMOUNT | IN_Q_OVERFLOW;
+// Notices that notices were lost or the folders' file system went: nothing
+// watched tells every change any more.
+constexpr std::uint32_t kAllLost = IN_UNMOUNT | IN_Q_OVERFLOW;
+// Notices that a watched folder itself went, moved or was unwatched.
+constexpr std::uint32_t kFolderLost = IN_DELETE_SELF | IN_MOVE_SELF | IN_IGNORED;
 
 // The file systems whose every change passes the kernel that gives the
 // notices: local ones. A network share (nfs, cifs/smb), FUSE, 9p or an
@@ -132,22 +134,59 @@ FolderWatch::Changes FolderWatch::Take() {
       std::memcpy(&event, buffer + at, sizeof event);
       const char* name = buffer + at + sizeof event;
       at += static_cast<ssize_t>(sizeof event + event.len);
-      if ((event.mask & kWatchLost) || (event.mask & IN_ISDIR)) {
+      if (event.mask & kAllLost) {
         changes.all = true;
         continue;
       }
+      // A watch ended by Unwatch is no longer known: its last notices are
+      // of no folder.
       const auto it = byWatch_.find(event.wd);
-      if (it == byWatch_.end() || event.len == 0) continue;
-      if (event.mask & (IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO)) changes.named = true;
+      if (it == byWatch_.end()) continue;
+      if (event.mask & kFolderLost) {
+        changes.folders.insert(changes.folders.end(), it->second.begin(), it->second.end());
+        changes.named = true;
+        continue;
+      }
+      if (event.len == 0) continue;
       const std::string entry = Utf8ToSjis(std::string_view(name, strnlen(name, event.len)));
+      // A folder made, removed or renamed in a watched one: what it holds
+      // came or went with it, unheard.
+      if (event.mask & IN_ISDIR) {
+        for (const std::string& folder : it->second) changes.folders.push_back(folder + "/" + entry);
+        changes.named = true;
+        continue;
+      }
+      if (event.mask & (IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO)) changes.named = true;
       for (const std::string& folder : it->second) changes.paths.push_back(folder + "/" + entry);
     }
   }
   if (changes.all) {
     Close();
     changes.paths.clear();
+    changes.folders.clear();
+    return changes;
   }
+  for (const std::string& folder : changes.folders) Unwatch(folder);
   return changes;
+}
+
+void FolderWatch::Unwatch(const std::string& folder) {
+  const std::string below = folder + "/";
+  for (auto it = byFolder_.begin(); it != byFolder_.end();) {
+    if (it->first != folder && !it->first.starts_with(below)) {
+      ++it;
+      continue;
+    }
+    // The kernel's watch ends with the last path it was given under.
+    const int wd = it->second;
+    std::vector<std::string>& names = byWatch_[wd];
+    std::erase(names, it->first);
+    if (names.empty()) {
+      inotify_rm_watch(fd_, wd);
+      byWatch_.erase(wd);
+    }
+    it = byFolder_.erase(it);
+  }
 }
 
 }  // namespace sys

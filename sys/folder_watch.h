@@ -54,9 +54,8 @@ class FolderWatch {
   bool Watching(const std::string& folder) const;
 
   struct Changes {
-    // Notices were lost, the watch failed or a watched folder itself went
-    // or came (a folder moved, removed or made in a watched one): anything
-    // may have changed, and nothing is watched any more.
+    // Notices were lost or the watch failed: anything may have changed,
+    // and nothing is watched any more.
     bool all = false;
     // Each entry that changed: its folder as Watch was given it (under each
     // path it was given, when one folder was given under several), '/', its
@@ -65,12 +64,19 @@ class FolderWatch {
     // Among them an entry was made, removed or renamed: a listing of the
     // folders may have changed.
     bool named = false;
+    // Folders whose whole content may have changed unheard: one made,
+    // removed or renamed in a watched folder, a watched folder itself gone
+    // or moved (under each path it was given). Neither they nor any folder
+    // below them is watched any more, until Watch is asked again.
+    std::vector<std::string> folders;
   };
   // What changed since the last Take (or since each folder was watched).
   Changes Take();
 
  private:
   void Close();
+  // Ends the watches of folder and of every folder below it.
+  void Unwatch(const std::string& folder);
   int fd_ = -1;
   int owner_ = 0;  // the process the watch belongs to
   std::unordered_map<std::string, int> byFolder_;

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -163,6 +164,36 @@ TEST_P(FileMemoryTest, AnswersStandFromOnePieceOfWorkToTheNextWhileNothingCouldC
   ASSERT_EQ(link(outside.c_str(), path.c_str()), 0);
   const std::uint64_t linked = standing(date);
   EXPECT_NE(standing(date), linked) << "stood on a file the watch cannot vouch for";
+}
+
+// A folder made and removed beside the day's files (as the tables' folders
+// are) leaves what the memory answered standing where the watch vouches
+// for it; the day's own folder replaced whole, by one holding other
+// payouts, has its files read afresh.
+TEST_P(FileMemoryTest, AFolderThatCameOrWentHasTheFilesInItAloneLookedAtAgain) {
+  Write(PathOf("RA"), Race(kDate, 1));
+  Write(PathOf("HR"), Payout(kDate, 470));
+  const auto standing = [] {
+    const RaceDayFilesHeld work;
+    EXPECT_EQ(ReadRaceDayFiles(kDate, "06", kPayoutFile).Error(), "");
+    return RaceDayFilesStanding();
+  };
+  const std::uint64_t first = standing();
+  const std::string payouts = PathOf("HR");
+  const std::string folder = payouts.substr(0, payouts.rfind('/'));
+  const std::string beside = folder.substr(0, folder.rfind('/')) + "/KT";
+  ASSERT_TRUE(sys::ForceDirectories(beside + "/deeper"));
+  EXPECT_EQ(standing() == first, GetParam()) << "a folder made beside the day's";
+  std::filesystem::remove_all(beside);
+  EXPECT_EQ(standing() == first, GetParam()) << "a folder removed beside the day's";
+
+  ASSERT_EQ(std::rename(folder.c_str(), (folder + ".old").c_str()), 0);
+  Write(payouts, Payout(kDate, 999));
+  EXPECT_EQ(Payouts(), Payout(kDate, 999)) << "stale after its folder was replaced";
+  EXPECT_NE(standing(), first);
+  // The new folder is watched in its turn.
+  Overwrite(payouts, Payout(kDate, 1230));
+  EXPECT_EQ(Payouts(), Payout(kDate, 1230)) << "a change in the new folder went unheard";
 }
 
 // The kernel's queue of notices overflowed: the notices lost, a change told

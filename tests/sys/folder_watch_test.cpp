@@ -62,22 +62,54 @@ TEST_F(FolderWatchTest, EachChangeOfAnEntryIsToldOnce) {
   EXPECT_TRUE(watch_.Watching(dir_.Path("SE")));
 }
 
-// What the watch cannot follow file by file: a folder made in a watched one,
-// the watched folder itself gone. Anything may have changed, and nothing is
-// watched until it is watched again.
-TEST_F(FolderWatchTest, AFolderMadeOrGoneTellsThatAnythingMayHaveChanged) {
-  ASSERT_TRUE(ForceDirectories(dir_.Path("SE/sub")));
+bool ListsFolder(const FolderWatch::Changes& changes, const std::string& folder) {
+  return std::find(changes.folders.begin(), changes.folders.end(), folder) != changes.folders.end();
+}
+
+// What the watch cannot follow file by file: a folder made, renamed or
+// removed in a watched one, the watched folder itself gone. The folder is
+// told as one whose whole content may have changed, its watch and those
+// below it end (until it is watched again), and the other watches go on.
+TEST_F(FolderWatchTest, AFolderMadeMovedOrGoneIsToldAsAWholeAndOnlyItsWatchesEnd) {
+  ASSERT_TRUE(ForceDirectories(dir_.Path("SE/sub/deeper")));
   FolderWatch::Changes changes = watch_.Take();
-  EXPECT_TRUE(changes.all);
-  EXPECT_FALSE(watch_.Watching(dir_.Path("SE")));
+  EXPECT_FALSE(changes.all);
+  EXPECT_TRUE(changes.named);
+  EXPECT_TRUE(ListsFolder(changes, dir_.Path("SE/sub")));
+  EXPECT_TRUE(watch_.Watching(dir_.Path("SE")));
 
-  ASSERT_TRUE(watch_.Watch(dir_.Path("SE")));
-  ASSERT_TRUE(RemoveDir(dir_.Path("SE/sub")));
-  EXPECT_TRUE(watch_.Take().all);
+  // Watched below, then renamed away: its watches follow it no further.
+  ASSERT_TRUE(watch_.Watch(dir_.Path("SE/sub")));
+  ASSERT_TRUE(watch_.Watch(dir_.Path("SE/sub/deeper")));
+  ASSERT_TRUE(WriteWholeFile(dir_.Path("SE/sub/deeper/x.dat"), "x"));
+  EXPECT_TRUE(Lists(watch_.Take(), dir_.Path("SE/sub/deeper/x.dat")));
+  ASSERT_EQ(std::rename(dir_.Path("SE/sub").c_str(), dir_.Path("SE/moved").c_str()), 0);
+  changes = watch_.Take();
+  EXPECT_FALSE(changes.all);
+  EXPECT_TRUE(ListsFolder(changes, dir_.Path("SE/sub")));
+  EXPECT_TRUE(ListsFolder(changes, dir_.Path("SE/moved")));
+  EXPECT_FALSE(watch_.Watching(dir_.Path("SE/sub")));
+  EXPECT_FALSE(watch_.Watching(dir_.Path("SE/sub/deeper")));
+  EXPECT_TRUE(watch_.Watching(dir_.Path("SE")));
+  ASSERT_TRUE(WriteWholeFile(dir_.Path("SE/moved/deeper/x.dat"), "y"));
+  changes = watch_.Take();
+  EXPECT_FALSE(Lists(changes, dir_.Path("SE/sub/deeper/x.dat"))) << "a moved folder told under its old path";
+  EXPECT_TRUE(changes.paths.empty());
 
-  ASSERT_TRUE(watch_.Watch(dir_.Path("SE")));
+  // A folder of the old name made again is watched afresh.
+  ASSERT_TRUE(ForceDirectories(dir_.Path("SE/sub")));
+  EXPECT_TRUE(ListsFolder(watch_.Take(), dir_.Path("SE/sub")));
+  ASSERT_TRUE(watch_.Watch(dir_.Path("SE/sub")));
+  ASSERT_TRUE(WriteWholeFile(dir_.Path("SE/sub/z.dat"), "z"));
+  EXPECT_TRUE(Lists(watch_.Take(), dir_.Path("SE/sub/z.dat")));
+
+  // The watched folder itself gone.
   std::filesystem::remove_all(dir_.Native() / "SE");
-  EXPECT_TRUE(watch_.Take().all);
+  changes = watch_.Take();
+  EXPECT_FALSE(changes.all);
+  EXPECT_TRUE(ListsFolder(changes, dir_.Path("SE")));
+  EXPECT_FALSE(watch_.Watching(dir_.Path("SE")));
+  EXPECT_FALSE(watch_.Watching(dir_.Path("SE/sub")));
 }
 
 TEST_F(FolderWatchTest, OnlyAFolderThatIsThereIsWatched) {
