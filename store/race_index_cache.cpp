@@ -111,11 +111,11 @@ void RaceIndexCache::Group(std::string& inserts, std::vector<size_t>& starts) co
   }
 }
 
-bool RaceIndexCache::WriteFile(const std::string& path, std::string_view inserts, std::optional<WrittenFile>& settled) {
+bool RaceIndexCache::WriteFile(const std::string& path, std::string_view inserts, std::optional<CatalogueEntry> entry,
+                               std::optional<WrittenFile>& settled) {
   settled.reset();
   // The store's memory reads the index afresh at its next use.
   ForgetStoreFile(path);
-  std::optional<CatalogueEntry> entry = CataloguedFile(path);
   sys::ByteFile file;
   // Most files of a set-up are new: made at once, with nothing to read.
   std::optional<std::uint64_t> size;
@@ -198,9 +198,12 @@ bool RaceIndexCache::Write(const std::string& path) {
   }
   if (inserts.empty()) return true;
   std::erase_if(held_, [file](const HeldEntry& held) { return held.file == file; });
+  // What the catalogue held of the file before it is marked: whether it
+  // vouched for the entries there.
+  std::optional<CatalogueEntry> entry = CataloguedFile(path);
   if (!MarkWriting(path)) return false;
   std::optional<WrittenFile> settled;
-  if (!WriteFile(path, inserts, settled)) return false;
+  if (!WriteFile(path, inserts, std::move(entry), settled)) return false;
   return !settled || Settle({*settled});
 }
 
@@ -213,17 +216,19 @@ bool RaceIndexCache::WriteAll() {
   std::vector<std::string> changing;
   for (size_t file = 0; file < paths_.size(); ++file)
     if (starts[file + 1] > starts[file]) changing.push_back(paths_[file]);
+  // What the catalogue held of each before it is marked.
+  std::vector<std::optional<CatalogueEntry>> entries = CataloguedFiles(changing);
   if (!MarkWriting(changing)) {
     Clear();
     return false;
   }
   bool ok = true;
   std::vector<WrittenFile> settling;
-  for (size_t file = 0; file < paths_.size(); ++file) {
+  for (size_t file = 0, next = 0; file < paths_.size(); ++file) {
     const std::string_view own = std::string_view(inserts).substr(starts[file], starts[file + 1] - starts[file]);
     if (own.empty()) continue;
     std::optional<WrittenFile> settled;
-    ok = WriteFile(paths_[file], own, settled) && ok;
+    ok = WriteFile(paths_[file], own, std::move(entries[next++]), settled) && ok;
     if (settled) settling.push_back(std::move(*settled));
   }
   Clear();

@@ -73,10 +73,11 @@ class RaceIndexCache {
   void Group(std::string& inserts, std::vector<size_t>& starts) const;
   // inserts: the held entries in arrival order, each followed by its force
   // flag ('1' or '0'); settled gets what the store's catalogue is to hold
-  // of the file (none: it stays marked). False on a file error
-  // (LastStoreError).
+  // of the file (none: it stays marked); entry is what the catalogue held
+  // of it before it was marked. False on a file error (LastStoreError).
   // REQUIRES: path is marked as being written (store_catalogue.h).
-  static bool WriteFile(const std::string& path, std::string_view inserts, std::optional<WrittenFile>& settled);
+  static bool WriteFile(const std::string& path, std::string_view inserts, std::optional<CatalogueEntry> entry,
+                        std::optional<WrittenFile>& settled);
 
   // The files entries were held for since the last WriteAll, in the order
   // of their first entries.

@@ -319,6 +319,19 @@ std::optional<CatalogueEntry> CataloguedFile(const std::string& path) {
   return LookUp(*c, key);
 }
 
+std::vector<std::optional<CatalogueEntry>> CataloguedFiles(const std::vector<std::string>& paths) {
+  std::vector<std::optional<CatalogueEntry>> entries(paths.size());
+  Connection* c = paths.empty() ? nullptr : Use(false);
+  if (!c) return entries;
+  EndReading(*c);
+  // One read transaction for them all: its locks cost more than a lookup.
+  c->reading = sqlite3_exec(c->db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+  for (std::size_t i = 0; i < paths.size(); ++i)
+    if (const std::string key = KeyIn(c->nativeDir, paths[i]); !key.empty()) entries[i] = LookUp(*c, key);
+  EndReading(*c);
+  return entries;
+}
+
 std::optional<CatalogueEntry> CataloguedFileInLook(const std::string& path, std::uint64_t look) {
   if (look == 0) return CataloguedFile(path);
   Connection& held = connection;

@@ -74,6 +74,9 @@ std::string CatalogueKey(const std::string& path);
 // store has no catalogue yet). Reading never creates the catalogue.
 std::optional<CatalogueEntry> CataloguedFile(const std::string& path);
 
+// The entries of paths, in their order, asked in one read transaction.
+std::vector<std::optional<CatalogueEntry>> CataloguedFiles(const std::vector<std::string>& paths);
+
 // The same for a reader that looks at the store's files once a look (a
 // number that moves whenever what was looked at is to be looked at again,
 // as the file memory's does): the look's lookups share one read

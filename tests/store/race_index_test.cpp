@@ -283,6 +283,24 @@ TEST_F(RaceIndexTest, AnIndexReadAgainShowsWhatWasWrittenSince) {
   }
 }
 
+// An index changed from outside, still well formed (cut by a whole entry),
+// that the store then adds to keeps what the catalogue held of it: its
+// readers go on naming it damaged instead of vouching for what was cut.
+TEST_F(RaceIndexTest, AnIndexChangedFromOutsideStaysDamagedWhenTheStoreAddsToIt) {
+  const std::string path = Path("CHSE/CHSE05678.dat");
+  for (const bool pump : {false, true}) {
+    SCOPED_TRACE(pump ? "held and written with the others" : "written at once");
+    sys::DeleteFile(path);
+    ASSERT_TRUE(InsertRaceIndexEntry(path, E(kRace1, "03"), false, false));
+    ASSERT_TRUE(InsertRaceIndexEntry(path, E(kRace2, "02"), false, false));
+    Put(path, E(kRace1, "03"));
+    ASSERT_TRUE(InsertRaceIndexEntry(path, E(kRace3, "01"), false, pump) && FlushRaceIndexes());
+    EXPECT_EQ(*Bytes(path), Entries({E(kRace1, "03"), E(kRace3, "01")}));
+    const RaceDayFilesHeld work;
+    EXPECT_EQ(ReadRaceIndexFileAlone(path).state, CheckedRaceIndex::kDamaged);
+  }
+}
+
 // The files of a runner's indexes (horse, jockey, trainer, owner).
 struct RunnerFiles {
   std::string horse, jockey, trainer, owner;
