@@ -602,7 +602,7 @@ std::optional<std::vector<std::string>> StoreFileCache::HorseRaces(const std::st
   }
   if (it == kept.end()) {
     if (files.use == Use::kCard) files.notes.StampBeforeRead(path);
-    const std::optional<sys::FileStamp> stamp = sys::StampOf(path);
+    const std::optional<sys::FileStamp> stamp = HeldStampOf(path);
     StoreFaults met;
     std::optional<std::vector<std::string>> entries = CheckedHorseRaces(horseId, met);
     if (entries) files.keptBytes += entries->size() * kRaceIndexEntrySize;

@@ -228,6 +228,12 @@ void EndReading(Connection& c) {
     sqlite3_exec(c.db, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
+// Holds a read transaction for the lookups to come: they share its locks,
+// which cost more than a lookup itself (EndReading ends it).
+void BeginReading(Connection& c) {
+  if (!c.reading) c.reading = sqlite3_exec(c.db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
 // A transaction: begun at its making, committed by Commit, rolled back
 // when left without.
 class Transaction {
@@ -324,8 +330,7 @@ std::vector<std::optional<CatalogueEntry>> CataloguedFiles(const std::vector<std
   Connection* c = paths.empty() ? nullptr : Use(false);
   if (!c) return entries;
   EndReading(*c);
-  // One read transaction for them all: its locks cost more than a lookup.
-  c->reading = sqlite3_exec(c->db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+  BeginReading(*c);
   for (std::size_t i = 0; i < paths.size(); ++i)
     if (const std::string key = KeyIn(c->nativeDir, paths[i]); !key.empty()) entries[i] = LookUp(*c, key);
   EndReading(*c);
@@ -343,10 +348,9 @@ std::optional<CatalogueEntry> CataloguedFileInLook(const std::string& path, std:
     EndReading(*c);
     c->look = look;
   }
-  // One read transaction for the look's lookups (begun again after a write
-  // of this process ended it): they share its locks, which cost more than a
-  // lookup itself.
-  if (!c->reading) c->reading = sqlite3_exec(c->db, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
+  // One read transaction for the look's lookups, begun again after a write
+  // of this process ended it.
+  BeginReading(*c);
   const std::string key = KeyIn(c->nativeDir, path);
   if (key.empty()) return std::nullopt;
   return LookUp(*c, key);

@@ -166,6 +166,9 @@ FolderWatch::Changes FolderWatch::Take() {
     changes.folders.clear();
     return changes;
   }
+  // A folder gone is told by its own watch and its parent's: once each.
+  std::sort(changes.folders.begin(), changes.folders.end());
+  changes.folders.erase(std::unique(changes.folders.begin(), changes.folders.end()), changes.folders.end());
   for (const std::string& folder : changes.folders) Unwatch(folder);
   return changes;
 }
