@@ -112,6 +112,7 @@ void TForm::Show() {
   if (!Visible) return;  // OnShow may hide it again
   FitScreen();
   Application->host().FormShown(*this);
+  if (Application->host().ShownHandler) Application->host().ShownHandler(*this);
   DoActivate();
 }
 

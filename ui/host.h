@@ -94,6 +94,9 @@ class Host {
   // Called when the host is idle (no input, no timer due): the driver runs
   // its next script step here. Returns true when it did something.
   std::function<bool()> IdleHandler;
+  // Called with each form shown: the driver notes a form that came and went
+  // while the program was busy between two of its steps.
+  std::function<void(TForm&)> ShownHandler;
 
  protected:
   std::uint64_t lastAwakeHold_ = 0;

@@ -112,6 +112,7 @@ int main(int argc, char** argv) {
   bool ok = runner.RunPrelude();
   if (ok && runner.HasStart()) {
     host.IdleHandler = [&runner] { return runner.Idle(); };
+    host.ShownHandler = [&runner](ui::TForm& form) { runner.NoteShown(form.ClassName()); };
     // print and expect read painted pages through the texts drawn on them;
     // the script answers the open and save dialogs (answer-file).
     ui::RecordTextRuns(true);

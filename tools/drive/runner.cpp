@@ -110,6 +110,7 @@ bool Runner::Idle() {
   if (r == Result::kDone) {
     NoteStepTime(step, started);
     if (pc_ == here) ++pc_;
+    shownSinceStep_.clear();
     waitingPc_ = static_cast<size_t>(-1);
     waitReason_.clear();
     return true;

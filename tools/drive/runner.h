@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ class Runner {
   bool HasStart() const { return startIndex_ >= 0; }
   // The host's idle handler while the program runs.
   bool Idle();
+  // A form was shown (by its class name), whether or not it is still up at
+  // the next step: wait-form takes it as come.
+  void NoteShown(const std::string& className) { shownSinceStep_.insert(className); }
   // Runs what is left after the program has ended (file checks).
   bool RunEpilogue();
 
@@ -110,6 +114,9 @@ class Runner {
   double waitStartSeconds_ = 0;
   // What the waiting step waits for, for the time-out message.
   std::string waitReason_;
+  // The forms shown since the last step was done (by class name): a form
+  // that came and went while the program was busy was shown all the same.
+  std::set<std::string> shownSinceStep_;
 };
 
 }  // namespace drive

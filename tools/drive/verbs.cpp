@@ -222,7 +222,7 @@ Runner::Result Runner::Start(const Step& step, ui::TComponent*) {
 
 Runner::Result Runner::WaitForm(const Step& step, ui::TComponent*) {
   ui::TForm* f = FindForm(step.args[0]);
-  if (f && f->Visible) return Result::kDone;
+  if ((f && f->Visible) || shownSinceStep_.count(step.args[0])) return Result::kDone;
   waitReason_ = step.args[0] + (f ? " is not shown" : " does not exist");
   // What stands in its way, when a box is up instead.
   if (const auto& modal = ui::Screen->ModalForms(); !modal.empty())
