@@ -148,6 +148,19 @@ int RecordLengthOf(DayFileKind kind) {
   return kind == kRaceFile ? RA::kLength : kind == kRunnerFile ? SE::kLength : HR::kLength;
 }
 
+DayFileType DayFileTypeOf(DayFileKind kind) {
+  return kind == kRaceFile ? DayFileType::kRace : kind == kRunnerFile ? DayFileType::kRunner : DayFileType::kPayout;
+}
+
+// The records of length bytes one after the other in bytes.
+std::vector<std::string_view> RecordsIn(const std::string& bytes, int length) {
+  const std::size_t size = static_cast<std::size_t>(length);
+  std::vector<std::string_view> records;
+  records.reserve(bytes.size() / size);
+  for (std::size_t at = 0; at + size <= bytes.size(); at += size) records.push_back(std::string_view(bytes).substr(at, size));
+  return records;
+}
+
 // The kinds whose damage keeps a race's records of kind from being taken:
 // a past race is read from its race and runner records together; a payout
 // stands on its own.
@@ -206,10 +219,21 @@ struct StoreFileCache::Files {
     struct Answer {
       RaceDayFiles day;
       std::uint64_t standing = 0;
+      bool withBytes = false;  // day holds the bytes of its files
     };
     std::array<Answer, 2> answers;
   };
   std::unordered_map<std::string, KeptDay> days;
+  // The day files the store's catalogue vouches for, taken race by race as
+  // the races are asked (the store's memory holds none of their bytes): by
+  // path, the records of each race asked, and the read of the file they
+  // were taken from.
+  struct VouchedFile {
+    std::uint64_t read = 0;
+    int length = 0;  // of a record
+    std::map<SlotKey, std::shared_ptr<const std::string>> races;
+  };
+  std::unordered_map<std::string, VouchedFile> vouched;
   std::string daysStore;  // the JraDataDir of days
   std::uint64_t builds = 0;  // notings started
   // A race index that gave nothing because it is damaged or cannot be
@@ -238,8 +262,17 @@ struct StoreFileCache::Files {
       answer = it->second;
       return true;
     }
+    if (key.size() != 17) return false;
+    if (const auto taken = vouched.find(path); taken != vouched.end()) {
+      const auto race = taken->second.races.find(SlotKeyOfAnswer(key));
+      if (race == taken->second.races.end()) return false;
+      answer.emplace();
+      for (const std::string_view rec : RecordsIn(*race->second, taken->second.length))
+        answer->emplace_back(rec);
+      return true;
+    }
     const auto file = byPath.find(path);
-    if (file == byPath.end() || key.size() != 17) return false;
+    if (file == byPath.end()) return false;
     const KeptFile& kept = file->second;
     if (kept.fault.Failed()) return false;
     answer.emplace();
@@ -253,6 +286,7 @@ struct StoreFileCache::Files {
     if (keptBytes <= kMaxKeptBytes) return;
     byPath.clear();
     horseRaces.clear();
+    vouched.clear();
     for (auto& [id, day] : days) day.files = {};
     retiredBytes.clear();
     keptBytes = 0;
@@ -342,10 +376,46 @@ struct StoreFileCache::Files {
     const std::uint64_t standing = RaceDayFilesStanding();
     KeptDay::Answer& answer = day.answers[question];
     if (standing == 0 || answer.standing != standing) {
-      answer.day = ReadRaceDayFiles(race.Hiduke(), race.JyoCD(), CheckedKindsOf(kind));
+      answer.day = CheckRaceDayFiles(race.Hiduke(), race.JyoCD(), CheckedKindsOf(kind));
       answer.standing = standing;
+      answer.withBytes = false;
     }
+    // A file the catalogue does not vouch for is taken whole, as checked.
+    const CheckedDayFile& file = answer.day.File(kind);
+    if (!answer.withBytes && file.found && !file.vouched) TakeDayBytes(answer, race, kind);
     return answer.day;
+  }
+
+  // The day's answer asked again with the bytes of its files.
+  void TakeDayBytes(KeptDay::Answer& answer, const RaceKey& race, DayFileKind kind) {
+    answer.day = ReadRaceDayFiles(race.Hiduke(), race.JyoCD(), CheckedKindsOf(kind));
+    answer.withBytes = true;
+  }
+
+  // The live records of key's race in the day file at path of kind, which
+  // the catalogue vouches for, as the store's memory takes them from the
+  // file (read: the read of the file the day's check stood on); none when
+  // the memory no longer holds that file as vouched for.
+  std::optional<std::vector<std::string_view>> VouchedRecords(const std::string& path, DayFileKind kind,
+                                                              const std::string& raceKey, const SlotKey& key,
+                                                              std::uint64_t read) {
+    VouchedFile& file = vouched[path];
+    if (file.read != read) {
+      // Records handed out of the file's earlier read stay valid.
+      for (auto& [race, records] : file.races) retiredBytes.push_back(std::move(records));
+      file.races.clear();
+      file.read = read;
+    }
+    file.length = RecordLengthOf(kind);
+    auto it = file.races.find(key);
+    if (it == file.races.end()) {
+      HeldRaceRecords held = HeldRaceRecordsAt(path, DayFileTypeOf(kind), RaceKey(raceKey).FileKey());
+      if (!held.vouched || held.read != read) return std::nullopt;
+      if (file.races.empty()) ++filesRead;
+      keptBytes += held.records->size();
+      it = file.races.emplace(key, std::move(held.records)).first;
+    }
+    return RecordsIn(*it->second, RecordLengthOf(kind));
   }
 
   // The kept day file of kind as the check of its day took it: its whole
@@ -422,17 +492,36 @@ struct StoreFileCache::Files {
         return std::vector<std::string_view>((*kept)->begin(), (*kept)->end());
       }
     }
-    const RaceDayFiles& checked = CheckedDay(day, race, kind);
-    if (!checked.RaceWhole(raceKey)) {
-      faults.Note(checked);
+    const RaceDayFiles* checked = &CheckedDay(day, race, kind);
+    if (!checked->RaceWhole(raceKey)) {
+      faults.Note(*checked);
       day.refused.insert(race.FileKey());
       return {};
     }
-    const KeptFile& file = KeptDayFile(day, checked, kind);
+    std::optional<std::vector<std::string_view>> taken;
+    if (const CheckedDayFile& vouchedFile = checked->File(kind); vouchedFile.vouched && !vouchedFile.bytes) {
+      taken = VouchedRecords(path, kind, raceKey, key, checked->reads[static_cast<std::size_t>(KindIndex(kind))]);
+      if (!taken) {
+        // The file changed since the day's check: checked again, whole.
+        KeptDay::Answer& answer = day.answers[kind == kPayoutFile ? 1 : 0];
+        TakeDayBytes(answer, race, kind);
+        checked = &answer.day;
+        if (!checked->RaceWhole(raceKey)) {
+          faults.Note(*checked);
+          day.refused.insert(race.FileKey());
+          return {};
+        }
+      }
+    }
     std::vector<std::string_view> records;
-    for (const std::size_t at : file.OffsetsOf(key))
-      records.push_back(std::string_view(*file.bytes).substr(at, static_cast<std::size_t>(file.length)));
-    if (noting && !checked.Damaged()) {
+    if (taken) {
+      records = std::move(*taken);
+    } else {
+      const KeptFile& file = KeptDayFile(day, *checked, kind);
+      for (const std::size_t at : file.OffsetsOf(key))
+        records.push_back(std::string_view(*file.bytes).substr(at, static_cast<std::size_t>(file.length)));
+    }
+    if (noting && !checked->Damaged()) {
       notes.NoteRead(path, answerKey);
       NoteDayChecked(day, false);
     }
@@ -446,13 +535,16 @@ struct StoreFileCache::Files {
   // The bytes of the file at path that view lies in; null when the file
   // is not kept or view lies elsewhere (a snapshot's answer).
   std::shared_ptr<const std::string> WholeBytesHolding(const std::string& path, std::string_view view) const {
-    const auto it = byPath.find(path);
-    if (it == byPath.end()) return nullptr;
-    const std::string& bytes = *it->second.bytes;
     const std::less<const char*> before;
-    if (before(view.data(), bytes.data()) || before(bytes.data() + bytes.size(), view.data() + view.size())) {
-      return nullptr;
+    const auto holds = [&](const std::string& bytes) {
+      return !before(view.data(), bytes.data()) && !before(bytes.data() + bytes.size(), view.data() + view.size());
+    };
+    if (const auto taken = vouched.find(path); taken != vouched.end()) {
+      for (const auto& [race, records] : taken->second.races)
+        if (holds(*records)) return records;
     }
+    const auto it = byPath.find(path);
+    if (it == byPath.end() || !holds(*it->second.bytes)) return nullptr;
     return it->second.bytes;
   }
 
@@ -636,6 +728,7 @@ std::size_t StoreFileCache::FilesRead() const { return files_->filesRead; }
 void StoreFileCache::Clear() {
   files_->byPath.clear();
   files_->horseRaces.clear();
+  files_->vouched.clear();
   files_->days.clear();
   files_->damagedIndexes.clear();
   files_->retiredBytes.clear();

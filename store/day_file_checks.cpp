@@ -23,10 +23,6 @@ const char* TypeText(DayFileType type) {
   return type == DayFileType::kRace ? "RA" : type == DayFileType::kRunner ? "SE" : "HR";
 }
 
-int LengthOf(DayFileType type) {
-  return type == DayFileType::kRace ? RA::kLength : type == DayFileType::kRunner ? SE::kLength : HR::kLength;
-}
-
 bool AllDigits(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -143,7 +139,7 @@ std::string_view DayOfPath(std::string_view path) {
 FileFault CheckWholeRecords(const std::string& path, std::string_view bytes, DayFileType type) {
   // The store makes a file with its first record: an empty one is damaged.
   if (bytes.empty()) return DamagedFault(path, "レコードが1件もありません");
-  const std::size_t size = static_cast<std::size_t>(LengthOf(type));
+  const std::size_t size = static_cast<std::size_t>(DayFileRecordLength(type));
   const std::string_view day = DayOfPath(path);
   std::size_t at = 0;
   for (; at + size <= bytes.size(); at += size) {
@@ -161,6 +157,10 @@ FileFault CheckWholeRecords(const std::string& path, std::string_view bytes, Day
 }
 
 }  // namespace
+
+int DayFileRecordLength(DayFileType type) {
+  return type == DayFileType::kRace ? RA::kLength : type == DayFileType::kRunner ? SE::kLength : HR::kLength;
+}
 
 std::string FileKeyOf(RaceNumber race) {
   std::string key = std::to_string(race >> 24);
@@ -181,7 +181,7 @@ DayFileFindings CheckDayFile(const std::string& path, std::string_view bytes, Da
   DayFileFindings found;
   found.whole = CheckWholeRecords(path, bytes, type);
   if (found.whole.Failed()) return found;
-  const std::size_t size = static_cast<std::size_t>(LengthOf(type));
+  const std::size_t size = static_cast<std::size_t>(DayFileRecordLength(type));
   const std::vector<Field>& numberFields = NumberFields(type);
   // What is wrong, by the record it was met at; the live races (a race
   // twice) or the horse numbers of the races (a number twice), by record.

@@ -46,6 +46,9 @@ struct RaceDamage {
 // The kinds of race-day file.
 enum class DayFileType { kRace, kRunner, kPayout };
 
+// The length of a record of a day file of type.
+int DayFileRecordLength(DayFileType type);
+
 // What the check of one file on its own found, with what the checks against
 // the other files need of it.
 struct DayFileFindings {

@@ -49,6 +49,7 @@ struct Told {
       file.whole = true;
     } else if (Sound(held)) {
       file.found = true;
+      file.vouched = held.vouched;
       file.bytes = held.bytes;
       // A file the catalogue vouches for is what the store wrote: its own
       // check, made for its partners, tells nothing of it.

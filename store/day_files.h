@@ -61,6 +61,9 @@ struct CheckedDayFile {
   bool whole = false;
   // The races (file keys: yyyymmdd JJ RR) the damage touches, sorted.
   std::vector<std::string> races;
+  // found: the store's catalogue vouches for the file, which may then be
+  // read race by race (HeldRaceRecordsAt in file_memory.h).
+  bool vouched = false;
 };
 
 struct RaceDayFiles {

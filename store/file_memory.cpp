@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <unordered_map>
 
 #include "core/folders.h"
+#include "core/race_key.h"
 #include "store/layouts_race.h"
 #include "store/store_layout.h"
 #include "store/record.h"
@@ -33,6 +35,30 @@ using RunKey = std::array<char, 16>;
 // run, sorted by horse.
 using HorseRuns = std::vector<std::pair<std::uint64_t, RunKey>>;
 
+// A live record of a day file: its race as the file names it (date,
+// racecourse and race number: yyyymmdd JJ RR) in two numbers, and its
+// offset. Ordered by race, in file order within a race.
+struct RaceOffset {
+  std::uint64_t date = 0;
+  std::uint32_t race = 0;
+  std::uint32_t at = 0;
+};
+
+// The race of a file key (12 characters), as a RaceOffset holds it.
+RaceOffset RaceOffsetOf(const char* date, const char* jyo, const char* number, std::uint32_t at) {
+  RaceOffset offset;
+  std::memcpy(&offset.date, date, 8);
+  std::memcpy(&offset.race, jyo, 2);
+  std::memcpy(reinterpret_cast<char*>(&offset.race) + 2, number, 2);
+  offset.at = at;
+  return offset;
+}
+
+bool RaceBefore(const RaceOffset& a, const RaceOffset& b) { return a.date != b.date ? a.date < b.date : a.race < b.race; }
+
+// A day file's live records by race, sorted by race.
+using RaceOffsets = std::vector<RaceOffset>;
+
 struct FileEntry {
   // Read as stamp says: what the read found stands.
   bool known = false;
@@ -48,6 +74,9 @@ struct FileEntry {
   // A day file: what its check found (null until checked).
   std::shared_ptr<const DayFileFindings> findings;
   std::shared_ptr<const HorseRuns> runs;  // a runner file: its runs (null until asked)
+  // A day file the catalogue vouches for, read without its bytes held: its
+  // live records by race, read again race by race as they are asked.
+  std::shared_ptr<const RaceOffsets> races;
   std::uint64_t lastUse = 0;
   std::uint64_t read = 0;  // which read: moves when the file is read afresh
   std::size_t weight = 0;  // counted against the cap (Weigh)
@@ -103,8 +132,11 @@ struct Memory {
   std::uint64_t reads = 0;
   // What every entry held counts for against the cap (Weigh).
   std::size_t weight = 0;
-  // The bytes of a file read and not kept, until the next such read.
+  // The bytes of a file read and not kept, until the next such read: those
+  // of the read scratchRead of scratchPath.
   std::string scratch;
+  std::string scratchPath;
+  std::uint64_t scratchRead = 0;
 };
 
 Memory& TheMemory() {
@@ -231,6 +263,8 @@ std::size_t WeightOf(const std::string& key, const FileEntry& entry) {
   if (entry.bytes) weight += kShared + sizeof(std::string) + entry.bytes->capacity();
   if (entry.findings) weight += kShared + FindingsWeight(*entry.findings);
   if (entry.runs) weight += kShared + sizeof(HorseRuns) + entry.runs->capacity() * sizeof(HorseRuns::value_type);
+  if (entry.races)
+    weight += kShared + sizeof(RaceOffsets) + entry.races->capacity() * sizeof(RaceOffsets::value_type);
   return weight;
 }
 
@@ -285,6 +319,7 @@ void Forget(Memory& m, const std::string& path, FileEntry& entry) {
   entry.fault = FileFault{};
   entry.findings.reset();
   entry.runs.reset();
+  entry.races.reset();
   Weigh(m, path, entry);
 }
 
@@ -326,6 +361,7 @@ Memory& Begin() {
 void Trim(Memory& m) {
   if (m.weight + m.scratch.capacity() <= m.settings.cap) return;
   std::string().swap(m.scratch);
+  m.scratchPath.clear();
   if (m.weight <= m.settings.cap) return;
   ++m.standing;
   enum class Kind { kFile, kFolder, kRuns };
@@ -398,19 +434,24 @@ FileEntry& Look(Memory& m, const std::string& path) {
   return entry;
 }
 
+// Which bytes of a file read are held: all, none (they stand in the
+// memory's scratch until the next such read), or those of a file the
+// catalogue does not vouch for (to be checked by its readers).
+enum class Keep { kAll, kNone, kUnvouched };
+
 // The entry read when it is not known, or its bytes read again when they
 // were dropped (what was found of them stands: the stamp is the same); its
-// bytes, or null when it has none. Without keep the bytes are not held:
-// they stand in the memory's scratch until the next such read.
-const std::string* Read(Memory& m, FileEntry& entry, const std::string& path, bool keep = true) {
+// bytes, or null when it has none, held as keep says.
+const std::string* Read(Memory& m, FileEntry& entry, const std::string& path, Keep keep = Keep::kAll) {
   if (entry.known && entry.state != StoreFileRead::State::kRead) return nullptr;
   if (entry.known && entry.bytes) return entry.bytes.get();
   // A missing file is asked about too: one the store wrote is damage.
   // Bytes dropped and read again: vouched for as they were while the stamp
   // the memory keeps them by stays.
   const sys::FileStamp* vouchedAt = entry.known && entry.vouched && entry.stamp ? &*entry.stamp : nullptr;
-  StoreFileRead read =
-      keep ? ReadStoreFile(path, vouchedAt, m.looks) : ReadStoreFileInto(path, m.scratch, vouchedAt, m.looks);
+  m.scratchPath.clear();
+  StoreFileRead read = keep == Keep::kAll ? ReadStoreFile(path, vouchedAt, m.looks)
+                                          : ReadStoreFileInto(path, m.scratch, vouchedAt, m.looks);
   if (entry.known && read.state != StoreFileRead::State::kRead) {
     // Gone meanwhile: read afresh.
     Forget(m, path, entry);
@@ -423,8 +464,12 @@ const std::string* Read(Memory& m, FileEntry& entry, const std::string& path, bo
   entry.known = read.state != StoreFileRead::State::kUnreadable;
   if (!entry.known) m.loose = true;
   if (read.state != StoreFileRead::State::kRead) return nullptr;
-  if (!keep) return &m.scratch;
-  entry.bytes = std::make_shared<const std::string>(std::move(read.bytes));
+  if (keep == Keep::kNone || (keep == Keep::kUnvouched && read.vouched)) {
+    m.scratchPath = path;
+    m.scratchRead = entry.read;
+    return &m.scratch;
+  }
+  entry.bytes = std::make_shared<const std::string>(keep == Keep::kAll ? std::move(read.bytes) : m.scratch);
   Weigh(m, path, entry);
   return entry.bytes.get();
 }
@@ -447,14 +492,37 @@ HorseRuns RunsIn(std::string_view bytes) {
   return runs;
 }
 
+// The live records of the day file bytes (of type) by race.
+RaceOffsets RaceOffsetsIn(std::string_view bytes, DayFileType type) {
+  const std::size_t length = static_cast<std::size_t>(DayFileRecordLength(type));
+  RaceOffsets races;
+  races.reserve(bytes.size() / length);
+  for (std::size_t at = 0; at + length <= bytes.size(); at += length) {
+    const std::string_view rec = bytes.substr(at, length);
+    if (DataKind(rec) == '0') continue;
+    const char* key = FieldText(rec, RA::RaceKey).data();
+    races.push_back(RaceOffsetOf(key, key + 8, key + 14, static_cast<std::uint32_t>(at)));
+  }
+  // A day file holds its records race by race, mostly in order already.
+  if (!std::is_sorted(races.begin(), races.end(), RaceBefore)) std::stable_sort(races.begin(), races.end(), RaceBefore);
+  return races;
+}
+
 // The entry of the day file at path read and checked (one the catalogue
 // vouches for only when withFindings); its bytes read again when withBytes
-// and they were dropped.
+// and they were dropped. A file read afresh for neither is held only when
+// the catalogue does not vouch for it: of one it vouches for, the records
+// by race are kept instead.
 FileEntry& Checked(Memory& m, const std::string& path, DayFileType type, bool withBytes, bool withFindings) {
   FileEntry& entry = Look(m, path);
   const auto needsCheck = [&] {
     return entry.state == StoreFileRead::State::kRead && !entry.findings && (!entry.vouched || withFindings);
   };
+  if (!entry.known && !withBytes && !withFindings) {
+    const std::string* bytes = Read(m, entry, path, Keep::kUnvouched);
+    if (bytes && entry.vouched && !entry.bytes)
+      entry.races = std::make_shared<const RaceOffsets>(RaceOffsetsIn(*bytes, type));
+  }
   if (!entry.known || (withBytes && !entry.bytes) || needsCheck()) Read(m, entry, path);
   if (needsCheck() && entry.bytes)
     entry.findings = std::make_shared<const DayFileFindings>(CheckDayFile(path, *entry.bytes, type));
@@ -469,7 +537,7 @@ std::shared_ptr<const HorseRuns> RunsAt(Memory& m, const std::string& path) {
   if (entry.known && entry.runs) return entry.runs;
   // The runs are all that is taken of the file here: its bytes are not held
   // for them (a reader of its records reads them again).
-  const std::string* bytes = Read(m, entry, path, false);
+  const std::string* bytes = Read(m, entry, path, Keep::kNone);
   if (bytes && !entry.findings)
     entry.findings = std::make_shared<const DayFileFindings>(CheckDayFile(path, *bytes, DayFileType::kRunner));
   const bool sound = bytes && entry.findings && !entry.findings->whole.Failed();
@@ -639,6 +707,53 @@ void BringRunsUpTo(Memory& m, const std::string& first) {
 HeldDayFile HeldDayFileAt(const std::string& path, DayFileType type, bool withBytes, bool withFindings) {
   Memory& m = Begin();
   HeldDayFile held = HeldOf(Checked(m, path, type, withBytes, withFindings), withBytes, withFindings);
+  Trim(m);
+  return held;
+}
+
+HeldRaceRecords HeldRaceRecordsAt(const std::string& path, DayFileType type, std::string_view fileKey) {
+  Memory& m = Begin();
+  FileEntry& entry = Checked(m, path, type, false, false);
+  HeldRaceRecords held;
+  held.read = entry.read;
+  if (entry.state != StoreFileRead::State::kRead || !entry.vouched || fileKey.size() != RaceKey::kFileKeySize) {
+    Trim(m);
+    return held;
+  }
+  // The bytes at hand, if any: held, or in the scratch from this read.
+  const std::string* whole = entry.bytes ? entry.bytes.get()
+                             : m.scratchPath == path && m.scratchRead == entry.read ? &m.scratch
+                                                                                    : nullptr;
+  if (!entry.races) {
+    if (!whole) whole = Read(m, entry, path, Keep::kNone);
+    if (!whole) {
+      Trim(m);
+      return {};
+    }
+    entry.races = std::make_shared<const RaceOffsets>(RaceOffsetsIn(*whole, type));
+    Weigh(m, path, entry);
+  }
+  const RaceOffset key = RaceOffsetOf(fileKey.data(), fileKey.data() + 8, fileKey.data() + 10, 0);
+  const auto [first, last] = std::equal_range(entry.races->begin(), entry.races->end(), key, RaceBefore);
+  const std::size_t length = static_cast<std::size_t>(DayFileRecordLength(type));
+  auto records = std::make_shared<std::string>();
+  records->reserve(static_cast<std::size_t>(last - first) * length);
+  if (whole) {
+    for (auto it = first; it != last; ++it) records->append(*whole, it->at, length);
+  } else {
+    std::vector<std::uint32_t> offsets;
+    for (auto it = first; it != last; ++it) offsets.push_back(it->at);
+    if (!entry.stamp || !ReadVouchedRecords(path, *entry.stamp, offsets, length, *records)) {
+      // Another file stands there now: looked at and read afresh at its
+      // next use, and what was answered from it no longer stands.
+      ForgetFile(m, path);
+      ++m.standing;
+      Trim(m);
+      return {};
+    }
+  }
+  held.vouched = true;
+  held.records = std::move(records);
   Trim(m);
   return held;
 }

@@ -30,6 +30,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/file_fault.h"
@@ -60,9 +61,31 @@ struct HeldDayFile {
 // The day file at path, of type, as the memory holds it (read and checked
 // at its first use and after a change), with its bytes when withBytes. A
 // file the catalogue vouches for is checked only when withFindings (to be
-// held against a partner it does not vouch for).
+// held against a partner it does not vouch for), and its bytes are held
+// only once they were asked for: read for neither, only its records by race
+// are kept (HeldRaceRecordsAt).
 // REQUIRES: JraDataDir is set.
 HeldDayFile HeldDayFileAt(const std::string& path, DayFileType type, bool withBytes, bool withFindings = false);
+
+// The live records of one race of a day file the catalogue vouches for.
+struct HeldRaceRecords {
+  // The memory holds the file as the catalogue vouches for it; false when
+  // it does not (not vouched for, damaged, missing, or another file now):
+  // its readers then take it whole (HeldDayFileAt).
+  bool vouched = false;
+  // vouched: the race's records one after the other, in file order.
+  std::shared_ptr<const std::string> records;
+  std::uint64_t read = 0;  // as HeldDayFile::read
+};
+
+// The records of the race of fileKey (yyyymmdd JJ RR) in the day file at
+// path, of type, copied out of the file. A file the catalogue vouches for
+// is read race by race as its races are asked: its bytes are read once,
+// through the memory's room for a file's bytes, and only its records by
+// race are kept; a race asked later is read from the file while it keeps
+// the stamp it was vouched for with.
+// REQUIRES: JraDataDir is set.
+HeldRaceRecords HeldRaceRecordsAt(const std::string& path, DayFileType type, std::string_view fileKey);
 
 // A store file read whole and unchecked: its bytes, or why there are none.
 struct HeldBytes {

@@ -10,6 +10,7 @@
 #include "core/shared_files.h"
 #include "store/store_catalogue.h"
 #include "store/store_file_checks.h"
+#include "sys/bytes_read.h"
 #include "sys/fs.h"
 #include "sys/io_status.h"
 #include "sys/whole_file.h"
@@ -130,6 +131,29 @@ StoreFileRead ReadStoreFileInto(const std::string& path, std::string& buffer, co
   if (now == entry) return read;
   opened = sys::OpenToRead(path);
   return ReadAgainst(path, opened, false, now, buffer);
+}
+
+bool ReadVouchedRecords(const std::string& path, const sys::FileStamp& stamp,
+                        const std::vector<std::uint32_t>& offsets, std::size_t length, std::string& out) {
+  const sys::IoResult<sys::FileToRead> opened = sys::OpenToRead(path);
+  if (!opened) return false;
+  const std::size_t before = out.size();
+  bool whole = opened->stamp == stamp;
+  // Records that follow each other are read in one call.
+  for (std::size_t i = 0; whole && i < offsets.size();) {
+    std::size_t last = i;
+    while (last + 1 < offsets.size() && offsets[last + 1] == offsets[last] + length) ++last;
+    const std::size_t size = (last - i + 1) * length;
+    const std::size_t at = out.size();
+    out.resize(at + size);
+    const sys::IoResult<std::size_t> got = sys::ReadUpToAt(opened->fd, offsets[i], out.data() + at, size);
+    whole = got && *got == size;
+    if (got) sys::FileBytesRead += *got;
+    i = last + 1;
+  }
+  close(opened->fd);
+  if (!whole) out.resize(before);
+  return whole;
 }
 
 StoreFileRead ReadStoreFile(const std::string& path, const sys::FileStamp* vouchedAt, std::uint64_t look) {

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/file_fault.h"
 #include "sys/file_stamp.h"
@@ -52,6 +53,13 @@ StoreFileRead ReadStoreFile(const std::string& path, const sys::FileStamp* vouch
 // than into the answer.
 StoreFileRead ReadStoreFileInto(const std::string& path, std::string& buffer,
                                 const sys::FileStamp* vouchedAt = nullptr, std::uint64_t look = 0);
+
+// The records at offsets (each length bytes) of the file at path, appended
+// to out in the order given, read only from the file the caller's memory
+// vouched for: the one opened with stamp. False, out as it was, when the
+// file at path is another now or a record could not be read whole.
+bool ReadVouchedRecords(const std::string& path, const sys::FileStamp& stamp,
+                        const std::vector<std::uint32_t>& offsets, std::size_t length, std::string& out);
 
 // What a read that failed with error (an errno) found in the file's place,
 // as damage: the words for a folder, a file that is not a regular one or a

@@ -192,6 +192,18 @@ IoResult<std::size_t> ReadUpTo(int fd, char* into, std::size_t size) {
   return got;
 }
 
+IoResult<std::size_t> ReadUpToAt(int fd, std::uint64_t offset, char* into, std::size_t size) {
+  std::size_t got = 0;
+  while (got < size) {
+    const ssize_t n = pread(fd, into + got, size - got, static_cast<off_t>(offset + got));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return IoResult<std::size_t>::Failed(errno);
+    if (n == 0) break;
+    got += static_cast<std::size_t>(n);
+  }
+  return got;
+}
+
 IoStatus CopyFile(const std::string& src, const std::string& dst, bool failIfExists) {
   if (failIfExists && (FileExists(dst) || DirectoryExists(dst))) return IoStatus::Failed(EEXIST);
   const IoResult<FileToRead> opened = OpenToRead(src);

@@ -42,6 +42,8 @@ IoResult<FileToRead> OpenToRead(const std::string& path);
 // count read (fewer than size only at the end), or the errno of the read
 // that failed.
 IoResult<std::size_t> ReadUpTo(int fd, char* into, std::size_t size);
+// The same from offset on, the descriptor's own position left as it was.
+IoResult<std::size_t> ReadUpToAt(int fd, std::uint64_t offset, char* into, std::size_t size);
 
 // True when path names a folder (following links).
 bool DirectoryExists(const std::string& path);

@@ -50,8 +50,10 @@ int ReadOpenedFileInto(FileToRead file, std::string& buffer) {
   buffer.clear();
   // Read straight into room for the file's size, so that a large file is
   // neither copied through a buffer nor moved as the string grows.
+  // Room the buffer held already is present: only fresh room is prepared.
+  const bool fresh = buffer.capacity() < file.size;
   buffer.reserve(file.size);
-  PrepareRoom(buffer.data(), file.size);
+  if (fresh) PrepareRoom(buffer.data(), file.size);
   IoResult<std::size_t> got{0};
 #if defined(__cpp_lib_string_resize_and_overwrite)
   // The room is read into as it is: filling it with zeros first would cost

@@ -17,6 +17,8 @@
 #include "store/race_day_paths.h"
 #include "store/race_index.h"
 #include "store/race_index_entries.h"
+#include "store/file_memory.h"
+#include "store/store_catalogue.h"
 #include "store/store_faults.h"
 #include "store/store_files.h"
 #include "store/record.h"
@@ -319,6 +321,69 @@ TEST_F(DayFileCacheTest, ARaceDayRecordIsTheFirstLiveOneOfItsWholeRaceKey) {
   EXPECT_EQ(card.RaceDayRecord(path_, SE::kLength, std::string(kDate) + "05050701", met_), otherDay);
   EXPECT_EQ(card.RaceDayRecord(path_, SE::kLength, RaceKey(2), met_), std::nullopt);
   EXPECT_EQ(card.RaceDayRecord(path_ + ".missing", SE::kLength, RaceKey(1), met_), std::nullopt);
+}
+
+// The day files the store's catalogue vouches for are taken race by race,
+// their bytes held neither by the cache nor by the store's memory: the
+// answers are those of the same files unknown to the catalogue, read whole.
+// A vouched file changed from outside after its races were indexed is
+// never answered from: the lookup names it damaged.
+TEST_F(DayFileCacheTest, AVouchedDayIsTakenRaceByRaceAndNeverAnsweredOnceItChanged) {
+  const auto asks = [this](StoreFileCache& files) {
+    std::vector<std::string> answers{
+        files.SERecord(RaceKey(3), "2023100302", met_), files.SERecordByUmaban(RaceKey(2), "03", met_),
+        files.RARecord(RaceKey(1), met_), files.HRRecord(RaceKey(2), met_),
+        files.SERecordByUmaban(RaceKey(4), "01", met_)};
+    files.ForEachSERecord(RaceKey(2), [&](std::string_view rec) { answers.back() += FieldText(rec, SE::Umaban); }, met_);
+    return answers;
+  };
+  WriteDay(Day());
+  std::vector<std::string> whole;
+  {
+    const RaceDayFilesHeld work;
+    StoreFileCache files(StoreFileCache::Use::kCard);
+    whole = asks(files);
+  }
+  ASSERT_EQ(whole[1], Runner(2, 3));
+  ASSERT_EQ(whole[2], Race(1));
+  ASSERT_EQ(whole.back(), "010204" "03");
+  std::vector<WrittenFile> written;
+  for (const std::string& path : {path_, racePath_, payoutPath_}) {
+    const std::string bytes = *sys::ReadWholeFile(path);
+    written.push_back({path, bytes.size(), Crc32(bytes)});
+  }
+  ASSERT_TRUE(MarkWriting({path_, racePath_, payoutPath_}));
+  ASSERT_TRUE(Settle(written));
+  ResetFileMemory();
+  {
+    const RaceDayFilesHeld work;
+    StoreFileCache files(StoreFileCache::Use::kCard);
+    EXPECT_EQ(asks(files), whole);
+    // Race 2's runners alone are held, not the day's file.
+    EXPECT_EQ(files.SERecordsHeld(RaceKey(2), met_).bytes->size(), 4u * SE::kLength);
+    EXPECT_FALSE(met_.Any()) << met_.Text();
+
+    // Within the same piece of work, race 3's runners change places with
+    // race 1's: same length, other bytes. Race 1, not asked before, is then
+    // read from a file other than the one vouched for.
+    std::string moved;
+    for (int num : {3, 2, 1})
+      for (int umaban = 1; umaban <= 4; ++umaban) moved += Runner(num, umaban, num == 2 && umaban == 3 ? '0' : '7');
+    moved += Runner(2, 3);
+    ASSERT_EQ(moved.size(), Day().size());
+    ASSERT_TRUE(sys::WriteWholeFile(path_, moved));
+    StoreFaults faults;
+    EXPECT_EQ(files.SERecordByUmaban(RaceKey(1), "02", faults), "");
+    ASSERT_EQ(faults.Files().size(), 1u) << faults.Text();
+    EXPECT_EQ(faults.Files().front().path, path_);
+  }
+  // A later piece of work meets the same damage, in a fresh cache too.
+  const RaceDayFilesHeld work;
+  StoreFileCache files(StoreFileCache::Use::kCard);
+  StoreFaults faults;
+  EXPECT_EQ(files.SERecordByUmaban(RaceKey(3), "02", faults), "");
+  ASSERT_EQ(faults.Files().size(), 1u) << faults.Text();
+  EXPECT_EQ(faults.Files().front().path, path_);
 }
 
 // What a card's build looked up is kept in its snapshot and answers its
