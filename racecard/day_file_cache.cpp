@@ -376,7 +376,7 @@ struct StoreFileCache::Files {
     const std::uint64_t standing = RaceDayFilesStanding();
     KeptDay::Answer& answer = day.answers[question];
     if (standing == 0 || answer.standing != standing) {
-      answer.day = CheckRaceDayFiles(race.Hiduke(), race.JyoCD(), CheckedKindsOf(kind));
+      answer.day = CheckRaceDayFilesByRace(race.Hiduke(), race.JyoCD(), CheckedKindsOf(kind));
       answer.standing = standing;
       answer.withBytes = false;
     }

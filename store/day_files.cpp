@@ -152,10 +152,13 @@ std::string QuestionOf(const std::string& date, const std::string& folder, std::
 // The files of kinds of the day, each checked on its own and, unless alone,
 // held against its partners; with their records when withBytes. With
 // raceFindings, what the race file's check found goes there (null when it
-// is not sound), asked of the memory for a vouched file too.
+// is not sound), asked of the memory for a vouched file too. byRace: for a
+// reader that takes vouched files race by race (HeldDayFileAt); the answer
+// is the same.
 std::shared_ptr<const RaceDayFiles> DayAnswer(const std::string& date, std::string_view jyoCD, unsigned kinds,
                                              bool withBytes, Partners partners,
-                                             std::shared_ptr<const DayFileFindings>* raceFindings = nullptr) {
+                                             std::shared_ptr<const DayFileFindings>* raceFindings = nullptr,
+                                             bool byRace = false) {
   const std::string folder = IsCentralJyo(jyoCD) ? "01" : std::string(jyoCD);
   // The same question asked again while the memory stands is answered as it
   // was. Outside a piece of work, no question is kept (a walk over days
@@ -171,7 +174,8 @@ std::shared_ptr<const RaceDayFiles> DayAnswer(const std::string& date, std::stri
   }
   const unsigned read = partners == Partners::kAlone ? kinds : FilesRead(kinds);
   const auto held = [&](DayFileKind kind, const std::string& path, DayFileType type, bool withFindings) {
-    return (read & kind) ? HeldDayFileAt(path, type, withBytes && (kinds & kind), withFindings) : HeldDayFile{};
+    return (read & kind) ? HeldDayFileAt(path, type, withBytes && (kinds & kind), withFindings, byRace)
+                         : HeldDayFile{};
   };
   // A file checked alone names no partner.
   const auto pathOf = [&](DayFileKind kind, std::string_view type) {
@@ -302,6 +306,10 @@ RaceDayFiles ReadRaceDayFilesOf(std::string_view raceKey, unsigned kinds) {
 
 RaceDayFiles CheckRaceDayFiles(const std::string& date, std::string_view jyoCD, unsigned kinds) {
   return DayFiles(date, jyoCD, kinds, false, Partners::kHeldAgainst);
+}
+
+RaceDayFiles CheckRaceDayFilesByRace(const std::string& date, std::string_view jyoCD, unsigned kinds) {
+  return *DayAnswer(date, jyoCD, kinds, false, Partners::kHeldAgainst, nullptr, true);
 }
 
 RaceDayFiles CheckRaceDayFilesOf(std::string_view raceKey, unsigned kinds) {

@@ -108,6 +108,10 @@ RaceDayFiles ReadRaceDayFilesOf(std::string_view raceKey, unsigned kinds);
 // that only asks whether a race is whole.
 RaceDayFiles CheckRaceDayFiles(const std::string& date, std::string_view jyoCD, unsigned kinds);
 RaceDayFiles CheckRaceDayFilesOf(std::string_view raceKey, unsigned kinds);
+// The same for a reader that takes the records of the files the catalogue
+// vouches for race by race (CheckedDayFile::vouched, HeldRaceRecordsAt in
+// file_memory.h): their bytes are summed and not held.
+RaceDayFiles CheckRaceDayFilesByRace(const std::string& date, std::string_view jyoCD, unsigned kinds);
 
 // The race file of date in the folder of jyoCD checked on its own, not held
 // against the runners: what a list of many days shows of each (the damage

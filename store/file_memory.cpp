@@ -14,6 +14,7 @@
 #include "store/store_layout.h"
 #include "store/record.h"
 #include "store/record_store.h"
+#include "store/store_catalogue.h"
 #include "store/store_file_read.h"
 #include "store/store_files.h"
 #include "sys/file_stamp.h"
@@ -77,6 +78,9 @@ struct FileEntry {
   // A day file the catalogue vouches for, read without its bytes held: its
   // live records by race, read again race by race as they are asked.
   std::shared_ptr<const RaceOffsets> races;
+  // A race of it was read from the file since it was read whole: the next
+  // race asked reads it whole again, and holds it.
+  bool racesReadAlone = false;
   std::uint64_t lastUse = 0;
   std::uint64_t read = 0;  // which read: moves when the file is read afresh
   std::size_t weight = 0;  // counted against the cap (Weigh)
@@ -320,6 +324,7 @@ void Forget(Memory& m, const std::string& path, FileEntry& entry) {
   entry.findings.reset();
   entry.runs.reset();
   entry.races.reset();
+  entry.racesReadAlone = false;
   Weigh(m, path, entry);
 }
 
@@ -450,6 +455,11 @@ const std::string* Read(Memory& m, FileEntry& entry, const std::string& path, Ke
   // the memory keeps them by stays.
   const sys::FileStamp* vouchedAt = entry.known && entry.vouched && entry.stamp ? &*entry.stamp : nullptr;
   m.scratchPath.clear();
+  // A file the catalogue does not know is read straight into the bytes held.
+  if (keep == Keep::kUnvouched && !vouchedAt) {
+    const std::optional<CatalogueEntry> known = CataloguedFileInLook(path, m.looks);
+    if (!known || known->writing) keep = Keep::kAll;
+  }
   StoreFileRead read = keep == Keep::kAll ? ReadStoreFile(path, vouchedAt, m.looks)
                                           : ReadStoreFileInto(path, m.scratch, vouchedAt, m.looks);
   if (entry.known && read.state != StoreFileRead::State::kRead) {
@@ -510,15 +520,16 @@ RaceOffsets RaceOffsetsIn(std::string_view bytes, DayFileType type) {
 
 // The entry of the day file at path read and checked (one the catalogue
 // vouches for only when withFindings); its bytes read again when withBytes
-// and they were dropped. A file read afresh for neither is held only when
-// the catalogue does not vouch for it: of one it vouches for, the records
-// by race are kept instead.
-FileEntry& Checked(Memory& m, const std::string& path, DayFileType type, bool withBytes, bool withFindings) {
+// and they were dropped. A file read afresh byRace for neither is held
+// only when the catalogue does not vouch for it: of one it vouches for, the
+// records by race are kept instead.
+FileEntry& Checked(Memory& m, const std::string& path, DayFileType type, bool withBytes, bool withFindings,
+                   bool byRace) {
   FileEntry& entry = Look(m, path);
   const auto needsCheck = [&] {
     return entry.state == StoreFileRead::State::kRead && !entry.findings && (!entry.vouched || withFindings);
   };
-  if (!entry.known && !withBytes && !withFindings) {
+  if (!entry.known && byRace && !withBytes && !withFindings) {
     const std::string* bytes = Read(m, entry, path, Keep::kUnvouched);
     if (bytes && entry.vouched && !entry.bytes)
       entry.races = std::make_shared<const RaceOffsets>(RaceOffsetsIn(*bytes, type));
@@ -704,16 +715,17 @@ void BringRunsUpTo(Memory& m, const std::string& first) {
 
 }  // namespace
 
-HeldDayFile HeldDayFileAt(const std::string& path, DayFileType type, bool withBytes, bool withFindings) {
+HeldDayFile HeldDayFileAt(const std::string& path, DayFileType type, bool withBytes, bool withFindings,
+                          bool byRace) {
   Memory& m = Begin();
-  HeldDayFile held = HeldOf(Checked(m, path, type, withBytes, withFindings), withBytes, withFindings);
+  HeldDayFile held = HeldOf(Checked(m, path, type, withBytes, withFindings, byRace), withBytes, withFindings);
   Trim(m);
   return held;
 }
 
 HeldRaceRecords HeldRaceRecordsAt(const std::string& path, DayFileType type, std::string_view fileKey) {
   Memory& m = Begin();
-  FileEntry& entry = Checked(m, path, type, false, false);
+  FileEntry& entry = Checked(m, path, type, false, false, true);
   HeldRaceRecords held;
   held.read = entry.read;
   if (entry.state != StoreFileRead::State::kRead || !entry.vouched || fileKey.size() != RaceKey::kFileKeySize) {
@@ -724,12 +736,18 @@ HeldRaceRecords HeldRaceRecordsAt(const std::string& path, DayFileType type, std
   const std::string* whole = entry.bytes ? entry.bytes.get()
                              : m.scratchPath == path && m.scratchRead == entry.read ? &m.scratch
                                                                                     : nullptr;
-  if (!entry.races) {
-    if (!whole) whole = Read(m, entry, path, Keep::kNone);
+  // A file asked race by race again and again is held whole, as its other
+  // readers hold it.
+  if (!whole && (!entry.races || entry.racesReadAlone)) {
+    whole = Read(m, entry, path, entry.races ? Keep::kAll : Keep::kNone);
     if (!whole) {
+      // Gone or changed meanwhile: what was answered from it no longer stands.
+      ++m.standing;
       Trim(m);
       return {};
     }
+  }
+  if (!entry.races) {
     entry.races = std::make_shared<const RaceOffsets>(RaceOffsetsIn(*whole, type));
     Weigh(m, path, entry);
   }
@@ -743,6 +761,7 @@ HeldRaceRecords HeldRaceRecordsAt(const std::string& path, DayFileType type, std
   } else {
     std::vector<std::uint32_t> offsets;
     for (auto it = first; it != last; ++it) offsets.push_back(it->at);
+    entry.racesReadAlone = true;
     if (!entry.stamp || !ReadVouchedRecords(path, *entry.stamp, offsets, length, *records)) {
       // Another file stands there now: looked at and read afresh at its
       // next use, and what was answered from it no longer stands.

@@ -61,11 +61,13 @@ struct HeldDayFile {
 // The day file at path, of type, as the memory holds it (read and checked
 // at its first use and after a change), with its bytes when withBytes. A
 // file the catalogue vouches for is checked only when withFindings (to be
-// held against a partner it does not vouch for), and its bytes are held
-// only once they were asked for: read for neither, only its records by race
-// are kept (HeldRaceRecordsAt).
+// held against a partner it does not vouch for). byRace: for a reader that
+// takes the records of a vouched file race by race (HeldRaceRecordsAt): a
+// vouched file read afresh for neither bytes nor findings is summed without
+// its bytes held, only its records by race.
 // REQUIRES: JraDataDir is set.
-HeldDayFile HeldDayFileAt(const std::string& path, DayFileType type, bool withBytes, bool withFindings = false);
+HeldDayFile HeldDayFileAt(const std::string& path, DayFileType type, bool withBytes, bool withFindings = false,
+                          bool byRace = false);
 
 // The live records of one race of a day file the catalogue vouches for.
 struct HeldRaceRecords {
@@ -83,7 +85,8 @@ struct HeldRaceRecords {
 // is read race by race as its races are asked: its bytes are read once,
 // through the memory's room for a file's bytes, and only its records by
 // race are kept; a race asked later is read from the file while it keeps
-// the stamp it was vouched for with.
+// the stamp it was vouched for with, and once more races are asked after
+// that, the file is read whole again and held, as for its other readers.
 // REQUIRES: JraDataDir is set.
 HeldRaceRecords HeldRaceRecordsAt(const std::string& path, DayFileType type, std::string_view fileKey);
 
