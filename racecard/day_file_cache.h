@@ -5,7 +5,10 @@
 // of store/finders.h do, without a scan of the file per lookup. A race
 // day's files are read through the checked reader (store/day_files.h): the
 // records of a race that a damaged file of its day touches are never
-// answered. The other files are the bytes of the store's memory
+// answered, and of a day file the store's catalogue vouches for, the
+// records of each race are taken from the store as the race is asked
+// (HeldRaceRecordsAt in store/file_memory.h), the file's bytes not held.
+// The other files are the bytes of the store's memory
 // (store/file_memory.h), indexed, not copied: a damaged one answers
 // nothing. What was met is noted in the faults the caller passes, at every
 // lookup that meets it, for the window of the caller's action to tell. The files are kept

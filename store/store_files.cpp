@@ -10,10 +10,7 @@
 #include <utility>
 
 #include "store/damaged_copies.h"
-#include "store/store_catalogue.h"
 #include "store/store_file_checks.h"
-#include "store/store_file_read.h"
-#include "sys/file_stamp.h"
 #include "sys/fs.h"
 #include "sys/temp_files.h"
 #include "sys/whole_file.h"
@@ -374,12 +371,6 @@ void StoreFile::Settled() {
   } else {
     prior_ = Prior::kVouched;
     crc_ = pending_->crc;
-    // The bytes just settled are the store's own: the stamp the file has
-    // with them vouches for it to a later reader without its checksum, as
-    // a reader's who summed them would (large files only, as readers note).
-    if (pending_->length >= kStampSeenFrom)
-      if (const std::optional<sys::FileStamp> stamp = sys::StampOf(path_); stamp && stamp->size == pending_->length)
-        QueueSeenStamp({path_, *stamp, pending_->length, pending_->crc});
   }
   pending_.reset();
   pendingChanged_ = false;
@@ -478,9 +469,7 @@ bool StoreFiles::SettleAll() {
   std::vector<StoreFile*> changed;
   for (Entry& entry : lru_)
     if (entry.file->Changed()) changed.push_back(entry.file.get());
-  const bool settled = SettleFiles(changed);
-  FlushSeenStamps();
-  return settled;
+  return SettleFiles(changed);
 }
 
 bool StoreFiles::CloseOldest() {

@@ -298,10 +298,10 @@ TEST_F(StoreCatalogueTest, TheWriterWritesOnlyRegularFiles) {
   EXPECT_EQ(sys::ReadWholeFile(outside), "") << "the link's target is let be";
 }
 
-// A stamp of a large file found sound (by its writer, or a reader that
-// summed it) stands in for the checksum in later runs only while the file
-// keeps that stamp and its entry stays as it was: a change from outside
-// moves the stamp, and the writer's mark, settle or forgetting drops it.
+// A reader's stamp of a large file it found sound stands in for the
+// checksum in later runs only while the file keeps that stamp and its entry
+// stays as it was: a change from outside moves the stamp, and the writer's
+// mark, settle or forgetting drops it.
 TEST_F(StoreCatalogueTest, AStampSeenWithSoundBytesVouchesOnlyUntilTheFileOrItsEntryChanges) {
   std::vector<std::string> horses;
   for (int i = 0; i < 45; ++i)
@@ -317,12 +317,7 @@ TEST_F(StoreCatalogueTest, AStampSeenWithSoundBytesVouchesOnlyUntilTheFileOrItsE
     return entry ? entry->seen : std::nullopt;
   };
   const auto seeIt = [&] { ASSERT_TRUE(NoteSeenStamps({{path, *sys::StampOf(path), settled.length, settled.crc}})); };
-  // The writer's settle left the stamp the file has with the bytes it wrote.
-  EXPECT_EQ(seenStamp(), sys::StampOf(path));
-  // Settled anew (as by another writer), the file has none; a reader's is
-  // taken only for the entry as it stands.
-  ASSERT_TRUE(Settle({{path, settled.length, settled.crc}}));
-  EXPECT_FALSE(seenStamp());
+  // Taken only for the entry as it stands.
   ASSERT_TRUE(NoteSeenStamps({{path, *sys::StampOf(path), settled.length, settled.crc + 1}}));
   EXPECT_FALSE(seenStamp());
   seeIt();
