@@ -405,8 +405,8 @@ struct StoreFileCache::Files {
       for (auto& [race, records] : file.races) retiredBytes.push_back(std::move(records));
       file.races.clear();
       file.read = read;
+      file.length = RecordLengthOf(kind);
     }
-    file.length = RecordLengthOf(kind);
     auto it = file.races.find(key);
     if (it == file.races.end()) {
       HeldRaceRecords held = HeldRaceRecordsAt(path, DayFileTypeOf(kind), RaceKey(raceKey).FileKey());
@@ -415,7 +415,7 @@ struct StoreFileCache::Files {
       keptBytes += held.records->size();
       it = file.races.emplace(key, std::move(held.records)).first;
     }
-    return RecordsIn(*it->second, RecordLengthOf(kind));
+    return RecordsIn(*it->second, file.length);
   }
 
   // The kept day file of kind as the check of its day took it: its whole
@@ -493,11 +493,14 @@ struct StoreFileCache::Files {
       }
     }
     const RaceDayFiles* checked = &CheckedDay(day, race, kind);
-    if (!checked->RaceWhole(raceKey)) {
+    // A race a damaged file of its day touches is refused.
+    const auto refused = [&] {
+      if (checked->RaceWhole(raceKey)) return false;
       faults.Note(*checked);
       day.refused.insert(race.FileKey());
-      return {};
-    }
+      return true;
+    };
+    if (refused()) return {};
     std::optional<std::vector<std::string_view>> taken;
     if (const CheckedDayFile& vouchedFile = checked->File(kind); vouchedFile.vouched && !vouchedFile.bytes) {
       taken = VouchedRecords(path, kind, raceKey, key, checked->reads[static_cast<std::size_t>(KindIndex(kind))]);
@@ -506,11 +509,7 @@ struct StoreFileCache::Files {
         KeptDay::Answer& answer = day.answers[kind == kPayoutFile ? 1 : 0];
         TakeDayBytes(answer, race, kind);
         checked = &answer.day;
-        if (!checked->RaceWhole(raceKey)) {
-          faults.Note(*checked);
-          day.refused.insert(race.FileKey());
-          return {};
-        }
+        if (refused()) return {};
       }
     }
     std::vector<std::string_view> records;

@@ -758,7 +758,7 @@ HeldRaceRecords HeldRaceRecordsAt(const std::string& path, DayFileType type, std
   records->reserve(static_cast<std::size_t>(last - first) * length);
   if (whole) {
     for (auto it = first; it != last; ++it) records->append(*whole, it->at, length);
-  } else {
+  } else if (first != last) {
     std::vector<std::uint32_t> offsets;
     for (auto it = first; it != last; ++it) offsets.push_back(it->at);
     entry.racesReadAlone = true;

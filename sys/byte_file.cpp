@@ -77,18 +77,12 @@ size_t ByteFile::Read(void* buffer, size_t size) {
     readError_ = EBADF;
     return 0;
   }
-  char* p = static_cast<char*>(buffer);
-  size_t done = 0;
-  while (done < size) {
-    const ssize_t n = pread(fd_, p + done, size - done, static_cast<off_t>(position_ + done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      readError_ = errno != 0 ? errno : EIO;
-      return 0;
-    }
-    if (n == 0) break;
-    done += static_cast<size_t>(n);
+  const IoResult<std::size_t> got = ReadUpToAt(fd_, position_, static_cast<char*>(buffer), size);
+  if (!got) {
+    readError_ = got.Error() != 0 ? got.Error() : EIO;
+    return 0;
   }
+  const size_t done = *got;
   position_ += done;
   FileBytesRead += done;
   return done;
