@@ -21,6 +21,7 @@
 #include "racecard/subsystem_reset.h"
 #include "settings_editor/settings_editor.h"
 #include "store/download_request.h"
+#include "store/file_memory.h"
 #include "store/import_state_machine.h"
 #include "store/windows/jv_download_form.h"
 #include "store/windows/setup.h"
@@ -433,6 +434,7 @@ OnStoreFolder::~OnStoreFolder() { JraDataDir = before_; }
 void StartCaseAfresh() {
   ResetRaceCardSubsystem();
   ResetPredictionSubsystem();
+  ResetFileMemory();  // a fresh program holds nothing of the store's files
   // What the start does after its resets.
   LinkSubsystems();
   LoadYosouIndex();

@@ -4,6 +4,7 @@
 
 #include "core/dates.h"
 #include "core/folders.h"
+#include "store/catalogue_pass.h"
 #include "sys/fs.h"
 
 namespace tavrin::bench {
@@ -20,6 +21,15 @@ OnIndexedStore::OnIndexedStore(IndexFamily family) {
     return;
   }
   onScratch_ = std::make_unique<OnStoreFolder>(folder);
+  // The catalogue stays with the store it was made for: the scratch folder
+  // gets its own, as the program's start makes one for a store without.
+  CataloguePass pass = PlanCataloguePass();
+  while (!pass.Done()) {
+    if (!CatalogueNext(pass, 256)) {
+      error_ = "the store could not be catalogued";
+      return;
+    }
+  }
   Period = KishuPeriodOf(kLongestPeriod, "", TodayStr);
   if (BackfillDays(family, Period.ScanStart, DatePlusDays(TodayStr, 8)) != BackfillEnd::kDone)
     error_ = "the indexes could not be built";

@@ -148,13 +148,15 @@ const DayFile<T>* KeptDayFile(DayFiles<T>& files, DayFileKind kind, const std::s
   }
   const std::string fileKey = DayFileKey(date, jyoCD, kind);
   if (fileKey.empty()) return files.byDay.insert_or_assign(day, nullptr).first->second;
-  if (auto it = files.byFile.find(fileKey); it != files.byFile.end() && it->second.lookedIn == kept.computations) {
+  // Another racecourse of the same file: taken from the file as it was
+  // while the store answers with the same reads.
+  if (auto it = files.byFile.find(fileKey); it != files.byFile.end() && stands(it->second)) {
     return files.byDay.insert_or_assign(day, &it->second).first->second;
   }
   DayFile<T>& file = files.byFile[fileKey];
   file = DayFile<T>{};
   files.byDay.insert_or_assign(day, &file);
-  const RaceDayFiles read = ReadRaceDayFiles(date, jyoCD, kind);
+  const RaceDayFiles read = ReadRaceDayFilesOnce(date, jyoCD, kind);
   const CheckedDayFile& checked = read.File(kind);
   file.date = date;
   file.reads = read.reads;

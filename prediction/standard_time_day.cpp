@@ -108,7 +108,7 @@ std::optional<std::int32_t> KijunRaceValue(std::vector<std::int32_t> runnerValue
 std::optional<KijunTimeDay> ComputeKijunTimeDay(const std::string& date, const std::string& jyoCD,
                                                 KijunVariant variant, StoreFaults& faults) {
   const std::string dateJyo = date + jyoCD;
-  const RaceDayFiles files = ReadRaceDayFiles(date, jyoCD, kRaceFile | kRunnerFile);
+  const RaceDayFiles files = ReadRaceDayFilesOnce(date, jyoCD, kRaceFile | kRunnerFile);
   // A table made of the races a damage left would stand as right.
   if (DamageTouches(files, dateJyo)) {
     faults.Note(files);

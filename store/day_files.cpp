@@ -1,6 +1,7 @@
 #include "store/day_files.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_map>
 #include <utility>
 
@@ -88,16 +89,13 @@ struct Answer {
 
 // What the checked reader answered while the store's memory stands the same
 // (StandingFileMemoryLook): the same question is answered from here, in
-// later pieces of work too. The answers that hold a file's bytes go when
-// the outermost piece of work ends, so that the bytes are held by the
-// memory alone, under its cap; the others (a file's check, what it found)
-// stand with the memory's entries of their files, and all go when it no
-// longer stands.
+// later pieces of work too, and all go when it no longer stands. An answer
+// is kept without the files' bytes: those are held by the memory alone,
+// under its cap, and asked of it again (bytes kept here would outlive the
+// memory's dropping them, and be read again beside them).
 struct Answers {
   std::uint64_t look = 0;
   std::unordered_map<std::string, Answer> byQuestion;
-  // The questions whose answers hold bytes (some may have gone since).
-  std::vector<std::string> holdingBytes;
 };
 
 Answers& TheAnswers() {
@@ -121,19 +119,32 @@ void KeepAnswer(std::uint64_t look, std::string question, Answer answer) {
   Answers& answers = TheAnswers();
   if (answers.look != look || answers.byQuestion.size() >= kMaxAnswers) {
     answers.byQuestion.clear();
-    answers.holdingBytes.clear();
     answers.look = look;
   }
   const RaceDayFiles& day = *answer.day;
-  if (day.ra.bytes || day.se.bytes || day.hr.bytes) answers.holdingBytes.push_back(question);
+  if (day.ra.bytes || day.se.bytes || day.hr.bytes) {
+    auto bare = std::make_shared<RaceDayFiles>(day);
+    bare->ra.bytes = bare->se.bytes = bare->hr.bytes = nullptr;
+    answer.day = std::move(bare);
+  }
   answers.byQuestion.insert_or_assign(std::move(question), std::move(answer));
 }
 
-// Drops the answers that hold bytes.
-void DropAnswersHoldingBytes() {
-  Answers& answers = TheAnswers();
-  for (const std::string& question : answers.holdingBytes) answers.byQuestion.erase(question);
-  answers.holdingBytes.clear();
+// The kept answer day, its files' bytes asked of the memory again; null
+// when the memory no longer has a file as it was (read afresh since).
+std::shared_ptr<const RaceDayFiles> WithBytes(const RaceDayFiles& day) {
+  auto whole = std::make_shared<RaceDayFiles>(day);
+  const std::array<std::pair<DayFileKind, DayFileType>, 3> kinds{
+      {{kRaceFile, DayFileType::kRace}, {kRunnerFile, DayFileType::kRunner}, {kPayoutFile, DayFileType::kPayout}}};
+  for (std::size_t i = 0; i < kinds.size(); ++i) {
+    const auto [kind, type] = kinds[i];
+    const CheckedDayFile& file = day.File(kind);
+    if (!(day.kinds & kind) || !file.found || file.whole) continue;
+    HeldDayFile held = HeldDayFileAt(file.path, type, true);
+    if (held.read != day.reads[i] || !held.bytes) return nullptr;
+    (kind == kRaceFile ? whole->ra : kind == kRunnerFile ? whole->se : whole->hr).bytes = std::move(held.bytes);
+  }
+  return whole;
 }
 
 // The key of a question: the day's date, folder and racecourse, and one
@@ -153,12 +164,13 @@ std::string QuestionOf(const std::string& date, const std::string& folder, std::
 // held against its partners; with their records when withBytes. With
 // raceFindings, what the race file's check found goes there (null when it
 // is not sound), asked of the memory for a vouched file too. byRace: for a
-// reader that takes vouched files race by race (HeldDayFileAt); the answer
-// is the same.
+// reader that takes vouched files race by race (HeldDayFileAt); once: for
+// a reader that takes the bytes once (HeldDayFileAt). The answer is the
+// same.
 std::shared_ptr<const RaceDayFiles> DayAnswer(const std::string& date, std::string_view jyoCD, unsigned kinds,
                                              bool withBytes, Partners partners,
                                              std::shared_ptr<const DayFileFindings>* raceFindings = nullptr,
-                                             bool byRace = false) {
+                                             bool byRace = false, bool once = false) {
   const std::string folder = IsCentralJyo(jyoCD) ? "01" : std::string(jyoCD);
   // The same question asked again while the memory stands is answered as it
   // was. Outside a piece of work, no question is kept (a walk over days
@@ -168,13 +180,16 @@ std::shared_ptr<const RaceDayFiles> DayAnswer(const std::string& date, std::stri
   if (look != 0) {
     question = QuestionOf(date, folder, jyoCD, kinds, withBytes, partners, raceFindings != nullptr);
     if (const Answer* answered = AnswerOf(look, question)) {
-      if (raceFindings) *raceFindings = answered->raceFindings;
-      return answered->day;
+      std::shared_ptr<const RaceDayFiles> day = withBytes ? WithBytes(*answered->day) : answered->day;
+      if (day) {
+        if (raceFindings) *raceFindings = answered->raceFindings;
+        return day;
+      }
     }
   }
   const unsigned read = partners == Partners::kAlone ? kinds : FilesRead(kinds);
   const auto held = [&](DayFileKind kind, const std::string& path, DayFileType type, bool withFindings) {
-    return (read & kind) ? HeldDayFileAt(path, type, withBytes && (kinds & kind), withFindings, byRace)
+    return (read & kind) ? HeldDayFileAt(path, type, withBytes && (kinds & kind), withFindings, byRace, once)
                          : HeldDayFile{};
   };
   // A file checked alone names no partner.
@@ -299,6 +314,10 @@ RaceDayFiles ReadRaceDayFiles(const std::string& date, std::string_view jyoCD, u
   return DayFiles(date, jyoCD, kinds, true, Partners::kHeldAgainst);
 }
 
+RaceDayFiles ReadRaceDayFilesOnce(const std::string& date, std::string_view jyoCD, unsigned kinds) {
+  return *DayAnswer(date, jyoCD, kinds, true, Partners::kHeldAgainst, nullptr, false, true);
+}
+
 RaceDayFiles ReadRaceDayFilesOf(std::string_view raceKey, unsigned kinds) {
   const RaceKey key(raceKey);
   return ReadRaceDayFiles(key.Hiduke(), key.JyoCD(), kinds);
@@ -381,7 +400,6 @@ RaceDayFilesHeld::RaceDayFilesHeld() { EnterFileMemoryScope(); }
 
 RaceDayFilesHeld::~RaceDayFilesHeld() {
   if (LeaveFileMemoryScope()) {
-    DropAnswersHoldingBytes();
     // The stamps the piece of work found its files with, for later runs.
     FlushSeenStamps();
     EndCatalogueReading();

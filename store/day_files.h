@@ -101,6 +101,11 @@ struct RaceDayFiles {
 // REQUIRES: JraDataDir is set.
 RaceDayFiles ReadRaceDayFiles(const std::string& date, std::string_view jyoCD, unsigned kinds);
 
+// The same for a reader that takes the day's records once and keeps what
+// it derives (a computation, a table): bytes the memory does not hold yet
+// are lent to it, in a piece of work too, rather than held for the piece.
+RaceDayFiles ReadRaceDayFilesOnce(const std::string& date, std::string_view jyoCD, unsigned kinds);
+
 // The same for the day of a race key (its date and racecourse).
 RaceDayFiles ReadRaceDayFilesOf(std::string_view raceKey, unsigned kinds);
 

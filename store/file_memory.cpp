@@ -6,6 +6,7 @@
 #include <cstring>
 #include <map>
 #include <optional>
+#include <type_traits>
 #include <unordered_map>
 
 #include "core/folders.h"
@@ -81,9 +82,17 @@ struct FileEntry {
   // A race of it was read from the file since it was read whole: the next
   // race asked reads it whole again, and holds it.
   bool racesReadAlone = false;
+  // Its bytes were asked for once (lent to the reader, or held only for the
+  // piece of work under way): asked for again, they are held, within the
+  // bytes' share of the cap.
+  bool lent = false;
+  // Its bytes are held only until the outermost piece of work ends (what
+  // a piece of work read stands for all of it).
+  bool forPiece = false;
   std::uint64_t lastUse = 0;
   std::uint64_t read = 0;  // which read: moves when the file is read afresh
   std::size_t weight = 0;  // counted against the cap (Weigh)
+  std::size_t heldBytes = 0;  // of weight, its bytes: counted against their share too
 };
 
 struct FolderEntry {
@@ -134,8 +143,12 @@ struct Memory {
   int scopes = 0;
   std::uint64_t uses = 0;
   std::uint64_t reads = 0;
-  // What every entry held counts for against the cap (Weigh).
+  // What every entry held counts for against the cap (Weigh), and of it,
+  // what the files' bytes count for against their share.
   std::size_t weight = 0;
+  std::size_t bytes = 0;
+  // The files whose bytes are held for the piece of work under way.
+  std::vector<std::string> pieceHeld;
   // The bytes of a file read and not kept, until the next such read: those
   // of the read scratchRead of scratchPath.
   std::string scratch;
@@ -296,6 +309,11 @@ void Weigh(Memory& m, const std::string& key, Entry& entry) {
   m.weight -= entry.weight;
   entry.weight = WeightOf(key, entry);
   m.weight += entry.weight;
+  if constexpr (std::is_same_v<Entry, FileEntry>) {
+    m.bytes -= entry.heldBytes;
+    entry.heldBytes = entry.bytes && entry.lent && !entry.forPiece ? entry.bytes->capacity() : 0;
+    m.bytes += entry.heldBytes;
+  }
 }
 
 void DropRuns(Memory& m) {
@@ -325,6 +343,8 @@ void Forget(Memory& m, const std::string& path, FileEntry& entry) {
   entry.runs.reset();
   entry.races.reset();
   entry.racesReadAlone = false;
+  entry.lent = false;
+  entry.forPiece = false;
   Weigh(m, path, entry);
 }
 
@@ -360,10 +380,27 @@ Memory& Begin() {
   return m;
 }
 
+// Past their share, the bytes of the files used longest ago are dropped
+// (what was found of them stays, and what was answered with them stands)
+// until a quarter of the share is free.
+void TrimBytes(Memory& m) {
+  if (m.bytes <= m.settings.bytesCap) return;
+  std::vector<std::pair<std::uint64_t, const std::string*>> held;
+  for (const auto& [path, entry] : m.files)
+    if (entry.heldBytes > 0 && entry.lastUse != m.uses) held.emplace_back(entry.lastUse, &path);
+  std::sort(held.begin(), held.end());
+  const std::size_t goal = m.settings.bytesCap / 4 * 3;
+  for (const auto& [lastUse, path] : held) {
+    if (m.bytes <= goal) break;
+    DropBytes(m, *path, m.files.find(*path)->second);
+  }
+}
+
 // Past the cap, the entries used longest ago are dropped whole (not the
 // one used last, which is being answered with) until a quarter of the cap
 // is free.
 void Trim(Memory& m) {
+  TrimBytes(m);
   if (m.weight + m.scratch.capacity() <= m.settings.cap) return;
   std::string().swap(m.scratch);
   m.scratchPath.clear();
@@ -394,6 +431,7 @@ void Trim(Memory& m) {
     } else {
       const auto it = m.files.find(*h.key);
       m.weight -= it->second.weight;
+      m.bytes -= it->second.heldBytes;
       m.files.erase(it);
     }
   }
@@ -440,14 +478,36 @@ FileEntry& Look(Memory& m, const std::string& path) {
 }
 
 // Which bytes of a file read are held: all, none (they stand in the
-// memory's scratch until the next such read), or those of a file the
-// catalogue does not vouch for (to be checked by its readers).
-enum class Keep { kAll, kNone, kUnvouched };
+// memory's scratch until the next such read), those of a file the
+// catalogue does not vouch for (to be checked by its readers), or none
+// while the reader is lent them (their own block, its reader's alone).
+enum class Keep { kAll, kNone, kUnvouched, kLend };
+
+// Bytes held for the piece of work asked for again in it: held on, within
+// the bytes' share.
+void AskedAgain(Memory& m, const std::string& path, FileEntry& entry) {
+  if (!entry.forPiece || !entry.bytes) return;
+  entry.forPiece = false;
+  Weigh(m, path, entry);
+}
+
+// The bytes held for the piece of work that ended, unless asked for again
+// in it, are dropped.
+void EndPiece(Memory& m) {
+  for (const std::string& path : m.pieceHeld) {
+    const auto it = m.files.find(path);
+    if (it == m.files.end() || !it->second.forPiece) continue;
+    it->second.forPiece = false;
+    DropBytes(m, path, it->second);
+  }
+  m.pieceHeld.clear();
+}
 
 // The entry read when it is not known, or its bytes read again when they
 // were dropped (what was found of them stands: the stamp is the same); its
-// bytes, or null when it has none, held as keep says.
-const std::string* Read(Memory& m, FileEntry& entry, const std::string& path, Keep keep = Keep::kAll) {
+// bytes, or null when it has none, held as keep says (kLend: in *lent).
+const std::string* Read(Memory& m, FileEntry& entry, const std::string& path, Keep keep = Keep::kAll,
+                        std::shared_ptr<const std::string>* lent = nullptr) {
   if (entry.known && entry.state != StoreFileRead::State::kRead) return nullptr;
   if (entry.known && entry.bytes) return entry.bytes.get();
   // A missing file is asked about too: one the store wrote is damage.
@@ -460,8 +520,9 @@ const std::string* Read(Memory& m, FileEntry& entry, const std::string& path, Ke
     const std::optional<CatalogueEntry> known = CataloguedFileInLook(path, m.looks);
     if (!known || known->writing) keep = Keep::kAll;
   }
-  StoreFileRead read = keep == Keep::kAll ? ReadStoreFile(path, vouchedAt, m.looks)
-                                          : ReadStoreFileInto(path, m.scratch, vouchedAt, m.looks);
+  const bool own = keep == Keep::kAll || keep == Keep::kLend;
+  StoreFileRead read = own ? ReadStoreFile(path, vouchedAt, m.looks)
+                           : ReadStoreFileInto(path, m.scratch, vouchedAt, m.looks);
   if (entry.known && read.state != StoreFileRead::State::kRead) {
     // Gone meanwhile: read afresh.
     Forget(m, path, entry);
@@ -478,6 +539,11 @@ const std::string* Read(Memory& m, FileEntry& entry, const std::string& path, Ke
     m.scratchPath = path;
     m.scratchRead = entry.read;
     return &m.scratch;
+  }
+  if (keep == Keep::kLend) {
+    entry.lent = true;
+    *lent = std::make_shared<const std::string>(std::move(read.bytes));
+    return lent->get();
   }
   entry.bytes = std::make_shared<const std::string>(keep == Keep::kAll ? std::move(read.bytes) : m.scratch);
   Weigh(m, path, entry);
@@ -520,23 +586,40 @@ RaceOffsets RaceOffsetsIn(std::string_view bytes, DayFileType type) {
 
 // The entry of the day file at path read and checked (one the catalogue
 // vouches for only when withFindings); its bytes read again when withBytes
-// and they were dropped. A file read afresh byRace for neither is held
-// only when the catalogue does not vouch for it: of one it vouches for, the
-// records by race are kept instead.
+// and they were dropped, lent the first time (into *lent; once: in a piece
+// of work too) and held once asked for again. Bytes read only to be checked are not held. A file read
+// afresh byRace for neither is held only when the catalogue does not vouch
+// for it: of one it vouches for, the records by race are kept instead.
 FileEntry& Checked(Memory& m, const std::string& path, DayFileType type, bool withBytes, bool withFindings,
-                   bool byRace) {
+                   bool byRace, std::shared_ptr<const std::string>* lent, bool once = false) {
   FileEntry& entry = Look(m, path);
   const auto needsCheck = [&] {
     return entry.state == StoreFileRead::State::kRead && !entry.findings && (!entry.vouched || withFindings);
   };
+  const std::string* bytes = entry.bytes.get();
+  if (withBytes && entry.known) AskedAgain(m, path, entry);
   if (!entry.known && byRace && !withBytes && !withFindings) {
-    const std::string* bytes = Read(m, entry, path, Keep::kUnvouched);
+    bytes = Read(m, entry, path, Keep::kUnvouched);
     if (bytes && entry.vouched && !entry.bytes)
       entry.races = std::make_shared<const RaceOffsets>(RaceOffsetsIn(*bytes, type));
   }
-  if (!entry.known || (withBytes && !entry.bytes) || needsCheck()) Read(m, entry, path);
-  if (needsCheck() && entry.bytes)
-    entry.findings = std::make_shared<const DayFileFindings>(CheckDayFile(path, *entry.bytes, type));
+  if (!entry.known || (withBytes && !entry.bytes) || needsCheck()) {
+    // Bytes asked for are lent the first time, so that a file a reader
+    // takes once and keeps what it derives (a walk over days, a
+    // computation) costs the memory nothing, and held once asked for
+    // again. Inside a piece of work they are held the first time too,
+    // until it ends: it is answered with the file as it first read it.
+    const bool forPiece = withBytes && !entry.lent && m.scopes > 0 && !once;
+    const Keep keep = !withBytes ? Keep::kNone : entry.lent || forPiece ? Keep::kAll : Keep::kLend;
+    bytes = Read(m, entry, path, keep, lent);
+    if (forPiece && entry.bytes) {
+      entry.lent = true;
+      entry.forPiece = true;
+      m.pieceHeld.push_back(path);
+    }
+  }
+  if (needsCheck() && bytes)
+    entry.findings = std::make_shared<const DayFileFindings>(CheckDayFile(path, *bytes, type));
   Weigh(m, path, entry);
   return entry;
 }
@@ -644,8 +727,15 @@ bool RunsStandBetween(Memory& m, const RunsIndex& index, const std::string& firs
 
 namespace {
 
-// The day file entry holds, as the memory answers it.
-HeldDayFile HeldOf(const FileEntry& entry, bool withBytes, bool withFindings) {
+// Gives held the bytes entry holds, or those lent when it holds none.
+void Give(HeldDayFile& held, const FileEntry& entry, std::shared_ptr<const std::string> lent) {
+  held.bytes = entry.bytes ? entry.bytes : std::move(lent);
+}
+
+// The day file entry holds, as the memory answers it; its bytes those held,
+// or lent when it holds none.
+HeldDayFile HeldOf(const FileEntry& entry, bool withBytes, bool withFindings,
+                   std::shared_ptr<const std::string> lent) {
   HeldDayFile held;
   held.read = entry.read;
   switch (entry.state) {
@@ -665,7 +755,7 @@ HeldDayFile HeldOf(const FileEntry& entry, bool withBytes, bool withFindings) {
   if (entry.vouched && !entry.findings && !withFindings) {
     held.state = HeldDayFile::State::kSound;
     held.vouched = true;
-    if (withBytes) held.bytes = entry.bytes;
+    if (withBytes) Give(held, entry, std::move(lent));
     return held;
   }
   if (!entry.findings) {
@@ -680,7 +770,7 @@ HeldDayFile HeldOf(const FileEntry& entry, bool withBytes, bool withFindings) {
   held.state = HeldDayFile::State::kSound;
   held.findings = entry.findings;
   held.vouched = entry.vouched;
-  if (withBytes) held.bytes = entry.bytes;
+  if (withBytes) Give(held, entry, std::move(lent));
   return held;
 }
 
@@ -716,16 +806,18 @@ void BringRunsUpTo(Memory& m, const std::string& first) {
 }  // namespace
 
 HeldDayFile HeldDayFileAt(const std::string& path, DayFileType type, bool withBytes, bool withFindings,
-                          bool byRace) {
+                          bool byRace, bool once) {
   Memory& m = Begin();
-  HeldDayFile held = HeldOf(Checked(m, path, type, withBytes, withFindings, byRace), withBytes, withFindings);
+  std::shared_ptr<const std::string> lent;
+  FileEntry& entry = Checked(m, path, type, withBytes, withFindings, byRace, &lent, once);
+  HeldDayFile held = HeldOf(entry, withBytes, withFindings, std::move(lent));
   Trim(m);
   return held;
 }
 
 HeldRaceRecords HeldRaceRecordsAt(const std::string& path, DayFileType type, std::string_view fileKey) {
   Memory& m = Begin();
-  FileEntry& entry = Checked(m, path, type, false, false, true);
+  FileEntry& entry = Checked(m, path, type, false, false, true, nullptr);
   HeldRaceRecords held;
   held.read = entry.read;
   if (entry.state != StoreFileRead::State::kRead || !entry.vouched || fileKey.size() != RaceKey::kFileKeySize) {
@@ -844,13 +936,21 @@ void EnterFileMemoryScope() {
 bool LeaveFileMemoryScope() {
   Memory& m = TheMemory();
   if (m.scopes > 0) --m.scopes;
-  return m.scopes == 0;
+  if (m.scopes > 0) return false;
+  EndPiece(m);
+  TrimBytes(m);
+  return true;
 }
 
 void DropFileMemoryBytes() {
   Memory& m = TheMemory();
   ++m.standing;
-  for (auto& [path, entry] : m.files) DropBytes(m, path, entry);
+  for (auto& [path, entry] : m.files) {
+    DropBytes(m, path, entry);
+    entry.lent = false;
+    entry.forPiece = false;
+  }
+  m.pieceHeld.clear();
 }
 
 void ResetFileMemory() { Restart(TheMemory()); }

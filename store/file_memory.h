@@ -20,7 +20,10 @@
 // Everything kept for a file (its bytes, its findings, its entry and stamp,
 // its runs and the index of runs by horse, the folders' listings) counts
 // against one cap: past it, the entries used longest ago are dropped whole,
-// and read again when they are asked for.
+// and read again when they are asked for. A file's bytes are lent to the
+// reader that asks for them first and held once asked for again, within a
+// share of the cap (FileMemorySettings::bytesCap); inside a piece of work
+// they are held from the first ask until it ends.
 // For the store's own readers: day_files.h, day_runners.h,
 // shared_store_files.h.
 #pragma once
@@ -59,15 +62,21 @@ struct HeldDayFile {
 };
 
 // The day file at path, of type, as the memory holds it (read and checked
-// at its first use and after a change), with its bytes when withBytes. A
+// at its first use and after a change), with its bytes when withBytes:
+// lent the first time they are asked for while the file stays the same,
+// held from the next (a reader that takes a file once and keeps what it
+// derives costs the memory nothing; bytes read only to check are never
+// held). A
 // file the catalogue vouches for is checked only when withFindings (to be
 // held against a partner it does not vouch for). byRace: for a reader that
 // takes the records of a vouched file race by race (HeldRaceRecordsAt): a
 // vouched file read afresh for neither bytes nor findings is summed without
 // its bytes held, only its records by race.
 // REQUIRES: JraDataDir is set.
+// once: for a reader that takes the bytes once and keeps what it derives:
+// lent in a piece of work too, not held for it.
 HeldDayFile HeldDayFileAt(const std::string& path, DayFileType type, bool withBytes, bool withFindings = false,
-                          bool byRace = false);
+                          bool byRace = false, bool once = false);
 
 // The live records of one race of a day file the catalogue vouches for.
 struct HeldRaceRecords {
@@ -150,6 +159,10 @@ struct FileMemorySettings {
   bool trustWatch = true;
   // Bytes of memory held for the files at most (between calls).
   std::size_t cap = std::size_t{256} << 20;
+  // Of them, the files' own bytes at most: a file's bytes are read again
+  // cheaply (from the system's cache, and unsummed while its stamp stands),
+  // what was found of it is not.
+  std::size_t bytesCap = std::size_t{8} << 20;
 };
 FileMemorySettings FileMemorySettingsNow();
 // Takes settings and forgets everything held.

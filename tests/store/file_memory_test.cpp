@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -263,6 +264,59 @@ TEST_P(FileMemoryTest, WhatTheMemoryHoldsStaysUnderItsCap) {
   EXPECT_EQ(first.Records(kRaceFile), Race(dates.front(), 1) + Race(dates.front(), 2));
   EXPECT_EQ(first.Records(kPayoutFile).substr(0, HR::kLength), Payout(dates.front(), 470));
   EXPECT_LE(FileMemoryHolds().weight, kCap);
+}
+
+// A day file's bytes are lent to the reader that asks for them first and
+// held only once they are asked for again: a walk that takes each day once
+// leaves the memory holding no bytes, a day asked again is answered without
+// a read, and the bytes held stay within their share while what the checks
+// found stays. A file changed after it was lent is read afresh.
+TEST_P(FileMemoryTest, BytesAreLentOnceHeldWhenAskedAgainAndKeptWithinTheirShare) {
+  std::vector<std::string> dates;
+  for (int day = 1; day <= 12; ++day) dates.push_back("202402" + std::string(day < 10 ? "0" : "") + std::to_string(day));
+  const timespec past[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+  std::size_t dayBytes = 0;
+  for (const std::string& date : dates) {
+    const std::string races = Race(date, 1) + Race(date, 2);
+    const std::string runners = Runner(date, 1, "2021100011") + Runner(date, 2, "2021100012");
+    Write(PathOf("RA", date), races);
+    Write(PathOf("SE", date), runners);
+    for (const char* type : {"RA", "SE"}) ASSERT_EQ(utimensat(AT_FDCWD, PathOf(type, date).c_str(), past, 0), 0);
+    dayBytes += races.size() + runners.size();
+  }
+  const auto walk = [&] {
+    for (const std::string& date : dates) {
+      const RaceDayFiles day = ReadRaceDayFiles(date, "06", kRaceFile | kRunnerFile);
+      ASSERT_EQ(day.Error(), "");
+      ASSERT_EQ(day.Records(kRunnerFile), Runner(date, 1, "2021100011") + Runner(date, 2, "2021100012"));
+    }
+  };
+  walk();
+  const std::size_t afterOnce = FileMemoryHolds().weight;
+  std::uint64_t before = sys::FileBytesRead;
+  walk();
+  EXPECT_GE(FileMemoryHolds().weight, afterOnce + dayBytes) << "bytes asked for again are not held";
+  EXPECT_EQ(sys::FileBytesRead - before, dayBytes) << "the second walk reads each file once more";
+  before = sys::FileBytesRead;
+  walk();
+  EXPECT_EQ(sys::FileBytesRead, before) << "bytes held were read again";
+
+  // Within a share of two days' bytes, the walk keeps no more than that.
+  FileMemorySettings settings = FileMemorySettingsNow();
+  settings.bytesCap = 2 * dayBytes / dates.size();
+  SetFileMemorySettings(settings);
+  walk();
+  walk();
+  walk();
+  EXPECT_LE(FileMemoryHolds().weight, afterOnce + settings.bytesCap) << "bytes held past their share";
+
+  // A runner file changed after its bytes were lent: read afresh.
+  ResetFileMemory();
+  ASSERT_EQ(ReadRaceDayFiles(dates[0], "06", kRunnerFile).Error(), "");
+  Overwrite(PathOf("SE", dates[0]), Runner(dates[0], 1, "2021100099"));
+  ASSERT_EQ(utimensat(AT_FDCWD, PathOf("SE", dates[0]).c_str(), past, 0), 0);
+  const RaceDayFiles changed = ReadRaceDayFiles(dates[0], "06", kRunnerFile);
+  EXPECT_EQ(changed.Records(kRunnerFile).substr(0, SE::kLength), Runner(dates[0], 1, "2021100099"));
 }
 
 // A day file grown sparse to 8 GB behind the store's back, one the
