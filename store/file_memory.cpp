@@ -587,9 +587,10 @@ RaceOffsets RaceOffsetsIn(std::string_view bytes, DayFileType type) {
 // The entry of the day file at path read and checked (one the catalogue
 // vouches for only when withFindings); its bytes read again when withBytes
 // and they were dropped, lent the first time (into *lent; once: in a piece
-// of work too) and held once asked for again. Bytes read only to be checked are not held. A file read
-// afresh byRace for neither is held only when the catalogue does not vouch
-// for it: of one it vouches for, the records by race are kept instead.
+// of work too) and held once asked for again. Bytes read only to be
+// checked are not held. A file read afresh byRace for neither is held only
+// when the catalogue does not vouch for it: of one it vouches for, the
+// records by race are kept instead.
 FileEntry& Checked(Memory& m, const std::string& path, DayFileType type, bool withBytes, bool withFindings,
                    bool byRace, std::shared_ptr<const std::string>* lent, bool once = false) {
   FileEntry& entry = Look(m, path);

@@ -66,15 +66,14 @@ struct HeldDayFile {
 // lent the first time they are asked for while the file stays the same,
 // held from the next (a reader that takes a file once and keeps what it
 // derives costs the memory nothing; bytes read only to check are never
-// held). A
-// file the catalogue vouches for is checked only when withFindings (to be
-// held against a partner it does not vouch for). byRace: for a reader that
-// takes the records of a vouched file race by race (HeldRaceRecordsAt): a
-// vouched file read afresh for neither bytes nor findings is summed without
-// its bytes held, only its records by race.
+// held); inside a piece of work held from the first ask until it ends,
+// unless once (a reader that takes the bytes once and keeps what it
+// derives). A file the catalogue vouches for is checked only when
+// withFindings (to be held against a partner it does not vouch for).
+// byRace: for a reader that takes the records of a vouched file race by
+// race (HeldRaceRecordsAt): a vouched file read afresh for neither bytes
+// nor findings is summed without its bytes held, only its records by race.
 // REQUIRES: JraDataDir is set.
-// once: for a reader that takes the bytes once and keeps what it derives:
-// lent in a piece of work too, not held for it.
 HeldDayFile HeldDayFileAt(const std::string& path, DayFileType type, bool withBytes, bool withFindings = false,
                           bool byRace = false, bool once = false);
 

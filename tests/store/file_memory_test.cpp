@@ -273,7 +273,8 @@ TEST_P(FileMemoryTest, WhatTheMemoryHoldsStaysUnderItsCap) {
 // found stays. A file changed after it was lent is read afresh.
 TEST_P(FileMemoryTest, BytesAreLentOnceHeldWhenAskedAgainAndKeptWithinTheirShare) {
   std::vector<std::string> dates;
-  for (int day = 1; day <= 12; ++day) dates.push_back("202402" + std::string(day < 10 ? "0" : "") + std::to_string(day));
+  for (int day = 1; day <= 12; ++day)
+    dates.push_back("202402" + std::string(day < 10 ? "0" : "") + std::to_string(day));
   const timespec past[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
   std::size_t dayBytes = 0;
   for (const std::string& date : dates) {
