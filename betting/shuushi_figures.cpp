@@ -10,6 +10,7 @@
 #include "prediction/kaime_payout.h"
 #include "prediction/kaime_string.h"
 #include "prediction/settled_tickets.h"
+#include "store/day_files.h"
 
 namespace tavrin {
 
@@ -181,6 +182,9 @@ bool CalcShuushiPeriods(std::uint8_t kind, const std::string& year, StoreFaults&
 
 bool CalcShuushiSummary(std::uint8_t kind, const std::string& year, StoreFaults& damage, std::string* error,
                         std::vector<LineFault>* faults) {
+  // One piece of work: each day's files are looked at once, not at every
+  // race a subject is asked of.
+  const RaceDayFilesHeld days;
   if (kind == 0 || kind == 6) return CalcShuushiPeriods(kind, year, damage, error, faults);
   return CalcShuushiBreakdown(kind, year, damage, error, faults);
 }
