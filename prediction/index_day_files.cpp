@@ -46,6 +46,7 @@ struct DayFile {
   // computation that last found the store answering with them.
   std::array<std::uint64_t, 3> reads{};
   std::uint64_t lookedIn = 0;
+  std::uint64_t standing = 0;  // the store's standing it was last found in
 
   std::vector<T>& Race(RaceCode code) {
     for (auto& race : races)
@@ -137,10 +138,14 @@ const DayFile<T>* KeptDayFile(DayFiles<T>& files, DayFileKind kind, const std::s
   std::string day = date;
   day += jyoCD;
   // Kept while the store answers with the reads it was taken from: looked
-  // at once a computation.
+  // at once a computation, and not at all while the store's standing holds
+  // from one computation to the next.
+  const std::uint64_t standing = RaceDayFilesStanding();
   const auto stands = [&](DayFile<T>& file) {
+    if (standing != 0 && file.standing == standing) return true;
     if (file.lookedIn != kept.computations && CheckRaceDayFiles(date, jyoCD, kind).reads != file.reads) return false;
     file.lookedIn = kept.computations;
+    file.standing = standing;
     return true;
   };
   if (auto it = files.byDay.find(day); it != files.byDay.end()) {
@@ -161,6 +166,7 @@ const DayFile<T>* KeptDayFile(DayFiles<T>& files, DayFileKind kind, const std::s
   file.date = date;
   file.reads = read.reads;
   file.lookedIn = kept.computations;
+  file.standing = standing;
   file.faults = read.Faults();
   file.whole = checked.whole;
   for (const std::string& race : checked.races)  // file keys: yyyymmdd JJ RR
