@@ -1,6 +1,7 @@
 #include "prediction/standard_time_day.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "core/wait.h"
@@ -108,14 +109,17 @@ std::optional<std::int32_t> KijunRaceValue(std::vector<std::int32_t> runnerValue
 std::optional<KijunTimeDay> ComputeKijunTimeDay(const std::string& date, const std::string& jyoCD,
                                                 KijunVariant variant, StoreFaults& faults) {
   const std::string dateJyo = date + jyoCD;
-  const RaceDayFiles files = ReadRaceDayFilesOnce(date, jyoCD, kRaceFile | kRunnerFile);
-  // A table made of the races a damage left would stand as right.
-  if (DamageTouches(files, dateJyo)) {
-    faults.Note(files);
+  // A table made of the races a damage left would stand as right. The
+  // runner file is read only once a race is taken: a day whose races are
+  // not final or make no standard needs none of it.
+  const RaceDayFiles raceFile = ReadRaceDayFilesOnce(date, jyoCD, kRaceFile);
+  if (DamageTouches(raceFile, dateJyo)) {
+    faults.Note(raceFile);
     return std::nullopt;
   }
-  const std::string_view races = files.Records(kRaceFile);
+  const std::string_view races = raceFile.Records(kRaceFile);
   if (races.empty()) return std::nullopt;
+  std::optional<RaceDayFiles> runnerFile;
 
   KijunTimeDay day;
   for (int num = 1; num <= kMaxRaces; ++num) {
@@ -161,8 +165,15 @@ std::optional<KijunTimeDay> ComputeKijunTimeDay(const std::string& date, const s
 
     // Its runners, in file order, at most as many as were registered. The
     // day is not computed until they are stored.
-    if (!files.File(kRunnerFile).found) return std::nullopt;
-    const std::string_view runners = files.Records(kRunnerFile);
+    if (!runnerFile) {
+      runnerFile = ReadRaceDayFilesOnce(date, jyoCD, kRunnerFile);
+      if (DamageTouches(*runnerFile, dateJyo)) {
+        faults.Note(*runnerFile);
+        return std::nullopt;
+      }
+    }
+    if (!runnerFile->File(kRunnerFile).found) return std::nullopt;
+    const std::string_view runners = runnerFile->Records(kRunnerFile);
     const std::string_view raceKey = FieldText(ra, RA::RaceKey);
     const std::int32_t taken = std::min(*registered, kMaxRunners);
     std::int32_t found = 0;
