@@ -44,6 +44,7 @@
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
 #include "racecard/windows/card_making.h"
+#include "store/day_files.h"
 #include "store/download_request.h"
 #include "store/finders.h"
 #include "store/import_state_machine.h"
@@ -81,13 +82,14 @@ void Build(int num) {
   (void)MakeShutsuba(kCardForDisplay);
 }
 
-// The rows of race num's card as the card shown builds them: its lookups
-// answered from the snapshot the card's own builds keep (the path
-// racecard/windows/card_making.cpp names).
+// The rows of race num's card as the card shown builds them: one piece of
+// work, its lookups answered from the snapshot the card's own builds keep
+// (the path racecard/windows/card_making.cpp names).
 void BuildRows(int num) {
   CardKeibajou = 1;
   CardRace = num;
   const FolderStampsHeld folders;
+  const RaceDayFilesHeld days;
   const CardFilesNoted noted(CardFilesSnapshotPath(CardHiduke + "-" + std::to_string(CardKind), "1-" + std::to_string(num)));
   benchmark::DoNotOptimize(BuildShutsuba().rows);
 }

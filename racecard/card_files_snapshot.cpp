@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "core/folders.h"
+#include "store/file_memory.h"
 #include "sys/atomic_file.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
@@ -202,7 +203,10 @@ bool WriteCardFilesSnapshot(const std::string& path, const CardFilesSnapshot& sn
 }
 
 CardFilesSnapshot StillValid(CardFilesSnapshot snapshot) {
-  std::erase_if(snapshot, [](const SnapshotFile& file) { return sys::StampOf(file.path) != file.stamp; });
+  // The stamps as the store's memory holds them, as the card's reads take
+  // them: a file the memory already looked at in this piece of work, or
+  // whose folder the kernel tells every change of, is not looked at again.
+  std::erase_if(snapshot, [](const SnapshotFile& file) { return HeldStampOf(file.path) != file.stamp; });
   return snapshot;
 }
 

@@ -137,6 +137,12 @@ constexpr char kDayCheckedKey[] = "C";
 // The index (0..2) of a kind of day file.
 int KindIndex(DayFileKind kind) { return kind == kRaceFile ? 0 : kind == kRunnerFile ? 1 : 2; }
 
+// The question a lookup of kind asks of its day: the races and runners (0)
+// or the payouts (1); and the files (KindIndex) each question's check
+// takes: the race and runner files, or the race and payout files.
+std::size_t QuestionOf(DayFileKind kind) { return kind == kPayoutFile ? 1 : 0; }
+constexpr std::array<std::array<int, 2>, 2> kQuestionFiles = {{{0, 1}, {0, 2}}};
+
 // The day of a race key as its files are chosen: its date and the folder of
 // its racecourse ("01" for every central one).
 std::string DayOf(const RaceKey& race) {
@@ -209,11 +215,14 @@ struct StoreFileCache::Files {
   struct KeptDay {
     std::array<std::string, 3> paths;        // the store's names of the files, by KindIndex
     std::array<KeptFile*, 3> files{};        // the checked reader's bytes, in byPath
-    bool stamped = false;                    // the three files stamped for the snapshot
     std::set<std::string, std::less<>> refused;  // file keys of the races refused
-    std::uint64_t build = 0;  // the noting the two below belong to
-    bool inSnapshot = false;  // all three files' checks stand in the snapshot
-    bool checkNoted = false;  // the check is noted for the next snapshot
+    // By question (QuestionOf): its files stamped for the snapshot, and
+    // for the noting of build, whether their checks stand in the snapshot
+    // and whether the check is noted for the next one.
+    std::array<bool, 2> stamped{};
+    std::uint64_t build = 0;
+    std::array<bool, 2> inSnapshot{};
+    std::array<bool, 2> checkNoted{};
     // The store's last answer for the races and runners (0) and the
     // payouts (1), and the standing it was given in (RaceDayFilesStanding).
     struct Answer {
@@ -363,16 +372,16 @@ struct StoreFileCache::Files {
   }
 
   // The check of race's day for the kinds of kind (CheckedKindsOf), as the
-  // store answers it now (the day's three files stamped first when lookups
-  // are noted).
+  // store answers it now (the files the check takes stamped first when
+  // lookups are noted).
   const RaceDayFiles& CheckedDay(KeptDay& day, const RaceKey& race, DayFileKind kind) {
-    if (use == Use::kCard && !day.stamped) {
-      day.stamped = true;
-      for (const std::string& path : day.paths) notes.StampBeforeRead(path);
+    const std::size_t question = QuestionOf(kind);
+    if (use == Use::kCard && !day.stamped[question]) {
+      day.stamped[question] = true;
+      for (const int file : kQuestionFiles[question]) notes.StampBeforeRead(day.paths[static_cast<std::size_t>(file)]);
     }
     // Asked at every record looked up: within a piece of work the store's
     // answer stands as long as its number does, and is not asked again.
-    const std::size_t question = kind == kPayoutFile ? 1 : 0;
     const std::uint64_t standing = RaceDayFilesStanding();
     KeptDay::Answer& answer = day.answers[question];
     if (standing == 0 || answer.standing != standing) {
@@ -449,12 +458,14 @@ struct StoreFileCache::Files {
     return file;
   }
 
-  // Notes once for the build that the day's check stands with its answers:
-  // a day's answers stand in a snapshot only while all three files do.
-  void NoteDayChecked(KeptDay& day, bool fromSnapshot) {
-    if (day.checkNoted) return;
-    day.checkNoted = true;
-    for (const std::string& path : day.paths) {
+  // Notes once for the build that the check of the day's question stands
+  // with its answers: they stand in a snapshot only while the files that
+  // check takes do.
+  void NoteDayChecked(KeptDay& day, std::size_t question, bool fromSnapshot) {
+    if (day.checkNoted[question]) return;
+    day.checkNoted[question] = true;
+    for (const int file : kQuestionFiles[question]) {
+      const std::string& path = day.paths[static_cast<std::size_t>(file)];
       if (fromSnapshot) {
         notes.NoteFromSnapshot(path, kDayCheckedKey);
       } else {
@@ -480,14 +491,18 @@ struct StoreFileCache::Files {
       answerKey = AnswerKeyOf(key);
       if (day.build != builds) {
         day.build = builds;
-        day.checkNoted = false;
-        day.inSnapshot = std::all_of(day.paths.begin(), day.paths.end(), [&](const std::string& file) {
-          return notes.FromSnapshot(file, kDayCheckedKey) != nullptr;
-        });
+        for (std::size_t q = 0; q < kQuestionFiles.size(); ++q) {
+          day.checkNoted[q] = false;
+          day.inSnapshot[q] = std::all_of(kQuestionFiles[q].begin(), kQuestionFiles[q].end(), [&](int file) {
+            return notes.FromSnapshot(day.paths[static_cast<std::size_t>(file)], kDayCheckedKey) != nullptr;
+          });
+        }
       }
-      if (const CardLookupNotes::Answer* kept = day.inSnapshot ? notes.FromSnapshot(path, answerKey) : nullptr) {
+      const std::size_t question = QuestionOf(kind);
+      if (const CardLookupNotes::Answer* kept =
+              day.inSnapshot[question] ? notes.FromSnapshot(path, answerKey) : nullptr) {
         notes.NoteFromSnapshot(path, answerKey);
-        NoteDayChecked(day, true);
+        NoteDayChecked(day, question, true);
         if (!kept->has_value()) return {};
         return std::vector<std::string_view>((*kept)->begin(), (*kept)->end());
       }
@@ -506,7 +521,7 @@ struct StoreFileCache::Files {
       taken = VouchedRecords(path, kind, raceKey, key, checked->reads[static_cast<std::size_t>(KindIndex(kind))]);
       if (!taken) {
         // The file changed since the day's check: checked again, whole.
-        KeptDay::Answer& answer = day.answers[kind == kPayoutFile ? 1 : 0];
+        KeptDay::Answer& answer = day.answers[QuestionOf(kind)];
         TakeDayBytes(answer, race, kind);
         checked = &answer.day;
         if (refused()) return {};
@@ -522,7 +537,7 @@ struct StoreFileCache::Files {
     }
     if (noting && !checked->Damaged()) {
       notes.NoteRead(path, answerKey);
-      NoteDayChecked(day, false);
+      NoteDayChecked(day, QuestionOf(kind), false);
     }
     return records;
   }

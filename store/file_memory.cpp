@@ -458,7 +458,10 @@ FileEntry& Look(Memory& m, const std::string& path) {
   FileEntry& entry = it->second;
   if (added) Weigh(m, path, entry);
   entry.lastUse = ++m.uses;
-  if (entry.known && Stands(m, entry)) return entry;
+  // A stamp taken stands as the rule says, whether the file was read or
+  // only looked at (a card's snapshot asks the stamps of files it does not
+  // read).
+  if (entry.lookedIn != 0 && Stands(m, entry)) return entry;
   entry.lookedIn = m.looks;
   // Watched before the stamp is taken: a change after it is told. A file
   // that could change without a notice (another name of it, a link, a
