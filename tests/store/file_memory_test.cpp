@@ -132,6 +132,40 @@ TEST_P(FileMemoryTest, AFileChangedThroughAnotherNameIsReadAfreshAtTheNextAction
   }
 }
 
+// A file whose stamp alone was asked (a card's snapshot asks the stamps of
+// files it does not read) has it taken afresh at the next action once the
+// file changed: in place, through another name the watch hears nothing of,
+// or removed; within one piece of work the stamp taken at its start stands.
+TEST_P(FileMemoryTest, AStampAloneIsTakenAfreshAfterAChangeByAnyPath) {
+  const std::string path = PathOf("HR");
+  const std::string outside = dir_.Path("payouts.dat");
+  Write(outside, Payout(kDate, 470));
+  ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
+  ASSERT_EQ(link(outside.c_str(), path.c_str()), 0);
+  const std::optional<sys::FileStamp> first = HeldStampOf(path);
+  ASSERT_TRUE(first.has_value());
+  EXPECT_EQ(HeldStampOf(path), first);
+  {
+    const RaceDayFilesHeld work;
+    EXPECT_EQ(HeldStampOf(path), first);
+    Overwrite(outside, Payout(kDate, 999) + Payout(kDate, 999));
+    EXPECT_EQ(HeldStampOf(path), first) << "the piece of work's stamp moved within it";
+  }
+  const std::optional<sys::FileStamp> grown = HeldStampOf(path);
+  EXPECT_NE(grown, first) << "stale after a change through another name";
+  EXPECT_EQ(grown, sys::StampOf(path));
+
+  ASSERT_TRUE(sys::DeleteFile(path));
+  Write(path, Payout(kDate, 1230));
+  const std::optional<sys::FileStamp> written = HeldStampOf(path);
+  EXPECT_NE(written, grown) << "stale after the file was replaced";
+  EXPECT_EQ(written, sys::StampOf(path));
+  Overwrite(path, Payout(kDate, 4560) + Payout(kDate, 4560));
+  EXPECT_EQ(HeldStampOf(path), sys::StampOf(path)) << "stale after a change in place";
+  ASSERT_TRUE(sys::DeleteFile(path));
+  EXPECT_EQ(HeldStampOf(path), std::nullopt) << "a removed file still has a stamp";
+}
+
 // What a reader keeps of the memory's answers (RaceDayFilesStanding) stands
 // from one piece of work to the next only while nothing it stood on could
 // have changed unheard: on the route of stamps never; trusting the watch,
