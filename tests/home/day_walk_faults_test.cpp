@@ -35,6 +35,7 @@
 #include "tests/analysis/bunseki_conditions.h"
 #include "tests/analysis/bunseki_world.h"
 #include "tests/games/game_fixture.h"
+#include "tests/sys/fixtures.h"
 
 namespace tavrin {
 namespace {
@@ -129,6 +130,7 @@ class GameWalkTest : public GameTest {
 };
 
 TEST_F(GameWalkTest, TheRankingAndTheRosterNameADayTheyCannotReadAndCountTheOthers) {
+  const sys::test::MemoryLimit memory(rlim_t{1} << 30);  // a device or a grown file read whole fails here
   const std::string damagedDay = "20261108";
   ForEachCase(JraDataDir, [&](bool catalogued, const RaceFileDamage& damage) {
     ClearDayResults();
@@ -165,6 +167,7 @@ TEST_F(GameWalkTest, TheRankingAndTheRosterNameADayTheyCannotReadAndCountTheOthe
 // Horse P, watched since a race in November, runs on Saturday 12 December,
 // horse Q on Sunday the 13th.
 TEST_F(GameWalkTest, TheWatchListNamesTheSundayItCannotReadAndListsSaturday) {
+  const sys::test::MemoryLimit memory(rlim_t{1} << 30);  // a device or a grown file read whole fails here
   const std::string past = RaceKey("20261129");
   const std::string saturday = RaceKey("20261212"), sunday = RaceKey("20261213");
   const std::string p = "2022100001", q = "2022100002";
@@ -202,6 +205,7 @@ TEST_F(GameWalkTest, TheWatchListNamesTheSundayItCannotReadAndListsSaturday) {
 class AnalysisWalkTest : public CoreTest {};
 
 TEST_F(AnalysisWalkTest, TheAnalysisNamesADayItCannotReadAndCountsTheOthers) {
+  const sys::test::MemoryLimit memory(rlim_t{1} << 30);  // a device or a grown file read whole fails here
   TodayStr = "20260110";
   ForEachCase(JraDataDir, [&](bool catalogued, const RaceFileDamage& damage) {
     test::StoreBWorld();

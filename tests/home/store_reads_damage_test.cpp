@@ -36,6 +36,7 @@
 #include "sys/whole_file.h"
 #include "tests/core/core_fixture.h"
 #include "tests/store/damaged_files.h"
+#include "tests/sys/fixtures.h"
 
 namespace tavrin {
 namespace {
@@ -267,8 +268,10 @@ TEST_P(StoreReadsDamageTest, TheReaderNamesTheDamagedFileAndAnswersNothingOfIt) 
   Read damaged;
   const std::uint64_t before = sys::FileBytesRead;
   {
-    // Nothing may be written near the size of a grown file.
+    // Nothing may be written near the size of a grown file, nor read whole
+    // into memory.
     const sys::test::FileSizeLimit limit(std::uint64_t{64} << 20);
+    const sys::test::MemoryLimit memory(rlim_t{1} << 30);
     damaged = reader.read();
   }
   EXPECT_LT(sys::FileBytesRead - before, std::uint64_t{1} << 20) << "read past what the store wrote";

@@ -377,6 +377,7 @@ TEST_P(FileMemoryTest, ADayFileGrownTo8GBIsRefusedByEveryReaderBeforeItIsRead) {
     const std::uint64_t before = sys::FileBytesRead;
     {
       const sys::test::FileSizeLimit limit(std::uint64_t{64} << 20);
+      const sys::test::MemoryLimit memory(rlim_t{1} << 30);
       const HeldDayFile day = HeldDayFileAt(path, DayFileType::kRace, true);
       EXPECT_EQ(day.state, HeldDayFile::State::kDamaged);
       EXPECT_EQ(day.fault.Text(), DamagedFault(path, damage).Text());

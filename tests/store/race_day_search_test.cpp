@@ -27,6 +27,7 @@
 #include "sys/whole_file.h"
 #include "tests/core/core_fixture.h"
 #include "tests/store/file_memory_routes.h"
+#include "tests/sys/fixtures.h"
 
 namespace tavrin {
 namespace {
@@ -181,6 +182,7 @@ TEST_F(RaceDaySearchTest, ADayFileTheSearchReadIsNotReadAgain) {
 // walk there (an analysis showed 9 days of 88 as its result). Whether the
 // catalogue knows the file or not (a store made before it), it is named.
 TEST_F(RaceDaySearchTest, AWalkNamesARaceFileItCannotReadAndGoesPastIt) {
+  const sys::test::MemoryLimit memory(rlim_t{1} << 30);  // a device or a grown file read whole fails here
   struct Case {
     const char* name;
     std::function<void(const std::string& path)> damage;

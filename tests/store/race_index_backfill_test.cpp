@@ -193,6 +193,7 @@ TEST_F(BackfillTest, AMissingIndexFileReadsAsNoEntriesAndIsNotMadeATornOneAsDama
 // an unreadable file of an unknown error. A link to a sound file reads as
 // that file. Nothing in the file's place is changed by the read.
 TEST_F(BackfillTest, AnIndexThatIsNoRegularFileIsDamagedAndNeverEntries) {
+  const sys::test::MemoryLimit memory(rlim_t{1} << 30);  // a device or a grown file read whole fails here
   const std::string sound = E(Race("20240309"), "03") + E(Race("20240310"), "05");
   const std::string elsewhere = Path("sound.dat");
   Append(elsewhere, sound);

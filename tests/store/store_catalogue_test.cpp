@@ -104,6 +104,7 @@ TEST_F(StoreCatalogueTest, TheWriterSettlesWhatItWroteAndTheReaderVouchesForIt) 
 // numbers still numbers), the file is named; one whose length differs is
 // not read at all.
 TEST_F(StoreCatalogueTest, AChangeFromOutsideIsDamageAndALengthThatDiffersIsNotRead) {
+  const sys::test::MemoryLimit memory(rlim_t{1} << 30);  // a device or a grown file read whole fails here
   FileTheDay();
   const std::string whole = sys::ReadWholeFile(SeFile()).value_or("");
   std::string otherHorse = whole;
@@ -150,6 +151,7 @@ TEST_F(StoreCatalogueTest, AChangeFromOutsideIsDamageAndALengthThatDiffersIsNotR
 // A file the catalogue does not know (a store from before it) is checked as
 // before; one longer than any of its kind is not read at all.
 TEST_F(StoreCatalogueTest, AFileTheCatalogueDoesNotKnowIsCheckedAndNotReadPastWhatItsKindHolds) {
+  const sys::test::MemoryLimit memory(rlim_t{1} << 30);  // a device or a grown file read whole fails here
   ASSERT_TRUE(test::AddRunnerRecords(JraDataDir, {{kRace, 1}}));
   EXPECT_FALSE(CataloguedFile(SeFile()));
   const StoreFileRead read = ReadStoreFile(SeFile());
@@ -263,6 +265,7 @@ TEST_F(StoreCatalogueTest, ACatalogueThatIsNoDatabaseIsKeptAndANewOneBegun) {
 // The writer writes only regular files: what stands in a store file's
 // place is never written through.
 TEST_F(StoreCatalogueTest, TheWriterWritesOnlyRegularFiles) {
+  const sys::test::MemoryLimit memory(rlim_t{1} << 30);  // a device or a grown file read whole fails here
   const std::string um = RecordBuilder("UM").Set(UM::KettoNum, "2021104321").SetZen(UM::Bamei, "アイ").Build();
   const std::string path = RecordFilePath(JraDataDir, um);
   const std::string outside = dir_.Path("outside.dat");

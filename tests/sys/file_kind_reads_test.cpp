@@ -119,8 +119,10 @@ TEST_F(FileKindReadsTest, OnlyARegularFileIsReadAndAnythingElseFailsAtOnce) {
   const std::string file = dir_.Path("SE20261206.dat");
   ASSERT_TRUE(WriteWholeFile(file, "abcde"));
   // A reader that took a device for a file would copy it without end: the
-  // copies stop short of filling the disk.
+  // copies stop short of filling the disk, and its reads short of the
+  // machine's memory.
   const test::FileSizeLimit limit(1 << 20);
+  const test::MemoryLimit memory(rlim_t{1} << 30);
   struct Case {
     const char* name;
     std::function<void(const std::string& path)> make;

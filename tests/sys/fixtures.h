@@ -4,6 +4,7 @@
 #include <sys/mount.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -83,6 +84,47 @@ class FileSizeLimit {
  private:
   rlimit old_;
   void (*oldHandler_)(int);
+};
+
+// Makes allocations fail (std::bad_alloc) for one scope once the process
+// holds headroom bytes of data more than at its start: a reader that came
+// to read a device or a grown file on without end fails its test instead
+// of taking the machine's memory. Nothing is limited under the address
+// sanitizer, which maps its shadow as data.
+class MemoryLimit {
+ public:
+  explicit MemoryLimit(rlim_t headroom) {
+#if !defined(__SANITIZE_ADDRESS__)
+    const rlim_t inUse = DataInUse();
+    if (inUse == 0 || getrlimit(RLIMIT_DATA, &old_) != 0) return;
+    rlimit lowered = old_;
+    lowered.rlim_cur = std::min(old_.rlim_cur, inUse + headroom);
+    set_ = setrlimit(RLIMIT_DATA, &lowered) == 0;
+#else
+    (void)headroom;
+#endif
+  }
+  ~MemoryLimit() {
+    if (set_) setrlimit(RLIMIT_DATA, &old_);
+  }
+  MemoryLimit(const MemoryLimit&) = delete;
+  MemoryLimit& operator=(const MemoryLimit&) = delete;
+
+ private:
+  // The bytes of data the process holds now (VmData).
+  static rlim_t DataInUse() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (status == nullptr) return 0;
+    char line[256];
+    rlim_t kb = 0;
+    while (std::fgets(line, sizeof line, status) != nullptr)
+      if (std::sscanf(line, "VmData: %lu kB", &kb) == 1) break;
+    std::fclose(status);
+    return kb * 1024;
+  }
+
+  rlimit old_{};
+  bool set_ = false;
 };
 
 // A folder on a small file system of its own that is already full: a write
