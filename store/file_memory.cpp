@@ -116,6 +116,15 @@ struct RunsIndex {
   std::size_t weight = 0;
 };
 
+// A room for the bytes of a file read and not kept: those of the read
+// `read` of path (empty: none).
+struct ScratchRoom {
+  std::string bytes;
+  std::string path;
+  std::uint64_t read = 0;
+  std::uint64_t lastUse = 0;
+};
+
 struct Memory {
   std::unordered_map<std::string, FileEntry> files;
   std::unordered_map<std::string, FolderEntry> folders;
@@ -149,11 +158,11 @@ struct Memory {
   std::size_t bytes = 0;
   // The files whose bytes are held for the piece of work under way.
   std::vector<std::string> pieceHeld;
-  // The bytes of a file read and not kept, until the next such read: those
-  // of the read scratchRead of scratchPath.
-  std::string scratch;
-  std::string scratchPath;
-  std::uint64_t scratchRead = 0;
+  // The bytes of the files read last and not kept, each in a room of its
+  // own until a later such read takes the room: a day's race, runner and
+  // payout files read for their check are at hand for their records.
+  std::array<ScratchRoom, 3> scratch;
+  std::uint64_t scratchUses = 0;
 };
 
 Memory& TheMemory() {
@@ -380,6 +389,47 @@ Memory& Begin() {
   return m;
 }
 
+// What the scratch rooms hold.
+std::size_t ScratchRoomBytes(const Memory& m) {
+  std::size_t bytes = 0;
+  for (const ScratchRoom& room : m.scratch) bytes += room.bytes.capacity();
+  return bytes;
+}
+
+// Empties the scratch rooms and gives their room back.
+void DropScratchRooms(Memory& m) {
+  for (ScratchRoom& room : m.scratch) {
+    std::string().swap(room.bytes);
+    room.path.clear();
+    room.read = 0;
+  }
+}
+
+// The bytes of the read `read` of path in a scratch room; null when no room
+// holds them.
+const std::string* InScratch(Memory& m, const std::string& path, std::uint64_t read) {
+  for (ScratchRoom& room : m.scratch)
+    if (room.read == read && room.path == path) return &room.bytes;
+  return nullptr;
+}
+
+// The room a read of path takes: the one that held path, else the one
+// used longest ago; emptied of what it held.
+ScratchRoom& ScratchRoomFor(Memory& m, const std::string& path) {
+  ScratchRoom* taken = &m.scratch.front();
+  for (ScratchRoom& room : m.scratch) {
+    if (room.path == path) {
+      taken = &room;
+      break;
+    }
+    if (room.lastUse < taken->lastUse) taken = &room;
+  }
+  taken->path.clear();
+  taken->read = 0;
+  taken->lastUse = ++m.scratchUses;
+  return *taken;
+}
+
 // Past their share, the bytes of the files used longest ago are dropped
 // (what was found of them stays, and what was answered with them stands)
 // until a quarter of the share is free.
@@ -401,9 +451,8 @@ void TrimBytes(Memory& m) {
 // is free.
 void Trim(Memory& m) {
   TrimBytes(m);
-  if (m.weight + m.scratch.capacity() <= m.settings.cap) return;
-  std::string().swap(m.scratch);
-  m.scratchPath.clear();
+  if (m.weight + ScratchRoomBytes(m) <= m.settings.cap) return;
+  DropScratchRooms(m);
   if (m.weight <= m.settings.cap) return;
   ++m.standing;
   enum class Kind { kFile, kFolder, kRuns };
@@ -517,15 +566,15 @@ const std::string* Read(Memory& m, FileEntry& entry, const std::string& path, Ke
   // Bytes dropped and read again: vouched for as they were while the stamp
   // the memory keeps them by stays.
   const sys::FileStamp* vouchedAt = entry.known && entry.vouched && entry.stamp ? &*entry.stamp : nullptr;
-  m.scratchPath.clear();
   // A file the catalogue does not know is read straight into the bytes held.
   if (keep == Keep::kUnvouched && !vouchedAt) {
     const std::optional<CatalogueEntry> known = CataloguedFileInLook(path, m.looks);
     if (!known || known->writing) keep = Keep::kAll;
   }
   const bool own = keep == Keep::kAll || keep == Keep::kLend;
+  ScratchRoom* room = own ? nullptr : &ScratchRoomFor(m, path);
   StoreFileRead read = own ? ReadStoreFile(path, vouchedAt, m.looks)
-                           : ReadStoreFileInto(path, m.scratch, vouchedAt, m.looks);
+                           : ReadStoreFileInto(path, room->bytes, vouchedAt, m.looks);
   if (entry.known && read.state != StoreFileRead::State::kRead) {
     // Gone meanwhile: read afresh.
     Forget(m, path, entry);
@@ -539,16 +588,16 @@ const std::string* Read(Memory& m, FileEntry& entry, const std::string& path, Ke
   if (!entry.known) m.loose = true;
   if (read.state != StoreFileRead::State::kRead) return nullptr;
   if (keep == Keep::kNone || (keep == Keep::kUnvouched && read.vouched)) {
-    m.scratchPath = path;
-    m.scratchRead = entry.read;
-    return &m.scratch;
+    room->path = path;
+    room->read = entry.read;
+    return &room->bytes;
   }
   if (keep == Keep::kLend) {
     entry.lent = true;
     *lent = std::make_shared<const std::string>(std::move(read.bytes));
     return lent->get();
   }
-  entry.bytes = std::make_shared<const std::string>(keep == Keep::kAll ? std::move(read.bytes) : m.scratch);
+  entry.bytes = std::make_shared<const std::string>(keep == Keep::kAll ? std::move(read.bytes) : room->bytes);
   Weigh(m, path, entry);
   return entry.bytes.get();
 }
@@ -582,8 +631,12 @@ RaceOffsets RaceOffsetsIn(std::string_view bytes, DayFileType type) {
     const char* key = FieldText(rec, RA::RaceKey).data();
     races.push_back(RaceOffsetOf(key, key + 8, key + 14, static_cast<std::uint32_t>(at)));
   }
-  // A day file holds its records race by race, mostly in order already.
-  if (!std::is_sorted(races.begin(), races.end(), RaceBefore)) std::stable_sort(races.begin(), races.end(), RaceBefore);
+  // A day file holds its records race by race, mostly in order already;
+  // within a race they stay in file order.
+  if (!std::is_sorted(races.begin(), races.end(), RaceBefore))
+    std::sort(races.begin(), races.end(), [](const RaceOffset& a, const RaceOffset& b) {
+      return RaceBefore(a, b) || (!RaceBefore(b, a) && a.at < b.at);
+    });
   return races;
 }
 
@@ -829,9 +882,7 @@ HeldRaceRecords HeldRaceRecordsAt(const std::string& path, DayFileType type, std
     return held;
   }
   // The bytes at hand, if any: held, or in the scratch from this read.
-  const std::string* whole = entry.bytes ? entry.bytes.get()
-                             : m.scratchPath == path && m.scratchRead == entry.read ? &m.scratch
-                                                                                    : nullptr;
+  const std::string* whole = entry.bytes ? entry.bytes.get() : InScratch(m, path, entry.read);
   // A file asked race by race again and again is held whole, as its other
   // readers hold it.
   if (!whole && (!entry.races || entry.racesReadAlone)) {
@@ -955,6 +1006,7 @@ void DropFileMemoryBytes() {
     entry.forPiece = false;
   }
   m.pieceHeld.clear();
+  DropScratchRooms(m);
 }
 
 void ResetFileMemory() { Restart(TheMemory()); }
@@ -969,7 +1021,7 @@ void SetFileMemorySettings(const FileMemorySettings& settings) {
 
 FileMemoryHolding FileMemoryHolds() {
   const Memory& m = TheMemory();
-  return {m.files.size(), m.weight + m.scratch.capacity()};
+  return {m.files.size(), m.weight + ScratchRoomBytes(m)};
 }
 
 }  // namespace tavrin

@@ -91,7 +91,8 @@ struct HeldRaceRecords {
 // The records of the race of fileKey (yyyymmdd JJ RR) in the day file at
 // path, of type, copied out of the file. A file the catalogue vouches for
 // is read race by race as its races are asked: its bytes are read once,
-// through the memory's room for a file's bytes, and only its records by
+// into one of the memory's rooms for the files it read last (where a race
+// asked while they are still there is taken from), and only its records by
 // race are kept; a race asked later is read from the file while it keeps
 // the stamp it was vouched for with, and once more races are asked after
 // that, the file is read whole again and held, as for its other readers.
@@ -143,8 +144,9 @@ bool LeaveFileMemoryScope();
 // number does, in a later piece of work too.
 std::uint64_t StandingFileMemoryLook();
 
-// Drops the bytes of every file held; what their checks found stays, while
-// their stamps stay (a file's bytes are read again when asked for).
+// Drops the bytes of every file held, and those of its last reads it kept
+// at hand; what their checks found stays, while their stamps stay (a
+// file's bytes are read again when asked for).
 void DropFileMemoryBytes();
 
 // Forgets everything.

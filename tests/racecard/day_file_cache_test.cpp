@@ -364,8 +364,10 @@ TEST_F(DayFileCacheTest, AVouchedDayIsTakenRaceByRaceAndNeverAnsweredOnceItChang
     EXPECT_FALSE(met_.Any()) << met_.Text();
 
     // Within the same piece of work, race 3's runners change places with
-    // race 1's: same length, other bytes. Race 1, not asked before, is then
-    // read from a file other than the one vouched for.
+    // race 1's: same length, other bytes. Race 1, not asked before, is
+    // answered from the bytes the piece of work read and vouched for while
+    // they are at hand; once they are gone, it is read from a file other
+    // than the one vouched for.
     std::string moved;
     for (int num : {3, 2, 1})
       for (int umaban = 1; umaban <= 4; ++umaban) moved += Runner(num, umaban, num == 2 && umaban == 3 ? '0' : '7');
@@ -373,7 +375,11 @@ TEST_F(DayFileCacheTest, AVouchedDayIsTakenRaceByRaceAndNeverAnsweredOnceItChang
     ASSERT_EQ(moved.size(), Day().size());
     ASSERT_TRUE(sys::WriteWholeFile(path_, moved));
     StoreFaults faults;
-    EXPECT_EQ(files.SERecordByUmaban(RaceKey(1), "02", faults), "");
+    EXPECT_EQ(files.SERecordByUmaban(RaceKey(1), "02", faults), Runner(1, 2));
+    EXPECT_FALSE(faults.Any()) << faults.Text();
+    DropFileMemoryBytes();
+    StoreFileCache fresh(StoreFileCache::Use::kCard);
+    EXPECT_EQ(fresh.SERecordByUmaban(RaceKey(1), "02", faults), "");
     ASSERT_EQ(faults.Files().size(), 1u) << faults.Text();
     EXPECT_EQ(faults.Files().front().path, path_);
   }
