@@ -884,14 +884,19 @@ HeldRaceRecords HeldRaceRecordsAt(const std::string& path, DayFileType type, std
   // The bytes at hand, if any: held, or in the scratch from this read.
   const std::string* whole = entry.bytes ? entry.bytes.get() : InScratch(m, path, entry.read);
   // A file asked race by race again and again is held whole, as its other
-  // readers hold it.
+  // readers hold it: within the bytes' share of the cap.
   if (!whole && (!entry.races || entry.racesReadAlone)) {
-    whole = Read(m, entry, path, entry.races ? Keep::kAll : Keep::kNone);
+    const bool hold = entry.races != nullptr;
+    whole = Read(m, entry, path, hold ? Keep::kAll : Keep::kNone);
     if (!whole) {
       // Gone or changed meanwhile: what was answered from it no longer stands.
       ++m.standing;
       Trim(m);
       return {};
+    }
+    if (hold) {
+      entry.lent = true;
+      Weigh(m, path, entry);
     }
   }
   if (!entry.races) {

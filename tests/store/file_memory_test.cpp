@@ -354,6 +354,38 @@ TEST_P(FileMemoryTest, BytesAreLentOnceHeldWhenAskedAgainAndKeptWithinTheirShare
   EXPECT_EQ(changed.Records(kRunnerFile).substr(0, SE::kLength), Runner(dates[0], 1, "2021100099"));
 }
 
+// A file the catalogue vouches for, taken race by race again and again, is
+// held whole as its other readers hold it: within the bytes' share of the
+// cap, so that a walk over many such days keeps no more than the share.
+TEST_P(FileMemoryTest, FilesTakenRaceByRaceAreHeldWholeWithinTheBytesShare) {
+  std::vector<std::string> dates;
+  for (int day = 1; day <= 12; ++day) dates.push_back("202403" + std::string(day < 10 ? "0" : "") + std::to_string(day));
+  std::size_t fileBytes = 0;
+  for (const std::string& date : dates) {
+    const std::string runners = Runner(date, 1, "2021100011") + Runner(date, 2, "2021100012");
+    Write(PathOf("SE", date), runners);
+    ASSERT_TRUE(MarkWriting(PathOf("SE", date)));
+    ASSERT_TRUE(Settle({{PathOf("SE", date), runners.size(), Crc32(runners)}}));
+    fileBytes = runners.size();
+  }
+  FileMemorySettings settings = FileMemorySettingsNow();
+  settings.bytesCap = 2 * fileBytes;
+  SetFileMemorySettings(settings);
+  const auto walk = [&] {
+    for (const std::string& date : dates)
+      for (int race : {1, 2}) {
+        const HeldRaceRecords held = HeldRaceRecordsAt(PathOf("SE", date), DayFileType::kRunner, date + "060" + std::to_string(race));
+        ASSERT_TRUE(held.vouched);
+        ASSERT_EQ(*held.records, Runner(date, race, race == 1 ? "2021100011" : "2021100012"));
+      }
+  };
+  walk();
+  const std::size_t afterOnce = FileMemoryHolds().weight;
+  for (int i = 0; i < 4; ++i) walk();
+  // Each file held weighs a little more than its bytes: its block's share.
+  EXPECT_LE(FileMemoryHolds().weight, afterOnce + settings.bytesCap + fileBytes / 2) << "bytes held past their share";
+}
+
 // A day file grown sparse to 8 GB behind the store's back, one the
 // catalogue vouches for and one it does not know: every reader of the
 // memory refuses it by its length before it reads a byte, as damage named
