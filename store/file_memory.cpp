@@ -125,6 +125,14 @@ struct ScratchRoom {
   std::uint64_t lastUse = 0;
 };
 
+// Rooms of lent bytes given back: at most kSpareRooms, each of up to
+// kSpareRoomBytes.
+struct SpareRooms {
+  std::vector<std::string> rooms;
+};
+constexpr std::size_t kSpareRooms = 4;
+constexpr std::size_t kSpareRoomBytes = std::size_t{4} << 20;
+
 struct Memory {
   std::unordered_map<std::string, FileEntry> files;
   std::unordered_map<std::string, FolderEntry> folders;
@@ -163,6 +171,11 @@ struct Memory {
   // payout files read for their check are at hand for their records.
   std::array<ScratchRoom, 3> scratch;
   std::uint64_t scratchUses = 0;
+  // The rooms of bytes lent to readers that let them go, for the next
+  // lent reads: room already present and warm rather than fresh memory.
+  // Shared with the lent bytes' deleters, which give their room back while
+  // the memory keeps these (not after a restart).
+  std::shared_ptr<SpareRooms> spare = std::make_shared<SpareRooms>();
 };
 
 Memory& TheMemory() {
@@ -396,7 +409,8 @@ std::size_t ScratchRoomBytes(const Memory& m) {
   return bytes;
 }
 
-// Empties the scratch rooms and gives their room back.
+// Empties the scratch rooms and gives their room back (the spare rooms,
+// which hold no file's bytes, stay).
 void DropScratchRooms(Memory& m) {
   for (ScratchRoom& room : m.scratch) {
     std::string().swap(room.bytes);
@@ -430,6 +444,37 @@ ScratchRoom& ScratchRoomFor(Memory& m, const std::string& path) {
   return *taken;
 }
 
+// A room for bytes to be lent: one given back, else a fresh one.
+std::string SpareRoom(Memory& m) {
+  std::string room;
+  if (!m.spare->rooms.empty()) {
+    room = std::move(m.spare->rooms.back());
+    m.spare->rooms.pop_back();
+  }
+  return room;
+}
+
+// bytes lent: their room goes back to the memory's spare rooms once the
+// reader lets them go.
+std::shared_ptr<const std::string> Lend(Memory& m, std::string bytes) {
+  const std::weak_ptr<SpareRooms> spare = m.spare;
+  return std::shared_ptr<const std::string>(new std::string(std::move(bytes)), [spare](const std::string* lent) {
+    std::unique_ptr<std::string> room(const_cast<std::string*>(lent));
+    const std::shared_ptr<SpareRooms> rooms = spare.lock();
+    if (rooms && rooms->rooms.size() < kSpareRooms && room->capacity() <= kSpareRoomBytes) {
+      room->clear();
+      rooms->rooms.push_back(std::move(*room));
+    }
+  });
+}
+
+// What the spare rooms hold.
+std::size_t SpareRoomBytes(const Memory& m) {
+  std::size_t bytes = 0;
+  for (const std::string& room : m.spare->rooms) bytes += room.capacity();
+  return bytes;
+}
+
 // Past their share, the bytes of the files used longest ago are dropped
 // (what was found of them stays, and what was answered with them stands)
 // until a quarter of the share is free.
@@ -451,8 +496,9 @@ void TrimBytes(Memory& m) {
 // is free.
 void Trim(Memory& m) {
   TrimBytes(m);
-  if (m.weight + ScratchRoomBytes(m) <= m.settings.cap) return;
+  if (m.weight + ScratchRoomBytes(m) + SpareRoomBytes(m) <= m.settings.cap) return;
   DropScratchRooms(m);
+  m.spare->rooms.clear();
   if (m.weight <= m.settings.cap) return;
   ++m.standing;
   enum class Kind { kFile, kFolder, kRuns };
@@ -573,8 +619,10 @@ const std::string* Read(Memory& m, FileEntry& entry, const std::string& path, Ke
   }
   const bool own = keep == Keep::kAll || keep == Keep::kLend;
   ScratchRoom* room = own ? nullptr : &ScratchRoomFor(m, path);
-  StoreFileRead read = own ? ReadStoreFile(path, vouchedAt, m.looks)
-                           : ReadStoreFileInto(path, room->bytes, vouchedAt, m.looks);
+  std::string spare = keep == Keep::kLend ? SpareRoom(m) : std::string();
+  StoreFileRead read = keep == Keep::kAll ? ReadStoreFile(path, vouchedAt, m.looks)
+                       : keep == Keep::kLend ? ReadStoreFileInto(path, spare, vouchedAt, m.looks)
+                                             : ReadStoreFileInto(path, room->bytes, vouchedAt, m.looks);
   if (entry.known && read.state != StoreFileRead::State::kRead) {
     // Gone meanwhile: read afresh.
     Forget(m, path, entry);
@@ -594,7 +642,7 @@ const std::string* Read(Memory& m, FileEntry& entry, const std::string& path, Ke
   }
   if (keep == Keep::kLend) {
     entry.lent = true;
-    *lent = std::make_shared<const std::string>(std::move(read.bytes));
+    *lent = Lend(m, std::move(spare));
     return lent->get();
   }
   entry.bytes = std::make_shared<const std::string>(keep == Keep::kAll ? std::move(read.bytes) : room->bytes);
@@ -1026,7 +1074,7 @@ void SetFileMemorySettings(const FileMemorySettings& settings) {
 
 FileMemoryHolding FileMemoryHolds() {
   const Memory& m = TheMemory();
-  return {m.files.size(), m.weight + ScratchRoomBytes(m)};
+  return {m.files.size(), m.weight + ScratchRoomBytes(m) + SpareRoomBytes(m)};
 }
 
 }  // namespace tavrin

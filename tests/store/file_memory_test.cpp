@@ -354,6 +354,32 @@ TEST_P(FileMemoryTest, BytesAreLentOnceHeldWhenAskedAgainAndKeptWithinTheirShare
   EXPECT_EQ(changed.Records(kRunnerFile).substr(0, SE::kLength), Runner(dates[0], 1, "2021100099"));
 }
 
+// Bytes lent to a reader that takes a day once stay its own while it holds
+// them: later lent reads, which reuse the rooms of bytes given back, never
+// write into them.
+TEST_P(FileMemoryTest, LentBytesStayTheReadersWhileLaterReadsReuseRoomsGivenBack) {
+  std::vector<std::string> dates;
+  for (int day = 1; day <= 6; ++day) dates.push_back("2024040" + std::to_string(day));
+  for (const std::string& date : dates) {
+    Write(PathOf("RA", date), Race(date, 1) + Race(date, 2));
+    Write(PathOf("SE", date), Runner(date, 1, "2021100011") + Runner(date, 2, "2021100012"));
+  }
+  const RaceDayFiles kept = ReadRaceDayFilesOnce(dates[0], "06", kRunnerFile);
+  ASSERT_EQ(kept.Error(), "");
+  const std::string expected = Runner(dates[0], 1, "2021100011") + Runner(dates[0], 2, "2021100012");
+  ASSERT_EQ(kept.Records(kRunnerFile), expected);
+  for (int round = 0; round < 3; ++round) {
+    DropFileMemoryBytes();
+    for (std::size_t i = 1; i < dates.size(); ++i) {
+      const RaceDayFiles day = ReadRaceDayFilesOnce(dates[i], "06", kRunnerFile | kRaceFile);
+      ASSERT_EQ(day.Error(), "");
+      EXPECT_EQ(day.Records(kRunnerFile), Runner(dates[i], 1, "2021100011") + Runner(dates[i], 2, "2021100012"));
+      EXPECT_EQ(day.Records(kRaceFile), Race(dates[i], 1) + Race(dates[i], 2));
+    }
+  }
+  EXPECT_EQ(kept.Records(kRunnerFile), expected);
+}
+
 // A file the catalogue vouches for, taken race by race again and again, is
 // held whole as its other readers hold it: within the bytes' share of the
 // cap, so that a walk over many such days keeps no more than the share.
