@@ -16,6 +16,7 @@
 #include "store/record.h"
 #include "store/record_store.h"
 #include "store/store_catalogue.h"
+#include "store/store_file_checks.h"
 #include "store/store_file_read.h"
 #include "store/store_files.h"
 #include "sys/file_stamp.h"
@@ -236,6 +237,10 @@ void NewLook(Memory& m) {
   }
 }
 
+// The largest folder that is watched (its size as the system tells it: a
+// folder of some thousand entries).
+constexpr std::uint64_t kWatchedFolderBytes = 32 * 1024;
+
 // Whether every change of what folder holds is told from now on: folder
 // and each folder above it up to the store's are watched (a folder that
 // does not exist yet counts, as its making is told in the one above). A
@@ -253,8 +258,12 @@ bool WatchedFolder(Memory& m, const std::string& folder) {
   bool watched = false;
   if (!name.empty() && name != "." && name != ".." && name.find('\\') == std::string::npos &&
       WatchedFolder(m, folder.substr(0, slash))) {
+    // A folder of many entries (the race indexes of a year, say) is not
+    // watched: the kernel walks every entry it holds in memory when a watch
+    // is set, which costs more than looking at the few files of it an
+    // action reads.
     const std::optional<sys::FileStamp> stamp = sys::StampOf(folder);
-    watched = !stamp ? true : stamp->folder && m.watch->Watch(folder);
+    watched = !stamp ? true : stamp->folder && stamp->size <= kWatchedFolderBytes && m.watch->Watch(folder);
   }
   // A folder not there yet is looked for again once one is made.
   m.watchedFolders[folder] = watched;
@@ -565,7 +574,11 @@ FileEntry& Look(Memory& m, const std::string& path) {
   sys::FolderWatch::FileLook look;
   if (m.settings.trustWatch && !path.empty() && WatchedFile(m, path)) look = m.watch->LookAt(path);
   entry.watched = look.toldEveryChange;
-  if (!entry.watched) m.loose = true;
+  // What the memory's standing vouches for is what the readers of the days
+  // derived from their files: a day file the watch does not vouch for has
+  // it move at the next look (another file is looked at again by its own
+  // readers at every action).
+  if (!entry.watched && StoreFileKindOf(path).family == StoreFileKind::Family::kDayFile) m.loose = true;
   // The look at the file told its stamp too, unless it is a link.
   const std::optional<sys::FileStamp> stamp =
       look.stamped ? look.stamp : path.empty() ? std::nullopt : sys::StampOf(path);

@@ -354,6 +354,28 @@ TEST_P(FileMemoryTest, BytesAreLentOnceHeldWhenAskedAgainAndKeptWithinTheirShare
   EXPECT_EQ(changed.Records(kRunnerFile).substr(0, SE::kLength), Runner(dates[0], 1, "2021100099"));
 }
 
+// A folder of thousands of entries (a year's race indexes) is not watched:
+// its files are looked at by their stamps at every action instead, so that
+// a file of it changed in place is read afresh at the next action, and a
+// piece of work answers with it as it first read it.
+TEST_P(FileMemoryTest, AFileInAFolderOfManyEntriesIsReadAfreshAtTheNextActionAfterAChange) {
+  const std::string folder = JraDataDir + "/2019/UMSE";
+  ASSERT_TRUE(sys::ForceDirectories(folder));
+  for (int i = 0; i < 2500; ++i) std::ofstream(folder + "/UMSE2019" + std::to_string(100000 + i) + ".dat") << "x";
+  const std::string path = folder + "/UMSE2019100042.dat";
+  const std::string before(36, '1');
+  const std::string after(36, '2');
+  Write(path, before);
+  ASSERT_EQ(*HeldBytesAt(path).bytes, before);
+  {
+    const RaceDayFilesHeld work;
+    ASSERT_EQ(*HeldBytesAt(path).bytes, before);
+    Overwrite(path, after);
+    EXPECT_EQ(*HeldBytesAt(path).bytes, before) << "a piece of work answers with the file as it first read it";
+  }
+  EXPECT_EQ(*HeldBytesAt(path).bytes, after);
+}
+
 // Bytes lent to a reader that takes a day once stay its own while it holds
 // them: later lent reads, which reuse the rooms of bytes given back, never
 // write into them.
