@@ -12,8 +12,9 @@
 // Where the kernel tells every change of a file (sys::FolderWatch: its
 // folders watched on a local file system, the file no link and of one name
 // only) its stamp stands without a look until a notice names it; a file
-// that could change unheard (a hard link, a link, a network share) is looked
-// at once every action, and notices lost (the watch's queue overflowed)
+// that could change unheard (a hard link, a link, a network share), or that
+// lies in a folder of thousands of entries (not watched), is looked at once
+// every action, and notices lost (the watch's queue overflowed)
 // have every file looked at again. The program's own change of a file
 // (ForgetStoreFile, record_store.h) is forgotten at the memory's next use.
 //
@@ -138,7 +139,7 @@ bool LeaveFileMemoryScope();
 // Inside a piece of work, a number that stays the same while what the
 // memory answers stands without a look at its files: while the store stays
 // the same, the memory drops nothing for its cap and, from one piece of work
-// to the next, every file it answered with is watched (the kernel tells its
+// to the next, every day file it answered with is watched (the kernel tells its
 // changes) and no notice touched one. 0 outside a piece of work. What a
 // reader derives from the memory's answers (day_files.h) stands while the
 // number does, in a later piece of work too.
