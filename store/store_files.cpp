@@ -473,10 +473,18 @@ bool StoreFiles::SettleAll() {
 }
 
 bool StoreFiles::CloseOldest() {
-  if (!SettleFiles({lru_.back().file.get()})) return false;
-  const bool flushed = lru_.back().file->Flush();
-  byPath_.erase(lru_.back().path);
-  lru_.pop_back();
+  // A few of the files used longest ago go together, settled in one
+  // transaction of the catalogue rather than one each.
+  const size_t count = std::clamp<size_t>(lru_.size() / 16, 1, 16);
+  std::vector<StoreFile*> oldest;
+  for (auto it = lru_.rbegin(); oldest.size() < count && it != lru_.rend(); ++it) oldest.push_back(it->file.get());
+  if (!SettleFiles(oldest)) return false;
+  bool flushed = true;
+  for (size_t i = 0; i < oldest.size(); ++i) {
+    flushed = lru_.back().file->Flush() && flushed;
+    byPath_.erase(lru_.back().path);
+    lru_.pop_back();
+  }
   return flushed;
 }
 

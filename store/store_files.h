@@ -220,8 +220,8 @@ class StoreFiles {
   // Writes what every file holds back and closes them all. False on a write
   // error; every file is closed all the same.
   bool Clear();
-  // Files kept open at once; the one used longest ago is closed first (also
-  // when the process runs out of file descriptors). Enough for every file of
+  // Files kept open at once; the ones used longest ago are closed first, a
+  // few at a time (one when the process runs out of file descriptors). Enough for every file of
   // the kind with the most (HN: 200; UM: about 70 a birth year), so that
   // the records of one feed file do not close one another's files.
   static constexpr size_t kMaxOpen = 256;
@@ -230,8 +230,9 @@ class StoreFiles {
   // kMaxOpen, or a quarter of the process's descriptor limit when that is
   // less: the data service and the rest of the program need theirs.
   static size_t OpenLimit();
-  // Closes the file used longest ago; false when its held records could not
-  // be written or it could not be settled.
+  // Closes the files used longest ago (a sixteenth of those open, at most
+  // 16, at least one), settled together; false when their held records
+  // could not be written or they could not be settled.
   bool CloseOldest();
   // Settles the files of entries (changed ones) in one transaction.
   bool SettleFiles(const std::vector<StoreFile*>& files);

@@ -103,6 +103,44 @@ TEST_F(StoreFilesTest, RunningOutOfDescriptorsClosesTheFileUsedLongestAgo) {
   }
 }
 
+// Files closed to make room go a few at a time, settled together: every
+// file written is settled in the catalogue as it stands, the ones closed
+// and written again too.
+TEST_F(StoreFilesTest, FilesClosedForRoomAreSettledTogetherAsTheyStand) {
+  constexpr int kFiles = 120;  // HN/HN100.dat .. HN/HN199.dat, HN/HN200.dat .. HN/HN219.dat
+  const auto record = [](int i, char kind) {
+    char number[11];
+    std::snprintf(number, sizeof number, "00000000%02d", i % 100);
+    return RecordBuilder("HN", kind).Set(HN::HansyokuNum, number).Set(HN::SexCD, i < 100 ? 1 : 2).Build();
+  };
+  std::vector<std::string> records(kFiles);
+  {
+    // Room for 50 open files: a few close at a time.
+    DescriptorLimit limit(200);
+    for (int i = 0; i < kFiles; ++i) {
+      records[i] = record(i, '1');
+      ASSERT_EQ(FileRecord(records[i], "BLDN"), FileResult::kFiled) << i;
+    }
+    // The first files again, long closed: their record written anew.
+    for (int i = 0; i < 5; ++i) {
+      records[i] = record(i, '2');
+      ASSERT_EQ(FileRecord(records[i], "BLDN"), FileResult::kFiled) << i;
+    }
+  }
+  ResetRecordWriter();
+  for (int i = 0; i < kFiles; ++i) {
+    char name[16];
+    std::snprintf(name, sizeof name, "/HN/HN%d%02d.dat", i < 100 ? 1 : 2, i % 100);
+    const std::string bytes = sys::ReadWholeFile(JraDataDir + name).value_or("");
+    EXPECT_EQ(bytes, records[i]) << name;
+    const std::optional<CatalogueEntry> entry = CataloguedFile(JraDataDir + name);
+    ASSERT_TRUE(entry) << name;
+    EXPECT_FALSE(entry->writing) << name;
+    EXPECT_EQ(entry->length, bytes.size()) << name;
+    EXPECT_EQ(entry->crc, Crc32(bytes)) << name;
+  }
+}
+
 // Records of a made-up kind: 10 bytes, data kind at position 3, key 4-5.
 constexpr int kLength = 10;
 const KeyParts kKey{{Field{4, 2, FieldKind::kDigits}}, 1};
