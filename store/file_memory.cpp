@@ -411,10 +411,11 @@ Memory& Begin() {
   return m;
 }
 
-// What the scratch rooms hold.
-std::size_t ScratchRoomBytes(const Memory& m) {
+// What the scratch rooms and the spare rooms hold.
+std::size_t RoomBytes(const Memory& m) {
   std::size_t bytes = 0;
   for (const ScratchRoom& room : m.scratch) bytes += room.bytes.capacity();
+  for (const std::string& room : m.spare->rooms) bytes += room.capacity();
   return bytes;
 }
 
@@ -477,13 +478,6 @@ std::shared_ptr<const std::string> Lend(Memory& m, std::string bytes) {
   });
 }
 
-// What the spare rooms hold.
-std::size_t SpareRoomBytes(const Memory& m) {
-  std::size_t bytes = 0;
-  for (const std::string& room : m.spare->rooms) bytes += room.capacity();
-  return bytes;
-}
-
 // Past their share, the bytes of the files used longest ago are dropped
 // (what was found of them stays, and what was answered with them stands)
 // until a quarter of the share is free.
@@ -505,7 +499,7 @@ void TrimBytes(Memory& m) {
 // is free.
 void Trim(Memory& m) {
   TrimBytes(m);
-  if (m.weight + ScratchRoomBytes(m) + SpareRoomBytes(m) <= m.settings.cap) return;
+  if (m.weight + RoomBytes(m) <= m.settings.cap) return;
   DropScratchRooms(m);
   m.spare->rooms.clear();
   if (m.weight <= m.settings.cap) return;
@@ -1087,7 +1081,7 @@ void SetFileMemorySettings(const FileMemorySettings& settings) {
 
 FileMemoryHolding FileMemoryHolds() {
   const Memory& m = TheMemory();
-  return {m.files.size(), m.weight + ScratchRoomBytes(m) + SpareRoomBytes(m)};
+  return {m.files.size(), m.weight + RoomBytes(m)};
 }
 
 }  // namespace tavrin
