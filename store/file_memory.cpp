@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <map>
@@ -47,12 +48,18 @@ struct RaceOffset {
   std::uint32_t at = 0;
 };
 
-// The race of a file key (12 characters), as a RaceOffset holds it.
+// The race of a file key (12 characters), as a RaceOffset holds it: the
+// characters read as big-endian numbers, so that the numbers order as the
+// text does and a file written race by race needs no sort.
 RaceOffset RaceOffsetOf(const char* date, const char* jyo, const char* number, std::uint32_t at) {
   RaceOffset offset;
+  char race[4] = {jyo[0], jyo[1], number[0], number[1]};
   std::memcpy(&offset.date, date, 8);
-  std::memcpy(&offset.race, jyo, 2);
-  std::memcpy(reinterpret_cast<char*>(&offset.race) + 2, number, 2);
+  std::memcpy(&offset.race, race, 4);
+  if constexpr (std::endian::native == std::endian::little) {
+    offset.date = __builtin_bswap64(offset.date);
+    offset.race = __builtin_bswap32(offset.race);
+  }
   offset.at = at;
   return offset;
 }
@@ -686,13 +693,27 @@ RaceOffsets RaceOffsetsIn(std::string_view bytes, DayFileType type) {
     const char* key = FieldText(rec, RA::RaceKey).data();
     races.push_back(RaceOffsetOf(key, key + 8, key + 14, static_cast<std::uint32_t>(at)));
   }
-  // A day file holds its records race by race, mostly in order already;
-  // within a race they stay in file order.
-  if (!std::is_sorted(races.begin(), races.end(), RaceBefore))
-    std::sort(races.begin(), races.end(), [](const RaceOffset& a, const RaceOffset& b) {
-      return RaceBefore(a, b) || (!RaceBefore(b, a) && a.at < b.at);
-    });
-  return races;
+  if (std::is_sorted(races.begin(), races.end(), RaceBefore)) return races;
+  // A day file holds its records race by race, in the order they were
+  // delivered (a racecourse's races after another's): the runs of one race
+  // are put in order, each kept whole and in file order.
+  struct Run {
+    RaceOffset race;
+    std::size_t from, to;
+  };
+  std::vector<Run> runs;
+  for (std::size_t i = 0; i < races.size(); ++i) {
+    if (runs.empty() || RaceBefore(runs.back().race, races[i]) || RaceBefore(races[i], runs.back().race))
+      runs.push_back(Run{races[i], i, i});
+    runs.back().to = i + 1;
+  }
+  std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
+    return RaceBefore(a.race, b.race) || (!RaceBefore(b.race, a.race) && a.from < b.from);
+  });
+  RaceOffsets sorted;
+  sorted.reserve(races.size());
+  for (const Run& run : runs) sorted.insert(sorted.end(), races.begin() + run.from, races.begin() + run.to);
+  return sorted;
 }
 
 // The entry of the day file at path read and checked (one the catalogue

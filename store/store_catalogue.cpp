@@ -11,6 +11,7 @@
 #include "store/store_error.h"
 #include "sys/fs.h"
 #include "sys/native_path.h"
+#include "sys/process_id.h"
 #include "sys/text.h"
 
 namespace tavrin {
@@ -55,7 +56,7 @@ struct Connection {
   sqlite3_stmt* statements[kStatements] = {};
   std::string storeDir;  // the JraDataDir it was opened for
   std::string nativeDir;  // the same in the system's form, with a '/' at its end
-  pid_t owner = 0;
+  int owner = 0;
   // The file opened: one made anew in its place (the store emptied and
   // begun again, by this process or another) is opened afresh.
   dev_t device = 0;
@@ -67,6 +68,10 @@ struct Connection {
   // at the transaction's start, and share its locks.
   std::uint64_t look = 0;
   bool reading = false;
+  // The last lookup of the read transaction, for a reader that asks of the
+  // same file twice in a row (where to read it, then what to hold it to).
+  std::string lastKey;
+  std::optional<CatalogueEntry> lastEntry;
 };
 
 constexpr std::size_t kSeenStampsQueued = 128;
@@ -80,7 +85,7 @@ bool NoteSeen(Connection& c, const std::vector<SeenStamp>& seen);
 void Close(Connection& c) {
   // A child made by fork must not touch the parent's connection: it is left
   // as it is (the parent goes on with it).
-  if (c.owner == getpid()) {
+  if (c.owner == sys::ProcessId()) {
     if (c.db) NoteSeen(c, c.seen);
     for (sqlite3_stmt*& statement : c.statements) {
       sqlite3_finalize(statement);
@@ -137,7 +142,7 @@ bool OpenFor(Connection& c, bool create) {
     if (rc == SQLITE_OK && stat(native.c_str(), &opened) != 0) rc = SQLITE_CANTOPEN;
     if (rc == SQLITE_OK) {
       c.db = db;
-      c.owner = getpid();
+      c.owner = sys::ProcessId();
       c.device = opened.st_dev;
       c.inode = opened.st_ino;
       c.storeDir = JraDataDir;
@@ -175,7 +180,7 @@ bool OpenFor(Connection& c, bool create) {
 // needed; nullptr when there is none (or it cannot be opened: recorded).
 Connection* Use(bool create) {
   Connection& c = connection;
-  if (c.owner != 0 && c.owner != getpid()) Close(c);
+  if (c.owner != 0 && c.owner != sys::ProcessId()) Close(c);
   if (c.db && c.storeDir != JraDataDir) Close(c);
   if (c.db) {
     struct stat now {};
@@ -222,6 +227,7 @@ bool Exec(sqlite3* db, const char* sql) {
 // Ends the read transaction held for the reader's look: a write, or a
 // question that must see the catalogue as it stands now, comes next.
 void EndReading(Connection& c) {
+  c.lastKey.clear();
   if (!c.reading) return;
   c.reading = false;
   if (!sqlite3_get_autocommit(c.db) && sqlite3_exec(c.db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
@@ -341,7 +347,7 @@ std::optional<CatalogueEntry> CataloguedFileInLook(const std::string& path, std:
   if (look == 0) return CataloguedFile(path);
   Connection& held = connection;
   // Within the look the connection is taken as it was found at its start.
-  const bool standing = held.db && held.look == look && held.owner == getpid() && held.storeDir == JraDataDir;
+  const bool standing = held.db && held.look == look && held.owner == sys::ProcessId() && held.storeDir == JraDataDir;
   Connection* c = standing ? &held : Use(false);
   if (!c) return std::nullopt;
   if (!standing) {
@@ -351,9 +357,15 @@ std::optional<CatalogueEntry> CataloguedFileInLook(const std::string& path, std:
   // One read transaction for the look's lookups, begun again after a write
   // of this process ended it.
   BeginReading(*c);
-  const std::string key = KeyIn(c->nativeDir, path);
+  std::string key = KeyIn(c->nativeDir, path);
   if (key.empty()) return std::nullopt;
-  return LookUp(*c, key);
+  if (c->reading && !c->lastKey.empty() && c->lastKey == key) return c->lastEntry;
+  std::optional<CatalogueEntry> entry = LookUp(*c, key);
+  if (c->reading) {
+    c->lastKey = std::move(key);
+    c->lastEntry = entry;
+  }
+  return entry;
 }
 
 bool MarkWriting(const std::vector<std::string>& paths) {
@@ -438,14 +450,14 @@ bool NoteSeenStamps(const std::vector<SeenStamp>& seen) {
 
 void QueueSeenStamp(SeenStamp seen) {
   Connection& c = connection;
-  if (!c.db || c.owner != getpid() || c.storeDir != JraDataDir) return;
+  if (!c.db || c.owner != sys::ProcessId() || c.storeDir != JraDataDir) return;
   c.seen.push_back(std::move(seen));
   if (c.seen.size() >= kSeenStampsQueued) FlushSeenStamps();
 }
 
 void EndCatalogueReading() {
   Connection& c = connection;
-  if (c.db && c.owner == getpid()) EndReading(c);
+  if (c.db && c.owner == sys::ProcessId()) EndReading(c);
 }
 
 void FlushSeenStamps() {

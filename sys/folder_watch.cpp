@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "sys/native_path.h"
+#include "sys/process_id.h"
 #include "sys/text.h"
 
 namespace sys {
@@ -79,7 +80,7 @@ FolderWatch::FileLook FolderWatch::LookAt(const std::string& path) {
   return look;
 }
 
-FolderWatch::FolderWatch() : owner_(static_cast<int>(getpid())) {}
+FolderWatch::FolderWatch() : owner_(ProcessId()) {}
 
 FolderWatch::~FolderWatch() { Close(); }
 
@@ -94,7 +95,7 @@ void FolderWatch::Close() {
 }
 
 bool FolderWatch::Watch(const std::string& folder) {
-  if (owner_ != static_cast<int>(getpid())) return false;
+  if (owner_ != ProcessId()) return false;
   if (byFolder_.count(folder)) return true;
   const std::string native = ToNativePath(folder);
   if (!OnLocalFileSystem(native)) return false;
@@ -110,12 +111,12 @@ bool FolderWatch::Watch(const std::string& folder) {
 }
 
 bool FolderWatch::Watching(const std::string& folder) const {
-  return owner_ == static_cast<int>(getpid()) && byFolder_.count(folder) > 0;
+  return owner_ == ProcessId() && byFolder_.count(folder) > 0;
 }
 
 FolderWatch::Changes FolderWatch::Take() {
   Changes changes;
-  if (owner_ != static_cast<int>(getpid())) {
+  if (owner_ != ProcessId()) {
     changes.all = true;
     return changes;
   }

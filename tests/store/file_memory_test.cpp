@@ -434,6 +434,40 @@ TEST_P(FileMemoryTest, FilesTakenRaceByRaceAreHeldWholeWithinTheBytesShare) {
   EXPECT_LE(FileMemoryHolds().weight, afterOnce + settings.bytesCap + fileBytes / 2) << "bytes held past their share";
 }
 
+// A day file holds its races as they were delivered: one racecourse's
+// after another's, a race's records now and then in two places. Each race
+// taken from a file the catalogue vouches for is all of its records, in
+// file order.
+TEST_P(FileMemoryTest, ARaceTakenAloneIsAllItsRecordsInFileOrderWhateverOrderTheFileHoldsRacesIn) {
+  const auto runner = [](const char* jyo, int race, const std::string& horse) {
+    std::string key = std::string(kDate) + jyo + "0501" + (race < 10 ? "0" : "") + std::to_string(race);
+    return RecordBuilder("SE", '7').Set(SE::RaceKey, key).Set(SE::Umaban, 1).Set(SE::KettoNum, horse).Build();
+  };
+  const std::string bytes = runner("08", 1, "2021100001") + runner("08", 2, "2021100002") +
+                            runner("06", 2, "2021100003") + runner("06", 1, "2021100004") +
+                            runner("06", 1, "2021100005") + runner("06", 2, "2021100006") +
+                            runner("06", 10, "2021100007");
+  Write(PathOf("SE"), bytes);
+  ASSERT_TRUE(MarkWriting(PathOf("SE")));
+  ASSERT_TRUE(Settle({{PathOf("SE"), bytes.size(), Crc32(bytes)}}));
+  const struct {
+    const char* race;
+    std::string records;
+  } cases[] = {
+      {"0601", runner("06", 1, "2021100004") + runner("06", 1, "2021100005")},
+      {"0602", runner("06", 2, "2021100003") + runner("06", 2, "2021100006")},
+      {"0610", runner("06", 10, "2021100007")},
+      {"0801", runner("08", 1, "2021100001")},
+      {"0802", runner("08", 2, "2021100002")},
+      {"0701", ""},
+  };
+  for (const auto& c : cases) {
+    const HeldRaceRecords held = HeldRaceRecordsAt(PathOf("SE"), DayFileType::kRunner, std::string(kDate) + c.race);
+    ASSERT_TRUE(held.vouched) << c.race;
+    EXPECT_EQ(held.records ? *held.records : std::string(), c.records) << c.race;
+  }
+}
+
 // A day file grown sparse to 8 GB behind the store's back, one the
 // catalogue vouches for and one it does not know: every reader of the
 // memory refuses it by its length before it reads a byte, as damage named
