@@ -114,6 +114,10 @@ bool StoreFile::BeforeChange() {
   return true;
 }
 
+bool StoreFile::FlushNeedsMark() const {
+  return !changed_ && !held_.empty() && prior_ != Prior::kChanged && !(entry_ && entry_->writing);
+}
+
 bool StoreFile::Fail(FileOperation operation, int error) { return FailStore(path_, operation, error); }
 
 bool StoreFile::Create() {
@@ -444,7 +448,25 @@ size_t StoreFiles::OpenLimit() {
   return std::clamp<size_t>(limit.rlim_cur / 4, 1, kMaxOpen);
 }
 
+bool StoreFiles::MarkBeforeFlush(const std::vector<StoreFile*>& files) {
+  std::vector<std::string> paths;
+  std::vector<StoreFile*> marked;
+  for (StoreFile* file : files)
+    if (file->FlushNeedsMark()) {
+      paths.push_back(file->Path());
+      marked.push_back(file);
+    }
+  if (marked.size() < 2) return true;
+  if (!MarkWriting(paths)) return false;
+  for (StoreFile* file : marked) file->MarkedWriting();
+  return true;
+}
+
 bool StoreFiles::SettleFiles(const std::vector<StoreFile*>& files) {
+  // The files about to be written for the first time since they were
+  // settled are marked together, in one transaction of the catalogue
+  // rather than one each, before any of them changes.
+  if (!MarkBeforeFlush(files)) return false;
   std::vector<WrittenFile> settled;
   std::vector<StoreFile*> taken;
   bool ok = true;
@@ -501,6 +523,9 @@ StoreFiles::Freed StoreFiles::CloseOldestWithDescriptor(const StoreFile* except)
 }
 
 bool StoreFiles::FlushAll() {
+  std::vector<StoreFile*> files;
+  for (Entry& entry : lru_) files.push_back(entry.file.get());
+  if (!MarkBeforeFlush(files)) return false;
   for (Entry& entry : lru_) {
     if (!entry.file->Flush()) return false;
   }

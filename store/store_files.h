@@ -131,8 +131,15 @@ class StoreFile {
   bool Flush();
   // The file is open (it exists), so it holds a descriptor.
   bool HasDescriptor() const { return file_.IsOpen(); }
+  const std::string& Path() const { return path_; }
   // Whether it was changed since it was last settled (or opened).
   bool Changed() const { return changed_; }
+  // Whether writing what is held back is the file's first change since it
+  // was settled: one the catalogue is to hear of first (MarkWriting).
+  bool FlushNeedsMark() const;
+  // The catalogue has marked the file as being written (for a file that
+  // FlushNeedsMark): its changes go on without asking again.
+  void MarkedWriting() { changed_ = true; }
   // Writes what is held back and gives what the catalogue is to hold of the
   // file now that its changes end: its length and checksum, or the entry it
   // had when the file turned out to be changed from outside before it was
@@ -234,6 +241,10 @@ class StoreFiles {
   // 16, at least one), settled together; false when their held records
   // could not be written or they could not be settled.
   bool CloseOldest();
+  // Marks together, in one transaction, those of files whose held records
+  // are to be their first change since they were settled. False when the
+  // catalogue could not mark them (LastStoreError).
+  bool MarkBeforeFlush(const std::vector<StoreFile*>& files);
   // Settles the files of entries (changed ones) in one transaction.
   bool SettleFiles(const std::vector<StoreFile*>& files);
   enum class Freed { kOne, kNone, kWriteError };

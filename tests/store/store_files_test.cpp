@@ -141,6 +141,52 @@ TEST_F(StoreFilesTest, FilesClosedForRoomAreSettledTogetherAsTheyStand) {
   }
 }
 
+// Held records written together (every file's, or a group closed for
+// room) are marked first, all of them, and their files settled as they
+// stand; so are files written again after they were settled. A kill after
+// the writes finds each one marked.
+TEST_F(StoreFilesTest, FilesWrittenTogetherAreAllMarkedBeforeTheyChange) {
+  const auto record = [](int i, char kind) {
+    char number[11];
+    std::snprintf(number, sizeof number, "00000000%02d", i);
+    return RecordBuilder("HN", kind).Set(HN::HansyokuNum, number).Set(HN::SexCD, 1).Build();
+  };
+  const auto path = [](int i) {
+    char name[24];
+    std::snprintf(name, sizeof name, "/HN/HN1%02d.dat", i);
+    return JraDataDir + name;
+  };
+  constexpr int kFiles = 6;
+  std::vector<std::string> bytes(kFiles);
+  StoreFiles files;
+  for (int round = 0; round < 2; ++round) {
+    for (int i = 0; i < kFiles; ++i) {
+      // The second round writes again half of the files settled in the first.
+      if (round == 1 && i % 2 == 1) continue;
+      StoreFile* file = files.Open(path(i), static_cast<int>(record(i, '1').size()));
+      ASSERT_NE(file, nullptr) << i;
+      const std::string rec = record(i, round == 0 ? '1' : '2');
+      ASSERT_TRUE(file->Append(rec)) << i;
+      bytes[i] += rec;
+    }
+    ASSERT_TRUE(files.FlushAll());
+    for (int i = 0; i < kFiles; ++i) {
+      const std::optional<CatalogueEntry> entry = CataloguedFile(path(i));
+      ASSERT_TRUE(entry) << round << " " << path(i);
+      EXPECT_EQ(sys::ReadWholeFile(path(i)).value_or(""), bytes[i]) << round << " " << path(i);
+      const bool written = round == 0 || i % 2 == 0;
+      EXPECT_EQ(entry->writing, written) << round << " " << path(i) << ": written before it was marked";
+    }
+    ASSERT_TRUE(files.SettleAll());
+    for (int i = 0; i < kFiles; ++i) {
+      const std::optional<CatalogueEntry> entry = CataloguedFile(path(i));
+      ASSERT_TRUE(entry && !entry->writing) << round << " " << path(i);
+      EXPECT_EQ(entry->length, bytes[i].size()) << round << " " << path(i);
+      EXPECT_EQ(entry->crc, Crc32(bytes[i])) << round << " " << path(i);
+    }
+  }
+}
+
 // Records of a made-up kind: 10 bytes, data kind at position 3, key 4-5.
 constexpr int kLength = 10;
 const KeyParts kKey{{Field{4, 2, FieldKind::kDigits}}, 1};
