@@ -90,6 +90,8 @@ struct FileEntry {
   // A race of it was read from the file since it was read whole: the next
   // race asked reads it whole again, and holds it.
   bool racesReadAlone = false;
+  // Its stamp is to be taken from its next read (Look's readNext).
+  bool stampAtRead = false;
   // Its bytes were asked for once (lent to the reader, or held only for the
   // piece of work under way): asked for again, they are held, within the
   // bytes' share of the cap.
@@ -557,8 +559,10 @@ bool Stands(Memory& m, Entry& entry) {
 }
 
 // The entry of path, its stamp looked at as the rule says: what it held is
-// forgotten when the stamp moved or could not tell a change.
-FileEntry& Look(Memory& m, const std::string& path) {
+// forgotten when the stamp moved or could not tell a change. readNext: the
+// caller reads the file next (Read), which takes the stamp of a file it
+// knew nothing of from the file it opens, rather than from a look first.
+FileEntry& Look(Memory& m, const std::string& path, bool readNext = false) {
   const auto [it, added] = m.files.try_emplace(path);
   FileEntry& entry = it->second;
   if (added) Weigh(m, path, entry);
@@ -580,6 +584,14 @@ FileEntry& Look(Memory& m, const std::string& path) {
   // it move at the next look (another file is looked at again by its own
   // readers at every action).
   if (!entry.watched && StoreFileKindOf(path).family == StoreFileKind::Family::kDayFile) m.loose = true;
+  // A file outside the watch that nothing is known of is read at once: its
+  // stamp is that of the file the read opens (links followed, as here).
+  if (readNext && !entry.known && !look.stamped && !path.empty()) {
+    Forget(m, path, entry);
+    entry.stamp.reset();
+    entry.stampAtRead = true;
+    return entry;
+  }
   // The look at the file told its stamp too, unless it is a link.
   const std::optional<sys::FileStamp> stamp =
       look.stamped ? look.stamp : path.empty() ? std::nullopt : sys::StampOf(path);
@@ -642,6 +654,10 @@ const std::string* Read(Memory& m, FileEntry& entry, const std::string& path, Ke
     Forget(m, path, entry);
   }
   if (!entry.known) entry.read = read.state == StoreFileRead::State::kMissing ? 0 : ++m.reads;
+  if (entry.stampAtRead) {
+    entry.stamp = read.stamp;
+    entry.stampAtRead = false;
+  }
   entry.state = read.state;
   entry.vouched = read.vouched;
   entry.fault = read.fault;
@@ -725,7 +741,8 @@ RaceOffsets RaceOffsetsIn(std::string_view bytes, DayFileType type) {
 // records by race are kept instead.
 FileEntry& Checked(Memory& m, const std::string& path, DayFileType type, bool withBytes, bool withFindings,
                    bool byRace, std::shared_ptr<const std::string>* lent, bool once = false) {
-  FileEntry& entry = Look(m, path);
+  // A file not known is read below, whichever way it is asked for.
+  FileEntry& entry = Look(m, path, true);
   const auto needsCheck = [&] {
     return entry.state == StoreFileRead::State::kRead && !entry.findings && (!entry.vouched || withFindings);
   };
@@ -960,8 +977,12 @@ HeldRaceRecords HeldRaceRecordsAt(const std::string& path, DayFileType type, std
   // The bytes at hand, if any: held, or in the scratch from this read.
   const std::string* whole = entry.bytes ? entry.bytes.get() : InScratch(m, path, entry.read);
   // A file asked race by race again and again is held whole, as its other
-  // readers hold it: within the bytes' share of the cap.
-  if (!whole && (!entry.races || entry.racesReadAlone)) {
+  // readers hold it, while the bytes' share of the cap has room for it.
+  // Past that its races are read alone: a walk over more days than the
+  // share holds would otherwise read each file whole again and again, each
+  // read putting out another.
+  const bool room = entry.stamp && m.bytes + entry.stamp->size <= m.settings.bytesCap;
+  if (!whole && (!entry.races || (entry.racesReadAlone && room))) {
     const bool hold = entry.races != nullptr;
     whole = Read(m, entry, path, hold ? Keep::kAll : Keep::kNone);
     if (!whole) {
@@ -1007,7 +1028,7 @@ HeldRaceRecords HeldRaceRecordsAt(const std::string& path, DayFileType type, std
 
 HeldBytes HeldBytesAt(const std::string& path) {
   Memory& m = Begin();
-  FileEntry& entry = Look(m, path);
+  FileEntry& entry = Look(m, path, true);
   Read(m, entry, path);
   Weigh(m, path, entry);
   HeldBytes held{entry.bytes, entry.fault, entry.bytes != nullptr && entry.vouched};

@@ -118,19 +118,23 @@ StoreFileRead ReadStoreFileInto(const std::string& path, std::string& buffer, co
   buffer.clear();
   if (path.empty()) return StoreFileRead{};
   sys::IoResult<sys::FileToRead> opened = sys::OpenToRead(path);
+  const auto stamped = [&opened](StoreFileRead read) {
+    if (opened) read.stamp = opened->stamp;
+    return read;
+  };
   // A file the caller's memory holds as vouched for with the stamp it has
   // now: neither its entry nor its checksum is looked at again.
   if (opened && vouchedAt && *vouchedAt == opened->stamp)
-    return ReadAgainst(path, opened, true, CatalogueEntry{false, opened->size, 0, std::nullopt}, buffer);
+    return stamped(ReadAgainst(path, opened, true, CatalogueEntry{false, opened->size, 0, std::nullopt}, buffer));
   const std::optional<CatalogueEntry> entry = CataloguedFileInLook(path, look);
-  StoreFileRead read = ReadAgainst(path, opened, false, entry, buffer);
+  StoreFileRead read = stamped(ReadAgainst(path, opened, false, entry, buffer));
   if (look == 0 || read.state != StoreFileRead::State::kDamaged) return read;
   // The answer held for the look may be older than the file (written
   // meanwhile by another process): the catalogue itself is asked.
   const std::optional<CatalogueEntry> now = CataloguedFile(path);
   if (now == entry) return read;
   opened = sys::OpenToRead(path);
-  return ReadAgainst(path, opened, false, now, buffer);
+  return stamped(ReadAgainst(path, opened, false, now, buffer));
 }
 
 bool ReadVouchedRecords(const std::string& path, const sys::FileStamp& stamp,

@@ -15,6 +15,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct StoreFileRead {
   // kRead: the catalogue vouches for the bytes; nothing else need be read
   // or checked to trust them.
   bool vouched = false;
+  // The stamp of the file as it was opened (links followed); none when no
+  // file could be opened.
+  std::optional<sys::FileStamp> stamp;
 };
 
 // The length from which a file's stamp is kept in the catalogue with its
