@@ -434,6 +434,43 @@ TEST_P(FileMemoryTest, FilesTakenRaceByRaceAreHeldWholeWithinTheBytesShare) {
   EXPECT_LE(FileMemoryHolds().weight, afterOnce + settings.bytesCap + fileBytes / 2) << "bytes held past their share";
 }
 
+// A walk over more days than the bytes' share holds, taking one race of
+// each file again and again, reads that race's records: not each file
+// whole again, each whole read putting out another.
+TEST_P(FileMemoryTest, AWalkOverMoreDaysThanTheShareHoldsReadsTheRacesItTakes) {
+  constexpr int kRaces = 8;
+  std::vector<std::string> dates;
+  for (int day = 1; day <= 12; ++day) dates.push_back("202404" + std::string(day < 10 ? "0" : "") + std::to_string(day));
+  std::size_t fileBytes = 0;
+  for (const std::string& date : dates) {
+    std::string runners;
+    for (int race = 1; race <= kRaces; ++race) runners += Runner(date, race, "20211000" + std::to_string(10 + race));
+    Write(PathOf("SE", date), runners);
+    // Written long enough ago for its stamp to tell a later change.
+    const timespec past[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+    ASSERT_EQ(utimensat(AT_FDCWD, PathOf("SE", date).c_str(), past, 0), 0);
+    ASSERT_TRUE(MarkWriting(PathOf("SE", date)));
+    ASSERT_TRUE(Settle({{PathOf("SE", date), runners.size(), Crc32(runners)}}));
+    fileBytes = runners.size();
+  }
+  FileMemorySettings settings = FileMemorySettingsNow();
+  settings.bytesCap = 3 * fileBytes;
+  SetFileMemorySettings(settings);
+  const auto walk = [&] {
+    for (const std::string& date : dates) {
+      const HeldRaceRecords held = HeldRaceRecordsAt(PathOf("SE", date), DayFileType::kRunner, date + "0603");
+      ASSERT_TRUE(held.vouched);
+      ASSERT_EQ(*held.records, Runner(date, 3, "2021100013"));
+    }
+  };
+  for (int i = 0; i < 3; ++i) walk();
+  const std::uint64_t before = sys::FileBytesRead;
+  for (int i = 0; i < 4; ++i) walk();
+  // The share holds three files whole; the others' race is read alone.
+  const std::uint64_t raceBytes = fileBytes / kRaces;
+  EXPECT_LE(sys::FileBytesRead - before, 4 * dates.size() * raceBytes) << "files read whole again and again";
+}
+
 // A day file holds its races as they were delivered: one racecourse's
 // after another's, a race's records now and then in two places. Each race
 // taken from a file the catalogue vouches for is all of its records, in
