@@ -9,6 +9,7 @@
 #include <optional>
 #include <type_traits>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "core/folders.h"
 #include "core/race_key.h"
@@ -174,6 +175,9 @@ struct Memory {
   // what the files' bytes count for against their share.
   std::size_t weight = 0;
   std::size_t bytes = 0;
+  // The files whose bytes count against their share (heldBytes), for the
+  // trim of the share to look at them alone.
+  std::unordered_set<std::string> holding;
   // The files whose bytes are held for the piece of work under way.
   std::vector<std::string> pieceHeld;
   // The bytes of the files read last and not kept, each in a room of its
@@ -350,9 +354,12 @@ void Weigh(Memory& m, const std::string& key, Entry& entry) {
   entry.weight = WeightOf(key, entry);
   m.weight += entry.weight;
   if constexpr (std::is_same_v<Entry, FileEntry>) {
+    const std::size_t before = entry.heldBytes;
     m.bytes -= entry.heldBytes;
     entry.heldBytes = entry.bytes && entry.lent && !entry.forPiece ? entry.bytes->capacity() : 0;
     m.bytes += entry.heldBytes;
+    if (before == 0 && entry.heldBytes > 0) m.holding.insert(key);
+    if (before > 0 && entry.heldBytes == 0) m.holding.erase(key);
   }
 }
 
@@ -492,14 +499,19 @@ std::shared_ptr<const std::string> Lend(Memory& m, std::string bytes) {
 // until a quarter of the share is free.
 void TrimBytes(Memory& m) {
   if (m.bytes <= m.settings.bytesCap) return;
-  std::vector<std::pair<std::uint64_t, const std::string*>> held;
-  for (const auto& [path, entry] : m.files)
-    if (entry.heldBytes > 0 && entry.lastUse != m.uses) held.emplace_back(entry.lastUse, &path);
-  std::sort(held.begin(), held.end());
+  struct Held {
+    std::uint64_t lastUse;
+    const std::string* path;  // the files map's own key
+    FileEntry* entry;
+  };
+  std::vector<Held> held;
+  for (const std::string& path : m.holding)
+    if (auto it = m.files.find(path); it->second.lastUse != m.uses) held.push_back({it->second.lastUse, &it->first, &it->second});
+  std::sort(held.begin(), held.end(), [](const Held& a, const Held& b) { return a.lastUse < b.lastUse; });
   const std::size_t goal = m.settings.bytesCap / 4 * 3;
-  for (const auto& [lastUse, path] : held) {
+  for (const Held& h : held) {
     if (m.bytes <= goal) break;
-    DropBytes(m, *path, m.files.find(*path)->second);
+    DropBytes(m, *h.path, *h.entry);
   }
 }
 
@@ -539,6 +551,7 @@ void Trim(Memory& m) {
       const auto it = m.files.find(*h.key);
       m.weight -= it->second.weight;
       m.bytes -= it->second.heldBytes;
+      if (it->second.heldBytes > 0) m.holding.erase(it->first);
       m.files.erase(it);
     }
   }
