@@ -96,7 +96,8 @@ struct HeldRaceRecords {
 // asked while they are still there is taken from), and only its records by
 // race are kept; a race asked later is read from the file while it keeps
 // the stamp it was vouched for with, and once more races are asked after
-// that, the file is read whole again and held, as for its other readers.
+// that, the file is read whole again and held, as for its other readers,
+// while the bytes' share has room for it (else its races are read alone).
 // REQUIRES: JraDataDir is set.
 HeldRaceRecords HeldRaceRecordsAt(const std::string& path, DayFileType type, std::string_view fileKey);
 
