@@ -736,9 +736,7 @@ RaceOffsets RaceOffsetsIn(std::string_view bytes, DayFileType type) {
       runs.push_back(Run{races[i], i, i});
     runs.back().to = i + 1;
   }
-  std::sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) {
-    return RaceBefore(a.race, b.race) || (!RaceBefore(b.race, a.race) && a.from < b.from);
-  });
+  std::stable_sort(runs.begin(), runs.end(), [](const Run& a, const Run& b) { return RaceBefore(a.race, b.race); });
   RaceOffsets sorted;
   sorted.reserve(races.size());
   for (const Run& run : runs) sorted.insert(sorted.end(), races.begin() + run.from, races.begin() + run.to);

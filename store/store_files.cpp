@@ -109,14 +109,14 @@ bool StoreFile::BeforeChange() {
   if (changed_) return true;
   // A file changed from outside is never settled: its entry stays, and so
   // it is not marked either; one marked already stays so.
-  if (prior_ != Prior::kChanged && !(entry_ && entry_->writing) && !MarkWriting(path_)) return false;
+  if (NeedsMark() && !MarkWriting(path_)) return false;
   changed_ = true;
   return true;
 }
 
-bool StoreFile::FlushNeedsMark() const {
-  return !changed_ && !held_.empty() && prior_ != Prior::kChanged && !(entry_ && entry_->writing);
-}
+bool StoreFile::NeedsMark() const { return !changed_ && prior_ != Prior::kChanged && !(entry_ && entry_->writing); }
+
+bool StoreFile::FlushNeedsMark() const { return !held_.empty() && NeedsMark(); }
 
 bool StoreFile::Fail(FileOperation operation, int error) { return FailStore(path_, operation, error); }
 

@@ -172,6 +172,10 @@ class StoreFile {
   // Before the first change since the file was settled: marks it as being
   // written. False on failure (LastStoreError).
   bool BeforeChange();
+  // Its next change is its first since it was settled, and the catalogue is
+  // to mark it first: not one changed from outside (never marked), nor one
+  // marked already.
+  bool NeedsMark() const;
   // The checksum of the whole file as it stands on disk, read again, and
   // of its first priorLength bytes; damage gets what the checks of its kind
   // find when check. False on a read error.
@@ -228,9 +232,10 @@ class StoreFiles {
   // error; every file is closed all the same.
   bool Clear();
   // Files kept open at once; the ones used longest ago are closed first, a
-  // few at a time (one when the process runs out of file descriptors). Enough for every file of
-  // the kind with the most (HN: 200; UM: about 70 a birth year), so that
-  // the records of one feed file do not close one another's files.
+  // few at a time (one when the process runs out of file descriptors).
+  // Enough for every file of the kind with the most (HN: 200; UM: about 70
+  // a birth year), so that the records of one feed file do not close one
+  // another's files.
   static constexpr size_t kMaxOpen = 256;
 
  private:

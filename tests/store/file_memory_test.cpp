@@ -84,6 +84,30 @@ class FileMemoryTest : public CoreTest, public ::testing::WithParamInterface<boo
     ASSERT_TRUE(sys::ForceDirectories(path.substr(0, path.rfind('/'))));
     ASSERT_TRUE(sys::WriteWholeFile(path, bytes));
   }
+  // Writes the file as the store does: marked first, settled with its
+  // length and checksum after.
+  static void WriteSettled(const std::string& path, const std::string& bytes) {
+    ASSERT_TRUE(MarkWriting(path));
+    Write(path, bytes);
+    ASSERT_TRUE(Settle({{path, bytes.size(), Crc32(bytes)}}));
+  }
+  // Twelve days of month (yyyymm) whose runner files, written settled an
+  // hour ago (their stamps tell a later change), hold races 1 .. races,
+  // horse 20211000(10 + race) in each; their dates. fileBytes: a file's size.
+  static std::vector<std::string> SettledRunnerDays(const std::string& month, int races, std::size_t& fileBytes) {
+    std::vector<std::string> dates;
+    const timespec past[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+    for (int day = 1; day <= 12; ++day) {
+      const std::string date = month + (day < 10 ? "0" : "") + std::to_string(day);
+      std::string runners;
+      for (int race = 1; race <= races; ++race) runners += Runner(date, race, "20211000" + std::to_string(10 + race));
+      WriteSettled(PathOf("SE", date), runners);
+      EXPECT_EQ(utimensat(AT_FDCWD, PathOf("SE", date).c_str(), past, 0), 0);
+      fileBytes = runners.size();
+      dates.push_back(date);
+    }
+    return dates;
+  }
   // The payout records of the day as the checked reader answers them.
   static std::string Payouts(const std::string& date = kDate) {
     const RaceDayFiles day = ReadRaceDayFiles(date, "06", kPayoutFile);
@@ -406,16 +430,8 @@ TEST_P(FileMemoryTest, LentBytesStayTheReadersWhileLaterReadsReuseRoomsGivenBack
 // held whole as its other readers hold it: within the bytes' share of the
 // cap, so that a walk over many such days keeps no more than the share.
 TEST_P(FileMemoryTest, FilesTakenRaceByRaceAreHeldWholeWithinTheBytesShare) {
-  std::vector<std::string> dates;
-  for (int day = 1; day <= 12; ++day) dates.push_back("202403" + std::string(day < 10 ? "0" : "") + std::to_string(day));
   std::size_t fileBytes = 0;
-  for (const std::string& date : dates) {
-    const std::string runners = Runner(date, 1, "2021100011") + Runner(date, 2, "2021100012");
-    Write(PathOf("SE", date), runners);
-    ASSERT_TRUE(MarkWriting(PathOf("SE", date)));
-    ASSERT_TRUE(Settle({{PathOf("SE", date), runners.size(), Crc32(runners)}}));
-    fileBytes = runners.size();
-  }
+  const std::vector<std::string> dates = SettledRunnerDays("202403", 2, fileBytes);
   FileMemorySettings settings = FileMemorySettingsNow();
   settings.bytesCap = 2 * fileBytes;
   SetFileMemorySettings(settings);
@@ -439,20 +455,8 @@ TEST_P(FileMemoryTest, FilesTakenRaceByRaceAreHeldWholeWithinTheBytesShare) {
 // whole again, each whole read putting out another.
 TEST_P(FileMemoryTest, AWalkOverMoreDaysThanTheShareHoldsReadsTheRacesItTakes) {
   constexpr int kRaces = 8;
-  std::vector<std::string> dates;
-  for (int day = 1; day <= 12; ++day) dates.push_back("202404" + std::string(day < 10 ? "0" : "") + std::to_string(day));
   std::size_t fileBytes = 0;
-  for (const std::string& date : dates) {
-    std::string runners;
-    for (int race = 1; race <= kRaces; ++race) runners += Runner(date, race, "20211000" + std::to_string(10 + race));
-    Write(PathOf("SE", date), runners);
-    // Written long enough ago for its stamp to tell a later change.
-    const timespec past[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
-    ASSERT_EQ(utimensat(AT_FDCWD, PathOf("SE", date).c_str(), past, 0), 0);
-    ASSERT_TRUE(MarkWriting(PathOf("SE", date)));
-    ASSERT_TRUE(Settle({{PathOf("SE", date), runners.size(), Crc32(runners)}}));
-    fileBytes = runners.size();
-  }
+  const std::vector<std::string> dates = SettledRunnerDays("202404", kRaces, fileBytes);
   FileMemorySettings settings = FileMemorySettingsNow();
   settings.bytesCap = 3 * fileBytes;
   SetFileMemorySettings(settings);
@@ -484,9 +488,7 @@ TEST_P(FileMemoryTest, ARaceTakenAloneIsAllItsRecordsInFileOrderWhateverOrderThe
                             runner("06", 2, "2021100003") + runner("06", 1, "2021100004") +
                             runner("06", 1, "2021100005") + runner("06", 2, "2021100006") +
                             runner("06", 10, "2021100007");
-  Write(PathOf("SE"), bytes);
-  ASSERT_TRUE(MarkWriting(PathOf("SE")));
-  ASSERT_TRUE(Settle({{PathOf("SE"), bytes.size(), Crc32(bytes)}}));
+  WriteSettled(PathOf("SE"), bytes);
   const struct {
     const char* race;
     std::string records;
@@ -517,10 +519,10 @@ TEST_P(FileMemoryTest, ADayFileGrownTo8GBIsRefusedByEveryReaderBeforeItIsRead) {
     const std::string date = catalogued ? "20241201" : "20241207";
     const std::string path = PathOf("RA", date);
     const std::string races = Race(date, 1);
-    Write(path, races);
     if (catalogued) {
-      ASSERT_TRUE(MarkWriting(path));
-      ASSERT_TRUE(Settle({{path, races.size(), Crc32(races)}}));
+      WriteSettled(path, races);
+    } else {
+      Write(path, races);
     }
     ASSERT_EQ(HeldDayFileAt(path, DayFileType::kRace, true).state, HeldDayFile::State::kSound);
     ASSERT_EQ(truncate(path.c_str(), static_cast<off_t>(kGrown)), 0);
