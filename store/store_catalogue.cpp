@@ -270,6 +270,20 @@ bool Unstamp(Connection& c, const std::string& key) {
   return Run(unstamp);
 }
 
+// Records the stamp file was found (or left) with under key, unless its
+// entry no longer holds the length and checksum it was found with.
+bool RunStamp(Connection& c, const std::string& key, const SeenStamp& file) {
+  sqlite3_stmt* stamp = Statement(c, kStamp);
+  BindText(stamp, 1, key);
+  sqlite3_bind_int64(stamp, 2, static_cast<sqlite3_int64>(file.stamp.device));
+  sqlite3_bind_int64(stamp, 3, static_cast<sqlite3_int64>(file.stamp.inode));
+  sqlite3_bind_int64(stamp, 4, static_cast<sqlite3_int64>(file.length));
+  sqlite3_bind_int64(stamp, 5, file.stamp.modifiedNs);
+  sqlite3_bind_int64(stamp, 6, file.stamp.changedNs);
+  sqlite3_bind_int64(stamp, 7, file.crc);
+  return Run(stamp);
+}
+
 // The catalogue's key of path for connection c (or for JraDataDir).
 std::string KeyIn(const std::string& nativeDir, const std::string& path) {
   const std::string native = sys::ToNativePath(path);
@@ -404,6 +418,8 @@ bool Settle(const std::vector<WrittenFile>& files) {
     sqlite3_bind_int64(settle, 2, static_cast<sqlite3_int64>(file.length));
     sqlite3_bind_int64(settle, 3, file.crc);
     if (!Run(settle) || !Unstamp(*c, key)) return Fail(c->storeDir, c->db, FileOperation::kWrite);
+    if (file.stamp && !RunStamp(*c, key, {file.path, *file.stamp, file.length, file.crc}))
+      return Fail(c->storeDir, c->db, FileOperation::kWrite);
   }
   return transaction.Commit() || Fail(c->storeDir, c->db, FileOperation::kWrite);
 }
@@ -479,16 +495,7 @@ bool NoteSeen(Connection& c, const std::vector<SeenStamp>& seen) {
   if (!transaction.Begun()) return false;
   for (const SeenStamp& file : seen) {
     const std::string key = KeyIn(c.nativeDir, file.path);
-    if (key.empty()) continue;
-    sqlite3_stmt* stamp = Statement(c, kStamp);
-    BindText(stamp, 1, key);
-    sqlite3_bind_int64(stamp, 2, static_cast<sqlite3_int64>(file.stamp.device));
-    sqlite3_bind_int64(stamp, 3, static_cast<sqlite3_int64>(file.stamp.inode));
-    sqlite3_bind_int64(stamp, 4, static_cast<sqlite3_int64>(file.length));
-    sqlite3_bind_int64(stamp, 5, file.stamp.modifiedNs);
-    sqlite3_bind_int64(stamp, 6, file.stamp.changedNs);
-    sqlite3_bind_int64(stamp, 7, file.crc);
-    if (!Run(stamp)) return false;
+    if (!key.empty() && !RunStamp(c, key, file)) return false;
   }
   return transaction.Commit();
 }

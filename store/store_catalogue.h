@@ -35,6 +35,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "sys/file_stamp.h"
@@ -59,11 +60,17 @@ struct CatalogueEntry {
   bool operator==(const CatalogueEntry&) const = default;
 };
 
-// A file settled: its path, length and checksum.
+// A file settled: its path, length and checksum; with the stamp its writer
+// left it with, when the writer set it back (sys::StampSetBack), which then
+// vouches for the file as a reader's seen stamp does.
 struct WrittenFile {
+  WrittenFile(std::string path, std::uint64_t length, std::uint32_t crc,
+              std::optional<sys::FileStamp> stamp = std::nullopt)
+      : path(std::move(path)), length(length), crc(crc), stamp(stamp) {}
   std::string path;
   std::uint64_t length = 0;
   std::uint32_t crc = 0;
+  std::optional<sys::FileStamp> stamp;
 };
 
 // The catalogue's key of path: its path below JraDataDir in the system's

@@ -103,7 +103,8 @@ StoreFile::StoreFile(std::string path, sys::ByteFile file, int length, std::uint
       freeDescriptor_(std::move(freeDescriptor)),
       buffers_(buffers),
       prior_(prior),
-      entry_(entry) {}
+      entry_(entry),
+      trailKept_(prior == Prior::kNew) {}
 
 bool StoreFile::BeforeChange() {
   if (changed_) return true;
@@ -232,8 +233,8 @@ bool StoreFile::Replace(std::uint64_t slot, std::string_view rec) {
     held_.replace((slot - written_) * length_, rec.size(), rec);
   } else if (const sys::IoStatus moved = file_.Seek(slot * length_); !moved) {
     return Fail(FileOperation::kSeek, moved.Error());
-  } else if (const sys::IoStatus written = file_.Write(rec.data(), rec.size()); !written) {
-    return Fail(FileOperation::kWrite, written.Error());
+  } else if (!WriteOwn(rec)) {
+    return false;
   }
   if (kindsLoaded_) kinds_[slot] = rec[2];
   for (auto& map : maps_) {
@@ -257,8 +258,8 @@ bool StoreFile::SetKind(std::uint64_t slot, char kind) {
     held_[(slot - written_) * length_ + 2] = kind;
   } else if (const sys::IoStatus moved = file_.Seek(slot * length_ + 2); !moved) {
     return Fail(FileOperation::kSeek, moved.Error());
-  } else if (const sys::IoStatus written = file_.Write(&kind, 1); !written) {
-    return Fail(FileOperation::kWrite, written.Error());
+  } else if (!WriteOwn(std::string_view(&kind, 1))) {
+    return false;
   }
   if (kindsLoaded_) kinds_[slot] = kind;
   return true;
@@ -271,8 +272,7 @@ bool StoreFile::Append(std::string_view records, bool hold) {
     // A block as big as a flush goes straight to the file.
     if (!Flush() || !BeforeChange() || !Create()) return false;
     if (const sys::IoStatus moved = file_.Seek(written_ * length_); !moved) return Fail(FileOperation::kSeek, moved.Error());
-    if (const sys::IoStatus put = file_.Write(records.data(), records.size()); !put)
-      return Fail(FileOperation::kWrite, put.Error());
+    if (!WriteOwn(records)) return false;
     crc_ = Crc32(records, crc_);
     written_ += n;
   } else {
@@ -293,14 +293,26 @@ bool StoreFile::Flush() {
   if (held_.empty()) return true;
   if (!BeforeChange() || !Create()) return false;
   if (const sys::IoStatus moved = file_.Seek(written_ * length_); !moved) return Fail(FileOperation::kSeek, moved.Error());
-  if (const sys::IoStatus put = file_.Write(held_.data(), held_.size()); !put)
-    return Fail(FileOperation::kWrite, put.Error());
+  if (!WriteOwn(held_)) return false;
   crc_ = Crc32(held_, crc_);
   written_ = count_;
   // The room goes too, hundreds of files may be open: back to the buffers
   // kept for the next file, or freed.
   if (buffers_) buffers_->Give(std::move(held_));
   std::string().swap(held_);
+  return true;
+}
+
+bool StoreFile::WriteOwn(std::string_view bytes) {
+  // A stamp other than the one the last write left: a change from outside
+  // came between, which the running checksum does not hold.
+  if (trailKept_ && trail_ && file_.Stamp() != trail_) trailKept_ = false;
+  if (const sys::IoStatus put = file_.Write(bytes.data(), bytes.size()); !put)
+    return Fail(FileOperation::kWrite, put.Error());
+  if (trailKept_) {
+    trail_ = file_.Stamp();
+    trailKept_ = trail_.has_value();
+  }
   return true;
 }
 
@@ -341,12 +353,18 @@ bool StoreFile::TakeSettled(std::optional<WrittenFile>& settled) {
   pendingChanged_ = false;
   if ((prior_ == Prior::kNew || prior_ == Prior::kVouched) && !replaced_) {
     settled = WrittenFile{path_, length, crc_};
+    // The bytes are the ones written, unless a change from outside came
+    // after the last write (or between writes, which ended the trail).
+    if (trailKept_ && trail_ && file_.Stamp() == trail_) settled->stamp = file_.StampSetBack();
   } else {
     // Vouched for before the appends, unless its first bytes changed since.
     const bool appendedOnly = prior_ == Prior::kUnchecked && !replaced_ && entry_;
     const bool known = prior_ == Prior::kVouched || appendedOnly;
     std::uint32_t crc = 0, priorCrc = 0;
     std::optional<std::string> damage;
+    // Set back before the bytes are read: a change after the read moves
+    // the stamp, one before is in the checksum.
+    const std::optional<sys::FileStamp> stamp = file_.StampSetBack();
     if (!ChecksumFromDisk(appendedOnly ? entry_->length : 0, !known, crc, priorCrc, damage)) return false;
     if (appendedOnly && priorCrc != entry_->crc) {
       // Changed from outside before the appends: its entry goes back.
@@ -358,7 +376,7 @@ bool StoreFile::TakeSettled(std::optional<WrittenFile>& settled) {
       entry_ = CatalogueEntry{true, 0, 0, std::nullopt};
       return true;
     } else {
-      settled = WrittenFile{path_, length, crc};
+      settled = WrittenFile{path_, length, crc, stamp};
     }
   }
   pending_ = settled;
@@ -376,6 +394,9 @@ void StoreFile::Settled() {
     prior_ = Prior::kVouched;
     crc_ = pending_->crc;
   }
+  // Settled with its stamp, the file's next writes go on from it.
+  trail_ = pending_->stamp;
+  trailKept_ = trail_.has_value();
   pending_.reset();
   pendingChanged_ = false;
 }

@@ -179,6 +179,9 @@ class StoreFile {
   // The checksum of the whole file as it stands on disk, read again, and
   // of its first priorLength bytes; damage gets what the checks of its kind
   // find when check. False on a read error.
+  // Writes bytes at the position, keeping the trail. False on a write
+  // error (LastStoreError).
+  bool WriteOwn(std::string_view bytes);
   bool ChecksumFromDisk(std::uint64_t priorLength, bool check, std::uint32_t& crc, std::uint32_t& priorCrc,
                         std::optional<std::string>& damage);
 
@@ -198,6 +201,12 @@ class StoreFile {
   bool changed_ = false;                 // marked, not settled since
   bool replaced_ = false;                // changed in its middle since crc_ was taken
   std::uint32_t crc_ = 0;                // of the written records, while prior_ is kNew or kVouched and !replaced_
+  // Whether every change of the file since its bytes were last known (made
+  // new, or settled with the writer's stamp) was this writer's own, with
+  // nothing between: its settle then leaves a stamp that vouches for the
+  // file (WrittenFile::stamp). trail_ is the stamp its last change left.
+  bool trailKept_ = false;
+  std::optional<sys::FileStamp> trail_;
   // What Settled makes of the file: vouched with the settled entry, or
   // changed from outside (its entry restored).
   std::optional<WrittenFile> pending_;

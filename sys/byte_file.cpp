@@ -112,6 +112,17 @@ IoStatus ByteFile::Truncate(std::uint64_t size) {
   return ftruncate(fd_, static_cast<off_t>(size)) == 0 ? IoStatus() : IoStatus::Failed(errno);
 }
 
+std::optional<FileStamp> ByteFile::Stamp() const {
+  struct stat st;
+  if (fd_ < 0 || fstat(fd_, &st) != 0) return std::nullopt;
+  return StampOfStat(st);
+}
+
+std::optional<FileStamp> ByteFile::StampSetBack() {
+  if (fd_ < 0) return std::nullopt;
+  return sys::StampSetBack(fd_);
+}
+
 void ByteFile::Close() {
   if (fd_ >= 0) close(fd_);
   fd_ = -1;

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "sys/file_stamp.h"
 #include "sys/io_status.h"
 
 namespace sys {
@@ -58,6 +59,12 @@ class ByteFile {
 
   // Cuts or extends the file to size bytes; the position stays.
   IoStatus Truncate(std::uint64_t size);
+
+  // The file's stamp as it stands; none when closed or when it fails.
+  std::optional<FileStamp> Stamp() const;
+  // The file's stamp with its modification time set back (StampSetBack in
+  // sys/file_stamp.h); none when closed or when it fails.
+  std::optional<FileStamp> StampSetBack();
 
   void Close();
 

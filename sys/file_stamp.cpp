@@ -12,6 +12,10 @@ namespace {
 // a change this close to the present may share its stamp with the next.
 constexpr std::int64_t kSettleNs = 2'000'000'000;
 
+// How far a writer sets a file's modification time back: past the coarsest
+// tick of a file system's times (two seconds).
+constexpr std::int64_t kSetBackNs = 4'000'000'000;
+
 std::int64_t Ns(const timespec& t) { return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; }
 
 }  // namespace
@@ -31,6 +35,16 @@ FileStamp StampOfStat(const struct stat& st) {
   s.device = static_cast<std::uint64_t>(st.st_dev);
   s.folder = S_ISDIR(st.st_mode);
   return s;
+}
+
+std::optional<FileStamp> StampSetBack(int fd) {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  const std::int64_t back = Ns(now) - kSetBackNs;
+  const timespec times[2] = {{0, UTIME_OMIT}, {back / 1'000'000'000, back % 1'000'000'000}};
+  struct stat st;
+  if (futimens(fd, times) != 0 || fstat(fd, &st) != 0) return std::nullopt;
+  return StampOfStat(st);
 }
 
 std::optional<FileStamp> StampOf(const std::string& path) { return StampOfNative(ToNativePath(path)); }

@@ -34,6 +34,14 @@ FileStamp StampOfStat(const struct stat& st);
 // made now would move it.
 bool Settled(const FileStamp& stamp);
 
+// Sets the modification time of the open file fd a little into the past
+// (further than any file system's clock tick) and returns its stamp then;
+// none when either fails. A change of the content sets the time to the
+// present again, so the stamp moves with the very next change, even one in
+// the same clock tick as the write before: a writer may vouch for its own
+// bytes with it, as a reader does with a settled stamp.
+std::optional<FileStamp> StampSetBack(int fd);
+
 // Milliseconds of the machine's steady clock (from an arbitrary start):
 // how long ago stamps were looked at.
 std::int64_t SteadyMilliseconds();

@@ -301,7 +301,7 @@ TEST_F(StoreCatalogueTest, TheWriterWritesOnlyRegularFiles) {
   EXPECT_EQ(sys::ReadWholeFile(outside), "") << "the link's target is let be";
 }
 
-// A reader's stamp of a large file it found sound stands in for the
+// A reader's (or the writer's) stamp of a large file it found sound stands in for the
 // checksum in later runs only while the file keeps that stamp and its entry
 // stays as it was: a change from outside moves the stamp, and the writer's
 // mark, settle or forgetting drops it.
@@ -320,6 +320,10 @@ TEST_F(StoreCatalogueTest, AStampSeenWithSoundBytesVouchesOnlyUntilTheFileOrItsE
     return entry ? entry->seen : std::nullopt;
   };
   const auto seeIt = [&] { ASSERT_TRUE(NoteSeenStamps({{path, *sys::StampOf(path), settled.length, settled.crc}})); };
+  // The writer's own stamp goes with a settle that gives none.
+  ASSERT_TRUE(seenStamp());
+  ASSERT_TRUE(Settle({{path, settled.length, settled.crc}}));
+  ASSERT_FALSE(seenStamp());
   // Taken only for the entry as it stands.
   ASSERT_TRUE(NoteSeenStamps({{path, *sys::StampOf(path), settled.length, settled.crc + 1}}));
   EXPECT_FALSE(seenStamp());

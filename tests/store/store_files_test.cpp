@@ -18,6 +18,8 @@
 #include "store/record_builder.h"
 #include "store/record_layouts.h"
 #include "store/record_writer.h"
+#include "store/store_catalogue.h"
+#include "store/store_file_read.h"
 #include "store/store_layout.h"
 #include "sys/fs.h"
 #include "sys/whole_file.h"
@@ -183,6 +185,65 @@ TEST_F(StoreFilesTest, FilesWrittenTogetherAreAllMarkedBeforeTheyChange) {
       ASSERT_TRUE(entry && !entry->writing) << round << " " << path(i);
       EXPECT_EQ(entry->length, bytes[i].size()) << round << " " << path(i);
       EXPECT_EQ(entry->crc, Crc32(bytes[i])) << round << " " << path(i);
+    }
+  }
+}
+
+// The writer settles a file with the stamp it left it with, its
+// modification time set back, so that a later read need not sum it: that
+// stamp moves with any change from outside, even one in the same clock tick
+// as the writer's last write. A change from outside between the writer's
+// writes, or after its last before the settle, leaves no stamp: the bytes
+// are then summed, and the change is found.
+TEST_F(StoreFilesTest, TheWritersStampVouchesOnlyForTheBytesItWrote) {
+  // Horses of one file (HN/HN107.dat), enough for a stamp to be kept.
+  std::vector<std::string> horses;
+  for (int i = 0; i < 300; ++i) {
+    char number[11];
+    std::snprintf(number, sizeof number, "%08d07", i);
+    horses.push_back(RecordBuilder("HN").Set(HN::HansyokuNum, number).Set(HN::SexCD, 1).Build());
+  }
+  const std::string path = JraDataDir + "/HN/HN107.dat";
+  const int length = static_cast<int>(horses[0].size());
+  const auto changeFromOutside = [&] {
+    const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(pwrite(fd, "9", 1, HN::HansyokuNum.pos + 3), 1);
+    close(fd);
+  };
+  enum class Outside { kNone, kAfterTheSettle, kBetweenWrites, kBeforeTheSettle };
+  for (const Outside outside : {Outside::kNone, Outside::kAfterTheSettle, Outside::kBetweenWrites, Outside::kBeforeTheSettle}) {
+    SCOPED_TRACE(static_cast<int>(outside));
+    ResetRecordWriter();
+    sys::DeleteFile(path);
+    ForgetCatalogued(path);
+    {
+      StoreFiles files;
+      StoreFile* file = files.Open(path, length);
+      ASSERT_NE(file, nullptr);
+      std::string first, second;
+      for (std::size_t i = 0; i < horses.size(); ++i) (i < 200 ? first : second) += horses[i];
+      ASSERT_TRUE(file->Append(first));
+      ASSERT_TRUE(files.FlushAll());
+      if (outside == Outside::kBetweenWrites) changeFromOutside();
+      ASSERT_TRUE(file->Append(second));
+      ASSERT_TRUE(files.FlushAll());
+      if (outside == Outside::kBeforeTheSettle) changeFromOutside();
+      ASSERT_TRUE(files.SettleAll());
+    }
+    ASSERT_GE(sys::FileSize(path).value_or(0), kStampSeenFrom);
+    const std::optional<CatalogueEntry> entry = CataloguedFile(path);
+    ASSERT_TRUE(entry && !entry->writing);
+    if (outside == Outside::kAfterTheSettle) changeFromOutside();
+    const StoreFileRead read = ReadStoreFile(path);
+    if (outside == Outside::kNone) {
+      ASSERT_TRUE(entry->seen);
+      EXPECT_EQ(entry->seen, sys::StampOf(path));
+      EXPECT_TRUE(sys::Settled(*entry->seen)) << "a stamp a change in the same tick would not move";
+      EXPECT_TRUE(read.vouched);
+    } else {
+      EXPECT_EQ(entry->seen.has_value(), outside == Outside::kAfterTheSettle);
+      EXPECT_EQ(read.fault.damage, "中身が取り込んだときと違います");
     }
   }
 }
