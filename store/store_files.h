@@ -176,12 +176,12 @@ class StoreFile {
   // to mark it first: not one changed from outside (never marked), nor one
   // marked already.
   bool NeedsMark() const;
-  // The checksum of the whole file as it stands on disk, read again, and
-  // of its first priorLength bytes; damage gets what the checks of its kind
-  // find when check. False on a read error.
   // Writes bytes at the position, keeping the trail. False on a write
   // error (LastStoreError).
   bool WriteOwn(std::string_view bytes);
+  // The checksum of the whole file as it stands on disk, read again, and
+  // of its first priorLength bytes; damage gets what the checks of its kind
+  // find when check. False on a read error.
   bool ChecksumFromDisk(std::uint64_t priorLength, bool check, std::uint32_t& crc, std::uint32_t& priorCrc,
                         std::optional<std::string>& damage);
 
