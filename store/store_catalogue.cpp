@@ -270,17 +270,18 @@ bool Unstamp(Connection& c, const std::string& key) {
   return Run(unstamp);
 }
 
-// Records the stamp file was found (or left) with under key, unless its
-// entry no longer holds the length and checksum it was found with.
-bool RunStamp(Connection& c, const std::string& key, const SeenStamp& file) {
+// Records the stamp (found) the file of key was found (or left) with,
+// unless its entry no longer holds the length and crc it was found with.
+bool RunStamp(Connection& c, const std::string& key, const sys::FileStamp& found, std::uint64_t length,
+              std::uint32_t crc) {
   sqlite3_stmt* stamp = Statement(c, kStamp);
   BindText(stamp, 1, key);
-  sqlite3_bind_int64(stamp, 2, static_cast<sqlite3_int64>(file.stamp.device));
-  sqlite3_bind_int64(stamp, 3, static_cast<sqlite3_int64>(file.stamp.inode));
-  sqlite3_bind_int64(stamp, 4, static_cast<sqlite3_int64>(file.length));
-  sqlite3_bind_int64(stamp, 5, file.stamp.modifiedNs);
-  sqlite3_bind_int64(stamp, 6, file.stamp.changedNs);
-  sqlite3_bind_int64(stamp, 7, file.crc);
+  sqlite3_bind_int64(stamp, 2, static_cast<sqlite3_int64>(found.device));
+  sqlite3_bind_int64(stamp, 3, static_cast<sqlite3_int64>(found.inode));
+  sqlite3_bind_int64(stamp, 4, static_cast<sqlite3_int64>(length));
+  sqlite3_bind_int64(stamp, 5, found.modifiedNs);
+  sqlite3_bind_int64(stamp, 6, found.changedNs);
+  sqlite3_bind_int64(stamp, 7, crc);
   return Run(stamp);
 }
 
@@ -418,7 +419,7 @@ bool Settle(const std::vector<WrittenFile>& files) {
     sqlite3_bind_int64(settle, 2, static_cast<sqlite3_int64>(file.length));
     sqlite3_bind_int64(settle, 3, file.crc);
     if (!Run(settle) || !Unstamp(*c, key)) return Fail(c->storeDir, c->db, FileOperation::kWrite);
-    if (file.stamp && !RunStamp(*c, key, {file.path, *file.stamp, file.length, file.crc}))
+    if (file.stamp && !RunStamp(*c, key, *file.stamp, file.length, file.crc))
       return Fail(c->storeDir, c->db, FileOperation::kWrite);
   }
   return transaction.Commit() || Fail(c->storeDir, c->db, FileOperation::kWrite);
@@ -495,7 +496,7 @@ bool NoteSeen(Connection& c, const std::vector<SeenStamp>& seen) {
   if (!transaction.Begun()) return false;
   for (const SeenStamp& file : seen) {
     const std::string key = KeyIn(c.nativeDir, file.path);
-    if (!key.empty() && !RunStamp(c, key, file)) return false;
+    if (!key.empty() && !RunStamp(c, key, file.stamp, file.length, file.crc)) return false;
   }
   return transaction.Commit();
 }
