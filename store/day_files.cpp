@@ -352,6 +352,12 @@ std::string RaceDayOf(std::string_view raceKey) {
 
 std::uint64_t RaceDayFilesStanding() { return StandingFileMemoryLook(); }
 
+void ForgetRaceDayAnswers() {
+  Answers& answers = TheAnswers();
+  std::unordered_map<std::string, Answer>().swap(answers.byQuestion);
+  answers.look = 0;
+}
+
 namespace {
 
 const char* TypeOf(DayFileKind kind) { return kind == kRaceFile ? "RA" : kind == kRunnerFile ? "SE" : "HR"; }

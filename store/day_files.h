@@ -147,6 +147,9 @@ std::string RaceDayOf(std::string_view raceKey);
 // 0 outside one.
 std::uint64_t RaceDayFilesStanding();
 
+// Drops the answers kept: the same questions are answered afresh.
+void ForgetRaceDayAnswers();
+
 // Whether the day's file of kind is there in the folder of jyoCD ("01" for
 // the central racecourses' files): something other than a folder stands in
 // its place. A look, not a read: whether the file is sound is told by the

@@ -1,5 +1,6 @@
 #include "store/shared_store_files.h"
 
+#include "store/day_files.h"
 #include "store/file_memory.h"
 
 namespace tavrin {
@@ -10,6 +11,10 @@ SharedStoreFile ReadSharedStoreFile(const std::string& path) {
   return {std::move(held.bytes), {}};
 }
 
-void ResetSharedStoreFiles() { DropFileMemoryBytes(); }
+void ResetSharedStoreFiles() {
+  DropFileMemoryBytes();
+  // What the day readers answered stood on those bytes.
+  ForgetRaceDayAnswers();
+}
 
 }  // namespace tavrin

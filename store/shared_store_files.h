@@ -31,8 +31,9 @@ struct SharedStoreFile {
 // held against the store's catalogue (store_file_read.h).
 SharedStoreFile ReadSharedStoreFile(const std::string& path);
 
-// Drops the bytes of every file held: each is read again at its next use
-// (what the checks of the day files found stays while they stay the same).
+// Drops the bytes of every file held and what the day readers answered from
+// them: each is read again at its next use (what the checks of the day files
+// found stays while they stay the same).
 void ResetSharedStoreFiles();
 
 }  // namespace tavrin
