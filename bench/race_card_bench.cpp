@@ -14,8 +14,9 @@
 //
 // BM_RaceCard/first_of_process: the first card built in a fresh process -
 // this program started again on this case alone, which starts the program
-// on the headless host (untimed) in this process's program folder, loads
-// the race day (untimed) and times its first card, so that the card pays
+// on the headless host (untimed) in this process's program folder, looks at
+// the store's catalogue as the program's start does, loads the race day
+// (untimed) and times its first card, so that the card pays
 // whatever a started program builds at its first use. The day's cards were
 // built once in this process first (what the program keeps on disk is
 // there). One child a card, the day's races in turn. Counter: seconds per
@@ -44,6 +45,7 @@
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
 #include "racecard/windows/card_making.h"
+#include "store/catalogue_pass.h"
 #include "store/day_files.h"
 #include "store/download_request.h"
 #include "store/finders.h"
@@ -224,6 +226,11 @@ constexpr char kChildProgram[] = "TAVRIN_BENCH_CARD_PROGRAM";
   if (TheProgram().started) {
     ExeDir = std::getenv(kChildProgram);
     OnStoreFolder folder(std::getenv(kChildStore));
+    // The program's start looks at its store's catalogue (the files a kill
+    // left being written) before any card: here, the store switched to.
+    CataloguePass pass = PlanCataloguePass();
+    while (!pass.Done() && CatalogueNext(pass, 256)) {
+    }
     Clock = [] { return ClockTime{2026, 12, 10, 12, 0, 0, 0}; };
     UpdateNowStamp();
     LoadCardDay(std::getenv(kChildJyo));
