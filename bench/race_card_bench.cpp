@@ -45,7 +45,6 @@
 #include "racecard/race_card_state.h"
 #include "racecard/race_day_state.h"
 #include "racecard/windows/card_making.h"
-#include "store/catalogue_pass.h"
 #include "store/day_files.h"
 #include "store/download_request.h"
 #include "store/finders.h"
@@ -54,6 +53,7 @@
 #include "store/record.h"
 #include "store/record_layouts.h"
 #include "store/store_layout.h"
+#include "store/windows/catalogue_pass_run.h"
 #include "sys/bytes_read.h"
 #include "sys/whole_file.h"
 #include "tools/feed/calendar.h"
@@ -228,9 +228,7 @@ constexpr char kChildProgram[] = "TAVRIN_BENCH_CARD_PROGRAM";
     OnStoreFolder folder(std::getenv(kChildStore));
     // The program's start looks at its store's catalogue (the files a kill
     // left being written) before any card: here, the store switched to.
-    CataloguePass pass = PlanCataloguePass();
-    while (!pass.Done() && CatalogueNext(pass, 256)) {
-    }
+    CatalogueStoreAtStart();
     Clock = [] { return ClockTime{2026, 12, 10, 12, 0, 0, 0}; };
     UpdateNowStamp();
     LoadCardDay(std::getenv(kChildJyo));
